@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -19,6 +20,7 @@
 
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
+#include "autres/QOR_ALEATOIRE_MOD.hpp"
 #include "autres/QOR_CHN_MOD.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
 #include "autres/QOR_PROCESSUS.hpp"
@@ -661,6 +663,594 @@ void FEU_MAILLAGE_DALLE2D(FEU_MAILLAGE_TYPE& MAILLAGE, double T, double W, doubl
   LOC_FACETTE(m, 3 * n + 1, W, dt / 2, 0.0, 0, 2, n, 2 * n + 1, 2 * n + 2);
   m.sommet(1, 2 * n + 1) = n * dt - T / 2, m.sommet(2, 2 * n + 1) = zmin;
   m.sommet(1, 2 * n + 2) = n * dt - T / 2, m.sommet(2, 2 * n + 2) = zmax;
+  LOC_FIXER_CDG(m, ier, message);
+}
+
+}  // namespace FEU_MAILLAGE_MOD
+
+// ---- perimeters ---------------------------------------------------------------------------
+
+namespace FEU_MAILLAGE_MOD {
+
+namespace {
+
+// Point i (from 1) of a table of `lignes` rows.
+struct Table {
+  std::span<const double> v;
+  int lignes;
+  std::int32_t n() const { return std::int32_t(v.size() / std::size_t(lignes)); }
+  double y(std::int32_t i) const { return v[std::size_t(lignes) * std::size_t(i - 1)]; }
+  double z(std::int32_t i) const { return v[std::size_t(lignes) * std::size_t(i - 1) + 1]; }
+  double c(int r, std::int32_t i) const { return v[std::size_t(lignes) * std::size_t(i - 1) + std::size_t(r - 1)]; }
+  std::int32_t pred(std::int32_t i) const { return i == 1 ? n() : i - 1; }
+  std::int32_t succ(std::int32_t i) const { return i == n() ? 1 : i + 1; }
+};
+
+// The points kept on the side c >= 0 of the axis c = 0 (c the row 1 or 2 of
+// a table), with a point on the axis where a side crosses it.
+std::vector<double> LOC_COUPER(const Table& t, int c, double eps) {
+  std::vector<double> d;
+  const int autre = 3 - c;
+  auto ajouter = [&](double vc, double va) {
+    double p[2];
+    p[c - 1] = vc, p[autre - 1] = va;
+    d.push_back(p[0]), d.push_back(p[1]);
+  };
+  for (std::int32_t i = 1; i <= t.n(); ++i) {
+    const double vi = t.c(c, i), ai = t.c(autre, i);
+    if (vi < 0.0) continue;
+    if (vi > eps && t.c(c, t.pred(i)) < -eps) ajouter(0.0, ai);
+    ajouter(vi, ai);
+    if (vi > eps && t.c(c, t.succ(i)) < -eps) ajouter(0.0, ai);
+  }
+  return d;
+}
+
+// Whether the table is its own mirror image under c -> -c (c the row 1 or
+// 2), point for point: the partner of point 1, then every pair from there.
+bool LOC_MIROIR(const Table& t, int c, double eps) {
+  const int autre = 3 - c;
+  const std::int32_t n = t.n();
+  std::int32_t partenaire = 0;
+  for (std::int32_t i = 1; i <= n; ++i)
+    if (std::fabs(t.c(c, i) + t.c(c, 1)) < eps && std::fabs(t.c(autre, 1) - t.c(autre, i)) < eps) partenaire = i;
+  if (partenaire == 0) return false;
+  bool symetrique = true;
+  for (std::int32_t i = 1, j = partenaire; i <= n; ++i, j = j == 1 ? n : j - 1)
+    if (std::fabs(t.c(c, i) + t.c(c, j)) > eps || std::fabs(t.c(autre, i) - t.c(autre, j)) > eps) symetrique = false;
+  return symetrique;
+}
+
+}  // namespace
+
+bool LOC_PERIMETRE_ESTDANSPERIMETRE(std::span<const double> perimetre, int lignes, double y, double z,
+                                    double* angle) {
+  const Table t{perimetre, lignes};
+  double somme = 0.0;
+  for (std::int32_t i = 1; i <= t.n(); ++i) {
+    const std::int32_t s = t.succ(i);
+    const double ay = t.y(i) - y, az = t.z(i) - z, by = t.y(s) - y, bz = t.z(s) - z;
+    if ((ay * ay + az * az) * (by * by + bz * bz) == 0.0) {
+      if (angle) *angle = 0.0;
+      return true;
+    }
+    somme += std::atan2(ay * bz - by * az, ay * by + az * bz);
+  }
+  if (angle) *angle = somme;
+  // (2 pi)^2, to the single-precision 0.1.
+  return std::fabs(somme * somme - 39.4784175141361) < double(0.1f);
+}
+
+void LOC_PERIMETRE_GETBOUNDINGBOX(std::span<const double> perimetre, int lignes, double& ymin, double& ymax,
+                                  double& zmin, double& zmax) {
+  const Table t{perimetre, lignes};
+  ymin = 10, ymax = -10, zmin = 10, zmax = -10;
+  for (std::int32_t i = 1; i <= t.n(); ++i) {
+    if (ymin > ymax) ymin = ymax = t.y(i);
+    if (zmin > zmax) zmin = zmax = t.z(i);
+    ymin = std::min(ymin, t.y(i)), ymax = std::max(ymax, t.y(i));
+    zmin = std::min(zmin, t.z(i)), zmax = std::max(zmax, t.z(i));
+  }
+}
+
+void LOC_DETECTSYMMETRY(std::span<const double> PERIMETRE, bool& SYMETRIE_Y, bool& SYMETRIE_Z,
+                        std::vector<double>& PERIMETRE_DECOUPE, int& ier, std::span<char> message) {
+  ier = FM_OK;
+  SYMETRIE_Y = SYMETRIE_Z = false;
+  PERIMETRE_DECOUPE.clear();
+  const Table p{PERIMETRE, 3};
+  if (p.n() < 2) {
+    ier = FM_INDEX;
+    return LOC_MESSAGE(message, "perimetre de moins de trois points");
+  }
+  const double eps = 1e-6 * std::hypot(p.y(2) - p.y(1), p.z(2) - p.z(1));
+  try {
+    std::vector<double> apres_y;
+    SYMETRIE_Y = LOC_MIROIR(p, 1, eps);
+    if (SYMETRIE_Y) {
+      apres_y = LOC_COUPER(p, 1, eps);
+    } else {
+      for (std::int32_t i = 1; i <= p.n(); ++i) apres_y.push_back(p.y(i)), apres_y.push_back(p.z(i));
+    }
+    const Table h{apres_y, 2};
+    SYMETRIE_Z = LOC_MIROIR(h, 2, eps);
+    PERIMETRE_DECOUPE = SYMETRIE_Z ? LOC_COUPER(h, 2, eps) : apres_y;
+  } catch (const std::bad_alloc&) {
+    return LOC_MANQUE(ier, message);
+  }
+  // Counter-clockwise: the angle sum seen from an inside point drawn at random.
+  double ymin = 0, ymax = 0, zmin = 0, zmax = 0;
+  LOC_PERIMETRE_GETBOUNDINGBOX(PERIMETRE_DECOUPE, 2, ymin, ymax, zmin, zmax);
+  // A perimeter without inside would draw for ever: the draws are bounded.
+  constexpr int TIRAGES_MAX = 100000;
+  double somme = 0.0;
+  bool dedans = false;
+  for (int k = 0; k < TIRAGES_MAX && !(dedans && std::fabs(somme) > 0.1); ++k) {
+    const double r1 = QOR_ALEATOIRE_MOD::QOR_ALEATOIRE(), r2 = QOR_ALEATOIRE_MOD::QOR_ALEATOIRE();
+    dedans = LOC_PERIMETRE_ESTDANSPERIMETRE(PERIMETRE_DECOUPE, 2, ymin + r1 * (ymax - ymin),
+                                            zmin + r2 * (zmax - zmin), &somme);
+  }
+  if (!(dedans && std::fabs(somme) > 0.1)) {
+    ier = FM_INDEX;
+    return LOC_MESSAGE(message, "perimetre sans interieur");
+  }
+  if (somme < 0.0) {
+    const std::size_t m = PERIMETRE_DECOUPE.size() / 2;
+    for (std::size_t k = 0; k < m / 2; ++k) {
+      std::swap(PERIMETRE_DECOUPE[2 * k], PERIMETRE_DECOUPE[2 * (m - 1 - k)]);
+      std::swap(PERIMETRE_DECOUPE[2 * k + 1], PERIMETRE_DECOUPE[2 * (m - 1 - k) + 1]);
+    }
+  }
+}
+
+// ---- building a polygon mesh -------------------------------------------------------------
+
+namespace {
+
+// One pass of the unfolding, mirroring coordinate c (1 y, 2 z).
+bool LOC_DEPLIER(FEU_MAILLAGE_TYPE& m, int c, int& ier, std::span<char> message) {
+  const std::int32_t C = m.NBMAILLES, P = m.NBPOINTS, F = m.NBFACETSTOTAL, V = m.NBPTCOORD;
+  LOC_EXTENDPOINTS(m, 2 * P, ier, message);
+  if (ier > 0) return false;
+  LOC_EXTENDMAILLES(m, 2 * C, ier, message);
+  if (ier > 0) return false;
+  LOC_EXTENDFACETS(m, 2 * F, ier, message);
+  if (ier > 0) return false;
+  LOC_EXTENDPT(m, 2 * V, ier, message);
+  if (ier > 0) return false;
+  std::vector<std::int32_t> symmpt(std::size_t(V) + 1), symmfacet(std::size_t(F) + 1);
+  double plus_grand = -std::numeric_limits<double>::infinity();
+  for (std::int32_t i = 1; i <= V; ++i) plus_grand = std::max(plus_grand, m.sommet(c, i));
+  const double tolerance = plus_grand * double(1e-5f);
+  for (std::int32_t k = 1; k <= C; ++k) {
+    const std::int32_t n = C + k;
+    ++m.NBPOINTS, ++m.NBMAILLES;
+    m.point(1, n) = m.point(1, k), m.point(2, n) = m.point(2, k);
+    m.point(c, n) = -m.point(c, n);
+    m.IDPOINT[std::size_t(n - 1)] = n;
+    m.IDSEC[std::size_t(n - 1)] = m.IDSEC[std::size_t(k - 1)];
+    m.NBFACETS[std::size_t(n - 1)] = m.NBFACETS[std::size_t(k - 1)];
+  }
+  for (std::int32_t i = 1; i <= V; ++i) {
+    if (tolerance > m.sommet(c, i)) {
+      symmpt[std::size_t(i)] = i;  // on the axis, kept where it is
+      continue;
+    }
+    const std::int32_t v = ++m.NBPTCOORD;
+    m.sommet(1, v) = m.sommet(1, i), m.sommet(2, v) = m.sommet(2, i);
+    m.sommet(c, v) = -m.sommet(c, v);
+    symmpt[std::size_t(i)] = v;
+  }
+  for (std::int32_t f = 1; f <= F; ++f) {
+    const std::int32_t e1 = m.extremite(1, f), e2 = m.extremite(2, f);
+    if (symmpt[std::size_t(e1)] == e1 && symmpt[std::size_t(e2)] == e2) {
+      // On the axis: interior now, between its cell and the mirror cell.
+      symmfacet[std::size_t(f)] = f;
+      m.cote(3, f) = C + m.cote(1, f);
+      m.cote(2, f) = 0;
+      m.distance(3, f) = m.distance(1, f);
+      continue;
+    }
+    const std::int32_t n = ++m.NBFACETSTOTAL;
+    m.extremite(1, n) = symmpt[std::size_t(e1)], m.extremite(2, n) = symmpt[std::size_t(e2)];
+    m.cote(1, n) = m.cote(3, f) > 0 ? C + m.cote(3, f) : 0;
+    m.cote(2, n) = m.cote(2, f);
+    m.cote(3, n) = m.cote(1, f) > 0 ? C + m.cote(1, f) : 0;
+    m.distance(1, n) = m.distance(3, f), m.distance(2, n) = 0.0, m.distance(3, n) = m.distance(1, f);
+    m.FACET_S_ENCHANGE[std::size_t(n - 1)] = m.FACET_S_ENCHANGE[std::size_t(f - 1)];
+    symmfacet[std::size_t(f)] = n;
+    if (m.cote(1, n) == 0) {
+      // A boundary facet: turned round so that its cell is on side 1.
+      std::swap(m.extremite(1, n), m.extremite(2, n));
+      m.cote(1, n) = m.cote(3, n), m.cote(3, n) = 0;
+      m.distance(1, n) = m.distance(3, n), m.distance(3, n) = 0.0;
+      symmfacet[std::size_t(f)] = -n;
+    }
+  }
+  for (std::int32_t k = 1; k <= C; ++k) {
+    const std::int32_t n = C + k, nf = m.NBFACETS[std::size_t(n - 1)];
+    for (std::int32_t j = 1; j <= nf; ++j) {
+      const std::int32_t e = m.facette(nf + 1 - j, k);
+      const std::int32_t s = symmfacet[std::size_t(std::abs(e))];
+      m.facette(j, n) = e < 0 ? s : -s;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void LOC_DEPLIE_MAILLAGE(FEU_MAILLAGE_TYPE& MAILLAGE, bool SYMETRIE_Y, bool SYMETRIE_Z, int& ier,
+                         std::span<char> message) {
+  ier = FM_OK;
+  if (SYMETRIE_Y && !LOC_DEPLIER(MAILLAGE, 1, ier, message)) return;
+  if (SYMETRIE_Z) LOC_DEPLIER(MAILLAGE, 2, ier, message);
+}
+
+void LOC_CALCUL_GEOMPROP(FEU_MAILLAGE_TYPE& MAILLAGE) {
+  FEU_MAILLAGE_TYPE& m = MAILLAGE;
+  for (std::int32_t i = 1; i <= m.NBMAILLES; ++i) {
+    const double p1 = m.point(1, i), p2 = m.point(2, i);
+    double sa = 0, sy = 0, sz = 0, syy = 0, szz = 0, syz = 0;
+    for (int k = 1; k <= m.NBFACETS[std::size_t(i - 1)]; ++k) {
+      std::int32_t ia = 0, ib = 0;
+      LOC_EXTREMITES(m, i, k, ia, ib);
+      const double ay = m.sommet(1, ia), az = m.sommet(2, ia), by = m.sommet(1, ib), bz = m.sommet(2, ib);
+      const double dy = by - ay, dz = bz - az, l2 = dy * dy + dz * dz, l = std::sqrt(l2);
+      if (l == 0.0) continue;  // a facet of no length adds nothing
+      // The foot H of the perpendicular from P on the facet's line, the height h
+      // and the unit normal (cn, sn) from P towards the line.
+      const double q = ((p1 - ay) * dy + (p2 - az) * dz) / l2;
+      const double hy = p1 - ((p1 - ay) - q * dy), hz = p2 - ((p2 - az) - q * dz);
+      const double wy = hy - p1, wz = hz - p2, h = std::hypot(wy, wz);
+      if (h == 0.0) continue;  // P on the facet's line: a flat triangle
+      const double cn = wy / h, sn = wz / h;
+      const double t1 = ((ay - hy) * dy + (az - hz) * dz) / l, t2 = ((by - hy) * dy + (bz - hz) * dz) / l;
+      // The triangle (P, A, B) about P, u along the normal and v along the facet.
+      const double a = 0.5 * l * h;
+      const double su = (t2 - t1) * h * h / 3, sv = h * (t2 * t2 - t1 * t1) / 6;
+      const double iuu = (t2 - t1) * 0.25 * h * h * h, ivv = h * (t2 * t2 * t2 - t1 * t1 * t1) / 12;
+      const double iuv = (t2 * t2 - t1 * t1) * 0.125 * h * h;
+      sa += a;
+      sy += cn * su - sn * sv;
+      sz += sn * su + cn * sv;
+      syy += cn * cn * iuu - 2 * cn * sn * iuv + sn * sn * ivv;
+      szz += sn * sn * iuu + 2 * cn * sn * iuv + cn * cn * ivv;
+      syz += cn * sn * (iuu - ivv) + (cn * cn - sn * sn) * iuv;
+    }
+    // From P to the section's origin.
+    m.geom(1, i) = sa;
+    m.geom(2, i) = sy + sa * p1;
+    m.geom(3, i) = sz + sa * p2;
+    m.geom(4, i) = syy + (2 * sy + sa * p1) * p1;
+    m.geom(5, i) = szz + (2 * sz + sa * p2) * p2;
+    m.geom(6, i) = syz + p2 * sy + p1 * (sz + sa * p2);
+  }
+}
+
+void LOC_AFFECTE_EXPO(FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> PERIMETRE) {
+  FEU_MAILLAGE_TYPE& m = MAILLAGE;
+  const Table p{PERIMETRE, 3};
+  for (std::int32_t f = 1; f <= m.NBFACETSTOTAL; ++f) {
+    if (m.cote(3, f) != 0) continue;
+    const double my = 0.5 * (m.sommet(1, m.extremite(1, f)) + m.sommet(1, m.extremite(2, f)));
+    const double mz = 0.5 * (m.sommet(2, m.extremite(1, f)) + m.sommet(2, m.extremite(2, f)));
+    double meilleure = double(1e15f);
+    for (std::int32_t k = 1; k <= p.n(); ++k) {
+      const std::int32_t s = p.succ(k);
+      const double ay = p.y(k), az = p.z(k), by = p.y(s), bz = p.z(s);
+      const double l = std::hypot(by - ay, bz - az);
+      const double wy = my - ay, wz = mz - az;
+      double d = 0.0;
+      if (l == 0.0) {
+        d = std::hypot(wy, wz);  // a side of no length: the distance to its point
+      } else {
+        const double uy = (by - ay) / l, uz = (bz - az) / l, t = uy * wy + uz * wz;
+        d = t > 0.0 && t < l ? std::fabs(wy * uz - wz * uy) : t <= 0.0 ? std::hypot(wy, wz) : std::hypot(my - by, mz - bz);
+      }
+      if (d < meilleure) {
+        meilleure = d;
+        m.cote(2, f) = std::int32_t(p.c(3, k));
+      }
+    }
+  }
+}
+
+void LOC_MAILLAGE_CHECKOKFORDIFFUSION(const FEU_MAILLAGE_TYPE& MAILLAGE, int& ier) {
+  const FEU_MAILLAGE_TYPE& m = MAILLAGE;
+  ier = FM_OK;
+  const double relatif = double(1e-6f);
+  for (std::int32_t c = 1; c <= m.NBMAILLES; ++c) {
+    const int n = m.NBFACETS[std::size_t(c - 1)];
+    if (n < 1) {
+      ier = 1;
+      continue;
+    }
+    for (int j = 1; j <= n; ++j) {
+      const std::int32_t f = m.facette(j, c), g = m.facette(j == n ? 1 : j + 1, c), a = std::abs(f);
+      const std::int32_t fin = f > 0 ? m.extremite(2, f) : m.extremite(1, -f);
+      const std::int32_t debut = g > 0 ? m.extremite(1, g) : m.extremite(2, -g);
+      if (fin != debut) ier = 1;
+      if ((f > 0 && m.cote(1, f) != c) || (f < 0 && m.cote(3, -f) != c)) ier = 1;
+      if (m.FACET_S_ENCHANGE[std::size_t(a - 1)] <= 0.0) ier = 1;
+      if (m.distance(1, a) <= 0.0) ier = 1;
+      if (m.geom(1, c) <= 0.0) ier = 1;
+      if (m.cote(1, a) > 0 && m.cote(3, a) > 0) {
+        const double l1 = m.distance(1, a), l3 = m.distance(3, a);
+        if (std::fabs(l1 - l3) > relatif * std::fabs(l1)) ier = 1;
+      }
+    }
+  }
+}
+
+void LOC_ADDPERIMETERTOMAILLAGE(FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> PERIMETRE_DECOUPE, int& ier,
+                                std::span<char> message) {
+  FEU_MAILLAGE_TYPE& m = MAILLAGE;
+  const Table p{PERIMETRE_DECOUPE, 2};
+  const std::int32_t n = p.n();
+  LOC_EXTENDPT(m, n, ier, message);
+  if (ier > 0) return;
+  m.NBPTCOORD = n;
+  for (std::int32_t i = 1; i <= n; ++i) m.sommet(1, i) = p.y(i), m.sommet(2, i) = p.z(i);
+  LOC_EXTENDFACETS(m, n, ier, message);
+  if (ier > 0) return;
+  m.NBFACETSTOTAL = n;
+  for (std::int32_t i = 1; i <= n; ++i) {
+    m.extremite(1, i) = i, m.extremite(2, i) = i < n ? i + 1 : 1;
+    m.cote(1, i) = 1, m.cote(2, i) = 1, m.cote(3, i) = 0;
+  }
+  LOC_EXTENDMAILLESFACET(m, n, ier, message);
+  if (ier > 0) return;
+  LOC_EXTENDMAILLES(m, 1, ier, message);
+  if (ier > 0) return;
+  m.IDPOINT[0] = 0, m.IDSEC[0] = 0, m.NBFACETS[0] = n;
+  for (std::int32_t k = 1; k <= n; ++k) m.facette(k, 1) = k;
+  m.NBPOINTS = 0;
+}
+
+void LOC_ADDPOINTTOVORONOI(const FEU_MAILLAGE_TYPE& MAILLAGE, double y, double z, double espacement, int& flag) {
+  if (espacement <= 0.0) return;
+  const double seuil = (double(0.8f) * espacement) * espacement;
+  for (std::int32_t j = 1; j <= MAILLAGE.NBPOINTS; ++j) {
+    const double dy = y - MAILLAGE.point(1, j), dz = z - MAILLAGE.point(2, j);
+    if (dy * dy + dz * dz < seuil) return void(flag = 0);
+  }
+}
+
+}  // namespace FEU_MAILLAGE_MOD
+
+// ---- the polygon generator ----------------------------------------------------------------
+
+namespace FEU_MAILLAGE_MOD {
+
+namespace {
+
+struct Point {
+  double y, z;
+};
+Point operator+(Point a, Point b) { return {a.y + b.y, a.z + b.z}; }
+Point operator-(Point a, Point b) { return {a.y - b.y, a.z - b.z}; }
+Point operator*(double s, Point a) { return {s * a.y, s * a.z}; }
+double scalaire(Point a, Point b) { return a.y * b.y + a.z * b.z; }
+double norme(Point a) { return std::hypot(a.y, a.z); }
+// The foot of `q` on the line through `p` along `d`.
+Point pied(Point p, Point d, Point q) { return p + (scalaire(q - p, d) / scalaire(d, d)) * d; }
+
+// The sites of the vertices and the sides of the cut perimeter (2 rows): at
+// each vertex S1 on the bisector at h/2 of both sides and its two mirrors;
+// along each side, pairs of an inside site at h/2 from the side and its
+// mirror, no closer than 0.7 h.
+void LOC_SITES_DU_BORD(const Table& p, double h, std::vector<double>& sites) {
+  const std::int32_t np = p.n();
+  // Per side: inside near its start, its mirror, inside near its end, its mirror.
+  std::vector<std::array<Point, 4>> cotes(std::size_t(np) + 1);
+  for (std::int32_t k = 1; k <= np; ++k) {
+    const Point P{p.y(k), p.z(k)}, A{p.y(p.pred(k)), p.z(p.pred(k))}, B{p.y(p.succ(k)), p.z(p.succ(k))};
+    const Point d1 = A - P, d2 = B - P;
+    const Point Q = P + (1.0 / norme(d1)) * d1 + (1.0 / norme(d2)) * d2;
+    const double w = norme(pied(P, d1, Q) - Q);
+    const Point S1 = P + ((h / 2) / (norme(d1) * w)) * d1 + ((h / 2) / (w * norme(d2))) * d2;
+    const Point S2 = 2.0 * pied(P, d1, S1) - S1, S3 = 2.0 * pied(P, d2, S1) - S1;
+    for (const Point& s : {S1, S2, S3}) sites.push_back(s.y), sites.push_back(s.z);
+    const std::int32_t j = p.pred(k);  // the side that ends at P
+    if (LOC_PERIMETRE_ESTDANSPERIMETRE(p.v, 2, S1.y, S1.z)) {
+      cotes[std::size_t(k)][0] = S1, cotes[std::size_t(k)][1] = S3;
+      cotes[std::size_t(j)][2] = S1, cotes[std::size_t(j)][3] = S2;
+    } else {
+      cotes[std::size_t(k)][0] = S3, cotes[std::size_t(k)][1] = S1;
+      cotes[std::size_t(j)][2] = S2, cotes[std::size_t(j)][3] = S1;
+    }
+  }
+  for (std::int32_t k = 1; k <= np; ++k) {
+    const auto& [I1, O1, I2, O2] = cotes[std::size_t(k)];
+    const std::int32_t n = std::int32_t(std::floor(norme(O2 - O1) / (0.7 * h)));
+    for (std::int32_t j = 1; j < n; ++j) {
+      const double t = double(j) / n;
+      const Point i = I1 + t * (I2 - I1), o = O1 + t * (O2 - O1);
+      sites.push_back(i.y), sites.push_back(i.z), sites.push_back(o.y), sites.push_back(o.z);
+    }
+  }
+}
+
+// Random sites inside the cut perimeter, no closer than about 0.894 h to any
+// site, until 100 inside candidates in a row were too close.
+void LOC_SITES_INTERIEURS(const Table& p, double h, std::vector<double>& sites) {
+  double ymin = 0, ymax = 0, zmin = 0, zmax = 0;
+  LOC_PERIMETRE_GETBOUNDINGBOX(p.v, 2, ymin, ymax, zmin, zmax);
+  const double seuil = double(0.8f) * h * h;
+  for (int rejets = 0; rejets < 100;) {
+    const double r1 = QOR_ALEATOIRE_MOD::QOR_ALEATOIRE(), r2 = QOR_ALEATOIRE_MOD::QOR_ALEATOIRE();
+    const double y = ymin + r1 * (ymax - ymin), z = zmin + r2 * (zmax - zmin);
+    if (!LOC_PERIMETRE_ESTDANSPERIMETRE(p.v, 2, y, z)) continue;
+    bool proche = false;
+    for (std::size_t j = 0; j + 1 < sites.size() && !proche && h > 0; j += 2) {
+      const double dy = y - sites[j], dz = z - sites[j + 1];
+      proche = dy * dy + dz * dz < seuil;
+    }
+    if (proche) {
+      ++rejets;
+    } else {
+      sites.push_back(y), sites.push_back(z);
+      rejets = 0;
+    }
+  }
+}
+
+// Cells and facets from the Voronoi diagram of the sites: a cell per site
+// inside the cut perimeter, a facet per ridge touching a cell, its cell on
+// side 1 when it has one only. The consistency tests set `controle` to 1.
+void LOC_CELLULES_ET_FACETTES(FEU_MAILLAGE_TYPE& m, const Table& p, std::span<const double> sites, EchangeVoronoi& v,
+                              int& controle) {
+  const std::int32_t N = std::int32_t(sites.size() / 2);
+  const std::size_t lignes = std::size_t(v.maxn) + 2;
+  auto cellule = [&](std::int32_t site) -> std::int32_t& { return v.CELLS[lignes * std::size_t(site)]; };
+  auto sommet_region = [&](std::int32_t site, int k) { return v.CELLS[lignes * std::size_t(site) + 1 + std::size_t(k)]; };
+  std::int32_t c = 0;
+  for (std::int32_t i = 0; i < N; ++i) {
+    if (!LOC_PERIMETRE_ESTDANSPERIMETRE(p.v, 2, sites[2 * std::size_t(i)], sites[2 * std::size_t(i) + 1])) continue;
+    ++c;
+    m.point(1, c) = sites[2 * std::size_t(i)], m.point(2, c) = sites[2 * std::size_t(i) + 1];
+    m.IDPOINT[std::size_t(c - 1)] = c;
+    m.IDSEC[std::size_t(c - 1)] = 1;
+    const std::int32_t n = v.CELLS[lignes * std::size_t(i) + 1];
+    m.NBFACETS[std::size_t(c - 1)] = n;
+    cellule(i) = c;
+    for (int k = 1; k <= n; ++k) {
+      std::int32_t& numero = v.SUMMITSVINDEX[std::size_t(sommet_region(i, k))];
+      if (numero != 0) continue;
+      numero = ++m.NBPTCOORD;
+      m.sommet(1, numero) = v.SUMMITSVORONOI[2 * std::size_t(sommet_region(i, k))];
+      m.sommet(2, numero) = v.SUMMITSVORONOI[2 * std::size_t(sommet_region(i, k)) + 1];
+    }
+  }
+  m.NBPOINTS = m.NBMAILLES = c;
+  std::fill(m.FACETSID.begin(), m.FACETSID.end(), 0);
+  std::fill(m.FACET_MAILLE.begin(), m.FACET_MAILLE.end(), 0);
+  m.NBFACETSTOTAL = 0;
+  for (std::int32_t r = 0; r < v.R; ++r) {
+    const std::int32_t s1 = v.EDGES[5 * std::size_t(r)], s2 = v.EDGES[5 * std::size_t(r) + 1];
+    const std::int32_t pv = v.EDGES[5 * std::size_t(r) + 2], qv = v.EDGES[5 * std::size_t(r) + 3];
+    const std::int32_t c1 = cellule(s1), c2 = cellule(s2);
+    if (c1 <= 0 && c2 <= 0) continue;  // outside the section
+    const std::int32_t f = ++m.NBFACETSTOTAL;
+    const Point A{v.SUMMITSVORONOI[2 * std::size_t(pv)], v.SUMMITSVORONOI[2 * std::size_t(pv) + 1]};
+    const Point B{v.SUMMITSVORONOI[2 * std::size_t(qv)], v.SUMMITSVORONOI[2 * std::size_t(qv) + 1]};
+    const double L = norme(B - A);
+    const Point normale{-(B.z - A.z) / L, (B.y - A.y) / L};  // to the left of A -> B
+    m.FACET_S_ENCHANGE[std::size_t(f - 1)] = L;
+    m.cote(1, f) = m.cote(3, f) = 0;
+    m.distance(2, f) = 0.0;
+    for (const std::int32_t cc : {c1, c2}) {
+      if (cc <= 0) continue;
+      const double s = scalaire(Point{m.point(1, cc), m.point(2, cc)} - A, normale);
+      const int rang = s > 0 ? 1 : 3;
+      if (m.cote(rang, f) != 0) controle = 1;  // that side holds a cell already
+      m.cote(rang, f) = cc;
+      m.distance(1, f) = m.distance(3, f) = std::fabs(s);
+      const std::int32_t site = cc == c1 ? s1 : s2;
+      const int n = m.NBFACETS[std::size_t(cc - 1)];
+      for (int k = 1; k <= n; ++k) {
+        const std::int32_t a = sommet_region(site, k), b = sommet_region(site, k == n ? 1 : k + 1);
+        if ((a == pv && b == qv) || (a == qv && b == pv)) {
+          if (m.facette(k, cc) != 0) controle = 1;  // the slot holds a facet already
+          m.facette(k, cc) = a == pv ? f : -f;
+        }
+      }
+    }
+    if (m.cote(1, f) == 0) {
+      // The one cell is on the right: the facet is turned round.
+      m.extremite(1, f) = v.SUMMITSVINDEX[std::size_t(qv)], m.extremite(2, f) = v.SUMMITSVINDEX[std::size_t(pv)];
+      m.cote(1, f) = m.cote(3, f), m.cote(3, f) = 0;
+      m.distance(1, f) = m.distance(3, f), m.distance(3, f) = 0.0;
+      const std::int32_t cc = m.cote(1, f);
+      if (cc <= 0) {
+        controle = 1;
+        continue;
+      }
+      for (int k = 1; k <= m.NBFACETS[std::size_t(cc - 1)]; ++k)
+        if (std::abs(m.facette(k, cc)) == f) m.facette(k, cc) = -m.facette(k, cc);
+    } else {
+      m.extremite(1, f) = v.SUMMITSVINDEX[std::size_t(pv)], m.extremite(2, f) = v.SUMMITSVINDEX[std::size_t(qv)];
+    }
+  }
+}
+
+// Every cell's list turned counter-clockwise (reversed when the region was
+// listed clockwise), then checked: a facet each slot, a closed chain, each
+// facet naming the cell on the side its sign says.
+void LOC_SENS_DES_CELLULES(FEU_MAILLAGE_TYPE& m, int& controle) {
+  for (std::int32_t c = 1; c <= m.NBMAILLES; ++c) {
+    const int n = m.NBFACETS[std::size_t(c - 1)];
+    if (n < 1) {
+      controle = 1;
+      continue;
+    }
+    const std::int32_t t = m.facette(1, c);
+    if ((t > 0 && m.cote(3, t) == c) || (t < 0 && m.cote(1, -t) == c)) {
+      std::vector<std::int32_t> temp(std::size_t(n) + 1);
+      for (int k = 1; k <= n; ++k) temp[std::size_t(k)] = -m.facette(n + 1 - k, c);
+      for (int k = 1; k <= n; ++k) m.facette(k, c) = temp[std::size_t(k)];
+    }
+    for (int k = 1; k <= n; ++k) {
+      const std::int32_t f = m.facette(k, c), g = m.facette(k == n ? 1 : k + 1, c);
+      if (f == 0 || g == 0) {
+        controle = 1;
+        continue;
+      }
+      const std::int32_t fin = f > 0 ? m.extremite(2, f) : m.extremite(1, -f);
+      const std::int32_t debut = g > 0 ? m.extremite(1, g) : m.extremite(2, -g);
+      if (fin != debut || (f > 0 && m.cote(1, f) != c) || (f < 0 && m.cote(3, -f) != c)) controle = 1;
+    }
+  }
+}
+
+}  // namespace
+
+void FEU_MAILLAGE_PERIMETRE3D(FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> PERIMETRE, double h, int& ier,
+                              std::span<char> message) {
+  FEU_MAILLAGE_TYPE& m = MAILLAGE;
+  ier = FM_OK;
+  m.NBPOINTS = m.NBMAILLES = m.NBFACETSTOTAL = m.NBPTCOORD = 0;
+  bool sym_y = false, sym_z = false;
+  std::vector<double> decoupe;
+  LOC_DETECTSYMMETRY(PERIMETRE, sym_y, sym_z, decoupe, ier, message);
+  if (ier != 0) return;
+  const Table p{decoupe, 2};
+  std::vector<double> sites;
+  try {
+    LOC_SITES_DU_BORD(p, h, sites);
+  } catch (const std::bad_alloc&) {
+    ier = 1000;
+    return LOC_MESSAGE(message, TEXTE_MEMOIRE);
+  }
+  try {
+    LOC_SITES_INTERIEURS(p, h, sites);
+  } catch (const std::bad_alloc&) {
+    return LOC_MANQUE(ier, message);
+  }
+  const std::int32_t N = std::int32_t(sites.size() / 2);
+  EchangeVoronoi v;
+  LOC_ECHANGE_VORONOI(sites, N, v, ier, message);
+  if (ier != 0) return;
+  LOC_EXTENDPOINTS(m, N, ier, message);
+  if (ier == 0) LOC_EXTENDMAILLES(m, N, ier, message);
+  if (ier == 0) LOC_EXTENDMAILLESFACET(m, v.maxn, ier, message);
+  if (ier == 0) LOC_EXTENDFACETS(m, v.R + 1, ier, message);
+  if (ier == 0) LOC_EXTENDPT(m, v.nv, ier, message);
+  if (ier != 0) return;
+  int controle = 0;
+  LOC_CELLULES_ET_FACETTES(m, p, sites, v, controle);
+  LOC_SENS_DES_CELLULES(m, controle);
+  LOC_DEPLIE_MAILLAGE(m, sym_y, sym_z, ier, message);
+  if (ier != 0) return;
+  LOC_CALCUL_GEOMPROP(m);
+  LOC_AFFECTE_EXPO(m, PERIMETRE);
+  // A mesh that fails its checks is refused, not handed to the diffusion.
+  LOC_MAILLAGE_CHECKOKFORDIFFUSION(m, ier);
+  if (controle != 0 || ier != 0) {
+    ier = FM_INDEX;
+    return LOC_MESSAGE(message, "maillage de la section incoherent");
+  }
   LOC_FIXER_CDG(m, ier, message);
 }
 

@@ -173,6 +173,42 @@ std::string LOC_PROGRAMME_QVORONOI();
 void LOC_ECHANGE_VORONOI(std::span<const double> POINTSTOVORONOI, std::int32_t N, EchangeVoronoi& v, int& ier,
                          std::span<char> message, const std::string& programme = {});
 
+// ---- perimeters (tables of `lignes` rows, y and z first, one column a point) --------------
+
+// Whether (y, z) lies inside the closed polygon (either direction; a point of
+// the polygon is inside), by the angle it sees the polygon under; `angle`
+// receives that sum (0 on a point of the polygon).
+bool LOC_PERIMETRE_ESTDANSPERIMETRE(std::span<const double> perimetre, int lignes, double y, double z,
+                                    double* angle = nullptr);
+void LOC_PERIMETRE_GETBOUNDINGBOX(std::span<const double> perimetre, int lignes, double& ymin, double& ymax,
+                                  double& zmin, double& zmax);
+// Whether the section's perimeter (3 rows) is its own mirror image about y = 0
+// and then about z = 0, and the part left to mesh (2 rows, counter-clockwise):
+// the whole, a half (y >= 0 or z >= 0) or a quarter. A perimeter with no
+// inside point found is refused (FM_INDEX).
+void LOC_DETECTSYMMETRY(std::span<const double> PERIMETRE, bool& SYMETRIE_Y, bool& SYMETRIE_Z,
+                        std::vector<double>& PERIMETRE_DECOUPE, int& ier, std::span<char> message);
+
+// ---- building a polygon mesh -------------------------------------------------------------
+
+// Mirrors a half or quarter mesh over the whole section, first in y, then in
+// z; the facets on an axis become interior. A refused growth stops it (ier).
+void LOC_DEPLIE_MAILLAGE(FEU_MAILLAGE_TYPE& MAILLAGE, bool SYMETRIE_Y, bool SYMETRIE_Z, int& ier,
+                         std::span<char> message);
+// GEOMPROP of every cell from its point and its oriented facets.
+void LOC_CALCUL_GEOMPROP(FEU_MAILLAGE_TYPE& MAILLAGE);
+// Each boundary facet takes the exposure (row 3 of the perimeter) of the
+// perimeter side nearest its middle.
+void LOC_AFFECTE_EXPO(FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> PERIMETRE);
+// 0 when the mesh is fit for the diffusion (closed facet chains, sides, positive
+// surfaces, lengths and areas, equal lengths across interior facets), else 1.
+void LOC_MAILLAGE_CHECKOKFORDIFFUSION(const FEU_MAILLAGE_TYPE& MAILLAGE, int& ier);
+// The cut perimeter (2 rows) as cell 1, one boundary facet a side.
+void LOC_ADDPERIMETERTOMAILLAGE(FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> PERIMETRE_DECOUPE, int& ier,
+                                std::span<char> message);
+// flag := 0 when (y, z) lies closer than about 0.894 espacement to a cell point.
+void LOC_ADDPOINTTOVORONOI(const FEU_MAILLAGE_TYPE& MAILLAGE, double y, double z, double espacement, int& flag);
+
 // ---- generators ---------------------------------------------------------------------------
 
 // Regular grid of a rectangle of width W (along y) and thickness T (along z),
@@ -184,5 +220,13 @@ void FEU_MAILLAGE_POUTRE3D(FEU_MAILLAGE_TYPE& MAILLAGE, double T, double W, doub
 // z), about h thick; lower face exposure 1, upper 2, the sides -1.
 void FEU_MAILLAGE_DALLE2D(FEU_MAILLAGE_TYPE& MAILLAGE, double T, double W, double h, int& ier,
                           std::span<char> message);
+// Voronoi cells of a polygon section (PERIMETRE 3 x P: y, z, the position of
+// the exposure of the side starting there), about h apart: sites in pairs
+// across the sides so that the boundary is exact, random sites inside; a
+// symmetric section meshed on a half or a quarter and unfolded. Statuses:
+// those of the symmetry detection, 1000 or FM_MEMOIRE when the sites cannot
+// grow, those of the Voronoi exchange and of the growths.
+void FEU_MAILLAGE_PERIMETRE3D(FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> PERIMETRE, double h, int& ier,
+                              std::span<char> message);
 
 }  // namespace FEU_MAILLAGE_MOD

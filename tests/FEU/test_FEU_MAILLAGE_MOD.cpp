@@ -12,6 +12,7 @@
 #include <string>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <vector>
 
 #include "../BD/BaseTest.hpp"
@@ -489,4 +490,247 @@ TEST_F(EchangeVoronoiTest, DiagrammeDeQvoronoi) {
   const std::size_t lignes = std::size_t(v.maxn) + 2;
   EXPECT_EQ(v.CELLS[lignes * 4 + 1], 4);
   for (std::size_t k = 0; k < 4; ++k) EXPECT_NE(v.CELLS[lignes * 4 + 2 + k], 0);
+}
+
+// ---- perimeters and the polygon mesh ----------------------------------------------------
+
+namespace {
+
+std::vector<double> AVEC_EXPOSITIONS(std::initializer_list<std::array<double, 2>> pts, double expo = 1) {
+  std::vector<double> v;
+  for (const auto& p : pts) v.insert(v.end(), {p[0], p[1], expo});
+  return v;
+}
+
+std::vector<std::array<double, 2>> POINTS(const std::vector<double>& t) {
+  std::vector<std::array<double, 2>> v;
+  for (std::size_t i = 0; i + 1 < t.size(); i += 2) v.push_back({t[i], t[i + 1]});
+  return v;
+}
+
+}  // namespace
+
+TEST(Perimetres, PointDansLePerimetreEtBoite) {
+  const std::vector<double> carre{0, 0, 1, 0, 1, 1, 0, 1}, inverse{0, 1, 1, 1, 1, 0, 0, 0};
+  double angle = 9;
+  EXPECT_TRUE(LOC_PERIMETRE_ESTDANSPERIMETRE(carre, 2, 0.5, 0.5, &angle));
+  EXPECT_NEAR(angle, 2 * std::numbers::pi, 1e-12);
+  EXPECT_TRUE(LOC_PERIMETRE_ESTDANSPERIMETRE(inverse, 2, 0.5, 0.5, &angle));
+  EXPECT_NEAR(angle, -2 * std::numbers::pi, 1e-12);
+  EXPECT_TRUE(LOC_PERIMETRE_ESTDANSPERIMETRE(carre, 2, 1, 1, &angle));  // a point of the polygon
+  EXPECT_EQ(angle, 0.0);
+  EXPECT_FALSE(LOC_PERIMETRE_ESTDANSPERIMETRE(carre, 2, 1.5, 0.5, &angle));
+  EXPECT_NEAR(angle, 0.0, 1e-12);
+  EXPECT_FALSE(LOC_PERIMETRE_ESTDANSPERIMETRE({}, 2, 0, 0, &angle));
+  double a, b, c, d;
+  LOC_PERIMETRE_GETBOUNDINGBOX({}, 2, a, b, c, d);
+  EXPECT_EQ((std::array<double, 4>{a, b, c, d}), (std::array<double, 4>{10, -10, 10, -10}));
+  LOC_PERIMETRE_GETBOUNDINGBOX(std::vector<double>{20, 30, 1, 0}, 2, a, b, c, d);
+  EXPECT_EQ((std::array<double, 4>{a, b, c, d}), (std::array<double, 4>{1, 20, 0, 30}));
+}
+
+// The rectangle and the diamond of both symmetries; a triangle of none,
+// given clockwise, comes back whole and counter-clockwise.
+TEST(Perimetres, Symetries) {
+  struct Cas {
+    std::vector<double> perimetre;
+    bool y, z;
+    std::vector<std::array<double, 2>> decoupe;
+  };
+  const std::vector<Cas> cas{
+      {AVEC_EXPOSITIONS({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}), true, true, {{1, 0}, {1, 1}, {0, 1}, {0, 0}}},
+      {AVEC_EXPOSITIONS({{0, 1}, {1, 0}, {0, -1}, {-1, 0}}), true, true, {{1, 0}, {0, 1}, {0, 0}}},
+      {AVEC_EXPOSITIONS({{0, 0}, {0, 2}, {3, 0}}), false, false, {{3, 0}, {0, 2}, {0, 0}}},
+      {AVEC_EXPOSITIONS({{1, -1}, {3, 0}, {1, 1}}), false, true, {{3, 0}, {1, 1}, {1, 0}}}};
+  for (const Cas& k : cas) {
+    bool y = !k.y, z = !k.z;
+    std::vector<double> d;
+    int ier = -1;
+    LOC_DETECTSYMMETRY(k.perimetre, y, z, d, ier, message);
+    EXPECT_EQ(ier, 0);
+    EXPECT_EQ(y, k.y);
+    EXPECT_EQ(z, k.z);
+    EXPECT_EQ(POINTS(d), k.decoupe);
+  }
+  // No inside: refused, not drawn for ever.
+  bool y = false, z = false;
+  std::vector<double> d;
+  int ier = 0;
+  LOC_DETECTSYMMETRY(AVEC_EXPOSITIONS({{0, 0}, {1, 1}, {2, 2}}), y, z, d, ier, message);
+  EXPECT_EQ(ier, FM_INDEX);
+}
+
+// One square cell of the half y >= 0, unfolded in y: the mirror cell, the
+// shared axis vertices and facet, the mirrored facets turned round.
+TEST(ConstructionPolygone, DepliageDUneCellule) {
+  Maillage m = NOUVEAU();
+  int ier = -1;
+  LOC_ADDPERIMETERTOMAILLAGE(*m, std::vector<double>{0, 0, 1, 0, 1, 1, 0, 1}, ier, message);
+  ASSERT_EQ(ier, 0);
+  m->NBMAILLES = m->NBPOINTS = 1;
+  m->point(1, 1) = 0.5, m->point(2, 1) = 0.5;
+  for (std::int32_t f = 1; f <= 4; ++f) m->distance(1, f) = 0.5, m->FACET_S_ENCHANGE[std::size_t(f - 1)] = 1;
+  LOC_DEPLIE_MAILLAGE(*m, true, false, ier, message);
+  ASSERT_EQ(ier, 0);
+  EXPECT_EQ(m->NBMAILLES, 2);
+  EXPECT_EQ(m->NBPOINTS, 2);
+  EXPECT_EQ(m->NBPTCOORD, 6);
+  EXPECT_EQ(m->NBFACETSTOTAL, 7);
+  EXPECT_EQ(m->point(1, 2), -0.5);
+  EXPECT_EQ(m->sommet(1, 5), -1.0);
+  EXPECT_EQ(m->sommet(2, 6), 1.0);
+  EXPECT_EQ(COTES(*m, 4), (std::vector<std::int32_t>{1, 0, 2}));
+  EXPECT_EQ(m->distance(3, 4), 0.5);
+  const std::vector<std::array<std::int32_t, 2>> ext{{5, 1}, {6, 5}, {4, 6}};
+  for (std::int32_t f = 5; f <= 7; ++f) {
+    EXPECT_EQ(m->extremite(1, f), ext[std::size_t(f - 5)][0]) << f;
+    EXPECT_EQ(m->extremite(2, f), ext[std::size_t(f - 5)][1]) << f;
+    EXPECT_EQ(COTES(*m, f), (std::vector<std::int32_t>{2, 1, 0})) << f;
+  }
+  EXPECT_EQ(LISTE(*m, 2), (std::vector<std::int32_t>{-4, 7, 6, 5}));
+  LOC_CALCUL_GEOMPROP(*m);
+  BOUCLES_FERMEES(*m);
+  LOC_MAILLAGE_CHECKOKFORDIFFUSION(*m, ier);
+  EXPECT_EQ(ier, 0);
+}
+
+// The integrals of a cell from its point and facets: a unit square (with its
+// point anywhere inside) and a right triangle, worked by hand.
+TEST(ConstructionPolygone, ProprietesGeometriques) {
+  struct Cas {
+    std::vector<double> sommets;
+    double py, pz;
+    std::array<double, 6> attendu;
+  };
+  for (const Cas& k : {Cas{{0, 0, 1, 0, 1, 1, 0, 1}, 0.5, 0.5, {1, 0.5, 0.5, 1.0 / 3, 1.0 / 3, 0.25}},
+                       Cas{{0, 0, 1, 0, 1, 1, 0, 1}, 0.2, 0.7, {1, 0.5, 0.5, 1.0 / 3, 1.0 / 3, 0.25}},
+                       Cas{{0, 0, 2, 0, 0, 3}, 0.5, 0.5, {3, 2, 3, 2, 4.5, 1.5}}}) {
+    Maillage m = NOUVEAU();
+    int ier = -1;
+    LOC_ADDPERIMETERTOMAILLAGE(*m, k.sommets, ier, message);
+    m->NBMAILLES = 1;
+    m->point(1, 1) = k.py, m->point(2, 1) = k.pz;
+    LOC_CALCUL_GEOMPROP(*m);
+    for (int r = 1; r <= 6; ++r) EXPECT_NEAR(m->geom(r, 1), k.attendu[std::size_t(r - 1)], 1e-14) << r;
+  }
+}
+
+// Each boundary facet takes the exposure of the nearest perimeter side: the
+// side it lies on, the closing side, the first side at a corner; an
+// interior facet keeps its mark; a mark of 2.9 is 2.
+TEST(ConstructionPolygone, ExpositionsDesFacettesDuBord) {
+  const std::vector<double> perimetre{0, 0, 1, 1, 0, 2.9, 1, 1, 3, 0, 1, 4};
+  Maillage m = NOUVEAU();
+  int ier = -1;
+  // Facets: on side 1 (mid (0.5, 0)), on side 2, on the closing side 4, a
+  // point facet at the corner (1, 0), an interior facet.
+  LOC_EXTENDPT(*m, 8, ier, message);
+  LOC_EXTENDFACETS(*m, 5, ier, message);
+  const std::vector<std::array<double, 2>> pts{{0.25, 0}, {0.75, 0}, {1, 0.25}, {1, 0.75},
+                                               {0, 0.75}, {0, 0.25}, {1, 0},   {0.5, 0.5}};
+  for (std::size_t i = 0; i < pts.size(); ++i) m->sommet(1, std::int32_t(i + 1)) = pts[i][0], m->sommet(2, std::int32_t(i + 1)) = pts[i][1];
+  m->NBPTCOORD = 8;
+  m->NBFACETSTOTAL = 5;
+  const std::vector<std::array<std::int32_t, 2>> ext{{1, 2}, {3, 4}, {5, 6}, {7, 7}, {8, 8}};
+  for (std::int32_t f = 1; f <= 5; ++f)
+    m->extremite(1, f) = ext[std::size_t(f - 1)][0], m->extremite(2, f) = ext[std::size_t(f - 1)][1],
+    m->cote(1, f) = 1, m->cote(2, f) = -7, m->cote(3, f) = f == 5 ? 2 : 0;
+  LOC_AFFECTE_EXPO(*m, perimetre);
+  EXPECT_EQ(m->cote(2, 1), 1);
+  EXPECT_EQ(m->cote(2, 2), 2);  // 2.9 truncated
+  EXPECT_EQ(m->cote(2, 3), 4);  // the closing side from point 4 back to point 1
+  EXPECT_EQ(m->cote(2, 4), 1);  // the corner at point 2: side 1 comes first
+  EXPECT_EQ(m->cote(2, 5), -7);  // interior: unchanged
+}
+
+// The checks before diffusion: exchange lengths equal to 1e-6, a missing
+// facet list, a broken chain.
+TEST(ConstructionPolygone, ControleAvantDiffusion) {
+  Maillage m = RECTANGLE(0.2, 0.2, 0.1);
+  int ier = -1;
+  LOC_MAILLAGE_CHECKOKFORDIFFUSION(*m, ier);
+  EXPECT_EQ(ier, 0);
+  const double l = m->distance(1, 3);  // interior level facet between cells 3 and 1
+  m->distance(3, 3) = l * (1 + 0.9e-6);
+  LOC_MAILLAGE_CHECKOKFORDIFFUSION(*m, ier);
+  EXPECT_EQ(ier, 0);
+  m->distance(3, 3) = l * (1 + 1.1e-6);
+  LOC_MAILLAGE_CHECKOKFORDIFFUSION(*m, ier);
+  EXPECT_EQ(ier, 1);
+  m->distance(3, 3) = l;
+  std::swap(m->facette(1, 2), m->facette(2, 2));
+  LOC_MAILLAGE_CHECKOKFORDIFFUSION(*m, ier);
+  EXPECT_EQ(ier, 1);
+  std::swap(m->facette(1, 2), m->facette(2, 2));
+  m->NBFACETS[3] = 0;
+  LOC_MAILLAGE_CHECKOKFORDIFFUSION(*m, ier);
+  EXPECT_EQ(ier, 1);
+  Maillage vide = NOUVEAU();
+  LOC_MAILLAGE_CHECKOKFORDIFFUSION(*vide, ier);
+  EXPECT_EQ(ier, 0);
+  // The spacing of a candidate site: exactly sqrt(0.8) s away is accepted.
+  Maillage pts = NOUVEAU();
+  pts->NBPOINTS = 1;
+  int flag = 1;
+  LOC_ADDPOINTTOVORONOI(*pts, std::sqrt(double(0.8f)) * 0.1, 0, 0.1, flag);
+  EXPECT_EQ(flag, 1);
+  LOC_ADDPOINTTOVORONOI(*pts, 0.08, 0, 0.1, flag);
+  EXPECT_EQ(flag, 0);
+}
+
+class MaillagePolygone : public qor_test_bd::BaseTest {};
+
+// Polygon sections meshed by qvoronoi: the cells tile the polygon exactly
+// (their areas and moments sum to those of the polygon), every facet on the
+// boundary has the exposure of its side, the mesh passes the diffusion
+// checks. A rectangle (meshed on a quarter and unfolded) and an L (no
+// symmetry, a reflex corner).
+TEST_F(MaillagePolygone, CellulesDeVoronoiPavantLaSection) {
+  ASSERT_FALSE(LOC_PROGRAMME_QVORONOI().empty()) << "qvoronoi (qhull-bin) is not installed";
+  struct Cas {
+    std::vector<double> perimetre;  // y, z, exposure of the side from there
+    double aire, iy, iz, iyy, izz;  // about the origin
+  };
+  // Rectangle 0.4 x 0.6 centred: A 0.24, I 0.6 0.4^3 / 12 and 0.4 0.6^3 / 12.
+  // L: the square 0.6 x 0.6 from the origin less its upper right 0.3 x 0.3:
+  // A = 0.27, int y = int z = 0.36 0.3 - 0.09 0.45 = 0.0675,
+  // int y2 = int z2 = 0.6 0.6^3 / 3 - 0.3 (0.6^3 - 0.3^3) / 3 = 0.0243.
+  const std::vector<Cas> cas{
+      {{-0.2, -0.3, 1, 0.2, -0.3, 2, 0.2, 0.3, 3, -0.2, 0.3, 4}, 0.24, 0, 0, 0.6 * 0.064 / 12, 0.4 * 0.216 / 12},
+      {{0, 0, 1, 0.6, 0, 2, 0.6, 0.3, 3, 0.3, 0.3, 4, 0.3, 0.6, 5, 0, 0.6, 6}, 0.27, 0.0675, 0.0675, 0.0243, 0.0243}};
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.aire);
+    Maillage m = NOUVEAU();
+    int ier = -1;
+    FEU_MAILLAGE_PERIMETRE3D(*m, k.perimetre, 0.05, ier, message);
+    ASSERT_EQ(ier, 0) << std::string(message.data(), 60);
+    ASSERT_GT(m->NBMAILLES, 20);
+    std::array<double, 6> s{};
+    for (std::int32_t c = 1; c <= m->NBMAILLES; ++c)
+      for (int r = 1; r <= 6; ++r) s[std::size_t(r - 1)] += m->geom(r, c);
+    EXPECT_NEAR(s[0], k.aire, 1e-9);
+    EXPECT_NEAR(s[1], k.iy, 1e-9);
+    EXPECT_NEAR(s[2], k.iz, 1e-9);
+    EXPECT_NEAR(s[3], k.iyy, 1e-9);
+    EXPECT_NEAR(s[4], k.izz, 1e-9);
+    EXPECT_NEAR(m->CDG[0], k.iy / k.aire, 1e-9);
+    BOUCLES_FERMEES(*m);
+    // Every boundary facet lies on a side and carries that side's exposure.
+    const std::int32_t np = std::int32_t(k.perimetre.size() / 3);
+    for (std::int32_t f = 1; f <= m->NBFACETSTOTAL; ++f) {
+      if (m->cote(3, f) != 0) continue;
+      const double my = (m->sommet(1, m->extremite(1, f)) + m->sommet(1, m->extremite(2, f))) / 2;
+      const double mz = (m->sommet(2, m->extremite(1, f)) + m->sommet(2, m->extremite(2, f))) / 2;
+      int sur = 0;
+      for (std::int32_t i = 0; i < np; ++i) {
+        const std::int32_t j = (i + 1) % np;
+        const double ay = k.perimetre[3 * std::size_t(i)], az = k.perimetre[3 * std::size_t(i) + 1];
+        const double by = k.perimetre[3 * std::size_t(j)], bz = k.perimetre[3 * std::size_t(j) + 1];
+        const double croix = (by - ay) * (mz - az) - (bz - az) * (my - ay);
+        if (std::fabs(croix) < 1e-9) sur = int(k.perimetre[3 * std::size_t(i) + 2]);
+      }
+      EXPECT_NE(sur, 0) << "facet " << f << " off the boundary at " << my << " " << mz;
+      EXPECT_EQ(m->cote(2, f), sur) << "facet " << f;
+    }
+  }
 }
