@@ -208,7 +208,11 @@ bool LOC_LIRE_DIAGRAMME(std::istream& f, std::int32_t N, EchangeVoronoi& v) {
   std::vector<std::int32_t> nombres;
   // The dimension (first 10 characters), then "nv regions 1".
   if (!std::getline(f, ligne) || std::atoi(ligne.substr(0, 10).c_str()) != 2) return false;
-  if (!std::getline(f, ligne) || !LOC_ENTIERS(ligne, nombres) || nombres.empty() || nombres[0] < 1) return false;
+  // nv, the region count (one per site written: another count is another
+  // diagram, an old one perhaps), 1.
+  if (!std::getline(f, ligne) || !LOC_ENTIERS(ligne, nombres) || nombres.size() < 2 || nombres[0] < 1 ||
+      nombres[1] != N)
+    return false;
   v.nv = nombres[0];
   v.SUMMITSVORONOI.assign(2 * std::size_t(v.nv), 0.0);
   v.SUMMITSVINDEX.assign(std::size_t(v.nv), 0);
@@ -524,7 +528,9 @@ void LOC_ECHANGE_VORONOI(std::span<const double> POINTSTOVORONOI, std::int32_t N
   const std::int32_t n = std::clamp<std::int32_t>(N, 0, std::int32_t(POINTSTOVORONOI.size() / 2));
   // The sites: the dimension, the count on six digits, then y (F15.8) and z (E15.8).
   {
+    // Neither file of an earlier exchange may be read again.
     std::remove(FICHIER_DIAGRAMME);
+    std::remove(FICHIER_SITES);
     std::ofstream f(FICHIER_SITES, std::ios::trunc);
     if (!f) {
       ier = errno != 0 ? errno : EIO;
@@ -1073,24 +1079,64 @@ void LOC_SITES_DU_BORD(const Table& p, double h, std::vector<double>& sites) {
 }
 
 // Random sites inside the cut perimeter, no closer than about 0.894 h to any
-// site, until 100 inside candidates in a row were too close.
+// site, until 100 inside candidates in a row were too close. The sites are
+// kept in square buckets of side h, so a candidate is compared with the
+// sites of the 3 x 3 buckets around it only (the threshold is below h): the
+// same sites as a comparison with all of them.
 void LOC_SITES_INTERIEURS(const Table& p, double h, std::vector<double>& sites) {
   double ymin = 0, ymax = 0, zmin = 0, zmax = 0;
   LOC_PERIMETRE_GETBOUNDINGBOX(p.v, 2, ymin, ymax, zmin, zmax);
   const double seuil = double(0.8f) * h * h;
+  // Buckets over the box widened by one, so that the border sites (within h
+  // of the sides, inside or mirrored out) fall in one too.
+  const double y0 = ymin - h, z0 = zmin - h;
+  const std::int64_t ny = h > 0 ? std::int64_t((ymax - ymin) / h) + 3 : 1;
+  const std::int64_t nz = h > 0 ? std::int64_t((zmax - zmin) / h) + 3 : 1;
+  std::vector<std::vector<std::int32_t>> seaux(std::size_t(ny * nz));
+  auto seau = [&](double y, double z, std::int64_t& iy, std::int64_t& iz) {
+    iy = h > 0 ? std::clamp<std::int64_t>(std::int64_t(std::floor((y - y0) / h)), 0, ny - 1) : 0;
+    iz = h > 0 ? std::clamp<std::int64_t>(std::int64_t(std::floor((z - z0) / h)), 0, nz - 1) : 0;
+  };
+  auto ranger = [&](std::size_t j) {
+    std::int64_t iy = 0, iz = 0;
+    seau(sites[2 * j], sites[2 * j + 1], iy, iz);
+    seaux[std::size_t(iy * nz + iz)].push_back(std::int32_t(j));
+  };
+  // A site far outside the widened box (none is) would need every bucket:
+  // such sites are compared one by one.
+  std::vector<std::int32_t> dehors;
+  for (std::size_t j = 0; j < sites.size() / 2; ++j) {
+    const double y = sites[2 * j], z = sites[2 * j + 1];
+    if (h > 0 && (y < y0 || z < z0 || y >= y0 + double(ny) * h || z >= z0 + double(nz) * h))
+      dehors.push_back(std::int32_t(j));
+    else
+      ranger(j);
+  }
+  auto proche = [&](double y, double z) {
+    if (h <= 0) return false;
+    const auto trop_pres = [&](std::int32_t j) {
+      const double dy = y - sites[2 * std::size_t(j)], dz = z - sites[2 * std::size_t(j) + 1];
+      return dy * dy + dz * dz < seuil;
+    };
+    for (const std::int32_t j : dehors)
+      if (trop_pres(j)) return true;
+    std::int64_t iy = 0, iz = 0;
+    seau(y, z, iy, iz);
+    for (std::int64_t a = std::max<std::int64_t>(iy - 1, 0); a <= std::min(iy + 1, ny - 1); ++a)
+      for (std::int64_t b = std::max<std::int64_t>(iz - 1, 0); b <= std::min(iz + 1, nz - 1); ++b)
+        for (const std::int32_t j : seaux[std::size_t(a * nz + b)])
+          if (trop_pres(j)) return true;
+    return false;
+  };
   for (int rejets = 0; rejets < 100;) {
     const double r1 = QOR_ALEATOIRE_MOD::QOR_ALEATOIRE(), r2 = QOR_ALEATOIRE_MOD::QOR_ALEATOIRE();
     const double y = ymin + r1 * (ymax - ymin), z = zmin + r2 * (zmax - zmin);
     if (!LOC_PERIMETRE_ESTDANSPERIMETRE(p.v, 2, y, z)) continue;
-    bool proche = false;
-    for (std::size_t j = 0; j + 1 < sites.size() && !proche && h > 0; j += 2) {
-      const double dy = y - sites[j], dz = z - sites[j + 1];
-      proche = dy * dy + dz * dz < seuil;
-    }
-    if (proche) {
+    if (proche(y, z)) {
       ++rejets;
     } else {
       sites.push_back(y), sites.push_back(z);
+      ranger(sites.size() / 2 - 1);
       rejets = 0;
     }
   }

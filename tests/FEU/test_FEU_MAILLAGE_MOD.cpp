@@ -429,7 +429,7 @@ TEST_F(EchangeVoronoiTest, FichierDesSitesEtProgrammeAbsent) {
 // tables, the region lines of the sites written whatever the count says.
 TEST_F(EchangeVoronoiTest, LectureDesRegionsEtDesAretes) {
   const std::string sortie =
-      "2\n9 7 1\n-10.101 -10.101\n1 0\n2 0\n3 0\n4 0\n5 0\n6 0\n7 0\n8 0\n"
+      "2\n9 2 1\n-10.101 -10.101\n1 0\n2 0\n3 0\n4 0\n5 0\n6 0\n7 0\n8 0\n"
       "5 0 7 3 4 12\n3 1 2 3\n"
       "2\n4 2 17 3 8\n4 0 1 1 2\n";
   // Vertex 12 is beyond the 9 announced: refused as no diagram.
@@ -440,10 +440,10 @@ TEST_F(EchangeVoronoiTest, LectureDesRegionsEtDesAretes) {
   EXPECT_EQ(ier, 1);
   EXPECT_EQ(std::string(message.data(), 29), "not an output of qvoronoi.exe");
   std::string juste = sortie;
-  juste.replace(juste.find("9 7 1"), 5, "13 7 1");
+  juste.replace(juste.find("9 2 1"), 5, "13 2 1");
   juste.replace(juste.find("8 0\n"), 4, "8 0\n9 0\n10 0\n11 0\n12 0\n");
   LOC_ECHANGE_VORONOI(sites, 18, v, ier, message, FAUX_QVORONOI(juste));
-  // 18 sites written but only 2 region lines: the ridges part is read as regions.
+  // 18 sites written, a diagram of 2 regions: not this exchange's.
   EXPECT_EQ(ier, 1);
   LOC_ECHANGE_VORONOI(sites, 2, v, ier, message, FAUX_QVORONOI(juste));
   EXPECT_EQ(ier, 1);  // site 17 of a ridge beyond the 2 sites
