@@ -1046,7 +1046,13 @@ Point pied(Point p, Point d, Point q) { return p + (scalaire(q - p, d) / scalair
 // each vertex S1 on the bisector at h/2 of both sides and its two mirrors;
 // along each side, pairs of an inside site at h/2 from the side and its
 // mirror, no closer than 0.7 h.
-void LOC_SITES_DU_BORD(const Table& p, double h, std::vector<double>& sites) {
+// A reflex corner of the perimeter and the radius of its three sites' circle.
+struct CoinRentrant {
+  Point P;
+  double rayon;
+};
+
+void LOC_SITES_DU_BORD(const Table& p, double h, std::vector<double>& sites, std::vector<CoinRentrant>& rentrants) {
   const std::int32_t np = p.n();
   // Per side: inside near its start, its mirror, inside near its end, its mirror.
   std::vector<std::array<Point, 4>> cotes(std::size_t(np) + 1);
@@ -1065,6 +1071,7 @@ void LOC_SITES_DU_BORD(const Table& p, double h, std::vector<double>& sites) {
     } else {
       cotes[std::size_t(k)][0] = S3, cotes[std::size_t(k)][1] = S1;
       cotes[std::size_t(j)][2] = S2, cotes[std::size_t(j)][3] = S1;
+      rentrants.push_back({P, norme(S1 - P)});
     }
   }
   for (std::int32_t k = 1; k <= np; ++k) {
@@ -1079,11 +1086,14 @@ void LOC_SITES_DU_BORD(const Table& p, double h, std::vector<double>& sites) {
 }
 
 // Random sites inside the cut perimeter, no closer than about 0.894 h to any
-// site, until 100 inside candidates in a row were too close. The sites are
+// site nor inside the circle of a reflex corner's three sites (a site there
+// would take the corner from them, and the boundary would leave the
+// perimeter), until 100 inside candidates in a row were refused. The sites are
 // kept in square buckets of side h, so a candidate is compared with the
 // sites of the 3 x 3 buckets around it only (the threshold is below h): the
 // same sites as a comparison with all of them.
-void LOC_SITES_INTERIEURS(const Table& p, double h, std::vector<double>& sites) {
+void LOC_SITES_INTERIEURS(const Table& p, double h, std::vector<double>& sites,
+                          const std::vector<CoinRentrant>& rentrants) {
   double ymin = 0, ymax = 0, zmin = 0, zmax = 0;
   LOC_PERIMETRE_GETBOUNDINGBOX(p.v, 2, ymin, ymax, zmin, zmax);
   const double seuil = double(0.8f) * h * h;
@@ -1132,7 +1142,10 @@ void LOC_SITES_INTERIEURS(const Table& p, double h, std::vector<double>& sites) 
     const double r1 = QOR_ALEATOIRE_MOD::QOR_ALEATOIRE(), r2 = QOR_ALEATOIRE_MOD::QOR_ALEATOIRE();
     const double y = ymin + r1 * (ymax - ymin), z = zmin + r2 * (zmax - zmin);
     if (!LOC_PERIMETRE_ESTDANSPERIMETRE(p.v, 2, y, z)) continue;
-    if (proche(y, z)) {
+    const bool dans_un_coin = std::any_of(rentrants.begin(), rentrants.end(), [&](const CoinRentrant& c) {
+      return norme(Point{y, z} - c.P) <= c.rayon;
+    });
+    if (dans_un_coin || proche(y, z)) {
       ++rejets;
     } else {
       sites.push_back(y), sites.push_back(z);
@@ -1250,6 +1263,76 @@ void LOC_SENS_DES_CELLULES(FEU_MAILLAGE_TYPE& m, int& controle) {
   }
 }
 
+// The distance from M to the segment [A, B].
+double LOC_DISTANCE_SEGMENT(Point M, Point A, Point B) {
+  const Point d = B - A;
+  const double l2 = scalaire(d, d);
+  const double t = l2 > 0 ? std::clamp(scalaire(M - A, d) / l2, 0.0, 1.0) : 0.0;
+  return norme(M - (A + t * d));
+}
+
+// What the site construction needs of the cut perimeter: no side shorter
+// than the step, no three successive points on a line (no corner to place
+// sites around), no two sides that do not meet closer than the step (the
+// sites of the one and the mirrors of the other would mix). "" when it
+// holds, else what is wrong.
+std::string LOC_PERIMETRE_MAILLABLE(const Table& p, double h) {
+  const std::int32_t n = p.n();
+  const auto point = [&](std::int32_t k) { return Point{p.y(k), p.z(k)}; };
+  for (std::int32_t k = 1; k <= n; ++k) {
+    const Point P = point(k), A = point(p.pred(k)), B = point(p.succ(k));
+    const double la = norme(A - P), lb = norme(B - P);
+    if (lb < h) return "cote du perimetre plus court que le pas de maillage";
+    const double croix = ((A - P).y * (B - P).z - (A - P).z * (B - P).y) / (la * lb);
+    if (std::fabs(croix) < 1e-9 && scalaire(A - P, B - P) < 0) return "trois points du perimetre alignes";
+  }
+  for (std::int32_t i = 1; i <= n; ++i)
+    for (std::int32_t j = i + 2; j <= n; ++j) {
+      if (i == 1 && j == n) continue;  // the sides from point 1 and to it meet there
+      const Point a = point(i), b = point(p.succ(i)), c = point(j), d = point(p.succ(j));
+      const double dist = std::min({LOC_DISTANCE_SEGMENT(a, c, d), LOC_DISTANCE_SEGMENT(b, c, d),
+                                    LOC_DISTANCE_SEGMENT(c, a, b), LOC_DISTANCE_SEGMENT(d, a, b)});
+      if (dist < h) return "section plus mince que le pas de maillage";
+    }
+  return {};
+}
+
+// The mesh of a polygon must have its boundary on the perimeter's sides and
+// convex cells holding their points: a site set too coarse for the polygon
+// gives neither.
+bool LOC_MAILLAGE_FIDELE(const FEU_MAILLAGE_TYPE& m, std::span<const double> PERIMETRE) {
+  const Table p{PERIMETRE, 3};
+  double ymin = 0, ymax = 0, zmin = 0, zmax = 0;
+  LOC_PERIMETRE_GETBOUNDINGBOX(PERIMETRE, 3, ymin, ymax, zmin, zmax);
+  const double tol = 1e-7 * std::max(ymax - ymin, zmax - zmin);
+  const auto sur_le_bord = [&](double y, double z) {
+    for (std::int32_t k = 1; k <= p.n(); ++k)
+      if (LOC_DISTANCE_SEGMENT(Point{y, z}, Point{p.y(k), p.z(k)}, Point{p.y(p.succ(k)), p.z(p.succ(k))}) <= tol)
+        return true;
+    return false;
+  };
+  for (std::int32_t f = 1; f <= m.NBFACETSTOTAL; ++f) {
+    if (m.cote(3, f) != 0) continue;
+    for (int r = 1; r <= 2; ++r)
+      if (!sur_le_bord(m.sommet(1, m.extremite(r, f)), m.sommet(2, m.extremite(r, f)))) return false;
+  }
+  for (std::int32_t c = 1; c <= m.NBMAILLES; ++c) {
+    const int n = m.NBFACETS[std::size_t(c - 1)];
+    for (int k = 1; k <= n; ++k) {
+      std::int32_t a = 0, b = 0, b2 = 0, unused = 0;
+      LOC_EXTREMITES(m, c, k, a, b);
+      LOC_EXTREMITES(m, c, k == n ? 1 : k + 1, unused, b2);
+      const Point u{m.sommet(1, b) - m.sommet(1, a), m.sommet(2, b) - m.sommet(2, a)};
+      const Point v{m.sommet(1, b2) - m.sommet(1, b), m.sommet(2, b2) - m.sommet(2, b)};
+      // Its point on the left of every facet, and every turn to the left.
+      const Point w{m.point(1, c) - m.sommet(1, a), m.point(2, c) - m.sommet(2, a)};
+      if (u.y * w.z - u.z * w.y < 0.0) return false;
+      if (u.y * v.z - u.z * v.y < -1e-12 * (scalaire(u, u) + scalaire(v, v))) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 void FEU_MAILLAGE_PERIMETRE3D(FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> PERIMETRE, double h, int& ier,
@@ -1262,15 +1345,20 @@ void FEU_MAILLAGE_PERIMETRE3D(FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const doubl
   LOC_DETECTSYMMETRY(PERIMETRE, sym_y, sym_z, decoupe, ier, message);
   if (ier != 0) return;
   const Table p{decoupe, 2};
+  if (const std::string refus = LOC_PERIMETRE_MAILLABLE(p, h); !refus.empty()) {
+    ier = FM_INDEX;
+    return LOC_MESSAGE(message, refus);
+  }
   std::vector<double> sites;
+  std::vector<CoinRentrant> rentrants;
   try {
-    LOC_SITES_DU_BORD(p, h, sites);
+    LOC_SITES_DU_BORD(p, h, sites, rentrants);
   } catch (const std::bad_alloc&) {
     ier = 1000;
     return LOC_MESSAGE(message, TEXTE_MEMOIRE);
   }
   try {
-    LOC_SITES_INTERIEURS(p, h, sites);
+    LOC_SITES_INTERIEURS(p, h, sites, rentrants);
   } catch (const std::bad_alloc&) {
     return LOC_MANQUE(ier, message);
   }
@@ -1293,7 +1381,7 @@ void FEU_MAILLAGE_PERIMETRE3D(FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const doubl
   LOC_AFFECTE_EXPO(m, PERIMETRE);
   // A mesh that fails its checks is refused, not handed to the diffusion.
   LOC_MAILLAGE_CHECKOKFORDIFFUSION(m, ier);
-  if (controle != 0 || ier != 0) {
+  if (controle != 0 || ier != 0 || !LOC_MAILLAGE_FIDELE(m, PERIMETRE)) {
     ier = FM_INDEX;
     return LOC_MESSAGE(message, "maillage de la section incoherent");
   }

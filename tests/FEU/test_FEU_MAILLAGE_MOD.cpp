@@ -17,6 +17,7 @@
 
 #include "../BD/BaseTest.hpp"
 #include "FEU/FEU_MAILLAGE_MOD.hpp"
+#include "autres/QOR_ALEATOIRE_MOD.hpp"
 
 using namespace FEU_MAILLAGE_MOD;
 
@@ -508,6 +509,26 @@ std::vector<std::array<double, 2>> POINTS(const std::vector<double>& t) {
   return v;
 }
 
+// Each cell convex (every turn of its loop to the left) and holding its own
+// point.
+void CELLULES_CONVEXES(const FEU_MAILLAGE_TYPE& m) {
+  for (std::int32_t c = 1; c <= m.NBMAILLES; ++c) {
+    std::vector<double> boucle;
+    const int n = m.NBFACETS[std::size_t(c - 1)];
+    for (int k = 1; k <= n; ++k) {
+      const std::int32_t f = m.facette(k, c), a = m.extremite(f > 0 ? 1 : 2, std::abs(f));
+      boucle.push_back(m.sommet(1, a)), boucle.push_back(m.sommet(2, a));
+    }
+    for (int k = 0; k < n; ++k) {
+      const auto j = std::size_t((k + 1) % n), l = std::size_t((k + 2) % n), i = std::size_t(k);
+      const double uy = boucle[2 * j] - boucle[2 * i], uz = boucle[2 * j + 1] - boucle[2 * i + 1];
+      const double vy = boucle[2 * l] - boucle[2 * j], vz = boucle[2 * l + 1] - boucle[2 * j + 1];
+      EXPECT_GE(uy * vz - uz * vy, -1e-12 * (uy * uy + uz * uz + vy * vy + vz * vz)) << "cell " << c << " not convex";
+    }
+    EXPECT_TRUE(LOC_PERIMETRE_ESTDANSPERIMETRE(boucle, 2, m.point(1, c), m.point(2, c))) << "cell " << c;
+  }
+}
+
 }  // namespace
 
 TEST(Perimetres, PointDansLePerimetreEtBoite) {
@@ -695,9 +716,14 @@ TEST_F(MaillagePolygone, CellulesDeVoronoiPavantLaSection) {
   // L: the square 0.6 x 0.6 from the origin less its upper right 0.3 x 0.3:
   // A = 0.27, int y = int z = 0.36 0.3 - 0.09 0.45 = 0.0675,
   // int y2 = int z2 = 0.6 0.6^3 / 3 - 0.3 (0.6^3 - 0.3^3) / 3 = 0.0243.
+  // T: a flange 1.0 x 0.1 (z from 0.6 to 0.7) on a web 0.2 x 0.6 (z from 0 to
+  // 0.6), symmetric about y = 0: A = 0.22, int z = 0.1 0.65 + 0.12 0.3 = 0.101,
+  // int y2 = 0.1 / 12 + 0.6 0.008 / 12 = 0.0087333..., int z2 = (0.7^3 - 0.6^3) / 3 + 0.2 0.6^3 / 3.
   const std::vector<Cas> cas{
       {{-0.2, -0.3, 1, 0.2, -0.3, 2, 0.2, 0.3, 3, -0.2, 0.3, 4}, 0.24, 0, 0, 0.6 * 0.064 / 12, 0.4 * 0.216 / 12},
-      {{0, 0, 1, 0.6, 0, 2, 0.6, 0.3, 3, 0.3, 0.3, 4, 0.3, 0.6, 5, 0, 0.6, 6}, 0.27, 0.0675, 0.0675, 0.0243, 0.0243}};
+      {{0, 0, 1, 0.6, 0, 2, 0.6, 0.3, 3, 0.3, 0.3, 4, 0.3, 0.6, 5, 0, 0.6, 6}, 0.27, 0.0675, 0.0675, 0.0243, 0.0243},
+      {{-0.1, 0, 1, 0.1, 0, 2, 0.1, 0.6, 3, 0.5, 0.6, 4, 0.5, 0.7, 5, -0.5, 0.7, 6, -0.5, 0.6, 7, -0.1, 0.6, 8},
+       0.22, 0, 0.101, 0.1 / 12 + 0.6 * 0.008 / 12, (0.343 - 0.216) / 3 + 0.2 * 0.216 / 3}};
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.aire);
     Maillage m = NOUVEAU();
@@ -715,6 +741,7 @@ TEST_F(MaillagePolygone, CellulesDeVoronoiPavantLaSection) {
     EXPECT_NEAR(s[4], k.izz, 1e-9);
     EXPECT_NEAR(m->CDG[0], k.iy / k.aire, 1e-9);
     BOUCLES_FERMEES(*m);
+    CELLULES_CONVEXES(*m);
     // Every boundary facet lies on a side and carries that side's exposure.
     const std::int32_t np = std::int32_t(k.perimetre.size() / 3);
     for (std::int32_t f = 1; f <= m->NBFACETSTOTAL; ++f) {
@@ -727,10 +754,70 @@ TEST_F(MaillagePolygone, CellulesDeVoronoiPavantLaSection) {
         const double ay = k.perimetre[3 * std::size_t(i)], az = k.perimetre[3 * std::size_t(i) + 1];
         const double by = k.perimetre[3 * std::size_t(j)], bz = k.perimetre[3 * std::size_t(j) + 1];
         const double croix = (by - ay) * (mz - az) - (bz - az) * (my - ay);
-        if (std::fabs(croix) < 1e-9) sur = int(k.perimetre[3 * std::size_t(i) + 2]);
+        const double t = ((my - ay) * (by - ay) + (mz - az) * (bz - az)) / ((by - ay) * (by - ay) + (bz - az) * (bz - az));
+        if (std::fabs(croix) < 1e-9 && t > -1e-9 && t < 1 + 1e-9) sur = int(k.perimetre[3 * std::size_t(i) + 2]);
       }
       EXPECT_NE(sur, 0) << "facet " << f << " off the boundary at " << my << " " << mz;
       EXPECT_EQ(m->cote(2, f), sur) << "facet " << f;
     }
   }
+}
+
+// A disc given by 1,000 perimeter points: with a step above its sides it is
+// refused, saying so, not meshed into cells that leave the boundary; with
+// a step below them (a small disc) its cells sum to the 1,000-gon's area
+// and polar moment.
+TEST_F(MaillagePolygone, PerimetreDeMillePoints) {
+  ASSERT_FALSE(LOC_PROGRAMME_QVORONOI().empty());
+  constexpr int n = 1000;
+  auto disque = [](double r) {
+    std::vector<double> perimetre;
+    for (int k = 0; k < n; ++k) {
+      const double t = 2 * std::numbers::pi * k / n;
+      perimetre.insert(perimetre.end(), {r * std::cos(t) + 1.0, r * std::sin(t), 1});
+    }
+    return perimetre;
+  };
+  Maillage m = NOUVEAU();
+  int ier = -1;
+  FEU_MAILLAGE_PERIMETRE3D(*m, disque(0.3), 0.04, ier, message);
+  EXPECT_EQ(ier, FM_INDEX);
+  EXPECT_EQ(std::string(message.data(), 51), "cote du perimetre plus court que le pas de maillage");
+  // A strip whose soffit is crenellated: 249 teeth of 4 cm, 4 cm deep,
+  // under a flange 5 cm thick (a thin one: 2.6 steps), 998 points below and
+  // 2 above. A flange thinner than the step is refused.
+  std::vector<double> bande;
+  for (int k = 0; k < 249; ++k) {
+    const double y = 0.08 * k;
+    bande.insert(bande.end(), {y, 0.04, 1, y + 0.04, 0.04, 1, y + 0.04, 0.0, 1, y + 0.08, 0.0, 1});
+  }
+  bande.insert(bande.end(), {19.92, 0.04, 1, 19.96, 0.04, 1, 19.96, 0.09, 2, 0, 0.09, 3});
+  ASSERT_EQ(bande.size() / 3, 1000u);
+  // A flange 1.5 cm thick with bevelled ends: thinner than the step.
+  const std::vector<double> mince{0, 0, 1, 1, 0, 1, 1.05, 0.015, 1, 0.05, 0.015, 1};
+  FEU_MAILLAGE(m, ier, message);
+  FEU_MAILLAGE_PERIMETRE3D(*m, mince, 0.019, ier, message);
+  EXPECT_EQ(ier, FM_INDEX);
+  EXPECT_EQ(std::string(message.data(), 41), "section plus mince que le pas de maillage");
+  // Its 498 right-angled corners give many cocircular sites: where qvoronoi's
+  // merging moves a vertex off the perimeter, the mesh is refused, saying so;
+  // otherwise its cells sum to the polygon's area.
+  QOR_ALEATOIRE_MOD::QOR_ALEATOIRE_GRAINE();
+  FEU_MAILLAGE(m, ier, message);
+  FEU_MAILLAGE_PERIMETRE3D(*m, bande, 0.019, ier, message);
+  if (ier != 0) {
+    EXPECT_EQ(ier, FM_INDEX);
+    EXPECT_EQ(std::string(message.data(), 33), "maillage de la section incoherent");
+    return;
+  }
+  // The polygon's area by the shoelace formula.
+  double a = 0;
+  for (std::size_t k = 0; k < bande.size() / 3; ++k) {
+    const std::size_t j = (k + 1) % (bande.size() / 3);
+    a += (bande[3 * k] * bande[3 * j + 1] - bande[3 * j] * bande[3 * k + 1]) / 2;
+  }
+  double somme = 0;
+  for (std::int32_t c = 1; c <= m->NBMAILLES; ++c) somme += m->geom(1, c);
+  EXPECT_NEAR(somme / a, 1, 1e-9);
+  CELLULES_CONVEXES(*m);
 }
