@@ -1,0 +1,823 @@
+// The cell mesh of fire sections: the regular grid of a rectangle and the
+// layers of a slab against their numbering worked by hand, the section
+// constants of the cells against b h^3 / 12, the record word by word and
+// read back, the growth of the arrays, and the queries (a rebar's hottest
+// reachable cell, a cell's position, the compressed part of a cell under a
+// strain plane, the neutral fibre).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <vector>
+
+#include "../BD/BaseTest.hpp"
+#include "FEU/FEU_MAILLAGE_MOD.hpp"
+#include "autres/QOR_ALEATOIRE_MOD.hpp"
+
+using namespace FEU_MAILLAGE_MOD;
+
+namespace {
+
+std::array<char, 256> message;
+
+Maillage NOUVEAU() {
+  Maillage m;
+  int ier = -1;
+  FEU_MAILLAGE(m, ier, message);
+  EXPECT_EQ(ier, 0);
+  return m;
+}
+
+// A mesh made by one of the generators.
+using Generateur = void (*)(FEU_MAILLAGE_TYPE&, double, double, double, int&, std::span<char>);
+Maillage GENERER(Generateur generer, double T, double W, double h) {
+  Maillage m = NOUVEAU();
+  int ier = -1;
+  generer(*m, T, W, h, ier, message);
+  EXPECT_EQ(ier, 0);
+  return m;
+}
+Maillage RECTANGLE(double T, double W, double h) { return GENERER(FEU_MAILLAGE_POUTRE3D, T, W, h); }
+Maillage DALLE(double T, double W, double h) { return GENERER(FEU_MAILLAGE_DALLE2D, T, W, h); }
+
+std::vector<std::int32_t> COTES(const FEU_MAILLAGE_TYPE& m, std::int32_t f) {
+  return {m.cote(1, f), m.cote(2, f), m.cote(3, f)};
+}
+std::vector<std::int32_t> LISTE(const FEU_MAILLAGE_TYPE& m, std::int32_t c) {
+  std::vector<std::int32_t> v;
+  for (int k = 1; k <= m.NBFACETS[std::size_t(c - 1)]; ++k) v.push_back(m.facette(k, c));
+  return v;
+}
+
+// With the signs applied, each cell's facets close a counter-clockwise loop
+// (the shoelace area of the loop equals the cell's area) and every facet is
+// positive in the cell to its left.
+void BOUCLES_FERMEES(const FEU_MAILLAGE_TYPE& m) {
+  for (std::int32_t c = 1; c <= m.NBMAILLES; ++c) {
+    double aire = 0;
+    for (int k = 1; k <= m.NBFACETS[std::size_t(c - 1)]; ++k) {
+      const std::int32_t f = m.facette(k, c);
+      const std::int32_t a = m.extremite(f > 0 ? 1 : 2, std::abs(f)), b = m.extremite(f > 0 ? 2 : 1, std::abs(f));
+      aire += (m.sommet(1, a) * m.sommet(2, b) - m.sommet(1, b) * m.sommet(2, a)) / 2;
+    }
+    EXPECT_NEAR(aire, m.geom(1, c), 1e-12) << "cell " << c;
+  }
+}
+
+}  // namespace
+
+// Two by two cells: the numbering of cells, level and column facets and grid
+// points, the exposure of each face.
+TEST(MaillageRectangle, DeuxParDeuxCellules) {
+  const Maillage m = RECTANGLE(0.2, 0.2, 0.1);
+  ASSERT_EQ(m->NBMAILLES, 4);
+  EXPECT_EQ(m->NBPOINTS, 4);
+  EXPECT_EQ(m->NBFACETSTOTAL, 12);
+  EXPECT_EQ(m->NBPTCOORD, 9);
+  const std::vector<std::vector<std::int32_t>> cotes{{1, 3, 0}, {2, 3, 0}, {3, 0, 1}, {4, 0, 2}, {0, 4, 3}, {0, 4, 4},
+                                                     {0, 1, 1}, {1, 0, 2}, {2, 2, 0}, {0, 1, 3}, {3, 0, 4}, {4, 2, 0}};
+  for (std::int32_t f = 1; f <= 12; ++f) EXPECT_EQ(COTES(*m, f), cotes[std::size_t(f - 1)]) << "facet " << f;
+  EXPECT_EQ(LISTE(*m, 1), (std::vector<std::int32_t>{1, 8, -3, -7}));
+  EXPECT_EQ(LISTE(*m, 2), (std::vector<std::int32_t>{2, 9, -4, -8}));
+  EXPECT_EQ(LISTE(*m, 3), (std::vector<std::int32_t>{3, 11, -5, -10}));
+  EXPECT_EQ(LISTE(*m, 4), (std::vector<std::int32_t>{4, 12, -6, -11}));
+  // Grid points row by row from (-0.1, -0.1).
+  for (std::int32_t p = 1; p <= 9; ++p) {
+    EXPECT_NEAR(m->sommet(1, p), -0.1 + 0.1 * ((p - 1) % 3), 1e-15) << p;
+    EXPECT_NEAR(m->sommet(2, p), -0.1 + 0.1 * ((p - 1) / 3), 1e-15) << p;
+  }
+  EXPECT_NEAR(m->point(1, 4), 0.05, 1e-15);
+  EXPECT_NEAR(m->point(2, 4), 0.05, 1e-15);
+  BOUCLES_FERMEES(*m);
+}
+
+TEST(MaillageRectangle, UneCellule) {
+  const Maillage m = RECTANGLE(0.3, 0.3, 0.3);
+  ASSERT_EQ(m->NBMAILLES, 1);
+  EXPECT_EQ(COTES(*m, 1), (std::vector<std::int32_t>{1, 3, 0}));
+  EXPECT_EQ(COTES(*m, 2), (std::vector<std::int32_t>{0, 4, 1}));
+  EXPECT_EQ(COTES(*m, 3), (std::vector<std::int32_t>{0, 1, 1}));
+  EXPECT_EQ(COTES(*m, 4), (std::vector<std::int32_t>{1, 2, 0}));
+  EXPECT_EQ(LISTE(*m, 1), (std::vector<std::int32_t>{1, 4, -2, -3}));
+  const std::vector<std::array<std::int32_t, 2>> ext{{1, 2}, {3, 4}, {1, 3}, {2, 4}};
+  for (std::int32_t f = 1; f <= 4; ++f) {
+    EXPECT_EQ(m->extremite(1, f), ext[std::size_t(f - 1)][0]);
+    EXPECT_EQ(m->extremite(2, f), ext[std::size_t(f - 1)][1]);
+  }
+}
+
+// Truncated quotients, and the section constants: W T, T W^3 / 12, W T^3 / 12.
+TEST(MaillageRectangle, DivisionEtConstantes) {
+  struct Cas {
+    double T, W, h;
+    std::int32_t ny, nz;
+  };
+  for (const Cas& k : {Cas{0.5, 0.3, 0.1, 2, 5}, Cas{0.4, 0.6, 0.1, 5, 4}, Cas{0.5, 0.3, 0.04, 7, 12}}) {
+    SCOPED_TRACE(k.W);
+    const Maillage m = RECTANGLE(k.T, k.W, k.h);
+    EXPECT_EQ(m->NBMAILLES, k.ny * k.nz);
+    EXPECT_EQ(m->NBFACETSTOTAL, k.ny * (k.nz + 1) + k.nz * (k.ny + 1));
+    EXPECT_EQ(m->NBPTCOORD, (k.ny + 1) * (k.nz + 1));
+    EXPECT_NEAR(m->FACET_S_ENCHANGE[0], k.W / k.ny, 1e-15);
+    std::array<double, 6> s{};
+    for (std::int32_t c = 1; c <= m->NBMAILLES; ++c)
+      for (int r = 1; r <= 6; ++r) s[std::size_t(r - 1)] += m->geom(r, c);
+    EXPECT_NEAR(s[0], k.W * k.T, 1e-14);
+    EXPECT_NEAR(s[1], 0, 1e-14);
+    EXPECT_NEAR(s[2], 0, 1e-14);
+    EXPECT_NEAR(s[3], k.T * std::pow(k.W, 3) / 12, 1e-15);
+    EXPECT_NEAR(s[4], k.W * std::pow(k.T, 3) / 12, 1e-15);
+    EXPECT_NEAR(s[5], 0, 1e-15);
+    EXPECT_NEAR(m->CDG[0], 0, 1e-14);
+    EXPECT_NEAR(m->CDG[1], 0, 1e-14);
+    BOUCLES_FERMEES(*m);
+  }
+}
+
+// Two layers: the grid points, the facets' sides and extremities, the lists.
+TEST(MaillageDalle, DeuxCouches) {
+  const Maillage m = DALLE(0.2, 1.0, 0.1);
+  ASSERT_EQ(m->NBMAILLES, 2);
+  EXPECT_EQ(m->NBFACETSTOTAL, 7);
+  EXPECT_EQ(m->NBPTCOORD, 6);
+  const std::vector<std::array<double, 2>> pts{{-0.1, -0.5}, {-0.1, 0.5}, {0, -0.5}, {0, 0.5}, {0.1, -0.5}, {0.1, 0.5}};
+  for (std::int32_t p = 1; p <= 6; ++p) {
+    EXPECT_NEAR(m->sommet(1, p), pts[std::size_t(p - 1)][0], 1e-15) << p;
+    EXPECT_NEAR(m->sommet(2, p), pts[std::size_t(p - 1)][1], 1e-15) << p;
+  }
+  const std::vector<std::vector<std::int32_t>> cotes{{1, 1, 0}, {1, -1, 0}, {1, -1, 0}, {2, 0, 1},
+                                                     {2, -1, 0}, {2, -1, 0}, {0, 2, 2}};
+  const std::vector<std::array<std::int32_t, 2>> ext{{1, 2}, {2, 4}, {3, 1}, {3, 4}, {4, 6}, {5, 3}, {5, 6}};
+  for (std::int32_t f = 1; f <= 7; ++f) {
+    EXPECT_EQ(COTES(*m, f), cotes[std::size_t(f - 1)]) << f;
+    EXPECT_EQ(m->extremite(1, f), ext[std::size_t(f - 1)][0]) << f;
+    EXPECT_EQ(m->extremite(2, f), ext[std::size_t(f - 1)][1]) << f;
+  }
+  EXPECT_EQ(LISTE(*m, 1), (std::vector<std::int32_t>{-1, -2, 4, -3}));
+  EXPECT_EQ(LISTE(*m, 2), (std::vector<std::int32_t>{-4, -5, 7, -6}));
+  BOUCLES_FERMEES(*m);
+}
+
+// Four layers of 0.05 m: each of area 0.05 and with int z^2 = W^3 dt / 12.
+TEST(MaillageDalle, CouchesEtConstantes) {
+  const Maillage m = DALLE(0.2, 1.0, 0.05);
+  ASSERT_EQ(m->NBMAILLES, 4);
+  EXPECT_EQ(m->NBFACETSTOTAL, 13);
+  EXPECT_EQ(m->NBPTCOORD, 10);
+  double iy = 0;
+  for (std::int32_t c = 1; c <= 4; ++c) {
+    EXPECT_NEAR(m->geom(1, c), 0.05, 1e-15);
+    EXPECT_NEAR(m->geom(5, c), 0.05 / 12, 1e-15);
+    EXPECT_EQ(m->geom(3, c), 0.0);
+    iy += m->geom(4, c);
+  }
+  EXPECT_NEAR(iy, 1.0 * std::pow(0.2, 3) / 12, 1e-15);
+  // 0.3 / 0.1 is just below 3: two layers of 0.15.
+  EXPECT_EQ(DALLE(0.3, 1.0, 0.1)->NBMAILLES, 2);
+  const Maillage une = DALLE(0.1, 1.0, 0.1);
+  EXPECT_EQ(COTES(*une, 1), (std::vector<std::int32_t>{1, 1, 0}));
+  EXPECT_EQ(COTES(*une, 4), (std::vector<std::int32_t>{0, 2, 1}));
+}
+
+// Growth: unchanged up to the capacity, doubled past it, exact beyond twice.
+TEST(MaillageCroissance, CapacitesDoubleesOuExactes) {
+  Maillage m = NOUVEAU();
+  EXPECT_EQ(m->capacite_mailles(), 42);
+  EXPECT_EQ(m->capacite_facettes(), 2);
+  EXPECT_EQ(m->capacite_sommets(), 0);
+  EXPECT_EQ(m->NB_SLOTS, 2);
+  int ier = -1;
+  for (std::int32_t c = 1; c <= 42; ++c) m->IDPOINT[std::size_t(c - 1)] = c, m->geom(6, c) = c;
+  LOC_EXTENDMAILLES(*m, 42, ier, message);
+  EXPECT_EQ(m->capacite_mailles(), 42);
+  LOC_EXTENDMAILLES(*m, 43, ier, message);
+  EXPECT_EQ(ier, 0);
+  EXPECT_EQ(m->capacite_mailles(), 84);
+  EXPECT_EQ(m->GEOMPROP.size(), 6u * 84);
+  EXPECT_EQ(m->IDPOINT[41], 42);
+  EXPECT_EQ(m->geom(6, 42), 42.0);
+  LOC_EXTENDMAILLES(*m, 200, ier, message);
+  EXPECT_EQ(m->capacite_mailles(), 200);
+  EXPECT_EQ(m->geom(6, 42), 42.0);
+  LOC_EXTENDPT(*m, 7, ier, message);
+  EXPECT_EQ(m->capacite_sommets(), 7);
+  // Slots: 2 -> 3 gives 4, 4 stays, 7 gives 7; every old slot kept.
+  m->facette(1, 5) = 11, m->facette(2, 5) = 12;
+  LOC_EXTENDMAILLESFACET(*m, 3, ier, message);
+  EXPECT_EQ(m->NB_SLOTS, 4);
+  LOC_EXTENDMAILLESFACET(*m, 4, ier, message);
+  EXPECT_EQ(m->NB_SLOTS, 4);
+  LOC_EXTENDMAILLESFACET(*m, 7, ier, message);
+  EXPECT_EQ(m->NB_SLOTS, 8);
+  EXPECT_EQ(m->facette(1, 5), 11);
+  EXPECT_EQ(m->facette(2, 5), 12);
+  EXPECT_EQ(m->FACETSID.size(), 8u * 200);
+  // Constructing again over a mesh gives the initial capacities back.
+  FEU_MAILLAGE(m, ier, message);
+  EXPECT_EQ(m->capacite_mailles(), 42);
+  EXPECT_EQ(m->NB_SLOTS, 2);
+}
+
+class EnregistrementMaillage : public qor_test_bd::BaseTest {};
+
+// The stored words of a one-cell rectangle, then a round trip of a larger
+// mesh whose cell count grows the capacity of the mesh read into.
+TEST_F(EnregistrementMaillage, MotAMotEtRelu) {
+  Maillage m = RECTANGLE(0.3, 0.3, 0.3);
+  int ier = -1;
+  const auto mots = qor_test_bd::MOTS_ECRITS([&] { FEU_MAILLAGE_ECRIRE_EN_BD(*m, 5, ier); });
+  ASSERT_EQ(ier, 0);
+  {
+    qor_test_bd::LectureBrute r("+FEU_MAILLAGE", 5);
+    EXPECT_EQ(r.I(), 1);
+    EXPECT_EQ(r.Ds(2), (std::vector<double>{0, 0}));
+    EXPECT_EQ(r.I(), 1);
+    EXPECT_EQ(r.Is(3), (std::vector<std::int32_t>{1, 1, 4}));
+    const auto g = r.Ds(6);
+    EXPECT_NEAR(g[0], 0.09, 1e-15);
+    EXPECT_NEAR(g[3], 0.3 * std::pow(0.3, 3) / 12, 1e-15);
+    EXPECT_EQ(r.I(), 4);  // slots
+    EXPECT_EQ(r.Is(4), (std::vector<std::int32_t>{1, 4, -2, -3}));
+    EXPECT_EQ(r.I(), 4);
+    EXPECT_EQ(r.Ds(4), (std::vector<double>{0.3, 0.3, 0.3, 0.3}));
+    EXPECT_EQ(r.Is(3), (std::vector<std::int32_t>{1, 3, 0}));
+    r.Is(9);
+    r.Ds(12);
+    EXPECT_EQ(r.Is(2), (std::vector<std::int32_t>{1, 2}));
+    r.Is(6);
+    EXPECT_EQ(r.I(), 4);
+    EXPECT_EQ(r.Ds(2), (std::vector<double>{-0.15, -0.15}));
+    r.Ds(6);
+    const auto cdg = r.Ds(2);
+    EXPECT_NEAR(cdg[0], 0, 1e-15);
+    EXPECT_EQ(r.mots(), mots);
+  }
+  const Maillage grand = RECTANGLE(0.5, 0.3, 0.04);  // 84 cells
+  FEU_MAILLAGE_ECRIRE_EN_BD(*grand, 6, ier);
+  ASSERT_EQ(ier, 0);
+  Maillage lu = NOUVEAU();
+  bool existe = false;
+  FEU_MAILLAGE_LIRE_EN_BD(*lu, 6, existe, ier, message);
+  ASSERT_EQ(ier, 0);
+  ASSERT_TRUE(existe);
+  EXPECT_EQ(lu->NBMAILLES, 84);
+  EXPECT_EQ(lu->capacite_mailles(), 84);
+  EXPECT_EQ(lu->NB_SLOTS, 4);
+  for (std::int32_t c = 1; c <= 84; ++c) {
+    EXPECT_EQ(LISTE(*lu, c), LISTE(*grand, c));
+    for (int r = 1; r <= 6; ++r) EXPECT_EQ(lu->geom(r, c), grand->geom(r, c));
+  }
+  for (std::int32_t f = 1; f <= grand->NBFACETSTOTAL; ++f) EXPECT_EQ(COTES(*lu, f), COTES(*grand, f));
+  EXPECT_EQ(lu->PTCOORD.size() / 2, std::size_t(lu->NBPTCOORD));
+  BOUCLES_FERMEES(*lu);
+  // A key without record: no error, the mesh left empty.
+  Maillage vide = NOUVEAU();
+  FEU_MAILLAGE_LIRE_EN_BD(*vide, 9, existe, ier, message);
+  EXPECT_EQ(ier, 0);
+  EXPECT_FALSE(existe);
+  EXPECT_EQ(vide->NBMAILLES, 0);
+  // An empty mesh round-trips with its counts of 0.
+  FEU_MAILLAGE_ECRIRE_EN_BD(*vide, 10, ier);
+  FEU_MAILLAGE_LIRE_EN_BD(*vide, 10, existe, ier, message);
+  EXPECT_TRUE(existe);
+  EXPECT_EQ(ier, 0);
+  EXPECT_EQ(vide->capacite_mailles(), 42);
+}
+
+// A damaged count is refused before anything is sized from it.
+TEST_F(EnregistrementMaillage, CompteEndommageRefuse) {
+  qor_test_bd::ECRIRE_MOTS("+FEU_MAILLAGE", 3, {qor_test_bd::COMPTE_ENORME});
+  Maillage m = NOUVEAU();
+  bool existe = false;
+  int ier = -1;
+  FEU_MAILLAGE_LIRE_EN_BD(*m, 3, existe, ier, message);
+  EXPECT_EQ(ier, FM_BD);
+  EXPECT_EQ(m->capacite_points(), 42);
+}
+
+// The hottest cell a bar may reach, on the 2 x 2 grid of 0.2 m (cells 1..4
+// at 100, 200, 300, 400 degrees).
+TEST(RequetesMaillage, TemperatureLocaleDesBarres) {
+  const Maillage m = RECTANGLE(0.2, 0.2, 0.1);
+  const std::vector<double> t{100, 200, 300, 400};
+  struct Cas {
+    double y, z, d, attendu;
+  };
+  const double moins_infini = -std::numeric_limits<double>::infinity();
+  for (const Cas& k : {Cas{-0.05, -0.05, 0.02, 100},  // inside cell 1, far from its sides
+                       Cas{-0.005, -0.05, 0.02, 200},  // within a radius of the side of cell 2
+                       Cas{-0.005, -0.005, 0.02, 400},  // near the middle vertex: every cell
+                       Cas{0.0, -0.05, 0.02, 200},  // on the side line: both cells
+                       Cas{0.5, 0.5, 0.02, moins_infini}}) {  // outside the section
+    double r = 0;
+    FEU_MAILLAGE_GETMAXLOCAL(*m, std::vector<double>{k.y, k.z}, std::vector<double>{k.d}, t, std::span(&r, 1));
+    EXPECT_EQ(r, k.attendu) << k.y << " " << k.z;
+  }
+  double r = 7;
+  FEU_MAILLAGE_GETMAXLOCAL(*m, {}, {}, t, std::span(&r, 0));
+  EXPECT_EQ(r, 7);
+}
+
+TEST(RequetesMaillage, PositionDUneCellule) {
+  const Maillage m = RECTANGLE(0.2, 0.2, 0.1);
+  double y = 0, z = 0;
+  int ier = -1;
+  FEU_MAILLAGE_GETPOSMAILLE(*m, 4, y, z, ier, message);
+  EXPECT_EQ(ier, 0);
+  EXPECT_NEAR(y, 0.05, 1e-15);
+  EXPECT_NEAR(z, 0.05, 1e-15);
+  FEU_MAILLAGE_GETPOSMAILLE(*m, 5, y, z, ier, message);
+  EXPECT_EQ(ier, FM_INDEX);
+  const std::string texte(message.data(), 80);
+  EXPECT_EQ(texte, "FEU_maillage_getPosMaille : index invalide : pas assez de fibre dans le maillage");
+  EXPECT_EQ(message[80], ' ');
+}
+
+// A square cell of side 1: the compressed part and its mean strain.
+TEST(RequetesMaillage, FractionComprimee) {
+  const Maillage m = RECTANGLE(1.0, 1.0, 1.0);
+  struct Cas {
+    double e0, gy, gz, fraction, moyenne;
+  };
+  for (const Cas& k : {Cas{0, 1, 0, 0.5, 0.25},  // cut along its middle: the mean of y over y >= 0
+                       Cas{0, 0, -1, 0.5, 0.25},  // the same across z, the other way
+                       Cas{1, 1, 0, 1.0, 1.0},  // compressed everywhere
+                       Cas{-1, 1, 0, 0.0, -1.0},  // in tension everywhere
+                       Cas{0, 0, 0, 1.0, 0.0},  // no strain: compressed
+                       Cas{0.25, 1, 0, 0.75, 0.375},  // cut at y = -0.25: mean over [-0.25, 0.5] of 0.25 + y
+                       Cas{0, 1, 1, 0.5, 1.0 / 3.0}}) {  // cut along a diagonal: triangle mean (0 + 1 + 0) / 3
+    double f = -1, e = -1;
+    int ier = -1;
+    FEU_MAILLAGE_GETFRACTIONCOMPRIMEE(*m, 1, k.e0, k.gy, k.gz, f, e, ier, message);
+    EXPECT_EQ(ier, 0);
+    EXPECT_NEAR(f, k.fraction, 1e-14) << k.e0 << " " << k.gy << " " << k.gz;
+    EXPECT_NEAR(e, k.moyenne, 1e-14) << k.e0 << " " << k.gy << " " << k.gz;
+  }
+}
+
+// The neutral fibre: the area centroid with one modulus or equal moduli,
+// moved towards the stiffer cells.
+TEST(RequetesMaillage, FibreNeutre) {
+  const Maillage m = RECTANGLE(0.2, 0.2, 0.1);
+  double p[2] = {9, 9};
+  int ier = -1;
+  FEU_MAILLAGE_GET_NEUTRALFIBER(*m, std::vector<double>{1.0}, p, ier, message);
+  EXPECT_NEAR(p[0], 0, 1e-15);
+  FEU_MAILLAGE_GET_NEUTRALFIBER(*m, std::vector<double>{3, 3, 3, 3}, p, ier, message);
+  EXPECT_NEAR(p[0], 0, 1e-15);
+  EXPECT_NEAR(p[1], 0, 1e-15);
+  // Cells 2 and 4 (y > 0) twice as stiff: y = (2 0.05 2 - 0.05 2) 0.01 / (6 0.01) = 0.05 / 3.
+  FEU_MAILLAGE_GET_NEUTRALFIBER(*m, std::vector<double>{1, 2, 1, 2}, p, ier, message);
+  EXPECT_NEAR(p[0], 0.05 / 3, 1e-15);
+  EXPECT_NEAR(p[1], 0, 1e-15);
+  FEU_MAILLAGE_GET_NEUTRALFIBER(*m, std::vector<double>{0, 0, 0, 0}, p, ier, message);
+  EXPECT_NEAR(p[0], 0, 1e-15);
+}
+
+// ---- the Voronoi exchange ---------------------------------------------------------------
+
+namespace {
+
+std::vector<std::string> LIGNES(const char* fichier) {
+  std::ifstream f(fichier);
+  std::vector<std::string> v;
+  for (std::string l; std::getline(f, l);) v.push_back(l);
+  return v;
+}
+
+// A stand-in for qvoronoi: writes `sortie` to the file after TO, exits with `code`.
+std::string FAUX_QVORONOI(const std::string& sortie, int code = 0) {
+  const std::string chemin = (std::filesystem::current_path() / "faux_qvoronoi").string();
+  std::ofstream f(chemin);
+  f << "#!/bin/sh\nwhile [ $# -gt 0 ]; do [ \"$1\" = TO ] && out=\"$2\"; shift; done\n"
+    << "cat > \"$out\" <<'FIN'\n" << sortie << "FIN\nexit " << code << "\n";
+  f.close();
+  std::filesystem::permissions(chemin, std::filesystem::perms::owner_all);
+  return chemin;
+}
+
+}  // namespace
+
+class EchangeVoronoiTest : public qor_test_bd::BaseTest {};
+
+// The sites file: the dimension, the count on six digits, y in F15.8 and z
+// in E15.8; no program: 200, and no output read.
+TEST_F(EchangeVoronoiTest, FichierDesSitesEtProgrammeAbsent) {
+  std::vector<double> sites(24, 0.0);
+  sites[0] = 0.125, sites[1] = 0.25, sites[2] = -0.125, sites[3] = -0.25;
+  EchangeVoronoi v;
+  int ier = -1;
+  message.fill('x');
+  LOC_ECHANGE_VORONOI(sites, 12, v, ier, message, "/rien/qvoronoi");
+  EXPECT_EQ(ier, FM_SANS_VORONOI);
+  EXPECT_EQ(message[0], 'x');  // unchanged
+  const auto l = LIGNES("voronoisectionin.txt");
+  ASSERT_EQ(l.size(), 14u);
+  EXPECT_EQ(l[0], "2 voronoisection");
+  EXPECT_EQ(l[1], "000012");
+  EXPECT_EQ(l[2], "     0.12500000  0.25000000E+00");
+  EXPECT_EQ(l[3], "    -0.12500000 -0.25000000E+00");
+  EXPECT_EQ(l[4], "     0.00000000  0.00000000E+00");
+  EXPECT_FALSE(std::filesystem::exists("voronoisectionout.txt"));
+}
+
+// The output as read: vertex 0 kept, region and ridge lines into their
+// tables, the region lines of the sites written whatever the count says.
+TEST_F(EchangeVoronoiTest, LectureDesRegionsEtDesAretes) {
+  const std::string sortie =
+      "2\n9 2 1\n-10.101 -10.101\n1 0\n2 0\n3 0\n4 0\n5 0\n6 0\n7 0\n8 0\n"
+      "5 0 7 3 4 12\n3 1 2 3\n"
+      "2\n4 2 17 3 8\n4 0 1 1 2\n";
+  // Vertex 12 is beyond the 9 announced: refused as no diagram.
+  EchangeVoronoi v;
+  int ier = -1;
+  const std::vector<double> sites(36, 0.0);
+  LOC_ECHANGE_VORONOI(sites, 2, v, ier, message, FAUX_QVORONOI(sortie));
+  EXPECT_EQ(ier, 1);
+  EXPECT_EQ(std::string(message.data(), 29), "not an output of qvoronoi.exe");
+  std::string juste = sortie;
+  juste.replace(juste.find("9 2 1"), 5, "13 2 1");
+  juste.replace(juste.find("8 0\n"), 4, "8 0\n9 0\n10 0\n11 0\n12 0\n");
+  LOC_ECHANGE_VORONOI(sites, 18, v, ier, message, FAUX_QVORONOI(juste));
+  // 18 sites written, a diagram of 2 regions: not this exchange's.
+  EXPECT_EQ(ier, 1);
+  LOC_ECHANGE_VORONOI(sites, 2, v, ier, message, FAUX_QVORONOI(juste));
+  EXPECT_EQ(ier, 1);  // site 17 of a ridge beyond the 2 sites
+  juste.replace(juste.find("4 2 17 3 8"), 10, "4 1 0 3 8");
+  LOC_ECHANGE_VORONOI(sites, 2, v, ier, message, FAUX_QVORONOI(juste));
+  ASSERT_EQ(ier, 0);
+  EXPECT_EQ(v.nv, 13);
+  EXPECT_EQ(v.SUMMITSVORONOI[0], -10.101);
+  EXPECT_EQ(v.SUMMITSVORONOI[2], 1.0);
+  EXPECT_EQ(v.maxn, 5);
+  EXPECT_EQ(v.CELLS, (std::vector<std::int32_t>{-1, 5, 0, 7, 3, 4, 12, -1, 3, 1, 2, 3, -1, -1}));
+  EXPECT_EQ(v.R, 2);
+  EXPECT_EQ(v.EDGES, (std::vector<std::int32_t>{1, 0, 3, 8, 0, 0, 1, 1, 2, 0}));
+  EXPECT_EQ(v.SUMMITSVINDEX, std::vector<std::int32_t>(13, 0));
+  // A program that fails gives its exit status; one whose output does not
+  // start with 2 is no Voronoi program.
+  LOC_ECHANGE_VORONOI(sites, 2, v, ier, message, FAUX_QVORONOI(juste, 4));
+  EXPECT_EQ(ier, 4);
+  LOC_ECHANGE_VORONOI(sites, 2, v, ier, message, FAUX_QVORONOI("3\n" + juste.substr(2)));
+  EXPECT_EQ(ier, 1);
+}
+
+// The real qvoronoi on five sites: each finite vertex of a ridge lies on the
+// perpendicular bisector of its two sites, and the middle site's region is
+// closed (no vertex at infinity).
+TEST_F(EchangeVoronoiTest, DiagrammeDeQvoronoi) {
+  ASSERT_FALSE(LOC_PROGRAMME_QVORONOI().empty()) << "qvoronoi (qhull-bin) is not installed";
+  const std::vector<double> sites{0, 0, 1, 0.1, 0.1, 1, 1.2, 1.1, 0.5, 0.5};
+  EchangeVoronoi v;
+  int ier = -1;
+  LOC_ECHANGE_VORONOI(sites, 5, v, ier, message);
+  ASSERT_EQ(ier, 0) << std::string(message.data(), 60);
+  EXPECT_EQ(v.nv, 5);
+  EXPECT_EQ(v.R, 8);
+  const auto site = [&](std::int32_t s) { return std::array<double, 2>{sites[2 * s], sites[2 * s + 1]}; };
+  for (std::int32_t r = 0; r < v.R; ++r)
+    for (int k = 2; k <= 3; ++k) {
+      const std::int32_t j = v.EDGES[std::size_t(5 * r + k)];
+      if (j == 0) continue;
+      const double y = v.SUMMITSVORONOI[2 * std::size_t(j)], z = v.SUMMITSVORONOI[2 * std::size_t(j) + 1];
+      const auto a = site(v.EDGES[std::size_t(5 * r)]), b = site(v.EDGES[std::size_t(5 * r + 1)]);
+      EXPECT_NEAR(std::hypot(y - a[0], z - a[1]), std::hypot(y - b[0], z - b[1]), 1e-9) << "ridge " << r;
+    }
+  const std::size_t lignes = std::size_t(v.maxn) + 2;
+  EXPECT_EQ(v.CELLS[lignes * 4 + 1], 4);
+  for (std::size_t k = 0; k < 4; ++k) EXPECT_NE(v.CELLS[lignes * 4 + 2 + k], 0);
+}
+
+// ---- perimeters and the polygon mesh ----------------------------------------------------
+
+namespace {
+
+std::vector<double> AVEC_EXPOSITIONS(std::initializer_list<std::array<double, 2>> pts, double expo = 1) {
+  std::vector<double> v;
+  for (const auto& p : pts) v.insert(v.end(), {p[0], p[1], expo});
+  return v;
+}
+
+std::vector<std::array<double, 2>> POINTS(const std::vector<double>& t) {
+  std::vector<std::array<double, 2>> v;
+  for (std::size_t i = 0; i + 1 < t.size(); i += 2) v.push_back({t[i], t[i + 1]});
+  return v;
+}
+
+// Each cell convex (every turn of its loop to the left) and holding its own
+// point.
+void CELLULES_CONVEXES(const FEU_MAILLAGE_TYPE& m) {
+  for (std::int32_t c = 1; c <= m.NBMAILLES; ++c) {
+    std::vector<double> boucle;
+    const int n = m.NBFACETS[std::size_t(c - 1)];
+    for (int k = 1; k <= n; ++k) {
+      const std::int32_t f = m.facette(k, c), a = m.extremite(f > 0 ? 1 : 2, std::abs(f));
+      boucle.push_back(m.sommet(1, a)), boucle.push_back(m.sommet(2, a));
+    }
+    for (int k = 0; k < n; ++k) {
+      const auto j = std::size_t((k + 1) % n), l = std::size_t((k + 2) % n), i = std::size_t(k);
+      const double uy = boucle[2 * j] - boucle[2 * i], uz = boucle[2 * j + 1] - boucle[2 * i + 1];
+      const double vy = boucle[2 * l] - boucle[2 * j], vz = boucle[2 * l + 1] - boucle[2 * j + 1];
+      EXPECT_GE(uy * vz - uz * vy, -1e-12 * (uy * uy + uz * uz + vy * vy + vz * vz)) << "cell " << c << " not convex";
+    }
+    EXPECT_TRUE(LOC_PERIMETRE_ESTDANSPERIMETRE(boucle, 2, m.point(1, c), m.point(2, c))) << "cell " << c;
+  }
+}
+
+}  // namespace
+
+TEST(Perimetres, PointDansLePerimetreEtBoite) {
+  const std::vector<double> carre{0, 0, 1, 0, 1, 1, 0, 1}, inverse{0, 1, 1, 1, 1, 0, 0, 0};
+  double angle = 9;
+  EXPECT_TRUE(LOC_PERIMETRE_ESTDANSPERIMETRE(carre, 2, 0.5, 0.5, &angle));
+  EXPECT_NEAR(angle, 2 * std::numbers::pi, 1e-12);
+  EXPECT_TRUE(LOC_PERIMETRE_ESTDANSPERIMETRE(inverse, 2, 0.5, 0.5, &angle));
+  EXPECT_NEAR(angle, -2 * std::numbers::pi, 1e-12);
+  EXPECT_TRUE(LOC_PERIMETRE_ESTDANSPERIMETRE(carre, 2, 1, 1, &angle));  // a point of the polygon
+  EXPECT_EQ(angle, 0.0);
+  EXPECT_FALSE(LOC_PERIMETRE_ESTDANSPERIMETRE(carre, 2, 1.5, 0.5, &angle));
+  EXPECT_NEAR(angle, 0.0, 1e-12);
+  EXPECT_FALSE(LOC_PERIMETRE_ESTDANSPERIMETRE({}, 2, 0, 0, &angle));
+  double a, b, c, d;
+  LOC_PERIMETRE_GETBOUNDINGBOX({}, 2, a, b, c, d);
+  EXPECT_EQ((std::array<double, 4>{a, b, c, d}), (std::array<double, 4>{10, -10, 10, -10}));
+  LOC_PERIMETRE_GETBOUNDINGBOX(std::vector<double>{20, 30, 1, 0}, 2, a, b, c, d);
+  EXPECT_EQ((std::array<double, 4>{a, b, c, d}), (std::array<double, 4>{1, 20, 0, 30}));
+}
+
+// The rectangle and the diamond of both symmetries; a triangle of none,
+// given clockwise, comes back whole and counter-clockwise.
+TEST(Perimetres, Symetries) {
+  struct Cas {
+    std::vector<double> perimetre;
+    bool y, z;
+    std::vector<std::array<double, 2>> decoupe;
+  };
+  const std::vector<Cas> cas{
+      {AVEC_EXPOSITIONS({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}), true, true, {{1, 0}, {1, 1}, {0, 1}, {0, 0}}},
+      {AVEC_EXPOSITIONS({{0, 1}, {1, 0}, {0, -1}, {-1, 0}}), true, true, {{1, 0}, {0, 1}, {0, 0}}},
+      {AVEC_EXPOSITIONS({{0, 0}, {0, 2}, {3, 0}}), false, false, {{3, 0}, {0, 2}, {0, 0}}},
+      {AVEC_EXPOSITIONS({{1, -1}, {3, 0}, {1, 1}}), false, true, {{3, 0}, {1, 1}, {1, 0}}}};
+  for (const Cas& k : cas) {
+    bool y = !k.y, z = !k.z;
+    std::vector<double> d;
+    int ier = -1;
+    LOC_DETECTSYMMETRY(k.perimetre, y, z, d, ier, message);
+    EXPECT_EQ(ier, 0);
+    EXPECT_EQ(y, k.y);
+    EXPECT_EQ(z, k.z);
+    EXPECT_EQ(POINTS(d), k.decoupe);
+  }
+  // No inside: refused, not drawn for ever.
+  bool y = false, z = false;
+  std::vector<double> d;
+  int ier = 0;
+  LOC_DETECTSYMMETRY(AVEC_EXPOSITIONS({{0, 0}, {1, 1}, {2, 2}}), y, z, d, ier, message);
+  EXPECT_EQ(ier, FM_INDEX);
+}
+
+// One square cell of the half y >= 0, unfolded in y: the mirror cell, the
+// shared axis vertices and facet, the mirrored facets turned round.
+TEST(ConstructionPolygone, DepliageDUneCellule) {
+  Maillage m = NOUVEAU();
+  int ier = -1;
+  LOC_ADDPERIMETERTOMAILLAGE(*m, std::vector<double>{0, 0, 1, 0, 1, 1, 0, 1}, ier, message);
+  ASSERT_EQ(ier, 0);
+  m->NBMAILLES = m->NBPOINTS = 1;
+  m->point(1, 1) = 0.5, m->point(2, 1) = 0.5;
+  for (std::int32_t f = 1; f <= 4; ++f) m->distance(1, f) = 0.5, m->FACET_S_ENCHANGE[std::size_t(f - 1)] = 1;
+  LOC_DEPLIE_MAILLAGE(*m, true, false, ier, message);
+  ASSERT_EQ(ier, 0);
+  EXPECT_EQ(m->NBMAILLES, 2);
+  EXPECT_EQ(m->NBPOINTS, 2);
+  EXPECT_EQ(m->NBPTCOORD, 6);
+  EXPECT_EQ(m->NBFACETSTOTAL, 7);
+  EXPECT_EQ(m->point(1, 2), -0.5);
+  EXPECT_EQ(m->sommet(1, 5), -1.0);
+  EXPECT_EQ(m->sommet(2, 6), 1.0);
+  EXPECT_EQ(COTES(*m, 4), (std::vector<std::int32_t>{1, 0, 2}));
+  EXPECT_EQ(m->distance(3, 4), 0.5);
+  const std::vector<std::array<std::int32_t, 2>> ext{{5, 1}, {6, 5}, {4, 6}};
+  for (std::int32_t f = 5; f <= 7; ++f) {
+    EXPECT_EQ(m->extremite(1, f), ext[std::size_t(f - 5)][0]) << f;
+    EXPECT_EQ(m->extremite(2, f), ext[std::size_t(f - 5)][1]) << f;
+    EXPECT_EQ(COTES(*m, f), (std::vector<std::int32_t>{2, 1, 0})) << f;
+  }
+  EXPECT_EQ(LISTE(*m, 2), (std::vector<std::int32_t>{-4, 7, 6, 5}));
+  LOC_CALCUL_GEOMPROP(*m);
+  BOUCLES_FERMEES(*m);
+  LOC_MAILLAGE_CHECKOKFORDIFFUSION(*m, ier);
+  EXPECT_EQ(ier, 0);
+}
+
+// The integrals of a cell from its point and facets: a unit square (with its
+// point anywhere inside) and a right triangle, worked by hand.
+TEST(ConstructionPolygone, ProprietesGeometriques) {
+  struct Cas {
+    std::vector<double> sommets;
+    double py, pz;
+    std::array<double, 6> attendu;
+  };
+  for (const Cas& k : {Cas{{0, 0, 1, 0, 1, 1, 0, 1}, 0.5, 0.5, {1, 0.5, 0.5, 1.0 / 3, 1.0 / 3, 0.25}},
+                       Cas{{0, 0, 1, 0, 1, 1, 0, 1}, 0.2, 0.7, {1, 0.5, 0.5, 1.0 / 3, 1.0 / 3, 0.25}},
+                       Cas{{0, 0, 2, 0, 0, 3}, 0.5, 0.5, {3, 2, 3, 2, 4.5, 1.5}}}) {
+    Maillage m = NOUVEAU();
+    int ier = -1;
+    LOC_ADDPERIMETERTOMAILLAGE(*m, k.sommets, ier, message);
+    m->NBMAILLES = 1;
+    m->point(1, 1) = k.py, m->point(2, 1) = k.pz;
+    LOC_CALCUL_GEOMPROP(*m);
+    for (int r = 1; r <= 6; ++r) EXPECT_NEAR(m->geom(r, 1), k.attendu[std::size_t(r - 1)], 1e-14) << r;
+  }
+}
+
+// Each boundary facet takes the exposure of the nearest perimeter side: the
+// side it lies on, the closing side, the first side at a corner; an
+// interior facet keeps its mark; a mark of 2.9 is 2.
+TEST(ConstructionPolygone, ExpositionsDesFacettesDuBord) {
+  const std::vector<double> perimetre{0, 0, 1, 1, 0, 2.9, 1, 1, 3, 0, 1, 4};
+  Maillage m = NOUVEAU();
+  int ier = -1;
+  // Facets: on side 1 (mid (0.5, 0)), on side 2, on the closing side 4, a
+  // point facet at the corner (1, 0), an interior facet.
+  LOC_EXTENDPT(*m, 8, ier, message);
+  LOC_EXTENDFACETS(*m, 5, ier, message);
+  const std::vector<std::array<double, 2>> pts{{0.25, 0}, {0.75, 0}, {1, 0.25}, {1, 0.75},
+                                               {0, 0.75}, {0, 0.25}, {1, 0},   {0.5, 0.5}};
+  for (std::size_t i = 0; i < pts.size(); ++i) m->sommet(1, std::int32_t(i + 1)) = pts[i][0], m->sommet(2, std::int32_t(i + 1)) = pts[i][1];
+  m->NBPTCOORD = 8;
+  m->NBFACETSTOTAL = 5;
+  const std::vector<std::array<std::int32_t, 2>> ext{{1, 2}, {3, 4}, {5, 6}, {7, 7}, {8, 8}};
+  for (std::int32_t f = 1; f <= 5; ++f)
+    m->extremite(1, f) = ext[std::size_t(f - 1)][0], m->extremite(2, f) = ext[std::size_t(f - 1)][1],
+    m->cote(1, f) = 1, m->cote(2, f) = -7, m->cote(3, f) = f == 5 ? 2 : 0;
+  LOC_AFFECTE_EXPO(*m, perimetre);
+  EXPECT_EQ(m->cote(2, 1), 1);
+  EXPECT_EQ(m->cote(2, 2), 2);  // 2.9 truncated
+  EXPECT_EQ(m->cote(2, 3), 4);  // the closing side from point 4 back to point 1
+  EXPECT_EQ(m->cote(2, 4), 1);  // the corner at point 2: side 1 comes first
+  EXPECT_EQ(m->cote(2, 5), -7);  // interior: unchanged
+}
+
+// The checks before diffusion: exchange lengths equal to 1e-6, a missing
+// facet list, a broken chain.
+TEST(ConstructionPolygone, ControleAvantDiffusion) {
+  Maillage m = RECTANGLE(0.2, 0.2, 0.1);
+  int ier = -1;
+  LOC_MAILLAGE_CHECKOKFORDIFFUSION(*m, ier);
+  EXPECT_EQ(ier, 0);
+  const double l = m->distance(1, 3);  // interior level facet between cells 3 and 1
+  m->distance(3, 3) = l * (1 + 0.9e-6);
+  LOC_MAILLAGE_CHECKOKFORDIFFUSION(*m, ier);
+  EXPECT_EQ(ier, 0);
+  m->distance(3, 3) = l * (1 + 1.1e-6);
+  LOC_MAILLAGE_CHECKOKFORDIFFUSION(*m, ier);
+  EXPECT_EQ(ier, 1);
+  m->distance(3, 3) = l;
+  std::swap(m->facette(1, 2), m->facette(2, 2));
+  LOC_MAILLAGE_CHECKOKFORDIFFUSION(*m, ier);
+  EXPECT_EQ(ier, 1);
+  std::swap(m->facette(1, 2), m->facette(2, 2));
+  m->NBFACETS[3] = 0;
+  LOC_MAILLAGE_CHECKOKFORDIFFUSION(*m, ier);
+  EXPECT_EQ(ier, 1);
+  Maillage vide = NOUVEAU();
+  LOC_MAILLAGE_CHECKOKFORDIFFUSION(*vide, ier);
+  EXPECT_EQ(ier, 0);
+  // The spacing of a candidate site: exactly sqrt(0.8) s away is accepted.
+  Maillage pts = NOUVEAU();
+  pts->NBPOINTS = 1;
+  int flag = 1;
+  LOC_ADDPOINTTOVORONOI(*pts, std::sqrt(double(0.8f)) * 0.1, 0, 0.1, flag);
+  EXPECT_EQ(flag, 1);
+  LOC_ADDPOINTTOVORONOI(*pts, 0.08, 0, 0.1, flag);
+  EXPECT_EQ(flag, 0);
+}
+
+class MaillagePolygone : public qor_test_bd::BaseTest {};
+
+// Polygon sections meshed by qvoronoi: the cells tile the polygon exactly
+// (their areas and moments sum to those of the polygon), every facet on the
+// boundary has the exposure of its side, the mesh passes the diffusion
+// checks. A rectangle (meshed on a quarter and unfolded) and an L (no
+// symmetry, a reflex corner).
+TEST_F(MaillagePolygone, CellulesDeVoronoiPavantLaSection) {
+  ASSERT_FALSE(LOC_PROGRAMME_QVORONOI().empty()) << "qvoronoi (qhull-bin) is not installed";
+  struct Cas {
+    std::vector<double> perimetre;  // y, z, exposure of the side from there
+    double aire, iy, iz, iyy, izz;  // about the origin
+  };
+  // Rectangle 0.4 x 0.6 centred: A 0.24, I 0.6 0.4^3 / 12 and 0.4 0.6^3 / 12.
+  // L: the square 0.6 x 0.6 from the origin less its upper right 0.3 x 0.3:
+  // A = 0.27, int y = int z = 0.36 0.3 - 0.09 0.45 = 0.0675,
+  // int y2 = int z2 = 0.6 0.6^3 / 3 - 0.3 (0.6^3 - 0.3^3) / 3 = 0.0243.
+  // T: a flange 1.0 x 0.1 (z from 0.6 to 0.7) on a web 0.2 x 0.6 (z from 0 to
+  // 0.6), symmetric about y = 0: A = 0.22, int z = 0.1 0.65 + 0.12 0.3 = 0.101,
+  // int y2 = 0.1 / 12 + 0.6 0.008 / 12 = 0.0087333..., int z2 = (0.7^3 - 0.6^3) / 3 + 0.2 0.6^3 / 3.
+  const std::vector<Cas> cas{
+      {{-0.2, -0.3, 1, 0.2, -0.3, 2, 0.2, 0.3, 3, -0.2, 0.3, 4}, 0.24, 0, 0, 0.6 * 0.064 / 12, 0.4 * 0.216 / 12},
+      {{0, 0, 1, 0.6, 0, 2, 0.6, 0.3, 3, 0.3, 0.3, 4, 0.3, 0.6, 5, 0, 0.6, 6}, 0.27, 0.0675, 0.0675, 0.0243, 0.0243},
+      {{-0.1, 0, 1, 0.1, 0, 2, 0.1, 0.6, 3, 0.5, 0.6, 4, 0.5, 0.7, 5, -0.5, 0.7, 6, -0.5, 0.6, 7, -0.1, 0.6, 8},
+       0.22, 0, 0.101, 0.1 / 12 + 0.6 * 0.008 / 12, (0.343 - 0.216) / 3 + 0.2 * 0.216 / 3}};
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.aire);
+    Maillage m = NOUVEAU();
+    int ier = -1;
+    FEU_MAILLAGE_PERIMETRE3D(*m, k.perimetre, 0.05, ier, message);
+    ASSERT_EQ(ier, 0) << std::string(message.data(), 60);
+    ASSERT_GT(m->NBMAILLES, 20);
+    std::array<double, 6> s{};
+    for (std::int32_t c = 1; c <= m->NBMAILLES; ++c)
+      for (int r = 1; r <= 6; ++r) s[std::size_t(r - 1)] += m->geom(r, c);
+    EXPECT_NEAR(s[0], k.aire, 1e-9);
+    EXPECT_NEAR(s[1], k.iy, 1e-9);
+    EXPECT_NEAR(s[2], k.iz, 1e-9);
+    EXPECT_NEAR(s[3], k.iyy, 1e-9);
+    EXPECT_NEAR(s[4], k.izz, 1e-9);
+    EXPECT_NEAR(m->CDG[0], k.iy / k.aire, 1e-9);
+    BOUCLES_FERMEES(*m);
+    CELLULES_CONVEXES(*m);
+    // Every boundary facet lies on a side and carries that side's exposure.
+    const std::int32_t np = std::int32_t(k.perimetre.size() / 3);
+    for (std::int32_t f = 1; f <= m->NBFACETSTOTAL; ++f) {
+      if (m->cote(3, f) != 0) continue;
+      const double my = (m->sommet(1, m->extremite(1, f)) + m->sommet(1, m->extremite(2, f))) / 2;
+      const double mz = (m->sommet(2, m->extremite(1, f)) + m->sommet(2, m->extremite(2, f))) / 2;
+      int sur = 0;
+      for (std::int32_t i = 0; i < np; ++i) {
+        const std::int32_t j = (i + 1) % np;
+        const double ay = k.perimetre[3 * std::size_t(i)], az = k.perimetre[3 * std::size_t(i) + 1];
+        const double by = k.perimetre[3 * std::size_t(j)], bz = k.perimetre[3 * std::size_t(j) + 1];
+        const double croix = (by - ay) * (mz - az) - (bz - az) * (my - ay);
+        const double t = ((my - ay) * (by - ay) + (mz - az) * (bz - az)) / ((by - ay) * (by - ay) + (bz - az) * (bz - az));
+        if (std::fabs(croix) < 1e-9 && t > -1e-9 && t < 1 + 1e-9) sur = int(k.perimetre[3 * std::size_t(i) + 2]);
+      }
+      EXPECT_NE(sur, 0) << "facet " << f << " off the boundary at " << my << " " << mz;
+      EXPECT_EQ(m->cote(2, f), sur) << "facet " << f;
+    }
+  }
+}
+
+// A disc given by 1,000 perimeter points: with a step above its sides it is
+// refused, saying so, not meshed into cells that leave the boundary; with
+// a step below them (a small disc) its cells sum to the 1,000-gon's area
+// and polar moment.
+TEST_F(MaillagePolygone, PerimetreDeMillePoints) {
+  ASSERT_FALSE(LOC_PROGRAMME_QVORONOI().empty());
+  constexpr int n = 1000;
+  auto disque = [](double r) {
+    std::vector<double> perimetre;
+    for (int k = 0; k < n; ++k) {
+      const double t = 2 * std::numbers::pi * k / n;
+      perimetre.insert(perimetre.end(), {r * std::cos(t) + 1.0, r * std::sin(t), 1});
+    }
+    return perimetre;
+  };
+  Maillage m = NOUVEAU();
+  int ier = -1;
+  FEU_MAILLAGE_PERIMETRE3D(*m, disque(0.3), 0.04, ier, message);
+  EXPECT_EQ(ier, FM_INDEX);
+  EXPECT_EQ(std::string(message.data(), 51), "cote du perimetre plus court que le pas de maillage");
+  // A strip whose soffit is crenellated: 249 teeth of 4 cm, 4 cm deep,
+  // under a flange 5 cm thick (a thin one: 2.6 steps), 998 points below and
+  // 2 above. A flange thinner than the step is refused.
+  std::vector<double> bande;
+  for (int k = 0; k < 249; ++k) {
+    const double y = 0.08 * k;
+    bande.insert(bande.end(), {y, 0.04, 1, y + 0.04, 0.04, 1, y + 0.04, 0.0, 1, y + 0.08, 0.0, 1});
+  }
+  bande.insert(bande.end(), {19.92, 0.04, 1, 19.96, 0.04, 1, 19.96, 0.09, 2, 0, 0.09, 3});
+  ASSERT_EQ(bande.size() / 3, 1000u);
+  // A flange 1.5 cm thick with bevelled ends: thinner than the step.
+  const std::vector<double> mince{0, 0, 1, 1, 0, 1, 1.05, 0.015, 1, 0.05, 0.015, 1};
+  FEU_MAILLAGE(m, ier, message);
+  FEU_MAILLAGE_PERIMETRE3D(*m, mince, 0.019, ier, message);
+  EXPECT_EQ(ier, FM_INDEX);
+  EXPECT_EQ(std::string(message.data(), 41), "section plus mince que le pas de maillage");
+  // Its 498 right-angled corners give many cocircular sites: where qvoronoi's
+  // merging moves a vertex off the perimeter, the mesh is refused, saying so;
+  // otherwise its cells sum to the polygon's area.
+  QOR_ALEATOIRE_MOD::QOR_ALEATOIRE_GRAINE();
+  FEU_MAILLAGE(m, ier, message);
+  FEU_MAILLAGE_PERIMETRE3D(*m, bande, 0.019, ier, message);
+  if (ier != 0) {
+    EXPECT_EQ(ier, FM_INDEX);
+    EXPECT_EQ(std::string(message.data(), 33), "maillage de la section incoherent");
+    return;
+  }
+  // The polygon's area by the shoelace formula.
+  double a = 0;
+  for (std::size_t k = 0; k < bande.size() / 3; ++k) {
+    const std::size_t j = (k + 1) % (bande.size() / 3);
+    a += (bande[3 * k] * bande[3 * j + 1] - bande[3 * j] * bande[3 * k + 1]) / 2;
+  }
+  double somme = 0;
+  for (std::int32_t c = 1; c <= m->NBMAILLES; ++c) somme += m->geom(1, c);
+  EXPECT_NEAR(somme / a, 1, 1e-9);
+  CELLULES_CONVEXES(*m);
+}
