@@ -22,6 +22,9 @@ namespace T = MOD_TABMODS_MODE_PROPRE_BD_MOD;
 namespace S = TABSPEC_SPECTRE_BD_MOD;
 namespace Q = QRN_NOYAU_COMPATIBILITE;
 
+// Effort convention of QRN_LECT_EFFETS_PTE of the static results writer.
+constexpr int CONVENTION_STATIQUE = 1;
+
 // Loads the nodal forces F (NDOF, node-major), solves K and refreshes the
 // bars' study points.
 void LOC_RESOUDRE(std::span<const double> F, int nb_noeuds, int ndl, VUES::VueK KB, VUES::VueV WB, int& ier) {
@@ -50,7 +53,10 @@ void LOC_RESOUDRE(std::span<const double> F, int nb_noeuds, int ndl, VUES::VueK 
 }
 
 // Bar efforts and displacements at each active bar's first and last study
-// points; reactions of the active supports.
+// points; reactions of the active supports. The efforts are read in the
+// convention of the static results (the moment about local z as the kernel
+// keeps it), so that a mode's effects are those of its inertia forces
+// applied as a load case, signs included.
 void LOC_LIRE_BARRES_APPUIS(int ndl, S::EffetsSpectre& e, VUES::VueK KB, VUES::VueV WB, int& ier) {
   const int nb_barres = MDL_MODELE_MOD::MDL_NB_BAR, nb_appuis = MDL_MODELE_MOD::MDL_NB_APPUI;
   S::Tableau& f = e[S::SPEC_EFFORTS_BARRES - 1];
@@ -72,7 +78,7 @@ void LOC_LIRE_BARRES_APPUIS(int ndl, S::EffetsSpectre& e, VUES::VueK KB, VUES::V
     for (int p = 1; p <= 2; ++p) {
       int barre = 0, type = 0;
       double x = 0.0;
-      Q::QRN_LECT_EFFETS_PTE(pos[std::size_t(p - 1)], 0, 1, barre, x, type, F, D, WB, KB, ier);
+      Q::QRN_LECT_EFFETS_PTE(pos[std::size_t(p - 1)], CONVENTION_STATIQUE, 1, barre, x, type, F, D, WB, KB, ier);
       if (ier != 0) return;
       for (int c = 1; c <= ndl; ++c) f(b, c, p) = F[std::size_t(c - 1)], d(b, c, p) = D[std::size_t(c - 1)];
     }
@@ -188,7 +194,7 @@ void SP4_ECRIT_SPECTRE_BD(const SP1_SPECTRE_MOD::SPECTRE_STR& spectre, std::int3
     if (nb_cg > 0) {
       S::Tableau& g = e[S::SPEC_CONTR_GEN - 1];
       g.dimensionner(MDL_MODELE_MOD::MDL_NB_BAR, nb_cg, 2);
-      QOR_DYN_RESU_MOD::QOR_DYN_CTRG_RESULTS(g, defs_cg, WB, KB, true);
+      QOR_DYN_RESU_MOD::QOR_DYN_CTRG_RESULTS(g, defs_cg, WB, KB, true, CONVENTION_STATIQUE);
     }
   }
   for (int k = 1; k <= S::SPEC_NB_FAMILLES; ++k) {

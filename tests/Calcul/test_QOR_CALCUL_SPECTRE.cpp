@@ -454,3 +454,87 @@ TEST_F(SpectreProgramme, ReactionsDansLesAxesDUnAppuiIncline) {
     EXPECT_NEAR(d(1, 2, k), s * u1 + c * u2, 1e-5 * u1) << k;
   }
 }
+
+namespace {
+
+// The efforts (N, Ty, Mz or N, Ty, Tz, Mx, My, Mz) of bar 1 at its section
+// k (1 the foot, 2 the top) in case `cas` of a kind, as its results record
+// keeps them.
+std::vector<double> efforts_barre(std::int32_t cas, int type, int k, int ndl) {
+  std::int32_t rang = 0, nse = 0;
+  int ier = -1;
+  std::array<double, 40> v{}, x{};
+  std::array<std::int32_t, 40> iok{};
+  L::SortiesBarre sb;
+  sb.iok = iok, sb.resun = v, sb.resux = x;
+  L::QOR_RESU_LIRE_RESU_1BAR(L::PAR_NUMERO, 1, rang, cas, type, k, nse, ier, sb);
+  EXPECT_EQ(ier, 0) << "case " << cas << " kind " << type;
+  return {v.begin(), v.begin() + ndl};
+}
+
+std::string fixture(const std::string& nom) {
+  return essai_qor::LIRE(std::string(QOR_SOURCE_DIR) + "/tests/Calcul/donnees/" + nom);
+}
+
+}  // namespace
+
+// The moment about the bar's z axis of a spectral response has the sign of
+// the same inertia forces applied statically, mode by mode and combined by
+// the plain sum, in a plane frame: the 12 m pier carrying m Sa = 400 kN at
+// its top has a base moment of 4800 kN.m, of the sign of the static case.
+TEST_F(SpectreProgramme, MomentDuModeCommeLesForcesDInertieStatiques_Plan) {
+  DONNEES("f.qor", fixture("spectre_signe_plan.qor"));
+  ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+  ouvrir_base();
+  EXPECT_NEAR(combine(5, S::SPEC_FORCES_NOEUDS)(2, 1), 400.0, 1e-6 * 400);
+  std::vector<S::EffetsSpectre> mode;
+  bool trouve = false;
+  int ier = 0;
+  S::SPEC_TABSPEC_MODE_LIRE_EN_BD(mode, 5, S::SPEC_EFFORTS_BARRES, trouve, ier);
+  ASSERT_EQ(mode.size(), 1u);
+  const S::Tableau& m1 = mode[0][S::SPEC_EFFORTS_BARRES - 1];
+  const S::Tableau f = combine(5, S::SPEC_EFFORTS_BARRES);
+  for (int k = 1; k <= 2; ++k) {
+    const std::vector<double> st = efforts_barre(1, R::RES_CHARGEMENT, k, 3);
+    const std::vector<double> sp = efforts_barre(5, R::RES_SPECTRE, k, 3);
+    for (int c = 1; c <= 3; ++c) {
+      SCOPED_TRACE("section " + std::to_string(k) + " component " + std::to_string(c));
+      EXPECT_NEAR(m1(1, c, k), st[std::size_t(c - 1)], 1e-6 * 4800);
+      EXPECT_NEAR(f(1, c, k), st[std::size_t(c - 1)], 1e-6 * 4800);
+      EXPECT_NEAR(sp[std::size_t(c - 1)], st[std::size_t(c - 1)], 1e-6 * 4800);
+    }
+  }
+  EXPECT_NEAR(std::abs(efforts_barre(1, R::RES_CHARGEMENT, 1, 3)[2]), 4800.0, 1e-6 * 4800);
+  EXPECT_NEAR(efforts_barre(1, R::RES_CHARGEMENT, 1, 3)[2], 4800.0, 1e-6 * 4800);
+  // The generalised stress 1 Mz of the spectral case, as the moment.
+  EXPECT_NEAR(combine(5, S::SPEC_CONTR_GEN)(1, 1, 1), 4800.0, 1e-6 * 4800);
+  // The listing prints the signed moment at the foot.
+  const std::string lis = essai_qor::LIRE(dir_ / "f.lis");
+  EXPECT_NE(lis.find("4800.0"), std::string::npos) << lis;
+  EXPECT_EQ(lis.find("-4800.0"), std::string::npos) << lis;
+}
+
+// The same in a space frame, for a mode along x and a mode along y: the six
+// efforts of both ends of the pier equal those of the static cases of
+// 400 kN at the top, along x (case 1) and along y (case 2).
+TEST_F(SpectreProgramme, MomentDuModeCommeLesForcesDInertieStatiques_Espace) {
+  DONNEES("f.qor", fixture("spectre_signe_espace.qor"));
+  ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+  ouvrir_base();
+  for (const auto& [statique, spectral] : {std::pair{1, 5}, {2, 6}}) {
+    const S::Tableau f = combine(spectral, S::SPEC_EFFORTS_BARRES);
+    double flexion = 0;
+    for (int k = 1; k <= 2; ++k) {
+      const std::vector<double> st = efforts_barre(statique, R::RES_CHARGEMENT, k, 6);
+      const std::vector<double> sp = efforts_barre(spectral, R::RES_SPECTRE, k, 6);
+      for (int c = 1; c <= 6; ++c) {
+        SCOPED_TRACE("case " + std::to_string(spectral) + " section " + std::to_string(k) + " component " +
+                     std::to_string(c));
+        EXPECT_NEAR(f(1, c, k), st[std::size_t(c - 1)], 1e-6 * 4800);
+        EXPECT_NEAR(sp[std::size_t(c - 1)], st[std::size_t(c - 1)], 1e-6 * 4800);
+      }
+      if (k == 1) flexion = std::hypot(st[4], st[5]);
+    }
+    EXPECT_NEAR(flexion, 4800.0, 1e-6 * 4800) << "case " << statique;
+  }
+}
