@@ -55,12 +55,15 @@ void LC_BARRES(const S::Tableau& t, int unite, VUES::VueK KA, CAR_MOD::TabCar& C
   }
 }
 
-bool LC_LIRE(std::int32_t cas, int famille, S::Tableau& t) {
+// A family's combined table; false when it is not stored (warning 1049) or
+// cannot be read (ier 2).
+bool LC_LIRE(std::int32_t cas, int famille, S::Tableau& t, int& ier) {
   bool trouve = false;
-  int ier = 0;
-  S::SPEC_TABSPEC_COMB_LIRE_EN_BD(t, cas, famille, trouve, ier);
-  if (!trouve || ier != 0) QORERR_MOD::QORERR_SIGNALER(1049, 12, cas);
-  return trouve && ier == 0;
+  int e = 0;
+  S::SPEC_TABSPEC_COMB_LIRE_EN_BD(t, cas, famille, trouve, e);
+  if (e != 0) ier = e;
+  if (!trouve && e == 0) QORERR_MOD::QORERR_SIGNALER(1049, 12, cas);
+  return trouve && e == 0;
 }
 
 }  // namespace
@@ -68,7 +71,7 @@ bool LC_LIRE(std::int32_t cas, int famille, S::Tableau& t) {
 void MOD_RESU_LISTE_CQC(std::int32_t cas, int unite, VUES::VueK KA, CAR_MOD::TabCar& CAR, int& ier) {
   ier = 0;
   S::Tableau t;
-  if (!LC_LIRE(cas, S::SPEC_DEPLA_NOEUDS, t)) return void(ier = 1);
+  if (!LC_LIRE(cas, S::SPEC_DEPLA_NOEUDS, t, ier)) return;
   const int ndl = t.n2;
   GST_ECRIRE_LIGNE(unite, FMT_X(1) + "--- RESULTATS SPECTRE :" + FMT_I(cas, 9) + " ---", KA, CAR);
   GST_ECRIRE_LIGNE(unite, "", KA, CAR);
@@ -78,7 +81,7 @@ void MOD_RESU_LISTE_CQC(std::int32_t cas, int unite, VUES::VueK KA, CAR_MOD::Tab
     for (int c = 1; c <= ndl; ++c) l += LC_G(t(n, c));
     GST_ECRIRE_LIGNE(unite, l, KA, CAR);
   }
-  if (LC_LIRE(cas, S::SPEC_REACTIONS, t)) {
+  if (LC_LIRE(cas, S::SPEC_REACTIONS, t, ier)) {
     GST_ECRIRE_LIGNE(unite, "", KA, CAR);
     GST_ECRIRE_LIGNE(unite, LC_ENTETE("Appui", LC_NOMS_FORCES(ndl), ndl), KA, CAR);
     for (int s = 1; s <= t.n1; ++s) {
@@ -88,12 +91,12 @@ void MOD_RESU_LISTE_CQC(std::int32_t cas, int unite, VUES::VueK KA, CAR_MOD::Tab
       GST_ECRIRE_LIGNE(unite, l, KA, CAR);
     }
   }
-  if (LC_LIRE(cas, S::SPEC_EFFORTS_BARRES, t)) {
+  if (LC_LIRE(cas, S::SPEC_EFFORTS_BARRES, t, ier)) {
     GST_ECRIRE_LIGNE(unite, "", KA, CAR);
     GST_ECRIRE_LIGNE(unite, LC_ENTETE("Barre", LC_NOMS_EFFORTS(ndl), ndl) + FMT_A("Point", 8), KA, CAR);
     LC_BARRES(t, unite, KA, CAR);
   }
-  if (LC_LIRE(cas, S::SPEC_CONTRAINTES, t) && t.n2 > 0) {
+  if (LC_LIRE(cas, S::SPEC_CONTRAINTES, t, ier) && t.n2 > 0) {
     GST_ECRIRE_LIGNE(unite, "", KA, CAR);
     std::string h = FMT_X(4) + FMT_A("Barre", 6);
     for (int c = 1; c <= t.n2; ++c) h += FMT_A("Sigma" + std::to_string(c), 12);
@@ -101,4 +104,17 @@ void MOD_RESU_LISTE_CQC(std::int32_t cas, int unite, VUES::VueK KA, CAR_MOD::Tab
     LC_BARRES(t, unite, KA, CAR);
   }
   GST_ECRIRE_LIGNE(unite, "", KA, CAR);
+}
+
+void MOD_RESU_LISTE_SPECTRES(const std::vector<std::int32_t>& cas, int unite, VUES::VueK KA, CAR_MOD::TabCar& CAR,
+                             int& ier) {
+  ier = 0;
+  std::vector<std::int32_t> liste = cas;
+  if (liste.empty()) S::SPEC_TABSPEC_LIRE_CAS(liste, ier);
+  if (ier != 0) return;  // the computed cases unread: reported by the caller
+  for (const std::int32_t n : liste) {
+    int e = 0;
+    MOD_RESU_LISTE_CQC(n, unite, KA, CAR, e);
+    if (e != 0) ier = e;
+  }
 }

@@ -11,5 +11,14 @@
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
-// Case `cas` on unit `unite`; status 1 when the case has no stored results.
+#include <vector>
+
+// Case `cas` on unit `unite`. A case without stored results is named by
+// warning 1049 (status 0); status 2 when the base cannot be read.
 void MOD_RESU_LISTE_CQC(std::int32_t cas, int unite, VUES::VueK KA, CAR_MOD::TabCar& CAR, int& ier);
+
+// The cases `cas` one after the other, or with an empty list every computed
+// case. Status 2 when the computed cases cannot be read (nothing listed), or
+// the last failing listing's status; the other cases are listed all the same.
+void MOD_RESU_LISTE_SPECTRES(const std::vector<std::int32_t>& cas, int unite, VUES::VueK KA, CAR_MOD::TabCar& CAR,
+                             int& ier);

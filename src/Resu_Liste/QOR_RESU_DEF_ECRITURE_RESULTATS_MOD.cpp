@@ -1313,12 +1313,15 @@ void QOR_RESU_ECRITURE_RESULTATS_FORMATES(bool& modes, bool& spectres_combines, 
       for (std::int32_t k = 1; k <= ife(pos_famille + 2); ++k) cas.push_back(ife(pos_famille + 2 + k));
       int st = 0;
       QOR_RESU_VOISINS_MOD::RESU_VOISINS_MODES().LISTER_SPECTRES(cas, unite, KA, CAR, st);
+      // A base that could not be read (the computed cases, a table) is said.
+      if (st != 0) LOC_MESSAGE(MSG_VELD, 1);
       spectres_combines = false;
       pos = 0;
     }
     if (spectres_par_mode && pos_famille > 0 && ife(pos_famille) == DEM_SPECTRES) {
       int st = 0;
       QOR_RESU_ECRITURE_RESULTATS_SPECTRE_MODE(unite, ife, pos_famille, KA, WB, KB, CAR, st);
+      if (st != 0) LOC_MESSAGE(MSG_VELD, 1);
       spectres_par_mode = false;
       pos = 0;
     }

@@ -538,3 +538,94 @@ TEST_F(SpectreProgramme, MomentDuModeCommeLesForcesDInertieStatiques_Espace) {
     EXPECT_NEAR(flexion, 4800.0, 1e-6 * 4800) << "case " << statique;
   }
 }
+
+// Bad spectrum, spectral-case and damping input on the 12 m pier: each is
+// refused with its numbered message (an error: exit code 1), or stored with
+// a warning where it keeps a meaning, never a silent zero. The EN parts are
+// given in full (horizontal and vertical), so only the value at fault is
+// out of place.
+TEST_F(SpectreProgramme, SaisiesRefuseesOuAverties) {
+  const std::string en = "SPECTRE 1 EUROCODE HORIZONTALE AX 2.45";
+  const std::string verticale = "\n  VERTICALE AX 2.2\n";
+  const std::string plat = "SPECTRE 1 ACCELERATIONS\nPERIODE 0. AX 10.\nPERIODE 10. AX 10.\n";
+  const std::string cas_cqc = "SPECTRE 5 CQC SPECTRE 1 QUADRATIQUE\n";
+  struct Cas {
+    const char* id;
+    std::string lignes;
+    const char* message;
+    int code;
+    bool spectre_stocke, cas_calcule;
+  } table[] = {
+      {"SPECTRE 0", "SPECTRE 0 ACCELERATIONS\nPERIODE 0. AX 10.\n", "erreur, spectre : numero 0", 1, false, false},
+      {"SPECTRE -1", "SPECTRE -1 ACCELERATIONS\nPERIODE 0. AX 10.\n", "erreur, spectre : numero -1", 1, false, false},
+      {"SPECTRE 2^31", "SPECTRE 2147483648 ACCELERATIONS\nPERIODE 0. AX 10.\n", "erreur, spectre : numero 0.2147484E+10",
+       1, false, false},
+      {"cas 2^31", plat + "SPECTRE 2147483648 CQC SPECTRE 1 LINEAIRE\n", "erreur, spectre : numero 0.2147484E+10", 1,
+       true, false},
+      {"CQC SPECTRE 99", plat + "SPECTRE 5 CQC SPECTRE 99 LINEAIRE\n",
+       "erreur, cas spectral :         5 : spectre 99 non valide ou non defini", 1, true, false},
+      {"CQC SPECTRE -1", plat + "SPECTRE 5 CQC SPECTRE -1 LINEAIRE\n",
+       "erreur, cas spectral :         5 : spectre -1.0", 1, true, false},
+      {"q -1", "SPECTRE 1 EUROCODE CALCUL HORIZONTALE AX 2.45 Q -1." + verticale + cas_cqc,
+       "erreur, spectre :         1 parametre EN 1998-1 hors domaine : q = -1", 1, false, false},
+      {"q 0", "SPECTRE 1 EUROCODE CALCUL HORIZONTALE AX 2.45 Q 0." + verticale + cas_cqc,
+       "hors domaine : q = 0", 1, false, false},
+      {"eta 0", en + " ETA 0." + verticale + cas_cqc, "hors domaine : eta = 0", 1, false, false},
+      {"ag < 0", "SPECTRE 1 EUROCODE HORIZONTALE AX -2." + verticale + cas_cqc, "hors domaine : ag = -2", 1, false,
+       false},
+      {"S 0", en + " SOL 0." + verticale + cas_cqc, "hors domaine : S = 0", 1, false, false},
+      {"taux 150 %", en + " TAUX 150." + verticale + cas_cqc, "hors domaine : taux = 150", 1, false, false},
+      {"periodes nulles", en + " PERIODE 0. 0. 0. 0." + verticale + cas_cqc,
+       "erreur, definition spectre periode non positive ou non croissante", 1, false, false},
+      {"amortissement 150 %", "AMORTISSEMENT 1 MODE TOUT TAUX 1.5\n" + en + verticale + cas_cqc,
+       "erreur, analyse spectrale : taux d amortissement negatif ou superieur ou egal a 1 au mode   1", 1, true, false},
+      {"amortissement 100 %", "AMORTISSEMENT 1 MODE TOUT TAUX 1.\n" + en + verticale + cas_cqc,
+       "taux d amortissement negatif ou superieur ou egal a 1 au mode   1", 1, true, false},
+      {"amortissement -5 %", "AMORTISSEMENT 1 MODE TOUT TAUX -0.05\n" + en + verticale + cas_cqc,
+       "taux d amortissement negatif ou superieur ou egal a 1 au mode   1", 1, true, false},
+      {"AMORTISSEMENT 2^31", "AMORTISSEMENT 2147483648 MODE TOUT TAUX 0.05\n" + plat + cas_cqc,
+       "erreur, amortissement : numero 0.2147484E+10", 1, true, true},
+      {"materiau amortissement 7",
+       "MATERIAU 2 'B2'\nYOUNG 3.E7 POISSON 0.2 AMORTISSEMENT 7\nMATERIAUX\nTOUT MATERIAU 2\n" + en + verticale +
+           cas_cqc,
+       "erreur, analyse spectrale : barre         1 : son materiau nomme l amortissement         7 non defini", 1, true,
+       false},
+      {"sans regle", plat + "SPECTRE 5 CQC SPECTRE 1 VALEUR X 1.\n",
+       "attention, cas spectral :         5 sans regle de combinaison des modes (LINEAIRE, QUADRATIQUE ou REGLE3)", 0,
+       true, true},
+      {"spectre nul", "SPECTRE 1 ACCELERATIONS\nPERIODE 0. AX 0.\nPERIODE 10. AX 0.\nSPECTRE 5 CQC SPECTRE 1 LINEAIRE\n",
+       "attention, spectre :         1 toutes les accelerations sont nulles", 0, true, true},
+  };
+  for (const Cas& c : table) {
+    SCOPED_TRACE(c.id);
+    DONNEES("f.qor", fixture("spectre_pile.qor") + c.lignes + "EXECUTER SPECT\nFINIR\n");
+    EXPECT_EQ(EXECUTER({"f.qor"}), c.code) << sortie_;
+    EXPECT_NE(sortie_.find(c.message), std::string::npos) << sortie_;
+    ouvrir_base();
+    SP1_SPECTRE_MOD::SPECTRE_STR s;
+    bool trouve = false;
+    int ier = 0;
+    SP1_SPECTRE_MOD::SP1_SPECTRE_LIRE_EN_BD(s, 1, trouve, ier);
+    EXPECT_EQ(trouve, c.spectre_stocke);
+    std::vector<std::int32_t> cas;
+    S::SPEC_TABSPEC_LIRE_CAS(cas, ier);
+    EXPECT_EQ(cas, c.cas_calcule ? std::vector<std::int32_t>{5} : std::vector<std::int32_t>{});
+    fermer_base();
+  }
+}
+
+// A case without its rule word combines nothing: its combined moment at the
+// foot is 0 (with the warning above); the same case with LINEAIRE gives the
+// 4800 kN.m of the single mode.
+TEST_F(SpectreProgramme, CasSansRegleDonneZeroAvecAvertissement) {
+  DONNEES("f.qor", fixture("spectre_pile.qor") +
+                       "SPECTRE 1 ACCELERATIONS\nPERIODE 0. AX 10.\nPERIODE 10. AX 10.\n"
+                       "SPECTRE 5 CQC SPECTRE 1 VALEUR X 1.\nSPECTRE 6 CQC SPECTRE 1 VALEUR X 1. LINEAIRE\n"
+                       "EXECUTER SPECT\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+  EXPECT_NE(sortie_.find("cas spectral :         5 sans regle"), std::string::npos) << sortie_;
+  EXPECT_EQ(sortie_.find("cas spectral :         6 sans regle"), std::string::npos) << sortie_;
+  ouvrir_base();
+  EXPECT_EQ(combine(5, S::SPEC_EFFORTS_BARRES)(1, 3, 1), 0.0);
+  EXPECT_NEAR(combine(6, S::SPEC_EFFORTS_BARRES)(1, 3, 1), 4800.0, 1e-6 * 4800);
+}

@@ -10,6 +10,7 @@
 #include "../BD/BaseTest.hpp"
 #include "Dynamique/SP1_SPECTRE_MOD.hpp"
 #include "Dynamique/SP2_SPECTRE_COMB_MOD.hpp"
+#include "Dynamique/MOD_RESU_LISTE_CQC.hpp"
 #include "Dynamique/TABSPEC_SPECTRE_BD_MOD.hpp"
 
 namespace S = TABSPEC_SPECTRE_BD_MOD;
@@ -154,4 +155,18 @@ TEST_F(StoresSpectraux, CasCalculesGardesDUnCalculALautre) {
   EXPECT_EQ(r.Is(3), (std::vector<std::int32_t>{5, 7, 12}));
   EXPECT_EQ(r.mots(), 4);
   EXPECT_EQ(mots, 3 + 4);
+}
+
+// The listing of every computed case when the list of computed cases is
+// damaged (a count no sub-entity holds): the failure comes back (status 2),
+// nothing is listed, instead of a listing that says nothing and succeeds.
+TEST_F(StoresSpectraux, ListeDesCasIlliseeRenvoyeeAuxResultats) {
+  qor_test_bd::ECRIRE_MOTS("+SR00", 1, {2000000000});
+  std::vector<std::int32_t> cas;
+  int ier = 0;
+  S::SPEC_TABSPEC_LIRE_CAS(cas, ier);
+  ASSERT_EQ(ier, S::SPEC_ECHEC_BD);
+  ier = 0;
+  MOD_RESU_LISTE_SPECTRES({}, 81, {}, CAR_MOD::CAR, ier);
+  EXPECT_EQ(ier, S::SPEC_ECHEC_BD);
 }

@@ -7,6 +7,7 @@
 #include "ListeEssai.hpp"
 #include "Base/QOR_MOTS_CLES.hpp"
 #include "Resu_Liste/QOR_RESU_GRAMMAIRE_MOD.hpp"
+#include "Resu_Liste/QOR_RESU_VOISINS_MOD.hpp"
 
 namespace {
 
@@ -243,6 +244,22 @@ TEST_F(Commande, FamiliesNotInThisVersionAnswerMessage2190) {
   PETIT_CAS(2, 1);
   lister("RESULTATS COMB 1 CABLE\nTITRE 'x'\n");
   EXPECT_EQ(console_lue, "");
+}
+
+// A combined spectral listing whose base cannot be read (its computed
+// cases, a table) comes back with its status: the command says so (message
+// 1048) instead of going on as if it had listed.
+TEST_F(Commande, SpectralListingThatFailsIsReported) {
+  auto& v = QOR_RESU_VOISINS_MOD::RESU_VOISINS_MODES();
+  int appels = 0;
+  v.LISTER_SPECTRES.installer([&](const std::vector<std::int32_t>&, int, VUES::VueK, CAR_MOD::TabCar&, int& ier) {
+    ++appels;
+    ier = 2;
+  });
+  lister("RESULTATS SPECT TOUT\nTITRE 'x'\n");
+  v.LISTER_SPECTRES.desinstaller();
+  EXPECT_EQ(appels, 1);
+  EXPECT_EQ(compter(console_lue, "erreur : code retour de VELD"), 1) << console_lue;
 }
 
 // A special family discards the requests read before it, and its listing
