@@ -168,8 +168,12 @@ void QOR_CALCUL_SPECTRE_NOYAU(VUES::VueV VA, VUES::VueK KA, std::int32_t zone_li
     if (SPC_UN_CAS(n, modes, V_T, ksi, amorti, mode_hors_domaine, KB, WB, e)) calcules.push_back(n);
     echec = echec || e != 0;
   }
+  // The study points of this run's bars, for the listings and the drawing.
+  S::SPEC_RESU_STR points;
   int e = 0;
-  S::SPEC_TABSPEC_AJOUTER_CAS(calcules, e);
+  SP4_ECRIT_SPECTRE_BD_MOD::SP4_ECRIT_RESU_TAB_XS_BD(points, KB, WB, e);
+  if (e != 0) echec = true;
+  S::SPEC_TABSPEC_AJOUTER_CAS(calcules, e, &points);
   if (e != 0 || echec) ier = SPC_ECHEC;
 }
 

@@ -1,120 +1,244 @@
 // MOD_RESU_LISTE_CQC: the combined results of a spectral case (see the header).
 #include "Dynamique/MOD_RESU_LISTE_CQC.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
+#include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
 #include "Dynamique/TABSPEC_SPECTRE_BD_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/MDL_ROT_APPUI_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "autres/UNITES_MOD.hpp"
 
 namespace {
 
 namespace S = TABSPEC_SPECTRE_BD_MOD;
+namespace Q = QRN_NOYAU_COMPATIBILITE;
 using FMT_FORTRAN_MOD::FMT_A;
 using FMT_FORTRAN_MOD::FMT_G;
 using FMT_FORTRAN_MOD::FMT_I;
 using FMT_FORTRAN_MOD::FMT_X;
 
-std::string LC_G(double x) { return FMT_G(x, 12, 5); }
+using Titres = std::array<const char*, 6>;
 
-// Component names of a node or support row, of a bar row.
-std::array<const char*, 6> LC_NOMS_DEPLA(int ndl) {
-  if (ndl == 6) return {"Dx", "Dy", "Dz", "Rx", "Ry", "Rz"};
-  return {"Dx", "Dy", "Rz", "", "", ""};
-}
-std::array<const char*, 6> LC_NOMS_FORCES(int ndl) {
-  if (ndl == 6) return {"Fx", "Fy", "Fz", "Mx", "My", "Mz"};
-  return {"Fx", "Fy", "Mz", "", "", ""};
-}
-std::array<const char*, 6> LC_NOMS_EFFORTS(int ndl) {
-  if (ndl == 6) return {"N", "Ty", "Tz", "Mx", "My", "Mz"};
-  return {"N", "Ty", "Mz", "", "", ""};
-}
+// What one listing works with: the case, the unit, the page's arrays, the
+// selection read from the base and the bars it lists (internal numbers, in
+// listing order; 0 for a selected number that is no bar of the model).
+struct Contexte {
+  std::int32_t cas = 0;
+  int unite = 0, ndl = 3;
+  bool espace = false, local = false;
+  VUES::VueK KA, KB;
+  VUES::VueV WB;
+  CAR_MOD::TabCar* CAR = nullptr;
+  S::SPEC_RESU_STR selection;
+  std::vector<std::int32_t> barres;
+};
 
-std::string LC_ENTETE(const char* objet, const std::array<const char*, 6>& noms, int n) {
-  std::string l = FMT_X(4) + FMT_A(objet, 6);
-  for (int c = 0; c < n; ++c) l += FMT_A(noms[std::size_t(c)], 12);
+// A line for which one line is reserved on the page; a separator is written
+// without a reservation.
+void LC_LIGNE(const Contexte& c, const std::string& l) {
+  GST_PREPAR_ECRITURE_NLIGNE_TAB_KA_CAR(1, c.KA, *c.CAR);
+  UNITES_MOD::ECRIRE_LIGNE(c.unite, l);
+}
+void LC_SEPARATEUR(const Contexte& c) { UNITES_MOD::ECRIRE_LIGNE(c.unite, " "); }
+
+// G11.4 (G12.5 in the generalised-stress section).
+std::string LC_G(double x) { return FMT_G(x, 11, 4); }
+
+// The titles, each right-aligned in w columns and followed by `blancs`
+// blanks but the last (a line ends with its last item).
+std::string LC_TITRES(const Titres& t, int n, int w, int blancs) {
+  std::string l;
+  for (int i = 0; i < n; ++i) l += FMT_A(t[std::size_t(i)], w) + (i + 1 < n ? FMT_X(blancs) : "");
   return l;
 }
+std::string LC_ENTETE_BARRE(const Titres& t, int n, int w) {
+  return FMT_X(3) + FMT_A("Barre", 5) + FMT_X(2) + FMT_A("Abscisse", 8) + FMT_X(6) + LC_TITRES(t, n, w, 13 - w);
+}
 
-// One line per active bar and stored point: its values at the point.
-void LC_BARRES(const S::Tableau& t, int unite, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
-  for (int b = 1; b <= t.n1; ++b) {
-    if (!PRS_MOD::PRS_EST_ACTIF_BAR(b)) continue;
-    for (int p = 1; p <= t.n3; ++p) {
-      std::string l = FMT_X(4) + FMT_I(PRS_MOD::PRS_NUM_EXT_BAR(b), 6);
-      for (int c = 1; c <= t.n2; ++c) l += LC_G(t(b, c, p));
-      l += FMT_A(p == 1 ? "origine" : "extremite", 10);
-      GST_ECRIRE_LIGNE(unite, l, KA, CAR);
+// The combined table of a family; false when it is not stored or cannot be
+// read (ier the reader's status), which ends the listing.
+bool LC_LIRE(const Contexte& c, int famille, S::Tableau& t, int& ier) {
+  bool trouve = false;
+  S::SPEC_TABSPEC_COMB_LIRE_EN_BD(t, c.cas, famille, trouve, ier);
+  return trouve && ier == 0;
+}
+
+// The abscissa of bar b's point j (1 the origin, 2 the end) as the selection
+// tabulates it.
+double LC_ABSCISSE(const Contexte& c, std::int32_t b, int j) {
+  const S::SPEC_RESU_STR& r = c.selection;
+  return b <= r.N1 && r.N2 >= 1 ? r.XS(b, j == 1 ? 1 : r.N2) : 0.0;
+}
+
+// Sections 1, 2, 6, 7: the bar table's values at each listed bar's two ends;
+// sections 3, 4 (par_noeuds): the node table's values at the bar's origin
+// and end nodes.
+void LC_SECTION_BARRES(const Contexte& c, const S::Tableau& t, const std::string& entete, bool par_noeuds) {
+  LC_LIGNE(c, entete);
+  for (const std::int32_t b : c.barres) {
+    if (b < 1) continue;  // a selected number that is no bar: no trace
+    std::array<int, 2> noeuds{};
+    int e = 0;
+    if (par_noeuds) Q::QOR_G4_BAR_LIRE_NOEUDS(b, noeuds, e, c.KB);
+    for (int j = 1; j <= 2; ++j) {
+      std::string l = FMT_X(1) + FMT_I(PRS_MOD::PRS_NUM_EXT_BAR(b), 9) + FMT_X(1) + LC_G(LC_ABSCISSE(c, b, j));
+      if (!par_noeuds && b <= t.n1) {
+        for (int k = 1; k <= t.n2; ++k) l += FMT_X(2) + LC_G(t(b, k, j == 1 ? 1 : t.n3));
+      } else if (par_noeuds && e == 0) {
+        const int n = noeuds[std::size_t(j - 1)];
+        if (n >= 1 && n <= t.n1)
+          for (int k = 1; k <= t.n2; ++k) l += FMT_X(2) + LC_G(t(n, k));
+      }
+      LC_LIGNE(c, l);
+    }
+    LC_SEPARATEUR(c);
+  }
+}
+
+// Section 5: every support (the bar selection does not apply), turned into
+// its own axes when asked for; a rigid support keeps its global values.
+void LC_SECTION_APPUIS(const Contexte& c, const S::Tableau& t, int& ier) {
+  const Titres forces = c.espace ? Titres{"Rx", "Ry", "Rz", "Mx", "My", "Mz"} : Titres{"Rx", "Ry", "Mz"};
+  LC_LIGNE(c, FMT_X(3) + FMT_A("Appui", 5) + FMT_X(6) + LC_TITRES(forces, c.ndl, 2, 11));
+  std::vector<double> ligne(std::size_t(std::max(t.n2, 0)));
+  for (int s = 1; s <= t.n1; ++s) {
+    for (int k = 1; k <= t.n2; ++k) ligne[std::size_t(k - 1)] = t(s, k);
+    if (c.local) {
+      MDL_ROT_APPUI_MOD::MDL_CALCUL_REAC_APPUI_LOC(MDL_MODELE_MOD::MDL_DIMENSIONS_STRUCTURE.type_pb, s, ligne, c.KB,
+                                                   c.WB, ier);
+      if (ier == 43040) ier = 0;
+      if (ier != 0) return;
+    }
+    std::string l = FMT_X(1) + FMT_I(PRS_MOD::PRS_NUM_EXT_APPUI(s), 9);
+    for (const double v : ligne) l += FMT_X(2) + LC_G(v);
+    LC_LIGNE(c, l);
+    LC_SEPARATEUR(c);
+  }
+}
+
+// Section 8: the generalised stresses by groups of five definitions, each
+// group with its heading and every listed bar.
+void LC_SECTION_CTRG(const Contexte& c, const S::Tableau& t, int& ier) {
+  std::vector<std::int32_t> numeros;
+  BD_VOISINS_RESULTATS_MOD::VOISINS().QOR_CTRG_RECHERCHE_EN_BD(numeros, ier);
+  if (ier != 0) return;
+  const int nb = std::min(int(numeros.size()), t.n2);
+  for (int i = 1; i <= nb; i += 5) {
+    const int dernier = std::min(i + 4, nb);
+    std::string h = FMT_X(2) + FMT_A("Barre", 6) + FMT_X(2) + FMT_A("Abscisse", 8) + FMT_X(2) +
+                    FMT_A("contrainte gen", 15) + FMT_X(2);
+    for (int r = i; r <= dernier; ++r) h += FMT_I(numeros[std::size_t(r - 1)], 10) + (r < dernier ? FMT_X(3) : "");
+    LC_LIGNE(c, h);
+    for (const std::int32_t b : c.barres) {
+      if (b < 1) continue;
+      for (int j = 1; j <= 2; ++j) {
+        std::string l =
+            FMT_X(1) + FMT_I(PRS_MOD::PRS_NUM_EXT_BAR(b), 9) + FMT_X(1) + FMT_G(LC_ABSCISSE(c, b, j), 12, 5) + FMT_X(12);
+        if (b <= t.n1)
+          for (int r = i; r <= dernier; ++r) l += FMT_X(2) + FMT_G(t(b, r, j == 1 ? 1 : t.n3), 12, 5);
+        LC_LIGNE(c, l);
+      }
+      LC_SEPARATEUR(c);
     }
   }
 }
 
-// A family's combined table; false when it is not stored (warning 1049) or
-// cannot be read (ier 2).
-bool LC_LIRE(std::int32_t cas, int famille, S::Tableau& t, int& ier) {
-  bool trouve = false;
-  int e = 0;
-  S::SPEC_TABSPEC_COMB_LIRE_EN_BD(t, cas, famille, trouve, e);
-  if (e != 0) ier = e;
-  if (!trouve && e == 0) QORERR_MOD::QORERR_SIGNALER(1049, 12, cas);
-  return trouve && e == 0;
+// The bars to list: the selection's user numbers (internal 0 for a number
+// that is no bar), else every bar of the selection's study-point table.
+std::vector<std::int32_t> LC_BARRES(const S::SPEC_RESU_STR& r) {
+  std::vector<std::int32_t> v;
+  const std::int32_t nbar = std::int32_t(r.TAB_NB_PE_BAR.size());
+  if (r.TAB_NUM_BAR_RESU.empty()) {
+    for (std::int32_t b = 1; b <= nbar; ++b) v.push_back(b);
+    return v;
+  }
+  for (std::size_t p = 0; p < r.TAB_NUM_BAR_RESU.size() && std::int32_t(p) < nbar; ++p) {
+    std::int32_t b = 0;
+    MDL_BARRE_RECHERCHE_NUM_INT(r.TAB_NUM_BAR_RESU[p], b);
+    v.push_back(b);
+  }
+  return v;
 }
 
 }  // namespace
 
-void MOD_RESU_LISTE_CQC(std::int32_t cas, int unite, VUES::VueK KA, CAR_MOD::TabCar& CAR, int& ier) {
+void MOD_RESU_LISTE_CQC(std::int32_t cas, int unite, bool local, VUES::VueK KA, VUES::VueK KB, VUES::VueV WB,
+                        CAR_MOD::TabCar& CAR, int& ier) {
   ier = 0;
+  Contexte c;
+  c.cas = cas, c.unite = unite, c.local = local, c.KA = KA, c.KB = KB, c.WB = WB, c.CAR = &CAR;
+  bool trouve = false;
+  S::SPEC_TABSPEC_LIRE_RESU_BD(c.selection, trouve, ier);
+  if (ier != 0 || !trouve) return;
+  c.espace = MDL_MODELE_MOD::MDL_TYPE_PB == MDL_MODELE_MOD::TYPE_ESPACE;
+  c.ndl = c.espace ? 6 : 3;
+  c.barres = LC_BARRES(c.selection);
+  // No output word in the request: every family.
+  std::array<bool, S::SPEC_NB_SORTIES> sorties = c.selection.SORTIES;
+  sorties[S::SORTIE_MODES - 1] = false;
+  if (std::none_of(sorties.begin(), sorties.end(), [](bool b) { return b; })) sorties.fill(true);
+  const auto voulu = [&](int s) { return sorties[std::size_t(s - 1)]; };
+  const int nc = c.espace ? 4 : 2;
+  struct Section {
+    int sortie, famille;
+    Titres titres;
+    int w;
+    bool barre, par_noeuds;
+  };
+  const std::array<Section, 6> sections{
+      Section{S::SORTIE_EFFORTS, S::SPEC_EFFORTS_BARRES,
+              c.espace ? Titres{"N", "Ty", "Tz", "Mx", "My", "Mz"} : Titres{"N", "Ty", "Mz"}, 2, true, false},
+      Section{S::SORTIE_DEPLACEMENTS, S::SPEC_DEPLA_BARRES,
+              c.espace ? Titres{"Dx", "Dy", "Dz", "Rx", "Ry", "Rz"} : Titres{"Dx", "Dy", "Rz"}, 2, true, false},
+      Section{S::SORTIE_ACCELERATIONS, S::SPEC_ACCEL_NOEUDS,
+              c.espace ? Titres{"ADx", "ADy", "ADz", "ARx", "ARy", "ARz"} : Titres{"ADx", "ADy", "ARz"}, 3, false,
+              true},
+      Section{S::SORTIE_VITESSES, S::SPEC_VITES_NOEUDS,
+              c.espace ? Titres{"VDx", "VDy", "VDz", "VRx", "VRy", "VRz"} : Titres{"VDx", "VDy", "VRz"}, 3, false,
+              true},
+      Section{S::SORTIE_CONTRAINTES, S::SPEC_CONTRAINTES,
+              c.espace ? Titres{"Ctr VyVz", "Ctr WyVz", "Ctr VyWz", "Ctr WyWz"} : Titres{" Ctr Vy ", " Ctr Wy "}, 8,
+              true, false},
+      Section{S::SORTIE_PRESSIONS, S::SPEC_PRESSIONS,
+              c.espace ? Titres{"   Px   ", "   Py   ", "   Pz   ", "   Mx   "} : Titres{"   Px   ", "   Py   "}, 8,
+              true, false}};
   S::Tableau t;
-  if (!LC_LIRE(cas, S::SPEC_DEPLA_NOEUDS, t, ier)) return;
-  const int ndl = t.n2;
-  GST_ECRIRE_LIGNE(unite, FMT_X(1) + "--- RESULTATS SPECTRE :" + FMT_I(cas, 9) + " ---", KA, CAR);
-  GST_ECRIRE_LIGNE(unite, "", KA, CAR);
-  GST_ECRIRE_LIGNE(unite, LC_ENTETE("Noeud", LC_NOMS_DEPLA(ndl), ndl), KA, CAR);
-  for (int n = 1; n <= t.n1; ++n) {
-    std::string l = FMT_X(4) + FMT_I(PRS_MOD::PRS_NUM_EXT_NOEUD(n), 6);
-    for (int c = 1; c <= ndl; ++c) l += LC_G(t(n, c));
-    GST_ECRIRE_LIGNE(unite, l, KA, CAR);
-  }
-  if (LC_LIRE(cas, S::SPEC_REACTIONS, t, ier)) {
-    GST_ECRIRE_LIGNE(unite, "", KA, CAR);
-    GST_ECRIRE_LIGNE(unite, LC_ENTETE("Appui", LC_NOMS_FORCES(ndl), ndl), KA, CAR);
-    for (int s = 1; s <= t.n1; ++s) {
-      if (!PRS_MOD::PRS_EST_ACTIF_APPUI(s)) continue;
-      std::string l = FMT_X(4) + FMT_I(PRS_MOD::PRS_NUM_EXT_APPUI(s), 6);
-      for (int c = 1; c <= t.n2; ++c) l += LC_G(t(s, c));
-      GST_ECRIRE_LIGNE(unite, l, KA, CAR);
+  for (std::size_t i = 0; i < sections.size(); ++i) {
+    const Section& s = sections[i];
+    // The reactions come after the four sections of bars and nodes.
+    if (i == 4 && voulu(S::SORTIE_REACTIONS)) {
+      if (!LC_LIRE(c, S::SPEC_REACTIONS, t, ier)) return;
+      LC_SECTION_APPUIS(c, t, ier);
     }
+    if (!voulu(s.sortie)) continue;
+    if (!LC_LIRE(c, s.famille, t, ier)) return;
+    if (s.barre && t.n3 < 2) return;
+    const int n = s.w == 8 ? nc : c.ndl;
+    LC_SECTION_BARRES(c, t, LC_ENTETE_BARRE(s.titres, n, s.w), s.par_noeuds);
   }
-  if (LC_LIRE(cas, S::SPEC_EFFORTS_BARRES, t, ier)) {
-    GST_ECRIRE_LIGNE(unite, "", KA, CAR);
-    GST_ECRIRE_LIGNE(unite, LC_ENTETE("Barre", LC_NOMS_EFFORTS(ndl), ndl) + FMT_A("Point", 8), KA, CAR);
-    LC_BARRES(t, unite, KA, CAR);
+  if (voulu(S::SORTIE_CONTR_GEN)) {
+    if (!LC_LIRE(c, S::SPEC_CONTR_GEN, t, ier)) return;
+    if (t.n3 >= 2) LC_SECTION_CTRG(c, t, ier);
   }
-  if (LC_LIRE(cas, S::SPEC_CONTRAINTES, t, ier) && t.n2 > 0) {
-    GST_ECRIRE_LIGNE(unite, "", KA, CAR);
-    std::string h = FMT_X(4) + FMT_A("Barre", 6);
-    for (int c = 1; c <= t.n2; ++c) h += FMT_A("Sigma" + std::to_string(c), 12);
-    GST_ECRIRE_LIGNE(unite, h + FMT_A("Point", 8), KA, CAR);
-    LC_BARRES(t, unite, KA, CAR);
-  }
-  GST_ECRIRE_LIGNE(unite, "", KA, CAR);
 }
 
-void MOD_RESU_LISTE_SPECTRES(const std::vector<std::int32_t>& cas, int unite, VUES::VueK KA, CAR_MOD::TabCar& CAR,
-                             int& ier) {
+void MOD_RESU_LISTE_SPECTRES(const std::vector<std::int32_t>& cas, int unite, bool local, VUES::VueK KA,
+                             VUES::VueK KB, VUES::VueV WB, CAR_MOD::TabCar& CAR, int& ier) {
   ier = 0;
   std::vector<std::int32_t> liste = cas;
   if (liste.empty()) S::SPEC_TABSPEC_LIRE_CAS(liste, ier);
   if (ier != 0) return;  // the computed cases unread: reported by the caller
   for (const std::int32_t n : liste) {
     int e = 0;
-    MOD_RESU_LISTE_CQC(n, unite, KA, CAR, e);
+    MOD_RESU_LISTE_CQC(n, unite, local, KA, KB, WB, CAR, e);
     if (e != 0) ier = e;
   }
 }

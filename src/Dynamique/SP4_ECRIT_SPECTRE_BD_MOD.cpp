@@ -203,4 +203,29 @@ void SP4_ECRIT_SPECTRE_BD(const SP1_SPECTRE_MOD::SPECTRE_STR& spectre, std::int3
   }
 }
 
+void SP4_ECRIT_RESU_TAB_XS_BD(S::SPEC_RESU_STR& r, VUES::VueK KB, VUES::VueV WB, int& ier) {
+  r = S::SPEC_RESU_STR{};
+  ier = SP4_OK;
+  const int nb = std::max(MDL_MODELE_MOD::MDL_NB_BAR, 0);
+  std::vector<std::int32_t> points(std::size_t(nb), 0);
+  std::vector<double> xs(std::size_t(nb) * 2, 0.0);
+  for (int b = 1; b <= nb; ++b) {
+    bool actif = false;
+    int e = 0;
+    Q::QOR_G4_BAR_ETAT_ACTIVATION(b, actif, e, KB);
+    if (e != 0 || !actif) continue;  // a bar the kernel does not hold keeps its zeros
+    double L = 0.0;
+    Q::QRN_LECT_LONGUEUR_BAR(b, L, WB, KB, ier);
+    if (ier != 0) return;
+    int n = 0;
+    Q::QRN_LECT_NB_PTE_BAR(b, n, KB, ier);
+    if (ier != 0) return;
+    points[std::size_t(b - 1)] = n;
+    xs[std::size_t(2 * (b - 1) + 1)] = L;
+  }
+  r.TAB_NB_PE_BAR = std::move(points);
+  r.N1 = nb, r.N2 = nb > 0 ? 2 : 0;
+  r.TAB_XS_BAR = std::move(xs);
+}
+
 }  // namespace SP4_ECRIT_SPECTRE_BD_MOD

@@ -63,6 +63,7 @@
 namespace QOR_RESU_DEF_ECRITURE_RESULTATS_MOD {
 
 bool OPT_REACTIONS_LOCALES = false;
+std::array<bool, 9> OPT_SORTIES_SPECTRE{};
 OptionsFeuBarres OPT_FEU_BARRES;
 
 namespace {
@@ -1096,6 +1097,52 @@ std::vector<std::int32_t> LOC_NUMEROS_DEMANDE(const ListeDemandes& ife, std::int
 }
 }  // namespace
 
+namespace {
+// The request's output words and bars stored as the spectral selection that
+// the listings read; false (status in ier) when it cannot be stored.
+bool LOC_FIXER_SELECTION_SPECTRE(const std::vector<std::int32_t>& barres, int& ier) {
+  auto& fixer = QOR_RESU_VOISINS_MOD::RESU_VOISINS_MODES().FIXER_SORTIE_SPECTRES;
+  fixer(OPT_SORTIES_SPECTRE, barres, ier);
+  return ier == 0;
+}
+}  // namespace
+
+void QOR_RESU_ECRITURE_RESULTATS_SPECTRE(int unite, const ListeDemandes& ife, std::int32_t pos, VueK KA, VueV WB,
+                                         VueK KB, CAR_MOD::TabCar& CAR, int& ier) {
+  ier = 0;
+  auto& v = QOR_RESU_VOISINS_MOD::RESU_VOISINS_MODES();
+  if (!v.LISTER_SPECTRES.installee()) {
+    v.LISTER_SPECTRES({}, unite, false, KA, KB, WB, CAR, ier);  // says the listing is not in this version
+    ier = 0;
+    return;
+  }
+  const std::int32_t suite = ife(pos + 1) > pos ? ife(pos + 1) : 0;
+  std::vector<std::int32_t> cas = LOC_NUMEROS_DEMANDE(ife, pos, DEM_SPECTRES);
+  const std::vector<std::int32_t> barres = LOC_NUMEROS_DEMANDE(ife, suite, DEM_SPECTRES);
+  if (!LOC_FIXER_SELECTION_SPECTRE(barres, ier)) return;
+  const bool tous = cas.empty();
+  if (tous) v.CAS_SPECTRAUX(cas, ier);
+  for (const std::int32_t n : cas) {
+    if (ier != 0) break;
+    // A case whose results are not stored is named and passed over.
+    int nb_modes = 0;
+    v.NB_MODES_SPECTRE(n, nb_modes, ier);
+    if (ier != 0) break;
+    if (nb_modes < 1) {
+      if (!tous) LOC_MESSAGE(MSG_NON_STOCKE, DEM_SPECTRES, n);
+      continue;
+    }
+    int st = 0;
+    LOC_LISTER_SOUS_TITRE(LOC_TEXTE_NUMERO("--- RESULTATS REPONSE SPECTRALE :", n, 9, " ---"), "erreur liste spectre",
+                          KA, CAR, st, [&](int& s) {
+                            v.LISTER_SPECTRES({n}, unite, OPT_REACTIONS_LOCALES, KA, KB, WB, CAR, s);
+                          });
+    if (st != 0) ier = st;
+  }
+  GST_INIT_0_TITRE_LOCAL(KA);
+  GST_SAUTER_N_LIGNES(1);
+}
+
 void QOR_RESU_ECRITURE_RESULTATS_SPECTRE_MODE(int unite, const ListeDemandes& ife, std::int32_t pos, VueK KA, VueV WB,
                                               VueK KB, CAR_MOD::TabCar& CAR, int& ier) {
   ier = 0;
@@ -1309,10 +1356,8 @@ void QOR_RESU_ECRITURE_RESULTATS_FORMATES(bool& modes, bool& spectres_combines, 
       pos = 0;
     }
     if (spectres_combines && !spectres_par_mode && pos_famille > 0 && ife(pos_famille) == DEM_SPECTRES) {
-      std::vector<std::int32_t> cas;
-      for (std::int32_t k = 1; k <= ife(pos_famille + 2); ++k) cas.push_back(ife(pos_famille + 2 + k));
       int st = 0;
-      QOR_RESU_VOISINS_MOD::RESU_VOISINS_MODES().LISTER_SPECTRES(cas, unite, KA, CAR, st);
+      QOR_RESU_ECRITURE_RESULTATS_SPECTRE(unite, ife, pos_famille, KA, WB, KB, CAR, st);
       // A base that could not be read (the computed cases, a table) is said.
       if (st != 0) LOC_MESSAGE(MSG_VELD, 1);
       spectres_combines = false;
@@ -1584,13 +1629,15 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
         break;
       case G::RESULTATS_CAS_SPECTRES:
         LOC_ABANDONNER_DEMANDES(e);
+        OPT_SORTIES_SPECTRE.fill(false);
         e.spectres_combines = true;
         LOC_ECRIRE_DEMANDE(e, DEM_SPECTRES, LOC_NUMEROS_LUS(VA));
         position = G::RESULTATS_POS_SPECTRE_PAR_MODE;
         break;
       case G::RESULTATS_CAS_SPECTRE_BARRES:
-        // The bars of a per-mode request follow its modes (none: every bar).
-        if (e.spectres_par_mode) LOC_ECRIRE_DEMANDE(e, DEM_SPECTRES, LOC_NUMEROS_LUS(VA));
+        // The bars of a per-mode request follow its modes, those of a
+        // combined request its cases (none: every bar).
+        LOC_ECRIRE_DEMANDE(e, DEM_SPECTRES, LOC_NUMEROS_LUS(VA));
         position = G::RESULTATS_POS_SORTIES_SPECTRE;
         break;
       case G::RESULTATS_CAS_SPECTRE_MODES:
@@ -1615,6 +1662,13 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
         break;
       }
       case G::RESULTATS_CAS_SORTIES_SPECTRE:
+        // The output words, in the order of the selection's flags: efforts
+        // (slot 13), displacements (14), accelerations (29), velocities
+        // (30), reactions (15), modes (16), stresses (23), pressures (24),
+        // generalised stresses (25).
+        for (const auto& [k, slot] : {std::pair{0, 13}, {1, 14}, {2, 29}, {3, 30}, {4, 15}, {5, 16}, {6, 23},
+                                     {7, 24}, {8, 25}})
+          OPT_SORTIES_SPECTRE[std::size_t(k)] = OPT_SORTIES_SPECTRE[std::size_t(k)] || TVD_ICLE(slot) != 0;
         if (TVD_ICLE(G::RESULTATS_ICLE_SPECTRE_REACTIONS) != 0)
           OPT_REACTIONS_LOCALES = TVD_ICLE(G::RESULTATS_ICLE_AXES_APPUIS) == MC::MOT_LOCAL;
         LOC_EFFACER_SLOTS({{12, 16}, {23, 25}, {29, 30}});

@@ -125,10 +125,10 @@ TEST_F(SpectreProgramme, OscillateurSimple) {
   EXPECT_EQ(cas, std::vector<std::int32_t>{5});
   // The listing: the case's heading and the support's base shear m Sa.
   const std::string lis = essai_qor::LIRE(dir_ / "f.lis");
-  EXPECT_NE(lis.find("--- RESULTATS SPECTRE :        5 ---"), std::string::npos) << lis;
+  EXPECT_NE(lis.find("--- RESULTATS REPONSE SPECTRALE :        5 ---"), std::string::npos) << lis;
   const auto appui = lis.find("Appui");
   ASSERT_NE(appui, std::string::npos) << lis;
-  EXPECT_NE(lis.find("20.000", appui), std::string::npos) << lis;
+  EXPECT_NE(lis.find("20.00", appui), std::string::npos) << lis;
 }
 
 // The shipped example: a straight deck on two piers, whose longitudinal and
@@ -243,8 +243,8 @@ TEST_F(SpectreProgramme, CasDUnCalculPrecedentGardes) {
                        "LISTING 'f.lis'\nRESULTATS SPECT TOUT\nFINIR\n");
   ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
   const std::string lis = essai_qor::LIRE(dir_ / "f.lis");
-  EXPECT_NE(lis.find("--- RESULTATS SPECTRE :        5 ---"), std::string::npos) << lis;
-  EXPECT_NE(lis.find("--- RESULTATS SPECTRE :        6 ---"), std::string::npos) << lis;
+  EXPECT_NE(lis.find("--- RESULTATS REPONSE SPECTRALE :        5 ---"), std::string::npos) << lis;
+  EXPECT_NE(lis.find("--- RESULTATS REPONSE SPECTRALE :        6 ---"), std::string::npos) << lis;
   ouvrir_base();
   std::vector<std::int32_t> cas;
   int ier = 0;
@@ -510,8 +510,54 @@ TEST_F(SpectreProgramme, MomentDuModeCommeLesForcesDInertieStatiques_Plan) {
   EXPECT_NEAR(combine(5, S::SPEC_CONTR_GEN)(1, 1, 1), 4800.0, 1e-6 * 4800);
   // The listing prints the signed moment at the foot.
   const std::string lis = essai_qor::LIRE(dir_ / "f.lis");
-  EXPECT_NE(lis.find("4800.0"), std::string::npos) << lis;
-  EXPECT_EQ(lis.find("-4800.0"), std::string::npos) << lis;
+  EXPECT_NE(lis.find("\n         1   0.000        0.000        400.0        4800.    \n"), std::string::npos) << lis;
+}
+
+// The combined listing follows the request: the objects named after the
+// case (bar 1; bar 40 is no bar of the model and leaves no trace) and the
+// families asked for (efforts and reactions), each under its heading and
+// column titles, one separator line after each bar and each support. The
+// pier's values: N 0, Ty 400 and Mz 4800 at the foot, 0 at the top; the
+// support holds -400 along x and 4800 about z. Without output words every
+// family the case stores is listed, in the order efforts, bar
+// displacements, accelerations, velocities, reactions, stresses, pressures,
+// generalised stresses.
+TEST_F(SpectreProgramme, ListingCombineSelonLaDemande) {
+  std::string donnees = fixture("spectre_signe_plan.qor");
+  donnees.resize(donnees.rfind("FINIR"));  // the requests go before the end
+  DONNEES("f.qor", donnees + "LISTING 'g.lis'\nRESULTATS SPECT 5 BARRE 1, 40 EFFORT APPUI\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+  const std::string g = essai_qor::LIRE(dir_ / "g.lis");
+  const std::string attendu =
+      " --- RESULTATS REPONSE SPECTRALE :        5 ---\n"
+      "  \n"
+      "   Barre  Abscisse       N           Ty           Mz\n"
+      "         1   0.000        0.000        400.0        4800.    \n"
+      "         1   12.00        0.000        400.0        0.000    \n"
+      " \n"
+      "   Appui      Rx           Ry           Mz\n"
+      "         1   -400.0        0.000        4800.    \n"
+      " \n";
+  EXPECT_NE(g.find(attendu), std::string::npos) << g;
+  EXPECT_EQ(g.find("Dx"), std::string::npos) << g;
+  // Every family, in order, without output words (f.lis of the fixture).
+  const std::string f = essai_qor::LIRE(dir_ / "f.lis");
+  std::size_t pos = f.find("--- RESULTATS REPONSE SPECTRALE :        5 ---");
+  ASSERT_NE(pos, std::string::npos) << f;
+  for (const char* entete : {"   Barre  Abscisse       N           Ty           Mz\n",
+                             "   Barre  Abscisse      Dx           Dy           Rz\n",
+                             "   Barre  Abscisse      ADx          ADy          ARz\n",
+                             "   Barre  Abscisse      VDx          VDy          VRz\n",
+                             "   Appui      Rx           Ry           Mz\n",
+                             "   Barre  Abscisse       Ctr Vy       Ctr Wy \n",
+                             "   Barre  Abscisse         Px           Py   \n",
+                             "  Barre  Abscisse   contrainte gen           3\n"}) {
+    const auto k = f.find(entete, pos);
+    ASSERT_NE(k, std::string::npos) << entete << "\n" << f;
+    pos = k;
+  }
+  // The generalised stress 1 Mz at the foot in G12.5.
+  EXPECT_NE(f.find("\n         1   0.0000                    4800.0    \n", pos), std::string::npos) << f;
 }
 
 // The same in a space frame, for a mode along x and a mode along y: the six
