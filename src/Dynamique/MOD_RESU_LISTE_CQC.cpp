@@ -5,63 +5,41 @@
 #include <array>
 #include <string>
 
-#include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
+#include "Dynamique/SPEC_LISTE_MOD.hpp"
 #include "Dynamique/TABSPEC_SPECTRE_BD_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
-#include "Edition/GST_GESTION_EDITION.hpp"
-#include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
-#include "Modele/MDL_ROT_APPUI_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
-#include "autres/UNITES_MOD.hpp"
 
 namespace {
 
 namespace S = TABSPEC_SPECTRE_BD_MOD;
 namespace Q = QRN_NOYAU_COMPATIBILITE;
-using FMT_FORTRAN_MOD::FMT_A;
 using FMT_FORTRAN_MOD::FMT_G;
 using FMT_FORTRAN_MOD::FMT_I;
 using FMT_FORTRAN_MOD::FMT_X;
 
-using Titres = std::array<const char*, 6>;
+namespace L = SPEC_LISTE_MOD;
+using L::Titres;
 
 // What one listing works with: the case, the unit, the page's arrays, the
 // selection read from the base and the bars it lists (internal numbers, in
 // listing order; 0 for a selected number that is no bar of the model).
 struct Contexte {
   std::int32_t cas = 0;
-  int unite = 0, ndl = 3;
+  L::Page page;
+  int ndl = 3;
   bool espace = false, local = false;
-  VUES::VueK KA, KB;
+  VUES::VueK KB;
   VUES::VueV WB;
-  CAR_MOD::TabCar* CAR = nullptr;
   S::SPEC_RESU_STR selection;
   std::vector<std::int32_t> barres;
 };
 
-// A line for which one line is reserved on the page; a separator is written
-// without a reservation.
-void LC_LIGNE(const Contexte& c, const std::string& l) {
-  GST_PREPAR_ECRITURE_NLIGNE_TAB_KA_CAR(1, c.KA, *c.CAR);
-  UNITES_MOD::ECRIRE_LIGNE(c.unite, l);
-}
-void LC_SEPARATEUR(const Contexte& c) { UNITES_MOD::ECRIRE_LIGNE(c.unite, " "); }
-
-// G11.4 (G12.5 in the generalised-stress section).
+// G11.4.
 std::string LC_G(double x) { return FMT_G(x, 11, 4); }
-
-// The titles, each right-aligned in w columns and followed by `blancs`
-// blanks but the last (a line ends with its last item).
-std::string LC_TITRES(const Titres& t, int n, int w, int blancs) {
-  std::string l;
-  for (int i = 0; i < n; ++i) l += FMT_A(t[std::size_t(i)], w) + (i + 1 < n ? FMT_X(blancs) : "");
-  return l;
-}
-std::string LC_ENTETE_BARRE(const Titres& t, int n, int w) {
-  return FMT_X(3) + FMT_A("Barre", 5) + FMT_X(2) + FMT_A("Abscisse", 8) + FMT_X(6) + LC_TITRES(t, n, w, 13 - w);
-}
+std::string LC_ENTETE_BARRE(const Titres& t, int n, int w) { return L::SPEC_LISTE_ENTETE_BARRE(t, n, w, 13 - w); }
 
 // The combined table of a family; false when it is not stored or cannot be
 // read (ier the reader's status), which ends the listing.
@@ -82,7 +60,7 @@ double LC_ABSCISSE(const Contexte& c, std::int32_t b, int j) {
 // sections 3, 4 (par_noeuds): the node table's values at the bar's origin
 // and end nodes.
 void LC_SECTION_BARRES(const Contexte& c, const S::Tableau& t, const std::string& entete, bool par_noeuds) {
-  LC_LIGNE(c, entete);
+  L::SPEC_LISTE_LIGNE(c.page, entete);
   for (const std::int32_t b : c.barres) {
     if (b < 1) continue;  // a selected number that is no bar: no trace
     std::array<int, 2> noeuds{};
@@ -97,57 +75,9 @@ void LC_SECTION_BARRES(const Contexte& c, const S::Tableau& t, const std::string
         if (n >= 1 && n <= t.n1)
           for (int k = 1; k <= t.n2; ++k) l += FMT_X(2) + LC_G(t(n, k));
       }
-      LC_LIGNE(c, l);
+      L::SPEC_LISTE_LIGNE(c.page, l);
     }
-    LC_SEPARATEUR(c);
-  }
-}
-
-// Section 5: every support (the bar selection does not apply), turned into
-// its own axes when asked for; a rigid support keeps its global values.
-void LC_SECTION_APPUIS(const Contexte& c, const S::Tableau& t, int& ier) {
-  const Titres forces = c.espace ? Titres{"Rx", "Ry", "Rz", "Mx", "My", "Mz"} : Titres{"Rx", "Ry", "Mz"};
-  LC_LIGNE(c, FMT_X(3) + FMT_A("Appui", 5) + FMT_X(6) + LC_TITRES(forces, c.ndl, 2, 11));
-  std::vector<double> ligne(std::size_t(std::max(t.n2, 0)));
-  for (int s = 1; s <= t.n1; ++s) {
-    for (int k = 1; k <= t.n2; ++k) ligne[std::size_t(k - 1)] = t(s, k);
-    if (c.local) {
-      MDL_ROT_APPUI_MOD::MDL_CALCUL_REAC_APPUI_LOC(MDL_MODELE_MOD::MDL_DIMENSIONS_STRUCTURE.type_pb, s, ligne, c.KB,
-                                                   c.WB, ier);
-      if (ier == 43040) ier = 0;
-      if (ier != 0) return;
-    }
-    std::string l = FMT_X(1) + FMT_I(PRS_MOD::PRS_NUM_EXT_APPUI(s), 9);
-    for (const double v : ligne) l += FMT_X(2) + LC_G(v);
-    LC_LIGNE(c, l);
-    LC_SEPARATEUR(c);
-  }
-}
-
-// Section 8: the generalised stresses by groups of five definitions, each
-// group with its heading and every listed bar.
-void LC_SECTION_CTRG(const Contexte& c, const S::Tableau& t, int& ier) {
-  std::vector<std::int32_t> numeros;
-  BD_VOISINS_RESULTATS_MOD::VOISINS().QOR_CTRG_RECHERCHE_EN_BD(numeros, ier);
-  if (ier != 0) return;
-  const int nb = std::min(int(numeros.size()), t.n2);
-  for (int i = 1; i <= nb; i += 5) {
-    const int dernier = std::min(i + 4, nb);
-    std::string h = FMT_X(2) + FMT_A("Barre", 6) + FMT_X(2) + FMT_A("Abscisse", 8) + FMT_X(2) +
-                    FMT_A("contrainte gen", 15) + FMT_X(2);
-    for (int r = i; r <= dernier; ++r) h += FMT_I(numeros[std::size_t(r - 1)], 10) + (r < dernier ? FMT_X(3) : "");
-    LC_LIGNE(c, h);
-    for (const std::int32_t b : c.barres) {
-      if (b < 1) continue;
-      for (int j = 1; j <= 2; ++j) {
-        std::string l =
-            FMT_X(1) + FMT_I(PRS_MOD::PRS_NUM_EXT_BAR(b), 9) + FMT_X(1) + FMT_G(LC_ABSCISSE(c, b, j), 12, 5) + FMT_X(12);
-        if (b <= t.n1)
-          for (int r = i; r <= dernier; ++r) l += FMT_X(2) + FMT_G(t(b, r, j == 1 ? 1 : t.n3), 12, 5);
-        LC_LIGNE(c, l);
-      }
-      LC_SEPARATEUR(c);
-    }
+    L::SPEC_LISTE_SEPARATEUR(c.page);
   }
 }
 
@@ -174,7 +104,7 @@ void MOD_RESU_LISTE_CQC(std::int32_t cas, int unite, bool local, VUES::VueK KA, 
                         CAR_MOD::TabCar& CAR, int& ier) {
   ier = 0;
   Contexte c;
-  c.cas = cas, c.unite = unite, c.local = local, c.KA = KA, c.KB = KB, c.WB = WB, c.CAR = &CAR;
+  c.cas = cas, c.page = {unite, KA, &CAR}, c.local = local, c.KB = KB, c.WB = WB;
   bool trouve = false;
   S::SPEC_TABSPEC_LIRE_RESU_BD(c.selection, trouve, ier);
   if (ier != 0 || !trouve) return;
@@ -216,7 +146,7 @@ void MOD_RESU_LISTE_CQC(std::int32_t cas, int unite, bool local, VUES::VueK KA, 
     // The reactions come after the four sections of bars and nodes.
     if (i == 4 && voulu(S::SORTIE_REACTIONS)) {
       if (!LC_LIRE(c, S::SPEC_REACTIONS, t, ier)) return;
-      LC_SECTION_APPUIS(c, t, ier);
+      L::SPEC_LISTE_APPUIS(c.page, t, c.local, c.espace, {11, 4, 2}, c.KB, c.WB, ier);
     }
     if (!voulu(s.sortie)) continue;
     if (!LC_LIRE(c, s.famille, t, ier)) return;
@@ -226,7 +156,8 @@ void MOD_RESU_LISTE_CQC(std::int32_t cas, int unite, bool local, VUES::VueK KA, 
   }
   if (voulu(S::SORTIE_CONTR_GEN)) {
     if (!LC_LIRE(c, S::SPEC_CONTR_GEN, t, ier)) return;
-    if (t.n3 >= 2) LC_SECTION_CTRG(c, t, ier);
+    const auto abscisse = [&](std::int32_t b, int j) { return LC_ABSCISSE(c, b, j); };
+    if (t.n3 >= 2) L::SPEC_LISTE_CTRG(c.page, t, c.barres, abscisse, false, ier);
   }
 }
 
