@@ -36,6 +36,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 #include <string>
 
 #include "Memoire/CAR_MOD.hpp"
@@ -100,6 +101,8 @@ extern bool OPT_REACTIONS_LOCALES;
 // accelerations, velocities, reactions, modes, stresses, pressures,
 // generalised stresses), stored with the spectral selection before listing.
 extern std::array<bool, 9> OPT_SORTIES_SPECTRE;
+// The bars named after the cases of the last combined spectral request.
+extern std::vector<std::int32_t> OPT_BARRES_SPECTRE;
 // The fire bar options of a bar request: hot characteristics; temperatures
 // and stresses with their integer and their two switches (maximum, minimum).
 struct OptionsFeuBarres {
@@ -136,8 +139,8 @@ void QOR_RESU_ECRITURE_RESULTATS_HISTORIQUE(int unite, const ListeDemandes& ife,
 void QOR_RESU_ECRITURE_RESULTATS_MODE(int unite, const ListeDemandes& ife, std::int32_t pos, VueK KA,
                                       CAR_MOD::TabCar& CAR, int& ier);
 // The spectral cases of the request at pos (code 12, count, numbers; none:
-// every computed case) combined: the next record holds the bars (none: every
-// bar), stored with the request's output words as the spectral selection;
+// every computed case) combined: the request's bars (none: every bar) and
+// output words are stored as the spectral selection;
 // each case under its heading "--- RESULTATS REPONSE SPECTRALE :"; a named
 // case without stored effects: message 1049 (parameter 12), skipped. Status:
 // the selection's or the computed cases' reader, or the last failing

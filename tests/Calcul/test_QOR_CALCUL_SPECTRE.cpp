@@ -675,3 +675,30 @@ TEST_F(SpectreProgramme, CasSansRegleDonneZeroAvecAvertissement) {
   EXPECT_EQ(combine(5, S::SPEC_EFFORTS_BARRES)(1, 3, 1), 0.0);
   EXPECT_NEAR(combine(6, S::SPEC_EFFORTS_BARRES)(1, 3, 1), 4800.0, 1e-6 * 4800);
 }
+
+// Nodes named after the spectral cases are listed from the cases' results
+// records like the nodes of any case (every computed case with no number),
+// and the node request is no longer read as the node command that would
+// redefine node 2: the top of the pier moves 400 x 12^3 / (3 x 3E7 x 0.5) =
+// 0.01536 m, and node 2 stays at (0, 12).
+TEST_F(SpectreProgramme, NoeudsNommesApresLesCas) {
+  std::string donnees = fixture("spectre_signe_plan.qor");
+  donnees.resize(donnees.rfind("FINIR"));
+  DONNEES("f.qor", donnees + "LISTING 'g.lis'\nRESULTATS SPECT NOEUD TOUT\nRESULTATS SPECT 5 NOEUD 2 APPUI\n"
+                             "LISTER NOEUD\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+  EXPECT_EQ(sortie_.find("redefinition du noeud"), std::string::npos) << sortie_;
+  const std::string g = essai_qor::LIRE(dir_ / "g.lis");
+  const std::string titre = " --- RESULTATS REPONSE SPECTRALE :        5 ---\n  \n";
+  const std::string tous = titre + "    Noeud        Dx          Dy          Rz\n"
+                                   "          1      0.0000      0.0000      0.0000    \n"
+                                   "          2     0.15360E-01  0.0000     -.19200E-02\n";
+  const auto k = g.find(tous);
+  ASSERT_NE(k, std::string::npos) << g;
+  const std::string un = titre + "    Noeud        Dx          Dy          Rz\n"
+                                 "          2     0.15360E-01  0.0000     -.19200E-02\n\n"
+                                 "    Appui    Noeud        Fx          Fy          Mz\n"
+                                 "          1          1     -400.00      0.0000      4800.0    \n";
+  EXPECT_NE(g.find(un, k + 1), std::string::npos) << g;
+  EXPECT_NE(g.find("          2   0.00000000       12.0000000"), std::string::npos) << g;
+}
