@@ -111,10 +111,7 @@ void MOD_RESU_LISTE_CQC(std::int32_t cas, int unite, bool local, VUES::VueK KA, 
   c.espace = MDL_MODELE_MOD::MDL_TYPE_PB == MDL_MODELE_MOD::TYPE_ESPACE;
   c.ndl = c.espace ? 6 : 3;
   c.barres = LC_BARRES(c.selection);
-  // No output word in the request: every family.
-  std::array<bool, S::SPEC_NB_SORTIES> sorties = c.selection.SORTIES;
-  sorties[S::SORTIE_MODES - 1] = false;
-  if (std::none_of(sorties.begin(), sorties.end(), [](bool b) { return b; })) sorties.fill(true);
+  const auto sorties = L::SPEC_LISTE_SORTIES(c.selection);
   const auto voulu = [&](int s) { return sorties[std::size_t(s - 1)]; };
   const int nc = c.espace ? 4 : 2;
   struct Section {

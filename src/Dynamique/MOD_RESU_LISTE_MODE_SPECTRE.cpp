@@ -116,50 +116,62 @@ void MOD_RESU_LISTE_MODE_SPECTRE(std::int32_t cas, int mode, int unite, const st
     }
   }
   const bool espace = c.ndl == 6;
+  // The sections the request named (all when none).
+  S::SPEC_RESU_STR selection;
+  bool trouve = false;
+  S::SPEC_TABSPEC_LIRE_RESU_BD(selection, trouve, ier);
+  if (ier != 0) return;
+  const auto sorties = L::SPEC_LISTE_SORTIES(selection);
+  const auto voulu = [&](int s) { return sorties[std::size_t(s - 1)]; };
   S::Tableau t;
   // 1: bar efforts.
   if (!LM_LIRE(c, S::SPEC_EFFORTS_BARRES, t, ier)) return;
   const Titres efforts = espace ? Titres{"   N    ", "   Ty   ", "   Tz   ", "   Mx   ", "   My   ", "   Mz   "}
                                 : Titres{"   N    ", "   Ty   ", "   Mz   "};
-  LM_SECTION_BARRES(c, t, LM_ENTETE_BARRE(efforts, c.ndl, 8, 5));
+  if (voulu(S::SORTIE_EFFORTS)) LM_SECTION_BARRES(c, t, LM_ENTETE_BARRE(efforts, c.ndl, 8, 5));
   // 2 to 4: displacements, accelerations, velocities at the bars' nodes.
   struct Noeuds {
-    int famille;
+    int famille, sortie;
     Titres titres;
     int w;
   };
   const std::array<Noeuds, 3> noeuds{
-      Noeuds{S::SPEC_DEPLA_NOEUDS,
+      Noeuds{S::SPEC_DEPLA_NOEUDS, S::SORTIE_DEPLACEMENTS,
              espace ? Titres{"Dx", "Dy", "Dz", "Rx", "Ry", "Rz"} : Titres{"Dx", "Dy", "Rz"}, 2},
-      Noeuds{S::SPEC_ACCEL_NOEUDS,
+      Noeuds{S::SPEC_ACCEL_NOEUDS, S::SORTIE_ACCELERATIONS,
              espace ? Titres{"ADx", "ADy", "ADz", "ARx", "ARy", "ARz"} : Titres{"ADx", "ADy", "ARz"}, 3},
-      Noeuds{S::SPEC_VITES_NOEUDS,
+      Noeuds{S::SPEC_VITES_NOEUDS, S::SORTIE_VITESSES,
              espace ? Titres{"VDx", "VDy", "VDz", "VRx", "VRy", "VRz"} : Titres{"VDx", "VDy", "VRz"}, 3}};
   for (const Noeuds& n : noeuds) {
     if (!LM_LIRE(c, n.famille, t, ier)) return;
+    if (!voulu(n.sortie)) continue;
     L::SPEC_LISTE_SEPARATEUR(c.page);
     LM_SECTION_NOEUDS(c, t, LM_ENTETE_BARRE(n.titres, c.ndl, n.w, 13 - n.w));
   }
   // 5: support reactions.
   if (!LM_LIRE(c, S::SPEC_REACTIONS, t, ier)) return;
-  L::SPEC_LISTE_SEPARATEUR(c.page);
-  L::SPEC_LISTE_APPUIS(c.page, t, local, espace, {12, 5, 1}, c.KB, c.WB, ier);
+  if (voulu(S::SORTIE_REACTIONS)) {
+    L::SPEC_LISTE_SEPARATEUR(c.page);
+    L::SPEC_LISTE_APPUIS(c.page, t, local, espace, {12, 5, 1}, c.KB, c.WB, ier);
+  }
   const int st_appuis = ier;
   // 6, 7: stresses; pressures when a bar has some.
   const int s = espace ? 4 : 2;
   if (!LM_LIRE(c, S::SPEC_CONTRAINTES, t, ier)) return;
-  L::SPEC_LISTE_SEPARATEUR(c.page);
   const Titres ctr = espace ? Titres{"Ctr VyVz", "Ctr WyVz", "Ctr VyWz", "Ctr WyWz"} : Titres{" Ctr Vy ", " Ctr Wy "};
-  LM_SECTION_BARRES(c, t, LM_ENTETE_BARRE(ctr, std::min(s, t.n2), 8, 5));
+  if (voulu(S::SORTIE_CONTRAINTES)) {
+    L::SPEC_LISTE_SEPARATEUR(c.page);
+    LM_SECTION_BARRES(c, t, LM_ENTETE_BARRE(ctr, std::min(s, t.n2), 8, 5));
+  }
   if (!LM_LIRE(c, S::SPEC_PRESSIONS, t, ier)) return;
-  if (std::any_of(t.v.begin(), t.v.end(), [](double v) { return v != 0.0; })) {
+  if (voulu(S::SORTIE_PRESSIONS) && std::any_of(t.v.begin(), t.v.end(), [](double v) { return v != 0.0; })) {
     L::SPEC_LISTE_SEPARATEUR(c.page);
     const Titres press = espace ? Titres{"   Px   ", "   Py   ", "   Pz   ", "   Mx   "} : Titres{"   Px   ", "   Py   "};
     LM_SECTION_BARRES(c, t, LM_ENTETE_BARRE(press, std::min(s, t.n2), 8, 5));
   }
   // 8: generalised stresses (a table stored empty when no definition was).
   if (!LM_LIRE(c, S::SPEC_CONTR_GEN, t, ier)) return;
-  if (t.n2 > 0) {
+  if (voulu(S::SORTIE_CONTR_GEN) && t.n2 > 0) {
     L::SPEC_LISTE_SEPARATEUR(c.page);
     int e = 0;
     const auto abscisse = [&](std::int32_t b, int j) { return j == 1 ? 0.0 : LM_LONGUEUR(c, b); };

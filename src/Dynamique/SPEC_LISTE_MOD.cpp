@@ -40,6 +40,14 @@ std::string SPEC_LISTE_ENTETE_BARRE(const Titres& t, int n, int w, int blancs) {
   return FMT_X(3) + FMT_A("Barre", 5) + FMT_X(2) + FMT_A("Abscisse", 8) + FMT_X(6) + SPEC_LISTE_TITRES(t, n, w, blancs);
 }
 
+std::array<bool, TABSPEC_SPECTRE_BD_MOD::SPEC_NB_SORTIES> SPEC_LISTE_SORTIES(
+    const TABSPEC_SPECTRE_BD_MOD::SPEC_RESU_STR& selection) {
+  auto sorties = selection.SORTIES;
+  sorties[TABSPEC_SPECTRE_BD_MOD::SORTIE_MODES - 1] = false;
+  if (std::none_of(sorties.begin(), sorties.end(), [](bool b) { return b; })) sorties.fill(true);
+  return sorties;
+}
+
 void SPEC_LISTE_APPUIS(const Page& p, const TABSPEC_SPECTRE_BD_MOD::Tableau& t, bool local, bool espace, Forme f,
                        VUES::VueK KB, VUES::VueV WB, int& ier) {
   const Titres forces = espace ? Titres{"Rx", "Ry", "Rz", "Mx", "My", "Mz"} : Titres{"Rx", "Ry", "Mz"};

@@ -43,6 +43,12 @@ std::string SPEC_LISTE_TITRES(const Titres& t, int n, int w, int blancs);
 // "   Barre  Abscisse      " then the titles.
 std::string SPEC_LISTE_ENTETE_BARRE(const Titres& t, int n, int w, int blancs);
 
+// The sections a listing prints, by the selection's flags (index Sortie - 1):
+// those the request named, or every one when it named none; the per-mode
+// flag plays no part.
+std::array<bool, TABSPEC_SPECTRE_BD_MOD::SPEC_NB_SORTIES> SPEC_LISTE_SORTIES(
+    const TABSPEC_SPECTRE_BD_MOD::SPEC_RESU_STR& selection);
+
 // ---- sections ----
 // Support reactions (support, component): every support, each line followed
 // by a separator, turned into the support's own axes when `local` (a rigid

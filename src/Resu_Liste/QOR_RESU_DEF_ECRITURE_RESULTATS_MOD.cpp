@@ -1157,6 +1157,7 @@ void QOR_RESU_ECRITURE_RESULTATS_SPECTRE_MODE(int unite, const ListeDemandes& if
   std::vector<std::int32_t> cas = LOC_NUMEROS_DEMANDE(ife, pos, DEM_SPECTRES);
   const std::vector<std::int32_t> modes = LOC_NUMEROS_DEMANDE(ife, pos_modes, DEM_SPECTRES);
   const std::vector<std::int32_t> barres = LOC_NUMEROS_DEMANDE(ife, suivant(pos_modes), DEM_SPECTRES);
+  if (!LOC_FIXER_SELECTION_SPECTRE(barres, ier)) return;
   const bool tous = cas.empty();
   if (tous) v.CAS_SPECTRAUX(cas, ier);
   for (const std::int32_t n : cas) {

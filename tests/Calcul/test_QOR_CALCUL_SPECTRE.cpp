@@ -525,7 +525,8 @@ TEST_F(SpectreProgramme, MomentDuModeCommeLesForcesDInertieStatiques_Plan) {
 TEST_F(SpectreProgramme, ListingCombineSelonLaDemande) {
   std::string donnees = fixture("spectre_signe_plan.qor");
   donnees.resize(donnees.rfind("FINIR"));  // the requests go before the end
-  DONNEES("f.qor", donnees + "LISTING 'g.lis'\nRESULTATS SPECT 5 BARRE 1, 40 EFFORT APPUI\nFINIR\n");
+  DONNEES("f.qor", donnees + "LISTING 'g.lis'\nRESULTATS SPECT 5 BARRE 1, 40 EFFORT APPUI\n"
+                             "LISTING 'h.lis'\nRESULTATS SPECT 5 MODE 1 APPUI\nFINIR\n");
   ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
   const std::string g = essai_qor::LIRE(dir_ / "g.lis");
   const std::string attendu =
@@ -558,6 +559,13 @@ TEST_F(SpectreProgramme, ListingCombineSelonLaDemande) {
   }
   // The generalised stress 1 Mz at the foot in G12.5.
   EXPECT_NE(f.find("\n         1   0.0000                    4800.0    \n", pos), std::string::npos) << f;
+  // The single mode's listing follows its request too: its reactions alone.
+  const std::string h = essai_qor::LIRE(dir_ / "h.lis");
+  EXPECT_NE(h.find("--- RESULTATS REPONSE SPECTRE :    5 / MODE :    1 ---"), std::string::npos) << h;
+  EXPECT_NE(h.find("   Appui      Rx           Ry           Mz\n         1  -400.00       0.0000       4800.0    \n"),
+            std::string::npos)
+      << h;
+  EXPECT_EQ(h.find("Barre"), std::string::npos) << h;
 }
 
 // The same in a space frame, for a mode along x and a mode along y: the six
