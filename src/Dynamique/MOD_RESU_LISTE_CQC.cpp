@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "Dynamique/SP4_ECRIT_SPECTRE_BD_MOD.hpp"
 #include "Dynamique/SPEC_LISTE_MOD.hpp"
 #include "Dynamique/TABSPEC_SPECTRE_BD_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
@@ -108,6 +109,16 @@ void MOD_RESU_LISTE_CQC(std::int32_t cas, int unite, bool local, VUES::VueK KA, 
   bool trouve = false;
   S::SPEC_TABSPEC_LIRE_RESU_BD(c.selection, trouve, ier);
   if (ier != 0 || !trouve) return;
+  if (c.selection.TAB_NB_PE_BAR.empty()) {
+    // A selection of the earlier layout (a project saved before it held the
+    // study points): those of the structure as it stands.
+    S::SPEC_RESU_STR points;
+    SP4_ECRIT_SPECTRE_BD_MOD::SP4_ECRIT_RESU_TAB_XS_BD(points, KB, WB, ier);
+    if (ier != 0) return;
+    c.selection.TAB_NB_PE_BAR = std::move(points.TAB_NB_PE_BAR);
+    c.selection.N1 = points.N1, c.selection.N2 = points.N2;
+    c.selection.TAB_XS_BAR = std::move(points.TAB_XS_BAR);
+  }
   c.espace = MDL_MODELE_MOD::MDL_TYPE_PB == MDL_MODELE_MOD::TYPE_ESPACE;
   c.ndl = c.espace ? 6 : 3;
   c.barres = LC_BARRES(c.selection);
