@@ -57,14 +57,14 @@ void LOC_RESOUDRE(std::span<const double> F, int nb_noeuds, int ndl, VUES::VueK 
 // convention of the static results (the moment about local z as the kernel
 // keeps it), so that a mode's effects are those of its inertia forces
 // applied as a load case, signs included.
-void LOC_LIRE_BARRES_APPUIS(int ndl, S::EffetsSpectre& e, VUES::VueK KB, VUES::VueV WB, int& ier) {
-  const int nb_barres = MDL_MODELE_MOD::MDL_NB_BAR, nb_appuis = MDL_MODELE_MOD::MDL_NB_APPUI;
-  S::Tableau& f = e[S::SPEC_EFFORTS_BARRES - 1];
-  S::Tableau& d = e[S::SPEC_DEPLA_BARRES - 1];
-  f.dimensionner(nb_barres, ndl, 2);
-  d.dimensionner(nb_barres, ndl, 2);
+// The first and last study point of each bar (0, 0: an inactive bar or one
+// without points). Their order on the bars, set by the first mode's solve,
+// stands for every mode: read once.
+using Extremites = std::vector<std::array<int, 2>>;
+void LOC_EXTREMITES(Extremites& ext, VUES::VueK KB, int& ier) {
+  const int nb_barres = MDL_MODELE_MOD::MDL_NB_BAR;
+  ext.assign(std::size_t(std::max(nb_barres, 0)), {0, 0});
   std::vector<int> points;
-  std::vector<double> F(std::size_t(ndl), 0.0), D(std::size_t(ndl), 0.0);
   for (int b = 1; b <= nb_barres; ++b) {
     if (!PRS_MOD::PRS_EST_ACTIF_BAR(b)) continue;
     int nb = 0;
@@ -74,7 +74,22 @@ void LOC_LIRE_BARRES_APPUIS(int ndl, S::EffetsSpectre& e, VUES::VueK KB, VUES::V
     points.assign(std::size_t(nb), 0);
     Q::QRN_LECT_NUM_PTE_BAR(b, nb, points, KB, ier);
     if (ier != 0) return;
-    const std::array<int, 2> pos{points[0], points[std::size_t(nb - 1)]};
+    ext[std::size_t(b - 1)] = {points[0], points[std::size_t(nb - 1)]};
+  }
+}
+
+void LOC_LIRE_BARRES_APPUIS(int ndl, S::EffetsSpectre& e, Extremites& ext, VUES::VueK KB, VUES::VueV WB, int& ier) {
+  const int nb_barres = MDL_MODELE_MOD::MDL_NB_BAR, nb_appuis = MDL_MODELE_MOD::MDL_NB_APPUI;
+  if (ext.empty() && nb_barres > 0) LOC_EXTREMITES(ext, KB, ier);
+  if (ier != 0) return;
+  S::Tableau& f = e[S::SPEC_EFFORTS_BARRES - 1];
+  S::Tableau& d = e[S::SPEC_DEPLA_BARRES - 1];
+  f.dimensionner(nb_barres, ndl, 2);
+  d.dimensionner(nb_barres, ndl, 2);
+  std::vector<double> F(std::size_t(ndl), 0.0), D(std::size_t(ndl), 0.0);
+  for (int b = 1; b <= nb_barres; ++b) {
+    const std::array<int, 2>& pos = ext[std::size_t(b - 1)];
+    if (pos[0] == 0) continue;
     for (int p = 1; p <= 2; ++p) {
       int barre = 0, type = 0;
       double x = 0.0;
@@ -150,6 +165,7 @@ void SP4_ECRIT_SPECTRE_BD(const SP1_SPECTRE_MOD::SPECTRE_STR& spectre, std::int3
   const std::size_t ndof = std::size_t(ndl) * std::size_t(Q::QRN_NB_NOEUDS_MAX(KB));
   effets.assign(std::size_t(nb), S::EffetsSpectre{});
   std::vector<double> phi(ndof), u(ndof), mu(ndof);
+  Extremites extremites;
   bool averti = false;
   // The generalised-stress definitions, read once for every mode.
   const auto defs_cg = QOR_DYN_RESU_MOD::QOR_DYN_CTRG_DEFINITIONS(ier);
@@ -182,7 +198,7 @@ void SP4_ECRIT_SPECTRE_BD(const SP1_SPECTRE_MOD::SPECTRE_STR& spectre, std::int3
     e[S::SPEC_FORCES_NOEUDS - 1] = LOC_NOEUDS(mu, nb_noeuds, ndl, 1.0);
     LOC_RESOUDRE(mu, nb_noeuds, ndl, KB, WB, ier);
     if (ier != 0) return;
-    LOC_LIRE_BARRES_APPUIS(ndl, e, KB, WB, ier);
+    LOC_LIRE_BARRES_APPUIS(ndl, e, extremites, KB, WB, ier);
     if (ier != 0) return;
     // Stresses and foundation pressures at each bar's two ends.
     S::Tableau& ctr = e[S::SPEC_CONTRAINTES - 1];
