@@ -15,6 +15,7 @@
 #include "Dynamique/SP4_ECRIT_SPECTRE_BD_MOD.hpp"
 #include "Dynamique/SP5_CQC_EFFETS_SPECTRE_MOD.hpp"
 #include "Dynamique/TABSPEC_SPECTRE_BD_MOD.hpp"
+#include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Memoire/CAR_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
@@ -48,9 +49,12 @@ std::vector<std::int32_t> SPC_CAS(VUES::VueV VA, int& ier) {
 }
 
 // One spectral case: its record, its spectrum, the modes' effects, their
-// combination. false when the case is passed over (said by a warning).
+// combination. false when the case is passed over (said by a message).
+// mode_hors_domaine: the first mode whose damping ratio is outside 0 to 1
+// (0: none).
 bool SPC_UN_CAS(std::int32_t numero, const T::TABMODS_STR& modes, const std::vector<double>& V_T,
-                const std::vector<double>& ksi, bool amorti, VUES::VueK KB, VUES::VueV WB, int& ier) {
+                const std::vector<double>& ksi, bool amorti, int mode_hors_domaine, VUES::VueK KB, VUES::VueV WB,
+                int& ier) {
   SP2_SPECTRE_COMB_MOD::SP2_SPECTRE_COMB_STR c;
   bool existe = false;
   SP2_SPECTRE_COMB_MOD::SP2_SPECTRE_LIRE_EN_BD(c, numero, existe, ier);
@@ -59,14 +63,28 @@ bool SPC_UN_CAS(std::int32_t numero, const T::TABMODS_STR& modes, const std::vec
   bool trouve = false;
   if (existe) SP1_SPECTRE_MOD::SP1_SPECTRE_LIRE_EN_BD(spectre, c.NUM_SPECTRE, trouve, ier);
   if (ier != 0) return false;
-  if (!existe || !trouve) {
-    // A case, or its spectrum, not stored: named and passed over.
+  if (!existe) {
+    // A case not stored: named and passed over.
     QORERR_MOD::QORERR_SIGNALER(1049, 12, numero);
     return false;
   }
-  if (!amorti && (c.TYPE_COMB == SP2_SPECTRE_COMB_MOD::SP2_CQC || spectre.OK_EN)) {
+  if (!trouve) {
+    // Its spectrum not stored: the case cannot run, counted as an error.
+    QORERR_MOD::QORERR_SIGNALER(1201, 9, numero, FMT_FORTRAN_MOD::FMT_I(c.NUM_SPECTRE, 0));
+    ier = SPC_ECHEC;
+    return false;
+  }
+  const bool besoin_amortissement = c.TYPE_COMB == SP2_SPECTRE_COMB_MOD::SP2_CQC || spectre.OK_EN;
+  if (!amorti && besoin_amortissement) {
     // The case needs the modes' damping: message 1204, the case fails.
     QORERR_MOD::QORERR_SIGNALER(1204, 1, 0);
+    ier = SPC_ECHEC;
+    return false;
+  }
+  if (mode_hors_domaine > 0 && besoin_amortissement) {
+    // A ratio below 0 or of critical damping or more has no spectral
+    // meaning (the correction and the correlations assume 0 <= ksi < 1).
+    QORERR_MOD::QORERR_SIGNALER(1204, 5, mode_hors_domaine);
     ier = SPC_ECHEC;
     return false;
   }
@@ -138,17 +156,24 @@ void QOR_CALCUL_SPECTRE_NOYAU(VUES::VueV VA, VUES::VueK KA, std::int32_t zone_li
   if (ier != 0 && ier != SP4_ECRIT_SPECTRE_BD_MOD::SP4_SANS_AMORTISSEMENT) return void(ier = SPC_ECHEC);
   ier = 0;
   ksi.resize(V_T.size(), 0.0);
+  int mode_hors_domaine = 0;
+  for (std::size_t i = 0; i < ksi.size() && mode_hors_domaine == 0; ++i)
+    if (!(ksi[i] >= 0.0 && ksi[i] < 1.0)) mode_hors_domaine = int(i + 1);
   SPC_LIGNE(" -- calcul effets des spectres --");
   std::vector<std::int32_t> calcules;
   bool echec = false;
   for (std::int32_t n : cas) {
     if (P::PIL_INTERROMPRE(n)) break;
     int e = 0;
-    if (SPC_UN_CAS(n, modes, V_T, ksi, amorti, KB, WB, e)) calcules.push_back(n);
+    if (SPC_UN_CAS(n, modes, V_T, ksi, amorti, mode_hors_domaine, KB, WB, e)) calcules.push_back(n);
     echec = echec || e != 0;
   }
+  // The study points of this run's bars, for the listings and the drawing.
+  S::SPEC_RESU_STR points;
   int e = 0;
-  S::SPEC_TABSPEC_AJOUTER_CAS(calcules, e);
+  SP4_ECRIT_SPECTRE_BD_MOD::SP4_ECRIT_RESU_TAB_XS_BD(points, KB, WB, e);
+  if (e != 0) echec = true;
+  S::SPEC_TABSPEC_AJOUTER_CAS(calcules, e, &points);
   if (e != 0 || echec) ier = SPC_ECHEC;
 }
 

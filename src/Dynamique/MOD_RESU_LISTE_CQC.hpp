@@ -1,9 +1,11 @@
 // MOD_RESU_LISTE_CQC: the combined results of a spectral case in the
-// listing: node displacements, support reactions, bar efforts and stresses
-// at each bar's first and last study points ("+SPC0"). Under CQC and SRSS
-// the values are magnitudes (the envelope of +/- the value), under a plain
-// sum they carry signs. A family that is not stored is named by a warning
-// (message 1049) instead of ending the listing silently.
+// listing ("+SPC0"), in up to eight sections: bar efforts and bar
+// displacements at each bar's two ends, accelerations and velocities of the
+// bars' end nodes, support reactions, stresses, pressures and generalised
+// stresses at the bar ends. The output selection "+SR00" says which sections
+// (none asked: all of them) and which bars (none: every bar; the supports are
+// all listed). Under CQC and SRSS the values are magnitudes, under a plain
+// sum they carry signs. The case's heading is its caller's.
 #pragma once
 
 #include <cstdint>
@@ -11,5 +13,16 @@
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
-// Case `cas` on unit `unite`; status 1 when the case has no stored results.
-void MOD_RESU_LISTE_CQC(std::int32_t cas, int unite, VUES::VueK KA, CAR_MOD::TabCar& CAR, int& ier);
+#include <vector>
+
+// Case `cas` on unit `unite`, the reactions in the supports' axes when
+// `local`. A table not stored ends the listing (status 0); status 2 when the
+// base cannot be read, a support's kernel code when it cannot be turned.
+void MOD_RESU_LISTE_CQC(std::int32_t cas, int unite, bool local, VUES::VueK KA, VUES::VueK KB, VUES::VueV WB,
+                        CAR_MOD::TabCar& CAR, int& ier);
+
+// The cases `cas` one after the other, or with an empty list every computed
+// case. Status 2 when the computed cases cannot be read (nothing listed), or
+// the last failing listing's status; the other cases are listed all the same.
+void MOD_RESU_LISTE_SPECTRES(const std::vector<std::int32_t>& cas, int unite, bool local, VUES::VueK KA,
+                             VUES::VueK KB, VUES::VueV WB, CAR_MOD::TabCar& CAR, int& ier);

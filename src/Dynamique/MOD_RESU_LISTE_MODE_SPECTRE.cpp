@@ -5,56 +5,37 @@
 #include <array>
 #include <string>
 
-#include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
+#include "Dynamique/SPEC_LISTE_MOD.hpp"
 #include "Dynamique/TABSPEC_SPECTRE_BD_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
-#include "Edition/GST_GESTION_EDITION.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
-#include "Modele/MDL_ROT_APPUI_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
-#include "autres/UNITES_MOD.hpp"
 
 namespace {
 
 namespace S = TABSPEC_SPECTRE_BD_MOD;
 namespace Q = QRN_NOYAU_COMPATIBILITE;
-using FMT_FORTRAN_MOD::FMT_A;
 using FMT_FORTRAN_MOD::FMT_G;
 using FMT_FORTRAN_MOD::FMT_I;
 using FMT_FORTRAN_MOD::FMT_X;
 
-using Titres = std::array<const char*, 6>;
+namespace L = SPEC_LISTE_MOD;
+using L::Titres;
 
 struct Contexte {
   std::int32_t cas = 0;
-  int mode = 0, unite = 0, ndl = 3;
+  int mode = 0, ndl = 3;
   std::vector<std::int32_t> barres;  // internal numbers, in listing order
-  VUES::VueK KA, KB;
+  L::Page page;
+  VUES::VueK KB;
   VUES::VueV WB;
-  CAR_MOD::TabCar* CAR = nullptr;
 };
-
-// A line for which one line is reserved on the page; a separator is written
-// without a reservation.
-void LM_LIGNE(const Contexte& c, const std::string& l) {
-  GST_PREPAR_ECRITURE_NLIGNE_TAB_KA_CAR(1, c.KA, *c.CAR);
-  UNITES_MOD::ECRIRE_LIGNE(c.unite, l);
-}
-void LM_SEPARATEUR(const Contexte& c) { UNITES_MOD::ECRIRE_LIGNE(c.unite, " "); }
 
 std::string LM_G(double x) { return FMT_G(x, 12, 5); }
 
-// The heading's titles, each in w columns and followed by `blancs` blanks but
-// the last (a line ends with its last item).
-std::string LM_TITRES(const Titres& t, int n, int w, int blancs) {
-  std::string l;
-  for (int i = 0; i < n; ++i) l += FMT_A(t[std::size_t(i)], w) + (i + 1 < n ? FMT_X(blancs) : "");
-  return l;
-}
-
 std::string LM_ENTETE_BARRE(const Titres& t, int n, int w, int blancs) {
-  return FMT_X(3) + FMT_A("Barre", 5) + FMT_X(2) + FMT_A("Abscisse", 8) + FMT_X(6) + LM_TITRES(t, n, w, blancs);
+  return L::SPEC_LISTE_ENTETE_BARRE(t, n, w, blancs);
 }
 
 // The table of kind k of the mode; false when it is not stored (ier 1) or
@@ -78,22 +59,22 @@ double LM_LONGUEUR(const Contexte& c, int b) {
 
 // Bar sections 1, 6, 7: the values of each listed bar at its two ends.
 void LM_SECTION_BARRES(const Contexte& c, const S::Tableau& t, const std::string& entete) {
-  LM_LIGNE(c, entete);
+  L::SPEC_LISTE_LIGNE(c.page, entete);
   for (const std::int32_t b : c.barres) {
     if (b > t.n1) continue;
     const std::array<double, 2> x{0.0, LM_LONGUEUR(c, b)};
     for (int p = 1; p <= 2; ++p) {
       std::string l = FMT_X(1) + FMT_I(PRS_MOD::PRS_NUM_EXT_BAR(b), 9) + FMT_X(1) + LM_G(x[std::size_t(p - 1)]);
       for (int k = 1; k <= t.n2; ++k) l += FMT_X(1) + LM_G(t(b, k, std::min(p, t.n3)));
-      LM_LIGNE(c, l);
+      L::SPEC_LISTE_LIGNE(c.page, l);
     }
-    LM_SEPARATEUR(c);
+    L::SPEC_LISTE_SEPARATEUR(c.page);
   }
 }
 
 // Node sections 2 to 4: the values at each listed bar's origin and end nodes.
 void LM_SECTION_NOEUDS(const Contexte& c, const S::Tableau& t, const std::string& entete) {
-  LM_LIGNE(c, entete);
+  L::SPEC_LISTE_LIGNE(c.page, entete);
   for (const std::int32_t b : c.barres) {
     std::array<int, 2> noeuds{};
     int e = 0;
@@ -104,57 +85,9 @@ void LM_SECTION_NOEUDS(const Contexte& c, const S::Tableau& t, const std::string
       std::string l = FMT_X(1) + FMT_I(PRS_MOD::PRS_NUM_EXT_BAR(b), 9) + FMT_X(1) + LM_G(x[std::size_t(p - 1)]);
       if (e == 0 && n >= 1 && n <= t.n1)
         for (int k = 1; k <= t.n2; ++k) l += FMT_X(1) + LM_G(t(n, k));
-      LM_LIGNE(c, l);
+      L::SPEC_LISTE_LIGNE(c.page, l);
     }
-    LM_SEPARATEUR(c);
-  }
-}
-
-// Section 5: every support, turned into its own axes when asked for.
-void LM_SECTION_APPUIS(const Contexte& c, S::Tableau& t, bool local, int& ier) {
-  const Titres forces = c.ndl == 6 ? Titres{"Rx", "Ry", "Rz", "Mx", "My", "Mz"} : Titres{"Rx", "Ry", "Mz"};
-  LM_LIGNE(c, FMT_X(3) + FMT_A("Appui", 5) + FMT_X(6) + LM_TITRES(forces, c.ndl, 2, 11));
-  std::vector<double> ligne(std::size_t(std::max(t.n2, 0)));
-  for (int s = 1; s <= t.n1; ++s) {
-    for (int k = 1; k <= t.n2; ++k) ligne[std::size_t(k - 1)] = t(s, k);
-    if (local) {
-      MDL_ROT_APPUI_MOD::MDL_CALCUL_REAC_APPUI_LOC(MDL_MODELE_MOD::MDL_DIMENSIONS_STRUCTURE.type_pb, s, ligne, c.KB,
-                                                   c.WB, ier);
-      // A rigid support has no axes of its own: its values stay global.
-      if (ier == 43040) ier = 0;
-      if (ier != 0) return;
-    }
-    std::string l = FMT_X(1) + FMT_I(PRS_MOD::PRS_NUM_EXT_APPUI(s), 9);
-    for (const double v : ligne) l += FMT_X(1) + LM_G(v);
-    LM_LIGNE(c, l);
-    LM_SEPARATEUR(c);
-  }
-}
-
-// Section 8: the generalised stresses by groups of five definitions.
-void LM_SECTION_CTRG(const Contexte& c, const S::Tableau& t) {
-  std::vector<std::int32_t> numeros;
-  int e = 0;
-  BD_VOISINS_RESULTATS_MOD::VOISINS().QOR_CTRG_RECHERCHE_EN_BD(numeros, e);
-  if (e != 0) return;
-  const int nb = std::min(int(numeros.size()), t.n2);
-  for (int i = 1; i <= nb; i += 5) {
-    const int dernier = std::min(i + 4, nb);
-    std::string h = FMT_X(2) + FMT_A("Barre", 6) + FMT_X(2) + FMT_A("Abscisse", 8) + FMT_X(2) +
-                    FMT_A("contrainte gen", 15) + FMT_X(2);
-    for (int r = i; r <= dernier; ++r) h += FMT_I(numeros[std::size_t(r - 1)], 10) + (r < dernier ? FMT_X(3) : "");
-    LM_LIGNE(c, h);
-    for (const std::int32_t b : c.barres) {
-      if (b > t.n1) continue;
-      const std::array<double, 2> x{0.0, LM_LONGUEUR(c, b)};
-      for (int p = 1; p <= 2; ++p) {
-        std::string l = FMT_X(1) + FMT_I(PRS_MOD::PRS_NUM_EXT_BAR(b), 9) + FMT_X(1) + LM_G(x[std::size_t(p - 1)]) +
-                        FMT_X(12);
-        for (int r = i; r <= dernier; ++r) l += LM_G(t(b, r, std::min(p, t.n3))) + (r < dernier ? FMT_X(1) : "");
-        LM_LIGNE(c, l);
-      }
-      LM_SEPARATEUR(c);
-    }
+    L::SPEC_LISTE_SEPARATEUR(c.page);
   }
 }
 
@@ -171,7 +104,7 @@ void MOD_RESU_LISTE_MODE_SPECTRE(std::int32_t cas, int mode, int unite, const st
                                  bool local, VUES::VueK KA, VUES::VueK KB, VUES::VueV WB, CAR_MOD::TabCar& CAR,
                                  int& ier) {
   ier = 0;
-  Contexte c{cas, mode, unite, Q::QRN_NB_DDL(KB) == 6 ? 6 : 3, {}, KA, KB, WB, &CAR};
+  Contexte c{cas, mode, Q::QRN_NB_DDL(KB) == 6 ? 6 : 3, {}, {unite, KA, &CAR}, KB, WB};
   if (barres.empty()) {
     for (std::int32_t b = 1; b <= MDL_MODELE_MOD::MDL_NB_BAR; ++b)
       if (PRS_MOD::PRS_EST_ACTIF_BAR(b)) c.barres.push_back(b);
@@ -183,52 +116,66 @@ void MOD_RESU_LISTE_MODE_SPECTRE(std::int32_t cas, int mode, int unite, const st
     }
   }
   const bool espace = c.ndl == 6;
+  // The sections the request named (all when none).
+  S::SPEC_RESU_STR selection;
+  bool trouve = false;
+  S::SPEC_TABSPEC_LIRE_RESU_BD(selection, trouve, ier);
+  if (ier != 0) return;
+  const auto sorties = L::SPEC_LISTE_SORTIES(selection);
+  const auto voulu = [&](int s) { return sorties[std::size_t(s - 1)]; };
   S::Tableau t;
   // 1: bar efforts.
   if (!LM_LIRE(c, S::SPEC_EFFORTS_BARRES, t, ier)) return;
   const Titres efforts = espace ? Titres{"   N    ", "   Ty   ", "   Tz   ", "   Mx   ", "   My   ", "   Mz   "}
                                 : Titres{"   N    ", "   Ty   ", "   Mz   "};
-  LM_SECTION_BARRES(c, t, LM_ENTETE_BARRE(efforts, c.ndl, 8, 5));
+  if (voulu(S::SORTIE_EFFORTS)) LM_SECTION_BARRES(c, t, LM_ENTETE_BARRE(efforts, c.ndl, 8, 5));
   // 2 to 4: displacements, accelerations, velocities at the bars' nodes.
   struct Noeuds {
-    int famille;
+    int famille, sortie;
     Titres titres;
     int w;
   };
   const std::array<Noeuds, 3> noeuds{
-      Noeuds{S::SPEC_DEPLA_NOEUDS,
+      Noeuds{S::SPEC_DEPLA_NOEUDS, S::SORTIE_DEPLACEMENTS,
              espace ? Titres{"Dx", "Dy", "Dz", "Rx", "Ry", "Rz"} : Titres{"Dx", "Dy", "Rz"}, 2},
-      Noeuds{S::SPEC_ACCEL_NOEUDS,
+      Noeuds{S::SPEC_ACCEL_NOEUDS, S::SORTIE_ACCELERATIONS,
              espace ? Titres{"ADx", "ADy", "ADz", "ARx", "ARy", "ARz"} : Titres{"ADx", "ADy", "ARz"}, 3},
-      Noeuds{S::SPEC_VITES_NOEUDS,
+      Noeuds{S::SPEC_VITES_NOEUDS, S::SORTIE_VITESSES,
              espace ? Titres{"VDx", "VDy", "VDz", "VRx", "VRy", "VRz"} : Titres{"VDx", "VDy", "VRz"}, 3}};
   for (const Noeuds& n : noeuds) {
     if (!LM_LIRE(c, n.famille, t, ier)) return;
-    LM_SEPARATEUR(c);
+    if (!voulu(n.sortie)) continue;
+    L::SPEC_LISTE_SEPARATEUR(c.page);
     LM_SECTION_NOEUDS(c, t, LM_ENTETE_BARRE(n.titres, c.ndl, n.w, 13 - n.w));
   }
   // 5: support reactions.
   if (!LM_LIRE(c, S::SPEC_REACTIONS, t, ier)) return;
-  LM_SEPARATEUR(c);
-  LM_SECTION_APPUIS(c, t, local, ier);
+  if (voulu(S::SORTIE_REACTIONS)) {
+    L::SPEC_LISTE_SEPARATEUR(c.page);
+    L::SPEC_LISTE_APPUIS(c.page, t, local, espace, {12, 5, 1}, c.KB, c.WB, ier);
+  }
   const int st_appuis = ier;
   // 6, 7: stresses; pressures when a bar has some.
   const int s = espace ? 4 : 2;
   if (!LM_LIRE(c, S::SPEC_CONTRAINTES, t, ier)) return;
-  LM_SEPARATEUR(c);
   const Titres ctr = espace ? Titres{"Ctr VyVz", "Ctr WyVz", "Ctr VyWz", "Ctr WyWz"} : Titres{" Ctr Vy ", " Ctr Wy "};
-  LM_SECTION_BARRES(c, t, LM_ENTETE_BARRE(ctr, std::min(s, t.n2), 8, 5));
+  if (voulu(S::SORTIE_CONTRAINTES)) {
+    L::SPEC_LISTE_SEPARATEUR(c.page);
+    LM_SECTION_BARRES(c, t, LM_ENTETE_BARRE(ctr, std::min(s, t.n2), 8, 5));
+  }
   if (!LM_LIRE(c, S::SPEC_PRESSIONS, t, ier)) return;
-  if (std::any_of(t.v.begin(), t.v.end(), [](double v) { return v != 0.0; })) {
-    LM_SEPARATEUR(c);
+  if (voulu(S::SORTIE_PRESSIONS) && std::any_of(t.v.begin(), t.v.end(), [](double v) { return v != 0.0; })) {
+    L::SPEC_LISTE_SEPARATEUR(c.page);
     const Titres press = espace ? Titres{"   Px   ", "   Py   ", "   Pz   ", "   Mx   "} : Titres{"   Px   ", "   Py   "};
     LM_SECTION_BARRES(c, t, LM_ENTETE_BARRE(press, std::min(s, t.n2), 8, 5));
   }
   // 8: generalised stresses (a table stored empty when no definition was).
   if (!LM_LIRE(c, S::SPEC_CONTR_GEN, t, ier)) return;
-  if (t.n2 > 0) {
-    LM_SEPARATEUR(c);
-    LM_SECTION_CTRG(c, t);
+  if (voulu(S::SORTIE_CONTR_GEN) && t.n2 > 0) {
+    L::SPEC_LISTE_SEPARATEUR(c.page);
+    int e = 0;
+    const auto abscisse = [&](std::int32_t b, int j) { return j == 1 ? 0.0 : LM_LONGUEUR(c, b); };
+    L::SPEC_LISTE_CTRG(c.page, t, c.barres, abscisse, true, e);
   }
   ier = st_appuis;
 }

@@ -1,6 +1,7 @@
 // MP1_DEF_AMORTISSEMENT: the damping command (see the header).
 #include "Dynamique/MP1_DEF_AMORTISSEMENT.hpp"
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -8,6 +9,7 @@
 #include "Decode/DEC_MOD.hpp"
 #include "Dynamique/MP0_MASSE_PROPRE_MOD.hpp"
 #include "Dynamique/MP1_AMORTISSEMENT_MOD.hpp"
+#include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 
 namespace MP1_DEF_AMORTISSEMENT {
@@ -21,6 +23,7 @@ using DEC_MOD::TVD_X;
 using namespace QOR_MOTS_CLES;
 
 constexpr int MESSAGE_SYNTAXE = 1202;
+constexpr int MESSAGE_NUMERO = 2;  // sub-code of 1202: the definition's number out of range
 constexpr std::int32_t NB_X = G::AMORTISSEMENT_X_NOMBRES_RAYLEIGH + 1;  // real slots the grammar writes
 
 // Case 2: the ratio for every mode (TOUT) or for each mode of the list.
@@ -55,14 +58,14 @@ void MP1_DEF_AMORTISSEMENT(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, V
   if (ier != 0) return;
   for (int k = G::AMORTISSEMENT_ICLE_CLAUSE; k <= G::AMORTISSEMENT_ICLE_BETA_DONNE; ++k) TVD_ICLE(k) = 0;
   for (int k = 1; k <= NB_X; ++k) TVD_X(k) = 0.0;
-  std::optional<std::int32_t> numero;
+  std::optional<double> numero;  // as read: checked at the end of the command
   std::int32_t position = G::AMORTISSEMENT_POS_DEBUT;
   for (bool fin = false; !fin;) {
     const int cas = g.decoder(position, NB_X, 0, CAR, VA, KA, ier);
     if (ier != 0) return;  // the reader failed: nothing written
     switch (cas) {
       case G::AMORTISSEMENT_CAS_NUMERO:
-        numero = std::int32_t(TVD_X(G::AMORTISSEMENT_X_NUMERO));
+        numero = TVD_X(G::AMORTISSEMENT_X_NUMERO);
         position = G::AMORTISSEMENT_POS_CLAUSES;
         break;
       case G::AMORTISSEMENT_CAS_TAUX:
@@ -95,7 +98,13 @@ void MP1_DEF_AMORTISSEMENT(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, V
     }
     if (!fin) DEC_MOD::DEC_CONSOMMER_NOMBRE();
   }
-  if (numero) A::MP1_AMORTISSEMENT_ECRIRE_EN_BD(def, *numero, ier);
+  if (!numero) return;
+  // A number no positive 4-byte integer holds names no definition: refused.
+  if (!(std::isfinite(*numero) && *numero >= 1.0 && *numero < 2147483648.0)) {
+    QORERR_MOD::QORERR_SIGNALER(MESSAGE_SYNTAXE, MESSAGE_NUMERO, 0, FMT_FORTRAN_MOD::FMT_LIBRE(*numero));
+    return;
+  }
+  A::MP1_AMORTISSEMENT_ECRIRE_EN_BD(def, std::int32_t(*numero), ier);
 }
 
 }  // namespace MP1_DEF_AMORTISSEMENT

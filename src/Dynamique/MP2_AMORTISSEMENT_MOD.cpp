@@ -2,13 +2,20 @@
 #include "Dynamique/MP2_AMORTISSEMENT_MOD.hpp"
 
 #include "Dynamique/MP1_AMORTISSEMENT_MOD.hpp"
+#include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/PRS_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace MP2_AMORTISSEMENT_MOD {
 
 namespace A = MP1_AMORTISSEMENT_MOD;
+
+namespace {
+constexpr int MESSAGE_AMORT = 1204;
+constexpr int SC_NUMERO_MATERIAU = 4;  // a bar's material naming a definition not stored
+}  // namespace
 
 EntreeAmortBarres& MP_AMORTISSEMENT_BARRES() {
   static EntreeAmortBarres e("amortissement des materiaux des barres",
@@ -45,6 +52,14 @@ void MP2_RECHERCH_AMORT_ACTIF(bool& OK_ACTIF, std::int32_t& NUM_AMORT_ACTIF, VUE
     if (n < 1 || n == NUM_AMORT_ACTIF) continue;
     std::int32_t trouve = 0;
     A::MP1_RECHERCH_NUM_BD(trouve, 1, n, ier);
+    if (ier == A::MP1_ABSENT) {
+      // The material names a definition that was never given: said, with
+      // the bar and the number, instead of a run without damping.
+      const auto& ext = PRS_MOD::PRS_LST_NUM_EXT_BAR;  // the user number, when the model lists it
+      QORERR_MOD::QORERR_SIGNALER(MESSAGE_AMORT, SC_NUMERO_MATERIAU, std::size_t(b) <= ext.size() ? ext[std::size_t(b - 1)] : b,
+                                  FMT_FORTRAN_MOD::FMT_I(n, 10));
+      return void(ier = MP2_INCOHERENT);
+    }
     if (ier != 0) return;
     OK_ACTIF = false;
     return;

@@ -5,10 +5,12 @@
 #include <cstdint>
 
 #include "Base/QOR_MOTS_CLES.hpp"
+#include "Decode/DEC_DICTIONNAIRE_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Dynamique/MP0_MASSE_PROPRE_MOD.hpp"
 #include "Dynamique/SP1_SPECTRE_MOD.hpp"
 #include "Dynamique/SP2_SPECTRE_COMB_MOD.hpp"
+#include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 
@@ -24,11 +26,47 @@ using DEC_MOD::TVD_X;
 using namespace QOR_MOTS_CLES;
 
 constexpr int MESSAGE = 1201;
+// Sub-codes of message 1201 beyond the three of the command's syntax.
+enum SousCode : int {
+  SC_SYNTAXE = 1,
+  SC_PERIODES = 2,
+  SC_DIRECTIONS = 3,
+  SC_SANS_REGLE = 7,       // a case without its rule word: warned, stored
+  SC_NUMERO = 8,           // a spectrum or case number no positive integer holds: refused
+  SC_SPECTRE_DU_CAS = 9,   // a case naming such a spectrum number: refused
+  SC_PARAMETRE_EN = 10,    // an EN 1998-1 parameter outside its range: refused
+  SC_SPECTRE_NUL = 11,     // every acceleration of the table is 0: warned, stored
+};
 constexpr std::int32_t NB_X = 33;   // real slots the grammar writes
 constexpr int NB_ICLE = 22;
 
 // A number read as a spectrum or case number: truncated toward zero.
 std::int32_t LOC_ENTIER(double v) { return std::isfinite(v) && std::abs(v) < 2.0e9 ? std::int32_t(v) : 0; }
+
+// A spectrum or case number: an integer from 1 to 2^31 - 1 once truncated.
+bool LOC_NUMERO_VALIDE(double v) { return std::isfinite(v) && v >= 1.0 && v < 2147483648.0; }
+
+std::string LOC_TEXTE(double v) { return FMT_FORTRAN_MOD::FMT_LIBRE(v); }
+
+// The first parameter of an EN part outside the range where its formula
+// means something ("" when all are in range): a negative ground
+// acceleration, a soil factor, amplification or factor of ag not positive,
+// a damping factor eta not positive (elastic part), a behaviour factor q not
+// positive (design part), a damping ratio outside 0 to 100 %, a spectrum
+// ending at a period not positive.
+std::string LOC_PARAMETRE_HORS_DOMAINE(const SP1_SPECTRE_MOD::SPEC_EN_STR& e) {
+  const auto texte = [](const char* nom, double v, const char* domaine) {
+    return std::string(nom) + " = " + LOC_TEXTE(v) + " (" + domaine + ")";
+  };
+  if (!std::isfinite(e.AG) || e.AG < 0.0) return texte("ag", e.AG, ">= 0");
+  if (!(e.COEF_AG > 0.0) || !std::isfinite(e.COEF_AG)) return texte("coefficient de ag", e.COEF_AG, "> 0");
+  if (!(e.S > 0.0) || !std::isfinite(e.S)) return texte("S", e.S, "> 0");
+  if (!(e.AMPLI > 0.0) || !std::isfinite(e.AMPLI)) return texte("amplification", e.AMPLI, "> 0");
+  if (!e.OK_SD && (!(e.ETA > 0.0) || !std::isfinite(e.ETA))) return texte("eta", e.ETA, "> 0");
+  if (e.OK_SD && (!(e.Q > 0.0) || !std::isfinite(e.Q))) return texte("q", e.Q, "> 0");
+  if (!(e.KSI_POURCENT >= 0.0 && e.KSI_POURCENT < 100.0)) return texte("taux", e.KSI_POURCENT, "0 a 100 %");
+  return {};
+}
 
 // The parameter slots of an EN part are cleared before each read.
 void LOC_EFFACER_PARAMETRES() {
@@ -61,8 +99,9 @@ bool LOC_PARTIE(bool verticale, bool calcul, S::SPEC_EN_STR& e) {
   if (TVD_ICLE(G::SPECTRE_ICLE_Q_DONNE)) e.Q = TVD_X(G::SPECTRE_X_Q);
   if (!TVD_ICLE(G::SPECTRE_ICLE_PERIODES_DONNEES)) return true;
   e.TB = TVD_X(G::SPECTRE_X_TB), e.TC = TVD_X(G::SPECTRE_X_TC), e.TD = TVD_X(G::SPECTRE_X_TD), e.T_MAX = TVD_X(G::SPECTRE_X_T_MAX);
-  if (e.TB < 0.0 || e.TB > e.TC || e.TC > e.TD || e.TD > e.T_MAX) {
-    QORERR_MOD::QORERR_SIGNALER(MESSAGE, 2);
+  // A spectrum ending at a period not positive has no branch at all.
+  if (e.TB < 0.0 || e.TB > e.TC || e.TC > e.TD || e.TD > e.T_MAX || !(e.T_MAX > 0.0)) {
+    QORERR_MOD::QORERR_SIGNALER(MESSAGE, SC_PERIODES);
     return false;
   }
   return true;
@@ -73,7 +112,53 @@ struct Etat {
   C::SP2_SPECTRE_COMB_STR cas;
   std::int32_t numero_spectre = 0, numero_cas = 0;
   bool en = false, horizontale = false, verticale = false, regle = false, coefs = false;
+  double numero_refuse = 0.0, spectre_refuse = 0.0;  // numbers refused (message at the end)
+  bool numero_invalide = false, spectre_invalide = false;
+  std::string parametre_refuse;  // an EN parameter out of range
 };
+
+// The table holds no acceleration other than 0 (no row, or zeros only).
+bool LOC_SPECTRE_NUL(const SP1_SPECTRE_MOD::SPECTRE_STR& sp) {
+  for (int i = 0; i < sp.NB_PERIODE && std::size_t(i) < sp.TAB_T_ACC.size(); ++i)
+    for (const double a : sp.TAB_T_ACC[std::size_t(i)].ACC)
+      if (a != 0.0) return false;
+  return true;
+}
+
+// End of the command: what it defines is stored, or said refused.
+void LOC_STOCKER(Etat& s, int& ier) {
+  if (s.numero_invalide) {
+    QORERR_MOD::QORERR_SIGNALER(MESSAGE, SC_NUMERO, 0, LOC_TEXTE(s.numero_refuse));
+    return;
+  }
+  if (s.numero_spectre > 0 && s.numero_cas == 0) {
+    if (s.en && !(s.horizontale && s.verticale)) {
+      // Said and counted as an error; the next command's word stays pending.
+      QORERR_MOD::QORERR_SIGNALER(MESSAGE, SC_DIRECTIONS);
+      return;
+    }
+    if (!s.parametre_refuse.empty()) {
+      QORERR_MOD::QORERR_SIGNALER(MESSAGE, SC_PARAMETRE_EN, s.numero_spectre, s.parametre_refuse);
+      return;
+    }
+    if (LOC_SPECTRE_NUL(s.spectre)) QORERR_MOD::QORERR_SIGNALER(MESSAGE, SC_SPECTRE_NUL, s.numero_spectre);
+    SP1_SPECTRE_MOD::SP1_SPECTRE_ECRIRE_EN_BD(s.spectre, s.numero_spectre, ier);
+  }
+  if (s.numero_cas <= 0) return;
+  if (s.spectre_invalide) {
+    QORERR_MOD::QORERR_SIGNALER(MESSAGE, SC_SPECTRE_DU_CAS, s.numero_cas, LOC_TEXTE(s.spectre_refuse));
+    return;
+  }
+  if (s.cas.TYPE_COMB == 0) {
+    // Without a rule the combination gives zeros: the case and the words.
+    namespace D = DEC_DICTIONNAIRE_MOD;
+    const std::string mots = std::string(D::DEC_MOT_CODE(MOT_LINEAIRE)) + ", " +
+                             std::string(D::DEC_MOT_CODE(MOT_QUADRATIQUE)) + " ou " +
+                             std::string(D::DEC_MOT_CODE(MOT_REGLE3));
+    QORERR_MOD::QORERR_SIGNALER(MESSAGE, SC_SANS_REGLE, s.numero_cas, mots);
+  }
+  C::SP2_SPECTRE_ECRIRE_EN_BD(s.cas, s.numero_cas, ier);
+}
 
 }  // namespace
 
@@ -96,13 +181,19 @@ void SP1_DEF_SPECTRE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::V
         position = G::SPECTRE_POS_OUVERTURE;
         break;
       case G::SPECTRE_CAS_OUVERTURE_CAS:
+      case G::SPECTRE_CAS_OUVERTURE_SPECTRE:
+        if (!LOC_NUMERO_VALIDE(TVD_X(G::SPECTRE_X_NUMERO))) {
+          s.numero_invalide = true;
+          s.numero_refuse = TVD_X(G::SPECTRE_X_NUMERO);
+        }
+        if (cas == G::SPECTRE_CAS_OUVERTURE_SPECTRE) {
+          s.numero_spectre = LOC_ENTIER(TVD_X(G::SPECTRE_X_NUMERO));
+          position = G::SPECTRE_POS_CORPS;
+          break;
+        }
         s.numero_cas = LOC_ENTIER(TVD_X(G::SPECTRE_X_NUMERO));
         s.cas.COEF_DIR = {1.0, 1.0, 1.0};
         position = G::SPECTRE_POS_COMB;
-        break;
-      case G::SPECTRE_CAS_OUVERTURE_SPECTRE:
-        s.numero_spectre = LOC_ENTIER(TVD_X(G::SPECTRE_X_NUMERO));
-        position = G::SPECTRE_POS_CORPS;
         break;
       case G::SPECTRE_CAS_ANGLE:
         S::SP1_SPECTRE_FIXER_PARAM(s.spectre, {.ANGLE_BETA = TVD_X(G::SPECTRE_X_ANGLE)});
@@ -126,6 +217,7 @@ void SP1_DEF_SPECTRE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::V
         const bool verticale = TVD_ICLE(G::SPECTRE_ICLE_PARTIE) == MOT_VERTICALE;
         S::SPEC_EN_STR e;
         const bool rangees = LOC_PARTIE(verticale, TVD_ICLE(G::SPECTRE_ICLE_CALCUL) == MOT_CALCUL, e);
+        if (s.parametre_refuse.empty()) s.parametre_refuse = LOC_PARAMETRE_HORS_DOMAINE(e);
         s.en = true;
         (verticale ? s.verticale : s.horizontale) = true;
         if (verticale)
@@ -149,6 +241,10 @@ void SP1_DEF_SPECTRE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::V
       }
       case G::SPECTRE_CAS_COMBINAISON:
         if (TVD_ICLE(G::SPECTRE_ICLE_COMBINAISON) == 10) {
+          if (!LOC_NUMERO_VALIDE(TVD_X(G::SPECTRE_X_SPECTRE_CAS))) {
+            s.spectre_invalide = true;
+            s.spectre_refuse = TVD_X(G::SPECTRE_X_SPECTRE_CAS);
+          }
           C::SP2_SPECTRE_FIXER_PARAM(s.cas, LOC_ENTIER(TVD_X(G::SPECTRE_X_SPECTRE_CAS)));
         } else if (TVD_ICLE(G::SPECTRE_ICLE_COMBINAISON) == 20) {
           C::SP2_SPECTRE_FIXER_PARAM(s.cas, {}, {},
@@ -170,7 +266,7 @@ void SP1_DEF_SPECTRE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::V
         position = G::SPECTRE_POS_C_COEFS;
         break;
       case G::SPECTRE_CAS_SYNTAXE:
-        QORERR_MOD::QORERR_SIGNALER(MESSAGE, 1);
+        QORERR_MOD::QORERR_SIGNALER(MESSAGE, SC_SYNTAXE);
         fin = true;
         break;
       default:  // the next command's word stays pending
@@ -179,15 +275,7 @@ void SP1_DEF_SPECTRE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::V
     }
     if (!fin) DEC_MOD::DEC_CONSOMMER_NOMBRE();
   }
-  if (s.numero_spectre > 0 && s.numero_cas == 0) {
-    if (s.en && !(s.horizontale && s.verticale)) {
-      // Said and counted as an error; the next command's word stays pending.
-      QORERR_MOD::QORERR_SIGNALER(MESSAGE, 3);
-      return;
-    }
-    S::SP1_SPECTRE_ECRIRE_EN_BD(s.spectre, s.numero_spectre, ier);
-  }
-  if (s.numero_cas > 0) C::SP2_SPECTRE_ECRIRE_EN_BD(s.cas, s.numero_cas, ier);
+  LOC_STOCKER(s, ier);
 }
 
 }  // namespace SP1_DEF_SPECTRE

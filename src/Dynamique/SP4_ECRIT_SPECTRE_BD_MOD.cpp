@@ -22,6 +22,9 @@ namespace T = MOD_TABMODS_MODE_PROPRE_BD_MOD;
 namespace S = TABSPEC_SPECTRE_BD_MOD;
 namespace Q = QRN_NOYAU_COMPATIBILITE;
 
+// Effort convention of QRN_LECT_EFFETS_PTE of the static results writer.
+constexpr int CONVENTION_STATIQUE = 1;
+
 // Loads the nodal forces F (NDOF, node-major), solves K and refreshes the
 // bars' study points.
 void LOC_RESOUDRE(std::span<const double> F, int nb_noeuds, int ndl, VUES::VueK KB, VUES::VueV WB, int& ier) {
@@ -50,15 +53,18 @@ void LOC_RESOUDRE(std::span<const double> F, int nb_noeuds, int ndl, VUES::VueK 
 }
 
 // Bar efforts and displacements at each active bar's first and last study
-// points; reactions of the active supports.
-void LOC_LIRE_BARRES_APPUIS(int ndl, S::EffetsSpectre& e, VUES::VueK KB, VUES::VueV WB, int& ier) {
-  const int nb_barres = MDL_MODELE_MOD::MDL_NB_BAR, nb_appuis = MDL_MODELE_MOD::MDL_NB_APPUI;
-  S::Tableau& f = e[S::SPEC_EFFORTS_BARRES - 1];
-  S::Tableau& d = e[S::SPEC_DEPLA_BARRES - 1];
-  f.dimensionner(nb_barres, ndl, 2);
-  d.dimensionner(nb_barres, ndl, 2);
+// points; reactions of the active supports. The efforts are read in the
+// convention of the static results (the moment about local z as the kernel
+// keeps it), so that a mode's effects are those of its inertia forces
+// applied as a load case, signs included.
+// The first and last study point of each bar (0, 0: an inactive bar or one
+// without points). Their order on the bars, set by the first mode's solve,
+// stands for every mode: read once.
+using Extremites = std::vector<std::array<int, 2>>;
+void LOC_EXTREMITES(Extremites& ext, VUES::VueK KB, int& ier) {
+  const int nb_barres = MDL_MODELE_MOD::MDL_NB_BAR;
+  ext.assign(std::size_t(std::max(nb_barres, 0)), {0, 0});
   std::vector<int> points;
-  std::vector<double> F(std::size_t(ndl), 0.0), D(std::size_t(ndl), 0.0);
   for (int b = 1; b <= nb_barres; ++b) {
     if (!PRS_MOD::PRS_EST_ACTIF_BAR(b)) continue;
     int nb = 0;
@@ -68,11 +74,26 @@ void LOC_LIRE_BARRES_APPUIS(int ndl, S::EffetsSpectre& e, VUES::VueK KB, VUES::V
     points.assign(std::size_t(nb), 0);
     Q::QRN_LECT_NUM_PTE_BAR(b, nb, points, KB, ier);
     if (ier != 0) return;
-    const std::array<int, 2> pos{points[0], points[std::size_t(nb - 1)]};
+    ext[std::size_t(b - 1)] = {points[0], points[std::size_t(nb - 1)]};
+  }
+}
+
+void LOC_LIRE_BARRES_APPUIS(int ndl, S::EffetsSpectre& e, Extremites& ext, VUES::VueK KB, VUES::VueV WB, int& ier) {
+  const int nb_barres = MDL_MODELE_MOD::MDL_NB_BAR, nb_appuis = MDL_MODELE_MOD::MDL_NB_APPUI;
+  if (ext.empty() && nb_barres > 0) LOC_EXTREMITES(ext, KB, ier);
+  if (ier != 0) return;
+  S::Tableau& f = e[S::SPEC_EFFORTS_BARRES - 1];
+  S::Tableau& d = e[S::SPEC_DEPLA_BARRES - 1];
+  f.dimensionner(nb_barres, ndl, 2);
+  d.dimensionner(nb_barres, ndl, 2);
+  std::vector<double> F(std::size_t(ndl), 0.0), D(std::size_t(ndl), 0.0);
+  for (int b = 1; b <= nb_barres; ++b) {
+    const std::array<int, 2>& pos = ext[std::size_t(b - 1)];
+    if (pos[0] == 0) continue;
     for (int p = 1; p <= 2; ++p) {
       int barre = 0, type = 0;
       double x = 0.0;
-      Q::QRN_LECT_EFFETS_PTE(pos[std::size_t(p - 1)], 0, 1, barre, x, type, F, D, WB, KB, ier);
+      Q::QRN_LECT_EFFETS_PTE(pos[std::size_t(p - 1)], CONVENTION_STATIQUE, 1, barre, x, type, F, D, WB, KB, ier);
       if (ier != 0) return;
       for (int c = 1; c <= ndl; ++c) f(b, c, p) = F[std::size_t(c - 1)], d(b, c, p) = D[std::size_t(c - 1)];
     }
@@ -144,6 +165,7 @@ void SP4_ECRIT_SPECTRE_BD(const SP1_SPECTRE_MOD::SPECTRE_STR& spectre, std::int3
   const std::size_t ndof = std::size_t(ndl) * std::size_t(Q::QRN_NB_NOEUDS_MAX(KB));
   effets.assign(std::size_t(nb), S::EffetsSpectre{});
   std::vector<double> phi(ndof), u(ndof), mu(ndof);
+  Extremites extremites;
   bool averti = false;
   // The generalised-stress definitions, read once for every mode.
   const auto defs_cg = QOR_DYN_RESU_MOD::QOR_DYN_CTRG_DEFINITIONS(ier);
@@ -176,7 +198,7 @@ void SP4_ECRIT_SPECTRE_BD(const SP1_SPECTRE_MOD::SPECTRE_STR& spectre, std::int3
     e[S::SPEC_FORCES_NOEUDS - 1] = LOC_NOEUDS(mu, nb_noeuds, ndl, 1.0);
     LOC_RESOUDRE(mu, nb_noeuds, ndl, KB, WB, ier);
     if (ier != 0) return;
-    LOC_LIRE_BARRES_APPUIS(ndl, e, KB, WB, ier);
+    LOC_LIRE_BARRES_APPUIS(ndl, e, extremites, KB, WB, ier);
     if (ier != 0) return;
     // Stresses and foundation pressures at each bar's two ends.
     S::Tableau& ctr = e[S::SPEC_CONTRAINTES - 1];
@@ -188,13 +210,38 @@ void SP4_ECRIT_SPECTRE_BD(const SP1_SPECTRE_MOD::SPECTRE_STR& spectre, std::int3
     if (nb_cg > 0) {
       S::Tableau& g = e[S::SPEC_CONTR_GEN - 1];
       g.dimensionner(MDL_MODELE_MOD::MDL_NB_BAR, nb_cg, 2);
-      QOR_DYN_RESU_MOD::QOR_DYN_CTRG_RESULTS(g, defs_cg, WB, KB, true);
+      QOR_DYN_RESU_MOD::QOR_DYN_CTRG_RESULTS(g, defs_cg, WB, KB, true, CONVENTION_STATIQUE);
     }
   }
   for (int k = 1; k <= S::SPEC_NB_FAMILLES; ++k) {
     S::SPEC_TABSPEC_MODE_ECRIRE_EN_BD(effets, numero, k, ier);
     if (ier != 0) return void(ier = SP4_ECHEC_BD);
   }
+}
+
+void SP4_ECRIT_RESU_TAB_XS_BD(S::SPEC_RESU_STR& r, VUES::VueK KB, VUES::VueV WB, int& ier) {
+  r = S::SPEC_RESU_STR{};
+  ier = SP4_OK;
+  const int nb = std::max(MDL_MODELE_MOD::MDL_NB_BAR, 0);
+  std::vector<std::int32_t> points(std::size_t(nb), 0);
+  std::vector<double> xs(std::size_t(nb) * 2, 0.0);
+  for (int b = 1; b <= nb; ++b) {
+    bool actif = false;
+    int e = 0;
+    Q::QOR_G4_BAR_ETAT_ACTIVATION(b, actif, e, KB);
+    if (e != 0 || !actif) continue;  // a bar the kernel does not hold keeps its zeros
+    double L = 0.0;
+    Q::QRN_LECT_LONGUEUR_BAR(b, L, WB, KB, ier);
+    if (ier != 0) return;
+    int n = 0;
+    Q::QRN_LECT_NB_PTE_BAR(b, n, KB, ier);
+    if (ier != 0) return;
+    points[std::size_t(b - 1)] = n;
+    xs[std::size_t(2 * (b - 1) + 1)] = L;
+  }
+  r.TAB_NB_PE_BAR = std::move(points);
+  r.N1 = nb, r.N2 = nb > 0 ? 2 : 0;
+  r.TAB_XS_BAR = std::move(xs);
 }
 
 }  // namespace SP4_ECRIT_SPECTRE_BD_MOD

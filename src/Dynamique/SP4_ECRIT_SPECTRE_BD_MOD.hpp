@@ -48,4 +48,11 @@ void SP4_ECRIT_SPECTRE_BD(const SP1_SPECTRE_MOD::SPECTRE_STR& spectre, std::int3
                           std::vector<TABSPEC_SPECTRE_BD_MOD::EffetsSpectre>& effets, VUES::VueK KB,
                           VUES::VueV WB, int& ier);
 
+// The study points of the selection (every other field emptied): for each
+// internal bar 1..NB_BARRES its study-point count and the abscissae of its two
+// stored positions, 0 and its length; 0, 0 and 0 for an inactive bar. Status
+// the kernel's code of a bar whose length or points cannot be read (the
+// record then holds no table).
+void SP4_ECRIT_RESU_TAB_XS_BD(TABSPEC_SPECTRE_BD_MOD::SPEC_RESU_STR& r, VUES::VueK KB, VUES::VueV WB, int& ier);
+
 }  // namespace SP4_ECRIT_SPECTRE_BD_MOD

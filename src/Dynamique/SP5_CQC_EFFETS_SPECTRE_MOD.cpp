@@ -98,15 +98,27 @@ void SP5_COMBINER(int regle, std::span<const double> rho, const std::vector<std:
     return;
   }
   if (regle != SP2_CQC && regle != SP2_SRSS) return;
-  // R^2 = sum_i V_i (sum_j rho_ij V_j): one pass over the elements per pair.
-  for (std::size_t i = 0; i < n; ++i)
-    for (std::size_t j = 0; j < n; ++j) {
-      const double r = regle == SP2_SRSS ? double(i == j) : rho[i * n + j];
-      if (r == 0.0) continue;
-      const auto &Vi = modes[i], &Vj = modes[j];
-      for (std::size_t e = 0; e < taille; ++e) R[e] += Vi[e] * r * Vj[e];
+  // R^2 = sum_i rho_ii V_i^2 + sum_{i<j} (rho_ij + rho_ji) V_i V_j, by blocks
+  // of elements: the block of every mode stays in the cache while the pairs
+  // go over it, instead of reading two whole tables per pair of modes.
+  const bool cqc = regle == SP2_CQC;
+  for (std::size_t e0 = 0; e0 < taille; e0 += SP5_BLOC_ELEMENTS) {
+    const std::size_t m = std::min(SP5_BLOC_ELEMENTS, taille - e0);
+    double* r = R.data() + e0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const double* Vi = modes[i].data() + e0;
+      const double rii = cqc ? rho[i * n + i] : 1.0;
+      for (std::size_t e = 0; e < m; ++e) r[e] += rii * Vi[e] * Vi[e];
+      if (!cqc) continue;
+      for (std::size_t j = i + 1; j < n; ++j) {
+        const double rij = rho[i * n + j] + rho[j * n + i];
+        if (rij == 0.0) continue;
+        const double* Vj = modes[j].data() + e0;
+        for (std::size_t e = 0; e < m; ++e) r[e] += rij * Vi[e] * Vj[e];
+      }
     }
-  for (double& v : R) v = std::sqrt(std::max(v, 0.0));
+    for (std::size_t e = 0; e < m; ++e) r[e] = std::sqrt(std::max(r[e], 0.0));
+  }
 }
 
 void SP5_CQC_EFFETS_SPECTRE(std::int32_t numero, const std::vector<TABSPEC_SPECTRE_BD_MOD::EffetsSpectre>& effets,

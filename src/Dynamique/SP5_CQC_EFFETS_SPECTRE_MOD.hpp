@@ -24,6 +24,7 @@
 // that of the weighted direction field, combined over the modes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -39,6 +40,10 @@ enum Statut : int { SP5_OK = 0, SP5_ECHEC_BD = 2 };
 // periods V_T and damping ratios ksi under the rule: identity for SRSS, the
 // CQC coefficients of the damping module for CQC, zeros otherwise.
 void SP5_MATRICE_RHO(int regle, std::span<const double> V_T, std::span<const double> ksi, std::vector<double>& rho);
+
+// Elements combined together, every mode's block held in the cache: 20
+// modes of 512 doubles are 80 KiB.
+inline constexpr std::size_t SP5_BLOC_ELEMENTS = 512;
 
 // Combines the tables of the modes (all of one size) under the rule into R
 // (resized to that size); CQC takes the coefficients of SP5_MATRICE_RHO.

@@ -86,6 +86,62 @@ void SPEC_TABSPEC_COMB_LIRE_EN_BD(Tableau& t, std::int32_t n, int k, bool& trouv
   if (ier != SPEC_OK || !trouve) t = Tableau{}, trouve = false;
 }
 
+namespace {
+
+// The walk of the selection's layout (see the header).
+void LOC_DECRIRE_RESU(SPEC_RESU_STR& r, ENR::Transferts& t) {
+  t.table(r.LST_NUM_SPEC).entier(r.ENTIER_RESERVE);
+  for (std::size_t k = 0; k < r.SORTIES.size(); ++k) {
+    bool v = r.SORTIES[k];
+    t.logique(v);
+    r.SORTIES[k] = v;
+  }
+  t.table(r.TAB_NUM_BAR_RESU);
+  std::int32_t npt = std::int32_t(r.TAB_NB_PE_BAR.size());
+  if (!t.compte(npt, 1)) return;
+  if (t.lecture()) r.TAB_NB_PE_BAR.assign(std::size_t(std::max(npt, 0)), 0);
+  if (npt >= 1) t.entiers(std::span<std::int32_t>(r.TAB_NB_PE_BAR));
+  std::int32_t reserve = 0;
+  if (!t.entier(r.N1).entier(reserve).entier(r.N2).bornes({r.N1, r.N2}, 2)) return;
+  if (t.lecture()) {
+    if (r.N1 < 1) r.N1 = r.N2 = 0;
+    r.N2 = std::max(r.N2, 0);
+    r.TAB_XS_BAR.assign(std::size_t(r.N1) * std::size_t(r.N2), 0.0);
+  }
+  for (std::int32_t i = 1; i <= r.N1; ++i)
+    t.reels(std::span<double>(r.TAB_XS_BAR).subspan(std::size_t((i - 1) * r.N2), std::size_t(r.N2)));
+}
+
+}  // namespace
+
+void SPEC_TABSPEC_ECRIRE_RESU_BD(const SPEC_RESU_STR& r, int& ier) {
+  SPEC_RESU_STR copie = r;
+  ier = LOC_STATUT(ENR::ENR_ECRIRE(ENTITE_CAS, 1, [&](ENR::Transferts& t) { LOC_DECRIRE_RESU(copie, t); }));
+}
+
+void SPEC_TABSPEC_LIRE_RESU_BD(SPEC_RESU_STR& r, bool& trouve, int& ier) {
+  r = SPEC_RESU_STR{};
+  trouve = false;
+  const auto s = ENR::ENR_LIRE(ENTITE_CAS, 1, [&](ENR::Transferts& t) { LOC_DECRIRE_RESU(r, t); }, trouve);
+  ier = LOC_STATUT_LECTURE(s);
+  if (ier == SPEC_OK && trouve) return;
+  // A record of the earlier layout holds the case list alone.
+  r = SPEC_RESU_STR{};
+  SPEC_TABSPEC_LIRE_CAS(r.LST_NUM_SPEC, ier);
+  trouve = ier == SPEC_OK && !r.LST_NUM_SPEC.empty();
+}
+
+void SPEC_TABSPEC_FIXER_SORTIE(const std::array<bool, SPEC_NB_SORTIES>& sorties,
+                               const std::vector<std::int32_t>& barres, int& ier) {
+  SPEC_RESU_STR r;
+  bool trouve = false;
+  SPEC_TABSPEC_LIRE_RESU_BD(r, trouve, ier);
+  if (ier != SPEC_OK) return;
+  r.SORTIES = sorties;
+  r.TAB_NUM_BAR_RESU = barres;
+  SPEC_TABSPEC_ECRIRE_RESU_BD(r, ier);
+}
+
 void SPEC_TABSPEC_LIRE_CAS(std::vector<std::int32_t>& cas, int& ier) {
   cas.clear();
   bool trouve = false;
@@ -94,14 +150,23 @@ void SPEC_TABSPEC_LIRE_CAS(std::vector<std::int32_t>& cas, int& ier) {
   if (ier != SPEC_OK || !trouve) cas.clear();
 }
 
-void SPEC_TABSPEC_AJOUTER_CAS(const std::vector<std::int32_t>& nouveaux, int& ier) {
-  std::vector<std::int32_t> cas;
-  SPEC_TABSPEC_LIRE_CAS(cas, ier);
+void SPEC_TABSPEC_AJOUTER_CAS(const std::vector<std::int32_t>& nouveaux, int& ier, const SPEC_RESU_STR* points) {
+  SPEC_RESU_STR r;
+  bool trouve = false;
+  SPEC_TABSPEC_LIRE_RESU_BD(r, trouve, ier);
   if (ier != SPEC_OK) return;
+  std::vector<std::int32_t>& cas = r.LST_NUM_SPEC;
   cas.insert(cas.end(), nouveaux.begin(), nouveaux.end());
   std::sort(cas.begin(), cas.end());
   cas.erase(std::unique(cas.begin(), cas.end()), cas.end());
-  ier = LOC_STATUT(ENR::ENR_ECRIRE(ENTITE_CAS, 1, [&](ENR::Transferts& t) { t.table(cas); }));
+  r.SORTIES = {};
+  r.TAB_NUM_BAR_RESU.clear();
+  if (points) {
+    r.TAB_NB_PE_BAR = points->TAB_NB_PE_BAR;
+    r.N1 = points->N1, r.N2 = points->N2;
+    r.TAB_XS_BAR = points->TAB_XS_BAR;
+  }
+  SPEC_TABSPEC_ECRIRE_RESU_BD(r, ier);
 }
 
 void SPEC_TABSPEC_INSTALLER_VOISINS() {

@@ -326,13 +326,8 @@ void QOR_INSTALLER_SERVICES() {
   });
   modes.FIXER_SORTIE.installer(T::MOD_TABMODS_FIXER_SORTIE_EN_BD);
   modes.LISTER_MODE.installer(MOD_RESU_LISTE_MODE);
-  modes.LISTER_SPECTRES.installer(
-      [](const std::vector<std::int32_t>& cas, int unite, VUES::VueK KA, CAR_MOD::TabCar& CAR, int& ier) {
-        std::vector<std::int32_t> liste = cas;
-        if (liste.empty()) TABSPEC_SPECTRE_BD_MOD::SPEC_TABSPEC_LIRE_CAS(liste, ier);
-        for (const std::int32_t n : liste) MOD_RESU_LISTE_CQC(n, unite, KA, CAR, ier);
-        ier = 0;
-      });
+  modes.LISTER_SPECTRES.installer(MOD_RESU_LISTE_SPECTRES);
+  modes.FIXER_SORTIE_SPECTRES.installer(TABSPEC_SPECTRE_BD_MOD::SPEC_TABSPEC_FIXER_SORTIE);
   modes.CAS_SPECTRAUX.installer(TABSPEC_SPECTRE_BD_MOD::SPEC_TABSPEC_LIRE_CAS);
   modes.NB_MODES_SPECTRE.installer(MOD_RESU_NB_MODES_SPECTRE);
   modes.LISTER_MODE_SPECTRE.installer(MOD_RESU_LISTE_MODE_SPECTRE);

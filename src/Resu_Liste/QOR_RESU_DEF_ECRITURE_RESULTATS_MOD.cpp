@@ -63,6 +63,8 @@
 namespace QOR_RESU_DEF_ECRITURE_RESULTATS_MOD {
 
 bool OPT_REACTIONS_LOCALES = false;
+std::array<bool, 9> OPT_SORTIES_SPECTRE{};
+std::vector<std::int32_t> OPT_BARRES_SPECTRE;
 OptionsFeuBarres OPT_FEU_BARRES;
 
 namespace {
@@ -132,13 +134,14 @@ constexpr std::array<int, 3> TAB_NDL = {3, 3, 6};
 constexpr std::array<int, 3> TAB_NDP = {2, 2, 4};
 
 // The kind words of the case headings, by request code.
-constexpr std::array<const char*, 8> TITRE_RES = {"DU CHARGEMENT    ", "DE LA COMBINAISON", "DE L'ETAT        ",
+constexpr std::array<const char*, 9> TITRE_RES = {"DU CHARGEMENT    ", "DE LA COMBINAISON", "DE L'ETAT        ",
                                                   "DU PHASAGE       ", "DE L'ENVELOPPE   ", "DE LA SURCHARGE  ",
-                                                  "CHARGE INCENDIE  ", "CHARGE RESSORT NL"};
+                                                  "CHARGE INCENDIE  ", "CHARGE RESSORT NL", "REPONSE SPECTRALE"};
 const char* LOC_MOT_GENRE(int code) {
   if (code >= 1 && code <= 6) return TITRE_RES[size_t(code - 1)];
   if (code == DEM_INCENDIE) return TITRE_RES[6];
   if (code == DEM_RESSORTS) return TITRE_RES[7];
+  if (code == DEM_SPECTRES) return TITRE_RES[8];
   return TITRE_RES[0];
 }
 
@@ -434,7 +437,7 @@ void LOC_UTL_OPTIONS(int type_pb, int genre, int& indice, int& ncomp, int& nvale
   ncomp = T::PB_NB_DDL(type_pb);
   switch (genre) {
     case R::RES_CHARGEMENT: case R::RES_COMBINAISON: case R::RES_ETAT: case R::RES_PHASAGE: case R::RES_FEU:
-    case R::RES_RESSORTS: case R::RES_ETAT_FEU:
+    case R::RES_RESSORTS: case R::RES_ETAT_FEU: case R::RES_SPECTRE:
       nvaleurs = ncomp;
       break;
     case R::RES_ENVELOPPE: case R::RES_SURCHARGE: nvaleurs = 2 * ncomp; break;
@@ -999,9 +1002,14 @@ void QOR_RESU_ECRITURE_RESULTATS_CHARGE_ENVELOPPE(int unite, const ListeDemandes
 // Dispatch
 // ======================================================================================================
 namespace {
+// A spectral request followed by object requests (RESULTATS SPECT 5 NOEUD 2)
+// lists the objects from the cases' results records, as any family: set
+// while such a request is read and listed.
+bool SPECTRES_PAR_OBJETS = false;
+
 bool LOC_EST_FAMILLE(int code) {
   return (code >= DEM_CHARGEMENT && code <= DEM_SURCHARGE) || code == DEM_INCENDIE || code == DEM_RESSORTS ||
-         code == DEM_ETAT_FEU;
+         code == DEM_ETAT_FEU || (code == DEM_SPECTRES && SPECTRES_PAR_OBJETS);
 }
 bool LOC_EST_OBJET(int code) { return code >= DEM_NOEUDS && code <= DEM_CABLES; }
 // The first record after the run of family records that starts at p (0 at
@@ -1096,6 +1104,50 @@ std::vector<std::int32_t> LOC_NUMEROS_DEMANDE(const ListeDemandes& ife, std::int
 }
 }  // namespace
 
+namespace {
+// The request's output words and bars stored as the spectral selection that
+// the listings read; false (status in ier) when it cannot be stored.
+bool LOC_FIXER_SELECTION_SPECTRE(const std::vector<std::int32_t>& barres, int& ier) {
+  auto& fixer = QOR_RESU_VOISINS_MOD::RESU_VOISINS_MODES().FIXER_SORTIE_SPECTRES;
+  fixer(OPT_SORTIES_SPECTRE, barres, ier);
+  return ier == 0;
+}
+}  // namespace
+
+void QOR_RESU_ECRITURE_RESULTATS_SPECTRE(int unite, const ListeDemandes& ife, std::int32_t pos, VueK KA, VueV WB,
+                                         VueK KB, CAR_MOD::TabCar& CAR, int& ier) {
+  ier = 0;
+  auto& v = QOR_RESU_VOISINS_MOD::RESU_VOISINS_MODES();
+  if (!v.LISTER_SPECTRES.installee()) {
+    v.LISTER_SPECTRES({}, unite, false, KA, KB, WB, CAR, ier);  // says the listing is not in this version
+    ier = 0;
+    return;
+  }
+  std::vector<std::int32_t> cas = LOC_NUMEROS_DEMANDE(ife, pos, DEM_SPECTRES);
+  if (!LOC_FIXER_SELECTION_SPECTRE(OPT_BARRES_SPECTRE, ier)) return;
+  const bool tous = cas.empty();
+  if (tous) v.CAS_SPECTRAUX(cas, ier);
+  for (const std::int32_t n : cas) {
+    if (ier != 0) break;
+    // A case whose results are not stored is named and passed over.
+    int nb_modes = 0;
+    v.NB_MODES_SPECTRE(n, nb_modes, ier);
+    if (ier != 0) break;
+    if (nb_modes < 1) {
+      if (!tous) LOC_MESSAGE(MSG_NON_STOCKE, DEM_SPECTRES, n);
+      continue;
+    }
+    int st = 0;
+    LOC_LISTER_SOUS_TITRE(LOC_TEXTE_NUMERO("--- RESULTATS REPONSE SPECTRALE :", n, 9, " ---"), "erreur liste spectre",
+                          KA, CAR, st, [&](int& s) {
+                            v.LISTER_SPECTRES({n}, unite, OPT_REACTIONS_LOCALES, KA, KB, WB, CAR, s);
+                          });
+    if (st != 0) ier = st;
+  }
+  GST_INIT_0_TITRE_LOCAL(KA);
+  GST_SAUTER_N_LIGNES(1);
+}
+
 void QOR_RESU_ECRITURE_RESULTATS_SPECTRE_MODE(int unite, const ListeDemandes& ife, std::int32_t pos, VueK KA, VueV WB,
                                               VueK KB, CAR_MOD::TabCar& CAR, int& ier) {
   ier = 0;
@@ -1105,6 +1157,7 @@ void QOR_RESU_ECRITURE_RESULTATS_SPECTRE_MODE(int unite, const ListeDemandes& if
   std::vector<std::int32_t> cas = LOC_NUMEROS_DEMANDE(ife, pos, DEM_SPECTRES);
   const std::vector<std::int32_t> modes = LOC_NUMEROS_DEMANDE(ife, pos_modes, DEM_SPECTRES);
   const std::vector<std::int32_t> barres = LOC_NUMEROS_DEMANDE(ife, suivant(pos_modes), DEM_SPECTRES);
+  if (!LOC_FIXER_SELECTION_SPECTRE(barres, ier)) return;
   const bool tous = cas.empty();
   if (tous) v.CAS_SPECTRAUX(cas, ier);
   for (const std::int32_t n : cas) {
@@ -1309,16 +1362,17 @@ void QOR_RESU_ECRITURE_RESULTATS_FORMATES(bool& modes, bool& spectres_combines, 
       pos = 0;
     }
     if (spectres_combines && !spectres_par_mode && pos_famille > 0 && ife(pos_famille) == DEM_SPECTRES) {
-      std::vector<std::int32_t> cas;
-      for (std::int32_t k = 1; k <= ife(pos_famille + 2); ++k) cas.push_back(ife(pos_famille + 2 + k));
       int st = 0;
-      QOR_RESU_VOISINS_MOD::RESU_VOISINS_MODES().LISTER_SPECTRES(cas, unite, KA, CAR, st);
+      QOR_RESU_ECRITURE_RESULTATS_SPECTRE(unite, ife, pos_famille, KA, WB, KB, CAR, st);
+      // A base that could not be read (the computed cases, a table) is said.
+      if (st != 0) LOC_MESSAGE(MSG_VELD, 1);
       spectres_combines = false;
       pos = 0;
     }
     if (spectres_par_mode && pos_famille > 0 && ife(pos_famille) == DEM_SPECTRES) {
       int st = 0;
       QOR_RESU_ECRITURE_RESULTATS_SPECTRE_MODE(unite, ife, pos_famille, KA, WB, KB, CAR, st);
+      if (st != 0) LOC_MESSAGE(MSG_VELD, 1);
       spectres_par_mode = false;
       pos = 0;
     }
@@ -1499,6 +1553,7 @@ bool LOC_LISTER(EtatCommande& e, VueV WB, VueK KB, CAR_MOD::TabCar& CAR) {
   QOR_RESU_ECRITURE_RESULTATS_FORMATES(e.modes, e.spectres_combines, e.spectres_par_mode, e.critiques,
                                        ListeDemandes{e.KA, e.ideb}, e.KA, WB, KB, CAR);
   OPT_FEU_BARRES.cara_chaud = OPT_FEU_BARRES.temperatures = false;
+  SPECTRES_PAR_OBJETS = false;
   if (speciale) {
     e.histoires = false;
     OPT_REACTIONS_LOCALES = false;
@@ -1521,9 +1576,17 @@ bool LOC_MOT_DE_DEFINITION(int code) {
   }
 }
 
+// The token held after a spectral request is an object word that the
+// request itself does not read (a node).
+bool LOC_OBJET_EN_ATTENTE() {
+  const auto& j = DEC_MOD::DEC_ETAT_LECTEUR;
+  return DEC_MOD::DEC_NB_MOTS_EN_ATTENTE > 0 && j.type == DEC_MOD::JETON_MOT && j.code == MC::MOT_NOEUD;
+}
+
 }  // namespace
 
 void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int& ier) {
+  SPECTRES_PAR_OBJETS = false;
   QOR_CHRONO_MOD::Etape chrono(QOR_CHRONO_MOD::LISTING);
   auto& g = G::GRAM_RESULTATS();
   g.debut_commande(ier);
@@ -1586,13 +1649,19 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
         break;
       case G::RESULTATS_CAS_SPECTRES:
         LOC_ABANDONNER_DEMANDES(e);
+        OPT_SORTIES_SPECTRE.fill(false);
+        OPT_BARRES_SPECTRE.clear();
         e.spectres_combines = true;
         LOC_ECRIRE_DEMANDE(e, DEM_SPECTRES, LOC_NUMEROS_LUS(VA));
         position = G::RESULTATS_POS_SPECTRE_PAR_MODE;
         break;
       case G::RESULTATS_CAS_SPECTRE_BARRES:
-        // The bars of a per-mode request follow its modes (none: every bar).
-        if (e.spectres_par_mode) LOC_ECRIRE_DEMANDE(e, DEM_SPECTRES, LOC_NUMEROS_LUS(VA));
+        // The bars of a per-mode request follow its modes; those of a
+        // combined request go with its output words (none: every bar).
+        if (e.spectres_par_mode)
+          LOC_ECRIRE_DEMANDE(e, DEM_SPECTRES, LOC_NUMEROS_LUS(VA));
+        else
+          OPT_BARRES_SPECTRE = LOC_NUMEROS_LUS(VA);
         position = G::RESULTATS_POS_SORTIES_SPECTRE;
         break;
       case G::RESULTATS_CAS_SPECTRE_MODES:
@@ -1617,6 +1686,23 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
         break;
       }
       case G::RESULTATS_CAS_SORTIES_SPECTRE:
+        if (e.spectres_combines && LOC_OBJET_EN_ATTENTE()) {
+          // Objects named after the cases: the cases are listed as a family
+          // of results records, with the object requests that follow.
+          SPECTRES_PAR_OBJETS = true;
+          e.spectres_combines = false;
+          e.familles = true;
+          LOC_EFFACER_SLOTS({{12, 16}, {23, 25}, {29, 30}});
+          position = G::RESULTATS_POS_DEMANDE;
+          break;
+        }
+        // The output words, in the order of the selection's flags: efforts
+        // (slot 13), displacements (14), accelerations (29), velocities
+        // (30), reactions (15), modes (16), stresses (23), pressures (24),
+        // generalised stresses (25).
+        for (const auto& [k, slot] : {std::pair{0, 13}, {1, 14}, {2, 29}, {3, 30}, {4, 15}, {5, 16}, {6, 23},
+                                     {7, 24}, {8, 25}})
+          OPT_SORTIES_SPECTRE[std::size_t(k)] = OPT_SORTIES_SPECTRE[std::size_t(k)] || TVD_ICLE(slot) != 0;
         if (TVD_ICLE(G::RESULTATS_ICLE_SPECTRE_REACTIONS) != 0)
           OPT_REACTIONS_LOCALES = TVD_ICLE(G::RESULTATS_ICLE_AXES_APPUIS) == MC::MOT_LOCAL;
         LOC_EFFACER_SLOTS({{12, 16}, {23, 25}, {29, 30}});

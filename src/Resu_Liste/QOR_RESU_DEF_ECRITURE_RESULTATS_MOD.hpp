@@ -34,7 +34,9 @@
 // command table); the tables and the dispatch are called by the tests too.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <vector>
 #include <string>
 
 #include "Memoire/CAR_MOD.hpp"
@@ -95,6 +97,12 @@ struct ListeDemandes {
 // Support reactions in the support's axes: set when the last support request
 // of the command carried the local-axes item.
 extern bool OPT_REACTIONS_LOCALES;
+// The output words of the last spectral request (efforts, displacements,
+// accelerations, velocities, reactions, modes, stresses, pressures,
+// generalised stresses), stored with the spectral selection before listing.
+extern std::array<bool, 9> OPT_SORTIES_SPECTRE;
+// The bars named after the cases of the last combined spectral request.
+extern std::vector<std::int32_t> OPT_BARRES_SPECTRE;
 // The fire bar options of a bar request: hot characteristics; temperatures
 // and stresses with their integer and their two switches (maximum, minimum).
 struct OptionsFeuBarres {
@@ -130,6 +138,15 @@ void QOR_RESU_ECRITURE_RESULTATS_HISTORIQUE(int unite, const ListeDemandes& ife,
                                             VueK KA, VueV WB, VueK KB, CAR_MOD::TabCar& CAR, int& ier);
 void QOR_RESU_ECRITURE_RESULTATS_MODE(int unite, const ListeDemandes& ife, std::int32_t pos, VueK KA,
                                       CAR_MOD::TabCar& CAR, int& ier);
+// The spectral cases of the request at pos (code 12, count, numbers; none:
+// every computed case) combined: the request's bars (none: every bar) and
+// output words are stored as the spectral selection;
+// each case under its heading "--- RESULTATS REPONSE SPECTRALE :"; a named
+// case without stored effects: message 1049 (parameter 12), skipped. Status:
+// the selection's or the computed cases' reader, or the last failing
+// listing's.
+void QOR_RESU_ECRITURE_RESULTATS_SPECTRE(int unite, const ListeDemandes& ife, std::int32_t pos, VueK KA, VueV WB,
+                                         VueK KB, CAR_MOD::TabCar& CAR, int& ier);
 // The spectral cases of the request at pos (code 12, count, numbers; none:
 // every computed case) mode by mode: the next record holds the modes (none:
 // every stored mode), the one after it the bars (none: every bar). Each mode

@@ -20,8 +20,10 @@ VoisinsModes& RESU_VOISINS_MODES() {
       {MODES, [](bool& e, int&, bool&, bool&, int& ier) { e = false, ABSENT(ier); }},
       {MODES, [](std::optional<bool>, std::optional<bool>, bool& e, int& ier) { e = false, ABSENT(ier); }},
       {MODES, [](int, int, VUES::VueK, CAR_MOD::TabCar&, int& ier) { ABSENT(ier); }},
-      {SPECTRES,
-       [](const std::vector<std::int32_t>&, int, VUES::VueK, CAR_MOD::TabCar&, int& ier) { ABSENT(ier, SPECTRES); }},
+      {SPECTRES, [](const std::vector<std::int32_t>&, int, bool, VUES::VueK, VUES::VueK, VUES::VueV, CAR_MOD::TabCar&,
+                    int& ier) { ABSENT(ier, SPECTRES); }},
+      // Without the listings the selection has no reader: nothing to store.
+      {SPECTRES, [](const std::array<bool, 9>&, const std::vector<std::int32_t>&, int& ier) { ier = 0; }},
       {PAR_MODE, [](std::vector<std::int32_t>& n, int& ier) { n.clear(), ABSENT(ier, PAR_MODE); }},
       {PAR_MODE, [](std::int32_t, int& nb, int& ier) { nb = 0, ABSENT(ier, PAR_MODE); }},
       {PAR_MODE, [](std::int32_t, int, int, const std::vector<std::int32_t>&, bool, VUES::VueK, VUES::VueK, VUES::VueV,

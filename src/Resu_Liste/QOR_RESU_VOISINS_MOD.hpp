@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,9 +27,17 @@ struct VoisinsModes {
   // One mode in the listing: mode, unit, KA, CAR, status.
   QOR_ENTREE_MOD::Entree<void(int, int, VUES::VueK, CAR_MOD::TabCar&, int&)> LISTER_MODE;
   // The combined results of the spectral cases (every computed case when
-  // the list is empty): cases, unit, KA, CAR, status.
-  QOR_ENTREE_MOD::Entree<void(const std::vector<std::int32_t>&, int, VUES::VueK, CAR_MOD::TabCar&, int&)>
+  // the list is empty): cases, unit, reactions in the supports' axes, KA,
+  // KB, WB, CAR, status.
+  QOR_ENTREE_MOD::Entree<void(const std::vector<std::int32_t>&, int, bool, VUES::VueK, VUES::VueK, VUES::VueV,
+                              CAR_MOD::TabCar&, int&)>
       LISTER_SPECTRES;
+  // The spectral output selection of the command: the nine output flags
+  // (efforts, displacements, accelerations, velocities, reactions, modes,
+  // stresses, pressures, generalised stresses) and the user numbers of the
+  // bars to list (none: every bar), stored for the listings; status.
+  QOR_ENTREE_MOD::Entree<void(const std::array<bool, 9>&, const std::vector<std::int32_t>&, int&)>
+      FIXER_SORTIE_SPECTRES;
   // The computed spectral cases, ascending; ier the reader's status.
   QOR_ENTREE_MOD::Entree<void(std::vector<std::int32_t>&, int&)> CAS_SPECTRAUX;
   // The number of modes whose effects are stored for a spectral case (0:

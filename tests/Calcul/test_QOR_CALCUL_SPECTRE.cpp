@@ -125,10 +125,10 @@ TEST_F(SpectreProgramme, OscillateurSimple) {
   EXPECT_EQ(cas, std::vector<std::int32_t>{5});
   // The listing: the case's heading and the support's base shear m Sa.
   const std::string lis = essai_qor::LIRE(dir_ / "f.lis");
-  EXPECT_NE(lis.find("--- RESULTATS SPECTRE :        5 ---"), std::string::npos) << lis;
+  EXPECT_NE(lis.find("--- RESULTATS REPONSE SPECTRALE :        5 ---"), std::string::npos) << lis;
   const auto appui = lis.find("Appui");
   ASSERT_NE(appui, std::string::npos) << lis;
-  EXPECT_NE(lis.find("20.000", appui), std::string::npos) << lis;
+  EXPECT_NE(lis.find("20.00", appui), std::string::npos) << lis;
 }
 
 // The shipped example: a straight deck on two piers, whose longitudinal and
@@ -243,8 +243,8 @@ TEST_F(SpectreProgramme, CasDUnCalculPrecedentGardes) {
                        "LISTING 'f.lis'\nRESULTATS SPECT TOUT\nFINIR\n");
   ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
   const std::string lis = essai_qor::LIRE(dir_ / "f.lis");
-  EXPECT_NE(lis.find("--- RESULTATS SPECTRE :        5 ---"), std::string::npos) << lis;
-  EXPECT_NE(lis.find("--- RESULTATS SPECTRE :        6 ---"), std::string::npos) << lis;
+  EXPECT_NE(lis.find("--- RESULTATS REPONSE SPECTRALE :        5 ---"), std::string::npos) << lis;
+  EXPECT_NE(lis.find("--- RESULTATS REPONSE SPECTRALE :        6 ---"), std::string::npos) << lis;
   ouvrir_base();
   std::vector<std::int32_t> cas;
   int ier = 0;
@@ -453,4 +453,260 @@ TEST_F(SpectreProgramme, ReactionsDansLesAxesDUnAppuiIncline) {
     EXPECT_NEAR(d(1, 1, k), c * u1 - s * u2, 1e-5 * u1) << k;
     EXPECT_NEAR(d(1, 2, k), s * u1 + c * u2, 1e-5 * u1) << k;
   }
+}
+
+namespace {
+
+// The efforts (N, Ty, Mz or N, Ty, Tz, Mx, My, Mz) of bar 1 at its section
+// k (1 the foot, 2 the top) in case `cas` of a kind, as its results record
+// keeps them.
+std::vector<double> efforts_barre(std::int32_t cas, int type, int k, int ndl) {
+  std::int32_t rang = 0, nse = 0;
+  int ier = -1;
+  std::array<double, 40> v{}, x{};
+  std::array<std::int32_t, 40> iok{};
+  L::SortiesBarre sb;
+  sb.iok = iok, sb.resun = v, sb.resux = x;
+  L::QOR_RESU_LIRE_RESU_1BAR(L::PAR_NUMERO, 1, rang, cas, type, k, nse, ier, sb);
+  EXPECT_EQ(ier, 0) << "case " << cas << " kind " << type;
+  return {v.begin(), v.begin() + ndl};
+}
+
+std::string fixture(const std::string& nom) {
+  return essai_qor::LIRE(std::string(QOR_SOURCE_DIR) + "/tests/Calcul/donnees/" + nom);
+}
+
+}  // namespace
+
+// The moment about the bar's z axis of a spectral response has the sign of
+// the same inertia forces applied statically, mode by mode and combined by
+// the plain sum, in a plane frame: the 12 m pier carrying m Sa = 400 kN at
+// its top has a base moment of 4800 kN.m, of the sign of the static case.
+TEST_F(SpectreProgramme, MomentDuModeCommeLesForcesDInertieStatiques_Plan) {
+  DONNEES("f.qor", fixture("spectre_signe_plan.qor"));
+  ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+  ouvrir_base();
+  EXPECT_NEAR(combine(5, S::SPEC_FORCES_NOEUDS)(2, 1), 400.0, 1e-6 * 400);
+  std::vector<S::EffetsSpectre> mode;
+  bool trouve = false;
+  int ier = 0;
+  S::SPEC_TABSPEC_MODE_LIRE_EN_BD(mode, 5, S::SPEC_EFFORTS_BARRES, trouve, ier);
+  ASSERT_EQ(mode.size(), 1u);
+  const S::Tableau& m1 = mode[0][S::SPEC_EFFORTS_BARRES - 1];
+  const S::Tableau f = combine(5, S::SPEC_EFFORTS_BARRES);
+  for (int k = 1; k <= 2; ++k) {
+    const std::vector<double> st = efforts_barre(1, R::RES_CHARGEMENT, k, 3);
+    const std::vector<double> sp = efforts_barre(5, R::RES_SPECTRE, k, 3);
+    for (int c = 1; c <= 3; ++c) {
+      SCOPED_TRACE("section " + std::to_string(k) + " component " + std::to_string(c));
+      EXPECT_NEAR(m1(1, c, k), st[std::size_t(c - 1)], 1e-6 * 4800);
+      EXPECT_NEAR(f(1, c, k), st[std::size_t(c - 1)], 1e-6 * 4800);
+      EXPECT_NEAR(sp[std::size_t(c - 1)], st[std::size_t(c - 1)], 1e-6 * 4800);
+    }
+  }
+  EXPECT_NEAR(std::abs(efforts_barre(1, R::RES_CHARGEMENT, 1, 3)[2]), 4800.0, 1e-6 * 4800);
+  EXPECT_NEAR(efforts_barre(1, R::RES_CHARGEMENT, 1, 3)[2], 4800.0, 1e-6 * 4800);
+  // The generalised stress 1 Mz of the spectral case, as the moment.
+  EXPECT_NEAR(combine(5, S::SPEC_CONTR_GEN)(1, 1, 1), 4800.0, 1e-6 * 4800);
+  // The listing prints the signed moment at the foot.
+  const std::string lis = essai_qor::LIRE(dir_ / "f.lis");
+  EXPECT_NE(lis.find("\n         1   0.000        0.000        400.0        4800.    \n"), std::string::npos) << lis;
+}
+
+// The combined listing follows the request: the objects named after the
+// case (bar 1; bar 40 is no bar of the model and leaves no trace) and the
+// families asked for (efforts and reactions), each under its heading and
+// column titles, one separator line after each bar and each support. The
+// pier's values: N 0, Ty 400 and Mz 4800 at the foot, 0 at the top; the
+// support holds -400 along x and 4800 about z. Without output words every
+// family the case stores is listed, in the order efforts, bar
+// displacements, accelerations, velocities, reactions, stresses, pressures,
+// generalised stresses.
+TEST_F(SpectreProgramme, ListingCombineSelonLaDemande) {
+  std::string donnees = fixture("spectre_signe_plan.qor");
+  donnees.resize(donnees.rfind("FINIR"));  // the requests go before the end
+  DONNEES("f.qor", donnees + "LISTING 'g.lis'\nRESULTATS SPECT 5 BARRE 1, 40 EFFORT APPUI\n"
+                             "LISTING 'h.lis'\nRESULTATS SPECT 5 MODE 1 APPUI\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+  const std::string g = essai_qor::LIRE(dir_ / "g.lis");
+  const std::string attendu =
+      " --- RESULTATS REPONSE SPECTRALE :        5 ---\n"
+      "  \n"
+      "   Barre  Abscisse       N           Ty           Mz\n"
+      "         1   0.000        0.000        400.0        4800.    \n"
+      "         1   12.00        0.000        400.0        0.000    \n"
+      " \n"
+      "   Appui      Rx           Ry           Mz\n"
+      "         1   -400.0        0.000        4800.    \n"
+      " \n";
+  EXPECT_NE(g.find(attendu), std::string::npos) << g;
+  EXPECT_EQ(g.find("Dx"), std::string::npos) << g;
+  // Every family, in order, without output words (f.lis of the fixture).
+  const std::string f = essai_qor::LIRE(dir_ / "f.lis");
+  std::size_t pos = f.find("--- RESULTATS REPONSE SPECTRALE :        5 ---");
+  ASSERT_NE(pos, std::string::npos) << f;
+  for (const char* entete : {"   Barre  Abscisse       N           Ty           Mz\n",
+                             "   Barre  Abscisse      Dx           Dy           Rz\n",
+                             "   Barre  Abscisse      ADx          ADy          ARz\n",
+                             "   Barre  Abscisse      VDx          VDy          VRz\n",
+                             "   Appui      Rx           Ry           Mz\n",
+                             "   Barre  Abscisse       Ctr Vy       Ctr Wy \n",
+                             "   Barre  Abscisse         Px           Py   \n",
+                             "  Barre  Abscisse   contrainte gen           3\n"}) {
+    const auto k = f.find(entete, pos);
+    ASSERT_NE(k, std::string::npos) << entete << "\n" << f;
+    pos = k;
+  }
+  // The generalised stress 1 Mz at the foot in G12.5.
+  EXPECT_NE(f.find("\n         1   0.0000                    4800.0    \n", pos), std::string::npos) << f;
+  // The single mode's listing follows its request too: its reactions alone.
+  const std::string h = essai_qor::LIRE(dir_ / "h.lis");
+  EXPECT_NE(h.find("--- RESULTATS REPONSE SPECTRE :    5 / MODE :    1 ---"), std::string::npos) << h;
+  EXPECT_NE(h.find("   Appui      Rx           Ry           Mz\n         1  -400.00       0.0000       4800.0    \n"),
+            std::string::npos)
+      << h;
+  EXPECT_EQ(h.find("Barre"), std::string::npos) << h;
+}
+
+// The same in a space frame, for a mode along x and a mode along y: the six
+// efforts of both ends of the pier equal those of the static cases of
+// 400 kN at the top, along x (case 1) and along y (case 2).
+TEST_F(SpectreProgramme, MomentDuModeCommeLesForcesDInertieStatiques_Espace) {
+  DONNEES("f.qor", fixture("spectre_signe_espace.qor"));
+  ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+  ouvrir_base();
+  for (const auto& [statique, spectral] : {std::pair{1, 5}, {2, 6}}) {
+    const S::Tableau f = combine(spectral, S::SPEC_EFFORTS_BARRES);
+    double flexion = 0;
+    for (int k = 1; k <= 2; ++k) {
+      const std::vector<double> st = efforts_barre(statique, R::RES_CHARGEMENT, k, 6);
+      const std::vector<double> sp = efforts_barre(spectral, R::RES_SPECTRE, k, 6);
+      for (int c = 1; c <= 6; ++c) {
+        SCOPED_TRACE("case " + std::to_string(spectral) + " section " + std::to_string(k) + " component " +
+                     std::to_string(c));
+        EXPECT_NEAR(f(1, c, k), st[std::size_t(c - 1)], 1e-6 * 4800);
+        EXPECT_NEAR(sp[std::size_t(c - 1)], st[std::size_t(c - 1)], 1e-6 * 4800);
+      }
+      if (k == 1) flexion = std::hypot(st[4], st[5]);
+    }
+    EXPECT_NEAR(flexion, 4800.0, 1e-6 * 4800) << "case " << statique;
+  }
+}
+
+// Bad spectrum, spectral-case and damping input on the 12 m pier: each is
+// refused with its numbered message (an error: exit code 1), or stored with
+// a warning where it keeps a meaning, never a silent zero. The EN parts are
+// given in full (horizontal and vertical), so only the value at fault is
+// out of place.
+TEST_F(SpectreProgramme, SaisiesRefuseesOuAverties) {
+  const std::string en = "SPECTRE 1 EUROCODE HORIZONTALE AX 2.45";
+  const std::string verticale = "\n  VERTICALE AX 2.2\n";
+  const std::string plat = "SPECTRE 1 ACCELERATIONS\nPERIODE 0. AX 10.\nPERIODE 10. AX 10.\n";
+  const std::string cas_cqc = "SPECTRE 5 CQC SPECTRE 1 QUADRATIQUE\n";
+  struct Cas {
+    const char* id;
+    std::string lignes;
+    const char* message;
+    int code;
+    bool spectre_stocke, cas_calcule;
+  } table[] = {
+      {"SPECTRE 0", "SPECTRE 0 ACCELERATIONS\nPERIODE 0. AX 10.\n", "erreur, spectre : numero 0", 1, false, false},
+      {"SPECTRE -1", "SPECTRE -1 ACCELERATIONS\nPERIODE 0. AX 10.\n", "erreur, spectre : numero -1", 1, false, false},
+      {"SPECTRE 2^31", "SPECTRE 2147483648 ACCELERATIONS\nPERIODE 0. AX 10.\n", "erreur, spectre : numero 0.2147484E+10",
+       1, false, false},
+      {"cas 2^31", plat + "SPECTRE 2147483648 CQC SPECTRE 1 LINEAIRE\n", "erreur, spectre : numero 0.2147484E+10", 1,
+       true, false},
+      {"CQC SPECTRE 99", plat + "SPECTRE 5 CQC SPECTRE 99 LINEAIRE\n",
+       "erreur, cas spectral :         5 : spectre 99 non valide ou non defini", 1, true, false},
+      {"CQC SPECTRE -1", plat + "SPECTRE 5 CQC SPECTRE -1 LINEAIRE\n",
+       "erreur, cas spectral :         5 : spectre -1.0", 1, true, false},
+      {"q -1", "SPECTRE 1 EUROCODE CALCUL HORIZONTALE AX 2.45 Q -1." + verticale + cas_cqc,
+       "erreur, spectre :         1 parametre EN 1998-1 hors domaine : q = -1", 1, false, false},
+      {"q 0", "SPECTRE 1 EUROCODE CALCUL HORIZONTALE AX 2.45 Q 0." + verticale + cas_cqc,
+       "hors domaine : q = 0", 1, false, false},
+      {"eta 0", en + " ETA 0." + verticale + cas_cqc, "hors domaine : eta = 0", 1, false, false},
+      {"ag < 0", "SPECTRE 1 EUROCODE HORIZONTALE AX -2." + verticale + cas_cqc, "hors domaine : ag = -2", 1, false,
+       false},
+      {"S 0", en + " SOL 0." + verticale + cas_cqc, "hors domaine : S = 0", 1, false, false},
+      {"taux 150 %", en + " TAUX 150." + verticale + cas_cqc, "hors domaine : taux = 150", 1, false, false},
+      {"periodes nulles", en + " PERIODE 0. 0. 0. 0." + verticale + cas_cqc,
+       "erreur, definition spectre periode non positive ou non croissante", 1, false, false},
+      {"amortissement 150 %", "AMORTISSEMENT 1 MODE TOUT TAUX 1.5\n" + en + verticale + cas_cqc,
+       "erreur, analyse spectrale : taux d amortissement negatif ou superieur ou egal a 1 au mode   1", 1, true, false},
+      {"amortissement 100 %", "AMORTISSEMENT 1 MODE TOUT TAUX 1.\n" + en + verticale + cas_cqc,
+       "taux d amortissement negatif ou superieur ou egal a 1 au mode   1", 1, true, false},
+      {"amortissement -5 %", "AMORTISSEMENT 1 MODE TOUT TAUX -0.05\n" + en + verticale + cas_cqc,
+       "taux d amortissement negatif ou superieur ou egal a 1 au mode   1", 1, true, false},
+      {"AMORTISSEMENT 2^31", "AMORTISSEMENT 2147483648 MODE TOUT TAUX 0.05\n" + plat + cas_cqc,
+       "erreur, amortissement : numero 0.2147484E+10", 1, true, true},
+      {"materiau amortissement 7",
+       "MATERIAU 2 'B2'\nYOUNG 3.E7 POISSON 0.2 AMORTISSEMENT 7\nMATERIAUX\nTOUT MATERIAU 2\n" + en + verticale +
+           cas_cqc,
+       "erreur, analyse spectrale : barre         1 : son materiau nomme l amortissement         7 non defini", 1, true,
+       false},
+      {"sans regle", plat + "SPECTRE 5 CQC SPECTRE 1 VALEUR X 1.\n",
+       "attention, cas spectral :         5 sans regle de combinaison des modes (LINEAIRE, QUADRATIQUE ou REGLE3)", 0,
+       true, true},
+      {"spectre nul", "SPECTRE 1 ACCELERATIONS\nPERIODE 0. AX 0.\nPERIODE 10. AX 0.\nSPECTRE 5 CQC SPECTRE 1 LINEAIRE\n",
+       "attention, spectre :         1 toutes les accelerations sont nulles", 0, true, true},
+  };
+  for (const Cas& c : table) {
+    SCOPED_TRACE(c.id);
+    DONNEES("f.qor", fixture("spectre_pile.qor") + c.lignes + "EXECUTER SPECT\nFINIR\n");
+    EXPECT_EQ(EXECUTER({"f.qor"}), c.code) << sortie_;
+    EXPECT_NE(sortie_.find(c.message), std::string::npos) << sortie_;
+    ouvrir_base();
+    SP1_SPECTRE_MOD::SPECTRE_STR s;
+    bool trouve = false;
+    int ier = 0;
+    SP1_SPECTRE_MOD::SP1_SPECTRE_LIRE_EN_BD(s, 1, trouve, ier);
+    EXPECT_EQ(trouve, c.spectre_stocke);
+    std::vector<std::int32_t> cas;
+    S::SPEC_TABSPEC_LIRE_CAS(cas, ier);
+    EXPECT_EQ(cas, c.cas_calcule ? std::vector<std::int32_t>{5} : std::vector<std::int32_t>{});
+    fermer_base();
+  }
+}
+
+// A case without its rule word combines nothing: its combined moment at the
+// foot is 0 (with the warning above); the same case with LINEAIRE gives the
+// 4800 kN.m of the single mode.
+TEST_F(SpectreProgramme, CasSansRegleDonneZeroAvecAvertissement) {
+  DONNEES("f.qor", fixture("spectre_pile.qor") +
+                       "SPECTRE 1 ACCELERATIONS\nPERIODE 0. AX 10.\nPERIODE 10. AX 10.\n"
+                       "SPECTRE 5 CQC SPECTRE 1 VALEUR X 1.\nSPECTRE 6 CQC SPECTRE 1 VALEUR X 1. LINEAIRE\n"
+                       "EXECUTER SPECT\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+  EXPECT_NE(sortie_.find("cas spectral :         5 sans regle"), std::string::npos) << sortie_;
+  EXPECT_EQ(sortie_.find("cas spectral :         6 sans regle"), std::string::npos) << sortie_;
+  ouvrir_base();
+  EXPECT_EQ(combine(5, S::SPEC_EFFORTS_BARRES)(1, 3, 1), 0.0);
+  EXPECT_NEAR(combine(6, S::SPEC_EFFORTS_BARRES)(1, 3, 1), 4800.0, 1e-6 * 4800);
+}
+
+// Nodes named after the spectral cases are listed from the cases' results
+// records like the nodes of any case (every computed case with no number),
+// and the node request is no longer read as the node command that would
+// redefine node 2: the top of the pier moves 400 x 12^3 / (3 x 3E7 x 0.5) =
+// 0.01536 m, and node 2 stays at (0, 12).
+TEST_F(SpectreProgramme, NoeudsNommesApresLesCas) {
+  std::string donnees = fixture("spectre_signe_plan.qor");
+  donnees.resize(donnees.rfind("FINIR"));
+  DONNEES("f.qor", donnees + "LISTING 'g.lis'\nRESULTATS SPECT NOEUD TOUT\nRESULTATS SPECT 5 NOEUD 2 APPUI\n"
+                             "LISTER NOEUD\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+  EXPECT_EQ(sortie_.find("redefinition du noeud"), std::string::npos) << sortie_;
+  const std::string g = essai_qor::LIRE(dir_ / "g.lis");
+  const std::string titre = " --- RESULTATS REPONSE SPECTRALE :        5 ---\n  \n";
+  const std::string tous = titre + "    Noeud        Dx          Dy          Rz\n"
+                                   "          1      0.0000      0.0000      0.0000    \n"
+                                   "          2     0.15360E-01  0.0000     -.19200E-02\n";
+  const auto k = g.find(tous);
+  ASSERT_NE(k, std::string::npos) << g;
+  const std::string un = titre + "    Noeud        Dx          Dy          Rz\n"
+                                 "          2     0.15360E-01  0.0000     -.19200E-02\n\n"
+                                 "    Appui    Noeud        Fx          Fy          Mz\n"
+                                 "          1          1     -400.00      0.0000      4800.0    \n";
+  EXPECT_NE(g.find(un, k + 1), std::string::npos) << g;
+  EXPECT_NE(g.find("          2   0.00000000       12.0000000"), std::string::npos) << g;
 }

@@ -116,3 +116,27 @@ TEST_F(Sp5Amortissement, CqcSansAmortissementRefuse) {
   SP5_MATRICE_RHO(2, std::vector<double>{1.0, 0.5}, std::vector<double>{0.0, 0.0}, rho);
   EXPECT_EQ(rho, (std::vector<double>{1, 0, 0, 1}));
 }
+
+// Tables longer than a block of the combination, of a length that is no
+// multiple of it, under a coefficient matrix that is not symmetric: every
+// element is the square root of its own double sum over the pairs of modes,
+// sum_ij rho_ij V_i V_j, worked here element by element.
+TEST(Sp5Combinaison, ParBlocsCommeLaDoubleSomme) {
+  const std::size_t taille = 2 * SP5_BLOC_ELEMENTS + 77;
+  const std::vector<double> rho{1.0, 0.3, 0.1, 0.2, 1.0, 0.5, 0.0, 0.4, 1.0};
+  std::vector<std::vector<double>> modes(3, std::vector<double>(taille));
+  for (std::size_t e = 0; e < taille; ++e)
+    for (std::size_t i = 0; i < 3; ++i) modes[i][e] = std::sin(double(e + 1) * double(i + 2)) * double(i + 1);
+  std::vector<double> R;
+  SP5_COMBINER(2, rho, modes, R);
+  ASSERT_EQ(R.size(), taille);
+  for (std::size_t e = 0; e < taille; ++e) {
+    double s = 0;
+    for (std::size_t i = 0; i < 3; ++i)
+      for (std::size_t j = 0; j < 3; ++j) s += rho[i * 3 + j] * modes[i][e] * modes[j][e];
+    ASSERT_NEAR(R[e], std::sqrt(std::max(s, 0.0)), 1e-12) << e;
+  }
+  SP5_COMBINER(3, rho, modes, R);  // SRSS: the coefficients play no part
+  for (std::size_t e = 0; e < taille; e += 97)
+    EXPECT_NEAR(R[e], std::hypot(modes[0][e], modes[1][e], modes[2][e]), 1e-12) << e;
+}

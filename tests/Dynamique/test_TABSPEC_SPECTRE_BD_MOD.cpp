@@ -10,6 +10,7 @@
 #include "../BD/BaseTest.hpp"
 #include "Dynamique/SP1_SPECTRE_MOD.hpp"
 #include "Dynamique/SP2_SPECTRE_COMB_MOD.hpp"
+#include "Dynamique/MOD_RESU_LISTE_CQC.hpp"
 #include "Dynamique/TABSPEC_SPECTRE_BD_MOD.hpp"
 
 namespace S = TABSPEC_SPECTRE_BD_MOD;
@@ -149,9 +150,82 @@ TEST_F(StoresSpectraux, CasCalculesGardesDUnCalculALautre) {
   std::vector<std::int32_t> cas;
   S::SPEC_TABSPEC_LIRE_CAS(cas, ier);
   EXPECT_EQ(cas, (std::vector<std::int32_t>{5, 7, 12}));
+  // The selection's layout: the cases, a reserved 0, nine flags (false), no
+  // bar, no study-point count, a table of 0 rows (N1, 0, N2): 16 words
+  // besides the three cases.
   qor_test_bd::LectureBrute r("+SR00", 1);
   EXPECT_EQ(r.I(), 3);
   EXPECT_EQ(r.Is(3), (std::vector<std::int32_t>{5, 7, 12}));
-  EXPECT_EQ(r.mots(), 4);
-  EXPECT_EQ(mots, 3 + 4);
+  EXPECT_EQ(r.I(), 0);
+  for (int k = 0; k < 9; ++k) EXPECT_FALSE(r.L()) << k;
+  EXPECT_EQ(r.Is(5), (std::vector<std::int32_t>{0, 0, 0, 0, 0}));
+  EXPECT_EQ(r.mots(), 16 + 3);
+  EXPECT_EQ(mots, (16 + 2) + (16 + 3));  // the read of the earlier selection, then the write
+}
+
+// The selection of a run and of a listing request: flags stored in their
+// order (accelerations third, velocities fourth), the bar list, the study
+// points and the abscissae row by row; a record of the earlier layout (the
+// cases alone) still reads as its cases.
+TEST_F(StoresSpectraux, SelectionDeSortieMotAMot) {
+  S::SPEC_RESU_STR pts;
+  pts.TAB_NB_PE_BAR = {5, 0, 2};
+  pts.N1 = 3, pts.N2 = 2;
+  pts.TAB_XS_BAR = {0.0, 12.0, 0.0, 0.0, 0.0, 4.5};
+  int ier = -1;
+  S::SPEC_TABSPEC_AJOUTER_CAS({4}, ier, &pts);
+  ASSERT_EQ(ier, 0);
+  std::array<bool, S::SPEC_NB_SORTIES> f{};
+  f[S::SORTIE_VITESSES - 1] = true;
+  f[S::SORTIE_CONTR_GEN - 1] = true;
+  S::SPEC_TABSPEC_FIXER_SORTIE(f, {12, 40}, ier);
+  ASSERT_EQ(ier, 0);
+  {
+    qor_test_bd::LectureBrute r("+SR00", 1);
+    EXPECT_EQ(r.I(), 1);
+    EXPECT_EQ(r.I(), 4);
+    EXPECT_EQ(r.I(), 0);
+    for (const bool attendu : {false, false, false, true, false, false, false, false, true}) EXPECT_EQ(r.L(), attendu);
+    EXPECT_EQ(r.I(), 2);
+    EXPECT_EQ(r.Is(2), (std::vector<std::int32_t>{12, 40}));
+    EXPECT_EQ(r.I(), 3);
+    EXPECT_EQ(r.Is(3), (std::vector<std::int32_t>{5, 0, 2}));
+    EXPECT_EQ(r.Is(3), (std::vector<std::int32_t>{3, 0, 2}));
+    EXPECT_EQ(r.Ds(2), (std::vector<double>{0.0, 12.0}));
+    EXPECT_EQ(r.Ds(2), (std::vector<double>{0.0, 0.0}));
+    EXPECT_EQ(r.Ds(2), (std::vector<double>{0.0, 4.5}));
+  }
+  S::SPEC_RESU_STR lu;
+  bool trouve = false;
+  S::SPEC_TABSPEC_LIRE_RESU_BD(lu, trouve, ier);
+  ASSERT_TRUE(trouve);
+  EXPECT_EQ(lu.TAB_XS_BAR, pts.TAB_XS_BAR);
+  EXPECT_EQ(lu.XS(3, 2), 4.5);
+  // A new run clears the request's flags and bars, keeps the cases.
+  S::SPEC_TABSPEC_AJOUTER_CAS({2}, ier, &pts);
+  S::SPEC_TABSPEC_LIRE_RESU_BD(lu, trouve, ier);
+  EXPECT_EQ(lu.LST_NUM_SPEC, (std::vector<std::int32_t>{2, 4}));
+  EXPECT_EQ(lu.SORTIES, (std::array<bool, S::SPEC_NB_SORTIES>{}));
+  EXPECT_TRUE(lu.TAB_NUM_BAR_RESU.empty());
+  // The earlier layout: a count and the cases.
+  qor_test_bd::ECRIRE_MOTS("+SR00", 1, {2, 6, 9});
+  S::SPEC_TABSPEC_LIRE_RESU_BD(lu, trouve, ier);
+  EXPECT_EQ(ier, 0);
+  EXPECT_TRUE(trouve);
+  EXPECT_EQ(lu.LST_NUM_SPEC, (std::vector<std::int32_t>{6, 9}));
+  EXPECT_TRUE(lu.TAB_NB_PE_BAR.empty());
+}
+
+// The listing of every computed case when the list of computed cases is
+// damaged (a count no sub-entity holds): the failure comes back (status 2),
+// nothing is listed, instead of a listing that says nothing and succeeds.
+TEST_F(StoresSpectraux, ListeDesCasIlliseeRenvoyeeAuxResultats) {
+  qor_test_bd::ECRIRE_MOTS("+SR00", 1, {2000000000});
+  std::vector<std::int32_t> cas;
+  int ier = 0;
+  S::SPEC_TABSPEC_LIRE_CAS(cas, ier);
+  ASSERT_EQ(ier, S::SPEC_ECHEC_BD);
+  ier = 0;
+  MOD_RESU_LISTE_SPECTRES({}, 81, false, {}, {}, {}, CAR_MOD::CAR, ier);
+  EXPECT_EQ(ier, S::SPEC_ECHEC_BD);
 }

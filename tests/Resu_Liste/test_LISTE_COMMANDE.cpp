@@ -7,6 +7,7 @@
 #include "ListeEssai.hpp"
 #include "Base/QOR_MOTS_CLES.hpp"
 #include "Resu_Liste/QOR_RESU_GRAMMAIRE_MOD.hpp"
+#include "Resu_Liste/QOR_RESU_VOISINS_MOD.hpp"
 
 namespace {
 
@@ -243,6 +244,37 @@ TEST_F(Commande, FamiliesNotInThisVersionAnswerMessage2190) {
   PETIT_CAS(2, 1);
   lister("RESULTATS COMB 1 CABLE\nTITRE 'x'\n");
   EXPECT_EQ(console_lue, "");
+}
+
+// A combined spectral listing whose base cannot be read (its computed
+// cases, a table) comes back with its status: the command says so (message
+// 1048) instead of going on as if it had listed.
+TEST_F(Commande, SpectralListingThatFailsIsReported) {
+  auto& v = QOR_RESU_VOISINS_MOD::RESU_VOISINS_MODES();
+  struct Cas {
+    const char* id;
+    int statut_cas, statut_liste, appels;
+  } table[] = {{"computed cases unread", 2, 0, 0}, {"table unread", 0, 2, 1}};
+  for (const Cas& c : table) {
+    SCOPED_TRACE(c.id);
+    int appels = 0;
+    v.CAS_SPECTRAUX.installer([&](std::vector<std::int32_t>& cas, int& ier) {
+      cas = c.statut_cas == 0 ? std::vector<std::int32_t>{5} : std::vector<std::int32_t>{};
+      ier = c.statut_cas;
+    });
+    v.NB_MODES_SPECTRE.installer([](std::int32_t, int& nb, int& ier) { nb = 1, ier = 0; });
+    v.LISTER_SPECTRES.installer([&](const std::vector<std::int32_t>&, int, bool, VUES::VueK, VUES::VueK, VUES::VueV,
+                                    CAR_MOD::TabCar&, int& ier) {
+      ++appels;
+      ier = c.statut_liste;
+    });
+    lister("RESULTATS SPECT TOUT\nTITRE 'x'\n");
+    v.LISTER_SPECTRES.desinstaller();
+    v.NB_MODES_SPECTRE.desinstaller();
+    v.CAS_SPECTRAUX.desinstaller();
+    EXPECT_EQ(appels, c.appels);
+    EXPECT_EQ(compter(console_lue, "erreur : code retour de VELD"), 1) << console_lue;
+  }
 }
 
 // A special family discards the requests read before it, and its listing
