@@ -150,6 +150,42 @@ TEST_F(Phasage, PhasingContinuesFromTheStoredStateOfAPhase) {
   EXPECT_EQ(compter(s, "erreur : les resultats du phasage :         9 ne sont pas en base de donnees"), 1) << s;
 }
 
+// The stored state of a phase, word by word as far as its supports: the
+// structure's sizes and the phase number, the date, each node's activation
+// count and (when active) its cumulated displacements, the cantilever's
+// tip deflection and rotation by hand; the first support's definition.
+TEST_F(Phasage, StoredPhaseStateHeaderNodesAndSupports) {
+  poutre({0, L1, L1 + L2}, {"1 DX DY RZ"});
+  preparer_calcul();
+  ASSERT_EQ(phase(1, "ACTIVER BARRE 1\nET ACTIVER APPUI 1\nCHARG NOEUD 2 FY " + to_string(-P) + "\n"), 0);
+  const double w2 = -P * std::pow(L1, 3) / (3 * E * I), t2 = -P * L1 * L1 / (2 * E * I);
+  qor_test_bd::LectureBrute r("+phs", 1);
+  const auto entete = r.Is(7);
+  EXPECT_EQ(entete[0], 3);  // degrees of freedom a node
+  EXPECT_EQ(entete[1], 3);  // nodes
+  EXPECT_EQ(entete[2], 2);  // bars
+  EXPECT_EQ(entete[3], 1);  // supports
+  EXPECT_EQ(entete[5], 1);  // the phase
+  r.D();                    // the date
+  // Node 1 in service with bar 1 and its support (held by a stiff
+  // spring: a displacement of rounding), node 2 with bar 1, node 3 not yet.
+  EXPECT_EQ(r.I(), 2);
+  for (const double d : r.Ds(3)) EXPECT_NEAR(d, 0.0, 1e-8);
+  EXPECT_EQ(r.I(), 1);
+  const auto d2 = r.Ds(3);
+  PROCHE(d2[0], 0.0);
+  PROCHE(d2[1], w2);
+  PROCHE(d2[2], t2);
+  EXPECT_EQ(r.I(), 0);
+  // Support 1: rigid (0) at node 1, active, DX DY RZ held.
+  EXPECT_EQ(r.Is(2), (std::vector<std::int32_t>{0, 1}));
+  EXPECT_TRUE(r.L());
+  const auto bloques = r.Is(3);
+  EXPECT_NE(bloques[0], 0);
+  EXPECT_NE(bloques[1], 0);
+  EXPECT_NE(bloques[2], 0);
+}
+
 TEST_F(Phasage, BarCastAtAnAgeTakesTheModulusOfThatAge) {
   poutre({0, L1}, {"1 DX DY RZ"});
   materiaux.barres[1] = {7, 0, 0, 0, 0, 0, 0};  // concrete 7, age set by the activation
