@@ -364,4 +364,6 @@ void QOR_NON_DISPONIBLE(std::string_view quoi, int& ier, bool attention) {
   ier = QORERR_NON_DISPONIBLE;
 }
 
+void QORERR_ERREUR_INTERNE(std::string_view rapport) { QORERR_SIGNALER(1197, 0, 0, rapport); }
+
 }  // namespace QORERR_MOD

@@ -59,6 +59,9 @@ void QOR_NON_DISPONIBLE(std::string_view quoi, int& ier, bool attention = false)
 // message must not clear.
 void QORERR_SIGNALER(int numero, int param, int code = 0, std::string_view texte = {}, int lg = -1);
 
+// A failed check of what cannot happen (QOR_VERIFIER): message 1197, an error.
+void QORERR_ERREUR_INTERNE(std::string_view rapport);
+
 // Builds the lines message `numero` would print (without the context lines)
 // and its severity; false when no text is printed. Used by QORERR and tests.
 bool QORERR_TEXTE(int numero, int param, int statut, std::string_view texte, std::string& lignes,

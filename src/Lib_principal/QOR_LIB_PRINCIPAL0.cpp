@@ -9,6 +9,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "Base/QOR_VERIFIER_MOD.hpp"
 #include "Base/TEXTE_MOD.hpp"
 #include "ChgPhasSurch/CHG_INSTALLER_MOD.hpp"
 #include "Calcul/QOR_PILOTES_MOD.hpp"
@@ -459,6 +460,8 @@ void QOR_BOUCLE_PRINCIPALE(CAR_MOD::TabCar& CAR, int& ier) {
 
 int QOR_PROGRAMME_PRINCIPAL(const std::vector<std::string>& arguments) {
   int ier = PRINC_OK;
+  // A check of what cannot happen that fails is a numbered error of the run.
+  QOR_VERIFIER_MOD::QOR_VERIFIER_RAPPORTEUR(QORERR_MOD::QORERR_ERREUR_INTERNE);
   try {
     ier = LOC_EXECUTION(arguments);
   } catch (const TEXTE_MOD::ArretProgramme& a) {

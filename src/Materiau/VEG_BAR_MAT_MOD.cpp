@@ -6,6 +6,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "Base/QOR_VERIFIER_MOD.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace VEG_BAR_MAT_MOD {
@@ -103,8 +104,9 @@ void VEG_LST_BAR_MAT_REALLOUER(VEG_LST_BAR_MAT_STR& l, std::int32_t n, int& ier,
   std::int32_t c = n + 100;
   if (maximum && *maximum < c) c = *maximum;
   c = std::max(c, 0);
-  if (l.NB_BAR > std::int32_t(l.LST_BAR_MAT.size()) || l.NB_BAR > c) {
-    ier = VEG_HORS_LISTE;  // entries in use beyond the allocation: cannot happen while the invariant holds
+  if (!QOR_VERIFIER(l.NB_BAR <= std::int32_t(l.LST_BAR_MAT.size()) && l.NB_BAR <= c,
+                    "materiaux des barres : entrees en service au-dela de la liste")) {
+    ier = VEG_HORS_LISTE;
     return;
   }
   // The new array is built whole before the list changes.

@@ -39,6 +39,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Base/QOR_VERIFIER_MOD.hpp"
 #include "BD/BD_NUM_MOD.hpp"
 #include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
 #include "BD/QOR_LST_CODES_MOD.hpp"
@@ -1498,7 +1499,7 @@ void LOC_ABANDONNER_DEMANDES(EtatCommande& e) {
 // fire options), then the option slots cleared.
 void LOC_OPTIONS_BARRES(EtatCommande& e) {
   const std::int32_t i = e.barre;
-  if (i < 1) return;  // cannot happen: the options follow a bar request
+  if (!QOR_VERIFIER(i >= 1, "options de resultats sans demande de barres")) return;
   const std::int32_t n = e.KA(i + 2);
   std::int32_t masque = TVD_ICLE(G::RESULTATS_ICLE_EFFORTS) + TVD_ICLE(G::RESULTATS_ICLE_DEPLACEMENTS) +
                         TVD_ICLE(G::RESULTATS_ICLE_CONTRAINTES) + TVD_ICLE(G::RESULTATS_ICLE_PRESSIONS);
