@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Base/QOR_TYPE_PB.hpp"
 #include "Comb_Charg/QOR_CTRG_CONTR_GEN_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
@@ -129,8 +130,8 @@ void MDL_LISTER_CTRG(int unite, std::int32_t nb, std::span<double> liste, std::i
     }
   }
   const int type_pb = MDL_MODELE_MOD::MDL_TYPE_PB;
-  const int ipb = type_pb == 220 ? 1 : type_pb == 310 ? 2 : 0;
-  const int n = type_pb == 310 ? 6 : 3;
+  const int ipb = type_pb == QOR_TYPE_PB::PB_GRILLE ? 1 : type_pb == QOR_TYPE_PB::PB_ESPACE ? 2 : 0;
+  const int n = type_pb == QOR_TYPE_PB::PB_ESPACE ? 6 : 3;
   G::CONT_GEN_STR d;
   for (const std::int32_t numero : numeros) {
     ier = LOC_LISTER_UNE(s, d, numero, ipb, n);

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Base/QOR_TYPE_PB.hpp"
 #include "BD/BD_NUM_MOD.hpp"
 #include "BD/QOR_LST_CODES_MOD.hpp"
 #include "Comb_Charg/QOR_COMB_CHARG_MOD.hpp"
@@ -340,7 +341,7 @@ void LOC_COMB_BARRES(const TermeBarres& t, int& interne) {
 void LOC_PREMIER_TERME(int mode, const std::array<std::int32_t, 3>& options, const R::PrologueLu& lp, int& ier) {
   Moteur& mo = MOTEUR;
   mo.type_pb = lp.type_pb;
-  const bool espace = lp.type_pb == 310;
+  const bool espace = lp.type_pb == QOR_TYPE_PB::PB_ESPACE;
   mo.dim = espace ? 3 : 2;
   mo.ndl = espace ? 6 : 3;
   mo.nb_codes = espace ? 20 : 10;

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "Base/QOR_TYPE_PB.hpp"
 #include "Comb_Charg/CMB_DEC_COMB_CHARG_MOD.hpp"
 #include "Comb_Charg/QOR_CTRG_CONTR_GEN_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
@@ -253,7 +254,7 @@ void QOR_DEF_COEFF_CTRG(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES
   x.type_pb = MDL_MODELE_MOD::MDL_TYPE_PB;
   x.n = G::QOR_CTRG_NB_EFFORTS(x.type_pb);
   LOC_ABANDONNER();
-  if (x.type_pb != 210 && x.type_pb != 220 && x.type_pb != 310) {
+  if (x.type_pb != QOR_TYPE_PB::PB_PLAN && x.type_pb != QOR_TYPE_PB::PB_GRILLE && x.type_pb != QOR_TYPE_PB::PB_ESPACE) {
     LOC_MESSAGE(SC_INCOMPATIBLE);  // no computation options yet: nothing can be written
     x.ecrire = false;
     x.n = 0;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "Base/QOR_TYPE_PB.hpp"
 #include "Dynamique/MP_DEF_MASSE_MODALE.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
@@ -56,7 +57,7 @@ std::array<double, 3> DZR_RAYON_GIRATION_POLAIRE(int I, VUES::VueK KB, VUES::Vue
 
 // Local degree of freedom a (1..2 NDL) to space index, per problem type.
 int DZR_INDICE_ESPACE(int a, int ndl, int type_pb) {
-  if (type_pb == 210) {
+  if (type_pb == QOR_TYPE_PB::PB_PLAN) {
     static constexpr int plan[7] = {0, 1, 3, 5, 7, 9, 11};
     return plan[a];
   }
@@ -83,7 +84,7 @@ double LOC_RIGIDITE_GEOMETRIQUE_GEN_3D(int I, int J, double L, double Ns, double
   // Space frames: the w-θy couplings change sign (θy = −dw/dx).
   const auto w = [](int k) { return k == 3 || k == 9; };
   const auto ty = [](int k) { return k == 5 || k == 11; };
-  if (type_pb == 310 && ((w(I) && ty(J)) || (ty(I) && w(J)))) terme = -terme;
+  if (type_pb == QOR_TYPE_PB::PB_ESPACE && ((w(I) && ty(J)) || (ty(I) && w(J)))) terme = -terme;
   return terme;
 }
 
@@ -156,7 +157,7 @@ void DZR_CALCUL_RIGIDITE_GEOMETRIQUE(std::span<const int> LST_NUM_EXT_BAR, DZC_R
                                                          DZR_INDICE_ESPACE(b, ndl, type), L, 1.0, 1.0, 1.0, type);
         mat[std::size_t((b - 1) * n2 + a - 1)] = mat[std::size_t((a - 1) * n2 + b - 1)] = t;
       }
-    if (type == 310) {
+    if (type == QOR_TYPE_PB::PB_ESPACE) {
       // The twist: θx at the origin (4) and at the end (10).
       const double t = LOC_RIGIDITE_GEOMETRIQUE_TORSION(L, DZR_RAYON_GIRATION_POLAIRE(I, KB, WB), 1.0, 1.0, 1.0);
       mat[3 * 12 + 3] = mat[9 * 12 + 9] = t;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Base/QOR_TYPE_PB.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Dynamique/MP_MASSE_P_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
@@ -25,7 +26,6 @@ using FMT_FORTRAN_MOD::FMT_G;
 using FMT_FORTRAN_MOD::FMT_I;
 using FMT_FORTRAN_MOD::FMT_X;
 
-constexpr int TYPE_PLAN = 210, TYPE_ESPACE = 310;
 
 using Liste = GST_GESTION_EDITION::PageListing;
 
@@ -35,10 +35,10 @@ std::string LM_G(double x) { return FMT_G(x, 12, 5) + FMT_X(1); }
 std::string LM_ENTETE(const std::string& texte, int type) {
   static constexpr std::array<const char*, 6> PLAN{"M11", "M12", "M13", "M22", "M23", "M33"},
       ESPACE{"M1 ", "M2 ", "M3 ", "M4 ", "M5 ", "M6 "};
-  if (type != TYPE_PLAN && type != TYPE_ESPACE) return (texte + std::string(15, ' ')).substr(0, 15);
+  if (type != QOR_TYPE_PB::PB_PLAN && type != QOR_TYPE_PB::PB_ESPACE) return (texte + std::string(15, ' ')).substr(0, 15);
   std::string l(93, ' ');
   l.replace(0, texte.size(), texte);
-  for (std::size_t k = 0; k < 6; ++k) l.replace(24 + 13 * k, 3, type == TYPE_PLAN ? PLAN[k] : ESPACE[k]);
+  for (std::size_t k = 0; k < 6; ++k) l.replace(24 + 13 * k, 3, type == QOR_TYPE_PB::PB_PLAN ? PLAN[k] : ESPACE[k]);
   return l;
 }
 
@@ -71,7 +71,7 @@ std::vector<int> LM_SELECTION(std::span<const double> liste, int n, bool noeuds)
 
 void LM_NOEUDS(const Liste& L, const S::MASSE_P& s, std::span<const double> liste, std::array<double, 3>& cumul) {
   const int type = MDL_MODELE_MOD::MDL_TYPE_PB, n = MDL_MODELE_MOD::MDL_NB_DDL;
-  const int dim = type == TYPE_ESPACE ? 3 : 2;
+  const int dim = type == QOR_TYPE_PB::PB_ESPACE ? 3 : 2;
   int six = 6;
   GST_INIT_NB_LIGNE_APRES_TITRE(1, six);
   L.reserver(4);
@@ -94,10 +94,10 @@ void LM_NOEUDS(const Liste& L, const S::MASSE_P& s, std::span<const double> list
     const auto M = [&](int a, int b) { return m[std::size_t((b - 1) * n + a - 1)]; };
     const int u = PRS_MOD::PRS_NUM_EXT_NOEUD(i);
     if (u >= 1) {
-      if (type == TYPE_PLAN)
+      if (type == QOR_TYPE_PB::PB_PLAN)
         L.ligne(FMT_X(1) + FMT_I(u, 10) + FMT_X(6) + LM_G(M(1, 1)) + LM_G(M(1, 2)) + LM_G(M(1, 3)) + LM_G(M(2, 2)) +
                 LM_G(M(2, 3)) + LM_G(M(3, 3)));
-      else if (type == TYPE_ESPACE)
+      else if (type == QOR_TYPE_PB::PB_ESPACE)
         for (int r = 1; r <= 6; ++r) {
           std::string l = FMT_X(1) + FMT_I(u, 10) + FMT_X(6) + "M" + std::to_string(r) + FMT_X(1);
           for (int k = 1; k <= 6; ++k) l += LM_G(M(r, k));
@@ -124,10 +124,10 @@ void LM_DEFINITION(const Liste& L, int u, const std::array<double, 144>& m, int 
   for (int s = 1; s <= 2; ++s) {
     const int o = (s - 1) * n;
     const std::string tete = FMT_X(1) + FMT_I(u, 10) + FMT_X(1) + FMT_I(s - 1, 4);
-    if (type == TYPE_PLAN)
+    if (type == QOR_TYPE_PB::PB_PLAN)
       L.ligne(tete + FMT_X(6) + LM_G(M(o + 1, o + 1)) + LM_G(M(o + 1, o + 2)) + LM_G(M(o + 1, o + 3)) +
               LM_G(M(o + 2, o + 2)) + LM_G(M(o + 2, o + 3)) + LM_G(M(o + 3, o + 3)));
-    else if (type == TYPE_ESPACE)
+    else if (type == QOR_TYPE_PB::PB_ESPACE)
       for (int r = 1; r <= 6; ++r) {
         std::string l = tete + FMT_X(1) + "M" + std::to_string(r) + FMT_X(3);
         for (int k = 1; k <= 6; ++k) l += LM_G(M(o + r, o + k));
@@ -135,7 +135,7 @@ void LM_DEFINITION(const Liste& L, int u, const std::array<double, 144>& m, int 
       }
     L.ligne(" ");
   }
-  if (type != TYPE_ESPACE) return;
+  if (type != QOR_TYPE_PB::PB_ESPACE) return;
   for (int r = 1; r <= 6; ++r) {
     std::string l = FMT_X(1) + FMT_I(u, 10) + FMT_X(1) + FMT_FORTRAN_MOD::FMT_A("0-1", 4) + FMT_X(1) + "M" +
                     std::to_string(r) + FMT_X(3);
@@ -148,7 +148,7 @@ void LM_DEFINITION(const Liste& L, int u, const std::array<double, 144>& m, int 
 // False when the bar part ends the listing (no bar mass).
 bool LM_BARRES(const Liste& L, const S::MASSE_P& s, std::span<const double> liste, VUES::VueK KB, VUES::VueV WB) {
   const int type = MDL_MODELE_MOD::MDL_TYPE_PB, n = MDL_MODELE_MOD::MDL_NB_DDL;
-  const int dim = type == TYPE_ESPACE ? 3 : 2;
+  const int dim = type == QOR_TYPE_PB::PB_ESPACE ? 3 : 2;
   int quatre = 4;
   GST_INIT_NB_LIGNE_APRES_TITRE(1, quatre);
   L.reserver(3);
@@ -229,7 +229,7 @@ void MDL_LISTER_MASSE(int unite, std::span<const double> liste, CAR_MOD::TabCar&
   int e = 0;
   VAKA_MOD::VAKA_MODIFICATION_SOMMET_PILE(sommet, KB, e);
   if (ier != 0) return;
-  const int dim = MDL_MODELE_MOD::MDL_TYPE_PB == TYPE_ESPACE ? 3 : 2;
+  const int dim = MDL_MODELE_MOD::MDL_TYPE_PB == QOR_TYPE_PB::PB_ESPACE ? 3 : 2;
   LM_CUMUL(L, "Masses translationnelles cumul\xe9" "es aux noeuds          par direction :", cumul_n, dim);
   LM_CUMUL(L, "Masses translationnelles cumul\xe9" "es aux barres actives  par direction :", cumul_b, dim);
   int lg = 25;

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "Base/QOR_TYPE_PB.hpp"
 #include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
 #include "Dynamique/VP_RESULTATS_PROPRES_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
@@ -19,7 +20,6 @@ using FMT_FORTRAN_MOD::FMT_A;
 using FMT_FORTRAN_MOD::FMT_G;
 using FMT_FORTRAN_MOD::FMT_X;
 
-constexpr int TYPE_ESPACE = 310;
 
 std::string LM_G(double x) { return FMT_G(x, 12, 5); }
 double LM_POURCENT(double taux) { return 100.0 * std::min(1.0, taux); }
@@ -53,7 +53,7 @@ void LM_PERIODES(int unite, const T::EnteteTabmods& t, const T::MODE_STR& r, VUE
 
 void LM_NOEUDS(int unite, const T::MODE_STR& r, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   T::Tableau n;
-  n.dimensionner(MDL_MODELE_MOD::MDL_NB_NOEUD, MDL_MODELE_MOD::MDL_TYPE_PB == TYPE_ESPACE ? 6 : 3);
+  n.dimensionner(MDL_MODELE_MOD::MDL_NB_NOEUD, MDL_MODELE_MOD::MDL_TYPE_PB == QOR_TYPE_PB::PB_ESPACE ? 6 : 3);
   if (r.TAB_DEPLA_N) VP_RESULTATS_PROPRES_MOD::VP_COPIER_FORME(*r.TAB_DEPLA_N, n);
   VP_RESULTATS_PROPRES_MOD::VP_LISTER_FORME_NOEUDS(unite, n, 1, true, KA, CAR);
 }

@@ -14,6 +14,7 @@
 #include <limits>
 #include <vector>
 
+#include "Base/QOR_TYPE_PB.hpp"
 #include "Base/QOR_MOTS_CLES.hpp"
 #include "Decode/DEC_JETON_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
@@ -55,7 +56,6 @@ constexpr int NATURE_SECTION = 0, NATURE_COHERENTE = MOT_MASSES, NATURE_DIAGONAL
               NATURE_UNIFORME = MOT_UNIFORME, NATURE_LINEAIRE = MOT_LINEAIRE,
               NATURE_PARABOLIQUE = MOT_PARABOLIQUE, NATURE_NULLE = MOT_OPTION3;
 constexpr int FORME_CONSTANTE = 100, FORME_PARABOLIQUE = 400, FORME_PSE = 500, FORME_SPECIALE = 600;
-constexpr int TYPE_GRILLE = 220, TYPE_ESPACE = 310;
 // |g| below this (a single-precision constant) is taken as not given.
 const double G_MIN = double(0.01f);
 // No structure's mass, per length or at a node, comes near this in any
@@ -241,7 +241,7 @@ ProfilsSection MP_PROFILS_LOI(const LoiBarre& l, int ndl, int type) {
   const auto somme = [](const std::array<double, 3>& a, const std::array<double, 3>& b) {
     return std::array<double, 3>{a[0] + b[0], a[1] + b[1], a[2] + b[2]};
   };
-  const bool espace = type == TYPE_ESPACE;
+  const bool espace = type == QOR_TYPE_PB::PB_ESPACE;
   if (l.forme >= FORME_CONSTANTE && l.forme <= FORME_PARABOLIQUE) {
     p.aire = MP_PROFIL_LOI(l, ndl, 1);
     if (espace) {
@@ -265,7 +265,7 @@ ProfilsSection MP_PROFILS_LOI(const LoiBarre& l, int ndl, int type) {
 // parameter file's option says (message 1200/12).
 std::array<double, 3> MP_INERTIE_POLAIRE(const LoiBarre& l, int u, int ndl, int type) {
   std::array<double, 3> j{};
-  if (type != TYPE_ESPACE) return j;
+  if (type != QOR_TYPE_PB::PB_ESPACE) return j;
   const ProfilsSection p = MP_PROFILS_LOI(l, ndl, type);
   if (l.forme == FORME_SPECIALE) return p.polaire;
   const bool loi = l.forme >= FORME_CONSTANTE && l.forme <= FORME_PARABOLIQUE;
@@ -556,7 +556,7 @@ bool MP_PROFILS_SECTION(int n, ProfilsSection& p, VUES::VueK KB, VUES::VueV WB) 
   int e = 0;
   int type = 0, nn = 0, nb = 0, na = 0;
   QRN_NOYAU_COMPATIBILITE::QRN_DEF_STRUCTURE(0, type, nn, nb, na, WB, KB, e);
-  const int ndl = type == TYPE_ESPACE ? 6 : 3;
+  const int ndl = type == QOR_TYPE_PB::PB_ESPACE ? 6 : 3;
   if (e == 0) QRN_NOYAU_COMPATIBILITE::QOR_G4_BAR_FORME(n, loi.forme, e, KB);
   if (e != 0 || !MP_LIRE_LOI(n, ndl, loi, KB, WB)) return false;
   p = MP_PROFILS_LOI(loi, ndl, type);
@@ -578,7 +578,7 @@ void MP_DEF_MASSE_MODALE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUE
   auto& g = G::GRAM_MASSES();
   g.debut_commande(ier);
   for (int k = 1; k <= 120; ++k) TVD_ICLE(k) = 0;
-  if (c.type == TYPE_GRILLE) {
+  if (c.type == QOR_TYPE_PB::PB_GRILLE) {
     // Refused in one message; the command's lines go with it.
     MP_MESSAGE(9, 0);
     MP_SAUTER_COMMANDE(CAR, VA, KA, ier);

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "Base/QOR_TYPE_PB.hpp"
 #include "BD/BD_ECRITURE_RESULTS_CHARG2_MOD.hpp"
 #include "BD/BD_NUM_MOD.hpp"
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
@@ -709,7 +710,7 @@ int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::Vue
   env.PAS_TEMPS = h.dt;
   env.PIVOTS = h.pivots;
   env.TITRE = h.titre;
-  env.grille = d.type_pb == 220;
+  env.grille = d.type_pb == QOR_TYPE_PB::PB_GRILLE;
   // A support pivot naming a reaction this structure lacks is passed over,
   // with the warning of a component ignored.
   if (env.PIVOTS[1] > 0 && BD_ECRITURE_RESULTS_CHARG2_MOD::LOC_PIVOT_APPUI_COMPACT(env.PIVOTS[1], ndl, env.grille) == 0) {

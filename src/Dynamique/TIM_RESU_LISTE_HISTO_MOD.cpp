@@ -10,6 +10,7 @@
 #include <vector>
 #include <string>
 
+#include "Base/QOR_TYPE_PB.hpp"
 #include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
 #include "Base/TEXTE_MOD.hpp"
 #include "Dynamique/TIM_GEN_TAB_EFFET_BD_MOD.hpp"
@@ -32,7 +33,6 @@ using FMT_FORTRAN_MOD::FMT_G;
 using FMT_FORTRAN_MOD::FMT_I;
 using FMT_FORTRAN_MOD::FMT_X;
 
-constexpr int TYPE_ESPACE = 310, TYPE_GRILLE = 220;
 constexpr int MSG_NON_STOCKE = 1049;
 constexpr int CODE_NOEUDS = 7, CODE_BARRES = 8, CODE_APPUIS = 9;
 // The turning's answer for a rigid support (no axes of its own).
@@ -47,8 +47,8 @@ void LH_LIGNE(int unite, const std::string& l, VUES::VueK KA, CAR_MOD::TabCar& C
 
 std::string LH_G(double x) { return FMT_G(x, 12, 5); }
 
-bool LH_ESPACE() { return MDL_MODELE_MOD::MDL_TYPE_PB == TYPE_ESPACE; }
-bool LH_GRILLE() { return MDL_MODELE_MOD::MDL_TYPE_PB == TYPE_GRILLE; }
+bool LH_ESPACE() { return MDL_MODELE_MOD::MDL_TYPE_PB == QOR_TYPE_PB::PB_ESPACE; }
+bool LH_GRILLE() { return MDL_MODELE_MOD::MDL_TYPE_PB == QOR_TYPE_PB::PB_GRILLE; }
 
 // The space components a structure keeps (0-based among x, y, z, rx, ry,
 // rz): all six in space, x, y, rz in a plane frame, rx, z, ry in a grid.

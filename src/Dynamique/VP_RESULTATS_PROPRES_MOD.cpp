@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "Base/QOR_TYPE_PB.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
@@ -106,10 +107,10 @@ std::vector<std::size_t> VP_ORDRE(std::size_t nb, const std::function<double(std
 void VP_LISTER_FORME_NOEUDS(int unite, const Tableau& forme, int ecart, bool blancs_apres_nom, VUES::VueK KA,
                             CAR_MOD::TabCar& CAR) {
   const int type = MDL_MODELE_MOD::MDL_TYPE_PB;
-  if (type != 210 && type != 310) return;
+  if (type != QOR_TYPE_PB::PB_PLAN && type != QOR_TYPE_PB::PB_ESPACE) return;
   static constexpr std::array<std::string_view, 6> ESPACE{"DX", "DY", "DZ", "RX", "RY", "RZ"};
   static constexpr std::array<std::string_view, 3> PLAN{"DX", "DY", "RZ"};
-  const auto noms = type == 310 ? std::span<const std::string_view>(ESPACE) : std::span<const std::string_view>(PLAN);
+  const auto noms = type == QOR_TYPE_PB::PB_ESPACE ? std::span<const std::string_view>(ESPACE) : std::span<const std::string_view>(PLAN);
   auto ecrire = [&](const std::string& l) { GST_ECRIRE_LIGNE(unite, l, KA, CAR); };
   FMT_FORTRAN_MOD::LigneFmt tete;
   tete.X(2).A("Noeud", 5).X(7);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "Base/QOR_TYPE_PB.hpp"
 #include "Noyau_double/QOR_G2_NOEUDS.hpp"
 #include "Noyau_double/QOR_G3_APPUIS.hpp"
 #include "Noyau_double/QOR_G4_BARRES.hpp"
@@ -199,7 +200,7 @@ void LOC_LISTER_BARRES(const QOR_S2_BARRES::SourceMasses& source, bool& ok_masse
     if (!QOR_M5_BARRES::QOR_M5_BAR_EST_ACTIVE(b, KB)) continue;
     if (!LOC_BLOCS_GLB(source, b, true, Entrees::toutes, x, KB, WB)) continue;
     ok_masse = true;
-    if (type != 210 && type != 310) continue;
+    if (type != QOR_TYPE_PB::PB_PLAN && type != QOR_TYPE_PB::PB_ESPACE) continue;
     // Block 1 is the origin's own block, block 3 the end's.
     for (int bloc : {1, 3})
       for (int d = 1; d <= dim; ++d)

@@ -22,6 +22,7 @@
 #include <optional>
 #include <vector>
 
+#include "Base/QOR_TYPE_PB.hpp"
 #include "Memoire/FILS_MOD.hpp"
 #include "Noyau_double/MAT_SYM_CIEL.hpp"
 #include "Noyau_double/QOR_C0_CARAS.hpp"
@@ -600,11 +601,11 @@ void LOC_LIRE_DN(std::span<const double> solution, std::span<const std::int32_t>
 double LGN_FACTEUR(int type_pb, int r, double inv_E, double inv_G, const std::array<double, 7>& inv) {
   enum { SX, SY, SZ, IX, IY, IZ };
   switch (type_pb) {
-    case 210: {
+    case QOR_TYPE_PB::PB_PLAN: {
       const double f[3] = {inv_E * inv[SX], inv_G * inv[SY], inv_E * inv[IZ]};
       return f[r - 1];
     }
-    case 220: {
+    case QOR_TYPE_PB::PB_GRILLE: {
       const double f[3] = {inv_G * inv[IX], inv_G * inv[SZ], inv_E * inv[IY]};
       return f[r - 1];
     }
@@ -721,7 +722,7 @@ void LOC_RESULTATS(int barre, const GroupeLgn& g, std::span<const bool> dirs, TA
   }
   if (g.SEL_EFFORT == 300) {
     const int type_pb = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB);
-    const int k = type_pb == 220 ? 3 : type_pb == 310 ? 5 : 0;
+    const int k = type_pb == QOR_TYPE_PB::PB_GRILLE ? 3 : type_pb == QOR_TYPE_PB::PB_ESPACE ? 5 : 0;
     if (k > 0 && dirs[std::size_t(k - 1)])
       for (int j = 1; j <= n; ++j) lignes[std::size_t(k - 1)][std::size_t(p + j - 2)] *= -1.0;
   }

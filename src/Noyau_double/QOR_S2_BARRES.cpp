@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "Base/QOR_TYPE_PB.hpp"
 #include "Noyau_double/QOR_C0_CARAS.hpp"
 #include "Noyau_double/QOR_M1_STRUCTURE.hpp"
 #include "Noyau_double/QOR_M5_BARRES.hpp"
@@ -17,8 +18,8 @@ namespace {
 // NDL of the problem types that carry masses; 0 for the others.
 int LOC_NDL(VUES::VueK KB) {
   switch (QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB)) {
-    case 210: return 3;
-    case 310: return 6;
+    case QOR_TYPE_PB::PB_PLAN: return 3;
+    case QOR_TYPE_PB::PB_ESPACE: return 6;
     default: return 0;
   }
 }

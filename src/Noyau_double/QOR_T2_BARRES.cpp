@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "Base/QOR_TYPE_PB.hpp"
 #include "Noyau_double/QOR_M1_STRUCTURE.hpp"
 
 namespace QOR_T2_BARRES {
@@ -13,9 +14,9 @@ void T2_BAR_MR_LOC(const SourceRigiditeGeom& source, int barre, std::span<const 
                    std::span<double> MR_LOC, int& ier, VUES::VueK KB) {
   (void)ier;
   const int type = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB);
-  const std::size_t n = type == 310 ? 6 : 3, n2 = 2 * n;
+  const std::size_t n = type == QOR_TYPE_PB::PB_ESPACE ? 6 : 3, n2 = 2 * n;
   std::fill(MR_LOC.begin(), MR_LOC.begin() + std::ptrdiff_t(n * n * 3), 0.0);
-  if (type != 210 && type != 310) return;
+  if (type != QOR_TYPE_PB::PB_PLAN && type != QOR_TYPE_PB::PB_ESPACE) return;
   std::array<double, 144> W{};
   if (source.lire(barre, int(n2), std::span<double>(W.data(), n2 * n2)) != 0) return;
   double f = 1.0;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 
+#include "Base/QOR_TYPE_PB.hpp"
 #include "Prec/PREC_BD_MOD.hpp"
 
 namespace CBJ_MOD {
@@ -231,14 +232,14 @@ void CBJ_ECRIRE_CB1_EN_BD(const CB1& t, std::int32_t cable, int type, std::int32
   std::int32_t nb = LOC_NB_ECRIT(t);
   CB1& lu = const_cast<CB1&>(t);
   const auto s = ENR::ENR_ECRIRE(CBJ_NOM_ENTITE(type, cas, 1), cable,
-                                 [&](ENR::Transferts& tr) { LOC_DECRIRE_CB1(lu, nb, type_pb == 210, tr); });
+                                 [&](ENR::Transferts& tr) { LOC_DECRIRE_CB1(lu, nb, type_pb == QOR_TYPE_PB::PB_PLAN, tr); });
   ier = PREC_BD_MOD::STATUT(s);
 }
 
 void CBJ_LIRE_CB1_EN_BD(CB1& t, std::int32_t cable, int type, std::int32_t cas, int type_pb, bool& existe, int& ier) {
   t = CB1{};
   const auto s = ENR::ENR_LIRE(CBJ_NOM_ENTITE(type, cas, 1), cable,
-                               [&](ENR::Transferts& tr) { LOC_DECRIRE_CB1(t, t.NB_PT_CAB, type_pb == 210, tr); }, existe);
+                               [&](ENR::Transferts& tr) { LOC_DECRIRE_CB1(t, t.NB_PT_CAB, type_pb == QOR_TYPE_PB::PB_PLAN, tr); }, existe);
   ier = LOC_STATUT_LECTURE(s, t, existe);
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "Base/QOR_TYPE_PB.hpp"
 #include "ChgPhasSurch/PHAS_GERE_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Materiau/MAT_LECT_MAT_MOD.hpp"
@@ -45,11 +46,11 @@ namespace {
 
 // The NDL load values of force F applied at the end of vector V from the support.
 void LOC_VALEURS(int type_pb, const Vec3& F, const Vec3& V, std::span<double> val) {
-  if (type_pb == 210) {
+  if (type_pb == QOR_TYPE_PB::PB_PLAN) {
     val[0] = F[0];
     val[1] = F[1];
     val[2] = V[0] * F[1] - V[1] * F[0];
-  } else if (type_pb == 220) {
+  } else if (type_pb == QOR_TYPE_PB::PB_GRILLE) {
     val[0] = V[1] * F[2] - V[2] * F[1];
     val[1] = F[2];
     val[2] = V[2] * F[0] - V[0] * F[2];
@@ -523,8 +524,8 @@ void PREC_ACTIONCABLE_EFFET(bool age, int operation, int type_pb, double facteur
                             const CBJ_MOD::CB1& cb1, CBJ_MOD::CB3& cb3, VUES::VueV WB, VUES::VueV WA, VUES::VueK KB,
                             int& ier, std::int32_t& appui_echec) {
   namespace Q = QRN_NOYAU_COMPATIBILITE;
-  const int nc = type_pb == 210 ? 2 : 3;
-  const int ndl = type_pb == 210 || type_pb == 220 ? 3 : 6;
+  const int nc = type_pb == QOR_TYPE_PB::PB_PLAN ? 2 : 3;
+  const int ndl = type_pb == QOR_TYPE_PB::PB_PLAN || type_pb == QOR_TYPE_PB::PB_GRILLE ? 3 : 6;
   ier = EFF_OK;
   appui_echec = 0;
   Vec3 U0{}, U1{};

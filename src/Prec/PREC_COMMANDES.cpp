@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "Base/QOR_TYPE_PB.hpp"
 #include "BD/BD_NUM_MOD.hpp"
 #include "Base/QOR_MOTS_CLES.hpp"
 #include "Decode/DEC_MOD.hpp"
@@ -127,12 +128,12 @@ void CBL_POINT(TravailCable& w) {
   // A plane frame's slope is in the plane of the frame: codes 1 and 2 and
   // the two angles exchange. A bearing there would lift the cable out of the
   // frame's plane: refused, and the cable is not stored with that trace.
-  if (MDL_MODELE_MOD::MDL_TYPE_PB == 210 && (code == 1 || code == 3)) {
+  if (MDL_MODELE_MOD::MDL_TYPE_PB == QOR_TYPE_PB::PB_PLAN && (code == 1 || code == 3)) {
     if (w.valide) MESSAGE(MSG_CABLE, w.numero, ST_GISEMENT_PLAN);
     w.valide = false;
     return;
   }
-  if (MDL_MODELE_MOD::MDL_TYPE_PB == 210) {
+  if (MDL_MODELE_MOD::MDL_TYPE_PB == QOR_TYPE_PB::PB_PLAN) {
     if (code == 1 || code == 2) code = 3 - code;
     if (code != 6) std::swap(a9, a10);
   }

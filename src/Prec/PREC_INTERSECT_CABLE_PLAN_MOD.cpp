@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "Base/QOR_TYPE_PB.hpp"
 #include "Composant/QOR_SPLINE_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
@@ -162,7 +163,7 @@ void PREC_INTERSECT_TRACE_PLAN(int type_pb, int N, int option_axes, int capacite
   // Never more points than either table has columns.
   const int cap = std::min({capacite, XYZ_PT_CAB.n2, XYZ_VECT_CAB.n2});
   const auto R = INT_REPERE(type_pb, N, option_axes, TAB_CD, code_orientation, beta);
-  const int nc = type_pb == 310 ? 3 : 2;  // coordinates the plane's distance sums over
+  const int nc = type_pb == QOR_TYPE_PB::PB_ESPACE ? 3 : 2;  // coordinates the plane's distance sums over
   const auto segs = QOR_SPLINE_MOD::SPL_SEGMENTS_TRACE(TR.XYZ, TR.T, TR.TYPES, TR.XYZ_P);
   double S_LAST = -1.0, F_LAST = 0.0;
   int f = 0;
@@ -217,7 +218,7 @@ void PREC_PLAN_SECTION_BARRE(int type_pb, int barre, bool relatif, double x, Pla
   namespace QRN = QRN_NOYAU_COMPATIBILITE;
   ier = PLN_OK;
   P = PlanSection{};
-  P.N = type_pb == 310 ? 3 : 2;
+  P.N = type_pb == QOR_TYPE_PB::PB_ESPACE ? 3 : 2;
   std::array<double, 3> origine{};
   int e = 0;
   QRN::QRN_LECT_MATRICE_K_BAR(5, barre, P.L, std::span(P.CD).first(size_t(P.N)),

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Base/QOR_TYPE_PB.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Decode/QOR_TRANSFORM_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
@@ -237,7 +238,7 @@ void BLOC_CABLE(const Sortie& s, std::int32_t num, bool& signale, int& ier) {
     // a slope as the angle in that plane (code 1, in the bearing field) and a
     // bearing in the slope field (code 2). The listing shows each value under
     // the word the user wrote.
-    const bool plan = MDL_MODELE_MOD::MDL_TYPE_PB == 210;
+    const bool plan = MDL_MODELE_MOD::MDL_TYPE_PB == QOR_TYPE_PB::PB_PLAN;
     const int P = plan ? 1 : 2, Gt = plan ? 2 : 1;
     const std::vector<double>& val_pente = plan ? gis : pente;
     const std::vector<double>& val_gis = plan ? pente : gis;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "Base/QOR_TYPE_PB.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Prec/CBJ_MOD.hpp"
 #include "Prec/PREC_INTERSECT_CABLE_PLAN_MOD.hpp"
@@ -107,7 +108,7 @@ void PREC_MODIF_TENSION_CAB(int type_pb, std::int32_t NUM_CABLE, std::int32_t CA
                             double sigma_prec, double sigma, int iteration, int& ier) {
   using namespace CBJ_MOD;
   ier = VBC_OK;
-  const int nc = type_pb == 310 ? 3 : 2;
+  const int nc = type_pb == QOR_TYPE_PB::PB_ESPACE ? 3 : 2;
   CB1 t1;
   CB3 t3;
   bool ex1 = false, ex3 = false;
@@ -149,7 +150,7 @@ void PREC_CHERCHE_SEC_CAB(int type_pb, std::int32_t NUM_CABLE, std::int32_t nume
   using namespace CBJ_MOD;
   segment = 0;
   ier = VBC_OK;
-  const int nc = type_pb == 310 ? 3 : 2;
+  const int nc = type_pb == QOR_TYPE_PB::PB_ESPACE ? 3 : 2;
   CB1 t1;
   bool existe = false;
   CBJ_LIRE_CB1_EN_BD(t1, NUM_CABLE, type_table, numero, type_pb, existe, ier);

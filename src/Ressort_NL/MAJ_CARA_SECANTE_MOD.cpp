@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "Base/QOR_TYPE_PB.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
@@ -30,9 +31,9 @@ double SIGNE(double x) { return x < 0 ? -1.0 : 1.0; }
 int MAJ_INDICE_RIGIDITE(int type_pb, int k) {
   static constexpr int P210[] = {1, 3}, P220[] = {4, 2}, P310[] = {1, 3, 4, 2};
   switch (type_pb) {
-    case 210: return k >= 1 && k <= 2 ? P210[k - 1] : 0;
-    case 220: return k >= 1 && k <= 2 ? P220[k - 1] : 0;
-    case 310: return k >= 1 && k <= 4 ? P310[k - 1] : 0;
+    case QOR_TYPE_PB::PB_PLAN: return k >= 1 && k <= 2 ? P210[k - 1] : 0;
+    case QOR_TYPE_PB::PB_GRILLE: return k >= 1 && k <= 2 ? P220[k - 1] : 0;
+    case QOR_TYPE_PB::PB_ESPACE: return k >= 1 && k <= 4 ? P310[k - 1] : 0;
     default: return 0;
   }
 }
@@ -253,7 +254,7 @@ void MAJ_CARA_SECANTE(std::int32_t numero, int type, const Table& TAB_CARA0, Tab
   r.type_pb = type_pb;
   r.ntot = ncg + 10 * dim - 10;
   // An unreadable prologue leaves the counts 0, hence a negative count.
-  if (r.ntot < 0 || (type_pb != 210 && type_pb != 220 && type_pb != 310)) return void(ier = MAJ_RESULTAT);
+  if (r.ntot < 0 || (type_pb != QOR_TYPE_PB::PB_PLAN && type_pb != QOR_TYPE_PB::PB_GRILLE && type_pb != QOR_TYPE_PB::PB_ESPACE)) return void(ier = MAJ_RESULTAT);
   r.ndl = 3 * dim - 3;
   r.premier_depla = r.ndl + (2 * dim - 2) + 1;
   const std::int32_t nbar = TAB_DEPLA.n2;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <vector>
 
+#include "Base/QOR_TYPE_PB.hpp"
 #include "ChgPhasSurch/CHGPHAS_EXECUTE_MOD.hpp"
 #include "ChgPhasSurch/QOR_CHGPHS_STR_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
@@ -191,7 +192,7 @@ void QOR_RESOL_CHARGE_RESSORT_NL(std::int32_t numero, bool phasage, CAR_MOD::Tab
   int max_noeuds = 0, max_barres = 0, max_appuis = 0;
   Q::QRN_DEF_STRUCTURE(0, it.type_pb, max_noeuds, max_barres, max_appuis, WB, KB, ier);
   if (ier != 0) return;
-  it.ndl = it.type_pb == 310 ? 6 : 3;
+  it.ndl = it.type_pb == QOR_TYPE_PB::PB_ESPACE ? 6 : 3;
   it.nbar = max_barres;
   it.cara0.dimensionner(it.nbar, 4);
   for (Table* t : {&it.depla, &it.depla0, &it.plastic, &it.plastic2, &it.pressn}) t->dimensionner(it.ndl, it.nbar);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "Base/QOR_TYPE_PB.hpp"
 #include "ChgPhasSurch/PHAS_GERE_MOD.hpp"
 #include "ChgPhasSurch/PHAS_GERE_RESU_MOD.hpp"
 #include "Modele/MDL_BAR_FIBRE_MOD.hpp"
@@ -57,10 +58,10 @@ bool FB0_LIRE_POINT(std::int32_t point, double L, std::int32_t& barre, double& x
 // distances of a direction do not add up to a positive depth.
 bool FB0_FIBRES_SECTION(int type_pb, std::span<const double> c, std::span<const double> d, std::span<double> SI,
                         std::span<double> YI, std::span<double> ZI) {
-  const double h = type_pb == 220 ? 1.0 : c[0];
+  const double h = type_pb == QOR_TYPE_PB::PB_GRILLE ? 1.0 : c[0];
   const double l = h > 0.0 ? 1.0 / h : 1.0;  // the area in frames, 1 in grids
   auto racine = [h](double produit) { return produit > 0.0 ? std::sqrt(h / produit) : 0.0; };
-  if (type_pb != 310) {
+  if (type_pb != QOR_TYPE_PB::PB_ESPACE) {
     const double d1 = d[0], d2 = d[1];
     if (d1 + d2 <= 0.0) return false;
     const double u = racine(c[1] * d1 * d2);
@@ -367,7 +368,7 @@ void FB0_DEFORMFLUAGERETRAITSSDEFORMBETON(const MAT_MATERIAU_MOD::MAT_MATERIAU_S
   if (barre < 1 || barre > MDL_MODELE_MOD::MDL_NB_BAR) return void(ier = FB0_BARRE);
   nb_sets = std::clamp(nb_sets, 0, NB_FIB_MAX);
   const int type_pb = MDL_MODELE_MOD::MDL_TYPE_PB;
-  const int ndl = type_pb == 310 ? 6 : 3;
+  const int ndl = type_pb == QOR_TYPE_PB::PB_ESPACE ? 6 : 3;
   std::array<double, 12> XF{};
   std::array<double, NB_FIB_MAX> DRT{};
   // shrinkage of each exposure set over the step
@@ -407,14 +408,14 @@ void FB0_DEFORMFLUAGERETRAITSSDEFORMBETON(const MAT_MATERIAU_MOD::MAT_MATERIAU_S
     double& e0 = XF[std::size_t(ndl)];           // axial strain, extension +
     double& kz = XF[std::size_t(2 * ndl - 1)];   // curvature about z
     double ky_nul = 0.0;
-    double& ky = type_pb == 310 ? XF[10] : ky_nul;  // curvature about y
+    double& ky = type_pb == QOR_TYPE_PB::PB_ESPACE ? XF[10] : ky_nul;  // curvature about y
     for (std::size_t j = 0; j < f.size(); ++j) {
       FibrePas& fj = f[j];
       const double y = fj.YI, z = fj.ZI;
       double sigma = 0.0, a = 0.0, bz = c[1] * y * fj.SI, g = 0.0;
-      if (type_pb == 210) {
+      if (type_pb == QOR_TYPE_PB::PB_PLAN) {
         sigma = E[0] * c[0] - E[2] * y * c[1], a = c[0] * fj.SI;
-      } else if (type_pb == 220) {
+      } else if (type_pb == QOR_TYPE_PB::PB_GRILLE) {
         sigma = E[2] * y * c[1];
       } else {
         sigma = E[0] * c[0] - E[5] * y * c[2] + E[4] * z * c[1];
