@@ -177,14 +177,6 @@ EntreeConvoi& TIM2_CONVOI() {
   return e;
 }
 
-namespace {
-
-void LOC_MESSAGE(int numero, int param, int statut) {
-  int e = statut;
-  QORERR_MOD::QORERR(numero, param, e);
-}
-
-}  // namespace
 
 namespace {
 std::vector<std::int32_t> HISTOIRES_CALCULEES;  // the histories of the last run
@@ -199,7 +191,7 @@ int TIM2_PREPARER(VUES::VueK KB, VUES::VueV WB) {
   int ier = 0;
   QRN::QOR_H6_MAT_MC_CONSTRUIRE(ier, KB, WB);  // the mass system of the initial accelerations
   if (ier == 0) return 0;
-  LOC_MESSAGE(3015, 6, 0);
+  QORERR_MOD::QORERR_SIGNALER(3015, 6, 0);
   return TIM1_RESOL_MOD::TIM1_RESOLUTION;
 }
 
@@ -248,7 +240,7 @@ void TIM2_ANALYSE_HHT_CONVOI(std::span<const std::int32_t> histoires, bool tous_
   std::int32_t fautive = 0;
   ier = LOC_NOEUDS_TAB(barres, lect, chaine, fautive);
   if (ier != 0 || barres.empty()) {
-    LOC_MESSAGE(3016, 4, fautive);  // a deck that cannot carry a convoy
+    QORERR_MOD::QORERR_SIGNALER(3016, 4, fautive);  // a deck that cannot carry a convoy
     ier = 1;
     return;
   }
@@ -266,7 +258,7 @@ void TIM2_ANALYSE_HHT_CONVOI(std::span<const std::int32_t> histoires, bool tous_
     TIM2_CONVOI()(run.NUM_CONVOI, ndl, convoi, trouve, ier);
     if (ier != 0) return;
     if (!trouve) {
-      LOC_MESSAGE(3016, 3, run.NUM_CONVOI);
+      QORERR_MOD::QORERR_SIGNALER(3016, 3, run.NUM_CONVOI);
       continue;
     }
     if (convoi.ESSIEUX.empty()) {  // a crossing of nothing: refused, not a history at rest
@@ -276,7 +268,7 @@ void TIM2_ANALYSE_HHT_CONVOI(std::span<const std::int32_t> histoires, bool tous_
     }
     const double v = DC::DYN_DYN_CONVOI_VITESSE(run), dt = DC::DYN_DYN_CONVOI_PAS_TEMPS(run);
     if (!(v > 0.0)) {
-      LOC_MESSAGE(3016, 5, num);
+      QORERR_MOD::QORERR_SIGNALER(3016, 5, num);
       ier = 1;
       return;
     }
