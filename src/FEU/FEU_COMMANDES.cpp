@@ -33,6 +33,50 @@ bool FEU_NUMERO(double x, std::int32_t& n) {
   return true;
 }
 
+void FEU_LIRE_COMMANDE_NUMEROTEE(const CommandeNumerotee& c, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
+                                 int& ier) {
+  std::int32_t N = 0;
+  bool refuse = false;  // the number was refused or a line was wrong: nothing stored
+  std::vector<char> titre;
+  std::int32_t position = c.pos_entete;
+  for (;;) {
+    int e = 0;
+    const int cas = c.grammaire.decoder(position, c.nb_x, 0, CAR, VA, KA, e);
+    if (e != 0) {
+      ier = e;
+      return;
+    }
+    if (cas == c.cas_entete) {
+      position = c.pos_items;
+      if (!FEU_NUMERO(DEC_MOD::TVD_X(c.x_numero), N)) {
+        FEU_MESSAGE(c.message, 0, c.st_numero);
+        refuse = true;
+        continue;
+      }
+      titre = FEU_TITRE_LU(CAR);
+      bool existe = false;
+      std::vector<char> titre_garde;
+      int st = 0;
+      c.lire(N, existe, titre_garde, st);
+      if (st != 0) {
+        ier = st;
+        return;
+      }
+      if (existe) {
+        FEU_MESSAGE(c.message, N, c.st_redefinition);
+        if (titre.empty()) titre = std::move(titre_garde);
+      }
+    } else if (cas == c.cas_fin) {
+      if (!refuse) c.ecrire(N, titre);
+      return;
+    } else {  // a syntax error: the command is read to its end
+      FEU_MESSAGE(c.message, N, c.st_syntaxe);
+      refuse = true;
+      position = c.pos_ligne;
+    }
+  }
+}
+
 std::span<const DEC_COMMANDES_MOD::Commande> FEU_TABLE_COMMANDES() {
   using namespace QOR_MOTS_CLES;
   static constexpr std::array<DEC_COMMANDES_MOD::Commande, 7> TABLE = {{

@@ -10,11 +10,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
 #include "Decode/DEC_COMMANDES_MOD.hpp"
 #include "Memoire/CAR_MOD.hpp"
+#include "Memoire/VUES.hpp"
+#include "Modele/MDL_GRAMMAIRES_MOD.hpp"
 
 namespace FEU_COMMANDES {
 
@@ -35,6 +38,29 @@ std::vector<char> FEU_TITRE_LU(const CAR_MOD::TabCar& CAR);
 // The number of a command's first line: false when it is below 1 or no
 // 32-bit integer (the caller reports it).
 bool FEU_NUMERO(double x, std::int32_t& n);
+
+// A command that defines one numbered record: its grammar, the positions and
+// cases of its table, its message and sub-messages, and what it does with the
+// record. `lire` reads record N (existe, status st) and, when it exists, puts
+// its values back as the command's defaults and gives its title; `ecrire`
+// checks and stores record N with the title read (or kept) and tells its own
+// failures.
+struct CommandeNumerotee {
+  MDL_GRAMMAIRES_MOD::Grammaire& grammaire;
+  std::int32_t nb_x;  // the last value slot of the table
+  int x_numero;       // the slot of the number
+  std::int32_t pos_entete, pos_items, pos_ligne;
+  int cas_entete, cas_fin;
+  int message, st_numero, st_redefinition, st_syntaxe;
+  std::function<void(std::int32_t N, bool& existe, std::vector<char>& titre, int& st)> lire;
+  std::function<void(std::int32_t N, const std::vector<char>& titre)> ecrire;
+};
+// Reads such a command to its end: a refused number or a syntax error is
+// told and the command read through, nothing stored; a stored record is
+// told redefined and its values are the defaults. The defaults of a new
+// record are set by the caller before. ier: as the handlers'.
+void FEU_LIRE_COMMANDE_NUMEROTEE(const CommandeNumerotee& c, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
+                                 int& ier);
 
 // The commands of the fire data.
 std::span<const DEC_COMMANDES_MOD::Commande> FEU_TABLE_COMMANDES();

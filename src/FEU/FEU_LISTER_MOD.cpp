@@ -28,17 +28,7 @@ namespace GM = MDL_GRAMMAIRES_MOD;
 std::string G(double x) { return FMT_G(x, 12, 5); }
 std::string I7(std::int32_t n) { return FMT_I(n, 7); }
 
-struct Sortie {
-  int unite;
-  VUES::VueK KA;
-  CAR_MOD::TabCar& CAR;
-  void annoncer(int n) const { GST_PREPAR_ECRITURE_NLIGNE_TAB_KA_CAR(n, KA, CAR); }
-  void ecrire(std::string_view l) const { UNITES_MOD::ECRIRE_LIGNE(unite, l); }
-  void titre_local(int k, std::string t) const {
-    int lg = int(t.size());
-    GST_DEF_1LIGNE_TITRELOCAL(1, k, lg, t, KA, CAR);
-  }
-};
+using Sortie = GST_GESTION_EDITION::PageListing;
 
 // The heading of a block: the 23-column template, the number in five
 // columns from `colonne`; a title (its first 50 characters) from column
@@ -102,7 +92,7 @@ void LOC_PARCOURIR(std::int32_t nb, std::span<const double> numeros,
 
 // The line of a listed number that is not stored, then an empty line.
 void LOC_NON_DEFINI(const Sortie& s, std::string_view debut, std::int32_t num, std::string_view fin, int largeur) {
-  s.annoncer(2);
+  s.reserver(2);
   s.ecrire(std::string(debut) + FMT_I(num, largeur) + std::string(fin));
   s.ecrire("");
 }
@@ -124,7 +114,7 @@ void LOC_SECTION(const Sortie& s, std::int32_t num, int& ier) {
   auto expo = [&](std::size_t k) { return I7(k < ex.size() ? ex[k] : 0); };
   switch (sec.TYPE_SECTION) {
     case SEC_DALLE:
-      s.annoncer(6);
+      s.reserver(6);
       s.ecrire("  . Dalle");
       s.ecrire("  . Epaisseur                  :" + G(sec.EPAISSEUR));
       s.ecrire("  . Largeur                    :" + G(sec.LARGEUR));
@@ -133,7 +123,7 @@ void LOC_SECTION(const Sortie& s, std::int32_t num, int& ier) {
       s.ecrire("  . Numero d'exposition sup    :" + expo(1));
       break;
     case SEC_RECTANGLE:
-      s.annoncer(8);
+      s.reserver(8);
       s.ecrire("  . Rectangle");
       s.ecrire("  . Epaisseur                      :" + G(sec.EPAISSEUR));
       s.ecrire("  . Largeur                        :" + G(sec.LARGEUR));
@@ -144,7 +134,7 @@ void LOC_SECTION(const Sortie& s, std::int32_t num, int& ier) {
       s.ecrire("  . Numero d'exposition sup(z+)    :" + expo(3));
       break;
     case SEC_PERIMETRE: {
-      s.annoncer(2);
+      s.reserver(2);
       s.ecrire("  . Par perimetre");
       s.ecrire("  . Materiau                       :" + I7(sec.NUM_MATERIAU));
       const auto& p = sec.POINT_COORD;
@@ -172,11 +162,11 @@ void LOC_EXPOSITION(const Sortie& s, std::int32_t num, int& ier) {
     LOC_NON_DEFINI(s, " --- EXPOSITION :", num, " Non definie ---", 5);
     return;
   }
-  s.annoncer(8);
+  s.reserver(8);
   s.ecrire("  --- EXPOSITION : " + FMT_I(num, 5) + " ---");
   s.ecrire("");
   auto doublets = [&] {
-    s.annoncer(e.NB_TT + 1);
+    s.reserver(e.NB_TT + 1);
     for (std::int32_t i = 1; i <= e.NB_TT; ++i) {
       FEU_EXPO_TP_TEMP_STR d;
       FEU_EXPO_COPIER_EXPO_DANS_TT(e, d, i);
@@ -230,7 +220,7 @@ void LOC_ACIER(const Sortie& s, std::int32_t num, int& ier) {
     return;
   }
   LOC_DEBUT_BLOC(s, LOC_TITRE_BLOC("--- ACIER :         ---", num, a.TITRE));
-  s.annoncer(6);
+  s.reserver(6);
   s.ecrire("  . Diametre                 :" + G(a.DIAMETRE));
   s.ecrire("  . Section                  :" + G(a.SECTION));
   s.ecrire("  . Module \xe9lastique \xe0 froid :" + G(a.MODULE_FROID));
@@ -256,7 +246,7 @@ void LOC_ARMATURE(const Sortie& s, std::int32_t num, int& ier) {
     std::int32_t acier = 0, face = 0;
     double quantite = 0, enrobage = 0;
     ARM_ARMATURE_LIRE_PARAM_STR(a, i, {&acier, &quantite, &face, &enrobage, nullptr});
-    s.annoncer(2);
+    s.reserver(2);
     s.ecrire("  . aciers :" + FMT_I(acier, 12) + ", quantit\xe9 :" + G(quantite));
     if (face == 56) s.ecrire("  . avec un enrobage sup\xe9rieur de :" + G(enrobage));
     if (face == 58) s.ecrire("  . avec un enrobage inf\xe9rieur de :" + G(enrobage));

@@ -26,58 +26,25 @@ void VEZO_DEF_FEU(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV
   TVD_X(FEU_X_MAILLE) = 0;
   TVD_X(FEU_X_TEMPERATURE) = 20;
   INC_FEU_MOD::INC_FEU_STR f;
-  std::int32_t N = 0;
-  bool refuse = false;  // the number was refused: the command is read, nothing stored
-  std::vector<char> titre;
-  std::int32_t position = FEU_POS_ENTETE;
-  for (;;) {
-    int e = 0;
-    const int cas = g.decoder(position, FEU_X_TEMPERATURE, 0, CAR, VA, KA, e);
-    if (e != 0) {
-      ier = e;
-      return;
-    }
-    switch (cas) {
-      case FEU_CAS_ENTETE: {
-        position = FEU_POS_ITEMS;
-        if (!FEU_NUMERO(TVD_X(FEU_X_NUMERO), N)) {
-          FEU_MESSAGE(MSG_INCENDIE, 0, ST_NUMERO);
-          refuse = true;
-          break;
-        }
-        titre = FEU_TITRE_LU(CAR);
-        bool existe = false;
-        int st = 0;
+  const CommandeNumerotee c{
+      g, FEU_X_TEMPERATURE, FEU_X_NUMERO, FEU_POS_ENTETE, FEU_POS_ITEMS, FEU_POS_LIGNE, FEU_CAS_ENTETE, FEU_CAS_FIN,
+      MSG_INCENDIE, ST_NUMERO, ST_REDEFINITION, ST_SYNTAXE,
+      [&f](std::int32_t N, bool& existe, std::vector<char>& titre, int& st) {
         INC_FEU_MOD::INC_LIRE_EN_BD(f, N, existe, st);
-        if (st != 0) {
-          ier = st;
-          return;
-        }
-        if (existe) {
-          FEU_MESSAGE(MSG_INCENDIE, N, ST_REDEFINITION);
-          if (titre.empty()) titre = f.TITRE;
-          TVD_X(FEU_X_DUREE) = f.DUREE;
-          TVD_X(FEU_X_TEMPERATURE) = f.TEMP_INITIALE;
-        }
-        break;
-      }
-      case FEU_CAS_FIN: {
-        if (refuse) return;
+        if (st != 0 || !existe) return;
+        titre = f.TITRE;
+        TVD_X(FEU_X_DUREE) = f.DUREE;
+        TVD_X(FEU_X_TEMPERATURE) = f.TEMP_INITIALE;
+      },
+      [&f](std::int32_t N, const std::vector<char>& titre) {
         if (!titre.empty()) INC_FEU_MOD::INC_FIXER_TITRE(f, titre);
         double duree = TVD_X(FEU_X_DUREE), temperature = TVD_X(FEU_X_TEMPERATURE);
         INC_FEU_MOD::INC_FIXER_PARAM(f, &duree, &temperature);
         int st = 0;
         INC_FEU_MOD::INC_ECRIRE_EN_BD(f, N, st);
         if (st != 0) FEU_MESSAGE(MSG_INCENDIE, ST_ECRITURE, ST_ECRITURE);
-        return;
-      }
-      default:  // a syntax error: the command is read to its end, nothing stored
-        FEU_MESSAGE(MSG_INCENDIE, N, ST_SYNTAXE);
-        refuse = true;
-        position = FEU_POS_LIGNE;
-        break;
-    }
-  }
+      }};
+  FEU_LIRE_COMMANDE_NUMEROTEE(c, CAR, VA, KA, ier);
 }
 
 }  // namespace VEZO_DEF_FEU_MOD

@@ -24,6 +24,26 @@ std::int32_t LOC_ENTIER(double x) {
   DEC_MOD::DEC_ENTIER(x, n);
   return n;
 }
+
+// Checks the fire named and stores the fire case N.
+void INCENDIE_ECRIRE(INC_INC_INCENDIE_MOD::INC_INC_STR& c, std::int32_t N, const std::vector<char>& titre) {
+  using namespace QOR_MOTS_CLES;
+  if (!titre.empty()) INC_INC_INCENDIE_MOD::INC_INC_FIXER_TITRE(c, titre);
+  std::int32_t feu = LOC_ENTIER(TVD_X(INCENDIE_X_FEU));
+  const std::int32_t p = LOC_ENTIER(TVD_X(INCENDIE_X_PHASE));
+  bool dilatation = TVD_ICLE(INCENDIE_ICLE_DILATATION) == MOT_GLOBAL, phase = p > 0;
+  std::int32_t charge = phase ? p : LOC_ENTIER(TVD_X(INCENDIE_X_CHARGE));
+  std::int32_t trouve = 0;
+  int st = 0;
+  INC_FEU_MOD::INC_RECHERCH_NUM_BD(feu, 1, trouve, st);
+  if (st != 0) {
+    FEU_MESSAGE(MSG_INCENDIE, feu, ST_FEU_ABSENT);
+    return;
+  }
+  INC_INC_INCENDIE_MOD::INC_INC_FIXER_PARAM(c, {&feu, &charge, &dilatation, &phase});
+  INC_INC_INCENDIE_MOD::INC_INC_ECRIRE_EN_BD(c, N, st);
+  if (st != 0) FEU_MESSAGE(MSG_INCENDIE, ST_ECRITURE, ST_ECRITURE);
+}
 }  // namespace
 
 void VEZO_DEF_INCENDIE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV, VUES::VueK, int& ier) {
@@ -34,68 +54,19 @@ void VEZO_DEF_INCENDIE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES:
   TVD_ICLE(INCENDIE_ICLE_DILATATION) = MOT_GLOBAL;
   for (int i = INCENDIE_X_NUMERO; i <= INCENDIE_X_PHASE; ++i) TVD_X(i) = 0;
   INC_INC_INCENDIE_MOD::INC_INC_STR c;
-  std::int32_t N = 0;
-  bool refuse = false;
-  std::vector<char> titre;
-  std::int32_t position = INCENDIE_POS_ENTETE;
-  for (;;) {
-    int e = 0;
-    const int cas = g.decoder(position, INCENDIE_X_PHASE, 0, CAR, VA, KA, e);
-    if (e != 0) {
-      ier = e;
-      return;
-    }
-    switch (cas) {
-      case INCENDIE_CAS_ENTETE: {
-        position = INCENDIE_POS_ITEMS;
-        if (!FEU_NUMERO(TVD_X(INCENDIE_X_NUMERO), N)) {
-          FEU_MESSAGE(MSG_INCENDIE, 0, ST_NUMERO);
-          refuse = true;
-          break;
-        }
-        titre = FEU_TITRE_LU(CAR);
-        bool existe = false;
-        int st = 0;
+  const CommandeNumerotee commande{
+      g, INCENDIE_X_PHASE, INCENDIE_X_NUMERO, INCENDIE_POS_ENTETE, INCENDIE_POS_ITEMS, INCENDIE_POS_LIGNE,
+      INCENDIE_CAS_ENTETE, INCENDIE_CAS_FIN, MSG_INCENDIE, ST_NUMERO, ST_REDEFINITION, ST_SYNTAXE,
+      [&c](std::int32_t N, bool& existe, std::vector<char>& titre, int& st) {
         INC_INC_INCENDIE_MOD::INC_INC_LIRE_EN_BD(c, N, existe, st);
-        if (st != 0) {
-          ier = st;
-          return;
-        }
-        if (existe) {
-          FEU_MESSAGE(MSG_INCENDIE, N, ST_REDEFINITION);
-          if (titre.empty()) titre = c.TITRE;
-          TVD_X(INCENDIE_X_FEU) = c.NUM_FEU;
-          TVD_X(c.PHASE ? INCENDIE_X_PHASE : INCENDIE_X_CHARGE) = c.NUM_CHARGE;
-          TVD_ICLE(INCENDIE_ICLE_DILATATION) = c.DILATATION ? MOT_GLOBAL : MOT_LOCAL;
-        }
-        break;
-      }
-      case INCENDIE_CAS_FIN: {
-        if (refuse) return;
-        if (!titre.empty()) INC_INC_INCENDIE_MOD::INC_INC_FIXER_TITRE(c, titre);
-        std::int32_t feu = LOC_ENTIER(TVD_X(INCENDIE_X_FEU));
-        const std::int32_t p = LOC_ENTIER(TVD_X(INCENDIE_X_PHASE));
-        bool dilatation = TVD_ICLE(INCENDIE_ICLE_DILATATION) == MOT_GLOBAL, phase = p > 0;
-        std::int32_t charge = phase ? p : LOC_ENTIER(TVD_X(INCENDIE_X_CHARGE));
-        std::int32_t trouve = 0;
-        int st = 0;
-        INC_FEU_MOD::INC_RECHERCH_NUM_BD(feu, 1, trouve, st);
-        if (st != 0) {
-          FEU_MESSAGE(MSG_INCENDIE, feu, ST_FEU_ABSENT);
-          return;
-        }
-        INC_INC_INCENDIE_MOD::INC_INC_FIXER_PARAM(c, {&feu, &charge, &dilatation, &phase});
-        INC_INC_INCENDIE_MOD::INC_INC_ECRIRE_EN_BD(c, N, st);
-        if (st != 0) FEU_MESSAGE(MSG_INCENDIE, ST_ECRITURE, ST_ECRITURE);
-        return;
-      }
-      default:  // a syntax error: the command is read to its end, nothing stored
-        FEU_MESSAGE(MSG_INCENDIE, N, ST_SYNTAXE);
-        refuse = true;
-        position = INCENDIE_POS_LIGNE;
-        break;
-    }
-  }
+        if (st != 0 || !existe) return;
+        titre = c.TITRE;
+        TVD_X(INCENDIE_X_FEU) = c.NUM_FEU;
+        TVD_X(c.PHASE ? INCENDIE_X_PHASE : INCENDIE_X_CHARGE) = c.NUM_CHARGE;
+        TVD_ICLE(INCENDIE_ICLE_DILATATION) = c.DILATATION ? MOT_GLOBAL : MOT_LOCAL;
+      },
+      [&c](std::int32_t N, const std::vector<char>& titre) { INCENDIE_ECRIRE(c, N, titre); }};
+  FEU_LIRE_COMMANDE_NUMEROTEE(commande, CAR, VA, KA, ier);
 }
 
 }  // namespace VEZO_DEF_INCENDIE_MOD

@@ -19,6 +19,7 @@ namespace {
 using namespace GKSNCOOR_MOD;
 using GKSMODS_MOD::ECRIRE_LIGNE;
 using GKSMODS_MOD::ENTIER;
+using GKSMODS_MOD::FORMAT_LIGNE;
 using GKSMODS_MOD::NINT;
 using GKSMODS_MOD::REEL;
 namespace C = GKSCOORD_MOD;
@@ -26,19 +27,11 @@ TableBGL& G = GKSX_BGL_G;
 
 const Capacites CAPA_DEPART = GKSMODS_MOD::GKSX_MODS_F_CAPACITES({1, 3, 5, 7, 20, 21});
 
-int FENTE() { return std::clamp(G.POSTES.INDICE_POSTE, 1, NB_FENTES); }
+int FENTE() { return G.POSTES.FENTE_COURANTE(); }
 PosteBGL& P() { return G.POSTE[std::size_t(FENTE())]; }
 
-std::string F(const char* format, auto... v) {
-  char b[64];
-  std::snprintf(b, sizeof b, format, v...);
-  return b;
-}
 
-int COULEUR_PRIM() {
-  const auto& a = GKSDETA_MOD::GKSX_ATRES_G;
-  return a.TAB_COULEUR_PRIM[std::size_t(std::clamp(a.NUM_COULEUR_PRIM, 0, 12))];
-}
+int COULEUR_PRIM() { return GKSMODS_MOD::GKSX_MODS_F_COULEUR_PRIM(); }
 
 int ENTREE() {
   const int c = COULEUR_PRIM() % std::max(ENTIER(2), 1);
@@ -54,7 +47,7 @@ void DEPLACE_PLUME(float x, float y) {
   }
   const int dx = m == "OC" ? 0 : ix - G.IX_PLUME, dy = m == "OC" ? 0 : iy - G.IY_PLUME;
   G.IX_PLUME = ix, G.IY_PLUME = iy;
-  for (const auto& p : GKSMODS_MOD::GKSX_MODS_F_PAS_PLUME(dx, dy)) ECRIRE_LIGNE(F("%s %d %d", m.c_str(), p[0], p[1]));
+  for (const auto& p : GKSMODS_MOD::GKSX_MODS_F_PAS_PLUME(dx, dy)) ECRIRE_LIGNE(FORMAT_LIGNE("%s %d %d", m.c_str(), p[0], p[1]));
 }
 
 void FX_ATTRIBUTS_LIGNE() {
@@ -62,7 +55,7 @@ void FX_ATTRIBUTS_LIGNE() {
   const auto& a = GKSDETA_MOD::GKSX_ATRES_G;
   if (const int c = COULEUR_PRIM(); c != p.COULEUR_PRIM_OLD) {
     p.COULEUR_PRIM_OLD = c;
-    ECRIRE_LIGNE(F("NP %2d", G.COULEURS.T[std::size_t(FENTE())].PLUME[std::size_t(std::clamp(ENTREE(), 0, 31))]));
+    ECRIRE_LIGNE(FORMAT_LIGNE("NP %2d", G.COULEURS.T[std::size_t(FENTE())].PLUME[std::size_t(std::clamp(ENTREE(), 0, 31))]));
   }
   if (a.STYLE != GKSDETA_MOD::STYLE_CREUX) return;
   const int n = std::clamp(a.NB_ELEMENT, 0, 10);
@@ -141,7 +134,7 @@ void FX_ATTRIBUTS_CONTOUR() {
   const int angle = NINT((a.ANGLE_HACHURE + 90) * 1000 / 180);
   if (angle == p.ANGLE_OLD && pas == p.PAS_OLD) return;
   p.ANGLE_OLD = angle, p.PAS_OLD = pas;
-  ECRIRE_LIGNE(F("FP %4d 0 %3d", pas, std::min(angle, 999)));
+  ECRIRE_LIGNE(FORMAT_LIGNE("FP %4d 0 %3d", pas, std::min(angle, 999)));
 }
 
 void TRACE_SEGMENT(float x1, float y1, float x2, float y2) {
@@ -242,7 +235,7 @@ void OUVRIR_POSTE_BGL() {
   ECRIRE_LIGNE("GW 20 1 0 18");
   const float e = G.ECHELLE;
   const int c = e < 20000.0f ? 1 : e < 40000.0f ? 2 : e < 80000.0f ? 3 : 4;
-  ECRIRE_LIGNE(F("DE 2 %3d", 64 * ENTIER(5) + c));
+  ECRIRE_LIGNE(FORMAT_LIGNE("DE 2 %3d", 64 * ENTIER(5) + c));
   int r, v, b;
   if (const int s = GKSMODS_MOD::GKSX_MODS_F_CHARGE_COULEUR(G.COULEURS, FENTE(), -1, r, v, b); s != 0)
     GKSMSG_MOD::P_ERREUR_GKS(s);

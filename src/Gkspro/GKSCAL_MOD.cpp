@@ -39,7 +39,7 @@ constexpr int TAB[7][7] = {
 const std::array<int, 37> HEADER = {1, 0,  0, 1, 7, 94, 8, 10, 8,  2, 5, 8, 3, 0,  8, 4, 2, 3, 0,
                                     0, 13, 8, 5, 2, 3,  1, 0,  13, 8, 6, 1, 3, 14, 4, 1, 9, 1};
 
-int FENTE() { return std::clamp(G.POSTES.INDICE_POSTE, 1, NB_FENTES); }
+int FENTE() { return G.POSTES.FENTE_COURANTE(); }
 PosteCAL& P() { return G.POSTE[std::size_t(FENTE())]; }
 
 int CHIFFRES(int n) { return n / 9025 != 0 ? 3 : (n % 9025) / 95 != 0 ? 2 : n % 95 != 0 ? 1 : 0; }
@@ -116,10 +116,7 @@ void CHANGE_NIVEAU() {
   COMMANDE(".F" + GKSX_CAL_F_HL(G.NIVEAU));
 }
 
-int COULEUR_PRIM() {
-  const auto& a = GKSDETA_MOD::GKSX_ATRES_G;
-  return a.TAB_COULEUR_PRIM[std::size_t(std::clamp(a.NUM_COULEUR_PRIM, 0, 12))];
-}
+int COULEUR_PRIM() { return GKSMODS_MOD::GKSX_MODS_F_COULEUR_PRIM(); }
 
 int INDICE_EPAISSEUR(float largeur) {
   const float r7 = REEL(7) > 0 ? REEL(7) : 0.001f;

@@ -128,10 +128,7 @@ int PARAM_TYPE(int k) {
   }
 }
 
-int COULEUR_PRIM() {
-  const auto& a = GKSDETA_MOD::GKSX_ATRES_G;
-  return a.TAB_COULEUR_PRIM[std::size_t(std::clamp(a.NUM_COULEUR_PRIM, 0, 12))];
-}
+int COULEUR_PRIM() { return GKSMODS_MOD::GKSX_MODS_F_COULEUR_PRIM(); }
 
 void FX_CALQUE() {
   const int k = G.TYPE_PRIM, c = COULEUR_PRIM(), p = PARAM_TYPE(k);

@@ -21,6 +21,7 @@ namespace {
 using namespace GKSNCOOR_MOD;
 using GKSMODS_MOD::CHAINE;
 using GKSMODS_MOD::ENTIER;
+using GKSMODS_MOD::FORMAT_LIGNE;
 using GKSMODS_MOD::NINT;
 using GKSMODS_MOD::REEL;
 namespace C = GKSCOORD_MOD;
@@ -30,7 +31,7 @@ const Capacites CAPA = GKSMODS_MOD::GKSX_MODS_F_CAPACITES({1, 3, 4, 5, 6, 7, 8, 
 
 const std::string ESC(1, '\x1b');
 
-int FENTE() { return std::clamp(G.POSTES.INDICE_POSTE, 1, NB_FENTES); }
+int FENTE() { return G.POSTES.FENTE_COURANTE(); }
 PosteHP2& P() { return G.POSTE[std::size_t(FENTE())]; }
 
 // The output file, and the drawing stream (the spool, or the output file).
@@ -42,28 +43,20 @@ void FLUX(std::string_view l) {
     GKSMODS_MOD::ECRIRE_LIGNE(l);
 }
 
-std::string F(const char* format, auto... v) {
-  char b[64];
-  std::snprintf(b, sizeof b, format, v...);
-  return b;
-}
 
-int COULEUR_PRIM() {
-  const auto& a = GKSDETA_MOD::GKSX_ATRES_G;
-  return a.TAB_COULEUR_PRIM[std::size_t(std::clamp(a.NUM_COULEUR_PRIM, 0, 12))];
-}
+int COULEUR_PRIM() { return GKSMODS_MOD::GKSX_MODS_F_COULEUR_PRIM(); }
 
 bool DEFINITION_COULEURS() { return ENTIER(6) == 1; }
 
 // ---- palette -------------------------------------------------------------------------
 
-std::string LIGNE_PC(int pen, int r, int v, int b) { return F("PC%3d,%3d,%3d,%3d;", pen, r, v, b); }
+std::string LIGNE_PC(int pen, int r, int v, int b) { return FORMAT_LIGNE("PC%3d,%3d,%3d,%3d;", pen, r, v, b); }
 
 // Colour-definition mode: "NP", then a "PC" per entry of the sub-file
 // (index < 0: the load), or entry index returned.
 int CHARGE_COULEUR_DEFINIES(int index, int& r, int& v, int& b) {
   const int nb = std::clamp(ENTIER(2), 1, 16);
-  if (index < 0) FLUX(F("NP%3d;", nb));
+  if (index < 0) FLUX(FORMAT_LIGNE("NP%3d;", nb));
   int u = 0, statut = 0;
   GKSPRED_MOD::GKSX_PRED_P_QL_UNITE_PRIM(GKSPRED_MOD::UNITE_SOUS_FIC_PILOTE, u);
   GKSPRED_MOD::GKSX_PRED_P_OUVRIR_SOUS_FIC_PILOTE(u, CHAINE(1), "", statut);
@@ -174,7 +167,7 @@ void INIT_ATTRIBUTS_SORTIE_HP2() {
     const int e = t.ENTREE[std::size_t(std::clamp(c % std::max(ENTIER(2), 1), 0, 15))];
     plume = t.PLUME[std::size_t(std::clamp(e, 0, 31))];
   }
-  FLUX(F("SP%2d;", plume));
+  FLUX(FORMAT_LIGNE("SP%2d;", plume));
 }
 
 void FX_CLIPPING() {
@@ -190,7 +183,7 @@ void FX_CLIPPING() {
   const int ymin = int(oy + float(y0)), ymax = int(oy + float(y1));
   p.X_MIN_CLIP = std::min(p.X_MIN_CLIP, xmin), p.X_MAX_CLIP = std::max(p.X_MAX_CLIP, xmax);
   p.Y_MIN_CLIP = std::min(p.Y_MIN_CLIP, ymin), p.Y_MAX_CLIP = std::max(p.Y_MAX_CLIP, ymax);
-  FLUX(F("IW %6d %6d %6d %6d", xmin, ymin, xmax, ymax));
+  FLUX(FORMAT_LIGNE("IW %6d %6d %6d %6d", xmin, ymin, xmax, ymax));
 }
 
 void FX_ATTRIBUTS_LIGNE() {
@@ -213,13 +206,13 @@ void FX_ATTRIBUTS_LIGNE() {
                 std::to_string(total > 0 ? NINT(float(a.LG_ELEMENT_TRAIT[std::size_t(k)]) * Fl * 100 * W / total) : 0);
         FLUX(ul + ";");
       }
-      FLUX(F("LT1,%5.1f,1", double(total * 1000)));
+      FLUX(FORMAT_LIGNE("LT1,%5.1f,1", double(total * 1000)));
     }
     p.TYPE_LIGNE_OLD = a.TYPE_LIGNE;
   }
   if (Fl != p.FACTEUR_LIGNE_OLD) {
     p.FACTEUR_LIGNE_OLD = Fl;
-    FLUX(F("PW%6.2f", double(Fl * W * 1000)));
+    FLUX(FORMAT_LIGNE("PW%6.2f", double(Fl * W * 1000)));
   }
 }
 
@@ -237,7 +230,7 @@ void FX_ATTRIBUTS_CONTOUR() {
         p.COULEUR_MOTIF_OLD = c;
         const int nx = std::clamp(a.LARG_MOTIF, 0, 8 * GKSDETA_MOD::MOTIF_DX);
         const int ny = std::clamp(a.HAUT_MOTIF, 0, GKSDETA_MOD::MOTIF_DY);
-        FLUX(F("RF1,%3d,%3d,", nx, ny));
+        FLUX(FORMAT_LIGNE("RF1,%3d,%3d,", nx, ny));
         const std::string chiffres = std::to_string(c);
         for (int r = ny; r >= 1; --r) {
           std::string l;
@@ -253,7 +246,7 @@ void FX_ATTRIBUTS_CONTOUR() {
       break;
     }
     case GKSDETA_MOD::STYLE_HACHURE:
-      FLUX(F("FT3,%4d,%3d;", NINT(a.PAS_HACHURE * G.ECHELLE_X), NINT(a.ANGLE_HACHURE + 90)));
+      FLUX(FORMAT_LIGNE("FT3,%4d,%3d;", NINT(a.PAS_HACHURE * G.ECHELLE_X), NINT(a.ANGLE_HACHURE + 90)));
       break;
     default: break;
   }
@@ -372,7 +365,7 @@ void INIT_POSTE() {
   p.SPOOL = GKSMODS_MOD::GKSX_MODS_F_CREER_SPOOL("GKS_hp2" + std::to_string(FENTE()) + "_", p.NOM_SPOOL);
   FLUX("IP" + std::to_string(x1) + "," + std::to_string(y1) + "," + std::to_string(x2) + "," + std::to_string(y2) +
        ";");
-  FLUX(F("RO%2d", ENTIER(5)));
+  FLUX(FORMAT_LIGNE("RO%2d", ENTIER(5)));
   FLUX("SC");
   FLUX("PA" + std::to_string(x1) + "," + std::to_string(y1));
   if (!CHAINE(1).empty()) {
@@ -401,7 +394,7 @@ void SORTIR_SPOOL() {
   const bool tourne = ENTIER(5) == 90 || ENTIER(5) == 270;
   const int longueur = tourne ? p.Y_MAX_CLIP : p.X_MAX_CLIP;
   const int largeur = tourne ? NINT(REEL(4) * G.ECHELLE_X) : NINT(REEL(6) * G.ECHELLE_Y);
-  SORTIE(F("PS%6d,%6d;", longueur, largeur));
+  SORTIE(FORMAT_LIGNE("PS%6d,%6d;", longueur, largeur));
   GKSMODS_MOD::GKSX_MODS_P_FERMER_SPOOL(p.SPOOL, p.NOM_SPOOL, true);
 }
 

@@ -32,10 +32,7 @@ std::string NOMBRES(std::initializer_list<int> v) {
   return s + ";";
 }
 
-int COULEUR_PRIM() {
-  const auto& a = GKSDETA_MOD::GKSX_ATRES_G;
-  return a.TAB_COULEUR_PRIM[std::size_t(std::clamp(a.NUM_COULEUR_PRIM, 0, 12))];
-}
+int COULEUR_PRIM() { return GKSMODS_MOD::GKSX_MODS_F_COULEUR_PRIM(); }
 
 // The entry realising the primitive's colour.
 int ENTREE() {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdlib>
 
 #include "Gkspro/GKSCOORD_MOD.hpp"
@@ -53,7 +54,7 @@ int GKSX_MODS_F_PRENDRE_FENTE(Postes& p, bool& premier) {
 }
 
 void GKSX_MODS_P_LIBERER_FENTE(Postes& p) {
-  p.LISTE_POSTE[std::size_t(std::clamp(p.INDICE_POSTE, 1, p.NB_FENTES()))] = 0;
+  p.LISTE_POSTE[std::size_t(p.FENTE_COURANTE())] = 0;
   p.NB_POSTES = std::max(0, p.NB_POSTES - 1);
   p.POSTE_COURANT = 0;
 }
@@ -145,6 +146,20 @@ std::string CHAINE(int k) {
 }
 
 int NINT(float v) { return GKSCOORD_MOD::GKSX_COORD_F_ARRONDI(v); }
+
+std::string FORMAT_LIGNE(const char* format, ...) {
+  char b[64];
+  std::va_list v;
+  va_start(v, format);
+  std::vsnprintf(b, sizeof b, format, v);
+  va_end(v);
+  return b;
+}
+
+int GKSX_MODS_F_COULEUR_PRIM() {
+  const auto& a = GKSDETA_MOD::GKSX_ATRES_G;
+  return a.TAB_COULEUR_PRIM[std::size_t(std::clamp(a.NUM_COULEUR_PRIM, 0, 12))];
+}
 
 void ECRIRE_LIGNE(std::string_view ligne) { UNITES_MOD::ECRIRE_LIGNE(GKSX_NCOOR_G.CONNEXION, ligne); }
 

@@ -18,6 +18,7 @@
 // pieces of at most 32767 units) and the walks of the polyline buffer.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <initializer_list>
@@ -39,6 +40,8 @@ struct Postes {
   int NB_POSTES = 0;             // workstations now open
   bool PREMIER_APPEL = true;
   int NB_FENTES() const { return int(LISTE_POSTE.size()) - 1; }
+  // The current slot, kept within 1..NB_FENTES() for the drivers' tables.
+  int FENTE_COURANTE() const { return std::clamp(INDICE_POSTE, 1, NB_FENTES()); }
 };
 
 // The selection of the slot of the workstation addressed (codes above 0).
@@ -110,6 +113,11 @@ int NINT(float v);
 
 // One line on the workstation's connection unit (the file the caller opened).
 void ECRIRE_LIGNE(std::string_view ligne);
+// A short output line (at most 63 characters) formatted as by printf.
+std::string FORMAT_LIGNE(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The colour index of the primitive in the attribute table (its colour number
+// clamped to 0..12).
+int GKSX_MODS_F_COULEUR_PRIM();
 
 // The spool of a driver that writes its drawing after a header known only
 // at the end: a new file "<prefix>XXXXXX" made exclusively (mkstemp) in the

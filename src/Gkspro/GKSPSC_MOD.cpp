@@ -30,7 +30,7 @@ TablePSC& G = GKSX_PSC_G;
 
 const Capacites CAPA = GKSMODS_MOD::GKSX_MODS_F_CAPACITES({1, 3, 4, 5, 6, 7, 8, 12, 13, 16, 17, 20});
 
-PostePSC& P() { return G.POSTE[std::size_t(std::clamp(G.POSTES.INDICE_POSTE, 1, NB_FENTES))]; }
+PostePSC& P() { return G.POSTE[std::size_t(G.POSTES.FENTE_COURANTE())]; }
 
 int UNITE_SOUS_FIC() {
   int u = 0;
@@ -55,8 +55,7 @@ std::string DROITE_REEL(float v, int largeur, int decimales) {
 void POINTS(int x, int y, std::string_view nom = {}) { ECRIRE_LIGNE(GKSX_PSC_F_LIGNE_POINTS(&x, &y, 1, nom)); }
 
 int COULEUR_PRIM() {
-  const auto& a = GKSDETA_MOD::GKSX_ATRES_G;
-  return std::clamp(a.TAB_COULEUR_PRIM[std::size_t(std::clamp(a.NUM_COULEUR_PRIM, 0, 12))], 0, NB_COULEURS - 1);
+  return std::clamp(GKSMODS_MOD::GKSX_MODS_F_COULEUR_PRIM(), 0, NB_COULEURS - 1);
 }
 
 // ---- attributes ------------------------------------------------------------------

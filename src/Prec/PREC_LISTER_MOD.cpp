@@ -49,17 +49,7 @@ const std::string NON_DEFINIS = "Non definis";
 std::string_view TENSION_TEXTE(std::int32_t t) { return t >= 0 && t <= 6 ? C_TENS[t] : C_TENS[0]; }
 std::string G(double x) { return FMT_G(x, 12, 5); }
 
-struct Sortie {
-  int unite;
-  VUES::VueK KA;
-  CAR_MOD::TabCar& CAR;
-  void annoncer(int n) const { GST_PREPAR_ECRITURE_NLIGNE_TAB_KA_CAR(n, KA, CAR); }
-  void ecrire(std::string_view l) const { UNITES_MOD::ECRIRE_LIGNE(unite, l); }
-  void titre_local(int k, std::string t) const {
-    int lg = int(t.size());
-    GST_DEF_1LIGNE_TITRELOCAL(1, k, lg, t, KA, CAR);
-  }
-};
+using Sortie = GST_GESTION_EDITION::PageListing;
 
 // The title line of a block: template, number in `largeur` columns from
 // column L - 9, then the title cut to `max_titre` characters. A cable always
@@ -170,7 +160,7 @@ void BLOC_CABLE(const Sortie& s, std::int32_t num, bool& signale, int& ier) {
   bool existe = false;
   if (!LIRE_CABLE(num, k, existe, ier)) return;
   if (!existe) {
-    s.annoncer(2);
+    s.reserver(2);
     s.ecrire(" --- CABLE :" + FMT_I(num, 5) + " Non defini ---");
     s.ecrire("");
     return;
@@ -184,7 +174,7 @@ void BLOC_CABLE(const Sortie& s, std::int32_t num, bool& signale, int& ier) {
     return;
   }
   // A cable the builder refuses (its message given) is listed without its results.
-  s.annoncer(3);
+  s.reserver(3);
   const std::int32_t m = std::abs(k.unites);
   if (k.dispo <= 0) s.ecrire(" . Dispositif de precontrainte non defini");
   else if (m <= 1) s.ecrire(" . Dispositif de precontrainte : " + FMT_I(k.dispo, 5));
@@ -199,20 +189,20 @@ void BLOC_CABLE(const Sortie& s, std::int32_t num, bool& signale, int& ier) {
   if (!resultats && st != QORERR_MOD::QORERR_NON_DISPONIBLE) {
     // A cable whose data cannot make its tables (a trace refused, a device
     // missing) is listed with what it has, and why the rest is missing.
-    s.annoncer(1);
+    s.reserver(1);
     s.ecrire(" . Longueur et tensions non calculees : " + RAISON_SANS_TABLES(st));
   }
   if (resultats) {
-    s.annoncer(2);
+    s.reserver(2);
     s.ecrire(" . Longueur : " + G(r.LONGUEUR_CABLE));
     s.ecrire(" . Deviation angulaire totale  : " + G(r.DEVIATION_CABLE));
-    s.annoncer(2);
+    s.reserver(2);
     s.ecrire(" . Coefficient de transmission : " + G(r.COEF_TRANSMISSION));
     s.ecrire(" . Allongement a la mise en tension : " + G(r.ALLONGEMENT_1));
   }
   // Support bars: 8 on the first line, 13 on each further one.
   const std::int32_t n = CBL_MOD::CBL_NB_BAR(k.c);
-  s.annoncer(n <= 8 ? 1 : (n - 9) / 13 + 2);
+  s.reserver(n <= 8 ? 1 : (n - 9) / 13 + 2);
   std::vector<std::int32_t> bars(std::size_t(std::max(n, 0)));
   CBL_MOD::CBL_LIRE_NUMBAR(k.c, bars);
   for (std::size_t i = 0; i < bars.size();) {
@@ -223,7 +213,7 @@ void BLOC_CABLE(const Sortie& s, std::int32_t num, bool& signale, int& ier) {
   // Trace.
   const std::int32_t np = CBL_MOD::CBL_NB_PT_SPLINE(k.c);
   if (np <= 0) {
-    s.annoncer(1);
+    s.reserver(1);
     s.ecrire(std::string(10, ' ') + "trace non defini");
   } else {
     const std::size_t u = std::size_t(np);
@@ -260,7 +250,7 @@ void BLOC_CABLE(const Sortie& s, std::int32_t num, bool& signale, int& ier) {
       } else {
         continue;  // the points that follow a circle point, and unknown kinds
       }
-      s.annoncer(1);
+      s.reserver(1);
       s.ecrire(l);
     }
   }
@@ -272,7 +262,7 @@ void LIGNE_RESUME(const Sortie& s, std::int32_t num, bool& signale, int& ier) {
   Cable k;
   bool existe = false;
   if (!LIRE_CABLE(num, k, existe, ier)) return;
-  s.annoncer(1);
+  s.reserver(1);
   if (!existe) {
     s.ecrire(" " + FMT_I(num, 5) + "     --- Cable non defini ---");
     return;
@@ -312,13 +302,13 @@ void BLOC_DISPOSITIF(const Sortie& s, std::int32_t num, int& ier) {
   PRC_MOD::PRC_LIRE_EN_BD(d, num, existe, ier);
   if (ier != 0) return;
   if (!existe) {
-    s.annoncer(2);
+    s.reserver(2);
     s.ecrire(" --- DISPOSITIF DE PRECONTRAINTE :" + FMT_I(num, 5) + " Non defini ---");
     s.ecrire("");
     return;
   }
   TITRE_BLOC(s, LIGNE_TITRE("--- DISPOSITIF DE PRECONTRAINTE :        ---", num, 5, TEXTE(d.NOM_PREC), 30, false));
-  s.annoncer(8);
+  s.reserver(8);
   const std::pair<std::string_view, double> lignes[] = {
       {". Section du cable : ", d.SECTION_CABLE},
       {". Coefficient de frottement par unite d'angle     : ", d.FROT_ANGLE},
@@ -334,18 +324,18 @@ void BLOC_DISPOSITIF(const Sortie& s, std::int32_t num, int& ier) {
     const std::string longueur = "  . Longueur de scellement  pretension : " + G(d.LG_SCELLEMENT_1);
     switch (d.LOI_SCELLEMENT) {
       case PRC_MOD::SCELL_BILINEAIRE:
-        s.annoncer(3);
+        s.reserver(3);
         s.ecrire("  . Cable avec Pretension - scellement bilineaire  ");
         s.ecrire("  . Longueurs de scellement  pretension :  " + G(d.LG_SCELLEMENT_1) + " " + G(d.LG_SCELLEMENT_2));
         s.ecrire("  . Coefficient sur contrainte maxi loi bilineaire  scellement : " + G(d.COEF_SCELLEMENT));
         break;
       case PRC_MOD::SCELL_LINEAIRE:
-        s.annoncer(2);
+        s.reserver(2);
         s.ecrire("  . Cable avec Pretension - scellement lineaire  ");
         s.ecrire(longueur);
         break;
       case PRC_MOD::SCELL_PARABOLIQUE:
-        s.annoncer(2);
+        s.reserver(2);
         s.ecrire("  . Cable avec Pretension - scellement parabolique ");
         s.ecrire(longueur);
         break;

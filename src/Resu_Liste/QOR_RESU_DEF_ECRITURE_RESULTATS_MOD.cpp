@@ -34,6 +34,7 @@
 #include <array>
 #include <optional>
 #include <cmath>
+#include <functional>
 #include <span>
 #include <string_view>
 #include <unordered_map>
@@ -1113,6 +1114,28 @@ bool LOC_FIXER_SELECTION_SPECTRE(const std::vector<std::int32_t>& barres, int& i
   fixer(OPT_SORTIES_SPECTRE, barres, ier);
   return ier == 0;
 }
+
+// Calls `lister` for each spectral case asked (every stored one when none is
+// named) with its number of modes; a named case whose results are not stored
+// is told and passed over. Stops at the first failure (ier, which `lister`
+// may set too).
+void LOC_CHAQUE_CAS_SPECTRAL(std::vector<std::int32_t> cas, int& ier,
+                             const std::function<void(std::int32_t n, int nb_modes)>& lister) {
+  auto& v = QOR_RESU_VOISINS_MOD::RESU_VOISINS_MODES();
+  const bool tous = cas.empty();
+  if (tous) v.CAS_SPECTRAUX(cas, ier);
+  for (const std::int32_t n : cas) {
+    if (ier != 0) break;
+    int nb_modes = 0;
+    v.NB_MODES_SPECTRE(n, nb_modes, ier);
+    if (ier != 0) break;
+    if (nb_modes < 1) {
+      if (!tous) LOC_MESSAGE(MSG_NON_STOCKE, DEM_SPECTRES, n);
+      continue;
+    }
+    lister(n, nb_modes);
+  }
+}
 }  // namespace
 
 void QOR_RESU_ECRITURE_RESULTATS_SPECTRE(int unite, const ListeDemandes& ife, std::int32_t pos, VueK KA, VueV WB,
@@ -1124,27 +1147,16 @@ void QOR_RESU_ECRITURE_RESULTATS_SPECTRE(int unite, const ListeDemandes& ife, st
     ier = 0;
     return;
   }
-  std::vector<std::int32_t> cas = LOC_NUMEROS_DEMANDE(ife, pos, DEM_SPECTRES);
+  const std::vector<std::int32_t> cas = LOC_NUMEROS_DEMANDE(ife, pos, DEM_SPECTRES);
   if (!LOC_FIXER_SELECTION_SPECTRE(OPT_BARRES_SPECTRE, ier)) return;
-  const bool tous = cas.empty();
-  if (tous) v.CAS_SPECTRAUX(cas, ier);
-  for (const std::int32_t n : cas) {
-    if (ier != 0) break;
-    // A case whose results are not stored is named and passed over.
-    int nb_modes = 0;
-    v.NB_MODES_SPECTRE(n, nb_modes, ier);
-    if (ier != 0) break;
-    if (nb_modes < 1) {
-      if (!tous) LOC_MESSAGE(MSG_NON_STOCKE, DEM_SPECTRES, n);
-      continue;
-    }
+  LOC_CHAQUE_CAS_SPECTRAL(cas, ier, [&](std::int32_t n, int) {
     int st = 0;
     LOC_LISTER_SOUS_TITRE(LOC_TEXTE_NUMERO("--- RESULTATS REPONSE SPECTRALE :", n, 9, " ---"), "erreur liste spectre",
                           KA, CAR, st, [&](int& s) {
                             v.LISTER_SPECTRES({n}, unite, OPT_REACTIONS_LOCALES, KA, KB, WB, CAR, s);
                           });
     if (st != 0) ier = st;
-  }
+  });
   GST_INIT_0_TITRE_LOCAL(KA);
   GST_SAUTER_N_LIGNES(1);
 }
@@ -1152,24 +1164,13 @@ void QOR_RESU_ECRITURE_RESULTATS_SPECTRE(int unite, const ListeDemandes& ife, st
 void QOR_RESU_ECRITURE_RESULTATS_SPECTRE_MODE(int unite, const ListeDemandes& ife, std::int32_t pos, VueK KA, VueV WB,
                                               VueK KB, CAR_MOD::TabCar& CAR, int& ier) {
   ier = 0;
-  auto& v = QOR_RESU_VOISINS_MOD::RESU_VOISINS_MODES();
   const auto suivant = [&](std::int32_t p) { return p > 0 && ife(p + 1) > p ? ife(p + 1) : 0; };
   const std::int32_t pos_modes = suivant(pos);
-  std::vector<std::int32_t> cas = LOC_NUMEROS_DEMANDE(ife, pos, DEM_SPECTRES);
+  const std::vector<std::int32_t> cas = LOC_NUMEROS_DEMANDE(ife, pos, DEM_SPECTRES);
   const std::vector<std::int32_t> modes = LOC_NUMEROS_DEMANDE(ife, pos_modes, DEM_SPECTRES);
   const std::vector<std::int32_t> barres = LOC_NUMEROS_DEMANDE(ife, suivant(pos_modes), DEM_SPECTRES);
   if (!LOC_FIXER_SELECTION_SPECTRE(barres, ier)) return;
-  const bool tous = cas.empty();
-  if (tous) v.CAS_SPECTRAUX(cas, ier);
-  for (const std::int32_t n : cas) {
-    if (ier != 0) break;
-    int nb_modes = 0;
-    v.NB_MODES_SPECTRE(n, nb_modes, ier);
-    if (ier != 0) break;
-    if (nb_modes < 1) {
-      if (!tous) LOC_MESSAGE(MSG_NON_STOCKE, DEM_SPECTRES, n);
-      continue;
-    }
+  LOC_CHAQUE_CAS_SPECTRAL(cas, ier, [&](std::int32_t n, int nb_modes) {
     const int nb = modes.empty() ? nb_modes : int(modes.size());
     for (int k = 1; k <= nb; ++k) {
       const int mode = modes.empty() ? k : modes[std::size_t(k - 1)];
@@ -1182,7 +1183,7 @@ void QOR_RESU_ECRITURE_RESULTATS_SPECTRE_MODE(int unite, const ListeDemandes& if
     }
     GST_INIT_0_TITRE_LOCAL(KA);
     GST_SAUTER_N_LIGNES(1);
-  }
+  });
 }
 
 void QOR_RESU_ECRITURE_RESULTATS_MODE_CRITIQUE(int unite, const ListeDemandes& ife, std::int32_t pos, VueK KA,

@@ -75,9 +75,10 @@ void FX_ZONE(int proc, int d, float xmin, float xmax, float ymin, float ymax) {
   S.ZONE_VIDE[I(d)] = false;
 }
 
-void FX_ENTIER(int proc, std::array<int, NB_APPAREILS + 1>& table, int d, int v) {
+// A setting stored in entry k of its table (a device's, or an input colour's).
+void FX_ENTIER(int proc, std::span<int> table, int k, int v) {
   BEK_MSG_P_FX_PROC_BEK(proc);
-  table[I(d)] = v;
+  table[I(k)] = v;
 }
 
 // A device chosen: stored, and its kernel device set to request mode with
@@ -123,8 +124,7 @@ void BEK_FX_TYPE_ECHO_MENU(int type) { FX_ENTIER(PROC_ENTREE_MENU + 1, S.TYPE_EC
 void BEK_FX_ZONE_ECHO_MENU(float a, float b, float c, float d) { FX_ZONE(PROC_ENTREE_MENU + 2, MENU, a, b, c, d); }
 void BEK_FX_MODE_SAISIE_MENU(int mode) { FX_ENTIER(PROC_ENTREE_MENU + 3, S.MODE_SAISIE, MENU, mode); }
 void BEK_FX_COULEUR_ENTREE_MENU(int couleur) {
-  BEK_MSG_P_FX_PROC_BEK(PROC_ENTREE_MENU + 4);
-  S.COULEUR_ENTREE[1] = couleur;
+  FX_ENTIER(PROC_ENTREE_MENU + 4, S.COULEUR_ENTREE, 1, couleur);
 }
 
 void BEK_FX_APPAREIL_ENTREE_TEXTE(int n) {
@@ -134,8 +134,7 @@ void BEK_FX_TYPE_ECHO_TEXTE(int type) { FX_ENTIER(PROC_ENTREE_TEXTE + 1, S.TYPE_
 void BEK_FX_ZONE_ECHO_TEXTE(float a, float b, float c, float d) { FX_ZONE(PROC_ENTREE_TEXTE + 2, TEXTE, a, b, c, d); }
 void BEK_FX_MODE_SAISIE_TEXTE(int mode) { FX_ENTIER(PROC_ENTREE_TEXTE + 3, S.MODE_SAISIE, TEXTE, mode); }
 void BEK_FX_COULEUR_ENTREE_TEXTE(int couleur) {
-  BEK_MSG_P_FX_PROC_BEK(PROC_ENTREE_TEXTE + 4);
-  S.COULEUR_ENTREE[2] = couleur;
+  FX_ENTIER(PROC_ENTREE_TEXTE + 4, S.COULEUR_ENTREE, 2, couleur);
 }
 
 void BEK_FX_APPAREIL_ENTREE_VALEUR(int n) {
@@ -147,12 +146,10 @@ void BEK_FX_ZONE_ECHO_VALEUR(float a, float b, float c, float d) {
 }
 void BEK_FX_MODE_SAISIE_VALEUR(int mode) { FX_ENTIER(PROC_ENTREE_VALEUR + 3, S.MODE_SAISIE, VALEUR, mode); }
 void BEK_FX_COULEUR_ENTREE_VALEUR(int couleur) {
-  BEK_MSG_P_FX_PROC_BEK(PROC_ENTREE_VALEUR + 4);
-  S.COULEUR_ENTREE[4] = couleur;
+  FX_ENTIER(PROC_ENTREE_VALEUR + 4, S.COULEUR_ENTREE, 4, couleur);
 }
 void BEK_FX_COULEUR_GRAPHIQUE_VALEUR(int couleur) {
-  BEK_MSG_P_FX_PROC_BEK(PROC_ENTREE_VALEUR + 5);
-  S.COULEUR_ENTREE[5] = couleur;
+  FX_ENTIER(PROC_ENTREE_VALEUR + 5, S.COULEUR_ENTREE, 5, couleur);
 }
 void BEK_FX_ZONE_GRAPHIQUE_VALEUR(float a, float b, float c) {
   BEK_MSG_P_FX_PROC_BEK(PROC_ENTREE_VALEUR + 6);

@@ -104,6 +104,32 @@ TEST_F(Commandes, IncendieRedefinitions) {
   incendie(5, false);
 }
 
+TEST_F(Commandes, IncendieRefus) {
+  executer("FEU 1\nINCEN 6 FEU 1 CHARG 4\n");
+  struct Cas {
+    const char* lignes;
+    const char* message;
+  };
+  // Each refused command is read to its end: the fire case 7 after it is
+  // stored, and neither a new fire case nor a change of fire case 6 is.
+  const Cas cas[] = {
+      {"INCEN -2 FEU 1\n", "numero d'incendie negatif"},
+      {"INCEN 0 FEU 1 CHARG 2\n", "numero d'incendie negatif"},
+      {"INCEN 5 FEU 1 FINLISTE 60\n", "definition d'incendie, erreur de syntaxe"},
+      {"INCEN 5 FEU 1\nCHARG 2 FINLISTE 60\nPHASAGE 3\n", "definition d'incendie, erreur de syntaxe"},
+      {"INCEN 6 CHARG 9 FINLISTE 60\n", "definition d'incendie, erreur de syntaxe"},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.lignes);
+    VLD_ENREGISTREMENT_MOD::ENR_EFFACER("+INCENDIE0", 7);
+    const std::string m = executer(std::string(k.lignes) + "INCEN 7 FEU 1 CHARG 3\n");
+    EXPECT_TRUE(contient(m, k.message)) << m;
+    incendie(5, false);
+    EXPECT_EQ(incendie(6).NUM_CHARGE, 4);
+    EXPECT_EQ(incendie(7).NUM_CHARGE, 3);
+  }
+}
+
 // ---- ANALYSE -------------------------------------------------------------------------------
 
 TEST_F(Commandes, AnalyseOptions) {
