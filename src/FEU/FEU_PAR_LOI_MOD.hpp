@@ -1,0 +1,73 @@
+// FEU_PAR_LOI_MOD: the fire curves, the thermal laws of concrete at
+// temperature and the constants of the heat exchange at exposed faces.
+//
+// Units: time t in minutes, temperatures in degrees Celsius (absolute = + 273),
+// specific heats in J/(kg K), densities in kg/m3, conductivities in W/(m K),
+// convection coefficients in W/(m2 K), fluxes in W/m2; a water content u is a
+// fraction of the concrete's weight (0.015 is 1.5 %).
+//
+// Fire curve codes: 1010 the standard curve (CN), 1020 the hydrocarbon curve
+// (HC), 1030 the increased hydrocarbon curve (HCM), 1040 its piecewise-linear
+// form. Water-content classes: 2010 (0 %), 2020 (1.5 %), 2030 (3 %).
+//
+// Every function is pure except FEU_PAR_ALPHA_C_EXP, which gives back its last
+// result for a code it does not know.
+#pragma once
+
+#include <cstdint>
+
+namespace FEU_PAR_LOI_MOD {
+
+inline constexpr std::int32_t COURBE_CN = 1010;
+inline constexpr std::int32_t COURBE_HC = 1020;
+inline constexpr std::int32_t COURBE_HCM = 1030;
+inline constexpr std::int32_t COURBE_HCM_LINEARISEE = 1040;
+inline constexpr std::int32_t TENEUR_EAU_0 = 2010;
+inline constexpr std::int32_t TENEUR_EAU_15 = 2020;
+inline constexpr std::int32_t TENEUR_EAU_30 = 2030;
+
+// ---- fire curves (0 before t = 0) ---------------------------------------------------------
+
+double FEU_PAR_THETA_DE_T_CN(double t);
+double FEU_PAR_THETA_DE_T_HC(double t);
+double FEU_PAR_THETA_DE_T_HCM(double t);
+// Piecewise linear, 0 outside 0 <= t <= 120.
+double FEU_PAR_THETA_DE_T_HCM_LINEARISEE(double t);
+// The curve of `code`; 0 for an unknown code.
+double FEU_PAR_THETA_DE_T_RETENU(double t, std::int32_t code);
+
+// ---- specific heat, density, conductivity -------------------------------------------------
+
+// Dry concrete: 900 up to 100 degrees, 1100 from 400.
+double FEU_PAR_CP_DE_THETA(double theta);
+// `cp` with the peak of the water-content class between 100 and 200 degrees.
+double FEU_PAR_CP_PEAK_THETA(double cp, double theta, std::int32_t code);
+// The dry law with the peak of the class.
+double FEU_PAR_CP_ET_PEAK_THETA(double theta, std::int32_t code);
+// The peak of a class (0 for an unknown one) and of a water content.
+double FEU_PAR_CP_PIC_SELON_TYPE_TENEUR_EAU(std::int32_t code);
+double FEU_PAR_CPEAK(double u);
+// Water content of a class, in per cent (0 for an unknown one).
+double FEU_PAR_TENEUR_EAU(std::int32_t code);
+double FEU_PAR_RHO_C_DE_THETA(double rho20, double theta);
+// Upper and lower limits of the conductivity, the high-performance concrete
+// line, and the upper limit joined to the lower one between 140 and 160.
+double FEU_PAR_LAMBDA_C1(double theta);
+double FEU_PAR_LAMBDA_C2(double theta);
+double FEU_PAR_LAMBDA_BHP(double theta);
+double FEU_PAR_LAMBDA_C_DE_THETA(double theta);
+
+// ---- heat exchange ------------------------------------------------------------------------
+
+// Radiative flux from theta2 to theta1 with the factor f.
+double FEU_PAR_CHAL_RADIATION(double theta1, double theta2, double f);
+// 25 for the standard curve, 50 for the hydrocarbon ones; any other code the
+// last value given (0 before the first).
+double FEU_PAR_ALPHA_C_EXP(std::int32_t code);
+double FEU_PAR_ALPHA_C_NON_EXP();
+double FEU_PAR_CONSTANTE_UN_A();
+double FEU_PAR_CONSTANTE_UN_B();
+double FEU_PAR_EPSILON_M();
+double FEU_PAR_SIGMA_BOLTZ();
+
+}  // namespace FEU_PAR_LOI_MOD
