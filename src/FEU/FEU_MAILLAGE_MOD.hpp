@@ -229,4 +229,45 @@ void FEU_MAILLAGE_DALLE2D(FEU_MAILLAGE_TYPE& MAILLAGE, double T, double W, doubl
 void FEU_MAILLAGE_PERIMETRE3D(FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> PERIMETRE, double h, int& ier,
                               std::span<char> message);
 
+// ---- heat diffusion -----------------------------------------------------------------------
+
+// Boundary modes of the diffusion step.
+enum ModeFrontiere : int {
+  FM_EXPOSITIONS = 0,  // the exposure conditions of EXPOSITIONS (any other value too)
+  FM_FRONTIERE_NULLE = 1,  // every boundary facet held at the value 0
+  FM_FRONTIERE_ADIABATIQUE = 2,  // no flux through boundary facets
+};
+
+// The largest stable explicit step: 0.2 times the least over the cells of
+// CAPACITY(i) 0.5 Lmin(i) Rmin(i), with Lmin the shortest conduction length
+// of the cell's facets and Rmin the least resistance across them (the half
+// cells in series inside, the cell's own half at the boundary). Status 1 and
+// `dt` unwritten when CAPACITY or CONDUCT has not NBMAILLES values.
+void FEU_MAILLAGE_GETMAXTIMESTEPCFL(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> CONDUCT,
+                                    std::span<const double> CAPACITY, double& dt, int& ier, std::span<char> message);
+// The capacities giving every cell the bound 1 (2 / (Lmin Rmin)).
+void LOC_MAILLAGE_SETCAPACITYCFL(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> CONDUCT,
+                                 std::span<double> CAPACITY, int& ier, std::span<char> message);
+
+// The flux density entering a cell of temperature T (degrees C) through an
+// exposed facet at the conduction length L, of conductivity lambda, from an
+// exposure column (gas temperature, convection coefficient, emissivity times
+// Stefan-Boltzmann, protection resistance). With radiation the surface
+// temperature comes from Newton steps on the surface balance; status 1 when
+// they have not settled after 40 updates (the flux is computed all the same).
+void LOC_GETFLUX(double T, double L, double lambda, std::span<const double> EXPOSITION, double& flux, int& ier,
+                 std::span<char> message);
+
+// One explicit step of dt seconds: DH(i) receives the enthalpy per volume
+// (J/m3) cell i gains from the temperatures TEMPERATUREI: conduction through
+// the interior facets (the two half cells in series), the source SOURCE(i)
+// (W/m3, used when it has NBMAILLES values) and the boundary facets as `mode`
+// says, EXPOSITIONS holding 4 rows per exposure. Status 1 when an array has
+// not NBMAILLES values (DH untouched), or when a surface temperature has not
+// settled (the step completes). Allocates nothing.
+void FEU_MAILLAGE_DIFFUSION_STEPFORWARD(const FEU_MAILLAGE_TYPE& MAILLAGE, double dt, std::span<const double> CONDUCT,
+                                        std::span<const double> SOURCE, int mode,
+                                        std::span<const double> EXPOSITIONS, std::span<const double> TEMPERATUREI,
+                                        std::span<double> DH, int& ier, std::span<char> message);
+
 }  // namespace FEU_MAILLAGE_MOD
