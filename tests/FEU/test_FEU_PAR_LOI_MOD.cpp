@@ -119,7 +119,8 @@ TEST(FeuParLoi, EchangeEtConstantes) {
 }
 
 TEST(FeuParLoi, CoefficientDeConvection_GardeSaDerniereValeur) {
-  // The first call of the program: nothing remembered yet.
+  // The first call of the program (this test runs before any other caller
+  // of the module in this test program): nothing remembered yet.
   EXPECT_EQ(FEU_PAR_ALPHA_C_EXP(7), 0.0);
   EXPECT_EQ(FEU_PAR_ALPHA_C_EXP(1030), 50.0);
   EXPECT_EQ(FEU_PAR_ALPHA_C_EXP(7), 50.0);

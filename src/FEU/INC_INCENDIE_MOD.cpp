@@ -1,0 +1,261 @@
+// INC_INCENDIE_MOD: the temperature field of a fire section (see the header).
+#include "FEU/INC_INCENDIE_MOD.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+#include <string>
+#include <string_view>
+
+#include "Base/TEXTE_MOD.hpp"
+#include "Edition/FMT_FORTRAN_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "FEU/FEU_PAR_LOI_MOD.hpp"
+#include "autres/UNITES_MOD.hpp"
+
+namespace INC_INCENDIE_MOD {
+
+namespace LOI = FEU_PAR_LOI_MOD;
+namespace EXPO = FEU_EXPOSITION_MOD;
+
+namespace {
+
+constexpr int MESSAGE_FEU = 2139;
+enum StatutMessage : int { MSG_MASSE_VOLUMIQUE = 5, MSG_MEMOIRE = 9, MSG_CFL = 10, MSG_FLUX = 11 };
+
+void LOC_MESSAGE_FEU(int statut, int parametre) {
+  int st = statut;
+  QORERR_MOD::QORERR(MESSAGE_FEU, parametre, st);
+}
+
+// The callee's text on the console, one list-directed record.
+void LOC_ECRIRE_TEXTE(std::string_view message) { TEXTE_MOD::ECRIRE_CONSOLE(" " + std::string(message)); }
+
+// The time-temperature law of an exposure at t, held beyond its ends.
+double LOC_LOI_TEMPS(const EXPO::FEU_EXPO_STR& e, double t) {
+  const std::int32_t n = std::min<std::int32_t>(e.NB_TT, std::int32_t(e.TAB_TT.size()));
+  if (n < 1) return 0.0;
+  const auto& d = e.TAB_TT;
+  if (t <= d[0].TEMPS_TT) return d[0].TEMPERATURE_TT;
+  if (t > d[std::size_t(n - 1)].TEMPS_TT) return d[std::size_t(n - 1)].TEMPERATURE_TT;
+  for (std::size_t i = 0; i + 1 < std::size_t(n); ++i)
+    if (d[i].TEMPS_TT < t && t <= d[i + 1].TEMPS_TT)
+      return d[i].TEMPERATURE_TT +
+             (t - d[i].TEMPS_TT) * (d[i + 1].TEMPERATURE_TT - d[i].TEMPERATURE_TT) / (d[i + 1].TEMPS_TT - d[i].TEMPS_TT);
+  return d[std::size_t(n - 1)].TEMPERATURE_TT;
+}
+
+// The gas temperature of a heated exposure by its type; `autre` for a type
+// of none of the curves and laws.
+double LOC_THETA_GAZ(const EXPO::FEU_EXPO_STR& e, double t, double autre) {
+  switch (e.TYPE_EXPO) {
+    case EXPO::EXPO_ISO834: return LOI::FEU_PAR_THETA_DE_T_CN(t);
+    case EXPO::EXPO_HCM: return LOI::FEU_PAR_THETA_DE_T_HCM(t);
+    case EXPO::EXPO_HC: return LOI::FEU_PAR_THETA_DE_T_HC(t);
+    case EXPO::EXPO_LOI_GAZ:
+    case EXPO::EXPO_LOI_PAROI: return LOC_LOI_TEMPS(e, t);
+    default: return autre;
+  }
+}
+
+}  // namespace
+
+double LOC_LAMBDA(double theta, std::int32_t code, double lambda_utilisateur, double alpha) {
+  if (code < 1) return lambda_utilisateur;
+  switch (code) {
+    case LAMBDA_PONDEREE: return (1.0 - alpha) * LOI::FEU_PAR_LAMBDA_C1(theta) + alpha * LOI::FEU_PAR_LAMBDA_C2(theta);
+    case LAMBDA_ANNEXE: return LOI::FEU_PAR_LAMBDA_C_DE_THETA(theta);
+    case LAMBDA_ANNEXE_BHP:
+      if (theta <= 165) return LOI::FEU_PAR_LAMBDA_C1(theta);
+      if (theta <= 185) return LOI::FEU_PAR_LAMBDA_BHP(theta);
+      return LOI::FEU_PAR_LAMBDA_C2(theta);
+    default: return 0.0;
+  }
+}
+
+LoiCapacite LOC_LOI_CAPACITE(double u, double cp, double rho, bool rho_invariant) {
+  LoiCapacite loi;
+  const double cpk = LOI::FEU_PAR_CPEAK(u);
+  for (std::size_t k = 0; k < 7; ++k) {
+    const double th = loi.theta[k];
+    const double r = rho_invariant ? rho : LOI::FEU_PAR_RHO_C_DE_THETA(rho, th);
+    double chaleur = cp;
+    if (cp == 0) {
+      chaleur = k == 2 ? cpk : k == 3 ? std::max(cpk, LOI::FEU_PAR_CP_DE_THETA(115)) : LOI::FEU_PAR_CP_DE_THETA(th);
+    }
+    loi.c[k] = r * chaleur;
+  }
+  loi.H[0] = 0;
+  for (std::size_t k = 1; k < 7; ++k)
+    loi.H[k] = loi.H[k - 1] + (loi.theta[k] - loi.theta[k - 1]) * (loi.c[k - 1] + loi.c[k]) / 2;
+  return loi;
+}
+
+double LOC_ENTHALPIE(const LoiCapacite& loi, double theta) {
+  if (theta > loi.theta[6]) return loi.H[6] + (theta - loi.theta[6]) * loi.c[6];
+  for (std::size_t k = 1; k <= 5; ++k)
+    if (loi.theta[k] < theta && theta <= loi.theta[k + 1]) {
+      const double L = loi.theta[k + 1] - loi.theta[k], x = theta - loi.theta[k];
+      return loi.H[k] + x * (2 * loi.c[k] + (loi.c[k + 1] - loi.c[k]) * x / L) / 2;
+    }
+  return (theta - loi.theta[0]) * loi.c[0];
+}
+
+double LOC_TEMPERATURE(const LoiCapacite& loi, double H) {
+  if (H > loi.H[6]) return loi.theta[6] + (H - loi.H[6]) / loi.c[6];
+  for (std::size_t k = 5; k >= 1; --k)
+    if (H > loi.H[k]) {
+      const double L = loi.theta[k + 1] - loi.theta[k], d = loi.c[k + 1] - loi.c[k], e = H - loi.H[k];
+      const double ck = loi.c[k];
+      if (std::abs(d) >= 0.001) return loi.theta[k] + L * (std::sqrt(ck * ck + 2 * e * d / L) - ck) / d;
+      return loi.theta[k] + e / ck;
+    }
+  return loi.theta[0] + H / loi.c[0];
+}
+
+void LOC_EQUIVALENCE_CHALEUR_TEMPERATURE(int mode, double u, double cp, double rho, bool rho_invariant, double& theta,
+                                         double& H) {
+  if (mode != 0 && mode != 1) return;
+  const LoiCapacite loi = LOC_LOI_CAPACITE(u, cp, rho, rho_invariant);
+  if (mode == 0)
+    H = LOC_ENTHALPIE(loi, theta);
+  else
+    theta = LOC_TEMPERATURE(loi, H);
+}
+
+void LOC_TRANSFERT_PAR_CONVECTION_RAYONNEMENT(const EXPO::FEU_EXPO_STR& e, double theta_defaut, double t,
+                                              double emissivite, double& theta_g, double& hc, double& es, double& R) {
+  theta_g = theta_defaut, hc = 0, es = 0, R = 0;
+  if (e.TYPE_EXPO == EXPO::EXPO_ADIABATIQUE) return;
+  if (e.PROTECTION != 0) {
+    theta_g = LOC_THETA_GAZ(e, t, e.TEMP_CONSTANTE);
+    hc = -1;
+    const double p = EXPO::FEU_EXPO_PROTECTION_VAL(e, 1);
+    R = p > 0 ? p : 0.0;
+    return;
+  }
+  const bool automatique = e.MODE_CONVECTION == EXPO::CONVECTION_EC1;
+  hc = e.COEF_CONVECTION;
+  switch (e.TYPE_EXPO) {
+    case EXPO::EXPO_CONSTANTE:
+      theta_g = e.TEMP_CONSTANTE;
+      if (automatique) hc = theta_g < 50 ? 4.0 : 25.0;
+      break;
+    case EXPO::EXPO_ISO834:
+    case EXPO::EXPO_HCM:
+    case EXPO::EXPO_HC:
+      theta_g = LOC_THETA_GAZ(e, t, theta_defaut);
+      if (automatique)
+        hc = LOI::FEU_PAR_ALPHA_C_EXP(e.TYPE_EXPO == EXPO::EXPO_ISO834 ? LOI::COURBE_CN
+                                      : e.TYPE_EXPO == EXPO::EXPO_HCM  ? LOI::COURBE_HCM
+                                                                       : LOI::COURBE_HC);
+      break;
+    case EXPO::EXPO_LOI_GAZ:
+      theta_g = LOC_THETA_GAZ(e, t, theta_defaut);
+      if (automatique) hc = 50.0;
+      break;
+    case EXPO::EXPO_LOI_PAROI:
+      // The law's temperature imposed on the surface.
+      theta_g = LOC_THETA_GAZ(e, t, theta_defaut);
+      hc = -1;
+      return;
+    default: break;
+  }
+  es = LOI::FEU_PAR_SIGMA_BOLTZ() * emissivite;
+}
+
+void LOC_DISCRETISATION(double D, double dtc, double& dt, std::int32_t& Nt) {
+  const double dt1 = std::min(dtc, 1.0), Ds = 60.0 * D;
+  Nt = std::int32_t(std::trunc(Ds / dt1)) + 2;
+  dt = Ds / Nt;
+}
+
+void LOC_REPARTITION_DE_LA_TEMPERATURE(std::int32_t materiau, double D,
+                                       const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE,
+                                       const MAT_MATERIAU_MOD::MAT_MATERIAU_STR& MATERIAU,
+                                       std::span<const EXPO::FEU_EXPO_STR> EXPO_STRS, double T0,
+                                       std::vector<double>& TMAILLE, std::vector<double>& TMAILLEX, int& ier) {
+  ier = 0;
+  std::int32_t nb = 0;
+  FEU_MAILLAGE_MOD::FEU_MAILLAGE_GETNBMAILLE(MAILLAGE, nb);
+  const std::size_t n = std::size_t(std::max(nb, 0));
+  std::vector<double> QMAILLE, LAMBDA, CAPACITY, DH, EXPOSITIONS;
+  try {
+    QMAILLE.resize(n), LAMBDA.resize(n), CAPACITY.resize(n), DH.resize(n);
+    EXPOSITIONS.resize(4 * EXPO_STRS.size());
+    TMAILLE.assign(n, T0), TMAILLEX.assign(n, T0);
+  } catch (const std::bad_alloc&) {
+    LOC_MESSAGE_FEU(MSG_MEMOIRE, 0);
+    ier = MSG_MEMOIRE;
+    return;
+  }
+  const auto& m = MATERIAU;
+  const double rho = m.FEU_MASSE_VOLUMIQUE;
+  if (!(rho > 0)) {
+    LOC_MESSAGE_FEU(MSG_MASSE_VOLUMIQUE, materiau);
+    ier = MSG_MASSE_VOLUMIQUE;
+    return;
+  }
+  const LoiCapacite loi =
+      LOC_LOI_CAPACITE(m.FEU_TENEUR_EAU, m.FEU_CHALEUR_SPECIFIQUE, rho, m.FEU_MASSE_VOLUMIQUE_CSTE);
+  const auto lambda = [&m](double theta) {
+    return LOC_LAMBDA(theta, m.FEU_LOI_CONDUCTIVITE, m.FEU_CONDUCTIVITE, m.FEU_PONDERATION_EC2);
+  };
+  const double h0 = LOC_ENTHALPIE(loi, T0);
+  std::fill(QMAILLE.begin(), QMAILLE.end(), h0);
+  std::fill(CAPACITY.begin(), CAPACITY.end(), rho * 900.0);
+  std::fill(LAMBDA.begin(), LAMBDA.end(), lambda(20.0));
+  std::array<char, 1024> message;
+  message.fill(' ');
+  int st = 0;
+  double dtc = 0;
+  // A conductivity law of none of the codes gives 0: no stable step exists.
+  if (n > 0 && !(LAMBDA[0] > 0)) {
+    LOC_ECRIRE_TEXTE("conductivite thermique du materiau nulle ou negative");
+    LOC_MESSAGE_FEU(MSG_CFL, materiau);
+    ier = MSG_MEMOIRE;
+    return;
+  }
+  FEU_MAILLAGE_MOD::FEU_MAILLAGE_GETMAXTIMESTEPCFL(MAILLAGE, LAMBDA, CAPACITY, dtc, st, message);
+  if (st != 0) {
+    LOC_ECRIRE_TEXTE({message.data(), message.size()});
+    LOC_MESSAGE_FEU(MSG_CFL, st);
+    ier = MSG_MEMOIRE;
+    return;
+  }
+  double dt = 0;
+  std::int32_t Nt = 0;
+  LOC_DISCRETISATION(D, dtc, dt, Nt);
+  if (QORERR_MOD::QORERR_ETAT_FICH_ERREUR() == QORERR_MOD::FICH_ERREUR_OUVERT) {
+    std::string ligne = "diffusion explicite, pas de temps dt CFL : ";
+    FMT_FORTRAN_MOD::FMT_AJOUTER_F(ligne, std::trunc(100 * dt) / 100, 10, 3);
+    ligne += " nombre pas de temps Nt :";
+    FMT_FORTRAN_MOD::FMT_AJOUTER_I(ligne, Nt, 5);
+    UNITES_MOD::ECRIRE_LIGNE(QORERR_MOD::FCB_IERR[2], ligne);
+  }
+  const std::array<double, 1> SOURCE{0.0};
+  const double emissivite = m.FEU_EMISSIVITE;
+  double t = 0;
+  for (std::int32_t k = 1; k <= Nt; ++k) {
+    t += dt / 60.0;
+    for (std::size_t i = 0; i < n; ++i) LAMBDA[i] = lambda(TMAILLE[i]);
+    for (std::size_t j = 0; j < EXPO_STRS.size(); ++j)
+      LOC_TRANSFERT_PAR_CONVECTION_RAYONNEMENT(EXPO_STRS[j], 0.0, t, emissivite, EXPOSITIONS[4 * j],
+                                               EXPOSITIONS[4 * j + 1], EXPOSITIONS[4 * j + 2], EXPOSITIONS[4 * j + 3]);
+    FEU_MAILLAGE_MOD::FEU_MAILLAGE_DIFFUSION_STEPFORWARD(MAILLAGE, dt, LAMBDA, SOURCE, FEU_MAILLAGE_MOD::FM_EXPOSITIONS,
+                                                         EXPOSITIONS, TMAILLE, DH, st, message);
+    if (st != 0) {
+      LOC_ECRIRE_TEXTE({message.data(), message.size()});
+      LOC_MESSAGE_FEU(MSG_FLUX, k);
+      ier = MSG_MEMOIRE;
+      return;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+      QMAILLE[i] += DH[i];
+      TMAILLE[i] = LOC_TEMPERATURE(loi, QMAILLE[i]);
+      TMAILLEX[i] = std::max(TMAILLEX[i], TMAILLE[i]);
+    }
+  }
+}
+
+}  // namespace INC_INCENDIE_MOD
