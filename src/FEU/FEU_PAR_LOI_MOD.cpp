@@ -101,24 +101,6 @@ double FEU_PAR_RHO_C_DE_THETA(double rho20, double theta) {
   return rho20 * (0.95 - 0.07 * (theta - 400.0) / 800.0);
 }
 
-double FEU_PAR_LAMBDA_C1(double theta) {
-  const double x = theta / 100.0;
-  return 2.0 - 0.2451 * x + 0.0107 * x * x;
-}
-
-double FEU_PAR_LAMBDA_C2(double theta) {
-  const double x = theta / 100.0;
-  return 1.36 - 0.136 * x + 0.0057 * x * x;
-}
-
-double FEU_PAR_LAMBDA_BHP(double theta) { return 5.734 - 0.02484 * theta; }
-
-double FEU_PAR_LAMBDA_C_DE_THETA(double theta) {
-  if (theta <= 140) return FEU_PAR_LAMBDA_C1(theta);
-  if (theta <= 160) return 5.324 - 0.02604 * theta;
-  return FEU_PAR_LAMBDA_C2(theta);
-}
-
 double FEU_PAR_CHAL_RADIATION(double theta1, double theta2, double f) {
   return f * 5.67e-8 * (std::pow(theta2 + 273.0, 4) - std::pow(theta1 + 273.0, 4));
 }

@@ -51,11 +51,22 @@ double FEU_PAR_CPEAK(double u);
 double FEU_PAR_TENEUR_EAU(std::int32_t code);
 double FEU_PAR_RHO_C_DE_THETA(double rho20, double theta);
 // Upper and lower limits of the conductivity, the high-performance concrete
-// line, and the upper limit joined to the lower one between 140 and 160.
-double FEU_PAR_LAMBDA_C1(double theta);
-double FEU_PAR_LAMBDA_C2(double theta);
-double FEU_PAR_LAMBDA_BHP(double theta);
-double FEU_PAR_LAMBDA_C_DE_THETA(double theta);
+// line, and the upper limit joined to the lower one between 140 and 160
+// (inline: the time stepping evaluates them for every cell at every step).
+inline double FEU_PAR_LAMBDA_C1(double theta) {
+  const double x = theta / 100.0;
+  return 2.0 - 0.2451 * x + 0.0107 * x * x;
+}
+inline double FEU_PAR_LAMBDA_C2(double theta) {
+  const double x = theta / 100.0;
+  return 1.36 - 0.136 * x + 0.0057 * x * x;
+}
+inline double FEU_PAR_LAMBDA_BHP(double theta) { return 5.734 - 0.02484 * theta; }
+inline double FEU_PAR_LAMBDA_C_DE_THETA(double theta) {
+  if (theta <= 140) return FEU_PAR_LAMBDA_C1(theta);
+  if (theta <= 160) return 5.324 - 0.02604 * theta;
+  return FEU_PAR_LAMBDA_C2(theta);
+}
 
 // ---- heat exchange ------------------------------------------------------------------------
 

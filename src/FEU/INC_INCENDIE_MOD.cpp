@@ -58,6 +58,22 @@ double LOC_THETA_GAZ(const EXPO::FEU_EXPO_STR& e, double t, double autre) {
   }
 }
 
+// The conductivities of every cell, the law chosen once for all the cells
+// (the same values as LOC_LAMBDA cell by cell, in a loop the compiler can
+// vectorise).
+void LOC_LAMBDAS(std::span<const double> T, std::span<double> lambda, std::int32_t code, double utilisateur,
+                 double alpha) {
+  const std::size_t n = T.size();
+  if (code == LAMBDA_PONDEREE) {
+    for (std::size_t i = 0; i < n; ++i)
+      lambda[i] = (1.0 - alpha) * LOI::FEU_PAR_LAMBDA_C1(T[i]) + alpha * LOI::FEU_PAR_LAMBDA_C2(T[i]);
+  } else if (code == LAMBDA_ANNEXE) {
+    for (std::size_t i = 0; i < n; ++i) lambda[i] = LOI::FEU_PAR_LAMBDA_C_DE_THETA(T[i]);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) lambda[i] = LOC_LAMBDA(T[i], code, utilisateur, alpha);
+  }
+}
+
 }  // namespace
 
 double LOC_LAMBDA(double theta, std::int32_t code, double lambda_utilisateur, double alpha) {
@@ -102,6 +118,8 @@ double LOC_ENTHALPIE(const LoiCapacite& loi, double theta) {
 }
 
 double LOC_TEMPERATURE(const LoiCapacite& loi, double H) {
+  // Below 99 degrees first: the enthalpies of the nodes increase.
+  if (H <= loi.H[1]) return loi.theta[0] + H / loi.c[0];
   if (H > loi.H[6]) return loi.theta[6] + (H - loi.H[6]) / loi.c[6];
   for (std::size_t k = 5; k >= 1; --k)
     if (H > loi.H[k]) {
@@ -238,7 +256,7 @@ void LOC_REPARTITION_DE_LA_TEMPERATURE(std::int32_t materiau, double D,
   double t = 0;
   for (std::int32_t k = 1; k <= Nt; ++k) {
     t += dt / 60.0;
-    for (std::size_t i = 0; i < n; ++i) LAMBDA[i] = lambda(TMAILLE[i]);
+    LOC_LAMBDAS(TMAILLE, LAMBDA, m.FEU_LOI_CONDUCTIVITE, m.FEU_CONDUCTIVITE, m.FEU_PONDERATION_EC2);
     for (std::size_t j = 0; j < EXPO_STRS.size(); ++j)
       LOC_TRANSFERT_PAR_CONVECTION_RAYONNEMENT(EXPO_STRS[j], 0.0, t, emissivite, EXPOSITIONS[4 * j],
                                                EXPOSITIONS[4 * j + 1], EXPOSITIONS[4 * j + 2], EXPOSITIONS[4 * j + 3]);
