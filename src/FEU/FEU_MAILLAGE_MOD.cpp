@@ -24,6 +24,7 @@
 #include "autres/QOR_CHN_MOD.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
 #include "autres/QOR_PROCESSUS.hpp"
+#include "autres/UNITES_MOD.hpp"
 
 namespace FEU_MAILLAGE_MOD {
 
@@ -1460,6 +1461,144 @@ void FEU_MAILLAGE_DIFFUSION_STEPFORWARD(const FEU_MAILLAGE_TYPE& MAILLAGE, doubl
     if (source) dh[i] += A * SOURCE[i];
     dh[i] = dh[i] / A * dt;
   }
+}
+
+}  // namespace FEU_MAILLAGE_MOD
+
+// ---- VTK file -----------------------------------------------------------------------------
+
+namespace FEU_MAILLAGE_MOD {
+
+namespace {
+
+constexpr int UNITE_VTK_PREMIERE = 10, UNITE_VTK_DERNIERE = 42;
+
+// One real of the file: a blank and ten significant digits with the exponent
+// letter, so that centimetre cells far from the origin stay apart.
+void LOC_AJOUTER_REEL(std::string& ligne, double v) {
+  char tampon[40];
+  std::snprintf(tampon, sizeof tampon, " %.9E", v);
+  ligne += tampon;
+}
+
+void LOC_AJOUTER_INDEX(std::string& ligne, std::int64_t i) {
+  ligne += ' ';
+  ligne += std::to_string(i);
+}
+
+// A count right-aligned on six characters (more when it needs them).
+std::string LOC_COMPTE(std::int64_t n) {
+  std::string t = std::to_string(n);
+  return std::string(t.size() < 6 ? 6 - t.size() : 0, ' ') + t;
+}
+
+}  // namespace
+
+void FEU_MAILLAGE_PRINTVTP(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> ORIGINE,
+                           std::span<const double> REPERE, std::string_view nom, int& ier, std::span<char> message,
+                           std::optional<std::span<const double>> TEMPERATURE,
+                           std::optional<std::span<const double>> TEMPERATUREMAX,
+                           std::optional<std::span<const double>> SIGXX) {
+  const FEU_MAILLAGE_TYPE& m = MAILLAGE;
+  const std::int32_t n = std::max(m.NBMAILLES, 0), np = std::max(m.NBPTCOORD, 0);
+  double G[2] = {0.0, 0.0};
+  {
+    const std::vector<double> un(std::size_t(n), 1.0);
+    FEU_MAILLAGE_GET_NEUTRALFIBER(m, un, G, ier, message);
+  }
+  ier = FM_OK;
+  LOC_MESSAGE(message, "");
+  struct Champ {
+    std::string_view nom;
+    const std::optional<std::span<const double>>& valeurs;
+  };
+  const std::array<Champ, 3> champs{{{"temperature", TEMPERATURE}, {"temperature_max", TEMPERATUREMAX},
+                                     {"sigma_axial", SIGXX}}};
+  for (const Champ& c : champs)
+    if (c.valeurs && c.valeurs->size() < std::size_t(n)) {
+      ier = FM_INDEX;
+      return LOC_MESSAGE(message, "FEU_MAILLAGE_PRINTVTP, la taille du tableau ne correspond pas au maillage," +
+                                      std::string(c.nom));
+    }
+  int unite = 0;
+  for (int u = UNITE_VTK_DERNIERE; u >= UNITE_VTK_PREMIERE && unite == 0; --u)
+    if (!UNITES_MOD::EST_OUVERTE(u)) unite = u;
+  if (unite == 0) {
+    ier = 1;
+    return LOC_MESSAGE(message, "all file unit opened");
+  }
+  const std::string_view chemin = nom.substr(0, nom.find_last_not_of(' ') + 1);
+  int st = 0;
+  UNITES_MOD::OUVRIR_SEQUENTIEL(unite, chemin, UNITES_MOD::ACCES_ECRITURE_NEUVE, st);
+  if (st != 0) {
+    ier = UNITES_MOD::ERREUR_OUVERTURE() > 0 ? UNITES_MOD::ERREUR_OUVERTURE() : EIO;
+    return LOC_MESSAGE(message, std::strerror(ier));
+  }
+  const auto ecrire = [unite](std::string_view ligne) { UNITES_MOD::ECRIRE_LIGNE(unite, ligne); };
+  const double O[3] = {ORIGINE.size() > 0 ? ORIGINE[0] : 0.0, ORIGINE.size() > 1 ? ORIGINE[1] : 0.0,
+                       ORIGINE.size() > 2 ? ORIGINE[2] : 0.0};
+  const auto F = [&REPERE](int r, int c) {
+    const std::size_t k = std::size_t(3 * (c - 1) + r - 1);
+    return k < REPERE.size() ? REPERE[k] : 0.0;
+  };
+  ecrire("<?xml version=\"1.0\"?>");
+  ecrire("<VTKFile type=\"PolyData\" version=\"0.1\" byte_order=\"LittleEndian\">");
+  ecrire("<PolyData>");
+  ecrire(" <Piece NumberOfPoints=\"" + LOC_COMPTE(np) +
+         "\" NumberOfVerts=\"0\" NumberOfLines=\"0\" NumberOfStrips=\"0\" NumberOfPolys=\"" + LOC_COMPTE(n) + "\">");
+  ecrire("<Points>");
+  ecrire("<DataArray type=\"Float32\" NumberOfComponents=\"3\" format=\"ascii\">");
+  std::string ligne;
+  for (std::int32_t p = 1; p <= np; ++p) {
+    const double y = m.sommet(1, p) - G[0], z = m.sommet(2, p) - G[1];
+    for (int r = 1; r <= 3; ++r) LOC_AJOUTER_REEL(ligne, O[r - 1] + y * F(r, 2) + z * F(r, 3));
+  }
+  ecrire(ligne);
+  ecrire("</DataArray>");
+  ecrire("</Points>");
+  // The cell data: the normals and the fields in one element, so that readers
+  // keep both.
+  std::string_view scalaires = TEMPERATURE ? "temperature" : SIGXX ? "sigma_axial" : TEMPERATUREMAX ? "temperature_max" : "";
+  ecrire("<CellData Normals=\"cell_normals\"" +
+         (scalaires.empty() ? std::string() : " Scalars=\"" + std::string(scalaires) + "\"") + ">");
+  ecrire("<DataArray type=\"Float32\" Name=\"cell_normals\" NumberOfComponents=\"3\" format=\"ascii\">");
+  ligne.clear();
+  for (std::int32_t c = 1; c <= n; ++c)
+    for (int r = 1; r <= 3; ++r) LOC_AJOUTER_REEL(ligne, F(r, 1));
+  ecrire(ligne);
+  ecrire("</DataArray>");
+  for (const Champ& c : champs) {
+    if (!c.valeurs) continue;
+    ecrire("<DataArray type=\"Float32\" Name=\"" + std::string(c.nom) + "\" format=\"ascii\">");
+    ligne.clear();
+    for (std::int32_t i = 0; i < n; ++i) LOC_AJOUTER_REEL(ligne, (*c.valeurs)[std::size_t(i)]);
+    ecrire(ligne + "</DataArray>");
+  }
+  ecrire("</CellData>");
+  ecrire("<Polys>");
+  ecrire("<DataArray type=\"Int32\" Name=\"connectivity\" format=\"ascii\">");
+  ligne.clear();
+  std::string decalages;
+  std::int64_t total = 0;
+  for (std::int32_t c = 1; c <= n; ++c) {
+    const std::int32_t nf = m.NBFACETS[std::size_t(c - 1)];
+    for (std::int32_t j = 1; j <= nf; ++j) {
+      const std::int32_t f = m.facette(j, c);
+      LOC_AJOUTER_INDEX(ligne, (f > 0 ? m.extremite(1, f) : m.extremite(2, -f)) - 1);
+    }
+    total += std::max(nf, 0);
+    LOC_AJOUTER_INDEX(decalages, total);
+  }
+  ecrire(ligne);
+  ecrire("</DataArray>");
+  ecrire("<DataArray type=\"Int32\" Name=\"offsets\" format=\"ascii\">");
+  ecrire(decalages);
+  ecrire("</DataArray>");
+  ecrire("</Polys>");
+  ecrire("</Piece>");
+  ecrire("</PolyData>");
+  ecrire("</VTKFile>");
+  UNITES_MOD::FERMER(unite);
 }
 
 }  // namespace FEU_MAILLAGE_MOD
