@@ -1602,3 +1602,81 @@ void FEU_MAILLAGE_PRINTVTP(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const do
 }
 
 }  // namespace FEU_MAILLAGE_MOD
+
+// ---- steady diffusion runs ----------------------------------------------------------------
+
+namespace FEU_MAILLAGE_MOD {
+
+namespace {
+
+// The march shared by both runs: `neumann` removes the weighted mean and
+// measures the change between iterates.
+void LOC_DIFFUSION_PERMANENTE(const FEU_MAILLAGE_TYPE& m, std::span<const double> CONDUCT,
+                              std::span<const double> SOURCE, std::span<double> PHI, bool neumann,
+                              std::string_view texte_echec, int& ier, std::span<char> message) {
+  ier = FM_OK;
+  const std::size_t n = std::size_t(std::max(m.NBMAILLES, 0));
+  std::vector<double> CAPACITY, DH, PHIPREV;
+  try {
+    CAPACITY.resize(n), DH.resize(n);
+    if (neumann) PHIPREV.assign(PHI.begin(), PHI.end());
+  } catch (const std::bad_alloc&) {
+    return LOC_MANQUE(ier, message);
+  }
+  LOC_MAILLAGE_SETCAPACITYCFL(m, CONDUCT, CAPACITY, ier, message);
+  if (ier != FM_OK) return;
+  double dt = 0;
+  FEU_MAILLAGE_GETMAXTIMESTEPCFL(m, CONDUCT, CAPACITY, dt, ier, message);
+  if (ier != FM_OK) return;
+  const std::array<double, 1> EXPOSITIONS{0.0};
+  const int mode = neumann ? FM_FRONTIERE_ADIABATIQUE : FM_FRONTIERE_NULLE;
+  for (std::int64_t k = 1;; ++k) {
+    FEU_MAILLAGE_DIFFUSION_STEPFORWARD(m, dt, CONDUCT, SOURCE, mode, EXPOSITIONS, PHI, DH, ier, message);
+    if (ier != FM_OK) return;
+    for (std::size_t i = 0; i < n; ++i) PHI[i] += DH[i] / CAPACITY[i];
+    if (neumann) {
+      double somme = 0, poids = 0;
+      for (std::size_t i = 0; i < n; ++i) {
+        const double w = CAPACITY[i] * m.GEOMPROP[6 * i];
+        somme += w * PHI[i], poids += w;
+      }
+      const double M = somme / poids;
+      for (std::size_t i = 0; i < n; ++i) PHI[i] -= M;
+    }
+    double R = 0, Q = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const double A = m.GEOMPROP[6 * i];
+      const double r = neumann ? (PHI[i] - PHIPREV[i]) * CAPACITY[i] * A : DH[i] * A;
+      const double q = CAPACITY[i] * PHI[i] * A;
+      R += r * r, Q += q * q;
+    }
+    R = std::sqrt(R), Q = std::sqrt(Q);
+    // A field that stays nothing has settled; one that is no longer a number
+    // never will.
+    if (R < 1.0e-6 * Q || (R == 0 && Q == 0)) return;
+    if (!std::isfinite(R) || !std::isfinite(Q) || (R > 0.01 * Q && k - 1 > 1000)) {
+      ier = 1;
+      return LOC_MESSAGE(message, texte_echec);
+    }
+    if (neumann) std::copy(PHI.begin(), PHI.end(), PHIPREV.begin());
+  }
+}
+
+}  // namespace
+
+void LOC_DIRICHLET_DIFFUSION2(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> CONDUCT,
+                              std::span<const double> SOURCE, std::span<double> PHI, int& ier,
+                              std::span<char> message) {
+  LOC_DIFFUSION_PERMANENTE(MAILLAGE, CONDUCT, SOURCE, PHI, false,
+                           "LOC_dirichlet_diffusion : déjà 1000 itérations explicites, pas de converge en vue, stop",
+                           ier, message);
+}
+
+void LOC_NEUMANN_DIFFUSION2(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> CONDUCT,
+                            std::span<const double> SOURCE, std::span<double> PHI, int& ier, std::span<char> message) {
+  LOC_DIFFUSION_PERMANENTE(MAILLAGE, CONDUCT, SOURCE, PHI, true,
+                           "LOC_neumann_diffusion : déjà 1000 itérations explicites, pas de converge en vue, stop", ier,
+                           message);
+}
+
+}  // namespace FEU_MAILLAGE_MOD

@@ -290,4 +290,20 @@ void FEU_MAILLAGE_PRINTVTP(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const do
                            std::optional<std::span<const double>> TEMPERATUREMAX = std::nullopt,
                            std::optional<std::span<const double>> SIGXX = std::nullopt);
 
+// ---- steady diffusion runs ----------------------------------------------------------------
+
+// The steady field PHI of the diffusion with a source SOURCE (per volume and
+// time) in every cell, marched in pseudo-time from the given PHI with the
+// capacities of unit bound until the change falls below 1e-6 of the content:
+// every boundary facet held at 0 (Dirichlet) or crossed by nothing (Neumann,
+// the capacity-weighted mean removed at each step, so the field returned has
+// none). Status 1 and a message when an array has not one value per cell, or
+// when after 1001 iterations a change still exceeds 1 % of the content (PHI
+// the last iterate), or when the field stops being finite.
+void LOC_DIRICHLET_DIFFUSION2(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> CONDUCT,
+                              std::span<const double> SOURCE, std::span<double> PHI, int& ier,
+                              std::span<char> message);
+void LOC_NEUMANN_DIFFUSION2(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> CONDUCT,
+                            std::span<const double> SOURCE, std::span<double> PHI, int& ier, std::span<char> message);
+
 }  // namespace FEU_MAILLAGE_MOD

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -315,6 +316,96 @@ TEST(FeuDiffusion, Adiabatique_GardeSonEnthalpie) {
   for (std::size_t i = 0; i < n; ++i) somme += dh[i] * AIRE(*m, int(i + 1)), echelle += std::abs(dh[i]) * AIRE(*m, int(i + 1));
   EXPECT_GT(echelle, 0.0);
   EXPECT_NEAR(somme, 0.0, 1e-12 * echelle);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- steady runs -------------------------------------------------------------------------
+
+TEST(FeuDiffusion, RegimePermanent_Dirichlet) {
+  // -lambda lap(phi) = 1 on a unit square, phi = 0 on its sides: the centre
+  // value of the torsion problem, 0.07367 a^2 / lambda, the mesh refined.
+  double erreur_precedente = 1;
+  for (double h : {0.1, 0.05}) {
+    Maillage m = GRILLE(1.0, 1.0, h);
+    const std::size_t n = std::size_t(m->NBMAILLES);
+    std::vector<double> l(n, 2.0), s(n, 1.0), phi(n, 0.0);
+    int ier = -1;
+    LOC_DIRICHLET_DIFFUSION2(*m, l, s, phi, ier, message);
+    ASSERT_EQ(ier, 0) << TEXTE();
+    // The centre lies between the four middle cells.
+    const int k = int(std::lround(1 / h));
+    const double centre = (phi[size_t(k / 2 - 1 + (k / 2 - 1) * k)] + phi[size_t(k / 2 + (k / 2) * k)] +
+                           phi[size_t(k / 2 - 1 + (k / 2) * k)] + phi[size_t(k / 2 + (k / 2 - 1) * k)]) / 4;
+    const double erreur = std::abs(centre - 0.073671 / 2.0);
+    EXPECT_LT(erreur, 0.5 * erreur_precedente) << h;
+    erreur_precedente = erreur;
+    EXPECT_GT(*std::min_element(phi.begin(), phi.end()), 0.0);
+    // Another start field: the same steady field (to the slow decay left
+    // when the change per step falls below 1e-6 of the content).
+    std::vector<double> autre(n, 0.3);
+    LOC_DIRICHLET_DIFFUSION2(*m, l, s, autre, ier, message);
+    for (std::size_t i = 0; i < n; ++i) EXPECT_NEAR(autre[i], phi[i], 1e-3 * phi[i]);
+  }
+  EXPECT_LT(erreur_precedente, 1e-3);
+}
+
+TEST(FeuDiffusion, RegimePermanent_Neumann) {
+  // lambda phi'' = -y across a slab of thickness e, no flux at its faces:
+  // phi = -y^3 / (6 lambda) + e^2 y / (8 lambda), of zero mean.
+  const double e = 0.4, lambda = 1.5, h = 0.01;
+  Maillage m = GRILLE(e, 0.1, h, true);
+  const std::size_t n = std::size_t(m->NBMAILLES);
+  std::vector<double> l(n, lambda), s(n), phi(n, 0.0);
+  for (std::size_t i = 0; i < n; ++i) s[i] = m->point(1, int(i + 1));
+  int ier = -1;
+  LOC_NEUMANN_DIFFUSION2(*m, l, s, phi, ier, message);
+  ASSERT_EQ(ier, 0) << TEXTE();
+  for (std::size_t i = 0; i < n; ++i) {
+    const double y = s[i];
+    EXPECT_NEAR(phi[i], -y * y * y / (6 * lambda) + e * e * y / (8 * lambda), 2e-5) << i;
+  }
+  // Started from that field plus a constant: the constant goes with the mean.
+  std::vector<double> decale = phi;
+  for (double& v : decale) v += 7.0;
+  LOC_NEUMANN_DIFFUSION2(*m, l, s, decale, ier, message);
+  ASSERT_EQ(ier, 0);
+  for (std::size_t i = 0; i < n; ++i) EXPECT_NEAR(decale[i], phi[i], 1e-6);
+}
+
+TEST(FeuDiffusion, RegimePermanent_Echecs) {
+  Maillage m = GRILLE(0.2, 0.2, 0.1);
+  std::vector<double> l(4, 1.0), s(4, 1.0), phi(4, 0.0);
+  int ier = -1;
+  // Sizes: CONDUCT at the capacities, PHI at the first step (left as it was).
+  std::vector<double> l5(5, 1.0);
+  LOC_DIRICHLET_DIFFUSION2(*m, l5, s, phi, ier, message);
+  EXPECT_EQ(ier, 1);
+  EXPECT_EQ(TEXTE(), "LOC_maillage_setcapacityCFL, la taille du tableau ne correspond pas au maillage,conduct");
+  std::vector<double> phi3(3, 0.5);
+  LOC_NEUMANN_DIFFUSION2(*m, l, s, phi3, ier, message);
+  EXPECT_EQ(ier, 1);
+  EXPECT_EQ(TEXTE(), "FEU_MAILLAGE, la taille du tableau ne correspond pas au maillage,temperatureI");
+  EXPECT_EQ(phi3, std::vector<double>(3, 0.5));
+  // A uniform source without flux: the mean removed, nothing changes.
+  LOC_NEUMANN_DIFFUSION2(*m, l, s, phi, ier, message);
+  EXPECT_EQ(ier, 0);
+  EXPECT_EQ(phi, std::vector<double>(4, 0.0));
+  // A field that is no longer a number never settles: stopped, not looped on.
+  std::vector<double> infini(4, 1.0);
+  infini[2] = std::numeric_limits<double>::infinity();
+  LOC_NEUMANN_DIFFUSION2(*m, l, s, infini, ier, message);
+  EXPECT_EQ(ier, 1);
+  EXPECT_EQ(TEXTE(), "LOC_neumann_diffusion : déjà 1000 itérations explicites, pas de converge en vue, stop");
+  // Nothing to diffuse: settled at once; then a correct run proceeds.
+  std::vector<double> zero(4, 0.0), nul(4, 0.0);
+  LOC_DIRICHLET_DIFFUSION2(*m, l, zero, nul, ier, message);
+  EXPECT_EQ(ier, 0);
+  EXPECT_EQ(nul, zero);
+  LOC_DIRICHLET_DIFFUSION2(*m, l, s, phi, ier, message);
+  EXPECT_EQ(ier, 0);
 }
 
 }  // namespace
