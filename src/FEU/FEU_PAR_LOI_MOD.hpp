@@ -81,4 +81,51 @@ double FEU_PAR_CONSTANTE_UN_B();
 double FEU_PAR_EPSILON_M();
 double FEU_PAR_SIGMA_BOLTZ();
 
+// ---- mechanical laws at temperature -----------------------------------------------------
+//
+// Concrete codes 6010 (every law) and 6020 (the thermal strain of calcareous
+// aggregates; its strength factor and strains give the marker -99), steel
+// codes 7010 (hot rolled) and 7020 (cold worked), ductility classes 8010
+// (limits 0.05, 0.10) and 8020 (0.15, 0.20). Strains are dimensionless,
+// stresses and moduli in the unit of fc, fyk and Es. Tables piecewise linear
+// by intervals of 100 degrees (the upper end in the lower interval); 0 below
+// 0 degrees and beyond the tables. For a code outside the lists, the laws
+// that define nothing for it give the value of their latest call with a
+// listed code (0 before any).
+
+inline constexpr std::int32_t BETON_SILICEUX = 6010;
+inline constexpr std::int32_t BETON_CALCAIRE = 6020;
+inline constexpr std::int32_t ACIER_LAMINE = 7010;
+inline constexpr std::int32_t ACIER_ECROUI = 7020;
+inline constexpr std::int32_t DUCTILITE_A = 8010;
+inline constexpr std::int32_t DUCTILITE_BC = 8020;
+
+double FEU_PAR_KFC_DE_THETA(double theta, std::int32_t code);
+double FEU_PAR_FC_DE_THETA(double theta, double fc, std::int32_t code);
+double FEU_PAR_EPSILON_C1_DE_THETA(double theta, std::int32_t code);
+double FEU_PAR_EPSILON_CU1_DE_THETA(double theta, std::int32_t code);
+double FEU_PAR_EC_DE_THETA(double theta, double fc, std::int32_t code);
+// Compression positive; nothing in tension or beyond the ultimate strain.
+double FEU_PAR_SIGMA_C_DE_EPSILON_DE_THETA(double epsilon, double theta, double fc, std::int32_t code);
+double FEU_PAR_EPSILON_TH_DE_THETA(double theta, std::int32_t code);
+
+double FEU_PAR_KSP_DE_THETA(double theta, std::int32_t code);
+double FEU_PAR_KSY_DE_THETA(double theta, std::int32_t code);
+double FEU_PAR_K_ES_DE_THETA(double theta, std::int32_t code);
+double FEU_PAR_FSP_DE_THETA(double theta, double fyk, std::int32_t code);
+double FEU_PAR_FSY_DE_THETA(double theta, double fyk, std::int32_t code);
+double FEU_PAR_ES_DE_THETA(double theta, double Es, std::int32_t code);
+double FEU_PAR_EPSILON_SP_DE_THETA(double theta, double fyk, double Es, std::int32_t code);
+double FEU_PAR_EPSILON_SY_DE_THETA();
+double FEU_PAR_EPSILON_ST_DE_THETA(std::int32_t classe);
+double FEU_PAR_EPSILON_SU_DE_THETA(std::int32_t classe);
+// The shape parameters c, a, b of the elliptic branch of the steel law.
+double FEU_PAR_FONCTION_C_DE_THETA(double theta, double fyk, double Es, std::int32_t code);
+double FEU_PAR_FONCTION_A_DE_THETA(double theta, double fyk, double Es, std::int32_t code);
+double FEU_PAR_FONCTION_B_DE_THETA(double theta, double fyk, double Es, std::int32_t code);
+// Symmetric in tension and compression.
+double FEU_PAR_SIGMA_S_DE_EPSILON_DE_THETA(double epsilon, double theta, double fyk, double Es, std::int32_t code,
+                                           std::int32_t classe);
+double FEU_PAR_ALPHA_S_DE_THETA(double theta);
+
 }  // namespace FEU_PAR_LOI_MOD

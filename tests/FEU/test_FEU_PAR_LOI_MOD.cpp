@@ -1,5 +1,8 @@
 // Fire curves and thermal laws of concrete against the tabulated values of
-// EN 1991-1-2 and EN 1992-1-2 at their break points, worked by hand.
+// EN 1991-1-2 and EN 1992-1-2 at their break points, worked by hand; the
+// mechanical laws of concrete and reinforcing steel at temperature against
+// EN 1992-1-2 (Tables 3.1 and 3.2a, class N, the stress-strain models and
+// thermal strains) at their nodes, and the steel law's branches by hand.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -128,6 +131,137 @@ TEST(FeuParLoi, CoefficientDeConvection_GardeSaDerniereValeur) {
   EXPECT_EQ(FEU_PAR_ALPHA_C_EXP(0), 25.0);
   EXPECT_EQ(FEU_PAR_ALPHA_C_EXP(1020), 50.0);
   EXPECT_EQ(FEU_PAR_ALPHA_C_EXP(1040), 50.0);
+}
+
+// ---- mechanical laws at temperature ------------------------------------------------------
+
+TEST(FeuParLoiMecanique, FacteursAuxNoeuds) {
+  // EN 1992-1-2 Table 3.1 (siliceous) and Table 3.2a (class N), at every
+  // hundred degrees: k_c, eps_c1, eps_cu1; k_sp, k_sy, k_E for both steels.
+  const std::vector<double> theta{20, 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200};
+  const std::vector<double> kc{1, 1, 1, 0.89, 0.76, 0.62, 0.49, 0.36, 0.23, 0.09, 0, 0, 0};
+  const std::vector<double> ec1{0.0025, 0.004, 0.0055, 0.007, 0.01, 0.015, 0.025, 0.025, 0.025, 0.025, 0, 0, 0};
+  const std::vector<double> ksp_l{1, 1, 0.81, 0.61, 0.42, 0.36, 0.18, 0.07, 0.05, 0.04, 0.02, 0.01, 0};
+  const std::vector<double> ksy_l{1, 1, 1, 1, 1, 0.78, 0.47, 0.23, 0.11, 0.06, 0.04, 0.02, 0};
+  const std::vector<double> ke_l{1, 1, 0.9, 0.8, 0.7, 0.6, 0.31, 0.13, 0.09, 0.07, 0.04, 0.02, 0};
+  const std::vector<double> ksp_e{1, 0.96, 0.92, 0.81, 0.63, 0.44, 0.26, 0.08, 0.06, 0.05, 0.03, 0.02, 0};
+  const std::vector<double> ksy_e{1, 1, 1, 1, 0.94, 0.67, 0.40, 0.12, 0.11, 0.08, 0.05, 0.03, 0};
+  const std::vector<double> ke_e{1, 1, 0.87, 0.72, 0.56, 0.40, 0.24, 0.08, 0.06, 0.05, 0.03, 0.02, 0};
+  for (std::size_t i = 0; i < theta.size(); ++i) {
+    const double t = theta[i];
+    EXPECT_NEAR(FEU_PAR_KFC_DE_THETA(t, BETON_SILICEUX), kc[i], 1e-6) << t;
+    EXPECT_NEAR(FEU_PAR_EPSILON_C1_DE_THETA(t, BETON_SILICEUX), ec1[i], 1e-6) << t;
+    EXPECT_NEAR(FEU_PAR_KSP_DE_THETA(t, ACIER_LAMINE), ksp_l[i], 1e-6) << t;
+    EXPECT_NEAR(FEU_PAR_KSY_DE_THETA(t, ACIER_LAMINE), ksy_l[i], 1e-6) << t;
+    EXPECT_NEAR(FEU_PAR_K_ES_DE_THETA(t, ACIER_LAMINE), ke_l[i], 1e-6) << t;
+    EXPECT_NEAR(FEU_PAR_KSP_DE_THETA(t, ACIER_ECROUI), ksp_e[i], 1e-6) << t;
+    EXPECT_NEAR(FEU_PAR_KSY_DE_THETA(t, ACIER_ECROUI), ksy_e[i], 1e-6) << t;
+    EXPECT_NEAR(FEU_PAR_K_ES_DE_THETA(t, ACIER_ECROUI), ke_e[i], 1e-6) << t;
+    // 100 itself closes the first line: 0.01938 + 3.125e-5 x 100 = 0.022505.
+    if (t >= 200 && t <= 1100) {
+      EXPECT_NEAR(FEU_PAR_EPSILON_CU1_DE_THETA(t, BETON_SILICEUX), 0.0225 + 0.0025 * (t / 100 - 1), 1e-9) << t;
+    }
+  }
+  // At 1200 degrees the single-precision intercepts leave a few 1e-9 below 0.
+  EXPECT_LT(FEU_PAR_KSP_DE_THETA(1200, ACIER_LAMINE), 0.0);
+  EXPECT_GT(FEU_PAR_KSP_DE_THETA(1200, ACIER_LAMINE), -1e-8);
+}
+
+TEST(FeuParLoiMecanique, BornesEtCodes) {
+  VERIFIER({
+      {"kc 900.001", [] { return FEU_PAR_KFC_DE_THETA(900.001, 6010); }, 0, 0},
+      {"ec1 900.001", [] { return FEU_PAR_EPSILON_C1_DE_THETA(900.001, 6010); }, 0, 0},
+      {"ecu1 1100", [] { return FEU_PAR_EPSILON_CU1_DE_THETA(1100, 6010); }, 0.0475, 1e-9},
+      {"ecu1 1100.01", [] { return FEU_PAR_EPSILON_CU1_DE_THETA(1100.01, 6010); }, 0, 0},
+      {"ecu1 100", [] { return FEU_PAR_EPSILON_CU1_DE_THETA(100, 6010); }, 0.022505, 1e-7},
+      {"ecu1 20", [] { return FEU_PAR_EPSILON_CU1_DE_THETA(20, 6010); }, 0.020005, 1e-7},
+      {"kc -1", [] { return FEU_PAR_KFC_DE_THETA(-1, 6010); }, 0, 0},
+      {"ksp -1", [] { return FEU_PAR_KSP_DE_THETA(-1, 7010); }, 0, 0},
+      {"eth -1", [] { return FEU_PAR_EPSILON_TH_DE_THETA(-1, 6010); }, 0, 0},
+      {"alpha s -1", [] { return FEU_PAR_ALPHA_S_DE_THETA(-1); }, 0, 0},
+      {"ksp ecroui 0", [] { return FEU_PAR_KSP_DE_THETA(0, 7020); }, 1.01, 1e-6},
+      {"calcaire kc", [] { return FEU_PAR_KFC_DE_THETA(300, 6020); }, -99, 0},
+      {"calcaire fc", [] { return FEU_PAR_FC_DE_THETA(300, 30, 6020); }, -99 * 30, 0},
+      {"calcaire ec1", [] { return FEU_PAR_EPSILON_C1_DE_THETA(300, 6020); }, -99, 0},
+      {"calcaire ecu1", [] { return FEU_PAR_EPSILON_CU1_DE_THETA(300, 6020); }, -99, 0},
+      {"calcaire E", [] { return FEU_PAR_EC_DE_THETA(300, 30, 6020); }, 0, 0},
+      {"calcaire sigma", [] { return FEU_PAR_SIGMA_C_DE_EPSILON_DE_THETA(0.002, 300, 30, 6020); }, 0, 0},
+      {"code inconnu kc", [] { return FEU_PAR_KFC_DE_THETA(300, 6000); }, 0, 0},
+      // Thermal strains: siliceous, calcareous (EN 1992-1-2 3.3.1), steel.
+      {"eth 20", [] { return FEU_PAR_EPSILON_TH_DE_THETA(20, 6010); }, 0, 0},
+      {"eth 500", [] { return FEU_PAR_EPSILON_TH_DE_THETA(500, 6010); }, -1.8e-4 + 9e-6 * 500 + 2.3e-11 * 1.25e8, 1e-9},
+      {"eth 701", [] { return FEU_PAR_EPSILON_TH_DE_THETA(701, 6010); }, 0.014, 0},
+      {"eth 1300", [] { return FEU_PAR_EPSILON_TH_DE_THETA(1300, 6010); }, 0.014, 0},
+      {"eth 1301", [] { return FEU_PAR_EPSILON_TH_DE_THETA(1301, 6010); }, 0, 0},
+      {"eth calc 900", [] { return FEU_PAR_EPSILON_TH_DE_THETA(900, 6020); }, 0.012, 0},
+      {"eth calc 400", [] { return FEU_PAR_EPSILON_TH_DE_THETA(400, 6020); }, -1.2e-4 + 6e-6 * 400 + 1.4e-11 * 6.4e7, 1e-9},
+      {"alpha s 0", [] { return FEU_PAR_ALPHA_S_DE_THETA(0); }, -2.416e-4, 1e-10},
+      {"alpha s 500", [] { return FEU_PAR_ALPHA_S_DE_THETA(500); }, -2.416e-4 + 1.2e-5 * 500 + 4e-9 * 250000, 1e-9},
+      {"alpha s 750.5", [] { return FEU_PAR_ALPHA_S_DE_THETA(750.5); }, 0.011, 0},
+      {"alpha s 859.9", [] { return FEU_PAR_ALPHA_S_DE_THETA(859.9); }, 0.011, 0},
+      {"alpha s 860", [] { return FEU_PAR_ALPHA_S_DE_THETA(860); }, 2e-5 * 860 - 0.0062, 1e-9},
+      {"alpha s 1300.1", [] { return FEU_PAR_ALPHA_S_DE_THETA(1300.1); }, 0, 0},
+      {"est A", [] { return FEU_PAR_EPSILON_ST_DE_THETA(8010); }, 0.05, 0},
+      {"esu BC", [] { return FEU_PAR_EPSILON_SU_DE_THETA(8020); }, 0.20, 0},
+      {"esu inconnue", [] { return FEU_PAR_EPSILON_SU_DE_THETA(8000); }, 0, 0},
+  });
+  // Codes outside the lists: the value of the latest listed call.
+  EXPECT_NEAR(FEU_PAR_EPSILON_C1_DE_THETA(500, 6010), 0.015, 1e-9);
+  EXPECT_NEAR(FEU_PAR_EPSILON_C1_DE_THETA(100, 1234), 0.015, 1e-9);
+  EXPECT_NEAR(FEU_PAR_KSY_DE_THETA(500, 7010), 0.78, 1e-6);
+  EXPECT_NEAR(FEU_PAR_KSY_DE_THETA(100, 42), 0.78, 1e-6);
+  EXPECT_EQ(FEU_PAR_EPSILON_ST_DE_THETA(8020), 0.15);
+  EXPECT_EQ(FEU_PAR_EPSILON_ST_DE_THETA(1), 0.15);
+}
+
+TEST(FeuParLoiMecanique, LoisContrainteDeformation) {
+  // Concrete at 500: f = 0.62 x 30 = 18.6 at eps_c1 = 0.015; the descending
+  // line to 0 at eps_cu1 = 0.0325: 18.6 (1 - 0.0075 / 0.0175) = 10.629 at 0.0225.
+  EXPECT_NEAR(FEU_PAR_SIGMA_C_DE_EPSILON_DE_THETA(0.015, 500, 30, 6010), 18.6, 1e-5);
+  EXPECT_NEAR(FEU_PAR_SIGMA_C_DE_EPSILON_DE_THETA(0.0225, 500, 30, 6010), 18.6 * (1 - 0.0075 / 0.0175), 1e-5);
+  EXPECT_NEAR(FEU_PAR_SIGMA_C_DE_EPSILON_DE_THETA(0.0075, 500, 30, 6010), 3 * 0.5 * 18.6 / (2 + 0.125), 1e-5);
+  EXPECT_EQ(FEU_PAR_SIGMA_C_DE_EPSILON_DE_THETA(-0.001, 500, 30, 6010), 0.0);
+  EXPECT_EQ(FEU_PAR_SIGMA_C_DE_EPSILON_DE_THETA(0.03251, 500, 30, 6010), 0.0);
+  // The initial slope 1.5 f / eps_c1.
+  EXPECT_NEAR(FEU_PAR_EC_DE_THETA(500, 30, 6010), 1.5 * 18.6 / 0.015, 1e-3);
+  // Hot-rolled steel at 500, fyk 500, Es 200,000: f_sp 180, f_sy 390,
+  // E 120,000, eps_sp 0.0015.
+  EXPECT_NEAR(FEU_PAR_FSP_DE_THETA(500, 500, 7010), 180, 1e-4);
+  EXPECT_NEAR(FEU_PAR_FSY_DE_THETA(500, 500, 7010), 390, 1e-4);
+  EXPECT_NEAR(FEU_PAR_ES_DE_THETA(500, 200000, 7010), 120000, 0.1);
+  EXPECT_NEAR(FEU_PAR_EPSILON_SP_DE_THETA(500, 500, 200000, 7010), 0.0015, 1e-9);
+  // The ellipse meets the plateau at 0.02: c = 210^2 / (0.0185 x 120000 - 420).
+  const double c = 210.0 * 210 / (0.0185 * 120000 - 420);
+  EXPECT_NEAR(FEU_PAR_FONCTION_C_DE_THETA(500, 500, 200000, 7010), c, 1e-3);
+  EXPECT_NEAR(FEU_PAR_FONCTION_A_DE_THETA(500, 500, 200000, 7010), std::sqrt(0.0185 * (0.0185 + c / 120000)), 1e-8);
+  EXPECT_NEAR(FEU_PAR_FONCTION_B_DE_THETA(500, 500, 200000, 7010), std::sqrt((0.0185 * 120000 + c) * c), 1e-3);
+  struct Point {
+    double eps, theta;
+    std::int32_t classe;
+    double sigma;
+  };
+  for (const Point& p : std::vector<Point>{{0.001, 500, 8020, 120},
+                                           {0.02, 500, 8020, 390},
+                                           {0.03, 500, 8020, 390},
+                                           {-0.001, 500, 8020, -120},
+                                           {0.0025, 20, 8010, 500},
+                                           {0.05, 20, 8010, 500},
+                                           {0.06, 20, 8010, 400},
+                                           {0.10, 20, 8010, 0},
+                                           {0.15, 20, 8020, 500},
+                                           {0.18, 20, 8020, 200},
+                                           {0.20, 20, 8020, 0},
+                                           {-0.06, 20, 8010, -400}})
+    EXPECT_NEAR(FEU_PAR_SIGMA_S_DE_EPSILON_DE_THETA(p.eps, p.theta, 500, 200000, 7010, p.classe), p.sigma, 1e-3)
+        << p.eps << " " << p.theta;
+  // Between the proportional limit and 0.02 the law rises monotonically.
+  double avant = 0;
+  for (double e = 0.0016; e <= 0.02; e += 0.0005) {
+    const double s = FEU_PAR_SIGMA_S_DE_EPSILON_DE_THETA(e, 500, 500, 200000, 7010, 8020);
+    EXPECT_GT(s, avant);
+    EXPECT_LE(s, 390 + 1e-6);
+    avant = s;
+  }
 }
 
 }  // namespace
