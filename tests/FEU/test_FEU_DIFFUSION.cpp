@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numeric>
 #include <string>
@@ -259,6 +260,52 @@ TEST(FeuDiffusion, Marche_CorpsSemiInfini) {
     erreur_precedente = erreur;
   }
   EXPECT_LT(erreur_precedente, 3.0);
+}
+
+TEST(FeuDiffusion, Marche_DalleFinieEtConvection) {
+  // Two closed forms of a slab from 0 degrees, a = 1.5 / 2e6, each error
+  // shrinking as the layers halve:
+  //  - 0.1 thick, both faces at 100 for 30 minutes: the Fourier series
+  //    T = 100 (1 - sum 4 / (m pi) sin(m pi x / e) exp(-m^2 pi^2 a t / e^2)), m odd;
+  //  - 0.4 thick, its lower face by convection (h = 25) from a gas at 1000:
+  //    T = 1000 (erfc(u) - exp(h x / l + h^2 a t / l^2) erfc(u + h sqrt(a t) / l)).
+  const double a = 1.5 / 2.0e6, t = 1800, pi = std::acos(-1.0), rt = std::sqrt(a * t);
+  struct Cas {
+    const char* nom;
+    double e;
+    std::vector<double> exp;
+    std::function<double(double)> T;
+    double tolerance;
+  };
+  const std::vector<Cas> cas{
+      {"dalle finie", 0.1, {100, -1, 0, 0, 100, -1, 0, 0},
+       [&](double x) {
+         double somme = 0;
+         for (int m = 1; m < 200; m += 2)
+           somme += 4 / (m * pi) * std::sin(m * pi * x / 0.1) * std::exp(-m * m * pi * pi * a * t / 0.01);
+         return 100 * (1 - somme);
+       },
+       0.2},
+      {"convection", 0.4, {1000, 25, 0, 0, 0, 0, 0, 0},
+       [&](double x) {
+         const double u = x / (2 * rt), k = 25 / 1.5;
+         return 1000 * (std::erfc(u) - std::exp(k * x + k * k * a * t) * std::erfc(u + k * rt));
+       },
+       1.0},
+  };
+  for (const Cas& c : cas) {
+    double erreur_precedente = 1e9;
+    for (double h : {0.01, 0.005}) {
+      Maillage m = GRILLE(c.e, 0.1, h, true);
+      const std::vector<double> T = MARCHE(*m, c.exp, t);
+      double erreur = 0;
+      for (int i = 1; i <= m->NBMAILLES; ++i)
+        erreur = std::max(erreur, std::abs(T[std::size_t(i - 1)] - c.T(m->point(1, i) + c.e / 2)));
+      EXPECT_LT(erreur, 0.6 * erreur_precedente) << c.nom << " " << h;
+      erreur_precedente = erreur;
+    }
+    EXPECT_LT(erreur_precedente, c.tolerance) << c.nom;
+  }
 }
 
 TEST(FeuDiffusion, Marche_CoinEtSymetrie) {
