@@ -79,6 +79,21 @@ double LOC_THETA_GAZ(const EXPO::FEU_EXPO_STR& e, double t, double autre) {
   }
 }
 
+// The temperature of an enthalpy, inline in the time loop.
+inline double LOC_TEMPERATURE_EN_LIGNE(const LoiCapacite& loi, double H) {
+  // Below 99 degrees first: the enthalpies of the nodes increase.
+  if (H <= loi.H[1]) return loi.theta[0] + H / loi.c[0];
+  if (H > loi.H[6]) return loi.theta[6] + (H - loi.H[6]) / loi.c[6];
+  for (std::size_t k = 5; k >= 1; --k)
+    if (H > loi.H[k]) {
+      const double L = loi.theta[k + 1] - loi.theta[k], d = loi.c[k + 1] - loi.c[k], e = H - loi.H[k];
+      const double ck = loi.c[k];
+      if (std::abs(d) >= 0.001) return loi.theta[k] + L * (std::sqrt(ck * ck + 2 * e * d / L) - ck) / d;
+      return loi.theta[k] + e / ck;
+    }
+  return loi.theta[0] + H / loi.c[0];
+}
+
 // The conductivities of every cell, the law chosen once for all the cells
 // (the same values as LOC_LAMBDA cell by cell, in a loop the compiler can
 // vectorise).
@@ -138,19 +153,7 @@ double LOC_ENTHALPIE(const LoiCapacite& loi, double theta) {
   return (theta - loi.theta[0]) * loi.c[0];
 }
 
-double LOC_TEMPERATURE(const LoiCapacite& loi, double H) {
-  // Below 99 degrees first: the enthalpies of the nodes increase.
-  if (H <= loi.H[1]) return loi.theta[0] + H / loi.c[0];
-  if (H > loi.H[6]) return loi.theta[6] + (H - loi.H[6]) / loi.c[6];
-  for (std::size_t k = 5; k >= 1; --k)
-    if (H > loi.H[k]) {
-      const double L = loi.theta[k + 1] - loi.theta[k], d = loi.c[k + 1] - loi.c[k], e = H - loi.H[k];
-      const double ck = loi.c[k];
-      if (std::abs(d) >= 0.001) return loi.theta[k] + L * (std::sqrt(ck * ck + 2 * e * d / L) - ck) / d;
-      return loi.theta[k] + e / ck;
-    }
-  return loi.theta[0] + H / loi.c[0];
-}
+double LOC_TEMPERATURE(const LoiCapacite& loi, double H) { return LOC_TEMPERATURE_EN_LIGNE(loi, H); }
 
 void LOC_EQUIVALENCE_CHALEUR_TEMPERATURE(int mode, double u, double cp, double rho, bool rho_invariant, double& theta,
                                          double& H) {
@@ -291,7 +294,7 @@ void LOC_REPARTITION_DE_LA_TEMPERATURE(std::int32_t materiau, double D,
     }
     for (std::size_t i = 0; i < n; ++i) {
       QMAILLE[i] += DH[i];
-      TMAILLE[i] = LOC_TEMPERATURE(loi, QMAILLE[i]);
+      TMAILLE[i] = LOC_TEMPERATURE_EN_LIGNE(loi, QMAILLE[i]);
       TMAILLEX[i] = std::max(TMAILLEX[i], TMAILLE[i]);
     }
   }
