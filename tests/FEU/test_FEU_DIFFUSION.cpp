@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "../BD/BaseTest.hpp"
 #include "FEU/FEU_MAILLAGE_MOD.hpp"
 
 using namespace FEU_MAILLAGE_MOD;
@@ -453,6 +454,60 @@ TEST(FeuDiffusion, RegimePermanent_Echecs) {
   EXPECT_EQ(nul, zero);
   LOC_DIRICHLET_DIFFUSION2(*m, l, s, phi, ier, message);
   EXPECT_EQ(ier, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- a polygon section meshed by qvoronoi ------------------------------------------------
+
+class DiffusionPolygone : public qor_test_bd::BaseTest {};
+
+// The slab factor of a rectangle side: the Fourier series of a slab of
+// thickness e from 1 with its faces at 0, at x from a face.
+double FACTEUR_DALLE(double x, double e, double at) {
+  const double pi = std::acos(-1.0);
+  double somme = 0;
+  for (int m = 1; m < 200; m += 2)
+    somme += 4 / (m * pi) * std::sin(m * pi * x / e) * std::exp(-m * m * pi * pi * at / (e * e));
+  return somme;
+}
+
+TEST_F(DiffusionPolygone, RectangleDeVoronoi_ProduitDeDeuxDalles) {
+  ASSERT_FALSE(LOC_PROGRAMME_QVORONOI().empty()) << "qvoronoi (qhull-bin) is not installed";
+  // A 0.2 x 0.3 rectangle given by its perimeter (meshed on a quarter and
+  // unfolded), its four sides at 500 for 10 minutes from 0: the field is
+  // 500 (1 - X(y) Z(z)), X and Z the slab series across each size.
+  const std::vector<double> perimetre{-0.1, -0.15, 1, 0.1, -0.15, 2, 0.1, 0.15, 3, -0.1, 0.15, 4};
+  Maillage m;
+  int ier = -1;
+  FEU_MAILLAGE(m, ier, message);
+  FEU_MAILLAGE_PERIMETRE3D(*m, perimetre, 0.01, ier, message);
+  ASSERT_EQ(ier, 0) << TEXTE();
+  std::vector<double> exp;
+  for (int k = 0; k < 4; ++k) exp.insert(exp.end(), {500, -1, 0, 0});
+  const double t = 600, at = 1.5 / 2.0e6 * t;
+  const std::vector<double> T = MARCHE(*m, exp, t);
+  const auto N = std::size_t(m->NBMAILLES);
+  double erreur = 0;
+  for (std::size_t i = 0; i < N; ++i) {
+    // The cell's seed, from which its conduction lengths are measured.
+    const double y = m->point(1, int(i + 1)), z = m->point(2, int(i + 1));
+    const double e = std::abs(T[i] - 500 * (1 - FACTEUR_DALLE(y + 0.1, 0.2, at) * FACTEUR_DALLE(z + 0.15, 0.3, at)));
+    erreur = std::max(erreur, e);
+  }
+  EXPECT_LT(erreur, 6.0);  // 1 % of the rise, cells of 1 cm
+  // Mirror cells hold the same temperature, to rounding.
+  int paires = 0;
+  for (std::size_t i = 0; i < N; ++i)
+    for (std::size_t j = 0; j < N; ++j)
+      if (std::abs(m->point(1, int(i + 1)) + m->point(1, int(j + 1))) < 1e-9 &&
+          std::abs(m->point(2, int(i + 1)) - m->point(2, int(j + 1))) < 1e-9) {
+        EXPECT_NEAR(T[i], T[j], 1e-9 * (1 + T[i]));
+        ++paires;
+      }
+  EXPECT_EQ(paires, int(N));
 }
 
 }  // namespace
