@@ -6,9 +6,14 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "FEU/FEU_PAR_LOI_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
 #include "FEU/INC_INCENDIE_MOD.hpp"
 
 using namespace INC_INCENDIE_MOD;
@@ -176,6 +181,28 @@ TEST(IncIncendie, ChampDUneDalle_ContreLeCorpsSemiInfini) {
   LOC_REPARTITION_DE_LA_TEMPERATURE(3, 0, *m, BETON(), expositions, 20.0, T, Tx, ier);
   EXPECT_EQ(ier, 0);
   for (double v : T) EXPECT_NEAR(v, 20.0, 1e-9);
+}
+
+TEST(IncIncendie, LigneDAvancement) {
+  // A slab at 1 cm: its border layers' stable step is 0.2 x 2000 x 900 x
+  // 0.5 x 0.005 x 0.005 / 1.5 = 3 s; over one minute, 62 steps of 60/62 s,
+  // the line showing 0.960 and 62 on the error file.
+  const auto fichier = std::filesystem::temp_directory_path() / ("qor_avancement_" + std::to_string(::getpid()));
+  int ier = -1;
+  QORERR_MOD::QOR_OUVRIR_FICH_ERREUR(fichier.string(), false, ier);
+  ASSERT_EQ(ier, 0);
+  FEU_MAILLAGE_MOD::Maillage m = DALLE(0.1, 0.01);
+  const std::vector<EXPO::FEU_EXPO_STR> expositions{EXPOSITION(610), EXPOSITION(612)};
+  std::vector<double> T, Tx;
+  LOC_REPARTITION_DE_LA_TEMPERATURE(3, 1, *m, BETON(), expositions, 20.0, T, Tx, ier);
+  EXPECT_EQ(ier, 0);
+  QORERR_MOD::QOR_FERMER_FICH_ERREUR();
+  std::ifstream f(fichier);
+  const std::string texte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  EXPECT_NE(texte.find("diffusion explicite, pas de temps dt CFL :      0.960 nombre pas de temps Nt :   62"),
+            std::string::npos)
+      << texte;
+  std::filesystem::remove(fichier);
 }
 
 TEST(IncIncendie, ChampDUneDalle_Echecs) {
