@@ -183,6 +183,72 @@ TEST(IncIncendie, ChampDUneDalle_ContreLeCorpsSemiInfini) {
   for (double v : T) EXPECT_NEAR(v, 20.0, 1e-9);
 }
 
+// An independent reference: the same slab by finite differences in
+// temperature, 1 mm layers, the apparent capacity rho cp(T) (the moisture
+// peak of 1.5 % between 100 and 115), the lower conductivity limit, the
+// surface temperature of the exposed face by bisection on its balance.
+std::vector<double> DIFFERENCES_FINIES(double e, double duree_s, int N) {
+  const double h = e / N, rho = 2300, es = 0.7 * 5.67e-8, hc = 25, dt = 0.1;
+  const auto cp = [](double T) {
+    if (T <= 99) return 900.0;
+    if (T <= 100) return 900 + (T - 99) * (1470 - 900);
+    if (T <= 115) return 1470.0;
+    if (T <= 200) return 1470 + (T - 115) * (1000 - 1470) / 85;
+    if (T <= 400) return 1000 + (T - 200) / 2;
+    return 1100.0;
+  };
+  const auto lambda = [](double T) { return 1.36 - 0.136 * T / 100 + 0.0057 * (T / 100) * (T / 100); };
+  std::vector<double> T(std::size_t(N), 20.0), q(std::size_t(N) + 1);
+  for (double t = dt; t <= duree_s + 1e-9; t += dt) {
+    const double Tg = 20 + 345 * std::log10(8 * t / 60 + 1);
+    // The face: gas to surface = surface to the first node.
+    const double G = lambda(T[0]) / (h / 2);
+    double a = std::min(Tg, T[0]), b = std::max(Tg, T[0]);
+    for (int k = 0; k < 80; ++k) {
+      const double s = (a + b) / 2;
+      const double r = hc * (Tg - s) + es * (std::pow(Tg + 273, 4) - std::pow(s + 273, 4)) - G * (s - T[0]);
+      (r > 0 ? a : b) = s;
+    }
+    q[0] = G * ((a + b) / 2 - T[0]);
+    for (std::size_t i = 1; i < std::size_t(N); ++i) {
+      const double la = lambda(T[i - 1]), lb = lambda(T[i]);
+      q[i] = (T[i - 1] - T[i]) / (h / 2 / la + h / 2 / lb);
+    }
+    q[std::size_t(N)] = 0;
+    for (std::size_t i = 0; i < std::size_t(N); ++i) T[i] += dt * (q[i] - q[i + 1]) / (rho * cp(T[i]) * h);
+  }
+  return T;
+}
+
+TEST(IncIncendie, DalleSousLeFeuNormalise_ContreDesDifferencesFinies) {
+  // A slab 0.1 thick under 60 minutes of the standard fire on its lower face
+  // (convection 25, emissivity 0.7), the upper face adiabatic, from 20.
+  FEU_MAILLAGE_MOD::Maillage m = DALLE(0.1, 0.005);
+  MAT_MATERIAU_MOD::MAT_MATERIAU_STR beton;
+  beton.FEU_DEFINI = true;
+  beton.FEU_LOI_CONDUCTIVITE = 22, beton.FEU_PONDERATION_EC2 = 1;  // the lower limit
+  beton.FEU_TENEUR_EAU = 0.015, beton.FEU_EMISSIVITE = 0.7;
+  beton.FEU_MASSE_VOLUMIQUE = 2300, beton.FEU_MASSE_VOLUMIQUE_CSTE = true;
+  const std::vector<EXPO::FEU_EXPO_STR> expositions{EXPOSITION(610), EXPOSITION(612)};
+  std::vector<double> T, Tx;
+  int ier = -1;
+  LOC_REPARTITION_DE_LA_TEMPERATURE(3, 60, *m, beton, expositions, 20.0, T, Tx, ier);
+  ASSERT_EQ(ier, 0);
+  const std::vector<double> R = DIFFERENCES_FINIES(0.1, 3600, 100);
+  for (int i = 1; i <= m->NBMAILLES; ++i) {
+    // The layer's centre, between two nodes of the reference.
+    const double x = m->point(1, i) + 0.05;
+    const std::size_t j = std::size_t(x / 0.001 - 0.5);
+    const double w = x / 0.001 - 0.5 - double(j);
+    const double r = R[j] * (1 - w) + R[std::min<std::size_t>(j + 1, 99)] * w;
+    EXPECT_NEAR(T[size_t(i - 1)], r, 0.01 * r + 1.5) << "x = " << x;
+  }
+  // The exposed layer is hotter than 600 after an hour, the far one still
+  // near the moisture plateau or below.
+  EXPECT_GT(T.front(), 600.0);
+  EXPECT_LT(T.back(), 200.0);
+}
+
 TEST(IncIncendie, LigneDAvancement) {
   // A slab at 1 cm: its border layers' stable step is 0.2 x 2000 x 900 x
   // 0.5 x 0.005 x 0.005 / 1.5 = 3 s; over one minute, 62 steps of 60/62 s,
