@@ -24,6 +24,7 @@
 #include "autres/QOR_CHN_MOD.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
 #include "autres/QOR_PROCESSUS.hpp"
+#include "autres/UNITES_MOD.hpp"
 
 namespace FEU_MAILLAGE_MOD {
 
@@ -1386,6 +1387,384 @@ void FEU_MAILLAGE_PERIMETRE3D(FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const doubl
     return LOC_MESSAGE(message, "maillage de la section incoherent");
   }
   LOC_FIXER_CDG(m, ier, message);
+}
+
+}  // namespace FEU_MAILLAGE_MOD
+
+// ---- heat diffusion -----------------------------------------------------------------------
+
+namespace FEU_MAILLAGE_MOD {
+
+namespace {
+
+constexpr double PAS_DE_LIMITE = 1e36;
+
+// The shortest conduction length of cell i's facets and the least resistance
+// across them (both 1e36 for a cell without facets).
+void LOC_LONGUEUR_RESISTANCE(const FEU_MAILLAGE_TYPE& m, std::span<const double> CONDUCT, std::int32_t i,
+                             double& Lmin, double& Rmin) {
+  Lmin = PAS_DE_LIMITE, Rmin = PAS_DE_LIMITE;
+  const std::int32_t nf = m.NBFACETS[std::size_t(i - 1)];
+  for (std::int32_t k = 1; k <= nf; ++k) {
+    const std::int32_t f = std::abs(m.facette(k, i));
+    const double L1 = m.distance(1, f);
+    Lmin = std::min(Lmin, L1);
+    if (m.cote(2, f) != 0) {
+      Rmin = std::min(Rmin, L1 / CONDUCT[std::size_t(i - 1)]);
+    } else {
+      const double la = CONDUCT[std::size_t(m.cote(1, f) - 1)], lb = CONDUCT[std::size_t(m.cote(3, f) - 1)];
+      Rmin = std::min(Rmin, (L1 * lb + la * m.distance(3, f)) / (lb * la));
+    }
+  }
+}
+
+// The sizes of CAPACITY then CONDUCT against the mesh: false (status 1, the
+// message of the last mismatch) when one differs.
+bool LOC_TAILLES_CFL(const FEU_MAILLAGE_TYPE& m, std::size_t conduct, std::size_t capacity, std::string_view qui,
+                     int& ier, std::span<char> message) {
+  ier = FM_OK;
+  const std::size_t n = std::size_t(std::max(m.NBMAILLES, 0));
+  const std::string texte = std::string(qui) + ", la taille du tableau ne correspond pas au maillage,";
+  if (capacity != n) ier = 1, LOC_MESSAGE(message, texte + "capacity");
+  if (conduct != n) ier = 1, LOC_MESSAGE(message, texte + "conduct");
+  return ier == FM_OK;
+}
+
+// The surface flux of an exposed facet; false when the surface temperature
+// has not settled.
+inline bool LOC_FLUX_SURFACE(double T, double L, double lambda, const double* e, double& flux) {
+  const double Tg = e[0], hc = e[1], es = e[2], R = e[3];
+  double G = lambda / L;
+  if (R > 0) G = (lambda / (L * R)) / (G + 1.0 / R);
+  if (es != 0) {
+    const double Tgk = Tg + 273.0, Tck = T + 273.0;
+    const double c = es * Tgk * Tgk * Tgk;
+    const double B = (c + hc) * Tgk + G * Tck;
+    double Ts = B / (c + hc + G), Ts1 = Ts, d2 = 0.0;
+    for (int iteration = 1; iteration <= 40; ++iteration) {
+      const double Ts3 = Ts * Ts * Ts;
+      Ts1 = (3.0 * es * Ts3 * Ts + B) / (4.0 * es * Ts3 + hc + G);
+      d2 = (Ts1 - Ts) * (Ts1 - Ts);
+      if (d2 <= 0.001) break;
+      Ts = Ts1;
+    }
+    flux = G * (Ts1 - 273.0 - T);
+    return !(d2 > 1.0);
+  }
+  flux = hc >= 0 ? (Tg - T) * G * hc / (G + hc) : G * (Tg - T);
+  return true;
+}
+
+constexpr std::string_view TEXTE_EXPOSITION =
+    "FEU_MAILLAGE, une facette porte une exposition absente du tableau des expositions";
+constexpr std::string_view TEXTE_FLUX = "LOC_getflux() : le solveur de temperature de surface ne converge pas.";
+
+}  // namespace
+
+void FEU_MAILLAGE_GETMAXTIMESTEPCFL(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> CONDUCT,
+                                    std::span<const double> CAPACITY, double& dt, int& ier, std::span<char> message) {
+  if (!LOC_TAILLES_CFL(MAILLAGE, CONDUCT.size(), CAPACITY.size(), "LOC_maillage_getMaxtimestepCFL", ier, message))
+    return;
+  double dtmin = PAS_DE_LIMITE;
+  for (std::int32_t i = 1; i <= MAILLAGE.NBMAILLES; ++i) {
+    double Lmin, Rmin;
+    LOC_LONGUEUR_RESISTANCE(MAILLAGE, CONDUCT, i, Lmin, Rmin);
+    dtmin = std::min(dtmin, CAPACITY[std::size_t(i - 1)] * 0.5 * Lmin * Rmin);
+  }
+  dt = 0.2 * dtmin;
+}
+
+void LOC_MAILLAGE_SETCAPACITYCFL(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> CONDUCT,
+                                 std::span<double> CAPACITY, int& ier, std::span<char> message) {
+  if (!LOC_TAILLES_CFL(MAILLAGE, CONDUCT.size(), CAPACITY.size(), "LOC_maillage_setcapacityCFL", ier, message))
+    return;
+  for (std::int32_t i = 1; i <= MAILLAGE.NBMAILLES; ++i) {
+    double Lmin, Rmin;
+    LOC_LONGUEUR_RESISTANCE(MAILLAGE, CONDUCT, i, Lmin, Rmin);
+    CAPACITY[std::size_t(i - 1)] = 2.0 / (Lmin * Rmin);
+  }
+}
+
+void LOC_GETFLUX(double T, double L, double lambda, std::span<const double> EXPOSITION, double& flux, int& ier,
+                 std::span<char> message) {
+  ier = FM_OK;
+  flux = 0.0;
+  if (EXPOSITION.size() < 4) return;
+  if (!LOC_FLUX_SURFACE(T, L, lambda, EXPOSITION.data(), flux)) ier = 1, LOC_MESSAGE(message, TEXTE_FLUX);
+}
+
+void FEU_MAILLAGE_DIFFUSION_STEPFORWARD(const FEU_MAILLAGE_TYPE& MAILLAGE, double dt, std::span<const double> CONDUCT,
+                                        std::span<const double> SOURCE, int mode,
+                                        std::span<const double> EXPOSITIONS, std::span<const double> TEMPERATUREI,
+                                        std::span<double> DH, int& ier, std::span<char> message) {
+  const FEU_MAILLAGE_TYPE& m = MAILLAGE;
+  ier = FM_OK;
+  const std::int32_t n = m.NBMAILLES;
+  const std::size_t nn = std::size_t(std::max(n, 0));
+  constexpr std::string_view taille = "FEU_MAILLAGE, la taille du tableau ne correspond pas au maillage,";
+  if (TEMPERATUREI.size() != nn) ier = 1, LOC_MESSAGE(message, std::string(taille) + "temperatureI");
+  if (CONDUCT.size() != nn) ier = 1, LOC_MESSAGE(message, std::string(taille) + "conduct");
+  if (DH.size() != nn) ier = 1, LOC_MESSAGE(message, std::string(taille) + "dH");
+  if (ier != FM_OK) return;
+  std::fill(DH.begin(), DH.end(), 0.0);
+  // Flat views: one pass over the facets, each interior facet's heat given
+  // to one side and taken from the other.
+  const double* T = TEMPERATUREI.data();
+  const double* lambda = CONDUCT.data();
+  double* dh = DH.data();
+  const std::int32_t* cote = m.FACET_MAILLE.data();
+  const double* L = m.FACET_L_ECHANGE.data();
+  const double* S = m.FACET_S_ENCHANGE.data();
+  const bool frontieres = mode != FM_FRONTIERE_ADIABATIQUE && n >= 1;
+  const std::size_t colonnes = EXPOSITIONS.size() / 4;
+  for (std::int32_t f = 0; f < m.NBFACETSTOTAL; ++f) {
+    const std::int32_t* c = cote + 3 * std::size_t(f);
+    const double* l = L + 3 * std::size_t(f);
+    const std::int32_t e = c[1];
+    if (e == 0) {
+      const std::int32_t a = c[0] - 1, b = c[2] - 1;
+      const double la = lambda[a], lb = lambda[b];
+      const double q = la * lb / (l[0] * lb + l[2] * la) * S[f] * (T[b] - T[a]);
+      dh[a] += q;
+      dh[b] -= q;
+    } else if (frontieres) {
+      const std::int32_t i = (c[0] != 0 ? c[0] : c[2]) - 1;
+      if (i < 0) continue;
+      if (mode == FM_FRONTIERE_NULLE) {
+        dh[i] += -T[i] * lambda[i] * S[f] / l[0];
+      } else if (e > 0 && std::size_t(e) > colonnes) {
+        // An exposure the table does not hold: reported, never read past the table.
+        ier = 1, LOC_MESSAGE(message, TEXTE_EXPOSITION);
+      } else if (e > 0) {
+        double phi;
+        if (!LOC_FLUX_SURFACE(T[i], l[0], lambda[i], EXPOSITIONS.data() + 4 * std::size_t(e - 1), phi))
+          ier = 1, LOC_MESSAGE(message, TEXTE_FLUX);
+        dh[i] += S[f] * phi;
+      }
+    }
+  }
+  const bool source = SOURCE.size() == nn;
+  for (std::size_t i = 0; i < nn; ++i) {
+    const double A = m.GEOMPROP[6 * i];
+    if (source) dh[i] += A * SOURCE[i];
+    dh[i] = dh[i] / A * dt;
+  }
+}
+
+}  // namespace FEU_MAILLAGE_MOD
+
+// ---- VTK file -----------------------------------------------------------------------------
+
+namespace FEU_MAILLAGE_MOD {
+
+namespace {
+
+constexpr int UNITE_VTK_PREMIERE = 10, UNITE_VTK_DERNIERE = 42;
+
+// One real of the file: a blank and ten significant digits with the exponent
+// letter, so that centimetre cells far from the origin stay apart.
+void LOC_AJOUTER_REEL(std::string& ligne, double v) {
+  char tampon[40];
+  std::snprintf(tampon, sizeof tampon, " %.9E", v);
+  ligne += tampon;
+}
+
+void LOC_AJOUTER_INDEX(std::string& ligne, std::int64_t i) {
+  ligne += ' ';
+  ligne += std::to_string(i);
+}
+
+// A count right-aligned on six characters (more when it needs them).
+std::string LOC_COMPTE(std::int64_t n) {
+  std::string t = std::to_string(n);
+  return std::string(t.size() < 6 ? 6 - t.size() : 0, ' ') + t;
+}
+
+}  // namespace
+
+void FEU_MAILLAGE_PRINTVTP(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> ORIGINE,
+                           std::span<const double> REPERE, std::string_view nom, int& ier, std::span<char> message,
+                           std::optional<std::span<const double>> TEMPERATURE,
+                           std::optional<std::span<const double>> TEMPERATUREMAX,
+                           std::optional<std::span<const double>> SIGXX) {
+  const FEU_MAILLAGE_TYPE& m = MAILLAGE;
+  const std::int32_t n = std::max(m.NBMAILLES, 0), np = std::max(m.NBPTCOORD, 0);
+  double G[2] = {0.0, 0.0};
+  {
+    const std::vector<double> un(std::size_t(n), 1.0);
+    FEU_MAILLAGE_GET_NEUTRALFIBER(m, un, G, ier, message);
+  }
+  ier = FM_OK;
+  LOC_MESSAGE(message, "");
+  struct Champ {
+    std::string_view nom;
+    const std::optional<std::span<const double>>& valeurs;
+  };
+  const std::array<Champ, 3> champs{{{"temperature", TEMPERATURE}, {"temperature_max", TEMPERATUREMAX},
+                                     {"sigma_axial", SIGXX}}};
+  for (const Champ& c : champs)
+    if (c.valeurs && c.valeurs->size() < std::size_t(n)) {
+      ier = FM_INDEX;
+      return LOC_MESSAGE(message, "FEU_MAILLAGE_PRINTVTP, la taille du tableau ne correspond pas au maillage," +
+                                      std::string(c.nom));
+    }
+  int unite = 0;
+  for (int u = UNITE_VTK_DERNIERE; u >= UNITE_VTK_PREMIERE && unite == 0; --u)
+    if (!UNITES_MOD::EST_OUVERTE(u)) unite = u;
+  if (unite == 0) {
+    ier = 1;
+    return LOC_MESSAGE(message, "all file unit opened");
+  }
+  const std::string_view chemin = nom.substr(0, nom.find_last_not_of(' ') + 1);
+  int st = 0;
+  UNITES_MOD::OUVRIR_SEQUENTIEL(unite, chemin, UNITES_MOD::ACCES_ECRITURE_NEUVE, st);
+  if (st != 0) {
+    ier = UNITES_MOD::ERREUR_OUVERTURE() > 0 ? UNITES_MOD::ERREUR_OUVERTURE() : EIO;
+    return LOC_MESSAGE(message, std::strerror(ier));
+  }
+  const auto ecrire = [unite](std::string_view ligne) { UNITES_MOD::ECRIRE_LIGNE(unite, ligne); };
+  const double O[3] = {ORIGINE.size() > 0 ? ORIGINE[0] : 0.0, ORIGINE.size() > 1 ? ORIGINE[1] : 0.0,
+                       ORIGINE.size() > 2 ? ORIGINE[2] : 0.0};
+  const auto F = [&REPERE](int r, int c) {
+    const std::size_t k = std::size_t(3 * (c - 1) + r - 1);
+    return k < REPERE.size() ? REPERE[k] : 0.0;
+  };
+  ecrire("<?xml version=\"1.0\"?>");
+  ecrire("<VTKFile type=\"PolyData\" version=\"0.1\" byte_order=\"LittleEndian\">");
+  ecrire("<PolyData>");
+  ecrire(" <Piece NumberOfPoints=\"" + LOC_COMPTE(np) +
+         "\" NumberOfVerts=\"0\" NumberOfLines=\"0\" NumberOfStrips=\"0\" NumberOfPolys=\"" + LOC_COMPTE(n) + "\">");
+  ecrire("<Points>");
+  ecrire("<DataArray type=\"Float32\" NumberOfComponents=\"3\" format=\"ascii\">");
+  std::string ligne;
+  for (std::int32_t p = 1; p <= np; ++p) {
+    const double y = m.sommet(1, p) - G[0], z = m.sommet(2, p) - G[1];
+    for (int r = 1; r <= 3; ++r) LOC_AJOUTER_REEL(ligne, O[r - 1] + y * F(r, 2) + z * F(r, 3));
+  }
+  ecrire(ligne);
+  ecrire("</DataArray>");
+  ecrire("</Points>");
+  // The cell data: the normals and the fields in one element, so that readers
+  // keep both.
+  std::string_view scalaires = TEMPERATURE ? "temperature" : SIGXX ? "sigma_axial" : TEMPERATUREMAX ? "temperature_max" : "";
+  ecrire("<CellData Normals=\"cell_normals\"" +
+         (scalaires.empty() ? std::string() : " Scalars=\"" + std::string(scalaires) + "\"") + ">");
+  ecrire("<DataArray type=\"Float32\" Name=\"cell_normals\" NumberOfComponents=\"3\" format=\"ascii\">");
+  ligne.clear();
+  for (std::int32_t c = 1; c <= n; ++c)
+    for (int r = 1; r <= 3; ++r) LOC_AJOUTER_REEL(ligne, F(r, 1));
+  ecrire(ligne);
+  ecrire("</DataArray>");
+  for (const Champ& c : champs) {
+    if (!c.valeurs) continue;
+    ecrire("<DataArray type=\"Float32\" Name=\"" + std::string(c.nom) + "\" format=\"ascii\">");
+    ligne.clear();
+    for (std::int32_t i = 0; i < n; ++i) LOC_AJOUTER_REEL(ligne, (*c.valeurs)[std::size_t(i)]);
+    ecrire(ligne + "</DataArray>");
+  }
+  ecrire("</CellData>");
+  ecrire("<Polys>");
+  ecrire("<DataArray type=\"Int32\" Name=\"connectivity\" format=\"ascii\">");
+  ligne.clear();
+  std::string decalages;
+  std::int64_t total = 0;
+  for (std::int32_t c = 1; c <= n; ++c) {
+    const std::int32_t nf = m.NBFACETS[std::size_t(c - 1)];
+    for (std::int32_t j = 1; j <= nf; ++j) {
+      const std::int32_t f = m.facette(j, c);
+      LOC_AJOUTER_INDEX(ligne, (f > 0 ? m.extremite(1, f) : m.extremite(2, -f)) - 1);
+    }
+    total += std::max(nf, 0);
+    LOC_AJOUTER_INDEX(decalages, total);
+  }
+  ecrire(ligne);
+  ecrire("</DataArray>");
+  ecrire("<DataArray type=\"Int32\" Name=\"offsets\" format=\"ascii\">");
+  ecrire(decalages);
+  ecrire("</DataArray>");
+  ecrire("</Polys>");
+  ecrire("</Piece>");
+  ecrire("</PolyData>");
+  ecrire("</VTKFile>");
+  UNITES_MOD::FERMER(unite);
+}
+
+}  // namespace FEU_MAILLAGE_MOD
+
+// ---- steady diffusion runs ----------------------------------------------------------------
+
+namespace FEU_MAILLAGE_MOD {
+
+namespace {
+
+// The march shared by both runs: `neumann` removes the weighted mean and
+// measures the change between iterates.
+void LOC_DIFFUSION_PERMANENTE(const FEU_MAILLAGE_TYPE& m, std::span<const double> CONDUCT,
+                              std::span<const double> SOURCE, std::span<double> PHI, bool neumann,
+                              std::string_view texte_echec, int& ier, std::span<char> message) {
+  ier = FM_OK;
+  const std::size_t n = std::size_t(std::max(m.NBMAILLES, 0));
+  std::vector<double> CAPACITY, DH, PHIPREV;
+  try {
+    CAPACITY.resize(n), DH.resize(n);
+    if (neumann) PHIPREV.assign(PHI.begin(), PHI.end());
+  } catch (const std::bad_alloc&) {
+    return LOC_MANQUE(ier, message);
+  }
+  LOC_MAILLAGE_SETCAPACITYCFL(m, CONDUCT, CAPACITY, ier, message);
+  if (ier != FM_OK) return;
+  double dt = 0;
+  FEU_MAILLAGE_GETMAXTIMESTEPCFL(m, CONDUCT, CAPACITY, dt, ier, message);
+  if (ier != FM_OK) return;
+  const std::array<double, 1> EXPOSITIONS{0.0};
+  const int mode = neumann ? FM_FRONTIERE_ADIABATIQUE : FM_FRONTIERE_NULLE;
+  for (std::int64_t k = 1;; ++k) {
+    FEU_MAILLAGE_DIFFUSION_STEPFORWARD(m, dt, CONDUCT, SOURCE, mode, EXPOSITIONS, PHI, DH, ier, message);
+    if (ier != FM_OK) return;
+    for (std::size_t i = 0; i < n; ++i) PHI[i] += DH[i] / CAPACITY[i];
+    if (neumann) {
+      double somme = 0, poids = 0;
+      for (std::size_t i = 0; i < n; ++i) {
+        const double w = CAPACITY[i] * m.GEOMPROP[6 * i];
+        somme += w * PHI[i], poids += w;
+      }
+      const double M = somme / poids;
+      for (std::size_t i = 0; i < n; ++i) PHI[i] -= M;
+    }
+    double R = 0, Q = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const double A = m.GEOMPROP[6 * i];
+      const double r = neumann ? (PHI[i] - PHIPREV[i]) * CAPACITY[i] * A : DH[i] * A;
+      const double q = CAPACITY[i] * PHI[i] * A;
+      R += r * r, Q += q * q;
+    }
+    R = std::sqrt(R), Q = std::sqrt(Q);
+    // A field that stays nothing has settled; one that is no longer a number
+    // never will.
+    if (R < 1.0e-6 * Q || (R == 0 && Q == 0)) return;
+    if (!std::isfinite(R) || !std::isfinite(Q) || (R > 0.01 * Q && k - 1 > 1000)) {
+      ier = 1;
+      return LOC_MESSAGE(message, texte_echec);
+    }
+    if (neumann) std::copy(PHI.begin(), PHI.end(), PHIPREV.begin());
+  }
+}
+
+}  // namespace
+
+void LOC_DIRICHLET_DIFFUSION2(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> CONDUCT,
+                              std::span<const double> SOURCE, std::span<double> PHI, int& ier,
+                              std::span<char> message) {
+  LOC_DIFFUSION_PERMANENTE(MAILLAGE, CONDUCT, SOURCE, PHI, false,
+                           "LOC_dirichlet_diffusion : déjà 1000 itérations explicites, pas de converge en vue, stop",
+                           ier, message);
+}
+
+void LOC_NEUMANN_DIFFUSION2(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> CONDUCT,
+                            std::span<const double> SOURCE, std::span<double> PHI, int& ier, std::span<char> message) {
+  LOC_DIFFUSION_PERMANENTE(MAILLAGE, CONDUCT, SOURCE, PHI, true,
+                           "LOC_neumann_diffusion : déjà 1000 itérations explicites, pas de converge en vue, stop", ier,
+                           message);
 }
 
 }  // namespace FEU_MAILLAGE_MOD

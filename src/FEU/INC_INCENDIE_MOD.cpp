@@ -1,0 +1,449 @@
+// INC_INCENDIE_MOD: the temperature field of a fire section (see the header).
+#include "FEU/INC_INCENDIE_MOD.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+#include <string>
+#include <string_view>
+
+#include "Base/TEXTE_MOD.hpp"
+#include "Edition/FMT_FORTRAN_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "FEU/FEU_PAR_LOI_MOD.hpp"
+#include "FEU/INC_FEU_MOD.hpp"
+#include "autres/UNITES_MOD.hpp"
+
+namespace INC_INCENDIE_MOD {
+
+namespace LOI = FEU_PAR_LOI_MOD;
+namespace EXPO = FEU_EXPOSITION_MOD;
+
+namespace {
+
+constexpr int MESSAGE_FEU = 2139;
+enum StatutMessage : int {
+  MSG_MATERIAU = 1,
+  MSG_EXPOSITION = 2,
+  MSG_TAILLE_MAILLE = 3,
+  MSG_BD = 4,
+  MSG_MASSE_VOLUMIQUE = 5,
+  MSG_MEMOIRE = 9,
+  MSG_CFL = 10,
+  MSG_FLUX = 11,
+  MSG_MAILLAGE = 12,
+  MSG_MAILLAGE_BD = 13,
+};
+// Statuses of the walk over the sections.
+enum StatutFeu : int {
+  INC_RECHERCHE = 5,
+  INC_STOCKAGE_TEMPERATURES = 6,
+  INC_ECHEC = 9,
+  INC_DONNEE_ABSENTE = 10,
+  INC_DIFFUSION = 20,
+  INC_FEU_ABSENT = 25,
+};
+
+void LOC_MESSAGE_FEU(int statut, int parametre) {
+  int st = statut;
+  QORERR_MOD::QORERR(MESSAGE_FEU, parametre, st);
+}
+
+// The callee's text on the console, one list-directed record.
+void LOC_ECRIRE_TEXTE(std::string_view message) { TEXTE_MOD::ECRIRE_CONSOLE(" " + std::string(message)); }
+
+// The time-temperature law of an exposure at t, held beyond its ends.
+double LOC_LOI_TEMPS(const EXPO::FEU_EXPO_STR& e, double t) {
+  const std::int32_t n = std::min<std::int32_t>(e.NB_TT, std::int32_t(e.TAB_TT.size()));
+  if (n < 1) return 0.0;
+  const auto& d = e.TAB_TT;
+  if (t <= d[0].TEMPS_TT) return d[0].TEMPERATURE_TT;
+  if (t > d[std::size_t(n - 1)].TEMPS_TT) return d[std::size_t(n - 1)].TEMPERATURE_TT;
+  for (std::size_t i = 0; i + 1 < std::size_t(n); ++i)
+    if (d[i].TEMPS_TT < t && t <= d[i + 1].TEMPS_TT)
+      return d[i].TEMPERATURE_TT +
+             (t - d[i].TEMPS_TT) * (d[i + 1].TEMPERATURE_TT - d[i].TEMPERATURE_TT) / (d[i + 1].TEMPS_TT - d[i].TEMPS_TT);
+  return d[std::size_t(n - 1)].TEMPERATURE_TT;
+}
+
+// The gas temperature of a heated exposure by its type; `autre` for a type
+// of none of the curves and laws.
+double LOC_THETA_GAZ(const EXPO::FEU_EXPO_STR& e, double t, double autre) {
+  switch (e.TYPE_EXPO) {
+    case EXPO::EXPO_ISO834: return LOI::FEU_PAR_THETA_DE_T_CN(t);
+    case EXPO::EXPO_HCM: return LOI::FEU_PAR_THETA_DE_T_HCM(t);
+    case EXPO::EXPO_HC: return LOI::FEU_PAR_THETA_DE_T_HC(t);
+    case EXPO::EXPO_LOI_GAZ:
+    case EXPO::EXPO_LOI_PAROI: return LOC_LOI_TEMPS(e, t);
+    default: return autre;
+  }
+}
+
+// The temperature of an enthalpy, inline in the time loop.
+inline double LOC_TEMPERATURE_EN_LIGNE(const LoiCapacite& loi, double H) {
+  // Below 99 degrees first: the enthalpies of the nodes increase.
+  if (H <= loi.H[1]) return loi.theta[0] + H / loi.c[0];
+  if (H > loi.H[6]) return loi.theta[6] + (H - loi.H[6]) / loi.c[6];
+  for (std::size_t k = 5; k >= 1; --k)
+    if (H > loi.H[k]) {
+      const double L = loi.theta[k + 1] - loi.theta[k], d = loi.c[k + 1] - loi.c[k], e = H - loi.H[k];
+      const double ck = loi.c[k];
+      if (std::abs(d) >= 0.001) return loi.theta[k] + L * (std::sqrt(ck * ck + 2 * e * d / L) - ck) / d;
+      return loi.theta[k] + e / ck;
+    }
+  return loi.theta[0] + H / loi.c[0];
+}
+
+// The conductivities of every cell, the law chosen once for all the cells
+// (the same values as LOC_LAMBDA cell by cell, in a loop the compiler can
+// vectorise).
+void LOC_LAMBDAS(std::span<const double> T, std::span<double> lambda, std::int32_t code, double utilisateur,
+                 double alpha) {
+  const std::size_t n = T.size();
+  if (code == LAMBDA_PONDEREE) {
+    for (std::size_t i = 0; i < n; ++i)
+      lambda[i] = (1.0 - alpha) * LOI::FEU_PAR_LAMBDA_C1(T[i]) + alpha * LOI::FEU_PAR_LAMBDA_C2(T[i]);
+  } else if (code == LAMBDA_ANNEXE) {
+    for (std::size_t i = 0; i < n; ++i) lambda[i] = LOI::FEU_PAR_LAMBDA_C_DE_THETA(T[i]);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) lambda[i] = LOC_LAMBDA(T[i], code, utilisateur, alpha);
+  }
+}
+
+}  // namespace
+
+double LOC_LAMBDA(double theta, std::int32_t code, double lambda_utilisateur, double alpha) {
+  if (code < 1) return lambda_utilisateur;
+  switch (code) {
+    case LAMBDA_PONDEREE: return (1.0 - alpha) * LOI::FEU_PAR_LAMBDA_C1(theta) + alpha * LOI::FEU_PAR_LAMBDA_C2(theta);
+    case LAMBDA_ANNEXE: return LOI::FEU_PAR_LAMBDA_C_DE_THETA(theta);
+    case LAMBDA_ANNEXE_BHP:
+      if (theta <= 165) return LOI::FEU_PAR_LAMBDA_C1(theta);
+      if (theta <= 185) return LOI::FEU_PAR_LAMBDA_BHP(theta);
+      return LOI::FEU_PAR_LAMBDA_C2(theta);
+    default: return 0.0;
+  }
+}
+
+LoiCapacite LOC_LOI_CAPACITE(double u, double cp, double rho, bool rho_invariant) {
+  LoiCapacite loi;
+  const double cpk = LOI::FEU_PAR_CPEAK(u);
+  for (std::size_t k = 0; k < 7; ++k) {
+    const double th = loi.theta[k];
+    const double r = rho_invariant ? rho : LOI::FEU_PAR_RHO_C_DE_THETA(rho, th);
+    double chaleur = cp;
+    if (cp == 0) {
+      chaleur = k == 2 ? cpk : k == 3 ? std::max(cpk, LOI::FEU_PAR_CP_DE_THETA(115)) : LOI::FEU_PAR_CP_DE_THETA(th);
+    }
+    loi.c[k] = r * chaleur;
+  }
+  loi.H[0] = 0;
+  for (std::size_t k = 1; k < 7; ++k)
+    loi.H[k] = loi.H[k - 1] + (loi.theta[k] - loi.theta[k - 1]) * (loi.c[k - 1] + loi.c[k]) / 2;
+  return loi;
+}
+
+double LOC_ENTHALPIE(const LoiCapacite& loi, double theta) {
+  if (theta > loi.theta[6]) return loi.H[6] + (theta - loi.theta[6]) * loi.c[6];
+  for (std::size_t k = 1; k <= 5; ++k)
+    if (loi.theta[k] < theta && theta <= loi.theta[k + 1]) {
+      const double L = loi.theta[k + 1] - loi.theta[k], x = theta - loi.theta[k];
+      return loi.H[k] + x * (2 * loi.c[k] + (loi.c[k + 1] - loi.c[k]) * x / L) / 2;
+    }
+  return (theta - loi.theta[0]) * loi.c[0];
+}
+
+double LOC_TEMPERATURE(const LoiCapacite& loi, double H) { return LOC_TEMPERATURE_EN_LIGNE(loi, H); }
+
+void LOC_EQUIVALENCE_CHALEUR_TEMPERATURE(int mode, double u, double cp, double rho, bool rho_invariant, double& theta,
+                                         double& H) {
+  if (mode != 0 && mode != 1) return;
+  const LoiCapacite loi = LOC_LOI_CAPACITE(u, cp, rho, rho_invariant);
+  if (mode == 0)
+    H = LOC_ENTHALPIE(loi, theta);
+  else
+    theta = LOC_TEMPERATURE(loi, H);
+}
+
+void LOC_TRANSFERT_PAR_CONVECTION_RAYONNEMENT(const EXPO::FEU_EXPO_STR& e, double theta_defaut, double t,
+                                              double emissivite, double& theta_g, double& hc, double& es, double& R) {
+  theta_g = theta_defaut, hc = 0, es = 0, R = 0;
+  if (e.TYPE_EXPO == EXPO::EXPO_ADIABATIQUE) return;
+  if (e.PROTECTION != 0) {
+    theta_g = LOC_THETA_GAZ(e, t, e.TEMP_CONSTANTE);
+    hc = -1;
+    const double p = EXPO::FEU_EXPO_PROTECTION_VAL(e, 1);
+    R = p > 0 ? p : 0.0;
+    return;
+  }
+  const bool automatique = e.MODE_CONVECTION == EXPO::CONVECTION_EC1;
+  hc = e.COEF_CONVECTION;
+  switch (e.TYPE_EXPO) {
+    case EXPO::EXPO_CONSTANTE:
+      theta_g = e.TEMP_CONSTANTE;
+      if (automatique) hc = theta_g < 50 ? 4.0 : 25.0;
+      break;
+    case EXPO::EXPO_ISO834:
+    case EXPO::EXPO_HCM:
+    case EXPO::EXPO_HC:
+      theta_g = LOC_THETA_GAZ(e, t, theta_defaut);
+      if (automatique)
+        hc = LOI::FEU_PAR_ALPHA_C_EXP(e.TYPE_EXPO == EXPO::EXPO_ISO834 ? LOI::COURBE_CN
+                                      : e.TYPE_EXPO == EXPO::EXPO_HCM  ? LOI::COURBE_HCM
+                                                                       : LOI::COURBE_HC);
+      break;
+    case EXPO::EXPO_LOI_GAZ:
+      theta_g = LOC_THETA_GAZ(e, t, theta_defaut);
+      if (automatique) hc = 50.0;
+      break;
+    case EXPO::EXPO_LOI_PAROI:
+      // The law's temperature imposed on the surface.
+      theta_g = LOC_THETA_GAZ(e, t, theta_defaut);
+      hc = -1;
+      return;
+    default: break;
+  }
+  es = LOI::FEU_PAR_SIGMA_BOLTZ() * emissivite;
+}
+
+void LOC_DISCRETISATION(double D, double dtc, double& dt, std::int32_t& Nt) {
+  const double dt1 = std::min(dtc, 1.0), Ds = 60.0 * D;
+  Nt = std::int32_t(std::trunc(Ds / dt1)) + 2;
+  dt = Ds / Nt;
+}
+
+void LOC_REPARTITION_DE_LA_TEMPERATURE(std::int32_t materiau, double D,
+                                       const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE,
+                                       const MAT_MATERIAU_MOD::MAT_MATERIAU_STR& MATERIAU,
+                                       std::span<const EXPO::FEU_EXPO_STR> EXPO_STRS, double T0,
+                                       std::vector<double>& TMAILLE, std::vector<double>& TMAILLEX, int& ier) {
+  ier = 0;
+  std::int32_t nb = 0;
+  FEU_MAILLAGE_MOD::FEU_MAILLAGE_GETNBMAILLE(MAILLAGE, nb);
+  const std::size_t n = std::size_t(std::max(nb, 0));
+  std::vector<double> QMAILLE, LAMBDA, CAPACITY, DH, EXPOSITIONS;
+  try {
+    QMAILLE.resize(n), LAMBDA.resize(n), CAPACITY.resize(n), DH.resize(n);
+    EXPOSITIONS.resize(4 * EXPO_STRS.size());
+    TMAILLE.assign(n, T0), TMAILLEX.assign(n, T0);
+  } catch (const std::bad_alloc&) {
+    LOC_MESSAGE_FEU(MSG_MEMOIRE, 0);
+    ier = MSG_MEMOIRE;
+    return;
+  }
+  const auto& m = MATERIAU;
+  const double rho = m.FEU_MASSE_VOLUMIQUE;
+  if (!(rho > 0)) {
+    LOC_MESSAGE_FEU(MSG_MASSE_VOLUMIQUE, materiau);
+    ier = MSG_MASSE_VOLUMIQUE;
+    return;
+  }
+  const LoiCapacite loi =
+      LOC_LOI_CAPACITE(m.FEU_TENEUR_EAU, m.FEU_CHALEUR_SPECIFIQUE, rho, m.FEU_MASSE_VOLUMIQUE_CSTE);
+  const auto lambda = [&m](double theta) {
+    return LOC_LAMBDA(theta, m.FEU_LOI_CONDUCTIVITE, m.FEU_CONDUCTIVITE, m.FEU_PONDERATION_EC2);
+  };
+  const double h0 = LOC_ENTHALPIE(loi, T0);
+  std::fill(QMAILLE.begin(), QMAILLE.end(), h0);
+  std::fill(CAPACITY.begin(), CAPACITY.end(), rho * 900.0);
+  std::fill(LAMBDA.begin(), LAMBDA.end(), lambda(20.0));
+  std::array<char, 1024> message;
+  message.fill(' ');
+  int st = 0;
+  double dtc = 0;
+  // A conductivity law of none of the codes gives 0: no stable step exists.
+  if (n > 0 && !(LAMBDA[0] > 0)) {
+    LOC_ECRIRE_TEXTE("conductivite thermique du materiau nulle ou negative");
+    LOC_MESSAGE_FEU(MSG_CFL, materiau);
+    ier = MSG_MEMOIRE;
+    return;
+  }
+  FEU_MAILLAGE_MOD::FEU_MAILLAGE_GETMAXTIMESTEPCFL(MAILLAGE, LAMBDA, CAPACITY, dtc, st, message);
+  if (st != 0) {
+    LOC_ECRIRE_TEXTE({message.data(), message.size()});
+    LOC_MESSAGE_FEU(MSG_CFL, st);
+    ier = MSG_MEMOIRE;
+    return;
+  }
+  double dt = 0;
+  std::int32_t Nt = 0;
+  LOC_DISCRETISATION(D, dtc, dt, Nt);
+  if (QORERR_MOD::QORERR_ETAT_FICH_ERREUR() == QORERR_MOD::FICH_ERREUR_OUVERT) {
+    std::string ligne = "diffusion explicite, pas de temps dt CFL : ";
+    FMT_FORTRAN_MOD::FMT_AJOUTER_F(ligne, std::trunc(100 * dt) / 100, 10, 3);
+    ligne += " nombre pas de temps Nt :";
+    FMT_FORTRAN_MOD::FMT_AJOUTER_I(ligne, Nt, 5);
+    UNITES_MOD::ECRIRE_LIGNE(QORERR_MOD::FCB_IERR[2], ligne);
+  }
+  const std::array<double, 1> SOURCE{0.0};
+  const double emissivite = m.FEU_EMISSIVITE;
+  double t = 0;
+  for (std::int32_t k = 1; k <= Nt; ++k) {
+    t += dt / 60.0;
+    LOC_LAMBDAS(TMAILLE, LAMBDA, m.FEU_LOI_CONDUCTIVITE, m.FEU_CONDUCTIVITE, m.FEU_PONDERATION_EC2);
+    for (std::size_t j = 0; j < EXPO_STRS.size(); ++j)
+      LOC_TRANSFERT_PAR_CONVECTION_RAYONNEMENT(EXPO_STRS[j], 0.0, t, emissivite, EXPOSITIONS[4 * j],
+                                               EXPOSITIONS[4 * j + 1], EXPOSITIONS[4 * j + 2], EXPOSITIONS[4 * j + 3]);
+    FEU_MAILLAGE_MOD::FEU_MAILLAGE_DIFFUSION_STEPFORWARD(MAILLAGE, dt, LAMBDA, SOURCE, FEU_MAILLAGE_MOD::FM_EXPOSITIONS,
+                                                         EXPOSITIONS, TMAILLE, DH, st, message);
+    if (st != 0) {
+      LOC_ECRIRE_TEXTE({message.data(), message.size()});
+      LOC_MESSAGE_FEU(MSG_FLUX, k);
+      ier = MSG_MEMOIRE;
+      return;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+      QMAILLE[i] += DH[i];
+      TMAILLE[i] = LOC_TEMPERATURE_EN_LIGNE(loi, QMAILLE[i]);
+      TMAILLEX[i] = std::max(TMAILLEX[i], TMAILLE[i]);
+    }
+  }
+}
+
+namespace {
+
+// The exposures of the section's faces, one record a face (a face numbered 0
+// adiabatic): false, the message given and ier the status of the walk, when
+// one is missing or the database fails.
+bool LOC_LIRE_EXPOSITIONS(const SEC_SECTION_MOD::SEC_SECTION_STR& s, std::vector<EXPO::FEU_EXPO_STR>& expositions,
+                          int& ier) {
+  expositions.assign(s.NUM_EXPOSITION.size(), {});
+  for (std::size_t k = 0; k < s.NUM_EXPOSITION.size(); ++k) {
+    const std::int32_t numero = s.NUM_EXPOSITION[k];
+    if (numero == 0) {
+      std::int32_t type = EXPO::EXPO_ADIABATIQUE;
+      EXPO::FEU_EXPO_FIXER_PARAM(expositions[k], {.type = &type});
+      continue;
+    }
+    bool existe = false;
+    int st = 0;
+    EXPO::FEU_EXPO_LIRE_EN_BD(expositions[k], numero, existe, st);
+    if (st != 0 || !existe) {
+      LOC_MESSAGE_FEU(st != 0 ? MSG_BD : MSG_EXPOSITION, numero);
+      ier = INC_DONNEE_ABSENTE;
+      return false;
+    }
+  }
+  return true;
+}
+
+// The section's mesh: read when it names one, else generated by its type.
+// False when it cannot be (the mesh operation's text on the console, then
+// the message), ier the status of the walk.
+bool LOC_MAILLER(const SEC_SECTION_MOD::SEC_SECTION_STR& s, std::int32_t numero, FEU_MAILLAGE_MOD::Maillage& maillage,
+                 int& ier) {
+  std::array<char, 1024> message;
+  message.fill(' ');
+  int st = 0;
+  FEU_MAILLAGE_MOD::FEU_MAILLAGE(maillage, st, message);
+  if (st != 0) {
+    LOC_ECRIRE_TEXTE({message.data(), message.size()});
+    LOC_MESSAGE_FEU(MSG_MAILLAGE, numero);
+    ier = INC_ECHEC;
+    return false;
+  }
+  FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& m = *maillage;
+  if (s.NUM_MAILLAGE != 0) {
+    bool existe = false;
+    FEU_MAILLAGE_MOD::FEU_MAILLAGE_LIRE_EN_BD(m, s.NUM_MAILLAGE, existe, st, message);
+    if (st == 0 && !existe) {
+      LOC_MESSAGE_FEU(MSG_MAILLAGE, s.NUM_MAILLAGE);
+      ier = INC_DONNEE_ABSENTE;
+      return false;
+    }
+  } else if (s.TYPE_SECTION == SEC_SECTION_MOD::SEC_DALLE) {
+    FEU_MAILLAGE_MOD::FEU_MAILLAGE_DALLE2D(m, s.EPAISSEUR, s.LARGEUR, s.PAS_MAILLAGE, st, message);
+  } else if (s.TYPE_SECTION == SEC_SECTION_MOD::SEC_RECTANGLE) {
+    FEU_MAILLAGE_MOD::FEU_MAILLAGE_POUTRE3D(m, s.EPAISSEUR, s.LARGEUR, s.PAS_MAILLAGE, st, message);
+  } else if (s.TYPE_SECTION == SEC_SECTION_MOD::SEC_PERIMETRE) {
+    const std::size_t p = std::size_t(SEC_SECTION_MOD::SEC_NB_POINTS(s));
+    const std::span<const double> points(s.POINT_COORD.data(), std::min(3 * p, s.POINT_COORD.size()));
+    FEU_MAILLAGE_MOD::FEU_MAILLAGE_PERIMETRE3D(m, points, s.PAS_MAILLAGE, st, message);
+  }
+  if (st != 0) {
+    LOC_ECRIRE_TEXTE({message.data(), message.size()});
+    LOC_MESSAGE_FEU(MSG_MAILLAGE, numero);
+    ier = INC_ECHEC;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::int32_t INC_NUMERO_TEMPERATURES(std::int32_t feu, bool duree_donnee) { return duree_donnee ? -feu : feu; }
+
+void LOC_CALCUL_TEMPERATURE(const SEC_SECTION_MOD::SEC_SECTION_STR& SECTION, double D,
+                            const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE, double T0,
+                            std::vector<double>& TMAILLE, std::vector<double>& TMAILLEX, int& ier) {
+  ier = 0;
+  MAT_MATERIAU_MOD::MAT_MATERIAU_STR materiau;
+  bool existe = false;
+  int st = 0;
+  MAT_MATERIAU_MOD::MAT_MATERIAU_LIRE_EN_BD(materiau, SECTION.NUM_MATERIAU, existe, st);
+  if (st != 0 || !existe) {
+    LOC_MESSAGE_FEU(st != 0 ? MSG_BD : MSG_MATERIAU, SECTION.NUM_MATERIAU);
+    ier = INC_DONNEE_ABSENTE;
+    return;
+  }
+  std::vector<EXPO::FEU_EXPO_STR> expositions;
+  if (!LOC_LIRE_EXPOSITIONS(SECTION, expositions, ier)) return;
+  LOC_REPARTITION_DE_LA_TEMPERATURE(SECTION.NUM_MATERIAU, D, MAILLAGE, materiau, expositions, T0, TMAILLE, TMAILLEX,
+                                    ier);
+}
+
+void INC_CONSTRUIRE_MAILLAGE_FEU(std::int32_t feu, int& ier, std::optional<double> duree) {
+  ier = 0;
+  INC_FEU_MOD::INC_FEU_STR f;
+  bool existe = false;
+  int st = 0;
+  INC_FEU_MOD::INC_LIRE_EN_BD(f, feu, existe, st);
+  if (st != 0 || !existe) return void(ier = INC_FEU_ABSENT);
+  double D = 0, T0 = 0;
+  INC_FEU_MOD::INC_LIRE_PARAM(f, &D, &T0);
+  if (duree) D = std::max(0.0, *duree);
+  const std::int32_t cle_temperatures = INC_NUMERO_TEMPERATURES(feu, duree.has_value());
+  for (std::int32_t i = 1;;) {
+    std::int32_t s = 0;
+    SEC_SECTION_MOD::SEC_RECHERCH_NUM_BD(i, 2, s, st);
+    if (st == 1) return;
+    if (st != 0) {
+      LOC_MESSAGE_FEU(MSG_BD, 0);
+      return void(ier = INC_RECHERCHE);
+    }
+    SEC_SECTION_MOD::SEC_SECTION_STR section;
+    SEC_SECTION_MOD::SEC_LECTURE_EN_BD(section, s, existe, st);
+    // The exposures are checked before any mesh is built.
+    std::vector<EXPO::FEU_EXPO_STR> expositions;
+    if (!LOC_LIRE_EXPOSITIONS(section, expositions, ier)) return;
+    FEU_MAILLAGE_MOD::Maillage maillage;
+    if (!LOC_MAILLER(section, s, maillage, ier)) return;
+    FEU_MAILLAGE_MOD::FEU_MAILLAGE_ECRIRE_EN_BD(*maillage, s, st);
+    if (st != 0) {
+      LOC_MESSAGE_FEU(MSG_MAILLAGE_BD, s);
+      return void(ier = INC_ECHEC);
+    }
+    section.NUM_MAILLAGE = s;
+    SEC_SECTION_MOD::SEC_ECRIRE_EN_BD(section, s, st);
+    std::int32_t n = 0;
+    FEU_MAILLAGE_MOD::FEU_MAILLAGE_GETNBMAILLE(*maillage, n);
+    if (n < 2) {
+      LOC_MESSAGE_FEU(MSG_TAILLE_MAILLE, feu);
+      return void(ier = INC_ECHEC);
+    }
+    std::vector<double> TMAILLE, TMAILLEX;
+    LOC_CALCUL_TEMPERATURE(section, D, *maillage, T0, TMAILLE, TMAILLEX, st);
+    if (st == INC_DONNEE_ABSENTE) return void(ier = st);
+    if (st == MSG_MEMOIRE && TMAILLE.size() != std::size_t(n)) return void(ier = INC_ECHEC);
+    if (st != 0) return void(ier = INC_DIFFUSION);
+    SEC_SECTION_MOD::SEC_ECRIRE_EN_BD_TEMPERATURE(cle_temperatures, s, TMAILLE, TMAILLEX, st);
+    if (st != 0) {
+      LOC_MESSAGE_FEU(MSG_BD, 0);
+      return void(ier = INC_STOCKAGE_TEMPERATURES);
+    }
+    FEU_MAILLAGE_MOD::FEU_MAILLAGE_DELETE(maillage);
+    i = s + 1;
+  }
+}
+
+}  // namespace INC_INCENDIE_MOD
