@@ -28,6 +28,9 @@
 #include "Edition/QORERR_MOD.hpp"
 #include "Edition/QOR_AFFICHAGE_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
+#include "Graphique/DS1_INIT_ENV_MOD.hpp"
+#include "Graphique/DS1_INIT_MOD.hpp"
+#include "Graphique/DS1_X2_MOD.hpp"
 #include "Lib_principal/QOR_BLOC_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
 #include "Lib_principal/MDL_LISTER_DONNEES.hpp"
@@ -623,6 +626,37 @@ bool CMD_FERMER_ENREGISTRER(const Vues& v, int& type_calcul, int& ier) {
   return LOC_ACTION_PROJET(action, type_calcul, ier);
 }
 
+// The drawing mode: open from DESSIN until the decoder hands over to a run
+// or ends.
+bool DESSIN_ACTIF = false;
+
+void LOC_FERMER_DESSIN() {
+  if (!DESSIN_ACTIF) return;
+  DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE();
+  DESSIN_ACTIF = false;
+}
+// DESSIN opens the drawing mode (nothing when it is open); a failure was
+// said by its message and reading goes on.
+bool CMD_DESSIN(const Vues& v, int&, int& ier) {
+  LOC_JETON_SUIVANT(v, ier);
+  if (ier != 0) return false;
+  LOC_FIN_COMMANDE(v, ier);
+  if (!DESSIN_ACTIF) DS1_INIT_MOD::DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(true, true, *v.CAR, v.KA, v.VB, v.KB, DESSIN_ACTIF);
+  return false;
+}
+// CLAVIER: the whole window for the drawing, commands typed (drawing mode
+// open only).
+bool CMD_CLAVIER(const Vues& v, int&, int& ier) {
+  LOC_JETON_SUIVANT(v, ier);
+  if (ier != 0) return false;
+  LOC_FIN_COMMANDE(v, ier);
+  if (!DESSIN_ACTIF) return false;
+  bool menu = false, clavier = true;
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
+  DS1_INIT_ENV_MOD::DS1_INIT_DESSINCLAVIER(*v.CAR, v.VB, v.KB);
+  return false;
+}
+
 struct CommandePrincipale {
   int code;
   bool (*executer)(const Vues& v, int& type_calcul, int& ier);
@@ -638,6 +672,7 @@ constexpr CommandePrincipale TABLE_PRINCIPALE[] = {
     {MOT_FINIR, CMD_FERMER_ENREGISTRER}, {MOT_FERMER, CMD_FERMER_ENREGISTRER},
     {MOT_ENREGISTRER, CMD_FERMER_ENREGISTRER}, {MOT_FIN, CMD_FIN},
     {MOT_DORMEL, CMD_DORMEL},           {MOT_NODORMEL, CMD_NODORMEL},
+    {MOT_DESSIN, CMD_DESSIN},           {MOT_CLAVIER, CMD_CLAVIER},
 };
 
 // The command tables of the folders whose commands change the data, then
@@ -688,8 +723,9 @@ int QOR_VALEUR_OPTION_EXECUTER(int option) {
   }
 }
 
-void QOR_DECODAGE_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
-                            int& type_calcul, int& ier) {
+namespace {
+void LOC_DECODAGE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
+                  int& type_calcul, int& ier) {
   const Vues v{&CAR, VA, VB, KA, KB};
   PRJ_PROJET_MOD::PRJ_FIN_AUTORISEE = true;
   SURCH_LECTURE_SURCH_DORMEL_MOD::SURCH_FORCER_DORMEL(false);  // each pass chooses again
@@ -737,5 +773,16 @@ void QOR_DECODAGE_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, 
     if (fin) return;
   }
 }
+
+}  // namespace
+
+void QOR_DECODAGE_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
+                            int& type_calcul, int& ier) {
+  LOC_DECODAGE(CAR, VA, KA, VB, KB, type_calcul, ier);
+  // A run starts or the program ends: the drawing mode closes first.
+  LOC_FERMER_DESSIN();
+}
+
+bool QOR_MODE_DESSIN_ACTIF() { return DESSIN_ACTIF; }
 
 }  // namespace QOR_DECODAGE_PRINCIPAL_MOD
