@@ -14,18 +14,21 @@
 
 namespace XXDS7_PIL_MOD {
 
-int DS1_IWD_IWCNX = 68;
-std::array<int, NB_LIGNES> DS1_IWD_IWTRA{};
-std::array<std::string, NB_LIGNES> DS1_IWD_NOM{};
-std::array<int, 2> DS1_IPLT{};
-std::array<int, 2> DS1_ICOUL{};
-int DS1_PRM_IPAGE = 1;
-int DS1_PRM_IDEV = 1;
-std::array<int, 2> DS1_PRM_IPOSTE{};
-std::array<std::array<int, 2>, 2> DS1_PRM_ITRN{};
-std::array<double, 2> DR1_XFENET{};
+int DS1_IWD_IWCNX;
+std::array<int, NB_LIGNES> DS1_IWD_IWTRA;
+std::array<std::string, NB_LIGNES> DS1_IWD_NOM;
+std::array<int, 2> DS1_IPLT;
+std::array<int, 2> DS1_ICOUL;
+int DS1_PRM_IPAGE;
+int DS1_PRM_IDEV;
+std::array<int, 2> DS1_PRM_IPOSTE;
+std::array<std::array<int, 2>, 2> DS1_PRM_ITRN;
+std::array<double, 2> DR1_XFENET;
 
 namespace {
+
+// The start-up values, before anything else of the program runs.
+[[maybe_unused]] const bool INITIALISE = (DS1_INIT_PILOTES(), true);
 
 // The screen types, and the window driver of the graphics configuration
 // that the drawing mode starts on.
