@@ -30,6 +30,7 @@
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_INIT_MOD.hpp"
+#include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
 #include "Lib_principal/QOR_BLOC_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
@@ -657,6 +658,30 @@ bool CMD_CLAVIER(const Vues& v, int&, int& ier) {
   return false;
 }
 
+// PARAMDESSIN reads the drawing section of the parameter file, which
+// follows the dictionary there: each time from its start, so that reading
+// it again gives the same values. A value that is no number ends the run
+// (message 1080); a section cut short is said and reading goes on.
+bool CMD_PARAMDESSIN(const Vues& v, int& type_calcul, int& ier) {
+  static std::streampos debut = -1;
+  std::iostream* f = UNITES_MOD::FLUX(UNITES_MOD::UNITE_PARAM);
+  int statut = 1;
+  if (f) {
+    f->clear();
+    if (debut == std::streampos(-1)) debut = f->tellg();
+    f->seekg(debut);
+    DS1_LEC_FICHPARAM_MOD::DS1_LECTURE_PARAMDESSIN(*f, statut);
+  }
+  if (statut != 0) QORERR_MOD::QORERR_SIGNALER(1080, 4, 4);
+  if (statut == 1) {
+    type_calcul = CALCUL_FIN;
+    return true;
+  }
+  LOC_JETON_SUIVANT(v, ier);
+  if (ier == 0) LOC_FIN_COMMANDE(v, ier);
+  return false;
+}
+
 struct CommandePrincipale {
   int code;
   bool (*executer)(const Vues& v, int& type_calcul, int& ier);
@@ -673,6 +698,7 @@ constexpr CommandePrincipale TABLE_PRINCIPALE[] = {
     {MOT_ENREGISTRER, CMD_FERMER_ENREGISTRER}, {MOT_FIN, CMD_FIN},
     {MOT_DORMEL, CMD_DORMEL},           {MOT_NODORMEL, CMD_NODORMEL},
     {MOT_DESSIN, CMD_DESSIN},           {MOT_CLAVIER, CMD_CLAVIER},
+    {MOT_PARAMDESSIN, CMD_PARAMDESSIN},
 };
 
 // The command tables of the folders whose commands change the data, then

@@ -44,12 +44,13 @@ class Dessin : public ::testing::Test {
   qor_test_x11::Xvfb serveur_;
 };
 
-// The shipped example (DESSIN, CLAVIER, EXECUTER, DESSIN, FINIR), with a
-// second DESSIN while open, which does nothing.
+// The shipped example (PARAMDESSIN, DESSIN, CLAVIER, EXECUTER, DESSIN,
+// FINIR), with a second PARAMDESSIN, which reads the same section again,
+// and a second DESSIN while open, which does nothing.
 std::string SEANCE() {
   std::string s = LIRE(fs::path(QOR_SOURCE_DIR) / "examples" / "dessin.qor");
-  const std::size_t p = s.find("DESSIN\n");
-  return p == std::string::npos ? std::string() : s.insert(p, "DESSIN\n");
+  const std::size_t p = s.find("PARAMDESSIN\nDESSIN\n");
+  return p == std::string::npos ? std::string() : s.insert(p, "PARAMDESSIN\nDESSIN\n");
 }
 
 // Opened, closed by the run, opened again: the display's absence said
