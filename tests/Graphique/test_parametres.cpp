@@ -45,35 +45,42 @@ class Parametres : public ::testing::Test {
 // screen's fourteen first, then the files'; the result colours in the
 // order 2, 3, 1, 4, 5; the background lowered by one.
 TEST_F(Parametres, ChaqueEnregistrementRemplitSaValeur) {
-  EXPECT_EQ(DR1_XMGEXT[0], 1);
-  EXPECT_EQ(DR1_YCRTR[0], 4);
-  EXPECT_EQ(DS3_YCARMX[0], 8);
-  EXPECT_EQ(DS1_MRQ_XTLART[0], 9);
-  EXPECT_EQ(DS1_MRQ_XTLAPP[0], 11);
-  EXPECT_EQ(DS1_MRQ_IMQNED[0], 12);
-  EXPECT_EQ(DS1_MRQ_IMQART[0], 14);
-  EXPECT_EQ(DR1_XMGEXT[1], 15);
-  EXPECT_EQ(DS1_MRQ_IMQART[1], 28);
-  EXPECT_EQ(DS1_CFF_TLEDEF, 29);
-  EXPECT_EQ(CHR_IEPCL[1], 30);
-  EXPECT_EQ(CHR_ITYCL[1], 130);
-  EXPECT_EQ(CHR_IEPCL[16], 45);
-  EXPECT_EQ(CHR_ITYCL[16], 145);
-  EXPECT_EQ(CHR_IEPCL[17], 0);
-  EXPECT_EQ(DR1_ICOUL_CADRE, 46);
-  EXPECT_EQ(DS1_STR_ICOUL[1], 47);
-  EXPECT_EQ(DS1_STR_ICOUL[8], 54);
-  EXPECT_EQ(DS1_RES_ICOUL[2], 55);
-  EXPECT_EQ(DS1_RES_ICOUL[3], 56);
-  EXPECT_EQ(DS1_RES_ICOUL[1], 57);
-  EXPECT_EQ(DS1_RES_ICOUL[4], 58);
-  EXPECT_EQ(DS1_RES_ICOUL[5], 59);
-  EXPECT_EQ(DR1_ICOULFOND, 59);
-  EXPECT_EQ(DS1_MNU_HTEXTE[1], 61);
-  EXPECT_EQ(DS1_MNU_HTEXTE[2], 62);
-  EXPECT_EQ(DS1_MNU_IPOLICE[1], 63);
-  EXPECT_EQ(DS1_MNU_IPOLICE[2], 64);
-  EXPECT_EQ(DS1_MNU_HBOUTON, 65);
+  struct Cas {
+    const char* quoi;
+    double lu, attendu;
+  };
+  const Cas cas[] = {
+      {"DR1_XMGEXT[0]", double(DR1_XMGEXT[0]), 1},
+      {"DR1_YCRTR[0]", double(DR1_YCRTR[0]), 4},
+      {"DS3_YCARMX[0]", double(DS3_YCARMX[0]), 8},
+      {"DS1_MRQ_XTLART[0]", double(DS1_MRQ_XTLART[0]), 9},
+      {"DS1_MRQ_XTLAPP[0]", double(DS1_MRQ_XTLAPP[0]), 11},
+      {"DS1_MRQ_IMQNED[0]", double(DS1_MRQ_IMQNED[0]), 12},
+      {"DS1_MRQ_IMQART[0]", double(DS1_MRQ_IMQART[0]), 14},
+      {"DR1_XMGEXT[1]", double(DR1_XMGEXT[1]), 15},
+      {"DS1_MRQ_IMQART[1]", double(DS1_MRQ_IMQART[1]), 28},
+      {"DS1_CFF_TLEDEF", double(DS1_CFF_TLEDEF), 29},
+      {"CHR_IEPCL[1]", double(CHR_IEPCL[1]), 30},
+      {"CHR_ITYCL[1]", double(CHR_ITYCL[1]), 130},
+      {"CHR_IEPCL[16]", double(CHR_IEPCL[16]), 45},
+      {"CHR_ITYCL[16]", double(CHR_ITYCL[16]), 145},
+      {"CHR_IEPCL[17]", double(CHR_IEPCL[17]), 0},
+      {"DR1_ICOUL_CADRE", double(DR1_ICOUL_CADRE), 46},
+      {"DS1_STR_ICOUL[1]", double(DS1_STR_ICOUL[1]), 47},
+      {"DS1_STR_ICOUL[8]", double(DS1_STR_ICOUL[8]), 54},
+      {"DS1_RES_ICOUL[2]", double(DS1_RES_ICOUL[2]), 55},
+      {"DS1_RES_ICOUL[3]", double(DS1_RES_ICOUL[3]), 56},
+      {"DS1_RES_ICOUL[1]", double(DS1_RES_ICOUL[1]), 57},
+      {"DS1_RES_ICOUL[4]", double(DS1_RES_ICOUL[4]), 58},
+      {"DS1_RES_ICOUL[5]", double(DS1_RES_ICOUL[5]), 59},
+      {"DR1_ICOULFOND", double(DR1_ICOULFOND), 59},
+      {"DS1_MNU_HTEXTE[1]", double(DS1_MNU_HTEXTE[1]), 61},
+      {"DS1_MNU_HTEXTE[2]", double(DS1_MNU_HTEXTE[2]), 62},
+      {"DS1_MNU_IPOLICE[1]", double(DS1_MNU_IPOLICE[1]), 63},
+      {"DS1_MNU_IPOLICE[2]", double(DS1_MNU_IPOLICE[2]), 64},
+      {"DS1_MNU_HBOUTON", double(DS1_MNU_HBOUTON), 65},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(c.lu, c.attendu) << c.quoi;
 }
 
 // Blank records are passed over and a record's further values dropped; a
