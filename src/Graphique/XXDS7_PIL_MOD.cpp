@@ -6,6 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Base/QOR_MOTS_CLES.hpp"
+#include "Base/TEXTE_MOD.hpp"
+#include "Decode/DEC_JETON_MOD.hpp"
+#include "Decode/DEC_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
 #include "autres/QOR_CHN_MOD.hpp"
 #include "autres/QOR_FICHIERS.hpp"
@@ -101,9 +107,9 @@ void LOC_OUVRIR_TRACEUR(int mode, int type, int ligne, int& statut) {
     DS1_PRM_IPOSTE[1] = 0;
   }
   DR1_XFENET[1] = 0;
-  int& cnx = DS1_IWD_IWTRA[std::size_t(ligne)];
-  const bool neuf = cnx < 0 || ligne == 1;
-  cnx = std::abs(cnx);
+  int& marque = DS1_IWD_IWTRA[std::size_t(ligne)];
+  const bool neuf = marque < 0 || ligne == 1;
+  const int cnx = std::abs(marque);
   if (type != 20 && type != 21) {
     const std::string& nom = DS1_IWD_NOM[std::size_t(ligne)];
     int s = 0;
@@ -129,10 +135,137 @@ void LOC_OUVRIR_TRACEUR(int mode, int type, int ligne, int& statut) {
     if (type != 20 && type != 21) UNITES_MOD::FERMER(cnx);
     return;
   }
+  // Written from its start once: the next drawings are appended. A failed
+  // opening keeps the mark, so that the file is still rewritten next time.
+  marque = cnx;
   LOC_TRANSFORMATIONS(1);
 }
 
+// One branch of the driver command, as read.
+struct Commande {
+  int cas = 5;              // 1 a driver, 2 the keyword alone, 3 the port, 5 syntax error
+  int mot = 0;              // the keyword of the branch
+  int couleur = 0;          // colour item (1 black and white, 2 colour, 3 as the device allows)
+  double type = 0;          // the driver type read (0: none)
+  bool a_type = false;
+  std::string texte;        // the last text read (a file or port name)
+  bool a_texte = false;
+};
+
+bool LOC_MOT_PILOTE(int code) {
+  return code == QOR_MOTS_CLES::MOT_ECRAN || code == QOR_MOTS_CLES::MOT_TRACEUR || code == QOR_MOTS_CLES::MOT_PORT;
+}
+
+// Reads the branch after its keyword; the token that ends it stays
+// pending (the end of the line, or the keyword of the next command).
+void LOC_LIRE_COMMANDE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
+                       Commande& c, int& ier) {
+  using namespace QOR_MOTS_CLES;
+  const auto& e = DEC_MOD::DEC_ETAT_LECTEUR;
+  auto suivant = [&] {
+    DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+    DEC_DECODAGE_SECONDAIRE_FICH(CAR, VA, KA, VB, KB, ier);
+    return ier == 0;
+  };
+  auto fin = [&] {
+    return e.type == DEC_MOD::JETON_FIN_LIGNE || e.type == DEC_MOD::JETON_FIN_ENTREE ||
+           (e.type == DEC_MOD::JETON_MOT && LOC_MOT_PILOTE(e.code));
+  };
+  c.mot = e.code;
+  c.couleur = c.mot == MOT_ECRAN ? 2 : c.mot == MOT_TRACEUR ? 1 : 0;
+  if (!suivant()) return;
+  if (e.type == DEC_MOD::JETON_FIN_LIGNE || e.type == DEC_MOD::JETON_FIN_ENTREE) {
+    c.cas = c.mot == MOT_PORT ? 5 : 2;
+    return;
+  }
+  // What starts the branch: a number (ECRAN, TRACEUR) or a text (TRACEUR, PORT).
+  if (e.type == DEC_MOD::JETON_NOMBRE && c.mot != MOT_PORT) {
+    c.type = e.dernier_nombre;
+    c.a_type = true;
+  } else if (e.type == DEC_MOD::JETON_TEXTE && c.mot != MOT_ECRAN) {
+    c.texte = std::string(CAR.texte(e.position, e.code));
+    c.a_texte = true;
+  } else {
+    return;
+  }
+  if (!suivant()) return;
+  if (c.mot == MOT_PORT) {
+    c.cas = fin() && !(e.type == DEC_MOD::JETON_MOT && e.code == MOT_PORT) ? 3 : 5;
+    return;
+  }
+  // Items in any order, the last of each kind counting.
+  while (!fin()) {
+    if (e.type == DEC_MOD::JETON_MOT && e.code == MOT_COULEUR) {
+      c.couleur = 2;
+    } else if (e.type == DEC_MOD::JETON_MOT && e.code == MOT_NOIRBLANC) {
+      c.couleur = 1;
+    } else if (c.mot == MOT_TRACEUR && e.type == DEC_MOD::JETON_MOT && e.code == MOT_RAYLEIGH) {
+      c.couleur = 3;
+    } else if (c.mot == MOT_TRACEUR && e.type == DEC_MOD::JETON_TEXTE) {
+      c.texte = std::string(CAR.texte(e.position, e.code));
+      c.a_texte = true;
+    } else {
+      return;
+    }
+    if (!suivant()) return;
+  }
+  c.cas = 1;
+}
+
 }  // namespace
+
+void DS1_DEFINITIONPILOTEGRAPHIQUE(bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB,
+                                   VUES::VueK KB, int& ier) {
+  using namespace QOR_MOTS_CLES;
+  ier = 0;
+  Commande c;
+  LOC_LIRE_COMMANDE(CAR, VA, KA, VB, KB, c, ier);
+  if (ier != 0) return;
+  const auto& e = DEC_MOD::DEC_ETAT_LECTEUR;
+  if (c.cas == 5) {
+    QORERR_MOD::QORERR_SIGNALER(1098, 3);
+    if (e.type != DEC_MOD::JETON_FIN_LIGNE && e.type != DEC_MOD::JETON_FIN_ENTREE) DEC_JETON_MOD::DEC_SAUTER_LIGNE();
+    DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+    return;
+  }
+  // The token that ended the branch is the next command's (or the line's end).
+  DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 1;
+  int ligne = 0, statut = 0;
+  const std::string nom = TEXTE_MOD::CP1252_VERS_UTF8(QOR_NOM_FICHIER(c.texte));
+  if (c.cas == 3) {
+    DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(0, nom, statut);
+  } else if (c.cas == 2) {
+    DS1_PRM_IPAGE = c.mot == MOT_TRACEUR ? 2 : 1;
+  } else if (c.mot == MOT_ECRAN) {
+    // Truncated, not rounded: 5.9 is type 5.
+    const int type = int(c.type);
+    const int ancien = DS1_IPLT[0], ancienne = DS1_ICOUL[0];
+    DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(2, type, ligne, statut);
+    if (statut != 0) {
+      QORERR_MOD::QORERR_SIGNALER(1098, 1);
+      return;
+    }
+    DS1_IPLT[0] = type;
+    DS1_ICOUL[0] = c.couleur - 1;
+    if (actif && (type != ancien || DS1_ICOUL[0] != ancienne)) {
+      DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(0, type, ligne, statut);
+      if (DS1_PRM_IPOSTE[0] != 0) DS1_INIT_ENV_MOD::DS1_INIT_DESSINCLAVIER(CAR, VB, KB);
+    }
+  } else {
+    const int type = c.a_type && c.type > 0 ? int(c.type) : DS1_IPLT[1];
+    if (c.a_texte) {
+      DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(type, nom, statut);
+      if (statut != 0) QORERR_MOD::QORERR_SIGNALER(1098, 2);
+    }
+    DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(3, type, ligne, statut);
+    if (statut != 0) {
+      QORERR_MOD::QORERR_SIGNALER(1098, 2);
+      return;
+    }
+    DS1_IPLT[1] = type;
+    DS1_ICOUL[1] = c.couleur - 1;
+  }
+}
 
 std::string DS1_CHEMIN_CONNEXION() {
   return (QOR_CHN_MOD::QOR_CHN_ADREXE() + "/ressources/bekgks/win.cnx").substr(0, QOR_FICH_LG_NOM_MAX);

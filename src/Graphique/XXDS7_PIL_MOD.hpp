@@ -19,6 +19,9 @@
 #include <string>
 #include <string_view>
 
+#include "Memoire/CAR_MOD.hpp"
+#include "Memoire/VUES.hpp"
+
 namespace XXDS7_PIL_MOD {
 
 // The output-file table, rows 0 to 12: 0 the printer port, 1 the print file
@@ -62,6 +65,18 @@ void DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(int mode, int type, int& ligne, int& st
 // printer port) and marks it for rewriting; the name is cut to 1024
 // characters. statut 1 when the type is no plotter type.
 void DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(int type, std::string_view nom, int& statut);
+
+// The driver command, its keyword pending: ECRAN n [COULEUR|NOIRBLANC]...
+// (screen driver and colour mode), TRACEUR n|'file' [COULEUR|NOIRBLANC|
+// RAYLEIGH|'file']... (plotter driver, its colour mode, its file), ECRAN or
+// TRACEUR alone (the screen picture in the screen's or the plotter page's
+// proportions), PORT 'name' (the printer). A following ECRAN, TRACEUR or
+// PORT on the line starts the next command. A screen driver changed while
+// the drawing mode is open reopens the screen workstation and its layout.
+// Failures: message 1098 (1 screen driver, 2 plotter driver, 3 syntax).
+// ier: only a failure of the input itself.
+void DS1_DEFINITIONPILOTEGRAPHIQUE(bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB,
+                                   VUES::VueK KB, int& ier);
 
 // Closes the screen workstation (cleared first) if one is open.
 void DS1_FERMER_POSTE_ECRAN();

@@ -32,6 +32,7 @@
 #include "Graphique/DS1_INIT_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
+#include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "Lib_principal/QOR_BLOC_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
 #include "Lib_principal/MDL_LISTER_DONNEES.hpp"
@@ -658,6 +659,12 @@ bool CMD_CLAVIER(const Vues& v, int&, int& ier) {
   return false;
 }
 
+// ECRAN, TRACEUR, PORT: the drivers of the drawing mode and their files.
+bool CMD_PILOTES(const Vues& v, int&, int& ier) {
+  XXDS7_PIL_MOD::DS1_DEFINITIONPILOTEGRAPHIQUE(DESSIN_ACTIF, *v.CAR, v.VA, v.KA, v.VB, v.KB, ier);
+  return false;
+}
+
 // PARAMDESSIN reads the drawing section of the parameter file, which
 // follows the dictionary there: each time from its start, so that reading
 // it again gives the same values. A value that is no number ends the run
@@ -698,7 +705,8 @@ constexpr CommandePrincipale TABLE_PRINCIPALE[] = {
     {MOT_ENREGISTRER, CMD_FERMER_ENREGISTRER}, {MOT_FIN, CMD_FIN},
     {MOT_DORMEL, CMD_DORMEL},           {MOT_NODORMEL, CMD_NODORMEL},
     {MOT_DESSIN, CMD_DESSIN},           {MOT_CLAVIER, CMD_CLAVIER},
-    {MOT_PARAMDESSIN, CMD_PARAMDESSIN},
+    {MOT_PARAMDESSIN, CMD_PARAMDESSIN}, {MOT_ECRAN, CMD_PILOTES},
+    {MOT_TRACEUR, CMD_PILOTES},         {MOT_PORT, CMD_PILOTES},
 };
 
 // The command tables of the folders whose commands change the data, then

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -49,8 +50,8 @@ class Dessin : public ::testing::Test {
 // and a second DESSIN while open, which does nothing.
 std::string SEANCE() {
   std::string s = LIRE(fs::path(QOR_SOURCE_DIR) / "examples" / "dessin.qor");
-  const std::size_t p = s.find("PARAMDESSIN\nDESSIN\n");
-  return p == std::string::npos ? std::string() : s.insert(p, "PARAMDESSIN\nDESSIN\n");
+  const std::size_t p = s.find("PARAMDESSIN\n");
+  return p == std::string::npos ? std::string() : s.insert(s.find("DESSIN\n", s.find("PORT")), "DESSIN\n").insert(p, "PARAMDESSIN\n");
 }
 
 // Opened, closed by the run, opened again: the display's absence said
@@ -76,6 +77,53 @@ TEST_F(Dessin, OuvertSurUnEcranXEtFermeProprement) {
   EXPECT_EQ(code, 0) << s;
   EXPECT_EQ(COMPTER(s, "pas d'ecran"), 0u) << s;
   EXPECT_EQ(COMPTER(s, "erreur :"), 0u) << s;
+}
+
+// The driver commands, one a line: each refusal said at its own line with
+// message 1098; the lines that are sound say nothing, a driver changed
+// while the drawing mode is open included.
+TEST_F(Dessin, LesCommandesDePilotesDisentChacuneLeurRefus) {
+  ::setenv("DISPLAY", "", 1);
+  struct Cas {
+    const char* ligne;
+    const char* dit;  // "" when the line is sound
+  };
+  const Cas cas[] = {
+      {"ECRAN 5.9", "pilote graphique ecran non valide"},  // truncated to 5
+      {"ECRAN 1 NOIRBLANC TRACEUR 19", "pilote graphique traceur non valide"},
+      {"TRACEUR 'plan.hpgl' COULEUR", "pilote graphique traceur non valide"},  // no plotter yet
+      {"TRACEUR 6 'plan.hpgl' RAYLEIGH", ""},
+      {"TRACEUR 'plan2.hpgl'", ""},  // the current plotter's file
+      {"TRACEUR COULEUR", "erreur de syntaxe definition des pilotes graphiques"},
+      {"PORT 'lp0' PORT 'x'", "erreur de syntaxe definition des pilotes graphiques"},
+      {"PORT", "erreur de syntaxe definition des pilotes graphiques"},
+      {"PORT 'lp0'", ""},
+      {"ECRAN", ""},
+      {"TRACEUR", ""},
+      {"DESSIN", ""},
+      {"ECRAN 1 COULEUR", ""},
+      {"ECRAN 1 NOIRBLANC", ""},
+      {"ECRAN 19", "pilote graphique ecran non valide"},
+  };
+  std::string donnees;
+  for (const Cas& c : cas) donnees += std::string(c.ligne) + "\n";
+  int code = -3;
+  const std::string s = passer(donnees + "FINIR\n", code);
+  EXPECT_EQ(code, 1) << s;  // errors were said
+  std::size_t refus = 0;
+  for (std::size_t n = 0; n < std::size(cas); ++n) {
+    char ligne[32];
+    std::snprintf(ligne, sizeof ligne, "%6zu", n + 1);
+    const std::string contexte = " " + std::string(cas[n].ligne) + "\n --- Fichier : d.qor --- Ligne :" + ligne + " ";
+    if (*cas[n].dit) {
+      ++refus;
+      EXPECT_NE(s.find(std::string("erreur : ") + cas[n].dit + "\n" + contexte), std::string::npos)
+          << cas[n].ligne << "\n" << s;
+    } else {
+      EXPECT_EQ(s.find(contexte), std::string::npos) << cas[n].ligne << "\n" << s;
+    }
+  }
+  EXPECT_EQ(COMPTER(s, "erreur :"), refus) << s;
 }
 
 }  // namespace
