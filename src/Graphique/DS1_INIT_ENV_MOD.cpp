@@ -1,8 +1,13 @@
 // Layout of the drawing window.
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
 
+#include <algorithm>
+
+#include "Decode/DEC_LECTEUR_MOD.hpp"
+#include "Graphique/DS1_REMPLITAB_LASTCMD.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
+#include "bekpro/BEK_INP_MOD.hpp"
 #include "bekpro/BEK_TRNS_MOD.hpp"
 
 namespace DS1_INIT_ENV_MOD {
@@ -30,6 +35,23 @@ void DS1_INIT_DESSINCLAVIER(CAR_MOD::TabCar&, VUES::VueV, VUES::VueK) {
   QOR_BEKGKS_IHM::BEK_EFFACER_FENETRE0(poste);
   QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(poste);
   BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(P::DS1_PRM_ITRN[0][1]);
+}
+
+bool DS1_LECTURE_LIGNE_FENETRE(std::string& ligne) {
+  if (XXDS7_PIL_MOD::DS1_PRM_IPOSTE[0] == 0) return false;
+  // The text zone is the layer's default one, the whole window: the lower
+  // echo line comes with the mouse-menu layout.
+  std::string texte;
+  int lg = 0, statut = 0;
+  QOR_BEKGKS_IHM::BEK_SAISIR_TEXTE0("> Nouvelle commande ?", 80, texte, lg, statut);
+  if (statut != 1) {
+    // Back to the console: its prompts show again.
+    QOR_ACTIVATION_ECRITURE_PROMPT(true);
+    return false;
+  }
+  ligne = texte.substr(0, std::size_t(std::max(lg, 0)));
+  DS1_REMPLITAB_LASTCMD::DS1_REMPLITAB_DERNIERECOMMANDECOMON(1, ligne);
+  return true;
 }
 
 }  // namespace DS1_INIT_ENV_MOD

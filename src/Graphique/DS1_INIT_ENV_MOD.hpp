@@ -12,6 +12,8 @@
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
+#include <string>
+
 namespace DS1_INIT_ENV_MOD {
 
 extern double DS1_ENV_LARGEUR;  // window width W
@@ -30,5 +32,12 @@ void DS1_CALCUL_DISPOSITION(double largeur, double hauteur);
 // The keyboard mode: the window erased through its own transformation, the
 // drawing transformation made active.
 void DS1_INIT_DESSINCLAVIER(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB);
+
+// The next command line typed in the drawing window (keyboard mode): a text
+// request with the prompt "> Nouvelle commande ?", the line kept in the
+// command history. False when nothing was typed (the entry cancelled by
+// Escape, no display, the drawing mode closed): reading then goes back to
+// the level below.
+bool DS1_LECTURE_LIGNE_FENETRE(std::string& ligne);
 
 }  // namespace DS1_INIT_ENV_MOD

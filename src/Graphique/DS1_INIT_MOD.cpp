@@ -31,12 +31,16 @@ bool LOC_COUCHE_OUVERTE() {
 void DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(bool empiler, bool ouvrir, CAR_MOD::TabCar& CAR, VUES::VueK,
                                        VUES::VueV VB, VUES::VueK KB, bool& actif) {
   actif = false;
+  // Typed at the console, the next commands are typed in the drawing
+  // window: a reader level of its own, on top once the window is open. From
+  // a data file they go on coming from the file, the window in the
+  // keyboard mode.
+  bool fenetre = false;
   if (empiler) {
-    // The commands go on coming from the same input; in a data file the
-    // window is in the keyboard mode (nothing is asked of the mouse).
     bool menu = false, clavier = false;
     DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(0, menu, clavier);
-    clavier = !DEC_LECTEUR_MOD::DEC_LECTURE_CONSOLE();
+    fenetre = DEC_LECTEUR_MOD::DEC_LECTURE_CONSOLE();
+    clavier = !fenetre;
     DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
   }
   QOR_ACTIVATION_ECRITURE_PROMPT(false);
@@ -69,6 +73,11 @@ void DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(bool empiler, bool ouvrir, CAR_MOD::TabCa
     QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(P::DS1_IPLT[0], l, h, lt, ht);
     DS1_INIT_ENV_MOD::DS1_CALCUL_DISPOSITION(l, h);
     DS1_INIT_ENV_MOD::DS1_INIT_DESSINCLAVIER(CAR, VB, KB);
+  }
+  if (fenetre) {
+    int ier = 0;
+    DEC_LECTEUR_MOD::DEC_FIXER_SOURCE_FENETRE(DS1_INIT_ENV_MOD::DS1_LECTURE_LIGNE_FENETRE);
+    DEC_LECTEUR_MOD::DEC_EMPILER_FENETRE(ier);  // a full stack is said by the reader (1063)
   }
 }
 

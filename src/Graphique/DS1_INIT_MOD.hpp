@@ -19,10 +19,12 @@ namespace DS1_INIT_MOD {
 // Unit of the drawing layer's error lines: the console.
 inline constexpr int UNITE_ERREURS_DESSIN = 6;
 
-// Opens the drawing mode. empiler: the command came from the reader (the
-// keyboard flag follows its input: false at the console, true in a data
-// file); ouvrir: the library and the screen workstation are opened and the
-// window laid out. actif is false on entry and true when the opening went
+// Opens the drawing mode. empiler: the command came from the reader; typed
+// at the console, the next commands are typed in the window (a reader level
+// of the window, popped when an entry is cancelled or there is no display;
+// keyboard flag false, as for the mouse menus to come), in a data file they
+// go on coming from it (keyboard flag true). ouvrir: the library and the
+// screen workstation are opened and the window laid out. actif is false on entry and true when the opening went
 // through; a failure has its message 1063 (parameter 3: the screen driver
 // could not be opened, the layer closed again).
 void DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(bool empiler, bool ouvrir, CAR_MOD::TabCar& CAR, VUES::VueK KA,

@@ -126,4 +126,44 @@ TEST_F(Dessin, LesCommandesDePilotesDisentChacuneLeurRefus) {
   EXPECT_EQ(COMPTER(s, "erreur :"), refus) << s;
 }
 
+// DESSIN typed at the console: without a display nothing is waited for,
+// reading goes back to the console at once, its prompts shown again.
+TEST_F(Dessin, ALaConsoleSansEcranRienNAttend) {
+  ::setenv("DISPLAY", "", 1);
+  std::ofstream(dir_ / "console.txt") << "DESSIN\nECHO console\nFINIR\n";
+  const int code = essai_qor::LANCER_QOR(dir_, {}, (dir_ / "console.txt").string(), dir_ / "sortie.txt", 60);
+  const std::string s = LIRE(dir_ / "sortie.txt");
+  EXPECT_EQ(code, 0) << s;
+  EXPECT_NE(s.find(" console\n"), std::string::npos) << s;
+  EXPECT_NE(s.find("Nom projet sauvegarde"), std::string::npos) << s;  // FINIR's question
+  EXPECT_EQ(COMPTER(s, "erreur :"), 0u) << s;
+}
+
+// DESSIN typed at the console on a display: the next commands are typed in
+// the window and decoded like console lines; Escape gives the console back,
+// where the run ends.
+TEST_F(Dessin, ALaConsoleLesCommandesSeTapentDansLaFenetre) {
+  if (qor_test_x11::PROGRAMME("xdotool").empty() || !serveur_.demarrer())
+    GTEST_SKIP() << "Xvfb ou xdotool absent : essai sur ecran X11 saute";
+  ::setenv("DISPLAY", serveur_.ecran().c_str(), 1);
+  const fs::path sortie = dir_ / "sortie.txt";
+  essai_qor::SessionQor q(dir_, sortie);
+  ASSERT_TRUE(q.lancee());
+  q.ecrire("DESSIN\n");
+  const auto touches = [&](const std::string& t) {
+    const std::string c = qor_test_x11::PROGRAMME("xdotool") + " search --sync --name '^QOR$' key --window %1 " + t +
+                          " > /dev/null 2>&1";
+    return std::system(c.c_str()) == 0;
+  };
+  ASSERT_TRUE(touches("E C H O space f e n e t r e Return"));
+  EXPECT_TRUE(q.attendre(" fenetre\n", 20)) << LIRE(sortie);
+  ASSERT_TRUE(touches("Escape"));
+  q.ecrire("ECHO console\nFINIR\n\n");  // no project named
+  EXPECT_TRUE(q.attendre("fin d'execution", 20)) << LIRE(sortie);
+  EXPECT_EQ(q.fin(30), 0) << LIRE(sortie);
+  const std::string s = LIRE(sortie);
+  EXPECT_LT(s.find(" fenetre\n"), s.find(" console\n")) << s;
+  EXPECT_EQ(COMPTER(s, "erreur :"), 0u) << s;
+}
+
 }  // namespace
