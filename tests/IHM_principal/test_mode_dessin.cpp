@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "../Gksfen/xvfb_essai.hpp"
@@ -164,6 +165,50 @@ TEST_F(Dessin, ALaConsoleLesCommandesSeTapentDansLaFenetre) {
   const std::string s = LIRE(sortie);
   EXPECT_LT(s.find(" fenetre\n"), s.find(" console\n")) << s;
   EXPECT_EQ(COMPTER(s, "erreur :"), 0u) << s;
+}
+
+// The processor time (user and system, in clock ticks) of the child qor of
+// this test, -1 when none is found.
+long TEMPS_QOR() {
+  for (const auto& d : fs::directory_iterator("/proc")) {
+    std::ifstream f(d.path() / "stat");
+    std::string l;
+    if (!std::getline(f, l)) continue;
+    const std::size_t p = l.rfind(')');
+    if (p == std::string::npos || l.find("(qor)") == std::string::npos) continue;
+    std::istringstream in(l.substr(p + 2));
+    std::string etat;
+    long ppid = 0, x = 0, utime = 0, stime = 0;
+    in >> etat >> ppid;
+    if (ppid != ::getpid()) continue;
+    for (int k = 0; k < 9; ++k) in >> x;
+    in >> utime >> stime;
+    return utime + stime;
+  }
+  return -1;
+}
+
+// A drawing window waiting for a command line takes no processor time: the
+// program blocks on the X connection.
+TEST_F(Dessin, UneFenetreQuiAttendNeCalculePas) {
+  if (qor_test_x11::PROGRAMME("xdotool").empty() || !serveur_.demarrer())
+    GTEST_SKIP() << "Xvfb ou xdotool absent : essai sur ecran X11 saute";
+  ::setenv("DISPLAY", serveur_.ecran().c_str(), 1);
+  const fs::path sortie = dir_ / "sortie.txt";
+  essai_qor::SessionQor q(dir_, sortie);
+  ASSERT_TRUE(q.lancee());
+  q.ecrire("DESSIN\n");
+  const std::string x = qor_test_x11::PROGRAMME("xdotool") + " search --sync --name '^QOR$'";
+  ASSERT_EQ(std::system((x + " > /dev/null 2>&1").c_str()), 0);
+  ::sleep(2);  // the window drawn, the request waiting
+  const long avant = TEMPS_QOR();
+  ASSERT_GE(avant, 0);
+  ::sleep(3);
+  const long pendant = TEMPS_QOR() - avant;
+  EXPECT_LE(pendant, 3) << pendant << " ticks over 3 s";  // 30 ms at 100 ticks a second
+  ASSERT_EQ(std::system((x + " key --window %1 Escape > /dev/null 2>&1").c_str()), 0);
+  q.ecrire("FINIR\n\n");
+  EXPECT_EQ(q.fin(30), 0) << LIRE(sortie);
 }
 
 }  // namespace
