@@ -41,6 +41,20 @@ class Dessin : public ::testing::Test {
     code = essai_qor::LANCER_QOR(dir_, {"d.qor"}, {}, dir_ / "sortie.txt", 120);
     return LIRE(dir_ / "sortie.txt");
   }
+  // An X server of the test's own as the display; false without Xvfb or
+  // xdotool.
+  bool ecran_x() {
+    if (qor_test_x11::PROGRAMME("xdotool").empty() || !serveur_.demarrer()) return false;
+    ::setenv("DISPLAY", serveur_.ecran().c_str(), 1);
+    return true;
+  }
+  // xdotool on the program's window once it shows, then `action`; true on
+  // success.
+  static bool fenetre_qor(const std::string& action) {
+    const std::string c = qor_test_x11::PROGRAMME("xdotool") + " search --sync --name '^QOR$' " + action +
+                          " > /dev/null 2>&1";
+    return std::system(c.c_str()) == 0;
+  }
   fs::path dir_;
   std::string ecran_;
   qor_test_x11::Xvfb serveur_;
@@ -144,21 +158,14 @@ TEST_F(Dessin, ALaConsoleSansEcranRienNAttend) {
 // the window and decoded like console lines; Escape gives the console back,
 // where the run ends.
 TEST_F(Dessin, ALaConsoleLesCommandesSeTapentDansLaFenetre) {
-  if (qor_test_x11::PROGRAMME("xdotool").empty() || !serveur_.demarrer())
-    GTEST_SKIP() << "Xvfb ou xdotool absent : essai sur ecran X11 saute";
-  ::setenv("DISPLAY", serveur_.ecran().c_str(), 1);
+  if (!ecran_x()) GTEST_SKIP() << "Xvfb ou xdotool absent : essai sur ecran X11 saute";
   const fs::path sortie = dir_ / "sortie.txt";
   essai_qor::SessionQor q(dir_, sortie);
   ASSERT_TRUE(q.lancee());
   q.ecrire("DESSIN\n");
-  const auto touches = [&](const std::string& t) {
-    const std::string c = qor_test_x11::PROGRAMME("xdotool") + " search --sync --name '^QOR$' key --window %1 " + t +
-                          " > /dev/null 2>&1";
-    return std::system(c.c_str()) == 0;
-  };
-  ASSERT_TRUE(touches("E C H O space f e n e t r e Return"));
+  ASSERT_TRUE(fenetre_qor("key --window %1 E C H O space f e n e t r e Return"));
   EXPECT_TRUE(q.attendre(" fenetre\n", 20)) << LIRE(sortie);
-  ASSERT_TRUE(touches("Escape"));
+  ASSERT_TRUE(fenetre_qor("key --window %1 Escape"));
   q.ecrire("ECHO console\nFINIR\n\n");  // no project named
   EXPECT_TRUE(q.attendre("fin d'execution", 20)) << LIRE(sortie);
   EXPECT_EQ(q.fin(30), 0) << LIRE(sortie);
@@ -191,22 +198,19 @@ long TEMPS_QOR() {
 // A drawing window waiting for a command line takes no processor time: the
 // program blocks on the X connection.
 TEST_F(Dessin, UneFenetreQuiAttendNeCalculePas) {
-  if (qor_test_x11::PROGRAMME("xdotool").empty() || !serveur_.demarrer())
-    GTEST_SKIP() << "Xvfb ou xdotool absent : essai sur ecran X11 saute";
-  ::setenv("DISPLAY", serveur_.ecran().c_str(), 1);
+  if (!ecran_x()) GTEST_SKIP() << "Xvfb ou xdotool absent : essai sur ecran X11 saute";
   const fs::path sortie = dir_ / "sortie.txt";
   essai_qor::SessionQor q(dir_, sortie);
   ASSERT_TRUE(q.lancee());
   q.ecrire("DESSIN\n");
-  const std::string x = qor_test_x11::PROGRAMME("xdotool") + " search --sync --name '^QOR$'";
-  ASSERT_EQ(std::system((x + " > /dev/null 2>&1").c_str()), 0);
+  ASSERT_TRUE(fenetre_qor(""));
   ::sleep(2);  // the window drawn, the request waiting
   const long avant = TEMPS_QOR();
   ASSERT_GE(avant, 0);
   ::sleep(3);
   const long pendant = TEMPS_QOR() - avant;
   EXPECT_LE(pendant, 3) << pendant << " ticks over 3 s";  // 30 ms at 100 ticks a second
-  ASSERT_EQ(std::system((x + " key --window %1 Escape > /dev/null 2>&1").c_str()), 0);
+  ASSERT_TRUE(fenetre_qor("key --window %1 Escape"));
   q.ecrire("FINIR\n\n");
   EXPECT_EQ(q.fin(30), 0) << LIRE(sortie);
 }
