@@ -31,6 +31,11 @@
 #include "Edition/QORERR_MOD.hpp"
 #include "Edition/QOR_AFFICHAGE_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
+#include "Graphique/DS1_INIT_ENV_MOD.hpp"
+#include "Graphique/DS1_INIT_MOD.hpp"
+#include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+#include "Graphique/DS1_X2_MOD.hpp"
+#include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "Lib_principal/QOR_BLOC_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
 #include "Lib_principal/MDL_LISTER_DONNEES.hpp"
@@ -629,6 +634,67 @@ bool CMD_FERMER_ENREGISTRER(const Vues& v, int& type_calcul, int& ier) {
   return LOC_ACTION_PROJET(action, type_calcul, ier);
 }
 
+// The drawing mode: open from DESSIN until the decoder hands over to a run
+// or ends.
+bool DESSIN_ACTIF = false;
+
+void LOC_FERMER_DESSIN() {
+  if (!DESSIN_ACTIF) return;
+  DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE();
+  DESSIN_ACTIF = false;
+}
+// DESSIN opens the drawing mode (nothing when it is open); a failure was
+// said by its message and reading goes on.
+bool CMD_DESSIN(const Vues& v, int&, int& ier) {
+  LOC_JETON_SUIVANT(v, ier);
+  if (ier != 0) return false;
+  LOC_FIN_COMMANDE(v, ier);
+  if (!DESSIN_ACTIF) DS1_INIT_MOD::DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(true, true, *v.CAR, v.KA, v.VB, v.KB, DESSIN_ACTIF);
+  return false;
+}
+// CLAVIER: the whole window for the drawing, commands typed (drawing mode
+// open only).
+bool CMD_CLAVIER(const Vues& v, int&, int& ier) {
+  LOC_JETON_SUIVANT(v, ier);
+  if (ier != 0) return false;
+  LOC_FIN_COMMANDE(v, ier);
+  if (!DESSIN_ACTIF) return false;
+  bool menu = false, clavier = true;
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
+  DS1_INIT_ENV_MOD::DS1_INIT_DESSINCLAVIER(*v.CAR, v.VB, v.KB);
+  return false;
+}
+
+// ECRAN, TRACEUR, PORT: the drivers of the drawing mode and their files.
+bool CMD_PILOTES(const Vues& v, int&, int& ier) {
+  XXDS7_PIL_MOD::DS1_DEFINITIONPILOTEGRAPHIQUE(DESSIN_ACTIF, *v.CAR, v.VA, v.KA, v.VB, v.KB, ier);
+  return false;
+}
+
+// PARAMDESSIN reads the drawing section of the parameter file, which
+// follows the dictionary there: each time from its start, so that reading
+// it again gives the same values. A value that is no number ends the run
+// (message 1080); a section cut short is said and reading goes on.
+bool CMD_PARAMDESSIN(const Vues& v, int& type_calcul, int& ier) {
+  static std::streampos debut = -1;
+  std::iostream* f = UNITES_MOD::FLUX(UNITES_MOD::UNITE_PARAM);
+  int statut = 1;
+  if (f) {
+    f->clear();
+    if (debut == std::streampos(-1)) debut = f->tellg();
+    f->seekg(debut);
+    DS1_LEC_FICHPARAM_MOD::DS1_LECTURE_PARAMDESSIN(*f, statut);
+  }
+  if (statut != 0) QORERR_MOD::QORERR_SIGNALER(1080, 4, 4);
+  if (statut == 1) {
+    type_calcul = CALCUL_FIN;
+    return true;
+  }
+  LOC_JETON_SUIVANT(v, ier);
+  if (ier == 0) LOC_FIN_COMMANDE(v, ier);
+  return false;
+}
+
 struct CommandePrincipale {
   int code;
   bool (*executer)(const Vues& v, int& type_calcul, int& ier);
@@ -644,6 +710,9 @@ constexpr CommandePrincipale TABLE_PRINCIPALE[] = {
     {MOT_FINIR, CMD_FERMER_ENREGISTRER}, {MOT_FERMER, CMD_FERMER_ENREGISTRER},
     {MOT_ENREGISTRER, CMD_FERMER_ENREGISTRER}, {MOT_FIN, CMD_FIN},
     {MOT_DORMEL, CMD_DORMEL},           {MOT_NODORMEL, CMD_NODORMEL},
+    {MOT_DESSIN, CMD_DESSIN},           {MOT_CLAVIER, CMD_CLAVIER},
+    {MOT_PARAMDESSIN, CMD_PARAMDESSIN}, {MOT_ECRAN, CMD_PILOTES},
+    {MOT_TRACEUR, CMD_PILOTES},         {MOT_PORT, CMD_PILOTES},
 };
 
 // The command tables of the folders whose commands change the data, then
@@ -701,8 +770,9 @@ int QOR_VALEUR_OPTION_EXECUTER(int option) {
   }
 }
 
-void QOR_DECODAGE_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
-                            int& type_calcul, int& ier) {
+namespace {
+void LOC_DECODAGE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
+                  int& type_calcul, int& ier) {
   const Vues v{&CAR, VA, VB, KA, KB};
   PRJ_PROJET_MOD::PRJ_FIN_AUTORISEE = true;
   SURCH_LECTURE_SURCH_DORMEL_MOD::SURCH_FORCER_DORMEL(false);  // each pass chooses again
@@ -750,5 +820,16 @@ void QOR_DECODAGE_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, 
     if (fin) return;
   }
 }
+
+}  // namespace
+
+void QOR_DECODAGE_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
+                            int& type_calcul, int& ier) {
+  LOC_DECODAGE(CAR, VA, KA, VB, KB, type_calcul, ier);
+  // A run starts or the program ends: the drawing mode closes first.
+  LOC_FERMER_DESSIN();
+}
+
+bool QOR_MODE_DESSIN_ACTIF() { return DESSIN_ACTIF; }
 
 }  // namespace QOR_DECODAGE_PRINCIPAL_MOD

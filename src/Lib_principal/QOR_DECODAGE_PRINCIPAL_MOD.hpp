@@ -38,5 +38,7 @@ int QOR_VALEUR_OPTION_EXECUTER(int option);
 // or 2 when the input, memory or database failed.
 void QOR_DECODAGE_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
                             int& type_calcul, int& ier);
+// True while the drawing mode is open.
+bool QOR_MODE_DESSIN_ACTIF();
 
 }  // namespace QOR_DECODAGE_PRINCIPAL_MOD

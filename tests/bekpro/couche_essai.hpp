@@ -16,6 +16,7 @@
 #include "Gkspro/GKSETAT_MOD.hpp"
 #include "Gkspro/GKSJNL_MOD.hpp"
 #include "Gkspro/GKSMSG_MOD.hpp"
+#include "Gkspro/GKSNCOOR_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
 #include "bekpro/BEK_MSG_MOD.hpp"
 #include "bekpro/BEK_TRNS_MOD.hpp"
@@ -31,6 +32,14 @@ inline std::string PARAM() { return std::string(QOR_RUNTIME_DIR) + "/ressources/
 struct Resultat {
   int erreur = 0, procedure = 0;
 };
+// The segments the raster journal recorded since it was last reset.
+inline std::vector<GKSJNL_MOD::Appel> SEGMENTS() {
+  std::vector<GKSJNL_MOD::Appel> r;
+  for (const auto& a : GKSJNL_MOD::GKSX_JNL_G.APPELS)
+    if (a.PRIMITIVE == GKSNCOOR_MOD::PR_SEGMENT) r.push_back(a);
+  return r;
+}
+
 inline Resultat RESULTAT() {
   Resultat r;
   BEK_TRNS_MOD::BEK_QL_ERREUR(r.erreur, r.procedure);

@@ -37,12 +37,7 @@ void DEUX_MOITIES(int w) {
 
 const float X[] = {1, 9}, Y[] = {5, 5};
 
-std::vector<GKSJNL_MOD::Appel> SEGMENTS() {
-  std::vector<GKSJNL_MOD::Appel> r;
-  for (const auto& a : GKSJNL_MOD::GKSX_JNL_G.APPELS)
-    if (a.PRIMITIVE == GKSNCOOR_MOD::PR_SEGMENT) r.push_back(a);
-  return r;
-}
+using qor_test_bek::SEGMENTS;
 
 // On the screen: the segment 1..9 at mid-height of each square window shows
 // in both halves, from 1/10 to 9/10 of the square's side (side l / 2, since

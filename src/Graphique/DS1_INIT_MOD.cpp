@@ -1,0 +1,89 @@
+// Opening and closing the drawing mode.
+#include "Graphique/DS1_INIT_MOD.hpp"
+
+#include "Decode/DEC_LECTEUR_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "Graphique/DS1_INIT_ENV_MOD.hpp"
+#include "Graphique/DS1_X2_MOD.hpp"
+#include "Graphique/XXDS7_PIL_MOD.hpp"
+#include "Gkspro/GKSETAT_MOD.hpp"
+#include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
+#include "autres/QOR_CHN_MOD.hpp"
+#include "bekpro/BEK_TRNS_MOD.hpp"
+
+namespace DS1_INIT_MOD {
+namespace {
+
+namespace P = XXDS7_PIL_MOD;
+
+// The graphics kernel's parameter file, beside the program.
+std::string LOC_PARAM_GKS() { return QOR_CHN_MOD::QOR_CHN_ADREXE() + "/ressources/gks/param.gks"; }
+
+// True while the drawing layer is open (the kernel running under it).
+bool LOC_COUCHE_OUVERTE() {
+  int etat = 0;
+  GKSETAT_MOD::GKS_QL_ETAT_OPERATOIRE(etat);
+  return etat != 0;
+}
+
+}  // namespace
+
+void DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(bool empiler, bool ouvrir, CAR_MOD::TabCar& CAR, VUES::VueK,
+                                       VUES::VueV VB, VUES::VueK KB, bool& actif) {
+  actif = false;
+  // Typed at the console, the next commands are typed in the drawing
+  // window: a reader level of its own, on top once the window is open. From
+  // a data file they go on coming from the file, the window in the
+  // keyboard mode.
+  bool fenetre = false;
+  if (empiler) {
+    bool menu = false, clavier = false;
+    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(0, menu, clavier);
+    fenetre = DEC_LECTEUR_MOD::DEC_LECTURE_CONSOLE();
+    clavier = !fenetre;
+    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
+  }
+  QOR_ACTIVATION_ECRITURE_PROMPT(false);
+  if (ouvrir) {
+    P::DS1_PRM_IDEV = 1;
+    QOR_BEKGKS_IHM::GKS_PARAMETRER_GKS0(LOC_PARAM_GKS());
+    QOR_BEKGKS_IHM::BEK_OUVRIR_BEK0(UNITE_ERREURS_DESSIN, -1);
+    int ligne = 0, statut = 0;
+    if (LOC_COUCHE_OUVERTE())
+      P::DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(1, P::DS1_IPLT[0], ligne, statut);
+    else
+      statut = 1;
+    if (statut != 0) {
+      // Never an open drawing mode on a dead workstation: the layer goes
+      // too, and the next opening starts afresh.
+      if (LOC_COUCHE_OUVERTE()) {
+        P::DS1_FERMER_POSTE_ECRAN();
+        BEK_TRNS_MOD::BEK_FERMER_BEK();
+      }
+      QORERR_MOD::QORERR_SIGNALER(1063, 3);
+      return;
+    }
+  }
+  actif = true;
+  if (ouvrir) {
+    // The mouse-menu layout comes with the mouse loop; until then the
+    // window is laid out for the keyboard in both modes.
+    double l = 0, h = 0;
+    int lt = 0, ht = 0;
+    QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(P::DS1_IPLT[0], l, h, lt, ht);
+    DS1_INIT_ENV_MOD::DS1_CALCUL_DISPOSITION(l, h);
+    DS1_INIT_ENV_MOD::DS1_INIT_DESSINCLAVIER(CAR, VB, KB);
+  }
+  if (fenetre) {
+    int ier = 0;
+    DEC_LECTEUR_MOD::DEC_FIXER_SOURCE_FENETRE(DS1_INIT_ENV_MOD::DS1_LECTURE_LIGNE_FENETRE);
+    DEC_LECTEUR_MOD::DEC_EMPILER_FENETRE(ier);  // a full stack is said by the reader (1063)
+  }
+}
+
+void DS1_FIN_MODE_GRAPHIQUE() {
+  P::DS1_FERMER_POSTE_ECRAN();
+  if (LOC_COUCHE_OUVERTE()) BEK_TRNS_MOD::BEK_FERMER_BEK();
+}
+
+}  // namespace DS1_INIT_MOD

@@ -1,0 +1,134 @@
+// Drawing parameters of the parameter file.
+#include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "autres/UNITES_MOD.hpp"
+
+namespace DS1_LEC_FICHPARAM_MOD {
+
+std::array<double, 2> DR1_XMGEXT{}, DR1_XMGINT{}, DR1_XCRTR{}, DR1_YCRTR{};
+std::array<double, 2> DS3_XCARMN{}, DS3_YCARMN{}, DS3_XCARMX{}, DS3_YCARMX{};
+std::array<double, 2> DS1_MRQ_XTLART{}, DS1_MRQ_XTLNED{}, DS1_MRQ_XTLAPP{};
+std::array<int, 2> DS1_MRQ_IMQNED{}, DS1_MRQ_IMQAPP{}, DS1_MRQ_IMQART{};
+double DS1_CFF_TLEDEF = 0;
+std::array<int, 257> CHR_IEPCL{}, CHR_ITYCL{};
+int DR1_ICOUL_CADRE = 0;
+std::array<int, 9> DS1_STR_ICOUL{};
+std::array<int, 6> DS1_RES_ICOUL{};
+int DR1_ICOULFOND = 0;
+std::array<double, 3> DS1_MNU_HTEXTE{};
+std::array<int, 3> DS1_MNU_IPOLICE{};
+double DS1_MNU_HBOUTON = 0;
+
+namespace {
+
+// List-directed reading, one read a record: blank records passed over, the
+// values of a record separated by blanks or commas, what a read does not
+// need dropped with the rest of its record.
+class Lecteur {
+ public:
+  explicit Lecteur(std::istream& f) : f_(f) {}
+  // The next n values, from as many records as they take. False at the end
+  // of the file or on a value that is no number of its kind (erreur set).
+  template <class T>
+  bool lire(T* v, int n) {
+    std::vector<std::string> mots;
+    while (int(mots.size()) < n) {
+      std::string l;
+      if (!std::getline(f_, l)) {
+        fin_ = true;
+        return false;
+      }
+      std::size_t i = 0;
+      while (int(mots.size()) < n) {
+        i = l.find_first_not_of(" \t\r,", i);
+        if (i == std::string::npos) break;
+        const std::size_t j = l.find_first_of(" \t\r,", i);
+        mots.push_back(l.substr(i, j == std::string::npos ? std::string::npos : j - i));
+        if (j == std::string::npos) break;
+        i = j;
+      }
+    }
+    for (int k = 0; k < n; ++k)
+      if (!convertir(mots[std::size_t(k)], v[k])) {
+        erreur_ = true;
+        return false;
+      }
+    return true;
+  }
+  bool fin() const { return fin_; }
+  bool erreur() const { return erreur_; }
+
+ private:
+  static bool convertir(const std::string& m, double& v) {
+    char* e = nullptr;
+    errno = 0;
+    v = std::strtod(m.c_str(), &e);
+    return e != m.c_str() && *e == '\0' && errno == 0;
+  }
+  static bool convertir(const std::string& m, int& v) {
+    char* e = nullptr;
+    errno = 0;
+    const long x = std::strtol(m.c_str(), &e, 10);
+    if (e == m.c_str() || *e != '\0' || errno != 0 || x < -2147483647L - 1 || x > 2147483647L) return false;
+    v = int(x);
+    return true;
+  }
+  std::istream& f_;
+  bool fin_ = false, erreur_ = false;
+};
+
+}  // namespace
+
+void DS1_LECTURE_PARAMDESSIN(std::istream& f, int& statut) {
+  statut = 0;
+  Lecteur l(f);
+  // Each read stops the whole reading once a value failed or the file ended.
+  auto reel = [&](double& v) { return !l.erreur() && !l.fin() && l.lire(&v, 1); };
+  auto entier = [&](int& v) { return !l.erreur() && !l.fin() && l.lire(&v, 1); };
+  for (std::size_t k = 0; k < 2; ++k) {
+    for (auto* t : {&DR1_XMGEXT, &DR1_XMGINT, &DR1_XCRTR, &DR1_YCRTR, &DS3_XCARMN, &DS3_YCARMN, &DS3_XCARMX,
+                    &DS3_YCARMX, &DS1_MRQ_XTLART, &DS1_MRQ_XTLNED, &DS1_MRQ_XTLAPP})
+      reel((*t)[k]);
+    for (auto* t : {&DS1_MRQ_IMQNED, &DS1_MRQ_IMQAPP, &DS1_MRQ_IMQART}) entier((*t)[k]);
+  }
+  reel(DS1_CFF_TLEDEF);
+  for (std::size_t i = 1; i <= 16; ++i) {
+    int v[2] = {CHR_IEPCL[i], CHR_ITYCL[i]};
+    if (!l.erreur() && !l.fin() && l.lire(v, 2)) {
+      CHR_IEPCL[i] = v[0];
+      CHR_ITYCL[i] = v[1];
+    }
+  }
+  entier(DR1_ICOUL_CADRE);
+  for (std::size_t i = 1; i <= 8; ++i) entier(DS1_STR_ICOUL[i]);
+  for (std::size_t i : {2, 3, 1, 4, 5}) entier(DS1_RES_ICOUL[i]);
+  // Lowered by one only when read: a section read again gives the same
+  // colour, and one cut short before it leaves it as it was.
+  int fond = 0;
+  if (entier(fond)) DR1_ICOULFOND = fond - 1;
+  reel(DS1_MNU_HTEXTE[1]);
+  reel(DS1_MNU_HTEXTE[2]);
+  entier(DS1_MNU_IPOLICE[1]);
+  entier(DS1_MNU_IPOLICE[2]);
+  reel(DS1_MNU_HBOUTON);
+  if (l.erreur())
+    statut = 1;
+  else if (l.fin())
+    statut = 2;
+}
+
+void DS1_LECTURE_PARAMDESSIN_FICHPARAM(int unite, int& statut) {
+  std::iostream* f = UNITES_MOD::FLUX(unite);
+  if (!f) {
+    statut = 1;
+    return;
+  }
+  DS1_LECTURE_PARAMDESSIN(*f, statut);
+}
+
+}  // namespace DS1_LEC_FICHPARAM_MOD

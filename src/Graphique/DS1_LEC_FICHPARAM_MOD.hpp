@@ -1,0 +1,48 @@
+// DS1_LEC_FICHPARAM_MOD: the drawing parameters of the parameter file.
+//
+// The drawing section of qor.par (65 records, one value a record, the
+// line-style records two) gives the frame margins, character and marker
+// sizes and marker types of the screen (entry 0) and of files (entry 1), the
+// default size of result diagrams, the line width and type of colour
+// indices 1 to 16, the colours of the frame, the structure and the result
+// families, the frame's background, and the menus' text heights, fonts and
+// button height. Everything is 0 until the section has been read.
+//
+// Module data: the values read. Single thread only.
+#pragma once
+
+#include <array>
+#include <istream>
+
+namespace DS1_LEC_FICHPARAM_MOD {
+
+// Records 1 to 28: [0] the screen, [1] files.
+extern std::array<double, 2> DR1_XMGEXT, DR1_XMGINT, DR1_XCRTR, DR1_YCRTR;  // margins, title block (%)
+extern std::array<double, 2> DS3_XCARMN, DS3_YCARMN, DS3_XCARMX, DS3_YCARMX;  // character sizes
+extern std::array<double, 2> DS1_MRQ_XTLART, DS1_MRQ_XTLNED, DS1_MRQ_XTLAPP;  // marker sizes
+extern std::array<int, 2> DS1_MRQ_IMQNED, DS1_MRQ_IMQAPP, DS1_MRQ_IMQART;     // marker types
+extern double DS1_CFF_TLEDEF;                                               // record 29
+// Records 30 to 45: width factor and line type of colour index i (1..16
+// read; index 0 unused).
+extern std::array<int, 257> CHR_IEPCL, CHR_ITYCL;
+extern int DR1_ICOUL_CADRE;                     // record 46
+extern std::array<int, 9> DS1_STR_ICOUL;        // records 47 to 54, entries 1..8
+extern std::array<int, 6> DS1_RES_ICOUL;        // records 55 to 59, entries 2, 3, 1, 4, 5
+extern int DR1_ICOULFOND;                       // record 60 less 1 (0: the frame is not filled)
+extern std::array<double, 3> DS1_MNU_HTEXTE;    // records 61, 62 (entries 1, 2)
+extern std::array<int, 3> DS1_MNU_IPOLICE;      // records 63, 64 (entries 1, 2)
+extern double DS1_MNU_HBOUTON;                  // record 65
+
+inline constexpr int NB_ENREGISTREMENTS = 65;
+
+// Reads the 65 records from the stream at its position. statut 0; 1 a
+// value that is no number of its kind (reading stops there); 2 the section
+// cut short by the end of the file. The values read before a failure stay;
+// those not reached keep their previous values.
+void DS1_LECTURE_PARAMDESSIN(std::istream& f, int& statut);
+
+// The same from a numbered unit of the file service (status 1 when the
+// unit is not open).
+void DS1_LECTURE_PARAMDESSIN_FICHPARAM(int unite, int& statut);
+
+}  // namespace DS1_LEC_FICHPARAM_MOD

@@ -1,0 +1,329 @@
+// Graphics drivers of the drawing mode: type lists, workstation opening,
+// output-file table.
+#include "Graphique/XXDS7_PIL_MOD.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "Base/QOR_MOTS_CLES.hpp"
+#include "Base/TEXTE_MOD.hpp"
+#include "Decode/DEC_JETON_MOD.hpp"
+#include "Decode/DEC_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "Graphique/DS1_INIT_ENV_MOD.hpp"
+#include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
+#include "autres/QOR_CHN_MOD.hpp"
+#include "autres/QOR_FICHIERS.hpp"
+#include "autres/UNITES_MOD.hpp"
+#include "bekpro/BEK_TRNS_MOD.hpp"
+
+namespace XXDS7_PIL_MOD {
+
+int DS1_IWD_IWCNX;
+std::array<int, NB_LIGNES> DS1_IWD_IWTRA;
+std::array<std::string, NB_LIGNES> DS1_IWD_NOM;
+std::array<int, 2> DS1_IPLT;
+std::array<int, 2> DS1_ICOUL;
+int DS1_PRM_IPAGE;
+int DS1_PRM_IDEV;
+std::array<int, 2> DS1_PRM_IPOSTE;
+std::array<std::array<int, 2>, 2> DS1_PRM_ITRN;
+std::array<double, 2> DR1_XFENET;
+
+namespace {
+
+// The start-up values, before anything else of the program runs.
+[[maybe_unused]] const bool INITIALISE = (DS1_INIT_PILOTES(), true);
+
+// The screen types, and the window driver of the graphics configuration
+// that the drawing mode starts on.
+constexpr int IPILEC[] = {1, 2, 3, 4};
+constexpr int ECRAN_DEFAUT = 1;
+
+// The plotter types and the output row of each (types sharing a row are
+// variants of one plotter language); 20 and 21 are the printer.
+struct Traceur {
+  int type, ligne;
+};
+constexpr Traceur IPILTR[] = {{6, 3},   {5, 3},   {8, 3},   {7, 3},   {9, 3},   {10, 4},  {11, 4},
+                              {13, 5},  {14, 5},  {12, 6},  {15, 8},  {16, 8},  {17, 8},  {18, 8},
+                              {20, 9},  {21, 9},  {22, 10}, {23, 10}, {24, 10}, {25, 10}, {26, 11},
+                              {27, 11}, {28, 11}, {29, 11}, {30, 12}, {31, 12}};
+
+// The single-precision 0.14 widened, as the frame drawing reads it.
+const double XFENET_ECRAN = static_cast<double>(0.14f);
+
+// Opens the two transformations of device d on its workstation and leaves
+// all three of the workstation inactive.
+void LOC_TRANSFORMATIONS(int d) {
+  auto& t = DS1_PRM_ITRN[std::size_t(d)];
+  QOR_BEKGKS_IHM::BEK_OUVRIR_TRANSFORMATION0(DS1_PRM_IPOSTE[std::size_t(d)], t[0]);
+  QOR_BEKGKS_IHM::BEK_OUVRIR_TRANSFORMATION0(DS1_PRM_IPOSTE[std::size_t(d)], t[1]);
+  QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(DS1_PRM_IPOSTE[std::size_t(d)]);
+  QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(t[0]);
+  QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(t[1]);
+}
+
+// The screen workstation of a screen type, on the connection file.
+void LOC_OUVRIR_ECRAN(int mode, int type, int& statut) {
+  if (mode == 0) DS1_FERMER_POSTE_ECRAN();
+  DR1_XFENET[0] = XFENET_ECRAN;
+  const std::string chemin = DS1_CHEMIN_CONNEXION();
+  const int lg = int(chemin.size());
+  // A missing connection file is created empty (the window then takes the
+  // driver's own name); the read-only opening decides.
+  int s = 0;
+  QOR_OUVRIR_FICH_LECTECRIT_DEBUT(DS1_IWD_IWCNX, lg, chemin, s);
+  UNITES_MOD::FERMER(DS1_IWD_IWCNX);
+  QOR_OUVRIR_FICH_LECTSEUL(DS1_IWD_IWCNX, lg, chemin, statut);
+  if (statut != 0) {
+    UNITES_MOD::FERMER(DS1_IWD_IWCNX);
+    std::printf(" Probleme d'ouverture du fichier : %s\n", chemin.c_str());
+    std::fflush(stdout);
+    return;
+  }
+  QOR_BEKGKS_IHM::BEK_OUVRIR_POSTE0(type, DS1_IWD_IWCNX, DS1_PRM_IPOSTE[0]);
+  UNITES_MOD::FERMER(DS1_IWD_IWCNX);
+  int erreur = 0, procedure = 0;
+  BEK_TRNS_MOD::BEK_QL_ERREUR(erreur, procedure);
+  if (erreur != 0) {
+    std::printf(" ierr, iproc %d %d\n", erreur, procedure);
+    std::fflush(stdout);
+  }
+  // A warning still opens; no workstation is a failure, never an open
+  // drawing mode on a dead screen.
+  if (DS1_PRM_IPOSTE[0] == 0) {
+    statut = 1;
+    return;
+  }
+  LOC_TRANSFORMATIONS(0);
+}
+
+// The file workstation of a plotter type, on its row's file.
+void LOC_OUVRIR_TRACEUR(int mode, int type, int ligne, int& statut) {
+  if (mode == 0 && DS1_PRM_IPOSTE[1] != 0) {
+    BEK_TRNS_MOD::BEK_FERMER_POSTE(DS1_PRM_IPOSTE[1]);
+    DS1_PRM_IPOSTE[1] = 0;
+  }
+  DR1_XFENET[1] = 0;
+  int& marque = DS1_IWD_IWTRA[std::size_t(ligne)];
+  const bool neuf = marque < 0 || ligne == 1;
+  const int cnx = std::abs(marque);
+  if (type != 20 && type != 21) {
+    const std::string& nom = DS1_IWD_NOM[std::size_t(ligne)];
+    int s = 0;
+    // A file rewritten loses its old drawings whole (no tail of a longer
+    // earlier content stays behind the new one).
+    if (nom.empty())
+      s = 1;
+    else if (neuf)
+      UNITES_MOD::OUVRIR_SEQUENTIEL(cnx, nom, UNITES_MOD::ACCES_ECRITURE_NEUVE, s);
+    else
+      QOR_OUVRIR_FICH_LECTECRIT_FIN(cnx, int(nom.size()), nom, s);
+    if (s != 0) {
+      statut = 2;
+      return;
+    }
+  }
+  QOR_BEKGKS_IHM::BEK_OUVRIR_POSTE0(type, cnx, DS1_PRM_IPOSTE[1]);
+  int erreur = 0, procedure = 0;
+  BEK_TRNS_MOD::BEK_QL_ERREUR(erreur, procedure);
+  if (erreur == -110) statut = 3;
+  else if (erreur != 0 || DS1_PRM_IPOSTE[1] == 0) statut = 1;
+  if (statut != 0) {
+    if (type != 20 && type != 21) UNITES_MOD::FERMER(cnx);
+    return;
+  }
+  // Written from its start once: the next drawings are appended. A failed
+  // opening keeps the mark, so that the file is still rewritten next time.
+  marque = cnx;
+  LOC_TRANSFORMATIONS(1);
+}
+
+// One branch of the driver command, as read.
+struct Commande {
+  int cas = 5;              // 1 a driver, 2 the keyword alone, 3 the port, 5 syntax error
+  int mot = 0;              // the keyword of the branch
+  int couleur = 0;          // colour item (1 black and white, 2 colour, 3 as the device allows)
+  double type = 0;          // the driver type read (0: none)
+  bool a_type = false;
+  std::string texte;        // the last text read (a file or port name)
+  bool a_texte = false;
+};
+
+bool LOC_MOT_PILOTE(int code) {
+  return code == QOR_MOTS_CLES::MOT_ECRAN || code == QOR_MOTS_CLES::MOT_TRACEUR || code == QOR_MOTS_CLES::MOT_PORT;
+}
+
+// Reads the branch after its keyword; the token that ends it stays
+// pending (the end of the line, or the keyword of the next command).
+void LOC_LIRE_COMMANDE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
+                       Commande& c, int& ier) {
+  using namespace QOR_MOTS_CLES;
+  const auto& e = DEC_MOD::DEC_ETAT_LECTEUR;
+  auto suivant = [&] {
+    DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+    DEC_DECODAGE_SECONDAIRE_FICH(CAR, VA, KA, VB, KB, ier);
+    return ier == 0;
+  };
+  auto fin = [&] {
+    return e.type == DEC_MOD::JETON_FIN_LIGNE || e.type == DEC_MOD::JETON_FIN_ENTREE ||
+           (e.type == DEC_MOD::JETON_MOT && LOC_MOT_PILOTE(e.code));
+  };
+  c.mot = e.code;
+  c.couleur = c.mot == MOT_ECRAN ? 2 : c.mot == MOT_TRACEUR ? 1 : 0;
+  if (!suivant()) return;
+  if (e.type == DEC_MOD::JETON_FIN_LIGNE || e.type == DEC_MOD::JETON_FIN_ENTREE) {
+    c.cas = c.mot == MOT_PORT ? 5 : 2;
+    return;
+  }
+  // What starts the branch: a number (ECRAN, TRACEUR) or a text (TRACEUR, PORT).
+  if (e.type == DEC_MOD::JETON_NOMBRE && c.mot != MOT_PORT) {
+    c.type = e.dernier_nombre;
+    c.a_type = true;
+  } else if (e.type == DEC_MOD::JETON_TEXTE && c.mot != MOT_ECRAN) {
+    c.texte = std::string(CAR.texte(e.position, e.code));
+    c.a_texte = true;
+  } else {
+    return;
+  }
+  if (!suivant()) return;
+  if (c.mot == MOT_PORT) {
+    c.cas = fin() && !(e.type == DEC_MOD::JETON_MOT && e.code == MOT_PORT) ? 3 : 5;
+    return;
+  }
+  // Items in any order, the last of each kind counting.
+  while (!fin()) {
+    if (e.type == DEC_MOD::JETON_MOT && e.code == MOT_COULEUR) {
+      c.couleur = 2;
+    } else if (e.type == DEC_MOD::JETON_MOT && e.code == MOT_NOIRBLANC) {
+      c.couleur = 1;
+    } else if (c.mot == MOT_TRACEUR && e.type == DEC_MOD::JETON_MOT && e.code == MOT_RAYLEIGH) {
+      c.couleur = 3;
+    } else if (c.mot == MOT_TRACEUR && e.type == DEC_MOD::JETON_TEXTE) {
+      c.texte = std::string(CAR.texte(e.position, e.code));
+      c.a_texte = true;
+    } else {
+      return;
+    }
+    if (!suivant()) return;
+  }
+  c.cas = 1;
+}
+
+}  // namespace
+
+void DS1_DEFINITIONPILOTEGRAPHIQUE(bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB,
+                                   VUES::VueK KB, int& ier) {
+  using namespace QOR_MOTS_CLES;
+  ier = 0;
+  Commande c;
+  LOC_LIRE_COMMANDE(CAR, VA, KA, VB, KB, c, ier);
+  if (ier != 0) return;
+  const auto& e = DEC_MOD::DEC_ETAT_LECTEUR;
+  if (c.cas == 5) {
+    QORERR_MOD::QORERR_SIGNALER(1098, 3);
+    if (e.type != DEC_MOD::JETON_FIN_LIGNE && e.type != DEC_MOD::JETON_FIN_ENTREE) DEC_JETON_MOD::DEC_SAUTER_LIGNE();
+    DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+    return;
+  }
+  // The token that ended the branch is the next command's (or the line's end).
+  DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 1;
+  int ligne = 0, statut = 0;
+  const std::string nom = TEXTE_MOD::CP1252_VERS_UTF8(QOR_NOM_FICHIER(c.texte));
+  if (c.cas == 3) {
+    DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(0, nom, statut);
+  } else if (c.cas == 2) {
+    DS1_PRM_IPAGE = c.mot == MOT_TRACEUR ? 2 : 1;
+  } else if (c.mot == MOT_ECRAN) {
+    // Truncated, not rounded: 5.9 is type 5.
+    const int type = int(c.type);
+    const int ancien = DS1_IPLT[0], ancienne = DS1_ICOUL[0];
+    DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(2, type, ligne, statut);
+    if (statut != 0) {
+      QORERR_MOD::QORERR_SIGNALER(1098, 1);
+      return;
+    }
+    DS1_IPLT[0] = type;
+    DS1_ICOUL[0] = c.couleur - 1;
+    if (actif && (type != ancien || DS1_ICOUL[0] != ancienne)) {
+      DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(0, type, ligne, statut);
+      if (DS1_PRM_IPOSTE[0] != 0) DS1_INIT_ENV_MOD::DS1_INIT_DESSINCLAVIER(CAR, VB, KB);
+    }
+  } else {
+    const int type = c.a_type && c.type > 0 ? int(c.type) : DS1_IPLT[1];
+    if (c.a_texte) {
+      DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(type, nom, statut);
+      if (statut != 0) QORERR_MOD::QORERR_SIGNALER(1098, 2);
+    }
+    DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(3, type, ligne, statut);
+    if (statut != 0) {
+      QORERR_MOD::QORERR_SIGNALER(1098, 2);
+      return;
+    }
+    DS1_IPLT[1] = type;
+    DS1_ICOUL[1] = c.couleur - 1;
+  }
+}
+
+std::string DS1_CHEMIN_CONNEXION() {
+  return (QOR_CHN_MOD::QOR_CHN_ADREXE() + "/ressources/bekgks/win.cnx").substr(0, QOR_FICH_LG_NOM_MAX);
+}
+
+void DS1_INIT_PILOTES() {
+  DS1_IWD_IWCNX = 68;
+  for (int r = 1; r <= 11; ++r) DS1_IWD_IWTRA[std::size_t(r)] = 68 + r;
+  DS1_IWD_IWTRA[12] = 0;
+  DS1_IWD_NOM.fill({});
+  DS1_IWD_NOM[1] = "ECRAN";
+  DS1_IPLT = {ECRAN_DEFAUT, 0};
+  DS1_ICOUL = {1, 0};
+  DS1_PRM_IPAGE = 1;
+  DS1_PRM_IDEV = 1;
+  DS1_PRM_IPOSTE = {};
+  DS1_PRM_ITRN = {};
+  DR1_XFENET = {};
+}
+
+void DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(int mode, int type, int& ligne, int& statut) {
+  statut = 0;
+  const bool ecran = mode != 3 && std::find(std::begin(IPILEC), std::end(IPILEC), type) != std::end(IPILEC);
+  bool traceur = false;
+  if (mode != 2)
+    for (const Traceur& t : IPILTR)
+      if (t.type == type) {
+        traceur = true;
+        ligne = mode == 4 ? 1 : mode == 5 ? 2 : mode == 6 ? 12 : t.ligne;
+        if (mode >= 4 && mode <= 6)
+          DS1_IWD_IWTRA[std::size_t(ligne)] = -std::abs(DS1_IWD_IWTRA[std::size_t(ligne)]);
+        break;
+      }
+  if (!ecran && !traceur) statut = 1;
+  if (mode == 2 || mode == 3 || statut != 0) return;
+  if (ecran)
+    LOC_OUVRIR_ECRAN(mode, type, statut);
+  else
+    LOC_OUVRIR_TRACEUR(mode, type, ligne, statut);
+}
+
+void DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(int type, std::string_view nom, int& statut) {
+  statut = 0;
+  int ligne = 0;
+  if (type >= 1) {
+    DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(3, type, ligne, statut);
+    if (statut != 0) return;
+    DS1_IWD_IWTRA[std::size_t(ligne)] = -std::abs(DS1_IWD_IWTRA[std::size_t(ligne)]);
+  }
+  DS1_IWD_NOM[std::size_t(ligne)] = std::string(nom.substr(0, std::size_t(DS1_IWD_LGMAX)));
+}
+
+void DS1_FERMER_POSTE_ECRAN() {
+  if (DS1_PRM_IPOSTE[0] == 0) return;
+  BEK_TRNS_MOD::BEK_EFFACER_POSTE(DS1_PRM_IPOSTE[0]);
+  BEK_TRNS_MOD::BEK_FERMER_POSTE(DS1_PRM_IPOSTE[0]);
+  DS1_PRM_IPOSTE[0] = 0;
+  DS1_PRM_ITRN[0] = {};
+}
+
+}  // namespace XXDS7_PIL_MOD

@@ -1,0 +1,218 @@
+// The drawing mode in a data file run as a user runs it: DESSIN opens it
+// (in memory without a display, a window under Xvfb), the commands that
+// follow are read from the file, a run closes it first and DESSIN after the
+// run opens it again; the program ends cleanly.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "../Gksfen/xvfb_essai.hpp"
+#include "LANCER_QOR.hpp"
+
+namespace fs = std::filesystem;
+using essai_qor::COMPTER;
+using essai_qor::LIRE;
+
+namespace {
+
+class Dessin : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("qor_dessin_prog_" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    const char* d = std::getenv("DISPLAY");
+    ecran_ = d ? d : "";
+  }
+  void TearDown() override {
+    ::setenv("DISPLAY", ecran_.c_str(), 1);
+    serveur_.arreter();
+    fs::remove_all(dir_);
+  }
+  // Runs the data; the console output.
+  std::string passer(const std::string& donnees, int& code) {
+    EXPECT_FALSE(donnees.empty());
+    std::ofstream(dir_ / "d.qor") << donnees;
+    code = essai_qor::LANCER_QOR(dir_, {"d.qor"}, {}, dir_ / "sortie.txt", 120);
+    return LIRE(dir_ / "sortie.txt");
+  }
+  // An X server of the test's own as the display; false without Xvfb or
+  // xdotool.
+  bool ecran_x() {
+    if (qor_test_x11::PROGRAMME("xdotool").empty() || !serveur_.demarrer()) return false;
+    ::setenv("DISPLAY", serveur_.ecran().c_str(), 1);
+    return true;
+  }
+  // xdotool on the program's window once it shows, then `action`; true on
+  // success.
+  static bool fenetre_qor(const std::string& action) {
+    const std::string c = qor_test_x11::PROGRAMME("xdotool") + " search --sync --name '^QOR$' " + action +
+                          " > /dev/null 2>&1";
+    return std::system(c.c_str()) == 0;
+  }
+  fs::path dir_;
+  std::string ecran_;
+  qor_test_x11::Xvfb serveur_;
+};
+
+// The shipped example (PARAMDESSIN, DESSIN, CLAVIER, EXECUTER, DESSIN,
+// FINIR), with a second PARAMDESSIN, which reads the same section again,
+// and a second DESSIN while open, which does nothing.
+std::string SEANCE() {
+  std::string s = LIRE(fs::path(QOR_SOURCE_DIR) / "examples" / "dessin.qor");
+  const std::size_t p = s.find("PARAMDESSIN\n");
+  return p == std::string::npos ? std::string() : s.insert(s.find("DESSIN\n", s.find("PORT")), "DESSIN\n").insert(p, "PARAMDESSIN\n");
+}
+
+// Opened, closed by the run, opened again: the display's absence said
+// once, no command refused, no error, the run done.
+TEST_F(Dessin, OuvertFermeParLeCalculPuisRouvertSansEcran) {
+  ::setenv("DISPLAY", "", 1);
+  int code = -3;
+  const std::string s = passer(SEANCE(), code);
+  EXPECT_EQ(code, 0) << s;
+  EXPECT_EQ(COMPTER(s, "pas d'ecran X11"), 1u) << s;
+  EXPECT_EQ(COMPTER(s, "non disponible"), 0u) << s;
+  EXPECT_EQ(COMPTER(s, "erreur :"), 0u) << s;
+  EXPECT_EQ(COMPTER(s, "fin d'execution"), 1u) << s;
+}
+
+// The same on an X display: a real window each time, nothing said of a
+// missing display, a clean end.
+TEST_F(Dessin, OuvertSurUnEcranXEtFermeProprement) {
+  if (!serveur_.demarrer()) GTEST_SKIP() << "Xvfb absent : essai sur ecran X11 saute";
+  ::setenv("DISPLAY", serveur_.ecran().c_str(), 1);
+  int code = -3;
+  const std::string s = passer(SEANCE(), code);
+  EXPECT_EQ(code, 0) << s;
+  EXPECT_EQ(COMPTER(s, "pas d'ecran"), 0u) << s;
+  EXPECT_EQ(COMPTER(s, "erreur :"), 0u) << s;
+}
+
+// The driver commands, one a line: each refusal said at its own line with
+// message 1098; the lines that are sound say nothing, a driver changed
+// while the drawing mode is open included.
+TEST_F(Dessin, LesCommandesDePilotesDisentChacuneLeurRefus) {
+  ::setenv("DISPLAY", "", 1);
+  struct Cas {
+    const char* ligne;
+    const char* dit;  // "" when the line is sound
+  };
+  const Cas cas[] = {
+      {"ECRAN 5.9", "pilote graphique ecran non valide"},  // truncated to 5
+      {"ECRAN 1 NOIRBLANC TRACEUR 19", "pilote graphique traceur non valide"},
+      {"TRACEUR 'plan.hpgl' COULEUR", "pilote graphique traceur non valide"},  // no plotter yet
+      {"TRACEUR 6 'plan.hpgl' RAYLEIGH", ""},
+      {"TRACEUR 'plan2.hpgl'", ""},  // the current plotter's file
+      {"TRACEUR COULEUR", "erreur de syntaxe definition des pilotes graphiques"},
+      {"PORT 'lp0' PORT 'x'", "erreur de syntaxe definition des pilotes graphiques"},
+      {"PORT", "erreur de syntaxe definition des pilotes graphiques"},
+      {"PORT 'lp0'", ""},
+      {"ECRAN", ""},
+      {"TRACEUR", ""},
+      {"DESSIN", ""},
+      {"ECRAN 1 COULEUR", ""},
+      {"ECRAN 1 NOIRBLANC", ""},
+      {"ECRAN 19", "pilote graphique ecran non valide"},
+  };
+  std::string donnees;
+  for (const Cas& c : cas) donnees += std::string(c.ligne) + "\n";
+  int code = -3;
+  const std::string s = passer(donnees + "FINIR\n", code);
+  EXPECT_EQ(code, 1) << s;  // errors were said
+  std::size_t refus = 0;
+  for (std::size_t n = 0; n < std::size(cas); ++n) {
+    char ligne[32];
+    std::snprintf(ligne, sizeof ligne, "%6zu", n + 1);
+    const std::string contexte = " " + std::string(cas[n].ligne) + "\n --- Fichier : d.qor --- Ligne :" + ligne + " ";
+    if (*cas[n].dit) {
+      ++refus;
+      EXPECT_NE(s.find(std::string("erreur : ") + cas[n].dit + "\n" + contexte), std::string::npos)
+          << cas[n].ligne << "\n" << s;
+    } else {
+      EXPECT_EQ(s.find(contexte), std::string::npos) << cas[n].ligne << "\n" << s;
+    }
+  }
+  EXPECT_EQ(COMPTER(s, "erreur :"), refus) << s;
+}
+
+// DESSIN typed at the console: without a display nothing is waited for,
+// reading goes back to the console at once, its prompts shown again.
+TEST_F(Dessin, ALaConsoleSansEcranRienNAttend) {
+  ::setenv("DISPLAY", "", 1);
+  std::ofstream(dir_ / "console.txt") << "DESSIN\nECHO console\nFINIR\n";
+  const int code = essai_qor::LANCER_QOR(dir_, {}, (dir_ / "console.txt").string(), dir_ / "sortie.txt", 60);
+  const std::string s = LIRE(dir_ / "sortie.txt");
+  EXPECT_EQ(code, 0) << s;
+  EXPECT_NE(s.find(" console\n"), std::string::npos) << s;
+  EXPECT_NE(s.find("Nom projet sauvegarde"), std::string::npos) << s;  // FINIR's question
+  EXPECT_EQ(COMPTER(s, "erreur :"), 0u) << s;
+}
+
+// DESSIN typed at the console on a display: the next commands are typed in
+// the window and decoded like console lines; Escape gives the console back,
+// where the run ends.
+TEST_F(Dessin, ALaConsoleLesCommandesSeTapentDansLaFenetre) {
+  if (!ecran_x()) GTEST_SKIP() << "Xvfb ou xdotool absent : essai sur ecran X11 saute";
+  const fs::path sortie = dir_ / "sortie.txt";
+  essai_qor::SessionQor q(dir_, sortie);
+  ASSERT_TRUE(q.lancee());
+  q.ecrire("DESSIN\n");
+  ASSERT_TRUE(fenetre_qor("key --window %1 E C H O space f e n e t r e Return"));
+  EXPECT_TRUE(q.attendre(" fenetre\n", 20)) << LIRE(sortie);
+  ASSERT_TRUE(fenetre_qor("key --window %1 Escape"));
+  q.ecrire("ECHO console\nFINIR\n\n");  // no project named
+  EXPECT_TRUE(q.attendre("fin d'execution", 20)) << LIRE(sortie);
+  EXPECT_EQ(q.fin(30), 0) << LIRE(sortie);
+  const std::string s = LIRE(sortie);
+  EXPECT_LT(s.find(" fenetre\n"), s.find(" console\n")) << s;
+  EXPECT_EQ(COMPTER(s, "erreur :"), 0u) << s;
+}
+
+// The processor time (user and system, in clock ticks) of the child qor of
+// this test, -1 when none is found.
+long TEMPS_QOR() {
+  for (const auto& d : fs::directory_iterator("/proc")) {
+    std::ifstream f(d.path() / "stat");
+    std::string l;
+    if (!std::getline(f, l)) continue;
+    const std::size_t p = l.rfind(')');
+    if (p == std::string::npos || l.find("(qor)") == std::string::npos) continue;
+    std::istringstream in(l.substr(p + 2));
+    std::string etat;
+    long ppid = 0, x = 0, utime = 0, stime = 0;
+    in >> etat >> ppid;
+    if (ppid != ::getpid()) continue;
+    for (int k = 0; k < 9; ++k) in >> x;
+    in >> utime >> stime;
+    return utime + stime;
+  }
+  return -1;
+}
+
+// A drawing window waiting for a command line takes no processor time: the
+// program blocks on the X connection.
+TEST_F(Dessin, UneFenetreQuiAttendNeCalculePas) {
+  if (!ecran_x()) GTEST_SKIP() << "Xvfb ou xdotool absent : essai sur ecran X11 saute";
+  const fs::path sortie = dir_ / "sortie.txt";
+  essai_qor::SessionQor q(dir_, sortie);
+  ASSERT_TRUE(q.lancee());
+  q.ecrire("DESSIN\n");
+  ASSERT_TRUE(fenetre_qor(""));
+  ::sleep(2);  // the window drawn, the request waiting
+  const long avant = TEMPS_QOR();
+  ASSERT_GE(avant, 0);
+  ::sleep(3);
+  const long pendant = TEMPS_QOR() - avant;
+  EXPECT_LE(pendant, 3) << pendant << " ticks over 3 s";  // 30 ms at 100 ticks a second
+  ASSERT_TRUE(fenetre_qor("key --window %1 Escape"));
+  q.ecrire("FINIR\n\n");
+  EXPECT_EQ(q.fin(30), 0) << LIRE(sortie);
+}
+
+}  // namespace
