@@ -90,14 +90,19 @@ void Chargement(int code, const std::vector<std::vector<double>>& zones, std::op
 struct Effets {
   double max = 0, min = 0;
 };
+// The requests' work tables, kept from request to request as a run keeps them.
+TRQ_T_CONTEXTE& Travail() {
+  static TRQ_T_CONTEXTE travail;
+  return travail;
+}
 Effets Calculer(std::optional<int> si = {}) {
   Effets e;
-  TRQ_EFF_CALCULER_EFFET(e.max, e.min, 1, si);
+  TRQ_EFF_CALCULER_EFFET(Travail(), e.max, e.min, 1, si);
   return e;
 }
 Effets Concomitant(std::optional<int> si = {}) {
   Effets e;
-  TRQ_EFF_CALCULER_EFFET_CONCOMITANT(e.max, e.min, si);
+  TRQ_EFF_CALCULER_EFFET_CONCOMITANT(Travail(), e.max, e.min, si);
   return e;
 }
 
