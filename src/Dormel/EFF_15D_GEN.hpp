@@ -18,17 +18,20 @@
 // those of EFF_2D_LIN.
 #pragma once
 
+#include "Dormel/EFF_1D.hpp"
 #include "Dormel/EFF_2D_LIN.hpp"
 #include "Dormel/TRQ_CHT.hpp"
 #include "Dormel/TRQ_INF_SI.hpp"
 
 namespace EFF_15D_GEN {
 
-// The work of a computation: the lines built for the request, and the
-// tables of the surface computation run on them.
+// The work of a computation: the lines built for the request, the tables
+// of the surface computation run on them, and those of a computation on a
+// line (whose concomitant effects these entries give too).
 struct TRQ_T_TRAVAIL {
   TRQ_INF_SI::TRQ_T_SI SI_LIGNES;
   EFF_2D_LIN::TRQ_T_TRAVAIL SURFACE;
+  EFF_1D::TRQ_T_TRAVAIL LIGNE;
 };
 
 void EFF_CAL_EFFET_15D_GEN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVAIL);
