@@ -182,7 +182,7 @@ void EFF_CAL_EFFET_1D_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TR) {
     int m = 0, sens = 1;
     EFF_1D_PLACER_FILE(L, maxi, T.SYMETRIQUE, W,
                     [&](int SENS, int& n, double& E, std::span<int> POS, std::span<int> RANG) {
-                      TRQ_CAM::CAM_EV1BC1NLID(maxi, SENS, NB, W.P_TAB_CAM_LI, W.TYPE_CAM_FILE, n, E, POS, RANG);
+                      TRQ_CAM::CAM_EV1BC1NLID(W.CAM, maxi, SENS, NB, W.P_TAB_CAM_LI, W.TYPE_CAM_FILE, n, E, POS, RANG);
                     },
                     e, m, sens);
     LOC_NOTER_FILE(L, r, maxi, e, m, sens, W);
@@ -421,7 +421,7 @@ void LOC_CALCULER_EFFET_MV_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_CHT::TRQ_T_MODE
   int n = 0, d = 1;
   EFF_1D_PLACER_FILE(L, MAXI, M.P_CAM_MV[static_cast<std::size_t>(e - 1)].PTR_CAMION->SYMETRIQUE, W,
                   [&](int SENS, int& N, double& EFFET, std::span<int> POS, std::span<int> RANG) {
-                    TRQ_CAM::CAM_EV1BC2NLID_EC(arranger, MAXI, SENS, nb, cams, W.TYPE_CAM_FILE, N, EFFET, POS, RANG,
+                    TRQ_CAM::CAM_EV1BC2NLID_EC(W.CAM, arranger, MAXI, SENS, nb, cams, W.TYPE_CAM_FILE, N, EFFET, POS, RANG,
                                                M.DEUX_VOIES);
                   },
                   E, n, d);
@@ -493,7 +493,7 @@ void EFF_CAL_EFFET_1D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TR) {
         int n = 0, d = 1;
         EFF_1D_PLACER_FILE(L, maxi, T.SYMETRIQUE, W,
                         [&](int SENS, int& N, double& EFFET, std::span<int> POS, std::span<int> RANG) {
-                          TRQ_CAM::CAM_EV1BC2NLID(false, maxi, SENS, T.NB_VEHICULES_FILE, W.P_TAB_CAM_LI,
+                          TRQ_CAM::CAM_EV1BC2NLID(W.CAM, false, maxi, SENS, T.NB_VEHICULES_FILE, W.P_TAB_CAM_LI,
                                                   W.TYPE_CAM_FILE, N, EFFET, POS, RANG);
                         },
                         e, n, d);

@@ -376,7 +376,7 @@ void EFF_CAL_EFFET_2D_LIN_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& T
       EFF_1D::EFF_1D_PLACER_FILE(
           L, maxi, T.SYMETRIQUE, W,
           [&](int SENS, int& N, double& E, std::span<int> POS, std::span<int> RANG) {
-            TRQ_CAM::CAM_EV1BC1NLID(maxi, SENS, NB, W.P_TAB_CAM_LI, W.TYPE_CAM_FILE, N, E, POS, RANG);
+            TRQ_CAM::CAM_EV1BC1NLID(W.CAM, maxi, SENS, NB, W.P_TAB_CAM_LI, W.TYPE_CAM_FILE, N, E, POS, RANG);
           },
           e, m, d);
       p.EFFET[s] = e;
@@ -546,7 +546,7 @@ bool LOC_FILE_MV(Tables& TR, TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_CHT::TRQ_T_
     EFF_1D::EFF_1D_PLACER_FILE(
         L, maxi, M.P_CAM_MV[static_cast<std::size_t>(e - 1)].PTR_CAMION->SYMETRIQUE, W,
         [&](int SENS, int& N, double& EFFET, std::span<int> POS, std::span<int> RANG) {
-          TRQ_CAM::CAM_EV1BC2NLID_EC(arranger, maxi, SENS, nb, TR.CAM_LI_FILE, W.TYPE_CAM_FILE, N, EFFET, POS, RANG,
+          TRQ_CAM::CAM_EV1BC2NLID_EC(W.CAM, arranger, maxi, SENS, nb, TR.CAM_LI_FILE, W.TYPE_CAM_FILE, N, EFFET, POS, RANG,
                                      M.DEUX_VOIES);
         },
         E, n, d);
@@ -673,7 +673,7 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVA
         EFF_1D::EFF_1D_PLACER_FILE(
             L, maxi, T.SYMETRIQUE, W,
             [&](int SENS, int& N, double& E, std::span<int> POS, std::span<int> RANG) {
-              TRQ_CAM::CAM_EV1BC1NLID(maxi, SENS, T.NB_VEHICULES_FILE, W.P_TAB_CAM_LI, W.TYPE_CAM_FILE, N, E, POS,
+              TRQ_CAM::CAM_EV1BC1NLID(W.CAM, maxi, SENS, T.NB_VEHICULES_FILE, W.P_TAB_CAM_LI, W.TYPE_CAM_FILE, N, E, POS,
                                       RANG);
             },
             pose.E[s], k, d);
