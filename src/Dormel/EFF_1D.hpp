@@ -25,6 +25,7 @@
 #include "Dormel/TRQ_CAM.hpp"
 #include "Dormel/TRQ_CHT.hpp"
 #include "Dormel/TRQ_MEM.hpp"
+#include "Dormel/TRQ_TAB.hpp"
 
 namespace EFF_1D {
 
@@ -65,6 +66,7 @@ struct TRQ_T_TRAVAIL {
   // The first line of the surface of a concomitant request and its running
   // area, rebuilt at each request.
   TRQ_CHT::TRQ_T_AIRE_CUM_LI AIRE_LI_CONCO;
+  TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION LI_CAMION;  // the trucks' lines valued on a surface
 };
 
 // Places one file in one direction (SENS), as the placements of TRQ_CAM do:
@@ -101,7 +103,8 @@ void EFF_CAL_EFFET_1D_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVA
 // Effect on SI of truck T standing at X (the forward end of its outline) in
 // direction SENS, left edge at Y.
 double EFF_1D_VALEUR_CAMION(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI,
-                            const TRQ_CHA::TRQ_T_CAMION& T, int SENS, double X, double Y);
+                            const TRQ_CHA::TRQ_T_CAMION& T, int SENS, double X, double Y,
+                            TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL);
 
 // Concomitant effects on surface SI of a loading computed on a line: the
 // distributed load on the zones and at the density of each extreme, or the

@@ -112,6 +112,7 @@ struct TRQ_T_TRAVAIL::Tables {
   // their lines at every lateral position; emptied as each computation starts.
   TRQ_TAB::TRQ_T_SOMMES_LI_CAMION SOMMES_CAM;
   std::array<TRQ_CAM::TRQ_T_CAM_LI, 1> CAM_LI;
+  TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION LI_CAMION;
   // Eurocode computations.
   std::vector<Bande> BANDES;
   std::vector<std::vector<ValeurMV>> VALEURS_MV;  // [lane model][position]
@@ -366,7 +367,7 @@ void EFF_CAL_EFFET_2D_LIN_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& T
   W.P_TAB_CAM_LI = TR.CAM_LI;
   for (PositionVoie& p : TR.POSITIONS) {
     // The truck's lines with its left edge at y - w/2.
-    TRQ_CHT::CHT_GENERER_LI_LONG_CAMION(T, p.Y - T.LARGEUR / 2, r.P_Z_LI_CAM_ALLER.VALEURS(),
+    TRQ_CHT::CHT_GENERER_LI_LONG_CAMION(TR.LI_CAMION, T, p.Y - T.LARGEUR / 2, r.P_Z_LI_CAM_ALLER.VALEURS(),
                                         r.P_Z_LI_CAM_RETOUR.VALEURS(), &TR.SOMMES_CAM);
     if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return;
     for (const bool maxi : {true, false}) {
@@ -504,7 +505,7 @@ bool LOC_FILE_MV(Tables& TR, TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_CHT::TRQ_T_
       for (int j = nb + 1; j <= nb + T.NB_VEHICULES_FILE && j <= static_cast<int>(W.TYPE_CAM_FILE.size()); ++j)
         W.TYPE_CAM_FILE[static_cast<std::size_t>(j - 1)] = k;
       nb += T.NB_VEHICULES_FILE;
-      TRQ_CHT::CHT_GENERER_LI_LONG_CAMION(T, y_m - T.LARGEUR / 2, R.P_Z_LI_CAM_ALLER.VALEURS(),
+      TRQ_CHT::CHT_GENERER_LI_LONG_CAMION(TR.LI_CAMION, T, y_m - T.LARGEUR / 2, R.P_Z_LI_CAM_ALLER.VALEURS(),
                                           R.P_Z_LI_CAM_RETOUR.VALEURS(), &TR.SOMMES_CAM);
       if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return false;
       const std::span<double> aller = TR.Z_FILE_ALLER.COLONNE(k), retour = TR.Z_FILE_RETOUR.COLONNE(k);
@@ -662,7 +663,7 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVA
       const double y_m =
           TRQ_CHT::CHT_DONNER_Y_MEDIAN_CAMION(T, z, TR.POSITIONS[p].Y, R.DEPORT_CAM, R.MODE_POSITION_CAM, false);
       if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return;
-      TRQ_CHT::CHT_GENERER_LI_LONG_CAMION(T, y_m - T.LARGEUR / 2, R.P_Z_LI_CAM_ALLER.VALEURS(),
+      TRQ_CHT::CHT_GENERER_LI_LONG_CAMION(TR.LI_CAMION, T, y_m - T.LARGEUR / 2, R.P_Z_LI_CAM_ALLER.VALEURS(),
                                           R.P_Z_LI_CAM_RETOUR.VALEURS(), &TR.SOMMES_CAM);
       if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return;
       Pose& pose = camions[static_cast<std::size_t>(r - 1)][p];
@@ -1131,7 +1132,8 @@ void EFF_CAL_EFFET_CONCO_2D(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_
     const TRQ_CHT::TRQ_T_POSE& pose = maxi ? L.POSE_MAX : L.POSE_MIN;
     double total = 0.0;
     for (const TRQ_CHT::TRQ_T_VEHICULE_POSE& v : pose.VEHICULES)
-      if (v.CAMION != nullptr) total += v.COEF * EFF_1D::EFF_1D_VALEUR_CAMION(L, SI, *v.CAMION, v.SENS, v.X, v.Y0);
+      if (v.CAMION != nullptr)
+        total += v.COEF * EFF_1D::EFF_1D_VALEUR_CAMION(L, SI, *v.CAMION, v.SENS, v.X, v.Y0, TR.LI_CAMION);
     for (const TRQ_CHT::TRQ_T_PLAQUE& plaque : pose.PLAQUES) {
       const int r = TR.BANDE_PLAQUE[p];
       const double* integrale = TR.INTEGRALES_CONCO.data() + TR.DEBUT_PLAQUE[p];

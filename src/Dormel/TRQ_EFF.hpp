@@ -35,14 +35,17 @@
 #include <optional>
 
 #include "Dormel/EFF_15D_GEN.hpp"
+#include "Dormel/TRQ_TAB.hpp"
 
 namespace TRQ_EFF {
 
 // The work of the effect requests: the tables of the computations on
 // surfaces (the lines a surface of one line is turned into, and the surface
-// computation's tables, which the surfaces of several lines use too).
+// computation's tables, which the surfaces of several lines use too), those
+// of the computations on a line, and those of the truck lines.
 struct TRQ_T_CONTEXTE {
   EFF_15D_GEN::TRQ_T_TRAVAIL SURFACES;
+  TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION LI_CAMION;  // the truck lines prepared for a request
 };
 
 // Load classes.

@@ -87,10 +87,12 @@ double Reference(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI&
   const std::span<const double> X = SI.P_X_LI_CST.VALEURS().first(static_cast<std::size_t>(n));
   std::vector<double> Z(static_cast<std::size_t>(n));
   TRQ_CHT::TRQ_T_AIRE_CUM_LI aire;
+  TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION travail;
   const TRQ_CHT::TRQ_T_POSE& pose = maxi ? L.POSE_MAX : L.POSE_MIN;
   double total = 0.0;
   for (const TRQ_CHT::TRQ_T_VEHICULE_POSE& v : pose.VEHICULES)
-    if (v.CAMION != nullptr) total += v.COEF * EFF_1D::EFF_1D_VALEUR_CAMION(L, SI, *v.CAMION, v.SENS, v.X, v.Y0);
+    if (v.CAMION != nullptr)
+      total += v.COEF * EFF_1D::EFF_1D_VALEUR_CAMION(L, SI, *v.CAMION, v.SENS, v.X, v.Y0, travail);
   for (const TRQ_CHT::TRQ_T_PLAQUE& p : pose.PLAQUES) {
     if (p.INTENSITE == 0.0 || p.X.empty()) continue;
     EFF_2D_LIN::EFF_2D_LIGNE_BANDE(SI, p.Y1, p.Y2, Z);
