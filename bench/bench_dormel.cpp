@@ -50,8 +50,7 @@ void LigneCamion(benchmark::State& state, int lignes) {
   std::vector<double> z(N);
   TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION travail;
   for (auto _ : state) {
-    TRQ_TAB::TAB_CALCULER_LI_CAMION(travail, *m.tablier, *m.camion, 0.5, 1, 1, -40.0, 4.0, 3 + 45 * 12, 5000, z,
-                                    m.si);
+    TRQ_TAB::TAB_CALCULER_LI_CAMION(travail, *m.tablier, *m.camion, 0.5, 1, 1, -40.0, 4.0, 3 + 45 * 12, 5000, z, m.si);
     benchmark::DoNotOptimize(z.data());
   }
 }

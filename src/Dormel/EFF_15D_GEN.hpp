@@ -1,7 +1,7 @@
 // EFF_15D_GEN: effects on the surfaces of one line and one transverse function
 // of any variation (computation type 4, and types 2 and 3 for a Eurocode
-// loading whose special vehicle has lateral limits; surface types 2 to 4: the effect of a unit load at (x, y) is the line's
-// ordinate at x times the function at y).
+// loading whose special vehicle has lateral limits; surface types 2 to 4: the effect of a unit load at (x, y) is the
+// line's ordinate at x times the function at y).
 //
 // Such a surface is the surface of several lines that stand at the
 // function's lateral points, line k being the line times coefficient k: the
@@ -44,9 +44,9 @@ void EFF_CAL_EFFET_15D_GEN_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& 
 // and the loads placed by the last surface computation are valued on them.
 void EFF_CAL_EFFET_CONCO_15D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
                                  double& EFFET_MIN, TRQ_T_TRAVAIL& TRAVAIL);
-void EFF_CAL_EFFET_CONCO_15D_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI,
-                                     double& EFFET_MAX, double& EFFET_MIN, TRQ_T_TRAVAIL& TRAVAIL);
-void EFF_CAL_EFFET_CONCO_15D_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI,
-                                     double& EFFET_MAX, double& EFFET_MIN, TRQ_T_TRAVAIL& TRAVAIL);
+void EFF_CAL_EFFET_CONCO_15D_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
+                                     double& EFFET_MIN, TRQ_T_TRAVAIL& TRAVAIL);
+void EFF_CAL_EFFET_CONCO_15D_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
+                                     double& EFFET_MIN, TRQ_T_TRAVAIL& TRAVAIL);
 
 }  // namespace EFF_15D_GEN

@@ -173,18 +173,19 @@ void EFF_CAL_EFFET_1D_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TR) {
   std::fill(W.TYPE_CAM_FILE.begin(), W.TYPE_CAM_FILE.end(), 1);
   W.P_TAB_CAM_LI = std::span<TRQ_CAM::TRQ_T_CAM_LI>(TR.TAB_CAM_LI).first(1);
   TR.TAB_CAM_LI[0].NB_PAS_LONG = T.NB_PAS_LONG;
-  TR.TAB_CAM_LI[0].P_Z_LI_ALLER = r.P_Z_LI_CAM_ALLER.VALEURS().first(
-      std::min<std::size_t>(static_cast<std::size_t>(std::max(L.NB_PTS_LI_CAM[0], 0)), r.P_Z_LI_CAM_ALLER.VALEURS().size()));
-  TR.TAB_CAM_LI[0].P_Z_LI_RETOUR = r.P_Z_LI_CAM_RETOUR.VALEURS().first(
-      std::min<std::size_t>(static_cast<std::size_t>(std::max(L.NB_PTS_LI_CAM[1], 0)), r.P_Z_LI_CAM_RETOUR.VALEURS().size()));
+  TR.TAB_CAM_LI[0].P_Z_LI_ALLER = r.P_Z_LI_CAM_ALLER.VALEURS().first(std::min<std::size_t>(
+      static_cast<std::size_t>(std::max(L.NB_PTS_LI_CAM[0], 0)), r.P_Z_LI_CAM_ALLER.VALEURS().size()));
+  TR.TAB_CAM_LI[0].P_Z_LI_RETOUR = r.P_Z_LI_CAM_RETOUR.VALEURS().first(std::min<std::size_t>(
+      static_cast<std::size_t>(std::max(L.NB_PTS_LI_CAM[1], 0)), r.P_Z_LI_CAM_RETOUR.VALEURS().size()));
   for (const bool maxi : {true, false}) {
     double e = 0.0;
     int m = 0, sens = 1;
-    EFF_1D_PLACER_FILE(L, maxi, T.SYMETRIQUE, W,
-                    [&](int SENS, int& n, double& E, std::span<int> POS, std::span<int> RANG) {
-                      TRQ_CAM::CAM_EV1BC1NLID(W.CAM, maxi, SENS, NB, W.P_TAB_CAM_LI, W.TYPE_CAM_FILE, n, E, POS, RANG);
-                    },
-                    e, m, sens);
+    EFF_1D_PLACER_FILE(
+        L, maxi, T.SYMETRIQUE, W,
+        [&](int SENS, int& n, double& E, std::span<int> POS, std::span<int> RANG) {
+          TRQ_CAM::CAM_EV1BC1NLID(W.CAM, maxi, SENS, NB, W.P_TAB_CAM_LI, W.TYPE_CAM_FILE, n, E, POS, RANG);
+        },
+        e, m, sens);
     LOC_NOTER_FILE(L, r, maxi, e, m, sens, W);
   }
   L.EFFET_MAX[0] = L.COEF_CAM_F61 * r.EFFET_MAX_CAM;
@@ -266,7 +267,8 @@ void EFF_CAL_EFFET_CONCO_1D_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_
     const int sens = maxi ? r.SENS_MAX_CAM : r.SENS_MIN_CAM;
     double somme = 0.0;
     for (int k = 1; k <= m && k <= r.X_CAM_FILE.TAILLE(); ++k)
-      somme += EFF_1D_VALEUR_CAMION(L, SI, T, sens, maxi ? r.X_CAM_FILE(k).VALEUR_1 : r.X_CAM_FILE(k).VALEUR_2, Y, TR.LI_CAMION);
+      somme += EFF_1D_VALEUR_CAMION(L, SI, T, sens, maxi ? r.X_CAM_FILE(k).VALEUR_1 : r.X_CAM_FILE(k).VALEUR_2, Y,
+                                    TR.LI_CAMION);
     (maxi ? EFFET_MAX : EFFET_MIN) = L.COEF_CAM_F61 * somme * f;
   }
 }
@@ -310,11 +312,9 @@ void EFF_CAL_EFFET_CONCO_1D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::
   }
 }
 
-
 // ---- Eurocode loadings ---------------------------------------------------------------------------
 
 namespace {
-
 
 // The first N values of a line (fewer when the line is shorter).
 std::span<const double> LOC_DEBUT(const TRQ_MEM::TabR1& t, int N) {
@@ -420,12 +420,13 @@ void LOC_CALCULER_EFFET_MV_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_CHT::TRQ_T_MODE
   const bool arranger = e >= 2;
   const std::span<TRQ_CAM::TRQ_T_CAM_LI> cams = W.P_TAB_CAM_LI.first(static_cast<std::size_t>(e));
   int n = 0, d = 1;
-  EFF_1D_PLACER_FILE(L, MAXI, M.P_CAM_MV[static_cast<std::size_t>(e - 1)].PTR_CAMION->SYMETRIQUE, W,
-                  [&](int SENS, int& N, double& EFFET, std::span<int> POS, std::span<int> RANG) {
-                    TRQ_CAM::CAM_EV1BC2NLID_EC(W.CAM, arranger, MAXI, SENS, nb, cams, W.TYPE_CAM_FILE, N, EFFET, POS, RANG,
-                                               M.DEUX_VOIES);
-                  },
-                  E, n, d);
+  EFF_1D_PLACER_FILE(
+      L, MAXI, M.P_CAM_MV[static_cast<std::size_t>(e - 1)].PTR_CAMION->SYMETRIQUE, W,
+      [&](int SENS, int& N, double& EFFET, std::span<int> POS, std::span<int> RANG) {
+        TRQ_CAM::CAM_EV1BC2NLID_EC(W.CAM, arranger, MAXI, SENS, nb, cams, W.TYPE_CAM_FILE, N, EFFET, POS, RANG,
+                                   M.DEUX_VOIES);
+      },
+      E, n, d);
   R_e.NUM_MV_EFFET = W.NUM_MV_1D;
   R_e.NUM_ZC_EFFET = W.NUM_ZC_1D;
   R_e.SENS_MV = d;
@@ -492,12 +493,13 @@ void EFF_CAL_EFFET_1D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TR) {
       for (const bool maxi : {true, false}) {
         double e = 0.0;
         int n = 0, d = 1;
-        EFF_1D_PLACER_FILE(L, maxi, T.SYMETRIQUE, W,
-                        [&](int SENS, int& N, double& EFFET, std::span<int> POS, std::span<int> RANG) {
-                          TRQ_CAM::CAM_EV1BC2NLID(W.CAM, false, maxi, SENS, T.NB_VEHICULES_FILE, W.P_TAB_CAM_LI,
-                                                  W.TYPE_CAM_FILE, N, EFFET, POS, RANG);
-                        },
-                        e, n, d);
+        EFF_1D_PLACER_FILE(
+            L, maxi, T.SYMETRIQUE, W,
+            [&](int SENS, int& N, double& EFFET, std::span<int> POS, std::span<int> RANG) {
+              TRQ_CAM::CAM_EV1BC2NLID(W.CAM, false, maxi, SENS, T.NB_VEHICULES_FILE, W.P_TAB_CAM_LI, W.TYPE_CAM_FILE, N,
+                                      EFFET, POS, RANG);
+            },
+            e, n, d);
         LOC_NOTER_FILE(L, r, maxi, e, n, d, W);
       }
     }
@@ -528,8 +530,9 @@ void EFF_CAL_EFFET_1D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TR) {
       W.IB1_1D = L.N_DISCRET_UDL * p + 1;
       W.RANG_VOIE_1D = p + 1;
       p += t;
-      W.P_TAB_CAM_LI = std::span<TRQ_CAM::TRQ_T_CAM_LI>(TR.TAB_CAM_LI).first(static_cast<std::size_t>(
-          std::clamp(TRQ_CHT::CHT_DONNER_NB_CAMION_FILE_MV(M), 0, static_cast<int>(TR.TAB_CAM_LI.size()))));
+      W.P_TAB_CAM_LI = std::span<TRQ_CAM::TRQ_T_CAM_LI>(TR.TAB_CAM_LI)
+                           .first(static_cast<std::size_t>(std::clamp(TRQ_CHT::CHT_DONNER_NB_CAMION_FILE_MV(M), 0,
+                                                                      static_cast<int>(TR.TAB_CAM_LI.size()))));
       W.MAXI_1D = s == 0;
       W.NUM_ZC_1D = z_pris;
       LOC_CALCULER_EFFET_MV_EC1(L, M, L.P_ZC[static_cast<std::size_t>(z_pris - 1)], W, TR);

@@ -49,7 +49,7 @@ struct TRQ_T_EFFET_1D {
   std::vector<int> RANG_CAM;
   std::vector<int> POS_CAM_RETOUR;
   std::vector<int> RANG_CAM_RETOUR;
-  TRQ_CAM::TRQ_T_TRAVAIL CAM;                   // the placements' tables
+  TRQ_CAM::TRQ_T_TRAVAIL CAM;  // the placements' tables
 };
 
 // The work tables of the computations on a line: the caller's, one per

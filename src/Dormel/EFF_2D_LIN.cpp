@@ -61,9 +61,9 @@ struct Bande {
 struct ValeurMV {
   bool POSSIBLE = false;
   std::array<double, 2> Y1{0.0, 0.0}, Y2{0.0, 0.0};  // its lanes (the second: two-lane models)
-  std::array<double, 2> CAM{0.0, 0.0};  // its trucks, the load removed around them included
-  std::array<double, 2> REP{0.0, 0.0};  // its distributed load
-  std::array<double, 2> SOUS{0.0, 0.0};  // the strips' load under it per unit intensity
+  std::array<double, 2> CAM{0.0, 0.0};               // its trucks, the load removed around them included
+  std::array<double, 2> REP{0.0, 0.0};               // its distributed load
+  std::array<double, 2> SOUS{0.0, 0.0};              // the strips' load under it per unit intensity
   std::array<int, 2> SENS{1, 1};
   std::array<std::vector<TRQ_CHT::TRQ_T_CAM_EFFET>, 2> VEHICULES;
 };
@@ -126,7 +126,7 @@ struct TRQ_T_TRAVAIL::Tables {
   std::vector<std::size_t> DEBUT_PLAQUE;  // per patch: its first interval's rank in INTEGRALES_CONCO
   std::vector<double> INTEGRALES_CONCO;   // per patch interval: the strip's line integrated over it
   std::vector<double> BETA_CONCO;
-  std::vector<int> RANGS_CONCO;           // the strips by the points they need (-1: put in a group)
+  std::vector<int> RANGS_CONCO;  // the strips by the points they need (-1: put in a group)
   // The grid points a group's integrals read (ascending), each point's rank
   // among them (-1: not read), and there the group's ordinates and running areas.
   std::vector<std::size_t> LUS_GROUPE;
@@ -169,12 +169,15 @@ double LOC_CHOISIR(const Tables& TR, bool MAXI, double LARGEUR, int NMAX, const 
   std::vector<int> avant(static_cast<std::size_t>(m + 1), 0);  // positions clear of position i
   for (int i = 1, j = 0; i <= m; ++i) {
     const double y = TR.POSITIONS[static_cast<std::size_t>(c[static_cast<std::size_t>(i - 1)])].Y;
-    while (j < i - 1 && y - TR.POSITIONS[static_cast<std::size_t>(c[static_cast<std::size_t>(j)])].Y >= LARGEUR - 0.001) ++j;
+    while (j < i - 1 && y - TR.POSITIONS[static_cast<std::size_t>(c[static_cast<std::size_t>(j)])].Y >= LARGEUR - 0.001)
+      ++j;
     avant[static_cast<std::size_t>(i)] = j;
   }
   for (std::vector<double>& ligne : f) ligne[0] = 0.0;
   for (int i = 1; i <= m; ++i) {
-    const double v = signe * TR.POSITIONS[static_cast<std::size_t>(c[static_cast<std::size_t>(i - 1)])].EFFET[static_cast<std::size_t>(s)];
+    const double v =
+        signe *
+        TR.POSITIONS[static_cast<std::size_t>(c[static_cast<std::size_t>(i - 1)])].EFFET[static_cast<std::size_t>(s)];
     for (int k = 1; k <= K; ++k) {
       double meilleur = f[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(k)];
       const double avec = f[static_cast<std::size_t>(avant[static_cast<std::size_t>(i)])][static_cast<std::size_t>(k - 1)];
@@ -235,8 +238,8 @@ bool LOC_POSITIONS(Tables& TR, TRQ_CHT::TRQ_T_CHARGEMENT& L) {
 }
 
 // Writes the loaded positions of one extreme into the lane-model rows.
-void LOC_NOTER_VOIES(const Tables& TR, TRQ_CHT::TRQ_T_CHARGEMENT& L, bool MAXI, const std::vector<int>& CHOISIES, bool CAMIONS,
-                     double LARGEUR_CAMION, double PAS) {
+void LOC_NOTER_VOIES(const Tables& TR, TRQ_CHT::TRQ_T_CHARGEMENT& L, bool MAXI, const std::vector<int>& CHOISIES,
+                     bool CAMIONS, double LARGEUR_CAMION, double PAS) {
   const int s = MAXI ? 0 : 1;
   // One row per loaded position (the table may hold fewer for a French-rule loading).
   if (L.P_TABLE_MV.size() < CHOISIES.size() && !TRQ_MEM::MEM_OBTENIR([&] { L.P_TABLE_MV.resize(CHOISIES.size()); }))
@@ -459,7 +462,9 @@ const FenetresVehicule* LOC_FENETRES(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT
         for (int s = 0; s < 2; ++s)
           for (int d = 0; d < 2; ++d) {
             std::vector<std::vector<double>>& g = f.G[static_cast<std::size_t>(s)][static_cast<std::size_t>(d)];
-            g.assign(TR.BANDES.size(), std::vector<double>(static_cast<std::size_t>(std::max(L.NB_PTS_LI_CAM[static_cast<std::size_t>(d)], 0)), 0.0));
+            g.assign(TR.BANDES.size(),
+                     std::vector<double>(
+                         static_cast<std::size_t>(std::max(L.NB_PTS_LI_CAM[static_cast<std::size_t>(d)], 0)), 0.0));
             for (std::size_t b = 0; b < TR.BANDES.size(); ++b)
               for (std::size_t i = 0; i < g[b].size(); ++i) {
                 const double xb = L.X_DEB_LI_CAM[static_cast<std::size_t>(d)] + static_cast<double>(i) * c,
@@ -547,8 +552,8 @@ bool LOC_FILE_MV(Tables& TR, TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_CHT::TRQ_T_
     EFF_1D::EFF_1D_PLACER_FILE(
         L, maxi, M.P_CAM_MV[static_cast<std::size_t>(e - 1)].PTR_CAMION->SYMETRIQUE, W,
         [&](int SENS, int& N, double& EFFET, std::span<int> POS, std::span<int> RANG) {
-          TRQ_CAM::CAM_EV1BC2NLID_EC(W.CAM, arranger, maxi, SENS, nb, TR.CAM_LI_FILE, W.TYPE_CAM_FILE, N, EFFET, POS, RANG,
-                                     M.DEUX_VOIES);
+          TRQ_CAM::CAM_EV1BC2NLID_EC(W.CAM, arranger, maxi, SENS, nb, TR.CAM_LI_FILE, W.TYPE_CAM_FILE, N, EFFET, POS,
+                                     RANG, M.DEUX_VOIES);
         },
         E, n, d);
     V.CAM[s] = E;
@@ -674,8 +679,8 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVA
         EFF_1D::EFF_1D_PLACER_FILE(
             L, maxi, T.SYMETRIQUE, W,
             [&](int SENS, int& N, double& E, std::span<int> POS, std::span<int> RANG) {
-              TRQ_CAM::CAM_EV1BC1NLID(W.CAM, maxi, SENS, T.NB_VEHICULES_FILE, W.P_TAB_CAM_LI, W.TYPE_CAM_FILE, N, E, POS,
-                                      RANG);
+              TRQ_CAM::CAM_EV1BC1NLID(W.CAM, maxi, SENS, T.NB_VEHICULES_FILE, W.P_TAB_CAM_LI, W.TYPE_CAM_FILE, N, E,
+                                      POS, RANG);
             },
             pose.E[s], k, d);
         pose.SENS[s] = d;
@@ -702,7 +707,7 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVA
       if (udl != nullptr && M.PTR_REPARTIE != nullptr) {
         for (int l = 0; l < t; ++l) {
           const std::array<double, 2> u = LOC_SOUS_VOIE(TR, TR.POSITIONS[p].ZONE, V.Y1[static_cast<std::size_t>(l)],
-                                                         V.Y2[static_cast<std::size_t>(l)]);
+                                                        V.Y2[static_cast<std::size_t>(l)]);
           for (std::size_t s = 0; s < 2; ++s) {
             V.REP[s] += M.COEF_REP[static_cast<std::size_t>(l)] * u[s];
             V.SOUS[s] += u[s];
@@ -907,7 +912,8 @@ double LOC_AIRE_GROUPE(const Tables& TR, std::span<const double> X, std::size_t 
 
 // The strip of each patch of both extremes, the points each strip needs and
 // its terms across (as EFF_2D_LIGNE_BANDE takes them); false when storage ran out.
-bool LOC_BANDES_CONCO(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, std::span<const double> X) {
+bool LOC_BANDES_CONCO(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI,
+                      std::span<const double> X) {
   const int nz = std::min(SI.NB_X_LI_CST, SI.P_Z_LI_CST.LIGNES());
   const int nl = std::min(SI.NB_LI, SI.P_Y_LI.TAILLE());
   return TRQ_MEM::MEM_OBTENIR([&] {
@@ -1032,8 +1038,8 @@ void LOC_PARCOURIR_GROUPE(Tables& TR, std::span<const double> X, std::span<const
 // The integrals of the patch intervals on the strips RANGS (at most
 // GROUPE_CONCO of them, reading the same surface lines); false when storage
 // ran out.
-bool LOC_INTEGRER_GROUPE(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, std::span<const double> X,
-                         std::span<const int> RANGS) {
+bool LOC_INTEGRER_GROUPE(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI,
+                         std::span<const double> X, std::span<const int> RANGS) {
   const std::vector<std::pair<int, double>>& termes = TR.BANDES_CONCO[static_cast<std::size_t>(RANGS[0])].TERMES;
   std::vector<std::span<const double>> lignes;
   std::vector<LigneGroupe> beta;

@@ -18,7 +18,6 @@
 
 namespace TRQ_CAM {
 
-
 namespace {
 
 constexpr double GRAND = 1e20;
@@ -31,9 +30,9 @@ std::span<const double> CAM_LIGNE(const TRQ_T_CAM_LI& c, int SENS) {
 
 // The order loop shared by both variants; AVANT runs before each evaluation.
 template <class Avant>
-void CAM_BOUCLE_ORDRES(TRQ_T_TRAVAIL& TRAVAIL, bool ARRANGER, bool MAXI, int SENS, int NB_CAM_FILE, std::span<const TRQ_T_CAM_LI> CAM_LI,
-                       std::span<int> TYPE_CAM_FILE, int& NB_CAM_EXT, double& EFFET_EXT, std::span<int> POS_CAM,
-                       std::span<int> RANG_CAM, Avant AVANT) {
+void CAM_BOUCLE_ORDRES(TRQ_T_TRAVAIL& TRAVAIL, bool ARRANGER, bool MAXI, int SENS, int NB_CAM_FILE,
+                       std::span<const TRQ_T_CAM_LI> CAM_LI, std::span<int> TYPE_CAM_FILE, int& NB_CAM_EXT,
+                       double& EFFET_EXT, std::span<int> POS_CAM, std::span<int> RANG_CAM, Avant AVANT) {
   const auto n = static_cast<std::size_t>(std::max(NB_CAM_FILE, 0));
   std::vector<int> nums, types, pos, rang;
   if (!TRQ_MEM::MEM_OBTENIR([&] {
@@ -81,8 +80,8 @@ constexpr std::array<long long, 13> FACT = {1,       1,        2,         6,    
 
 void CAM_VIDER(TRQ_T_CAM_LI& CAM_LI) { CAM_LI = TRQ_T_CAM_LI{}; }
 
-void CAM_EV1BC1(TRQ_T_TRAVAIL& TRAVAIL, bool MAXI, int SENS, int NB_CAM_FILE, std::span<const TRQ_T_CAM_LI> CAM_LI, int& NB_CAM_EXT,
-                double& EFFET_EXT, std::span<int> POS_CAM) {
+void CAM_EV1BC1(TRQ_T_TRAVAIL& TRAVAIL, bool MAXI, int SENS, int NB_CAM_FILE, std::span<const TRQ_T_CAM_LI> CAM_LI,
+                int& NB_CAM_EXT, double& EFFET_EXT, std::span<int> POS_CAM) {
   NB_CAM_EXT = 0;
   EFFET_EXT = 0.0;
   if (CAM_LI.empty() || NB_CAM_FILE < 1) return;
@@ -232,9 +231,9 @@ void CAM_EV1BC1NLID(TRQ_T_TRAVAIL& TRAVAIL, bool MAXI, int SENS, int NB_CAM_FILE
   }
 }
 
-void CAM_EV1BC2NLID(TRQ_T_TRAVAIL& TRAVAIL, bool ARRANGER, bool MAXI, int SENS, int NB_CAM_FILE, std::span<const TRQ_T_CAM_LI> CAM_LI,
-                    std::span<int> TYPE_CAM_FILE, int& NB_CAM_EXT, double& EFFET_EXT, std::span<int> POS_CAM,
-                    std::span<int> RANG_CAM) {
+void CAM_EV1BC2NLID(TRQ_T_TRAVAIL& TRAVAIL, bool ARRANGER, bool MAXI, int SENS, int NB_CAM_FILE,
+                    std::span<const TRQ_T_CAM_LI> CAM_LI, std::span<int> TYPE_CAM_FILE, int& NB_CAM_EXT,
+                    double& EFFET_EXT, std::span<int> POS_CAM, std::span<int> RANG_CAM) {
   CAM_BOUCLE_ORDRES(TRAVAIL, ARRANGER, MAXI, SENS, NB_CAM_FILE, CAM_LI, TYPE_CAM_FILE, NB_CAM_EXT, EFFET_EXT, POS_CAM,
                     RANG_CAM, [](std::span<const int>) {});
 }
@@ -242,9 +241,9 @@ void CAM_EV1BC2NLID(TRQ_T_TRAVAIL& TRAVAIL, bool ARRANGER, bool MAXI, int SENS, 
 // The side-by-side rule applies to the order being evaluated only: the
 // lengths are restored before each order, so that a zero found for one
 // order never lets two trucks of another order share a position.
-void CAM_EV1BC2NLID_EC(TRQ_T_TRAVAIL& TRAVAIL, bool ARRANGER, bool MAXI, int SENS, int NB_CAM_FILE, std::span<TRQ_T_CAM_LI> CAM_LI,
-                       std::span<int> TYPE_CAM_FILE, int& NB_CAM_EXT, double& EFFET_EXT, std::span<int> POS_CAM,
-                       std::span<int> RANG_CAM, bool OPT_LONG_NULLE) {
+void CAM_EV1BC2NLID_EC(TRQ_T_TRAVAIL& TRAVAIL, bool ARRANGER, bool MAXI, int SENS, int NB_CAM_FILE,
+                       std::span<TRQ_T_CAM_LI> CAM_LI, std::span<int> TYPE_CAM_FILE, int& NB_CAM_EXT, double& EFFET_EXT,
+                       std::span<int> POS_CAM, std::span<int> RANG_CAM, bool OPT_LONG_NULLE) {
   std::vector<int> longueurs(CAM_LI.size());
   for (std::size_t i = 0; i < CAM_LI.size(); ++i) longueurs[i] = CAM_LI[i].NB_PAS_LONG;
   auto restaurer = [&] {

@@ -50,8 +50,8 @@ void CAM_VIDER(TRQ_T_CAM_LI& CAM_LI);
 // Up to NB_CAM_FILE identical trucks of CAM_LI(1). Among equal single
 // trucks the highest position wins; a further truck is added only while the
 // total improves strictly (totals of two trucks or more start from 0).
-void CAM_EV1BC1(TRQ_T_TRAVAIL& TRAVAIL, bool MAXI, int SENS, int NB_CAM_FILE, std::span<const TRQ_T_CAM_LI> CAM_LI, int& NB_CAM_EXT,
-                double& EFFET_EXT, std::span<int> POS_CAM);
+void CAM_EV1BC1(TRQ_T_TRAVAIL& TRAVAIL, bool MAXI, int SENS, int NB_CAM_FILE, std::span<const TRQ_T_CAM_LI> CAM_LI,
+                int& NB_CAM_EXT, double& EFFET_EXT, std::span<int> POS_CAM);
 
 // The file of NB_CAM_FILE trucks of types TYPE_CAM_FILE (indices in CAM_LI)
 // in that order: the placed trucks are a run of consecutive ranks, the
@@ -65,9 +65,9 @@ void CAM_EV1BC1NLID(TRQ_T_TRAVAIL& TRAVAIL, bool MAXI, int SENS, int NB_CAM_FILE
 // The best over the distinct orders of the file (all of them when ARRANGER,
 // else the given one); a later order wins only when better by more than
 // 1e-5 of the best. TYPE_CAM_FILE comes back in the order retained.
-void CAM_EV1BC2NLID(TRQ_T_TRAVAIL& TRAVAIL, bool ARRANGER, bool MAXI, int SENS, int NB_CAM_FILE, std::span<const TRQ_T_CAM_LI> CAM_LI,
-                    std::span<int> TYPE_CAM_FILE, int& NB_CAM_EXT, double& EFFET_EXT, std::span<int> POS_CAM,
-                    std::span<int> RANG_CAM);
+void CAM_EV1BC2NLID(TRQ_T_TRAVAIL& TRAVAIL, bool ARRANGER, bool MAXI, int SENS, int NB_CAM_FILE,
+                    std::span<const TRQ_T_CAM_LI> CAM_LI, std::span<int> TYPE_CAM_FILE, int& NB_CAM_EXT,
+                    double& EFFET_EXT, std::span<int> POS_CAM, std::span<int> RANG_CAM);
 
 // The same for the trucks of one Eurocode lane model. With OPT_LONG_NULLE
 // (a two-lane lane model) and CAM_LI of two entries or more, in each order
@@ -75,9 +75,9 @@ void CAM_EV1BC2NLID(TRQ_T_TRAVAIL& TRAVAIL, bool ARRANGER, bool MAXI, int SENS, 
 // vehicle and the tandem of the second lane) may stand at the same
 // position: the length of the first of them is 0 for that order only.
 // CAM_LI comes back as given.
-void CAM_EV1BC2NLID_EC(TRQ_T_TRAVAIL& TRAVAIL, bool ARRANGER, bool MAXI, int SENS, int NB_CAM_FILE, std::span<TRQ_T_CAM_LI> CAM_LI,
-                       std::span<int> TYPE_CAM_FILE, int& NB_CAM_EXT, double& EFFET_EXT, std::span<int> POS_CAM,
-                       std::span<int> RANG_CAM, bool OPT_LONG_NULLE);
+void CAM_EV1BC2NLID_EC(TRQ_T_TRAVAIL& TRAVAIL, bool ARRANGER, bool MAXI, int SENS, int NB_CAM_FILE,
+                       std::span<TRQ_T_CAM_LI> CAM_LI, std::span<int> TYPE_CAM_FILE, int& NB_CAM_EXT, double& EFFET_EXT,
+                       std::span<int> POS_CAM, std::span<int> RANG_CAM, bool OPT_LONG_NULLE);
 
 // The next order of the file after the order IND_ARRANGE held in NUMS
 // (truck numbers) and TYPES (their types): by rotation when NB_TYPE_CAM is 2

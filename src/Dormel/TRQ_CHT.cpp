@@ -1218,8 +1218,8 @@ namespace {
 
 // The lines of truck T at lateral position Y on the loading's surface, into
 // LIGNE_1 (direction 1) and LIGNE_2 (direction 2) as the direction mode asks.
-void LOC_LI_CAMION(TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const TRQ_T_CHARGEMENT& L, const TRQ_CHA::TRQ_T_CAMION& T, double Y,
-                   std::span<double> LIGNE_1, std::span<double> LIGNE_2,
+void LOC_LI_CAMION(TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const TRQ_T_CHARGEMENT& L, const TRQ_CHA::TRQ_T_CAMION& T,
+                   double Y, std::span<double> LIGNE_1, std::span<double> LIGNE_2,
                    TRQ_TAB::TRQ_T_SOMMES_LI_CAMION* SOMMES = nullptr) {
   if (L.P_TABLIER == nullptr || L.P_SI == nullptr) return;
   int P = 3;
@@ -1236,8 +1236,8 @@ void LOC_LI_CAMION(TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const TRQ_T_CHARGE
 
 }  // namespace
 
-void CHT_GENERER_LI_LONG_CAMION(TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const TRQ_CHA::TRQ_T_CAMION& CAMION, double Y,
-                                std::span<double> LIGNE_1, std::span<double> LIGNE_2,
+void CHT_GENERER_LI_LONG_CAMION(TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const TRQ_CHA::TRQ_T_CAMION& CAMION,
+                                double Y, std::span<double> LIGNE_1, std::span<double> LIGNE_2,
                                 TRQ_TAB::TRQ_T_SOMMES_LI_CAMION* SOMMES) {
   if (GLB_COURANT != nullptr) LOC_LI_CAMION(TRAVAIL, *GLB_COURANT, CAMION, Y, LIGNE_1, LIGNE_2, SOMMES);
 }

@@ -474,8 +474,8 @@ void CHT_INITIALISER_CALCULS_LI(TRQ_T_CHARGEMENT& L, TRQ_TAB::TRQ_T_TABLIER& TAB
 // 1 when MODE_CAMION is 0 or 1; direction 2 when it is 2, or 0 and the truck
 // is not symmetric). SOMMES: the sums along the deck kept across the
 // lateral positions of one computation (TRQ_TAB::TAB_CALCULER_LI_CAMION).
-void CHT_GENERER_LI_LONG_CAMION(TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const TRQ_CHA::TRQ_T_CAMION& CAMION, double Y,
-                                std::span<double> LIGNE_1, std::span<double> LIGNE_2,
+void CHT_GENERER_LI_LONG_CAMION(TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const TRQ_CHA::TRQ_T_CAMION& CAMION,
+                                double Y, std::span<double> LIGNE_1, std::span<double> LIGNE_2,
                                 TRQ_TAB::TRQ_T_SOMMES_LI_CAMION* SOMMES = nullptr);
 void LOC_TABULER_LI_LONG_CAMION_EC1_2D(TRQ_T_CHARGEMENT& L, const TRQ_CHA::TRQ_T_CAMION& CAMION,
                                        TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL);

@@ -164,8 +164,8 @@ class TRQ_T_TRAVAIL_LI_CAMION {
 };
 void TAB_CALCULER_LI_CAMION(TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const TRQ_T_TABLIER& TABLIER,
                             const TRQ_CHA::TRQ_T_CAMION& CAMION, double DIFFUSION, int DECALAGE, int DIRECTION,
-                            double X0, double Y0, int NB_COEF_X, int NB_POSITIONS,
-                            std::span<double> Z_LI_CAM, const TRQ_INF_SI::TRQ_T_SI* SI = nullptr,
+                            double X0, double Y0, int NB_COEF_X, int NB_POSITIONS, std::span<double> Z_LI_CAM,
+                            const TRQ_INF_SI::TRQ_T_SI* SI = nullptr,
                             const TRQ_REP_TRANS::TRQ_T_REP_TRANS* FONCTION = nullptr,
                             TRQ_T_SOMMES_LI_CAMION* SOMMES = nullptr);
 

@@ -18,8 +18,8 @@
 #include <cstdlib>
 #include <deque>
 #include <exception>
-#include <mutex>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <optional>
 #include <stop_token>

@@ -138,9 +138,9 @@ double LOC_MAX_ABS(const std::vector<double>& v) {
 // component's lines: the line (and its transverse slope on a grid or a space
 // frame) handed as a surface, the loading placed on it. False when the
 // engine failed (its texts said).
-bool LOC_EFFET_MOTEUR(const Probleme& pb, TRQ_EFF::TRQ_T_CONTEXTE& travail, int passe, int pivot, std::span<const double> S,
-                      const std::vector<double>& fz, std::vector<double>& mx, double pas, bool& succes, double& emax,
-                      double& emin, int& ier) {
+bool LOC_EFFET_MOTEUR(const Probleme& pb, TRQ_EFF::TRQ_T_CONTEXTE& travail, int passe, int pivot,
+                      std::span<const double> S, const std::vector<double>& fz, std::vector<double>& mx, double pas,
+                      bool& succes, double& emax, double& emin, int& ier) {
   namespace T = SURCH_DORMEL_QORTAB_MOD;
   namespace ERR = TRQ_ERR_ERREURS;
   emax = emin = 0;
