@@ -48,8 +48,9 @@ struct Moteur {
 void LigneCamion(benchmark::State& state, int lignes) {
   Moteur m(lignes);
   std::vector<double> z(N);
+  TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION travail;
   for (auto _ : state) {
-    TRQ_TAB::TAB_CALCULER_LI_CAMION(*m.tablier, *m.camion, 0.5, 1, 1, -40.0, 4.0, 3 + 45 * 12, 5000, z, m.si);
+    TRQ_TAB::TAB_CALCULER_LI_CAMION(travail, *m.tablier, *m.camion, 0.5, 1, 1, -40.0, 4.0, 3 + 45 * 12, 5000, z, m.si);
     benchmark::DoNotOptimize(z.data());
   }
 }

@@ -66,9 +66,10 @@ void Effet(benchmark::State& state, int code, bool surface = false) {
     Preparer(static_cast<int>(state.range(0)), code, 20, 10.0);
   else
     Preparer(static_cast<int>(state.range(0)), code);
+  TRQ_EFF::TRQ_T_CONTEXTE travail;
   for (auto _ : state) {
     double mx = 0.0, mn = 0.0;
-    TRQ_EFF::TRQ_EFF_CALCULER_EFFET(mx, mn, 1);
+    TRQ_EFF::TRQ_EFF_CALCULER_EFFET(travail, mx, mn, 1);
     benchmark::DoNotOptimize(mx + mn);
   }
   state.SetComplexityN(state.range(0));
@@ -109,9 +110,10 @@ void PreparerGrillage(int code) {
 
 void EffetGrillage(benchmark::State& state, int code) {
   PreparerGrillage(code);
+  TRQ_EFF::TRQ_T_CONTEXTE travail;
   for (auto _ : state) {
     double mx = 0.0, mn = 0.0;
-    TRQ_EFF::TRQ_EFF_CALCULER_EFFET(mx, mn, 1);
+    TRQ_EFF::TRQ_EFF_CALCULER_EFFET(travail, mx, mn, 1);
     benchmark::DoNotOptimize(mx + mn);
   }
 }
@@ -121,10 +123,11 @@ void BM_FileDeSixCamionsGrillage(benchmark::State& state) { EffetGrillage(state,
 
 void BM_ConcomitantLM1Grillage(benchmark::State& state) {
   PreparerGrillage(6010);
+  TRQ_EFF::TRQ_T_CONTEXTE travail;
   double mx = 0.0, mn = 0.0;
-  TRQ_EFF::TRQ_EFF_CALCULER_EFFET(mx, mn, 1);
+  TRQ_EFF::TRQ_EFF_CALCULER_EFFET(travail, mx, mn, 1);
   for (auto _ : state) {
-    TRQ_EFF::TRQ_EFF_CALCULER_EFFET_CONCOMITANT(mx, mn, 3);
+    TRQ_EFF::TRQ_EFF_CALCULER_EFFET_CONCOMITANT(travail, mx, mn, 3);
     benchmark::DoNotOptimize(mx + mn);
   }
 }

@@ -14,12 +14,9 @@ namespace ERR = TRQ_ERR_ERREURS;
 
 namespace {
 
-// The lines of the last request.
-TRQ_INF_SI::TRQ_T_SI SI_LIGNES;
-
 // Builds SI_LIGNES from the surface SI and the deck's first transverse
 // function; false (a code stored) when it cannot.
-bool LOC_LIGNES(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI* P_SI) {
+bool LOC_LIGNES(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI* P_SI, TRQ_INF_SI::TRQ_T_SI& SI_LIGNES) {
   if (P_SI == nullptr || L.P_TABLIER == nullptr) return false;
   const TRQ_INF_SI::TRQ_T_SI& SI = *P_SI;
   const TRQ_TAB::TRQ_T_TABLIER& T = *L.P_TABLIER;
@@ -56,11 +53,11 @@ bool LOC_LIGNES(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI* 
 
 // Runs EFFET on the lines of the surface in place of the surface itself.
 template <class Effet>
-void LOC_CALCULER(TRQ_CHT::TRQ_T_CHARGEMENT& L, Effet effet) {
-  if (!LOC_LIGNES(L, L.P_SI)) return;
+void LOC_CALCULER(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& W, Effet effet) {
+  if (!LOC_LIGNES(L, L.P_SI, W.SI_LIGNES)) return;
   TRQ_INF_SI::TRQ_T_SI* surface = L.P_SI;
-  L.P_SI = &SI_LIGNES;
-  effet(L);
+  L.P_SI = &W.SI_LIGNES;
+  effet(L, W.SURFACE);
   L.P_SI = surface;
 }
 
@@ -71,43 +68,44 @@ namespace {
 // On a surface, the loads placed by the last surface computation valued on
 // the lines of SI.
 void LOC_CONCO_SURFACE(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
-                       double& EFFET_MIN) {
+                       double& EFFET_MIN, TRQ_T_TRAVAIL& W) {
   EFFET_MAX = EFFET_MIN = 0.0;
-  if (LOC_LIGNES(L, &SI)) EFF_2D_LIN::EFF_CAL_EFFET_CONCO_2D(L, SI_LIGNES, EFFET_MAX, EFFET_MIN);
+  if (LOC_LIGNES(L, &SI, W.SI_LIGNES))
+    EFF_2D_LIN::EFF_CAL_EFFET_CONCO_2D(L, W.SI_LIGNES, EFFET_MAX, EFFET_MIN, W.SURFACE);
 }
 
 }  // namespace
 
-void EFF_CAL_EFFET_15D_GEN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
-  LOC_CALCULER(L, EFF_2D_LIN::EFF_CAL_EFFET_2D_LIN_EC1);
+void EFF_CAL_EFFET_15D_GEN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVAIL) {
+  LOC_CALCULER(L, TRAVAIL, EFF_2D_LIN::EFF_CAL_EFFET_2D_LIN_EC1);
 }
-void EFF_CAL_EFFET_15D_GEN_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
-  LOC_CALCULER(L, EFF_2D_LIN::EFF_CAL_EFFET_2D_LIN_F61_REP);
+void EFF_CAL_EFFET_15D_GEN_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVAIL) {
+  LOC_CALCULER(L, TRAVAIL, EFF_2D_LIN::EFF_CAL_EFFET_2D_LIN_F61_REP);
 }
-void EFF_CAL_EFFET_15D_GEN_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
-  LOC_CALCULER(L, EFF_2D_LIN::EFF_CAL_EFFET_2D_LIN_F61_CAM);
+void EFF_CAL_EFFET_15D_GEN_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVAIL) {
+  LOC_CALCULER(L, TRAVAIL, EFF_2D_LIN::EFF_CAL_EFFET_2D_LIN_F61_CAM);
 }
 
 void EFF_CAL_EFFET_CONCO_15D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
-                                 double& EFFET_MIN) {
+                                 double& EFFET_MIN, TRQ_T_TRAVAIL& TRAVAIL) {
   if (L.TYPE_SI_CALCUL == 1)
-    EFF_1D::EFF_CAL_EFFET_CONCO_1D_EC1(L, SI, EFFET_MAX, EFFET_MIN);
+    EFF_1D::EFF_CAL_EFFET_CONCO_1D_EC1(L, SI, EFFET_MAX, EFFET_MIN, TRAVAIL.LIGNE);
   else
-    LOC_CONCO_SURFACE(L, SI, EFFET_MAX, EFFET_MIN);
+    LOC_CONCO_SURFACE(L, SI, EFFET_MAX, EFFET_MIN, TRAVAIL);
 }
-void EFF_CAL_EFFET_CONCO_15D_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI,
-                                     double& EFFET_MAX, double& EFFET_MIN) {
+void EFF_CAL_EFFET_CONCO_15D_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
+                                     double& EFFET_MIN, TRQ_T_TRAVAIL& TRAVAIL) {
   if (L.TYPE_SI_CALCUL == 1)
-    EFF_1D::EFF_CAL_EFFET_CONCO_1D_F61_REP(L, SI, EFFET_MAX, EFFET_MIN);
+    EFF_1D::EFF_CAL_EFFET_CONCO_1D_F61_REP(L, SI, EFFET_MAX, EFFET_MIN, TRAVAIL.LIGNE);
   else
-    LOC_CONCO_SURFACE(L, SI, EFFET_MAX, EFFET_MIN);
+    LOC_CONCO_SURFACE(L, SI, EFFET_MAX, EFFET_MIN, TRAVAIL);
 }
-void EFF_CAL_EFFET_CONCO_15D_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI,
-                                     double& EFFET_MAX, double& EFFET_MIN) {
+void EFF_CAL_EFFET_CONCO_15D_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
+                                     double& EFFET_MIN, TRQ_T_TRAVAIL& TRAVAIL) {
   if (L.TYPE_SI_CALCUL == 1)
-    EFF_1D::EFF_CAL_EFFET_CONCO_1D_F61_CAM(L, SI, EFFET_MAX, EFFET_MIN);
+    EFF_1D::EFF_CAL_EFFET_CONCO_1D_F61_CAM(L, SI, EFFET_MAX, EFFET_MIN, TRAVAIL.LIGNE);
   else
-    LOC_CONCO_SURFACE(L, SI, EFFET_MAX, EFFET_MIN);
+    LOC_CONCO_SURFACE(L, SI, EFFET_MAX, EFFET_MIN, TRAVAIL);
 }
 
 }  // namespace EFF_15D_GEN

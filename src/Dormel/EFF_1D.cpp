@@ -13,10 +13,6 @@ namespace EFF_1D {
 
 namespace {
 
-TRQ_T_EFFET_1D STR_1D_F61_REP;
-TRQ_T_EFFET_1D STR_1D_F61_CAM;
-std::vector<TRQ_CAM::TRQ_T_CAM_LI> TAB_CAM_LI;
-
 // The first line of the surface: its abscissae, ordinates and threshold.
 struct LigneSI {
   std::span<const double> X;
@@ -140,8 +136,8 @@ void EFF_1D_VIDER_STR(TRQ_T_EFFET_1D& W) {
     std::vector<int>().swap(*t);
 }
 
-void EFF_CAL_EFFET_1D_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
-  TRQ_T_EFFET_1D& W = STR_1D_F61_REP;
+void EFF_CAL_EFFET_1D_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TR) {
+  TRQ_T_EFFET_1D& W = TR.STR_1D_F61_REP;
   EFF_1D_VIDER_STR(W);
   if (L.P_SI == nullptr || L.PTR_REPARTIE_F61 == nullptr) return;
   const LigneSI ligne = LOC_PREMIERE_LIGNE(*L.P_SI);
@@ -163,8 +159,8 @@ void EFF_CAL_EFFET_1D_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
   L.EFFET_MIN[1] *= f;
 }
 
-void EFF_CAL_EFFET_1D_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
-  TRQ_T_EFFET_1D& W = STR_1D_F61_CAM;
+void EFF_CAL_EFFET_1D_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TR) {
+  TRQ_T_EFFET_1D& W = TR.STR_1D_F61_CAM;
   EFF_1D_VIDER_STR(W);
   if (L.P_SI == nullptr || L.NB_CAM_CHT < 1 || L.P_CAM_CHT[0].PTR_CAMION == nullptr) return;
   TRQ_CHT::TRQ_T_CAM_CHT& r = L.P_CAM_CHT[0];
@@ -172,23 +168,24 @@ void EFF_CAL_EFFET_1D_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
   const int NB = T.NB_VEHICULES_FILE;
   if (!LOC_TABLE(W.TYPE_CAM_FILE, NB) || !LOC_TABLE(W.POS_CAM, NB) || !LOC_TABLE(W.RANG_CAM, NB) ||
       !LOC_TABLE(W.POS_CAM_RETOUR, NB) || !LOC_TABLE(W.RANG_CAM_RETOUR, NB) ||
-      !LOC_TABLE(TAB_CAM_LI, std::max(NB, 1)))
+      !LOC_TABLE(TR.TAB_CAM_LI, std::max(NB, 1)))
     return;
   std::fill(W.TYPE_CAM_FILE.begin(), W.TYPE_CAM_FILE.end(), 1);
-  W.P_TAB_CAM_LI = std::span<TRQ_CAM::TRQ_T_CAM_LI>(TAB_CAM_LI).first(1);
-  TAB_CAM_LI[0].NB_PAS_LONG = T.NB_PAS_LONG;
-  TAB_CAM_LI[0].P_Z_LI_ALLER = r.P_Z_LI_CAM_ALLER.VALEURS().first(
-      std::min<std::size_t>(static_cast<std::size_t>(std::max(L.NB_PTS_LI_CAM[0], 0)), r.P_Z_LI_CAM_ALLER.VALEURS().size()));
-  TAB_CAM_LI[0].P_Z_LI_RETOUR = r.P_Z_LI_CAM_RETOUR.VALEURS().first(
-      std::min<std::size_t>(static_cast<std::size_t>(std::max(L.NB_PTS_LI_CAM[1], 0)), r.P_Z_LI_CAM_RETOUR.VALEURS().size()));
+  W.P_TAB_CAM_LI = std::span<TRQ_CAM::TRQ_T_CAM_LI>(TR.TAB_CAM_LI).first(1);
+  TR.TAB_CAM_LI[0].NB_PAS_LONG = T.NB_PAS_LONG;
+  TR.TAB_CAM_LI[0].P_Z_LI_ALLER = r.P_Z_LI_CAM_ALLER.VALEURS().first(std::min<std::size_t>(
+      static_cast<std::size_t>(std::max(L.NB_PTS_LI_CAM[0], 0)), r.P_Z_LI_CAM_ALLER.VALEURS().size()));
+  TR.TAB_CAM_LI[0].P_Z_LI_RETOUR = r.P_Z_LI_CAM_RETOUR.VALEURS().first(std::min<std::size_t>(
+      static_cast<std::size_t>(std::max(L.NB_PTS_LI_CAM[1], 0)), r.P_Z_LI_CAM_RETOUR.VALEURS().size()));
   for (const bool maxi : {true, false}) {
     double e = 0.0;
     int m = 0, sens = 1;
-    EFF_1D_PLACER_FILE(L, maxi, T.SYMETRIQUE, W,
-                    [&](int SENS, int& n, double& E, std::span<int> POS, std::span<int> RANG) {
-                      TRQ_CAM::CAM_EV1BC1NLID(maxi, SENS, NB, W.P_TAB_CAM_LI, W.TYPE_CAM_FILE, n, E, POS, RANG);
-                    },
-                    e, m, sens);
+    EFF_1D_PLACER_FILE(
+        L, maxi, T.SYMETRIQUE, W,
+        [&](int SENS, int& n, double& E, std::span<int> POS, std::span<int> RANG) {
+          TRQ_CAM::CAM_EV1BC1NLID(W.CAM, maxi, SENS, NB, W.P_TAB_CAM_LI, W.TYPE_CAM_FILE, n, E, POS, RANG);
+        },
+        e, m, sens);
     LOC_NOTER_FILE(L, r, maxi, e, m, sens, W);
   }
   L.EFFET_MAX[0] = L.COEF_CAM_F61 * r.EFFET_MAX_CAM;
@@ -201,13 +198,9 @@ void EFF_CAL_EFFET_1D_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
 
 namespace {
 
-// The first line of the surface of a concomitant request and its running
-// area, rebuilt at each request (its storage is kept from one to the next).
-TRQ_CHT::TRQ_T_AIRE_CUM_LI AIRE_LI_CONCO;
-
-void LOC_PREPARER_LIGNE_CONCO(const TRQ_INF_SI::TRQ_T_SI& SI) {
+void LOC_PREPARER_LIGNE_CONCO(TRQ_T_TRAVAIL& TR, const TRQ_INF_SI::TRQ_T_SI& SI) {
   const LigneSI ligne = LOC_PREMIERE_LIGNE(SI);
-  TRQ_CHT::CHT_PREPARER_AIRE_CUM_LI(AIRE_LI_CONCO, ligne.X, ligne.Z);
+  TRQ_CHT::CHT_PREPARER_AIRE_CUM_LI(TR.AIRE_LI_CONCO, ligne.X, ligne.Z);
 }
 
 }  // namespace
@@ -231,38 +224,39 @@ double LOC_UDL_EXCLUE(const TRQ_CHT::TRQ_T_CHARGEMENT& L, bool MAXI, const TRQ_C
 
 // Area of the line prepared by LOC_PREPARER_LIGNE_CONCO over the loaded
 // zones of one extreme of a band.
-double LOC_AIRE_ZONES(const TRQ_BCR_BANDES::TRQ_T_EFFET_BCR& e) {
+double LOC_AIRE_ZONES(const TRQ_T_TRAVAIL& TR, const TRQ_BCR_BANDES::TRQ_T_EFFET_BCR& e) {
   double aire = 0.0;
   for (int k = 1; k <= e.NB_ZONES_CHARGEES && k <= e.P_ZONES_BCR.TAILLE(); ++k)
-    aire += TRQ_CHT::CHT_INTEGRALE_LI(AIRE_LI_CONCO, e.P_ZONES_BCR(k).X_DEBUT_ZONE, e.P_ZONES_BCR(k).X_FIN_ZONE);
+    aire += TRQ_CHT::CHT_INTEGRALE_LI(TR.AIRE_LI_CONCO, e.P_ZONES_BCR(k).X_DEBUT_ZONE, e.P_ZONES_BCR(k).X_FIN_ZONE);
   return aire;
 }
 
 }  // namespace
 
 double EFF_1D_VALEUR_CAMION(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI,
-                            const TRQ_CHA::TRQ_T_CAMION& T, int SENS, double X, double Y) {
+                            const TRQ_CHA::TRQ_T_CAMION& T, int SENS, double X, double Y,
+                            TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL) {
   if (L.P_TABLIER == nullptr || !(SI.PAS_X_LI_CST > 0.0)) return 0.0;
   int P = 3;
   for (int w = 1; w <= T.NB_ROUES && w <= T.P_ROUE.TAILLE(); ++w)
     P += static_cast<int>((T.P_ROUE(w).IMPACT_X + 2 * L.LONG_DIFFUSION) / SI.PAS_X_LI_CST + 1.0);
   std::array<double, 1> z{0.0};
-  TRQ_TAB::TAB_CALCULER_LI_CAMION(*L.P_TABLIER, T, L.LONG_DIFFUSION, 1, SENS, X, Y, P, 1, z, &SI);
+  TRQ_TAB::TAB_CALCULER_LI_CAMION(TRAVAIL, *L.P_TABLIER, T, L.LONG_DIFFUSION, 1, SENS, X, Y, P, 1, z, &SI);
   return z[0];
 }
 
 void EFF_CAL_EFFET_CONCO_1D_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
-                                    double& EFFET_MIN) {
+                                    double& EFFET_MIN, TRQ_T_TRAVAIL& TR) {
   const double f = LOC_POIDS_TRANSVERSAL(L);
-  LOC_PREPARER_LIGNE_CONCO(SI);
+  LOC_PREPARER_LIGNE_CONCO(TR, SI);
   for (const bool maxi : {true, false}) {
     const TRQ_BCR_BANDES::TRQ_T_EFFET_BCR& e = maxi ? L.BANDE.EFFET_MAX : L.BANDE.EFFET_MIN;
-    (maxi ? EFFET_MAX : EFFET_MIN) = e.DENSITE * LOC_AIRE_ZONES(e) * L.COEF_REP_F61 * f;
+    (maxi ? EFFET_MAX : EFFET_MIN) = e.DENSITE * LOC_AIRE_ZONES(TR, e) * L.COEF_REP_F61 * f;
   }
 }
 
 void EFF_CAL_EFFET_CONCO_1D_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
-                                    double& EFFET_MIN) {
+                                    double& EFFET_MIN, TRQ_T_TRAVAIL& TR) {
   if (L.P_TABLIER == nullptr || L.NB_CAM_CHT < 1 || L.P_CAM_CHT[0].PTR_CAMION == nullptr) return;
   const TRQ_CHT::TRQ_T_CAM_CHT& r = L.P_CAM_CHT[0];
   const TRQ_CHA::TRQ_T_CAMION& T = *r.PTR_CAMION;
@@ -273,23 +267,24 @@ void EFF_CAL_EFFET_CONCO_1D_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_
     const int sens = maxi ? r.SENS_MAX_CAM : r.SENS_MIN_CAM;
     double somme = 0.0;
     for (int k = 1; k <= m && k <= r.X_CAM_FILE.TAILLE(); ++k)
-      somme += EFF_1D_VALEUR_CAMION(L, SI, T, sens, maxi ? r.X_CAM_FILE(k).VALEUR_1 : r.X_CAM_FILE(k).VALEUR_2, Y);
+      somme += EFF_1D_VALEUR_CAMION(L, SI, T, sens, maxi ? r.X_CAM_FILE(k).VALEUR_1 : r.X_CAM_FILE(k).VALEUR_2, Y,
+                                    TR.LI_CAMION);
     (maxi ? EFFET_MAX : EFFET_MIN) = L.COEF_CAM_F61 * somme * f;
   }
 }
 
 void EFF_CAL_EFFET_CONCO_1D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
-                                double& EFFET_MIN) {
+                                double& EFFET_MIN, TRQ_T_TRAVAIL& TR) {
   const double f = LOC_POIDS_TRANSVERSAL(L);
   double largeur_totale = 0.0;
   for (const TRQ_CHT::TRQ_T_ZONE_CHARGEABLE& z : L.P_ZC) largeur_totale += z.Y_MAX - z.Y_MIN;
   const bool udl = L.UDL.PTR_UDL != nullptr;
-  LOC_PREPARER_LIGNE_CONCO(SI);
+  LOC_PREPARER_LIGNE_CONCO(TR, SI);
   for (const bool maxi : {true, false}) {
     const TRQ_BCR_BANDES::TRQ_T_EFFET_BCR& bande = maxi ? L.BANDE.EFFET_MAX : L.BANDE.EFFET_MIN;
     // The band effect of the distributed load on SI: its density of the
     // extreme over the zones of the extreme.
-    const double E2 = udl ? bande.DENSITE * LOC_AIRE_ZONES(bande) : 0.0;
+    const double E2 = udl ? bande.DENSITE * LOC_AIRE_ZONES(TR, bande) : 0.0;
     double total = 0.0, prise = 0.0;
     const int nb = std::min(maxi ? L.NB_MV_MAX : L.NB_MV_MIN, static_cast<int>(L.P_TABLE_MV.size()));
     for (int m = 0; m < nb; ++m) {
@@ -305,11 +300,11 @@ void EFF_CAL_EFFET_CONCO_1D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::
         const TRQ_CHT::TRQ_T_CAM_MV& cm = M.P_CAM_MV[static_cast<std::size_t>(c.TYPE_CAM_EFFET - 1)];
         if (cm.PTR_CAMION == nullptr) continue;
         const TRQ_CHA::TRQ_T_CAMION& T = *cm.PTR_CAMION;
-        total += cm.COEF_CAM * EFF_1D_VALEUR_CAMION(L, SI, T, R.SENS_MV, c.X_CAM_EFFET, c.Y_CAM_EFFET);
+        total += cm.COEF_CAM * EFF_1D_VALEUR_CAMION(L, SI, T, R.SENS_MV, c.X_CAM_EFFET, c.Y_CAM_EFFET, TR.LI_CAMION);
         // The distributed load the vehicle removed around it.
         if (T.EXCLUSION_ACTIVE && M.PTR_REPARTIE != nullptr && z >= 1 && z <= L.NB_ZC)
           total -= LOC_UDL_EXCLUE(L, maxi, T, c.X_CAM_EFFET, c.Y_CAM_EFFET + T.LARGEUR / 2, M,
-                                  L.P_ZC[static_cast<std::size_t>(z - 1)], R.IB1_MV, AIRE_LI_CONCO);
+                                  L.P_ZC[static_cast<std::size_t>(z - 1)], R.IB1_MV, TR.AIRE_LI_CONCO);
       }
     }
     if (udl && L.AR.PTR_AR != nullptr) total += L.AR.Q_AR * E2 * (largeur_totale - prise);
@@ -317,16 +312,9 @@ void EFF_CAL_EFFET_CONCO_1D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::
   }
 }
 
-
 // ---- Eurocode loadings ---------------------------------------------------------------------------
 
 namespace {
-
-TRQ_T_EFFET_1D STR_1D_EC1;
-// Truck lines of the lane model being placed, scaled by their coefficients,
-// one column per truck (direction 1, direction 2).
-TRQ_MEM::TabR2 Z_LI_CAM_MV_ALLER;
-TRQ_MEM::TabR2 Z_LI_CAM_MV_RETOUR;
 
 // The first N values of a line (fewer when the line is shorter).
 std::span<const double> LOC_DEBUT(const TRQ_MEM::TabR1& t, int N) {
@@ -336,7 +324,7 @@ std::span<const double> LOC_DEBUT(const TRQ_MEM::TabR1& t, int N) {
 }  // namespace
 
 void LOC_CALCULER_EFFET_MV_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_CHT::TRQ_T_MODELE_VOIE& M,
-                               TRQ_CHT::TRQ_T_ZONE_CHARGEABLE& Z, TRQ_T_EFFET_1D& W) {
+                               TRQ_CHT::TRQ_T_ZONE_CHARGEABLE& Z, TRQ_T_EFFET_1D& W, TRQ_T_TRAVAIL& TR) {
   const bool MAXI = W.MAXI_1D;
   TRQ_CHT::TRQ_T_EFFET_MV& R_e = MAXI ? M.EFFET_MAX_MV : M.EFFET_MIN_MV;
   const double c = L.NB_PAS_SI * L.P_SI->PAS_X_LI_CST;
@@ -381,9 +369,9 @@ void LOC_CALCULER_EFFET_MV_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_CHT::TRQ_T_MODE
     return;
   }
   const int n1 = L.NB_PTS_LI_CAM[0], n2 = L.NB_PTS_LI_CAM[1];
-  TRQ_MEM::MEM_ALLOUER_R2(Z_LI_CAM_MV_ALLER, n1, e);
-  TRQ_MEM::MEM_ALLOUER_R2(Z_LI_CAM_MV_RETOUR, n2, e);
-  if (!Z_LI_CAM_MV_ALLER.PRESENT() || !Z_LI_CAM_MV_RETOUR.PRESENT()) return;
+  TRQ_MEM::MEM_ALLOUER_R2(TR.Z_LI_CAM_MV_ALLER, n1, e);
+  TRQ_MEM::MEM_ALLOUER_R2(TR.Z_LI_CAM_MV_RETOUR, n2, e);
+  if (!TR.Z_LI_CAM_MV_ALLER.PRESENT() || !TR.Z_LI_CAM_MV_RETOUR.PRESENT()) return;
   int nb = 0;
   for (int k = 1; k <= e; ++k) {
     const TRQ_CHT::TRQ_T_CAM_MV& cm = M.P_CAM_MV[static_cast<std::size_t>(k - 1)];
@@ -399,13 +387,13 @@ void LOC_CALCULER_EFFET_MV_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_CHT::TRQ_T_MODE
     nb += T.NB_VEHICULES_FILE;
     TRQ_CAM::TRQ_T_CAM_LI& cl = W.P_TAB_CAM_LI[static_cast<std::size_t>(k - 1)];
     cl.NB_PAS_LONG = T.NB_PAS_LONG;
-    cl.P_Z_LI_ALLER = Z_LI_CAM_MV_ALLER.COLONNE(k);
-    cl.P_Z_LI_RETOUR = Z_LI_CAM_MV_RETOUR.COLONNE(k);
+    cl.P_Z_LI_ALLER = TR.Z_LI_CAM_MV_ALLER.COLONNE(k);
+    cl.P_Z_LI_RETOUR = TR.Z_LI_CAM_MV_RETOUR.COLONNE(k);
     // A symmetric truck's direction-2 line is its direction-1 line.
     const std::span<const double> aller = LOC_DEBUT(R.P_Z_LI_CAM_ALLER, n1);
     const std::span<const double> retour = T.SYMETRIQUE ? LOC_DEBUT(R.P_Z_LI_CAM_ALLER, n2) : LOC_DEBUT(R.P_Z_LI_CAM_RETOUR, n2);
-    for (std::size_t i = 0; i < aller.size(); ++i) Z_LI_CAM_MV_ALLER.COLONNE(k)[i] = cm.COEF_CAM * aller[i];
-    for (std::size_t i = 0; i < retour.size(); ++i) Z_LI_CAM_MV_RETOUR.COLONNE(k)[i] = cm.COEF_CAM * retour[i];
+    for (std::size_t i = 0; i < aller.size(); ++i) TR.Z_LI_CAM_MV_ALLER.COLONNE(k)[i] = cm.COEF_CAM * aller[i];
+    for (std::size_t i = 0; i < retour.size(); ++i) TR.Z_LI_CAM_MV_RETOUR.COLONNE(k)[i] = cm.COEF_CAM * retour[i];
     // The distributed load that the vehicle removes around it, position by
     // position: the placement then weighs the vehicle and the removed load
     // together. Across the lane the removed part does not depend on the
@@ -416,7 +404,7 @@ void LOC_CALCULER_EFFET_MV_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_CHT::TRQ_T_MODE
           TRQ_CHT::CHT_POIDS_UDL_EXCLU(MAXI, T, y_m, M, Z, L.N_DISCRET_UDL, false, W.IB1_1D,
                                        MAXI ? std::array<double, 2>{1.0, 0.0} : std::array<double, 2>{0.0, 1.0});
       for (const int d : {1, 2}) {
-        const std::span<double> col = (d == 1 ? Z_LI_CAM_MV_ALLER : Z_LI_CAM_MV_RETOUR).COLONNE(k);
+        const std::span<double> col = (d == 1 ? TR.Z_LI_CAM_MV_ALLER : TR.Z_LI_CAM_MV_RETOUR).COLONNE(k);
         const std::size_t np = d == 1 ? aller.size() : retour.size();
         for (std::size_t i = 0; i < np; ++i) {
           double r = 0.0;
@@ -432,12 +420,13 @@ void LOC_CALCULER_EFFET_MV_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_CHT::TRQ_T_MODE
   const bool arranger = e >= 2;
   const std::span<TRQ_CAM::TRQ_T_CAM_LI> cams = W.P_TAB_CAM_LI.first(static_cast<std::size_t>(e));
   int n = 0, d = 1;
-  EFF_1D_PLACER_FILE(L, MAXI, M.P_CAM_MV[static_cast<std::size_t>(e - 1)].PTR_CAMION->SYMETRIQUE, W,
-                  [&](int SENS, int& N, double& EFFET, std::span<int> POS, std::span<int> RANG) {
-                    TRQ_CAM::CAM_EV1BC2NLID_EC(arranger, MAXI, SENS, nb, cams, W.TYPE_CAM_FILE, N, EFFET, POS, RANG,
-                                               M.DEUX_VOIES);
-                  },
-                  E, n, d);
+  EFF_1D_PLACER_FILE(
+      L, MAXI, M.P_CAM_MV[static_cast<std::size_t>(e - 1)].PTR_CAMION->SYMETRIQUE, W,
+      [&](int SENS, int& N, double& EFFET, std::span<int> POS, std::span<int> RANG) {
+        TRQ_CAM::CAM_EV1BC2NLID_EC(W.CAM, arranger, MAXI, SENS, nb, cams, W.TYPE_CAM_FILE, N, EFFET, POS, RANG,
+                                   M.DEUX_VOIES);
+      },
+      E, n, d);
   R_e.NUM_MV_EFFET = W.NUM_MV_1D;
   R_e.NUM_ZC_EFFET = W.NUM_ZC_1D;
   R_e.SENS_MV = d;
@@ -455,8 +444,8 @@ void LOC_CALCULER_EFFET_MV_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_CHT::TRQ_T_MODE
   somme_cam += E;
 }
 
-void EFF_CAL_EFFET_1D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
-  TRQ_T_EFFET_1D& W = STR_1D_EC1;
+void EFF_CAL_EFFET_1D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TR) {
+  TRQ_T_EFFET_1D& W = TR.STR_1D_EC1;
   EFF_1D_VIDER_STR(W);
   if (L.P_SI == nullptr || L.P_TABLIER == nullptr) return;
   std::vector<std::array<int, 2>> voies;  // lanes already loaded per zone (maximum, minimum)
@@ -491,25 +480,26 @@ void EFF_CAL_EFFET_1D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
   if (L.NB_CAM_CHT > 0) {
     if (!LOC_TABLE(W.Y_OI_CAM, F) || !LOC_TABLE(W.TYPE_CAM_FILE, F) || !LOC_TABLE(W.POS_CAM, F) ||
         !LOC_TABLE(W.RANG_CAM, F) || !LOC_TABLE(W.POS_CAM_RETOUR, F) || !LOC_TABLE(W.RANG_CAM_RETOUR, F) ||
-        !LOC_TABLE(TAB_CAM_LI, std::max(F, 1)))
+        !LOC_TABLE(TR.TAB_CAM_LI, std::max(F, 1)))
       return;
     std::fill(W.TYPE_CAM_FILE.begin(), W.TYPE_CAM_FILE.end(), 1);
-    W.P_TAB_CAM_LI = std::span<TRQ_CAM::TRQ_T_CAM_LI>(TAB_CAM_LI).first(1);
+    W.P_TAB_CAM_LI = std::span<TRQ_CAM::TRQ_T_CAM_LI>(TR.TAB_CAM_LI).first(1);
     for (TRQ_CHT::TRQ_T_CAM_CHT& r : std::span(L.P_CAM_CHT).first(static_cast<std::size_t>(L.NB_CAM_CHT))) {
       if (r.CAM_RETENU_MV <= 0 || r.PTR_CAMION == nullptr) continue;
       const TRQ_CHA::TRQ_T_CAMION& T = *r.PTR_CAMION;
-      TAB_CAM_LI[0].NB_PAS_LONG = T.NB_PAS_LONG;
-      TAB_CAM_LI[0].P_Z_LI_ALLER = LOC_DEBUT(r.P_Z_LI_CAM_ALLER, L.NB_PTS_LI_CAM[0]);
-      TAB_CAM_LI[0].P_Z_LI_RETOUR = LOC_DEBUT(r.P_Z_LI_CAM_RETOUR, L.NB_PTS_LI_CAM[1]);
+      TR.TAB_CAM_LI[0].NB_PAS_LONG = T.NB_PAS_LONG;
+      TR.TAB_CAM_LI[0].P_Z_LI_ALLER = LOC_DEBUT(r.P_Z_LI_CAM_ALLER, L.NB_PTS_LI_CAM[0]);
+      TR.TAB_CAM_LI[0].P_Z_LI_RETOUR = LOC_DEBUT(r.P_Z_LI_CAM_RETOUR, L.NB_PTS_LI_CAM[1]);
       for (const bool maxi : {true, false}) {
         double e = 0.0;
         int n = 0, d = 1;
-        EFF_1D_PLACER_FILE(L, maxi, T.SYMETRIQUE, W,
-                        [&](int SENS, int& N, double& EFFET, std::span<int> POS, std::span<int> RANG) {
-                          TRQ_CAM::CAM_EV1BC2NLID(false, maxi, SENS, T.NB_VEHICULES_FILE, W.P_TAB_CAM_LI,
-                                                  W.TYPE_CAM_FILE, N, EFFET, POS, RANG);
-                        },
-                        e, n, d);
+        EFF_1D_PLACER_FILE(
+            L, maxi, T.SYMETRIQUE, W,
+            [&](int SENS, int& N, double& EFFET, std::span<int> POS, std::span<int> RANG) {
+              TRQ_CAM::CAM_EV1BC2NLID(W.CAM, false, maxi, SENS, T.NB_VEHICULES_FILE, W.P_TAB_CAM_LI, W.TYPE_CAM_FILE, N,
+                                      EFFET, POS, RANG);
+            },
+            e, n, d);
         LOC_NOTER_FILE(L, r, maxi, e, n, d, W);
       }
     }
@@ -540,11 +530,12 @@ void EFF_CAL_EFFET_1D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
       W.IB1_1D = L.N_DISCRET_UDL * p + 1;
       W.RANG_VOIE_1D = p + 1;
       p += t;
-      W.P_TAB_CAM_LI = std::span<TRQ_CAM::TRQ_T_CAM_LI>(TAB_CAM_LI).first(static_cast<std::size_t>(
-          std::clamp(TRQ_CHT::CHT_DONNER_NB_CAMION_FILE_MV(M), 0, static_cast<int>(TAB_CAM_LI.size()))));
+      W.P_TAB_CAM_LI = std::span<TRQ_CAM::TRQ_T_CAM_LI>(TR.TAB_CAM_LI)
+                           .first(static_cast<std::size_t>(std::clamp(TRQ_CHT::CHT_DONNER_NB_CAMION_FILE_MV(M), 0,
+                                                                      static_cast<int>(TR.TAB_CAM_LI.size()))));
       W.MAXI_1D = s == 0;
       W.NUM_ZC_1D = z_pris;
-      LOC_CALCULER_EFFET_MV_EC1(L, M, L.P_ZC[static_cast<std::size_t>(z_pris - 1)], W);
+      LOC_CALCULER_EFFET_MV_EC1(L, M, L.P_ZC[static_cast<std::size_t>(z_pris - 1)], W, TR);
     }
   }
   // A lane model that finds no room leaves the loading without result, and

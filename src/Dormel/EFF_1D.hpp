@@ -12,8 +12,8 @@
 //
 // Preconditions (the effect entry ensures them): the loading validated, its
 // deck and surface attached, its lane axes and truck lines prepared, its
-// results cleared. Module data: one work record per operation, rewritten at
-// every call; not reentrant. Failures go to the engine's register: 10,
+// results cleared. The work records are the caller's (TRQ_T_TRAVAIL),
+// rewritten at every call. Failures go to the engine's register: 10,
 // 5040/5050 (more zones than the work table), 1060 and 5060 from the
 // transverse weight.
 #pragma once
@@ -25,6 +25,7 @@
 #include "Dormel/TRQ_CAM.hpp"
 #include "Dormel/TRQ_CHT.hpp"
 #include "Dormel/TRQ_MEM.hpp"
+#include "Dormel/TRQ_TAB.hpp"
 
 namespace EFF_1D {
 
@@ -48,6 +49,24 @@ struct TRQ_T_EFFET_1D {
   std::vector<int> RANG_CAM;
   std::vector<int> POS_CAM_RETOUR;
   std::vector<int> RANG_CAM_RETOUR;
+  TRQ_CAM::TRQ_T_TRAVAIL CAM;  // the placements' tables
+};
+
+// The work tables of the computations on a line: the caller's, one per
+// thread of computation, kept from call to call so their storage is reused.
+struct TRQ_T_TRAVAIL {
+  TRQ_T_EFFET_1D STR_1D_F61_REP;
+  TRQ_T_EFFET_1D STR_1D_F61_CAM;
+  TRQ_T_EFFET_1D STR_1D_EC1;
+  std::vector<TRQ_CAM::TRQ_T_CAM_LI> TAB_CAM_LI;
+  // Truck lines of the lane model being placed, scaled by their
+  // coefficients, one column per truck (direction 1, direction 2).
+  TRQ_MEM::TabR2 Z_LI_CAM_MV_ALLER;
+  TRQ_MEM::TabR2 Z_LI_CAM_MV_RETOUR;
+  // The first line of the surface of a concomitant request and its running
+  // area, rebuilt at each request.
+  TRQ_CHT::TRQ_T_AIRE_CUM_LI AIRE_LI_CONCO;
+  TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION LI_CAMION;  // the trucks' lines valued on a surface
 };
 
 // Places one file in one direction (SENS), as the placements of TRQ_CAM do:
@@ -69,22 +88,23 @@ void EFF_1D_VIDER_STR(TRQ_T_EFFET_1D& W);
 // Eurocode loading L on its line: its lane models placed in order in the
 // first zone with room, each valued by LOC_CALCULER_EFFET_MV_EC1, and the
 // remaining area; "cam", "rep" and "AR" parts.
-void EFF_CAL_EFFET_1D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L);
+void EFF_CAL_EFFET_1D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVAIL);
 // One lane model M placed in zone Z for the extreme W.MAXI_1D: its
 // distributed part (band effect x lane width x intensities) and its
 // trucks as one file (a single truck reuses its row's own extreme).
 void LOC_CALCULER_EFFET_MV_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_CHT::TRQ_T_MODELE_VOIE& M,
-                               TRQ_CHT::TRQ_T_ZONE_CHARGEABLE& Z, TRQ_T_EFFET_1D& W);
+                               TRQ_CHT::TRQ_T_ZONE_CHARGEABLE& Z, TRQ_T_EFFET_1D& W, TRQ_T_TRAVAIL& TRAVAIL);
 
 // French-rule distributed load of the loading L on its line.
-void EFF_CAL_EFFET_1D_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L);
+void EFF_CAL_EFFET_1D_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVAIL);
 // French-rule truck file of the loading L on its line.
-void EFF_CAL_EFFET_1D_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L);
+void EFF_CAL_EFFET_1D_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVAIL);
 
 // Effect on SI of truck T standing at X (the forward end of its outline) in
 // direction SENS, left edge at Y.
 double EFF_1D_VALEUR_CAMION(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI,
-                            const TRQ_CHA::TRQ_T_CAMION& T, int SENS, double X, double Y);
+                            const TRQ_CHA::TRQ_T_CAMION& T, int SENS, double X, double Y,
+                            TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL);
 
 // Concomitant effects on surface SI of a loading computed on a line: the
 // distributed load on the zones and at the density of each extreme, or the
@@ -92,12 +112,12 @@ double EFF_1D_VALEUR_CAMION(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI
 // the first line of SI (trucks: on SI itself), with the same lane factor
 // and transverse weight.
 void EFF_CAL_EFFET_CONCO_1D_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
-                                    double& EFFET_MIN);
+                                    double& EFFET_MIN, TRQ_T_TRAVAIL& TRAVAIL);
 void EFF_CAL_EFFET_CONCO_1D_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
-                                    double& EFFET_MIN);
+                                    double& EFFET_MIN, TRQ_T_TRAVAIL& TRAVAIL);
 // The same for a Eurocode loading: each lane model's distributed part over
 // the band's zones, its placed vehicles, and the remaining area.
 void EFF_CAL_EFFET_CONCO_1D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
-                                double& EFFET_MIN);
+                                double& EFFET_MIN, TRQ_T_TRAVAIL& TRAVAIL);
 
 }  // namespace EFF_1D

@@ -8,23 +8,24 @@
 // failures as for EFF_2D_LIN.
 #pragma once
 
+#include "Dormel/EFF_2D_LIN.hpp"
 #include "Dormel/TRQ_CHT.hpp"
 #include "Dormel/TRQ_INF_SI.hpp"
 
 namespace EFF_2D_GEN {
 
-void EFF_CAL_EFFET_2D_GEN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L);
-void EFF_CAL_EFFET_2D_GEN_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L);
-void EFF_CAL_EFFET_2D_GEN_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L);
+void EFF_CAL_EFFET_2D_GEN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, EFF_2D_LIN::TRQ_T_TRAVAIL& TRAVAIL);
+void EFF_CAL_EFFET_2D_GEN_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L, EFF_2D_LIN::TRQ_T_TRAVAIL& TRAVAIL);
+void EFF_CAL_EFFET_2D_GEN_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L, EFF_2D_LIN::TRQ_T_TRAVAIL& TRAVAIL);
 
 // Concomitant effects on SI of the Eurocode, French-rule distributed and
 // truck loadings: the loads placed by the last surface computation, valued
 // on SI.
 void EFF_CAL_EFFET_CONCO_2D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
-                                double& EFFET_MIN);
+                                double& EFFET_MIN, EFF_2D_LIN::TRQ_T_TRAVAIL& TRAVAIL);
 void EFF_CAL_EFFET_CONCO_2D_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
-                                    double& EFFET_MIN);
+                                    double& EFFET_MIN, EFF_2D_LIN::TRQ_T_TRAVAIL& TRAVAIL);
 void EFF_CAL_EFFET_CONCO_2D_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
-                                    double& EFFET_MIN);
+                                    double& EFFET_MIN, EFF_2D_LIN::TRQ_T_TRAVAIL& TRAVAIL);
 
 }  // namespace EFF_2D_GEN

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "Dormel/EFF_1D.hpp"
@@ -40,32 +41,123 @@ void LOC_ZONES_CHARGEES(const TRQ_BCR_BANDES::TRQ_T_EFFET_BCR& e, std::vector<st
     ZONES.emplace_back(e.P_ZONES_BCR(k).X_DEBUT_ZONE, e.P_ZONES_BCR(k).X_FIN_ZONE);
 }
 
-std::vector<PositionVoie> POSITIONS;
-std::vector<double> Z_LI_VOIE;
-std::vector<double> BETA_Y;
-std::vector<TRQ_MEM::TRQ_T_REEL_STR> AIRE_CUM;
-TRQ_BCR_BANDES::TRQ_T_BANDE BANDE_LOCALE;
-EFF_1D::TRQ_T_EFFET_1D STR_CAM;
-// The trucks' sums along the deck on the surface of a computation, for
-// their lines at every lateral position; emptied as each computation starts.
-TRQ_TAB::TRQ_T_SOMMES_LI_CAMION SOMMES_CAM;
-std::array<TRQ_CAM::TRQ_T_CAM_LI, 1> CAM_LI;
+// A strip of a zone across the deck: its lateral extent, the distributed
+// load's extremes on its line (the surface integrated across it; density of
+// the extreme over the zones of its sign), and that line with its running
+// area once a vehicle that removes the load needs them (LOC_FENETRES).
+struct Bande {
+  int ZONE = 0;
+  double Y1 = 0.0, Y2 = 0.0;
+  std::array<double, 2> E{0.0, 0.0};
+  std::array<double, 2> DENSITE{0.0, 0.0};
+  std::array<std::vector<std::pair<double, double>>, 2> ZONES;
+  std::array<double, 2> COUVERT{0.0, 0.0};  // intensity of the lanes over it less the remaining area's, per extreme
+  bool LIGNE_FAITE = false;
+  std::vector<double> Z;
+  TRQ_CHT::TRQ_T_AIRE_CUM_LI AIRE;
+};
+
+// What a lane model gives at a lane position, for each extreme.
+struct ValeurMV {
+  bool POSSIBLE = false;
+  std::array<double, 2> Y1{0.0, 0.0}, Y2{0.0, 0.0};  // its lanes (the second: two-lane models)
+  std::array<double, 2> CAM{0.0, 0.0};               // its trucks, the load removed around them included
+  std::array<double, 2> REP{0.0, 0.0};               // its distributed load
+  std::array<double, 2> SOUS{0.0, 0.0};              // the strips' load under it per unit intensity
+  std::array<int, 2> SENS{1, 1};
+  std::array<std::vector<TRQ_CHT::TRQ_T_CAM_EFFET>, 2> VEHICULES;
+};
+
+// Per vehicle that removes the distributed load: for each extreme,
+// direction and strip, the strip's line over the vehicle's window at every
+// grid position of the vehicle, cut by the strip's loaded zones.
+struct FenetresVehicule {
+  const TRQ_CHA::TRQ_T_CAMION* CAMION = nullptr;
+  std::array<std::array<std::vector<std::vector<double>>, 2>, 2> G;
+};
+
+// The strips the patches of a concomitant computation lie on. The patches
+// of both extremes share their strips (the same [Y1, Y2]), so each strip's
+// line is made once, and only as far along as an interval of its patches
+// reads it: an interval's integral reads the running area from the first
+// grid point up to its ends, never beyond. Point for point the ordinates and
+// running areas are those EFF_2D_LIGNE_BANDE and CHT_PREPARER_AIRE_CUM_LI
+// make of the whole line (the same terms summed in the same order), so the
+// integrals are the same too.
+struct BandeConco {
+  double Y1 = 0.0, Y2 = 0.0;
+  std::size_t POINTS = 0;                      // grid points read: 1 + the last index read
+  std::vector<std::pair<int, double>> TERMES;  // (surface line j, its lateral coefficient), summed in this order
+  bool ECHEC = false;                          // the lateral integration failed: 5070 at each use, the line 0
+};
+
+// Strips that read the same surface lines are walked along the deck side by
+// side, this many at a time: their running areas are independent sums,
+// held in registers, so a group costs one pass whatever the latency of a sum.
+constexpr std::size_t GROUPE_CONCO = 8;
+using LigneGroupe = std::array<double, GROUPE_CONCO>;
+
+}  // namespace
+
+// The work tables of the computations, rewritten at every call.
+struct TRQ_T_TRAVAIL::Tables {
+  // French-rule computations (and the lane positions, lines and trucks of all).
+  std::vector<PositionVoie> POSITIONS;
+  std::vector<double> Z_LI_VOIE;
+  std::vector<double> BETA_Y;
+  std::vector<TRQ_MEM::TRQ_T_REEL_STR> AIRE_CUM;
+  TRQ_BCR_BANDES::TRQ_T_BANDE BANDE_LOCALE;
+  EFF_1D::TRQ_T_EFFET_1D STR_CAM;
+  // The trucks' sums along the deck on the surface of a computation, for
+  // their lines at every lateral position; emptied as each computation starts.
+  TRQ_TAB::TRQ_T_SOMMES_LI_CAMION SOMMES_CAM;
+  std::array<TRQ_CAM::TRQ_T_CAM_LI, 1> CAM_LI;
+  TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION LI_CAMION;
+  // Eurocode computations.
+  std::vector<Bande> BANDES;
+  std::vector<std::vector<ValeurMV>> VALEURS_MV;  // [lane model][position]
+  std::vector<FenetresVehicule> FENETRES;
+  TRQ_MEM::TabR2 Z_FILE_ALLER, Z_FILE_RETOUR;
+  EFF_1D::TRQ_T_EFFET_1D STR_FILE;
+  std::vector<TRQ_CAM::TRQ_T_CAM_LI> CAM_LI_FILE;
+  // Concomitant effects.
+  std::vector<BandeConco> BANDES_CONCO;
+  std::vector<int> BANDE_PLAQUE;          // per patch of POSE_MAX then POSE_MIN: its strip, -1 when it adds nothing
+  std::vector<std::size_t> DEBUT_PLAQUE;  // per patch: its first interval's rank in INTEGRALES_CONCO
+  std::vector<double> INTEGRALES_CONCO;   // per patch interval: the strip's line integrated over it
+  std::vector<double> BETA_CONCO;
+  std::vector<int> RANGS_CONCO;  // the strips by the points they need (-1: put in a group)
+  // The grid points a group's integrals read (ascending), each point's rank
+  // among them (-1: not read), and there the group's ordinates and running areas.
+  std::vector<std::size_t> LUS_GROUPE;
+  std::vector<int> RANG_LU;
+  std::vector<LigneGroupe> Z_LUS, AIRE_LUS;
+};
+
+TRQ_T_TRAVAIL::TRQ_T_TRAVAIL() : TABLES_(std::make_unique<Tables>()) {}
+TRQ_T_TRAVAIL::~TRQ_T_TRAVAIL() = default;
+TRQ_T_TRAVAIL::TRQ_T_TRAVAIL(TRQ_T_TRAVAIL&&) noexcept = default;
+TRQ_T_TRAVAIL& TRQ_T_TRAVAIL::operator=(TRQ_T_TRAVAIL&&) noexcept = default;
+
+using Tables = TRQ_T_TRAVAIL::Tables;
+
+namespace {
 
 // The positions retained for one extreme: exactly the set of positions of
 // the extreme's sign, no two closer across than LARGEUR - 0.001, at most
 // NMAX of them, that gives the largest |DELTA(n) x sum|; the sum is 0 and
 // nothing is retained when no position has that sign. Positions sorted
 // across; for each count, the best sum over the first i positions.
-double LOC_CHOISIR(bool MAXI, double LARGEUR, int NMAX, const std::function<double(int)>& DELTA,
+double LOC_CHOISIR(const Tables& TR, bool MAXI, double LARGEUR, int NMAX, const std::function<double(int)>& DELTA,
                    std::vector<int>& CHOISIES) {
   CHOISIES.clear();
   const int s = MAXI ? 0 : 1;
   const double signe = MAXI ? 1.0 : -1.0;
   std::vector<int> c;
-  for (int i = 0; i < static_cast<int>(POSITIONS.size()); ++i)
-    if (signe * POSITIONS[static_cast<std::size_t>(i)].EFFET[static_cast<std::size_t>(s)] > 0.0) c.push_back(i);
-  std::sort(c.begin(), c.end(), [](int a, int b) {
-    return POSITIONS[static_cast<std::size_t>(a)].Y < POSITIONS[static_cast<std::size_t>(b)].Y;
+  for (int i = 0; i < static_cast<int>(TR.POSITIONS.size()); ++i)
+    if (signe * TR.POSITIONS[static_cast<std::size_t>(i)].EFFET[static_cast<std::size_t>(s)] > 0.0) c.push_back(i);
+  std::sort(c.begin(), c.end(), [&](int a, int b) {
+    return TR.POSITIONS[static_cast<std::size_t>(a)].Y < TR.POSITIONS[static_cast<std::size_t>(b)].Y;
   });
   const int m = static_cast<int>(c.size());
   const int K = std::min(NMAX, m);
@@ -76,13 +168,16 @@ double LOC_CHOISIR(bool MAXI, double LARGEUR, int NMAX, const std::function<doub
   std::vector<std::vector<char>> prise(f.size(), std::vector<char>(static_cast<std::size_t>(K + 1), 0));
   std::vector<int> avant(static_cast<std::size_t>(m + 1), 0);  // positions clear of position i
   for (int i = 1, j = 0; i <= m; ++i) {
-    const double y = POSITIONS[static_cast<std::size_t>(c[static_cast<std::size_t>(i - 1)])].Y;
-    while (j < i - 1 && y - POSITIONS[static_cast<std::size_t>(c[static_cast<std::size_t>(j)])].Y >= LARGEUR - 0.001) ++j;
+    const double y = TR.POSITIONS[static_cast<std::size_t>(c[static_cast<std::size_t>(i - 1)])].Y;
+    while (j < i - 1 && y - TR.POSITIONS[static_cast<std::size_t>(c[static_cast<std::size_t>(j)])].Y >= LARGEUR - 0.001)
+      ++j;
     avant[static_cast<std::size_t>(i)] = j;
   }
   for (std::vector<double>& ligne : f) ligne[0] = 0.0;
   for (int i = 1; i <= m; ++i) {
-    const double v = signe * POSITIONS[static_cast<std::size_t>(c[static_cast<std::size_t>(i - 1)])].EFFET[static_cast<std::size_t>(s)];
+    const double v =
+        signe *
+        TR.POSITIONS[static_cast<std::size_t>(c[static_cast<std::size_t>(i - 1)])].EFFET[static_cast<std::size_t>(s)];
     for (int k = 1; k <= K; ++k) {
       double meilleur = f[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(k)];
       const double avec = f[static_cast<std::size_t>(avant[static_cast<std::size_t>(i)])][static_cast<std::size_t>(k - 1)];
@@ -114,16 +209,16 @@ double LOC_CHOISIR(bool MAXI, double LARGEUR, int NMAX, const std::function<doub
   }
   // Largest (smallest) first, as ranks of the loaded lanes.
   std::sort(CHOISIES.begin(), CHOISIES.end(), [&](int a, int b) {
-    return signe * POSITIONS[static_cast<std::size_t>(a)].EFFET[static_cast<std::size_t>(s)] >
-           signe * POSITIONS[static_cast<std::size_t>(b)].EFFET[static_cast<std::size_t>(s)];
+    return signe * TR.POSITIONS[static_cast<std::size_t>(a)].EFFET[static_cast<std::size_t>(s)] >
+           signe * TR.POSITIONS[static_cast<std::size_t>(b)].EFFET[static_cast<std::size_t>(s)];
   });
   return signe * part;
 }
 
 // The lane positions of the computation, zone after zone; the loads as
 // placed are emptied, to be written again.
-bool LOC_POSITIONS(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
-  POSITIONS.clear();
+bool LOC_POSITIONS(Tables& TR, TRQ_CHT::TRQ_T_CHARGEMENT& L) {
+  TR.POSITIONS.clear();
   for (TRQ_CHT::TRQ_T_POSE* p : {&L.POSE_MAX, &L.POSE_MIN}) {
     *p = TRQ_CHT::TRQ_T_POSE{};
     p->DEFINIE = true;
@@ -136,21 +231,21 @@ bool LOC_POSITIONS(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
         p.Y = z.P_Y_AXE_VOIE(j);
         p.ZONE = k;
         p.VOIE = j;
-        POSITIONS.push_back(std::move(p));
+        TR.POSITIONS.push_back(std::move(p));
       }
     }
   });
 }
 
 // Writes the loaded positions of one extreme into the lane-model rows.
-void LOC_NOTER_VOIES(TRQ_CHT::TRQ_T_CHARGEMENT& L, bool MAXI, const std::vector<int>& CHOISIES, bool CAMIONS,
-                     double LARGEUR_CAMION, double PAS) {
+void LOC_NOTER_VOIES(const Tables& TR, TRQ_CHT::TRQ_T_CHARGEMENT& L, bool MAXI, const std::vector<int>& CHOISIES,
+                     bool CAMIONS, double LARGEUR_CAMION, double PAS) {
   const int s = MAXI ? 0 : 1;
   // One row per loaded position (the table may hold fewer for a French-rule loading).
   if (L.P_TABLE_MV.size() < CHOISIES.size() && !TRQ_MEM::MEM_OBTENIR([&] { L.P_TABLE_MV.resize(CHOISIES.size()); }))
     return;
   for (std::size_t l = 0; l < CHOISIES.size() && l < L.P_TABLE_MV.size(); ++l) {
-    const PositionVoie& p = POSITIONS[static_cast<std::size_t>(CHOISIES[l])];
+    const PositionVoie& p = TR.POSITIONS[static_cast<std::size_t>(CHOISIES[l])];
     TRQ_CHT::TRQ_T_EFFET_MV& R = MAXI ? L.P_TABLE_MV[l].EFFET_MAX_MV : L.P_TABLE_MV[l].EFFET_MIN_MV;
     R.Y_EFFET_MV = p.Y;
     R.NUM_MV_EFFET = static_cast<int>(l) + 1;
@@ -170,9 +265,9 @@ void LOC_NOTER_VOIES(TRQ_CHT::TRQ_T_CHARGEMENT& L, bool MAXI, const std::vector<
   }
 }
 
-}  // namespace
-
-void EFF_2D_LIGNE_BANDE(const TRQ_INF_SI::TRQ_T_SI& SI, double Y1, double Y2, std::span<double> Z) {
+// EFF_2D_LIGNE_BANDE with the lateral coefficients in BETA_Y.
+void LOC_LIGNE_BANDE(std::vector<double>& BETA_Y, const TRQ_INF_SI::TRQ_T_SI& SI, double Y1, double Y2,
+                     std::span<double> Z) {
   const int n = std::min({SI.NB_X_LI_CST, SI.P_Z_LI_CST.LIGNES(), static_cast<int>(Z.size())});
   std::fill(Z.begin(), Z.end(), 0.0);
   const int nl = std::min(SI.NB_LI, SI.P_Y_LI.TAILLE());
@@ -193,30 +288,38 @@ void EFF_2D_LIGNE_BANDE(const TRQ_INF_SI::TRQ_T_SI& SI, double Y1, double Y2, st
   }
 }
 
-void EFF_CAL_EFFET_2D_LIN_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
+}  // namespace
+
+void EFF_2D_LIGNE_BANDE(const TRQ_INF_SI::TRQ_T_SI& SI, double Y1, double Y2, std::span<double> Z) {
+  std::vector<double> beta;
+  LOC_LIGNE_BANDE(beta, SI, Y1, Y2, Z);
+}
+
+void EFF_CAL_EFFET_2D_LIN_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVAIL) {
+  Tables& TR = TRAVAIL.TABLES();
   if (L.P_SI == nullptr || L.PTR_REPARTIE_F61 == nullptr) return;
   const TRQ_INF_SI::TRQ_T_SI& SI = *L.P_SI;
   const int n = std::min(SI.NB_X_LI_CST, static_cast<int>(SI.P_X_LI_CST.VALEURS().size()));
-  if (!LOC_POSITIONS(L) || !TRQ_MEM::MEM_OBTENIR([&] {
-        Z_LI_VOIE.assign(static_cast<std::size_t>(std::max(n, 0)), 0.0);
-        AIRE_CUM.assign(static_cast<std::size_t>(std::max(n, 0)), {});
+  if (!LOC_POSITIONS(TR, L) || !TRQ_MEM::MEM_OBTENIR([&] {
+        TR.Z_LI_VOIE.assign(static_cast<std::size_t>(std::max(n, 0)), 0.0);
+        TR.AIRE_CUM.assign(static_cast<std::size_t>(std::max(n, 0)), {});
       }))
     return;
   const std::span<const double> X = SI.P_X_LI_CST.VALEURS().first(static_cast<std::size_t>(std::max(n, 0)));
   double largeur = 0.0;
-  for (PositionVoie& p : POSITIONS) {
+  for (PositionVoie& p : TR.POSITIONS) {
     TRQ_CHT::TRQ_T_ZONE_CHARGEABLE& z = L.P_ZC[static_cast<std::size_t>(p.ZONE - 1)];
     const double W = z.LARGEUR_VOIE;
     largeur = std::max(largeur, W);
-    EFF_2D_LIGNE_BANDE(SI, p.Y - W / 2, p.Y + W / 2, Z_LI_VOIE);
+    LOC_LIGNE_BANDE(TR.BETA_Y, SI, p.Y - W / 2, p.Y + W / 2, TR.Z_LI_VOIE);
     std::array<TRQ_BCR_BANDES::TRQ_T_ZONE_EXT, TRQ_BCR_BANDES::BCR_NB_ZONES_EXT> zones{};
     std::array<int, 2> nb_zones{0, 0};
-    TRQ_BCR_BANDES::BCR_NEV1AL(n, SI.SEUIL_LI_CST, X, Z_LI_VOIE, nb_zones, zones, AIRE_CUM);
+    TRQ_BCR_BANDES::BCR_NEV1AL(n, SI.SEUIL_LI_CST, X, TR.Z_LI_VOIE, nb_zones, zones, TR.AIRE_CUM);
     if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return;
     std::array<double, 2> effet{0.0, 0.0}, densite{0.0, 0.0}, longueur{0.0, 0.0};
     TRQ_BCR_BANDES::BCR_EFFETS_EXTREMES(L.PTR_REPARTIE_F61->P_F_DENSITE, zones, nb_zones, effet, densite, longueur);
     TRQ_BCR_BANDES::TRQ_T_BANDE& bande =
-        p.VOIE <= z.P_TAB_EFFETS_BCR.TAILLE() ? z.P_TAB_EFFETS_BCR(p.VOIE) : BANDE_LOCALE;
+        p.VOIE <= z.P_TAB_EFFETS_BCR.TAILLE() ? z.P_TAB_EFFETS_BCR(p.VOIE) : TR.BANDE_LOCALE;
     TRQ_BCR_BANDES::BCR_MEMO_ZONE(bande, zones, nb_zones);
     TRQ_BCR_BANDES::BCR_MEMO_EFFET(bande, densite, longueur, effet);
     p.EFFET = {effet[0] * z.COEF_VOIE, effet[1] * z.COEF_VOIE};
@@ -228,46 +331,47 @@ void EFF_CAL_EFFET_2D_LIN_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
   const auto delta = [&](int k) { return TRQ_CHA::CHA_DONNER_DEGRESSIVITE_REPARTIE(R, k); };
   std::vector<int> choisies;
   for (const bool maxi : {true, false}) {
-    (maxi ? L.EFFET_MAX : L.EFFET_MIN)[1] = LOC_CHOISIR(maxi, largeur, L.NB_VOIES_CHARGEES, delta, choisies);
+    (maxi ? L.EFFET_MAX : L.EFFET_MIN)[1] = LOC_CHOISIR(TR, maxi, largeur, L.NB_VOIES_CHARGEES, delta, choisies);
     (maxi ? L.NB_MV_MAX : L.NB_MV_MIN) = static_cast<int>(choisies.size());
-    LOC_NOTER_VOIES(L, maxi, choisies, false, 0.0, 0.0);
+    LOC_NOTER_VOIES(TR, L, maxi, choisies, false, 0.0, 0.0);
     // The loads as placed: each loaded lane's density over its zones.
     TRQ_CHT::TRQ_T_POSE& pose = maxi ? L.POSE_MAX : L.POSE_MIN;
     const double d = choisies.empty() ? 0.0 : delta(static_cast<int>(choisies.size()));
     const std::size_t s = maxi ? 0 : 1;
     for (const int i : choisies) {
-      const PositionVoie& p = POSITIONS[static_cast<std::size_t>(i)];
+      const PositionVoie& p = TR.POSITIONS[static_cast<std::size_t>(i)];
       const double W = L.P_ZC[static_cast<std::size_t>(p.ZONE - 1)].LARGEUR_VOIE;
       pose.PLAQUES.push_back({p.Y - W / 2, p.Y + W / 2, d * p.DENSITE[s], p.ZONES[s]});
     }
   }
 }
 
-void EFF_CAL_EFFET_2D_LIN_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
-  EFF_1D::TRQ_T_EFFET_1D& W = STR_CAM;
+void EFF_CAL_EFFET_2D_LIN_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVAIL) {
+  Tables& TR = TRAVAIL.TABLES();
+  EFF_1D::TRQ_T_EFFET_1D& W = TR.STR_CAM;
   EFF_1D::EFF_1D_VIDER_STR(W);
-  TRQ_TAB::TAB_VIDER_SOMMES_LI_CAMION(SOMMES_CAM);
+  TRQ_TAB::TAB_VIDER_SOMMES_LI_CAMION(TR.SOMMES_CAM);
   if (L.P_SI == nullptr || L.NB_CAM_CHT < 1 || L.P_CAM_CHT[0].PTR_CAMION == nullptr) return;
   TRQ_CHT::TRQ_T_CAM_CHT& r = L.P_CAM_CHT[0];
   const TRQ_CHA::TRQ_T_CAMION& T = *r.PTR_CAMION;
   const int NB = T.NB_VEHICULES_FILE;
   const double pas = L.NB_PAS_SI * L.P_SI->PAS_X_LI_CST;
-  if (!LOC_POSITIONS(L) || !TRQ_MEM::MEM_OBTENIR([&] {
+  if (!LOC_POSITIONS(TR, L) || !TRQ_MEM::MEM_OBTENIR([&] {
         for (std::vector<int>* t : {&W.TYPE_CAM_FILE, &W.POS_CAM, &W.RANG_CAM, &W.POS_CAM_RETOUR, &W.RANG_CAM_RETOUR})
           t->assign(static_cast<std::size_t>(std::max(NB, 0)), 0);
       }))
     return;
   std::fill(W.TYPE_CAM_FILE.begin(), W.TYPE_CAM_FILE.end(), 1);
-  CAM_LI[0].NB_PAS_LONG = T.NB_PAS_LONG;
-  CAM_LI[0].P_Z_LI_ALLER = r.P_Z_LI_CAM_ALLER.VALEURS().first(std::min<std::size_t>(
+  TR.CAM_LI[0].NB_PAS_LONG = T.NB_PAS_LONG;
+  TR.CAM_LI[0].P_Z_LI_ALLER = r.P_Z_LI_CAM_ALLER.VALEURS().first(std::min<std::size_t>(
       static_cast<std::size_t>(std::max(L.NB_PTS_LI_CAM[0], 0)), r.P_Z_LI_CAM_ALLER.VALEURS().size()));
-  CAM_LI[0].P_Z_LI_RETOUR = r.P_Z_LI_CAM_RETOUR.VALEURS().first(std::min<std::size_t>(
+  TR.CAM_LI[0].P_Z_LI_RETOUR = r.P_Z_LI_CAM_RETOUR.VALEURS().first(std::min<std::size_t>(
       static_cast<std::size_t>(std::max(L.NB_PTS_LI_CAM[1], 0)), r.P_Z_LI_CAM_RETOUR.VALEURS().size()));
-  W.P_TAB_CAM_LI = CAM_LI;
-  for (PositionVoie& p : POSITIONS) {
+  W.P_TAB_CAM_LI = TR.CAM_LI;
+  for (PositionVoie& p : TR.POSITIONS) {
     // The truck's lines with its left edge at y - w/2.
-    TRQ_CHT::CHT_GENERER_LI_LONG_CAMION(T, p.Y - T.LARGEUR / 2, r.P_Z_LI_CAM_ALLER.VALEURS(),
-                                        r.P_Z_LI_CAM_RETOUR.VALEURS(), &SOMMES_CAM);
+    TRQ_CHT::CHT_GENERER_LI_LONG_CAMION(TR.LI_CAMION, T, p.Y - T.LARGEUR / 2, r.P_Z_LI_CAM_ALLER.VALEURS(),
+                                        r.P_Z_LI_CAM_RETOUR.VALEURS(), &TR.SOMMES_CAM);
     if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return;
     for (const bool maxi : {true, false}) {
       const std::size_t s = maxi ? 0 : 1;
@@ -276,7 +380,7 @@ void EFF_CAL_EFFET_2D_LIN_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
       EFF_1D::EFF_1D_PLACER_FILE(
           L, maxi, T.SYMETRIQUE, W,
           [&](int SENS, int& N, double& E, std::span<int> POS, std::span<int> RANG) {
-            TRQ_CAM::CAM_EV1BC1NLID(maxi, SENS, NB, W.P_TAB_CAM_LI, W.TYPE_CAM_FILE, N, E, POS, RANG);
+            TRQ_CAM::CAM_EV1BC1NLID(W.CAM, maxi, SENS, NB, W.P_TAB_CAM_LI, W.TYPE_CAM_FILE, N, E, POS, RANG);
           },
           e, m, d);
       p.EFFET[s] = e;
@@ -287,14 +391,14 @@ void EFF_CAL_EFFET_2D_LIN_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
   const auto delta = [&](int k) { return TRQ_CHA::CHA_DONNER_DEGRESSIVITE_CAMION(T, k); };
   std::vector<int> choisies;
   for (const bool maxi : {true, false}) {
-    (maxi ? L.EFFET_MAX : L.EFFET_MIN)[0] = LOC_CHOISIR(maxi, T.LARGEUR, L.NB_VOIES_CHARGEES, delta, choisies);
+    (maxi ? L.EFFET_MAX : L.EFFET_MIN)[0] = LOC_CHOISIR(TR, maxi, T.LARGEUR, L.NB_VOIES_CHARGEES, delta, choisies);
     (maxi ? L.NB_MV_MAX : L.NB_MV_MIN) = static_cast<int>(choisies.size());
-    LOC_NOTER_VOIES(L, maxi, choisies, true, T.LARGEUR, pas);
+    LOC_NOTER_VOIES(TR, L, maxi, choisies, true, T.LARGEUR, pas);
     TRQ_CHT::TRQ_T_POSE& pose = maxi ? L.POSE_MAX : L.POSE_MIN;
     const double d = choisies.empty() ? 0.0 : delta(static_cast<int>(choisies.size()));
     const std::size_t s = maxi ? 0 : 1;
     for (const int i : choisies) {
-      const PositionVoie& p = POSITIONS[static_cast<std::size_t>(i)];
+      const PositionVoie& p = TR.POSITIONS[static_cast<std::size_t>(i)];
       const double x0 = L.X_DEB_LI_CAM[static_cast<std::size_t>(p.SENS[s] - 1)];
       for (const int q : p.POS[s])
         pose.VEHICULES.push_back({r.PTR_CAMION, d, p.SENS[s], x0 + (q - 1) * pas, p.Y - T.LARGEUR / 2});
@@ -305,48 +409,6 @@ void EFF_CAL_EFFET_2D_LIN_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
 // ---- Eurocode loadings ---------------------------------------------------------------------------
 
 namespace {
-
-// A strip of a zone across the deck: its lateral extent, the distributed
-// load's extremes on its line (the surface integrated across it; density of
-// the extreme over the zones of its sign), and that line with its running
-// area once a vehicle that removes the load needs them (LOC_FENETRES).
-struct Bande {
-  int ZONE = 0;
-  double Y1 = 0.0, Y2 = 0.0;
-  std::array<double, 2> E{0.0, 0.0};
-  std::array<double, 2> DENSITE{0.0, 0.0};
-  std::array<std::vector<std::pair<double, double>>, 2> ZONES;
-  std::array<double, 2> COUVERT{0.0, 0.0};  // intensity of the lanes over it less the remaining area's, per extreme
-  bool LIGNE_FAITE = false;
-  std::vector<double> Z;
-  TRQ_CHT::TRQ_T_AIRE_CUM_LI AIRE;
-};
-std::vector<Bande> BANDES;
-
-// What a lane model gives at a lane position, for each extreme.
-struct ValeurMV {
-  bool POSSIBLE = false;
-  std::array<double, 2> Y1{0.0, 0.0}, Y2{0.0, 0.0};  // its lanes (the second: two-lane models)
-  std::array<double, 2> CAM{0.0, 0.0};  // its trucks, the load removed around them included
-  std::array<double, 2> REP{0.0, 0.0};  // its distributed load
-  std::array<double, 2> SOUS{0.0, 0.0};  // the strips' load under it per unit intensity
-  std::array<int, 2> SENS{1, 1};
-  std::array<std::vector<TRQ_CHT::TRQ_T_CAM_EFFET>, 2> VEHICULES;
-};
-std::vector<std::vector<ValeurMV>> VALEURS_MV;  // [lane model][position]
-
-// Per vehicle that removes the distributed load: for each extreme,
-// direction and strip, the strip's line over the vehicle's window at every
-// grid position of the vehicle, cut by the strip's loaded zones.
-struct FenetresVehicule {
-  const TRQ_CHA::TRQ_T_CAMION* CAMION = nullptr;
-  std::array<std::array<std::vector<std::vector<double>>, 2>, 2> G;
-};
-std::vector<FenetresVehicule> FENETRES;
-
-TRQ_MEM::TabR2 Z_FILE_ALLER, Z_FILE_RETOUR;
-EFF_1D::TRQ_T_EFFET_1D STR_FILE;
-std::vector<TRQ_CAM::TRQ_T_CAM_LI> CAM_LI_FILE;
 
 double LOC_FRACTION(double a1, double a2, double b1, double b2) {
   return b2 > b1 ? std::clamp((std::min(a2, b2) - std::max(a1, b1)) / (b2 - b1), 0.0, 1.0) : 0.0;
@@ -367,9 +429,9 @@ double LOC_INTENSITE_EXCLUE(const TRQ_CHT::TRQ_T_MODELE_VOIE& M, const ValeurMV&
 
 // The distributed load of the strips of zone K under [Y1, Y2], each strip
 // by the fraction of its width covered.
-std::array<double, 2> LOC_SOUS_VOIE(int K, double Y1, double Y2) {
+std::array<double, 2> LOC_SOUS_VOIE(const Tables& TR, int K, double Y1, double Y2) {
   std::array<double, 2> u{0.0, 0.0};
-  for (const Bande& b : BANDES) {
+  for (const Bande& b : TR.BANDES) {
     if (b.ZONE != K) continue;
     const double f = LOC_FRACTION(Y1, Y2, b.Y1, b.Y2);
     u[0] += f * b.E[0];
@@ -380,15 +442,15 @@ std::array<double, 2> LOC_SOUS_VOIE(int K, double Y1, double Y2) {
 
 // The windows of vehicle T (built once per request); the strips' lines and
 // their running areas are made for the first.
-const FenetresVehicule* LOC_FENETRES(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_CHA::TRQ_T_CAMION& T) {
-  for (const FenetresVehicule& f : FENETRES)
+const FenetresVehicule* LOC_FENETRES(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_CHA::TRQ_T_CAMION& T) {
+  for (const FenetresVehicule& f : TR.FENETRES)
     if (f.CAMION == &T) return &f;
   const TRQ_INF_SI::TRQ_T_SI& SI = *L.P_SI;
   const int n = std::max(std::min(SI.NB_X_LI_CST, static_cast<int>(SI.P_X_LI_CST.VALEURS().size())), 0);
-  for (Bande& b : BANDES) {
+  for (Bande& b : TR.BANDES) {
     if (b.LIGNE_FAITE) continue;
     if (!TRQ_MEM::MEM_OBTENIR([&] { b.Z.assign(static_cast<std::size_t>(n), 0.0); })) return nullptr;
-    EFF_2D_LIGNE_BANDE(SI, b.Y1, b.Y2, b.Z);
+    LOC_LIGNE_BANDE(TR.BETA_Y, SI, b.Y1, b.Y2, b.Z);
     TRQ_CHT::CHT_PREPARER_AIRE_CUM_LI(b.AIRE, SI.P_X_LI_CST.VALEURS().first(static_cast<std::size_t>(n)), b.Z);
     b.LIGNE_FAITE = true;
   }
@@ -400,39 +462,41 @@ const FenetresVehicule* LOC_FENETRES(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const T
         for (int s = 0; s < 2; ++s)
           for (int d = 0; d < 2; ++d) {
             std::vector<std::vector<double>>& g = f.G[static_cast<std::size_t>(s)][static_cast<std::size_t>(d)];
-            g.assign(BANDES.size(), std::vector<double>(static_cast<std::size_t>(std::max(L.NB_PTS_LI_CAM[static_cast<std::size_t>(d)], 0)), 0.0));
-            for (std::size_t b = 0; b < BANDES.size(); ++b)
+            g.assign(TR.BANDES.size(),
+                     std::vector<double>(
+                         static_cast<std::size_t>(std::max(L.NB_PTS_LI_CAM[static_cast<std::size_t>(d)], 0)), 0.0));
+            for (std::size_t b = 0; b < TR.BANDES.size(); ++b)
               for (std::size_t i = 0; i < g[b].size(); ++i) {
                 const double xb = L.X_DEB_LI_CAM[static_cast<std::size_t>(d)] + static_cast<double>(i) * c,
                              xa = xb - longueur;
                 double r = 0.0;
-                for (const auto& [za, zb] : BANDES[b].ZONES[static_cast<std::size_t>(s)])
-                  r += TRQ_CHT::CHT_INTEGRALE_LI(BANDES[b].AIRE, std::max(za, xa), std::min(zb, xb));
+                for (const auto& [za, zb] : TR.BANDES[b].ZONES[static_cast<std::size_t>(s)])
+                  r += TRQ_CHT::CHT_INTEGRALE_LI(TR.BANDES[b].AIRE, std::max(za, xa), std::min(zb, xb));
                 g[b][i] = r;
               }
           }
-        FENETRES.push_back(std::move(f));
+        TR.FENETRES.push_back(std::move(f));
       }))
     return nullptr;
-  return &FENETRES.back();
+  return &TR.FENETRES.back();
 }
 
 // The trucks of lane model M at position p as one file (several trucks, a
 // vehicle that removes the distributed load, or two lanes): their lines at
 // their lateral places, less the load removed around each vehicle that
 // carries the flag, placed over the orders of the file.
-bool LOC_FILE_MV(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_CHT::TRQ_T_MODELE_VOIE& M,
+bool LOC_FILE_MV(Tables& TR, TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_CHT::TRQ_T_MODELE_VOIE& M,
                  const TRQ_CHT::TRQ_T_ZONE_CHARGEABLE& Z, double Y_AXE, ValeurMV& V) {
   const int e = M.NB_CAM_MV;
   const int n1 = std::max(L.NB_PTS_LI_CAM[0], 0), n2 = std::max(L.NB_PTS_LI_CAM[1], 0);
   const double c = L.NB_PAS_SI * L.P_SI->PAS_X_LI_CST;
-  EFF_1D::TRQ_T_EFFET_1D& W = STR_FILE;
+  EFF_1D::TRQ_T_EFFET_1D& W = TR.STR_FILE;
   std::vector<double> y_oi(static_cast<std::size_t>(e), 0.0);
   for (const bool maxi : {true, false}) {
     const std::size_t s = maxi ? 0 : 1;
-    TRQ_MEM::MEM_ALLOUER_R2(Z_FILE_ALLER, n1, e);
-    TRQ_MEM::MEM_ALLOUER_R2(Z_FILE_RETOUR, n2, e);
-    if (!Z_FILE_ALLER.PRESENT() || !Z_FILE_RETOUR.PRESENT()) return false;
+    TRQ_MEM::MEM_ALLOUER_R2(TR.Z_FILE_ALLER, n1, e);
+    TRQ_MEM::MEM_ALLOUER_R2(TR.Z_FILE_RETOUR, n2, e);
+    if (!TR.Z_FILE_ALLER.PRESENT() || !TR.Z_FILE_RETOUR.PRESENT()) return false;
     int nb = 0;
     for (int k = 1; k <= e; ++k) {
       const TRQ_CHT::TRQ_T_CAM_MV& cm = M.P_CAM_MV[static_cast<std::size_t>(k - 1)];
@@ -446,10 +510,10 @@ bool LOC_FILE_MV(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_CHT::TRQ_T_MODELE_VOIE&
       for (int j = nb + 1; j <= nb + T.NB_VEHICULES_FILE && j <= static_cast<int>(W.TYPE_CAM_FILE.size()); ++j)
         W.TYPE_CAM_FILE[static_cast<std::size_t>(j - 1)] = k;
       nb += T.NB_VEHICULES_FILE;
-      TRQ_CHT::CHT_GENERER_LI_LONG_CAMION(T, y_m - T.LARGEUR / 2, R.P_Z_LI_CAM_ALLER.VALEURS(),
-                                          R.P_Z_LI_CAM_RETOUR.VALEURS(), &SOMMES_CAM);
+      TRQ_CHT::CHT_GENERER_LI_LONG_CAMION(TR.LI_CAMION, T, y_m - T.LARGEUR / 2, R.P_Z_LI_CAM_ALLER.VALEURS(),
+                                          R.P_Z_LI_CAM_RETOUR.VALEURS(), &TR.SOMMES_CAM);
       if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return false;
-      const std::span<double> aller = Z_FILE_ALLER.COLONNE(k), retour = Z_FILE_RETOUR.COLONNE(k);
+      const std::span<double> aller = TR.Z_FILE_ALLER.COLONNE(k), retour = TR.Z_FILE_RETOUR.COLONNE(k);
       const std::span<const double> la = R.P_Z_LI_CAM_ALLER.VALEURS(), lr = R.P_Z_LI_CAM_RETOUR.VALEURS();
       for (int i = 0; i < n1 && i < static_cast<int>(la.size()); ++i)
         aller[static_cast<std::size_t>(i)] = cm.COEF_CAM * la[static_cast<std::size_t>(i)];
@@ -458,10 +522,10 @@ bool LOC_FILE_MV(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_CHT::TRQ_T_MODELE_VOIE&
       for (int i = 0; i < n2 && i < static_cast<int>(l2.size()); ++i)
         retour[static_cast<std::size_t>(i)] = cm.COEF_CAM * l2[static_cast<std::size_t>(i)];
       if (T.EXCLUSION_ACTIVE && M.PTR_REPARTIE != nullptr) {
-        const FenetresVehicule* f = LOC_FENETRES(L, T);
+        const FenetresVehicule* f = LOC_FENETRES(TR, L, T);
         if (f == nullptr) return false;
-        for (std::size_t b = 0; b < BANDES.size(); ++b) {
-          const Bande& B = BANDES[b];
+        for (std::size_t b = 0; b < TR.BANDES.size(); ++b) {
+          const Bande& B = TR.BANDES[b];
           if (&L.P_ZC[static_cast<std::size_t>(B.ZONE - 1)] != &Z) continue;
           const double a =
               LOC_INTENSITE_EXCLUE(M, V, y_m - T.LARGEUR / 2, y_m + T.LARGEUR / 2, B.Y1, B.Y2) * B.DENSITE[s];
@@ -475,12 +539,12 @@ bool LOC_FILE_MV(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_CHT::TRQ_T_MODELE_VOIE&
       }
     }
     nb = std::min(nb, static_cast<int>(W.TYPE_CAM_FILE.size()));
-    if (!TRQ_MEM::MEM_OBTENIR([&] { CAM_LI_FILE.assign(static_cast<std::size_t>(e), {}); })) return false;
+    if (!TRQ_MEM::MEM_OBTENIR([&] { TR.CAM_LI_FILE.assign(static_cast<std::size_t>(e), {}); })) return false;
     for (int k = 1; k <= e; ++k) {
-      TRQ_CAM::TRQ_T_CAM_LI& cl = CAM_LI_FILE[static_cast<std::size_t>(k - 1)];
+      TRQ_CAM::TRQ_T_CAM_LI& cl = TR.CAM_LI_FILE[static_cast<std::size_t>(k - 1)];
       cl.NB_PAS_LONG = M.P_CAM_MV[static_cast<std::size_t>(k - 1)].PTR_CAMION->NB_PAS_LONG;
-      cl.P_Z_LI_ALLER = Z_FILE_ALLER.COLONNE(k);
-      cl.P_Z_LI_RETOUR = Z_FILE_RETOUR.COLONNE(k);
+      cl.P_Z_LI_ALLER = TR.Z_FILE_ALLER.COLONNE(k);
+      cl.P_Z_LI_RETOUR = TR.Z_FILE_RETOUR.COLONNE(k);
     }
     const bool arranger = e >= 2;
     double E = 0.0;
@@ -488,8 +552,8 @@ bool LOC_FILE_MV(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_CHT::TRQ_T_MODELE_VOIE&
     EFF_1D::EFF_1D_PLACER_FILE(
         L, maxi, M.P_CAM_MV[static_cast<std::size_t>(e - 1)].PTR_CAMION->SYMETRIQUE, W,
         [&](int SENS, int& N, double& EFFET, std::span<int> POS, std::span<int> RANG) {
-          TRQ_CAM::CAM_EV1BC2NLID_EC(arranger, maxi, SENS, nb, CAM_LI_FILE, W.TYPE_CAM_FILE, N, EFFET, POS, RANG,
-                                     M.DEUX_VOIES);
+          TRQ_CAM::CAM_EV1BC2NLID_EC(W.CAM, arranger, maxi, SENS, nb, TR.CAM_LI_FILE, W.TYPE_CAM_FILE, N, EFFET, POS,
+                                     RANG, M.DEUX_VOIES);
         },
         E, n, d);
     V.CAM[s] = E;
@@ -513,8 +577,9 @@ bool LOC_FILE_MV(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_CHT::TRQ_T_MODELE_VOIE&
 
 }  // namespace
 
-void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
-  TRQ_TAB::TAB_VIDER_SOMMES_LI_CAMION(SOMMES_CAM);
+void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVAIL) {
+  Tables& TR = TRAVAIL.TABLES();
+  TRQ_TAB::TAB_VIDER_SOMMES_LI_CAMION(TR.SOMMES_CAM);
   if (L.P_SI == nullptr || L.P_TABLIER == nullptr) return;
   const TRQ_INF_SI::TRQ_T_SI& SI = *L.P_SI;
   const int NMV = std::min(L.NB_MV, static_cast<int>(L.P_TABLE_MV.size()));
@@ -524,12 +589,12 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
   }
   const int n = std::min(SI.NB_X_LI_CST, static_cast<int>(SI.P_X_LI_CST.VALEURS().size()));
   const std::span<const double> X = SI.P_X_LI_CST.VALEURS().first(static_cast<std::size_t>(std::max(n, 0)));
-  if (!LOC_POSITIONS(L) || !TRQ_MEM::MEM_OBTENIR([&] {
-        Z_LI_VOIE.assign(static_cast<std::size_t>(std::max(n, 0)), 0.0);
-        AIRE_CUM.assign(static_cast<std::size_t>(std::max(n, 0)), {});
-        BANDES.clear();
-        FENETRES.clear();
-        VALEURS_MV.assign(static_cast<std::size_t>(NMV), std::vector<ValeurMV>(POSITIONS.size()));
+  if (!LOC_POSITIONS(TR, L) || !TRQ_MEM::MEM_OBTENIR([&] {
+        TR.Z_LI_VOIE.assign(static_cast<std::size_t>(std::max(n, 0)), 0.0);
+        TR.AIRE_CUM.assign(static_cast<std::size_t>(std::max(n, 0)), {});
+        TR.BANDES.clear();
+        TR.FENETRES.clear();
+        TR.VALEURS_MV.assign(static_cast<std::size_t>(NMV), std::vector<ValeurMV>(TR.POSITIONS.size()));
       }))
     return;
   // The strips of every zone and the distributed load on each.
@@ -542,35 +607,35 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
       b.ZONE = k;
       b.Y1 = z.Y_MIN + (i - 1) * z.LARGEUR_BANDE;
       b.Y2 = (i == z.NB_BANDES_ZC && z.LARGEUR_BANDE_FIN > 0.0) ? b.Y1 + z.LARGEUR_BANDE_FIN : b.Y1 + z.LARGEUR_BANDE;
-      EFF_2D_LIGNE_BANDE(SI, b.Y1, b.Y2, Z_LI_VOIE);
+      LOC_LIGNE_BANDE(TR.BETA_Y, SI, b.Y1, b.Y2, TR.Z_LI_VOIE);
       std::array<TRQ_BCR_BANDES::TRQ_T_ZONE_EXT, TRQ_BCR_BANDES::BCR_NB_ZONES_EXT> zones{};
       std::array<int, 2> nb_zones{0, 0};
-      TRQ_BCR_BANDES::BCR_NEV1AL(n, SI.SEUIL_LI_CST, X, Z_LI_VOIE, nb_zones, zones, AIRE_CUM);
+      TRQ_BCR_BANDES::BCR_NEV1AL(n, SI.SEUIL_LI_CST, X, TR.Z_LI_VOIE, nb_zones, zones, TR.AIRE_CUM);
       if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return;
       std::array<double, 2> densite{0.0, 0.0}, longueur{0.0, 0.0};
       TRQ_BCR_BANDES::BCR_EFFETS_EXTREMES(udl->P_F_DENSITE, zones, nb_zones, b.E, densite, longueur);
-      TRQ_BCR_BANDES::BCR_MEMO_ZONE(BANDE_LOCALE, zones, nb_zones);
-      TRQ_BCR_BANDES::BCR_MEMO_EFFET(BANDE_LOCALE, densite, longueur, b.E);
-      LOC_ZONES_CHARGEES(BANDE_LOCALE.EFFET_MAX, b.ZONES[0]);
-      LOC_ZONES_CHARGEES(BANDE_LOCALE.EFFET_MIN, b.ZONES[1]);
+      TRQ_BCR_BANDES::BCR_MEMO_ZONE(TR.BANDE_LOCALE, zones, nb_zones);
+      TRQ_BCR_BANDES::BCR_MEMO_EFFET(TR.BANDE_LOCALE, densite, longueur, b.E);
+      LOC_ZONES_CHARGEES(TR.BANDE_LOCALE.EFFET_MAX, b.ZONES[0]);
+      LOC_ZONES_CHARGEES(TR.BANDE_LOCALE.EFFET_MIN, b.ZONES[1]);
       b.DENSITE = densite;
       total += b.E[0];
       total_min += b.E[1];
-      if (!TRQ_MEM::MEM_OBTENIR([&] { BANDES.push_back(std::move(b)); })) return;
+      if (!TRQ_MEM::MEM_OBTENIR([&] { TR.BANDES.push_back(std::move(b)); })) return;
     }
   }
   const double q_ar = (udl != nullptr && L.AR.PTR_AR != nullptr) ? L.AR.Q_AR : 0.0;
   const int F = std::max(L.NB_CAMIONS_FILE, 1);
-  EFF_1D::TRQ_T_EFFET_1D& W = STR_CAM;
+  EFF_1D::TRQ_T_EFFET_1D& W = TR.STR_CAM;
   EFF_1D::EFF_1D_VIDER_STR(W);
-  EFF_1D::EFF_1D_VIDER_STR(STR_FILE);
+  EFF_1D::EFF_1D_VIDER_STR(TR.STR_FILE);
   if (!TRQ_MEM::MEM_OBTENIR([&] {
-        for (EFF_1D::TRQ_T_EFFET_1D* w : {&W, &STR_FILE})
+        for (EFF_1D::TRQ_T_EFFET_1D* w : {&W, &TR.STR_FILE})
           for (std::vector<int>* t : {&w->TYPE_CAM_FILE, &w->POS_CAM, &w->RANG_CAM, &w->POS_CAM_RETOUR, &w->RANG_CAM_RETOUR})
             t->assign(static_cast<std::size_t>(F), 1);
       }))
     return;
-  W.P_TAB_CAM_LI = CAM_LI;
+  W.P_TAB_CAM_LI = TR.CAM_LI;
   // Single trucks without removed load: each row's own extreme at every
   // lane position, on its line there (one line per row and position).
   struct Pose {
@@ -592,19 +657,19 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
     if (!camions[static_cast<std::size_t>(r - 1)].empty()) continue;
     TRQ_CHT::TRQ_T_CAM_CHT& R = L.P_CAM_CHT[static_cast<std::size_t>(r - 1)];
     const TRQ_CHA::TRQ_T_CAMION& T = *R.PTR_CAMION;
-    camions[static_cast<std::size_t>(r - 1)].resize(POSITIONS.size());
-    CAM_LI[0].NB_PAS_LONG = T.NB_PAS_LONG;
-    CAM_LI[0].P_Z_LI_ALLER = R.P_Z_LI_CAM_ALLER.VALEURS().first(std::min<std::size_t>(
+    camions[static_cast<std::size_t>(r - 1)].resize(TR.POSITIONS.size());
+    TR.CAM_LI[0].NB_PAS_LONG = T.NB_PAS_LONG;
+    TR.CAM_LI[0].P_Z_LI_ALLER = R.P_Z_LI_CAM_ALLER.VALEURS().first(std::min<std::size_t>(
         static_cast<std::size_t>(std::max(L.NB_PTS_LI_CAM[0], 0)), R.P_Z_LI_CAM_ALLER.VALEURS().size()));
-    CAM_LI[0].P_Z_LI_RETOUR = R.P_Z_LI_CAM_RETOUR.VALEURS().first(std::min<std::size_t>(
+    TR.CAM_LI[0].P_Z_LI_RETOUR = R.P_Z_LI_CAM_RETOUR.VALEURS().first(std::min<std::size_t>(
         static_cast<std::size_t>(std::max(L.NB_PTS_LI_CAM[1], 0)), R.P_Z_LI_CAM_RETOUR.VALEURS().size()));
-    for (std::size_t p = 0; p < POSITIONS.size(); ++p) {
-      const TRQ_CHT::TRQ_T_ZONE_CHARGEABLE& z = L.P_ZC[static_cast<std::size_t>(POSITIONS[p].ZONE - 1)];
+    for (std::size_t p = 0; p < TR.POSITIONS.size(); ++p) {
+      const TRQ_CHT::TRQ_T_ZONE_CHARGEABLE& z = L.P_ZC[static_cast<std::size_t>(TR.POSITIONS[p].ZONE - 1)];
       const double y_m =
-          TRQ_CHT::CHT_DONNER_Y_MEDIAN_CAMION(T, z, POSITIONS[p].Y, R.DEPORT_CAM, R.MODE_POSITION_CAM, false);
+          TRQ_CHT::CHT_DONNER_Y_MEDIAN_CAMION(T, z, TR.POSITIONS[p].Y, R.DEPORT_CAM, R.MODE_POSITION_CAM, false);
       if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return;
-      TRQ_CHT::CHT_GENERER_LI_LONG_CAMION(T, y_m - T.LARGEUR / 2, R.P_Z_LI_CAM_ALLER.VALEURS(),
-                                          R.P_Z_LI_CAM_RETOUR.VALEURS(), &SOMMES_CAM);
+      TRQ_CHT::CHT_GENERER_LI_LONG_CAMION(TR.LI_CAMION, T, y_m - T.LARGEUR / 2, R.P_Z_LI_CAM_ALLER.VALEURS(),
+                                          R.P_Z_LI_CAM_RETOUR.VALEURS(), &TR.SOMMES_CAM);
       if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return;
       Pose& pose = camions[static_cast<std::size_t>(r - 1)][p];
       pose.Y0 = y_m - T.LARGEUR / 2;
@@ -614,8 +679,8 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
         EFF_1D::EFF_1D_PLACER_FILE(
             L, maxi, T.SYMETRIQUE, W,
             [&](int SENS, int& N, double& E, std::span<int> POS, std::span<int> RANG) {
-              TRQ_CAM::CAM_EV1BC1NLID(maxi, SENS, T.NB_VEHICULES_FILE, W.P_TAB_CAM_LI, W.TYPE_CAM_FILE, N, E, POS,
-                                      RANG);
+              TRQ_CAM::CAM_EV1BC1NLID(W.CAM, maxi, SENS, T.NB_VEHICULES_FILE, W.P_TAB_CAM_LI, W.TYPE_CAM_FILE, N, E,
+                                      POS, RANG);
             },
             pose.E[s], k, d);
         pose.SENS[s] = d;
@@ -627,22 +692,22 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
   const double pas = L.NB_PAS_SI * SI.PAS_X_LI_CST;
   for (int m = 0; m < NMV; ++m) {
     const TRQ_CHT::TRQ_T_MODELE_VOIE& M = L.P_TABLE_MV[static_cast<std::size_t>(m)];
-    for (std::size_t p = 0; p < POSITIONS.size(); ++p) {
-      ValeurMV& V = VALEURS_MV[static_cast<std::size_t>(m)][p];
-      const TRQ_CHT::TRQ_T_ZONE_CHARGEABLE& z = L.P_ZC[static_cast<std::size_t>(POSITIONS[p].ZONE - 1)];
-      const double w = z.LARGEUR_VOIE, y = POSITIONS[p].Y;
+    for (std::size_t p = 0; p < TR.POSITIONS.size(); ++p) {
+      ValeurMV& V = TR.VALEURS_MV[static_cast<std::size_t>(m)][p];
+      const TRQ_CHT::TRQ_T_ZONE_CHARGEABLE& z = L.P_ZC[static_cast<std::size_t>(TR.POSITIONS[p].ZONE - 1)];
+      const double w = z.LARGEUR_VOIE, y = TR.POSITIONS[p].Y;
       const int t = M.DEUX_VOIES ? 2 : 1;
       // A two-lane model takes the lane of the position and the next one up.
       V.Y1 = {y - w / 2, M.DEUX_VOIES ? y + w / 2 : 0.0};
       V.Y2 = {y + w / 2, M.DEUX_VOIES ? y + 3 * w / 2 : 0.0};
-      V.POSSIBLE = M.LARGEUR_NECESSAIRE <= t * w + 0.001 && (M.NUM_ZC_MV < 1 || M.NUM_ZC_MV == POSITIONS[p].ZONE) &&
+      V.POSSIBLE = M.LARGEUR_NECESSAIRE <= t * w + 0.001 && (M.NUM_ZC_MV < 1 || M.NUM_ZC_MV == TR.POSITIONS[p].ZONE) &&
                    (!M.DEUX_VOIES || V.Y2[1] <= z.Y_MAX + 0.001) &&
-                   (L.VS.NUM_ZC_VS < 1 || !M.AVEC_VS || POSITIONS[p].ZONE == L.VS.NUM_ZC_VS);
+                   (L.VS.NUM_ZC_VS < 1 || !M.AVEC_VS || TR.POSITIONS[p].ZONE == L.VS.NUM_ZC_VS);
       if (!V.POSSIBLE) continue;
       if (udl != nullptr && M.PTR_REPARTIE != nullptr) {
         for (int l = 0; l < t; ++l) {
-          const std::array<double, 2> u = LOC_SOUS_VOIE(POSITIONS[p].ZONE, V.Y1[static_cast<std::size_t>(l)],
-                                                         V.Y2[static_cast<std::size_t>(l)]);
+          const std::array<double, 2> u = LOC_SOUS_VOIE(TR, TR.POSITIONS[p].ZONE, V.Y1[static_cast<std::size_t>(l)],
+                                                        V.Y2[static_cast<std::size_t>(l)]);
           for (std::size_t s = 0; s < 2; ++s) {
             V.REP[s] += M.COEF_REP[static_cast<std::size_t>(l)] * u[s];
             V.SOUS[s] += u[s];
@@ -658,7 +723,7 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
           const double x0 = L.X_DEB_LI_CAM[static_cast<std::size_t>(pose.SENS[s] - 1)];
           for (const int q : pose.POS[s]) V.VEHICULES[s].push_back({pose.Y0, x0 + (q - 1) * pas, 1});
         }
-      } else if (!LOC_FILE_MV(L, M, z, y, V)) {
+      } else if (!LOC_FILE_MV(TR, L, M, z, y, V)) {
         V.POSSIBLE = false;
         if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return;
       }
@@ -667,7 +732,7 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
   // A lane model that finds no room anywhere: 7010, not zero effects.
   for (int m = 0; m < NMV; ++m) {
     bool place = false;
-    for (const ValeurMV& V : VALEURS_MV[static_cast<std::size_t>(m)]) place = place || V.POSSIBLE;
+    for (const ValeurMV& V : TR.VALEURS_MV[static_cast<std::size_t>(m)]) place = place || V.POSSIBLE;
     if (!place) {
       ERR::ERR_STOCKER_ERREUR(ERR::AVERT_LARGEUR_CHARGEABLE);
       return;
@@ -683,15 +748,15 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
     int LARGEUR;
   };
   std::vector<Etendue> etendues;
-  for (std::size_t p = 0; p < POSITIONS.size(); ++p)
+  for (std::size_t p = 0; p < TR.POSITIONS.size(); ++p)
     for (int t = 1; t <= 2; ++t) {
       bool utile = false;
       for (int m = 0; m < NMV; ++m)
         utile = utile || ((L.P_TABLE_MV[static_cast<std::size_t>(m)].DEUX_VOIES ? 2 : 1) == t &&
-                          VALEURS_MV[static_cast<std::size_t>(m)][p].POSSIBLE);
+                          TR.VALEURS_MV[static_cast<std::size_t>(m)][p].POSSIBLE);
       if (!utile) continue;
-      const double w = L.P_ZC[static_cast<std::size_t>(POSITIONS[p].ZONE - 1)].LARGEUR_VOIE;
-      etendues.push_back({POSITIONS[p].Y - w / 2, POSITIONS[p].Y - w / 2 + t * w, p, t});
+      const double w = L.P_ZC[static_cast<std::size_t>(TR.POSITIONS[p].ZONE - 1)].LARGEUR_VOIE;
+      etendues.push_back({TR.POSITIONS[p].Y - w / 2, TR.POSITIONS[p].Y - w / 2 + t * w, p, t});
     }
   std::sort(etendues.begin(), etendues.end(), [](const Etendue& a, const Etendue& b) { return a.Y2 < b.Y2; });
   const int P = static_cast<int>(etendues.size());
@@ -721,7 +786,7 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
         for (int m = 0; m < NMV; ++m) {
           if (!(mask & (std::size_t{1} << m))) continue;
           const TRQ_CHT::TRQ_T_MODELE_VOIE& M = L.P_TABLE_MV[static_cast<std::size_t>(m)];
-          const ValeurMV& V = VALEURS_MV[static_cast<std::size_t>(m)][x.P];
+          const ValeurMV& V = TR.VALEURS_MV[static_cast<std::size_t>(m)][x.P];
           if (!V.POSSIBLE || (M.DEUX_VOIES ? 2 : 1) != x.LARGEUR) continue;
           const double avant_v = F_(avant[static_cast<std::size_t>(i)], mask & ~(std::size_t{1} << m));
           if (avant_v == AUCUN) continue;
@@ -738,7 +803,7 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
       if (F_(P, mask) > F_(P, meilleur) + 1e-12 * std::abs(F_(P, meilleur))) meilleur = mask;
     // The lane models retained, from the last extent back.
     std::array<double, 3> parts{0.0, 0.0, q_ar * (maxi ? total : total_min)};
-    for (Bande& b : BANDES) b.COUVERT[s] = 0.0;
+    for (Bande& b : TR.BANDES) b.COUVERT[s] = 0.0;
     TRQ_CHT::TRQ_T_POSE& pose = maxi ? L.POSE_MAX : L.POSE_MIN;
     int compte = 0;
     for (int i = P; i >= 1 && meilleur != 0;) {
@@ -749,13 +814,13 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
       }
       const std::size_t p = etendues[static_cast<std::size_t>(i - 1)].P;
       TRQ_CHT::TRQ_T_MODELE_VOIE& M = L.P_TABLE_MV[static_cast<std::size_t>(m - 1)];
-      const ValeurMV& V = VALEURS_MV[static_cast<std::size_t>(m - 1)][p];
+      const ValeurMV& V = TR.VALEURS_MV[static_cast<std::size_t>(m - 1)][p];
       TRQ_CHT::TRQ_T_EFFET_MV& R = maxi ? M.EFFET_MAX_MV : M.EFFET_MIN_MV;
       R = TRQ_CHT::TRQ_T_EFFET_MV{};
       R.NUM_MV_EFFET = m;
-      R.NUM_ZC_EFFET = POSITIONS[p].ZONE;
-      R.NUM_VOIE_EFFET = POSITIONS[p].VOIE;
-      R.Y_EFFET_MV = POSITIONS[p].Y;
+      R.NUM_ZC_EFFET = TR.POSITIONS[p].ZONE;
+      R.NUM_VOIE_EFFET = TR.POSITIONS[p].VOIE;
+      R.Y_EFFET_MV = TR.POSITIONS[p].Y;
       R.EFFET_REP_MV = V.REP[s];
       R.EFFET_CAM_MV = V.CAM[s];
       R.EFFET_MV = V.CAM[s] + V.REP[s];
@@ -773,8 +838,8 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
         pose.VEHICULES.push_back({cm.PTR_CAMION, cm.COEF_CAM, V.SENS[s], v.X_CAM_EFFET, v.Y_CAM_EFFET});
         if (!(cm.PTR_CAMION->EXCLUSION_ACTIVE && M.PTR_REPARTIE != nullptr)) continue;
         const double xb = v.X_CAM_EFFET, xa = xb - cm.PTR_CAMION->LONGUEUR - 2 * h;
-        for (const Bande& b : BANDES) {
-          if (b.ZONE != POSITIONS[p].ZONE) continue;
+        for (const Bande& b : TR.BANDES) {
+          if (b.ZONE != TR.POSITIONS[p].ZONE) continue;
           const double q =
               LOC_INTENSITE_EXCLUE(M, V, v.Y_CAM_EFFET, v.Y_CAM_EFFET + cm.PTR_CAMION->LARGEUR, b.Y1, b.Y2);
           if (q == 0.0) continue;
@@ -785,8 +850,8 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
         }
       }
       if (M.PTR_REPARTIE != nullptr)
-        for (Bande& b : BANDES) {
-          if (b.ZONE != POSITIONS[p].ZONE) continue;
+        for (Bande& b : TR.BANDES) {
+          if (b.ZONE != TR.POSITIONS[p].ZONE) continue;
           for (int l = 0; l < (M.DEUX_VOIES ? 2 : 1); ++l)
             b.COUVERT[s] += (M.COEF_REP[static_cast<std::size_t>(l)] - q_ar) *
                             LOC_FRACTION(V.Y1[static_cast<std::size_t>(l)], V.Y2[static_cast<std::size_t>(l)], b.Y1, b.Y2);
@@ -797,7 +862,7 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
     }
     (maxi ? L.EFFET_MAX : L.EFFET_MIN) = parts;
     (maxi ? L.NB_MV_MAX : L.NB_MV_MIN) = compte;
-    for (const Bande& b : BANDES)
+    for (const Bande& b : TR.BANDES)
       pose.PLAQUES.push_back({b.Y1, b.Y2, b.DENSITE[s] * (q_ar + b.COUVERT[s]), b.ZONES[s]});
   }
 }
@@ -805,39 +870,6 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
 // ---- concomitant effects ---------------------------------------------------------------------
 
 namespace {
-
-// The strips the patches of a concomitant computation lie on. The patches
-// of both extremes share their strips (the same [Y1, Y2]), so each strip's
-// line is made once, and only as far along as an interval of its patches
-// reads it: an interval's integral reads the running area from the first
-// grid point up to its ends, never beyond. Point for point the ordinates and
-// running areas are those EFF_2D_LIGNE_BANDE and CHT_PREPARER_AIRE_CUM_LI
-// make of the whole line (the same terms summed in the same order), so the
-// integrals are the same too.
-struct BandeConco {
-  double Y1 = 0.0, Y2 = 0.0;
-  std::size_t POINTS = 0;                      // grid points read: 1 + the last index read
-  std::vector<std::pair<int, double>> TERMES;  // (surface line j, its lateral coefficient), summed in this order
-  bool ECHEC = false;                          // the lateral integration failed: 5070 at each use, the line 0
-};
-
-// Strips that read the same surface lines are walked along the deck side by
-// side, this many at a time: their running areas are independent sums,
-// held in registers, so a group costs one pass whatever the latency of a sum.
-constexpr std::size_t GROUPE_CONCO = 8;
-using LigneGroupe = std::array<double, GROUPE_CONCO>;
-
-std::vector<BandeConco> BANDES_CONCO;
-std::vector<int> BANDE_PLAQUE;          // per patch of POSE_MAX then POSE_MIN: its strip, -1 when it adds nothing
-std::vector<std::size_t> DEBUT_PLAQUE;  // per patch: its first interval's rank in INTEGRALES_CONCO
-std::vector<double> INTEGRALES_CONCO;   // per patch interval: the strip's line integrated over it
-std::vector<double> BETA_CONCO;
-std::vector<int> RANGS_CONCO;           // the strips by the points they need (-1: put in a group)
-// The grid points a group's integrals read (ascending), each point's rank
-// among them (-1: not read), and there the group's ordinates and running areas.
-std::vector<std::size_t> LUS_GROUPE;
-std::vector<int> RANG_LU;
-std::vector<LigneGroupe> Z_LUS, AIRE_LUS;
 
 // The interval [X(j), X(j + 1)] of the grid X (n >= 2 points, ascending)
 // that holds x, X(0) < x < X(n - 1): the last j with X(j) <= x. The grid is
@@ -867,56 +899,57 @@ PointsLus LOC_POINTS_LUS(std::span<const double> X, double x) {
 
 // Running area up to x of strip g of the group walked last (as
 // CHT_INTEGRALE_LI reads the running area of a whole line).
-double LOC_AIRE_GROUPE(std::span<const double> X, std::size_t g, double x) {
+double LOC_AIRE_GROUPE(const Tables& TR, std::span<const double> X, std::size_t g, double x) {
   const std::size_t n = X.size();
   if (n < 2 || x <= X[0]) return 0.0;
-  if (x >= X[n - 1]) return AIRE_LUS[static_cast<std::size_t>(RANG_LU[n - 1])][g];
-  const std::size_t j = LOC_INTERVALLE(X, x), r = static_cast<std::size_t>(RANG_LU[j]);
-  const double zj = Z_LUS[r][g], zs = Z_LUS[r + 1][g];
+  if (x >= X[n - 1]) return TR.AIRE_LUS[static_cast<std::size_t>(TR.RANG_LU[n - 1])][g];
+  const std::size_t j = LOC_INTERVALLE(X, x), r = static_cast<std::size_t>(TR.RANG_LU[j]);
+  const double zj = TR.Z_LUS[r][g], zs = TR.Z_LUS[r + 1][g];
   const double d = X[j + 1] - X[j];
   const double zx = d > 0.0 ? zj + (zs - zj) * (x - X[j]) / d : zj;
-  return AIRE_LUS[r][g] + (x - X[j]) * 0.5 * (zj + zx);
+  return TR.AIRE_LUS[r][g] + (x - X[j]) * 0.5 * (zj + zx);
 }
 
 // The strip of each patch of both extremes, the points each strip needs and
 // its terms across (as EFF_2D_LIGNE_BANDE takes them); false when storage ran out.
-bool LOC_BANDES_CONCO(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, std::span<const double> X) {
+bool LOC_BANDES_CONCO(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI,
+                      std::span<const double> X) {
   const int nz = std::min(SI.NB_X_LI_CST, SI.P_Z_LI_CST.LIGNES());
   const int nl = std::min(SI.NB_LI, SI.P_Y_LI.TAILLE());
   return TRQ_MEM::MEM_OBTENIR([&] {
-    BANDES_CONCO.clear();
-    BANDE_PLAQUE.clear();
-    DEBUT_PLAQUE.clear();
+    TR.BANDES_CONCO.clear();
+    TR.BANDE_PLAQUE.clear();
+    TR.DEBUT_PLAQUE.clear();
     std::size_t nb_intervalles = 0;
     for (const TRQ_CHT::TRQ_T_POSE* pose : {&L.POSE_MAX, &L.POSE_MIN})
       for (const TRQ_CHT::TRQ_T_PLAQUE& p : pose->PLAQUES) {
-        DEBUT_PLAQUE.push_back(nb_intervalles);
+        TR.DEBUT_PLAQUE.push_back(nb_intervalles);
         nb_intervalles += p.X.size();
         if (p.INTENSITE == 0.0 || p.X.empty()) {
-          BANDE_PLAQUE.push_back(-1);
+          TR.BANDE_PLAQUE.push_back(-1);
           continue;
         }
-        auto b = std::find_if(BANDES_CONCO.begin(), BANDES_CONCO.end(),
+        auto b = std::find_if(TR.BANDES_CONCO.begin(), TR.BANDES_CONCO.end(),
                               [&](const BandeConco& c) { return c.Y1 == p.Y1 && c.Y2 == p.Y2; });
-        if (b == BANDES_CONCO.end()) {
-          BandeConco& c = BANDES_CONCO.emplace_back();
+        if (b == TR.BANDES_CONCO.end()) {
+          BandeConco& c = TR.BANDES_CONCO.emplace_back();
           c.Y1 = p.Y1;
           c.Y2 = p.Y2;
           if (nz >= 1 && nl >= 1 && !X.empty() && p.Y2 > p.Y1) {
-            BETA_CONCO.assign(static_cast<std::size_t>(nl + 2), 0.0);
+            TR.BETA_CONCO.assign(static_cast<std::size_t>(nl + 2), 0.0);
             int i_deb = 0, nb = 0, ierr = 0;
-            UTI_LI::UTI_LI_BETA_VAR(p.Y1, p.Y2, SI.P_Y_LI.VALEURS().first(static_cast<std::size_t>(nl)), BETA_CONCO,
+            UTI_LI::UTI_LI_BETA_VAR(p.Y1, p.Y2, SI.P_Y_LI.VALEURS().first(static_cast<std::size_t>(nl)), TR.BETA_CONCO,
                                     i_deb, nb, ierr);
             c.ECHEC = ierr != 0;
             for (int k = 1; k <= nb && !c.ECHEC; ++k) {
               const int j = i_deb + k - 1;
-              const double beta = BETA_CONCO[static_cast<std::size_t>(k - 1)];
+              const double beta = TR.BETA_CONCO[static_cast<std::size_t>(k - 1)];
               if (j >= 1 && j <= nl && j <= SI.P_Z_LI_CST.COLONNES() && beta != 0.0) c.TERMES.emplace_back(j, beta);
             }
           }
-          b = std::prev(BANDES_CONCO.end());
+          b = std::prev(TR.BANDES_CONCO.end());
         }
-        BANDE_PLAQUE.push_back(static_cast<int>(b - BANDES_CONCO.begin()));
+        TR.BANDE_PLAQUE.push_back(static_cast<int>(b - TR.BANDES_CONCO.begin()));
         for (const auto& [xa, xb] : p.X) {
           if (!(xb > xa)) continue;
           for (const double x : {xa, xb}) {
@@ -925,8 +958,8 @@ bool LOC_BANDES_CONCO(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_
           }
         }
       }
-    INTEGRALES_CONCO.assign(nb_intervalles, 0.0);
-    RANGS_CONCO.resize(BANDES_CONCO.size());
+    TR.INTEGRALES_CONCO.assign(nb_intervalles, 0.0);
+    TR.RANGS_CONCO.resize(TR.BANDES_CONCO.size());
   });
 }
 
@@ -969,10 +1002,10 @@ template <std::size_t T>
   AIRE = aire;
 }
 
-// A group's walk along the deck to the last point of LUS_GROUPE, the
+// A group's walk along the deck to the last point of TR.LUS_GROUPE, the
 // ordinates and running areas kept at each of its points; the lines are
 // read up to point NZ - 1, the ordinates are 0 beyond.
-void LOC_PARCOURIR_GROUPE(std::span<const double> X, std::span<const std::span<const double>> LIGNES,
+void LOC_PARCOURIR_GROUPE(Tables& TR, std::span<const double> X, std::span<const std::span<const double>> LIGNES,
                           std::span<const LigneGroupe> BETA, std::size_t NZ) {
   const auto troncon = [&](std::size_t de, std::size_t a, LigneGroupe& z, LigneGroupe& aire) {
     const std::size_t b = std::clamp(NZ, de, a);  // [de, b) on the lines, [b, a) beyond them
@@ -991,23 +1024,23 @@ void LOC_PARCOURIR_GROUPE(std::span<const double> X, std::span<const std::span<c
     for (std::size_t t = 0; t < LIGNES.size(); ++t)
       for (std::size_t g = 0; g < GROUPE_CONCO; ++g) z[g] += BETA[t][g] * LIGNES[t][0];
   std::size_t i = 1;  // the next point to walk
-  for (std::size_t k = 0; k < LUS_GROUPE.size(); ++k) {
-    const std::size_t c = LUS_GROUPE[k];
+  for (std::size_t k = 0; k < TR.LUS_GROUPE.size(); ++k) {
+    const std::size_t c = TR.LUS_GROUPE[k];
     if (c >= i) {
       troncon(i, c + 1, z, aire);
       i = c + 1;
     }
-    Z_LUS[k] = z;
-    AIRE_LUS[k] = aire;
+    TR.Z_LUS[k] = z;
+    TR.AIRE_LUS[k] = aire;
   }
 }
 
 // The integrals of the patch intervals on the strips RANGS (at most
 // GROUPE_CONCO of them, reading the same surface lines); false when storage
 // ran out.
-bool LOC_INTEGRER_GROUPE(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, std::span<const double> X,
-                         std::span<const int> RANGS) {
-  const std::vector<std::pair<int, double>>& termes = BANDES_CONCO[static_cast<std::size_t>(RANGS[0])].TERMES;
+bool LOC_INTEGRER_GROUPE(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI,
+                         std::span<const double> X, std::span<const int> RANGS) {
+  const std::vector<std::pair<int, double>>& termes = TR.BANDES_CONCO[static_cast<std::size_t>(RANGS[0])].TERMES;
   std::vector<std::span<const double>> lignes;
   std::vector<LigneGroupe> beta;
   if (!TRQ_MEM::MEM_OBTENIR([&] {
@@ -1015,46 +1048,46 @@ bool LOC_INTEGRER_GROUPE(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::T
         beta.assign(termes.size(), LigneGroupe{});
         for (const auto& [j, b] : termes) lignes.push_back(SI.P_Z_LI_CST.COLONNE(j));
         std::size_t m = 0;
-        for (const int r : RANGS) m = std::max(m, BANDES_CONCO[static_cast<std::size_t>(r)].POINTS);
-        RANG_LU.assign(m, -1);
+        for (const int r : RANGS) m = std::max(m, TR.BANDES_CONCO[static_cast<std::size_t>(r)].POINTS);
+        TR.RANG_LU.assign(m, -1);
         std::size_t p = 0;
         for (const TRQ_CHT::TRQ_T_POSE* pose : {&L.POSE_MAX, &L.POSE_MIN})
           for (const TRQ_CHT::TRQ_T_PLAQUE& plaque : pose->PLAQUES) {
-            const int r = BANDE_PLAQUE[p++];
+            const int r = TR.BANDE_PLAQUE[p++];
             if (r >= 0 && std::find(RANGS.begin(), RANGS.end(), r) != RANGS.end())
               for (const auto& [xa, xb] : plaque.X)
                 if (xb > xa)
                   for (const double x : {xa, xb}) {
                     const PointsLus l = LOC_POINTS_LUS(X, x);
-                    for (std::size_t k = 0; k < l.NB; ++k) RANG_LU[l.I[k]] = 0;
+                    for (std::size_t k = 0; k < l.NB; ++k) TR.RANG_LU[l.I[k]] = 0;
                   }
           }
-        LUS_GROUPE.clear();
+        TR.LUS_GROUPE.clear();
         for (std::size_t i = 0; i < m; ++i)
-          if (RANG_LU[i] >= 0) {
-            RANG_LU[i] = static_cast<int>(LUS_GROUPE.size());
-            LUS_GROUPE.push_back(i);
+          if (TR.RANG_LU[i] >= 0) {
+            TR.RANG_LU[i] = static_cast<int>(TR.LUS_GROUPE.size());
+            TR.LUS_GROUPE.push_back(i);
           }
-        Z_LUS.resize(LUS_GROUPE.size());
-        AIRE_LUS.resize(LUS_GROUPE.size());
+        TR.Z_LUS.resize(TR.LUS_GROUPE.size());
+        TR.AIRE_LUS.resize(TR.LUS_GROUPE.size());
       }))
     return false;
   for (std::size_t g = 0; g < RANGS.size(); ++g) {
-    const BandeConco& b = BANDES_CONCO[static_cast<std::size_t>(RANGS[g])];
+    const BandeConco& b = TR.BANDES_CONCO[static_cast<std::size_t>(RANGS[g])];
     for (std::size_t t = 0; t < termes.size(); ++t) beta[t][g] = b.TERMES[t].second;
   }
   const std::size_t nz = static_cast<std::size_t>(std::max(std::min(SI.NB_X_LI_CST, SI.P_Z_LI_CST.LIGNES()), 0));
-  LOC_PARCOURIR_GROUPE(X, lignes, beta, nz);
+  LOC_PARCOURIR_GROUPE(TR, X, lignes, beta, nz);
   std::size_t p = 0;
   for (const TRQ_CHT::TRQ_T_POSE* pose : {&L.POSE_MAX, &L.POSE_MIN})
     for (const TRQ_CHT::TRQ_T_PLAQUE& plaque : pose->PLAQUES) {
-      const int r = BANDE_PLAQUE[p];
+      const int r = TR.BANDE_PLAQUE[p];
       const auto g = std::find(RANGS.begin(), RANGS.end(), r);
       if (r >= 0 && g != RANGS.end()) {
         const std::size_t k = static_cast<std::size_t>(g - RANGS.begin());
-        double* integrale = INTEGRALES_CONCO.data() + DEBUT_PLAQUE[p];
+        double* integrale = TR.INTEGRALES_CONCO.data() + TR.DEBUT_PLAQUE[p];
         for (const auto& [xa, xb] : plaque.X)
-          *integrale++ = xb > xa ? LOC_AIRE_GROUPE(X, k, xb) - LOC_AIRE_GROUPE(X, k, xa) : 0.0;
+          *integrale++ = xb > xa ? LOC_AIRE_GROUPE(TR, X, k, xb) - LOC_AIRE_GROUPE(TR, X, k, xa) : 0.0;
       }
       ++p;
     }
@@ -1062,16 +1095,17 @@ bool LOC_INTEGRER_GROUPE(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::T
 }
 
 // Do strips a and b read the same surface lines, in the same order?
-bool LOC_MEMES_LIGNES(int a, int b) {
-  const auto& ta = BANDES_CONCO[static_cast<std::size_t>(a)].TERMES;
-  const auto& tb = BANDES_CONCO[static_cast<std::size_t>(b)].TERMES;
+bool LOC_MEMES_LIGNES(const Tables& TR, int a, int b) {
+  const auto& ta = TR.BANDES_CONCO[static_cast<std::size_t>(a)].TERMES;
+  const auto& tb = TR.BANDES_CONCO[static_cast<std::size_t>(b)].TERMES;
   return std::ranges::equal(ta, tb, [](const auto& u, const auto& v) { return u.first == v.first; });
 }
 
 }  // namespace
 
 void EFF_CAL_EFFET_CONCO_2D(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
-                            double& EFFET_MIN) {
+                            double& EFFET_MIN, TRQ_T_TRAVAIL& TRAVAIL) {
+  Tables& TR = TRAVAIL.TABLES();
   EFFET_MAX = EFFET_MIN = 0.0;
   if (!L.POSE_MAX.DEFINIE || !L.POSE_MIN.DEFINIE) {
     ERR::ERR_STOCKER_ERREUR(ERR::ERR_EFFET_CONCOMITANT);
@@ -1079,23 +1113,23 @@ void EFF_CAL_EFFET_CONCO_2D(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_
   }
   const int n = std::min(SI.NB_X_LI_CST, static_cast<int>(SI.P_X_LI_CST.VALEURS().size()));
   const std::span<const double> X = SI.P_X_LI_CST.VALEURS().first(static_cast<std::size_t>(std::max(n, 0)));
-  if (!LOC_BANDES_CONCO(L, SI, X)) return;
+  if (!LOC_BANDES_CONCO(TR, L, SI, X)) return;
   // The strips in groups that read the same lines, by the points they need
   // so that a group's strips need alike.
-  std::vector<int>& rangs = RANGS_CONCO;
+  std::vector<int>& rangs = TR.RANGS_CONCO;
   for (std::size_t r = 0; r < rangs.size(); ++r) rangs[r] = static_cast<int>(r);
-  std::stable_sort(rangs.begin(), rangs.end(), [](int a, int b) {
-    return BANDES_CONCO[static_cast<std::size_t>(a)].POINTS > BANDES_CONCO[static_cast<std::size_t>(b)].POINTS;
+  std::stable_sort(rangs.begin(), rangs.end(), [&](int a, int b) {
+    return TR.BANDES_CONCO[static_cast<std::size_t>(a)].POINTS > TR.BANDES_CONCO[static_cast<std::size_t>(b)].POINTS;
   });
   for (std::size_t r = 0; r < rangs.size();) {
     std::array<int, GROUPE_CONCO> groupe{rangs[r]};
     std::size_t nb = 1;
     for (std::size_t s = r + 1; s < rangs.size() && nb < GROUPE_CONCO; ++s)
-      if (rangs[s] >= 0 && LOC_MEMES_LIGNES(groupe[0], rangs[s])) {
+      if (rangs[s] >= 0 && LOC_MEMES_LIGNES(TR, groupe[0], rangs[s])) {
         groupe[nb++] = rangs[s];
         rangs[s] = -1;
       }
-    if (!LOC_INTEGRER_GROUPE(L, SI, X, std::span<const int>(groupe).first(nb))) return;
+    if (!LOC_INTEGRER_GROUPE(TR, L, SI, X, std::span<const int>(groupe).first(nb))) return;
     do ++r;
     while (r < rangs.size() && rangs[r] < 0);
   }
@@ -1104,13 +1138,14 @@ void EFF_CAL_EFFET_CONCO_2D(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_
     const TRQ_CHT::TRQ_T_POSE& pose = maxi ? L.POSE_MAX : L.POSE_MIN;
     double total = 0.0;
     for (const TRQ_CHT::TRQ_T_VEHICULE_POSE& v : pose.VEHICULES)
-      if (v.CAMION != nullptr) total += v.COEF * EFF_1D::EFF_1D_VALEUR_CAMION(L, SI, *v.CAMION, v.SENS, v.X, v.Y0);
+      if (v.CAMION != nullptr)
+        total += v.COEF * EFF_1D::EFF_1D_VALEUR_CAMION(L, SI, *v.CAMION, v.SENS, v.X, v.Y0, TR.LI_CAMION);
     for (const TRQ_CHT::TRQ_T_PLAQUE& plaque : pose.PLAQUES) {
-      const int r = BANDE_PLAQUE[p];
-      const double* integrale = INTEGRALES_CONCO.data() + DEBUT_PLAQUE[p];
+      const int r = TR.BANDE_PLAQUE[p];
+      const double* integrale = TR.INTEGRALES_CONCO.data() + TR.DEBUT_PLAQUE[p];
       ++p;
       if (r < 0) continue;
-      if (BANDES_CONCO[static_cast<std::size_t>(r)].ECHEC) ERR::ERR_STOCKER_ERREUR(ERR::ERR_INTEGRATION_VAR);
+      if (TR.BANDES_CONCO[static_cast<std::size_t>(r)].ECHEC) ERR::ERR_STOCKER_ERREUR(ERR::ERR_INTEGRATION_VAR);
       for (std::size_t k = 0; k < plaque.X.size(); ++k) total += plaque.INTENSITE * integrale[k];
     }
     (maxi ? EFFET_MAX : EFFET_MIN) = total;

@@ -18,17 +18,34 @@
 // results cleared. Results: the "rep" or "cam" part of EFFET_MAX and
 // EFFET_MIN, NB_MV_MAX and NB_MV_MIN, and per loaded position the row of
 // the lane-model table (axis, rank, zone, lane, effect; for trucks the
-// direction and each placed truck). Module data: work tables rewritten at
-// every call; not reentrant. Failures go to the engine's register: 10,
+// direction and each placed truck). The work tables are the caller's
+// (TRQ_T_TRAVAIL, rewritten at every call): computations with work tables
+// of their own may run side by side. Failures go to the engine's register: 10,
 // 5040/5050, 5060 (lateral integration), 6010 (a load the band cannot value).
 #pragma once
 
+#include <memory>
 #include <span>
 
 #include "Dormel/TRQ_CHT.hpp"
 #include "Dormel/TRQ_INF_SI.hpp"
 
 namespace EFF_2D_LIN {
+
+// The work tables of the computations on surfaces: one per thread of
+// computation, kept from call to call so their storage is reused.
+class TRQ_T_TRAVAIL {
+ public:
+  struct Tables;
+  TRQ_T_TRAVAIL();
+  ~TRQ_T_TRAVAIL();
+  TRQ_T_TRAVAIL(TRQ_T_TRAVAIL&&) noexcept;
+  TRQ_T_TRAVAIL& operator=(TRQ_T_TRAVAIL&&) noexcept;
+  Tables& TABLES() { return *TABLES_; }
+
+ private:
+  std::unique_ptr<Tables> TABLES_;
+};
 
 // The lane line of [Y1, Y2] on the constant-step lines of SI: for each
 // abscissa, the integral across [Y1, Y2] of the surface interpolated
@@ -43,11 +60,11 @@ void EFF_2D_LIGNE_BANDE(const TRQ_INF_SI::TRQ_T_SI& SI, double Y1, double Y2, st
 // the strips under the lane; the remaining area loads every strip that no
 // lane takes. The lane models and their positions are chosen exactly (every
 // set of lane models over the positions sorted across).
-void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L);
+void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVAIL);
 // French-rule distributed load (class 2000) of the loading L.
-void EFF_CAL_EFFET_2D_LIN_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L);
+void EFF_CAL_EFFET_2D_LIN_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVAIL);
 // French-rule truck file (class 3000) of the loading L.
-void EFF_CAL_EFFET_2D_LIN_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L);
+void EFF_CAL_EFFET_2D_LIN_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVAIL);
 
 // Concomitant effects on SI of the last computation on a surface: the loads
 // as they were placed for each extreme (the loading's POSE_MAX, POSE_MIN:
@@ -55,6 +72,6 @@ void EFF_CAL_EFFET_2D_LIN_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L);
 // lateral extent and loaded zones) valued on SI. 5140 when the last
 // computation placed nothing there (it was not a surface computation).
 void EFF_CAL_EFFET_CONCO_2D(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
-                            double& EFFET_MIN);
+                            double& EFFET_MIN, TRQ_T_TRAVAIL& TRAVAIL);
 
 }  // namespace EFF_2D_LIN

@@ -20,15 +20,6 @@ namespace TRQ_CAM {
 
 namespace {
 
-// Work tables of the placements (storage kept between calls).
-std::vector<double> GLB_AVANT, GLB_COURANT, GLB_EE;
-std::vector<int> GLB_TETE, GLB_PE, GLB_PS;
-
-}  // namespace
-
-
-namespace {
-
 constexpr double GRAND = 1e20;
 
 bool CAM_MIEUX(bool MAXI, double a, double b) { return MAXI ? a > b : a < b; }
@@ -39,9 +30,9 @@ std::span<const double> CAM_LIGNE(const TRQ_T_CAM_LI& c, int SENS) {
 
 // The order loop shared by both variants; AVANT runs before each evaluation.
 template <class Avant>
-void CAM_BOUCLE_ORDRES(bool ARRANGER, bool MAXI, int SENS, int NB_CAM_FILE, std::span<const TRQ_T_CAM_LI> CAM_LI,
-                       std::span<int> TYPE_CAM_FILE, int& NB_CAM_EXT, double& EFFET_EXT, std::span<int> POS_CAM,
-                       std::span<int> RANG_CAM, Avant AVANT) {
+void CAM_BOUCLE_ORDRES(TRQ_T_TRAVAIL& TRAVAIL, bool ARRANGER, bool MAXI, int SENS, int NB_CAM_FILE,
+                       std::span<const TRQ_T_CAM_LI> CAM_LI, std::span<int> TYPE_CAM_FILE, int& NB_CAM_EXT,
+                       double& EFFET_EXT, std::span<int> POS_CAM, std::span<int> RANG_CAM, Avant AVANT) {
   const auto n = static_cast<std::size_t>(std::max(NB_CAM_FILE, 0));
   std::vector<int> nums, types, pos, rang;
   if (!TRQ_MEM::MEM_OBTENIR([&] {
@@ -63,7 +54,7 @@ void CAM_BOUCLE_ORDRES(bool ARRANGER, bool MAXI, int SENS, int NB_CAM_FILE, std:
     AVANT(std::span<const int>(types));
     int nb = 0;
     double e = 0.0;
-    CAM_EV1BC1NLID(MAXI, SENS, NB_CAM_FILE, CAM_LI, types, nb, e, pos, rang);
+    CAM_EV1BC1NLID(TRAVAIL, MAXI, SENS, NB_CAM_FILE, CAM_LI, types, nb, e, pos, rang);
     if (MAXI ? e > EFFET_EXT + marge : e < EFFET_EXT - marge) {
       EFFET_EXT = e;
       marge = 1e-5 * std::abs(e);
@@ -89,8 +80,8 @@ constexpr std::array<long long, 13> FACT = {1,       1,        2,         6,    
 
 void CAM_VIDER(TRQ_T_CAM_LI& CAM_LI) { CAM_LI = TRQ_T_CAM_LI{}; }
 
-void CAM_EV1BC1(bool MAXI, int SENS, int NB_CAM_FILE, std::span<const TRQ_T_CAM_LI> CAM_LI, int& NB_CAM_EXT,
-                double& EFFET_EXT, std::span<int> POS_CAM) {
+void CAM_EV1BC1(TRQ_T_TRAVAIL& TRAVAIL, bool MAXI, int SENS, int NB_CAM_FILE, std::span<const TRQ_T_CAM_LI> CAM_LI,
+                int& NB_CAM_EXT, double& EFFET_EXT, std::span<int> POS_CAM) {
   NB_CAM_EXT = 0;
   EFFET_EXT = 0.0;
   if (CAM_LI.empty() || NB_CAM_FILE < 1) return;
@@ -101,9 +92,9 @@ void CAM_EV1BC1(bool MAXI, int SENS, int NB_CAM_FILE, std::span<const TRQ_T_CAM_
   const int N = NB_CAM_FILE;
   // Totals of i - 1 and i trucks by lowest position 1..n; N x n head
   // positions, row i - 1 for i trucks.
-  std::vector<double>& avant = GLB_AVANT;
-  std::vector<double>& courant = GLB_COURANT;
-  std::vector<int>& tete = GLB_TETE;
+  std::vector<double>& avant = TRAVAIL.AVANT;
+  std::vector<double>& courant = TRAVAIL.COURANT;
+  std::vector<int>& tete = TRAVAIL.TETE;
   if (!TRQ_MEM::MEM_OBTENIR([&] {
         avant.assign(static_cast<std::size_t>(n) + 1, 0.0);
         courant.assign(static_cast<std::size_t>(n) + 1, 0.0);
@@ -158,11 +149,11 @@ void CAM_EV1BC1(bool MAXI, int SENS, int NB_CAM_FILE, std::span<const TRQ_T_CAM_
   }
 }
 
-void CAM_EV1BC1NLID(bool MAXI, int SENS, int NB_CAM_FILE, std::span<const TRQ_T_CAM_LI> CAM_LI,
+void CAM_EV1BC1NLID(TRQ_T_TRAVAIL& TRAVAIL, bool MAXI, int SENS, int NB_CAM_FILE, std::span<const TRQ_T_CAM_LI> CAM_LI,
                     std::span<const int> TYPE_CAM_FILE, int& NB_CAM_EXT, double& EFFET_EXT, std::span<int> POS_CAM,
                     std::span<int> RANG_CAM) {
   if (CAM_LI.size() == 1) {
-    CAM_EV1BC1(MAXI, SENS, NB_CAM_FILE, CAM_LI, NB_CAM_EXT, EFFET_EXT, POS_CAM);
+    CAM_EV1BC1(TRAVAIL, MAXI, SENS, NB_CAM_FILE, CAM_LI, NB_CAM_EXT, EFFET_EXT, POS_CAM);
     for (int k = 1; k <= NB_CAM_EXT; ++k) RANG_CAM[static_cast<std::size_t>(k - 1)] = k;
     return;
   }
@@ -173,9 +164,9 @@ void CAM_EV1BC1NLID(bool MAXI, int SENS, int NB_CAM_FILE, std::span<const TRQ_T_
   const int n = static_cast<int>(CAM_LIGNE(CAM_LI[0], SENS).size());
   if (n < 1) return;
   const std::size_t taille = static_cast<std::size_t>(n) * static_cast<std::size_t>(N);
-  std::vector<double>& EE = GLB_EE;
-  std::vector<int>& PE = GLB_PE;
-  std::vector<int>& PS = GLB_PS;
+  std::vector<double>& EE = TRAVAIL.EE;
+  std::vector<int>& PE = TRAVAIL.PE;
+  std::vector<int>& PS = TRAVAIL.PS;
   if (!TRQ_MEM::MEM_OBTENIR([&] {
         EE.assign(taille, 0.0);
         PE.assign(taille, 0);
@@ -240,25 +231,25 @@ void CAM_EV1BC1NLID(bool MAXI, int SENS, int NB_CAM_FILE, std::span<const TRQ_T_
   }
 }
 
-void CAM_EV1BC2NLID(bool ARRANGER, bool MAXI, int SENS, int NB_CAM_FILE, std::span<const TRQ_T_CAM_LI> CAM_LI,
-                    std::span<int> TYPE_CAM_FILE, int& NB_CAM_EXT, double& EFFET_EXT, std::span<int> POS_CAM,
-                    std::span<int> RANG_CAM) {
-  CAM_BOUCLE_ORDRES(ARRANGER, MAXI, SENS, NB_CAM_FILE, CAM_LI, TYPE_CAM_FILE, NB_CAM_EXT, EFFET_EXT, POS_CAM,
+void CAM_EV1BC2NLID(TRQ_T_TRAVAIL& TRAVAIL, bool ARRANGER, bool MAXI, int SENS, int NB_CAM_FILE,
+                    std::span<const TRQ_T_CAM_LI> CAM_LI, std::span<int> TYPE_CAM_FILE, int& NB_CAM_EXT,
+                    double& EFFET_EXT, std::span<int> POS_CAM, std::span<int> RANG_CAM) {
+  CAM_BOUCLE_ORDRES(TRAVAIL, ARRANGER, MAXI, SENS, NB_CAM_FILE, CAM_LI, TYPE_CAM_FILE, NB_CAM_EXT, EFFET_EXT, POS_CAM,
                     RANG_CAM, [](std::span<const int>) {});
 }
 
 // The side-by-side rule applies to the order being evaluated only: the
 // lengths are restored before each order, so that a zero found for one
 // order never lets two trucks of another order share a position.
-void CAM_EV1BC2NLID_EC(bool ARRANGER, bool MAXI, int SENS, int NB_CAM_FILE, std::span<TRQ_T_CAM_LI> CAM_LI,
-                       std::span<int> TYPE_CAM_FILE, int& NB_CAM_EXT, double& EFFET_EXT, std::span<int> POS_CAM,
-                       std::span<int> RANG_CAM, bool OPT_LONG_NULLE) {
+void CAM_EV1BC2NLID_EC(TRQ_T_TRAVAIL& TRAVAIL, bool ARRANGER, bool MAXI, int SENS, int NB_CAM_FILE,
+                       std::span<TRQ_T_CAM_LI> CAM_LI, std::span<int> TYPE_CAM_FILE, int& NB_CAM_EXT, double& EFFET_EXT,
+                       std::span<int> POS_CAM, std::span<int> RANG_CAM, bool OPT_LONG_NULLE) {
   std::vector<int> longueurs(CAM_LI.size());
   for (std::size_t i = 0; i < CAM_LI.size(); ++i) longueurs[i] = CAM_LI[i].NB_PAS_LONG;
   auto restaurer = [&] {
     for (std::size_t i = 0; i < CAM_LI.size(); ++i) CAM_LI[i].NB_PAS_LONG = longueurs[i];
   };
-  CAM_BOUCLE_ORDRES(ARRANGER, MAXI, SENS, NB_CAM_FILE, CAM_LI, TYPE_CAM_FILE, NB_CAM_EXT, EFFET_EXT, POS_CAM,
+  CAM_BOUCLE_ORDRES(TRAVAIL, ARRANGER, MAXI, SENS, NB_CAM_FILE, CAM_LI, TYPE_CAM_FILE, NB_CAM_EXT, EFFET_EXT, POS_CAM,
                     RANG_CAM, [&](std::span<const int> types) {
                       restaurer();
                       if (!OPT_LONG_NULLE || CAM_LI.size() < 2) return;

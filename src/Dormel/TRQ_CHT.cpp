@@ -1218,26 +1218,28 @@ namespace {
 
 // The lines of truck T at lateral position Y on the loading's surface, into
 // LIGNE_1 (direction 1) and LIGNE_2 (direction 2) as the direction mode asks.
-void LOC_LI_CAMION(const TRQ_T_CHARGEMENT& L, const TRQ_CHA::TRQ_T_CAMION& T, double Y, std::span<double> LIGNE_1,
-                   std::span<double> LIGNE_2, TRQ_TAB::TRQ_T_SOMMES_LI_CAMION* SOMMES = nullptr) {
+void LOC_LI_CAMION(TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const TRQ_T_CHARGEMENT& L, const TRQ_CHA::TRQ_T_CAMION& T,
+                   double Y, std::span<double> LIGNE_1, std::span<double> LIGNE_2,
+                   TRQ_TAB::TRQ_T_SOMMES_LI_CAMION* SOMMES = nullptr) {
   if (L.P_TABLIER == nullptr || L.P_SI == nullptr) return;
   int P = 3;
   const double h = L.P_SI->PAS_X_LI_CST;
   for (int w = 1; w <= T.NB_ROUES && w <= T.P_ROUE.TAILLE(); ++w)
     P += static_cast<int>((T.P_ROUE(w).IMPACT_X + 2 * L.LONG_DIFFUSION) / h + 1.0);
   if (L.MODE_CAMION == 0 || L.MODE_CAMION == 1)
-    TRQ_TAB::TAB_CALCULER_LI_CAMION(*L.P_TABLIER, T, L.LONG_DIFFUSION, L.NB_PAS_SI, 1, L.X_DEB_LI_CAM[0], Y, P,
+    TRQ_TAB::TAB_CALCULER_LI_CAMION(TRAVAIL, *L.P_TABLIER, T, L.LONG_DIFFUSION, L.NB_PAS_SI, 1, L.X_DEB_LI_CAM[0], Y, P,
                                     L.NB_PTS_LI_CAM[0], LIGNE_1, L.P_SI, nullptr, SOMMES);
   if (L.MODE_CAMION == 2 || (L.MODE_CAMION == 0 && !T.SYMETRIQUE))
-    TRQ_TAB::TAB_CALCULER_LI_CAMION(*L.P_TABLIER, T, L.LONG_DIFFUSION, L.NB_PAS_SI, 2, L.X_DEB_LI_CAM[1], Y, P,
+    TRQ_TAB::TAB_CALCULER_LI_CAMION(TRAVAIL, *L.P_TABLIER, T, L.LONG_DIFFUSION, L.NB_PAS_SI, 2, L.X_DEB_LI_CAM[1], Y, P,
                                     L.NB_PTS_LI_CAM[1], LIGNE_2, L.P_SI, nullptr, SOMMES);
 }
 
 }  // namespace
 
-void CHT_GENERER_LI_LONG_CAMION(const TRQ_CHA::TRQ_T_CAMION& CAMION, double Y, std::span<double> LIGNE_1,
-                                std::span<double> LIGNE_2, TRQ_TAB::TRQ_T_SOMMES_LI_CAMION* SOMMES) {
-  if (GLB_COURANT != nullptr) LOC_LI_CAMION(*GLB_COURANT, CAMION, Y, LIGNE_1, LIGNE_2, SOMMES);
+void CHT_GENERER_LI_LONG_CAMION(TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const TRQ_CHA::TRQ_T_CAMION& CAMION,
+                                double Y, std::span<double> LIGNE_1, std::span<double> LIGNE_2,
+                                TRQ_TAB::TRQ_T_SOMMES_LI_CAMION* SOMMES) {
+  if (GLB_COURANT != nullptr) LOC_LI_CAMION(TRAVAIL, *GLB_COURANT, CAMION, Y, LIGNE_1, LIGNE_2, SOMMES);
 }
 
 void LOC_ALLOUER_TABLE_CHT_CAM_ZC(TRQ_MEM::Tab1<TRQ_T_CHT_CAM_ZC>& P_CHT_CAM_ZC, int n) {
@@ -1254,7 +1256,8 @@ void LOC_ALLOUER_LI_CAM_ZC(TRQ_T_CHT_CAM_ZC& ZC, int n, int TAILLE_1, int TAILLE
   }
 }
 
-void LOC_TABULER_LI_LONG_CAMION_EC1_2D(TRQ_T_CHARGEMENT& L, const TRQ_CHA::TRQ_T_CAMION& CAMION) {
+void LOC_TABULER_LI_LONG_CAMION_EC1_2D(TRQ_T_CHARGEMENT& L, const TRQ_CHA::TRQ_T_CAMION& CAMION,
+                                       TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL) {
   const int r = CAMION.INDICE_CHARGEMENT;
   if (r == 0) {
     ERR::ERR_STOCKER_ERREUR(ERR::ERR_INDICE_CAMION);
@@ -1279,12 +1282,13 @@ void LOC_TABULER_LI_LONG_CAMION_EC1_2D(TRQ_T_CHARGEMENT& L, const TRQ_CHA::TRQ_T
     ligne.Y_POS_1 = a;
     ligne.PAS_Y = pas;
     for (int q = 1; q <= m; ++q)
-      LOC_LI_CAMION(L, CAMION, a + (q - 1) * pas, ligne.P_TAB_LI_CAM(q).P_Z_LI_CAM_ALLER.VALEURS(),
+      LOC_LI_CAMION(TRAVAIL, L, CAMION, a + (q - 1) * pas, ligne.P_TAB_LI_CAM(q).P_Z_LI_CAM_ALLER.VALEURS(),
                     ligne.P_TAB_LI_CAM(q).P_Z_LI_CAM_RETOUR.VALEURS(), &sommes);
   }
 }
 
-void CHT_INITIALISER_CALCULS_LI(TRQ_T_CHARGEMENT& L, TRQ_TAB::TRQ_T_TABLIER& TABLIER, TRQ_INF_SI::TRQ_T_SI& SI) {
+void CHT_INITIALISER_CALCULS_LI(TRQ_T_CHARGEMENT& L, TRQ_TAB::TRQ_T_TABLIER& TABLIER, TRQ_INF_SI::TRQ_T_SI& SI,
+                                TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL) {
   const int t = CHT_DONNER_TYPE_SI_CALCUL(L, SI);
   L.X_DEB_LI_CAM = {TABLIER.X_ORIGINE, TABLIER.X_ORIGINE};
   L.NB_PTS_LI_CAM = {0, 0};
@@ -1335,10 +1339,10 @@ void CHT_INITIALISER_CALCULS_LI(TRQ_T_CHARGEMENT& L, TRQ_TAB::TRQ_T_TABLIER& TAB
     TRQ_MEM::MEM_ALLOUER_R1(r.P_Z_LI_CAM_RETOUR, L.NB_PTS_LI_CAM[1]);
     if (t >= 1 && t <= 4) {
       TRQ_MEM::MEM_ALLOUER_REEL_EXT(r.X_CAM_FILE, L.NB_CAMIONS_FILE);
-      LOC_LI_CAMION(L, *r.PTR_CAMION, Ym - r.PTR_CAMION->LARGEUR / 2, r.P_Z_LI_CAM_ALLER.VALEURS(),
+      LOC_LI_CAMION(TRAVAIL, L, *r.PTR_CAMION, Ym - r.PTR_CAMION->LARGEUR / 2, r.P_Z_LI_CAM_ALLER.VALEURS(),
                     r.P_Z_LI_CAM_RETOUR.VALEURS());
     } else if (zones_2d) {
-      LOC_TABULER_LI_LONG_CAMION_EC1_2D(L, *r.PTR_CAMION);
+      LOC_TABULER_LI_LONG_CAMION_EC1_2D(L, *r.PTR_CAMION, TRAVAIL);
     }
   }
 }

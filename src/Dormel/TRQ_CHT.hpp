@@ -468,14 +468,17 @@ bool CHT_EST_REPARTIE_F61(int CODE);
 int CHT_DONNER_TYPE_SI_CALCUL(const TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI);
 void CHT_CALCULER_AXES_VOIES(const TRQ_INF_SI::TRQ_T_SI& SI);
 int LOC_DONNER_NB_MAX_VOIE_CHARGE_F61(const TRQ_T_CHARGEMENT& L);
-void CHT_INITIALISER_CALCULS_LI(TRQ_T_CHARGEMENT& L, TRQ_TAB::TRQ_T_TABLIER& TABLIER, TRQ_INF_SI::TRQ_T_SI& SI);
+void CHT_INITIALISER_CALCULS_LI(TRQ_T_CHARGEMENT& L, TRQ_TAB::TRQ_T_TABLIER& TABLIER, TRQ_INF_SI::TRQ_T_SI& SI,
+                                TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL);
 // Lines of CAMION at left-edge Y on the current loading's surface (direction
 // 1 when MODE_CAMION is 0 or 1; direction 2 when it is 2, or 0 and the truck
 // is not symmetric). SOMMES: the sums along the deck kept across the
 // lateral positions of one computation (TRQ_TAB::TAB_CALCULER_LI_CAMION).
-void CHT_GENERER_LI_LONG_CAMION(const TRQ_CHA::TRQ_T_CAMION& CAMION, double Y, std::span<double> LIGNE_1,
-                                std::span<double> LIGNE_2, TRQ_TAB::TRQ_T_SOMMES_LI_CAMION* SOMMES = nullptr);
-void LOC_TABULER_LI_LONG_CAMION_EC1_2D(TRQ_T_CHARGEMENT& L, const TRQ_CHA::TRQ_T_CAMION& CAMION);
+void CHT_GENERER_LI_LONG_CAMION(TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const TRQ_CHA::TRQ_T_CAMION& CAMION,
+                                double Y, std::span<double> LIGNE_1, std::span<double> LIGNE_2,
+                                TRQ_TAB::TRQ_T_SOMMES_LI_CAMION* SOMMES = nullptr);
+void LOC_TABULER_LI_LONG_CAMION_EC1_2D(TRQ_T_CHARGEMENT& L, const TRQ_CHA::TRQ_T_CAMION& CAMION,
+                                       TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL);
 void LOC_ALLOUER_TABLE_CHT_CAM_ZC(TRQ_MEM::Tab1<TRQ_T_CHT_CAM_ZC>& P_CHT_CAM_ZC, int n);
 void LOC_ALLOUER_LI_CAM_ZC(TRQ_T_CHT_CAM_ZC& ZC, int n, int TAILLE_1, int TAILLE_2);
 void LOC_INIT_IMPACT_X(TRQ_T_CHARGEMENT& L);

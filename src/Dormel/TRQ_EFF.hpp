@@ -26,19 +26,35 @@
 // Each request empties the engine's register first, so a warning of an
 // earlier request does not stop it; any code stored during the request,
 // a warning included, makes it a failure: (0, 0) and the loading's ETAT 1.
-// One thread; the module keeps the references of the last request.
+//
+// The work tables of the computations are the caller's (TRQ_T_CONTEXTE),
+// kept from request to request so that their storage is reused; the
+// concomitant request takes the context of the main one.
 #pragma once
 
 #include <optional>
 
+#include "Dormel/EFF_15D_GEN.hpp"
+#include "Dormel/TRQ_TAB.hpp"
+
 namespace TRQ_EFF {
+
+// The work of the effect requests: the tables of the computations on
+// surfaces (the lines a surface of one line is turned into, and the surface
+// computation's tables, which the surfaces of several lines use too), those
+// of the computations on a line, and those of the truck lines.
+struct TRQ_T_CONTEXTE {
+  EFF_15D_GEN::TRQ_T_TRAVAIL SURFACES;
+  TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION LI_CAMION;  // the truck lines prepared for a request
+};
 
 // Load classes.
 enum ClasseCharge : int { CLASSE_AUCUNE = 0, CLASSE_EC1 = 1000, CLASSE_F61_REP = 2000, CLASSE_F61_CAM = 3000 };
 
-void TRQ_EFF_CALCULER_EFFET(double& EFFET_MAX, double& EFFET_MIN, std::optional<int> NUM_CHARGEMENT = {},
-                            std::optional<int> NUM_SI = {});
-void TRQ_EFF_CALCULER_EFFET_CONCOMITANT(double& EFFET_MAX, double& EFFET_MIN, std::optional<int> NUM_SI = {});
+void TRQ_EFF_CALCULER_EFFET(TRQ_T_CONTEXTE& CONTEXTE, double& EFFET_MAX, double& EFFET_MIN,
+                            std::optional<int> NUM_CHARGEMENT = {}, std::optional<int> NUM_SI = {});
+void TRQ_EFF_CALCULER_EFFET_CONCOMITANT(TRQ_T_CONTEXTE& CONTEXTE, double& EFFET_MAX, double& EFFET_MIN,
+                                        std::optional<int> NUM_SI = {});
 // NUM_VOIE and DEUX_VOIES of lane model I of the current loading (unchanged
 // when there is no such lane model).
 void TRQ_EFF_LIRE_MV(int I, int* NUM_VOIE = nullptr, bool* DEUX_VOIES = nullptr);

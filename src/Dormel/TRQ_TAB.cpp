@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <list>
+#include <memory>
 #include <utility>
 
 #include "Dormel/TRQ_ERR_ERREURS.hpp"
@@ -431,7 +432,8 @@ double TAB_DONNER_POND_TRANS_CAMION(TRQ_T_TABLIER& TABLIER, TRQ_CHA::TRQ_T_CAMIO
   // A weightless truck has no effect whatever its weight: the neutral 1.0.
   if (!(CAMION.POIDS_TOTAL != 0.0)) return 1.0;
   double z[2] = {0.0, 0.0};
-  TAB_CALCULER_LI_CAMION(TABLIER, CAMION, DIFFUSION, DECALAGE, 1, CAMION.LONGUEUR + DEPORT + DIFFUSION,
+  TRQ_T_TRAVAIL_LI_CAMION travail;
+  TAB_CALCULER_LI_CAMION(travail, TABLIER, CAMION, DIFFUSION, DECALAGE, 1, CAMION.LONGUEUR + DEPORT + DIFFUSION,
                          Y - CAMION.LARGEUR / 2.0, TABLIER.NB_COEF_MAX + 1, 2, z, nullptr, f);
   return z[0] / CAMION.POIDS_TOTAL;
 }
@@ -471,11 +473,20 @@ struct GroupeX {
   std::vector<double> poids;  // per line k: sum of load per area x transverse coefficient
 };
 
-// The work tables of TAB_CALCULER_LI_CAMION, their storage kept from one
-// line to the next (a line is made for every vehicle of every placement).
-std::vector<CoefRoue> GLB_ROUES;
-std::vector<double> GLB_BETA_X, GLB_BETA_Y, GLB_TOTAL;
-std::vector<GroupeX> GLB_GROUPES;  // the first of them in use
+}  // namespace
+
+struct TRQ_T_TRAVAIL_LI_CAMION::Tables {
+  std::vector<CoefRoue> ROUES;
+  std::vector<double> BETA_X, BETA_Y, TOTAL;
+  std::vector<GroupeX> GROUPES;  // the first of them in use
+};
+
+TRQ_T_TRAVAIL_LI_CAMION::TRQ_T_TRAVAIL_LI_CAMION() : TABLES_(std::make_unique<Tables>()) {}
+TRQ_T_TRAVAIL_LI_CAMION::~TRQ_T_TRAVAIL_LI_CAMION() = default;
+TRQ_T_TRAVAIL_LI_CAMION::TRQ_T_TRAVAIL_LI_CAMION(TRQ_T_TRAVAIL_LI_CAMION&&) noexcept = default;
+TRQ_T_TRAVAIL_LI_CAMION& TRQ_T_TRAVAIL_LI_CAMION::operator=(TRQ_T_TRAVAIL_LI_CAMION&&) noexcept = default;
+
+namespace {
 
 // The grid of the surface mode, or of the transverse mode; false with its code.
 bool TAB_GRILLE_CAMION(const TRQ_T_TABLIER& T, const TRQ_CHA::TRQ_T_CAMION& C, double DIFFUSION, const TRQ_T_SI* SI,
@@ -604,18 +615,19 @@ const double* TAB_SOMMES_GARDEES(TRQ_T_SOMMES_LI_CAMION& SOMMES, std::span<const
 
 void TAB_VIDER_SOMMES_LI_CAMION(TRQ_T_SOMMES_LI_CAMION& SOMMES) { SOMMES.NB = 0; }
 
-void TAB_CALCULER_LI_CAMION(const TRQ_T_TABLIER& TABLIER, const TRQ_CHA::TRQ_T_CAMION& CAMION, double DIFFUSION,
-                            int DECALAGE, int DIRECTION, double X0, double Y0, int NB_COEF_X, int NB_POSITIONS,
-                            std::span<double> Z_LI_CAM, const TRQ_T_SI* SI, const TRQ_T_REP_TRANS* FONCTION,
-                            TRQ_T_SOMMES_LI_CAMION* SOMMES) {
+void TAB_CALCULER_LI_CAMION(TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const TRQ_T_TABLIER& TABLIER,
+                            const TRQ_CHA::TRQ_T_CAMION& CAMION, double DIFFUSION, int DECALAGE, int DIRECTION,
+                            double X0, double Y0, int NB_COEF_X, int NB_POSITIONS, std::span<double> Z_LI_CAM,
+                            const TRQ_T_SI* SI, const TRQ_T_REP_TRANS* FONCTION, TRQ_T_SOMMES_LI_CAMION* SOMMES) {
+  TRQ_T_TRAVAIL_LI_CAMION::Tables& W = TRAVAIL.TABLES();
   GrilleCamion g;
   if (!TAB_GRILLE_CAMION(TABLIER, CAMION, DIFFUSION, SI, FONCTION, g)) return;
   const int NW = std::min({CAMION.NB_ROUES, CAMION.P_ROUE.TAILLE(), CAMION.P_EXT_ROUE.TAILLE()});
   const int room_x = std::max(NB_COEF_X, 0);
   const int room_y = g.L + 1;
-  std::vector<CoefRoue>& roues = GLB_ROUES;
-  std::vector<double>& beta_x = GLB_BETA_X;  // room_x coefficients per wheel
-  std::vector<double>& beta_y = GLB_BETA_Y;  // room_y
+  std::vector<CoefRoue>& roues = W.ROUES;
+  std::vector<double>& beta_x = W.BETA_X;  // room_x coefficients per wheel
+  std::vector<double>& beta_y = W.BETA_Y;  // room_y
   if (!TRQ_MEM::MEM_OBTENIR([&] {
         roues.assign(static_cast<std::size_t>(NW), CoefRoue{});
         beta_x.assign(static_cast<std::size_t>(room_x) * static_cast<std::size_t>(NW), 0.0);
@@ -670,12 +682,12 @@ void TAB_CALCULER_LI_CAMION(const TRQ_T_TABLIER& TABLIER, const TRQ_CHA::TRQ_T_C
     const TRQ_CHA::TRQ_T_EXT_ROUE& e = CAMION.P_EXT_ROUE(w + 1);
     const double dx = inverse ? e.DX_AR : e.DX_AV;
     const double lx = std::max(e.IMPACT_X_EFF, LONGUEUR_PONCTUELLE);
-    const auto fin = GLB_GROUPES.begin() + static_cast<std::ptrdiff_t>(nb_groupes);
-    auto it = std::find_if(GLB_GROUPES.begin(), fin, [&](const GroupeX& x) { return x.dx == dx && x.lx == lx; });
+    const auto fin = W.GROUPES.begin() + static_cast<std::ptrdiff_t>(nb_groupes);
+    auto it = std::find_if(W.GROUPES.begin(), fin, [&](const GroupeX& x) { return x.dx == dx && x.lx == lx; });
     if (it == fin) {
       if (!TRQ_MEM::MEM_OBTENIR([&] {
-            if (nb_groupes == GLB_GROUPES.size()) GLB_GROUPES.emplace_back();
-            GroupeX& n = GLB_GROUPES[nb_groupes];
+            if (nb_groupes == W.GROUPES.size()) W.GROUPES.emplace_back();
+            GroupeX& n = W.GROUPES[nb_groupes];
             n.roue = w;
             n.dx = dx;
             n.lx = lx;
@@ -684,7 +696,7 @@ void TAB_CALCULER_LI_CAMION(const TRQ_T_TABLIER& TABLIER, const TRQ_CHA::TRQ_T_C
             n.poids.assign(static_cast<std::size_t>(g.L), 0.0);
           }))
         return;
-      it = GLB_GROUPES.begin() + static_cast<std::ptrdiff_t>(nb_groupes++);
+      it = W.GROUPES.begin() + static_cast<std::ptrdiff_t>(nb_groupes++);
     }
     const double* by = beta_y.data() + static_cast<std::size_t>(w) * static_cast<std::size_t>(room_y);
     for (int u = 0; u < c.nb_y; ++u) {
@@ -699,14 +711,14 @@ void TAB_CALCULER_LI_CAMION(const TRQ_T_TABLIER& TABLIER, const TRQ_CHA::TRQ_T_C
   // the same order; the positions are summed side by side, each axle line
   // over the positions where its contact meets the grid.
   const int positions = std::max(std::min(NB_POSITIONS, static_cast<int>(Z_LI_CAM.size())), 0);
-  std::vector<double>& total = GLB_TOTAL;
+  std::vector<double>& total = W.TOTAL;
   if (!TRQ_MEM::MEM_OBTENIR([&] { total.assign(static_cast<std::size_t>(positions), 0.0); })) return;
   // The host's own lines (variable steps), one per lateral line of the
   // surface, for the wheels without contact length.
   const bool lignes_propres = FONCTION == nullptr && SI != nullptr && SI->P_TAB_LI_VAR.PRESENT() &&
                               SI->P_TAB_LI_VAR.TAILLE() >= g.L;
   for (std::size_t q = 0; q < nb_groupes; ++q) {
-    const GroupeX& gr = GLB_GROUPES[q];
+    const GroupeX& gr = W.GROUPES[q];
     const CoefRoue& c = roues[static_cast<std::size_t>(gr.roue)];
     if (lignes_propres && gr.lx <= LONGUEUR_PONCTUELLE) {
       // A point load reads the host's line where it stands, not the mean of

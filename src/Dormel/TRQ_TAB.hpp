@@ -29,6 +29,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -146,9 +147,25 @@ double TAB_DONNER_POND_TRANS_CAMION(TRQ_T_TABLIER& TABLIER, TRQ_CHA::TRQ_T_CAMIO
 // line is then not computed. With SOMMES, the sums along the deck are taken
 // from it, or made and kept there (below).
 struct TRQ_T_SOMMES_LI_CAMION;
-void TAB_CALCULER_LI_CAMION(const TRQ_T_TABLIER& TABLIER, const TRQ_CHA::TRQ_T_CAMION& CAMION, double DIFFUSION,
-                            int DECALAGE, int DIRECTION, double X0, double Y0, int NB_COEF_X, int NB_POSITIONS,
-                            std::span<double> Z_LI_CAM, const TRQ_INF_SI::TRQ_T_SI* SI = nullptr,
+// The work tables of TAB_CALCULER_LI_CAMION: the caller's, one per thread of
+// computation, their storage kept from one line to the next (a line is made
+// for every vehicle of every placement).
+class TRQ_T_TRAVAIL_LI_CAMION {
+ public:
+  struct Tables;
+  TRQ_T_TRAVAIL_LI_CAMION();
+  ~TRQ_T_TRAVAIL_LI_CAMION();
+  TRQ_T_TRAVAIL_LI_CAMION(TRQ_T_TRAVAIL_LI_CAMION&&) noexcept;
+  TRQ_T_TRAVAIL_LI_CAMION& operator=(TRQ_T_TRAVAIL_LI_CAMION&&) noexcept;
+  Tables& TABLES() { return *TABLES_; }
+
+ private:
+  std::unique_ptr<Tables> TABLES_;
+};
+void TAB_CALCULER_LI_CAMION(TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const TRQ_T_TABLIER& TABLIER,
+                            const TRQ_CHA::TRQ_T_CAMION& CAMION, double DIFFUSION, int DECALAGE, int DIRECTION,
+                            double X0, double Y0, int NB_COEF_X, int NB_POSITIONS, std::span<double> Z_LI_CAM,
+                            const TRQ_INF_SI::TRQ_T_SI* SI = nullptr,
                             const TRQ_REP_TRANS::TRQ_T_REP_TRANS* FONCTION = nullptr,
                             TRQ_T_SOMMES_LI_CAMION* SOMMES = nullptr);
 

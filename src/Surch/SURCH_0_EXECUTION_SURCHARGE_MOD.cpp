@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <deque>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <optional>
@@ -28,6 +29,7 @@
 #include <utility>
 
 #include "Base/TEXTE_MOD.hpp"
+#include "Dormel/TRQ_EFF.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Edition/QOR_AFFICHAGE_MOD.hpp"
 #include "Memoire/FILS_MOD.hpp"
@@ -101,9 +103,11 @@ const char* LOC_RAISON(int st) {
   }
 }
 
-// The case's truck, in the form the effects take (kinds 1 to 3), once per run.
+// The case's truck, in the form the effects take (kinds 1 to 3), once per
+// run; the traffic engine's work tables of the run.
 struct Charges {
   std::vector<SURCH_CALCUL_EFFETS_CONVOI_MOD::Camion> camions;
+  std::unique_ptr<TRQ_EFF::TRQ_T_CONTEXTE> moteur = std::make_unique<TRQ_EFF::TRQ_T_CONTEXTE>();
   explicit Charges(const Lecture& l) {
     for (const auto& c : l.camions) camions.push_back(EX::SURCH_CAMION_EFFETS(c));
   }
@@ -121,7 +125,7 @@ bool LOC_CAS(const Donnees& d, const Charges& ch, std::size_t V, int pivot, std:
   const auto* camion = convoi && k < ch.camions.size() ? &ch.camions[k] : nullptr;
   const auto* nc = !convoi && k < l.non_camions.size() ? &l.non_camions[k] : nullptr;
   const EX::Probleme pb{d.structure.type_pb, d.structure.ndl, d.structure.dim, d.chemins.par_moteur(V), int(V) + 1,
-                        d.pas_li, d.y_min, d.y_max};
+                        d.pas_li, d.y_min, d.y_max, ch.moteur.get()};
   int st = 0;
   EX::SURCH_CALCUL_EFFORT_EXTREM(pb, cas, camion, nc, pivot, etudes, f, l.ILOC, l.IGLO, mn, mx, st, &d.excentrements, formes);
   if (st == 0) return true;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "Dormel/TRQ_CHT.hpp"
 #include "Dormel/TRQ_EFF.hpp"
@@ -137,9 +138,9 @@ double LOC_MAX_ABS(const std::vector<double>& v) {
 // component's lines: the line (and its transverse slope on a grid or a space
 // frame) handed as a surface, the loading placed on it. False when the
 // engine failed (its texts said).
-bool LOC_EFFET_MOTEUR(const Probleme& pb, int passe, int pivot, std::span<const double> S,
-                      const std::vector<double>& fz, std::vector<double>& mx, double pas, bool& succes, double& emax,
-                      double& emin, int& ier) {
+bool LOC_EFFET_MOTEUR(const Probleme& pb, TRQ_EFF::TRQ_T_CONTEXTE& travail, int passe, int pivot,
+                      std::span<const double> S, const std::vector<double>& fz, std::vector<double>& mx, double pas,
+                      bool& succes, double& emax, double& emin, int& ier) {
   namespace T = SURCH_DORMEL_QORTAB_MOD;
   namespace ERR = TRQ_ERR_ERREURS;
   emax = emin = 0;
@@ -168,9 +169,9 @@ bool LOC_EFFET_MOTEUR(const Probleme& pb, int passe, int pivot, std::span<const 
   if (!calcul || (passe == 2 && !succes)) return true;
   double a = 0, b = 0;
   if (passe == 1)
-    TRQ_EFF::TRQ_EFF_CALCULER_EFFET(a, b, pb.rang, num_si);
+    TRQ_EFF::TRQ_EFF_CALCULER_EFFET(travail, a, b, pb.rang, num_si);
   else
-    TRQ_EFF::TRQ_EFF_CALCULER_EFFET_CONCOMITANT(a, b, num_si);
+    TRQ_EFF::TRQ_EFF_CALCULER_EFFET_CONCOMITANT(travail, a, b, num_si);
   if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) {
     SURCH_LECTURE_SURCH_DORMEL_MOD::SURCH_RAPPORT_MOTEUR();
     return false;
@@ -267,6 +268,10 @@ void SURCH_CALCUL_EFFORT_EXTREM(const Probleme& pb, const SURCH_SURCHG_MOD::T_SU
   const auto memes = [](const std::vector<double>& a, const std::vector<double>& b) {
     return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
   };
+  // The engine's work tables: the run's, else the call's own.
+  std::optional<TRQ_EFF::TRQ_T_CONTEXTE> propre;
+  TRQ_EFF::TRQ_T_CONTEXTE* travail = pb.moteur_travail;
+  if (moteur && travail == nullptr) travail = &propre.emplace();
   for (int passe = 1; passe <= (concomitants ? 2 : 1); ++passe) {
     dernier.valide = false;
     int P = 0;
@@ -293,7 +298,7 @@ void SURCH_CALCUL_EFFORT_EXTREM(const Probleme& pb, const SURCH_SURCHG_MOD::T_SU
           dernier.valide = false;
           dernier.fz = fz, dernier.mx = mx, dernier.pas = pas;
           int st = 0;
-          if (!LOC_EFFET_MOTEUR(pb, passe, pivot, S, fz, mx, pas, succes, emax, emin, st)) {
+          if (!LOC_EFFET_MOTEUR(pb, *travail, passe, pivot, S, fz, mx, pas, succes, emax, emin, st)) {
             ier = EXT_MOTEUR;
             continue;
           }

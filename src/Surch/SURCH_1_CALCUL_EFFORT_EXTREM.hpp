@@ -37,6 +37,10 @@
 #include "Surch/SURCH_NCM_NOCAM_MOD.hpp"
 #include "Surch/SURCH_SURCHG_MOD.hpp"
 
+namespace TRQ_EFF {
+struct TRQ_T_CONTEXTE;
+}
+
 namespace SURCH_1_CALCUL_EFFORT_EXTREM {
 
 // Statuses: 0, or the reason a component could not be computed.
@@ -55,12 +59,14 @@ using Combinaison = std::vector<Terme>;
 // The structure, the case's path (the engine's when `moteur`, as the reading
 // of the cases chose it) and for the engine's path the case's rank in the run
 // (its engine loading), the step of the influence lines and the transverse
-// bounds of the deck's zones.
+// bounds of the deck's zones; the engine's work tables of the run (none:
+// tables of the call's own).
 struct Probleme {
   int type_pb = 210, ndl = 3, dim = 2;
   bool moteur = false;
   int rang = 0;
   double pas_li = 0.5, y_min = 0, y_max = 0;
+  TRQ_EFF::TRQ_T_CONTEXTE* moteur_travail = nullptr;
 };
 
 // The case's extremes. camion: the case's truck (kinds 1 to 3); nc: its

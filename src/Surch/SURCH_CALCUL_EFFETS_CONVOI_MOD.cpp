@@ -108,7 +108,8 @@ double LOC_POSITION_EXT_N_CAMIONS(bool maximum, std::span<const double> v, int e
   std::vector<int> positions(std::size_t(nb), 0);
   int nb_places = 0;
   double effet = 0;
-  TRQ_CAM::CAM_EV1BC1(maximum, 1, nb, std::span(&ligne, 1), nb_places, effet, positions);
+  TRQ_CAM::TRQ_T_TRAVAIL travail;
+  TRQ_CAM::CAM_EV1BC1(travail, maximum, 1, nb, std::span(&ligne, 1), nb_places, effet, positions);
   // A file that does not beat 0 on the extreme's side stands nowhere.
   if (maximum ? !(effet > 0) : !(effet < 0)) return 0.0;
   for (int k = 0; k < nb_places; ++k) indices.push_back(positions[std::size_t(k)] - 1);

@@ -87,10 +87,12 @@ double Reference(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI&
   const std::span<const double> X = SI.P_X_LI_CST.VALEURS().first(static_cast<std::size_t>(n));
   std::vector<double> Z(static_cast<std::size_t>(n));
   TRQ_CHT::TRQ_T_AIRE_CUM_LI aire;
+  TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION travail;
   const TRQ_CHT::TRQ_T_POSE& pose = maxi ? L.POSE_MAX : L.POSE_MIN;
   double total = 0.0;
   for (const TRQ_CHT::TRQ_T_VEHICULE_POSE& v : pose.VEHICULES)
-    if (v.CAMION != nullptr) total += v.COEF * EFF_1D::EFF_1D_VALEUR_CAMION(L, SI, *v.CAMION, v.SENS, v.X, v.Y0);
+    if (v.CAMION != nullptr)
+      total += v.COEF * EFF_1D::EFF_1D_VALEUR_CAMION(L, SI, *v.CAMION, v.SENS, v.X, v.Y0, travail);
   for (const TRQ_CHT::TRQ_T_PLAQUE& p : pose.PLAQUES) {
     if (p.INTENSITE == 0.0 || p.X.empty()) continue;
     EFF_2D_LIN::EFF_2D_LIGNE_BANDE(SI, p.Y1, p.Y2, Z);
@@ -102,11 +104,17 @@ double Reference(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI&
 
 std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 
+// The requests' work tables, kept from request to request as a run keeps them.
+TRQ_EFF::TRQ_T_CONTEXTE& Travail() {
+  static TRQ_EFF::TRQ_T_CONTEXTE travail;
+  return travail;
+}
+
 // The concomitant effects on surface NUM, each against the placed loads
 // valued there afresh; the maximum.
 double ConcomitantsControles(int NUM) {
   double cmax = 0.0, cmin = 0.0;
-  TRQ_EFF::TRQ_EFF_CALCULER_EFFET_CONCOMITANT(cmax, cmin, NUM);
+  TRQ_EFF::TRQ_EFF_CALCULER_EFFET_CONCOMITANT(Travail(), cmax, cmin, NUM);
   EXPECT_TRUE(Codes().empty());
   const TRQ_CHT::TRQ_T_CHARGEMENT& L = *TRQ_CHT::CHT_DONNER_CHARGEMENT();
   EXPECT_EQ(Bits(cmax), Bits(Reference(L, SurfaceDuTablier(NUM), true))) << cmax;
@@ -138,7 +146,7 @@ TEST_F(EFF_2D_CONCOMITANTS, LesBandesGardeesDonnentLesEffetsDesLignesEntieres) {
     SCOPED_TRACE(c.nom);
     Preparer(c.code, c.lignes_1, c.lignes_2);
     double emax = 0.0, emin = 0.0;
-    TRQ_EFF::TRQ_EFF_CALCULER_EFFET(emax, emin, 1, 1);
+    TRQ_EFF::TRQ_EFF_CALCULER_EFFET(Travail(), emax, emin, 1, 1);
     ASSERT_TRUE(Codes().empty());
     const TRQ_CHT::TRQ_T_CHARGEMENT& L = *TRQ_CHT::CHT_DONNER_CHARGEMENT();
     ASSERT_EQ(!L.POSE_MAX.PLAQUES.empty(), c.plaques);
@@ -147,7 +155,7 @@ TEST_F(EFF_2D_CONCOMITANTS, LesBandesGardeesDonnentLesEffetsDesLignesEntieres) {
     // The placed loads on the surface of the computation: its extremes (to
     // the rounding of sums taken in another order).
     double cmax = 0.0, cmin = 0.0;
-    TRQ_EFF::TRQ_EFF_CALCULER_EFFET_CONCOMITANT(cmax, cmin, 1);
+    TRQ_EFF::TRQ_EFF_CALCULER_EFFET_CONCOMITANT(Travail(), cmax, cmin, 1);
     EXPECT_NEAR(cmax, emax, 1e-9 * std::abs(emax));
     EXPECT_NEAR(cmin, emin, 1e-9 * std::max(std::abs(emin), std::abs(emax)));
     ConcomitantsControles(1);
@@ -167,7 +175,7 @@ TEST_F(EFF_2D_CONCOMITANTS, PatchesDesDeuxExtremesEtIntervallesAuxBords) {
     POINTS = static_cast<int>(std::lround(80.0 / pas)) + 1;
     Preparer(6010, 2, 2);
     double emax = 0.0, emin = 0.0;
-    TRQ_EFF::TRQ_EFF_CALCULER_EFFET(emax, emin, 1, 1);
+    TRQ_EFF::TRQ_EFF_CALCULER_EFFET(Travail(), emax, emin, 1, 1);
     ASSERT_TRUE(Codes().empty());
     TRQ_CHT::TRQ_T_CHARGEMENT& L = *TRQ_CHT::CHT_DONNER_CHARGEMENT();
     const std::span<const double> X = SurfaceDuTablier(2).P_X_LI_CST.VALEURS();
@@ -200,10 +208,61 @@ TEST_F(EFF_2D_CONCOMITANTS, PatchesDesDeuxExtremesEtIntervallesAuxBords) {
     L.POSE_MAX.PLAQUES = {{1.0, 4.0, 2.0, {{10.0, 30.0}}}};
     L.POSE_MIN.PLAQUES.clear();
     double cmax = 0.0, cmin = 0.0;
-    TRQ_EFF::TRQ_EFF_CALCULER_EFFET_CONCOMITANT(cmax, cmin, 3);
+    TRQ_EFF::TRQ_EFF_CALCULER_EFFET_CONCOMITANT(Travail(), cmax, cmin, 3);
     EXPECT_NEAR(cmax, 2.0 * 20.0 * (3.0 + 15.0 / 7.0), 1e-11);
     EXPECT_EQ(cmin, 0.0);
   }
   PAS = 0.5;
   POINTS = 161;
+}
+
+// The work tables a request leaves in its context (here of a finer grid, more
+// lines and another load) change nothing of a later request on that context:
+// its extremes, loaded lanes and concomitant effects are those of a fresh
+// context, bit for bit.
+TEST_F(EFF_2D_CONCOMITANTS, UnContexteDejaServiDonneLesBitsDUnContexteNeuf) {
+  struct Resultat {
+    double emax = 0, emin = 0, cmax = 0, cmin = 0;
+    int nmax = 0, nmin = 0;
+  };
+  const auto calculer = [](TRQ_EFF::TRQ_T_CONTEXTE& travail) {
+    Resultat r;
+    TRQ_EFF::TRQ_EFF_CALCULER_EFFET(travail, r.emax, r.emin, 1, 1);
+    EXPECT_TRUE(Codes().empty());
+    const TRQ_CHT::TRQ_T_CHARGEMENT& L = *TRQ_CHT::CHT_DONNER_CHARGEMENT();
+    r.nmax = L.NB_MV_MAX;
+    r.nmin = L.NB_MV_MIN;
+    TRQ_EFF::TRQ_EFF_CALCULER_EFFET_CONCOMITANT(travail, r.cmax, r.cmin, 2);
+    EXPECT_TRUE(Codes().empty());
+    return r;
+  };
+  const Cas cas[] = {
+      {"LM1", 6010, 2, 3, true},
+      {"A(l)", 5010, 2, 2, true},
+      {"Bc", 1020, 3, 2, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Preparer(c.code, c.lignes_1, c.lignes_2);
+    TRQ_EFF::TRQ_T_CONTEXTE neuf;
+    const Resultat attendu = calculer(neuf);
+    ASSERT_NE(attendu.emax, 0.0);
+    TRQ_EFF::TRQ_T_CONTEXTE servi;
+    for (const int autre : {6010, 5010, 1020}) {
+      PAS = 0.1;
+      POINTS = 801;
+      Preparer(autre, 4, 3);
+      calculer(servi);
+      PAS = 0.5;
+      POINTS = 161;
+      Preparer(c.code, c.lignes_1, c.lignes_2);
+      const Resultat r = calculer(servi);
+      EXPECT_EQ(Bits(r.emax), Bits(attendu.emax)) << autre;
+      EXPECT_EQ(Bits(r.emin), Bits(attendu.emin)) << autre;
+      EXPECT_EQ(Bits(r.cmax), Bits(attendu.cmax)) << autre;
+      EXPECT_EQ(Bits(r.cmin), Bits(attendu.cmin)) << autre;
+      EXPECT_EQ(r.nmax, attendu.nmax) << autre;
+      EXPECT_EQ(r.nmin, attendu.nmin) << autre;
+    }
+  }
 }

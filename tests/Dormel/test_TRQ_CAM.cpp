@@ -17,6 +17,10 @@ using namespace TRQ_CAM;
 
 namespace {
 
+// The placements' work tables, kept from placement to placement as an
+// engine's computation keeps them.
+TRQ_T_TRAVAIL TRAVAIL;
+
 TRQ_T_CAM_LI Type(int longueur, const std::vector<double>& z) {
   TRQ_T_CAM_LI c;
   c.NB_PAS_LONG = longueur;
@@ -33,13 +37,13 @@ struct Resultat {
 
 Resultat Identiques(bool maxi, int file, const std::vector<TRQ_T_CAM_LI>& cam) {
   Resultat r;
-  CAM_EV1BC1(maxi, 1, file, cam, r.nb, r.effet, r.pos);
+  CAM_EV1BC1(TRAVAIL, maxi, 1, file, cam, r.nb, r.effet, r.pos);
   return r;
 }
 
 Resultat Types(bool maxi, std::vector<int> types, const std::vector<TRQ_T_CAM_LI>& cam) {
   Resultat r;
-  CAM_EV1BC1NLID(maxi, 1, static_cast<int>(types.size()), cam, types, r.nb, r.effet, r.pos, r.rang);
+  CAM_EV1BC1NLID(TRAVAIL, maxi, 1, static_cast<int>(types.size()), cam, types, r.nb, r.effet, r.pos, r.rang);
   return r;
 }
 
@@ -228,11 +232,11 @@ TEST_F(TRQ_CAM_PLACEMENT, MeilleurOrdreEtDeuxCamionsCoteACote) {
   std::vector<TRQ_T_CAM_LI> cam{Type(1, l1), Type(3, l2), Type(1, l2)};
   std::vector<int> types{1, 2, 3};
   Resultat r;
-  CAM_EV1BC2NLID_EC(false, true, 1, 3, cam, types, r.nb, r.effet, r.pos, r.rang, true);
+  CAM_EV1BC2NLID_EC(TRAVAIL, false, true, 1, 3, cam, types, r.nb, r.effet, r.pos, r.rang, true);
   EXPECT_EQ(r.effet, 19.0);
   EXPECT_EQ((std::vector<int>{r.pos[0], r.pos[1], r.pos[2]}), (std::vector<int>{6, 5, 5}));
   EXPECT_EQ(cam[1].NB_PAS_LONG, 3);  // the lengths come back as given
-  CAM_EV1BC2NLID_EC(false, true, 1, 3, cam, types, r.nb, r.effet, r.pos, r.rang, false);
+  CAM_EV1BC2NLID_EC(TRAVAIL, false, true, 1, 3, cam, types, r.nb, r.effet, r.pos, r.rang, false);
   EXPECT_EQ(r.effet, 10.0);
   EXPECT_EQ(r.nb, 2);
   // The zero of one order does not carry to the next: with type 1 worth 9
@@ -241,12 +245,41 @@ TEST_F(TRQ_CAM_PLACEMENT, MeilleurOrdreEtDeuxCamionsCoteACote) {
   const std::vector<double> zero(6, 0.0);
   cam = {Type(1, l2), Type(3, l2), Type(1, zero)};
   types = {1, 2, 3};
-  CAM_EV1BC2NLID_EC(true, true, 1, 3, cam, types, r.nb, r.effet, r.pos, r.rang, true);
+  CAM_EV1BC2NLID_EC(TRAVAIL, true, true, 1, 3, cam, types, r.nb, r.effet, r.pos, r.rang, true);
   EXPECT_EQ(r.effet, 9.0);
   // Orders of equal totals: the first met stays.
   cam = {Type(1, l2), Type(1, l2)};
   types = {1, 2};
-  CAM_EV1BC2NLID(true, true, 1, 2, cam, types, r.nb, r.effet, r.pos, r.rang);
+  CAM_EV1BC2NLID(TRAVAIL, true, true, 1, 2, cam, types, r.nb, r.effet, r.pos, r.rang);
   EXPECT_EQ(types, (std::vector<int>{1, 2}));
   EXPECT_EQ(r.effet, 9.0);
+}
+
+// Work tables left by placements on a long line with a long file (larger
+// than any later one, every total high) change nothing of a later placement:
+// the worked cases keep their values.
+TEST_F(TRQ_CAM_PLACEMENT, DesTablesDejaServiesNeChangentRien) {
+  const std::vector<double> longue(500, 10.0), z1{1, 5, 2, 5}, z2{4, -1, 4};
+  for (const bool maxi : {true, false}) {
+    Identiques(maxi, 12, {Type(3, longue)});
+    Types(maxi, {1, 2, 1, 2, 1, 2, 1, 2}, {Type(3, longue), Type(5, longue)});
+  }
+  struct Cas {
+    std::vector<double> z;
+    int longueur, file;
+    int nb;
+    double effet;
+    std::vector<int> pos;
+  };
+  for (const Cas& c : {Cas{z1, 2, 2, 2, 10.0, {4, 2}}, Cas{z2, 1, 3, 2, 8.0, {3, 1}}}) {
+    const Resultat a = Identiques(true, c.file, {Type(c.longueur, c.z)});
+    const Resultat b = Types(true, std::vector<int>(static_cast<std::size_t>(c.file), 1), {Type(c.longueur, c.z)});
+    for (const Resultat& r : {a, b}) {
+      EXPECT_EQ(r.nb, c.nb);
+      EXPECT_EQ(r.effet, c.effet);
+      EXPECT_EQ((std::vector<int>(r.pos.begin(), r.pos.begin() + r.nb)), c.pos);
+    }
+    EXPECT_EQ(b.rang[0], 1);
+    EXPECT_EQ(b.rang[1], 2);
+  }
 }

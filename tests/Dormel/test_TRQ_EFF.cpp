@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "Dormel/TRQ_CHA.hpp"
@@ -90,14 +92,19 @@ void Chargement(int code, const std::vector<std::vector<double>>& zones, std::op
 struct Effets {
   double max = 0, min = 0;
 };
+// The requests' work tables, kept from request to request as a run keeps them.
+TRQ_T_CONTEXTE& Travail() {
+  static TRQ_T_CONTEXTE travail;
+  return travail;
+}
 Effets Calculer(std::optional<int> si = {}) {
   Effets e;
-  TRQ_EFF_CALCULER_EFFET(e.max, e.min, 1, si);
+  TRQ_EFF_CALCULER_EFFET(Travail(), e.max, e.min, 1, si);
   return e;
 }
 Effets Concomitant(std::optional<int> si = {}) {
   Effets e;
-  TRQ_EFF_CALCULER_EFFET_CONCOMITANT(e.max, e.min, si);
+  TRQ_EFF_CALCULER_EFFET_CONCOMITANT(Travail(), e.max, e.min, si);
   return e;
 }
 
@@ -1025,4 +1032,63 @@ TEST_F(TRQ_EFFETS, VehiculeSpecialSurUneSurfaceUniformeEnTravers) {
   e = Calculer();
   EXPECT_EQ(Codes(), std::vector<int>{7010});
   EXPECT_EQ(e.max, 0.0);
+}
+
+// The work tables a request leaves in its context (a longer line, two zones,
+// another load) change nothing of a later request on that context: its
+// extremes, loaded lanes and concomitant effects are a fresh context's, bit
+// for bit. A(l), Bc, LM1 and LM2 on the moment line at 8 m of a span of 20 m.
+TEST_F(TRQ_EFFETS, UnContexteDejaServiDonneLesBitsDUnContexteNeuf) {
+  struct Resultat {
+    Effets e, c;
+    int nmax = 0, nmin = 0;
+  };
+  const auto calculer = [](TRQ_T_CONTEXTE& travail) {
+    Resultat r;
+    TRQ_EFF_CALCULER_EFFET(travail, r.e.max, r.e.min, 1, 1);
+    EXPECT_TRUE(Codes().empty());
+    const TRQ_CHT::TRQ_T_CHARGEMENT& L = *TRQ_CHT::CHT_DONNER_CHARGEMENT();
+    r.nmax = L.NB_MV_MAX;
+    r.nmin = L.NB_MV_MIN;
+    TRQ_EFF_CALCULER_EFFET_CONCOMITANT(travail, r.c.max, r.c.min, 2);
+    EXPECT_TRUE(Codes().empty());
+    return r;
+  };
+  const auto poser = [](int code) {
+    TRQ_INI_INITIALISER::TRQ_INI_INITIALISER_DORMEL();
+    Tablier(9.0);
+    LigneMoment(20.0, 8.0);
+    Ligne({0.0, 20.0}, {1.0, 0.0}, 2);
+    Chargement(code, {{0.0, 9.0}});
+  };
+  std::vector<double> X, Z;
+  for (int i = 0; i <= 60; ++i) {
+    const double x = i, u = x <= 30 ? x / 30 : (60 - x) / 30;
+    X.push_back(x);
+    Z.push_back(-30.0 / 4 * u * (1 - u * u) + (x < 10 ? 0.5 * std::sin(x) : 0.0));
+  }
+  for (const int code : {5010, 1020, 6010, 6020}) {
+    SCOPED_TRACE(code);
+    poser(code);
+    TRQ_T_CONTEXTE neuf;
+    const Resultat attendu = calculer(neuf);
+    ASSERT_GT(attendu.e.max, 0.0);
+    TRQ_T_CONTEXTE servi;
+    for (const int autre : {5010, 1020, 6010, 6020}) {
+      TRQ_INI_INITIALISER::TRQ_INI_INITIALISER_DORMEL();
+      Tablier(12.0);
+      Ligne(X, Z);
+      Ligne({0.0, 30.0, 60.0}, {0.0, 1.0, 0.0}, 2);
+      Chargement(autre, {{0.0, 6.0}, {6.0, 12.0}});
+      calculer(servi);
+      poser(code);
+      const Resultat r = calculer(servi);
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(r.e.max), std::bit_cast<std::uint64_t>(attendu.e.max)) << autre;
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(r.e.min), std::bit_cast<std::uint64_t>(attendu.e.min)) << autre;
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(r.c.max), std::bit_cast<std::uint64_t>(attendu.c.max)) << autre;
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(r.c.min), std::bit_cast<std::uint64_t>(attendu.c.min)) << autre;
+      EXPECT_EQ(r.nmax, attendu.nmax) << autre;
+      EXPECT_EQ(r.nmin, attendu.nmin) << autre;
+    }
+  }
 }

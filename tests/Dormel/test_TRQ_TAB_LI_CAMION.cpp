@@ -21,6 +21,9 @@ using TRQ_INF_SI::TRQ_T_SI;
 
 namespace {
 
+// The truck lines' work tables, kept from line to line as a computation keeps them.
+TRQ_T_TRAVAIL_LI_CAMION TRAVAIL;
+
 // Deck 1 from 0 on [0, 2] with surface 1 made of the lines COLONNES on a
 // grid of step PAS (lines at 0 and 2 when there are two).
 TRQ_T_SI* Surface(const std::vector<std::vector<double>>& colonnes, double pas) {
@@ -60,7 +63,7 @@ std::vector<double> Ligne(const TRQ_CHA::TRQ_T_CAMION& c, const TRQ_T_SI* s, dou
   std::vector<double> z(static_cast<std::size_t>(n), -99.0);
   TRQ_T_TABLIER* t = nullptr;
   TAB_DONNER_TABLIER(1, t);
-  TAB_CALCULER_LI_CAMION(*t, c, diffusion, decalage, direction, x0, y0, place, n, z, s);
+  TAB_CALCULER_LI_CAMION(TRAVAIL, *t, c, diffusion, decalage, direction, x0, y0, place, n, z, s);
   return z;
 }
 
@@ -199,13 +202,13 @@ TEST_F(TRQ_LI_CAMION, PetitesValeursEtEchecs) {
   TRQ_T_TABLIER* t = nullptr;
   TAB_DONNER_TABLIER(1, t);
   std::vector<double> z(2, -99.0);
-  TAB_CALCULER_LI_CAMION(*t, *c, 0.0, 1, 1, 5.0, 0.0, 10, 2, z);  // neither surface nor function
+  TAB_CALCULER_LI_CAMION(TRAVAIL, *t, *c, 0.0, 1, 1, 5.0, 0.0, 10, 2, z);  // neither surface nor function
   EXPECT_EQ(Codes(), std::vector<int>{1070});
   EXPECT_EQ(z[0], -99.0);
   TRQ_REP_TRANS::TRQ_T_REP_TRANS une;
   une.NB_COEF_TRANS = 1;
   une.P_COEF_TRANS.DIMENSIONNER(1);
-  TAB_CALCULER_LI_CAMION(*t, *c, 0.0, 1, 1, 5.0, 0.0, 10, 2, z, nullptr, &une);
+  TAB_CALCULER_LI_CAMION(TRAVAIL, *t, *c, 0.0, 1, 1, 5.0, 0.0, 10, 2, z, nullptr, &une);
   EXPECT_EQ(Codes(), (std::vector<int>{1070, 1070}));
   TRQ_ERR_ERREURS::TRQ_ERR_INITIALISER();
   Ligne(*c, s, 5.5, 0.0, 1, 1, 1, 0.0, 1);  // one coefficient of room: the constant form, no code
@@ -233,7 +236,7 @@ std::vector<double> LigneGardee(const TRQ_CHA::TRQ_T_CAMION& c, const TRQ_T_SI* 
   std::vector<double> z(static_cast<std::size_t>(n), -99.0);
   TRQ_T_TABLIER* t = nullptr;
   TAB_DONNER_TABLIER(1, t);
-  TAB_CALCULER_LI_CAMION(*t, c, 0.0, decalage, direction, x0, y0, 10, n, z, s, nullptr, &sommes);
+  TAB_CALCULER_LI_CAMION(TRAVAIL, *t, c, 0.0, decalage, direction, x0, y0, 10, n, z, s, nullptr, &sommes);
   return z;
 }
 
