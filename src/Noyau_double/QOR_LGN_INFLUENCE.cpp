@@ -928,6 +928,10 @@ bool LOC_RECIPROQUES_PRETES(VUES::VueK KB, VUES::VueV WA) {
   const std::size_t nj = eq.size();
   if (nj == 0 || std::int64_t(R.prevues) <= std::int64_t(nj)) return false;
   const std::size_t n = std::size_t(neq);
+  // Kept solutions beyond 512 MB (a long deck on a large structure): one
+  // solve per line, whose memory is one vector a line.
+  constexpr std::size_t MAX_VALEURS = std::size_t(1) << 26;
+  if (n > MAX_VALEURS / nj) return false;
   try {
     R.Z.assign(n * nj, 0.0);
     // Unit loads by groups of columns, each group one block solve.
