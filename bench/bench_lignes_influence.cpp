@@ -236,7 +236,8 @@ BENCHMARK(BM_GrillageTroisLignesEnUne)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::
 // of the first girder: 200 sections, 600 lines, each section one request of
 // three lines), announced to the kernel (argument 0: one solve per line as
 // without an announcement; 1: by reciprocity, the deck's 195 node equations
-// solved afresh in every iteration). Second argument: the threads (1: one
+// solved afresh in every iteration; 2: by reciprocity, those solves made
+// once before the timing, the lines alone). Second argument: the threads (1: one
 // processor, for both the lines and the solves; 0: the processors the run
 // may use).
 void BM_GrillageLignesDuCalcul(benchmark::State& state) {
@@ -245,11 +246,19 @@ void BM_GrillageLignesDuCalcul(benchmark::State& state) {
   QOR_LGN_INFLUENCE::QOR_LGN_FIXER_NB_FILS(fils);
   QOR_M6_MATRICE::M6_FIXER_NB_FILS(fils);
   constexpr int SECTIONS = Grillage::NG / 8;
-  for (auto _ : state) {
-    Q::QRN_LIGNES_PREVUES(state.range(0) != 0 ? 3 * SECTIONS : 0);
+  const auto calcul = [&g] {
     for (int s = 0; s < SECTIONS; ++s) benchmark::DoNotOptimize(g.ensemble(Grillage::NT + 1 + 8 * s));
-    Q::QRN_LIGNES_PREVUES(0);
+  };
+  if (state.range(0) == 2) {
+    Q::QRN_LIGNES_PREVUES(3 * SECTIONS);
+    calcul();
   }
+  for (auto _ : state) {
+    if (state.range(0) != 2) Q::QRN_LIGNES_PREVUES(state.range(0) != 0 ? 3 * SECTIONS : 0);
+    calcul();
+    if (state.range(0) != 2) Q::QRN_LIGNES_PREVUES(0);
+  }
+  Q::QRN_LIGNES_PREVUES(0);
   QOR_LGN_INFLUENCE::QOR_LGN_FIXER_NB_FILS(0);
   QOR_M6_MATRICE::M6_FIXER_NB_FILS(0);
   state.counters["lignes"] = 3 * SECTIONS;
@@ -257,8 +266,10 @@ void BM_GrillageLignesDuCalcul(benchmark::State& state) {
 BENCHMARK(BM_GrillageLignesDuCalcul)
     ->Args({0, 1})
     ->Args({1, 1})
+    ->Args({2, 1})
     ->Args({0, 0})
     ->Args({1, 0})
+    ->Args({2, 0})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
