@@ -555,7 +555,7 @@ TEST(QrnLignesPrevues, ClosedFormsOfASimpleSpan) {
 }
 
 // Kept solutions follow K: after a bar of the deck stiffened and K built
-// again, the lines are the new structure's.
+// again, the lines are the new structure's; and they follow the deck.
 TEST(QrnLignesPrevues, KeptSolutionsFollowTheStiffness) {
   Objet o;
   o.barres = {1, 2}, o.num = 1, o.x = 0.3;
@@ -573,6 +573,19 @@ TEST(QrnLignesPrevues, KeptSolutionsFollowTheStiffness) {
   raidir(z);
   construire(z);
   for (int fois = 1; fois <= 2; ++fois) proches(ensemble(z, o, d, 0), attendu, 1e-10);
+  Q::QRN_LIGNES_PREVUES(0);
+  // And the deck: made on the first bar alone (nodes 1 and 2), the kept
+  // solutions do not serve the whole deck, whose node 3 they lack.
+  ZoneFacade w, seq;
+  deux_travees(w);
+  deux_travees(seq);
+  Objet premiere = o;
+  premiere.barres = {1};
+  une_par_une(w, premiere, {{6, 0}});
+  Q::QRN_LIGNES_PREVUES(1000);
+  ensemble(w, premiere, d, 0);
+  ensemble(w, premiere, d, 0);
+  proches(ensemble(w, o, d, 0), une_par_une(seq, o, d), 1e-10);
   Q::QRN_LIGNES_PREVUES(0);
 }
 
