@@ -1035,7 +1035,11 @@ void QOR_LGN_RESULTATS_LIGNES(std::span<LigneDemandee> LIGNES, int SEL_GROUPE_A,
   LOC_PREPARER_POINTS(KB, WB);
   // By reciprocity, every line but the one that factorised K is read from
   // the kept solutions, and K's right-hand side is left as that line's.
-  const bool reciproques = m > (a_part ? 1 : 0) && LOC_RECIPROQUES_PRETES(KB, WA);
+  // The kept solutions are made at the first request after the announcement
+  // even when it has no line left for them (a run forks its children after
+  // its first object: they then inherit them).
+  const bool pretes = LOC_RECIPROQUES_PRETES(KB, WA);
+  const bool reciproques = pretes && m > (a_part ? 1 : 0);
   if (reciproques && !a_part) k_ligne = m;
   // One line a slice: its solve, then its ordinates. The last NEQ values of
   // the vectors serve LOC_K_DERNIERE.
