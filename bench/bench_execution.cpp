@@ -9,7 +9,8 @@
 // grillage's response spectrum on 50 modes at 2,000 to 20,000 nodes; the
 // moving-load runs of a continuous deck and of a deck grillage, the latter
 // with the influence lines computed 0 to 3 objects ahead and with its
-// objects computed by 0 to 8 child processes. The
+// objects computed by 0 to 8 child processes, and on one process with its
+// lines solved one by one and by the symmetry of K. The
 // program is started with --chrono; the time of each stage (reading, model,
 // assembly, factorisation, solution, storage, listing, and the spectrum's
 // modal effects and combination) and the peak memory (kB) are reported as
@@ -74,25 +75,34 @@ void BM_ChargesMobilesMoteur(benchmark::State& state) {
   BM_Execution(state, [](const std::string& c, int n) { return structures_generees::grillage_charges_mobiles(c, n); });
 }
 
+// The grillage's moving-load run with variable `nom` of the environment
+// set to range(1) and, when `seul` is set, without child processes.
+void LOC_GRILLAGE_ENVIRONNEMENT(benchmark::State& state, const char* nom, bool seul) {
+  ::setenv(nom, std::to_string(state.range(1)).c_str(), 1);
+  if (seul) ::setenv("QOR_PROCESSUS_EFFETS", "0", 1);
+  BM_Execution(state, [](const std::string& c, int n) { return structures_generees::grillage_charges_mobiles(c, n); });
+  ::unsetenv(nom);
+  if (seul) ::unsetenv("QOR_PROCESSUS_EFFETS");
+}
+
 // The same grillage with the objects' influence lines computed range(1)
 // objects ahead of the one whose loads are placed (0: each object's lines
 // computed on reaching it): the lines stage is what the placement of the
 // loads leaves of it.
-void BM_ChargesMobilesAvance(benchmark::State& state) {
-  ::setenv("QOR_LIGNES_AVANCE", std::to_string(state.range(1)).c_str(), 1);
-  ::setenv("QOR_PROCESSUS_EFFETS", "0", 1);
-  BM_Execution(state, [](const std::string& c, int n) { return structures_generees::grillage_charges_mobiles(c, n); });
-  ::unsetenv("QOR_LIGNES_AVANCE");
-  ::unsetenv("QOR_PROCESSUS_EFFETS");
+void BM_ChargesMobilesAvance(benchmark::State& state) { LOC_GRILLAGE_ENVIRONNEMENT(state, "QOR_LIGNES_AVANCE", true); }
+
+// The same grillage on one process, the influence lines solved once per
+// line (range(1) 0) or from the solves of unit loads at the deck's node
+// equations (1, the program's way).
+void BM_ChargesMobilesReciproques(benchmark::State& state) {
+  LOC_GRILLAGE_ENVIRONNEMENT(state, "QOR_LIGNES_RECIPROQUES", true);
 }
 
 // The same grillage with its objects computed by range(1) child processes
 // (0: none, the lines computed two ahead on a thread): the effects stage is
 // then the run's waiting for its children.
 void BM_ChargesMobilesProcessus(benchmark::State& state) {
-  ::setenv("QOR_PROCESSUS_EFFETS", std::to_string(state.range(1)).c_str(), 1);
-  BM_Execution(state, [](const std::string& c, int n) { return structures_generees::grillage_charges_mobiles(c, n); });
-  ::unsetenv("QOR_PROCESSUS_EFFETS");
+  LOC_GRILLAGE_ENVIRONNEMENT(state, "QOR_PROCESSUS_EFFETS", false);
 }
 
 // The mass command on the grillage, every bar's masses from its section
@@ -132,6 +142,8 @@ BENCHMARK(BM_MassesGrillage)->Args({900, 0})->Args({3600, 0})->Args({14400, 0})-
 BENCHMARK(BM_ChargesMobiles)->Arg(10)->Arg(50)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_ChargesMobilesMoteur)->Arg(16)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_ChargesMobilesAvance)->Args({16, 0})->Args({16, 1})->Args({16, 2})->Args({16, 3})->Iterations(1)
+    ->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_ChargesMobilesReciproques)->Args({16, 0})->Args({16, 1})->Iterations(1)
     ->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_ChargesMobilesProcessus)->Args({16, 0})->Args({16, 2})->Args({16, 8})->Iterations(1)
     ->Unit(benchmark::kSecond)->UseRealTime();

@@ -11,7 +11,9 @@
 // bars of 12.5 m, two girders of 0.5 m bars, a cross-beam at each deck
 // node, 34 supports): the three effort lines of a girder section as the run
 // asks them, one request of three lines (on one thread, and on the
-// processors the run may use) against three requests of one line.
+// processors the run may use) against three requests of one line; and the
+// lines of 200 girder sections as a run asks them, one solve per line
+// against the solves of unit loads at the deck's node equations.
 //
 // The stiffness is factorised once, before the timing.
 #include <benchmark/benchmark.h>
@@ -24,6 +26,7 @@
 #include "Memoire/VAKA_MOD.hpp"
 #include "Memoire/VUES.hpp"
 #include "Noyau_double/QOR_LGN_INFLUENCE.hpp"
+#include "Noyau_double/QOR_M6_MATRICE.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace {
@@ -190,7 +193,7 @@ struct Grillage {
     return nb_pts;
   }
 
-  int ensemble() {
+  int ensemble(int section = SECTION) {
     std::array<Q::QRN_LIGNE_INFLUENCE, 3> l;
     for (int r = 1; r <= 3; ++r) {
       auto& d = l[std::size_t(r - 1)];
@@ -198,7 +201,7 @@ struct Grillage {
       for (int k = 0; k < 12; ++k) d.LGN[std::size_t(k)] = lignes[std::size_t(r - 1)][std::size_t(k)];
     }
     int nb_pts = 0, ier = 0;
-    Q::QRN_CALCUL_LIGNES_INFLUENCE(l, SECTION, 0, 0.5, 0.5, NT, barres, ix, 0, ic, 1, id, nb_pts, deb, S, WB, WB,
+    Q::QRN_CALCUL_LIGNES_INFLUENCE(l, section, 0, 0.5, 0.5, NT, barres, ix, 0, ic, 1, id, nb_pts, deb, S, WB, WB,
                                    KB, ier);
     if (ier != 0) throw std::runtime_error("lignes");
     return nb_pts;
@@ -228,5 +231,45 @@ void BM_GrillageTroisLignesEnUne(benchmark::State& state) {
   state.counters["points"] = n;
 }
 BENCHMARK(BM_GrillageTroisLignesEnUne)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The lines of a run over the grillage's girder sections (every eighth bar
+// of the first girder: 200 sections, 600 lines, each section one request of
+// three lines), announced to the kernel (argument 0: one solve per line as
+// without an announcement; 1: by reciprocity, the deck's 195 node equations
+// solved afresh in every iteration; 2: by reciprocity, those solves made
+// once before the timing, the lines alone). Second argument: the threads (1: one
+// processor, for both the lines and the solves; 0: the processors the run
+// may use).
+void BM_GrillageLignesDuCalcul(benchmark::State& state) {
+  Grillage& g = grillage();
+  const int fils = int(state.range(1));
+  QOR_LGN_INFLUENCE::QOR_LGN_FIXER_NB_FILS(fils);
+  QOR_M6_MATRICE::M6_FIXER_NB_FILS(fils);
+  constexpr int SECTIONS = Grillage::NG / 8;
+  const auto calcul = [&g] {
+    for (int s = 0; s < SECTIONS; ++s) benchmark::DoNotOptimize(g.ensemble(Grillage::NT + 1 + 8 * s));
+  };
+  if (state.range(0) == 2) {
+    Q::QRN_LIGNES_PREVUES(3 * SECTIONS);
+    calcul();
+  }
+  for (auto _ : state) {
+    if (state.range(0) != 2) Q::QRN_LIGNES_PREVUES(state.range(0) != 0 ? 3 * SECTIONS : 0);
+    calcul();
+    if (state.range(0) != 2) Q::QRN_LIGNES_PREVUES(0);
+  }
+  Q::QRN_LIGNES_PREVUES(0);
+  QOR_LGN_INFLUENCE::QOR_LGN_FIXER_NB_FILS(0);
+  QOR_M6_MATRICE::M6_FIXER_NB_FILS(0);
+  state.counters["lignes"] = 3 * SECTIONS;
+}
+BENCHMARK(BM_GrillageLignesDuCalcul)
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({2, 1})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

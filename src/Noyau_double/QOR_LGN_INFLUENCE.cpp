@@ -83,6 +83,24 @@ int LGN_NB_FILS = 0;  // threads of a request of several lines (0: the processor
 // request to the next (their zeroing is the right-hand side's).
 std::vector<double> LGN_VECTEURS;
 
+// Lines by reciprocity (K symmetric): the solutions of unit loads on every
+// equation of the deck's nodes, made once for the lines a caller announces
+// (QOR_LGN_PREVOIR_LIGNES) and kept while K stays factorised as it was.
+// A line's deck solution is then, at those equations, the action's terms
+// times the rows of the kept solutions at the action's own equations.
+struct Reciproques {
+  int prevues = 0;                     // lines announced (0: none, every line solved on its own)
+  bool pretes = false;                 // the solutions below are made
+  std::vector<int> barres;             // the deck they were made for
+  std::vector<std::size_t> equations;  // the deck nodes' equations, 0-based, ndl per node rank
+  std::vector<double> Z;               // NEQ rows of equations.size(): Z[i nj + j] = (K^-1 e_j)(i)
+  std::int64_t diag = 0, neq = 0;      // K's diagonal index and size they were made on
+  std::vector<double> empreinte;       // K's factored diagonal at a few equations
+  bool sains = true;                   // the factorisation's pivot report
+  int eq_pivot = 0;
+};
+Reciproques LGN_RECIPROQUES;
+
 // Study sections at a bar end are moved this far inside the bar.
 constexpr double LGN_EPS_SECTION = 1e-14;
 
@@ -869,9 +887,108 @@ void LOC_K_DERNIERE(const ActionLgn& a, std::span<const double> solution, bool r
   QOR_M6_MATRICE::M6_MAT_K_RESOUDRE(ier, KB, WA, sains, eq);
 }
 
+// The deck nodes' equations (0-based, each node rank's NDL in turn, ranks
+// in increasing order).
+std::vector<std::size_t> LOC_EQUATIONS_TABLIER(VUES::VueK KB) {
+  const std::size_t ndl = std::size_t(QOR_M1_NDL(KB));
+  std::vector<int> rangs;
+  for (const int b : GLB_TAB_ID_BARRES) {
+    std::array<std::int32_t, 2> r{};
+    QOR_M5_BARRES::M5_BAR_RGS_NOEUDS(r, b, KB);
+    rangs.insert(rangs.end(), r.begin(), r.end());
+  }
+  std::sort(rangs.begin(), rangs.end());
+  rangs.erase(std::unique(rangs.begin(), rangs.end()), rangs.end());
+  std::vector<std::size_t> eq;
+  for (const int r : rangs)
+    for (std::size_t d = 0; d < ndl; ++d) eq.push_back(std::size_t(r - 1) * ndl + d);
+  return eq;
+}
+
+// LOC_RECIPROQUES_PRETES: whether this request's lines are read from the
+// kept solutions, made now when they are not (K factorised): only when more
+// lines are announced than the deck has node equations (each one solve).
+// A failed or refused build answers false (the lines are then solved one
+// by one, which report the failure themselves).
+bool LOC_RECIPROQUES_PRETES(VUES::VueK KB, VUES::VueV WA) {
+  using namespace QOR_M1_STRUCTURE;
+  Reciproques& R = LGN_RECIPROQUES;
+  if (R.prevues <= 0 || KB.lire(D_BLOC_K + BM_A_FACTORISER) != 0) return false;
+  const std::int64_t neq = QOR_M6_MATRICE::LOC_NBRE_EQUATIONS(KB);
+  const std::int64_t diag = KB.lire(D_BLOC_K + BM_IVA_V_DIAG);
+  // A few of K's factored pivots tell factors made afresh since.
+  std::vector<double> empreinte;
+  const std::int64_t pas = std::max<std::int64_t>(neq / 61, 1);
+  for (std::int64_t e = 1; e <= neq; e += pas) empreinte.push_back(QOR_M6_MATRICE::M6_MAT_K_DIAG(int(e), KB, WA));
+  if (R.pretes && R.neq == neq && R.diag == diag && R.barres == GLB_TAB_ID_BARRES &&
+      R.empreinte.size() == empreinte.size() &&
+      std::memcmp(R.empreinte.data(), empreinte.data(), empreinte.size() * sizeof(double)) == 0)
+    return true;
+  R.pretes = false;
+  std::vector<std::size_t> eq = LOC_EQUATIONS_TABLIER(KB);
+  const std::size_t nj = eq.size();
+  if (nj == 0 || std::int64_t(R.prevues) <= std::int64_t(nj)) return false;
+  const std::size_t n = std::size_t(neq);
+  // Kept solutions beyond 512 MB (a long deck on a large structure): one
+  // solve per line, whose memory is one vector a line.
+  constexpr std::size_t MAX_VALEURS = std::size_t(1) << 26;
+  if (n > MAX_VALEURS / nj) return false;
+  try {
+    R.Z.assign(n * nj, 0.0);
+    // Unit loads by groups of columns, each group one block solve.
+    constexpr std::size_t GROUPE = 64;
+    std::vector<double> v(n * std::min(GROUPE, nj));
+    for (std::size_t j0 = 0; j0 < nj; j0 += GROUPE) {
+      const std::size_t nv = std::min(GROUPE, nj - j0);
+      std::fill(v.begin(), v.end(), 0.0);
+      for (std::size_t j = 0; j < nv; ++j) v[j * n + eq[j0 + j]] = 1.0;
+      int ier = 0, equation = 0;
+      bool sains = true;
+      QOR_M6_MATRICE::M6_MAT_K_RESOUDRE_BLOC(std::span(v).first(nv * n), int(nv), ier, KB, WA, sains, equation);
+      if (ier != 0) return false;
+      if (j0 == 0) R.sains = sains, R.eq_pivot = sains ? 0 : equation;
+      for (std::size_t j = 0; j < nv; ++j)
+        for (std::size_t i = 0; i < n; ++i) R.Z[i * nj + j0 + j] = v[j * n + i];
+    }
+  } catch (const std::bad_alloc&) {
+    R.Z = {};
+    return false;
+  }
+  R.equations = std::move(eq);
+  R.barres = GLB_TAB_ID_BARRES;
+  R.neq = neq;
+  R.diag = diag;
+  R.empreinte = std::move(empreinte);
+  R.pretes = true;
+  return true;
+}
+
+// The deck solution of action a from the kept solutions, written at the
+// deck nodes' equations of v (the only ones the ordinates read).
+void LOC_SOLUTION_RECIPROQUE(const ActionLgn& a, std::span<double> v, VUES::VueK KB) {
+  const Reciproques& R = LGN_RECIPROQUES;
+  const std::size_t ndl = std::size_t(QOR_M1_NDL(KB)), nj = R.equations.size();
+  std::vector<double> u(nj, 0.0);
+  const auto noeuds = a.noeuds();
+  const auto forces = a.forces(int(ndl));
+  for (std::size_t k = 0; k < noeuds.size(); ++k)
+    for (std::size_t d = 0; d < ndl; ++d) {
+      const double f = forces[k * ndl + d];
+      if (f == 0.0) continue;
+      const double* z = R.Z.data() + (std::size_t(noeuds[k] - 1) * ndl + d) * nj;
+      for (std::size_t j = 0; j < nj; ++j) u[j] += f * z[j];
+    }
+  for (std::size_t j = 0; j < nj; ++j) v[R.equations[j]] = u[j];
+}
+
 }  // namespace
 
 void QOR_LGN_FIXER_NB_FILS(int n) { LGN_NB_FILS = std::max(n, 0); }
+
+void QOR_LGN_PREVOIR_LIGNES(int nb_lignes) {
+  LGN_RECIPROQUES = Reciproques{};
+  LGN_RECIPROQUES.prevues = std::max(nb_lignes, 0);
+}
 
 void QOR_LGN_RESULTATS_LIGNES(std::span<LigneDemandee> LIGNES, int SEL_GROUPE_A,
                               std::span<const bool> DIRS_A, int SEL_GROUPE_B,
@@ -901,7 +1018,7 @@ void QOR_LGN_RESULTATS_LIGNES(std::span<LigneDemandee> LIGNES, int SEL_GROUPE_A,
                                                                           : 0;
   const bool factorisee = KB.lire(QOR_M1_STRUCTURE::D_BLOC_K + QOR_M1_STRUCTURE::BM_A_FACTORISER) == 0;
   const bool a_part = !factorisee || etat_groupes != 0;
-  const std::size_t k_ligne = a_part ? 0 : m - 1;
+  std::size_t k_ligne = a_part ? 0 : m - 1;
   const auto resoudre_k = [&](int& code) {
     LigneDemandee& l = LIGNES[k_ligne];
     LOC_SECOND_MEMBRE_K(actions[k_ligne], KB, WA);
@@ -910,12 +1027,21 @@ void QOR_LGN_RESULTATS_LIGNES(std::span<LigneDemandee> LIGNES, int SEL_GROUPE_A,
     QOR_M6_MATRICE::M6_MAT_K_RESOUDRE(code, KB, WA, sains, l.EQ_PIVOT);
     l.IND_PIVOT = sains ? -1 : 0;
   };
+  if (!factorisee) LGN_RECIPROQUES.pretes = false;  // K built again: its kept solutions are gone
   if (a_part) {
     resoudre_k(ier);
     if (ier == 0) ier = etat_groupes;
     if (ier != 0) return;
   }
   LOC_PREPARER_POINTS(KB, WB);
+  // By reciprocity, every line but the one that factorised K is read from
+  // the kept solutions, and K's right-hand side is left as that line's.
+  // The kept solutions are made at the first request after the announcement
+  // even when it has no line left for them (a run forks its children after
+  // its first object: they then inherit them).
+  const bool pretes = LOC_RECIPROQUES_PRETES(KB, WA);
+  const bool reciproques = pretes && m > (a_part ? 1 : 0);
+  if (reciproques && !a_part) k_ligne = m;
   // One line a slice: its solve, then its ordinates. The last NEQ values of
   // the vectors serve LOC_K_DERNIERE.
   const std::size_t neq = std::size_t(QOR_M6_MATRICE::LOC_NBRE_EQUATIONS(KB));
@@ -930,7 +1056,11 @@ void QOR_LGN_RESULTATS_LIGNES(std::span<LigneDemandee> LIGNES, int SEL_GROUPE_A,
   FILS_MOD::FILS_PARTAGER(m, nf, [&](std::size_t i) {
     LigneDemandee& l = LIGNES[i];
     const std::span<double> v = solution(i);
-    if (i != k_ligne) {
+    if (i != k_ligne && reciproques) {
+      LOC_SOLUTION_RECIPROQUE(actions[i], v, KB);
+      l.IND_PIVOT = LGN_RECIPROQUES.sains ? -1 : 0;
+      l.EQ_PIVOT = LGN_RECIPROQUES.eq_pivot;
+    } else if (i != k_ligne) {
       LOC_SECOND_MEMBRE(actions[i], v, KB);
       bool sains = true;
       l.EQ_PIVOT = 0;
@@ -952,7 +1082,7 @@ void QOR_LGN_RESULTATS_LIGNES(std::span<LigneDemandee> LIGNES, int SEL_GROUPE_A,
       break;
     }
   ier = codes[dernier] != 0 ? codes[dernier] : ier_arret;
-  if (dernier != k_ligne)
+  if (dernier != k_ligne && !reciproques)
     LOC_K_DERNIERE(actions[dernier], solution(dernier), resolues[dernier] != 0,
                    std::span(LGN_VECTEURS).subspan((m - 1) * neq, neq), KB, WA);
 }

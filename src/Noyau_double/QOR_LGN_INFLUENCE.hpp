@@ -159,6 +159,16 @@ void QOR_LGN_RESULTATS_LIGNES(std::span<LigneDemandee> LIGNES, int SEL_GROUPE_A,
                               std::span<const bool> DIRS_A, int SEL_GROUPE_B,
                               std::span<const bool> DIRS_B, int& ier, VUES::VueK KB, VUES::VueV WB,
                               VUES::VueV WA);
+// The number of lines the caller is about to request on the factorised K
+// as it stands (0: none announced, forgets the kept solutions). While more
+// are announced than the deck has node equations (NDL a deck node), the
+// lines of QOR_LGN_RESULTATS_LIGNES come by the symmetry of K from one
+// solve per such equation, made at the first request on the deck and kept
+// while K keeps its factors: the same lines to rounding (not to the bit),
+// their pivot report that of those solves; the request that factorises K
+// solves its first line as before, and K's right-hand side is then left as
+// the last line solved on it put it.
+void QOR_LGN_PREVOIR_LIGNES(int nb_lignes);
 // Threads of QOR_LGN_RESULTATS_LIGNES: n > 0 at most n, 0 (the default) the
 // processors the run may use.
 void QOR_LGN_FIXER_NB_FILS(int n);

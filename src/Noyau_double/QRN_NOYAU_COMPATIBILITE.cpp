@@ -1564,6 +1564,8 @@ void QRN_CALCUL_LIGNES_INFLUENCE(std::span<QRN_LIGNE_INFLUENCE> LIGNES, int NUM,
   LOC_TRADUIRE_LIGNES(ier);
 }
 
+void QRN_LIGNES_PREVUES(int NB_LIGNES) { QOR_LGN_INFLUENCE::QOR_LGN_PREVOIR_LIGNES(NB_LIGNES); }
+
 // ---- counts and matrices of the eigen analyses ---------------------------------
 
 int QRN_TYPE_PB(VueK KB) { return QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB); }

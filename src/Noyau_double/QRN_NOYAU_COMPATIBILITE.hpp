@@ -646,6 +646,15 @@ void QRN_CALCUL_LIGNES_INFLUENCE(std::span<QRN_LIGNE_INFLUENCE> LIGNES, int NUM,
                                  std::span<int> TAB_DEB_PTS_BARRE, std::span<double> TAB_S, VueV WA,
                                  VueV WB, VueK KB, int& ier);
 
+// The number of lines (each TYPE_LI and RANG of a request one line) the
+// caller is about to request of QRN_CALCUL_LIGNES_INFLUENCE on the built
+// stiffness as it stands; 0 when it is done. Where they outnumber the
+// equations of the deck's nodes (NDL a node), the lines come by the
+// symmetry of K from one solve per such equation, made once: the same
+// lines to rounding, K's right-hand side then that of the first request's
+// first line.
+void QRN_LIGNES_PREVUES(int NB_LIGNES);
+
 // ============================================================================
 // The kernel's counts, the matrices of the eigen analyses, and the kernel's
 // own interfaces passed on

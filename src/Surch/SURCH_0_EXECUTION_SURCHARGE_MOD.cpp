@@ -15,9 +15,11 @@
 #include <cassert>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -954,6 +956,21 @@ void SURCH_0_EXECUTION_SURCH(const Donnees& d, Resultats& r, VUES::VueV WA, VUES
   std::vector<Objet> objets;
   std::vector<Demande> demandes;
   if (LOC_OBJETS_APPUIS(ndl, r, objets, demandes, WB, KB)) LOC_OBJETS_SECTIONS(d, r, objets, demandes, WB, KB);
+  // The kernel told how many lines the run asks of K (one a block of a
+  // request that solves), for it to choose one solve per line or per deck
+  // node equation; told again 0 when the run is done, however it ends.
+  // QOR_LIGNES_RECIPROQUES=0 in the environment tells it none (one solve a
+  // line, to compare).
+  std::int64_t nb_lignes = 0;
+  const bool reciproques = LOC_NOMBRE_ENVIRONNEMENT("QOR_LIGNES_RECIPROQUES", 1).value_or(1) != 0;
+  for (const Demande& q : demandes)
+    if (reciproques && LOC_RESOUT(d, q)) nb_lignes += std::count_if(q.blocs.begin(), q.blocs.end(), [](char c) { return c != 0; });
+  struct Prevision {
+    explicit Prevision(std::int64_t n) { Q::QRN_LIGNES_PREVUES(int(std::min<std::int64_t>(n, std::numeric_limits<int>::max()))); }
+    ~Prevision() { Q::QRN_LIGNES_PREVUES(0); }
+    Prevision(const Prevision&) = delete;
+    Prevision& operator=(const Prevision&) = delete;
+  } prevision(nb_lignes);
   if (!LOC_ETUDIER(d, ch, objets, demandes, npts_max, r, WA, WB, KB)) ier = EXE_ECHEC;
 }
 

@@ -25,6 +25,9 @@
 // lines and loads, by child processes instead (QOR_PROCESSUS_EFFETS: how
 // many; 0, none), the run taking their values in the objects' order and
 // computing itself, with its messages, any object a child could not.
+// The run announces its lines to the kernel, which then solves K once per
+// equation of the deck's nodes rather than once per line when the lines are
+// more (QOR_LIGNES_RECIPROQUES=0 in the environment: one solve per line).
 //
 // Positions of a section (Resultats::U of them): NDL efforts, 2 DIM - 2 fibre
 // stresses, NDL displacements, 2 DIM - 2 foundation pressures. A point that

@@ -9,7 +9,9 @@
 // and the law's kept moments, which follow a change of section or spacing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -395,6 +397,196 @@ TEST(QrnCalculLignesInfluence, KeptMomentsFollowTheLawAndThePoints) {
     const Resultat r = ensemble(z, o, d, 0);
     comparer(r, reference(o));
   }
+}
+
+// ---- lines by the symmetry of K ----------------------------------------------
+
+// The request with `annoncees` lines announced beforehand (forgotten after).
+Resultat annoncees(ZoneFacade& z, const Objet& o, const Demandes& d, int fils, int annoncees) {
+  Q::QRN_LIGNES_PREVUES(annoncees);
+  Resultat r = ensemble(z, o, d, fils);
+  Q::QRN_LIGNES_PREVUES(0);
+  return r;
+}
+
+// The same points, and every line within `tol` of its peak.
+void proches(const Resultat& a, const Resultat& b, double tol) {
+  ASSERT_EQ(a.ier, b.ier);
+  EXPECT_EQ(a.nb_pts, b.nb_pts);
+  EXPECT_EQ(a.deb, b.deb);
+  EXPECT_TRUE(memes_bits(a.S, b.S));
+  for (std::size_t i = 0; i < a.lignes.size(); ++i)
+    for (std::size_t k = 0; k < 12; ++k) {
+      const auto &u = a.lignes[i][k], &v = b.lignes[i][k];
+      double pic = 0.0, ecart = 0.0;
+      for (std::size_t j = 0; j < u.size(); ++j)
+        pic = std::max(pic, std::abs(u[j])), ecart = std::max(ecart, std::abs(u[j] - v[j]));
+      EXPECT_LE(ecart, tol * std::max(pic, 1e-300)) << "line " << i + 1 << " output " << k << " peak " << pic;
+    }
+}
+
+// A small deck grillage: a deck line of four bars of 5 along x (nodes 1 to
+// 5), two girders at y = -3 and 3 (nodes 6 to 10, 11 to 15) joined to the
+// deck line by cross bars at every deck node, girders held at x = 0, 10, 20.
+void petit_grillage(ZoneFacade& z) {
+  ASSERT_EQ(z.creer(220, 15, 22, 6), 0);
+  for (int i = 0; i < 5; ++i) {
+    z.noeud(1 + i, {5.0 * i, 0.0});
+    z.noeud(6 + i, {5.0 * i, -3.0});
+    z.noeud(11 + i, {5.0 * i, 3.0});
+  }
+  int b = 0;
+  for (int j : {1, 6, 11})
+    for (int i = 0; i < 4; ++i) z.barre(++b, j + i, j + i + 1, E, G, {0.02, 0.0, j == 1 ? 0.01 : 0.2});
+  for (int i = 0; i < 5; ++i) {
+    z.barre(++b, 6 + i, 1 + i, E, G, {0.01, 0.0, 0.03});
+    z.barre(++b, 1 + i, 11 + i, E, G, {0.01, 0.0, 0.03});
+  }
+  int a = 0;
+  for (int i : {0, 2, 4})
+    for (int j : {6, 11}) z.appui_rigide(++a, j + i, {1, 1, 0});
+  construire(z);
+}
+
+// Both ways on the cases of one request, a small grillage and the run's
+// girder sections: the lines announced in greater number than the deck's
+// node equations come from the solves of unit loads at those equations,
+// within 1e-10 of their peak of the lines solved one by one; on a
+// stiffness to be factorised (its first line solved on K) and a factorised
+// one, on one thread and on four.
+TEST(QrnLignesPrevues, ReciprocityGivesTheLinesSolvedOneByOne) {
+  std::vector<Cas> cas = les_cas();
+  Objet o;
+  o.barres = {1, 2, 3, 4}, o.ix = {2, 0, 0};
+  Demandes toutes;
+  for (int t = 1; t <= 4; ++t)
+    for (int r = 1; r <= 3; ++r) toutes.push_back({t, r});
+  o.num = 6, o.x = 0.3;
+  cas.push_back({"grillage, girder section", petit_grillage, o, toutes});
+  o.num = 2, o.x = 0.7, o.groupe_a = 2, o.groupe_b = 3;
+  cas.push_back({"grillage, deck section, effort-type groups", petit_grillage, o, toutes});
+  o = Objet{};
+  o.barres = {1, 2, 3, 4}, o.num = 3;
+  cas.push_back({"grillage, support reaction", petit_grillage, o, {{5, 1}, {5, 2}}});
+  o.num = 3;
+  cas.push_back({"grillage, node displacement", petit_grillage, o, {{6, 1}, {6, 2}, {6, 3}}});
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.id);
+    ZoneFacade seq, un, quatre;
+    c.structure(seq);
+    c.structure(un);
+    c.structure(quatre);
+    for (int fois = 1; fois <= 2; ++fois) {
+      SCOPED_TRACE(fois == 1 ? "K to be factorised" : "K factorised");
+      const Resultat attendu = une_par_une(seq, c.objet, c.lignes);
+      ASSERT_EQ(attendu.ier, 0);
+      proches(annoncees(un, c.objet, c.lignes, 1, 100000), attendu, 1e-10);
+      proches(annoncees(quatre, c.objet, c.lignes, 4, 100000), attendu, 1e-10);
+    }
+  }
+}
+
+// The counts choose: announced no more lines than the deck's node
+// equations (two spans: 3 nodes, 9 equations), each line is solved as line
+// after line (the same bits, K's right-hand side the last line's); one
+// more, the lines are read from the kept solutions and K's right-hand side
+// stays that of the request before.
+TEST(QrnLignesPrevues, TheCountsChooseTheWay) {
+  Objet o;
+  o.barres = {1, 2}, o.num = 2, o.x = 0.25;
+  const Demandes d = {{1, 2}, {1, 3}};
+  ZoneFacade seq, lot;
+  deux_travees(seq);
+  deux_travees(lot);
+  une_par_une(seq, o, {{6, 2}});
+  une_par_une(lot, o, {{6, 2}});  // factorises K, its right-hand side a node line's
+  const std::vector<double> avant = second_membre(lot);
+  comparer(annoncees(lot, o, d, 0, 9), une_par_une(seq, o, d));
+  une_par_une(lot, o, {{6, 2}});
+  const Resultat r = annoncees(lot, o, d, 0, 10);
+  EXPECT_TRUE(memes_bits(r.second, avant));
+  proches(r, une_par_une(seq, o, d), 1e-10);
+}
+
+// A simple span of 10 (bars 0-4 and 4-10, held at both ends) by
+// reciprocity: the moment line at a = 7 is x (L - a) / L before the section
+// and a (L - x) / L after it, the left reaction's (L - x) / L, each up to
+// the sign the kernel gives its lines.
+TEST(QrnLignesPrevues, ClosedFormsOfASimpleSpan) {
+  constexpr double L = 10.0, a = 7.0;
+  ZoneFacade z;
+  ASSERT_EQ(z.creer(210, 3, 2, 2), 0);
+  z.noeud(1, {0.0, 0.0});
+  z.noeud(2, {4.0, 0.0});
+  z.noeud(3, {L, 0.0});
+  z.barre(1, 1, 2, E, G, SECTION);
+  z.barre(2, 2, 3, E, G, SECTION);
+  z.appui_rigide(1, 1, {1, 1, 0});
+  z.appui_rigide(2, 3, {0, 1, 0});
+  construire(z);
+  Objet o;
+  o.barres = {1, 2}, o.num = 2, o.x = 0.5, o.ic = {0, 1, 0}, o.id = {0, 0, 0};
+  une_par_une(z, o, {{6, 2}});  // factorises K
+  struct Forme {
+    const char* id;
+    int num;
+    std::array<int, 2> ligne;
+    std::function<double(double)> f;
+    double tol;
+  } const formes[] = {
+      {"moment at a", 2, {1, 3}, [](double x) { return x <= a ? x * (L - a) / L : a * (L - x) / L; }, 1e-9},
+      {"left reaction", 1, {5, 2}, [](double x) { return (L - x) / L; }, 1e-6},
+  };
+  for (const Forme& f : formes) {
+    SCOPED_TRACE(f.id);
+    o.num = f.num;
+    const Resultat r = annoncees(z, o, {f.ligne}, 0, 1000);
+    ASSERT_EQ(r.ier, 0);
+    ASSERT_GT(r.nb_pts, 10);
+    const auto& v = r.lignes[0][1];
+    const std::size_t pic = std::size_t(std::max_element(v.begin(), v.begin() + r.nb_pts,
+                                                         [](double p, double q) { return std::abs(p) < std::abs(q); }) -
+                                        v.begin());
+    const double signe = v[pic] * f.f(r.S[pic]) < 0 ? -1.0 : 1.0;
+    EXPECT_NEAR(r.S[std::size_t(r.nb_pts - 1)], L, 1e-12);
+    for (int j = 0; j < r.nb_pts; ++j)
+      EXPECT_NEAR(signe * v[std::size_t(j)], f.f(r.S[std::size_t(j)]), f.tol) << "x = " << r.S[std::size_t(j)];
+  }
+}
+
+// Kept solutions follow K: after a bar of the deck stiffened and K built
+// again, the lines are the new structure's; and they follow the deck.
+TEST(QrnLignesPrevues, KeptSolutionsFollowTheStiffness) {
+  Objet o;
+  o.barres = {1, 2}, o.num = 1, o.x = 0.3;
+  const Demandes d = {{2, 2}, {2, 3}};
+  const auto raidir = [](ZoneFacade& w) { barre_caras(w, 2, 3, 2, {1, 0, 1, 0}, {0.5, 0.0, 0.2}); };
+  ZoneFacade z, neuve;
+  deux_travees(neuve);
+  raidir(neuve);
+  construire(neuve);
+  const Resultat attendu = une_par_une(neuve, o, d);
+  deux_travees(z);
+  Q::QRN_LIGNES_PREVUES(1000);
+  ensemble(z, o, d, 0);
+  ensemble(z, o, d, 0);  // read from the kept solutions
+  raidir(z);
+  construire(z);
+  for (int fois = 1; fois <= 2; ++fois) proches(ensemble(z, o, d, 0), attendu, 1e-10);
+  Q::QRN_LIGNES_PREVUES(0);
+  // And the deck: made on the first bar alone (nodes 1 and 2), the kept
+  // solutions do not serve the whole deck, whose node 3 they lack.
+  ZoneFacade w, seq;
+  deux_travees(w);
+  deux_travees(seq);
+  Objet premiere = o;
+  premiere.barres = {1};
+  une_par_une(w, premiere, {{6, 0}});
+  Q::QRN_LIGNES_PREVUES(1000);
+  ensemble(w, premiere, d, 0);
+  ensemble(w, premiere, d, 0);
+  proches(ensemble(w, o, d, 0), une_par_une(seq, o, d), 1e-10);
+  Q::QRN_LIGNES_PREVUES(0);
 }
 
 }  // namespace
