@@ -123,9 +123,12 @@ bool LOC_TAILLE_ADMISE(std::span<const std::int32_t> internes, std::span<const s
     const std::size_t k = std::size_t(std::max(e.NUM_INT, 1) - 1);
     if (k >= l.camions.size()) continue;
     const auto& camion = l.camions[k];
+    // A step that is not positive (a case stored by an earlier version) is
+    // the run's own refusal of the case.
     const double pas_camion = e.PAS_CONV;
+    if (!(pas_camion > 0)) continue;
     const double positions = (longueur + std::max(camion.LONG_ENCOMBREMENT, 0.0) + 2 * plus_longue) /
-                                 (pas_camion > 0 ? pas_camion : 1e-300) + 2;
+                                 pas_camion + 2;
     const double file = std::max(camion.NB_CAMIONS_FILE, 1);
     const double octets = FAMILLES_EN_VOL * 8.0 * (file + 3) * (positions + 1);
     const std::string quoi = "surcharge " + std::to_string(e.NUM_EXT) + " : " + LOC_NOMBRE(positions) +
