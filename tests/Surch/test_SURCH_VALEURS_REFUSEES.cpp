@@ -127,3 +127,28 @@ TEST_F(Bornes, ValuesAtTheEdgesOfTheirRangesAreTaken) {
 }
 
 }  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A dynamic convoy's integration method other than 1, 2 or 3: refused with
+// its value, the method before it kept (the shipped example's convoy).
+TEST_F(Bornes, ADynamicConvoysMethodOutOfItsCodesIsRefused) {
+  std::string donnees = essai_qor::LIRE(fs::path(QOR_SOURCE_DIR) / "examples" / "dynamique.qor");
+  const std::string ligne = "CONVOI 1 VITESSES 10. PASTEMPS 0.01\n";
+  const auto p = donnees.find(ligne);
+  ASSERT_NE(p, std::string::npos);
+  donnees.replace(p, ligne.size(), "CONVOI 1 VITESSES 10. PASTEMPS 0.01 METHODE 7\n");
+  std::map<std::string, listing_resultats::Bloc> b;
+  std::string console;
+  EXPECT_EQ(EXECUTER(donnees, b, console), 1) << console;
+  EXPECT_NE(console.find(" erreur : valeur refusee : convoi dynamique 1, METHODE 7 (1, 2 ou 3 ; methode precedente "
+                         "gardee)\n"),
+            std::string::npos)
+      << console;
+  EXPECT_EQ(console.find("runtime error"), std::string::npos) << console;
+  EXPECT_NE(console.find("fin d'execution"), std::string::npos) << console;
+}
+
+}  // namespace
