@@ -75,9 +75,11 @@ bool LOC_CAS(VUES::VueV VA, std::vector<std::int32_t>& cas) {
 // reals) and, per truck case, the truck positions along the deck and the
 // placement table of its file. A run refused says its figures (message 1149).
 constexpr double POINTS_MAX = 1e7, POSITIONS_MAX = 1e7;
-// Families of lines a run holds at once (the one studied, those computed
-// ahead, those of the child processes), and the blocks of one family.
-constexpr double FAMILLES_EN_VOL = 16;
+// Families of lines the run's process holds at once (the one studied, the
+// one being computed, those computed ahead), checked against what the
+// process may still take; with those of its child processes (one each, at
+// most 16 by default), against what the machine has available.
+constexpr double FAMILLES_EN_VOL = 4, FAMILLES_ENFANTS = 16;
 constexpr int MSG_TAILLE = 1149;
 
 std::string LOC_NOMBRE(double x) {
@@ -106,17 +108,25 @@ bool LOC_TAILLE_ADMISE(std::span<const std::int32_t> internes, std::span<const s
     longueur += L;
     plus_longue = std::max(plus_longue, L);
   }
-  const double disponible = double(VUES::VUES_MEMOIRE_DISPONIBLE());
-  const auto depasse = [&](double octets) { return disponible >= 0 && octets > disponible; };
-  const std::string memoire = disponible >= 0 ? LOC_MO(disponible) + " disponibles" : "memoire inconnue";
+  const double disponible = double(VUES::VUES_MEMOIRE_DISPONIBLE()), machine = double(VUES::VUES_MEMOIRE_MACHINE());
+  // What `octets` per family takes beyond what the process or the machine
+  // holds: the figures of the refusal, "" when it fits.
+  const auto depasse = [&](double octets) -> std::string {
+    if (disponible >= 0 && FAMILLES_EN_VOL * octets > disponible)
+      return LOC_MO(FAMILLES_EN_VOL * octets) + " pour " + LOC_MO(disponible) + " disponibles";
+    const double total = (FAMILLES_EN_VOL + FAMILLES_ENFANTS) * octets;
+    if (machine >= 0 && total > machine)
+      return LOC_MO(total) + " avec les processus de calcul pour " + LOC_MO(machine) + " disponibles";
+    return {};
+  };
   // The lines: every deck bar has the points of the longest.
   const double points = double(internes.size()) * (std::floor(plus_longue / pas) + 4);
   const double blocs = 2.0 * ndl + 3;
-  const double octets_lignes = FAMILLES_EN_VOL * points * 8.0 * (1 + 12 * blocs);
+  const double octets_lignes = points * 8.0 * (1 + 12 * blocs);
   const std::string lignes = LOC_NOMBRE(points) + " points de lignes d'influence (pas " + LOC_NOMBRE(pas) +
                              " m sur " + LOC_NOMBRE(longueur) + " m de tablier)";
   if (points > POINTS_MAX) return LOC_REFUSER_TAILLE(lignes + ", au plus " + LOC_NOMBRE(POINTS_MAX));
-  if (depasse(octets_lignes)) return LOC_REFUSER_TAILLE(lignes + " : " + LOC_MO(octets_lignes) + " pour " + memoire);
+  if (const std::string d = depasse(octets_lignes); !d.empty()) return LOC_REFUSER_TAILLE(lignes + " : " + d);
   // The trucks: their positions along the whole deck and a truck length.
   for (const auto& e : l.cas) {
     if (e.TYPE_SURCH < 1 || e.TYPE_SURCH > 3) continue;
@@ -130,13 +140,13 @@ bool LOC_TAILLE_ADMISE(std::span<const std::int32_t> internes, std::span<const s
     const double positions = (longueur + std::max(camion.LONG_ENCOMBREMENT, 0.0) + 2 * plus_longue) /
                                  pas_camion + 2;
     const double file = std::max(camion.NB_CAMIONS_FILE, 1);
-    const double octets = FAMILLES_EN_VOL * 8.0 * (file + 3) * (positions + 1);
+    const double octets = 8.0 * (file + 3) * (positions + 1);
     const std::string quoi = "surcharge " + std::to_string(e.NUM_EXT) + " : " + LOC_NOMBRE(positions) +
                              " positions du camion (pas " + LOC_NOMBRE(pas_camion) + " m sur " +
                              LOC_NOMBRE(longueur) + " m de tablier), " + LOC_NOMBRE(file) + " camions par file";
     if (!std::isfinite(positions) || positions > POSITIONS_MAX)
       return LOC_REFUSER_TAILLE(quoi + ", au plus " + LOC_NOMBRE(POSITIONS_MAX) + " positions");
-    if (depasse(octets)) return LOC_REFUSER_TAILLE(quoi + " : " + LOC_MO(octets) + " pour " + memoire);
+    if (const std::string d = depasse(octets); !d.empty()) return LOC_REFUSER_TAILLE(quoi + " : " + d);
   }
   return true;
 }

@@ -43,8 +43,10 @@ void VUES_LIMITE_ADRESSES(std::int64_t& limite, std::int64_t& utilise) {
   if (::getrlimit(RLIMIT_AS, &r) == 0 && r.rlim_cur != RLIM_INFINITY) limite = std::int64_t(r.rlim_cur);
 }
 
+std::int64_t VUES_MEMOIRE_MACHINE() { return LOC_CHAMP_KO("/proc/meminfo", "MemAvailable:"); }
+
 std::int64_t VUES_MEMOIRE_DISPONIBLE() {
-  std::int64_t d = LOC_CHAMP_KO("/proc/meminfo", "MemAvailable:");
+  std::int64_t d = VUES_MEMOIRE_MACHINE();
   std::int64_t limite = -1, utilise = 0;
   VUES_LIMITE_ADRESSES(limite, utilise);
   if (limite >= 0) {

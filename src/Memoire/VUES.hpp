@@ -112,6 +112,8 @@ void VUES_GRANDES_PAGES(void* p, std::size_t octets);
 // machine has available and what its address-space limit leaves; -1 when
 // neither is known.
 std::int64_t VUES_MEMOIRE_DISPONIBLE();
+// What the machine has available (bytes), -1 when not known.
+std::int64_t VUES_MEMOIRE_MACHINE();
 // The address-space limit of the process and what it has mapped, in bytes
 // (limite -1: none).
 void VUES_LIMITE_ADRESSES(std::int64_t& limite, std::int64_t& utilise);

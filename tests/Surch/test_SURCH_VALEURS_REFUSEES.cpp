@@ -152,3 +152,31 @@ TEST_F(Bornes, ADynamicConvoysMethodOutOfItsCodesIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A fine step of the lines (2 mm: a section's bar then takes more points
+// than the deck's count gave it) runs, and gives the simple span's closed
+// form: a single axle P over a span L, the moment at mid-span P L / 4
+// (sagging is negative in the program's convention).
+TEST_F(Bornes, AFineStepOfTheLinesGivesTheClosedForm) {
+  constexpr double L = 20.0, P = 100.0;
+  const std::string donnees = "LISTING 'donnees.lis'\n" + essai_surch::poutre({0, L}, 2) +
+                              "TOUT SX 6. IZ 3. VY 1. WY 1.\n" + essai_surch::BETON +
+                              "SECTIONS CUMULER\nEFFORT 1\nSECTION ABSOLU 10.\n"
+                              "APPUI\n1 NOEUD 1 DX DY\n2 NOEUD 2 DY\n"
+                              "TABLIER CLASSE 1\nPARAMETRE 0.002\nBARRE 1\nZONES\n1 LARG 2.0 VOIES 1\n"
+                              "CONVOI 1 'essieu'\nFILE 1\nESSIEUX\n1 ABSCISSE 0. POIDS 100. CONTACT 0. 0.\n"
+                              "SURCH 1 'essieu'\nEFFORT MZ\nZONE 1\nCONVOI 1 DIRECTION 3 PASCALCUL 0.01\n"
+                              "EXECUTER SURCH\nRESULTATS SURCH 1 BARRE TOUT\nFINIR\n";
+  std::map<std::string, listing_resultats::Bloc> b;
+  std::string console;
+  ASSERT_EQ(EXECUTER(donnees, b, console), 0) << console;
+  ASSERT_TRUE(b.count("X1")) << console;
+  const auto* s = b["X1"].section(1, L / 2);
+  ASSERT_NE(s, nullptr) << console;
+  ASSERT_EQ(s->v.size(), 3u);
+  EXPECT_TRUE(essai_surch::proches(s->v[2], -P * L / 4, 1e-4));
+}
+
+}  // namespace
