@@ -49,6 +49,7 @@ bool SURCH_SLOTS_NON_NULS(int premier, int n);
 inline constexpr double LONGUEUR_MAX = 1e5;
 inline constexpr double VALEUR_MAX = 1e15;  // a weight, a weighting, a density
 inline constexpr int CAMIONS_FILE_MAX = 1000;
+inline constexpr int VOIES_MAX = 1000;  // lanes of a deck zone
 
 // How a value's lower bound holds.
 enum class Borne { POSITIVE, POSITIVE_OU_NULLE, LIBRE };

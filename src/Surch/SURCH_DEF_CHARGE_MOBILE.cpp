@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Base/QOR_MOTS_CLES.hpp"
+#include "BD/BD_NUM_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
 #include "Edition/QOR_AFFICHAGE_MOD.hpp"
@@ -136,6 +137,7 @@ void ENTETE(Travail& w, const CAR_MOD::TabCar& CAR) {
   const auto titre = SURCH_TITRE_LU(CAR);
   w.numero = DEC_MOD::DEC_ENTIER_LU(TVD_X(SURCH_X_NUMERO));
   if (w.numero < 1) return MESSAGE(ST_NUMERO, w.numero);
+  if (!BD_NUM_MOD::BD_NUMERO_STOCKABLE("surcharge", w.numero)) return;
   QOR_AFFICHAGE_MOD::QOR_ECRIRE_PROGRES("       - Numero  " + std::to_string(w.numero));
   bool existe = false;
   int st = 0;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "BD/BD_NUM_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Surch/SURCH_ALG_MOD.hpp"
@@ -55,6 +56,7 @@ void ENTETE(Travail& w, const CAR_MOD::TabCar& CAR) {
     SURCH_MESSAGE(MSG_ALG, SC_NUMERO, w.numero);
     return;
   }
+  if (!BD_NUM_MOD::BD_NUMERO_STOCKABLE("charge repartie", w.numero)) return;
   bool existe = false;
   int st = 0;
   SURCH_ALG_LIRE_EN_BD(w.a, w.numero, existe, st);

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "BD/BD_NUM_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Surch/SURCH_CONV_MOD.hpp"
@@ -71,6 +72,7 @@ void ENTETE(Travail& w, const CAR_MOD::TabCar& CAR, bool& fin) {
     SURCH_MESSAGE(MSG_CONVOI, SC_NUMERO, w.numero);
     return;
   }
+  if (!BD_NUM_MOD::BD_NUMERO_STOCKABLE("convoi", w.numero)) return;
   bool existe = false;
   int st = 0;
   SURCH_CONV_LIRE_EN_BD(w.c, w.numero, existe, st);

@@ -109,6 +109,9 @@ void ZONE(Travail& w) {
                                                SURCH_DECODAGE_MOD::Borne::POSITIVE_OU_NULLE,
                                                SURCH_DECODAGE_MOD::LONGUEUR_MAX))
     w.abandon = true;
+  if (!SURCH_DECODAGE_MOD::SURCH_ENTIER_ADMIS("tablier, zone " + std::to_string(num), "VOIES", TVD_X(TABLIER_X_VOIES), 0,
+                                              SURCH_DECODAGE_MOD::VOIES_MAX))
+    w.abandon = true;
   const double largeur = std::max(0.0, TVD_X(TABLIER_X_LARGEUR));
   const std::int32_t voies = std::max(0, DEC_MOD::DEC_ENTIER_LU(TVD_X(TABLIER_X_VOIES)));
   SURCH_TABLIER_FIXER_PARAM_ZONE(w.deck, pos, nullptr, &largeur, &voies, &voies, nullptr);

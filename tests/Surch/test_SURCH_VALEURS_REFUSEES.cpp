@@ -63,6 +63,18 @@ const Cas CAS[] = {
      " erreur : valeur refusee : tablier, DIFFUSION 1e+308 (de 0 a 100000)"},
     {"largeur_negative", [](Donnees& d) { d.tablier += "2 LARG -2.0\n"; },
      " erreur : valeur refusee : tablier, zone 2, LARG -2 (de 0 a 100000)"},
+    {"voies", [](Donnees& d) { d.tablier += "2 LARG 3.0 VOIES 2147483647\n"; },
+     " erreur : valeur refusee : tablier, zone 2, VOIES 2147483647 (entier de 0 a 1000)"},
+    // Numbers beyond what the base can number: refused where they are given.
+    {"numero_surcharge", [](Donnees& d) { d.surch.replace(d.surch.find("SURCH 1"), 7, "SURCH 2147483647"); },
+     " erreur : numero hors limites : surcharge 2147483647 (de 1 a 262144)"},
+    {"numero_convoi", [](Donnees& d) { d.convoi.replace(d.convoi.find("CONVOI 1"), 8, "CONVOI 262145"); },
+     " erreur : numero hors limites : convoi 262145 (de 1 a 262144)"},
+    {"numero_repartie",
+     [](Donnees& d) {
+       d.repartie = "REPARTIE2 300000 'A(l)'\nLARG VOIES 3.5\nCOUPLES\n0. 9.0\n60. 4.5\n";
+     },
+     " erreur : numero hors limites : charge repartie 300000 (de 1 a 262144)"},
     {"classe_pont", [](Donnees& d) { d.tablier.replace(d.tablier.find("CLASSE 1"), 8, "CLASSE 7"); },
      " erreur : valeur refusee : tablier, CLASSE 7 (entier de 1 a 3)"},
     {"classe_trafic", [](Donnees& d) { d.tablier.replace(d.tablier.find("CLASSE 1"), 8, "CLASSE CLASSEOPT 9"); },
