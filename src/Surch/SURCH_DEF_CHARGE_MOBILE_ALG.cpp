@@ -113,6 +113,10 @@ void EFFACER_TABLE(Travail& w, bool globale) {
 void FIN(Travail& w) {
   if (!w.valide || w.sans_structure) return;
   ADMETTRE(w, "LARG VOIES", TVD_X(REPARTIE_X_V0), Borne::POSITIVE_OU_NULLE, LONGUEUR_MAX);
+  if (N_VALIDE())
+    for (int slot : {SLOT_DIR_LOCAL, SLOT_DIR_GLOBAL})
+      for (double c : SURCH_SLOTS(slot, N())) ADMETTRE(w, "AXES", c, Borne::LIBRE, VALEUR_MAX);
+  for (double c : w.a.TAB_COEFF_TRANS_RF) ADMETTRE(w, "COEF", c, Borne::LIBRE, VALEUR_MAX);
   if (w.refuse) return;
   SURCH_ALG_FIXER_TITRE(w.a, w.titre);
   SURCH_ALG_FIXER_V0(w.a, TVD_X(REPARTIE_X_V0));

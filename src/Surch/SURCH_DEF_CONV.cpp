@@ -215,6 +215,9 @@ void FIN(Travail& w) {
   ADMETTRE(w, "LONGUEUR", TVD_X(CONVOI_X_LONGUEUR), Borne::POSITIVE_OU_NULLE, LONGUEUR_MAX);
   ADMETTRE(w, "LARG", TVD_X(CONVOI_X_LARGEUR), Borne::POSITIVE_OU_NULLE, LONGUEUR_MAX);
   for (double c : w.c.COEFFS_TRANS_RF) ADMETTRE(w, "COEF", c, Borne::LIBRE, VALEUR_MAX);
+  if (N_VALIDE())
+    for (int slot : {SLOT_DIR_LOCAL, SLOT_DIR_GLOBAL})
+      for (double c : SURCH_SLOTS(slot, N())) ADMETTRE(w, "AXES", c, Borne::LIBRE, VALEUR_MAX);
   if (w.refuse) return;
   const bool longueur_donnee = TVD_X(CONVOI_X_LONGUEUR) > 0, largeur_donnee = TVD_X(CONVOI_X_LARGEUR) > 0;
   double longueur = TVD_X(CONVOI_X_LONGUEUR), largeur = TVD_X(CONVOI_X_LARGEUR);

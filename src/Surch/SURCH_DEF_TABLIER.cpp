@@ -169,6 +169,10 @@ void DISTRIBUTION(Travail& w, VUES::VueV VA) {
 // A distribution's coefficients (of two lists, the second); false without any.
 bool COEFFICIENTS(Travail& w, VUES::VueV VA) {
   const std::vector<double> c = SURCH_DECODAGE_MOD::SURCH_LISTE_REELS(VA);
+  for (double v : c)
+    if (!SURCH_DECODAGE_MOD::SURCH_VALEUR_ADMISE("tablier", "COEFFICIENTS", v, SURCH_DECODAGE_MOD::Borne::LIBRE,
+                                                 SURCH_DECODAGE_MOD::VALEUR_MAX))
+      w.abandon = true;
   if (c.empty() || w.num_int_rep < 1) {
     MESSAGE(SC_STATUT, ST_SANS_COEFFICIENTS);
     return false;

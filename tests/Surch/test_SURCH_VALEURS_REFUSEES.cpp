@@ -75,6 +75,11 @@ const Cas CAS[] = {
        d.repartie = "REPARTIE2 300000 'A(l)'\nLARG VOIES 3.5\nCOUPLES\n0. 9.0\n60. 4.5\n";
      },
      " erreur : numero hors limites : charge repartie 300000 (de 1 a 262144)"},
+    {"axes_convoi", [](Donnees& d) { d.convoi.replace(d.convoi.find("FILE 2"), 6, "AXES GLOBAL FY 1E308"); },
+     " erreur : valeur refusee : convoi 1, AXES 1e+308 (de -1e+15 a 1e+15)"},
+    {"coefficients_distribution",
+     [](Donnees& d) { d.tablier += "DISTRIBUTION\nBARRESDIST 1, 2 COEFFICIENTS 1E308, 1.0\n"; },
+     " erreur : valeur refusee : tablier, COEFFICIENTS 1e+308 (de -1e+15 a 1e+15)"},
     {"classe_pont", [](Donnees& d) { d.tablier.replace(d.tablier.find("CLASSE 1"), 8, "CLASSE 7"); },
      " erreur : valeur refusee : tablier, CLASSE 7 (entier de 1 a 3)"},
     {"classe_trafic", [](Donnees& d) { d.tablier.replace(d.tablier.find("CLASSE 1"), 8, "CLASSE CLASSEOPT 9"); },
