@@ -129,6 +129,7 @@ def main():
     alea = random.Random(o.graine)
     fin = time.monotonic() + 60 * o.minutes
     comptes = collections.Counter()
+    par_exemple = collections.Counter()
     plus_long = 0.0
     n = 0
     with concurrent.futures.ThreadPoolExecutor(o.taches) as pool:
@@ -147,12 +148,15 @@ def main():
                 n += 1
                 plus_long = max(plus_long, duree)
                 comptes[genre.split()[0] if genre.startswith("ok") else genre] += 1
+                par_exemple[(nom, "ok" if genre.startswith("ok") else "constat")] += 1
                 if not genre.startswith("ok"):
                     base = sortie / ("%05d_%s_%s" % (n, genre.replace(" ", "_"), nom))
                     base.with_suffix(".qor").write_text(texte, encoding="utf-8")
                     base.with_suffix(".console").write_text(console, encoding="utf-8")
                     print("%s : %s" % (genre, base.with_suffix(".qor")), flush=True)
     print("executions %d, plus longue %.1f s, %s" % (n, plus_long, dict(comptes)), flush=True)
+    for (nom, genre), k in sorted(par_exemple.items()):
+        print("  %s : %s %d" % (nom, genre, k), flush=True)
     return 0 if set(comptes) <= {"ok"} else 1
 
 
