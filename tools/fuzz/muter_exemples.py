@@ -118,10 +118,12 @@ def main():
     a.add_argument("--delai", type=float, default=60, help="seconds before a run counts as a hang")
     a.add_argument("--rss", type=int, default=3000, help="memory ceiling of a run, MiB (sanitized build)")
     a.add_argument("--sortie", default="mutations")
+    a.add_argument("--exemples", default="", help="only the examples whose name holds one of these words (comma)")
     o = a.parse_args()
     racine = Path(__file__).resolve().parents[2]
     qor = str(Path(o.qor).resolve())
-    sources = list(exemples(racine))
+    mots = [m for m in o.exemples.split(",") if m]
+    sources = [e for e in exemples(racine) if not mots or any(m in e[0].name for m in mots)]
     if not sources:
         sys.exit("aucun exemple des charges mobiles")
     sortie = Path(o.sortie)
