@@ -19,7 +19,6 @@
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Memoire/VUES.hpp"
 #include "Modele/PRS_MOD.hpp"
-#include "Noyau_double/QOR_M5_BARRES.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "Surch/SURCH_0_CALCUL_EXCENTREMENT_MOD.hpp"
 #include "Surch/SURCH_0_ECRIT_RESU_SE_BD_MOD.hpp"
@@ -99,7 +98,11 @@ bool LOC_TAILLE_ADMISE(std::span<const std::int32_t> internes, std::span<const s
                        const SURCH_LECTURE_SURCH_QOR_MOD::Lecture& l, int ndl, const P::Cadre& c) {
   double longueur = 0, plus_longue = 0;
   for (std::size_t i = 0; i < internes.size(); ++i) {
-    const double L = QOR_M5_BARRES::M5_BAR_LONGUEUR(internes[i], c.KB, c.WB);
+    // A bar the kernel gives no length (no law, coincident ends) is the run's own refusal.
+    double L = 0;
+    int e = 0;
+    Q::QRN_LECT_LONGUEUR_BAR(internes[i], L, c.WB, c.KB, e);
+    if (e != 0) L = 0;
     if (!std::isfinite(L) || L > SURCH_DECODAGE_MOD::LONGUEUR_MAX) {
       const std::int32_t b = i < externes.size() ? externes[i] : internes[i];
       return LOC_REFUSER_TAILLE("barre du tablier " + std::to_string(b) + " de longueur " + LOC_NOMBRE(L) +
