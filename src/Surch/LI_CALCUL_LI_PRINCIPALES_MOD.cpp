@@ -20,8 +20,6 @@ constexpr int LI_EFFORTS = 2, LI_REACTION = 5, LI_DEPLA = 4, LI_DEPLA_LOCAL = 3,
 constexpr int GROUPE_LOCAL = 0, GROUPE_GLOBAL = 1;
 // Points a studied section may add to the deck's (its own, on either side).
 constexpr int MARGE_POINTS = 8;
-// Times the room is doubled for a request that needs more.
-constexpr int ESSAIS_PLACE = 3;
 // The kernel stands a section's line on two points a thousandth of the bar's
 // length on either side of it (a steep segment in place of the jump of the
 // efforts). Both points are brought onto the section, each side's values
@@ -168,7 +166,9 @@ void LI_CALCUL_LI_PRINCIPALES(Objet objet, int num, double x, std::span<const ch
   }
   // A section's bar may take more points than the deck's count gave it (a
   // fine step spaces them afresh from the section, some more per bar than
-  // the margin): the room is made larger and the lines asked again.
+  // the margin): the room is made larger and the lines asked again, at most
+  // ESSAIS_PLACE times.
+  constexpr int ESSAIS_PLACE = 3;
   for (int essai = 0; !lignes.empty(); ++essai) {
     if (LOC_CALCUL_BLOCS(lignes, blocs, num, x, pas, barres, ILOC, IGLO, ndl, room, f, WA, WB, KB, ier)) break;
     if (ier != Q::NOY_TABLEAU_COURT || essai == ESSAIS_PLACE) return;
