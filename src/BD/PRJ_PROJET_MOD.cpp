@@ -27,6 +27,7 @@
 #include "BD/PRJ_PROJET_MOD.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -119,15 +120,26 @@ std::string PRJ_NOM(int n, std::string_view nom) {
 bool PRJ_RENOMMER(const std::string& de, const std::string& vers) { return VLD_REMPLACER_FICHIER(de, vers) == 0; }
 void PRJ_SUPPRIMER(const std::string& nom) { (void)VLD_EFFACER_FICHIER(nom); }
 
+// How long a copy refused for want of room waits for the freeing of the
+// files removed before it.
+constexpr int ATTENTE_LIBERATIONS_MS = 30000;
+
 // Copies a file onto a new file beside `cible` (its name + ".nouveau"),
 // synchronised (`synchroniser`). "" when the copy is whole, else what went
 // wrong in the user's terms (the new file is then removed).
 std::string PRJ_COPIER_A_COTE(const std::string& source, const std::string& cible, bool synchroniser = true) {
   int ier = 0;
   VLD_COPIE_FICHIER_CREUX(source, cible + SUFFIXE_NOUVEAU, ier, synchroniser);
+  const bool plein = ier == ENOSPC || ier == EDQUOT;
+  // A disk filled by the base replaced just before gets its room back as
+  // its blocks are freed apart: once they are, the copy is made again.
+  if (plein && VLD_ATTENDRE_LIBERATIONS(ATTENTE_LIBERATIONS_MS)) {
+    PRJ_SUPPRIMER(cible + SUFFIXE_NOUVEAU);
+    VLD_COPIE_FICHIER_CREUX(source, cible + SUFFIXE_NOUVEAU, ier, synchroniser);
+  }
   if (ier == 0) return {};
   PRJ_SUPPRIMER(cible + SUFFIXE_NOUVEAU);
-  return "copie de " + source + " sur " + cible + " (" + std::strerror(ier) + ")";
+  return "copie de " + source + " sur " + cible + " (" + (plein ? "disque plein : " : "") + std::strerror(ier) + ")";
 }
 
 // The copy beside `cible` read back against its source: "" when they hold

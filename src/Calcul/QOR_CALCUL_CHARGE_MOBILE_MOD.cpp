@@ -3,18 +3,28 @@
 #include "Calcul/QOR_CALCUL_CHARGE_MOBILE_MOD.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <new>
+#include <span>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
+#include "Base/TEXTE_MOD.hpp"
 #include "Calcul/QOR_PILOTES_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
+#include "Memoire/VUES.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "Surch/SURCH_0_CALCUL_EXCENTREMENT_MOD.hpp"
 #include "Surch/SURCH_0_ECRIT_RESU_SE_BD_MOD.hpp"
 #include "Surch/SURCH_0_EXECUTION_SURCHARGE_MOD.hpp"
 #include "Surch/SURCH_0_MOD.hpp"
+#include "Surch/SURCH_DECODAGE_MOD.hpp"
 #include "Surch/SURCH_LECTURE_SURCH_DORMEL_MOD.hpp"
 #include "Surch/SURCH_LECTURE_SURCH_QOR_MOD.hpp"
 #include "Surch/SURCH_TABLIER_MOD.hpp"
@@ -58,6 +68,92 @@ bool LOC_CAS(VUES::VueV VA, std::vector<std::int32_t>& cas) {
   return ier == 0;
 }
 
+// The size of a run, checked before it starts against fixed bounds and the
+// memory the process may still take: the influence lines (deck bars times
+// the points of the longest, each point holding a family of blocks of 12
+// reals) and, per truck case, the truck positions along the deck and the
+// placement table of its file. A run refused says its figures (message 1149).
+constexpr double POINTS_MAX = 1e7, POSITIONS_MAX = 1e7;
+// Families of lines the run's process holds at once (the one studied, the
+// one being computed, those computed ahead), checked against what the
+// process may still take; with those of its child processes (one each, at
+// most 16 by default), against what the machine has available.
+constexpr double FAMILLES_EN_VOL = 4, FAMILLES_ENFANTS = 16;
+constexpr int MSG_TAILLE = 1149;
+
+std::string LOC_NOMBRE(double x) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%.4g", x);
+  return b;
+}
+
+std::string LOC_MO(double octets) { return LOC_NOMBRE(octets / (1024.0 * 1024.0)) + " Mo"; }
+
+bool LOC_REFUSER_TAILLE(const std::string& quoi) {
+  QORERR_MOD::QORERR_SIGNALER(MSG_TAILLE, 0, 0, quoi);
+  return false;
+}
+
+bool LOC_TAILLE_ADMISE(std::span<const std::int32_t> internes, std::span<const std::int32_t> externes, double pas,
+                       const SURCH_LECTURE_SURCH_QOR_MOD::Lecture& l, int ndl, const P::Cadre& c) {
+  double longueur = 0, plus_longue = 0;
+  for (std::size_t i = 0; i < internes.size(); ++i) {
+    // A bar the kernel gives no length (no law, coincident ends) is the run's own refusal.
+    double L = 0;
+    int e = 0;
+    Q::QRN_LECT_LONGUEUR_BAR(internes[i], L, c.WB, c.KB, e);
+    if (e != 0) L = 0;
+    if (!std::isfinite(L) || L > SURCH_DECODAGE_MOD::LONGUEUR_MAX) {
+      const std::int32_t b = i < externes.size() ? externes[i] : internes[i];
+      return LOC_REFUSER_TAILLE("barre du tablier " + std::to_string(b) + " de longueur " + LOC_NOMBRE(L) +
+                                " m (au plus " + LOC_NOMBRE(SURCH_DECODAGE_MOD::LONGUEUR_MAX) + " m)");
+    }
+    longueur += L;
+    plus_longue = std::max(plus_longue, L);
+  }
+  const double disponible = double(VUES::VUES_MEMOIRE_DISPONIBLE()), machine = double(VUES::VUES_MEMOIRE_MACHINE());
+  // What `octets` per family takes beyond what the process or the machine
+  // holds: the figures of the refusal, "" when it fits.
+  const auto depasse = [&](double octets) -> std::string {
+    if (disponible >= 0 && FAMILLES_EN_VOL * octets > disponible)
+      return LOC_MO(FAMILLES_EN_VOL * octets) + " pour " + LOC_MO(disponible) + " disponibles";
+    const double total = (FAMILLES_EN_VOL + FAMILLES_ENFANTS) * octets;
+    if (machine >= 0 && total > machine)
+      return LOC_MO(total) + " avec les processus de calcul pour " + LOC_MO(machine) + " disponibles";
+    return {};
+  };
+  // The lines: every deck bar has the points of the longest.
+  const double points = double(internes.size()) * (std::floor(plus_longue / pas) + 4);
+  const double blocs = 2.0 * ndl + 3;
+  const double octets_lignes = points * 8.0 * (1 + 12 * blocs);
+  const std::string lignes = LOC_NOMBRE(points) + " points de lignes d'influence (pas " + LOC_NOMBRE(pas) +
+                             " m sur " + LOC_NOMBRE(longueur) + " m de tablier)";
+  if (points > POINTS_MAX) return LOC_REFUSER_TAILLE(lignes + ", au plus " + LOC_NOMBRE(POINTS_MAX));
+  if (const std::string d = depasse(octets_lignes); !d.empty()) return LOC_REFUSER_TAILLE(lignes + " : " + d);
+  // The trucks: their positions along the whole deck and a truck length.
+  for (const auto& e : l.cas) {
+    if (e.TYPE_SURCH < 1 || e.TYPE_SURCH > 3) continue;
+    const std::size_t k = std::size_t(std::max(e.NUM_INT, 1) - 1);
+    if (k >= l.camions.size()) continue;
+    const auto& camion = l.camions[k];
+    // A step that is not positive (a case stored by an earlier version) is
+    // the run's own refusal of the case.
+    const double pas_camion = e.PAS_CONV;
+    if (!(pas_camion > 0)) continue;
+    const double positions = (longueur + std::max(camion.LONG_ENCOMBREMENT, 0.0) + 2 * plus_longue) /
+                                 pas_camion + 2;
+    const double file = std::max(camion.NB_CAMIONS_FILE, 1);
+    const double octets = 8.0 * (file + 3) * (positions + 1);
+    const std::string quoi = "surcharge " + std::to_string(e.NUM_EXT) + " : " + LOC_NOMBRE(positions) +
+                             " positions du camion (pas " + LOC_NOMBRE(pas_camion) + " m sur " +
+                             LOC_NOMBRE(longueur) + " m de tablier), " + LOC_NOMBRE(file) + " camions par file";
+    if (!std::isfinite(positions) || positions > POSITIONS_MAX)
+      return LOC_REFUSER_TAILLE(quoi + ", au plus " + LOC_NOMBRE(POSITIONS_MAX) + " positions");
+    if (const std::string d = depasse(octets); !d.empty()) return LOC_REFUSER_TAILLE(quoi + " : " + d);
+  }
+  return true;
+}
+
 // Everything after the structure; false after the step's message.
 bool LOC_EXECUTER(VUES::VueV VA, P::Cadre& c) {
   namespace S = SURCH_LECTURE_SURCH_QOR_MOD;
@@ -91,6 +187,12 @@ bool LOC_EXECUTER(VUES::VueV VA, P::Cadre& c) {
     if (e == S::LEC_BD) LOC_ECHEC(RUN_BD);
     return false;
   }
+  // Its size, before anything is computed or allocated for it.
+  SURCH_TABLIER_MOD::SURCH_TABLIER_LIRE_PARAM(tablier, nullptr, nullptr, &d.pas_li, nullptr);
+  if (d.pas_li <= 0) d.pas_li = 0.5;
+  std::vector<std::int32_t> externes(std::size_t(nb_barres), 0);
+  SURCH_TABLIER_MOD::SURCH_TABLIER_LIRE_TAB_NUM_BARRE(tablier, nb_barres, externes);
+  if (!LOC_TAILLE_ADMISE(internes, externes, d.pas_li, lecture, st.ndl, c)) return false;
   // The path of the run; on the traffic engine's, its deck and one loading per case.
   double y_min = 0, y_max = 0;
   SURCH_LECTURE_SURCH_DORMEL_MOD::SURCH_LECTURE_SURCH_DORMEL(tablier, st.type_pb, lecture.cas, lecture.ok,
@@ -120,8 +222,6 @@ bool LOC_EXECUTER(VUES::VueV VA, P::Cadre& c) {
   if (e != 0) return LOC_ECHEC(e), false;
 
   LOC_LIGNE(" -- resolution sections etudes --", "- resolution sections etudes -");
-  SURCH_TABLIER_MOD::SURCH_TABLIER_LIRE_PARAM(tablier, nullptr, nullptr, &d.pas_li, nullptr);
-  if (d.pas_li <= 0) d.pas_li = 0.5;
   d.barres_tablier.assign(internes.begin(), internes.end());
   d.lecture = &lecture;
   d.structure = st;
@@ -138,6 +238,29 @@ bool LOC_EXECUTER(VUES::VueV VA, P::Cadre& c) {
   if (e != 0) return false;
   // A case not computed is an error of the run (its message given).
   return std::all_of(lecture.ok.begin(), lecture.ok.end(), [](char o) { return o != 0; });
+}
+
+// LOC_EXECUTER, a failure thrown inside the run (memory exhausted, a table
+// beyond what can be sized) ending the run with message 1131, not the
+// session: the model and its unsaved edits stay.
+bool LOC_EXECUTER_GARDE(VUES::VueV VA, P::Cadre& c) {
+  const char* raison = nullptr;
+  std::string quoi;
+  try {
+    return LOC_EXECUTER(VA, c);
+  } catch (const TEXTE_MOD::ArretProgramme&) {
+    throw;
+  } catch (const std::bad_alloc&) {
+    raison = "memoire insuffisante";
+  } catch (const std::length_error&) {
+    raison = "tableau de taille hors limites";
+  } catch (const std::exception& x) {
+    raison = "echec interne";
+    quoi = x.what();
+  }
+  QORERR_MOD::QORERR_SIGNALER(1131, 0, 0, std::string("calcul charge mobile : ") + raison +
+                                              (quoi.empty() ? "" : " (" + quoi + ")"));
+  return false;
 }
 
 }  // namespace
@@ -163,7 +286,7 @@ void QOR_CALCUL_CHARGE_MOBILE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, int& 
     ier = P::PILOTE_ECHEC;
     return;
   }
-  const bool ok = LOC_EXECUTER(VA, c);
+  const bool ok = LOC_EXECUTER_GARDE(VA, c);
   P::PIL_LIBERER(c);
   P::PIL_FERMER_UNITE_80();
   if (!ok) {

@@ -2,6 +2,7 @@
 #include "Dynamique/DYN_DEF_DYN_CONVOI.hpp"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
@@ -105,6 +106,7 @@ void DYN_DEF_DYN_CONVOI(bool& est_convoi, CAR_MOD::TabCar& CAR, VUES::VueV VA, V
         break;
       case G::DYN_CONVOI_CAS_METHODE:
         if (TVD_X(G::DYN_CONVOI_X_METHODE) == 1.0 || TVD_X(G::DYN_CONVOI_X_METHODE) == 2.0 || TVD_X(G::DYN_CONVOI_X_METHODE) == 3.0) methode = std::int32_t(TVD_X(G::DYN_CONVOI_X_METHODE));
+        else DEC_MOD::DEC_REFUSER_VALEUR("convoi dynamique " + std::to_string(numero), "METHODE", TVD_X(G::DYN_CONVOI_X_METHODE), "1, 2 ou 3 ; methode precedente gardee");
         if (TVD_ICLE(G::DYN_CONVOI_ICLE_PARAM_METHODE) == MOT_PARAMMETHODE) alpha = TVD_X(G::DYN_CONVOI_X_PARAM_METHODE);
         D::DYN_DYN_CONVOI_FIXER_METHODE(r, methode, alpha);
         DEC_MOD::DEC_CONSOMMER_NOMBRE();

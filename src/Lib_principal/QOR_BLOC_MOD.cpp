@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <new>
 
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
+#include "Memoire/VUES.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace QOR_BLOC_MOD {
@@ -45,7 +47,29 @@ int QOR_MO_SELON_MACHINE(int mo) {
 #else
   constexpr int plafond = BLOC_MO_MAX;
 #endif
-  return int(std::clamp<std::int64_t>(moitie, mo, std::max(mo, plafond)));
+  const int selon_machine = int(std::clamp<std::int64_t>(moitie, mo, std::max(mo, plafond)));
+  std::int64_t limite = -1, utilise = 0;
+  VUES::VUES_LIMITE_ADRESSES(limite, utilise);
+  return QOR_MO_SELON_LIMITE(selon_machine, limite, utilise);
+}
+
+int QOR_MO_SELON_LIMITE(int mo, std::int64_t limite, std::int64_t utilise) {
+  if (limite < 0 || mo < BLOC_MO_MIN || mo > BLOC_MO_MAX) return mo;
+  const std::int64_t moitie = std::max<std::int64_t>(limite - utilise, 0) / 2 / (1024 * 1024);
+  return int(std::clamp<std::int64_t>(moitie, BLOC_MO_MIN, mo));
+}
+
+int QOR_ALLOUER_BLOC_POSSIBLE(int mo, int& ier) {
+  for (int m = mo;; m = std::max(m / 2, BLOC_MO_MIN)) {
+    try {
+      QOR_ALLOUER_BLOC(m, ier);
+      return m;
+    } catch (const std::bad_alloc&) {
+      if (m <= BLOC_MO_MIN) break;
+    }
+  }
+  ier = BLOC_TAILLE;
+  return 0;
 }
 
 void QOR_REINITIALISER_BLOC(int& ier) {

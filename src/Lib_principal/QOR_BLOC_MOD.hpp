@@ -51,7 +51,16 @@ constexpr int BLOC_MO_DEFAUT = 256;
 // the shipped parameter file. A value below the shipped one is a limit asked
 // for on purpose and is kept; a value outside 10..2047 is returned as it is
 // (refused by QOR_ALLOUER_BLOC).
+// Under an address-space limit the block takes at most half of what the
+// limit leaves (the rest of the run needs the other half), and never less
+// than BLOC_MO_MIN.
 int QOR_MO_SELON_MACHINE(int mo);
+// The same bound alone: mo within half of limite - utilise (bytes; limite
+// below 0: no limit).
+int QOR_MO_SELON_LIMITE(int mo, std::int64_t limite, std::int64_t utilise);
+// Allocates the block from mo MiB down, halving after each refusal of the
+// system, to BLOC_MO_MIN: the MiB taken, 0 when not even those.
+int QOR_ALLOUER_BLOC_POSSIBLE(int mo, int& ier);
 // Splits the block: zone A ends at E = the larger of its current top plus
 // BLOC_MARGE_ZONE_A and pourcentage % of the block, rounded up to 8; zone B
 // gets its own header.

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <ctime>
 #include <filesystem>
@@ -149,6 +150,11 @@ void LOC_FIN_PROGRAMME() {
 // one), the run's scratch file closed, and the failure counted among the
 // errors when no message of the run did.
 void LOC_APRES_ECHEC_CALCUL(int erreurs_avant) {
+  // A base that could not be written for want of room on the disk: said as
+  // such (the run's own message only says the base failed).
+  const int errno_base = VLD_COM_MOD::VLD_ERRNO;
+  const std::string raison = VLD_TEXTE_DERNIERE_ERREUR();
+  if (errno_base == ENOSPC || errno_base == EDQUOT) QORERR_MOD::QORERR_SIGNALER(1151, 0, 0, raison);
   std::int32_t acces = 0, nbase = 0, slot = 0, numero = 0;
   VLD_ETAT_S_ENTITE(acces, nbase, slot, numero);
   int e = 0;
@@ -230,9 +236,22 @@ int LOC_EXECUTION(const std::vector<std::string>& arguments) {
 
   int mo = 0;
   if (!LOC_ENTETE_PARAM(mo, P::BD_TAILLE_BASE)) return PRINC_ECHEC;
+  const int mo_fichier = mo;
   mo = QOR_BLOC_MOD::QOR_MO_SELON_MACHINE(mo);
+  // Under a memory limit the block takes what the limit allows, and says so
+  // when that is less than the parameter file asks.
+  const int mo_pris = QOR_BLOC_MOD::QOR_ALLOUER_BLOC_POSSIBLE(mo, ier);
+  if (ier == 0 && (mo_pris < mo_fichier || mo_pris < mo))
+    ECRIRE_CONSOLE(" attention : memoire de travail reduite a " + std::to_string(mo_pris) + " Mo (" +
+                   std::to_string(mo_pris < mo_fichier ? mo_fichier : mo) +
+                   " Mo demandes) : limite de memoire du processus");
+  if (ier == 0) mo = mo_pris;
   P::MEMOIRE_MO = mo;
-  QOR_BLOC_MOD::QOR_ALLOUER_BLOC(mo, ier);
+  if (ier != 0 && mo >= QOR_BLOC_MOD::BLOC_MO_MIN && mo <= QOR_BLOC_MOD::BLOC_MO_MAX) {
+    ECRIRE_CONSOLE(" Memoire de travail impossible a obtenir, meme " + std::to_string(QOR_BLOC_MOD::BLOC_MO_MIN) +
+                   " Mo : limite de memoire du processus");
+    return PRINC_ECHEC;
+  }
   if (ier != 0) {
     ECRIRE_CONSOLE(" Memoire de travail de qor.par hors limites (10 a " +
                    std::to_string(QOR_BLOC_MOD::BLOC_MO_MAX) + " Mo) : " + std::to_string(mo));
@@ -435,6 +454,7 @@ void QOR_BOUCLE_PRINCIPALE(CAR_MOD::TabCar& CAR, int& ier) {
     if (ier != 0) break;
     TEMPS_CALCUL = LOC_TEMPS_CPU();
     const int erreurs_avant = QORERR_MOD::QORERR_NB_ERREURS();
+    VLD_COM_MOD::VLD_ERRNO = 0;  // the base's failures of this run only
     QOR_PILOTES_MOD::QOR_PILOTE_CALCUL(type_calcul, ORIGINE_LISTE_ENTIERS, CAR, QOR_BLOC_MOD::VA, QOR_BLOC_MOD::KA,
                                        ier);
     if (ier == QOR_PILOTES_MOD::PILOTE_FIN) {

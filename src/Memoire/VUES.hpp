@@ -108,6 +108,15 @@ using VueB = Vue<std::uint8_t>;   // bytes
 // memory first when it is zeroed, and small pages make that first touch cost
 // as much as the factorisation.
 void VUES_GRANDES_PAGES(void* p, std::size_t octets);
+// The memory the process may still take, in bytes: the smaller of what the
+// machine has available and what its address-space limit leaves; -1 when
+// neither is known.
+std::int64_t VUES_MEMOIRE_DISPONIBLE();
+// What the machine has available (bytes), -1 when not known.
+std::int64_t VUES_MEMOIRE_MACHINE();
+// The address-space limit of the process and what it has mapped, in bytes
+// (limite -1: none).
+void VUES_LIMITE_ADRESSES(std::int64_t& limite, std::int64_t& utilise);
 class BlocTravail {
  public:
   BlocTravail() = default;

@@ -181,7 +181,7 @@ void LI_CALCUL_LI_PRINCIPALES(Objet objet, int num, double x, std::span<const ch
   if (!LOC_RANGS_CHARGES(ILOC, IGLO, ndl)) return;
   f.TAB_DEB_PTS_BARRE.assign(barres.size(), 0);
   // The deck's points, and those a section adds on its bar.
-  const std::size_t room = std::size_t(npts_max) + MARGE_POINTS;
+  std::size_t room = std::size_t(npts_max) + MARGE_POINTS;
   f.TAB_S.assign(room, 0.0);
   // Every block asked for, in one request: they share the points.
   std::vector<std::size_t> blocs;
@@ -203,9 +203,18 @@ void LI_CALCUL_LI_PRINCIPALES(Objet objet, int num, double x, std::span<const ch
     blocs.push_back(b);
     lignes.push_back(l);
   }
-  if (!lignes.empty() &&
-      !LOC_CALCUL_BLOCS(lignes, blocs, num, x, pas, barres, ILOC, IGLO, ndl, room, f, WA, WB, KB, ier))
-    return;
+  // A section's bar may take more points than the deck's count gave it (a
+  // fine step spaces them afresh from the section, some more per bar than
+  // the margin): the room is made larger and the lines asked again, at most
+  // ESSAIS_PLACE times.
+  constexpr int ESSAIS_PLACE = 3;
+  for (int essai = 0; !lignes.empty(); ++essai) {
+    if (LOC_CALCUL_BLOCS(lignes, blocs, num, x, pas, barres, ILOC, IGLO, ndl, room, f, WA, WB, KB, ier)) break;
+    if (ier != Q::NOY_TABLEAU_COURT || essai == ESSAIS_PLACE) return;
+    room = 2 * room;
+    f.TAB_S.assign(room, 0.0);
+    ier = 0;
+  }
   for (const auto& l : lignes)
     if (l.IND_PIVOT == 0) instable = true, equation = l.EQ_PIVOT;
   f.TAB_S.resize(std::size_t(std::max(f.npts, 0)));

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -698,9 +699,15 @@ class Enfants {
     if (::pipe2(tube, O_CLOEXEC) != 0) return;
     // Nothing of the run's waiting in the streams is written twice.
     std::fflush(nullptr);
+    const pid_t parent = ::getpid();
     for (std::size_t k = 0; k < nb_enfants; ++k) {
       const pid_t pid = ::fork();
       if (pid == 0) {
+        // A child dies with the run (killed, it would outlive it and hold
+        // the run directory's lock): the signal asked for, then the run
+        // looked at in case it ended before the request.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent) ::_exit(0);
         ::close(tube[0]);
         enfant(d, ch, demandes, requetes, npts_max, r, tube[1], WA, WB, KB);
       }

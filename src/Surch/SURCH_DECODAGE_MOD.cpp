@@ -1,6 +1,10 @@
 // SURCH_DECODAGE_MOD: the values the moving-load commands take from the reader.
 #include "Surch/SURCH_DECODAGE_MOD.hpp"
 
+#include <cmath>
+#include <cstdio>
+#include <string>
+
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
@@ -46,6 +50,24 @@ void SURCH_FIXER_SLOTS(int premier, const std::vector<double>& v) {
 bool SURCH_SLOTS_NON_NULS(int premier, int n) {
   for (int i = 0; i < n; ++i)
     if (DEC_MOD::TVD_X(premier + i) != 0) return true;
+  return false;
+}
+
+bool SURCH_VALEUR_ADMISE(std::string_view objet, std::string_view mot, double x, Borne bas, double haut) {
+  const bool dessous = bas == Borne::POSITIVE ? !(x > 0) : bas == Borne::POSITIVE_OU_NULLE ? !(x >= 0) : false;
+  if (std::isfinite(x) && !dessous && std::abs(x) <= haut) return true;
+  char h[32];
+  std::snprintf(h, sizeof h, "%g", haut);
+  const std::string regle = bas == Borne::POSITIVE            ? std::string("positive et au plus ") + h
+                            : bas == Borne::POSITIVE_OU_NULLE ? std::string("de 0 a ") + h
+                                                              : std::string("de -") + h + " a " + h;
+  DEC_MOD::DEC_REFUSER_VALEUR(objet, mot, x, regle);
+  return false;
+}
+
+bool SURCH_ENTIER_ADMIS(std::string_view objet, std::string_view mot, double x, int bas, int haut) {
+  if (std::isfinite(x) && std::trunc(x) >= bas && std::trunc(x) <= haut) return true;
+  DEC_MOD::DEC_REFUSER_VALEUR(objet, mot, x, "entier de " + std::to_string(bas) + " a " + std::to_string(haut));
   return false;
 }
 

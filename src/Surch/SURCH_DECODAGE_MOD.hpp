@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "Memoire/CAR_MOD.hpp"
@@ -39,5 +40,25 @@ std::vector<double> SURCH_SLOTS(int premier, int n);
 void SURCH_FIXER_SLOTS(int premier, const std::vector<double>& v);
 // Whether one of the n slots from `premier` is not 0.
 bool SURCH_SLOTS_NON_NULS(int premier, int n);
+
+// The ranges the moving-load commands take their values in. Every length
+// (a step, a width, a contact, an abscissa, a diffusion) is finite and at
+// most LONGUEUR_MAX in magnitude (100 km: beyond any bridge, well within
+// what the run can divide and count); the trucks of a file, the classes and
+// the directions are small integers.
+inline constexpr double LONGUEUR_MAX = 1e5;
+inline constexpr double VALEUR_MAX = 1e15;  // a weight, a weighting, a density
+inline constexpr int CAMIONS_FILE_MAX = 1000;
+inline constexpr int VOIES_MAX = 1000;  // lanes of a deck zone
+
+// How a value's lower bound holds.
+enum class Borne { POSITIVE, POSITIVE_OU_NULLE, LIBRE };
+// Whether x is finite, within [-haut, haut] and above its lower bound;
+// otherwise message 1145 names the object, the word, the value and its
+// range, and false.
+bool SURCH_VALEUR_ADMISE(std::string_view objet, std::string_view mot, double x, Borne bas, double haut);
+// Whether x truncates to an integer of [bas, haut]; otherwise message 1145
+// and false.
+bool SURCH_ENTIER_ADMIS(std::string_view objet, std::string_view mot, double x, int bas, int haut);
 
 }  // namespace SURCH_DECODAGE_MOD

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Base/QOR_MOTS_CLES.hpp"
+#include "BD/BD_NUM_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
 #include "Edition/QOR_AFFICHAGE_MOD.hpp"
@@ -136,6 +137,7 @@ void ENTETE(Travail& w, const CAR_MOD::TabCar& CAR) {
   const auto titre = SURCH_TITRE_LU(CAR);
   w.numero = DEC_MOD::DEC_ENTIER_LU(TVD_X(SURCH_X_NUMERO));
   if (w.numero < 1) return MESSAGE(ST_NUMERO, w.numero);
+  if (!BD_NUM_MOD::BD_NUMERO_STOCKABLE("surcharge", w.numero)) return;
   QOR_AFFICHAGE_MOD::QOR_ECRIRE_PROGRES("       - Numero  " + std::to_string(w.numero));
   bool existe = false;
   int st = 0;
@@ -290,6 +292,15 @@ void FIN(Travail& w) {
   if (!w.zones.empty()) SURCH_0_MOD::SURCH_0_FIXER_TAB_ZONE(s, w.zones);
   s.PONDERATION = TVD_X(SURCH_X_PONDERATION);
   std::int32_t code = TVD_ICLE(SURCH_ICLE_CHARGE);
+  // A value out of its range refuses the case (message 1145): the stored
+  // one, if any, stays.
+  const std::string objet = "surcharge " + std::to_string(w.numero);
+  bool admis = SURCH_VALEUR_ADMISE(objet, "VALEUR", s.PONDERATION, Borne::LIBRE, VALEUR_MAX);
+  if (code >= 1 && code <= CODE_CONVOI) {
+    admis = SURCH_ENTIER_ADMIS(objet, "DIRECTION", TVD_X(SURCH_X_DIRECTION), 1, 3) && admis;
+    admis = SURCH_VALEUR_ADMISE(objet, "PASCALCUL", TVD_X(SURCH_X_PAS), Borne::POSITIVE, LONGUEUR_MAX) && admis;
+  }
+  if (!admis) return;
   if (code >= 1 && code <= CODE_CONVOI) {
     if (code >= 9 && code <= 16) SURCH_MESSAGE(MSG_COMPOSANTE, P_REG83_TONNE);
     if (code >= 19 && code <= 32) SURCH_MESSAGE(MSG_COMPOSANTE, P_VS_TONNE);

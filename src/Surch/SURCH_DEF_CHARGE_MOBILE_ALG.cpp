@@ -4,8 +4,11 @@
 // density of a couple, X(10..) and X(16..) the local and global tables.
 #include "Surch/SURCH_DEF_CHARGE_MOBILE_ALG.hpp"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "BD/BD_NUM_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Surch/SURCH_ALG_MOD.hpp"
@@ -32,7 +35,14 @@ struct Travail {
   std::vector<char> titre;
   bool stocke_loc = false, stocke_glo = false;  // the stored load's direction flags
   bool premiers_axes = true;
+  bool refuse = false;  // a value out of its range: the load is not written
 };
+
+// A value of the load out of its range: said (message 1145), and the load
+// is not written (its lines are still read).
+void ADMETTRE(Travail& w, std::string_view mot, double x, Borne bas, double haut) {
+  if (!SURCH_VALEUR_ADMISE("charge repartie " + std::to_string(w.numero), mot, x, bas, haut)) w.refuse = true;
+}
 
 int N() { return MDL_MODELE_MOD::MDL_NB_DDL; }
 bool N_VALIDE() { return N() == 3 || N() == 6; }
@@ -46,6 +56,7 @@ void ENTETE(Travail& w, const CAR_MOD::TabCar& CAR) {
     SURCH_MESSAGE(MSG_ALG, SC_NUMERO, w.numero);
     return;
   }
+  if (!BD_NUM_MOD::BD_NUMERO_STOCKABLE("charge repartie", w.numero)) return;
   bool existe = false;
   int st = 0;
   SURCH_ALG_LIRE_EN_BD(w.a, w.numero, existe, st);
@@ -75,6 +86,8 @@ void ENTETE(Travail& w, const CAR_MOD::TabCar& CAR) {
 // Case 6: a couple, its length above the previous one's.
 void COUPLE(Travail& w) {
   const double L = TVD_X(REPARTIE_X_LONGUEUR), D = TVD_X(REPARTIE_X_DENSITE);
+  ADMETTRE(w, "COUPLES", L, Borne::POSITIVE_OU_NULLE, LONGUEUR_MAX);
+  ADMETTRE(w, "COUPLES", D, Borne::LIBRE, VALEUR_MAX);
   if (w.a.NB_COUPLE_XD > 0 && !(L > SURCH_ALG_COUPLE_XD_DE_RANG(w.a, w.a.NB_COUPLE_XD).X)) {
     SURCH_MESSAGE(MSG_ALG, SC_LONGUEURS);
     return;
@@ -99,6 +112,12 @@ void EFFACER_TABLE(Travail& w, bool globale) {
 // Case 2: the load completed and written.
 void FIN(Travail& w) {
   if (!w.valide || w.sans_structure) return;
+  ADMETTRE(w, "LARG VOIES", TVD_X(REPARTIE_X_V0), Borne::POSITIVE_OU_NULLE, LONGUEUR_MAX);
+  if (N_VALIDE())
+    for (int slot : {SLOT_DIR_LOCAL, SLOT_DIR_GLOBAL})
+      for (double c : SURCH_SLOTS(slot, N())) ADMETTRE(w, "AXES", c, Borne::LIBRE, VALEUR_MAX);
+  for (double c : w.a.TAB_COEFF_TRANS_RF) ADMETTRE(w, "COEF", c, Borne::LIBRE, VALEUR_MAX);
+  if (w.refuse) return;
   SURCH_ALG_FIXER_TITRE(w.a, w.titre);
   SURCH_ALG_FIXER_V0(w.a, TVD_X(REPARTIE_X_V0));
   if (N_VALIDE()) {

@@ -10,8 +10,11 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "BD/BD_NUM_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Surch/SURCH_CONV_MOD.hpp"
@@ -40,7 +43,14 @@ struct Travail {
   std::vector<char> titre;     // the heading's, or the stored one
   std::int32_t num_essieu_max = 0;
   bool premiers_axes = true;   // no direction clause yet
+  bool refuse = false;         // a value out of its range: the convoy is not written
 };
+
+// A value of the convoy out of its range: said (message 1145), and the
+// convoy is not written (its lines are still read).
+void ADMETTRE(Travail& w, std::string_view mot, double x, Borne bas, double haut) {
+  if (!SURCH_VALEUR_ADMISE("convoi " + std::to_string(w.numero), mot, x, bas, haut)) w.refuse = true;
+}
 
 int N() { return MDL_MODELE_MOD::MDL_NB_DDL; }
 bool N_VALIDE() { return N() == 3 || N() == 6; }
@@ -62,6 +72,7 @@ void ENTETE(Travail& w, const CAR_MOD::TabCar& CAR, bool& fin) {
     SURCH_MESSAGE(MSG_CONVOI, SC_NUMERO, w.numero);
     return;
   }
+  if (!BD_NUM_MOD::BD_NUMERO_STOCKABLE("convoi", w.numero)) return;
   bool existe = false;
   int st = 0;
   SURCH_CONV_LIRE_EN_BD(w.c, w.numero, existe, st);
@@ -116,6 +127,10 @@ void ESSIEU(Travail& w, VUES::VueV VA) {
     SURCH_MESSAGE(MSG_CONVOI, SC_ESSIEU, n);
     ecrire = TVD_ICLE(CONVOI_ICLE_DECALAGES) != 0;
   }
+  ADMETTRE(w, "ABSCISSE", TVD_X(CONVOI_X_ABSCISSE), Borne::LIBRE, LONGUEUR_MAX);
+  ADMETTRE(w, "POIDS", TVD_X(CONVOI_X_POIDS), Borne::LIBRE, VALEUR_MAX);
+  ADMETTRE(w, "CONTACT", TVD_X(CONVOI_X_CONTACT), Borne::POSITIVE_OU_NULLE, LONGUEUR_MAX);
+  ADMETTRE(w, "CONTACT", TVD_X(CONVOI_X_LARGEUR_CONTACT), Borne::POSITIVE_OU_NULLE, LONGUEUR_MAX);
   if (ecrire) {
     SURCH_ESSIEU e;
     e.NUM_ESSIEU = n;
@@ -124,6 +139,7 @@ void ESSIEU(Travail& w, VUES::VueV VA) {
     e.IMPACT_L = TVD_X(CONVOI_X_CONTACT);
     e.IMPACT_T = TVD_X(CONVOI_X_LARGEUR_CONTACT);
     e.TAB_YL_ROUE = SURCH_LISTE_REELS(VA);
+    for (double y : e.TAB_YL_ROUE) ADMETTRE(w, "DECALAGES", y, Borne::LIBRE, LONGUEUR_MAX);
     if (e.IMPACT_T <= 0 || e.TAB_YL_ROUE.empty()) SURCH_MESSAGE(MSG_ROUES, 0);
     if (e.IMPACT_T <= 0) e.IMPACT_T = 0;
     if (e.TAB_YL_ROUE.empty()) e.TAB_YL_ROUE = {0.0};
@@ -194,6 +210,15 @@ bool ROUES_DANS_LA_LARGEUR(const SURCH_CONVOI& c, double largeur) {
 // Case 2: the convoy completed and written.
 void FIN(Travail& w) {
   if (!w.valide || w.sans_structure) return;
+  if (!SURCH_ENTIER_ADMIS("convoi " + std::to_string(w.numero), "FILE", TVD_X(CONVOI_X_FILE), 1, CAMIONS_FILE_MAX))
+    w.refuse = true;
+  ADMETTRE(w, "LONGUEUR", TVD_X(CONVOI_X_LONGUEUR), Borne::POSITIVE_OU_NULLE, LONGUEUR_MAX);
+  ADMETTRE(w, "LARG", TVD_X(CONVOI_X_LARGEUR), Borne::POSITIVE_OU_NULLE, LONGUEUR_MAX);
+  for (double c : w.c.COEFFS_TRANS_RF) ADMETTRE(w, "COEF", c, Borne::LIBRE, VALEUR_MAX);
+  if (N_VALIDE())
+    for (int slot : {SLOT_DIR_LOCAL, SLOT_DIR_GLOBAL})
+      for (double c : SURCH_SLOTS(slot, N())) ADMETTRE(w, "AXES", c, Borne::LIBRE, VALEUR_MAX);
+  if (w.refuse) return;
   const bool longueur_donnee = TVD_X(CONVOI_X_LONGUEUR) > 0, largeur_donnee = TVD_X(CONVOI_X_LARGEUR) > 0;
   double longueur = TVD_X(CONVOI_X_LONGUEUR), largeur = TVD_X(CONVOI_X_LARGEUR);
   ENCOMBREMENT(w.c, longueur, largeur, longueur_donnee, largeur_donnee);

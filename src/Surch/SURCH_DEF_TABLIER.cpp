@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "Decode/DEC_MOD.hpp"
@@ -32,6 +34,7 @@ enum : int {
 };
 constexpr int SC_STATUT = 1, SC_ZONE = 2, SC_BARRE_DISTRIBUTION = 4;
 constexpr std::int32_t NX_TABLIER = 10;
+constexpr int CLASSE_MAX = 3;
 
 void MESSAGE(int sous_code, int statut) { SURCH_DECODAGE_MOD::SURCH_MESSAGE(MSG_TABLIER, sous_code, statut); }
 
@@ -100,6 +103,15 @@ void ZONE(Travail& w) {
     SURCH_TABLIER_AJOUTER_ZONE(w.deck, z, ok);
     pos = w.deck.NB_ZONES;
   }
+  // A width below zero, or beyond any deck, refuses the deck (a negative
+  // width would shift the other zones' axes).
+  if (!SURCH_DECODAGE_MOD::SURCH_VALEUR_ADMISE("tablier, zone " + std::to_string(num), "LARG", TVD_X(TABLIER_X_LARGEUR),
+                                               SURCH_DECODAGE_MOD::Borne::POSITIVE_OU_NULLE,
+                                               SURCH_DECODAGE_MOD::LONGUEUR_MAX))
+    w.abandon = true;
+  if (!SURCH_DECODAGE_MOD::SURCH_ENTIER_ADMIS("tablier, zone " + std::to_string(num), "VOIES", TVD_X(TABLIER_X_VOIES), 0,
+                                              SURCH_DECODAGE_MOD::VOIES_MAX))
+    w.abandon = true;
   const double largeur = std::max(0.0, TVD_X(TABLIER_X_LARGEUR));
   const std::int32_t voies = std::max(0, DEC_MOD::DEC_ENTIER_LU(TVD_X(TABLIER_X_VOIES)));
   SURCH_TABLIER_FIXER_PARAM_ZONE(w.deck, pos, nullptr, &largeur, &voies, &voies, nullptr);
@@ -157,6 +169,10 @@ void DISTRIBUTION(Travail& w, VUES::VueV VA) {
 // A distribution's coefficients (of two lists, the second); false without any.
 bool COEFFICIENTS(Travail& w, VUES::VueV VA) {
   const std::vector<double> c = SURCH_DECODAGE_MOD::SURCH_LISTE_REELS(VA);
+  for (double v : c)
+    if (!SURCH_DECODAGE_MOD::SURCH_VALEUR_ADMISE("tablier", "COEFFICIENTS", v, SURCH_DECODAGE_MOD::Borne::LIBRE,
+                                                 SURCH_DECODAGE_MOD::VALEUR_MAX))
+      w.abandon = true;
   if (c.empty() || w.num_int_rep < 1) {
     MESSAGE(SC_STATUT, ST_SANS_COEFFICIENTS);
     return false;
@@ -164,6 +180,22 @@ bool COEFFICIENTS(Travail& w, VUES::VueV VA) {
   SURCH_TABLIER_FIXER_COEFFS_REP_TRANS(w.deck, w.num_int_rep, c);
   if (w.pont_rep) SURCH_DORMEL_QORTAB_MOD::QORTAB_STOCKERREPTRANS(c);
   return true;
+}
+
+// A value of the deck out of its range: said (message 1145), and the deck
+// is not stored (the lines are still read).
+bool ADMIS_LONGUEUR(std::string_view mot, double x, bool positive, Travail& w) {
+  using namespace SURCH_DECODAGE_MOD;
+  if (SURCH_VALEUR_ADMISE("tablier", mot, x, positive ? Borne::POSITIVE : Borne::POSITIVE_OU_NULLE, LONGUEUR_MAX))
+    return true;
+  w.abandon = true;
+  return false;
+}
+
+bool ADMIS_ENTIER(std::string_view mot, double x, int haut, Travail& w) {
+  if (SURCH_DECODAGE_MOD::SURCH_ENTIER_ADMIS("tablier", mot, x, 1, haut)) return true;
+  w.abandon = true;
+  return false;
 }
 
 }  // namespace
@@ -191,13 +223,20 @@ void SURCH_DEF_TABLIER(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES:
     }
     switch (cas) {
       case TABLIER_CAS_CLASSE:
-        if (TVD_X(TABLIER_X_CLASSE) != 0) w.classe_pont = DEC_MOD::DEC_ENTIER_LU(TVD_X(TABLIER_X_CLASSE));
-        if (TVD_X(TABLIER_X_CLASSE_TRAFIC) != 0)
-          w.option_classe = DEC_MOD::DEC_ENTIER_LU(TVD_X(TABLIER_X_CLASSE_TRAFIC));
+        // The bridge classes 1 to 3 of the French rules, the traffic classes 1 to 3 of the Eurocode.
+        if (TVD_X(TABLIER_X_CLASSE) != 0) {
+          if (ADMIS_ENTIER("CLASSE", TVD_X(TABLIER_X_CLASSE), CLASSE_MAX, w))
+            w.classe_pont = DEC_MOD::DEC_ENTIER_LU(TVD_X(TABLIER_X_CLASSE));
+        }
+        if (TVD_X(TABLIER_X_CLASSE_TRAFIC) != 0) {
+          if (ADMIS_ENTIER("CLASSEOPT", TVD_X(TABLIER_X_CLASSE_TRAFIC), CLASSE_MAX, w))
+            w.option_classe = DEC_MOD::DEC_ENTIER_LU(TVD_X(TABLIER_X_CLASSE_TRAFIC));
+        }
         position = TABLIER_POS_CLAUSE;
         break;
       case TABLIER_CAS_PARAMETRE:
-        if (TVD_X(TABLIER_X_PAS) != 0) w.param_calcul = TVD_X(TABLIER_X_PAS);
+        if (TVD_X(TABLIER_X_PAS) != 0 && ADMIS_LONGUEUR("PARAMETRE", TVD_X(TABLIER_X_PAS), true, w))
+          w.param_calcul = TVD_X(TABLIER_X_PAS);
         position = TABLIER_POS_CLAUSE;
         break;
       case TABLIER_CAS_ZONE:
@@ -220,6 +259,7 @@ void SURCH_DEF_TABLIER(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES:
         position = COEFFICIENTS(w, VA) ? TABLIER_POS_DISTRIBUTION_LIGNE : TABLIER_POS_CLAUSE;
         break;
       case TABLIER_CAS_DIFFUSION:
+        if (!ADMIS_LONGUEUR("DIFFUSION", TVD_X(TABLIER_X_DIFFUSION), false, w)) TVD_X(TABLIER_X_DIFFUSION) = 0;
         w.longdiff = TVD_X(TABLIER_X_DIFFUSION);
         SURCH_DORMEL_QORTAB_MOD::QORTAB_STOCKERLONGDIFF(w.longdiff);
         position = TABLIER_POS_CLAUSE;

@@ -129,6 +129,10 @@ void VLD_COPIE_FICHIER_CREUX(const std::string& source, const std::string& cible
 // that did not end. Freeing a sparse base's records is slow on some disks
 // (seconds), and nothing the run does waits for it.
 int VLD_EFFACER_FICHIER(const std::string& chemin);
+// Waits at most attente_ms for the freeings apart this run started to end
+// (a disk filled by the previous base gets its room back): whether any was
+// still under way.
+bool VLD_ATTENDRE_LIBERATIONS(int attente_ms);
 // Renames `de` to `vers`, replacing the file `vers` names: 0, or the
 // system's error number (nothing changed). A large file replaced is freed
 // as VLD_EFFACER_FICHIER frees it; `vers` names the old file or the new one

@@ -22,6 +22,7 @@
 // flock while the base is open, so a second run cannot clobber it.
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/mman.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -33,6 +34,7 @@
 #include <atomic>
 #include <bit>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -899,8 +901,38 @@ std::string VK_NOM_CACHE(const std::string& chemin, const Poser& poser) {
 // lock, or a pipe that a caller waits on, past the run). The caller waits
 // only for the child that starts it. Without a process the names are
 // unlinked here.
+// The read ends of the pipes whose write end a freeing process holds: the
+// end of file says it has ended (the blocks are free).
+std::vector<int> VK_LIBERATIONS_EN_COURS;
+
+// Drops the freeings that have ended; with `attente_ms` > 0, waits for the
+// others at most that long. Whether some were under way at the call.
+bool VK_SUIVRE_LIBERATIONS(int attente_ms) {
+  auto& v = VK_LIBERATIONS_EN_COURS;
+  const bool en_cours = !v.empty();
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(attente_ms);
+  while (!v.empty()) {
+    std::vector<pollfd> p;
+    for (int fd : v) p.push_back({fd, POLLIN, 0});
+    const auto reste = std::chrono::duration_cast<std::chrono::milliseconds>(limite - std::chrono::steady_clock::now());
+    const int n = ::poll(p.data(), nfds_t(p.size()), int(std::max<std::int64_t>(reste.count(), 0)));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    for (const pollfd& q : p)
+      if (q.revents != 0) {
+        ::close(q.fd);
+        v.erase(std::find(v.begin(), v.end(), q.fd));
+      }
+  }
+  return en_cours;
+}
+
 void VK_DELIER_APART(const std::vector<std::string>& noms) {
   if (noms.empty()) return;
+  VK_SUIVRE_LIBERATIONS(0);
+  // A pipe whose write end only the freeing process keeps.
+  int tube[2] = {-1, -1};
+  if (::pipe2(tube, O_CLOEXEC) != 0) tube[0] = tube[1] = -1;
   // Everything the child needs is made before the fork: after it, only
   // calls that take no lock another thread may hold.
   std::vector<const char*> c;
@@ -911,10 +943,22 @@ void VK_DELIER_APART(const std::vector<std::string>& noms) {
     for (const char* n : c) ::unlink(n);
   };
   const pid_t enfant = ::fork();
-  if (enfant < 0) return delier();
+  if (enfant < 0) {
+    if (tube[0] >= 0) ::close(tube[0]), ::close(tube[1]);
+    return delier();
+  }
   if (enfant == 0) {
-    if (::close_range(0, ~0U, 0) != 0)
-      for (int fd = 0; fd < nb_descripteurs; ++fd) ::close(fd);
+    // Every descriptor of the run closed, but the pipe's write end.
+    const int garde = tube[1];
+    if (garde < 0) {
+      if (::close_range(0, ~0U, 0) != 0)
+        for (int fd = 0; fd < nb_descripteurs; ++fd) ::close(fd);
+    } else {
+      if (garde > 0 && ::close_range(0, unsigned(garde - 1), 0) != 0)
+        for (int fd = 0; fd < garde; ++fd) ::close(fd);
+      if (::close_range(unsigned(garde + 1), ~0U, 0) != 0)
+        for (int fd = garde + 1; fd < nb_descripteurs; ++fd) ::close(fd);
+    }
     const pid_t petit = ::fork();
     if (petit == 0) {
       ::setsid();
@@ -927,6 +971,10 @@ void VK_DELIER_APART(const std::vector<std::string>& noms) {
   int statut = 0;
   while (::waitpid(enfant, &statut, 0) < 0 && errno == EINTR) {
   }
+  if (tube[0] >= 0) {
+    ::close(tube[1]);
+    VK_LIBERATIONS_EN_COURS.push_back(tube[0]);
+  }
 }
 
 // Frees apart the hidden names of `chemin` left by earlier removals and
@@ -938,6 +986,8 @@ void VK_LIBERER_APART(const std::string& chemin, const std::string& cache) {
 }
 
 }  // namespace
+
+bool VLD_ATTENDRE_LIBERATIONS(int attente_ms) { return VK_SUIVRE_LIBERATIONS(attente_ms); }
 
 int VLD_EFFACER_FICHIER(const std::string& chemin) {
   struct stat st {};

@@ -81,7 +81,7 @@ TEST_F(QORERR, SelectsTheTextByParameterAndByStatus) {
       {3013, 1, 5, " erreur : mode propre ", SEV_ERREUR},
       {3013, 2, 12, " attention, mode propre   12 non convergence : masse modale generalisee /=1 ", SEV_ATTENTION},
       {3014, 6, 2, " attention, mode critique nombre iteration max depasse", SEV_ATTENTION},
-      {3016, 3, 7, " attention, calcul temporel : convois       7en BD", SEV_ATTENTION},
+      {3016, 3, 7, " attention, calcul temporel : convois       7 en BD", SEV_ATTENTION},
       {3010, 1, -12, " erreur : caracteristiques R.D.M. de la barre :        12 incorrectes", SEV_ERREUR},
       {3010, 1, 99, nullptr, SEV_AUCUNE},
       {3010, 2, 1, " erreur : message non repertorie ier1,ier2,ier,icode 3010    2  1  0", SEV_ERREUR},
@@ -99,6 +99,7 @@ TEST_F(QORERR, SelectsTheTextByParameterAndByStatus) {
       {1200, 8, 6, " erreur, caracteristiques de la barre          6 non definies", SEV_ERREUR},
       {1042, 5, 4, " attention  : chargement :         4  non pris en compte - definition circulaire", SEV_ATTENTION},
       {1101, 2, 5, " erreur : precontrainte :         2 : perte instantanee > contrainte de mise en tension ", SEV_ERREUR},
+      {3018, 1, 2, " erreur, calcul temporel : nombre de modes calculés insuffisant", SEV_ERREUR},
       // the transverse cut, by its status
       {3000, 7, 2, " erreur : coupe transversale : barre :         7 non definie ou geometrie illisible", SEV_ERREUR},
       {3000, 7, 3, " erreur : coupe transversale : barre :         7 abscisse hors de la barre", SEV_ERREUR},
@@ -146,6 +147,9 @@ TEST_F(QORERR, CatalogueFieldsAndSeveritiesAreWellFormed) {
     }
     // Windows-1252 inside: every text converts.
     EXPECT_EQ(TEXTE_MOD::CP1252_VERS_UTF8(TEXTE_MOD::UTF8_VERS_CP1252(f)), f);
+    // No text converted to UTF-8 twice ("Ã©" for "é").
+    EXPECT_EQ(f.find("\u00c3"), std::string::npos);
+    EXPECT_EQ(f.find("\u00c2"), std::string::npos);
   }
 }
 

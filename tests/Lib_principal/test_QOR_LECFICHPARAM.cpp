@@ -204,6 +204,28 @@ TEST(QOR_BLOC_MOD, WorkMemoryFollowsTheMachine) {
   for (int mo : {0, 9, 10, 64, BLOC_MO_DEFAUT - 1, BLOC_MO_MAX + 1}) EXPECT_EQ(QOR_MO_SELON_MACHINE(mo), mo);
 }
 
+// Under an address-space limit (ulimit -v) the block takes at most half of
+// what the limit leaves, never below the smallest block, and never more than
+// asked; without a limit, or asked out of range, the value stays.
+TEST(QOR_BLOC_MOD, UnderAnAddressLimitTakesHalfOfWhatTheLimitLeaves) {
+  using namespace QOR_BLOC_MOD;
+  constexpr std::int64_t Mo = 1 << 20;
+  struct Cas {
+    int mo;
+    std::int64_t limite, utilise;
+    int attendu;
+  };
+  const Cas cas[] = {
+      {1024, -1, 500 * Mo, 1024},              // no limit
+      {2047, 3072 * Mo, 1024 * Mo, 1024},      // (3 GiB - 1 GiB) / 2
+      {256, 3072 * Mo, 1024 * Mo, 256},        // less than the limit allows: as asked
+      {256, 100 * Mo, 40 * Mo, 30},            // (100 - 40) / 2
+      {256, 1024 * Mo, 1100 * Mo, BLOC_MO_MIN}, // already beyond the limit: the smallest block
+      {BLOC_MO_MAX + 1, 100 * Mo, 0, BLOC_MO_MAX + 1},  // out of range: refused by the allocation
+  };
+  for (const Cas& c : cas) EXPECT_EQ(QOR_MO_SELON_LIMITE(c.mo, c.limite, c.utilise), c.attendu) << c.mo << " " << c.limite;
+}
+
 TEST(QOR_BLOC_MOD, ZoneAKeepsRoomBeyondTheReadersTables) {
   using namespace QOR_BLOC_MOD;
   int ier = -1;

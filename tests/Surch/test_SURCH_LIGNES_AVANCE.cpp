@@ -175,9 +175,8 @@ APPUI
 
 // A simple span of 20 m (supports 1 and 2) beside, and unconnected to, a
 // two-span deck (supports 3 to 5) that carries the loads; the axle's step
-// is 0. The lines of supports 1 and 2 are 0 all along the deck, where the
-// axle is placed nowhere; support 3's are not, and the axle cannot be
-// moved: the case is refused there and nothing after it is studied.
+// is 0, refused where it is given: the case is not stored, and the run
+// studies every object with no case, the same whatever computes them.
 const std::string CAS_REFUSE = R"(ERREUR 'donnees.err'
 LISTING 'donnees.lis'
 STRUCTURE 5 3 5
@@ -274,8 +273,8 @@ TEST_F(LignesAvance, SameRunWhateverTheLinesComputedAheadAndTheProcesses) {
       {"ligne refusee", LIGNE_REFUSEE, false,
        {APPUI + "1", APPUI + "2", APPUI + "3", APPUI + "4", BARRE + "1", " erreur : Structure Instable"}},
       {"cas refuse", CAS_REFUSE, false,
-       {APPUI + "1", APPUI + "2", APPUI + "3",
-        " erreur : surcharge :         1 , appui 3 : placement du convoi impossible (pas ou longueur du camion)"}},
+       {" erreur : valeur refusee : surcharge 1, PASCALCUL 0 (positive et au plus 100000)", APPUI + "1",
+        APPUI + "2", APPUI + "3", APPUI + "4", APPUI + "5", BARRE + "1", BARRE + "2", BARRE + "3"}},
       {"sans cas", SANS_CAS, false,
        {" erreur : la surcharge :         7 n'est pas definie", APPUI + "1", APPUI + "2", APPUI + "3", BARRE + "1",
         BARRE + "2"}},

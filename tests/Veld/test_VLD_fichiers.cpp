@@ -773,6 +773,22 @@ TEST_F(FichiersFermes, RemovalTakesTheNameAtOnceAndFreesALargeFileApart) {
   EXPECT_EQ(a_effacer(dir), std::vector<std::string>{(dir / ".g.a-effacer.99999.0").string()});
 }
 
+// The run can wait for its freeings apart (a copy refused for want of room
+// waits for them before it tries again): once the wait returns, the hidden
+// names are gone; with nothing under way it says so at once.
+TEST_F(FichiersFermes, TheFreeingsApartCanBeWaitedFor) {
+  VLD_ATTENDRE_LIBERATIONS(30000);  // those of the tests before
+  EXPECT_FALSE(VLD_ATTENDRE_LIBERATIONS(30000));
+  for (int k = 0; k < 3; ++k) {
+    const std::string f = (dir / ("f" + std::to_string(k))).string();
+    fichier_creux(f, 600);
+    ASSERT_EQ(VLD_EFFACER_FICHIER(f), 0);
+  }
+  EXPECT_TRUE(VLD_ATTENDRE_LIBERATIONS(30000));
+  EXPECT_TRUE(a_effacer(dir).empty());
+  EXPECT_FALSE(VLD_ATTENDRE_LIBERATIONS(0));
+}
+
 // Replacing: the target names the new file on return, the old one goes
 // apart when large; a failed rename changes nothing and leaves no name.
 TEST_F(FichiersFermes, ReplacementNamesTheNewFileAndFreesTheOldOneApart) {
