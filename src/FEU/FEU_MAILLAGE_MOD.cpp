@@ -502,6 +502,49 @@ void FEU_MAILLAGE_GET_CDG(const FEU_MAILLAGE_TYPE& MAILLAGE, double (&cdg)[2]) {
   cdg[0] = MAILLAGE.CDG[0], cdg[1] = MAILLAGE.CDG[1];
 }
 
+namespace {
+// Whether `v` holds one value per cell; else FM_INDEX and the message naming it.
+bool LOC_UNE_PAR_MAILLE(const FEU_MAILLAGE_TYPE& m, std::span<const double> v, std::string_view nom, int& ier,
+                        std::span<char> message) {
+  ier = FM_OK;
+  if (v.size() == std::size_t(std::max(m.NBMAILLES, 0))) return true;
+  ier = FM_INDEX;
+  LOC_MESSAGE(message,
+              std::string("FEU_MAILLAGE, la taille du tableau ne correspond pas au maillage, ").append(nom));
+  return false;
+}
+}  // namespace
+
+void FEU_MAILLAGE_GET_NM(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> SIGMA, double (&efforts)[3],
+                         int& ier, std::span<char> message) {
+  const FEU_MAILLAGE_TYPE& m = MAILLAGE;
+  if (!LOC_UNE_PAR_MAILLE(m, SIGMA, "sigma", ier, message)) return;
+  double s1 = 0.0, s2 = 0.0, s3 = 0.0;
+  for (std::int32_t i = 1; i <= m.NBMAILLES; ++i) {
+    const double s = SIGMA[std::size_t(i - 1)];
+    s1 += s * m.geom(1, i), s2 += s * m.geom(2, i), s3 += s * m.geom(3, i);
+  }
+  efforts[0] = s1, efforts[1] = s2 - s1 * m.CDG[0], efforts[2] = s3 - s1 * m.CDG[1];
+}
+
+void FEU_MAILLAGE_GET_SECANTSTIFFNESSEB(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> YOUNGX,
+                                        double (&raideurs)[6], int& ier, std::span<char> message) {
+  const FEU_MAILLAGE_TYPE& m = MAILLAGE;
+  if (!LOC_UNE_PAR_MAILLE(m, YOUNGX, "youngx", ier, message)) return;
+  double S[6] = {};
+  for (std::int32_t i = 1; i <= m.NBMAILLES; ++i) {
+    const double e = YOUNGX[std::size_t(i - 1)];
+    for (int k = 0; k < 6; ++k) S[k] += e * m.geom(k + 1, i);
+  }
+  const double yG = m.CDG[0], zG = m.CDG[1];
+  raideurs[0] = S[0];
+  raideurs[1] = S[1] - S[0] * yG;
+  raideurs[2] = S[2] - S[0] * zG;
+  raideurs[3] = S[3] - 2.0 * yG * S[1] + yG * yG * S[0];
+  raideurs[4] = S[4] - 2.0 * zG * S[2] + zG * zG * S[0];
+  raideurs[5] = S[5] - yG * S[2] - zG * S[1] + yG * zG * S[0];
+}
+
 // ---- the Voronoi exchange ------------------------------------------------------------------
 
 std::string LOC_PROGRAMME_QVORONOI() {

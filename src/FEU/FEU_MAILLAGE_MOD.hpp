@@ -152,6 +152,17 @@ void FEU_MAILLAGE_GETFRACTIONCOMPRIMEE(const FEU_MAILLAGE_TYPE& MAILLAGE, std::i
 void FEU_MAILLAGE_GET_NEUTRALFIBER(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> YOUNGX,
                                    double (&position)[2], int& ier, std::span<char> message);
 void FEU_MAILLAGE_GET_CDG(const FEU_MAILLAGE_TYPE& MAILLAGE, double (&cdg)[2]);
+// The resultants of one stress per cell (SIGMA, positive in compression)
+// about CDG: N, M2 = int sigma (y - yG), M3 = int sigma (z - zG). FM_INDEX,
+// the message and the outputs untouched when SIGMA is not one per cell.
+void FEU_MAILLAGE_GET_NM(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> SIGMA, double (&efforts)[3],
+                         int& ier, std::span<char> message);
+// The six secant stiffnesses of one modulus per cell (YOUNGX) about CDG:
+// int E, int E (y - yG), int E (z - zG), int E (y - yG)^2, int E (z - zG)^2,
+// int E (y - yG)(z - zG), each cell's integrals over its own polygon.
+// FM_INDEX as above.
+void FEU_MAILLAGE_GET_SECANTSTIFFNESSEB(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> YOUNGX,
+                                        double (&raideurs)[6], int& ier, std::span<char> message);
 
 // ---- the Voronoi exchange ------------------------------------------------------------------
 
