@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Base/TEXTE_MOD.hpp"
+#include "FEU/FEU_OPTIONS_ANALYSE.hpp"
 
 namespace FEU_CARA_SECANTE_MOD {
 
@@ -294,6 +295,116 @@ void LOC_INTEGRATION_EFFORTS_ACIERS(bool precontrainte, int type, const double (
       TAB_SIGAS[i] = sigma;
     }
   }
+}
+
+// ---- strain plane and secant law of a heated section -------------------------------------
+
+void LOC_CALC_DEF_CTR_FEU_INTEGR_EFF_RIG(
+    int type, bool repere, std::span<double> KR, std::span<const double> EFF_MOY, std::span<double> TAB_PCDG_THERM,
+    std::span<double> TAB_DEF_THERM, std::span<double> TAB_DEF_THERM_PREC, std::span<double> TAB_DEF_TOT,
+    std::span<const double> TMAILLE, std::span<const double> TMAILLEX,
+    const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const std::int32_t> CLASSES,
+    const ACIERS_SECTION& armatures, const ACIERS_SECTION& cables, std::span<double> EPS0PFROID, bool siliceux,
+    bool dilatation, double fck, std::span<double> TAB_SIGB_MAIL, std::span<double> SIG_ARMATURES,
+    std::span<double> SIG_CABLES, std::span<double> SIG_CABLES_PREC, bool traction, int& ier) {
+  ier = 0;
+  const bool d3 = type == TYPE_PORTIQUE_3D;
+  double yG = TAB_PCDG_THERM[0], zG = TAB_PCDG_THERM[1];
+  double c = std::cos(TAB_PCDG_THERM[2]), s = std::sin(TAB_PCDG_THERM[2]);
+  // The total plane in the thermal frame, from the mean forces.
+  double T[3] = {TAB_DEF_THERM[0], TAB_DEF_THERM[1], d3 ? TAB_DEF_THERM[2] : 0.0};
+  if (type == TYPE_PORTIQUE_PLAN) {
+    T[0] -= EFF_MOY[0] / KR[0], T[1] -= EFF_MOY[2] / KR[1];
+  } else if (type == TYPE_GRILLE) {
+    T[1] += EFF_MOY[2] / KR[1];
+  } else {
+    T[0] -= EFF_MOY[0] / KR[0], T[1] -= EFF_MOY[4] / KR[1], T[2] -= EFF_MOY[5] / KR[2];
+  }
+  // ... in the geometric frame.
+  if (type == TYPE_PORTIQUE_PLAN) {
+    TAB_DEF_TOT[0] = T[0] + yG * T[1], TAB_DEF_TOT[1] = T[1];
+  } else if (type == TYPE_GRILLE) {
+    TAB_DEF_TOT[0] = T[0] - yG * T[1], TAB_DEF_TOT[1] = T[1];
+  } else {
+    TAB_DEF_TOT[0] = T[0] + (yG * c + zG * s) * T[2] - (zG * c - yG * s) * T[1];
+    TAB_DEF_TOT[1] = c * T[1] - s * T[2];
+    TAB_DEF_TOT[2] = s * T[1] + c * T[2];
+  }
+  const std::span<const double> E = TAB_DEF_TOT.first(d3 ? 3 : 2);
+  double F[3], K[6];
+  LOC_INTEGRATION_EFFORTS_BETON(type, TMAILLE, TMAILLEX, MAILLAGE, E, siliceux, dilatation, traction, fck, F, K,
+                                TAB_SIGB_MAIL);
+  double cdg[2];
+  const auto ajouter = [&](const double (&f)[3], const double (&k)[6]) {
+    for (int i = 0; i < 3; ++i) F[i] += f[i];
+    for (int i = 0; i < 6; ++i) K[i] += k[i];
+  };
+  if (armatures.n > 0) {
+    double f[3], k[6];
+    FEU_MAILLAGE_MOD::FEU_MAILLAGE_GET_CDG(MAILLAGE, cdg);
+    const ACIERS_SECTION& a = armatures;
+    LOC_INTEGRATION_EFFORTS_ACIERS(false, type, cdg, a.n, a.TAB_PAS, a.TAB_AS, a.EPS0AS, a.FSYKAS, a.TAB_TEMPAS,
+                                   a.BAR_TORON, a.CHAUD_FROID, a.TAB_ES, dilatation, E, f, k, SIG_ARMATURES, CLASSES);
+    ajouter(f, k);
+  }
+  if (cables.n > 0) {
+    double f[3], k[6];
+    FEU_MAILLAGE_MOD::FEU_MAILLAGE_GET_CDG(MAILLAGE, cdg);
+    const ACIERS_SECTION& a = cables;
+    LOC_INTEGRATION_EFFORTS_ACIERS(true, type, cdg, a.n, a.TAB_PAS, a.TAB_AS, a.EPS0AS, a.FSYKAS, a.TAB_TEMPAS,
+                                   a.BAR_TORON, a.CHAUD_FROID, a.TAB_ES, dilatation, E, f, k, SIG_CABLES, {},
+                                   EPS0PFROID, SIG_CABLES_PREC);
+    ajouter(f, k);
+  }
+  const double petit = double(1e-10f), relatif = double(1e-8f);
+  if (K[0] <= petit) {
+    ier = CS_RAIDEUR_NULLE;
+    return;
+  }
+  if (repere) {
+    double yc = K[1] / K[0], zc = K[2] / K[0];
+    const double Iyy = (K[0] * yc - 2.0 * K[1]) * yc + K[3];
+    const double Izz = (K[0] * zc - 2.0 * K[2]) * zc + K[4];
+    const double Iyz = (K[0] * zc - K[2]) * yc + (K[5] - K[1] * zc);
+    if ((K[1] - K[0] * yc) * (K[1] - K[0] * yc) > relatif * K[0] * K[0] ||
+        (K[2] - K[0] * zc) * (K[2] - K[0] * zc) > relatif * K[0] * K[0]) {
+      ier = CS_CENTRE;
+      return;
+    }
+    double angle = Iyz * Iyz > relatif * (Iyy * Iyy + Izz * Izz) ? 0.5 * std::atan2(2.0 * Iyz, Iyy - Izz) : 0.0;
+    const double ca = std::cos(angle), sa = std::sin(angle);
+    const double I1 = Iyy * ca * ca + 2.0 * Iyz * sa * ca + Izz * sa * sa;
+    const double I2 = Iyy * sa * sa - 2.0 * Iyz * sa * ca + Izz * ca * ca;
+    if (I1 <= petit || I2 <= petit) {
+      ier = CS_RAIDEUR_NULLE;
+      return;
+    }
+    KR[0] = K[0];
+    if (type == TYPE_PORTIQUE_PLAN) KR[1] = I1;
+    if (d3) KR[1] = I2, KR[2] = I1;
+    if (FEU_OPTIONS_ANALYSE::OPT_AXES_FROIDS || std::abs(K[0]) < double(1e-5f)) yc = zc = angle = 0.0;
+    TAB_PCDG_THERM[0] = yG = yc, TAB_PCDG_THERM[1] = zG = zc, TAB_PCDG_THERM[2] = angle;
+    c = std::cos(angle), s = std::sin(angle);
+  }
+  // Resultants and total plane in the thermal frame, then the thermal strains.
+  double P[3];
+  if (type == TYPE_PORTIQUE_PLAN) {
+    P[0] = E[0] - yG * E[1], P[1] = E[1];
+    TAB_DEF_THERM[0] = P[0] + F[0] / KR[0];
+    TAB_DEF_THERM[1] = P[1] + (F[1] + yG * F[0]) / KR[1];
+  } else if (type == TYPE_GRILLE) {
+    P[0] = E[0] + yG * E[1], P[1] = E[1];
+    TAB_DEF_THERM[0] = P[0] + F[0] / KR[0];
+    TAB_DEF_THERM[1] = P[1] + (F[1] - yG * F[0]) / KR[1];
+  } else {
+    P[0] = E[0] + zG * E[1] - yG * E[2], P[1] = c * E[1] + s * E[2], P[2] = -s * E[1] + c * E[2];
+    const double F2 = c * F[1] + s * F[2] - (yG * c + zG * s) * F[0];
+    const double F3 = -s * F[1] + c * F[2] - (zG * c - yG * s) * F[0];
+    TAB_DEF_THERM[0] = P[0] + F[0] / KR[0];
+    TAB_DEF_THERM[1] = P[1] + F3 / KR[1];
+    TAB_DEF_THERM[2] = P[2] - F2 / KR[2];
+  }
+  for (std::size_t i = 0; i < (d3 ? 3u : 2u); ++i) TAB_DEF_THERM_PREC[i] = P[i];
 }
 
 }  // namespace FEU_CARA_SECANTE_MOD

@@ -10,6 +10,7 @@
 
 #include "FEU/FEU_CARA_SECANTE_MOD.hpp"
 #include "FEU/FEU_MAILLAGE_MOD.hpp"
+#include "FEU/FEU_OPTIONS_ANALYSE.hpp"
 
 using namespace FEU_CARA_SECANTE_MOD;
 using FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE;
@@ -405,6 +406,148 @@ TEST(BetonSection, IntegralesDuMaillageRefusentUnTableauDeTravers) {
   EXPECT_NEAR(efforts[0], 2.0 * 0.08, 1e-12);
   EXPECT_NEAR(efforts[1], 0.0, 1e-12);
   EXPECT_NEAR(efforts[2], 0.0, 1e-12);
+}
+
+// ---- the secant step of a heated section --------------------------------------------------
+
+// A 0.6 x 0.4 rectangle of C30 (fck 30) with at most one rebar at dy = 0.2,
+// integrated by one secant step.
+struct Pas {
+  int type = TYPE_PORTIQUE_PLAN;
+  Maillage m = RECTANGLE(0.4, 0.6, 0.05);
+  std::vector<double> t, tx, sig_b;
+  double fck = 30;
+  bool dilatation = false, repere = true, traction = false;
+  std::vector<double> KR = {1, 1, 1}, EFF = std::vector<double>(6, 0.0), PCDG = {0, 0, 0},
+                      THERM = {0, 0, 0}, PREC = {9, 9, 9}, TOT = {9, 9, 9};
+  double pos[2] = {0.2, 0}, As = 1e-3, eps0 = 0, fyk = 500, theta = 20, Es = 200000, sig_a = 0;
+  std::int32_t toron = 0, laminage = 621, classe = CLASSE_N;
+  bool armature = false;
+  int ier = -1;
+  explicit Pas(double temperature = 20) {
+    const std::size_t n = std::size_t(m->NBMAILLES);
+    t.assign(n, temperature), tx = t, sig_b.assign(n, 0.0);
+  }
+  void calculer() {
+    ACIERS_SECTION a;
+    if (armature) a = {1, pos, {&As, 1}, {&eps0, 1}, {&fyk, 1}, {&theta, 1}, {&toron, 1}, {&laminage, 1}, {&Es, 1}};
+    LOC_CALC_DEF_CTR_FEU_INTEGR_EFF_RIG(type, repere, KR, EFF, PCDG, THERM, PREC, TOT, t, tx, *m, {&classe, 1}, a,
+                                        ACIERS_SECTION{}, {}, true, dilatation, fck, sig_b, {&sig_a, 1}, {}, {},
+                                        traction, ier);
+  }
+};
+
+TEST(PasSecant, A20DegresLesRaideursElastiques) {
+  const double W = 0.6, T = 0.4, E0 = 600 * 30.0;
+  for (const int type : {TYPE_PORTIQUE_PLAN, TYPE_PORTIQUE_3D}) {
+    SCOPED_TRACE(type);
+    Pas p;
+    p.type = type;
+    p.calculer();
+    ASSERT_EQ(p.ier, 0);
+    EXPECT_NEAR(p.KR[0], E0 * W * T, 1e-9 * E0);
+    if (type == TYPE_PORTIQUE_PLAN) {
+      EXPECT_NEAR(p.KR[1], E0 * T * W * W * W / 12, 1e-9 * E0);
+    } else {
+      EXPECT_NEAR(p.KR[1], E0 * W * T * T * T / 12, 1e-9 * E0);
+      EXPECT_NEAR(p.KR[2], E0 * T * W * W * W / 12, 1e-9 * E0);
+    }
+    for (double v : p.PCDG) EXPECT_NEAR(v, 0.0, 1e-12);
+    for (double v : p.THERM) EXPECT_NEAR(v, 0.0, 1e-15);
+  }
+}
+
+TEST(PasSecant, UneArmatureDeplaceLeCentreThermique) {
+  // Concrete 18000 x 0.24 = 4320, steel 200000 x 1e-3 = 200 at 0.2:
+  // centre at 40 / 4520, EI about it K4 - K1 yc^2.
+  const double W = 0.6, T = 0.4, E0 = 18000, EsAs = 200;
+  const double K1 = E0 * W * T + EsAs, yc = EsAs * 0.2 / K1;
+  const double K4 = E0 * T * W * W * W / 12 + EsAs * (0.04 + 1e-3 / 4);
+  Pas p;
+  p.armature = true;
+  p.calculer();
+  ASSERT_EQ(p.ier, 0);
+  EXPECT_NEAR(p.KR[0], K1, 1e-9);
+  EXPECT_NEAR(p.PCDG[0], yc, 1e-12);
+  EXPECT_NEAR(p.PCDG[1], 0.0, 1e-12);
+  EXPECT_NEAR(p.KR[1], K4 - K1 * yc * yc, 1e-9);
+  // The cold-axes option keeps the frame on the centre of gravity.
+  FEU_OPTIONS_ANALYSE::OPT_AXES_FROIDS = true;
+  Pas q;
+  q.armature = true;
+  q.calculer();
+  FEU_OPTIONS_ANALYSE::OPT_AXES_FROIDS = false;
+  EXPECT_EQ(q.PCDG[0], 0.0);
+  EXPECT_NEAR(q.KR[1], K4 - K1 * yc * yc, 1e-9);
+  // No stiffness at all: status 1 and the law untouched.
+  Pas r;
+  r.fck = 0;
+  r.calculer();
+  EXPECT_EQ(r.ier, CS_RAIDEUR_NULLE);
+  EXPECT_EQ(r.KR[0], 1.0);
+  EXPECT_EQ(r.THERM[0], 0.0);
+}
+
+TEST(PasSecant, BarreLibreUniformementChauffee) {
+  // Uniformly at 400 degrees and free: one step gives the free thermal strain
+  // of the concrete (0.004892) as equivalent thermal strain, no curvature;
+  // the next step finds the section unstressed and keeps it.
+  // (Tension admitted: the free section sits at u = 0 to rounding, where a
+  // concrete without tension would be taken as cracked.)
+  Pas p(400);
+  p.dilatation = true, p.traction = true;
+  p.calculer();
+  ASSERT_EQ(p.ier, 0);
+  EXPECT_NEAR(p.THERM[0], 0.004892, 1e-8);
+  EXPECT_NEAR(p.THERM[1], 0.0, 1e-12);
+  p.calculer();
+  ASSERT_EQ(p.ier, 0);
+  EXPECT_NEAR(p.TOT[0], 0.004892, 1e-8);
+  for (double s : p.sig_b) EXPECT_NEAR(s, 0.0, 1e-9);
+  EXPECT_NEAR(p.THERM[0], 0.004892, 1e-8);
+  // Restrained (the axial force that brings the plane back to zero): the
+  // concrete carries the stress of its law at u = eps_th.
+  p.EFF[0] = p.KR[0] * p.THERM[0];
+  p.calculer();
+  EXPECT_NEAR(p.TOT[0], 0.0, 1e-12);
+  double s = 0, E = 0, eth = 0;
+  LOC_LOIS_FORCE_DEFORMATION_BETON(true, true, false, 400, 400, 0.0, 30, s, E, eth);
+  for (double v : p.sig_b) EXPECT_NEAR(v, s, 1e-9);
+}
+
+TEST(PasSecant, LaLoiRenduePlanRetrouve) {
+  // A heated face (cells with Y > 0 at 600 degrees) and a rebar: after one
+  // step the new law, given back the resultants it was built from, finds
+  // the same plane and keeps its thermal strains.
+  for (const int type : {TYPE_PORTIQUE_PLAN, TYPE_PORTIQUE_3D}) {
+    SCOPED_TRACE(type);
+    Pas p;
+    p.type = type;
+    p.dilatation = true, p.armature = true;
+    for (std::int32_t i = 1; i <= p.m->NBMAILLES; ++i)
+      if (p.m->geom(2, i) > 0) p.t[std::size_t(i - 1)] = p.tx[std::size_t(i - 1)] = 600;
+    p.KR = {4320, 77.76, 28.8};
+    p.EFF = {1.0, 0, 0, 0, 0.01, 0.02};
+    if (type == TYPE_PORTIQUE_PLAN) p.EFF[2] = 0.02;
+    p.calculer();
+    ASSERT_EQ(p.ier, 0);
+    EXPECT_GT(std::abs(p.PCDG[0]), 1e-3);
+    const std::vector<double> tot = p.TOT, therm = p.THERM;
+    // The law's resultants at its own plane: KR (thermal - total).
+    if (type == TYPE_PORTIQUE_PLAN) {
+      p.EFF = {p.KR[0] * (therm[0] - p.PREC[0]), 0, p.KR[1] * (therm[1] - p.PREC[1])};
+    } else {
+      p.EFF = {p.KR[0] * (therm[0] - p.PREC[0]), 0, 0, 0, p.KR[1] * (therm[1] - p.PREC[1]),
+               p.KR[2] * (therm[2] - p.PREC[2])};
+    }
+    p.calculer();
+    ASSERT_EQ(p.ier, 0);
+    const std::size_t d = type == TYPE_PORTIQUE_3D ? 3 : 2;
+    for (std::size_t k = 0; k < d; ++k) {
+      EXPECT_NEAR(p.TOT[k], tot[k], 1e-12) << k;
+      EXPECT_NEAR(p.THERM[k], therm[k], 1e-12) << k;
+    }
+  }
 }
 
 }  // namespace
