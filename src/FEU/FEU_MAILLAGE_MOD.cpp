@@ -19,7 +19,7 @@
 #include <string_view>
 
 #include "Edition/FMT_FORTRAN_MOD.hpp"
-#include "Noyau_double/MAT_SPARSE_COO.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 #include "autres/QOR_ALEATOIRE_MOD.hpp"
 #include "autres/QOR_CHN_MOD.hpp"
@@ -576,11 +576,11 @@ void LOC_DIFFUSION(const FEU_MAILLAGE_TYPE& m, std::span<const double> k, std::s
       if (m.cote(2, std::abs(m.facette(j, i))) == 0) ++nnz;
     ++nnz;
   }
-  MAT_SPARSE_COO::MAT_SPARSE_HANDLE A;
+  QRN_NOYAU_COMPATIBILITE::MAT_SPARSE_HANDLE A;
   std::string texte;
   int st = 0;
-  MAT_SPARSE_COO::MAT_SPARSE(A, n, st, texte);
-  if (st == 0) MAT_SPARSE_COO::MAT_SPARSE_PREALLOCATE(A, std::int32_t(nnz), st, texte);
+  QRN_NOYAU_COMPATIBILITE::MAT_SPARSE(A, n, st, texte);
+  if (st == 0) QRN_NOYAU_COMPATIBILITE::MAT_SPARSE_PREALLOCATE(A, std::int32_t(nnz), st, texte);
   if (st > 0) return LOC_ECHEC_MATRICE(st, texte, ier, message);
   std::vector<double> rhs;
   try {
@@ -600,17 +600,18 @@ void LOC_DIFFUSION(const FEU_MAILLAGE_TYPE& m, std::span<const double> k, std::s
       d += T;
       const std::int32_t c = m.cote(1, f) == i ? m.cote(3, f) : m.cote(1, f);
       if (neumann && c == 1) continue;
-      MAT_SPARSE_COO::MAT_SPARSE_SETVALUE(A, i - d0, c - d0, -T, 0, st, texte);
+      QRN_NOYAU_COMPATIBILITE::MAT_SPARSE_SETVALUE(A, i - d0, c - d0, -T, 0, st, texte);
       if (st > 0) return LOC_ECHEC_MATRICE(st, texte, ier, message);
     }
-    MAT_SPARSE_COO::MAT_SPARSE_SETVALUE(A, i - d0, i - d0, d, 0, st, texte);
+    QRN_NOYAU_COMPATIBILITE::MAT_SPARSE_SETVALUE(A, i - d0, i - d0, d, 0, st, texte);
     if (st > 0) return LOC_ECHEC_MATRICE(st, texte, ier, message);
     rhs[std::size_t(i - 1 - d0)] = source[std::size_t(i - 1)] * m.geom(1, i);
   }
   // A Neumann mesh of one cell leaves nothing to solve.
   if (n > 0) {
-    MAT_SPARSE_COO::MAT_SPARSE_RESOUDRE(A, repertoire.empty() ? QOR_CHN_MOD::QOR_CHN_ADREXE() : repertoire, rhs,
-                                        PHI.subspan(std::size_t(d0), std::size_t(n)), st, texte);
+    const std::string programme = repertoire.empty() ? QOR_CHN_MOD::QOR_CHN_ADREXE() : repertoire;
+    QRN_NOYAU_COMPATIBILITE::MAT_SPARSE_RESOUDRE(A, programme, rhs, PHI.subspan(std::size_t(d0), std::size_t(n)), st,
+                                                 texte);
     if (st > 0) return LOC_ECHEC_MATRICE(st, texte, ier, message);
   }
   if (neumann && N >= 1) PHI[0] = 0.0;
