@@ -164,7 +164,9 @@ void LOC_INTEGRATION_EFFORTS_BETON(int type, std::span<const double> TMAILLE, st
   std::int32_t n = 0;
   FEU_MAILLAGE_MOD::FEU_MAILLAGE_GETNBMAILLE(MAILLAGE, n);
   std::vector<double> YOUNGX(std::size_t(std::max(n, 0)));
-  std::array<char, 1024> message;
+  // The services' texts are never shown (none of their failures can arise
+  // here): a short buffer keeps their blanking cheap in the cell loop.
+  std::array<char, 96> message;
   int ier = 0;
   // Gradients of the law strain u = eps_th - eps across the section.
   double gy = 0.0, gz = 0.0;
