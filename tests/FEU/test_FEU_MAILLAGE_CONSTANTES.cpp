@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FEU/FEU_MAILLAGE_MOD.hpp"
@@ -162,6 +163,22 @@ TEST(Diffusion, UneEtDeuxMailles) {
   EXPECT_GT(ier, 0);
   EXPECT_FALSE(TEXTE().empty());
   EXPECT_EQ(p2[0], 7.0);
+}
+
+// Torsion on one and two unit cells (every cell a corner cell, a third
+// less): one cell, d = 4 (1 / 0.5) = 8, PHI = 2 / 8, J = 2 (2/3) PHI = 1/3;
+// two cells, [7, -1; -1, 7] PHI = (2, 2), PHI = 1/3, J = 2 (2/3) (2/3) = 8/9.
+TEST(ConstantesSection, TorsionDesMaillesDeCoin) {
+  for (const auto& [W, attendu] : {std::pair{1.0, 1.0 / 3}, std::pair{2.0, 8.0 / 9}}) {
+    Maillage m = RECTANGLE(1, W, 1);
+    const std::vector<double> un(std::size_t(m->NBMAILLES), 1.0);
+    std::vector<double> sigma(4 * un.size());
+    SECTION_STIFFNESS r;
+    int ier = -1;
+    FEU_MAILLAGE_GET_SECANTSTIFFNESS(*m, un, un, un, un, sigma, r, ier, message, SOLVEUR);
+    ASSERT_EQ(ier, 0) << TEXTE();
+    EXPECT_NEAR(r.GJ, attendu, 1e-12) << W;
+  }
 }
 
 // The torsion constant of an a x b rectangle (a >= b):
