@@ -382,6 +382,25 @@ TEST(BetonSection, CompressionUniformeEtFlexionSansTraction) {
   EXPECT_NEAR(efforts[1], 0.0, 1e-9);
 }
 
+TEST(BetonSection, MailleCoupeeParLAxeNeutre) {
+  // One unit cell, 210, curvature 0.004 about its centre: half of it
+  // shortens, by 0.001 on average. Without tension the law is taken at
+  // 0.001 and scaled by the half; with tension, at the centroid (u = 0).
+  Maillage m = RECTANGLE(1, 1, 1);
+  std::vector<double> t(1, 20.0), sig(1);
+  double efforts[3], raideurs[6];
+  const double fck = 30, s = SIGMA20(0.001, fck);
+  LOC_INTEGRATION_EFFORTS_BETON(TYPE_PORTIQUE_PLAN, t, t, *m, std::vector<double>{0.0, 0.004}, true, false, false,
+                                fck, efforts, raideurs, sig);
+  EXPECT_NEAR(sig[0], 0.5 * s, 1e-9);
+  EXPECT_NEAR(efforts[0], 0.5 * s, 1e-9);
+  EXPECT_NEAR(raideurs[0], 0.5 * s / 0.001, 1e-6);
+  LOC_INTEGRATION_EFFORTS_BETON(TYPE_PORTIQUE_PLAN, t, t, *m, std::vector<double>{0.0, 0.004}, true, false, true,
+                                fck, efforts, raideurs, sig);
+  EXPECT_EQ(sig[0], 0.0);
+  EXPECT_NEAR(raideurs[0], 600 * fck, 1e-9);
+}
+
 TEST(BetonSection, IntegralesDuMaillageRefusentUnTableauDeTravers) {
   Maillage m = RECTANGLE(0.2, 0.2, 0.1);
   std::vector<double> court(std::size_t(m->NBMAILLES) - 1, 1.0);
