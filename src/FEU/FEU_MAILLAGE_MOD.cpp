@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "Edition/FMT_FORTRAN_MOD.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 #include "autres/QOR_ALEATOIRE_MOD.hpp"
 #include "autres/QOR_CHN_MOD.hpp"
@@ -501,6 +502,294 @@ void FEU_MAILLAGE_GET_NEUTRALFIBER(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<
 
 void FEU_MAILLAGE_GET_CDG(const FEU_MAILLAGE_TYPE& MAILLAGE, double (&cdg)[2]) {
   cdg[0] = MAILLAGE.CDG[0], cdg[1] = MAILLAGE.CDG[1];
+}
+
+namespace {
+// Whether `v` holds one value per cell; else FM_INDEX and the message naming it.
+bool LOC_UNE_PAR_MAILLE(const FEU_MAILLAGE_TYPE& m, std::span<const double> v, std::string_view nom, int& ier,
+                        std::span<char> message) {
+  ier = FM_OK;
+  if (v.size() == std::size_t(std::max(m.NBMAILLES, 0))) return true;
+  ier = FM_INDEX;
+  LOC_MESSAGE(message,
+              std::string("FEU_MAILLAGE, la taille du tableau ne correspond pas au maillage, ").append(nom));
+  return false;
+}
+}  // namespace
+
+void FEU_MAILLAGE_GET_NM(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> SIGMA, double (&efforts)[3],
+                         int& ier, std::span<char> message) {
+  const FEU_MAILLAGE_TYPE& m = MAILLAGE;
+  if (!LOC_UNE_PAR_MAILLE(m, SIGMA, "sigma", ier, message)) return;
+  double s1 = 0.0, s2 = 0.0, s3 = 0.0;
+  for (std::int32_t i = 1; i <= m.NBMAILLES; ++i) {
+    const double s = SIGMA[std::size_t(i - 1)];
+    s1 += s * m.geom(1, i), s2 += s * m.geom(2, i), s3 += s * m.geom(3, i);
+  }
+  efforts[0] = s1, efforts[1] = s2 - s1 * m.CDG[0], efforts[2] = s3 - s1 * m.CDG[1];
+}
+
+void FEU_MAILLAGE_GET_SECANTSTIFFNESSEB(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> YOUNGX,
+                                        double (&raideurs)[6], int& ier, std::span<char> message) {
+  const FEU_MAILLAGE_TYPE& m = MAILLAGE;
+  if (!LOC_UNE_PAR_MAILLE(m, YOUNGX, "youngx", ier, message)) return;
+  double S[6] = {};
+  for (std::int32_t i = 1; i <= m.NBMAILLES; ++i) {
+    const double e = YOUNGX[std::size_t(i - 1)];
+    for (int k = 0; k < 6; ++k) S[k] += e * m.geom(k + 1, i);
+  }
+  const double yG = m.CDG[0], zG = m.CDG[1];
+  raideurs[0] = S[0];
+  raideurs[1] = S[1] - S[0] * yG;
+  raideurs[2] = S[2] - S[0] * zG;
+  raideurs[3] = S[3] - 2.0 * yG * S[1] + yG * yG * S[0];
+  raideurs[4] = S[4] - 2.0 * zG * S[2] + zG * zG * S[0];
+  raideurs[5] = S[5] - yG * S[2] - zG * S[1] + yG * zG * S[0];
+}
+
+// ---- section constants -------------------------------------------------------------------
+
+namespace {
+
+// A failed step of the matrix service: its status and text.
+void LOC_ECHEC_MATRICE(int st, const std::string& texte, int& ier, std::span<char> message) {
+  ier = st;
+  LOC_MESSAGE(message, texte);
+}
+
+// The conductance of the interior facet f: the two half-distances in series.
+double LOC_CONDUCTANCE(const FEU_MAILLAGE_TYPE& m, std::span<const double> k, std::int32_t f) {
+  const double ka = k[std::size_t(m.cote(1, f) - 1)], kb = k[std::size_t(m.cote(3, f) - 1)];
+  return (ka * kb) / (kb * m.distance(1, f) + ka * m.distance(3, f)) * m.FACET_S_ENCHANGE[std::size_t(f - 1)];
+}
+
+// Assembles and solves the finite-volume diffusion: with `neumann` cell 1 is
+// held at 0 and left out (cell i has row i - 1), the outline lets nothing
+// through; otherwise the outline holds 0.
+void LOC_DIFFUSION(const FEU_MAILLAGE_TYPE& m, std::span<const double> k, std::span<const double> source,
+                   std::span<double> PHI, bool neumann, int& ier, std::span<char> message,
+                   const std::string& repertoire) {
+  ier = FM_OK;
+  const std::int32_t N = std::max(m.NBMAILLES, 0), d0 = neumann ? 1 : 0, n = std::max(N - d0, 0);
+  std::int64_t nnz = 0;
+  for (std::int32_t i = 1 + d0; i <= N; ++i) {
+    for (int j = 1; j <= m.NBFACETS[std::size_t(i - 1)]; ++j)
+      if (m.cote(2, std::abs(m.facette(j, i))) == 0) ++nnz;
+    ++nnz;
+  }
+  QRN_NOYAU_COMPATIBILITE::MAT_SPARSE_HANDLE A;
+  std::string texte;
+  int st = 0;
+  QRN_NOYAU_COMPATIBILITE::MAT_SPARSE(A, n, st, texte);
+  if (st == 0) QRN_NOYAU_COMPATIBILITE::MAT_SPARSE_PREALLOCATE(A, std::int32_t(nnz), st, texte);
+  if (st > 0) return LOC_ECHEC_MATRICE(st, texte, ier, message);
+  std::vector<double> rhs;
+  try {
+    rhs.assign(std::size_t(n), 0.0);
+  } catch (const std::bad_alloc&) {
+    return LOC_MANQUE(ier, message);
+  }
+  for (std::int32_t i = 1 + d0; i <= N; ++i) {
+    double d = 0.0;
+    for (int j = 1; j <= m.NBFACETS[std::size_t(i - 1)]; ++j) {
+      const std::int32_t f = std::abs(m.facette(j, i));
+      if (m.cote(2, f) != 0) {
+        if (!neumann) d += k[std::size_t(i - 1)] * m.FACET_S_ENCHANGE[std::size_t(f - 1)] / m.distance(1, f);
+        continue;
+      }
+      const double T = LOC_CONDUCTANCE(m, k, f);
+      d += T;
+      const std::int32_t c = m.cote(1, f) == i ? m.cote(3, f) : m.cote(1, f);
+      if (neumann && c == 1) continue;
+      QRN_NOYAU_COMPATIBILITE::MAT_SPARSE_SETVALUE(A, i - d0, c - d0, -T, 0, st, texte);
+      if (st > 0) return LOC_ECHEC_MATRICE(st, texte, ier, message);
+    }
+    QRN_NOYAU_COMPATIBILITE::MAT_SPARSE_SETVALUE(A, i - d0, i - d0, d, 0, st, texte);
+    if (st > 0) return LOC_ECHEC_MATRICE(st, texte, ier, message);
+    rhs[std::size_t(i - 1 - d0)] = source[std::size_t(i - 1)] * m.geom(1, i);
+  }
+  // A Neumann mesh of one cell leaves nothing to solve.
+  if (n > 0) {
+    const std::string programme = repertoire.empty() ? QOR_CHN_MOD::QOR_CHN_ADREXE() : repertoire;
+    QRN_NOYAU_COMPATIBILITE::MAT_SPARSE_RESOUDRE(A, programme, rhs, PHI.subspan(std::size_t(d0), std::size_t(n)), st,
+                                                 texte);
+    if (st > 0) return LOC_ECHEC_MATRICE(st, texte, ier, message);
+  }
+  if (neumann && N >= 1) PHI[0] = 0.0;
+}
+
+// Step 9 of one end: the shear stiffnesses along y' and z', the shear centre
+// and the polar moment about it.
+struct Cisaillement {
+  double GA[2] = {0, 0}, ey = 0, ez = 0, IP = 0;
+};
+
+}  // namespace
+
+double LOC_MOYENNE_LOG(double x0, double xL) {
+  if (0.001 * (x0 + xL) > std::abs(x0 - xL)) return (x0 + xL) / 2.0;
+  return (xL - x0) / (std::log(xL) - std::log(x0));
+}
+
+void LOC_DIRICHLET_DIFFUSION(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> CONDUCT,
+                             std::span<const double> SOURCE, std::span<double> PHI, int& ier,
+                             std::span<char> message, const std::string& repertoire) {
+  LOC_DIFFUSION(MAILLAGE, CONDUCT, SOURCE, PHI, false, ier, message, repertoire);
+}
+
+void LOC_NEUMANN_DIFFUSION(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> CONDUCT,
+                           std::span<const double> SOURCE, std::span<double> PHI, int& ier,
+                           std::span<char> message, const std::string& repertoire) {
+  LOC_DIFFUSION(MAILLAGE, CONDUCT, SOURCE, PHI, true, ier, message, repertoire);
+}
+
+void LOC_CIRCULATION(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> CONDUCT, std::span<const double> PHI,
+                     double& CIRC_R2, double& CIRC_Y, double& CIRC_Z, int& ier, std::span<char> message) {
+  const FEU_MAILLAGE_TYPE& m = MAILLAGE;
+  ier = FM_OK;
+  LOC_MESSAGE(message, "");
+  CIRC_R2 = CIRC_Y = CIRC_Z = 0.0;
+  for (std::int32_t c = 1; c <= m.NBMAILLES; ++c) {
+    if (CONDUCT[std::size_t(c - 1)] == 0.0) continue;
+    const double w = CONDUCT[std::size_t(c - 1)] * PHI[std::size_t(c - 1)];
+    for (int j = 1; j <= m.NBFACETS[std::size_t(c - 1)]; ++j) {
+      const std::int32_t s = m.facette(j, c), f = std::abs(s);
+      if (m.cote(2, f) == 0 && CONDUCT[std::size_t(m.cote(s < 0 ? 1 : 3, f) - 1)] != 0.0) continue;
+      const std::int32_t a = m.extremite(s < 0 ? 2 : 1, f), b = m.extremite(s < 0 ? 1 : 2, f);
+      const double ya = m.sommet(1, a), za = m.sommet(2, a), yb = m.sommet(1, b), zb = m.sommet(2, b);
+      CIRC_R2 -= (ya * ya + za * za) * w, CIRC_Y -= ya * w, CIRC_Z -= za * w;
+      CIRC_R2 += (yb * yb + zb * zb) * w, CIRC_Y += yb * w, CIRC_Z += zb * w;
+    }
+  }
+}
+
+void FEU_MAILLAGE_GET_SECANTSTIFFNESS(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> YOUNG0,
+                                      std::span<const double> YOUNGL, std::span<const double> MU0,
+                                      std::span<const double> MUL, std::span<double> SIGMA_T,
+                                      SECTION_STIFFNESS& r, int& ier, std::span<char> message,
+                                      const std::string& repertoire) {
+  const FEU_MAILLAGE_TYPE& m = MAILLAGE;
+  const std::int32_t N = std::max(m.NBMAILLES, 0);
+  const std::size_t n = std::size_t(N);
+  ier = FM_OK;
+  if (YOUNG0.size() != n) {
+    ier = FM_INDEX;
+    LOC_MESSAGE(message, "FEU_MAILLAGE, la taille du tableau ne correspond pas au maillage, young0");
+  }
+  if (YOUNGL.size() != n) {
+    ier = FM_INDEX;
+    LOC_MESSAGE(message, "FEU_MAILLAGE, la taille du tableau ne correspond pas au maillage, youngL");
+  }
+  if (ier != FM_OK) return;
+  // Weighted sums of the six cell integrals, per end.
+  double S[2][6] = {};
+  const std::span<const double> E[2] = {YOUNG0, YOUNGL};
+  for (int e = 0; e < 2; ++e)
+    for (std::int32_t i = 1; i <= N; ++i)
+      for (int k = 0; k < 6; ++k) S[e][k] += E[e][std::size_t(i - 1)] * m.geom(k + 1, i);
+  if (S[0][0] <= 0.0 || S[1][0] <= 0.0) {
+    r = SECTION_STIFFNESS{};
+    std::fill(SIGMA_T.begin(), SIGMA_T.end(), 0.0);
+    return;
+  }
+  r.EA = LOC_MOYENNE_LOG(S[0][0], S[1][0]);
+  double yG[2], zG[2], Kyy[2], Kzz[2], Kyz[2];
+  for (int e = 0; e < 2; ++e) {
+    const double* s = S[e];
+    yG[e] = s[1] / s[0], zG[e] = s[2] / s[0];
+    Kyy[e] = s[3] - 2.0 * yG[e] * s[1] + yG[e] * yG[e] * s[0];
+    Kzz[e] = s[4] - 2.0 * zG[e] * s[2] + zG[e] * zG[e] * s[0];
+    Kyz[e] = s[5] - yG[e] * s[2] + zG[e] * (yG[e] * s[0] - s[1]);
+  }
+  r.YG0 = yG[0], r.ZG0 = zG[0], r.YGL = yG[1], r.ZGL = zG[1];
+  const double Tyy = Kyy[0] + Kyy[1], Tzz = Kzz[0] + Kzz[1], Tyz = Kyz[0] + Kyz[1];
+  r.ALPHA = Tyz * Tyz > double(1e-8f) * (Tyy * Tyy + Tzz * Tzz) ? 0.5 * std::atan2(Tyz, 0.5 * (Tyy - Tzz)) : 0.0;
+  const double c = std::cos(r.ALPHA), s = std::sin(r.ALPHA);
+  double Ia[2], Ib[2];
+  for (int e = 0; e < 2; ++e) {
+    Ia[e] = Kyy[e] * c * c + 2.0 * Kyz[e] * s * c + Kzz[e] * s * s;
+    Ib[e] = Kyy[e] * s * s - 2.0 * Kyz[e] * s * c + Kzz[e] * c * c;
+  }
+  if (Ia[0] <= 0.0 || Ib[0] <= 0.0 || Ia[1] <= 0.0 || Ib[1] <= 0.0) {
+    ier = FM_INDEX;
+    LOC_MESSAGE(message, "FEU_MAILLAGE, inertie principale n\xE9gative ou nulle en d\xE9" "but ou en fin de poutre.");
+    return;
+  }
+  r.EIZ = LOC_MOYENNE_LOG(Ia[0], Ia[1]);
+  r.EIY = LOC_MOYENNE_LOG(Ib[0], Ib[1]);
+  if (MU0.size() != n || MUL.size() != n || SIGMA_T.size() != 4 * n) return;
+
+  std::vector<double> CONDUCT, SOURCE, PHI;
+  try {
+    CONDUCT.assign(n, 0.0), SOURCE.assign(n, 0.0), PHI.assign(n, 0.0);
+  } catch (const std::bad_alloc&) {
+    return LOC_MANQUE(ier, message);
+  }
+  const std::span<const double> G[2] = {MU0, MUL};
+  Cisaillement fin[2];
+  for (int e = 0; e < 2; ++e) {
+    double R[2], Y[2], Z[2];
+    for (int cas = 0; cas < 2; ++cas) {
+      bool source = false;
+      for (std::int32_t i = 1; i <= N; ++i) {
+        const std::size_t k = std::size_t(i - 1);
+        const double dy = m.geom(2, i) / m.geom(1, i) - yG[e], dz = m.geom(3, i) / m.geom(1, i) - zG[e];
+        CONDUCT[k] = 2.0 * G[e][k];
+        SOURCE[k] = cas == 0 ? E[e][k] * (dy * c + dz * s) / Ia[e] : E[e][k] * (dz * c - dy * s) / Ib[e];
+        source = source || SOURCE[k] != 0.0;
+      }
+      std::fill(PHI.begin(), PHI.end(), 0.0);
+      if (cas == 0 || source) {
+        LOC_NEUMANN_DIFFUSION(m, CONDUCT, SOURCE, PHI, ier, message, repertoire);
+        if (ier > 0) return;
+      }
+      double W = 0.0;
+      for (std::int32_t i = 1; i <= N; ++i) {
+        const std::size_t k = std::size_t(i - 1);
+        if (CONDUCT[k] > 0.0) W += PHI[k] * SOURCE[k] * m.geom(1, i);
+      }
+      fin[e].GA[cas] = cas == 1 && W == 0.0 ? 1e15 : 0.5 / W;
+      LOC_CIRCULATION(m, CONDUCT, PHI, R[cas], Y[cas], Z[cas], ier, message);
+      if (ier > 0) return;
+    }
+    const double D = Y[0] * Z[1] - Z[0] * Y[1];
+    double yC = yG[e], zC = zG[e];
+    if (D != 0.0) yC = 0.5 * (Z[1] * R[0] - Z[0] * R[1]) / D, zC = 0.5 * (Y[0] * R[1] - Y[1] * R[0]) / D;
+    double IP = 0.0;
+    for (std::int32_t i = 1; i <= N; ++i)
+      IP += m.geom(1, i) * (yC * yC + zC * zC) - 2.0 * yC * m.geom(2, i) - 2.0 * zC * m.geom(3, i) + m.geom(4, i) +
+            m.geom(5, i);
+    fin[e].IP = IP, fin[e].ey = yC - yG[e], fin[e].ez = zC - zG[e];
+  }
+  r.GAY = std::min(fin[0].GA[0], fin[1].GA[0]);
+  r.GAZ = std::min(fin[0].GA[1], fin[1].GA[1]);
+
+  double GJ[2];
+  for (int e = 0; e < 2; ++e) {
+    std::fill(SOURCE.begin(), SOURCE.end(), 2.0);
+    const double plus_grand = N > 0 ? *std::max_element(G[e].begin(), G[e].end()) : 0.0;
+    const double t = (e == 0 ? double(1e-6f) : 1e-6) * plus_grand;
+    for (std::size_t k = 0; k < n; ++k) CONDUCT[k] = G[e][k] >= t ? 1.0 / G[e][k] : 1.0 / t;
+    std::fill(PHI.begin(), PHI.end(), 0.0);
+    LOC_DIRICHLET_DIFFUSION(m, CONDUCT, SOURCE, PHI, ier, message, repertoire);
+    if (ier > 0) return;
+    // A corner cell (two outline facets or more) counts a third less.
+    double tout = 0.0, coins = 0.0;
+    for (std::int32_t i = 1; i <= N; ++i) {
+      int bord = 0;
+      for (int j = 1; j <= m.NBFACETS[std::size_t(i - 1)]; ++j)
+        if (m.cote(2, std::abs(m.facette(j, i))) != 0) ++bord;
+      const double v = PHI[std::size_t(i - 1)] * m.geom(1, i);
+      tout += v;
+      if (bord >= 2) coins += v;
+    }
+    GJ[e] = 2.0 * (tout - coins / 3.0);
+  }
+  const int e = (GJ[1] < GJ[0] || std::isnan(GJ[0]) || std::isnan(GJ[1])) ? 1 : 0;
+  r.GJ = GJ[e];
+  r.IPC = fin[e].IP;
+  r.ECY = c * fin[e].ey + s * fin[e].ez;
+  r.ECZ = c * fin[e].ez - s * fin[e].ey;
 }
 
 // ---- the Voronoi exchange ------------------------------------------------------------------

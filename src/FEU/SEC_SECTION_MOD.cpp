@@ -2,10 +2,13 @@
 #include "FEU/SEC_SECTION_MOD.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
 #include "Decode/DEC_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "FEU/FEU_MAILLAGE_MOD.hpp"
 #include "FEU/FEU_COMMANDES.hpp"
 #include "FEU/FEU_GRAMMAIRES_MOD.hpp"
 #include "Prec/PREC_BD_MOD.hpp"
@@ -121,6 +124,80 @@ void SEC_LECTURE_EN_BD_TEMPERATURE(std::int32_t feu, std::int32_t section, std::
   }
   if (TMAILLE) *TMAILLE = std::move(a);
   if (TMAILLEX) *TMAILLEX = std::move(b);
+}
+
+void SEC_SECTION_CARA_ELASTIQUE(int type, SEC_SECTION_STR& s, std::int32_t num, double& A, double& Sy, double& Sz,
+                                double& J, double& Iy, double& Iz, double& Ip, double& ey, double& ez,
+                                double& alpha, int& ier) {
+  A = Sy = Sz = J = Iy = Iz = Ip = ey = ez = alpha = 0.0;
+  ier = 0;
+  // Message 2139 worded by `code` about `param`, then the status.
+  const auto echec = [&ier](std::int32_t param, int code, int statut) {
+    int e = code;
+    QORERR_MOD::QORERR(2139, param, e);
+    ier = statut;
+  };
+  std::array<char, 1024> message;
+  FEU_MAILLAGE_MOD::Maillage m;
+  int st = 0;
+  FEU_MAILLAGE_MOD::FEU_MAILLAGE(m, st, message);
+  if (st != 0) return echec(num, 12, 9);
+  if (s.NUM_MAILLAGE != 0) {
+    bool existe = false;
+    FEU_MAILLAGE_MOD::FEU_MAILLAGE_LIRE_EN_BD(*m, s.NUM_MAILLAGE, existe, st, message);
+    if (st != 0) return echec(num, 12, 9);
+    if (!existe) return echec(s.NUM_MAILLAGE, 12, 10);
+  } else {
+    if (s.TYPE_SECTION == SEC_DALLE)
+      FEU_MAILLAGE_MOD::FEU_MAILLAGE_DALLE2D(*m, s.EPAISSEUR, s.LARGEUR, s.PAS_MAILLAGE, st, message);
+    else if (s.TYPE_SECTION == SEC_RECTANGLE)
+      FEU_MAILLAGE_MOD::FEU_MAILLAGE_POUTRE3D(*m, s.EPAISSEUR, s.LARGEUR, s.PAS_MAILLAGE, st, message);
+    else if (s.TYPE_SECTION == SEC_PERIMETRE)
+      FEU_MAILLAGE_MOD::FEU_MAILLAGE_PERIMETRE3D(*m, s.POINT_COORD, s.PAS_MAILLAGE, st, message);
+    else
+      st = 1;  // no generator for this kind of section
+    if (st == FEU_MAILLAGE_MOD::FM_SANS_VORONOI) return echec(num, 14, 15);
+    if (st != 0) return echec(num, 12, 9);
+  }
+  FEU_MAILLAGE_MOD::FEU_MAILLAGE_ECRIRE_EN_BD(*m, num, st);
+  if (st != 0) return echec(num, 13, 9);
+  s.NUM_MAILLAGE = num;
+  int st_section = 0;
+  SEC_ECRIRE_EN_BD(s, num, st_section);
+  std::int32_t n = 0;
+  FEU_MAILLAGE_MOD::FEU_MAILLAGE_GETNBMAILLE(*m, n);
+  FEU_MAILLAGE_MOD::SECTION_STIFFNESS k;
+  if (s.TYPE_SECTION == SEC_PERIMETRE) {
+    const std::vector<double> un(std::size_t(std::max(n, 0)), 1.0);
+    std::vector<double> sigma(4 * un.size());
+    FEU_MAILLAGE_MOD::FEU_MAILLAGE_GET_SECANTSTIFFNESS(*m, un, un, un, un, sigma, k, st, message);
+    if (st > 0) return echec(num, 12, 9);
+  }
+  if (st_section != 0) return echec(num, 12, 9);
+  const bool perimetre = s.TYPE_SECTION == SEC_PERIMETRE;
+  const double u = s.TYPE_SECTION == SEC_DALLE ? s.EPAISSEUR : perimetre ? 1.0 : s.LARGEUR;
+  const double v = s.TYPE_SECTION == SEC_DALLE ? s.LARGEUR : perimetre ? 1.0 : s.EPAISSEUR;
+  if (u < 0.0 || v < 0.0) {
+    ier = 1;
+    return;
+  }
+  if (type == 210) {
+    A = perimetre ? k.EA : u * v;
+    Sy = perimetre ? k.GAY : 5.0 * u * v / 6.0;
+    Iz = perimetre ? k.EIZ : u * u * u * v / 12.0;
+  } else if (type == 220) {
+    Sy = 5.0 * u * v / 6.0, J = u * u * u * v / 3.0, Iy = u * u * u * v / 12.0;
+  } else if (type == 310 && perimetre) {
+    A = k.EA, Sy = k.GAY, Sz = k.GAZ, J = k.GJ, Iy = k.EIY, Iz = k.EIZ, Ip = k.IPC, ey = k.ECY, ez = k.ECZ;
+    alpha = k.ALPHA;
+    s.PARAM_RESERVE = k.ALPHA;
+  } else if (type == 310) {
+    A = u * v, Sy = Sz = 5.0 * u * v / 6.0, Iy = u * v * v * v / 12.0, Iz = u * u * u * v / 12.0, Ip = Iy + Iz;
+    // The first term of Saint-Venant's series for a rectangle.
+    const double a = std::max(u, v), b = std::min(u, v);
+    if (a * b != 0.0)
+      J = a * b * b * b / 3.0 * (1.0 - 192.0 / 306.0196847852814 * (b / a) * std::tanh(1.5707963267948966 * a / b));
+  }
 }
 
 }  // namespace SEC_SECTION_MOD

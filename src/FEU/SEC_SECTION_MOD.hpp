@@ -88,6 +88,19 @@ void SEC_LECTURE_EN_BD_TEMPERATURE(std::int32_t feu, std::int32_t section, std::
 // the sub-message of 2137 that says it.
 int SEC_DEFAUT_PERIMETRE(const std::vector<double>& points);
 
+// The cold elastic characteristics of a bar with the fire section `s`
+// (number `num`) for the problem type (210, 220, 310): the section's cell
+// mesh is read when it has one stored, else built and stored, and the record
+// rewritten with its number; slabs and rectangles take the closed forms of a
+// rectangle, perimeter sections the constants of the mesh with unit moduli
+// (in a space frame the record keeps their principal angle). Statuses: 0; 1
+// a negative size; 9 a mesh that cannot be made, read or stored, or a record
+// not rewritten (message 2139); 10 a stored mesh that is missing; 15 no
+// Voronoi program for a perimeter. Every output 0 on a failure.
+void SEC_SECTION_CARA_ELASTIQUE(int type, SEC_SECTION_STR& s, std::int32_t num, double& A, double& Sy, double& Sz,
+                                double& J, double& Iy, double& Iz, double& Ip, double& ey, double& ez,
+                                double& alpha, int& ier);
+
 }  // namespace SEC_SECTION_MOD
 
 // SECTION: defines or redefines one fire section, written at once.

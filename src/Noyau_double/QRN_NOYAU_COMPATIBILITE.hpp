@@ -40,6 +40,7 @@
 #include <vector>
 
 #include "Memoire/VUES.hpp"
+#include "Noyau_double/MAT_SPARSE_COO.hpp"
 #include "Noyau_double/QOR_CODES_NOYAU.hpp"
 #include "Noyau_double/QOR_G2_NOEUDS.hpp"
 #include "Noyau_double/QOR_G3_APPUIS.hpp"
@@ -790,5 +791,13 @@ using QOR_P6_MATRICE::P6_TAUX_HORS_BORNES;
 using QOR_CODES_NOYAU::NOY_BARRE_LONGUEUR_NULLE;
 using QOR_CODES_NOYAU::NOY_BARRE_SANS_NOEUD;
 using QOR_CODES_NOYAU::NOY_MEMOIRE;
+
+// Sparse systems in coordinate form and their solve by the outside sparse
+// solver program (the shear and torsion problems of fire section meshes).
+using MAT_SPARSE_COO::MAT_SPARSE;
+using MAT_SPARSE_COO::MAT_SPARSE_HANDLE;
+using MAT_SPARSE_COO::MAT_SPARSE_PREALLOCATE;
+using MAT_SPARSE_COO::MAT_SPARSE_RESOUDRE;
+using MAT_SPARSE_COO::MAT_SPARSE_SETVALUE;
 
 }  // namespace QRN_NOYAU_COMPATIBILITE

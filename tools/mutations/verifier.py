@@ -36,11 +36,11 @@ def essayer(build, fichier, avant, apres, programme, filtre):
     source.write_text(texte.replace(avant, apres), encoding="utf-8")
     try:
         construit = subprocess.run(["cmake", "--build", str(build), "--target", programme],
-                                   capture_output=True, text=True)
+                                   capture_output=True, text=True, errors="replace")
         if construit.returncode != 0:
             return "the faulty source does not build:\n" + construit.stdout[-2000:]
         essai = subprocess.run([str(build / "bin" / programme), f"--gtest_filter={filtre}"],
-                               capture_output=True, text=True)
+                               capture_output=True, text=True, errors="replace")
         return None if essai.returncode != 0 else "SURVIVES: no test failed"
     finally:
         source.write_text(texte, encoding="utf-8")

@@ -1,0 +1,412 @@
+// The laws of heated concrete and steel and the section integrations.
+#include "FEU/FEU_CARA_SECANTE_MOD.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "Base/TEXTE_MOD.hpp"
+#include "FEU/FEU_OPTIONS_ANALYSE.hpp"
+
+namespace FEU_CARA_SECANTE_MOD {
+
+namespace {
+
+using Table = double[13];
+
+// Concrete (EN 1992-1-2 table 3.1): strength factor, strain at peak, ultimate
+// strain; siliceous then calcareous. Row 0 extrapolates 20 and 100 degrees to 0.
+constexpr Table B2 = {1, 1, 0.95, 0.85, 0.75, 0.6, 0.45, 0.3, 0.15, 0.08, 0.04, 0.01, 0};
+constexpr Table B3 = {0.002125, 0.004, 0.0055, 0.007, 0.01, 0.015, 0.025, 0.025, 0.025, 0.025, 0.025, 0.025, 0.025};
+constexpr Table B4 = {0.019375, 0.0225, 0.025, 0.0275, 0.03, 0.0325, 0.035,
+                      0.0375,   0.04,   0.0425, 0.045, 0.0475, 0.0475};
+constexpr Table B5 = {1, 1, 0.97, 0.91, 0.85, 0.74, 0.6, 0.43, 0.27, 0.15, 0.06, 0.02, 0};
+constexpr const Table& B6 = B3;
+constexpr const Table& B7 = B4;
+
+// Tendons: fpy/fpk, fpp/fpk, Ep; wires and strands (P2, P4, P6), quenched and
+// tempered bars (P3, P5, P7); strain limits et, eu for both.
+constexpr Table P2 = {1, 1, 0.87, 0.7, 0.5, 0.3, 0.14, 0.06, 0.04, 0.02, 0, 0, 0};
+constexpr Table P4 = {1.08, 0.68, 0.51, 0.32, 0.13, 0.07, 0.05, 0.03, 0.02, 0.01, 0, 0, 0};
+constexpr Table P6 = {1.005, 0.98, 0.95, 0.88, 0.81, 0.54, 0.41, 0.1, 0.07, 0.03, 0, 0, 0};
+constexpr Table P3 = {1.005, 0.98, 0.92, 0.86, 0.69, 0.26, 0.21, 0.15, 0.09, 0.04, 0, 0, 0};
+constexpr Table P5 = {1.0575, 0.77, 0.62, 0.58, 0.52, 0.14, 0.11, 0.09, 0.06, 0.03, 0, 0, 0};
+constexpr Table P7 = {1.06, 0.76, 0.61, 0.52, 0.41, 0.2, 0.15, 0.1, 0.06, 0.03, 0, 0, 0};
+constexpr Table P8 = {0.05, 0.05, 0.05, 0.055, 0.06, 0.065, 0.07, 0.075, 0.08, 0.085, 0.09, 0.095, 0.1};
+constexpr Table P9 = {0.1, 0.1, 0.1, 0.105, 0.11, 0.115, 0.12, 0.125, 0.13, 0.135, 0.14, 0.145, 0.15};
+
+// Rebars, class N: fsy/fyk, fsp/fyk, Es; hot-rolled (A2, A4, A6), cold-worked
+// (A3, A5, A7). Class X: the same values for both rollings.
+constexpr Table A2N = {1, 1, 1, 1, 1, 0.78, 0.47, 0.23, 0.11, 0.06, 0.04, 0.02, 0};
+constexpr Table A4N = {1, 1, 0.81, 0.61, 0.42, 0.36, 0.18, 0.07, 0.05, 0.04, 0.02, 0.01, 0};
+constexpr Table A6N = {1, 1, 0.9, 0.8, 0.7, 0.6, 0.31, 0.13, 0.09, 0.07, 0.04, 0.02, 0};
+constexpr Table A3N = {1, 1, 1, 1, 0.94, 0.67, 0.4, 0.12, 0.11, 0.08, 0.05, 0.03, 0};
+constexpr Table A5N = {1.01, 0.96, 0.92, 0.81, 0.63, 0.44, 0.26, 0.08, 0.06, 0.05, 0.03, 0.02, 0};
+constexpr Table A7N = {1, 1, 0.87, 0.72, 0.56, 0.4, 0.24, 0.08, 0.06, 0.05, 0.03, 0.02, 0};
+constexpr Table A2X = {1, 1, 1, 1, 0.9, 0.7, 0.47, 0.23, 0.11, 0.06, 0.04, 0.02, 0};
+constexpr Table A4X = {1, 1, 0.87, 0.74, 0.7, 0.51, 0.18, 0.07, 0.05, 0.04, 0.02, 0.01, 0};
+constexpr Table A6X = {1, 1, 0.95, 0.9, 0.75, 0.6, 0.31, 0.13, 0.09, 0.07, 0.04, 0.02, 0};
+
+constexpr double EPS_ELLIPSE = 0.02;  // end of the elliptic branch of every steel
+constexpr double EPS_T_ARMATURE = 0.15, EPS_U_ARMATURE = 0.2;
+// Single-precision thresholds of the laws, widened.
+constexpr double SEUIL_ACIER = double(2e-6f);
+constexpr double SEUIL_BETON = double(0.001f);
+
+// The strain of the plane at (dy, dz) from the centre of gravity.
+double LOC_DEFORMATION_PLAN(int type, std::span<const double> plan, double dy, double dz) {
+  switch (type) {
+    case TYPE_PORTIQUE_PLAN: return plan[0] - dy * plan[1];
+    case TYPE_GRILLE: return plan[0] + dy * plan[1];
+    default: return plan[0] + dz * plan[1] - dy * plan[2];
+  }
+}
+
+// The thermal strain of steel at theta.
+double LOC_DILATATION_ACIER(bool precontrainte, bool dilatation, double theta) {
+  if (!dilatation || theta <= 20.0) return 0.0;
+  if (precontrainte) return (double(4e-9f) * theta + double(1e-5f)) * theta - double(2.016e-4f);
+  double e = (double(4e-9f) * theta + double(1.2e-5f)) * theta - double(2.416e-4f);
+  if (theta > 750.0) e = double(0.011f);
+  if (theta > 860.0) e = double(2e-5f) * theta - double(6.2e-3f);
+  return e;
+}
+
+// The constants of the elliptic branch: c, a, b.
+struct Ellipse {
+  double c, a, b;
+};
+Ellipse LOC_ELLIPSE(double fy, double fp, double E) {
+  const double ep = fp / E;
+  const double c = (fy - fp) * (fy - fp) / ((EPS_ELLIPSE - ep) * E - 2.0 * (fy - fp));
+  const double a2 = (EPS_ELLIPSE - ep) * (EPS_ELLIPSE - ep + c / E);
+  const double b2 = c * (EPS_ELLIPSE - ep) * E + c * c;
+  return {c, std::sqrt(a2), std::sqrt(b2)};
+}
+
+// The tangent of the steel law at the strain magnitude x.
+double LOC_TANGENTE_ACIER(double x, double fy, double fp, double E, double eps_t, double eps_u) {
+  if (x > EPS_ELLIPSE) {
+    if (x >= eps_u) return 0.0;
+    if (x >= eps_t) return -fy / (eps_u - eps_t);
+    return 0.0;
+  }
+  if (E * x <= fp) return E;
+  const Ellipse e = LOC_ELLIPSE(fy, fp, E);
+  const double d = EPS_ELLIPSE - x;
+  return e.b * d / (e.a * std::sqrt(e.a * e.a - d * d));
+}
+
+}  // namespace
+
+double LOC_INTERPOLER(const double (&table)[13], double theta) {
+  const double t = std::min(std::max(theta, 20.0), 1200.0);
+  const int k = int(0.9999 * t / 100.0);
+  const double w = t / 100.0 - k;
+  return (1.0 - w) * table[k] + w * table[k + 1];
+}
+
+// ---- concrete ------------------------------------------------------------------------------
+
+void LOC_LOIS_DILATATION_BETON(bool siliceux, bool dilatation, double theta, double& eps_th) {
+  eps_th = 0.0;
+  if (!dilatation) return;
+  const double limite = siliceux ? 700.0 : 805.0;
+  const double c0 = siliceux ? double(-1.8e-4f) : double(-1.2e-4f);
+  const double c1 = siliceux ? double(9e-6f) : double(6e-6f);
+  const double c3 = siliceux ? double(2.3e-11f) : double(1.4e-11f);
+  const double palier = siliceux ? double(0.014f) : double(0.012f);
+  if (theta > limite)
+    eps_th = palier;
+  else if (theta >= 20.0)
+    eps_th = c0 + (c1 + c3 * theta * theta) * theta;
+}
+
+void LOC_LOIS_FORCE_DEFORMATION_BETON(bool siliceux, bool dilatation, bool traction, double theta,
+                                      double theta_max, double eps, double fck, double& sigma, double& module,
+                                      double& eps_th) {
+  sigma = 0.0, module = 0.0;
+  LOC_LOIS_DILATATION_BETON(siliceux, dilatation, theta, eps_th);
+  const double f = fck * LOC_INTERPOLER(siliceux ? B2 : B5, theta_max);
+  const double e1 = LOC_INTERPOLER(siliceux ? B3 : B6, theta_max);
+  const double ecu = LOC_INTERPOLER(siliceux ? B4 : B7, theta_max);
+  if (e1 < 0.0) {
+    char ligne[64];
+    std::snprintf(ligne, sizeof ligne, "incendie , probleme eps1T <0 %g", e1);
+    TEXTE_MOD::ECRIRE_CONSOLE(ligne);
+  }
+  const double u = eps_th - eps;
+  if (u > 0.0 && u < ecu) {
+    if (u < e1) {
+      const double r = u / e1;
+      sigma = 3.0 * u * f / (e1 * (2.0 + r * r * r));
+    } else {
+      sigma = f * (ecu - u) / (ecu - e1);
+    }
+  } else if (u < 0.0 && traction) {
+    sigma = 1.5 * f * u / e1;
+  }
+  if (std::abs(u) > std::max(0.0, SEUIL_BETON * e1))
+    module = sigma / u;
+  else if (u >= 0.0 || traction)
+    module = 1.5 * f / e1;
+}
+
+void LOC_INTEGRATION_EFFORTS_BETON(int type, std::span<const double> TMAILLE, std::span<const double> TMAILLEX,
+                                   const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE,
+                                   std::span<const double> TAB_DEF_TOT, bool siliceux, bool dilatation,
+                                   bool traction, double fck, double (&efforts)[3], double (&raideurs)[6],
+                                   std::span<double> TAB_SIGB_MAIL) {
+  std::fill(std::begin(efforts), std::end(efforts), 0.0);
+  std::fill(std::begin(raideurs), std::end(raideurs), 0.0);
+  std::int32_t n = 0;
+  FEU_MAILLAGE_MOD::FEU_MAILLAGE_GETNBMAILLE(MAILLAGE, n);
+  std::vector<double> YOUNGX(std::size_t(std::max(n, 0)));
+  // The services' texts are never shown (none of their failures can arise
+  // here): a short buffer keeps their blanking cheap in the cell loop.
+  std::array<char, 96> message;
+  int ier = 0;
+  // Gradients of the law strain u = eps_th - eps across the section.
+  double gy = 0.0, gz = 0.0;
+  if (type == TYPE_PORTIQUE_PLAN)
+    gy = TAB_DEF_TOT[1];
+  else if (type == TYPE_GRILLE)
+    gy = -TAB_DEF_TOT[1];
+  else
+    gy = TAB_DEF_TOT[2], gz = -TAB_DEF_TOT[1];
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const std::size_t c = std::size_t(i - 1);
+    double Y = 0.0, Z = 0.0;
+    FEU_MAILLAGE_MOD::FEU_MAILLAGE_GETPOSMAILLE(MAILLAGE, i, Y, Z, ier, message);
+    double eps = LOC_DEFORMATION_PLAN(type, TAB_DEF_TOT, Y, Z);
+    double eps_th = 0.0;
+    LOC_LOIS_DILATATION_BETON(siliceux, dilatation, TMAILLE[c], eps_th);
+    double fraction = 1.0;
+    if (!traction) {
+      double u_moyen = 0.0;
+      FEU_MAILLAGE_MOD::FEU_MAILLAGE_GETFRACTIONCOMPRIMEE(MAILLAGE, i, eps_th - eps, gy, gz, fraction, u_moyen,
+                                                         ier, message);
+      eps = eps_th - u_moyen;
+    }
+    double sigma = 0.0, E = 0.0;
+    LOC_LOIS_FORCE_DEFORMATION_BETON(siliceux, dilatation, traction, TMAILLE[c], TMAILLEX[c], eps, fck, sigma, E,
+                                     eps_th);
+    if (!traction) E *= fraction, sigma *= fraction;
+    if (E < 0.0) {
+      char ligne[64];
+      std::snprintf(ligne, sizeof ligne, "incendie, module secant <0 %g", E);
+      TEXTE_MOD::ECRIRE_CONSOLE(ligne);
+    }
+    YOUNGX[c] = E;
+    TAB_SIGB_MAIL[c] = sigma;
+  }
+  FEU_MAILLAGE_MOD::FEU_MAILLAGE_GET_NM(MAILLAGE, TAB_SIGB_MAIL.first(YOUNGX.size()), efforts, ier, message);
+  FEU_MAILLAGE_MOD::FEU_MAILLAGE_GET_SECANTSTIFFNESSEB(MAILLAGE, YOUNGX, raideurs, ier, message);
+  if (type == TYPE_PORTIQUE_PLAN) efforts[1] = -efforts[1];
+}
+
+// ---- steel ---------------------------------------------------------------------------------
+
+FacteursAcier LOC_FACTEURS_ARMATURE(std::int32_t classe, std::int32_t laminage, double theta) {
+  const bool x = classe == CLASSE_X, ecroui = laminage == ECROUI;
+  const Table& ky = x ? A2X : (ecroui ? A3N : A2N);
+  const Table& kp = x ? A4X : (ecroui ? A5N : A4N);
+  const Table& kE = x ? A6X : (ecroui ? A7N : A6N);
+  return {LOC_INTERPOLER(ky, theta), LOC_INTERPOLER(kp, theta), LOC_INTERPOLER(kE, theta), EPS_T_ARMATURE,
+          EPS_U_ARMATURE};
+}
+
+FacteursAcier LOC_FACTEURS_PRECONTRAINTE(std::int32_t bar_toron, double theta) {
+  const bool fils = bar_toron == FILS_TORONS;
+  return {LOC_INTERPOLER(fils ? P2 : P3, theta), LOC_INTERPOLER(fils ? P4 : P5, theta),
+          LOC_INTERPOLER(fils ? P6 : P7, theta), LOC_INTERPOLER(P8, theta), LOC_INTERPOLER(P9, theta)};
+}
+
+double LOC_LOI_ACIER(double x, double fy, double fp, double E, double eps_t, double eps_u) {
+  if (x > EPS_ELLIPSE) {
+    if (x >= eps_u) return 0.0;
+    if (x >= eps_t) return fy * (1.0 - (x - eps_t) / (eps_u - eps_t));
+    return fy;
+  }
+  const double s = E * x;
+  if (s <= fp) return s;
+  const Ellipse e = LOC_ELLIPSE(fy, fp, E);
+  const double d = EPS_ELLIPSE - x;
+  return fp - e.c + (e.b / e.a) * std::sqrt(e.a * e.a - d * d);
+}
+
+void LOC_INTEGRATION_EFFORTS_ACIERS(bool precontrainte, int type, const double (&cdg)[2], std::int32_t n,
+                                    std::span<const double> TAB_PAS, std::span<const double> TAB_AS,
+                                    std::span<const double> EPS0AS, std::span<const double> FSYKAS,
+                                    std::span<const double> TAB_TEMPAS, std::span<const std::int32_t> BAR_TORON,
+                                    std::span<const std::int32_t> CHAUD_FROID, std::span<const double> TAB_ES,
+                                    bool dilatation, std::span<const double> TAB_DEF_EXT, double (&efforts)[3],
+                                    double (&raideurs)[6], std::span<double> TAB_SIGAS,
+                                    std::span<const std::int32_t> CLASSES, std::span<double> OPT_EPS0PFROID,
+                                    std::span<double> OPT_TAB_SIGASPREC) {
+  std::fill(std::begin(efforts), std::end(efforts), 0.0);
+  std::fill(std::begin(raideurs), std::end(raideurs), 0.0);
+  if (n <= 0) return;
+  const std::size_t m = std::size_t(n);
+  if (precontrainte && (OPT_EPS0PFROID.size() < m || OPT_TAB_SIGASPREC.size() < m)) return;
+  for (std::size_t i = 0; i < m; ++i) {
+    const double dy = TAB_PAS[2 * i] - cdg[0], dz = TAB_PAS[2 * i + 1] - cdg[1];
+    const double theta = TAB_TEMPAS[i];
+    const FacteursAcier k =
+        precontrainte ? LOC_FACTEURS_PRECONTRAINTE(BAR_TORON[i], theta)
+                      : LOC_FACTEURS_ARMATURE(i < CLASSES.size() ? CLASSES[i] : CLASSE_N, CHAUD_FROID[i], theta);
+    const double eps_th = LOC_DILATATION_ACIER(precontrainte, dilatation, theta);
+    const double eps = LOC_DEFORMATION_PLAN(type, TAB_DEF_EXT, dy, dz);
+    const double eps_ref = precontrainte ? eps_th + OPT_EPS0PFROID[i] - EPS0AS[i] : 0.0;
+    const double u = precontrainte ? eps_ref - eps : eps_th - eps;
+    const double fy = FSYKAS[i] * k.ky, fp = FSYKAS[i] * k.kp, E = TAB_ES[i] * k.kE;
+    const double signe = u < 0.0 ? -1.0 : 1.0;
+    const double sigma = signe * LOC_LOI_ACIER(std::abs(u), fy, fp, E, k.eps_t, k.eps_u);
+    const double sigma_ref =
+        precontrainte ? signe * LOC_LOI_ACIER(std::abs(eps_ref), fy, fp, E, k.eps_t, k.eps_u) : 0.0;
+    const double sn = sigma - sigma_ref;
+    TAB_SIGAS[i] = sn;
+    const double A = TAB_AS[i];
+    efforts[0] += sn * A;
+    if (type == TYPE_PORTIQUE_PLAN)
+      efforts[1] -= dy * sn * A;
+    else if (type == TYPE_GRILLE)
+      efforts[1] += dy * sn * A;
+    else
+      efforts[1] += dy * sn * A, efforts[2] += dz * sn * A;
+    double Es = E;
+    if (!precontrainte) {
+      if (std::abs(u) > SEUIL_ACIER) Es = sn / u;
+    } else if (std::abs(eps) > SEUIL_ACIER) {
+      Es = -sn / eps;
+    } else {
+      Es = LOC_TANGENTE_ACIER(std::abs(eps_ref), fy, fp, E, k.eps_t, k.eps_u);
+    }
+    const double EA = Es * A;
+    raideurs[0] += EA;
+    raideurs[1] += EA * dy;
+    raideurs[2] += EA * dz;
+    raideurs[3] += EA * (dy * dy + A / 4.0);
+    raideurs[4] += EA * (dz * dz + A / 4.0);
+    raideurs[5] += EA * dy * dz;
+    if (precontrainte) {
+      OPT_EPS0PFROID[i] = eps;
+      OPT_TAB_SIGASPREC[i] = sigma_ref;
+      TAB_SIGAS[i] = sigma;
+    }
+  }
+}
+
+// ---- strain plane and secant law of a heated section -------------------------------------
+
+void LOC_CALC_DEF_CTR_FEU_INTEGR_EFF_RIG(
+    int type, bool repere, std::span<double> KR, std::span<const double> EFF_MOY, std::span<double> TAB_PCDG_THERM,
+    std::span<double> TAB_DEF_THERM, std::span<double> TAB_DEF_THERM_PREC, std::span<double> TAB_DEF_TOT,
+    std::span<const double> TMAILLE, std::span<const double> TMAILLEX,
+    const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const std::int32_t> CLASSES,
+    const ACIERS_SECTION& armatures, const ACIERS_SECTION& cables, std::span<double> EPS0PFROID, bool siliceux,
+    bool dilatation, double fck, std::span<double> TAB_SIGB_MAIL, std::span<double> SIG_ARMATURES,
+    std::span<double> SIG_CABLES, std::span<double> SIG_CABLES_PREC, bool traction, int& ier) {
+  ier = 0;
+  const bool d3 = type == TYPE_PORTIQUE_3D;
+  double yG = TAB_PCDG_THERM[0], zG = TAB_PCDG_THERM[1];
+  double c = std::cos(TAB_PCDG_THERM[2]), s = std::sin(TAB_PCDG_THERM[2]);
+  // The total plane in the thermal frame, from the mean forces.
+  double T[3] = {TAB_DEF_THERM[0], TAB_DEF_THERM[1], d3 ? TAB_DEF_THERM[2] : 0.0};
+  if (type == TYPE_PORTIQUE_PLAN) {
+    T[0] -= EFF_MOY[0] / KR[0], T[1] -= EFF_MOY[2] / KR[1];
+  } else if (type == TYPE_GRILLE) {
+    T[1] += EFF_MOY[2] / KR[1];
+  } else {
+    T[0] -= EFF_MOY[0] / KR[0], T[1] -= EFF_MOY[4] / KR[1], T[2] -= EFF_MOY[5] / KR[2];
+  }
+  // ... in the geometric frame.
+  if (type == TYPE_PORTIQUE_PLAN) {
+    TAB_DEF_TOT[0] = T[0] + yG * T[1], TAB_DEF_TOT[1] = T[1];
+  } else if (type == TYPE_GRILLE) {
+    TAB_DEF_TOT[0] = T[0] - yG * T[1], TAB_DEF_TOT[1] = T[1];
+  } else {
+    TAB_DEF_TOT[0] = T[0] + (yG * c + zG * s) * T[2] - (zG * c - yG * s) * T[1];
+    TAB_DEF_TOT[1] = c * T[1] - s * T[2];
+    TAB_DEF_TOT[2] = s * T[1] + c * T[2];
+  }
+  const std::span<const double> E = TAB_DEF_TOT.first(d3 ? 3 : 2);
+  double F[3], K[6];
+  LOC_INTEGRATION_EFFORTS_BETON(type, TMAILLE, TMAILLEX, MAILLAGE, E, siliceux, dilatation, traction, fck, F, K,
+                                TAB_SIGB_MAIL);
+  double cdg[2];
+  const auto ajouter = [&](const double (&f)[3], const double (&k)[6]) {
+    for (int i = 0; i < 3; ++i) F[i] += f[i];
+    for (int i = 0; i < 6; ++i) K[i] += k[i];
+  };
+  if (armatures.n > 0) {
+    double f[3], k[6];
+    FEU_MAILLAGE_MOD::FEU_MAILLAGE_GET_CDG(MAILLAGE, cdg);
+    const ACIERS_SECTION& a = armatures;
+    LOC_INTEGRATION_EFFORTS_ACIERS(false, type, cdg, a.n, a.TAB_PAS, a.TAB_AS, a.EPS0AS, a.FSYKAS, a.TAB_TEMPAS,
+                                   a.BAR_TORON, a.CHAUD_FROID, a.TAB_ES, dilatation, E, f, k, SIG_ARMATURES, CLASSES);
+    ajouter(f, k);
+  }
+  if (cables.n > 0) {
+    double f[3], k[6];
+    FEU_MAILLAGE_MOD::FEU_MAILLAGE_GET_CDG(MAILLAGE, cdg);
+    const ACIERS_SECTION& a = cables;
+    LOC_INTEGRATION_EFFORTS_ACIERS(true, type, cdg, a.n, a.TAB_PAS, a.TAB_AS, a.EPS0AS, a.FSYKAS, a.TAB_TEMPAS,
+                                   a.BAR_TORON, a.CHAUD_FROID, a.TAB_ES, dilatation, E, f, k, SIG_CABLES, {},
+                                   EPS0PFROID, SIG_CABLES_PREC);
+    ajouter(f, k);
+  }
+  const double petit = double(1e-10f), relatif = double(1e-8f);
+  if (K[0] <= petit) {
+    ier = CS_RAIDEUR_NULLE;
+    return;
+  }
+  if (repere) {
+    double yc = K[1] / K[0], zc = K[2] / K[0];
+    const double Iyy = (K[0] * yc - 2.0 * K[1]) * yc + K[3];
+    const double Izz = (K[0] * zc - 2.0 * K[2]) * zc + K[4];
+    const double Iyz = (K[0] * zc - K[2]) * yc + (K[5] - K[1] * zc);
+    if ((K[1] - K[0] * yc) * (K[1] - K[0] * yc) > relatif * K[0] * K[0] ||
+        (K[2] - K[0] * zc) * (K[2] - K[0] * zc) > relatif * K[0] * K[0]) {
+      ier = CS_CENTRE;
+      return;
+    }
+    double angle = Iyz * Iyz > relatif * (Iyy * Iyy + Izz * Izz) ? 0.5 * std::atan2(2.0 * Iyz, Iyy - Izz) : 0.0;
+    const double ca = std::cos(angle), sa = std::sin(angle);
+    const double I1 = Iyy * ca * ca + 2.0 * Iyz * sa * ca + Izz * sa * sa;
+    const double I2 = Iyy * sa * sa - 2.0 * Iyz * sa * ca + Izz * ca * ca;
+    if (I1 <= petit || I2 <= petit) {
+      ier = CS_RAIDEUR_NULLE;
+      return;
+    }
+    KR[0] = K[0];
+    if (type == TYPE_PORTIQUE_PLAN) KR[1] = I1;
+    if (d3) KR[1] = I2, KR[2] = I1;
+    if (FEU_OPTIONS_ANALYSE::OPT_AXES_FROIDS || std::abs(K[0]) < double(1e-5f)) yc = zc = angle = 0.0;
+    TAB_PCDG_THERM[0] = yG = yc, TAB_PCDG_THERM[1] = zG = zc, TAB_PCDG_THERM[2] = angle;
+    c = std::cos(angle), s = std::sin(angle);
+  }
+  // Resultants and total plane in the thermal frame, then the thermal strains.
+  double P[3];
+  if (type == TYPE_PORTIQUE_PLAN) {
+    P[0] = E[0] - yG * E[1], P[1] = E[1];
+    TAB_DEF_THERM[0] = P[0] + F[0] / KR[0];
+    TAB_DEF_THERM[1] = P[1] + (F[1] + yG * F[0]) / KR[1];
+  } else if (type == TYPE_GRILLE) {
+    P[0] = E[0] + yG * E[1], P[1] = E[1];
+    TAB_DEF_THERM[0] = P[0] + F[0] / KR[0];
+    TAB_DEF_THERM[1] = P[1] + (F[1] - yG * F[0]) / KR[1];
+  } else {
+    P[0] = E[0] + zG * E[1] - yG * E[2], P[1] = c * E[1] + s * E[2], P[2] = -s * E[1] + c * E[2];
+    const double F2 = c * F[1] + s * F[2] - (yG * c + zG * s) * F[0];
+    const double F3 = -s * F[1] + c * F[2] - (zG * c - yG * s) * F[0];
+    TAB_DEF_THERM[0] = P[0] + F[0] / KR[0];
+    TAB_DEF_THERM[1] = P[1] + F3 / KR[1];
+    TAB_DEF_THERM[2] = P[2] - F2 / KR[2];
+  }
+  for (std::size_t i = 0; i < (d3 ? 3u : 2u); ++i) TAB_DEF_THERM_PREC[i] = P[i];
+}
+
+}  // namespace FEU_CARA_SECANTE_MOD

@@ -1,0 +1,136 @@
+// FEU_CARA_SECANTE_MOD: the hot section mechanics of fire bars. This part
+// holds the laws of heated concrete and steel (EN 1992-1-2) and the two
+// section integrations built on them: the concrete cells of a section mesh
+// and the rebars or tendons of the section, under a trial strain plane.
+//
+// Signs: total strains positive in extension; stresses, resultants and the
+// law strain u positive in compression. Strain plane about the mesh's centre
+// of gravity, at (Y, Z) from it: 210 E1 - Y E2; 220 E1 + Y E2; 310
+// E1 + Z E2 - Y E3.
+//
+// Every routine is a pure function of its arguments: the reduction-factor
+// tables are constants, and what a caller carries from one iteration to the
+// next (the tendons' reference plane strains) goes through its arguments.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "FEU/FEU_MAILLAGE_MOD.hpp"
+
+namespace FEU_CARA_SECANTE_MOD {
+
+// Problem types reaching the hot mechanics.
+inline constexpr int TYPE_PORTIQUE_PLAN = 210;
+inline constexpr int TYPE_GRILLE = 220;
+inline constexpr int TYPE_PORTIQUE_3D = 310;
+
+// A value of a 13-row table (one row per 100 degrees from 0 to 1200) at
+// theta: theta clamped to [20, 1200], k = int(0.9999 theta / 100), linear
+// between rows k and k + 1.
+double LOC_INTERPOLER(const double (&table)[13], double theta);
+
+// ---- concrete ------------------------------------------------------------------------------
+
+// The free thermal strain of concrete at theta (siliceous or calcareous
+// aggregates); 0 when the thermal strain is switched off or below 20 degrees.
+void LOC_LOIS_DILATATION_BETON(bool siliceux, bool dilatation, double theta, double& eps_th);
+
+// Stress (positive in compression) and secant modulus of concrete under the
+// total strain `eps`: thermal strain at `theta` (current temperature),
+// strength at `theta_max` (highest temperature reached); u = eps_th - eps.
+// Ascending branch 3 u f / (e1 (2 + (u/e1)^3)), linear descent to 0 at ecu1;
+// in extension 1.5 f u / e1 when tension is admitted, else 0.
+void LOC_LOIS_FORCE_DEFORMATION_BETON(bool siliceux, bool dilatation, bool traction, double theta,
+                                      double theta_max, double eps, double fck, double& sigma, double& module,
+                                      double& eps_th);
+
+// The concrete of a section mesh under the strain plane TAB_DEF_TOT (2 values
+// for 210 and 220, 3 for 310): each cell's stress into TAB_SIGB_MAIL (one per
+// cell), the resultants (N, M2, M3) and the six secant stiffnesses about the
+// mesh's centre of gravity. Without tension a cell cut by the neutral line is
+// taken at the mean strain of its compressed part, its stress and modulus
+// scaled by that part's share of its area.
+void LOC_INTEGRATION_EFFORTS_BETON(int type, std::span<const double> TMAILLE, std::span<const double> TMAILLEX,
+                                   const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE,
+                                   std::span<const double> TAB_DEF_TOT, bool siliceux, bool dilatation,
+                                   bool traction, double fck, double (&efforts)[3], double (&raideurs)[6],
+                                   std::span<double> TAB_SIGB_MAIL);
+
+// ---- steel ---------------------------------------------------------------------------------
+
+// Class code of class X rebars; rolling code of cold-worked rebars; tendon
+// kind of cold-worked wires and strands.
+inline constexpr std::int32_t CLASSE_X = 13;
+inline constexpr std::int32_t CLASSE_N = 108;
+inline constexpr std::int32_t ECROUI = 622;
+inline constexpr std::int32_t FILS_TORONS = 1;
+
+// The factors of one steel at theta: fsy/fyk, fsp/fyk, Es/Es20, and the
+// strain limits et, eu (0.15 and 0.2 for rebars).
+struct FacteursAcier {
+  double ky = 0.0, kp = 0.0, kE = 0.0, eps_t = 0.0, eps_u = 0.0;
+};
+FacteursAcier LOC_FACTEURS_ARMATURE(std::int32_t classe, std::int32_t laminage, double theta);
+FacteursAcier LOC_FACTEURS_PRECONTRAINTE(std::int32_t bar_toron, double theta);
+
+// Stress magnitude of steel at the strain magnitude x (x >= 0): linear to fp,
+// elliptic to fy at 0.02, plateau to et, linear descent to 0 at eu.
+double LOC_LOI_ACIER(double x, double fy, double fp, double E, double eps_t, double eps_u);
+
+// The steel items of a section (rebars, or tendons when `precontrainte`) under
+// the strain plane TAB_DEF_EXT about the mesh's centre of gravity `cdg`:
+// their contribution to (N, M2, M3) and the six stiffnesses (both zeroed at
+// entry) and each item's stress into TAB_SIGAS. Items: positions TAB_PAS
+// (2 x n), areas, initial strains (tendons), strengths at 20 degrees,
+// temperatures, kind codes (BAR_TORON read for tendons, CHAUD_FROID and
+// CLASSES for rebars; CLASSES empty: class N), moduli at 20 degrees.
+// Tendons carry OPT_EPS0PFROID (the plane strain at each tendon in the
+// reference state, in; the current one, out) and OPT_TAB_SIGASPREC (the
+// reference stresses, out); a tendon call without them does nothing.
+void LOC_INTEGRATION_EFFORTS_ACIERS(bool precontrainte, int type, const double (&cdg)[2], std::int32_t n,
+                                    std::span<const double> TAB_PAS, std::span<const double> TAB_AS,
+                                    std::span<const double> EPS0AS, std::span<const double> FSYKAS,
+                                    std::span<const double> TAB_TEMPAS, std::span<const std::int32_t> BAR_TORON,
+                                    std::span<const std::int32_t> CHAUD_FROID, std::span<const double> TAB_ES,
+                                    bool dilatation, std::span<const double> TAB_DEF_EXT, double (&efforts)[3],
+                                    double (&raideurs)[6], std::span<double> TAB_SIGAS,
+                                    std::span<const std::int32_t> CLASSES = {},
+                                    std::span<double> OPT_EPS0PFROID = {},
+                                    std::span<double> OPT_TAB_SIGASPREC = {});
+
+// ---- strain plane and secant law of a heated section -------------------------------------
+
+// The steel items of a section, one entry each (positions 2 x n).
+struct ACIERS_SECTION {
+  std::int32_t n = 0;
+  std::span<const double> TAB_PAS, TAB_AS, EPS0AS, FSYKAS, TAB_TEMPAS;
+  std::span<const std::int32_t> BAR_TORON, CHAUD_FROID;
+  std::span<const double> TAB_ES;
+};
+
+// Statuses of the secant step.
+inline constexpr int CS_RAIDEUR_NULLE = 1;  // no axial or principal bending stiffness left
+inline constexpr int CS_CENTRE = 2;         // the stiffness centroid is inconsistent
+
+// One secant step of a heated bar section. The total strain plane comes from
+// the mean forces EFF_MOY through the current law (KR, thermal frame
+// TAB_PCDG_THERM = yG, zG, angle, TAB_DEF_THERM); the concrete cells, the
+// rebars and the tendons are integrated under it (TAB_DEF_TOT, about the
+// mesh's centre of gravity); with `repere` the stiffnesses and the frame are
+// renewed (principal values about the stiffness centroid; the frame stays on
+// the centre with the cold-axes option); the equivalent thermal strains then
+// make the law return the integrated resultants at that plane, and
+// TAB_DEF_THERM_PREC takes the total plane in the thermal frame. A failure
+// leaves KR, the frame and both thermal planes as they were. Grids keep their
+// bending stiffness; their moment is taken about the thermal centre.
+void LOC_CALC_DEF_CTR_FEU_INTEGR_EFF_RIG(
+    int type, bool repere, std::span<double> KR, std::span<const double> EFF_MOY, std::span<double> TAB_PCDG_THERM,
+    std::span<double> TAB_DEF_THERM, std::span<double> TAB_DEF_THERM_PREC, std::span<double> TAB_DEF_TOT,
+    std::span<const double> TMAILLE, std::span<const double> TMAILLEX,
+    const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const std::int32_t> CLASSES,
+    const ACIERS_SECTION& armatures, const ACIERS_SECTION& cables, std::span<double> EPS0PFROID, bool siliceux,
+    bool dilatation, double fck, std::span<double> TAB_SIGB_MAIL, std::span<double> SIG_ARMATURES,
+    std::span<double> SIG_CABLES, std::span<double> SIG_CABLES_PREC, bool traction, int& ier);
+
+}  // namespace FEU_CARA_SECANTE_MOD

@@ -1,0 +1,155 @@
+// Cold elastic characteristics of fire sections: the closed forms of slabs
+// and rectangles, perimeter sections through their stored cell mesh (an
+// equal-leg angle against its principal moments by hand, a disc against
+// J = pi r^4 / 2 and the shear area 6/7 A), the stored mesh read again, and
+// the refusals.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "../BD/BaseTest.hpp"
+#include "FEU/FEU_MAILLAGE_MOD.hpp"
+#include "FEU/SEC_SECTION_MOD.hpp"
+#include "autres/QOR_ALEATOIRE_MOD.hpp"
+#include "autres/QOR_CHN_MOD.hpp"
+
+using namespace SEC_SECTION_MOD;
+
+namespace {
+
+struct Cara {
+  double A = -1, Sy = -1, Sz = -1, J = -1, Iy = -1, Iz = -1, Ip = -1, ey = -1, ez = -1, alpha = -1;
+  int ier = -1;
+  void calculer(int type, SEC_SECTION_STR& s, std::int32_t num) {
+    SEC_SECTION_CARA_ELASTIQUE(type, s, num, A, Sy, Sz, J, Iy, Iz, Ip, ey, ez, alpha, ier);
+  }
+};
+
+SEC_SECTION_STR SECTION(std::int32_t type, double epaisseur, double largeur, double pas,
+                        std::vector<double> perimetre = {}) {
+  SEC_SECTION_STR s;
+  s.TYPE_SECTION = type, s.EPAISSEUR = epaisseur, s.LARGEUR = largeur, s.PAS_MAILLAGE = pas;
+  s.POINT_COORD = std::move(perimetre);
+  return s;
+}
+
+// The program's directory is that of the runtime files (the solver program).
+class CaraElastique : public qor_test_bd::BaseTest {
+ protected:
+  void SetUp() override {
+    BaseTest::SetUp();
+    QOR_CHN_MOD::QOR_CHN_INITIALISER(std::string(QOR_RUNTIME_DIR) + "/qor", 0, "");
+  }
+};
+
+TEST_F(CaraElastique, DalleEtRectangle) {
+  // A slab 0.2 thick, 1.0 wide, in a plane frame.
+  SEC_SECTION_STR dalle = SECTION(SEC_DALLE, 0.2, 1.0, 0.05);
+  Cara c;
+  c.calculer(210, dalle, 3);
+  ASSERT_EQ(c.ier, 0);
+  EXPECT_DOUBLE_EQ(c.A, 0.2);
+  EXPECT_DOUBLE_EQ(c.Sy, 5 * 0.2 / 6);
+  EXPECT_DOUBLE_EQ(c.Iz, 0.008 / 12);
+  EXPECT_EQ(c.J, 0.0);
+  // Its mesh is stored and named by the record; the next call reads it.
+  EXPECT_EQ(dalle.NUM_MAILLAGE, 3);
+  SEC_SECTION_STR relue;
+  bool trouve = false;
+  int ier = -1;
+  SEC_LECTURE_EN_BD(relue, 3, trouve, ier);
+  ASSERT_TRUE(trouve);
+  EXPECT_EQ(relue.NUM_MAILLAGE, 3);
+  Cara d;
+  d.calculer(210, relue, 3);
+  EXPECT_EQ(d.ier, 0);
+  EXPECT_EQ(d.A, c.A);
+  // A square in a space frame: J by the first term of the series, Ip = u^4 / 6.
+  const double u = 0.5, pi = std::numbers::pi;
+  SEC_SECTION_STR carre = SECTION(SEC_RECTANGLE, u, u, 0.1);
+  c.calculer(310, carre, 4);
+  ASSERT_EQ(c.ier, 0);
+  EXPECT_NEAR(c.J, std::pow(u, 4) / 3 * (1 - 192 / std::pow(pi, 5) * std::tanh(pi / 2)), 1e-15);
+  EXPECT_NEAR(c.J, 0.1415 * std::pow(u, 4), 1e-4 * std::pow(u, 4));
+  EXPECT_NEAR(c.Ip, std::pow(u, 4) / 6, 1e-15);
+  EXPECT_DOUBLE_EQ(c.Sz, 5 * u * u / 6);
+  // A rectangle 0.3 thick (z) and 0.6 wide (y): Iz = T W^3 / 12.
+  SEC_SECTION_STR rect = SECTION(SEC_RECTANGLE, 0.3, 0.6, 0.1);
+  c.calculer(310, rect, 5);
+  EXPECT_NEAR(c.Iz, 0.3 * 0.216 / 12, 1e-15);
+  EXPECT_NEAR(c.Iy, 0.6 * 0.027 / 12, 1e-15);
+}
+
+TEST_F(CaraElastique, Refus) {
+  // A stored mesh that is not there: status 10, outputs 0.
+  SEC_SECTION_STR s = SECTION(SEC_RECTANGLE, 0.3, 0.6, 0.1);
+  s.NUM_MAILLAGE = 99;
+  Cara c;
+  c.calculer(310, s, 6);
+  EXPECT_EQ(c.ier, 10);
+  EXPECT_EQ(c.A, 0.0);
+  EXPECT_EQ(c.J, 0.0);
+  // A section kind no generator meshes.
+  SEC_SECTION_STR t = SECTION(SEC_POLYGONE, 0.3, 0.6, 0.1);
+  c.calculer(310, t, 7);
+  EXPECT_EQ(c.ier, 9);
+  EXPECT_EQ(c.Iz, 0.0);
+}
+
+TEST_F(CaraElastique, PerimetreCorniereEtDisque) {
+  QOR_ALEATOIRE_MOD::QOR_ALEATOIRE_GRAINE();
+  // Equal-leg angle 0.4 x 0.4, legs 0.1 thick: A = 0.07, centroid on y = z
+  // at (0.04 0.2 + 0.03 0.05) / 0.07; by symmetry Kyy = Kzz and the
+  // principal axes are at 45 degrees, the moments Kyy -/+ Kyz.
+  const std::vector<double> corniere = {0, 0, 1, 0.4, 0, 1, 0.4, 0.1, 1, 0.1, 0.1, 1, 0.1, 0.4, 1, 0, 0.4, 1};
+  const double A = 0.07, g = (0.04 * 0.2 + 0.03 * 0.05) / A;
+  // Rectangles [0,0.4]x[0,0.1] and [0,0.1]x[0.1,0.4], about the centroid.
+  const double Kyy = 0.1 * 0.064 / 12 + 0.04 * std::pow(0.2 - g, 2) + 0.3 * 0.001 / 12 + 0.03 * std::pow(0.05 - g, 2);
+  const double Kyz = 0.04 * (0.2 - g) * (0.05 - g) + 0.03 * (0.05 - g) * (0.25 - g);
+  SEC_SECTION_STR s = SECTION(SEC_PERIMETRE, 0, 0, 0.025, corniere);
+  Cara c;
+  c.calculer(310, s, 8);
+  ASSERT_EQ(c.ier, 0);
+  EXPECT_NEAR(c.A, A, 1e-12);
+  EXPECT_NEAR(std::abs(c.alpha), std::numbers::pi / 4, 1e-9);
+  EXPECT_DOUBLE_EQ(s.PARAM_RESERVE, c.alpha);
+  EXPECT_NEAR(std::max(c.Iy, c.Iz), Kyy + std::abs(Kyz), 1e-12);
+  EXPECT_NEAR(std::min(c.Iy, c.Iz), Kyy - std::abs(Kyz), 1e-12);
+  // The shear centre of a thin angle lies at the meeting of its legs'
+  // middle lines, (0.05, 0.05), on the principal axis through the corner
+  // (legs a quarter as thick as long: within a tenth of that distance).
+  const double e = std::hypot(g - 0.05, g - 0.05);
+  EXPECT_NEAR(std::hypot(c.ey, c.ez), e, 0.1 * e);
+  EXPECT_LT(std::min(std::abs(c.ey), std::abs(c.ez)), 0.01 * e);
+  // A disc of radius 0.3 (a 40-gon, its sides longer than the step):
+  // J = pi r^4 / 2 and the shear area 6/7 A of the disc, within what the
+  // polygon (0.4 % less area) and the cells leave.
+  std::vector<double> disque;
+  const double r = 0.3;
+  for (int k = 0; k < 40; ++k) {
+    const double t = 2 * std::numbers::pi * k / 40;
+    disque.insert(disque.end(), {r * std::cos(t) + 1.0, r * std::sin(t), 1});
+  }
+  SEC_SECTION_STR d = SECTION(SEC_PERIMETRE, 0, 0, 0.04, disque);
+  c.calculer(310, d, 9);
+  ASSERT_EQ(c.ier, 0);
+  const double Ad = std::numbers::pi * r * r;
+  EXPECT_NEAR(c.A, 20 * r * r * std::sin(2 * std::numbers::pi / 40), 1e-8 * Ad);  // qvoronoi digits
+  EXPECT_NEAR(c.J, Ad * r * r / 2, 0.03 * Ad * r * r / 2);
+  EXPECT_NEAR(c.Sy, 6.0 / 7 * Ad, 0.02 * Ad);
+  EXPECT_NEAR(c.Sz, 6.0 / 7 * Ad, 0.02 * Ad);
+  EXPECT_NEAR(c.ey, 0, 0.01 * r);
+  EXPECT_NEAR(c.ez, 0, 0.01 * r);
+  EXPECT_NEAR(c.Ip, Ad * r * r / 2, 0.01 * Ad * r * r / 2);
+  // In a plane frame only A, Sy and Iz are taken.
+  SEC_SECTION_STR d2 = SECTION(SEC_PERIMETRE, 0, 0, 0.04, disque);
+  Cara p;
+  p.calculer(210, d2, 10);
+  ASSERT_EQ(p.ier, 0);
+  EXPECT_NEAR(p.A, c.A, 1e-12);
+  EXPECT_EQ(p.J, 0.0);
+}
+
+}  // namespace
