@@ -1,0 +1,126 @@
+// Data files a newcomer writes from the command reference alone (one per
+// structure, in tests/Exemples/debutant/), run by the program as a user runs
+// them; the values of each listing are checked against the hand values
+// written in the file's header.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "../IHM_principal/LANCER_QOR.hpp"
+#include "ListingResultats.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Passage {
+  int code = -1;
+  std::string listing, erreurs, console;
+};
+
+std::string lire(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// Runs tests/Exemples/debutant/<nom>.qor in a directory of its own; the
+// FINIR question is answered by an empty line (nothing saved).
+Passage executer(const std::string& nom) {
+  const fs::path d = fs::temp_directory_path() / ("qor_debutant_" + std::to_string(::getpid())) / nom;
+  fs::remove_all(d);
+  fs::create_directories(d);
+  fs::copy_file(fs::path(QOR_SOURCE_DIR) / "tests/Exemples/debutant" / (nom + ".qor"), d / (nom + ".qor"));
+  fs::copy_file(std::string(QOR_RUNTIME_DIR) + "/qor.par", d / "qor.par");
+  std::ofstream(d / "reponses.txt") << "\n";
+  Passage r;
+  r.code = essai_qor::LANCER_QOR(d, {nom + ".qor"}, (d / "reponses.txt").string(), d / "console.txt", 300);
+  r.listing = lire(d / (nom + ".lis"));
+  r.erreurs = lire(d / (nom + ".err"));
+  r.console = lire(d / "console.txt");
+  fs::remove_all(d);
+  std::error_code ec;
+  fs::remove(d.parent_path(), ec);  // once empty
+  return r;
+}
+
+// The numbers of the first line after `titre` in the listing whose words
+// begin with `tete` (words compared one by one), `tete` left out.
+std::vector<double> ligne(const std::string& texte, const std::string& titre, const std::vector<std::string>& tete) {
+  const auto debut = texte.find(titre);
+  if (debut == std::string::npos) return {};
+  std::istringstream in(texte.substr(debut));
+  for (std::string l; std::getline(in, l);) {
+    std::istringstream mots(l);
+    bool ok = true;
+    for (const std::string& t : tete) {
+      std::string m;
+      if (!(mots >> m) || m != t) {
+        ok = false;
+        break;
+      }
+    }
+    if (ok) return listing_resultats::nombres(mots);
+  }
+  return {};
+}
+
+void sans_message(const Passage& r) {
+  ASSERT_EQ(r.code, 0) << r.console;
+  EXPECT_EQ(r.erreurs.find(" erreur :"), std::string::npos) << r.erreurs;
+  EXPECT_EQ(r.erreurs.find(" attention :"), std::string::npos) << r.erreurs;
+}
+
+// Relative closeness to a hand value.
+#define PRES(a, b, rel) EXPECT_NEAR(a, b, std::abs(b) * (rel))
+
+}  // namespace
+
+// A pier with a deck mass under the EN 1998-1 elastic spectrum: a one-degree
+// oscillator on the plateau's descending branch (TC <= T <= TD).
+TEST(Debutant, PileSousSpectreEurocode) {
+  const Passage r = executer("pile_spectre");
+  sans_message(r);
+  const std::string t = "RESULTATS REPONSE SPECTRALE :       10";
+  // Bar 1 at its foot: N, Ty, Mz; at its head: Dx.
+  const std::vector<double> pied = ligne(r.listing, t, {"1", "0.000"});
+  ASSERT_EQ(pied.size(), 3u) << r.listing;
+  PRES(pied[1], 4904.2, 1e-3);
+  PRES(pied[2], 39233., 1e-3);
+  const auto depla = r.listing.find("Dx", r.listing.find(t));
+  const std::vector<double> tete = ligne(r.listing.substr(depla), "Dx", {"1", "8.000"});
+  ASSERT_EQ(tete.size(), 3u) << r.listing;
+  PRES(std::abs(tete[0]), 0.055798, 1e-3);
+  const std::vector<double> appui = ligne(r.listing, "Appui      Rx", {"1"});
+  ASSERT_EQ(appui.size(), 3u) << r.listing;
+  PRES(appui[0], 4904.2, 1e-3);
+  PRES(appui[2], 39233., 1e-3);
+}
+
+// The same pier under a step of ground acceleration: the peak of the
+// undamped response is twice the static one, and the envelope of the history
+// governed by the support's FX gives the moment of that same instant.
+TEST(Debutant, PileSousEchelonPicsEtConcomitants) {
+  const Passage r = executer("pile_echelon");
+  sans_message(r);
+  const std::string t = "RESULTATS DE L'ENVELOPPE :        5";
+  const std::vector<double> noeud_min = ligne(r.listing, t, {"2", "Min"});
+  ASSERT_EQ(noeud_min.size(), 3u) << r.listing;
+  PRES(noeud_min[0], -0.018204, 1e-3);
+  const std::vector<double> noeud_max = ligne(r.listing, t, {"Max"});
+  ASSERT_EQ(noeud_max.size(), 3u) << r.listing;
+  PRES(noeud_max[2], 1.5 * 0.018204 / 8., 1e-3);  // cantilever tip rotation 3u / 2H
+  EXPECT_NE(r.listing.find("Resultats concomitants des extrema de la reaction Fx"), std::string::npos) << r.listing;
+  const std::string a = "Appui    Noeud        Fx";
+  const std::vector<double> fx_max = ligne(r.listing.substr(r.listing.find(t)), a, {"Max"});
+  ASSERT_EQ(fx_max.size(), 3u) << r.listing;
+  PRES(fx_max[0], 1600., 1e-3);
+  PRES(fx_max[2], -12800., 1e-3);  // concomitant: FX x H at the same instant
+}
