@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "../IHM_principal/LANCER_QOR.hpp"
@@ -31,13 +32,20 @@ std::string lire(const fs::path& p) {
   return s.str();
 }
 
-// Runs tests/Exemples/debutant/<nom>.qor in a directory of its own; the
-// FINIR question is answered by an empty line (nothing saved).
-Passage executer(const std::string& nom) {
+// Runs tests/Exemples/debutant/<nom>.qor in a directory of its own, each
+// (text, replacement) pair of `changes` made first in the data; the FINIR
+// question is answered by an empty line (nothing saved).
+Passage executer(const std::string& nom, const std::vector<std::pair<std::string, std::string>>& changes = {}) {
   const fs::path d = fs::temp_directory_path() / ("qor_debutant_" + std::to_string(::getpid())) / nom;
   fs::remove_all(d);
   fs::create_directories(d);
-  fs::copy_file(fs::path(QOR_SOURCE_DIR) / "tests/Exemples/debutant" / (nom + ".qor"), d / (nom + ".qor"));
+  std::string donnees = lire(fs::path(QOR_SOURCE_DIR) / "tests/Exemples/debutant" / (nom + ".qor"));
+  for (const auto& [texte, par] : changes) {
+    const auto p = donnees.find(texte);
+    EXPECT_NE(p, std::string::npos) << texte;
+    if (p != std::string::npos) donnees.replace(p, texte.size(), par);
+  }
+  std::ofstream(d / (nom + ".qor")) << donnees;
   fs::copy_file(std::string(QOR_RUNTIME_DIR) + "/qor.par", d / "qor.par");
   std::ofstream(d / "reponses.txt") << "\n";
   Passage r;
@@ -123,4 +131,36 @@ TEST(Debutant, PileSousEchelonPicsEtConcomitants) {
   ASSERT_EQ(fx_max.size(), 3u) << r.listing;
   PRES(fx_max[0], 1600., 1e-3);
   PRES(fx_max[2], -12800., 1e-3);  // concomitant: FX x H at the same instant
+}
+
+// The stresses of a spectral case are those of the extreme fibres: a bar
+// without fibre distances has none computed, and its table of zeros is left
+// out, in the combined listing and in each mode's; with them, sigma = M v / I
+// at the foot (39233 x 0.5 / 0.5).
+TEST(Debutant, ContraintesSpectralesSelonLesFibres) {
+  const std::pair<std::string, std::string> tout = {"RESULTATS SPECT 10 BARRE 1 EFFORT DEPLA APPUI",
+                                                    "RESULTATS SPECT 10\nFIN\nRESULTATS SPECT 10 MODE 1"};
+  const Passage sans = executer("pile_spectre", {tout});
+  sans_message(sans);
+  EXPECT_NE(sans.listing.find("Appui      Rx"), std::string::npos) << sans.listing;
+  EXPECT_EQ(sans.listing.find("Ctr Vy"), std::string::npos) << sans.listing;
+  const Passage avec = executer("pile_spectre", {tout, {"IZ 0.5\n", "IZ 0.5 VY 0.5 WY 0.5\n"}});
+  sans_message(avec);
+  const auto combine = avec.listing.find("Ctr Vy");
+  ASSERT_NE(combine, std::string::npos) << avec.listing;
+  const std::vector<double> pied = ligne(avec.listing.substr(combine), "Ctr Vy", {"1", "0.000"});
+  ASSERT_EQ(pied.size(), 2u) << avec.listing;
+  PRES(pied[0], 39233., 1e-3);
+  PRES(pied[1], 39233., 1e-3);
+  EXPECT_NE(avec.listing.find("Ctr Vy", combine + 1), std::string::npos) << "the mode's listing has its table too";
+}
+
+// A time history lists the reactions of every support: numbers after APPUI
+// are refused, as the reference says.
+TEST(Debutant, HistoireAppuiSansNumeros) {
+  const Passage r = executer("pile_echelon", {{"RESULTATS ENV 5 NOEUD 2 APPUI 1", "RESULTATS HISTO 1 APPUI 1"}});
+  EXPECT_NE(r.erreurs.find("mot non attendu : 1"), std::string::npos) << r.erreurs;
+  const Passage tous = executer("pile_echelon", {{"RESULTATS ENV 5 NOEUD 2 APPUI 1", "RESULTATS HISTO 1 APPUI"}});
+  sans_message(tous);
+  EXPECT_NE(tous.listing.find("Appui :         1"), std::string::npos) << tous.listing;
 }
