@@ -164,3 +164,22 @@ TEST(Debutant, HistoireAppuiSansNumeros) {
   sans_message(tous);
   EXPECT_NE(tous.listing.find("Appui :         1"), std::string::npos) << tous.listing;
 }
+
+// A file of trucks: LONGUEUR is the pitch of the trucks in the file, so two
+// one-axle trucks 10 m apart stand at 5 m on each side of midspan; one truck
+// alone gives the peak ordinate L / 4.
+TEST(Debutant, TraveeSousUneFileDeCamions) {
+  const struct {
+    const char* file;
+    double moment, rel;
+  } cas[] = {{"\nFILE 2\n", -1500., 1e-4}, {"\nFILE 1\n", -1000., 5e-3}};
+  for (const auto& c : cas) {
+    const Passage r = executer("travee_file", {{"\nFILE 2\n", c.file}});
+    sans_message(r);
+    // Bar 2 ends at midspan.
+    const std::vector<double> mi = ligne(r.listing, "RESULTATS DE LA SURCHARGE :        1", {"2", "10.000", "Min"});
+    ASSERT_EQ(mi.size(), 3u) << c.file << "\n" << r.listing;
+    PRES(mi[2], c.moment, c.rel) << c.file;
+    EXPECT_LE(mi[2], -995.) << c.file;
+  }
+}
