@@ -112,6 +112,18 @@ TEST(Debutant, PileSousSpectreEurocode) {
   PRES(appui[2], 39233., 1e-3);
 }
 
+// The vertical part of the same spectrum: its AX is a_vg itself, with the
+// plateau 3.0 and S 1; the deck mass on the pier's axial mode (EA/H =
+// 7.5e6 kN/m, T = 0.0649 s, between TB 0.05 and TC 0.15): 800 x 2.2 x 3.0.
+TEST(Debutant, PileSousSpectreVertical) {
+  const Passage r = executer("pile_spectre", {{"VALEUR X 1. Y 0.", "VALEUR X 0. Y 1."}});
+  sans_message(r);
+  const std::vector<double> appui = ligne(r.listing, "Appui      Rx", {"1"});
+  ASSERT_EQ(appui.size(), 3u) << r.listing;
+  PRES(appui[1], 5280., 1e-3);
+  EXPECT_LT(std::abs(appui[0]), 1e-6);
+}
+
 // The same pier under a step of ground acceleration: the peak of the
 // undamped response is twice the static one, and the envelope of the history
 // governed by the support's FX gives the moment of that same instant.
