@@ -195,3 +195,19 @@ TEST(Debutant, TraveeSousUneFileDeCamions) {
     EXPECT_LE(mi[2], -995.) << c.file;
   }
 }
+
+// A footbridge walked at its first frequency, the load taking the mode's
+// signs, under modal damping of 2 %: the midspan amplitude grows to the
+// static modal deflection over 2 xi; the envelope of the history governed
+// by DY gives the peak on both sides.
+TEST(Debutant, PasserelleALaResonance) {
+  const Passage r = executer("passerelle_resonance");
+  sans_message(r);
+  const std::string t = "RESULTATS DE L'ENVELOPPE :        3";
+  const std::vector<double> bas = ligne(r.listing, t, {"11", "Min"});
+  const std::vector<double> haut = ligne(r.listing, t, {"Max"});
+  ASSERT_EQ(bas.size(), 3u) << r.listing;
+  ASSERT_EQ(haut.size(), 3u) << r.listing;
+  PRES(bas[1], -5.633e-3, 2e-3);
+  PRES(haut[1], 5.633e-3, 2e-3);
+}
