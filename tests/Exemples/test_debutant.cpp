@@ -32,13 +32,25 @@ std::string lire(const fs::path& p) {
   return s.str();
 }
 
-// Runs tests/Exemples/debutant/<nom>.qor in a directory of its own, each
-// (text, replacement) pair of `changes` made first in the data; the FINIR
-// question is answered by an empty line (nothing saved).
-Passage executer(const std::string& nom, const std::vector<std::pair<std::string, std::string>>& changes = {}) {
+// The directory of one test's runs, made empty.
+fs::path dossier(const std::string& nom) {
   const fs::path d = fs::temp_directory_path() / ("qor_debutant_" + std::to_string(::getpid())) / nom;
   fs::remove_all(d);
   fs::create_directories(d);
+  fs::copy_file(std::string(QOR_RUNTIME_DIR) + "/qor.par", d / "qor.par");
+  return d;
+}
+void effacer(const fs::path& d) {
+  fs::remove_all(d);
+  std::error_code ec;
+  fs::remove(d.parent_path(), ec);  // once empty
+}
+
+// Runs tests/Exemples/debutant/<nom>.qor in directory d, each (text,
+// replacement) pair of `changes` made first in the data, the console's
+// questions answered by the lines of `reponses`.
+Passage lancer(const fs::path& d, const std::string& nom, const std::string& reponses,
+               const std::vector<std::pair<std::string, std::string>>& changes = {}) {
   std::string donnees = lire(fs::path(QOR_SOURCE_DIR) / "tests/Exemples/debutant" / (nom + ".qor"));
   for (const auto& [texte, par] : changes) {
     const auto p = donnees.find(texte);
@@ -46,16 +58,21 @@ Passage executer(const std::string& nom, const std::vector<std::pair<std::string
     if (p != std::string::npos) donnees.replace(p, texte.size(), par);
   }
   std::ofstream(d / (nom + ".qor")) << donnees;
-  fs::copy_file(std::string(QOR_RUNTIME_DIR) + "/qor.par", d / "qor.par");
-  std::ofstream(d / "reponses.txt") << "\n";
+  std::ofstream(d / "reponses.txt") << reponses;
   Passage r;
   r.code = essai_qor::LANCER_QOR(d, {nom + ".qor"}, (d / "reponses.txt").string(), d / "console.txt", 300);
   r.listing = lire(d / (nom + ".lis"));
   r.erreurs = lire(d / (nom + ".err"));
   r.console = lire(d / "console.txt");
-  fs::remove_all(d);
-  std::error_code ec;
-  fs::remove(d.parent_path(), ec);  // once empty
+  return r;
+}
+
+// One run in a directory of its own; the FINIR question answered by an
+// empty line (nothing saved).
+Passage executer(const std::string& nom, const std::vector<std::pair<std::string, std::string>>& changes = {}) {
+  const fs::path d = dossier(nom);
+  Passage r = lancer(d, nom, "\n", changes);
+  effacer(d);
   return r;
 }
 
@@ -210,4 +227,28 @@ TEST(Debutant, PasserelleALaResonance) {
   ASSERT_EQ(haut.size(), 3u) << r.listing;
   PRES(bas[1], -5.633e-3, 2e-3);
   PRES(haut[1], 5.633e-3, 2e-3);
+}
+
+// A project saved by one run and continued by the next: the second reopens
+// it, adds a load case and lists both, in a listing of its own under its own
+// title (the cantilever's tip under a force and under a moment).
+TEST(Debutant, ProjetEnregistrePuisRepris) {
+  const fs::path d = dossier("projet");
+  const Passage a = lancer(d, "projet_console", "'console'\n");
+  sans_message(a);
+  EXPECT_TRUE(fs::exists(d / "console.qoi")) << a.console;
+  const Passage b = lancer(d, "projet_suite", "NON\n\n");
+  effacer(d);
+  sans_message(b);
+  EXPECT_NE(b.listing.find("Console reprise"), std::string::npos) << b.listing;
+  const struct {
+    const char* titre;
+    double dy, rz;
+  } cas[] = {{"RESULTATS DU CHARGEMENT :        1", -3.3333e-4, -5e-5}, {"RESULTATS DU CHARGEMENT :        2", 1e-4, 2e-5}};
+  for (const auto& c : cas) {
+    const std::vector<double> n = ligne(b.listing, c.titre, {"2"});
+    ASSERT_EQ(n.size(), 3u) << c.titre << "\n" << b.listing;
+    PRES(n[1], c.dy, 1e-4) << c.titre;
+    PRES(n[2], c.rz, 1e-4) << c.titre;
+  }
 }
