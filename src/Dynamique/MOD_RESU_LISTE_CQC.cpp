@@ -60,9 +60,10 @@ double LC_ABSCISSE(const Contexte& c, std::int32_t b, int j) {
 // Sections 1, 2, 6, 7: the bar table's values at each listed bar's two ends;
 // sections 3, 4 (par_noeuds): the node table's values at the bar's origin
 // and end nodes.
-void LC_SECTION_BARRES(const Contexte& c, const S::Tableau& t, const std::string& entete, bool par_noeuds) {
+void LC_SECTION_BARRES(const Contexte& c, const std::vector<std::int32_t>& barres, const S::Tableau& t,
+                       const std::string& entete, bool par_noeuds) {
   L::SPEC_LISTE_LIGNE(c.page, entete);
-  for (const std::int32_t b : c.barres) {
+  for (const std::int32_t b : barres) {
     if (b < 1) continue;  // a selected number that is no bar: no trace
     std::array<int, 2> noeuds{};
     int e = 0;
@@ -160,7 +161,12 @@ void MOD_RESU_LISTE_CQC(std::int32_t cas, int unite, bool local, VUES::VueK KA, 
     if (!LC_LIRE(c, s.famille, t, ier)) return;
     if (s.barre && t.n3 < 2) return;
     const int n = s.w == 8 ? nc : c.ndl;
-    LC_SECTION_BARRES(c, t, LC_ENTETE_BARRE(s.titres, n, s.w), s.par_noeuds);
+    if (s.sortie == S::SORTIE_CONTRAINTES) {
+      const std::vector<std::int32_t> fibres = L::SPEC_LISTE_BARRES_FIBRES(c.barres);
+      if (!fibres.empty()) LC_SECTION_BARRES(c, fibres, t, LC_ENTETE_BARRE(s.titres, n, s.w), false);
+      continue;
+    }
+    LC_SECTION_BARRES(c, c.barres, t, LC_ENTETE_BARRE(s.titres, n, s.w), s.par_noeuds);
   }
   if (voulu(S::SORTIE_CONTR_GEN)) {
     if (!LC_LIRE(c, S::SPEC_CONTR_GEN, t, ier)) return;

@@ -58,9 +58,10 @@ double LM_LONGUEUR(const Contexte& c, int b) {
 }
 
 // Bar sections 1, 6, 7: the values of each listed bar at its two ends.
-void LM_SECTION_BARRES(const Contexte& c, const S::Tableau& t, const std::string& entete) {
+void LM_SECTION_BARRES(const Contexte& c, const std::vector<std::int32_t>& barres, const S::Tableau& t,
+                       const std::string& entete) {
   L::SPEC_LISTE_LIGNE(c.page, entete);
-  for (const std::int32_t b : c.barres) {
+  for (const std::int32_t b : barres) {
     if (b > t.n1) continue;
     const std::array<double, 2> x{0.0, LM_LONGUEUR(c, b)};
     for (int p = 1; p <= 2; ++p) {
@@ -128,7 +129,7 @@ void MOD_RESU_LISTE_MODE_SPECTRE(std::int32_t cas, int mode, int unite, const st
   if (!LM_LIRE(c, S::SPEC_EFFORTS_BARRES, t, ier)) return;
   const Titres efforts = espace ? Titres{"   N    ", "   Ty   ", "   Tz   ", "   Mx   ", "   My   ", "   Mz   "}
                                 : Titres{"   N    ", "   Ty   ", "   Mz   "};
-  if (voulu(S::SORTIE_EFFORTS)) LM_SECTION_BARRES(c, t, LM_ENTETE_BARRE(efforts, c.ndl, 8, 5));
+  if (voulu(S::SORTIE_EFFORTS)) LM_SECTION_BARRES(c, c.barres, t, LM_ENTETE_BARRE(efforts, c.ndl, 8, 5));
   // 2 to 4: displacements, accelerations, velocities at the bars' nodes.
   struct Noeuds {
     int famille, sortie;
@@ -159,15 +160,16 @@ void MOD_RESU_LISTE_MODE_SPECTRE(std::int32_t cas, int mode, int unite, const st
   const int s = espace ? 4 : 2;
   if (!LM_LIRE(c, S::SPEC_CONTRAINTES, t, ier)) return;
   const Titres ctr = espace ? Titres{"Ctr VyVz", "Ctr WyVz", "Ctr VyWz", "Ctr WyWz"} : Titres{" Ctr Vy ", " Ctr Wy "};
-  if (voulu(S::SORTIE_CONTRAINTES)) {
+  const std::vector<std::int32_t> fibres = L::SPEC_LISTE_BARRES_FIBRES(c.barres);
+  if (voulu(S::SORTIE_CONTRAINTES) && !fibres.empty()) {
     L::SPEC_LISTE_SEPARATEUR(c.page);
-    LM_SECTION_BARRES(c, t, LM_ENTETE_BARRE(ctr, std::min(s, t.n2), 8, 5));
+    LM_SECTION_BARRES(c, fibres, t, LM_ENTETE_BARRE(ctr, std::min(s, t.n2), 8, 5));
   }
   if (!LM_LIRE(c, S::SPEC_PRESSIONS, t, ier)) return;
   if (voulu(S::SORTIE_PRESSIONS) && std::any_of(t.v.begin(), t.v.end(), [](double v) { return v != 0.0; })) {
     L::SPEC_LISTE_SEPARATEUR(c.page);
     const Titres press = espace ? Titres{"   Px   ", "   Py   ", "   Pz   ", "   Mx   "} : Titres{"   Px   ", "   Py   "};
-    LM_SECTION_BARRES(c, t, LM_ENTETE_BARRE(press, std::min(s, t.n2), 8, 5));
+    LM_SECTION_BARRES(c, c.barres, t, LM_ENTETE_BARRE(press, std::min(s, t.n2), 8, 5));
   }
   // 8: generalised stresses (a table stored empty when no definition was).
   if (!LM_LIRE(c, S::SPEC_CONTR_GEN, t, ier)) return;

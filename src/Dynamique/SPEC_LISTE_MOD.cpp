@@ -6,6 +6,7 @@
 #include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
+#include "Modele/MDL_BAR_FIBRE_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/MDL_ROT_APPUI_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
@@ -94,6 +95,15 @@ void SPEC_LISTE_CTRG(const Page& p, const TABSPEC_SPECTRE_BD_MOD::Tableau& t, co
       SPEC_LISTE_SEPARATEUR(p);
     }
   }
+}
+
+std::vector<std::int32_t> SPEC_LISTE_BARRES_FIBRES(const std::vector<std::int32_t>& barres) {
+  std::vector<std::int32_t> v;
+  for (const std::int32_t b : barres) {
+    const MDL_BAR_FIBRE_MOD::BAR_FIB* f = b >= 1 ? MDL_BAR_FIBRE_MOD::MDL_FIBRE_BARRE(b) : nullptr;
+    if (f && f->ACTIF && f->NB_VW > 0) v.push_back(b);
+  }
+  return v;
 }
 
 }  // namespace SPEC_LISTE_MOD

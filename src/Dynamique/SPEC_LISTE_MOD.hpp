@@ -49,6 +49,11 @@ std::string SPEC_LISTE_ENTETE_BARRE(const Titres& t, int n, int w, int blancs);
 std::array<bool, TABSPEC_SPECTRE_BD_MOD::SPEC_NB_SORTIES> SPEC_LISTE_SORTIES(
     const TABSPEC_SPECTRE_BD_MOD::SPEC_RESU_STR& selection);
 
+// The listed bars (internal numbers) that have extreme-fibre distances: the
+// others have no stresses computed, so the stress table leaves them out (and
+// is left out when none is left).
+std::vector<std::int32_t> SPEC_LISTE_BARRES_FIBRES(const std::vector<std::int32_t>& barres);
+
 // ---- sections ----
 // Support reactions (support, component): every support, each line followed
 // by a separator, turned into the support's own axes when `local` (a rigid

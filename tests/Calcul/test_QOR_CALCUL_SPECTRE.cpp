@@ -521,7 +521,8 @@ TEST_F(SpectreProgramme, MomentDuModeCommeLesForcesDInertieStatiques_Plan) {
 // support holds -400 along x and 4800 about z. Without output words every
 // family the case stores is listed, in the order efforts, bar
 // displacements, accelerations, velocities, reactions, stresses, pressures,
-// generalised stresses.
+// generalised stresses; the pier has no fibre distances, so no stress is
+// computed and their table is left out.
 TEST_F(SpectreProgramme, ListingCombineSelonLaDemande) {
   std::string donnees = fixture("spectre_signe_plan.qor");
   donnees.resize(donnees.rfind("FINIR"));  // the requests go before the end
@@ -550,13 +551,13 @@ TEST_F(SpectreProgramme, ListingCombineSelonLaDemande) {
                              "   Barre  Abscisse      ADx          ADy          ARz\n",
                              "   Barre  Abscisse      VDx          VDy          VRz\n",
                              "   Appui      Rx           Ry           Mz\n",
-                             "   Barre  Abscisse       Ctr Vy       Ctr Wy \n",
                              "   Barre  Abscisse         Px           Py   \n",
                              "  Barre  Abscisse   contrainte gen           3\n"}) {
     const auto k = f.find(entete, pos);
     ASSERT_NE(k, std::string::npos) << entete << "\n" << f;
     pos = k;
   }
+  EXPECT_EQ(f.find("Ctr Vy"), std::string::npos) << f;
   // The generalised stress 1 Mz at the foot in G12.5.
   EXPECT_NE(f.find("\n         1   0.0000                    4800.0    \n", pos), std::string::npos) << f;
   // The single mode's listing follows its request too: its reactions alone.
