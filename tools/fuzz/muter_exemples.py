@@ -9,7 +9,7 @@ program reports a sanitizer error, ends by a signal or with a code other than
 0, 1 or 2, passes its time limit, or writes a listing holding NaN or
 Infinity. Findings are kept (data file, console) in the output folder.
 
-    python3 tools/mutations/muter_exemples.py build/test/bin/qor --minutes 30
+    python3 tools/fuzz/muter_exemples.py build/test/bin/qor --minutes 30
 
 Not part of the test suite: it runs for as long as it is asked to.
 """
