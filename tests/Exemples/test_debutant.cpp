@@ -252,3 +252,42 @@ TEST(Debutant, ProjetEnregistrePuisRepris) {
     PRES(n[2], c.rz, 1e-4) << c.titre;
   }
 }
+
+// A 30-40-30 m continuous deck under LM1 at the recommended values (alpha 1):
+// the sagging moment at the middle of the central span and the hogging one
+// over the first inner support, against the three-moment equation (tandem
+// at its worst place, the uniform load on the spans of the line's sign).
+TEST(Debutant, TablierContinuSousLM1) {
+  const Passage r = executer("continu_lm1");
+  sans_message(r);
+  const std::string t = "RESULTATS DE LA SURCHARGE :        1";
+  // Bar 2 ends on support B (30 m), bar 3 at the central midspan (50 m).
+  const std::vector<double> appui = ligne(r.listing, t, {"2", "15.000", "Min"});
+  const auto b = r.listing.find("15.000 Min", r.listing.find(t));
+  const std::vector<double> appui_max = ligne(r.listing.substr(b), "15.000 Min", {"Max"});
+  ASSERT_EQ(appui.size(), 3u) << r.listing;
+  ASSERT_EQ(appui_max.size(), 3u) << r.listing;
+  PRES(appui_max[2], 5971.2, 1e-3);  // hogging, listed positive at a bar's end
+  const std::vector<double> milieu = ligne(r.listing, t, {"3", "20.000", "Min"});
+  ASSERT_EQ(milieu.size(), 3u) << r.listing;
+  PRES(milieu[2], -6821.8, 1e-3);  // sagging, listed negative
+}
+
+// Two girders of a grillage under two Eurocode lanes carried by the deck
+// line in the axis: each girder takes a load at ordinate e by the lever
+// rule of the cross-beams, (3 + e) / 6, lane 1 on its side; both girders
+// get the same midspan moment. The uniform load comes about 1 % under its
+// hand value (1095.6 for 1106.25), hence the looser closeness of the total.
+TEST(Debutant, GrillageADeuxPoutresEtDeuxVoies) {
+  const Passage r = executer("grillage_deux_voies");
+  sans_message(r);
+  const std::string t = "RESULTATS DE LA SURCHARGE :        1";
+  // Bar 6 ends at the midspan of girder Y = -3, bar 10 at that of Y = +3.
+  for (const char* barre : {"6", "10"}) {
+    const auto p = r.listing.find(std::string(barre) + "      5.000 Min", r.listing.find(t));
+    ASSERT_NE(p, std::string::npos) << barre << "\n" << r.listing;
+    const std::vector<double> m = ligne(r.listing.substr(p), "5.000 Min", {"Max"});
+    ASSERT_EQ(m.size(), 3u) << barre << "\n" << r.listing;
+    PRES(m[2], 3691.25, 5e-3) << barre;
+  }
+}
