@@ -213,9 +213,11 @@ int TIM2_HISTOIRE_NOYAU(const HistoireDyn& h, bool tous_pas, bool avec_c, VUES::
 // The number of steps of a convoy run: over its duration, else until the
 // convoy has gone L + 2 Lc from the deck's start.
 int TIM2_NB_PAS(double duree, double dt, double avance, double long_tablier, double long_convoi) {
-  if (duree > 0.0) return dt >= 1.0e-4 ? int(std::min(duree / dt, 2.0e9)) : 1;
+  // A quotient a rounding below a whole number (0.3 / 0.1) keeps that number.
+  constexpr double JEU = 1.0e-9;
+  if (duree > 0.0) return dt >= 1.0e-4 ? int(std::min(duree / dt * (1.0 + JEU), 2.0e9)) : 1;
   if (!(avance > 0.0)) return 0;
-  return int(std::min((long_convoi + (long_convoi + long_tablier)) / avance, 2.0e9)) + 1;
+  return int(std::min((long_convoi + (long_convoi + long_tablier)) / avance * (1.0 + JEU), 2.0e9)) + 1;
 }
 
 void TIM2_ANALYSE_HHT_CONVOI(std::span<const std::int32_t> histoires, bool tous_pas, bool avec_c, int& ier,

@@ -149,6 +149,7 @@ int TIM2_PREPARER(VUES::VueK KB, VUES::VueV WB);
 
 // The step count of a convoy run: trunc(T / dt) over a duration T > 0 (1
 // when dt < 1e-4), else trunc((L + 2 Lc) / (v dt)) + 1; 0 without advance.
+// A quotient that rounding leaves just under a whole number counts as it.
 int TIM2_NB_PAS(double duree, double dt, double avance, double long_tablier, double long_convoi);
 
 // The convoy-crossing run of each dynamic convoy run of the list: the deck

@@ -185,6 +185,12 @@ TEST(Tim2Tablier, ChargesDuConvoi) {
 TEST(Tim2Tablier, NombreDePas) {
   EXPECT_EQ(TIM2_NB_PAS(0.0, 0.25, 1.0, 30.0, 10.0), 51);
   EXPECT_EQ(TIM2_NB_PAS(3.0, 0.25, 1.0, 30.0, 10.0), 12);
+  // Durations and steps written in decimals: 0.3 / 0.1 falls just under 3 in
+  // binary, and must still give 3 steps, not 2.
+  EXPECT_EQ(TIM2_NB_PAS(0.3, 0.1, 1.0, 30.0, 10.0), 3);
+  EXPECT_EQ(TIM2_NB_PAS(0.7, 0.1, 1.0, 30.0, 10.0), 7);
+  EXPECT_EQ(TIM2_NB_PAS(0.35, 0.1, 1.0, 30.0, 10.0), 3);
+  EXPECT_EQ(TIM2_NB_PAS(0.0, 0.1, 0.1, 0.3, 0.0), 4);  // 0.3 / 0.1 just under 3, one more
   EXPECT_EQ(TIM2_NB_PAS(1.0, 1e-5, 1e-5, 30.0, 10.0), 1);
   EXPECT_EQ(TIM2_NB_PAS(0.0, 0.25, 0.0, 30.0, 10.0), 0);
 }

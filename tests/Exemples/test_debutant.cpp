@@ -291,3 +291,39 @@ TEST(Debutant, GrillageADeuxPoutresEtDeuxVoies) {
     PRES(m[2], 3691.25, 5e-3) << barre;
   }
 }
+
+// A dynamic convoy entering the deck: its head (the front of the first
+// axle's contact) at v t from the deck's start, the zero contact raised to
+// 0.1 m about the same centre, the part off the deck lost; DUREE / PASTEMPS
+// rows from the state at rest (0.3 / 0.1 is three rows, whatever its
+// rounding); without DUREE until the head has gone the deck's length.
+TEST(Debutant, ConvoiDynamiqueEntrantSurLeTablier) {
+  // The rows of support n's history: time, FX, FY, MZ.
+  const auto histoire = [](const std::string& listing, const std::string& appui) {
+    std::vector<std::vector<double>> rows;
+    const auto p = listing.find("Appui :         " + appui);
+    if (p == std::string::npos) return rows;
+    std::istringstream in(listing.substr(listing.find('\n', listing.find("Temps", p)) + 1));
+    for (std::string l; std::getline(in, l);) {
+      std::istringstream mots(l);
+      std::vector<double> v = listing_resultats::nombres(mots);
+      if (v.size() != 4) break;
+      rows.push_back(v);
+    }
+    return rows;
+  };
+  const Passage r = executer("convoi_entree");
+  sans_message(r);
+  const auto a1 = histoire(r.listing, "1"), a2 = histoire(r.listing, "2");
+  ASSERT_EQ(a1.size(), 3u) << r.listing;
+  ASSERT_EQ(a2.size(), 3u) << r.listing;
+  EXPECT_EQ(a1[0][2], 0.0);  // at rest
+  EXPECT_NEAR(a1[1][0], 0.1, 1e-9);
+  PRES(a1[1][2] + a2[1][2], 70., 1e-2);  // 70 % of the axle on the deck at 0.1 s
+  const Passage traverse = executer("convoi_entree", {{"VITESSES 0.2 PASTEMPS 0.1 DUREE 0.3", "VITESSES 10. PASTEMPS 0.1"}});
+  sans_message(traverse);
+  const auto t1 = histoire(traverse.listing, "1");
+  ASSERT_EQ(t1.size(), 11u) << traverse.listing;
+  EXPECT_NEAR(t1.back()[0], 1.0, 1e-9);
+  PRES(t1[1][2], 90., 1e-2);  // the axle 1 m onto the 10 m span
+}
