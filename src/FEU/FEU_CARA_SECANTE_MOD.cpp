@@ -7,7 +7,11 @@
 #include <cstdio>
 #include <vector>
 
+#include "Base/QOR_MOTS_CLES.hpp"
 #include "Base/TEXTE_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "FEU/ACIER_MOD.hpp"
+#include "Modele/PRS_MOD.hpp"
 #include "FEU/FEU_OPTIONS_ANALYSE.hpp"
 
 namespace FEU_CARA_SECANTE_MOD {
@@ -407,6 +411,120 @@ void LOC_CALC_DEF_CTR_FEU_INTEGR_EFF_RIG(
     TAB_DEF_THERM[2] = P[2] - F2 / KR[2];
   }
   for (std::size_t i = 0; i < (d3 ? 3u : 2u); ++i) TAB_DEF_THERM_PREC[i] = P[i];
+}
+
+
+// ---- steel items of a fire section --------------------------------------------------------
+
+namespace {
+
+// The user number of kernel bar b, for messages (b itself when unknown).
+std::int32_t LOC_NUM_EXT_BAR(std::int32_t b) {
+  const auto& l = PRS_MOD::PRS_LST_NUM_EXT_BAR;
+  return b >= 1 && std::size_t(b) <= l.size() ? l[std::size_t(b - 1)] : b;
+}
+
+// A message whose status argument carries a value of its own (QORERR resets
+// it), then the caller's code.
+void LOC_ERREUR(int numero, int param, int valeur, int code, int& ier) {
+  int s = valeur;
+  QORERR_MOD::QORERR(numero, param, s);
+  ier = code;
+}
+
+}  // namespace
+
+void LOC_POSITION_ARMATURES(int type, double B, double H, const ARM_ARMATURE_MOD::ARM_STR& ARM, std::int32_t n,
+                            std::span<double> TAB_PAS, int& ier) {
+  using namespace QOR_MOTS_CLES;
+  ier = 0;
+  const bool plan = type == TYPE_PORTIQUE_PLAN;
+  for (std::int32_t i = 1; i <= n; ++i) {
+    std::int32_t s = 0, c = 0;
+    double q = 0, u = 0;
+    std::array<double, 2> p{};
+    ARM_ARMATURE_MOD::ARM_ARMATURE_LIRE_PARAM_STR(ARM, i, {&s, &q, &c, &u, &p});
+    double y = 0, z = 0;
+    if (u < 0) {
+      y = p[0];
+      z = p[1];
+    } else {
+      // In a plane frame the section's depth runs along y; elsewhere the
+      // faces 56 and 58 bound z and 57 and 59 bound y.
+      double* a = plan ? &y : &z;  // axis of the faces 56, 58, 143, 609
+      double* b = plan ? &z : &y;  // axis of the faces 57, 59
+      const double ta = plan ? B : H, tb = plan ? H : B;
+      switch (c) {
+        case MOT_VY: *a = u - ta / 2; break;
+        case MOT_WY: *a = ta / 2 - u; break;
+        case MOT_VZ: *b = u - tb / 2; break;
+        case MOT_WZ: *b = tb / 2 - u; break;
+        case MOT_CUMULER: *a = B / 2 - u; break;
+        case MOT_INFERIEURE: *a = u - B / 2; break;
+        default: break;
+      }
+    }
+    TAB_PAS[std::size_t(2 * (i - 1))] = y;
+    TAB_PAS[std::size_t(2 * (i - 1) + 1)] = z;
+    if (u > B) {
+      LOC_ERREUR(2156, s, PA_ENROBAGE, PA_ENROBAGE, ier);
+      return;
+    }
+  }
+}
+
+void LOC_PARAM_ARMATURES(std::int32_t barre, const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE,
+                         std::span<const double> TEMPERATURES, const ARM_ARMATURE_MOD::ARM_STR& ARM,
+                         std::span<std::int32_t> CLASSES, std::int32_t n, std::span<const double> TAB_PAS,
+                         std::span<double> TAB_AS, std::span<double> EPS0AS, std::span<double> FSYKAS,
+                         std::span<double> TAB_TEMPAS, std::span<std::int32_t> BAR_TORON,
+                         std::span<std::int32_t> CHAUD_FROID, std::span<double> TAB_ES, int& ier) {
+  ier = 0;
+  if (n < 1) return;
+  const std::int32_t ext = LOC_NUM_EXT_BAR(barre);
+  // Diameters of the entries not reached stay 0: their temperature is then
+  // the hottest cell under their point.
+  std::vector<double> DAS(std::size_t(n), 0.0);
+  ACIER_MOD::ACIER_STR acier;
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const auto k = std::size_t(i - 1);
+    std::int32_t s = 0;
+    double q = 0, u = 0;
+    ARM_ARMATURE_MOD::ARM_ARMATURE_LIRE_PARAM_STR(ARM, i, {.acier = &s, .quantite = &q, .enrobage = &u});
+    bool existe = false;
+    int st = 0;
+    ACIER_MOD::ACIER_LIRE_EN_BD(acier, s, existe, st);
+    if (st != 0) {
+      LOC_ERREUR(2149, s, s, PA_ACIER_ILLISIBLE, ier);
+      break;
+    }
+    if (!existe) {
+      LOC_ERREUR(2148, ext, s, PA_ACIER_ABSENT, ier);
+      break;
+    }
+    double d = 0, A = 0, E = 0, fyk = 0;
+    std::int32_t classe = 0, laminage = 0;
+    ACIER_MOD::ACIER_LIRE_PARAM(acier, {&d, &A, &E, &fyk, &classe, &laminage});
+    DAS[k] = d;
+    if (E < 0 || fyk <= 0) {
+      LOC_ERREUR(2161, s, s, PA_RESISTANCE, ier);
+      break;
+    }
+    if (0.5 * d > u && u > 0) {
+      LOC_ERREUR(2156, s, PA_DIAMETRE, PA_DIAMETRE, ier);
+      break;
+    }
+    TAB_AS[k] = q * A;
+    TAB_ES[k] = E;
+    FSYKAS[k] = fyk;
+    CHAUD_FROID[k] = laminage;
+    BAR_TORON[k] = 0;
+    CLASSES[k] = classe;
+    EPS0AS[k] = 0;
+  }
+  FEU_MAILLAGE_MOD::FEU_MAILLAGE_GETMAXLOCAL(MAILLAGE, TAB_PAS.first(std::size_t(2 * n)), DAS, TEMPERATURES,
+                                             TAB_TEMPAS.first(std::size_t(n)));
+  ACIER_MOD::ACIER_VIDER(acier);
 }
 
 }  // namespace FEU_CARA_SECANTE_MOD

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <span>
 
+#include "FEU/ARM_ARMATURE_MOD.hpp"
 #include "FEU/FEU_MAILLAGE_MOD.hpp"
 
 namespace FEU_CARA_SECANTE_MOD {
@@ -132,5 +133,34 @@ void LOC_CALC_DEF_CTR_FEU_INTEGR_EFF_RIG(
     const ACIERS_SECTION& armatures, const ACIERS_SECTION& cables, std::span<double> EPS0PFROID, bool siliceux,
     bool dilatation, double fck, std::span<double> TAB_SIGB_MAIL, std::span<double> SIG_ARMATURES,
     std::span<double> SIG_CABLES, std::span<double> SIG_CABLES_PREC, bool traction, int& ier);
+
+
+// ---- steel items of a fire section --------------------------------------------------------
+
+// Statuses of the placing of the steel items.
+inline constexpr int PA_ACIER_ABSENT = 9;     // steel type not defined
+inline constexpr int PA_ACIER_ILLISIBLE = 10;  // steel type unreadable
+inline constexpr int PA_ENROBAGE = 16;         // cover beyond the section size B
+inline constexpr int PA_DIAMETRE = 17;         // bar wider than twice its cover
+inline constexpr int PA_RESISTANCE = 26;       // modulus negative or no yield strength
+
+// Each entry i of the layout ARM lumped at one point TAB_PAS(:, i) (2 x n) of
+// the mesh axes: its own coordinates when its cover is negative, else from
+// its face code and cover in the section of sizes B, H; a cover above B
+// stops at that entry (status 16, message 2156).
+void LOC_POSITION_ARMATURES(int type, double B, double H, const ARM_ARMATURE_MOD::ARM_STR& ARM, std::int32_t n,
+                            std::span<double> TAB_PAS, int& ier);
+
+// The properties of each entry from its steel type (area q A, modulus, fyk,
+// class and rolling codes, no initial strain) and its temperature: the
+// hottest cell its bar's disc reaches. `barre` is the kernel bar number
+// (messages name its user number). Statuses 9, 10, 17, 26 with their
+// messages; entries before the failing one keep their values.
+void LOC_PARAM_ARMATURES(std::int32_t barre, const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE,
+                         std::span<const double> TEMPERATURES, const ARM_ARMATURE_MOD::ARM_STR& ARM,
+                         std::span<std::int32_t> CLASSES, std::int32_t n, std::span<const double> TAB_PAS,
+                         std::span<double> TAB_AS, std::span<double> EPS0AS, std::span<double> FSYKAS,
+                         std::span<double> TAB_TEMPAS, std::span<std::int32_t> BAR_TORON,
+                         std::span<std::int32_t> CHAUD_FROID, std::span<double> TAB_ES, int& ier);
 
 }  // namespace FEU_CARA_SECANTE_MOD
