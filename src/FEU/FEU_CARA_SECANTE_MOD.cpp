@@ -12,6 +12,7 @@
 #include "Edition/QORERR_MOD.hpp"
 #include "FEU/ACIER_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
+#include "Resu/QOR_RESU_LIRE_BD_MOD.hpp"
 #include "FEU/FEU_OPTIONS_ANALYSE.hpp"
 
 namespace FEU_CARA_SECANTE_MOD {
@@ -525,6 +526,60 @@ void LOC_PARAM_ARMATURES(std::int32_t barre, const FEU_MAILLAGE_MOD::FEU_MAILLAG
   FEU_MAILLAGE_MOD::FEU_MAILLAGE_GETMAXLOCAL(MAILLAGE, TAB_PAS.first(std::size_t(2 * n)), DAS, TEMPERATURES,
                                              TAB_TEMPAS.first(std::size_t(n)));
   ACIER_MOD::ACIER_VIDER(acier);
+}
+
+
+// ---- mean bar forces ----------------------------------------------------------------------
+
+void LOC_CALCUL_EFF_MOYEN(std::int32_t barre, std::int32_t cas, std::span<std::int32_t> IOK,
+                          std::span<double> EFF_MOY, int& ier) {
+  namespace L = QOR_RESU_LIRE_BD_MOD;
+  ier = 0;
+  std::fill(EFF_MOY.begin(), EFF_MOY.end(), 0.0);
+  const std::size_t nc = EFF_MOY.size();
+  std::int32_t rang = 0, n = 0;
+  int st = 0;
+  {
+    L::SortiesBarre compte;
+    compte.compte_seul = true;
+    L::QOR_RESU_LIRE_RESU_1BAR(L::PAR_NUMERO, barre, rang, cas, RESU_CAS_FEU, 1, n, st, compte);
+  }
+  if (st != 0) {
+    LOC_ERREUR(2126, 0, st, EM_COMPTE, ier);
+    return;
+  }
+  // The forces are the first positions of a section, in the component order.
+  std::vector<double> EFF(nc, 0.0), EFF0(nc, 0.0), EFFC(nc, 0.0), valeurs(nc, 0.0);
+  std::int32_t j = 0;
+  double XE = 0, XE0 = 0, L_couverte = 0;
+  for (std::int32_t i = 1; i <= n; ++i) {
+    L::SortiesBarre s;
+    s.xe = &XE;
+    s.iok = IOK;
+    s.resun = valeurs;
+    std::int32_t nb = 0;
+    L::QOR_RESU_LIRE_RESU_1BAR(L::PAR_NUMERO, barre, rang, cas, RESU_CAS_FEU, i, nb, st, s);
+    if (st != 0) {
+      LOC_ERREUR(2126, 0, st, EM_LECTURE, ier);
+      break;
+    }
+    const auto drapeau = [&](std::size_t k) { return k < IOK.size() && IOK[k] != 0; };
+    if (!drapeau(0) && !drapeau(1) && !drapeau(2)) continue;
+    EFF = valeurs;
+    ++j;
+    if (j > 1) {
+      const double d = XE - XE0;
+      L_couverte += d;
+      for (std::size_t k = 0; k < nc; ++k) EFFC[k] += 0.5 * d * (EFF0[k] + EFF[k]);
+    }
+    EFF0 = EFF;
+    XE0 = XE;
+  }
+  if (j == 0 || (j >= 2 && L_couverte <= 0)) {
+    LOC_ERREUR(2153, barre, 0, EM_SANS_EFFORT, ier);
+    return;
+  }
+  for (std::size_t k = 0; k < nc; ++k) EFF_MOY[k] = j == 1 ? EFF0[k] : EFFC[k] / L_couverte;
 }
 
 }  // namespace FEU_CARA_SECANTE_MOD

@@ -163,4 +163,25 @@ void LOC_PARAM_ARMATURES(std::int32_t barre, const FEU_MAILLAGE_MOD::FEU_MAILLAG
                          std::span<double> TAB_TEMPAS, std::span<std::int32_t> BAR_TORON,
                          std::span<std::int32_t> CHAUD_FROID, std::span<double> TAB_ES, int& ier);
 
+
+// ---- mean bar forces ----------------------------------------------------------------------
+
+// Statuses of the mean forces.
+inline constexpr int EM_COMPTE = 11;     // the bar's study sections cannot be counted
+inline constexpr int EM_LECTURE = 12;    // a study section cannot be read
+inline constexpr int EM_SANS_EFFORT = 13;  // no study section carries forces over a length
+
+// Result kind of the fire cases.
+inline constexpr int RESU_CAS_FEU = 15;
+
+// The mean along bar `barre` (user number) of the forces that the results of
+// fire case `cas` hold at its study sections: trapezoidal integral from the
+// first to the last section carrying forces, over the length between them;
+// a single such section gives its own forces. EFF_MOY holds one value per
+// component (N, Vy, Mz in a plane frame; all six in space); IOK receives the
+// flags of the last section read. Statuses 11 and 12 after message 2126,
+// 13 after message 2153; a failed read keeps the mean of the sections before.
+void LOC_CALCUL_EFF_MOYEN(std::int32_t barre, std::int32_t cas, std::span<std::int32_t> IOK,
+                          std::span<double> EFF_MOY, int& ier);
+
 }  // namespace FEU_CARA_SECANTE_MOD
