@@ -364,30 +364,20 @@ void LOC_CALC_DEF_CTR_FEU_INTEGR_EFF_RIG(
                                    EPS0PFROID, SIG_CABLES_PREC);
     ajouter(f, k);
   }
-  const double petit = double(1e-10f), relatif = double(1e-8f);
+  const double petit = double(1e-10f);
   if (K[0] <= petit) {
     ier = CS_RAIDEUR_NULLE;
     return;
   }
   if (repere) {
-    double yc = K[1] / K[0], zc = K[2] / K[0];
-    const double Iyy = (K[0] * yc - 2.0 * K[1]) * yc + K[3];
-    const double Izz = (K[0] * zc - 2.0 * K[2]) * zc + K[4];
-    const double Iyz = (K[0] * zc - K[2]) * yc + (K[5] - K[1] * zc);
-    if ((K[1] - K[0] * yc) * (K[1] - K[0] * yc) > relatif * K[0] * K[0] ||
-        (K[2] - K[0] * zc) * (K[2] - K[0] * zc) > relatif * K[0] * K[0]) {
-      ier = CS_CENTRE;
+    double EA = 0, I1 = 0, I2 = 0, angle = 0, yc = 0, zc = 0;
+    int drapeau = 0;
+    LOC_3X3MATRIX2PARAMETERS(K, EA, I1, I2, angle, yc, zc, drapeau);
+    if (drapeau != 0) {
+      ier = drapeau == 2 ? CS_CENTRE : CS_RAIDEUR_NULLE;
       return;
     }
-    double angle = Iyz * Iyz > relatif * (Iyy * Iyy + Izz * Izz) ? 0.5 * std::atan2(2.0 * Iyz, Iyy - Izz) : 0.0;
-    const double ca = std::cos(angle), sa = std::sin(angle);
-    const double I1 = Iyy * ca * ca + 2.0 * Iyz * sa * ca + Izz * sa * sa;
-    const double I2 = Iyy * sa * sa - 2.0 * Iyz * sa * ca + Izz * ca * ca;
-    if (I1 <= petit || I2 <= petit) {
-      ier = CS_RAIDEUR_NULLE;
-      return;
-    }
-    KR[0] = K[0];
+    KR[0] = EA;
     if (type == TYPE_PORTIQUE_PLAN) KR[1] = I1;
     if (d3) KR[1] = I2, KR[2] = I1;
     if (FEU_OPTIONS_ANALYSE::OPT_AXES_FROIDS || std::abs(K[0]) < double(1e-5f)) yc = zc = angle = 0.0;
@@ -640,6 +630,31 @@ void LOC_COMPOSE_EXCENTREMENT(int type, std::int32_t barre, std::span<const doub
       EXC[3 + k] += w;
     }
   beta += decalage[2];
+}
+
+void LOC_3X3MATRIX2PARAMETERS(std::span<const double> K, double& EA, double& EI1, double& EI2, double& theta,
+                              double& yG, double& zG, int& drapeau) {
+  const double petit = double(1e-10f), relatif = double(1e-8f);
+  if (K[0] <= petit) {
+    drapeau = 1;
+    return;
+  }
+  yG = K[1] / K[0];
+  zG = K[2] / K[0];
+  const double Iy = (K[0] * yG - 2.0 * K[1]) * yG + K[3];
+  const double Iz = (K[0] * zG - 2.0 * K[2]) * zG + K[4];
+  const double Iyz = (K[0] * zG - K[2]) * yG + K[5] - K[1] * zG;
+  const double ry = K[1] - K[0] * yG, rz = K[2] - K[0] * zG;
+  if (ry * ry > relatif * K[0] * K[0] || rz * rz > relatif * K[0] * K[0]) {
+    drapeau = 2;
+    return;
+  }
+  theta = Iyz * Iyz > relatif * (Iy * Iy + Iz * Iz) ? 0.5 * std::atan2(2.0 * Iyz, Iy - Iz) : 0.0;
+  const double c = std::cos(theta), s = std::sin(theta);
+  EI1 = c * c * Iy + 2.0 * s * c * Iyz + s * s * Iz;
+  EI2 = s * s * Iy - 2.0 * s * c * Iyz + c * c * Iz;
+  EA = K[0];
+  drapeau = EI1 <= petit || EI2 <= petit ? 1 : 0;
 }
 
 double LOC_UNIT(std::int32_t code) {

@@ -204,6 +204,15 @@ void FEU_GET_REPEREAFROID(int type, std::int32_t barre, std::span<const double> 
 void LOC_COMPOSE_EXCENTREMENT(int type, std::int32_t barre, std::span<const double> decalage, std::span<double> EXC,
                               double& beta, VUES::VueV WB, VUES::VueK KB, int& ier);
 
+// The axial stiffness, stiffness centroid (yG, zG), principal bending
+// stiffnesses and principal angle of a section's stiffness terms K (6: sums
+// of E A, E A dy, E A dz, E A dy2, E A dz2, E A dy dz about the mesh's centre
+// of gravity). Flag 1: K1 or a principal stiffness not positive (nothing
+// written when K1 is); 2: the centroid does not cancel the first moments
+// (only yG, zG written); else 0.
+void LOC_3X3MATRIX2PARAMETERS(std::span<const double> K, double& EA, double& EI1, double& EI2, double& theta,
+                              double& yG, double& zG, int& drapeau);
+
 // The factor from MPa to the stress unit of a material's unit code: 101
 // MPa, 102 t/m2, 103 kN/m2; 1 for any other code.
 double LOC_UNIT(std::int32_t code);
