@@ -13,6 +13,8 @@
 #include "FEU/ACIER_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
+#include "Prec/CBL_MOD.hpp"
+#include "Prec/PRC_MOD.hpp"
 #include "Resu/QOR_RESU_LIRE_BD_MOD.hpp"
 #include "FEU/FEU_OPTIONS_ANALYSE.hpp"
 
@@ -519,6 +521,65 @@ void LOC_PARAM_ARMATURES(std::int32_t barre, const FEU_MAILLAGE_MOD::FEU_MAILLAG
   ACIER_MOD::ACIER_VIDER(acier);
 }
 
+
+void LOC_PARAM_PREC(std::int32_t barre, const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE,
+                    std::span<const double> TEMPERATURES, std::span<std::int32_t> TAB_ICAB,
+                    std::span<double> TAB_RAY_CAB, std::int32_t n, std::span<const double> TAB_PAP,
+                    std::span<double> TAB_AP, std::span<double> EPS0AP, std::span<double> FSYKAP,
+                    std::span<double> TAB_TEMPAP, std::span<std::int32_t> BAR_TORON_P,
+                    std::span<std::int32_t> CHAUD_FROID_P, std::span<double> TAB_EP, int& ier) {
+  ier = 0;
+  if (n < 1) return;
+  const std::int32_t ext = LOC_NUM_EXT_BAR(barre);
+  // Skipped entries and those not reached keep a diameter of 0.
+  std::vector<double> DAS(std::size_t(n), 0.0);
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const auto k = std::size_t(i - 1);
+    const std::int32_t c = TAB_ICAB[k];
+    if (c <= 0) continue;
+    CBL_MOD::CBL_CABLE cable;
+    bool existe = false;
+    int st = 0;
+    CBL_MOD::CBL_LIRE_EN_BD(cable, c, existe, st);
+    if (st != 0) {
+      LOC_ERREUR(2165, c, c, PA_ACIER_ILLISIBLE, ier);
+      break;
+    }
+    if (!existe) {
+      LOC_ERREUR(2164, ext, c, PA_ACIER_ABSENT, ier);
+      break;
+    }
+    std::int32_t dispo = 0, m = 0;
+    CBL_MOD::CBL_LIRE_CARA(cable, nullptr, &dispo, &m, nullptr, nullptr, nullptr, nullptr);
+    CBL_MOD::CBL_VIDER(cable);
+    PRC_MOD::PRC_DISPOSITIF d;
+    PRC_MOD::PRC_LIRE_EN_BD(d, dispo, existe, st);
+    if (st != 0) {
+      ier = st;
+      break;
+    }
+    if (!existe) continue;
+    double Ap = 0, sigma = 0, Ep = 0, fpk = 0;
+    PRC_MOD::PRC_LIRE_CARA(d, {.section = &Ap, .sigma_tension = &sigma, .module_ep = &Ep, .fprg = &fpk});
+    PRC_MOD::PRC_VIDER(d);
+    if (Ep <= 1e-6 || fpk <= 0) {
+      LOC_ERREUR(2163, c, c, PA_RESISTANCE, ier);
+      break;
+    }
+    TAB_ICAB[k] = c;
+    DAS[k] = std::sqrt(4.0 * std::max(Ap, 0.0));
+    TAB_RAY_CAB[k] = DAS[k] / 2;
+    // A negative count tensions the units one after another: still |m| units.
+    TAB_AP[k] = double(std::abs(m)) * Ap;
+    TAB_EP[k] = Ep;
+    FSYKAP[k] = fpk;
+    CHAUD_FROID_P[k] = ECROUI;
+    BAR_TORON_P[k] = FILS_TORONS;
+    EPS0AP[k] = sigma / Ep;
+  }
+  FEU_MAILLAGE_MOD::FEU_MAILLAGE_GETMAXLOCAL(MAILLAGE, TAB_PAP.first(std::size_t(2 * n)), DAS, TEMPERATURES,
+                                             TAB_TEMPAP.first(std::size_t(n)));
+}
 
 // ---- mean bar forces ----------------------------------------------------------------------
 

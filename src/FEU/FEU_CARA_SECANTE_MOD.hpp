@@ -165,6 +165,21 @@ void LOC_PARAM_ARMATURES(std::int32_t barre, const FEU_MAILLAGE_MOD::FEU_MAILLAG
                          std::span<std::int32_t> CHAUD_FROID, std::span<double> TAB_ES, int& ier);
 
 
+// The properties of each tendon i from its cable TAB_ICAB(i) and the cable's
+// prestressing device: area m Ap with m the cable's unit count (its sign
+// only tells the tensioning order), modulus Ep, fpk, initial strain
+// sigma_t / Ep, radius of the equivalent disc of area Ap, cold-worked wires
+// and strands; its temperature is the hottest cell that disc reaches. An
+// entry whose cable number is not positive, or whose device is absent, is
+// skipped. Statuses 9 (cable absent, 2164), 10 (cable unreadable, 2165), 26
+// (no modulus or strength, 2163), the device reader's on its failure.
+void LOC_PARAM_PREC(std::int32_t barre, const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE,
+                    std::span<const double> TEMPERATURES, std::span<std::int32_t> TAB_ICAB,
+                    std::span<double> TAB_RAY_CAB, std::int32_t n, std::span<const double> TAB_PAP,
+                    std::span<double> TAB_AP, std::span<double> EPS0AP, std::span<double> FSYKAP,
+                    std::span<double> TAB_TEMPAP, std::span<std::int32_t> BAR_TORON_P,
+                    std::span<std::int32_t> CHAUD_FROID_P, std::span<double> TAB_EP, int& ier);
+
 // ---- mean bar forces ----------------------------------------------------------------------
 
 // Statuses of the mean forces.

@@ -1,8 +1,9 @@
-// The rebars of a fire section placed from their layout: positions from face
+// The rebars and tendons of a fire section: rebars placed from their layout: positions from face
 // code and cover worked by hand on a 0.5 x 0.3 rectangle, properties from the
 // steel types written in the base, temperatures from a two-band field, and
 // the refusals of excessive covers, bars wider than their cover and steels
-// without strength.
+// without strength; tendons given their cable's units and device's area,
+// modulus, strength and initial strain.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -14,6 +15,8 @@
 #include "FEU/FEU_CARA_SECANTE_MOD.hpp"
 #include "FEU/FEU_MAILLAGE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
+#include "Prec/CBL_MOD.hpp"
+#include "Prec/PRC_MOD.hpp"
 
 namespace {
 
@@ -205,6 +208,96 @@ TEST_F(ParamArmatures, RefusParEntree) {
     EXPECT_EQ(r.as[0], 2.01e-4);  // the entry before keeps its values
     EXPECT_EQ(r.as[1], -1.0);
     EXPECT_EQ(r.as[2], -1.0);
+  }
+}
+
+
+class ParamCables : public ParamArmatures {
+ protected:
+  static void dispositif(std::int32_t n, double Ap, double sigma, double Ep, double fpk) {
+    PRC_MOD::PRC_DISPOSITIF d;
+    PRC_MOD::PRC_FIXER_NUM_DISPO_PREC(d, n);
+    PRC_MOD::PRC_ECRIRE_CARA(d, {.section = &Ap, .sigma_tension = &sigma, .module_ep = &Ep, .fprg = &fpk});
+    int ier = -1;
+    PRC_MOD::PRC_ECRIRE_EN_BD(d, ier);
+    ASSERT_EQ(ier, 0);
+  }
+  static void cable(std::int32_t n, std::int32_t dispo, std::int32_t m) {
+    CBL_MOD::CBL_CABLE c;
+    CBL_MOD::CBL_FIXER_NUM_CABLE(c, n);
+    CBL_MOD::CBL_FIXER_CARA(c, nullptr, &dispo, &m, nullptr, nullptr, nullptr, nullptr);
+    int ier = -1;
+    CBL_MOD::CBL_ECRIRE_EN_BD(c, ier);
+    ASSERT_EQ(ier, 0);
+  }
+  struct Tendons {
+    int ier = -1;
+    std::string sortie;
+    std::vector<std::int32_t> icab, toron, laminage;
+    std::vector<double> rayon, ap, eps0, fp, temp, ep;
+  };
+  Tendons tendons(std::vector<std::int32_t> icab, const std::vector<double>& pap) {
+    const auto n = std::int32_t(icab.size());
+    Tendons t;
+    t.icab = std::move(icab);
+    for (auto* v : {&t.rayon, &t.ap, &t.eps0, &t.fp, &t.temp, &t.ep}) v->assign(std::size_t(n), -1.0);
+    for (auto* v : {&t.toron, &t.laminage}) v->assign(std::size_t(n), -1);
+    testing::internal::CaptureStdout();
+    LOC_PARAM_PREC(2, *m_, t_, t.icab, t.rayon, n, pap, t.ap, t.eps0, t.fp, t.temp, t.toron, t.laminage, t.ep,
+                   t.ier);
+    t.sortie = testing::internal::GetCapturedStdout();
+    return t;
+  }
+};
+
+TEST_F(ParamCables, ProprietesDesTendons) {
+  dispositif(1, 1e-4, 1400, 195000, 1860);
+  dispositif(2, -1, 1000, 195000, 1860);  // a negative area: no disc
+  cable(5, 1, 3);
+  cable(6, 1, -2);  // tensioned one after another: still 2 units
+  cable(7, 9, 1);   // device 9 not defined: skipped
+  cable(8, 2, 1);
+  const auto t = tendons({5, 6, 0, 7, 8}, {0, 0.10, 0, -0.10, 0, 0, 0, 0, 0, 0.10});
+  ASSERT_EQ(t.ier, 0) << t.sortie;
+  EXPECT_EQ(t.icab, (std::vector<std::int32_t>{5, 6, 0, 7, 8}));
+  // Disc of area Ap: diameter sqrt(4 Ap) = 0.02.
+  const std::vector<double> rayon{0.01, 0.01, -1, -1, 0};
+  for (std::size_t k = 0; k < 5; ++k) EXPECT_NEAR(t.rayon[k], rayon[k], 1e-15) << k;
+  EXPECT_EQ(t.ap, (std::vector<double>{3 * 1e-4, 2 * 1e-4, -1, -1, -1}));
+  EXPECT_EQ(t.ep, (std::vector<double>{195000, 195000, -1, -1, 195000}));
+  EXPECT_EQ(t.fp, (std::vector<double>{1860, 1860, -1, -1, 1860}));
+  EXPECT_EQ(t.eps0, (std::vector<double>{1400.0 / 195000, 1400.0 / 195000, -1, -1, 1000.0 / 195000}));
+  EXPECT_EQ(t.toron, (std::vector<std::int32_t>{1, 1, -1, -1, 1}));
+  EXPECT_EQ(t.laminage, (std::vector<std::int32_t>{622, 622, -1, -1, 622}));
+  EXPECT_EQ(t.temp[0], 600.0);
+  EXPECT_EQ(t.temp[1], 100.0);
+  EXPECT_EQ(t.temp[4], 600.0);
+}
+
+TEST_F(ParamCables, RefusDesTendons) {
+  dispositif(1, 1e-4, 1400, 195000, 1860);
+  dispositif(3, 1e-4, 1400, 0, 1860);
+  dispositif(4, 1e-4, 1400, 195000, 0);
+  cable(5, 1, 3);
+  cable(10, 3, 1);
+  cable(11, 4, 1);
+  const std::string b9(9, ' '), b8(8, ' '), b7(7, ' ');
+  struct Cas {
+    std::int32_t cable;
+    int ier;
+    std::string texte;
+  } cas[] = {
+      {9, PA_ACIER_ABSENT, "barre :" + b7 + "102 precontrainte :" + b9 + "9 non defini"},
+      {10, PA_RESISTANCE, "precontrainte :" + b8 + "10 resistance fpk ou fprg non definie ou nulle pour calcul feu"},
+      {11, PA_RESISTANCE, "precontrainte :" + b8 + "11 resistance fpk ou fprg non definie"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.cable);
+    const auto t = tendons({5, c.cable, 5}, std::vector<double>(6, 0.0));
+    EXPECT_EQ(t.ier, c.ier);
+    EXPECT_NE(t.sortie.find(c.texte), std::string::npos) << t.sortie;
+    EXPECT_EQ(t.ap[0], 3 * 1e-4);  // the tendon before keeps its values
+    EXPECT_EQ(t.ap[2], -1.0);  // the one after is not reached
   }
 }
 
