@@ -426,6 +426,21 @@ void LOC_ERREUR(int numero, int param, int valeur, int code, int& ier) {
   ier = code;
 }
 
+// After the read of record `num` of a steel item (status st): false, with
+// status 10 after message `illisible`, or 9 after message `absent` naming
+// the bar `ext`, when it cannot be used.
+bool LOC_LU(int st, bool existe, int illisible, int absent, std::int32_t num, std::int32_t ext, int& ier) {
+  if (st != 0) {
+    LOC_ERREUR(illisible, num, num, PA_ACIER_ILLISIBLE, ier);
+    return false;
+  }
+  if (!existe) {
+    LOC_ERREUR(absent, ext, num, PA_ACIER_ABSENT, ier);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void LOC_POSITION_ARMATURES(int type, double B, double H, const ARM_ARMATURE_MOD::ARM_STR& ARM, std::int32_t n,
@@ -488,14 +503,7 @@ void LOC_PARAM_ARMATURES(std::int32_t barre, const FEU_MAILLAGE_MOD::FEU_MAILLAG
     bool existe = false;
     int st = 0;
     ACIER_MOD::ACIER_LIRE_EN_BD(acier, s, existe, st);
-    if (st != 0) {
-      LOC_ERREUR(2149, s, s, PA_ACIER_ILLISIBLE, ier);
-      break;
-    }
-    if (!existe) {
-      LOC_ERREUR(2148, ext, s, PA_ACIER_ABSENT, ier);
-      break;
-    }
+    if (!LOC_LU(st, existe, 2149, 2148, s, ext, ier)) break;
     double d = 0, A = 0, E = 0, fyk = 0;
     std::int32_t classe = 0, laminage = 0;
     ACIER_MOD::ACIER_LIRE_PARAM(acier, {&d, &A, &E, &fyk, &classe, &laminage});
@@ -541,14 +549,7 @@ void LOC_PARAM_PREC(std::int32_t barre, const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYP
     bool existe = false;
     int st = 0;
     CBL_MOD::CBL_LIRE_EN_BD(cable, c, existe, st);
-    if (st != 0) {
-      LOC_ERREUR(2165, c, c, PA_ACIER_ILLISIBLE, ier);
-      break;
-    }
-    if (!existe) {
-      LOC_ERREUR(2164, ext, c, PA_ACIER_ABSENT, ier);
-      break;
-    }
+    if (!LOC_LU(st, existe, 2165, 2164, c, ext, ier)) break;
     std::int32_t dispo = 0, m = 0;
     CBL_MOD::CBL_LIRE_CARA(cable, nullptr, &dispo, &m, nullptr, nullptr, nullptr, nullptr);
     CBL_MOD::CBL_VIDER(cable);
