@@ -15,6 +15,7 @@
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "Prec/CBL_MOD.hpp"
 #include "Prec/PRC_MOD.hpp"
+#include "Prec/PREC_INTERSECT_CABLE_PLAN_MOD.hpp"
 #include "Resu/QOR_RESU_LIRE_BD_MOD.hpp"
 #include "FEU/FEU_OPTIONS_ANALYSE.hpp"
 
@@ -529,6 +530,51 @@ void LOC_PARAM_ARMATURES(std::int32_t barre, const FEU_MAILLAGE_MOD::FEU_MAILLAG
   ACIER_MOD::ACIER_VIDER(acier);
 }
 
+
+void LOC_POSITION_CABLES(int type, std::int32_t barre, std::span<const double> EXC, int code_orientation,
+                         double beta, double t, const double (&cdg)[2], std::span<const std::int32_t> TAB_ICAB,
+                         std::int32_t n, std::span<double> TAB_PAP, VUES::VueV WB, VUES::VueK KB, int& ier) {
+  namespace I = PREC_INTERSECT_CABLE_PLAN_MOD;
+  ier = 0;
+  // The ends with their eccentricities and the section axes, read once.
+  std::array<double, 6> pos{};
+  std::array<double, 9> repere{};
+  FEU_GET_REPEREAFROID(type, barre, EXC, beta, WB, KB, pos, repere, ier);
+  if (ier != 0) return;
+  const std::size_t dim = type == TYPE_PORTIQUE_3D ? 3 : 2;
+  std::array<double, 3> point{}, axe{};
+  double l = 0;
+  for (std::size_t k = 0; k < dim; ++k) {
+    axe[k] = pos[3 + k] - pos[k];
+    l += axe[k] * axe[k];
+    point[k] = t * pos[k] + (1 - t) * pos[3 + k];
+  }
+  l = std::sqrt(l);
+  for (std::size_t k = 0; k < dim; ++k) axe[k] /= l;
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const std::int32_t c = TAB_ICAB[std::size_t(i - 1)];
+    int nb = 0, st = 0;
+    std::array<double, 6> glo{}, loc{};
+    I::PREC_INTERSECT_CABLE_PLAN(type, int(dim), 1, 2, c, std::span(point).first(dim), std::span(axe).first(dim),
+                                 code_orientation, beta, nb, I::TAB2<double>(glo.data(), int(dim), 2),
+                                 I::TAB2<double>(loc.data(), int(dim), 2), st);
+    if (st != 0 || nb != 1) {
+      LOC_ERREUR(2166, c, c, PA_RESISTANCE, ier);
+      return;
+    }
+    std::array<double, 3> d{};
+    for (std::size_t k = 0; k < dim; ++k) d[k] = glo[k] - point[k];
+    double y = 0, z = 0;
+    if (dim == 2) {
+      y = d[1] + cdg[0];
+    } else {
+      y = repere[3] * d[0] + repere[4] * d[1] + repere[5] * d[2] + cdg[0];
+      z = repere[6] * d[0] + repere[7] * d[1] + repere[8] * d[2] + cdg[1];
+    }
+    TAB_PAP[std::size_t(2 * (i - 1))] = y;
+    TAB_PAP[std::size_t(2 * (i - 1) + 1)] = z;
+  }
+}
 
 void LOC_PARAM_PREC(std::int32_t barre, const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE,
                     std::span<const double> TEMPERATURES, std::span<std::int32_t> TAB_ICAB,

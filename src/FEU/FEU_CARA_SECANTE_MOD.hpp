@@ -165,6 +165,18 @@ void LOC_PARAM_ARMATURES(std::int32_t barre, const FEU_MAILLAGE_MOD::FEU_MAILLAG
                          std::span<std::int32_t> CHAUD_FROID, std::span<double> TAB_ES, int& ier);
 
 
+// Where each cable TAB_ICAB(i) crosses the section of bar `barre` at the
+// point t P1 + (1 - t) P2 of its axis (ends with their eccentricities EXC;
+// the driver passes t = 0.5): TAB_PAP(:, i) in the mesh axes, cdg the mesh's
+// centre of gravity in them. Plane problems: the global Y offset of the
+// passing point plus yc, z 0; space frames: its offsets along the bar's
+// local y and z (cold frame with beta) plus yc, zc. Status 26 after message
+// 2166 when a cable does not cross the section exactly once; the frame's
+// status when the bar's nodes cannot be read.
+void LOC_POSITION_CABLES(int type, std::int32_t barre, std::span<const double> EXC, int code_orientation,
+                         double beta, double t, const double (&cdg)[2], std::span<const std::int32_t> TAB_ICAB,
+                         std::int32_t n, std::span<double> TAB_PAP, VUES::VueV WB, VUES::VueK KB, int& ier);
+
 // The properties of each tendon i from its cable TAB_ICAB(i) and the cable's
 // prestressing device: area m Ap with m the cable's unit count (its sign
 // only tells the tensioning order), modulus Ep, fpk, initial strain

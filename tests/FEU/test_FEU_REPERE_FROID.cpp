@@ -1,7 +1,7 @@
 // The cold frame of fire bars from the kernel's nodes: bars along X, vertical,
 // inclined in space (a 3-4-12 bar whose frame is worked by hand), plane bars
 // with and without Z eccentricities; the shift of a bar axis by a local offset;
-// the stress unit factors.
+// the stress unit factors; where straight cables cross the mid-bar section.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -12,6 +12,7 @@
 
 #include "ESSAI_FEU.hpp"
 #include "FEU/FEU_CARA_SECANTE_MOD.hpp"
+#include "Prec/CBL_MOD.hpp"
 
 namespace {
 
@@ -126,6 +127,88 @@ TEST(UniteContrainte, CodesDUnite) {
   const std::pair<std::int32_t, double> cas[] = {
       {101, 1.0}, {102, 101.93679482422208}, {103, 1000.0}, {0, 1.0}, {100, 1.0}, {104, 1.0}};
   for (auto [code, facteur] : cas) EXPECT_DOUBLE_EQ(LOC_UNIT(code), facteur) << code;
+}
+
+
+class PositionCables : public RepereFroid {
+ protected:
+  // A straight cable from a to b, stored.
+  static void cable(std::int32_t num, const Triple& a, const Triple& b) {
+    CBL_MOD::CBL_CABLE c;
+    CBL_MOD::CBL_FIXER_NUM_CABLE(c, num);
+    for (const auto& p : {a, b}) {
+      CBL_MOD::CBL_POINT q;
+      CBL_MOD::CBL_CREER_POINT(q, 0, 0, 0.0, 0.0, p[0], p[1], p[2]);
+      bool ok = false;
+      CBL_MOD::CBL_AJOUTER_POINT_AU_CABLE(c, q, ok);
+      ASSERT_TRUE(ok);
+    }
+    int ier = -1;
+    CBL_MOD::CBL_ECRIRE_EN_BD(c, ier);
+    ASSERT_EQ(ier, 0);
+  }
+  struct Positions {
+    int ier = -1;
+    std::vector<double> pap;
+    std::string sortie;
+  };
+  Positions placer(int type, int u, std::vector<std::int32_t> cables, double beta = 0.0,
+                   std::array<double, 6> exc = {}) {
+    Positions p;
+    p.pap.assign(2 * cables.size(), 9.0);
+    const double cdg[2] = {0.1, -0.05};
+    testing::internal::CaptureStdout();
+    LOC_POSITION_CABLES(type, barre(u), exc, type == TYPE_PORTIQUE_3D ? 0 : 300, beta, 0.5, cdg, cables,
+                        std::int32_t(cables.size()), p.pap, WB(), KB(), p.ier);
+    p.sortie = testing::internal::GetCapturedStdout();
+    return p;
+  }
+};
+
+TEST_F(PositionCables, CablesDansLePlan) {
+  structure("PLAN", "1 0 0\n2 10 0\n3 6 8\n", "1 1 2\n2 1 3\n");
+  cable(5, {0, 0.25, 0}, {10, 0.25, 0});
+  // Parallel to bar 2 (0, 0)-(6, 8), 1 above it: it crosses the section at
+  // (3, 4) along (0.6, 0.8) at (2.52, 4.36), a Y offset of 0.36.
+  cable(6, {0, 1, 0}, {6, 9, 0});
+  cable(7, {0, 0.25, 0}, {3, 0.25, 0});  // stops short of mid-bar
+  auto p = placer(TYPE_PORTIQUE_PLAN, 1, {5});
+  ASSERT_EQ(p.ier, 0) << p.sortie;
+  EXPECT_NEAR(p.pap[0], 0.25 + 0.1, 1e-12);
+  EXPECT_EQ(p.pap[1], 0.0);
+  p = placer(TYPE_PORTIQUE_PLAN, 2, {6});
+  ASSERT_EQ(p.ier, 0) << p.sortie;
+  EXPECT_NEAR(p.pap[0], 0.36 + 0.1, 1e-12);
+  EXPECT_EQ(p.pap[1], 0.0);
+  // Eccentricities move the section point: 0.5 up at both ends.
+  p = placer(TYPE_PORTIQUE_PLAN, 1, {5}, 0.0, {0, 0.5, 0, 0, 0.5, 0});
+  ASSERT_EQ(p.ier, 0) << p.sortie;
+  EXPECT_NEAR(p.pap[0], -0.25 + 0.1, 1e-12);
+  // Not crossing, or not stored: status 26 and message 2166 at that cable.
+  for (std::int32_t c : {7, 9}) {
+    SCOPED_TRACE(c);
+    p = placer(TYPE_PORTIQUE_PLAN, 1, {5, c, 5});
+    EXPECT_EQ(p.ier, PA_RESISTANCE);
+    EXPECT_NE(p.sortie.find("positionnement du cable :" + std::string(9, ' ') + std::to_string(c)),
+              std::string::npos)
+        << p.sortie;
+    EXPECT_NEAR(p.pap[0], 0.35, 1e-12);
+    EXPECT_EQ(p.pap[4], 9.0);
+  }
+}
+
+TEST_F(PositionCables, CablesDansLEspace) {
+  structure("ESPACE", "1 0 0 0\n2 10 0 0\n", "1 1 2\n");
+  cable(5, {0, 0.2, -0.1}, {10, 0.2, -0.1});
+  auto p = placer(TYPE_PORTIQUE_3D, 1, {5});
+  ASSERT_EQ(p.ier, 0) << p.sortie;
+  EXPECT_NEAR(p.pap[0], 0.2 + 0.1, 1e-12);
+  EXPECT_NEAR(p.pap[1], -0.1 - 0.05, 1e-12);
+  // Turned by pi/2: y = (0, 0, 1), z = (0, -1, 0).
+  p = placer(TYPE_PORTIQUE_3D, 1, {5}, std::numbers::pi / 2);
+  ASSERT_EQ(p.ier, 0) << p.sortie;
+  EXPECT_NEAR(p.pap[0], -0.1 + 0.1, 1e-12);
+  EXPECT_NEAR(p.pap[1], -0.2 - 0.05, 1e-12);
 }
 
 }  // namespace
