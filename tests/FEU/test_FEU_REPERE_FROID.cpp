@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "../Prec/CABLES_ESSAI.hpp"
 #include "ESSAI_FEU.hpp"
 #include "FEU/FEU_CARA_SECANTE_MOD.hpp"
-#include "Prec/CBL_MOD.hpp"
 
 namespace {
 
@@ -134,18 +134,7 @@ class PositionCables : public RepereFroid {
  protected:
   // A straight cable from a to b, stored.
   static void cable(std::int32_t num, const Triple& a, const Triple& b) {
-    CBL_MOD::CBL_CABLE c;
-    CBL_MOD::CBL_FIXER_NUM_CABLE(c, num);
-    for (const auto& p : {a, b}) {
-      CBL_MOD::CBL_POINT q;
-      CBL_MOD::CBL_CREER_POINT(q, 0, 0, 0.0, 0.0, p[0], p[1], p[2]);
-      bool ok = false;
-      CBL_MOD::CBL_AJOUTER_POINT_AU_CABLE(c, q, ok);
-      ASSERT_TRUE(ok);
-    }
-    int ier = -1;
-    CBL_MOD::CBL_ECRIRE_EN_BD(c, ier);
-    ASSERT_EQ(ier, 0);
+    qor_test_cables::STOCKER_CABLE(num, {{a[0], a[1], a[2]}, {b[0], b[1], b[2]}});
   }
   struct Positions {
     int ier = -1;
