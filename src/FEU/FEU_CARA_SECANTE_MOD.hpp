@@ -1,7 +1,10 @@
 // FEU_CARA_SECANTE_MOD: the hot section mechanics of fire bars. This part
 // holds the laws of heated concrete and steel (EN 1992-1-2) and the two
 // section integrations built on them: the concrete cells of a section mesh
-// and the rebars or tendons of the section, under a trial strain plane.
+// and the rebars or tendons of the section, under a trial strain plane;
+// the gathering of a fire bar's data: its rebars and tendons placed in the
+// section with their properties and temperatures, the mean of its forces
+// over its study sections, its cold frame and eccentricities.
 //
 // Signs: total strains positive in extension; stresses, resultants and the
 // law strain u positive in compression. Strain plane about the mesh's centre
