@@ -7,7 +7,16 @@
 #include <cstdio>
 #include <vector>
 
+#include "Base/QOR_MOTS_CLES.hpp"
 #include "Base/TEXTE_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "FEU/ACIER_MOD.hpp"
+#include "Modele/PRS_MOD.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
+#include "Prec/CBL_MOD.hpp"
+#include "Prec/PRC_MOD.hpp"
+#include "Prec/PREC_INTERSECT_CABLE_PLAN_MOD.hpp"
+#include "Resu/QOR_RESU_LIRE_BD_MOD.hpp"
 #include "FEU/FEU_OPTIONS_ANALYSE.hpp"
 
 namespace FEU_CARA_SECANTE_MOD {
@@ -358,30 +367,20 @@ void LOC_CALC_DEF_CTR_FEU_INTEGR_EFF_RIG(
                                    EPS0PFROID, SIG_CABLES_PREC);
     ajouter(f, k);
   }
-  const double petit = double(1e-10f), relatif = double(1e-8f);
+  const double petit = double(1e-10f);
   if (K[0] <= petit) {
     ier = CS_RAIDEUR_NULLE;
     return;
   }
   if (repere) {
-    double yc = K[1] / K[0], zc = K[2] / K[0];
-    const double Iyy = (K[0] * yc - 2.0 * K[1]) * yc + K[3];
-    const double Izz = (K[0] * zc - 2.0 * K[2]) * zc + K[4];
-    const double Iyz = (K[0] * zc - K[2]) * yc + (K[5] - K[1] * zc);
-    if ((K[1] - K[0] * yc) * (K[1] - K[0] * yc) > relatif * K[0] * K[0] ||
-        (K[2] - K[0] * zc) * (K[2] - K[0] * zc) > relatif * K[0] * K[0]) {
-      ier = CS_CENTRE;
+    double EA = 0, I1 = 0, I2 = 0, angle = 0, yc = 0, zc = 0;
+    int drapeau = 0;
+    LOC_3X3MATRIX2PARAMETERS(K, EA, I1, I2, angle, yc, zc, drapeau);
+    if (drapeau != 0) {
+      ier = drapeau == 2 ? CS_CENTRE : CS_RAIDEUR_NULLE;
       return;
     }
-    double angle = Iyz * Iyz > relatif * (Iyy * Iyy + Izz * Izz) ? 0.5 * std::atan2(2.0 * Iyz, Iyy - Izz) : 0.0;
-    const double ca = std::cos(angle), sa = std::sin(angle);
-    const double I1 = Iyy * ca * ca + 2.0 * Iyz * sa * ca + Izz * sa * sa;
-    const double I2 = Iyy * sa * sa - 2.0 * Iyz * sa * ca + Izz * ca * ca;
-    if (I1 <= petit || I2 <= petit) {
-      ier = CS_RAIDEUR_NULLE;
-      return;
-    }
-    KR[0] = K[0];
+    KR[0] = EA;
     if (type == TYPE_PORTIQUE_PLAN) KR[1] = I1;
     if (d3) KR[1] = I2, KR[2] = I1;
     if (FEU_OPTIONS_ANALYSE::OPT_AXES_FROIDS || std::abs(K[0]) < double(1e-5f)) yc = zc = angle = 0.0;
@@ -407,6 +406,371 @@ void LOC_CALC_DEF_CTR_FEU_INTEGR_EFF_RIG(
     TAB_DEF_THERM[2] = P[2] - F2 / KR[2];
   }
   for (std::size_t i = 0; i < (d3 ? 3u : 2u); ++i) TAB_DEF_THERM_PREC[i] = P[i];
+}
+
+
+// ---- steel items of a fire section --------------------------------------------------------
+
+namespace {
+
+// The user number of kernel bar b, for messages (b itself when unknown).
+std::int32_t LOC_NUM_EXT_BAR(std::int32_t b) {
+  const auto& l = PRS_MOD::PRS_LST_NUM_EXT_BAR;
+  return b >= 1 && std::size_t(b) <= l.size() ? l[std::size_t(b - 1)] : b;
+}
+
+// A message whose status argument carries a value of its own (QORERR resets
+// it), then the caller's code.
+void LOC_ERREUR(int numero, int param, int valeur, int code, int& ier) {
+  int s = valeur;
+  QORERR_MOD::QORERR(numero, param, s);
+  ier = code;
+}
+
+// After the read of record `num` of a steel item (status st): false, with
+// status 10 after message `illisible`, or 9 after message `absent` naming
+// the bar `ext`, when it cannot be used.
+bool LOC_LU(int st, bool existe, int illisible, int absent, std::int32_t num, std::int32_t ext, int& ier) {
+  if (st != 0) {
+    LOC_ERREUR(illisible, num, num, PA_ACIER_ILLISIBLE, ier);
+    return false;
+  }
+  if (!existe) {
+    LOC_ERREUR(absent, ext, num, PA_ACIER_ABSENT, ier);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void LOC_POSITION_ARMATURES(int type, double B, double H, const ARM_ARMATURE_MOD::ARM_STR& ARM, std::int32_t n,
+                            std::span<double> TAB_PAS, int& ier) {
+  using namespace QOR_MOTS_CLES;
+  ier = 0;
+  const bool plan = type == TYPE_PORTIQUE_PLAN;
+  for (std::int32_t i = 1; i <= n; ++i) {
+    std::int32_t s = 0, c = 0;
+    double q = 0, u = 0;
+    std::array<double, 2> p{};
+    ARM_ARMATURE_MOD::ARM_ARMATURE_LIRE_PARAM_STR(ARM, i, {&s, &q, &c, &u, &p});
+    double y = 0, z = 0;
+    if (u < 0) {
+      y = p[0];
+      z = p[1];
+    } else {
+      // In a plane frame the section's depth runs along y; elsewhere the
+      // faces 56 and 58 bound z and 57 and 59 bound y.
+      double* a = plan ? &y : &z;  // axis of the faces 56, 58, 143, 609
+      double* b = plan ? &z : &y;  // axis of the faces 57, 59
+      const double ta = plan ? B : H, tb = plan ? H : B;
+      switch (c) {
+        case MOT_VY: *a = u - ta / 2; break;
+        case MOT_WY: *a = ta / 2 - u; break;
+        case MOT_VZ: *b = u - tb / 2; break;
+        case MOT_WZ: *b = tb / 2 - u; break;
+        case MOT_CUMULER: *a = B / 2 - u; break;
+        case MOT_INFERIEURE: *a = u - B / 2; break;
+        default: break;
+      }
+    }
+    TAB_PAS[std::size_t(2 * (i - 1))] = y;
+    TAB_PAS[std::size_t(2 * (i - 1) + 1)] = z;
+    if (u > B) {
+      LOC_ERREUR(2156, s, PA_ENROBAGE, PA_ENROBAGE, ier);
+      return;
+    }
+  }
+}
+
+void LOC_PARAM_ARMATURES(std::int32_t barre, const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE,
+                         std::span<const double> TEMPERATURES, const ARM_ARMATURE_MOD::ARM_STR& ARM,
+                         std::span<std::int32_t> CLASSES, std::int32_t n, std::span<const double> TAB_PAS,
+                         std::span<double> TAB_AS, std::span<double> EPS0AS, std::span<double> FSYKAS,
+                         std::span<double> TAB_TEMPAS, std::span<std::int32_t> BAR_TORON,
+                         std::span<std::int32_t> CHAUD_FROID, std::span<double> TAB_ES, int& ier) {
+  ier = 0;
+  if (n < 1) return;
+  const std::int32_t ext = LOC_NUM_EXT_BAR(barre);
+  // Diameters of the entries not reached stay 0: their temperature is then
+  // the hottest cell under their point.
+  std::vector<double> DAS(std::size_t(n), 0.0);
+  ACIER_MOD::ACIER_STR acier;
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const auto k = std::size_t(i - 1);
+    std::int32_t s = 0;
+    double q = 0, u = 0;
+    ARM_ARMATURE_MOD::ARM_ARMATURE_LIRE_PARAM_STR(ARM, i, {.acier = &s, .quantite = &q, .enrobage = &u});
+    bool existe = false;
+    int st = 0;
+    ACIER_MOD::ACIER_LIRE_EN_BD(acier, s, existe, st);
+    if (!LOC_LU(st, existe, 2149, 2148, s, ext, ier)) break;
+    double d = 0, A = 0, E = 0, fyk = 0;
+    std::int32_t classe = 0, laminage = 0;
+    ACIER_MOD::ACIER_LIRE_PARAM(acier, {&d, &A, &E, &fyk, &classe, &laminage});
+    DAS[k] = d;
+    if (E < 0 || fyk <= 0) {
+      LOC_ERREUR(2161, s, s, PA_RESISTANCE, ier);
+      break;
+    }
+    if (0.5 * d > u && u > 0) {
+      LOC_ERREUR(2156, s, PA_DIAMETRE, PA_DIAMETRE, ier);
+      break;
+    }
+    TAB_AS[k] = q * A;
+    TAB_ES[k] = E;
+    FSYKAS[k] = fyk;
+    CHAUD_FROID[k] = laminage;
+    BAR_TORON[k] = 0;
+    CLASSES[k] = classe;
+    EPS0AS[k] = 0;
+  }
+  FEU_MAILLAGE_MOD::FEU_MAILLAGE_GETMAXLOCAL(MAILLAGE, TAB_PAS.first(std::size_t(2 * n)), DAS, TEMPERATURES,
+                                             TAB_TEMPAS.first(std::size_t(n)));
+  ACIER_MOD::ACIER_VIDER(acier);
+}
+
+
+void LOC_POSITION_CABLES(int type, std::int32_t barre, std::span<const double> EXC, int code_orientation,
+                         double beta, double t, const double (&cdg)[2], std::span<const std::int32_t> TAB_ICAB,
+                         std::int32_t n, std::span<double> TAB_PAP, VUES::VueV WB, VUES::VueK KB, int& ier) {
+  namespace I = PREC_INTERSECT_CABLE_PLAN_MOD;
+  ier = 0;
+  // The ends with their eccentricities and the section axes, read once.
+  std::array<double, 6> pos{};
+  std::array<double, 9> repere{};
+  FEU_GET_REPEREAFROID(type, barre, EXC, beta, WB, KB, pos, repere, ier);
+  if (ier != 0) return;
+  const std::size_t dim = type == TYPE_PORTIQUE_3D ? 3 : 2;
+  std::array<double, 3> point{}, axe{};
+  double l = 0;
+  for (std::size_t k = 0; k < dim; ++k) {
+    axe[k] = pos[3 + k] - pos[k];
+    l += axe[k] * axe[k];
+    point[k] = t * pos[k] + (1 - t) * pos[3 + k];
+  }
+  l = std::sqrt(l);
+  for (std::size_t k = 0; k < dim; ++k) axe[k] /= l;
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const std::int32_t c = TAB_ICAB[std::size_t(i - 1)];
+    int nb = 0, st = 0;
+    std::array<double, 6> glo{}, loc{};
+    I::PREC_INTERSECT_CABLE_PLAN(type, int(dim), 1, 2, c, std::span(point).first(dim), std::span(axe).first(dim),
+                                 code_orientation, beta, nb, I::TAB2<double>(glo.data(), int(dim), 2),
+                                 I::TAB2<double>(loc.data(), int(dim), 2), st);
+    if (st != 0 || nb != 1) {
+      LOC_ERREUR(2166, c, c, PA_RESISTANCE, ier);
+      return;
+    }
+    std::array<double, 3> d{};
+    for (std::size_t k = 0; k < dim; ++k) d[k] = glo[k] - point[k];
+    double y = 0, z = 0;
+    if (dim == 2) {
+      y = d[1] + cdg[0];
+    } else {
+      y = repere[3] * d[0] + repere[4] * d[1] + repere[5] * d[2] + cdg[0];
+      z = repere[6] * d[0] + repere[7] * d[1] + repere[8] * d[2] + cdg[1];
+    }
+    TAB_PAP[std::size_t(2 * (i - 1))] = y;
+    TAB_PAP[std::size_t(2 * (i - 1) + 1)] = z;
+  }
+}
+
+void LOC_PARAM_PREC(std::int32_t barre, const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE,
+                    std::span<const double> TEMPERATURES, std::span<std::int32_t> TAB_ICAB,
+                    std::span<double> TAB_RAY_CAB, std::int32_t n, std::span<const double> TAB_PAP,
+                    std::span<double> TAB_AP, std::span<double> EPS0AP, std::span<double> FSYKAP,
+                    std::span<double> TAB_TEMPAP, std::span<std::int32_t> BAR_TORON_P,
+                    std::span<std::int32_t> CHAUD_FROID_P, std::span<double> TAB_EP, int& ier) {
+  ier = 0;
+  if (n < 1) return;
+  const std::int32_t ext = LOC_NUM_EXT_BAR(barre);
+  // Skipped entries and those not reached keep a diameter of 0.
+  std::vector<double> DAS(std::size_t(n), 0.0);
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const auto k = std::size_t(i - 1);
+    const std::int32_t c = TAB_ICAB[k];
+    if (c <= 0) continue;
+    CBL_MOD::CBL_CABLE cable;
+    bool existe = false;
+    int st = 0;
+    CBL_MOD::CBL_LIRE_EN_BD(cable, c, existe, st);
+    if (!LOC_LU(st, existe, 2165, 2164, c, ext, ier)) break;
+    std::int32_t dispo = 0, m = 0;
+    CBL_MOD::CBL_LIRE_CARA(cable, nullptr, &dispo, &m, nullptr, nullptr, nullptr, nullptr);
+    CBL_MOD::CBL_VIDER(cable);
+    PRC_MOD::PRC_DISPOSITIF d;
+    PRC_MOD::PRC_LIRE_EN_BD(d, dispo, existe, st);
+    if (st != 0) {
+      ier = st;
+      break;
+    }
+    if (!existe) continue;
+    double Ap = 0, sigma = 0, Ep = 0, fpk = 0;
+    PRC_MOD::PRC_LIRE_CARA(d, {.section = &Ap, .sigma_tension = &sigma, .module_ep = &Ep, .fprg = &fpk});
+    PRC_MOD::PRC_VIDER(d);
+    if (Ep <= 1e-6 || fpk <= 0) {
+      LOC_ERREUR(2163, c, c, PA_RESISTANCE, ier);
+      break;
+    }
+    TAB_ICAB[k] = c;
+    DAS[k] = std::sqrt(4.0 * std::max(Ap, 0.0));
+    TAB_RAY_CAB[k] = DAS[k] / 2;
+    // A negative count tensions the units one after another: still |m| units.
+    TAB_AP[k] = double(std::abs(m)) * Ap;
+    TAB_EP[k] = Ep;
+    FSYKAP[k] = fpk;
+    CHAUD_FROID_P[k] = ECROUI;
+    BAR_TORON_P[k] = FILS_TORONS;
+    EPS0AP[k] = sigma / Ep;
+  }
+  FEU_MAILLAGE_MOD::FEU_MAILLAGE_GETMAXLOCAL(MAILLAGE, TAB_PAP.first(std::size_t(2 * n)), DAS, TEMPERATURES,
+                                             TAB_TEMPAP.first(std::size_t(n)));
+}
+
+// ---- mean bar forces ----------------------------------------------------------------------
+
+void LOC_CALCUL_EFF_MOYEN(std::int32_t barre, std::int32_t cas, std::span<std::int32_t> IOK,
+                          std::span<double> EFF_MOY, int& ier) {
+  namespace L = QOR_RESU_LIRE_BD_MOD;
+  ier = 0;
+  std::fill(EFF_MOY.begin(), EFF_MOY.end(), 0.0);
+  const std::size_t nc = EFF_MOY.size();
+  std::int32_t rang = 0, n = 0;
+  int st = 0;
+  {
+    L::SortiesBarre compte;
+    compte.compte_seul = true;
+    L::QOR_RESU_LIRE_RESU_1BAR(L::PAR_NUMERO, barre, rang, cas, RESU_CAS_FEU, 1, n, st, compte);
+  }
+  if (st != 0) {
+    LOC_ERREUR(2126, 0, st, EM_COMPTE, ier);
+    return;
+  }
+  // The forces are the first positions of a section, in the component order.
+  std::vector<double> EFF(nc, 0.0), EFF0(nc, 0.0), EFFC(nc, 0.0), valeurs(nc, 0.0);
+  std::int32_t j = 0;
+  double XE = 0, XE0 = 0, L_couverte = 0;
+  for (std::int32_t i = 1; i <= n; ++i) {
+    L::SortiesBarre s;
+    s.xe = &XE;
+    s.iok = IOK;
+    s.resun = valeurs;
+    std::int32_t nb = 0;
+    L::QOR_RESU_LIRE_RESU_1BAR(L::PAR_NUMERO, barre, rang, cas, RESU_CAS_FEU, i, nb, st, s);
+    if (st != 0) {
+      LOC_ERREUR(2126, 0, st, EM_LECTURE, ier);
+      break;
+    }
+    const auto drapeau = [&](std::size_t k) { return k < IOK.size() && IOK[k] != 0; };
+    if (!drapeau(0) && !drapeau(1) && !drapeau(2)) continue;
+    EFF = valeurs;
+    ++j;
+    if (j > 1) {
+      const double d = XE - XE0;
+      L_couverte += d;
+      for (std::size_t k = 0; k < nc; ++k) EFFC[k] += 0.5 * d * (EFF0[k] + EFF[k]);
+    }
+    EFF0 = EFF;
+    XE0 = XE;
+  }
+  if (j == 0 || (j >= 2 && L_couverte <= 0)) {
+    LOC_ERREUR(2153, barre, 0, EM_SANS_EFFORT, ier);
+    return;
+  }
+  for (std::size_t k = 0; k < nc; ++k) EFF_MOY[k] = j == 1 ? EFF0[k] : EFFC[k] / L_couverte;
+}
+
+
+// ---- cold bar frame and eccentricities ----------------------------------------------------
+
+void FEU_GET_REPEREAFROID(int type, std::int32_t barre, std::span<const double> EXC, double beta, VUES::VueV WB,
+                          VUES::VueK KB, std::span<double> POS, std::span<double> REPERE_FROID, int& ier) {
+  namespace Q = QRN_NOYAU_COMPATIBILITE;
+  ier = 0;
+  int nb = 0;
+  std::array<int, 2> noeuds{};
+  Q::QRN_DEF_LECT_NOEUDS_BAR(0, barre, nb, noeuds, WB, KB, ier);
+  if (ier != 0) return;
+  if (nb != 2) {
+    ier = 2;
+    return;
+  }
+  std::array<double, 3> X1{}, X2{};
+  const std::size_t dim = type == TYPE_PORTIQUE_3D ? 3 : 2;
+  Q::QRN_DEF_LECT_NOEUDS(0, noeuds[0], std::span(X1).first(dim), WB, KB, ier);
+  if (ier != 0) return;
+  Q::QRN_DEF_LECT_NOEUDS(0, noeuds[1], std::span(X2).first(dim), WB, KB, ier);
+  if (ier != 0) return;
+  std::array<double, 3> d{};
+  for (std::size_t k = 0; k < 3; ++k) {
+    POS[k] = X1[k] + EXC[k];
+    POS[3 + k] = X2[k] + EXC[3 + k];
+    d[k] = POS[3 + k] - POS[k];
+  }
+  const double l = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+  const std::array<double, 3> x{d[0] / l, d[1] / l, d[2] / l};
+  std::array<double, 3> y0{0, 1, 0};
+  if (x[0] != 0.0 || x[1] != 0.0) {
+    const double h = std::sqrt(x[0] * x[0] + x[1] * x[1]);
+    y0 = {-x[1] / h, x[0] / h, 0};
+  }
+  std::array<double, 3> z0{x[1] * y0[2] - x[2] * y0[1], x[2] * y0[0] - x[0] * y0[2], x[0] * y0[1] - x[1] * y0[0]};
+  const double nz = std::sqrt(z0[0] * z0[0] + z0[1] * z0[1] + z0[2] * z0[2]);
+  for (auto& v : z0) v /= nz;
+  const double c = std::cos(beta), s = std::sin(beta);
+  for (std::size_t k = 0; k < 3; ++k) {
+    REPERE_FROID[k] = x[k];
+    REPERE_FROID[3 + k] = c * y0[k] + s * z0[k];
+    REPERE_FROID[6 + k] = c * z0[k] - s * y0[k];
+  }
+}
+
+void LOC_COMPOSE_EXCENTREMENT(int type, std::int32_t barre, std::span<const double> decalage, std::span<double> EXC,
+                              double& beta, VUES::VueV WB, VUES::VueK KB, int& ier) {
+  std::array<double, 6> pos{};
+  std::array<double, 9> repere{};
+  FEU_GET_REPEREAFROID(type, barre, EXC, beta, WB, KB, pos, repere, ier);
+  if (type == TYPE_PORTIQUE_PLAN || type == TYPE_GRILLE || type == TYPE_PORTIQUE_3D)
+    for (std::size_t k = 0; k < 3; ++k) {
+      const double w = decalage[0] * repere[3 + k] + decalage[1] * repere[6 + k];
+      EXC[k] += w;
+      EXC[3 + k] += w;
+    }
+  beta += decalage[2];
+}
+
+void LOC_3X3MATRIX2PARAMETERS(std::span<const double> K, double& EA, double& EI1, double& EI2, double& theta,
+                              double& yG, double& zG, int& drapeau) {
+  const double petit = double(1e-10f), relatif = double(1e-8f);
+  if (K[0] <= petit) {
+    drapeau = 1;
+    return;
+  }
+  yG = K[1] / K[0];
+  zG = K[2] / K[0];
+  const double Iy = (K[0] * yG - 2.0 * K[1]) * yG + K[3];
+  const double Iz = (K[0] * zG - 2.0 * K[2]) * zG + K[4];
+  const double Iyz = (K[0] * zG - K[2]) * yG + K[5] - K[1] * zG;
+  const double ry = K[1] - K[0] * yG, rz = K[2] - K[0] * zG;
+  if (ry * ry > relatif * K[0] * K[0] || rz * rz > relatif * K[0] * K[0]) {
+    drapeau = 2;
+    return;
+  }
+  theta = Iyz * Iyz > relatif * (Iy * Iy + Iz * Iz) ? 0.5 * std::atan2(2.0 * Iyz, Iy - Iz) : 0.0;
+  const double c = std::cos(theta), s = std::sin(theta);
+  EI1 = c * c * Iy + 2.0 * s * c * Iyz + s * s * Iz;
+  EI2 = s * s * Iy - 2.0 * s * c * Iyz + c * c * Iz;
+  EA = K[0];
+  drapeau = EI1 <= petit || EI2 <= petit ? 1 : 0;
+}
+
+double LOC_UNIT(std::int32_t code) {
+  switch (code) {
+    case 102: return 1000.0 / double(9.81f);
+    case 103: return 1000.0;
+    default: return 1.0;
+  }
 }
 
 }  // namespace FEU_CARA_SECANTE_MOD

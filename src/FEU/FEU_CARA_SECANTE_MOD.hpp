@@ -1,7 +1,10 @@
 // FEU_CARA_SECANTE_MOD: the hot section mechanics of fire bars. This part
 // holds the laws of heated concrete and steel (EN 1992-1-2) and the two
 // section integrations built on them: the concrete cells of a section mesh
-// and the rebars or tendons of the section, under a trial strain plane.
+// and the rebars or tendons of the section, under a trial strain plane;
+// the gathering of a fire bar's data: its rebars and tendons placed in the
+// section with their properties and temperatures, the mean of its forces
+// over its study sections, its cold frame and eccentricities.
 //
 // Signs: total strains positive in extension; stresses, resultants and the
 // law strain u positive in compression. Strain plane about the mesh's centre
@@ -16,7 +19,9 @@
 #include <cstdint>
 #include <span>
 
+#include "FEU/ARM_ARMATURE_MOD.hpp"
 #include "FEU/FEU_MAILLAGE_MOD.hpp"
+#include "Memoire/VUES.hpp"
 
 namespace FEU_CARA_SECANTE_MOD {
 
@@ -132,5 +137,114 @@ void LOC_CALC_DEF_CTR_FEU_INTEGR_EFF_RIG(
     const ACIERS_SECTION& armatures, const ACIERS_SECTION& cables, std::span<double> EPS0PFROID, bool siliceux,
     bool dilatation, double fck, std::span<double> TAB_SIGB_MAIL, std::span<double> SIG_ARMATURES,
     std::span<double> SIG_CABLES, std::span<double> SIG_CABLES_PREC, bool traction, int& ier);
+
+
+// ---- steel items of a fire section --------------------------------------------------------
+
+// Statuses of the placing of the steel items.
+inline constexpr int PA_ACIER_ABSENT = 9;     // steel type not defined
+inline constexpr int PA_ACIER_ILLISIBLE = 10;  // steel type unreadable
+inline constexpr int PA_ENROBAGE = 16;         // cover beyond the section size B
+inline constexpr int PA_DIAMETRE = 17;         // bar wider than twice its cover
+inline constexpr int PA_RESISTANCE = 26;       // modulus negative or no yield strength
+
+// Each entry i of the layout ARM lumped at one point TAB_PAS(:, i) (2 x n) of
+// the mesh axes: its own coordinates when its cover is negative, else from
+// its face code and cover in the section of sizes B, H; a cover above B
+// stops at that entry (status 16, message 2156).
+void LOC_POSITION_ARMATURES(int type, double B, double H, const ARM_ARMATURE_MOD::ARM_STR& ARM, std::int32_t n,
+                            std::span<double> TAB_PAS, int& ier);
+
+// The properties of each entry from its steel type (area q A, modulus, fyk,
+// class and rolling codes, no initial strain) and its temperature: the
+// hottest cell its bar's disc reaches. `barre` is the kernel bar number
+// (messages name its user number). Statuses 9, 10, 17, 26 with their
+// messages; entries before the failing one keep their values.
+void LOC_PARAM_ARMATURES(std::int32_t barre, const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE,
+                         std::span<const double> TEMPERATURES, const ARM_ARMATURE_MOD::ARM_STR& ARM,
+                         std::span<std::int32_t> CLASSES, std::int32_t n, std::span<const double> TAB_PAS,
+                         std::span<double> TAB_AS, std::span<double> EPS0AS, std::span<double> FSYKAS,
+                         std::span<double> TAB_TEMPAS, std::span<std::int32_t> BAR_TORON,
+                         std::span<std::int32_t> CHAUD_FROID, std::span<double> TAB_ES, int& ier);
+
+
+// Where each cable TAB_ICAB(i) crosses the section of bar `barre` at the
+// point t P1 + (1 - t) P2 of its axis (ends with their eccentricities EXC;
+// the driver passes t = 0.5): TAB_PAP(:, i) in the mesh axes, cdg the mesh's
+// centre of gravity in them. Plane problems: the global Y offset of the
+// passing point plus yc, z 0; space frames: its offsets along the bar's
+// local y and z (cold frame with beta) plus yc, zc. Status 26 after message
+// 2166 when a cable does not cross the section exactly once; the frame's
+// status when the bar's nodes cannot be read.
+void LOC_POSITION_CABLES(int type, std::int32_t barre, std::span<const double> EXC, int code_orientation,
+                         double beta, double t, const double (&cdg)[2], std::span<const std::int32_t> TAB_ICAB,
+                         std::int32_t n, std::span<double> TAB_PAP, VUES::VueV WB, VUES::VueK KB, int& ier);
+
+// The properties of each tendon i from its cable TAB_ICAB(i) and the cable's
+// prestressing device: area m Ap with m the cable's unit count (its sign
+// only tells the tensioning order), modulus Ep, fpk, initial strain
+// sigma_t / Ep, radius of the equivalent disc of area Ap, cold-worked wires
+// and strands; its temperature is the hottest cell that disc reaches. An
+// entry whose cable number is not positive, or whose device is absent, is
+// skipped. Statuses 9 (cable absent, 2164), 10 (cable unreadable, 2165), 26
+// (no modulus or strength, 2163), the device reader's on its failure.
+void LOC_PARAM_PREC(std::int32_t barre, const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE,
+                    std::span<const double> TEMPERATURES, std::span<std::int32_t> TAB_ICAB,
+                    std::span<double> TAB_RAY_CAB, std::int32_t n, std::span<const double> TAB_PAP,
+                    std::span<double> TAB_AP, std::span<double> EPS0AP, std::span<double> FSYKAP,
+                    std::span<double> TAB_TEMPAP, std::span<std::int32_t> BAR_TORON_P,
+                    std::span<std::int32_t> CHAUD_FROID_P, std::span<double> TAB_EP, int& ier);
+
+// ---- mean bar forces ----------------------------------------------------------------------
+
+// Statuses of the mean forces.
+inline constexpr int EM_COMPTE = 11;     // the bar's study sections cannot be counted
+inline constexpr int EM_LECTURE = 12;    // a study section cannot be read
+inline constexpr int EM_SANS_EFFORT = 13;  // no study section carries forces over a length
+
+// Result kind of the fire cases.
+inline constexpr int RESU_CAS_FEU = 15;
+
+// The mean along bar `barre` (user number) of the forces that the results of
+// fire case `cas` hold at its study sections: trapezoidal integral from the
+// first to the last section carrying forces, over the length between them;
+// a single such section gives its own forces. EFF_MOY holds one value per
+// component (N, Vy, Mz in a plane frame; all six in space); IOK receives the
+// flags of the last section read. Statuses 11 and 12 after message 2126,
+// 13 after message 2153; a failed read keeps the mean of the sections before.
+void LOC_CALCUL_EFF_MOYEN(std::int32_t barre, std::int32_t cas, std::span<std::int32_t> IOK,
+                          std::span<double> EFF_MOY, int& ier);
+
+
+// ---- cold bar frame and eccentricities ----------------------------------------------------
+
+// The cold frame of kernel bar `barre`: end positions POS (6: P1 = X1 + e1,
+// P2 = X2 + e2 with EXC = e1, e2 in global components; Z of the nodes 0 in
+// plane problems) and REPERE_FROID (3 x 3 by columns: local x, y, z). y is
+// the horizontal normal to the bar ((0, 1, 0) for a bar exactly vertical),
+// z = x ^ y, both turned by beta about x. Status 2 when the bar has not two
+// nodes, the kernel's status when a read fails; the outputs are then not
+// all written.
+void FEU_GET_REPEREAFROID(int type, std::int32_t barre, std::span<const double> EXC, double beta, VUES::VueV WB,
+                          VUES::VueK KB, std::span<double> POS, std::span<double> REPERE_FROID, int& ier);
+
+// Moves the axis of a bar by (dy, dz) of its local axes, added to both end
+// eccentricities (6), and turns beta by dbeta. The frame's status is
+// returned; the offsets are applied whatever it is.
+void LOC_COMPOSE_EXCENTREMENT(int type, std::int32_t barre, std::span<const double> decalage, std::span<double> EXC,
+                              double& beta, VUES::VueV WB, VUES::VueK KB, int& ier);
+
+// The axial stiffness, stiffness centroid (yG, zG), principal bending
+// stiffnesses and principal angle of a section's stiffness terms K (6: sums
+// of E A, E A dy, E A dz, E A dy2, E A dz2, E A dy dz about the mesh's centre
+// of gravity). Flag 1: K1 or a principal stiffness not positive (nothing
+// written when K1 is); 2: the centroid does not cancel the first moments
+// (only yG, zG written); else 0.
+void LOC_3X3MATRIX2PARAMETERS(std::span<const double> K, double& EA, double& EI1, double& EI2, double& theta,
+                              double& yG, double& zG, int& drapeau);
+
+// The factor from MPa to the stress unit of a material's unit code: 101
+// MPa, 102 t/m2, 103 kN/m2; 1 for any other code.
+double LOC_UNIT(std::int32_t code);
 
 }  // namespace FEU_CARA_SECANTE_MOD

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "FEU/FEU_CARA_SECANTE_MOD.hpp"
@@ -567,6 +568,57 @@ TEST(PasSecant, LaLoiRenduePlanRetrouve) {
       EXPECT_NEAR(p.THERM[k], therm[k], 1e-12) << k;
     }
   }
+}
+
+}  // namespace
+
+// ---- principal values of a section's stiffness terms ------------------------------------
+
+namespace {
+
+// K = (sum EA, EA dy, EA dz, EA dy2, EA dz2, EA dy dz) built from centred
+// values worked by hand: K4 = Iy + A yG2, K5 = Iz + A zG2, K6 = Iyz + A yG zG.
+TEST(ParametresSection, CentreEtAxesPrincipaux) {
+  struct Cas {
+    const char* nom;
+    std::array<double, 6> K;
+    double EA, EI1, EI2, theta, yG, zG;
+  } cas[] = {
+      {"centred, principal", {2, 0, 0, 3, 5, 0}, 2, 3, 5, 0, 0, 0},
+      // Iy = Iz = 4, Iyz = 1: theta = pi/4, EI = 4 +- 1.
+      {"equal inertias", {1, 0, 0, 4, 4, 1}, 1, 5, 3, std::numbers::pi / 4, 0, 0},
+      // Centroid (0.5, -0.25), centred Iy = 1, Iz = 2, Iyz = 0.
+      {"off centre", {2, 1, -0.5, 1.5, 2.125, -0.25}, 2, 1, 2, 0, 0.5, -0.25},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    double EA = -1, EI1 = -1, EI2 = -1, theta = -1, yG = -1, zG = -1;
+    int drapeau = -1;
+    LOC_3X3MATRIX2PARAMETERS(c.K, EA, EI1, EI2, theta, yG, zG, drapeau);
+    EXPECT_EQ(drapeau, 0);
+    EXPECT_EQ(EA, c.EA);
+    EXPECT_NEAR(EI1, c.EI1, 1e-12);
+    EXPECT_NEAR(EI2, c.EI2, 1e-12);
+    EXPECT_NEAR(theta, c.theta, 1e-12);
+    EXPECT_NEAR(yG, c.yG, 1e-15);
+    EXPECT_NEAR(zG, c.zG, 1e-15);
+  }
+}
+
+TEST(ParametresSection, RaideursNonPositives) {
+  double EA = -1, EI1 = -1, EI2 = -1, theta = -1, yG = -1, zG = -1;
+  int drapeau = -1;
+  // No axial stiffness: flag 1, nothing written.
+  LOC_3X3MATRIX2PARAMETERS(std::array<double, 6>{1e-10, 1, 1, 1, 1, 0}, EA, EI1, EI2, theta, yG, zG, drapeau);
+  EXPECT_EQ(drapeau, 1);
+  EXPECT_EQ(EA, -1.0);
+  EXPECT_EQ(yG, -1.0);
+  EXPECT_EQ(theta, -1.0);
+  // A negative bending stiffness: flag 1 with the values written.
+  LOC_3X3MATRIX2PARAMETERS(std::array<double, 6>{1, 0, 0, -1, 2, 0}, EA, EI1, EI2, theta, yG, zG, drapeau);
+  EXPECT_EQ(drapeau, 1);
+  EXPECT_EQ(EI1, -1.0);
+  EXPECT_EQ(EI2, 2.0);
 }
 
 }  // namespace

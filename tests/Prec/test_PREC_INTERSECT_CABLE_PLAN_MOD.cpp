@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../BD/BaseTest.hpp"
+#include "../Prec/CABLES_ESSAI.hpp"
 #include "Composant/QOR_SPLINE_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Prec/CBL_MOD.hpp"
@@ -308,19 +309,7 @@ class CablesEnBase : public qor_test_bd::BaseTest {
  protected:
   // Cable NUM with the points {x, y, z, kind, φ-or-R}, stored in "+cab".
   void Stocker(std::int32_t num, const std::vector<std::vector<double>>& pts) {
-    CBL_MOD::CBL_CABLE c;
-    CBL_MOD::CBL_FIXER_NUM_CABLE(c, num);
-    for (const auto& p : pts) {
-      CBL_MOD::CBL_POINT q;
-      CBL_MOD::CBL_CREER_POINT(q, p.size() > 3 ? int(p[3]) : 0, 0, p.size() > 4 ? p[4] : 0.0, 0.0,
-                               p[0], p[1], p[2]);
-      bool ok = false;
-      CBL_MOD::CBL_AJOUTER_POINT_AU_CABLE(c, q, ok);
-      ASSERT_TRUE(ok);
-    }
-    int ier = -1;
-    CBL_MOD::CBL_ECRIRE_EN_BD(c, ier);
-    ASSERT_EQ(ier, 0);
+    qor_test_cables::STOCKER_CABLE(num, pts);
   }
   Coupe CouperCable(std::int32_t num, int& ier) {
     Coupe c;
