@@ -1372,7 +1372,7 @@ Lu DEPUIS_HPGL(const std::string& texte, double origine, double unites_par_pixel
 // strokes a pen width (0.35 mm) apart, drawn here one pixel wide: 2 %.
 TEST_F(Comparaison, HpglCommeLaTrame) {
   const fs::path p = DOSSIER() / "comparaison.hpl";
-  const std::vector<char> trame = dessiner(6, p);
+  const std::vector<char> trame = dessiner(hpgl::HPGL, p);
   COMPARER(trame, RASTERISER(DEPUIS_HPGL(LIRE(p), 40, 10)), 2.0);
 }
 
@@ -1380,7 +1380,7 @@ TEST_F(Comparaison, HpglCommeLaTrame) {
 // hatching left to the printer: 2 %.
 TEST_F(Comparaison, Hpgl2CommeLaTrame) {
   const fs::path p = DOSSIER() / "comparaison.hp2";
-  const std::vector<char> trame = dessiner(12, p);
+  const std::vector<char> trame = dessiner(hpgl2::LASERJET, p);
   COMPARER(trame, RASTERISER(DEPUIS_HPGL(LIRE(p), 200, 10)), 2.0, HACHURES);
 }
 
@@ -1389,7 +1389,7 @@ TEST_F(Comparaison, Hpgl2CommeLaTrame) {
 // plotter: 2 % as HPGL (its strokes).
 TEST_F(Comparaison, BglCommeLaTrame) {
   const fs::path p = DOSSIER() / "comparaison.bgl";
-  const std::vector<char> trame = dessiner(5, p);
+  const std::vector<char> trame = dessiner(bgl::BGL, p);
   Lu d;
   double x = 0, y = 0;
   bool contour = false;
@@ -1415,7 +1415,7 @@ TEST_F(Comparaison, BglCommeLaTrame) {
 // index 2) and the coarser grid: 2 %.
 TEST_F(Comparaison, KyoceraCommeLaTrame) {
   const fs::path p = DOSSIER() / "comparaison.kyo";
-  const std::vector<char> trame = dessiner(4, p);
+  const std::vector<char> trame = dessiner(kyocera::KYOCERA, p);
   Lu d;
   double x = 0, y = 0;
   const double f = 0.0254 / 300 / 0.00025;
@@ -1438,7 +1438,7 @@ TEST_F(Comparaison, KyoceraCommeLaTrame) {
 // mm (0.2 of the raster's): 5 %.
 TEST_F(Comparaison, TektronixCommeLaTrame) {
   const fs::path p = DOSSIER() / "comparaison.tek";
-  const std::vector<char> trame = dessiner(10, p);
+  const std::vector<char> trame = dessiner(kyocera::TEKTRONIX, p);
   const std::string& o = GKSTEK_MOD::GKSX_TEK_G.OCTETS;
   const double f = 0.2048 / 4095 / 0.00025;
   Lu d;
@@ -1473,7 +1473,7 @@ TEST_F(Comparaison, TektronixCommeLaTrame) {
 // plotter dashes them from its dash definition.
 TEST_F(Comparaison, CalcompCommeLaTrame) {
   const fs::path p = DOSSIER() / "comparaison.cal";
-  const std::vector<char> trame = dessiner(8, p);
+  const std::vector<char> trame = dessiner(calcomp::CALCOMP, p);
   std::string entete;
   const std::string c = calcomp::COMMANDES_CALCOMP(LIRE(p), entete);
   // The table's inverse: byte -> (x digits x sign, y digits x sign).
