@@ -42,7 +42,9 @@ constexpr int IPILEC[] = {1, 2, 3, 4};
 constexpr int ECRAN_DEFAUT = 1;
 
 // The plotter types and the output row of each (types sharing a row are
-// variants of one plotter language); 20 and 21 are the printer.
+// variants of one plotter language; the graphics configuration gives them
+// their drivers): 3 HPGL, 4 Tektronix, 5 HP-GL/2, 6 DXF, 8 PostScript, 9 the
+// printer (20 and 21), 10 BGL, 11 Calcomp, 12 Encapsulated PostScript.
 struct Traceur {
   int type, ligne;
 };

@@ -19,7 +19,7 @@ class FenetreSansEcran : public Noyau {
     GKSC_FENETRE_MOD::GKSC_OUBLIER_ECRAN();
     Noyau::SetUp();
     ::testing::internal::CaptureStdout();  // the layer says once that there is no display
-    GKSPOST2_MOD::GKS_OUVRIR_POSTE(1, 101, 14);  // a unit with no file: no connection file
+    GKSPOST2_MOD::GKS_OUVRIR_POSTE(1, 101, 1);  // a unit with no file: no connection file
     ::testing::internal::GetCapturedStdout();
     ASSERT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0);
     ASSERT_EQ(poste().HAUTEUR, H);

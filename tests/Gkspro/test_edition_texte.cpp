@@ -409,7 +409,7 @@ TEST_F(Saisie, LEchoDeLApplicationVaALaRequeteSeule) {
   ASSERT_EQ(slot(), 1);
   // A second window workstation, active too.
   ::testing::internal::CaptureStdout();
-  GKSPOST2_MOD::GKS_OUVRIR_POSTE(2, 102, 14);
+  GKSPOST2_MOD::GKS_OUVRIR_POSTE(2, 102, 1);
   ::testing::internal::GetCapturedStdout();
   ASSERT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0);
   GKSPOST_MOD::GKS_FX_FENETRE_POSTE(2, 0, 1, 0, 0.75f);

@@ -75,7 +75,7 @@ class Requetes : public Noyau {
   }
   void fenetre() {
     ::testing::internal::CaptureStdout();
-    GKSPOST2_MOD::GKS_OUVRIR_POSTE(1, 101, 14);  // a unit with no file: no connection file
+    GKSPOST2_MOD::GKS_OUVRIR_POSTE(1, 101, 1);  // a unit with no file: no connection file
     ::testing::internal::GetCapturedStdout();
     ASSERT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0);
     GKSPOST_MOD::GKS_FX_FENETRE_POSTE(1, 0, 1, 0, 0.75f);
@@ -402,13 +402,13 @@ TEST_F(Requetes, LesErreursDeLInitialisation) {
   std::vector<GKSPUP_MOD::Ligne> l = GKSPUP_MOD::GKSX_PUP_LIGNES(1);
   for (auto [n, attendu, err] : std::vector<std::array<int, 3>>{{17, -90, 0}, {18, -100, 0}, {19, 0, 2002}, {0, 0, 2002}}) {
     pet = 0;
-    GKS_QL_DEFAUT_ENTREE_POINT(14, 1, n, 1, erreur, dx, dy, ol, pet, z, ldr2, l.data());
+    GKS_QL_DEFAUT_ENTREE_POINT(1, 1, n, 1, erreur, dx, dy, ol, pet, z, ldr2, l.data());
     EXPECT_EQ(erreur, err) << n;
     EXPECT_EQ(ol, 18) << n;
     EXPECT_EQ(pet, attendu) << n;
   }
   int malt = 0;
-  GKS_QL_DEFAUT_ENTREE_CHOIX(14, 1, 7, 1, erreur, malt, ol, pet, z, ldr2, l.data());
+  GKS_QL_DEFAUT_ENTREE_CHOIX(1, 1, 7, 1, erreur, malt, ol, pet, z, ldr2, l.data());
   EXPECT_EQ(erreur, 2002);
   EXPECT_EQ(malt, 32600);
 }
@@ -512,12 +512,12 @@ TEST_F(Requetes, LEtatRendLEnregistrementDeLAppareil) {
   // The string's default data: the N-th of its four echo types.
   int ol = 0, mbuff = 0, buflen = 0;
   for (auto [k, attendu] : std::vector<std::array<int, 2>>{{1, 1}, {2, -1}, {4, -90}}) {
-    GKS_QL_DEFAUT_ENTREE_TEXTE(14, 1, k, 2, erreur, mbuff, ol, pet, z, buflen, ldr, rec.data());
+    GKS_QL_DEFAUT_ENTREE_TEXTE(1, 1, k, 2, erreur, mbuff, ol, pet, z, buflen, ldr, rec.data());
     EXPECT_EQ(erreur, 0);
     EXPECT_EQ(ol, 4);
     EXPECT_EQ(pet, attendu) << k;
   }
-  GKS_QL_DEFAUT_ENTREE_TEXTE(14, 1, 5, 2, erreur, mbuff, ol, pet, z, buflen, ldr, rec.data());
+  GKS_QL_DEFAUT_ENTREE_TEXTE(1, 1, 5, 2, erreur, mbuff, ol, pet, z, buflen, ldr, rec.data());
   EXPECT_EQ(erreur, 2002);
 }
 

@@ -38,7 +38,7 @@ using namespace qor_test_gks;
 namespace fs = std::filesystem;
 namespace T = GKSC_TRAME_MOD;
 
-constexpr int ECRAN = 14, IMPRIMANTE = 13;
+constexpr int ECRAN = 1, IMPRIMANTE = 21;
 constexpr int W = 800, H = 600;  // the test window, pixels of 0.25 mm: the viewport 0.2 x 0.15 m
 
 fs::path DOSSIER() {
@@ -63,7 +63,7 @@ std::string PARAM_ESSAI() {
     while (std::getline(in, l)) out << std::regex_replace(l, std::regex("'traits.vec'"), "'" + r + "traits.vec'") << "\n";
     out << "20 'pilote' 10 2 0 0\n";  // a font the driver draws: its font 2
   }
-  std::ofstream(d / "param_essai.gks") << "20..45\n3\n14 '" << (d / "ecran_essai.pil").string() << "'\n13 '" << r
+  std::ofstream(d / "param_essai.gks") << "20..45\n3\n" << ECRAN << " '" << (d / "ecran_essai.pil").string() << "'\n" << IMPRIMANTE << " '" << r
                                        << "imprimante.pil'\n90 '" << r << "journal_trame.pil'\n'" << r << "lignes.gks'\n'"
                                        << r << "motifs.gks'\n'" << (d / "polices_essai.gks").string() << "'\n'" << r << "marques.gks'\n'"
                                        << d.string() << "/'\n' '\n' '\n'" << r << "erreurs_gks.txt'\n'" << r

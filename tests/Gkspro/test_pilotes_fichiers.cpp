@@ -42,7 +42,7 @@ namespace {
 using namespace qor_test_gks;
 namespace fs = std::filesystem;
 
-constexpr int PS = 2, EPS = 3, DXF = 7;
+constexpr int PS = 15, EPS = 30, DXF = 12;
 constexpr int UNITE = 70;
 constexpr double POINTS_PAR_WC = 0.002 / 0.0254 * 72;  // 5.669
 
@@ -312,7 +312,7 @@ class TextesPS : public Fichiers {
         out << std::regex_replace(l, std::regex("'traits.vec'"), "'" + r + "traits.vec'") << "\n";
       out << "20 'pilote' 10 1 0 0\n21 'pilote' 10 2 0 0\n";
     }
-    ROUVRIR_GKS(PARAM_ESSAI("param_ps.gks", {{2, r + "postscript.pil"}, {3, r + "eps.pil"}},
+    ROUVRIR_GKS(PARAM_ESSAI("param_ps.gks", {{PS, r + "postscript.pil"}, {EPS, r + "eps.pil"}},
                             (d / "polices_ps_essai.gks").string(), d.string() + "/"));
     ASSERT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0);
   }
@@ -404,7 +404,7 @@ TEST_F(Fichiers, PostScriptPrologueEtRotation) {
       out << l << "\n";
     }
   }
-  ROUVRIR_GKS(PARAM_ESSAI("param_tourne.gks", {{2, (d / "tourne.pil").string()}}, "", d.string() + "/"));
+  ROUVRIR_GKS(PARAM_ESSAI("param_tourne.gks", {{PS, (d / "tourne.pil").string()}}, "", d.string() + "/"));
   const fs::path p = d / "tourne.ps";
   ouvrir_fichier(4, PS, p);
   fermer_fichier(4);
@@ -577,7 +577,7 @@ TEST_F(Fichiers, DxfCalquesDuFichier) {
                  std::regex("'entete.dxf'"), "'" + r + "entete.dxf'")
           << "\n";
   }
-  ROUVRIR_GKS(PARAM_ESSAI("param_dxf.gks", {{7, (d / "dxf_essai.pil").string()}}, "", d.string() + "/"));
+  ROUVRIR_GKS(PARAM_ESSAI("param_dxf.gks", {{DXF, (d / "dxf_essai.pil").string()}}, "", d.string() + "/"));
   GKSDXF_MOD::GKSX_DXF_G.PREMIER_APPEL = true;  // the layers are read at the first open of a run
   const fs::path p = d / "calques.dxf";
   int ier = 0;
@@ -627,7 +627,7 @@ TEST_F(Fichiers, DxfSecondPosteRefuse) {
 // 0 to 0.297 m), the entities straight after it; the file is whole.
 TEST_F(Fichiers, DxfSansSpoolEnDirect) {
   const std::string r = std::string(QOR_RUNTIME_DIR) + "/ressources/gks/";
-  ROUVRIR_GKS(PARAM_ESSAI("param_direct.gks", {{7, r + "dxf.pil"}}, "", "/nulle/part/"));
+  ROUVRIR_GKS(PARAM_ESSAI("param_direct.gks", {{DXF, r + "dxf.pil"}}, "", "/nulle/part/"));
   const fs::path p = DOSSIER() / "direct.dxf";
   ouvrir_fichier(4, DXF, p);
   transformation_1();
@@ -814,7 +814,7 @@ TEST_F(Fichiers, PlumesBornesEtCouleurProche) {
 
 namespace hpgl2 {
 
-constexpr int LASERJET = 12, DESKJET = 15;
+constexpr int LASERJET = 13, DESKJET = 14;
 
 // A small HP-GL/2 reader: the PCL framing taken off, the instructions read
 // in order, the pen followed through PA and relative PU/PD moves, the
@@ -1000,7 +1000,7 @@ TEST_F(Fichiers, Hpgl2DeskjetPlumesEtPages) {
 
 namespace kyocera {
 
-constexpr int KYOCERA = 4, TEKTRONIX = 10;
+constexpr int KYOCERA = 32, TEKTRONIX = 10;
 
 // Dots of 1/300 inch: WC 10, 15, 20 (0.02, 0.03, 0.04 m) are dots 236, 354,
 // 472; the margin (5 mm) 59 dots, the height (0.28 m) 3307 dots.
@@ -1094,7 +1094,7 @@ TEST_F(Fichiers, TektronixFlotSansSortie) {
 
 namespace bgl {
 
-constexpr int BGL = 5;
+constexpr int BGL = 22;
 
 // 40000 units per metre: WC 10, 15, 20 (0.02, 0.03, 0.04 m) at 800, 1200,
 // 1600 units. The triangle (0.08 and 0.05, 0.07 m: 3200, 2000, 2800) filled
@@ -1158,7 +1158,7 @@ TEST_F(Fichiers, BglPolygoneTropGrandEnLignes) {
 
 namespace calcomp {
 
-constexpr int CALCOMP = 8;
+constexpr int CALCOMP = 26;
 
 TEST(CalcompCodage, DeplacementsEtNombres) {
   using GKSCAL_MOD::GKSX_CAL_F_DEPLACEMENT;
@@ -1372,7 +1372,7 @@ Lu DEPUIS_HPGL(const std::string& texte, double origine, double unites_par_pixel
 // strokes a pen width (0.35 mm) apart, drawn here one pixel wide: 2 %.
 TEST_F(Comparaison, HpglCommeLaTrame) {
   const fs::path p = DOSSIER() / "comparaison.hpl";
-  const std::vector<char> trame = dessiner(6, p);
+  const std::vector<char> trame = dessiner(hpgl::HPGL, p);
   COMPARER(trame, RASTERISER(DEPUIS_HPGL(LIRE(p), 40, 10)), 2.0);
 }
 
@@ -1380,7 +1380,7 @@ TEST_F(Comparaison, HpglCommeLaTrame) {
 // hatching left to the printer: 2 %.
 TEST_F(Comparaison, Hpgl2CommeLaTrame) {
   const fs::path p = DOSSIER() / "comparaison.hp2";
-  const std::vector<char> trame = dessiner(12, p);
+  const std::vector<char> trame = dessiner(hpgl2::LASERJET, p);
   COMPARER(trame, RASTERISER(DEPUIS_HPGL(LIRE(p), 200, 10)), 2.0, HACHURES);
 }
 
@@ -1389,7 +1389,7 @@ TEST_F(Comparaison, Hpgl2CommeLaTrame) {
 // plotter: 2 % as HPGL (its strokes).
 TEST_F(Comparaison, BglCommeLaTrame) {
   const fs::path p = DOSSIER() / "comparaison.bgl";
-  const std::vector<char> trame = dessiner(5, p);
+  const std::vector<char> trame = dessiner(bgl::BGL, p);
   Lu d;
   double x = 0, y = 0;
   bool contour = false;
@@ -1415,7 +1415,7 @@ TEST_F(Comparaison, BglCommeLaTrame) {
 // index 2) and the coarser grid: 2 %.
 TEST_F(Comparaison, KyoceraCommeLaTrame) {
   const fs::path p = DOSSIER() / "comparaison.kyo";
-  const std::vector<char> trame = dessiner(4, p);
+  const std::vector<char> trame = dessiner(kyocera::KYOCERA, p);
   Lu d;
   double x = 0, y = 0;
   const double f = 0.0254 / 300 / 0.00025;
@@ -1438,7 +1438,7 @@ TEST_F(Comparaison, KyoceraCommeLaTrame) {
 // mm (0.2 of the raster's): 5 %.
 TEST_F(Comparaison, TektronixCommeLaTrame) {
   const fs::path p = DOSSIER() / "comparaison.tek";
-  const std::vector<char> trame = dessiner(10, p);
+  const std::vector<char> trame = dessiner(kyocera::TEKTRONIX, p);
   const std::string& o = GKSTEK_MOD::GKSX_TEK_G.OCTETS;
   const double f = 0.2048 / 4095 / 0.00025;
   Lu d;
@@ -1473,7 +1473,7 @@ TEST_F(Comparaison, TektronixCommeLaTrame) {
 // plotter dashes them from its dash definition.
 TEST_F(Comparaison, CalcompCommeLaTrame) {
   const fs::path p = DOSSIER() / "comparaison.cal";
-  const std::vector<char> trame = dessiner(8, p);
+  const std::vector<char> trame = dessiner(calcomp::CALCOMP, p);
   std::string entete;
   const std::string c = calcomp::COMMANDES_CALCOMP(LIRE(p), entete);
   // The table's inverse: byte -> (x digits x sign, y digits x sign).

@@ -1,11 +1,25 @@
 // The drawing mode's driver types and output rows: which types are screens
 // and which plotters, the row of each plotter language, the rewrite mark
-// set by a naming (or a print) and the names kept.
+// set by a naming (or a print) and the names kept; and that the shipped
+// graphics configuration gives each of these types the driver of its
+// language.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <unistd.h>
 
+#include "Gkspro/GKSETAT_MOD.hpp"
+#include "Gkspro/GKSMSG_MOD.hpp"
+#include "Gkspro/GKSPOST2_MOD.hpp"
+#include "Gkspro/GKSPOST_MOD.hpp"
+#include "Gkspro/GKSPRED_MOD.hpp"
+#include "Gkspro/GKSSORT_MOD.hpp"
+#include "Gkspro/GKSTEK_MOD.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
+#include "autres/UNITES_MOD.hpp"
 
 namespace {
 
@@ -98,6 +112,74 @@ TEST_F(Pilotes, LesModesDImpressionPrennentLeursLignes) {
     EXPECT_EQ(DS1_IWD_IWTRA[std::size_t(c.ligne)], c.ligne == 12 ? 0 : -(68 + c.ligne)) << c.mode;
     EXPECT_EQ(DS1_PRM_IPOSTE[1], 0) << c.mode;
   }
+}
+
+// Every type of the drawing mode's lists, through the shipped parameter
+// file: the output module it loads (2 PostScript, 5 BGL, 6 HPGL, 7 DXF, 8
+// Calcomp, 10 Tektronix, 12 HP-GL/2, 13 the system printer, 14 the window),
+// the row the drawing mode gives it, and, for the file languages, a
+// workstation opened on a file that writes that language (the terminal:
+// its byte stream). Types sharing a
+// row are one language; no type of the lists is left without a driver.
+TEST(PilotesDeLaConfiguration, ChaqueTypeOuvreLePiloteDeSonLangage) {
+  namespace fs = std::filesystem;
+  struct Cas {
+    int type, ligne, module;
+    const char* entete;  // the file's first characters ("" not checked; nullptr no file)
+  };
+  // HP-GL/2: the printer reset, then the switch into HP-GL/2.
+  const char* const HP2 = "\x1b" "E\n" "\x1b" "%-1B\n";
+  const Cas cas[] = {
+      {1, 0, 14, nullptr},  {2, 0, 14, nullptr},  {3, 0, 14, nullptr},  {4, 0, 14, nullptr},
+      {5, 3, 6, "IN;"},     {6, 3, 6, "IN;"},     {7, 3, 6, "IN;"},     {8, 3, 6, "IN;"},
+      {9, 3, 6, "IN;"},     {10, 4, 10, "\x1b[?38h"}, {11, 4, 10, "\x1b[?38h"},      {12, 6, 7, "0\nSECTION\n2\nHEADER\n"},
+      {13, 5, 12, HP2},     {14, 5, 12, HP2},  {15, 8, 2, "%!PS-Adobe-3.0\n"},
+      {16, 8, 2, "%!PS-Adobe-3.0\n"},              {17, 8, 2, "%!PS-Adobe-3.0\n"},
+      {18, 8, 2, "%!PS-Adobe-3.0\n"},              {20, 9, 13, nullptr}, {21, 9, 13, nullptr},
+      {22, 10, 5, "IN\nGW "}, {23, 10, 5, "IN\nGW "}, {24, 10, 5, "IN\nGW "}, {25, 10, 5, "IN\nGW "},
+      {26, 11, 8, ""},      {27, 11, 8, ""},      {28, 11, 8, ""},      {29, 11, 8, ""},
+      {30, 12, 2, "%!PS-Adobe-3.0 EPSF-3.0\n"},   {31, 12, 2, "%!PS-Adobe-3.0 EPSF-3.0\n"},
+  };
+  XXDS7_PIL_MOD::DS1_INIT_PILOTES();
+  GKSETAT_MOD::GKS_PARAMETRER_GKS(std::string(QOR_RUNTIME_DIR) + "/ressources/gks/param.gks");
+  GKSETAT_MOD::GKS_OUVRIR_GKS(0, 0);
+  ASSERT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0);
+  const fs::path d = fs::path(::testing::TempDir()) / ("types_" + std::to_string(::getpid()));
+  fs::create_directories(d);
+  constexpr int UNITE = 70;
+  for (const Cas& c : cas) {
+    int ligne = 0, statut = -1;
+    XXDS7_PIL_MOD::DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(c.ligne == 0 ? 2 : 3, c.type, ligne, statut);
+    EXPECT_EQ(statut, 0) << c.type;
+    if (c.ligne != 0) {
+      EXPECT_EQ(ligne, c.ligne) << c.type;
+    }
+    int fente = 0;
+    ASSERT_TRUE(GKSPRED_MOD::GKSX_PRED_MSG_PILOTE(c.type, fente)) << c.type;
+    EXPECT_EQ(GKSPRED_MOD::GKSX_PRED_G.FENTE[std::size_t(fente)].MODULE_SORTIE, c.module) << c.type;
+    if (c.entete == nullptr) continue;
+    const fs::path p = d / ("type" + std::to_string(c.type));
+    int ier = 0;
+    UNITES_MOD::OUVRIR_SEQUENTIEL(UNITE, p.string(), UNITES_MOD::ACCES_ECRITURE_NEUVE, ier);
+    ASSERT_EQ(ier, 0);
+    GKSPOST2_MOD::GKS_OUVRIR_POSTE(1, UNITE, c.type);
+    ASSERT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0) << c.type;
+    GKSPOST_MOD::GKS_ACTIVER_POSTE(1);
+    float x[] = {0.1f, 0.9f}, y[] = {0.1f, 0.6f};
+    GKSSORT_MOD::GKS_POLYLIGNE(2, x, y);
+    GKSPOST_MOD::GKS_DESACTIVER_POSTE(1);
+    GKSPOST_MOD::GKS_FERMER_POSTE(1);
+    UNITES_MOD::FERMER(UNITE);
+    std::ifstream f(p, std::ios::binary);
+    std::ostringstream o;
+    o << f.rdbuf();
+    // The terminal keeps its bytes for the line instead of the file.
+    const std::string texte = c.module == 10 ? GKSTEK_MOD::GKSX_TEK_G.OCTETS : o.str();
+    EXPECT_FALSE(texte.empty()) << c.type;
+    EXPECT_EQ(texte.rfind(c.entete, 0), 0u) << c.type << ": " << texte.substr(0, 40);
+  }
+  GKSETAT_MOD::GKS_ARRETER_GKS();
+  fs::remove_all(d);
 }
 
 }  // namespace

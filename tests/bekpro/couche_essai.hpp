@@ -25,7 +25,7 @@ namespace qor_test_bek {
 
 constexpr int UNITE = 70;       // the layer's message unit
 constexpr int JOURNAL = 90;     // raster journal: display 0.4 x 0.3 m
-constexpr int ECRAN = 14;       // screen window driver
+constexpr int ECRAN = 1;        // screen window driver
 
 inline std::string PARAM() { return std::string(QOR_RUNTIME_DIR) + "/ressources/gks/param.gks"; }
 
