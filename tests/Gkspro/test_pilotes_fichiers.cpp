@@ -1186,6 +1186,10 @@ std::string COMMANDES_CALCOMP(const std::string& fichier, std::string& entete) {
   bool premier = true;
   while (debut < fichier.size()) {
     const std::size_t fin = fichier.find('\n', debut + 128 - 1);
+    if (fin == std::string::npos) {  // a record without its end: a failure, not a loop
+      ADD_FAILURE() << "Calcomp record from byte " << debut << " has no end of line";
+      break;
+    }
     EXPECT_EQ(fin - debut, 128u);
     const std::string r = fichier.substr(debut, 128);
     debut = fin + 1;
