@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Dynamique/SP4_ECRIT_SPECTRE_BD_MOD.hpp"
-#include "Dynamique/SPEC_LISTE_MOD.hpp"
+#include "Dynamique/SPECTRE_LISTE_MOD.hpp"
 #include "Dynamique/TABSPEC_SPECTRE_BD_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
@@ -21,7 +21,7 @@ using FMT_FORTRAN_MOD::FMT_G;
 using FMT_FORTRAN_MOD::FMT_I;
 using FMT_FORTRAN_MOD::FMT_X;
 
-namespace L = SPEC_LISTE_MOD;
+namespace L = SPECTRE_LISTE_MOD;
 using L::Titres;
 
 // What one listing works with: the case, the unit, the page's arrays, the

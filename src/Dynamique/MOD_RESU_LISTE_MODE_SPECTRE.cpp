@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "Dynamique/SPEC_LISTE_MOD.hpp"
+#include "Dynamique/SPECTRE_LISTE_MOD.hpp"
 #include "Dynamique/TABSPEC_SPECTRE_BD_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
@@ -20,7 +20,7 @@ using FMT_FORTRAN_MOD::FMT_G;
 using FMT_FORTRAN_MOD::FMT_I;
 using FMT_FORTRAN_MOD::FMT_X;
 
-namespace L = SPEC_LISTE_MOD;
+namespace L = SPECTRE_LISTE_MOD;
 using L::Titres;
 
 struct Contexte {

@@ -1,5 +1,5 @@
-// SPEC_LISTE_MOD: the shared pieces of the spectral listings (see the header).
-#include "Dynamique/SPEC_LISTE_MOD.hpp"
+// SPECTRE_LISTE_MOD: the shared pieces of the spectral listings (see the header).
+#include "Dynamique/SPECTRE_LISTE_MOD.hpp"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@
 #include "Modele/PRS_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
 
-namespace SPEC_LISTE_MOD {
+namespace SPECTRE_LISTE_MOD {
 
 namespace {
 using FMT_FORTRAN_MOD::FMT_A;
@@ -106,4 +106,4 @@ std::vector<std::int32_t> SPEC_LISTE_BARRES_FIBRES(const std::vector<std::int32_
   return v;
 }
 
-}  // namespace SPEC_LISTE_MOD
+}  // namespace SPECTRE_LISTE_MOD

@@ -1,4 +1,4 @@
-// SPEC_LISTE_MOD: the pieces that the two listings of spectral results (the
+// SPECTRE_LISTE_MOD: the pieces that the two listings of spectral results (the
 // combined effects of a case, MOD_RESU_LISTE_CQC, and the effects of one mode,
 // MOD_RESU_LISTE_MODE_SPECTRE) lay out alike: the line writers, the headings
 // of titles, the section of support reactions and the section of generalised
@@ -16,7 +16,7 @@
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
-namespace SPEC_LISTE_MOD {
+namespace SPECTRE_LISTE_MOD {
 
 using Titres = std::array<const char*, 6>;
 
@@ -70,4 +70,4 @@ void SPEC_LISTE_APPUIS(const Page& p, const TABSPEC_SPECTRE_BD_MOD::Tableau& t, 
 void SPEC_LISTE_CTRG(const Page& p, const TABSPEC_SPECTRE_BD_MOD::Tableau& t, const std::vector<std::int32_t>& barres,
                      const std::function<double(std::int32_t, int)>& abscisse, bool valeur_puis_blancs, int& ier);
 
-}  // namespace SPEC_LISTE_MOD
+}  // namespace SPECTRE_LISTE_MOD
