@@ -1055,7 +1055,7 @@ void LOC_DETECTSYMMETRY(std::span<const double> PERIMETRE, bool& SYMETRIE_Y, boo
   SYMETRIE_Y = SYMETRIE_Z = false;
   PERIMETRE_DECOUPE.clear();
   const Table p{PERIMETRE, 3};
-  if (p.n() < 2) {
+  if (p.n() < 3) {
     ier = FM_INDEX;
     return LOC_MESSAGE(message, "perimetre de moins de trois points");
   }
@@ -1448,15 +1448,18 @@ void LOC_SITES_INTERIEURS(const Table& p, double h, std::vector<double>& sites,
 // Cells and facets from the Voronoi diagram of the sites: a cell per site
 // inside the cut perimeter, a facet per ridge touching a cell, its cell on
 // side 1 when it has one only. The consistency tests set `controle` to 1.
-void LOC_CELLULES_ET_FACETTES(FEU_MAILLAGE_TYPE& m, const Table& p, std::span<const double> sites, EchangeVoronoi& v,
-                              int& controle) {
+void LOC_CELLULES_ET_FACETTES(FEU_MAILLAGE_TYPE& m, const Table& p, std::span<const double> sites,
+                              std::int32_t premier_interieur, EchangeVoronoi& v, int& controle) {
   const std::int32_t N = std::int32_t(sites.size() / 2);
   const std::size_t lignes = std::size_t(v.maxn) + 2;
   auto cellule = [&](std::int32_t site) -> std::int32_t& { return v.CELLS[lignes * std::size_t(site)]; };
   auto sommet_region = [&](std::int32_t site, int k) { return v.CELLS[lignes * std::size_t(site) + 1 + std::size_t(k)]; };
   std::int32_t c = 0;
   for (std::int32_t i = 0; i < N; ++i) {
-    if (!LOC_PERIMETRE_ESTDANSPERIMETRE(p.v, 2, sites[2 * std::size_t(i)], sites[2 * std::size_t(i) + 1])) continue;
+    // The interior sites were drawn inside; the border sites and their mirrors are tested.
+    if (i < premier_interieur &&
+        !LOC_PERIMETRE_ESTDANSPERIMETRE(p.v, 2, sites[2 * std::size_t(i)], sites[2 * std::size_t(i) + 1]))
+      continue;
     ++c;
     m.point(1, c) = sites[2 * std::size_t(i)], m.point(2, c) = sites[2 * std::size_t(i) + 1];
     m.IDPOINT[std::size_t(c - 1)] = c;
@@ -1641,6 +1644,7 @@ void FEU_MAILLAGE_PERIMETRE3D(FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const doubl
   }
   std::vector<double> sites;
   std::vector<CoinRentrant> rentrants;
+  std::int32_t premier_interieur = 0;  // the sites before it are the border's
   try {
     LOC_SITES_DU_BORD(p, h, sites, rentrants);
   } catch (const std::bad_alloc&) {
@@ -1648,6 +1652,7 @@ void FEU_MAILLAGE_PERIMETRE3D(FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const doubl
     return LOC_MESSAGE(message, TEXTE_MEMOIRE);
   }
   try {
+    premier_interieur = std::int32_t(sites.size() / 2);
     LOC_SITES_INTERIEURS(p, h, sites, rentrants);
   } catch (const std::bad_alloc&) {
     return LOC_MANQUE(ier, message);
@@ -1663,7 +1668,7 @@ void FEU_MAILLAGE_PERIMETRE3D(FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const doubl
   if (ier == 0) LOC_EXTENDPT(m, v.nv, ier, message);
   if (ier != 0) return;
   int controle = 0;
-  LOC_CELLULES_ET_FACETTES(m, p, sites, v, controle);
+  LOC_CELLULES_ET_FACETTES(m, p, sites, premier_interieur, v, controle);
   LOC_SENS_DES_CELLULES(m, controle);
   LOC_DEPLIE_MAILLAGE(m, sym_y, sym_z, ier, message);
   if (ier != 0) return;
