@@ -288,13 +288,19 @@ Resolution TIM1_RESOLUTION_NOEUDS(int ndl, int nn, std::function<void()> init,
 
 }  // namespace
 
-Operateurs TIM1_OPERATEURS_NOYAU(bool avec_c, VUES::VueK KB, VUES::VueV WB) {
+Operateurs TIM1_OPERATEURS_NOYAU(bool avec_c, VUES::VueK KB, VUES::VueV WB, bool k_fixe) {
   Operateurs op;
   const int ndl = QRN::QRN_NB_DDL(KB), nn = QRN::QRN_NB_NOEUDS_MAX(KB);
   op.M = QRN::QRN_MAT_MULTIPLICATEUR(QRN::MAT_M, KB, WB);
-  op.K = [KB, WB](std::span<const double> x, std::span<double> y) { QRN::QOR_M6_MAT_K_MULTIPLIER(x, y, KB, WB); };
+  if (k_fixe)
+    op.K = QRN::QRN_MAT_MULTIPLICATEUR(QRN::MAT_K, KB, WB);
+  else
+    op.K = [KB, WB](std::span<const double> x, std::span<double> y) { QRN::QRN_MAT_MULTIPLIER(QRN::MAT_K, x, y, KB, WB); };
+  // C over a copy of the terms it holds (C is built before the history and
+  // not rebuilt during it): a C proportional to a lumped M has its diagonal
+  // blocks only, where its stored profile is K's.
   if (avec_c)
-    op.C = [KB, WB](std::span<const double> x, std::span<double> y) { QRN::QOR_P6_MAT_C_MULTIPLIER(x, y, KB, WB); };
+    op.C = QRN::QRN_MAT_MULTIPLICATEUR(QRN::MAT_C, KB, WB);
   else
     op.C = [](std::span<const double>, std::span<double> y) { std::fill(y.begin(), y.end(), 0.0); };
   op.KT = TIM1_RESOLUTION_NOEUDS(
@@ -649,7 +655,8 @@ int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::Vue
     QORERR_MOD::QORERR_SIGNALER(3015, 1, 2);
     return TIM1_RESOLUTION;
   }
-  const Operateurs op = TIM1_OPERATEURS_NOYAU(avec_c, KB, WB);
+  // A history integrated by its own loop (the special bars' springs) rebuilds K.
+  const Operateurs op = TIM1_OPERATEURS_NOYAU(avec_c, KB, WB, !h.integrer);
   const int nb_pas = h.nb_pas;
   const std::int32_t num = h.numero;
   Progression prog;
@@ -835,7 +842,7 @@ void TIM1_ANALYSE_HHT(std::span<const std::int32_t> histoires, bool tous_pas, bo
       return;
     }
     // The load of the ground's acceleration: -M R acc(t).
-    const Operateurs op = TIM1_OPERATEURS_NOYAU(avec_c, KB, WB);
+    const Operateurs op = TIM1_OPERATEURS_NOYAU(avec_c, KB, WB, false);
     const std::vector<double> mr = TIM1_CONSTRUIRE_MR(op, QRN::QRN_NB_DDL(KB), neq);
     Histoire h{num, acc.METHODE, acc.ALPHA_METHODE, acc.PAS_TEMPS, MP3::MP3_ACCELEROGRAM_NB_PAS_TEMPS(acc), acc.PIVOTS,
                acc.TITRE, [&](double t, std::span<double> p) {

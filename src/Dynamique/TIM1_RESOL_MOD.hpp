@@ -124,8 +124,10 @@ inline constexpr double TIM1_DEPLA_MAX = 1.0e10;
 // ---- time history under accelerograms on the kernel structure -----------------------------
 
 // The operators of the kernel structure (K, M and C built; KT built for the
-// history; MC built); `avec_c` false: C taken as zero.
-Operateurs TIM1_OPERATEURS_NOYAU(bool avec_c, VUES::VueK KB, VUES::VueV WB);
+// history; MC built); `avec_c` false: C taken as zero. M and C multiply over
+// copies of the terms they hold, K too when `k_fixe` (a linear history: K
+// does not change during it); otherwise K's product reads its stores.
+Operateurs TIM1_OPERATEURS_NOYAU(bool avec_c, VUES::VueK KB, VUES::VueV WB, bool k_fixe = true);
 
 // M R: column d (1..3) is M times the unit ground translation along d (d = 3
 // only with NDL = 6), NEQ x 3 column by column.

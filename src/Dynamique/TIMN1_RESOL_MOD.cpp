@@ -92,7 +92,7 @@ void TIMN1_INTEGRER(const T1::Histoire& h, bool avec_c, Ressorts& st, const T1::
   for (auto* v : {&st.up_valide, &st.up_essai, &st.up_prec}) v->assign(nup, 0.0);
   for (auto* v : {&st.u_valide, &st.u_essai, &st.u_pas_prec, &st.fs}) v->assign(neq, 0.0);
 
-  const T1::Operateurs lin = T1::TIM1_OPERATEURS_NOYAU(avec_c, KB, WB);
+  const T1::Operateurs lin = T1::TIM1_OPERATEURS_NOYAU(avec_c, KB, WB, false);  // K rebuilt with the springs
   T1::OperateursNL op;
   op.M = lin.M;
   op.C = lin.C;

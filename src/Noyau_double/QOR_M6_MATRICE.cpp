@@ -875,6 +875,23 @@ void QOR_M6_MAT_KC_MULTIPLIER(std::span<const double> x, std::span<double> y, VU
                               VUES::VueV WB) {
   M6_MULTIPLIER_MAT(x, y, 1, KB, WB, D_BLOC_KC);
 }
+MAT_SYM_CIEL::MatSymCreuse M6_MAT_CREUSE(bool kc, VUES::VueK KB, VUES::VueV WB) {
+  const int bloc = kc ? D_BLOC_KC : D_BLOC_K;
+  const M6_Matrice m = LOC_ADRESSES_MAT(KB, WB, bloc);
+  const M6_Ordre o = LOC_ORDRE(KB, LOC_MOT_ORDRE(bloc));
+  const std::size_t neq = std::size_t(std::max<std::int64_t>(m.neq, 0));
+  if (m.pt.empty() || m.diag.empty()) {  // never built: a zero matrix
+    MAT_SYM_CIEL::MatSymCreuse a;
+    a.diag.assign(neq, 0.0);
+    a.debut.assign(neq + 1, 0);
+    return a;
+  }
+  // externe[internal equation] = its equation (0-based).
+  std::vector<std::size_t> externe(neq);
+  for (std::size_t e = 1; e <= neq; ++e) externe[std::size_t(o.interne(std::int64_t(e))) - 1] = e - 1;
+  return MAT_SYM_CIEL::MAT_SYM_CREUSE(m.diag, m.sup, m.pt, externe);
+}
+
 void QOR_M6_MAT_KC_MULTIPLIER_MAT(std::span<const double> x, std::span<double> y, int nv,
                                   VUES::VueK KB, VUES::VueV WB) {
   M6_MULTIPLIER_MAT(x, y, nv, KB, WB, D_BLOC_KC);

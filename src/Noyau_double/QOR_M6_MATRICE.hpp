@@ -55,6 +55,7 @@
 #include <span>
 
 #include "Memoire/VUES.hpp"
+#include "Noyau_double/MAT_SYM_CIEL.hpp"
 
 namespace QOR_M6_MATRICE {
 
@@ -211,6 +212,10 @@ void QOR_M6_MAT_KC_MULTIPLIER(std::span<const double> x, std::span<double> y, VU
                               VUES::VueV WB);
 void QOR_M6_MAT_KC_MULTIPLIER_MAT(std::span<const double> x, std::span<double> y, int nv,
                                   VUES::VueK KB, VUES::VueV WB);
+// K (kc false) or KC as a copy of the terms they hold now, in the equation
+// numbering (the product of a matrix that will not change while it is used:
+// no zero of the profile read, no reordering per product).
+MAT_SYM_CIEL::MatSymCreuse M6_MAT_CREUSE(bool kc, VUES::VueK KB, VUES::VueV WB);
 // KC := K (KC sized from the same elements); K := K + KG in place (KG's
 // columns no higher than K's). Status 45060, nothing written, when the
 // result's profile cannot hold the operand.

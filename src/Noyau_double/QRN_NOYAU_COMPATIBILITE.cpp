@@ -1596,6 +1596,8 @@ void QRN_MAT_MULTIPLIER(MatriceNoyau a, std::span<const double> x, std::span<dou
     case MAT_KC: return QOR_M6_MATRICE::QOR_M6_MAT_KC_MULTIPLIER(x, y, KB, WB);
     case MAT_M: return QOR_N6_MATRICE::QOR_N6_MAT_M_MULTIPLIER(x, y, KB, WB);
     case MAT_KG: return QOR_O6_MATRICE::QOR_O6_MAT_KG_MULTIPLIER(x, y, KB, WB);
+    case MAT_C: return QOR_P6_MATRICE::QOR_P6_MAT_C_MULTIPLIER(x, y, KB, WB);
+    case MAT_K: return QOR_M6_MATRICE::QOR_M6_MAT_K_MULTIPLIER(x, y, KB, WB);
   }
 }
 
@@ -1603,8 +1605,14 @@ std::function<void(std::span<const double>, std::span<double>)> QRN_MAT_MULTIPLI
                                                                                        VueV WB) {
   if (a == MAT_KC)
     return [KB, WB](std::span<const double> x, std::span<double> y) { QRN_MAT_MULTIPLIER(MAT_KC, x, y, KB, WB); };
-  const auto creuse = std::make_shared<const MAT_SYM_CIEL::MatSymCreuse>(
-      QOR_N6_MATRICE::N6_BLOC_CREUSE(a == MAT_M ? QOR_M1_STRUCTURE::D_BLOC_M : QOR_M1_STRUCTURE::D_BLOC_KG, KB, WB));
+  if (a == MAT_K) {
+    const auto k = std::make_shared<const MAT_SYM_CIEL::MatSymCreuse>(QOR_M6_MATRICE::M6_MAT_CREUSE(false, KB, WB));
+    return [k](std::span<const double> x, std::span<double> y) { MAT_SYM_CIEL::MAT_SYM_CREUSE_MULTIPLIER(*k, x, y); };
+  }
+  const int bloc = a == MAT_M    ? QOR_M1_STRUCTURE::D_BLOC_M
+                   : a == MAT_KG ? QOR_M1_STRUCTURE::D_BLOC_KG
+                                 : QOR_M1_STRUCTURE::D_BLOC_C;
+  const auto creuse = std::make_shared<const MAT_SYM_CIEL::MatSymCreuse>(QOR_N6_MATRICE::N6_BLOC_CREUSE(bloc, KB, WB));
   return [creuse](std::span<const double> x, std::span<double> y) {
     MAT_SYM_CIEL::MAT_SYM_CREUSE_MULTIPLIER(*creuse, x, y);
   };

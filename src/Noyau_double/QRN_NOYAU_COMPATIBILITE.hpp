@@ -677,16 +677,18 @@ bool QRN_BARRE_EST_ACTIVE(int barre, VueK KB);
 // rigid support taken, in support order.
 std::vector<char> QRN_EQUATIONS_BLOQUEES(VueK KB);
 
-// The matrices an eigen analysis works with, over the equations (NDL values
+// The matrices the dynamic solvers work with, over the equations (NDL values
 // per node rank 1..QRN_NB_NOEUDS_MAX): K (built, factorised in place at its
 // first solve) and its unfactorised copy KC, the mass matrix M, the
-// geometric stiffness KG (each built by its own build beforehand).
-enum MatriceNoyau : int { MAT_KC = 1, MAT_M = 2, MAT_KG = 3 };
+// geometric stiffness KG, the damping matrix C and K itself as the time
+// histories use it, assembled and not factorised (each built by its own
+// build beforehand).
+enum MatriceNoyau : int { MAT_KC = 1, MAT_M = 2, MAT_KG = 3, MAT_C = 4, MAT_K = 5 };
 // y := A x for A = KC, M or KG; only reads the stores (may run on several
 // threads at once, each call on its own vectors).
 void QRN_MAT_MULTIPLIER(MatriceNoyau a, std::span<const double> x, std::span<double> y, VueK KB, VueV WB);
-// The product by A as a function over a copy of A by the terms it holds (M
-// or KG: a lumped M holds its diagonal blocks only, far fewer terms than
+// The product by A as a function over a copy of A by the terms it holds (M,
+// KG, C or K: a lumped M, and a C proportional to it, hold their diagonal blocks only, far fewer terms than
 // K's profile it is assembled on; KC: its stored profile). The copy is made
 // now: A must not change while the function is used. Safe on several threads
 // at once, each call on its own vectors.

@@ -497,6 +497,17 @@ TEST(QorM6Matrice, OrdreGardeSeulementSIlRaccourcitLeProfil) {
     QOR_M6_MAT_K_MULTIPLIER(x, y, z.KB, z.WB);
     QOR_M6_MAT_KC_MULTIPLIER(x, yc, z.KB, z.WB);
     EXPECT_EQ(y, yc);
+    // The copies of the terms held, in the equation numbering, multiply alike
+    // (a full x: every column and row of the profile, renumbered or not).
+    {
+      std::vector<double> xf(neq), yp(neq), yt(neq);
+      for (int e = 0; e < neq; ++e) xf[e] = std::cos(0.7 * e + 0.3);
+      QOR_M6_MAT_K_MULTIPLIER(xf, yp, z.KB, z.WB);
+      for (bool kc : {false, true}) {
+        MAT_SYM_CIEL::MAT_SYM_CREUSE_MULTIPLIER(M6_MAT_CREUSE(kc, z.KB, z.WB), xf, yt);
+        for (int e = 0; e < neq; ++e) EXPECT_NEAR(yt[e], yp[e], 1e-12 * EA) << (kc ? "KC " : "K ") << e;
+      }
+    }
     EXPECT_NEAR(y[3 * (rang(5) - 1) + 2], 8 * EI / L, 1e-9 * EI);
     EXPECT_NEAR(y[3 * (rang(4) - 1) + 2], 2 * EI / L, 1e-9 * EI);
     EXPECT_NEAR(y[3 * (rang(6) - 1) + 2], 2 * EI / L, 1e-9 * EI);

@@ -17,6 +17,7 @@
 #include "Noyau_double/QOR_M1_STRUCTURE.hpp"
 #include "Noyau_double/QOR_P6_MATRICE.hpp"
 #include "Noyau_double/QOR_U2_BARRES.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 using namespace QOR_P6_MATRICE;
 using chaine::Chaine;
@@ -35,14 +36,19 @@ int construire(Chaine& c, const Source& s, int* objet = nullptr) {
   return ier;
 }
 
-// C, dense, through its product.
-Dense dense_c(Chaine& c) {
+// C, dense, through its product (the stored profile's, or the one over a
+// copy of the terms C holds that the time histories use).
+Dense dense_c(Chaine& c, bool termes_tenus = false) {
   Dense C = chaine::zeros(std::size_t(c.neq));
   std::vector<double> x(std::size_t(c.neq)), y(std::size_t(c.neq));
+  const auto produit = QRN_NOYAU_COMPATIBILITE::QRN_MAT_MULTIPLICATEUR(QRN_NOYAU_COMPATIBILITE::MAT_C, c.z.KB, c.z.WB);
   for (int j = 0; j < c.neq; ++j) {
     std::fill(x.begin(), x.end(), 0.0);
     x[std::size_t(j)] = 1.0;
-    QOR_P6_MAT_C_MULTIPLIER(x, y, c.z.KB, c.z.WB);
+    if (termes_tenus)
+      produit(x, y);
+    else
+      QOR_P6_MAT_C_MULTIPLIER(x, y, c.z.KB, c.z.WB);
     for (int i = 0; i < c.neq; ++i) C[std::size_t(i)][std::size_t(j)] = y[std::size_t(i)];
   }
   return C;
@@ -70,6 +76,11 @@ TEST(QorP6Matrice, RayleighReproduitSesTauxAuxDeuxFrequences) {
       s.barres.assign(5, 3);
       ASSERT_EQ(construire(c, s), 0);
       const Dense C = dense_c(c);
+      const Dense Ct = dense_c(c, true);
+      for (int i = 0; i < c.neq; ++i)
+        for (int j = 0; j < c.neq; ++j)
+          EXPECT_NEAR(Ct[std::size_t(i)][std::size_t(j)], C[std::size_t(i)][std::size_t(j)], 1e-12 * p * c.k[2])
+              << "termes tenus " << i << " " << j;
       for (int i : {0, 4}) {
         const auto& f = c.phi[std::size_t(i)];
         EXPECT_NEAR(chaine::forme(C, f, f) / (2 * c.w[std::size_t(i)]), xi, 1e-9) << i;
