@@ -875,52 +875,395 @@ int LOC_PROBLEME_REDUIT_RIGIDITE(int n, std::span<const double> kr, std::span<co
   return int(ordre.size());
 }
 
-void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& par, int p,
-                                        std::span<const double> depart, Modes& modes, int& ier) {
-  ier = D1_OK;
-  const std::size_t n = std::size_t(op.ndof);
-  p = std::max(p, 0);
-  const std::size_t qdim = std::size_t(std::max(1, std::min(2 * p, p + 8)));
-  const LOC_MassesInfluence m_influence = LOC_PREPARER(op, qdim, modes);
-  auto bloque = [&](std::size_t i) { return !op.bloque.empty() && op.bloque[i] != 0; };
-  const int qmax = int(LOC_NB_MAX(op));
-  const int itmax = par.itmax <= 1 ? 3 : par.itmax;
-  const bool critere = par.freq_coupure >= 0.0 || par.taux_part_cumul > 0.0;
-  const int pas = par.pas_nb_mode > 0 ? par.pas_nb_mode : 10;
-  const std::size_t nb_depart = n == 0 ? 0 : depart.size() / n;
+namespace {
+
+// The work of a subspace run: the shapes Psi (the modes' own array), the
+// blocks KC Psi and M Psi, and the vectors of the pass under way with their
+// reduced problem. Three blocks of n x q values, written before they are
+// read (not zeroed first: a pass over memory saved). Fresh memory is slow to
+// touch the first time, so each block holds one line of values through the
+// iteration, the products by the Ritz vectors X taken in place, a slice of
+// rows at a time:
+//   psi, the shapes' own array: the vectors Psi, then the new vectors Psi X
+//     (normalised when the iteration ends);
+//   kpsi: KC Psi, then (KC Psi) X of the leading vectors;
+//   f: M Psi, then M Psi X (in a block of its own when it is carried as
+//     (M Psi) X, f then taking that block's place).
+// The polynomial filter's vectors go over the columns not locked, free until
+// the solve.
+struct LOC_SousEspace {
+  const Operateurs& op;
+  Modes& modes;
+  int& ier;
+  const std::size_t n;
   // The polynomial filter needs A = K^-1 M with no eigenvalue below 0 (M
   // positive): not for an indefinite second matrix.
-  const bool filtre = !op.m_indefinie;
+  const bool filtre;
+  const std::span<double> psi;
+  LOC_Bloc bloc_k, bloc_f, bloc_fn;
+  const std::span<double> kpsi;
+  std::span<double> f, fn_propre;
+  // The pass: nmodes modes on nb vectors.
+  int nb = 0, nmodes = 0, compte = 0;
+  std::vector<double> w_ancien, w, mv, kr, mr, x, lam;
+  // The leading vectors found converged well below the test (eigenvalue
+  // settled, residual under D1_RESIDU2_VERROU; with the filter, final) are
+  // locked: the next iteration keeps them as they are, with their products
+  // by M and KC carried by the last transformation, and solves (and
+  // filters) only the others. rel_ancien: the last squared relative
+  // residual of each vector (infinite when not taken); attendu: the factor
+  // by which this iteration should bring it down.
+  std::vector<double> rel_ancien, attendu;
+  std::size_t verrous = 0;
+  bool seconds_membres_copies = true;
 
-  // Three blocks of n x q values, written before they are read (not
-  // zeroed first: a pass over memory saved). Fresh memory is slow to touch
-  // the first time, so each block holds one line of values through the
-  // iteration, the products by the Ritz vectors X taken in place, a slice
-  // of rows at a time:
-  //   psi, the shapes' own array: the vectors Psi, then the new vectors
-  //     Psi X (normalised when the iteration ends);
-  //   kpsi: KC Psi, then (KC Psi) X of the leading vectors;
-  //   f: M Psi, then M Psi X (in a block of its own when it is carried as
-  //     (M Psi) X, f then taking that block's place).
-  // The polynomial filter's vectors go over the columns not locked, free
-  // until the solve.
-  const std::span<double> psi(modes.phi);
-  LOC_Bloc bloc_k(n * qdim), bloc_f(n * qdim), bloc_fn(op.m_par_termes_tenus ? 0 : n * qdim);
-  const std::span<double> kpsi(bloc_k);
-  std::span<double> f(bloc_f), fn_propre(bloc_fn);
+  LOC_SousEspace(const Operateurs& o, Modes& m, int& e, std::size_t qdim)
+      : op(o), modes(m), ier(e), n(std::size_t(o.ndof)), filtre(!o.m_indefinie), psi(m.phi), bloc_k(n * qdim),
+        bloc_f(n * qdim), bloc_fn(o.m_par_termes_tenus ? 0 : n * qdim), kpsi(bloc_k), f(bloc_f), fn_propre(bloc_fn) {}
+
+  std::span<double> phi(std::size_t j) { return std::span<double>(modes.phi).subspan(j * n, n); }
+  // Work of products over nv vectors, for the threads (none when the
+  // operators may not run at once).
+  double travail_produits(std::size_t nv) const {
+    return op.produits_concurrents ? 20.0 * double(n) * double(nv) : 0.0;
+  }
+  // M Psi X when M is applied by the few terms it holds (over M Psi), else
+  // its own block (M Psi) X.
+  std::span<double> fn() const { return op.m_par_termes_tenus ? f : fn_propre; }
+
   // The shapes' columns 0..nc-1 divided by the square root of their
   // generalised mass (left as they are when it is zero).
-  const auto normaliser = [&](std::size_t nc, const std::vector<double>& mv) {
+  void normaliser(std::size_t nc) {
     LOC_PARALLELE(nc, 2.0 * double(n) * double(nc), [&](std::size_t j) {
       const double rm = std::sqrt(std::fabs(mv[j]));
       double* c = psi.data() + j * n;
       if (rm != 0.0)
         for (std::size_t e = 0; e < n; ++e) c[e] = c[e] / rm;
     });
-  };
+  }
+
+  // The pass's start vectors: ones, then pseudo-random ones of the fixed
+  // seed (or the shapes given), zero on the blocked equations. Their
+  // products by M, a vector each (on threads when the operators allow). The
+  // first iteration solves them as they are (no vector locked yet, no
+  // filter): copied into Psi (over the start vector, used no more) and KC
+  // Psi while they are in cache.
+  void demarrer(std::span<const double> depart) {
+    const std::size_t nb_depart = n == 0 ? 0 : depart.size() / n;
+    std::mt19937 gen(D1_GRAINE);
+    std::uniform_real_distribution<double> uniforme(0.0, 1.0);
+    for (std::size_t j = 0; j < std::size_t(nb); ++j) {
+      const auto c = phi(j);
+      for (std::size_t e = 0; e < n; ++e) c[e] = j == 0 ? 1.0 : uniforme(gen);
+      if (j < nb_depart) std::copy_n(depart.begin() + std::ptrdiff_t(j * n), n, c.begin());
+      for (std::size_t e = 0; e < n; ++e)
+        if (!op.bloque.empty() && op.bloque[e] != 0) c[e] = 0.0;
+    }
+    LOC_PARALLELE(std::size_t(nb), travail_produits(std::size_t(nb)), [&](std::size_t j) {
+      op.multiplier_m(phi(j), f.subspan(j * n, n));
+      std::copy_n(f.data() + j * n, n, psi.data() + j * n);
+      if (op.k_resolu_egal_kc) std::copy_n(f.data() + j * n, n, kpsi.data() + j * n);
+    });
+    seconds_membres_copies = true;
+    w_ancien.assign(std::size_t(nb), 1.0);
+    w.assign(std::size_t(nb), 1.0);
+    mv.assign(std::size_t(nb), 0.0);
+    for (auto* v : {&kr, &mr, &x, &lam}) v->clear();
+    rel_ancien.assign(std::size_t(nb), std::numeric_limits<double>::infinity());
+    attendu.assign(std::size_t(nb), 1.0);
+    compte = nb;
+    verrous = 0;
+  }
+
+  // Columns v0..b-1 of v := K^-1 v: the block at once when the operators
+  // can, else a vector at a time. False when the solve failed.
+  bool resoudre(std::span<double> v, std::size_t v0, std::size_t b) {
+    const std::size_t nv = b - v0;
+    for (std::size_t j = v0; j < b; j += op.resoudre_k_bloc ? b : 1) {
+      int code = 0;
+      bool sains = true;
+      if (op.resoudre_k_bloc)
+        op.resoudre_k_bloc(v.subspan(v0 * n, nv * n), int(nv), code, sains);
+      else
+        op.resoudre_k(v.subspan(j * n, n), code, sains);
+      modes.nb_resolutions += op.resoudre_k_bloc ? int(nv) : 1;
+      if (code != 0) {
+        ier = D1_RESOLUTION_IMPOSSIBLE;
+        modes.nb_mode_calc = 0;
+        return false;
+      }
+      if (!sains) modes.avertissement = std::max<int>(modes.avertissement, D1_INSTABLE);
+    }
+    return true;
+  }
+
+  // Columns v0..b-1 of mw := M v (and of copie when given: copied while in
+  // cache).
+  void masse(const double* v, double* mw, std::size_t v0, std::size_t b, double* copie = nullptr) {
+    LOC_PARALLELE(b - v0, travail_produits(b - v0), [&](std::size_t i) {
+      const std::size_t j = v0 + i;
+      op.multiplier_m(std::span<const double>(v + j * n, n), std::span<double>(mw + j * n, n));
+      if (copie != nullptr) std::copy_n(mw + j * n, n, copie + j * n);
+    });
+  }
+
+  // The degree of the filter this iteration, and the factor by which it
+  // should bring each vector's residual down.
+  int degre_filtre(int it, std::size_t v0, std::size_t b) {
+    const std::size_t nv = b - v0;
+    const int degre = filtre && it > 1 && lam.size() >= b && nv > 0
+                          ? LOC_DEGRE_FILTRE(lam, v0, b, std::size_t(nmodes), rel_ancien)
+                          : 0;
+    std::fill(attendu.begin(), attendu.end(), 1.0);
+    if (filtre && lam.size() >= b && nv > 0 && lam[b - 1] > 0.0)
+      for (std::size_t j = v0; j < b; ++j)
+        if (lam[j] > 0.0 && lam[j] < lam[b - 1]) attendu[j] = LOC_FACTEUR_FILTRE(degre, lam[j], lam[b - 1]);
+    return degre;
+  }
+
+  // The right-hand sides of the vectors not locked in Psi's columns (and in
+  // KC Psi's when the solved K is KC): X = Psi X of the last iteration (M X
+  // in F), through the filter when degre > 0: M T_d(A) X. T_0 = X,
+  // T_1 = (2/b) A X - X, T_k = (4/b) A T_k-1 - 2 T_k-1 - T_k-2, each over
+  // the storage of T_k-2: the even ones in Psi's columns, the odd ones in
+  // F's; A X is solved in F's columns (M X is used no more), A T in KC
+  // Psi's. The locked vectors keep Psi, M Psi (in F) and KC Psi. False when
+  // a solve failed.
+  bool seconds_membres(int degre, std::size_t v0, std::size_t b) {
+    const std::size_t nv = b - v0;
+    const auto colonnes = [&](std::span<double> v) { return v.subspan(v0 * n, nv * n); };
+    if (degre > 0) {
+      const double deux_sur_b = 2.0 * lam[b - 1];
+      double* t[2] = {psi.data(), f.data()};  // T_k in t[k % 2]
+      const auto col = [&](double* v) { return v + v0 * n; };
+      for (int k = 1; k <= degre; ++k) {
+        if (k > 1) masse(t[(k - 1) % 2], kpsi.data(), v0, b);
+        const std::span<double> at = k == 1 ? f : kpsi;
+        if (!resoudre(at, v0, b)) return false;
+        if (k == 1)
+          LOC_COMBINER(n, nv, deux_sur_b, col(at.data()), -1.0, col(psi.data()), 0.0, col(f.data()));
+        else
+          LOC_COMBINER(n, nv, 2.0 * deux_sur_b, col(at.data()), -2.0, col(t[(k - 1) % 2]), -1.0, col(t[k % 2]));
+      }
+      // Psi = K^-1 F for the vectors not locked, F the filtered vectors'
+      // M T, which KC Psi's columns keep when the solved K is KC
+      // (K Psi = F): F copied into Psi's columns as it is made.
+      double* td = t[degre % 2];
+      masse(td, kpsi.data(), v0, b, v0 > 0 ? nullptr : psi.data());
+      // The components along the locked shapes, grown from rounding by the
+      // filter, taken out: T := T - Psi_L (Psi_L' M T) (Psi_L M-normalised;
+      // Psi_L (...) over T_d-1, used no more), then M T again.
+      if (v0 > 0) {
+        std::vector<double> c(v0 * nv);
+        LOC_PARALLELE(nv, 2.0 * double(n) * double(v0) * double(nv), [&](std::size_t i) {
+          const std::span<const double> fi(kpsi.data() + (v0 + i) * n, n);
+          for (std::size_t l = 0; l < v0; ++l)
+            c[i * v0 + l] = LOC_P_SCAL_VECT(std::span<const double>(psi.data() + l * n, n), fi) / mv[l];
+        });
+        double* autre = t[(degre + 1) % 2];
+        LOC_PRODUIT_MAT_NR_PREMIERES(n, v0, psi, c, v0, std::span<double>(autre + v0 * n, nv * n), nv);
+        LOC_COMBINER(n, nv, -1.0, col(autre), 1.0, col(td), 0.0, col(td));
+        masse(td, kpsi.data(), v0, b, psi.data());
+      }
+    } else if (!seconds_membres_copies) {
+      // Psi = K^-1 F for the vectors not locked, F in F's columns, and in
+      // KC Psi's when the solved K is KC.
+      LOC_COPIER(colonnes(f).data(), colonnes(f).size(), colonnes(psi).data());
+      if (op.k_resolu_egal_kc) LOC_COPIER(colonnes(f).data(), colonnes(f).size(), colonnes(kpsi).data());
+    }
+    seconds_membres_copies = false;
+    return true;
+  }
+
+  // M Psi of the vectors solved, a vector each (on threads when the
+  // operators allow: a product costs at least some ten terms a row), and
+  // KC Psi when the solved K is not KC.
+  void produits(std::size_t v0, std::size_t b) {
+    LOC_PARALLELE(b - v0, travail_produits(b - v0), [&](std::size_t i) {
+      const std::size_t j = v0 + i;
+      const std::span<const double> pj(psi.data() + j * n, n);
+      op.multiplier_m(pj, f.subspan(j * n, n));
+      if (!op.k_resolu_egal_kc) op.multiplier_kc(pj, kpsi.subspan(j * n, n));
+    });
+  }
+
+  // The reduced problem Psi' KC Psi x = lambda Psi' M Psi x. Vectors that
+  // lost their independence: the pass goes on with the independent part,
+  // saying so when fewer modes than asked remain. False when none is left
+  // (the run ends).
+  bool probleme_reduit(std::size_t b) {
+    kr.assign(b * b, 0.0);
+    mr.assign(b * b, 0.0);
+    LOC_P_MAT(n, b, psi, kpsi, kr);
+    LOC_P_MAT(n, b, psi, f, mr);
+    x.assign(b * b, 0.0);
+    lam.assign(b, 0.0);
+    compte = (op.m_indefinie ? LOC_PROBLEME_REDUIT_RIGIDITE : LOC_PROBLEME_REDUIT)(nb, kr, mr, x, lam);
+    if (compte < nb) {
+      if (compte < nmodes) {
+        modes.avertissement = std::max<int>(modes.avertissement, D1_MODES_REDUITS);
+        modes.mode_avertissement = compte;
+      }
+      nb = std::max(compte, 1);
+      nmodes = std::min(nmodes, compte);
+      if (compte == 0) {
+        modes.avertissement = D1_NON_CONVERGENCE;
+        modes.mode_avertissement = 1;
+        modes.nb_mode_calc = 0;
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // New vectors Psi X (over the b of the iteration, nbn kept) and their
+  // products by M: taken anew when M is applied by the few terms it holds
+  // (over M Psi, used no more), else carried as (M Psi) X; their
+  // generalised masses, a vector a slice.
+  void vecteurs_ritz(std::size_t b, std::size_t nbn) {
+    const std::span<double> m_psi = fn();
+    if (!op.m_par_termes_tenus) LOC_PRODUIT_MAT_NR(n, nbn, f, x, b, m_psi);
+    LOC_PRODUIT_MAT_NR_EN_PLACE(n, nbn, psi, x, b, nbn);
+    if (op.m_par_termes_tenus)
+      LOC_PARALLELE(nbn, travail_produits(nbn), [&](std::size_t j) {
+        op.multiplier_m(std::span<const double>(psi.data() + j * n, n), m_psi.subspan(j * n, n));
+      });
+    LOC_PARALLELE(nbn, 2.0 * double(n) * double(nbn), [&](std::size_t j) {
+      mv[j] = LOC_P_SCAL_VECT(std::span<const double>(psi.data() + j * n, n),
+                              std::span<const double>(m_psi.data() + j * n, n));
+    });
+  }
+
+  // Eigenvalues settled: the leading ones, to the first that is not, are
+  // the vectors whose residual is worth a look (stables); stable when all
+  // the modes asked are. False when a vector has no mass (the run ends
+  // before it).
+  bool valeurs_stables(std::size_t nbn, std::size_t& stables, bool& stable) {
+    stables = 0;
+    stable = true;
+    for (std::size_t j = 0; j < nbn; ++j) {
+      if (mv[j] == 0.0) {
+        normaliser(nbn);
+        modes.avertissement = D1_NON_CONVERGENCE;
+        modes.mode_avertissement = int(j) + 1;
+        modes.nb_mode_calc = int(j);
+        return false;
+      }
+      w_ancien[j] = w[j];
+      w[j] = lam[j];
+      const bool sj = w[j] > 0.0 && std::fabs(w[j] - w_ancien[j]) < 1e-3 * std::fabs(w_ancien[j]) &&
+                      std::fabs(mv[j] - 1.0) <= 0.01;
+      if (j < std::size_t(nmodes)) stable = stable && sj;
+      if (sj && stables == j && j < std::size_t(nmodes)) stables = j + 1;
+    }
+    return true;
+  }
+
+  // (KC Psi) X for the settled vectors only: their residuals, and the KC
+  // products the locked ones carry to the next iteration. True when every
+  // mode asked is final; the locked vectors counted for the next iteration.
+  bool residus_et_verrous(std::size_t b, std::size_t v0, std::size_t nbn, std::size_t stables) {
+    LOC_PRODUIT_MAT_NR_EN_PLACE(n, nbn, kpsi, x, b, stables);
+    const std::span<double> m_psi = fn();
+    verrous = 0;
+    bool residus = stables >= std::size_t(nmodes);
+    for (std::size_t j = 0; j < nbn; ++j) {
+      if (j >= stables) {
+        rel_ancien[j] = std::numeric_limits<double>::infinity();
+        continue;
+      }
+      const Residu r = LOC_RESIDU(op, std::span<const double>(kpsi.data() + j * n, n),
+                                  std::span<const double>(m_psi.data() + j * n, n), w[j]);
+      bool fini = r.sous(D1_RESIDU2);
+      bool verrou = r.sous(D1_RESIDU2_VERROU);
+      if (filtre) {
+        // Filtered, the residual falls by orders of magnitude an iteration
+        // until it reaches the rounding of the products: a shape is final
+        // below D1_RESIDU2_FIN, or once its residual no longer falls.
+        const double rel = r.k2 > 0.0 ? r.r2 / r.k2 : (r.r2 > 0.0 ? std::numeric_limits<double>::infinity() : 0.0);
+        // A locked shape stays as it was when found final.
+        const bool stagne = j < v0 || rel >= attendu[j] * rel_ancien[j];
+        fini = fini && (r.sous(D1_RESIDU2_FIN) || stagne);
+        verrou = r.sous(D1_RESIDU2_FIN) || (stagne && verrou);
+        rel_ancien[j] = rel;
+      }
+      residus = residus && fini;
+      if (verrou && verrous == j) verrous = j + 1;
+    }
+    return residus;
+  }
+
+  // The iterations of the pass, until its modes are settled and final, or
+  // the iteration count runs out. False when the run ends here (a failed
+  // solve, vectors lost or without mass).
+  bool iterer(int itmax) {
+    for (int it = 1;; ++it) {
+      ++modes.nb_iterations;
+      const std::size_t b = std::size_t(nb), v0 = std::min(verrous, b);
+      const int degre = degre_filtre(it, v0, b);
+      if (!seconds_membres(degre, v0, b)) return false;
+      if (!resoudre(psi, v0, b)) return false;
+      produits(v0, b);
+      if (!probleme_reduit(b)) return false;
+      const std::size_t nbn = std::size_t(nb);
+      vecteurs_ritz(b, nbn);
+      std::size_t stables = 0;
+      bool stable = true;
+      if (!valeurs_stables(nbn, stables, stable)) return false;
+      const bool residus = residus_et_verrous(b, v0, nbn, stables);
+      if (!op.m_par_termes_tenus) std::swap(f, fn_propre);  // f = M Psi X for the next solves
+      if (stable && (residus || it >= itmax - 1)) return true;
+      if (it >= itmax) {
+        modes.avertissement = std::max<int>(modes.avertissement, D1_NON_CONVERGENCE);
+        return true;
+      }
+    }
+  }
+
+  // Results of the pass: the modes up to the first negative eigenvalue, their
+  // products (a mode a slice, on threads when the operators allow), then
+  // their ratios summed in the modes' order. Returns the modes found; S the
+  // mass they carry over all degrees of freedom, cmin the least cumulated
+  // ratio over the directions.
+  int resultats_passe(const LOC_MassesInfluence& m_influence, double& S, double& cmin) {
+    int trouves = std::min(nmodes, compte);
+    for (int j = 0; j < trouves; ++j)
+      if (w[std::size_t(j)] < 0.0) {
+        trouves = j;
+        break;
+      }
+    std::vector<double> cumul(std::size_t(op.ndl), 0.0);
+    S = 0.0;
+    cmin = 0.0;
+    std::fill(modes.periode.begin(), modes.periode.end(), 0.0);
+    std::vector<LOC_ProduitsMode> produits_modes(std::size_t(std::max(trouves, 0)));
+    LOC_PARALLELE(produits_modes.size(), travail_produits(produits_modes.size()),
+                  [&](std::size_t j) { produits_modes[j] = LOC_PRODUITS_MODE(op, m_influence, phi(j)); });
+    for (int j = 0; j < trouves; ++j)
+      cmin = LOC_RESULTATS_MODE(produits_modes[std::size_t(j)], modes, std::size_t(j), mv[std::size_t(j)],
+                                w[std::size_t(j)], S, cumul);
+    modes.nb_mode_calc = trouves;
+    return trouves;
+  }
+};
+
+}  // namespace
+
+void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& par, int p,
+                                        std::span<const double> depart, Modes& modes, int& ier) {
+  ier = D1_OK;
+  p = std::max(p, 0);
+  const std::size_t qdim = std::size_t(std::max(1, std::min(2 * p, p + 8)));
+  const LOC_MassesInfluence m_influence = LOC_PREPARER(op, qdim, modes);
+  const int qmax = int(LOC_NB_MAX(op));
+  const int itmax = par.itmax <= 1 ? 3 : par.itmax;
+  const bool critere = par.freq_coupure >= 0.0 || par.taux_part_cumul > 0.0;
+  const int pas = par.pas_nb_mode > 0 ? par.pas_nb_mode : 10;
+  LOC_SousEspace se(op, modes, ier, qdim);
   int nmodes = 0, precedent = -1;
   for (;;) {
-    // The pass: n modes on NB vectors.
+    // The pass: nmodes modes on nb vectors, more at each pass when a cut-off
+    // frequency or a participation target bounds the run.
     int q = int(qdim);
     if (!critere) {
       nmodes = p;
@@ -930,7 +1273,7 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
       nmodes = suivant;
       q = std::max(1, std::min(2 * nmodes, nmodes + 8));
     }
-    int nb = std::min(q, qmax);
+    const int nb = std::min(q, qmax);
     if (nb <= 0) {
       modes.nb_mode_calc = 0;
       return;
@@ -938,253 +1281,14 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
     nmodes = std::min(nmodes, nb);
     if (nmodes <= precedent) break;  // no more modes to be had: the last pass stands
     precedent = nmodes;
-    std::mt19937 gen(D1_GRAINE);
-    std::uniform_real_distribution<double> uniforme(0.0, 1.0);
-    auto phi = [&](std::size_t j) { return std::span<double>(modes.phi).subspan(j * n, n); };
-    for (std::size_t j = 0; j < std::size_t(nb); ++j) {
-      const auto c = phi(j);
-      for (std::size_t e = 0; e < n; ++e) c[e] = j == 0 ? 1.0 : uniforme(gen);
-      if (j < nb_depart) std::copy_n(depart.begin() + std::ptrdiff_t(j * n), n, c.begin());
-      for (std::size_t e = 0; e < n; ++e)
-        if (bloque(e)) c[e] = 0.0;
-    }
-    // Their products by M, a vector each (on threads when the operators
-    // allow). The first iteration solves them as they are (no vector locked
-    // yet, no filter): copied into Psi (over the start vector, used no
-    // more) and KC Psi while they are in cache.
-    LOC_PARALLELE(std::size_t(nb), op.produits_concurrents ? 20.0 * double(n) * double(nb) : 0.0, [&](std::size_t j) {
-      op.multiplier_m(phi(j), f.subspan(j * n, n));
-      std::copy_n(f.data() + j * n, n, psi.data() + j * n);
-      if (op.k_resolu_egal_kc) std::copy_n(f.data() + j * n, n, kpsi.data() + j * n);
-    });
-    bool seconds_membres_copies = true;
-    std::vector<double> w_ancien(std::size_t(nb), 1.0), w(std::size_t(nb), 1.0), mv(std::size_t(nb), 0.0);
-    std::vector<double> kr, mr, x, lam;
-    std::vector<double> rel_ancien(std::size_t(nb), std::numeric_limits<double>::infinity());
-    std::vector<double> attendu(std::size_t(nb), 1.0);
-    int compte = nb, it = 1;
-    // The leading vectors found converged well below the test (eigenvalue
-    // settled, residual under D1_RESIDU2_VERROU; with the filter, final) are
-    // locked: the next iteration keeps them as they are, with their products
-    // by M and KC carried by the last transformation, and solves (and
-    // filters) only the others. rel_ancien: the last squared relative
-    // residual of each vector (infinite when not taken); attendu: the factor
-    // by which this iteration should bring it down.
-    std::size_t verrous = 0;
-    for (;; ++it) {
-      ++modes.nb_iterations;
-      const std::size_t b = std::size_t(nb), v0 = std::min(verrous, b), nv = b - v0;
-      // Columns v0..b-1 of w := K^-1 w: the block at once when the operators
-      // can, else a vector at a time. False when the solve failed.
-      auto resoudre = [&](std::span<double> w) {
-        for (std::size_t j = v0; j < b; j += op.resoudre_k_bloc ? b : 1) {
-          int code = 0;
-          bool sains = true;
-          if (op.resoudre_k_bloc)
-            op.resoudre_k_bloc(w.subspan(v0 * n, nv * n), int(nv), code, sains);
-          else
-            op.resoudre_k(w.subspan(j * n, n), code, sains);
-          modes.nb_resolutions += op.resoudre_k_bloc ? int(nv) : 1;
-          if (code != 0) {
-            ier = D1_RESOLUTION_IMPOSSIBLE;
-            modes.nb_mode_calc = 0;
-            return false;
-          }
-          if (!sains) modes.avertissement = std::max<int>(modes.avertissement, D1_INSTABLE);
-        }
-        return true;
-      };
-      // Columns v0..b-1 of mw := M v (and of copie when given: copied while
-      // in cache).
-      auto masse = [&](const double* v, double* mw, double* copie = nullptr) {
-        LOC_PARALLELE(nv, op.produits_concurrents ? 20.0 * double(n) * double(nv) : 0.0, [&](std::size_t i) {
-          const std::size_t j = v0 + i;
-          op.multiplier_m(std::span<const double>(v + j * n, n), std::span<double>(mw + j * n, n));
-          if (copie != nullptr) std::copy_n(mw + j * n, n, copie + j * n);
-        });
-      };
-      // The vectors not locked, X = Psi X of the last iteration (M X in F),
-      // through the filter: M T_d(A) X, in KC Psi's columns. T_0 = X,
-      // T_1 = (2/b) A X - X, T_k = (4/b) A T_k-1 - 2 T_k-1 - T_k-2, each over
-      // the storage of T_k-2: the even ones in Psi's columns, the odd ones
-      // in F's; A X is solved in F's columns (M X is used no more), A T in
-      // KC Psi's.
-      const int degre = filtre && it > 1 && lam.size() >= b && nv > 0
-                            ? LOC_DEGRE_FILTRE(lam, v0, b, std::size_t(nmodes), rel_ancien) : 0;
-      std::fill(attendu.begin(), attendu.end(), 1.0);
-      if (filtre && lam.size() >= b && nv > 0 && lam[b - 1] > 0.0)
-        for (std::size_t j = v0; j < b; ++j)
-          if (lam[j] > 0.0 && lam[j] < lam[b - 1])
-            attendu[j] = LOC_FACTEUR_FILTRE(degre, lam[j], lam[b - 1]);
-      const auto colonnes = [&](std::span<double> w) { return w.subspan(v0 * n, nv * n); };
-      const auto copier = [](std::span<const double> de, std::span<double> vers) {
-        LOC_COPIER(de.data(), de.size(), vers.data());
-      };
-      if (degre > 0) {
-        const double deux_sur_b = 2.0 * lam[b - 1];
-        double* t[2] = {psi.data(), f.data()};  // T_k in t[k % 2]
-        const auto col = [&](double* v) { return v + v0 * n; };
-        for (int k = 1; k <= degre; ++k) {
-          if (k > 1) masse(t[(k - 1) % 2], kpsi.data());
-          const std::span<double> at = k == 1 ? f : kpsi;
-          if (!resoudre(at)) return;
-          if (k == 1)
-            LOC_COMBINER(n, nv, deux_sur_b, col(at.data()), -1.0, col(psi.data()), 0.0, col(f.data()));
-          else
-            LOC_COMBINER(n, nv, 2.0 * deux_sur_b, col(at.data()), -2.0, col(t[(k - 1) % 2]), -1.0, col(t[k % 2]));
-        }
-        // Psi = K^-1 F for the vectors not locked, F the filtered vectors'
-        // M T, which KC Psi's columns keep when the solved K is KC
-        // (K Psi = F): F copied into Psi's columns as it is made.
-        double* td = t[degre % 2];
-        masse(td, kpsi.data(), v0 > 0 ? nullptr : psi.data());
-        // The components along the locked shapes, grown from rounding by
-        // the filter, taken out: T := T - Psi_L (Psi_L' M T) (Psi_L
-        // M-normalised; Psi_L (...) over T_d-1, used no more), then M T
-        // again.
-        if (v0 > 0) {
-          std::vector<double> c(v0 * nv);
-          LOC_PARALLELE(nv, 2.0 * double(n) * double(v0) * double(nv), [&](std::size_t i) {
-            const std::span<const double> fi(kpsi.data() + (v0 + i) * n, n);
-            for (std::size_t l = 0; l < v0; ++l)
-              c[i * v0 + l] = LOC_P_SCAL_VECT(std::span<const double>(psi.data() + l * n, n), fi) / mv[l];
-          });
-          double* autre = t[(degre + 1) % 2];
-          LOC_PRODUIT_MAT_NR_PREMIERES(n, v0, psi, c, v0, std::span<double>(autre + v0 * n, nv * n), nv);
-          LOC_COMBINER(n, nv, -1.0, col(autre), 1.0, col(td), 0.0, col(td));
-          masse(td, kpsi.data(), psi.data());
-        }
-      } else if (!seconds_membres_copies) {
-        // Psi = K^-1 F for the vectors not locked, F in F's columns, and
-        // in KC Psi's when the solved K is KC.
-        copier(colonnes(f), colonnes(psi));
-        if (op.k_resolu_egal_kc) copier(colonnes(f), colonnes(kpsi));
-      }
-      seconds_membres_copies = false;
-      // The locked vectors keep Psi, M Psi (in F) and KC Psi.
-      if (!resoudre(psi)) return;
-      // M Psi, a vector each (on threads when the operators allow: a
-      // product costs at least some ten terms a row).
-      auto produits = [&](std::size_t i) {
-        const std::size_t j = v0 + i;
-        const std::span<const double> pj(psi.data() + j * n, n);
-        op.multiplier_m(pj, f.subspan(j * n, n));
-        if (!op.k_resolu_egal_kc) op.multiplier_kc(pj, kpsi.subspan(j * n, n));
-      };
-      LOC_PARALLELE(b - v0, op.produits_concurrents ? 20.0 * double(n) * double(b - v0) : 0.0, produits);
-      kr.assign(b * b, 0.0);
-      mr.assign(b * b, 0.0);
-      LOC_P_MAT(n, b, psi, kpsi, kr);
-      LOC_P_MAT(n, b, psi, f, mr);
-      x.assign(b * b, 0.0);
-      lam.assign(b, 0.0);
-      compte = (op.m_indefinie ? LOC_PROBLEME_REDUIT_RIGIDITE : LOC_PROBLEME_REDUIT)(nb, kr, mr, x, lam);
-      if (compte < nb) {
-        // The vectors lost their independence: go on with the independent part,
-        // and say so when fewer modes than asked remain.
-        if (compte < nmodes) {
-          modes.avertissement = std::max<int>(modes.avertissement, D1_MODES_REDUITS);
-          modes.mode_avertissement = compte;
-        }
-        nb = std::max(compte, 1);
-        nmodes = std::min(nmodes, compte);
-        if (compte == 0) {
-          modes.avertissement = D1_NON_CONVERGENCE;
-          modes.mode_avertissement = 1;
-          modes.nb_mode_calc = 0;
-          return;
-        }
-      }
-      // New vectors Psi X and their products by M: taken anew when M is
-      // applied by the few terms it holds (over M Psi, used no more), else
-      // carried as (M Psi) X.
-      const std::size_t nbn = std::size_t(nb);
-      const std::span<double> fn = op.m_par_termes_tenus ? f : fn_propre;
-      if (!op.m_par_termes_tenus) LOC_PRODUIT_MAT_NR(n, nbn, f, x, b, fn);
-      LOC_PRODUIT_MAT_NR_EN_PLACE(n, nbn, psi, x, b, nbn);
-      if (op.m_par_termes_tenus)
-        LOC_PARALLELE(nbn, op.produits_concurrents ? 20.0 * double(n) * double(nbn) : 0.0, [&](std::size_t j) {
-          op.multiplier_m(std::span<const double>(psi.data() + j * n, n), fn.subspan(j * n, n));
-        });
-      // Generalised masses, a vector a slice.
-      LOC_PARALLELE(nbn, 2.0 * double(n) * double(nbn), [&](std::size_t j) {
-        mv[j] = LOC_P_SCAL_VECT(std::span<const double>(psi.data() + j * n, n),
-                                std::span<const double>(fn.data() + j * n, n));
-      });
-      // Eigenvalues settled: the leading ones, to the first that is not,
-      // are the vectors whose residual is worth a look.
-      std::size_t stables = 0;
-      bool stable = true;
-      for (std::size_t j = 0; j < nbn; ++j) {
-        if (mv[j] == 0.0) {
-          normaliser(nbn, mv);
-          modes.avertissement = D1_NON_CONVERGENCE;
-          modes.mode_avertissement = int(j) + 1;
-          modes.nb_mode_calc = int(j);
-          return;
-        }
-        w_ancien[j] = w[j];
-        w[j] = lam[j];
-        const bool sj = w[j] > 0.0 && std::fabs(w[j] - w_ancien[j]) < 1e-3 * std::fabs(w_ancien[j]) &&
-                        std::fabs(mv[j] - 1.0) <= 0.01;
-        if (j < std::size_t(nmodes)) stable = stable && sj;
-        if (sj && stables == j && j < std::size_t(nmodes)) stables = j + 1;
-      }
-      // (KC Psi) X for those vectors only: their residuals, and the KC
-      // products the locked ones carry to the next iteration.
-      LOC_PRODUIT_MAT_NR_EN_PLACE(n, nbn, kpsi, x, b, stables);
-      verrous = 0;
-      bool residus = stables >= std::size_t(nmodes);
-      for (std::size_t j = 0; j < nbn; ++j) {
-        if (j >= stables) {
-          rel_ancien[j] = std::numeric_limits<double>::infinity();
-          continue;
-        }
-        const Residu r = LOC_RESIDU(op, std::span<const double>(kpsi.data() + j * n, n),
-                                    std::span<const double>(fn.data() + j * n, n), w[j]);
-        bool fini = r.sous(D1_RESIDU2);
-        bool verrou = r.sous(D1_RESIDU2_VERROU);
-        if (filtre) {
-          // Filtered, the residual falls by orders of magnitude an iteration
-          // until it reaches the rounding of the products: a shape is final
-          // below D1_RESIDU2_FIN, or once its residual no longer falls.
-          const double rel = r.k2 > 0.0 ? r.r2 / r.k2 : (r.r2 > 0.0 ? std::numeric_limits<double>::infinity() : 0.0);
-          // A locked shape stays as it was when found final.
-          const bool stagne = j < v0 || rel >= attendu[j] * rel_ancien[j];
-          fini = fini && (r.sous(D1_RESIDU2_FIN) || stagne);
-          verrou = r.sous(D1_RESIDU2_FIN) || (stagne && verrou);
-          rel_ancien[j] = rel;
-        }
-        residus = residus && fini;
-        if (verrou && verrous == j) verrous = j + 1;
-      }
-      if (!op.m_par_termes_tenus) std::swap(f, fn_propre);  // f = M Psi X for the next solves
-      if (stable && (residus || it >= itmax - 1)) break;
-      if (it >= itmax) {
-        modes.avertissement = std::max<int>(modes.avertissement, D1_NON_CONVERGENCE);
-        break;
-      }
-    }
-    normaliser(std::size_t(nb), mv);
-    // Results of the pass: the modes up to the first negative eigenvalue.
-    int trouves = std::min(nmodes, compte);
-    for (int j = 0; j < trouves; ++j)
-      if (w[std::size_t(j)] < 0.0) {
-        trouves = j;
-        break;
-      }
-    std::vector<double> cumul(std::size_t(op.ndl), 0.0);
+    se.nb = nb;
+    se.nmodes = nmodes;
+    se.demarrer(depart);
+    if (!se.iterer(itmax)) return;
+    nmodes = se.nmodes;
+    se.normaliser(std::size_t(se.nb));
     double S = 0.0, cmin = 0.0;
-    std::fill(modes.periode.begin(), modes.periode.end(), 0.0);
-    // The modes' products, a mode a slice (on threads when the operators
-    // allow), then their ratios summed in the modes' order.
-    std::vector<LOC_ProduitsMode> produits_modes(std::size_t(std::max(trouves, 0)));
-    LOC_PARALLELE(produits_modes.size(), op.produits_concurrents ? 20.0 * double(n) * double(produits_modes.size()) : 0.0,
-                  [&](std::size_t j) { produits_modes[j] = LOC_PRODUITS_MODE(op, m_influence, phi(j)); });
-    for (int j = 0; j < trouves; ++j)
-      cmin = LOC_RESULTATS_MODE(produits_modes[std::size_t(j)], modes, std::size_t(j), mv[std::size_t(j)],
-                                w[std::size_t(j)], S, cumul);
-    modes.nb_mode_calc = trouves;
+    const int trouves = se.resultats_passe(m_influence, S, cmin);
     if (!critere || trouves == 0 || S >= D1_MASSE_ENTIERE) break;
     if (par.freq_coupure >= 0.0 && 1.0 / modes.periode[std::size_t(trouves - 1)] < par.freq_coupure && nmodes < p)
       continue;
