@@ -575,31 +575,43 @@ bool LOC_FILE_MV(Tables& TR, TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_CHT::TRQ_T_
   return true;
 }
 
-}  // namespace
+// ---- the lane models of a Eurocode loading: strips, trucks, placement -------------------------
 
-void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVAIL) {
-  Tables& TR = TRAVAIL.TABLES();
-  TRQ_TAB::TAB_VIDER_SOMMES_LI_CAMION(TR.SOMMES_CAM);
-  if (L.P_SI == nullptr || L.P_TABLIER == nullptr) return;
+// A single truck's extremes on its own line at one lane position (maximum
+// 0, minimum 1): the value, the direction and the trucks' positions.
+struct PoseCamion {
+  std::array<double, 2> E{0.0, 0.0};
+  std::array<int, 2> SENS{1, 1};
+  std::array<std::vector<int>, 2> POS;
+  double Y0 = 0.0;
+};
+using PosesCamions = std::vector<std::vector<PoseCamion>>;  // [truck row][lane position]
+
+// One lane or two side by side of a lane position, as a transverse extent.
+struct Etendue {
+  double Y1, Y2;
+  std::size_t P;
+  int LARGEUR;
+};
+
+// A lane model of one truck on one lane, without removed load: placed on
+// its own line (one line per truck row and lane position).
+bool LOC_CAMION_SEUL(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_CHT::TRQ_T_MODELE_VOIE& M) {
+  return M.NB_CAM_MV == 1 && !M.DEUX_VOIES && M.P_CAM_MV[0].PTR_CAMION != nullptr &&
+         !(M.P_CAM_MV[0].PTR_CAMION->EXCLUSION_ACTIVE && M.PTR_REPARTIE != nullptr) &&
+         M.P_CAM_MV[0].INDICE_CAM_CHT >= 1 && M.P_CAM_MV[0].INDICE_CAM_CHT <= L.NB_CAM_CHT;
+}
+
+// The strips of every zone and the distributed load's extremes on each
+// (their loaded zones chosen on the strip's line); total and total_min the
+// distributed load over every strip. False when the request stops (an
+// error stored, or no memory).
+bool LOC_BANDES_UDL(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L, std::span<const double> X, double& total,
+                    double& total_min) {
   const TRQ_INF_SI::TRQ_T_SI& SI = *L.P_SI;
-  const int NMV = std::min(L.NB_MV, static_cast<int>(L.P_TABLE_MV.size()));
-  if (NMV > 12) {
-    ERR::ERR_STOCKER_ERREUR(ERR::ERR_EFFET);
-    return;
-  }
-  const int n = std::min(SI.NB_X_LI_CST, static_cast<int>(SI.P_X_LI_CST.VALEURS().size()));
-  const std::span<const double> X = SI.P_X_LI_CST.VALEURS().first(static_cast<std::size_t>(std::max(n, 0)));
-  if (!LOC_POSITIONS(TR, L) || !TRQ_MEM::MEM_OBTENIR([&] {
-        TR.Z_LI_VOIE.assign(static_cast<std::size_t>(std::max(n, 0)), 0.0);
-        TR.AIRE_CUM.assign(static_cast<std::size_t>(std::max(n, 0)), {});
-        TR.BANDES.clear();
-        TR.FENETRES.clear();
-        TR.VALEURS_MV.assign(static_cast<std::size_t>(NMV), std::vector<ValeurMV>(TR.POSITIONS.size()));
-      }))
-    return;
-  // The strips of every zone and the distributed load on each.
+  const int n = static_cast<int>(X.size());
   const TRQ_CHA::TRQ_T_REPARTIE* udl = L.UDL.PTR_UDL;
-  double total = 0.0, total_min = 0.0;  // the distributed load over every strip
+  total = total_min = 0.0;
   for (int k = 1; k <= L.NB_ZC && udl != nullptr; ++k) {
     const TRQ_CHT::TRQ_T_ZONE_CHARGEABLE& z = L.P_ZC[static_cast<std::size_t>(k - 1)];
     for (int i = 1; i <= z.NB_BANDES_ZC; ++i) {
@@ -611,7 +623,7 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVA
       std::array<TRQ_BCR_BANDES::TRQ_T_ZONE_EXT, TRQ_BCR_BANDES::BCR_NB_ZONES_EXT> zones{};
       std::array<int, 2> nb_zones{0, 0};
       TRQ_BCR_BANDES::BCR_NEV1AL(n, SI.SEUIL_LI_CST, X, TR.Z_LI_VOIE, nb_zones, zones, TR.AIRE_CUM);
-      if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return;
+      if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return false;
       std::array<double, 2> densite{0.0, 0.0}, longueur{0.0, 0.0};
       TRQ_BCR_BANDES::BCR_EFFETS_EXTREMES(udl->P_F_DENSITE, zones, nb_zones, b.E, densite, longueur);
       TRQ_BCR_BANDES::BCR_MEMO_ZONE(TR.BANDE_LOCALE, zones, nb_zones);
@@ -621,10 +633,15 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVA
       b.DENSITE = densite;
       total += b.E[0];
       total_min += b.E[1];
-      if (!TRQ_MEM::MEM_OBTENIR([&] { TR.BANDES.push_back(std::move(b)); })) return;
+      if (!TRQ_MEM::MEM_OBTENIR([&] { TR.BANDES.push_back(std::move(b)); })) return false;
     }
   }
-  const double q_ar = (udl != nullptr && L.AR.PTR_AR != nullptr) ? L.AR.Q_AR : 0.0;
+  return true;
+}
+
+// The files of trucks' work tables, one slot per truck of a file. False
+// when there is no memory.
+bool LOC_PREPARER_FILES(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L) {
   const int F = std::max(L.NB_CAMIONS_FILE, 1);
   EFF_1D::TRQ_T_EFFET_1D& W = TR.STR_CAM;
   EFF_1D::EFF_1D_VIDER_STR(W);
@@ -634,25 +651,19 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVA
           for (std::vector<int>* t : {&w->TYPE_CAM_FILE, &w->POS_CAM, &w->RANG_CAM, &w->POS_CAM_RETOUR, &w->RANG_CAM_RETOUR})
             t->assign(static_cast<std::size_t>(F), 1);
       }))
-    return;
+    return false;
   W.P_TAB_CAM_LI = TR.CAM_LI;
-  // Single trucks without removed load: each row's own extreme at every
-  // lane position, on its line there (one line per row and position).
-  struct Pose {
-    std::array<double, 2> E{0.0, 0.0};
-    std::array<int, 2> SENS{1, 1};
-    std::array<std::vector<int>, 2> POS;
-    double Y0 = 0.0;
-  };
-  std::vector<std::vector<Pose>> camions(static_cast<std::size_t>(L.NB_CAM_CHT));
-  auto seul = [&](const TRQ_CHT::TRQ_T_MODELE_VOIE& M) {
-    return M.NB_CAM_MV == 1 && !M.DEUX_VOIES && M.P_CAM_MV[0].PTR_CAMION != nullptr &&
-           !(M.P_CAM_MV[0].PTR_CAMION->EXCLUSION_ACTIVE && M.PTR_REPARTIE != nullptr) &&
-           M.P_CAM_MV[0].INDICE_CAM_CHT >= 1 && M.P_CAM_MV[0].INDICE_CAM_CHT <= L.NB_CAM_CHT;
-  };
+  return true;
+}
+
+// Single trucks without removed load: each row's own extreme at every lane
+// position, on its line there. False when the request stops.
+bool LOC_CAMIONS_SEULS(Tables& TR, TRQ_CHT::TRQ_T_CHARGEMENT& L, int NMV, PosesCamions& camions) {
+  EFF_1D::TRQ_T_EFFET_1D& W = TR.STR_CAM;
+  camions.assign(static_cast<std::size_t>(L.NB_CAM_CHT), {});
   for (int m = 0; m < NMV; ++m) {
     const TRQ_CHT::TRQ_T_MODELE_VOIE& M = L.P_TABLE_MV[static_cast<std::size_t>(m)];
-    if (!seul(M)) continue;
+    if (!LOC_CAMION_SEUL(L, M)) continue;
     const int r = M.P_CAM_MV[0].INDICE_CAM_CHT;
     if (!camions[static_cast<std::size_t>(r - 1)].empty()) continue;
     TRQ_CHT::TRQ_T_CAM_CHT& R = L.P_CAM_CHT[static_cast<std::size_t>(r - 1)];
@@ -667,11 +678,11 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVA
       const TRQ_CHT::TRQ_T_ZONE_CHARGEABLE& z = L.P_ZC[static_cast<std::size_t>(TR.POSITIONS[p].ZONE - 1)];
       const double y_m =
           TRQ_CHT::CHT_DONNER_Y_MEDIAN_CAMION(T, z, TR.POSITIONS[p].Y, R.DEPORT_CAM, R.MODE_POSITION_CAM, false);
-      if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return;
+      if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return false;
       TRQ_CHT::CHT_GENERER_LI_LONG_CAMION(TR.LI_CAMION, T, y_m - T.LARGEUR / 2, R.P_Z_LI_CAM_ALLER.VALEURS(),
                                           R.P_Z_LI_CAM_RETOUR.VALEURS(), &TR.SOMMES_CAM);
-      if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return;
-      Pose& pose = camions[static_cast<std::size_t>(r - 1)][p];
+      if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return false;
+      PoseCamion& pose = camions[static_cast<std::size_t>(r - 1)][p];
       pose.Y0 = y_m - T.LARGEUR / 2;
       for (const bool maxi : {true, false}) {
         const std::size_t s = maxi ? 0 : 1;
@@ -688,8 +699,16 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVA
       }
     }
   }
-  // Every lane model at every lane position.
-  const double pas = L.NB_PAS_SI * SI.PAS_X_LI_CST;
+  return true;
+}
+
+// Every lane model at every lane position: whether it fits there, its
+// distributed load over its lanes, its trucks (a single truck from its own
+// line, a file or several trucks placed on the lanes' lines). False when
+// the request stops.
+bool LOC_VALEURS_MODELES(Tables& TR, TRQ_CHT::TRQ_T_CHARGEMENT& L, int NMV, const PosesCamions& camions) {
+  const TRQ_CHA::TRQ_T_REPARTIE* udl = L.UDL.PTR_UDL;
+  const double pas = L.NB_PAS_SI * L.P_SI->PAS_X_LI_CST;
   for (int m = 0; m < NMV; ++m) {
     const TRQ_CHT::TRQ_T_MODELE_VOIE& M = L.P_TABLE_MV[static_cast<std::size_t>(m)];
     for (std::size_t p = 0; p < TR.POSITIONS.size(); ++p) {
@@ -715,8 +734,8 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVA
         }
       }
       if (M.NB_CAM_MV < 1) continue;
-      if (seul(M)) {
-        const Pose& pose = camions[static_cast<std::size_t>(M.P_CAM_MV[0].INDICE_CAM_CHT - 1)][p];
+      if (LOC_CAMION_SEUL(L, M)) {
+        const PoseCamion& pose = camions[static_cast<std::size_t>(M.P_CAM_MV[0].INDICE_CAM_CHT - 1)][p];
         for (std::size_t s = 0; s < 2; ++s) {
           V.CAM[s] = M.P_CAM_MV[0].COEF_CAM * pose.E[s];
           V.SENS[s] = pose.SENS[s];
@@ -725,28 +744,16 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVA
         }
       } else if (!LOC_FILE_MV(TR, L, M, z, y, V)) {
         V.POSSIBLE = false;
-        if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return;
+        if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return false;
       }
     }
   }
-  // A lane model that finds no room anywhere: 7010, not zero effects.
-  for (int m = 0; m < NMV; ++m) {
-    bool place = false;
-    for (const ValeurMV& V : TR.VALEURS_MV[static_cast<std::size_t>(m)]) place = place || V.POSSIBLE;
-    if (!place) {
-      ERR::ERR_STOCKER_ERREUR(ERR::AVERT_LARGEUR_CHARGEABLE);
-      return;
-    }
-  }
-  // Lane models to lane positions: the extents sorted by their upper edge,
-  // f[i][mask] the best value of the lane models of mask on the first i
-  // extents, none overlapping another (by more than 0.001). A position has
-  // one extent per width (one lane, or two for a two-lane model).
-  struct Etendue {
-    double Y1, Y2;
-    std::size_t P;
-    int LARGEUR;
-  };
+  return true;
+}
+
+// The extents of the lane positions a lane model can take (one per width:
+// one lane, or two for a two-lane model), sorted by their upper edge.
+std::vector<Etendue> LOC_ETENDUES(const Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L, int NMV) {
   std::vector<Etendue> etendues;
   for (std::size_t p = 0; p < TR.POSITIONS.size(); ++p)
     for (int t = 1; t <= 2; ++t) {
@@ -759,111 +766,187 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVA
       etendues.push_back({TR.POSITIONS[p].Y - w / 2, TR.POSITIONS[p].Y - w / 2 + t * w, p, t});
     }
   std::sort(etendues.begin(), etendues.end(), [](const Etendue& a, const Etendue& b) { return a.Y2 < b.Y2; });
-  const int P = static_cast<int>(etendues.size());
-  const std::size_t masques = std::size_t{1} << NMV;
-  std::vector<int> avant(static_cast<std::size_t>(P + 1), 0);
-  for (int i = 1; i <= P; ++i) {
-    const double a = etendues[static_cast<std::size_t>(i - 1)].Y1;
-    int j = 0;
-    while (j < i - 1 && etendues[static_cast<std::size_t>(j)].Y2 <= a + 0.001) ++j;
-    avant[static_cast<std::size_t>(i)] = j;
-  }
-  std::vector<double> f(static_cast<std::size_t>(P + 1) * masques);
-  std::vector<int> choix(f.size());  // lane model placed on extent i (1-based), 0 none
-  auto F_ = [&](int i, std::size_t mask) -> double& { return f[static_cast<std::size_t>(i) * masques + mask]; };
-  auto C_ = [&](int i, std::size_t mask) -> int& { return choix[static_cast<std::size_t>(i) * masques + mask]; };
-  constexpr double AUCUN = -std::numeric_limits<double>::infinity();
-  for (const bool maxi : {true, false}) {
-    const std::size_t s = maxi ? 0 : 1;
-    const double signe = maxi ? 1.0 : -1.0;
-    std::fill(f.begin(), f.end(), AUCUN);
-    std::fill(choix.begin(), choix.end(), 0);
-    for (int i = 0; i <= P; ++i) F_(i, 0) = 0.0;
+  return etendues;
+}
+
+// Lane models to lane positions: f[i][mask] the best value of the lane
+// models of mask on the first i extents, none overlapping another (by more
+// than 0.001); choix[i][mask] the lane model placed on extent i (1-based),
+// 0 none; avant[i] the extents below extent i's.
+struct Affectation {
+  const std::vector<Etendue>& etendues;
+  int P = 0;
+  std::size_t masques = 0;
+  std::vector<int> avant;
+  std::vector<double> f;
+  std::vector<int> choix;
+  Affectation(const std::vector<Etendue>& e, int NMV)
+      : etendues(e), P(static_cast<int>(e.size())), masques(std::size_t{1} << NMV),
+        avant(static_cast<std::size_t>(P + 1), 0), f(static_cast<std::size_t>(P + 1) * masques), choix(f.size()) {
     for (int i = 1; i <= P; ++i) {
-      const Etendue& x = etendues[static_cast<std::size_t>(i - 1)];
-      for (std::size_t mask = 1; mask < masques; ++mask) {
-        F_(i, mask) = F_(i - 1, mask);
-        for (int m = 0; m < NMV; ++m) {
-          if (!(mask & (std::size_t{1} << m))) continue;
-          const TRQ_CHT::TRQ_T_MODELE_VOIE& M = L.P_TABLE_MV[static_cast<std::size_t>(m)];
-          const ValeurMV& V = TR.VALEURS_MV[static_cast<std::size_t>(m)][x.P];
-          if (!V.POSSIBLE || (M.DEUX_VOIES ? 2 : 1) != x.LARGEUR) continue;
-          const double avant_v = F_(avant[static_cast<std::size_t>(i)], mask & ~(std::size_t{1} << m));
-          if (avant_v == AUCUN) continue;
-          const double v = avant_v + signe * (V.CAM[s] + V.REP[s] - q_ar * V.SOUS[s]);
-          if (v > F_(i, mask)) {
-            F_(i, mask) = v;
-            C_(i, mask) = m + 1;
-          }
+      const double a = etendues[static_cast<std::size_t>(i - 1)].Y1;
+      int j = 0;
+      while (j < i - 1 && etendues[static_cast<std::size_t>(j)].Y2 <= a + 0.001) ++j;
+      avant[static_cast<std::size_t>(i)] = j;
+    }
+  }
+  double& F_(int i, std::size_t mask) { return f[static_cast<std::size_t>(i) * masques + mask]; }
+  int& C_(int i, std::size_t mask) { return choix[static_cast<std::size_t>(i) * masques + mask]; }
+};
+
+// The best set of lane models for the maximum or the minimum (a lane model
+// at most once, extents not overlapping): the mask of the lane models
+// retained, 0 none.
+std::size_t LOC_MEILLEURE_AFFECTATION(Affectation& A, const Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L, int NMV,
+                                      double q_ar, bool maxi) {
+  constexpr double AUCUN = -std::numeric_limits<double>::infinity();
+  const std::size_t s = maxi ? 0 : 1;
+  const double signe = maxi ? 1.0 : -1.0;
+  std::fill(A.f.begin(), A.f.end(), AUCUN);
+  std::fill(A.choix.begin(), A.choix.end(), 0);
+  for (int i = 0; i <= A.P; ++i) A.F_(i, 0) = 0.0;
+  for (int i = 1; i <= A.P; ++i) {
+    const Etendue& x = A.etendues[static_cast<std::size_t>(i - 1)];
+    for (std::size_t mask = 1; mask < A.masques; ++mask) {
+      A.F_(i, mask) = A.F_(i - 1, mask);
+      for (int m = 0; m < NMV; ++m) {
+        if (!(mask & (std::size_t{1} << m))) continue;
+        const TRQ_CHT::TRQ_T_MODELE_VOIE& M = L.P_TABLE_MV[static_cast<std::size_t>(m)];
+        const ValeurMV& V = TR.VALEURS_MV[static_cast<std::size_t>(m)][x.P];
+        if (!V.POSSIBLE || (M.DEUX_VOIES ? 2 : 1) != x.LARGEUR) continue;
+        const double avant_v = A.F_(A.avant[static_cast<std::size_t>(i)], mask & ~(std::size_t{1} << m));
+        if (avant_v == AUCUN) continue;
+        const double v = avant_v + signe * (V.CAM[s] + V.REP[s] - q_ar * V.SOUS[s]);
+        if (v > A.F_(i, mask)) {
+          A.F_(i, mask) = v;
+          A.C_(i, mask) = m + 1;
         }
       }
     }
-    std::size_t meilleur = 0;
-    for (std::size_t mask = 1; mask < masques; ++mask)
-      if (F_(P, mask) > F_(P, meilleur) + 1e-12 * std::abs(F_(P, meilleur))) meilleur = mask;
-    // The lane models retained, from the last extent back.
-    std::array<double, 3> parts{0.0, 0.0, q_ar * (maxi ? total : total_min)};
-    for (Bande& b : TR.BANDES) b.COUVERT[s] = 0.0;
-    TRQ_CHT::TRQ_T_POSE& pose = maxi ? L.POSE_MAX : L.POSE_MIN;
-    int compte = 0;
-    for (int i = P; i >= 1 && meilleur != 0;) {
-      const int m = C_(i, meilleur);
-      if (m == 0) {
-        --i;
-        continue;
-      }
-      const std::size_t p = etendues[static_cast<std::size_t>(i - 1)].P;
-      TRQ_CHT::TRQ_T_MODELE_VOIE& M = L.P_TABLE_MV[static_cast<std::size_t>(m - 1)];
-      const ValeurMV& V = TR.VALEURS_MV[static_cast<std::size_t>(m - 1)][p];
-      TRQ_CHT::TRQ_T_EFFET_MV& R = maxi ? M.EFFET_MAX_MV : M.EFFET_MIN_MV;
-      R = TRQ_CHT::TRQ_T_EFFET_MV{};
-      R.NUM_MV_EFFET = m;
-      R.NUM_ZC_EFFET = TR.POSITIONS[p].ZONE;
-      R.NUM_VOIE_EFFET = TR.POSITIONS[p].VOIE;
-      R.Y_EFFET_MV = TR.POSITIONS[p].Y;
-      R.EFFET_REP_MV = V.REP[s];
-      R.EFFET_CAM_MV = V.CAM[s];
-      R.EFFET_MV = V.CAM[s] + V.REP[s];
-      R.SENS_MV = V.SENS[s];
-      R.NB_CAM_PLACES = static_cast<int>(V.VEHICULES[s].size());
-      R.P_TAB_CAM_EFFET = V.VEHICULES[s];
-      parts[0] += V.CAM[s];
-      parts[1] += V.REP[s];
-      parts[2] -= q_ar * V.SOUS[s];
-      // The loads as placed: the vehicles, the lanes' intensity over their
-      // strips, and the load removed around the vehicles that carry the flag.
-      const double h = L.VS.DEMI_LONGUEUR_EXCLUE;
-      for (const TRQ_CHT::TRQ_T_CAM_EFFET& v : V.VEHICULES[s]) {
-        const TRQ_CHT::TRQ_T_CAM_MV& cm = M.P_CAM_MV[static_cast<std::size_t>(v.TYPE_CAM_EFFET - 1)];
-        pose.VEHICULES.push_back({cm.PTR_CAMION, cm.COEF_CAM, V.SENS[s], v.X_CAM_EFFET, v.Y_CAM_EFFET});
-        if (!(cm.PTR_CAMION->EXCLUSION_ACTIVE && M.PTR_REPARTIE != nullptr)) continue;
-        const double xb = v.X_CAM_EFFET, xa = xb - cm.PTR_CAMION->LONGUEUR - 2 * h;
-        for (const Bande& b : TR.BANDES) {
-          if (b.ZONE != TR.POSITIONS[p].ZONE) continue;
-          const double q =
-              LOC_INTENSITE_EXCLUE(M, V, v.Y_CAM_EFFET, v.Y_CAM_EFFET + cm.PTR_CAMION->LARGEUR, b.Y1, b.Y2);
-          if (q == 0.0) continue;
-          TRQ_CHT::TRQ_T_PLAQUE plaque{b.Y1, b.Y2, -q * b.DENSITE[s], {}};
-          for (const auto& [za, zb] : b.ZONES[s])
-            if (std::max(za, xa) < std::min(zb, xb)) plaque.X.emplace_back(std::max(za, xa), std::min(zb, xb));
-          if (!plaque.X.empty()) pose.PLAQUES.push_back(std::move(plaque));
-        }
-      }
-      if (M.PTR_REPARTIE != nullptr)
-        for (Bande& b : TR.BANDES) {
-          if (b.ZONE != TR.POSITIONS[p].ZONE) continue;
-          for (int l = 0; l < (M.DEUX_VOIES ? 2 : 1); ++l)
-            b.COUVERT[s] += (M.COEF_REP[static_cast<std::size_t>(l)] - q_ar) *
-                            LOC_FRACTION(V.Y1[static_cast<std::size_t>(l)], V.Y2[static_cast<std::size_t>(l)], b.Y1, b.Y2);
-        }
-      ++compte;
-      meilleur &= ~(std::size_t{1} << (m - 1));
-      i = avant[static_cast<std::size_t>(i)];
+  }
+  std::size_t meilleur = 0;
+  for (std::size_t mask = 1; mask < A.masques; ++mask)
+    if (A.F_(A.P, mask) > A.F_(A.P, meilleur) + 1e-12 * std::abs(A.F_(A.P, meilleur))) meilleur = mask;
+  return meilleur;
+}
+
+// The loads of a retained lane model as placed: its vehicles, and the load
+// removed around the vehicles that carry the flag (over the strips of its
+// zone); the lanes' intensity it adds over each strip of its zone.
+void LOC_POSER_MODELE(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_CHT::TRQ_T_MODELE_VOIE& M,
+                      const ValeurMV& V, std::size_t p, double q_ar, std::size_t s, TRQ_CHT::TRQ_T_POSE& pose) {
+  const double h = L.VS.DEMI_LONGUEUR_EXCLUE;
+  for (const TRQ_CHT::TRQ_T_CAM_EFFET& v : V.VEHICULES[s]) {
+    const TRQ_CHT::TRQ_T_CAM_MV& cm = M.P_CAM_MV[static_cast<std::size_t>(v.TYPE_CAM_EFFET - 1)];
+    pose.VEHICULES.push_back({cm.PTR_CAMION, cm.COEF_CAM, V.SENS[s], v.X_CAM_EFFET, v.Y_CAM_EFFET});
+    if (!(cm.PTR_CAMION->EXCLUSION_ACTIVE && M.PTR_REPARTIE != nullptr)) continue;
+    const double xb = v.X_CAM_EFFET, xa = xb - cm.PTR_CAMION->LONGUEUR - 2 * h;
+    for (const Bande& b : TR.BANDES) {
+      if (b.ZONE != TR.POSITIONS[p].ZONE) continue;
+      const double q = LOC_INTENSITE_EXCLUE(M, V, v.Y_CAM_EFFET, v.Y_CAM_EFFET + cm.PTR_CAMION->LARGEUR, b.Y1, b.Y2);
+      if (q == 0.0) continue;
+      TRQ_CHT::TRQ_T_PLAQUE plaque{b.Y1, b.Y2, -q * b.DENSITE[s], {}};
+      for (const auto& [za, zb] : b.ZONES[s])
+        if (std::max(za, xa) < std::min(zb, xb)) plaque.X.emplace_back(std::max(za, xa), std::min(zb, xb));
+      if (!plaque.X.empty()) pose.PLAQUES.push_back(std::move(plaque));
     }
-    (maxi ? L.EFFET_MAX : L.EFFET_MIN) = parts;
-    (maxi ? L.NB_MV_MAX : L.NB_MV_MIN) = compte;
-    for (const Bande& b : TR.BANDES)
-      pose.PLAQUES.push_back({b.Y1, b.Y2, b.DENSITE[s] * (q_ar + b.COUVERT[s]), b.ZONES[s]});
+  }
+  if (M.PTR_REPARTIE != nullptr)
+    for (Bande& b : TR.BANDES) {
+      if (b.ZONE != TR.POSITIONS[p].ZONE) continue;
+      for (int l = 0; l < (M.DEUX_VOIES ? 2 : 1); ++l)
+        b.COUVERT[s] += (M.COEF_REP[static_cast<std::size_t>(l)] - q_ar) *
+                        LOC_FRACTION(V.Y1[static_cast<std::size_t>(l)], V.Y2[static_cast<std::size_t>(l)], b.Y1, b.Y2);
+    }
+}
+
+// The lane models retained, from the last extent back: each one's effect
+// record, the parts of the loading's extreme (trucks, distributed load,
+// load removed) and the loads as placed.
+void LOC_RETENIR_MODELES(Affectation& A, Tables& TR, TRQ_CHT::TRQ_T_CHARGEMENT& L, std::size_t meilleur, double q_ar,
+                         double total_s, bool maxi) {
+  const std::size_t s = maxi ? 0 : 1;
+  std::array<double, 3> parts{0.0, 0.0, q_ar * total_s};
+  for (Bande& b : TR.BANDES) b.COUVERT[s] = 0.0;
+  TRQ_CHT::TRQ_T_POSE& pose = maxi ? L.POSE_MAX : L.POSE_MIN;
+  int compte = 0;
+  for (int i = A.P; i >= 1 && meilleur != 0;) {
+    const int m = A.C_(i, meilleur);
+    if (m == 0) {
+      --i;
+      continue;
+    }
+    const std::size_t p = A.etendues[static_cast<std::size_t>(i - 1)].P;
+    TRQ_CHT::TRQ_T_MODELE_VOIE& M = L.P_TABLE_MV[static_cast<std::size_t>(m - 1)];
+    const ValeurMV& V = TR.VALEURS_MV[static_cast<std::size_t>(m - 1)][p];
+    TRQ_CHT::TRQ_T_EFFET_MV& R = maxi ? M.EFFET_MAX_MV : M.EFFET_MIN_MV;
+    R = TRQ_CHT::TRQ_T_EFFET_MV{};
+    R.NUM_MV_EFFET = m;
+    R.NUM_ZC_EFFET = TR.POSITIONS[p].ZONE;
+    R.NUM_VOIE_EFFET = TR.POSITIONS[p].VOIE;
+    R.Y_EFFET_MV = TR.POSITIONS[p].Y;
+    R.EFFET_REP_MV = V.REP[s];
+    R.EFFET_CAM_MV = V.CAM[s];
+    R.EFFET_MV = V.CAM[s] + V.REP[s];
+    R.SENS_MV = V.SENS[s];
+    R.NB_CAM_PLACES = static_cast<int>(V.VEHICULES[s].size());
+    R.P_TAB_CAM_EFFET = V.VEHICULES[s];
+    parts[0] += V.CAM[s];
+    parts[1] += V.REP[s];
+    parts[2] -= q_ar * V.SOUS[s];
+    LOC_POSER_MODELE(TR, L, M, V, p, q_ar, s, pose);
+    ++compte;
+    meilleur &= ~(std::size_t{1} << (m - 1));
+    i = A.avant[static_cast<std::size_t>(i)];
+  }
+  (maxi ? L.EFFET_MAX : L.EFFET_MIN) = parts;
+  (maxi ? L.NB_MV_MAX : L.NB_MV_MIN) = compte;
+  for (const Bande& b : TR.BANDES) pose.PLAQUES.push_back({b.Y1, b.Y2, b.DENSITE[s] * (q_ar + b.COUVERT[s]), b.ZONES[s]});
+}
+
+}  // namespace
+
+void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVAIL) {
+  Tables& TR = TRAVAIL.TABLES();
+  TRQ_TAB::TAB_VIDER_SOMMES_LI_CAMION(TR.SOMMES_CAM);
+  if (L.P_SI == nullptr || L.P_TABLIER == nullptr) return;
+  const TRQ_INF_SI::TRQ_T_SI& SI = *L.P_SI;
+  const int NMV = std::min(L.NB_MV, static_cast<int>(L.P_TABLE_MV.size()));
+  if (NMV > 12) {
+    ERR::ERR_STOCKER_ERREUR(ERR::ERR_EFFET);
+    return;
+  }
+  const int n = std::min(SI.NB_X_LI_CST, static_cast<int>(SI.P_X_LI_CST.VALEURS().size()));
+  const std::span<const double> X = SI.P_X_LI_CST.VALEURS().first(static_cast<std::size_t>(std::max(n, 0)));
+  if (!LOC_POSITIONS(TR, L) || !TRQ_MEM::MEM_OBTENIR([&] {
+        TR.Z_LI_VOIE.assign(static_cast<std::size_t>(std::max(n, 0)), 0.0);
+        TR.AIRE_CUM.assign(static_cast<std::size_t>(std::max(n, 0)), {});
+        TR.BANDES.clear();
+        TR.FENETRES.clear();
+        TR.VALEURS_MV.assign(static_cast<std::size_t>(NMV), std::vector<ValeurMV>(TR.POSITIONS.size()));
+      }))
+    return;
+  double total = 0.0, total_min = 0.0;
+  if (!LOC_BANDES_UDL(TR, L, X, total, total_min)) return;
+  const double q_ar = (L.UDL.PTR_UDL != nullptr && L.AR.PTR_AR != nullptr) ? L.AR.Q_AR : 0.0;
+  PosesCamions camions;
+  if (!LOC_PREPARER_FILES(TR, L) || !LOC_CAMIONS_SEULS(TR, L, NMV, camions) ||
+      !LOC_VALEURS_MODELES(TR, L, NMV, camions))
+    return;
+  // A lane model that finds no room anywhere: 7010, not zero effects.
+  for (int m = 0; m < NMV; ++m) {
+    bool place = false;
+    for (const ValeurMV& V : TR.VALEURS_MV[static_cast<std::size_t>(m)]) place = place || V.POSSIBLE;
+    if (!place) {
+      ERR::ERR_STOCKER_ERREUR(ERR::AVERT_LARGEUR_CHARGEABLE);
+      return;
+    }
+  }
+  const std::vector<Etendue> etendues = LOC_ETENDUES(TR, L, NMV);
+  Affectation A(etendues, NMV);
+  for (const bool maxi : {true, false}) {
+    const std::size_t meilleur = LOC_MEILLEURE_AFFECTATION(A, TR, L, NMV, q_ar, maxi);
+    LOC_RETENIR_MODELES(A, TR, L, meilleur, q_ar, maxi ? total : total_min, maxi);
   }
 }
 
