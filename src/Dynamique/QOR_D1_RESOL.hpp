@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "Memoire/VUES.hpp"
+#include "Noyau_double/QRN_OPERATEURS.hpp"
 
 namespace QOR_D1_RESOL {
 
@@ -46,15 +47,15 @@ enum Avertissement : int {
 struct Operateurs {
   int ndl = 0;
   int ndof = 0;
-  // Replaces f by K^-1 f; ier non-zero on failure, pivots_sains false when the
+  // Replaces f by K^-1 f; ier non-zero on failure, sains false when the
   // factorisation warned.
-  std::function<void(std::span<double> f, int& ier, bool& pivots_sains)> resoudre_k;
+  QRN_OPERATEURS::Resolution resoudre_k;
   // The same for nv vectors at once (column-major, NDOF each), or empty.
-  std::function<void(std::span<double> f, int nv, int& ier, bool& pivots_sains)> resoudre_k_bloc;
+  QRN_OPERATEURS::ResolutionBloc resoudre_k_bloc;
   // y = K x with the assembled (unfactorised) terms (the subspace iteration
   // does without it when k_resolu_egal_kc); y = M x.
-  std::function<void(std::span<const double> x, std::span<double> y)> multiplier_kc;
-  std::function<void(std::span<const double> x, std::span<double> y)> multiplier_m;
+  QRN_OPERATEURS::Produit multiplier_kc;
+  QRN_OPERATEURS::Produit multiplier_m;
   // Per degree of freedom: blocked by a rigid support (NDOF entries, or empty).
   std::vector<char> bloque;
   // Number of equations whose diagonal mass is not zero.

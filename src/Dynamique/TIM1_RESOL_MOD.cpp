@@ -267,30 +267,8 @@ void TIM1_HISTOIRE(const Schema& s, const Operateurs& op, double dt, int nb_pas,
 
 // ---- the kernel structure -----------------------------------------------------------------
 
-namespace {
-
-// A solve of the kernel on a vector in the equation numbering: the system's
-// right-hand side started, loaded node by node, solved, read back node by
-// node.
-Resolution TIM1_RESOLUTION_NOEUDS(int ndl, int nn, std::function<void()> init,
-                                  std::function<void(int, std::span<const double>, int&)> charger,
-                                  std::function<void(int&, bool&)> resoudre,
-                                  std::function<void(int, std::span<double>, int&)> lire) {
-  return [=](std::span<double> f, int& ier, bool& sain) {
-    ier = 0;
-    const auto noeud = [&](int n) { return f.subspan(std::size_t(ndl) * std::size_t(n - 1), std::size_t(ndl)); };
-    init();
-    for (int n = 1; n <= nn && ier == 0; ++n) charger(n, noeud(n), ier);
-    if (ier == 0) resoudre(ier, sain);
-    for (int n = 1; n <= nn && ier == 0; ++n) lire(n, noeud(n), ier);
-  };
-}
-
-}  // namespace
-
 Operateurs TIM1_OPERATEURS_NOYAU(bool avec_c, VUES::VueK KB, VUES::VueV WB, bool k_fixe) {
   Operateurs op;
-  const int ndl = QRN::QRN_NB_DDL(KB), nn = QRN::QRN_NB_NOEUDS_MAX(KB);
   op.M = QRN::QRN_MAT_MULTIPLICATEUR(QRN::MAT_M, KB, WB);
   if (k_fixe)
     op.K = QRN::QRN_MAT_MULTIPLICATEUR(QRN::MAT_K, KB, WB);
@@ -303,19 +281,8 @@ Operateurs TIM1_OPERATEURS_NOYAU(bool avec_c, VUES::VueK KB, VUES::VueV WB, bool
     op.C = QRN::QRN_MAT_MULTIPLICATEUR(QRN::MAT_C, KB, WB);
   else
     op.C = [](std::span<const double>, std::span<double> y) { std::fill(y.begin(), y.end(), 0.0); };
-  op.KT = TIM1_RESOLUTION_NOEUDS(
-      ndl, nn, [KB, WB] { QRN::QOR_K7_INIT_CHARGES(KB, WB); },
-      [KB, WB](int n, std::span<const double> f, int& ier) { QRN::QOR_K7_CHARGER_NOEUD(n, f, ier, KB, WB); },
-      [KB, WB](int& ier, bool& sain) {
-        QOR_CHRONO_MOD::Etape chrono(QOR_CHRONO_MOD::RESOLUTION);
-        QRN::QOR_K6_MAT_KT_RESOUDRE(ier, sain, KB, WB, true);
-      },
-      [KB, WB](int n, std::span<double> u, int& ier) { QRN::QOR_K8_LIRE_DN(n, u, ier, KB, WB); });
-  op.MASSE = TIM1_RESOLUTION_NOEUDS(
-      ndl, nn, [KB, WB] { QRN::QOR_H7_INIT_CHARGES(KB, WB); },
-      [KB, WB](int n, std::span<const double> f, int& ier) { QRN::QOR_H7_CHARGER_NOEUD(n, f, ier, KB, WB); },
-      [KB, WB](int& ier, bool& sain) { QRN::QOR_H6_MAT_MC_RESOUDRE(ier, sain, KB, WB); },
-      [KB, WB](int n, std::span<double> u, int& ier) { QRN::QOR_H8_LIRE_DN(n, u, ier, KB, WB); });
+  op.KT = [KB, WB](std::span<double> f, int& ier, bool& sain) { QRN::QRN_MAT_KT_RESOUDRE_VECTEUR(f, ier, sain, KB, WB); };
+  op.MASSE = [KB, WB](std::span<double> f, int& ier, bool& sain) { QRN::QRN_MAT_MC_RESOUDRE_VECTEUR(f, ier, sain, KB, WB); };
   return op;
 }
 

@@ -28,6 +28,7 @@
 #include "Dynamique/QOR_DYN_RESU_MOD.hpp"
 #include "Dynamique/TIM_GEN_TAB_EFFET_BD_MOD.hpp"
 #include "Memoire/VUES.hpp"
+#include "Noyau_double/QRN_OPERATEURS.hpp"
 
 namespace TIM1_RESOL_MOD {
 
@@ -38,10 +39,9 @@ enum Statut : int {
   TIM1_DIVERGENCE = 30,   // |u| > 1e10, or a value not finite
 };
 
-// y := A x over NEQ values.
-using Produit = std::function<void(std::span<const double> x, std::span<double> y)>;
-// f := A^-1 f; ier 0 or a failure; sain false after a small pivot.
-using Resolution = std::function<void(std::span<double> f, int& ier, bool& sain)>;
+// y := A x over NEQ values; f := A^-1 f (the dynamic solvers' words).
+using QRN_OPERATEURS::Produit;
+using QRN_OPERATEURS::Resolution;
 
 struct Operateurs {
   Produit M, C, K;
@@ -215,7 +215,7 @@ struct Histoire {
   // step output after each), the internal forces of the stored state in
   // place of K u, and the bars' effects at the study points.
   std::function<void(const Sortie& sortie, int& ier)> integrer;
-  std::function<void(std::span<const double> u, std::span<double> f)> forces;
+  Produit forces;
   std::function<void(std::span<const double> u)> effets_barres;
 };
 int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::VueK KB, VUES::VueV WB);

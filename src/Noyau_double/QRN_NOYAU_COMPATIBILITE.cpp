@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Memoire/VAKA_MOD.hpp"
+#include "autres/QOR_CHRONO_MOD.hpp"
 #include "Noyau_double/QOR_C4_PSE.hpp"
 #include "Noyau_double/QOR_CODES_NOYAU.hpp"
 #include "Noyau_double/QOR_G1_STRUCTURE.hpp"
@@ -1601,8 +1602,7 @@ void QRN_MAT_MULTIPLIER(MatriceNoyau a, std::span<const double> x, std::span<dou
   }
 }
 
-std::function<void(std::span<const double>, std::span<double>)> QRN_MAT_MULTIPLICATEUR(MatriceNoyau a, VueK KB,
-                                                                                       VueV WB) {
+QRN_OPERATEURS::Produit QRN_MAT_MULTIPLICATEUR(MatriceNoyau a, VueK KB, VueV WB) {
   if (a == MAT_KC)
     return [KB, WB](std::span<const double> x, std::span<double> y) { QRN_MAT_MULTIPLIER(MAT_KC, x, y, KB, WB); };
   if (a == MAT_K) {
@@ -1652,6 +1652,45 @@ void QRN_MAT_K_RESOUDRE_VECTEURS(std::span<double> f, int nv, int& ier, bool& sa
   int equation = 0;
   QOR_M6_MATRICE::M6_MAT_K_RESOUDRE_VECTEURS(f, nv, ier, KB, WB, sains, equation);
   if (ier == 0 && !sains) negatif = QOR_M6_MATRICE::M6_MAT_K_DIAG(equation, KB, WB) < 0.0;
+}
+
+namespace {
+
+// A solve of the kernel on a vector in the equation numbering: the system's
+// right-hand side started, loaded node by node, solved, read back node by
+// node.
+template <class Init, class Charger, class Resoudre, class Lire>
+void LOC_RESOUDRE_PAR_NOEUDS(std::span<double> f, int& ier, VueK KB, const Init& init, const Charger& charger,
+                             const Resoudre& resoudre, const Lire& lire) {
+  ier = 0;
+  const std::size_t ndl = std::size_t(QRN_NB_DDL(KB));
+  const int nn = QRN_NB_NOEUDS_MAX(KB);
+  const auto noeud = [&](int n) { return f.subspan(ndl * std::size_t(n - 1), ndl); };
+  init();
+  for (int n = 1; n <= nn && ier == 0; ++n) charger(n, noeud(n), ier);
+  if (ier == 0) resoudre(ier);
+  for (int n = 1; n <= nn && ier == 0; ++n) lire(n, noeud(n), ier);
+}
+
+}  // namespace
+
+void QRN_MAT_KT_RESOUDRE_VECTEUR(std::span<double> f, int& ier, bool& sains, VueK KB, VueV WB) {
+  LOC_RESOUDRE_PAR_NOEUDS(
+      f, ier, KB, [&] { QOR_K7_CHARGES::QOR_K7_INIT_CHARGES(KB, WB); },
+      [&](int n, std::span<const double> v, int& e) { QOR_K7_CHARGES::QOR_K7_CHARGER_NOEUD(n, v, e, KB, WB); },
+      [&](int& e) {
+        QOR_CHRONO_MOD::Etape chrono(QOR_CHRONO_MOD::RESOLUTION);
+        QOR_K6_MATRICE::QOR_K6_MAT_KT_RESOUDRE(e, sains, KB, WB, true);
+      },
+      [&](int n, std::span<double> u, int& e) { QOR_K8_RESULTATS::QOR_K8_LIRE_DN(n, u, e, KB, WB); });
+}
+
+void QRN_MAT_MC_RESOUDRE_VECTEUR(std::span<double> f, int& ier, bool& sains, VueK KB, VueV WB) {
+  LOC_RESOUDRE_PAR_NOEUDS(
+      f, ier, KB, [&] { QOR_H7_CHARGES::QOR_H7_INIT_CHARGES(KB, WB); },
+      [&](int n, std::span<const double> v, int& e) { QOR_H7_CHARGES::QOR_H7_CHARGER_NOEUD(n, v, e, KB, WB); },
+      [&](int& e) { QOR_H6_MATRICE::QOR_H6_MAT_MC_RESOUDRE(e, sains, KB, WB); },
+      [&](int n, std::span<double> u, int& e) { QOR_H8_RESULTATS::QOR_H8_LIRE_DN(n, u, e, KB, WB); });
 }
 
 void QRN_MAT_K_DESALLOUER(VueK KB) { QOR_M6_MATRICE::QOR_M6_MAT_K_DESALLOUER(KB); }

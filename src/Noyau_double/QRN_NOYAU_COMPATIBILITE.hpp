@@ -59,6 +59,7 @@
 #include "Noyau_double/QOR_K8_RESULTATS.hpp"
 #include "Noyau_double/QOR_M6_MATRICE.hpp"
 #include "Noyau_double/QOR_P6_MATRICE.hpp"
+#include "Noyau_double/QRN_OPERATEURS.hpp"
 #include "Noyau_double/QOR_MAIND_MOD.hpp"
 #include "Noyau_double/QOR_ROTB_BARRES.hpp"
 #include "Noyau_double/QOR_ROT_ROTATIONS.hpp"
@@ -692,8 +693,7 @@ void QRN_MAT_MULTIPLIER(MatriceNoyau a, std::span<const double> x, std::span<dou
 // K's profile it is assembled on; KC: its stored profile). The copy is made
 // now: A must not change while the function is used. Safe on several threads
 // at once, each call on its own vectors.
-std::function<void(std::span<const double>, std::span<double>)> QRN_MAT_MULTIPLICATEUR(MatriceNoyau a, VueK KB,
-                                                                                       VueV WB);
+QRN_OPERATEURS::Produit QRN_MAT_MULTIPLICATEUR(MatriceNoyau a, VueK KB, VueV WB);
 // Number of equations whose diagonal term of M (MAT_M) or KG (MAT_KG) is not
 // zero; 0 for another matrix.
 int QRN_MAT_NB_DIAG_NON_NUL(MatriceNoyau a, VueK KB, VueV WB);
@@ -708,6 +708,14 @@ void QRN_MAT_K_RESOUDRE_BLOC(std::span<double> f, int nv, int& ier, bool& sains,
 // (the same bits as QOR_G6_MAT_K_RESOUDRE's solve), vectors on threads.
 void QRN_MAT_K_RESOUDRE_VECTEURS(std::span<double> f, int nv, int& ier, bool& sains, bool& negatif, VueK KB,
                                  VueV WB);
+// The solves of the time schemes on a vector in the equation numbering:
+// KT (the effective stiffness, QOR_K6_MAT_KT_RESOUDRE without the study
+// points: the supports' results are updated) and MC (the mass system of the
+// initial acceleration, QOR_H6_MAT_MC_RESOUDRE); each starts the system's
+// right-hand side, loads every node rank's values, solves and reads them
+// back. ier the first failure (nothing read after it).
+void QRN_MAT_KT_RESOUDRE_VECTEUR(std::span<double> f, int& ier, bool& sains, VueK KB, VueV WB);
+void QRN_MAT_MC_RESOUDRE_VECTEUR(std::span<double> f, int& ier, bool& sains, VueK KB, VueV WB);
 // K's storage forgotten (the nonlinear stiffness is built into it afresh).
 void QRN_MAT_K_DESALLOUER(VueK KB);
 // The study points' stored effects brought up to date with the bars' state
