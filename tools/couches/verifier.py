@@ -7,7 +7,8 @@ before it, never of a folder after it; the folders of one tier (listed
 together in TIERS below) do not include each other. Each folder's
 CMakeLists.txt declares in DEPENDS every folder it includes. The layers
 above the kernel reach it through its facade only: of Noyau_double, a file
-of another folder includes QRN_NOYAU_COMPATIBILITE.hpp alone.
+of another folder includes QRN_NOYAU_COMPATIBILITE.hpp alone, or the words
+of its operators, QRN_OPERATEURS.hpp (type names only, no kernel module).
 
     python3 tools/couches/verifier.py [root]   exit 0 when the layers hold
                                               (root: the checkout, by default this one)
@@ -18,8 +19,10 @@ import sys
 
 RACINE = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
 SRC = os.path.join(sys.argv[1] if len(sys.argv) > 1 else RACINE, 'src')
-# The kernel and the one header of it that the other folders include.
+# The kernel and the headers of it that the other folders include: the
+# facade, and the words of the operators it makes.
 NOYAU, FACADE = 'Noyau_double', 'QRN_NOYAU_COMPATIBILITE.hpp'
+FACADES = {FACADE, 'QRN_OPERATEURS.hpp'}
 # Folders of one tier: none of them includes another of the tier.
 TIERS = [{'Composant', 'Memoire', 'autres', 'Dormel'}, {'Edition', 'Veld'}, {'Decode', 'Noyau_double', 'Resu', 'utipro', 'Gksfen'},
          {'Modele', 'Gkspro'},
@@ -60,7 +63,7 @@ def main():
                         continue
                     autre = m.group(1)
                     ou = f'src/{dossier}/{nom}:{num}'
-                    if autre == NOYAU and m.group(2) != FACADE:
+                    if autre == NOYAU and m.group(2) not in FACADES:
                         fautes.append(f'{ou}: includes the kernel module {m.group(2)}; the layers above reach '
                                       f'the kernel through its facade {FACADE}')
                     elif autre not in rang:
