@@ -324,22 +324,37 @@ BENCHMARK(BM_TablierEspaceLanczos20Modes)->Args({0, 4000})->Args({0, 1000})->Uni
 // and lanczos_cpu_s, and their ratios rapport_execution_lanczos (wall; the
 // goal is 1.5 at most) and rapport_cpu_execution_lanczos. range(0):
 // stations per girder (4,000: 20,000 nodes).
-void BM_ExecutionModesContreLanczos(benchmark::State& st) {
-  const int stations = int(st.range(0));
-  const auto dossier = execution_qor::dossier_vide("qor_bench_modes_execution");
+// The program's run of a generated data file, then the deck of the same
+// stations built in this process for the peer: false (the benchmark
+// skipped) when either fails.
+bool executer_et_construire(benchmark::State& st, const char* nom,
+                            const std::function<void(const std::string&)>& ecrire, execution_qor::Execution& run,
+                            TablierEspace*& t) {
+  const auto dossier = execution_qor::dossier_vide(nom);
   const auto donnees = dossier / "structure.qor";
-  structures_generees::grillage_modes(donnees.string(), stations, 0, true);
-  const execution_qor::Execution run = execution_qor::executer(donnees);
+  ecrire(donnees.string());
+  run = execution_qor::executer(donnees);
   std::filesystem::remove_all(dossier);
   if (!run.ok()) {
     st.SkipWithError("qor n'a pas ecrit ses etapes");
-    return;
+    return false;
   }
-  TablierEspace* t = tablier_espace(false, stations);
+  t = tablier_espace(false, int(st.range(0)));
   if (t->ier != 0) {
     st.SkipWithError("construction de K ou de M");
-    return;
+    return false;
   }
+  return true;
+}
+
+void BM_ExecutionModesContreLanczos(benchmark::State& st) {
+  const int stations = int(st.range(0));
+  execution_qor::Execution run;
+  TablierEspace* t = nullptr;
+  if (!executer_et_construire(
+          st, "qor_bench_modes_execution",
+          [&](const std::string& c) { structures_generees::grillage_modes(c, stations, 0, true); }, run, t))
+    return;
   const QOR_D1_RESOL::Operateurs op = t->operateurs_factorises();
   // CPU time of this process so far (user + system, its threads included).
   auto cpu_s = [] {
@@ -361,6 +376,105 @@ void BM_ExecutionModesContreLanczos(benchmark::State& st) {
   st.counters["rapport_cpu_execution_lanczos"] = run.cpu_s / lanczos_cpu_s;
 }
 BENCHMARK(BM_ExecutionModesContreLanczos)->Arg(4000)->Arg(1000)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The whole response-spectrum run of the deck against its peer: the data
+// file of structures_generees::grillage_spectre (masses from the sections,
+// 5 % damping, EXECUTER MODE 20, one CQC spectral case X + 0.3 Y + 0.3 Z on
+// a flat spectrum) run by qor --chrono, and the work an eigsh and numpy
+// peer does for the same answer: the 20 modes by shift-invert Lanczos
+// (lanczos_20_modes, K factorised before), each mode's effects (the node
+// tables scaled from the shape; per bar, the end displacements turned into
+// the local frame and multiplied by a 12 x 12 end stiffness, as a block
+// sparse product does), and the combination of the 20 modes' tables,
+// R^2 = sum_ij rho_ij V_i V_j pair by pair over the whole tables. Counters:
+// the run's stages (seconds), peer_s and its parts, and
+// rapport_execution_pair (the goal: 1.2 at most). range(0):
+// stations per girder (4,000: 20,000 nodes).
+void BM_ExecutionSpectreContrePair(benchmark::State& st) {
+  const int stations = int(st.range(0));
+  execution_qor::Execution run;
+  TablierEspace* t = nullptr;
+  if (!executer_et_construire(
+          st, "qor_bench_spectre_execution",
+          [&](const std::string& c) { structures_generees::grillage_spectre(c, stations, 20, true); }, run, t))
+    return;
+  const QOR_D1_RESOL::Operateurs op = t->operateurs_factorises();
+  const auto debut = std::chrono::steady_clock::now();
+  lanczos_20_modes(st, op);  // the benchmark's one timed iteration
+  const auto fin_modes = std::chrono::steady_clock::now();
+  // The modes' tables, as the peer builds them: 4 node tables (displacements,
+  // velocities, accelerations, inertia forces), the bars' end efforts and end
+  // displacements, 8 stresses a bar; the shapes stand in for the modes'.
+  constexpr int NB_MODES = 20;
+  const std::size_t neq = std::size_t(op.ndof), nb = std::size_t(t->NB);
+  const std::size_t taille = 4 * neq + 2 * 12 * nb + 8 * nb;
+  std::vector<std::vector<double>> V(NB_MODES, std::vector<double>(taille));
+  std::array<double, 144> k_ext{}, r{};
+  for (std::size_t i = 0; i < 12; ++i)
+    for (std::size_t j = 0; j < 12; ++j) {
+      k_ext[i * 12 + j] = 1.0 / double(1 + i + j);
+      r[i * 12 + j] = i == j ? 0.8 : 0.6 / double(1 + (i + j) % 5);
+    }
+  std::vector<std::array<int, 2>> extremites(nb);
+  for (std::size_t b = 0; b < nb; ++b)
+    extremites[b] = {int(b % std::size_t(t->NN)), int((b + 1) % std::size_t(t->NN))};
+  std::vector<double> phi(neq);
+  for (int m = 0; m < NB_MODES; ++m) {
+    for (std::size_t e = 0; e < neq; ++e) phi[e] = std::sin(0.001 * double(e) * double(m + 1) + double(m));
+    double* v = V[std::size_t(m)].data();
+    const double w2 = 4.0 * double(m + 1), g = 0.5 / double(m + 1);
+    for (std::size_t e = 0; e < neq; ++e) {
+      v[e] = g * phi[e];
+      v[neq + e] = g * std::sqrt(w2) * phi[e];
+      v[2 * neq + e] = g * w2 * phi[e];
+      v[3 * neq + e] = g * w2 * phi[e];
+    }
+    double* efforts = v + 4 * neq;
+    double* deplas = efforts + 12 * nb;
+    double* contraintes = deplas + 12 * nb;
+    for (std::size_t b = 0; b < nb; ++b) {
+      std::array<double, 12> ue{}, ul{};
+      for (int c = 0; c < 2; ++c)
+        for (int d = 0; d < 6; ++d) ue[std::size_t(6 * c + d)] = v[6 * std::size_t(extremites[b][std::size_t(c)]) + std::size_t(d)];
+      for (std::size_t i = 0; i < 12; ++i) {
+        double a = 0.0;
+        for (std::size_t j = 0; j < 12; ++j) a += r[i * 12 + j] * ue[j];
+        ul[i] = a;
+        deplas[12 * b + i] = a;
+      }
+      for (std::size_t i = 0; i < 12; ++i) {
+        double a = 0.0;
+        for (std::size_t j = 0; j < 12; ++j) a += k_ext[i * 12 + j] * ul[j];
+        efforts[12 * b + i] = a;
+      }
+      for (std::size_t k = 0; k < 8; ++k) contraintes[8 * b + k] = efforts[12 * b + k % 6] + 0.1 * efforts[12 * b + 6 + k % 6];
+    }
+  }
+  const auto fin_effets = std::chrono::steady_clock::now();
+  std::vector<double> rho(NB_MODES * NB_MODES);
+  for (int i = 0; i < NB_MODES; ++i)
+    for (int j = 0; j < NB_MODES; ++j) rho[std::size_t(i * NB_MODES + j)] = i == j ? 1.0 : 0.02 / double(1 + std::abs(i - j));
+  std::vector<double> R(taille, 0.0);
+  for (int i = 0; i < NB_MODES; ++i)
+    for (int j = 0; j < NB_MODES; ++j) {
+      const double c = rho[std::size_t(i * NB_MODES + j)];
+      const double *vi = V[std::size_t(i)].data(), *vj = V[std::size_t(j)].data();
+      for (std::size_t e = 0; e < taille; ++e) R[e] += vi[e] * c * vj[e];
+    }
+  for (double& x : R) x = std::sqrt(std::max(x, 0.0));
+  benchmark::DoNotOptimize(R.data());
+  const auto fin = std::chrono::steady_clock::now();
+  const auto s = [](auto a, auto b) { return std::chrono::duration<double>(b - a).count(); };
+  const double pair = s(debut, fin);
+  for (const auto& [nom, valeur] : run.etapes) st.counters[nom] = valeur;
+  st.counters["execution_s"] = run.mur_s;
+  st.counters["pair_modes_s"] = s(debut, fin_modes);
+  st.counters["pair_effets_s"] = s(fin_modes, fin_effets);
+  st.counters["pair_combinaison_s"] = s(fin_effets, fin);
+  st.counters["pair_s"] = pair;
+  st.counters["rapport_execution_pair"] = run.mur_s / pair;
+}
+BENCHMARK(BM_ExecutionSpectreContrePair)->Arg(4000)->Arg(1000)->Unit(benchmark::kSecond)->Iterations(1);
 #endif
 
 // One product M u, and the product of a block of q = 28 vectors (the
