@@ -10,6 +10,7 @@
 #include "Decode/DEC_MOD.hpp"
 #include "Dynamique/MP4_AMORT_NRJ_MOD.hpp"
 #include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
+#include "Dynamique/QOR_D1_RESOL.hpp"
 #include "Dynamique/SP1_SPECTRE_MOD.hpp"
 #include "Dynamique/SP2_SPECTRE_COMB_MOD.hpp"
 #include "Dynamique/SP4_ECRIT_SPECTRE_BD_MOD.hpp"
@@ -95,7 +96,7 @@ bool SPC_UN_CAS(std::int32_t numero, const T::TABMODS_STR& modes, const std::vec
     SP4_ECRIT_SPECTRE_BD_MOD::SP4_ECRIT_SPECTRE_BD(spectre, numero, modes, c.COEF_DIR, ksi, effets, KB, WB, ier);
   }
   if (ier != 0) {
-    QORERR_MOD::QORERR_SIGNALER(3013, 1, ier);
+    QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 1, ier);
     return false;
   }
   SPC_LIGNE(" - reponse spectrale " + std::to_string(numero) + "  - combinaison modes");
@@ -106,7 +107,7 @@ bool SPC_UN_CAS(std::int32_t numero, const T::TABMODS_STR& modes, const std::vec
     SP5_CQC_EFFETS_SPECTRE_MOD::SP5_CQC_EFFETS_SPECTRE(numero, effets, V_T, ksi, c.TYPE_COMB, comb, ier, &noyau);
   }
   if (ier != 0) {
-    QORERR_MOD::QORERR_SIGNALER(3013, 1, ier);
+    QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 1, ier);
     return false;
   }
   // The case's results record (kind 12): combinations, envelopes, the
@@ -136,7 +137,7 @@ void QOR_CALCUL_SPECTRE_NOYAU(VUES::VueV VA, VUES::VueK KA, std::int32_t zone_li
   if (ier != 0) return void(ier = SPC_ECHEC);
   if (!existe || T::MOD_TABMODS_NB_MODE(modes) <= 0) {
     // No modes to combine: said, never an empty success.
-    QORERR_MOD::QORERR_SIGNALER(3013, 10, 0);
+    QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 10, 0);
     return void(ier = SPC_ECHEC);
   }
   // The energy-method ratios from the stored modes, before they are read.
@@ -180,7 +181,7 @@ void QOR_CALCUL_SPECTRE_NOYAU(VUES::VueV VA, VUES::VueK KA, std::int32_t zone_li
 void QOR_CALCUL_SPECTRE(VUES::VueV VA, VUES::VueK KA, std::int32_t zone_liste, int& ier) {
   ier = P::PILOTE_OK;
   P::PIL_BANNIERE("- Execution spectre dynamique - ", "- Execution spectre dynamique  - ", true);
-  if (MDL_MODELE_MOD::MDL_TYPE_PB == MDL_MODELE_MOD::TYPE_GRILLE) {
+  if (MDL_MODELE_MOD::MDL_TYPE_PB == QOR_TYPE_PB::PB_GRILLE) {
     // A grid has no masses and no modes: refused before anything is read.
     QORERR_MOD::QORERR_SIGNALER(1201, 5, 0);
     ier = P::PILOTE_ECHEC;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Base/QOR_TYPE_PB.hpp"
 #include "Dormel/TRQ_CHA.hpp"
 #include "Dormel/TRQ_CHT.hpp"
 #include "Dormel/TRQ_ERR_ERREURS.hpp"
@@ -19,7 +20,6 @@
 namespace SURCH_LECTURE_SURCH_DORMEL_MOD {
 
 namespace {
-constexpr std::int32_t TYPE_PB_PLAN = 210;
 constexpr std::int32_t TYPE_REPARTIE = 4;
 constexpr std::int32_t CODE_EUROCODE_MIN = 41, CODE_EUROCODE_MAX = 54;
 }  // namespace
@@ -42,7 +42,7 @@ Choix SURCH_CHOISIR_CHEMIN(std::int32_t type_pb, std::span<const SURCH_SURCHG_MO
   Choix choix;
   choix.cas.assign(cas.size(), Chemin::PROPRE);
   const std::int32_t nrep = T::QORTAB_LIRENBREPTRANS();
-  if (nrep > 0 && type_pb != TYPE_PB_PLAN) {
+  if (nrep > 0 && type_pb != QOR_TYPE_PB::PB_PLAN) {
     QORERR_MOD::QORERR_SIGNALER(MSG_REPARTITION_INTERDITE, 0);
     ier = DOR_REPARTITION_INTERDITE;
     return choix;
