@@ -10,6 +10,7 @@
 #include "DZ_Critique/DZZ_TABMODS_MODE_CRITIQUE_BD_MOD.hpp"
 #include "DZ_Critique/QOR_DZ1_RESOL.hpp"
 #include "DZ_Critique/QOR_DZ2_ECRIT_RESU_BD_MOD.hpp"
+#include "Dynamique/MP_DEF_MASSE_MODALE.hpp"
 #include "Dynamique/QOR_D1_RESOL.hpp"
 #include "Dynamique/VP_RESULTATS_PROPRES_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
@@ -27,7 +28,8 @@ namespace DZZ = DZZ_TABMODS_MODE_CRITIQUE_BD_MOD;
 
 // A failed KG build: 44201 names the bar without material.
 void CRIT_ECHEC_KG(int ier, int barre) {
-  if (ier == QRN_NOYAU_COMPATIBILITE::I6_BARRE_SANS_MATERIAU) QORERR_MOD::QORERR_SIGNALER(1200, 10, barre);
+  if (ier == QRN_NOYAU_COMPATIBILITE::I6_BARRE_SANS_MATERIAU)
+    QORERR_MOD::QORERR_SIGNALER(MP_DEF_MASSE_MODALE::MP_MSG_MASSES, 10, barre);
 }
 
 // Number of modes sought: the request (two when none) within the equations,

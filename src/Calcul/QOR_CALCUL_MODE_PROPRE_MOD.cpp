@@ -28,6 +28,9 @@ namespace D1 = QOR_D1_RESOL;
 namespace {
 
 constexpr int STRUCTURE_POUR_CALCUL = 19;  // reading mode of "+k" for a run
+// The mode count of a run: more modes asked than there are massed degrees
+// of freedom (1); stored modes of another structure, computed again (2).
+constexpr int MSG_NB_MODES = 1150;
 
 void MP_BANDEAU(const char* ligne) { QORERR_MOD::QORERR_ECRIRE_CANAUX(ligne); }
 
@@ -78,7 +81,7 @@ int MP_NB_MODES(const D1::Operateurs& op, T::TABMODS_STR& table) {
   if (!existe) T::MOD_TABMODS_FIXER_NB_MODE_MAX(table, maximum);
   const int demande = MPP_PARAM_MODE_MOD::MPP_NB_MODE;
   if (demande > possibles) {
-    QORERR_MOD::QORERR_SIGNALER(1150, 1, possibles);
+    QORERR_MOD::QORERR_SIGNALER(MSG_NB_MODES, 1, possibles);
     return -1;
   }
   int nb = std::min(possibles, maximum);
@@ -99,7 +102,7 @@ std::vector<double> MP_DEPART(const T::TABMODS_STR& ancienne, const D1::Operateu
     meme = meme && m.TAB_DEPLA_N && m.TAB_DEPLA_N->n1 == MDL_MODELE_MOD::MDL_NB_NOEUD &&
            m.TAB_DEPLA_N->n2 == op.ndl;
   if (!meme) {
-    QORERR_MOD::QORERR_SIGNALER(1150, 2, 0);
+    QORERR_MOD::QORERR_SIGNALER(MSG_NB_MODES, 2, 0);
     return depart;
   }
   return VP_RESULTATS_PROPRES_MOD::VP_DEPART(nb, std::size_t(op.ndof), [&](int k, std::span<double> v) {

@@ -9,6 +9,7 @@
 #include "Dynamique/MP2_AMORTISSEMENT_MOD.hpp"
 #include "Dynamique/QOR_D1_RESOL.hpp"
 #include "Dynamique/QOR_DYN_RESU_MOD.hpp"
+#include "Dynamique/SP1_SPECTRE_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
@@ -181,7 +182,7 @@ void SP4_ECRIT_SPECTRE_BD(const SP1_SPECTRE_MOD::SPECTRE_STR& spectre, std::int3
         spectre, t, std::span<const double>(coefs.data(), std::size_t(dim)), &hors);
     if (hors && !averti) {
       // Once per spectrum: the periods beyond the table take its end value.
-      QORERR_MOD::QORERR_SIGNALER(1201, 4, numero, FMT_FORTRAN_MOD::FMT_G(t, 12, 5));
+      QORERR_MOD::QORERR_SIGNALER(SP1_SPECTRE_MOD::SP1_MSG_SPECTRE, 4, numero, FMT_FORTRAN_MOD::FMT_G(t, 12, 5));
       averti = true;
     }
     SP1_SPECTRE_MOD::SP1_SPECTRE_CORRECTION_ETA(spectre, dim, t, ksi[std::size_t(i - 1)], a);
