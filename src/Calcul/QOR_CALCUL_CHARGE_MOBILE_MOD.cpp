@@ -133,7 +133,7 @@ bool LOC_TAILLE_ADMISE(std::span<const std::int32_t> internes, std::span<const s
   if (const std::string d = depasse(octets_lignes); !d.empty()) return LOC_REFUSER_TAILLE(lignes + " : " + d);
   // The trucks: their positions along the whole deck and a truck length.
   for (const auto& e : l.cas) {
-    if (e.TYPE_SURCH < 1 || e.TYPE_SURCH > 3) continue;
+    if (!SURCH_SURCHG_MOD::SURCH_GENRE_CONVOI(e.TYPE_SURCH)) continue;
     const std::size_t k = std::size_t(std::max(e.NUM_INT, 1) - 1);
     if (k >= l.camions.size()) continue;
     const auto& camion = l.camions[k];

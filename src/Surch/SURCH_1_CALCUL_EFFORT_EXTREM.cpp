@@ -203,7 +203,7 @@ void SURCH_CALCUL_EFFORT_EXTREM(const Probleme& pb, const SURCH_SURCHG_MOD::T_SU
   const int nb_etudes = int(std::count_if(etudes.begin(), etudes.end(), [](std::int32_t c) { return c != 0; }));
   resu_min.assign(std::size_t(nb_etudes), 0.0);
   resu_max.assign(std::size_t(nb_etudes), 0.0);
-  const bool convoi = cas.TYPE_SURCH >= 1 && cas.TYPE_SURCH <= 3;
+  const bool convoi = SURCH_SURCHG_MOD::SURCH_GENRE_CONVOI(cas.TYPE_SURCH);
   const bool moteur = pb.moteur;
   if (!moteur && ((convoi && !camion) || (!convoi && !nc))) {
     ier = EXT_COMPOSANTE;
@@ -220,7 +220,8 @@ void SURCH_CALCUL_EFFORT_EXTREM(const Probleme& pb, const SURCH_SURCHG_MOD::T_SU
     TRQ_CHT::TRQ_CHT_SELECTIONNER_CHARGEMENT(pb.rang);
     TRQ_ERR_ERREURS::TRQ_ERR_INITIALISER();
     TRQ_STD_STANDARD::TRQ_STD_PARAMETRES_EC1 seuil;
-    seuil.OPT_SEUIL = cas.TYPE_SURCH == 4 && cas.SEUIL > 0 ? cas.SEUIL : TRQ_STD_STANDARD::DEF_SEUIL;
+    const bool repartie = cas.TYPE_SURCH == SURCH_SURCHG_MOD::GENRE_REPARTIE;
+    seuil.OPT_SEUIL = repartie && cas.SEUIL > 0 ? cas.SEUIL : TRQ_STD_STANDARD::DEF_SEUIL;
     TRQ_STD_STANDARD::TRQ_STD_PARAMETRER_EC1(seuil);
     if (SURCH_DORMEL_QORTAB_MOD::QORTAB.NB_REPTRANS > 0) {
       // The deck abscissae of the bars' ends, where the distributions apply.

@@ -266,7 +266,7 @@ std::vector<std::int32_t> LOC_GERER_ZONES_CHARGEES(std::span<const std::int32_t>
 
 std::int32_t LOC_CALCUL_Y_TRANS_POND(std::int32_t numero, const SURCH_TABLIER_MOD::SURCH_TABLIER& tablier,
                                      double largeur, T_SURCHG& e, const Structure& s) {
-  const bool repartie = e.TYPE_SURCH == 4;
+  const bool repartie = e.TYPE_SURCH == SURCH_SURCHG_MOD::GENRE_REPARTIE;
   const auto& zones = e.TAB_NUM_INT_ZONE_CHARGE;
   const std::int32_t nd = tablier.NB_ZONES;
   e.TAB_Y_TRANS.clear();
@@ -550,16 +550,16 @@ void SURCH_LECTURE_SURCH_QOR(const SURCH_TABLIER_MOD::SURCH_TABLIER& tablier, st
     e.SU_CODE = c.CODE_SURCHARGE;
     e.SU_NUM_GEN = c.NUM_CHARGE_UTILISATEUR;
     bool ok = true;
-    if (e.TYPE_SURCH >= 1 && e.TYPE_SURCH <= 3) {
+    if (SURCH_SURCHG_MOD::SURCH_GENRE_CONVOI(e.TYPE_SURCH)) {
       l.camions.emplace_back();
       e.NUM_INT = std::int32_t(l.camions.size());
       e.PAS_CONV = c.PAS_DEPLACEMENT;
       auto& camion = l.camions.back();
       const std::int32_t rang = std::int32_t(i + 1);
       SURCH_CAM_MOD::SURCH_CAM_FIXER_PARAM(camion, nullptr, &rang, nullptr, nullptr, nullptr);
-      if (e.SU_CODE >= 1 && e.SU_CODE <= 32) {
+      if (e.SU_CODE >= SURCH_0_MOD::CODE_CONVOI_MIN && e.SU_CODE <= SURCH_0_MOD::CODE_CONVOI_MAX) {
         ok = LOC_FIXER_CONVOI_NORMALISE(numero, e.SU_CODE, classe, e, camion, largeurs, s);
-      } else if (e.SU_CODE == 33) {
+      } else if (e.SU_CODE == SURCH_0_MOD::CODE_CONVOI_UTILISATEUR) {
         LOC_FIXER_CONVOI_GENERALISE(numero, e, camion, s, ier);
         if (ier != 0) return;
       } else {
@@ -577,14 +577,14 @@ void SURCH_LECTURE_SURCH_QOR(const SURCH_TABLIER_MOD::SURCH_TABLIER& tablier, st
         const std::int32_t p = LOC_CALCUL_Y_TRANS_POND(numero, tablier, larg, e, s);
         l.nb_y_trans_max = std::max(l.nb_y_trans_max, p);
       }
-    } else if (e.TYPE_SURCH == 4) {
+    } else if (e.TYPE_SURCH == SURCH_SURCHG_MOD::GENRE_REPARTIE) {
       l.non_camions.emplace_back();
       e.NUM_INT = std::int32_t(l.non_camions.size());
       e.SEUIL = c.SEUIL_ZONES;
       auto& nc = l.non_camions.back();
       const std::int32_t rang = std::int32_t(i + 1);
       SURCH_NCM_NOCAM_MOD::SURCH_NCM_NOCAM_FIXER_PARAM(nc, &rang, nullptr, nullptr);
-      if (e.SU_CODE >= 34 && e.SU_CODE <= 54) {
+      if (e.SU_CODE >= SURCH_0_MOD::CODE_REPARTIE_MIN && e.SU_CODE <= SURCH_0_MOD::CODE_REPARTIE_MAX) {
         LOC_FIXER_NON_CAMION_NORMALISE(e.SU_CODE, classe, e, nc, s);
       } else {
         ok = LOC_FIXER_AL_GENERALISEE(numero, e, nc, s, ier);
