@@ -190,6 +190,19 @@ TEST(Debutant, EnveloppeNueDUneHistoirePrendSesPivots) {
   ASSERT_EQ(max.size(), 3u) << ty.listing;
   PRES(max[0], 1600., 1e-3);
   PRES(min[2], -12800., 1e-3);
+
+  // A history without pivots gives the envelope none: each component's own
+  // extremes, no concomitant heading.
+  const Passage sans = executer("pile_echelon", {{"'echelon' REACTIONS FX", "'echelon'"},
+                                                 {"ENV 5 'pics' REACTIONS FX", "ENV 5 'pics'"}});
+  sans_message(sans);
+  EXPECT_EQ(sans.listing.find("Resultats concomitants"), std::string::npos) << sans.listing;
+  const std::vector<double> a_min = ligne(sans.listing.substr(sans.listing.find(t)), a, {"1", "1", "Min"});
+  const std::vector<double> a_max = ligne(sans.listing.substr(sans.listing.find(t)), a, {"Max"});
+  ASSERT_EQ(a_min.size(), 3u) << sans.listing;
+  ASSERT_EQ(a_max.size(), 3u) << sans.listing;
+  PRES(a_max[0], 1600., 1e-3);
+  PRES(a_min[2], -12800., 1e-3);
 }
 
 // The stresses of a spectral case are those of the extreme fibres: a bar
