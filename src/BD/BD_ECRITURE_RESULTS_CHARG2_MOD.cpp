@@ -138,7 +138,7 @@ int TH_ECRIRE(int type, std::int32_t numero, VUES::VueV WB, VUES::VueK KB) {
   if (!env.titre.empty()) R::RESU_FIXER_TITRE(env.titre, r);
   R::RESU_FIXER_TAB_CONTR_G(contr_g, r);
   std::array<std::int32_t, 3> codes{};
-  const bool grille = d.type_pb == static_cast<std::int32_t>(MDL_MODELE_MOD::TYPE_GRILLE);
+  const bool grille = d.type_pb == QOR_TYPE_PB::PB_GRILLE;
   env.pivots[1] = LOC_PIVOT_APPUI_COMPACT(env.pivots[1], ndl, grille);
   env.pivots[2] = LOC_PIVOT_BARRE_COMPACT(env.pivots[2], ndl, s, grille);
   LOC_TRAITER_PIVOTS(env.pivots, ndl, dim, numeros, codes, ier);

@@ -866,10 +866,26 @@ void PRJ_SIGNALER_REMPLACE(const std::string& avant, const std::string& apres, c
                                   " (le redonner par " + commande + " apres PROJET pour y ecrire)");
 }
 
+// The listing of a project opened: its pages go on from this session's
+// page when it is the listing this session was writing, else they start at
+// page 1 as a fresh listing's would; no local title of the saved listing
+// heads them.
+void PRJ_PAGES_LISTING_OUVERT(const std::string& listing_avant, int page_avant, VUES::VueK KA) {
+  int pagination = 0, page = 0, unite = 0;
+  GST_DEF_LECTURE_FORMAT_NUMFICH(0, pagination, page, unite);
+  page = PRJ_MEME_FICHIER(listing_avant, PRJ_LISTING_COURANT()) ? page_avant : 0;
+  GST_DEF_LECTURE_FORMAT_NUMFICH(1, pagination, page, unite);
+  GST_INIT_0_TITRE_LOCAL(KA);
+  int garder = 0;
+  GST_INIT_NB_LIGNE_APRES_TITRE(1, garder);
+}
+
 void PRJ_RESTAURER_ETAT(std::int32_t taille, std::int32_t valeur_util, bool rouvrir_pile, bool confiner,
                         CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueV VA2, VUES::VueK KA, int& ier) {
   namespace C = QOR_SAV_COMMONS_MOD;
   const std::string listing_avant = PRJ_LISTING_COURANT(), erreur_avant = PRJ_ERREUR_COURANTE();
+  int pagination_avant = 0, page_avant = 0, unite_avant = 0;
+  GST_DEF_LECTURE_FORMAT_NUMFICH(0, pagination_avant, page_avant, unite_avant);
   VAKA_MOD::VAKA_INITIALISER(taille, valeur_util, KA, ier);
   // A project opened keeps this block's kernel origins (`confiner`).
   QOR_SAV_BD_COMPLET_MOD::QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(3, CAR, VA, VA2, KA, ier, confiner);
@@ -903,6 +919,7 @@ void PRJ_RESTAURER_ETAT(std::int32_t taille, std::int32_t valeur_util, bool rouv
     if (st != 0 && ier == 0) ier = REL_LISTING;
   }
   if (confiner) {
+    PRJ_PAGES_LISTING_OUVERT(listing_avant, page_avant, KA);
     PRJ_SIGNALER_REMPLACE(erreur_avant, PRJ_ERREUR_COURANTE(), "fichier erreur", "ERREUR");
     PRJ_SIGNALER_REMPLACE(listing_avant, PRJ_LISTING_COURANT(), "listing", "LISTING");
   }

@@ -10,6 +10,8 @@
 #include "DZ_Critique/DZZ_TABMODS_MODE_CRITIQUE_BD_MOD.hpp"
 #include "DZ_Critique/QOR_DZ1_RESOL.hpp"
 #include "DZ_Critique/QOR_DZ2_ECRIT_RESU_BD_MOD.hpp"
+#include "Dynamique/MP_DEF_MASSE_MODALE.hpp"
+#include "Dynamique/QOR_D1_RESOL.hpp"
 #include "Dynamique/VP_RESULTATS_PROPRES_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
@@ -26,7 +28,8 @@ namespace DZZ = DZZ_TABMODS_MODE_CRITIQUE_BD_MOD;
 
 // A failed KG build: 44201 names the bar without material.
 void CRIT_ECHEC_KG(int ier, int barre) {
-  if (ier == QRN_NOYAU_COMPATIBILITE::I6_BARRE_SANS_MATERIAU) QORERR_MOD::QORERR_SIGNALER(1200, 10, barre);
+  if (ier == QRN_NOYAU_COMPATIBILITE::I6_BARRE_SANS_MATERIAU)
+    QORERR_MOD::QORERR_SIGNALER(MP_DEF_MASSE_MODALE::MP_MSG_MASSES, 10, barre);
 }
 
 // Number of modes sought: the request (two when none) within the equations,
@@ -100,7 +103,7 @@ void QOR_CALCUL_CHARGE_CRITIQUE(VUES::VueV VA, VUES::VueK KA, int& ier) {
   int code = 0;
   P::PIL_OUVRIR(20, VA, KA, c, code);
   if (code != 0) {
-    P::PIL_MESSAGE_ECHEC(1131, 0, code);
+    P::PIL_MESSAGE_ECHEC(P::PIL_MSG_ECHEC, 0, code);
     ier = P::PILOTE_ECHEC;
     return;
   }
@@ -114,7 +117,7 @@ void QOR_CALCUL_CHARGE_CRITIQUE(VUES::VueV VA, VUES::VueK KA, int& ier) {
   }
   CHG_ACTIVATION_MOD::CHGPHAS_ACTIVATIONBARREAPPUI(false, c.WB, c.KB, code);
   if (code == 0 && P::LOC_OK_DECOLL(KA)) {
-    QORERR_MOD::QORERR_SIGNALER(3013, 5, 1);  // "erreur : appui avec decollement non autorise "
+    QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 5, 1);  // "erreur : appui avec decollement non autorise "
     code = 1;
   }
   const Demande& d = DZZ_PARAM_CRITIQUE_MOD::DZZ_DEMANDE;
@@ -162,7 +165,7 @@ void QOR_CHARGE_CRITIQUE_NOYAU(std::span<const int> LST_NUM_EXT_BAR, std::vector
   }
   if (ier == 0) QRN_NOYAU_COMPATIBILITE::QOR_G6_MAT_KC_CONSTRUIRE(ier, KB, WB);
   if (ier != 0) {
-    QORERR_MOD::QORERR_SIGNALER(3014, 1, ier);
+    QORERR_MOD::QORERR_SIGNALER(QOR_DZ1_RESOL::DZ1_MSG_CRITIQUE, 1, ier);
     ier = CRIT_ECHEC;
     return;
   }
@@ -190,7 +193,7 @@ void QOR_CHARGE_CRITIQUE_NOYAU(std::span<const int> LST_NUM_EXT_BAR, std::vector
   QOR_DZ2_ECRIT_RESU_BD_MOD::QOR_DZ2_ECRIT_RESU_BD(std::min(r.NB_MODES_OBTENUS, n), r, r.KG_MODALE_TOTALE, table,
                                                    op.bloque, nb_noeuds, nb_barres, KB, WB, ier);
   if (ier != 0) {
-    QORERR_MOD::QORERR_SIGNALER(3014, 1, ier);
+    QORERR_MOD::QORERR_SIGNALER(QOR_DZ1_RESOL::DZ1_MSG_CRITIQUE, 1, ier);
     ier = CRIT_ECHEC;
   }
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Base/QOR_TYPE_PB.hpp"
 #include "Base/TEXTE_MOD.hpp"
 #include "Calcul/QOR_PILOTES_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
@@ -132,7 +133,7 @@ bool LOC_TAILLE_ADMISE(std::span<const std::int32_t> internes, std::span<const s
   if (const std::string d = depasse(octets_lignes); !d.empty()) return LOC_REFUSER_TAILLE(lignes + " : " + d);
   // The trucks: their positions along the whole deck and a truck length.
   for (const auto& e : l.cas) {
-    if (e.TYPE_SURCH < 1 || e.TYPE_SURCH > 3) continue;
+    if (!SURCH_SURCHG_MOD::SURCH_GENRE_CONVOI(e.TYPE_SURCH)) continue;
     const std::size_t k = std::size_t(std::max(e.NUM_INT, 1) - 1);
     if (k >= l.camions.size()) continue;
     const auto& camion = l.camions[k];
@@ -178,7 +179,7 @@ bool LOC_EXECUTER(VUES::VueV VA, P::Cadre& c) {
   S::Structure st;
   st.type_pb = MDL_MODELE_MOD::MDL_TYPE_PB;
   st.dim = MDL_MODELE_MOD::MDL_NB_COORD;
-  st.ndl = st.type_pb == 310 ? 6 : 3;
+  st.ndl = st.type_pb == QOR_TYPE_PB::PB_ESPACE ? 6 : 3;
   X::Donnees d;
   if (!X::SURCH_LIRE_CONT_GEN(d.nums_cont_gen, d.cont_gen)) return false;
   S::Lecture lecture;
@@ -202,9 +203,10 @@ bool LOC_EXECUTER(VUES::VueV VA, P::Cadre& c) {
     LOC_LIGNE(" -- calcul par le moteur de trafic --", "- calcul par le moteur de trafic -");
   // Loads placed across a grid's or a space frame's deck twist it: the
   // lines of the moments about the deck bars are computed too.
-  if (lecture.nb_y_trans_max > 0 && st.type_pb == 220 && (lecture.ILOC[1] != 0 || lecture.IGLO[1] != 0))
+  if (lecture.nb_y_trans_max > 0 && st.type_pb == QOR_TYPE_PB::PB_GRILLE &&
+      (lecture.ILOC[1] != 0 || lecture.IGLO[1] != 0))
     lecture.ILOC[0] = 1;
-  if (lecture.nb_y_trans_max > 0 && st.type_pb == 310) {
+  if (lecture.nb_y_trans_max > 0 && st.type_pb == QOR_TYPE_PB::PB_ESPACE) {
     SURCH_0_CALCUL_EXCENTREMENT_MOD::SURCH_0_CALCUL_EXCENT_COEFFS_M_LOC(
         internes, PRS_MOD::PRS_LST_NUM_EXT_BAR, lecture.ILOC, lecture.IGLO, d.excentrements, c.WB, c.KB, e);
     if (e != 0) return false;
@@ -258,7 +260,7 @@ bool LOC_EXECUTER_GARDE(VUES::VueV VA, P::Cadre& c) {
     raison = "echec interne";
     quoi = x.what();
   }
-  QORERR_MOD::QORERR_SIGNALER(1131, 0, 0, std::string("calcul charge mobile : ") + raison +
+  QORERR_MOD::QORERR_SIGNALER(P::PIL_MSG_ECHEC, 0, 0, std::string("calcul charge mobile : ") + raison +
                                               (quoi.empty() ? "" : " (" + quoi + ")"));
   return false;
 }

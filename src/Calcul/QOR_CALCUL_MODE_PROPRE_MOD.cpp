@@ -28,6 +28,9 @@ namespace D1 = QOR_D1_RESOL;
 namespace {
 
 constexpr int STRUCTURE_POUR_CALCUL = 19;  // reading mode of "+k" for a run
+// The mode count of a run: more modes asked than there are massed degrees
+// of freedom (1); stored modes of another structure, computed again (2).
+constexpr int MSG_NB_MODES = 1150;
 
 void MP_BANDEAU(const char* ligne) { QORERR_MOD::QORERR_ECRIRE_CANAUX(ligne); }
 
@@ -35,7 +38,7 @@ void MP_BANDEAU(const char* ligne) { QORERR_MOD::QORERR_ECRIRE_CANAUX(ligne); }
 // a work memory too small for the matrices is said as such, with the line
 // of qor.par that sets it (3013/11).
 void MP_SIGNALER_ECHEC(int statut, int& ier) {
-  QORERR_MOD::QORERR_SIGNALER(3013, statut == QOR_CODES_NOYAU::NOY_MEMOIRE ? 11 : 1, statut);
+  QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, statut == QOR_CODES_NOYAU::NOY_MEMOIRE ? 11 : 1, statut);
   ier = MP_ECHEC;
 }
 
@@ -46,16 +49,16 @@ void MP_SIGNALER_ECHEC(int statut, int& ier) {
 void MP_SIGNALER_AVERTISSEMENT(const D1::Modes& modes) {
   switch (modes.avertissement) {
     case D1::D1_INSTABLE:
-      QORERR_MOD::QORERR_SIGNALER(3013, 3, 2);
+      QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 3, 2);
       break;
     case D1::D1_NON_CONVERGENCE:
       if (modes.mode_avertissement > 0)
-        QORERR_MOD::QORERR_SIGNALER(3013, 2, modes.mode_avertissement);
+        QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 2, modes.mode_avertissement);
       else
-        QORERR_MOD::QORERR_SIGNALER(3013, 0, 2);
+        QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 0, 2);
       break;
     case D1::D1_MODES_REDUITS:
-      QORERR_MOD::QORERR_SIGNALER(3013, 4, modes.mode_avertissement);
+      QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 4, modes.mode_avertissement);
       break;
     default:
       break;
@@ -78,7 +81,7 @@ int MP_NB_MODES(const D1::Operateurs& op, T::TABMODS_STR& table) {
   if (!existe) T::MOD_TABMODS_FIXER_NB_MODE_MAX(table, maximum);
   const int demande = MPP_PARAM_MODE_MOD::MPP_NB_MODE;
   if (demande > possibles) {
-    QORERR_MOD::QORERR_SIGNALER(1150, 1, possibles);
+    QORERR_MOD::QORERR_SIGNALER(MSG_NB_MODES, 1, possibles);
     return -1;
   }
   int nb = std::min(possibles, maximum);
@@ -99,7 +102,7 @@ std::vector<double> MP_DEPART(const T::TABMODS_STR& ancienne, const D1::Operateu
     meme = meme && m.TAB_DEPLA_N && m.TAB_DEPLA_N->n1 == MDL_MODELE_MOD::MDL_NB_NOEUD &&
            m.TAB_DEPLA_N->n2 == op.ndl;
   if (!meme) {
-    QORERR_MOD::QORERR_SIGNALER(1150, 2, 0);
+    QORERR_MOD::QORERR_SIGNALER(MSG_NB_MODES, 2, 0);
     return depart;
   }
   return VP_RESULTATS_PROPRES_MOD::VP_DEPART(nb, std::size_t(op.ndof), [&](int k, std::span<double> v) {
@@ -170,7 +173,7 @@ void MP_CONSTRUIRE_MATRICES(VUES::VueK KB, VUES::VueV WB, int& ier, bool avec_kc
   bool ok_masse = false;
   MP_MASSE_P_MOD::MP_CONSTRUIRE_M(ok_masse, barre, ier, KB, WB);
   if (ier == 0 && !ok_masse) {
-    QORERR_MOD::QORERR_SIGNALER(3013, 8, 0);
+    QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 8, 0);
     ier = MP_ECHEC;
   }
   if (ier != 0) MP_SIGNALER_ECHEC(ier, ier);
@@ -193,7 +196,7 @@ void QOR_CALCUL_MODE_PROPRE_NOYAU(VUES::VueK KB, VUES::VueV WB, int& ier) {
   if (nb_modes == 0 && std::min(op.ndof, op.nb_masse_non_nul) <= 0) {
     // Masses only on held directions (a space frame's twist without IP, a
     // node's rotations): no mode exists; said, never an empty success.
-    QORERR_MOD::QORERR_SIGNALER(3013, 10, 0);
+    QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 10, 0);
     ier = MP_ECHEC;
   }
   if (nb_modes <= 0) return;

@@ -8,8 +8,10 @@
 #include "Calcul/QOR_CALCUL_MODE_PROPRE_MOD.hpp"
 #include "Calcul/QOR_PILOTES_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
+#include "Dynamique/MP2_AMORTISSEMENT_MOD.hpp"
 #include "Dynamique/MP4_AMORT_NRJ_MOD.hpp"
 #include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
+#include "Dynamique/QOR_D1_RESOL.hpp"
 #include "Dynamique/SP1_SPECTRE_MOD.hpp"
 #include "Dynamique/SP2_SPECTRE_COMB_MOD.hpp"
 #include "Dynamique/SP4_ECRIT_SPECTRE_BD_MOD.hpp"
@@ -70,21 +72,21 @@ bool SPC_UN_CAS(std::int32_t numero, const T::TABMODS_STR& modes, const std::vec
   }
   if (!trouve) {
     // Its spectrum not stored: the case cannot run, counted as an error.
-    QORERR_MOD::QORERR_SIGNALER(1201, 9, numero, FMT_FORTRAN_MOD::FMT_I(c.NUM_SPECTRE, 0));
+    QORERR_MOD::QORERR_SIGNALER(SP1_SPECTRE_MOD::SP1_MSG_SPECTRE, 9, numero, FMT_FORTRAN_MOD::FMT_I(c.NUM_SPECTRE, 0));
     ier = SPC_ECHEC;
     return false;
   }
   const bool besoin_amortissement = c.TYPE_COMB == SP2_SPECTRE_COMB_MOD::SP2_CQC || spectre.OK_EN;
   if (!amorti && besoin_amortissement) {
     // The case needs the modes' damping: message 1204, the case fails.
-    QORERR_MOD::QORERR_SIGNALER(1204, 1, 0);
+    QORERR_MOD::QORERR_SIGNALER(MP2_AMORTISSEMENT_MOD::MP2_MSG_AMORTISSEMENT, 1, 0);
     ier = SPC_ECHEC;
     return false;
   }
   if (mode_hors_domaine > 0 && besoin_amortissement) {
     // A ratio below 0 or of critical damping or more has no spectral
     // meaning (the correction and the correlations assume 0 <= ksi < 1).
-    QORERR_MOD::QORERR_SIGNALER(1204, 5, mode_hors_domaine);
+    QORERR_MOD::QORERR_SIGNALER(MP2_AMORTISSEMENT_MOD::MP2_MSG_AMORTISSEMENT, 5, mode_hors_domaine);
     ier = SPC_ECHEC;
     return false;
   }
@@ -95,7 +97,7 @@ bool SPC_UN_CAS(std::int32_t numero, const T::TABMODS_STR& modes, const std::vec
     SP4_ECRIT_SPECTRE_BD_MOD::SP4_ECRIT_SPECTRE_BD(spectre, numero, modes, c.COEF_DIR, ksi, effets, KB, WB, ier);
   }
   if (ier != 0) {
-    QORERR_MOD::QORERR_SIGNALER(3013, 1, ier);
+    QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 1, ier);
     return false;
   }
   SPC_LIGNE(" - reponse spectrale " + std::to_string(numero) + "  - combinaison modes");
@@ -106,7 +108,7 @@ bool SPC_UN_CAS(std::int32_t numero, const T::TABMODS_STR& modes, const std::vec
     SP5_CQC_EFFETS_SPECTRE_MOD::SP5_CQC_EFFETS_SPECTRE(numero, effets, V_T, ksi, c.TYPE_COMB, comb, ier, &noyau);
   }
   if (ier != 0) {
-    QORERR_MOD::QORERR_SIGNALER(3013, 1, ier);
+    QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 1, ier);
     return false;
   }
   // The case's results record (kind 12): combinations, envelopes, the
@@ -136,14 +138,14 @@ void QOR_CALCUL_SPECTRE_NOYAU(VUES::VueV VA, VUES::VueK KA, std::int32_t zone_li
   if (ier != 0) return void(ier = SPC_ECHEC);
   if (!existe || T::MOD_TABMODS_NB_MODE(modes) <= 0) {
     // No modes to combine: said, never an empty success.
-    QORERR_MOD::QORERR_SIGNALER(3013, 10, 0);
+    QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 10, 0);
     return void(ier = SPC_ECHEC);
   }
   // The energy-method ratios from the stored modes, before they are read.
   MP4_AMORT_NRJ_MOD::MajAmortissement maj;
   MP4_AMORT_NRJ_MOD::MP4_MAJ_AMORTISSEMENT(KB, WB, maj, ier);
   if (ier != 0) {
-    QORERR_MOD::QORERR_SIGNALER(1201, 6, 0);
+    QORERR_MOD::QORERR_SIGNALER(SP1_SPECTRE_MOD::SP1_MSG_SPECTRE, 6, 0);
     return void(ier = SPC_ECHEC);
   }
   std::vector<double> V_T, ksi;
@@ -180,9 +182,9 @@ void QOR_CALCUL_SPECTRE_NOYAU(VUES::VueV VA, VUES::VueK KA, std::int32_t zone_li
 void QOR_CALCUL_SPECTRE(VUES::VueV VA, VUES::VueK KA, std::int32_t zone_liste, int& ier) {
   ier = P::PILOTE_OK;
   P::PIL_BANNIERE("- Execution spectre dynamique - ", "- Execution spectre dynamique  - ", true);
-  if (MDL_MODELE_MOD::MDL_TYPE_PB == MDL_MODELE_MOD::TYPE_GRILLE) {
+  if (MDL_MODELE_MOD::MDL_TYPE_PB == QOR_TYPE_PB::PB_GRILLE) {
     // A grid has no masses and no modes: refused before anything is read.
-    QORERR_MOD::QORERR_SIGNALER(1201, 5, 0);
+    QORERR_MOD::QORERR_SIGNALER(SP1_SPECTRE_MOD::SP1_MSG_SPECTRE, 5, 0);
     ier = P::PILOTE_ECHEC;
     return;
   }

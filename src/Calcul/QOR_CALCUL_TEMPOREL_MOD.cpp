@@ -88,7 +88,7 @@ void TE_MATRICES(bool& avec_c, bool& lineaire, VUES::VueK KB, VUES::VueV WB, int
     if (ier == 0) QRN::QOR_G6NL_VERIF_MASSE_BARRES_NON_LIN(plastiques, KB, WB);
   }
   if (ier != 0) {
-    QORERR_MOD::QORERR(3015, 1, ier);
+    QORERR_MOD::QORERR(TIM1_RESOL_MOD::TIM1_MSG_CALCUL, 1, ier);
     ier = TE_RIGIDITE;
     return;
   }
@@ -99,12 +99,12 @@ void TE_MATRICES(bool& avec_c, bool& lineaire, VUES::VueK KB, VUES::VueV WB, int
   else
     MP_MASSE_P_MOD::MP_CONSTRUIRE_M(ok_masse, barre, ier, KB, WB, std::span<const int>(plastiques));
   if (ier == 0 && !ok_masse) {
-    QORERR_MOD::QORERR_SIGNALER(3015, 6, 0);
+    QORERR_MOD::QORERR_SIGNALER(TIM1_RESOL_MOD::TIM1_MSG_CALCUL, 6, 0);
     ier = TE_MASSE;
     return;
   }
   if (ier != 0) {
-    QORERR_MOD::QORERR_SIGNALER(3015, ier == TE_DDL_PLASTIQUE_SANS_MASSE ? 11 : 2, barre);
+    QORERR_MOD::QORERR_SIGNALER(TIM1_RESOL_MOD::TIM1_MSG_CALCUL, ier == TE_DDL_PLASTIQUE_SANS_MASSE ? 11 : 2, barre);
     ier = TE_MASSE;
     return;
   }
@@ -113,9 +113,9 @@ void TE_MATRICES(bool& avec_c, bool& lineaire, VUES::VueK KB, VUES::VueV WB, int
   // the energy-method ratios come from the stored modes, before C.
   MP4_AMORT_NRJ_MOD::MajAmortissement maj;
   MP4_AMORT_NRJ_MOD::MP4_MAJ_AMORTISSEMENT(KB, WB, maj, ier, true);
-  if (maj.partielle) QORERR_MOD::QORERR_SIGNALER(3015, 7, 0);
+  if (maj.partielle) QORERR_MOD::QORERR_SIGNALER(TIM1_RESOL_MOD::TIM1_MSG_CALCUL, 7, 0);
   if (ier != 0) {
-    if (maj.message != 0) QORERR_MOD::QORERR_SIGNALER(3015, maj.message, maj.definition);
+    if (maj.message != 0) QORERR_MOD::QORERR_SIGNALER(TIM1_RESOL_MOD::TIM1_MSG_CALCUL, maj.message, maj.definition);
     ier = TE_AMORTISSEMENT;
     return;
   }
@@ -162,7 +162,7 @@ void QOR_CALCUL_TEMPOREL_NOYAU(std::span<const std::int32_t> accelerogrammes, VU
     BD_ECRITURE_RESULTS_CHARG2_MOD::BD_ECRITURE_RESULTS_CHARG_2(QOR_RESU_RESULTATS::RES_HISTOIRE, n, WB, KB, ier);
     if (ier != 0) {
       int e = 1;
-      QORERR_MOD::QORERR(3016, 1, e);
+      QORERR_MOD::QORERR(TIM1_RESOL_MOD::TIM1_MSG_BASE, 1, e);
       ier = TE_SOLVEUR;
       return;
     }
@@ -183,7 +183,7 @@ void QOR_CALCUL_TEMPOREL(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, int& ier, 
   if (e == 0) liste = TE_LISTE(type, VA, e);
   if (e == 0) CHG_ACTIVATION_MOD::CHGPHAS_ACTIVATIONBARREAPPUI(false, c.WB, c.KB, e);
   if (e == 0 && !TE_BARRE_ACTIVE()) {  // nothing to integrate: refused before any matrix
-    QORERR_MOD::QORERR_SIGNALER(3015, 22);
+    QORERR_MOD::QORERR_SIGNALER(TIM1_RESOL_MOD::TIM1_MSG_CALCUL, 22);
     e = TE_RIGIDITE;
   }
   if (e == 0) QOR_CALCUL_TEMPOREL_NOYAU(liste, c.KB, c.WB, e, type);

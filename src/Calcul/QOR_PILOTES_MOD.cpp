@@ -22,6 +22,7 @@
 #include "ChgPhasSurch/CHG_ACTIVATION_MOD.hpp"
 #include "ChgPhasSurch/QOR_CHGPHS_STR_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
+#include "Dynamique/QOR_D1_RESOL.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Edition/QOR_AFFICHAGE_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
@@ -160,7 +161,7 @@ void PIL_LIRE_STRUCTURE(int mode, VUES::VueV VA, VUES::VueK KA, Cadre& c, int& i
   if (ier != 0) {
     // A structure the reader refuses for another reason: said here, since
     // the run codes have no text for it.
-    QORERR_MOD::QORERR_SIGNALER(1131, 0, 0, "lecture de la structure, code : " + std::to_string(ier));
+    QORERR_MOD::QORERR_SIGNALER(PIL_MSG_ECHEC, 0, 0, "lecture de la structure, code : " + std::to_string(ier));
     ier = PIL_DEJA_SIGNALE;
     return;
   }
@@ -179,7 +180,7 @@ void PIL_OUVRIR(int mode, VUES::VueV VA, VUES::VueK KA, Cadre& c, int& ier) {
 bool PIL_ACTIVER(VUES::VueK KA, const Cadre& c, int& ier) {
   CHG_ACTIVATION_MOD::CHGPHAS_ACTIVATIONBARREAPPUI(false, c.WB, c.KB, ier);
   if (ier == 0 && LOC_OK_DECOLL(KA)) {
-    QORERR_MOD::QORERR_SIGNALER(3013, 5, 0);
+    QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 5, 0);
     return false;
   }
   return true;
@@ -200,7 +201,7 @@ bool PIL_REFUSER_SPECIALE(const Cadre& c, std::string_view calcul) {
   if (!QRN_NOYAU_COMPATIBILITE::QOR_G6NL_EXISTE_SPECIAL(c.KB, c.WB, &rang)) return false;
   const auto& nums = PRS_MOD::PRS_LST_NUM_EXT_BAR;
   const std::int32_t numero = rang >= 1 && std::size_t(rang) <= nums.size() ? nums[std::size_t(rang - 1)] : rang;
-  QORERR_MOD::QORERR_SIGNALER(1130, numero, 0, calcul);
+  QORERR_MOD::QORERR_SIGNALER(PIL_MSG_BARRE_SPECIALE, numero, 0, calcul);
   return true;
 }
 
@@ -212,7 +213,7 @@ void PIL_MESSAGE_ECHEC(int numero, std::int32_t param, int code) {
     QORERR_MOD::QORERR_SIGNALER(numero, param, code);
     return;
   }
-  QORERR_MOD::QORERR_SIGNALER(1131, param, code, "code : " + std::to_string(code));
+  QORERR_MOD::QORERR_SIGNALER(PIL_MSG_ECHEC, param, code, "code : " + std::to_string(code));
 }
 
 std::vector<std::int32_t> PIL_BOUCLE_CAS(std::span<const std::int32_t> cas, bool phasage, int msg_absent,
@@ -256,7 +257,8 @@ void PIL_RAPPORT_MEMOIRE(const Cadre& c) {
 
 bool PIL_INTERROMPRE(std::int32_t numero) {
   if (!QOR_INTERRUPTION_MOD::INTERRUPTION_DEMANDEE()) return false;
-  QORERR_MOD::QORERR_SIGNALER(1131, numero, 0, "par Ctrl-C avant ce cas, les cas deja calcules restent enregistres");
+  QORERR_MOD::QORERR_SIGNALER(PIL_MSG_ECHEC, numero, 0,
+                              "par Ctrl-C avant ce cas, les cas deja calcules restent enregistres");
   return true;
 }
 

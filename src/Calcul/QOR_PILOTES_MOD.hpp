@@ -90,6 +90,11 @@ constexpr int CODE_BARRE_SPECIALE = 10;
 // A failed step whose message is already given (the driver only fails).
 constexpr int PIL_DEJA_SIGNALE = -1;
 
+// Messages of the run frame: an active special bar refuses the run; a run
+// ended by a failure the driver's message has no text for (its code, or the
+// reason in words).
+inline constexpr int PIL_MSG_BARRE_SPECIALE = 1130, PIL_MSG_ECHEC = 1131;
+
 // Display level at which the load-case drivers add their memory report.
 constexpr int AFFICHAGE_MEMOIRE = 11;
 

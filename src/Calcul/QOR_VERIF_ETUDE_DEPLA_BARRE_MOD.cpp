@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Dynamique/QOR_D1_RESOL.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
@@ -57,7 +58,7 @@ void QOR_VERIF_ETUDE_DEPLA_BARRE(VUES::VueK KB, VUES::VueV WB, int& ier) {
     if (PRS_MOD::PRS_EST_ACTIF_BAR(i) && !LOC_BARRE_ETUDIEE(i, points, KB, WB))
       fautives.push_back(PRS_MOD::PRS_NUM_EXT_BAR(i));
   if (fautives.empty()) return;
-  QORERR_MOD::QORERR_SIGNALER(3013, 12, 0, LOC_LISTE_BARRES(fautives));
+  QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 12, 0, LOC_LISTE_BARRES(fautives));
   ier = VERIF_ETUDE_ABSENTE;
 }
 

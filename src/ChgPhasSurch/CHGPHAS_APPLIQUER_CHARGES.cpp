@@ -162,7 +162,7 @@ void CHG_CHARGE_BARRE(Execution& x, std::int32_t b, std::int32_t num, std::span<
 // gradient across the depth, and a uniform change is ignored, said once per
 // case.
 void CHG_TEMPERATURE(Execution& x, std::int32_t b, std::int32_t num) {
-  if (MDL_MODELE_MOD::MDL_TYPE_PB == MDL_MODELE_MOD::TYPE_GRILLE) {
+  if (MDL_MODELE_MOD::MDL_TYPE_PB == QOR_TYPE_PB::PB_GRILLE) {
     if (!x.temperature_grille_dite) EXE_MESSAGE(MSG_ELEMENT, 0, ELT_TEMPERATURE_GRILLE);
     x.temperature_grille_dite = true;
     return;
@@ -187,8 +187,8 @@ void CHG_GRADIENT(Execution& x, std::int32_t b, std::int32_t num) {
   const int n = MDL_NB_DDL, d = MDL_NB_COORD;
   std::array<double, 2> g{};
   switch (MDL_MODELE_MOD::MDL_TYPE_PB) {
-    case MDL_MODELE_MOD::TYPE_PLAN: g[0] = -EXE_REEL(x, 8); break;
-    case MDL_MODELE_MOD::TYPE_GRILLE: g[0] = EXE_REEL(x, 8); break;
+    case QOR_TYPE_PB::PB_PLAN: g[0] = -EXE_REEL(x, 8); break;
+    case QOR_TYPE_PB::PB_GRILLE: g[0] = EXE_REEL(x, 8); break;
     default: g[1] = EXE_REEL(x, 10), g[0] = -EXE_REEL(x, 11); break;
   }
   std::array<int, 4> icar{};

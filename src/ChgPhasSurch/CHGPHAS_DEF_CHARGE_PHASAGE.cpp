@@ -91,11 +91,6 @@ Definition D;
 int NDL() { return MDL_MODELE_MOD::MDL_NB_DDL; }
 int NDIM() { return MDL_MODELE_MOD::MDL_NB_COORD; }
 
-// The message routine clears the status it is given: each call gets its own.
-void DEF_MESSAGE(int numero, int param, int statut = 0) {
-  QORERR_MOD::QORERR_SIGNALER(numero, param, statut);
-}
-
 void DEF_VIDER_TOUT() {
   CHGPHS_STR_VIDER(D.travail);
   CHGPHS_STR_VIDER(D.sortie);
@@ -140,7 +135,7 @@ bool DEF_AJOUTER(int& ier) {
   bool ok = false;
   CHGPHS_STR_AJOUTER_CHGPHS1_STR(D.travail, D.instr, ok);
   if (!ok) {
-    DEF_MESSAGE(MSG_MEMOIRE, 1);
+    QORERR_MOD::QORERR_SIGNALER(MSG_MEMOIRE, 1);
     ier = CHGPHAS_DEF_MOD::DEF_MEMOIRE;
   }
   D.instruction_vue = true;
@@ -195,7 +190,7 @@ std::vector<double> DEF_REELS_POIDS() {
   std::vector<double> t(std::size_t(NDIM() + 1), 0.0);
   const int d = TVD_ICLE(CHARGE_PHASAGE_ICLE_DIRECTION_POIDS);
   const int type = MDL_MODELE_MOD::MDL_TYPE_PB;
-  if (d == 0 || (d == 3 && type == MDL_MODELE_MOD::TYPE_PLAN) || (d != 2 && type == MDL_MODELE_MOD::TYPE_GRILLE) ||
+  if (d == 0 || (d == 3 && type == QOR_TYPE_PB::PB_PLAN) || (d != 2 && type == QOR_TYPE_PB::PB_GRILLE) ||
       d > NDIM())
     t[std::size_t(NDIM() - 1)] = -1.0;
   else
@@ -216,11 +211,11 @@ std::vector<double> DEF_REELS_CABLE() {
   if (std::fabs(retrait) + std::fabs(fluage) + std::fabs(relaxation) + TVD_ICLE(CHARGE_PHASAGE_ICLE_GLISSEMENT) == 0)
     TVD_ICLE(CHARGE_PHASAGE_ICLE_FROTTEMENT) = 0;
   if (TVD_ICLE(CHARGE_PHASAGE_ICLE_TENSION) == 0 && TVD_ICLE(CHARGE_PHASAGE_ICLE_FROTTEMENT) == 0)
-    DEF_MESSAGE(MSG_COMPOSANTE, CMP_CABLE);
+    QORERR_MOD::QORERR_SIGNALER(MSG_COMPOSANTE, CMP_CABLE);
   // The tension without the instantaneous losses is the jack's tension all
   // along the cable: said, since friction and draw-in are easily forgotten.
   if (TVD_ICLE(CHARGE_PHASAGE_ICLE_TENSION) != 0 && TVD_ICLE(CHARGE_PHASAGE_ICLE_GLISSEMENT) == 0)
-    DEF_MESSAGE(MSG_COMPOSANTE, CMP_CABLE_SANS_PERTES);
+    QORERR_MOD::QORERR_SIGNALER(MSG_COMPOSANTE, CMP_CABLE_SANS_PERTES);
   const double tension = TVD_ICLE(CHARGE_PHASAGE_ICLE_TENSION), frottement = TVD_ICLE(CHARGE_PHASAGE_ICLE_FROTTEMENT),
                glissement = TVD_ICLE(CHARGE_PHASAGE_ICLE_GLISSEMENT);
   return {tension, frottement, glissement, retrait, fluage, relaxation, 1.0};
@@ -240,7 +235,7 @@ int DEF_GENRE_ENVELOPPE() {
 std::int32_t DEF_NUMERO_ETAT(int param_message) {
   const std::int32_t n = DEC_MOD::DEC_ENTIER_LU(TVD_X(CHARGE_PHASAGE_X_NUMERO_ETAT));
   if (n >= 1) return n;
-  DEF_MESSAGE(MSG_COMPOSANTE, param_message);
+  QORERR_MOD::QORERR_SIGNALER(MSG_COMPOSANTE, param_message);
   return 1;
 }
 
@@ -269,7 +264,7 @@ std::vector<double> DEF_REELS(int mot, std::int32_t& nb_liste) {
       if (TVD_X(CHARGE_PHASAGE_X_DATE) >= D.date)
         D.date = TVD_X(CHARGE_PHASAGE_X_DATE);
       else
-        DEF_MESSAGE(MSG_COMPOSANTE, CMP_DATE);
+        QORERR_MOD::QORERR_SIGNALER(MSG_COMPOSANTE, CMP_DATE);
       return {D.date};
     case DCX_ETAT_SAUVER:
       nb_liste = -1;
@@ -357,7 +352,7 @@ void DEF_PONDERER(int mot, std::vector<double>& t, double facteur) {
       break;
   }
   for (int k = debut; k <= fin && k <= int(t.size()); ++k) t[std::size_t(k - 1)] *= facteur;
-  if (mot == DCX_CABLES_EFFET) DEF_MESSAGE(MSG_DEFINITION, DEF_PONDERATION_CABLE);
+  if (mot == DCX_CABLES_EFFET) QORERR_MOD::QORERR_SIGNALER(MSG_DEFINITION, DEF_PONDERATION_CABLE);
 }
 
 // Includes the listed load cases. Returns false when the command must end:
@@ -368,19 +363,19 @@ bool DEF_INCLURE(const std::vector<double>& liste, double facteur, bool& fin_lis
   for (double x : liste) {
     const std::int32_t n = DEC_MOD::DEC_ENTIER_LU(x);
     if (n == D.numero) {
-      DEF_MESSAGE(MSG_DEFINITION, DEF_CIRCULAIRE, n);
+      QORERR_MOD::QORERR_SIGNALER(MSG_DEFINITION, DEF_CIRCULAIRE, n);
       continue;
     }
     bool existe = false;
     int st = 0;
     CHGPHS_STR_LIRE_EN_BD(D.sortie, n, false, existe, st);
     if (st != 0) {
-      DEF_MESSAGE(MSG_DEFINITION, DEF_ECRITURE_BD);
+      QORERR_MOD::QORERR_SIGNALER(MSG_DEFINITION, DEF_ECRITURE_BD);
       fin_liste = true;
       return true;
     }
     if (!existe) {
-      DEF_MESSAGE(MSG_DEFINITION, DEF_INCLUS_ABSENT, n);
+      QORERR_MOD::QORERR_SIGNALER(MSG_DEFINITION, DEF_INCLUS_ABSENT, n);
       continue;
     }
     for (std::int32_t i = 1; i <= D.sortie.NB_INSTR1; ++i) {
@@ -388,7 +383,7 @@ bool DEF_INCLURE(const std::vector<double>& liste, double facteur, bool& fin_lis
       const int mot = inc.PARAM[0];
       if (mot == DCX_RETOUR) break;
       if (!MOT_DE_CHARGE(mot)) {
-        DEF_MESSAGE(MSG_DEFINITION, DEF_INCLUS_NON_CHARGE, n);
+        QORERR_MOD::QORERR_SIGNALER(MSG_DEFINITION, DEF_INCLUS_NON_CHARGE, n);
         ier = CHGPHAS_DEF_MOD::DEF_INCLUSION;
         return false;
       }
@@ -459,7 +454,7 @@ void DEF_NUMERO_TITRE(bool chargement, std::int32_t nb_lus, double x, CAR_MOD::T
   if (nb_lus > 0) {
     n = DEC_MOD::DEC_ENTIER_LU(x);
     if (n < 1) {
-      DEF_MESSAGE(MSG_SYNTAXE, SYN_NUMERO);
+      QORERR_MOD::QORERR_SIGNALER(MSG_SYNTAXE, SYN_NUMERO);
       D.numero_valide = false;
     } else if (!D.sans_structure && !BD_NUM_MOD::BD_NUMERO_STOCKABLE(chargement ? "chargement" : "phasage", n)) {
       D.numero_valide = false;
@@ -484,7 +479,7 @@ void DEF_NUMERO_TITRE(bool chargement, std::int32_t nb_lus, double x, CAR_MOD::T
   bool existe = false;
   int st = 0;
   CHGPHS_STR_EXISTENCE_NUM_BD(!chargement, n, existe, st);
-  if (existe) DEF_MESSAGE(MSG_DEFINITION, DEF_REDEFINITION, D.contexte);
+  if (existe) QORERR_MOD::QORERR_SIGNALER(MSG_DEFINITION, DEF_REDEFINITION, D.contexte);
 }
 
 // Closes the record with DCX_RETOUR, numbers its instructions and writes it:
@@ -516,7 +511,7 @@ void DEF_FIN_DEFINITION(int& ier) {
     int st = 0;
     if (ok) CHGPHS_STR_ECRIRE_EN_BD(D.sortie, D.numero, !D.chargement, st);
     if (!ok || st != 0) {
-      DEF_MESSAGE(MSG_DEFINITION, DEF_ECRITURE_BD);
+      QORERR_MOD::QORERR_SIGNALER(MSG_DEFINITION, DEF_ECRITURE_BD);
       ier = ok ? st : CHGPHAS_DEF_MOD::DEF_MEMOIRE;
     }
   }
@@ -605,11 +600,11 @@ bool DEF_ETAT_APRES_SUITE(bool sauver, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES
   const std::vector<double> liste = DEF_LISTE(VA, DEC_MOD::DEC_LISTE_NB());
   if (!sauver && DEC_MOD::DEC_LG_CHAINE <= 0) {
     if (!D.sans_structure && !liste.empty())
-      DEF_MESSAGE(MSG_DEFINITION, DEF_ETAT_SUITE, DEC_MOD::DEC_ENTIER_LU(liste.front()));
+      QORERR_MOD::QORERR_SIGNALER(MSG_DEFINITION, DEF_ETAT_SUITE, DEC_MOD::DEC_ENTIER_LU(liste.front()));
     return D.sans_structure ? (D.position = CHARGE_PHASAGE_POS_SUITE_SUITE, true) : DEF_MOT(DCX_SUITE_DE, CAR, VA, KA, ier);
   }
   if (liste.size() != 1) {
-    DEF_MESSAGE(MSG_SYNTAXE, CHARGE_PHASAGE_CAS_SYNTAXE_ETAT - CHARGE_PHASAGE_CAS_SYNTAXE_NOEUDS + 1);
+    QORERR_MOD::QORERR_SIGNALER(MSG_SYNTAXE, CHARGE_PHASAGE_CAS_SYNTAXE_ETAT - CHARGE_PHASAGE_CAS_SYNTAXE_NOEUDS + 1);
     D.position = CHARGE_PHASAGE_POS_CHOIX;
     return true;
   }
@@ -660,11 +655,11 @@ void CHGPHAS_DEF_CHARGE_PHASAGE(int option, CAR_MOD::TabCar& CAR, VUES::VueV VA,
       if (!DEF_MOT(cas, CAR, VA, KA, ier)) break;
       if (D.position < 0) return;  // ended by a failed inclusion read
     } else if (cas >= CHARGE_PHASAGE_CAS_SYNTAXE_NOEUDS && cas <= CHARGE_PHASAGE_CAS_SYNTAXE_CHARGES_PHASE) {
-      DEF_MESSAGE(MSG_SYNTAXE, cas - CHARGE_PHASAGE_CAS_SYNTAXE_NOEUDS + 1);
+      QORERR_MOD::QORERR_SIGNALER(MSG_SYNTAXE, cas - CHARGE_PHASAGE_CAS_SYNTAXE_NOEUDS + 1);
       D.position = D.chargement ? CHARGE_PHASAGE_POS_CHOIX_CHARGE : CHARGE_PHASAGE_POS_CHOIX;
     }
     for (int i = 1; i <= NB_FLAGS && !D.sans_structure; ++i)
-      if (TVD_IMSG(i) > 0) DEF_MESSAGE(MSG_COMPOSANTE, i);
+      if (TVD_IMSG(i) > 0) QORERR_MOD::QORERR_SIGNALER(MSG_COMPOSANTE, i);
     if (fin) {
       DEF_FIN_DEFINITION(ier);
       QORERR_MOD::QORERR_FIXER_NUM_CONTEXTE(0);

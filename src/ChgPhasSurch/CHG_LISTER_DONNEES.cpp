@@ -168,8 +168,8 @@ class ListeCharge {
  public:
   ListeCharge(const Sortie& s) : s_(s) {
     switch (MDL_MODELE_MOD::MDL_TYPE_PB) {
-      case MDL_MODELE_MOD::TYPE_PLAN: P_ = 0; break;
-      case MDL_MODELE_MOD::TYPE_GRILLE: P_ = 1; break;
+      case QOR_TYPE_PB::PB_PLAN: P_ = 0; break;
+      case QOR_TYPE_PB::PB_GRILLE: P_ = 1; break;
       default: P_ = 2; break;
     }
     ndl_ = std::clamp<int>(MDL_MODELE_MOD::MDL_NB_DDL, 1, 6);

@@ -90,14 +90,14 @@ void PHAS_CALCUL_DEPLA_ROT_X_V(std::span<const double> D, std::span<const double
   std::copy_n(D.begin(), std::min(n, D.size()), r.begin());
   const auto v = [&](int k) { return std::size_t(k) <= V.size() ? V[std::size_t(k - 1)] : 0.0; };
   switch (MDL_MODELE_MOD::MDL_TYPE_PB) {
-    case MDL_MODELE_MOD::TYPE_PLAN:  // (u, v, theta)
+    case QOR_TYPE_PB::PB_PLAN:  // (u, v, theta)
       r[0] = D[0] - v(2) * D[2];
       r[1] = D[1] + v(1) * D[2];
       break;
-    case MDL_MODELE_MOD::TYPE_GRILLE:  // (theta x, w, theta y): w + theta x Vy - theta y Vx
+    case QOR_TYPE_PB::PB_GRILLE:  // (theta x, w, theta y): w + theta x Vy - theta y Vx
       r[1] = D[1] + D[0] * v(2) - D[2] * v(1);
       break;
-    case MDL_MODELE_MOD::TYPE_ESPACE:  // translations + theta x V
+    case QOR_TYPE_PB::PB_ESPACE:  // translations + theta x V
       r[0] = D[0] + D[4] * v(3) - D[5] * v(2);
       r[1] = D[1] + D[5] * v(1) - D[3] * v(3);
       r[2] = D[2] + D[3] * v(2) - D[4] * v(1);
@@ -281,9 +281,9 @@ void PHAS_COMPLEMENT_ACTIVATION_BARRE(std::int32_t barre, int mode, VUES::VueV W
     Vect R{};
     for (int k = 0; k < dim && L > 0; ++k) R[std::size_t(k)] = (D2[std::size_t(k)] - D1[std::size_t(k)]) / L;
     switch (MDL_MODELE_MOD::MDL_TYPE_PB) {
-      case MDL_MODELE_MOD::TYPE_PLAN: D1[2] = c[0] * R[1] - c[1] * R[0]; break;
-      case MDL_MODELE_MOD::TYPE_GRILLE: D1[0] = c[1] * R[1], D1[2] = -c[0] * R[1]; break;
-      case MDL_MODELE_MOD::TYPE_ESPACE:
+      case QOR_TYPE_PB::PB_PLAN: D1[2] = c[0] * R[1] - c[1] * R[0]; break;
+      case QOR_TYPE_PB::PB_GRILLE: D1[0] = c[1] * R[1], D1[2] = -c[0] * R[1]; break;
+      case QOR_TYPE_PB::PB_ESPACE:
         D1[3] = c[1] * R[2] - c[2] * R[1];
         D1[4] = c[2] * R[0] - c[0] * R[2];
         D1[5] = c[0] * R[1] - c[1] * R[0];

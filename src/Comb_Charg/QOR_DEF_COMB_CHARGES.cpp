@@ -108,12 +108,13 @@ bool LOC_PREPARER(Definition& d) {
   return true;
 }
 
-// The first stored case of an envelope or moving-load term gives the
-// concomitance digits of its prologue (once). False after a database
-// failure (message given).
+// The first stored case of an envelope, moving-load or time-history term
+// gives the concomitance digits of its prologue (once): a history's are its
+// pivots. False after a database failure (message given).
 bool LOC_RECHERCHE_OPTIONS(Definition& d, std::int32_t t) {
+  namespace R = QOR_RESU_RESULTATS;
   const int genre = d.KB(t);
-  if (!d.recherche || (genre != QOR_RESU_RESULTATS::RES_ENVELOPPE && genre != QOR_RESU_RESULTATS::RES_SURCHARGE))
+  if (!d.recherche || (genre != R::RES_ENVELOPPE && genre != R::RES_SURCHARGE && genre != R::RES_HISTOIRE))
     return true;
   std::string nom, nom2;
   QOR_LST_CODES_MOD::LST_NOMS_CONNEXIONS(genre, nom, nom2);

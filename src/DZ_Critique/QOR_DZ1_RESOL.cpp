@@ -13,7 +13,7 @@ namespace {
 // Message 3014 with the status that chooses its words (the message routine
 // gives the status back as 0).
 void DZ1_MESSAGE(int param, int valeur) {
-  QORERR_MOD::QORERR_SIGNALER(3014, param, valeur);
+  QORERR_MOD::QORERR_SIGNALER(DZ1_MSG_CRITIQUE, param, valeur);
 }
 
 }  // namespace

@@ -43,8 +43,10 @@ enum Statut : int {
   DZ1_SANS_COMPRESSION = 1160,     // no compressed bar: KG is zero
 };
 
-// The numbered messages of this layer.
+// The numbered messages of this layer: no compressed bar; the critical-mode
+// runs.
 inline constexpr int MSG_SANS_COMPRESSION = 1160;
+inline constexpr int DZ1_MSG_CRITIQUE = 3014;
 
 enum Methode : int { METHODE_INVERSE = 1, METHODE_SS_ESPACE = 2 };
 

@@ -33,7 +33,7 @@ struct Page : GST_GESTION_EDITION::PageListing {
   void ligne(const char* texte, double x, const std::array<double, 3>& acc) const {
     std::string l = FMT_X(2) + FMT_A(texte, 10) + FMT_X(1) + FMT_G(x, 12, 5) + FMT_X(1) + FMT_A("acceleration", 15) +
                     FMT_X(1);
-    const int d = MDL_MODELE_MOD::MDL_TYPE_PB == MDL_MODELE_MOD::TYPE_ESPACE ? 3 : 2;
+    const int d = MDL_MODELE_MOD::MDL_TYPE_PB == QOR_TYPE_PB::PB_ESPACE ? 3 : 2;
     for (int k = 0; k < d; ++k) l += FMT_G(acc[std::size_t(k)], 12, 5);
     reserver(1);
     ecrire(l);

@@ -120,7 +120,7 @@ void MOD_RESU_LISTE_CQC(std::int32_t cas, int unite, bool local, VUES::VueK KA, 
     c.selection.N1 = points.N1, c.selection.N2 = points.N2;
     c.selection.TAB_XS_BAR = std::move(points.TAB_XS_BAR);
   }
-  c.espace = MDL_MODELE_MOD::MDL_TYPE_PB == MDL_MODELE_MOD::TYPE_ESPACE;
+  c.espace = MDL_MODELE_MOD::MDL_TYPE_PB == QOR_TYPE_PB::PB_ESPACE;
   c.ndl = c.espace ? 6 : 3;
   c.barres = LC_BARRES(c.selection);
   const auto sorties = L::SPEC_LISTE_SORTIES(c.selection);

@@ -13,7 +13,6 @@ namespace MP2_AMORTISSEMENT_MOD {
 namespace A = MP1_AMORTISSEMENT_MOD;
 
 namespace {
-constexpr int MESSAGE_AMORT = 1204;
 constexpr int SC_NUMERO_MATERIAU = 4;  // a bar's material naming a definition not stored
 }  // namespace
 
@@ -56,8 +55,8 @@ void MP2_RECHERCH_AMORT_ACTIF(bool& OK_ACTIF, std::int32_t& NUM_AMORT_ACTIF, VUE
       // The material names a definition that was never given: said, with
       // the bar and the number, instead of a run without damping.
       const auto& ext = PRS_MOD::PRS_LST_NUM_EXT_BAR;  // the user number, when the model lists it
-      QORERR_MOD::QORERR_SIGNALER(MESSAGE_AMORT, SC_NUMERO_MATERIAU, std::size_t(b) <= ext.size() ? ext[std::size_t(b - 1)] : b,
-                                  FMT_FORTRAN_MOD::FMT_I(n, 10));
+      const std::int32_t barre = std::size_t(b) <= ext.size() ? ext[std::size_t(b - 1)] : b;
+      QORERR_MOD::QORERR_SIGNALER(MP2_MSG_AMORTISSEMENT, SC_NUMERO_MATERIAU, barre, FMT_FORTRAN_MOD::FMT_I(n, 10));
       return void(ier = MP2_INCOHERENT);
     }
     if (ier != 0) return;

@@ -17,6 +17,11 @@
 
 namespace MP2_AMORTISSEMENT_MOD {
 
+// Message of the damping of the spectral runs (1 no single definition in
+// force, 4 a material naming an undefined one, 5 a modal ratio outside
+// [0, 1[).
+inline constexpr int MP2_MSG_AMORTISSEMENT = 1204;
+
 enum Statut : int {
   MP2_OK = 0,
   MP2_INCOHERENT = 1,  // no bars' material list, a bar without entry, or a definition the store lacks

@@ -10,6 +10,7 @@
 #include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
 #include "Dynamique/MP1_AMORTISSEMENT_MOD.hpp"
 #include "Dynamique/MP2_AMORTISSEMENT_MOD.hpp"
+#include "Dynamique/TIM1_RESOL_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
@@ -21,8 +22,6 @@ namespace A = MP1_AMORTISSEMENT_MOD;
 namespace E = MD1_AMORT_NRJ_MOD;
 namespace T = MOD_TABMODS_MODE_PROPRE_BD_MOD;
 namespace QRN = QRN_NOYAU_COMPATIBILITE;
-
-constexpr int MESSAGE = 3015;
 
 // The damping data as the kernel's construction reads them, from the base.
 class SourceBase : public QRN::SourceAmortissement {
@@ -93,7 +92,7 @@ int LOC_SIGNALER(int ier, int objet) {
     case QRN::NOY_MEMOIRE: param = 9, statut = MPC_MEMOIRE; break;
     default: break;
   }
-  QORERR_MOD::QORERR_SIGNALER(MESSAGE, param, valeur);
+  QORERR_MOD::QORERR_SIGNALER(TIM1_RESOL_MOD::TIM1_MSG_CALCUL, param, valeur);
   return statut;
 }
 

@@ -83,7 +83,7 @@ struct Commande {
   std::vector<int> deja, barres_redefinies, barres_cumulees, noeuds_redefinis;
 };
 
-void MP_MESSAGE(int param, int valeur) { QORERR_MOD::QORERR_SIGNALER(1200, param, valeur); }
+void MP_MESSAGE(int param, int valeur) { QORERR_MOD::QORERR_SIGNALER(MP_MSG_MASSES, param, valeur); }
 // Sub-codes of message 1200 for a definition refused as a whole.
 constexpr int MSG_DEUX_NATURES = 17, MSG_MASSE_INVALIDE = 18;
 // A mass value that may be stored: given, finite, within MASSE_MAX in
@@ -95,7 +95,7 @@ bool MP_MASSE_ADMISE(double v, bool signe) { return std::abs(v) <= MASSE_MAX && 
 void MP_MESSAGE_GROUPE(int un, int plusieurs, const std::vector<int>& numeros) {
   if (numeros.empty()) return;
   if (numeros.size() == 1 && un > 0) return MP_MESSAGE(un, numeros.front());
-  QORERR_MOD::QORERR_SIGNALER(1200, plusieurs, 0,
+  QORERR_MOD::QORERR_SIGNALER(MP_MSG_MASSES, plusieurs, 0,
                               QORERR_MOD::QORERR_LISTE_NUMEROS(std::vector<std::int32_t>(numeros.begin(), numeros.end())));
 }
 bool MP_CUMULER() { return TVD_ICLE(G::MASSES_ICLE_CUMULER) == MOT_CUMULER; }

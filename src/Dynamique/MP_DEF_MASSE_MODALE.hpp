@@ -29,6 +29,9 @@
 
 namespace MP_DEF_MASSE_MODALE {
 
+// Message of the masses, at their definition and when a run builds them.
+inline constexpr int MP_MSG_MASSES = 1200;
+
 enum Statut : int { MP_OK = 0, MP_CUMUL_REFUSE = 20 };  // a grid: refused by its message, status 0
 
 // The material of internal bar i: assigned, weight per volume w and

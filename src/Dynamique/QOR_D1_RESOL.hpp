@@ -36,6 +36,9 @@ enum Statut : int {
   D1_RESOLUTION_IMPOSSIBLE = 20,  // the solve of K failed
 };
 
+// Message of the eigenmode runs (and of the spectral runs that use them).
+inline constexpr int D1_MSG_MODES = 3013;
+
 // Warnings of a run (message 3013 parameters).
 enum Avertissement : int {
   D1_SANS_AVERTISSEMENT = 0,

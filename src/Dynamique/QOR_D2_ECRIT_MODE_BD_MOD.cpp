@@ -162,12 +162,12 @@ void D2_REPONSE_INERTIE(int k, std::span<const double> phik, double w2, int nb_n
     QRN_NOYAU_COMPATIBILITE::QOR_G6_MAT_K_RESOUDRE(ier, sains, equation, KB, WB, true);
   }
   if (ier != 0) {
-    QORERR_MOD::QORERR_SIGNALER(3013, 1, 2);
+    QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 1, 2);
     ier = D2_RESOLUTION;
     return;
   }
   if (!sains) {
-    QORERR_MOD::QORERR_SIGNALER(3013, 3, 2);  // "structure potentiellement instable": goes on
+    QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 3, 2);  // "structure potentiellement instable": goes on
   }
   QRN_NOYAU_COMPATIBILITE::QOR_G6_MAT_K_MAJ_BARRES(KB, WB);
   // The study points' order on their bars follows their abscissae alone: set
@@ -214,7 +214,7 @@ void D2_FORME_BARRES(int nb_barres, int ndl, T::Tableau& b, T::Tableau& xs, Extr
     QRN_NOYAU_COMPATIBILITE::QRN_LECT_NUM_PTE_BAR(i, nb, points, KB, ier);
     if (ier != 0) return;
     if (nb <= 1) {
-      QORERR_MOD::QORERR_SIGNALER(3013, 9, PRS_MOD::PRS_NUM_EXT_BAR(i));
+      QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 9, PRS_MOD::PRS_NUM_EXT_BAR(i));
       ier = D2_SECTIONS_ETUDE;
       return;
     }

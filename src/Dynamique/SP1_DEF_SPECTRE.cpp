@@ -25,7 +25,7 @@ using DEC_MOD::TVD_ICLE;
 using DEC_MOD::TVD_X;
 using namespace QOR_MOTS_CLES;
 
-constexpr int MESSAGE = 1201;
+constexpr int MESSAGE = S::SP1_MSG_SPECTRE;
 // Sub-codes of message 1201 beyond the three of the command's syntax.
 enum SousCode : int {
   SC_SYNTAXE = 1,

@@ -39,6 +39,9 @@ namespace SP1_SPECTRE_MOD {
 
 enum Statut : int { SP1_OK = 0, SP1_ECHEC_BD = 2 };
 
+// Message of the spectra and spectral cases, at their definition and run.
+inline constexpr int SP1_MSG_SPECTRE = 1201;
+
 // A table built by insertions grows by this many rows.
 inline constexpr std::int32_t SP1_PAS_TABLE = 25;
 // EN tables: one row every SP1_PAS_EN seconds up to SP1_T_FIN_EN.

@@ -7,7 +7,9 @@
 #include "Dynamique/MD1_AMORT_NRJ_MOD.hpp"
 #include "Dynamique/MP1_AMORTISSEMENT_MOD.hpp"
 #include "Dynamique/MP2_AMORTISSEMENT_MOD.hpp"
+#include "Dynamique/QOR_D1_RESOL.hpp"
 #include "Dynamique/QOR_DYN_RESU_MOD.hpp"
+#include "Dynamique/SP1_SPECTRE_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
@@ -43,11 +45,12 @@ void LOC_RESOUDRE(std::span<const double> F, int nb_noeuds, int ndl, VUES::VueK 
   int equation = 0;
   Q::QOR_G6_MAT_K_RESOUDRE(ier, sains, equation, KB, WB, true);
   if (ier != 0) {
-    QORERR_MOD::QORERR_SIGNALER(3013, 1, 2);
+    QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 1, 2);
     ier = SP4_RESOLUTION;
     return;
   }
-  if (!sains) QORERR_MOD::QORERR_SIGNALER(3013, 3, 2);  // "structure potentiellement instable": goes on
+  // "structure potentiellement instable": goes on
+  if (!sains) QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 3, 2);
   Q::QOR_G6_MAT_K_MAJ_BARRES(KB, WB);
   Q::QRN_PTS_BAR_ACTUALISER(KB, WB);
 }
@@ -179,7 +182,7 @@ void SP4_ECRIT_SPECTRE_BD(const SP1_SPECTRE_MOD::SPECTRE_STR& spectre, std::int3
         spectre, t, std::span<const double>(coefs.data(), std::size_t(dim)), &hors);
     if (hors && !averti) {
       // Once per spectrum: the periods beyond the table take its end value.
-      QORERR_MOD::QORERR_SIGNALER(1201, 4, numero, FMT_FORTRAN_MOD::FMT_G(t, 12, 5));
+      QORERR_MOD::QORERR_SIGNALER(SP1_SPECTRE_MOD::SP1_MSG_SPECTRE, 4, numero, FMT_FORTRAN_MOD::FMT_G(t, 12, 5));
       averti = true;
     }
     SP1_SPECTRE_MOD::SP1_SPECTRE_CORRECTION_ETA(spectre, dim, t, ksi[std::size_t(i - 1)], a);

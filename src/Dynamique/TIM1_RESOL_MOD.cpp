@@ -606,20 +606,20 @@ int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::Vue
     t.disque_libre = t.memoire_libre = 1e300;
     const std::string refus = TIM1_TAILLE_REFUSEE(t);
     if (h.dt > 0.0 && !refus.empty()) {
-      QORERR_MOD::QORERR_SIGNALER(3015, 23, h.numero, refus);
+      QORERR_MOD::QORERR_SIGNALER(TIM1_MSG_CALCUL, 23, h.numero, refus);
       return TIM1_CONSTANTES;
     }
   }
   TIM1_SCHEMA(h.methode, h.dt, h.alpha, s, ier);
   if (ier != TIM1_OK) {
-    QORERR_MOD::QORERR_SIGNALER(3015, 1, 0);
+    QORERR_MOD::QORERR_SIGNALER(TIM1_MSG_CALCUL, 1, 0);
     return TIM1_CONSTANTES;
   }
   double alpha = s.alpha;
   std::vector<int> ext(PRS_MOD::PRS_LST_NUM_EXT_BAR.begin(), PRS_MOD::PRS_LST_NUM_EXT_BAR.end());
   QRN::QOR_K6_MAT_KT_CONSTRUIRE(h.methode, true, h.dt, alpha, avec_c, ext, ier, KB, WB);
   if (ier != 0) {
-    QORERR_MOD::QORERR_SIGNALER(3015, 1, 2);
+    QORERR_MOD::QORERR_SIGNALER(TIM1_MSG_CALCUL, 1, 2);
     return TIM1_RESOLUTION;
   }
   // A history integrated by its own loop (the special bars' springs) rebuilds K.
@@ -633,13 +633,13 @@ int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::Vue
   const int nb_appuis = std::max(d.nb_appuis, 0);
   const PointsBarres pb = TIM1_POINTS_BARRES(std::max(d.nb_barres, 0), KB, WB, ier);
   if (ier != 0) {
-    QORERR_MOD::QORERR_SIGNALER(3015, 1, 0);
+    QORERR_MOD::QORERR_SIGNALER(TIM1_MSG_CALCUL, 1, 0);
     return ier;
   }
   // The generalised-stress definitions stored now, read once for every step.
   const auto ctrg = QOR_DYN_RESU_MOD::QOR_DYN_CTRG_DEFINITIONS(ier);
   if (ier != 0) {
-    QORERR_MOD::QORERR_SIGNALER(3016, 1, 1);
+    QORERR_MOD::QORERR_SIGNALER(TIM1_MSG_BASE, 1, 1);
     return TG::TIM_ECHEC_BD;
   }
   // The run's size before its first step: what the stored steps take
@@ -669,7 +669,7 @@ int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::Vue
     t.memoire_libre = TIM1_MEMOIRE_DISPONIBLE();
     const std::string refus = TIM1_TAILLE_REFUSEE(t);
     if (!refus.empty()) {
-      QORERR_MOD::QORERR_SIGNALER(3015, 23, num, refus);
+      QORERR_MOD::QORERR_SIGNALER(TIM1_MSG_CALCUL, 23, num, refus);
       return TIM1_CONSTANTES;
     }
   }
@@ -694,7 +694,7 @@ int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::Vue
   }
   TIM1_DESCRIPTION(pb, num, ier);
   if (ier != 0) {
-    QORERR_MOD::QORERR_SIGNALER(3016, 1, 1);
+    QORERR_MOD::QORERR_SIGNALER(TIM1_MSG_BASE, 1, 1);
     return TG::TIM_ECHEC_BD;
   }
 
@@ -762,16 +762,16 @@ int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::Vue
   }
   if (env.NB_PAS > 0 && ier == 0 && ier_env == 0) HISTOIRES_CALCULEES.emplace_back(num, env.NB_PAS);
   if (ier == TIM1_DIVERGENCE) {
-    QORERR_MOD::QORERR_SIGNALER(3015, 1, 3);
+    QORERR_MOD::QORERR_SIGNALER(TIM1_MSG_CALCUL, 1, 3);
     char l[96];
     std::snprintf(l, sizeof l, "    - divergence au pas de temps %d (t = %g s) -", fait + 1, double(fait) * h.dt);
     QORERR_MOD::QORERR_ECRIRE_CANAUX(l);
   } else if (ier == TIM1_RESOLUTION) {
-    QORERR_MOD::QORERR_SIGNALER(3015, 1, 2);
+    QORERR_MOD::QORERR_SIGNALER(TIM1_MSG_CALCUL, 1, 2);
   } else if (ier == TIM1_NON_CONVERGENCE || ier == TIM1_CONSTANTES) {
-    QORERR_MOD::QORERR_SIGNALER(3015, 1, ier);  // the step and its residual said by the run
+    QORERR_MOD::QORERR_SIGNALER(TIM1_MSG_CALCUL, 1, ier);  // the step and its residual said by the run
   } else if (ier != 0 || ier_env != 0) {
-    QORERR_MOD::QORERR_SIGNALER(3016, 1, 1);
+    QORERR_MOD::QORERR_SIGNALER(TIM1_MSG_BASE, 1, 1);
     ier = TG::TIM_ECHEC_BD;
   }
   return ier;
@@ -787,7 +787,7 @@ void TIM1_ANALYSE_HHT(std::span<const std::int32_t> histoires, bool tous_pas, bo
   // The mass system of the initial accelerations.
   QRN::QOR_H6_MAT_MC_CONSTRUIRE(ier, KB, WB);
   if (ier != 0) {
-    QORERR_MOD::QORERR_SIGNALER(3015, 6, 0);
+    QORERR_MOD::QORERR_SIGNALER(TIM1_MSG_CALCUL, 6, 0);
     ier = TIM1_RESOLUTION;
     return;
   }
@@ -800,7 +800,7 @@ void TIM1_ANALYSE_HHT(std::span<const std::int32_t> histoires, bool tous_pas, bo
     if (ier != 0) return;
     if (!existe) {
       // Named but not stored: said, and no result is published for it.
-      QORERR_MOD::QORERR_SIGNALER(3015, 26, num, "accelerogramme");
+      QORERR_MOD::QORERR_SIGNALER(TIM1_MSG_CALCUL, 26, num, "accelerogramme");
       continue;
     }
     if (!MP3::MP3_ACCELEROGRAM_VERIFIER(acc)) {

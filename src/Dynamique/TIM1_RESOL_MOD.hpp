@@ -32,6 +32,10 @@
 
 namespace TIM1_RESOL_MOD {
 
+// Messages of the time-history runs (accelerograms, convoys, forced loads):
+// the run and its data; the base and the convoys.
+inline constexpr int TIM1_MSG_CALCUL = 3015, TIM1_MSG_BASE = 3016;
+
 enum Statut : int {
   TIM1_OK = 0,
   TIM1_CONSTANTES = 1,    // time step not positive, alpha out of range, table not increasing

@@ -191,7 +191,7 @@ int TIM2_PREPARER(VUES::VueK KB, VUES::VueV WB) {
   int ier = 0;
   QRN::QOR_H6_MAT_MC_CONSTRUIRE(ier, KB, WB);  // the mass system of the initial accelerations
   if (ier == 0) return 0;
-  QORERR_MOD::QORERR_SIGNALER(3015, 6, 0);
+  QORERR_MOD::QORERR_SIGNALER(TIM1_RESOL_MOD::TIM1_MSG_CALCUL, 6, 0);
   return TIM1_RESOL_MOD::TIM1_RESOLUTION;
 }
 
@@ -233,7 +233,7 @@ void TIM2_ANALYSE_HHT_CONVOI(std::span<const std::int32_t> histoires, bool tous_
   TIM2_TABLIER()(barres, trouve, ier);
   if (ier != 0) return;
   if (!trouve) {  // nothing to carry the convoys: said, and the run fails
-    QORERR_MOD::QORERR_SIGNALER(3015, 24);
+    QORERR_MOD::QORERR_SIGNALER(TIM1_RESOL_MOD::TIM1_MSG_CALCUL, 24);
     ier = 1;
     return;
   }
@@ -242,7 +242,7 @@ void TIM2_ANALYSE_HHT_CONVOI(std::span<const std::int32_t> histoires, bool tous_
   std::int32_t fautive = 0;
   ier = LOC_NOEUDS_TAB(barres, lect, chaine, fautive);
   if (ier != 0 || barres.empty()) {
-    QORERR_MOD::QORERR_SIGNALER(3016, 4, fautive);  // a deck that cannot carry a convoy
+    QORERR_MOD::QORERR_SIGNALER(TIM1_RESOL_MOD::TIM1_MSG_BASE, 4, fautive);  // a deck that cannot carry a convoy
     ier = 1;
     return;
   }
@@ -253,24 +253,24 @@ void TIM2_ANALYSE_HHT_CONVOI(std::span<const std::int32_t> histoires, bool tous_
     DC::DYN_DYN_CONVOI_LIRE_EN_BD(run, num, trouve, ier);
     if (ier != 0) return;
     if (!trouve) {
-      QORERR_MOD::QORERR_SIGNALER(3015, 26, num, "convoi dynamique");
+      QORERR_MOD::QORERR_SIGNALER(TIM1_RESOL_MOD::TIM1_MSG_CALCUL, 26, num, "convoi dynamique");
       continue;
     }
     CONVOI_DYN convoi;
     TIM2_CONVOI()(run.NUM_CONVOI, ndl, convoi, trouve, ier);
     if (ier != 0) return;
     if (!trouve) {
-      QORERR_MOD::QORERR_SIGNALER(3016, 3, run.NUM_CONVOI);
+      QORERR_MOD::QORERR_SIGNALER(TIM1_RESOL_MOD::TIM1_MSG_BASE, 3, run.NUM_CONVOI);
       continue;
     }
     if (convoi.ESSIEUX.empty()) {  // a crossing of nothing: refused, not a history at rest
-      QORERR_MOD::QORERR_SIGNALER(3015, 25, run.NUM_CONVOI);
+      QORERR_MOD::QORERR_SIGNALER(TIM1_RESOL_MOD::TIM1_MSG_CALCUL, 25, run.NUM_CONVOI);
       ier = 1;
       return;
     }
     const double v = DC::DYN_DYN_CONVOI_VITESSE(run), dt = DC::DYN_DYN_CONVOI_PAS_TEMPS(run);
     if (!(v > 0.0)) {
-      QORERR_MOD::QORERR_SIGNALER(3016, 5, num);
+      QORERR_MOD::QORERR_SIGNALER(TIM1_RESOL_MOD::TIM1_MSG_BASE, 5, num);
       ier = 1;
       return;
     }

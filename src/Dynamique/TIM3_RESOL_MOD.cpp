@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
+#include "Dynamique/TIM1_RESOL_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
@@ -127,7 +128,7 @@ void TIM3_ANALYSE_HHT_CHARGE_FORCEE(std::span<const std::int32_t> histoires, boo
     F::DYN_CHARGE_FORCEE_LIRE_EN_BD(charge, num, trouve, ier);
     if (ier != 0) return;
     if (!trouve) {
-      QORERR_MOD::QORERR_SIGNALER(3015, 26, num, "charge forcee");
+      QORERR_MOD::QORERR_SIGNALER(TIM1_RESOL_MOD::TIM1_MSG_CALCUL, 26, num, "charge forcee");
       continue;
     }
     FORCES_NOEUDS forces;
@@ -151,11 +152,11 @@ void TIM3_ANALYSE_HHT_CHARGE_FORCEE(std::span<const std::int32_t> histoires, boo
     // said; a constant sum of zero would give a history at rest, refused.
     if (freq == 0.0) {
       if (TIM3_FONCTION_TEMPS(charge.COEF, charge.PHI, 0.0, 0.0) == 0.0) {
-        QORERR_MOD::QORERR_SIGNALER(TIM3_MESSAGE, TIM3_MSG_CHARGE_NULLE, num);
+        QORERR_MOD::QORERR_SIGNALER(TIM1_RESOL_MOD::TIM1_MSG_CALCUL, TIM3_MSG_CHARGE_NULLE, num);
         ier = TIM3_CHARGE_NULLE;
         return;
       }
-      QORERR_MOD::QORERR_SIGNALER(TIM3_MESSAGE, TIM3_MSG_CHARGE_CONSTANTE, num);
+      QORERR_MOD::QORERR_SIGNALER(TIM1_RESOL_MOD::TIM1_MSG_CALCUL, TIM3_MSG_CHARGE_CONSTANTE, num);
     }
     TIM2_RESOL_MOD::HistoireDyn h;
     h.numero = num;

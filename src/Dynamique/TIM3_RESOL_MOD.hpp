@@ -26,9 +26,9 @@ inline constexpr int TIM3_MODES_ABSENTS = 2;     // no mode table: modes not com
 inline constexpr int TIM3_MODE_NON_CALCULE = 3;  // the mode number is beyond the modes computed
 inline constexpr int TIM3_CHARGE_NULLE = 4;      // neither frequency nor mode, and a zero constant sum
 
-// Message 3015 of a forced load without frequency nor mode: the constant
-// load (a warning), or a load that is zero at every instant (refused).
-inline constexpr int TIM3_MESSAGE = 3015;
+// Parameters of message 3015 (TIM1_MSG_CALCUL) for a forced load without
+// frequency nor mode: the constant load (a warning), or a load that is zero
+// at every instant (refused).
 inline constexpr int TIM3_MSG_CHARGE_CONSTANTE = 20, TIM3_MSG_CHARGE_NULLE = 21;
 
 // Distinct loaded nodes and their forces (six global components each).

@@ -355,16 +355,19 @@ int TIM_GEN_ENV_CUMULER(TIM_GEN_ENV_STR& e, const TIM_GEN_T_EFFET_STR& pas) {
         env(i, q, 2) = std::min(env(i, q, 2), x);
       }
   }
-  if (!pivot) {
-    if (pas.TAB_REAC) {
-      const Table3& r = *pas.TAB_REAC;
-      for (std::int32_t i = 1; i <= std::min(e.TAB_REAC_ENV.n1, r.n1); ++i) {
-        const double x = r(i, 1);
-        if (std::isnan(x)) continue;
-        e.TAB_REAC_ENV(i, 1) = std::max(e.TAB_REAC_ENV(i, 1), x);
-        e.TAB_REAC_ENV(i, 2) = std::min(e.TAB_REAC_ENV(i, 2), x);
-      }
+  // A family without a pivot keeps each component's own extreme, also when
+  // the other family has one.
+  const auto plier_appuis = [&] {
+    if (!pas.TAB_REAC) return;
+    const Table3& r = *pas.TAB_REAC;
+    for (std::int32_t i = 1; i <= std::min(e.TAB_REAC_ENV.n1, r.n1); ++i) {
+      const double x = r(i, 1);
+      if (std::isnan(x)) continue;
+      e.TAB_REAC_ENV(i, 1) = std::max(e.TAB_REAC_ENV(i, 1), x);
+      e.TAB_REAC_ENV(i, 2) = std::min(e.TAB_REAC_ENV(i, 2), x);
     }
+  };
+  const auto plier_barres = [&] {
     // Bar tables: slot 1 of the step's (rows, ends, passes).
     if (pas.TAB_DEPLA_B) TIM_PLIER(e.TAB_DEPLA_B_DVA_ENV, 1, 4, *pas.TAB_DEPLA_B, 1);
     if (pas.TAB_VITES_B) TIM_PLIER(e.TAB_DEPLA_B_DVA_ENV, 2, 5, *pas.TAB_VITES_B, 1);
@@ -375,12 +378,17 @@ int TIM_GEN_ENV_CUMULER(TIM_GEN_ENV_STR& e, const TIM_GEN_T_EFFET_STR& pas) {
         {&pas.TAB_PRESS_B, &e.TAB_PRESS_B_ENV}, {&pas.TAB_CTRG_B, &e.TAB_CTRG_B_ENV}};
     for (const auto& [source, cible] : barres)
       if (*source) TIM_PLIER(*cible, 1, 2, **source, 1);
+  };
+  if (!pivot) {
+    plier_appuis();
+    plier_barres();
     return TIM_OK;
   }
   // Pivot mode, supports: the step's set where its pivot component (stored
   // as a space component, like the bar's) passes the stored extreme
   // (strictly).
   const std::int32_t p = BD_ECRITURE_RESULTS_CHARG2_MOD::LOC_PIVOT_APPUI_COMPACT(e.PIVOTS[1], e.ndl, e.grille);
+  if (p < 1 || p > e.ndl) plier_appuis();  // none, or one the frame has not (ignored)
   if (p >= 1 && p <= e.ndl && pas.TAB_REAC) {
     const Table3& r = *pas.TAB_REAC;
     Table3& env = e.TAB_REAC_ENV;
@@ -394,7 +402,10 @@ int TIM_GEN_ENV_CUMULER(TIM_GEN_ENV_STR& e, const TIM_GEN_T_EFFET_STR& pas) {
       }
     }
   }
-  if (fam_pivot == AUCUNE) return TIM_OK;
+  if (fam_pivot == AUCUNE) {
+    plier_barres();
+    return TIM_OK;
+  }
   // Bars: the families in the order of the pivot codes, then the two others
   // carried with the displacements (velocities and accelerations).
   const std::array<Famille, 5> f{{{&pas.TAB_FORCE_B, &e.TAB_FORCE_B_ENV, 1, 2, e.ndl},

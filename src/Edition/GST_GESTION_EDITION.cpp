@@ -208,6 +208,8 @@ void GST_OUVERTURE_FIN_FICHIERSORTIECOURANT(int mode, int unite, int lg, std::st
   }
   E.unite = unite;
   E.entete_due = true;
+  // A file emptied is a fresh listing: its first page is page 1.
+  if (mode != 1) E.num_page = 0;
   ier = GST_OK;
 }
 

@@ -47,7 +47,7 @@ bool LST_UN_DE(std::initializer_list<int> slots) {
 // A listing that read the database in vain (2) or lacked memory (1000).
 void LST_ECHEC(int st) {
   if (st == 0) return;
-  MDL_MESSAGE(MSG_LISTER, 1, st == LST_MEMOIRE ? 1 : LST_LECTURE);
+  QORERR_MOD::QORERR_SIGNALER(MSG_LISTER, 1, st == LST_MEMOIRE ? 1 : LST_LECTURE);
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ void MDL_LISTER_DONNEES(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueV WA
     position = POS_ARTICLE;
     if (cas == CAS_FIN) return;
     if (cas == CAS_SYNTAXE) {
-      MDL_MESSAGE(MSG_LISTER, 1, LST_SYNTAXE);
+      QORERR_MOD::QORERR_SIGNALER(MSG_LISTER, 1, LST_SYNTAXE);
       return;
     }
     if (cas != CAS_ARTICLE) return;  // a case the grammar does not give
@@ -93,7 +93,7 @@ void MDL_LISTER_DONNEES(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueV WA
       std::vector<double> numeros = liste;
       int st = 0;
       MDL_LISTER_CTRG(unite, nb, numeros, DEC_MOD::DEC_ETAT_LECTEUR.capacite_liste, CAR, KA, st);
-      if (st != 0) MDL_MESSAGE(MSG_LISTER, 1, st);
+      if (st != 0) QORERR_MOD::QORERR_SIGNALER(MSG_LISTER, 1, st);
     }
     if (LST_UN_DE({ART_CABLES, ART_DISPOSITIFS})) {
       int st = 0;
@@ -103,7 +103,7 @@ void MDL_LISTER_DONNEES(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueV WA
     if (TVD_ICLE(ART_MATERIAU) != 0) {
       int st = 0;
       MAT_LISTER_MATERIAU(unite, nb, liste, pos_chaine, CAR, KA, st);
-      if (st != 0) MDL_MESSAGE(MSG_LISTER, 1, st);
+      if (st != 0) QORERR_MOD::QORERR_SIGNALER(MSG_LISTER, 1, st);
     }
     if (LST_UN_DE({ART_SECTIONS_FEU, ART_EXPOSITIONS_FEU})) {
       int st = 0;
@@ -124,7 +124,7 @@ void MDL_LISTER_DONNEES(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueV WA
       int st = 0;
       const std::string repertoire(lg_chaine > 0 ? CAR.texte(pos_chaine, lg_chaine) : std::string_view{});
       PRJ_PROJET_MOD::PRJ_LISTER_PROJETS(unite, lg_chaine, repertoire, CAR, KA, st);
-      if (st != 0) MDL_MESSAGE(MSG_LISTER, 1, st + LST_PROJETS);
+      if (st != 0) QORERR_MOD::QORERR_SIGNALER(MSG_LISTER, 1, st + LST_PROJETS);
     }
     if (TVD_ICLE(ART_MASSES) == 1) {
       int st = 0;

@@ -64,7 +64,7 @@ void MDL_APPUI_TOURNER(double a) {
   const int n = MDL_NB_DDL;
   const double c = std::cos(a), s = std::sin(a);
   double R[6][6] = {};
-  if (MDL_TYPE_PB == TYPE_GRILLE) {
+  if (MDL_TYPE_PB == QOR_TYPE_PB::PB_GRILLE) {
     R[0][0] = c, R[0][2] = s, R[2][0] = -s, R[2][2] = c, R[1][1] = 1;
   } else {
     for (int b = 0; b < n; b += 3) R[b][b] = c, R[b][b + 1] = s, R[b + 1][b] = -s, R[b + 1][b + 1] = c, R[b + 2][b + 2] = 1;
@@ -99,12 +99,12 @@ void ACT_ENSEMBLE(bool tous, const std::vector<double>& liste, std::int32_t nb_d
     } else {
       if (!DEC_MOD::DEC_ENTIER(liste[std::size_t(k - 1)], n)) continue;
       if (n <= 0) {
-        MDL_MESSAGE(message, n, 1);
+        QORERR_MOD::QORERR_SIGNALER(message, n, 1);
         continue;
       }
       recherche(n, i);
       if (i == 0) {
-        MDL_MESSAGE(message, n, 2);
+        QORERR_MOD::QORERR_SIGNALER(message, n, 2);
         continue;
       }
     }
@@ -149,7 +149,7 @@ void MDL_DEF_APPUI(int& cas, std::int32_t& nb, std::int32_t& indice_liste, bool&
             int e = 0;
             VAKA_MOD::VAKA_ALLOCATION(VAKA_MOD::MODE_EMPRUNT, nb, VAKA_MOD::GENRE_ENTIER, indice_liste, VA, KA, e);
             if (e != 0) {
-              MDL_MESSAGE(MSG_APPUIS, 3);
+              QORERR_MOD::QORERR_SIGNALER(MSG_APPUIS, 3);
               cas = APP_CAS_FIN;
               return;
             }
@@ -196,7 +196,7 @@ void MDL_DEF_APPUI(int& cas, std::int32_t& nb, std::int32_t& indice_liste, bool&
           break;
         case 10:
         case 11:
-          MDL_MESSAGE(MSG_APPUIS, cas == 10 ? 4 : 7);
+          QORERR_MOD::QORERR_SIGNALER(MSG_APPUIS, cas == 10 ? 4 : 7);
           position = 1;
           break;
         case APP_CAS_FIN:
@@ -206,13 +206,13 @@ void MDL_DEF_APPUI(int& cas, std::int32_t& nb, std::int32_t& indice_liste, bool&
       }
       for (int l = 1; l <= 9; ++l)
         if (DEC_MOD::TVD_IMSG(l) > 0) {
-          MDL_MESSAGE(MSG_DIRECTION_IGNOREE, l);
+          QORERR_MOD::QORERR_SIGNALER(MSG_DIRECTION_IGNOREE, l);
           if (l >= 7) direction_absente = true;
         }
     }
     liste_noeuds = plus_longue_liste > 0;
     if (liste_noeuds && plus_longue_liste != nb) {
-      MDL_MESSAGE(MSG_APPUIS, 6);
+      QORERR_MOD::QORERR_SIGNALER(MSG_APPUIS, 6);
       continue;
     }
     // Uplift code: the direction's position p, 10 + p for the opposite
@@ -230,7 +230,7 @@ void MDL_DEF_APPUI(int& cas, std::int32_t& nb, std::int32_t& indice_liste, bool&
       decollement = p_trouve + (TVD_ICLE(S::APPUI_ICLE_SENS_DECOLLEMENT) == 1 ? 10 : 0);
     double a = TVD_X(S::APPUI_X_ANGLE);
     if (cas == APP_CAS_RIGIDE && a != 0) {
-      MDL_MESSAGE(MSG_APPUIS, 8);
+      QORERR_MOD::QORERR_SIGNALER(MSG_APPUIS, 8);
       a = 0;
     }
     if (a != 0) {
@@ -271,7 +271,7 @@ void MDL_APPUI_DEF_GEN(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB,
       const std::int32_t n = numeros[std::size_t(i - 1)];
       if (n == APP_REFUSE) continue;
       if (n <= 0) {
-        MDL_MESSAGE(MSG_NUMERO_APPUI, n, 1);
+        QORERR_MOD::QORERR_SIGNALER(MSG_NUMERO_APPUI, n, 1);
         continue;
       }
       // The node given with the support, a whole number, before anything is made.
@@ -288,7 +288,7 @@ void MDL_APPUI_DEF_GEN(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB,
       MDL_APPUI_RECHERCHE_NUM_INT(n, a);
       std::int32_t noeud_defaut = n;
       if (a != 0) {
-        MDL_MESSAGE(MSG_APPUI_REDEFINI, n);
+        QORERR_MOD::QORERR_SIGNALER(MSG_APPUI_REDEFINI, n);
         int noeud = 0, e = 0;
         QRN::QRN_DEF_LECT_APPUI_RIGID(0, a, noeud, std::span<int>(dirs.data(), std::size_t(ndl)), KB, e);
         if (cas != APP_CAS_SANS_TYPE) {
@@ -304,7 +304,7 @@ void MDL_APPUI_DEF_GEN(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB,
       } else {
         if (cas == APP_CAS_LIBRE) continue;
         if (MDL_NB_APPUI >= MDL_NB_MAX_APPUI) {
-          MDL_MESSAGE(MSG_APPUIS, 2);
+          QORERR_MOD::QORERR_SIGNALER(MSG_APPUIS, 2);
           return;
         }
         a = ++MDL_NB_APPUI;
@@ -313,13 +313,13 @@ void MDL_APPUI_DEF_GEN(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB,
       }
       const std::int32_t m = liste_noeuds ? noeud_liste : noeud_defaut;
       if (m <= 0) {
-        MDL_MESSAGE(MSG_NUMERO_APPUI, m, 2);
+        QORERR_MOD::QORERR_SIGNALER(MSG_NUMERO_APPUI, m, 2);
         continue;
       }
       std::int32_t im = 0;
       MDL_NOEUD_RECHERCHE_NUM_INT(m, im);
       if (im == 0 && !MDL_CREER_NOEUD_INACTIF(m, im)) {
-        MDL_MESSAGE(MSG_APPUIS, 1);
+        QORERR_MOD::QORERR_SIGNALER(MSG_APPUIS, 1);
         return;
       }
       int e = 0;
@@ -327,12 +327,12 @@ void MDL_APPUI_DEF_GEN(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB,
         QRN::QRN_DEF_LECT_APPUI_ELAST(1, a, im, std::span<double>(demi.data(), std::size_t(nterms)), WB, KB, e, ROT_APP);
       else
         QRN::QRN_DEF_LECT_APPUI_RIGID(1, a, im, std::span<int>(dirs.data(), std::size_t(ndl)), KB, e);
-      if (e != 0) MDL_MESSAGE(MSG_APPUIS, 5);
+      if (e != 0) QORERR_MOD::QORERR_SIGNALER(MSG_APPUIS, 5);
       if (decollement != -1) {
         if (QOR_TGA_MOD::TGA_OK_DCOL())
           KA(QOR_TGA_MOD::TGA_L0DCOL() + a) = decollement;
         else
-          MDL_MESSAGE(MSG_APPUIS, 8);
+          QORERR_MOD::QORERR_SIGNALER(MSG_APPUIS, 8);
       }
     }
   }
@@ -353,7 +353,7 @@ void MDL_DEF_APPUI_BARRE_ACTIVATION(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV
     const int cas = g.decoder(position, 0, 0, CAR, VA, KA, ier);
     if (ier != 0) return;
     if (cas == 5) {
-      MDL_MESSAGE(MSG_ACTIVATION, 1);
+      QORERR_MOD::QORERR_SIGNALER(MSG_ACTIVATION, 1);
       position = 1;
       continue;
     }
@@ -375,7 +375,7 @@ void MDL_DEF_APPUI_BARRE_ACTIVATION(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV
                        std::array<int, 6> dirs{};
                        QRN::QRN_DEF_LECT_APPUI_RIGID(0, i, noeud, std::span<int>(dirs.data(), std::size_t(MDL_NB_DDL)),
                                                      KB, e);
-                       if (noeud <= 0) return MDL_MESSAGE(MSG_ACTIVATION_APPUI, n, 3);
+                       if (noeud <= 0) return QORERR_MOD::QORERR_SIGNALER(MSG_ACTIVATION_APPUI, n, 3);
                        if (!PRS_MOD::PRS_EST_ACTIF_NOEUD(noeud)) {
                          // code 4: the support's node, by its number
                          QORERR_MOD::QORERR_SIGNALER(MSG_ACTIVATION_APPUI, n, 4,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Decode/DEC_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/MDL_VOISINS_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
@@ -43,7 +44,7 @@ std::vector<Cible> APH_ENSEMBLE(std::int32_t nb, const double* liste) {
     Cible c;
     MDL_APPUI_RECHERCHE_NUM_INT(n, c.appui);
     if (c.appui == 0) {
-      MDL_MESSAGE(MSG_MODIFICATION, n, 2);
+      QORERR_MOD::QORERR_SIGNALER(MSG_MODIFICATION, n, 2);
       continue;
     }
     if (m > 0) MDL_NOEUD_RECHERCHE_NUM_INT(m, c.noeud);
@@ -114,7 +115,7 @@ void MDL_APPUI_MODIFIER_LISTE(bool redefinir, std::int32_t nb, const double* lis
       if (QOR_TGA_MOD::TGA_OK_DCOL())
         KA(QOR_TGA_MOD::TGA_L0DCOL() + c.appui) = code;
       else
-        MDL_MESSAGE(MSG_MODIFICATION, num, 4);
+        QORERR_MOD::QORERR_SIGNALER(MSG_MODIFICATION, num, 4);
     }
     if (u == GENRE_RIGIDE) {
       genre = GENRE_RIGIDE;
@@ -128,7 +129,7 @@ void MDL_APPUI_MODIFIER_LISTE(bool redefinir, std::int32_t nb, const double* lis
     else
       QRN::QRN_DEF_LECT_APPUI_ELAST(1, c.appui, noeud, sdemi, WB, KB, st, srot);
     if (st != 0) {
-      MDL_MESSAGE(MSG_MODIFICATION, num, 1);
+      QORERR_MOD::QORERR_SIGNALER(MSG_MODIFICATION, num, 1);
       erreur = true;
       return;
     }
@@ -136,7 +137,7 @@ void MDL_APPUI_MODIFIER_LISTE(bool redefinir, std::int32_t nb, const double* lis
       bool e = false;
       APH_ACTIVER(c.appui, KB, e);
       if (e) {
-        MDL_MESSAGE(MSG_MODIFICATION, num, 3);
+        QORERR_MOD::QORERR_SIGNALER(MSG_MODIFICATION, num, 3);
         erreur = true;
         return;
       }

@@ -78,7 +78,7 @@ std::vector<std::int32_t> REDEFINIES;
 struct BilanRedefinitions {
   BilanRedefinitions() { REDEFINIES.clear(); }
   ~BilanRedefinitions() {
-    if (REDEFINIES.size() == 1) MDL_MESSAGE(MSG_CARAS_REDEFINIES, REDEFINIES.front());
+    if (REDEFINIES.size() == 1) QORERR_MOD::QORERR_SIGNALER(MSG_CARAS_REDEFINIES, REDEFINIES.front());
     if (REDEFINIES.size() > 1) {
       QORERR_MOD::QORERR_SIGNALER(MSG_CARAS_REDEFINIES, 0, REDEFINIES_LISTE, QORERR_MOD::QORERR_LISTE_NUMEROS(REDEFINIES));
     }
@@ -90,7 +90,7 @@ void LOC_REDEFINIE(std::int32_t u) {
 }
 int DIRECTION_LINEAIRE = 0;
 
-bool ESPACE() { return MDL_TYPE_PB == TYPE_ESPACE; }
+bool ESPACE() { return MDL_TYPE_PB == QOR_TYPE_PB::PB_ESPACE; }
 
 void CAR_EFFACER_TRAVAIL() {
   TOUTES_BARRES = false;
@@ -159,7 +159,7 @@ int CAR_SECTION_FEU(int cas, std::int32_t barre) {
     double p1 = 0, p2 = 0;
     int st = 1;
     v.SEC_TAILLES_SECTION(S, p1, p2, st);
-    if (st != 0) MDL_MESSAGE(MSG_CARAS, 5, S);
+    if (st != 0) QORERR_MOD::QORERR_SIGNALER(MSG_CARAS, 5, S);
     if (!ESPACE()) {
       CARASFIBRE[0] = CARASFIBRE[1] = p1 * 0.5;
       MAJ_FIBRE_VW[0] = MAJ_FIBRE_VW[1] = 1;
@@ -173,7 +173,7 @@ int CAR_SECTION_FEU(int cas, std::int32_t barre) {
   if (R > 0) {
     int st = 1;
     v.ARM_ARMATURE_RECHERCHE(R, st);
-    if (st != 0) MDL_MESSAGE(MSG_CARAS, 6, R);
+    if (st != 0) QORERR_MOD::QORERR_SIGNALER(MSG_CARAS, 6, R);
     e.armatures.assign(1, R);
   }
   v.FEU_FIXER_BAR_SECTION(e, barre, ier);
@@ -198,7 +198,7 @@ void LOC_MAJ_CARA_BAR(int cas, std::int32_t n, const std::vector<double>& liste,
     } else {
       if (k <= std::int32_t(liste.size()) && !DEC_MOD::DEC_ENTIER(liste[std::size_t(k - 1)], u, "barre")) continue;
       if (u <= 0) {
-        MDL_MESSAGE(MSG_NUMERO_BARRE, u);
+        QORERR_MOD::QORERR_SIGNALER(MSG_NUMERO_BARRE, u);
         continue;
       }
       MDL_BARRE_RECHERCHE_NUM_INT(u, i);
@@ -206,7 +206,7 @@ void LOC_MAJ_CARA_BAR(int cas, std::int32_t n, const std::vector<double>& liste,
     if (i == 0) {
       actuelle = LoiBarre{};
       if (!MDL_CREER_BARRE(u, i)) {
-        MDL_MESSAGE(MSG_CARAS, 1);
+        QORERR_MOD::QORERR_SIGNALER(MSG_CARAS, 1);
         return;
       }
     } else {
@@ -222,14 +222,14 @@ void LOC_MAJ_CARA_BAR(int cas, std::int32_t n, const std::vector<double>& liste,
       if (TOUTES_BARRES && actuelle.type[0] != 0) continue;  // a law of another kind stays
       MDL_BAR_FIB_FIXER_ACTIF(fib, false);
       MDL_FIXER_BAR_FIBRE(MDL_TAB_BAR_FIB, fib, i, st_fib);
-      if (actuelle.type[0] != 0) MDL_MESSAGE(MSG_TYPE_REDEFINI, u);
+      if (actuelle.type[0] != 0) QORERR_MOD::QORERR_SIGNALER(MSG_TYPE_REDEFINI, u);
     }
     if (fibres) {
       std::array<double, 12> VW{};
       if (!MDL_BAR_FIB_LIRE_ACTIF(fib)) {
         MDL_BAR_FIB_FIXER_ACTIF(fib, true);
         if (st != 0) {
-          MDL_MESSAGE(MSG_CARAS, 2);
+          QORERR_MOD::QORERR_SIGNALER(MSG_CARAS, 2);
           return;
         }
       } else {
@@ -255,7 +255,7 @@ void LOC_MAJ_CARA_BAR(int cas, std::int32_t n, const std::vector<double>& liste,
     bool special = SPECIAL;
     int ier = 0;
     QRN::QRN_CARA_RDM_BAR(1, i, TYPE_CARA, modules, CARASGEOM1, CARASGEOM2, special, TAB_CARA_SPECIAL, WB, KB, ier);
-    if (ier != 0) MDL_MESSAGE(MSG_CARAS, 4, ier);
+    if (ier != 0) QORERR_MOD::QORERR_SIGNALER(MSG_CARAS, 4, ier);
   }
 }
 
@@ -347,7 +347,7 @@ bool CAR_FONDATION() {
   std::vector<std::pair<int, int>> places;
   if (ESPACE())
     places = {{1, 6}, {2, 7}, {3, 8}, {4, 9}};
-  else if (MDL_TYPE_PB == TYPE_PLAN)
+  else if (MDL_TYPE_PB == QOR_TYPE_PB::PB_PLAN)
     places = {{1, 3}, {3, 4}};
   else
     places = {{2, 3}, {4, 4}};
@@ -430,7 +430,7 @@ void MDL_DEF_CARA_MECA_BARRE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, Vu
         break;
       case CAS_FONDATION:
         if (!CAR_FONDATION()) {
-          MDL_MESSAGE(MSG_CARAS, 3);
+          QORERR_MOD::QORERR_SIGNALER(MSG_CARAS, 3);
           position = 1;
           break;
         }
@@ -458,11 +458,11 @@ void MDL_DEF_CARA_MECA_BARRE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, Vu
       }
       case CAS_SYNTAXE:
       case CAS_SYNTAXE_BIS:
-        MDL_MESSAGE(MSG_CARAS, 3);
+        QORERR_MOD::QORERR_SIGNALER(MSG_CARAS, 3);
         position = 1;
         break;
       case CAS_SYNTAXE_SPECIAL:
-        MDL_MESSAGE(MSG_CARAS, 3);
+        QORERR_MOD::QORERR_SIGNALER(MSG_CARAS, 3);
         CAR_FIN_SPECIALE();
         ier = STATUT_SYNTAXE_SPECIAL;
         return;
@@ -472,7 +472,7 @@ void MDL_DEF_CARA_MECA_BARRE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, Vu
         return;  // a case the grammar does not give: calling again would repeat it
     }
     for (int m = 1; m <= 17; ++m)
-      if (DEC_MOD::TVD_IMSG(m) > 0) MDL_MESSAGE(MSG_CARA_IGNOREE, m);
+      if (DEC_MOD::TVD_IMSG(m) > 0) QORERR_MOD::QORERR_SIGNALER(MSG_CARA_IGNOREE, m);
     if (cas == CAS_FIN) return;
   }
 }

@@ -11,18 +11,18 @@ void MDL_CONTR_CALCUL_CTR_SE(std::span<const double> CARA, std::span<const doubl
                              std::span<const double> VW, std::span<double> CTR) {
   using MDL_MODELE_MOD::MDL_TYPE_PB;
   // The entries the callers supply: 2, 3, 2, 2 (3, 6, 4, 4 for a space frame).
-  const bool espace = MDL_TYPE_PB != MDL_MODELE_MOD::TYPE_PLAN && MDL_TYPE_PB != MDL_MODELE_MOD::TYPE_GRILLE;
+  const bool espace = MDL_TYPE_PB != QOR_TYPE_PB::PB_PLAN && MDL_TYPE_PB != QOR_TYPE_PB::PB_GRILLE;
   assert(CARA.size() >= (espace ? 3u : 2u) && EFF.size() >= (espace ? 6u : 3u) && "efforts and characteristics");
   assert(VW.size() >= (espace ? 4u : 2u) && CTR.size() >= (espace ? 4u : 2u) && "fibres and stresses");
   (void)espace;
   const double s0 = EFF[0] * CARA[0];  // N/A
-  if (MDL_TYPE_PB == MDL_MODELE_MOD::TYPE_PLAN) {
+  if (MDL_TYPE_PB == QOR_TYPE_PB::PB_PLAN) {
     const double Mc = EFF[2] * CARA[1];  // Mz/Iz
     CTR[0] = s0 - VW[0] * Mc;
     CTR[1] = s0 + VW[1] * Mc;
     return;
   }
-  if (MDL_TYPE_PB == MDL_MODELE_MOD::TYPE_GRILLE) {
+  if (MDL_TYPE_PB == QOR_TYPE_PB::PB_GRILLE) {
     const double Mc = EFF[2] * CARA[1];  // My/Iy, no axial term
     CTR[0] = VW[0] * Mc;
     CTR[1] = -(VW[1] * Mc);

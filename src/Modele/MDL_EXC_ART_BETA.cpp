@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Decode/DEC_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_COMMANDES.hpp"
 #include "Modele/MDL_GRAMMAIRES_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
@@ -53,14 +54,14 @@ bool EAB_BARRES(VueV VA, const Messages& m, const Application& appliquer) {
     std::int32_t b = 0;
     if (!DEC_MOD::DEC_ENTIER(v, b, "barre")) continue;
     if (b < 1) {
-      MDL_MESSAGE(m.numero_barre, b);
+      QORERR_MOD::QORERR_SIGNALER(m.numero_barre, b);
       continue;
     }
     std::int32_t i = 0;
     MDL_BARRE_RECHERCHE_NUM_INT(b, i);
     const bool existe = i != 0;
     if (!existe && !MDL_CREER_BARRE(b, i)) {
-      MDL_MESSAGE(m.maximum, 1);
+      QORERR_MOD::QORERR_SIGNALER(m.maximum, 1);
       return false;
     }
     if (!appliquer(i, b, existe, m)) break;
@@ -84,10 +85,10 @@ void EAB_COMMANDE(MDL_GRAMMAIRES_MOD::Grammaire& g, std::int32_t nb_x, std::int3
     const bool traiter = apres_appel();
     if (cas == CAS_LIGNE && refus()) cas = CAS_SYNTAXE;
     if (traiter && cas == CAS_LIGNE && !EAB_BARRES(VA, m, appliquer)) return;
-    if (traiter && cas == CAS_SYNTAXE) MDL_MESSAGE(m.erreurs, 2);
+    if (traiter && cas == CAS_SYNTAXE) QORERR_MOD::QORERR_SIGNALER(m.erreurs, 2);
     if (m.ignore != 0)
       for (int i = 1; i <= nb_msg; ++i)
-        if (DEC_MOD::TVD_IMSG(i) > 0) MDL_MESSAGE(m.ignore, i);
+        if (DEC_MOD::TVD_IMSG(i) > 0) QORERR_MOD::QORERR_SIGNALER(m.ignore, i);
     if (cas != CAS_LIGNE && cas != CAS_SYNTAXE) return;
   }
 }
@@ -112,7 +113,7 @@ void MDL_DEF_EXCENTREMENT_BARRE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB,
       int ok1 = 0, ok2 = 0, st = 0;
       QRN::QRN_DEF_LECT_EXC_BAR(0, i, ok1, std::span<double>(e1.data(), std::size_t(dim)), ok2,
                                 std::span<double>(e2.data(), std::size_t(dim)), WB, KB, st);
-      if (ok1 != 0 || ok2 != 0) MDL_MESSAGE(msg.redefinition, b);
+      if (ok1 != 0 || ok2 != 0) QORERR_MOD::QORERR_SIGNALER(msg.redefinition, b);
       for (int k = 0; k < 3; ++k) {
         e[std::size_t(k)] = TVD_ICLE(S::EXC_ORIGINE + k) == 1 ? TVD_X(S::EXC_ORIGINE + k) : e1[std::size_t(k)];
         e[std::size_t(k + 3)] =
@@ -128,7 +129,7 @@ void MDL_DEF_EXCENTREMENT_BARRE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB,
     QRN::QRN_DEF_LECT_EXC_BAR(1, i, ok1, std::span<double>(e.data(), std::size_t(dim)), ok2,
                               std::span<double>(e.data() + 3, std::size_t(dim)), WB, KB, st);
     if (st != 0) {
-      MDL_MESSAGE(msg.erreurs, 3);
+      QORERR_MOD::QORERR_SIGNALER(msg.erreurs, 3);
       return false;
     }
     return true;
@@ -142,8 +143,8 @@ void MDL_DEF_ANGLE_BETA_BARRE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, V
   auto effacer = [] { TVD_X(S::BETA_X_ANGLE) = 0, TVD_ICLE(S::PROP_ICLE_TOUT) = 0; };
   // no angle outside space frames: warned after every call, the line dropped
   auto apres_appel = [] {
-    if (MDL_TYPE_PB == TYPE_ESPACE) return true;
-    MDL_MESSAGE(1033, 1);
+    if (MDL_TYPE_PB == QOR_TYPE_PB::PB_ESPACE) return true;
+    QORERR_MOD::QORERR_SIGNALER(1033, 1);
     return false;
   };
   auto appliquer = [&](std::int32_t i, std::int32_t b, bool existe, const Messages& msg) {
@@ -151,12 +152,12 @@ void MDL_DEF_ANGLE_BETA_BARRE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, V
       int code = 0, st = 0;
       double beta = 0;
       QRN::QRN_DEF_LECT_ROT_BETA(0, i, code, beta, WB, KB, st);
-      if (beta != 0) MDL_MESSAGE(msg.redefinition, b);
+      if (beta != 0) QORERR_MOD::QORERR_SIGNALER(msg.redefinition, b);
     }
     int code = CODE_ORIENTATION, st = 0;
     double beta = TVD_X(S::BETA_X_ANGLE);
     QRN::QRN_DEF_LECT_ROT_BETA(1, i, code, beta, WB, KB, st);
-    if (st != 0) MDL_MESSAGE(msg.erreurs, 3);
+    if (st != 0) QORERR_MOD::QORERR_SIGNALER(msg.erreurs, 3);
     return true;
   };
   EAB_COMMANDE(MDL_GRAMMAIRES_MOD::GRAM_BETA(), 1, 1, m, effacer, [] { return false; }, apres_appel, appliquer, CAR,
@@ -171,8 +172,8 @@ void MDL_DEF_ARTICULATION_BARRE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB,
   // user hinge code of an end from its release flags (about y, about z)
   auto code = [](int autour_y, int autour_z) {
     switch (MDL_TYPE_PB) {
-      case TYPE_PLAN: return autour_z != 0 ? 1 : 0;
-      case TYPE_GRILLE: return autour_y != 0 ? 1 : 0;
+      case QOR_TYPE_PB::PB_PLAN: return autour_z != 0 ? 1 : 0;
+      case QOR_TYPE_PB::PB_GRILLE: return autour_y != 0 ? 1 : 0;
       default: return (3 * (autour_z != 0 ? 1 : 0) + 2 * (autour_y != 0 ? 1 : 0)) % 4;
     }
   };
@@ -182,13 +183,13 @@ void MDL_DEF_ARTICULATION_BARRE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB,
     if (existe) {
       int a1 = 0, a2 = 0, st = 0;
       QRN::QRN_DEF_LECT_ARTICULATION_BAR(0, i, a1, a2, WB, KB, st);
-      if (a1 + a2 > 0) MDL_MESSAGE(msg.redefinition, b);
+      if (a1 + a2 > 0) QORERR_MOD::QORERR_SIGNALER(msg.redefinition, b);
       if (TVD_ICLE(S::ARTIC_ICLE_ORIGINE) != 1) origine = a1;
       if (TVD_ICLE(S::ARTIC_ICLE_EXTREMITE) != 1) extremite = a2;
     }
     int st = 0;
     QRN::QRN_DEF_LECT_ARTICULATION_BAR(1, i, origine, extremite, WB, KB, st);
-    if (st != 0) MDL_MESSAGE(msg.erreurs, 3);
+    if (st != 0) QORERR_MOD::QORERR_SIGNALER(msg.erreurs, 3);
     return true;
   };
   EAB_COMMANDE(MDL_GRAMMAIRES_MOD::GRAM_ARTICULATION(), 0, 2, m, effacer, [] { return false; }, [] { return true; },

@@ -86,7 +86,6 @@ std::string MDL_ETAT_INCOHERENCE(std::int64_t octets_zone) {
   return {};
 }
 
-void MDL_MESSAGE(int numero, int param, int statut) { QORERR_MOD::QORERR_SIGNALER(numero, param, statut); }
 
 bool MDL_STRUCTURE_DEFINIE(std::string_view quoi, bool noeuds) {
   const bool cadre = MDL_NB_MAX_NOEUD > 0 && MDL_IND_PB() != 0 && MDL_NB_DDL > 0;

@@ -65,17 +65,12 @@ inline std::int32_t MDL_MODE_ACTIVATION = 0;
 // uplift option, fibre table.
 void MDL_MODELE_REINITIALISER();
 
-// Problem types (QOR_TYPE_PB).
-inline constexpr auto TYPE_PLAN = QOR_TYPE_PB::PB_PLAN;
-inline constexpr auto TYPE_GRILLE = QOR_TYPE_PB::PB_GRILLE;
-inline constexpr auto TYPE_ESPACE = QOR_TYPE_PB::PB_ESPACE;
-
 // Index of the problem type: 1 plane frame, 2 grid, 3 space frame, 0 none.
 inline int MDL_IND_PB() {
   switch (MDL_TYPE_PB) {
-    case TYPE_PLAN: return 1;
-    case TYPE_GRILLE: return 2;
-    case TYPE_ESPACE: return 3;
+    case QOR_TYPE_PB::PB_PLAN: return 1;
+    case QOR_TYPE_PB::PB_GRILLE: return 2;
+    case QOR_TYPE_PB::PB_ESPACE: return 3;
     default: return 0;
   }
 }
@@ -113,9 +108,6 @@ std::string MDL_ETAT_INCOHERENCE(std::int64_t octets_zone);
 // message 1144 says what cannot be done without it (`quoi`) and the answer
 // is false.
 bool MDL_STRUCTURE_DEFINIE(std::string_view quoi, bool noeuds = false);
-// Prints numbered message `numero` with its parameter; `statut` selects the
-// text of the messages that choose it by status.
-void MDL_MESSAGE(int numero, int param, int statut = 0);
 // The values of the list the interpreter read last (its count and its
 // origin in VA), as reals.
 std::vector<double> MDL_LISTE_LUE(VUES::VueV VA);

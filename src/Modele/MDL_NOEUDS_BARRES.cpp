@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Decode/DEC_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_COMMANDES.hpp"
 #include "Modele/MDL_DEF_NOEUD_SS_MOD.hpp"
 #include "Modele/MDL_GRAMMAIRES_MOD.hpp"
@@ -66,11 +67,11 @@ void MDL_POINTS_EXTREMITES(std::int32_t b, VueV WB, VueK KB) {
       MDL_NB_POINTS_ETUDE += 2;
       PRS_MOD::PRS_NB_PE[std::size_t(b - 1)] = 2;
       break;
-    case PTE_MEMOIRE: MDL_MESSAGE(MSG_BARRES, 3); break;
+    case PTE_MEMOIRE: QORERR_MOD::QORERR_SIGNALER(MSG_BARRES, 3); break;
     case PTE_SANS_TABLE:
-      if (!std::exchange(SANS_TABLE_SIGNALE, true)) MDL_MESSAGE(MSG_BARRES, 5);
+      if (!std::exchange(SANS_TABLE_SIGNALE, true)) QORERR_MOD::QORERR_SIGNALER(MSG_BARRES, 5);
       break;
-    default: MDL_MESSAGE(MSG_SECTIONS_ETUDE, 1, ier); break;  // the point table is full
+    default: QORERR_MOD::QORERR_SIGNALER(MSG_SECTIONS_ETUDE, 1, ier); break;  // the point table is full
   }
 }
 
@@ -87,18 +88,18 @@ void MDL_DEF_NOEUD_SS_PRG(int mode, std::int32_t n, std::span<const double> list
     if (mode == 0 && !DEC_MOD::DEC_ENTIER(liste[std::size_t(k - 1)], num, "noeud")) continue;
     const std::int32_t u = num;
     if (u < 1) {
-      MDL_MESSAGE(MSG_NOEUD_NON_AUTORISE, u);
+      QORERR_MOD::QORERR_SIGNALER(MSG_NOEUD_NON_AUTORISE, u);
     } else {
       std::int32_t i = 0;
       MDL_NOEUD_RECHERCHE_NUM_INT(u, i);
       if (i == 0) {
         if (MDL_NB_NOEUD >= MDL_NB_MAX_NOEUD) {
-          MDL_MESSAGE(MSG_NOEUDS, 1);
+          QORERR_MOD::QORERR_SIGNALER(MSG_NOEUDS, 1);
           return;
         }
         i = ++MDL_NB_NOEUD;
       } else if (PRS_MOD::PRS_EST_ACTIF_NOEUD(i)) {
-        MDL_MESSAGE(MSG_NOEUD_REDEFINI, u);
+        QORERR_MOD::QORERR_SIGNALER(MSG_NOEUD_REDEFINI, u);
       }
       PRS_MOD::PRS_FIXER_NUM_NOEUD(i, u);
       PRS_MOD::PRS_FIXER_ACTIF_NOEUD(i, true);
@@ -113,7 +114,7 @@ void MDL_DEF_NOEUD_SS_PRG(int mode, std::int32_t n, std::span<const double> list
   }
   if (nb_drapeaux > 0)
     for (int c = 1; c <= 3; ++c)
-      if (IMSG(c) > 0) MDL_MESSAGE(MSG_COORD_IGNOREE, c);
+      if (IMSG(c) > 0) QORERR_MOD::QORERR_SIGNALER(MSG_COORD_IGNOREE, c);
 }
 
 }  // namespace MDL_DEF_NOEUD_SS_MOD
@@ -128,7 +129,7 @@ void MDL_DEF_BARRE_SS_PRG(int mode, std::int32_t n, std::span<const double> list
     if (mode == 0 && !DEC_MOD::DEC_ENTIER(liste[std::size_t(k - 1)], num, "barre")) continue;
     const std::int32_t b = num;
     if (b < 1) {
-      MDL_MESSAGE(MSG_BARRE_NON_AUTORISEE, b);
+      QORERR_MOD::QORERR_SIGNALER(MSG_BARRE_NON_AUTORISEE, b);
     } else {
       std::int32_t i = 0;
       bool avec_points = true;
@@ -138,11 +139,11 @@ void MDL_DEF_BARRE_SS_PRG(int mode, std::int32_t n, std::span<const double> list
         std::array<int, 2> fins{};
         QRN::QRN_DEF_LECT_NOEUDS_BAR(0, i, nb, fins, WB, KB, e);
         if (fins[0] != 0) {
-          MDL_MESSAGE(MSG_LIAISONS_REDEFINIES, b);
+          QORERR_MOD::QORERR_SIGNALER(MSG_LIAISONS_REDEFINIES, b);
           avec_points = false;
         }
       } else if (!MDL_CREER_BARRE(b, i)) {
-        MDL_MESSAGE(MSG_BARRES, 1);
+        QORERR_MOD::QORERR_SIGNALER(MSG_BARRES, 1);
         return;
       }
       // The end nodes, created inactive when unknown.
@@ -151,14 +152,14 @@ void MDL_DEF_BARRE_SS_PRG(int mode, std::int32_t n, std::span<const double> list
       for (int j = 0; j < 2 && extremites; ++j) {
         const std::int32_t m = noeuds[j];
         if (m < 1) {
-          MDL_MESSAGE(MSG_EXTREMITE_NON_AUTORISEE, m);
+          QORERR_MOD::QORERR_SIGNALER(MSG_EXTREMITE_NON_AUTORISEE, m);
           extremites = false;
           break;
         }
         std::int32_t in = 0;
         MDL_NOEUD_RECHERCHE_NUM_INT(m, in);
         if (in == 0 && !MDL_CREER_NOEUD_INACTIF(m, in)) {
-          MDL_MESSAGE(MSG_BARRES, 2);
+          QORERR_MOD::QORERR_SIGNALER(MSG_BARRES, 2);
           ier = MDL_ARRET;
           return;
         }
@@ -168,7 +169,7 @@ void MDL_DEF_BARRE_SS_PRG(int mode, std::int32_t n, std::span<const double> list
         int nb = 2, e = 0;
         QRN::QRN_DEF_LECT_NOEUDS_BAR(1, i, nb, internes, WB, KB, e);
         if (e != 0)
-          MDL_MESSAGE(MSG_BARRES, 3);
+          QORERR_MOD::QORERR_SIGNALER(MSG_BARRES, 3);
         else if (avec_points)
           MDL_POINTS_EXTREMITES(i, WB, KB);
       }
@@ -204,7 +205,7 @@ void NB_LIGNES(MDL_GRAMMAIRES_MOD::Grammaire& g, int nb_x, int nb_msg, int msg_s
     } else if (cas == CAS_FIN) {
       return;
     } else if (cas == CAS_SYNTAXE) {
-      MDL_MESSAGE(msg_syntaxe, param_syntaxe);
+      QORERR_MOD::QORERR_SIGNALER(msg_syntaxe, param_syntaxe);
     }
   }
 }
@@ -282,8 +283,8 @@ void MDL_DEF_GENERATION(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB
       MDL_DEF_BARRE_SS_MOD::MDL_DEF_BARRE_SS_PRG(1, n, {}, TVD_X, num, inc, noeuds, WB, KB, ier);
       return;
     }
-    case GEN_SYNTAXE_NOEUDS: MDL_MESSAGE(MSG_NOEUDS, 2); return;
-    case GEN_SYNTAXE_BARRES: MDL_MESSAGE(MSG_BARRES, 4); return;
+    case GEN_SYNTAXE_NOEUDS: QORERR_MOD::QORERR_SIGNALER(MSG_NOEUDS, 2); return;
+    case GEN_SYNTAXE_BARRES: QORERR_MOD::QORERR_SIGNALER(MSG_BARRES, 4); return;
     default: return;
   }
 }

@@ -90,7 +90,7 @@ void RES_PIVOT(int numero, int e) {
   const int j = e - ndl * (q - 1);
   int noeud = q;
   if (q >= 1 && q <= int(PRS_MOD::PRS_LST_NUM_EXT_NOEUD.size())) noeud = PRS_MOD::PRS_LST_NUM_EXT_NOEUD[std::size_t(q - 1)];
-  MDL_MESSAGE(numero, j, noeud);
+  QORERR_MOD::QORERR_SIGNALER(numero, j, noeud);
 }
 
 }  // namespace
@@ -99,7 +99,7 @@ void MDL_SIGNALER_ECHEC_RESOLUTION(int code, int equation) {
   if (code == QRN::RES_SINGULIERE && equation > 0)
     RES_PIVOT(MSG_INSTABLE, equation);
   else
-    MDL_MESSAGE(MSG_RESOLUTION_IMPOSSIBLE, code);
+    QORERR_MOD::QORERR_SIGNALER(MSG_RESOLUTION_IMPOSSIBLE, code);
 }
 
 namespace {
@@ -268,7 +268,7 @@ bool RES_CHANGER(const std::vector<Unilateral>& u, bool cumulatif, VueV WB, VueV
 
 // The non-convergence is shown in the listing as well.
 void RES_NON_CONVERGENCE_LISTING() {
-  MDL_MESSAGE(MSG_NON_CONVERGENCE, 1);
+  QORERR_MOD::QORERR_SIGNALER(MSG_NON_CONVERGENCE, 1);
   const int unite = GST_UNITE_COURANTE();
   if (unite == UNITES_MOD::UNITE_CONSOLE) return;
   GST_PREPAR_ECRITURE_NLIGNE_TAB_KA_CAR(1, VueK{}, CAR_MOD::CAR);

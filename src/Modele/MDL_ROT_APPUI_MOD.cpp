@@ -11,14 +11,12 @@ namespace MDL_ROT_APPUI_MOD {
 
 namespace {
 
-using MDL_MODELE_MOD::TYPE_ESPACE;
-using MDL_MODELE_MOD::TYPE_GRILLE;
 
 // R' = M R (transposee false) or M^T R, by 3-component blocks.
 void ROT_TOURNER(int type_pb, int appui, std::span<double> R, bool transposee, VUES::VueK KB, VUES::VueV WB,
                  int& ier) {
   ier = 0;
-  const int ndl = type_pb == TYPE_ESPACE ? 6 : 3;
+  const int ndl = type_pb == QOR_TYPE_PB::PB_ESPACE ? 6 : 3;
   int type = 0, noeud = 0;
   QRN_NOYAU_COMPATIBILITE::QOR_G3_APPUI_LIRE(appui, type, noeud, ier, KB);
   if (ier != 0) return;
@@ -28,7 +26,7 @@ void ROT_TOURNER(int type_pb, int appui, std::span<double> R, bool transposee, V
   const double a = rot[std::size_t(ndl / 3)];
   const double c = std::cos(a), s = std::sin(a);
   double M[3][3] = {{c, s, 0}, {-s, c, 0}, {0, 0, 1}};
-  if (type_pb == TYPE_GRILLE) {
+  if (type_pb == QOR_TYPE_PB::PB_GRILLE) {
     const double G[3][3] = {{c, 0, s}, {0, 1, 0}, {-s, 0, c}};
     std::copy(&G[0][0], &G[0][0] + 9, &M[0][0]);
   }

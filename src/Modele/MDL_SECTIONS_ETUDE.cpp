@@ -13,6 +13,7 @@
 
 #include "Decode/DEC_JETON_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_COMMANDES.hpp"
 #include "Modele/MDL_GRAMMAIRES_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
@@ -112,7 +113,7 @@ void QOR_DEF_SECTIONS_ETUDE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, Vue
             for (std::int32_t b = 1; b <= MDL_NB_BAR; ++b) {
               const int e = SEC_POINTS_EXTREMITES(b, WB, KB);
               if (e != 0) {
-                MDL_MESSAGE(MSG_SECTIONS, 1, e);
+                QORERR_MOD::QORERR_SIGNALER(MSG_SECTIONS, 1, e);
                 break;
               }
             }
@@ -131,7 +132,7 @@ void QOR_DEF_SECTIONS_ETUDE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, Vue
               if (DEC_MOD::DEC_ENTIER(v, b, "barre")) selection.push_back(b);
             }
           } catch (const std::bad_alloc&) {
-            MDL_MESSAGE(MSG_SECTIONS, 2);
+            QORERR_MOD::QORERR_SIGNALER(MSG_SECTIONS, 2);
             break;  // reading goes on at the same position
           }
         }
@@ -151,19 +152,19 @@ void QOR_DEF_SECTIONS_ETUDE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, Vue
           } else {
             u = selection[std::size_t(k - 1)];
             if (u < 1) {
-              MDL_MESSAGE(MSG_SECTION_BARRE, u);
+              QORERR_MOD::QORERR_SIGNALER(MSG_SECTION_BARRE, u);
               continue;
             }
             MDL_BARRE_RECHERCHE_NUM_INT(u, b);
             if (b == 0) {
               if (!MDL_CREER_BARRE(u, b)) {
-                MDL_MESSAGE(MSG_SECTIONS, 3);
+                QORERR_MOD::QORERR_SIGNALER(MSG_SECTIONS, 3);
                 continue;
               }
               if (TVD_ICLE(S::SECTIONS_ICLE_MODE) != MODE_ABANDONNER) {
                 const int e = SEC_POINTS_EXTREMITES(b, WB, KB);
                 if (e != 0) {
-                  MDL_MESSAGE(MSG_SECTIONS, 1, e);
+                  QORERR_MOD::QORERR_SIGNALER(MSG_SECTIONS, 1, e);
                   arret = true;
                   break;
                 }
@@ -195,9 +196,9 @@ void QOR_DEF_SECTIONS_ETUDE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, Vue
               de_la_barre.push_back(p);
             } else {
               if (e == QRN::PTE_ABSCISSE)
-                MDL_MESSAGE(MSG_SECTION_BARRE, u, e);
+                QORERR_MOD::QORERR_SIGNALER(MSG_SECTION_BARRE, u, e);
               else
-                MDL_MESSAGE(MSG_SECTIONS, 1, e);
+                QORERR_MOD::QORERR_SIGNALER(MSG_SECTIONS, 1, e);
               break;  // the bar's remaining abscissae are dropped
             }
           }
@@ -206,13 +207,13 @@ void QOR_DEF_SECTIONS_ETUDE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, Vue
         break;
       }
       case CAS_SYNTAXE:
-        MDL_MESSAGE(MSG_SECTIONS, 4);
+        QORERR_MOD::QORERR_SIGNALER(MSG_SECTIONS, 4);
         position = POS_SELECTION;
         break;
       case CAS_ARTICLE_126:
         // Item 126 right after the command has no meaning here: the line is
         // refused and the command ends (calling again would repeat it).
-        MDL_MESSAGE(MSG_SECTIONS, 4);
+        QORERR_MOD::QORERR_SIGNALER(MSG_SECTIONS, 4);
         DEC_JETON_MOD::DEC_SAUTER_LIGNE();
         DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
         return;

@@ -44,9 +44,9 @@ struct LigneType {
   int itdim[10];  // entries 4..13
 };
 constexpr LigneType TYPES[3] = {
-    {8, TYPE_PLAN, 1, 2, {1, 2, 0, 1, 2, 0, 0, 0, 3, 0}},
-    {9, TYPE_GRILLE, 2, 2, {1, 2, 0, 0, 0, 2, 1, 3, 0, 0}},
-    {10, TYPE_ESPACE, 3, 3, {1, 2, 3, 1, 2, 3, 4, 5, 6, 7}},
+    {8, QOR_TYPE_PB::PB_PLAN, 1, 2, {1, 2, 0, 1, 2, 0, 0, 0, 3, 0}},
+    {9, QOR_TYPE_PB::PB_GRILLE, 2, 2, {1, 2, 0, 0, 0, 2, 1, 3, 0, 0}},
+    {10, QOR_TYPE_PB::PB_ESPACE, 3, 3, {1, 2, 3, 1, 2, 3, 4, 5, 6, 7}},
 };
 
 // Maxima of the structure size command that can be taken: none below the
@@ -105,7 +105,7 @@ void MDL_DEF_PARAM_STRUCTURE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, Vu
     if (ier != 0) return;
     if (DEC_MOD::DEC_ETAT_LECTEUR.type != DEC_MOD::JETON_NOMBRE) {
       // The token stays pending for the principal decoder; nothing changes.
-      MDL_MESSAGE(MSG_PARAM_STRUCTURE, PARAM_VALEUR_INCORRECTE);
+      QORERR_MOD::QORERR_SIGNALER(MSG_PARAM_STRUCTURE, PARAM_VALEUR_INCORRECTE);
       return;
     }
     DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
@@ -121,7 +121,7 @@ void MDL_DEF_PARAM_STRUCTURE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, Vu
   int e = 0;
   PRS_MOD::PRS_REALLOUER(NMA[0], NMA[1], NMA[2], e);
   if (e != 0) {
-    MDL_MESSAGE(MSG_PARAM_STRUCTURE, PARAM_MEMOIRE_SECONDAIRE);
+    QORERR_MOD::QORERR_SIGNALER(MSG_PARAM_STRUCTURE, PARAM_MEMOIRE_SECONDAIRE);
     ier = MDL_ARRET;
     return;
   }
@@ -130,7 +130,7 @@ void MDL_DEF_PARAM_STRUCTURE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, Vu
     if (e == 0 && o.DIMENSIONNER) o.DIMENSIONNER(NMA[1], e);
   if (e == 0) MDL_BAR_FIBRE_MOD::MDL_TAB_BAR_FIB_REALLOUER(MDL_BAR_FIBRE_MOD::MDL_TAB_BAR_FIB, NMA[1], e, NMA[1]);
   if (e != 0) {
-    MDL_MESSAGE(MSG_PARAM_STRUCTURE, PARAM_MEMOIRE_PRIMAIRE);
+    QORERR_MOD::QORERR_SIGNALER(MSG_PARAM_STRUCTURE, PARAM_MEMOIRE_PRIMAIRE);
     ier = MDL_ARRET;
     return;
   }
@@ -171,7 +171,7 @@ void MDL_DECODAGE_OPTION_CALCUL(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB,
   QOR_SAUVER_PARAM_ERREUR(KA);
   const auto& jeton = DEC_MOD::DEC_ETAT_LECTEUR;
   if (jeton.type != DEC_MOD::JETON_MOT) {
-    MDL_MESSAGE(MSG_OPTION_CALCUL, 1);
+    QORERR_MOD::QORERR_SIGNALER(MSG_OPTION_CALCUL, 1);
     return;
   }
   TDM_ITDIM.effacer();
@@ -180,7 +180,7 @@ void MDL_DECODAGE_OPTION_CALCUL(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB,
   {
     int type = 0, n = 0, b = 0, s = 0, e = 0;
     QRN::QRN_DEF_STRUCTURE(0, type, n, b, s, WB, KB, e);
-    if (e == 0 && (type == TYPE_PLAN || type == TYPE_GRILLE || type == TYPE_ESPACE)) {
+    if (e == 0 && (type == QOR_TYPE_PB::PB_PLAN || type == QOR_TYPE_PB::PB_GRILLE || type == QOR_TYPE_PB::PB_ESPACE)) {
       QRN_NOYAU_COMPATIBILITE::QRN_DEF_LECT_NB_MAX_PTE(0, max_points, KB, e);
       if (e != 0) max_points = 0;
     }
@@ -188,7 +188,7 @@ void MDL_DECODAGE_OPTION_CALCUL(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB,
   const auto* ligne = std::find_if(std::begin(TYPES), std::end(TYPES),
                                    [&](const LigneType& t) { return t.code_mot == jeton.code; });
   if (ligne == std::end(TYPES)) {
-    MDL_MESSAGE(MSG_OPTION_CALCUL, 1);
+    QORERR_MOD::QORERR_SIGNALER(MSG_OPTION_CALCUL, 1);
     return;
   }
   DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
@@ -216,13 +216,13 @@ void MDL_DECODAGE_OPTION_CALCUL(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB,
     // Without a node or a bar among the maxima (no STRUCTURE, or one with a
     // zero) the kernel makes no structure: said so, not as a memory shortage.
     if (n < 1 || b < 1)
-      MDL_MESSAGE(MSG_OPTION_CALCUL, OPTION_SANS_STRUCTURE);
+      QORERR_MOD::QORERR_SIGNALER(MSG_OPTION_CALCUL, OPTION_SANS_STRUCTURE);
     else
       QRN::QRN_DEF_STRUCTURE(1, type, n, b, s, WB, KB, e);
-    if (e != 0) MDL_MESSAGE(MSG_OPTION_CALCUL, 2);
+    if (e != 0) QORERR_MOD::QORERR_SIGNALER(MSG_OPTION_CALCUL, 2);
     if (max_points > 0) {
       QRN_NOYAU_COMPATIBILITE::QRN_DEF_LECT_NB_MAX_PTE(1, max_points, KB, e);
-      if (e != 0) MDL_MESSAGE(MSG_OPTION_CALCUL, 2);
+      if (e != 0) QORERR_MOD::QORERR_SIGNALER(MSG_OPTION_CALCUL, 2);
     }
   }
   MDL_NB_NOEUD = 0;
@@ -266,5 +266,5 @@ void MDL_DECODAGE_OPTION_CALCUL(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB,
   if (e == 0)
     QOR_LIREECRIRE_TITRE_GENERAL(1, lg, titre, CAR);
   else
-    MDL_MESSAGE(MSG_OPTION_CALCUL, e + 2);
+    QORERR_MOD::QORERR_SIGNALER(MSG_OPTION_CALCUL, e + 2);
 }

@@ -42,10 +42,6 @@ enum : int { ST_GISEMENT_PLAN = 10 };
 enum : int { ST_SIGMA_FPRG = 4, ST_PERTE_SIGMA = 5, ST_EP_NUL = 6 };
 constexpr double PAS_DEFAUT = 0.25;
 
-void MESSAGE(int numero, std::int32_t objet, int statut) {
-  QORERR_MOD::QORERR_SIGNALER(numero, objet, statut);
-}
-
 // The title of the heading line, when one was given.
 std::optional<std::vector<char>> TITRE_LU(const CAR_MOD::TabCar& CAR) {
   if (DEC_MOD::DEC_LG_CHAINE <= 0) return std::nullopt;
@@ -88,13 +84,13 @@ void CBL_ENTETE(TravailCable& w, const CAR_MOD::TabCar& CAR) {
   int st = 0;
   CBL_MOD::CBL_LIRE_EN_BD(w.c, w.numero, existe, st);
   if (st != 0) {
-    MESSAGE(MSG_CABLE, w.numero, ST_BD);
+    QORERR_MOD::QORERR_SIGNALER(MSG_CABLE, w.numero, ST_BD);
     w.valide = false;
     return;
   }
   if (titre) w.titre = std::move(*titre);
   if (!existe) return;
-  MESSAGE(MSG_CABLE, w.numero, ST_REDEFINITION);
+  QORERR_MOD::QORERR_SIGNALER(MSG_CABLE, w.numero, ST_REDEFINITION);
   if (!titre) {
     std::int32_t lg = 0;
     CBL_MOD::CBL_LIRE_NOM(w.c, lg);
@@ -129,7 +125,7 @@ void CBL_POINT(TravailCable& w) {
   // the two angles exchange. A bearing there would lift the cable out of the
   // frame's plane: refused, and the cable is not stored with that trace.
   if (MDL_MODELE_MOD::MDL_TYPE_PB == QOR_TYPE_PB::PB_PLAN && (code == 1 || code == 3)) {
-    if (w.valide) MESSAGE(MSG_CABLE, w.numero, ST_GISEMENT_PLAN);
+    if (w.valide) QORERR_MOD::QORERR_SIGNALER(MSG_CABLE, w.numero, ST_GISEMENT_PLAN);
     w.valide = false;
     return;
   }
@@ -168,7 +164,7 @@ void CBL_ENREGISTRER(TravailCable& w) {
   double pas = TVD_X(CABLE_X_PAS) > 0 ? TVD_X(CABLE_X_PAS) : PAS_DEFAUT;
   std::int32_t dispo = 0, simul = 0;
   if (!DEC_MOD::DEC_ENTIER(TVD_X(CABLE_X_DISPOSITIF), dispo) || dispo < 1) {
-    MESSAGE(MSG_CABLE, w.numero, ST_DISPO_CABLE);
+    QORERR_MOD::QORERR_SIGNALER(MSG_CABLE, w.numero, ST_DISPO_CABLE);
     dispo = 1;
   }
   simul = unites;
@@ -179,7 +175,7 @@ void CBL_ENREGISTRER(TravailCable& w) {
   CBL_MOD::CBL_FIXER_CARA(w.c, &pas, &dispo, &simul, &typ, &gor, &gex, nullptr);
   int st = 0;
   CBL_MOD::CBL_ECRIRE_EN_BD(w.c, st);
-  if (st != 0) MESSAGE(MSG_CABLE, w.numero, ST_BD);
+  if (st != 0) QORERR_MOD::QORERR_SIGNALER(MSG_CABLE, w.numero, ST_BD);
 }
 
 // ---- PRECONTRAINTE ------------------------------------------------------------------------
@@ -212,13 +208,13 @@ void PRC_ENTETE(TravailDispositif& w, const CAR_MOD::TabCar& CAR) {
   int st = 0;
   PRC_MOD::PRC_LIRE_EN_BD(w.d, w.numero, existe, st);
   if (st != 0) {
-    MESSAGE(MSG_DISPOSITIF, w.numero, ST_BD);
+    QORERR_MOD::QORERR_SIGNALER(MSG_DISPOSITIF, w.numero, ST_BD);
     w.valide = false;
     return;
   }
   if (titre) w.titre = std::move(*titre);
   if (!existe) return;
-  MESSAGE(MSG_DISPOSITIF, w.numero, ST_REDEFINITION);
+  QORERR_MOD::QORERR_SIGNALER(MSG_DISPOSITIF, w.numero, ST_REDEFINITION);
   if (!titre) {
     std::int32_t lg = 0;
     PRC_MOD::PRC_LIRE_NOM(w.d, lg);
@@ -276,13 +272,13 @@ void PRC_ENREGISTRER(TravailDispositif& w) {
   x[13] = std::clamp(x[13], 0.0, 1.0);
   x[14] = std::max(0.0, x[14]);
   // The checks report and the device is stored all the same.
-  if (std::abs(x[5]) <= 0.0001) MESSAGE(MSG_DISPOSITIF, w.numero, ST_EP_NUL);
-  if (x[6] > 0 && x[4] > x[6]) MESSAGE(MSG_DISPOSITIF, w.numero, ST_SIGMA_FPRG);
-  if (x[14] > x[4]) MESSAGE(MSG_DISPOSITIF, w.numero, ST_PERTE_SIGMA);
+  if (std::abs(x[5]) <= 0.0001) QORERR_MOD::QORERR_SIGNALER(MSG_DISPOSITIF, w.numero, ST_EP_NUL);
+  if (x[6] > 0 && x[4] > x[6]) QORERR_MOD::QORERR_SIGNALER(MSG_DISPOSITIF, w.numero, ST_SIGMA_FPRG);
+  if (x[14] > x[4]) QORERR_MOD::QORERR_SIGNALER(MSG_DISPOSITIF, w.numero, ST_PERTE_SIGMA);
   PRC_MOD::PRC_ECRIRE_CARA(w.d, PRC_SLOTS(x, pret, loi));
   int st = 0;
   PRC_MOD::PRC_ECRIRE_EN_BD(w.d, st);
-  if (st != 0) MESSAGE(MSG_DISPOSITIF, w.numero, ST_BD);
+  if (st != 0) QORERR_MOD::QORERR_SIGNALER(MSG_DISPOSITIF, w.numero, ST_BD);
 }
 
 }  // namespace
@@ -327,16 +323,16 @@ void CBL_DEFINITION_CABLE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VU
       case CABLE_CAS_SYNTAXE_ENTETE:
         // The command's lines are still read, so that none of them is taken
         // for a command; nothing is written.
-        MESSAGE(MSG_CABLE, w.numero, ST_SYNTAXE_CABLE);
+        QORERR_MOD::QORERR_SIGNALER(MSG_CABLE, w.numero, ST_SYNTAXE_CABLE);
         w.valide = false;
         position = CABLE_POS_LIGNE;
         break;
       case CABLE_CAS_SYNTAXE_POINT:  // the point is left out: said with the form of a point
-        MESSAGE(MSG_CABLE, w.numero, ST_SYNTAXE_POINT);
+        QORERR_MOD::QORERR_SIGNALER(MSG_CABLE, w.numero, ST_SYNTAXE_POINT);
         position = CABLE_POS_POINT_LIGNE;
         break;
       default:  // a syntax error on a line of the cable's words
-        MESSAGE(MSG_CABLE, w.numero, ST_SYNTAXE_CABLE);
+        QORERR_MOD::QORERR_SIGNALER(MSG_CABLE, w.numero, ST_SYNTAXE_CABLE);
         position = CABLE_POS_LIGNE;
         break;
     }
@@ -367,12 +363,12 @@ void PRC_DEFINITION_PRECONTRAINTE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::Vue
         if (w.valide) PRC_ENREGISTRER(w);
         return;
       case PRECONTRAINTE_CAS_SYNTAXE_ENTETE:
-        MESSAGE(MSG_DISPOSITIF, w.numero, ST_SYNTAXE_DISPO);
+        QORERR_MOD::QORERR_SIGNALER(MSG_DISPOSITIF, w.numero, ST_SYNTAXE_DISPO);
         w.valide = false;
         position = PRECONTRAINTE_POS_LIGNE;
         break;
       default:
-        MESSAGE(MSG_DISPOSITIF, w.numero, ST_SYNTAXE_DISPO);
+        QORERR_MOD::QORERR_SIGNALER(MSG_DISPOSITIF, w.numero, ST_SYNTAXE_DISPO);
         position = PRECONTRAINTE_POS_LIGNE;
         break;
     }

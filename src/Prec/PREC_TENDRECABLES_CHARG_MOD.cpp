@@ -26,10 +26,6 @@ namespace TM = PREC_TABPREC_MISETENSION_MOD;
 
 constexpr int MSG_CABLE = 2001;
 
-void LOC_MESSAGE(int numero, std::int32_t param, int code) {
-  QORERR_MOD::QORERR_SIGNALER(numero, param, code);
-}
-
 // Puts the cable in state 1 in the tension-state table, adding its entry.
 void LOC_ETAT_TENDU(CB0_MOD::CB0_TABLE& cb0, std::int32_t cable, int& ier) {
   const std::int32_t i = CB0_MOD::CB0_NUMINT_CABLE_CB0(cb0, cable);
@@ -111,7 +107,7 @@ void PREC_TENDRECABLES_CHARG(std::int32_t cas, const PrecontrainteCas& v, std::s
     CBL_MOD::CBL_LIRE_EN_BD(c, cable, existe, ier);
     if (ier != 0) return;
     if (!existe) {
-      LOC_MESSAGE(MSG_CABLE, cable, 1);
+      QORERR_MOD::QORERR_SIGNALER(MSG_CABLE, cable, 1);
       return void(ier = 5);
     }
     std::int32_t num_dispo = 0;
@@ -137,7 +133,7 @@ void PREC_TENDRECABLES_CHARG(std::int32_t cas, const PrecontrainteCas& v, std::s
                                    type_resu, cle, &emprise);
     if (K == TM::TAB_AJOUT || K == TM::TAB_BD) break;
     if (K >= TM::TAB_CABLE_ABSENT && K <= TM::TAB_PLACEMENT) {
-      LOC_MESSAGE(MSG_CABLE, cable, K - 2);
+      QORERR_MOD::QORERR_SIGNALER(MSG_CABLE, cable, K - 2);
       continue;
     }
     if (K == TM::TAB_BARRE_INCONNUE || K == TM::TAB_RECHERCHE) {
@@ -176,7 +172,7 @@ void PREC_TENDRECABLES_CHARG(std::int32_t cas, const PrecontrainteCas& v, std::s
         const double s = p[CBJ_MOD::SIGMA_PROB];
         p[CBJ_MOD::PERTE_CUMUL] += (-ds - (inv * s - mu0) * kp * s) * c;
       });
-      if (!fprg_ok || !tous) LOC_MESSAGE(MSG_CABLE, cable, 8);
+      if (!fprg_ok || !tous) QORERR_MOD::QORERR_SIGNALER(MSG_CABLE, cable, 8);
     }
     if (v.u != 0.0) {
       pertes = true;
@@ -188,7 +184,7 @@ void PREC_TENDRECABLES_CHARG(std::int32_t cas, const PrecontrainteCas& v, std::s
     const bool chaud = feu && CBJ_MOD::CBJ_OK_INC(cb3);
     if (v.tension == 0) {
       if (chaud) {
-        LOC_MESSAGE(MSG_CABLE, cable, 14);
+        QORERR_MOD::QORERR_SIGNALER(MSG_CABLE, cable, 14);
         return void(ier = 2);
       }
       LOC_POINTS(cb3, nb_pt, coefs, [&](CBJ_MOD::POINT_CB3& p, double c) { p[CBJ_MOD::SIGMA_PROB] -= h.TENSION * c; });
@@ -203,7 +199,7 @@ void PREC_TENDRECABLES_CHARG(std::int32_t cas, const PrecontrainteCas& v, std::s
       });
 
     const double force = std::abs(h.NB_UNITES) * h.SECTION_CABLE;
-    if (h.NB_UNITES < 0) LOC_MESSAGE(MSG_CABLE, cable, 12);
+    if (h.NB_UNITES < 0) QORERR_MOD::QORERR_SIGNALER(MSG_CABLE, cable, 12);
     std::int32_t appui = 0;
     PREC_ACTIONCABLE_MOD::PREC_ACTIONCABLE_EFFET_BARNOD(PREC_ACTIONCABLE_MOD::EFF_TENSIONS, type_pb, force, nb_pt, cb1,
                                                         cb3, WB, VB, KB, ier, appui);

@@ -62,10 +62,6 @@ struct Tables {
   PT::EnteteTension h;
 };
 
-void PREC_MESSAGE(int numero, std::int32_t cable, int code) {
-  QORERR_MOD::QORERR_SIGNALER(numero, cable, code);
-}
-
 // The actions of the cable on the current load; a refused support is named
 // (2008 for a bar, 2007 for a node, their user numbers).
 int PREC_APPLIQUER(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, int operation,
@@ -78,7 +74,7 @@ int PREC_APPLIQUER(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, int operati
   if (e != 0 && signaler) {
     const std::int32_t ext =
         appui > 0 ? PRS_MOD::PRS_NUM_EXT_BAR(appui) : PRS_MOD::PRS_NUM_EXT_NOEUD(-appui);
-    PREC_MESSAGE(appui > 0 ? MSG_BARRE_SUPPORT : MSG_NOEUD_SUPPORT, cable, ext);
+    QORERR_MOD::QORERR_SIGNALER(appui > 0 ? MSG_BARRE_SUPPORT : MSG_NOEUD_SUPPORT, cable, ext);
   }
   return e;
 }
@@ -107,19 +103,19 @@ int PREC_CONSTRUIRE(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, const PT::
     case PT::TAB_OK: return 0;
     case PT::TAB_AJOUT:
     case PT::TAB_BD: return -e;
-    case PT::TAB_DEJA_TENDU: PREC_MESSAGE(MSG_CABLE, cable, CAB_DEJA_TENDU); return 0;
+    case PT::TAB_DEJA_TENDU: QORERR_MOD::QORERR_SIGNALER(MSG_CABLE, cable, CAB_DEJA_TENDU); return 0;
     case PT::TAB_BARRE_INCONNUE:
-    case PT::TAB_RECHERCHE: PREC_MESSAGE(MSG_BARRE_SUPPORT, cable, detail); return 1;
+    case PT::TAB_RECHERCHE: QORERR_MOD::QORERR_SIGNALER(MSG_BARRE_SUPPORT, cable, detail); return 1;
     case PT::TAB_TROP_DE_MORCEAUX:
     case PT::TAB_HORS_STRUCTURE: return 1;  // reported by the builder
     case PT::TAB_SECTIONS_ETUDE:
       // The study sections of a bar do not fit its cable points: the case stops
       // with its message (no console wait).
-      PREC_MESSAGE(2006, cable, detail);
+      QORERR_MOD::QORERR_SIGNALER(2006, cable, detail);
       return -1;
     default:
       if (e >= PT::TAB_CABLE_ABSENT && e <= PT::TAB_PLACEMENT) {
-        PREC_MESSAGE(MSG_CABLE, cable, e - 2);
+        QORERR_MOD::QORERR_SIGNALER(MSG_CABLE, cable, e - 2);
         return 1;
       }
       // A refused device (1990 given) or a tensioning sequence that cannot be
@@ -191,10 +187,10 @@ int PREC_TENDRE_CABLE(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, const PT
   bool successifs = t.h.NB_UNITES <= 0;
   if (successifs && !in.phasage) {
     // A load case has no phasing state to add the trial's loads to.
-    PREC_MESSAGE(MSG_CABLE, cable, CAB_NON_SIMULTANE_CHARGEMENT);
+    QORERR_MOD::QORERR_SIGNALER(MSG_CABLE, cable, CAB_NON_SIMULTANE_CHARGEMENT);
     successifs = false;
   } else if (successifs && QOR_TGA_MOD::TGA_APPUI_DECOLLABLE(in.KA)) {
-    PREC_MESSAGE(MSG_CABLE, cable, CAB_NON_SIMULTANE_DECOLLEMENTS);
+    QORERR_MOD::QORERR_SIGNALER(MSG_CABLE, cable, CAB_NON_SIMULTANE_DECOLLEMENTS);
     successifs = false;  // tensioned and stored as if together
   } else if (successifs) {
     if (const int e = PREC_ESSAI_NON_SIMULTANE(in, cable, t, rapport_max); e != 0) return e;
@@ -234,7 +230,7 @@ int PREC_DETENDRE_CABLE(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, const 
     }
     if (PREC_APPLIQUER(in, PA::EFF_VARIATIONS_VIDER, cable, lu, true) != 0) return 0;
   }
-  if (injecte) PREC_MESSAGE(MSG_CABLE, cable, CAB_DEJA_INJECTE);
+  if (injecte) QORERR_MOD::QORERR_SIGNALER(MSG_CABLE, cable, CAB_DEJA_INJECTE);
   Tables t;
   if (const int r = PREC_CONSTRUIRE(in, emprise, PT::Precontrainte::POST, 2,
                                     static_cast<std::int32_t>(in.option), cable, t);
@@ -285,7 +281,7 @@ int PREC_RELACHER_BANC(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, const P
   PRC_MOD::PRC_LIRE_EN_BD(dispo, t.h.NUM_DISPOSITIF, existe, e);
   if (!existe) {
     // Without its device the tendon's bond and transmission are unknown.
-    PREC_MESSAGE(2017, cable, e != 0 ? 2 : 7);
+    QORERR_MOD::QORERR_SIGNALER(2017, cable, e != 0 ? 2 : 7);
     return 7;
   }
   // Status 1 of the coefficients (a tendon shorter than its null length,

@@ -84,7 +84,6 @@ enum : int {
   MSG_SUITE = 1190,          // a line read as more requests: the word and the command
 };
 
-void LOC_MESSAGE(int numero, int param, int valeur = 0) { QORERR_MOD::QORERR_SIGNALER(numero, param, valeur); }
 constexpr int SYNTAXE_SANS_FAMILLE = 5;
 
 // A family whose owner is not in this version.
@@ -532,7 +531,7 @@ void QORL0R_LST_APPUIS(int code, R::RESU_STR& r, int unite, int rr, int& dernier
     std::vector<double> b(&v.reacs_apps(1, j), &v.reacs_apps(1, j) + c.nval);
     if (OPT_REACTIONS_LOCALES) {
       int ier = 0;
-      if (c.enveloppe) LOC_MESSAGE(MSG_SYNTAXE, 3);
+      if (c.enveloppe) QORERR_MOD::QORERR_SIGNALER(MSG_SYNTAXE, 3);
       MDL_ROT_APPUI_MOD::MDL_CALCUL_REAC_APPUI_LOC(r.PROLOGUE[0], j, std::span(b).first(size_t(c.ncomp)), KB, WB,
                                                    ier);
       if (c.enveloppe)
@@ -896,7 +895,7 @@ void QORL0R_ECRIRE_CHARGEMENT(int unite, int code, std::int32_t numero, const Li
   R::RESU_STR r;
   R::RESU_LIRE_BD(code, numero, r, ier);
   if (ier != 0) {
-    LOC_MESSAGE(MSG_VELD, 1);
+    QORERR_MOD::QORERR_SIGNALER(MSG_VELD, 1);
     R::RESU_VIDER(r);
     return;
   }
@@ -969,7 +968,7 @@ void QOR_RESU_ECRITURE_RESULTATS_CHARGE_ENVELOPPE(int unite, const ListeDemandes
         L::LST_RECHERCH_NUM_BD(nom1, trouve, L::REL_SUIVANT, dernier + 1, st);
         if (st == L::LST_ABSENT) break;
         if (st != L::LST_OK) {
-          LOC_MESSAGE(MSG_VELD, 1);
+          QORERR_MOD::QORERR_SIGNALER(MSG_VELD, 1);
           ier = 15;
           break;
         }
@@ -986,14 +985,14 @@ void QOR_RESU_ECRITURE_RESULTATS_CHARGE_ENVELOPPE(int unite, const ListeDemandes
       // not asked.
       if (numero >= 1 && numero <= BD_NUM_MOD::BD_NUM_MAX) L::LST_EXIST_NUM_BD(nom1, numero, existe, st);
       if (st != L::LST_OK) {
-        LOC_MESSAGE(MSG_VELD, 1);
+        QORERR_MOD::QORERR_SIGNALER(MSG_VELD, 1);
         ier = 15;
         break;
       }
       if (existe)
         lister(numero);
       else
-        LOC_MESSAGE(MSG_NON_STOCKE, code, numero);
+        QORERR_MOD::QORERR_SIGNALER(MSG_NON_STOCKE, code, numero);
     }
   }
   GST_INIT_0_TITRE_LOCAL(KA);
@@ -1074,7 +1073,7 @@ void QOR_RESU_ECRITURE_RESULTATS_MODE(int unite, const ListeDemandes& ife, std::
     for (int k = 1; k <= nb && ier == 0; ++k) {
       const std::int32_t mode = n < 1 ? k : ife(pos + 2 + k);
       if (mode < 1 || mode > nb_mode) {
-        LOC_MESSAGE(MSG_NON_STOCKE, code, mode);
+        QORERR_MOD::QORERR_SIGNALER(MSG_NON_STOCKE, code, mode);
         continue;
       }
       QORL0R_ECRIRE_MODE(unite, mode, KA, CAR, ier);
@@ -1130,7 +1129,7 @@ void LOC_CHAQUE_CAS_SPECTRAL(std::vector<std::int32_t> cas, int& ier,
     v.NB_MODES_SPECTRE(n, nb_modes, ier);
     if (ier != 0) break;
     if (nb_modes < 1) {
-      if (!tous) LOC_MESSAGE(MSG_NON_STOCKE, DEM_SPECTRES, n);
+      if (!tous) QORERR_MOD::QORERR_SIGNALER(MSG_NON_STOCKE, DEM_SPECTRES, n);
       continue;
     }
     lister(n, nb_modes);
@@ -1175,7 +1174,7 @@ void QOR_RESU_ECRITURE_RESULTATS_SPECTRE_MODE(int unite, const ListeDemandes& if
     for (int k = 1; k <= nb; ++k) {
       const int mode = modes.empty() ? k : modes[std::size_t(k - 1)];
       if (mode < 1 || mode > nb_modes) {
-        LOC_MESSAGE(MSG_NON_STOCKE, DEM_SPECTRES, mode);
+        QORERR_MOD::QORERR_SIGNALER(MSG_NON_STOCKE, DEM_SPECTRES, mode);
         continue;
       }
       int st = 0;
@@ -1202,7 +1201,7 @@ void QOR_RESU_ECRITURE_RESULTATS_MODE_CRITIQUE(int unite, const ListeDemandes& i
       if (m >= 1 && m <= nb)
         modes.push_back(m);
       else
-        LOC_MESSAGE(MSG_NON_STOCKE, DEM_MODES_CRITIQUES, m);
+        QORERR_MOD::QORERR_SIGNALER(MSG_NON_STOCKE, DEM_MODES_CRITIQUES, m);
     }
   }
   for (const std::int32_t m : modes) {
@@ -1280,7 +1279,7 @@ void QOR_RESU_ECRITURE_RESULTATS_HISTORIQUE(int unite, const ListeDemandes& ife,
       v.RECHERCHER(h, existe, nb_pas, titre, ier);
       if (ier != 0) break;
       if (!existe) {
-        if (n >= 1) LOC_MESSAGE(MSG_NON_STOCKE, DEM_HISTOIRES, h);
+        if (n >= 1) QORERR_MOD::QORERR_SIGNALER(MSG_NON_STOCKE, DEM_HISTOIRES, h);
         continue;
       }
       int st = 0;
@@ -1314,7 +1313,7 @@ void QOR_RESU_ECRITURE_RESULTATS_FORMATES(bool& modes, bool& spectres_combines, 
     } else if (code == DEM_MODES_CRITIQUES && modes_critiques) {
       int st = 0;
       QOR_RESU_ECRITURE_RESULTATS_MODE_CRITIQUE(unite, ife, pos, KA, CAR, st);
-      if (st != 0) LOC_MESSAGE(MSG_MEMOIRE, 1);
+      if (st != 0) QORERR_MOD::QORERR_SIGNALER(MSG_MEMOIRE, 1);
       modes_critiques = false;
       pos = 0;
     } else if ((code == DEM_MODES && modes) || (code == DEM_SPECTRES && (spectres_combines || spectres_par_mode))) {
@@ -1340,7 +1339,7 @@ void QOR_RESU_ECRITURE_RESULTATS_FORMATES(bool& modes, bool& spectres_combines, 
       int st = 0;
       QOR_RESU_ECRITURE_RESULTATS_CHARGE_ENVELOPPE(unite, ife, pos_famille, pos_objets, KA, WB, KB, CAR, st);
       if (st != 0) {
-        LOC_MESSAGE(MSG_MEMOIRE, 1);
+        QORERR_MOD::QORERR_SIGNALER(MSG_MEMOIRE, 1);
         break;
       }
       // The first record after the run is read again: objects there serve
@@ -1359,7 +1358,7 @@ void QOR_RESU_ECRITURE_RESULTATS_FORMATES(bool& modes, bool& spectres_combines, 
     if (modes) {
       int st = 0;
       QOR_RESU_ECRITURE_RESULTATS_MODE(unite, ife, pos_famille, KA, CAR, st);
-      if (st != 0) LOC_MESSAGE(MSG_MEMOIRE, 1);
+      if (st != 0) QORERR_MOD::QORERR_SIGNALER(MSG_MEMOIRE, 1);
       modes = false;
       pos = 0;
     }
@@ -1367,14 +1366,14 @@ void QOR_RESU_ECRITURE_RESULTATS_FORMATES(bool& modes, bool& spectres_combines, 
       int st = 0;
       QOR_RESU_ECRITURE_RESULTATS_SPECTRE(unite, ife, pos_famille, KA, WB, KB, CAR, st);
       // A base that could not be read (the computed cases, a table) is said.
-      if (st != 0) LOC_MESSAGE(MSG_VELD, 1);
+      if (st != 0) QORERR_MOD::QORERR_SIGNALER(MSG_VELD, 1);
       spectres_combines = false;
       pos = 0;
     }
     if (spectres_par_mode && pos_famille > 0 && ife(pos_famille) == DEM_SPECTRES) {
       int st = 0;
       QOR_RESU_ECRITURE_RESULTATS_SPECTRE_MODE(unite, ife, pos_famille, KA, WB, KB, CAR, st);
-      if (st != 0) LOC_MESSAGE(MSG_VELD, 1);
+      if (st != 0) QORERR_MOD::QORERR_SIGNALER(MSG_VELD, 1);
       spectres_par_mode = false;
       pos = 0;
     }
@@ -1388,7 +1387,7 @@ void QOR_RESU_ECRITURE_RESULTATS_FORMATES(bool& modes, bool& spectres_combines, 
     if (histoire) {
       int st = 0;
       QOR_RESU_ECRITURE_RESULTATS_HISTORIQUE(unite, ife, pos_famille, pos_objets, KA, WB, KB, CAR, st);
-      if (st != 0) LOC_MESSAGE(MSG_MEMOIRE, 1);
+      if (st != 0) QORERR_MOD::QORERR_SIGNALER(MSG_MEMOIRE, 1);
       histoire = false;
       pos = 0;
     }
@@ -1551,7 +1550,7 @@ bool LOC_LISTER(EtatCommande& e, VueV WB, VueK KB, CAR_MOD::TabCar& CAR) {
   e.KA(i) = DEM_FIN;
   const bool speciale = e.modes || e.spectres_combines || e.spectres_par_mode || e.critiques || e.histoires;
   // Objects without any family of cases name no result: said, not silence.
-  if (!speciale && e.objets && !e.familles) LOC_MESSAGE(MSG_SYNTAXE, SYNTAXE_SANS_FAMILLE);
+  if (!speciale && e.objets && !e.familles) QORERR_MOD::QORERR_SIGNALER(MSG_SYNTAXE, SYNTAXE_SANS_FAMILLE);
   QOR_RESU_ECRITURE_RESULTATS_FORMATES(e.modes, e.spectres_combines, e.spectres_par_mode, e.critiques,
                                        ListeDemandes{e.KA, e.ideb}, e.KA, WB, KB, CAR);
   OPT_FEU_BARRES.cara_chaud = OPT_FEU_BARRES.temperatures = false;
@@ -1801,7 +1800,7 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
         position = G::RESULTATS_POS_REPRISE;
         break;
       case G::RESULTATS_CAS_SYNTAXE:
-        LOC_MESSAGE(MSG_SYNTAXE, 2);
+        QORERR_MOD::QORERR_SIGNALER(MSG_SYNTAXE, 2);
         position = G::RESULTATS_POS_REPRISE;
         break;
       default:  // G::RESULTATS_CAS_FIN, and no other case is in the table

@@ -123,7 +123,7 @@ bool LOC_CAS(const Donnees& d, const Charges& ch, std::size_t V, int pivot, std:
   QOR_CHRONO_MOD::Etape chrono(ETAPE_EFFETS);
   const Lecture& l = *d.lecture;
   const auto& cas = l.cas[V];
-  const bool convoi = cas.TYPE_SURCH >= 1 && cas.TYPE_SURCH <= 3;
+  const bool convoi = SURCH_SURCHG_MOD::SURCH_GENRE_CONVOI(cas.TYPE_SURCH);
   const std::size_t k = std::size_t(std::max(cas.NUM_INT, 1) - 1);
   const auto* camion = convoi && k < ch.camions.size() ? &ch.camions[k] : nullptr;
   const auto* nc = !convoi && k < l.non_camions.size() ? &l.non_camions[k] : nullptr;

@@ -43,6 +43,22 @@ namespace SURCH_0_MOD {
 
 // Eurocode load-model codes read apart by the command, the engine bridge and the listing.
 enum : std::int32_t { CODE_LM1 = 51, CODE_LM2 = 52, CODE_LM3 = 53, CODE_LM3_CONVOI = 54 };
+// Families of the own load codes: the standard convoys (3 the braking of a
+// Bc truck), the user convoy, the standard distributed loads (among them the
+// Eurocode ones, whose footway and crowd loads are 47 to 50); any other
+// distributed code is a generalised distributed load.
+enum : std::int32_t {
+  CODE_CONVOI_MIN = 1,
+  CODE_FREINAGE_BC = 3,
+  CODE_CONVOI_MAX = 32,
+  CODE_CONVOI_UTILISATEUR = 33,
+  CODE_REPARTIE_MIN = 34,
+  CODE_REPARTIE_MAX = 54,
+  CODE_EUROCODE_MIN = 41,
+  CODE_EUROCODE_MAX = 54,
+  CODE_PIETONS_EN_MIN = 47,
+  CODE_PIETONS_EN_MAX = 50,
+};
 
 struct SURCH_0_STR {
   std::int32_t SENS_DEPLACEMENT = 0;  // 1 increasing, 2 decreasing, 3 both; 4 distributed load or Eurocode model

@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 
+#include "Base/QOR_TYPE_PB.hpp"
 #include "Dormel/TRQ_CHT.hpp"
 #include "Dormel/TRQ_EFF.hpp"
 #include "Dormel/TRQ_ERR_ERREURS.hpp"
@@ -64,11 +65,11 @@ void LOC_LIGNES_BLOC(const Probleme& pb, const SURCH_SURCHG_MOD::T_SURCHG& cas,
     if (IGLO[std::size_t(k - 1)] != 0) ajouter(fz, 6 + k, coef(cas.COEFFS_DIRS_GLO, k), 0, n);
   }
   if (mx.empty()) return;
-  if (pb.type_pb == 220) {
+  if (pb.type_pb == QOR_TYPE_PB::PB_GRILLE) {
     ajouter(mx, 1, coef(cas.COEFFS_DIRS_LOC, 2) + coef(cas.COEFFS_DIRS_GLO, 2), 0, n);
     return;
   }
-  if (pb.type_pb != 310 || !exc || exc->vide()) return;
+  if (pb.type_pb != QOR_TYPE_PB::PB_ESPACE || !exc || exc->vide()) return;
   const std::size_t nb = std::min(exc->EXC_Y.size(), f.TAB_DEB_PTS_BARRE.size());
   const bool locales = ILOC[0] + ILOC[1] + ILOC[2] > 0;
   for (std::size_t i = 0; i < nb; ++i) {
@@ -124,8 +125,9 @@ constexpr int SI_EXTREMES = 1, SI_CONCOMITANTS = 3;
 // The sampling step of the engine's line of component R: the shear
 // components get a finer step (their lines jump at the section).
 double LOC_DONNER_PAS_LI_U(const Probleme& pb, int R) {
-  const bool effort_tranchant = ((pb.type_pb == 210 || pb.type_pb == 220) && R == 2) ||
-                                (pb.type_pb == 310 && (R == 2 || R == 3));
+  const bool effort_tranchant =
+      ((pb.type_pb == QOR_TYPE_PB::PB_PLAN || pb.type_pb == QOR_TYPE_PB::PB_GRILLE) && R == 2) ||
+      (pb.type_pb == QOR_TYPE_PB::PB_ESPACE && (R == 2 || R == 3));
   return effort_tranchant ? pb.pas_li / 5 : pb.pas_li;
 }
 
@@ -152,13 +154,13 @@ bool LOC_EFFET_MOTEUR(const Probleme& pb, TRQ_EFF::TRQ_T_CONTEXTE& travail, int 
     if (flexion_nulle) calcul = false;
     else T::QORTAB_INILIU(num_si, S, fz, pas, ier);
   } else {
-    if (pb.type_pb == 210) std::fill(mx.begin(), mx.end(), 0.0);
-    const double s_mx = pb.type_pb == 210 ? 0.0 : LOC_MAX_ABS(mx);
+    if (pb.type_pb == QOR_TYPE_PB::PB_PLAN) std::fill(mx.begin(), mx.end(), 0.0);
+    const double s_mx = pb.type_pb == QOR_TYPE_PB::PB_PLAN ? 0.0 : LOC_MAX_ABS(mx);
     const double torsion = s_mx * std::max(std::abs(pb.y_min), 1.0) * std::max(std::abs(pb.y_max), 1.0);
     if (torsion < NEGLIGEABLE && flexion_nulle) {
       calcul = false;
     } else if (passe == 1) {
-      const bool seule = (pb.type_pb != 210 && pivot > 0) ? false : torsion < NEGLIGEABLE;
+      const bool seule = (pb.type_pb != QOR_TYPE_PB::PB_PLAN && pivot > 0) ? false : torsion < NEGLIGEABLE;
       T::QORTAB_INILIU(num_si, S, fz, pas, ier, mx, &seule);
     } else {
       T::QORTAB_INILIU(num_si, S, fz, pas, ier, mx);
@@ -201,7 +203,7 @@ void SURCH_CALCUL_EFFORT_EXTREM(const Probleme& pb, const SURCH_SURCHG_MOD::T_SU
   const int nb_etudes = int(std::count_if(etudes.begin(), etudes.end(), [](std::int32_t c) { return c != 0; }));
   resu_min.assign(std::size_t(nb_etudes), 0.0);
   resu_max.assign(std::size_t(nb_etudes), 0.0);
-  const bool convoi = cas.TYPE_SURCH >= 1 && cas.TYPE_SURCH <= 3;
+  const bool convoi = SURCH_SURCHG_MOD::SURCH_GENRE_CONVOI(cas.TYPE_SURCH);
   const bool moteur = pb.moteur;
   if (!moteur && ((convoi && !camion) || (!convoi && !nc))) {
     ier = EXT_COMPOSANTE;
@@ -211,14 +213,15 @@ void SURCH_CALCUL_EFFORT_EXTREM(const Probleme& pb, const SURCH_SURCHG_MOD::T_SU
   const bool torsion = !cas.TAB_Y_TRANS.empty();
   // The torsion lines: with transverse positions on the own path; on the
   // engine's for every structure but a plane frame (the surface's slope).
-  const bool lignes_mx = moteur ? pb.type_pb != 210 : torsion;
+  const bool lignes_mx = moteur ? pb.type_pb != QOR_TYPE_PB::PB_PLAN : torsion;
   if (moteur) {
     // The case's loading, a clean register, the case's threshold of the
     // loaded zones, the study's span and bounds.
     TRQ_CHT::TRQ_CHT_SELECTIONNER_CHARGEMENT(pb.rang);
     TRQ_ERR_ERREURS::TRQ_ERR_INITIALISER();
     TRQ_STD_STANDARD::TRQ_STD_PARAMETRES_EC1 seuil;
-    seuil.OPT_SEUIL = cas.TYPE_SURCH == 4 && cas.SEUIL > 0 ? cas.SEUIL : TRQ_STD_STANDARD::DEF_SEUIL;
+    const bool repartie = cas.TYPE_SURCH == SURCH_SURCHG_MOD::GENRE_REPARTIE;
+    seuil.OPT_SEUIL = repartie && cas.SEUIL > 0 ? cas.SEUIL : TRQ_STD_STANDARD::DEF_SEUIL;
     TRQ_STD_STANDARD::TRQ_STD_PARAMETRER_EC1(seuil);
     if (SURCH_DORMEL_QORTAB_MOD::QORTAB.NB_REPTRANS > 0) {
       // The deck abscissae of the bars' ends, where the distributions apply.

@@ -30,6 +30,7 @@
 #include <utility>
 #include <vector>
 
+#include "Base/QOR_TYPE_PB.hpp"
 #include "Surch/LI_CALCUL_LI_PRINCIPALES_MOD.hpp"
 #include "Surch/SURCH_0_CALCUL_EXCENTREMENT_MOD.hpp"
 #include "Surch/SURCH_CALCUL_EFFETS_CONVOI_MOD.hpp"
@@ -62,7 +63,7 @@ using Combinaison = std::vector<Terme>;
 // bounds of the deck's zones; the engine's work tables of the run (none:
 // tables of the call's own).
 struct Probleme {
-  int type_pb = 210, ndl = 3, dim = 2;
+  int type_pb = QOR_TYPE_PB::PB_PLAN, ndl = 3, dim = 2;
   bool moteur = false;
   int rang = 0;
   double pas_li = 0.5, y_min = 0, y_max = 0;

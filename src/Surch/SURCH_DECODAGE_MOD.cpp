@@ -28,13 +28,9 @@ std::optional<std::vector<char>> SURCH_TITRE_LU(const CAR_MOD::TabCar& CAR) {
   return std::vector<char>(t.begin(), t.end());
 }
 
-void SURCH_MESSAGE(int numero, int param, int statut) {
-  QORERR_MOD::QORERR_SIGNALER(numero, param, statut);
-}
-
 void SURCH_MESSAGES_DRAPEAUX(int numero, int nb_flags, std::int32_t leves) {
   for (int i = 1; i <= nb_flags && leves > 0; ++i)
-    if (DEC_MOD::TVD_IMSG(i) != 0) SURCH_MESSAGE(numero, i);
+    if (DEC_MOD::TVD_IMSG(i) != 0) QORERR_MOD::QORERR_SIGNALER(numero, i);
 }
 
 std::vector<double> SURCH_SLOTS(int premier, int n) {

@@ -23,9 +23,6 @@ std::vector<std::int32_t> SURCH_LISTE_ENTIERS(VUES::VueV VA);
 std::vector<double> SURCH_LISTE_REELS(VUES::VueV VA);
 // The title the interpreter read last, when there is one.
 std::optional<std::vector<char>> SURCH_TITRE_LU(const CAR_MOD::TabCar& CAR);
-// Numbered message `numero` with its parameter; `statut` selects the text of
-// the messages that choose it by status, or is the number they print.
-void SURCH_MESSAGE(int numero, int param, int statut = 0);
 // After an interpreter call that raised `leves` message flags: message
 // `numero` with parameter i for each flag i of 1..nb_flags set (a component
 // the problem type lacks).

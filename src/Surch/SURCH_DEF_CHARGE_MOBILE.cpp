@@ -16,6 +16,7 @@
 #include "Base/QOR_MOTS_CLES.hpp"
 #include "BD/BD_NUM_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
 #include "Edition/QOR_AFFICHAGE_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
@@ -53,7 +54,7 @@ using SURCH_0_MOD::CODE_LM3;
 using SURCH_0_MOD::CODE_LM3_CONVOI;
 constexpr std::int32_t SENS_ZONES = 4;  // travel of the distributed loads: by loaded zones
 
-void MESSAGE(int statut, int param = 0) { SURCH_MESSAGE(MSG_SURCH, param, statut); }
+void MESSAGE(int statut, int param = 0) { QORERR_MOD::QORERR_SIGNALER(MSG_SURCH, param, statut); }
 
 struct Travail {
   SURCH_0_STR s;                      // the case being built (the stored one on a redefinition)
@@ -243,7 +244,7 @@ void VEHICULE(Travail& w) {
   w.vs_standard = TVD_ICLE(SURCH_ICLE_VEHICULE_SPECIAL);
   w.vs_convoi = DEC_MOD::DEC_ENTIER_LU(TVD_X(SURCH_X_CONVOI_SPECIAL));
   if ((w.vs_standard >= 19 && w.vs_standard <= 26) || (w.vs_standard >= 28 && w.vs_standard <= 37))
-    SURCH_MESSAGE(MSG_COMPOSANTE, P_VS_KN);
+    QORERR_MOD::QORERR_SIGNALER(MSG_COMPOSANTE, P_VS_KN);
 }
 
 // The Eurocode fields of an LM1 or LM3 case.
@@ -302,8 +303,8 @@ void FIN(Travail& w) {
   }
   if (!admis) return;
   if (code >= 1 && code <= CODE_CONVOI) {
-    if (code >= 9 && code <= 16) SURCH_MESSAGE(MSG_COMPOSANTE, P_REG83_TONNE);
-    if (code >= 19 && code <= 32) SURCH_MESSAGE(MSG_COMPOSANTE, P_VS_TONNE);
+    if (code >= 9 && code <= 16) QORERR_MOD::QORERR_SIGNALER(MSG_COMPOSANTE, P_REG83_TONNE);
+    if (code >= 19 && code <= 32) QORERR_MOD::QORERR_SIGNALER(MSG_COMPOSANTE, P_VS_TONNE);
     s.SENS_DEPLACEMENT = DEC_MOD::DEC_ENTIER_LU(TVD_X(SURCH_X_DIRECTION));
     s.PAS_DEPLACEMENT = TVD_X(SURCH_X_PAS);
     s.CODE_SURCHARGE = code;

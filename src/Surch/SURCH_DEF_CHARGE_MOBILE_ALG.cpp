@@ -10,6 +10,7 @@
 
 #include "BD/BD_NUM_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Surch/SURCH_ALG_MOD.hpp"
 #include "Surch/SURCH_DECODAGE_MOD.hpp"
@@ -53,7 +54,7 @@ void ENTETE(Travail& w, const CAR_MOD::TabCar& CAR) {
   w.numero = DEC_MOD::DEC_ENTIER_LU(TVD_X(REPARTIE_X_NUMERO));
   if (w.numero < 1) {
     // The lines are still read, so that none is taken for a command; nothing is written.
-    SURCH_MESSAGE(MSG_ALG, SC_NUMERO, w.numero);
+    QORERR_MOD::QORERR_SIGNALER(MSG_ALG, SC_NUMERO, w.numero);
     return;
   }
   if (!BD_NUM_MOD::BD_NUMERO_STOCKABLE("charge repartie", w.numero)) return;
@@ -61,14 +62,14 @@ void ENTETE(Travail& w, const CAR_MOD::TabCar& CAR) {
   int st = 0;
   SURCH_ALG_LIRE_EN_BD(w.a, w.numero, existe, st);
   if (st != 0) {
-    SURCH_MESSAGE(MSG_ALG, SC_BD);
+    QORERR_MOD::QORERR_SIGNALER(MSG_ALG, SC_BD);
     SURCH_ALG_VIDER(w.a);
     return;
   }
   w.valide = true;
   if (titre) w.titre = *titre;
   if (!existe) return;
-  SURCH_MESSAGE(MSG_ALG, SC_REDEFINITION, w.numero);
+  QORERR_MOD::QORERR_SIGNALER(MSG_ALG, SC_REDEFINITION, w.numero);
   if (!titre) w.titre = w.a.TITRE;
   TVD_X(REPARTIE_X_V0) = w.a.V0;
   w.stocke_loc = w.a.EST_DIR_LOC;
@@ -89,7 +90,7 @@ void COUPLE(Travail& w) {
   ADMETTRE(w, "COUPLES", L, Borne::POSITIVE_OU_NULLE, LONGUEUR_MAX);
   ADMETTRE(w, "COUPLES", D, Borne::LIBRE, VALEUR_MAX);
   if (w.a.NB_COUPLE_XD > 0 && !(L > SURCH_ALG_COUPLE_XD_DE_RANG(w.a, w.a.NB_COUPLE_XD).X)) {
-    SURCH_MESSAGE(MSG_ALG, SC_LONGUEURS);
+    QORERR_MOD::QORERR_SIGNALER(MSG_ALG, SC_LONGUEURS);
     return;
   }
   bool ok = false;
@@ -134,7 +135,7 @@ void FIN(Travail& w) {
   }
   int st = 0;
   SURCH_ALG_ECRIRE_EN_BD(w.a, w.numero, st);
-  if (st != 0) SURCH_MESSAGE(MSG_ALG, SC_BD);
+  if (st != 0) QORERR_MOD::QORERR_SIGNALER(MSG_ALG, SC_BD);
 }
 
 }  // namespace
@@ -191,7 +192,7 @@ void SURCH_DEF_CHARGE_MOBILE_ALG(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK
         position = REPARTIE_POS_LIGNE_CHOIX;
         break;
       default:  // a syntax error: the line was skipped, read again from the same step
-        SURCH_MESSAGE(MSG_ALG, SC_SYNTAXE);
+        QORERR_MOD::QORERR_SIGNALER(MSG_ALG, SC_SYNTAXE);
         position = depart;
         break;
     }

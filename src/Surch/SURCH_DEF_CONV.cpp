@@ -16,6 +16,7 @@
 
 #include "BD/BD_NUM_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Surch/SURCH_CONV_MOD.hpp"
 #include "Surch/SURCH_DECODAGE_MOD.hpp"
@@ -69,7 +70,7 @@ void ENTETE(Travail& w, const CAR_MOD::TabCar& CAR, bool& fin) {
   w.numero = DEC_MOD::DEC_ENTIER_LU(TVD_X(CONVOI_X_NUMERO));
   if (w.numero < 1) {
     // The lines are still read, so that none is taken for a command; nothing is written.
-    SURCH_MESSAGE(MSG_CONVOI, SC_NUMERO, w.numero);
+    QORERR_MOD::QORERR_SIGNALER(MSG_CONVOI, SC_NUMERO, w.numero);
     return;
   }
   if (!BD_NUM_MOD::BD_NUMERO_STOCKABLE("convoi", w.numero)) return;
@@ -77,14 +78,14 @@ void ENTETE(Travail& w, const CAR_MOD::TabCar& CAR, bool& fin) {
   int st = 0;
   SURCH_CONV_LIRE_EN_BD(w.c, w.numero, existe, st);
   if (st != 0) {
-    SURCH_MESSAGE(MSG_CONVOI, SC_BD);
+    QORERR_MOD::QORERR_SIGNALER(MSG_CONVOI, SC_BD);
     fin = true;
     return;
   }
   w.valide = true;
   if (titre) w.titre = *titre;
   if (!existe) return;
-  SURCH_MESSAGE(MSG_CONVOI, SC_REDEFINITION, w.numero);
+  QORERR_MOD::QORERR_SIGNALER(MSG_CONVOI, SC_REDEFINITION, w.numero);
   if (!titre) w.titre = w.c.TITRE;
   TVD_X(CONVOI_X_FILE) = w.c.NB_CAMIONS_FILE;
   TVD_X(CONVOI_X_VOIES_CHARGEABLES) = w.c.NB_VOIES_CHARGEES_MAX;
@@ -102,7 +103,7 @@ void ENTETE(Travail& w, const CAR_MOD::TabCar& CAR, bool& fin) {
       SURCH_FIXER_SLOTS(SLOT_DIR_GLOBAL, glo);
     } else {
       // Tables given under another problem type: dropped, and said.
-      SURCH_MESSAGE(MSG_CONVOI, SC_DIRECTIONS_AUTRE_TYPE, w.numero);
+      QORERR_MOD::QORERR_SIGNALER(MSG_CONVOI, SC_DIRECTIONS_AUTRE_TYPE, w.numero);
       w.c.EST_DIR_GLO = w.c.EST_DIR_LOC = false;
     }
   }
@@ -124,7 +125,7 @@ void ESSIEU(Travail& w, VUES::VueV VA) {
     const double stocke[4] = {trouve->ABSCISSE, trouve->POIDS, trouve->IMPACT_L, trouve->IMPACT_T};
     for (int k = 0; k < 4; ++k)
       if (TVD_ICLE(CONVOI_ICLE_ABSCISSE_DONNEE + k) == 0) TVD_X(CONVOI_X_ABSCISSE + k) = stocke[k];
-    SURCH_MESSAGE(MSG_CONVOI, SC_ESSIEU, n);
+    QORERR_MOD::QORERR_SIGNALER(MSG_CONVOI, SC_ESSIEU, n);
     ecrire = TVD_ICLE(CONVOI_ICLE_DECALAGES) != 0;
   }
   ADMETTRE(w, "ABSCISSE", TVD_X(CONVOI_X_ABSCISSE), Borne::LIBRE, LONGUEUR_MAX);
@@ -140,7 +141,7 @@ void ESSIEU(Travail& w, VUES::VueV VA) {
     e.IMPACT_T = TVD_X(CONVOI_X_LARGEUR_CONTACT);
     e.TAB_YL_ROUE = SURCH_LISTE_REELS(VA);
     for (double y : e.TAB_YL_ROUE) ADMETTRE(w, "DECALAGES", y, Borne::LIBRE, LONGUEUR_MAX);
-    if (e.IMPACT_T <= 0 || e.TAB_YL_ROUE.empty()) SURCH_MESSAGE(MSG_ROUES, 0);
+    if (e.IMPACT_T <= 0 || e.TAB_YL_ROUE.empty()) QORERR_MOD::QORERR_SIGNALER(MSG_ROUES, 0);
     if (e.IMPACT_T <= 0) e.IMPACT_T = 0;
     if (e.TAB_YL_ROUE.empty()) e.TAB_YL_ROUE = {0.0};
     bool ok = false;
@@ -224,7 +225,7 @@ void FIN(Travail& w) {
   ENCOMBREMENT(w.c, longueur, largeur, longueur_donnee, largeur_donnee);
   if (!ROUES_DANS_LA_LARGEUR(w.c, largeur)) {
     // A convoy whose wheels leave the truck is not written: the stored one stays.
-    SURCH_MESSAGE(MSG_CONVOI, SC_LARGEUR, w.numero);
+    QORERR_MOD::QORERR_SIGNALER(MSG_CONVOI, SC_LARGEUR, w.numero);
     return;
   }
   w.c.TITRE = w.titre;
@@ -248,7 +249,7 @@ void FIN(Travail& w) {
   }
   int st = 0;
   SURCH_CONV_ECRIRE_EN_BD(w.c, w.numero, st);
-  if (st != 0) SURCH_MESSAGE(MSG_CONVOI, SC_BD);
+  if (st != 0) QORERR_MOD::QORERR_SIGNALER(MSG_CONVOI, SC_BD);
 }
 
 }  // namespace
@@ -299,7 +300,7 @@ void SURCH_DEF_CONV(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::Vu
         position = CONVOI_POS_COEF;
         break;
       default:  // a syntax error: the line was skipped, read again from the same step
-        SURCH_MESSAGE(MSG_CONVOI, SC_SYNTAXE);
+        QORERR_MOD::QORERR_SIGNALER(MSG_CONVOI, SC_SYNTAXE);
         position = depart;
         break;
     }

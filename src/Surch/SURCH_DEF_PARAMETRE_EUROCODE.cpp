@@ -10,6 +10,7 @@
 
 #include "Base/QOR_MOTS_CLES.hpp"
 #include "Decode/DEC_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
 #include "Surch/SURCH_DECODAGE_MOD.hpp"
 #include "Surch/SURCH_EU_MOD.hpp"
 #include "Surch/SURCH_GRAMMAIRES_MOD.hpp"
@@ -31,7 +32,7 @@ constexpr std::int32_t NX_EUROCODE = 4;
 // tandem axle loads (lanes 1 to 3).
 constexpr std::size_t NB_FACTEURS = 2, NB_CHARGES_TS = 3;
 
-void MESSAGE(int statut) { SURCH_DECODAGE_MOD::SURCH_MESSAGE(MSG_EUROCODE, 1, statut); }
+void MESSAGE(int statut) { QORERR_MOD::QORERR_SIGNALER(MSG_EUROCODE, 1, statut); }
 
 // A class factor; false after a list error.
 bool COEFFICIENT(std::int32_t classe, VUES::VueV VA) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Decode/DEC_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Surch/SURCH_DECODAGE_MOD.hpp"
 #include "Surch/SURCH_DORMEL_QORSI_MOD.hpp"
@@ -36,7 +37,7 @@ constexpr int SC_STATUT = 1, SC_ZONE = 2, SC_BARRE_DISTRIBUTION = 4;
 constexpr std::int32_t NX_TABLIER = 10;
 constexpr int CLASSE_MAX = 3;
 
-void MESSAGE(int sous_code, int statut) { SURCH_DECODAGE_MOD::SURCH_MESSAGE(MSG_TABLIER, sous_code, statut); }
+void MESSAGE(int sous_code, int statut) { QORERR_MOD::QORERR_SIGNALER(MSG_TABLIER, sous_code, statut); }
 
 struct Travail {
   SURCH_TABLIER deck;

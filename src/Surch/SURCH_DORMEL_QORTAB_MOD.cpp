@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Base/QOR_TYPE_PB.hpp"
 #include "Dormel/TRQ_TAB.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
@@ -17,7 +18,6 @@ namespace ENR = VLD_ENREGISTREMENT_MOD;
 
 constexpr int MSG_REPTRANS_SANS_BARRES = 3020;
 constexpr int TABLIER_MOTEUR = 1;
-constexpr std::int32_t TYPE_PB_PLAN = 210;
 
 // The lines handed to the engine by the last QORTAB_INILIU (their storage
 // kept from one study to the next).
@@ -112,7 +112,7 @@ void QORTAB_INITRANS(std::int32_t type_pb, std::span<const double> S, double y1,
   e.LONG_LI = e.X_MAX_LI - e.X_MIN_LI;
   e.Y1_TRANS = y1;
   e.Y2_TRANS = y2;
-  if (type_pb == TYPE_PB_PLAN) {
+  if (type_pb == QOR_TYPE_PB::PB_PLAN) {
     e.DIMTRANS = 1;
     QORTAB_LIRENBREPTRANS();  // distributions all alike become one
   } else {

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "Base/QOR_TYPE_PB.hpp"
 #include "Dormel/TRQ_CHA.hpp"
 #include "Dormel/TRQ_CHT.hpp"
 #include "Dormel/TRQ_ERR_ERREURS.hpp"
 #include "Dormel/TRQ_STD_STANDARD.hpp"
 #include "Dormel/TRQ_TAB.hpp"
 #include "Edition/QORERR_MOD.hpp"
+#include "Surch/SURCH_0_MOD.hpp"
 #include "Surch/SURCH_CONV_MOD.hpp"
 #include "Surch/SURCH_DORMEL_QORLM_MOD.hpp"
 #include "Surch/SURCH_DORMEL_QORTAB_MOD.hpp"
@@ -19,9 +21,6 @@
 namespace SURCH_LECTURE_SURCH_DORMEL_MOD {
 
 namespace {
-constexpr std::int32_t TYPE_PB_PLAN = 210;
-constexpr std::int32_t TYPE_REPARTIE = 4;
-constexpr std::int32_t CODE_EUROCODE_MIN = 41, CODE_EUROCODE_MAX = 54;
 }  // namespace
 
 namespace {
@@ -33,7 +32,8 @@ void SURCH_FORCER_DORMEL(bool forcer) { GLB_FORCE = forcer; }
 bool SURCH_DORMEL_FORCE() { return GLB_FORCE; }
 
 bool SURCH_CAS_EUROCODE(const SURCH_SURCHG_MOD::T_SURCHG& cas) {
-  return cas.TYPE_SURCH == TYPE_REPARTIE && cas.SU_CODE >= CODE_EUROCODE_MIN && cas.SU_CODE <= CODE_EUROCODE_MAX;
+  return cas.TYPE_SURCH == SURCH_SURCHG_MOD::GENRE_REPARTIE && cas.SU_CODE >= SURCH_0_MOD::CODE_EUROCODE_MIN &&
+         cas.SU_CODE <= SURCH_0_MOD::CODE_EUROCODE_MAX;
 }
 
 Choix SURCH_CHOISIR_CHEMIN(std::int32_t type_pb, std::span<const SURCH_SURCHG_MOD::T_SURCHG> cas, int& ier) {
@@ -42,7 +42,7 @@ Choix SURCH_CHOISIR_CHEMIN(std::int32_t type_pb, std::span<const SURCH_SURCHG_MO
   Choix choix;
   choix.cas.assign(cas.size(), Chemin::PROPRE);
   const std::int32_t nrep = T::QORTAB_LIRENBREPTRANS();
-  if (nrep > 0 && type_pb != TYPE_PB_PLAN) {
+  if (nrep > 0 && type_pb != QOR_TYPE_PB::PB_PLAN) {
     QORERR_MOD::QORERR_SIGNALER(MSG_REPARTITION_INTERDITE, 0);
     ier = DOR_REPARTITION_INTERDITE;
     return choix;
@@ -191,7 +191,7 @@ int LOC_LECTURE_B(const SURCH_TABLIER_MOD::SURCH_TABLIER& tablier, const Pont& p
     LOC_LIGNE(" Cas non programme : aucune zone definie pour surch : " + std::to_string(cas.NUM_EXT));
     return DOR_CAS_SANS_ZONE;
   }
-  const bool repartie = cas.TYPE_SURCH == 4;
+  const bool repartie = cas.TYPE_SURCH == SURCH_SURCHG_MOD::GENRE_REPARTIE;
   // The Eurocode preamble.
   bool eurocode = false;
   std::int32_t code = 0, genre = 0, code_vs = VS_DEFAUT, placement = 3, voie1 = 1, voie2 = 2;
@@ -200,12 +200,14 @@ int LOC_LECTURE_B(const SURCH_TABLIER_MOD::SURCH_TABLIER& tablier, const Pont& p
   std::vector<double> y_lim;
   const SURCH_DORMEL_QORLM_MOD::T_DEF_SURCH_EC1* r = nullptr;
   if (repartie) {
-    if (cas.SU_CODE >= 47 && cas.SU_CODE <= 50) eurocode = true;
+    if (cas.SU_CODE >= SURCH_0_MOD::CODE_PIETONS_EN_MIN && cas.SU_CODE <= SURCH_0_MOD::CODE_PIETONS_EN_MAX)
+      eurocode = true;
     if (LOC_EUROCODE_OPTIONS(cas.SU_CODE)) {
       eurocode = true;
       // Without a record (a project reopened), the case's own code, characteristic values.
       r = SURCH_DORMEL_QORLM_MOD::QORLM_LIREMODELE(cas.NUM_EXT);
-      const std::int32_t code_ec1 = r ? r->CODE_SURCH : (cas.SU_CODE == 54 ? 53 : cas.SU_CODE);
+      const std::int32_t code_ec1 =
+          r ? r->CODE_SURCH : (cas.SU_CODE == SURCH_0_MOD::CODE_LM3_CONVOI ? SURCH_0_MOD::CODE_LM3 : cas.SU_CODE);
       genre = r ? r->LM_COMB : 0;
       if (genre == 3) {
         LOC_LIGNE(" Chargement EC1 non programme ");
@@ -315,13 +317,14 @@ int LOC_LECTURE_B(const SURCH_TABLIER_MOD::SURCH_TABLIER& tablier, const Pont& p
       m.COEF_DEGRESSIFS = conv.COEFFS_TRANS_RF;
     }
     CHT::TRQ_CHT_MODIFIER_CHARGEMENT(m);
-    if (cas.SU_CODE == 3) {
+    if (cas.SU_CODE == SURCH_0_MOD::CODE_FREINAGE_BC) {
       CHT::TRQ_CHT_MODIFICATION f;
       f.NUMERO = rang;
       f.COEF_DEGRESSIFS = std::vector<double>{1.0};
       CHT::TRQ_CHT_MODIFIER_CHARGEMENT(f);
     }
-    if (cas.TYPE_SURCH == 1 || cas.TYPE_SURCH == 2)
+    if (cas.TYPE_SURCH == SURCH_SURCHG_MOD::GENRE_CONVOI_CROISSANT ||
+        cas.TYPE_SURCH == SURCH_SURCHG_MOD::GENRE_CONVOI_DECROISSANT)
       modifier_courant([&](CHT::TRQ_CHT_MODIFICATION& d) { d.MODE_CAMION = cas.TYPE_SURCH; });
     return DOR_OK;
   }
@@ -370,7 +373,7 @@ int LOC_LECTURE_B(const SURCH_TABLIER_MOD::SURCH_TABLIER& tablier, const Pont& p
 }  // namespace
 
 std::int32_t SURCH_CODE_MOTEUR(const SURCH_SURCHG_MOD::T_SURCHG& cas, std::int32_t code_ec1) {
-  if (cas.TYPE_SURCH == 4) return LOC_CODE_REPARTIE(cas.SU_CODE, code_ec1);
+  if (cas.TYPE_SURCH == SURCH_SURCHG_MOD::GENRE_REPARTIE) return LOC_CODE_REPARTIE(cas.SU_CODE, code_ec1);
   int groupe = 0;
   return LOC_CODE_CONVOI(cas.SU_CODE, groupe);
 }

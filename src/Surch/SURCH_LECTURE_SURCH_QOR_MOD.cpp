@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 
+#include "Base/QOR_TYPE_PB.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Surch/SURCH_0_MOD.hpp"
 #include "Surch/SURCH_ALG_MOD.hpp"
@@ -41,12 +42,6 @@ enum : int {
   VAR_PLUSIEURS_ZONES = 7,
   VAR_PIVOT = 11,
 };
-
-// Messages whose third argument carries the printed number.
-void LOC_MESSAGE(int numero, int param, std::int32_t valeur) {
-  int v = valeur;
-  QORERR_MOD::QORERR(numero, param, v);
-}
 
 // ---- standard convoys ----------------------------------------------------------------------
 struct Essieu {
@@ -148,7 +143,7 @@ bool LOC_FIXER_CONVOI_NORMALISE(std::int32_t numero, std::int32_t code, std::int
                                 const Structure& s) {
   const int k = LOC_CLASSE(classe);
   if (code == 4 && k == 3) {
-    LOC_MESSAGE(MSG_SURCHARGE, VAR_BT_CLASSE_3, numero);
+    QORERR_MOD::QORERR_SIGNALER(MSG_SURCHARGE, VAR_BT_CLASSE_3, numero);
     return false;
   }
   const Convoi c = LOC_CONVOI_STANDARD(code);
@@ -189,7 +184,7 @@ bool LOC_FIXER_CONVOI_NORMALISE(std::int32_t numero, std::int32_t code, std::int
   }
   if (code == 3) {
     // Braking: a force along the bars' local x (none in a grid).
-    SURCH_SURCHG_MOD::SURCH_SURCHG_FIXER_X_LOC(e, s.type_pb == 220 ? 0.0 : 1.0, s.ndl);
+    SURCH_SURCHG_MOD::SURCH_SURCHG_FIXER_X_LOC(e, s.type_pb == QOR_TYPE_PB::PB_GRILLE ? 0.0 : 1.0, s.ndl);
   } else {
     SURCH_SURCHG_MOD::SURCH_SURCHG_FIXER_VERTICALE(e, -1.0, s.type_pb, s.ndl);
   }
@@ -197,7 +192,7 @@ bool LOC_FIXER_CONVOI_NORMALISE(std::int32_t numero, std::int32_t code, std::int
   // Exceptional convoys: one zone at a time, as wide as their footprint at least.
   const auto& zones = e.TAB_NUM_INT_ZONE_CHARGE;
   if (zones.size() > 1) {
-    LOC_MESSAGE(MSG_SURCHARGE, VAR_PLUSIEURS_ZONES, numero);
+    QORERR_MOD::QORERR_SIGNALER(MSG_SURCHARGE, VAR_PLUSIEURS_ZONES, numero);
     return false;
   }
   if (zones.size() == 1 && zones[0] > 0 && std::size_t(zones[0]) <= largeurs_zones.size()) {
@@ -205,7 +200,7 @@ bool LOC_FIXER_CONVOI_NORMALISE(std::int32_t numero, std::int32_t code, std::int
     double b = camion.LARG_ENCOMBREMENT;
     bool ok = true;
     if (b > w) {
-      LOC_MESSAGE(MSG_SURCHARGE, VAR_TROP_LARGE, numero);
+      QORERR_MOD::QORERR_SIGNALER(MSG_SURCHARGE, VAR_TROP_LARGE, numero);
       ok = false;
     }
     b = std::max(b, w - MARGE_ZONE);
@@ -232,7 +227,8 @@ void LOC_FIXER_NON_CAMION_NORMALISE(std::int32_t code, std::int32_t classe, T_SU
   e.SU_CODE = code;
   e.SU_MODE_TRANS = 2;
   if (code == 38 || code == 39)
-    SURCH_SURCHG_MOD::SURCH_SURCHG_FIXER_X_LOC(e, s.type_pb == 220 ? 0.0 : code == 38 ? 1.0 : -1.0, s.ndl);
+    SURCH_SURCHG_MOD::SURCH_SURCHG_FIXER_X_LOC(
+        e, s.type_pb == QOR_TYPE_PB::PB_GRILLE ? 0.0 : code == 38 ? 1.0 : -1.0, s.ndl);
   else
     SURCH_SURCHG_MOD::SURCH_SURCHG_FIXER_VERTICALE(e, -1.0, s.type_pb, s.ndl);
   SURCH_NCM_NOCAM_MOD::SURCH_NCM_NOCAM_FIXER_PARAM(nc, nullptr, &V0, &code);
@@ -270,7 +266,7 @@ std::vector<std::int32_t> LOC_GERER_ZONES_CHARGEES(std::span<const std::int32_t>
 
 std::int32_t LOC_CALCUL_Y_TRANS_POND(std::int32_t numero, const SURCH_TABLIER_MOD::SURCH_TABLIER& tablier,
                                      double largeur, T_SURCHG& e, const Structure& s) {
-  const bool repartie = e.TYPE_SURCH == 4;
+  const bool repartie = e.TYPE_SURCH == SURCH_SURCHG_MOD::GENRE_REPARTIE;
   const auto& zones = e.TAB_NUM_INT_ZONE_CHARGE;
   const std::int32_t nd = tablier.NB_ZONES;
   e.TAB_Y_TRANS.clear();
@@ -283,18 +279,18 @@ std::int32_t LOC_CALCUL_Y_TRANS_POND(std::int32_t numero, const SURCH_TABLIER_MO
     int k = 0;
     for (int i = 0; i < K; ++i)
       if (e.COEFFS_TRANS_RF[std::size_t(i)] != 0.0) k = i + 1;
-    if (k < K && L > k) LOC_MESSAGE(MSG_NB_VOIES, numero, k);
+    if (k < K && L > k) QORERR_MOD::QORERR_SIGNALER(MSG_NB_VOIES, numero, k);
   };
   bool aucune = zones.empty() || nd == 0;
   if (!aucune) aucune = std::all_of(zones.begin(), zones.end(), [](std::int32_t z) { return z <= 0; });
   if (aucune) {
     // The text is chosen by the status, the case number printed.
-    LOC_MESSAGE(MSG_ZONE_TRANS, numero, repartie ? 3 : 2);
+    QORERR_MOD::QORERR_SIGNALER(MSG_ZONE_TRANS, numero, repartie ? 3 : 2);
     e.SU_NB_FILES = 1;
     verifier(1);
     return 0;
   }
-  const bool plan = s.type_pb == 210;
+  const bool plan = s.type_pb == QOR_TYPE_PB::PB_PLAN;
   int i_fin = 0;
   bool centre = false;
   if (plan) {
@@ -306,7 +302,7 @@ std::int32_t LOC_CALCUL_Y_TRANS_POND(std::int32_t numero, const SURCH_TABLIER_MO
   } else {
     i_fin = 2;
     centre = largeur == 0.0;
-    if (centre) LOC_MESSAGE(MSG_ZONE_TRANS, numero, 1);
+    if (centre) QORERR_MOD::QORERR_SIGNALER(MSG_ZONE_TRANS, numero, 1);
   }
   const int m = e.SU_NB_FILES;
   std::vector<double> y_trans, l_voies;
@@ -533,13 +529,13 @@ void SURCH_LECTURE_SURCH_QOR(const SURCH_TABLIER_MOD::SURCH_TABLIER& tablier, st
       return;
     }
     if (!existe) {
-      LOC_MESSAGE(MSG_SURCHARGE, VAR_ABSENTE, numero);
+      QORERR_MOD::QORERR_SIGNALER(MSG_SURCHARGE, VAR_ABSENTE, numero);
       ier = LEC_CAS_ABSENT;
       return;
     }
     e.TITRE = c.TITRE;
     if (c.TYPE_PROBLEME != s.type_pb) {
-      LOC_MESSAGE(MSG_SURCHARGE, VAR_MAL_DEFINIE, numero);
+      QORERR_MOD::QORERR_SIGNALER(MSG_SURCHARGE, VAR_MAL_DEFINIE, numero);
       continue;
     }
     e.PIVOTS = {c.COMPOSANTE_DEPLACEMENT, c.COMPOSANTE_REACTION, c.CODE_EFFET_BARRE};
@@ -554,16 +550,16 @@ void SURCH_LECTURE_SURCH_QOR(const SURCH_TABLIER_MOD::SURCH_TABLIER& tablier, st
     e.SU_CODE = c.CODE_SURCHARGE;
     e.SU_NUM_GEN = c.NUM_CHARGE_UTILISATEUR;
     bool ok = true;
-    if (e.TYPE_SURCH >= 1 && e.TYPE_SURCH <= 3) {
+    if (SURCH_SURCHG_MOD::SURCH_GENRE_CONVOI(e.TYPE_SURCH)) {
       l.camions.emplace_back();
       e.NUM_INT = std::int32_t(l.camions.size());
       e.PAS_CONV = c.PAS_DEPLACEMENT;
       auto& camion = l.camions.back();
       const std::int32_t rang = std::int32_t(i + 1);
       SURCH_CAM_MOD::SURCH_CAM_FIXER_PARAM(camion, nullptr, &rang, nullptr, nullptr, nullptr);
-      if (e.SU_CODE >= 1 && e.SU_CODE <= 32) {
+      if (e.SU_CODE >= SURCH_0_MOD::CODE_CONVOI_MIN && e.SU_CODE <= SURCH_0_MOD::CODE_CONVOI_MAX) {
         ok = LOC_FIXER_CONVOI_NORMALISE(numero, e.SU_CODE, classe, e, camion, largeurs, s);
-      } else if (e.SU_CODE == 33) {
+      } else if (e.SU_CODE == SURCH_0_MOD::CODE_CONVOI_UTILISATEUR) {
         LOC_FIXER_CONVOI_GENERALISE(numero, e, camion, s, ier);
         if (ier != 0) return;
       } else {
@@ -581,14 +577,14 @@ void SURCH_LECTURE_SURCH_QOR(const SURCH_TABLIER_MOD::SURCH_TABLIER& tablier, st
         const std::int32_t p = LOC_CALCUL_Y_TRANS_POND(numero, tablier, larg, e, s);
         l.nb_y_trans_max = std::max(l.nb_y_trans_max, p);
       }
-    } else if (e.TYPE_SURCH == 4) {
+    } else if (e.TYPE_SURCH == SURCH_SURCHG_MOD::GENRE_REPARTIE) {
       l.non_camions.emplace_back();
       e.NUM_INT = std::int32_t(l.non_camions.size());
       e.SEUIL = c.SEUIL_ZONES;
       auto& nc = l.non_camions.back();
       const std::int32_t rang = std::int32_t(i + 1);
       SURCH_NCM_NOCAM_MOD::SURCH_NCM_NOCAM_FIXER_PARAM(nc, &rang, nullptr, nullptr);
-      if (e.SU_CODE >= 34 && e.SU_CODE <= 54) {
+      if (e.SU_CODE >= SURCH_0_MOD::CODE_REPARTIE_MIN && e.SU_CODE <= SURCH_0_MOD::CODE_REPARTIE_MAX) {
         LOC_FIXER_NON_CAMION_NORMALISE(e.SU_CODE, classe, e, nc, s);
       } else {
         ok = LOC_FIXER_AL_GENERALISEE(numero, e, nc, s, ier);
@@ -611,7 +607,7 @@ void SURCH_LECTURE_SURCH_QOR(const SURCH_TABLIER_MOD::SURCH_TABLIER& tablier, st
     // The bar pivot in the packed numbering.
     const std::int32_t p = LOC_PIVOT_BARRE(e.PIVOTS[2], s, lst_cont_gen);
     if (p < 0) {
-      LOC_MESSAGE(MSG_SURCHARGE, VAR_PIVOT, numero);
+      QORERR_MOD::QORERR_SIGNALER(MSG_SURCHARGE, VAR_PIVOT, numero);
       continue;
     }
     e.PIVOTS[2] = p;

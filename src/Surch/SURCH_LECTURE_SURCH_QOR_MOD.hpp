@@ -26,6 +26,7 @@
 #include <span>
 #include <vector>
 
+#include "Base/QOR_TYPE_PB.hpp"
 #include "Surch/SURCH_CAM_MOD.hpp"
 #include "Surch/SURCH_NCM_NOCAM_MOD.hpp"
 #include "Surch/SURCH_SURCHG_MOD.hpp"
@@ -43,7 +44,7 @@ enum Statut : int {
 
 // The structure the cases are read for.
 struct Structure {
-  int type_pb = 210;  // 210, 220, 310
+  int type_pb = QOR_TYPE_PB::PB_PLAN;  // 210, 220, 310
   int ndl = 3;
   int dim = 2;
 };

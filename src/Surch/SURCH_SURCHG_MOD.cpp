@@ -1,11 +1,13 @@
 // The working record of a moving-load case in a run.
 #include "Surch/SURCH_SURCHG_MOD.hpp"
 
+#include "Base/QOR_TYPE_PB.hpp"
+
 namespace SURCH_SURCHG_MOD {
 
 void SURCH_SURCHG_VIDER(T_SURCHG& s) { s = T_SURCHG{}; }
 
-int SURCH_SURCHG_RANG_VERTICAL(int type_pb) { return type_pb == 310 ? 3 : 2; }
+int SURCH_SURCHG_RANG_VERTICAL(int type_pb) { return type_pb == QOR_TYPE_PB::PB_ESPACE ? 3 : 2; }
 
 void SURCH_SURCHG_FIXER_VERTICALE(T_SURCHG& s, double c, int type_pb, int ndl) {
   s.COEFFS_DIRS_LOC.assign(std::size_t(ndl), 0.0);

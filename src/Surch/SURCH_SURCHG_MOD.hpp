@@ -21,6 +21,19 @@
 
 namespace SURCH_SURCHG_MOD {
 
+// Kinds of a case (TYPE_SURCH): a convoy travelling towards increasing
+// abscissae, towards decreasing ones, in both directions; a distributed
+// (non-truck) load.
+enum GenreSurcharge : std::int32_t {
+  GENRE_CONVOI_CROISSANT = 1,
+  GENRE_CONVOI_DECROISSANT = 2,
+  GENRE_CONVOI_DEUX_SENS = 3,
+  GENRE_REPARTIE = 4,
+};
+constexpr bool SURCH_GENRE_CONVOI(std::int32_t genre) {
+  return genre >= GENRE_CONVOI_CROISSANT && genre <= GENRE_CONVOI_DEUX_SENS;
+}
+
 struct T_SURCHG {
   std::int32_t NUM_EXT = 0;          // the user's number of the case
   std::int32_t NUM_INT = 0;          // rank among the run's trucks (kinds 1-3) or non-truck loads (kind 4)

@@ -90,7 +90,8 @@ class TemporelProgramme : public essai_calcul::ProgrammeCalcul {};
 
 TEST_F(TemporelProgramme, ColumnUnderAGroundAccelerationStep) {
   DONNEES("f.qor", donnees({"1 'echelon'", "2 'echelon, concomitances' EFFORT TY REACTIONS FX",
-                            "3 'echelon, moment d appui' REACTIONS MZ", "4 'echelon, pivot absent' REACTIONS FZ"}));
+                            "3 'echelon, moment d appui' REACTIONS MZ", "4 'echelon, pivot absent' REACTIONS FZ",
+                            "5 'echelon, effort seul' EFFORT TY"}));
   ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
   ouvrir_base();
 
@@ -211,6 +212,17 @@ TEST_F(TemporelProgramme, ColumnUnderAGroundAccelerationStep) {
   // The foot's moment goes with its shear.
   EXPECT_NEAR(e_2.TAB_FORCE_B_ENV(3, 1, pic), e_2.TAB_FORCE_B_ENV(2, 1, pic) * s1.n[2] / s1.n[1], 1e-9 * m_pied);
   EXPECT_EQ(e_2.TAB_DVA_ENV.v, e_1.TAB_DVA_ENV.v);
+  // History 5, the bar pivot Ty alone: its bars as history 2's, its
+  // supports, with no pivot of their own, keeping each component's extreme
+  // (FX reaching 2 m a), as in the plain envelope.
+  TG::TIM_GEN_ENV_STR e_5;
+  TG::TIM_GEN_ENV_LIRE_EN_BD(e_5, 5, existe, ier);
+  ASSERT_TRUE(existe);
+  EXPECT_EQ(e_5.PIVOTS, (std::array<std::int32_t, 3>{0, 0, 2}));
+  EXPECT_EQ(e_5.TAB_FORCE_B_ENV.v, e_2.TAB_FORCE_B_ENV.v);
+  EXPECT_EQ(e_5.TAB_REAC_ENV.v, e_1.TAB_REAC_ENV.v);
+  EXPECT_NEAR(std::max(std::abs(e_5.TAB_REAC_ENV(1, 1)), std::abs(e_5.TAB_REAC_ENV(1, 2))), 2 * MASSE * AG,
+              0.005 * 2 * MASSE * AG);
 
   // History 3, the support pivot Mz (a plane frame's third reaction): one
   // extreme of the foot is the set of the peak moment 2 m a H, whose shear
@@ -222,6 +234,10 @@ TEST_F(TemporelProgramme, ColumnUnderAGroundAccelerationStep) {
   EXPECT_NEAR(std::abs(e_3.TAB_REAC_ENV(3, j)), m_pied, 0.005 * m_pied);
   EXPECT_NEAR(std::abs(e_3.TAB_REAC_ENV(1, j)), std::abs(e_3.TAB_REAC_ENV(3, j)) / H, 1e-9 * m_pied);
   for (int c = 1; c <= 3; ++c) EXPECT_NEAR(e_3.TAB_REAC_ENV(c, 3 - j), 0.0, 1e-9 * m_pied) << c;
+  // Its bars, with no pivot of their own, keep each component's extreme.
+  EXPECT_EQ(e_3.TAB_FORCE_B_ENV.v, e_1.TAB_FORCE_B_ENV.v);
+  EXPECT_EQ(e_3.TAB_VITES_B_ENV.v, e_1.TAB_VITES_B_ENV.v);
+  EXPECT_EQ(e_3.TAB_DEPLA_B_DVA_ENV.v, e_1.TAB_DEPLA_B_DVA_ENV.v);
   // History 4, a support pivot Fz, which a plane frame lacks: said, and
   // passed over: the plain envelope of history 1.
   EXPECT_NE(sortie_.find("attention : composante : Fz ignoree"), std::string::npos) << sortie_;

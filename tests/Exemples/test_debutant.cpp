@@ -162,6 +162,49 @@ TEST(Debutant, PileSousEchelonPicsEtConcomitants) {
   PRES(fx_max[2], -12800., 1e-3);  // concomitant: FX x H at the same instant
 }
 
+// An envelope given no governing component takes the pivots of the first
+// history it names: REACTIONS FX of the accelerogram gives the moment of
+// the instant of the peak FX. A family the pivots leave out keeps each
+// component's own extreme: with the bar pivot TY, the support's peak FX
+// and MZ, 2 m a0 and 2 m a0 H.
+TEST(Debutant, EnveloppeNueDUneHistoirePrendSesPivots) {
+  const std::string t = "RESULTATS DE L'ENVELOPPE :        5", a = "Appui    Noeud        Fx";
+  const Passage nue = executer("pile_echelon", {{"ENV 5 'pics' REACTIONS FX", "ENV 5 'pics'"}});
+  sans_message(nue);
+  EXPECT_NE(nue.listing.find("Resultats concomitants des extrema de la reaction Fx"), std::string::npos)
+      << nue.listing;
+  const std::vector<double> fx_max = ligne(nue.listing.substr(nue.listing.find(t)), a, {"Max"});
+  ASSERT_EQ(fx_max.size(), 3u) << nue.listing;
+  PRES(fx_max[0], 1600., 1e-3);
+  PRES(fx_max[2], -12800., 1e-3);
+
+  const Passage ty = executer("pile_echelon", {{"'echelon' REACTIONS FX", "'echelon' EFFORT TY"},
+                                               {"ENV 5 'pics' REACTIONS FX", "ENV 5 'pics'"},
+                                               {"APPUI 1\n", "APPUI 1 BARRE 1 EFFORT\n"}});
+  sans_message(ty);
+  EXPECT_NE(ty.listing.find("Resultats concomitants des extrema de l'effort Ty"), std::string::npos) << ty.listing;
+  EXPECT_EQ(ty.listing.find("E+21"), std::string::npos) << ty.listing;
+  const std::vector<double> min = ligne(ty.listing.substr(ty.listing.find(t)), a, {"1", "1", "Min"});
+  const std::vector<double> max = ligne(ty.listing.substr(ty.listing.find(t)), a, {"Max"});
+  ASSERT_EQ(min.size(), 3u) << ty.listing;
+  ASSERT_EQ(max.size(), 3u) << ty.listing;
+  PRES(max[0], 1600., 1e-3);
+  PRES(min[2], -12800., 1e-3);
+
+  // A history without pivots gives the envelope none: each component's own
+  // extremes, no concomitant heading.
+  const Passage sans = executer("pile_echelon", {{"'echelon' REACTIONS FX", "'echelon'"},
+                                                 {"ENV 5 'pics' REACTIONS FX", "ENV 5 'pics'"}});
+  sans_message(sans);
+  EXPECT_EQ(sans.listing.find("Resultats concomitants"), std::string::npos) << sans.listing;
+  const std::vector<double> a_min = ligne(sans.listing.substr(sans.listing.find(t)), a, {"1", "1", "Min"});
+  const std::vector<double> a_max = ligne(sans.listing.substr(sans.listing.find(t)), a, {"Max"});
+  ASSERT_EQ(a_min.size(), 3u) << sans.listing;
+  ASSERT_EQ(a_max.size(), 3u) << sans.listing;
+  PRES(a_max[0], 1600., 1e-3);
+  PRES(a_min[2], -12800., 1e-3);
+}
+
 // The stresses of a spectral case are those of the extreme fibres: a bar
 // without fibre distances has none computed, and its table of zeros is left
 // out, in the combined listing and in each mode's; with them, sigma = M v / I

@@ -921,6 +921,44 @@ TEST_F(Programme, TheTitleOfAProjectComesBack) {
   EXPECT_EQ(COMPTER(lis, "Viaduc de la Sioule"), 1u) << lis;
 }
 
+// The listing a project reopens in another run is a fresh listing there:
+// its pages start again at 1 under the project's general title, with no
+// local title left from the saved listing (LISTER PROJET's). Reopened in
+// the run that was writing it, its pages go on.
+TEST_F(Programme, AListingReopenedWithAProjectStartsAtPageOne) {
+  DONNEES("un.txt", std::string("LISTING 'l.lis'\nTITRE 'Viaduc de la Sioule'\n") + CADRE +
+                        "LISTER NOEUD\nLISTER PROJET\nENREGISTRER 'p'\nFINIR\n");
+  ASSERT_EQ(EXECUTER({}, "un.txt"), 0) << sortie_;
+  DONNEES("deux.txt", "PROJET 'p'\nCHARG 1 'poussee'\nNOEUD 3 FX 1.\nFINIR\n");
+  DONNEES("non.txt", "NON\n");
+  EXPECT_EQ(EXECUTER({"deux.txt"}, "non.txt"), 0) << sortie_;
+  const std::string lis = LIRE(dir_ / "l.lis");
+  EXPECT_EQ(COMPTER(lis, "- Page    1\n"), 2u) << lis;
+  EXPECT_EQ(COMPTER(lis, "- Page    2"), 0u) << lis;
+  EXPECT_EQ(COMPTER(lis, "Viaduc de la Sioule"), 2u) << lis;
+  EXPECT_EQ(COMPTER(lis, "LISTE DES PROJETS"), 1u) << lis;
+  EXPECT_NE(lis.find("Numero  1", lis.rfind("- Page    1")), std::string::npos) << lis;
+
+  DONNEES("trois.txt", std::string("LISTING 'm.lis'\n") + CADRE +
+                           "LISTER NOEUD\nENREGISTRER 'q'\nFERMER\nPROJET 'q'\nLISTER NOEUD\nFINIR\n");
+  EXPECT_EQ(EXECUTER({"trois.txt"}, "non.txt"), 0) << sortie_;
+  const std::string m = LIRE(dir_ / "m.lis");
+  EXPECT_EQ(COMPTER(m, "- Page    1\n"), 1u) << m;
+  EXPECT_EQ(COMPTER(m, "- Page    2\n"), 1u) << m;
+}
+
+// A file named by LISTING is emptied and starts at page 1, whatever the
+// listing before it had reached.
+TEST_F(Programme, EachListingFileStartsAtPageOne) {
+  DONNEES("un.txt", std::string("LISTING 'a.lis'\n") + CADRE + "LISTER NOEUD\nLISTING 'b.lis'\nLISTER NOEUD\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"un.txt"}), 0) << sortie_;
+  for (const char* f : {"a.lis", "b.lis"}) {
+    const std::string l = LIRE(dir_ / f);
+    EXPECT_EQ(COMPTER(l, "- Page    1\n"), 1u) << f << "\n" << l;
+    EXPECT_EQ(COMPTER(l, "- Page    2"), 0u) << f << "\n" << l;
+  }
+}
+
 // A material defined and given to the bars, saved in a project, comes back
 // in another run that opens the project: its listing as the layouts give it
 // (BPEL 91, fc28 40 MPa: Ei28 = 11000 40^0.333333 = 37619.4), and the bars'
