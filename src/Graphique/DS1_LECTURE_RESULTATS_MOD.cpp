@@ -344,10 +344,11 @@ void LOC_BLOC_MODAL(int code, const SourceModale& src, Sorties& s, const Context
 }
 
 // The status of a mode asked of a mode table just read (status e, stored or
-// not, nb modes).
+// not, nb modes): a table without modes (the one written at start-up) has
+// nothing to draw.
 int LOC_MODE_DEMANDE(int e, bool existe, std::int32_t num, std::int32_t nb) {
   if (e != 0) return e;
-  if (!existe) return LEC_ABSENT;
+  if (!existe || nb < 1) return LEC_ABSENT;
   return num < 1 || num > nb ? LEC_HORS_TABLE : LEC_OK;
 }
 
