@@ -448,16 +448,13 @@ void LOC_HISTOIRE(std::int32_t num, int code, Sorties& s, const Contexte& ctx, i
   namespace H = TIM_GEN_TAB_EFFET_BD_MOD;
   const Modele m = LOC_MODELE();
   const std::int32_t histo = DS1_NUM_HISTO(num), pas = DS1_NUM_PAS(num);
-  H::TIM_GEN_ENV_STR env;
   bool existe = false;
   int e = 0;
-  H::TIM_GEN_ENV_LIRE_EN_BD(env, histo, existe, e);
+  std::int32_t nb_pas = 0;
+  H::TIM_GEN_RECHERCHE_EN_BD(histo, existe, nb_pas, e);
   if (e != 0) return void(ier = e);
   if (!existe) return void(ier = LEC_ABSENT);
   if (pas < 1) return void(ier = LEC_HORS_TABLE);
-  const double pas_temps = env.PAS_TEMPS;
-  H::TIM_GEN_ENV_VIDER(env);
-  LOC_LEGENDE({{1, "Temps"}, {20, "sec "}}, {{11, pas_temps * pas}}, s);
 
   const bool depla = code == 0 || m.est_depla(code), effort = m.est_effort(code);
   SourceModale src;
@@ -471,10 +468,13 @@ void LOC_HISTOIRE(std::int32_t num, int code, Sorties& s, const Contexte& ctx, i
     if (!lu || !t) return ier = LEC_HORS_TABLE, false;
     return true;
   };
-  if (depla || effort) {
-    if (!lire(noeuds, depla ? H::EFF_DVA : H::EFF_FDVA, depla ? noeuds.TAB_DVA : noeuds.TAB_FDVA)) return;
-    src.noeuds = depla ? &*noeuds.TAB_DVA : &*noeuds.TAB_FDVA;
-  }
+  // The step's node table, written at every stored step: the step exists,
+  // and its time is the legend's (step 1 is the state at rest, or the last
+  // step when only the last is kept).
+  if (!lire(noeuds, H::EFF_DVA, noeuds.TAB_DVA)) return;
+  LOC_LEGENDE({{1, "Temps"}, {20, "sec "}}, {{11, noeuds.TEMPS}}, s);
+  if (effort && !lire(noeuds, H::EFF_FDVA, noeuds.TAB_FDVA)) return;
+  if (depla || effort) src.noeuds = depla ? &*noeuds.TAB_DVA : &*noeuds.TAB_FDVA;
   H::TIM_GEN_RESU_STR desc;
   H::TIM_GEN_RESU_LIRE_EN_BD(desc, histo, existe, e);
   if (e != 0) return void(ier = e);
