@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "../Calcul/PROGRAMME_CALCUL.hpp"
@@ -38,6 +39,14 @@ class LectureResultats : public essai_calcul::ProgrammeCalcul {
   void TearDown() override {
     MDL_MODELE_MOD::MDL_MODELE_REINITIALISER();
     ProgrammeCalcul::TearDown();
+  }
+
+  // The program run on the data, its base opened, the model set.
+  void preparer(const std::string& donnees, int type, std::int32_t nn, std::int32_t nb, std::int32_t na) {
+    DONNEES("donnees.qor", donnees);
+    ASSERT_EQ(EXECUTER({"donnees.qor"}), 0) << sortie_;
+    ouvrir_base();
+    modele(type, nn, nb, na);
   }
 
   // The model as the data files built it: internal numbers equal to the

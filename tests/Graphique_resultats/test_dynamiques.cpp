@@ -36,10 +36,7 @@ class Spectre : public essai_lecture::LectureResultats {
  protected:
   void SetUp() override {
     LectureResultats::SetUp();
-    DONNEES("pile.qor", pile());
-    ASSERT_EQ(EXECUTER({"pile.qor"}), 0) << sortie_;
-    ouvrir_base();
-    modele(210, 2, 1, 1);
+    preparer(pile(), 210, 2, 1, 1);
   }
 };
 
@@ -112,10 +109,7 @@ class Histoire : public essai_lecture::LectureResultats {
  protected:
   void SetUp() override {
     LectureResultats::SetUp();
-    DONNEES("colonne.qor", colonne());
-    ASSERT_EQ(EXECUTER({"colonne.qor"}), 0) << sortie_;
-    ouvrir_base();
-    modele(210, 2, 1, 1);
+    preparer(colonne(), 210, 2, 1, 1);
   }
   // The head's displacement stored at step p.
   static double u_tete(int p) {

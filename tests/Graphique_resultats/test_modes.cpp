@@ -35,10 +35,7 @@ class Modes : public essai_lecture::LectureResultats {
  protected:
   void SetUp() override {
     LectureResultats::SetUp();
-    DONNEES("poutre.qor", poutre());
-    ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
-    ouvrir_base();
-    modele(210, 11, 10, 2);
+    preparer(poutre(), 210, 11, 10, 2);
   }
   static int nb_modes() {
     bool existe = false;

@@ -42,10 +42,7 @@ class Statiques : public essai_lecture::LectureResultats {
  protected:
   void SetUp() override {
     LectureResultats::SetUp();
-    DONNEES("poutre.qor", POUTRE);
-    ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
-    ouvrir_base();
-    modele(210, 3, 2, 3);
+    preparer(POUTRE, 210, 3, 2, 3);
   }
 };
 
