@@ -20,7 +20,8 @@ namespace LR = DS1_LECTURE_RESULTATS_MOD;
 constexpr double q = 10.0, Lt = 10.0, EI = 30e6 * 0.0072;
 
 // Study sections at 3L/8 and L/2 besides the ends, efforts and displacements;
-// a generalised stress 2 = 1.5 Mz.
+// a generalised stress 2 = 1.5 Mz; combination 4 = 2 x case 1, envelope 3 of
+// 0 to 1 x case 1 governed by Mz.
 const std::string POUTRE =
     "STRUCTURE 3 2 3\nOPTIONS PLAN\nNBPTE 20\n"
     "NOEUD\n1 0. 0.\n2 10. 0.\n3 20. 0.\n"
@@ -32,7 +33,10 @@ const std::string POUTRE =
     "MATERIAUX\nTOUT MATERIAU 1\n"
     "CONTRG 2 'flexion'\n1 MZ 1.5\n2 MZ 1.5\n"
     "CHARG 1 'charge uniforme'\nBARRE 1, 2 UNIFORME FY -10\n"
-    "EXECUTER\nFINIR\n";
+    "EXECUTER\n"
+    "COMB 4 'double'\nCHARG 1 2.\n"
+    "ENV 3 COMB 'charge ou rien'\nEFFORT MZ\nCHARG 1 0. 1.\n"
+    "FINIR\n";
 
 // Span 1 from its end support; span 2 is its mirror.
 double Mz1(double x) { return -(3 * q * Lt / 8 * x - q * x * x / 2); }
@@ -171,4 +175,33 @@ TEST_F(Statiques, RecordAgainstTheModel) {
   // The record's node numbers are compared by absolute value.
   modele(210, 3, 2, 3);
   EXPECT_EQ(lire(LR::FAM_CHARGEMENT, 1, 3), 0);
+}
+
+// A combination and an envelope: 2 Mz; the envelope's points hold the
+// minimum then the maximum of 0 and Mz (NB_MINMAX 2: 3 reals a point).
+TEST_F(Statiques, CombinationAndEnvelope) {
+  ASSERT_EQ(lire(LR::FAM_COMBINAISON, 4, 3), 0);
+  auto p = points(1, 2);
+  ASSERT_EQ(p.size(), 4u);
+  EXPECT_NEAR(p[1][1], 2 * Mz1(3.75), 2e-5);
+  EXPECT_NEAR(s.VAL_MAX, 2 * q * Lt * Lt / 8, 2e-5);
+  EXPECT_EQ(legende(), "double");
+
+  ASSERT_EQ(lire(LR::FAM_ENVELOPPE, 3, 3), 0);
+  for (std::int32_t b = 1; b <= 2; ++b) {
+    SCOPED_TRACE(b);
+    p = points(b, 3);
+    ASSERT_EQ(p.size(), 4u);
+    const double xs[] = {0.0, 3.75, 5.0, 10.0};
+    for (std::size_t k = 0; k < 4; ++k) {
+      const double x = k == 3 ? Lt : xs[k], mz = b == 1 ? Mz1(x) : Mz1(Lt - x);
+      EXPECT_NEAR(p[k][1], std::min(0.0, mz), 1e-5) << "section " << k;
+      EXPECT_NEAR(p[k][2], std::max(0.0, mz), 1e-5) << "section " << k;
+    }
+  }
+  EXPECT_NEAR(s.VAL_MAX, q * Lt * Lt / 8, 1e-5);
+  // Its deformed shape: 5 reals a point (x, two minima, two maxima).
+  ASSERT_EQ(lire(LR::FAM_ENVELOPPE, 3, 0), 0);
+  EXPECT_EQ(points(1, 5).size(), 2u);
+  EXPECT_EQ(lpbr(3), -(1 + 2 * 2 * 5));
 }
