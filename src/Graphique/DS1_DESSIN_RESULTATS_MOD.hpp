@@ -1,0 +1,45 @@
+// DS1_DESSIN_RESULTATS_MOD: the result drawing command's rules, apart from
+// the drawing itself: the drawing item code of a decoded command, the scale
+// class of a code, the coefficient that fits the largest value in the
+// window, and the report of a reading that failed.
+//
+// Drawing kinds (the decoder's slot 1): 1 deformed shape or displacement
+// diagram, 2 effort, 3 stress, 4 pressure, 5 generalised stress. Scale
+// classes: 1 deformed shape and translations, 2 normal force, 3 shear
+// forces, 4 torsion, 5 bending moments, 6 stresses, 7 rotations, 8 to 10
+// pressures, 11 every generalised stress (0: a code that does not occur).
+#pragma once
+
+#include <cstdint>
+
+namespace DS1_DESSIN_RESULTATS_MOD {
+
+enum Genre : int { GENRE_DEFORMEE = 1, GENRE_EFFORT = 2, GENRE_CONTRAINTE = 3, GENRE_PRESSION = 4, GENRE_CONTR_G = 5 };
+
+// The decoded slots the code is made of: c3, c4 and c7 the decoder's
+// integer slots 3, 4 and 7, x2 its real slot 2 (the generalised stress).
+struct Composantes {
+  int c3 = 0, c4 = 0, c7 = 0;
+  double x2 = 0.0;
+};
+
+// The drawing item code for the structure's NDIM and NDL; false for a
+// stress of a space frame named by a plane-frame stress word (a syntax
+// error of the command).
+bool DS1_CODE_DESSIN(int genre, const Composantes& c, int ndim, int ndl, int& code);
+
+// The scale class of a code (codes above 21 count as 21).
+int DS1_CLASSE_COEFF(int code, int ndim);
+
+// The coefficient that draws the largest value `val_max` at the drawn
+// length `tledss` (hundredths of the drawing zone's unit), `xratio` the
+// user window's width over the drawing zone's: xratio tledss / val_max /
+// 100, and 1 / 100 without a largest value.
+double DS1_COEFF_FENETRE(double xratio, double tledss, double val_max);
+
+// Reports a reading's failure (its status, the family and the number read)
+// with its message, and returns the status the command remembers (a result
+// that is not stored is remembered as 0).
+int DS1_SIGNALER_LECTURE(int statut, int famille, std::int32_t num_resu);
+
+}  // namespace DS1_DESSIN_RESULTATS_MOD
