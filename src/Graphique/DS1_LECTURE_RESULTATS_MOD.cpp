@@ -397,8 +397,10 @@ void LOC_MODES_CRITIQUES(std::int32_t num, int code, Sorties& s, const Contexte&
     if (r.TAB_DEPLA_N.n1 != m.nn || r.TAB_DEPLA_N.n2 < m.ndl) return void(ier = LEC_NOEUDS);
     barres.dimensionner(m.nb, m.ndl, 2);
     std::int32_t barre = 0;
+    // The bar ends from the nodes of each active bar (the materials read from
+    // the base to activate them): a failure is a reading's.
     D::DZZ_TABMODS_LIRE_DEPLA_BARRES(t, num, barres, barre, e, ctx.KB_noyau, ctx.WB_noyau);
-    if (e != 0) return void(ier = LEC_MEMOIRE);
+    if (e != 0) return void(ier = LEC_ECHEC_BD);
     src.barres = &barres;
   }
   LOC_BLOC_MODAL(code, src, s, ctx, ier);
@@ -422,16 +424,21 @@ void LOC_SPECTRE(std::int32_t num, int code, Sorties& s, const Contexte& ctx, in
   src.deformee_ndim_seul = true;
   S::Tableau noeuds, barres, xs;
   if (depla || effort) {
-    // A combined table that is absent is not read.
+    // A combined table that is absent is not read: the case has nothing of
+    // that kind in the base.
     auto lire = [&](S::Tableau& t, int genre) {
       bool lu = false;
       int e2 = 0;
       S::SPEC_TABSPEC_COMB_LIRE_EN_BD(t, num, genre, lu, e2);
-      return e2 == 0 && lu;
+      if (e2 != 0)
+        ier = LEC_ECHEC_BD;
+      else if (!lu)
+        ier = LEC_ABSENT;
+      return ier == 0;
     };
     if (!lire(noeuds, depla ? S::SPEC_DEPLA_NOEUDS : S::SPEC_FORCES_NOEUDS) ||
         !lire(barres, depla ? S::SPEC_DEPLA_BARRES : S::SPEC_EFFORTS_BARRES))
-      return void(ier = LEC_MEMOIRE);
+      return;
     src.noeuds = &noeuds;
     src.barres = &barres;
   }

@@ -14,8 +14,8 @@
 
 namespace {
 
-using essai_lecture::LR::Statut;
 namespace LR = DS1_LECTURE_RESULTATS_MOD;
+namespace R = QOR_RESU_RESULTATS;
 
 constexpr double q = 10.0, Lt = 10.0, EI = 30e6 * 0.0072;
 
@@ -172,9 +172,24 @@ TEST_F(Statiques, RecordAgainstTheModel) {
   EXPECT_EQ(points(2, 3).size(), 2u);
   EXPECT_EQ(lpbr(3), lpbr(4));
   EXPECT_EQ(dpned(10), 0.0);
-  // The record's node numbers are compared by absolute value.
+  // The record's node and bar numbers are compared by absolute value: case 1
+  // stored again as case 9 with node 3 and bar 2 numbered -3 and -2 reads
+  // as case 1 does; a renumbered node is still refused.
   modele(210, 3, 2, 3);
-  EXPECT_EQ(lire(LR::FAM_CHARGEMENT, 1, 3), 0);
+  {
+    R::RESU_STR r;
+    int ier = -1;
+    R::RESU_LIRE_BD(R::RES_CHARGEMENT, 1, r, ier);
+    ASSERT_EQ(ier, 0);
+    r.NUMS_EXT_NEDS[2] = -3;
+    r.NUMS_EXT_BARS[1] = -2;
+    R::RESU_ECRIRE_BD(R::RES_CHARGEMENT, 9, r, ier);
+    ASSERT_EQ(ier, 0);
+  }
+  ASSERT_EQ(lire(LR::FAM_CHARGEMENT, 9, 3), 0);
+  EXPECT_NEAR(points(2, 2)[0][1], q * Lt * Lt / 8, 1e-5);
+  PRS_MOD::PRS_LST_NUM_EXT_NOEUD[2] = 4;
+  EXPECT_EQ(lire(LR::FAM_CHARGEMENT, 9, 3), LR::LEC_NUMS_NOEUDS);
 }
 
 // A combination and an envelope: 2 Mz; the envelope's points hold the
