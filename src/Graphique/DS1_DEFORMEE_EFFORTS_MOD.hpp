@@ -10,6 +10,8 @@
 #include <span>
 #include <vector>
 
+#include "Memoire/VUES.hpp"
+
 namespace DS1_DEFORMEE_EFFORTS_MOD {
 
 // ---- deformed shape ------------------------------------------------------------------------
@@ -84,5 +86,23 @@ BudgetEcho DS1_BUDGET_ECHO_DIAGRAMME(std::int32_t nb, std::int32_t np, std::int3
 std::vector<bool> DS1_RETENUS(std::int32_t n, double pas);
 // The point step of a bar of n points under the limit (n + 1: all).
 double DS1_PAS_POINTS(std::int32_t n, std::int32_t limite);
+
+// ---- the drawings ---------------------------------------------------------------------------
+// Modes: 0 draw, 1 mark the points, 2 pick the point nearest a box (its
+// number returned, negative on the upper curve of an envelope, 0 none), 3
+// write the values of one point (its number given, the sign choosing the
+// curve), 4 the echo of the interactive rescaling (answers that it is not
+// available). The tables are those of the results reading (DPNED, LPBR,
+// RSBR, 1-based in VB / KB); VB / KB hold the structure's kernel. Points are
+// numbered over all bars in bar order, drawn or not.
+enum Mode : int { MODE_DESSIN = 0, MODE_MARQUES = 1, MODE_PIQUER = 2, MODE_VALEURS = 3, MODE_ECHO = 4 };
+
+// The deformed shape of nc curves (2 for an envelope) at the coefficient
+// (0 draws at 50).
+void DS1_DESSINDEFORMEE(int mode, int couleur, int nc, double coefficient, std::int32_t DPNED, std::int32_t LPBR,
+                        std::int32_t RSBR, const double* boite, int& point, VUES::VueV VB, VUES::VueK KB);
+// The diagram of one component along the bars.
+void DESSIN_SELECTION_EFFORTS(int mode, int couleur, int nc, double coefficient, std::int32_t LPBR, std::int32_t RSBR,
+                              const double* boite, int& point, VUES::VueV VB, VUES::VueK KB);
 
 }  // namespace DS1_DEFORMEE_EFFORTS_MOD

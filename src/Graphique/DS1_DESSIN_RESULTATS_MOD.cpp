@@ -38,10 +38,6 @@ int DS1_CLASSE_COEFF(int code, int ndim) {
   return t[std::size_t(std::clamp(code, 0, 21))];
 }
 
-double DS1_COEFF_FENETRE(double xratio, double tledss, double val_max) {
-  return val_max > 0.0 ? xratio * tledss / val_max / 100.0 : 1.0 / 100.0;
-}
-
 int DS1_SIGNALER_LECTURE(int statut, int famille, std::int32_t num_resu) {
   namespace LR = DS1_LECTURE_RESULTATS_MOD;
   int e = 0;

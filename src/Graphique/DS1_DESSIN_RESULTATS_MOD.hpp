@@ -1,7 +1,6 @@
 // DS1_DESSIN_RESULTATS_MOD: the result drawing command's rules, apart from
 // the drawing itself: the drawing item code of a decoded command, the scale
-// class of a code, the coefficient that fits the largest value in the
-// window, and the report of a reading that failed.
+// class of a code, and the report of a reading that failed.
 //
 // Drawing kinds (the decoder's slot 1): 1 deformed shape or displacement
 // diagram, 2 effort, 3 stress, 4 pressure, 5 generalised stress. Scale
@@ -30,12 +29,6 @@ bool DS1_CODE_DESSIN(int genre, const Composantes& c, int ndim, int ndl, int& co
 
 // The scale class of a code (codes above 21 count as 21).
 int DS1_CLASSE_COEFF(int code, int ndim);
-
-// The coefficient that draws the largest value `val_max` at the drawn
-// length `tledss` (hundredths of the drawing zone's unit), `xratio` the
-// user window's width over the drawing zone's: xratio tledss / val_max /
-// 100, and 1 / 100 without a largest value.
-double DS1_COEFF_FENETRE(double xratio, double tledss, double val_max);
 
 // Reports a reading's failure (its status, the family and the number read)
 // with its message, and returns the status the command remembers (a result

@@ -1,6 +1,6 @@
 // The result drawing command's rules: the drawing item code of each drawing
-// kind, the scale classes, the coefficient fitted to the window, and the
-// message and remembered status of each reading failure.
+// kind, the scale classes, and the message and remembered status of each
+// reading failure.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -60,15 +60,6 @@ TEST(CommandeDessin, ScaleClassesGroupTheQuantities) {
     EXPECT_EQ(D::DS1_CLASSE_COEFF(21, ndim), 11);
     EXPECT_EQ(D::DS1_CLASSE_COEFF(57, ndim), 11);
   }
-}
-
-// A window twice the drawing zone, 10 hundredths drawn for the largest
-// value 125: 2 x 10 / 125 / 100 = 0.0016; without a largest value 0.01.
-TEST(CommandeDessin, CoefficientFitsTheLargestValue) {
-  EXPECT_DOUBLE_EQ(D::DS1_COEFF_FENETRE(2.0, 10.0, 125.0), 0.0016);
-  EXPECT_DOUBLE_EQ(D::DS1_COEFF_FENETRE(2.0, 10.0, 0.0), 0.01);
-  // 125 kN.m then drawn 2 x 10 / 100 = 0.2 user units long.
-  EXPECT_DOUBLE_EQ(125.0 * D::DS1_COEFF_FENETRE(2.0, 10.0, 125.0), 0.2);
 }
 
 // Each failure's message: its first line, whether it is an error, and the

@@ -1,0 +1,177 @@
+// Result curves drawn into a PostScript file and read back by ghostscript:
+// the two-span beam (2 x 10 m, q = 10 kN/m), its moment diagram from a
+// record holding the hand values Mz(x) = -(3qL/8 x - q x^2/2) (qL^2/8 =
+// 125 kN.m over the middle support) and its deformed shape from node
+// displacements. Measured in the file: an ordinate over the bar's drawn
+// length equals coefficient x value over the bar's length, to the file's
+// resolution; a node of the deformed shape is offset by coefficient x its
+// displacement.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+#include "../Graphique/VUES_ESSAI.hpp"
+#include "Graphique/DS1_COURBES_MOD.hpp"
+#include "Graphique/DS1_DEFORMEE_EFFORTS_MOD.hpp"
+#include "Graphique/DS1_LECTURE_RESULTATS_MOD.hpp"
+#include "Resu/QOR_RESU_RESULTATS.hpp"
+#include "autres/UNITES_MOD.hpp"
+
+namespace {
+
+namespace R = QOR_RESU_RESULTATS;
+namespace LR = DS1_LECTURE_RESULTATS_MOD;
+namespace C = DS1_DEFORMEE_EFFORTS_MOD;
+namespace fs = std::filesystem;
+
+constexpr double q = 10.0, Lt = 10.0;
+double Mz1(double x) { return -(3 * q * Lt / 8 * x - q * x * x / 2); }
+constexpr int COULEUR = 5;
+
+class Dessins : public essai_vues::Vues {
+ protected:
+  void SetUp() override {
+    essai_vues::Vues::SetUp();
+    executer("STRUCTURE 3 2 3\nOPTIONS PLAN\nNBPTE 20\nNOEUD\n1 0. 0.\n2 10. 0.\n3 20. 0.\nBARRE\n1 1 2\n2 2 3\n"
+             "APPUI\n1 NOEUD 1 DX DY\n2 NOEUD 2 DY\n3 NOEUD 3 DY\n");
+    ASSERT_EQ(MDL_MODELE_MOD::MDL_NB_BAR, 2);
+    stocker();
+  }
+  // Load case 1: the nodes' displacements (node 2 still, the ends turning
+  // by -/+ theta and, for the drawing, moved by (0.01, -0.02) and (0, 0.03));
+  // per bar four sections (0, 3.75, 5, 10) holding N, Ty, Mz.
+  void stocker() {
+    R::RESU_STR r;
+    int ier = 0;
+    R::RESU_NOUVEAU(210, 1, 3, 3, 2, r, ier);
+    ASSERT_EQ(ier, 0);
+    auto v = R::RESU_POINTEURS_GENERAUX(r);
+    const double d[3][3] = {{0.01, -0.02, -0.001}, {0, 0, 0}, {0, 0.03, 0.001}};
+    for (int n = 1; n <= 3; ++n) {
+      v.nums_ext_neds[std::size_t(n - 1)] = n;
+      for (int c = 1; c <= 3; ++c) v.depla_neds(c, n) = d[n - 1][c - 1];
+    }
+    const double xs[] = {0.0, 3.75, 5.0, 10.0};
+    for (int b = 1; b <= 2; ++b) {
+      v.nums_ext_bars[std::size_t(b - 1)] = b;
+      R::RESU_ALLOC_RES_BAR(r, b, 4);
+      for (int k = 1; k <= 4; ++k) {
+        R::RESU_POINTER_SE(r, k);
+        R::RESU_ALLOC_RES_SE(r, xs[k - 1], 3, 1);
+        auto s = R::RESU_POINTEURS_RES_SE(r);
+        s.codage[0] = 7;
+        const double x = b == 1 ? xs[k - 1] : Lt - xs[k - 1];
+        s.premier[2] = Mz1(x);
+      }
+    }
+    R::RESU_FIXER_TITRE(std::span<const char>("poutre", 6), r);
+    R::RESU_MAJ_PROLOGUE(r, 1, true, 0, 0, 0);
+    R::RESU_ECRIRE_BD(1, 1, r, ier);
+    ASSERT_EQ(ier, 0);
+  }
+  LR::Sorties lire(int code) {
+    LR::Contexte ctx;
+    ctx.VB = WB();
+    ctx.KB = KB();
+    ctx.table_barres = DS1_X2B_MOD::DS1_GES_IBARRE;
+    LR::Sorties s;
+    int ier = -1;
+    LR::DS1_LECTURE_RESULTATS_BD_POUR_DESSIN(1, 1, code, s, ctx, ier);
+    EXPECT_EQ(ier, 0);
+    return s;
+  }
+  // The drawing saved: the file's workstation closed and its file flushed;
+  // the points of the strokes in the curve's colour (the last drawn), in
+  // PostScript points.
+  std::vector<std::array<double, 2>> points_courbe(const fs::path& f) {
+    fermer_fichier();
+    UNITES_MOD::FERMER(std::abs(XXDS7_PIL_MOD::DS1_IWD_IWTRA[2]));
+    const auto tous = traits(f);
+    std::vector<std::array<double, 2>> pts;
+    if (tous.empty()) return pts;
+    for (const auto& t : tous)
+      if (t.rgb == tous.back().rgb) pts.insert(pts.end(), t.pts.begin(), t.pts.end());
+    return pts;
+  }
+  // The point of pts nearest (x, y), and its distance.
+  static std::array<double, 2> pres(const std::vector<std::array<double, 2>>& pts, double x, double y, double& d) {
+    d = 1e30;
+    std::array<double, 2> m{};
+    for (const auto& p : pts)
+      if (std::hypot(p[0] - x, p[1] - y) < d) d = std::hypot(p[0] - x, p[1] - y), m = p;
+    return m;
+  }
+};
+
+}  // namespace
+
+// The moment diagram at the coefficient that fits 125 kN.m in the window:
+// with the scale s of the file (points per metre, from the bar's drawn
+// length), the value point at abscissa x of span 1 stands coefficient x
+// Mz(x) x s above or below the bar, at x s along it; span 2 mirrors span 1;
+// the diagram closes onto the bar at both ends. The file's resolution is a
+// tenth of a point.
+TEST_F(Dessins, MomentDiagramOrdinatesAreTheHandValuesTimesTheCoefficient) {
+  if (essai_vues::programme("gs").empty()) GTEST_SKIP() << "ghostscript absent";
+  const fs::path f = ouvrir_fichier("moments.ps");
+  const std::int32_t sommet = DS1_X2B_MOD::DS1_X2B_SOMMET(KB());
+  const LR::Sorties s = lire(3);
+  ASSERT_NEAR(s.VAL_MAX, 125.0, 1e-12);
+  double coef = 0;
+  DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(s.VAL_MAX, DS1_X2A_MOD::DS1_CFF_TLEDSS[5], coef, WB(), KB());
+  ASSERT_GT(coef, 0.0);
+  int point = 0;
+  C::DESSIN_SELECTION_EFFORTS(0, COULEUR, 1, coef, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
+  DS1_X2B_MOD::DS1_X2B_RESTAURER_SOMMET(sommet, KB());
+  const auto pts = points_courbe(f);
+  ASSERT_GE(pts.size(), 8u);
+  // The bar's ends in the file: the leftmost and rightmost points (the
+  // diagram is 0 at both end supports), on the bar's line.
+  const auto gauche = *std::min_element(pts.begin(), pts.end(), [](auto& a, auto& b) { return a[0] < b[0]; });
+  const auto droite = *std::max_element(pts.begin(), pts.end(), [](auto& a, auto& b) { return a[0] < b[0]; });
+  EXPECT_NEAR(gauche[1], droite[1], 0.11);
+  const double echelle = (droite[0] - gauche[0]) / (2 * Lt), y0 = gauche[1];
+  ASSERT_GT(echelle, 1.0);
+  const double tol = 0.15;  // points
+  for (double x : {0.0, 3.75, 5.0, 10.0, 13.75, 15.0, 20.0}) {
+    SCOPED_TRACE(x);
+    const double m = x <= Lt ? Mz1(x) : Mz1(2 * Lt - x);
+    double d = 0;
+    pres(pts, gauche[0] + x * echelle, y0 + coef * m * echelle, d);
+    EXPECT_LT(d, tol);
+  }
+  // Over the middle support: the ordinate qL^2/8 and the bar beneath it.
+  double d = 0;
+  pres(pts, gauche[0] + Lt * echelle, y0, d);
+  EXPECT_LT(d, tol);
+  EXPECT_GT(coef * 125.0 * echelle, 10.0);  // a visible diagram
+}
+
+// The deformed shape at the coefficient 0, which draws at 50: node 1 moved
+// by (0.01, -0.02) and node 3 by (0, 0.03) are drawn 50 times their
+// displacements from their places; node 2 stays.
+TEST_F(Dessins, DeformedShapeNodesOffsetByTheirDisplacementsTimesTheCoefficient) {
+  if (essai_vues::programme("gs").empty()) GTEST_SKIP() << "ghostscript absent";
+  const fs::path f = ouvrir_fichier("deformee.ps");
+  const std::int32_t sommet = DS1_X2B_MOD::DS1_X2B_SOMMET(KB());
+  const LR::Sorties s = lire(0);
+  int point = 0;
+  C::DS1_DESSINDEFORMEE(0, COULEUR, 1, 0.0, s.DPNED, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
+  DS1_X2B_MOD::DS1_X2B_RESTAURER_SOMMET(sommet, KB());
+  const auto pts = points_courbe(f);
+  ASSERT_GE(pts.size(), 4u);
+  // Node 1 drawn at (0.5, -1), node 2 at (10, 0), node 3 at (20, 1.5).
+  const auto n1 = *std::min_element(pts.begin(), pts.end(), [](auto& a, auto& b) { return a[0] < b[0]; });
+  const auto n3 = *std::max_element(pts.begin(), pts.end(), [](auto& a, auto& b) { return a[0] < b[0]; });
+  const double echelle = (n3[0] - n1[0]) / (20.0 - 0.5);
+  ASSERT_GT(echelle, 1.0);
+  double d = 0;
+  const auto n2 = pres(pts, n1[0] + 9.5 * echelle, n1[1] + 1.0 * echelle, d);
+  EXPECT_LT(d, 0.15);
+  EXPECT_NEAR(n3[1] - n2[1], 1.5 * echelle, 0.15);
+  EXPECT_NEAR(n1[1] - n2[1], -1.0 * echelle, 0.15);
+}
