@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "../Graphique/VUES_ESSAI.hpp"
+#include "Base/QOR_MOTS_CLES.hpp"
 #include "Graphique/DS1_COURBES_MOD.hpp"
+#include "Graphique/DS1_DESSIN_RESULTATS_MOD.hpp"
 #include "Graphique/DS1_DEFORMEE_EFFORTS_MOD.hpp"
 #include "Graphique/DS1_LECTURE_RESULTATS_MOD.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
@@ -174,4 +176,94 @@ TEST_F(Dessins, DeformedShapeNodesOffsetByTheirDisplacementsTimesTheCoefficient)
   EXPECT_LT(d, 0.15);
   EXPECT_NEAR(n3[1] - n2[1], 1.5 * echelle, 0.15);
   EXPECT_NEAR(n1[1] - n2[1], -1.0 * echelle, 0.15);
+}
+
+namespace {
+
+// The command through the model fixture's reader: its five words.
+class CommandeEnDessin : public Dessins {
+ protected:
+  void SetUp() override {
+    Dessins::SetUp();
+    using namespace QOR_MOTS_CLES;
+    for (int code : {MOT_DEPLA, MOT_EFFORT, MOT_CONTR, MOT_PRESS, MOT_CONTRG})
+      autres.push_back({code, DS1_DESSIN_RESULTATS_MOD::DS1_DESSIN_DEFORMEEEFFORTSCONTR});
+  }
+  // The result records of the drawing format: code, family, coefficient,
+  // colour, numbers.
+  struct Enreg {
+    int type, code, famille;
+    double coef;
+    int couleur;
+    std::vector<int> numeros;
+  };
+  std::vector<Enreg> enregistrements() {
+    std::vector<Enreg> r;
+    for (std::int32_t i = DS1_X2B_MOD::DS1_FMT_DEBUT; i != 0; i = std::int32_t(WB()(i + 1))) {
+      const int t = int(WB()(i));
+      if (t != DS1_X2B_MOD::ENR_EFFORTS && t != DS1_X2B_MOD::ENR_DEFORMEE) continue;
+      Enreg e{t, int(WB()(i + 4)), int(WB()(i + 5)), WB()(i + 6), int(WB()(i + 7)), {}};
+      for (int k = 0; k < int(WB()(i + 8)); ++k) e.numeros.push_back(KB()(std::int32_t(WB()(i + 9)) + k));
+      r.push_back(e);
+    }
+    return r;
+  }
+};
+
+}  // namespace
+
+// EFFORT MZ CHARG 1: the diagram drawn at the coefficient of the moments'
+// class (its largest ordinate coefficient x 125 kN.m), one record of kind 4
+// with code 3, family 1, that coefficient, the default colour and case 1; a
+// case not stored in the list is said (1076) and passed over; a given
+// coefficient serves the command and stays for the class.
+TEST_F(CommandeEnDessin, MomentDiagramCommandAndItsRecord) {
+  if (essai_vues::programme("gs").empty()) GTEST_SKIP() << "ghostscript absent";
+  const fs::path f = ouvrir_fichier("commande.ps");
+  std::string sortie = executer("EFFORT MZ CHARG 1, 7\n");
+  EXPECT_NE(sortie.find("erreur : graphique, verifier les donnees demandees"), std::string::npos) << sortie;
+  auto e = enregistrements();
+  ASSERT_EQ(e.size(), 1u);
+  EXPECT_EQ(e[0].type, DS1_X2B_MOD::ENR_EFFORTS);
+  EXPECT_EQ(e[0].code, 3);
+  EXPECT_EQ(e[0].famille, 1);
+  EXPECT_EQ(e[0].numeros, (std::vector<int>{1, 7}));
+  EXPECT_EQ(e[0].couleur, DS1_LEC_FICHPARAM_MOD::DS1_RES_ICOUL[2]);
+  const double coef = e[0].coef;
+  EXPECT_EQ(coef, DS1_X2A_MOD::DS1_CFF_CFPDSS[5]);
+  EXPECT_EQ(DS1_X2A_MOD::DS1_CFF_RMXDSS[5], 125.0);
+  const auto pts = points_courbe(f);
+  ASSERT_GE(pts.size(), 8u);
+  const auto gauche = *std::min_element(pts.begin(), pts.end(), [](auto& a, auto& b) { return a[0] < b[0]; });
+  const auto droite = *std::max_element(pts.begin(), pts.end(), [](auto& a, auto& b) { return a[0] < b[0]; });
+  const auto haut = *std::max_element(pts.begin(), pts.end(), [](auto& a, auto& b) { return a[1] < b[1]; });
+  const double echelle = (droite[0] - gauche[0]) / (2 * Lt);
+  EXPECT_NEAR(haut[1] - gauche[1], coef * 125.0 * echelle, 0.15);
+  EXPECT_NEAR(haut[0] - gauche[0], Lt * echelle, 0.15);
+
+  ouvrir_vues();
+  sortie = executer("EFFORT MZ COEF 0.02 CHARG 1\nCONTRG 2.9 CHARG 1 COULEUR 7\nDEPLA CHARG\n");
+  e = enregistrements();
+  ASSERT_EQ(e.size(), 3u) << sortie;
+  EXPECT_EQ(e[0].coef, 0.02);
+  EXPECT_EQ(DS1_X2A_MOD::DS1_CFF_CFPDSS[5], 0.02);
+  EXPECT_EQ(e[1].code, 22);
+  EXPECT_EQ(e[1].couleur, 7);
+  EXPECT_EQ(e[2].type, DS1_X2B_MOD::ENR_DEFORMEE);
+  EXPECT_TRUE(e[2].numeros.empty());
+}
+
+// Syntax: an effort without its component, a component the plane frame has
+// not, a stress word of a plane frame in a space-frame form, no family:
+// message 1071 and no record.
+TEST_F(CommandeEnDessin, SyntaxErrorsDrawNothing) {
+  ouvrir_vues();
+  for (const char* ligne : {"EFFORT CHARG 1\n", "EFFORT MX CHARG 1\n", "CONTR SIGMA1 CHARG 1\n", "DEPLA DY 1\n",
+                            "EFFORT MZ COULEUR CHARG 1\n"}) {
+    SCOPED_TRACE(ligne);
+    const std::string sortie = executer(ligne);
+    EXPECT_NE(sortie.find("erreur : dessin des efforts ou des deplacements, erreur de syntaxe"), std::string::npos)
+        << sortie;
+    EXPECT_TRUE(enregistrements().empty());
+  }
 }
