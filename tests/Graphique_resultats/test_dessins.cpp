@@ -153,6 +153,53 @@ TEST_F(Dessins, MomentDiagramOrdinatesAreTheHandValuesTimesTheCoefficient) {
   EXPECT_GT(coef * 125.0 * echelle, 10.0);  // a visible diagram
 }
 
+// The value of one point written at it (mode 3): point 4, the fourth
+// result point of bar 1 (x = 10, 125 kN.m over the support), a marker and
+// its value; a point beyond the last writes nothing. A bar hidden by the drawing table
+// draws nothing of its diagram.
+TEST_F(Dessins, PointValueAndHiddenBar) {
+  if (essai_vues::programme("gs").empty()) GTEST_SKIP() << "ghostscript absent";
+  const fs::path f = ouvrir_fichier("valeur.ps");
+  const std::int32_t sommet = DS1_X2B_MOD::DS1_X2B_SOMMET(KB());
+  LR::Sorties s = lire(3);
+  int point = 4;
+  C::DESSIN_SELECTION_EFFORTS(3, COULEUR, 1, 0.01, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
+  point = 99;
+  C::DESSIN_SELECTION_EFFORTS(3, COULEUR, 1, 0.01, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
+  // Bar 1 hidden: only bar 2's diagram, right of the middle support.
+  KB()(s.LPBR) = -std::abs(KB()(s.LPBR));
+  point = 0;
+  C::DESSIN_SELECTION_EFFORTS(0, COULEUR, 1, 0.01, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
+  DS1_X2B_MOD::DS1_X2B_RESTAURER_SOMMET(sommet, KB());
+  fermer_fichier();
+  UNITES_MOD::FERMER(std::abs(XXDS7_PIL_MOD::DS1_IWD_IWTRA[2]));
+  const auto tous = traits(f);
+  ASSERT_FALSE(tous.empty());
+  std::vector<std::array<double, 2>> pts;
+  for (const auto& tr : tous)
+    if (tr.rgb == tous.back().rgb && tr.pts.size() >= 2) pts.insert(pts.end(), tr.pts.begin(), tr.pts.end());
+  ASSERT_FALSE(pts.empty());
+  // Bar 2's diagram: from the support at x = 10 to the end at 20, all its
+  // points at or right of its start.
+  const auto gauche = *std::min_element(pts.begin(), pts.end(), [](auto& a, auto& b) { return a[0] < b[0]; });
+  const auto droite = *std::max_element(pts.begin(), pts.end(), [](auto& a, auto& b) { return a[0] < b[0]; });
+  const double echelle = (droite[0] - gauche[0]) / Lt;
+  double d = 0;
+  const auto sommet_appui = pres(pts, gauche[0], gauche[1] - 0.01 * 125.0 * echelle, d);  // bar 2's start
+  EXPECT_LT(d, 0.15);
+  // The label (a marker and the value's strokes in the text colour) stands
+  // at that point, drawn once: the point beyond the last drew nothing.
+  std::size_t pres_du_point = 0;
+  for (const auto& tr : tous)
+    if (tr.rgb != tous.back().rgb)
+      for (const auto& q : tr.pts)
+        if (std::hypot(q[0] - sommet_appui[0], q[1] - sommet_appui[1]) < 60.0) {
+          ++pres_du_point;
+          break;
+        }
+  EXPECT_GT(pres_du_point, 3u);
+}
+
 // The deformed shape at the coefficient 0, which draws at 50: node 1 moved
 // by (0.01, -0.02) and node 3 by (0, 0.03) are drawn 50 times their
 // displacements from their places; node 2 stays.
