@@ -18,6 +18,7 @@
 #include "Base/QOR_MOTS_CLES.hpp"
 #include "Graphique/DS1_COURBES_MOD.hpp"
 #include "Graphique/DS1_DESSIN_RESULTATS_MOD.hpp"
+#include "Graphique/DS1_REDESSIN_MOD.hpp"
 #include "Graphique/DS1_DEFORMEE_EFFORTS_MOD.hpp"
 #include "Graphique/DS1_LECTURE_RESULTATS_MOD.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
@@ -312,5 +313,36 @@ TEST_F(CommandeEnDessin, SyntaxErrorsDrawNothing) {
     EXPECT_NE(sortie.find("erreur : dessin des efforts ou des deplacements, erreur de syntaxe"), std::string::npos)
         << sortie;
     EXPECT_TRUE(enregistrements().empty());
+  }
+}
+
+// The redraw replays the record with the routines installed for it: the
+// same diagram, stroke for stroke, drawn again from the base.
+TEST_F(CommandeEnDessin, RedrawReplaysTheDiagram) {
+  if (essai_vues::programme("gs").empty()) GTEST_SKIP() << "ghostscript absent";
+  DS1_DESSIN_RESULTATS_MOD::DS1_INSTALLER_DESSIN_RESULTATS();
+  const fs::path f = ouvrir_fichier("redessin.ps");
+  executer("EFFORT MZ CHARG 1\n");
+  ASSERT_EQ(enregistrements().size(), 1u);
+  int type = 0, nb = 0;
+  double x = 0;
+  DS1_DESSINDONNEESDEJAPROJETEES(0, nullptr, type, &x, nb, WB(), KB(), CAR_MOD::CAR);
+  fermer_fichier();
+  UNITES_MOD::FERMER(std::abs(XXDS7_PIL_MOD::DS1_IWD_IWTRA[2]));
+  const auto tous = traits(f);
+  std::vector<essai_vues::Trait> courbe;
+  for (const auto& t : tous)
+    if (t.rgb == tous.back().rgb) courbe.push_back(t);
+  // Two spans, three strokes each (those of no length left out by the
+  // file), once by the command and once by the redraw.
+  ASSERT_GE(courbe.size(), 8u);
+  ASSERT_EQ(courbe.size() % 2, 0u);
+  const std::size_t n = courbe.size() / 2;
+  for (std::size_t k = 0; k < n; ++k) {
+    ASSERT_EQ(courbe[k].pts.size(), courbe[k + n].pts.size()) << k;
+    for (std::size_t j = 0; j < courbe[k].pts.size(); ++j) {
+      EXPECT_NEAR(courbe[k].pts[j][0], courbe[k + n].pts[j][0], 0.11) << k;
+      EXPECT_NEAR(courbe[k].pts[j][1], courbe[k + n].pts[j][1], 0.11) << k;
+    }
   }
 }
