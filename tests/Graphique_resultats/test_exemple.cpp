@@ -13,8 +13,8 @@
 
 namespace {
 
-std::string exemple() {
-  std::ifstream f(std::string(QOR_SOURCE_DIR) + "/examples/dessin_resultats.qor");
+std::string exemple(const std::string& nom = "dessin_resultats") {
+  std::ifstream f(std::string(QOR_SOURCE_DIR) + "/examples/" + nom + ".qor");
   std::stringstream t;
   t << f.rdbuf();
   return t.str();
@@ -46,4 +46,26 @@ TEST_F(ExempleDessin, MissingResultsAreSaidAndTheSessionGoesOn) {
   EXPECT_EQ(essai_qor::COMPTER(sortie_, "erreur : dessin des efforts ou des deplacements, erreur de syntaxe"), 1u)
       << sortie_;
   EXPECT_NE(sortie_.find("fin d'execution"), std::string::npos) << sortie_;
+}
+
+// The shipped LM1 grillage and modes examples, their results drawn after
+// their runs: the moving-load cases' envelopes of the grid's moments MY and
+// MX (minimum and maximum curves), the deformed shape of their extremes, and
+// the first three modes: nothing said.
+TEST_F(ExempleDessin, ShippedExamplesDrawTheirResults) {
+  ::setenv("DISPLAY", "", 1);
+  const struct {
+    const char* nom;
+    const char* lignes;
+  } cas[] = {{"grillage_lm1", "DESSIN\nEFFORT MY SURCH 1, 2\nEFFORT MX SURCH 1\nDEPLA SURCH 1\n"},
+             {"modes", "DESSIN\nDEPLA MODE 1 A 3\nDEPLA DY MODE 1\n"}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::string d = exemple(c.nom);
+    d.insert(d.rfind("FINIR"), c.lignes);
+    DONNEES(std::string(c.nom) + ".qor", d);
+    ASSERT_EQ(EXECUTER({std::string(c.nom) + ".qor"}), 0) << sortie_;
+    EXPECT_EQ(essai_qor::COMPTER(sortie_, "erreur :"), 0u) << sortie_;
+    EXPECT_EQ(essai_qor::COMPTER(sortie_, "\n attention :"), 0u) << sortie_;
+  }
 }
