@@ -201,6 +201,36 @@ TEST_F(Dessins, PointValueAndHiddenBar) {
   EXPECT_GT(pres_du_point, 3u);
 }
 
+// Picking (mode 2): a box about the value point over the middle support
+// (x = 10, 0.01 x 125 above the bar) finds point 4, the fourth result point
+// of bar 1; a box away from the diagram finds nothing. The box is in the
+// drawing zone's coordinates, as the cursor gives it.
+TEST_F(Dessins, PickingAValuePoint) {
+  ouvrir_fichier("pique.ps");
+  const std::int32_t sommet = DS1_X2B_MOD::DS1_X2B_SOMMET(KB());
+  const LR::Sorties s = lire(3);
+  int point = -1;
+  // The window is framed by the first picking call; the zone's scale after it.
+  const std::array<double, 4> rien{};
+  C::DESSIN_SELECTION_EFFORTS(2, COULEUR, 1, 0.01, s.LPBR, s.RSBR, rien.data(), point, WB(), KB());
+  double rx = 0, ry = 0;
+  DS1_CALCULCOORDECRANUSER(rx, ry);
+  ASSERT_GT(rx, 0.0);
+  const std::size_t o = std::size_t(DS1_X2A_MOD::DS1_SORTIE() - 1);
+  auto zone = [&](double x, double y, double r) {
+    const double zx = DS1_X2A_MOD::DSC_XC0[o] + (x - DS1_X2A_MOD::DS1_XUSER_MIN) / rx;
+    const double zy = DS1_X2A_MOD::DSC_YC0[o] + (y - DS1_X2A_MOD::DS1_YUSER_MIN) / ry;
+    return std::array<double, 4>{zx - r / rx, zy - r / ry, zx + r / rx, zy + r / ry};
+  };
+  auto boite = zone(10.0, 1.25, 0.05);
+  C::DESSIN_SELECTION_EFFORTS(2, COULEUR, 1, 0.01, s.LPBR, s.RSBR, boite.data(), point, WB(), KB());
+  EXPECT_EQ(point, 4);
+  boite = zone(5.0, 3.0, 0.05);
+  C::DESSIN_SELECTION_EFFORTS(2, COULEUR, 1, 0.01, s.LPBR, s.RSBR, boite.data(), point, WB(), KB());
+  EXPECT_EQ(point, 0);
+  DS1_X2B_MOD::DS1_X2B_RESTAURER_SOMMET(sommet, KB());
+}
+
 // The deformed shape at the coefficient 0, which draws at 50: node 1 moved
 // by (0.01, -0.02) and node 3 by (0, 0.03) are drawn 50 times their
 // displacements from their places; node 2 stays.
