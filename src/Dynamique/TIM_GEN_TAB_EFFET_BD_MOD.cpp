@@ -10,6 +10,7 @@
 #include "BD/BD_ECRITURE_RESULTS_CHARG2_MOD.hpp"
 #include "Dynamique/VP_RESULTATS_PROPRES_MOD.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
+#include "Veld/VLD_PARAMETRES_MOD.hpp"
 
 namespace TIM_GEN_TAB_EFFET_BD_MOD {
 
@@ -460,6 +461,15 @@ void TIM_GEN_RECHERCHE_EN_BD(std::int32_t num_histo, bool& existe, std::int32_t&
   const auto s = ENR::ENR_LIRE(NOM_ENV, num_histo, [&](ENR::Transferts& t) { t.entier(n); }, existe);
   ier = TIM_STATUT(s);
   if (existe && ier == TIM_OK) nb_pas = n;
+}
+
+void TIM_GEN_RESU_RECHERCHE_LST_EN_BD(std::int32_t& nb, std::span<std::int32_t> liste, int& ier) {
+  std::fill(liste.begin(), liste.end(), 0);
+  nb = 0;
+  const auto s = ENR::ENR_LISTER(NOM_ENV, 1, VLD_PARAMETRES_MOD::VLD_PAR_MAX_S_ENTITE, std::int32_t(liste.size()), nb,
+                                 liste);
+  // No history run yet: no envelope entity, nothing listed.
+  ier = s == ENR::ENR_CONNEXION ? TIM_OK : TIM_STATUT(s);
 }
 
 void TIM_GEN_ENV_VERS_VOISINS(const TIM_GEN_ENV_STR& e, BD_VOISINS_RESULTATS_MOD::EnveloppeHistoire& v) {

@@ -150,6 +150,9 @@ void TIM_GEN_ENV_ECRIRE_EN_BD(const TIM_GEN_ENV_STR& e, std::int32_t num_histo, 
 void TIM_GEN_ENV_LIRE_EN_BD(TIM_GEN_ENV_STR& e, std::int32_t num_histo, bool& existe, int& ier);
 // Whether history n has an envelope, and its step count.
 void TIM_GEN_RECHERCHE_EN_BD(std::int32_t num_histo, bool& existe, std::int32_t& nb_pas, int& ier);
+// The numbers of the histories that have an envelope, ascending: nb their
+// count, the first liste.size() of them in the list (the rest 0).
+void TIM_GEN_RESU_RECHERCHE_LST_EN_BD(std::int32_t& nb, std::span<std::int32_t> liste, int& ier);
 // The envelope as the results writers and the extraction take it.
 void TIM_GEN_ENV_VERS_VOISINS(const TIM_GEN_ENV_STR& e, BD_VOISINS_RESULTATS_MOD::EnveloppeHistoire& v);
 

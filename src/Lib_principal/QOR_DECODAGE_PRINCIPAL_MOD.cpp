@@ -31,6 +31,8 @@
 #include "Edition/QORERR_MOD.hpp"
 #include "Edition/QOR_AFFICHAGE_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
+#include "Graphique/DS1_COMMANDES_MOD.hpp"
+#include "Graphique/DS1_DESSIN_RESULTATS_MOD.hpp"
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_INIT_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
@@ -727,6 +729,7 @@ bool LOC_COMMANDE_CONSTRUITE(int code) {
   for (const auto table : TABLES_MODELE)
     if (DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(table(), code)) return true;
   if (DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(QOR_RESU_TABLE_COMMANDES(), code)) return true;
+  if (DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(DS1_TABLE_COMMANDES(), code)) return true;
   for (const auto& c : TABLE_PRINCIPALE)
     if (c.code == code) return true;
   return false;
@@ -736,6 +739,13 @@ bool LOC_COMMANDE_CONSTRUITE(int code) {
 // ends (type_calcul set).
 bool LOC_COMMANDE(const Vues& v, int code, int& type_calcul, int& ier) {
   ier = 0;
+  // In the drawing mode DEPLA, EFFORT, CONTR, PRESS and CONTRG draw results;
+  // a result that could not be drawn was said by its message.
+  if (DESSIN_ACTIF && DS1_DESSIN_RESULTATS_MOD::DS1_EST_DESSIN_RESULTAT(code)) {
+    int statut = 0;
+    DS1_DESSIN_RESULTATS_MOD::DS1_DESSIN_DEFORMEEEFFORTSCONTR(*v.CAR, v.VA, v.KA, v.VB, v.KB, statut);
+    return false;
+  }
   for (const auto table : TABLES_MODELE)
     if (const auto* c = DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(table(), code)) {
       LOC_MODELE(v, c->executer, ier);
@@ -748,6 +758,11 @@ bool LOC_COMMANDE(const Vues& v, int code, int& type_calcul, int& ier) {
       return false;
     }
   if (const auto* c = DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(QOR_RESU_TABLE_COMMANDES(), code)) {
+    LOC_LISTE(v, c->executer, ier);
+    return false;
+  }
+  // The drawing views' commands change no data either.
+  if (const auto* c = DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(DS1_TABLE_COMMANDES(), code)) {
     LOC_LISTE(v, c->executer, ier);
     return false;
   }

@@ -1,0 +1,390 @@
+#include "Graphique/DS1_DEFORMEE_EFFORTS_MOD.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+#include "Base/QOR_TYPE_PB.hpp"
+#include "Decode/QOR_TRANSFORM_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+#include "Graphique/DS1_STRUCTURE_MOD.hpp"
+#include "Graphique/DS1_X2A_MOD.hpp"
+#include "Graphique/DS1_X2_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
+
+namespace DS1_DEFORMEE_EFFORTS_MOD {
+
+namespace {
+
+// The displacement of a node, or of its eccentric bar end through the rigid
+// link u + r x e, from the node's block a (NDL values), in NCOMP components.
+void LOC_DEPL_EXTREMITE(int type_pb, std::span<const double> a, const double* e, double* d) {
+  const int ndim = QOR_TYPE_PB::PB_NB_COORD(type_pb);
+  if (type_pb == QOR_TYPE_PB::PB_GRILLE) {
+    d[0] = d[1] = 0.0;
+    d[2] = e ? a[1] - e[0] * a[2] + e[1] * a[0] : a[1];
+    return;
+  }
+  for (int k = 0; k < ndim; ++k) d[k] = a[std::size_t(k)];
+  if (!e) return;
+  if (type_pb == QOR_TYPE_PB::PB_PLAN) {
+    d[0] = a[0] - e[1] * a[2];
+    d[1] = a[1] + e[0] * a[2];
+    return;
+  }
+  const double r1 = a[3], r2 = a[4], r3 = a[5];
+  d[0] = a[0] - e[1] * r3 + e[2] * r2;
+  d[1] = a[1] + e[0] * r3 - e[2] * r1;
+  d[2] = a[2] - e[0] * r2 + e[1] * r1;
+}
+
+}  // namespace
+
+void DS1_POLYLIGNE_DEFORMEE(int type_pb, int nc, const Extremite (&ext)[2], std::span<const double> noeud1,
+                            std::span<const double> noeud2, const double (&O)[3], const double (&c)[3],
+                            std::span<const double> points, PolyligneBarre& p) {
+  const int ndim = QOR_TYPE_PB::PB_NB_COORD(type_pb), ndl = QOR_TYPE_PB::PB_NB_DDL(type_pb);
+  const bool grille = type_pb == QOR_TYPE_PB::PB_GRILLE;
+  const int ncomp = grille ? 3 : ndim, nv = 1 + nc * ndim;
+  const int npt = int(points.size()) / nv;
+  p.ncomp = ncomp;
+  p.nptb = npt + 2 + int(ext[0].excentree) + int(ext[1].excentree);
+  p.pos.assign(std::size_t(p.nptb * ncomp), 0.0);
+  p.depl.assign(std::size_t(nc), std::vector<double>(std::size_t(p.nptb * ncomp), 0.0));
+  int j = 0;  // the point being written
+  // A node, or its eccentric end (e not null), from the node's blocks.
+  auto extremite = [&](const Extremite& x, std::span<const double> noeud, const double* e) {
+    for (int k = 0; k < (grille ? 2 : ncomp); ++k) p.pos[std::size_t(j * ncomp + k)] = x.X[k] + (e ? e[k] : 0.0);
+    for (int m = 0; m < nc; ++m)
+      LOC_DEPL_EXTREMITE(type_pb, noeud.subspan(std::size_t(m * ndl), std::size_t(ndl)), e,
+                         &p.depl[std::size_t(m)][std::size_t(j * ncomp)]);
+    ++j;
+  };
+  extremite(ext[0], noeud1, nullptr);
+  if (ext[0].excentree) extremite(ext[0], noeud1, ext[0].E);
+  for (int q = 0; q < npt; ++q) {
+    const std::span<const double> pt = points.subspan(std::size_t(q * nv), std::size_t(nv));
+    for (int k = 0; k < (grille ? 2 : ncomp); ++k) p.pos[std::size_t(j * ncomp + k)] = O[k] + pt[0] * c[k];
+    for (int m = 0; m < nc; ++m) {
+      double* d = &p.depl[std::size_t(m)][std::size_t(j * ncomp)];
+      const std::span<const double> g = pt.subspan(std::size_t(1 + m * ndim), std::size_t(ndim));
+      if (grille)
+        d[2] = g[1];
+      else
+        for (int k = 0; k < ndim; ++k) d[k] = g[std::size_t(k)];
+    }
+    ++j;
+  }
+  if (ext[1].excentree) extremite(ext[1], noeud2, ext[1].E);
+  extremite(ext[1], noeud2, nullptr);
+}
+
+void DS1_POSITIONS_DEFORMEES(const PolyligneBarre& p, int k, double coefficient, std::vector<double>& deformees) {
+  const std::vector<double>& d = p.depl[std::size_t(k - 1)];
+  deformees.resize(p.pos.size());
+  for (std::size_t i = 0; i < p.pos.size(); ++i) deformees[i] = p.pos[i] + coefficient * d[i];
+}
+
+void DS1_POINTS_DIAGRAMME(const BarreProjetee& b, int nc, int k, double coefficient, std::span<const double> points,
+                          std::vector<double>& x, std::vector<double>& y) {
+  const int nv = nc + 1, npt = int(points.size()) / nv;
+  x.assign(std::size_t(npt + 2), 0.0);
+  y.assign(std::size_t(npt + 2), 0.0);
+  if (npt < 1) return;
+  auto sur_barre = [&](int j, double s) {
+    x[std::size_t(j)] = b.xa + s * b.ux;
+    y[std::size_t(j)] = b.ya + s * b.uy;
+  };
+  for (int j = 0; j < npt; ++j) {
+    const double s = b.r * points[std::size_t(j * nv)], v = coefficient * points[std::size_t(j * nv + k)];
+    x[std::size_t(j + 1)] = b.xa + s * b.ux - v * b.uy;
+    y[std::size_t(j + 1)] = b.ya + s * b.uy + v * b.ux;
+  }
+  sur_barre(0, b.r * points[0]);
+  sur_barre(npt + 1, b.r * points[std::size_t((npt - 1) * nv)]);
+}
+
+// The area keeps its last real for the end mark that follows the last block.
+BudgetEcho DS1_BUDGET_ECHO_DEFORMEE(std::int32_t nb, std::int32_t np, std::int32_t w) {
+  constexpr std::int32_t T = DS1_TAILLE_ECHO - 1;
+  if (nb < 1) return {1.0, 2};
+  if ((2 * w + 1) * nb <= T && w * np + nb <= T) return {double(nb + 1), np + 2};
+  if ((2 * w + 1) * nb <= T) return {double(nb + 1), (T - (2 * w + 1) * nb) / w / nb + 2};
+  const std::int32_t a = T / (2 * w + 1) - 1;
+  return {0.9999 * nb / double(nb - a), 2};
+}
+
+BudgetEcho DS1_BUDGET_ECHO_DIAGRAMME(std::int32_t nb, std::int32_t np, std::int32_t nv) {
+  constexpr std::int32_t T = DS1_TAILLE_ECHO - 1;
+  if (nb < 1) return {1.0, 2};
+  if ((2 * nv + 5) * nb <= T && (2 * nb + np) * nv + 5 * nb <= T) return {double(nb + 1), np + 2};
+  if ((2 * nv + 5) * nb <= T) return {double(nb + 1), (T - (2 * nv + 5) * nb) / nv / nb + 2};
+  // A step in reals, as the deformed shape's: in whole numbers it would be 1
+  // from twice the bars the area holds on, which leaves every bar out.
+  const std::int32_t a = T / (2 * nv + 5) - 1;
+  return {0.9999 * nb / double(nb - a), 2};
+}
+
+std::vector<bool> DS1_RETENUS(std::int32_t n, double pas) {
+  std::vector<bool> r(std::size_t(std::max(n, 0)), false);
+  double seuil = pas;
+  for (std::int32_t j = 1; j <= n; ++j) {
+    if (j < seuil)
+      r[std::size_t(j - 1)] = true;
+    else
+      seuil += pas;
+  }
+  return r;
+}
+
+double DS1_PAS_POINTS(std::int32_t n, std::int32_t limite) {
+  if (limite >= n) return double(n + 1);
+  return 0.9999 * double(n) / double(n - limite);
+}
+
+namespace {
+
+namespace A = DS1_X2A_MOD;
+namespace Q = QRN_NOYAU_COMPATIBILITE;
+
+// The user window of the current view: the structure is projected and
+// framed first when that is still to do.
+void LOC_FENETRE(VUES::VueV VB, VUES::VueK KB) {
+  if (!A::DS1_CADRAGE_FAIT || !A::DS1_ZOOM_APPLIQUE) {
+    int nt = 0;
+    double xt = 0;
+    DS1_GESTION_DESSIN_STRUCTURE(-1, 0, 0, nullptr, false, nullptr, nt, &xt, VB, KB);
+  } else {
+    A::DS1_X2_FIXERFENETREUSER();
+  }
+}
+
+// Index of the current size set (0 the screen's, 1 the file's).
+std::size_t LOC_JEU() { return A::DS1_JEU_PARAMETRES == 2 ? 1 : 0; }
+
+void LOC_MARQUES(int couleur) {
+  const std::size_t j = LOC_JEU();
+  A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(DS1_LEC_FICHPARAM_MOD::DS1_MRQ_XTLNED[j], DS1_LEC_FICHPARAM_MOD::DS1_MRQ_IMQNED[j],
+                                         couleur);
+}
+
+void LOC_ELARGIR(std::size_t n, const double* x, const double* y) {
+  double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  A::DS1_X2_RECHERCHEEXTREMADESSIN(int(n), x, y, x0, x1, y0, y1);
+  DS1_X2_MOD::DS1_X2_ELARGIR_EXTREMA(x0, x1, y0, y1);
+}
+
+// The node's coordinates into an end (3 reals, the third 0 in the plane).
+bool LOC_NOEUD(int n, Extremite& e, VUES::VueV VB, VUES::VueK KB) {
+  int ier = 0;
+  Q::QRN_DEF_LECT_NOEUDS(0, n, std::span<double>(e.X, std::size_t(QOR_TYPE_PB::PB_NB_COORD(MDL_MODELE_MOD::MDL_TYPE_PB))),
+                         VB, KB, ier);
+  return ier == 0;
+}
+
+// The end nodes of bar i (false when they cannot be read) and its
+// eccentricities.
+bool LOC_BARRE(std::int32_t i, int ndim, std::array<int, 2>& jj, Extremite (&ext)[2], VUES::VueV VB, VUES::VueK KB) {
+  int nb = 0, ier = 0;
+  Q::QRN_DEF_LECT_NOEUDS_BAR(0, i, nb, jj, VB, KB, ier);
+  if (ier != 0) return false;
+  int ok1 = 0, ok2 = 0;
+  Q::QRN_DEF_LECT_EXC_BAR(0, i, ok1, std::span<double>(ext[0].E, std::size_t(ndim)), ok2,
+                          std::span<double>(ext[1].E, std::size_t(ndim)), VB, KB, ier);
+  ext[0].excentree = ier == 0 && ok1 != 0;
+  ext[1].excentree = ier == 0 && ok2 != 0;
+  return true;
+}
+
+}  // namespace
+
+void DS1_DESSINDEFORMEE(int mode, int couleur, int nc, double coefficient, std::int32_t DPNED, std::int32_t LPBR,
+                        std::int32_t RSBR, const double* boite, int& point, VUES::VueV VB, VUES::VueK KB) {
+  if (mode == MODE_ECHO) {
+    int e = 0;
+    QORERR_MOD::QOR_NON_DISPONIBLE("echo de la deformee", e);
+    return;
+  }
+  const int type_pb = MDL_MODELE_MOD::MDL_TYPE_PB;
+  const int ndim = QOR_TYPE_PB::PB_NB_COORD(type_pb), ndl = QOR_TYPE_PB::PB_NB_DDL(type_pb);
+  const int nv = nc * ndim + 1;
+  const int type_proj = type_pb == QOR_TYPE_PB::PB_GRILLE ? QOR_TYPE_PB::PB_ESPACE : type_pb;
+  if (coefficient == 0.0) coefficient = 50.0;
+  LOC_FENETRE(VB, KB);
+  if (mode == MODE_MARQUES) LOC_MARQUES(couleur);
+  const int cherche = mode == MODE_VALEURS ? std::abs(point) : 0;
+  if (mode == MODE_PIQUER) point = 0;
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(couleur, 1);
+
+  PolyligneBarre p;
+  std::vector<double> def, xd, yd, noeuds(std::size_t(2 * nc * ndl));
+  std::int32_t avant = 0;  // points of the earlier bars
+  for (std::int32_t i = 1; i <= MDL_MODELE_MOD::MDL_NB_BAR; ++i) {
+    std::array<int, 2> jj{};
+    Extremite ext[2];
+    if (!LOC_BARRE(i, ndim, jj, ext, VB, KB)) continue;
+    const std::int32_t l0 = KB.lire(LPBR + i - 1), l1 = KB.lire(LPBR + i);
+    const std::int32_t npt = (std::abs(l1) - std::abs(l0)) / nv;
+    int ier = 0;
+    const std::int32_t nptb = npt + 2 + int(ext[0].excentree) + int(ext[1].excentree);
+    if (mode == MODE_VALEURS && avant + nptb < cherche) {
+      avant += nptb;
+      continue;
+    }
+    if (mode == MODE_VALEURS && cherche <= avant) return;
+    // A bar whose nodes cannot be read is passed over.
+    if (l0 < 1 || !LOC_NOEUD(jj[0], ext[0], VB, KB) || !LOC_NOEUD(jj[1], ext[1], VB, KB)) {
+      avant += nptb;
+      continue;
+    }
+    double L = 0, O[3]{}, c[3]{};
+    Q::QRN_LECT_MATRICE_K_BAR(5, i, L, std::span<double>(c, std::size_t(ndim)), std::span<double>(O, std::size_t(ndim)),
+                              VB, KB, ier);
+    for (int k = 0; k < 2; ++k)
+      for (int m = 0; m < nc * ndl; ++m)
+        noeuds[std::size_t(k * nc * ndl + m)] = VB.lire(DPNED + (jj[std::size_t(k)] - 1) * nc * ndl + m);
+    const std::span<const double> tous(noeuds);
+    std::vector<double> pts(std::size_t(npt * nv));
+    for (std::int32_t m = 0; m < npt * nv; ++m) pts[std::size_t(m)] = VB.lire(RSBR + l0 - 1 + m);
+    DS1_POLYLIGNE_DEFORMEE(type_pb, nc, ext, tous.first(std::size_t(nc * ndl)), tous.last(std::size_t(nc * ndl)), O,
+                           c, pts, p);
+    xd.resize(std::size_t(p.nptb));
+    yd.resize(std::size_t(p.nptb));
+    for (int k = 1; k <= nc; ++k) {
+      DS1_POSITIONS_DEFORMEES(p, k, coefficient, def);
+      double rapport = 0;
+      A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(1, type_proj, A::DS1_AXE_X_DESSIN, A::DS1_AXE_Y_DESSIN, p.nptb,
+                                               def.data(), xd.data(), yd.data(), rapport);
+      if (mode == MODE_DESSIN) {
+        LOC_ELARGIR(xd.size(), xd.data(), yd.data());
+        A::DS1_X2_ECRITURE_POLYGONE(p.nptb, xd.data(), yd.data());
+      } else if (mode == MODE_MARQUES) {
+        A::DS1_X2_ECRITUREPOLYMARQUE(p.nptb, xd.data(), yd.data());
+      } else if (mode == MODE_PIQUER && boite) {
+        int s = 0;
+        DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(1, p.nptb, xd.data(), yd.data(), boite, s);
+        if (s != 0) {
+          point = (s + avant) * (k == 2 ? -1 : 1);
+          return;
+        }
+      } else if (mode == MODE_VALEURS && (point > 0 || k == 2)) {
+        const std::size_t j = std::size_t(cherche - avant - 1), jeu = LOC_JEU();
+        const int texte = A::DR1_ICOUL_CADRE();
+        A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(DS1_LEC_FICHPARAM_MOD::DS1_MRQ_XTLNED[jeu],
+                                               DS1_LEC_FICHPARAM_MOD::DS1_MRQ_IMQNED[jeu], texte);
+        A::DS1_X2_ECRITUREPOLYMARQUE(1, &xd[j], &yd[j]);
+        double lu = 0, h = 0;
+        A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(1, 0.7f * A::DS1_CAD_XCAR[jeu], 0.7f * A::DS1_CAD_YCAR[jeu], texte, lu, h);
+        const double* d = &p.depl[std::size_t(k - 1)][j * std::size_t(p.ncomp)];
+        auto etiquette = [&](char axe, double v, double y) {
+          std::string t = "D  ";
+          t[1] = axe;
+          t.resize(13, ' ');
+          QOR_TRANSFORM_REEL_CHAINCAR(2, v, 10, &t[3]);
+          A::DS1_X2_ECRITURECHAINECARACT(xd[j], y, t, 13);
+        };
+        const double Y = yd[j], dh = 1.8f * h;
+        if (type_pb == QOR_TYPE_PB::PB_PLAN) {
+          etiquette('x', d[0], Y);
+          etiquette('y', d[1], Y - dh);
+        } else if (type_pb == QOR_TYPE_PB::PB_GRILLE) {
+          etiquette('z', d[2], Y);
+        } else if (type_pb == QOR_TYPE_PB::PB_ESPACE) {
+          etiquette('x', d[0], Y + dh);
+          etiquette('y', d[1], Y);
+          etiquette('z', d[2], Y - dh);
+        }
+        return;
+      }
+    }
+    avant += p.nptb;
+  }
+}
+
+void DESSIN_SELECTION_EFFORTS(int mode, int couleur, int nc, double coefficient, std::int32_t LPBR, std::int32_t RSBR,
+                              const double* boite, int& point, VUES::VueV VB, VUES::VueK KB) {
+  if (mode == MODE_ECHO) {
+    int e = 0;
+    QORERR_MOD::QOR_NON_DISPONIBLE("echo du diagramme", e);
+    return;
+  }
+  const int type_pb = MDL_MODELE_MOD::MDL_TYPE_PB, ndim = QOR_TYPE_PB::PB_NB_COORD(type_pb);
+  const int nv = nc + 1;
+  if (coefficient == 0.0) coefficient = 50.0;
+  if (mode == MODE_MARQUES) LOC_MARQUES(couleur);
+  // The position in RSBR of the point asked (mode 3), negative on curve 2.
+  const std::int32_t P = mode == MODE_VALEURS ? (std::abs(point) - 1) * nv + 1 : 0;
+  if (mode == MODE_PIQUER) point = 0;
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(couleur, 1);
+  LOC_FENETRE(VB, KB);
+
+  std::vector<double> x, y, pts;
+  for (std::int32_t i = 1; i <= MDL_MODELE_MOD::MDL_NB_BAR; ++i) {
+    std::array<int, 2> jj{};
+    Extremite ext[2];
+    if (!LOC_BARRE(i, ndim, jj, ext, VB, KB)) continue;
+    const std::int32_t l0 = KB.lire(LPBR + i - 1), l1 = KB.lire(LPBR + i);
+    if (mode == MODE_VALEURS && std::abs(l1) <= P) continue;
+    if (mode == MODE_VALEURS && P < std::abs(l0)) return;
+    const std::int32_t npt = (std::abs(l1) - std::abs(l0)) / nv;
+    if (npt < 1 || l0 < 0) continue;
+    // The bar between its (eccentric) ends, in the drawing plane.
+    if (!LOC_NOEUD(jj[0], ext[0], VB, KB) || !LOC_NOEUD(jj[1], ext[1], VB, KB)) continue;
+    double bouts[6]{}, longueur2 = 0;
+    for (int k = 0; k < ndim; ++k) {
+      bouts[k] = ext[0].X[k] + (ext[0].excentree ? ext[0].E[k] : 0.0);
+      bouts[ndim + k] = ext[1].X[k] + (ext[1].excentree ? ext[1].E[k] : 0.0);
+      longueur2 += (bouts[ndim + k] - bouts[k]) * (bouts[ndim + k] - bouts[k]);
+    }
+    double xp[2]{}, yp[2]{}, rapport = 0;
+    A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(1, type_pb, A::DS1_AXE_X_DESSIN, A::DS1_AXE_Y_DESSIN, 2, bouts, xp, yp,
+                                             rapport);
+    BarreProjetee b;
+    b.xa = xp[0], b.ya = yp[0];
+    const double lp = std::hypot(xp[1] - xp[0], yp[1] - yp[0]), L = std::sqrt(longueur2);
+    if (lp > 0) b.ux = (xp[1] - xp[0]) / lp, b.uy = (yp[1] - yp[0]) / lp;
+    b.r = L > 0 ? lp / L : 0.0;
+    pts.resize(std::size_t(npt * nv));
+    for (std::int32_t m = 0; m < npt * nv; ++m) pts[std::size_t(m)] = VB.lire(RSBR + l0 - 1 + m);
+    for (int k = 1; k <= nc; ++k) {
+      DS1_POINTS_DIAGRAMME(b, nc, k, coefficient, pts, x, y);
+      if (mode == MODE_DESSIN) {
+        LOC_ELARGIR(x.size(), x.data(), y.data());
+        A::DS1_X2_ECRITURE_POLYGONE(2, &x[0], &y[0]);
+        A::DS1_X2_ECRITURE_POLYGONE(2, &x[std::size_t(npt)], &y[std::size_t(npt)]);
+        A::DS1_X2_ECRITURE_POLYGONE(npt, &x[1], &y[1]);
+      } else if (mode == MODE_MARQUES) {
+        A::DS1_X2_ECRITUREPOLYMARQUE(npt, &x[1], &y[1]);
+      } else if (mode == MODE_PIQUER && boite) {
+        int s = 0;
+        DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(1, npt, &x[1], &y[1], boite, s);
+        if (s != 0) {
+          // The point's number over all bars.
+          point = ((s - 1) * nv + l0 - 1) / nv + 1;
+          if (k == 2) point = -point;
+          return;
+        }
+      } else if (mode == MODE_VALEURS && (point > 0 || k == 2)) {
+        const std::int32_t j = (P - l0) / nv + 1;
+        const double v = pts[std::size_t((j - 1) * nv + k)];
+        const std::size_t jeu = LOC_JEU();
+        const int texte = A::DR1_ICOUL_CADRE();
+        A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(DS1_LEC_FICHPARAM_MOD::DS1_MRQ_XTLNED[jeu],
+                                               DS1_LEC_FICHPARAM_MOD::DS1_MRQ_IMQNED[jeu], texte);
+        A::DS1_X2_ECRITUREPOLYMARQUE(1, &x[std::size_t(j)], &y[std::size_t(j)]);
+        double lu = 0, h = 0;
+        A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(1, A::DS1_CAD_XCAR[jeu], A::DS1_CAD_YCAR[jeu], texte, lu, h);
+        std::string t(8, ' ');
+        QOR_TRANSFORM_REEL_CHAINCAR(1, v, 8, t.data());
+        A::DS1_X2_ECRITURECHAINECARACT(x[std::size_t(j)], y[std::size_t(j)], t, 8);
+        return;
+      }
+    }
+  }
+}
+
+}  // namespace DS1_DEFORMEE_EFFORTS_MOD

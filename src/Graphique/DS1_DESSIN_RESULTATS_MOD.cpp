@@ -1,0 +1,318 @@
+#include "Graphique/DS1_DESSIN_RESULTATS_MOD.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Base/QOR_MOTS_CLES.hpp"
+#include "Base/QOR_TYPE_PB.hpp"
+#include "Decode/DEC_JETON_MOD.hpp"
+#include "Decode/DEC_LISTE_MOD.hpp"
+#include "Decode/DEC_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "Graphique/DS1_COURBES_MOD.hpp"
+#include "Graphique/DS1_DEFORMEE_EFFORTS_MOD.hpp"
+#include "Graphique/DS1_LECTURE_RESULTATS_MOD.hpp"
+#include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+#include "Graphique/DS1_RAPPELS_MOD.hpp"
+#include "Graphique/DS1_X2A_MOD.hpp"
+#include "Graphique/DS1_X2B_MOD.hpp"
+#include "Graphique/DS1_X2C_MOD.hpp"
+#include "Memoire/VAKA_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+
+namespace DS1_DESSIN_RESULTATS_MOD {
+
+namespace {
+
+// TB_TYPES_COEFFS(0:21, NDIM): the class of each code.
+constexpr std::array<int, 22> CLASSES_PLAN{1, 2, 3, 5, 6, 6, 1, 1, 7, 8, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 11};
+constexpr std::array<int, 22> CLASSES_ESPACE{1, 2, 3, 3, 4, 5, 5, 6, 6, 6, 6, 1, 1, 1, 7, 7, 7, 8, 9, 9, 10, 11};
+
+}  // namespace
+
+bool DS1_CODE_DESSIN(int genre, const Composantes& c, int ndim, int ndl, int& code) {
+  switch (genre) {
+    case GENRE_DEFORMEE: code = c.c3 == 0 ? 0 : (2 * ndim - 2) + ndl + c.c3; return true;
+    case GENRE_EFFORT: code = c.c3; return true;
+    case GENRE_CONTRAINTE:
+      if (ndim == 3) {
+        code = c.c7 + 6;
+        return c.c3 + c.c4 == 0;
+      }
+      code = c.c3 >= 1 ? c.c3 + 2 : c.c4 + 3;
+      return true;
+    case GENRE_PRESSION: code = 2 * (ndim + ndl - 1) + c.c3; return true;
+    case GENRE_CONTR_G: code = int(std::max(1.0, c.x2) + 20.0); return true;
+    default: return false;
+  }
+}
+
+int DS1_CLASSE_COEFF(int code, int ndim) {
+  const auto& t = ndim == 3 ? CLASSES_ESPACE : CLASSES_PLAN;
+  return t[std::size_t(std::clamp(code, 0, 21))];
+}
+
+int DS1_SIGNALER_LECTURE(int statut, int famille, std::int32_t num_resu) {
+  namespace LR = DS1_LECTURE_RESULTATS_MOD;
+  int e = 0;
+  switch (statut) {
+    case LR::LEC_OK: return 0;
+    case LR::LEC_NON_STOCKE: QORERR_MOD::QORERR(1076, 0, e); return 0;
+    // The result is not in the base: said with its family and number.
+    case LR::LEC_EXISTENCE:
+    case LR::LEC_ABSENT: e = num_resu; QORERR_MOD::QORERR(1077, famille, e); return statut;
+    default: QORERR_MOD::QORERR(1076, statut, e); return statut;
+  }
+}
+
+namespace {
+
+namespace LR = DS1_LECTURE_RESULTATS_MOD;
+namespace A = DS1_X2A_MOD;
+namespace B = DS1_X2B_MOD;
+using namespace QOR_MOTS_CLES;
+
+// The decoded command.
+struct Commande {
+  int genre = 0, famille = 0;
+  Composantes c;
+  int echelle = 0;  // 0 none, 1 coefficient given, 2 drawn length given
+  double valeur_echelle = 0;
+  bool couleur_donnee = false;
+  double couleur = 0;
+  std::vector<std::int32_t> numeros;
+};
+
+struct Lecture {
+  CAR_MOD::TabCar& CAR;
+  VUES::VueV VA;
+  VUES::VueK KA;
+  VUES::VueV VB;
+  VUES::VueK KB;
+  int ier = 0;
+  const DEC_MOD::EtatLecteur& e = DEC_MOD::DEC_ETAT_LECTEUR;
+  bool suivant() {
+    DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+    DEC_DECODAGE_SECONDAIRE_FICH(CAR, VA, KA, VB, KB, ier);
+    return ier == 0;
+  }
+  bool mot(int code) const { return e.type == DEC_MOD::JETON_MOT && e.code == code; }
+  bool nombre() const { return e.type == DEC_MOD::JETON_NOMBRE; }
+  bool fin() const { return e.type == DEC_MOD::JETON_FIN_LIGNE || e.type == DEC_MOD::JETON_FIN_ENTREE; }
+};
+
+// The rank of component k (1..6: X, Y, Z, RX, RY, RZ) in the problem type.
+int LOC_RANG(int k) { return DEC_MOD::TDM_ITDIM(6 + k); }
+
+// The code's position in a list of words, 1-based; 0 when absent.
+int LOC_PARMI(const Lecture& l, std::initializer_list<int> codes) {
+  int k = 1;
+  for (int c : codes) {
+    if (l.mot(c)) return k;
+    ++k;
+  }
+  return 0;
+}
+
+// A scale or colour option at the current token, read with its number: 1;
+// none there: 0; its number missing: -1.
+int LOC_OPTION(Lecture& l, Commande& c) {
+  const int o = LOC_PARMI(l, {MOT_COEF, MOT_MAXIMUM, MOT_COULEUR});
+  if (o == 0) return 0;
+  if (!l.suivant() || !l.nombre()) return -1;
+  if (o == 3) {
+    c.couleur_donnee = true;
+    c.couleur = l.e.dernier_nombre;
+  } else {
+    c.echelle = o;
+    c.valeur_echelle = l.e.dernier_nombre;
+  }
+  return l.suivant() ? 1 : -1;
+}
+
+// Reads the command after its word; false on a syntax error.
+bool LOC_DECODER(Lecture& l, Commande& c) {
+  const int ndim = QOR_TYPE_PB::PB_NB_COORD(MDL_MODELE_MOD::MDL_TYPE_PB);
+  switch (l.e.code) {
+    case MOT_DEPLA: c.genre = GENRE_DEFORMEE; break;
+    case MOT_EFFORT: c.genre = GENRE_EFFORT; break;
+    case MOT_CONTR: c.genre = GENRE_CONTRAINTE; break;
+    case MOT_PRESS: c.genre = GENRE_PRESSION; break;
+    case MOT_CONTRG: c.genre = GENRE_CONTR_G; break;
+    default: return false;
+  }
+  if (!l.suivant()) return false;
+  // The component; one that the problem type has not (rank 0) is refused.
+  int k = 0;
+  switch (c.genre) {
+    case GENRE_DEFORMEE:
+      if ((k = LOC_PARMI(l, {MOT_DX, MOT_DY, MOT_DZ, MOT_RX, MOT_RY, MOT_RZ})) != 0) {
+        if ((c.c.c3 = LOC_RANG(k)) == 0 || !l.suivant()) return false;
+      }
+      break;
+    case GENRE_EFFORT:
+      if ((k = LOC_PARMI(l, {MOT_NX, MOT_TY, MOT_TZ, MOT_MX, MOT_MY, MOT_MZ})) == 0) return false;
+      if ((c.c.c3 = LOC_RANG(k)) == 0 || !l.suivant()) return false;
+      break;
+    case GENRE_CONTRAINTE:
+      if ((k = LOC_PARMI(l, {MOT_VY, MOT_VZ, MOT_WY, MOT_WZ})) != 0) {
+        const int r = LOC_RANG(k % 2 ? 2 : 3);
+        (k <= 2 ? c.c.c3 : c.c.c4) = r;
+        if (r == 0 || ndim == 3) return false;
+      } else if ((k = LOC_PARMI(l, {MOT_SIGMA1, MOT_SIGMA2, MOT_SIGMA3, MOT_SIGMA4})) != 0) {
+        if (ndim != 3) return false;
+        c.c.c7 = k;
+      } else {
+        return false;
+      }
+      if (!l.suivant()) return false;
+      break;
+    case GENRE_PRESSION:
+      if ((k = LOC_PARMI(l, {MOT_PX, MOT_PY, MOT_PZ, MOT_MX})) == 0) return false;
+      if ((c.c.c3 = LOC_RANG(k)) == 0 || !l.suivant()) return false;
+      break;
+    case GENRE_CONTR_G:
+      if (!l.nombre()) return false;
+      c.c.x2 = l.e.dernier_nombre;
+      if (!l.suivant()) return false;
+      break;
+  }
+  // Options, then the family and its numbers.
+  const int familles[] = {MOT_CHARG, MOT_COMB, MOT_ETAT, MOT_PHASAGE, MOT_ENV,    MOT_SURCH,
+                          MOT_MODE,  MOT_SPECT, MOT_FLAMB, MOT_HISTO,  MOT_INCEN};
+  const int numeros[] = {1, 2, 3, 4, 5, 6, 11, 12, 13, 14, 15};
+  for (;;) {
+    const int o = LOC_OPTION(l, c);
+    if (o < 0) return false;
+    if (o > 0) continue;
+    const auto f = std::find_if(std::begin(familles), std::end(familles), [&](int m) { return l.mot(m); });
+    if (f == std::end(familles)) return false;
+    c.famille = numeros[f - std::begin(familles)];
+    break;
+  }
+  if (!l.suivant()) return false;
+  if (!l.fin() && (l.nombre() || l.e.type == DEC_MOD::JETON_LISTE)) {
+    std::int32_t nb = 0;
+    int e = 0;
+    QOR_DECODAGELISTEEXTERNE(l.CAR, l.VA, l.KA, nb, e);
+    if (e != 0) return false;
+    for (std::int32_t i = 0; i < nb; ++i)
+      c.numeros.push_back(std::int32_t(std::trunc(l.VA.lire(l.e.origine_liste + i))));
+    if (DEC_MOD::DEC_NB_MOTS_EN_ATTENTE == 0 && !l.suivant()) return false;
+  }
+  while (!l.fin()) {
+    const int o = LOC_OPTION(l, c);
+    if (o < 0) return false;
+    if (o > 0) continue;
+    if (!l.nombre()) return false;
+    c.couleur_donnee = true;
+    c.couleur = l.e.dernier_nombre;
+    if (!l.suivant()) return false;
+  }
+  return true;
+}
+
+// The reading context of the drawing mode: the bar table of the drawing, the
+// kernel in the same zone.
+LR::Contexte LOC_CONTEXTE(VUES::VueV VB, VUES::VueK KB) {
+  LR::Contexte ctx;
+  ctx.VB = ctx.WB_noyau = VB;
+  ctx.KB = ctx.KB_noyau = KB;
+  ctx.table_barres = B::DS1_GES_NBBARRE > 0 ? B::DS1_GES_IBARRE : 0;
+  return ctx;
+}
+
+// The reading as the redraw calls it back.
+void LOC_LECTURE_REDESSIN(int famille, int cas, int code, double& xmax, std::int32_t& iv1, std::int32_t& ik,
+                          std::int32_t& iv2, int& lg, int& pos, VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar&,
+                          int& statut) {
+  LR::Sorties s;
+  LR::DS1_LECTURE_RESULTATS_BD_POUR_DESSIN(famille, cas, code, s, LOC_CONTEXTE(VB, KB), statut);
+  xmax = s.VAL_MAX;
+  iv1 = s.DPNED, ik = s.LPBR, iv2 = s.RSBR;
+  lg = s.lg_legende, pos = s.debut_legende;
+}
+
+}  // namespace
+
+void DS1_DESSIN_DEFORMEEEFFORTSCONTR(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
+                                     int& ier) {
+  ier = 0;
+  Lecture l{CAR, VA, KA, VB, KB};
+  Commande c;
+  const bool ok = LOC_DECODER(l, c);
+  if (l.ier != 0) return void(ier = l.ier);
+  const int ndim = QOR_TYPE_PB::PB_NB_COORD(MDL_MODELE_MOD::MDL_TYPE_PB), ndl = QOR_TYPE_PB::PB_NB_DDL(MDL_MODELE_MOD::MDL_TYPE_PB);
+  int code = 0;
+  if (!ok || !DS1_CODE_DESSIN(c.genre, c.c, ndim, ndl, code)) {
+    int e = 0;
+    QORERR_MOD::QORERR(1071, 2, e);
+    if (!l.fin()) DEC_JETON_MOD::DEC_SAUTER_LIGNE();
+    DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+    return;
+  }
+  const int couleur = c.couleur_donnee ? int(c.couleur) : DS1_LEC_FICHPARAM_MOD::DS1_RES_ICOUL[std::size_t(c.genre)];
+  const int nb_minmax = LR::DS1_NB_MINMAX(c.famille);
+  const std::size_t classe = std::size_t(DS1_CLASSE_COEFF(code, ndim));
+  if (c.echelle == 1) A::DS1_CFF_CFPDSS[classe] = c.valeur_echelle;
+  if (c.echelle == 2) A::DS1_CFF_TLEDSS[classe] = c.valeur_echelle, A::DS1_CFF_CFPDSS[classe] = 0.0;
+
+  int retenu = 0;
+  const LR::Contexte ctx = LOC_CONTEXTE(VB, KB);
+  for (const std::int32_t num : c.numeros) {
+    const std::int32_t sommet = B::DS1_X2B_SOMMET(KB);
+    LR::Sorties s;
+    int st = 0;
+    LR::DS1_LECTURE_RESULTATS_BD_POUR_DESSIN(c.famille, num, code, s, ctx, st);
+    if (st != 0) {
+      retenu = DS1_SIGNALER_LECTURE(st, c.famille, num);
+      B::DS1_X2B_RESTAURER_SOMMET(sommet, KB);
+      continue;
+    }
+    DS1_ECRITURE_LIGNELEGENDE(couleur, c.famille, num, code, s.lg_legende, CAR.texte(s.debut_legende, s.lg_legende));
+    double vmax = s.VAL_MAX;
+    A::DS1_CFF_RMXDSS[classe] = std::max(A::DS1_CFF_RMXDSS[classe], vmax);
+    if (c.echelle != 2) vmax = A::DS1_CFF_RMXDSS[classe];
+    if (A::DS1_CFF_CFPDSS[classe] <= 0.0)
+      DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(vmax, A::DS1_CFF_TLEDSS[classe], A::DS1_CFF_CFPDSS[classe], VB, KB);
+    int point = 0;
+    if (code == 0)
+      DS1_DEFORMEE_EFFORTS_MOD::DS1_DESSINDEFORMEE(0, couleur, nb_minmax, A::DS1_CFF_CFPDSS[classe], s.DPNED, s.LPBR,
+                                                   s.RSBR, nullptr, point, VB, KB);
+    else
+      DS1_DEFORMEE_EFFORTS_MOD::DESSIN_SELECTION_EFFORTS(0, couleur, nb_minmax, A::DS1_CFF_CFPDSS[classe], s.LPBR,
+                                                         s.RSBR, nullptr, point, VB, KB);
+    B::DS1_X2B_RESTAURER_SOMMET(sommet, KB);
+  }
+
+  // The record the redraw replays: kind, code, family, coefficient, colour,
+  // the numbers.
+  const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(code == 0 ? B::ENR_DEFORMEE : B::ENR_EFFORTS, 10, VB, KB);
+  std::int32_t liste = 0;
+  int e = 0;
+  VAKA_MOD::VAKA_ALLOCATION(VAKA_MOD::MODE_RESERVE, std::int32_t(c.numeros.size()), VAKA_MOD::GENRE_ENTIER, liste, VB,
+                            KB, e);
+  if (e != 0) {
+    int m = 0;
+    QORERR_MOD::QORERR(1071, 1, m);
+    return void(ier = e);
+  }
+  for (std::size_t k = 0; k < c.numeros.size(); ++k) KB(liste + std::int32_t(k)) = c.numeros[k];
+  VB(h + 4) = double(code);
+  VB(h + 5) = double(c.famille);
+  VB(h + 6) = A::DS1_CFF_CFPDSS[classe];
+  VB(h + 7) = double(couleur);
+  VB(h + 8) = double(c.numeros.size());
+  VB(h + 9) = double(liste);
+  ier = retenu;
+}
+
+void DS1_INSTALLER_DESSIN_RESULTATS() {
+  DS1_RAPPELS_MOD::DS1_INSTALLER_RESULTATS(LOC_LECTURE_REDESSIN, DS1_DEFORMEE_EFFORTS_MOD::DS1_DESSINDEFORMEE,
+                                           DS1_DEFORMEE_EFFORTS_MOD::DESSIN_SELECTION_EFFORTS);
+}
+
+}  // namespace DS1_DESSIN_RESULTATS_MOD

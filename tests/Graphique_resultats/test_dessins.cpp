@@ -1,0 +1,378 @@
+// Result curves drawn into a PostScript file and read back by ghostscript:
+// the two-span beam (2 x 10 m, q = 10 kN/m), its moment diagram from a
+// record holding the hand values Mz(x) = -(3qL/8 x - q x^2/2) (qL^2/8 =
+// 125 kN.m over the middle support) and its deformed shape from node
+// displacements. Measured in the file: an ordinate over the bar's drawn
+// length equals coefficient x value over the bar's length, to the file's
+// resolution; a node of the deformed shape is offset by coefficient x its
+// displacement.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+#include "../Graphique/VUES_ESSAI.hpp"
+#include "Base/QOR_MOTS_CLES.hpp"
+#include "Graphique/DS1_COURBES_MOD.hpp"
+#include "Graphique/DS1_DESSIN_RESULTATS_MOD.hpp"
+#include "Graphique/DS1_REDESSIN_MOD.hpp"
+#include "Graphique/DS1_DEFORMEE_EFFORTS_MOD.hpp"
+#include "Graphique/DS1_LECTURE_RESULTATS_MOD.hpp"
+#include "Resu/QOR_RESU_RESULTATS.hpp"
+#include "autres/UNITES_MOD.hpp"
+
+namespace {
+
+namespace R = QOR_RESU_RESULTATS;
+namespace LR = DS1_LECTURE_RESULTATS_MOD;
+namespace C = DS1_DEFORMEE_EFFORTS_MOD;
+namespace fs = std::filesystem;
+
+constexpr double q = 10.0, Lt = 10.0;
+double Mz1(double x) { return -(3 * q * Lt / 8 * x - q * x * x / 2); }
+constexpr int COULEUR = 5;
+
+class Dessins : public essai_vues::Vues {
+ protected:
+  void SetUp() override {
+    essai_vues::Vues::SetUp();
+    executer("STRUCTURE 3 2 3\nOPTIONS PLAN\nNBPTE 20\nNOEUD\n1 0. 0.\n2 10. 0.\n3 20. 0.\nBARRE\n1 1 2\n2 2 3\n"
+             "APPUI\n1 NOEUD 1 DX DY\n2 NOEUD 2 DY\n3 NOEUD 3 DY\n");
+    ASSERT_EQ(MDL_MODELE_MOD::MDL_NB_BAR, 2);
+    stocker();
+  }
+  // Load case 1: the nodes' displacements (node 2 still, the ends turning
+  // by -/+ theta and, for the drawing, moved by (0.01, -0.02) and (0, 0.03));
+  // per bar four sections (0, 3.75, 5, 10) holding N, Ty, Mz.
+  void stocker() {
+    R::RESU_STR r;
+    int ier = 0;
+    R::RESU_NOUVEAU(210, 1, 3, 3, 2, r, ier);
+    ASSERT_EQ(ier, 0);
+    auto v = R::RESU_POINTEURS_GENERAUX(r);
+    const double d[3][3] = {{0.01, -0.02, -0.001}, {0, 0, 0}, {0, 0.03, 0.001}};
+    for (int n = 1; n <= 3; ++n) {
+      v.nums_ext_neds[std::size_t(n - 1)] = n;
+      for (int c = 1; c <= 3; ++c) v.depla_neds(c, n) = d[n - 1][c - 1];
+    }
+    const double xs[] = {0.0, 3.75, 5.0, 10.0};
+    for (int b = 1; b <= 2; ++b) {
+      v.nums_ext_bars[std::size_t(b - 1)] = b;
+      R::RESU_ALLOC_RES_BAR(r, b, 4);
+      for (int k = 1; k <= 4; ++k) {
+        R::RESU_POINTER_SE(r, k);
+        R::RESU_ALLOC_RES_SE(r, xs[k - 1], 3, 1);
+        auto s = R::RESU_POINTEURS_RES_SE(r);
+        s.codage[0] = 7;
+        const double x = b == 1 ? xs[k - 1] : Lt - xs[k - 1];
+        s.premier[2] = Mz1(x);
+      }
+    }
+    R::RESU_FIXER_TITRE(std::span<const char>("poutre", 6), r);
+    R::RESU_MAJ_PROLOGUE(r, 1, true, 0, 0, 0);
+    R::RESU_ECRIRE_BD(1, 1, r, ier);
+    ASSERT_EQ(ier, 0);
+  }
+  LR::Sorties lire(int code) {
+    LR::Contexte ctx;
+    ctx.VB = WB();
+    ctx.KB = KB();
+    ctx.table_barres = DS1_X2B_MOD::DS1_GES_IBARRE;
+    LR::Sorties s;
+    int ier = -1;
+    LR::DS1_LECTURE_RESULTATS_BD_POUR_DESSIN(1, 1, code, s, ctx, ier);
+    EXPECT_EQ(ier, 0);
+    return s;
+  }
+  // The drawing saved: the file's workstation closed and its file flushed;
+  // the points of the strokes in the curve's colour (the last drawn), in
+  // PostScript points.
+  std::vector<std::array<double, 2>> points_courbe(const fs::path& f) {
+    fermer_fichier();
+    UNITES_MOD::FERMER(std::abs(XXDS7_PIL_MOD::DS1_IWD_IWTRA[2]));
+    const auto tous = traits(f);
+    std::vector<std::array<double, 2>> pts;
+    if (tous.empty()) return pts;
+    for (const auto& t : tous)
+      if (t.rgb == tous.back().rgb) pts.insert(pts.end(), t.pts.begin(), t.pts.end());
+    return pts;
+  }
+  // The point of pts nearest (x, y), and its distance.
+  static std::array<double, 2> pres(const std::vector<std::array<double, 2>>& pts, double x, double y, double& d) {
+    d = 1e30;
+    std::array<double, 2> m{};
+    for (const auto& p : pts)
+      if (std::hypot(p[0] - x, p[1] - y) < d) d = std::hypot(p[0] - x, p[1] - y), m = p;
+    return m;
+  }
+};
+
+}  // namespace
+
+// The moment diagram at the coefficient that fits 125 kN.m in the window:
+// with the scale s of the file (points per metre, from the bar's drawn
+// length), the value point at abscissa x of span 1 stands coefficient x
+// Mz(x) x s above or below the bar, at x s along it; span 2 mirrors span 1;
+// the diagram closes onto the bar at both ends. The file's resolution is a
+// tenth of a point.
+TEST_F(Dessins, MomentDiagramOrdinatesAreTheHandValuesTimesTheCoefficient) {
+  if (essai_vues::programme("gs").empty()) GTEST_SKIP() << "ghostscript absent";
+  const fs::path f = ouvrir_fichier("moments.ps");
+  const std::int32_t sommet = DS1_X2B_MOD::DS1_X2B_SOMMET(KB());
+  const LR::Sorties s = lire(3);
+  ASSERT_NEAR(s.VAL_MAX, 125.0, 1e-12);
+  double coef = 0;
+  DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(s.VAL_MAX, DS1_X2A_MOD::DS1_CFF_TLEDSS[5], coef, WB(), KB());
+  ASSERT_GT(coef, 0.0);
+  int point = 0;
+  C::DESSIN_SELECTION_EFFORTS(0, COULEUR, 1, coef, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
+  DS1_X2B_MOD::DS1_X2B_RESTAURER_SOMMET(sommet, KB());
+  const auto pts = points_courbe(f);
+  ASSERT_GE(pts.size(), 8u);
+  // The bar's ends in the file: the leftmost and rightmost points (the
+  // diagram is 0 at both end supports), on the bar's line.
+  const auto gauche = *std::min_element(pts.begin(), pts.end(), [](auto& a, auto& b) { return a[0] < b[0]; });
+  const auto droite = *std::max_element(pts.begin(), pts.end(), [](auto& a, auto& b) { return a[0] < b[0]; });
+  EXPECT_NEAR(gauche[1], droite[1], 0.11);
+  const double echelle = (droite[0] - gauche[0]) / (2 * Lt), y0 = gauche[1];
+  ASSERT_GT(echelle, 1.0);
+  const double tol = 0.15;  // points
+  for (double x : {0.0, 3.75, 5.0, 10.0, 13.75, 15.0, 20.0}) {
+    SCOPED_TRACE(x);
+    const double m = x <= Lt ? Mz1(x) : Mz1(2 * Lt - x);
+    double d = 0;
+    pres(pts, gauche[0] + x * echelle, y0 + coef * m * echelle, d);
+    EXPECT_LT(d, tol);
+  }
+  // Over the middle support: the ordinate qL^2/8 and the bar beneath it.
+  double d = 0;
+  pres(pts, gauche[0] + Lt * echelle, y0, d);
+  EXPECT_LT(d, tol);
+  EXPECT_GT(coef * 125.0 * echelle, 10.0);  // a visible diagram
+}
+
+// The value of one point written at it (mode 3): point 4, the fourth
+// result point of bar 1 (x = 10, 125 kN.m over the support), a marker and
+// its value; a point beyond the last writes nothing. A bar hidden by the drawing table
+// draws nothing of its diagram.
+TEST_F(Dessins, PointValueAndHiddenBar) {
+  if (essai_vues::programme("gs").empty()) GTEST_SKIP() << "ghostscript absent";
+  const fs::path f = ouvrir_fichier("valeur.ps");
+  const std::int32_t sommet = DS1_X2B_MOD::DS1_X2B_SOMMET(KB());
+  LR::Sorties s = lire(3);
+  int point = 4;
+  C::DESSIN_SELECTION_EFFORTS(3, COULEUR, 1, 0.01, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
+  point = 99;
+  C::DESSIN_SELECTION_EFFORTS(3, COULEUR, 1, 0.01, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
+  // Bar 1 hidden: only bar 2's diagram, right of the middle support.
+  KB()(s.LPBR) = -std::abs(KB()(s.LPBR));
+  point = 0;
+  C::DESSIN_SELECTION_EFFORTS(0, COULEUR, 1, 0.01, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
+  DS1_X2B_MOD::DS1_X2B_RESTAURER_SOMMET(sommet, KB());
+  fermer_fichier();
+  UNITES_MOD::FERMER(std::abs(XXDS7_PIL_MOD::DS1_IWD_IWTRA[2]));
+  const auto tous = traits(f);
+  ASSERT_FALSE(tous.empty());
+  std::vector<std::array<double, 2>> pts;
+  for (const auto& tr : tous)
+    if (tr.rgb == tous.back().rgb && tr.pts.size() >= 2) pts.insert(pts.end(), tr.pts.begin(), tr.pts.end());
+  ASSERT_FALSE(pts.empty());
+  // Bar 2's diagram: from the support at x = 10 to the end at 20, all its
+  // points at or right of its start.
+  const auto gauche = *std::min_element(pts.begin(), pts.end(), [](auto& a, auto& b) { return a[0] < b[0]; });
+  const auto droite = *std::max_element(pts.begin(), pts.end(), [](auto& a, auto& b) { return a[0] < b[0]; });
+  const double echelle = (droite[0] - gauche[0]) / Lt;
+  double d = 0;
+  const auto sommet_appui = pres(pts, gauche[0], gauche[1] - 0.01 * 125.0 * echelle, d);  // bar 2's start
+  EXPECT_LT(d, 0.15);
+  // The label (a marker and the value's strokes in the text colour) stands
+  // at that point, drawn once: the point beyond the last drew nothing.
+  std::size_t pres_du_point = 0;
+  for (const auto& tr : tous)
+    if (tr.rgb != tous.back().rgb)
+      for (const auto& q : tr.pts)
+        if (std::hypot(q[0] - sommet_appui[0], q[1] - sommet_appui[1]) < 60.0) {
+          ++pres_du_point;
+          break;
+        }
+  EXPECT_GT(pres_du_point, 3u);
+}
+
+// Picking (mode 2): a box about the value point over the middle support
+// (x = 10, 0.01 x 125 above the bar) finds point 4, the fourth result point
+// of bar 1; a box away from the diagram finds nothing. The box is in the
+// drawing zone's coordinates, as the cursor gives it.
+TEST_F(Dessins, PickingAValuePoint) {
+  ouvrir_fichier("pique.ps");
+  const std::int32_t sommet = DS1_X2B_MOD::DS1_X2B_SOMMET(KB());
+  const LR::Sorties s = lire(3);
+  int point = -1;
+  // The window is framed by the first picking call; the zone's scale after it.
+  const std::array<double, 4> rien{};
+  C::DESSIN_SELECTION_EFFORTS(2, COULEUR, 1, 0.01, s.LPBR, s.RSBR, rien.data(), point, WB(), KB());
+  double rx = 0, ry = 0;
+  DS1_CALCULCOORDECRANUSER(rx, ry);
+  ASSERT_GT(rx, 0.0);
+  const std::size_t o = std::size_t(DS1_X2A_MOD::DS1_SORTIE() - 1);
+  auto zone = [&](double x, double y, double r) {
+    const double zx = DS1_X2A_MOD::DSC_XC0[o] + (x - DS1_X2A_MOD::DS1_XUSER_MIN) / rx;
+    const double zy = DS1_X2A_MOD::DSC_YC0[o] + (y - DS1_X2A_MOD::DS1_YUSER_MIN) / ry;
+    return std::array<double, 4>{zx - r / rx, zy - r / ry, zx + r / rx, zy + r / ry};
+  };
+  auto boite = zone(10.0, 1.25, 0.05);
+  C::DESSIN_SELECTION_EFFORTS(2, COULEUR, 1, 0.01, s.LPBR, s.RSBR, boite.data(), point, WB(), KB());
+  EXPECT_EQ(point, 4);
+  boite = zone(5.0, 3.0, 0.05);
+  C::DESSIN_SELECTION_EFFORTS(2, COULEUR, 1, 0.01, s.LPBR, s.RSBR, boite.data(), point, WB(), KB());
+  EXPECT_EQ(point, 0);
+  DS1_X2B_MOD::DS1_X2B_RESTAURER_SOMMET(sommet, KB());
+}
+
+// The deformed shape at the coefficient 0, which draws at 50: node 1 moved
+// by (0.01, -0.02) and node 3 by (0, 0.03) are drawn 50 times their
+// displacements from their places; node 2 stays.
+TEST_F(Dessins, DeformedShapeNodesOffsetByTheirDisplacementsTimesTheCoefficient) {
+  if (essai_vues::programme("gs").empty()) GTEST_SKIP() << "ghostscript absent";
+  const fs::path f = ouvrir_fichier("deformee.ps");
+  const std::int32_t sommet = DS1_X2B_MOD::DS1_X2B_SOMMET(KB());
+  const LR::Sorties s = lire(0);
+  int point = 0;
+  C::DS1_DESSINDEFORMEE(0, COULEUR, 1, 0.0, s.DPNED, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
+  DS1_X2B_MOD::DS1_X2B_RESTAURER_SOMMET(sommet, KB());
+  const auto pts = points_courbe(f);
+  ASSERT_GE(pts.size(), 4u);
+  // Node 1 drawn at (0.5, -1), node 2 at (10, 0), node 3 at (20, 1.5).
+  const auto n1 = *std::min_element(pts.begin(), pts.end(), [](auto& a, auto& b) { return a[0] < b[0]; });
+  const auto n3 = *std::max_element(pts.begin(), pts.end(), [](auto& a, auto& b) { return a[0] < b[0]; });
+  const double echelle = (n3[0] - n1[0]) / (20.0 - 0.5);
+  ASSERT_GT(echelle, 1.0);
+  double d = 0;
+  const auto n2 = pres(pts, n1[0] + 9.5 * echelle, n1[1] + 1.0 * echelle, d);
+  EXPECT_LT(d, 0.15);
+  EXPECT_NEAR(n3[1] - n2[1], 1.5 * echelle, 0.15);
+  EXPECT_NEAR(n1[1] - n2[1], -1.0 * echelle, 0.15);
+}
+
+namespace {
+
+// The command through the model fixture's reader: its five words.
+class CommandeEnDessin : public Dessins {
+ protected:
+  void SetUp() override {
+    Dessins::SetUp();
+    using namespace QOR_MOTS_CLES;
+    for (int code : {MOT_DEPLA, MOT_EFFORT, MOT_CONTR, MOT_PRESS, MOT_CONTRG})
+      autres.push_back({code, DS1_DESSIN_RESULTATS_MOD::DS1_DESSIN_DEFORMEEEFFORTSCONTR});
+  }
+  // The result records of the drawing format: code, family, coefficient,
+  // colour, numbers.
+  struct Enreg {
+    int type, code, famille;
+    double coef;
+    int couleur;
+    std::vector<int> numeros;
+  };
+  std::vector<Enreg> enregistrements() {
+    std::vector<Enreg> r;
+    for (std::int32_t i = DS1_X2B_MOD::DS1_FMT_DEBUT; i != 0; i = std::int32_t(WB()(i + 1))) {
+      const int t = int(WB()(i));
+      if (t != DS1_X2B_MOD::ENR_EFFORTS && t != DS1_X2B_MOD::ENR_DEFORMEE) continue;
+      Enreg e{t, int(WB()(i + 4)), int(WB()(i + 5)), WB()(i + 6), int(WB()(i + 7)), {}};
+      for (int k = 0; k < int(WB()(i + 8)); ++k) e.numeros.push_back(KB()(std::int32_t(WB()(i + 9)) + k));
+      r.push_back(e);
+    }
+    return r;
+  }
+};
+
+}  // namespace
+
+// EFFORT MZ CHARG 1: the diagram drawn at the coefficient of the moments'
+// class (its largest ordinate coefficient x 125 kN.m), one record of kind 4
+// with code 3, family 1, that coefficient, the default colour and case 1; a
+// case not stored in the list is said (1076) and passed over; a given
+// coefficient serves the command and stays for the class.
+TEST_F(CommandeEnDessin, MomentDiagramCommandAndItsRecord) {
+  if (essai_vues::programme("gs").empty()) GTEST_SKIP() << "ghostscript absent";
+  const fs::path f = ouvrir_fichier("commande.ps");
+  std::string sortie = executer("EFFORT MZ CHARG 1, 7\n");
+  EXPECT_NE(sortie.find("erreur : graphique, verifier les donnees demandees"), std::string::npos) << sortie;
+  auto e = enregistrements();
+  ASSERT_EQ(e.size(), 1u);
+  EXPECT_EQ(e[0].type, DS1_X2B_MOD::ENR_EFFORTS);
+  EXPECT_EQ(e[0].code, 3);
+  EXPECT_EQ(e[0].famille, 1);
+  EXPECT_EQ(e[0].numeros, (std::vector<int>{1, 7}));
+  EXPECT_EQ(e[0].couleur, DS1_LEC_FICHPARAM_MOD::DS1_RES_ICOUL[2]);
+  const double coef = e[0].coef;
+  EXPECT_EQ(coef, DS1_X2A_MOD::DS1_CFF_CFPDSS[5]);
+  EXPECT_EQ(DS1_X2A_MOD::DS1_CFF_RMXDSS[5], 125.0);
+  const auto pts = points_courbe(f);
+  ASSERT_GE(pts.size(), 8u);
+  const auto gauche = *std::min_element(pts.begin(), pts.end(), [](auto& a, auto& b) { return a[0] < b[0]; });
+  const auto droite = *std::max_element(pts.begin(), pts.end(), [](auto& a, auto& b) { return a[0] < b[0]; });
+  const auto haut = *std::max_element(pts.begin(), pts.end(), [](auto& a, auto& b) { return a[1] < b[1]; });
+  const double echelle = (droite[0] - gauche[0]) / (2 * Lt);
+  EXPECT_NEAR(haut[1] - gauche[1], coef * 125.0 * echelle, 0.15);
+  EXPECT_NEAR(haut[0] - gauche[0], Lt * echelle, 0.15);
+
+  ouvrir_vues();
+  sortie = executer("EFFORT MZ COEF 0.02 CHARG 1\nCONTRG 2.9 CHARG 1 COULEUR 7\nDEPLA CHARG\n");
+  e = enregistrements();
+  ASSERT_EQ(e.size(), 3u) << sortie;
+  EXPECT_EQ(e[0].coef, 0.02);
+  EXPECT_EQ(DS1_X2A_MOD::DS1_CFF_CFPDSS[5], 0.02);
+  EXPECT_EQ(e[1].code, 22);
+  EXPECT_EQ(e[1].couleur, 7);
+  EXPECT_EQ(e[2].type, DS1_X2B_MOD::ENR_DEFORMEE);
+  EXPECT_TRUE(e[2].numeros.empty());
+}
+
+// Syntax: an effort without its component, a component the plane frame has
+// not, a stress word of a plane frame in a space-frame form, no family:
+// message 1071 and no record.
+TEST_F(CommandeEnDessin, SyntaxErrorsDrawNothing) {
+  ouvrir_vues();
+  for (const char* ligne : {"EFFORT CHARG 1\n", "EFFORT MX CHARG 1\n", "CONTR SIGMA1 CHARG 1\n", "DEPLA DY 1\n",
+                            "EFFORT MZ COULEUR CHARG 1\n"}) {
+    SCOPED_TRACE(ligne);
+    const std::string sortie = executer(ligne);
+    EXPECT_NE(sortie.find("erreur : dessin des efforts ou des deplacements, erreur de syntaxe"), std::string::npos)
+        << sortie;
+    EXPECT_TRUE(enregistrements().empty());
+  }
+}
+
+// The redraw replays the record with the routines installed for it: the
+// same diagram, stroke for stroke, drawn again from the base.
+TEST_F(CommandeEnDessin, RedrawReplaysTheDiagram) {
+  if (essai_vues::programme("gs").empty()) GTEST_SKIP() << "ghostscript absent";
+  DS1_DESSIN_RESULTATS_MOD::DS1_INSTALLER_DESSIN_RESULTATS();
+  const fs::path f = ouvrir_fichier("redessin.ps");
+  executer("EFFORT MZ CHARG 1\n");
+  ASSERT_EQ(enregistrements().size(), 1u);
+  int type = 0, nb = 0;
+  double x = 0;
+  DS1_DESSINDONNEESDEJAPROJETEES(0, nullptr, type, &x, nb, WB(), KB(), CAR_MOD::CAR);
+  fermer_fichier();
+  UNITES_MOD::FERMER(std::abs(XXDS7_PIL_MOD::DS1_IWD_IWTRA[2]));
+  const auto tous = traits(f);
+  std::vector<essai_vues::Trait> courbe;
+  for (const auto& t : tous)
+    if (t.rgb == tous.back().rgb) courbe.push_back(t);
+  // Two spans, three strokes each (those of no length left out by the
+  // file), once by the command and once by the redraw.
+  ASSERT_GE(courbe.size(), 8u);
+  ASSERT_EQ(courbe.size() % 2, 0u);
+  const std::size_t n = courbe.size() / 2;
+  for (std::size_t k = 0; k < n; ++k) {
+    ASSERT_EQ(courbe[k].pts.size(), courbe[k + n].pts.size()) << k;
+    for (std::size_t j = 0; j < courbe[k].pts.size(); ++j) {
+      EXPECT_NEAR(courbe[k].pts[j][0], courbe[k + n].pts[j][0], 0.11) << k;
+      EXPECT_NEAR(courbe[k].pts[j][1], courbe[k + n].pts[j][1], 0.11) << k;
+    }
+  }
+}
