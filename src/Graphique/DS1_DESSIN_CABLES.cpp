@@ -153,7 +153,7 @@ void DESSINER_SYMBOLE(DS1_CONTEXTE_CABLES& ctx, const TRACE_CABLE& tr, int i) {
   DS1_SORTIE_DESSIN& s = *ctx.sortie;
   const int type = tr.TYPES[std::size_t(i - 1)];
   const bool plan = ctx.ITYPE == 210;
-  const int nd = plan ? 2 : 3;
+  const int nd = plan ? 210 : 310;
   const double* P = POINT(tr, i);
   const double* T = tr.XYZ_P.data() + 3 * (i - 1);
   const double nT = std::sqrt(T[0] * T[0] + T[1] * T[1] + T[2] * T[2]);
@@ -170,7 +170,7 @@ void DESSINER_SYMBOLE(DS1_CONTEXTE_CABLES& ctx, const TRACE_CABLE& tr, int i) {
     if (type == 1 && plan) {
       for (int r = 0; r < 2; ++r) C[0][std::size_t(r)] = P[r] - h * T[r], C[1][std::size_t(r)] = P[r] + h * T[r];
       double x[2], y[2];
-      for (int k = 0; k < 2; ++k) s.PROJETER(2, C[std::size_t(k)].data(), true, x[k], y[k]);
+      for (int k = 0; k < 2; ++k) s.PROJETER(210, C[std::size_t(k)].data(), true, x[k], y[k]);
       s.POLYLIGNE(2, x, y);
       return;
     }
@@ -208,7 +208,7 @@ void DESSINER_SYMBOLE(DS1_CONTEXTE_CABLES& ctx, const TRACE_CABLE& tr, int i) {
 // Point markers, the lines at the points of type 6, the symbols.
 void DESSINER_POINTS(DS1_CONTEXTE_CABLES& ctx, const TRACE_CABLE& tr, bool symboles) {
   DS1_SORTIE_DESSIN& s = *ctx.sortie;
-  const int nd = ctx.ITYPE == 210 ? 2 : 3;
+  const int nd = ctx.ITYPE == 210 ? 210 : 310;
   s.COULEUR_TRAIT(COULEUR_POINTS, 1);
   s.ATTRIBUTS_MARQUE(ctx.TAILLE_MARQUE, ctx.TYPE_MARQUE, COULEUR_POINTS);
   const int n = tr.N();
@@ -240,6 +240,7 @@ bool TRACER_CABLE(EtatCable& e, const TRACE_CABLE& tr, int IMODE, int couleur, b
   DS1_CONTEXTE_CABLES& ctx = e.ctx;
   DS1_SORTIE_DESSIN& s = *ctx.sortie;
   const int nd = ctx.ITYPE == 210 ? 2 : 3;
+  const int tp = nd == 2 ? 210 : 310;
   const int n = tr.N();
   s.COULEUR_TRAIT(couleur, 1);
   double bx0 = 0, bx1 = 0, by0 = 0, by1 = 0;
@@ -247,7 +248,7 @@ bool TRACER_CABLE(EtatCable& e, const TRACE_CABLE& tr, int IMODE, int couleur, b
   const auto travees = DS1_TRAVEES_CABLE(nd, tr.TYPES, tr.XYZ, tr.T, tr.XYZ_P);
   for (const DS1_TRAVEE_CABLE& tv : travees) {
     double px[11], py[11];
-    for (std::size_t q = 0; q < 11; ++q) s.PROJETER(nd, tv.P[q].data(), true, px[q], py[q]);
+    for (std::size_t q = 0; q < 11; ++q) s.PROJETER(tp, tv.P[q].data(), true, px[q], py[q]);
     if (tv.I == 1 || tv.I == n - 1) {
       s.ATTRIBUTS_MARQUE(ctx.TAILLE_MARQUE, ctx.TYPE_MARQUE, couleur);
       const std::size_t q = tv.I == n - 1 ? 10 : 0;

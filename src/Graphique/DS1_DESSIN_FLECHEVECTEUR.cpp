@@ -241,7 +241,7 @@ void DS1_DESSIN_FLECHEVECTEUR(DS1_SORTIE_DESSIN& sortie, int IMODE, int ITYPE, i
     else
       for (int r = 0; r < d; ++r) VV[r] = Vp[r];
     double xb = 0, yb = 0;
-    sortie.PROJETER(d, Xp, true, xb, yb);
+    sortie.PROJETER(d == 2 ? 210 : 310, Xp, true, xb, yb);
     sortie.ELARGIR_EXTREMA(xb, yb);
     // The component frame of decomposition 2.
     double RR[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
@@ -265,7 +265,7 @@ void DS1_DESSIN_FLECHEVECTEUR(DS1_SORTIE_DESSIN& sortie, int IMODE, int ITYPE, i
         tip[r] = Xp[r] + dr;
       }
       double xt = 0, yt = 0;
-      sortie.PROJETER(d, tip, true, xt, yt);
+      sortie.PROJETER(d == 2 ? 210 : 310, tip, true, xt, yt);
       bool differe = false;
       for (int r = 0; r < d; ++r) differe = differe || tip[r] != Xp[r];
       const bool dernier = k == ntips - 1;

@@ -21,10 +21,11 @@ class DS1_SORTIE_DESSIN {
 
   // Width of the user window over the width of the drawing zone.
   virtual double RAPPORT_X() = 0;
-  // Projects one structure point of ndim coordinates (2: plane-frame point
-  // taken as it is; 3: scalar products with the drawing plane's axes) into
-  // user coordinates, the vertical zoom factor applied when zoom is true.
-  virtual void PROJETER(int ndim, const double* p, bool zoom, double& x, double& y) = 0;
+  // Projects one structure point into user coordinates as a point of the
+  // problem type ITYPE: 210 two coordinates taken as they are; 220 two
+  // coordinates, 310 three, by scalar products with the drawing plane's
+  // axes. The vertical zoom factor applies when zoom is true.
+  virtual void PROJETER(int ITYPE, const double* p, bool zoom, double& x, double& y) = 0;
   // Widens the extrema of the projected drawing by one point.
   virtual void ELARGIR_EXTREMA(double x, double y) = 0;
   // A polyline of n user-coordinate points, current line attributes.
@@ -42,6 +43,16 @@ class DS1_SORTIE_DESSIN {
   // A box (x0, y0, x1, y1) of drawing-zone coordinates in user coordinates.
   virtual void ZONE_VERS_UTILISATEUR(const double* box, double& xmin, double& ymin, double& xmax,
                                      double& ymax) = 0;
+  // Scale coefficient of a quantity whose largest value vmax is drawn
+  // `longueur` hundredths of a drawing-zone unit long (1/100 when vmax is
+  // not positive); the structure is framed first when it has not been.
+  virtual double COEFFICIENT_ECHELLE(double vmax, double longueur) = 0;
+  // The window of the drawing transformation set to the user window (the
+  // structure framed, without drawing, when its extents are not known).
+  virtual void FIXER_FENETRE() = 0;
+  // Text attributes of the load values: 70 % of the drawing's characters,
+  // in the colour; their width and height in user units out.
+  virtual void ATTRIBUTS_TEXTE_CHARGES(int couleur, double& largeur, double& hauteur) = 0;
   // Index k (1-based) of the first segment (points k, k + 1) of an n-point
   // polyline meeting a drawing-zone box, 0 when none.
   virtual int PREMIER_SEGMENT_DANS_BOITE(int n, const double* x, const double* y,

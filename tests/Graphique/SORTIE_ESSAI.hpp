@@ -35,8 +35,7 @@ class SortieEssai : public DS1_SORTIE_DESSIN {
   int couleur_trait = -1, couleur_marque = -1, couleur_texte = -1;
 
   double RAPPORT_X() override { return rapport; }
-  void PROJETER(int ndim, const double* p, bool zoom, double& x, double& y) override {
-    (void)ndim;
+  void PROJETER(int, const double* p, bool zoom, double& x, double& y) override {
     x = p[0];
     y = p[1] * (zoom ? zoom_y : 1.0);
   }
@@ -70,6 +69,18 @@ class SortieEssai : public DS1_SORTIE_DESSIN {
     }
     return 0;
   }
+  // Largest value drawn 'longueur' hundredths of a zone unit long.
+  double COEFFICIENT_ECHELLE(double vmax, double longueur) override {
+    ++coefficients;
+    return vmax > 0 ? rapport * longueur / vmax / 100 : 0.01;
+  }
+  void FIXER_FENETRE() override { ++fenetres; }
+  void ATTRIBUTS_TEXTE_CHARGES(int c, double& w, double& h) override {
+    couleur_texte = c;
+    w = largeur_car, h = hauteur_car;
+  }
+  int coefficients = 0, fenetres = 0;
+  double largeur_car = 0.3, hauteur_car = 0.2;
   void vider() {
     lignes.clear();
     marques.clear();
