@@ -13,6 +13,7 @@
 
 #include "../ChgPhasSurch/ESSAI_CHGPHAS.hpp"
 #include "Graphique/DS1_DESSIN_SELECTIONCHARGE.hpp"
+#include "LECTEUR_ESSAI.hpp"
 #include "SORTIE_ESSAI.hpp"
 
 namespace {
@@ -39,6 +40,10 @@ class DessinCharges : public essai_chgphas::Chgphas {
     ctx.WB = WB();
     ctx.KB = KB();
     tle.fill(5.0);
+  }
+  void TearDown() override {
+    Chgphas::TearDown();
+    essai_lecteur::LECTEUR_SUR_BLOC_DURABLE();
   }
   // Instruction i of stored load case n, drawn (or searched) as the
   // displays do: components on, no values, unless told.
