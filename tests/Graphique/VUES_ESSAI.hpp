@@ -31,6 +31,7 @@
 #include "autres/QOR_FICHIERS.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
 #include "autres/QOR_PROCESSUS.hpp"
+#include "autres/UNITES_MOD.hpp"
 #include "bekpro/BEK_TRNS_MOD.hpp"
 
 namespace essai_vues {
@@ -92,7 +93,7 @@ class Vues : public essai_modele::Modele {
     VLD_DEPART_A_FROID();
     fs::current_path(ancien);
     std::error_code ec;
-    fs::remove_all(dossier, ec);
+    if (!std::getenv("QOR_GARDER_ESSAI")) fs::remove_all(dossier, ec);
     essai_modele::Modele::TearDown();
     // The reader's zone goes with the fixture: the next fixtures of this
     // program find no reader, as at start.
@@ -126,6 +127,7 @@ class Vues : public essai_modele::Modele {
     if (XXDS7_PIL_MOD::DS1_PRM_IPOSTE[1] != 0) {
       BEK_TRNS_MOD::BEK_FERMER_POSTE(XXDS7_PIL_MOD::DS1_PRM_IPOSTE[1]);
       XXDS7_PIL_MOD::DS1_PRM_IPOSTE[1] = 0;
+      UNITES_MOD::FERMER(std::abs(XXDS7_PIL_MOD::DS1_IWD_IWTRA[2]));
     }
     XXDS7_PIL_MOD::DS1_PRM_IDEV = 1;
   }
