@@ -32,6 +32,7 @@
 #include "Edition/QOR_AFFICHAGE_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
+#include "Graphique/DS1_CHARGES_VUES_MOD.hpp"
 #include "Graphique/DS1_INIT_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
@@ -649,6 +650,7 @@ bool CMD_DESSIN(const Vues& v, int&, int& ier) {
   LOC_JETON_SUIVANT(v, ier);
   if (ier != 0) return false;
   LOC_FIN_COMMANDE(v, ier);
+  DS1_CHARGES_VUES_MOD::DS1_INSTALLER_DESSINS_CHARGES();
   if (!DESSIN_ACTIF) DS1_INIT_MOD::DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(true, true, *v.CAR, v.KA, v.VB, v.KB, DESSIN_ACTIF);
   return false;
 }
@@ -736,6 +738,9 @@ bool LOC_COMMANDE_CONSTRUITE(int code) {
 // ends (type_calcul set).
 bool LOC_COMMANDE(const Vues& v, int code, int& type_calcul, int& ier) {
   ier = 0;
+  // The drawings of cables, loads and phasing (CABLE in the drawing mode, VISU).
+  if (DS1_CHARGES_VUES_MOD::DS1_COMMANDE_DESSIN_CHARGES(DESSIN_ACTIF, code, *v.CAR, v.VA, v.KA, v.VB, v.KB, ier))
+    return false;
   for (const auto table : TABLES_MODELE)
     if (const auto* c = DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(table(), code)) {
       LOC_MODELE(v, c->executer, ier);
