@@ -264,6 +264,41 @@ void LOC_FIN_LIGNE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::Vue
   DEC_DECODAGE_SECONDAIRE_FICH(CAR, VA, KA, VB, KB, ier);
 }
 
+// CABLE: in the drawing mode, every cable drawn and kept in the drawing
+// format (outside it, the cable definition: not handled here).
+bool LOC_CMD_CABLE(bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
+                   int& ier) {
+  if (!actif) return false;
+  LOC_FIN_LIGNE(CAR, VA, KA, VB, KB, ier);
+  if (ier == 0) DS1_DESSIN_CABLESPRECONTRAINTE(VB, KB);
+  return true;
+}
+
+// VISU: the phasing and load-case display; outside the drawing mode its
+// line is passed over, not read as commands.
+bool LOC_CMD_VISU(bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
+                  int&) {
+  if (!actif) {
+    QORERR_MOD::QORERR_SIGNALER(1109, 0, 12);
+    DEC_JETON_MOD::DEC_SAUTER_LIGNE();
+    DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+    return true;
+  }
+  EnvironnementVues env(CAR, VB, KB);
+  DS1_VISUALISATION_DEF_PHASAGE(env, CAR, VA, KA);
+  return true;
+}
+
+// The drawing-mode commands of this module: {keyword, handler}; a handler
+// returns false when the command is not its own in the current mode.
+struct CommandeDessin {
+  int code;
+  bool (*executer)(bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
+                   int& ier);
+};
+using namespace QOR_MOTS_CLES;
+constexpr CommandeDessin COMMANDES_DESSIN[] = {{MOT_CABLE, LOC_CMD_CABLE}, {MOT_VISU, LOC_CMD_VISU}};
+
 }  // namespace
 
 namespace DS1_CHARGES_VUES_MOD {
@@ -278,24 +313,8 @@ void DS1_INSTALLER_DESSINS_CHARGES() {
 bool DS1_COMMANDE_DESSIN_CHARGES(bool actif, int code, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
                                  VUES::VueV VB, VUES::VueK KB, int& ier) {
   ier = 0;
-  if (!actif) {
-    if (code != QOR_MOTS_CLES::MOT_VISU) return false;
-    // Outside the drawing mode the line is passed over, not read as commands.
-    QORERR_MOD::QORERR_SIGNALER(1109, 0, 12);
-    DEC_JETON_MOD::DEC_SAUTER_LIGNE();
-    DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
-    return true;
-  }
-  if (code == QOR_MOTS_CLES::MOT_CABLE) {
-    LOC_FIN_LIGNE(CAR, VA, KA, VB, KB, ier);
-    if (ier == 0) DS1_DESSIN_CABLESPRECONTRAINTE(VB, KB);
-    return true;
-  }
-  if (code == QOR_MOTS_CLES::MOT_VISU) {
-    EnvironnementVues env(CAR, VB, KB);
-    DS1_VISUALISATION_DEF_PHASAGE(env, CAR, VA, KA);
-    return true;
-  }
+  for (const auto& c : COMMANDES_DESSIN)
+    if (c.code == code) return c.executer(actif, CAR, VA, KA, VB, KB, ier);
   return false;
 }
 
