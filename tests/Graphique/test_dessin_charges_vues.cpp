@@ -170,3 +170,93 @@ TEST_F(DessinVues, LaChargeUniformeALaLongueurDeSaClasse) {
 }
 
 }  // namespace
+
+namespace {
+
+// The phasing display drawn: three phasings (3 continues 2, which continues
+// 1) on a sloped three-bar beam; each state reached is saved in a file of
+// its own, and the bars drawn there (the sloped strokes, every frame line
+// being horizontal or vertical) are exactly those the phasing records have
+// activated.
+class PhasageVues : public DessinVues {
+ protected:
+  void SetUp() override {
+    essai_vues::Vues::SetUp();
+    if (essai_vues::programme("gs").empty()) GTEST_SKIP() << "ghostscript absent (paquet ghostscript)";
+    for (const auto& c : CHGPHAS_DEF_MOD::CHG_TABLE_COMMANDES()) autres.push_back(c);
+    autres.push_back({QOR_MOTS_CLES::MOT_VISU, COMMANDE});
+    executer("STRUCTURE 4 3 4\nOPTIONS PLAN\nNBPTE 20\nNOEUD\n1 0 0\n2 10 5\n3 20 10\n4 30 15\nBARRE\n1 1 2\n2 2 3\n"
+             "3 3 4\nCARAC\nTOUT SX 1 IZ 1 VY 0.5 WY 0.5\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD 2 DY\n3 NOEUD 3 DY\n"
+             "4 NOEUD 4 DY\n");
+    executer("PHASAGE 1\nACTIVER BARRE 1\nET ACTIVER APPUI 1, 2\nDATE 10\nETAT 1 SAUVER\nFIN PHASAGE\n"
+             "PHASAGE 2\nSUITE PHASAGE 1\nACTIVER BARRE 2\nET ACTIVER APPUI 3\nDATE 20\nETAT 2 SAUVER\nFIN PHASAGE\n"
+             "PHASAGE 3\nSUITE PHASAGE 2\nACTIVER BARRE 3\nET ACTIVER APPUI 4\nDATE 30\nFIN PHASAGE\n");
+    C::DS1_REPERE_VISIBLE = false;
+    C::DS1_LEGENDE_VISIBLE = false;
+    DS1_CHARGES_VUES_MOD::DS1_INSTALLER_DESSINS_CHARGES();
+  }
+  // A new PostScript file as the output, the drawing state kept.
+  fs::path fichier(const std::string& nom) {
+    fermer_fichier();
+    const fs::path p = dossier / nom;
+    XXDS7_PIL_MOD::DS1_IWD_NOM[2] = p.string();
+    XXDS7_PIL_MOD::DS1_IWD_IWTRA[2] = -std::abs(XXDS7_PIL_MOD::DS1_IWD_IWTRA[2]);
+    int ligne = 0, statut = -1;
+    XXDS7_PIL_MOD::DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(5, 15, ligne, statut);
+    EXPECT_EQ(statut, 0);
+    XXDS7_PIL_MOD::DS1_PRM_IDEV = 2;
+    return p;
+  }
+  // The bars drawn in a file: sloped 2-point strokes, by their left end's
+  // x in units of the first bar's horizontal extent.
+  static std::vector<int> barres(const fs::path& p) {
+    std::vector<std::array<double, 4>> s;
+    for (const auto& t : traits(p)) {
+      if (t.pts.size() != 2) continue;
+      const double dx = t.pts[1][0] - t.pts[0][0], dy = t.pts[1][1] - t.pts[0][1];
+      if (std::fabs(dx) < 1 || std::fabs(dy) < 1 || std::fabs(dy / dx - 0.5) > 1e-3) continue;
+      s.push_back({std::min(t.pts[0][0], t.pts[1][0]), std::fabs(dx), 0, 0});
+
+    }
+    std::vector<int> n;
+    if (s.empty()) return n;
+    double x0 = s[0][0];
+    for (const auto& b : s) x0 = std::min(x0, b[0]);
+    for (const auto& b : s) n.push_back(1 + int(std::lround((b[0] - x0) / b[1])));
+    std::sort(n.begin(), n.end());
+    return n;
+  }
+};
+
+TEST_F(PhasageVues, ChaqueEtatSauveMontreLesBarresActiveesJusqueLa) {
+  // The whole structure drawn first: the drawing is framed on it.
+  ouvrir_fichier("depart.ps");
+  B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_STRUCTURE, 4, WB(), KB());
+  const std::array<double, 4> boite{};
+  int t = 0, n = 0;
+  double x[8] = {};
+  DS1_DESSINDONNEESDEJAPROJETEES(0, boite.data(), t, x, n, WB(), KB(), CAR_MOD::CAR);
+  // State 1: phasing 1 up to its saved state; state 2: phasing 2 (which
+  // continues 1) up to its own; then phasing 3 to the step that activates
+  // bar 3 (its instruction after SUITE: rank from the record).
+  struct Pas {
+    const char* fichier;
+    const char* lignes;
+    std::vector<int> attendues;
+  };
+  const Pas pas[] = {
+      {"etat1.ps", "VISU ETAT 1\n", {1}},
+      {"etat2.ps", "VISU ETAT 2\n", {1, 2}},
+      {"phase3.ps", "VISU PHASAGE 3\nVISU AVANCER 11\n", {1, 2, 3}},
+  };
+  for (const Pas& q : pas) {
+    const fs::path p = fichier(q.fichier);
+    const std::string s = executer(q.lignes);
+    EXPECT_EQ(s.find("erreur"), std::string::npos) << s;
+    fermer_fichier();
+    EXPECT_EQ(barres(p), q.attendues) << q.fichier << "\n" << s;
+
+  }
+}
+
+}  // namespace
