@@ -41,13 +41,18 @@ void COMMANDE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV WB,
 class DessinVues : public essai_vues::Vues {
  protected:
   void SetUp() override {
+    preparer("STRUCTURE 3 2 2\nOPTIONS PLAN\nNBPTE 20\nNOEUD\n1 0 0\n2 10 0\n3 20 0\nBARRE\n1 1 2\n2 2 3\n"
+             "CARAC\nTOUT SX 1 IZ 1 VY 0.5 WY 0.5\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD 3 DY\n");
+  }
+  // The views, the load-case, phasing, VISU and CABLE commands, the
+  // structure, a frame without mark or legend, the drawings installed.
+  void preparer(const std::string& structure) {
     essai_vues::Vues::SetUp();
     if (essai_vues::programme("gs").empty()) GTEST_SKIP() << "ghostscript absent (paquet ghostscript)";
     for (const auto& c : CHGPHAS_DEF_MOD::CHG_TABLE_COMMANDES()) autres.push_back(c);
     autres.push_back({QOR_MOTS_CLES::MOT_VISU, COMMANDE});
     autres.push_back({QOR_MOTS_CLES::MOT_CABLE, COMMANDE});
-    executer("STRUCTURE 3 2 2\nOPTIONS PLAN\nNBPTE 20\nNOEUD\n1 0 0\n2 10 0\n3 20 0\nBARRE\n1 1 2\n2 2 3\n"
-             "CARAC\nTOUT SX 1 IZ 1 VY 0.5 WY 0.5\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD 3 DY\n");
+    executer(structure);
     C::DS1_REPERE_VISIBLE = false;
     C::DS1_LEGENDE_VISIBLE = false;
     DS1_LEC_FICHPARAM_MOD::DS1_STR_ICOUL[3] = 7;
@@ -181,19 +186,13 @@ namespace {
 class PhasageVues : public DessinVues {
  protected:
   void SetUp() override {
-    essai_vues::Vues::SetUp();
-    if (essai_vues::programme("gs").empty()) GTEST_SKIP() << "ghostscript absent (paquet ghostscript)";
-    for (const auto& c : CHGPHAS_DEF_MOD::CHG_TABLE_COMMANDES()) autres.push_back(c);
-    autres.push_back({QOR_MOTS_CLES::MOT_VISU, COMMANDE});
-    executer("STRUCTURE 4 3 4\nOPTIONS PLAN\nNBPTE 20\nNOEUD\n1 0 0\n2 10 5\n3 20 10\n4 30 15\nBARRE\n1 1 2\n2 2 3\n"
-             "3 3 4\nCARAC\nTOUT SX 1 IZ 1 VY 0.5 WY 0.5\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD 2 DY\n3 NOEUD 3 DY\n"
+    preparer("STRUCTURE 4 3 4\nOPTIONS PLAN\nNBPTE 20\nNOEUD\n1 0 0\n2 10 5\n3 20 10\n4 30 15\nBARRE\n1 1 2\n"
+             "2 2 3\n3 3 4\nCARAC\nTOUT SX 1 IZ 1 VY 0.5 WY 0.5\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD 2 DY\n3 NOEUD 3 DY\n"
              "4 NOEUD 4 DY\n");
+    if (IsSkipped()) return;
     executer("PHASAGE 1\nACTIVER BARRE 1\nET ACTIVER APPUI 1, 2\nDATE 10\nETAT 1 SAUVER\nFIN PHASAGE\n"
              "PHASAGE 2\nSUITE PHASAGE 1\nACTIVER BARRE 2\nET ACTIVER APPUI 3\nDATE 20\nETAT 2 SAUVER\nFIN PHASAGE\n"
              "PHASAGE 3\nSUITE PHASAGE 2\nACTIVER BARRE 3\nET ACTIVER APPUI 4\nDATE 30\nFIN PHASAGE\n");
-    C::DS1_REPERE_VISIBLE = false;
-    C::DS1_LEGENDE_VISIBLE = false;
-    DS1_CHARGES_VUES_MOD::DS1_INSTALLER_DESSINS_CHARGES();
   }
   // A new PostScript file as the output, the drawing state kept.
   fs::path fichier(const std::string& nom) {
