@@ -34,6 +34,7 @@
 #include "Graphique/DS1_COMMANDES_MOD.hpp"
 #include "Graphique/DS1_DESSIN_RESULTATS_MOD.hpp"
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
+#include "Graphique/DS1_CHARGES_VUES_MOD.hpp"
 #include "Graphique/DS1_INIT_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
@@ -651,6 +652,7 @@ bool CMD_DESSIN(const Vues& v, int&, int& ier) {
   LOC_JETON_SUIVANT(v, ier);
   if (ier != 0) return false;
   LOC_FIN_COMMANDE(v, ier);
+  DS1_CHARGES_VUES_MOD::DS1_INSTALLER_DESSINS_CHARGES();
   if (!DESSIN_ACTIF) DS1_INIT_MOD::DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(true, true, *v.CAR, v.KA, v.VB, v.KB, DESSIN_ACTIF);
   return false;
 }
@@ -746,6 +748,9 @@ bool LOC_COMMANDE(const Vues& v, int code, int& type_calcul, int& ier) {
     DS1_DESSIN_RESULTATS_MOD::DS1_DESSIN_DEFORMEEEFFORTSCONTR(*v.CAR, v.VA, v.KA, v.VB, v.KB, statut);
     return false;
   }
+  // The drawings of cables, loads and phasing (CABLE in the drawing mode, VISU).
+  if (DS1_CHARGES_VUES_MOD::DS1_COMMANDE_DESSIN_CHARGES(DESSIN_ACTIF, code, *v.CAR, v.VA, v.KA, v.VB, v.KB, ier))
+    return false;
   for (const auto table : TABLES_MODELE)
     if (const auto* c = DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(table(), code)) {
       LOC_MODELE(v, c->executer, ier);

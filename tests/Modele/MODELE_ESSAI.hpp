@@ -53,6 +53,19 @@ inline void charger_dictionnaire() {
   fait = true;
 }
 
+// The reader's sizes of the fixture.
+inline DEC_LECTEUR_MOD::ParamLecteur PARAM_LECTEUR() {
+  DEC_LECTEUR_MOD::ParamLecteur p;
+  p.lg_ligne = 400;
+  p.nb_max_niveaux = 4;
+  p.capacite_liste = 2000;
+  p.lg_liste_externe = 10;
+  p.nb_max_variables = 8;
+  p.lg_max_texte = 200;
+  p.lg_max_mot = 32;
+  return p;
+}
+
 class Modele : public ::testing::Test {
  protected:
   VUES::BlocTravail bloc{1 << 17};
@@ -75,15 +88,7 @@ class Modele : public ::testing::Test {
     int ier = 0;
     VAKA_MOD::VAKA_INITIALISER(std::int32_t(bloc.nb_octets()), 1, bloc.KA(), ier);
     ASSERT_EQ(ier, 0);
-    DEC_LECTEUR_MOD::ParamLecteur p;
-    p.lg_ligne = 400;
-    p.nb_max_niveaux = 4;
-    p.capacite_liste = 2000;
-    p.lg_liste_externe = 10;
-    p.nb_max_variables = 8;
-    p.lg_max_texte = 200;
-    p.lg_max_mot = 32;
-    DEC_LECTEUR_MOD::DEC_INITIALISER_LECTEUR(p, bloc.VA(), bloc.KA(), ier);
+    DEC_LECTEUR_MOD::DEC_INITIALISER_LECTEUR(PARAM_LECTEUR(), bloc.VA(), bloc.KA(), ier);
     ASSERT_EQ(ier, 0);
     DEC_LECTEUR_MOD::DEC_FIXER_CONSOLE(&console);
     VAKA_MOD::VAKA_INITIALISER(std::int32_t(noyau.nb_octets()), 1, noyau.KA(), ier);
