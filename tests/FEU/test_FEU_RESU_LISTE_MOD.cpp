@@ -12,6 +12,10 @@
 #include <filesystem>
 
 #include "../Resu/LIRE_VTK.hpp"
+#include "../Resu_Liste/EnregistrementEssai.hpp"
+#include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
+#include "FEU/FEU_INSTALLER_MOD.hpp"
+#include "Resu_Liste/QOR_RESU_COMMANDES.hpp"
 #include "ESSAI_FEU.hpp"
 #include "FEU/FEU_MAILLAGE_MOD.hpp"
 #include "FEU/FEU_MAJ_CARA_SECANTE_MOD.hpp"
@@ -482,6 +486,62 @@ TEST_F(FeuListeSections, OwnDurationEveryFireAndSectionAndFailures) {
   l = sections({4}, {2, 3}, {30}, ier);
   EXPECT_NE(messages.find("temperatures de l'incendie :         4 non recalculees"), std::string::npos) << messages;
   EXPECT_EQ(trouver(l, " --- SECTION"), std::string::npos);
+}
+
+// ---- through the results command ------------------------------------------------------------------
+
+// The results command with the fire parts installed as the program installs them.
+class FeuListeCommande : public FeuListeSections {
+ protected:
+  void SetUp() override {
+    FeuListeSections::SetUp();
+    for (const auto& c : QOR_RESU_TABLE_COMMANDES()) autres.push_back(c);
+    FEU_INSTALLER_MOD::FEU_INSTALLER_SERVICES();
+  }
+  void TearDown() override {
+    BD_VOISINS_RESULTATS_MOD::BD_VOISINS_RESULTATS_DESINSTALLER();
+    FeuListeSections::TearDown();
+  }
+  std::vector<std::string> commande_resultats(const std::string& texte) {
+    return lister_dans_fichier((base_.chemin() / "liste.lis").string(),
+                               [&](int) { console_lue = executer(texte); });
+  }
+  std::string console_lue;
+};
+
+TEST_F(FeuListeCommande, FireBarsAndSectionTemperaturesOfTheResultsCommand) {
+  // The case's results record: one node, as a run would store it.
+  essai_liste::Enregistrement e;
+  e.noeuds = {{1, true, {0, 0, 0}}};
+  e.stocker(15, 3);
+  stocker(3, {barre_plane(12), barre_plane(7)});
+  auto l = commande_resultats("RESULTATS INCEN 3 BARRE 12 CARAC CHAUD NOEUD\n");
+  EXPECT_NE(trouver(l, " --- RESULTATS CHARGE INCENDIE :        3 ---"), std::string::npos) << console_lue;
+  EXPECT_NE(trouver(l, " --- BARRE :       12 ---"), std::string::npos);
+  EXPECT_EQ(trouver(l, " --- BARRE :        7 ---"), std::string::npos);
+  EXPECT_NE(trouver(l, "Rigidite secante  a chaud"), std::string::npos);
+  EXPECT_TRUE(fs::exists(dossier() / "barre_chargeincendie00000003.vtp"));
+  // The node table after the fire bars writes its own heading.
+  const std::size_t noeuds = trouver(l, "    Noeud        Dx");
+  ASSERT_NE(noeuds, std::string::npos);
+  EXPECT_GT(noeuds, trouver(l, " --- BARRE :       12 ---"));
+  // Both options, every bar: the characteristics, then the cells.
+  l = commande_resultats("RESULTATS INCEN 3 BARRE CARAC CHAUD TEMPERATURE MAXIMUM 100\n");
+  const std::size_t cara = trouver(l, "Rigidite secante"), beton = trouver(l, " Beton");
+  ASSERT_NE(cara, std::string::npos) << console_lue;
+  ASSERT_NE(beton, std::string::npos);
+  EXPECT_LT(cara, beton);
+  EXPECT_NE(trouver(l, " --- BARRE :        7 ---"), std::string::npos);
+  EXPECT_TRUE(fs::exists(dossier() / "chargeincendie00000003.pvtp"));
+  // The section temperatures of fire 4 at 30 minutes.
+  l = commande_resultats("RESULTATS FEU 4 SECTION 2 FINLISTE 30\n");
+  const std::size_t d = trouver(l, " --- DUREE :    30.00000    ---");
+  ASSERT_NE(d, std::string::npos) << console_lue;
+  EXPECT_EQ(valeurs(l, d + 2, 2), (std::vector<double>{1000, 1000}));
+  EXPECT_TRUE(fs::exists(dossier() / "feu00000004section00000002duree0030.00.vtp"));
+  // Without a fire item nothing is listed.
+  l = commande_resultats("RESULTATS SECTION 2\n");
+  EXPECT_EQ(trouver(l, " --- FEU"), std::string::npos);
 }
 
 }  // namespace
