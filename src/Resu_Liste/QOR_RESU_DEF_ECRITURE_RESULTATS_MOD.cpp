@@ -1682,7 +1682,11 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
       case G::RESULTATS_CAS_DEMANDE: {
         const int code = TVD_ICLE(G::RESULTATS_ICLE_CODE);
         const std::int32_t i = LOC_ECRIRE_DEMANDE(e, code, LOC_NUMEROS_LUS(VA), code == DEM_BARRES ? 3 : 0);
-        (LOC_EST_FAMILLE(code) ? e.familles : e.objets) = true;
+        // The section temperatures (FEU, SECTION, FINLISTE) need no family of cases.
+        if (LOC_EST_FAMILLE(code))
+          e.familles = true;
+        else if (code != DEM_SECTIONS_FEU && code != DEM_FEU_TEMPERATURES && code != DEM_ARRET)
+          e.objets = true;
         if (code == DEM_APPUIS) {
           // The support request is complete: its axes, and the slot cleared
           // for the next one.

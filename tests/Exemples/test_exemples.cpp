@@ -32,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "../Resu/LIRE_VTK.hpp"
 #include "../IHM_principal/LANCER_QOR.hpp"
 #include "../Lib_principal/DemarrageEssai.hpp"
 #include "ListingResultats.hpp"
@@ -1195,6 +1196,40 @@ TEST_F(Exemples, FireDataOfABeamAndSlabListedAsGiven) {
       EXPECT_EQ(lignes[i], bloc[k]);
     }
   }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Section temperatures of a 2 cm slab whose two faces are held at 500
+// degrees from 20 (examples/feu_temperatures.qor): at 0 minutes every cell
+// holds 20; at 60 minutes 500 to the last digit (the slowest mode decays as
+// exp(-pi^2 a t / e^2) with a = 1.5 / (1000 x 2000) = 7.5E-7 m2/s, e = 0.02 m:
+// exp(-100)); one VTK file a duration in the folder of the data file's name
+// cut to 15 characters, read back by VTK's reader.
+// ---------------------------------------------------------------------------------------------
+TEST_F(Exemples, SectionTemperaturesOfASlabHeldAt500) {
+  const Execution& x = lancer("feu_temperatures");
+  sans_message(x);
+  std::vector<std::string> l;
+  std::istringstream in(x.listing);
+  for (std::string s; std::getline(in, s);) l.push_back(s);
+  const auto temperatures = [&](const std::string& duree) {
+    std::vector<double> t;
+    const auto i = std::find(l.begin(), l.end(), " --- DUREE :    " + duree + "    ---");
+    if (i == l.end() || i + 3 >= l.end()) return t;
+    for (auto k = i + 2; k != i + 4; ++k) {
+      std::istringstream m(*k);
+      double y, z, v;
+      if (m >> y >> z >> v) t.push_back(v);
+    }
+    return t;
+  };
+  EXPECT_EQ(temperatures("0.000000"), (std::vector<double>{20, 20})) << x.listing;
+  EXPECT_EQ(temperatures("60.00000"), (std::vector<double>{500, 500})) << x.listing;
+  const auto lu = lire_vtk::LIRE(dir_ / "feu_temperatures" / "feu_temperature" /
+                                 "feu00000001section00000001duree0060.00.vtp");
+  EXPECT_EQ(lire_vtk::UN(lu, "polys"), std::vector<std::string>{"2"});
+  EXPECT_EQ(lire_vtk::TABLEAU(lu, "temperature"), (std::vector<double>{500, 500}));
+  EXPECT_TRUE(fs::exists(dir_ / "feu_temperatures" / "feu_temperature" / "feu00000001section00000001duree 000.00.vtp"));
 }
 
 TEST_F(Exemples, CommentsStateWhatTheProgramComputes) {
