@@ -17,7 +17,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <vector>
 
 #include "FEU/ARM_ARMATURE_MOD.hpp"
 #include "FEU/FEU_MAILLAGE_MOD.hpp"
@@ -103,6 +105,55 @@ void LOC_INTEGRATION_EFFORTS_ACIERS(bool precontrainte, int type, const double (
                                     std::span<const std::int32_t> CLASSES = {},
                                     std::span<double> OPT_EPS0PFROID = {},
                                     std::span<double> OPT_TAB_SIGASPREC = {});
+
+// ---- tables of a fire case's iteration ---------------------------------------------------
+// Owned by the fire load case resolution for the whole case, by internal bar
+// number b (1..nbar): CARA0 the 16 cold characteristics (1 Sx, 2 Sy, 3 Sz,
+// 4 J, 5 Iy, 6 Iz, 7 polar inertia, 8-10 and 11-13 the cold end
+// eccentricities, 14 the cold angle, 15-16 the torsion-centre offsets); SX0
+// the cold area law SX(1..3); PCDG the thermal frame (yG, zG, angle);
+// DEF_THERM the equivalent thermal strain plane and DEF_THERM_PREC the total
+// plane in the thermal frame (nkr each); EPS0PFROID the tendons' cold
+// reference strains (ncabmax per bar).
+struct TablesFeu {
+  std::int32_t nbar = 0, nkr = 0, ncabmax = 0;
+  std::vector<double> CARA0, SX0, PCDG, DEF_THERM, DEF_THERM_PREC, EPS0PFROID;
+  // Every table for nbar bars with nkr strain components, zero.
+  void allouer(std::int32_t n, std::int32_t k) {
+    nbar = n;
+    nkr = k;
+    CARA0.assign(std::size_t(16 * n), 0.0);
+    SX0.assign(std::size_t(3 * n), 0.0);
+    PCDG.assign(std::size_t(3 * n), 0.0);
+    DEF_THERM.assign(std::size_t(k * n), 0.0);
+    DEF_THERM_PREC.assign(std::size_t(k * n), 0.0);
+  }
+  void allouer_cables(std::int32_t m) {
+    ncabmax = m;
+    EPS0PFROID.assign(std::size_t(m) * std::size_t(nbar), 0.0);
+  }
+  double& cara0(std::int32_t b, int c) { return CARA0[std::size_t(16 * (b - 1) + c - 1)]; }
+  double cara0(std::int32_t b, int c) const { return CARA0[std::size_t(16 * (b - 1) + c - 1)]; }
+  std::span<double> ligne_cara0(std::int32_t b) { return std::span(CARA0).subspan(std::size_t(16 * (b - 1)), 16); }
+  std::span<const double> ligne_cara0(std::int32_t b) const {
+    return std::span(CARA0).subspan(std::size_t(16 * (b - 1)), 16);
+  }
+  std::span<const double> sx0(std::int32_t b) const { return std::span(SX0).subspan(std::size_t(3 * (b - 1)), 3); }
+  std::span<double> sx0(std::int32_t b) { return std::span(SX0).subspan(std::size_t(3 * (b - 1)), 3); }
+  std::span<double> pcdg(std::int32_t b) { return std::span(PCDG).subspan(std::size_t(3 * (b - 1)), 3); }
+  std::span<double> def_therm(std::int32_t b) {
+    return std::span(DEF_THERM).subspan(std::size_t(nkr * (b - 1)), std::size_t(nkr));
+  }
+  std::span<const double> def_therm(std::int32_t b) const {
+    return std::span(DEF_THERM).subspan(std::size_t(nkr * (b - 1)), std::size_t(nkr));
+  }
+  std::span<double> def_therm_prec(std::int32_t b) {
+    return std::span(DEF_THERM_PREC).subspan(std::size_t(nkr * (b - 1)), std::size_t(nkr));
+  }
+  std::span<double> eps0pfroid(std::int32_t b) {
+    return std::span(EPS0PFROID).subspan(std::size_t(ncabmax) * std::size_t(b - 1), std::size_t(ncabmax));
+  }
+};
 
 // ---- strain plane and secant law of a heated section -------------------------------------
 
