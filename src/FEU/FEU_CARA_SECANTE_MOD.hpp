@@ -16,12 +16,14 @@
 // next (the tendons' reference plane strains) goes through its arguments.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <vector>
 
 #include "FEU/ARM_ARMATURE_MOD.hpp"
+#include "FEU/FEU_CARA_BAR_SECT_MOD.hpp"
 #include "FEU/FEU_MAILLAGE_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
@@ -293,6 +295,90 @@ void LOC_COMPOSE_EXCENTREMENT(int type, std::int32_t barre, std::span<const doub
 // (only yG, zG written); else 0.
 void LOC_3X3MATRIX2PARAMETERS(std::span<const double> K, double& EA, double& EI1, double& EI2, double& theta,
                               double& yG, double& zG, int& drapeau);
+
+// ---- the iteration's driver over the fire bars ---------------------------------------------
+
+// Everything known of one fire bar for one pass: identity, cold geometry,
+// section, cell temperatures and mesh, concrete, rebars (first layout) and
+// tendons crossing it (placed at mid-bar), mean forces.
+struct DonneesBarre {
+  std::int32_t barre = 0, ext = 0, section = 0;
+  std::array<double, 6> EXC{};  // cold e1, e2
+  double beta = 0;
+  double taille1 = 0, taille2 = 0, ALPHA = 0;
+  std::int32_t materiau = 0, num_maillage = 0;
+  std::vector<double> TMAILLE, TMAILLEX;
+  FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE MAILLAGE;
+  double cdg[2] = {0, 0};
+  std::array<double, 6> POS{};
+  std::array<double, 9> REPERE_FROID{};
+  double fck = 0, dilatation = 0;
+  bool siliceux = false, traction = false;
+  std::int32_t NT = 0;
+  std::vector<double> TAB_PAS, TAB_AS, TAB_ES, FSYKAS, EPS0AS, TAB_TEMPAS;
+  std::vector<std::int32_t> CHAUD_FROID, BAR_TORON, CLASSES;
+  std::int32_t NCAB = 0;
+  std::vector<std::int32_t> TAB_NUM_CAB, CHAUD_FROID_P, BAR_TORON_P;
+  std::vector<double> TAB_PAP, TAB_RAY_CAB, TAB_AP, TAB_EP, FSYKAP, EPS0AP, TAB_TEMPAP;
+  int code_orientation = 300;
+  std::vector<double> EFF_MOY;
+};
+
+// Statuses of the bar data beyond those of the steel items and mean forces:
+// 1 section absent (2142), 2 unreadable (2143), 3 and 4 temperatures
+// unreadable (2126), 5 and 6 material (2144, 2145), 25 fck (2160), 7 and 8
+// rebar layout (2146, 2147; 8 also for the case record or a cable missing),
+// 27 the section's mesh cannot be read (2139/12), 28 no temperatures for
+// the section and fire, or not one per cell (2159).
+inline constexpr int DB_LECTURE_ARMATURE = 8;
+inline constexpr int DB_MAILLAGE = 27;
+inline constexpr int DB_TEMPERATURES = 28;
+
+// The data of fire bar `barre` (record `rec` of the fire-section table) for
+// fire `feu`, fire case `cas`, on the record `chargement` (phase flag) of the
+// case. IOK: the flag list of the mean forces.
+void LOC_DONNEES_BARRE(int type, std::int32_t barre, const FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_STR& rec,
+                       std::int32_t feu, std::int32_t cas, std::int32_t chargement, bool phase,
+                       const TablesFeu& T, std::span<std::int32_t> IOK, VUES::VueV WB, VUES::VueK KB,
+                       DonneesBarre& d, int& ier);
+
+// What the storage of a bar's hot results receives.
+struct ResultatsBarre {
+  const DonneesBarre* d = nullptr;
+  int type = 0;
+  std::span<const double> KR, CARA0, PCDG, DEF_THERM, DEF_TOT;
+  double E0 = 0;
+  std::span<const double> SIGB, SIGAS, SIGAP;
+};
+// The hot results table of the fire case: storing one bar (the stored-bar
+// count raised by one), writing the table.
+struct StockageChaud {
+  std::function<void(const ResultatsBarre&, std::int32_t& compte, int& ier)> stocker;
+  std::function<void(std::int32_t cas, int& ier)> ecrire;
+};
+
+// Statuses of the driver.
+inline constexpr int CS_E_NUL = 10;
+inline constexpr int CS_INSTABLE = 14;
+inline constexpr int CS_ECRITURE = 100;
+inline constexpr int CS_CABLE_HORS_BARRE = 200;
+
+// One iteration over the active fire bars (internal order): each bar's data,
+// the hot strain plane from its mean forces (with tendons, the cold reference
+// state first: their reference strains those of iteration 1), the strain and
+// (with `repere`) stiffness tests, the thermal tables written back, the
+// tendons' tensions corrected, the hot characteristics given to the kernel
+// (at the bar's cold E) and to the bar's fire-section record, the axis moved
+// by the thermal centre. When every bar passed, a final pass with the frames
+// renewed stores each bar's results and the table is written. converge: every
+// bar passed (and the final pass made); critere: the stiffness test's state
+// (set by an update pass). Statuses: those of the bar data, 10 E <= 0, 14
+// (2152), 100 (2126, table not written), 200 (2166, a tendon's cable not
+// found in the bar), the kernel facade's.
+void FEU_CARA_SECANTE(std::int32_t iteration, bool repere, std::int32_t feu, std::int32_t cas,
+                      std::int32_t chargement, bool phase, bool dilatation, TablesFeu& T,
+                      const StockageChaud& stockage, VUES::VueV WB, VUES::VueK KB, bool& converge, bool& critere,
+                      int& ier);
 
 // The factor from MPa to the stress unit of a material's unit code: 101
 // MPa, 102 t/m2, 103 kN/m2; 1 for any other code.
