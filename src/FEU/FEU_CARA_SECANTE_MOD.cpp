@@ -1135,4 +1135,69 @@ void FEU_CARA_SECANTE(std::int32_t iteration, bool repere, std::int32_t feu, std
   }
 }
 
+void LOC_STOCKAGE_RESULTATS(FEU_MAJ_CARA_SECANTE_MOD::FEU_RESU_CARA_SECANTE& table, const ResultatsBarre& r,
+                            std::int32_t& compte, VUES::VueV WB, VUES::VueK KB, int& ier) {
+  namespace M = FEU_MAJ_CARA_SECANTE_MOD;
+  ier = 0;
+  const DonneesBarre& d = *r.d;
+  const bool d3 = r.type == TYPE_PORTIQUE_3D;
+  const std::int32_t ndim = d3 ? 3 : 2;
+  const double S0 = r.CARA0[0], IY0 = r.CARA0[4], IZ0 = r.CARA0[5];
+  std::array<double, 3> rkr{};
+  rkr[0] = r.KR[0] / S0 / r.E0;
+  if (d3) {
+    rkr[1] = r.KR[1] / IY0 / r.E0;
+    rkr[2] = r.KR[2] / IZ0 / r.E0;
+  } else {
+    rkr[1] = r.KR[1] / IZ0 / r.E0;
+  }
+  ++compte;
+  M::F_BAR_RESU_STR b;
+  M::FEU_BAR_CARA_VIDER(b);
+  double L = 0;
+  int e = 0;
+  QRN::QRN_LECT_LONGUEUR_BAR(d.barre, L, WB, KB, e);
+  const double cdg[2] = {d.cdg[0], d.cdg[1]};
+  M::FEU_FIXER_PARAM_CARA_BAR(
+      b, {.NDIM = ndim, .NUM_BAR = d.barre, .NUM_EXT_BAR = d.ext, .NUM_SEC = d.section, .OPT_KR = r.KR,
+          .EXC_Y_THERM = r.PCDG[0], .EXC_Z_THERM = d3 ? r.PCDG[1] : 0.0, .ROT_THERM = d3 ? r.PCDG[2] : 0.0,
+          .OPT_TAB_DEF_BAR = r.DEF_THERM, .OPT_RKR = rkr, .NEFF = 3 * ndim - 3, .OPT_EFF = d.EFF_MOY,
+          .OPT_TAB_DEF_TOT = r.DEF_TOT, .TAB_XYZ_EXTR = d.POS, .REPERE0 = d.REPERE_FROID, .XL = L,
+          .HAUTEUR = d.taille1, .ALPHA = d.dilatation, .E0 = r.E0, .S0 = S0, .IY0 = IY0, .IZ0 = IZ0,
+          .OPT_TAB_CARA0 = r.CARA0, .CDG_DESSIN = cdg});
+  M::FEU_ALLOUER_ACIER_CARA_BAR(b, d.NT);
+  for (std::int32_t i = 1; i <= d.NT; ++i) {
+    const auto k = std::size_t(i - 1);
+    M::F_ACIER_STR a;
+    M::FEU_FIXER_PARAM_ACIER(a, d.TAB_PAS[2 * k], d.TAB_PAS[2 * k + 1], r.SIGAS[k], d.TAB_TEMPAS[k]);
+    M::FEU_COPIER_ACIER_DANS_CARA_BAR(b, a, i);
+  }
+  M::FEU_ALLOUER_PREC_CARA_BAR(b, d.NCAB);
+  for (std::int32_t i = 1; i <= d.NCAB; ++i) {
+    const auto k = std::size_t(i - 1);
+    M::F_PREC_STR p;
+    M::FEU_FIXER_PARAM_PREC(p, d.TAB_NUM_CAB[k], d.TAB_PAP[2 * k], d.TAB_PAP[2 * k + 1], r.SIGAP[k], d.TAB_TEMPAP[k],
+                            d.TAB_RAY_CAB[k]);
+    M::FEU_COPIER_PREC_DANS_CARA_BAR(b, p, i);
+  }
+  std::int32_t n = 0;
+  FEU_MAILLAGE_MOD::FEU_MAILLAGE_GETNBMAILLE(d.MAILLAGE, n);
+  M::FEU_ALLOUER_MAILLE_CARA_BAR(b, n);
+  std::array<char, 1024> msg{};
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const auto k = std::size_t(i - 1);
+    double y = 0, z = 0;
+    FEU_MAILLAGE_MOD::FEU_MAILLAGE_GETPOSMAILLE(d.MAILLAGE, i, y, z, e, msg);
+    M::MAILLE_STR m;
+    M::FEU_FIXER_PARAM_MAILLE(m, y, z, r.SIGB[k], d.TMAILLE[k], d.TMAILLEX[k]);
+    M::FEU_COPIER_MAILLE_DANS_CARA_BAR(b, m, i);
+  }
+  bool trouve = false;
+  M::FEU_EXISTE_BAR(table, d.barre, trouve);
+  bool ok = true;
+  if (trouve) M::FEU_MODIFIER_1_BAR(d.barre, table, b, ok);
+  else M::FEU_AJOUTER_1_BAR(table, b, ok);
+  if (!ok) ier = ST_TABLE;
+}
+
 }  // namespace FEU_CARA_SECANTE_MOD

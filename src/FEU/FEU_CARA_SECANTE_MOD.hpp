@@ -24,6 +24,7 @@
 
 #include "FEU/ARM_ARMATURE_MOD.hpp"
 #include "FEU/FEU_CARA_BAR_SECT_MOD.hpp"
+#include "FEU/FEU_MAJ_CARA_SECANTE_MOD.hpp"
 #include "FEU/FEU_MAILLAGE_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
@@ -356,6 +357,20 @@ struct StockageChaud {
   std::function<void(const ResultatsBarre&, std::int32_t& compte, int& ier)> stocker;
   std::function<void(std::int32_t cas, int& ier)> ecrire;
 };
+
+// Status of the storage: the table could not take the record.
+inline constexpr int ST_TABLE = 15;
+
+// The hot results of one bar into the fire case's table: its identity, KR
+// and their ratios to the cold E0 A, E0 I, the thermal frame (yG; zG and the
+// angle in space), the planes, the mean forces, the cold ends, frame, length,
+// section height, material expansion, E0, cold constants, the mesh centre,
+// every cell (centroid from the mesh centre, stress, temperature, highest
+// temperature), rebar and tendon. A bar already in the table is replaced in
+// its place, a new one appended; compte raised by one. Status 15 when the
+// table cannot grow.
+void LOC_STOCKAGE_RESULTATS(FEU_MAJ_CARA_SECANTE_MOD::FEU_RESU_CARA_SECANTE& table, const ResultatsBarre& r,
+                            std::int32_t& compte, VUES::VueV WB, VUES::VueK KB, int& ier);
 
 // Statuses of the driver.
 inline constexpr int CS_E_NUL = 10;

@@ -9,7 +9,18 @@
 #include <cstdio>
 #include <vector>
 
+#include "BD/BD_ECRIRE_LIRE_STR_BD_MOD.hpp"
+#include "Base/TEXTE_MOD.hpp"
 #include "ChgPhasSurch/CHGPHAS_CLASSE_ETAT.hpp"
+#include "ChgPhasSurch/CHGPHAS_EXECUTE_MOD.hpp"
+#include "Edition/FMT_FORTRAN_MOD.hpp"
+#include "Edition/GST_GESTION_EDITION.hpp"
+#include "Edition/QOR_AFFICHAGE_MOD.hpp"
+#include "FEU/FEU_MAJ_CARA_SECANTE_MOD.hpp"
+#include "FEU/FEU_OPTIONS_ANALYSE.hpp"
+#include "FEU/INC_INCENDIE_MOD.hpp"
+#include "Memoire/VAKA_MOD.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "FEU/FEU_CARA_BAR_SECT_MOD.hpp"
 #include "Materiau/VEG_LST_BAR_MAT_MOD.hpp"
@@ -445,6 +456,226 @@ void LOC_GET_NOMBRE_CABLE_PAR_BARRE_MAX(bool phase, std::int32_t numero, std::in
     }
     nb_max = std::max(nb_max, compte);
   }
+}
+
+namespace {
+
+// A console line unless the display level silences it.
+void LOC_CONSOLE(const std::string& ligne) {
+  if (QOR_AFFICHAGE_MOD::QOR_AFFICHAGE_CONSOLE()) TEXTE_MOD::ECRIRE_CONSOLE(ligne);
+}
+
+// Runs record `numero` with its results stored as kind 15 under `cas`; the
+// computation stack's top is put back afterwards.
+void LOC_EXECUTER(std::int32_t numero, bool phase, std::int32_t cas, std::string& titre, CAR_MOD::TabCar& CAR,
+                  VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::VueK KB, int& ier) {
+  std::int32_t taille = 0, sommet = 0, haut = 0, util = 0;
+  int e = 0;
+  VAKA_MOD::VAKA_INFORMATIONS(taille, sommet, haut, util, KB, e);
+  int etat = 0;
+  bool modifiee = false;
+  CHGPHAS_EXECUTE_MOD::CHGPHAS_EXECUTER_CHARGE_PHASAGE(numero, phase, etat, modifiee, titre, CAR, VA, KA, WB, WB, KB,
+                                                      ier, FEU_CARA_SECANTE_MOD::RESU_CAS_FEU, cas);
+  if (e == 0) VAKA_MOD::VAKA_MODIFICATION_SOMMET_PILE(sommet, KB, e);
+}
+
+// The cold characteristics of every bar the kernel holds: its fire
+// characteristics, end eccentricities, angle and area law. A bar the kernel
+// does not hold (not defined, or without a law) keeps a row of zeros.
+void LOC_CARACTERISTIQUES_FROIDES(FEU_CARA_SECANTE_MOD::TablesFeu& T, VUES::VueV WB, VUES::VueK KB, int& ier) {
+  const int type = MDL_MODELE_MOD::MDL_TYPE_PB;
+  const bool espace = type == FEU_CARA_SECANTE_MOD::TYPE_PORTIQUE_3D;
+  const int ndim = espace ? 3 : 2;
+  for (std::int32_t b = 1; b <= T.nbar; ++b) {
+    std::array<int, QRN::NB_ENTETE_CARAS> entete{};
+    std::array<double, 2> modules{};
+    std::array<double, QRN::NB_CARASGEOM1> g1{};
+    std::vector<double> g2v(QRN::NB_CARASGEOM2);
+    std::span<double, QRN::NB_CARASGEOM2> g2(g2v.data(), QRN::NB_CARASGEOM2);
+    bool special = false;
+    std::array<double, 4 * 7> tab_special{};
+    QRN::QRN_CARA_RDM_BAR(0, b, entete, modules, g1, g2, special, tab_special, WB, KB, ier);
+    if (ier == QRN::CAR_SANS_CARAS) {
+      ier = 0;
+      continue;
+    }
+    if (ier != 0) return;
+    std::array<double, 9> c{};
+    QRN::QRN_CARA_RDM_BAR_FEU(type, 0, entete, g1, g2, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], ier);
+    if (ier != 0) return;
+    for (int k = 0; k < 7; ++k) T.cara0(b, k + 1) = c[std::size_t(k)];
+    T.cara0(b, 15) = c[7];
+    T.cara0(b, 16) = c[8];
+    std::array<double, 3> e1{}, e2{};
+    int ok1 = 0, ok2 = 0;
+    QRN::QRN_DEF_LECT_EXC_BAR(0, b, ok1, std::span(e1).first(std::size_t(ndim)), ok2,
+                              std::span(e2).first(std::size_t(ndim)), WB, KB, ier);
+    if (ier != 0) return;
+    if (ok1 == 0) e1 = {};
+    if (ok2 == 0) e2 = {};
+    double beta = 0;
+    if (espace) {
+      int code = 0;
+      QRN::QRN_DEF_LECT_ROT_BETA(0, b, code, beta, WB, KB, ier);
+      if (ier != 0) return;
+    } else {
+      e1[2] = e2[2] = 0;
+    }
+    for (int k = 0; k < 3; ++k) {
+      T.cara0(b, 8 + k) = e1[std::size_t(k)];
+      T.cara0(b, 11 + k) = e2[std::size_t(k)];
+    }
+    T.cara0(b, 14) = beta;
+    int forme = 0, e = 0;
+    std::array<double, 3> sx{};
+    QOR_G4_BARRES::QOR_G4_BAR_LIT_SX(b, forme, sx, e, KB, WB);
+    std::copy(sx.begin(), sx.end(), T.sx0(b).begin());
+  }
+}
+
+}  // namespace
+
+void QOR_CALCUL_CHARGE_INCENDIE_RESOLUTION(std::int32_t cas, std::int32_t feu, std::int32_t chargement, bool phase,
+                                           bool dilatation, std::string& titre, CAR_MOD::TabCar& CAR,
+                                           VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::VueK KB, int& ier) {
+  ier = 0;
+  FEU_ITERATION_EN_COURS = false;
+  struct Fin {
+    ~Fin() { FEU_ITERATION_EN_COURS = false; }
+  } fin;
+  const int type = MDL_MODELE_MOD::MDL_TYPE_PB;
+  if (type == FEU_CARA_SECANTE_MOD::TYPE_GRILLE) {
+    QORERR_MOD::QORERR_SIGNALER(2156, cas, 15);
+    ier = RS_GRILLE;
+    return;
+  }
+  // The iteration's record has a key of its own, never a record of the
+  // user's (one of ours carries our title).
+  const std::int32_t cle = ITERATION_CLE();
+  {
+    QOR_CHGPHS_STR_MOD::CHGPHS0_STR r;
+    bool existe = false;
+    int e = 0;
+    QOR_CHGPHS_STR_MOD::CHGPHS_STR_LIRE_EN_BD(r, cle, phase, existe, e);
+    std::int32_t lg = 0;
+    std::string t;
+    if (existe) {
+      QOR_CHGPHS_STR_MOD::CHGPHS_STR0_LIRE_TITRE(r, lg);
+      std::vector<char> car(std::size_t(std::max(lg, 0)));
+      QOR_CHGPHS_STR_MOD::CHGPHS_STR0_LIRE_TITRE(r, lg, car);
+      t.assign(car.begin(), car.end());
+    }
+    if (e != 0 || chargement == cle || (existe && t != ITERATION_TITRE)) {
+      QORERR_MOD::QORERR_SIGNALER(2167, cle);
+      ier = RS_CLE_OCCUPEE;
+      return;
+    }
+  }
+  // The cold state.
+  int e = 0;
+  LOC_EXECUTER(chargement, phase, cas, titre, CAR, VA, KA, WB, KB, e);
+  if (e != 0) {
+    QORERR_MOD::QORERR_SIGNALER(2156, chargement, 12);
+    ier = RS_FROID;
+    return;
+  }
+  // The bars saved as the cold state left them, their cold characteristics.
+  BD_ECRIRE_LIRE_STR_BD_MOD::QOR_ECRIRELIRE_STRUCTURE_BD(24, VA, KA, WB, KB, ier);
+  if (ier != 0) return;
+  FEU_CARA_SECANTE_MOD::TablesFeu T;
+  T.allouer(MDL_MODELE_MOD::MDL_NB_BAR, type == FEU_CARA_SECANTE_MOD::TYPE_PORTIQUE_3D ? 3 : 2);
+  LOC_CARACTERISTIQUES_FROIDES(T, WB, KB, ier);
+  if (ier != 0) return;
+  // The temperature fields: a failure stops the case (never an older field).
+  FEU_MAJ_CARA_SECANTE_MOD::FEU_RESU_CARA_SECANTE table;
+  FEU_MAJ_CARA_SECANTE_MOD::FEU_TAB_BAR_CARA_VIDER(table);
+  INC_INCENDIE_MOD::INC_CONSTRUIRE_MAILLAGE_FEU(feu, e);
+  if (e != 0) {
+    ier = RS_TEMPERATURES;
+    return;
+  }
+  const FEU_CARA_SECANTE_MOD::StockageChaud stockage{
+      [&](const FEU_CARA_SECANTE_MOD::ResultatsBarre& r, std::int32_t& compte, int& es) {
+        FEU_CARA_SECANTE_MOD::LOC_STOCKAGE_RESULTATS(table, r, compte, WB, KB, es);
+      },
+      [&](std::int32_t n, int& es) { FEU_MAJ_CARA_SECANTE_MOD::FEU_CARA_SECAN_ECRIRE_EN_BD(table, n, es); }};
+  const Vues vues{VA, KB, WB, WB};
+  const std::int32_t nmax = FEU_OPTIONS_ANALYSE::NB_ITER_MAX;
+  // A period below 2 renews the frames at every iteration.
+  const std::int32_t periode = std::max(FEU_OPTIONS_ANALYSE::PERIODE_AXES, 1);
+  FEU_ITERATION_EN_COURS = true;
+  using horloge = std::chrono::steady_clock;
+  auto derniere = horloge::now();
+  bool converge = false, critere = false;
+  std::int32_t k = 0;
+  for (;;) {
+    ++k;
+    const auto maintenant = horloge::now();
+    const std::string ligne = " ------ iteration :" + FMT_FORTRAN_MOD::FMT_I(k, 6);
+    if (k % 5 == 1 || maintenant - derniere > std::chrono::seconds(10)) {
+      derniere = maintenant;
+      LOC_CONSOLE(ligne);
+    }
+    if (GST_UNITE_COURANTE() > 0)
+      GST_ECRIRE_LIGNE(GST_UNITE_COURANTE(), ligne, KA, CAR);
+    const bool maj = periode == 1 || k % periode == 1;
+    if (k == 1) {
+      std::int32_t nb = 0;
+      LOC_GET_NOMBRE_CABLE_PAR_BARRE_MAX(phase, chargement, nb, ier);
+      if (ier != 0) return;
+      T.allouer_cables(nb);
+    }
+    FEU_CARA_SECANTE_MOD::FEU_CARA_SECANTE(k, maj, feu, cas, chargement, phase, dilatation, T, stockage, WB, KB,
+                                           converge, critere, ier);
+    if (ier != 0) return;
+    LOC_CHG_INCENDIE(chargement, phase, cle, 1.0, T, vues, e);
+    if (e != 0) {
+      QORERR_MOD::QORERR_SIGNALER(2156, 0, e);
+      ier = RS_CHARGE;
+      return;
+    }
+    std::string t;
+    LOC_EXECUTER(cle, phase, cas, t, CAR, VA, KA, WB, KB, e);
+    if (e != 0) {
+      QORERR_MOD::QORERR_SIGNALER(2156, chargement, 12);
+      ier = RS_ITERATION;
+      return;
+    }
+    if (k > nmax) {
+      QORERR_MOD::QORERR_SIGNALER(2156, nmax, 14);
+      break;
+    }
+    if (converge) break;
+  }
+  // The hot results; a case that did not converge is marked so and fails.
+  FEU_MAJ_CARA_SECANTE_MOD::FEU_CARA_SECAN_ECRIRE_EN_BD(table, cas, e);
+  FEU_MAJ_CARA_SECANTE_MOD::FEU_TAB_BAR_CARA_VIDER(table);
+  int ec = 0;
+  FEU_ECRIRE_CONVERGENCE(cas, converge && k <= nmax, k, ec);
+  if (e != 0 || ec != 0) {
+    QORERR_MOD::QORERR_SIGNALER(2126, 0, e != 0 ? e : ec);
+    ier = RS_ECRITURE;
+  } else if (!(converge && k <= nmax)) {
+    ier = RS_NON_CONVERGE;
+  }
+  LOC_CONSOLE(converge && k <= nmax ? " -------- CV OK charge incendie " + FMT_FORTRAN_MOD::FMT_I(cas, 6)
+                                    : " -------- CV KO charge incendie" + FMT_FORTRAN_MOD::FMT_I(cas, 6));
+}
+
+void FEU_ECRIRE_CONVERGENCE(std::int32_t cas, bool converge, std::int32_t iterations, int& ier) {
+  const auto st = VLD_ENREGISTREMENT_MOD::ENR_ECRIRE(CONVERGENCE_ENTITE, cas, [&](VLD_ENREGISTREMENT_MOD::Transferts& t) {
+    t.logique(converge).entier(iterations);
+  });
+  ier = st == VLD_ENREGISTREMENT_MOD::ENR_OK ? 0 : 2;
+}
+
+void FEU_LIRE_CONVERGENCE(std::int32_t cas, bool& existe, bool& converge, std::int32_t& iterations, int& ier) {
+  existe = converge = false;
+  iterations = 0;
+  const auto st = VLD_ENREGISTREMENT_MOD::ENR_LIRE(
+      CONVERGENCE_ENTITE, cas, [&](VLD_ENREGISTREMENT_MOD::Transferts& t) { t.logique(converge).entier(iterations); },
+      existe);
+  ier = st == VLD_ENREGISTREMENT_MOD::ENR_OK ? 0 : 2;
 }
 
 }  // namespace QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD

@@ -105,6 +105,12 @@ void LOC_CHG_INCENDIE(std::int32_t source, bool phase, std::int32_t cible, doubl
 // missing.
 void LOC_GET_NOMBRE_CABLE_PAR_BARRE_MAX(bool phase, std::int32_t numero, std::int32_t& nb_max, int& ier);
 
+// Record of how a fire case ended, key the fire case number: converged
+// (logical), then the number of iterations run. Status 0 or 2.
+inline constexpr const char* CONVERGENCE_ENTITE = "+INCENDIE_CV";
+void FEU_ECRIRE_CONVERGENCE(std::int32_t cas, bool converge, std::int32_t iterations, int& ier);
+void FEU_LIRE_CONVERGENCE(std::int32_t cas, bool& existe, bool& converge, std::int32_t& iterations, int& ier);
+
 // Resolves fire case `cas` (read by the driver from its record: fire `feu`,
 // load case or phase `chargement`, `phase`, thermal strain switch
 // `dilatation`). CAR, VA, KA the work block; WB, KB the computation stack
