@@ -1100,7 +1100,9 @@ void FEU_CARA_SECANTE(std::int32_t iteration, bool repere, std::int32_t feu, std
       hot[15] = d.beta;
       FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_FIXER_STOCKE_CARA_INCENDIE(rec, true);
       FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_FIXER_TAB_CARA_INCENDIE(rec, hot);
-      FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_ECRIRE_EN_BD(rec, b, e);
+      // kept in the run's table: the stored one belongs to the structure,
+      // sealed with the decoding state that the run goes back to
+      FEU_CARA_BAR_SECT_MOD::FEU_FIXER_BAR_SECTION(rec, b, e);
       // the axis moved by the thermal centre
       std::array<double, 6> exc = d.EXC;
       double angle = d.ALPHA;

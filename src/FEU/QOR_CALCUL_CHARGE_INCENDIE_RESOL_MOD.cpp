@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "BD/BD_ECRIRE_LIRE_STR_BD_MOD.hpp"
 #include "Base/TEXTE_MOD.hpp"
 #include "ChgPhasSurch/CHGPHAS_CLASSE_ETAT.hpp"
 #include "ChgPhasSurch/CHGPHAS_EXECUTE_MOD.hpp"
@@ -579,9 +578,9 @@ void QOR_CALCUL_CHARGE_INCENDIE_RESOLUTION(std::int32_t cas, std::int32_t feu, s
     ier = RS_FROID;
     return;
   }
-  // The bars saved as the cold state left them, their cold characteristics.
-  BD_ECRIRE_LIRE_STR_BD_MOD::QOR_ECRIRELIRE_STRUCTURE_BD(24, VA, KA, WB, KB, ier);
-  if (ier != 0) return;
+  // The bars' cold characteristics as the cold state left them. The stored
+  // structure is not rewritten: it is the user's, sealed with the decoding
+  // state, and every fire case reads it afresh.
   FEU_CARA_SECANTE_MOD::TablesFeu T;
   T.allouer(MDL_MODELE_MOD::MDL_NB_BAR, type == FEU_CARA_SECANTE_MOD::TYPE_PORTIQUE_3D ? 3 : 2);
   LOC_CARACTERISTIQUES_FROIDES(T, WB, KB, ier);
