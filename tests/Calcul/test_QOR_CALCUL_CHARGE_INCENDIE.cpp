@@ -291,3 +291,64 @@ TEST_F(Incendie, AGridIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped example: the two-span reinforced-concrete beam under its
+// service load and ISO 834 for 60, 90 and 120 minutes. Each case converges;
+// each iteration's solution balances the load (2 x 6 m x 25 kN/m); the
+// middle reaction is the one of a continuous beam with the bars' hot
+// bending stiffness KR2 and equivalent thermal curvature k_t (each uniform
+// along the bar and alike on both spans), their cold shear stiffness:
+// released at the middle support, the span 2 l deflects there under q by
+// 5 q (2l)^4 / (384 KR2) + q (2l)^2 / (8 G As), under k_t by k_t (2l)^2 / 8,
+// and under a unit force by (2l)^3 / (48 KR2) + 2l / (4 G As).
+TEST_F(Incendie, ShippedTwoSpanBeamRedistributesAsItsHotStiffnessesSay) {
+  std::filesystem::copy_file(std::string(QOR_SOURCE_DIR) + "/examples/feu_deux_travees.qor", dir_ / "feu_deux_travees.qor");
+  ASSERT_EQ(EXECUTER({"feu_deux_travees.qor"}), 0) << sortie_;
+  for (int n : {1, 2, 3})
+    EXPECT_NE(sortie_.find(" -------- CV OK charge incendie      " + std::to_string(n)), std::string::npos) << sortie_;
+  const std::string lis = LIRE(dir_ / "feu_deux_travees.lis");
+  for (int n : {1, 2, 3})
+    EXPECT_NE(lis.find(" --- RESULTATS CHARGE INCENDIE :        " + std::to_string(n) + " ---"), std::string::npos);
+  ouvrir_base();
+  const double q = 25, l = 6;
+  const double GAs = 1.5 * FCK / 0.0025 / (2 * 1.2) * 5.0 / 6.0 * A;
+  double precedente = 0;
+  for (int n : {1, 2, 3}) {
+    SCOPED_TRACE(n);
+    const auto r = resultats(n);
+    const double R1 = reaction(r, 1, 1), R2 = reaction(r, 2, 1), R3 = reaction(r, 3, 1);
+    EXPECT_NEAR(R1 + R2 + R3, 2 * l * q, 1e-9 * q * l);
+    EXPECT_NEAR(R1, R3, 1e-9 * q * l);
+    FEU_MAJ_CARA_SECANTE_MOD::FEU_RESU_CARA_SECANTE chaud;
+    bool existe = false;
+    int ier = -1;
+    FEU_MAJ_CARA_SECANTE_MOD::FEU_CARA_SECAN_LIRE_EN_BD(chaud, n, existe, ier);
+    ASSERT_TRUE(existe);
+    ASSERT_EQ(chaud.NB_BAR, 2);
+    const auto& b1 = (*chaud.TAB_BAR_RESU_STR)[0];
+    const auto& b2 = (*chaud.TAB_BAR_RESU_STR)[1];
+    EXPECT_NEAR(b1.KR[1], b2.KR[1], 1e-9 * b1.KR[1]);
+    EXPECT_EQ(b1.NACIER, 2);  // one per layout entry, its three bars lumped
+    // heated from below, the bars lose stiffness as the fire goes on
+    EXPECT_LT(b1.RKR[1], 1.0);
+    if (n > 1) {
+      EXPECT_LT(b1.RKR[1], precedente);
+    }
+    precedente = b1.RKR[1];
+    const double EI = b1.KR[1], kt = b1.TAB_DEF_BAR[1];
+    const double L2 = 2 * l;
+    const double dq = 5 * q * std::pow(L2, 4) / (384 * EI) + q * L2 * L2 / (8 * GAs);
+    const double dt = kt * L2 * L2 / 8;
+    const double f = std::pow(L2, 3) / (48 * EI) + L2 / (4 * GAs);
+    // the thermal curvature's sign as the bar's local axes give it: either
+    // way the reaction must be one of the two
+    const double avec = (dq + dt) / f, contre = (dq - dt) / f;
+    EXPECT_NEAR(std::min(std::fabs(R2 - avec), std::fabs(R2 - contre)), 0.0, 1e-4 * R2)
+        << R2 << " " << avec << " " << contre;
+  }
+  fermer_base();
+}
+
+}  // namespace
