@@ -352,3 +352,74 @@ TEST_F(Incendie, ShippedTwoSpanBeamRedistributesAsItsHotStiffnessesSay) {
 }
 
 }  // namespace
+
+namespace {
+
+// The iteration's loading rebuilt from the user's case on a beam whose third
+// bar is no fire bar: a node load copied, a load on every bar split between
+// the fire bars (one restated instruction each, listing that bar) and the
+// other bar (one instruction listing it), the self weight of the fire bars as
+// linear loads of unit weight x area = 25 x 0.18 = 4.5 kN/m in global axes
+// (the other bar keeps its self-weight word), then one thermal deformation
+// per fire bar and the closing word. With the section uniformly heated the
+// hot axis is the cold one, so the restated values are the user's.
+TEST_F(Incendie, TheIterationsLoadingSplitsFireBarsFromTheOthers) {
+  std::string d = poutre(500, ISOSTATIQUE, 1.0, LANCER);
+  d.replace(d.find("NOEUD\n1 0. 0.\n2 5. 0.\n3 10. 0.\n"), 31, "NOEUD\n1 0. 0.\n2 5. 0.\n3 10. 0.\n4 15. 0.\n");
+  d.replace(d.find("BARRE\n1 1 2\n2 2 3\n"), 18, "BARRE\n1 1 2\n2 2 3\n3 3 4\n");
+  d.replace(d.find("STRUCTURE 3 2 3"), 15, "STRUCTURE 4 3 3");
+  d.replace(d.find("CARAC\nTOUT SECTION 1\n"), 20, "CARAC\n1, 2 SECTION 1\n");
+  d.replace(d.find("BARRE 1, 2 UNIFORME FY -1.000000\n"), 33,
+            "NOEUD 4 FY -2\nBARRE TOUT UNIFORME FY -1.000000\nPOIDS TOUT\n");
+  DONNEES("poutre.qor", d);
+  ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
+  ouvrir_base();
+  QOR_CHGPHS_STR_MOD::CHGPHS0_STR c;
+  bool existe = false;
+  int ier = -1;
+  QOR_CHGPHS_STR_MOD::CHGPHS_STR_LIRE_EN_BD(c, QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::ITERATION_CLE(), false, existe,
+                                            ier);
+  ASSERT_TRUE(existe);
+  struct Attendu {
+    int code;
+    std::vector<double> liste;
+  };
+  const std::vector<Attendu> attendus = {{1, {4}}, {5, {1}}, {5, {2}}, {5, {3}}, {6, {1}},
+                                         {6, {2}}, {11, {3}}, {7, {1}}, {7, {2}}, {54, {}}};
+  ASSERT_EQ(QOR_CHGPHS_STR_MOD::CHGPHS_STR0_NB_INSTR1(c), std::int32_t(attendus.size()));
+  for (std::size_t i = 0; i < attendus.size(); ++i) {
+    SCOPED_TRACE(i + 1);
+    const auto p = QOR_CHGPHS_STR_MOD::CHGPHS_STR0_PARAMS(c, std::int32_t(i + 1));
+    EXPECT_EQ(p[0], attendus[i].code);
+    if (!attendus[i].liste.empty()) {
+      ASSERT_EQ(p[6], std::int32_t(attendus[i].liste.size()));
+      std::vector<double> l(attendus[i].liste.size());
+      QOR_CHGPHS_STR_MOD::CHGPHS_STR0_LIRE_TAB_LIST(c, l, std::int32_t(i + 1));
+      EXPECT_EQ(l, attendus[i].liste);
+    }
+    std::vector<double> par(std::size_t(std::max(p[5], 0)));
+    QOR_CHGPHS_STR_MOD::CHGPHS_STR0_LIRE_TAB_PARAM(c, par, std::int32_t(i + 1));
+    if (attendus[i].code == 5) {
+      ASSERT_EQ(par.size(), 11u);
+      EXPECT_NEAR(par[6], -1.0, 1e-12);  // FY at the start
+      EXPECT_NEAR(par[9], -1.0, 1e-12);  // and at the end
+      EXPECT_NEAR(par[7], 0.0, 1e-12);   // no moment from a shift
+    }
+    if (attendus[i].code == 6) {
+      ASSERT_EQ(par.size(), 11u);
+      EXPECT_EQ(par[0], 2.0);  // linearly distributed force
+      EXPECT_EQ(par[2], 1.0);  // global axes
+      EXPECT_EQ(par[3], 0.0);
+      EXPECT_EQ(par[4], 1.0);
+      EXPECT_NEAR(par[6], -4.5, 1e-9);
+      EXPECT_NEAR(par[9], -4.5, 1e-9);
+    }
+  }
+  // and the run solved it: the reactions carry the node load, the uniform
+  // load and the self weight of the three bars
+  const auto r = resultats();
+  EXPECT_NEAR(reaction(r, 1, 1) + reaction(r, 2, 1), 2 + 15 * (1.0 + 4.5), 1e-9);
+  fermer_base();
+}
+
+}  // namespace
