@@ -423,3 +423,49 @@ TEST_F(Incendie, TheIterationsLoadingSplitsFireBarsFromTheOthers) {
 }
 
 }  // namespace
+
+namespace {
+
+// Heated from below only (800 degrees on the lower face for 30 minutes, the
+// others without exchange), a bar's stiffness centre rises by yG, the hot
+// axis with it: a horizontal force of 10 kN in global axes on that bar keeps
+// its components and gains the moment of the force about the shift, Mz =
+// yG x 10 (the force acting on the cold axis, yG below the hot one).
+TEST_F(Incendie, AForceIsMovedToTheHotAxis) {
+  std::string d = poutre(20, ISOSTATIQUE, 1.0, LANCER);
+  const auto remplacer = [&](const std::string& de, const std::string& vers) {
+    const auto p = d.find(de);
+    ASSERT_NE(p, std::string::npos) << de;
+    d.replace(p, de.size(), vers);
+  };
+  remplacer("EXPOSITION 1 TEMPERATURE 20.000000\n", "EXPOSITION 1 TEMPERATURE 800\nEXPOSITION 2 EXPO3\n");
+  remplacer("EXPOSITION WY 1 VY 1 WZ 1 VZ 1", "EXPOSITION WY 1 VY 2 WZ 2 VZ 2");
+  remplacer("FINLISTE 0", "FINLISTE 30");
+  remplacer("BARRE 1, 2 UNIFORME FY -1.000000\n", "BARRE 1 CONCENTREE FX 10 ABSCISSE RELATIF 0.5\n");
+  DONNEES("poutre.qor", d);
+  ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
+  ouvrir_base();
+  FEU_MAJ_CARA_SECANTE_MOD::FEU_RESU_CARA_SECANTE chaud;
+  bool existe = false;
+  int ier = -1;
+  FEU_MAJ_CARA_SECANTE_MOD::FEU_CARA_SECAN_LIRE_EN_BD(chaud, 1, existe, ier);
+  ASSERT_TRUE(existe);
+  const double yG = (*chaud.TAB_BAR_RESU_STR)[0].EXC_Y_THERM;
+  EXPECT_GT(std::fabs(yG), 1e-3);  // the shift is real
+  QOR_CHGPHS_STR_MOD::CHGPHS0_STR c;
+  QOR_CHGPHS_STR_MOD::CHGPHS_STR_LIRE_EN_BD(c, QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::ITERATION_CLE(), false, existe,
+                                            ier);
+  ASSERT_TRUE(existe);
+  const auto p = QOR_CHGPHS_STR_MOD::CHGPHS_STR0_PARAMS(c, 1);
+  ASSERT_EQ(p[0], 3);
+  std::vector<double> par(static_cast<std::size_t>(p[5]));
+  QOR_CHGPHS_STR_MOD::CHGPHS_STR0_LIRE_TAB_PARAM(c, par, 1);
+  EXPECT_EQ(par[2], 1.0);
+  EXPECT_NEAR(par[3], 0.5, 1e-12);
+  EXPECT_NEAR(par[4], 10.0, 1e-9);
+  EXPECT_NEAR(par[5], 0.0, 1e-9);
+  EXPECT_NEAR(par[6], yG * 10.0, 1e-9);
+  fermer_base();
+}
+
+}  // namespace
