@@ -826,7 +826,7 @@ void LOC_CABLES_BARRE(std::int32_t ext, std::int32_t chargement, bool phase, std
 void LOC_DONNEES_BARRE(int type, std::int32_t barre, const FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_STR& rec,
                        std::int32_t feu, std::int32_t cas, std::int32_t chargement, bool phase,
                        const TablesFeu& T, std::span<std::int32_t> IOK, VUES::VueV WB, VUES::VueK KB,
-                       DonneesBarre& d, int& ier) {
+                       DonneesBarre& d, int& ier, CacheSections* cache) {
   ier = 0;
   d = DonneesBarre{};
   d.barre = barre;
@@ -841,29 +841,46 @@ void LOC_DONNEES_BARRE(int type, std::int32_t barre, const FEU_CARA_BAR_SECT_MOD
   SEC_SECTION_MOD::SEC_LECTURE_EN_BD(s, d.section, existe, e);
   if (e != 0) return LOC_ERREUR(2143, 0, d.section, 2, ier);
   if (!existe) return LOC_ERREUR(2142, d.ext, d.section, 1, ier);
-  // its cell temperatures in this fire
-  std::int32_t ncell = 0;
-  SEC_SECTION_MOD::SEC_LECTURE_EN_BD_TEMPERATURE(feu, d.section, ncell, e);
-  if (e == 1 || (e == 0 && ncell < 1)) return LOC_ERREUR(2159, feu, d.section, DB_TEMPERATURES, ier);
-  if (e != 0) return LOC_ERREUR_BD(e, 3, ier);
-  SEC_SECTION_MOD::SEC_LECTURE_EN_BD_TEMPERATURE(feu, d.section, ncell, e, &d.TMAILLE, &d.TMAILLEX);
-  if (e != 0) return LOC_ERREUR_BD(e, 4, ier);
   SEC_SECTION_MOD::SEC_LIRE_PARAM(s, {.epaisseur = &d.taille1, .largeur = &d.taille2, .materiau = &d.materiau,
                                       .maillage = &d.num_maillage, .reserve = &d.ALPHA});
   // the cold frame
   e = 0;
   FEU_GET_REPEREAFROID(type, barre, d.EXC, d.beta - d.ALPHA, WB, KB, d.POS, d.REPERE_FROID, e);
-  // the mesh: a section whose mesh cannot be read, or whose temperatures are
-  // not one per cell, stops the bar (never a mesh or field of another
-  // definition)
-  std::array<char, 1024> msg{};
-  existe = false;
-  e = 0;
-  FEU_MAILLAGE_MOD::FEU_MAILLAGE_LIRE_EN_BD(d.MAILLAGE, d.num_maillage, existe, e, msg);
-  if (e != 0 || !existe || d.num_maillage < 1) return LOC_ERREUR(2139, d.section, 12, DB_MAILLAGE, ier);
-  if (d.MAILLAGE.NBMAILLES != ncell || std::int32_t(d.TMAILLE.size()) != ncell ||
-      std::int32_t(d.TMAILLEX.size()) != ncell)
-    return LOC_ERREUR(2159, feu, d.section, DB_TEMPERATURES, ier);
+  if (cache != nullptr && cache->feu != feu) {
+    cache->sections.clear();
+    cache->feu = feu;
+  }
+  if (cache != nullptr) {
+    if (const auto it = cache->sections.find(d.section); it != cache->sections.end()) {
+      d.MAILLAGE = it->second.MAILLAGE;
+      d.TMAILLE = it->second.TMAILLE;
+      d.TMAILLEX = it->second.TMAILLEX;
+    }
+  }
+  if (d.TMAILLE.empty()) {
+    // its cell temperatures in this fire
+    std::int32_t ncell = 0;
+    SEC_SECTION_MOD::SEC_LECTURE_EN_BD_TEMPERATURE(feu, d.section, ncell, e);
+    if (e == 1 || (e == 0 && ncell < 1)) return LOC_ERREUR(2159, feu, d.section, DB_TEMPERATURES, ier);
+    if (e != 0) return LOC_ERREUR_BD(e, 3, ier);
+    SEC_SECTION_MOD::SEC_LECTURE_EN_BD_TEMPERATURE(feu, d.section, ncell, e, &d.TMAILLE, &d.TMAILLEX);
+    if (e != 0) return LOC_ERREUR_BD(e, 4, ier);
+    // the mesh: a section whose mesh cannot be read, or whose temperatures are
+    // not one per cell, stops the bar (never a mesh or field of another
+    // definition)
+    std::array<char, 1024> msg{};
+    existe = false;
+    e = 0;
+    FEU_MAILLAGE_MOD::FEU_MAILLAGE_LIRE_EN_BD(d.MAILLAGE, d.num_maillage, existe, e, msg);
+    if (e != 0 || !existe || d.num_maillage < 1) return LOC_ERREUR(2139, d.section, 12, DB_MAILLAGE, ier);
+    if (d.MAILLAGE.NBMAILLES != ncell || std::int32_t(d.TMAILLE.size()) != ncell ||
+        std::int32_t(d.TMAILLEX.size()) != ncell)
+      return LOC_ERREUR(2159, feu, d.section, DB_TEMPERATURES, ier);
+    if (cache != nullptr) {
+      ++cache->lectures;
+      cache->sections[d.section] = SectionLue{d.MAILLAGE, d.TMAILLE, d.TMAILLEX};
+    }
+  }
   FEU_MAILLAGE_MOD::FEU_MAILLAGE_GET_CDG(d.MAILLAGE, d.cdg);
   // the concrete
   MAT_MATERIAU_MOD::MAT_MATERIAU_STR m;
@@ -926,7 +943,7 @@ void LOC_DONNEES_BARRE(int type, std::int32_t barre, const FEU_CARA_BAR_SECT_MOD
 void FEU_CARA_SECANTE(std::int32_t iteration, bool repere, std::int32_t feu, std::int32_t cas,
                       std::int32_t chargement, bool phase, bool dilatation, TablesFeu& T,
                       const StockageChaud& stockage, VUES::VueV WB, VUES::VueK KB, bool& converge, bool& critere,
-                      int& ier) {
+                      int& ier, CacheSections* cache) {
   ier = 0;
   const double tau = std::min(0.05, QOR_PARAMETRES_MOD::PRECISION_RELATIVE);
   if (repere) critere = true;
@@ -948,7 +965,7 @@ void FEU_CARA_SECANTE(std::int32_t iteration, bool repere, std::int32_t feu, std
       FEU_CARA_BAR_SECT_MOD::FEU_LIRE_BAR_SECTION(rec, b, e);
       if (!FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_EST_ACTIF(rec)) continue;
       DonneesBarre d;
-      LOC_DONNEES_BARRE(type, b, rec, feu, cas, chargement, phase, T, IOK, WB, KB, d, ier);
+      LOC_DONNEES_BARRE(type, b, rec, feu, cas, chargement, phase, T, IOK, WB, KB, d, ier, cache);
       if (ier != 0) return;
       // the bar's law in the kernel, its characteristics as the last
       // iteration left them

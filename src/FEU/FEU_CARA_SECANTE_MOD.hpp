@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <span>
 #include <vector>
 
@@ -335,13 +336,26 @@ inline constexpr int DB_LECTURE_ARMATURE = 8;
 inline constexpr int DB_MAILLAGE = 27;
 inline constexpr int DB_TEMPERATURES = 28;
 
+// The cell meshes and temperature fields of the fire sections as a fire case
+// read them, by section: read once per case, not once per bar and pass (the
+// fields do not change while the case iterates).
+struct SectionLue {
+  FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE MAILLAGE;
+  std::vector<double> TMAILLE, TMAILLEX;
+};
+struct CacheSections {
+  std::int32_t feu = 0;
+  std::map<std::int32_t, SectionLue> sections;
+  std::int64_t lectures = 0;  // sections read from the database
+};
+
 // The data of fire bar `barre` (record `rec` of the fire-section table) for
 // fire `feu`, fire case `cas`, on the record `chargement` (phase flag) of the
 // case. IOK: the flag list of the mean forces.
 void LOC_DONNEES_BARRE(int type, std::int32_t barre, const FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_STR& rec,
                        std::int32_t feu, std::int32_t cas, std::int32_t chargement, bool phase,
                        const TablesFeu& T, std::span<std::int32_t> IOK, VUES::VueV WB, VUES::VueK KB,
-                       DonneesBarre& d, int& ier);
+                       DonneesBarre& d, int& ier, CacheSections* cache = nullptr);
 
 // What the storage of a bar's hot results receives.
 struct ResultatsBarre {
@@ -393,7 +407,7 @@ inline constexpr int CS_CABLE_HORS_BARRE = 200;
 void FEU_CARA_SECANTE(std::int32_t iteration, bool repere, std::int32_t feu, std::int32_t cas,
                       std::int32_t chargement, bool phase, bool dilatation, TablesFeu& T,
                       const StockageChaud& stockage, VUES::VueV WB, VUES::VueK KB, bool& converge, bool& critere,
-                      int& ier);
+                      int& ier, CacheSections* cache = nullptr);
 
 // The factor from MPa to the stress unit of a material's unit code: 101
 // MPa, 102 t/m2, 103 kN/m2; 1 for any other code.

@@ -27,9 +27,6 @@
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Modele/QOR_BAR_CALC_CONTR_VW_MOD.hpp"
-#include "Noyau_double/QOR_G4_BARRES.hpp"
-#include "Noyau_double/QOR_G7_CHARGES.hpp"
-#include "Noyau_double/QOR_ROT_ROTATIONS.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "Prec/CB0_MOD.hpp"
 #include "Prec/CBL_MOD.hpp"
@@ -40,7 +37,7 @@ namespace QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD {
 namespace {
 
 namespace QRN = QRN_NOYAU_COMPATIBILITE;
-namespace ROT = QOR_ROT_ROTATIONS;
+namespace ROT = QRN_NOYAU_COMPATIBILITE;
 using namespace CHGPHAS_CLASSE_ETAT;
 using QOR_CHGPHS_STR_MOD::CHGPHS0_STR;
 
@@ -240,14 +237,14 @@ void LOC_POIDS_PROPRE_CHARGE_LIN(std::int32_t barre, double poids, std::span<con
                                  const Vues& v) {
   const std::int32_t nparam = 2 * MDL_MODELE_MOD::MDL_NB_DDL + 5;
   int rang = 0, forme = 0;
-  QOR_G4_BARRES::G4_BAR_CHERCHER(barre, rang, ier, v.KB, false, true);
+  QRN::G4_BAR_CHERCHER(barre, rang, ier, v.KB, false, true);
   if (ier != 0) return;
-  QOR_G4_BARRES::QOR_G4_BAR_FORME(barre, forme, ier, v.KB);
+  QRN::QOR_G4_BAR_FORME(barre, forme, ier, v.KB);
   if (ier != 0) return;
   std::array<double, 24> pp{};
   const auto piece = [&](int p) {
     pp = {};
-    QOR_G7_CHARGES::QOR_G7_POIDS_PROPRE_CHARGE_LIN(barre, poids, direction, T.sx0(barre), pp, ier, v.KB, p);
+    QRN::QOR_G7_POIDS_PROPRE_CHARGE_LIN(barre, poids, direction, T.sx0(barre), pp, ier, v.KB, p);
     if (ier == 0) LOC_MODIFIER_ET_AJOUTER_CHGMT_BARRES(DCX_CHARG_BARRES_LIN, num_ext, barre, T, nparam, pp, r, ier, v);
   };
   if (forme == 100 || forme == 200 || forme == 300 || forme == 500) {
@@ -527,7 +524,7 @@ void LOC_CARACTERISTIQUES_FROIDES(FEU_CARA_SECANTE_MOD::TablesFeu& T, VUES::VueV
     T.cara0(b, 14) = beta;
     int forme = 0, e = 0;
     std::array<double, 3> sx{};
-    QOR_G4_BARRES::QOR_G4_BAR_LIT_SX(b, forme, sx, e, KB, WB);
+    QRN::QOR_G4_BAR_LIT_SX(b, forme, sx, e, KB, WB);
     std::copy(sx.begin(), sx.end(), T.sx0(b).begin());
   }
 }
@@ -607,6 +604,8 @@ void QOR_CALCUL_CHARGE_INCENDIE_RESOLUTION(std::int32_t cas, std::int32_t feu, s
   auto derniere = horloge::now();
   bool converge = false, critere = false;
   std::int32_t k = 0;
+  // the sections' meshes and fields, read once for the case
+  FEU_CARA_SECANTE_MOD::CacheSections sections;
   for (;;) {
     ++k;
     const auto maintenant = horloge::now();
@@ -625,7 +624,7 @@ void QOR_CALCUL_CHARGE_INCENDIE_RESOLUTION(std::int32_t cas, std::int32_t feu, s
       T.allouer_cables(nb);
     }
     FEU_CARA_SECANTE_MOD::FEU_CARA_SECANTE(k, maj, feu, cas, chargement, phase, dilatation, T, stockage, WB, KB,
-                                           converge, critere, ier);
+                                           converge, critere, ier, &sections);
     if (ier != 0) return;
     LOC_CHG_INCENDIE(chargement, phase, cle, 1.0, T, vues, e);
     if (e != 0) {
