@@ -10,6 +10,7 @@
 #include "FEU/ARM_ARMATURE_MOD.hpp"
 #include "FEU/FEU_CARA_BAR_SECT_MOD.hpp"
 #include "FEU/FEU_MAJ_CARA_SECANTE_MOD.hpp"
+#include "FEU/FEU_RESU_LISTE_MOD.hpp"
 #include "FEU/FEU_OPTIONS_ANALYSE.hpp"
 #include "FEU/QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD.hpp"
 #include "Materiau/MAT_MATERIAU_MOD.hpp"
@@ -183,6 +184,25 @@ void LOC_ACTIVER_BARRE(std::int32_t barre, VUES::VueV WB, VUES::VueK KB, MDL_VOI
   }
 }
 
+// The hot results of a fire case as the results writer takes them: per bar
+// its user number and its cells' stresses.
+void LOC_RESULTATS_CHAUDS(std::int32_t numero, BD_VOISINS_RESULTATS_MOD::ResultatsChauds& r, bool& trouve, int& ier) {
+  using namespace FEU_MAJ_CARA_SECANTE_MOD;
+  FEU_RESU_CARA_SECANTE t;
+  FEU_CARA_SECAN_LIRE_EN_BD(t, numero, trouve, ier);
+  r.barres.clear();
+  for (std::int32_t i = 1; i <= FEU_NB_BAR_FEU(t) && ier == 0; ++i) {
+    const F_BAR_RESU_STR& b = (*t.TAB_BAR_RESU_STR)[std::size_t(i - 1)];
+    BD_VOISINS_RESULTATS_MOD::BarreChaude c{b.NUM_EXT_BAR, {}};
+    for (std::int32_t k = 1; k <= FEU_NMAILLE_CARA_BAR(b); ++k) {
+      MAILLE_STR m;
+      FEU_LIRE_MAILLE_BAR_I(b, m, k);
+      c.contraintes_mailles.push_back(m.SIG);
+    }
+    r.barres.push_back(std::move(c));
+  }
+}
+
 }  // namespace
 
 void FEU_INSTALLER_SERVICES() {
@@ -202,21 +222,11 @@ void FEU_INSTALLER_SERVICES() {
     FEU_LIRE_BAR_SECTION(r, barre, ier);
     actif = ier == 0 && FEU_BAR_SEC_EST_ACTIF(r);
   });
-  // the cell stresses of a fire case's hot results, for its results record
-  BD_VOISINS_RESULTATS_MOD::VOISINS().FEU_CARA_SECAN_LIRE_EN_BD.installer(
-      [](std::int32_t numero, BD_VOISINS_RESULTATS_MOD::ResultatsChauds& r, bool& trouve, int& ier) {
-        namespace M = FEU_MAJ_CARA_SECANTE_MOD;
-        M::FEU_RESU_CARA_SECANTE t;
-        M::FEU_CARA_SECAN_LIRE_EN_BD(t, numero, trouve, ier);
-        r.barres.clear();
-        for (std::int32_t i = 1; i <= M::FEU_NB_BAR_FEU(t); ++i) {
-          const auto& b = (*t.TAB_BAR_RESU_STR)[std::size_t(i - 1)];
-          auto& c = r.barres.emplace_back();
-          c.num_ext = b.NUM_EXT_BAR;
-          if (b.TAB_MAILLE)
-            for (const auto& m : *b.TAB_MAILLE) c.contraintes_mailles.push_back(m.SIG);
-        }
-      });
+  auto& resultats = BD_VOISINS_RESULTATS_MOD::VOISINS();
+  resultats.FEU_CARA_SECAN_LIRE_EN_BD.installer(LOC_RESULTATS_CHAUDS);
+  resultats.FEU_LST_BARRES_CARA_CHAUD.installer(FEU_RESU_LISTE_MOD::QORL0R_LST_BARRES_CARA_CHAUD);
+  resultats.FEU_LST_BARRES_TEMP_CTR.installer(FEU_RESU_LISTE_MOD::QORL0R_LST_BARRES_TEMP_CTR);
+  resultats.FEU_LST_SECTION_TEMPERATURE.installer(FEU_RESU_LISTE_MOD::QORL0R_LST_SECTION_TEMPERATURE);
   BD_ECRIRE_LIRE_STR_BD_MOD::STR_INSTALLER_RECORD(BD_ECRIRE_LIRE_STR_BD_MOD::REC_SECTIONS_FEU, LOC_TRANSFERT);
   FEU_OPTIONS_ANALYSE::FEU_OPTIONS_INSTALLER_RANGEE();
 }
