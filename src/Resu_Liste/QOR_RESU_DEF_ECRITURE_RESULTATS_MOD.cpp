@@ -908,7 +908,9 @@ void QORL0R_LST_BARRES_FEU(R::RESU_STR&, int unite, int rr, int& dernier, const 
   if (OPT_FEU_BARRES.temperatures)
     v.FEU_LST_BARRES_TEMP_CTR(unite, numero, OPT_FEU_BARRES.entier, OPT_FEU_BARRES.minimum, OPT_FEU_BARRES.maximum,
                               barres, KA, CAR);
-  LOC_COUPER_TITRE(rr, KA, CAR);
+  // Every line removed, then the case's lines set again (a line it left
+  // empty stays empty).
+  LOC_COUPER_TITRE(1, KA, CAR);
   for (int k = 1; k < rr; ++k)
     if (!titre[std::size_t(k - 1)].empty()) LOC_DEFINIR_TITRE(k, titre[std::size_t(k - 1)], KA, CAR);
 }
