@@ -14,6 +14,7 @@
 #include "../Resu/LIRE_VTK.hpp"
 #include "../Resu_Liste/EnregistrementEssai.hpp"
 #include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
+#include "Edition/QOR_AFFICHAGE_MOD.hpp"
 #include "FEU/FEU_INSTALLER_MOD.hpp"
 #include "Resu_Liste/QOR_RESU_COMMANDES.hpp"
 #include "ESSAI_FEU.hpp"
@@ -461,8 +462,15 @@ TEST_F(FeuListeSections, DurationsWithFieldsKnownByHand) {
   EXPECT_EQ(UN(v, "polys"), std::vector<std::string>{"2"});
   EXPECT_EQ(TABLEAU(v, "temperature"), (std::vector<double>{1000, 1000}));
   EXPECT_TRUE(fs::exists(dossier() / "feu00000004section00000002duree 000.00.vtp"));
-  // The progress lines on the console.
+  // The progress lines on the console; none at display level 470, the
+  // listing the same.
   EXPECT_NE(messages.find("     Feu     4    Duree   30.000     min"), std::string::npos) << messages;
+  const int niveau = QOR_AFFICHAGE_MOD::NIVEAU_AFFICHAGE;
+  QOR_AFFICHAGE_MOD::NIVEAU_AFFICHAGE = QOR_AFFICHAGE_MOD::AFFICHAGE_SANS_CONSOLE;
+  const auto sans = sections({4}, {2}, {0, 30}, ier);
+  QOR_AFFICHAGE_MOD::NIVEAU_AFFICHAGE = niveau;
+  EXPECT_EQ(messages.find("Duree"), std::string::npos) << messages;
+  EXPECT_EQ(sans, l);
 }
 
 TEST_F(FeuListeSections, OwnDurationEveryFireAndSectionAndFailures) {
