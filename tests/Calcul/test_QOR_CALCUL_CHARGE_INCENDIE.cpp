@@ -469,3 +469,74 @@ TEST_F(Incendie, AForceIsMovedToTheHotAxis) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same bar in a space frame, loaded along Z: it bends about its local y,
+// through the mesh's z (the rectangle's HAUTEUR, 0.3 m, n = 5 cells cut from
+// 0.3 / 0.05), I = 0.6 x 0.3^3 / 12; the deflection by hand as in the plane
+// frame (bending, the centroid rule's thermal curvature, cold shear), the
+// free expansion, and the stiffness ratios of the hot record (axial, about y,
+// about z) all E(500) / E(20).
+TEST_F(Incendie, SpaceFrameBarFollowsTheHotModulus) {
+  DONNEES("e.qor",
+      "ERREUR 'e.err'\n"
+      "LISTING 'e.lis'\n"
+      "TITRE 'Poutre chauffee espace'\n"
+      "STRUCTURE 3 2 3\n"
+      "OPTIONS ESPACE\n"
+      "NBPTE 10\n"
+      "NOEUD\n"
+      "1 0. 0. 0.\n"
+      "2 5. 0. 0.\n"
+      "3 10. 0. 0.\n"
+      "BARRE\n"
+      "1 1 2\n"
+      "2 2 3\n"
+      "CARAC\n"
+      "TOUT SX 0.18 IY 0.00135 IZ 0.0054 IX 0.003 VY 0.3 WY 0.3 VZ 0.15 WZ 0.15\n"
+      "APPUI\n"
+      "1 NOEUD 1 DX DY DZ RX\n"
+      "2 NOEUD 3 DY DZ\n"
+      "MATERIAU 1 'BETON'\n"
+      "YOUNG FEU EC2 KPA FCK 30 SIGNE OUI\n"
+      "POISSON 0.2 POIDSVOL 25 TEMPERATURE 1E-5\n"
+      "GRANULATS SILICEUX CONDUCTIVITE EC2 CONDINF MASSEVOL 2400 TENEUREAU 0.015 EMISSIVITE 0.7\n"
+      "MATERIAUX\n"
+      "TOUT MATERIAU 1\n"
+      "EXPOSITION 1 TEMPERATURE 500\n"
+      "SECTION 1 'POUTRE'\n"
+      "RECTANGLE HAUTEUR 0.3 LARG 0.6 MATERIAU 1 MAILLE 0.05\n"
+      "EXPOSITION WY 1 VY 1 WZ 1 VZ 1\n"
+      "CARAC\n"
+      "TOUT SECTION 1\n"
+      "CHARG 1 'charge'\n"
+      "BARRE 1, 2 UNIFORME FZ -0.1\n"
+      "FEU 1 'uniforme' FINLISTE 0 TEMPERATURE 500\n"
+      "INCEN 1 'R0' FEU 1 CHARG 1\n"
+      "EXECUTER INCEN\n"
+      "RESULTATS INCEN 1 NOEUD TOUT APPUI TOUT\n"
+      "FINIR\n");
+  ASSERT_EQ(EXECUTER({"e.qor"}), 0) << sortie_;
+  ouvrir_base();
+  const auto r = resultats();
+  const double q = 0.1, E = 1.5 * 0.6 * FCK / 0.015, E20 = 1.5 * FCK / 0.0025;
+  const double Iy = 0.6 * 0.3 * 0.3 * 0.3 / 12, n = 5, Ic = Iy * (1 - 1 / (n * n));
+  const double kt = q * L * L / 16 / E * (1 / Ic - 1 / Iy);
+  const double GAs = E20 / (2 * 1.2) * 5.0 / 6.0 * A;
+  const double fleche = 5 * q * std::pow(L, 4) / (384 * E * Iy) + kt * L * L / 8 + q * L * L / (8 * GAs);
+  EXPECT_NEAR(deplacement(r, 2, 2), -fleche, 1e-4 * fleche);
+  EXPECT_NEAR(deplacement(r, 3, 0), dilatation(500) * L, 1e-4 * dilatation(500) * L);
+  EXPECT_NEAR(reaction(r, 1, 2) + reaction(r, 2, 2), q * L, 1e-9);
+  FEU_MAJ_CARA_SECANTE_MOD::FEU_RESU_CARA_SECANTE chaud;
+  bool existe = false;
+  int ier = -1;
+  FEU_MAJ_CARA_SECANTE_MOD::FEU_CARA_SECAN_LIRE_EN_BD(chaud, 1, existe, ier);
+  ASSERT_TRUE(existe);
+  const auto& b = (*chaud.TAB_BAR_RESU_STR)[0];
+  EXPECT_EQ(b.NDIM, 3);
+  for (int k = 0; k < 3; ++k) EXPECT_NEAR(b.RKR[std::size_t(k)], E / E20, 1e-4) << k;
+  fermer_base();
+}
+
+}  // namespace
