@@ -540,3 +540,63 @@ TEST_F(Incendie, SpaceFrameBarFollowsTheHotModulus) {
 }
 
 }  // namespace
+
+namespace {
+
+// A thermal gradient on a bar whose hot axis has risen by yG: the gradient
+// is kept as the user gave it and followed by the uniform temperature it
+// gives at the shifted axis, dT = -GRADT yG / H with GRADT = -p8 (the
+// gradient as stored) and H = VY + WY the bar's fibre depth, which the
+// characteristics command sets for a fire bar from its section's first size
+// (HAUTEUR 0.3); kind 12, the gradient's abscissae, 12 parameters.
+TEST_F(Incendie, AGradientIsFollowedByTheTemperatureAtTheHotAxis) {
+  std::string d = poutre(20, ISOSTATIQUE, 1.0, LANCER);
+  const auto remplacer = [&](const std::string& de, const std::string& vers) {
+    const auto p = d.find(de);
+    ASSERT_NE(p, std::string::npos) << de;
+    d.replace(p, de.size(), vers);
+  };
+  remplacer("EXPOSITION 1 TEMPERATURE 20.000000\n", "EXPOSITION 1 TEMPERATURE 800\nEXPOSITION 2 EXPO3\n");
+  remplacer("EXPOSITION WY 1 VY 1 WZ 1 VZ 1", "EXPOSITION WY 1 VY 2 WZ 2 VZ 2");
+  remplacer("FINLISTE 0", "FINLISTE 30");
+  remplacer("BARRE 1, 2 UNIFORME FY -1.000000\n", "TEMPERATURE 1 GRADY 20\n");
+  DONNEES("poutre.qor", d);
+  ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
+  ouvrir_base();
+  FEU_MAJ_CARA_SECANTE_MOD::FEU_RESU_CARA_SECANTE chaud;
+  bool existe = false;
+  int ier = -1;
+  FEU_MAJ_CARA_SECANTE_MOD::FEU_CARA_SECAN_LIRE_EN_BD(chaud, 1, existe, ier);
+  ASSERT_TRUE(existe);
+  const double yG = (*chaud.TAB_BAR_RESU_STR)[0].EXC_Y_THERM;
+  QOR_CHGPHS_STR_MOD::CHGPHS0_STR source, c;
+  QOR_CHGPHS_STR_MOD::CHGPHS_STR_LIRE_EN_BD(source, 1, false, existe, ier);
+  ASSERT_TRUE(existe);
+  const auto ps = QOR_CHGPHS_STR_MOD::CHGPHS_STR0_PARAMS(source, 1);
+  ASSERT_EQ(ps[0], 10);
+  std::vector<double> grad(static_cast<std::size_t>(ps[5]));
+  QOR_CHGPHS_STR_MOD::CHGPHS_STR0_LIRE_TAB_PARAM(source, grad, 1);
+  QOR_CHGPHS_STR_MOD::CHGPHS_STR_LIRE_EN_BD(c, QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::ITERATION_CLE(), false, existe,
+                                            ier);
+  ASSERT_TRUE(existe);
+  const auto p1 = QOR_CHGPHS_STR_MOD::CHGPHS_STR0_PARAMS(c, 1);
+  ASSERT_EQ(p1[0], 10);
+  std::vector<double> g(static_cast<std::size_t>(p1[5]));
+  QOR_CHGPHS_STR_MOD::CHGPHS_STR0_LIRE_TAB_PARAM(c, g, 1);
+  EXPECT_EQ(g, grad);
+  const auto p2 = QOR_CHGPHS_STR_MOD::CHGPHS_STR0_PARAMS(c, 2);
+  ASSERT_EQ(p2[0], 9);
+  ASSERT_EQ(p2[5], 12);
+  std::vector<double> u(12);
+  QOR_CHGPHS_STR_MOD::CHGPHS_STR0_LIRE_TAB_PARAM(c, u, 2);
+  EXPECT_EQ(u[0], 12.0);
+  for (int k = 1; k < 5; ++k) EXPECT_EQ(u[std::size_t(k)], grad[std::size_t(k)]) << k;
+  EXPECT_GT(std::fabs(yG), 1e-3);
+  EXPECT_NEAR(u[5], grad[7] * yG / 0.3, 1e-9);
+  for (int k = 6; k < 12; ++k) EXPECT_EQ(u[std::size_t(k)], 0.0) << k;
+  fermer_base();
+
+  fermer_base();
+}
+
+}  // namespace
