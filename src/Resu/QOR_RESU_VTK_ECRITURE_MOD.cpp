@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -191,6 +192,9 @@ void QOR_RESU_VTK_ECRIRE_FIN(int unite) {
 }
 
 void QOR_RESU_VTK_AJOUTER_REEL(std::string& ligne, double v) {
+  // VTK's ASCII reader takes no infinity nor NaN (the whole file is lost):
+  // such a value is written as a magnitude no result reaches.
+  if (!std::isfinite(v)) v = std::signbit(v) && !std::isnan(v) ? -VALEUR_NON_FINIE : VALEUR_NON_FINIE;
   char tampon[40];
   std::snprintf(tampon, sizeof tampon, " %.9E", v);
   ligne += tampon;

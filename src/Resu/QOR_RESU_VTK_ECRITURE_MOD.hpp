@@ -78,7 +78,10 @@ int QOR_RESU_VTK_OUVRIR(std::string_view nom, int& ier, std::span<char> ERRMSG);
 // The first three lines of a PolyData file, and its last three.
 void QOR_RESU_VTK_ECRIRE_DEBUT(int unite);
 void QOR_RESU_VTK_ECRIRE_FIN(int unite);
-// A blank and the real with ten significant digits and its exponent letter.
+// A blank and the real with ten significant digits and its exponent letter;
+// an infinity or a NaN as VALEUR_NON_FINIE (with the sign of an infinity),
+// which VTK's reader reads.
+inline constexpr double VALEUR_NON_FINIE = 1.0e30;
 void QOR_RESU_VTK_AJOUTER_REEL(std::string& ligne, double v);
 // A blank and the integer.
 void QOR_RESU_VTK_AJOUTER_ENTIER(std::string& ligne, std::int64_t v);

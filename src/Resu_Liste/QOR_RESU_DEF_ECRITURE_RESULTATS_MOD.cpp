@@ -908,7 +908,9 @@ void QORL0R_LST_BARRES_FEU(R::RESU_STR&, int unite, int rr, int& dernier, const 
   if (OPT_FEU_BARRES.temperatures)
     v.FEU_LST_BARRES_TEMP_CTR(unite, numero, OPT_FEU_BARRES.entier, OPT_FEU_BARRES.minimum, OPT_FEU_BARRES.maximum,
                               barres, KA, CAR);
-  LOC_COUPER_TITRE(rr, KA, CAR);
+  // Every line removed, then the case's lines set again (a line it left
+  // empty stays empty).
+  LOC_COUPER_TITRE(1, KA, CAR);
   for (int k = 1; k < rr; ++k)
     if (!titre[std::size_t(k - 1)].empty()) LOC_DEFINIR_TITRE(k, titre[std::size_t(k - 1)], KA, CAR);
 }
@@ -1682,7 +1684,11 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
       case G::RESULTATS_CAS_DEMANDE: {
         const int code = TVD_ICLE(G::RESULTATS_ICLE_CODE);
         const std::int32_t i = LOC_ECRIRE_DEMANDE(e, code, LOC_NUMEROS_LUS(VA), code == DEM_BARRES ? 3 : 0);
-        (LOC_EST_FAMILLE(code) ? e.familles : e.objets) = true;
+        // The section temperatures (FEU, SECTION, FINLISTE) need no family of cases.
+        if (LOC_EST_FAMILLE(code))
+          e.familles = true;
+        else if (code != DEM_SECTIONS_FEU && code != DEM_FEU_TEMPERATURES && code != DEM_ARRET)
+          e.objets = true;
         if (code == DEM_APPUIS) {
           // The support request is complete: its axes, and the slot cleared
           // for the next one.

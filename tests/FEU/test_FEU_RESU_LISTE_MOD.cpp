@@ -544,4 +544,33 @@ TEST_F(FeuListeCommande, FireBarsAndSectionTemperaturesOfTheResultsCommand) {
   EXPECT_EQ(trouver(l, " --- FEU"), std::string::npos);
 }
 
+// The case's own title lines come back after the fire bars: a node table
+// that follows them over page breaks repeats the case heading and its
+// general title, never a bar heading of the fire listing.
+TEST_F(FeuListeCommande, CaseTitleGivenBackAfterTheFireBars) {
+  essai_liste::Enregistrement e;
+  for (std::int32_t n = 1; n <= 60; ++n) e.noeuds.push_back({n, true, {0, 0, 0}});
+  e.titre = "poutre au feu";
+  e.stocker(15, 3);
+  stocker(3, {barre_plane(12)});
+  GST_GESTION_EDITION::GST_FIXER_LG_PAGE(25);
+  const auto l = lister_dans_fichier((base_.chemin() / "liste.lis").string(), [&](int unite) {
+    int pagination = 1, page = 1;
+    GST_DEF_LECTURE_FORMAT_NUMFICH(1, pagination, page, unite);
+    console_lue = executer("RESULTATS INCEN 3 BARRE 12 CARAC CHAUD NOEUD\n");
+  });
+  const std::size_t noeuds = trouver(l, "    Noeud        Dx");
+  ASSERT_NE(noeuds, std::string::npos) << console_lue;
+  std::size_t suites = 0;
+  for (std::size_t i = noeuds; i < l.size(); ++i) {
+    EXPECT_EQ(l[i].find("--- BARRE"), std::string::npos) << "line " << i << ": " << l[i];
+    if (l[i].find(" --- RESULTATS CHARGE INCENDIE :        3 ---   (suite)") != std::string::npos) {
+      ++suites;
+      ASSERT_LT(i + 2, l.size());
+      EXPECT_NE(l[i + 2].find("Titre : poutre au feu"), std::string::npos) << l[i + 2];
+    }
+  }
+  EXPECT_GE(suites, 2u);
+}
+
 }  // namespace

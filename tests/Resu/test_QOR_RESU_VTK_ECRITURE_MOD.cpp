@@ -10,6 +10,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "LIRE_VTK.hpp"
 #include "Resu/QOR_RESU_VTK_ECRITURE_MOD.hpp"
@@ -131,6 +132,15 @@ TEST_F(VtkEcriture, EmptySetAndNoFieldsAndEscapedNames) {
   EXPECT_EQ(*(v + 1), "</Piece>");
   EXPECT_EQ(l.back(), "</VTKFile>");
   EXPECT_EQ(UN(LIRE(d / "vide.vtp"), "points"), std::vector<std::string>{"0"});
+  // Values that are not finite (a rebar no cell reaches has no temperature)
+  // keep the file readable.
+  const std::vector<double> p2{0, 0, 0, 1, 0, 0}, nf{-std::numeric_limits<double>::infinity(),
+                                                      std::numeric_limits<double>::quiet_NaN()};
+  QOR_RESU_VTK_ECRIREPOINT({p2, 3, 2}, (d / "nf.vtp").string(), ier, message,
+                           {.FLOATFIELDNAMES = std::vector<std::string>{"temperature"},
+                            .FLOATFIELDVALUES = TABLEAU_REEL{nf, 1, 2}});
+  ASSERT_EQ(ier, VTK_OK);
+  EXPECT_EQ(TABLEAU(LIRE(d / "nf.vtp"), "temperature"), (std::vector<double>{-1e30, 1e30}));
   // A name holding characters XML reserves still reads back whole.
   const std::vector<double> pos{1, 2, 3}, val{4};
   QOR_RESU_VTK_ECRIREPOINT({pos, 3, 1}, (d / "x.vtp").string(), ier, message,
