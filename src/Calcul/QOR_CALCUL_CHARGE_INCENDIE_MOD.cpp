@@ -103,8 +103,9 @@ void QOR_CALCUL_CHARGE_INCENDIE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, CAR
                                                                                dilatation, titre, CAR, VA, KA, c.WB,
                                                                                c.KB, e);
     if (e != 0) {
-      int s = e;
-      QORERR_MOD::QORERR(MSG_INCENDIE, 0, s);
+      // The part that failed has said why; the fire case's own statuses
+      // would read as other texts of the driver's message family.
+      QORERR_MOD::QORERR_SIGNALER(1131, numero, e, "incendie, code : " + std::to_string(e));
       return echec(P::PIL_DEJA_SIGNALE);
     }
     if (titre.size() > LG_TITRE) titre.resize(LG_TITRE);

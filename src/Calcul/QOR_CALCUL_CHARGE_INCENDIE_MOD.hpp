@@ -7,8 +7,8 @@
 // 23), and the case handed to its resolution (QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD),
 // which runs it cold, computes the temperatures and iterates to the hot
 // state. A resolution that fails (a case not converged within the iteration
-// limit included) is message 2126 with its code and ends the run with status
-// 2. After the cases, the generalised stresses of the fire cases acting on
+// limit included) has said why; the run then says which case stopped
+// (message 1131 with its code) and ends with status 2. After the cases, the generalised stresses of the fire cases acting on
 // load cases.
 //
 // Module data: LST_NUM_CHARG, the run's fire cases acting on load cases, for

@@ -20,6 +20,7 @@
 #include "FEU/INC_INCENDIE_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
+#include "autres/QOR_CHRONO_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "FEU/FEU_CARA_BAR_SECT_MOD.hpp"
 #include "Materiau/VEG_LST_BAR_MAT_MOD.hpp"
@@ -585,7 +586,10 @@ void QOR_CALCUL_CHARGE_INCENDIE_RESOLUTION(std::int32_t cas, std::int32_t feu, s
   // The temperature fields: a failure stops the case (never an older field).
   FEU_MAJ_CARA_SECANTE_MOD::FEU_RESU_CARA_SECANTE table;
   FEU_MAJ_CARA_SECANTE_MOD::FEU_TAB_BAR_CARA_VIDER(table);
-  INC_INCENDIE_MOD::INC_CONSTRUIRE_MAILLAGE_FEU(feu, e);
+  {
+    QOR_CHRONO_MOD::Etape chrono(ETAPE_TEMPERATURES);
+    INC_INCENDIE_MOD::INC_CONSTRUIRE_MAILLAGE_FEU(feu, e);
+  }
   if (e != 0) {
     ier = RS_TEMPERATURES;
     return;
@@ -623,10 +627,13 @@ void QOR_CALCUL_CHARGE_INCENDIE_RESOLUTION(std::int32_t cas, std::int32_t feu, s
       if (ier != 0) return;
       T.allouer_cables(nb);
     }
-    FEU_CARA_SECANTE_MOD::FEU_CARA_SECANTE(k, maj, feu, cas, chargement, phase, dilatation, T, stockage, WB, KB,
-                                           converge, critere, ier, &sections);
-    if (ier != 0) return;
-    LOC_CHG_INCENDIE(chargement, phase, cle, 1.0, T, vues, e);
+    {
+      QOR_CHRONO_MOD::Etape chrono(ETAPE_MECANIQUE);
+      FEU_CARA_SECANTE_MOD::FEU_CARA_SECANTE(k, maj, feu, cas, chargement, phase, dilatation, T, stockage, WB, KB,
+                                             converge, critere, ier, &sections);
+      if (ier != 0) return;
+      LOC_CHG_INCENDIE(chargement, phase, cle, 1.0, T, vues, e);
+    }
     if (e != 0) {
       QORERR_MOD::QORERR_SIGNALER(2156, 0, e);
       ier = RS_CHARGE;

@@ -42,6 +42,12 @@ inline bool FEU_ITERATION_EN_COURS = false;
 std::int32_t ITERATION_CLE();
 inline constexpr const char* ITERATION_TITRE = "iteration incendie";
 
+// Stages of a run's time table (--chrono): the temperature fields; the hot
+// section mechanics and the iteration's loading (the runs of the loading
+// count in the solver's own stages).
+inline constexpr const char* ETAPE_TEMPERATURES = "temperatures";
+inline constexpr const char* ETAPE_MECANIQUE = "mecanique_chaude";
+
 // Statuses.
 inline constexpr int RS_CABLES = 8;
 inline constexpr int RS_FROID = 10;

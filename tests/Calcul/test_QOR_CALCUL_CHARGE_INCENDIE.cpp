@@ -469,3 +469,134 @@ TEST_F(Incendie, AForceIsMovedToTheHotAxis) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same bar in a space frame, loaded along Z: it bends about its local y,
+// through the mesh's z (the rectangle's HAUTEUR, 0.3 m, n = 5 cells cut from
+// 0.3 / 0.05), I = 0.6 x 0.3^3 / 12; the deflection by hand as in the plane
+// frame (bending, the centroid rule's thermal curvature, cold shear), the
+// free expansion, and the stiffness ratios of the hot record (axial, about y,
+// about z) all E(500) / E(20).
+TEST_F(Incendie, SpaceFrameBarFollowsTheHotModulus) {
+  DONNEES("e.qor",
+      "ERREUR 'e.err'\n"
+      "LISTING 'e.lis'\n"
+      "TITRE 'Poutre chauffee espace'\n"
+      "STRUCTURE 3 2 3\n"
+      "OPTIONS ESPACE\n"
+      "NBPTE 10\n"
+      "NOEUD\n"
+      "1 0. 0. 0.\n"
+      "2 5. 0. 0.\n"
+      "3 10. 0. 0.\n"
+      "BARRE\n"
+      "1 1 2\n"
+      "2 2 3\n"
+      "CARAC\n"
+      "TOUT SX 0.18 IY 0.00135 IZ 0.0054 IX 0.003 VY 0.3 WY 0.3 VZ 0.15 WZ 0.15\n"
+      "APPUI\n"
+      "1 NOEUD 1 DX DY DZ RX\n"
+      "2 NOEUD 3 DY DZ\n"
+      "MATERIAU 1 'BETON'\n"
+      "YOUNG FEU EC2 KPA FCK 30 SIGNE OUI\n"
+      "POISSON 0.2 POIDSVOL 25 TEMPERATURE 1E-5\n"
+      "GRANULATS SILICEUX CONDUCTIVITE EC2 CONDINF MASSEVOL 2400 TENEUREAU 0.015 EMISSIVITE 0.7\n"
+      "MATERIAUX\n"
+      "TOUT MATERIAU 1\n"
+      "EXPOSITION 1 TEMPERATURE 500\n"
+      "SECTION 1 'POUTRE'\n"
+      "RECTANGLE HAUTEUR 0.3 LARG 0.6 MATERIAU 1 MAILLE 0.05\n"
+      "EXPOSITION WY 1 VY 1 WZ 1 VZ 1\n"
+      "CARAC\n"
+      "TOUT SECTION 1\n"
+      "CHARG 1 'charge'\n"
+      "BARRE 1, 2 UNIFORME FZ -0.1\n"
+      "FEU 1 'uniforme' FINLISTE 0 TEMPERATURE 500\n"
+      "INCEN 1 'R0' FEU 1 CHARG 1\n"
+      "EXECUTER INCEN\n"
+      "RESULTATS INCEN 1 NOEUD TOUT APPUI TOUT\n"
+      "FINIR\n");
+  ASSERT_EQ(EXECUTER({"e.qor"}), 0) << sortie_;
+  ouvrir_base();
+  const auto r = resultats();
+  const double q = 0.1, E = 1.5 * 0.6 * FCK / 0.015, E20 = 1.5 * FCK / 0.0025;
+  const double Iy = 0.6 * 0.3 * 0.3 * 0.3 / 12, n = 5, Ic = Iy * (1 - 1 / (n * n));
+  const double kt = q * L * L / 16 / E * (1 / Ic - 1 / Iy);
+  const double GAs = E20 / (2 * 1.2) * 5.0 / 6.0 * A;
+  const double fleche = 5 * q * std::pow(L, 4) / (384 * E * Iy) + kt * L * L / 8 + q * L * L / (8 * GAs);
+  EXPECT_NEAR(deplacement(r, 2, 2), -fleche, 1e-4 * fleche);
+  EXPECT_NEAR(deplacement(r, 3, 0), dilatation(500) * L, 1e-4 * dilatation(500) * L);
+  EXPECT_NEAR(reaction(r, 1, 2) + reaction(r, 2, 2), q * L, 1e-9);
+  FEU_MAJ_CARA_SECANTE_MOD::FEU_RESU_CARA_SECANTE chaud;
+  bool existe = false;
+  int ier = -1;
+  FEU_MAJ_CARA_SECANTE_MOD::FEU_CARA_SECAN_LIRE_EN_BD(chaud, 1, existe, ier);
+  ASSERT_TRUE(existe);
+  const auto& b = (*chaud.TAB_BAR_RESU_STR)[0];
+  EXPECT_EQ(b.NDIM, 3);
+  for (int k = 0; k < 3; ++k) EXPECT_NEAR(b.RKR[std::size_t(k)], E / E20, 1e-4) << k;
+  fermer_base();
+}
+
+}  // namespace
+
+namespace {
+
+// A thermal gradient on a bar whose hot axis has risen by yG: the gradient
+// is kept as the user gave it and followed by the uniform temperature it
+// gives at the shifted axis, dT = -GRADT yG / H with GRADT = -p8 (the
+// gradient as stored) and H = VY + WY the bar's fibre depth, which the
+// characteristics command sets for a fire bar from its section's first size
+// (HAUTEUR 0.3); kind 12, the gradient's abscissae, 12 parameters.
+TEST_F(Incendie, AGradientIsFollowedByTheTemperatureAtTheHotAxis) {
+  std::string d = poutre(20, ISOSTATIQUE, 1.0, LANCER);
+  const auto remplacer = [&](const std::string& de, const std::string& vers) {
+    const auto p = d.find(de);
+    ASSERT_NE(p, std::string::npos) << de;
+    d.replace(p, de.size(), vers);
+  };
+  remplacer("EXPOSITION 1 TEMPERATURE 20.000000\n", "EXPOSITION 1 TEMPERATURE 800\nEXPOSITION 2 EXPO3\n");
+  remplacer("EXPOSITION WY 1 VY 1 WZ 1 VZ 1", "EXPOSITION WY 1 VY 2 WZ 2 VZ 2");
+  remplacer("FINLISTE 0", "FINLISTE 30");
+  remplacer("BARRE 1, 2 UNIFORME FY -1.000000\n", "TEMPERATURE 1 GRADY 20\n");
+  DONNEES("poutre.qor", d);
+  ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
+  ouvrir_base();
+  FEU_MAJ_CARA_SECANTE_MOD::FEU_RESU_CARA_SECANTE chaud;
+  bool existe = false;
+  int ier = -1;
+  FEU_MAJ_CARA_SECANTE_MOD::FEU_CARA_SECAN_LIRE_EN_BD(chaud, 1, existe, ier);
+  ASSERT_TRUE(existe);
+  const double yG = (*chaud.TAB_BAR_RESU_STR)[0].EXC_Y_THERM;
+  QOR_CHGPHS_STR_MOD::CHGPHS0_STR source, c;
+  QOR_CHGPHS_STR_MOD::CHGPHS_STR_LIRE_EN_BD(source, 1, false, existe, ier);
+  ASSERT_TRUE(existe);
+  const auto ps = QOR_CHGPHS_STR_MOD::CHGPHS_STR0_PARAMS(source, 1);
+  ASSERT_EQ(ps[0], 10);
+  std::vector<double> grad(static_cast<std::size_t>(ps[5]));
+  QOR_CHGPHS_STR_MOD::CHGPHS_STR0_LIRE_TAB_PARAM(source, grad, 1);
+  QOR_CHGPHS_STR_MOD::CHGPHS_STR_LIRE_EN_BD(c, QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::ITERATION_CLE(), false, existe,
+                                            ier);
+  ASSERT_TRUE(existe);
+  const auto p1 = QOR_CHGPHS_STR_MOD::CHGPHS_STR0_PARAMS(c, 1);
+  ASSERT_EQ(p1[0], 10);
+  std::vector<double> g(static_cast<std::size_t>(p1[5]));
+  QOR_CHGPHS_STR_MOD::CHGPHS_STR0_LIRE_TAB_PARAM(c, g, 1);
+  EXPECT_EQ(g, grad);
+  const auto p2 = QOR_CHGPHS_STR_MOD::CHGPHS_STR0_PARAMS(c, 2);
+  ASSERT_EQ(p2[0], 9);
+  ASSERT_EQ(p2[5], 12);
+  std::vector<double> u(12);
+  QOR_CHGPHS_STR_MOD::CHGPHS_STR0_LIRE_TAB_PARAM(c, u, 2);
+  EXPECT_EQ(u[0], 12.0);
+  for (int k = 1; k < 5; ++k) EXPECT_EQ(u[std::size_t(k)], grad[std::size_t(k)]) << k;
+  EXPECT_GT(std::fabs(yG), 1e-3);
+  EXPECT_NEAR(u[5], grad[7] * yG / 0.3, 1e-9);
+  for (int k = 6; k < 12; ++k) EXPECT_EQ(u[std::size_t(k)], 0.0) << k;
+  fermer_base();
+
+  fermer_base();
+}
+
+}  // namespace
