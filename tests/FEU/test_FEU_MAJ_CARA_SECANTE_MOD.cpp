@@ -319,4 +319,18 @@ TEST_F(CaraSecante, DamagedRecordIsRefused) {
   EXPECT_EQ(ier, FCS_BASE);
 }
 
+TEST_F(CaraSecante, KeyNoSubEntityCanHave) {
+  // The engine refuses the key: the write says so; the read finds nothing.
+  FEU_RESU_CARA_SECANTE t;
+  ajouter(t, fiche(1, 2, 0, 0, 1));
+  int ier = 0;
+  FEU_CARA_SECAN_ECRIRE_EN_BD(t, 0, ier);
+  EXPECT_EQ(ier, FCS_BASE);
+  bool existe = true;
+  FEU_CARA_SECAN_LIRE_EN_BD(t, 0, existe, ier);
+  EXPECT_EQ(ier, FCS_OK);
+  EXPECT_FALSE(existe);
+  EXPECT_EQ(FEU_NB_BAR_FEU(t), 0);
+}
+
 }  // namespace
