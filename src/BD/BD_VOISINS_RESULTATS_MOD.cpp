@@ -18,6 +18,7 @@ constexpr const char* FEU = "resultats d'incendie";
 constexpr const char* CONTRG = "contraintes generalisees";
 constexpr const char* HISTOIRES = "enveloppes des histoires temporelles";
 constexpr const char* CABLES = "tables des cables";
+constexpr const char* BARRES_FEU = "liste des barres des cas d'incendie";
 
 Voisins LOC_ABSENTS() {
   return Voisins{
@@ -103,6 +104,19 @@ Voisins LOC_ABSENTS() {
        [](bool, std::span<const std::int32_t>, std::span<const double>, bool, int& ier) {
          QOR_NON_DISPONIBLE("abscisses de sortie des cables", ier);
        }},
+      {BARRES_FEU,
+       [](int, std::int32_t, std::span<const std::int32_t>, VueK, CAR_MOD::TabCar&) {
+         int ier = 0;
+         QOR_NON_DISPONIBLE(BARRES_FEU, ier);
+       }},
+      {BARRES_FEU,
+       [](int, std::int32_t, std::int32_t, bool, bool, std::span<const std::int32_t>, VueK, CAR_MOD::TabCar&) {
+         int ier = 0;
+         QOR_NON_DISPONIBLE(BARRES_FEU, ier);
+       }},
+      {"liste des temperatures des sections incendie",
+       [](int, std::span<const std::int32_t>, std::span<const std::int32_t>, std::span<const double>, VueK,
+          CAR_MOD::TabCar&, int& ier) { QOR_NON_DISPONIBLE("liste des temperatures des sections incendie", ier); }},
   };
 }
 
@@ -114,7 +128,8 @@ auto LOC_ENTREES(Voisins& v) {
                   v.QOR_BD_CALCUL_CTRG, v.QOR_CTRG_RECHERCHE_EN_BD, v.QOR_CTRG_LIRE_EN_BD, v.TIM_GEN_ENV_LIRE_EN_BD,
                   v.TIM_GEN_RESU_NB_SE_BAR, v.QOR_COMBINAISONS_CHARGE, v.DZZ_TABMODS_LIRE_EN_BD, v.DZZ_TABMODS_FIXER_SORTIE,
                   v.DZL_RESU_LISTE_MODE_CRITIQUE, v.CBL_RECHERCH_NUM_BD, v.CBJ_LIRE_CB1_EN_BD,
-                  v.CBJ_LIRE_CB3_EN_BD, v.QORL0R_LST_CABLES, v.CBL_ABSCISSES_SORTIE);
+                  v.CBJ_LIRE_CB3_EN_BD, v.QORL0R_LST_CABLES, v.CBL_ABSCISSES_SORTIE, v.FEU_LST_BARRES_CARA_CHAUD,
+                  v.FEU_LST_BARRES_TEMP_CTR, v.FEU_LST_SECTION_TEMPERATURE);
 }
 
 }  // namespace

@@ -230,6 +230,23 @@ struct Voisins {
   Entree<void(bool vider, std::span<const std::int32_t> cables, std::span<const double> abscisses, bool relatif,
               int& ier)>
       CBL_ABSCISSES_SORTIE;
+
+  // Fire cases in a results listing, the bars asked for (user numbers;
+  // every bar of the case when none): their hot characteristics; their
+  // concrete cells from the threshold temperature on (the line of the cells'
+  // minima or maxima instead of the cells when asked), rebars and tendons.
+  // Their bar headings go to local title lines 2 and 3.
+  Entree<void(int unite, std::int32_t cas, std::span<const std::int32_t> barres, VueK KA, CAR_MOD::TabCar& CAR)>
+      FEU_LST_BARRES_CARA_CHAUD;
+  Entree<void(int unite, std::int32_t cas, std::int32_t seuil, bool minimum, bool maximum,
+              std::span<const std::int32_t> barres, VueK KA, CAR_MOD::TabCar& CAR)>
+      FEU_LST_BARRES_TEMP_CTR;
+  // The temperatures of fire sections (none given: every stored one) under
+  // the fires given (none: every stored one) at the durations given in
+  // minutes (none: each fire's own); status 0 or the listing's failure.
+  Entree<void(int unite, std::span<const std::int32_t> feux, std::span<const std::int32_t> sections,
+              std::span<const double> durees, VueK KA, CAR_MOD::TabCar& CAR, int& ier)>
+      FEU_LST_SECTION_TEMPERATURE;
 };
 
 // The entries in use.

@@ -14,6 +14,7 @@
 #include "Base/TEXTE_MOD.hpp"
 #include "Calcul/QOR_CALCUL_CHARGE_CRITIQUE_MOD.hpp"
 #include "Calcul/QOR_CALCUL_CHARGE_FIXE_MOD.hpp"
+#include "Calcul/QOR_CALCUL_CHARGE_INCENDIE_MOD.hpp"
 #include "Calcul/QOR_CALCUL_CHARGE_MOBILE_MOD.hpp"
 #include "Calcul/QOR_CALCUL_MODE_PROPRE_MOD.hpp"
 #include "Calcul/QOR_CALCUL_CHARGE_RESSORT_NL_MOD.hpp"
@@ -48,6 +49,10 @@ struct Pilote {
 
 void PIL_CHARGE_FIXE(const Contexte& x, int& ier) {
   QOR_CALCUL_CHARGE_FIXE_MOD::QOR_CALCUL_CHARGE_FIXE(x.WA, x.VA, x.KA, *x.CAR, x.zone_liste, ier);
+}
+
+void PIL_INCENDIE(const Contexte& x, int& ier) {
+  QOR_CALCUL_CHARGE_INCENDIE_MOD::QOR_CALCUL_CHARGE_INCENDIE(x.WA, x.VA, x.KA, *x.CAR, x.zone_liste, ier);
 }
 
 void PIL_MODES(const Contexte& x, int& ier) { QOR_CALCUL_MODE_PROPRE_MOD::QOR_CALCUL_MODE_PROPRE(x.WA, x.VA, x.KA, ier); }
@@ -89,6 +94,7 @@ constexpr std::array PIL_TABLE_PILOTES{
     Pilote{CALCUL_SPECTRE, PIL_SPECTRES},
     Pilote{CALCUL_CONVOI, PIL_CONVOI},
     Pilote{CALCUL_FORCE, PIL_FORCE},
+    Pilote{CALCUL_FEU, PIL_INCENDIE},
 };
 
 }  // namespace

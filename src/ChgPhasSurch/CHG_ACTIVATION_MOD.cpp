@@ -62,30 +62,41 @@ std::int32_t ACT_NOEUD_APPUI(std::int32_t a, VUES::VueK KB) {
 // concrete on `date`. Returns 0 with E, nu in m, or the reason code (0 with
 // deja_signale after a message of its own).
 int ACT_MATERIAU(bool par_phase, std::int32_t b, std::int32_t num, double date, MDL_VOISINS_MOD::MateriauBarre& m,
-                 bool& deja_signale) {
+                 bool& deja_signale, bool& loi_feu, VUES::VueV WB, VUES::VueK KB) {
+  loi_feu = false;
   auto& v = VOISINS();
   if (v.FEU_LIRE_BAR_SECTION.installee()) {
     MDL_VOISINS_MOD::EnregFeuBarre feu;
     v.FEU_LIRE_BAR_SECTION(b, feu);
     if (feu.actif) {
-      int e = 0;
-      QORERR_MOD::QOR_NON_DISPONIBLE("activation des barres a section incendie", e);
-      deja_signale = true;
-      return ACT_SECTION_FEU;
+      // the material of its fire section and its section law (set in the
+      // kernel by the fire data's owner)
+      if (!v.FEU_ACTIVER_BARRE.installee()) {
+        int e = 0;
+        QORERR_MOD::QOR_NON_DISPONIBLE("activation des barres a section incendie", e);
+        deja_signale = true;
+        return ACT_SECTION_FEU;
+      }
+      int code = 0;
+      v.FEU_ACTIVER_BARRE(b, WB, KB, m, code);
+      if (code != 0) return code;
+      loi_feu = true;
     }
   }
-  int st = 0;
-  v.MAT_LECT_MATERIAU_BAR(MAT_LECTURE, b, m, st);
-  if (!v.MAT_LECT_MATERIAU_BAR.installee()) {
-    deja_signale = true;  // the absent owner's message
-    return ACT_SANS_MATERIAU;
+  if (!loi_feu) {
+    int st = 0;
+    v.MAT_LECT_MATERIAU_BAR(MAT_LECTURE, b, m, st);
+    if (!v.MAT_LECT_MATERIAU_BAR.installee()) {
+      deja_signale = true;  // the absent owner's message
+      return ACT_SANS_MATERIAU;
+    }
+    if (st == MAT_NON_AFFECTE) {
+      ACT_MESSAGE(MSG_MATERIAU_BARRE, num, ACT_SANS_MATERIAU);
+      deja_signale = true;
+      return ACT_SANS_MATERIAU;
+    }
+    if (st != 0) return ACT_SANS_MATERIAU;
   }
-  if (st == MAT_NON_AFFECTE) {
-    ACT_MESSAGE(MSG_MATERIAU_BARRE, num, ACT_SANS_MATERIAU);
-    deja_signale = true;
-    return ACT_SANS_MATERIAU;
-  }
-  if (st != 0) return ACT_SANS_MATERIAU;
   double age = AGE_INDEFINI;
   if (m.age != AGE_INDEFINI) {
     if (date < m.date) return ACT_DATE;
@@ -137,7 +148,10 @@ void CHGPHAS_ACTIVER_BARRE(bool par_phase, std::int32_t barre, double date, VUES
   }
   // material at the age
   MDL_VOISINS_MOD::MateriauBarre m;
-  if (code == 0) code = ACT_MATERIAU(par_phase, barre, num, date, m, deja_signale);
+  bool loi_feu = false;
+  if (code == 0) code = ACT_MATERIAU(par_phase, barre, num, date, m, deja_signale, loi_feu, WB, KB);
+  // a fire bar's law is the one its fire path has just set
+  if (code == 0 && loi_feu) MDL_MODELE_MOD::MDL_LIRE_LOI_BARRE(barre, WB, KB, loi);
   if (code == 0 && !(m.E > 0 || loi.special)) code = ACT_SANS_MATERIAU;
   if (code == 0 && materiau_seul) return;
   if (code == 0) {

@@ -18,6 +18,13 @@
 #include "Prec/PREC_INTERSECT_CABLE_PLAN_MOD.hpp"
 #include "Resu/QOR_RESU_LIRE_BD_MOD.hpp"
 #include "FEU/FEU_OPTIONS_ANALYSE.hpp"
+#include "ChgPhasSurch/QOR_CHGPHS_STR_MOD.hpp"
+#include "FEU/SEC_SECTION_MOD.hpp"
+#include "Materiau/MAT_MATERIAU_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Prec/CB0_MOD.hpp"
+#include "Prec/PREC_VECT_BAR_CAB_MOD.hpp"
+#include "autres/QOR_PARAMETRES_MOD.hpp"
 
 namespace FEU_CARA_SECANTE_MOD {
 
@@ -771,6 +778,445 @@ double LOC_UNIT(std::int32_t code) {
     case 103: return 1000.0;
     default: return 1.0;
   }
+}
+
+// ---- the iteration's driver over the fire bars ---------------------------------------------
+
+namespace {
+
+namespace QRN = QRN_NOYAU_COMPATIBILITE;
+
+// Reading code 2 of the 2126 family (or the reader's own code).
+void LOC_ERREUR_BD(int st, int code, int& ier) { LOC_ERREUR(2126, 0, st, code, ier); }
+
+// The tendons crossing bar `ext`: every cable of the tension-state table
+// whose support-bar list names it (once per entry), or that has none.
+void LOC_CABLES_BARRE(std::int32_t ext, std::int32_t chargement, bool phase, std::vector<std::int32_t>& cables,
+                      int& ier) {
+  cables.clear();
+  CB0_MOD::CB0_TABLE t;
+  bool present = false;
+  int e = 0;
+  CB0_MOD::CB0_LIRE_EN_BD(t, present, e);
+  bool existe = false;
+  QOR_CHGPHS_STR_MOD::CHGPHS_STR_EXISTENCE_NUM_BD(phase, chargement, existe, e);
+  if (e != 0 || !existe) return LOC_ERREUR(2147, 0, -chargement, DB_LECTURE_ARMATURE, ier);
+  const std::int32_t nc = present ? CB0_MOD::CB0_NB_CAB(t) : 0;
+  std::vector<std::int32_t> nums(static_cast<std::size_t>(std::max(nc, 0)));
+  if (nc > 0) CB0_MOD::CB0_LIRE_TAB_NUMCABLE_CB0(t, nums, e);
+  for (const std::int32_t c : nums) {
+    CBL_MOD::CBL_CABLE cab;
+    bool trouve = false;
+    CBL_MOD::CBL_LIRE_EN_BD(cab, c, trouve, e);
+    if (!trouve) return LOC_ERREUR(2147, 0, -chargement, DB_LECTURE_ARMATURE, ier);
+    const std::int32_t nb = CBL_MOD::CBL_NB_BAR(cab);
+    if (nb < 1) {
+      cables.push_back(c);
+      continue;
+    }
+    std::vector<std::int32_t> barres(static_cast<std::size_t>(nb));
+    CBL_MOD::CBL_LIRE_NUMBAR(cab, barres);
+    for (const std::int32_t b : barres)
+      if (b == ext) cables.push_back(c);
+  }
+}
+
+}  // namespace
+
+void LOC_DONNEES_BARRE(int type, std::int32_t barre, const FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_STR& rec,
+                       std::int32_t feu, std::int32_t cas, std::int32_t chargement, bool phase,
+                       const TablesFeu& T, std::span<std::int32_t> IOK, VUES::VueV WB, VUES::VueK KB,
+                       DonneesBarre& d, int& ier, CacheSections* cache) {
+  ier = 0;
+  d = DonneesBarre{};
+  d.barre = barre;
+  d.ext = LOC_NUM_EXT_BAR(barre);
+  for (int k = 0; k < 6; ++k) d.EXC[std::size_t(k)] = T.cara0(barre, 8 + k);
+  d.beta = T.cara0(barre, 14);
+  // the section
+  d.section = FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_NUM_SEC(rec);
+  SEC_SECTION_MOD::SEC_SECTION_STR s;
+  bool existe = false;
+  int e = 0;
+  SEC_SECTION_MOD::SEC_LECTURE_EN_BD(s, d.section, existe, e);
+  if (e != 0) return LOC_ERREUR(2143, 0, d.section, 2, ier);
+  if (!existe) return LOC_ERREUR(2142, d.ext, d.section, 1, ier);
+  SEC_SECTION_MOD::SEC_LIRE_PARAM(s, {.epaisseur = &d.taille1, .largeur = &d.taille2, .materiau = &d.materiau,
+                                      .maillage = &d.num_maillage, .reserve = &d.ALPHA});
+  // the cold frame
+  e = 0;
+  FEU_GET_REPEREAFROID(type, barre, d.EXC, d.beta - d.ALPHA, WB, KB, d.POS, d.REPERE_FROID, e);
+  if (cache != nullptr && cache->feu != feu) {
+    cache->sections.clear();
+    cache->feu = feu;
+  }
+  if (cache != nullptr) {
+    if (const auto it = cache->sections.find(d.section); it != cache->sections.end()) {
+      d.MAILLAGE = it->second.MAILLAGE;
+      d.TMAILLE = it->second.TMAILLE;
+      d.TMAILLEX = it->second.TMAILLEX;
+    }
+  }
+  if (d.TMAILLE.empty()) {
+    // its cell temperatures in this fire
+    std::int32_t ncell = 0;
+    SEC_SECTION_MOD::SEC_LECTURE_EN_BD_TEMPERATURE(feu, d.section, ncell, e);
+    if (e == 1 || (e == 0 && ncell < 1)) return LOC_ERREUR(2159, feu, d.section, DB_TEMPERATURES, ier);
+    if (e != 0) return LOC_ERREUR_BD(e, 3, ier);
+    SEC_SECTION_MOD::SEC_LECTURE_EN_BD_TEMPERATURE(feu, d.section, ncell, e, &d.TMAILLE, &d.TMAILLEX);
+    if (e != 0) return LOC_ERREUR_BD(e, 4, ier);
+    // the mesh: a section whose mesh cannot be read, or whose temperatures are
+    // not one per cell, stops the bar (never a mesh or field of another
+    // definition)
+    std::array<char, 1024> msg{};
+    existe = false;
+    e = 0;
+    FEU_MAILLAGE_MOD::FEU_MAILLAGE_LIRE_EN_BD(d.MAILLAGE, d.num_maillage, existe, e, msg);
+    if (e != 0 || !existe || d.num_maillage < 1) return LOC_ERREUR(2139, d.section, 12, DB_MAILLAGE, ier);
+    if (d.MAILLAGE.NBMAILLES != ncell || std::int32_t(d.TMAILLE.size()) != ncell ||
+        std::int32_t(d.TMAILLEX.size()) != ncell)
+      return LOC_ERREUR(2159, feu, d.section, DB_TEMPERATURES, ier);
+    if (cache != nullptr) {
+      ++cache->lectures;
+      cache->sections[d.section] = SectionLue{d.MAILLAGE, d.TMAILLE, d.TMAILLEX};
+    }
+  }
+  FEU_MAILLAGE_MOD::FEU_MAILLAGE_GET_CDG(d.MAILLAGE, d.cdg);
+  // the concrete
+  MAT_MATERIAU_MOD::MAT_MATERIAU_STR m;
+  MAT_MATERIAU_MOD::MAT_MATERIAU_LIRE_EN_BD(m, d.materiau, existe, e);
+  if (e != 0) return LOC_ERREUR(2145, 0, d.materiau, 6, ier);
+  if (!existe) return LOC_ERREUR(2144, d.ext, d.materiau, 5, ier);
+  const auto pm = MAT_MATERIAU_MOD::MAT_MATERIAU_PARAM(m);
+  d.fck = pm.FC28;
+  if (!(d.fck > 0)) return LOC_ERREUR(2160, d.materiau, 0, 25, ier);
+  d.fck *= LOC_UNIT(pm.UNITE);
+  d.siliceux = pm.FEU_GRANULAT == 1;
+  d.traction = pm.FEU_TRACTION;
+  d.dilatation = pm.DILATATION;
+  // the rebars of the first layout
+  std::int32_t na = 0;
+  FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_LIRE_ARMA(rec, na);
+  std::vector<std::int32_t> arma(static_cast<std::size_t>(std::max(na, 0)));
+  FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_LIRE_ARMA(rec, na, arma);
+  const std::int32_t a = na >= 1 ? arma[0] : 0;
+  ARM_ARMATURE_MOD::ARM_STR arm;
+  if (a != 0) {
+    ARM_ARMATURE_MOD::ARM_ARMATURE_LECTURE_EN_BD(arm, a, existe, e);
+    if (e != 0) return LOC_ERREUR(2147, 0, a, DB_LECTURE_ARMATURE, ier);
+    if (!existe) return LOC_ERREUR(2146, d.ext, a, 7, ier);
+    d.NT = ARM_ARMATURE_MOD::ARM_ARMATURE_NT_ACIER(arm);
+  }
+  const auto n = std::size_t(std::max(d.NT, 0));
+  d.TAB_PAS.assign(2 * n, 0.0);
+  for (auto* v : {&d.TAB_AS, &d.TAB_ES, &d.FSYKAS, &d.EPS0AS, &d.TAB_TEMPAS}) v->assign(n, 0.0);
+  for (auto* v : {&d.CHAUD_FROID, &d.BAR_TORON, &d.CLASSES}) v->assign(n, 0);
+  LOC_POSITION_ARMATURES(type, d.taille1, d.taille2, arm, d.NT, d.TAB_PAS, ier);
+  if (ier != 0) return;
+  LOC_PARAM_ARMATURES(barre, d.MAILLAGE, d.TMAILLEX, arm, d.CLASSES, d.NT, d.TAB_PAS, d.TAB_AS, d.EPS0AS, d.FSYKAS,
+                      d.TAB_TEMPAS, d.BAR_TORON, d.CHAUD_FROID, d.TAB_ES, ier);
+  if (ier != 0) return;
+  // the tendons crossing the bar, placed at its middle
+  LOC_CABLES_BARRE(d.ext, chargement, phase, d.TAB_NUM_CAB, ier);
+  if (ier != 0) return;
+  d.NCAB = std::int32_t(d.TAB_NUM_CAB.size());
+  const auto nc = std::size_t(d.NCAB);
+  d.TAB_PAP.assign(2 * nc, 0.0);
+  for (auto* v : {&d.TAB_RAY_CAB, &d.TAB_AP, &d.TAB_EP, &d.FSYKAP, &d.EPS0AP, &d.TAB_TEMPAP}) v->assign(nc, 0.0);
+  for (auto* v : {&d.CHAUD_FROID_P, &d.BAR_TORON_P}) v->assign(nc, 0);
+  if (type == TYPE_PORTIQUE_3D) {
+    double b = 0;
+    QRN::QRN_DEF_LECT_ROT_BETA(0, barre, d.code_orientation, b, WB, KB, ier);
+    if (ier != 0) return;
+  }
+  LOC_POSITION_CABLES(type, barre, d.EXC, d.code_orientation, d.beta - d.ALPHA, 0.5, d.cdg, d.TAB_NUM_CAB, d.NCAB,
+                      d.TAB_PAP, WB, KB, ier);
+  if (ier != 0) return;
+  LOC_PARAM_PREC(barre, d.MAILLAGE, d.TMAILLE, d.TAB_NUM_CAB, d.TAB_RAY_CAB, d.NCAB, d.TAB_PAP, d.TAB_AP, d.EPS0AP,
+                 d.FSYKAP, d.TAB_TEMPAP, d.BAR_TORON_P, d.CHAUD_FROID_P, d.TAB_EP, ier);
+  if (ier != 0) return;
+  // the mean forces of the last solution
+  d.EFF_MOY.assign(type == TYPE_PORTIQUE_3D ? 6 : 3, 0.0);
+  LOC_CALCUL_EFF_MOYEN(d.ext, cas, IOK, d.EFF_MOY, ier);
+}
+
+void FEU_CARA_SECANTE(std::int32_t iteration, bool repere, std::int32_t feu, std::int32_t cas,
+                      std::int32_t chargement, bool phase, bool dilatation, TablesFeu& T,
+                      const StockageChaud& stockage, VUES::VueV WB, VUES::VueK KB, bool& converge, bool& critere,
+                      int& ier, CacheSections* cache) {
+  ier = 0;
+  const double tau = std::min(0.05, QOR_PARAMETRES_MOD::PRECISION_RELATIVE);
+  if (repere) critere = true;
+  bool f = repere;
+  const int type = MDL_MODELE_MOD::MDL_TYPE_PB;
+  const int nkr = type == TYPE_PORTIQUE_3D ? 3 : 2;
+  const std::size_t nkr_ = std::size_t(nkr);
+  std::int32_t p = 0, nn = 0, nb = 0, na = 0, ncg = 0, u = 0, dz = 0, ct = 0;
+  int e = 0;
+  QOR_RESU_LIRE_BD_MOD::QOR_RESU_LIRE_PARAM_GEN(cas, RESU_CAS_FEU, p, nn, nb, na, ncg, u, dz, ct, e);
+  std::vector<std::int32_t> IOK(static_cast<std::size_t>(std::max(0, ncg + 10 * (p / 100) - 10)));
+  bool finale = false;
+  for (;;) {
+    converge = true;
+    std::int32_t stockes = 0;
+    for (std::int32_t b = 1; b <= MDL_MODELE_MOD::MDL_NB_BAR; ++b) {
+      if (!PRS_MOD::PRS_EST_ACTIF_BAR(b)) continue;
+      FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_STR rec;
+      FEU_CARA_BAR_SECT_MOD::FEU_LIRE_BAR_SECTION(rec, b, e);
+      if (!FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_EST_ACTIF(rec)) continue;
+      DonneesBarre d;
+      LOC_DONNEES_BARRE(type, b, rec, feu, cas, chargement, phase, T, IOK, WB, KB, d, ier, cache);
+      if (ier != 0) return;
+      // the bar's law in the kernel, its characteristics as the last
+      // iteration left them
+      std::array<int, QRN::NB_ENTETE_CARAS> entete{};
+      std::array<double, 2> modules{};
+      std::array<double, QRN::NB_CARASGEOM1> g1{};
+      std::vector<double> g2v(QRN::NB_CARASGEOM2);
+      std::span<double, QRN::NB_CARASGEOM2> g2(g2v.data(), QRN::NB_CARASGEOM2);
+      bool special = false;
+      std::array<double, 4 * 7> tab_special{};
+      QRN::QRN_CARA_RDM_BAR(0, b, entete, modules, g1, g2, special, tab_special, WB, KB, ier);
+      if (ier != 0) return;
+      std::array<double, 9> c{};
+      QRN::QRN_CARA_RDM_BAR_FEU(type, 0, entete, g1, g2, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], ier);
+      if (ier != 0) return;
+      const double E = modules[0];
+      if (!(E > 0)) {
+        ier = CS_E_NUL;
+        return;
+      }
+      std::array<double, 3> KR{E * c[0], type == TYPE_GRILLE || type == TYPE_PORTIQUE_3D ? E * c[4] : E * c[5],
+                               E * c[5]};
+      const std::array<double, 3> KR0 = KR;
+      const auto ncell = std::size_t(d.MAILLAGE.NBMAILLES);
+      std::vector<double> sigb(ncell), sigas(std::size_t(d.NT)), sigap(std::size_t(d.NCAB)),
+          sigap_prec(std::size_t(d.NCAB)), eps0p(std::size_t(d.NCAB));
+      const ACIERS_SECTION arm{d.NT, d.TAB_PAS, d.TAB_AS, d.EPS0AS, d.FSYKAS, d.TAB_TEMPAS, d.BAR_TORON,
+                               d.CHAUD_FROID, d.TAB_ES};
+      // the tendons' cold reference state (their reference strains are
+      // those of the first iteration)
+      if (d.NCAB >= 1) {
+        std::array<double, 3> krt = KR, pc{}, dt{}, dtp{}, tot{};
+        std::vector<double> froid(ncell, 20.0), zeros(std::size_t(d.NCAB), 0.0), zeros_a(std::size_t(d.NT), 0.0),
+            sb(ncell), sa(std::size_t(d.NT)), sp(std::size_t(d.NCAB)), spp(std::size_t(d.NCAB));
+        const ACIERS_SECTION arm0{d.NT, d.TAB_PAS, d.TAB_AS, d.EPS0AS, d.FSYKAS, zeros_a, d.BAR_TORON,
+                                  d.CHAUD_FROID, d.TAB_ES};
+        const ACIERS_SECTION cab0{d.NCAB, d.TAB_PAP, d.TAB_AP, d.EPS0AP, d.FSYKAP, zeros, d.BAR_TORON_P,
+                                  d.CHAUD_FROID_P, d.TAB_EP};
+        LOC_CALC_DEF_CTR_FEU_INTEGR_EFF_RIG(type, f, std::span(krt).first(nkr_), d.EFF_MOY, pc,
+                                            std::span(dt).first(nkr_), std::span(dtp).first(nkr_),
+                                            std::span(tot).first(nkr_), froid, froid, d.MAILLAGE, d.CLASSES, arm0,
+                                            cab0, eps0p, d.siliceux, dilatation, d.fck, sb, sa, sp, spp, d.traction,
+                                            e);
+        if (e != 0) return LOC_ERREUR(2152, d.ext, 0, CS_INSTABLE, ier);
+        auto ref = T.eps0pfroid(b);
+        for (std::size_t k = 0; k < std::size_t(d.NCAB) && k < ref.size(); ++k) {
+          if (iteration == 1) ref[k] = eps0p[k];
+          else eps0p[k] = ref[k];
+        }
+      }
+      // the hot strain plane
+      std::array<double, 3> pcdg{}, dth{}, dthp{}, tot{};
+      std::copy_n(T.pcdg(b).begin(), 3, pcdg.begin());
+      std::copy_n(T.def_therm(b).begin(), nkr_, dth.begin());
+      std::copy_n(T.def_therm_prec(b).begin(), nkr_, dthp.begin());
+      KR = KR0;
+      const ACIERS_SECTION cab{d.NCAB, d.TAB_PAP, d.TAB_AP, d.EPS0AP, d.FSYKAP, d.TAB_TEMPAP, d.BAR_TORON_P,
+                               d.CHAUD_FROID_P, d.TAB_EP};
+      LOC_CALC_DEF_CTR_FEU_INTEGR_EFF_RIG(type, f, std::span(KR).first(nkr_), d.EFF_MOY, pcdg,
+                                          std::span(dth).first(nkr_), std::span(dthp).first(nkr_),
+                                          std::span(tot).first(nkr_), d.TMAILLE, d.TMAILLEX, d.MAILLAGE, d.CLASSES,
+                                          arm, cab, eps0p, d.siliceux, dilatation, d.fck, sigb, sigas, sigap,
+                                          sigap_prec, d.traction, e);
+      if (e != 0) return LOC_ERREUR(2152, d.ext, 0, CS_INSTABLE, ier);
+      if (finale) {
+        if (stockage.stocker) {
+          ResultatsBarre r{&d, type, std::span<const double>(KR).first(nkr_), T.ligne_cara0(b), pcdg,
+                           std::span<const double>(dth).first(nkr_), std::span<const double>(tot).first(nkr_), E,
+                           sigb, sigas, sigap};
+          int es = 0;
+          stockage.stocker(r, stockes, es);
+        }
+      } else {
+        // the strain test against the plane carried from the last iteration,
+        // the stiffness test at an update pass
+        const auto avant = T.def_therm(b);
+        bool deformation = true, raideur = true;
+        for (std::size_t k = 0; k < nkr_; ++k)
+          if (!(std::abs(dth[k] - avant[k]) <= tau * std::abs(avant[k]) + 1e-6)) deformation = false;
+        if (f) {
+          const double nc = double(ncell);
+          const double r = type == TYPE_PORTIQUE_3D ? 1.5 * std::sqrt(1.0 / nc) : 1.5 / nc;
+          for (std::size_t k = 0; k < nkr_; ++k)
+            if (!(std::abs(KR[k] - KR0[k]) <= r * std::abs(KR0[k]) + 1e-6)) raideur = false;
+          if (raideur) {
+            converge = converge && deformation;
+          } else {
+            critere = false;
+            converge = false;
+          }
+        } else {
+          converge = converge && deformation && critere;
+        }
+      }
+      std::copy_n(pcdg.begin(), 3, T.pcdg(b).begin());
+      std::copy_n(dth.begin(), nkr_, T.def_therm(b).begin());
+      std::copy_n(dthp.begin(), nkr_, T.def_therm_prec(b).begin());
+      // the tendons' tensions between two points of their cable in the bar
+      if (d.NCAB >= 1) {
+        std::vector<std::array<double, 3>> A(std::size_t(d.NCAB)), B(std::size_t(d.NCAB));
+        const int dim = type == TYPE_PORTIQUE_3D ? 3 : 2;
+        for (std::int32_t k = 0; k < d.NCAB; ++k) {
+          const std::int32_t cab1[1] = {d.TAB_NUM_CAB[std::size_t(k)]};
+          const auto chercher = [&](double t0, double pas, std::array<double, 3>& P) {
+            for (double t = t0; pas > 0 ? t < 0.5 : t > 0.5; t += pas) {
+              double dist[1] = {0};
+              std::array<double, 3> xyz{};
+              int trouves = 0, es = 0;
+              PREC_VECT_BAR_CAB_MOD::PREC_DISTANCE_CAB_BAR(b, t, d.NCAB, cab1, dist,
+                                                          std::span(xyz).first(std::size_t(dim)), trouves, WB, KB,
+                                                          es);
+              if (trouves != 0) {
+                P = xyz;
+                return true;
+              }
+            }
+            return false;
+          };
+          if (!chercher(0.0, 0.01, A[std::size_t(k)]) || !chercher(1.0, -0.01, B[std::size_t(k)]))
+            return LOC_ERREUR(2166, cab1[0], 0, CS_CABLE_HORS_BARRE, ier);
+        }
+        for (std::int32_t k = 0; k < d.NCAB; ++k) {
+          int es = 0;
+          PREC_VECT_BAR_CAB_MOD::PREC_MODIF_TENSION_CAB(type, d.TAB_NUM_CAB[std::size_t(k)], cas,
+                                                       std::span<const double>(A[std::size_t(k)]).first(std::size_t(dim)),
+                                                       std::span<const double>(B[std::size_t(k)]).first(std::size_t(dim)),
+                                                       -sigap_prec[std::size_t(k)], -sigap[std::size_t(k)], iteration,
+                                                       es);
+        }
+      }
+      // the hot characteristics to the kernel, at the bar's cold E
+      c[0] = KR[0] / E;
+      if (type == TYPE_PORTIQUE_PLAN) {
+        c[5] = KR[1] / E;
+      } else if (type == TYPE_GRILLE) {
+        c[4] = KR[1] / E;
+      } else {
+        c[4] = KR[1] / E;
+        c[5] = KR[2] / E;
+      }
+      QRN::QRN_CARA_RDM_BAR_FEU(type, 1, entete, g1, g2, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], ier);
+      if (ier != 0) return;
+      QRN::QRN_CARA_RDM_BAR(1, b, entete, modules, g1, g2, special, tab_special, WB, KB, ier);
+      if (ier != 0) return;
+      // and to the bar's fire-section record
+      std::array<double, FEU_CARA_BAR_SECT_MOD::NB_CARA_INCENDIE> hot{};
+      std::copy(c.begin(), c.end(), hot.begin());
+      for (int k = 0; k < 6; ++k) hot[std::size_t(9 + k)] = d.EXC[std::size_t(k)];
+      hot[15] = d.beta;
+      FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_FIXER_STOCKE_CARA_INCENDIE(rec, true);
+      FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_FIXER_TAB_CARA_INCENDIE(rec, hot);
+      // kept in the run's table: the stored one belongs to the structure,
+      // sealed with the decoding state that the run goes back to
+      FEU_CARA_BAR_SECT_MOD::FEU_FIXER_BAR_SECTION(rec, b, e);
+      // the axis moved by the thermal centre
+      std::array<double, 6> exc = d.EXC;
+      double angle = d.ALPHA;
+      LOC_COMPOSE_EXCENTREMENT(type, b, T.pcdg(b), exc, angle, WB, KB, e);
+      int ok1 = (exc[0] != 0 || exc[1] != 0 || exc[2] != 0) ? 1 : 0;
+      int ok2 = (exc[3] != 0 || exc[4] != 0 || exc[5] != 0) ? 1 : 0;
+      if (type == TYPE_PORTIQUE_3D) {
+        QRN::QRN_DEF_LECT_EXC_BAR(1, b, ok1, std::span(exc).first(3), ok2, std::span(exc).subspan(3, 3), WB, KB,
+                                  ier);
+        if (ier != 0) return;
+        int code = d.code_orientation;
+        double beta = d.beta;
+        QRN::QRN_DEF_LECT_ROT_BETA(1, b, code, beta, WB, KB, ier);
+      } else {
+        exc[2] = exc[5] = 0;
+        QRN::QRN_DEF_LECT_EXC_BAR(1, b, ok1, std::span(exc).first(2), ok2, std::span(exc).subspan(3, 2), WB, KB, ier);
+      }
+      if (ier != 0) return;
+    }
+    if (finale) {
+      if (stockage.ecrire) {
+        int e2 = 0;
+        stockage.ecrire(cas, e2);
+        if (e2 != 0) return LOC_ERREUR(2126, 0, e2, CS_ECRITURE, ier);
+      }
+      converge = true;
+      return;
+    }
+    if (!converge) return;
+    f = true;
+    finale = true;
+  }
+}
+
+void LOC_STOCKAGE_RESULTATS(FEU_MAJ_CARA_SECANTE_MOD::FEU_RESU_CARA_SECANTE& table, const ResultatsBarre& r,
+                            std::int32_t& compte, VUES::VueV WB, VUES::VueK KB, int& ier) {
+  namespace M = FEU_MAJ_CARA_SECANTE_MOD;
+  ier = 0;
+  const DonneesBarre& d = *r.d;
+  const bool d3 = r.type == TYPE_PORTIQUE_3D;
+  const std::int32_t ndim = d3 ? 3 : 2;
+  const double S0 = r.CARA0[0], IY0 = r.CARA0[4], IZ0 = r.CARA0[5];
+  std::array<double, 3> rkr{};
+  rkr[0] = r.KR[0] / S0 / r.E0;
+  if (d3) {
+    rkr[1] = r.KR[1] / IY0 / r.E0;
+    rkr[2] = r.KR[2] / IZ0 / r.E0;
+  } else {
+    rkr[1] = r.KR[1] / IZ0 / r.E0;
+  }
+  ++compte;
+  M::F_BAR_RESU_STR b;
+  M::FEU_BAR_CARA_VIDER(b);
+  double L = 0;
+  int e = 0;
+  QRN::QRN_LECT_LONGUEUR_BAR(d.barre, L, WB, KB, e);
+  const double cdg[2] = {d.cdg[0], d.cdg[1]};
+  M::FEU_FIXER_PARAM_CARA_BAR(
+      b, {.NDIM = ndim, .NUM_BAR = d.barre, .NUM_EXT_BAR = d.ext, .NUM_SEC = d.section, .OPT_KR = r.KR,
+          .EXC_Y_THERM = r.PCDG[0], .EXC_Z_THERM = d3 ? r.PCDG[1] : 0.0, .ROT_THERM = d3 ? r.PCDG[2] : 0.0,
+          .OPT_TAB_DEF_BAR = r.DEF_THERM, .OPT_RKR = rkr, .NEFF = 3 * ndim - 3, .OPT_EFF = d.EFF_MOY,
+          .OPT_TAB_DEF_TOT = r.DEF_TOT, .TAB_XYZ_EXTR = d.POS, .REPERE0 = d.REPERE_FROID, .XL = L,
+          .HAUTEUR = d.taille1, .ALPHA = d.dilatation, .E0 = r.E0, .S0 = S0, .IY0 = IY0, .IZ0 = IZ0,
+          .OPT_TAB_CARA0 = r.CARA0, .CDG_DESSIN = cdg});
+  M::FEU_ALLOUER_ACIER_CARA_BAR(b, d.NT);
+  for (std::int32_t i = 1; i <= d.NT; ++i) {
+    const auto k = std::size_t(i - 1);
+    M::F_ACIER_STR a;
+    M::FEU_FIXER_PARAM_ACIER(a, d.TAB_PAS[2 * k], d.TAB_PAS[2 * k + 1], r.SIGAS[k], d.TAB_TEMPAS[k]);
+    M::FEU_COPIER_ACIER_DANS_CARA_BAR(b, a, i);
+  }
+  M::FEU_ALLOUER_PREC_CARA_BAR(b, d.NCAB);
+  for (std::int32_t i = 1; i <= d.NCAB; ++i) {
+    const auto k = std::size_t(i - 1);
+    M::F_PREC_STR p;
+    M::FEU_FIXER_PARAM_PREC(p, d.TAB_NUM_CAB[k], d.TAB_PAP[2 * k], d.TAB_PAP[2 * k + 1], r.SIGAP[k], d.TAB_TEMPAP[k],
+                            d.TAB_RAY_CAB[k]);
+    M::FEU_COPIER_PREC_DANS_CARA_BAR(b, p, i);
+  }
+  std::int32_t n = 0;
+  FEU_MAILLAGE_MOD::FEU_MAILLAGE_GETNBMAILLE(d.MAILLAGE, n);
+  M::FEU_ALLOUER_MAILLE_CARA_BAR(b, n);
+  std::array<char, 1024> msg{};
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const auto k = std::size_t(i - 1);
+    double y = 0, z = 0;
+    FEU_MAILLAGE_MOD::FEU_MAILLAGE_GETPOSMAILLE(d.MAILLAGE, i, y, z, e, msg);
+    M::MAILLE_STR m;
+    M::FEU_FIXER_PARAM_MAILLE(m, y, z, r.SIGB[k], d.TMAILLE[k], d.TMAILLEX[k]);
+    M::FEU_COPIER_MAILLE_DANS_CARA_BAR(b, m, i);
+  }
+  bool trouve = false;
+  M::FEU_EXISTE_BAR(table, d.barre, trouve);
+  bool ok = true;
+  if (trouve) M::FEU_MODIFIER_1_BAR(d.barre, table, b, ok);
+  else M::FEU_AJOUTER_1_BAR(table, b, ok);
+  if (!ok) ier = ST_TABLE;
 }
 
 }  // namespace FEU_CARA_SECANTE_MOD

@@ -16,10 +16,16 @@
 // next (the tendons' reference plane strains) goes through its arguments.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <span>
+#include <vector>
 
 #include "FEU/ARM_ARMATURE_MOD.hpp"
+#include "FEU/FEU_CARA_BAR_SECT_MOD.hpp"
+#include "FEU/FEU_MAJ_CARA_SECANTE_MOD.hpp"
 #include "FEU/FEU_MAILLAGE_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
@@ -103,6 +109,55 @@ void LOC_INTEGRATION_EFFORTS_ACIERS(bool precontrainte, int type, const double (
                                     std::span<const std::int32_t> CLASSES = {},
                                     std::span<double> OPT_EPS0PFROID = {},
                                     std::span<double> OPT_TAB_SIGASPREC = {});
+
+// ---- tables of a fire case's iteration ---------------------------------------------------
+// Owned by the fire load case resolution for the whole case, by internal bar
+// number b (1..nbar): CARA0 the 16 cold characteristics (1 Sx, 2 Sy, 3 Sz,
+// 4 J, 5 Iy, 6 Iz, 7 polar inertia, 8-10 and 11-13 the cold end
+// eccentricities, 14 the cold angle, 15-16 the torsion-centre offsets); SX0
+// the cold area law SX(1..3); PCDG the thermal frame (yG, zG, angle);
+// DEF_THERM the equivalent thermal strain plane and DEF_THERM_PREC the total
+// plane in the thermal frame (nkr each); EPS0PFROID the tendons' cold
+// reference strains (ncabmax per bar).
+struct TablesFeu {
+  std::int32_t nbar = 0, nkr = 0, ncabmax = 0;
+  std::vector<double> CARA0, SX0, PCDG, DEF_THERM, DEF_THERM_PREC, EPS0PFROID;
+  // Every table for nbar bars with nkr strain components, zero.
+  void allouer(std::int32_t n, std::int32_t k) {
+    nbar = n;
+    nkr = k;
+    CARA0.assign(std::size_t(16 * n), 0.0);
+    SX0.assign(std::size_t(3 * n), 0.0);
+    PCDG.assign(std::size_t(3 * n), 0.0);
+    DEF_THERM.assign(std::size_t(k * n), 0.0);
+    DEF_THERM_PREC.assign(std::size_t(k * n), 0.0);
+  }
+  void allouer_cables(std::int32_t m) {
+    ncabmax = m;
+    EPS0PFROID.assign(std::size_t(m) * std::size_t(nbar), 0.0);
+  }
+  double& cara0(std::int32_t b, int c) { return CARA0[std::size_t(16 * (b - 1) + c - 1)]; }
+  double cara0(std::int32_t b, int c) const { return CARA0[std::size_t(16 * (b - 1) + c - 1)]; }
+  std::span<double> ligne_cara0(std::int32_t b) { return std::span(CARA0).subspan(std::size_t(16 * (b - 1)), 16); }
+  std::span<const double> ligne_cara0(std::int32_t b) const {
+    return std::span(CARA0).subspan(std::size_t(16 * (b - 1)), 16);
+  }
+  std::span<const double> sx0(std::int32_t b) const { return std::span(SX0).subspan(std::size_t(3 * (b - 1)), 3); }
+  std::span<double> sx0(std::int32_t b) { return std::span(SX0).subspan(std::size_t(3 * (b - 1)), 3); }
+  std::span<double> pcdg(std::int32_t b) { return std::span(PCDG).subspan(std::size_t(3 * (b - 1)), 3); }
+  std::span<double> def_therm(std::int32_t b) {
+    return std::span(DEF_THERM).subspan(std::size_t(nkr * (b - 1)), std::size_t(nkr));
+  }
+  std::span<const double> def_therm(std::int32_t b) const {
+    return std::span(DEF_THERM).subspan(std::size_t(nkr * (b - 1)), std::size_t(nkr));
+  }
+  std::span<double> def_therm_prec(std::int32_t b) {
+    return std::span(DEF_THERM_PREC).subspan(std::size_t(nkr * (b - 1)), std::size_t(nkr));
+  }
+  std::span<double> eps0pfroid(std::int32_t b) {
+    return std::span(EPS0PFROID).subspan(std::size_t(ncabmax) * std::size_t(b - 1), std::size_t(ncabmax));
+  }
+};
 
 // ---- strain plane and secant law of a heated section -------------------------------------
 
@@ -242,6 +297,117 @@ void LOC_COMPOSE_EXCENTREMENT(int type, std::int32_t barre, std::span<const doub
 // (only yG, zG written); else 0.
 void LOC_3X3MATRIX2PARAMETERS(std::span<const double> K, double& EA, double& EI1, double& EI2, double& theta,
                               double& yG, double& zG, int& drapeau);
+
+// ---- the iteration's driver over the fire bars ---------------------------------------------
+
+// Everything known of one fire bar for one pass: identity, cold geometry,
+// section, cell temperatures and mesh, concrete, rebars (first layout) and
+// tendons crossing it (placed at mid-bar), mean forces.
+struct DonneesBarre {
+  std::int32_t barre = 0, ext = 0, section = 0;
+  std::array<double, 6> EXC{};  // cold e1, e2
+  double beta = 0;
+  double taille1 = 0, taille2 = 0, ALPHA = 0;
+  std::int32_t materiau = 0, num_maillage = 0;
+  std::vector<double> TMAILLE, TMAILLEX;
+  FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE MAILLAGE;
+  double cdg[2] = {0, 0};
+  std::array<double, 6> POS{};
+  std::array<double, 9> REPERE_FROID{};
+  double fck = 0, dilatation = 0;
+  bool siliceux = false, traction = false;
+  std::int32_t NT = 0;
+  std::vector<double> TAB_PAS, TAB_AS, TAB_ES, FSYKAS, EPS0AS, TAB_TEMPAS;
+  std::vector<std::int32_t> CHAUD_FROID, BAR_TORON, CLASSES;
+  std::int32_t NCAB = 0;
+  std::vector<std::int32_t> TAB_NUM_CAB, CHAUD_FROID_P, BAR_TORON_P;
+  std::vector<double> TAB_PAP, TAB_RAY_CAB, TAB_AP, TAB_EP, FSYKAP, EPS0AP, TAB_TEMPAP;
+  int code_orientation = 300;
+  std::vector<double> EFF_MOY;
+};
+
+// Statuses of the bar data beyond those of the steel items and mean forces:
+// 1 section absent (2142), 2 unreadable (2143), 3 and 4 temperatures
+// unreadable (2126), 5 and 6 material (2144, 2145), 25 fck (2160), 7 and 8
+// rebar layout (2146, 2147; 8 also for the case record or a cable missing),
+// 27 the section's mesh cannot be read (2139/12), 28 no temperatures for
+// the section and fire, or not one per cell (2159).
+inline constexpr int DB_LECTURE_ARMATURE = 8;
+inline constexpr int DB_MAILLAGE = 27;
+inline constexpr int DB_TEMPERATURES = 28;
+
+// The cell meshes and temperature fields of the fire sections as a fire case
+// read them, by section: read once per case, not once per bar and pass (the
+// fields do not change while the case iterates).
+struct SectionLue {
+  FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE MAILLAGE;
+  std::vector<double> TMAILLE, TMAILLEX;
+};
+struct CacheSections {
+  std::int32_t feu = 0;
+  std::map<std::int32_t, SectionLue> sections;
+  std::int64_t lectures = 0;  // sections read from the database
+};
+
+// The data of fire bar `barre` (record `rec` of the fire-section table) for
+// fire `feu`, fire case `cas`, on the record `chargement` (phase flag) of the
+// case. IOK: the flag list of the mean forces.
+void LOC_DONNEES_BARRE(int type, std::int32_t barre, const FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_STR& rec,
+                       std::int32_t feu, std::int32_t cas, std::int32_t chargement, bool phase,
+                       const TablesFeu& T, std::span<std::int32_t> IOK, VUES::VueV WB, VUES::VueK KB,
+                       DonneesBarre& d, int& ier, CacheSections* cache = nullptr);
+
+// What the storage of a bar's hot results receives.
+struct ResultatsBarre {
+  const DonneesBarre* d = nullptr;
+  int type = 0;
+  std::span<const double> KR, CARA0, PCDG, DEF_THERM, DEF_TOT;
+  double E0 = 0;
+  std::span<const double> SIGB, SIGAS, SIGAP;
+};
+// The hot results table of the fire case: storing one bar (the stored-bar
+// count raised by one), writing the table.
+struct StockageChaud {
+  std::function<void(const ResultatsBarre&, std::int32_t& compte, int& ier)> stocker;
+  std::function<void(std::int32_t cas, int& ier)> ecrire;
+};
+
+// Status of the storage: the table could not take the record.
+inline constexpr int ST_TABLE = 15;
+
+// The hot results of one bar into the fire case's table: its identity, KR
+// and their ratios to the cold E0 A, E0 I, the thermal frame (yG; zG and the
+// angle in space), the planes, the mean forces, the cold ends, frame, length,
+// section height, material expansion, E0, cold constants, the mesh centre,
+// every cell (centroid from the mesh centre, stress, temperature, highest
+// temperature), rebar and tendon. A bar already in the table is replaced in
+// its place, a new one appended; compte raised by one. Status 15 when the
+// table cannot grow.
+void LOC_STOCKAGE_RESULTATS(FEU_MAJ_CARA_SECANTE_MOD::FEU_RESU_CARA_SECANTE& table, const ResultatsBarre& r,
+                            std::int32_t& compte, VUES::VueV WB, VUES::VueK KB, int& ier);
+
+// Statuses of the driver.
+inline constexpr int CS_E_NUL = 10;
+inline constexpr int CS_INSTABLE = 14;
+inline constexpr int CS_ECRITURE = 100;
+inline constexpr int CS_CABLE_HORS_BARRE = 200;
+
+// One iteration over the active fire bars (internal order): each bar's data,
+// the hot strain plane from its mean forces (with tendons, the cold reference
+// state first: their reference strains those of iteration 1), the strain and
+// (with `repere`) stiffness tests, the thermal tables written back, the
+// tendons' tensions corrected, the hot characteristics given to the kernel
+// (at the bar's cold E) and to the bar's fire-section record, the axis moved
+// by the thermal centre. When every bar passed, a final pass with the frames
+// renewed stores each bar's results and the table is written. converge: every
+// bar passed (and the final pass made); critere: the stiffness test's state
+// (set by an update pass). Statuses: those of the bar data, 10 E <= 0, 14
+// (2152), 100 (2126, table not written), 200 (2166, a tendon's cable not
+// found in the bar), the kernel facade's.
+void FEU_CARA_SECANTE(std::int32_t iteration, bool repere, std::int32_t feu, std::int32_t cas,
+                      std::int32_t chargement, bool phase, bool dilatation, TablesFeu& T,
+                      const StockageChaud& stockage, VUES::VueV WB, VUES::VueK KB, bool& converge, bool& critere,
+                      int& ier, CacheSections* cache = nullptr);
 
 // The factor from MPa to the stress unit of a material's unit code: 101
 // MPa, 102 t/m2, 103 kN/m2; 1 for any other code.

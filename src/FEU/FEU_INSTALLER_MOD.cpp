@@ -2,12 +2,19 @@
 #include "FEU/FEU_INSTALLER_MOD.hpp"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "BD/BD_ECRIRE_LIRE_STR_BD_MOD.hpp"
 #include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
 #include "FEU/ARM_ARMATURE_MOD.hpp"
 #include "FEU/FEU_CARA_BAR_SECT_MOD.hpp"
+#include "FEU/FEU_MAJ_CARA_SECANTE_MOD.hpp"
+#include "FEU/FEU_RESU_LISTE_MOD.hpp"
 #include "FEU/FEU_OPTIONS_ANALYSE.hpp"
+#include "FEU/QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD.hpp"
+#include "Materiau/MAT_MATERIAU_MOD.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "FEU/SEC_SECTION_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/MDL_VOISINS_MOD.hpp"
@@ -79,6 +86,123 @@ void LOC_TRANSFERT(int sens, std::int32_t nb_barres, int& ier) {
   }
 }
 
+// The fire path of a bar's activation: the section's material, then the
+// bar's law from the section's elastic characteristics (a space frame's
+// angle turned by the section's principal angle), from the stored hot
+// characteristics when the option asks for them, or as the kernel holds it
+// while a fire case iterates.
+void LOC_ACTIVER_BARRE(std::int32_t barre, VUES::VueV WB, VUES::VueK KB, MDL_VOISINS_MOD::MateriauBarre& m,
+                       int& code) {
+  namespace QRN = QRN_NOYAU_COMPATIBILITE;
+  constexpr int SECTION = 9, MATERIAU = 6, CARAS = 10;
+  constexpr double AGE_SANS = -1.00000001e8;
+  code = 0;
+  FEU_BAR_SEC_STR r;
+  int e = 0;
+  FEU_LIRE_BAR_SECTION(r, barre, e);
+  const std::int32_t num = FEU_BAR_SEC_NUM_SEC(r);
+  SEC_SECTION_MOD::SEC_SECTION_STR s;
+  bool existe = false;
+  SEC_SECTION_MOD::SEC_LECTURE_EN_BD(s, num, existe, e);
+  if (e != 0 || !existe) {
+    code = SECTION;
+    return;
+  }
+  std::int32_t mat = 0;
+  SEC_SECTION_MOD::SEC_LIRE_PARAM(s, {.materiau = &mat});
+  MAT_MATERIAU_MOD::MAT_MATERIAU_STR rm;
+  MAT_MATERIAU_MOD::MAT_MATERIAU_LIRE_EN_BD(rm, mat, existe, e);
+  if (e != 0 || !existe) {
+    code = MATERIAU;
+    return;
+  }
+  const auto pm = MAT_MATERIAU_MOD::MAT_MATERIAU_PARAM(rm);
+  m = {};
+  m.materiau = mat;
+  m.E = pm.MODULE_YOUNG;
+  m.Nu = pm.POISSON;
+  m.Ro = pm.POIDS_VOLUMIQUE;
+  m.Temp = pm.DILATATION;
+  m.age = AGE_SANS;
+  if (QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::FEU_ITERATION_EN_COURS) return;
+  const int type = MDL_MODELE_MOD::MDL_TYPE_PB;
+  std::array<int, QRN::NB_ENTETE_CARAS> entete{};
+  std::array<double, 2> modules{};
+  std::array<double, QRN::NB_CARASGEOM1> g1{};
+  std::vector<double> g2v(QRN::NB_CARASGEOM2);
+  std::span<double, QRN::NB_CARASGEOM2> g2(g2v.data(), QRN::NB_CARASGEOM2);
+  bool special = false;
+  std::array<double, 4 * 7> tab_special{};
+  QRN::QRN_CARA_RDM_BAR(0, barre, entete, modules, g1, g2, special, tab_special, WB, KB, e);
+  std::array<double, 9> c{};
+  const bool chaud = FEU_OPTIONS_ANALYSE::OPT_CARA_CHAUD_PHASAGE && FEU_BAR_SEC_STOCKE_CARA_INCENDIE(r);
+  double alpha = 0;
+  std::array<double, NB_CARA_INCENDIE> hot{};
+  if (chaud) {
+    FEU_BAR_SEC_LIRE_TAB_CARA_INCENDIE(r, hot);
+    std::copy_n(hot.begin(), 9, c.begin());
+  } else {
+    SEC_SECTION_MOD::SEC_SECTION_CARA_ELASTIQUE(type, s, num, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8],
+                                                alpha, e);
+    if (e != 0) {
+      code = CARAS;
+      return;
+    }
+    if (type == MDL_MODELE_MOD::TYPE_ESPACE && c[7] * c[7] + c[8] * c[8] > double(0.001f) * c[0]) entete[1] = 1;
+  }
+  QRN::QRN_CARA_RDM_BAR_FEU(type, 1, entete, g1, g2, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], e);
+  QRN::QRN_CARA_RDM_BAR(1, barre, entete, modules, g1, g2, special, tab_special, WB, KB, e);
+  if (!chaud) {
+    if (type == MDL_MODELE_MOD::TYPE_ESPACE) {
+      int orientation = 0;
+      double beta = 0;
+      QRN::QRN_DEF_LECT_ROT_BETA(0, barre, orientation, beta, WB, KB, code);
+      if (code != 0) return;
+      beta += alpha;
+      QRN::QRN_DEF_LECT_ROT_BETA(1, barre, orientation, beta, WB, KB, code);
+    }
+    return;
+  }
+  // the stored hot eccentricities and angle
+  std::array<double, 6> exc{};
+  std::copy_n(hot.begin() + 9, 6, exc.begin());
+  int ok1 = (exc[0] != 0 || exc[1] != 0 || exc[2] != 0) ? 1 : 0;
+  int ok2 = (exc[3] != 0 || exc[4] != 0 || exc[5] != 0) ? 1 : 0;
+  if (type == MDL_MODELE_MOD::TYPE_ESPACE) {
+    QRN::QRN_DEF_LECT_EXC_BAR(1, barre, ok1, std::span(exc).first(3), ok2, std::span(exc).subspan(3, 3), WB, KB,
+                              code);
+    if (code != 0) return;
+    int orientation = 0;
+    double beta = 0;
+    QRN::QRN_DEF_LECT_ROT_BETA(0, barre, orientation, beta, WB, KB, code);
+    if (code != 0) return;
+    beta = hot[15];
+    QRN::QRN_DEF_LECT_ROT_BETA(1, barre, orientation, beta, WB, KB, code);
+  } else {
+    QRN::QRN_DEF_LECT_EXC_BAR(1, barre, ok1, std::span(exc).first(2), ok2, std::span(exc).subspan(3, 2), WB, KB,
+                              code);
+  }
+}
+
+// The hot results of a fire case as the results writer takes them: per bar
+// its user number and its cells' stresses.
+void LOC_RESULTATS_CHAUDS(std::int32_t numero, BD_VOISINS_RESULTATS_MOD::ResultatsChauds& r, bool& trouve, int& ier) {
+  using namespace FEU_MAJ_CARA_SECANTE_MOD;
+  FEU_RESU_CARA_SECANTE t;
+  FEU_CARA_SECAN_LIRE_EN_BD(t, numero, trouve, ier);
+  r.barres.clear();
+  for (std::int32_t i = 1; i <= FEU_NB_BAR_FEU(t) && ier == 0; ++i) {
+    const F_BAR_RESU_STR& b = (*t.TAB_BAR_RESU_STR)[std::size_t(i - 1)];
+    BD_VOISINS_RESULTATS_MOD::BarreChaude c{b.NUM_EXT_BAR, {}};
+    for (std::int32_t k = 1; k <= FEU_NMAILLE_CARA_BAR(b); ++k) {
+      MAILLE_STR m;
+      FEU_LIRE_MAILLE_BAR_I(b, m, k);
+      c.contraintes_mailles.push_back(m.SIG);
+    }
+    r.barres.push_back(std::move(c));
+  }
+}
+
 }  // namespace
 
 void FEU_INSTALLER_SERVICES() {
@@ -88,6 +212,7 @@ void FEU_INSTALLER_SERVICES() {
   v.FEU_TAB_BAR_FIB_ECRIRE_EN_BD.installer(FEU_TAB_BAR_FIB_ECRIRE_EN_BD);
   v.SEC_TAILLES_SECTION.installer(LOC_TAILLES);
   v.ARM_ARMATURE_RECHERCHE.installer(LOC_ARMATURE);
+  v.FEU_ACTIVER_BARRE.installer(LOC_ACTIVER_BARRE);
   MDL_VOISINS_MOD::MDL_ABONNER_BARRES(
       {.DIMENSIONNER = [](std::int32_t nb_barres_max, int& ier) { FEU_TAB_BAR_FIB_ALLOUER(nb_barres_max, ier); },
        .VIDER = FEU_TAB_BAR_FIB_VIDER,
@@ -97,6 +222,11 @@ void FEU_INSTALLER_SERVICES() {
     FEU_LIRE_BAR_SECTION(r, barre, ier);
     actif = ier == 0 && FEU_BAR_SEC_EST_ACTIF(r);
   });
+  auto& resultats = BD_VOISINS_RESULTATS_MOD::VOISINS();
+  resultats.FEU_CARA_SECAN_LIRE_EN_BD.installer(LOC_RESULTATS_CHAUDS);
+  resultats.FEU_LST_BARRES_CARA_CHAUD.installer(FEU_RESU_LISTE_MOD::QORL0R_LST_BARRES_CARA_CHAUD);
+  resultats.FEU_LST_BARRES_TEMP_CTR.installer(FEU_RESU_LISTE_MOD::QORL0R_LST_BARRES_TEMP_CTR);
+  resultats.FEU_LST_SECTION_TEMPERATURE.installer(FEU_RESU_LISTE_MOD::QORL0R_LST_SECTION_TEMPERATURE);
   BD_ECRIRE_LIRE_STR_BD_MOD::STR_INSTALLER_RECORD(BD_ECRIRE_LIRE_STR_BD_MOD::REC_SECTIONS_FEU, LOC_TRANSFERT);
   FEU_OPTIONS_ANALYSE::FEU_OPTIONS_INSTALLER_RANGEE();
 }

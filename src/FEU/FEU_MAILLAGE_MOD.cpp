@@ -20,6 +20,7 @@
 
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
+#include "Resu/QOR_RESU_VTK_ECRITURE_MOD.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 #include "autres/QOR_ALEATOIRE_MOD.hpp"
 #include "autres/QOR_CHN_MOD.hpp"
@@ -1851,30 +1852,7 @@ void FEU_MAILLAGE_DIFFUSION_STEPFORWARD(const FEU_MAILLAGE_TYPE& MAILLAGE, doubl
 
 namespace FEU_MAILLAGE_MOD {
 
-namespace {
-
-constexpr int UNITE_VTK_PREMIERE = 10, UNITE_VTK_DERNIERE = 42;
-
-// One real of the file: a blank and ten significant digits with the exponent
-// letter, so that centimetre cells far from the origin stay apart.
-void LOC_AJOUTER_REEL(std::string& ligne, double v) {
-  char tampon[40];
-  std::snprintf(tampon, sizeof tampon, " %.9E", v);
-  ligne += tampon;
-}
-
-void LOC_AJOUTER_INDEX(std::string& ligne, std::int64_t i) {
-  ligne += ' ';
-  ligne += std::to_string(i);
-}
-
-// A count right-aligned on six characters (more when it needs them).
-std::string LOC_COMPTE(std::int64_t n) {
-  std::string t = std::to_string(n);
-  return std::string(t.size() < 6 ? 6 - t.size() : 0, ' ') + t;
-}
-
-}  // namespace
+namespace VTK = QOR_RESU_VTK_ECRITURE_MOD;
 
 void FEU_MAILLAGE_PRINTVTP(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> ORIGINE,
                            std::span<const double> REPERE, std::string_view nom, int& ier, std::span<char> message,
@@ -1902,20 +1880,8 @@ void FEU_MAILLAGE_PRINTVTP(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const do
       return LOC_MESSAGE(message, "FEU_MAILLAGE_PRINTVTP, la taille du tableau ne correspond pas au maillage," +
                                       std::string(c.nom));
     }
-  int unite = 0;
-  for (int u = UNITE_VTK_DERNIERE; u >= UNITE_VTK_PREMIERE && unite == 0; --u)
-    if (!UNITES_MOD::EST_OUVERTE(u)) unite = u;
-  if (unite == 0) {
-    ier = 1;
-    return LOC_MESSAGE(message, "all file unit opened");
-  }
-  const std::string_view chemin = nom.substr(0, nom.find_last_not_of(' ') + 1);
-  int st = 0;
-  UNITES_MOD::OUVRIR_SEQUENTIEL(unite, chemin, UNITES_MOD::ACCES_ECRITURE_NEUVE, st);
-  if (st != 0) {
-    ier = UNITES_MOD::ERREUR_OUVERTURE() > 0 ? UNITES_MOD::ERREUR_OUVERTURE() : EIO;
-    return LOC_MESSAGE(message, std::strerror(ier));
-  }
+  const int unite = VTK::QOR_RESU_VTK_OUVRIR(nom, ier, message);
+  if (unite == 0) return;
   const auto ecrire = [unite](std::string_view ligne) { UNITES_MOD::ECRIRE_LIGNE(unite, ligne); };
   const double O[3] = {ORIGINE.size() > 0 ? ORIGINE[0] : 0.0, ORIGINE.size() > 1 ? ORIGINE[1] : 0.0,
                        ORIGINE.size() > 2 ? ORIGINE[2] : 0.0};
@@ -1923,17 +1889,16 @@ void FEU_MAILLAGE_PRINTVTP(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const do
     const std::size_t k = std::size_t(3 * (c - 1) + r - 1);
     return k < REPERE.size() ? REPERE[k] : 0.0;
   };
-  ecrire("<?xml version=\"1.0\"?>");
-  ecrire("<VTKFile type=\"PolyData\" version=\"0.1\" byte_order=\"LittleEndian\">");
-  ecrire("<PolyData>");
-  ecrire(" <Piece NumberOfPoints=\"" + LOC_COMPTE(np) +
-         "\" NumberOfVerts=\"0\" NumberOfLines=\"0\" NumberOfStrips=\"0\" NumberOfPolys=\"" + LOC_COMPTE(n) + "\">");
+  VTK::QOR_RESU_VTK_ECRIRE_DEBUT(unite);
+  ecrire(" <Piece NumberOfPoints=\"" + VTK::QOR_RESU_VTK_COMPTE(np) +
+         "\" NumberOfVerts=\"0\" NumberOfLines=\"0\" NumberOfStrips=\"0\" NumberOfPolys=\"" +
+         VTK::QOR_RESU_VTK_COMPTE(n) + "\">");
   ecrire("<Points>");
-  ecrire("<DataArray type=\"Float32\" NumberOfComponents=\"3\" format=\"ascii\">");
+  ecrire("<DataArray type=\"Float64\" NumberOfComponents=\"3\" format=\"ascii\">");
   std::string ligne;
   for (std::int32_t p = 1; p <= np; ++p) {
     const double y = m.sommet(1, p) - G[0], z = m.sommet(2, p) - G[1];
-    for (int r = 1; r <= 3; ++r) LOC_AJOUTER_REEL(ligne, O[r - 1] + y * F(r, 2) + z * F(r, 3));
+    for (int r = 1; r <= 3; ++r) VTK::QOR_RESU_VTK_AJOUTER_REEL(ligne, O[r - 1] + y * F(r, 2) + z * F(r, 3));
   }
   ecrire(ligne);
   ecrire("</DataArray>");
@@ -1943,17 +1908,17 @@ void FEU_MAILLAGE_PRINTVTP(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const do
   std::string_view scalaires = TEMPERATURE ? "temperature" : SIGXX ? "sigma_axial" : TEMPERATUREMAX ? "temperature_max" : "";
   ecrire("<CellData Normals=\"cell_normals\"" +
          (scalaires.empty() ? std::string() : " Scalars=\"" + std::string(scalaires) + "\"") + ">");
-  ecrire("<DataArray type=\"Float32\" Name=\"cell_normals\" NumberOfComponents=\"3\" format=\"ascii\">");
+  ecrire("<DataArray type=\"Float64\" Name=\"cell_normals\" NumberOfComponents=\"3\" format=\"ascii\">");
   ligne.clear();
   for (std::int32_t c = 1; c <= n; ++c)
-    for (int r = 1; r <= 3; ++r) LOC_AJOUTER_REEL(ligne, F(r, 1));
+    for (int r = 1; r <= 3; ++r) VTK::QOR_RESU_VTK_AJOUTER_REEL(ligne, F(r, 1));
   ecrire(ligne);
   ecrire("</DataArray>");
   for (const Champ& c : champs) {
     if (!c.valeurs) continue;
-    ecrire("<DataArray type=\"Float32\" Name=\"" + std::string(c.nom) + "\" format=\"ascii\">");
+    ecrire("<DataArray type=\"Float64\" Name=\"" + std::string(c.nom) + "\" format=\"ascii\">");
     ligne.clear();
-    for (std::int32_t i = 0; i < n; ++i) LOC_AJOUTER_REEL(ligne, (*c.valeurs)[std::size_t(i)]);
+    for (std::int32_t i = 0; i < n; ++i) VTK::QOR_RESU_VTK_AJOUTER_REEL(ligne, (*c.valeurs)[std::size_t(i)]);
     ecrire(ligne + "</DataArray>");
   }
   ecrire("</CellData>");
@@ -1966,10 +1931,10 @@ void FEU_MAILLAGE_PRINTVTP(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const do
     const std::int32_t nf = m.NBFACETS[std::size_t(c - 1)];
     for (std::int32_t j = 1; j <= nf; ++j) {
       const std::int32_t f = m.facette(j, c);
-      LOC_AJOUTER_INDEX(ligne, (f > 0 ? m.extremite(1, f) : m.extremite(2, -f)) - 1);
+      VTK::QOR_RESU_VTK_AJOUTER_ENTIER(ligne, (f > 0 ? m.extremite(1, f) : m.extremite(2, -f)) - 1);
     }
     total += std::max(nf, 0);
-    LOC_AJOUTER_INDEX(decalages, total);
+    VTK::QOR_RESU_VTK_AJOUTER_ENTIER(decalages, total);
   }
   ecrire(ligne);
   ecrire("</DataArray>");
@@ -1978,8 +1943,7 @@ void FEU_MAILLAGE_PRINTVTP(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const do
   ecrire("</DataArray>");
   ecrire("</Polys>");
   ecrire("</Piece>");
-  ecrire("</PolyData>");
-  ecrire("</VTKFile>");
+  VTK::QOR_RESU_VTK_ECRIRE_FIN(unite);
   UNITES_MOD::FERMER(unite);
 }
 

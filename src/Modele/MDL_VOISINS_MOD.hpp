@@ -125,6 +125,13 @@ struct Voisins {
   Entree<void(std::int32_t num, double& taille1, double& taille2, int& ier)> SEC_TAILLES_SECTION;
   // ier != 0 when reinforcement layout `num` is not stored.
   Entree<void(std::int32_t num, int& ier)> ARM_ARMATURE_RECHERCHE;
+  // The fire path of the activation of fire bar `barre` (internal number):
+  // the material of its fire section into m (no age), and the bar's section
+  // law in the kernel from the section (or its stored hot characteristics;
+  // kept as the kernel holds it while a fire case iterates), its moduli
+  // those the kernel holds. code 0, 6 (material), 9 (section), 10
+  // (characteristics), or the kernel facade's.
+  Entree<void(std::int32_t barre, VueV WB, VueK KB, MateriauBarre& m, int& code)> FEU_ACTIVER_BARRE;
 
   // ---- the kernel's structure made anew (structure size command) ----------------------
   // The kernel's structure made anew with the model's maxima, larger than its

@@ -887,6 +887,33 @@ void QORL0R_LST_CABLES(int code, R::RESU_STR&, int unite, int rr, int& dernier, 
   BD_VOISINS_RESULTATS_MOD::VOISINS().QORL0R_LST_CABLES(code, unite, rr, n < 1, numeros, numero, KA, CAR, ier);
 }
 
+void QORL0R_LST_BARRES_FEU(R::RESU_STR&, int unite, int rr, int& dernier, const ListeDemandes& ife,
+                           std::int32_t pos, std::int32_t numero, VueK KA, CAR_MOD::TabCar& CAR) {
+  dernier = TABLE_FEU;
+  const std::int32_t n = ife(pos + 2);
+  std::vector<std::int32_t> barres;
+  for (std::int32_t k = 1; k <= n; ++k) barres.push_back(ife(pos + 2 + k));
+  // The bar listings write their headings on lines 2 and 3: the case's lines
+  // are kept to be given back.
+  std::vector<std::string> titre;
+  for (int k = 1; k < rr; ++k) {
+    std::string t;
+    int lg = 0;
+    GST_DEF_1LIGNE_TITRELOCAL(0, k, lg, t, KA, CAR);
+    titre.push_back(t.substr(0, std::size_t(std::max(lg, 0))));
+  }
+  auto& v = BD_VOISINS_RESULTATS_MOD::VOISINS();
+  if (OPT_FEU_BARRES.cara_chaud) v.FEU_LST_BARRES_CARA_CHAUD(unite, numero, barres, KA, CAR);
+  if (OPT_FEU_BARRES.temperatures)
+    v.FEU_LST_BARRES_TEMP_CTR(unite, numero, OPT_FEU_BARRES.entier, OPT_FEU_BARRES.minimum, OPT_FEU_BARRES.maximum,
+                              barres, KA, CAR);
+  // Every line removed, then the case's lines set again (a line it left
+  // empty stays empty).
+  LOC_COUPER_TITRE(1, KA, CAR);
+  for (int k = 1; k < rr; ++k)
+    if (!titre[std::size_t(k - 1)].empty()) LOC_DEFINIR_TITRE(k, titre[std::size_t(k - 1)], KA, CAR);
+}
+
 // ======================================================================================================
 // Frame of one case
 // ======================================================================================================
@@ -924,7 +951,7 @@ void QORL0R_ECRIRE_CHARGEMENT(int unite, int code, std::int32_t numero, const Li
       QORL0R_LST_APPUIS(code, r, unite, rr, dernier, ife, p, KA, WB, KB, CAR);
     } else if (objet == DEM_BARRES) {
       if (code == DEM_INCENDIE && (OPT_FEU_BARRES.cara_chaud || OPT_FEU_BARRES.temperatures))
-        LOC_NON_DISPONIBLE("liste des barres des cas d'incendie");
+        QORL0R_LST_BARRES_FEU(r, unite, rr, dernier, ife, p, numero, KA, CAR);
       else
         QORL0R_LST_BARRES(code == DEM_INCENDIE ? DEM_CHARGEMENT : code, r, unite, rr, dernier, ife, p, KA, CAR);
     } else if (objet == DEM_CABLES) {
@@ -1290,6 +1317,31 @@ void QOR_RESU_ECRITURE_RESULTATS_HISTORIQUE(int unite, const ListeDemandes& ife,
   GST_SAUTER_N_LIGNES(1);
 }
 
+namespace {
+// The section temperatures of the request "FEU <fires> SECTION <sections>
+// [FINLISTE <durations>]": the fire record at pos_feu (the first one met
+// before the section record; none: nothing listed), the section record at
+// pos_sections, the durations in the record after it. A listing that fails
+// is said (message 1048).
+void LOC_LST_SECTIONS_FEU(int unite, const ListeDemandes& ife, std::int32_t pos_feu, std::int32_t pos_sections,
+                          VueK KA, CAR_MOD::TabCar& CAR) {
+  if (pos_feu < 1 || ife(pos_feu) != DEM_FEU_TEMPERATURES || pos_sections < 1) return;
+  const auto numeros = [&](std::int32_t p) {
+    std::vector<std::int32_t> v;
+    for (std::int32_t k = 1; k <= ife(p + 2); ++k) v.push_back(ife(p + 2 + k));
+    return v;
+  };
+  const std::vector<std::int32_t> feux = numeros(pos_feu), sections = numeros(pos_sections);
+  std::vector<double> durees;
+  const std::int32_t apres = ife(pos_sections + 1);
+  if (apres > pos_sections && ife(apres) == DEM_ARRET)
+    for (const std::int32_t d : numeros(apres)) durees.push_back(double(d));
+  int ier = 0;
+  BD_VOISINS_RESULTATS_MOD::VOISINS().FEU_LST_SECTION_TEMPERATURE(unite, feux, sections, durees, KA, CAR, ier);
+  if (ier != 0 && ier != QORERR_MOD::QORERR_NON_DISPONIBLE) LOC_MESSAGE(MSG_VELD, 1);
+}
+}  // namespace
+
 void QOR_RESU_ECRITURE_RESULTATS_FORMATES(bool& modes, bool& spectres_combines, bool& spectres_par_mode,
                                           bool& modes_critiques, const ListeDemandes& ife, VueK KA, VueV WB,
                                           VueK KB, CAR_MOD::TabCar& CAR) {
@@ -1350,7 +1402,7 @@ void QOR_RESU_ECRITURE_RESULTATS_FORMATES(bool& modes, bool& spectres_combines, 
       pos = suivant(pos);
     }
     if (feu_sections) {
-      LOC_NON_DISPONIBLE("liste des temperatures des sections incendie");
+      LOC_LST_SECTIONS_FEU(unite, ife, pos_famille, pos_objets, KA, CAR);
       pos = 0;
     } else if (feu_cas) {
       pos = pos > 0 ? suivant(pos) : 0;
@@ -1631,7 +1683,11 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
       case G::RESULTATS_CAS_DEMANDE: {
         const int code = TVD_ICLE(G::RESULTATS_ICLE_CODE);
         const std::int32_t i = LOC_ECRIRE_DEMANDE(e, code, LOC_NUMEROS_LUS(VA), code == DEM_BARRES ? 3 : 0);
-        (LOC_EST_FAMILLE(code) ? e.familles : e.objets) = true;
+        // The section temperatures (FEU, SECTION, FINLISTE) need no family of cases.
+        if (LOC_EST_FAMILLE(code))
+          e.familles = true;
+        else if (code != DEM_SECTIONS_FEU && code != DEM_FEU_TEMPERATURES && code != DEM_ARRET)
+          e.objets = true;
         if (code == DEM_APPUIS) {
           // The support request is complete: its axes, and the slot cleared
           // for the next one.

@@ -28,7 +28,10 @@
 // listed by their owners, cable tensions by the cables' entry; the families
 // whose owners are not in this version (spectral responses, time histories,
 // the bars of fire cases, the section temperatures) are read by the grammar
-// and answer message 2190 when they would be listed.
+// and answer message 2190 when they would be listed. The fire parts are the
+// fire data's (BD_VOISINS_RESULTATS_MOD): the bars of a fire case with its
+// fire options, the section temperatures of "FEU <fires> SECTION <sections>
+// [FINLISTE <durations>]".
 //
 // Called by the principal decoder (command code 102, through the folder's
 // command table); the tables and the dispatch are called by the tests too.
@@ -83,6 +86,7 @@ enum DerniereTable : int {
   TABLE_CABLES = 10,
   TABLE_FAMILLE_BARRES = 10,  // + the family 1..6
   TABLE_CONTRG = 17,
+  TABLE_FEU = 15,  // the bars of a fire case: no other table continues under them
 };
 
 // The request list as the listings read it: IFE(p), p = 1.. from the list's
@@ -195,6 +199,14 @@ void QORL0R_LST_APPUIS(int code, QOR_RESU_RESULTATS::RESU_STR& r, int unite, int
                        const ListeDemandes& ife, std::int32_t pos, VueK KA, VueV WB, VueK KB, CAR_MOD::TabCar& CAR);
 void QORL0R_LST_BARRES(int code, QOR_RESU_RESULTATS::RESU_STR& r, int unite, int rr, int& dernier,
                        const ListeDemandes& ife, std::int32_t pos, VueK KA, CAR_MOD::TabCar& CAR);
+// The bars of a fire case (request at pos) by the command's fire options:
+// their hot characteristics, then their temperatures and stresses, listed by
+// the fire listings under the case heading; the local title lines 1 to
+// rr - 1 given back as they were, the later ones removed; dernier becomes
+// TABLE_FEU, so a table that follows writes its heading.
+void QORL0R_LST_BARRES_FEU(QOR_RESU_RESULTATS::RESU_STR& r, int unite, int rr, int& dernier,
+                           const ListeDemandes& ife, std::int32_t pos, std::int32_t numero, VueK KA,
+                           CAR_MOD::TabCar& CAR);
 // Cable tensions of the case: none for combinations, envelopes and
 // moving-load cases; otherwise listed by the cables (BD_VOISINS_RESULTATS_MOD).
 void QORL0R_LST_CABLES(int code, QOR_RESU_RESULTATS::RESU_STR& r, int unite, int rr, int& dernier,

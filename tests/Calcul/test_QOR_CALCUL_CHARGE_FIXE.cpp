@@ -254,16 +254,14 @@ TEST_F(ChargeFixe, ExplicitCaseNumbersAreTruncated) {
   EXPECT_NE(sortie_.find(" Chargement numero : 1\n"), std::string::npos) << sortie_;
 }
 
-// The run kinds whose driver is not in this version answer 2190 and the
-// program's exit code says errors were reported; decoding goes on.
+// Every run kind has its driver: the fire run on a structure without fire
+// case runs none, without error; decoding goes on.
 TEST_F(ChargeFixe, RunKindsNotInThisVersionAreErrors) {
-  for (const char* famille : {"INCEN"}) {
-    SCOPED_TRACE(famille);
-    DONNEES("poutre.qor", POUTRE + "EXECUTER " + famille + "\nECHO apres le calcul\nFINIR\n");
-    EXPECT_EQ(EXECUTER({"poutre.qor"}), 1) << sortie_;
-    EXPECT_NE(sortie_.find("non disponible dans cette version"), std::string::npos) << sortie_;
-    EXPECT_NE(sortie_.find("apres le calcul"), std::string::npos) << sortie_;
-  }
+  DONNEES("poutre.qor", POUTRE + "EXECUTER INCEN\nECHO apres le calcul\nFINIR\n");
+  EXPECT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
+  EXPECT_EQ(sortie_.find("non disponible dans cette version"), std::string::npos) << sortie_;
+  EXPECT_NE(sortie_.find("- Execution incendie terminee -"), std::string::npos) << sortie_;
+  EXPECT_NE(sortie_.find("apres le calcul"), std::string::npos) << sortie_;
   // The moving-load run is built: on a structure without a deck it says so,
   // one error, and decoding goes on.
   DONNEES("poutre.qor", POUTRE + "EXECUTER SURCH\nECHO apres le calcul\nFINIR\n");

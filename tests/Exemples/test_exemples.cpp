@@ -32,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "../Resu/LIRE_VTK.hpp"
 #include "../IHM_principal/LANCER_QOR.hpp"
 #include "../Lib_principal/DemarrageEssai.hpp"
 #include "ListingResultats.hpp"
@@ -1195,6 +1196,108 @@ TEST_F(Exemples, FireDataOfABeamAndSlabListedAsGiven) {
       EXPECT_EQ(lignes[i], bloc[k]);
     }
   }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Section temperatures of a 2 cm slab whose two faces are held at 500
+// degrees from 20 (examples/feu_temperatures.qor): at 0 minutes every cell
+// holds 20; at 60 minutes 500 to the last digit (the slowest mode decays as
+// exp(-pi^2 a t / e^2) with a = 1.5 / (1000 x 2000) = 7.5E-7 m2/s, e = 0.02 m:
+// exp(-100)); one VTK file a duration in the folder of the data file's name
+// cut to 15 characters, read back by VTK's reader.
+// ---------------------------------------------------------------------------------------------
+TEST_F(Exemples, SectionTemperaturesOfASlabHeldAt500) {
+  const Execution& x = lancer("feu_temperatures");
+  sans_message(x);
+  std::vector<std::string> l;
+  std::istringstream in(x.listing);
+  for (std::string s; std::getline(in, s);) l.push_back(s);
+  const auto temperatures = [&](const std::string& duree) {
+    std::vector<double> t;
+    const auto i = std::find(l.begin(), l.end(), " --- DUREE :    " + duree + "    ---");
+    if (i == l.end() || i + 3 >= l.end()) return t;
+    for (auto k = i + 2; k != i + 4; ++k) {
+      std::istringstream m(*k);
+      double y, z, v;
+      if (m >> y >> z >> v) t.push_back(v);
+    }
+    return t;
+  };
+  EXPECT_EQ(temperatures("0.000000"), (std::vector<double>{20, 20})) << x.listing;
+  EXPECT_EQ(temperatures("60.00000"), (std::vector<double>{500, 500})) << x.listing;
+  const auto lu = lire_vtk::LIRE(dir_ / "feu_temperatures" / "feu_temperature" /
+                                 "feu00000001section00000001duree0060.00.vtp");
+  EXPECT_EQ(lire_vtk::UN(lu, "polys"), std::vector<std::string>{"2"});
+  EXPECT_EQ(lire_vtk::TABLEAU(lu, "temperature"), (std::vector<double>{500, 500}));
+  EXPECT_TRUE(fs::exists(dir_ / "feu_temperatures" / "feu_temperature" / "feu00000001section00000001duree 000.00.vtp"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The fire listings of a fire case after its run (examples/feu_listes.qor: a
+// 6 m simply supported beam, 60 minutes of ISO 834 from below): the VTK files
+// read back by VTK's reader against the bar and the listing. The bar's
+// segment runs from x = 0 to x = 6 on its hot neutral fibre, H/2 - SUP above
+// the axis (H = 0.6, SUP the listed distance); its E1.S the listed one. The
+// section's cells and the rebars lie in the plane x = 3 through the bar's
+// middle; the cells listed from 300 degrees are those the file holds at 300
+// or more; the listed maximum is the hottest cell of the file.
+// ---------------------------------------------------------------------------------------------
+TEST_F(Exemples, FireCaseListingsAndTheirFilesLieOnTheBar) {
+  const Execution& x = lancer("feu_listes");
+  EXPECT_EQ(x.code, 0) << x.console;
+  std::vector<std::string> l;
+  std::istringstream in(x.listing);
+  for (std::string s; std::getline(in, s);) l.push_back(s);
+  const auto nombre_apres = [&](const std::string& cle, std::size_t depuis = 0) {
+    for (std::size_t i = depuis; i < l.size(); ++i) {
+      const auto p = l[i].find(cle);
+      if (p != std::string::npos) return std::stod(l[i].substr(p + cle.size(), 12));
+    }
+    ADD_FAILURE() << "no " << cle << "\n" << x.listing;
+    return 0.0;
+  };
+  const double sup = nombre_apres(":   SUP ="), e1s = nombre_apres("E1.S  =");
+  const fs::path d = dir_ / "feu_listes" / "feu_listes";
+  const auto barre = lire_vtk::LIRE(d / "barre_chargeincendie00000001.vtp");
+  EXPECT_EQ(lire_vtk::UN(barre, "lines"), std::vector<std::string>{"1"});
+  const auto pts = lire_vtk::TOUS(barre, "point");
+  ASSERT_EQ(pts.size(), 2u);
+  for (std::size_t k = 0; k < 2; ++k) {
+    EXPECT_DOUBLE_EQ(std::stod(pts[k][0]), 6.0 * double(k));
+    EXPECT_NEAR(std::stod(pts[k][1]), 0.3 - sup, 1e-5);  // the listing's 5 digits
+    EXPECT_DOUBLE_EQ(std::stod(pts[k][2]), 0.0);
+  }
+  EXPECT_NEAR(lire_vtk::TABLEAU(barre, "E1.S").at(0), e1s, 1e-4 * e1s);
+  // The cells: a polygon each, every point in the plane x = 3.
+  const auto beton = lire_vtk::LIRE(d / "beton_barre00000001chargeincendie00000001.vtp");
+  const std::vector<double> T = lire_vtk::TABLEAU(beton, "temperature");
+  ASSERT_FALSE(T.empty());
+  EXPECT_EQ(std::to_string(T.size()), lire_vtk::UN(beton, "polys").at(0));
+  for (const auto& p : lire_vtk::TOUS(beton, "point")) EXPECT_DOUBLE_EQ(std::stod(p[0]), 3.0);
+  const auto chaudes = std::count_if(T.begin(), T.end(), [](double t) { return t >= 300; });
+  std::size_t listees = 0, i = 0;
+  while (i < l.size() && l[i].find(" Beton       : z(-)") == std::string::npos) ++i;
+  // Up to the next command's listing; page breaks repeat the headings in between.
+  for (++i; i < l.size(); ++i) {
+    if (l[i].rfind(" --- RESULTATS", 0) == 0 && l[i].find("(suite)") == std::string::npos) break;
+    std::istringstream m(l[i]);
+    double a, b, c, e;
+    std::string reste;
+    if (m >> a >> b >> c >> e && !(m >> reste)) ++listees;
+  }
+  EXPECT_EQ(std::ptrdiff_t(listees), chaudes);
+  const auto tmax = lire_vtk::TABLEAU(beton, "temperature_max");
+  const std::size_t vm = [&] {
+    for (std::size_t k = 0; k < l.size(); ++k)
+      if (l[k].find("Val Max") != std::string::npos) return k;
+    return l.size();
+  }();
+  ASSERT_LT(vm, l.size());
+  EXPECT_NEAR(std::stod(l[vm].substr(l[vm].size() - 10)), *std::max_element(tmax.begin(), tmax.end()), 1e-3);
+  // The rebars at the middle of the bar, and the index of the case's meshes.
+  for (const auto& p : lire_vtk::TOUS(lire_vtk::LIRE(d / "armature_barre00000001chargeincendie00000001.vtp"), "point"))
+    EXPECT_DOUBLE_EQ(std::stod(p[0]), 3.0);
+  EXPECT_EQ(lire_vtk::UN(lire_vtk::LIRE(d / "chargeincendie00000001.pvtp"), "pieces"), std::vector<std::string>{"1"});
 }
 
 TEST_F(Exemples, CommentsStateWhatTheProgramComputes) {

@@ -17,6 +17,7 @@
 #include "FEU/INC_FEU_MOD.hpp"
 #include "FEU/INC_INC_INCENDIE_MOD.hpp"
 #include "FEU/SEC_SECTION_MOD.hpp"
+#include "Materiau/MAT_MATERIAU_MOD.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace essai_feu {
@@ -37,6 +38,32 @@ class Feu : public Modele {
   }
 
   static std::string texte(const std::vector<char>& t) { return std::string(t.begin(), t.end()); }
+
+  // The data of a heating whose fields are known in closed form: fire 4 of
+  // 30 minutes from 0 degrees (its title given), exposure 1 a wall held at
+  // 1000 degrees, material 2 of lambda 1.5, 1000 J/(kg K), 2000 kg/m3 kept.
+  void donnees_paroi_1000(const std::vector<char>& titre = {}) {
+    int ier = -1;
+    INC_FEU_MOD::INC_FEU_STR f;
+    const double D = 30, T0 = 0;
+    INC_FEU_MOD::INC_FIXER_PARAM(f, &D, &T0);
+    if (!titre.empty()) INC_FEU_MOD::INC_FIXER_TITRE(f, titre);
+    INC_FEU_MOD::INC_ECRIRE_EN_BD(f, 4, ier);
+    ASSERT_EQ(ier, 0);
+    FEU_EXPOSITION_MOD::FEU_EXPO_STR e;
+    std::int32_t type = FEU_EXPOSITION_MOD::EXPO_LOI_PAROI;
+    FEU_EXPOSITION_MOD::FEU_EXPO_FIXER_PARAM(e, {.type = &type});
+    bool fait = false;
+    FEU_EXPOSITION_MOD::FEU_EXPO_AJOUTER_1_DOUBLET_TP_TEMP(e, {0.0, 1000.0}, fait);
+    FEU_EXPOSITION_MOD::FEU_EXPO_ECRIRE_EN_BD(e, 1, ier);
+    ASSERT_EQ(ier, 0);
+    MAT_MATERIAU_MOD::MAT_MATERIAU_STR m;
+    m.UNITE = 101;
+    m.FEU_DEFINI = true, m.FEU_LOI_CONDUCTIVITE = 0, m.FEU_CONDUCTIVITE = 1.5;
+    m.FEU_CHALEUR_SPECIFIQUE = 1000, m.FEU_MASSE_VOLUMIQUE = 2000, m.FEU_MASSE_VOLUMIQUE_CSTE = true;
+    MAT_MATERIAU_MOD::MAT_MATERIAU_ECRIRE_EN_BD(m, 2, ier);
+    ASSERT_EQ(ier, 0);
+  }
 
   SEC_SECTION_MOD::SEC_SECTION_STR section(std::int32_t n, bool attendu = true) {
     SEC_SECTION_MOD::SEC_SECTION_STR s;

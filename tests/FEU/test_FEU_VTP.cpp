@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../Resu/LIRE_VTK.hpp"
 #include "FEU/FEU_MAILLAGE_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
 
@@ -34,31 +35,8 @@ fs::path REPERTOIRE() {
   return d;
 }
 
-// What VTK's reader finds in the file: each line split in words, by its first word.
-std::multimap<std::string, std::vector<std::string>> LIRE(const fs::path& fichier) {
-  const fs::path sortie = fichier.string() + ".lu";
-  const std::string commande = "/usr/bin/python3 '" QOR_SOURCE_DIR "/tests/FEU/lire_vtp.py' '" + fichier.string() +
-                               "' > '" + sortie.string() + "'";
-  EXPECT_EQ(std::system(commande.c_str()), 0) << commande;
-  std::multimap<std::string, std::vector<std::string>> lu;
-  std::ifstream f(sortie);
-  for (std::string l; std::getline(f, l);) {
-    std::istringstream s(l);
-    std::string cle, mot;
-    s >> cle;
-    std::vector<std::string> mots;
-    while (s >> mot) mots.push_back(mot);
-    lu.emplace(cle, mots);
-  }
-  return lu;
-}
-
-std::vector<std::vector<std::string>> TOUS(const std::multimap<std::string, std::vector<std::string>>& lu,
-                                           const std::string& cle) {
-  std::vector<std::vector<std::string>> v;
-  for (auto [a, b] = lu.equal_range(cle); a != b; ++a) v.push_back(a->second);
-  return v;
-}
+using lire_vtk::LIRE;
+using lire_vtk::TOUS;
 
 Maillage GRILLE() {
   // Two cells of 0.1 m side beside each other along y, centred: six points.

@@ -25,28 +25,9 @@ class IncConstruire : public Feu {
  protected:
   void SetUp() override {
     Feu::SetUp();
-    int ier = -1;
-    // Fire 4: 30 minutes from 0 degrees.
-    INC_FEU_MOD::INC_FEU_STR f;
-    const double D = 30, T0 = 0;
-    INC_FEU_MOD::INC_FIXER_PARAM(f, &D, &T0);
-    INC_FEU_MOD::INC_ECRIRE_EN_BD(f, 4, ier);
-    ASSERT_EQ(ier, 0);
-    // Exposure 1: the lower face's wall held at 1000 degrees.
-    EXPO::FEU_EXPO_STR e;
-    std::int32_t type = EXPO::EXPO_LOI_PAROI;
-    EXPO::FEU_EXPO_FIXER_PARAM(e, {.type = &type});
-    bool fait = false;
-    EXPO::FEU_EXPO_AJOUTER_1_DOUBLET_TP_TEMP(e, {0.0, 1000.0}, fait);
-    EXPO::FEU_EXPO_ECRIRE_EN_BD(e, 1, ier);
-    ASSERT_EQ(ier, 0);
-    // Material 2: lambda 1.5, 1000 J/(kg K), 2000 kg/m3 kept.
-    MAT_MATERIAU_MOD::MAT_MATERIAU_STR m;
-    m.UNITE = 101;
-    m.FEU_DEFINI = true, m.FEU_LOI_CONDUCTIVITE = 0, m.FEU_CONDUCTIVITE = 1.5;
-    m.FEU_CHALEUR_SPECIFIQUE = 1000, m.FEU_MASSE_VOLUMIQUE = 2000, m.FEU_MASSE_VOLUMIQUE_CSTE = true;
-    MAT_MATERIAU_MOD::MAT_MATERIAU_ECRIRE_EN_BD(m, 2, ier);
-    ASSERT_EQ(ier, 0);
+    // Fire 4 of 30 minutes from 0 degrees, exposure 1 the lower face's wall
+    // held at 1000 degrees, material 2.
+    donnees_paroi_1000();
   }
   // A slab 0.4 thick and 0.1 wide, meshed at h, its lower face exposed to
   // `expo`, its upper one adiabatic.

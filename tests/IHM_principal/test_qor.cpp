@@ -2004,7 +2004,7 @@ TEST_F(Programme, AModeRunBeyondTheWorkMemorySaysWhichParameterSetsIt) {
 
 // The reference's table of commands says which ones answer "commande non
 // disponible": each one it marks so answers that way, alone on a line, and
-// none of the others does; the one run kind not built says so too.
+// none of the others does.
 TEST_F(Programme, TheReferenceSaysWhichCommandsAreAvailable) {
   const std::string reference = LIRE(fs::path(QOR_SOURCE_DIR) / "doc" / "commandes.md");
   ASSERT_FALSE(reference.empty());
@@ -2019,14 +2019,13 @@ TEST_F(Programme, TheReferenceSaysWhichCommandsAreAvailable) {
 
   std::string donnees;
   for (const auto& mot : absentes) donnees += mot + "\n";
-  DONNEES("absentes.qor", donnees + "EXECUTER INCEN\n");
+  DONNEES("absentes.qor", donnees);
   EXPECT_EQ(EXECUTER({"absentes.qor"}, {}, 120), 1) << sortie_;
   for (const auto& mot : absentes) {
     const std::string texte = "commande non disponible dans cette version : " + mot;
     EXPECT_TRUE(sortie_.find(texte + "\n") != std::string::npos || sortie_.find(texte + " (") != std::string::npos)
         << mot << " is marked not available but does not answer so";
   }
-  EXPECT_NE(sortie_.find("calcul de type 10 non disponible dans cette version"), std::string::npos) << sortie_;
 
   for (const auto& mot : presentes) {
     SCOPED_TRACE(mot);

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <string>
 
 #include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
@@ -17,15 +16,13 @@
 
 namespace {
 
-std::multiset<std::string> NOMS(const std::vector<const char*>& v) { return {v.begin(), v.end()}; }
-
 TEST(QOR_INSTALLER_SERVICES, OnlyEntriesOfSubsystemsNotInThisVersionWait) {
   QOR_LIB_PRINCIPAL0::QOR_INSTALLER_SERVICES();
   // The fire data are in: the bar characteristics' fire sections and layouts.
   EXPECT_TRUE(MDL_VOISINS_MOD::MDL_VOISINS_ABSENTS().empty());
-  // The hot results of a fire case wait for the fire resolution.
-  EXPECT_EQ(NOMS(BD_VOISINS_RESULTATS_MOD::BD_VOISINS_RESULTATS_ABSENTS()),
-            (std::multiset<std::string>{"resultats d'incendie"}));
+  // The hot results of a fire case and their listings are in.
+  EXPECT_TRUE(BD_VOISINS_RESULTATS_MOD::BD_VOISINS_RESULTATS_ABSENTS().empty())
+      << *BD_VOISINS_RESULTATS_MOD::BD_VOISINS_RESULTATS_ABSENTS().begin();
   // What the materials call above them: the cables are in.
   EXPECT_TRUE(MAT_VOISINS_MOD::MAT_VOISINS_ABSENTS().empty());
   // The phasing's creep and shrinkage by date is in, and so are its tendon losses.

@@ -231,7 +231,7 @@ TEST_F(Commande, FamiliesNotInThisVersionAnswerMessage2190) {
       {"RESULTATS CHARG 1 CABLE 1\nTITRE 'x'\n", "liste des tensions des cables"},
       {"RESULTATS CHARG 1 CABLE 1 ABSCISSES 0.5\nTITRE 'x'\n", "abscisses de sortie des cables"},
       {"RESULTATS INCEN 1 BARRE CARAC\nTITRE 'x'\n", "liste des barres des cas d'incendie"},
-      {"RESULTATS SECTION 1\nTITRE 'x'\n", "liste des temperatures des sections incendie"},
+      {"RESULTATS FEU 1 SECTION 1\nTITRE 'x'\n", "liste des temperatures des sections incendie"},
   };
   PETIT_CAS(15, 1);
   for (const auto& c : cas) {

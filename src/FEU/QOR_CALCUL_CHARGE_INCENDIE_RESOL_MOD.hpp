@@ -1,0 +1,128 @@
+// QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD: the resolution of one fire load case.
+//
+// The fire case names a fire and a load case or phase. That record is run
+// cold (results kind 15 under the fire case number), the bars' data are saved
+// and their cold characteristics read (TAB_CARA0, TSX0), the temperature
+// fields of the fire sections computed; then the fixed point: the hot secant
+// characteristics of the fire bars from the last solved state
+// (FEU_CARA_SECANTE_MOD::FEU_CARA_SECANTE), the iteration's phasing record
+// rebuilt from the unchanged source (the loads on fire bars restated on the
+// hot axis, one imposed thermal deformation per fire bar) and run, until the
+// fire bars' thermal deformations settle or the iteration limit is passed.
+//
+// The iteration's phasing record lives under a key of its own in the
+// source's family ("+c" or "+p"): ITERATION_CLE, the engine's highest key,
+// whose record carries the title ITERATION_TITRE; a record of the user's
+// under that key is never overwritten (the case is refused).
+//
+// Statuses of the resolution: 0; 8 cable count (a record or a cable
+// missing); 10 cold run failed; 11 phasing load not built; 15 grid refused;
+// 20 temperature fields not computed; 25 an iteration's run failed; 30 the
+// iteration's key holds a user record; 100 hot results not written; 101 not
+// converged within the iteration limit (the hot record marked so); the
+// called parts' own codes otherwise.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "ChgPhasSurch/QOR_CHGPHS_STR_MOD.hpp"
+#include "FEU/FEU_CARA_SECANTE_MOD.hpp"
+#include "Memoire/CAR_MOD.hpp"
+#include "Memoire/VUES.hpp"
+
+namespace QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD {
+
+// True while the iterations of a fire load case run (bar activation then
+// keeps the hot law the kernel holds).
+inline bool FEU_ITERATION_EN_COURS = false;
+
+// Key and title of the iteration's phasing record.
+std::int32_t ITERATION_CLE();
+inline constexpr const char* ITERATION_TITRE = "iteration incendie";
+
+// Stages of a run's time table (--chrono): the temperature fields; the hot
+// section mechanics and the iteration's loading (the runs of the loading
+// count in the solver's own stages).
+inline constexpr const char* ETAPE_TEMPERATURES = "temperatures";
+inline constexpr const char* ETAPE_MECANIQUE = "mecanique_chaude";
+
+// Statuses.
+inline constexpr int RS_CABLES = 8;
+inline constexpr int RS_FROID = 10;
+inline constexpr int RS_CHARGE = 11;
+inline constexpr int RS_GRILLE = 15;
+inline constexpr int RS_TEMPERATURES = 20;
+inline constexpr int RS_ITERATION = 25;
+inline constexpr int RS_CLE_OCCUPEE = 30;
+inline constexpr int RS_ECRITURE = 100;
+inline constexpr int RS_NON_CONVERGE = 101;
+// Statuses of the phasing load and the hot bar loads.
+inline constexpr int CH_BARRE_ABSENTE = 10;
+inline constexpr int CH_SOURCE_ABSENTE = 30;
+inline constexpr int CH_AJOUT = 5;
+inline constexpr int CH_FORME = 1;
+inline constexpr int CH_NOEUDS = 2;
+
+// The work-block views a phasing load hands to the hot bar loads: VA the
+// whole block, KB and WB the kernel's tables (computation stack), VB the
+// other real view of the stack.
+struct Vues {
+  VUES::VueV VA;
+  VUES::VueK KB;
+  VUES::VueV WB;
+  VUES::VueV VB;
+};
+
+// Appends one instruction: code, NPARAM (the record keeps NPARAM values of
+// `param`, zeros past its end), NLIST and, when positive, `liste`; no titles,
+// the other integers 0. ier 5 when the record cannot take it.
+void LOC_AJOUTER_CHARGE_LISTE(std::int32_t code, std::int32_t nparam, std::span<const double> param,
+                              std::int32_t nlist, std::span<const double> liste,
+                              QOR_CHGPHS_STR_MOD::CHGPHS0_STR& r, int& ier);
+
+// Restates bar load instruction `code` (parameters TAB_PARAM_ACT, NPARAM of
+// them, overwritten with the restated values) for fire bar `barre` (internal
+// number; `num_ext` its user number as listed) on its hot axis and appends
+// the result to `r`, each instruction listing that one bar: forces and
+// imposed deformations (3 to 8) moved from the cold to the hot axis, a
+// gradient (10) kept or turned and followed by the uniform temperature it
+// gives at the shifted axis, a self weight (11) as linear loads. Other codes
+// append nothing.
+void LOC_MODIFIER_ET_AJOUTER_CHGMT_BARRES(std::int32_t code, double num_ext, std::int32_t barre,
+                                          const FEU_CARA_SECANTE_MOD::TablesFeu& T, std::int32_t nparam,
+                                          std::span<double> TAB_PARAM_ACT, QOR_CHGPHS_STR_MOD::CHGPHS0_STR& r,
+                                          int& ier, const Vues& v);
+
+// Builds the iteration's phasing record from source record `source` (phase
+// flag `phase`) and writes it under `cible` in the same family: bar loads on
+// fire bars restated, on the other bars kept in one instruction, other
+// instructions copied, one imposed deformation per fire bar (coefficient
+// `coef` times its column of TAB_DEF_THERM), the closing word. Nothing is
+// written on a failure. Statuses 30 (source absent), 10 (a bar listed is not
+// defined), 5, the fire-section table's, the hot bar loads', the write's.
+void LOC_CHG_INCENDIE(std::int32_t source, bool phase, std::int32_t cible, double coef,
+                      const FEU_CARA_SECANTE_MOD::TablesFeu& T, const Vues& v, int& ier);
+
+// Largest number of tendons crossing one active fire bar (a cable without a
+// bar list counts for every bar, a bar listed twice twice). Status 8 after
+// message 2147 when record `numero` or a cable of the tension-state table is
+// missing.
+void LOC_GET_NOMBRE_CABLE_PAR_BARRE_MAX(bool phase, std::int32_t numero, std::int32_t& nb_max, int& ier);
+
+// Record of how a fire case ended, key the fire case number: converged
+// (logical), then the number of iterations run. Status 0 or 2.
+inline constexpr const char* CONVERGENCE_ENTITE = "+INCENDIE_CV";
+void FEU_ECRIRE_CONVERGENCE(std::int32_t cas, bool converge, std::int32_t iterations, int& ier);
+void FEU_LIRE_CONVERGENCE(std::int32_t cas, bool& existe, bool& converge, std::int32_t& iterations, int& ier);
+
+// Resolves fire case `cas` (read by the driver from its record: fire `feu`,
+// load case or phase `chargement`, `phase`, thermal strain switch
+// `dilatation`). CAR, VA, KA the work block; WB, KB the computation stack
+// (also the work-memory zone). titre receives the executed record's title.
+void QOR_CALCUL_CHARGE_INCENDIE_RESOLUTION(std::int32_t cas, std::int32_t feu, std::int32_t chargement, bool phase,
+                                           bool dilatation, std::string& titre, CAR_MOD::TabCar& CAR,
+                                           VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::VueK KB, int& ier);
+
+}  // namespace QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD

@@ -1,0 +1,602 @@
+// The fire run on data files: a plain concrete beam 0.30 x 0.60 m whose
+// section is held at one temperature (the fire's initial temperature, every
+// face at that constant temperature, no duration), so that its cells are all
+// at theta. Checked against the EN 1992-1-2 laws worked by hand: siliceous
+// concrete, table 3.1 (kc, eps_c1) and the thermal strain of 3.3.1; the
+// ascending branch sigma = 3 u fc / (eps_c1 (2 + (u / eps_c1)^3)), whose
+// slope at the origin is 1.5 fc / eps_c1, tension admitted on that slope.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "FEU/FEU_MAJ_CARA_SECANTE_MOD.hpp"
+#include "FEU/QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD.hpp"
+#include "ChgPhasSurch/QOR_CHGPHS_STR_MOD.hpp"
+#include "PROGRAMME_CALCUL.hpp"
+#include "Resu/QOR_RESU_RESULTATS.hpp"
+
+namespace {
+
+namespace R = QOR_RESU_RESULTATS;
+using essai_calcul::LIRE;
+
+constexpr double FCK = 30000;  // kPa
+constexpr double L = 10, B = 0.3, H = 0.6;
+constexpr double A = B * H, I = B * H * H * H / 12;
+
+// EN 1992-1-2 table 3.1, siliceous aggregates, at the table's temperatures.
+struct Beton {
+  double theta, kc, ec1;
+};
+constexpr Beton TABLE_31[] = {{20, 1.0, 0.0025}, {300, 0.85, 0.007}, {500, 0.60, 0.015}, {700, 0.30, 0.025}};
+
+// EN 1992-1-2 3.3.1 (1a), siliceous, 20 to 700 degrees.
+double dilatation(double t) { return -1.8e-4 + 9e-6 * t + 2.3e-11 * t * t * t; }
+
+// The beam on two bars of 5 m; supports, load and the temperature theta of
+// its whole section. The rectangle's width (LARG) lies along the mesh's y,
+// the plane frame's bending depth. `options` come before the fire, `fin`
+// ends the data (the run and what follows).
+std::string poutre(double theta, const std::string& appuis, double q, const std::string& fin,
+                   const std::string& options = "") {
+  return "ERREUR 'poutre.err'\nLISTING 'poutre.lis'\nTITRE 'Poutre chauffee'\n"
+         "STRUCTURE 3 2 3\nOPTIONS PLAN\nNBPTE 10\n"
+         "NOEUD\n1 0. 0.\n2 5. 0.\n3 10. 0.\n"
+         "BARRE\n1 1 2\n2 2 3\n"
+         "CARAC\nTOUT SX 0.18 IZ 0.0054 VY 0.3 WY 0.3\n"
+         "APPUI\n" +
+         appuis +
+         "MATERIAU 1 'BETON'\nYOUNG FEU EC2 KPA FCK 30 SIGNE OUI\n"
+         "POISSON 0.2 POIDSVOL 25 TEMPERATURE 1E-5\n"
+         "GRANULATS SILICEUX CONDUCTIVITE EC2 CONDINF MASSEVOL 2400 TENEUREAU 0.015 EMISSIVITE 0.7\n"
+         "MATERIAUX\nTOUT MATERIAU 1\n"
+         "EXPOSITION 1 TEMPERATURE " +
+         std::to_string(theta) +
+         "\nSECTION 1 'POUTRE 30x60'\n"
+         "RECTANGLE HAUTEUR 0.3 LARG 0.6 MATERIAU 1 MAILLE 0.05\n"
+         "EXPOSITION WY 1 VY 1 WZ 1 VZ 1\n"
+         "CARAC\nTOUT SECTION 1\n"
+         "CHARG 1 'charge'\nBARRE 1, 2 UNIFORME FY " +
+         std::to_string(-q) + "\n" + options + "FEU 1 'uniforme' FINLISTE 0 TEMPERATURE " + std::to_string(theta) +
+         "\nINCEN 1 'R0' FEU 1 CHARG 1\n" + fin;
+}
+const std::string ISOSTATIQUE = "1 NOEUD 1 DX DY\n2 NOEUD 3 DY\n";
+const std::string ENCASTREE = "1 NOEUD 1 DX DY RZ\n2 NOEUD 3 DX DY RZ\n";
+const std::string LANCER = "EXECUTER INCEN\nFINIR\n";
+
+class Incendie : public essai_calcul::ProgrammeCalcul {
+ protected:
+  R::RESU_STR resultats(std::int32_t n = 1) {
+    R::RESU_STR r;
+    int ier = -1;
+    R::RESU_LIRE_BD(R::RES_FEU, n, r, ier);
+    EXPECT_EQ(ier, 0) << "fire case " << n;
+    return r;
+  }
+  static double deplacement(const R::RESU_STR& r, std::int32_t noeud, int k) {
+    for (std::size_t i = 0; i < r.NUMS_EXT_NEDS.size(); ++i)
+      if (r.NUMS_EXT_NEDS[i] == noeud) return r.DEPLA_NEDS[i * std::size_t(R::RESU_NC(r)) + std::size_t(k)];
+    ADD_FAILURE() << "node " << noeud;
+    return 0;
+  }
+  static double reaction(const R::RESU_STR& r, std::int32_t appui, int k) {
+    for (std::size_t i = 0; i < r.NUMS_EXT_APPS.size(); ++i)
+      if (r.NUMS_EXT_APPS[i] == appui) return r.REACS_APPS[i * std::size_t(R::RESU_NC(r)) + std::size_t(k)];
+    ADD_FAILURE() << "support " << appui;
+    return 0;
+  }
+  static double effort(const R::RESU_STR& r, std::int32_t b, int k) {
+    for (std::size_t i = 0; i < r.NUMS_EXT_BARS.size(); ++i)
+      if (r.NUMS_EXT_BARS[i] == b) return r.TAB_RESULTATS_BARS[i].TAB_RESULTATS_SE.front().VALS_BD_SE[std::size_t(k)];
+    ADD_FAILURE() << "bar " << b;
+    return 0;
+  }
+};
+
+// Simply supported and heated through: the free expansion eps_th L, no axial
+// force, and the mid-span deflection of the hot bending stiffness E(theta) I,
+// E(theta) = 1.5 kc fck / eps_c1 the initial slope (the load keeps the
+// stresses far below fc(theta)): 5 q L^4 / (384 E(theta) I), plus what the
+// bar's two other terms add by hand:
+//  - the equivalent thermal curvature: the cells' stresses are taken at their
+//    centroids, so the section returns the moment of E(theta) I_c, I_c = I (1
+//    - 1/n^2) for n equal cells through the depth, while its secant stiffness
+//    is E(theta) I; under the bar's mean moment M (the mean of its end
+//    sections, q L^2 / 16) the curvature k_t = M / E(theta) (1/I_c - 1/I) is
+//    imposed uniformly, adding k_t L^2 / 8 at mid-span;
+//  - shear, with the cold shear stiffness G (5/6) A, G = E(20) / (2 (1 + nu)):
+//    q L^2 / (8 G As).
+// The hot results give each bar the ratio E(theta) / E(20) of its axial and
+// bending stiffnesses, and every cell the temperature.
+TEST_F(Incendie, SimplySupportedBarFollowsTheHotModulus) {
+  const double q = 0.1;
+  const double E20 = 1.5 * FCK / 0.0025;
+  for (const auto& t : TABLE_31) {
+    SCOPED_TRACE(t.theta);
+    DONNEES("poutre.qor", poutre(t.theta, ISOSTATIQUE, q, LANCER));
+    ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
+    EXPECT_NE(sortie_.find(" -------- CV OK charge incendie "), std::string::npos) << sortie_;
+    ouvrir_base();
+    const auto r = resultats();
+    const double E = 1.5 * t.kc * FCK / t.ec1;
+    const double n = 11, Ic = I * (1 - 1 / (n * n));
+    const double kt = q * L * L / 16 / E * (1 / Ic - 1 / I);
+    const double GAs = E20 / (2 * 1.2) * 5.0 / 6.0 * A;
+    const double fleche = 5 * q * std::pow(L, 4) / (384 * E * I) + kt * L * L / 8 + q * L * L / (8 * GAs);
+    EXPECT_NEAR(deplacement(r, 2, 1), -fleche, 1e-4 * fleche);
+    EXPECT_NEAR(deplacement(r, 3, 0), dilatation(t.theta) * L, 1e-4 * dilatation(t.theta) * L);
+    EXPECT_NEAR(effort(r, 1, 0), 0.0, 1e-6);
+    // equilibrium: the two reactions carry the load
+    EXPECT_NEAR(reaction(r, 1, 1) + reaction(r, 2, 1), q * L, 1e-9);
+
+    FEU_MAJ_CARA_SECANTE_MOD::FEU_RESU_CARA_SECANTE chaud;
+    bool existe = false;
+    int ier = -1;
+    FEU_MAJ_CARA_SECANTE_MOD::FEU_CARA_SECAN_LIRE_EN_BD(chaud, 1, existe, ier);
+    ASSERT_EQ(ier, 0);
+    ASSERT_TRUE(existe);
+    ASSERT_EQ(chaud.NB_BAR, 2);
+    for (const auto& b : *chaud.TAB_BAR_RESU_STR) {
+      if (b.NUM_BAR == 0) continue;
+      EXPECT_EQ(b.NDIM, 2);
+      EXPECT_NEAR(b.RKR[0], E / E20, 1e-6);
+      EXPECT_NEAR(b.RKR[1], E / E20, 1e-4);
+      EXPECT_NEAR(b.KR[0], E * A, 1e-6 * E * A);
+      EXPECT_NEAR(b.TAB_DEF_BAR[0], dilatation(t.theta), 1e-9);
+      ASSERT_EQ(b.NMAILLE, 55);  // 0.6 / 0.05 and 0.3 / 0.05 cut to 11 x 5 cells
+      for (const auto& m : *b.TAB_MAILLE) {
+        EXPECT_NEAR(m.T, t.theta, 1e-9);
+        EXPECT_NEAR(m.TMAX, t.theta, 1e-9);
+      }
+      EXPECT_EQ(b.NACIER, 0);
+      EXPECT_EQ(b.NPREC, 0);
+    }
+    bool cv = false;
+    std::int32_t iterations = 0;
+    QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::FEU_LIRE_CONVERGENCE(1, existe, cv, iterations, ier);
+    EXPECT_EQ(ier, 0);
+    EXPECT_TRUE(existe);
+    EXPECT_TRUE(cv);
+    EXPECT_GE(iterations, t.theta > 20 ? 2 : 1);
+    fermer_base();
+  }
+}
+
+// Clamped at both ends and heated through without load: the bar cannot
+// expand, so its strain is nil and the concrete carries the law's stress at
+// u = eps_th; N = A sigma(eps_th), the two supports pushing back alike, no
+// moment, no displacement.
+TEST_F(Incendie, ClampedBarCarriesTheRestrainedThermalForce) {
+  for (const auto& t : {TABLE_31[1], TABLE_31[2]}) {
+    SCOPED_TRACE(t.theta);
+    DONNEES("poutre.qor", poutre(t.theta, ENCASTREE, 0.0, LANCER));
+    ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
+    ouvrir_base();
+    const auto r = resultats();
+    const double x = dilatation(t.theta) / t.ec1;
+    const double sigma = 3 * x * t.kc * FCK / (2 + x * x * x);
+    EXPECT_NEAR(effort(r, 1, 0), A * sigma, 1e-4 * A * sigma);
+    EXPECT_NEAR(effort(r, 2, 0), A * sigma, 1e-4 * A * sigma);
+    EXPECT_NEAR(reaction(r, 1, 0) + reaction(r, 2, 0), 0.0, 1e-6 * A * sigma);
+    EXPECT_NEAR(std::fabs(reaction(r, 1, 0)), A * sigma, 1e-4 * A * sigma);
+    EXPECT_NEAR(effort(r, 1, 2), 0.0, 1e-6);
+    EXPECT_NEAR(deplacement(r, 2, 0), 0.0, 1e-6);
+    fermer_base();
+  }
+}
+
+// Stopped after n + 1 iterations by the limit: the case is not converged, it
+// fails the run (messages 2156/14 and 2126) and is marked so; the results of
+// its last iteration are stored and balance the load, whatever the iteration.
+TEST_F(Incendie, EveryIterationBalancesTheLoadAndALimitedCaseFails) {
+  const double q = 10;
+  for (int n : {1, 2, 3}) {
+    SCOPED_TRACE(n);
+    DONNEES("poutre.qor", poutre(500, ISOSTATIQUE, q, LANCER,
+                                 "ANALYSE PERIODEAXE ITERATIONS " + std::to_string(n) + " PERIODE 2\n"));
+    EXPECT_EQ(EXECUTER({"poutre.qor"}), 1) << sortie_;
+    EXPECT_NE(sortie_.find("nombre maximum d'it"), std::string::npos) << sortie_;
+    EXPECT_NE(sortie_.find(" -------- CV KO charge incendie"), std::string::npos) << sortie_;
+    ouvrir_base();
+    const auto r = resultats();
+    EXPECT_NEAR(reaction(r, 1, 1) + reaction(r, 2, 1), q * L, 1e-9 * q * L);
+    EXPECT_NEAR(reaction(r, 1, 1), q * L / 2, 1e-9 * q * L);
+    bool existe = false, cv = true;
+    std::int32_t iterations = 0;
+    int ier = -1;
+    QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::FEU_LIRE_CONVERGENCE(1, existe, cv, iterations, ier);
+    EXPECT_TRUE(existe);
+    EXPECT_FALSE(cv);
+    EXPECT_EQ(iterations, n + 1);
+    fermer_base();
+  }
+}
+
+// The iteration's loading lives under a key of its own: the user's load case
+// is left as defined, and a case of the user's under that key is refused
+// (2167) before anything runs.
+TEST_F(Incendie, TheIterationsRecordNeverOverwritesTheUsersCases) {
+  const std::int32_t cle = QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::ITERATION_CLE();
+  DONNEES("poutre.qor", poutre(500, ISOSTATIQUE, 1.0, LANCER));
+  ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
+  ouvrir_base();
+  QOR_CHGPHS_STR_MOD::CHGPHS0_STR c;
+  bool existe = false;
+  int ier = -1;
+  QOR_CHGPHS_STR_MOD::CHGPHS_STR_LIRE_EN_BD(c, 1, false, existe, ier);
+  ASSERT_TRUE(existe);
+  // the user's case: its uniform load and the closing word, nothing added
+  EXPECT_EQ(QOR_CHGPHS_STR_MOD::CHGPHS_STR0_NB_INSTR1(c), 2);
+  QOR_CHGPHS_STR_MOD::CHGPHS_STR_LIRE_EN_BD(c, cle, false, existe, ier);
+  ASSERT_TRUE(existe);
+  // the iteration's: the load restated on each fire bar, one thermal
+  // deformation per fire bar, the closing word
+  ASSERT_EQ(QOR_CHGPHS_STR_MOD::CHGPHS_STR0_NB_INSTR1(c), 5);
+  for (std::int32_t i : {1, 2}) EXPECT_EQ(QOR_CHGPHS_STR_MOD::CHGPHS_STR0_PARAMS(c, i)[0], 5);
+  for (std::int32_t i : {3, 4}) {
+    const auto p = QOR_CHGPHS_STR_MOD::CHGPHS_STR0_PARAMS(c, i);
+    EXPECT_EQ(p[0], 7);
+    EXPECT_EQ(p[5], 11);
+    std::vector<double> par(11);
+    QOR_CHGPHS_STR_MOD::CHGPHS_STR0_LIRE_TAB_PARAM(c, par, i);
+    EXPECT_EQ(par[0], 12.0);
+    EXPECT_EQ(par[4], 1.0);
+    EXPECT_NEAR(par[5], dilatation(500), 1e-9);  // axial strain at the start
+    EXPECT_EQ(par[5], par[8]);                   // and at the end
+  }
+  fermer_base();
+
+  // A case of the user's under the iteration's key.
+  DONNEES("cle.qor", poutre(500, ISOSTATIQUE, 1.0, LANCER,
+                            "CHARG " + std::to_string(cle) + " 'a moi'\nBARRE 1 UNIFORME FY -1\n"));
+  EXPECT_EQ(EXECUTER({"cle.qor"}), 1) << sortie_;
+  EXPECT_NE(sortie_.find("est reserve aux iterations du calcul au feu"), std::string::npos) << sortie_;
+  ouvrir_base();
+  QOR_CHGPHS_STR_MOD::CHGPHS_STR_LIRE_EN_BD(c, cle, false, existe, ier);
+  ASSERT_TRUE(existe);
+  EXPECT_EQ(QOR_CHGPHS_STR_MOD::CHGPHS_STR0_NB_INSTR1(c), 2);
+  fermer_base();
+}
+
+// A temperature field that cannot be computed (a material without its
+// thermal conductivity) stops the fire case: no results are stored for it,
+// the run fails.
+TEST_F(Incendie, AFailedTemperatureComputationStopsTheCase) {
+  std::string d = poutre(500, ISOSTATIQUE, 1.0, LANCER);
+  const std::string conduction = " CONDUCTIVITE EC2 CONDINF";
+  d.erase(d.find(conduction), conduction.size());
+  DONNEES("poutre.qor", d);
+  EXPECT_EQ(EXECUTER({"poutre.qor"}), 1) << sortie_;
+  EXPECT_NE(sortie_.find("conductivite thermique du materiau nulle ou negative"), std::string::npos) << sortie_;
+  EXPECT_EQ(sortie_.find("CV OK"), std::string::npos) << sortie_;
+  ouvrir_base();
+  FEU_MAJ_CARA_SECANTE_MOD::FEU_RESU_CARA_SECANTE chaud;
+  bool existe = true;
+  int ier = -1;
+  FEU_MAJ_CARA_SECANTE_MOD::FEU_CARA_SECAN_LIRE_EN_BD(chaud, 1, existe, ier);
+  EXPECT_FALSE(existe);
+  fermer_base();
+}
+
+// A grid is refused (2156/15) and nothing runs.
+TEST_F(Incendie, AGridIsRefused) {
+  std::string d = poutre(500, ISOSTATIQUE, 1.0, LANCER);
+  d.replace(d.find("OPTIONS PLAN"), 12, "OPTIONS GRILLE");
+  DONNEES("poutre.qor", d);
+  EXECUTER({"poutre.qor"});
+  EXPECT_NE(sortie_.find("Calcul au feu non permis avec l option 2D/3D choisie"), std::string::npos) << sortie_;
+  EXPECT_EQ(sortie_.find("iteration :"), std::string::npos) << sortie_;
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped example: the two-span reinforced-concrete beam under its
+// service load and ISO 834 for 60, 90 and 120 minutes. Each case converges;
+// each iteration's solution balances the load (2 x 6 m x 25 kN/m); the
+// middle reaction is the one of a continuous beam with the bars' hot
+// bending stiffness KR2 and equivalent thermal curvature k_t (each uniform
+// along the bar and alike on both spans), their cold shear stiffness:
+// released at the middle support, the span 2 l deflects there under q by
+// 5 q (2l)^4 / (384 KR2) + q (2l)^2 / (8 G As), under k_t by k_t (2l)^2 / 8,
+// and under a unit force by (2l)^3 / (48 KR2) + 2l / (4 G As).
+TEST_F(Incendie, ShippedTwoSpanBeamRedistributesAsItsHotStiffnessesSay) {
+  std::filesystem::copy_file(std::string(QOR_SOURCE_DIR) + "/examples/feu_deux_travees.qor", dir_ / "feu_deux_travees.qor");
+  ASSERT_EQ(EXECUTER({"feu_deux_travees.qor"}), 0) << sortie_;
+  for (int n : {1, 2, 3})
+    EXPECT_NE(sortie_.find(" -------- CV OK charge incendie      " + std::to_string(n)), std::string::npos) << sortie_;
+  const std::string lis = LIRE(dir_ / "feu_deux_travees.lis");
+  for (int n : {1, 2, 3})
+    EXPECT_NE(lis.find(" --- RESULTATS CHARGE INCENDIE :        " + std::to_string(n) + " ---"), std::string::npos);
+  ouvrir_base();
+  const double q = 25, l = 6;
+  const double GAs = 1.5 * FCK / 0.0025 / (2 * 1.2) * 5.0 / 6.0 * A;
+  double precedente = 0;
+  for (int n : {1, 2, 3}) {
+    SCOPED_TRACE(n);
+    const auto r = resultats(n);
+    const double R1 = reaction(r, 1, 1), R2 = reaction(r, 2, 1), R3 = reaction(r, 3, 1);
+    EXPECT_NEAR(R1 + R2 + R3, 2 * l * q, 1e-9 * q * l);
+    EXPECT_NEAR(R1, R3, 1e-9 * q * l);
+    FEU_MAJ_CARA_SECANTE_MOD::FEU_RESU_CARA_SECANTE chaud;
+    bool existe = false;
+    int ier = -1;
+    FEU_MAJ_CARA_SECANTE_MOD::FEU_CARA_SECAN_LIRE_EN_BD(chaud, n, existe, ier);
+    ASSERT_TRUE(existe);
+    ASSERT_EQ(chaud.NB_BAR, 2);
+    const auto& b1 = (*chaud.TAB_BAR_RESU_STR)[0];
+    const auto& b2 = (*chaud.TAB_BAR_RESU_STR)[1];
+    EXPECT_NEAR(b1.KR[1], b2.KR[1], 1e-9 * b1.KR[1]);
+    EXPECT_EQ(b1.NACIER, 2);  // one per layout entry, its three bars lumped
+    // heated from below, the bars lose stiffness as the fire goes on
+    EXPECT_LT(b1.RKR[1], 1.0);
+    if (n > 1) {
+      EXPECT_LT(b1.RKR[1], precedente);
+    }
+    precedente = b1.RKR[1];
+    const double EI = b1.KR[1], kt = b1.TAB_DEF_BAR[1];
+    const double L2 = 2 * l;
+    const double dq = 5 * q * std::pow(L2, 4) / (384 * EI) + q * L2 * L2 / (8 * GAs);
+    const double dt = kt * L2 * L2 / 8;
+    const double f = std::pow(L2, 3) / (48 * EI) + L2 / (4 * GAs);
+    // the thermal curvature's sign as the bar's local axes give it: either
+    // way the reaction must be one of the two
+    const double avec = (dq + dt) / f, contre = (dq - dt) / f;
+    EXPECT_NEAR(std::min(std::fabs(R2 - avec), std::fabs(R2 - contre)), 0.0, 1e-4 * R2)
+        << R2 << " " << avec << " " << contre;
+  }
+  fermer_base();
+}
+
+}  // namespace
+
+namespace {
+
+// The iteration's loading rebuilt from the user's case on a beam whose third
+// bar is no fire bar: a node load copied, a load on every bar split between
+// the fire bars (one restated instruction each, listing that bar) and the
+// other bar (one instruction listing it), the self weight of the fire bars as
+// linear loads of unit weight x area = 25 x 0.18 = 4.5 kN/m in global axes
+// (the other bar keeps its self-weight word), then one thermal deformation
+// per fire bar and the closing word. With the section uniformly heated the
+// hot axis is the cold one, so the restated values are the user's.
+TEST_F(Incendie, TheIterationsLoadingSplitsFireBarsFromTheOthers) {
+  std::string d = poutre(500, ISOSTATIQUE, 1.0, LANCER);
+  d.replace(d.find("NOEUD\n1 0. 0.\n2 5. 0.\n3 10. 0.\n"), 31, "NOEUD\n1 0. 0.\n2 5. 0.\n3 10. 0.\n4 15. 0.\n");
+  d.replace(d.find("BARRE\n1 1 2\n2 2 3\n"), 18, "BARRE\n1 1 2\n2 2 3\n3 3 4\n");
+  d.replace(d.find("STRUCTURE 3 2 3"), 15, "STRUCTURE 4 3 3");
+  d.replace(d.find("CARAC\nTOUT SECTION 1\n"), 20, "CARAC\n1, 2 SECTION 1\n");
+  d.replace(d.find("BARRE 1, 2 UNIFORME FY -1.000000\n"), 33,
+            "NOEUD 4 FY -2\nBARRE TOUT UNIFORME FY -1.000000\nPOIDS TOUT\n");
+  DONNEES("poutre.qor", d);
+  ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
+  ouvrir_base();
+  QOR_CHGPHS_STR_MOD::CHGPHS0_STR c;
+  bool existe = false;
+  int ier = -1;
+  QOR_CHGPHS_STR_MOD::CHGPHS_STR_LIRE_EN_BD(c, QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::ITERATION_CLE(), false, existe,
+                                            ier);
+  ASSERT_TRUE(existe);
+  struct Attendu {
+    int code;
+    std::vector<double> liste;
+  };
+  const std::vector<Attendu> attendus = {{1, {4}}, {5, {1}}, {5, {2}}, {5, {3}}, {6, {1}},
+                                         {6, {2}}, {11, {3}}, {7, {1}}, {7, {2}}, {54, {}}};
+  ASSERT_EQ(QOR_CHGPHS_STR_MOD::CHGPHS_STR0_NB_INSTR1(c), std::int32_t(attendus.size()));
+  for (std::size_t i = 0; i < attendus.size(); ++i) {
+    SCOPED_TRACE(i + 1);
+    const auto p = QOR_CHGPHS_STR_MOD::CHGPHS_STR0_PARAMS(c, std::int32_t(i + 1));
+    EXPECT_EQ(p[0], attendus[i].code);
+    if (!attendus[i].liste.empty()) {
+      ASSERT_EQ(p[6], std::int32_t(attendus[i].liste.size()));
+      std::vector<double> l(attendus[i].liste.size());
+      QOR_CHGPHS_STR_MOD::CHGPHS_STR0_LIRE_TAB_LIST(c, l, std::int32_t(i + 1));
+      EXPECT_EQ(l, attendus[i].liste);
+    }
+    std::vector<double> par(std::size_t(std::max(p[5], 0)));
+    QOR_CHGPHS_STR_MOD::CHGPHS_STR0_LIRE_TAB_PARAM(c, par, std::int32_t(i + 1));
+    if (attendus[i].code == 5) {
+      ASSERT_EQ(par.size(), 11u);
+      EXPECT_NEAR(par[6], -1.0, 1e-12);  // FY at the start
+      EXPECT_NEAR(par[9], -1.0, 1e-12);  // and at the end
+      EXPECT_NEAR(par[7], 0.0, 1e-12);   // no moment from a shift
+    }
+    if (attendus[i].code == 6) {
+      ASSERT_EQ(par.size(), 11u);
+      EXPECT_EQ(par[0], 2.0);  // linearly distributed force
+      EXPECT_EQ(par[2], 1.0);  // global axes
+      EXPECT_EQ(par[3], 0.0);
+      EXPECT_EQ(par[4], 1.0);
+      EXPECT_NEAR(par[6], -4.5, 1e-9);
+      EXPECT_NEAR(par[9], -4.5, 1e-9);
+    }
+  }
+  // and the run solved it: the reactions carry the node load, the uniform
+  // load and the self weight of the three bars
+  const auto r = resultats();
+  EXPECT_NEAR(reaction(r, 1, 1) + reaction(r, 2, 1), 2 + 15 * (1.0 + 4.5), 1e-9);
+  fermer_base();
+}
+
+}  // namespace
+
+namespace {
+
+// Heated from below only (800 degrees on the lower face for 30 minutes, the
+// others without exchange), a bar's stiffness centre rises by yG, the hot
+// axis with it: a horizontal force of 10 kN in global axes on that bar keeps
+// its components and gains the moment of the force about the shift, Mz =
+// yG x 10 (the force acting on the cold axis, yG below the hot one).
+TEST_F(Incendie, AForceIsMovedToTheHotAxis) {
+  std::string d = poutre(20, ISOSTATIQUE, 1.0, LANCER);
+  const auto remplacer = [&](const std::string& de, const std::string& vers) {
+    const auto p = d.find(de);
+    ASSERT_NE(p, std::string::npos) << de;
+    d.replace(p, de.size(), vers);
+  };
+  remplacer("EXPOSITION 1 TEMPERATURE 20.000000\n", "EXPOSITION 1 TEMPERATURE 800\nEXPOSITION 2 EXPO3\n");
+  remplacer("EXPOSITION WY 1 VY 1 WZ 1 VZ 1", "EXPOSITION WY 1 VY 2 WZ 2 VZ 2");
+  remplacer("FINLISTE 0", "FINLISTE 30");
+  remplacer("BARRE 1, 2 UNIFORME FY -1.000000\n", "BARRE 1 CONCENTREE FX 10 ABSCISSE RELATIF 0.5\n");
+  DONNEES("poutre.qor", d);
+  ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
+  ouvrir_base();
+  FEU_MAJ_CARA_SECANTE_MOD::FEU_RESU_CARA_SECANTE chaud;
+  bool existe = false;
+  int ier = -1;
+  FEU_MAJ_CARA_SECANTE_MOD::FEU_CARA_SECAN_LIRE_EN_BD(chaud, 1, existe, ier);
+  ASSERT_TRUE(existe);
+  const double yG = (*chaud.TAB_BAR_RESU_STR)[0].EXC_Y_THERM;
+  EXPECT_GT(std::fabs(yG), 1e-3);  // the shift is real
+  QOR_CHGPHS_STR_MOD::CHGPHS0_STR c;
+  QOR_CHGPHS_STR_MOD::CHGPHS_STR_LIRE_EN_BD(c, QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::ITERATION_CLE(), false, existe,
+                                            ier);
+  ASSERT_TRUE(existe);
+  const auto p = QOR_CHGPHS_STR_MOD::CHGPHS_STR0_PARAMS(c, 1);
+  ASSERT_EQ(p[0], 3);
+  std::vector<double> par(static_cast<std::size_t>(p[5]));
+  QOR_CHGPHS_STR_MOD::CHGPHS_STR0_LIRE_TAB_PARAM(c, par, 1);
+  EXPECT_EQ(par[2], 1.0);
+  EXPECT_NEAR(par[3], 0.5, 1e-12);
+  EXPECT_NEAR(par[4], 10.0, 1e-9);
+  EXPECT_NEAR(par[5], 0.0, 1e-9);
+  EXPECT_NEAR(par[6], yG * 10.0, 1e-9);
+  fermer_base();
+}
+
+}  // namespace
+
+namespace {
+
+// The same bar in a space frame, loaded along Z: it bends about its local y,
+// through the mesh's z (the rectangle's HAUTEUR, 0.3 m, n = 5 cells cut from
+// 0.3 / 0.05), I = 0.6 x 0.3^3 / 12; the deflection by hand as in the plane
+// frame (bending, the centroid rule's thermal curvature, cold shear), the
+// free expansion, and the stiffness ratios of the hot record (axial, about y,
+// about z) all E(500) / E(20).
+TEST_F(Incendie, SpaceFrameBarFollowsTheHotModulus) {
+  DONNEES("e.qor",
+      "ERREUR 'e.err'\n"
+      "LISTING 'e.lis'\n"
+      "TITRE 'Poutre chauffee espace'\n"
+      "STRUCTURE 3 2 3\n"
+      "OPTIONS ESPACE\n"
+      "NBPTE 10\n"
+      "NOEUD\n"
+      "1 0. 0. 0.\n"
+      "2 5. 0. 0.\n"
+      "3 10. 0. 0.\n"
+      "BARRE\n"
+      "1 1 2\n"
+      "2 2 3\n"
+      "CARAC\n"
+      "TOUT SX 0.18 IY 0.00135 IZ 0.0054 IX 0.003 VY 0.3 WY 0.3 VZ 0.15 WZ 0.15\n"
+      "APPUI\n"
+      "1 NOEUD 1 DX DY DZ RX\n"
+      "2 NOEUD 3 DY DZ\n"
+      "MATERIAU 1 'BETON'\n"
+      "YOUNG FEU EC2 KPA FCK 30 SIGNE OUI\n"
+      "POISSON 0.2 POIDSVOL 25 TEMPERATURE 1E-5\n"
+      "GRANULATS SILICEUX CONDUCTIVITE EC2 CONDINF MASSEVOL 2400 TENEUREAU 0.015 EMISSIVITE 0.7\n"
+      "MATERIAUX\n"
+      "TOUT MATERIAU 1\n"
+      "EXPOSITION 1 TEMPERATURE 500\n"
+      "SECTION 1 'POUTRE'\n"
+      "RECTANGLE HAUTEUR 0.3 LARG 0.6 MATERIAU 1 MAILLE 0.05\n"
+      "EXPOSITION WY 1 VY 1 WZ 1 VZ 1\n"
+      "CARAC\n"
+      "TOUT SECTION 1\n"
+      "CHARG 1 'charge'\n"
+      "BARRE 1, 2 UNIFORME FZ -0.1\n"
+      "FEU 1 'uniforme' FINLISTE 0 TEMPERATURE 500\n"
+      "INCEN 1 'R0' FEU 1 CHARG 1\n"
+      "EXECUTER INCEN\n"
+      "RESULTATS INCEN 1 NOEUD TOUT APPUI TOUT\n"
+      "FINIR\n");
+  ASSERT_EQ(EXECUTER({"e.qor"}), 0) << sortie_;
+  ouvrir_base();
+  const auto r = resultats();
+  const double q = 0.1, E = 1.5 * 0.6 * FCK / 0.015, E20 = 1.5 * FCK / 0.0025;
+  const double Iy = 0.6 * 0.3 * 0.3 * 0.3 / 12, n = 5, Ic = Iy * (1 - 1 / (n * n));
+  const double kt = q * L * L / 16 / E * (1 / Ic - 1 / Iy);
+  const double GAs = E20 / (2 * 1.2) * 5.0 / 6.0 * A;
+  const double fleche = 5 * q * std::pow(L, 4) / (384 * E * Iy) + kt * L * L / 8 + q * L * L / (8 * GAs);
+  EXPECT_NEAR(deplacement(r, 2, 2), -fleche, 1e-4 * fleche);
+  EXPECT_NEAR(deplacement(r, 3, 0), dilatation(500) * L, 1e-4 * dilatation(500) * L);
+  EXPECT_NEAR(reaction(r, 1, 2) + reaction(r, 2, 2), q * L, 1e-9);
+  FEU_MAJ_CARA_SECANTE_MOD::FEU_RESU_CARA_SECANTE chaud;
+  bool existe = false;
+  int ier = -1;
+  FEU_MAJ_CARA_SECANTE_MOD::FEU_CARA_SECAN_LIRE_EN_BD(chaud, 1, existe, ier);
+  ASSERT_TRUE(existe);
+  const auto& b = (*chaud.TAB_BAR_RESU_STR)[0];
+  EXPECT_EQ(b.NDIM, 3);
+  for (int k = 0; k < 3; ++k) EXPECT_NEAR(b.RKR[std::size_t(k)], E / E20, 1e-4) << k;
+  fermer_base();
+}
+
+}  // namespace
+
+namespace {
+
+// A thermal gradient on a bar whose hot axis has risen by yG: the gradient
+// is kept as the user gave it and followed by the uniform temperature it
+// gives at the shifted axis, dT = -GRADT yG / H with GRADT = -p8 (the
+// gradient as stored) and H = VY + WY the bar's fibre depth, which the
+// characteristics command sets for a fire bar from its section's first size
+// (HAUTEUR 0.3); kind 12, the gradient's abscissae, 12 parameters.
+TEST_F(Incendie, AGradientIsFollowedByTheTemperatureAtTheHotAxis) {
+  std::string d = poutre(20, ISOSTATIQUE, 1.0, LANCER);
+  const auto remplacer = [&](const std::string& de, const std::string& vers) {
+    const auto p = d.find(de);
+    ASSERT_NE(p, std::string::npos) << de;
+    d.replace(p, de.size(), vers);
+  };
+  remplacer("EXPOSITION 1 TEMPERATURE 20.000000\n", "EXPOSITION 1 TEMPERATURE 800\nEXPOSITION 2 EXPO3\n");
+  remplacer("EXPOSITION WY 1 VY 1 WZ 1 VZ 1", "EXPOSITION WY 1 VY 2 WZ 2 VZ 2");
+  remplacer("FINLISTE 0", "FINLISTE 30");
+  remplacer("BARRE 1, 2 UNIFORME FY -1.000000\n", "TEMPERATURE 1 GRADY 20\n");
+  DONNEES("poutre.qor", d);
+  ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
+  ouvrir_base();
+  FEU_MAJ_CARA_SECANTE_MOD::FEU_RESU_CARA_SECANTE chaud;
+  bool existe = false;
+  int ier = -1;
+  FEU_MAJ_CARA_SECANTE_MOD::FEU_CARA_SECAN_LIRE_EN_BD(chaud, 1, existe, ier);
+  ASSERT_TRUE(existe);
+  const double yG = (*chaud.TAB_BAR_RESU_STR)[0].EXC_Y_THERM;
+  QOR_CHGPHS_STR_MOD::CHGPHS0_STR source, c;
+  QOR_CHGPHS_STR_MOD::CHGPHS_STR_LIRE_EN_BD(source, 1, false, existe, ier);
+  ASSERT_TRUE(existe);
+  const auto ps = QOR_CHGPHS_STR_MOD::CHGPHS_STR0_PARAMS(source, 1);
+  ASSERT_EQ(ps[0], 10);
+  std::vector<double> grad(static_cast<std::size_t>(ps[5]));
+  QOR_CHGPHS_STR_MOD::CHGPHS_STR0_LIRE_TAB_PARAM(source, grad, 1);
+  QOR_CHGPHS_STR_MOD::CHGPHS_STR_LIRE_EN_BD(c, QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::ITERATION_CLE(), false, existe,
+                                            ier);
+  ASSERT_TRUE(existe);
+  const auto p1 = QOR_CHGPHS_STR_MOD::CHGPHS_STR0_PARAMS(c, 1);
+  ASSERT_EQ(p1[0], 10);
+  std::vector<double> g(static_cast<std::size_t>(p1[5]));
+  QOR_CHGPHS_STR_MOD::CHGPHS_STR0_LIRE_TAB_PARAM(c, g, 1);
+  EXPECT_EQ(g, grad);
+  const auto p2 = QOR_CHGPHS_STR_MOD::CHGPHS_STR0_PARAMS(c, 2);
+  ASSERT_EQ(p2[0], 9);
+  ASSERT_EQ(p2[5], 12);
+  std::vector<double> u(12);
+  QOR_CHGPHS_STR_MOD::CHGPHS_STR0_LIRE_TAB_PARAM(c, u, 2);
+  EXPECT_EQ(u[0], 12.0);
+  for (int k = 1; k < 5; ++k) EXPECT_EQ(u[std::size_t(k)], grad[std::size_t(k)]) << k;
+  EXPECT_GT(std::fabs(yG), 1e-3);
+  EXPECT_NEAR(u[5], grad[7] * yG / 0.3, 1e-9);
+  for (int k = 6; k < 12; ++k) EXPECT_EQ(u[std::size_t(k)], 0.0) << k;
+  fermer_base();
+
+  fermer_base();
+}
+
+}  // namespace
