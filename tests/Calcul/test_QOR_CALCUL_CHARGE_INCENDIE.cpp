@@ -600,3 +600,45 @@ TEST_F(Incendie, AGradientIsFollowedByTheTemperatureAtTheHotAxis) {
 }
 
 }  // namespace
+
+namespace {
+
+// A fire case on a construction phase: the phase puts the supports and bars
+// in service and loads them; its iteration record lives in the phases'
+// family; the deflection is the hand value of the load-case run, and no
+// generalised stresses are asked of a phase.
+TEST_F(Incendie, AFireCaseOnAPhaseFollowsTheHotModulus) {
+  std::string d = poutre(500, ISOSTATIQUE, 0.1, LANCER);
+  const auto remplacer = [&](const std::string& de, const std::string& vers) {
+    const auto p = d.find(de);
+    ASSERT_NE(p, std::string::npos) << de;
+    d.replace(p, de.size(), vers);
+  };
+  remplacer("CHARG 1 'charge'\nBARRE 1, 2 UNIFORME FY -0.100000\n",
+            "PHASAGE 1 'p' ACTIVER APPUI 1, 2\nET ACTIVER BARRE 1, 2 AGE 28\nCHARG\nBARRE 1, 2 UNIFORME FY -0.1\n"
+            "FIN PHASAGE\n");
+  remplacer("INCEN 1 'R0' FEU 1 CHARG 1", "INCEN 1 'R0' FEU 1 PHASAGE 1");
+  DONNEES("poutre.qor", d);
+  ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
+  EXPECT_NE(sortie_.find(" -------- CV OK charge incendie "), std::string::npos) << sortie_;
+  ouvrir_base();
+  const auto r = resultats();
+  const double q = 0.1, E = 1.5 * 0.6 * FCK / 0.015, E20 = 1.5 * FCK / 0.0025;
+  const double n = 11, Ic = I * (1 - 1 / (n * n));
+  const double kt = q * L * L / 16 / E * (1 / Ic - 1 / I);
+  const double GAs = E20 / (2 * 1.2) * 5.0 / 6.0 * A;
+  const double fleche = 5 * q * std::pow(L, 4) / (384 * E * I) + kt * L * L / 8 + q * L * L / (8 * GAs);
+  EXPECT_NEAR(deplacement(r, 2, 1), -fleche, 1e-4 * fleche);
+  QOR_CHGPHS_STR_MOD::CHGPHS0_STR c;
+  bool existe = false;
+  int ier = -1;
+  QOR_CHGPHS_STR_MOD::CHGPHS_STR_LIRE_EN_BD(c, QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::ITERATION_CLE(), true, existe,
+                                            ier);
+  EXPECT_TRUE(existe);
+  QOR_CHGPHS_STR_MOD::CHGPHS_STR_LIRE_EN_BD(c, QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::ITERATION_CLE(), false, existe,
+                                            ier);
+  EXPECT_FALSE(existe);
+  fermer_base();
+}
+
+}  // namespace
