@@ -600,3 +600,132 @@ TEST_F(Incendie, AGradientIsFollowedByTheTemperatureAtTheHotAxis) {
 }
 
 }  // namespace
+
+namespace {
+
+// A fire case on a construction phase: the phase puts the supports and bars
+// in service and loads them; its iteration record lives in the phases'
+// family; the deflection is the hand value of the load-case run, and no
+// generalised stresses are asked of a phase.
+TEST_F(Incendie, AFireCaseOnAPhaseFollowsTheHotModulus) {
+  std::string d = poutre(500, ISOSTATIQUE, 0.1, LANCER);
+  const auto remplacer = [&](const std::string& de, const std::string& vers) {
+    const auto p = d.find(de);
+    ASSERT_NE(p, std::string::npos) << de;
+    d.replace(p, de.size(), vers);
+  };
+  remplacer("CHARG 1 'charge'\nBARRE 1, 2 UNIFORME FY -0.100000\n",
+            "PHASAGE 1 'p' ACTIVER APPUI 1, 2\nET ACTIVER BARRE 1, 2 AGE 28\nCHARG\nBARRE 1, 2 UNIFORME FY -0.1\n"
+            "FIN PHASAGE\n");
+  remplacer("INCEN 1 'R0' FEU 1 CHARG 1", "INCEN 1 'R0' FEU 1 PHASAGE 1");
+  DONNEES("poutre.qor", d);
+  ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
+  EXPECT_NE(sortie_.find(" -------- CV OK charge incendie "), std::string::npos) << sortie_;
+  ouvrir_base();
+  const auto r = resultats();
+  const double q = 0.1, E = 1.5 * 0.6 * FCK / 0.015, E20 = 1.5 * FCK / 0.0025;
+  const double n = 11, Ic = I * (1 - 1 / (n * n));
+  const double kt = q * L * L / 16 / E * (1 / Ic - 1 / I);
+  const double GAs = E20 / (2 * 1.2) * 5.0 / 6.0 * A;
+  const double fleche = 5 * q * std::pow(L, 4) / (384 * E * I) + kt * L * L / 8 + q * L * L / (8 * GAs);
+  EXPECT_NEAR(deplacement(r, 2, 1), -fleche, 1e-4 * fleche);
+  QOR_CHGPHS_STR_MOD::CHGPHS0_STR c;
+  bool existe = false;
+  int ier = -1;
+  QOR_CHGPHS_STR_MOD::CHGPHS_STR_LIRE_EN_BD(c, QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::ITERATION_CLE(), true, existe,
+                                            ier);
+  EXPECT_TRUE(existe);
+  QOR_CHGPHS_STR_MOD::CHGPHS_STR_LIRE_EN_BD(c, QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::ITERATION_CLE(), false, existe,
+                                            ier);
+  EXPECT_FALSE(existe);
+  fermer_base();
+}
+
+}  // namespace
+
+namespace {
+
+// A prestressed fire case: a parabolic cable (0 at the ends, -0.1 m at
+// mid-span) tensioned in the phase that loads the beam, the section held at
+// 300 degrees. The cable is internal, so the reactions carry the load alone;
+// each bar's hot results hold its one tendon, placed where the cable crosses
+// the bar's middle (y = -0.075 m at x = 2.5 and 7.5 m, from the mesh's
+// centre), at the section's temperature.
+TEST_F(Incendie, APrestressedFireCasePlacesItsTendons) {
+  DONNEES("pr.qor",
+      "ERREUR 'pr.err'\n"
+      "LISTING 'pr.lis'\n"
+      "STRUCTURE 3 2 3\n"
+      "OPTIONS PLAN\n"
+      "NBPTE 40\n"
+      "NOEUD\n"
+      "1 0.  0.\n"
+      "2 5.  0.\n"
+      "3 10. 0.\n"
+      "BARRE\n"
+      "1 1 2\n"
+      "2 2 3\n"
+      "CARAC\n"
+      "TOUT SX 0.18 IZ 0.0054 VY 0.3 WY 0.3\n"
+      "APPUI\n"
+      "1 NOEUD 1 DX DY\n"
+      "2 NOEUD 3 DY\n"
+      "SECTIONS EFFORT DEPLA TOUT SECTION RELATIF 0, 0.5, 1\n"
+      "MATERIAU 1 'BETON'\n"
+      "YOUNG FEU EC2 KPA FCK 30 SIGNE OUI\n"
+      "POISSON 0.2 POIDSVOL 25 TEMPERATURE 1E-5\n"
+      "GRANULATS SILICEUX CONDUCTIVITE EC2 CONDINF MASSEVOL 2400 TENEUREAU 0.015 EMISSIVITE 0.7\n"
+      "MATERIAUX\n"
+      "TOUT MATERIAU 1\n"
+      "PRECONTRAINTE 1 'P'\n"
+      "SECTION 0.00015 TENSION 1400000 YOUNG 190000000 FPRG 1860000 RHO1000 2.5\n"
+      "RENTREE 0.\n"
+      "FROTTEMENT PHI 0. PSI 0.\n"
+      "CABLE 1 'C'\n"
+      "BARRE 1 A 2\n"
+      "PRECONTRAINTE 1 TENDONS 1\n"
+      "TENSION ORIGINE\n"
+      "PASTRACE 0.05\n"
+      "TRACE\n"
+      "0 0. PENTE -0.04\n"
+      "5 -0.1\n"
+      "10 0. PENTE 0.04\n"
+      "EXPOSITION 1 TEMPERATURE 300\n"
+      "SECTION 1 'POUTRE'\n"
+      "RECTANGLE HAUTEUR 0.3 LARG 0.6 MATERIAU 1 MAILLE 0.05\n"
+      "EXPOSITION WY 1 VY 1 WZ 1 VZ 1\n"
+      "CARAC\n"
+      "TOUT SECTION 1\n"
+      "PHASAGE 1 'p' ACTIVER APPUI 1, 2\n"
+      "ET ACTIVER BARRE 1, 2\n"
+      "TENDRE CABLE 1\n"
+      "CHARG\n"
+      "BARRE 1, 2 UNIFORME FY -1\n"
+      "FIN PHASAGE\n"
+      "FEU 1 'u' FINLISTE 0 TEMPERATURE 300\n"
+      "INCEN 1 'R0' FEU 1 PHASAGE 1\n"
+      "EXECUTER INCEN\n"
+      "FINIR\n");
+  ASSERT_EQ(EXECUTER({"pr.qor"}), 0) << sortie_;
+  EXPECT_NE(sortie_.find(" -------- CV OK charge incendie "), std::string::npos) << sortie_;
+  ouvrir_base();
+  const auto r = resultats();
+  EXPECT_NEAR(reaction(r, 1, 1) + reaction(r, 2, 1), 1.0 * L, 1e-9);
+  FEU_MAJ_CARA_SECANTE_MOD::FEU_RESU_CARA_SECANTE chaud;
+  bool existe = false;
+  int ier = -1;
+  FEU_MAJ_CARA_SECANTE_MOD::FEU_CARA_SECAN_LIRE_EN_BD(chaud, 1, existe, ier);
+  ASSERT_TRUE(existe);
+  ASSERT_EQ(chaud.NB_BAR, 2);
+  for (int i = 0; i < 2; ++i) {
+    const auto& b = (*chaud.TAB_BAR_RESU_STR)[std::size_t(i)];
+    ASSERT_EQ(b.NPREC, 1);
+    const auto& t = (*b.TAB_PREC)[0];
+    EXPECT_EQ(t.ICAB, 1);
+    EXPECT_NEAR(t.Y - b.CDG_DESSIN[0], -0.075, 5e-5);  // the cable drawn by 5 cm steps
+    EXPECT_NEAR(t.T, 300, 1e-9);
+  }
+  fermer_base();
+}
+
+}  // namespace
