@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "Base/QOR_TYPE_PB.hpp"
 #include "BD/BD_ECRIRE_LIRE_STR_BD_MOD.hpp"
 #include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
 #include "FEU/ARM_ARMATURE_MOD.hpp"
@@ -148,12 +149,12 @@ void LOC_ACTIVER_BARRE(std::int32_t barre, VUES::VueV WB, VUES::VueK KB, MDL_VOI
       code = CARAS;
       return;
     }
-    if (type == MDL_MODELE_MOD::TYPE_ESPACE && c[7] * c[7] + c[8] * c[8] > double(0.001f) * c[0]) entete[1] = 1;
+    if (type == QOR_TYPE_PB::PB_ESPACE && c[7] * c[7] + c[8] * c[8] > double(0.001f) * c[0]) entete[1] = 1;
   }
   QRN::QRN_CARA_RDM_BAR_FEU(type, 1, entete, g1, g2, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], e);
   QRN::QRN_CARA_RDM_BAR(1, barre, entete, modules, g1, g2, special, tab_special, WB, KB, e);
   if (!chaud) {
-    if (type == MDL_MODELE_MOD::TYPE_ESPACE) {
+    if (type == QOR_TYPE_PB::PB_ESPACE) {
       int orientation = 0;
       double beta = 0;
       QRN::QRN_DEF_LECT_ROT_BETA(0, barre, orientation, beta, WB, KB, code);
@@ -168,7 +169,7 @@ void LOC_ACTIVER_BARRE(std::int32_t barre, VUES::VueV WB, VUES::VueK KB, MDL_VOI
   std::copy_n(hot.begin() + 9, 6, exc.begin());
   int ok1 = (exc[0] != 0 || exc[1] != 0 || exc[2] != 0) ? 1 : 0;
   int ok2 = (exc[3] != 0 || exc[4] != 0 || exc[5] != 0) ? 1 : 0;
-  if (type == MDL_MODELE_MOD::TYPE_ESPACE) {
+  if (type == QOR_TYPE_PB::PB_ESPACE) {
     QRN::QRN_DEF_LECT_EXC_BAR(1, barre, ok1, std::span(exc).first(3), ok2, std::span(exc).subspan(3, 3), WB, KB,
                               code);
     if (code != 0) return;

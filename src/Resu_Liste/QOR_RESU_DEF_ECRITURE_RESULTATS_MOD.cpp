@@ -1338,7 +1338,7 @@ void LOC_LST_SECTIONS_FEU(int unite, const ListeDemandes& ife, std::int32_t pos_
     for (const std::int32_t d : numeros(apres)) durees.push_back(double(d));
   int ier = 0;
   BD_VOISINS_RESULTATS_MOD::VOISINS().FEU_LST_SECTION_TEMPERATURE(unite, feux, sections, durees, KA, CAR, ier);
-  if (ier != 0 && ier != QORERR_MOD::QORERR_NON_DISPONIBLE) LOC_MESSAGE(MSG_VELD, 1);
+  if (ier != 0 && ier != QORERR_MOD::QORERR_NON_DISPONIBLE) QORERR_MOD::QORERR_SIGNALER(MSG_VELD, 1);
 }
 }  // namespace
 
