@@ -9,6 +9,7 @@
 #include "Decode/DEC_LECTEUR_MOD.hpp"
 #include "Graphique/DS1_OUTILS_MOD.hpp"
 #include "Graphique/DS1_REMPLITAB_LASTCMD.hpp"
+#include "Graphique/DS1_SOURIS_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
@@ -106,6 +107,7 @@ void DS1_CALCUL_DISPOSITION(double largeur, double hauteur) {
 
 void DS1_INIT_MENUINTERACTIFS(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
   if (!MODE_MENUS()) return;
+  DS1_SOURIS_MOD::DS1_SRS_RECHERCHE = false;
   double h1 = 0, h2 = 0;
   DS1_OUTILS_MOD::DS1_RAPPELHAUTEURPOLICE(h1, h2);
   I::BEK_FX_HAUTEUR_TEXTE0(h1);
