@@ -8,8 +8,10 @@
 
 #include "Decode/DEC_LECTEUR_MOD.hpp"
 #include "Graphique/DS1_OUTILS_MOD.hpp"
+#include "Graphique/DS1_REDESSIN_MOD.hpp"
 #include "Graphique/DS1_REMPLITAB_LASTCMD.hpp"
 #include "Graphique/DS1_SOURIS_MOD.hpp"
+#include "Graphique/DS1_X2D_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
@@ -51,12 +53,18 @@ bool MODE_MENUS() {
   return menu;
 }
 
-// Erases the drawing, clears the zoom undo table and redraws the stored
-// picture, with the services their owners installed.
+// Erases the graphics screen (its frame drawn again), clears the zoom undo
+// table and redraws the stored picture (none without a computation zone).
 void REDESSINER(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
-  if (SERVICES.effacer_dessin) SERVICES.effacer_dessin();
+  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
+  DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(0, CAR, VB, KB);
   if (SERVICES.vider_zooms) SERVICES.vider_zooms();
-  if (SERVICES.redessiner) SERVICES.redessiner(CAR, VB, KB);
+  if (KB.taille() > 0) {
+    const double boite[4] = {0, 0, 0, 0};
+    int type = 0, n = 0;
+    double trouve = 0;
+    DS1_DESSINDONNEESDEJAPROJETEES(0, boite, type, &trouve, n, VB, KB, CAR);
+  }
 }
 
 // Window's own transformation current (furniture) or the drawing's.

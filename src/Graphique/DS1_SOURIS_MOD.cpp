@@ -7,6 +7,7 @@
 #include "Gksfen/GKSC_FENETRE_MOD.hpp"
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_REMPLITAB_LASTCMD.hpp"
+#include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
@@ -18,7 +19,6 @@ namespace DS1_SOURIS_MOD {
 EtatSouris DS1_SRS;
 bool DS1_SRS_RECHERCHE = false;
 int DS1_SRS_TOUCHEFORCEE = 0;
-std::array<double, 2> DSC_XC0{}, DSC_XC1{}, DSC_YC0{}, DSC_YC1{};
 
 namespace {
 
@@ -32,6 +32,7 @@ bool SAISIE_FINIE = false;
 const double C22 = double(2.2f), C33 = double(3.3f);
 
 bool DANS_LE_DESSIN(double X, double Y) {
+  using namespace DS1_X2A_MOD;
   const std::size_t d = std::size_t(P::DS1_PRM_IDEV - 1);
   return DSC_XC0[d] < X && X < DSC_XC1[d] && DSC_YC0[d] < Y && Y < DSC_YC1[d];
 }

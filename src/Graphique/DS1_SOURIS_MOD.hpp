@@ -19,7 +19,7 @@
 // it: a data file or a scripted session never waits.
 //
 // Module data: the last position and key, the flags between runs, the
-// drawing zones of the outputs, the installed analysis. Single thread.
+// installed analysis (the drawing zones are the drawing views'). Single thread.
 #pragma once
 
 #include <array>
@@ -45,9 +45,6 @@ extern EtatSouris DS1_SRS;
 extern bool DS1_SRS_RECHERCHE;
 // A key imposed on the next analysis (0: none).
 extern int DS1_SRS_TOUCHEFORCEE;
-// Drawing zone of each output (element 0 the screen, 1 the drawing file),
-// metres of the display; set by the frame of the drawing views.
-extern std::array<double, 2> DSC_XC0, DSC_XC1, DSC_YC0, DSC_YC1;
 
 // The zones, in the order they are tested.
 enum Zone : int {

@@ -465,6 +465,7 @@ TEST_F(Fenetre, LaVraieFenetreRelueEgaleLaTrameDansLesDeuxModes) {
 
 #include "Decode/DEC_LECTEUR_MOD.hpp"
 #include "Graphique/DS1_SOURIS_MOD.hpp"
+#include "Graphique/DS1_X2A_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
 
 namespace {
@@ -504,7 +505,6 @@ class Souris : public Fenetre {
   }
   void TearDown() override {
     S::DS1_FIXER_ANALYSE({});
-    S::DSC_XC0 = S::DSC_XC1 = S::DSC_YC0 = S::DSC_YC1 = {};
     Fenetre::TearDown();
   }
   // A left click (button code 1, or 3 for the right) at a point in metres,
@@ -531,10 +531,10 @@ class Souris : public Fenetre {
   }
   // The drawing zone: the window inside its bars.
   void zone_dessin() {
-    S::DSC_XC0[0] = E::DS1_ENV_LGAUCHE;
-    S::DSC_XC1[0] = E::DS1_ENV_XDEFIL;
-    S::DSC_YC0[0] = E::DS1_ENV_HBAS;
-    S::DSC_YC1[0] = E::DS1_ENV_YBARRE;
+    DS1_X2A_MOD::DSC_XC0[0] = E::DS1_ENV_LGAUCHE;
+    DS1_X2A_MOD::DSC_XC1[0] = E::DS1_ENV_XDEFIL;
+    DS1_X2A_MOD::DSC_YC0[0] = E::DS1_ENV_HBAS;
+    DS1_X2A_MOD::DSC_YC1[0] = E::DS1_ENV_YBARRE;
   }
 };
 
