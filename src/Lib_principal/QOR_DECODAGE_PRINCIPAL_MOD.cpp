@@ -36,6 +36,7 @@
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "Graphique/DS1_SOURIS_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
+#include "Graphique/XXDS11_SAV_MOD.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "Lib_principal/QOR_BLOC_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
@@ -688,6 +689,13 @@ bool CMD_SOURIS(const Vues& v, int&, int& ier) {
   return false;
 }
 
+// SAUVER and IMPRIMER: the picture drawn again in a file or on the printer
+// (SAUVER only while the drawing mode is open).
+bool CMD_SAUVER(const Vues& v, int&, int& ier) {
+  XXDS11_SAV_MOD::DS1_SAUV_DESSINECRAN_SURFICHIER(DESSIN_ACTIF, *v.CAR, v.VA, v.KA, v.VB, v.KB, ier);
+  return false;
+}
+
 // ECRAN, TRACEUR, PORT: the drivers of the drawing mode and their files.
 bool CMD_PILOTES(const Vues& v, int&, int& ier) {
   XXDS7_PIL_MOD::DS1_DEFINITIONPILOTEGRAPHIQUE(DESSIN_ACTIF, *v.CAR, v.VA, v.KA, v.VB, v.KB, ier);
@@ -737,6 +745,7 @@ constexpr CommandePrincipale TABLE_PRINCIPALE[] = {
     {MOT_PARAMDESSIN, CMD_PARAMDESSIN}, {MOT_ECRAN, CMD_PILOTES},
     {MOT_TRACEUR, CMD_PILOTES},         {MOT_PORT, CMD_PILOTES},
     {MOT_MENUSOURIS, CMD_MENUSOURIS},   {MOT_SOURIS, CMD_SOURIS},
+    {MOT_SAUVER, CMD_SAUVER},           {MOT_IMPRIMER, CMD_SAUVER},
 };
 
 // The command tables of the folders whose commands change the data, then
