@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "Decode/DEC_LECTEUR_MOD.hpp"
+#include "Graphique/DS1_ECHO_MOD.hpp"
 #include "Graphique/DS1_OUTILS_MOD.hpp"
 #include "Graphique/DS1_REDESSIN_MOD.hpp"
 #include "Graphique/DS1_REMPLITAB_LASTCMD.hpp"
@@ -285,6 +286,7 @@ void DS1_INIT_COMMONGKS(double x0, double y0, int type, int couleur, int n) {
   DS1_ECHO.type = type;
   DS1_ECHO.couleur = couleur;
   DS1_ECHO.n = std::clamp(n, 0, NB_POINTS_ECHO);
+  DS1_ECHO_MOD::DS1_INSTALLER_ECHO();
 }
 
 }  // namespace DS1_INIT_ENV_MOD
