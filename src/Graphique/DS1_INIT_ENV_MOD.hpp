@@ -71,6 +71,11 @@ void DS1_CALCUL_DISPOSITION(double largeur, double hauteur);
 // computed, the window cleared, the input devices set, the histories
 // emptied, the picture redrawn and the furniture drawn over it.
 void DS1_INIT_MENUINTERACTIFS(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB);
+// The furniture of the mouse-menu layout drawn with the window's own
+// transformation current: the bars with their items and buttons, the end
+// boxes, the bottom band, the scroll bars, the echo lines with their
+// arrows; the bar tables and the scroll-bar record filled.
+void DS1_DESSINER_MOBILIER();
 // The keyboard mode: the window erased through its own transformation, the
 // drawing transformation made active, the picture redrawn.
 void DS1_INIT_DESSINCLAVIER(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB);
