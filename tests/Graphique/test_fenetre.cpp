@@ -464,6 +464,7 @@ TEST_F(Fenetre, LaVraieFenetreRelueEgaleLaTrameDansLesDeuxModes) {
 }  // namespace
 
 #include "Decode/DEC_LECTEUR_MOD.hpp"
+#include "autres/QOR_PROCESSUS.hpp"
 #include "Graphique/DS1_SOURIS_MOD.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
@@ -727,6 +728,37 @@ TEST_F(Souris, LaBoucleEtLeLecteurAlternent) {
   DEC_LECTEUR_MOD::DEC_FIXER_SOURCE_FENETRE(nullptr);
   // The reader's tables go with the block: the other tests run without it.
   DEC_MOD::DEC_ETAT_LECTEUR.init = false;
+}
+
+}  // namespace
+
+namespace {
+
+using namespace qor_test_fenetre;
+
+// A click injected with xdotool on the top bar of a real window reaches
+// the analysis as a left click on the bar; the line the analysis hands over
+// shows in the command echo line and its history.
+TEST_F(Souris, UnClicDansLaVraieFenetreDonneSaLigne) {
+  if (!xvfb()) GTEST_SKIP() << "Xvfb ou xdotool absent : essai sur ecran X11 saute";
+  ASSERT_TRUE(ouvrir_vide());
+  ASSERT_TRUE(GKSC_FENETRE_MOD::GKSC_AFFICHAGE());
+  const double x = largeur_ / 2, y = hauteur_ - E::DS1_ENV_HBARRE / 2;
+  const std::string f = std::to_string(GKSC_FENETRE_MOD::GKSC_FENETRE_X11(numero()));
+  int etat = 0;
+  ASSERT_EQ(QOR_LANCER_PROGRAMME(qor_test_x11::PROGRAMME("xdotool"),
+                                 {"mousemove", "--sync", "--window", f, std::to_string(u(x)), std::to_string(v(y)),
+                                  "click", "1"},
+                                 "", etat),
+            0);
+  LIGNE_RENDUE = "zoom 1.5";
+  boucle();
+  ASSERT_EQ(CLICS.size(), 1u);
+  EXPECT_EQ(CLICS[0].zone, S::ZONE_BARRE_HAUT);
+  EXPECT_EQ(CLICS[0].key, 1);
+  EXPECT_NEAR(CLICS[0].x, x, 2 * largeur_ / lt_);
+  ASSERT_EQ(H::DS1_TMD_NBCMD, 1);
+  EXPECT_EQ(H::DS1_TMD_TABCMD[0], "zoom 1.5" + std::string(110, ' '));
 }
 
 }  // namespace
