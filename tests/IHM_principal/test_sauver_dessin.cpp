@@ -184,3 +184,31 @@ TEST_F(Sauver, ChaqueEchecEstDit) {
 }
 
 }  // namespace
+
+namespace {
+
+// DESSIN puts the decoding state through the database and back over a
+// work stack reset: the shipped portal frame with DESSIN after its first
+// definitions (variables set, nothing of the model yet) gives the same
+// listing, line for line, as without it (the time taken aside); its
+// variables and the lines after DESSIN are read once each.
+TEST_F(Sauver, LEtatPasseParLaBaseAvantLeModeDessinSansRienChanger) {
+  const std::string exemple = LIRE(fs::path(QOR_SOURCE_DIR) / "examples" / "portique.qor");
+  const std::size_t p = exemple.find("SOIT QTRAV 20.\n");
+  ASSERT_NE(p, std::string::npos);
+  std::string avec = exemple;
+  avec.insert(p + std::string("SOIT QTRAV 20.\n").size(), "DESSIN\n");
+  auto listing = [&](const std::string& donnees) {
+    for (const char* f : {"BASEIND", "BASEDAT", "portique.lis", "portique.err"}) fs::remove(dir_ / f);
+    std::ofstream(dir_ / "p.qor") << donnees;
+    const int code = essai_qor::LANCER_QOR(dir_, {"p.qor"}, {}, dir_ / "sortie.txt", 120);
+    EXPECT_EQ(code, 0) << LIRE(dir_ / "sortie.txt");
+    std::string l = LIRE(dir_ / "portique.lis");
+    return std::regex_replace(l, std::regex("Temps total +: +[0-9.]+ s"), "Temps total");
+  };
+  const std::string sans = listing(exemple), dessin = listing(avec);
+  EXPECT_GT(COMPTER(sans, "\n"), 40u);
+  EXPECT_EQ(dessin, sans);
+}
+
+}  // namespace
