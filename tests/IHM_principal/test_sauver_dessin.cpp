@@ -212,3 +212,69 @@ TEST_F(Sauver, LEtatPasseParLaBaseAvantLeModeDessinSansRienChanger) {
 }
 
 }  // namespace
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// Processor time (clock ticks, user and system) of a process, -1 when gone.
+long TEMPS_PROCESSUS(pid_t pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+  std::string l;
+  if (!std::getline(f, l)) return -1;
+  std::istringstream in(l.substr(l.rfind(')') + 2));
+  std::string etat;
+  long x = 0, utime = 0, stime = 0;
+  in >> etat;
+  for (int k = 0; k < 10; ++k) in >> x;
+  in >> utime >> stime;
+  return utime + stime;
+}
+
+// At the console on a display: MENUSOURIS typed in the window lays it out
+// with its bars, and the mouse loop then waits for a click on the X
+// connection without using the processor; a click on the top bar reaches
+// the loop (the menus not being in the program, it says so).
+TEST(SourisProgramme, LaBoucleAttendSansCalculerEtRecoitLeClic) {
+  qor_test_x11::Xvfb serveur;
+  const std::string xdotool = qor_test_x11::PROGRAMME("xdotool");
+  if (xdotool.empty() || !serveur.demarrer()) GTEST_SKIP() << "Xvfb ou xdotool absent : essai sur ecran X11 saute";
+  const char* d = std::getenv("DISPLAY");
+  const std::string ancien = d ? d : "";
+  ::setenv("DISPLAY", serveur.ecran().c_str(), 1);
+  const fs::path dir = fs::temp_directory_path() / ("qor_souris_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const fs::path sortie = dir / "sortie.txt";
+  {
+    essai_qor::SessionQor q(dir, sortie);
+    ASSERT_TRUE(q.lancee());
+    q.ecrire("PARAMDESSIN\nDESSIN\n");
+    auto fenetre = [&](const std::string& action) {
+      const std::string c = xdotool + " search --sync --name '^QOR$' " + action + " > /dev/null 2>&1";
+      return std::system(c.c_str()) == 0;
+    };
+    ASSERT_TRUE(fenetre(""));
+    ::sleep(1);
+    ASSERT_TRUE(fenetre("key --window %1 M E N U S O U R I S Return"));
+    ::sleep(2);  // the bars drawn, the loop waiting for a point
+    const long avant = TEMPS_PROCESSUS(q.pid());
+    ASSERT_GE(avant, 0);
+    ::sleep(3);
+    const long pendant = TEMPS_PROCESSUS(q.pid()) - avant;
+    EXPECT_LE(pendant, 3) << pendant << " ticks over 3 s";
+    // The top bar: the window's top 3 %, at mid-width.
+    ASSERT_TRUE(fenetre("mousemove --sync --window %1 400 4 click 1"));
+    EXPECT_TRUE(q.attendre("ce menu du mode dessin non disponible", 20)) << LIRE(sortie);
+    ::kill(q.pid(), SIGKILL);
+    q.fin(5);
+  }
+  const std::string s = LIRE(sortie);
+  EXPECT_EQ(COMPTER(s, "erreur :"), 0u) << s;
+  ::setenv("DISPLAY", ancien.c_str(), 1);
+  fs::remove_all(dir);
+}
+
+}  // namespace
