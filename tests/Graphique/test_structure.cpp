@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <sstream>
 #include <vector>
 
 #include "Graphique/DS1_REDESSIN_MOD.hpp"
@@ -44,8 +45,8 @@ class Structure : public essai_vues::Vues {
   }
   // Opens the file, sets the view (as the view command does) and draws the
   // structure record.
-  fs::path dessiner(const std::string& nom, P3 vue) {
-    const fs::path p = ouvrir_fichier(nom);
+  fs::path dessiner(const std::string& nom, P3 vue, int type = 15) {
+    const fs::path p = ouvrir_fichier(nom, type);
     A::DS1_VECTEUR_VUE = vue;
     A::DS1_X2_CALCUL_VECTEURROTATIONDESSIN(310, A::DS1_VECTEUR_VUE[0], A::DS1_VECTEUR_VUE[1], A::DS1_VECTEUR_VUE[2],
                                            A::DS1_AXE_X_DESSIN, A::DS1_AXE_Y_DESSIN);
@@ -77,54 +78,98 @@ const Vue VUES_TYPES[] = {
      }},
 };
 
+// The bars among the strokes of a saved drawing: the 2-point strokes of the
+// colour that has exactly 3 of them and no other stroke. Each is turned the
+// way of its bar's hand projection, then the similarity x_page = s x + tx,
+// y_page = s y + ty is fitted by least squares on the six ends, and every
+// end must lie within `res` of it.
+void VERIFIER_BARRES(const std::vector<essai_vues::Trait>& lus, const Vue& v, double res) {
+  std::map<std::array<double, 3>, std::vector<essai_vues::Trait>> par_couleur;
+  for (const auto& t : lus) par_couleur[t.rgb].push_back(t);
+  std::vector<essai_vues::Trait> barres;
+  for (const auto& [rgb, ts] : par_couleur)
+    if (ts.size() == 3 && std::all_of(ts.begin(), ts.end(), [](const auto& t) { return t.pts.size() == 2; }))
+      barres = ts;
+  ASSERT_EQ(barres.size(), 3u) << v.nom;
+  std::vector<std::array<double, 2>> mains, pages;
+  for (int b = 0; b < 3; ++b) {
+    const auto qa = v.projeter(NOEUDS[BARRES[b][0]]), qb = v.projeter(NOEUDS[BARRES[b][1]]);
+    auto t = barres[std::size_t(b)].pts;
+    if ((t[1][0] - t[0][0]) * (qb[0] - qa[0]) + (t[1][1] - t[0][1]) * (qb[1] - qa[1]) < 0) std::swap(t[0], t[1]);
+    mains.push_back(qa);
+    mains.push_back(qb);
+    pages.push_back(t[0]);
+    pages.push_back(t[1]);
+  }
+  double mx = 0, my = 0, px = 0, py = 0;
+  for (std::size_t k = 0; k < 6; ++k) {
+    mx += mains[k][0] / 6;
+    my += mains[k][1] / 6;
+    px += pages[k][0] / 6;
+    py += pages[k][1] / 6;
+  }
+  double num = 0, den = 0;
+  for (std::size_t k = 0; k < 6; ++k) {
+    num += (mains[k][0] - mx) * (pages[k][0] - px) + (mains[k][1] - my) * (pages[k][1] - py);
+    den += (mains[k][0] - mx) * (mains[k][0] - mx) + (mains[k][1] - my) * (mains[k][1] - my);
+  }
+  const double s = num / den;
+  ASSERT_GT(s, 0) << v.nom;
+  for (std::size_t k = 0; k < 6; ++k) {
+    EXPECT_NEAR(pages[k][0], px + s * (mains[k][0] - mx), res) << v.nom << " bout " << k;
+    EXPECT_NEAR(pages[k][1], py + s * (mains[k][1] - my), res) << v.nom << " bout " << k;
+  }
+}
+
+// PostScript, read by ghostscript: within a tenth of a point, the file's
+// resolution.
 TEST_F(Structure, LesExtremitesDesBarresSontLesProjectionsALaMain) {
   for (const Vue& v : VUES_TYPES) {
     const fs::path p = dessiner(std::string(v.nom) + ".ps", v.direction);
     fermer_fichier();
-    const auto lus = traits(p);
-    // The bars: the 2-point strokes of the colour that has exactly 3 of them
-    // and no other stroke.
-    std::map<std::array<double, 3>, std::vector<essai_vues::Trait>> par_couleur;
-    for (const auto& t : lus) par_couleur[t.rgb].push_back(t);
-    std::vector<essai_vues::Trait> barres;
-    for (const auto& [rgb, ts] : par_couleur)
-      if (ts.size() == 3 && std::all_of(ts.begin(), ts.end(), [](const auto& t) { return t.pts.size() == 2; }))
-        barres = ts;
-    ASSERT_EQ(barres.size(), 3u) << v.nom;
-    // The driver may write a polyline from its last point: each stroke is
-    // turned the way of its bar's hand projection. Then the similarity
-    // x_page = s x + tx, y_page = s y + ty fitted by least squares on the six
-    // ends, and every end within the file's resolution of it.
-    std::vector<std::array<double, 2>> mains, pages;
-    for (int b = 0; b < 3; ++b) {
-      const auto qa = v.projeter(NOEUDS[BARRES[b][0]]), qb = v.projeter(NOEUDS[BARRES[b][1]]);
-      auto t = barres[std::size_t(b)].pts;
-      if ((t[1][0] - t[0][0]) * (qb[0] - qa[0]) + (t[1][1] - t[0][1]) * (qb[1] - qa[1]) < 0) std::swap(t[0], t[1]);
-      mains.push_back(qa);
-      mains.push_back(qb);
-      pages.push_back(t[0]);
-      pages.push_back(t[1]);
+    VERIFIER_BARRES(traits(p), v, 0.1);
+  }
+}
+
+// DXF, read by ezdxf: the same within the plotter's resolution (a
+// thousandth of the drawing's extent bounds it).
+TEST_F(Structure, LeDessinDXFDonneLesMemesProjections) {
+  const std::string py = essai_vues::programme("python3");
+  if (py.empty()) GTEST_SKIP() << "python3 absent";
+  const std::string lecteur = std::string(QOR_SOURCE_DIR) + "/tests/Gkspro/lecteurs/lire_dxf.py";
+  for (const Vue& v : VUES_TYPES) {
+    const fs::path p = dessiner(std::string(v.nom) + ".dxf", v.direction, 12);
+    fermer_fichier();
+    const fs::path sortie = p.string() + ".lu";
+    int etat = -1;
+    QOR_LANCER_PROGRAMME(py, {lecteur, p.string()}, sortie.string(), etat);
+    ASSERT_EQ(etat, 0) << v.nom;
+    std::ifstream f(sortie);
+    std::vector<essai_vues::Trait> lus;
+    double xmin = 1e30, xmax = -1e30;
+    for (std::string ligne; std::getline(f, ligne);) {
+      std::istringstream l(ligne);
+      std::string type, calque, type_trait;
+      int ferme = 0, couleur = 0;
+      l >> type;
+      if (type == "audit") {
+        int erreurs = -1;
+        l >> erreurs;
+        EXPECT_EQ(erreurs, 0) << v.nom;
+      }
+      if (type != "POLYLINE") continue;
+      l >> calque >> ferme >> type_trait >> couleur;
+      essai_vues::Trait t;
+      t.rgb = {double(couleur), 0, 0};
+      for (double x = 0, y = 0; l >> x >> y;) {
+        t.pts.push_back({x, y});
+        xmin = std::min(xmin, x);
+        xmax = std::max(xmax, x);
+      }
+      lus.push_back(t);
     }
-    double mx = 0, my = 0, px = 0, py = 0;
-    for (std::size_t k = 0; k < 6; ++k) {
-      mx += mains[k][0] / 6;
-      my += mains[k][1] / 6;
-      px += pages[k][0] / 6;
-      py += pages[k][1] / 6;
-    }
-    double num = 0, den = 0;
-    for (std::size_t k = 0; k < 6; ++k) {
-      num += (mains[k][0] - mx) * (pages[k][0] - px) + (mains[k][1] - my) * (pages[k][1] - py);
-      den += (mains[k][0] - mx) * (mains[k][0] - mx) + (mains[k][1] - my) * (mains[k][1] - my);
-    }
-    const double s = num / den;
-    ASSERT_GT(s, 0) << v.nom;
-    // A tenth of a point.
-    const double res = 0.1;
-    for (std::size_t k = 0; k < 6; ++k) {
-      EXPECT_NEAR(pages[k][0], px + s * (mains[k][0] - mx), res) << v.nom << " bout " << k;
-      EXPECT_NEAR(pages[k][1], py + s * (mains[k][1] - my), res) << v.nom << " bout " << k;
-    }
+    ASSERT_GT(xmax, xmin) << v.nom;
+    VERIFIER_BARRES(lus, v, 1e-3 * (xmax - xmin));
   }
 }
 
