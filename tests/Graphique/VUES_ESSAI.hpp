@@ -18,6 +18,9 @@
 
 #include "../Modele/MODELE_ESSAI.hpp"
 #include "Gkspro/GKSETAT_MOD.hpp"
+#include "Gksfen/GKSC_FENETRE_MOD.hpp"
+#include "Graphique/DS1_COMMANDES_MOD.hpp"
+#include "Graphique/DS1_INIT_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2B_MOD.hpp"
@@ -28,6 +31,7 @@
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
 #include "Veld/VELD.hpp"
 #include "Veld/VLD_COM_MOD.hpp"
+#include "autres/QOR_CHN_MOD.hpp"
 #include "autres/QOR_FICHIERS.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
 #include "autres/QOR_PROCESSUS.hpp"
@@ -88,6 +92,8 @@ class Vues : public essai_modele::Modele {
   }
   void TearDown() override {
     fermer_fichier();
+    DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE();
+    GKSC_FENETRE_MOD::GKSC_OUBLIER_ECRAN();
     if (couche_ouverte()) BEK_TRNS_MOD::BEK_FERMER_BEK();
     GKSETAT_MOD::GKS_ARRETER_GKS();
     VLD_DEPART_A_FROID();
@@ -103,6 +109,23 @@ class Vues : public essai_modele::Modele {
   // The drawing state of an opened drawing mode, the format in the kernel
   // zone, without any workstation.
   void ouvrir_vues() { DS1_X2D_MOD::DS1_X2D_OUVERTURE_VUES(CAR_MOD::CAR, WB(), KB()); }
+
+  // The drawing mode opened on the screen driver, by default without a
+  // display (the window is a raster), the drawing commands in the
+  // fixture's decoder.
+  void ouvrir_ecran(const std::string& affichage = "") {
+    ::setenv("DISPLAY", affichage.c_str(), 1);
+    GKSC_FENETRE_MOD::GKSC_OUBLIER_ECRAN();
+    QOR_CHN_MOD::QOR_CHN_INITIALISER((fs::path(QOR_RUNTIME_DIR) / "qor").string(), 0, "");
+    bool menu = false, clavier = true;
+    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
+    bool actif = false;
+    ::testing::internal::CaptureStdout();
+    DS1_INIT_MOD::DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(false, true, CAR_MOD::CAR, KA(), WB(), KB(), actif);
+    ::testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(actif);
+    for (const auto& c : DS1_TABLE_COMMANDES()) autres.push_back(c);
+  }
 
   // The drawing layer and a PostScript file workstation (type 15) as the
   // output being drawn, then the drawing state of an opened drawing mode.
