@@ -278,3 +278,20 @@ TEST(SourisProgramme, LaBoucleAttendSansCalculerEtRecoitLeClic) {
 }
 
 }  // namespace
+
+namespace {
+
+// The save draws the stored picture again, not only its frame: after
+// GEOMETRIE the file holds the structure's lines besides the frame's.
+TEST_F(Sauver, LaSauvegardeRedessineLeDessinStocke) {
+  int code = -3;
+  const std::string s = passer("TRACEUR 15 'a.ps'\nDESSIN\nSAUVER 'cadre.ps'\nGEOMETRIE\nSAUVER 'portique.ps'\n", code);
+  EXPECT_EQ(code, 0) << s;
+  EXPECT_EQ(COMPTER(s, "erreur :"), 0u) << s;
+  const std::size_t cadre = COMPTER(LIRE(dir_ / "cadre.ps"), " PS\n"),
+                    portique = COMPTER(LIRE(dir_ / "portique.ps"), " PS\n");
+  EXPECT_GT(cadre, 0u);
+  EXPECT_GE(portique, cadre + 3) << "the three bars at least";
+}
+
+}  // namespace
