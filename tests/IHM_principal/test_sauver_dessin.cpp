@@ -66,7 +66,8 @@ class Sauver : public ::testing::Test {
   int pages(const fs::path& f) {
     const fs::path rep = dir_ / ("pages_" + f.filename().string());
     fs::create_directories(rep);
-    const std::string c = qor_test_x11::PROGRAMME("gs") + " -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pngmono -r20 '-sOutputFile=" +
+    const std::string c = qor_test_x11::PROGRAMME("gs") +
+                          " -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pngmono -r20 '-sOutputFile=" +
                           (rep / "p%d.png").string() + "' '" + f.string() + "' > '" + (rep / "gs.txt").string() +
                           "' 2>&1";
     const int r = std::system(c.c_str());
@@ -102,7 +103,9 @@ TEST_F(Sauver, LesSauvegardesSAjoutentJusquAuNomSuivant) {
 TEST_F(Sauver, ChaqueLangageSeRelitParSonLecteur) {
   int code = -3;
   const std::string s = passer(
-      "TRACEUR 12 'a.dxf'\nDESSIN\nSAUVER\nTRACEUR 6 'a.hpgl'\nSAUVER\nTRACEUR 30 'a.eps' COULEUR\nSAUVER\nSAUVER\n", code);
+      "TRACEUR 12 'a.dxf'\nDESSIN\nSAUVER\nTRACEUR 6 'a.hpgl'\nSAUVER\n"
+      "TRACEUR 30 'a.eps' COULEUR\nSAUVER\nSAUVER\n",
+      code);
   EXPECT_EQ(code, 0) << s;
   EXPECT_EQ(COMPTER(s, "erreur"), 0u) << s;
   if (std::system("/usr/bin/python3 -c 'import ezdxf' > /dev/null 2>&1") == 0) {
