@@ -199,9 +199,10 @@ void DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(double taille, int itype, int icoul) {
   BEK_SORT_MOD::BEK_FX_COULEUR_MARQUE(LOC_COULEUR_TRAIT(icoul));
 }
 
+int DS1_X2_POLICE() { return DS1_SORTIE() == 2 || XXDS7_PIL_MOD::DS1_PRM_IPAGE == 2 ? 3 : 11; }
+
 void DS1_X2_ECRITURECHAINECARACT(double x, double y, std::string_view texte, int n) {
-  const bool fichier = DS1_SORTIE() == 2 || XXDS7_PIL_MOD::DS1_PRM_IPAGE == 2;
-  QOR_BEKGKS_IHM::BEK_FX_POLICE_TEXTE0(fichier ? 3 : 11, 2);
+  QOR_BEKGKS_IHM::BEK_FX_POLICE_TEXTE0(DS1_X2_POLICE(), 2);
   const std::size_t lg = n <= 0 ? 0 : std::min(std::size_t(n), texte.size());
   QOR_BEKGKS_IHM::BEK_TEXTE0(x, y, texte.substr(0, lg));
 }

@@ -110,7 +110,9 @@ void LOC_OUVRIR_TRACEUR(int mode, int type, int ligne, int& statut) {
   }
   DR1_XFENET[1] = 0;
   int& marque = DS1_IWD_IWTRA[std::size_t(ligne)];
-  const bool neuf = marque < 0 || ligne == 1;
+  // The print file and the file of types 30 and 31 (one drawing a file,
+  // its connection 0 cannot carry the mark) are always written anew.
+  const bool neuf = marque < 0 || ligne == 1 || ligne == 12;
   const int cnx = std::abs(marque);
   if (type != 20 && type != 21) {
     const std::string& nom = DS1_IWD_NOM[std::size_t(ligne)];
@@ -251,7 +253,7 @@ void DS1_DEFINITIONPILOTEGRAPHIQUE(bool actif, CAR_MOD::TabCar& CAR, VUES::VueV 
     DS1_ICOUL[0] = c.couleur - 1;
     if (actif && (type != ancien || DS1_ICOUL[0] != ancienne)) {
       DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(0, type, ligne, statut);
-      if (DS1_PRM_IPOSTE[0] != 0) DS1_INIT_ENV_MOD::DS1_INIT_DESSINCLAVIER(CAR, VB, KB);
+      if (DS1_PRM_IPOSTE[0] != 0) DS1_INIT_ENV_MOD::DS1_DISPOSER_FENETRE(CAR, VB, KB);
     }
   } else {
     const int type = c.a_type && c.type > 0 ? int(c.type) : DS1_IPLT[1];
