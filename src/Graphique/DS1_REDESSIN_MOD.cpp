@@ -239,6 +239,8 @@ bool LOC_RESULTATS(Parcours& w, std::int32_t i) {
 
 void DS1_DESSINDONNEESDEJAPROJETEES(int ioptdes, const double* xybt, int& itypobj, double* xobrch, int& nobrch,
                                     VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR) {
+  // Without a computation zone there is no drawing format to walk.
+  if (VB.taille() == 0 || KB.taille() == 0) return;
   Parcours w{ioptdes, xybt, itypobj, xobrch, nobrch, VB, KB, CAR};
   R::DS1_NOUVEAU_PARCOURS();
   if (ioptdes == PIQUER) {

@@ -79,6 +79,7 @@ int LOC_PUBLIER(std::string_view nom, std::int32_t nb, std::int32_t premier, con
 void DS1_SELECTION_DESELECT_BARRESNOEUDS(int signe, int genre, int n, double* liste, VUES::VueV VB, VUES::VueK KB,
                                          int& statut) {
   statut = 0;
+  if (KB.taille() == 0) return;
   auto interne = [&](void (*recherche)(std::int32_t, std::int32_t&), std::int32_t nb) {
     for (int i = 0; i < n; ++i) {
       std::int32_t k = 0;

@@ -374,6 +374,7 @@ void DS1_GESTION_DESSIN_STRUCTURE(int imode, int ityplst, int nlst, const double
   namespace X = DS1_X2_MOD;
   ntrouv = 0;
   if (xtrouv) xtrouv[0] = 0.0;
+  if (KB.taille() == 0) return;
   int drapeau = 0;
   DS1_MODEVISUALISATIONSELECTIONS(0, drapeau);
   const bool visu = (drapeau & 1) != 0;

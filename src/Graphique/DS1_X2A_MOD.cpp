@@ -36,9 +36,13 @@ namespace F = DS1_LEC_FICHPARAM_MOD;
 std::size_t LOC_INDICE(int icoul) { return std::size_t(std::clamp(icoul, 1, 256)); }
 // Colours shown on the output being drawn.
 bool LOC_COULEURS() { return XXDS7_PIL_MOD::DS1_ICOUL[std::size_t(DS1_SORTIE() - 1)] != 0; }
+// The ink of a black-only output and of the texts of a file: the layer's
+// colour 1, black in every palette of the drivers (their colour 0 is the
+// paper's or the window's background).
+constexpr int ENCRE = 1;
 // Layer colour of lines and markers: index - 1, 16 drawn as 1 on a file.
 int LOC_COULEUR_TRAIT(int icoul) {
-  if (!LOC_COULEURS()) return 0;
+  if (!LOC_COULEURS()) return ENCRE;
   const int c = DS1_SORTIE() == 2 && icoul == 16 ? 1 : icoul;
   return std::max(c, 1) - 1;
 }
@@ -188,7 +192,7 @@ void DS1_X2_FIXERTAILLEUSERCOULEURCARACT(int option, double larg, double haut, i
   }
   // The kernel refuses a height that is not positive (parameters not read).
   if (haut_u > 0) QOR_BEKGKS_IHM::BEK_FX_HAUTEUR_TEXTE0(haut_u);
-  const int c = !LOC_COULEURS() || DS1_SORTIE() == 2 ? 0 : std::max(icoul, 1) - 1;
+  const int c = !LOC_COULEURS() || DS1_SORTIE() == 2 ? ENCRE : std::max(icoul, 1) - 1;
   BEK_SORT_MOD::BEK_FX_COULEUR_TEXTE(c);
 }
 

@@ -4,10 +4,11 @@
 // points here onto the drawing plane (the view direction and the two plane
 // axes derived from it, the vertical ratio) and draws through the
 // primitives of this module, which turn a colour index of the drawing
-// (1..256) into the attributes of the drawing layer: on a black-only output
-// every primitive takes the layer's colour 0 and the line type of its index;
-// on a file output colour 16 becomes 1 for lines and markers and every text
-// takes colour 1. The user window (the part of the drawing plane shown in the
+// (1..256) into the attributes of the drawing layer, index - 1: on a
+// black-only output every primitive takes the ink (the layer's colour 1,
+// black: the drivers' colour 0 is their background) and the line type of
+// its index; on a file output colour 16 becomes 1 for lines and markers and
+// every text takes the ink. The user window (the part of the drawing plane shown in the
 // drawing zone) with its zoom centre and level, the framing flags, the
 // drawing zone of each output, the size set and scale, the character size of
 // the drawing and the scale coefficients of the 21 result families live here

@@ -158,6 +158,8 @@ std::int32_t DS1_X2B_AJOUTER_LISTE(std::int32_t nb, int genre, VUES::VueV VB, VU
 
 void DS1_X2B_INIT_FORMAT_DESSIN(int option, VUES::VueV VB, VUES::VueK KB, int& statut) {
   statut = 0;
+  // Without a computation zone (the window alone) there is no format.
+  if (KB.taille() == 0) return;
   if (option == 2) {
     for (std::int32_t i = std::int32_t(VB(DS1_FMT_DEBUT + 1)); i != 0; i = std::int32_t(VB(i + 1)))
       if (std::int32_t(VB(i)) == ENR_SELECTION) VB(i) = double(ENR_NEUTRALISE);

@@ -63,9 +63,12 @@ inline bool couche_ouverte() {
 class Vues : public essai_modele::Modele {
  protected:
   fs::path ancien, dossier;
+  int base_avant = 0, niveau_avant = 0;
 
   void SetUp() override {
     essai_modele::Modele::SetUp();
+    base_avant = QOR_PARAMETRES_MOD::BD_NUM_BASE;
+    niveau_avant = QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION;
     QOR_PARAMETRES_MOD::BD_NUM_BASE = 1;
     QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION = 1;
     ancien = fs::current_path();
@@ -97,13 +100,19 @@ class Vues : public essai_modele::Modele {
     if (couche_ouverte()) BEK_TRNS_MOD::BEK_FERMER_BEK();
     GKSETAT_MOD::GKS_ARRETER_GKS();
     VLD_DEPART_A_FROID();
+    QOR_PARAMETRES_MOD::BD_NUM_BASE = base_avant;
+    QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION = niveau_avant;
     fs::current_path(ancien);
     std::error_code ec;
     if (!std::getenv("QOR_GARDER_ESSAI")) fs::remove_all(dossier, ec);
     essai_modele::Modele::TearDown();
-    // The reader's zone goes with the fixture: the next fixtures of this
-    // program find no reader, as at start.
+    // The reader's zone and the drawing format go with the fixture: the
+    // next fixtures of this program find neither, as at start.
     DEC_MOD::DEC_ETAT_LECTEUR.init = false;
+    DS1_X2B_MOD::DS1_FMT_DEBUT = 0;
+    DS1_X2B_MOD::DS1_FMT_SOMMET = 0;
+    DS1_X2B_MOD::DS1_GES_NBNOEUD = DS1_X2B_MOD::DS1_GES_NBBARRE = DS1_X2B_MOD::DS1_GES_NBAPPUI = 0;
+    DS1_X2B_MOD::DS1_GES_NBCABLE = 0;
   }
 
   // The drawing state of an opened drawing mode, the format in the kernel

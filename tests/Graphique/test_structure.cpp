@@ -139,6 +139,20 @@ TEST_F(Structure, LesExtremitesDesBarresSontLesProjectionsALaMain) {
   }
 }
 
+// A black-only plotter draws everything in the ink (black), nothing in
+// the paper's colour.
+TEST_F(Structure, UnTraceurNoirEtBlancDessineALEncre) {
+  const fs::path p = ouvrir_fichier("noir.ps");
+  XXDS7_PIL_MOD::DS1_ICOUL[1] = 0;
+  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(1, CAR_MOD::CAR);
+  B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_STRUCTURE, 4, WB(), KB());
+  redessiner(0);
+  fermer_fichier();
+  const auto lus = traits(p);
+  ASSERT_GT(lus.size(), 3u);
+  for (const auto& t : lus) EXPECT_EQ(t.rgb, (std::array<double, 3>{0, 0, 0}));
+}
+
 // DXF, read by ezdxf: the same within the plotter's resolution (a
 // thousandth of the drawing's extent bounds it).
 TEST_F(Structure, LeDessinDXFDonneLesMemesProjections) {
