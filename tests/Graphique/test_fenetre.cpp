@@ -515,7 +515,18 @@ class Souris : public Fenetre {
     GKSC_FENETRE_MOD::GKSC_RANGER_EVENEMENT(numero(), u(x), v(y), bouton);
     GKSC_FENETRE_MOD::GKSC_RANGER_EVENEMENT(numero(), u(x), v(y), -bouton);
   }
-  void boucle() { S::DS1_MENUSINTERACTIFS(CAR_MOD::CAR, {}, {}, {}, {}); }
+  // The loop on a work block of its own (what it or the analysis installed
+  // reads of the work stack stays inside it).
+  void boucle() {
+    static VUES::BlocTravail bloc{std::int64_t(1) << 20};
+    static const bool pret = [] {
+      int ier = 0;
+      VAKA_MOD::VAKA_INITIALISER(std::int32_t(bloc.nb_octets()), 1, bloc.KA(), ier);
+      return ier == 0;
+    }();
+    ASSERT_TRUE(pret);
+    S::DS1_MENUSINTERACTIFS(CAR_MOD::CAR, bloc.VA(), bloc.KA(), bloc.VA(), bloc.KA());
+  }
   // Opens in the mouse-menu mode with the window's event ring emptied.
   bool ouvrir_vide() {
     if (!ouvrir(true)) return false;
