@@ -54,4 +54,13 @@ bool DS1_LECTURE_LIGNE_FENETRE(std::string& ligne) {
   return true;
 }
 
+void DS1_ENVOILIGNEBUFFERDECODEUR(bool echo, bool fin, int L, std::string_view ligne, VUES::VueK, CAR_MOD::TabCar&) {
+  std::string l(ligne.substr(0, std::size_t(std::clamp(L, 0, int(ligne.size())))));
+  l.resize(std::size_t(std::max(L, 0)), ' ');
+  if (echo) DS1_REMPLITAB_LASTCMD::DS1_REMPLITAB_DERNIERECOMMANDECOMON(1, l);
+  l += fin ? "; " : "  ";
+  int ier = 0;
+  DEC_LECTEUR_MOD::DEC_DEPOSER_LIGNE(l, ier);
+}
+
 }  // namespace DS1_INIT_ENV_MOD

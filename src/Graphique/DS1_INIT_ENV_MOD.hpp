@@ -13,6 +13,7 @@
 #include "Memoire/VUES.hpp"
 
 #include <string>
+#include <string_view>
 
 namespace DS1_INIT_ENV_MOD {
 
@@ -39,5 +40,13 @@ void DS1_INIT_DESSINCLAVIER(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB);
 // Escape, no display, the drawing mode closed): reading then goes back to
 // the level below.
 bool DS1_LECTURE_LIGNE_FENETRE(std::string& ligne);
+
+// Hands a composed line to the decoder: the first L characters of the line
+// become the current input level's line, followed by ";" (fin true) or a
+// blank, and a blank; the decoder's next read takes it. With echo the line
+// goes into the command history. A line the reader refuses (too long, the
+// reader not started) is dropped.
+void DS1_ENVOILIGNEBUFFERDECODEUR(bool echo, bool fin, int L, std::string_view ligne, VUES::VueK KA,
+                                  CAR_MOD::TabCar& CAR);
 
 }  // namespace DS1_INIT_ENV_MOD

@@ -1,0 +1,93 @@
+// Text zone of the drawing window and the relays of the menus.
+#include "Graphique/DS1_INIT_SAISIE_MOD.hpp"
+
+#include <algorithm>
+
+#include "Graphique/DS1_INIT_ENV_MOD.hpp"
+#include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+#include "Graphique/DS1_X2_MOD.hpp"
+#include "Graphique/XXDS7_PIL_MOD.hpp"
+#include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
+#include "bekpro/BEK_INP_MOD.hpp"
+
+namespace DS1_INIT_SAISIE_MOD {
+
+namespace B = QOR_BEKGKS_IHM;
+namespace E = DS1_INIT_ENV_MOD;
+
+void DS1_CALCULZONEAFFICHAGESAISIETEXTE(int placement, int mode, int couleur, std::string_view invite, int lg_invite,
+                                        int lg_max, std::string& texte, int lg_init, double x, double y, double w,
+                                        double h, int& lg, int& statut) {
+  namespace P = DS1_LEC_FICHPARAM_MOD;
+  BEK_INP_MOD::BEK_FX_COULEUR_ENTREE_TEXTE(couleur);
+  BEK_INP_MOD::BEK_FX_MODE_SAISIE_TEXTE(mode);
+  if (P::DS1_MNU_IPOLICE[1] != 0) B::BEK_FX_POLICE_TEXTE0(P::DS1_MNU_IPOLICE[1], 2);
+  if (P::DS1_MNU_HTEXTE[2] > 0) B::BEK_FX_HAUTEUR_TEXTE0(P::DS1_MNU_HTEXTE[2]);
+  double x0 = x, x1 = x + w, y0 = y - h, y1 = y;
+  if (placement != 1) {
+    const int idev = std::clamp(XXDS7_PIL_MOD::DS1_PRM_IDEV, 1, 2);
+    double cx = 0, cy = 0, ex[4] = {}, ey[4] = {};
+    B::BEK_QL_EMPRISE_TEXTE0(XXDS7_PIL_MOD::DS1_PRM_ITRN[std::size_t(idev - 1)][0], 0, 0, "M", cx, cy, ex, ey);
+    const double c = ey[2] - ey[1];
+    const int k = mode == 1043 ? 2 : 1;
+    y0 = y - c * (k + 1) - 4 * E::DS1_ENV_PAS;
+  }
+  y0 = std::max(y0, 0.0);
+  x0 = std::max(x0, 0.0);
+  if (E::DS1_ENV_HAUTEUR > 0) y1 = std::min(y1, E::DS1_ENV_HAUTEUR);
+  if (E::DS1_ENV_LARGEUR > 0) x1 = std::min(x1, E::DS1_ENV_LARGEUR);
+  B::BEK_FX_ZONE_ECHO_TEXTE0(x0, x1, y0, y1);
+  lg = std::clamp(lg_init, 0, int(texte.size()));
+  statut = 0;
+  DS1_RELAIS.texte(invite.substr(0, std::size_t(std::clamp(lg_invite, 0, int(invite.size())))), lg_max, texte, lg,
+                   statut);
+  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(1, statut);
+}
+
+Relais DS1_RELAIS_COUCHE() {
+  Relais r;
+  // A menu hanging below its point, one line of text height a item, as wide
+  // as its longest label at the menu height of the parameters (0.003 m
+  // before they are read).
+  r.choix = [](int mode, double x, double y, double w, double h, int nb_hauteur, std::span<const std::string> items,
+               int largeur, int& choix, int& statut) {
+    namespace P = DS1_LEC_FICHPARAM_MOD;
+    const double c = P::DS1_MNU_HTEXTE[1] > 0 ? P::DS1_MNU_HTEXTE[1] : 0.003;
+    if (w <= 0) w = 0.7 * c * std::max(largeur, 1) + 2 * c;
+    if (h <= 0) h = 1.5 * c * std::max(nb_hauteur, 1) + c;
+    BEK_INP_MOD::BEK_FX_MODE_SAISIE_MENU(mode);
+    B::BEK_FX_ZONE_ECHO_MENU0(x, x + w, std::max(y - h, 0.0), y);
+    statut = 0;
+    B::BEK_SAISIR_MENU0(items, int(items.size()), choix, statut);
+  };
+  r.texte = [](std::string_view invite, int lg_max, std::string& texte, int& lg, int& statut) {
+    statut = 0;
+    B::BEK_SAISIR_TEXTE0(invite, lg_max, texte, lg, statut);
+  };
+  r.point = [](int echo, int mode, double& x, double& y, int& statut) {
+    BEK_INP_MOD::BEK_FX_TYPE_ECHO_POINT(echo);
+    BEK_INP_MOD::BEK_FX_MODE_SAISIE_POINT(mode);
+    int t = XXDS7_PIL_MOD::DS1_PRM_IPOSTE[0];
+    statut = 0;
+    B::BEK_SAISIR_POINT0("", x, y, t, statut);
+  };
+  r.valeur = [](std::string_view titre, double bas, double haut, double& valeur, int& statut) {
+    double v[3] = {bas, haut, valeur};
+    statut = 0;
+    B::BEK_SAISIR_VALEUR0(titre, v, statut);
+    valeur = v[2];
+  };
+  r.repere_affiche = [] { return false; };
+  r.legende_affichee = [] { return false; };
+  r.zone_dessin = [](double& x0, double& x1, double& y0, double& y1) {
+    x0 = E::DS1_ENV_LGAUCHE;
+    x1 = E::DS1_ENV_XDEFIL;
+    y0 = E::DS1_ENV_HBAS;
+    y1 = E::DS1_ENV_YBARRE;
+  };
+  return r;
+}
+
+Relais DS1_RELAIS = DS1_RELAIS_COUCHE();
+
+}  // namespace DS1_INIT_SAISIE_MOD

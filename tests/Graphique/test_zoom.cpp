@@ -1,0 +1,132 @@
+// The zoom by two points and the zoom undo table: the factor and relative
+// centre of a box computed by hand, undo and redo walking the table, five
+// zooms kept, nothing to undo or redo said and the view left alone.
+#include "menus_essai.hpp"
+
+namespace {
+
+using namespace essai_menus;
+using namespace DS1_ZOOM_MOD;
+
+std::string ANNULER(int mode, int& lg) {
+  std::string l(120, 'x');
+  DS1_LECTURETABCOMMAND_UNDOREDOZOOM(mode, lg, l);
+  EXPECT_EQ(l.substr(23), std::string(97, 'x'));  // only the first 23 written
+  return l.substr(0, 23);
+}
+
+TEST_F(Menus, UneBoiteDeDeuxClicsDonneSonFacteurEtSonCentre) {
+  struct Cas {
+    double x1, y1, x2, y2, x0, x1z, y0, y1z;
+    const char* ligne;
+    double facteur;
+  };
+  // (0.1, 0.2)-(0.3, 0.9) in the unit zone: width 0.2, factor 1 / 0.2 = 5,
+  // centre (0.2, 0.55). In the zone 0.1..0.5 x 0.05..0.25 a box 0.1 wide
+  // from (0.15, 0.1) to (0.25, 0.2): factor 0.4 / 0.1 = 4, centre
+  // ((0.2 - 0.1) / 0.4, (0.15 - 0.05) / 0.2) = (0.25, 0.5). Same x: the
+  // box 1 wide, factor the zone width.
+  for (const Cas& c : std::vector<Cas>{{0.1, 0.2, 0.3, 0.9, 0, 1, 0, 1, "zoom  5.00000  0.20000  0.55000", 5},
+                                       {0.25, 0.2, 0.15, 0.1, 0.1, 0.5, 0.05, 0.25, "zoom  4.00000  0.25000  0.50000", 4},
+                                       {0.3, 0.2, 0.3, 0.6, 0, 0.8, 0, 1, "zoom  0.80000  0.37500  0.40000", 0.8}}) {
+    double f = 0;
+    const std::string l = DS1_LIGNE_ZOOMAVEC2POINTS(c.x1, c.y1, c.x2, c.y2, c.x0, c.x1z, c.y0, c.y1z, f);
+    EXPECT_EQ(l, c.ligne);
+    EXPECT_EQ(l.size(), 31u);
+    EXPECT_NEAR(f, c.facteur, 1e-12);
+  }
+}
+
+TEST_F(Menus, LeZoomParDeuxPointsEnvoieSaLigneEtEnregistreSonFacteur) {
+  cliquer(0.1, 0.2);
+  cliquer(0.3, 0.9);
+  DS1_ZOOMAVEC2POINTS(bloc.KA(), CAR_MOD::CAR);
+  EXPECT_EQ(ligne(), "zoom  5.00000  0.20000  0.55000; ");
+  EXPECT_EQ(derniere_commande(), "zoom  5.00000  0.20000  0.55000");
+  ASSERT_EQ(points.size(), 2u);
+  EXPECT_EQ(points[0], std::make_pair(4, 0x6040));
+  EXPECT_EQ(points[1], std::make_pair(256, 0x5040));
+  EXPECT_EQ(UND_NBZOOM, 1);
+  EXPECT_NEAR(UND_TABUND[1], 5, 1e-12);
+  // A cancelled click: a blank line, nothing recorded.
+  for (int annule = 0; annule < 2; ++annule) {
+    points.clear();
+    if (annule == 1) cliquer(0.1, 0.1);
+    annuler();
+    DS1_ZOOMAVEC2POINTS(bloc.KA(), CAR_MOD::CAR);
+    EXPECT_EQ(ligne(), " ; ");
+    EXPECT_EQ(UND_NBZOOM, 1);
+  }
+}
+
+TEST_F(Menus, AnnulerEtRefaireParcourentLaTable) {
+  for (double f : {2.0, 4.0, 1.5}) DS1_REMPLITAB_UNDOZOOM(0, f);
+  int lg = 0;
+  // 1 / 1.5 = 0.666666..., five decimals.
+  EXPECT_EQ(ANNULER(0, lg), "zoom    0.66666 0.5 0.5");
+  EXPECT_EQ(lg, 23);
+  EXPECT_EQ(ANNULER(0, lg), "zoom    0.25000 0.5 0.5");
+  EXPECT_EQ(ANNULER(1, lg), "zoom    4.00000 0.5 0.5");
+  EXPECT_EQ(ANNULER(1, lg), "zoom    1.50000 0.5 0.5");
+  EXPECT_EQ(UND_NBZOOM, 3);
+  // Nothing more to redo: a blank and a message, the table as it was.
+  EXPECT_EQ(ANNULER(1, lg), std::string(23, ' '));
+  EXPECT_EQ(lg, 1);
+  EXPECT_EQ(UND_NBZOOM, 3);
+  EXPECT_EQ(UND_NBREDO, 0);
+  ASSERT_EQ(DS1_REMPLITAB_LASTCMD::DS1_TMD_NBMSG, 1);
+  EXPECT_EQ(DS1_REMPLITAB_LASTCMD::DS1_TMD_TABMSG[0].substr(0, 21), "aucun zoom a refaire ");
+  // Three undos, then a fourth past the start.
+  for (int i = 0; i < 3; ++i) ANNULER(0, lg);
+  EXPECT_EQ(lg, 23);
+  EXPECT_EQ(ANNULER(0, lg), std::string(23, ' '));
+  EXPECT_EQ(lg, 1);
+  EXPECT_EQ(UND_NBZOOM, 0);
+  EXPECT_EQ(UND_NBREDO, 3);
+  EXPECT_EQ(DS1_REMPLITAB_LASTCMD::DS1_TMD_TABMSG[1].substr(0, 21), "aucun zoom a defaire ");
+}
+
+TEST_F(Menus, CinqZoomsSeulementSAnnulent) {
+  for (double f : {2.0, 3.0, 4.0, 5.0, 8.0, 10.0}) DS1_REMPLITAB_UNDOZOOM(0, f);
+  EXPECT_EQ(UND_NBZOOM, 5);
+  EXPECT_EQ(UND_TABUND[1], 3.0);
+  EXPECT_EQ(UND_TABUND[5], 10.0);
+  int lg = 0;
+  const char* attendus[] = {"zoom    0.10000 0.5 0.5", "zoom    0.12500 0.5 0.5", "zoom    0.20000 0.5 0.5",
+                            "zoom    0.25000 0.5 0.5", "zoom    0.33333 0.5 0.5"};
+  for (const char* a : attendus) EXPECT_EQ(ANNULER(0, lg), a);
+  ANNULER(0, lg);
+  EXPECT_EQ(lg, 1);
+}
+
+TEST_F(Menus, UnNouveauZoomOteCeQuiAvaitEteAnnule) {
+  DS1_REMPLITAB_UNDOZOOM(0, 2.0);
+  DS1_REMPLITAB_UNDOZOOM(0, 4.0);
+  int lg = 0;
+  ANNULER(0, lg);  // the zoom by 4 undone
+  DS1_REMPLITAB_UNDOZOOM(0, 3.0);
+  // The zoom by 4 belongs to a view that is gone: nothing to redo.
+  EXPECT_EQ(ANNULER(1, lg), std::string(23, ' '));
+  EXPECT_EQ(lg, 1);
+  EXPECT_EQ(ANNULER(0, lg), "zoom    0.33333 0.5 0.5");
+  EXPECT_EQ(ANNULER(0, lg), "zoom    0.50000 0.5 0.5");
+  // After a clear neither undo nor redo has anything.
+  DS1_REMPLITAB_UNDOZOOM(1, 0);
+  ANNULER(0, lg);
+  EXPECT_EQ(lg, 1);
+  ANNULER(1, lg);
+  EXPECT_EQ(lg, 1);
+  EXPECT_EQ(UND_NBZOOM, 0);
+  // A mode other than 0 and 1 records nothing.
+  DS1_REMPLITAB_UNDOZOOM(2, 7.0);
+  EXPECT_EQ(UND_NBZOOM, 0);
+}
+
+TEST_F(Menus, UneDilatationSAnnuleParSonInverse) {
+  DS1_REMPLITAB_UNDOZOOM(0, -4.0);
+  int lg = 0;
+  EXPECT_EQ(ANNULER(0, lg), "zoom y  0.25000 0.5 0.5");
+  EXPECT_EQ(ANNULER(1, lg), "zoom y  4.00000 0.5 0.5");
+}
+
+}  // namespace
