@@ -55,10 +55,26 @@ Relais DS1_RELAIS_COUCHE() {
     const double c = P::DS1_MNU_HTEXTE[1] > 0 ? P::DS1_MNU_HTEXTE[1] : 0.003;
     if (w <= 0) w = 0.7 * c * std::max(largeur, 1) + 2 * c;
     if (h <= 0) h = 1.5 * c * std::max(nb_hauteur, 1) + c;
-    BEK_INP_MOD::BEK_FX_MODE_SAISIE_MENU(mode);
-    B::BEK_FX_ZONE_ECHO_MENU0(x, x + w, std::max(y - h, 0.0), y);
+    DS1_RELAIS.menu(mode, x, x + w, std::max(y - h, 0.0), y, items, int(items.size()), choix, statut);
+  };
+  r.menu = [](int drapeau, double xg, double xd, double yb, double yh, std::span<const std::string> items, int n,
+              int& choix, int& statut) {
+    BEK_INP_MOD::BEK_FX_MODE_SAISIE_MENU(drapeau);
+    B::BEK_FX_ZONE_ECHO_MENU0(xg, xd, yb, yh);
     statut = 0;
-    B::BEK_SAISIR_MENU0(items, int(items.size()), choix, statut);
+    B::BEK_SAISIR_MENU0(items, n, choix, statut);
+  };
+  r.emprise = [](std::string_view texte, double& largeur, double& hauteur) {
+    const int idev = std::clamp(XXDS7_PIL_MOD::DS1_PRM_IDEV, 1, 2);
+    double cx = 0, cy = 0, ex[4] = {}, ey[4] = {};
+    B::BEK_QL_EMPRISE_TEXTE0(XXDS7_PIL_MOD::DS1_PRM_ITRN[std::size_t(idev - 1)][0], 0, 0, texte, cx, cy, ex, ey);
+    largeur = ex[1] - ex[0];
+    hauteur = ey[3] - ey[0];
+  };
+  r.affichage = [](double& largeur, double& hauteur) {
+    int lt = 0, ht = 0;
+    largeur = hauteur = 0;
+    B::BEK_QL_TAILLE_AFFICHAGE0(XXDS7_PIL_MOD::DS1_IPLT[0], largeur, hauteur, lt, ht);
   };
   r.texte = [](std::string_view invite, int lg_max, std::string& texte, int& lg, int& statut) {
     statut = 0;

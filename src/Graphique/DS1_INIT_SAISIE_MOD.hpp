@@ -35,6 +35,17 @@ struct Relais {
   std::function<void(int mode, double x, double y, double w, double h, int nb_hauteur,
                      std::span<const std::string> items, int largeur, int& choix, int& statut)>
       choix;
+  // The menu request: the flag word, the echo zone (left, right, bottom,
+  // top), the items (n, and the title after them when bit 0 of the flag
+  // word is set), the initial choice in and the choice out, the status.
+  std::function<void(int drapeau, double xg, double xd, double yb, double yh, std::span<const std::string> items,
+                     int n, int& choix, int& statut)>
+      menu;
+  // Width and height of a text in the frame-and-text transformation of the
+  // current output.
+  std::function<void(std::string_view texte, double& largeur, double& hauteur)> emprise;
+  // Size of the screen's display, metres.
+  std::function<void(double& largeur, double& hauteur)> affichage;
   // The text request: prompt, longest text, the text (in: its first lg
   // characters the initial text; out: lg characters typed), the status.
   std::function<void(std::string_view invite, int lg_max, std::string& texte, int& lg, int& statut)> texte;

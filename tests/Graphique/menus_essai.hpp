@@ -28,6 +28,12 @@ struct AppelChoix {
   std::vector<std::string> items;
   int largeur, initial;
 };
+struct AppelMenu {
+  int drapeau;
+  double xg, xd, yb, yh;
+  std::vector<std::string> items;
+  int n, initial;
+};
 struct AppelTexte {
   std::string invite;
   int lg_max;
@@ -47,6 +53,7 @@ class Menus : public essai::Lecteur {
   std::deque<Reponse> reponses;
   std::vector<AppelChoix> choix;
   std::vector<AppelTexte> textes;
+  std::vector<AppelMenu> menus;
   std::vector<std::pair<int, int>> points;  // echo type, input mode
   bool repere = false, legende = false;
 
@@ -59,6 +66,23 @@ class Menus : public essai::Lecteur {
       const Reponse r = prendre();
       statut = r.statut;
       if (statut == 1) c = r.choix;
+    };
+    // The menu request of the user menus; a text 0.002 m a character, a
+    // line 0.004 m high; a display of 0.4 by 0.3 m.
+    S::DS1_RELAIS.menu = [this](int drapeau, double xg, double xd, double yb, double yh,
+                                std::span<const std::string> items, int n, int& c, int& statut) {
+      menus.push_back({drapeau, xg, xd, yb, yh, {items.begin(), items.end()}, n, c});
+      const Reponse r = prendre();
+      statut = r.statut;
+      if (statut == 1) c = r.choix;
+    };
+    S::DS1_RELAIS.emprise = [](std::string_view t, double& l, double& h) {
+      l = 0.002 * double(t.size());
+      h = 0.004;
+    };
+    S::DS1_RELAIS.affichage = [](double& l, double& h) {
+      l = 0.4;
+      h = 0.3;
     };
     S::DS1_RELAIS.texte = [this](std::string_view invite, int lg_max, std::string& t, int& lg, int& statut) {
       textes.push_back({std::string(invite), lg_max, t.substr(0, std::size_t(lg))});
@@ -105,6 +129,9 @@ class Menus : public essai::Lecteur {
   void TearDown() override {
     S::DS1_RELAIS = S::DS1_RELAIS_COUCHE();
     Lecteur::TearDown();
+    // The reader's tables were in this test's block: the other tests of the
+    // program find the reader not started.
+    DEC_MOD::DEC_ETAT_LECTEUR.init = 0;
   }
   Reponse prendre() {
     if (reponses.empty()) {
