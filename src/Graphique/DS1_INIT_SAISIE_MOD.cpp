@@ -9,6 +9,8 @@
 #include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
 #include "bekpro/BEK_INP_MOD.hpp"
+#include "Comb_Charg/QOR_CTRG_CONTR_GEN_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
 
 namespace DS1_INIT_SAISIE_MOD {
 
@@ -101,6 +103,25 @@ Relais DS1_RELAIS_COUCHE() {
     y0 = E::DS1_ENV_HBAS;
     y1 = E::DS1_ENV_YBARRE;
   };
+  r.cadre = [](double& x0, double& x1, double& y0, double& dx, double& dy, double& lx, double& ly) {
+    x0 = x1 = y0 = dx = dy = lx = ly = 0;
+  };
+  r.genre_recherche = [] { return 0; };
+  r.liste_cas = [](int, int, std::vector<int>& numeros, int& statut) {
+    numeros.clear();
+    statut = 0;
+  };
+  r.contraintes_generalisees = [](std::vector<int>& numeros, int& statut) {
+    numeros.clear();
+    int ier = 0;
+    for (std::int32_t n = 1, trouve = 0;; n = trouve + 1) {
+      QOR_CTRG_CONTR_GEN_MOD::QOR_CTRG_RECHERCH_NUM_BD(trouve, 2, n, ier);
+      if (ier != 0 || trouve < n) break;
+      numeros.push_back(trouve);
+    }
+    statut = ier == 2 ? 2 : 0;
+  };
+  r.type_pb = [] { return int(MDL_MODELE_MOD::MDL_TYPE_PB); };
   return r;
 }
 

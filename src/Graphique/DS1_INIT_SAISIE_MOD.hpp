@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace DS1_INIT_SAISIE_MOD {
 
@@ -59,6 +60,19 @@ struct Relais {
   std::function<bool()> repere_affiche, legende_affichee;
   // The drawing zone of the current output: left, right, bottom, top.
   std::function<void(double& x0, double& x1, double& y0, double& y1)> zone_dessin;
+  // The frame of the drawing (left, right, bottom), the reference mark's
+  // offset (dx, dy) and the legend's (lx, ly) from its lower-left corner.
+  std::function<void(double& x0, double& x1, double& y0, double& dx, double& dy, double& lx, double& ly)> cadre;
+  // Kind of the object the last search found (6 a cable, 21 a node, 23 a
+  // bar; 0 nothing).
+  std::function<int()> genre_recherche;
+  // The stored cases of a kind (list flag 1 those with results, 0 those
+  // defined); status 0, other a database failure.
+  std::function<void(int drapeau, int genre, std::vector<int>& numeros, int& statut)> liste_cas;
+  // The generalised stress definitions stored; status 0, other a failure.
+  std::function<void(std::vector<int>& numeros, int& statut)> contraintes_generalisees;
+  // The current problem type (210, 220, 310).
+  std::function<int()> type_pb;
 };
 extern Relais DS1_RELAIS;
 

@@ -24,13 +24,6 @@ namespace {
 
 constexpr int NB_ANNULABLES = 5;
 
-// A number in the 8 columns of composed lines.
-std::string NOMBRE8(double v) {
-  char t[8];
-  QOR_TRANSFORM_REEL_CHAINCAR(1, v, 8, t);
-  return std::string(t, 8);
-}
-
 // A message line of the window: into the message history and on the
 // console.
 void MESSAGE(const std::string& texte) {
@@ -39,6 +32,12 @@ void MESSAGE(const std::string& texte) {
 }
 
 }  // namespace
+
+std::string DS1_NOMBRE8(double v) {
+  char t[8];
+  QOR_TRANSFORM_REEL_CHAINCAR(1, v, 8, t);
+  return std::string(t, 8);
+}
 
 void DS1_REMPLITAB_UNDOZOOM(int mode, double facteur) {
   if (mode == 1) {
@@ -74,11 +73,11 @@ void DS1_LECTURETABCOMMAND_UNDOREDOZOOM(int mode, int& lg, std::string& chaine) 
   const std::string tete = v > 0 ? "zoom   " : "zoom y ";
   std::string n;
   if (refaire) {
-    n = NOMBRE8(std::abs(v));
+    n = DS1_NOMBRE8(std::abs(v));
     --UND_NBREDO;
     UND_NBZOOM = k;
   } else {
-    n = NOMBRE8(std::abs(1 / v));
+    n = DS1_NOMBRE8(std::abs(1 / v));
     ++UND_NBREDO;
     --UND_NBZOOM;
   }
@@ -93,7 +92,7 @@ std::string DS1_LIGNE_ZOOMAVEC2POINTS(double x1, double y1, double x2, double y2
   const double xrel = ((x1 + x2) / 2 - x0) / zw, yrel = ((y1 + y2) / 2 - y0) / zh;
   if (w == 0) w = 1;
   facteur = zw / w;
-  return "zoom " + NOMBRE8(facteur) + " " + NOMBRE8(xrel) + " " + NOMBRE8(yrel);
+  return "zoom " + DS1_NOMBRE8(facteur) + " " + DS1_NOMBRE8(xrel) + " " + DS1_NOMBRE8(yrel);
 }
 
 void DS1_ZOOMAVEC2POINTS(VUES::VueK KA, CAR_MOD::TabCar& CAR) {

@@ -24,6 +24,10 @@ extern std::array<double, 7> UND_TABUND;  // entries 1 to 6 (0 unused)
 extern int UND_NBZOOM;                    // the entry the next undo reads (0: none)
 extern int UND_NBREDO;                    // undone zooms a redo may restore
 
+// A number of a composed command line: 8 columns, a sign column, the
+// digits and as many decimals as fill the field.
+std::string DS1_NOMBRE8(double v);
+
 // Mode 0 records the factor on top (the oldest dropped beyond five), mode 1
 // clears the table; other modes do nothing.
 void DS1_REMPLITAB_UNDOZOOM(int mode, double facteur);

@@ -25,6 +25,7 @@ namespace {
 
 namespace S = DS1_INIT_SAISIE_MOD;
 namespace E = DS1_INIT_ENV_MOD;
+using DS1_ZOOM_MOD::DS1_NOMBRE8;
 
 // The last choice of each menu.
 struct Choix {
@@ -42,11 +43,6 @@ std::vector<std::string> TABLE(std::initializer_list<std::string_view> l, std::s
   std::vector<std::string> r;
   for (auto s : l) r.push_back(CHAMP(s, w));
   return r;
-}
-std::string NOMBRE8(double v) {
-  char t[8];
-  QOR_TRANSFORM_REEL_CHAINCAR(1, v, 8, t);
-  return std::string(t, 8);
 }
 bool BLANC(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 
@@ -98,7 +94,7 @@ void DS1_MENUFICHIER(const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR
       return ENVOYER(true, true, (lire ? "lire " : "tra ") + CITE(nom), KA, CAR);
     }
     case 3:
-      return ENVOYER(false, true, "menu 13 " + NOMBRE8(x) + " " + NOMBRE8(y) + " ", KA, CAR);
+      return ENVOYER(false, true, "menu 13 " + DS1_NOMBRE8(x) + " " + DS1_NOMBRE8(y) + " ", KA, CAR);
     case 4:
       return ENVOYER(true, true, "print 'boite'", KA, CAR);
     case 5:
@@ -157,7 +153,7 @@ void DS1_MENUZOOM(const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
       // nothing.
       double r = 0;
       DS1_MODIFICATIONRAPPORTZOOMXY(C, k, r);
-      ENVOYER(true, true, "zoom y " + NOMBRE8(r), KA, CAR);
+      ENVOYER(true, true, "zoom y " + DS1_NOMBRE8(r), KA, CAR);
       if (r > 0) DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(0, -r);
       return;
     }
@@ -322,7 +318,7 @@ void DS1_MENUAIDE(const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
     case 1:
       return ENVOYER(false, true, "aide", KA, CAR);
     case 2:
-      return ENVOYER(false, true, "menu 14 " + NOMBRE8(x) + " " + NOMBRE8(y) + " ", KA, CAR);
+      return ENVOYER(false, true, "menu 14 " + DS1_NOMBRE8(x) + " " + DS1_NOMBRE8(y) + " ", KA, CAR);
     default:
       return ENVOYER(true, false, " ", KA, CAR);
   }

@@ -1,0 +1,75 @@
+// DS1_ANALYSE_MOD: the click analysis of the drawing window's mouse loop.
+//
+// One position and key code are classified against the zones of the window
+// in a fixed order (top bar, the columns of the left bar, scroll bars, echo
+// and message strips, legend handles, drawing zone) and the first zone that
+// holds is handled: a command line composed and handed to the decoder, a
+// pull-down menu or a mouse tool opened, a button's state changed, or
+// nothing. CONT tells the loop whether to read another position (1) or to
+// go back to the decoder (0). Every inequality is strict.
+//
+// The mouse writes command-language variables: 138 the active colour
+// button plus one; 345 to 348 the last box drawn in the drawing zone (xmin,
+// ymin, xmax, ymax).
+//
+// Module data: the state of the analysis between clicks (search pending,
+// selection open, result family and component, the drawing zone's first
+// corner) and the relays of the window furniture. Single thread only.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "Graphique/XXMNU_MOD.hpp"
+#include "Memoire/CAR_MOD.hpp"
+#include "Memoire/VUES.hpp"
+
+namespace DS1_ANALYSE_MOD {
+
+using Coordb = std::array<double, 54>;  // COORDB(1..53)
+using Defil = std::array<double, 19>;   // DS1_ENV_DEFIL(1..18)
+
+// The window layout the zones are tested against.
+struct Disposition {
+  XXMNU_MOD::Coordm COORDM{};
+  Coordb COORDB{};
+  Defil DEFIL{};
+};
+
+extern bool DS1_SRS_RECHERCHE;     // a search sent by a right click, its menu not yet asked
+extern int DS1_SRS_ETATSELECTION;  // 1 no selection open, 2 between "selec debut" and "selec fin effet"
+extern int DS1_SRS_FAMILLE;        // open result family: 0, 1..5, -6 / 6 the display
+extern int DS1_SRS_COMPOSANTE;     // component row pressed, 0 none
+
+// A piece of furniture to draw again: a button (left edge, top, width,
+// height, label, state 1 raised / 2 pressed, text colour), a colour button,
+// an arrow button, a top-bar item highlighted (etat 1) or restored (0), a
+// filled rectangle of a colour.
+struct Trace {
+  enum Genre { BOUTON, BOUTON_COULEUR, FLECHE, ITEM_BARRE, RECTANGLE } genre;
+  int numero = 0;
+  double x = 0, y = 0, w = 0, h = 0;
+  std::string libelle;
+  int etat = 0, couleur = 0;
+};
+extern std::function<void(const Trace&)> DS1_TRACE;  // nothing drawn when empty
+
+// The states of the menu mode set up: no search, no selection, no family.
+void DS1_INIT_ETAT_ANALYSE();
+
+// The analysis of one click (X, Y in metres of the display).
+void DS1_ANALYSEPOSITIONSOURISBARREMENU(double X, double Y, int KEY, Disposition& D, VUES::VueV VA, VUES::VueK KA,
+                                        CAR_MOD::TabCar& CAR, int& CONT);
+
+// "cherche " and the box of +-0.001 about (x, y) in four 8-column fields:
+// 43 characters.
+std::string DS1_LIGNE_RECHERCHE(double x, double y);
+
+// The placement tool of the reference mark (kind 24) or of the legend's top
+// edge, left edge or corner (25, 26, 27): one point, its line "ref     " or
+// "legende " with the offsets from the frame's lower-left corner (25
+// characters), a blank when cancelled.
+void DS1_SELECTECHOUSER_REPERELEGENDESELECT(int genre, int nb_points, VUES::VueK KA, CAR_MOD::TabCar& CAR);
+
+}  // namespace DS1_ANALYSE_MOD
