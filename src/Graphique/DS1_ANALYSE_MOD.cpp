@@ -46,7 +46,7 @@ const char* const BARRG[28] = {"Print", "Cls",   "Sauv",  "Geom",   "Centr", "Nu
                                "Mode",  "Spect", "N Crit", "Histo", "Incen", "M_sel", "C_cbr"};
 
 void ENVOYER(bool echo, bool fin, const std::string& l, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
-  E::DS1_ENVOILIGNEBUFFERDECODEUR(echo, fin, int(l.size()), l, KA, CAR);
+  E::DS1_ENVOILIGNEBUFFERDECODEUR(echo, fin, int(l.size()), l);
 }
 void TRACER(const Trace& t) {
   if (DS1_TRACE) DS1_TRACE(t);
@@ -374,9 +374,11 @@ bool DEFILEMENT(double X, double Y, int KEY, Disposition& D, VUES::VueK KA, CAR_
     if (vertical) {
       SB[17] = Y - SB[10];
       TRACER({Trace::RECTANGLE, 1, SB[9], SB[10] + SB[15], SB[14], SB[15], "", 0, 0});
+      E::DS1_INIT_COMMONGKS(SB[9], SB[10] + SB[15], 21, 15, 5);
     } else {
       SB[18] = X - SB[11];
       TRACER({Trace::RECTANGLE, 2, SB[11], SB[12], SB[16], SB[14], "", 0, 0});
+      E::DS1_INIT_COMMONGKS(SB[11], SB[12], 22, 15, 5);
     }
     POINT(768, 20544, x, y);
     if (!vertical) {
@@ -512,6 +514,7 @@ bool ZONE_DESSIN(double X, double Y, int KEY, VUES::VueV VA, VUES::VueK KA, CAR_
     ENVOYER(false, true, ligne, KA, CAR);
   } else if (KEY0 == 1) {
     DS1_SRS_RECHERCHE = false;
+    E::DS1_INIT_COMMONGKS(XC, YC, 30, 7, 5);  // the rectangle follows the cursor
     POINT(768, 20544, XD, YD);
     const double a = double(0.003f);
     if (XC - a <= XD && XD <= XC + a && YC - a <= YD && YD <= YC + a) {
@@ -543,6 +546,13 @@ void DS1_INIT_ETAT_ANALYSE() {
   M::DS1_BOUTONCOULEUR_ACTIF = 0;
 }
 
+void DS1_INSTALLER_SERVICES() {
+  E::Services s = E::DS1_SERVICES();
+  s.vider_zooms = [] { DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(1, 0); };
+  s.initialiser_analyse = DS1_INIT_ETAT_ANALYSE;
+  E::DS1_FIXER_SERVICES(s);
+}
+
 std::string DS1_LIGNE_RECHERCHE(double x, double y) {
   const double d = 0.001;
   return "cherche " + DS1_NOMBRE8(x - d) + " " + DS1_NOMBRE8(y - d) + " " + DS1_NOMBRE8(x + d) + " " +
@@ -553,9 +563,9 @@ void DS1_SELECTECHOUSER_REPERELEGENDESELECT(int genre, int nb_points, VUES::VueK
   double x0 = 0, x1 = 0, y0 = 0, dx = 0, dy = 0, lx = 0, ly = 0;
   S::DS1_RELAIS.cadre(x0, x1, y0, dx, dy, lx, ly);
   double X = x0 + (genre == 24 ? dx : lx), Y = y0 + (genre == 24 ? dy : ly);
+  E::DS1_INIT_COMMONGKS(X, Y, genre, 15, nb_points);
   const int statut = POINT(256, 0x5040, X, Y);
   BEK_INP_MOD::BEK_FX_TYPE_ECHO_POINT(512);
-  (void)nb_points;  // the echo's points: the user echo of the window layout draws them
   if (statut != 1) return ENVOYER(true, true, " ", KA, CAR);
   double ox = X - x0, oy = Y - y0;
   if (genre == 25) ox = lx;

@@ -57,6 +57,9 @@ extern std::function<void(const Trace&)> DS1_TRACE;  // nothing drawn when empty
 
 // The states of the menu mode set up: no search, no selection, no family.
 void DS1_INIT_ETAT_ANALYSE();
+// Gives the window layout's set-ups the clearing of the zoom undo table
+// and of this state (the other services left as they are).
+void DS1_INSTALLER_SERVICES();
 
 // The analysis of one click (X, Y in metres of the display).
 void DS1_ANALYSEPOSITIONSOURISBARREMENU(double X, double Y, int KEY, Disposition& D, VUES::VueV VA, VUES::VueK KA,

@@ -1,10 +1,15 @@
-// Layout of the drawing window.
+// Layout of the drawing window, its choice menus, command lines, keys and
+// message lines.
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include "Decode/DEC_LECTEUR_MOD.hpp"
+#include "Graphique/DS1_OUTILS_MOD.hpp"
 #include "Graphique/DS1_REMPLITAB_LASTCMD.hpp"
+#include "Graphique/DS1_X2_MOD.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
 #include "bekpro/BEK_INP_MOD.hpp"
@@ -13,7 +18,77 @@
 namespace DS1_INIT_ENV_MOD {
 
 double DS1_ENV_LARGEUR = 0, DS1_ENV_HAUTEUR = 0, DS1_ENV_PAS = 0, DS1_ENV_EPDEFIL = 0, DS1_ENV_XDEFIL = 0,
-       DS1_ENV_HBAS = 0, DS1_ENV_HBARRE = 0, DS1_ENV_YBARRE = 0, DS1_ENV_LGAUCHE = 0;
+       DS1_ENV_HBAS = 0, DS1_ENV_HBARRE = 0, DS1_ENV_YBARRE = 0, DS1_ENV_LGAUCHE = 0, DS1_ENV_LECHO = 0,
+       DS1_ENV_HECHO = 0;
+DS1_XMNF_MOD::CoordM COORDM{};
+DS1_XMNF_MOD::CoordB COORDB{};
+DS1_XMNF_MOD::Defil DS1_ENV_DEFIL{};
+const std::array<std::string, 10> BARRE = {"Fichier", "Num",   "Zoom",   "Vue",   "Select_immediat",
+                                           "Select_differe", "Outils", "Cable", "Visu", "Aide"};
+const std::array<std::string, 28> BARRG = {"Print", "Cls",   "Sauv",  "Geom",   "Centr", "Num",   "Zoom",
+                                           "Cable", "Cbl ct", "Effort", "Depla", "Press", "Contr", "Cntrg",
+                                           "Visu",  "Charg", "Comb",  "Env",    "Surch", "Etat",  "Phas",
+                                           "Mode",  "Spect", "N Crit", "Histo", "Incen", "M_sel", "C_cbr"};
+EchoUtilisateur DS1_ECHO;
+std::array<double, NB_POINTS_ECHO> ECO_XECHO{}, ECO_YECHO{};
+
+namespace {
+
+namespace P = XXDS7_PIL_MOD;
+namespace I = QOR_BEKGKS_IHM;
+namespace X = DS1_XMNF_MOD;
+
+Services SERVICES;
+bool MODE_OUVERT = false, FIN_SAISIE = false;
+
+// Single-precision constants of the layout, widened.
+const double C11 = double(1.1f), C22 = double(2.2f);
+
+bool MODE_MENUS() {
+  bool menu = false, clavier = false;
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(0, menu, clavier);
+  return menu;
+}
+
+// Erases the drawing, clears the zoom undo table and redraws the stored
+// picture, with the services their owners installed.
+void REDESSINER(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
+  if (SERVICES.effacer_dessin) SERVICES.effacer_dessin();
+  if (SERVICES.vider_zooms) SERVICES.vider_zooms();
+  if (SERVICES.redessiner) SERVICES.redessiner(CAR, VB, KB);
+}
+
+// Window's own transformation current (furniture) or the drawing's.
+void SUR_LA_FENETRE(bool fenetre) {
+  const int poste = P::DS1_PRM_IPOSTE[0], dessin = P::DS1_PRM_ITRN[0][1];
+  if (fenetre) {
+    I::BEK_DESACTIVER_TRANSFORMATION0(dessin);
+    BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(poste);
+  } else {
+    I::BEK_DESACTIVER_TRANSFORMATION0(poste);
+    BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(dessin);
+  }
+}
+
+// The line on the console: one blank, then at most 80 characters a line.
+void CONSOLE(std::string_view t) {
+  do {
+    const std::string_view l = t.substr(0, std::min<std::size_t>(t.size(), 80));
+    std::printf(" %.*s\n", int(l.size()), l.data());
+    t.remove_prefix(l.size());
+  } while (!t.empty());
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+void DS1_FIXER_SERVICES(const Services& s) { SERVICES = s; }
+const Services& DS1_SERVICES() { return SERVICES; }
+void DS1_FIXER_MODE_OUVERT(bool ouvert) {
+  MODE_OUVERT = ouvert;
+  if (ouvert) FIN_SAISIE = false;
+}
+void DS1_FIXER_FIN_SAISIE(bool fin) { FIN_SAISIE = fin; }
 
 void DS1_CALCUL_DISPOSITION(double largeur, double hauteur) {
   // 2.1 and 3.3 are single-precision constants widened.
@@ -29,21 +104,161 @@ void DS1_CALCUL_DISPOSITION(double largeur, double hauteur) {
   DS1_ENV_LGAUCHE = 10 * largeur / 100;
 }
 
-void DS1_INIT_DESSINCLAVIER(CAR_MOD::TabCar&, VUES::VueV, VUES::VueK) {
-  namespace P = XXDS7_PIL_MOD;
+void DS1_INIT_MENUINTERACTIFS(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
+  if (!MODE_MENUS()) return;
+  double h1 = 0, h2 = 0;
+  DS1_OUTILS_MOD::DS1_RAPPELHAUTEURPOLICE(h1, h2);
+  I::BEK_FX_HAUTEUR_TEXTE0(h1);
+  double W = 0, H = 0;
+  int lt = 0, ht = 0;
+  I::BEK_QL_TAILLE_AFFICHAGE0(P::DS1_IPLT[0], W, H, lt, ht);
+  DS1_CALCUL_DISPOSITION(W, H);
+  BEK_TRNS_MOD::BEK_EFFACER_POSTE(P::DS1_PRM_IPOSTE[0]);
+  namespace B = BEK_INP_MOD;
+  B::BEK_FX_APPAREIL_ENTREE_VALEUR(1);
+  B::BEK_FX_TYPE_ECHO_TEXTE(-1);
+  B::BEK_FX_APPAREIL_ENTREE_TEXTE(1);
+  B::BEK_FX_MODE_SAISIE_TEXTE(MODE_TEXTE);
+  B::BEK_FX_COULEUR_ENTREE_MENU(COULEUR_MENU);
+  B::BEK_FX_TYPE_ECHO_MENU(-1);
+  B::BEK_FX_APPAREIL_ENTREE_MENU(1);
+  B::BEK_FX_MODE_SAISIE_MENU(MODE_MENU);
+  B::BEK_FX_TYPE_ECHO_POINT(ECHO_POINT);
+  B::BEK_FX_APPAREIL_ENTREE_POINT(1);
+  B::BEK_FX_MODE_SAISIE_POINT(MODE_POINT);
+  DS1_REMPLITAB_LASTCMD::DS1_TMD_NBCMD = 0;
+  DS1_REMPLITAB_LASTCMD::DS1_TMD_NBMSG = 0;
+  if (SERVICES.initialiser_analyse) SERVICES.initialiser_analyse();
+  REDESSINER(CAR, VB, KB);
+
+  SUR_LA_FENETRE(true);
+  BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(P::DS1_PRM_IPOSTE[0], P::DS1_PRM_IPOSTE[0], 2);
+  const double t = DS1_ENV_HBARRE, g = DS1_ENV_LGAUCHE, e = DS1_ENV_EPDEFIL;
+  X::DS1_DESSINEBARREMENU(BARRE, 10, 0, H - t, W, t, COORDM);
+  X::DS1_DESSINEBARREMENUTITRE(W, H, t);
+  X::DS1_BARREMENUGAUCHE(BARRG, g, H - t, COORDB);
+  X::DS1_XMNF_DESSINERECTANGLEPLEIN(g, W, 0, DS1_ENV_HBAS, X::COUL_GRIS);
+  DS1_ENV_DEFIL[1] = W - e;
+  DS1_ENV_DEFIL[2] = H - t;
+  DS1_ENV_DEFIL[3] = e;
+  DS1_ENV_DEFIL[4] = g;
+  X::DS1_DESSINEBARREDEFILEMENTDROITBAS(W, DS1_ENV_HBAS, e, DS1_ENV_DEFIL);
+  X::DS1_DESSINERECTANGLEECHOCOMMANDE(0, " ", 1);
+  X::DS1_DESSINEBOUTONFLECHE(W - 2 * e, DS1_ENV_HBAS, C11 * e, C11 * e, 1, 1);
+  X::DS1_DESSINERECTANGLEECHOCOMMANDE(1, " ", 1);
+  X::DS1_DESSINEBOUTONFLECHE(W - 2 * e, DS1_ENV_HBAS - C11 * e, C11 * e, C11 * e, 1, 1);
+  SUR_LA_FENETRE(false);
+}
+
+void DS1_INIT_DESSINCLAVIER(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
   const int poste = P::DS1_PRM_IPOSTE[0];
-  QOR_BEKGKS_IHM::BEK_EFFACER_FENETRE0(poste);
-  QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(poste);
+  I::BEK_EFFACER_FENETRE0(poste);
+  I::BEK_DESACTIVER_TRANSFORMATION0(poste);
   BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(P::DS1_PRM_ITRN[0][1]);
+  REDESSINER(CAR, VB, KB);
+}
+
+void DS1_DISPOSER_FENETRE(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
+  if (MODE_MENUS())
+    DS1_INIT_MENUINTERACTIFS(CAR, VB, KB);
+  else
+    DS1_INIT_DESSINCLAVIER(CAR, VB, KB);
+}
+
+void DS1_CALCULZONEAFFICHAGEMENU(int mode, double x, double y, double largeur, double hauteur, int ncompte, int n,
+                                 std::span<const std::string> articles, int& choix, int& statut) {
+  DS1_OUTILS_MOD::DS1_FX_TEXTE_MENUS();
+  BEK_INP_MOD::BEK_FX_MODE_SAISIE_MENU(mode);
+  double w = largeur, h = hauteur;
+  if (w == 0 || h == 0) {
+    const int tt = P::DS1_PRM_ITRN[std::size_t(P::DS1_PRM_IDEV - 1)][0];
+    double large = 0, somme = 0;
+    const int na = std::min(n, int(articles.size()));
+    for (int i = 1; i <= na; ++i) {
+      std::string_view a = articles[std::size_t(i - 1)];
+      while (!a.empty() && a.back() == ' ') a.remove_suffix(1);
+      a = a.substr(0, std::min<std::size_t>(a.size(), 80));
+      double cx = 0, cy = 0, ex[4] = {}, ey[4] = {};
+      I::BEK_QL_EMPRISE_TEXTE0(tt, x, y, a, cx, cy, ex, ey);
+      large = std::max(large, *std::max_element(ex, ex + 4) - *std::min_element(ex, ex + 4));
+      if (i <= ncompte) somme += std::abs(ey[0] - ey[3]);
+    }
+    if (w == 0) w = large + 8 * DS1_ENV_PAS;
+    if (h == 0) h = somme + 10 * somme / std::max(ncompte, 1);
+  }
+  double x0 = x, x1 = x + w, y0 = mode == MODE_MENU_VERS_LE_HAUT ? y : y - h, y1 = y0 + h;
+  if (x1 > DS1_ENV_LARGEUR) {
+    x0 -= x1 - DS1_ENV_LARGEUR;
+    x1 = DS1_ENV_LARGEUR;
+  }
+  if (y1 > DS1_ENV_HAUTEUR) {
+    y0 -= y1 - DS1_ENV_HAUTEUR;
+    y1 = DS1_ENV_HAUTEUR;
+  }
+  x0 = std::max(x0, 0.0);
+  y0 = std::max(y0, 0.0);
+  I::BEK_FX_ZONE_ECHO_MENU0(x0, x1, y0, y1);
+  I::BEK_SAISIR_MENU0(articles, n, choix, statut);
+  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(1, statut);
+  I::BEK_FX_POLICE_TEXTE0(3, 2);
+}
+
+void DS1_ENVOILIGNEBUFFERDECODEUR(bool echo, bool fin, int L, std::string_view ligne) {
+  std::string l(ligne.substr(0, std::size_t(std::clamp(L, 0, int(ligne.size())))));
+  l.resize(std::size_t(std::max(L, 0)), ' ');
+  if (echo) X::DS1_DESSINERECTANGLEECHOCOMMANDE(1, l, L);
+  l += fin ? "; " : "  ";
+  int ier = 0;
+  DEC_LECTEUR_MOD::DEC_DEPOSER_LIGNE(l, ier);  // a line too long for the buffer is said by the reader
+}
+
+void DS1_SAISIE_TOUCHE(int& touche) {
+  touche = -1;
+  std::string texte = "  ";
+  int lg = 0, statut = 0;
+  BEK_INP_MOD::BEK_FX_TYPE_ECHO_TEXTE(-90);
+  I::BEK_SAISIR_TEXTE0(" ", 2, texte, lg, statut);
+  BEK_INP_MOD::BEK_FX_TYPE_ECHO_TEXTE(-1);
+  if (statut == 1 && lg >= 1 && !texte.empty()) touche = static_cast<unsigned char>(texte[0]);
+}
+
+void DS1_SAISIETOUCHECLAVIER(int& touche, bool& retour_souris) {
+  DS1_SAISIE_TOUCHE(touche);
+  retour_souris = touche == 25;
+}
+
+void ECRITURE_CHAINECAR_CONSOLE(int L, std::string_view ligne) {
+  const std::string_view t = ligne.substr(0, std::size_t(std::clamp(L, 0, int(ligne.size()))));
+  if (MODE_OUVERT && MODE_MENUS()) {
+    SUR_LA_FENETRE(true);
+    X::DS1_DESSINERECTANGLEECHOCOMMANDE(0, t, int(t.size()));
+    SUR_LA_FENETRE(false);
+    return;
+  }
+  CONSOLE(t);
+}
+
+void DS1_ECRITURE_CHAINECAR_CONSOLE(int L, std::string_view ligne) {
+  if (!MODE_OUVERT || !MODE_MENUS()) return;
+  const std::string_view t = ligne.substr(0, std::size_t(std::clamp(L, 0, int(ligne.size()))));
+  SUR_LA_FENETRE(true);
+  X::DS1_DESSINERECTANGLEECHOCOMMANDE(1, t, int(t.size()));
+  SUR_LA_FENETRE(false);
 }
 
 bool DS1_LECTURE_LIGNE_FENETRE(std::string& ligne) {
-  if (XXDS7_PIL_MOD::DS1_PRM_IPOSTE[0] == 0) return false;
-  // The text zone is the layer's default one, the whole window: the lower
-  // echo line comes with the mouse-menu layout.
+  if (!MODE_OUVERT || P::DS1_PRM_IPOSTE[0] == 0 || FIN_SAISIE) {
+    QOR_ACTIVATION_ECRITURE_PROMPT(true);
+    return false;
+  }
+  if (MODE_MENUS()) {
+    ligne = "souris";
+    return true;
+  }
+  // The text zone is the layer's default one, the whole window.
   std::string texte;
   int lg = 0, statut = 0;
-  QOR_BEKGKS_IHM::BEK_SAISIR_TEXTE0("> Nouvelle commande ?", 80, texte, lg, statut);
+  I::BEK_SAISIR_TEXTE0("> Nouvelle commande ?", 80, texte, lg, statut);
   if (statut != 1) {
     // Back to the console: its prompts show again.
     QOR_ACTIVATION_ECRITURE_PROMPT(true);
@@ -54,13 +269,12 @@ bool DS1_LECTURE_LIGNE_FENETRE(std::string& ligne) {
   return true;
 }
 
-void DS1_ENVOILIGNEBUFFERDECODEUR(bool echo, bool fin, int L, std::string_view ligne, VUES::VueK, CAR_MOD::TabCar&) {
-  std::string l(ligne.substr(0, std::size_t(std::clamp(L, 0, int(ligne.size())))));
-  l.resize(std::size_t(std::max(L, 0)), ' ');
-  if (echo) DS1_REMPLITAB_LASTCMD::DS1_REMPLITAB_DERNIERECOMMANDECOMON(1, l);
-  l += fin ? "; " : "  ";
-  int ier = 0;
-  DEC_LECTEUR_MOD::DEC_DEPOSER_LIGNE(l, ier);
+void DS1_INIT_COMMONGKS(double x0, double y0, int type, int couleur, int n) {
+  DS1_ECHO.x0 = x0;
+  DS1_ECHO.y0 = y0;
+  DS1_ECHO.type = type;
+  DS1_ECHO.couleur = couleur;
+  DS1_ECHO.n = std::clamp(n, 0, NB_POINTS_ECHO);
 }
 
 }  // namespace DS1_INIT_ENV_MOD

@@ -1,4 +1,6 @@
-// DS1_INIT_ENV_MOD: the layout of the drawing window in its two modes.
+// DS1_INIT_ENV_MOD: the layout of the drawing window in its two modes, the
+// choice menus placed in it, the command lines it hands to the decoder, the
+// keys and text lines read in it, the message lines written in it.
 //
 // In the keyboard mode the whole window is the drawing's; in the mouse-menu
 // mode a top menu bar, a left button bar, two scroll bars and two echo lines
@@ -6,14 +8,24 @@
 // screen display from its lower-left corner, is computed here and read by
 // every drawing-mode routine until the next set-up.
 //
-// Module data: the layout quantities. Single thread only.
+// Services of the drawing views and of the mouse tools that the set-ups
+// call (erasing the drawing, redrawing the stored picture, clearing the
+// zoom undo table, resetting the click analysis) are installed by their
+// owners through DS1_FIXER_SERVICES; one not installed is skipped.
+//
+// Module data: the layout quantities, the bar tables, the scroll-bar
+// record, the bar labels, the installed services, the armed user echo.
+// Single thread only.
 #pragma once
 
-#include "Memoire/CAR_MOD.hpp"
-#include "Memoire/VUES.hpp"
-
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "Graphique/DS1_XMNF_MOD.hpp"
+#include "Memoire/CAR_MOD.hpp"
+#include "Memoire/VUES.hpp"
 
 namespace DS1_INIT_ENV_MOD {
 
@@ -26,27 +38,103 @@ extern double DS1_ENV_HBAS;     // height of the bottom band 3.3 e
 extern double DS1_ENV_HBARRE;   // height of the top bar t = 3 H / 100
 extern double DS1_ENV_YBARRE;   // lower edge of the top bar H - t
 extern double DS1_ENV_LGAUCHE;  // width of the left bar g = W / 10
+extern double DS1_ENV_LECHO;    // width of an echo line (set when one is drawn)
+extern double DS1_ENV_HECHO;    // its height
+
+// The bar tables and the scroll-bar record of the mouse-menu layout
+// (1-based, see DS1_XMNF_MOD), filled when the bars are drawn.
+extern DS1_XMNF_MOD::CoordM COORDM;
+extern DS1_XMNF_MOD::CoordB COORDB;
+extern DS1_XMNF_MOD::Defil DS1_ENV_DEFIL;
+// The labels of the top bar (10 fields of 15 characters) and of the left
+// bar (28 fields of 7).
+extern const std::array<std::string, 10> BARRE;
+extern const std::array<std::string, 28> BARRG;
+
+// Input settings of the mouse-menu mode (the drawing layer hands them to
+// the kernel's echo unchanged).
+inline constexpr int MODE_MENU = 1042, MODE_TEXTE = 1043, COULEUR_MENU = 3840, ECHO_POINT = 512,
+                     MODE_POINT = 8384, MODE_MENU_VERS_LE_HAUT = 273874;
+
+// What the set-ups need of the drawing views and of the mouse tools.
+struct Services {
+  void (*effacer_dessin)() = nullptr;  // extrema reset, graphics screen erased (option 0)
+  void (*redessiner)(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) = nullptr;  // the stored picture
+  void (*vider_zooms)() = nullptr;         // the zoom undo table cleared
+  void (*initialiser_analyse)() = nullptr; // the click analysis' state reset
+};
+void DS1_FIXER_SERVICES(const Services& s);
+const Services& DS1_SERVICES();
 
 // The layout quantities of a window of W by H metres.
 void DS1_CALCUL_DISPOSITION(double largeur, double hauteur);
 
+// The mouse-menu mode (nothing while the menu flag is false): the layout
+// computed, the window cleared, the input devices set, the histories
+// emptied, the picture redrawn and the furniture drawn over it.
+void DS1_INIT_MENUINTERACTIFS(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB);
 // The keyboard mode: the window erased through its own transformation, the
-// drawing transformation made active.
+// drawing transformation made active, the picture redrawn.
 void DS1_INIT_DESSINCLAVIER(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB);
+// The layout of the mode the menu flag names.
+void DS1_DISPOSER_FENETRE(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB);
 
-// The next command line typed in the drawing window (keyboard mode): a text
-// request with the prompt "> Nouvelle commande ?", the line kept in the
-// command history. False when nothing was typed (the entry cancelled by
-// Escape, no display, the drawing mode closed): reading then goes back to
-// the level below.
+// Places a choice menu of n items at (x, y) and requests the choice. A
+// width or height of 0 is computed from the items (for this call only);
+// ncompte items count for the height. The mode word 273874 opens the zone
+// upward from y, any other hangs it below y; the zone is kept inside the
+// window. choix: in the item shown, out the item chosen; statut the
+// request's (also recorded as the window's last input status).
+void DS1_CALCULZONEAFFICHAGEMENU(int mode, double x, double y, double largeur, double hauteur, int ncompte, int n,
+                                 std::span<const std::string> articles, int& choix, int& statut);
+
+// Hands a command line to the decoder: its L characters put in the current
+// input level's buffer, followed by ";" (fin true) or a blank, then a
+// blank; with echo, shown in the lower echo line (and the command history).
+void DS1_ENVOILIGNEBUFFERDECODEUR(bool echo, bool fin, int L, std::string_view ligne);
+
+// Reads one key in the drawing window: its character code, -1 when none.
+void DS1_SAISIE_TOUCHE(int& touche);
+// The same; retour_souris true only for key 25.
+void DS1_SAISIETOUCHECLAVIER(int& touche, bool& retour_souris);
+
+// Message line: in the upper echo line while the drawing mode is open in
+// the mouse-menu mode, else on the console (one blank, then at most 80
+// characters a line).
+void ECRITURE_CHAINECAR_CONSOLE(int L, std::string_view ligne);
+// Command line into the lower echo line in the mouse-menu mode; nothing
+// otherwise.
+void DS1_ECRITURE_CHAINECAR_CONSOLE(int L, std::string_view ligne);
+// Set by the opening and the closing of the drawing mode.
+void DS1_FIXER_MODE_OUVERT(bool ouvert);
+
+// The next command line typed in the drawing window. In the mouse-menu
+// mode the word "souris" at once (the mouse loop runs next), unless the
+// loop found its input ended. In the keyboard mode a text request with the
+// prompt "> Nouvelle commande ?", the line kept in the command history.
+// False when nothing was typed (the entry cancelled by Escape, no display,
+// the drawing mode closed, the mouse's input ended): reading then goes
+// back to the level below.
 bool DS1_LECTURE_LIGNE_FENETRE(std::string& ligne);
+// Told by the mouse loop when the window can give no more input (no
+// display and no event left): the window's reading level ends.
+void DS1_FIXER_FIN_SAISIE(bool fin);
 
-// Hands a composed line to the decoder: the first L characters of the line
-// become the current input level's line, followed by ";" (fin true) or a
-// blank, and a blank; the decoder's next read takes it. With echo the line
-// goes into the command history. A line the reader refuses (too long, the
-// reader not started) is dropped.
-void DS1_ENVOILIGNEBUFFERDECODEUR(bool echo, bool fin, int L, std::string_view ligne, VUES::VueK KA,
-                                  CAR_MOD::TabCar& CAR);
+// ---- user echo ------------------------------------------------------------
+// The echo figure's kinds.
+enum TypeEcho : int {
+  ECHO_CURSEUR_VERTICAL = 21, ECHO_CURSEUR_HORIZONTAL = 22, ECHO_CARRE = 24, ECHO_LEGENDE_GAUCHE = 25,
+  ECHO_LEGENDE_HAUT = 26, ECHO_LEGENDE_COIN = 27, ECHO_DIAGRAMME = 29, ECHO_RECTANGLE = 30, ECHO_DEFORMEE = 31
+};
+inline constexpr int NB_POINTS_ECHO = 150;
+struct EchoUtilisateur {
+  double x0 = 0, y0 = 0;  // anchor, display metres
+  int type = 0, couleur = 0, n = 0;
+};
+extern EchoUtilisateur DS1_ECHO;
+extern std::array<double, NB_POINTS_ECHO> ECO_XECHO, ECO_YECHO;
+// Arms the user echo before a point request: anchor, kind, colour and
+// min(n, 150) points.
+void DS1_INIT_COMMONGKS(double x0, double y0, int type, int couleur, int n);
 
 }  // namespace DS1_INIT_ENV_MOD

@@ -65,14 +65,15 @@ void DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(bool empiler, bool ouvrir, CAR_MOD::TabCa
     }
   }
   actif = true;
+  DS1_INIT_ENV_MOD::DS1_FIXER_MODE_OUVERT(true);
   if (ouvrir) {
-    // The mouse-menu layout comes with the mouse loop; until then the
-    // window is laid out for the keyboard in both modes.
+    // The layout of the mode the menu flag names; the keyboard mode keeps
+    // the quantities of the window's size too.
     double l = 0, h = 0;
     int lt = 0, ht = 0;
     QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(P::DS1_IPLT[0], l, h, lt, ht);
     DS1_INIT_ENV_MOD::DS1_CALCUL_DISPOSITION(l, h);
-    DS1_INIT_ENV_MOD::DS1_INIT_DESSINCLAVIER(CAR, VB, KB);
+    DS1_INIT_ENV_MOD::DS1_DISPOSER_FENETRE(CAR, VB, KB);
   }
   if (fenetre) {
     int ier = 0;
@@ -82,6 +83,7 @@ void DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(bool empiler, bool ouvrir, CAR_MOD::TabCa
 }
 
 void DS1_FIN_MODE_GRAPHIQUE() {
+  DS1_INIT_ENV_MOD::DS1_FIXER_MODE_OUVERT(false);
   P::DS1_FERMER_POSTE_ECRAN();
   if (LOC_COUCHE_OUVERTE()) BEK_TRNS_MOD::BEK_FERMER_BEK();
 }

@@ -48,16 +48,10 @@ void DS1_CALCULZONEAFFICHAGESAISIETEXTE(int placement, int mode, int couleur, st
 
 Relais DS1_RELAIS_COUCHE() {
   Relais r;
-  // A menu hanging below its point, one line of text height a item, as wide
-  // as its longest label at the menu height of the parameters (0.003 m
-  // before they are read).
   r.choix = [](int mode, double x, double y, double w, double h, int nb_hauteur, std::span<const std::string> items,
-               int largeur, int& choix, int& statut) {
-    namespace P = DS1_LEC_FICHPARAM_MOD;
-    const double c = P::DS1_MNU_HTEXTE[1] > 0 ? P::DS1_MNU_HTEXTE[1] : 0.003;
-    if (w <= 0) w = 0.7 * c * std::max(largeur, 1) + 2 * c;
-    if (h <= 0) h = 1.5 * c * std::max(nb_hauteur, 1) + c;
-    DS1_RELAIS.menu(mode, x, x + w, std::max(y - h, 0.0), y, items, int(items.size()), choix, statut);
+               int, int& choix, int& statut) {
+    statut = 0;
+    E::DS1_CALCULZONEAFFICHAGEMENU(mode, x, y, w, h, nb_hauteur, int(items.size()), items, choix, statut);
   };
   r.menu = [](int drapeau, double xg, double xd, double yb, double yh, std::span<const std::string> items, int n,
               int& choix, int& statut) {

@@ -12,7 +12,6 @@
 #include "bekpro/BEK_INP_MOD.hpp"
 #include "bekpro/BEK_TRNS_MOD.hpp"
 
-#include <iostream>
 
 namespace DS1_ZOOM_MOD {
 
@@ -24,11 +23,9 @@ namespace {
 
 constexpr int NB_ANNULABLES = 5;
 
-// A message line of the window: into the message history and on the
-// console.
+// A message line: the upper echo line of the window, or the console.
 void MESSAGE(const std::string& texte) {
-  DS1_REMPLITAB_LASTCMD::DS1_REMPLITAB_DERNIERECOMMANDECOMON(0, texte);
-  std::cout << ' ' << texte << '\n';
+  DS1_INIT_ENV_MOD::ECRITURE_CHAINECAR_CONSOLE(int(texte.size()), texte);
 }
 
 }  // namespace
@@ -112,6 +109,7 @@ void DS1_ZOOMAVEC2POINTS(VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   if (statut == 1) {
     x2 = x1;
     y2 = y1;
+    DS1_INIT_ENV_MOD::DS1_INIT_COMMONGKS(x1, y1, 30, 15, 5);  // the box follows the cursor
     S::DS1_RELAIS.point(256, 0x5040, x2, y2, statut);
     if (statut == 1) {
       double z = 0;
@@ -123,7 +121,7 @@ void DS1_ZOOMAVEC2POINTS(VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   BEK_INP_MOD::BEK_FX_MODE_SAISIE_POINT(0x20C0);
   BEK_INP_MOD::BEK_FX_TYPE_ECHO_POINT(512);
   QOR_BEKGKS_IHM::BEK_FX_ZONE_ECHO_POINT0(0, DS1_INIT_ENV_MOD::DS1_ENV_LARGEUR, 0, DS1_INIT_ENV_MOD::DS1_ENV_HAUTEUR);
-  DS1_INIT_ENV_MOD::DS1_ENVOILIGNEBUFFERDECODEUR(true, true, int(ligne.size()), ligne, KA, CAR);
+  DS1_INIT_ENV_MOD::DS1_ENVOILIGNEBUFFERDECODEUR(true, true, int(ligne.size()), ligne);
 }
 
 }  // namespace DS1_ZOOM_MOD

@@ -13,6 +13,7 @@
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_INIT_SAISIE_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
+#include "Gkspro/GKSETAT_MOD.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
 
 namespace XXDMN_MOD {
@@ -256,8 +257,12 @@ void DS1_EXECUTION_MENU(int numero, double x, double y, VUES::VueV, VUES::VueK K
   // like a menu not defined.
   if (m->lignes.empty()) return;
   statut = 0;
-  QOR_BEKGKS_IHM::BEK_FX_POLICE_TEXTE0(m->police, 2);
-  QOR_BEKGKS_IHM::BEK_FX_HAUTEUR_TEXTE0(m->hauteur);
+  int etat = 0;
+  GKSETAT_MOD::GKS_QL_ETAT_OPERATOIRE(etat);
+  if (etat > 0) {
+    QOR_BEKGKS_IHM::BEK_FX_POLICE_TEXTE0(m->police, 2);
+    QOR_BEKGKS_IHM::BEK_FX_HAUTEUR_TEXTE0(m->hauteur);
+  }
   const bool F = m->a_titre;
   const int B = m->nb_blocs();
   int V = m->nb_affichees;
@@ -287,9 +292,9 @@ void DS1_EXECUTION_MENU(int numero, double x, double y, VUES::VueV, VUES::VueK K
   const int ligne = DMN_CHOIX;
   if (st == 1 && ligne >= 1 && ligne <= int(m->lignes.size())) {
     const std::string& a = m->lignes[std::size_t(ligne - 1)].action;
-    DS1_INIT_ENV_MOD::DS1_ENVOILIGNEBUFFERDECODEUR(false, true, int(a.size()), a, KA, CAR);
+    DS1_INIT_ENV_MOD::DS1_ENVOILIGNEBUFFERDECODEUR(false, true, int(a.size()), a);
   } else {
-    DS1_INIT_ENV_MOD::DS1_ENVOILIGNEBUFFERDECODEUR(false, false, 1, " ", KA, CAR);
+    DS1_INIT_ENV_MOD::DS1_ENVOILIGNEBUFFERDECODEUR(false, false, 1, " ");
   }
 }
 

@@ -251,7 +251,7 @@ void DS1_DEFINITIONPILOTEGRAPHIQUE(bool actif, CAR_MOD::TabCar& CAR, VUES::VueV 
     DS1_ICOUL[0] = c.couleur - 1;
     if (actif && (type != ancien || DS1_ICOUL[0] != ancienne)) {
       DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(0, type, ligne, statut);
-      if (DS1_PRM_IPOSTE[0] != 0) DS1_INIT_ENV_MOD::DS1_INIT_DESSINCLAVIER(CAR, VB, KB);
+      if (DS1_PRM_IPOSTE[0] != 0) DS1_INIT_ENV_MOD::DS1_DISPOSER_FENETRE(CAR, VB, KB);
     }
   } else {
     const int type = c.a_type && c.type > 0 ? int(c.type) : DS1_IPLT[1];

@@ -47,7 +47,7 @@ std::vector<std::string> TABLE(std::initializer_list<std::string_view> l, std::s
 bool BLANC(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 
 void ENVOYER(bool echo, bool fin, const std::string& ligne, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
-  E::DS1_ENVOILIGNEBUFFERDECODEUR(echo, fin, int(ligne.size()), ligne, KA, CAR);
+  E::DS1_ENVOILIGNEBUFFERDECODEUR(echo, fin, int(ligne.size()), ligne);
 }
 // The choice menu of the top-bar pull-downs: mode word 1042 below (x, y).
 int MONTRER(const std::vector<std::string>& items, int largeur, double x, double y, int& dernier) {

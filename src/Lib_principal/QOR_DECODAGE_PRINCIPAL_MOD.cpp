@@ -35,6 +35,7 @@
 #include "Graphique/DS1_INIT_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
+#include "Graphique/DS1_ANALYSE_MOD.hpp"
 #include "Graphique/XXDMN_MOD.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "Lib_principal/QOR_BLOC_MOD.hpp"
@@ -650,6 +651,7 @@ bool CMD_DESSIN(const Vues& v, int&, int& ier) {
   LOC_JETON_SUIVANT(v, ier);
   if (ier != 0) return false;
   LOC_FIN_COMMANDE(v, ier);
+  DS1_ANALYSE_MOD::DS1_INSTALLER_SERVICES();
   if (!DESSIN_ACTIF) DS1_INIT_MOD::DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(true, true, *v.CAR, v.KA, v.VB, v.KB, DESSIN_ACTIF);
   return false;
 }

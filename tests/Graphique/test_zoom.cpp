@@ -70,20 +70,21 @@ TEST_F(Menus, AnnulerEtRefaireParcourentLaTable) {
   EXPECT_EQ(ANNULER(1, lg), "zoom    1.50000 0.5 0.5");
   EXPECT_EQ(UND_NBZOOM, 3);
   // Nothing more to redo: a blank and a message, the table as it was.
+  ::testing::internal::CaptureStdout();
   EXPECT_EQ(ANNULER(1, lg), std::string(23, ' '));
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), " aucun zoom a refaire\n");
   EXPECT_EQ(lg, 1);
   EXPECT_EQ(UND_NBZOOM, 3);
   EXPECT_EQ(UND_NBREDO, 0);
-  ASSERT_EQ(DS1_REMPLITAB_LASTCMD::DS1_TMD_NBMSG, 1);
-  EXPECT_EQ(DS1_REMPLITAB_LASTCMD::DS1_TMD_TABMSG[0].substr(0, 21), "aucun zoom a refaire ");
   // Three undos, then a fourth past the start.
   for (int i = 0; i < 3; ++i) ANNULER(0, lg);
   EXPECT_EQ(lg, 23);
+  ::testing::internal::CaptureStdout();
   EXPECT_EQ(ANNULER(0, lg), std::string(23, ' '));
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), " aucun zoom a defaire\n");
   EXPECT_EQ(lg, 1);
   EXPECT_EQ(UND_NBZOOM, 0);
   EXPECT_EQ(UND_NBREDO, 3);
-  EXPECT_EQ(DS1_REMPLITAB_LASTCMD::DS1_TMD_TABMSG[1].substr(0, 21), "aucun zoom a defaire ");
 }
 
 TEST_F(Menus, CinqZoomsSeulementSAnnulent) {

@@ -1,0 +1,464 @@
+// The drawing window's furniture and layout: the text and size utilities,
+// the mouse-menu layout (its tables by hand, its colours read in the
+// raster), the buttons, the choice menu's zone, the echo lines and message
+// lines, the hand-over of a command line to the decoder, the keys.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "Gksfen/GKSC_FENETRE_MOD.hpp"
+#include "Gksfen/GKSC_TRAME_MOD.hpp"
+#include "Gkspro/GKSNCOOR_MOD.hpp"
+#include "Graphique/DS1_OUTILS_MOD.hpp"
+#include "Graphique/DS1_XMNF_MOD.hpp"
+#include "bekpro/BEK_INP_MOD.hpp"
+#include "bekpro/BEK_TRNS_MOD.hpp"
+#include "fenetre_essai.hpp"
+
+namespace {
+
+using namespace qor_test_fenetre;
+using namespace DS1_OUTILS_MOD;
+namespace X = DS1_XMNF_MOD;
+namespace H = DS1_REMPLITAB_LASTCMD;
+namespace T = GKSC_TRAME_MOD;
+using testing::internal::CaptureStdout;
+using testing::internal::GetCapturedStdout;
+
+const double F045 = 0.44999998807907104, F2_1 = 2.0999999046325684, F3_3 = 3.299999952316284,
+             F1_1 = 1.100000023841858, F0008 = 0.00800000037997961;
+
+// ---- utilities ---------------------------------------------------------------
+
+TEST(OutilsDessin, LongueurSansBlancs) {
+  struct Cas {
+    std::string texte;
+    int n, n_apres, longueur;
+  };
+  const Cas cas[] = {
+      {"abc  ", 0, 5, 3},   // n = 0 takes the text's length
+      {"     ", 0, 5, 5},   // all blank: n itself
+      {"abc  ", 2, 2, 2},   // only the first n characters count
+      {"a b c", 4, 4, 3},
+  };
+  for (const Cas& c : cas) {
+    int n = c.n, lg = -1;
+    DS1_CALCULLONGUEURCHAINSANSBLANC(n, lg, c.texte);
+    EXPECT_EQ(n, c.n_apres) << "'" << c.texte << "'";
+    EXPECT_EQ(lg, c.longueur) << "'" << c.texte << "'";
+  }
+}
+
+TEST(OutilsDessin, TableDeChainesAligneeDansLaTableDesCaracteres) {
+  struct Cas {
+    int sommet, option, e, n;
+    int statut, debut, sommet_apres, max_apres;
+  };
+  // A = e (q + 1), q = (top - 1) / e truncated toward zero.
+  const Cas cas[] = {
+      {100, 1, 15, 10, 0, 106, 255, 255},  // A = 105, end 255
+      {100, 0, 15, 10, 0, 106, 100, 255},  // a trial: top unchanged, mark raised
+      {0, 1, 15, 2, 0, 16, 45, 45},        // empty table: A = e
+      {105, 1, 15, 1, 0, 106, 120, 120},   // top on a multiple: A = top
+      {7, 1, 0, 3, 0, 8, 10, 10},          // e below 2 counts as 1
+      {100, 1, 15, -4, 0, 106, 105, 105},  // n below 1 counts as 0
+      {100, 1, 15, 1000, 1, -1, 100, 100}, // past the table's 10000: nothing changes
+  };
+  for (const Cas& c : cas) {
+    CAR_MOD::TabCar t;
+    t.dimensionner(10000);
+    t.sommet = c.sommet;
+    t.max_atteint = c.sommet;
+    int debut = -1, statut = -1;
+    ALLOCATION_1TABCAR_DANS_TAB_CAR(t, c.option, c.e, c.n, debut, statut);
+    EXPECT_EQ(statut, c.statut) << c.sommet << " " << c.e << " " << c.n;
+    EXPECT_EQ(debut, c.debut) << c.sommet << " " << c.e << " " << c.n;
+    EXPECT_EQ(t.sommet, c.sommet_apres) << c.sommet << " " << c.e << " " << c.n;
+    EXPECT_EQ(t.max_atteint, c.max_apres) << c.sommet << " " << c.e << " " << c.n;
+  }
+}
+
+TEST(OutilsDessin, EntierEnTexteCadreADroite) {
+  struct Cas {
+    int valeur, f;
+    std::string avant, apres;
+    int longueur;
+  };
+  const Cas cas[] = {
+      {-42, 5, "abcde", "ab-42", 3},  // the positions before the text left as they were
+      {123456, 4, "abcd", "****", 4},
+      {-999, 3, "abc", "***", 3},     // the sign does not fit
+      {0, 3, "xyz", "xy0", 1},
+      {7, 1, "a", "7", 1},
+      {-2147483647 - 1, 11, "           ", "-2147483648", 11},
+  };
+  for (const Cas& c : cas) {
+    std::string champ = c.avant;
+    int lg = -1;
+    TRANSFORMATION_ENTIER_CHAINCAR(c.valeur, c.f, lg, champ);
+    EXPECT_EQ(champ, c.apres) << c.valeur;
+    EXPECT_EQ(lg, c.longueur) << c.valeur;
+  }
+}
+
+TEST(OutilsDessin, LesTaillesDesParametresDeDessin) {
+  LIRE_PARAMETRES_LIVRES();
+  double h1 = 0, h2 = 0, b = 0;
+  int p1 = 0, p2 = 0;
+  DS1_RAPPELHAUTEURPOLICE(h1, h2);
+  DS1_RAPPELTYPPOLICE(p1, p2);
+  DS1_RAPPELHAUTEURBOUTON(b);
+  // The shipped qor.par: 0.003, 0.0035, fonts 3 and 3, buttons 0.008 m.
+  EXPECT_DOUBLE_EQ(h1, 0.003);
+  EXPECT_DOUBLE_EQ(h2, 0.0035);
+  EXPECT_EQ(p1, 3);
+  EXPECT_EQ(p2, 3);
+  EXPECT_DOUBLE_EQ(b, 0.008);
+}
+
+// ---- the mouse-menu layout ------------------------------------------------------
+
+using Disposition = Fenetre;
+
+// The bar tables and the scroll-bar record, by hand from W, H and the
+// button height p = 0.008 m.
+TEST_F(Disposition, LesTablesDesBarresParLesFormules) {
+  ASSERT_TRUE(ouvrir(true));
+  const double W = largeur_, Hh = hauteur_;
+  const double u = W / 150, e = F2_1 * W / 100, t = 3 * Hh / 100, g = W / 10, p = 0.008;
+  const double b = F045 * g, m = (0.5 * g - b) / 2, T0 = Hh - t;
+  EXPECT_DOUBLE_EQ(E::DS1_ENV_LARGEUR, W);
+  EXPECT_DOUBLE_EQ(E::DS1_ENV_HBAS, F3_3 * e);
+  // Top bar.
+  EXPECT_DOUBLE_EQ(E::COORDM[11], Hh - t);
+  EXPECT_DOUBLE_EQ(E::COORDM[12], Hh);
+  EXPECT_DOUBLE_EQ(E::COORDM[1], 3 * u + F0008);
+  for (int i = 1; i <= 10; ++i) {
+    const double suivant = E::COORDM[std::size_t(i + 1 <= 10 ? i + 1 : 13)];
+    EXPECT_GT(suivant - E::COORDM[std::size_t(i)], 4 * u) << i;  // label width + 4u
+  }
+  // Left bar.
+  EXPECT_DOUBLE_EQ(E::COORDB[49], g);
+  EXPECT_DOUBLE_EQ(E::COORDB[50], T0);
+  EXPECT_DOUBLE_EQ(E::COORDB[51], b);
+  EXPECT_DOUBLE_EQ(E::COORDB[52], p);
+  EXPECT_DOUBLE_EQ(E::COORDB[53], m);
+  for (int i = 1; i <= 9; ++i) EXPECT_NEAR(E::COORDB[std::size_t(i)], T0 - m - (i - 1) * (p + m), 1e-15) << i;
+  for (int k = 1; k <= 14; ++k)
+    EXPECT_NEAR(E::COORDB[std::size_t(34 + k)], T0 - m - (k - 1) * ((p - m) / 2 + m), 1e-15) << k;
+  const double y10 = T0 - m - 8 * (p + m) - 2 * p;
+  for (int i = 10; i <= 15; ++i) EXPECT_NEAR(E::COORDB[std::size_t(i)], y10 - (i - 10) * (p + m), 1e-15) << i;
+  for (int i = 16; i <= 26; ++i) EXPECT_NEAR(E::COORDB[std::size_t(i)], y10 - (i - 16) * (p + m), 1e-15) << i;
+  EXPECT_NEAR(E::COORDB[27], E::COORDB[8], 1e-15);
+  EXPECT_NEAR(E::COORDB[28], E::COORDB[8] - (p + m), 1e-15);
+  // Scroll-bar record.
+  const auto& R = E::DS1_ENV_DEFIL;
+  const double B = F3_3 * e;
+  const double attendu[17] = {0, W - e, Hh - t, e, g, Hh - t - 1.5 * e, B + 2 * e, g + 1.5 * e, W - e - 2 * e,
+                              W - e + e / 5, 0, 0, e - e / 5, 0, e / 1.5, u, u};
+  for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 14, 15, 16}) EXPECT_NEAR(R[std::size_t(k)], attendu[k], 1e-15) << k;
+  EXPECT_NEAR(R[10], (attendu[5] + attendu[6]) / 2, 1e-15);
+  EXPECT_NEAR(R[11], (attendu[7] + attendu[8]) / 2, 1e-15);
+}
+
+// The colours of the furniture read back in the screen raster at points
+// well inside each zone.
+TEST_F(Disposition, LesCouleursDesZonesDansLaTrame) {
+  ASSERT_TRUE(ouvrir(true));
+  const double W = largeur_, Hh = hauteur_;
+  const double u = W / 150, e = F2_1 * W / 100, t = 3 * Hh / 100, g = W / 10, B = F3_3 * e;
+  const double b = F045 * g, m = (0.5 * g - b) / 2;
+  const double xe = g + u + ((W - e - u) - (g + u) - e) / 2;  // middle of an echo line
+  struct Cas {
+    const char* zone;
+    double x, y;
+    int couleur;
+  };
+  const Cas cas[] = {
+      {"barre du haut, avant le premier article", (t + E::COORDM[1]) / 2, Hh - t / 2, 15},
+      {"case de sortie", 0.07 * t, Hh - 0.2 * t, 7},
+      {"barre de gauche, entre les colonnes", b + 1.5 * m, Hh / 2, 7},
+      {"barre de defilement droite", W - e / 2, Hh / 2, 7},
+      {"bande du bas", (g + W) / 2, 0.5 * e, 7},
+      {"ligne d'echo des messages", xe, 2.8 * e, 8},
+      {"ligne d'echo des commandes", xe, F1_1 * e + 0.6 * e, 1},
+      {"bouton de la ligne des messages", W - 2 * e + 0.15 * F1_1 * e, B - 0.5 * F1_1 * e, 7},
+      {"sa fleche", W - 2 * e + 0.5 * F1_1 * e, B - 0.6 * F1_1 * e, 0},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(pixel(c.x, c.y), c.couleur) << c.zone;
+  // The drawing zone is untouched by the furniture.
+  EXPECT_NE(pixel(W / 2, Hh / 2), 7);
+}
+
+// The set-up empties both histories; with the menu flag false it draws
+// nothing and keeps them.
+TEST_F(Disposition, LaMiseEnPlaceDesMenusVideLesHistoriques) {
+  ASSERT_TRUE(ouvrir(false));
+  H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(1, "zoom 2");
+  H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(0, "un message");
+  const int avant = pixel(largeur_ / 2, hauteur_ - 0.001);
+  E::DS1_INIT_MENUINTERACTIFS(CAR_MOD::CAR, {}, {});
+  EXPECT_EQ(H::DS1_TMD_NBCMD, 1);
+  EXPECT_EQ(H::DS1_TMD_NBMSG, 1);
+  EXPECT_EQ(pixel(largeur_ / 2, hauteur_ - 0.001), avant);
+  MODES(true, false);
+  E::DS1_INIT_MENUINTERACTIFS(CAR_MOD::CAR, {}, {});
+  EXPECT_EQ(H::DS1_TMD_NBCMD, 0);
+  EXPECT_EQ(H::DS1_TMD_NBMSG, 0);
+  // The drawing transformation alone is active afterwards.
+  EXPECT_EQ(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(P::DS1_PRM_ITRN[0][1])], 1);
+  EXPECT_NE(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(P::DS1_PRM_IPOSTE[0])], 1);
+}
+
+// ---- buttons ------------------------------------------------------------------
+
+using Boutons = Fenetre;
+
+// The raster of a rectangle of the window, in metres.
+std::vector<int> ZONE(const Fenetre& f, double x0, double x1, double y0, double y1, int numero) {
+  std::vector<int> r;
+  for (int v = f.v(y1); v <= f.v(y0); ++v)
+    for (int u = f.u(x0); u <= f.u(x1); ++u) r.push_back(T::GKSC_PIXEL(numero, u, v));
+  return r;
+}
+
+TEST_F(Boutons, EtatsDesBoutons) {
+  ASSERT_TRUE(ouvrir(false));
+  const int poste = P::DS1_PRM_IPOSTE[0];
+  QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(P::DS1_PRM_ITRN[0][1]);
+  BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(poste);
+  const double x = 0.02, y = 0.10, w = 0.03, h = 0.02;
+  const auto vide = ZONE(*this, x - 0.002, x + w + 0.002, y - h - 0.002, y + 0.002, numero());
+  // Colour 0: nothing at all.
+  X::DS1_DESSINEBOUTONCOULEUR(x, y, w, h, 0, 1);
+  EXPECT_EQ(ZONE(*this, x - 0.002, x + w + 0.002, y - h - 0.002, y + 0.002, numero()), vide);
+  // State 3: the label alone, no bevel colour.
+  X::DS1_DESSINE_BOUTON(x, y, w, h, 3, "abc", 3, 0);
+  for (int c : ZONE(*this, x, x + w, y - h, y, numero())) ASSERT_TRUE(c != 15 && c != 8) << c;
+  // An arrow button raised, pressed, raised again looks as it did first;
+  // pressed, its top-left edge is dark and its bottom-right light.
+  const double xa = 0.08;
+  X::DS1_DESSINEBOUTONFLECHE(xa, y, w, h, 1, 1);
+  const auto leve = ZONE(*this, xa, xa + w, y - h, y, numero());
+  EXPECT_EQ(pixel(xa + w / 2, y - 0.0002), 15);
+  EXPECT_EQ(pixel(xa + w / 2, y - h + 0.0002), 8);
+  X::DS1_DESSINEBOUTONFLECHE(xa, y, w, h, 1, 2);
+  EXPECT_NE(ZONE(*this, xa, xa + w, y - h, y, numero()), leve);
+  X::DS1_DESSINEBOUTONFLECHE(xa, y, w, h, 1, 1);
+  EXPECT_EQ(ZONE(*this, xa, xa + w, y - h, y, numero()), leve);
+  // The arrow: dark at the triangle's middle.
+  EXPECT_EQ(pixel(xa + 0.5 * w, y - 0.6 * h), 0);
+}
+
+// ---- the choice menu's zone ----------------------------------------------------------
+
+using MenuChoix = Fenetre;
+
+TEST_F(MenuChoix, LaZoneDuMenuResteDansLaFenetre) {
+  ASSERT_TRUE(ouvrir(true));
+  const double W = largeur_, Hh = hauteur_;
+  const std::vector<std::string> articles = {"Un", "Deux"};
+  struct Cas {
+    const char* quoi;
+    int mode;
+    double x, y, w, h;
+    double x0, x1, y0, y1;
+  };
+  const Cas cas[] = {
+      {"passe a droite de 0.01", 1042, W - 0.05, 0.1, 0.06, 0.02, W - 0.06, W, 0.08, 0.1},
+      {"plus large que la fenetre", 1042, 0.01, 0.1, W + 0.05, 0.02, 0, W, 0.08, 0.1},
+      {"ouvert vers le haut au bas", 273874, 0.02, 0, 0.05, 0.03, 0.02, 0.07, 0, 0.03},
+      {"pendu sous le haut", 1042, 0.02, Hh, 0.05, 0.03, 0.02, 0.07, Hh - 0.03, Hh},
+      {"vers le haut passe en haut", 273874, 0.02, Hh - 0.01, 0.05, 0.03, 0.02, 0.07, Hh - 0.03, Hh},
+      {"pendu sous le bas", 1042, 0.02, 0.01, 0.05, 0.03, 0.02, 0.07, 0, 0.01},
+  };
+  const auto& z = BEK_INP_MOD::BEK_INP_G;
+  const auto M = BEK_INP_MOD::MENU;
+  for (const Cas& c : cas) {
+    int choix = 1, statut = 0;
+    E::DS1_CALCULZONEAFFICHAGEMENU(c.mode, c.x, c.y, c.w, c.h, 2, 2, articles, choix, statut);
+    EXPECT_NEAR(z.ZONE_ECHO_X_MIN[M], c.x0, 1e-6) << c.quoi;
+    EXPECT_NEAR(z.ZONE_ECHO_X_MAX[M], c.x1, 1e-6) << c.quoi;
+    EXPECT_NEAR(z.ZONE_ECHO_Y_MIN[M], c.y0, 1e-6) << c.quoi;
+    EXPECT_NEAR(z.ZONE_ECHO_Y_MAX[M], c.y1, 1e-6) << c.quoi;
+    EXPECT_EQ(z.MODE_SAISIE[M], c.mode) << c.quoi;
+  }
+}
+
+// A computed zone: the widest item's extent plus 8u, the items' heights
+// plus ten times their mean; items are measured on 80 characters at most.
+TEST_F(MenuChoix, LaZoneCalculeeDesArticles) {
+  ASSERT_TRUE(ouvrir(true));
+  const auto& z = BEK_INP_MOD::BEK_INP_G;
+  const auto M = BEK_INP_MOD::MENU;
+  auto zone = [&](const std::vector<std::string>& a, int compte, double& w, double& h) {
+    int choix = 1, statut = 0;
+    E::DS1_CALCULZONEAFFICHAGEMENU(1042, 0.01, 0.2, 0, 0, compte, int(a.size()), a, choix, statut);
+    w = z.ZONE_ECHO_X_MAX[M] - z.ZONE_ECHO_X_MIN[M];
+    h = z.ZONE_ECHO_Y_MAX[M] - z.ZONE_ECHO_Y_MIN[M];
+  };
+  // Small letters, so that 80 of them fit in the window.
+  DS1_LEC_FICHPARAM_MOD::DS1_MNU_HTEXTE[2] = 0.001;
+  double w80 = 0, h80 = 0, w100 = 0, h100 = 0, w79 = 0, h79 = 0, w1 = 0, h1 = 0, w2 = 0, h2 = 0;
+  zone({std::string(80, 'i')}, 1, w80, h80);
+  zone({std::string(100, 'i') + "   "}, 1, w100, h100);
+  zone({std::string(79, 'i')}, 1, w79, h79);
+  EXPECT_FLOAT_EQ(w100, w80);
+  EXPECT_LT(w79, w80);
+  // One item of height c: c + 10 c = 11 c; three items of which two count:
+  // 2c + 10 (2c) / 2 = 12 c.
+  zone({"M"}, 1, w1, h1);
+  zone({"M", "M", "M"}, 2, w2, h2);
+  EXPECT_NEAR(h2 / h1, 12.0 / 11.0, 1e-5);
+  EXPECT_GT(w1, 8 * E::DS1_ENV_PAS);
+  EXPECT_NEAR(w1, w2, 1e-7);
+}
+
+// The choice made in the window comes back with the status, recorded as the
+// window's last input status.
+TEST_F(MenuChoix, LeChoixEtSonStatut) {
+  ASSERT_TRUE(ouvrir(true));
+  GKSC_FENETRE_MOD::GKSC_POSTER_TOUCHE(numero(), 40, 0);  // down
+  GKSC_FENETRE_MOD::GKSC_POSTER_TOUCHE(numero(), 0, 13);  // Enter
+  const std::vector<std::string> a = {"Un", "Deux", "Trois"};
+  int choix = 1, statut = 0;
+  E::DS1_CALCULZONEAFFICHAGEMENU(1042, 0.05, 0.2, 0, 0, 3, 3, a, choix, statut);
+  EXPECT_EQ(statut, 1);
+  EXPECT_EQ(choix, 2);
+  int dernier = 0;
+  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(0, dernier);
+  EXPECT_EQ(dernier, 1);
+}
+
+// ---- echo lines and message lines ---------------------------------------------------------
+
+using LignesEcho = Fenetre;
+
+TEST_F(LignesEcho, UneLigneDEchoGardeSes118PremiersCaracteres) {
+  ASSERT_TRUE(ouvrir(true));
+  std::string longue;
+  for (int i = 0; i < 130; ++i) longue += char('a' + i % 26);
+  X::DS1_DESSINERECTANGLEECHOCOMMANDE(1, longue, 130);
+  ASSERT_EQ(H::DS1_TMD_NBCMD, 1);
+  EXPECT_EQ(H::DS1_TMD_TABCMD[0], longue.substr(0, 118));
+  // A blank line clears the line and records nothing.
+  X::DS1_DESSINERECTANGLEECHOCOMMANDE(0, std::string(40, ' '), 40);
+  EXPECT_EQ(H::DS1_TMD_NBMSG, 0);
+  // Width and height of an echo line, by hand.
+  const double W = largeur_, u = W / 150, e = F2_1 * W / 100, g = W / 10;
+  EXPECT_NEAR(E::DS1_ENV_LECHO, (W - e - u) - (g + u) - e, 1e-15);
+  EXPECT_NEAR(E::DS1_ENV_HECHO, e - u / 2, 1e-15);
+}
+
+TEST_F(LignesEcho, UnMessageVaALaLigneDesMessagesOuALaConsole) {
+  const std::string cent = std::string(80, 'x') + std::string(20, 'y');
+  // Drawing mode closed: on the console, one blank then 80 characters a line.
+  CaptureStdout();
+  E::ECRITURE_CHAINECAR_CONSOLE(100, cent);
+  E::DS1_ECRITURE_CHAINECAR_CONSOLE(100, cent);  // nothing when closed
+  EXPECT_EQ(GetCapturedStdout(), " " + std::string(80, 'x') + "\n " + std::string(20, 'y') + "\n");
+  EXPECT_EQ(H::DS1_TMD_NBMSG, 0);
+  // Open in the keyboard mode: the console still.
+  ASSERT_TRUE(ouvrir(false));
+  CaptureStdout();
+  E::ECRITURE_CHAINECAR_CONSOLE(5, "abcdefgh");
+  E::DS1_ECRITURE_CHAINECAR_CONSOLE(5, "abcdefgh");
+  EXPECT_EQ(GetCapturedStdout(), " abcde\n");
+  DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE();
+  // Open in the mouse-menu mode: in the echo lines and their histories.
+  ASSERT_TRUE(ouvrir(true));
+  CaptureStdout();
+  E::ECRITURE_CHAINECAR_CONSOLE(5, "abcdefgh");
+  E::DS1_ECRITURE_CHAINECAR_CONSOLE(4, "zoom 2");
+  EXPECT_EQ(GetCapturedStdout(), "");
+  ASSERT_EQ(H::DS1_TMD_NBMSG, 1);
+  EXPECT_EQ(H::DS1_TMD_TABMSG[0], "abcde" + std::string(113, ' '));
+  ASSERT_EQ(H::DS1_TMD_NBCMD, 1);
+  EXPECT_EQ(H::DS1_TMD_TABCMD[0], "zoom" + std::string(114, ' '));
+  // The drawing transformation is the active one again.
+  EXPECT_EQ(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(P::DS1_PRM_ITRN[0][1])], 1);
+}
+
+// ---- keys -----------------------------------------------------------------------
+
+using Touches = Fenetre;
+
+TEST_F(Touches, SeuleLaTouche25RendLaSouris) {
+  ASSERT_TRUE(ouvrir(true));
+  struct Cas {
+    int caractere, touche;
+    bool souris;
+  };
+  const Cas cas[] = {{25, 25, true}, {23, 23, false}, {24, 24, false}, {26, 26, false}, {'a', 'a', false},
+                     {0xE9, 0xE9, false}};
+  for (const Cas& c : cas) {
+    // The code that ended the last request of the window (a special key of
+    // the window gives 23 to 26).
+    GKSNCOOR_MOD::GKSX_NCOOR_G.GACHETTE = c.caractere;
+    GKSNCOOR_MOD::GKSX_NCOOR_G.ETAT_CLAVIER_SOURIS = 0;
+    int touche = 0;
+    bool souris = !c.souris;
+    E::DS1_SAISIETOUCHECLAVIER(touche, souris);
+    EXPECT_EQ(touche, c.touche) << c.caractere;
+    EXPECT_EQ(souris, c.souris) << c.caractere;
+  }
+  // Nothing typed: -1.
+  GKSNCOOR_MOD::GKSX_NCOOR_G.GACHETTE = 0;
+  int touche = 0;
+  bool souris = true;
+  E::DS1_SAISIETOUCHECLAVIER(touche, souris);
+  EXPECT_EQ(touche, -1);
+  EXPECT_FALSE(souris);
+  // The text device's echo type is back to -1.
+  EXPECT_EQ(BEK_INP_MOD::BEK_INP_G.TYPE_ECHO[BEK_INP_MOD::TEXTE], -1);
+}
+
+}  // namespace
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace {
+
+using namespace qor_test_fenetre;
+
+// The mouse-menu window on a real X server, read back from the server
+// equal to its raster; closed and reopened in the keyboard mode, then in
+// the mouse-menu mode again.
+TEST_F(Fenetre, LaVraieFenetreRelueEgaleLaTrameDansLesDeuxModes) {
+  if (!xvfb()) GTEST_SKIP() << "Xvfb ou xdotool absent : essai sur ecran X11 saute";
+  for (const bool menu : {true, false, true}) {
+    ASSERT_TRUE(ouvrir(menu));
+    ASSERT_TRUE(GKSC_FENETRE_MOD::GKSC_AFFICHAGE());
+    GKSC_FENETRE_MOD::GKSC_PRESENTER(numero());
+    Display* x = XOpenDisplay(serveur_.ecran().c_str());
+    ASSERT_NE(x, nullptr);
+    XSync(x, False);
+    XImage* im = XGetImage(x, GKSC_FENETRE_MOD::GKSC_FENETRE_X11(numero()), 0, 0, unsigned(lt_), unsigned(ht_),
+                           AllPlanes, ZPixmap);
+    ASSERT_NE(im, nullptr);
+    int differents = 0, gris = 0;
+    for (int v = 0; v < ht_; ++v)
+      for (int u = 0; u < lt_; ++u) {
+        const unsigned long p = XGetPixel(im, u, v);
+        const GKSC_TRAME_MOD::Rvb c = GKSC_TRAME_MOD::GKSC_PIXEL_RVB(numero(), u, v);
+        const GKSC_TRAME_MOD::Rvb lu{std::uint8_t((p & im->red_mask) >> 16), std::uint8_t((p & im->green_mask) >> 8),
+                                     std::uint8_t(p & im->blue_mask)};
+        if (!(lu == c)) ++differents;
+        if (GKSC_TRAME_MOD::GKSC_PIXEL(numero(), u, v) == 7) ++gris;
+      }
+    XDestroyImage(im);
+    XCloseDisplay(x);
+    EXPECT_EQ(differents, 0) << menu;
+    // The bars are grey in the mouse-menu mode; the keyboard mode has none.
+    if (menu)
+      EXPECT_GT(gris, lt_ * ht_ / 20);
+    else
+      EXPECT_EQ(gris, 0);
+    DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE();
+  }
+}
+
+}  // namespace
