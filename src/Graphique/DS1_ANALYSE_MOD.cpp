@@ -15,6 +15,7 @@
 #include "Graphique/DS1_ZOOM_MOD.hpp"
 #include "Graphique/XXDMN_MOD.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
+#include "Gkspro/GKSETAT_MOD.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
 #include "bekpro/BEK_INP_MOD.hpp"
 #include "bekpro/BEK_SORT_MOD.hpp"
@@ -25,7 +26,28 @@ bool DS1_SRS_RECHERCHE = false;
 int DS1_SRS_ETATSELECTION = 1;
 int DS1_SRS_FAMILLE = 0;
 int DS1_SRS_COMPOSANTE = 0;
-std::function<void(const Trace&)> DS1_TRACE;
+std::function<void(const Trace&)> DS1_TRACE = DS1_TRACE_FENETRE;
+
+void DS1_TRACE_FENETRE(const Trace& t) {
+  namespace X = DS1_XMNF_MOD;
+  int etat = 0;
+  GKSETAT_MOD::GKS_QL_ETAT_OPERATOIRE(etat);
+  if (etat <= 0) return;
+  switch (t.genre) {
+    case Trace::BOUTON:
+      return X::DS1_DESSINE_BOUTON(t.x, t.y, t.w, t.h, int(t.libelle.size()), t.libelle, t.etat, t.couleur);
+    case Trace::BOUTON_COULEUR:
+      return X::DS1_DESSINEBOUTONCOULEUR(t.x, t.y, t.w, t.h, t.numero, t.etat);
+    case Trace::FLECHE:
+      return X::DS1_DESSINEBOUTONFLECHE(t.x, t.y, t.w, t.h, 1, t.etat);
+    case Trace::ITEM_BARRE:
+      return X::DS1_INVERSECOULEURSBARREMENUS(DS1_INIT_ENV_MOD::COORDM, DS1_INIT_ENV_MOD::BARRE, t.etat, t.numero);
+    case Trace::RECTANGLE:
+      return X::DS1_XMNF_DESSINERECTANGLEPLEIN(t.x, t.x + t.w, t.y, t.y + t.h, t.couleur);
+    case Trace::CURSEUR:
+      return X::DS1_EFFACEDESSINE_BOUTONSCROLL(t.x, t.y, t.w, t.h, 0, t.numero);
+  }
+}
 
 namespace {
 
@@ -40,10 +62,11 @@ std::string TRAVAIL(23, ' ');
 int LG_TRAVAIL = 0;
 int DRAPEAU_LISTE = 0;
 
-const char* const BARRG[28] = {"Print", "Cls",   "Sauv",  "Geom",   "Centr", "Num",   "Zoom",
-                               "Cable", "Cbl ct", "Effort", "Depla", "Press", "Contr", "Cntrg",
-                               "Visu",  "Charg", "Comb",  "Env",    "Surch", "Etat",  "Phas",
-                               "Mode",  "Spect", "N Crit", "Histo", "Incen", "M_sel", "C_cbr"};
+// Label k (from 0) of the left bar, without its padding.
+std::string BARRG(int k) {
+  std::string l = DS1_INIT_ENV_MOD::BARRG[std::size_t(k)];
+  return l.substr(0, l.find_last_not_of(' ') + 1);
+}
 
 void ENVOYER(bool echo, bool fin, const std::string& l, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   E::DS1_ENVOILIGNEBUFFERDECODEUR(echo, fin, int(l.size()), l);
@@ -180,7 +203,7 @@ bool PREMIERE_COLONNE(double X, double Y, int KEY, Disposition& D, VUES::VueK KA
     CONT = 1;
     return true;
   }
-  BOUTON(k, C[53], C[std::size_t(k)], C[51], C[52], 6, BARRG[k - 1], 2, 15);
+  BOUTON(k, C[53], C[std::size_t(k)], C[51], C[52], 6, BARRG(k - 1), 2, 15);
   static constexpr const char* lignes[9] = {"print", "cls", "sauv", "geom", "centr", "num", "", "cable ", "cable cons"};
   if (k == 7) {
     DS1_ZOOM_MOD::DS1_ZOOMAVEC2POINTS(KA, CAR);
@@ -188,7 +211,7 @@ bool PREMIERE_COLONNE(double X, double Y, int KEY, Disposition& D, VUES::VueK KA
     ENVOYER(true, true, lignes[k - 1], KA, CAR);
     if (k == 2 || k == 5) DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(1, 0);
   }
-  BOUTON(k, C[53], C[std::size_t(k)], C[51], C[52], 6, BARRG[k - 1], 1, 15);
+  BOUTON(k, C[53], C[std::size_t(k)], C[51], C[52], 6, BARRG(k - 1), 1, 15);
   return true;
 }
 
@@ -222,13 +245,13 @@ bool SELECTION_COURBE(double X, double Y, int KEY, Disposition& D, VUES::VueK KA
     const bool ouvrir = DS1_SRS_ETATSELECTION == 1;
     ENVOYER(true, true, ouvrir ? "selec debut    " : "selec fin effet", KA, CAR);
     DS1_SRS_ETATSELECTION = ouvrir ? 2 : 1;
-    BOUTON(27, x0, C[27], C[51], C[52], 6, BARRG[26], DS1_SRS_ETATSELECTION, 0);
+    BOUTON(27, x0, C[27], C[51], C[52], 6, BARRG(26), DS1_SRS_ETATSELECTION, 0);
   } else if (C[28] - C[52] < Y && Y < C[28]) {
-    BOUTON(28, x0, C[28], C[51], C[52], 6, BARRG[27], 2, 0);
+    BOUTON(28, x0, C[28], C[51], C[52], 6, BARRG(27), 2, 0);
     // The curve under the click is picked by the result drawings; with no
     // curve there the line is a blank and nothing moves.
     ENVOYER(true, true, " ", KA, CAR);
-    BOUTON(28, x0, C[28], C[51], C[52], 6, BARRG[27], 1, 0);
+    BOUTON(28, x0, C[28], C[51], C[52], 6, BARRG(27), 1, 0);
   } else {
     CONT = 1;
   }
@@ -252,23 +275,23 @@ bool RESULTATS(double X, double Y, int KEY, Disposition& D, int& CONT) {
   const double xr = C[53], wr = 1.5 * C[51] + 3 * E::DS1_ENV_LARGEUR / 150;
   auto effacer_lignes = [&] { TRACER({Trace::RECTANGLE, 0, xr, 0, wr, C[29], "", 0, 7}); };
   if (std::abs(DS1_SRS_FAMILLE) == std::abs(famille)) {
-    BOUTON(bouton + 9, C[53], C[std::size_t(bouton + 9)], C[51], H, 6, BARRG[bouton + 8], 1, 0);
+    BOUTON(bouton + 9, C[53], C[std::size_t(bouton + 9)], C[51], H, 6, BARRG(bouton + 8), 1, 0);
     effacer_lignes();
     DS1_SRS_FAMILLE = 0;
     EFFACER_TETE();
   } else {
     if (DS1_SRS_FAMILLE != 0) {
       const int b = std::abs(DS1_SRS_FAMILLE);
-      BOUTON(b + 9, C[53], C[std::size_t(b + 9)], C[51], H, 6, BARRG[b + 8], 1, 0);
+      BOUTON(b + 9, C[53], C[std::size_t(b + 9)], C[51], H, 6, BARRG(b + 8), 1, 0);
     }
-    BOUTON(bouton + 9, C[53], C[std::size_t(bouton + 9)], C[51], H, 6, BARRG[bouton + 8], 2, 0);
+    BOUTON(bouton + 9, C[53], C[std::size_t(bouton + 9)], C[51], H, 6, BARRG(bouton + 8), 2, 0);
     effacer_lignes();
     MENU_RESULTATS(famille, 0, C, mode);
     DS1_SRS_FAMILLE = famille;
     DS1_SRS_COMPOSANTE = 0;
     TETE_DEPUIS_TRAVAIL();
     if (DS1_SRS_FAMILLE == 5) {
-      BOUTON(14, C[53], C[14], C[51], H, 6, BARRG[13], 1, 0);
+      BOUTON(14, C[53], C[14], C[51], H, 6, BARRG(13), 1, 0);
       if (LG_TRAVAIL == 0) DS1_SRS_FAMILLE = 0;
     }
   }
@@ -337,7 +360,7 @@ bool CHARGES(double X, double Y, int KEY, Disposition& D, VUES::VueK KA, CAR_MOD
   if (nums.empty()) {
     CONT = 1;
   } else {
-    BOUTON(15 + b, x0, C[std::size_t(15 + b)], C[51], H, 6, BARRG[14 + b], 2, 0);
+    BOUTON(15 + b, x0, C[std::size_t(15 + b)], C[51], H, 6, BARRG(14 + b), 2, 0);
     std::vector<std::string> labels;
     for (int v : nums) {
       char t[8];
@@ -350,7 +373,7 @@ bool CHARGES(double X, double Y, int KEY, Disposition& D, VUES::VueK KA, CAR_MOD
       M::DS1_CCN_LGCHNE = 6;
     }
     M::DS1_MENUCHARGE_SSBOUTON(8, x0, C[20] - 9 * C[52] - 11 * C[53], b, int(labels.size()), labels, KA, CAR);
-    BOUTON(15 + b, x0, C[std::size_t(15 + b)], C[51], H, 6, BARRG[14 + b], 1, 0);
+    BOUTON(15 + b, x0, C[std::size_t(15 + b)], C[51], H, 6, BARRG(14 + b), 1, 0);
     if (DS1_SRS_FAMILLE == 6) {
       MENU_RESULTATS(6, 0, C, 1);
       DS1_SRS_COMPOSANTE = 0;
@@ -373,11 +396,11 @@ bool DEFILEMENT(double X, double Y, int KEY, Disposition& D, VUES::VueK KA, CAR_
     double x = X, y = Y;
     if (vertical) {
       SB[17] = Y - SB[10];
-      TRACER({Trace::RECTANGLE, 1, SB[9], SB[10] + SB[15], SB[14], SB[15], "", 0, 0});
+      TRACER({Trace::CURSEUR, 1, SB[9], SB[10] + SB[15], SB[14], SB[15], "", 0, 0});
       E::DS1_INIT_COMMONGKS(SB[9], SB[10] + SB[15], 21, 15, 5);
     } else {
       SB[18] = X - SB[11];
-      TRACER({Trace::RECTANGLE, 2, SB[11], SB[12], SB[16], SB[14], "", 0, 0});
+      TRACER({Trace::CURSEUR, 2, SB[11], SB[12], SB[14], SB[16], "", 0, 0});
       E::DS1_INIT_COMMONGKS(SB[11], SB[12], 22, 15, 5);
     }
     POINT(768, 20544, x, y);

@@ -21,16 +21,19 @@
 #include <functional>
 #include <string>
 
+#include "Graphique/DS1_XMNF_MOD.hpp"
 #include "Graphique/XXMNU_MOD.hpp"
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
 namespace DS1_ANALYSE_MOD {
 
-using Coordb = std::array<double, 54>;  // COORDB(1..53)
-using Defil = std::array<double, 19>;   // DS1_ENV_DEFIL(1..18)
+using Coordb = DS1_XMNF_MOD::CoordB;  // COORDB(1..53)
+using Defil = DS1_XMNF_MOD::Defil;    // DS1_ENV_DEFIL(1..18)
 
-// The window layout the zones are tested against.
+// The window layout the zones are tested against (the loop hands the
+// window's own tables): the result menus write COORDB(29..34), a scroll
+// cursor's drag DEFIL(17) and DEFIL(18).
 struct Disposition {
   XXMNU_MOD::Coordm COORDM{};
   Coordb COORDB{};
@@ -45,15 +48,18 @@ extern int DS1_SRS_COMPOSANTE;     // component row pressed, 0 none
 // A piece of furniture to draw again: a button (left edge, top, width,
 // height, label, state 1 raised / 2 pressed, text colour), a colour button,
 // an arrow button, a top-bar item highlighted (etat 1) or restored (0), a
-// filled rectangle of a colour.
+// filled rectangle of a colour, a scroll cursor erased (numero: its bar).
 struct Trace {
-  enum Genre { BOUTON, BOUTON_COULEUR, FLECHE, ITEM_BARRE, RECTANGLE } genre;
+  enum Genre { BOUTON, BOUTON_COULEUR, FLECHE, ITEM_BARRE, RECTANGLE, CURSEUR } genre;
   int numero = 0;
   double x = 0, y = 0, w = 0, h = 0;
   std::string libelle;
   int etat = 0, couleur = 0;
 };
-extern std::function<void(const Trace&)> DS1_TRACE;  // nothing drawn when empty
+// The furniture drawn in the window (nothing while the graphics kernel is
+// closed); a caller may put its own in its place.
+extern std::function<void(const Trace&)> DS1_TRACE;
+void DS1_TRACE_FENETRE(const Trace& t);
 
 // The states of the menu mode set up: no search, no selection, no family.
 void DS1_INIT_ETAT_ANALYSE();

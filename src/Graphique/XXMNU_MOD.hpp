@@ -22,12 +22,13 @@
 #include <string>
 #include <string_view>
 
+#include "Graphique/DS1_XMNF_MOD.hpp"
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
 namespace XXMNU_MOD {
 
-using Coordm = std::array<double, 13>;
+using Coordm = DS1_XMNF_MOD::CoordM;
 
 // Active colour button, 0 when none, else 1 to 14.
 extern int DS1_BOUTONCOULEUR_ACTIF;
