@@ -597,8 +597,10 @@ void DS1_SELECTECHOUSER_REPERELEGENDESELECT(int genre, int nb_points, VUES::VueK
   ENVOYER(true, true, tete + DS1_NOMBRE8(ox) + " " + DS1_NOMBRE8(oy), KA, CAR);
 }
 
-void DS1_ANALYSEPOSITIONSOURISBARREMENU(double X, double Y, int KEY, Disposition& D, VUES::VueV VA, VUES::VueK KA,
-                                        CAR_MOD::TabCar& CAR, int& CONT) {
+void DS1_ANALYSEPOSITIONSOURISBARREMENU(double X, double Y, int KEY, const XXMNU_MOD::Coordm& COORDM, Coordb& COORDB,
+                                        Defil& DEFIL, VUES::VueV VA, VUES::VueK KA, CAR_MOD::TabCar& CAR,
+                                        int& CONT) {
+  Disposition D{COORDM, COORDB, DEFIL};
   if (KEY == 1) DS1_SRS_RECHERCHE = false;
   CONT = 0;
   if (BARRE_MENUS(X, Y, KEY, D, KA, CAR, CONT)) return;

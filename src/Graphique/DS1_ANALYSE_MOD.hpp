@@ -35,9 +35,9 @@ using Defil = DS1_XMNF_MOD::Defil;    // DS1_ENV_DEFIL(1..18)
 // window's own tables): the result menus write COORDB(29..34), a scroll
 // cursor's drag DEFIL(17) and DEFIL(18).
 struct Disposition {
-  XXMNU_MOD::Coordm COORDM{};
-  Coordb COORDB{};
-  Defil DEFIL{};
+  const XXMNU_MOD::Coordm& COORDM;
+  Coordb& COORDB;
+  Defil& DEFIL;
 };
 
 extern bool DS1_SRS_RECHERCHE;     // a search sent by a right click, its menu not yet asked
@@ -67,9 +67,11 @@ void DS1_INIT_ETAT_ANALYSE();
 // and of this state (the other services left as they are).
 void DS1_INSTALLER_SERVICES();
 
-// The analysis of one click (X, Y in metres of the display).
-void DS1_ANALYSEPOSITIONSOURISBARREMENU(double X, double Y, int KEY, Disposition& D, VUES::VueV VA, VUES::VueK KA,
-                                        CAR_MOD::TabCar& CAR, int& CONT);
+// The analysis of one click (X, Y in metres of the display) against the
+// window's tables.
+void DS1_ANALYSEPOSITIONSOURISBARREMENU(double X, double Y, int KEY, const XXMNU_MOD::Coordm& COORDM, Coordb& COORDB,
+                                        Defil& DEFIL, VUES::VueV VA, VUES::VueK KA, CAR_MOD::TabCar& CAR,
+                                        int& CONT);
 
 // "cherche " and the box of +-0.001 about (x, y) in four 8-column fields:
 // 43 characters.

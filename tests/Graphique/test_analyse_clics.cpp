@@ -16,8 +16,13 @@ using namespace DS1_ANALYSE_MOD;
 // 0.18 down by 0.008. Second column (x 0.02 to 0.038): colour buttons with
 // tops 0.27 - 0.004 (k - 1), load buttons from 0.21 down by 0.008, then
 // "M_sel" (top 0.12) and "C_cbr" (0.11). Scroll bars 0.0084 thick.
-Disposition DISPOSITION() {
-  Disposition d;
+struct Tables {
+  XXMNU_MOD::Coordm COORDM{};
+  Coordb COORDB{};
+  Defil DEFIL{};
+};
+Tables DISPOSITION() {
+  Tables d;
   for (int k = 1; k <= 10; ++k) d.COORDM[std::size_t(k)] = 0.035 * k;
   d.COORDM[11] = 0.27;
   d.COORDM[12] = 0.3;
@@ -54,7 +59,7 @@ Disposition DISPOSITION() {
 
 class Analyse : public Menus {
  protected:
-  Disposition d;
+  Tables d;
   std::vector<Trace> traces;
   int genre_trouve = 0;
   void SetUp() override {
@@ -78,7 +83,8 @@ class Analyse : public Menus {
   }
   int cliquer_en(double x, double y, int touche = 1) {
     int cont = -1;
-    DS1_ANALYSEPOSITIONSOURISBARREMENU(x, y, touche, d, bloc.VA(), bloc.KA(), CAR_MOD::CAR, cont);
+    DS1_ANALYSEPOSITIONSOURISBARREMENU(x, y, touche, d.COORDM, d.COORDB, d.DEFIL, bloc.VA(), bloc.KA(), CAR_MOD::CAR,
+                                       cont);
     return cont;
   }
   // The values of command-language variables (by keyword code), those
