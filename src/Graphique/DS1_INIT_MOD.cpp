@@ -4,6 +4,7 @@
 #include "Decode/DEC_LECTEUR_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
+#include "Graphique/DS1_X2D_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "Gkspro/GKSETAT_MOD.hpp"
@@ -74,6 +75,7 @@ void DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(bool empiler, bool ouvrir, CAR_MOD::TabCa
     QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(P::DS1_IPLT[0], l, h, lt, ht);
     DS1_INIT_ENV_MOD::DS1_CALCUL_DISPOSITION(l, h);
     DS1_INIT_ENV_MOD::DS1_DISPOSER_FENETRE(CAR, VB, KB);
+    DS1_X2D_MOD::DS1_X2D_OUVERTURE_VUES(CAR, VB, KB);
   }
   if (fenetre) {
     int ier = 0;

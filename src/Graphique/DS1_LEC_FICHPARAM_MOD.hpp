@@ -17,7 +17,7 @@
 namespace DS1_LEC_FICHPARAM_MOD {
 
 // Records 1 to 28: [0] the screen, [1] files.
-extern std::array<double, 2> DR1_XMGEXT, DR1_XMGINT, DR1_XCRTR, DR1_YCRTR;  // margins, title block (%)
+extern std::array<double, 2> DR1_XMGEXT, DR1_XMGINT, DR1_XCRTR, DR1_YCRTR;  // margins, title characters (cm)
 extern std::array<double, 2> DS3_XCARMN, DS3_YCARMN, DS3_XCARMX, DS3_YCARMX;  // character sizes
 extern std::array<double, 2> DS1_MRQ_XTLART, DS1_MRQ_XTLNED, DS1_MRQ_XTLAPP;  // marker sizes
 extern std::array<int, 2> DS1_MRQ_IMQNED, DS1_MRQ_IMQAPP, DS1_MRQ_IMQART;     // marker types

@@ -3,7 +3,9 @@
 // status of the last input request of the window.
 //
 // Module data: the two flags (both false at start: the window opens in the
-// keyboard layout) and the status. Single thread only.
+// keyboard layout) and the status; the extrema of what the drawing routines
+// have projected since the last reset (a minimum above its maximum: nothing
+// projected yet). Single thread only.
 #pragma once
 
 namespace DS1_X2_MOD {
@@ -12,5 +14,15 @@ namespace DS1_X2_MOD {
 void DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(int option, bool& menu, bool& clavier);
 // Option 1 stores the status of the last input request, option 0 returns it.
 void DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(int option, int& statut);
+
+// Extrema of the projected drawing, in drawing-plane coordinates, and the
+// number of points the last structure projection took into them.
+extern double DS1_XMIN_DESSIN, DS1_XMAX_DESSIN, DS1_YMIN_DESSIN, DS1_YMAX_DESSIN;
+extern int DS1_NB_POINTS_DESSIN;
+inline constexpr double EXTREMUM_REMIS = 1.0e7;
+// Back to nothing projected: minima 1E7, maxima -1E7, no point.
+void DS1_X2_EXTREMA_DESSINPROJETE();
+// Widens the extrema with a box (xmin, xmax, ymin, ymax).
+void DS1_X2_ELARGIR_EXTREMA(double xmin, double xmax, double ymin, double ymax);
 
 }  // namespace DS1_X2_MOD

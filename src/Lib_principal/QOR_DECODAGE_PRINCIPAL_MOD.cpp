@@ -31,6 +31,7 @@
 #include "Edition/QORERR_MOD.hpp"
 #include "Edition/QOR_AFFICHAGE_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
+#include "Graphique/DS1_COMMANDES_MOD.hpp"
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_INIT_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
@@ -753,6 +754,7 @@ bool LOC_COMMANDE_CONSTRUITE(int code) {
   for (const auto table : TABLES_MODELE)
     if (DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(table(), code)) return true;
   if (DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(QOR_RESU_TABLE_COMMANDES(), code)) return true;
+  if (DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(DS1_TABLE_COMMANDES(), code)) return true;
   for (const auto& c : TABLE_PRINCIPALE)
     if (c.code == code) return true;
   return false;
@@ -774,6 +776,11 @@ bool LOC_COMMANDE(const Vues& v, int code, int& type_calcul, int& ier) {
       return false;
     }
   if (const auto* c = DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(QOR_RESU_TABLE_COMMANDES(), code)) {
+    LOC_LISTE(v, c->executer, ier);
+    return false;
+  }
+  // The drawing views' commands change no data either.
+  if (const auto* c = DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(DS1_TABLE_COMMANDES(), code)) {
     LOC_LISTE(v, c->executer, ier);
     return false;
   }

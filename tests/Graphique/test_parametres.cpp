@@ -149,7 +149,7 @@ TEST(ParametresLivres, LaSectionLivreeSeLitEntiereEtDeuxFoisPareil) {
     DS1_LECTURE_PARAMDESSIN(f, statut);
     EXPECT_EQ(statut, 0) << fois;
     EXPECT_EQ(DR1_ICOULFOND, 0) << fois;
-    EXPECT_EQ(DR1_XCRTR[1], 30.) << fois;
+    EXPECT_EQ(DR1_XCRTR[1], 0.25) << fois;
     EXPECT_EQ(DS1_MRQ_IMQAPP[0], 4) << fois;
     EXPECT_EQ(DS1_MNU_HBOUTON, 0.008) << fois;
     std::string reste;

@@ -1,0 +1,986 @@
+// The commands of the drawing views.
+#include "Graphique/DS1_COMMANDES_MOD.hpp"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Base/QOR_MOTS_CLES.hpp"
+#include "Decode/DEC_JETON_MOD.hpp"
+#include "Decode/DEC_LISTE_MOD.hpp"
+#include "Decode/DEC_MOD.hpp"
+#include "Decode/QOR_TRANSFORM_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "Graphique/DS1_COURBES_MOD.hpp"
+#include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+#include "Graphique/DS1_REDESSIN_MOD.hpp"
+#include "Graphique/DS1_SELECTION_MOD.hpp"
+#include "Graphique/DS1_STRUCTURE_MOD.hpp"
+#include "Graphique/DS1_X2A_MOD.hpp"
+#include "Graphique/DS1_X2B_MOD.hpp"
+#include "Graphique/DS1_X2C_MOD.hpp"
+#include "Graphique/DS1_X2D_MOD.hpp"
+#include "Graphique/DS1_X2_MOD.hpp"
+#include "Graphique/DS1_XXDS2_MOD.hpp"
+#include "Graphique/XXDS7_PIL_MOD.hpp"
+#include "Memoire/VAKA_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/PRS_MOD.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
+
+extern char** environ;
+
+namespace DS1_COMMANDES_MOD {
+
+namespace {
+
+using namespace QOR_MOTS_CLES;
+namespace A = DS1_X2A_MOD;
+namespace B = DS1_X2B_MOD;
+namespace C = DS1_X2C_MOD;
+namespace M = MDL_MODELE_MOD;
+
+// The tokens of one command line.
+struct Ligne {
+  CAR_MOD::TabCar& CAR;
+  VUES::VueV VA;
+  VUES::VueK KA;
+  VUES::VueV VB;
+  VUES::VueK KB;
+  int& ier;
+  const DEC_MOD::EtatLecteur& e = DEC_MOD::DEC_ETAT_LECTEUR;
+
+  bool suivant() {
+    DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+    DEC_DECODAGE_SECONDAIRE_FICH(CAR, VA, KA, VB, KB, ier);
+    return ier == 0;
+  }
+  bool fin() const { return e.type == DEC_MOD::JETON_FIN_LIGNE || e.type == DEC_MOD::JETON_FIN_ENTREE; }
+  bool mot(int code) const { return e.type == DEC_MOD::JETON_MOT && e.code == code; }
+  bool nombre() const { return e.type == DEC_MOD::JETON_NOMBRE; }
+  bool debut_liste() const { return e.type == DEC_MOD::JETON_NOMBRE || e.type == DEC_MOD::JETON_LISTE; }
+  // A list at the current token; the token after it pending.
+  bool liste(std::vector<double>& v) {
+    std::int32_t nb = 0;
+    int erreur = 0;
+    const std::int32_t jetons = e.compteur_jetons;
+    QOR_DECODAGELISTEEXTERNE(CAR, VA, KA, nb, erreur);
+    if (erreur != 0) {
+      ier = erreur;
+      return false;
+    }
+    v = M::MDL_LISTE_LUE(VA);
+    return e.compteur_jetons != jetons || suivant();
+  }
+  // Up to n numbers into x; false on a failed input.
+  bool nombres(int n, std::vector<double>& x) {
+    x.clear();
+    while (nombre() && int(x.size()) < n) {
+      x.push_back(e.dernier_nombre);
+      if (!suivant()) return false;
+    }
+    return true;
+  }
+  // The line is done: its end pending for the next command.
+  void terminer() { DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 1; }
+  // A syntax error: its message, the rest of the line passed over.
+  void erreur(int numero, int param = 0) {
+    QORERR_MOD::QORERR_SIGNALER(numero, param);
+    sauter();
+  }
+  void sauter() {
+    if (!fin()) DEC_JETON_MOD::DEC_SAUTER_LIGNE();
+    DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+  }
+};
+
+void LOC_REDESSIN(int mode, int type, std::vector<double> liste, CAR_MOD::TabCar& CAR, VUES::VueV VB,
+                  VUES::VueK KB) {
+  const std::array<double, 4> boite{};
+  int n = int(liste.size());
+  liste.resize(std::max<std::size_t>(liste.size(), 1) + std::size_t(M::MDL_NB_BAR + M::MDL_NB_NOEUD) + 8);
+  DS1_DESSINDONNEESDEJAPROJETEES(mode, boite.data(), type, liste.data(), n, VB, KB, CAR);
+}
+
+// Internal numbers of user numbers (0 when unknown).
+std::vector<double> LOC_INTERNES(const std::vector<double>& l, void (*recherche)(std::int32_t, std::int32_t&)) {
+  std::vector<double> r;
+  for (const double x : l) {
+    std::int32_t k = 0;
+    recherche(std::int32_t(std::trunc(x)), k);
+    r.push_back(k);
+  }
+  return r;
+}
+
+std::vector<double> LOC_TOUS(std::int32_t n) {
+  std::vector<double> r;
+  for (std::int32_t k = 1; k <= n; ++k) r.push_back(k);
+  return r;
+}
+
+// ---- VUE -------------------------------------------------------------------------------------------
+void CMD_VUE(Ligne& l) {
+  std::vector<double> x;
+  if (!l.suivant()) return;
+  if (l.fin()) return l.terminer();
+  if (!l.nombres(3, x)) return;
+  if (x.empty() || !l.fin()) return l.erreur(1065);
+  l.terminer();
+  x.resize(3, 1.0);
+  A::DS1_VECTEUR_VUE = {x[0], x[1], x[2]};
+  A::DS1_X2_CALCUL_VECTEURROTATIONDESSIN(M::MDL_TYPE_PB, A::DS1_VECTEUR_VUE[0], A::DS1_VECTEUR_VUE[1],
+                                         A::DS1_VECTEUR_VUE[2], A::DS1_AXE_X_DESSIN, A::DS1_AXE_Y_DESSIN);
+  DS1_INITIALISATION_BOITECABLES(l.VB);
+  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
+  DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(0, l.CAR, l.VB, l.KB);
+  A::DS1_CADRAGE_FAIT = false;
+  LOC_REDESSIN(0, 0, {}, l.CAR, l.VB, l.KB);
+}
+
+// ---- EFFACER -----------------------------------------------------------------------------------------
+// List kind and count of the last erase of marks.
+int GENRE_EFFACE = 0;
+
+void CMD_EFFACER(Ligne& l) {
+  if (!l.suivant()) return;
+  int calque = 0, objet = 0;
+  if (l.mot(MOT_ECRAN) || l.mot(MOT_NUMBARRE) || l.mot(MOT_LEGENDE) || l.mot(MOT_NUMEROTER) || l.mot(MOT_NUMAPPUI) ||
+      l.mot(MOT_REFERENCE)) {
+    const int c = l.e.code;
+    calque = c == MOT_ECRAN ? 0 : c == MOT_NUMBARRE ? 1 : c == MOT_LEGENDE ? 2 : c == MOT_NUMEROTER ? 3 : c == MOT_NUMAPPUI ? 4 : 5;
+    if (!l.suivant()) return;
+  }
+  std::vector<double> liste;
+  bool avec_liste = false;
+  if (calque == 1 || calque == 3 || calque == 4) {
+    if (l.mot(MOT_BARRE) || l.mot(MOT_APPUI) || (calque == 3 && l.mot(MOT_NOEUD))) {
+      objet = l.e.code;
+      if (!l.suivant()) return;
+      if (l.mot(MOT_TOUT)) {
+        if (!l.suivant()) return;
+      } else if (l.debut_liste()) {
+        if (!l.liste(liste)) return;
+        avec_liste = true;
+      }
+    }
+  }
+  if (!l.fin()) return l.erreur(1067, 1);
+  l.terminer();
+  switch (calque) {
+    case 0: DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(1, l.CAR, l.VB, l.KB); return;
+    case 2: C::DS1_LEGENDE_VISIBLE = false; break;
+    case 5: C::DS1_REPERE_VISIBLE = false; break;
+    default: {
+      if (objet == 0) {
+        // Without an object, the kind of the last erase of marks.
+        int nt = 0;
+        double xt = 0;
+        DS1_GESTION_DESSIN_STRUCTURE(0, GENRE_EFFACE, 0, nullptr, false, nullptr, nt, &xt, l.VB, l.KB);
+        return;
+      }
+      // Codes that switch the mark off, by layer: bars, supports, nodes.
+      const int barre = calque == 1 ? -8 : calque == 3 ? -2 : -5;
+      const int appui = calque == 3 ? -2 : -5;
+      std::vector<double> in;
+      if (objet == MOT_BARRE) {
+        in = avec_liste ? LOC_INTERNES(liste, MDL_BARRE_RECHERCHE_NUM_INT) : LOC_TOUS(B::DS1_GES_NBBARRE);
+        B::DS1_MAJ_TABGESTION_DESSINBARRE(barre, int(in.size()), in.data(), l.KB);
+      } else if (objet == MOT_APPUI) {
+        in = avec_liste ? LOC_INTERNES(liste, MDL_APPUI_RECHERCHE_NUM_INT) : LOC_TOUS(B::DS1_GES_NBAPPUI);
+        B::DS1_MAJ_TABGESTION_DESSINAPPUI(appui, int(in.size()), in.data(), l.KB);
+      } else {
+        in = avec_liste ? LOC_INTERNES(liste, MDL_NOEUD_RECHERCHE_NUM_INT) : LOC_TOUS(B::DS1_GES_NBNOEUD);
+        B::DS1_MAJ_TABGESTION_DESSINNOEUD(-2, int(in.size()), in.data(), l.KB);
+      }
+      GENRE_EFFACE = objet;
+      int nt = 0;
+      double xt = 0;
+      DS1_GESTION_DESSIN_STRUCTURE(0, objet, int(in.size()), in.data(), false, nullptr, nt, &xt, l.VB, l.KB);
+      return;
+    }
+  }
+  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
+  DS1_EFFACER_REDESSINER(l.CAR, l.VB, l.KB);
+}
+
+// ---- LEGENDE, REFERENCE -----------------------------------------------------------------------------
+// Nothing, or exactly two numbers; x empty for nothing. False after an error.
+bool LOC_DEUX_NOMBRES(Ligne& l, std::vector<double>& x, int message) {
+  if (!l.suivant()) return false;
+  if (!l.nombres(3, x)) return false;
+  if ((x.size() != 0 && x.size() != 2) || !l.fin()) {
+    l.erreur(message);
+    return false;
+  }
+  l.terminer();
+  return true;
+}
+
+void CMD_LEGENDE(Ligne& l) {
+  std::vector<double> x;
+  if (!LOC_DEUX_NOMBRES(l, x, 1065)) return;
+  C::DS1_LEGENDE_VISIBLE = true;
+  if (x.size() == 2) {
+    C::DS1_X_LEGENDE = x[0];
+    C::DS1_Y_LEGENDE = x[1];
+    DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(0, l.CAR, l.VB, l.KB);
+    int statut = 0;
+    namespace X = DS1_X2_MOD;
+    DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(1, X::DS1_XMIN_DESSIN, X::DS1_XMAX_DESSIN, X::DS1_YMIN_DESSIN,
+                                                         X::DS1_YMAX_DESSIN, X::DS1_NB_POINTS_DESSIN, statut);
+    LOC_REDESSIN(0, 0, {}, l.CAR, l.VB, l.KB);
+    return;
+  }
+  DS1_EFFACER_REDESSINER(l.CAR, l.VB, l.KB);
+}
+
+void CMD_REFERENCE(Ligne& l) {
+  std::vector<double> x;
+  if (!LOC_DEUX_NOMBRES(l, x, 1113)) return;
+  if (x.size() == 2) {
+    C::DS1_X_REPERE = x[0];
+    C::DS1_Y_REPERE = x[1];
+  }
+  C::DS1_REPERE_VISIBLE = true;
+  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
+  DS1_EFFACER_REDESSINER(l.CAR, l.VB, l.KB);
+}
+
+// ---- ZOOM, CENTRER ------------------------------------------------------------------------------------
+// Families of a result keyword: the group, and the sub-items that choose one.
+struct SousArticle {
+  int code, famille;
+};
+struct FamilleZoom {
+  int code;
+  std::vector<int> groupe;
+  std::vector<SousArticle> sous;
+};
+const std::vector<FamilleZoom>& LOC_FAMILLES() {
+  static const std::vector<FamilleZoom> f = {
+      {MOT_DEPLA, {1, 7, 18, 19}, {{MOT_DX, 1}, {MOT_DY, 1}, {MOT_DZ, 1}, {MOT_RX, 7}, {MOT_RY, 7}, {MOT_RZ, 7}}},
+      {MOT_EFFORT,
+       {2, 3, 4, 5},
+       {{MOT_NX, 2}, {MOT_TY, 3}, {MOT_TZ, 3}, {MOT_MX, 4}, {MOT_MY, 5}, {MOT_MZ, 5}, {MOT_MOMENT, 3}, {MOT_MOMENTS, 5}}},
+      {MOT_CONTR,
+       {6},
+       {{MOT_VY, 6}, {MOT_VZ, 6}, {MOT_WY, 6}, {MOT_WZ, 6}, {MOT_SIGMA1, 6}, {MOT_SIGMA2, 6}, {MOT_SIGMA3, 6}, {MOT_SIGMA4, 6}}},
+      {MOT_PRESS, {9, 8, 10}, {{MOT_PX, 8}, {MOT_PY, 9}, {MOT_PZ, 9}, {MOT_MX, 10}}},
+      {MOT_CONTRG, {11}, {}},
+      {MOT_DEFORMATION, {1, 7, 18, 19}, {{MOT_CONCENTREE, 1}, {MOT_GROUPE3, 1}, {MOT_GROUPE4, 18}}},
+      {MOT_REACTIONS, {12, 13}, {{MOT_GROUPE1, 12}, {MOT_GROUPE2, 13}}},
+      {MOT_CHARG, {14, 15, 16, 20, 21}, {{MOT_GROUPE1, 14}, {MOT_GROUPE2, 15}, {MOT_TEMPERATURE, 20}, {MOT_GRADY, 21}, {MOT_GRADZ, 21}}},
+  };
+  return f;
+}
+
+// The sub-items that follow a family keyword: the single family they
+// choose (0: the group).
+int LOC_SOUS_ARTICLES(Ligne& l, const FamilleZoom& f, bool& ok) {
+  int une = 0;
+  ok = true;
+  for (;;) {
+    const auto s = std::find_if(f.sous.begin(), f.sous.end(), [&](const SousArticle& a) { return l.mot(a.code); });
+    if (s == f.sous.end()) return une;
+    // The pairs of the deformations and of the loads that combine.
+    if (f.code == MOT_DEFORMATION && ((une == 1 && s->code == MOT_GROUPE4) || (une == 18 && s->code == MOT_GROUPE3)))
+      une = 19;
+    else if (f.code == MOT_CHARG && s->code == MOT_GROUPE4)
+      une = une == 15 ? 17 : 16;
+    else if (f.code != MOT_CONTR)
+      une = s->famille;
+    if (!l.suivant()) {
+      ok = false;
+      return une;
+    }
+  }
+}
+
+void LOC_ECHELLE(int famille, int choix, double v, VUES::VueV VB, VUES::VueK KB) {
+  const std::size_t f = std::size_t(famille);
+  if (choix == 1) {
+    if (v != 0) A::DS1_CFF_CFPDSS[f] = v;
+  } else {
+    if (choix == 2) A::DS1_CFF_TLEDSS[f] = v;
+    DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(A::DS1_CFF_RMXDSS[f], A::DS1_CFF_TLEDSS[f], A::DS1_CFF_CFPDSS[f], VB, KB);
+  }
+  B::DS1_MAJ_COEFF_FORMATDESSIN(famille, VB);
+}
+
+void CMD_ZOOM(Ligne& l) {
+  namespace X = DS1_X2_MOD;
+  A::DS1_ZOOM_XC = A::DS1_ZOOM_YC = 0.5;
+  A::DS1_ZOOM_APPLIQUE = true;
+  if (!l.suivant()) return;
+  std::vector<double> x;
+  bool erreur = false;
+  if (l.fin() || l.nombre()) {
+    if (!l.nombres(3, x)) return;
+    if (!l.fin()) {
+      erreur = true;
+    } else if (x.empty()) {
+      int statut = 0;
+      if (A::DS1_CADRAGE_FAIT)
+        DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(0, X::DS1_XMIN_DESSIN, X::DS1_XMAX_DESSIN, X::DS1_YMIN_DESSIN,
+                                                             X::DS1_YMAX_DESSIN, X::DS1_NB_POINTS_DESSIN, statut);
+    } else {
+      A::DS1_ZOOM_FACTEUR = x[0];
+      if (x.size() > 1) {
+        A::DS1_ZOOM_XC = x[1];
+        if (x.size() > 2) A::DS1_ZOOM_YC = x[2];
+      }
+      if (A::DS1_CADRAGE_FAIT)
+        A::DS1_X2_CALCULCOORDUSER_ZOOM(A::DS1_ZOOM_XC, A::DS1_ZOOM_YC, A::DS1_ZOOM_FACTEUR);
+      else
+        A::DS1_ZOOM_APPLIQUE = false;
+    }
+  } else if (l.mot(MOT_GEOMETRIE)) {
+    if (!l.suivant()) return;
+    if (!l.fin()) {
+      erreur = true;
+    } else if (A::DS1_CADRAGE_FAIT) {
+      A::DS1_CADRAGE_FAIT = false;
+      X::DS1_X2_EXTREMA_DESSINPROJETE();
+      int nt = 0;
+      double xt = 0;
+      DS1_GESTION_DESSIN_STRUCTURE(-1, 0, 0, nullptr, true, nullptr, nt, &xt, l.VB, l.KB);
+    }
+  } else if (l.mot(MOT_X) || l.mot(MOT_Y) || l.mot(MOT_ISO)) {
+    const int item = l.e.code;
+    if (!l.suivant() || !l.nombres(3, x)) return;
+    if (!l.fin()) {
+      erreur = true;
+    } else {
+      double v = x.empty() ? 1.0 : x[0];
+      if (v <= 0) v = 1;
+      double rapport = 1;
+      if (item == MOT_X) {
+        rapport = 1 / v;
+        A::DS1_ZOOM_FACTEUR = v;
+      } else if (item == MOT_Y) {
+        rapport = v;
+        A::DS1_ZOOM_FACTEUR = 1;
+      }
+      if (x.size() > 1) {
+        A::DS1_ZOOM_XC = x[1];
+        if (x.size() > 2) A::DS1_ZOOM_YC = x[2];
+      }
+      if (A::DS1_CADRAGE_FAIT) {
+        DS1_CALCULCOORDUSER_FCTZOOMXY(item == MOT_ISO ? 0 : 1, rapport, l.VB);
+        A::DS1_X2_CALCULCOORDUSER_ZOOM(A::DS1_ZOOM_XC, A::DS1_ZOOM_YC, A::DS1_ZOOM_FACTEUR);
+      } else {
+        A::DS1_ZOOM_APPLIQUE = false;
+      }
+    }
+  } else {
+    // Result families, each with its scale.
+    const auto& familles = LOC_FAMILLES();
+    bool une = false;
+    while (!l.fin()) {
+      const auto f = std::find_if(familles.begin(), familles.end(), [&](const FamilleZoom& z) { return l.mot(z.code); });
+      if (f == familles.end()) {
+        erreur = true;
+        break;
+      }
+      une = true;
+      if (!l.suivant()) return;
+      bool ok = true;
+      const int seule = LOC_SOUS_ARTICLES(l, *f, ok);
+      if (!ok) return;
+      int choix = 0;
+      double v = 0;
+      if (l.mot(MOT_COEF) || l.mot(MOT_MAXIMUM)) {
+        choix = l.mot(MOT_COEF) ? 1 : 2;
+        if (!l.suivant()) return;
+        if (!l.nombre()) {
+          erreur = true;
+          break;
+        }
+        v = l.e.dernier_nombre;
+        if (!l.suivant()) return;
+      }
+      for (const int fam : seule != 0 ? std::vector<int>{seule} : f->groupe) LOC_ECHELLE(fam, choix, v, l.VB, l.KB);
+    }
+    erreur = erreur || !une;
+  }
+  if (erreur) {
+    l.erreur(1066);
+  } else {
+    l.terminer();
+  }
+  DS1_EFFACER_REDESSINER(l.CAR, l.VB, l.KB);
+}
+
+// ---- NUMEROTER, NUMAPPUI, NUMBARRE, POINT, MARQUES ------------------------------------------------------
+void CMD_NUMEROTER(Ligne& l) {
+  const int commande = l.e.code;
+  // Codes of the marks: bars, supports, nodes, cables (0: none).
+  int cb = 0, ca = 0, cn = 0, cc = 0;
+  if (commande == MOT_NUMEROTER) cb = ca = cn = cc = -1;
+  if (commande == MOT_NUMAPPUI) cb = ca = -4;
+  if (commande == MOT_NUMBARRE) cb = -7;
+  if (commande == MOT_POINT) cc = -4;
+  if (commande == MOT_MARQUES) cc = -7;
+  if (!l.suivant()) return;
+  if (l.fin()) {
+    l.terminer();
+    if (cb != 0) B::DS1_MAJ_TABGESTION_DESSINBARRE(cb, 0, nullptr, l.KB);
+    if (commande == MOT_NUMEROTER) {
+      B::DS1_MAJ_TABGESTION_DESSINNOEUD(cn, 0, nullptr, l.KB);
+      B::DS1_MAJ_TABGESTION_DESSINAPPUI(ca, 0, nullptr, l.KB);
+      B::DS1_MAJ_TABGESTION_DESSINCABLE(cc, 0, nullptr, l.KB);
+      LOC_REDESSIN(0, 0, {}, l.CAR, l.VB, l.KB);
+    } else {
+      LOC_REDESSIN(7, 0, {}, l.CAR, l.VB, l.KB);
+    }
+    return;
+  }
+  while (!l.fin()) {
+    const bool objet = l.mot(MOT_NOEUD) || l.mot(MOT_BARRE) || l.mot(MOT_APPUI) || l.mot(MOT_CABLE);
+    if (!objet) return l.erreur(1067, 1);
+    const int o = l.e.code;
+    if (!l.suivant()) return;
+    std::vector<double> liste;
+    bool avec_liste = false;
+    if (l.mot(MOT_TOUT)) {
+      if (!l.suivant()) return;
+    } else if (l.debut_liste()) {
+      if (!l.liste(liste)) return;
+      avec_liste = true;
+      if (liste.empty()) continue;
+    }
+    if (o == MOT_CABLE) {
+      if (cc == 0) continue;
+      B::DS1_MAJ_TABGESTION_DESSINCABLE(cc, int(liste.size()), liste.data(), l.KB);
+      LOC_REDESSIN(9, 6, liste, l.CAR, l.VB, l.KB);
+      continue;
+    }
+    int genre = 0;
+    std::vector<double> in;
+    if (o == MOT_NOEUD && cn != 0) {
+      in = LOC_INTERNES(liste, MDL_NOEUD_RECHERCHE_NUM_INT);
+      B::DS1_MAJ_TABGESTION_DESSINNOEUD(cn, int(in.size()), in.data(), l.KB);
+      genre = 21;
+    } else if (o == MOT_BARRE && cb != 0) {
+      in = LOC_INTERNES(liste, MDL_BARRE_RECHERCHE_NUM_INT);
+      B::DS1_MAJ_TABGESTION_DESSINBARRE(cb, int(in.size()), in.data(), l.KB);
+      genre = 23;
+    } else if (o == MOT_APPUI && ca != 0) {
+      in = LOC_INTERNES(liste, MDL_APPUI_RECHERCHE_NUM_INT);
+      B::DS1_MAJ_TABGESTION_DESSINAPPUI(ca, int(in.size()), in.data(), l.KB);
+      genre = 22;
+    } else {
+      continue;
+    }
+    if (avec_liste)
+      LOC_REDESSIN(9, genre, in, l.CAR, l.VB, l.KB);
+    else
+      LOC_REDESSIN(7, genre, {}, l.CAR, l.VB, l.KB);
+  }
+  l.terminer();
+}
+
+// ---- SELECTER, DESELECTER -------------------------------------------------------------------------------
+struct Groupe {
+  int genre;
+  std::vector<double> liste;
+};
+
+void LOC_APPLIQUER(const Groupe& g0, int signe, bool& ajout, bool sans_etape, bool visu, bool& change, Ligne& l) {
+  Groupe g = g0;
+  int statut = 0;
+  if (g.genre == 8) {
+    if (g.liste.empty()) g.genre = 7;
+    if (!ajout) DS1_SELECTION_DESELECT_BARRESNOEUDS(-signe, 7, 0, nullptr, l.VB, l.KB, statut);
+    std::vector<double> copie = g.liste;
+    DS1_SELECTION_DESELECT_BARRESNOEUDS(signe, g.genre, int(copie.size()), copie.data(), l.VB, l.KB, statut);
+    if (visu) LOC_REDESSIN(9, 6, ajout ? g.liste : std::vector<double>{}, l.CAR, l.VB, l.KB);
+    return;
+  }
+  change = true;
+  if (g.liste.empty() && (g.genre == 1 || g.genre == 2)) {
+    g.genre = 0;
+    ajout = true;
+  }
+  if (!ajout) {
+    DS1_SELECTION_DESELECT_BARRESNOEUDS(-signe, 0, 0, nullptr, l.VB, l.KB, statut);
+    if (!sans_etape) {
+      const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_SELECTION, 8, l.VB, l.KB);
+      l.VB(h + 4) = -signe;
+      l.VB(h + 7) = 1;
+    }
+  }
+  if (!sans_etape) {
+    const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_SELECTION, 8, l.VB, l.KB);
+    std::int32_t m = 0;
+    int ier = 0;
+    VAKA_MOD::VAKA_ALLOCATION(VAKA_MOD::MODE_RESERVE, std::int32_t(g.liste.size()), VAKA_MOD::GENRE_REEL, m, l.VB,
+                              l.KB, ier);
+    for (std::size_t k = 0; k < g.liste.size(); ++k) l.VB(m + std::int32_t(k)) = g.liste[k];
+    l.VB(h + 4) = signe;
+    l.VB(h + 5) = g.genre;
+    l.VB(h + 6) = double(g.liste.size());
+    l.VB(h + 7) = m;
+  }
+  std::vector<double> in = g.liste;
+  DS1_SELECTION_DESELECT_BARRESNOEUDS(signe, g.genre, int(in.size()), in.data(), l.VB, l.KB, statut);
+  if (visu) {
+    if (!ajout || g.genre == 0)
+      LOC_REDESSIN(7, 0, {}, l.CAR, l.VB, l.KB);
+    else
+      LOC_REDESSIN(9, g.genre == 1 ? 21 : g.genre == 2 ? 23 : 22, in, l.CAR, l.VB, l.KB);
+  }
+}
+
+void CMD_SELECTER(Ligne& l) {
+  const int signe = l.e.code == MOT_SELECTER ? 1 : -1;
+  int drapeau = 0;
+  DS1_MODEVISUALISATIONSELECTIONS(0, drapeau);
+  const bool visu = (drapeau & 1) != 0;
+  if (!l.suivant()) return;
+  bool effet = false, ajout = false;
+  auto options = [&]() {
+    while (l.mot(MOT_EFFET) || l.mot(MOT_AJOUT)) {
+      (l.mot(MOT_EFFET) ? effet : ajout) = true;
+      if (!l.suivant()) return false;
+    }
+    return true;
+  };
+  if (!options()) return;
+  int statut = 0;
+  // The forms of one word.
+  if (signe > 0 && l.mot(MOT_DEBUT)) {
+    if (!l.suivant()) return;
+    if (!l.fin()) return l.erreur(1070, 2);
+    l.terminer();
+    int oui = 1;
+    DS1_MODEVISUALISATIONSELECTIONS(1, oui);
+    LOC_REDESSIN(0, 0, {}, l.CAR, l.VB, l.KB);
+    return;
+  }
+  if (signe > 0 && l.mot(MOT_FIN)) {
+    if (!l.suivant() || !options()) return;
+    if (!l.fin()) return l.erreur(1070, 2);
+    l.terminer();
+    if (!visu) return;
+    int non = 0;
+    DS1_MODEVISUALISATIONSELECTIONS(1, non);
+    B::DS1_X2B_INIT_FORMAT_DESSIN(effet ? 2 : 3, l.VB, l.KB, statut);
+    DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
+    DS1_EFFACER_REDESSINER(l.CAR, l.VB, l.KB);
+    return;
+  }
+  if ((signe > 0 && l.mot(MOT_COURBE)) || (signe < 0 && l.mot(MOT_EFFCOURBE))) {
+    const bool courbe = l.mot(MOT_COURBE);
+    if (!l.suivant()) return;
+    double num = 0;
+    if (courbe && l.nombre()) {
+      num = l.e.dernier_nombre;
+      if (!l.suivant()) return;
+    }
+    if (!l.fin()) return l.erreur(1070, 2);
+    l.terminer();
+    DS1_DEFINITION_OBJETSELECT(courbe ? 4 : 0, int(std::trunc(num)), l.VB, l.KB, l.CAR);
+    return;
+  }
+  std::vector<Groupe> groupes;
+  if (signe > 0 && l.mot(MOT_TOUT)) {
+    if (!l.suivant() || !options()) return;
+    if (!l.fin()) return l.erreur(1070, 2);
+    groupes = {{2, {}}, {8, {}}};
+  } else {
+    while (!options() ? false : !l.fin()) {
+      int genre = 2;
+      if (l.mot(MOT_NOEUD) || l.mot(MOT_BARRE) || l.mot(MOT_APPUI) || l.mot(MOT_CABLE) || l.mot(MOT_TOUT)) {
+        const int c = l.e.code;
+        genre = c == MOT_NOEUD ? 1 : c == MOT_APPUI ? 6 : c == MOT_CABLE ? 8 : 2;
+        if (!l.suivant()) return;
+      } else if (!l.debut_liste()) {
+        return l.erreur(1070, 2);
+      }
+      Groupe g{genre, {}};
+      bool annonce = false;
+      if (l.mot(MOT_TOUT)) {
+        if (!l.suivant()) return;
+      } else if (l.debut_liste()) {
+        if (!l.liste(g.liste)) return;
+        annonce = true;
+      }
+      // A list announced that holds no number is ignored.
+      if (!(annonce && g.liste.empty())) groupes.push_back(g);
+    }
+    if (l.ier != 0) return;
+  }
+  l.terminer();
+  bool change = false;
+  for (const Groupe& g : groupes) LOC_APPLIQUER(g, signe, ajout, effet, visu, change, l);
+  if (!visu && effet) {
+    if (change) B::DS1_X2B_INIT_FORMAT_DESSIN(2, l.VB, l.KB, statut);
+    DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
+    DS1_EFFACER_REDESSINER(l.CAR, l.VB, l.KB);
+  }
+}
+
+// ---- CHERCHE --------------------------------------------------------------------------------------------
+void LOC_LISTE_VARIABLE(const char* nom, const std::vector<double>& v) {
+  std::int32_t n = std::int32_t(v.size());
+  std::vector<double> copie = v;
+  int ier = 0;
+  QOR_ECRITURE_LECTURE_LISTE_BD(DEC_LISTE_MOD::LISTE_ECRIRE, int(std::string(nom).size()), nom, n, copie.data(), ier);
+}
+
+std::vector<double> LOC_EXTERNES(const std::vector<double>& in, const std::vector<std::int32_t>& ext) {
+  std::vector<double> r;
+  for (const double k : in)
+    if (k >= 1 && std::size_t(k) <= ext.size()) r.push_back(std::abs(ext[std::size_t(k) - 1]));
+  return r;
+}
+
+void LOC_VALEUR_POINT(int courbe, int point, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
+  const std::array<double, 4> boite{};
+  int type = 4, n = point;
+  double x = courbe;
+  DS1_DESSINDONNEESDEJAPROJETEES(5, boite.data(), type, &x, n, VB, KB, CAR);
+  const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_VALEUR_POINT, 6, VB, KB);
+  VB(h + 4) = courbe;
+  VB(h + 5) = point;
+}
+
+void CMD_CHERCHE(Ligne& l) {
+  if (!l.suivant()) return;
+  bool recueil = false;
+  if (l.mot(MOT_RECUEIL)) {
+    recueil = true;
+    if (!l.suivant()) return;
+  }
+  std::vector<double> x;
+  if (!l.nombres(4, x)) return;
+  if (!l.fin()) return l.erreur(1065);
+  l.terminer();
+  if (x.empty()) return;
+  x.resize(4, 0.0);
+  const std::size_t place = std::size_t(M::MDL_NB_BAR + M::MDL_NB_NOEUD + B::DS1_GES_NBCABLE) + 1000;
+  std::vector<double> trouve(place, 0.0);
+  if (recueil) {
+    const struct {
+      int type;
+      const char* nom;
+    } sortes[] = {{23, "$btbar"}, {21, "$btned"}, {6, "$btcab"}, {10, "$btach"}};
+    for (const auto& s : sortes) {
+      int type = s.type, n = 0;
+      std::fill(trouve.begin(), trouve.end(), 0.0);
+      DS1_DESSINDONNEESDEJAPROJETEES(8, x.data(), type, trouve.data(), n, l.VB, l.KB, l.CAR);
+      std::vector<double> v(trouve.begin(), trouve.begin() + std::clamp<std::ptrdiff_t>(n, 0, std::ptrdiff_t(place)));
+      if (s.type == 23) v = LOC_EXTERNES(v, PRS_MOD::PRS_LST_NUM_EXT_BAR);
+      if (s.type == 21) v = LOC_EXTERNES(v, PRS_MOD::PRS_LST_NUM_EXT_NOEUD);
+      LOC_LISTE_VARIABLE(s.nom, v);
+    }
+    return;
+  }
+  int sel_type = 0, sel_num = 0;
+  DS1_INIT_LECTURE_OBJETSELECT(0, sel_type, sel_num);
+  int point = 0;
+  if (sel_type != 0) {
+    int type = sel_type;
+    trouve[0] = sel_num;
+    DS1_DESSINDONNEESDEJAPROJETEES(2, x.data(), type, trouve.data(), point, l.VB, l.KB, l.CAR);
+  }
+  int type = 0, n = 0;
+  if (point == 0) {
+    DS1_DESSINDONNEESDEJAPROJETEES(1, x.data(), type, trouve.data(), n, l.VB, l.KB, l.CAR);
+  } else {
+    type = sel_type;
+    trouve[0] = sel_num;
+  }
+  int num = int(trouve[0]);
+  DS1_SAUVRESULTATS_DERNIERERECHERCHE(1, x.data(), type, num);
+  if (type == 23) LOC_LISTE_VARIABLE("$btbar", LOC_EXTERNES({double(num)}, PRS_MOD::PRS_LST_NUM_EXT_BAR));
+  if (type == 6) LOC_LISTE_VARIABLE("$btcab", {double(num)});
+  if (type == 21) LOC_LISTE_VARIABLE("$btned", LOC_EXTERNES({double(num)}, PRS_MOD::PRS_LST_NUM_EXT_NOEUD));
+  if (type == 10) LOC_LISTE_VARIABLE("$btach", {double(num)});
+  DS1_INIT_LECTURE_OBJETSELECT(0, sel_type, sel_num);
+  if (type != 0 && type == sel_type && num == sel_num) {
+    LOC_VALEUR_POINT(num, point, l.CAR, l.VB, l.KB);
+    return;
+  }
+  int drapeau = 0;
+  DS1_MODEVISUALISATIONSELECTIONS(0, drapeau);
+  if (type == 21 || type == 22 || type == 23 || type == 6) {
+    DS1_ECRITUREMSGLIGNEBLEUE_TYPOBJET(type, num, l.VB, l.KB);
+    int statut = 0;
+    if ((drapeau & 1) && type == 23) {
+      std::vector<double> e = LOC_EXTERNES({double(num)}, PRS_MOD::PRS_LST_NUM_EXT_BAR);
+      DS1_SELECTION_DESELECT_BARRESNOEUDS(1, 4, int(e.size()), e.data(), l.VB, l.KB, statut);
+      int nt = 0;
+      double xt = 0, liste = num;
+      DS1_GESTION_DESSIN_STRUCTURE(0, 20, 1, &liste, false, nullptr, nt, &xt, l.VB, l.KB);
+    } else if ((drapeau & 1) && type == 6) {
+      double c = num;
+      DS1_SELECTION_DESELECT_BARRESNOEUDS(1, 9, 1, &c, l.VB, l.KB, statut);
+      LOC_REDESSIN(9, 6, {double(num)}, l.CAR, l.VB, l.KB);
+    }
+  }
+  if (type != 9 && type != 10) DS1_DEFINITION_OBJETSELECT(type, type == 0 ? 0 : num, l.VB, l.KB, l.CAR);
+}
+
+// ---- COULEUR ----------------------------------------------------------------------------------------------
+void CMD_COULEUR(Ligne& l) {
+  if (!l.suivant()) return;
+  namespace F = DS1_LEC_FICHPARAM_MOD;
+  if (l.mot(MOT_CABLE)) {
+    if (!l.suivant()) return;
+    std::vector<double> liste;
+    if (l.mot(MOT_TOUT)) {
+      if (!l.suivant()) return;
+    } else if (l.debut_liste()) {
+      if (!l.liste(liste)) return;
+    }
+    // The colour is the last number of what was read.
+    double c = 0;
+    if (l.nombre()) {
+      c = l.e.dernier_nombre;
+      if (!l.suivant()) return;
+    } else if (!liste.empty()) {
+      c = liste.back();
+      liste.pop_back();
+    } else {
+      return l.erreur(1072);
+    }
+    if (!l.fin()) return l.erreur(1072);
+    l.terminer();
+    B::DS1_MAJ_TABGESTION_DESSINCABLE(std::max(0, int(c)), int(liste.size()), liste.data(), l.KB);
+    LOC_REDESSIN(9, 6, liste, l.CAR, l.VB, l.KB);
+    return;
+  }
+  // Result command -> its colour entry.
+  const std::pair<int, std::size_t> resultats[] = {
+      {MOT_DEPLA, 1}, {MOT_EFFORT, 2}, {MOT_CONTR, 3}, {MOT_PRESS, 4}, {MOT_CONTRG, 5}};
+  std::vector<std::pair<std::size_t, int>> couleurs;
+  while (!l.fin()) {
+    const auto r = std::find_if(std::begin(resultats), std::end(resultats), [&](const auto& p) { return l.mot(p.first); });
+    if (r == std::end(resultats)) return l.erreur(1072);
+    if (!l.suivant()) return;
+    if (!l.nombre()) return l.erreur(1072);
+    couleurs.push_back({r->second, int(std::trunc(l.e.dernier_nombre))});
+    if (!l.suivant()) return;
+  }
+  if (couleurs.empty()) return l.erreur(1072);
+  l.terminer();
+  for (const auto& [i, c] : couleurs) F::DS1_RES_ICOUL[i] = c;
+}
+
+// ---- VALPOINT, AFFCHARGE, AFFVAL -----------------------------------------------------------------------------
+void CMD_VALPOINT(Ligne& l) {
+  const int commande = l.e.code;
+  if (!l.suivant()) return;
+  if (commande == MOT_VALPOINT && l.mot(MOT_POINT)) {
+    if (!l.suivant()) return;
+    if (!l.nombre()) return l.erreur(1065);
+    int point = int(std::trunc(l.e.dernier_nombre));
+    if (!l.suivant()) return;
+    bool negatif = false;
+    while (l.mot(MOT_MAXIMUM) || l.mot(MOT_MINIMUM)) {
+      negatif = l.mot(MOT_MAXIMUM);
+      if (!l.suivant()) return;
+    }
+    if (!l.fin()) return l.erreur(1065);
+    l.terminer();
+    if (negatif) point = -point;
+    int type = 0, num = 0;
+    DS1_INIT_LECTURE_OBJETSELECT(0, type, num);
+    if (type == 4 || type == 5)
+      LOC_VALEUR_POINT(num, point, l.CAR, l.VB, l.KB);
+    else
+      QORERR_MOD::QORERR_SIGNALER(1065, 2);
+    return;
+  }
+  if (!(l.mot(MOT_CHARG) || l.mot(MOT_RANGCHARGE))) return l.erreur(1065);
+  const int cle = l.mot(MOT_CHARG) ? 9 : 10;
+  if (!l.suivant()) return;
+  std::vector<double> liste;
+  if (l.mot(MOT_TOUT)) {
+    if (!l.suivant()) return;
+  } else if (l.debut_liste()) {
+    if (!l.liste(liste)) return;
+  }
+  if (!l.fin()) return l.erreur(1065);
+  l.terminer();
+  const int opt1 = commande == MOT_AFFCHARGE ? 0 : commande == MOT_AFFVAL ? 1 : -1;
+  const int opt2 = commande == MOT_VALPOINT ? 1 : -1;
+  DS1_MODIF_PARAMCHARGE(cle, int(liste.size()), liste.data(), -2, -1, -1, l.VB);
+  LOC_REDESSIN(9, cle, liste, l.CAR, l.VB, l.KB);
+  DS1_MODIF_PARAMCHARGE(cle, int(liste.size()), liste.data(), -2, opt2, opt1, l.VB);
+  LOC_REDESSIN(0, 0, {}, l.CAR, l.VB, l.KB);
+}
+
+// ---- SYSTEME --------------------------------------------------------------------------------------------------
+void CMD_SYSTEME(Ligne& l) {
+  if (!l.suivant()) return;
+  if (l.e.type != DEC_MOD::JETON_TEXTE) return l.erreur(1115, 1);
+  const std::string texte(l.CAR.texte(l.e.position, l.e.code));
+  if (!l.suivant()) return;
+  if (!l.fin()) return l.erreur(1115, 1);
+  l.terminer();
+  std::fflush(stdout);
+  const int code = DS1_LANCER_COMMANDE_SYSTEME(texte);
+  if (code != 0) QORERR_MOD::QORERR_SIGNALER(1115, 3, 0, "'" + texte + "' : code " + std::to_string(code));
+}
+
+// ---- the table ------------------------------------------------------------------------------------------------
+using Traitement = void (*)(Ligne&);
+
+template <Traitement T, bool DESSIN>
+void LOC_COMMANDE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::VueK KB, int& ier) {
+  ier = 0;
+  Ligne l{CAR, VA, KA, WB, KB, ier};
+  // Out of its mode the line is passed over.
+  if (DESSIN != DS1_MODE_DESSIN_OUVERT()) return l.sauter();
+  T(l);
+}
+template <Traitement T>
+void LOC_TOUJOURS(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::VueK KB, int& ier) {
+  ier = 0;
+  Ligne l{CAR, VA, KA, WB, KB, ier};
+  T(l);
+}
+
+void CMD_GEOMETRIE(Ligne& l) {
+  if (!l.suivant()) return;
+  if (!l.fin()) return l.erreur(1065);
+  l.terminer();
+  DS1_DESSINSTRUCTURE(l.VB, l.KB);
+}
+
+// The handlers of the table, each named.
+#define DS1_TRAITEMENT(nom, forme)                                                                    \
+  void nom(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::VueK KB, int& ier) { \
+    forme(CAR, VA, KA, WB, KB, ier);                                                                  \
+  }
+DS1_TRAITEMENT(TRT_VUE, (LOC_COMMANDE<CMD_VUE, true>))
+DS1_TRAITEMENT(TRT_EFFACER, (LOC_COMMANDE<CMD_EFFACER, true>))
+DS1_TRAITEMENT(TRT_ZOOM, (LOC_COMMANDE<CMD_ZOOM, true>))
+DS1_TRAITEMENT(TRT_LEGENDE, (LOC_COMMANDE<CMD_LEGENDE, true>))
+DS1_TRAITEMENT(TRT_REFERENCE, (LOC_COMMANDE<CMD_REFERENCE, true>))
+DS1_TRAITEMENT(TRT_GEOMETRIE, (LOC_COMMANDE<CMD_GEOMETRIE, true>))
+DS1_TRAITEMENT(TRT_NUMEROTER, (LOC_COMMANDE<CMD_NUMEROTER, true>))
+DS1_TRAITEMENT(TRT_SELECTER, (LOC_COMMANDE<CMD_SELECTER, true>))
+DS1_TRAITEMENT(TRT_CHERCHE, (LOC_COMMANDE<CMD_CHERCHE, true>))
+DS1_TRAITEMENT(TRT_COULEUR, (LOC_COMMANDE<CMD_COULEUR, true>))
+DS1_TRAITEMENT(TRT_VALPOINT, (LOC_TOUJOURS<CMD_VALPOINT>))
+DS1_TRAITEMENT(TRT_SYSTEME, (LOC_COMMANDE<CMD_SYSTEME, false>))
+#undef DS1_TRAITEMENT
+
+constexpr DEC_COMMANDES_MOD::Commande TABLE[] = {
+    {MOT_VUE, TRT_VUE},           {MOT_EFFACER, TRT_EFFACER},     {MOT_ZOOM, TRT_ZOOM},
+    {MOT_CENTRER, TRT_ZOOM},      {MOT_LEGENDE, TRT_LEGENDE},     {MOT_REFERENCE, TRT_REFERENCE},
+    {MOT_GEOMETRIE, TRT_GEOMETRIE}, {MOT_NUMEROTER, TRT_NUMEROTER}, {MOT_NUMAPPUI, TRT_NUMEROTER},
+    {MOT_NUMBARRE, TRT_NUMEROTER}, {MOT_POINT, TRT_NUMEROTER},    {MOT_MARQUES, TRT_NUMEROTER},
+    {MOT_SELECTER, TRT_SELECTER}, {MOT_DESELECTER, TRT_SELECTER}, {MOT_CHERCHE, TRT_CHERCHE},
+    {MOT_COULEUR, TRT_COULEUR},   {MOT_VALPOINT, TRT_VALPOINT},   {MOT_AFFCHARGE, TRT_VALPOINT},
+    {MOT_AFFVAL, TRT_VALPOINT},   {MOT_SYSTEME, TRT_SYSTEME},
+};
+
+}  // namespace
+
+bool DS1_MODE_DESSIN_OUVERT() { return XXDS7_PIL_MOD::DS1_PRM_IPOSTE[0] != 0; }
+
+void DS1_EFFACER_REDESSINER(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
+  DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(0, CAR, VB, KB);
+  LOC_REDESSIN(0, 0, {}, CAR, VB, KB);
+}
+
+void DS1_DESSINSTRUCTURE(VUES::VueV VB, VUES::VueK KB) {
+  const std::array<double, 4> boite{};
+  int nt = 0;
+  double xt = 0;
+  DS1_GESTION_DESSIN_STRUCTURE(0, 0, 0, nullptr, false, boite.data(), nt, &xt, VB, KB);
+  if (B::DS1_FMT_DEBUT != 0) B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_STRUCTURE, 4, VB, KB);
+}
+
+std::string DS1_ECRITUREMSGLIGNEBLEUE_TYPOBJET(int itypobj, int num, VUES::VueV VB, VUES::VueK KB) {
+  namespace Q = QRN_NOYAU_COMPATIBILITE;
+  std::string ligne;
+  auto entier = [&](std::int32_t v) {
+    char t[10] = {};
+    int nb = 0;
+    QOR_TRANSFORM_ENTIER_CHAINCAR(v, 9, nb, t);
+    ligne += std::string(t, 9);
+  };
+  auto reel = [&](int option, double v) {
+    char t[10] = {};
+    QOR_TRANSFORM_REEL_CHAINCAR(option, v, 9, t);
+    ligne += std::string(t, 9);
+  };
+  if (itypobj == 23 && num >= 1 && std::size_t(num) <= PRS_MOD::PRS_LST_NUM_EXT_BAR.size()) {
+    ligne = "barre ";
+    entier(std::abs(PRS_MOD::PRS_LST_NUM_EXT_BAR[std::size_t(num - 1)]));
+    std::array<int, 2> f{};
+    int nb = 0, ier = 0;
+    Q::QRN_DEF_LECT_NOEUDS_BAR(0, num, nb, f, VB, KB, ier);
+    if (ier != 0 || f[0] < 1 || f[1] < 1) {
+      ligne += "non definie";
+    } else {
+      double L = 0;
+      int e = 0;
+      Q::QRN_LECT_LONGUEUR_BAR(num, L, VB, KB, e);
+      ligne += "  or ";
+      entier(PRS_MOD::PRS_LST_NUM_EXT_NOEUD[std::size_t(f[0] - 1)]);
+      ligne += "  ex ";
+      entier(PRS_MOD::PRS_LST_NUM_EXT_NOEUD[std::size_t(f[1] - 1)]);
+      ligne += "  longueur:";
+      reel(1, L);
+    }
+  } else if (itypobj == 21 && num >= 1 && std::size_t(num) <= PRS_MOD::PRS_LST_NUM_EXT_NOEUD.size()) {
+    ligne = "noeud ";
+    entier(PRS_MOD::PRS_LST_NUM_EXT_NOEUD[std::size_t(num - 1)]);
+    std::array<double, 3> x{};
+    int ier = 0;
+    Q::QRN_DEF_LECT_NOEUDS(0, num, std::span<double>(x.data(), std::size_t(M::MDL_NB_COORD)), VB, KB, ier);
+    if (ier != 0) {
+      ligne += "non defini";
+    } else {
+      const char* noms[3] = {"  x=", "  y=", "  z="};
+      for (int k = 0; k < M::MDL_NB_COORD && k < 3; ++k) {
+        ligne += noms[k];
+        reel(0, x[std::size_t(k)]);
+      }
+    }
+  } else if (itypobj == 6) {
+    ligne = "cable ";
+    entier(num);
+  } else {
+    return {};
+  }
+  std::printf("%s\n", ligne.c_str());
+  std::fflush(stdout);
+  return ligne;
+}
+
+int DS1_LANCER_COMMANDE_SYSTEME(const std::string& texte) {
+  std::string t = texte;
+  while (!t.empty() && t.back() == ' ') t.pop_back();
+  std::vector<char> a0{'s', 'h', '\0'}, a1{'-', 'c', '\0'};
+  std::vector<char> a2(t.begin(), t.end());
+  a2.push_back('\0');
+  char* argv[] = {a0.data(), a1.data(), a2.data(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawn(&pid, "/bin/sh", nullptr, nullptr, argv, environ) != 0) return -1;
+  int etat = 0;
+  while (waitpid(pid, &etat, 0) < 0)
+    if (errno != EINTR) return -1;
+  if (WIFEXITED(etat)) return WEXITSTATUS(etat);
+  if (WIFSIGNALED(etat)) return 128 + WTERMSIG(etat);
+  return -1;
+}
+
+}  // namespace DS1_COMMANDES_MOD
+
+std::span<const DEC_COMMANDES_MOD::Commande> DS1_TABLE_COMMANDES() { return DS1_COMMANDES_MOD::TABLE; }

@@ -1,0 +1,90 @@
+// What the drawings share about drawn curves.
+#include "Graphique/DS1_COURBES_MOD.hpp"
+
+#include <array>
+
+#include "Graphique/DS1_RAPPELS_MOD.hpp"
+#include "Graphique/DS1_STRUCTURE_MOD.hpp"
+#include "Graphique/DS1_X2A_MOD.hpp"
+#include "Graphique/DS1_X2B_MOD.hpp"
+
+namespace {
+namespace B = DS1_X2B_MOD;
+std::array<double, 4> RECHERCHE_BOITE{};
+int RECHERCHE_TYPE = 0, RECHERCHE_NUM = 0;
+int COURBE_CAS = 0, COURBE_FAM = 0, COURBE_KIND = 0;
+}  // namespace
+
+void DS1_RECHERCHEPOINTS_SURCOURBE_ECRITURE(int kind, int rang, int ncomp, double coef, std::int32_t iv1,
+                                            std::int32_t ik, std::int32_t iv2, VUES::VueV VB, VUES::VueK KB) {
+  if (B::DS1_FMT_DEBUT == 0) return;
+  const std::array<double, 4> zero{};
+  for (std::int32_t i = B::DS1_FMT_DEBUT; i != 0; i = std::int32_t(VB(i + 1))) {
+    if (int(VB(i)) != B::ENR_VALEUR_POINT || int(VB(i + 4)) != rang) continue;
+    int point = int(VB(i + 5));
+    const int c = DS1_X2A_MOD::DR1_ICOUL_CADRE();
+    if (kind == 0)
+      DS1_RAPPELS_MOD::DS1_DESSINDEFORMEE(3, c, ncomp, coef, iv1, ik, iv2, zero.data(), point, VB, KB);
+    else
+      DS1_RAPPELS_MOD::DESSIN_SELECTION_EFFORTS(3, c, ncomp, coef, ik, iv2, zero.data(), point, VB, KB);
+  }
+}
+
+void DS1_SAUVRESULTATS_DERNIERERECHERCHE(int option, double* xybt, int& itype, int& num) {
+  if (option == 1) {
+    for (int k = 0; k < 4; ++k) RECHERCHE_BOITE[std::size_t(k)] = xybt[k];
+    RECHERCHE_TYPE = itype;
+    RECHERCHE_NUM = num;
+  } else {
+    for (int k = 0; k < 4; ++k) xybt[k] = RECHERCHE_BOITE[std::size_t(k)];
+    itype = RECHERCHE_TYPE;
+    num = RECHERCHE_NUM;
+  }
+}
+
+void DS1_SAUVTYPCOURBE(int option, int& icase, int& ifam, int& ikind) {
+  if (option == 1) {
+    COURBE_CAS = icase;
+    COURBE_FAM = ifam;
+    COURBE_KIND = ikind;
+  } else {
+    icase = COURBE_CAS;
+    ifam = COURBE_FAM;
+    ikind = COURBE_KIND;
+  }
+}
+
+void DS1_MODIF_PARAMCHARGE(int ikey, int n, const double* xlst, int icoul, int iopt2, int iopt1, VUES::VueV VB) {
+  if (B::DS1_FMT_DEBUT == 0) return;
+  int rang = 0;
+  for (std::int32_t i = B::DS1_FMT_DEBUT; i != 0; i = std::int32_t(VB(i + 1))) {
+    if (int(VB(i)) != B::ENR_CHARGE) continue;
+    ++rang;
+    const double cle = ikey == 9 ? double(VB(i + 5)) : double(rang);
+    bool choisi = n == 0;
+    for (int k = 0; k < n && !choisi; ++k) choisi = xlst[k] == cle;
+    if (!choisi) continue;
+    if (icoul >= 0)
+      VB(i + 6) = double(icoul);
+    else if (icoul == -2)
+      VB(i + 6) = -double(VB(i + 6));
+    if (iopt1 >= 0) VB(i + 7) = double(iopt1);
+    if (iopt2 >= 0) VB(i + 8) = double(iopt2);
+  }
+}
+
+void DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(double vmax, double taille, double& coef, VUES::VueV VB,
+                                               VUES::VueK KB) {
+  namespace A = DS1_X2A_MOD;
+  if (vmax <= 0) {
+    coef = 0.01;
+    return;
+  }
+  if (!A::DS1_CADRAGE_FAIT || !A::DS1_ZOOM_APPLIQUE) {
+    int nt = 0;
+    double xt = 0;
+    DS1_GESTION_DESSIN_STRUCTURE(-1, 0, 0, nullptr, false, nullptr, nt, &xt, VB, KB);
+  }
+  const double zone = A::DSC_XC1[0] - A::DSC_XC0[0];
+  coef = zone != 0 ? (A::DS1_XUSER_MAX - A::DS1_XUSER_MIN) / zone * taille / vmax / 100 : 0.01;
+}

@@ -1,0 +1,28 @@
+// DS1_COURBES_MOD: what the redraw, the searches and the load and result
+// drawings share about drawn curves: the point values written on a result
+// curve, the last search and the last curve found, the display options of
+// the stored load records, the scale coefficient of a diagram.
+//
+// Module data: the last search (box, type, number) and the last curve found
+// (case, family, kind), zeros at start. Single thread only.
+#pragma once
+
+#include <cstdint>
+
+#include "Memoire/VUES.hpp"
+
+// The point values asked for on the result curve of rank rang, written at
+// each redraw before the curve (type-7 records of the drawing format).
+void DS1_RECHERCHEPOINTS_SURCOURBE_ECRITURE(int kind, int rang, int ncomp, double coef, std::int32_t iv1,
+                                            std::int32_t ik, std::int32_t iv2, VUES::VueV VB, VUES::VueK KB);
+// Option 1 stores, another option returns.
+void DS1_SAUVRESULTATS_DERNIERERECHERCHE(int option, double* xybt, int& itype, int& num);
+void DS1_SAUVTYPCOURBE(int option, int& icase, int& ifam, int& ikind);
+// The load records of the drawing format chosen by case number (ikey 9) or
+// rank (others; n = 0: all): colour (>= 0 set, -2 negated), display options
+// (>= 0 set); a negative value leaves its field.
+void DS1_MODIF_PARAMCHARGE(int ikey, int n, const double* xlst, int icoul, int iopt2, int iopt1, VUES::VueV VB);
+// Scale coefficient drawing vmax over taille centimetres of the screen
+// (1/100 when vmax <= 0); the structure is framed first when needed.
+void DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(double vmax, double taille, double& coef, VUES::VueV VB,
+                                               VUES::VueK KB);

@@ -1,0 +1,288 @@
+// The redraw of the projected drawing.
+#include "Graphique/DS1_REDESSIN_MOD.hpp"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "Decode/QOR_TRANSFORM_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "Graphique/DS1_COURBES_MOD.hpp"
+#include "Graphique/DS1_RAPPELS_MOD.hpp"
+#include "Graphique/DS1_SELECTION_MOD.hpp"
+#include "Graphique/DS1_STRUCTURE_MOD.hpp"
+#include "Graphique/DS1_X2A_MOD.hpp"
+#include "Graphique/DS1_X2B_MOD.hpp"
+#include "Graphique/DS1_X2C_MOD.hpp"
+#include "Graphique/DS1_X2_MOD.hpp"
+
+namespace {
+
+namespace A = DS1_X2A_MOD;
+namespace B = DS1_X2B_MOD;
+namespace R = DS1_RAPPELS_MOD;
+
+enum ModeRedessin : int {
+  REDESSIN = 0,
+  PIQUER = 1,
+  PIQUER_COURBE = 2,
+  SURLIGNER = 3,
+  RESTAURER = 4,
+  VALEUR_POINT = 5,
+  CENTRAGE = 6,
+  STRUCTURE_SEULE = 7,
+  COLLECTER = 8,
+  LISTE = 9,
+};
+enum TypeObjet : int {
+  OBJ_EFFORTS = 4,
+  OBJ_DEFORMEE = 5,
+  OBJ_CABLE = 6,
+  OBJ_CHARGE_CAS = 9,
+  OBJ_CHARGE_RANG = 10,
+  OBJ_NOEUD = 21,
+  OBJ_APPUI = 22,
+  OBJ_BARRE = 23,
+};
+
+bool LOC_LISTE(const double* xobrch, int nobrch, double v) {
+  for (int k = 0; k < nobrch; ++k)
+    if (xobrch[k] == v) return true;
+  return false;
+}
+
+// The walk's state.
+struct Parcours {
+  int mode = 0;
+  const double* boite = nullptr;
+  int& itypobj;
+  double* xobrch;
+  int& nobrch;
+  VUES::VueV VB;
+  VUES::VueK KB;
+  CAR_MOD::TabCar& CAR;
+  int rang_charge = 0, rang_courbe = 0;
+  int sel_type = 0, sel_num = 0;
+  std::array<double, 4> zero{};
+};
+
+// Each handler returns true to stop the walk.
+bool LOC_STRUCTURE(Parcours& w) {
+  int nt = 0;
+  switch (w.mode) {
+    case REDESSIN:
+    case STRUCTURE_SEULE:
+      DS1_GESTION_DESSIN_STRUCTURE(0, 0, 0, nullptr, false, w.boite, nt, w.xobrch, w.VB, w.KB);
+      return false;
+    case PIQUER:
+      DS1_GESTION_DESSIN_STRUCTURE(1, 0, 0, nullptr, false, w.boite, w.itypobj, w.xobrch, w.VB, w.KB);
+      return w.itypobj != 0;
+    case COLLECTER:
+      if (w.itypobj != OBJ_BARRE && w.itypobj != OBJ_NOEUD) return false;
+      DS1_GESTION_DESSIN_STRUCTURE(w.itypobj == OBJ_BARRE ? 2 : 3, 0, 0, nullptr, false, w.boite, nt, w.xobrch, w.VB,
+                                   w.KB);
+      w.nobrch = nt;
+      return true;
+    case LISTE: {
+      if (w.itypobj != OBJ_NOEUD && w.itypobj != OBJ_APPUI && w.itypobj != OBJ_BARRE) return false;
+      double xt = 0;
+      DS1_GESTION_DESSIN_STRUCTURE(0, w.itypobj, w.nobrch, w.xobrch, false, w.zero.data(), nt, &xt, w.VB, w.KB);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+void LOC_ETAPE(Parcours& w, std::int32_t i) {
+  const std::int32_t sommet = B::DS1_X2B_SOMMET(w.KB);
+  const int n = int(w.VB(i + 6));
+  const std::int32_t m = std::int32_t(w.VB(i + 7));
+  // The selection replaces the numbers by internal ones: a copy.
+  std::vector<double> copie(std::size_t(std::max(n, 0)));
+  for (int k = 0; k < n; ++k) copie[std::size_t(k)] = w.VB(m + k);
+  int statut = 0;
+  DS1_SELECTION_DESELECT_BARRESNOEUDS(int(w.VB(i + 4)), int(w.VB(i + 5)), n, copie.data(), w.VB, w.KB, statut);
+  B::DS1_X2B_RESTAURER_SOMMET(sommet, w.KB);
+}
+
+bool LOC_CHARGE(Parcours& w, std::int32_t i) {
+  ++w.rang_charge;
+  int option = w.mode == COLLECTER ? 2 : w.mode == LISTE ? 0 : w.mode;
+  if (w.mode == LISTE) {
+    const double v = w.itypobj == OBJ_CHARGE_CAS ? double(w.VB(i + 5)) : double(w.rang_charge);
+    if (!LOC_LISTE(w.xobrch, w.nobrch, v)) return false;
+  }
+  const int p = int(w.VB(i + 9)), q = int(w.VB(i + 10));
+  std::vector<double> reels(std::size_t(std::max(p, 0))), nums(std::size_t(std::max(q, 0)));
+  for (int k = 0; k < p; ++k) reels[std::size_t(k)] = w.VB(i + 11 + k);
+  for (int k = 0; k < q; ++k) nums[std::size_t(k)] = w.VB(i + 11 + p + k);
+  int touche = 0;
+  R::DS1_DESSIN_SELECTIONCHARGE(option, int(w.VB(i + 6)), int(w.VB(i + 4)), int(w.VB(i + 7)), int(w.VB(i + 8)), p,
+                                reels.data(), q, nums.data(), w.boite ? w.boite : w.zero.data(), touche, w.VB, w.KB);
+  if (double(w.VB(i + 7)) > 1) w.VB(i + 7) = double(w.VB(i + 7)) - 2;
+  if (double(w.VB(i + 8)) > 1) w.VB(i + 8) = 0.0;
+  if (w.mode == PIQUER && touche != 0) {
+    w.itypobj = OBJ_CHARGE_RANG;
+    w.xobrch[0] = w.rang_charge;
+    return true;
+  }
+  if (w.mode == COLLECTER && touche != 0) w.xobrch[w.nobrch++] = w.rang_charge;
+  return false;
+}
+
+void LOC_LEGENDE(Parcours& w, std::int32_t i) {
+  const int n = int(w.VB(i + 8));
+  std::string t;
+  for (int k = 0; k < n; ++k) {
+    char c = ' ';
+    QOR_TRANSFORM_CODASCII_CAR(c, 1, int(w.VB(i + 9 + k)));
+    t += c;
+  }
+  DS1_ECRITURE_LIGNELEGENDE(int(w.VB(i + 6)), int(w.VB(i + 4)), int(w.VB(i + 5)), int(w.VB(i + 7)), int(t.size()), t);
+}
+
+bool LOC_CABLES(Parcours& w) {
+  int nt = 0;
+  double x = 0;
+  switch (w.mode) {
+    case REDESSIN:
+      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(0, 0, 0, &x, w.zero.data(), nt, &x, w.VB, w.KB);
+      return false;
+    case PIQUER:
+      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(1, 0, 0, &x, w.boite, nt, w.xobrch, w.VB, w.KB);
+      if (nt == 0) return false;
+      w.itypobj = OBJ_CABLE;
+      return true;
+    case COLLECTER:
+      if (w.itypobj != OBJ_CABLE) return false;
+      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(2, 0, 0, &x, w.boite, nt, w.xobrch, w.VB, w.KB);
+      w.nobrch = nt;
+      return true;
+    case LISTE:
+      if (w.itypobj != OBJ_CABLE) return false;
+      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(0, 0, w.nobrch, w.xobrch, w.boite, nt, &x, w.VB, w.KB);
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool LOC_RESULTATS(Parcours& w, std::int32_t i) {
+  if (w.mode > CENTRAGE) return false;
+  const bool une_courbe = w.mode >= PIQUER_COURBE;
+  if (une_courbe && w.itypobj != OBJ_EFFORTS && w.itypobj != OBJ_DEFORMEE) return false;
+  const int kind = int(w.VB(i + 4)), fam = int(w.VB(i + 5));
+  const double coeff = w.VB(i + 6);
+  const int couleur = int(w.VB(i + 7)), n = int(w.VB(i + 8));
+  const std::int32_t f = std::int32_t(w.VB(i + 9));
+  const int ncomp = fam == 5 || fam == 6 ? 2 : 1;
+  for (int c = 0; c < n; ++c) {
+    ++w.rang_courbe;
+    if (une_courbe && w.xobrch[0] != double(w.rang_courbe)) continue;
+    const int cas = w.KB(f + c);
+    const std::int32_t sommet = B::DS1_X2B_SOMMET(w.KB);
+    double xmax = 0;
+    std::int32_t iv1 = 0, ik = 0, iv2 = 0;
+    int lg = 0, pos = 0, statut = 0;
+    R::DS1_LECTURE_RESULTATS_BD_POUR_DESSIN(fam, cas, kind, xmax, iv1, ik, iv2, lg, pos, w.VB, w.KB, w.CAR, statut);
+    if (statut != 0) {
+      if (statut != 12) QORERR_MOD::QORERR_SIGNALER(1076, statut);
+      B::DS1_X2B_RESTAURER_SOMMET(sommet, w.KB);
+      continue;
+    }
+    int option = 0, c_surligne = couleur;
+    bool surligne = false;
+    switch (w.mode) {
+      case REDESSIN: {
+        surligne = (w.sel_type == OBJ_EFFORTS || w.sel_type == OBJ_DEFORMEE) && w.sel_num == w.rang_courbe;
+        const std::string libelle(w.CAR.texte(pos, lg));
+        DS1_ECRITURE_LIGNELEGENDE(couleur, fam, cas, kind, int(libelle.size()), libelle);
+        DS1_RECHERCHEPOINTS_SURCOURBE_ECRITURE(kind, w.rang_courbe, ncomp, coeff, iv1, ik, iv2, w.VB, w.KB);
+        break;
+      }
+      case PIQUER:
+      case PIQUER_COURBE: option = 2; break;
+      case SURLIGNER: surligne = true; break;
+      case RESTAURER:
+        surligne = true;
+        c_surligne = 1;
+        break;
+      case VALEUR_POINT: option = 3; break;
+      default: option = 4; break;
+    }
+    const double* boite = w.boite ? w.boite : w.zero.data();
+    auto dessiner = [&](int opt, int col) {
+      if (kind == 0)
+        R::DS1_DESSINDEFORMEE(opt, col, ncomp, coeff, iv1, ik, iv2, boite, w.nobrch, w.VB, w.KB);
+      else
+        R::DESSIN_SELECTION_EFFORTS(opt, col, ncomp, coeff, ik, iv2, boite, w.nobrch, w.VB, w.KB);
+    };
+    if (surligne) dessiner(1, c_surligne);
+    dessiner(option, couleur);
+    if ((w.mode == PIQUER || w.mode == PIQUER_COURBE) && w.nobrch != 0) {
+      w.itypobj = kind == 0 ? OBJ_DEFORMEE : OBJ_EFFORTS;
+      w.xobrch[0] = w.rang_courbe;
+      int cs = cas, fm = fam, kd = kind;
+      DS1_SAUVTYPCOURBE(1, cs, fm, kd);
+      B::DS1_X2B_RESTAURER_SOMMET(sommet, w.KB);
+      return true;
+    }
+    B::DS1_X2B_RESTAURER_SOMMET(sommet, w.KB);
+    if (une_courbe) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void DS1_DESSINDONNEESDEJAPROJETEES(int ioptdes, const double* xybt, int& itypobj, double* xobrch, int& nobrch,
+                                    VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR) {
+  Parcours w{ioptdes, xybt, itypobj, xobrch, nobrch, VB, KB, CAR};
+  R::DS1_NOUVEAU_PARCOURS();
+  if (ioptdes == PIQUER) {
+    itypobj = 0;
+    xobrch[0] = 0.0;
+    nobrch = 0;
+  }
+  if (ioptdes == COLLECTER) nobrch = 0;
+  const std::size_t j = std::size_t(std::clamp(A::DS1_JEU_PARAMETRES, 1, 2) - 1);
+  A::DS1_X2_CALCULTAILLECARACT(int(j + 1), DS1_X2_MOD::DS1_NB_POINTS_DESSIN, A::DS1_CAD_XCAR[j], A::DS1_CAD_YCAR[j]);
+  int visu = 0;
+  DS1_MODEVISUALISATIONSELECTIONS(0, visu);
+  if (ioptdes == REDESSIN) {
+    DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
+    int statut = 0;
+    if (visu & 1) B::DS1_X2B_INIT_FORMAT_DESSIN(2, VB, KB, statut);
+    DS1_INIT_LECTURE_OBJETSELECT(0, w.sel_type, w.sel_num);
+    DS1_SELECTION_DESELECT_BARRESNOEUDS(1, 0, 0, nullptr, VB, KB, statut);
+    DS1_INIT_NBLIGNELEGENDE();
+  }
+  if (B::DS1_FMT_DEBUT == 0) return;
+  for (std::int32_t i = B::DS1_FMT_DEBUT; i != 0;) {
+    const int type = int(VB(i));
+    const std::int32_t suivant = std::int32_t(VB(i + 1));
+    bool arret = false;
+    switch (type) {
+      case B::ENR_STRUCTURE: arret = LOC_STRUCTURE(w); break;
+      case B::ENR_SELECTION:
+        if (ioptdes == REDESSIN) LOC_ETAPE(w, i);
+        break;
+      case B::ENR_CHARGE:
+        if (ioptdes == REDESSIN || ioptdes == PIQUER || (ioptdes == COLLECTER && itypobj == OBJ_CHARGE_RANG) ||
+            (ioptdes == LISTE && (itypobj == OBJ_CHARGE_CAS || itypobj == OBJ_CHARGE_RANG)))
+          arret = LOC_CHARGE(w, i);
+        break;
+      case B::ENR_LEGENDE:
+        if (ioptdes == REDESSIN) LOC_LEGENDE(w, i);
+        break;
+      case B::ENR_CABLES: arret = LOC_CABLES(w); break;
+      case B::ENR_EFFORTS:
+      case B::ENR_DEFORMEE: arret = LOC_RESULTATS(w, i); break;
+      default: break;
+    }
+    if (arret) break;
+    i = suivant;
+  }
+}

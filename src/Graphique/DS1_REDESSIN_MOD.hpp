@@ -1,0 +1,30 @@
+// DS1_REDESSIN_MOD: the redraw of the projected drawing.
+//
+// Every drawing command ends here: the chain of records of the drawing
+// format is walked in the order the records were appended and everything is
+// drawn again from it (the structure projected anew, the selection steps
+// replayed on an everything-visible state, cables, loads, legend lines and
+// result curves handed to their owners' routines, results read again). The
+// same walk serves the searches: in its other modes it asks each drawing
+// routine whether the box catches one of its objects, collects what a box
+// holds, or draws one result curve or a list of objects alone.
+//
+// Modes: 0 redraw; 1 pick (first hit: type and number); 2 pick in the
+// selected curve; 3 highlight the selected curve; 4 restore it; 5 point
+// value; 6 the curve for centring; 7 the structure alone; 8 collect the
+// objects of type itypobj in the box; 9 draw only the listed objects of
+// type itypobj. Object types: 4 diagram, 5 deformed shape, 6 cable, 9 load
+// records by case, 10 load records by rank, 21 node, 22 support, 23 bar.
+//
+// Module data: none between calls. Single thread; not re-entered.
+#pragma once
+
+#include "Memoire/CAR_MOD.hpp"
+#include "Memoire/VUES.hpp"
+
+// xybt: the search box in drawing-zone coordinates; xobrch, nobrch: the
+// list given (mode 9), the list found (mode 8, room for every object), the
+// number found (modes 1, 2) or the curve rank (2 to 6); nobrch is also the
+// hit flag (1, 2) and the point position (5).
+void DS1_DESSINDONNEESDEJAPROJETEES(int ioptdes, const double* xybt, int& itypobj, double* xobrch, int& nobrch,
+                                    VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR);

@@ -1,0 +1,193 @@
+// The selection of drawn objects.
+#include "Graphique/DS1_SELECTION_MOD.hpp"
+
+#include <array>
+#include <cmath>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "Decode/DEC_LISTE_MOD.hpp"
+#include "Graphique/DS1_REDESSIN_MOD.hpp"
+#include "Graphique/DS1_X2B_MOD.hpp"
+#include "Modele/PRS_MOD.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
+
+namespace {
+
+namespace B = DS1_X2B_MOD;
+
+int OBJSEL_TYPE = 0, OBJSEL_NUM = 0;
+
+template <class Mot>
+void LOC_FIXER(Mot&& mot, int signe) {
+  const std::int32_t w = mot;
+  const std::int32_t a = w < 0 ? -w : w;
+  mot = signe >= 0 ? a : -a;
+}
+
+// End nodes of bar k; false when they cannot be read.
+bool LOC_FINS(std::int32_t k, std::array<int, 2>& fins, VUES::VueV VB, VUES::VueK KB) {
+  int nb = 0, ier = 0;
+  QRN_NOYAU_COMPATIBILITE::QRN_DEF_LECT_NOEUDS_BAR(0, k, nb, fins, VB, KB, ier);
+  return ier == 0 && fins[0] >= 1 && fins[0] <= B::DS1_GES_NBNOEUD && fins[1] >= 1 &&
+         fins[1] <= B::DS1_GES_NBNOEUD;
+}
+
+// The bars with an end at a marked node get the step's sign.
+void LOC_BARRES_AUX_NOEUDS(const std::vector<char>& marque, int signe, VUES::VueV VB, VUES::VueK KB) {
+  std::array<int, 2> f{};
+  for (std::int32_t k = 1; k <= B::DS1_GES_NBBARRE; ++k) {
+    if (!LOC_FINS(k, f, VB, KB)) continue;
+    if (marque[std::size_t(f[0])] || marque[std::size_t(f[1])]) LOC_FIXER(B::MOT_BARRE(KB, k), signe);
+  }
+}
+
+// Nodes and supports shown: those at the ends of the bars shown.
+void LOC_DERIVER_NOEUDS_APPUIS(VUES::VueV VB, VUES::VueK KB) {
+  for (std::int32_t k = 1; k <= B::DS1_GES_NBNOEUD; ++k) LOC_FIXER(B::MOT_NOEUD(KB, k), -1);
+  for (std::int32_t k = 1; k <= B::DS1_GES_NBAPPUI; ++k) LOC_FIXER(B::MOT_APPUI(KB, k), -1);
+  std::vector<char> vu(std::size_t(B::DS1_GES_NBNOEUD) + 1, 0);
+  std::array<int, 2> f{};
+  for (std::int32_t k = 1; k <= B::DS1_GES_NBBARRE; ++k) {
+    if (B::MOT_BARRE(KB, k) < 0 || !LOC_FINS(k, f, VB, KB)) continue;
+    for (const int n : f) {
+      LOC_FIXER(B::MOT_NOEUD(KB, n), 1);
+      vu[std::size_t(n)] = 1;
+    }
+  }
+  for (std::int32_t s = 1; s <= B::DS1_GES_NBAPPUI; ++s) {
+    const std::int32_t n = B::NOEUD_APPUI(KB, s);
+    if (n > 0 && vu[std::size_t(n)]) LOC_FIXER(B::MOT_APPUI(KB, s), 1);
+  }
+}
+
+// The user numbers of the objects whose word is positive, as a named list.
+int LOC_PUBLIER(std::string_view nom, std::int32_t nb, std::int32_t premier, const std::vector<std::int32_t>& ext,
+                VUES::VueK KB) {
+  std::vector<double> v;
+  for (std::int32_t k = 1; k <= nb; ++k)
+    if (KB(premier + k - 1) > 0 && std::size_t(k) <= ext.size()) v.push_back(double(std::abs(ext[std::size_t(k - 1)])));
+  std::int32_t n = std::int32_t(v.size());
+  int ier = 0;
+  QOR_ECRITURE_LECTURE_LISTE_BD(DEC_LISTE_MOD::LISTE_ECRIRE, int(nom.size()), nom, n, v.data(), ier);
+  return ier;
+}
+
+}  // namespace
+
+void DS1_SELECTION_DESELECT_BARRESNOEUDS(int signe, int genre, int n, double* liste, VUES::VueV VB, VUES::VueK KB,
+                                         int& statut) {
+  statut = 0;
+  auto interne = [&](void (*recherche)(std::int32_t, std::int32_t&), std::int32_t nb) {
+    for (int i = 0; i < n; ++i) {
+      std::int32_t k = 0;
+      recherche(std::int32_t(std::trunc(liste[i])), k);
+      if (k > nb) k = 0;
+      liste[i] = double(k);
+    }
+  };
+  switch (genre) {
+    case 0:
+      for (std::int32_t k = 1; k <= B::DS1_GES_NBBARRE; ++k) LOC_FIXER(B::MOT_BARRE(KB, k), signe);
+      for (std::int32_t k = 1; k <= B::DS1_GES_NBNOEUD; ++k) LOC_FIXER(B::MOT_NOEUD(KB, k), signe);
+      for (std::int32_t k = 1; k <= B::DS1_GES_NBAPPUI; ++k) LOC_FIXER(B::MOT_APPUI(KB, k), signe);
+      break;
+    case 1: {
+      interne(MDL_NOEUD_RECHERCHE_NUM_INT, B::DS1_GES_NBNOEUD);
+      for (int i = 0; i < n; ++i)
+        if (liste[i] > 0) LOC_FIXER(B::MOT_NOEUD(KB, std::int32_t(liste[i])), signe);
+      std::vector<char> marque(std::size_t(B::DS1_GES_NBNOEUD) + 1, 0);
+      for (std::int32_t k = 1; k <= B::DS1_GES_NBNOEUD; ++k) {
+        const std::int64_t w = B::MOT_NOEUD(KB, k);
+        marque[std::size_t(k)] = w * signe >= 0;
+      }
+      LOC_BARRES_AUX_NOEUDS(marque, signe, VB, KB);
+      break;
+    }
+    case 2:
+    case 4:
+      interne(MDL_BARRE_RECHERCHE_NUM_INT, B::DS1_GES_NBBARRE);
+      for (int i = 0; i < n; ++i) {
+        if (liste[i] <= 0) continue;
+        auto mot = B::MOT_BARRE(KB, std::int32_t(liste[i]));
+        if (genre == 2) {
+          LOC_FIXER(mot, signe);
+        } else {
+          const std::int32_t w = mot;
+          mot = w < 1 ? std::abs(w) : -std::abs(w);
+        }
+      }
+      break;
+    case 6: {
+      if (n > 0) {
+        interne(MDL_APPUI_RECHERCHE_NUM_INT, B::DS1_GES_NBAPPUI);
+        for (int i = 0; i < n; ++i)
+          if (liste[i] > 0) LOC_FIXER(B::MOT_APPUI(KB, std::int32_t(liste[i])), signe);
+      } else {
+        for (std::int32_t k = 1; k <= B::DS1_GES_NBAPPUI; ++k) LOC_FIXER(B::MOT_APPUI(KB, k), signe);
+      }
+      std::vector<char> marque(std::size_t(B::DS1_GES_NBNOEUD) + 1, 0);
+      for (std::int32_t s = 1; s <= B::DS1_GES_NBAPPUI; ++s) {
+        const std::int64_t w = B::MOT_APPUI(KB, s);
+        const std::int32_t nd = B::NOEUD_APPUI(KB, s);
+        if (w * signe >= 0 && nd > 0) marque[std::size_t(nd)] = 1;
+      }
+      LOC_BARRES_AUX_NOEUDS(marque, signe, VB, KB);
+      break;
+    }
+    case 3:
+    case 5:
+      B::DS1_X2B_CONSTRUIRE_TABLES(genre, VB, KB);
+      break;
+    case 7:
+      for (std::int32_t k = 1; k <= B::DS1_GES_NBCABLE; ++k) LOC_FIXER(B::MOT_CABLE(KB, k), signe);
+      break;
+    case 8:
+    case 9:
+      for (int i = 0; i < n; ++i) {
+        const auto num = std::int32_t(std::trunc(liste[i]));
+        for (std::int32_t k = 1; k <= B::DS1_GES_NBCABLE; ++k) {
+          if (KB(B::DS1_GES_ICABLE + (k - 1) * B::DS1_GES_LGCABLE) != num) continue;
+          auto mot = B::MOT_CABLE(KB, k);
+          if (genre == 8)
+            LOC_FIXER(mot, signe);
+          else
+            mot = -std::int32_t(mot);
+          break;
+        }
+      }
+      break;
+    default:
+      break;
+  }
+  if (genre == 2 || genre == 3 || genre == 6) LOC_DERIVER_NOEUDS_APPUIS(VB, KB);
+  LOC_PUBLIER("$noeud", B::DS1_GES_NBNOEUD, B::DS1_GES_INOEUD, PRS_MOD::PRS_LST_NUM_EXT_NOEUD, KB);
+  LOC_PUBLIER("$barre", B::DS1_GES_NBBARRE, B::DS1_GES_IBARRE, PRS_MOD::PRS_LST_NUM_EXT_BAR, KB);
+  statut = LOC_PUBLIER("$appui", B::DS1_GES_NBAPPUI, B::DS1_GES_IAPPUI, PRS_MOD::PRS_LST_NUM_EXT_APPUI, KB);
+}
+
+void DS1_INIT_LECTURE_OBJETSELECT(int option, int& type, int& num) {
+  if (option == 1) {
+    OBJSEL_TYPE = OBJSEL_NUM = 0;
+  } else {
+    type = OBJSEL_TYPE;
+    num = OBJSEL_NUM;
+  }
+}
+
+void DS1_DEFINITION_OBJETSELECT(int type, int num, VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR) {
+  const std::array<double, 4> boite{};
+  if (OBJSEL_TYPE != 0) {
+    int t = OBJSEL_TYPE, nb = 1;
+    double x = OBJSEL_NUM;
+    DS1_DESSINDONNEESDEJAPROJETEES(4, boite.data(), t, &x, nb, VB, KB, CAR);
+  }
+  OBJSEL_TYPE = type;
+  OBJSEL_NUM = num;
+  if (type != 0) {
+    int t = type, nb = 1;
+    double x = num;
+    DS1_DESSINDONNEESDEJAPROJETEES(3, boite.data(), t, &x, nb, VB, KB, CAR);
+  }
+}

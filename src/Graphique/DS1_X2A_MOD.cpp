@@ -1,0 +1,300 @@
+// The view, the projection and the primitives of the drawing.
+#include "Graphique/DS1_X2A_MOD.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "Base/QOR_TYPE_PB.hpp"
+#include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+#include "Graphique/XXDS7_PIL_MOD.hpp"
+#include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
+#include "bekpro/BEK_SORT_MOD.hpp"
+
+namespace DS1_X2A_MOD {
+
+std::array<double, 3> DS1_VECTEUR_VUE{1, 1, 1}, DS1_AXE_X_DESSIN{1, 0, 0}, DS1_AXE_Y_DESSIN{0, 1, 0};
+double DS1_COEFF_AFFINITE_Y = 1.0;
+
+std::array<double, 2> DSC_XC0{}, DSC_XC1{}, DSC_YC0{}, DSC_YC1{};
+int DS1_JEU_PARAMETRES = 1;
+double DS1_FACTEUR_TAILLE = 1.0;
+std::array<double, 2> DS1_CAD_XCAR{}, DS1_CAD_YCAR{};
+
+double DS1_XUSER_MIN = 0, DS1_XUSER_MAX = 1, DS1_YUSER_MIN = 0, DS1_YUSER_MAX = 1;
+double DS1_XUSER_CENTRE = 0.5, DS1_YUSER_CENTRE = 0.5, DS1_NIVEAU_ZOOM = 1;
+double DS1_ZOOM_XC = 0.5, DS1_ZOOM_YC = 0.5, DS1_ZOOM_FACTEUR = 0;
+bool DS1_ZOOM_APPLIQUE = true, DS1_CADRAGE_FAIT = false;
+
+std::array<double, 22> DS1_CFF_CFPDSS{}, DS1_CFF_TLEDSS{}, DS1_CFF_RMXDSS{};
+
+namespace {
+
+namespace F = DS1_LEC_FICHPARAM_MOD;
+
+// Colour index read into the per-index tables: 1..256.
+std::size_t LOC_INDICE(int icoul) { return std::size_t(std::clamp(icoul, 1, 256)); }
+// Colours shown on the output being drawn.
+bool LOC_COULEURS() { return XXDS7_PIL_MOD::DS1_ICOUL[std::size_t(DS1_SORTIE() - 1)] != 0; }
+// Layer colour of lines and markers: index - 1, 16 drawn as 1 on a file.
+int LOC_COULEUR_TRAIT(int icoul) {
+  if (!LOC_COULEURS()) return 0;
+  const int c = DS1_SORTIE() == 2 && icoul == 16 ? 1 : icoul;
+  return std::max(c, 1) - 1;
+}
+
+}  // namespace
+
+// A colour index of the parameters; 1 while they have not been read.
+int DR1_ICOUL_NOEUD() { return std::max(F::DS1_STR_ICOUL[1], 1); }
+int DR1_ICOUL_APPUI() { return std::max(F::DS1_STR_ICOUL[2], 1); }
+int DR1_ICOUL_BARRE() { return std::max(F::DS1_STR_ICOUL[3], 1); }
+int DR1_ICOUL_EXCENTR() { return std::max(F::DS1_STR_ICOUL[4], 1); }
+int DR1_ICOUL_ARTIC() { return std::max(F::DS1_STR_ICOUL[5], 1); }
+int DR1_ICOUL_NUM_NOEUD() { return std::max(F::DS1_STR_ICOUL[6], 1); }
+int DR1_ICOUL_CADRE() { return std::max(F::DR1_ICOUL_CADRE, 1); }
+
+int DS1_SORTIE() { return XXDS7_PIL_MOD::DS1_PRM_IDEV == 2 ? 2 : 1; }
+
+void DS1_X2_VUE_INITIALE(int type_pb) {
+  DS1_VECTEUR_VUE = type_pb == QOR_TYPE_PB::PB_GRILLE ? std::array<double, 3>{0, 0, 1} : std::array<double, 3>{1, 1, 1};
+  DS1_X2_CALCUL_VECTEURROTATIONDESSIN(type_pb, DS1_VECTEUR_VUE[0], DS1_VECTEUR_VUE[1], DS1_VECTEUR_VUE[2],
+                                      DS1_AXE_X_DESSIN, DS1_AXE_Y_DESSIN);
+  DS1_COEFF_AFFINITE_Y = 1.0;
+}
+
+void DS1_X2_RECHERCHEEXTREMADESSIN(int n, const double* xd, const double* yd, double& xmin, double& xmax, double& ymin,
+                                   double& ymax) {
+  if (n <= 0) {
+    xmin = xmax = ymin = ymax = 0.0;
+    return;
+  }
+  xmin = xmax = xd[0];
+  ymin = ymax = yd[0];
+  for (int i = 1; i < n; ++i) {
+    xmin = std::min(xmin, xd[i]);
+    xmax = std::max(xmax, xd[i]);
+    ymin = std::min(ymin, yd[i]);
+    ymax = std::max(ymax, yd[i]);
+  }
+}
+
+void DS1_X2_CALCUL_VECTEURROTATIONDESSIN(int type_pb, double& vx, double& vy, double& vz, std::array<double, 3>& axe_x,
+                                         std::array<double, 3>& axe_y) {
+  if (type_pb == QOR_TYPE_PB::PB_PLAN) {
+    axe_x[0] = 1;
+    axe_x[1] = 0;
+    axe_y[0] = 0;
+    axe_y[1] = 1;
+    return;
+  }
+  double s = vx * vx + vy * vy + vz * vz;
+  if (s < 1.0e-6) {
+    vx = vy = vz = 1.0;
+    s = 3.0;
+  }
+  const double n = std::sqrt(s);
+  vx /= n;
+  vy /= n;
+  vz /= n;
+  const double h = std::sqrt(vx * vx + vy * vy);
+  if (h > 1.0e-6) {
+    axe_x = {-vy / h, vx / h, 0.0};
+    axe_y = {-vx * vz / h, -vy * vz / h, h};
+  } else {
+    axe_x = {1, 0, 0};
+    axe_y = {0, 1, 0};
+  }
+}
+
+void DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(int option, int type_pb, const std::array<double, 3>& axe_x,
+                                           const std::array<double, 3>& axe_y, int n, const double* x, double* xd,
+                                           double* yd, double& coeff) {
+  coeff = DS1_COEFF_AFFINITE_Y;
+  const double s = (option % 2 != 0) ? DS1_COEFF_AFFINITE_Y : 1.0;
+  const bool plan2 = type_pb == QOR_TYPE_PB::PB_PLAN || type_pb == QOR_TYPE_PB::PB_GRILLE;
+  const int pas = plan2 ? 2 : 3;
+  for (int i = 0; i < n; ++i) {
+    const double* p = x + std::ptrdiff_t(i) * pas;
+    if (type_pb == QOR_TYPE_PB::PB_PLAN) {
+      xd[i] = p[0];
+      yd[i] = s * p[1];
+    } else if (type_pb == QOR_TYPE_PB::PB_GRILLE) {
+      xd[i] = p[0] * axe_x[0] + p[1] * axe_x[1];
+      yd[i] = s * (p[0] * axe_y[0] + p[1] * axe_y[1]);
+    } else {
+      xd[i] = p[0] * axe_x[0] + p[1] * axe_x[1] + p[2] * axe_x[2];
+      yd[i] = s * (p[0] * axe_y[0] + p[1] * axe_y[1] + p[2] * axe_y[2]);
+    }
+  }
+}
+
+void DS1_X2_PROJETER_POINT(int type_pb, const double* x, double& xd, double& yd) {
+  double c = 0;
+  DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(-1, type_pb, DS1_AXE_X_DESSIN, DS1_AXE_Y_DESSIN, 1, x, &xd, &yd, c);
+}
+
+void DS1_X2_FIXERFENETREUSER() {
+  QOR_BEKGKS_IHM::BEK_FX_FENETRE0(DS1_XUSER_MIN, DS1_XUSER_MAX, DS1_YUSER_MIN, DS1_YUSER_MAX);
+}
+
+void DS1_X2_CALCULCOORDUSER_ZOOM(double& xc, double& yc, double facteur) {
+  double d = 2.0 * facteur;
+  if (d == 0.0) {
+    d = 2.0;
+    xc = yc = 0.5;
+  }
+  const double w = DS1_XUSER_MAX - DS1_XUSER_MIN, h = DS1_YUSER_MAX - DS1_YUSER_MIN;
+  DS1_XUSER_CENTRE = DS1_XUSER_MIN + xc * w;
+  DS1_YUSER_CENTRE = DS1_YUSER_MIN + yc * h;
+  DS1_XUSER_MIN = DS1_XUSER_CENTRE - w / d;
+  DS1_XUSER_MAX = DS1_XUSER_CENTRE + w / d;
+  DS1_YUSER_MIN = DS1_YUSER_CENTRE - h / d;
+  DS1_YUSER_MAX = DS1_YUSER_CENTRE + h / d;
+  DS1_NIVEAU_ZOOM *= d / 2.0;
+}
+
+void DS1_X2_INIT_RESULATSDESSINES(int option) {
+  if (option == 1) {
+    DS1_CFF_TLEDSS.fill(F::DS1_CFF_TLEDEF);
+    DS1_CFF_TLEDSS[0] = 0;
+    DS1_CFF_CFPDSS.fill(0.0);
+  }
+  DS1_CFF_RMXDSS.fill(0.0);
+}
+
+void DS1_X2_FIXERCOULEURTYPETRAIT(int icoul, int itype) {
+  if (LOC_COULEURS()) {
+    BEK_SORT_MOD::BEK_FX_TYPE_LIGNE(itype);
+  } else {
+    BEK_SORT_MOD::BEK_FX_TYPE_LIGNE(F::CHR_ITYCL[LOC_INDICE(icoul)]);
+  }
+  BEK_SORT_MOD::BEK_FX_COULEUR_LIGNE(LOC_COULEUR_TRAIT(icoul));
+  double w = F::CHR_IEPCL[LOC_INDICE(icoul)];
+  if (w >= 10) w /= 10;
+  QOR_BEKGKS_IHM::BEK_FX_FACTEUR_LIGNE0(w);
+}
+
+void DS1_X2_FIXERTAILLEUSERCOULEURCARACT(int option, double larg, double haut, int icoul, double& larg_u,
+                                         double& haut_u) {
+  larg_u = larg * DS1_FACTEUR_TAILLE / 100.0;
+  haut_u = haut * DS1_FACTEUR_TAILLE / 100.0;
+  if (option == 1) {
+    const std::size_t s = std::size_t(DS1_SORTIE() - 1);
+    const double zone = DSC_XC1[s] - DSC_XC0[s];
+    const double r = zone != 0 ? (DS1_XUSER_MAX - DS1_XUSER_MIN) / zone : 0.0;
+    if (r > 0) {
+      larg_u *= r;
+      haut_u *= r;
+    }
+  }
+  // The kernel refuses a height that is not positive (parameters not read).
+  if (haut_u > 0) QOR_BEKGKS_IHM::BEK_FX_HAUTEUR_TEXTE0(haut_u);
+  const int c = !LOC_COULEURS() || DS1_SORTIE() == 2 ? 0 : std::max(icoul, 1) - 1;
+  BEK_SORT_MOD::BEK_FX_COULEUR_TEXTE(c);
+}
+
+void DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(double taille, int itype, int icoul) {
+  BEK_SORT_MOD::BEK_FX_TYPE_MARQUE(itype);
+  QOR_BEKGKS_IHM::BEK_FX_FACTEUR_MARQUE0(taille * 5.0 * DS1_FACTEUR_TAILLE);
+  BEK_SORT_MOD::BEK_FX_COULEUR_MARQUE(LOC_COULEUR_TRAIT(icoul));
+}
+
+void DS1_X2_ECRITURECHAINECARACT(double x, double y, std::string_view texte, int n) {
+  const bool fichier = DS1_SORTIE() == 2 || XXDS7_PIL_MOD::DS1_PRM_IPAGE == 2;
+  QOR_BEKGKS_IHM::BEK_FX_POLICE_TEXTE0(fichier ? 3 : 11, 2);
+  const std::size_t lg = n <= 0 ? 0 : std::min(std::size_t(n), texte.size());
+  QOR_BEKGKS_IHM::BEK_TEXTE0(x, y, texte.substr(0, lg));
+}
+
+void DS1_X2_ECRITURE_POLYGONE(int n, const double* x, const double* y) {
+  for (int debut = 0; n - debut >= 2; debut += PIECE_POLYLIGNE - 1) {
+    const int m = std::min(n - debut, PIECE_POLYLIGNE);
+    QOR_BEKGKS_IHM::BEK_POLYLIGNE0(m, x + debut, y + debut);
+    if (debut + m >= n) break;
+  }
+}
+
+void DS1_X2_ECRITUREPOLYMARQUE(int n, const double* x, const double* y) {
+  for (int i = 0; i < n; ++i) QOR_BEKGKS_IHM::BEK_POLYMARQUE0(1, x + i, y + i);
+}
+
+void DS1_X2_CALCULTAILLECARACT(int ijeu, int npoints, double& xcar, double& ycar) {
+  const std::size_t j = std::size_t(std::clamp(ijeu, 1, 2) - 1);
+  const double r = std::min(double(npoints) / 100.0, 1.0);
+  xcar = std::max(F::DS3_XCARMX[j] - (F::DS3_XCARMX[j] - F::DS3_XCARMN[j]) * r, 1.0e-6);
+  ycar = std::max(F::DS3_YCARMX[j] - (F::DS3_YCARMX[j] - F::DS3_YCARMN[j]) * r, 1.0e-6);
+}
+
+}  // namespace DS1_X2A_MOD
+
+namespace {
+int VISU_SELECTIONS = 0;
+}
+
+void DS1_MODEVISUALISATIONSELECTIONS(int option, int& flag) {
+  if (option == 1)
+    VISU_SELECTIONS = (flag & 1) ? 1 : 0;
+  else
+    flag = VISU_SELECTIONS == 1 ? -1 : 0;
+}
+
+void DS1_CALCULCOORDECRANUSER(double& rx, double& ry) {
+  namespace A = DS1_X2A_MOD;
+  const std::size_t s = std::size_t(A::DS1_SORTIE() - 1);
+  const double zx = A::DSC_XC1[s] - A::DSC_XC0[s], zy = A::DSC_YC1[s] - A::DSC_YC0[s];
+  rx = zx != 0 ? (A::DS1_XUSER_MAX - A::DS1_XUSER_MIN) / zx : 0.0;
+  ry = zy != 0 ? (A::DS1_YUSER_MAX - A::DS1_YUSER_MIN) / zy : 0.0;
+}
+
+void DS1_TRANSFORMCOORDECRANUSER(const double* boite, double& xmin, double& ymin, double& xmax, double& ymax) {
+  namespace A = DS1_X2A_MOD;
+  const std::size_t s = std::size_t(A::DS1_SORTIE() - 1);
+  double rx = 0, ry = 0;
+  DS1_CALCULCOORDECRANUSER(rx, ry);
+  xmin = A::DS1_XUSER_MIN + (boite[0] - A::DSC_XC0[s]) * rx;
+  ymin = A::DS1_YUSER_MIN + (boite[1] - A::DSC_YC0[s]) * ry;
+  xmax = A::DS1_XUSER_MIN + (boite[2] - A::DSC_XC0[s]) * rx;
+  ymax = A::DS1_YUSER_MIN + (boite[3] - A::DSC_YC0[s]) * ry;
+}
+
+// Liang-Barsky clipping of the segment's parameter interval.
+bool DS1_SEGMENT_COUPE_BOITE(double x0, double y0, double x1, double y1, double bx0, double by0, double bx1,
+                             double by1) {
+  double t0 = 0, t1 = 1;
+  const double dx = x1 - x0, dy = y1 - y0;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x0 - bx0, bx1 - x0, y0 - by0, by1 - y0};
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0) {
+      if (q[k] < 0) return false;
+    } else {
+      const double t = q[k] / p[k];
+      if (p[k] < 0)
+        t0 = std::max(t0, t);
+      else
+        t1 = std::min(t1, t);
+      if (t0 > t1) return false;
+    }
+  }
+  return true;
+}
+
+void DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(int option, int n, const double* x, const double* y,
+                                                     const double* boite, int& segment) {
+  segment = 0;
+  double bx0 = 0, by0 = 0, bx1 = 0, by1 = 0;
+  DS1_TRANSFORMCOORDECRANUSER(boite, bx0, by0, bx1, by1);
+  if (bx0 > bx1) std::swap(bx0, bx1);
+  if (by0 > by1) std::swap(by0, by1);
+  for (int i = 0; i + 1 < n; ++i) {
+    if (!DS1_SEGMENT_COUPE_BOITE(x[i], y[i], x[i + 1], y[i + 1], bx0, by0, bx1, by1)) continue;
+    segment = i + 1;
+    if (option == 1) {
+      const double cx = 0.5 * (bx0 + bx1), cy = 0.5 * (by0 + by1);
+      const double d0 = std::hypot(x[i] - cx, y[i] - cy), d1 = std::hypot(x[i + 1] - cx, y[i + 1] - cy);
+      if (d1 < d0) segment = i + 2;
+    }
+    return;
+  }
+}

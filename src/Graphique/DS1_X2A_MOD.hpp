@@ -1,0 +1,139 @@
+// DS1_X2A_MOD: the view, the projection and the primitives of the drawing.
+//
+// Every routine that draws the model, its loads or its results projects its
+// points here onto the drawing plane (the view direction and the two plane
+// axes derived from it, the vertical ratio) and draws through the
+// primitives of this module, which turn a colour index of the drawing
+// (1..256) into the attributes of the drawing layer: on a black-only output
+// every primitive takes the layer's colour 0 and the line type of its index;
+// on a file output colour 16 becomes 1 for lines and markers and every text
+// takes colour 1. The user window (the part of the drawing plane shown in the
+// drawing zone) with its zoom centre and level, the framing flags, the
+// drawing zone of each output, the size set and scale, the character size of
+// the drawing and the scale coefficients of the 21 result families live here
+// too; the loads and results drawings read and write them.
+//
+// Module data: all of the above. Single thread only.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+namespace DS1_X2A_MOD {
+
+// ---- view and projection ----------------------------------------------------------------
+// View direction in structure axes, from the structure towards the viewer;
+// the horizontal and vertical axes of the drawing plane; the ratio applied
+// to projected heights.
+extern std::array<double, 3> DS1_VECTEUR_VUE, DS1_AXE_X_DESSIN, DS1_AXE_Y_DESSIN;
+extern double DS1_COEFF_AFFINITE_Y;
+
+// The view of a newly opened drawing mode: along Z for a grid, (1, 1, 1)
+// otherwise, its axes, the vertical ratio 1.
+void DS1_X2_VUE_INITIALE(int type_pb);
+
+// Extrema of n projected points (all 0 for n <= 0); the module extrema are
+// left alone.
+void DS1_X2_RECHERCHEEXTREMADESSIN(int n, const double* xd, const double* yd, double& xmin, double& xmax, double& ymin,
+                                   double& ymax);
+// Normalises the view (vx, vy, vz) in place (a vector of length below 1E-3
+// becomes (1, 1, 1)) and gives the plane axes: axe_x horizontal, axe_y the
+// structure's Z projected, axe_x x axe_y the view. A plane frame (210) keeps
+// its view unchanged and the axes (1, 0), (0, 1).
+void DS1_X2_CALCUL_VECTEURROTATIONDESSIN(int type_pb, double& vx, double& vy, double& vz, std::array<double, 3>& axe_x,
+                                         std::array<double, 3>& axe_y);
+// Projects n points (2 coordinates each for 210 and 220, 3 otherwise) into
+// xd, yd; an odd option multiplies the heights by the vertical ratio, which
+// coeff returns in every case.
+void DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(int option, int type_pb, const std::array<double, 3>& axe_x,
+                                           const std::array<double, 3>& axe_y, int n, const double* x, double* xd,
+                                           double* yd, double& coeff);
+// One point with the module axes and the vertical ratio.
+void DS1_X2_PROJETER_POINT(int type_pb, const double* x, double& xd, double& yd);
+
+// ---- outputs, zone, size set -----------------------------------------------------------
+// Drawing zone of each output ([0] the screen, [1] the file), metres of the
+// sheet; the size set (1 the screen's, 2 the file's) and its scale; the
+// character width and height of the drawing per size set (centimetres).
+extern std::array<double, 2> DSC_XC0, DSC_XC1, DSC_YC0, DSC_YC1;
+extern int DS1_JEU_PARAMETRES;
+extern double DS1_FACTEUR_TAILLE;
+extern std::array<double, 2> DS1_CAD_XCAR, DS1_CAD_YCAR;
+// The output being drawn, 1 or 2.
+int DS1_SORTIE();
+
+// ---- user window and zoom -------------------------------------------------------------
+extern double DS1_XUSER_MIN, DS1_XUSER_MAX, DS1_YUSER_MIN, DS1_YUSER_MAX;
+extern double DS1_XUSER_CENTRE, DS1_YUSER_CENTRE, DS1_NIVEAU_ZOOM;
+// Zoom request: fractions of the window, factor; applied or waiting for the
+// drawing to be framed; the drawing framed.
+extern double DS1_ZOOM_XC, DS1_ZOOM_YC, DS1_ZOOM_FACTEUR;
+extern bool DS1_ZOOM_APPLIQUE, DS1_CADRAGE_FAIT;
+
+// The window of the current drawing transformation becomes the user window.
+void DS1_X2_FIXERFENETREUSER();
+// Zooms the user window by facteur about the point at fractions (xc, yc)
+// of it; a factor 0 is a factor 1 about the middle (xc, yc written back).
+void DS1_X2_CALCULCOORDUSER_ZOOM(double& xc, double& yc, double facteur);
+
+// ---- result scale coefficients ------------------------------------------------------
+// Per result family 1..21 (index 0 unused): coefficient (0 not fixed),
+// drawn length of the largest value (centimetres), largest value drawn.
+extern std::array<double, 22> DS1_CFF_CFPDSS, DS1_CFF_TLEDSS, DS1_CFF_RMXDSS;
+// Option 1: lengths to the default diagram size, coefficients to 0; every
+// option clears the largest values.
+void DS1_X2_INIT_RESULATSDESSINES(int option);
+
+// ---- attributes and primitives (user coordinates) -----------------------------------
+// Line type and colour of colour index icoul, with the width of the index.
+void DS1_X2_FIXERCOULEURTYPETRAIT(int icoul, int itype);
+// Text height and colour from a width and height in centimetres; the sizes
+// returned in metres of the zone times the size scale, and with option 1 in
+// user units.
+void DS1_X2_FIXERTAILLEUSERCOULEURCARACT(int option, double larg, double haut, int icoul, double& larg_u,
+                                         double& haut_u);
+// Marker type, size factor taille x 5 x the size scale, colour.
+void DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(double taille, int itype, int icoul);
+// The first n characters of the text at (x, y) in the drawing's font.
+void DS1_X2_ECRITURECHAINECARACT(double x, double y, std::string_view texte, int n);
+// Polyline through n points, in pieces of at most 40 points sharing their
+// joining point; fewer than 2 points draw nothing.
+void DS1_X2_ECRITURE_POLYGONE(int n, const double* x, const double* y);
+// One marker at each of n points.
+void DS1_X2_ECRITUREPOLYMARQUE(int n, const double* x, const double* y);
+// Character size of size set ijeu for npoints projected points: the largest
+// for none, the smallest from 100 up, linear between.
+void DS1_X2_CALCULTAILLECARACT(int ijeu, int npoints, double& xcar, double& ycar);
+
+inline constexpr int PIECE_POLYLIGNE = 40;
+
+// Colour indexes of the structure (drawing parameters): node markers,
+// supports, bars, eccentric ends, hinges, node numbers; of the frame.
+int DR1_ICOUL_NOEUD();
+int DR1_ICOUL_APPUI();
+int DR1_ICOUL_BARRE();
+int DR1_ICOUL_EXCENTR();
+int DR1_ICOUL_ARTIC();
+int DR1_ICOUL_NUM_NOEUD();
+int DR1_ICOUL_CADRE();
+
+}  // namespace DS1_X2A_MOD
+
+// Show-selections mode: option 1 stores the flag (its lowest bit); another
+// option returns it, -1 on and 0 off.
+void DS1_MODEVISUALISATIONSELECTIONS(int option, int& flag);
+
+// User units per drawing-zone unit, in x and y, of the current output.
+void DS1_CALCULCOORDECRANUSER(double& rx, double& ry);
+// A box (x0, y0, x1, y1) of the drawing zone in user coordinates.
+void DS1_TRANSFORMCOORDECRANUSER(const double* boite, double& xmin, double& ymin, double& xmax, double& ymax);
+// The segment (x0, y0)-(x1, y1) meets the closed box xmin..xmax x
+// ymin..ymax (user coordinates).
+bool DS1_SEGMENT_COUPE_BOITE(double x0, double y0, double x1, double y1, double xmin, double ymin, double xmax,
+                             double ymax);
+// Number i of the first segment (i, i + 1) of the polyline that meets the
+// box (drawing-zone coordinates), 0 when none; option 1 gives i + 1 when
+// that point is nearer the box centre.
+void DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(int option, int n, const double* x, const double* y,
+                                                     const double* boite, int& segment);

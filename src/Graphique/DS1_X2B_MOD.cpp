@@ -1,0 +1,352 @@
+// The drawing format and the management tables of the drawing.
+#include "Graphique/DS1_X2B_MOD.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
+#include <vector>
+
+#include "Graphique/DS1_RAPPELS_MOD.hpp"
+#include "Graphique/DS1_SELECTION_MOD.hpp"
+#include "Graphique/DS1_X2A_MOD.hpp"
+#include "Memoire/VAKA_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/PRS_MOD.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
+#include "Prec/CBL_MOD.hpp"
+
+namespace DS1_X2B_MOD {
+
+std::int32_t DS1_FMT_DEBUT = 0, DS1_FMT_LIEN = 0, DS1_FMT_SOMMET = 0;
+std::int32_t DS1_GES_NBNOEUD = 0, DS1_GES_NBBARRE = 0, DS1_GES_NBAPPUI = 0, DS1_GES_NBCABLE = 0;
+std::int32_t DS1_GES_INOEUD = 1, DS1_GES_IBARRE = 1, DS1_GES_IAPPUI = 1, DS1_GES_INOEUDAPPUI = 1,
+             DS1_GES_ICABLE = 1;
+std::int32_t DS1_GES_IBOITECABLE = 1;
+
+namespace {
+
+namespace M = MDL_MODELE_MOD;
+namespace V = VAKA_MOD;
+
+std::int32_t LOC_RESERVER(int mode, std::int32_t nb, int genre, VUES::VueV VB, VUES::VueK KB) {
+  std::int32_t i = 0;
+  int ier = 0;
+  V::VAKA_ALLOCATION(mode, nb, genre, i, VB, KB, ier);
+  return i;
+}
+
+// The list of record h: the user numbers of the bars hidden now.
+void LOC_FIN_COMMUNE(std::int32_t h, VUES::VueV VB, VUES::VueK KB) {
+  const std::int32_t m = std::int32_t(VB(h + 7));
+  std::int32_t n = 0;
+  for (std::int32_t k = 1; k <= DS1_GES_NBBARRE; ++k) {
+    if (MOT_BARRE(KB, k) >= 0) continue;
+    VB(m + n) = double(std::abs(PRS_MOD::PRS_LST_NUM_EXT_BAR[std::size_t(k - 1)]));
+    ++n;
+  }
+  VB(h + 6) = double(n);
+}
+
+void LOC_ECRIRE_ETAPE(std::int32_t h, double signe, int genre, std::int32_t m, VUES::VueV VB) {
+  VB(h + 4) = signe;
+  VB(h + 5) = double(genre);
+  VB(h + 6) = 0.0;
+  VB(h + 7) = double(m);
+}
+
+// Field tables of the four update routines: digit of each negative code,
+// action of the transition table (0: a fixed rule).
+struct TableChamps {
+  std::span<const int> position;
+  std::span<const int> action;
+};
+constexpr int POS_BARRE[] = {5, 5, 5, 6, 6, 6, 7, 7, 7, 4, 4, 4, 4, 4};
+constexpr int ACT_BARRE[] = {1, 2, 3, 1, 2, 3, 1, 2, 3, 0, 0, 0, 0, 0};
+constexpr int POS_APPUI[] = {5, 5, 5, 6, 6, 6, 4, 4, 4, 4, 4};
+constexpr int ACT_APPUI[] = {1, 2, 3, 1, 2, 3, 0, 0, 0, 0, 0};
+constexpr int POS_NOEUD[] = {4, 4, 4};
+constexpr int ACT_NOEUD[] = {1, 2, 3};
+// ICODES(old digit 0..2, action 1..3).
+constexpr int ICODES[3][3] = {{1, 0, 1}, {1, 2, 2}, {1, 2, 1}};
+
+// New value of a field: code >= 0 the colour; an action of the table; the
+// fixed rules of the display state (in code order: 1, 0, 3, 2, then 2 -> 0
+// and 3 -> 1).
+int LOC_NOUVELLE_VALEUR(int code, int ancien, const TableChamps& t) {
+  if (code >= 0) return code;
+  const std::size_t i = std::size_t(-code - 1);
+  const int a = t.action[i];
+  if (a > 0) return ICODES[std::min(ancien, 2)][a - 1];
+  std::size_t premier = 0;
+  while (t.action[premier] != 0) ++premier;
+  switch (i - premier) {
+    case 0: return 1;
+    case 1: return 0;
+    case 2: return 3;
+    case 3: return 2;
+    default: return ancien == 2 ? 0 : ancien == 3 ? 1 : ancien;
+  }
+}
+
+// One word changed; positif: the word becomes positive (nodes).
+void LOC_MAJ_MOT(VUES::Ref<std::int32_t> mot, int code, const TableChamps& t, bool positif) {
+  int p1 = 3, p2 = 1;
+  if (code < 0) {
+    if (std::size_t(-code) > t.position.size()) return;
+    p1 = p2 = t.position[std::size_t(-code - 1)];
+  }
+  std::int32_t m = 1, d = 1;
+  for (int i = 0; i < p1; ++i) m *= 10;
+  for (int i = 1; i < p2; ++i) d *= 10;
+  const std::int32_t w0 = mot;
+  std::int32_t w = w0 < 0 ? -w0 : w0;
+  const int ancien = int((w % m) / d);
+  const int nouveau = LOC_NOUVELLE_VALEUR(code, ancien, t);
+  w += (nouveau - ancien) * d;
+  mot = (positif || w0 >= 0) ? w : -w;
+}
+
+// The four routines: n > 0 the listed objects (0 skipped, beyond the table
+// ignored), n = 0 every object whose word is not negative.
+template <class Mot>
+void LOC_MAJ_TABLE(int code, int n, const double* liste, std::int32_t nb, const TableChamps& t, bool positif,
+                   Mot mot) {
+  if (n > 0) {
+    for (int i = 0; i < n; ++i) {
+      const auto k = std::int32_t(std::trunc(liste[i]));
+      if (k < 1 || k > nb) continue;
+      LOC_MAJ_MOT(mot(k), code, t, positif);
+    }
+    return;
+  }
+  for (std::int32_t k = 1; k <= nb; ++k)
+    if (mot(k) >= 0) LOC_MAJ_MOT(mot(k), code, t, positif);
+}
+
+}  // namespace
+
+std::int32_t DS1_X2B_SOMMET(VUES::VueK KB) {
+  std::int32_t taille = 0, sommet = 0, max = 0, util = 0;
+  int ier = 0;
+  V::VAKA_INFORMATIONS(taille, sommet, max, util, KB, ier);
+  return sommet;
+}
+
+void DS1_X2B_RESTAURER_SOMMET(std::int32_t sommet, VUES::VueK KB) {
+  int ier = 0;
+  V::VAKA_MODIFICATION_SOMMET_PILE(sommet, KB, ier);
+}
+
+std::int32_t DS1_X2B_AJOUTER_ENREGISTREMENT(int type, std::int32_t nb, VUES::VueV VB, VUES::VueK KB) {
+  const std::int32_t h = LOC_RESERVER(V::MODE_RESERVE, nb, V::GENRE_REEL, VB, KB);
+  VB(DS1_FMT_LIEN) = double(h);
+  DS1_FMT_LIEN = h + 1;
+  VB(h) = double(type);
+  VB(h + 1) = 0.0;
+  VB(h + 2) = double(nb);
+  VB(h + 3) = 0.0;
+  return h;
+}
+
+void DS1_X2B_INIT_FORMAT_DESSIN(int option, VUES::VueV VB, VUES::VueK KB, int& statut) {
+  statut = 0;
+  if (option == 2) {
+    for (std::int32_t i = std::int32_t(VB(DS1_FMT_DEBUT + 1)); i != 0; i = std::int32_t(VB(i + 1)))
+      if (std::int32_t(VB(i)) == ENR_SELECTION) VB(i) = double(ENR_NEUTRALISE);
+    LOC_FIN_COMMUNE(DS1_FMT_DEBUT, VB, KB);
+    return;
+  }
+  if (option == 3) {
+    const std::int32_t a = DS1_X2B_AJOUTER_ENREGISTREMENT(ENR_SELECTION, 8, VB, KB);
+    LOC_ECRIRE_ETAPE(a, 1.0, 0, 0, VB);
+    const std::int32_t b = DS1_X2B_AJOUTER_ENREGISTREMENT(ENR_SELECTION, 8, VB, KB);
+    const std::int32_t m = LOC_RESERVER(V::MODE_EMPRUNT, DS1_GES_NBBARRE, V::GENRE_REEL, VB, KB);
+    LOC_ECRIRE_ETAPE(b, -1.0, 2, m, VB);
+    LOC_FIN_COMMUNE(b, VB, KB);
+    LOC_RESERVER(V::MODE_RESERVE_BRUTE, std::int32_t(VB(b + 6)), V::GENRE_REEL, VB, KB);
+    return;
+  }
+  if (option != 0 && option != 1) {
+    LOC_FIN_COMMUNE(DS1_FMT_DEBUT, VB, KB);
+    return;
+  }
+  if (option == 0 && DS1_FMT_SOMMET > 0) {
+    DS1_X2B_RESTAURER_SOMMET(DS1_FMT_SOMMET, KB);
+  } else {
+    DS1_GES_NBNOEUD = DS1_GES_NBBARRE = DS1_GES_NBAPPUI = DS1_GES_NBCABLE = 0;
+  }
+  // Until the new chain is written, an empty one.
+  DS1_FMT_DEBUT = 0;
+  DS1_FMT_SOMMET = DS1_X2B_SOMMET(KB);
+  DS1_SELECTION_DESELECT_BARRESNOEUDS(1, option == 1 ? 3 : 5, 0, nullptr, VB, KB, statut);
+  if (statut != 0) return;
+  DS1_RAPPELS_MOD::DS1_VISUALISATIONPHASAGE(VB, KB, statut);
+  if (statut != 0) return;
+  const std::int32_t h = LOC_RESERVER(V::MODE_RESERVE, 8, V::GENRE_REEL, VB, KB);
+  const std::int32_t m = LOC_RESERVER(V::MODE_RESERVE, M::MDL_NB_BAR, V::GENRE_REEL, VB, KB);
+  DS1_FMT_DEBUT = h;
+  DS1_FMT_LIEN = h + 1;
+  VB(h) = double(ENR_SELECTION);
+  VB(h + 1) = 0.0;
+  VB(h + 2) = 8.0;
+  VB(h + 3) = 0.0;
+  LOC_ECRIRE_ETAPE(h, -1.0, 2, m, VB);
+  int type = 0, num = 0;
+  DS1_INIT_LECTURE_OBJETSELECT(1, type, num);
+  LOC_FIN_COMMUNE(h, VB, KB);
+}
+
+void DS1_X2B_CONSTRUIRE_TABLES(int genre, VUES::VueV VB, VUES::VueK KB) {
+  namespace A = DS1_X2A_MOD;
+  // The words carried over, read before anything is reserved (the new area
+  // may lie over the old one).
+  std::vector<std::int32_t> noeuds, barres, appuis, cables;
+  if (genre == 5) {
+    for (std::int32_t k = 1; k <= DS1_GES_NBNOEUD; ++k) noeuds.push_back(MOT_NOEUD(KB, k));
+    for (std::int32_t k = 1; k <= DS1_GES_NBBARRE; ++k) barres.push_back(MOT_BARRE(KB, k));
+    for (std::int32_t k = 1; k <= DS1_GES_NBAPPUI; ++k) appuis.push_back(MOT_APPUI(KB, k));
+    for (std::int32_t k = 1; k <= DS1_GES_NBCABLE; ++k) {
+      cables.push_back(KB(DS1_GES_ICABLE + (k - 1) * DS1_GES_LGCABLE));
+      cables.push_back(MOT_CABLE(KB, k));
+    }
+  }
+  std::int32_t nbc = 0;
+  int ier = 0;
+  CBL_MOD::CBL_RECHERCH_NB_TABNUM_BD(0, nbc, {}, ier);
+  if (ier != 0 || nbc < 0) nbc = 0;
+  const std::int32_t nn = M::MDL_NB_NOEUD, nb = M::MDL_NB_BAR, na = M::MDL_NB_APPUI;
+  // The stored cables, ascending.
+  std::vector<std::int32_t> stockes;
+  for (std::int32_t cle = 1; nbc > 0 && std::int32_t(stockes.size()) < nbc;) {
+    std::int32_t trouve = 0;
+    ier = 0;
+    CBL_MOD::CBL_RECHERCH_NUM_BD(trouve, 2, cle, ier);
+    if (ier != 0 || trouve < cle) break;
+    stockes.push_back(trouve);
+    cle = trouve + 1;
+  }
+  nbc = std::int32_t(stockes.size());
+  const std::int32_t b = LOC_RESERVER(V::MODE_RESERVE_BRUTE, nn + nb + 2 * na + DS1_GES_LGCABLE * nbc,
+                                      V::GENRE_ENTIER, VB, KB);
+  DS1_GES_IBOITECABLE = LOC_RESERVER(V::MODE_RESERVE, 4 * nbc, V::GENRE_REEL, VB, KB);
+  // Cables: the carried entries first (those still stored), then the new.
+  DS1_GES_ICABLE = b + nn + nb + 2 * na;
+  std::int32_t k = 0;
+  auto entree = [&](std::int32_t num, std::int32_t mot) {
+    const std::int32_t i = DS1_GES_ICABLE + k * DS1_GES_LGCABLE;
+    KB(i) = num;
+    KB(i + 1) = mot;
+    KB(i + 2) = 0;
+    KB(i + 3) = 0;
+    ++k;
+  };
+  for (std::size_t i = 0; i + 1 < cables.size(); i += 2)
+    if (std::find(stockes.begin(), stockes.end(), cables[i]) != stockes.end())
+      entree(cables[i], cables[i + 1] < 0 ? -MOT_CABLE_INITIAL : MOT_CABLE_INITIAL);
+  for (const std::int32_t num : stockes) {
+    bool present = false;
+    for (std::size_t i = 0; i + 1 < cables.size(); i += 2) present = present || cables[i] == num;
+    if (!present) entree(num, MOT_CABLE_INITIAL);
+  }
+  DS1_GES_NBCABLE = k;
+  // Supports, bars, nodes: carried signs, start values.
+  auto remplir = [&](std::int32_t premier, std::int32_t n, const std::vector<std::int32_t>& anciens,
+                     std::int32_t depart) {
+    for (std::int32_t i = 0; i < n; ++i) {
+      const bool cache = std::size_t(i) < anciens.size() && anciens[std::size_t(i)] < 0;
+      KB(premier + i) = cache ? -depart : depart;
+    }
+  };
+  DS1_GES_IAPPUI = b + nn + nb;
+  DS1_GES_INOEUDAPPUI = DS1_GES_IAPPUI + na;
+  remplir(DS1_GES_IAPPUI, na, appuis, 1000 + A::DR1_ICOUL_APPUI());
+  DS1_GES_NBAPPUI = na;
+  std::vector<int> dirs(std::size_t(std::max(M::MDL_NB_DDL, 6)), 0);
+  std::vector<double> raideur(21, 0.0);
+  for (std::int32_t s = 1; s <= na; ++s) {
+    int noeud = 0;
+    ier = 0;
+    QRN_NOYAU_COMPATIBILITE::QRN_DEF_LECT_APPUI_RIGID(0, s, noeud, dirs, KB, ier);
+    if (ier == QRN_NOYAU_COMPATIBILITE::APP_NON_DEFINI && noeud == 0) {
+      ier = 0;
+      QRN_NOYAU_COMPATIBILITE::QRN_DEF_LECT_APPUI_ELAST(0, s, noeud, raideur, VB, KB, ier);
+    }
+    KB(DS1_GES_INOEUDAPPUI + s - 1) = (ier == 0 && noeud > 0 && noeud <= nn) ? noeud : 0;
+  }
+  DS1_GES_IBARRE = b + nn;
+  remplir(DS1_GES_IBARRE, nb, barres, 1000 + A::DR1_ICOUL_BARRE());
+  DS1_GES_NBBARRE = nb;
+  DS1_GES_INOEUD = b;
+  remplir(DS1_GES_INOEUD, nn, noeuds, A::DR1_ICOUL_NOEUD());
+  DS1_GES_NBNOEUD = nn;
+}
+
+int DS1_FAMILLE_COURBE(int s, int dim, int ndl) {
+  const int e = 2 * dim - 2;
+  if (s == 0 || (e + ndl < s && s <= e + ndl + dim)) return 1;
+  if (s == 1) return 2;
+  if (1 < s && s <= dim) return 3;
+  if (s == 4) return 4;
+  if (ndl - dim + 1 < s && s <= ndl) return 5;
+  if (ndl < s && s <= e + ndl) return 6;
+  if (e + ndl + dim < s && s <= 2 * e + ndl + dim - 1) return 7;
+  if (s == 2 * ndl + e + 1) return 8;
+  if (2 * ndl + e + 1 < s && s <= 2 * ndl + e + dim) return 9;
+  if (s == 20) return 10;
+  if (s > 20) return 11;
+  return 0;
+}
+
+void DS1_MAJ_COEFF_FORMATDESSIN(int famille, VUES::VueV VB) {
+  if (famille < 1 || famille > 11 || DS1_FMT_DEBUT == 0) return;
+  for (std::int32_t i = DS1_FMT_DEBUT; i != 0; i = std::int32_t(VB(i + 1))) {
+    const int t = int(VB(i));
+    if (t != ENR_EFFORTS && t != ENR_DEFORMEE) continue;
+    if (DS1_FAMILLE_COURBE(int(VB(i + 4)), M::MDL_NB_COORD, M::MDL_NB_DDL) == famille)
+      VB(i + 6) = DS1_X2A_MOD::DS1_CFF_CFPDSS[std::size_t(famille)];
+  }
+}
+
+void DS1_MAJ_TABGESTION_DESSINBARRE(int code, int n, const double* liste, VUES::VueK KB) {
+  if (code < -14) return;
+  LOC_MAJ_TABLE(code, n, liste, DS1_GES_NBBARRE, {POS_BARRE, ACT_BARRE}, false,
+                [&](std::int32_t k) { return MOT_BARRE(KB, k); });
+}
+
+void DS1_MAJ_TABGESTION_DESSINNOEUD(int code, int n, const double* liste, VUES::VueK KB) {
+  if (code < -3) return;
+  LOC_MAJ_TABLE(code, n, liste, DS1_GES_NBNOEUD, {POS_NOEUD, ACT_NOEUD}, true,
+                [&](std::int32_t k) { return MOT_NOEUD(KB, k); });
+}
+
+void DS1_MAJ_TABGESTION_DESSINAPPUI(int code, int n, const double* liste, VUES::VueK KB) {
+  if (code < -11) return;
+  LOC_MAJ_TABLE(code, n, liste, DS1_GES_NBAPPUI, {POS_APPUI, ACT_APPUI}, false,
+                [&](std::int32_t k) { return MOT_APPUI(KB, k); });
+}
+
+void DS1_MAJ_TABGESTION_DESSINCABLE(int code, int n, const double* liste, VUES::VueK KB) {
+  if (code < -14) return;
+  const TableChamps t{POS_BARRE, ACT_BARRE};
+  if (n <= 0) {
+    for (std::int32_t k = 1; k <= DS1_GES_NBCABLE; ++k)
+      if (MOT_CABLE(KB, k) >= 0) LOC_MAJ_MOT(MOT_CABLE(KB, k), code, t, false);
+    return;
+  }
+  for (int i = 0; i < n; ++i) {
+    const auto num = std::int32_t(std::trunc(liste[i]));
+    for (std::int32_t k = 1; k <= DS1_GES_NBCABLE; ++k) {
+      if (KB(DS1_GES_ICABLE + (k - 1) * DS1_GES_LGCABLE) != num) continue;
+      LOC_MAJ_MOT(MOT_CABLE(KB, k), code, t, false);
+      break;
+    }
+  }
+}
+
+}  // namespace DS1_X2B_MOD
+
+void DS1_INITIALISATION_BOITECABLES(VUES::VueV VB) {
+  namespace B = DS1_X2B_MOD;
+  for (std::int32_t i = 0; i < 4 * B::DS1_GES_NBCABLE; ++i) VB(B::DS1_GES_IBOITECABLE + i) = 0.0;
+}

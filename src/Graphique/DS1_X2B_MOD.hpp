@@ -1,0 +1,115 @@
+// DS1_X2B_MOD: the drawing format and the management tables of the drawing.
+//
+// The drawing mode keeps no picture: it keeps what was asked for, a chain of
+// records in the real view VB of the computation zone, and redraws from it
+// after each command. Every word of a record is a real; the first four are
+// the type, the index of the next record (0 ends the chain), the number of
+// words the writer took and 0. Types: 2 structure, 3 selection step (sign,
+// kind, count n, index m of the n user numbers), 4 and 5 result curves
+// (curve kind, family, coefficient, colour, case count n, index in KB of the
+// n case numbers), 6 cables, 7 point value (curve rank, point), 8 a
+// neutralised step, 10 a load instruction (load kind, case, colour, display
+// options 1 and 2, counts p and q, p reals, q numbers), 11 a legend line
+// (family, case, colour, curve kind, n, n character codes).
+//
+// The management tables, in the integer view KB of the same zone: one word
+// per node, bar and support, the support-node table, and four integers per
+// stored cable (number, word, 0, 0). A word's sign is the visibility; its
+// decimal digits from the units: 1-3 colour index, 4 the display state of
+// bars, supports and cables (0 not drawn, 1 own colour, 2 and 3 fixed
+// colours) or the number flag of nodes, 5 the number flag, 6 the direction
+// mark (bars) or further flag (supports), 7 the local axes (bars). A flag is
+// 0 off, 1 on, 2 shown once. Everything lies on the work stack above
+// DS1_FMT_SOMMET and goes at the next set-up.
+//
+// Module data: the anchors of the chain and of the tables. Single thread.
+#pragma once
+
+#include <cstdint>
+
+#include "Memoire/VUES.hpp"
+
+namespace DS1_X2B_MOD {
+
+// Record types of the chain.
+enum TypeEnregistrement : int {
+  ENR_STRUCTURE = 2,
+  ENR_SELECTION = 3,
+  ENR_EFFORTS = 4,
+  ENR_DEFORMEE = 5,
+  ENR_CABLES = 6,
+  ENR_VALEUR_POINT = 7,
+  ENR_NEUTRALISE = 8,
+  ENR_CHARGE = 10,
+  ENR_LEGENDE = 11,
+};
+
+extern std::int32_t DS1_FMT_DEBUT;   // index in VB of the first record
+extern std::int32_t DS1_FMT_LIEN;    // index in VB of the last record's next-record word
+extern std::int32_t DS1_FMT_SOMMET;  // stack top (bytes) at the last set-up; 0 before
+
+// Management tables: counts and first indexes in KB (cables: 4 integers
+// each; their boxes, 4 reals each, in VB).
+extern std::int32_t DS1_GES_NBNOEUD, DS1_GES_NBBARRE, DS1_GES_NBAPPUI, DS1_GES_NBCABLE;
+extern std::int32_t DS1_GES_INOEUD, DS1_GES_IBARRE, DS1_GES_IAPPUI, DS1_GES_INOEUDAPPUI, DS1_GES_ICABLE;
+extern std::int32_t DS1_GES_IBOITECABLE;
+inline constexpr std::int32_t DS1_GES_LGCABLE = 4;
+inline constexpr int MOT_CABLE_INITIAL = 1013;
+
+// Words of internal node, bar, support k (1-based) and the node of support k.
+inline VUES::Ref<std::int32_t> MOT_NOEUD(VUES::VueK KB, std::int32_t k) { return KB(DS1_GES_INOEUD + k - 1); }
+inline VUES::Ref<std::int32_t> MOT_BARRE(VUES::VueK KB, std::int32_t k) { return KB(DS1_GES_IBARRE + k - 1); }
+inline VUES::Ref<std::int32_t> MOT_APPUI(VUES::VueK KB, std::int32_t k) { return KB(DS1_GES_IAPPUI + k - 1); }
+inline std::int32_t NOEUD_APPUI(VUES::VueK KB, std::int32_t k) { return KB(DS1_GES_INOEUDAPPUI + k - 1); }
+// Word of cable entry k (1-based, table order).
+inline VUES::Ref<std::int32_t> MOT_CABLE(VUES::VueK KB, std::int32_t k) {
+  return KB(DS1_GES_ICABLE + (k - 1) * DS1_GES_LGCABLE + 1);
+}
+// Decimal digit p (1 the units) of a word's magnitude.
+inline int CHIFFRE(std::int32_t mot, int p) {
+  std::int32_t a = mot < 0 ? -mot : mot;
+  for (int i = 1; i < p; ++i) a /= 10;
+  return int(a % 10);
+}
+
+// Sets up the format. Option 1: new tables, every object visible, the chain
+// one step hiding no bar. Option 0: the previous format released, the tables
+// rebuilt keeping each object's visibility (every digit back to its start
+// value), the chain one step hiding the bars hidden now. Option 2: every
+// selection step after the first neutralised, the first listing the bars
+// hidden now. Option 3: a step showing everything and a step hiding the bars
+// hidden now appended. statut: that of the tables' build or of the phasing
+// display; the first record is then not written.
+void DS1_X2B_INIT_FORMAT_DESSIN(int option, VUES::VueV VB, VUES::VueK KB, int& statut);
+
+// The top of the work stack of the zone (bytes), and back to it.
+std::int32_t DS1_X2B_SOMMET(VUES::VueK KB);
+void DS1_X2B_RESTAURER_SOMMET(std::int32_t sommet, VUES::VueK KB);
+
+// Appends a record of nb words (cleared) of the type: linked at the end of
+// the chain, its four common words written; returns its index in VB.
+std::int32_t DS1_X2B_AJOUTER_ENREGISTREMENT(int type, std::int32_t nb, VUES::VueV VB, VUES::VueK KB);
+
+// The coefficient of scale family famille (1..21) into every result record
+// whose curve kind belongs to it.
+void DS1_MAJ_COEFF_FORMATDESSIN(int famille, VUES::VueV VB);
+// Family (1..11) of a curve kind for the structure's dimension and degrees
+// of freedom; 0 when none.
+int DS1_FAMILLE_COURBE(int s, int dim, int ndl);
+
+// Field updates of the words (codes: see the table above; code >= 0 sets the
+// colour). n > 0: the objects listed (internal numbers, cable numbers for
+// cables; 0 skipped); n = 0: every object whose word is not negative.
+void DS1_MAJ_TABGESTION_DESSINBARRE(int code, int n, const double* liste, VUES::VueK KB);
+void DS1_MAJ_TABGESTION_DESSINNOEUD(int code, int n, const double* liste, VUES::VueK KB);
+void DS1_MAJ_TABGESTION_DESSINAPPUI(int code, int n, const double* liste, VUES::VueK KB);
+void DS1_MAJ_TABGESTION_DESSINCABLE(int code, int n, const double* liste, VUES::VueK KB);
+
+// Builds (kind 3: new, 5: keeping the signs) the management tables; the
+// selection routine calls it.
+void DS1_X2B_CONSTRUIRE_TABLES(int genre, VUES::VueV VB, VUES::VueK KB);
+
+}  // namespace DS1_X2B_MOD
+
+// Every cable box to zero.
+void DS1_INITIALISATION_BOITECABLES(VUES::VueV VB);

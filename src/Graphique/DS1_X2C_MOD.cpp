@@ -1,0 +1,265 @@
+// The frame, the title band, the legend and the reference mark.
+#include "Graphique/DS1_X2C_MOD.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "Base/QOR_TYPE_PB.hpp"
+#include "Edition/GST_GESTION_EDITION.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+#include "Graphique/DS1_X2A_MOD.hpp"
+#include "Graphique/DS1_X2_MOD.hpp"
+#include "Graphique/XXDS7_PIL_MOD.hpp"
+#include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
+#include "bekpro/BEK_INP_MOD.hpp"
+#include "bekpro/BEK_SORT_MOD.hpp"
+#include "bekpro/BEK_TRNS_MOD.hpp"
+
+namespace DS1_X2C_MOD {
+
+double DS1_CADRE_XMIN = 0, DS1_CADRE_XMAX = 0, DS1_CADRE_YMIN = 0, DS1_CADRE_YMAX = 0;
+bool DS1_REPERE_VISIBLE = true, DS1_LEGENDE_VISIBLE = true;
+double DS1_X_REPERE = 0.02, DS1_Y_REPERE = 0.02, DS1_REPERE_LONGUEUR = 0.01;
+double DS1_X_LEGENDE = 0.13, DS1_Y_LEGENDE = 0.025, DS1_LEGENDE_MARGE = 0.003, DS1_LEGENDE_PAS = 0.0038;
+int DS1_NB_LIGNES_LEGENDE = 0;
+
+namespace {
+
+namespace A = DS1_X2A_MOD;
+namespace F = DS1_LEC_FICHPARAM_MOD;
+namespace P = XXDS7_PIL_MOD;
+
+// Room of the general title in the band.
+constexpr std::size_t PLACE_TITRE = 60;
+
+void LOC_SEGMENT(double x0, double y0, double x1, double y1) {
+  const double x[2] = {x0, x1}, y[2] = {y0, y1};
+  A::DS1_X2_ECRITURE_POLYGONE(2, x, y);
+}
+
+// Sheet transformation of output k current and active, the drawing one
+// inactive; or back.
+void LOC_FEUILLE(std::size_t k, bool feuille) {
+  const int tf = P::DS1_PRM_ITRN[k][0], td = P::DS1_PRM_ITRN[k][1];
+  if (feuille) {
+    if (td != 0) BEK_TRNS_MOD::BEK_DESACTIVER_TRANSFORMATION(td);
+    if (tf != 0) {
+      BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(tf);
+      BEK_TRNS_MOD::BEK_FX_TRANSFORMATION(tf);
+    }
+  } else {
+    if (tf != 0) BEK_TRNS_MOD::BEK_DESACTIVER_TRANSFORMATION(tf);
+    if (td != 0) {
+      BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(td);
+      BEK_TRNS_MOD::BEK_FX_TRANSFORMATION(td);
+    }
+  }
+}
+
+// The label of a result case in a legend line.
+std::string LOC_LIBELLE(int ifam, int icas, int ikind) {
+  std::string t = "famille " + std::to_string(ifam) + " cas " + std::to_string(icas);
+  if (ikind != 0) t += " composante " + std::to_string(ikind);
+  return t;
+}
+
+}  // namespace
+
+void DS1_X2C_INITIALISER() {
+  DS1_REPERE_VISIBLE = DS1_LEGENDE_VISIBLE = true;
+  DS1_X_REPERE = DS1_Y_REPERE = 0.02;
+  DS1_X_LEGENDE = 0.13;
+  DS1_Y_LEGENDE = 0.025;
+  DS1_NB_LIGNES_LEGENDE = 0;
+}
+
+void DS1_X2C_DESSINCADRE_ECRITURETITRE(int iopt, CAR_MOD::TabCar& CAR) {
+  const int k1 = A::DS1_SORTIE();
+  const std::size_t k = std::size_t(k1 - 1);
+  double w = 0, h = 0;
+  int lt = 0, ht = 0;
+  QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(P::DS1_IPLT[k], w, h, lt, ht);
+  double x0 = 0, y0 = 0, x1 = w, y1 = h;
+  const double f = P::DR1_XFENET[k];
+  const double m = F::DR1_XMGEXT[k] / 100;
+  const double hauteur = y1 - y0;
+  x0 += m;
+  x1 -= m;
+  y0 += m + f * hauteur;
+  y1 -= m;
+  A::DS1_JEU_PARAMETRES = k1;
+  A::DS1_FACTEUR_TAILLE = 1.0;
+  if (k1 == 1 && P::DS1_PRM_IPAGE == 2) {
+    const int tf = P::DS1_PRM_ITRN[0][0];
+    if (tf != 0) {
+      BEK_TRNS_MOD::BEK_FX_TRANSFORMATION(tf);
+      QOR_BEKGKS_IHM::BEK_FX_CLOTURE0(x0, x1, y0, y1);
+      if (iopt == 1) QOR_BEKGKS_IHM::BEK_EFFACER_FENETRE0(tf);
+    }
+    double w2 = 0, h2 = 0;
+    QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(P::DS1_IPLT[1], w2, h2, lt, ht);
+    if (w2 < 1.0e-5 || h2 < 1.0e-5) {
+      // A plotter whose page is not known: the screen's own proportions.
+      QORERR_MOD::QORERR_SIGNALER(1098, 4);
+    } else {
+      const double r = w2 / h2;
+      if ((y1 - y0) / (x1 - x0) > r) {
+        const double d = ((y1 - y0) - (x1 - x0) * r) / 2;
+        y0 += d;
+        y1 -= d;
+      } else {
+        const double d = ((x1 - x0) - (y1 - y0) / r) / 2;
+        x0 += d;
+        x1 -= d;
+      }
+      A::DS1_JEU_PARAMETRES = 2;
+      A::DS1_FACTEUR_TAILLE = (y1 - y0) / w2;
+    }
+  }
+  DS1_CADRE_XMIN = x0;
+  DS1_CADRE_XMAX = x1;
+  DS1_CADRE_YMIN = y0;
+  DS1_CADRE_YMAX = y1;
+  const std::size_t s = std::size_t(A::DS1_JEU_PARAMETRES - 1);
+  const double e = A::DS1_FACTEUR_TAILLE;
+  const double cw = F::DR1_XCRTR[s] * e / 100, ch = F::DR1_YCRTR[s] * e / 100;
+  const double hb = 2 * ch, yt = y1 - 1.5 * ch;
+  LOC_FEUILLE(k, true);
+  QOR_BEKGKS_IHM::BEK_FX_CLOTURE0(x0, x1, y0, y1);
+  QOR_BEKGKS_IHM::BEK_FX_FENETRE0(x0, x1, y0, y1);
+  if (k1 == 1 && iopt == 1 && P::DS1_PRM_ITRN[k][0] != 0) QOR_BEKGKS_IHM::BEK_EFFACER_FENETRE0(P::DS1_PRM_ITRN[k][0]);
+  if (iopt == 1 && F::DR1_ICOULFOND > 0) {
+    const double rx[4] = {x0, x1, x1, x0}, ry[4] = {y0, y0, y1, y1};
+    QOR_BEKGKS_IHM::BEK_FX_STYLE_POLYGONE0(1);
+    BEK_SORT_MOD::BEK_FX_COULEUR_POLYGONE(F::DR1_ICOULFOND - 1);
+    QOR_BEKGKS_IHM::BEK_POLYGONE0(4, rx, ry);
+  }
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(A::DR1_ICOUL_CADRE(), 1);
+  const double cx[5] = {x0, x1, x1, x0, x0}, cy[5] = {y0, y0, y1, y1, y0};
+  A::DS1_X2_ECRITURE_POLYGONE(5, cx, cy);
+  BEK_INP_MOD::BEK_FX_TYPE_ECHO_TEXTE(-1);
+  QOR_BEKGKS_IHM::BEK_FX_POLICE_TEXTE0(3, 2);
+  QOR_BEKGKS_IHM::BEK_FX_FACTEUR_TEXTE0(1.0);
+  double lu = 0, hu = 0;
+  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(0, F::DR1_XCRTR[s], F::DR1_YCRTR[s], A::DR1_ICOUL_CADRE(), lu, hu);
+  std::string societe = GST_GESTION_EDITION::MAIN_SOCIETE.substr(0, 12);
+  societe.resize(12, ' ');
+  QOR_BEKGKS_IHM::BEK_TEXTE0(x0 + cw, yt, "VIRMAT - " + societe);
+  QOR_BEKGKS_IHM::BEK_TEXTE0(x1 - 6 * cw, yt, "- QOR");
+  int n = 0;
+  std::string titre;
+  QOR_LIREECRIRE_TITRE_GENERAL(0, n, titre, CAR);
+  // The title never passes its room: cut at a character.
+  n = std::clamp(n, 0, int(std::min(titre.size(), PLACE_TITRE)));
+  if (n > 0) {
+    const double xs = x0 + 19 * cw, ws = (x1 - 7 * cw) - xs;
+    const double ct = std::min(cw, ws / n);
+    const double htt = cw > 0 ? ch * ct / cw : ch;
+    if (htt > 0) QOR_BEKGKS_IHM::BEK_FX_HAUTEUR_TEXTE0(htt);
+    if (iopt == 1 && ws > 0 && htt > 0)
+      A::DS1_X2_ECRITURECHAINECARACT(xs + 0.4 * (ws - ct * n), yt + 0.4 * (ch - htt), titre, n);
+  }
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(A::DR1_ICOUL_CADRE(), 1);
+  LOC_SEGMENT(x0, y1 - hb, x1, y1 - hb);
+  DS1_DESSINEREPEREXYZ(DS1_X_REPERE, DS1_Y_REPERE);
+  DS1_DESSINE_CONTOURLEGENDE(DS1_X_LEGENDE, DS1_Y_LEGENDE, 1);
+  LOC_FEUILLE(k, false);
+  if (DS1_LEGENDE_VISIBLE) {
+    if (x1 - DS1_X_LEGENDE >= DS1_Y_LEGENDE)
+      y0 += DS1_Y_LEGENDE;
+    else
+      x1 = x0 + DS1_X_LEGENDE;
+  }
+  const double mi = F::DR1_XMGINT[s] * e / 100;
+  A::DSC_XC0[k] = x0 + mi;
+  A::DSC_XC1[k] = x1 - mi;
+  A::DSC_YC0[k] = y0 + mi;
+  A::DSC_YC1[k] = y1 - hb - mi;
+  QOR_BEKGKS_IHM::BEK_FX_CLOTURE0(A::DSC_XC0[k], A::DSC_XC1[k], A::DSC_YC0[k], A::DSC_YC1[k]);
+}
+
+}  // namespace DS1_X2C_MOD
+
+namespace {
+namespace C = DS1_X2C_MOD;
+}
+
+void DS1_INIT_NBLIGNELEGENDE() { C::DS1_NB_LIGNES_LEGENDE = 0; }
+
+void DS1_ECRITURE_LIGNELEGENDE(int icoul, int ifam, int icase, int ikind, int nchar, std::string_view texte) {
+  namespace A = DS1_X2A_MOD;
+  if (!C::DS1_LEGENDE_VISIBLE) return;
+  const int cas = ifam == 14 ? icase / 10000 : icase;
+  std::string ligne = C::LOC_LIBELLE(ifam, cas, ikind).substr(0, 156);
+  ligne += "    ";
+  const std::size_t n = std::min({std::size_t(std::max(nchar, 0)), texte.size(), 160 - ligne.size()});
+  ligne += texte.substr(0, n);
+  const double x = C::DS1_CADRE_XMIN + C::DS1_X_LEGENDE + C::DS1_LEGENDE_MARGE;
+  const double y = C::DS1_CADRE_YMIN + C::DS1_Y_LEGENDE - C::DS1_LEGENDE_PAS * (C::DS1_NB_LIGNES_LEGENDE + 1);
+  if (y < C::DS1_CADRE_YMIN) return;
+  const std::size_t k = std::size_t(A::DS1_SORTIE() - 1);
+  C::LOC_FEUILLE(k, true);
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(icoul, 1);
+  C::LOC_SEGMENT(x, y, x + 0.01, y);
+  const double haut = (k == 0 ? 180.0 / 2.5 : 100.0 / 2.5) * C::DS1_LEGENDE_PAS;
+  double lu = 0, hu = 0;
+  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(0, 100 * C::DS1_LEGENDE_PAS / 5, haut, A::DR1_ICOUL_CADRE(), lu, hu);
+  A::DS1_X2_ECRITURECHAINECARACT(x + 0.013, y, ligne, int(ligne.size()));
+  ++C::DS1_NB_LIGNES_LEGENDE;
+  C::LOC_FEUILLE(k, false);
+}
+
+void DS1_DESSINE_CONTOURLEGENDE(double dx, double dy, int iopt) {
+  namespace A = DS1_X2A_MOD;
+  C::DS1_NB_LIGNES_LEGENDE = 0;
+  if (!C::DS1_LEGENDE_VISIBLE) return;
+  if (dx < 0 || dy < 0) {
+    C::DS1_LEGENDE_VISIBLE = false;
+    return;
+  }
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(A::DR1_ICOUL_CADRE(), 1);
+  if (iopt == 0) BEK_SORT_MOD::BEK_FX_COULEUR_LIGNE(0);
+  const double x = C::DS1_CADRE_XMIN + C::DS1_X_LEGENDE, y = C::DS1_CADRE_YMIN + C::DS1_Y_LEGENDE;
+  C::LOC_SEGMENT(x, y, C::DS1_CADRE_XMAX, y);
+  C::LOC_SEGMENT(x, y, x, C::DS1_CADRE_YMIN);
+  C::DS1_X_LEGENDE = dx;
+  C::DS1_Y_LEGENDE = dy;
+}
+
+void DS1_DESSINEREPEREXYZ(double& x, double& y) {
+  namespace A = DS1_X2A_MOD;
+  if (!C::DS1_REPERE_VISIBLE) return;
+  const double l = C::DS1_REPERE_LONGUEUR;
+  const double pts[9] = {l, 0, 0, 0, l, 0, 0, 0, l};
+  double ex[3] = {}, ey[3] = {}, coeff = 0;
+  A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(0, QOR_TYPE_PB::PB_ESPACE, A::DS1_AXE_X_DESSIN, A::DS1_AXE_Y_DESSIN, 3, pts,
+                                           ex, ey, coeff);
+  x = std::min(std::max(x, 0.015), (C::DS1_CADRE_XMAX - C::DS1_CADRE_XMIN) - 0.015);
+  y = std::min(std::max(y, 0.015), (C::DS1_CADRE_YMAX - C::DS1_CADRE_YMIN) - 0.015);
+  const double ox = C::DS1_CADRE_XMIN + x, oy = C::DS1_CADRE_YMIN + y;
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(A::DR1_ICOUL_CADRE(), 1);
+  const double h = 0.004, w = 0.002;
+  for (int i = 0; i < 3; ++i) {
+    const double exi = ox + ex[i], eyi = oy + ey[i];
+    C::LOC_SEGMENT(ox, oy, exi, eyi);
+    const double d = std::hypot(ex[i], ey[i]);
+    const double t = d > 0 ? 0.0052 / d : 0.0;
+    const double cx = exi + t * ex[i], cy = eyi + t * ey[i];
+    if (i == 0) {
+      C::LOC_SEGMENT(cx - w / 2, cy + h / 2, cx + w / 2, cy - h / 2);
+      C::LOC_SEGMENT(cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2);
+    } else if (i == 1) {
+      C::LOC_SEGMENT(cx - w / 2, cy + h / 2, cx, cy);
+      C::LOC_SEGMENT(cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2);
+    } else {
+      const double zx[4] = {cx - w / 2, cx + w / 2, cx - w / 2, cx + w / 2};
+      const double zy[4] = {cy + h / 2, cy + h / 2, cy - h / 2, cy - h / 2};
+      A::DS1_X2_ECRITURE_POLYGONE(4, zx, zy);
+    }
+  }
+  C::DS1_X_REPERE = x;
+  C::DS1_Y_REPERE = y;
+}

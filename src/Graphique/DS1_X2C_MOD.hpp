@@ -1,0 +1,47 @@
+// DS1_X2C_MOD: the frame, the title band, the legend and the reference mark.
+//
+// Every picture sits in a frame in metres of the sheet: the display less
+// its outer margin (and, on the screen, less the fraction kept free below
+// it), with a title band along its top ("VIRMAT - " and the organisation at
+// the left, "- QOR" at the right, the general title between, shrunk to fit
+// its room), the XYZ mark near its lower-left corner and a legend box along
+// its bottom, right of the mark. Inside, the drawing zone of the output
+// (DSC_XC0.. in DS1_X2A_MOD) receives the drawing transformation's
+// viewport. In page preview (a plotter driver chosen) the screen's frame
+// takes the proportions of the plotter's page.
+//
+// Module data: the frame last drawn, the mark and the legend with their
+// positions and the legend line count. Single thread only.
+#pragma once
+
+#include <string_view>
+
+#include "Memoire/CAR_MOD.hpp"
+
+namespace DS1_X2C_MOD {
+
+extern double DS1_CADRE_XMIN, DS1_CADRE_XMAX, DS1_CADRE_YMIN, DS1_CADRE_YMAX;
+extern bool DS1_REPERE_VISIBLE, DS1_LEGENDE_VISIBLE;
+extern double DS1_X_REPERE, DS1_Y_REPERE, DS1_REPERE_LONGUEUR;
+extern double DS1_X_LEGENDE, DS1_Y_LEGENDE, DS1_LEGENDE_MARGE, DS1_LEGENDE_PAS;
+extern int DS1_NB_LIGNES_LEGENDE;
+
+// Draws the frame of the output being drawn: iopt 1 erases its area first
+// and writes the general title, 0 draws over what is there.
+void DS1_X2C_DESSINCADRE_ECRITURETITRE(int iopt, CAR_MOD::TabCar& CAR);
+
+// The mark, its legend and positions back to those of a fresh start.
+void DS1_X2C_INITIALISER();
+
+}  // namespace DS1_X2C_MOD
+
+// One legend line: a sample in the colour, the label of the case, four
+// blanks and the text (160 characters at most). A full box drops the line.
+void DS1_ECRITURE_LIGNELEGENDE(int icoul, int ifam, int icase, int ikind, int nchar, std::string_view texte);
+// The legend box's outline (iopt 0 in the background colour), then the new
+// offsets stored; a negative offset switches the legend off.
+void DS1_DESSINE_CONTOURLEGENDE(double dx, double dy, int iopt);
+// The XYZ mark at (x, y) from the frame's lower-left corner, clamped.
+void DS1_DESSINEREPEREXYZ(double& x, double& y);
+// No legend line written yet.
+void DS1_INIT_NBLIGNELEGENDE();

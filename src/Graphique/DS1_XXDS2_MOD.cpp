@@ -1,0 +1,89 @@
+// The framing of the drawing in the drawing zone.
+#include "Graphique/DS1_XXDS2_MOD.hpp"
+
+#include <algorithm>
+
+#include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+#include "Graphique/DS1_X2A_MOD.hpp"
+#include "Graphique/DS1_X2B_MOD.hpp"
+#include "Graphique/DS1_X2_MOD.hpp"
+#include "Memoire/VUES.hpp"
+
+namespace DS1_XXDS2_MOD {
+
+void DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(int option, double xmin, double xmax, double ymin, double ymax,
+                                            int npoints, int& statut) {
+  namespace A = DS1_X2A_MOD;
+  namespace F = DS1_LEC_FICHPARAM_MOD;
+  statut = 0;
+  const int p = std::clamp(A::DS1_JEU_PARAMETRES, 1, 2);
+  const std::size_t j = std::size_t(p - 1), s = std::size_t(A::DS1_SORTIE() - 1);
+  const double f = A::DS1_FACTEUR_TAILLE;
+  const double m = f * std::max({F::DS1_MRQ_XTLART[j], F::DS1_MRQ_XTLNED[j], F::DS1_MRQ_XTLAPP[j], 1.0e-6}) / 100;
+  A::DS1_X2_CALCULTAILLECARACT(p, npoints, A::DS1_CAD_XCAR[j], A::DS1_CAD_YCAR[j]);
+  const double cx = f * A::DS1_CAD_XCAR[j] / 100, cy = f * A::DS1_CAD_YCAR[j] / 100;
+  const double zw = A::DSC_XC1[s] - A::DSC_XC0[s] - (5.5 * cx + 2 * m);
+  const double zh = A::DSC_YC1[s] - A::DSC_YC0[s] - (cy + 2 * m);
+  const double dx = xmax - xmin, dy = ymax - ymin;
+  if (dx <= 0 && dy <= 0) {
+    statut = 1;
+    return;
+  }
+  if (zw <= 0 || zh <= 0) return;
+  const double rx = dx / zw, ry = dy / zh;
+  double r = 0, px = 0, py = 0;
+  if (rx > ry) {
+    r = rx;
+    py = (zh * rx - dy) / 2;
+  } else {
+    r = ry;
+    px = (zw * ry - dx) / 2;
+  }
+  if (r == 0) r = 1;
+  A::DS1_XUSER_MIN = xmin - m * r - px;
+  A::DS1_XUSER_MAX = xmax + m * r + 5.5 * cx * r + px;
+  A::DS1_YUSER_MIN = ymin - m * r - py;
+  A::DS1_YUSER_MAX = ymax + m * r + cy * r + py;
+  if (option == 0) {
+    A::DS1_NIVEAU_ZOOM = 1;
+    A::DS1_XUSER_CENTRE = 0.5 * (A::DS1_XUSER_MIN + A::DS1_XUSER_MAX);
+    A::DS1_YUSER_CENTRE = 0.5 * (A::DS1_YUSER_MIN + A::DS1_YUSER_MAX);
+  } else {
+    const double z = A::DS1_NIVEAU_ZOOM != 0 ? A::DS1_NIVEAU_ZOOM : 1.0;
+    const double w = (A::DS1_XUSER_MAX - A::DS1_XUSER_MIN) / z, h = (A::DS1_YUSER_MAX - A::DS1_YUSER_MIN) / z;
+    A::DS1_XUSER_MIN = A::DS1_XUSER_CENTRE - w / 2;
+    A::DS1_XUSER_MAX = A::DS1_XUSER_CENTRE + w / 2;
+    A::DS1_YUSER_MIN = A::DS1_YUSER_CENTRE - h / 2;
+    A::DS1_YUSER_MAX = A::DS1_YUSER_CENTRE + h / 2;
+  }
+}
+
+}  // namespace DS1_XXDS2_MOD
+
+void DS1_CALCULCOORDUSER_FCTZOOMXY(int mode, double rapport, VUES::VueV VB) {
+  namespace A = DS1_X2A_MOD;
+  namespace X = DS1_X2_MOD;
+  namespace B = DS1_X2B_MOD;
+  const double w = A::DS1_XUSER_MAX - A::DS1_XUSER_MIN;
+  const double xm = 0.5 * (A::DS1_XUSER_MIN + A::DS1_XUSER_MAX), ym = 0.5 * (A::DS1_YUSER_MIN + A::DS1_YUSER_MAX);
+  double s = 1.0;
+  if (mode == 1)
+    s = rapport != 0 ? rapport : 1.0;
+  else if (A::DS1_COEFF_AFFINITE_Y != 0)
+    s = 1.0 / A::DS1_COEFF_AFFINITE_Y;
+  X::DS1_YMIN_DESSIN *= s;
+  X::DS1_YMAX_DESSIN *= s;
+  A::DS1_COEFF_AFFINITE_Y *= s;
+  int statut = 0;
+  DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(0, X::DS1_XMIN_DESSIN, X::DS1_XMAX_DESSIN, X::DS1_YMIN_DESSIN,
+                                                       X::DS1_YMAX_DESSIN, X::DS1_NB_POINTS_DESSIN, statut);
+  const double lw = A::DS1_XUSER_MAX - A::DS1_XUSER_MIN, lh = A::DS1_YUSER_MAX - A::DS1_YUSER_MIN;
+  if (lw > 0 && lh > 0 && w > 0) {
+    double xc = (xm - A::DS1_XUSER_MIN) / lw, yc = (ym * s - A::DS1_YUSER_MIN) / lh;
+    A::DS1_X2_CALCULCOORDUSER_ZOOM(xc, yc, lw / w);
+  }
+  for (std::int32_t k = 0; k < B::DS1_GES_NBCABLE; ++k) {
+    VB(B::DS1_GES_IBOITECABLE + 4 * k + 2) *= s;
+    VB(B::DS1_GES_IBOITECABLE + 4 * k + 3) *= s;
+  }
+}
