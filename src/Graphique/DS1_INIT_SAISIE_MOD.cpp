@@ -4,7 +4,10 @@
 #include <algorithm>
 
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
+#include "Graphique/DS1_COURBES_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+#include "Graphique/DS1_X2A_MOD.hpp"
+#include "Graphique/DS1_X2C_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
@@ -89,18 +92,32 @@ Relais DS1_RELAIS_COUCHE() {
     B::BEK_SAISIR_VALEUR0(titre, v, statut);
     valeur = v[2];
   };
-  r.repere_affiche = [] { return false; };
-  r.legende_affichee = [] { return false; };
+  r.repere_affiche = [] { return DS1_X2C_MOD::DS1_REPERE_VISIBLE; };
+  r.legende_affichee = [] { return DS1_X2C_MOD::DS1_LEGENDE_VISIBLE; };
   r.zone_dessin = [](double& x0, double& x1, double& y0, double& y1) {
-    x0 = E::DS1_ENV_LGAUCHE;
-    x1 = E::DS1_ENV_XDEFIL;
-    y0 = E::DS1_ENV_HBAS;
-    y1 = E::DS1_ENV_YBARRE;
+    namespace A = DS1_X2A_MOD;
+    const auto s = std::size_t(std::clamp(A::DS1_SORTIE(), 1, 2) - 1);
+    x0 = A::DSC_XC0[s];
+    x1 = A::DSC_XC1[s];
+    y0 = A::DSC_YC0[s];
+    y1 = A::DSC_YC1[s];
   };
   r.cadre = [](double& x0, double& x1, double& y0, double& dx, double& dy, double& lx, double& ly) {
-    x0 = x1 = y0 = dx = dy = lx = ly = 0;
+    namespace C = DS1_X2C_MOD;
+    x0 = C::DS1_CADRE_XMIN;
+    x1 = C::DS1_CADRE_XMAX;
+    y0 = C::DS1_CADRE_YMIN;
+    dx = C::DS1_X_REPERE;
+    dy = C::DS1_Y_REPERE;
+    lx = C::DS1_X_LEGENDE;
+    ly = C::DS1_Y_LEGENDE;
   };
-  r.genre_recherche = [] { return 0; };
+  r.genre_recherche = [] {
+    double boite[4] = {};
+    int genre = 0, numero = 0;
+    DS1_SAUVRESULTATS_DERNIERERECHERCHE(0, boite, genre, numero);
+    return genre;
+  };
   r.liste_cas = [](int, int, std::vector<int>& numeros, int& statut) {
     numeros.clear();
     statut = 0;

@@ -128,18 +128,18 @@ class Session : public Fenetre {
     entree();
     EXPECT_EQ(analyser((E::COORDM[2] + E::COORDM[3]) / 2, (E::COORDM[11] + E::COORDM[12]) / 2), 0);
     lignes.push_back(ligne());
-    // 2. The "Zoom" button, then a box dragged from (0.3, 0.3) to (0.6,
-    // 0.5) of the window.
-    appui(0.3, 0.3);
-    relache(0.6, 0.5);
+    // 2. The "Zoom" button, then a box dragged from (0.3, 0.45) to (0.6,
+    // 0.75) of the window (inside the frame).
+    appui(0.3, 0.45);
+    relache(0.6, 0.75);
     const auto& C = E::COORDB;
     EXPECT_EQ(analyser(C[53] + C[51] / 2, C[7] - C[52] / 2), 0);
     lignes.push_back(ligne());
-    // 3. A box dragged in the drawing from (0.4, 0.3) to (0.7, 0.6): the
+    // 3. A box dragged in the drawing from (0.4, 0.5) to (0.7, 0.8): the
     // press read as the mouse loop reads a position, then analysed; menu 6
     // opens at the second corner; its second line chosen.
-    appui(0.4, 0.3);
-    relache(0.7, 0.6);
+    appui(0.4, 0.5);
+    relache(0.7, 0.8);
     bas();
     entree();
     double x = 0, y = 0;
@@ -154,10 +154,14 @@ class Session : public Fenetre {
   void verifier(const std::vector<std::string>& l) {
     ASSERT_EQ(l.size(), 3u);
     EXPECT_EQ(l[0], "num appui; ");
-    // The zoom box: factor the zone's width over the box's, centre
-    // relative to the drawing zone (the bars' inner edges), by hand.
-    const double x0 = E::DS1_ENV_LGAUCHE, x1 = E::DS1_ENV_XDEFIL, y0 = E::DS1_ENV_HBAS, y1 = E::DS1_ENV_YBARRE;
-    const double xa = mx(0.3), xb = mx(0.6), ya = my(0.3), yb = my(0.5);
+    // The zoom box: factor the drawing zone's width over the box's, centre
+    // relative to the drawing zone (the frame's, where the views draw), by
+    // hand.
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    DS1_INIT_SAISIE_MOD::DS1_RELAIS.zone_dessin(x0, x1, y0, y1);
+    EXPECT_GT(x1 - x0, 0.05);
+    EXPECT_GT(y1 - y0, 0.05);
+    const double xa = mx(0.3), xb = mx(0.6), ya = my(0.45), yb = my(0.75);
     const std::vector<double> z = nombres(l[1]);
     EXPECT_EQ(l[1].substr(0, 5), "zoom ");
     ASSERT_EQ(z.size(), 3u) << l[1];
@@ -167,7 +171,7 @@ class Session : public Fenetre {
     EXPECT_EQ(DS1_ZOOM_MOD::UND_NBZOOM, 1);
     EXPECT_EQ(l[2], "cls; ");
     // The box's limits in variables 345 to 348.
-    const double attendu[4] = {mx(0.4), my(0.3), mx(0.7), my(0.6)};
+    const double attendu[4] = {mx(0.4), my(0.5), mx(0.7), my(0.8)};
     for (int i = 0; i < 4; ++i) {
       double val = 0;
       bool trouve = false, definie = false;
