@@ -8,6 +8,7 @@
 
 #include "Decode/DEC_LISTE_MOD.hpp"
 #include "Decode/QOR_TRANSFORM_MOD.hpp"
+#include "Graphique/DS1_CENTRAGE_MOD.hpp"
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_INIT_SAISIE_MOD.hpp"
 #include "Graphique/DS1_REMPLITAB_LASTCMD.hpp"
@@ -237,7 +238,9 @@ bool COULEURS(double X, double Y, int KEY, Disposition& D, VUES::VueV VA, VUES::
   return true;
 }
 
-bool SELECTION_COURBE(double X, double Y, int KEY, Disposition& D, VUES::VueK KA, CAR_MOD::TabCar& CAR, int& CONT) {
+bool SELECTION_COURBE(double X, double Y, int KEY, Disposition& D, VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR,
+                      int& CONT) {
+  VUES::VueK KA{};
   const auto& C = D.COORDB;
   const double x0 = C[51] + 2 * C[53];
   if (!(x0 < X && X < C[49] - C[53] && C[28] - C[52] < Y && Y < C[27] && KEY == 1)) return false;
@@ -248,9 +251,10 @@ bool SELECTION_COURBE(double X, double Y, int KEY, Disposition& D, VUES::VueK KA
     BOUTON(27, x0, C[27], C[51], C[52], 6, BARRG(26), DS1_SRS_ETATSELECTION, 0);
   } else if (C[28] - C[52] < Y && Y < C[28]) {
     BOUTON(28, x0, C[28], C[51], C[52], 6, BARRG(27), 2, 0);
-    // The curve under the click is picked by the result drawings; with no
-    // curve there the line is a blank and nothing moves.
-    ENVOYER(true, true, " ", KA, CAR);
+    int lg = 1;
+    std::string ligne;
+    DS1_CENTRAGE_MOD::DS1_SAISIECOURBESOURISCENTRAGE(lg, ligne, VB, KB, CAR);
+    ENVOYER(true, true, ligne.substr(0, std::size_t(std::max(lg, 0))), KA, CAR);
     BOUTON(28, x0, C[28], C[51], C[52], 6, BARRG(27), 1, 0);
   } else {
     CONT = 1;
@@ -598,15 +602,15 @@ void DS1_SELECTECHOUSER_REPERELEGENDESELECT(int genre, int nb_points, VUES::VueK
 }
 
 void DS1_ANALYSEPOSITIONSOURISBARREMENU(double X, double Y, int KEY, const XXMNU_MOD::Coordm& COORDM, Coordb& COORDB,
-                                        Defil& DEFIL, VUES::VueV VA, VUES::VueK KA, CAR_MOD::TabCar& CAR,
-                                        int& CONT) {
+                                        Defil& DEFIL, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
+                                        CAR_MOD::TabCar& CAR, int& CONT) {
   Disposition D{COORDM, COORDB, DEFIL};
   if (KEY == 1) DS1_SRS_RECHERCHE = false;
   CONT = 0;
   if (BARRE_MENUS(X, Y, KEY, D, KA, CAR, CONT)) return;
   if (PREMIERE_COLONNE(X, Y, KEY, D, KA, CAR, CONT)) return;
   if (COULEURS(X, Y, KEY, D, VA, KA, CONT)) return;
-  if (SELECTION_COURBE(X, Y, KEY, D, KA, CAR, CONT)) return;
+  if (SELECTION_COURBE(X, Y, KEY, D, VB, KB, CAR, CONT)) return;
   if (RESULTATS(X, Y, KEY, D, CONT)) return;
   if (LIGNES_RESULTATS(X, Y, KEY, D, KA, CAR, CONT)) return;
   if (CHARGES(X, Y, KEY, D, KA, CAR, CONT)) return;

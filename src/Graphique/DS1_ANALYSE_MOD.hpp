@@ -70,8 +70,8 @@ void DS1_INSTALLER_SERVICES();
 // The analysis of one click (X, Y in metres of the display) against the
 // window's tables.
 void DS1_ANALYSEPOSITIONSOURISBARREMENU(double X, double Y, int KEY, const XXMNU_MOD::Coordm& COORDM, Coordb& COORDB,
-                                        Defil& DEFIL, VUES::VueV VA, VUES::VueK KA, CAR_MOD::TabCar& CAR,
-                                        int& CONT);
+                                        Defil& DEFIL, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
+                                        CAR_MOD::TabCar& CAR, int& CONT);
 
 // "cherche " and the box of +-0.001 about (x, y) in four 8-column fields:
 // 43 characters.

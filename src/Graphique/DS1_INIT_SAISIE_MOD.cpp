@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
+#include "Graphique/DS1_CENTRAGE_MOD.hpp"
 #include "Graphique/DS1_COURBES_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
@@ -12,7 +13,6 @@
 #include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
 #include "bekpro/BEK_INP_MOD.hpp"
-#include "Comb_Charg/QOR_CTRG_CONTR_GEN_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 
 namespace DS1_INIT_SAISIE_MOD {
@@ -123,15 +123,14 @@ Relais DS1_RELAIS_COUCHE() {
     statut = 0;
   };
   r.contraintes_generalisees = [](std::vector<int>& numeros, int& statut) {
-    numeros.clear();
-    int ier = 0;
-    for (std::int32_t n = 1, trouve = 0;; n = trouve + 1) {
-      QOR_CTRG_CONTR_GEN_MOD::QOR_CTRG_RECHERCH_NUM_BD(trouve, 2, n, ier);
-      if (ier != 0 || trouve < n) break;
-      numeros.push_back(trouve);
-    }
-    statut = ier == 2 ? 2 : 0;
+    int nb = 0;
+    DS1_CENTRAGE_MOD::RAPPEL_LISTE_CONTRG({}, nb, statut);
+    numeros.assign(std::size_t(std::max(nb, 0)), 0);
+    if (statut == 0 && nb > 0) DS1_CENTRAGE_MOD::RAPPEL_LISTE_CONTRG(numeros, nb, statut);
   };
+  // The curve keeps the scale it is drawn at until the drag's echo
+  // changes it.
+  r.coefficient_courbe = [] { return 1.0; };
   r.type_pb = [] { return int(MDL_MODELE_MOD::MDL_TYPE_PB); };
   return r;
 }

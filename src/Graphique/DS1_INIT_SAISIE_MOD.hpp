@@ -73,6 +73,9 @@ struct Relais {
   std::function<void(std::vector<int>& numeros, int& statut)> contraintes_generalisees;
   // The current problem type (210, 220, 310).
   std::function<int()> type_pb;
+  // The scale coefficient of the result curve being centred, as the echo
+  // of the drag left it.
+  std::function<double()> coefficient_courbe;
 };
 extern Relais DS1_RELAIS;
 

@@ -83,8 +83,8 @@ class Analyse : public Menus {
   }
   int cliquer_en(double x, double y, int touche = 1) {
     int cont = -1;
-    DS1_ANALYSEPOSITIONSOURISBARREMENU(x, y, touche, d.COORDM, d.COORDB, d.DEFIL, bloc.VA(), bloc.KA(), CAR_MOD::CAR,
-                                       cont);
+    DS1_ANALYSEPOSITIONSOURISBARREMENU(x, y, touche, d.COORDM, d.COORDB, d.DEFIL, bloc.VA(), bloc.KA(), bloc.VA(),
+                                       bloc.KA(), CAR_MOD::CAR, cont);
     return cont;
   }
   // The values of command-language variables (by keyword code), those

@@ -102,7 +102,7 @@ class Session : public Fenetre {
   int analyser(double x, double y, int touche = 1) {
     int cont = -1;
     A::DS1_ANALYSEPOSITIONSOURISBARREMENU(x, y, touche, E::COORDM, E::COORDB, E::DS1_ENV_DEFIL, bloc.VA(),
-                                          bloc.KA(), CAR_MOD::CAR, cont);
+                                          bloc.KA(), bloc.VA(), bloc.KA(), CAR_MOD::CAR, cont);
     return cont;
   }
   static std::string ligne() {
