@@ -388,10 +388,6 @@ bool CHARGES(double X, double Y, int KEY, Disposition& D, VUES::VueK KA, CAR_MOD
   return true;
 }
 
-// Relative position of a scroll cursor's centre in the view: the drawing
-// views compute it from the view window; 0.5 (the centre) until they do.
-double POSITION_RELATIVE() { return 0.5; }
-
 bool DEFILEMENT(double X, double Y, int KEY, Disposition& D, VUES::VueK KA, CAR_MOD::TabCar& CAR, int& CONT) {
   auto& SB = D.DEFIL;
   const double AH = E::DS1_ENV_HBAS;
@@ -413,7 +409,9 @@ bool DEFILEMENT(double X, double Y, int KEY, Disposition& D, VUES::VueK KA, CAR_
       BEK_INP_MOD::BEK_FX_MODE_SAISIE_POINT(0x20C0);
       BEK_INP_MOD::BEK_FX_TYPE_ECHO_POINT(512);
     }
-    const std::string v = DS1_NOMBRE8(POSITION_RELATIVE());
+    double rx = 0.5, ry = 0.5;
+    DS1_ZOOM_MOD::DS1_CALCUL_COEFFXY_ZOOM(vertical ? 2 : 1, rx, ry, SB);
+    const std::string v = DS1_NOMBRE8(vertical ? ry : rx);
     ENVOYER(true, true, vertical ? "zoom 1 0.5 " + v : "zoom 1 " + v + " 0.5", KA, CAR);
   };
   if (X > SB[1] && SB[3] < Y && Y < SB[2]) {

@@ -7,6 +7,9 @@
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_INIT_SAISIE_MOD.hpp"
 #include "Graphique/DS1_REMPLITAB_LASTCMD.hpp"
+#include "Graphique/DS1_X2A_MOD.hpp"
+#include "Graphique/DS1_X2_MOD.hpp"
+#include "Gkspro/GKSETAT_MOD.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
 #include "bekpro/BEK_INP_MOD.hpp"
@@ -90,6 +93,75 @@ std::string DS1_LIGNE_ZOOMAVEC2POINTS(double x1, double y1, double x2, double y2
   if (w == 0) w = 1;
   facteur = zw / w;
   return "zoom " + DS1_NOMBRE8(facteur) + " " + DS1_NOMBRE8(xrel) + " " + DS1_NOMBRE8(yrel);
+}
+
+void DS1_CALCUL_COEFFXY_ZOOM(int option, double& x, double& y) {
+  DS1_CALCUL_COEFFXY_ZOOM(option, x, y, DS1_INIT_ENV_MOD::DS1_ENV_DEFIL);
+}
+
+void DS1_CALCUL_COEFFXY_ZOOM(int option, double& x, double& y, DS1_XMNF_MOD::Defil& D) {
+  namespace V = DS1_X2_MOD;
+  namespace A = DS1_X2A_MOD;
+  const double zero = double(1.0e-5f);
+  double EX = V::DS1_XMAX_DESSIN - V::DS1_XMIN_DESSIN, EY = V::DS1_YMAX_DESSIN - V::DS1_YMIN_DESSIN;
+  if ((option == 1 || option == 3) && std::abs(EX) > 100000) {
+    x = y = 0.5;
+    return;
+  }
+  if ((option == 2 || option == 3) && std::abs(EY) > 100000) {
+    x = y = 0.5;
+    return;
+  }
+  if (EX == 0) EX = zero;
+  if (EY == 0) EY = zero;
+  const double LX = D[8] - D[7], LY = D[5] - D[6];
+  if (option == 1) {
+    const double P = D[11] + D[16] / 2 - D[7];
+    x = (V::DS1_XMIN_DESSIN + P * EX / LX - A::DS1_XUSER_MIN) / (A::DS1_XUSER_MAX - A::DS1_XUSER_MIN);
+    return;
+  }
+  if (option == 2) {
+    const double P = D[10] + D[15] / 2 - D[6];
+    y = (V::DS1_YMIN_DESSIN + P * EY / LY - A::DS1_YUSER_MIN) / (A::DS1_YUSER_MAX - A::DS1_YUSER_MIN);
+    return;
+  }
+  if (option != 3) return;
+  namespace X = DS1_XMNF_MOD;
+  namespace P = XXDS7_PIL_MOD;
+  const double pas = DS1_INIT_ENV_MOD::DS1_ENV_PAS;
+  int etat = 0;
+  GKSETAT_MOD::GKS_QL_ETAT_OPERATOIRE(etat);
+  const bool dessiner = etat > 0 && P::DS1_PRM_IPOSTE[0] > 0;
+  int courante = 0;
+  if (dessiner) {
+    QOR_BEKGKS_IHM::BEK_QL_TRANSFORMATION0(courante);
+    if (courante != P::DS1_PRM_IPOSTE[0]) {
+      QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(courante);
+      BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(P::DS1_PRM_IPOSTE[0]);
+    }
+  }
+  // A cursor: its length from the view's share of the drawing, its start
+  // from the view's offset, kept inside its track and at least one spacing
+  // unit long.
+  auto curseur = [&](double& debut, double& longueur, double bas, double haut, double piste, double vmin,
+                     double vmax, double dmin, double e) {
+    longueur = piste * (vmax - vmin) / e;
+    debut = bas + piste * (vmin - dmin) / e;
+    longueur = std::min(longueur, piste);
+    longueur = std::max(longueur, pas);
+    debut = std::max(debut, bas);
+    if (debut + longueur > haut) debut = haut - longueur;
+  };
+  if (dessiner) X::DS1_EFFACEDESSINE_BOUTONSCROLL(D[9], D[10] + D[15], D[14], D[15], 0, 1);
+  curseur(D[10], D[15], D[6], D[5], LY, A::DS1_YUSER_MIN, A::DS1_YUSER_MAX, V::DS1_YMIN_DESSIN, EY);
+  if (dessiner) X::DS1_EFFACEDESSINE_BOUTONSCROLL(D[9], D[10] + D[15], D[14], D[15], 1, 1);
+  if (dessiner) X::DS1_EFFACEDESSINE_BOUTONSCROLL(D[11], D[12], D[14], D[16], 0, 2);
+  curseur(D[11], D[16], D[7], D[8], LX, A::DS1_XUSER_MIN, A::DS1_XUSER_MAX, V::DS1_XMIN_DESSIN, EX);
+  if (dessiner) X::DS1_EFFACEDESSINE_BOUTONSCROLL(D[11], D[12], D[14], D[16], 1, 2);
+  if (dessiner && courante != P::DS1_PRM_IPOSTE[0]) {
+    QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(P::DS1_PRM_IPOSTE[0]);
+    BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(courante);
+  }
 }
 
 void DS1_ZOOMAVEC2POINTS(VUES::VueK KA, CAR_MOD::TabCar& CAR) {

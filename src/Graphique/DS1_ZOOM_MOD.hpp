@@ -15,6 +15,7 @@
 #include <array>
 #include <string>
 
+#include "Graphique/DS1_XMNF_MOD.hpp"
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
@@ -45,6 +46,14 @@ void DS1_LECTURETABCOMMAND_UNDOREDOZOOM(int mode, int& lg, std::string& chaine);
 // and y in 8 columns each, blank-separated: 31 characters.
 std::string DS1_LIGNE_ZOOMAVEC2POINTS(double x1, double y1, double x2, double y2, double x0, double x1z, double y0,
                                       double y1z, double& facteur);
+
+// Option 1: the relative x in the current view of the centre of the
+// horizontal scroll cursor; 2: the relative y of the vertical one; 3: both
+// cursors computed again from the view window and drawn (nothing
+// returned). A drawing wider or higher than 100000 units: both 0.5, the
+// cursors left. DEFIL: the scroll-bar record (the window's own by default).
+void DS1_CALCUL_COEFFXY_ZOOM(int option, double& x, double& y);
+void DS1_CALCUL_COEFFXY_ZOOM(int option, double& x, double& y, DS1_XMNF_MOD::Defil& DEFIL);
 
 // Zoom by two points: two clicks in the drawing zone, the factor recorded,
 // the zoom line handed over (a blank when a click was cancelled).

@@ -1,6 +1,8 @@
 // The zoom by two points and the zoom undo table: the factor and relative
 // centre of a box computed by hand, undo and redo walking the table, five
 // zooms kept, nothing to undo or redo said and the view left alone.
+#include "Graphique/DS1_X2A_MOD.hpp"
+#include "Graphique/DS1_X2_MOD.hpp"
 #include "menus_essai.hpp"
 
 namespace {
@@ -128,6 +130,95 @@ TEST_F(Menus, UneDilatationSAnnuleParSonInverse) {
   int lg = 0;
   EXPECT_EQ(ANNULER(0, lg), "zoom y  0.25000 0.5 0.5");
   EXPECT_EQ(ANNULER(1, lg), "zoom y  4.00000 0.5 0.5");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace essai_menus;
+using namespace DS1_ZOOM_MOD;
+
+// A drawing 10 x 5 in its units; the horizontal track from 0.05 to 0.35
+// (0.3 long), the vertical one from 0.05 up to 0.25 (0.2 long).
+class Curseurs : public Menus {
+ protected:
+  DS1_XMNF_MOD::Defil D{};
+  void SetUp() override {
+    Menus::SetUp();
+    DS1_X2_MOD::DS1_XMIN_DESSIN = 0;
+    DS1_X2_MOD::DS1_XMAX_DESSIN = 10;
+    DS1_X2_MOD::DS1_YMIN_DESSIN = 0;
+    DS1_X2_MOD::DS1_YMAX_DESSIN = 5;
+    D[7] = 0.05;
+    D[8] = 0.35;
+    D[6] = 0.05;
+    D[5] = 0.25;
+  }
+  static void vue(double x0, double x1, double y0, double y1) {
+    DS1_X2A_MOD::DS1_XUSER_MIN = x0;
+    DS1_X2A_MOD::DS1_XUSER_MAX = x1;
+    DS1_X2A_MOD::DS1_YUSER_MIN = y0;
+    DS1_X2A_MOD::DS1_YUSER_MAX = y1;
+  }
+};
+
+TEST_F(Curseurs, LaPositionRelativeDuCentreDUnCurseur) {
+  vue(2.5, 7.5, 1, 4);
+  struct Cas {
+    double debut, longueur, attendu;
+  };
+  // Horizontal: centre 0.15 from the track's start = 5 units; (5 - 2.5) / 5.
+  // At the start: 0.075 = 2.5 units, the view's left edge.
+  for (const Cas& c : std::vector<Cas>{{0.125, 0.15, 0.5}, {0.05, 0.15, 0.0}, {0.2, 0.15, 1.0}}) {
+    D[11] = c.debut;
+    D[16] = c.longueur;
+    double x = -1, y = -1;
+    DS1_CALCUL_COEFFXY_ZOOM(1, x, y, D);
+    EXPECT_NEAR(x, c.attendu, 1e-12) << c.debut;
+    EXPECT_EQ(y, -1);
+  }
+  // Vertical: centre 0.1 up the track = 2.5 units; (2.5 - 1) / 3.
+  D[10] = 0.09;
+  D[15] = 0.12;
+  double x = -1, y = -1;
+  DS1_CALCUL_COEFFXY_ZOOM(2, x, y, D);
+  EXPECT_NEAR(y, 0.5, 1e-12);
+  // A drawing wider than 100000 units: the centre, the cursors left.
+  DS1_X2_MOD::DS1_XMAX_DESSIN = 2e5;
+  const auto avant = D;
+  DS1_CALCUL_COEFFXY_ZOOM(3, x, y, D);
+  EXPECT_EQ(x, 0.5);
+  EXPECT_EQ(y, 0.5);
+  EXPECT_EQ(D, avant);
+}
+
+TEST_F(Curseurs, LesCurseursSuiventLaVue) {
+  double x = 0, y = 0;
+  // The whole drawing in view: both cursors fill their tracks.
+  vue(0, 10, 0, 5);
+  DS1_CALCUL_COEFFXY_ZOOM(3, x, y, D);
+  EXPECT_NEAR(D[11], 0.05, 1e-12);
+  EXPECT_NEAR(D[16], 0.3, 1e-12);
+  EXPECT_NEAR(D[10], 0.05, 1e-12);
+  EXPECT_NEAR(D[15], 0.2, 1e-12);
+  // The right half and the lower fifth: 0.15 from 0.2; 0.04 from 0.05.
+  vue(5, 10, 0, 1);
+  DS1_CALCUL_COEFFXY_ZOOM(3, x, y, D);
+  EXPECT_NEAR(D[11], 0.2, 1e-12);
+  EXPECT_NEAR(D[16], 0.15, 1e-12);
+  EXPECT_NEAR(D[10], 0.05, 1e-12);
+  EXPECT_NEAR(D[15], 0.04, 1e-12);
+  // A view narrower than a spacing unit (0.4 / 150) at the right edge: the
+  // cursor keeps the unit and ends at the track's end; a view wider than
+  // the drawing: the whole track.
+  const double pas = 0.4 / 150;
+  vue(9.99999, 10, -2, 8);
+  DS1_CALCUL_COEFFXY_ZOOM(3, x, y, D);
+  EXPECT_NEAR(D[16], pas, 1e-12);
+  EXPECT_NEAR(D[11], 0.35 - pas, 1e-12);
+  EXPECT_NEAR(D[15], 0.2, 1e-12);
+  EXPECT_NEAR(D[10], 0.05, 1e-12);
 }
 
 }  // namespace
