@@ -23,6 +23,7 @@
 #include "bekpro/BEK_TRNS_MOD.hpp"
 
 #include "allocations_comptees.hpp"
+#include "journal_dessin.hpp"
 
 namespace {
 
@@ -33,12 +34,8 @@ constexpr int NB_SEGMENTS = 100000;
 // transformation inactive.
 void OUVRIR() {
   using namespace BEK_TRNS_MOD;
-  GKSETAT_MOD::GKS_ARRETER_GKS();
-  BEK_POST_G = {};
-  GKSETAT_MOD::GKS_PARAMETRER_GKS(std::string(QOR_SOURCE_DIR) + "/share/ressources/gks/param.gks");
-  BEK_OUVRIR_BEK(0, -1);
-  int w = 0, t = 0;
-  BEK_OUVRIR_POSTE(90, 1, w);
+  const int w = OUVRIR_JOURNAL_DESSIN();
+  int t = 0;
   const float l = BEK_POST_G.LARGEUR_EN_METRES[1], h = BEK_POST_G.HAUTEUR_EN_METRES[1];
   BEK_OUVRIR_TRANSFORMATION(w, t);
   BEK_FX_CLOTURE(0, l / 2, 0, h);

@@ -23,7 +23,6 @@
 
 namespace DS1_ANALYSE_MOD {
 
-bool DS1_SRS_RECHERCHE = false;
 int DS1_SRS_ETATSELECTION = 1;
 int DS1_SRS_FAMILLE = 0;
 int DS1_SRS_COMPOSANTE = 0;
@@ -483,26 +482,27 @@ bool BANDES(double X, double Y, int KEY, Disposition& D, VUES::VueK KA, CAR_MOD:
   return false;
 }
 
-bool POIGNEES(double X, double Y, int KEY, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
-  if (KEY != 1) return false;
+// The handle under (X, Y): 24 the reference mark, 25 the legend's top
+// edge, 26 its left edge, 27 its corner; 0 none.
+int POIGNEE(double X, double Y) {
   double x0 = 0, x1 = 0, y0 = 0, dx = 0, dy = 0, lx = 0, ly = 0;
   S::DS1_RELAIS.cadre(x0, x1, y0, dx, dy, lx, ly);
   const double a = double(0.003f), b = double(0.002f), c = double(0.005f);
   auto dans = [](double v, double lo, double hi) { return lo < v && v < hi; };
-  int genre = 0, nb = 3;
-  if (S::DS1_RELAIS.repere_affiche() && dans(X, x0 + dx - a, x0 + dx + a) && dans(Y, y0 + dy - a, y0 + dy + a)) {
-    genre = 24;
-    nb = 5;
-  } else if (S::DS1_RELAIS.legende_affichee()) {
-    if (dans(X, x0 + lx + c, x1) && dans(Y, y0 + ly - b, y0 + ly + b))
-      genre = 25;
-    else if (dans(X, x0 + lx - b, x0 + lx + b) && dans(Y, y0, y0 + ly - c))
-      genre = 26;
-    else if (dans(X, x0 + lx - c, x0 + lx + c) && dans(Y, y0 + ly - c, y0 + ly + c))
-      genre = 27;
-  }
+  if (S::DS1_RELAIS.repere_affiche() && dans(X, x0 + dx - a, x0 + dx + a) && dans(Y, y0 + dy - a, y0 + dy + a))
+    return 24;
+  if (!S::DS1_RELAIS.legende_affichee()) return 0;
+  if (dans(X, x0 + lx + c, x1) && dans(Y, y0 + ly - b, y0 + ly + b)) return 25;
+  if (dans(X, x0 + lx - b, x0 + lx + b) && dans(Y, y0, y0 + ly - c)) return 26;
+  if (dans(X, x0 + lx - c, x0 + lx + c) && dans(Y, y0 + ly - c, y0 + ly + c)) return 27;
+  return 0;
+}
+
+bool POIGNEES(double X, double Y, int KEY, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+  if (KEY != 1) return false;
+  const int genre = POIGNEE(X, Y);
   if (genre == 0) return false;
-  DS1_SELECTECHOUSER_REPERELEGENDESELECT(genre, nb, KA, CAR);
+  DS1_SELECTECHOUSER_REPERELEGENDESELECT(genre, genre == 24 ? 5 : 3, KA, CAR);
   return true;
 }
 
@@ -576,6 +576,20 @@ void DS1_INSTALLER_SERVICES() {
   s.vider_zooms = [] { DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(1, 0); };
   s.initialiser_analyse = DS1_INIT_ETAT_ANALYSE;
   E::DS1_FIXER_SERVICES(s);
+  // The loop hands the window's own tables; the result menus write the
+  // rows of the left bar's table, the drags the scroll-bar record.
+  DS1_SOURIS_MOD::Analyse a;
+  a.analyser = [](double X, double Y, int KEY, int, const DS1_XMNF_MOD::CoordM& COORDM, const DS1_XMNF_MOD::CoordB&,
+                  std::span<const std::string>, std::span<const std::string>, VUES::VueV VA, VUES::VueK KA,
+                  VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR, int& CONT) {
+    DS1_ANALYSEPOSITIONSOURISBARREMENU(X, Y, KEY, COORDM, E::COORDB, E::DS1_ENV_DEFIL, VA, KA, VB, KB, CAR, CONT);
+  };
+  a.menu_resultats_ouvert = [] { return DS1_SRS_FAMILLE > 0; };
+  a.boutons_charges_actifs = [] {
+    return DS1_SRS_COMPOSANTE > 0 || DS1_SRS_FAMILLE == 2 || DS1_SRS_FAMILLE == 5 || std::abs(DS1_SRS_FAMILLE) == 6;
+  };
+  a.sur_une_poignee = [](double X, double Y) { return POIGNEE(X, Y) != 0; };
+  DS1_SOURIS_MOD::DS1_FIXER_ANALYSE(a);
 }
 
 std::string DS1_LIGNE_RECHERCHE(double x, double y) {

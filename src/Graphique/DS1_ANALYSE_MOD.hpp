@@ -21,6 +21,7 @@
 #include <functional>
 #include <string>
 
+#include "Graphique/DS1_SOURIS_MOD.hpp"
 #include "Graphique/DS1_XMNF_MOD.hpp"
 #include "Graphique/XXMNU_MOD.hpp"
 #include "Memoire/CAR_MOD.hpp"
@@ -40,7 +41,9 @@ struct Disposition {
   Defil& DEFIL;
 };
 
-extern bool DS1_SRS_RECHERCHE;     // a search sent by a right click, its menu not yet asked
+// A search sent by a right click, its menu not yet asked: the mouse
+// loop's flag (it reads no new position while it is set).
+using DS1_SOURIS_MOD::DS1_SRS_RECHERCHE;
 extern int DS1_SRS_ETATSELECTION;  // 1 no selection open, 2 between "selec debut" and "selec fin effet"
 extern int DS1_SRS_FAMILLE;        // open result family: 0, 1..5, -6 / 6 the display
 extern int DS1_SRS_COMPOSANTE;     // component row pressed, 0 none
@@ -64,7 +67,8 @@ void DS1_TRACE_FENETRE(const Trace& t);
 // The states of the menu mode set up: no search, no selection, no family.
 void DS1_INIT_ETAT_ANALYSE();
 // Gives the window layout's set-ups the clearing of the zoom undo table
-// and of this state (the other services left as they are).
+// and of this state (the other services left as they are), and the mouse
+// loop this analysis.
 void DS1_INSTALLER_SERVICES();
 
 // The analysis of one click (X, Y in metres of the display) against the

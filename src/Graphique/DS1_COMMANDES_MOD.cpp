@@ -520,10 +520,7 @@ void LOC_APPLIQUER(const Groupe& g0, int signe, bool& ajout, bool sans_etape, bo
   }
   if (!sans_etape) {
     const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_SELECTION, 8, l.VB, l.KB);
-    std::int32_t m = 0;
-    int ier = 0;
-    VAKA_MOD::VAKA_ALLOCATION(VAKA_MOD::MODE_RESERVE, std::int32_t(g.liste.size()), VAKA_MOD::GENRE_REEL, m, l.VB,
-                              l.KB, ier);
+    const std::int32_t m = B::DS1_X2B_AJOUTER_LISTE(std::int32_t(g.liste.size()), VAKA_MOD::GENRE_REEL, l.VB, l.KB);
     for (std::size_t k = 0; k < g.liste.size(); ++k) l.VB(m + std::int32_t(k)) = g.liste[k];
     l.VB(h + 4) = signe;
     l.VB(h + 5) = g.genre;

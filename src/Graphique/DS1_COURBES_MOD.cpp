@@ -8,6 +8,13 @@
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2B_MOD.hpp"
 
+namespace DS1_COURBES_MOD {
+std::array<double, 20000> DS1_SVH_SVECHO{};
+int DS1_SVH_PASECHO = 0;
+double DS1_SVH_COEFECHO = 0;
+std::array<double, 5> DS1_SVH_PTECHO{};
+}  // namespace DS1_COURBES_MOD
+
 namespace {
 namespace B = DS1_X2B_MOD;
 std::array<double, 4> RECHERCHE_BOITE{};

@@ -4,12 +4,28 @@
 // the stored load records, the scale coefficient of a diagram.
 //
 // Module data: the last search (box, type, number) and the last curve found
-// (case, family, kind), zeros at start. Single thread only.
+// (case, family, kind), zeros at start; the echo area of the result
+// drawings. Single thread only.
+//
+// The colours of the result drawings are DS1_LEC_FICHPARAM_MOD::DS1_RES_ICOUL:
+// [1] deformed shape (DEPLA), [2] efforts, [3] stresses, [4] pressures, [5]
+// generalised stresses (the drawing parameters, then the colour command).
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "Memoire/VUES.hpp"
+
+// Echo area of the result drawings: the blocks they write for the echo
+// routine of the drawing mode, which redraws them with the coefficient the
+// user sets with the mouse.
+namespace DS1_COURBES_MOD {
+extern std::array<double, 20000> DS1_SVH_SVECHO;
+extern int DS1_SVH_PASECHO;
+extern double DS1_SVH_COEFECHO;
+extern std::array<double, 5> DS1_SVH_PTECHO;
+}  // namespace DS1_COURBES_MOD
 
 // The point values asked for on the result curve of rank rang, written at
 // each redraw before the curve (type-7 records of the drawing format).

@@ -7,8 +7,12 @@
 #include <cstdio>
 
 #include "Decode/DEC_LECTEUR_MOD.hpp"
+#include "Graphique/DS1_ECHO_MOD.hpp"
 #include "Graphique/DS1_OUTILS_MOD.hpp"
+#include "Graphique/DS1_REDESSIN_MOD.hpp"
 #include "Graphique/DS1_REMPLITAB_LASTCMD.hpp"
+#include "Graphique/DS1_SOURIS_MOD.hpp"
+#include "Graphique/DS1_X2D_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
@@ -50,12 +54,18 @@ bool MODE_MENUS() {
   return menu;
 }
 
-// Erases the drawing, clears the zoom undo table and redraws the stored
-// picture, with the services their owners installed.
+// Erases the graphics screen (its frame drawn again), clears the zoom undo
+// table and redraws the stored picture (none without a computation zone).
 void REDESSINER(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
-  if (SERVICES.effacer_dessin) SERVICES.effacer_dessin();
+  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
+  DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(0, CAR, VB, KB);
   if (SERVICES.vider_zooms) SERVICES.vider_zooms();
-  if (SERVICES.redessiner) SERVICES.redessiner(CAR, VB, KB);
+  if (KB.taille() > 0) {
+    const double boite[4] = {0, 0, 0, 0};
+    int type = 0, n = 0;
+    double trouve = 0;
+    DS1_DESSINDONNEESDEJAPROJETEES(0, boite, type, &trouve, n, VB, KB, CAR);
+  }
 }
 
 // Window's own transformation current (furniture) or the drawing's.
@@ -106,6 +116,7 @@ void DS1_CALCUL_DISPOSITION(double largeur, double hauteur) {
 
 void DS1_INIT_MENUINTERACTIFS(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
   if (!MODE_MENUS()) return;
+  DS1_SOURIS_MOD::DS1_SRS_RECHERCHE = false;
   double h1 = 0, h2 = 0;
   DS1_OUTILS_MOD::DS1_RAPPELHAUTEURPOLICE(h1, h2);
   I::BEK_FX_HAUTEUR_TEXTE0(h1);
@@ -133,6 +144,12 @@ void DS1_INIT_MENUINTERACTIFS(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB
 
   SUR_LA_FENETRE(true);
   BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(P::DS1_PRM_IPOSTE[0], P::DS1_PRM_IPOSTE[0], 2);
+  DS1_DESSINER_MOBILIER();
+  SUR_LA_FENETRE(false);
+}
+
+void DS1_DESSINER_MOBILIER() {
+  const double W = DS1_ENV_LARGEUR, H = DS1_ENV_HAUTEUR;
   const double t = DS1_ENV_HBARRE, g = DS1_ENV_LGAUCHE, e = DS1_ENV_EPDEFIL;
   X::DS1_DESSINEBARREMENU(BARRE, 10, 0, H - t, W, t, COORDM);
   X::DS1_DESSINEBARREMENUTITRE(W, H, t);
@@ -147,7 +164,6 @@ void DS1_INIT_MENUINTERACTIFS(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB
   X::DS1_DESSINEBOUTONFLECHE(W - 2 * e, DS1_ENV_HBAS, C11 * e, C11 * e, 1, 1);
   X::DS1_DESSINERECTANGLEECHOCOMMANDE(1, " ", 1);
   X::DS1_DESSINEBOUTONFLECHE(W - 2 * e, DS1_ENV_HBAS - C11 * e, C11 * e, C11 * e, 1, 1);
-  SUR_LA_FENETRE(false);
 }
 
 void DS1_INIT_DESSINCLAVIER(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
@@ -275,6 +291,7 @@ void DS1_INIT_COMMONGKS(double x0, double y0, int type, int couleur, int n) {
   DS1_ECHO.type = type;
   DS1_ECHO.couleur = couleur;
   DS1_ECHO.n = std::clamp(n, 0, NB_POINTS_ECHO);
+  DS1_ECHO_MOD::DS1_INSTALLER_ECHO();
 }
 
 }  // namespace DS1_INIT_ENV_MOD

@@ -8,9 +8,9 @@
 // screen display from its lower-left corner, is computed here and read by
 // every drawing-mode routine until the next set-up.
 //
-// Services of the drawing views and of the mouse tools that the set-ups
-// call (erasing the drawing, redrawing the stored picture, clearing the
-// zoom undo table, resetting the click analysis) are installed by their
+// The set-ups erase the graphics screen and redraw the stored picture with
+// the drawing views; the services of the mouse tools they call (clearing
+// the zoom undo table, resetting the click analysis) are installed by their
 // owners through DS1_FIXER_SERVICES; one not installed is skipped.
 //
 // Module data: the layout quantities, the bar tables, the scroll-bar
@@ -56,10 +56,8 @@ extern const std::array<std::string, 28> BARRG;
 inline constexpr int MODE_MENU = 1042, MODE_TEXTE = 1043, COULEUR_MENU = 3840, ECHO_POINT = 512,
                      MODE_POINT = 8384, MODE_MENU_VERS_LE_HAUT = 273874;
 
-// What the set-ups need of the drawing views and of the mouse tools.
+// What the set-ups need of the mouse tools.
 struct Services {
-  void (*effacer_dessin)() = nullptr;  // extrema reset, graphics screen erased (option 0)
-  void (*redessiner)(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) = nullptr;  // the stored picture
   void (*vider_zooms)() = nullptr;         // the zoom undo table cleared
   void (*initialiser_analyse)() = nullptr; // the click analysis' state reset
 };
@@ -73,6 +71,11 @@ void DS1_CALCUL_DISPOSITION(double largeur, double hauteur);
 // computed, the window cleared, the input devices set, the histories
 // emptied, the picture redrawn and the furniture drawn over it.
 void DS1_INIT_MENUINTERACTIFS(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB);
+// The furniture of the mouse-menu layout drawn with the window's own
+// transformation current: the bars with their items and buttons, the end
+// boxes, the bottom band, the scroll bars, the echo lines with their
+// arrows; the bar tables and the scroll-bar record filled.
+void DS1_DESSINER_MOBILIER();
 // The keyboard mode: the window erased through its own transformation, the
 // drawing transformation made active, the picture redrawn.
 void DS1_INIT_DESSINCLAVIER(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB);

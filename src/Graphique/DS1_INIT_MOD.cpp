@@ -20,14 +20,19 @@ namespace P = XXDS7_PIL_MOD;
 // The graphics kernel's parameter file, beside the program.
 std::string LOC_PARAM_GKS() { return QOR_CHN_MOD::QOR_CHN_ADREXE() + "/ressources/gks/param.gks"; }
 
-// True while the drawing layer is open (the kernel running under it).
-bool LOC_COUCHE_OUVERTE() {
+}  // namespace
+
+bool DS1_COUCHE_OUVERTE() {
   int etat = 0;
   GKSETAT_MOD::GKS_QL_ETAT_OPERATOIRE(etat);
   return etat != 0;
 }
 
-}  // namespace
+bool DS1_OUVRIR_COUCHE() {
+  QOR_BEKGKS_IHM::GKS_PARAMETRER_GKS0(LOC_PARAM_GKS());
+  QOR_BEKGKS_IHM::BEK_OUVRIR_BEK0(UNITE_ERREURS_DESSIN, -1);
+  return DS1_COUCHE_OUVERTE();
+}
 
 void DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(bool empiler, bool ouvrir, CAR_MOD::TabCar& CAR, VUES::VueK,
                                        VUES::VueV VB, VUES::VueK KB, bool& actif) {
@@ -47,17 +52,15 @@ void DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(bool empiler, bool ouvrir, CAR_MOD::TabCa
   QOR_ACTIVATION_ECRITURE_PROMPT(false);
   if (ouvrir) {
     P::DS1_PRM_IDEV = 1;
-    QOR_BEKGKS_IHM::GKS_PARAMETRER_GKS0(LOC_PARAM_GKS());
-    QOR_BEKGKS_IHM::BEK_OUVRIR_BEK0(UNITE_ERREURS_DESSIN, -1);
     int ligne = 0, statut = 0;
-    if (LOC_COUCHE_OUVERTE())
+    if (DS1_OUVRIR_COUCHE())
       P::DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(1, P::DS1_IPLT[0], ligne, statut);
     else
       statut = 1;
     if (statut != 0) {
       // Never an open drawing mode on a dead workstation: the layer goes
       // too, and the next opening starts afresh.
-      if (LOC_COUCHE_OUVERTE()) {
+      if (DS1_COUCHE_OUVERTE()) {
         P::DS1_FERMER_POSTE_ECRAN();
         BEK_TRNS_MOD::BEK_FERMER_BEK();
       }
@@ -74,8 +77,10 @@ void DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(bool empiler, bool ouvrir, CAR_MOD::TabCa
     int lt = 0, ht = 0;
     QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(P::DS1_IPLT[0], l, h, lt, ht);
     DS1_INIT_ENV_MOD::DS1_CALCUL_DISPOSITION(l, h);
-    DS1_INIT_ENV_MOD::DS1_DISPOSER_FENETRE(CAR, VB, KB);
+    // The views' drawing state and frame first, then the window laid out
+    // in the mode the menu flag names, its picture redrawn.
     DS1_X2D_MOD::DS1_X2D_OUVERTURE_VUES(CAR, VB, KB);
+    DS1_INIT_ENV_MOD::DS1_DISPOSER_FENETRE(CAR, VB, KB);
   }
   if (fenetre) {
     int ier = 0;
@@ -87,7 +92,7 @@ void DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(bool empiler, bool ouvrir, CAR_MOD::TabCa
 void DS1_FIN_MODE_GRAPHIQUE() {
   DS1_INIT_ENV_MOD::DS1_FIXER_MODE_OUVERT(false);
   P::DS1_FERMER_POSTE_ECRAN();
-  if (LOC_COUCHE_OUVERTE()) BEK_TRNS_MOD::BEK_FERMER_BEK();
+  if (DS1_COUCHE_OUVERTE()) BEK_TRNS_MOD::BEK_FERMER_BEK();
 }
 
 }  // namespace DS1_INIT_MOD

@@ -30,6 +30,12 @@ inline constexpr int UNITE_ERREURS_DESSIN = 6;
 void DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(bool empiler, bool ouvrir, CAR_MOD::TabCar& CAR, VUES::VueK KA,
                                        VUES::VueV VB, VUES::VueK KB, bool& actif);
 
+// Opens the drawing layer on the graphics kernel (its parameter file beside
+// the program); false when the kernel did not open.
+bool DS1_OUVRIR_COUCHE();
+// True while the drawing layer is open.
+bool DS1_COUCHE_OUVERTE();
+
 // Clears and closes the screen workstation and closes the drawing layer;
 // the caller clears its flag.
 void DS1_FIN_MODE_GRAPHIQUE();

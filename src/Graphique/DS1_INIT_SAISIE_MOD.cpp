@@ -7,6 +7,7 @@
 #include "Graphique/DS1_CENTRAGE_MOD.hpp"
 #include "Graphique/DS1_COURBES_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+#include "Graphique/DS1_SOURIS_MOD.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2C_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
@@ -80,11 +81,9 @@ Relais DS1_RELAIS_COUCHE() {
     B::BEK_SAISIR_TEXTE0(invite, lg_max, texte, lg, statut);
   };
   r.point = [](int echo, int mode, double& x, double& y, int& statut) {
-    BEK_INP_MOD::BEK_FX_TYPE_ECHO_POINT(echo);
-    BEK_INP_MOD::BEK_FX_MODE_SAISIE_POINT(mode);
-    int t = XXDS7_PIL_MOD::DS1_PRM_IPOSTE[0];
+    int touche = -1;
     statut = 0;
-    B::BEK_SAISIR_POINT0("", x, y, t, statut);
+    DS1_SOURIS_MOD::DS1_SAISESOURIS(echo, mode, x, y, touche, statut);
   };
   r.valeur = [](std::string_view titre, double bas, double haut, double& valeur, int& statut) {
     double v[3] = {bas, haut, valeur};

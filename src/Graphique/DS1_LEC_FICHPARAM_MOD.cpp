@@ -15,7 +15,13 @@ std::array<double, 2> DS3_XCARMN{}, DS3_YCARMN{}, DS3_XCARMX{}, DS3_YCARMX{};
 std::array<double, 2> DS1_MRQ_XTLART{}, DS1_MRQ_XTLNED{}, DS1_MRQ_XTLAPP{};
 std::array<int, 2> DS1_MRQ_IMQNED{}, DS1_MRQ_IMQAPP{}, DS1_MRQ_IMQART{};
 double DS1_CFF_TLEDEF = 0;
-std::array<int, 257> CHR_IEPCL{}, CHR_ITYCL{};
+std::array<int, 257> CHR_IEPCL{};
+// Solid lines until the section is read: 0 is no line type of the library.
+std::array<int, 257> CHR_ITYCL = [] {
+  std::array<int, 257> t{};
+  t.fill(1);
+  return t;
+}();
 int DR1_ICOUL_CADRE = 0;
 std::array<int, 9> DS1_STR_ICOUL{};
 std::array<int, 6> DS1_RES_ICOUL{};

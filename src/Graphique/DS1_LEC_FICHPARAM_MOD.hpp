@@ -6,7 +6,8 @@
 // default size of result diagrams, the line width and type of colour
 // indices 1 to 16, the colours of the frame, the structure and the result
 // families, the frame's background, and the menus' text heights, fonts and
-// button height. Everything is 0 until the section has been read.
+// button height. Everything is 0 until the section has been read, but the
+// line types, solid (1).
 //
 // Module data: the values read. Single thread only.
 #pragma once

@@ -164,11 +164,9 @@ void DS1_X2_INIT_RESULATSDESSINES(int option) {
 }
 
 void DS1_X2_FIXERCOULEURTYPETRAIT(int icoul, int itype) {
-  if (LOC_COULEURS()) {
-    BEK_SORT_MOD::BEK_FX_TYPE_LIGNE(itype);
-  } else {
-    BEK_SORT_MOD::BEK_FX_TYPE_LIGNE(F::CHR_ITYCL[LOC_INDICE(icoul)]);
-  }
+  // Types not set (parameters not read) are solid lines.
+  const int t = LOC_COULEURS() ? itype : F::CHR_ITYCL[LOC_INDICE(icoul)];
+  BEK_SORT_MOD::BEK_FX_TYPE_LIGNE(std::max(t, 1));
   BEK_SORT_MOD::BEK_FX_COULEUR_LIGNE(LOC_COULEUR_TRAIT(icoul));
   double w = F::CHR_IEPCL[LOC_INDICE(icoul)];
   if (w >= 10) w /= 10;
@@ -195,14 +193,16 @@ void DS1_X2_FIXERTAILLEUSERCOULEURCARACT(int option, double larg, double haut, i
 }
 
 void DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(double taille, int itype, int icoul) {
-  BEK_SORT_MOD::BEK_FX_TYPE_MARQUE(itype);
+  // A type not set (parameters not read) is the dot.
+  BEK_SORT_MOD::BEK_FX_TYPE_MARQUE(std::max(itype, 1));
   QOR_BEKGKS_IHM::BEK_FX_FACTEUR_MARQUE0(taille * 5.0 * DS1_FACTEUR_TAILLE);
   BEK_SORT_MOD::BEK_FX_COULEUR_MARQUE(LOC_COULEUR_TRAIT(icoul));
 }
 
+int DS1_X2_POLICE() { return DS1_SORTIE() == 2 || XXDS7_PIL_MOD::DS1_PRM_IPAGE == 2 ? 3 : 11; }
+
 void DS1_X2_ECRITURECHAINECARACT(double x, double y, std::string_view texte, int n) {
-  const bool fichier = DS1_SORTIE() == 2 || XXDS7_PIL_MOD::DS1_PRM_IPAGE == 2;
-  QOR_BEKGKS_IHM::BEK_FX_POLICE_TEXTE0(fichier ? 3 : 11, 2);
+  QOR_BEKGKS_IHM::BEK_FX_POLICE_TEXTE0(DS1_X2_POLICE(), 2);
   const std::size_t lg = n <= 0 ? 0 : std::min(std::size_t(n), texte.size());
   QOR_BEKGKS_IHM::BEK_TEXTE0(x, y, texte.substr(0, lg));
 }

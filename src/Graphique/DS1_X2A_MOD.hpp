@@ -95,6 +95,8 @@ void DS1_X2_FIXERTAILLEUSERCOULEURCARACT(int option, double larg, double haut, i
                                          double& haut_u);
 // Marker type, size factor taille x 5 x the size scale, colour.
 void DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(double taille, int itype, int icoul);
+// The drawing's text font: 3 on a file or in page preview, 11 otherwise.
+int DS1_X2_POLICE();
 // The first n characters of the text at (x, y) in the drawing's font.
 void DS1_X2_ECRITURECHAINECARACT(double x, double y, std::string_view texte, int n);
 // Polyline through n points, in pieces of at most 40 points sharing their

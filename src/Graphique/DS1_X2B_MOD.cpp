@@ -18,7 +18,7 @@
 
 namespace DS1_X2B_MOD {
 
-std::int32_t DS1_FMT_DEBUT = 0, DS1_FMT_LIEN = 0, DS1_FMT_SOMMET = 0;
+std::int32_t DS1_FMT_DEBUT = 0, DS1_FMT_LIEN = 0, DS1_FMT_SOMMET = 0, DS1_FMT_FIN = 0;
 std::int32_t DS1_GES_NBNOEUD = 0, DS1_GES_NBBARRE = 0, DS1_GES_NBAPPUI = 0, DS1_GES_NBCABLE = 0;
 std::int32_t DS1_GES_INOEUD = 1, DS1_GES_IBARRE = 1, DS1_GES_IAPPUI = 1, DS1_GES_INOEUDAPPUI = 1,
              DS1_GES_ICABLE = 1;
@@ -146,7 +146,14 @@ std::int32_t DS1_X2B_AJOUTER_ENREGISTREMENT(int type, std::int32_t nb, VUES::Vue
   VB(h + 1) = 0.0;
   VB(h + 2) = double(nb);
   VB(h + 3) = 0.0;
+  DS1_FMT_FIN = DS1_X2B_SOMMET(KB);
   return h;
+}
+
+std::int32_t DS1_X2B_AJOUTER_LISTE(std::int32_t nb, int genre, VUES::VueV VB, VUES::VueK KB) {
+  const std::int32_t i = LOC_RESERVER(V::MODE_RESERVE, nb, genre, VB, KB);
+  DS1_FMT_FIN = DS1_X2B_SOMMET(KB);
+  return i;
 }
 
 void DS1_X2B_INIT_FORMAT_DESSIN(int option, VUES::VueV VB, VUES::VueK KB, int& statut) {
@@ -165,6 +172,7 @@ void DS1_X2B_INIT_FORMAT_DESSIN(int option, VUES::VueV VB, VUES::VueK KB, int& s
     LOC_ECRIRE_ETAPE(b, -1.0, 2, m, VB);
     LOC_FIN_COMMUNE(b, VB, KB);
     LOC_RESERVER(V::MODE_RESERVE_BRUTE, std::int32_t(VB(b + 6)), V::GENRE_REEL, VB, KB);
+    DS1_FMT_FIN = DS1_X2B_SOMMET(KB);
     return;
   }
   if (option != 0 && option != 1) {
@@ -172,7 +180,9 @@ void DS1_X2B_INIT_FORMAT_DESSIN(int option, VUES::VueV VB, VUES::VueK KB, int& s
     return;
   }
   if (option == 0 && DS1_FMT_SOMMET > 0) {
-    DS1_X2B_RESTAURER_SOMMET(DS1_FMT_SOMMET, KB);
+    // Released only when nothing was allocated above the format since: the
+    // kernel's records of objects defined in the meantime stay.
+    if (DS1_X2B_SOMMET(KB) == DS1_FMT_FIN) DS1_X2B_RESTAURER_SOMMET(DS1_FMT_SOMMET, KB);
   } else {
     DS1_GES_NBNOEUD = DS1_GES_NBBARRE = DS1_GES_NBAPPUI = DS1_GES_NBCABLE = 0;
   }
@@ -195,6 +205,7 @@ void DS1_X2B_INIT_FORMAT_DESSIN(int option, VUES::VueV VB, VUES::VueK KB, int& s
   int type = 0, num = 0;
   DS1_INIT_LECTURE_OBJETSELECT(1, type, num);
   LOC_FIN_COMMUNE(h, VB, KB);
+  DS1_FMT_FIN = DS1_X2B_SOMMET(KB);
 }
 
 void DS1_X2B_CONSTRUIRE_TABLES(int genre, VUES::VueV VB, VUES::VueK KB) {

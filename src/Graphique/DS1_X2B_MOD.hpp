@@ -47,6 +47,10 @@ enum TypeEnregistrement : int {
 extern std::int32_t DS1_FMT_DEBUT;   // index in VB of the first record
 extern std::int32_t DS1_FMT_LIEN;    // index in VB of the last record's next-record word
 extern std::int32_t DS1_FMT_SOMMET;  // stack top (bytes) at the last set-up; 0 before
+// Stack top after the format's last allocation: when the stack has grown
+// past it since (the kernel's records of objects defined meanwhile), a new
+// set-up builds above them instead of releasing them.
+extern std::int32_t DS1_FMT_FIN;
 
 // Management tables: counts and first indexes in KB (cables: 4 integers
 // each; their boxes, 4 reals each, in VB).
@@ -89,6 +93,10 @@ void DS1_X2B_RESTAURER_SOMMET(std::int32_t sommet, VUES::VueK KB);
 // Appends a record of nb words (cleared) of the type: linked at the end of
 // the chain, its four common words written; returns its index in VB.
 std::int32_t DS1_X2B_AJOUTER_ENREGISTREMENT(int type, std::int32_t nb, VUES::VueV VB, VUES::VueK KB);
+// The block of a record's list, right after it: nb cleared elements of the
+// kind (VAKA_MOD genre: reals in VB, integers in KB); its index. Writers of
+// records with a list take it here, so that the format knows its extent.
+std::int32_t DS1_X2B_AJOUTER_LISTE(std::int32_t nb, int genre, VUES::VueV VB, VUES::VueK KB);
 
 // The coefficient of scale family famille (1..21) into every result record
 // whose curve kind belongs to it.

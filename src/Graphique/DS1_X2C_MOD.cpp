@@ -159,8 +159,19 @@ void DS1_X2C_DESSINCADRE_ECRITURETITRE(int iopt, CAR_MOD::TabCar& CAR) {
     const double ct = std::min(cw, ws / n);
     const double htt = cw > 0 ? ch * ct / cw : ch;
     if (htt > 0) QOR_BEKGKS_IHM::BEK_FX_HAUTEUR_TEXTE0(htt);
-    if (iopt == 1 && ws > 0 && htt > 0)
-      A::DS1_X2_ECRITURECHAINECARACT(xs + 0.4 * (ws - ct * n), yt + 0.4 * (ch - htt), titre, n);
+    if (iopt == 1 && ws > 0 && htt > 0) {
+      // Glyphs wider than the nominal width would pass the room: the title
+      // is cut at the last character that ends inside it.
+      QOR_BEKGKS_IHM::BEK_FX_POLICE_TEXTE0(A::DS1_X2_POLICE(), 2);
+      const int tf = P::DS1_PRM_ITRN[k][0];
+      for (; n > 0 && tf != 0; --n) {
+        double cxx = 0, cyy = 0, ex[4] = {}, ey[4] = {};
+        QOR_BEKGKS_IHM::BEK_QL_EMPRISE_TEXTE0(tf, xs + 0.4 * (ws - ct * n), yt, titre.substr(0, std::size_t(n)), cxx,
+                                              cyy, ex, ey);
+        if (std::max({ex[0], ex[1], ex[2], ex[3]}) <= xs + ws) break;
+      }
+      if (n > 0) A::DS1_X2_ECRITURECHAINECARACT(xs + 0.4 * (ws - ct * n), yt + 0.4 * (ch - htt), titre, n);
+    }
   }
   A::DS1_X2_FIXERCOULEURTYPETRAIT(A::DR1_ICOUL_CADRE(), 1);
   LOC_SEGMENT(x0, y1 - hb, x1, y1 - hb);

@@ -110,7 +110,9 @@ void LOC_OUVRIR_TRACEUR(int mode, int type, int ligne, int& statut) {
   }
   DR1_XFENET[1] = 0;
   int& marque = DS1_IWD_IWTRA[std::size_t(ligne)];
-  const bool neuf = marque < 0 || ligne == 1;
+  // The print file and the file of types 30 and 31 (one drawing a file,
+  // its connection 0 cannot carry the mark) are always written anew.
+  const bool neuf = marque < 0 || ligne == 1 || ligne == 12;
   const int cnx = std::abs(marque);
   if (type != 20 && type != 21) {
     const std::string& nom = DS1_IWD_NOM[std::size_t(ligne)];

@@ -20,15 +20,26 @@ std::array<float, 4> EMPRISE_X{}, EMPRISE_Y{};
 float F(double v) { return static_cast<float>(v); }
 
 // A point primitive: the points rounded into two arrays that live for the
-// call only; a count of 0 or less still reaches the layer.
+// call only (on the stack up to 64 points, so that the furniture's buttons
+// and bars allocate nothing); a count of 0 or less still reaches the layer.
 void LOC_POINTS(void (*primitive)(int, const float*, const float*), int n, const double* x, const double* y) {
+  constexpr std::size_t PILE = 64;
   const auto m = static_cast<std::size_t>(std::max(n, 0));
-  std::vector<float> xs(m), ys(m);
+  std::array<float, PILE> xp, yp;
+  std::vector<float> xv, yv;
+  float* xs = xp.data();
+  float* ys = yp.data();
+  if (m > PILE) {
+    xv.resize(m);
+    yv.resize(m);
+    xs = xv.data();
+    ys = yv.data();
+  }
   for (std::size_t i = 0; i < m; ++i) {
     xs[i] = F(x[i]);
     ys[i] = F(y[i]);
   }
-  primitive(n, xs.data(), ys.data());
+  primitive(n, xs, ys);
 }
 
 }  // namespace

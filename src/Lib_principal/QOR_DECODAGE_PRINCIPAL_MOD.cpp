@@ -35,9 +35,11 @@
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_INIT_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+#include "Graphique/DS1_SOURIS_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
 #include "Graphique/DS1_ANALYSE_MOD.hpp"
 #include "Graphique/XXDMN_MOD.hpp"
+#include "Graphique/XXDS11_SAV_MOD.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "Lib_principal/QOR_BLOC_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
@@ -669,6 +671,35 @@ bool CMD_CLAVIER(const Vues& v, int&, int& ier) {
   return false;
 }
 
+// MENUSOURIS: the window with its menu bars, the commands given by mouse
+// (drawing mode open only).
+bool CMD_MENUSOURIS(const Vues& v, int&, int& ier) {
+  LOC_JETON_SUIVANT(v, ier);
+  if (ier != 0) return false;
+  LOC_FIN_COMMANDE(v, ier);
+  if (!DESSIN_ACTIF) return false;
+  bool menu = true, clavier = false;
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
+  DS1_INIT_ENV_MOD::DS1_INIT_MENUINTERACTIFS(*v.CAR, v.VB, v.KB);
+  return false;
+}
+// SOURIS: the mouse loop, until a click has handed a command line over
+// (drawing mode open only).
+bool CMD_SOURIS(const Vues& v, int&, int& ier) {
+  LOC_JETON_SUIVANT(v, ier);
+  if (ier != 0) return false;
+  LOC_FIN_COMMANDE(v, ier);
+  if (DESSIN_ACTIF) DS1_SOURIS_MOD::DS1_MENUSINTERACTIFS(*v.CAR, v.VA, v.KA, v.VB, v.KB);
+  return false;
+}
+
+// SAUVER and IMPRIMER: the picture drawn again in a file or on the printer
+// (SAUVER only while the drawing mode is open).
+bool CMD_SAUVER(const Vues& v, int&, int& ier) {
+  XXDS11_SAV_MOD::DS1_SAUV_DESSINECRAN_SURFICHIER(DESSIN_ACTIF, *v.CAR, v.VA, v.KA, v.VB, v.KB, ier);
+  return false;
+}
+
 // ECRAN, TRACEUR, PORT: the drivers of the drawing mode and their files.
 bool CMD_PILOTES(const Vues& v, int&, int& ier) {
   XXDS7_PIL_MOD::DS1_DEFINITIONPILOTEGRAPHIQUE(DESSIN_ACTIF, *v.CAR, v.VA, v.KA, v.VB, v.KB, ier);
@@ -740,6 +771,8 @@ constexpr CommandePrincipale TABLE_PRINCIPALE[] = {
     {MOT_TRACEUR, CMD_PILOTES},         {MOT_PORT, CMD_PILOTES},
     {MOT_NBMENUS, CMD_NBMENUS},         {MOT_DEFMENU, CMD_DEFMENU},
     {MOT_MENU, CMD_MENU},
+    {MOT_MENUSOURIS, CMD_MENUSOURIS},   {MOT_SOURIS, CMD_SOURIS},
+    {MOT_SAUVER, CMD_SAUVER},           {MOT_IMPRIMER, CMD_SAUVER},
 };
 
 // The command tables of the folders whose commands change the data, then

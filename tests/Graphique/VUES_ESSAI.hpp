@@ -110,10 +110,11 @@ class Vues : public essai_modele::Modele {
   // zone, without any workstation.
   void ouvrir_vues() { DS1_X2D_MOD::DS1_X2D_OUVERTURE_VUES(CAR_MOD::CAR, WB(), KB()); }
 
-  // The drawing mode opened on the screen driver without a display (the
-  // window is a raster), the drawing commands in the fixture's decoder.
-  void ouvrir_ecran() {
-    ::setenv("DISPLAY", "", 1);
+  // The drawing mode opened on the screen driver, by default without a
+  // display (the window is a raster), the drawing commands in the
+  // fixture's decoder.
+  void ouvrir_ecran(const std::string& affichage = "") {
+    ::setenv("DISPLAY", affichage.c_str(), 1);
     GKSC_FENETRE_MOD::GKSC_OUBLIER_ECRAN();
     QOR_CHN_MOD::QOR_CHN_INITIALISER((fs::path(QOR_RUNTIME_DIR) / "qor").string(), 0, "");
     bool menu = false, clavier = true;

@@ -462,3 +462,303 @@ TEST_F(Fenetre, LaVraieFenetreRelueEgaleLaTrameDansLesDeuxModes) {
 }
 
 }  // namespace
+
+#include "Decode/DEC_LECTEUR_MOD.hpp"
+#include "autres/QOR_PROCESSUS.hpp"
+#include "Graphique/DS1_SOURIS_MOD.hpp"
+#include "Graphique/DS1_X2A_MOD.hpp"
+#include "Memoire/VAKA_MOD.hpp"
+
+namespace {
+
+using namespace qor_test_fenetre;
+namespace S = DS1_SOURIS_MOD;
+
+// What the click analysis was given, call by call.
+struct Clic {
+  double x, y;
+  int key, zone;
+};
+std::vector<Clic> CLICS;
+int CONT_RENDU = 0;                // the analysis' answer
+std::string LIGNE_RENDUE;          // a line it hands to the decoder
+void ANALYSE_ESSAI(double X, double Y, int KEY, int zone, const DS1_XMNF_MOD::CoordM&, const DS1_XMNF_MOD::CoordB&,
+                   std::span<const std::string>, std::span<const std::string>, VUES::VueV, VUES::VueK, VUES::VueV,
+                   VUES::VueK, CAR_MOD::TabCar&, int& CONT) {
+  CLICS.push_back({X, Y, KEY, zone});
+  if (!LIGNE_RENDUE.empty()) E::DS1_ENVOILIGNEBUFFERDECODEUR(true, true, int(LIGNE_RENDUE.size()), LIGNE_RENDUE);
+  CONT = CONT_RENDU;
+}
+
+class Souris : public Fenetre {
+ protected:
+  void SetUp() override {
+    Fenetre::SetUp();
+    CLICS.clear();
+    CONT_RENDU = 0;
+    LIGNE_RENDUE.clear();
+    S::DS1_FIXER_ANALYSE({ANALYSE_ESSAI});
+    S::DS1_SRS = {};
+    S::DS1_SRS_RECHERCHE = false;
+    S::DS1_SRS_TOUCHEFORCEE = 0;
+    int s = 1;
+    DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(1, s);
+  }
+  void TearDown() override {
+    S::DS1_FIXER_ANALYSE({});
+    Fenetre::TearDown();
+  }
+  // A left click (button code 1, or 3 for the right) at a point in metres,
+  // put into the window's event ring.
+  void clic(double x, double y, int bouton = 1) {
+    GKSC_FENETRE_MOD::GKSC_RANGER_EVENEMENT(numero(), u(x), v(y), 0);
+    GKSC_FENETRE_MOD::GKSC_RANGER_EVENEMENT(numero(), u(x), v(y), bouton);
+    GKSC_FENETRE_MOD::GKSC_RANGER_EVENEMENT(numero(), u(x), v(y), -bouton);
+  }
+  void boucle() { S::DS1_MENUSINTERACTIFS(CAR_MOD::CAR, {}, {}, {}, {}); }
+  // Opens in the mouse-menu mode with the window's event ring emptied.
+  bool ouvrir_vide() {
+    if (!ouvrir(true)) return false;
+    vider();
+    return true;
+  }
+  static void vider() {
+    BEK_INP_MOD::BEK_FX_TYPE_ECHO_POINT(E::ECHO_POINT);
+    for (int statut = 1; statut == 1;) {
+      double x = 0, y = 0;
+      int t = 0;
+      QOR_BEKGKS_IHM::BEK_SAISIR_POINT0(" ", x, y, t, statut);
+    }
+  }
+  // The drawing zone: the window inside its bars.
+  void zone_dessin() {
+    DS1_X2A_MOD::DSC_XC0[0] = E::DS1_ENV_LGAUCHE;
+    DS1_X2A_MOD::DSC_XC1[0] = E::DS1_ENV_XDEFIL;
+    DS1_X2A_MOD::DSC_YC0[0] = E::DS1_ENV_HBAS;
+    DS1_X2A_MOD::DSC_YC1[0] = E::DS1_ENV_YBARRE;
+  }
+};
+
+// Each zone by a point inside it, in the order of the table; a right click
+// on the bars reaches none of them.
+TEST_F(Souris, LesZonesDeLaFenetre) {
+  ASSERT_TRUE(ouvrir_vide());
+  zone_dessin();
+  const auto& C = E::COORDB;
+  const auto& SB = E::DS1_ENV_DEFIL;
+  const double W = largeur_, Hh = hauteur_, e = E::DS1_ENV_EPDEFIL;
+  const double col1 = C[53] + C[51] / 2, col2 = 2 * C[53] + C[51] + (C[49] - 3 * C[53] - C[51]) / 2;
+  H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(1, "zoom 2");
+  struct Cas {
+    const char* quoi;
+    double x, y;
+    int key, zone;
+  };
+  const std::vector<Cas> cas = {
+      {"barre du haut", W / 2, Hh - E::DS1_ENV_HBARRE / 2, 1, S::ZONE_BARRE_HAUT},
+      {"barre du haut, bouton droit", W / 2, Hh - E::DS1_ENV_HBARRE / 2, 3, S::ZONE_AUTRE},
+      {"bouton Print", col1, C[1] - C[52] / 2, 1, S::ZONE_BOUTONS},
+      {"bouton de couleur 1", col2, C[35] - 0.0005, 1, S::ZONE_COULEURS},
+      {"bouton M_sel", col2, C[27] - C[52] / 2, 1, S::ZONE_SELECTION},
+      {"bouton Effort", col1, C[10] - C[52] / 2, 1, S::ZONE_RESULTATS},
+      {"touche 10 dans le dessin", W / 2, Hh / 2, 10, S::ZONE_RESULTATS},
+      {"barre de defilement droite", W - e / 2, Hh / 2, 1, S::ZONE_DEFIL_DROIT},
+      {"barre de defilement du bas", W / 2, e / 2, 1, S::ZONE_DEFIL_BAS},
+      {"fleche des commandes", SB[1] - e / 2, 1.6 * e, 1, S::ZONE_FLECHE_COMMANDES},
+      {"touche 25 dans le dessin", W / 2, Hh / 2, 25, S::ZONE_TOUCHE_25},
+      {"ligne des commandes", W / 2, 1.6 * e, 1, S::ZONE_COMMANDES},
+      {"ligne des messages, historique vide", W / 2, 2.7 * e, 1, S::ZONE_AUTRE},
+      {"dessin, bouton droit", W / 2, Hh / 2, 3, S::ZONE_DESSIN},
+      {"dessin, pas de touche", W / 2, Hh / 2, -1, S::ZONE_DESSIN},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(S::DS1_ZONE_SOURIS(c.x, c.y, c.key), c.zone) << c.quoi;
+  // The load buttons, the open result menu and the message strip need their
+  // state; an empty command history leaves its arrow to the strip.
+  H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(0, "message");
+  EXPECT_EQ(S::DS1_ZONE_SOURIS(W / 2, 2.7 * e, 1), S::ZONE_MESSAGES);
+  EXPECT_EQ(S::DS1_ZONE_SOURIS(SB[1] - e / 2, 2.7 * e, 1), S::ZONE_FLECHE_MESSAGES);
+  H::DS1_TMD_NBCMD = 0;
+  EXPECT_EQ(S::DS1_ZONE_SOURIS(SB[1] - e / 2, 1.6 * e, 1), S::ZONE_COMMANDES);
+  EXPECT_EQ(S::DS1_ZONE_SOURIS(col2, C[16] - C[52] / 2, 1), S::ZONE_AUTRE);
+  S::DS1_FIXER_ANALYSE({ANALYSE_ESSAI, nullptr, [] { return true; }});
+  EXPECT_EQ(S::DS1_ZONE_SOURIS(col2, C[16] - C[52] / 2, 1), S::ZONE_CHARGES);
+}
+
+// A click on the top bar reaches the analysis in metres of the window with
+// the button's code, and is stored in the mouse variables' places; the loop
+// goes on while the analysis says so and ends when the window's input has
+// ended (no display, no event left), which ends the window's reading.
+TEST_F(Souris, LaBoucleLitAnalyseEtFinitAvecLaSaisie) {
+  ASSERT_TRUE(ouvrir_vide());
+  const double x = largeur_ / 2, y = hauteur_ - E::DS1_ENV_HBARRE / 2;
+  clic(x, y);
+  clic(x, y, 3);
+  CONT_RENDU = 1;
+  boucle();
+  ASSERT_EQ(CLICS.size(), 2u);
+  EXPECT_NEAR(CLICS[0].x, x, 1.5 * largeur_ / lt_);
+  EXPECT_NEAR(CLICS[0].y, y, 1.5 * hauteur_ / ht_);
+  EXPECT_EQ(CLICS[0].key, 1);
+  EXPECT_EQ(CLICS[0].zone, S::ZONE_BARRE_HAUT);
+  EXPECT_EQ(CLICS[1].key, 3);
+  EXPECT_EQ(CLICS[1].zone, S::ZONE_AUTRE);
+  int statut = 0;
+  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(0, statut);
+  EXPECT_EQ(statut, -1);
+  std::string l;
+  EXPECT_FALSE(E::DS1_LECTURE_LIGNE_FENETRE(l));
+  // Transformations as they were: the drawing's active, the window's not.
+  EXPECT_EQ(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(P::DS1_PRM_ITRN[0][1])], 1);
+  EXPECT_NE(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(P::DS1_PRM_IPOSTE[0])], 1);
+}
+
+// A forced key is seen by one analysis only; a pending search reuses the
+// previous position with the key just read.
+TEST_F(Souris, ToucheForceeEtRecherche) {
+  ASSERT_TRUE(ouvrir_vide());
+  const double x = largeur_ / 2, y = hauteur_ - E::DS1_ENV_HBARRE / 2;
+  clic(x, y);
+  clic(x, y);
+  S::DS1_SRS_TOUCHEFORCEE = 10;
+  CONT_RENDU = 1;
+  boucle();
+  ASSERT_GE(CLICS.size(), 2u);
+  EXPECT_EQ(CLICS[0].key, 10);
+  EXPECT_EQ(CLICS[0].zone, S::ZONE_RESULTATS);
+  EXPECT_EQ(CLICS[1].key, 1);
+  EXPECT_EQ(S::DS1_SRS_TOUCHEFORCEE, 0);
+
+  CLICS.clear();
+  E::DS1_FIXER_MODE_OUVERT(true);
+  S::DS1_SRS.X = 0.05;
+  S::DS1_SRS.Y = 0.06;
+  S::DS1_SRS_RECHERCHE = true;
+  CONT_RENDU = 0;
+  GKSNCOOR_MOD::GKSX_NCOOR_G.GACHETTE = 3;
+  boucle();
+  ASSERT_EQ(CLICS.size(), 1u);
+  EXPECT_EQ(CLICS[0].x, 0.05);
+  EXPECT_EQ(CLICS[0].y, 0.06);
+  EXPECT_EQ(CLICS[0].key, 3);
+}
+
+// After a click that ended the window's text prompt (last status 0), the
+// loop takes that click at once; one in the drawing zone is not a pick and
+// the next click is awaited.
+TEST_F(Souris, LeClicQuiAFiniLInviteEstReprisHorsDuDessin) {
+  ASSERT_TRUE(ouvrir_vide());
+  zone_dessin();
+  struct Cas {
+    const char* quoi;
+    double x, y;
+    int zone;
+  };
+  const double yb = hauteur_ - E::DS1_ENV_HBARRE / 2;
+  const Cas cas[] = {{"sur la barre du haut", largeur_ / 2, yb, S::ZONE_BARRE_HAUT},
+                     {"dans le dessin", largeur_ / 2, hauteur_ / 2, S::ZONE_DEFIL_DROIT}};
+  for (const Cas& c : cas) {
+    CLICS.clear();
+    // The click that ended the prompt, then the next one.
+    clic(c.x, c.y);
+    int statut = 1;
+    QOR_BEKGKS_IHM::BEK_SAISIR_POINT0(" ", S::DS1_SRS.X, S::DS1_SRS.Y, statut, statut);
+    clic(largeur_ - E::DS1_ENV_EPDEFIL / 2, hauteur_ / 2);
+    int s = 0;
+    DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(1, s);
+    E::DS1_FIXER_MODE_OUVERT(true);
+    boucle();
+    ASSERT_GE(CLICS.size(), 1u) << c.quoi;
+    EXPECT_EQ(CLICS[0].zone, c.zone) << c.quoi;
+    vider();
+  }
+}
+
+// The mouse loop and the reader alternate: the window's level hands
+// "souris", the analysis hands a command line, which is the next line the
+// reader gives; at the end of the window's input its level ends.
+TEST_F(Souris, LaBoucleEtLeLecteurAlternent) {
+  VUES::BlocTravail bloc{1 << 14};
+  CAR_MOD::CAR.dimensionner(20000);
+  int ier = 0;
+  VAKA_MOD::VAKA_INITIALISER(std::int32_t(bloc.nb_octets()), 1, bloc.KA(), ier);
+  DEC_LECTEUR_MOD::ParamLecteur param;
+  param.lg_ligne = 200;
+  param.nb_max_niveaux = 4;
+  DEC_LECTEUR_MOD::DEC_INITIALISER_LECTEUR(param, bloc.VA(), bloc.KA(), ier);
+  ASSERT_EQ(ier, 0);
+  std::istringstream console("");
+  DEC_LECTEUR_MOD::DEC_FIXER_CONSOLE(&console);
+  ASSERT_TRUE(ouvrir_vide());
+  DEC_LECTEUR_MOD::DEC_FIXER_SOURCE_FENETRE(E::DS1_LECTURE_LIGNE_FENETRE);
+  DEC_LECTEUR_MOD::DEC_EMPILER_FENETRE(ier);
+  ASSERT_EQ(ier, 0);
+  auto ligne = [] {
+    bool fin = false;
+    int e = 0;
+    DEC_LECTEUR_MOD::QOR_LECTURELIGNECAR(fin, e);
+    std::int32_t debut = 0, lg = 0, pos = 0;
+    DEC_LECTEUR_MOD::DEC_LIGNE_COURANTE(debut, lg, pos);
+    std::string l(CAR_MOD::CAR.texte(debut, lg));
+    DEC_LECTEUR_MOD::DEC_FIXER_POSITION(lg + 1);  // the line decoded
+    return fin ? std::string("<fin>") : l;
+  };
+  EXPECT_EQ(ligne(), "souris");
+  clic(largeur_ / 2, hauteur_ - E::DS1_ENV_HBARRE / 2);
+  LIGNE_RENDUE = "zoom 1.5";
+  boucle();
+  ASSERT_EQ(CLICS.size(), 1u);
+  {
+    std::int32_t debut = 0, lg = 0, pos = 0;
+    DEC_LECTEUR_MOD::DEC_LIGNE_COURANTE(debut, lg, pos);
+    EXPECT_EQ(lg, 10);
+    EXPECT_EQ(pos, 0);
+    EXPECT_EQ(CAR_MOD::CAR.texte(debut, lg), "zoom 1.5; ");
+  }
+  // Shown in the command echo line and kept in its history.
+  ASSERT_EQ(H::DS1_TMD_NBCMD, 1);
+  EXPECT_EQ(H::DS1_TMD_TABCMD[0], "zoom 1.5" + std::string(110, ' '));
+  DEC_LECTEUR_MOD::DEC_FIXER_POSITION(11);
+  EXPECT_EQ(ligne(), "souris");
+  boucle();  // nothing more to read: the window's level ends
+  EXPECT_EQ(CLICS.size(), 1u);
+  EXPECT_EQ(DEC_LECTEUR_MOD::DEC_NB_NIVEAUX(), 2);
+  EXPECT_EQ(ligne(), "<fin>");
+  EXPECT_EQ(DEC_LECTEUR_MOD::DEC_NB_NIVEAUX(), 1);
+  DEC_LECTEUR_MOD::DEC_FIXER_CONSOLE(nullptr);
+  DEC_LECTEUR_MOD::DEC_FIXER_SOURCE_FENETRE(nullptr);
+  // The reader's tables go with the block: the other tests run without it.
+  DEC_MOD::DEC_ETAT_LECTEUR.init = false;
+}
+
+}  // namespace
+
+namespace {
+
+using namespace qor_test_fenetre;
+
+// A click injected with xdotool on the top bar of a real window reaches
+// the analysis as a left click on the bar; the line the analysis hands over
+// shows in the command echo line and its history.
+TEST_F(Souris, UnClicDansLaVraieFenetreDonneSaLigne) {
+  if (!xvfb()) GTEST_SKIP() << "Xvfb ou xdotool absent : essai sur ecran X11 saute";
+  ASSERT_TRUE(ouvrir_vide());
+  ASSERT_TRUE(GKSC_FENETRE_MOD::GKSC_AFFICHAGE());
+  const double x = largeur_ / 2, y = hauteur_ - E::DS1_ENV_HBARRE / 2;
+  const std::string f = std::to_string(GKSC_FENETRE_MOD::GKSC_FENETRE_X11(numero()));
+  int etat = 0;
+  ASSERT_EQ(QOR_LANCER_PROGRAMME(qor_test_x11::PROGRAMME("xdotool"),
+                                 {"mousemove", "--sync", "--window", f, std::to_string(u(x)), std::to_string(v(y)),
+                                  "click", "1"},
+                                 "", etat),
+            0);
+  LIGNE_RENDUE = "zoom 1.5";
+  boucle();
+  ASSERT_EQ(CLICS.size(), 1u);
+  EXPECT_EQ(CLICS[0].zone, S::ZONE_BARRE_HAUT);
+  EXPECT_EQ(CLICS[0].key, 1);
+  EXPECT_NEAR(CLICS[0].x, x, 2 * largeur_ / lt_);
+  ASSERT_EQ(H::DS1_TMD_NBCMD, 1);
+  EXPECT_EQ(H::DS1_TMD_TABCMD[0], "zoom 1.5" + std::string(110, ' '));
+}
+
+}  // namespace

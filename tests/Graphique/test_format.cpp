@@ -17,13 +17,13 @@ using namespace DS1_X2B_MOD;
 namespace A = DS1_X2A_MOD;
 
 // Nodes 1 to 4 on bars 10 (1-2), 20 (2-3), 30 (1-4); node 5 on no bar;
-// support 1 at node 1, support 2 at node 5.
+// support 1 at node 1, support 2 at node 5; room for two nodes and a bar.
 class Format : public essai_vues::Vues {
  protected:
   void SetUp() override {
     essai_vues::Vues::SetUp();
     executer(
-        "STRUCTURE 5 3 2\nOPTIONS ESPACE\nNBPTE 20\nNOEUD\n1 0 0 0\n2 4 0 0\n3 4 2 3\n4 0 0 3\n5 9 9 9\n"
+        "STRUCTURE 7 4 2\nOPTIONS ESPACE\nNBPTE 20\nNOEUD\n1 0 0 0\n2 4 0 0\n3 4 2 3\n4 0 0 3\n5 9 9 9\n"
         "BARRE\n10 1 2\n20 2 3\n30 1 4\nAPPUI\n1 NOEUD 1 DX DY DZ RX RY RZ\n2 NOEUD 5 DX DY DZ\n");
     ASSERT_EQ(MDL_MODELE_MOD::MDL_NB_BAR, 3);
   }
@@ -105,6 +105,24 @@ TEST_F(Format, LaReconstructionGardeLesBarresCachees) {
   // Nodes 3 and 4 now hang on hidden bars only.
   EXPECT_EQ(liste_nommee("$noeud"), (std::vector<double>{1, 2}));
   EXPECT_EQ(liste_nommee("$barre"), (std::vector<double>{10}));
+}
+
+// Objects defined while the format stands take their kernel records above
+// it: the rebuild keeps them (it builds above them) and draws the new bar.
+TEST_F(Format, LaReconstructionGardeLesObjetsDefinisEntreTemps) {
+  format(1);
+  EXPECT_EQ(executer("NOEUD\n6 1 2 3\n7 5 6 7\nBARRE\n40 6 7\n"), "");
+  ASSERT_EQ(MDL_MODELE_MOD::MDL_NB_BAR, 4);
+  format(0);
+  format(0);
+  EXPECT_EQ(coords(6), (std::vector<double>{1, 2, 3}));
+  EXPECT_EQ(coords(7), (std::vector<double>{5, 6, 7}));
+  EXPECT_EQ(fins(4), (std::vector<int>{6, 7}));
+  EXPECT_EQ(liste_nommee("$barre"), (std::vector<double>{10, 20, 30, 40}));
+  // With nothing defined since, the rebuild takes the same room again.
+  const std::int32_t avant = DS1_X2B_SOMMET(KB());
+  format(0);
+  EXPECT_EQ(DS1_X2B_SOMMET(KB()), avant);
 }
 
 // Compaction: [3, 2, 3, 3, 10] becomes [3, 2, 8, 8, 10], the first step

@@ -1,0 +1,118 @@
+// Saving the drawing to a file and printing it.
+#include "Graphique/XXDS11_SAV_MOD.hpp"
+
+#include <string>
+
+#include "Base/QOR_MOTS_CLES.hpp"
+#include "Base/TEXTE_MOD.hpp"
+#include "Decode/DEC_JETON_MOD.hpp"
+#include "Decode/DEC_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "Graphique/DS1_INIT_MOD.hpp"
+#include "Graphique/DS1_REDESSIN_MOD.hpp"
+#include "Graphique/DS1_X2C_MOD.hpp"
+#include "Graphique/XXDS7_PIL_MOD.hpp"
+#include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
+#include "autres/QOR_FICHIERS.hpp"
+#include "bekpro/BEK_TRNS_MOD.hpp"
+
+namespace XXDS11_SAV_MOD {
+namespace {
+
+namespace P = XXDS7_PIL_MOD;
+using namespace QOR_MOTS_CLES;
+
+constexpr int IMPRIMANTE = 21, IMPRIMANTE_TEXTE = 20, EPS = 30;
+
+bool IMPRESSION(int type) { return type == IMPRIMANTE || type == IMPRIMANTE_TEXTE; }
+
+// The frame and the stored picture on the file workstation, which is then
+// closed.
+void DESSINER(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
+  const int type = P::DS1_IPLT[1];
+  if (IMPRESSION(type) && P::DS1_ICOUL[1] == 2) {
+    int nb = 0, couleur = 0, predefinies = 0;
+    QOR_BEKGKS_IHM::BEK_QL_POSSIBILITE_COULEUR0(type, nb, couleur, predefinies);
+    P::DS1_ICOUL[1] = couleur == 1 ? 1 : 0;
+  }
+  BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(P::DS1_PRM_ITRN[1][0]);
+  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(1, CAR);
+  if (KB.taille() > 0) {
+    const double boite[4] = {0, 0, 0, 0};
+    int objet = 0, n = 0;
+    double trouve = 0;
+    DS1_DESSINDONNEESDEJAPROJETEES(0, boite, objet, &trouve, n, VB, KB, CAR);
+  }
+  BEK_TRNS_MOD::BEK_FERMER_POSTE(P::DS1_PRM_IPOSTE[1]);
+  P::DS1_PRM_IPOSTE[1] = 0;
+  P::DS1_PRM_ITRN[1] = {};
+}
+
+}  // namespace
+
+void DS1_SAUV_DESSINECRAN_SURFICHIER(bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB,
+                                     VUES::VueK KB, int& ier) {
+  ier = 0;
+  const auto& e = DEC_MOD::DEC_ETAT_LECTEUR;
+  const int mot = e.code;
+  auto suivant = [&] {
+    DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+    DEC_DECODAGE_SECONDAIRE_FICH(CAR, VA, KA, VB, KB, ier);
+    return ier == 0;
+  };
+  auto fin = [&] { return e.type == DEC_MOD::JETON_FIN_LIGNE || e.type == DEC_MOD::JETON_FIN_ENTREE; };
+  if (!suivant()) return;
+  std::string texte;
+  bool a_texte = false;
+  if (e.type == DEC_MOD::JETON_TEXTE) {
+    texte = std::string(CAR.texte(e.position, e.code));
+    a_texte = true;
+    if (!suivant()) return;
+  }
+  const bool syntaxe = fin();
+  if (!syntaxe) {
+    DEC_JETON_MOD::DEC_SAUTER_LIGNE();
+    DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+  } else {
+    DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 1;  // the line's end
+  }
+  const bool imprimer = mot == MOT_IMPRIMER;
+  if (!imprimer && !actif) return;
+  if (!syntaxe) {
+    QORERR_MOD::QORERR_SIGNALER(1073, 1);
+    return;
+  }
+
+  int mode = 1;
+  if (imprimer) {
+    mode = 4;
+  } else if (a_texte) {
+    mode = 5;
+    P::DS1_IWD_NOM[2] =
+        TEXTE_MOD::CP1252_VERS_UTF8(QOR_NOM_FICHIER(texte)).substr(0, std::size_t(P::DS1_IWD_LGMAX));
+  } else if (P::DS1_IPLT[1] == EPS) {
+    mode = 6;
+  }
+  // Printing with the drawing mode closed: the layer for this print alone.
+  const bool couche = !actif && !DS1_INIT_MOD::DS1_COUCHE_OUVERTE();
+  if (couche && !DS1_INIT_MOD::DS1_OUVRIR_COUCHE()) {
+    QORERR_MOD::QORERR_SIGNALER(1063, 4);
+    return;
+  }
+  if (actif) QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(P::DS1_PRM_ITRN[0][1]);
+  P::DS1_PRM_IDEV = 2;
+  if (imprimer) P::DS1_IPLT[1] = a_texte ? IMPRIMANTE_TEXTE : IMPRIMANTE;
+  int ligne = 0, statut = 0;
+  P::DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(mode, P::DS1_IPLT[1], ligne, statut);
+  // A library answer of -110 is a choice the user cancelled; for the
+  // printer, which asks nothing, it means no printer: said.
+  if (statut == 1 || statut == 2 || (statut == 3 && IMPRESSION(P::DS1_IPLT[1])))
+    QORERR_MOD::QORERR_SIGNALER(1063, 4);
+  else if (statut == 0)
+    DESSINER(CAR, VB, KB);
+  P::DS1_PRM_IDEV = 1;
+  if (actif) BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(P::DS1_PRM_ITRN[0][1]);
+  if (couche) BEK_TRNS_MOD::BEK_FERMER_BEK();
+}
+
+}  // namespace XXDS11_SAV_MOD

@@ -1,0 +1,148 @@
+// The frame and its title band read back from a PostScript file: the frame
+// is the page less its outer margin; the general title is written in the
+// band between the two fixed texts and, however long, never past its room;
+// the legend box takes six lines; the page preview of a plotter whose page
+// is not known falls back to the screen's proportions with a message.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Edition/GST_GESTION_EDITION.hpp"
+#include "VUES_ESSAI.hpp"
+
+namespace {
+
+namespace A = DS1_X2A_MOD;
+namespace C = DS1_X2C_MOD;
+namespace F = DS1_LEC_FICHPARAM_MOD;
+using essai_modele::compter;
+namespace fs = std::filesystem;
+constexpr double PT = 72 / 0.0254;  // points per metre
+
+class Cadre : public essai_vues::Vues {
+ protected:
+  void SetUp() override {
+    essai_vues::Vues::SetUp();
+    if (essai_vues::programme("gs").empty()) GTEST_SKIP() << "ghostscript absent (paquet ghostscript)";
+    C::DS1_REPERE_VISIBLE = false;
+    C::DS1_LEGENDE_VISIBLE = false;
+  }
+  void titre(const std::string& t) {
+    int lg = int(t.size());
+    std::string copie = t;
+    QOR_LIREECRIRE_TITRE_GENERAL(1, lg, copie, CAR_MOD::CAR);
+  }
+  // The strokes of the frame drawn with the title.
+  std::vector<essai_vues::Trait> dessiner(const std::string& nom) {
+    const auto p = ouvrir_fichier(nom);
+    fermer_fichier();
+    return traits(p);
+  }
+};
+
+// The page of the PostScript workstation less 1 cm all round (the shipped
+// outer margin), in points; the title strokes between x0 + 19 and x1 - 7
+// title characters, inside the band; a title of 100 characters (the room
+// holds 60) stays within the same room.
+TEST_F(Cadre, LeTitreTientDansSaPlace) {
+  double w = 0, h = 0;
+  int lt = 0, ht = 0;
+  QOR_BEKGKS_IHM::GKS_PARAMETRER_GKS0(std::string(QOR_RUNTIME_DIR) + "/ressources/gks/param.gks");
+  QOR_BEKGKS_IHM::BEK_OUVRIR_BEK0(6, -1);
+  QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(15, w, h, lt, ht);
+  ASSERT_GT(w, 0.1);
+  const double x0 = 0.01 * PT, y0 = 0.01 * PT, x1 = (w - 0.01) * PT, y1 = (h - 0.01) * PT;
+  // Title characters of 0.25 x 0.35 cm: band of 0.7 cm.
+  const double cw = 0.0025 * PT, ch = 0.0035 * PT;
+  const double xs = x0 + 19 * cw, xe = x1 - 7 * cw, bas = y1 - 2 * ch;
+  auto dans_la_bande = [&](const essai_vues::Trait& t) {
+    return std::all_of(t.pts.begin(), t.pts.end(), [&](const auto& q) { return q[1] > bas + 0.5 && q[1] < y1; });
+  };
+  auto du_titre = [&](const essai_vues::Trait& t) {
+    return dans_la_bande(t) &&
+           std::all_of(t.pts.begin(), t.pts.end(), [&](const auto& q) { return q[0] > x0 + 23 * cw && q[0] < x1 - 6 * cw; });
+  };
+  titre("");
+  const auto sans = dessiner("sans.ps");
+  // The frame: the first stroke, a closed rectangle.
+  ASSERT_FALSE(sans.empty());
+  const auto& cadre = sans[0].pts;
+  ASSERT_EQ(cadre.size(), 5u);
+  double cx0 = 1e9, cx1 = -1e9, cy0 = 1e9, cy1 = -1e9;
+  for (const auto& q : cadre) {
+    cx0 = std::min(cx0, q[0]);
+    cx1 = std::max(cx1, q[0]);
+    cy0 = std::min(cy0, q[1]);
+    cy1 = std::max(cy1, q[1]);
+  }
+  EXPECT_NEAR(cx0, x0, 0.1);
+  EXPECT_NEAR(cx1, x1, 0.1);
+  EXPECT_NEAR(cy0, y0, 0.1);
+  EXPECT_NEAR(cy1, y1, 0.1);
+  EXPECT_EQ(std::count_if(sans.begin(), sans.end(), du_titre), 0);
+  for (const std::string& t : {std::string("PONT SUR LA MARNE"), std::string(100, 'W')}) {
+    fs::remove(dossier / "avec.ps");
+    titre(t);
+    const auto avec = dessiner("avec.ps");
+    EXPECT_GT(std::count_if(avec.begin(), avec.end(), du_titre), 5) << t;
+    // Every stroke of the band between the fixed texts lies in the title's
+    // room.
+    double xmin = 1e9, xmax = -1e9;
+    for (const auto& tr : avec)
+      if (du_titre(tr))
+        for (const auto& q : tr.pts) {
+          xmin = std::min(xmin, q[0]);
+          xmax = std::max(xmax, q[0]);
+        }
+    EXPECT_GE(xmin, xs - 0.5) << t;
+    EXPECT_LE(xmax, xe + 0.5) << t;
+    // Nothing drawn beyond the frame.
+    for (const auto& tr : avec)
+      for (const auto& q : tr.pts) EXPECT_LE(q[0], x1 + 0.5) << t;
+  }
+}
+
+// Legend lines: with the start values (top 0.025 above the frame's bottom,
+// pitch 0.0038) six fit; the seventh and later are dropped.
+TEST_F(Cadre, LaLegendePrendSixLignes) {
+  C::DS1_LEGENDE_VISIBLE = true;
+  C::DS1_Y_LEGENDE = 0.025;
+  C::DS1_LEGENDE_PAS = 0.0038;
+  ouvrir_fichier("legende.ps");
+  for (int k = 1; k <= 8; ++k) DS1_ECRITURE_LIGNELEGENDE(2, 1, k, 0, 4, "cas ");
+  EXPECT_EQ(C::DS1_NB_LIGNES_LEGENDE, 6);
+  DS1_DESSINE_CONTOURLEGENDE(-1, 0.02, 1);
+  EXPECT_FALSE(C::DS1_LEGENDE_VISIBLE);
+  EXPECT_EQ(C::DS1_NB_LIGNES_LEGENDE, 0);
+  DS1_ECRITURE_LIGNELEGENDE(2, 1, 1, 0, 4, "cas ");
+  EXPECT_EQ(C::DS1_NB_LIGNES_LEGENDE, 0);
+}
+
+// Page preview: with a plotter page of known size the screen's frame takes
+// its height over width from the page's width over height; a plotter type
+// whose page is not known gives a warning and the screen's own frame.
+TEST_F(Cadre, ApercuDeLaPage) {
+  ouvrir_ecran();
+  const double l0 = C::DS1_CADRE_XMAX - C::DS1_CADRE_XMIN, h0 = C::DS1_CADRE_YMAX - C::DS1_CADRE_YMIN;
+  XXDS7_PIL_MOD::DS1_PRM_IPAGE = 2;
+  XXDS7_PIL_MOD::DS1_IPLT[1] = 15;
+  double w2 = 0, h2 = 0;
+  int lt = 0, ht = 0;
+  QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(15, w2, h2, lt, ht);
+  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(1, CAR_MOD::CAR);
+  EXPECT_NEAR((C::DS1_CADRE_YMAX - C::DS1_CADRE_YMIN) / (C::DS1_CADRE_XMAX - C::DS1_CADRE_XMIN), w2 / h2, 1e-9);
+  EXPECT_EQ(A::DS1_JEU_PARAMETRES, 2);
+  XXDS7_PIL_MOD::DS1_IPLT[1] = 0;
+  ::testing::internal::CaptureStdout();
+  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(1, CAR_MOD::CAR);
+  const auto s = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(compter(s, "attention : taille de page du traceur inconnue, cadre aux proportions de l'ecran"), 1) << s;
+  EXPECT_NEAR(C::DS1_CADRE_XMAX - C::DS1_CADRE_XMIN, l0, 1e-12);
+  EXPECT_NEAR(C::DS1_CADRE_YMAX - C::DS1_CADRE_YMIN, h0, 1e-12);
+  EXPECT_EQ(A::DS1_JEU_PARAMETRES, 1);
+  XXDS7_PIL_MOD::DS1_PRM_IPAGE = 1;
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+// SAUVER and IMPRIMER in a data file run as a user runs it, without a
+// display: the picture drawn again in the current plotter language's file
+// (read back by ghostscript, ezdxf and hp2xx), successive saves appended
+// until the file is named again, a named save rewritten each time, printing
+// through a stand-in spooler found on PATH, and every failure with its
+// message.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "../Gksfen/xvfb_essai.hpp"
+#include "LANCER_QOR.hpp"
+
+namespace fs = std::filesystem;
+using essai_qor::COMPTER;
+using essai_qor::LIRE;
+
+namespace {
+
+// The frame of the shipped drawing example: a portal frame, the drawing
+// parameters of qor.par.
+const char* const PORTIQUE =
+    "STRUCTURE 4 3 2\nOPTIONS PLAN\nNBPTE 20\nNOEUD\n1 0.  0.\n2 10. 0.\n3 0.  6.\n4 10. 6.\n"
+    "BARRE\n1 1 3\n2 3 4\n3 2 4\nCARAC\n1 A 3 SX 0.24 SY 0.20 IZ 0.0072 VY 0.30 WY 0.30\n"
+    "APPUI\n1, 2 NOEUD 1, 2 DX DY RZ\nPARAMDESSIN\n";
+
+class Sauver : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("qor_sauver_" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "bin");
+    const char* d = std::getenv("DISPLAY");
+    ecran_ = d ? d : "";
+    const char* p = std::getenv("PATH");
+    chemin_ = p ? p : "/usr/bin:/bin";
+    ::setenv("DISPLAY", "", 1);
+  }
+  void TearDown() override {
+    ::setenv("DISPLAY", ecran_.c_str(), 1);
+    ::setenv("PATH", chemin_.c_str(), 1);
+    fs::remove_all(dir_);
+  }
+  // Runs the data after the portal frame; the console output.
+  std::string passer(const std::string& donnees, int& code) {
+    std::ofstream(dir_ / "d.qor") << PORTIQUE << donnees << "FINIR\n";
+    code = essai_qor::LANCER_QOR(dir_, {"d.qor"}, {}, dir_ / "sortie.txt", 120);
+    return LIRE(dir_ / "sortie.txt");
+  }
+  // A stand-in spooler `lp` first on PATH: each job's file copied to
+  // jobN.ps, its arguments appended to lp.txt.
+  void spouleur() {
+    const fs::path lp = dir_ / "bin" / "lp";
+    std::ofstream(lp) << "#!/bin/sh\nd=\"" << dir_.string()
+                      << "\"\nfor a in \"$@\"; do f=\"$a\"; done\necho \"$@\" >> \"$d/lp.txt\"\n"
+                         "n=$(ls \"$d\" | grep -c '^job')\ncp \"$f\" \"$d/job$n.ps\"\n";
+    fs::permissions(lp, fs::perms::owner_all);
+    ::setenv("PATH", ((dir_ / "bin").string() + ":" + chemin_).c_str(), 1);
+  }
+  // Pages ghostscript renders of a PostScript file, -1 when it reports an
+  // error.
+  int pages(const fs::path& f) {
+    const fs::path rep = dir_ / ("pages_" + f.filename().string());
+    fs::create_directories(rep);
+    const std::string c = qor_test_x11::PROGRAMME("gs") + " -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pngmono -r20 '-sOutputFile=" +
+                          (rep / "p%d.png").string() + "' '" + f.string() + "' > '" + (rep / "gs.txt").string() +
+                          "' 2>&1";
+    const int r = std::system(c.c_str());
+    if (r != 0 || LIRE(rep / "gs.txt").find("Error") != std::string::npos) return -1;
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(rep)) n += e.path().extension() == ".png";
+    return n;
+  }
+  fs::path dir_;
+  std::string ecran_, chemin_;
+};
+
+// Two saves after one driver command: two drawings in the file; naming the
+// file again makes the next save replace them. A named save is rewritten
+// each time and leaves the plotter's file to the next save without a name.
+TEST_F(Sauver, LesSauvegardesSAjoutentJusquAuNomSuivant) {
+  if (qor_test_x11::PROGRAMME("gs").empty()) GTEST_SKIP() << "ghostscript absent";
+  int code = -3;
+  const std::string s = passer(
+      "TRACEUR 15 'a.ps'\nDESSIN\nSAUVER\nSAUV\nSAUVER 'b.ps'\nSAUVER 'b.ps'\nSAUVER\n"
+      "TRACEUR 'c.ps'\nSAUVER\nSAUVER\nTRACEUR 'c.ps'\nSAUVER\n",
+      code);
+  EXPECT_EQ(code, 0) << s;
+  EXPECT_EQ(COMPTER(s, "erreur"), 0u) << s;
+  EXPECT_EQ(pages(dir_ / "a.ps"), 3) << s;
+  EXPECT_EQ(pages(dir_ / "b.ps"), 1) << s;
+  EXPECT_EQ(pages(dir_ / "c.ps"), 1) << s;
+}
+
+// The other languages' files read by their own readers: DXF audited by
+// ezdxf, HPGL rendered by hp2xx, encapsulated PostScript one drawing a
+// file.
+TEST_F(Sauver, ChaqueLangageSeRelitParSonLecteur) {
+  int code = -3;
+  const std::string s = passer(
+      "TRACEUR 12 'a.dxf'\nDESSIN\nSAUVER\nTRACEUR 6 'a.hpgl'\nSAUVER\nTRACEUR 30 'a.eps' COULEUR\nSAUVER\nSAUVER\n", code);
+  EXPECT_EQ(code, 0) << s;
+  EXPECT_EQ(COMPTER(s, "erreur"), 0u) << s;
+  if (std::system("/usr/bin/python3 -c 'import ezdxf' > /dev/null 2>&1") == 0) {
+    const std::string c = "/usr/bin/python3 -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); a=d.audit(); "
+                          "print(len(a.errors), len(d.modelspace()))\" '" +
+                          (dir_ / "a.dxf").string() + "' > '" + (dir_ / "dxf.txt").string() + "' 2>&1";
+    EXPECT_EQ(std::system(c.c_str()), 0) << LIRE(dir_ / "dxf.txt");
+    std::smatch m;
+    const std::string r = LIRE(dir_ / "dxf.txt");
+    ASSERT_TRUE(std::regex_search(r, m, std::regex(R"((\d+) (\d+))"))) << r;
+    EXPECT_EQ(m[1], "0") << r;
+    EXPECT_GT(std::stoi(m[2]), 4) << r;  // the frame's lines at least
+  }
+  if (!qor_test_x11::PROGRAMME("hp2xx").empty()) {
+    const std::string c = "cd '" + dir_.string() + "' && hp2xx -q -m png -f hpgl.png a.hpgl > hp2xx.txt 2>&1";
+    EXPECT_EQ(std::system(c.c_str()), 0) << LIRE(dir_ / "hp2xx.txt");
+    EXPECT_TRUE(fs::exists(dir_ / "hpgl.png"));
+  }
+  if (!qor_test_x11::PROGRAMME("gs").empty()) {
+    // The second save rewrote the file: one drawing, which ghostscript
+    // renders without an error.
+    EXPECT_EQ(COMPTER(LIRE(dir_ / "a.eps"), "%%EOF"), 1u);
+    EXPECT_EQ(COMPTER(LIRE(dir_ / "a.eps"), "%!PS-Adobe-3.0 EPSF-3.0"), 1u);
+    EXPECT_EQ(pages(dir_ / "a.eps"), 1);
+  }
+}
+
+// IMPRIMER hands a PostScript job to the spooler (without a shell; here a
+// stand-in found on PATH), also with the drawing mode closed; the printer
+// stays the plotter, so a save without a name prints again.
+TEST_F(Sauver, LImpressionVaAuSpouleur) {
+  if (qor_test_x11::PROGRAMME("gs").empty()) GTEST_SKIP() << "ghostscript absent";
+  spouleur();
+  int code = -3;
+  const std::string s = passer("IMPRIMER\nDESSIN\nIMPRIMER 'texte'\nSAUVER\n", code);
+  EXPECT_EQ(code, 0) << s;
+  EXPECT_EQ(COMPTER(s, "erreur"), 0u) << s;
+  ASSERT_TRUE(fs::exists(dir_ / "lp.txt")) << s;
+  EXPECT_EQ(COMPTER(LIRE(dir_ / "lp.txt"), "-t Document GKS"), 3u) << LIRE(dir_ / "lp.txt");
+  for (int n = 0; n < 3; ++n) EXPECT_EQ(pages(dir_ / ("job" + std::to_string(n) + ".ps")), 1) << n;
+}
+
+// Each failure said by its message; nothing opened then, and the program
+// goes on.
+TEST_F(Sauver, ChaqueEchecEstDit) {
+  struct Cas {
+    const char* quoi;
+    const char* donnees;
+    const char* dit;  // "" : nothing said, nothing written
+  };
+  const Cas cas[] = {
+      {"mode dessin ferme", "TRACEUR 15 'a.ps'\nSAUVER\n", ""},
+      {"pas de traceur", "DESSIN\nSAUVER\n", "erreur : erreur ouverture pilote graphique traceur"},
+      {"fichier impossible", "TRACEUR 15 'pas/de/dossier/a.ps'\nDESSIN\nSAUVER\n",
+       "erreur : erreur ouverture pilote graphique traceur"},
+      {"syntaxe", "TRACEUR 15 'a.ps'\nDESSIN\nSAUVER 'x.ps' 3\n", "erreur : sauvegarde du dessin, erreur de syntaxe"},
+      {"syntaxe, impression", "IMPRIMER 3\n", "erreur : sauvegarde du dessin, erreur de syntaxe"},
+  };
+  for (const Cas& c : cas) {
+    fs::remove(dir_ / "a.ps");
+    int code = -3;
+    const std::string s = passer(std::string(c.donnees) + "ECHO suite\n", code);
+    EXPECT_EQ(COMPTER(s, "erreur :"), *c.dit ? 1u : 0u) << c.quoi << "\n" << s;
+    if (*c.dit) {
+      EXPECT_EQ(COMPTER(s, c.dit), 1u) << c.quoi << "\n" << s;
+      EXPECT_EQ(code, 1) << c.quoi;
+    }
+    EXPECT_EQ(COMPTER(s, " suite\n"), 1u) << c.quoi << "\n" << s;
+    EXPECT_FALSE(fs::exists(dir_ / "x.ps")) << c.quoi;
+    if (std::string(c.quoi) == "mode dessin ferme") {
+      EXPECT_FALSE(fs::exists(dir_ / "a.ps"));
+    }
+  }
+  // No spooler on PATH: the job is kept and the console says where.
+  ::setenv("PATH", (dir_ / "bin").string().c_str(), 1);
+  int code = -3;
+  const std::string s = passer("IMPRIMER\n", code);
+  EXPECT_EQ(COMPTER(s, "pas de spouleur"), 1u) << s;
+}
+
+}  // namespace
