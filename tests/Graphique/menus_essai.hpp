@@ -21,14 +21,6 @@ namespace essai_menus {
 
 namespace S = DS1_INIT_SAISIE_MOD;
 
-// The shipped dictionary, loaded for one test (emptied at its end).
-inline void DICTIONNAIRE() {
-  std::ifstream f(essai::chemin_source("share/qor.par.dictionnaire"));
-  int ier = -1;
-  DEC_DICTIONNAIRE_MOD::DEC_CHARGER_DICTIONNAIRE(f, ier);
-  ASSERT_EQ(ier, 0);
-}
-
 struct AppelChoix {
   int mode;
   double x, y, w, h;
@@ -67,7 +59,6 @@ class Menus : public essai::Lecteur {
 
   void SetUp() override {
     Lecteur::SetUp();
-    DICTIONNAIRE();
     initialiser();
     S::DS1_RELAIS.choix = [this](int mode, double x, double y, double w, double h, int nbh,
                                  std::span<const std::string> items, int largeur, int& c, int& statut) {
@@ -139,9 +130,8 @@ class Menus : public essai::Lecteur {
     S::DS1_RELAIS = S::DS1_RELAIS_COUCHE();
     Lecteur::TearDown();
     // The reader's tables were in this test's block: the other tests of the
-    // program find the reader not started, and no dictionary.
+    // program find the reader not started.
     DEC_MOD::DEC_ETAT_LECTEUR.init = 0;
-    DEC_DICTIONNAIRE_MOD::DEC_VIDER_DICTIONNAIRE();
   }
   Reponse prendre() {
     if (reponses.empty()) {

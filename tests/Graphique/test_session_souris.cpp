@@ -15,7 +15,6 @@
 #include "Graphique/XXDMN_MOD.hpp"
 #include "autres/QOR_PROCESSUS.hpp"
 #include "fenetre_essai.hpp"
-#include "menus_essai.hpp"
 
 namespace {
 
@@ -30,7 +29,7 @@ class Session : public Fenetre {
 
   void SetUp() override {
     Fenetre::SetUp();
-    essai_menus::DICTIONNAIRE();
+    essai::charger_dictionnaire();
     DEC_LECTEUR_MOD::ParamLecteur p;
     p.lg_ligne = 200;
     p.nb_max_niveaux = 4;
@@ -58,7 +57,6 @@ class Session : public Fenetre {
   void TearDown() override {
     DEC_LECTEUR_MOD::DEC_VIDER_PILE();
     DEC_MOD::DEC_ETAT_LECTEUR.init = 0;
-    DEC_DICTIONNAIRE_MOD::DEC_VIDER_DICTIONNAIRE();
     Fenetre::TearDown();
   }
   // ---- the operator ----
