@@ -654,8 +654,22 @@ bool CMD_DESSIN(const Vues& v, int&, int& ier) {
   LOC_JETON_SUIVANT(v, ier);
   if (ier != 0) return false;
   LOC_FIN_COMMANDE(v, ier);
+  if (DESSIN_ACTIF) return false;
+  // The decoding state goes to the database and comes back over a work
+  // stack reset, as around a run: the drawing takes the whole free work
+  // zone. The listing's page count is kept.
+  QOR_SAV_COMMONS_MOD::QOR_SAV_VARIANTE_EXEC = 1;
+  int e = 0;
+  QOR_SAV_BD_COMPLET_MOD::QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(-1, *v.CAR, v.VA, v.VA, v.KA, e);
+  if (e == 0) QOR_REPRENDRE_ETAT_DECODAGE(*v.CAR, e);
+  if (e != 0) {
+    // The state could not make the round trip: the drawing mode stays closed.
+    TEXTE_MOD::ECRIRE_CONSOLE(" sauvegarde de l'etat avant le mode dessin : code " + std::to_string(e));
+    QORERR_MOD::QORERR_SIGNALER(1063, 2);
+    return false;
+  }
   DS1_ANALYSE_MOD::DS1_INSTALLER_SERVICES();
-  if (!DESSIN_ACTIF) DS1_INIT_MOD::DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(true, true, *v.CAR, v.KA, v.VB, v.KB, DESSIN_ACTIF);
+  DS1_INIT_MOD::DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(true, true, *v.CAR, v.KA, v.VB, v.KB, DESSIN_ACTIF);
   return false;
 }
 // CLAVIER: the whole window for the drawing, commands typed (drawing mode
@@ -894,6 +908,18 @@ void QOR_DECODAGE_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, 
   LOC_DECODAGE(CAR, VA, KA, VB, KB, type_calcul, ier);
   // A run starts or the program ends: the drawing mode closes first.
   LOC_FERMER_DESSIN();
+}
+
+void QOR_REPRENDRE_ETAT_DECODAGE(CAR_MOD::TabCar& CAR, int& e) {
+  const auto pages = GST_GESTION_EDITION::GST_ETAT();
+  e = 0;
+  PRJ_PROJET_MOD::PRJ_LECTURE_PROJET_BD(std::int32_t(QOR_BLOC_MOD::BLOC.nb_octets()), 2, CAR, QOR_BLOC_MOD::VA,
+                                        QOR_BLOC_MOD::VA, QOR_BLOC_MOD::KA, e);
+  QOR_BLOC_MOD::QOR_SUIVRE_ORIGINES_CALCUL();
+  MDL_MODELE_MOD::MDL_REPRENDRE_ETAT_RESTAURE();
+  auto etat = GST_GESTION_EDITION::GST_ETAT();
+  for (int i : {2, 3, 10}) etat[size_t(i)] = pages[size_t(i)];  // lines on the page, page, header due
+  GST_GESTION_EDITION::GST_FIXER_ETAT(etat);
 }
 
 bool QOR_MODE_DESSIN_ACTIF() { return DESSIN_ACTIF; }

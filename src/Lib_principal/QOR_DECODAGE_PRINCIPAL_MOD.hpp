@@ -41,4 +41,10 @@ void QOR_DECODAGE_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, 
 // True while the drawing mode is open.
 bool QOR_MODE_DESSIN_ACTIF();
 
+// The decoding state read back from the database over a reset of the whole
+// work block (after a run, before the drawing mode opens): the input files
+// at their lines, the error and listing files; the listing's page count
+// kept. e: the reading's status.
+void QOR_REPRENDRE_ETAT_DECODAGE(CAR_MOD::TabCar& CAR, int& e);
+
 }  // namespace QOR_DECODAGE_PRINCIPAL_MOD

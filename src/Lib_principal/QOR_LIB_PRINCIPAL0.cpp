@@ -423,15 +423,8 @@ void QOR_BOUCLE_PRINCIPALE(CAR_MOD::TabCar& CAR, int& ier) {
       // Back from a run: the decoding state, the input files at the line
       // after the run command, the error and listing files.
       // The listing went on during the run: its page count is kept.
-      const auto pages = GST_GESTION_EDITION::GST_ETAT();
       int e = 0;
-      PRJ_PROJET_MOD::PRJ_LECTURE_PROJET_BD(std::int32_t(QOR_BLOC_MOD::BLOC.nb_octets()), 2, CAR, QOR_BLOC_MOD::VA,
-                                            QOR_BLOC_MOD::VA, QOR_BLOC_MOD::KA, e);
-      QOR_BLOC_MOD::QOR_SUIVRE_ORIGINES_CALCUL();
-      MDL_MODELE_MOD::MDL_REPRENDRE_ETAT_RESTAURE();
-      auto etat = GST_GESTION_EDITION::GST_ETAT();
-      for (int i : {2, 3, 10}) etat[size_t(i)] = pages[size_t(i)];  // lines on the page, page, header due
-      GST_GESTION_EDITION::GST_FIXER_ETAT(etat);
+      QOR_REPRENDRE_ETAT_DECODAGE(CAR, e);
       if (e != 0) {
         // A refused record says what is wrong with it.
         const std::string quoi = e == BD_NUM_MOD::BD_INCOHERENT ? " : " + BD_NUM_MOD::BD_INCOHERENCE : "";

@@ -705,7 +705,7 @@ TEST_F(Souris, LaBoucleEtLeLecteurAlternent) {
   EXPECT_EQ(ligne(), "souris");
   clic(largeur_ / 2, hauteur_ - E::DS1_ENV_HBARRE / 2);
   LIGNE_RENDUE = "zoom 1.5";
-  boucle();
+  S::DS1_MENUSINTERACTIFS(CAR_MOD::CAR, bloc.VA(), bloc.KA(), {}, {});
   ASSERT_EQ(CLICS.size(), 1u);
   {
     std::int32_t debut = 0, lg = 0, pos = 0;
@@ -719,7 +719,8 @@ TEST_F(Souris, LaBoucleEtLeLecteurAlternent) {
   EXPECT_EQ(H::DS1_TMD_TABCMD[0], "zoom 1.5" + std::string(110, ' '));
   DEC_LECTEUR_MOD::DEC_FIXER_POSITION(11);
   EXPECT_EQ(ligne(), "souris");
-  boucle();  // nothing more to read: the window's level ends
+  // Nothing more to read: the window's level ends.
+  S::DS1_MENUSINTERACTIFS(CAR_MOD::CAR, bloc.VA(), bloc.KA(), {}, {});
   EXPECT_EQ(CLICS.size(), 1u);
   EXPECT_EQ(DEC_LECTEUR_MOD::DEC_NB_NIVEAUX(), 2);
   EXPECT_EQ(ligne(), "<fin>");

@@ -66,7 +66,8 @@ class Sauver : public ::testing::Test {
   int pages(const fs::path& f) {
     const fs::path rep = dir_ / ("pages_" + f.filename().string());
     fs::create_directories(rep);
-    const std::string c = qor_test_x11::PROGRAMME("gs") + " -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pngmono -r20 '-sOutputFile=" +
+    const std::string c = qor_test_x11::PROGRAMME("gs") +
+                          " -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pngmono -r20 '-sOutputFile=" +
                           (rep / "p%d.png").string() + "' '" + f.string() + "' > '" + (rep / "gs.txt").string() +
                           "' 2>&1";
     const int r = std::system(c.c_str());
@@ -102,7 +103,9 @@ TEST_F(Sauver, LesSauvegardesSAjoutentJusquAuNomSuivant) {
 TEST_F(Sauver, ChaqueLangageSeRelitParSonLecteur) {
   int code = -3;
   const std::string s = passer(
-      "TRACEUR 12 'a.dxf'\nDESSIN\nSAUVER\nTRACEUR 6 'a.hpgl'\nSAUVER\nTRACEUR 30 'a.eps' COULEUR\nSAUVER\nSAUVER\n", code);
+      "TRACEUR 12 'a.dxf'\nDESSIN\nSAUVER\nTRACEUR 6 'a.hpgl'\nSAUVER\n"
+      "TRACEUR 30 'a.eps' COULEUR\nSAUVER\nSAUVER\n",
+      code);
   EXPECT_EQ(code, 0) << s;
   EXPECT_EQ(COMPTER(s, "erreur"), 0u) << s;
   if (std::system("/usr/bin/python3 -c 'import ezdxf' > /dev/null 2>&1") == 0) {
@@ -181,6 +184,117 @@ TEST_F(Sauver, ChaqueEchecEstDit) {
   int code = -3;
   const std::string s = passer("IMPRIMER\n", code);
   EXPECT_EQ(COMPTER(s, "pas de spouleur"), 1u) << s;
+}
+
+}  // namespace
+
+namespace {
+
+// DESSIN puts the decoding state through the database and back over a
+// work stack reset: the shipped portal frame with DESSIN after its first
+// definitions (variables set, nothing of the model yet) gives the same
+// listing, line for line, as without it (the time taken aside); its
+// variables and the lines after DESSIN are read once each.
+TEST_F(Sauver, LEtatPasseParLaBaseAvantLeModeDessinSansRienChanger) {
+  const std::string exemple = LIRE(fs::path(QOR_SOURCE_DIR) / "examples" / "portique.qor");
+  const std::size_t p = exemple.find("SOIT QTRAV 20.\n");
+  ASSERT_NE(p, std::string::npos);
+  std::string avec = exemple;
+  avec.insert(p + std::string("SOIT QTRAV 20.\n").size(), "DESSIN\n");
+  auto listing = [&](const std::string& donnees) {
+    for (const char* f : {"BASEIND", "BASEDAT", "portique.lis", "portique.err"}) fs::remove(dir_ / f);
+    std::ofstream(dir_ / "p.qor") << donnees;
+    const int code = essai_qor::LANCER_QOR(dir_, {"p.qor"}, {}, dir_ / "sortie.txt", 120);
+    EXPECT_EQ(code, 0) << LIRE(dir_ / "sortie.txt");
+    std::string l = LIRE(dir_ / "portique.lis");
+    return std::regex_replace(l, std::regex("Temps total +: +[0-9.]+ s"), "Temps total");
+  };
+  const std::string sans = listing(exemple), dessin = listing(avec);
+  EXPECT_GT(COMPTER(sans, "\n"), 40u);
+  EXPECT_EQ(dessin, sans);
+}
+
+}  // namespace
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// Processor time (clock ticks, user and system) of a process, -1 when gone.
+long TEMPS_PROCESSUS(pid_t pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+  std::string l;
+  if (!std::getline(f, l)) return -1;
+  std::istringstream in(l.substr(l.rfind(')') + 2));
+  std::string etat;
+  long x = 0, utime = 0, stime = 0;
+  in >> etat;
+  for (int k = 0; k < 10; ++k) in >> x;
+  in >> utime >> stime;
+  return utime + stime;
+}
+
+// At the console on a display: MENUSOURIS typed in the window lays it out
+// with its bars, and the mouse loop then waits for a click on the X
+// connection without using the processor; a click on the top bar reaches
+// the loop (the menus not being in the program, it says so).
+TEST(SourisProgramme, LaBoucleAttendSansCalculerEtRecoitLeClic) {
+  qor_test_x11::Xvfb serveur;
+  const std::string xdotool = qor_test_x11::PROGRAMME("xdotool");
+  if (xdotool.empty() || !serveur.demarrer()) GTEST_SKIP() << "Xvfb ou xdotool absent : essai sur ecran X11 saute";
+  const char* d = std::getenv("DISPLAY");
+  const std::string ancien = d ? d : "";
+  ::setenv("DISPLAY", serveur.ecran().c_str(), 1);
+  const fs::path dir = fs::temp_directory_path() / ("qor_souris_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const fs::path sortie = dir / "sortie.txt";
+  {
+    essai_qor::SessionQor q(dir, sortie);
+    ASSERT_TRUE(q.lancee());
+    q.ecrire("PARAMDESSIN\nDESSIN\n");
+    auto fenetre = [&](const std::string& action) {
+      const std::string c = xdotool + " search --sync --name '^QOR$' " + action + " > /dev/null 2>&1";
+      return std::system(c.c_str()) == 0;
+    };
+    ASSERT_TRUE(fenetre(""));
+    ::sleep(1);
+    ASSERT_TRUE(fenetre("key --window %1 M E N U S O U R I S Return"));
+    ::sleep(2);  // the bars drawn, the loop waiting for a point
+    const long avant = TEMPS_PROCESSUS(q.pid());
+    ASSERT_GE(avant, 0);
+    ::sleep(3);
+    const long pendant = TEMPS_PROCESSUS(q.pid()) - avant;
+    EXPECT_LE(pendant, 3) << pendant << " ticks over 3 s";
+    // The top bar: the window's top 3 %, at mid-width.
+    ASSERT_TRUE(fenetre("mousemove --sync --window %1 400 4 click 1"));
+    EXPECT_TRUE(q.attendre("ce menu du mode dessin non disponible", 20)) << LIRE(sortie);
+    ::kill(q.pid(), SIGKILL);
+    q.fin(5);
+  }
+  const std::string s = LIRE(sortie);
+  EXPECT_EQ(COMPTER(s, "erreur :"), 0u) << s;
+  ::setenv("DISPLAY", ancien.c_str(), 1);
+  fs::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+// The save draws the stored picture again, not only its frame: after
+// GEOMETRIE the file holds the structure's lines besides the frame's.
+TEST_F(Sauver, LaSauvegardeRedessineLeDessinStocke) {
+  int code = -3;
+  const std::string s = passer("TRACEUR 15 'a.ps'\nDESSIN\nSAUVER 'cadre.ps'\nGEOMETRIE\nSAUVER 'portique.ps'\n", code);
+  EXPECT_EQ(code, 0) << s;
+  EXPECT_EQ(COMPTER(s, "erreur :"), 0u) << s;
+  const std::size_t cadre = COMPTER(LIRE(dir_ / "cadre.ps"), " PS\n"),
+                    portique = COMPTER(LIRE(dir_ / "portique.ps"), " PS\n");
+  EXPECT_GT(cadre, 0u);
+  EXPECT_GE(portique, cadre + 3) << "the three bars at least";
 }
 
 }  // namespace
