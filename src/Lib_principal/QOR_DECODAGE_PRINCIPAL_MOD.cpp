@@ -39,6 +39,8 @@
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "Graphique/DS1_SOURIS_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
+#include "Graphique/DS1_ANALYSE_MOD.hpp"
+#include "Graphique/XXDMN_MOD.hpp"
 #include "Graphique/XXDS11_SAV_MOD.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "Lib_principal/QOR_BLOC_MOD.hpp"
@@ -669,6 +671,7 @@ bool CMD_DESSIN(const Vues& v, int&, int& ier) {
     QORERR_MOD::QORERR_SIGNALER(1063, 2);
     return false;
   }
+  DS1_ANALYSE_MOD::DS1_INSTALLER_SERVICES();
   DS1_INIT_MOD::DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(true, true, *v.CAR, v.KA, v.VB, v.KB, DESSIN_ACTIF);
   return false;
 }
@@ -744,6 +747,27 @@ bool CMD_PARAMDESSIN(const Vues& v, int& type_calcul, int& ier) {
   return false;
 }
 
+// NBMENUS, DEFMENU: the user menus, in any mode; MENU shows one while the
+// drawing mode is open (otherwise its line is dropped).
+bool CMD_NBMENUS(const Vues& v, int&, int& ier) {
+  XXDMN_MOD::DS1_DEFINITION_NBMAX_MENU(*v.CAR, v.VA, v.KA, ier);
+  return false;
+}
+bool CMD_DEFMENU(const Vues& v, int&, int& ier) {
+  XXDMN_MOD::DS1_DEFINITION_1MENU(*v.CAR, v.VA, v.KA, ier);
+  return false;
+}
+bool CMD_MENU(const Vues& v, int&, int& ier) {
+  if (DESSIN_ACTIF) {
+    XXDMN_MOD::DS1_EXECUTION_1MENU(*v.CAR, v.VA, v.KA, ier);
+    return false;
+  }
+  DEC_JETON_MOD::DEC_SAUTER_LIGNE();
+  DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+  ier = 0;
+  return false;
+}
+
 struct CommandePrincipale {
   int code;
   bool (*executer)(const Vues& v, int& type_calcul, int& ier);
@@ -762,6 +786,8 @@ constexpr CommandePrincipale TABLE_PRINCIPALE[] = {
     {MOT_DESSIN, CMD_DESSIN},           {MOT_CLAVIER, CMD_CLAVIER},
     {MOT_PARAMDESSIN, CMD_PARAMDESSIN}, {MOT_ECRAN, CMD_PILOTES},
     {MOT_TRACEUR, CMD_PILOTES},         {MOT_PORT, CMD_PILOTES},
+    {MOT_NBMENUS, CMD_NBMENUS},         {MOT_DEFMENU, CMD_DEFMENU},
+    {MOT_MENU, CMD_MENU},
     {MOT_MENUSOURIS, CMD_MENUSOURIS},   {MOT_SOURIS, CMD_SOURIS},
     {MOT_SAUVER, CMD_SAUVER},           {MOT_IMPRIMER, CMD_SAUVER},
 };

@@ -239,7 +239,8 @@ long TEMPS_PROCESSUS(pid_t pid) {
 // At the console on a display: MENUSOURIS typed in the window lays it out
 // with its bars, and the mouse loop then waits for a click on the X
 // connection without using the processor; a click on the top bar reaches
-// the loop (the menus not being in the program, it says so).
+// the loop, which opens that item's pull-down menu and waits on it, idle
+// too (what each item hands the decoder is the menus' own tests').
 TEST(SourisProgramme, LaBoucleAttendSansCalculerEtRecoitLeClic) {
   qor_test_x11::Xvfb serveur;
   const std::string xdotool = qor_test_x11::PROGRAMME("xdotool");
@@ -270,7 +271,12 @@ TEST(SourisProgramme, LaBoucleAttendSansCalculerEtRecoitLeClic) {
     EXPECT_LE(pendant, 3) << pendant << " ticks over 3 s";
     // The top bar: the window's top 3 %, at mid-width.
     ASSERT_TRUE(fenetre("mousemove --sync --window %1 400 4 click 1"));
-    EXPECT_TRUE(q.attendre("ce menu du mode dessin non disponible", 20)) << LIRE(sortie);
+    ::sleep(2);
+    const long menu = TEMPS_PROCESSUS(q.pid());
+    ASSERT_GE(menu, 0) << "the program ended on the click: " << LIRE(sortie);
+    ::sleep(3);
+    EXPECT_LE(TEMPS_PROCESSUS(q.pid()) - menu, 3) << "ticks over 3 s with the pull-down open";
+    EXPECT_EQ(COMPTER(LIRE(sortie), "non disponible"), 0u) << LIRE(sortie);
     ::kill(q.pid(), SIGKILL);
     q.fin(5);
   }

@@ -1,0 +1,90 @@
+// DS1_ANALYSE_MOD: the click analysis of the drawing window's mouse loop.
+//
+// One position and key code are classified against the zones of the window
+// in a fixed order (top bar, the columns of the left bar, scroll bars, echo
+// and message strips, legend handles, drawing zone) and the first zone that
+// holds is handled: a command line composed and handed to the decoder, a
+// pull-down menu or a mouse tool opened, a button's state changed, or
+// nothing. CONT tells the loop whether to read another position (1) or to
+// go back to the decoder (0). Every inequality is strict.
+//
+// The mouse writes command-language variables: 138 the active colour
+// button plus one; 345 to 348 the last box drawn in the drawing zone (xmin,
+// ymin, xmax, ymax).
+//
+// Module data: the state of the analysis between clicks (search pending,
+// selection open, result family and component, the drawing zone's first
+// corner) and the relays of the window furniture. Single thread only.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "Graphique/DS1_SOURIS_MOD.hpp"
+#include "Graphique/DS1_XMNF_MOD.hpp"
+#include "Graphique/XXMNU_MOD.hpp"
+#include "Memoire/CAR_MOD.hpp"
+#include "Memoire/VUES.hpp"
+
+namespace DS1_ANALYSE_MOD {
+
+using Coordb = DS1_XMNF_MOD::CoordB;  // COORDB(1..53)
+using Defil = DS1_XMNF_MOD::Defil;    // DS1_ENV_DEFIL(1..18)
+
+// The window layout the zones are tested against (the loop hands the
+// window's own tables): the result menus write COORDB(29..34), a scroll
+// cursor's drag DEFIL(17) and DEFIL(18).
+struct Disposition {
+  const XXMNU_MOD::Coordm& COORDM;
+  Coordb& COORDB;
+  Defil& DEFIL;
+};
+
+// A search sent by a right click, its menu not yet asked: the mouse
+// loop's flag (it reads no new position while it is set).
+using DS1_SOURIS_MOD::DS1_SRS_RECHERCHE;
+extern int DS1_SRS_ETATSELECTION;  // 1 no selection open, 2 between "selec debut" and "selec fin effet"
+extern int DS1_SRS_FAMILLE;        // open result family: 0, 1..5, -6 / 6 the display
+extern int DS1_SRS_COMPOSANTE;     // component row pressed, 0 none
+
+// A piece of furniture to draw again: a button (left edge, top, width,
+// height, label, state 1 raised / 2 pressed, text colour), a colour button,
+// an arrow button, a top-bar item highlighted (etat 1) or restored (0), a
+// filled rectangle of a colour, a scroll cursor erased (numero: its bar).
+struct Trace {
+  enum Genre { BOUTON, BOUTON_COULEUR, FLECHE, ITEM_BARRE, RECTANGLE, CURSEUR } genre;
+  int numero = 0;
+  double x = 0, y = 0, w = 0, h = 0;
+  std::string libelle;
+  int etat = 0, couleur = 0;
+};
+// The furniture drawn in the window (nothing while the graphics kernel is
+// closed); a caller may put its own in its place.
+extern std::function<void(const Trace&)> DS1_TRACE;
+void DS1_TRACE_FENETRE(const Trace& t);
+
+// The states of the menu mode set up: no search, no selection, no family.
+void DS1_INIT_ETAT_ANALYSE();
+// Gives the window layout's set-ups the clearing of the zoom undo table
+// and of this state (the other services left as they are), and the mouse
+// loop this analysis.
+void DS1_INSTALLER_SERVICES();
+
+// The analysis of one click (X, Y in metres of the display) against the
+// window's tables.
+void DS1_ANALYSEPOSITIONSOURISBARREMENU(double X, double Y, int KEY, const XXMNU_MOD::Coordm& COORDM, Coordb& COORDB,
+                                        Defil& DEFIL, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
+                                        CAR_MOD::TabCar& CAR, int& CONT);
+
+// "cherche " and the box of +-0.001 about (x, y) in four 8-column fields:
+// 43 characters.
+std::string DS1_LIGNE_RECHERCHE(double x, double y);
+
+// The placement tool of the reference mark (kind 24) or of the legend's top
+// edge, left edge or corner (25, 26, 27): one point, its line "ref     " or
+// "legende " with the offsets from the frame's lower-left corner (25
+// characters), a blank when cancelled.
+void DS1_SELECTECHOUSER_REPERELEGENDESELECT(int genre, int nb_points, VUES::VueK KA, CAR_MOD::TabCar& CAR);
+
+}  // namespace DS1_ANALYSE_MOD

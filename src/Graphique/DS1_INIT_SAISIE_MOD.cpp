@@ -1,0 +1,139 @@
+// Text zone of the drawing window and the relays of the menus.
+#include "Graphique/DS1_INIT_SAISIE_MOD.hpp"
+
+#include <algorithm>
+
+#include "Graphique/DS1_INIT_ENV_MOD.hpp"
+#include "Graphique/DS1_CENTRAGE_MOD.hpp"
+#include "Graphique/DS1_COURBES_MOD.hpp"
+#include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+#include "Graphique/DS1_SOURIS_MOD.hpp"
+#include "Graphique/DS1_X2A_MOD.hpp"
+#include "Graphique/DS1_X2C_MOD.hpp"
+#include "Graphique/DS1_X2_MOD.hpp"
+#include "Graphique/XXDS7_PIL_MOD.hpp"
+#include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
+#include "bekpro/BEK_INP_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+
+namespace DS1_INIT_SAISIE_MOD {
+
+namespace B = QOR_BEKGKS_IHM;
+namespace E = DS1_INIT_ENV_MOD;
+
+void DS1_CALCULZONEAFFICHAGESAISIETEXTE(int placement, int mode, int couleur, std::string_view invite, int lg_invite,
+                                        int lg_max, std::string& texte, int lg_init, double x, double y, double w,
+                                        double h, int& lg, int& statut) {
+  namespace P = DS1_LEC_FICHPARAM_MOD;
+  BEK_INP_MOD::BEK_FX_COULEUR_ENTREE_TEXTE(couleur);
+  BEK_INP_MOD::BEK_FX_MODE_SAISIE_TEXTE(mode);
+  if (P::DS1_MNU_IPOLICE[1] != 0) B::BEK_FX_POLICE_TEXTE0(P::DS1_MNU_IPOLICE[1], 2);
+  if (P::DS1_MNU_HTEXTE[2] > 0) B::BEK_FX_HAUTEUR_TEXTE0(P::DS1_MNU_HTEXTE[2]);
+  double x0 = x, x1 = x + w, y0 = y - h, y1 = y;
+  if (placement != 1) {
+    const int idev = std::clamp(XXDS7_PIL_MOD::DS1_PRM_IDEV, 1, 2);
+    double cx = 0, cy = 0, ex[4] = {}, ey[4] = {};
+    B::BEK_QL_EMPRISE_TEXTE0(XXDS7_PIL_MOD::DS1_PRM_ITRN[std::size_t(idev - 1)][0], 0, 0, "M", cx, cy, ex, ey);
+    const double c = ey[2] - ey[1];
+    const int k = mode == 1043 ? 2 : 1;
+    y0 = y - c * (k + 1) - 4 * E::DS1_ENV_PAS;
+  }
+  y0 = std::max(y0, 0.0);
+  x0 = std::max(x0, 0.0);
+  if (E::DS1_ENV_HAUTEUR > 0) y1 = std::min(y1, E::DS1_ENV_HAUTEUR);
+  if (E::DS1_ENV_LARGEUR > 0) x1 = std::min(x1, E::DS1_ENV_LARGEUR);
+  B::BEK_FX_ZONE_ECHO_TEXTE0(x0, x1, y0, y1);
+  lg = std::clamp(lg_init, 0, int(texte.size()));
+  statut = 0;
+  DS1_RELAIS.texte(invite.substr(0, std::size_t(std::clamp(lg_invite, 0, int(invite.size())))), lg_max, texte, lg,
+                   statut);
+  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(1, statut);
+}
+
+Relais DS1_RELAIS_COUCHE() {
+  Relais r;
+  r.choix = [](int mode, double x, double y, double w, double h, int nb_hauteur, std::span<const std::string> items,
+               int, int& choix, int& statut) {
+    statut = 0;
+    E::DS1_CALCULZONEAFFICHAGEMENU(mode, x, y, w, h, nb_hauteur, int(items.size()), items, choix, statut);
+  };
+  r.menu = [](int drapeau, double xg, double xd, double yb, double yh, std::span<const std::string> items, int n,
+              int& choix, int& statut) {
+    BEK_INP_MOD::BEK_FX_MODE_SAISIE_MENU(drapeau);
+    B::BEK_FX_ZONE_ECHO_MENU0(xg, xd, yb, yh);
+    statut = 0;
+    B::BEK_SAISIR_MENU0(items, n, choix, statut);
+  };
+  r.emprise = [](std::string_view texte, double& largeur, double& hauteur) {
+    const int idev = std::clamp(XXDS7_PIL_MOD::DS1_PRM_IDEV, 1, 2);
+    double cx = 0, cy = 0, ex[4] = {}, ey[4] = {};
+    B::BEK_QL_EMPRISE_TEXTE0(XXDS7_PIL_MOD::DS1_PRM_ITRN[std::size_t(idev - 1)][0], 0, 0, texte, cx, cy, ex, ey);
+    largeur = ex[1] - ex[0];
+    hauteur = ey[3] - ey[0];
+  };
+  r.affichage = [](double& largeur, double& hauteur) {
+    int lt = 0, ht = 0;
+    largeur = hauteur = 0;
+    B::BEK_QL_TAILLE_AFFICHAGE0(XXDS7_PIL_MOD::DS1_IPLT[0], largeur, hauteur, lt, ht);
+  };
+  r.texte = [](std::string_view invite, int lg_max, std::string& texte, int& lg, int& statut) {
+    statut = 0;
+    B::BEK_SAISIR_TEXTE0(invite, lg_max, texte, lg, statut);
+  };
+  r.point = [](int echo, int mode, double& x, double& y, int& statut) {
+    int touche = -1;
+    statut = 0;
+    DS1_SOURIS_MOD::DS1_SAISESOURIS(echo, mode, x, y, touche, statut);
+  };
+  r.valeur = [](std::string_view titre, double bas, double haut, double& valeur, int& statut) {
+    double v[3] = {bas, haut, valeur};
+    statut = 0;
+    B::BEK_SAISIR_VALEUR0(titre, v, statut);
+    valeur = v[2];
+  };
+  r.repere_affiche = [] { return DS1_X2C_MOD::DS1_REPERE_VISIBLE; };
+  r.legende_affichee = [] { return DS1_X2C_MOD::DS1_LEGENDE_VISIBLE; };
+  r.zone_dessin = [](double& x0, double& x1, double& y0, double& y1) {
+    namespace A = DS1_X2A_MOD;
+    const auto s = std::size_t(std::clamp(A::DS1_SORTIE(), 1, 2) - 1);
+    x0 = A::DSC_XC0[s];
+    x1 = A::DSC_XC1[s];
+    y0 = A::DSC_YC0[s];
+    y1 = A::DSC_YC1[s];
+  };
+  r.cadre = [](double& x0, double& x1, double& y0, double& dx, double& dy, double& lx, double& ly) {
+    namespace C = DS1_X2C_MOD;
+    x0 = C::DS1_CADRE_XMIN;
+    x1 = C::DS1_CADRE_XMAX;
+    y0 = C::DS1_CADRE_YMIN;
+    dx = C::DS1_X_REPERE;
+    dy = C::DS1_Y_REPERE;
+    lx = C::DS1_X_LEGENDE;
+    ly = C::DS1_Y_LEGENDE;
+  };
+  r.genre_recherche = [] {
+    double boite[4] = {};
+    int genre = 0, numero = 0;
+    DS1_SAUVRESULTATS_DERNIERERECHERCHE(0, boite, genre, numero);
+    return genre;
+  };
+  r.liste_cas = [](int, int, std::vector<int>& numeros, int& statut) {
+    numeros.clear();
+    statut = 0;
+  };
+  r.contraintes_generalisees = [](std::vector<int>& numeros, int& statut) {
+    int nb = 0;
+    DS1_CENTRAGE_MOD::RAPPEL_LISTE_CONTRG({}, nb, statut);
+    numeros.assign(std::size_t(std::max(nb, 0)), 0);
+    if (statut == 0 && nb > 0) DS1_CENTRAGE_MOD::RAPPEL_LISTE_CONTRG(numeros, nb, statut);
+  };
+  // The curve keeps the scale it is drawn at until the drag's echo
+  // changes it.
+  r.coefficient_courbe = [] { return 1.0; };
+  r.type_pb = [] { return int(MDL_MODELE_MOD::MDL_TYPE_PB); };
+  return r;
+}
+
+Relais DS1_RELAIS = DS1_RELAIS_COUCHE();
+
+}  // namespace DS1_INIT_SAISIE_MOD

@@ -1,0 +1,204 @@
+// A short mouse session in the real drawing window: a pull-down chosen, a
+// zoom box dragged, a box dragged in the drawing that opens user menu 6. The operator's events come
+// from the window driver's event source without a display, then from
+// xdotool on a real X11 window under Xvfb: both give the same command
+// lines, read back from the decoder's buffer and the command history.
+#include <sys/wait.h>
+
+#include <functional>
+
+#include "../Decode/LECTEUR_ESSAI.hpp"
+#include "Decode/DEC_LISTE_MOD.hpp"
+#include "Graphique/DS1_ANALYSE_MOD.hpp"
+#include "Graphique/DS1_INIT_SAISIE_MOD.hpp"
+#include "Graphique/DS1_ZOOM_MOD.hpp"
+#include "Graphique/XXDMN_MOD.hpp"
+#include "autres/QOR_PROCESSUS.hpp"
+#include "fenetre_essai.hpp"
+
+namespace {
+
+using namespace qor_test_fenetre;
+namespace A = DS1_ANALYSE_MOD;
+namespace F = GKSC_FENETRE_MOD;
+
+class Session : public Fenetre {
+ protected:
+  VUES::BlocTravail bloc{1 << 16};
+  bool x11 = false;
+
+  void SetUp() override {
+    Fenetre::SetUp();
+    essai::charger_dictionnaire();
+    DEC_LECTEUR_MOD::ParamLecteur p;
+    p.lg_ligne = 200;
+    p.nb_max_niveaux = 4;
+    CAR_MOD::CAR.dimensionner(200000);
+    int ier = 0;
+    VAKA_MOD::VAKA_INITIALISER(std::int32_t(bloc.nb_octets()), 1, bloc.KA(), ier);
+    ASSERT_EQ(ier, 0);
+    DEC_LECTEUR_MOD::DEC_INITIALISER_LECTEUR(p, bloc.VA(), bloc.KA(), ier);
+    ASSERT_EQ(ier, 0);
+    DS1_INIT_SAISIE_MOD::DS1_RELAIS = DS1_INIT_SAISIE_MOD::DS1_RELAIS_COUCHE();
+    A::DS1_TRACE = A::DS1_TRACE_FENETRE;
+    XXMNU_MOD::DS1_OUBLIER_CHOIX();
+    XXDMN_MOD::DMN_CHOIX = 0;
+    DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(1, 0);
+    int st = 0;
+    XXDMN_MOD::DS1_INITIALISATION_GESTION_MENU(14, st);
+    XXDMN_MOD::DS1_DEFINITIONMENU_INITIALISATION(6, false, "", st);
+    for (const auto& [l, a] : std::vector<std::pair<std::string, std::string>>{{"Zoom x2", "zoom 2 0.5 0.5"},
+                                                                            {"Effacer", "cls"}}) {
+      XXDMN_MOD::DS1_DEFINITIONMENU_LIGNECOURANTE(l, st);
+      XXDMN_MOD::DS1_DEFINITIONMENU_ACTIONCOURANTE(a, st);
+    }
+    XXDMN_MOD::DS1_DEFINITIONMENU_FIN(st);
+  }
+  void TearDown() override {
+    DEC_LECTEUR_MOD::DEC_VIDER_PILE();
+    DEC_MOD::DEC_ETAT_LECTEUR.init = 0;
+    Fenetre::TearDown();
+  }
+  // ---- the operator ----
+  bool xdotool(std::vector<std::string> a) {
+    const std::string f = std::to_string(F::GKSC_FENETRE_X11(numero()));
+    for (std::string& s : a)
+      if (s == "W") s = f;
+    int etat = 0;
+    return QOR_LANCER_PROGRAMME(qor_test_x11::PROGRAMME("xdotool"), a, "", etat) == 0 && WIFEXITED(etat) &&
+           WEXITSTATUS(etat) == 0;
+  }
+  void bas() {
+    if (x11)
+      EXPECT_TRUE(xdotool({"key", "--window", "W", "Down"}));
+    else
+      F::GKSC_POSTER_TOUCHE(numero(), 40, 0);
+  }
+  void entree() {
+    if (x11)
+      EXPECT_TRUE(xdotool({"key", "--window", "W", "Return"}));
+    else
+      F::GKSC_POSTER_TOUCHE(numero(), 0, 13);
+  }
+  // The left button pressed at a point of the window (metres, as
+  // fractions of its width and height), or moved there and released.
+  void appui(double x, double y) { bouton(x, y, 1); }
+  void relache(double x, double y) { bouton(x, y, -1); }
+  void bouton(double fx, double fy, int code) {
+    const double x = fx * largeur_, y = fy * hauteur_;
+    if (x11) {
+      EXPECT_TRUE(xdotool({"mousemove", "--sync", "--window", "W", std::to_string(u(x)), std::to_string(v(y)),
+                           code > 0 ? "mousedown" : "mouseup", "1"}));
+    } else {
+      F::GKSC_RANGER_EVENEMENT(numero(), u(x), v(y), 0);
+      F::GKSC_RANGER_EVENEMENT(numero(), u(x), v(y), code);
+    }
+  }
+  // The window's point (metres) of the raster pixel where a click at the
+  // fractions (fx, fy) of the window lands.
+  double mx(double fx) const { return u(fx * largeur_) * largeur_ / (lt_ - 1); }
+  double my(double fy) const { return (ht_ - 1 - v(fy * hauteur_)) * hauteur_ / (ht_ - 1); }
+
+  int analyser(double x, double y, int touche = 1) {
+    int cont = -1;
+    A::DS1_ANALYSEPOSITIONSOURISBARREMENU(x, y, touche, E::COORDM, E::COORDB, E::DS1_ENV_DEFIL, bloc.VA(),
+                                          bloc.KA(), bloc.VA(), bloc.KA(), CAR_MOD::CAR, cont);
+    return cont;
+  }
+  static std::string ligne() {
+    std::int32_t debut = 0, lg = 0, pos = 0;
+    DEC_LECTEUR_MOD::DEC_LIGNE_COURANTE(debut, lg, pos);
+    return std::string(CAR_MOD::CAR.texte(debut, lg));
+  }
+  static std::vector<double> nombres(const std::string& l) {
+    std::vector<double> r;
+    std::istringstream s(l);
+    std::string mot;
+    while (s >> mot)
+      if (mot.find_first_of("0123456789") == 0 || mot[0] == '-') r.push_back(std::stod(mot));
+    return r;
+  }
+
+  // The session; the lines it hands over.
+  std::vector<std::string> session() {
+    std::vector<std::string> lignes;
+    // 1. "Num", third item: two steps down and Enter.
+    bas();
+    bas();
+    entree();
+    EXPECT_EQ(analyser((E::COORDM[2] + E::COORDM[3]) / 2, (E::COORDM[11] + E::COORDM[12]) / 2), 0);
+    lignes.push_back(ligne());
+    // 2. The "Zoom" button, then a box dragged from (0.3, 0.45) to (0.6,
+    // 0.75) of the window (inside the frame).
+    appui(0.3, 0.45);
+    relache(0.6, 0.75);
+    const auto& C = E::COORDB;
+    EXPECT_EQ(analyser(C[53] + C[51] / 2, C[7] - C[52] / 2), 0);
+    lignes.push_back(ligne());
+    // 3. A box dragged in the drawing from (0.4, 0.5) to (0.7, 0.8): the
+    // press read as the mouse loop reads a position, then analysed; menu 6
+    // opens at the second corner; its second line chosen.
+    appui(0.4, 0.5);
+    relache(0.7, 0.8);
+    bas();
+    entree();
+    double x = 0, y = 0;
+    int statut = 0;
+    DS1_INIT_SAISIE_MOD::DS1_RELAIS.point(E::ECHO_POINT, E::MODE_POINT, x, y, statut);
+    EXPECT_EQ(statut, 1);
+    EXPECT_NEAR(x, mx(0.4), 1e-9);
+    EXPECT_EQ(analyser(x, y), 0);
+    lignes.push_back(ligne());
+    return lignes;
+  }
+  void verifier(const std::vector<std::string>& l) {
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[0], "num appui; ");
+    // The zoom box: factor the drawing zone's width over the box's, centre
+    // relative to the drawing zone (the frame's, where the views draw), by
+    // hand.
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    DS1_INIT_SAISIE_MOD::DS1_RELAIS.zone_dessin(x0, x1, y0, y1);
+    EXPECT_GT(x1 - x0, 0.05);
+    EXPECT_GT(y1 - y0, 0.05);
+    const double xa = mx(0.3), xb = mx(0.6), ya = my(0.45), yb = my(0.75);
+    const std::vector<double> z = nombres(l[1]);
+    EXPECT_EQ(l[1].substr(0, 5), "zoom ");
+    ASSERT_EQ(z.size(), 3u) << l[1];
+    EXPECT_NEAR(z[0], (x1 - x0) / (xb - xa), 2e-5) << l[1];
+    EXPECT_NEAR(z[1], ((xa + xb) / 2 - x0) / (x1 - x0), 2e-5) << l[1];
+    EXPECT_NEAR(z[2], ((ya + yb) / 2 - y0) / (y1 - y0), 2e-5) << l[1];
+    EXPECT_EQ(DS1_ZOOM_MOD::UND_NBZOOM, 1);
+    EXPECT_EQ(l[2], "cls; ");
+    // The box's limits in variables 345 to 348.
+    const double attendu[4] = {mx(0.4), my(0.5), mx(0.7), my(0.8)};
+    for (int i = 0; i < 4; ++i) {
+      double val = 0;
+      bool trouve = false, definie = false;
+      DEC_LISTE_MOD::DEC_VALEUR_VARIABLE_CODE(345 + i, val, trouve, definie);
+      EXPECT_TRUE(definie) << 345 + i;
+      EXPECT_NEAR(val, attendu[i], 3e-4) << 345 + i;  // a pixel
+    }
+    // The echoed lines in the command history; menu 6's action is not echoed.
+    namespace H = DS1_REMPLITAB_LASTCMD;
+    ASSERT_EQ(H::DS1_TMD_NBCMD, 2);
+    EXPECT_EQ(H::DS1_TMD_TABCMD[0].substr(0, 10), "num appui ");
+    EXPECT_EQ(H::DS1_TMD_TABCMD[1].substr(0, 31), l[1].substr(0, 31));
+  }
+};
+
+TEST_F(Session, RejoueeParLaSourceDEvenementsDuPilote) {
+  ASSERT_TRUE(ouvrir(true));
+  F::GKSC_DELAI_ATTENTE_MS = -1;
+  verifier(session());
+}
+
+TEST_F(Session, JoueeAvecXdotoolDansUneVraieFenetre) {
+  if (!xvfb()) GTEST_SKIP() << "Xvfb ou xdotool absent : essai sur ecran X11 saute";
+  ASSERT_TRUE(ouvrir(true));
+  ASSERT_TRUE(F::GKSC_AFFICHAGE());
+  x11 = true;
+  verifier(session());
+}
+
+}  // namespace
