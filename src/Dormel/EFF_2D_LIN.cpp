@@ -244,8 +244,6 @@ void LOC_NOTER_VOIES(const Tables& TR, TRQ_CHT::TRQ_T_CHARGEMENT& L, bool MAXI, 
   // One row per loaded position (the table may hold fewer for a French-rule loading).
   if (L.P_TABLE_MV.size() < CHOISIES.size() && !TRQ_MEM::MEM_OBTENIR([&] { L.P_TABLE_MV.resize(CHOISIES.size()); }))
     return;
-  // The rows beyond the loaded lanes keep nothing of an earlier computation.
-  for (TRQ_CHT::TRQ_T_MODELE_VOIE& M : L.P_TABLE_MV) (MAXI ? M.EFFET_MAX_MV : M.EFFET_MIN_MV) = TRQ_CHT::TRQ_T_EFFET_MV{};
   for (std::size_t l = 0; l < CHOISIES.size() && l < L.P_TABLE_MV.size(); ++l) {
     const PositionVoie& p = TR.POSITIONS[static_cast<std::size_t>(CHOISIES[l])];
     TRQ_CHT::TRQ_T_EFFET_MV& R = MAXI ? L.P_TABLE_MV[l].EFFET_MAX_MV : L.P_TABLE_MV[l].EFFET_MIN_MV;
@@ -871,9 +869,6 @@ void LOC_RETENIR_MODELES(Affectation& A, Tables& TR, TRQ_CHT::TRQ_T_CHARGEMENT& 
   std::array<double, 3> parts{0.0, 0.0, q_ar * total_s};
   for (Bande& b : TR.BANDES) b.COUVERT[s] = 0.0;
   TRQ_CHT::TRQ_T_POSE& pose = maxi ? L.POSE_MAX : L.POSE_MIN;
-  // Every lane model's record of this extreme emptied first: a model not
-  // retained here keeps nothing of an earlier computation.
-  for (TRQ_CHT::TRQ_T_MODELE_VOIE& M : L.P_TABLE_MV) (maxi ? M.EFFET_MAX_MV : M.EFFET_MIN_MV) = TRQ_CHT::TRQ_T_EFFET_MV{};
   int compte = 0;
   for (int i = A.P; i >= 1 && meilleur != 0;) {
     const int m = A.C_(i, meilleur);

@@ -1446,10 +1446,11 @@ TRQ_T_PLACEMENT CHT_DONNER_PLACEMENT(const TRQ_T_CHARGEMENT& L, bool MAXI) {
   TRQ_T_PLACEMENT P;
   const TRQ_T_POSE& pose = MAXI ? L.POSE_MAX : L.POSE_MIN;
   const std::array<double, 3>& E = MAXI ? L.EFFET_MAX : L.EFFET_MIN;
-  P.DEFINI = pose.DEFINIE;
   P.EFFET = E[0] + E[1] + E[2];
   P.EFFET_AR = E[2];
-  if (!P.DEFINI) return P;
+  // The line computations keep the loaded zones of their band (one line
+  // for the whole deck), the surface ones a patch per strip or lane.
+  const TRQ_BCR_BANDES::TRQ_T_EFFET_BCR& bande = MAXI ? L.BANDE.EFFET_MAX : L.BANDE.EFFET_MIN;
   for (std::size_t m = 0; m < L.P_TABLE_MV.size(); ++m) {
     const TRQ_T_EFFET_MV& R = MAXI ? L.P_TABLE_MV[m].EFFET_MAX_MV : L.P_TABLE_MV[m].EFFET_MIN_MV;
     if (R.NUM_MV_EFFET == 0 || R.NUM_ZC_EFFET == 0) continue;  // not retained
@@ -1469,7 +1470,18 @@ TRQ_T_PLACEMENT CHT_DONNER_PLACEMENT(const TRQ_T_CHARGEMENT& L, bool MAXI) {
       V.CAMIONS[static_cast<std::size_t>(t)] = {c.X_CAM_EFFET, c.Y_CAM_EFFET};
     }
     // The distributed load under the lane's axis: the patch of positive
-    // intensity across it (the strip, or the lane, that holds the axis).
+    // intensity across it (the strip, or the lane, that holds the axis),
+    // else the band's loaded zones.
+    if (!pose.DEFINIE && V.EFFET_REP != 0.0) {
+      const int n = std::min(bande.NB_ZONES_CHARGEES, bande.P_ZONES_BCR.TAILLE());
+      for (int z = 1; z <= n; ++z) {
+        const TRQ_BCR_BANDES::TRQ_T_ZONE_BCR& b = bande.P_ZONES_BCR(z);
+        if (V.NB_ZONES_X < PLACEMENT_NB_ZONES_X)
+          V.ZONES_X[static_cast<std::size_t>(V.NB_ZONES_X)] = {b.X_DEBUT_ZONE, b.X_FIN_ZONE};
+        ++V.NB_ZONES_X;
+        V.LONGUEUR_CHARGEE += b.X_FIN_ZONE - b.X_DEBUT_ZONE;
+      }
+    }
     for (const TRQ_T_PLAQUE& q : pose.PLAQUES) {
       if (!(q.INTENSITE > 0.0) || q.X.empty() || V.Y_AXE < q.Y1 || V.Y_AXE > q.Y2) continue;
       V.NB_ZONES_X = static_cast<int>(q.X.size());
@@ -1480,6 +1492,7 @@ TRQ_T_PLACEMENT CHT_DONNER_PLACEMENT(const TRQ_T_CHARGEMENT& L, bool MAXI) {
       break;
     }
   }
+  P.DEFINI = pose.DEFINIE || P.NB_VOIES > 0;
   return P;
 }
 

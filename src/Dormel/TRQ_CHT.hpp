@@ -558,7 +558,7 @@ struct TRQ_T_PLACEMENT_VOIE {
   std::array<std::array<double, 2>, PLACEMENT_NB_ZONES_X> ZONES_X{};  // start, end
 };
 struct TRQ_T_PLACEMENT {
-  bool DEFINI = false;               // the last computation kept its placement
+  bool DEFINI = false;               // the last computation placed loads (or left the deck unloaded)
   int NB_VOIES = 0;
   double EFFET = 0.0;                // the extreme ("cam" + "rep" + "AR")
   double EFFET_AR = 0.0;

@@ -953,6 +953,60 @@ TEST_F(TRQ_EFFETS, PlacementDesVoiesSurUnGrillageADeuxPoutres) {
   EXPECT_NEAR(P2.VOIES[0].EFFET_CAM, 9.4 * 300 * (1 - 3.0 / 7), 1e-6);
 }
 
+TEST_F(TRQ_EFFETS, PlacementDUneVoieSurUnePoutre) {
+  // A 20 m beam (one line, the mid-span moment) under LM1 class 1 on one
+  // 3 m lane: the lane axis at 1.5, the tandem's axles either side of the
+  // kink (9.4 x 300), the distributed load 9 kN/m2 x 3 m over the whole
+  // span (9 x 3 x 50). Then the same loading on a line of both signs: the
+  // minimum's distributed load loads only its negative part.
+  const double L = 20.0;
+  Tablier(3.0);
+  LigneMoment(L, L / 2);
+  Chargement(6010, {{0.0, 3.0}});
+  TRQ_CHT::TRQ_CHT_MODIFICATION m;
+  m.CLASSE_TRAFIC = 1;
+  TRQ_CHT::TRQ_CHT_MODIFIER_CHARGEMENT(m);
+  const Effets e = Calculer();
+  ASSERT_EQ(Codes(), std::vector<int>{});
+  const TRQ_CHT::TRQ_T_CHARGEMENT& C = *TRQ_CHT::CHT_DONNER_CHARGEMENT();
+  const TRQ_CHT::TRQ_T_PLACEMENT P = TRQ_CHT::CHT_DONNER_PLACEMENT(C, true);
+  ASSERT_TRUE(P.DEFINI);
+  ASSERT_EQ(P.NB_VOIES, 1);
+  const TRQ_CHT::TRQ_T_PLACEMENT_VOIE& V = P.VOIES[0];
+  EXPECT_EQ(V.MODELE, 1);
+  EXPECT_EQ(V.ZONE, 1);
+  EXPECT_NEAR(V.Y_AXE, 1.5, 1e-9);
+  EXPECT_NEAR(V.EFFET_CAM, 300 * 9.4, 1e-6);
+  EXPECT_NEAR(V.EFFET_REP, 9 * 3 * 50.0, 1e-6);
+  EXPECT_NEAR(P.EFFET, e.max, 1e-9);
+  ASSERT_EQ(V.NB_CAMIONS, 1);
+  const TRQ_CHA::TRQ_T_CAMION* T = C.P_TABLE_MV[0].P_CAM_MV[0].PTR_CAMION;
+  ASSERT_NE(T, nullptr);
+  EXPECT_NEAR(V.CAMIONS[0][1], 1.5 - T->LARGEUR / 2, 1e-9);
+  const double centre = V.CAMIONS[0][0] - T->LONGUEUR / 2;
+  EXPECT_GE(centre, 9.4 - 1e-9);
+  EXPECT_LE(centre, 10.6 + 1e-9);
+  ASSERT_EQ(V.NB_ZONES_X, 1);
+  EXPECT_NEAR(V.ZONES_X[0][0], 0.0, 0.05);
+  EXPECT_NEAR(V.ZONES_X[0][1], 20.0, 0.05);
+  EXPECT_NEAR(V.LONGUEUR_CHARGEE, 20.0, 0.1);
+
+  // The line 0 -> 2.5 at 5 -> 0 at 10 -> -5 at 20: negative over 10..20,
+  // of area -25 there.
+  Ligne({0.0, 5.0, 10.0, 20.0}, {0.0, 2.5, 0.0, -5.0});
+  const Effets f = Calculer();
+  ASSERT_EQ(Codes(), std::vector<int>{});
+  const TRQ_CHT::TRQ_T_PLACEMENT Q = TRQ_CHT::CHT_DONNER_PLACEMENT(*TRQ_CHT::CHT_DONNER_CHARGEMENT(), false);
+  ASSERT_EQ(Q.NB_VOIES, 1);
+  // Minimum: the distributed load over 10..20 only: -9 x 3 x 25.
+  EXPECT_NEAR(Q.VOIES[0].EFFET_REP, -9 * 3 * 25.0, 1e-6);
+  ASSERT_EQ(Q.VOIES[0].NB_ZONES_X, 1);
+  EXPECT_NEAR(Q.VOIES[0].ZONES_X[0][0], 10.0, 0.05);
+  EXPECT_NEAR(Q.VOIES[0].ZONES_X[0][1], 20.0, 0.05);
+  EXPECT_NEAR(Q.VOIES[0].LONGUEUR_CHARGEE, 10.0, 0.1);
+  EXPECT_NEAR(Q.EFFET, f.min, 1e-9);
+}
+
 TEST_F(TRQ_EFFETS, SurfaceDeTroisLignes) {
   // Three lines across a 10 m zone (a general surface): LM1, A(l) and a
   // truck file are computed, with maxima and minima of their signs, where
