@@ -1454,6 +1454,9 @@ TRQ_T_PLACEMENT CHT_DONNER_PLACEMENT(const TRQ_T_CHARGEMENT& L, bool MAXI) {
   for (std::size_t m = 0; m < L.P_TABLE_MV.size(); ++m) {
     const TRQ_T_EFFET_MV& R = MAXI ? L.P_TABLE_MV[m].EFFET_MAX_MV : L.P_TABLE_MV[m].EFFET_MIN_MV;
     if (R.NUM_MV_EFFET == 0 || R.NUM_ZC_EFFET == 0) continue;  // not retained
+    P.DEFINI = true;
+    // Placed with nothing of it loaded (the line paths place every model).
+    if (R.NB_CAM_PLACES == 0 && R.EFFET_CAM_MV == 0.0 && R.EFFET_REP_MV == 0.0) continue;
     const int k = P.NB_VOIES++;
     if (k >= PLACEMENT_NB_VOIES) continue;
     TRQ_T_PLACEMENT_VOIE& V = P.VOIES[static_cast<std::size_t>(k)];
@@ -1492,7 +1495,7 @@ TRQ_T_PLACEMENT CHT_DONNER_PLACEMENT(const TRQ_T_CHARGEMENT& L, bool MAXI) {
       break;
     }
   }
-  P.DEFINI = pose.DEFINIE || P.NB_VOIES > 0;
+  P.DEFINI = P.DEFINI || pose.DEFINIE;
   return P;
 }
 
