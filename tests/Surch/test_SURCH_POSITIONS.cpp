@@ -280,6 +280,35 @@ TEST_F(Positions, DeuxVoiesSurUnGrillagePlaceesCommeALaMain) {
   EXPECT_EQ(sans.find("POSITIONS DES CHARGES"), std::string::npos);
 }
 
+TEST_F(Positions, LesExtremesRestentCeuxDuCalculParLesProcessusFils) {
+  // Twenty objects (4 supports, both ends of the 8 girder bars): a run
+  // hands them to child processes; asked for the placements it computes
+  // them itself, with the same extremes to the last digit listed, and
+  // lists the placement of every section.
+  std::string d = GRILLAGE;
+  d.replace(d.find("EFFORT 6\nSECTION RELATIF 1"), 26, "EFFORT 5 A 12\nSECTION RELATIF 0, 1");
+  const auto valeurs = [](const std::string& lis) {
+    std::vector<std::string> v;
+    std::istringstream f(lis.substr(std::min(lis.find(" --- RESULTATS DE LA SURCHARGE"), lis.size())));
+    for (std::string l; std::getline(f, l);)
+      if (l.find(" Min ") != std::string::npos || l.find(" Max ") != std::string::npos) v.push_back(l);
+    return v;
+  };
+  struct Processus {
+    Processus() { ::setenv("QOR_PROCESSUS_EFFETS", "2", 1); }
+    ~Processus() { ::unsetenv("QOR_PROCESSUS_EFFETS"); }
+  } processus;
+  const std::string fils = EXECUTER(d + "EXECUTER SURCH\nRESULTATS SURCH 1 APPUI TOUT BARRE TOUT\n");
+  const std::string seul = EXECUTER(d + "EXECUTER SURCH POSITION\nRESULTATS SURCH 1 APPUI TOUT BARRE TOUT\n");
+  const std::vector<std::string> a = valeurs(fils), b = valeurs(seul);
+  EXPECT_GE(a.size(), 2u * 20u);  // a Min and a Max line at least per object
+  EXPECT_EQ(a, b);
+  for (int barre = 5; barre <= 12; ++barre)
+    for (const char* x : {"0.000", "5.000"})
+      EXPECT_NE(seul.find(" barre " + std::to_string(barre) + " abscisse " + x + "\n   effort 3  Max"), std::string::npos)
+          << barre << " " << x;
+}
+
 TEST_F(Positions, UneVoieSurUnePoutre) {
   // Mid-span moment of a 20 m span (line x / 2 up to 5 at mid-span; Mz of
   // a sagging beam negative): the lane on the 3 m zone (-1.5..1.5), lane
