@@ -256,9 +256,10 @@ TEST_F(Positions, DeuxVoiesSurUnGrillagePlaceesCommeALaMain) {
     EXPECT_NEAR(v->rep, a.rep, a.ecart_rep * a.rep);
     ASSERT_TRUE(v->camion);
     EXPECT_NEAR(v->y_bord, a.y - 1.2, 1e-3);
-    // The tandem's outline is 1.6 m long (axles 1.2 apart, 0.4 contact);
-    // its front in direction 1, its rear in direction 2.
-    const double centre = v->sens == 2 ? v->x + 0.8 : v->x - 0.8;
+    // The tandem is symmetric: placed in direction 1 only, x its front;
+    // its outline is 1.6 m long (axles 1.2 apart, 0.4 contact).
+    EXPECT_EQ(v->sens, 1);
+    const double centre = v->x - 0.8;
     EXPECT_GE(centre, 9.4 - 1e-3);
     EXPECT_LE(centre, 10.6 + 1e-3);
     ASSERT_TRUE(v->repartie);
@@ -327,7 +328,8 @@ TEST_F(Positions, UneVoieSurUnePoutre) {
   EXPECT_NEAR(v.rep, -1350.0, 0.005 * 1350.0);
   ASSERT_TRUE(v.camion);
   EXPECT_NEAR(v.y_bord, v.y - 1.2, 1e-3);
-  const double centre = v.sens == 2 ? v.x + 0.8 : v.x - 0.8;
+  EXPECT_EQ(v.sens, 1);
+  const double centre = v.x - 0.8;
   EXPECT_GE(centre, 9.4 - 1e-3);
   EXPECT_LE(centre, 10.6 + 1e-3);
   ASSERT_TRUE(v.repartie);
