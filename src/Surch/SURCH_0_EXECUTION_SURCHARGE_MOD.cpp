@@ -967,13 +967,28 @@ void SURCH_LISTER_POSITIONS(int unite, const Resultats& r, const Lecture& l, CAR
     const auto& cas = l.cas[V];
     char n[16];
     std::snprintf(n, sizeof n, "%9d", cas.NUM_EXT);
-    s.reserver(4);
-    s.ecrire(std::string(" --- POSITIONS DES CHARGES DE LA SURCHARGE :") + n + " ---");
-    s.ecrire("");
-    s.ecrire(" Titre : " + std::string(cas.TITRE.begin(), cas.TITRE.end()));
-    s.ecrire(" (effets des voies avant ponderation du cas ; x : abscisse de reference du vehicule, son avant dans le sens 1 ;"
-             " y : son bord du cote des y les plus petits)");
-    for (const std::string& t : r.positions[V]) s.ligne(t);
+    // The case's heading, again at the top of each page it runs onto.
+    const std::string tete_cas = std::string("--- POSITIONS DES CHARGES DE LA SURCHARGE :") + n + " ---";
+    s.garder(1);
+    s.titre_local(1, tete_cas);
+    s.titre_local(2, "");
+    s.titre_local(3, "Titre : " + std::string(cas.TITRE.begin(), cas.TITRE.end()));
+    s.ecrire_titres_locaux();
+    s.titre_local(1, tete_cas + "   (suite)");
+    const std::vector<std::string>& t = r.positions[V];
+    const auto tete = [&](std::size_t k) {
+      const std::size_t retrait = t[k].find_first_not_of(' ');
+      return retrait == 1 || retrait == 3;
+    };
+    for (std::size_t k = 0; k < t.size();) {
+      // An object's line and a component's on the page of the line after them.
+      std::size_t fin = k;
+      while (fin < t.size() && tete(fin)) ++fin;
+      fin = std::min(fin + 1, t.size());
+      s.reserver(int(fin - k));
+      for (; k < fin; ++k) s.ecrire(t[k]);
+    }
+    s.effacer_titres_locaux();
     s.sauter(1);
   }
 }
@@ -1034,7 +1049,10 @@ void SURCH_0_EXECUTION_SURCH(const Donnees& d, Resultats& r, VUES::VueV WA, VUES
   if (d.positions) {
     r.positions.assign(ncas, {});
     for (std::size_t V = 0; V < ncas; ++V)
-      if (!d.chemins.par_moteur(V)) r.positions[V] = {" calcul hors du moteur de trafic : positions non conservees"};
+      r.positions[V] = {d.chemins.par_moteur(V)
+                            ? " (effets des voies avant ponderation du cas ; x : abscisse de reference du vehicule, son"
+                              " avant dans le sens 1 ; y : son bord du cote des y les plus petits)"
+                            : " calcul hors du moteur de trafic : positions non conservees"};
   }
   // Every object read from the kernel first (up to a support it cannot
   // read), then studied in order.
