@@ -30,6 +30,7 @@
 #include "Surch/SURCH_LECTURE_SURCH_QOR_MOD.hpp"
 #include "Surch/SURCH_TABLIER_MOD.hpp"
 #include "autres/QOR_CHRONO_MOD.hpp"
+#include "autres/UNITES_MOD.hpp"
 
 namespace QOR_CALCUL_CHARGE_MOBILE_MOD {
 
@@ -156,7 +157,7 @@ bool LOC_TAILLE_ADMISE(std::span<const std::int32_t> internes, std::span<const s
 }
 
 // Everything after the structure; false after the step's message.
-bool LOC_EXECUTER(VUES::VueV VA, P::Cadre& c) {
+bool LOC_EXECUTER(VUES::VueV VA, VUES::VueK KA, CAR_MOD::TabCar& CAR, P::Cadre& c) {
   namespace S = SURCH_LECTURE_SURCH_QOR_MOD;
   namespace X = SURCH_0_EXECUTION_SURCHARGE_MOD;
   // The deck and its bars.
@@ -229,6 +230,7 @@ bool LOC_EXECUTER(VUES::VueV VA, P::Cadre& c) {
   d.structure = st;
   d.y_min = y_min;
   d.y_max = y_max;
+  d.positions = X::SURCH_POSITIONS_DEMANDEES();
   X::Resultats r;
   X::SURCH_0_EXECUTION_SURCH(d, r, c.WB, c.WB, c.KB, e);
   if (e != 0) return false;
@@ -238,6 +240,7 @@ bool LOC_EXECUTER(VUES::VueV VA, P::Cadre& c) {
     SURCH_0_ECRIT_RESU_SE_BD_MOD::SURCH_0_ECRIT_RESU_SE_BD(r, lecture, st.type_pb, e);
   }
   if (e != 0) return false;
+  if (d.positions) X::SURCH_LISTER_POSITIONS(UNITES_MOD::UNITE_LISTING, r, lecture, CAR, KA);
   // A case not computed is an error of the run (its message given).
   return std::all_of(lecture.ok.begin(), lecture.ok.end(), [](char o) { return o != 0; });
 }
@@ -245,11 +248,11 @@ bool LOC_EXECUTER(VUES::VueV VA, P::Cadre& c) {
 // LOC_EXECUTER, a failure thrown inside the run (memory exhausted, a table
 // beyond what can be sized) ending the run with message 1131, not the
 // session: the model and its unsaved edits stay.
-bool LOC_EXECUTER_GARDE(VUES::VueV VA, P::Cadre& c) {
+bool LOC_EXECUTER_GARDE(VUES::VueV VA, VUES::VueK KA, CAR_MOD::TabCar& CAR, P::Cadre& c) {
   const char* raison = nullptr;
   std::string quoi;
   try {
-    return LOC_EXECUTER(VA, c);
+    return LOC_EXECUTER(VA, KA, CAR, c);
   } catch (const TEXTE_MOD::ArretProgramme&) {
     throw;
   } catch (const std::bad_alloc&) {
@@ -267,7 +270,7 @@ bool LOC_EXECUTER_GARDE(VUES::VueV VA, P::Cadre& c) {
 
 }  // namespace
 
-void QOR_CALCUL_CHARGE_MOBILE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, int& ier) {
+void QOR_CALCUL_CHARGE_MOBILE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, CAR_MOD::TabCar& CAR, int& ier) {
   (void)WA;  // the same reals as VA
   ier = P::PILOTE_OK;
   P::PIL_BANNIERE("- Execution charge mobile  -", "- Execution charge mobile  - ", false);
@@ -288,7 +291,7 @@ void QOR_CALCUL_CHARGE_MOBILE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, int& 
     ier = P::PILOTE_ECHEC;
     return;
   }
-  const bool ok = LOC_EXECUTER_GARDE(VA, c);
+  const bool ok = LOC_EXECUTER_GARDE(VA, KA, CAR, c);
   P::PIL_LIBERER(c);
   P::PIL_FERMER_UNITE_80();
   if (!ok) {

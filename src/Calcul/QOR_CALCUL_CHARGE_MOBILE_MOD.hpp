@@ -16,10 +16,12 @@
 // and the run's own messages.
 #pragma once
 
+#include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
 namespace QOR_CALCUL_CHARGE_MOBILE_MOD {
 
-void QOR_CALCUL_CHARGE_MOBILE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, int& ier);
+// CAR: the character table (the listing of where the loads were placed).
+void QOR_CALCUL_CHARGE_MOBILE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, CAR_MOD::TabCar& CAR, int& ier);
 
 }  // namespace QOR_CALCUL_CHARGE_MOBILE_MOD

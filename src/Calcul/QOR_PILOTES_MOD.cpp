@@ -70,7 +70,7 @@ void PIL_RESSORTS_NL(const Contexte& x, int& ier) {
 }
 
 void PIL_CHARGE_MOBILE(const Contexte& x, int& ier) {
-  QOR_CALCUL_CHARGE_MOBILE_MOD::QOR_CALCUL_CHARGE_MOBILE(x.WA, x.VA, x.KA, ier);
+  QOR_CALCUL_CHARGE_MOBILE_MOD::QOR_CALCUL_CHARGE_MOBILE(x.WA, x.VA, x.KA, *x.CAR, ier);
 }
 
 void PIL_SPECTRES(const Contexte& x, int& ier) {

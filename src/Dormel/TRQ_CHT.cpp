@@ -1402,6 +1402,12 @@ std::string LOC_FORMAT_F(double v, int W, int D) {
   std::string r(tampon);
   return static_cast<int>(r.size()) > W ? std::string(static_cast<std::size_t>(W), '*') : r;
 }
+// A real with three decimals, no padding.
+std::string LOC_FIXE3(double v) {
+  char tampon[64];
+  std::snprintf(tampon, sizeof tampon, "%.3f", v);
+  return tampon;
+}
 std::string LOC_FORMAT_I(long v, int W) {
   std::string r = std::to_string(v);
   if (static_cast<int>(r.size()) > W) return std::string(static_cast<std::size_t>(W), '*');
@@ -1432,6 +1438,101 @@ void CHT_ECRIRE_DETAILS_EFFETS(std::vector<std::string>& LIGNES) {
       LIGNES.push_back("    Est_Calage_Max   " + std::string(R.COTE_MV != 0 ? "T" : "F"));
     }
   }
+}
+
+// ---- where the loads of an extreme were placed ------------------------------------------------
+
+TRQ_T_PLACEMENT CHT_DONNER_PLACEMENT(const TRQ_T_CHARGEMENT& L, bool MAXI) {
+  TRQ_T_PLACEMENT P;
+  const TRQ_T_POSE& pose = MAXI ? L.POSE_MAX : L.POSE_MIN;
+  const std::array<double, 3>& E = MAXI ? L.EFFET_MAX : L.EFFET_MIN;
+  P.EFFET = E[0] + E[1] + E[2];
+  P.EFFET_AR = E[2];
+  // The line computations keep the loaded zones of their band (one line
+  // for the whole deck), the surface ones a patch per strip or lane.
+  const TRQ_BCR_BANDES::TRQ_T_EFFET_BCR& bande = MAXI ? L.BANDE.EFFET_MAX : L.BANDE.EFFET_MIN;
+  for (std::size_t m = 0; m < L.P_TABLE_MV.size(); ++m) {
+    const TRQ_T_EFFET_MV& R = MAXI ? L.P_TABLE_MV[m].EFFET_MAX_MV : L.P_TABLE_MV[m].EFFET_MIN_MV;
+    if (R.NUM_MV_EFFET == 0 || R.NUM_ZC_EFFET == 0) continue;  // not retained
+    P.DEFINI = true;
+    // Placed with nothing of it loaded (the line paths place every model).
+    if (R.NB_CAM_PLACES == 0 && R.EFFET_CAM_MV == 0.0 && R.EFFET_REP_MV == 0.0) continue;
+    const int k = P.NB_VOIES++;
+    if (k >= PLACEMENT_NB_VOIES) continue;
+    TRQ_T_PLACEMENT_VOIE& V = P.VOIES[static_cast<std::size_t>(k)];
+    V.MODELE = static_cast<int>(m) + 1;
+    V.ZONE = R.NUM_ZC_EFFET;
+    V.VOIE = R.NUM_VOIE_EFFET;
+    V.Y_AXE = R.Y_EFFET_MV;
+    V.EFFET_CAM = R.EFFET_CAM_MV;
+    V.EFFET_REP = R.EFFET_REP_MV;
+    V.NB_CAMIONS = std::min(R.NB_CAM_PLACES, static_cast<int>(R.P_TAB_CAM_EFFET.size()));
+    V.SENS = V.NB_CAMIONS > 0 ? R.SENS_MV : 0;
+    for (int t = 0; t < V.NB_CAMIONS && t < PLACEMENT_NB_CAMIONS; ++t) {
+      const TRQ_T_CAM_EFFET& c = R.P_TAB_CAM_EFFET[static_cast<std::size_t>(t)];
+      V.CAMIONS[static_cast<std::size_t>(t)] = {c.X_CAM_EFFET, c.Y_CAM_EFFET};
+    }
+    // The distributed load under the lane's axis: the patch of positive
+    // intensity across it (the strip, or the lane, that holds the axis),
+    // else the band's loaded zones.
+    if (!pose.DEFINIE && V.EFFET_REP != 0.0) {
+      const int n = std::min(bande.NB_ZONES_CHARGEES, bande.P_ZONES_BCR.TAILLE());
+      for (int z = 1; z <= n; ++z) {
+        const TRQ_BCR_BANDES::TRQ_T_ZONE_BCR& b = bande.P_ZONES_BCR(z);
+        if (V.NB_ZONES_X < PLACEMENT_NB_ZONES_X)
+          V.ZONES_X[static_cast<std::size_t>(V.NB_ZONES_X)] = {b.X_DEBUT_ZONE, b.X_FIN_ZONE};
+        ++V.NB_ZONES_X;
+        V.LONGUEUR_CHARGEE += b.X_FIN_ZONE - b.X_DEBUT_ZONE;
+      }
+    }
+    for (const TRQ_T_PLAQUE& q : pose.PLAQUES) {
+      if (!(q.INTENSITE > 0.0) || q.X.empty() || V.Y_AXE < q.Y1 || V.Y_AXE > q.Y2) continue;
+      V.NB_ZONES_X = static_cast<int>(q.X.size());
+      for (std::size_t z = 0; z < q.X.size(); ++z) {
+        V.LONGUEUR_CHARGEE += q.X[z].second - q.X[z].first;
+        if (z < static_cast<std::size_t>(PLACEMENT_NB_ZONES_X)) V.ZONES_X[z] = {q.X[z].first, q.X[z].second};
+      }
+      break;
+    }
+  }
+  P.DEFINI = P.DEFINI || pose.DEFINIE;
+  return P;
+}
+
+std::vector<std::string> CHT_LIGNES_PLACEMENT(const TRQ_T_PLACEMENT& P) {
+  std::vector<std::string> l;
+  if (!P.DEFINI) {
+    l.emplace_back("positions non conservees");
+    return l;
+  }
+  if (P.NB_VOIES == 0) l.emplace_back("aucune voie chargee");
+  for (int k = 0; k < std::min(P.NB_VOIES, PLACEMENT_NB_VOIES); ++k) {
+    const TRQ_T_PLACEMENT_VOIE& V = P.VOIES[static_cast<std::size_t>(k)];
+    std::string t = "modele de voie " + LOC_FORMAT_I(V.MODELE, 2) + " : zone " + LOC_FORMAT_I(V.ZONE, 2) + " voie " +
+                    LOC_FORMAT_I(V.VOIE, 3) + "  axe y =" + LOC_FORMAT_F(V.Y_AXE, 9, 3);
+    if (V.SENS > 0) t += "  sens " + LOC_FORMAT_I(V.SENS, 1);
+    t += "  effet camions" + LOC_FORMAT_F(V.EFFET_CAM, 12, 3) + "  repartie" + LOC_FORMAT_F(V.EFFET_REP, 12, 3);
+    l.push_back(std::move(t));
+    for (int c = 0; c < std::min(V.NB_CAMIONS, PLACEMENT_NB_CAMIONS); ++c) {
+      const auto& xy = V.CAMIONS[static_cast<std::size_t>(c)];
+      l.push_back("    camion " + LOC_FORMAT_I(c + 1, 2) + " : x =" + LOC_FORMAT_F(xy[0], 10, 3) + "  y bord =" +
+                  LOC_FORMAT_F(xy[1], 9, 3));
+    }
+    if (V.NB_CAMIONS > PLACEMENT_NB_CAMIONS)
+      l.push_back("    ... " + std::to_string(V.NB_CAMIONS) + " camions en tout");
+    if (V.NB_ZONES_X > 0) {
+      std::string z = "    charge repartie : longueur chargee" + LOC_FORMAT_F(V.LONGUEUR_CHARGEE, 10, 3) + " :";
+      for (int i = 0; i < std::min(V.NB_ZONES_X, PLACEMENT_NB_ZONES_X); ++i) {
+        const auto& ab = V.ZONES_X[static_cast<std::size_t>(i)];
+        z += " [" + LOC_FIXE3(ab[0]) + ", " + LOC_FIXE3(ab[1]) + "]";
+      }
+      if (V.NB_ZONES_X > PLACEMENT_NB_ZONES_X) z += " ...";
+      l.push_back(std::move(z));
+    }
+  }
+  if (P.NB_VOIES > PLACEMENT_NB_VOIES) l.push_back("... " + std::to_string(P.NB_VOIES) + " voies en tout");
+  if (P.EFFET_AR != 0.0) l.push_back("aire restante : effet" + LOC_FORMAT_F(P.EFFET_AR, 12, 3));
+  return l;
 }
 
 // ---- the distributed load excluded around a vehicle --------------------------------------

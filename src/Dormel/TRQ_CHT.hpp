@@ -533,4 +533,42 @@ void CHT_CALCUL_EFFET_UDL_EXCLU_1D_15D(const TRQ_T_CHARGEMENT& L, bool EST_MAX, 
 // listing (the host writes them on its listing).
 void CHT_ECRIRE_DETAILS_EFFETS(std::vector<std::string>& LIGNES);
 
+// ---- where the loads of an extreme were placed ------------------------------------------------
+// A bounded, plain record (it may be copied through memory shared with
+// another process): for one extreme, each lane model retained with its
+// loaded zone and lane position, lane axis, direction, its part of the
+// effect, its vehicles (abscissa of the truck line's reference, left edge)
+// and the loaded zones along the deck of the distributed load under its
+// axis. Beyond the capacities the counts stay true and the rows are cut.
+constexpr int PLACEMENT_NB_VOIES = 12;
+constexpr int PLACEMENT_NB_CAMIONS = 4;
+constexpr int PLACEMENT_NB_ZONES_X = 4;
+struct TRQ_T_PLACEMENT_VOIE {
+  int MODELE = 0;                    // row of the lane model (1-based)
+  int ZONE = 0;
+  int VOIE = 0;                      // lane position in its zone
+  int SENS = 0;                      // 1 increasing abscissae, 2 decreasing, 0 no vehicle
+  int NB_CAMIONS = 0;
+  int NB_ZONES_X = 0;
+  double Y_AXE = 0.0;
+  double EFFET_CAM = 0.0;
+  double EFFET_REP = 0.0;
+  double LONGUEUR_CHARGEE = 0.0;     // sum of the loaded zones' lengths
+  std::array<std::array<double, 2>, PLACEMENT_NB_CAMIONS> CAMIONS{};   // x, y of the left edge
+  std::array<std::array<double, 2>, PLACEMENT_NB_ZONES_X> ZONES_X{};  // start, end
+};
+struct TRQ_T_PLACEMENT {
+  bool DEFINI = false;               // the last computation placed loads (or left the deck unloaded)
+  int NB_VOIES = 0;
+  double EFFET = 0.0;                // the extreme ("cam" + "rep" + "AR")
+  double EFFET_AR = 0.0;
+  std::array<TRQ_T_PLACEMENT_VOIE, PLACEMENT_NB_VOIES> VOIES{};
+};
+// The placement of the extreme MAXI of loading L's last computation.
+TRQ_T_PLACEMENT CHT_DONNER_PLACEMENT(const TRQ_T_CHARGEMENT& L, bool MAXI);
+// The listing's lines of placement P (a lane a line, its vehicles and its
+// loaded zones on the lines after it); "positions non conservees" when the
+// computation kept none.
+std::vector<std::string> CHT_LIGNES_PLACEMENT(const TRQ_T_PLACEMENT& P);
+
 }  // namespace TRQ_CHT

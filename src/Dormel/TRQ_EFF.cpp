@@ -30,6 +30,15 @@ void LOC_INIT_ZERO_EFFETS(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
   L.EFFET_MAX = {0.0, 0.0, 0.0};
   L.EFFET_MIN = {0.0, 0.0, 0.0};
   L.NB_MV_MAX = L.NB_MV_MIN = 0;
+  // Where the loads were placed: nothing of an earlier computation is kept
+  // (a lane model the new one does not retain, a surface placement after a
+  // line computation).
+  for (TRQ_CHT::TRQ_T_MODELE_VOIE& M : L.P_TABLE_MV)
+    for (TRQ_CHT::TRQ_T_EFFET_MV* e : {&M.EFFET_MAX_MV, &M.EFFET_MIN_MV}) {
+      *e = TRQ_CHT::TRQ_T_EFFET_MV{};
+      e->SENS_MV = 1;  // as a lane model is defined
+    }
+  L.POSE_MAX = L.POSE_MIN = TRQ_CHT::TRQ_T_POSE{};
   for (TRQ_BCR_BANDES::TRQ_T_EFFET_BCR* e : {&L.BANDE.EFFET_MAX, &L.BANDE.EFFET_MIN}) {
     e->NB_ZONES_CHARGEES = 0;
     TRQ_BCR_BANDES::LOC_VIDER_EFFET_BCR(*e);

@@ -48,6 +48,7 @@
 #include "Lib_principal/MDL_LISTER_DONNEES.hpp"
 #include "Materiau/MAT_COMMANDES.hpp"
 #include "Prec/PREC_COMMANDES.hpp"
+#include "Surch/SURCH_0_EXECUTION_SURCHARGE_MOD.hpp"
 #include "Surch/SURCH_COMMANDES.hpp"
 #include "Surch/SURCH_LECTURE_SURCH_DORMEL_MOD.hpp"
 #include "Modele/MDL_COMMANDES.hpp"
@@ -389,7 +390,7 @@ bool LOC_JETON_MODES(const DEC_MOD::EtatLecteur& e, DemandeModes& d) {
 bool LOC_EXECUTER(const Vues& v, int& type_calcul, int& ier) {
   int option = 1;
   int famille = 0;
-  bool convoi = false, ressorts = false, tous_pas = true;
+  bool convoi = false, ressorts = false, tous_pas = true, positions = false;
   DEC_MOD::DEC_LISTE_NB() = 0;  // no list: every case of the family
   DemandeFlamb flamb;
   DemandeModes modes;
@@ -429,6 +430,8 @@ bool LOC_EXECUTER(const Vues& v, int& type_calcul, int& ier) {
       if (e.code == MOT_FONDATION) ressorts = true;
       // A time history stores every step (OUI, the default) or the last (NON).
       if (e.code == MOT_OUI || e.code == MOT_NON) tous_pas = e.code == MOT_OUI;
+      // A moving-load run lists where it placed the loads (POSITION).
+      if (e.code == MOT_POSITION) positions = true;
     }
     LOC_JETON_SUIVANT(v, ier);
   }
@@ -442,6 +445,7 @@ bool LOC_EXECUTER(const Vues& v, int& type_calcul, int& ier) {
   }
   if (famille != 0) option = LOC_OPTION_FAMILLE(famille, convoi);
   TIM1_RESOL_MOD::TIM1_FIXER_TOUS_PAS(option, tous_pas);  // for the time-history kinds only
+  SURCH_0_EXECUTION_SURCHARGE_MOD::SURCH_FIXER_POSITIONS(positions);
   // FONDATION: the load cases (11) or the phasings (12) with nonlinear
   // foundation springs.
   if (ressorts && (option == 1 || option == 3)) option = option == 1 ? 11 : 12;

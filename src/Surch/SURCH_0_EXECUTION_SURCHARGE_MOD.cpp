@@ -32,7 +32,9 @@
 #include <utility>
 
 #include "Base/TEXTE_MOD.hpp"
+#include "Dormel/TRQ_CHT.hpp"
 #include "Dormel/TRQ_EFF.hpp"
+#include "Edition/GST_GESTION_EDITION.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Edition/QOR_AFFICHAGE_MOD.hpp"
 #include "Memoire/FILS_MOD.hpp"
@@ -116,10 +118,51 @@ struct Charges {
   }
 };
 
-// The extremes of case V at one object; false after message 3021.
+// The label of position R of an object (a support's reactions, a section's
+// efforts, fibre stresses, displacements, pressures, generalised stresses).
+std::string LOC_LIBELLE(const Donnees& d, bool appui, int R) {
+  const int ndl = d.structure.ndl, nf = 2 * d.structure.dim - 2;
+  if (appui) return "reaction " + std::to_string(R);
+  if (R <= ndl) return "effort " + std::to_string(R);
+  if (R <= ndl + nf) return "contrainte " + std::to_string(R - ndl);
+  if (R <= 2 * ndl + nf) return "deplacement " + std::to_string(R - ndl - nf);
+  if (R <= 2 * ndl + 2 * nf) return "pression " + std::to_string(R - 2 * ndl - nf);
+  const std::size_t g = std::size_t(R - 2 * ndl - 2 * nf - 1);
+  return "contrainte generalisee " + std::to_string(g < d.nums_cont_gen.size() ? d.nums_cont_gen[g] : 0);
+}
+
+// The listing's lines of where the engine placed the loads of the object's
+// extremes (mn, mx as the results give them, weighted by the case), each
+// studied component it placed itself; the pivot's when the case has one.
+void LOC_LIGNES_POSITIONS(const Donnees& d, const EX::Placements& pl, std::span<const std::int32_t> etudes,
+                          bool appui, const std::string& objet, const std::vector<double>& mn,
+                          const std::vector<double>& mx, std::vector<std::string>& lignes) {
+  lignes.push_back(" " + objet);
+  bool aucune = true;
+  int P = 0;
+  for (int R = 1; R <= int(etudes.size()); ++R) {
+    if (etudes[std::size_t(R - 1)] == 0) continue;
+    ++P;
+    const auto& p = pl[std::size_t(P - 1)];
+    if (!p[0].DEFINI && !p[1].DEFINI) continue;
+    aucune = false;
+    for (const int s : {0, 1}) {
+      const double v = (s == 0 ? mx : mn)[std::size_t(P - 1)];
+      char t[32];
+      std::snprintf(t, sizeof t, "%12.5G", v);
+      lignes.push_back("   " + LOC_LIBELLE(d, appui, R) + (s == 0 ? "  Max " : "  Min ") + t);
+      for (const std::string& l : TRQ_CHT::CHT_LIGNES_PLACEMENT(p[std::size_t(s)])) lignes.push_back("      " + l);
+    }
+  }
+  if (aucune) lignes.push_back("   aucune charge placee (lignes d'influence nulles)");
+}
+
+// The extremes of case V at one object; false after message 3021. With
+// `positions`, the lines of where the loads were placed are added to it.
 bool LOC_CAS(const Donnees& d, const Charges& ch, std::size_t V, int pivot, std::span<const std::int32_t> etudes,
              const LI::T_FAMILLE_LI& f, const std::string& objet, std::vector<double>& mn, std::vector<double>& mx,
-             std::span<const EX::Combinaison> formes = {}) {
+             std::span<const EX::Combinaison> formes = {}, std::vector<std::string>* positions = nullptr,
+             bool appui = false) {
   QOR_CHRONO_MOD::Etape chrono(ETAPE_EFFETS);
   const Lecture& l = *d.lecture;
   const auto& cas = l.cas[V];
@@ -130,7 +173,10 @@ bool LOC_CAS(const Donnees& d, const Charges& ch, std::size_t V, int pivot, std:
   const EX::Probleme pb{d.structure.type_pb, d.structure.ndl, d.structure.dim, d.chemins.par_moteur(V), int(V) + 1,
                         d.pas_li, d.y_min, d.y_max, ch.moteur.get()};
   int st = 0;
-  EX::SURCH_CALCUL_EFFORT_EXTREM(pb, cas, camion, nc, pivot, etudes, f, l.ILOC, l.IGLO, mn, mx, st, &d.excentrements, formes);
+  EX::Placements pl;
+  EX::SURCH_CALCUL_EFFORT_EXTREM(pb, cas, camion, nc, pivot, etudes, f, l.ILOC, l.IGLO, mn, mx, st, &d.excentrements,
+                                 formes, positions ? &pl : nullptr);
+  if (st == 0 && positions && pb.moteur) LOC_LIGNES_POSITIONS(d, pl, etudes, appui, objet, mn, mx, *positions);
   if (st == 0) return true;
   QORERR_MOD::QORERR_SIGNALER(MSG_CAS_ECHOUE, cas.NUM_EXT, 0, objet + " : " + LOC_RAISON(st));
   return false;
@@ -503,7 +549,8 @@ bool LOC_ETUDE_APPUI(const Donnees& d, const Charges& ch, Objet& o, LI::T_FAMILL
     if (!l.ok[V]) continue;
     const int P = l.cas[V].PIVOTS[1];
     if (P > 0 && (P > ndl || o.etudes[std::size_t(P - 1)] == 0)) continue;  // the pivot is not held here
-    if (!LOC_CAS(d, ch, V, P, o.etudes, f, o.nom, mn, mx)) return false;
+    if (!LOC_CAS(d, ch, V, P, o.etudes, f, o.nom, mn, mx, {}, d.positions ? &r.positions[V] : nullptr, true))
+      return false;
     // Back from packed to per direction.
     double* bloc = &r.appuis[(std::size_t(o.appui - 1) * ncas + V) * std::size_t(2 * ndl)];
     int m = 0;
@@ -530,7 +577,8 @@ bool LOC_ETUDE_SECTION(const Donnees& d, const Charges& ch, Objet& o, const LI::
     // The pivot's position: a generalised stress's after the basic ones.
     const int q = P > MARQUE_CONTRG ? 2 * ndl + 4 * dim - 4 + P - MARQUE_CONTRG : P;
     if (q > 0 && (q > r.U || o.etudes[std::size_t(q - 1)] == 0)) continue;  // the pivot is not studied here
-    if (!LOC_CAS(d, ch, V, q, o.etudes, f, o.nom, mn, mx, o.formes)) return false;
+    if (!LOC_CAS(d, ch, V, q, o.etudes, f, o.nom, mn, mx, o.formes, d.positions ? &r.positions[V] : nullptr))
+      return false;
     s.drapeaux[V] = std::max(P, 0);
     double* v = &s.valeurs[V * std::size_t(2 * s.nval)];
     std::copy(mn.begin(), mn.end(), v);
@@ -898,12 +946,52 @@ bool LOC_ETUDIER_EN_PROCESSUS(const Donnees& d, const Charges& ch, std::vector<O
 bool LOC_ETUDIER(const Donnees& d, const Charges& ch, std::vector<Objet>& objets,
                  const std::vector<Demande>& demandes, int npts_max, Resultats& r, VUES::VueV WA, VUES::VueV WB,
                  VUES::VueK KB) {
-  const std::size_t nb_enfants = LOC_PROCESSUS(objets.size());
+  // The placements are kept by the run itself: no child processes then.
+  const std::size_t nb_enfants = d.positions ? 0 : LOC_PROCESSUS(objets.size());
   if (nb_enfants == 0) return LOC_ETUDIER_EN_ORDRE(d, ch, objets, demandes, npts_max, r, WA, WB, KB);
   return LOC_ETUDIER_EN_PROCESSUS(d, ch, objets, demandes, npts_max, nb_enfants, r, WA, WB, KB);
 }
 
+// EXECUTER SURCH POSITION: the placements of the next run kept and listed.
+bool GLB_POSITIONS = false;
+
 }  // namespace
+
+void SURCH_FIXER_POSITIONS(bool oui) { GLB_POSITIONS = oui; }
+bool SURCH_POSITIONS_DEMANDEES() { return GLB_POSITIONS; }
+
+void SURCH_LISTER_POSITIONS(int unite, const Resultats& r, const Lecture& l, CAR_MOD::TabCar& CAR, VUES::VueK KA) {
+  const GST_GESTION_EDITION::PageListing s{unite, KA, CAR};
+  for (std::size_t V = 0; V < r.positions.size() && V < l.cas.size(); ++V) {
+    if (r.positions[V].empty()) continue;
+    const auto& cas = l.cas[V];
+    char n[16];
+    std::snprintf(n, sizeof n, "%9d", cas.NUM_EXT);
+    // The case's heading, again at the top of each page it runs onto.
+    const std::string tete_cas = std::string("--- POSITIONS DES CHARGES DE LA SURCHARGE :") + n + " ---";
+    s.garder(1);
+    s.titre_local(1, tete_cas);
+    s.titre_local(2, "");
+    s.titre_local(3, "Titre : " + std::string(cas.TITRE.begin(), cas.TITRE.end()));
+    s.ecrire_titres_locaux();
+    s.titre_local(1, tete_cas + "   (suite)");
+    const std::vector<std::string>& t = r.positions[V];
+    const auto tete = [&](std::size_t k) {
+      const std::size_t retrait = t[k].find_first_not_of(' ');
+      return retrait == 1 || retrait == 3;
+    };
+    for (std::size_t k = 0; k < t.size();) {
+      // An object's line and a component's on the page of the line after them.
+      std::size_t fin = k;
+      while (fin < t.size() && tete(fin)) ++fin;
+      fin = std::min(fin + 1, t.size());
+      s.reserver(int(fin - k));
+      for (; k < fin; ++k) s.ecrire(t[k]);
+    }
+    s.effacer_titres_locaux();
+    s.sauter(1);
+  }
+}
 
 bool SURCH_LIRE_CONT_GEN(std::vector<std::int32_t>& numeros, std::vector<QOR_CTRG_CONTR_GEN_MOD::CONT_GEN_STR>& defs) {
   namespace G = QOR_CTRG_CONTR_GEN_MOD;
@@ -958,6 +1046,14 @@ void SURCH_0_EXECUTION_SURCH(const Donnees& d, Resultats& r, VUES::VueV WA, VUES
   r.appuis.assign(std::size_t(r.nsup) * ncas * std::size_t(2 * ndl), 0.0);
   r.noeuds_appuis.assign(std::size_t(r.nsup), 0);
   r.nb_sections_barre.assign(std::size_t(r.nbar), 0);
+  if (d.positions) {
+    r.positions.assign(ncas, {});
+    for (std::size_t V = 0; V < ncas; ++V)
+      r.positions[V] = {d.chemins.par_moteur(V)
+                            ? " (effets des voies avant ponderation du cas ; x : abscisse de reference du vehicule, son"
+                              " avant dans le sens 1 ; y : son bord du cote des y les plus petits)"
+                            : " calcul hors du moteur de trafic : positions non conservees"};
+  }
   // Every object read from the kernel first (up to a support it cannot
   // read), then studied in order.
   std::vector<Objet> objets;

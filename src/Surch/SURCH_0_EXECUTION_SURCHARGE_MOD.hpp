@@ -43,9 +43,11 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "Comb_Charg/QOR_CTRG_CONTR_GEN_MOD.hpp"
+#include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
 #include "Surch/SURCH_0_CALCUL_EXCENTREMENT_MOD.hpp"
@@ -80,6 +82,10 @@ struct Resultats {
   std::vector<std::int32_t> nb_sections_barre;  // per bar (internal number)
   std::int32_t nb_points = 0;           // study sections in all
   std::vector<QOR_RESU_RESULTATS::CONTR_G_STR> contr_g;  // the generalised stresses studied: number, title
+  // Asked by Donnees::positions: per case, the listing's lines of where the
+  // traffic engine placed the loads of each object's extremes, after a line
+  // saying how to read them (or that the case is off the engine).
+  std::vector<std::vector<std::string>> positions;
 };
 
 // What the run is given.
@@ -97,6 +103,10 @@ struct Donnees {
   // definitions: each studied at the sections of the bars it covers.
   std::vector<std::int32_t> nums_cont_gen;
   std::vector<QOR_CTRG_CONTR_GEN_MOD::CONT_GEN_STR> cont_gen;
+  // Where the loads were placed, kept for the listing (Resultats::positions):
+  // the run then computes every object itself, without child processes
+  // (the same engine on the same data: the same extremes).
+  bool positions = false;
 };
 
 // The stored generalised-stress definitions, in increasing number. False on
@@ -106,5 +116,15 @@ bool SURCH_LIRE_CONT_GEN(std::vector<std::int32_t>& numeros, std::vector<QOR_CTR
 // The run. WA, WB, KB: the kernel's zone, with the stiffness built and a load
 // case started. ier: a Statut.
 void SURCH_0_EXECUTION_SURCH(const Donnees& d, Resultats& r, VUES::VueV WA, VUES::VueV WB, VUES::VueK KB, int& ier);
+
+// Whether the next run lists where the loads were placed (EXECUTER SURCH
+// POSITION); each EXECUTER sets it.
+void SURCH_FIXER_POSITIONS(bool oui);
+bool SURCH_POSITIONS_DEMANDEES();
+
+// The listing of where the loads were placed (Resultats::positions), case
+// after case, on the listing unit `unite`; nothing when none were kept.
+void SURCH_LISTER_POSITIONS(int unite, const Resultats& r, const SURCH_LECTURE_SURCH_QOR_MOD::Lecture& l,
+                            CAR_MOD::TabCar& CAR, VUES::VueK KA);
 
 }  // namespace SURCH_0_EXECUTION_SURCHARGE_MOD

@@ -198,11 +198,13 @@ void SURCH_CALCUL_EFFORT_EXTREM(const Probleme& pb, const SURCH_SURCHG_MOD::T_SU
                                 const LI_CALCUL_LI_PRINCIPALES_MOD::T_FAMILLE_LI& f,
                                 std::span<const std::int32_t> ILOC, std::span<const std::int32_t> IGLO,
                                 std::vector<double>& resu_min, std::vector<double>& resu_max, int& ier,
-                                const EXC::Excentrements* exc, std::span<const Combinaison> combinaisons) {
+                                const EXC::Excentrements* exc, std::span<const Combinaison> combinaisons,
+                                Placements* placements) {
   ier = EXT_OK;
   const int nb_etudes = int(std::count_if(etudes.begin(), etudes.end(), [](std::int32_t c) { return c != 0; }));
   resu_min.assign(std::size_t(nb_etudes), 0.0);
   resu_max.assign(std::size_t(nb_etudes), 0.0);
+  if (placements) placements->assign(std::size_t(nb_etudes), {});
   const bool convoi = SURCH_SURCHG_MOD::SURCH_GENRE_CONVOI(cas.TYPE_SURCH);
   const bool moteur = pb.moteur;
   if (!moteur && ((convoi && !camion) || (!convoi && !nc))) {
@@ -308,6 +310,12 @@ void SURCH_CALCUL_EFFORT_EXTREM(const Probleme& pb, const SURCH_SURCHG_MOD::T_SU
           dernier.valide = true;
           dernier.emax = emax, dernier.emin = emin, dernier.succes = succes;
         }
+        // The loading holds the placement of its last computation (the
+        // call just made, or the one whose values this component took).
+        if (placements && passe == 1 && succes)
+          if (const TRQ_CHT::TRQ_T_CHARGEMENT* L = TRQ_CHT::CHT_DONNER_CHARGEMENT())
+            (*placements)[std::size_t(P - 1)] = {TRQ_CHT::CHT_DONNER_PLACEMENT(*L, true),
+                                                 TRQ_CHT::CHT_DONNER_PLACEMENT(*L, false)};
       } else if (passe == 1) {
         int st = 0;
         if (convoi) {

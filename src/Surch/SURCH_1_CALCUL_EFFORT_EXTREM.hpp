@@ -25,12 +25,14 @@
 // extremes. The results are packed: entry P is the P-th studied component.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <utility>
 #include <vector>
 
 #include "Base/QOR_TYPE_PB.hpp"
+#include "Dormel/TRQ_CHT.hpp"
 #include "Surch/LI_CALCUL_LI_PRINCIPALES_MOD.hpp"
 #include "Surch/SURCH_0_CALCUL_EXCENTREMENT_MOD.hpp"
 #include "Surch/SURCH_CALCUL_EFFETS_CONVOI_MOD.hpp"
@@ -70,8 +72,15 @@ struct Probleme {
   TRQ_EFF::TRQ_T_CONTEXTE* moteur_travail = nullptr;
 };
 
+// Where the engine placed the loads of each studied component's maximum
+// (0) and minimum (1), packed as the results; a component that the engine
+// did not place itself (a concomitant of the pivot, the own path) keeps an
+// undefined record.
+using Placements = std::vector<std::array<TRQ_CHT::TRQ_T_PLACEMENT, 2>>;
+
 // The case's extremes. camion: the case's truck (kinds 1 to 3); nc: its
 // non-truck load (kind 4). pivot: the position R of the pivot (0 none).
+// placements: when given, filled as above.
 void SURCH_CALCUL_EFFORT_EXTREM(const Probleme& pb, const SURCH_SURCHG_MOD::T_SURCHG& cas,
                                 const SURCH_CALCUL_EFFETS_CONVOI_MOD::Camion* camion,
                                 const SURCH_NCM_NOCAM_MOD::SURCH_NON_CAMION* nc, int pivot,
@@ -80,7 +89,7 @@ void SURCH_CALCUL_EFFORT_EXTREM(const Probleme& pb, const SURCH_SURCHG_MOD::T_SU
                                 std::span<const std::int32_t> ILOC, std::span<const std::int32_t> IGLO,
                                 std::vector<double>& resu_min, std::vector<double>& resu_max, int& ier,
                                 const SURCH_0_CALCUL_EXCENTREMENT_MOD::Excentrements* exc = nullptr,
-                                std::span<const Combinaison> combinaisons = {});
+                                std::span<const Combinaison> combinaisons = {}, Placements* placements = nullptr);
 
 // The truck of a case in the form the convoy effects take.
 SURCH_CALCUL_EFFETS_CONVOI_MOD::Camion SURCH_CAMION_EFFETS(const SURCH_CAM_MOD::SURCH_CAMION& c);

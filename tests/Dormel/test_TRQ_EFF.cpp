@@ -10,6 +10,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Dormel/TRQ_CHA.hpp"
@@ -851,6 +852,159 @@ TEST_F(TRQ_EFFETS, LM1SurUneSurfaceLineaireContreLaForceBrute) {
   }
   EXPECT_GT(e.max, 0.0);
   EXPECT_LT(e.min, 0.0);
+}
+
+TEST_F(TRQ_EFFETS, PlacementDesVoiesSurUnGrillageADeuxPoutres) {
+  // A 20 m two-girder grillage carrying a 7 m zone: the mid-span moment
+  // line m(x) of the span under the girder at y = 0, half of it under the
+  // girder at y = 7 (linear across). LM1 class 1 (alpha = 1): the heavier
+  // lane model (300 kN axles, 9 kN/m2) goes against the edge y = 0, its
+  // axis at 1.5; the second (200, 3) on the first axis a lane width beyond,
+  // 4.5; the remaining metre 6..7. By hand: a tandem whose axles straddle
+  // the kink gives Q (m(a) + m(a + 1.2)) = 9.4 Q, times the surface's
+  // factor at the lane axis 1 - y / 14 (the wheels 1 m either side, linear
+  // across); the tandem's outline is 2.4 m wide (wheels 2 m apart, 0.4 m
+  // contact), so its left edge stands at y - 1.2. The distributed load q
+  // loads the whole span: q x 50 (the line's area) x the integral of the
+  // factor across the lane [y - 1.5, y + 1.5]; the remaining area 3 kN/m2
+  // over 6..7. The minimum loads nothing.
+  const std::vector<double> X{0, 10, 20}, Z1{0, 5, 0}, Z2{0, 2.5, 0};
+  Tablier(7.0);
+  Surface2(X, Z1, Z2);
+  Chargement(6010, {{0.0, 7.0}});
+  TRQ_CHT::TRQ_CHT_MODIFICATION m;
+  m.CLASSE_TRAFIC = 1;
+  TRQ_CHT::TRQ_CHT_MODIFIER_CHARGEMENT(m);
+  Calculer();
+  ASSERT_EQ(Codes(), std::vector<int>{});
+  const TRQ_CHT::TRQ_T_CHARGEMENT& L = *TRQ_CHT::CHT_DONNER_CHARGEMENT();
+  const TRQ_CHT::TRQ_T_ZONE_CHARGEABLE& z = L.P_ZC[0];
+  double y2 = 1e9;  // the first lane axis at least a lane width beyond 1.5
+  for (int j = 1; j <= z.NB_VOIES_CALCUL_ZC; ++j)
+    if (z.P_Y_AXE_VOIE(j) >= 4.5 - 1e-9) y2 = std::min(y2, z.P_Y_AXE_VOIE(j));
+  ASSERT_NEAR(y2, 4.5, 1e-9);
+  const TRQ_CHT::TRQ_T_PLACEMENT P = TRQ_CHT::CHT_DONNER_PLACEMENT(L, true);
+  ASSERT_TRUE(P.DEFINI);
+  ASSERT_EQ(P.NB_VOIES, 2);
+  struct Voie {
+    int modele;
+    double y, Q, q;
+  };
+  const auto travers = [](double a, double b) { return (b - a) - (b * b - a * a) / 28; };
+  double total = 3 * 50 * travers(6.0, 7.0);
+  EXPECT_NEAR(P.EFFET_AR, total, 1e-6);
+  for (const Voie v : {Voie{1, 1.5, 300.0, 9.0}, Voie{2, 4.5, 200.0, 3.0}}) {
+    SCOPED_TRACE(v.modele);
+    const TRQ_CHT::TRQ_T_PLACEMENT_VOIE* V = nullptr;
+    for (int k = 0; k < P.NB_VOIES; ++k)
+      if (P.VOIES[static_cast<std::size_t>(k)].MODELE == v.modele) V = &P.VOIES[static_cast<std::size_t>(k)];
+    ASSERT_NE(V, nullptr);
+    EXPECT_EQ(V->ZONE, 1);
+    EXPECT_NEAR(V->Y_AXE, v.y, 1e-9);
+    EXPECT_NEAR(V->EFFET_CAM, 9.4 * v.Q * (1 - v.y / 14), 1e-6);
+    EXPECT_NEAR(V->EFFET_REP, v.q * 50 * travers(v.y - 1.5, v.y + 1.5), 1e-6);
+    total += 9.4 * v.Q * (1 - v.y / 14) + v.q * 50 * travers(v.y - 1.5, v.y + 1.5);
+    ASSERT_EQ(V->NB_CAMIONS, 1);
+    EXPECT_TRUE(V->SENS == 1 || V->SENS == 2);
+    // The tandem 2 m wide on its lane axis; its axles either side of 10.
+    const TRQ_CHA::TRQ_T_CAMION* T = L.P_TABLE_MV[static_cast<std::size_t>(v.modele - 1)].P_CAM_MV[0].PTR_CAMION;
+    ASSERT_NE(T, nullptr);
+    EXPECT_NEAR(T->LARGEUR, 2.4, 1e-9);
+    EXPECT_NEAR(V->CAMIONS[0][1], v.y - 1.2, 1e-9);
+    const double centre = V->CAMIONS[0][0] - T->LONGUEUR / 2;
+    EXPECT_GE(centre, 9.4 - 1e-9);
+    EXPECT_LE(centre, 10.6 + 1e-9);
+    // Loaded along the whole span.
+    ASSERT_EQ(V->NB_ZONES_X, 1);
+    EXPECT_NEAR(V->ZONES_X[0][0], 0.0, 0.05);
+    EXPECT_NEAR(V->ZONES_X[0][1], 20.0, 0.05);
+    EXPECT_NEAR(V->LONGUEUR_CHARGEE, 20.0, 0.1);
+  }
+  EXPECT_NEAR(P.EFFET, total, 1e-6);
+  const TRQ_CHT::TRQ_T_PLACEMENT Q = TRQ_CHT::CHT_DONNER_PLACEMENT(L, false);
+  EXPECT_TRUE(Q.DEFINI);
+  EXPECT_EQ(Q.NB_VOIES, 0);
+  EXPECT_EQ(TRQ_CHT::CHT_LIGNES_PLACEMENT(Q), std::vector<std::string>{"aucune voie chargee"});
+  // The listing's lines: a lane a line, its truck and its loaded length.
+  const std::vector<std::string> l = TRQ_CHT::CHT_LIGNES_PLACEMENT(P);
+  ASSERT_GE(l.size(), 6u);
+  EXPECT_NE(l[0].find("modele de voie  1 : zone  1 voie"), std::string::npos) << l[0];
+  EXPECT_NE(l[0].find("axe y =    1.500"), std::string::npos) << l[0];
+  EXPECT_NE(l[1].find("camion  1 : x ="), std::string::npos) << l[1];
+  EXPECT_NE(l[1].find("y bord =    0.300"), std::string::npos) << l[1];
+  EXPECT_NE(l[2].find("charge repartie : longueur chargee"), std::string::npos) << l[2];
+
+  // The same loading on a surface of opposite signs under the two girders
+  // (m and -m): only the first lane model gives the maximum (the second,
+  // beyond 3 m, would stand where the surface is negative). The second
+  // model's record of the surface before is emptied, not kept.
+  Surface2(X, Z1, {0, -5, 0});
+  Calculer();
+  ASSERT_EQ(Codes(), std::vector<int>{});
+  const TRQ_CHT::TRQ_T_CHARGEMENT& L2 = *TRQ_CHT::CHT_DONNER_CHARGEMENT();
+  EXPECT_EQ(L2.NB_MV_MAX, 1);
+  EXPECT_EQ(L2.P_TABLE_MV[1].EFFET_MAX_MV.NUM_MV_EFFET, 0);
+  EXPECT_EQ(L2.P_TABLE_MV[1].EFFET_MAX_MV.NB_CAM_PLACES, 0);
+  const TRQ_CHT::TRQ_T_PLACEMENT P2 = TRQ_CHT::CHT_DONNER_PLACEMENT(L2, true);
+  ASSERT_EQ(P2.NB_VOIES, 1);
+  EXPECT_EQ(P2.VOIES[0].MODELE, 1);
+  EXPECT_NEAR(P2.VOIES[0].Y_AXE, 1.5, 1e-9);
+  // Surface factor at y: 1 - 2 y / 7; the tandem at 1.5.
+  EXPECT_NEAR(P2.VOIES[0].EFFET_CAM, 9.4 * 300 * (1 - 3.0 / 7), 1e-6);
+}
+
+TEST_F(TRQ_EFFETS, PlacementDUneVoieSurUnePoutre) {
+  // A 20 m beam (one line, the mid-span moment) under LM1 class 1 on one
+  // 3 m lane: the lane axis at 1.5, the tandem's axles either side of the
+  // kink (9.4 x 300), the distributed load 9 kN/m2 x 3 m over the whole
+  // span (9 x 3 x 50). Then the same loading on a line of both signs: the
+  // minimum's distributed load loads only its negative part.
+  const double L = 20.0;
+  Tablier(3.0);
+  LigneMoment(L, L / 2);
+  Chargement(6010, {{0.0, 3.0}});
+  TRQ_CHT::TRQ_CHT_MODIFICATION m;
+  m.CLASSE_TRAFIC = 1;
+  TRQ_CHT::TRQ_CHT_MODIFIER_CHARGEMENT(m);
+  const Effets e = Calculer();
+  ASSERT_EQ(Codes(), std::vector<int>{});
+  const TRQ_CHT::TRQ_T_CHARGEMENT& C = *TRQ_CHT::CHT_DONNER_CHARGEMENT();
+  const TRQ_CHT::TRQ_T_PLACEMENT P = TRQ_CHT::CHT_DONNER_PLACEMENT(C, true);
+  ASSERT_TRUE(P.DEFINI);
+  ASSERT_EQ(P.NB_VOIES, 1);
+  const TRQ_CHT::TRQ_T_PLACEMENT_VOIE& V = P.VOIES[0];
+  EXPECT_EQ(V.MODELE, 1);
+  EXPECT_EQ(V.ZONE, 1);
+  EXPECT_NEAR(V.Y_AXE, 1.5, 1e-9);
+  EXPECT_NEAR(V.EFFET_CAM, 300 * 9.4, 1e-6);
+  EXPECT_NEAR(V.EFFET_REP, 9 * 3 * 50.0, 1e-6);
+  EXPECT_NEAR(P.EFFET, e.max, 1e-9);
+  ASSERT_EQ(V.NB_CAMIONS, 1);
+  const TRQ_CHA::TRQ_T_CAMION* T = C.P_TABLE_MV[0].P_CAM_MV[0].PTR_CAMION;
+  ASSERT_NE(T, nullptr);
+  EXPECT_NEAR(V.CAMIONS[0][1], 1.5 - T->LARGEUR / 2, 1e-9);
+  const double centre = V.CAMIONS[0][0] - T->LONGUEUR / 2;
+  EXPECT_GE(centre, 9.4 - 1e-9);
+  EXPECT_LE(centre, 10.6 + 1e-9);
+  ASSERT_EQ(V.NB_ZONES_X, 1);
+  EXPECT_NEAR(V.ZONES_X[0][0], 0.0, 0.05);
+  EXPECT_NEAR(V.ZONES_X[0][1], 20.0, 0.05);
+  EXPECT_NEAR(V.LONGUEUR_CHARGEE, 20.0, 0.1);
+
+  // The line 0 -> 2.5 at 5 -> 0 at 10 -> -5 at 20: negative over 10..20,
+  // of area -25 there.
+  Ligne({0.0, 5.0, 10.0, 20.0}, {0.0, 2.5, 0.0, -5.0});
+  const Effets f = Calculer();
+  ASSERT_EQ(Codes(), std::vector<int>{});
+  const TRQ_CHT::TRQ_T_PLACEMENT Q = TRQ_CHT::CHT_DONNER_PLACEMENT(*TRQ_CHT::CHT_DONNER_CHARGEMENT(), false);
+  ASSERT_EQ(Q.NB_VOIES, 1);
+  // Minimum: the distributed load over 10..20 only: -9 x 3 x 25.
+  EXPECT_NEAR(Q.VOIES[0].EFFET_REP, -9 * 3 * 25.0, 1e-6);
+  ASSERT_EQ(Q.VOIES[0].NB_ZONES_X, 1);
+  EXPECT_NEAR(Q.VOIES[0].ZONES_X[0][0], 10.0, 0.05);
+  EXPECT_NEAR(Q.VOIES[0].ZONES_X[0][1], 20.0, 0.05);
+  EXPECT_NEAR(Q.VOIES[0].LONGUEUR_CHARGEE, 10.0, 0.1);
+  EXPECT_NEAR(Q.EFFET, f.min, 1e-9);
 }
 
 TEST_F(TRQ_EFFETS, SurfaceDeTroisLignes) {
