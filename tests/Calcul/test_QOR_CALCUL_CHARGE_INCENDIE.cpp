@@ -144,6 +144,10 @@ TEST_F(Incendie, SimplySupportedBarFollowsTheHotModulus) {
       EXPECT_NEAR(b.RKR[0], E / E20, 1e-6);
       EXPECT_NEAR(b.RKR[1], E / E20, 1e-4);
       EXPECT_NEAR(b.KR[0], E * A, 1e-6 * E * A);
+      // bent over its 0.6 height: cold I = 0.3 0.6^3 / 12, the hot one E(theta) I
+      EXPECT_NEAR(b.IZ0, 0.0054, 1e-15);
+      EXPECT_NEAR(b.KR[1], E * I, 1e-4 * E * I);
+      EXPECT_DOUBLE_EQ(b.HAUTEUR, 0.6);
       EXPECT_NEAR(b.TAB_DEF_BAR[0], dilatation(t.theta), 1e-9);
       ASSERT_EQ(b.NMAILLE, 55);  // 0.6 / 0.05 and 0.3 / 0.05 cut to 11 x 5 cells
       for (const auto& m : *b.TAB_MAILLE) {

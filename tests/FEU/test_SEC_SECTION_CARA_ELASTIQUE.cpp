@@ -172,6 +172,28 @@ TEST_F(CaraElastique, MaillageRelueDansLeRepereDuLecteur) {
   EXPECT_EQ(ier, 0);
 }
 
+// The sizes along the bar's y and z that the fibre distances take: a slab's
+// thickness always along y; a rectangle's height along y in plane frames and
+// grids, along z in space frames.
+TEST(TaillesRepere, SelonLeGenreEtLeType) {
+  struct Cas {
+    std::int32_t genre;
+    int type;
+    double ty, tz;
+  } cas[] = {
+      {SEC_DALLE, 210, 0.2, 1.0},     {SEC_DALLE, 310, 0.2, 1.0},     {SEC_RECTANGLE, 210, 0.6, 0.3},
+      {SEC_RECTANGLE, 220, 0.6, 0.3}, {SEC_RECTANGLE, 310, 0.3, 0.6},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.genre << " " << c.type);
+    const SEC_SECTION_STR s = SECTION(c.genre, c.genre == SEC_DALLE ? 0.2 : 0.6, c.genre == SEC_DALLE ? 1.0 : 0.3, 0.1);
+    double ty = -1, tz = -1;
+    SEC_TAILLES_REPERE(s, c.type, ty, tz);
+    EXPECT_EQ(ty, c.ty);
+    EXPECT_EQ(tz, c.tz);
+  }
+}
+
 TEST_F(CaraElastique, Refus) {
   // A stored mesh that is not there: status 10, outputs 0.
   SEC_SECTION_STR s = SECTION(SEC_RECTANGLE, 0.3, 0.6, 0.1);
