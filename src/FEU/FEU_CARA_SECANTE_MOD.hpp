@@ -220,7 +220,8 @@ void LOC_POSITION_ARMATURES(int type, std::int32_t genre, double B, double H, co
 // class and rolling codes, no initial strain) and its temperature: the
 // hottest cell its bar's disc reaches. `barre` is the kernel bar number
 // (messages name its user number). Statuses 9, 10, 17, 26 with their
-// messages; entries before the failing one keep their values.
+// messages, 16 when a bar reaches no cell of the mesh (2156, wording 19);
+// entries before the failing one keep their values.
 void LOC_PARAM_ARMATURES(std::int32_t barre, const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE,
                          std::span<const double> TEMPERATURES, const ARM_ARMATURE_MOD::ARM_STR& ARM,
                          std::span<std::int32_t> CLASSES, std::int32_t n, std::span<const double> TAB_PAS,
@@ -248,7 +249,8 @@ void LOC_POSITION_CABLES(int type, std::int32_t barre, std::span<const double> E
 // and strands; its temperature is the hottest cell that disc reaches. An
 // entry whose cable number is not positive, or whose device is absent, is
 // skipped. Statuses 9 (cable absent, 2164), 10 (cable unreadable, 2165), 26
-// (no modulus or strength, 2163), the device reader's on its failure.
+// (no modulus or strength, 2163; a tendon that reaches no cell of the mesh,
+// 2166), the device reader's on its failure.
 void LOC_PARAM_PREC(std::int32_t barre, const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE,
                     std::span<const double> TEMPERATURES, std::span<std::int32_t> TAB_ICAB,
                     std::span<double> TAB_RAY_CAB, std::int32_t n, std::span<const double> TAB_PAP,
