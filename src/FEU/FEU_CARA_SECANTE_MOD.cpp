@@ -451,11 +451,12 @@ bool LOC_LU(int st, bool existe, int illisible, int absent, std::int32_t num, st
 
 }  // namespace
 
-void LOC_POSITION_ARMATURES(int type, double B, double H, const ARM_ARMATURE_MOD::ARM_STR& ARM, std::int32_t n,
-                            std::span<double> TAB_PAS, int& ier) {
+void LOC_POSITION_ARMATURES(int type, std::int32_t genre, double B, double H, const ARM_ARMATURE_MOD::ARM_STR& ARM,
+                            std::int32_t n, std::span<double> TAB_PAS, int& ier) {
   using namespace QOR_MOTS_CLES;
   ier = 0;
-  const bool plan = type == TYPE_PORTIQUE_PLAN;
+  // The height along y, or along z for a rectangle or a perimeter in a space frame.
+  const bool debout = type == TYPE_PORTIQUE_3D && genre != SEC_SECTION_MOD::SEC_DALLE;
   for (std::int32_t i = 1; i <= n; ++i) {
     std::int32_t s = 0, c = 0;
     double q = 0, u = 0;
@@ -466,20 +467,16 @@ void LOC_POSITION_ARMATURES(int type, double B, double H, const ARM_ARMATURE_MOD
       y = p[0];
       z = p[1];
     } else {
-      // In a plane frame the section's depth runs along y; elsewhere the
-      // faces 56 and 58 bound z and 57 and 59 bound y.
-      double* a = plan ? &y : &z;  // axis of the faces 56, 58, 143, 609
-      double* b = plan ? &z : &y;  // axis of the faces 57, 59
-      const double ta = plan ? B : H, tb = plan ? H : B;
+      double h = 0, l = 0;  // across the height, across the width
       switch (c) {
-        case MOT_VY: *a = u - ta / 2; break;
-        case MOT_WY: *a = ta / 2 - u; break;
-        case MOT_VZ: *b = u - tb / 2; break;
-        case MOT_WZ: *b = tb / 2 - u; break;
-        case MOT_CUMULER: *a = B / 2 - u; break;
-        case MOT_INFERIEURE: *a = u - B / 2; break;
+        case MOT_WY: case MOT_INFERIEURE: h = u - B / 2; break;
+        case MOT_VY: case MOT_CUMULER: h = B / 2 - u; break;
+        case MOT_WZ: l = u - H / 2; break;
+        case MOT_VZ: l = H / 2 - u; break;
         default: break;
       }
+      y = debout ? l : h;
+      z = debout ? h : l;
     }
     TAB_PAS[std::size_t(2 * (i - 1))] = y;
     TAB_PAS[std::size_t(2 * (i - 1) + 1)] = z;
@@ -535,6 +532,13 @@ void LOC_PARAM_ARMATURES(std::int32_t barre, const FEU_MAILLAGE_MOD::FEU_MAILLAG
   FEU_MAILLAGE_MOD::FEU_MAILLAGE_GETMAXLOCAL(MAILLAGE, TAB_PAS.first(std::size_t(2 * n)), DAS, TEMPERATURES,
                                              TAB_TEMPAS.first(std::size_t(n)));
   ACIER_MOD::ACIER_VIDER(acier);
+  // An entry whose bar reaches no cell lies outside the section.
+  for (std::int32_t i = 1; i <= n && ier == 0; ++i) {
+    if (std::isfinite(TAB_TEMPAS[std::size_t(i - 1)])) continue;
+    std::int32_t s = 0;
+    ARM_ARMATURE_MOD::ARM_ARMATURE_LIRE_PARAM_STR(ARM, i, {.acier = &s});
+    LOC_ERREUR(2156, s, PA_HORS_SECTION, PA_ENROBAGE, ier);
+  }
 }
 
 
@@ -594,6 +598,7 @@ void LOC_PARAM_PREC(std::int32_t barre, const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYP
   const std::int32_t ext = LOC_NUM_EXT_BAR(barre);
   // Skipped entries and those not reached keep a diameter of 0.
   std::vector<double> DAS(std::size_t(n), 0.0);
+  std::vector<char> rempli(std::size_t(n), 0);
   for (std::int32_t i = 1; i <= n; ++i) {
     const auto k = std::size_t(i - 1);
     const std::int32_t c = TAB_ICAB[k];
@@ -630,9 +635,13 @@ void LOC_PARAM_PREC(std::int32_t barre, const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYP
     CHAUD_FROID_P[k] = ECROUI;
     BAR_TORON_P[k] = FILS_TORONS;
     EPS0AP[k] = sigma / Ep;
+    rempli[k] = 1;
   }
   FEU_MAILLAGE_MOD::FEU_MAILLAGE_GETMAXLOCAL(MAILLAGE, TAB_PAP.first(std::size_t(2 * n)), DAS, TEMPERATURES,
                                              TAB_TEMPAP.first(std::size_t(n)));
+  // A tendon that reaches no cell passes outside the section.
+  for (std::size_t k = 0; k < std::size_t(n) && ier == 0; ++k)
+    if (rempli[k] && !std::isfinite(TAB_TEMPAP[k])) LOC_ERREUR(2166, TAB_ICAB[k], TAB_ICAB[k], PA_RESISTANCE, ier);
 }
 
 // ---- mean bar forces ----------------------------------------------------------------------
@@ -841,7 +850,7 @@ void LOC_DONNEES_BARRE(int type, std::int32_t barre, const FEU_CARA_BAR_SECT_MOD
   SEC_SECTION_MOD::SEC_LECTURE_EN_BD(s, d.section, existe, e);
   if (e != 0) return LOC_ERREUR(2143, 0, d.section, 2, ier);
   if (!existe) return LOC_ERREUR(2142, d.ext, d.section, 1, ier);
-  SEC_SECTION_MOD::SEC_LIRE_PARAM(s, {.epaisseur = &d.taille1, .largeur = &d.taille2, .materiau = &d.materiau,
+  SEC_SECTION_MOD::SEC_LIRE_PARAM(s, {.type = &d.genre, .epaisseur = &d.taille1, .largeur = &d.taille2, .materiau = &d.materiau,
                                       .maillage = &d.num_maillage, .reserve = &d.ALPHA});
   // the cold frame
   e = 0;
@@ -873,6 +882,7 @@ void LOC_DONNEES_BARRE(int type, std::int32_t barre, const FEU_CARA_BAR_SECT_MOD
     e = 0;
     FEU_MAILLAGE_MOD::FEU_MAILLAGE_LIRE_EN_BD(d.MAILLAGE, d.num_maillage, existe, e, msg);
     if (e != 0 || !existe || d.num_maillage < 1) return LOC_ERREUR(2139, d.section, 12, DB_MAILLAGE, ier);
+    SEC_SECTION_MOD::SEC_ORIENTER_MAILLAGE(s, type, d.MAILLAGE);
     if (d.MAILLAGE.NBMAILLES != ncell || std::int32_t(d.TMAILLE.size()) != ncell ||
         std::int32_t(d.TMAILLEX.size()) != ncell)
       return LOC_ERREUR(2159, feu, d.section, DB_TEMPERATURES, ier);
@@ -911,7 +921,7 @@ void LOC_DONNEES_BARRE(int type, std::int32_t barre, const FEU_CARA_BAR_SECT_MOD
   d.TAB_PAS.assign(2 * n, 0.0);
   for (auto* v : {&d.TAB_AS, &d.TAB_ES, &d.FSYKAS, &d.EPS0AS, &d.TAB_TEMPAS}) v->assign(n, 0.0);
   for (auto* v : {&d.CHAUD_FROID, &d.BAR_TORON, &d.CLASSES}) v->assign(n, 0);
-  LOC_POSITION_ARMATURES(type, d.taille1, d.taille2, arm, d.NT, d.TAB_PAS, ier);
+  LOC_POSITION_ARMATURES(type, d.genre, d.taille1, d.taille2, arm, d.NT, d.TAB_PAS, ier);
   if (ier != 0) return;
   LOC_PARAM_ARMATURES(barre, d.MAILLAGE, d.TMAILLEX, arm, d.CLASSES, d.NT, d.TAB_PAS, d.TAB_AS, d.EPS0AS, d.FSYKAS,
                       d.TAB_TEMPAS, d.BAR_TORON, d.CHAUD_FROID, d.TAB_ES, ier);

@@ -201,20 +201,27 @@ inline constexpr int PA_ACIER_ABSENT = 9;     // steel type not defined
 inline constexpr int PA_ACIER_ILLISIBLE = 10;  // steel type unreadable
 inline constexpr int PA_ENROBAGE = 16;         // cover beyond the section size B
 inline constexpr int PA_DIAMETRE = 17;         // bar wider than twice its cover
+inline constexpr int PA_HORS_SECTION = 19;     // message 2156 wording: a steel item outside the mesh
 inline constexpr int PA_RESISTANCE = 26;       // modulus negative or no yield strength
 
 // Each entry i of the layout ARM lumped at one point TAB_PAS(:, i) (2 x n) of
 // the mesh axes: its own coordinates when its cover is negative, else from
-// its face code and cover in the section of sizes B, H; a cover above B
-// stops at that entry (status 16, message 2156).
-void LOC_POSITION_ARMATURES(int type, double B, double H, const ARM_ARMATURE_MOD::ARM_STR& ARM, std::int32_t n,
-                            std::span<double> TAB_PAS, int& ier);
+// its face code and cover in the section of kind `genre` (slab, rectangle,
+// perimeter), height B (its thickness) and width H. The height runs along y
+// in plane frames and grids and for a slab, along z for the other kinds in
+// a space frame (the frame of SEC_SECTION_MOD::SEC_MAILLER); WY and
+// INFERIEURE are the lower face (-B/2), VY and CUMULER the upper (+B/2), WZ
+// and VZ the sides (-H/2, +H/2). A cover above B stops at that entry
+// (status 16, message 2156).
+void LOC_POSITION_ARMATURES(int type, std::int32_t genre, double B, double H, const ARM_ARMATURE_MOD::ARM_STR& ARM,
+                            std::int32_t n, std::span<double> TAB_PAS, int& ier);
 
 // The properties of each entry from its steel type (area q A, modulus, fyk,
 // class and rolling codes, no initial strain) and its temperature: the
 // hottest cell its bar's disc reaches. `barre` is the kernel bar number
 // (messages name its user number). Statuses 9, 10, 17, 26 with their
-// messages; entries before the failing one keep their values.
+// messages, 16 when a bar reaches no cell of the mesh (2156, wording 19);
+// entries before the failing one keep their values.
 void LOC_PARAM_ARMATURES(std::int32_t barre, const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE,
                          std::span<const double> TEMPERATURES, const ARM_ARMATURE_MOD::ARM_STR& ARM,
                          std::span<std::int32_t> CLASSES, std::int32_t n, std::span<const double> TAB_PAS,
@@ -242,7 +249,8 @@ void LOC_POSITION_CABLES(int type, std::int32_t barre, std::span<const double> E
 // and strands; its temperature is the hottest cell that disc reaches. An
 // entry whose cable number is not positive, or whose device is absent, is
 // skipped. Statuses 9 (cable absent, 2164), 10 (cable unreadable, 2165), 26
-// (no modulus or strength, 2163), the device reader's on its failure.
+// (no modulus or strength, 2163; a tendon that reaches no cell of the mesh,
+// 2166), the device reader's on its failure.
 void LOC_PARAM_PREC(std::int32_t barre, const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE,
                     std::span<const double> TEMPERATURES, std::span<std::int32_t> TAB_ICAB,
                     std::span<double> TAB_RAY_CAB, std::int32_t n, std::span<const double> TAB_PAP,
@@ -308,7 +316,7 @@ struct DonneesBarre {
   std::array<double, 6> EXC{};  // cold e1, e2
   double beta = 0;
   double taille1 = 0, taille2 = 0, ALPHA = 0;
-  std::int32_t materiau = 0, num_maillage = 0;
+  std::int32_t materiau = 0, num_maillage = 0, genre = 0;  // genre: the section's kind
   std::vector<double> TMAILLE, TMAILLEX;
   FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE MAILLAGE;
   double cdg[2] = {0, 0};

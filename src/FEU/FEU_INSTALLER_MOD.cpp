@@ -53,7 +53,7 @@ void LOC_TAILLES(std::int32_t num, double& taille1, double& taille2, int& ier) {
   bool existe = false;
   SEC_SECTION_MOD::SEC_LECTURE_EN_BD(s, num, existe, ier);
   if (ier == 0 && !existe) ier = 1;
-  SEC_SECTION_MOD::SEC_LIRE_PARAM(s, {.epaisseur = &taille1, .largeur = &taille2});
+  SEC_SECTION_MOD::SEC_TAILLES_REPERE(s, MDL_MODELE_MOD::MDL_TYPE_PB, taille1, taille2);
 }
 
 void LOC_ARMATURE(std::int32_t num, int& ier) {

@@ -870,6 +870,27 @@ void LOC_ECHANGE_VORONOI(std::span<const double> POINTSTOVORONOI, std::int32_t N
 
 // ---- generators ---------------------------------------------------------------------------
 
+void FEU_MAILLAGE_QUART_DE_TOUR(FEU_MAILLAGE_TYPE& MAILLAGE) {
+  FEU_MAILLAGE_TYPE& m = MAILLAGE;
+  const auto tourner = [](double& y, double& z) {
+    const double y0 = y;
+    y = z;
+    z = -y0;
+  };
+  for (std::int32_t c = 1; c <= m.NBPOINTS; ++c) tourner(m.point(1, c), m.point(2, c));
+  for (std::int32_t p = 1; p <= m.NBPTCOORD; ++p) tourner(m.sommet(1, p), m.sommet(2, p));
+  for (std::int32_t c = 1; c <= m.NBMAILLES; ++c) {
+    // integrals of y, z, y2, z2, yz: y' = z, z' = -y
+    const double Sy = m.geom(2, c), Sz = m.geom(3, c), Syy = m.geom(4, c), Szz = m.geom(5, c);
+    m.geom(2, c) = Sz;
+    m.geom(3, c) = -Sy;
+    m.geom(4, c) = Szz;
+    m.geom(5, c) = Syy;
+    m.geom(6, c) = -m.geom(6, c);
+  }
+  tourner(m.CDG[0], m.CDG[1]);
+}
+
 void FEU_MAILLAGE_POUTRE3D(FEU_MAILLAGE_TYPE& MAILLAGE, double T, double W, double h, int& ier,
                            std::span<char> message) {
   FEU_MAILLAGE_TYPE& m = MAILLAGE;

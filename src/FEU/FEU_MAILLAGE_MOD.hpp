@@ -268,6 +268,13 @@ void LOC_ADDPOINTTOVORONOI(const FEU_MAILLAGE_TYPE& MAILLAGE, double y, double z
 // 3 z-, 4 z+.
 void FEU_MAILLAGE_POUTRE3D(FEU_MAILLAGE_TYPE& MAILLAGE, double T, double W, double h, int& ier,
                            std::span<char> message);
+// The mesh turned a quarter turn in its plane, (y, z) -> (z, -y): seed
+// points, grid points, cell integrals and centre of gravity. Facets, their
+// cells, lengths and exposures are unchanged (the turn keeps the sense of
+// the facet chains). In plane frames and grids a rectangle is turned so that
+// its thickness (the section's height) runs along y, the axis their bending
+// uses, its lower face (z-) at y = -T/2.
+void FEU_MAILLAGE_QUART_DE_TOUR(FEU_MAILLAGE_TYPE& MAILLAGE);
 // Layers across the thickness T (along y) of a slab strip of width W (along
 // z), about h thick; lower face exposure 1, upper 2, the sides -1.
 void FEU_MAILLAGE_DALLE2D(FEU_MAILLAGE_TYPE& MAILLAGE, double T, double W, double h, int& ier,

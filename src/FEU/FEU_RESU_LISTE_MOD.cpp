@@ -392,6 +392,8 @@ void LOC_LISTER_TEMP(ContexteTemp& c, const F_BAR_RESU_STR& b, bool& premier) {
   FEU_MAILLAGE_MOD::Maillage maillage;
   FEU_MAILLAGE_MOD::FEU_MAILLAGE(maillage, ier, message);
   FEU_MAILLAGE_MOD::FEU_MAILLAGE_LIRE_EN_BD(*maillage, num_maillage, existe, ier, message);
+  // in the frame of the bar's stored results
+  SEC_SECTION_MOD::SEC_ORIENTER_MAILLAGE(section, b.NDIM == 3 ? 310 : 210, *maillage);
   Placement p;
   for (std::size_t k = 0; k < 3; ++k) p.milieu[k] = (b.TAB_XYZ_EXTR[k] + b.TAB_XYZ_EXTR[3 + k]) / 2;
   p.repere = b.REPERE0;
@@ -504,6 +506,7 @@ void LOC_LISTER_SECTION(const Sortie& s, std::int32_t feu, std::int32_t numero, 
   FEU_MAILLAGE_MOD::Maillage maillage;
   FEU_MAILLAGE_MOD::FEU_MAILLAGE(maillage, ier, message);
   FEU_MAILLAGE_MOD::FEU_MAILLAGE_LIRE_EN_BD(*maillage, num_maillage, existe, ier, message);
+  SEC_SECTION_MOD::SEC_ORIENTER_MAILLAGE(section, MDL_MODELE_MOD::MDL_TYPE_PB, *maillage);
   s.titre_local(2, LOC_LIGNE_TITRE("--- SECTION  :       ---", numero, section.TITRE));
   std::string l = "--- DUREE :                ---";
   QOR_TRANSFORM_REEL_CHAINCAR(0, duree, 9, l.data() + 14);

@@ -12,6 +12,7 @@
 #include "Edition/QORERR_MOD.hpp"
 #include "FEU/FEU_PAR_LOI_MOD.hpp"
 #include "FEU/INC_FEU_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
 
 namespace INC_INCENDIE_MOD {
@@ -351,14 +352,10 @@ bool LOC_MAILLER(const SEC_SECTION_MOD::SEC_SECTION_STR& s, std::int32_t numero,
       ier = INC_DONNEE_ABSENTE;
       return false;
     }
-  } else if (s.TYPE_SECTION == SEC_SECTION_MOD::SEC_DALLE) {
-    FEU_MAILLAGE_MOD::FEU_MAILLAGE_DALLE2D(m, s.EPAISSEUR, s.LARGEUR, s.PAS_MAILLAGE, st, message);
-  } else if (s.TYPE_SECTION == SEC_SECTION_MOD::SEC_RECTANGLE) {
-    FEU_MAILLAGE_MOD::FEU_MAILLAGE_POUTRE3D(m, s.EPAISSEUR, s.LARGEUR, s.PAS_MAILLAGE, st, message);
-  } else if (s.TYPE_SECTION == SEC_SECTION_MOD::SEC_PERIMETRE) {
-    const std::size_t p = std::size_t(SEC_SECTION_MOD::SEC_NB_POINTS(s));
-    const std::span<const double> points(s.POINT_COORD.data(), std::min(3 * p, s.POINT_COORD.size()));
-    FEU_MAILLAGE_MOD::FEU_MAILLAGE_PERIMETRE3D(m, points, s.PAS_MAILLAGE, st, message);
+    if (st == 0) SEC_SECTION_MOD::SEC_ORIENTER_MAILLAGE(s, MDL_MODELE_MOD::MDL_TYPE_PB, m);
+  } else if (s.TYPE_SECTION == SEC_SECTION_MOD::SEC_DALLE || s.TYPE_SECTION == SEC_SECTION_MOD::SEC_RECTANGLE ||
+             s.TYPE_SECTION == SEC_SECTION_MOD::SEC_PERIMETRE) {
+    SEC_SECTION_MOD::SEC_MAILLER(s, MDL_MODELE_MOD::MDL_TYPE_PB, m, st, message);
   }
   if (st != 0) {
     LOC_ECRIRE_TEXTE({message.data(), message.size()});

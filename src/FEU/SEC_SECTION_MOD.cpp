@@ -126,6 +126,48 @@ void SEC_LECTURE_EN_BD_TEMPERATURE(std::int32_t feu, std::int32_t section, std::
   if (TMAILLEX) *TMAILLEX = std::move(b);
 }
 
+namespace {
+bool LOC_PLAN(int type) { return type == 210 || type == 220; }
+}  // namespace
+
+void SEC_MAILLER(const SEC_SECTION_STR& s, int type, FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE, int& ier,
+                 std::span<char> message) {
+  namespace M = FEU_MAILLAGE_MOD;
+  ier = 0;
+  if (s.TYPE_SECTION == SEC_DALLE) {
+    M::FEU_MAILLAGE_DALLE2D(MAILLAGE, s.EPAISSEUR, s.LARGEUR, s.PAS_MAILLAGE, ier, message);
+  } else if (s.TYPE_SECTION == SEC_RECTANGLE) {
+    M::FEU_MAILLAGE_POUTRE3D(MAILLAGE, s.EPAISSEUR, s.LARGEUR, s.PAS_MAILLAGE, ier, message);
+    if (ier == 0) SEC_ORIENTER_MAILLAGE(s, type, MAILLAGE);
+  } else if (s.TYPE_SECTION == SEC_PERIMETRE) {
+    const std::size_t p = std::size_t(SEC_NB_POINTS(s));
+    const std::span<const double> points(s.POINT_COORD.data(), std::min(3 * p, s.POINT_COORD.size()));
+    M::FEU_MAILLAGE_PERIMETRE3D(MAILLAGE, points, s.PAS_MAILLAGE, ier, message);
+  } else {
+    ier = 1;  // no generator for this kind of section
+  }
+}
+
+void SEC_ORIENTER_MAILLAGE(const SEC_SECTION_STR& s, int type, FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE) {
+  if (s.TYPE_SECTION != SEC_RECTANGLE) return;
+  FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& m = MAILLAGE;
+  for (std::int32_t f = 1; f <= m.NBFACETSTOTAL; ++f) {
+    if (m.cote(2, f) != 3) continue;
+    // the lower face: along y (z constant) as generated, along z once turned
+    const std::int32_t a = m.extremite(1, f), b = m.extremite(2, f);
+    const bool le_long_de_y = std::abs(m.sommet(2, a) - m.sommet(2, b)) < std::abs(m.sommet(1, a) - m.sommet(1, b));
+    const int tours = LOC_PLAN(type) ? (le_long_de_y ? 1 : 0) : (le_long_de_y ? 0 : 3);
+    for (int k = 0; k < tours; ++k) FEU_MAILLAGE_MOD::FEU_MAILLAGE_QUART_DE_TOUR(m);
+    return;
+  }
+}
+
+void SEC_TAILLES_REPERE(const SEC_SECTION_STR& s, int type, double& ty, double& tz) {
+  const bool debout = s.TYPE_SECTION == SEC_RECTANGLE && !LOC_PLAN(type);
+  ty = debout ? s.LARGEUR : s.EPAISSEUR;
+  tz = debout ? s.EPAISSEUR : s.LARGEUR;
+}
+
 void SEC_SECTION_CARA_ELASTIQUE(int type, SEC_SECTION_STR& s, std::int32_t num, double& A, double& Sy, double& Sz,
                                 double& J, double& Iy, double& Iz, double& Ip, double& ey, double& ez,
                                 double& alpha, int& ier) {
@@ -147,15 +189,9 @@ void SEC_SECTION_CARA_ELASTIQUE(int type, SEC_SECTION_STR& s, std::int32_t num, 
     FEU_MAILLAGE_MOD::FEU_MAILLAGE_LIRE_EN_BD(*m, s.NUM_MAILLAGE, existe, st, message);
     if (st != 0) return echec(num, 12, 9);
     if (!existe) return echec(s.NUM_MAILLAGE, 12, 10);
+    SEC_ORIENTER_MAILLAGE(s, type, *m);
   } else {
-    if (s.TYPE_SECTION == SEC_DALLE)
-      FEU_MAILLAGE_MOD::FEU_MAILLAGE_DALLE2D(*m, s.EPAISSEUR, s.LARGEUR, s.PAS_MAILLAGE, st, message);
-    else if (s.TYPE_SECTION == SEC_RECTANGLE)
-      FEU_MAILLAGE_MOD::FEU_MAILLAGE_POUTRE3D(*m, s.EPAISSEUR, s.LARGEUR, s.PAS_MAILLAGE, st, message);
-    else if (s.TYPE_SECTION == SEC_PERIMETRE)
-      FEU_MAILLAGE_MOD::FEU_MAILLAGE_PERIMETRE3D(*m, s.POINT_COORD, s.PAS_MAILLAGE, st, message);
-    else
-      st = 1;  // no generator for this kind of section
+    SEC_MAILLER(s, type, *m, st, message);
     if (st == FEU_MAILLAGE_MOD::FM_SANS_VORONOI) return echec(num, 14, 15);
     if (st != 0) return echec(num, 12, 9);
   }
@@ -175,8 +211,9 @@ void SEC_SECTION_CARA_ELASTIQUE(int type, SEC_SECTION_STR& s, std::int32_t num, 
   }
   if (st_section != 0) return echec(num, 12, 9);
   const bool perimetre = s.TYPE_SECTION == SEC_PERIMETRE;
-  const double u = s.TYPE_SECTION == SEC_DALLE ? s.EPAISSEUR : perimetre ? 1.0 : s.LARGEUR;
-  const double v = s.TYPE_SECTION == SEC_DALLE ? s.LARGEUR : perimetre ? 1.0 : s.EPAISSEUR;
+  // u the size along the mesh's y, v along its z (the frame of SEC_MAILLER).
+  double u = 1.0, v = 1.0;
+  if (!perimetre) SEC_TAILLES_REPERE(s, type, u, v);
   if (u < 0.0 || v < 0.0) {
     ier = 1;
     return;
@@ -186,7 +223,9 @@ void SEC_SECTION_CARA_ELASTIQUE(int type, SEC_SECTION_STR& s, std::int32_t num, 
     Sy = perimetre ? k.GAY : 5.0 * u * v / 6.0;
     Iz = perimetre ? k.EIZ : u * u * u * v / 12.0;
   } else if (type == 220) {
-    Sy = 5.0 * u * v / 6.0, J = u * u * u * v / 3.0, Iy = u * u * u * v / 12.0;
+    // J of a thin rectangle, its smaller side cubed
+    const double a = std::max(u, v), b = std::min(u, v);
+    Sy = 5.0 * u * v / 6.0, J = b * b * b * a / 3.0, Iy = u * u * u * v / 12.0;
   } else if (type == 310 && perimetre) {
     A = k.EA, Sy = k.GAY, Sz = k.GAZ, J = k.GJ, Iy = k.EIY, Iz = k.EIZ, Ip = k.IPC, ey = k.ECY, ez = k.ECZ;
     alpha = k.ALPHA;

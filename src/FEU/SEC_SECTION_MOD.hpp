@@ -28,6 +28,10 @@
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
+namespace FEU_MAILLAGE_MOD {
+struct FEU_MAILLAGE_TYPE;
+}
+
 namespace SEC_SECTION_MOD {
 
 enum TypeSection : std::int32_t { SEC_DALLE = 302, SEC_RECTANGLE = 637, SEC_PERIMETRE = 638, SEC_POLYGONE = 639 };
@@ -87,6 +91,24 @@ void SEC_LECTURE_EN_BD_TEMPERATURE(std::int32_t feu, std::int32_t section, std::
 // What is wrong with a perimeter (3 x P, column by column): 0 nothing, or
 // the sub-message of 2137 that says it.
 int SEC_DEFAUT_PERIMETRE(const std::vector<double>& points);
+
+// The cell mesh of section `s` built by its kind's generator (slab,
+// rectangle, perimeter; status 1 for any other kind, else the generator's)
+// in the frame of the bar mechanics of problem type `type`: in plane frames
+// and grids (210, 220) a rectangle is turned so that its thickness, the
+// section's height, runs along y like a slab's, the lower face at -y; in
+// space frames (310) the generators' frames stand (a rectangle's height
+// along z, a slab's thickness along y).
+void SEC_MAILLER(const SEC_SECTION_STR& s, int type, FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE, int& ier,
+                 std::span<char> message);
+// A mesh of section `s` read back, brought to that frame whatever the
+// problem type it was stored under: a rectangle's lower face (exposure 3)
+// along y in plane frames and grids, along z in space frames.
+void SEC_ORIENTER_MAILLAGE(const SEC_SECTION_STR& s, int type, FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE);
+// The section's sizes along the y and z axes of that frame: (thickness,
+// width) in plane frames and grids and for a slab, (width, thickness) for a
+// rectangle in a space frame.
+void SEC_TAILLES_REPERE(const SEC_SECTION_STR& s, int type, double& ty, double& tz);
 
 // The cold elastic characteristics of a bar with the fire section `s`
 // (number `num`) for the problem type (210, 220, 310): the section's cell

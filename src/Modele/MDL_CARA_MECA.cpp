@@ -160,12 +160,13 @@ int CAR_SECTION_FEU(int cas, std::int32_t barre) {
     int st = 1;
     v.SEC_TAILLES_SECTION(S, p1, p2, st);
     if (st != 0) QORERR_MOD::QORERR_SIGNALER(MSG_CARAS, 5, S);
+    // p1, p2: the section's sizes along the bar's y and z
     if (!ESPACE()) {
       CARASFIBRE[0] = CARASFIBRE[1] = p1 * 0.5;
       MAJ_FIBRE_VW[0] = MAJ_FIBRE_VW[1] = 1;
     } else {
-      CARASFIBRE[0] = CARASFIBRE[2] = p2 * 0.5;
-      CARASFIBRE[1] = CARASFIBRE[3] = p1 * 0.5;
+      CARASFIBRE[0] = CARASFIBRE[2] = p1 * 0.5;
+      CARASFIBRE[1] = CARASFIBRE[3] = p2 * 0.5;
       std::fill_n(MAJ_FIBRE_VW.begin(), 4, 1);
     }
     e.num_section = S;

@@ -121,7 +121,8 @@ struct Voisins {
   Entree<void(std::int32_t barre, EnregFeuBarre& e)> FEU_LIRE_BAR_SECTION;
   Entree<void(const EnregFeuBarre& e, std::int32_t barre, int& ier)> FEU_FIXER_BAR_SECTION;
   Entree<void(std::int32_t barre, int& ier)> FEU_TAB_BAR_FIB_ECRIRE_EN_BD;
-  // The two sizes of fire section `num`; ier != 0 when it is not stored.
+  // The sizes of fire section `num` along the bar's y and z (for the current
+  // problem type); ier != 0 when it is not stored.
   Entree<void(std::int32_t num, double& taille1, double& taille2, int& ier)> SEC_TAILLES_SECTION;
   // ier != 0 when reinforcement layout `num` is not stored.
   Entree<void(std::int32_t num, int& ier)> ARM_ARMATURE_RECHERCHE;

@@ -36,8 +36,8 @@ constexpr Beton TABLE_31[] = {{20, 1.0, 0.0025}, {300, 0.85, 0.007}, {500, 0.60,
 double dilatation(double t) { return -1.8e-4 + 9e-6 * t + 2.3e-11 * t * t * t; }
 
 // The beam on two bars of 5 m; supports, load and the temperature theta of
-// its whole section. The rectangle's width (LARG) lies along the mesh's y,
-// the plane frame's bending depth. `options` come before the fire, `fin`
+// its whole section. The rectangle's height (HAUTEUR, 0.6) is the plane
+// frame's bending depth. `options` come before the fire, `fin`
 // ends the data (the run and what follows).
 std::string poutre(double theta, const std::string& appuis, double q, const std::string& fin,
                    const std::string& options = "") {
@@ -55,7 +55,7 @@ std::string poutre(double theta, const std::string& appuis, double q, const std:
          "EXPOSITION 1 TEMPERATURE " +
          std::to_string(theta) +
          "\nSECTION 1 'POUTRE 30x60'\n"
-         "RECTANGLE HAUTEUR 0.3 LARG 0.6 MATERIAU 1 MAILLE 0.05\n"
+         "RECTANGLE HAUTEUR 0.6 LARG 0.3 MATERIAU 1 MAILLE 0.05\n"
          "EXPOSITION WY 1 VY 1 WZ 1 VZ 1\n"
          "CARAC\nTOUT SECTION 1\n"
          "CHARG 1 'charge'\nBARRE 1, 2 UNIFORME FY " +
@@ -144,6 +144,10 @@ TEST_F(Incendie, SimplySupportedBarFollowsTheHotModulus) {
       EXPECT_NEAR(b.RKR[0], E / E20, 1e-6);
       EXPECT_NEAR(b.RKR[1], E / E20, 1e-4);
       EXPECT_NEAR(b.KR[0], E * A, 1e-6 * E * A);
+      // bent over its 0.6 height: cold I = 0.3 0.6^3 / 12, the hot one E(theta) I
+      EXPECT_NEAR(b.IZ0, 0.0054, 1e-15);
+      EXPECT_NEAR(b.KR[1], E * I, 1e-4 * E * I);
+      EXPECT_DOUBLE_EQ(b.HAUTEUR, 0.6);
       EXPECT_NEAR(b.TAB_DEF_BAR[0], dilatation(t.theta), 1e-9);
       ASSERT_EQ(b.NMAILLE, 55);  // 0.6 / 0.05 and 0.3 / 0.05 cut to 11 x 5 cells
       for (const auto& m : *b.TAB_MAILLE) {
@@ -439,7 +443,7 @@ TEST_F(Incendie, AForceIsMovedToTheHotAxis) {
     d.replace(p, de.size(), vers);
   };
   remplacer("EXPOSITION 1 TEMPERATURE 20.000000\n", "EXPOSITION 1 TEMPERATURE 800\nEXPOSITION 2 EXPO3\n");
-  remplacer("EXPOSITION WY 1 VY 1 WZ 1 VZ 1", "EXPOSITION WY 1 VY 2 WZ 2 VZ 2");
+  remplacer("EXPOSITION WY 1 VY 1 WZ 1 VZ 1", "EXPOSITION WY 2 VY 2 WZ 1 VZ 2");
   remplacer("FINLISTE 0", "FINLISTE 30");
   remplacer("BARRE 1, 2 UNIFORME FY -1.000000\n", "BARRE 1 CONCENTREE FX 10 ABSCISSE RELATIF 0.5\n");
   DONNEES("poutre.qor", d);
@@ -451,7 +455,7 @@ TEST_F(Incendie, AForceIsMovedToTheHotAxis) {
   FEU_MAJ_CARA_SECANTE_MOD::FEU_CARA_SECAN_LIRE_EN_BD(chaud, 1, existe, ier);
   ASSERT_TRUE(existe);
   const double yG = (*chaud.TAB_BAR_RESU_STR)[0].EXC_Y_THERM;
-  EXPECT_GT(std::fabs(yG), 1e-3);  // the shift is real
+  EXPECT_GT(yG, 1e-3);  // the hot lower face softens: the stiffness centre rises
   QOR_CHGPHS_STR_MOD::CHGPHS0_STR c;
   QOR_CHGPHS_STR_MOD::CHGPHS_STR_LIRE_EN_BD(c, QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::ITERATION_CLE(), false, existe,
                                             ier);
@@ -548,7 +552,7 @@ namespace {
 // gives at the shifted axis, dT = -GRADT yG / H with GRADT = -p8 (the
 // gradient as stored) and H = VY + WY the bar's fibre depth, which the
 // characteristics command sets for a fire bar from its section's first size
-// (HAUTEUR 0.3); kind 12, the gradient's abscissae, 12 parameters.
+// (HAUTEUR 0.6); kind 12, the gradient's abscissae, 12 parameters.
 TEST_F(Incendie, AGradientIsFollowedByTheTemperatureAtTheHotAxis) {
   std::string d = poutre(20, ISOSTATIQUE, 1.0, LANCER);
   const auto remplacer = [&](const std::string& de, const std::string& vers) {
@@ -557,7 +561,7 @@ TEST_F(Incendie, AGradientIsFollowedByTheTemperatureAtTheHotAxis) {
     d.replace(p, de.size(), vers);
   };
   remplacer("EXPOSITION 1 TEMPERATURE 20.000000\n", "EXPOSITION 1 TEMPERATURE 800\nEXPOSITION 2 EXPO3\n");
-  remplacer("EXPOSITION WY 1 VY 1 WZ 1 VZ 1", "EXPOSITION WY 1 VY 2 WZ 2 VZ 2");
+  remplacer("EXPOSITION WY 1 VY 1 WZ 1 VZ 1", "EXPOSITION WY 2 VY 2 WZ 1 VZ 2");
   remplacer("FINLISTE 0", "FINLISTE 30");
   remplacer("BARRE 1, 2 UNIFORME FY -1.000000\n", "TEMPERATURE 1 GRADY 20\n");
   DONNEES("poutre.qor", d);
@@ -592,7 +596,7 @@ TEST_F(Incendie, AGradientIsFollowedByTheTemperatureAtTheHotAxis) {
   EXPECT_EQ(u[0], 12.0);
   for (int k = 1; k < 5; ++k) EXPECT_EQ(u[std::size_t(k)], grad[std::size_t(k)]) << k;
   EXPECT_GT(std::fabs(yG), 1e-3);
-  EXPECT_NEAR(u[5], grad[7] * yG / 0.3, 1e-9);
+  EXPECT_NEAR(u[5], grad[7] * yG / 0.6, 1e-9);
   for (int k = 6; k < 12; ++k) EXPECT_EQ(u[std::size_t(k)], 0.0) << k;
   fermer_base();
 
@@ -692,7 +696,7 @@ TEST_F(Incendie, APrestressedFireCasePlacesItsTendons) {
       "10 0. PENTE 0.04\n"
       "EXPOSITION 1 TEMPERATURE 300\n"
       "SECTION 1 'POUTRE'\n"
-      "RECTANGLE HAUTEUR 0.3 LARG 0.6 MATERIAU 1 MAILLE 0.05\n"
+      "RECTANGLE HAUTEUR 0.6 LARG 0.3 MATERIAU 1 MAILLE 0.05\n"
       "EXPOSITION WY 1 VY 1 WZ 1 VZ 1\n"
       "CARAC\n"
       "TOUT SECTION 1\n"

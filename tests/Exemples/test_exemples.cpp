@@ -1257,6 +1257,25 @@ TEST_F(Exemples, FireCaseListingsAndTheirFilesLieOnTheBar) {
     return 0.0;
   };
   const double sup = nombre_apres(":   SUP ="), e1s = nombre_apres("E1.S  =");
+  // Bent over its 0.6 height: the two fibre distances make up H; the cold
+  // inertia behind the ratio, E2.I / (E2/E0 E0), is 0.3 0.6^3 / 12 = 0.0054
+  // (to the listing's 5 digits), the bar softened but not stiffened.
+  EXPECT_NEAR(sup + nombre_apres("-       INF ="), 0.6, 2e-5);
+  const double e2i = nombre_apres("E2.I ="), r2 = nombre_apres("E2/E0 =") / 100, e0 = nombre_apres("Module a froid E0 ");
+  EXPECT_NEAR(e2i / (r2 * e0), 0.0054, 0.0054 * 2e-4);
+  EXPECT_GT(r2, 0.2);
+  EXPECT_LT(r2, 1.0);
+  // The three HA20 at 5 cm above the lower face (z = -0.30 + 0.05) lie in
+  // the mesh: a finite temperature, below that of the hottest cell.
+  std::size_t a = 0;
+  while (a < l.size() && l[a].find(" Acier       : z(-)") == std::string::npos) ++a;
+  ASSERT_LT(a + 1, l.size()) << x.listing;
+  std::istringstream acier(l[a + 1]);
+  double za = 0, sa = 0, ta = 0;
+  ASSERT_TRUE(acier >> za >> sa >> ta) << l[a + 1];
+  EXPECT_NEAR(za, -0.25, 1e-3);
+  EXPECT_TRUE(std::isfinite(ta));
+  EXPECT_GT(ta, 100.0);
   const fs::path d = dir_ / "feu_listes" / "feu_listes";
   const auto barre = lire_vtk::LIRE(d / "barre_chargeincendie00000001.vtp");
   EXPECT_EQ(lire_vtk::UN(barre, "lines"), std::vector<std::string>{"1"});
@@ -1294,6 +1313,7 @@ TEST_F(Exemples, FireCaseListingsAndTheirFilesLieOnTheBar) {
   }();
   ASSERT_LT(vm, l.size());
   EXPECT_NEAR(std::stod(l[vm].substr(l[vm].size() - 10)), *std::max_element(tmax.begin(), tmax.end()), 1e-3);
+  EXPECT_LT(ta, *std::max_element(tmax.begin(), tmax.end()));
   // The rebars at the middle of the bar, and the index of the case's meshes.
   for (const auto& p : lire_vtk::TOUS(lire_vtk::LIRE(d / "armature_barre00000001chargeincendie00000001.vtp"), "point"))
     EXPECT_DOUBLE_EQ(std::stod(p[0]), 3.0);

@@ -14,6 +14,7 @@
 #include "ESSAI_FEU.hpp"
 #include "FEU/FEU_CARA_SECANTE_MOD.hpp"
 #include "FEU/FEU_MAILLAGE_MOD.hpp"
+#include "FEU/SEC_SECTION_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Prec/CBL_MOD.hpp"
 #include "Prec/PRC_MOD.hpp"
@@ -43,42 +44,53 @@ ARM_ARMATURE_MOD::TYP_PARAM ENTREE(std::int32_t acier, double q, std::int32_t fa
 
 struct CasPosition {
   int type;
+  std::int32_t genre;  // kind of section
   std::int32_t face;
   double u;
   std::array<double, 2> p;  // coordinates given with a negative cover
   double y, z;              // expected position
 };
 
+constexpr std::int32_t RECT = SEC_SECTION_MOD::SEC_RECTANGLE, DALLE = SEC_SECTION_MOD::SEC_DALLE;
+
 TEST(PositionArmatures, FacesEtEnrobagesDansLesDeuxTypes) {
+  // Height B = 0.5, width H = 0.3, cover 0.05: the lower faces (WY,
+  // INFERIEURE) at -(0.25 - 0.05) = -0.20 across the height, the upper ones
+  // (VY, CUMULER) at +0.20, the sides (WZ, VZ) at -/+(0.15 - 0.05) = 0.10
+  // across the width.
   const CasPosition cas[] = {
-      // Space frame and grid: faces 56 and 58 bound z (H), 57 and 59 bound y (B).
-      {310, MOT_WY, 0.05, {}, 0.0, 0.10},
-      {310, MOT_VY, 0.05, {}, 0.0, -0.10},
-      {310, MOT_VZ, 0.05, {}, -0.20, 0.0},
-      {310, MOT_WZ, 0.05, {}, 0.20, 0.0},
-      {310, MOT_CUMULER, 0.05, {}, 0.0, 0.20},
-      {310, MOT_INFERIEURE, 0.05, {}, 0.0, -0.20},
-      {220, MOT_WY, 0.05, {}, 0.0, 0.10},
-      {310, 999, 0.05, {}, 0.0, 0.0},
-      // Plane frame: the faces 56 and 58 bound y over B, 57 and 59 z over H.
-      {210, MOT_WY, 0.05, {}, 0.20, 0.0},
-      {210, MOT_VY, 0.05, {}, -0.20, 0.0},
-      {210, MOT_VZ, 0.05, {}, 0.0, -0.10},
-      {210, MOT_WZ, 0.05, {}, 0.0, 0.10},
-      {210, MOT_CUMULER, 0.05, {}, 0.20, 0.0},
-      {210, MOT_INFERIEURE, 0.05, {}, -0.20, 0.0},
+      // Space frame, rectangle: the height along z, the width along y.
+      {310, RECT, MOT_WY, 0.05, {}, 0.0, -0.20},
+      {310, RECT, MOT_VY, 0.05, {}, 0.0, 0.20},
+      {310, RECT, MOT_VZ, 0.05, {}, 0.10, 0.0},
+      {310, RECT, MOT_WZ, 0.05, {}, -0.10, 0.0},
+      {310, RECT, MOT_CUMULER, 0.05, {}, 0.0, 0.20},
+      {310, RECT, MOT_INFERIEURE, 0.05, {}, 0.0, -0.20},
+      {310, RECT, 999, 0.05, {}, 0.0, 0.0},
+      // Space frame, slab: its thickness along y, as its mesh has it.
+      {310, DALLE, MOT_INFERIEURE, 0.05, {}, -0.20, 0.0},
+      {310, DALLE, MOT_CUMULER, 0.05, {}, 0.20, 0.0},
+      {310, DALLE, MOT_VZ, 0.05, {}, 0.0, 0.10},
+      // Grid and plane frame: the height along y, whatever the kind.
+      {220, RECT, MOT_WY, 0.05, {}, -0.20, 0.0},
+      {210, RECT, MOT_WY, 0.05, {}, -0.20, 0.0},
+      {210, RECT, MOT_VY, 0.05, {}, 0.20, 0.0},
+      {210, RECT, MOT_VZ, 0.05, {}, 0.0, 0.10},
+      {210, RECT, MOT_WZ, 0.05, {}, 0.0, -0.10},
+      {210, DALLE, MOT_CUMULER, 0.05, {}, 0.20, 0.0},
+      {210, DALLE, MOT_INFERIEURE, 0.05, {}, -0.20, 0.0},
       // A negative cover: its own coordinates, never compared with B.
-      {310, MOT_WY, -1.0, {0.3, -0.7}, 0.3, -0.7},
-      {210, MOT_VZ, -2.0, {-0.1, 0.05}, -0.1, 0.05},
+      {310, RECT, MOT_WY, -1.0, {0.3, -0.7}, 0.3, -0.7},
+      {210, RECT, MOT_VZ, -2.0, {-0.1, 0.05}, -0.1, 0.05},
       // A cover equal to B is accepted.
-      {310, MOT_WY, B, {}, 0.0, H / 2 - B},
+      {310, RECT, MOT_WY, B, {}, 0.0, B / 2},
   };
   for (const auto& c : cas) {
-    SCOPED_TRACE(testing::Message() << c.type << " face " << c.face << " u " << c.u);
+    SCOPED_TRACE(testing::Message() << c.type << " kind " << c.genre << " face " << c.face << " u " << c.u);
     const auto a = LIT({ENTREE(1, 2, c.face, c.u, c.p)});
     std::array<double, 2> pas{9, 9};
     int ier = -1;
-    LOC_POSITION_ARMATURES(c.type, B, H, a, 1, pas, ier);
+    LOC_POSITION_ARMATURES(c.type, c.genre, B, H, a, 1, pas, ier);
     EXPECT_EQ(ier, 0);
     EXPECT_NEAR(pas[0], c.y, 1e-12);
     EXPECT_NEAR(pas[1], c.z, 1e-12);
@@ -90,17 +102,17 @@ TEST(PositionArmatures, EnrobageAuDelaDeBArreteALEntree) {
   std::vector<double> pas(6, 9.0);
   int ier = -1;
   testing::internal::CaptureStdout();
-  LOC_POSITION_ARMATURES(310, B, H, a, 3, pas, ier);
+  LOC_POSITION_ARMATURES(310, RECT, B, H, a, 3, pas, ier);
   const std::string sortie = testing::internal::GetCapturedStdout();
   EXPECT_EQ(ier, PA_ENROBAGE);
   EXPECT_NE(sortie.find("enrobage de l armature " + std::string(9, ' ') + "7 excessif / hauteur de section"),
             std::string::npos)
       << sortie;
-  EXPECT_NEAR(pas[1], 0.10, 1e-12);
+  EXPECT_NEAR(pas[1], -0.20, 1e-12);
   EXPECT_EQ(pas[4], 9.0);  // the third entry is not placed
   EXPECT_EQ(pas[5], 9.0);
   // No entry: nothing done.
-  LOC_POSITION_ARMATURES(310, B, H, a, 0, pas, ier);
+  LOC_POSITION_ARMATURES(310, RECT, B, H, a, 0, pas, ier);
   EXPECT_EQ(ier, 0);
 }
 
@@ -142,7 +154,8 @@ class ParamArmatures : public Feu {
     Resultat r;
     r.pas.assign(std::size_t(2 * n), 0.0);
     int ier = -1;
-    LOC_POSITION_ARMATURES(type, B, H, a, n, r.pas, ier);
+    // the mesh's sizes: height (along z in a space frame) H, width B
+    LOC_POSITION_ARMATURES(type, RECT, H, B, a, n, r.pas, ier);
     EXPECT_EQ(ier, 0);
     for (auto* v : {&r.as, &r.eps0, &r.fy, &r.temp, &r.es}) v->assign(std::size_t(n), -1.0);
     for (auto* v : {&r.classes, &r.toron, &r.laminage}) v->assign(std::size_t(n), -1);
@@ -161,7 +174,7 @@ class ParamArmatures : public Feu {
 TEST_F(ParamArmatures, ProprietesEtTemperaturesDesEntrees) {
   acier(1, 0.016, 2.01e-4, 200000, 500, ACIER_MOD::CLASSE_X, ACIER_MOD::LAMINE_CHAUD);
   acier(2, 0.010, 0.785e-4, 0, 400, ACIER_MOD::CLASSE_N, ACIER_MOD::ECROUI_FROID);  // E = 0 accepted
-  // 4 HA16 near the upper face, 3 HA10 near the lower face, 2 HA10 at a
+  // 4 HA16 near the lower face, 3 HA10 near the upper face, 2 HA10 at a
   // cover of 0 on the side face (no diameter check).
   const auto a = LIT({ENTREE(1, 4, MOT_WY, 0.05), ENTREE(2, 3, MOT_VY, 0.05), ENTREE(2, 2, MOT_VZ, 0.0)});
   const auto r = placer(310, a);
@@ -173,9 +186,10 @@ TEST_F(ParamArmatures, ProprietesEtTemperaturesDesEntrees) {
   EXPECT_EQ(r.laminage, (std::vector<std::int32_t>{621, 622, 622}));
   EXPECT_EQ(r.toron, (std::vector<std::int32_t>{0, 0, 0}));
   EXPECT_EQ(r.eps0, (std::vector<double>{0, 0, 0}));
-  // (0, 0.10) lies in the hot band, (0, -0.10) in the cold one; (-0.25, 0),
+  // (0, -0.10) lies in the cold band, (0, 0.10) in the hot one; (0.25, 0),
   // on the side face at mid-height, reaches both.
-  EXPECT_EQ(r.temp, (std::vector<double>{600, 100, 600}));
+  EXPECT_EQ(r.pas, (std::vector<double>{0, 0.05 - 0.15, 0, 0.15 - 0.05, 0.25, 0}));
+  EXPECT_EQ(r.temp, (std::vector<double>{100, 600, 600}));
 }
 
 struct CasRefus {
@@ -211,6 +225,34 @@ TEST_F(ParamArmatures, RefusParEntree) {
   }
 }
 
+// A bar placed outside the mesh (y +/-0.25, z +/-0.15) reaches no cell: a
+// numbered message, never an infinite temperature.
+TEST_F(ParamArmatures, AcierHorsDuMaillage) {
+  acier(1, 0.016, 2.01e-4, 200000, 500, ACIER_MOD::CLASSE_N, ACIER_MOD::LAMINE_CHAUD);
+  acier(4, 0.020, 3.14e-4, 200000, 500, ACIER_MOD::CLASSE_N, ACIER_MOD::LAMINE_CHAUD);
+  struct Cas {
+    std::array<double, 2> p;
+    int ier;
+  } cas[] = {
+      {{0.0, 0.25}, PA_ENROBAGE},   // above the upper face
+      {{0.40, 0.0}, PA_ENROBAGE},   // beyond a side
+      {{0.0, 0.155}, 0},            // its disc (radius 0.01) still reaches the upper cells
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.p[0] << " " << c.p[1]);
+    const auto a = LIT({ENTREE(1, 1, MOT_WY, 0.05), ENTREE(4, 1, MOT_VY, -1.0, c.p)});
+    const auto r = placer(310, a);
+    EXPECT_EQ(r.ier, c.ier) << r.sortie;
+    if (c.ier != 0) {
+      EXPECT_NE(r.sortie.find("armature " + std::string(9, ' ') + "4 hors du maillage de la section"),
+                std::string::npos)
+          << r.sortie;
+    } else {
+      EXPECT_EQ(r.temp[1], 600.0);
+    }
+    EXPECT_EQ(r.temp[0], 100.0);
+  }
+}
 
 class ParamCables : public ParamArmatures {
  protected:
@@ -299,6 +341,11 @@ TEST_F(ParamCables, RefusDesTendons) {
     EXPECT_EQ(t.ap[0], 3 * 1e-4);  // the tendon before keeps its values
     EXPECT_EQ(t.ap[2], -1.0);  // the one after is not reached
   }
+  // A tendon passing outside the section: the positioning message.
+  const auto t = tendons({5, 5}, {0.0, 0.10, 0.0, -0.40});
+  EXPECT_EQ(t.ier, PA_RESISTANCE);
+  EXPECT_NE(t.sortie.find("positionnement du cable :" + b9 + "5"), std::string::npos) << t.sortie;
+  EXPECT_EQ(t.temp[0], 600.0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // the refusals.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -80,6 +81,117 @@ TEST_F(CaraElastique, DalleEtRectangle) {
   c.calculer(310, rect, 5);
   EXPECT_NEAR(c.Iz, 0.3 * 0.216 / 12, 1e-15);
   EXPECT_NEAR(c.Iy, 0.6 * 0.027 / 12, 1e-15);
+}
+
+// A beam 0.6 high (EPAISSEUR) and 0.3 wide: plane frames and grids bend it
+// over its height, I = b h^3 / 12 = 0.3 0.6^3 / 12 = 0.0054, and so does
+// the mesh they are given: its y runs across the height, the lower face
+// (exposure 3) at y = -0.3. A space frame keeps the rectangle upright (height
+// along z): Iy = 0.0054, Iz = 0.6 0.3^3 / 12 = 0.00135.
+TEST_F(CaraElastique, RectangleFlechiSurSaHauteur) {
+  struct Cas {
+    int type;
+    double A, Sy, J, Iy, Iz;
+    double y_bas, z_bas;  // where the lower face lies in the stored mesh
+  } cas[] = {
+      {210, 0.18, 0.15, 0.0, 0.0, 0.0054, -0.3, 0.0},
+      {220, 0.0, 0.15, 0.3 * 0.3 * 0.3 * 0.6 / 3, 0.0054, 0.0, -0.3, 0.0},
+      {310, 0.18, 0.15, -1, 0.0054, 0.00135, 0.0, -0.3},
+  };
+  std::int32_t num = 20;
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.type);
+    SEC_SECTION_STR s = SECTION(SEC_RECTANGLE, 0.6, 0.3, 0.075);
+    Cara c;
+    c.calculer(k.type, s, ++num);
+    ASSERT_EQ(c.ier, 0);
+    EXPECT_NEAR(c.A, k.A, 1e-15);
+    EXPECT_NEAR(c.Sy, k.Sy, 1e-15);
+    if (k.J >= 0) {
+      EXPECT_NEAR(c.J, k.J, 1e-15);
+    }
+    EXPECT_NEAR(c.Iy, k.Iy, 1e-15);
+    EXPECT_NEAR(c.Iz, k.Iz, 1e-15);
+    // the stored mesh: its cell integrals and its lower face
+    FEU_MAILLAGE_MOD::Maillage m;
+    std::array<char, 256> message{};
+    int ier = -1;
+    FEU_MAILLAGE_MOD::FEU_MAILLAGE(m, ier, message);
+    bool existe = false;
+    FEU_MAILLAGE_MOD::FEU_MAILLAGE_LIRE_EN_BD(*m, num, existe, ier, message);
+    ASSERT_TRUE(existe);
+    double Syy = 0, Szz = 0, Syz = 0;
+    for (std::int32_t i = 1; i <= m->NBMAILLES; ++i) Syy += m->geom(4, i), Szz += m->geom(5, i), Syz += m->geom(6, i);
+    const bool plan = k.type != 310;
+    EXPECT_NEAR(Syy, plan ? 0.0054 : 0.00135, 1e-12);
+    EXPECT_NEAR(Szz, plan ? 0.00135 : 0.0054, 1e-12);
+    EXPECT_NEAR(Syz, 0.0, 1e-15);
+    int bas = 0;
+    for (std::int32_t f = 1; f <= m->NBFACETSTOTAL; ++f) {
+      if (m->cote(2, f) != 3) continue;
+      ++bas;
+      for (int e = 1; e <= 2; ++e) {
+        const std::int32_t p = m->extremite(e, f);
+        const double v = k.y_bas != 0 ? m->sommet(1, p) : m->sommet(2, p);
+        EXPECT_NEAR(v, k.y_bas != 0 ? k.y_bas : k.z_bas, 1e-12);
+      }
+    }
+    EXPECT_EQ(bas, 4);  // the 0.3 width in cells of 0.075
+    FEU_MAILLAGE_MOD::FEU_MAILLAGE_DELETE(m);
+  }
+}
+
+// A rectangle's mesh stored under one problem type and read under another is
+// brought to the frame of the reader; four quarter turns give it back as it was.
+TEST_F(CaraElastique, MaillageRelueDansLeRepereDuLecteur) {
+  const SEC_SECTION_STR s = SECTION(SEC_RECTANGLE, 0.6, 0.3, 0.075);
+  FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE debout, couche;
+  std::array<char, 256> message{};
+  int ier = -1;
+  SEC_MAILLER(s, 310, debout, ier, message);
+  ASSERT_EQ(ier, 0);
+  couche = debout;
+  SEC_ORIENTER_MAILLAGE(s, 210, couche);
+  // (y, z) -> (z, -y)
+  for (std::int32_t i = 1; i <= debout.NBMAILLES; ++i) {
+    EXPECT_EQ(couche.point(1, i), debout.point(2, i));
+    EXPECT_EQ(couche.point(2, i), -debout.point(1, i));
+    EXPECT_EQ(couche.geom(4, i), debout.geom(5, i));
+  }
+  SEC_ORIENTER_MAILLAGE(s, 210, couche);  // already in the plane frame: unchanged
+  EXPECT_EQ(couche.point(1, 1), debout.point(2, 1));
+  SEC_ORIENTER_MAILLAGE(s, 310, couche);
+  EXPECT_EQ(couche.POINT_COORD, debout.POINT_COORD);
+  EXPECT_EQ(couche.PTCOORD, debout.PTCOORD);
+  EXPECT_EQ(couche.GEOMPROP, debout.GEOMPROP);
+  // the turned mesh is still fit for the heat diffusion (its facet chains
+  // keep their sense)
+  couche = debout;
+  SEC_ORIENTER_MAILLAGE(s, 210, couche);
+  FEU_MAILLAGE_MOD::LOC_MAILLAGE_CHECKOKFORDIFFUSION(couche, ier);
+  EXPECT_EQ(ier, 0);
+}
+
+// The sizes along the bar's y and z that the fibre distances take: a slab's
+// thickness always along y; a rectangle's height along y in plane frames and
+// grids, along z in space frames.
+TEST(TaillesRepere, SelonLeGenreEtLeType) {
+  struct Cas {
+    std::int32_t genre;
+    int type;
+    double ty, tz;
+  } cas[] = {
+      {SEC_DALLE, 210, 0.2, 1.0},     {SEC_DALLE, 310, 0.2, 1.0},     {SEC_RECTANGLE, 210, 0.6, 0.3},
+      {SEC_RECTANGLE, 220, 0.6, 0.3}, {SEC_RECTANGLE, 310, 0.3, 0.6},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.genre << " " << c.type);
+    const SEC_SECTION_STR s = SECTION(c.genre, c.genre == SEC_DALLE ? 0.2 : 0.6, c.genre == SEC_DALLE ? 1.0 : 0.3, 0.1);
+    double ty = -1, tz = -1;
+    SEC_TAILLES_REPERE(s, c.type, ty, tz);
+    EXPECT_EQ(ty, c.ty);
+    EXPECT_EQ(tz, c.tz);
+  }
 }
 
 TEST_F(CaraElastique, Refus) {

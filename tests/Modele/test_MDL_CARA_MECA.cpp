@@ -237,7 +237,9 @@ TEST_F(Caras, BlockEndsOnAKeywordThatOpensNone) {
   EXPECT_GT(noeud(7), 0);
 }
 
-// The fire subsystem behind the entries: sections 1 (0.8 x 0.5) and rebar 3.
+// The fire subsystem behind the entries: section 1, a rectangle 0.8 high and
+// 0.5 wide (its sizes along the bar's y and z: height and width in a plane
+// frame, width and height in a space frame), and rebar 3.
 class CarasFeu : public Caras {
  protected:
   std::map<int, MDL_VOISINS_MOD::EnregFeuBarre> feu;
@@ -252,7 +254,8 @@ class CarasFeu : public Caras {
     v.FEU_TAB_BAR_FIB_ECRIRE_EN_BD.installer([](std::int32_t, int& ier) { ier = 0; });
     v.SEC_TAILLES_SECTION.installer([](std::int32_t n, double& p1, double& p2, int& ier) {
       ier = n == 1 ? 0 : 1;
-      p1 = n == 1 ? 0.8 : 0, p2 = n == 1 ? 0.5 : 0;
+      const bool espace = MDL_MODELE_MOD::MDL_TYPE_PB == 310;
+      p1 = n == 1 ? (espace ? 0.5 : 0.8) : 0, p2 = n == 1 ? (espace ? 0.8 : 0.5) : 0;
     });
     v.ARM_ARMATURE_RECHERCHE.installer([](std::int32_t n, int& ier) { ier = n == 3 ? 0 : 1; });
     // The fire data follow the bars: characteristics without fire data clear
