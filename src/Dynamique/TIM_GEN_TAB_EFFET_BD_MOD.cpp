@@ -97,15 +97,19 @@ void TIM_INITIALISER(Table3& t, std::int32_t n1, std::int32_t n2, std::int32_t n
 // into the envelope table's planes `kmax` and `kmin` (rows x cols each).
 void TIM_PLIER(Table3& env, std::int32_t kmax, std::int32_t kmin, const Table3& pas, std::int32_t kpas) {
   const std::int32_t nr = std::min(env.n1, pas.n1), nc = std::min(env.n2, pas.n2);
-  for (std::int32_t j = 1; j <= nc; ++j)
-    for (std::int32_t i = 1; i <= nr; ++i) {
-      const double x = pas(i, j, kpas);
-      if (std::isnan(x)) continue;
-      double& hi = env(i, j, kmax);
-      double& lo = env(i, j, kmin);
-      hi = std::max(hi, x);
-      lo = std::min(lo, x);
+  if (nr < 1 || nc < 1) return;
+  // Column j of each plane is contiguous: walked by pointers.
+  for (std::int32_t j = 1; j <= nc; ++j) {
+    const std::size_t colonne = std::size_t(j - 1) + std::size_t(pas.n2) * std::size_t(kpas - 1);
+    const double* x = pas.v.data() + colonne * std::size_t(pas.n1);
+    double* hi = &env(1, j, kmax);
+    double* lo = &env(1, j, kmin);
+    for (std::int32_t i = 0; i < nr; ++i) {
+      if (std::isnan(x[i])) continue;
+      hi[i] = std::max(hi[i], x[i]);
+      lo[i] = std::min(lo[i], x[i]);
     }
+  }
 }
 
 // A plane of an envelope table, one block of n1 x n2 values.
