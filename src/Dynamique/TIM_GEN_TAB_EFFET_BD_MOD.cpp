@@ -98,14 +98,16 @@ void TIM_INITIALISER(Table3& t, std::int32_t n1, std::int32_t n2, std::int32_t n
 void TIM_PLIER(Table3& env, std::int32_t kmax, std::int32_t kmin, const Table3& pas, std::int32_t kpas) {
   const std::int32_t nr = std::min(env.n1, pas.n1), nc = std::min(env.n2, pas.n2);
   if (nr < 1 || nc < 1) return;
-  // Column j of each plane is contiguous: walked by pointers.
+  // Column j of each plane is contiguous: walked by pointers. A NaN value
+  // leaves both extremes as they are: std::max (hi < x ? x : hi) and
+  // std::min (x < lo ? x : lo) keep their first argument when x is NaN, so
+  // the loop needs no test and is vectorised.
   for (std::int32_t j = 1; j <= nc; ++j) {
     const std::size_t colonne = std::size_t(j - 1) + std::size_t(pas.n2) * std::size_t(kpas - 1);
     const double* x = pas.v.data() + colonne * std::size_t(pas.n1);
     double* hi = &env(1, j, kmax);
     double* lo = &env(1, j, kmin);
     for (std::int32_t i = 0; i < nr; ++i) {
-      if (std::isnan(x[i])) continue;
       hi[i] = std::max(hi[i], x[i]);
       lo[i] = std::min(lo[i], x[i]);
     }
