@@ -349,19 +349,8 @@ int TIM_GEN_ENV_CUMULER(TIM_GEN_ENV_STR& e, const TIM_GEN_T_EFFET_STR& pas) {
     else if (q > 2 * n + s && q <= 2 * n + 2 * s) fam_pivot = 3, c_pivot = q - 2 * n - s;  // pressures
     if (c_pivot < 1) return TIM_PIVOT_INVALIDE;
   }
-  if (pas.TAB_DVA) {
-    // Node table (rows, quantity q): folds into (rows, q, 1) and (rows, q, 2).
-    const Table3& d = *pas.TAB_DVA;
-    Table3& env = e.TAB_DVA_ENV;
-    const std::int32_t nr = std::min(env.n1, d.n1);
-    for (std::int32_t q = 1; q <= std::min(3, d.n2); ++q)
-      for (std::int32_t i = 1; i <= nr; ++i) {
-        const double x = d(i, q);
-        if (std::isnan(x)) continue;
-        env(i, q, 1) = std::max(env(i, q, 1), x);
-        env(i, q, 2) = std::min(env(i, q, 2), x);
-      }
-  }
+  // Node table (rows, quantity q of 3): folds into (rows, q, 1) and (rows, q, 2).
+  if (pas.TAB_DVA) TIM_PLIER(e.TAB_DVA_ENV, 1, 2, *pas.TAB_DVA, 1);
   // A family without a pivot keeps each component's own extreme, also when
   // the other family has one.
   const auto plier_appuis = [&] {
