@@ -61,114 +61,38 @@ bool D2_CALC_TAUX(T::MODE_STR& r, double masse_tot, std::span<const double> mtot
 // and solutions of a group held at once).
 int D2_MODES_GROUPE = 8;
 
-// The inertia loads M phi and static responses of a group of modes, solved
-// before the modes are written one by one: the solve of K's right-hand side
-// of a mode is then taken from here when that right-hand side is the one
-// solved (bit for bit), so the results are those of a solve per mode.
-struct Reponses {
-  std::vector<int> rangs;  // kernel rank of nodes 1..nb_noeuds (0: none); empty: no group solve
-  int premier = 0, nb = 0;  // modes premier .. premier + nb - 1 held
-  std::vector<double> mphi, solution, attendu;
-  std::span<const double> mphi_de(int k, std::size_t ndof) const {
-    return std::span<const double>(mphi).subspan(std::size_t(k - premier) * ndof, ndof);
-  }
-  bool tient(int k) const { return k >= premier && k < premier + nb; }
-};
-
-// K's right-hand side that the nodal loads w2 M phi give (added by node
-// number onto zeros, as the kernel assembles nodal loads).
-void D2_SECOND_MEMBRE(std::span<const double> mphi, double w2, std::span<const int> rangs, int ndl,
-                      std::span<double> sm) {
+// K's right-hand side that the nodal loads F give (added by node number onto
+// zeros, as the kernel assembles nodal loads).
+void D2_SECOND_MEMBRE(std::span<const double> F, std::span<const int> rangs, int ndl, std::span<double> sm) {
   std::fill(sm.begin(), sm.end(), 0.0);
   for (const int rang : rangs) {
     if (rang == 0) continue;
     const std::size_t e0 = std::size_t(rang - 1) * std::size_t(ndl);
-    for (std::size_t c = 0; c < std::size_t(ndl); ++c) sm[e0 + c] += mphi[e0 + c] * w2;
+    for (std::size_t c = 0; c < std::size_t(ndl); ++c) sm[e0 + c] += F[e0 + c];
   }
 }
 
-// Solves the static responses of modes k .. k + D2_MODES_GROUPE - 1 (at most
-// p) at once. Nothing is held when the group cannot be solved: the modes
-// are then solved one by one, with their messages.
-void D2_GROUPE(int k, int p, std::span<const double> phi, std::span<const double> v_t, std::size_t ndof, int ndl,
-               Reponses& rep, VUES::VueK KB, VUES::VueV WB) {
-  rep.nb = 0;
-  if (rep.rangs.empty() || D2_MODES_GROUPE <= 0) return;
-  const int nb = std::min(D2_MODES_GROUPE, p - k + 1);
-  rep.mphi.assign(std::size_t(nb) * ndof, 0.0);
-  rep.solution.resize(std::size_t(nb) * ndof);
-  rep.attendu.resize(ndof);
-  for (int j = 0; j < nb; ++j) {
-    const std::size_t ik = std::size_t(k - 1 + j);
-    const std::span<double> mphi = std::span<double>(rep.mphi).subspan(std::size_t(j) * ndof, ndof);
-    QRN_NOYAU_COMPATIBILITE::QRN_MAT_MULTIPLIER(QRN_NOYAU_COMPATIBILITE::MAT_M, phi.subspan(ik * ndof, ndof), mphi,
-                                                KB, WB);
-    const double w = 2.0 * std::numbers::pi / v_t[ik];
-    D2_SECOND_MEMBRE(mphi, w * w, rep.rangs, ndl, std::span<double>(rep.solution).subspan(std::size_t(j) * ndof, ndof));
-  }
-  int ier = 0;
-  bool sains = true, negatif = false;
-  QRN_NOYAU_COMPATIBILITE::QRN_MAT_K_RESOUDRE_VECTEURS(rep.solution, nb, ier, sains, negatif, KB, WB);
-  if (ier != 0 || !sains) return;
-  rep.premier = k;
-  rep.nb = nb;
-}
-
-// The kernel rank of nodes 1..nb_noeuds; left empty when a lookup fails or
-// a rank falls outside the shapes (the modes are then solved one by one).
-void D2_RANGS_NOEUDS(int nb_noeuds, std::size_t ndof, int ndl, std::vector<int>& rangs, VUES::VueK KB) {
-  rangs.assign(std::size_t(std::max(nb_noeuds, 0)), 0);
-  for (int n = 1; n <= nb_noeuds; ++n) {
-    int rang = 0, e = 0;
-    QRN_NOYAU_COMPATIBILITE::QOR_G2_NOEUD_CHERCHER(n, rang, e, KB);
-    if (e != 0 || rang < 0 || std::size_t(rang) * std::size_t(ndl) > ndof) return rangs.clear();
-    rangs[std::size_t(n - 1)] = rang;
-  }
+// The inertia load w^2 M phi of a mode (F zeroed).
+void D2_CHARGE_INERTIE(std::span<const double> phik, double w2, std::span<double> F, VUES::VueK KB, VUES::VueV WB) {
+  QRN_NOYAU_COMPATIBILITE::QRN_MAT_MULTIPLIER(QRN_NOYAU_COMPATIBILITE::MAT_M, phik, F, KB, WB);
+  for (double& f : F) f *= w2;
 }
 
 // Static response to the inertia load w^2 M phi of mode k; status 20 when
 // the solve fails outright (a warning 3013/3 when it only warns).
-void D2_REPONSE_INERTIE(int k, std::span<const double> phik, double w2, int nb_noeuds, int ndl, Reponses& rep,
+void D2_REPONSE_INERTIE(int k, std::span<const double> phik, double w2, int nb_noeuds, D2_REPONSES_STR& rep,
                         VUES::VueK KB, VUES::VueV WB, int& ier) {
   std::vector<double> calcule;
-  std::span<const double> mphi;
+  std::span<const double> F;
   if (rep.tient(k)) {
-    mphi = rep.mphi_de(k, phik.size());
+    F = rep.charge_de(k);
   } else {
     calcule.assign(phik.size(), 0.0);
-    QRN_NOYAU_COMPATIBILITE::QRN_MAT_MULTIPLIER(QRN_NOYAU_COMPATIBILITE::MAT_M, phik, calcule, KB, WB);
-    mphi = calcule;
+    D2_CHARGE_INERTIE(phik, w2, calcule, KB, WB);
+    F = calcule;
   }
-  QRN_NOYAU_COMPATIBILITE::QOR_G7_INIT_CHARGES(KB, WB);
-  std::vector<double> force(std::size_t(ndl), 0.0);
-  for (int n = 1; n <= nb_noeuds; ++n) {
-    int rang = 0;
-    QRN_NOYAU_COMPATIBILITE::QOR_G2_NOEUD_CHERCHER(n, rang, ier, KB);
-    if (ier != 0) return;
-    if (rang == 0) continue;
-    for (int c = 0; c < ndl; ++c) force[std::size_t(c)] = mphi[std::size_t((rang - 1) * ndl + c)] * w2;
-    QRN_NOYAU_COMPATIBILITE::QOR_G7_CHARGER_NOEUD(n, force, ier, KB, WB);
-    if (ier != 0) return;
-  }
-  bool sains = true;
-  int equation = 0;
-  if (rep.tient(k)) {
-    D2_SECOND_MEMBRE(mphi, w2, rep.rangs, ndl, rep.attendu);
-    const std::size_t j = std::size_t(k - rep.premier) * phik.size();
-    QRN_NOYAU_COMPATIBILITE::QOR_G6_MAT_K_RESOUDRE_CONNUE(
-        rep.attendu, std::span<const double>(rep.solution).subspan(j, phik.size()), ier, sains, equation, KB, WB,
-        true);
-  } else {
-    QRN_NOYAU_COMPATIBILITE::QOR_G6_MAT_K_RESOUDRE(ier, sains, equation, KB, WB, true);
-  }
-  if (ier != 0) {
-    QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 1, 2);
-    ier = D2_RESOLUTION;
-    return;
-  }
-  if (!sains) {
-    QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 3, 2);  // "structure potentiellement instable": goes on
-  }
+  D2_RESOUDRE_CHARGE(k, F, nb_noeuds, rep, KB, WB, ier);
+  if (ier != 0) return;
   QRN_NOYAU_COMPATIBILITE::QOR_G6_MAT_K_MAJ_BARRES(KB, WB);
   // The study points' order on their bars follows their abscissae alone: set
   // once, it stands for every mode.
@@ -243,6 +167,76 @@ void D2_LIGNE_CONSOLE(double cumul) {
 
 void QOR_D2_FIXER_MODES_GROUPE(int n) { D2_MODES_GROUPE = n; }
 
+void D2_REPONSES_PREPARER(D2_REPONSES_STR& rep, int nb_noeuds, VUES::VueK KB) {
+  rep = D2_REPONSES_STR{};
+  rep.ndl = QRN_NOYAU_COMPATIBILITE::QRN_NB_DDL(KB);
+  rep.ndof = std::size_t(rep.ndl) * std::size_t(QRN_NOYAU_COMPATIBILITE::QRN_NB_NOEUDS_MAX(KB));
+  rep.rangs.assign(std::size_t(std::max(nb_noeuds, 0)), 0);
+  for (int n = 1; n <= nb_noeuds; ++n) {
+    int rang = 0, e = 0;
+    QRN_NOYAU_COMPATIBILITE::QOR_G2_NOEUD_CHERCHER(n, rang, e, KB);
+    if (e != 0 || rang < 0 || std::size_t(rang) * std::size_t(rep.ndl) > rep.ndof) return rep.rangs.clear();
+    rep.rangs[std::size_t(n - 1)] = rang;
+  }
+}
+
+void D2_REPONSES_GROUPE(D2_REPONSES_STR& rep, int k, int p,
+                        const std::function<void(int, std::span<double>)>& charge, VUES::VueK KB, VUES::VueV WB) {
+  rep.nb = 0;
+  if (rep.rangs.empty() || D2_MODES_GROUPE <= 0 || k > p) return;
+  const std::size_t ndof = rep.ndof;
+  const int nb = std::min(D2_MODES_GROUPE, p - k + 1);
+  rep.charges.assign(std::size_t(nb) * ndof, 0.0);
+  rep.solution.resize(std::size_t(nb) * ndof);
+  rep.attendu.resize(ndof);
+  for (int j = 0; j < nb; ++j) {
+    const std::span<double> F = std::span<double>(rep.charges).subspan(std::size_t(j) * ndof, ndof);
+    charge(k + j, F);
+    D2_SECOND_MEMBRE(F, rep.rangs, rep.ndl, std::span<double>(rep.solution).subspan(std::size_t(j) * ndof, ndof));
+  }
+  int ier = 0;
+  bool sains = true, negatif = false;
+  QRN_NOYAU_COMPATIBILITE::QRN_MAT_K_RESOUDRE_VECTEURS(rep.solution, nb, ier, sains, negatif, KB, WB);
+  if (ier != 0 || !sains) return;
+  rep.premier = k;
+  rep.nb = nb;
+}
+
+void D2_RESOUDRE_CHARGE(int k, std::span<const double> F, int nb_noeuds, D2_REPONSES_STR& rep, VUES::VueK KB,
+                        VUES::VueV WB, int& ier) {
+  namespace Q = QRN_NOYAU_COMPATIBILITE;
+  const int ndl = Q::QRN_NB_DDL(KB);
+  Q::QOR_G7_INIT_CHARGES(KB, WB);
+  std::vector<double> force(std::size_t(ndl), 0.0);
+  for (int n = 1; n <= nb_noeuds; ++n) {
+    int rang = 0;
+    Q::QOR_G2_NOEUD_CHERCHER(n, rang, ier, KB);
+    if (ier != 0) return;
+    if (rang < 1) continue;
+    for (int c = 0; c < ndl; ++c) force[std::size_t(c)] = F[std::size_t((rang - 1) * ndl + c)];
+    Q::QOR_G7_CHARGER_NOEUD(n, force, ier, KB, WB);
+    if (ier != 0) return;
+  }
+  bool sains = true;
+  int equation = 0;
+  if (rep.tient(k)) {
+    D2_SECOND_MEMBRE(F, rep.rangs, ndl, rep.attendu);
+    const std::size_t j = std::size_t(k - rep.premier) * rep.ndof;
+    Q::QOR_G6_MAT_K_RESOUDRE_CONNUE(rep.attendu, std::span<const double>(rep.solution).subspan(j, rep.ndof), ier,
+                                    sains, equation, KB, WB, true);
+  } else {
+    Q::QOR_G6_MAT_K_RESOUDRE(ier, sains, equation, KB, WB, true);
+  }
+  if (ier != 0) {
+    QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 1, 2);
+    ier = D2_RESOLUTION;
+    return;
+  }
+  if (!sains) {
+    QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 3, 2);  // "structure potentiellement instable": goes on
+  }
+}
+
 void QOR_D2_ECRIT_MODE_BD(int p, std::span<const double> phi, std::span<const double> v_t,
                           std::span<const double> v_alpha, std::span<const double> v_alphak,
                           std::span<const double> v_mphi, std::span<const double> v_mphik, double masse_tot,
@@ -259,8 +253,12 @@ void QOR_D2_ECRIT_MODE_BD(int p, std::span<const double> phi, std::span<const do
   xs.dimensionner(nb_barres, 2);
   // Rigidly held directions, the same for every mode.
   const std::vector<char> bloque = QRN_NOYAU_COMPATIBILITE::QRN_EQUATIONS_BLOQUEES(KB);
-  Reponses rep;
-  D2_RANGS_NOEUDS(nb_noeuds, ndof, ndl, rep.rangs, KB);
+  D2_REPONSES_STR rep;
+  D2_REPONSES_PREPARER(rep, nb_noeuds, KB);
+  const auto charge = [&](int j, std::span<double> F) {
+    const double wj = 2.0 * std::numbers::pi / v_t[std::size_t(j - 1)];
+    D2_CHARGE_INERTIE(phi.subspan(std::size_t(j - 1) * ndof, ndof), wj * wj, F, KB, WB);
+  };
   ExtremitesBarres extremites;
   for (int k = 1; k <= p; ++k) {
     T::MODE_STR r;
@@ -285,8 +283,8 @@ void QOR_D2_ECRIT_MODE_BD(int p, std::span<const double> phi, std::span<const do
 
     // Mode 1 alone (K factorised if it is to be, with its warnings), then
     // groups of modes.
-    if (k > 1 && !rep.tient(k)) D2_GROUPE(k, p, phi, v_t, ndof, ndl, rep, KB, WB);
-    D2_REPONSE_INERTIE(k, phik, w * w, nb_noeuds, ndl, rep, KB, WB, ier);
+    if (k > 1 && !rep.tient(k)) D2_REPONSES_GROUPE(rep, k, p, charge, KB, WB);
+    D2_REPONSE_INERTIE(k, phik, w * w, nb_noeuds, rep, KB, WB, ier);
     if (ier != 0) return;
     T::Tableau b;
     D2_FORME_BARRES(nb_barres, ndl, b, xs, extremites, KB, WB, ier);

@@ -15,7 +15,10 @@
 // the table is the same as with a solve per mode.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <span>
+#include <vector>
 
 #include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
 #include "Memoire/VUES.hpp"
@@ -44,5 +47,42 @@ void QOR_D2_ECRIT_MODE_BD(int p, std::span<const double> phi, std::span<const do
 // of n modes (8 by default), each solved as alone; n <= 0 solves them one
 // by one. The table is the same whatever n.
 void QOR_D2_FIXER_MODES_GROUPE(int n);
+
+// Static responses of K to the nodal loads of a run's modes (or of any
+// numbered loads k = 1..p), solved by groups of the size above before they
+// are applied one by one: the solve of K's right-hand side of load k is then
+// taken from the group when that right-hand side is the one solved (bit for
+// bit), so the results are those of a solve per load.
+struct D2_REPONSES_STR {
+  std::vector<int> rangs;   // kernel rank of nodes 1..nb_noeuds (0: none); empty: no group solve
+  std::size_t ndof = 0;     // NDL x kernel node capacity
+  int ndl = 0;
+  int premier = 0, nb = 0;  // loads premier .. premier + nb - 1 held
+  std::vector<double> charges, solution, attendu;
+  bool tient(int k) const { return k >= premier && k < premier + nb; }
+  // The nodal loads of load k (node-major, ndof values) when held.
+  std::span<const double> charge_de(int k) const {
+    return std::span<const double>(charges).subspan(std::size_t(k - premier) * ndof, ndof);
+  }
+};
+
+// Prepares the responses of nodes 1..nb_noeuds (no group solve when a node
+// lookup fails or a rank falls outside the shapes).
+void D2_REPONSES_PREPARER(D2_REPONSES_STR& rep, int nb_noeuds, VUES::VueK KB);
+
+// Fills the loads of k .. k + n - 1 (at most p) by charge(j, F) (F the
+// nodal loads of load j, node-major, zeroed) and solves them at once.
+// Nothing is held when the group cannot be solved: the loads are then
+// solved one by one, with their messages.
+void D2_REPONSES_GROUPE(D2_REPONSES_STR& rep, int k, int p,
+                        const std::function<void(int, std::span<double>)>& charge, VUES::VueK KB, VUES::VueV WB);
+
+// Puts the nodal loads F (node-major) of load k on nodes 1..nb_noeuds and
+// solves K, its solution taken from the group when held and the same
+// right-hand side. Status 20 (message 3013/1) when the solve fails; a
+// warning 3013/3 when it only warns; a node lookup's code. The study points
+// are not updated.
+void D2_RESOUDRE_CHARGE(int k, std::span<const double> F, int nb_noeuds, D2_REPONSES_STR& rep, VUES::VueK KB,
+                        VUES::VueV WB, int& ier);
 
 }  // namespace QOR_D2_ECRIT_MODE_BD_MOD

@@ -8,6 +8,7 @@
 #include "Dynamique/MP1_AMORTISSEMENT_MOD.hpp"
 #include "Dynamique/MP2_AMORTISSEMENT_MOD.hpp"
 #include "Dynamique/QOR_D1_RESOL.hpp"
+#include "Dynamique/QOR_D2_ECRIT_MODE_BD_MOD.hpp"
 #include "Dynamique/QOR_DYN_RESU_MOD.hpp"
 #include "Dynamique/SP1_SPECTRE_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
@@ -23,34 +24,18 @@ namespace {
 namespace T = MOD_TABMODS_MODE_PROPRE_BD_MOD;
 namespace S = TABSPEC_SPECTRE_BD_MOD;
 namespace Q = QRN_NOYAU_COMPATIBILITE;
+namespace D2 = QOR_D2_ECRIT_MODE_BD_MOD;
 
 // Effort convention of QRN_LECT_EFFETS_PTE of the static results writer.
 constexpr int CONVENTION_STATIQUE = 1;
 
-// Loads the nodal forces F (NDOF, node-major), solves K and refreshes the
-// bars' study points.
-void LOC_RESOUDRE(std::span<const double> F, int nb_noeuds, int ndl, VUES::VueK KB, VUES::VueV WB, int& ier) {
-  Q::QOR_G7_INIT_CHARGES(KB, WB);
-  std::vector<double> force(std::size_t(ndl), 0.0);
-  for (int n = 1; n <= nb_noeuds; ++n) {
-    int rang = 0;
-    Q::QOR_G2_NOEUD_CHERCHER(n, rang, ier, KB);
-    if (ier != 0) return;
-    if (rang < 1) continue;
-    for (int c = 0; c < ndl; ++c) force[std::size_t(c)] = F[std::size_t((rang - 1) * ndl + c)];
-    Q::QOR_G7_CHARGER_NOEUD(n, force, ier, KB, WB);
-    if (ier != 0) return;
-  }
-  bool sains = true;
-  int equation = 0;
-  Q::QOR_G6_MAT_K_RESOUDRE(ier, sains, equation, KB, WB, true);
-  if (ier != 0) {
-    QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 1, 2);
-    ier = SP4_RESOLUTION;
-    return;
-  }
-  // "structure potentiellement instable": goes on
-  if (!sains) QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 3, 2);
+// Loads the nodal forces F (NDOF, node-major) of mode i, solves K (its
+// solution from the group when held) and refreshes the bars' study points.
+void LOC_RESOUDRE(int i, std::span<const double> F, int nb_noeuds, D2::D2_REPONSES_STR& rep, VUES::VueK KB,
+                  VUES::VueV WB, int& ier) {
+  D2::D2_RESOUDRE_CHARGE(i, F, nb_noeuds, rep, KB, WB, ier);
+  if (ier == D2::D2_RESOLUTION) ier = SP4_RESOLUTION;
+  if (ier != 0) return;
   Q::QOR_G6_MAT_K_MAJ_BARRES(KB, WB);
   Q::QRN_PTS_BAR_ACTUALISER(KB, WB);
 }
@@ -81,7 +66,8 @@ void LOC_EXTREMITES(Extremites& ext, VUES::VueK KB, int& ier) {
   }
 }
 
-void LOC_LIRE_BARRES_APPUIS(int ndl, S::EffetsSpectre& e, Extremites& ext, VUES::VueK KB, VUES::VueV WB, int& ier) {
+void LOC_LIRE_BARRES_APPUIS(int ndl, S::EffetsSpectre& e, Extremites& ext, QOR_DYN_RESU_MOD::EffetsExtremites& lus,
+                            VUES::VueK KB, VUES::VueV WB, int& ier) {
   const int nb_barres = MDL_MODELE_MOD::MDL_NB_BAR, nb_appuis = MDL_MODELE_MOD::MDL_NB_APPUI;
   if (ext.empty() && nb_barres > 0) LOC_EXTREMITES(ext, KB, ier);
   if (ier != 0) return;
@@ -89,18 +75,21 @@ void LOC_LIRE_BARRES_APPUIS(int ndl, S::EffetsSpectre& e, Extremites& ext, VUES:
   S::Tableau& d = e[S::SPEC_DEPLA_BARRES - 1];
   f.dimensionner(nb_barres, ndl, 2);
   d.dimensionner(nb_barres, ndl, 2);
-  std::vector<double> F(std::size_t(ndl), 0.0), D(std::size_t(ndl), 0.0);
+  lus.assign(2 * std::size_t(std::max(nb_barres, 0)), QOR_DYN_RESU_MOD::EffetPoint{});
   for (int b = 1; b <= nb_barres; ++b) {
     const std::array<int, 2>& pos = ext[std::size_t(b - 1)];
     if (pos[0] == 0) continue;
     for (int p = 1; p <= 2; ++p) {
-      int barre = 0, type = 0;
-      double x = 0.0;
-      Q::QRN_LECT_EFFETS_PTE(pos[std::size_t(p - 1)], CONVENTION_STATIQUE, 1, barre, x, type, F, D, WB, KB, ier);
+      QOR_DYN_RESU_MOD::EffetPoint& l = lus[2 * std::size_t(b - 1) + std::size_t(p - 1)];
+      const auto F = std::span(l.F).first(std::size_t(ndl)), D = std::span(l.D).first(std::size_t(ndl));
+      Q::QRN_LECT_EFFETS_PTE(pos[std::size_t(p - 1)], CONVENTION_STATIQUE, 1, l.barre, l.x, l.type, F, D, WB, KB,
+                             ier);
       if (ier != 0) return;
+      l.e = 0;
       for (int c = 1; c <= ndl; ++c) f(b, c, p) = F[std::size_t(c - 1)], d(b, c, p) = D[std::size_t(c - 1)];
     }
   }
+  std::vector<double> F(std::size_t(ndl), 0.0);
   S::Tableau& r = e[S::SPEC_REACTIONS - 1];
   r.dimensionner(nb_appuis, ndl);
   for (int s = 1; s <= nb_appuis; ++s) {
@@ -169,51 +158,87 @@ void SP4_ECRIT_SPECTRE_BD(const SP1_SPECTRE_MOD::SPECTRE_STR& spectre, std::int3
   effets.assign(std::size_t(nb), S::EffetsSpectre{});
   std::vector<double> phi(ndof), u(ndof), mu(ndof);
   Extremites extremites;
+  // The end points' effects of the mode, read once for its bar tables,
+  // stresses and generalised stresses; the bars' sections, read once.
+  QOR_DYN_RESU_MOD::EffetsExtremites lus;
+  QOR_DYN_RESU_MOD::SectionsBarres sections;
   bool averti = false;
   // The generalised-stress definitions, read once for every mode.
   const auto defs_cg = QOR_DYN_RESU_MOD::QOR_DYN_CTRG_DEFINITIONS(ier);
   if (ier != 0) return void(ier = SP4_ECHEC_BD);
   const int nb_cg = int(defs_cg.size());
+  // Each mode's modal coordinate (whether its period lies beyond the table
+  // said in the mode loop, in the modes' order).
+  std::vector<double> qs(std::size_t(nb), 0.0);
+  std::vector<char> hors_table(std::size_t(nb), 0);
   for (int i = 1; i <= nb; ++i) {
     const T::MODE_STR& m = modes.MODES[std::size_t(i - 1)];
     const double t = m.PERIODE, w = 2.0 * std::numbers::pi / t;
     bool hors = false;
     std::array<double, 3> a = SP1_SPECTRE_MOD::SP1_SPECTRE_CALCUL_ROT_TAB_ACC_POND(
         spectre, t, std::span<const double>(coefs.data(), std::size_t(dim)), &hors);
-    if (hors && !averti) {
+    hors_table[std::size_t(i - 1)] = hors;
+    SP1_SPECTRE_MOD::SP1_SPECTRE_CORRECTION_ETA(spectre, dim, t, ksi[std::size_t(i - 1)], a);
+    double q = 0.0;
+    for (int d = 1; d <= std::min(ndl, 3); ++d) q += m.ALPHAK[std::size_t(d - 1)] * a[std::size_t(d - 1)];
+    qs[std::size_t(i - 1)] = q / (w * w);
+  }
+  // Mode i's displacements u = q phi and inertia forces F = w^2 M u.
+  std::vector<double> phi_g(ndof), u_g(ndof);
+  const auto charge = [&](int i, std::span<double> F) {
+    const double w = 2.0 * std::numbers::pi / modes.MODES[std::size_t(i - 1)].PERIODE;
+    std::fill(phi_g.begin(), phi_g.end(), 0.0);
+    T::MOD_TABMODS_LIRE_TAB_VDEPLAN_MODE(modes, i, phi_g);
+    const double q = qs[std::size_t(i - 1)];
+    for (std::size_t k = 0; k < ndof; ++k) u_g[k] = q * phi_g[k];
+    Q::QRN_MAT_MULTIPLIER(Q::MAT_M, u_g, F, KB, WB);
+    for (double& f : F) f *= w * w;
+  };
+  D2::D2_REPONSES_STR rep;
+  D2::D2_REPONSES_PREPARER(rep, nb_noeuds, KB);
+  for (int i = 1; i <= nb; ++i) {
+    const T::MODE_STR& m = modes.MODES[std::size_t(i - 1)];
+    const double t = m.PERIODE, w = 2.0 * std::numbers::pi / t;
+    if (hors_table[std::size_t(i - 1)] && !averti) {
       // Once per spectrum: the periods beyond the table take its end value.
       QORERR_MOD::QORERR_SIGNALER(SP1_SPECTRE_MOD::SP1_MSG_SPECTRE, 4, numero, FMT_FORTRAN_MOD::FMT_G(t, 12, 5));
       averti = true;
     }
-    SP1_SPECTRE_MOD::SP1_SPECTRE_CORRECTION_ETA(spectre, dim, t, ksi[std::size_t(i - 1)], a);
-    double q = 0.0;
-    for (int d = 1; d <= std::min(ndl, 3); ++d) q += m.ALPHAK[std::size_t(d - 1)] * a[std::size_t(d - 1)];
-    q /= w * w;
+    const double q = qs[std::size_t(i - 1)];
     std::fill(phi.begin(), phi.end(), 0.0);
     T::MOD_TABMODS_LIRE_TAB_VDEPLAN_MODE(modes, i, phi);
     for (std::size_t k = 0; k < ndof; ++k) u[k] = q * phi[k];
-    Q::QRN_MAT_MULTIPLIER(Q::MAT_M, u, mu, KB, WB);
-    for (double& f : mu) f *= w * w;
+    // Mode 1 alone (K factorised if it is to be, with its warnings), then
+    // groups of modes.
+    if (i > 1 && !rep.tient(i)) D2::D2_REPONSES_GROUPE(rep, i, nb, charge, KB, WB);
+    std::span<const double> F;
+    if (rep.tient(i)) {
+      F = rep.charge_de(i);
+    } else {
+      std::fill(mu.begin(), mu.end(), 0.0);
+      charge(i, mu);
+      F = mu;
+    }
     S::EffetsSpectre& e = effets[std::size_t(i - 1)];
     e[S::SPEC_DEPLA_NOEUDS - 1] = LOC_NOEUDS(u, nb_noeuds, ndl, 1.0);
     e[S::SPEC_ACCEL_NOEUDS - 1] = LOC_NOEUDS(u, nb_noeuds, ndl, w * w);
     e[S::SPEC_VITES_NOEUDS - 1] = LOC_NOEUDS(u, nb_noeuds, ndl, w);
-    e[S::SPEC_FORCES_NOEUDS - 1] = LOC_NOEUDS(mu, nb_noeuds, ndl, 1.0);
-    LOC_RESOUDRE(mu, nb_noeuds, ndl, KB, WB, ier);
+    e[S::SPEC_FORCES_NOEUDS - 1] = LOC_NOEUDS(F, nb_noeuds, ndl, 1.0);
+    LOC_RESOUDRE(i, F, nb_noeuds, rep, KB, WB, ier);
     if (ier != 0) return;
-    LOC_LIRE_BARRES_APPUIS(ndl, e, extremites, KB, WB, ier);
+    LOC_LIRE_BARRES_APPUIS(ndl, e, extremites, lus, KB, WB, ier);
     if (ier != 0) return;
     // Stresses and foundation pressures at each bar's two ends.
     S::Tableau& ctr = e[S::SPEC_CONTRAINTES - 1];
     S::Tableau& press = e[S::SPEC_PRESSIONS - 1];
     ctr.dimensionner(MDL_MODELE_MOD::MDL_NB_BAR, 2 * dim - 2, 2);
     press.dimensionner(MDL_MODELE_MOD::MDL_NB_BAR, 2 * dim - 2, 2);
-    QOR_DYN_RESU_MOD::QOR_DYN_RESULTS(ctr, press, WB, KB, true);
+    QOR_DYN_RESU_MOD::QOR_DYN_RESULTS(ctr, press, WB, KB, true, &lus, &sections);
     // Generalised stresses of every stored definition, by rank.
     if (nb_cg > 0) {
       S::Tableau& g = e[S::SPEC_CONTR_GEN - 1];
       g.dimensionner(MDL_MODELE_MOD::MDL_NB_BAR, nb_cg, 2);
-      QOR_DYN_RESU_MOD::QOR_DYN_CTRG_RESULTS(g, defs_cg, WB, KB, true, CONVENTION_STATIQUE);
+      QOR_DYN_RESU_MOD::QOR_DYN_CTRG_RESULTS(g, defs_cg, WB, KB, true, CONVENTION_STATIQUE, &lus);
     }
   }
   for (int k = 1; k <= S::SPEC_NB_FAMILLES; ++k) {

@@ -10,6 +10,9 @@
 //   inertia forces      F = omega^2 M u,
 // and the static solution of K under F gives the support reactions and the
 // bar efforts and displacements at each bar's first and last study points.
+// The first mode's F is solved alone, the later ones by groups through the
+// mode writer's (QOR_D2_ECRIT_MODE_BD_MOD), each taken only when K's
+// right-hand side is the one solved: the same results as a solve per mode.
 // The damping ratio of a mode is the energy-method ratio when those ratios
 // are in force, else that of the user definition in force (its row of the
 // mode, else its ratio at the period).

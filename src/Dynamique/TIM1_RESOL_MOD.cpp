@@ -358,7 +358,7 @@ void TIM1_DESCRIPTION(const PointsBarres& pb, std::int32_t histoire, int& ier) {
 void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int nb_appuis,
                      TG::TIM_GEN_T_EFFET_STR& pas, VUES::VueK KB, VUES::VueV WB, int& ier, TravailPas& w,
                      std::span<const BD_VOISINS_RESULTATS_MOD::DefinitionContrG> ctrg,
-                     const std::function<void(std::span<const double> u)>& effets_barres) {
+                     const std::function<void(std::span<const double> u)>& effets_barres, bool les_deux) {
   ier = 0;
   const int ndl = pb.ndl, s = ndl == 6 ? 4 : 2;
   const std::int32_t nb = std::int32_t(pb.points.size()), rows = ndl * nb;
@@ -457,7 +457,7 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
                                std::span<double>(w.reac).subspan(std::size_t(ndl * (a - 1)), std::size_t(ndl)), WB,
                                KB, c);
   }
-  for (int passe : {1, 2}) {
+  for (int passe = 1; passe <= (les_deux ? 2 : 1); ++passe) {
     TG::TIM_GEN_T_FIXER_EFFET_INDICE(pas, passe,
                                      {.force = &w.force, .depla = &w.depla, .accel = &w.accel, .vites = &w.vites,
                                       .reac = w.reac, .ctrg = &w.cg, .ctr = &w.ctr, .press = &w.press},
@@ -719,20 +719,24 @@ int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::Vue
       dva.v[neq + i] = e.v0[i];
       dva.v[2 * neq + i] = e.a0[i];
     }
-    if (h.forces)
-      h.forces(e.u0, std::span<double>(fdva.v).first(neq));
-    else
-      op.K(std::span<const double>(dva.v).first(neq), std::span<double>(fdva.v).first(neq));
-    op.C(e.v0, std::span<double>(fdva.v).subspan(neq, neq));
-    op.M(e.a0, std::span<double>(fdva.v).subspan(2 * neq, neq));
+    // Every step under its own number, or only the last one under step 1
+    // (the envelope folds every step either way). The nodal forces and the
+    // bar tables' second slot go only into the written record.
+    const bool ecrit = tous_pas || ipas == nb_pas;
+    if (ecrit) {
+      if (h.forces)
+        h.forces(e.u0, std::span<double>(fdva.v).first(neq));
+      else
+        op.K(std::span<const double>(dva.v).first(neq), std::span<double>(fdva.v).first(neq));
+      op.C(e.v0, std::span<double>(fdva.v).subspan(neq, neq));
+      op.M(e.a0, std::span<double>(fdva.v).subspan(2 * neq, neq));
+    }
     const std::int32_t num_pas = tous_pas ? ipas : 1;
     pas.NUM_PAS = num_pas;
     pas.TEMPS = t;
-    TIM1_EFFETS_PAS(pb, e, ipas == 1, nb_appuis, pas, KB, WB, r, travail, ctrg, h.effets_barres);
+    TIM1_EFFETS_PAS(pb, e, ipas == 1, nb_appuis, pas, KB, WB, r, travail, ctrg, h.effets_barres, ecrit);
     if (r != 0) return;
-    // Every step under its own number, or only the last one under step 1
-    // (the envelope folds every step either way).
-    if (tous_pas || ipas == nb_pas) {
+    if (ecrit) {
       QOR_CHRONO_MOD::Etape stockage(QOR_CHRONO_MOD::STOCKAGE);
       TG::TIM_GEN_T_ECRIRE_TOUT_EN_BD(pas, num, ier_bd, num_pas);
     }

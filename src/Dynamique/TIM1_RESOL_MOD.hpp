@@ -164,7 +164,9 @@ inline constexpr std::int32_t TIM1_NB_EXTREMITES = 2;
 // at the extreme fibres and the foundation pressures (QOR_DYN_RESU_MOD, as
 // the spectrum run), the generalised stresses of the definitions `ctrg`
 // (QOR_DYN_RESU_MOD, efforts as kept; rows nb (b - 1) + k, nb their count); the support reactions of the last solve
-// (zero when `au_repos`). Slot 1 and 2 of the step record get the same values.
+// (zero when `au_repos`). Slot 1 and 2 of the step record get the same values
+// (slot 1 alone when `les_deux` is false: a step folded into the envelope
+// but not written).
 // `effets_barres`, when given, sets the study points from u in place of
 // the linear bars' effects (the special bars of a nonlinear run).
 // The bars are gone over once: each end point is read once and its
@@ -186,7 +188,8 @@ struct TravailPas {
 void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int nb_appuis,
                      TIM_GEN_TAB_EFFET_BD_MOD::TIM_GEN_T_EFFET_STR& pas, VUES::VueK KB, VUES::VueV WB, int& ier,
                      TravailPas& travail, std::span<const BD_VOISINS_RESULTATS_MOD::DefinitionContrG> ctrg = {},
-                     const std::function<void(std::span<const double> u)>& effets_barres = {});
+                     const std::function<void(std::span<const double> u)>& effets_barres = {},
+                     bool les_deux = true);
 
 // What a run keeps of each step: called after every step with the step
 // index (1..), its time and the state at its end (e.u0, e.v0, e.a0 after

@@ -97,15 +97,21 @@ void TIM_INITIALISER(Table3& t, std::int32_t n1, std::int32_t n2, std::int32_t n
 // into the envelope table's planes `kmax` and `kmin` (rows x cols each).
 void TIM_PLIER(Table3& env, std::int32_t kmax, std::int32_t kmin, const Table3& pas, std::int32_t kpas) {
   const std::int32_t nr = std::min(env.n1, pas.n1), nc = std::min(env.n2, pas.n2);
-  for (std::int32_t j = 1; j <= nc; ++j)
-    for (std::int32_t i = 1; i <= nr; ++i) {
-      const double x = pas(i, j, kpas);
-      if (std::isnan(x)) continue;
-      double& hi = env(i, j, kmax);
-      double& lo = env(i, j, kmin);
-      hi = std::max(hi, x);
-      lo = std::min(lo, x);
+  if (nr < 1 || nc < 1) return;
+  // Column j of each plane is contiguous: walked by pointers. A NaN value
+  // leaves both extremes as they are: std::max (hi < x ? x : hi) and
+  // std::min (x < lo ? x : lo) keep their first argument when x is NaN, so
+  // the loop needs no test and is vectorised.
+  for (std::int32_t j = 1; j <= nc; ++j) {
+    const std::size_t colonne = std::size_t(j - 1) + std::size_t(pas.n2) * std::size_t(kpas - 1);
+    const double* x = pas.v.data() + colonne * std::size_t(pas.n1);
+    double* hi = &env(1, j, kmax);
+    double* lo = &env(1, j, kmin);
+    for (std::int32_t i = 0; i < nr; ++i) {
+      hi[i] = std::max(hi[i], x[i]);
+      lo[i] = std::min(lo[i], x[i]);
     }
+  }
 }
 
 // A plane of an envelope table, one block of n1 x n2 values.
@@ -343,19 +349,8 @@ int TIM_GEN_ENV_CUMULER(TIM_GEN_ENV_STR& e, const TIM_GEN_T_EFFET_STR& pas) {
     else if (q > 2 * n + s && q <= 2 * n + 2 * s) fam_pivot = 3, c_pivot = q - 2 * n - s;  // pressures
     if (c_pivot < 1) return TIM_PIVOT_INVALIDE;
   }
-  if (pas.TAB_DVA) {
-    // Node table (rows, quantity q): folds into (rows, q, 1) and (rows, q, 2).
-    const Table3& d = *pas.TAB_DVA;
-    Table3& env = e.TAB_DVA_ENV;
-    const std::int32_t nr = std::min(env.n1, d.n1);
-    for (std::int32_t q = 1; q <= std::min(3, d.n2); ++q)
-      for (std::int32_t i = 1; i <= nr; ++i) {
-        const double x = d(i, q);
-        if (std::isnan(x)) continue;
-        env(i, q, 1) = std::max(env(i, q, 1), x);
-        env(i, q, 2) = std::min(env(i, q, 2), x);
-      }
-  }
+  // Node table (rows, quantity q of 3): folds into (rows, q, 1) and (rows, q, 2).
+  if (pas.TAB_DVA) TIM_PLIER(e.TAB_DVA_ENV, 1, 2, *pas.TAB_DVA, 1);
   // A family without a pivot keeps each component's own extreme, also when
   // the other family has one.
   const auto plier_appuis = [&] {

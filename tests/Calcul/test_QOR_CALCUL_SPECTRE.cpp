@@ -711,3 +711,50 @@ TEST_F(SpectreProgramme, NoeudsNommesApresLesCas) {
   EXPECT_NE(g.find(un, k + 1), std::string::npos) << g;
   EXPECT_NE(g.find("          2   0.00000000       12.0000000"), std::string::npos) << g;
 }
+
+// Three masses m at 4, 8 and 12 m up a clamped column, free in x only: its
+// three modes hold the whole mass, so under a flat spectrum Sa the modes'
+// base shears add up to 3 m Sa (sum of the modal masses) and their base
+// moments to m Sa (4 + 8 + 12) (sum over the modes of Gamma_i phi_i = 1 at
+// every mass), whatever the shapes. Modes 2 and 3 are solved together
+// after mode 1: each mode's reactions must be its own.
+TEST_F(SpectreProgramme, TroisModesSommentLaMasseEtLeMomentStatique) {
+  DONNEES("f.qor",
+          "STRUCTURE 4 3 1\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 0. 4.\n3 0. 8.\n4 0. 12.\nBARRE\n1 1 2\n2 2 3\n3 3 4\n"
+          "CARAC\nTOUT SX 0.01 IZ 8E-5 VY 0.1 WY 0.1\nMATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3\nMATERIAUX\nTOUT MATERIAU 1\n"
+          "APPUI\n1 NOEUD 1 DX DY RZ\nSECTIONS\n  EFFORT DEPLA 1 A 3\n  SECTION RELATIF 0, 1\n"
+          "MASSES\nNOEUD 2 DIAGONALE 10. 0. 0.\nNOEUD 3 DIAGONALE 10. 0. 0.\nNOEUD 4 DIAGONALE 10. 0. 0.\n"
+          "EXECUTER MODE 3\n"
+          "SPECTRE 1 ACCELERATIONS\nPERIODE 0. AX 2. AY 2.\nPERIODE 100. AX 2. AY 2.\n"
+          "SPECTRE 5 CQC SPECTRE 1 VALEUR X 1. REGLE3\nEXECUTER SPECT 5\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+  ouvrir_base();
+  std::vector<S::EffetsSpectre> modes;
+  bool trouve = false;
+  int ier = 0;
+  S::SPEC_TABSPEC_MODE_LIRE_EN_BD(modes, 5, S::SPEC_REACTIONS, trouve, ier);
+  ASSERT_TRUE(trouve);
+  ASSERT_EQ(ier, 0);
+  S::SPEC_TABSPEC_MODE_LIRE_EN_BD(modes, 5, S::SPEC_FORCES_NOEUDS, trouve, ier);
+  ASSERT_TRUE(trouve);
+  ASSERT_EQ(modes.size(), 3u);
+  const double effort = 3 * MASSE * SA, moment = MASSE * SA * (4.0 + 8.0 + 12.0);
+  double tranchant = 0, flexion = 0;
+  for (std::size_t i = 0; i < modes.size(); ++i) {
+    SCOPED_TRACE(i + 1);
+    const S::Tableau& r = modes[i][S::SPEC_REACTIONS - 1];
+    const S::Tableau& f = modes[i][S::SPEC_FORCES_NOEUDS - 1];
+    ASSERT_EQ(r.n1, 1);
+    ASSERT_EQ(f.n1, 4);
+    tranchant += r(1, 1);
+    flexion += r(1, 3);
+    // The support holds each mode's inertia forces: shear and moment at the foot.
+    double fx = 0, mz = 0;
+    for (int n = 2; n <= 4; ++n) fx += f(n, 1), mz += f(n, 1) * 4.0 * (n - 1);
+    EXPECT_GT(std::abs(fx), 1e-3 * effort);
+    EXPECT_NEAR(std::abs(r(1, 1)), std::abs(fx), 1e-6 * effort);
+    EXPECT_NEAR(std::abs(r(1, 3)), std::abs(mz), 1e-6 * moment);
+  }
+  EXPECT_NEAR(std::abs(tranchant), effort, 1e-6 * effort);
+  EXPECT_NEAR(std::abs(flexion), moment, 1e-6 * moment);
+}

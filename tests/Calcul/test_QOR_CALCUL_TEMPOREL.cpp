@@ -685,6 +685,31 @@ TEST_F(TemporelProgramme, LastStepOnlyAndTheSwitchOfTheNextRun) {
   EXPECT_EQ(e1.TAB_FORCE_B_ENV.v, e2.TAB_FORCE_B_ENV.v);
   // The head's excursion reaches twice the static one in both.
   EXPECT_NEAR(e1.TAB_DVA_ENV(4, 1, 2), -2 * AG / W2, 0.005 * 2 * AG / W2);
+  // The last step kept alone is the whole record of that step: its nodal
+  // forces and its bar tables (both slots) as the run storing every step
+  // wrote them.
+  for (int type : {TG::EFF_FDVA, TG::EFF_FORCE_B, TG::EFF_DEPLA_B, TG::EFF_ACCEL_B, TG::EFF_CTR_B}) {
+    SCOPED_TRACE(type);
+    TG::TIM_GEN_T_EFFET_STR a, b;
+    TG::TIM_GEN_T_LIRE_EN_BD(a, 1, type, existe, ier, 1);
+    ASSERT_TRUE(existe);
+    TG::TIM_GEN_T_LIRE_EN_BD(b, 2, type, existe, ier, NB_PAS);
+    ASSERT_TRUE(existe);
+    for (const auto t : {&TG::TIM_GEN_T_EFFET_STR::TAB_FDVA, &TG::TIM_GEN_T_EFFET_STR::TAB_FORCE_B,
+                         &TG::TIM_GEN_T_EFFET_STR::TAB_DEPLA_B, &TG::TIM_GEN_T_EFFET_STR::TAB_ACCEL_B,
+                         &TG::TIM_GEN_T_EFFET_STR::TAB_CTR_B}) {
+      ASSERT_EQ(bool(a.*t), bool(b.*t));
+      if (a.*t) EXPECT_EQ((a.*t)->v, (b.*t)->v);
+    }
+  }
+  // The nodal forces of that step: K u at the head is the column's stiffness
+  // 3 E I / H^3 times its displacement (the head's rotation free and
+  // massless), and with no damping K u + M a balances the ground's -m a.
+  const TG::TIM_GEN_T_EFFET_STR f = PAS(TG::EFF_FDVA, 1);
+  ASSERT_TRUE(f.TAB_FDVA);
+  const double u = (*dernier.TAB_DVA)(4, 1);
+  EXPECT_NEAR((*f.TAB_FDVA)(4, 1), K * u, 1e-6 * K * std::abs(u));
+  EXPECT_NEAR((*f.TAB_FDVA)(4, 1) + (*f.TAB_FDVA)(4, 3), -MASSE * AG, 1e-6 * MASSE * AG);
 }
 
 // HISTO n BARRE b lists bar b alone (its user number), under the load term

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -276,6 +277,36 @@ TEST_F(TablesTemporelles, EnveloppeMaxMinDesPasStockes) {
   const auto q1 = raw.Ds(12);
   EXPECT_EQ(q1[1], 2.5);
   EXPECT_EQ(q1[7], -4.0);
+}
+
+// A value that is not a number in a step's bar table leaves both extremes
+// of its place as the other steps made them (the starting ones when every
+// step has none there); the other places fold as usual.
+TEST(EnveloppeBarres, UneValeurNonNumeriqueLaisseLesExtremes) {
+  TIM_GEN_ENV_STR e;
+  TIM_GEN_ENV_ALLOUER_ENV(e, 3, 2, 2, 1, 2, 2, 0);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (int k = 1; k <= 2; ++k) {
+    Table3 f = TABLE(6, 2, 0.0);
+    for (double& x : f.v) x = k == 1 ? 1.0 : -2.0;
+    f(3, 2) = k == 1 ? nan : 5.0;
+    f(4, 1) = k == 1 ? 1.0 : nan;
+    f(6, 2) = nan;
+    TIM_GEN_T_EFFET_STR p;
+    int ier = -1;
+    TIM_GEN_T_FIXER_EFFET_INDICE(p, 1, {.force = &f, .reac = {}}, ier);
+    ASSERT_EQ(ier, 0);
+    ASSERT_EQ(TIM_GEN_ENV_CUMULER(e, p), TIM_OK);
+  }
+  struct Attendu {
+    std::int32_t i, j;
+    double max, min;
+  } attendus[] = {{1, 1, 1.0, -2.0}, {3, 2, 5.0, 5.0}, {4, 1, 1.0, 1.0}, {6, 2, -1e20, 1e20}, {6, 1, 1.0, -2.0}};
+  for (const Attendu& a : attendus) {
+    SCOPED_TRACE(std::to_string(a.i) + ", " + std::to_string(a.j));
+    EXPECT_EQ(e.TAB_FORCE_B_ENV(a.i, a.j, 1), a.max);
+    EXPECT_EQ(e.TAB_FORCE_B_ENV(a.i, a.j, 2), a.min);
+  }
 }
 
 TEST_F(TablesTemporelles, DescriptionDuCalcul) {
