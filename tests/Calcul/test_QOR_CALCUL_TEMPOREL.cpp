@@ -699,7 +699,9 @@ TEST_F(TemporelProgramme, LastStepOnlyAndTheSwitchOfTheNextRun) {
                          &TG::TIM_GEN_T_EFFET_STR::TAB_DEPLA_B, &TG::TIM_GEN_T_EFFET_STR::TAB_ACCEL_B,
                          &TG::TIM_GEN_T_EFFET_STR::TAB_CTR_B}) {
       ASSERT_EQ(bool(a.*t), bool(b.*t));
-      if (a.*t) EXPECT_EQ((a.*t)->v, (b.*t)->v);
+      if (a.*t) {
+        EXPECT_EQ((a.*t)->v, (b.*t)->v);
+      }
     }
   }
   // The nodal forces of that step: K u at the head is the column's stiffness
