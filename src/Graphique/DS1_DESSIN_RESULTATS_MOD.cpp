@@ -315,4 +315,48 @@ void DS1_INSTALLER_DESSIN_RESULTATS() {
                                            DS1_DEFORMEE_EFFORTS_MOD::DESSIN_SELECTION_EFFORTS);
 }
 
+namespace {
+
+using namespace QOR_MOTS_CLES;
+
+// Status value of warning 1071: a result drawing command met with the
+// drawing mode closed.
+constexpr int LIGNE_HORS_DESSIN = 12;
+
+bool LOC_CMD_RESULTAT(bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB,
+                      VUES::VueK KB) {
+  if (!actif) {
+    QORERR_MOD::QORERR_SIGNALER(1071, 0, LIGNE_HORS_DESSIN);
+    DEC_JETON_MOD::DEC_SAUTER_LIGNE();
+    DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+    return true;
+  }
+  int statut = 0;  // a result that could not be drawn was said by its message
+  DS1_DESSIN_DEFORMEEEFFORTSCONTR(CAR, VA, KA, VB, KB, statut);
+  return true;
+}
+
+bool LOC_CMD_CONTRG(bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB) {
+  return actif && LOC_CMD_RESULTAT(actif, CAR, VA, KA, VB, KB);
+}
+
+struct CommandeResultat {
+  int code;
+  bool (*executer)(bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB);
+};
+constexpr CommandeResultat COMMANDES_RESULTATS[] = {{MOT_DEPLA, LOC_CMD_RESULTAT},
+                                                    {MOT_EFFORT, LOC_CMD_RESULTAT},
+                                                    {MOT_CONTR, LOC_CMD_RESULTAT},
+                                                    {MOT_PRESS, LOC_CMD_RESULTAT},
+                                                    {MOT_CONTRG, LOC_CMD_CONTRG}};
+
+}  // namespace
+
+bool DS1_COMMANDE_DESSIN_RESULTAT(bool actif, int code, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
+                                  VUES::VueV VB, VUES::VueK KB) {
+  for (const auto& c : COMMANDES_RESULTATS)
+    if (c.code == code) return c.executer(actif, CAR, VA, KA, VB, KB);
+  return false;
+}
+
 }  // namespace DS1_DESSIN_RESULTATS_MOD

@@ -58,6 +58,14 @@ constexpr bool DS1_EST_DESSIN_RESULTAT(int code) {
   return code == 73 || code == 99 || code == 105 || code == 154 || code == 159;
 }
 
+// The result drawing commands as the principal decoder meets them: true when
+// the command was this module's. Drawing mode open (actif), DEPLA, EFFORT,
+// CONTR, PRESS and CONTRG draw; closed, DEPLA, EFFORT, CONTR and PRESS skip
+// the rest of their line with warning 1071 (its words would otherwise be read
+// as commands), and CONTRG is left to the generalised-stress definition.
+bool DS1_COMMANDE_DESSIN_RESULTAT(bool actif, int code, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
+                                  VUES::VueV VB, VUES::VueK KB);
+
 // The reading, deformed-shape and diagram routines given to the redraw.
 void DS1_INSTALLER_DESSIN_RESULTATS();
 

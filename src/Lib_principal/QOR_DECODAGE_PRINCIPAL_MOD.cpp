@@ -818,13 +818,11 @@ bool LOC_COMMANDE_CONSTRUITE(int code) {
 // ends (type_calcul set).
 bool LOC_COMMANDE(const Vues& v, int code, int& type_calcul, int& ier) {
   ier = 0;
-  // In the drawing mode DEPLA, EFFORT, CONTR, PRESS and CONTRG draw results;
-  // a result that could not be drawn was said by its message.
-  if (DESSIN_ACTIF && DS1_DESSIN_RESULTATS_MOD::DS1_EST_DESSIN_RESULTAT(code)) {
-    int statut = 0;
-    DS1_DESSIN_RESULTATS_MOD::DS1_DESSIN_DEFORMEEEFFORTSCONTR(*v.CAR, v.VA, v.KA, v.VB, v.KB, statut);
+  // In the drawing mode DEPLA, EFFORT, CONTR, PRESS and CONTRG draw results
+  // (a result that could not be drawn was said by its message); closed, the
+  // first four skip their line with a warning.
+  if (DS1_DESSIN_RESULTATS_MOD::DS1_COMMANDE_DESSIN_RESULTAT(DESSIN_ACTIF, code, *v.CAR, v.VA, v.KA, v.VB, v.KB))
     return false;
-  }
   // The drawings of cables, loads and phasing (CABLE in the drawing mode, VISU).
   if (DS1_CHARGES_VUES_MOD::DS1_COMMANDE_DESSIN_CHARGES(DESSIN_ACTIF, code, *v.CAR, v.VA, v.KA, v.VB, v.KB, ier))
     return false;

@@ -69,3 +69,28 @@ TEST_F(ExempleDessin, ShippedExamplesDrawTheirResults) {
     EXPECT_EQ(essai_qor::COMPTER(sortie_, "\n attention :"), 0u) << sortie_;
   }
 }
+
+// With the drawing mode closed (here: after the run, which closed it) the
+// result drawing words skip their line with a warning, so that what follows
+// them on it ("CHARG 2 ...") is never read as a command of its own; CONTRG
+// keeps its meaning of the generalised-stress definition.
+TEST_F(ExempleDessin, ResultWordsOutsideTheDrawingModeSkipTheirLine) {
+  ::setenv("DISPLAY", "", 1);
+  std::string d = exemple();
+  const std::string lignes = "EFFORT MZ CHARG 2 TITRE 'ne doit pas exister'\nDEPLA CHARG 3\nCONTR VY CHARG 1\nPRESS PX CHARG 1\n"
+                             "LISTER CHARG\n";
+  // Between the modes' run, which closed the drawing mode, and the DESSIN
+  // that opens it again.
+  d.insert(d.rfind("DESSIN\n"), lignes);
+  DONNEES("h.qor", d);
+  EXECUTER({"h.qor"});
+  // A load case 2 made of the rest of the line would be listed by LISTER
+  // CHARG with its title.
+  EXPECT_EQ(essai_qor::COMPTER(essai_qor::LIRE(dir_ / "h.lis"), "ne doit pas exister"), 0u);
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, "attention : DEPLA, EFFORT, CONTR et PRESS dessinent dans le mode dessin "
+                                        "seulement : ligne ignoree"),
+            4u)
+      << sortie_;
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, "non disponible"), 0u) << sortie_;
+  EXPECT_NE(sortie_.find("fin d'execution"), std::string::npos) << sortie_;
+}

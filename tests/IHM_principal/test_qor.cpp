@@ -1902,10 +1902,15 @@ TEST_F(Programme, MessagesSayWhatIsWrong) {
       {"STRUCTURE avec zero", "STRUCTURE 3 0 0\nOPTIONS PLAN\n",
        {{"erreur : OPTIONS sans structure : STRUCTURE doit donner avant au moins un noeud et une barre", 1}},
        {"espace memoire insuffisant"}},
-      {"mot qui n'est pas une commande", "CONTR TOUT\nPLAN\n",
-       {{"commande non disponible dans cette version : CONTR (commande voisine : CONTRG)", 1},
-        {"pas une commande : PLAN", 1}},
+      {"mot qui n'est pas une commande", "AIDE TOUT\nPLAN\n",
+       {{"commande non disponible dans cette version : AIDE", 1}, {"pas une commande : PLAN", 1}},
        {}},
+      // A result drawing word with the drawing mode closed: its line skipped
+      // (TOUT is not read as a command), the next line read.
+      {"dessin de resultat hors du mode dessin", "CONTR TOUT\nPLAN\n",
+       {{"attention : DEPLA, EFFORT, CONTR et PRESS dessinent dans le mode dessin seulement : ligne ignoree", 1},
+        {"pas une commande : PLAN", 1}},
+       {"pas une commande : TOUT"}},
       // A fire section without its number: the command is read to its end.
       {"section au feu sans numero", "SECTION TOUT\nPLAN\n",
        {{"erreur    : definition de la section :         0 erreur de syntaxe ou de valeur", 1},
