@@ -20,6 +20,7 @@
 #include "Modele/PRS_MOD.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
 #include "Veld/VELD.hpp"
+#include "base_temporaire.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
 
 namespace {
@@ -28,31 +29,8 @@ namespace fs = std::filesystem;
 namespace R = QOR_RESU_RESULTATS;
 namespace LR = DS1_LECTURE_RESULTATS_MOD;
 
-struct Base {
-  fs::path dir;
-  Base() {
-    char modele[] = "/tmp/dessin_bench_XXXXXX";
-    dir = ::mkdtemp(modele);
-    static bool fait = false;
-    if (!fait) {
-      mallopt(M_MMAP_THRESHOLD, 32 << 20);
-      mallopt(M_TRIM_THRESHOLD, 1 << 30);
-      VLD_DEPART_A_FROID_0(1024);
-    }
-    fait = true;
-    VLD_DEPART_A_FROID();
-    QOR_PARAMETRES_MOD::BD_NUM_BASE = 1;
-    QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION = 1;
-    const std::string ind = (dir / "BASEIND").string(), dat = (dir / "BASEDAT").string();
-    int ier = 0;
-    VLD_OUVERTURE_BASE(true, 1, 61, int(ind.size()), ind, 62, int(dat.size()), dat, ier);
-    if (ier != 0) throw std::runtime_error(VLD_TEXTE_DERNIERE_ERREUR());
-  }
-  ~Base() {
-    VLD_DEPART_A_FROID();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
+struct Base : base_temporaire::Base {
+  Base() : base_temporaire::Base("dessin_bench") {}
 };
 
 // The grillage's record (load case 1) and the model that goes with it.

@@ -16,6 +16,7 @@
 #include "Resu/QOR_RESU_LIRE_BD_MOD.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
 #include "Veld/VELD.hpp"
+#include "base_temporaire.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
 
 namespace {
@@ -24,31 +25,8 @@ namespace fs = std::filesystem;
 namespace R = QOR_RESU_RESULTATS;
 constexpr int NB_BARRES = 10000, NB_SECTIONS = 5, NB_NOEUDS = 10001;
 
-struct Base {
-  fs::path dir;
-  Base() {
-    char modele[] = "/tmp/resu_bench_XXXXXX";
-    dir = ::mkdtemp(modele);
-    static bool fait = false;
-    if (!fait) {
-      mallopt(M_MMAP_THRESHOLD, 32 << 20);
-      mallopt(M_TRIM_THRESHOLD, 1 << 30);
-      VLD_DEPART_A_FROID_0(1024);
-    }
-    fait = true;
-    VLD_DEPART_A_FROID();
-    QOR_PARAMETRES_MOD::BD_NUM_BASE = 1;
-    QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION = 1;
-    const std::string ind = (dir / "BASEIND").string(), dat = (dir / "BASEDAT").string();
-    int ier = 0;
-    VLD_OUVERTURE_BASE(true, 1, 61, int(ind.size()), ind, 62, int(dat.size()), dat, ier);
-    if (ier != 0) throw std::runtime_error(VLD_TEXTE_DERNIERE_ERREUR());
-  }
-  ~Base() {
-    VLD_DEPART_A_FROID();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
+struct Base : base_temporaire::Base {
+  Base() : base_temporaire::Base("resu_bench") {}
 };
 
 void construire(R::RESU_STR& r, int valeurs = 20) {
