@@ -2,6 +2,8 @@
 #include "Graphique/DS1_INIT_SAISIE_MOD.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_CENTRAGE_MOD.hpp"
@@ -11,6 +13,7 @@
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2C_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
+#include "Graphique/QOR_LEC_LISTE_MOD.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
 #include "bekpro/BEK_INP_MOD.hpp"
@@ -117,9 +120,16 @@ Relais DS1_RELAIS_COUCHE() {
     DS1_SAUVRESULTATS_DERNIERERECHERCHE(0, boite, genre, numero);
     return genre;
   };
-  r.liste_cas = [](int, int, std::vector<int>& numeros, int& statut) {
+  // The stored cases of a result family: their count, then their numbers.
+  r.liste_cas = [](int drapeau, int genre, std::vector<int>& numeros, int& statut) {
     numeros.clear();
-    statut = 0;
+    std::int32_t nb = 0;
+    QOR_LEC_LISTE_MOD::QOR_LEC_LISTE_CHARGECOMBENVSURCH_BD(drapeau == 1, genre, 0, nb, {}, statut);
+    if (statut != 0 || nb <= 0) return;
+    std::vector<std::int32_t> l(std::size_t(nb), 0);
+    std::int32_t lus = 0;
+    QOR_LEC_LISTE_MOD::QOR_LEC_LISTE_CHARGECOMBENVSURCH_BD(drapeau == 1, genre, nb, lus, l, statut);
+    if (statut == 0) numeros.assign(l.begin(), l.begin() + std::min<std::ptrdiff_t>(std::max(lus, 0), nb));
   };
   r.contraintes_generalisees = [](std::vector<int>& numeros, int& statut) {
     int nb = 0;

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "Graphique/DS1_INIT_SAISIE_MOD.hpp"
 #include "Graphique/QOR_LEC_LISTE_MOD.hpp"
 #include "LectureEssai.hpp"
 
@@ -48,6 +50,18 @@ TEST_F(Listes, StaticFamilies) {
   EXPECT_EQ(liste(5), (V{3}));
   for (int f : {3, 4, 6, 0, 11, 12, 13, 14, 15, 7, 10}) EXPECT_EQ(liste(f), V{}) << "family " << f;
 
+  // The window's button of a family lists what is stored, as the menus
+  // relay it: load cases 1 and 2, combination 4, nothing in phasing.
+  {
+    const auto relais = DS1_INIT_SAISIE_MOD::DS1_RELAIS_COUCHE();
+    for (const auto& [genre, attendu] : std::vector<std::pair<int, std::vector<int>>>{{1, {1, 2}}, {2, {4}}, {4, {}}}) {
+      std::vector<int> n{-1};
+      int st = -1;
+      relais.liste_cas(1, genre, n, st);
+      EXPECT_EQ(st, 0) << "family " << genre;
+      EXPECT_EQ(n, attendu) << "family " << genre;
+    }
+  }
   // A capacity below the count: the count still tells them all.
   std::int32_t nb = 0;
   int ier = -1;

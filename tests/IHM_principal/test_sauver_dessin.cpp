@@ -193,7 +193,8 @@ namespace {
 // DESSIN puts the decoding state through the database and back over a
 // work stack reset: the shipped portal frame with DESSIN after its first
 // definitions (variables set, nothing of the model yet) gives the same
-// listing, line for line, as without it (the time taken aside); its
+// listing, line for line, as without it (the time taken and the headings'
+// date aside); its
 // variables and the lines after DESSIN are read once each.
 TEST_F(Sauver, LEtatPasseParLaBaseAvantLeModeDessinSansRienChanger) {
   const std::string exemple = LIRE(fs::path(QOR_SOURCE_DIR) / "examples" / "portique.qor");
@@ -207,7 +208,10 @@ TEST_F(Sauver, LEtatPasseParLaBaseAvantLeModeDessinSansRienChanger) {
     const int code = essai_qor::LANCER_QOR(dir_, {"p.qor"}, {}, dir_ / "sortie.txt", 120);
     EXPECT_EQ(code, 0) << LIRE(dir_ / "sortie.txt");
     std::string l = LIRE(dir_ / "portique.lis");
-    return std::regex_replace(l, std::regex("Temps total +: +[0-9.]+ s"), "Temps total");
+    // The time taken and the date and time of the page headings aside (two
+    // runs may fall on either side of a minute).
+    l = std::regex_replace(l, std::regex("Temps total +: +[0-9.]+ s"), "Temps total");
+    return std::regex_replace(l, std::regex("[0-9]{2}/[0-9]{2}/[0-9]{4} [0-9]{2}:[0-9]{2}"), "date");
   };
   const std::string sans = listing(exemple), dessin = listing(avec);
   EXPECT_GT(COMPTER(sans, "\n"), 40u);
