@@ -97,6 +97,19 @@ TEST_F(Sauver, LesSauvegardesSAjoutentJusquAuNomSuivant) {
   EXPECT_EQ(pages(dir_ / "c.ps"), 1) << s;
 }
 
+// The shipped phased, post-tensioned beam replays its phasing step by step
+// in the drawing mode before its run and saves each drawing: the cables,
+// then the four steps and the end, one page each, that ghostscript renders.
+TEST_F(Sauver, LeVisuDuPhasageSauveChaquePas) {
+  if (qor_test_x11::PROGRAMME("gs").empty()) GTEST_SKIP() << "ghostscript absent";
+  fs::copy_file(fs::path(QOR_SOURCE_DIR) / "examples" / "precontrainte.qor", dir_ / "precontrainte.qor");
+  const int code = essai_qor::LANCER_QOR(dir_, {"precontrainte.qor"}, {}, dir_ / "sortie.txt", 120);
+  const std::string s = LIRE(dir_ / "sortie.txt");
+  EXPECT_EQ(code, 0) << s;
+  EXPECT_EQ(COMPTER(s, "erreur :"), 0u) << s;
+  EXPECT_EQ(pages(dir_ / "precontrainte_phasage.ps"), 6) << s;
+}
+
 // The other languages' files read by their own readers: DXF audited by
 // ezdxf, HPGL rendered by hp2xx, encapsulated PostScript one drawing a
 // file.
