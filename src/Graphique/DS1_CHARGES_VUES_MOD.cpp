@@ -1,5 +1,6 @@
 // The drawings of loads, phasing and cables on the drawing views.
 #include "Graphique/DS1_CHARGES_VUES_MOD.hpp"
+#include "Graphique/DS1_INIT_ENV_MOD.hpp"
 
 #include <algorithm>
 #include <array>
@@ -25,7 +26,6 @@
 #include "Graphique/DS1_X2D_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
-#include "autres/UNITES_MOD.hpp"
 
 namespace {
 
@@ -205,8 +205,8 @@ class EnvironnementVues : public DS1_ENVIRONNEMENT_PHASAGE {
     DS1_DESSINDONNEESDEJAPROJETEES(0, nullptr, type, &trouve, n, VB_, KB_, CAR_);
   }
   void ECHO(std::string_view ligne) override {
-    // On the console until the window has its command echo box.
-    UNITES_MOD::ECRIRE_LIGNE(UNITES_MOD::UNITE_CONSOLE, ligne);
+    // The window's message line in the mouse-menu mode, else the console.
+    DS1_INIT_ENV_MOD::ECRITURE_CHAINECAR_CONSOLE(int(ligne.size()), ligne);
   }
   bool AJOUTER_ENREGISTREMENT(std::span<const double> m) override {
     charges_.reset();
