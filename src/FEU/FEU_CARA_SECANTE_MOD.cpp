@@ -979,19 +979,14 @@ void FEU_CARA_SECANTE(std::int32_t iteration, bool repere, std::int32_t feu, std
       if (ier != 0) return;
       // the bar's law in the kernel, its characteristics as the last
       // iteration left them
-      std::array<int, QRN::NB_ENTETE_CARAS> entete{};
-      std::array<double, 2> modules{};
-      std::array<double, QRN::NB_CARASGEOM1> g1{};
-      std::vector<double> g2v(QRN::NB_CARASGEOM2);
-      std::span<double, QRN::NB_CARASGEOM2> g2(g2v.data(), QRN::NB_CARASGEOM2);
-      bool special = false;
-      std::array<double, 4 * 7> tab_special{};
-      QRN::QRN_CARA_RDM_BAR(0, b, entete, modules, g1, g2, special, tab_special, WB, KB, ier);
+      MDL_MODELE_MOD::LoiBarre loi = MDL_MODELE_MOD::MDL_LIRE_LOI_BARRE(b, WB, KB);
+      ier = loi.ier;
       if (ier != 0) return;
       std::array<double, 9> c{};
-      QRN::QRN_CARA_RDM_BAR_FEU(type, 0, entete, g1, g2, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], ier);
+      QRN::QRN_CARA_RDM_BAR_FEU(type, 0, loi.type, loi.g1, loi.g2,
+                                c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], ier);
       if (ier != 0) return;
-      const double E = modules[0];
+      const double E = loi.modules[0];
       if (!(E > 0)) {
         ier = CS_E_NUL;
         return;
@@ -1116,9 +1111,10 @@ void FEU_CARA_SECANTE(std::int32_t iteration, bool repere, std::int32_t feu, std
         c[4] = KR[1] / E;
         c[5] = KR[2] / E;
       }
-      QRN::QRN_CARA_RDM_BAR_FEU(type, 1, entete, g1, g2, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], ier);
+      QRN::QRN_CARA_RDM_BAR_FEU(type, 1, loi.type, loi.g1, loi.g2,
+                                c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], ier);
       if (ier != 0) return;
-      QRN::QRN_CARA_RDM_BAR(1, b, entete, modules, g1, g2, special, tab_special, WB, KB, ier);
+      QRN::QRN_CARA_RDM_BAR(1, b, loi.type, loi.modules, loi.g1, loi.g2, loi.special, loi.tab_special, WB, KB, ier);
       if (ier != 0) return;
       // and to the bar's fire-section record
       std::array<double, FEU_CARA_BAR_SECT_MOD::NB_CARA_INCENDIE> hot{};

@@ -127,14 +127,8 @@ void LOC_ACTIVER_BARRE(std::int32_t barre, VUES::VueV WB, VUES::VueK KB, MDL_VOI
   m.age = AGE_SANS;
   if (QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::FEU_ITERATION_EN_COURS) return;
   const int type = MDL_MODELE_MOD::MDL_TYPE_PB;
-  std::array<int, QRN::NB_ENTETE_CARAS> entete{};
-  std::array<double, 2> modules{};
-  std::array<double, QRN::NB_CARASGEOM1> g1{};
-  std::vector<double> g2v(QRN::NB_CARASGEOM2);
-  std::span<double, QRN::NB_CARASGEOM2> g2(g2v.data(), QRN::NB_CARASGEOM2);
-  bool special = false;
-  std::array<double, 4 * 7> tab_special{};
-  QRN::QRN_CARA_RDM_BAR(0, barre, entete, modules, g1, g2, special, tab_special, WB, KB, e);
+  MDL_MODELE_MOD::LoiBarre loi = MDL_MODELE_MOD::MDL_LIRE_LOI_BARRE(barre, WB, KB);
+  e = loi.ier;
   std::array<double, 9> c{};
   const bool chaud = FEU_OPTIONS_ANALYSE::OPT_CARA_CHAUD_PHASAGE && FEU_BAR_SEC_STOCKE_CARA_INCENDIE(r);
   double alpha = 0;
@@ -149,10 +143,10 @@ void LOC_ACTIVER_BARRE(std::int32_t barre, VUES::VueV WB, VUES::VueK KB, MDL_VOI
       code = CARAS;
       return;
     }
-    if (type == QOR_TYPE_PB::PB_ESPACE && c[7] * c[7] + c[8] * c[8] > double(0.001f) * c[0]) entete[1] = 1;
+    if (type == QOR_TYPE_PB::PB_ESPACE && c[7] * c[7] + c[8] * c[8] > double(0.001f) * c[0]) loi.type[1] = 1;
   }
-  QRN::QRN_CARA_RDM_BAR_FEU(type, 1, entete, g1, g2, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], e);
-  QRN::QRN_CARA_RDM_BAR(1, barre, entete, modules, g1, g2, special, tab_special, WB, KB, e);
+  QRN::QRN_CARA_RDM_BAR_FEU(type, 1, loi.type, loi.g1, loi.g2, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], e);
+  QRN::QRN_CARA_RDM_BAR(1, barre, loi.type, loi.modules, loi.g1, loi.g2, loi.special, loi.tab_special, WB, KB, e);
   if (!chaud) {
     if (type == QOR_TYPE_PB::PB_ESPACE) {
       int orientation = 0;

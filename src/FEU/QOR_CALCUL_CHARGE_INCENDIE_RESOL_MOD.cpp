@@ -484,21 +484,16 @@ void LOC_CARACTERISTIQUES_FROIDES(FEU_CARA_SECANTE_MOD::TablesFeu& T, VUES::VueV
   const bool espace = type == FEU_CARA_SECANTE_MOD::TYPE_PORTIQUE_3D;
   const int ndim = espace ? 3 : 2;
   for (std::int32_t b = 1; b <= T.nbar; ++b) {
-    std::array<int, QRN::NB_ENTETE_CARAS> entete{};
-    std::array<double, 2> modules{};
-    std::array<double, QRN::NB_CARASGEOM1> g1{};
-    std::vector<double> g2v(QRN::NB_CARASGEOM2);
-    std::span<double, QRN::NB_CARASGEOM2> g2(g2v.data(), QRN::NB_CARASGEOM2);
-    bool special = false;
-    std::array<double, 4 * 7> tab_special{};
-    QRN::QRN_CARA_RDM_BAR(0, b, entete, modules, g1, g2, special, tab_special, WB, KB, ier);
+    MDL_MODELE_MOD::LoiBarre loi = MDL_MODELE_MOD::MDL_LIRE_LOI_BARRE(b, WB, KB);
+    ier = loi.ier;
     if (ier == QRN::CAR_SANS_CARAS) {
       ier = 0;
       continue;
     }
     if (ier != 0) return;
     std::array<double, 9> c{};
-    QRN::QRN_CARA_RDM_BAR_FEU(type, 0, entete, g1, g2, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], ier);
+    QRN::QRN_CARA_RDM_BAR_FEU(type, 0, loi.type, loi.g1, loi.g2,
+                              c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], ier);
     if (ier != 0) return;
     for (int k = 0; k < 7; ++k) T.cara0(b, k + 1) = c[std::size_t(k)];
     T.cara0(b, 15) = c[7];
