@@ -792,6 +792,15 @@ std::string LOC_CONCOMITANTS(int code_barre, int indice, std::string& libelle) {
   return LOC_SANS_BLANCS_FIN(std::string(message) + libelle);
 }
 
+std::string RESU_NOM_COMPOSANTE(FamilleComposantes famille, int k, int type_pb) {
+  int ist = 0, ncomp = 0, nval = 0;
+  LOC_UTL_OPTIONS(type_pb, R::RES_CHARGEMENT, ist, ncomp, nval);
+  static constexpr std::array<const Libelles*, 5> TABLES = {&LIBS_DEPLAS, &LIBS_FORCES, &LIBS_SOLLS, &LIBS_CONTR,
+                                                            &LIBS_PRESS};
+  if (famille < 0 || std::size_t(famille) >= TABLES.size()) return {};
+  return LOC_SANS_BLANCS_FIN(LOC_SANS_BLANCS_DEBUT(LOC_LIBELLE(*TABLES[std::size_t(famille)], k, ist)));
+}
+
 void QORL0R_LST_BARRES(int code, R::RESU_STR& r, int unite, int rr, int& dernier, const ListeDemandes& ife,
                        std::int32_t pos, VueK KA, CAR_MOD::TabCar& CAR) {
   Comptes c;

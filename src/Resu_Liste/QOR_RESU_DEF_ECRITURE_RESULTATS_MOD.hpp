@@ -188,6 +188,12 @@ void QORL0R_ECRIRE_CHARGEMENT(int unite, int code, std::int32_t numero, const Li
 // problem type or kind.
 void LOC_UTL_OPTIONS(int type_pb, int genre, int& indice, int& ncomp, int& nvaleurs);
 
+// The name of component k (1-based) of a family of results for problem
+// type type_pb, as the tables head its column, without the blanks around it
+// ("Mz", "Fy", "Ctr Vy", ...); empty outside the family's components.
+enum FamilleComposantes : int { COMP_DEPLACEMENTS, COMP_REACTIONS, COMP_EFFORTS, COMP_CONTRAINTES, COMP_PRESSIONS };
+std::string RESU_NOM_COMPOSANTE(FamilleComposantes famille, int k, int type_pb);
+
 // Each table: code the result kind; r the case's record; unite the listing
 // unit; rr the frame's first free local title line (the case heading holds
 // the lines before it); dernier the last-table code (in and out); pos the

@@ -45,6 +45,7 @@
 #include "Modele/PRS_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
+#include "Resu_Liste/QOR_RESU_DEF_ECRITURE_RESULTATS_MOD.hpp"
 #include "Surch/LI_CALCUL_LI_PRINCIPALES_MOD.hpp"
 #include "Surch/SURCH_1_CALCUL_EFFORT_EXTREM.hpp"
 #include "autres/QOR_CHRONO_MOD.hpp"
@@ -119,21 +120,23 @@ struct Charges {
 };
 
 // The label of position R of an object (a support's reactions, a section's
-// efforts, fibre stresses, displacements, pressures, generalised stresses).
+// efforts, fibre stresses, displacements, pressures, generalised stresses):
+// the family and the component's name in the results tables.
 std::string LOC_LIBELLE(const Donnees& d, bool appui, int R) {
-  const int ndl = d.structure.ndl, nf = 2 * d.structure.dim - 2;
-  if (appui) return "reaction " + std::to_string(R);
-  if (R <= ndl) return "effort " + std::to_string(R);
-  if (R <= ndl + nf) return "contrainte " + std::to_string(R - ndl);
-  if (R <= 2 * ndl + nf) return "deplacement " + std::to_string(R - ndl - nf);
-  if (R <= 2 * ndl + 2 * nf) return "pression " + std::to_string(R - 2 * ndl - nf);
+  namespace N = QOR_RESU_DEF_ECRITURE_RESULTATS_MOD;
+  const int ndl = d.structure.ndl, nf = 2 * d.structure.dim - 2, t = d.structure.type_pb;
+  if (appui) return "reaction " + N::RESU_NOM_COMPOSANTE(N::COMP_REACTIONS, R, t);
+  if (R <= ndl) return "effort " + N::RESU_NOM_COMPOSANTE(N::COMP_EFFORTS, R, t);
+  if (R <= ndl + nf) return "contrainte " + N::RESU_NOM_COMPOSANTE(N::COMP_CONTRAINTES, R - ndl, t);
+  if (R <= 2 * ndl + nf) return "deplacement " + N::RESU_NOM_COMPOSANTE(N::COMP_DEPLACEMENTS, R - ndl - nf, t);
+  if (R <= 2 * ndl + 2 * nf) return "pression " + N::RESU_NOM_COMPOSANTE(N::COMP_PRESSIONS, R - 2 * ndl - nf, t);
   const std::size_t g = std::size_t(R - 2 * ndl - 2 * nf - 1);
   return "contrainte generalisee " + std::to_string(g < d.nums_cont_gen.size() ? d.nums_cont_gen[g] : 0);
 }
 
-// The listing's lines of where the engine placed the loads of the object's
-// extremes (mn, mx as the results give them, weighted by the case), each
-// studied component it placed itself; the pivot's when the case has one.
+// The listing's lines of where the loads of the object's extremes were
+// placed (mn, mx as the results give them, weighted by the case), each
+// studied component placed for itself; the pivot's when the case has one.
 void LOC_LIGNES_POSITIONS(const Donnees& d, const EX::Placements& pl, std::span<const std::int32_t> etudes,
                           bool appui, const std::string& objet, const std::vector<double>& mn,
                           const std::vector<double>& mx, std::vector<std::string>& lignes) {
@@ -144,14 +147,14 @@ void LOC_LIGNES_POSITIONS(const Donnees& d, const EX::Placements& pl, std::span<
     if (etudes[std::size_t(R - 1)] == 0) continue;
     ++P;
     const auto& p = pl[std::size_t(P - 1)];
-    if (!p[0].DEFINI && !p[1].DEFINI) continue;
+    if (!EX::SURCH_PLACEMENT_DEFINI(p)) continue;
     aucune = false;
     for (const int s : {0, 1}) {
       const double v = (s == 0 ? mx : mn)[std::size_t(P - 1)];
       char t[32];
       std::snprintf(t, sizeof t, "%12.5G", v);
       lignes.push_back("   " + LOC_LIBELLE(d, appui, R) + (s == 0 ? "  Max " : "  Min ") + t);
-      for (const std::string& l : TRQ_CHT::CHT_LIGNES_PLACEMENT(p[std::size_t(s)])) lignes.push_back("      " + l);
+      for (const std::string& l : EX::SURCH_LIGNES_PLACEMENT(p[std::size_t(s)])) lignes.push_back("      " + l);
     }
   }
   if (aucune) lignes.push_back("   aucune charge placee (lignes d'influence nulles)");
@@ -176,7 +179,7 @@ bool LOC_CAS(const Donnees& d, const Charges& ch, std::size_t V, int pivot, std:
   EX::Placements pl;
   EX::SURCH_CALCUL_EFFORT_EXTREM(pb, cas, camion, nc, pivot, etudes, f, l.ILOC, l.IGLO, mn, mx, st, &d.excentrements,
                                  formes, positions ? &pl : nullptr);
-  if (st == 0 && positions && pb.moteur) LOC_LIGNES_POSITIONS(d, pl, etudes, appui, objet, mn, mx, *positions);
+  if (st == 0 && positions) LOC_LIGNES_POSITIONS(d, pl, etudes, appui, objet, mn, mx, *positions);
   if (st == 0) return true;
   QORERR_MOD::QORERR_SIGNALER(MSG_CAS_ECHOUE, cas.NUM_EXT, 0, objet + " : " + LOC_RAISON(st));
   return false;
@@ -1049,10 +1052,7 @@ void SURCH_0_EXECUTION_SURCH(const Donnees& d, Resultats& r, VUES::VueV WA, VUES
   if (d.positions) {
     r.positions.assign(ncas, {});
     for (std::size_t V = 0; V < ncas; ++V)
-      r.positions[V] = {d.chemins.par_moteur(V)
-                            ? " (effets des voies avant ponderation du cas ; x : abscisse de reference du vehicule, son"
-                              " avant dans le sens 1 ; y : son bord du cote des y les plus petits)"
-                            : " calcul hors du moteur de trafic : positions non conservees"};
+      r.positions[V] = {EX::SURCH_ENTETE_POSITIONS(d.chemins.par_moteur(V), l.cas[V])};
   }
   // Every object read from the kernel first (up to a support it cannot
   // read), then studied in order.

@@ -83,8 +83,9 @@ struct Resultats {
   std::int32_t nb_points = 0;           // study sections in all
   std::vector<QOR_RESU_RESULTATS::CONTR_G_STR> contr_g;  // the generalised stresses studied: number, title
   // Asked by Donnees::positions: per case, the listing's lines of where the
-  // traffic engine placed the loads of each object's extremes, after a line
-  // saying how to read them (or that the case is off the engine).
+  // loads of each object's extremes were placed (by the traffic engine, or
+  // the trucks and loaded zones of the own path), after a line saying how
+  // to read them.
   std::vector<std::vector<std::string>> positions;
 };
 

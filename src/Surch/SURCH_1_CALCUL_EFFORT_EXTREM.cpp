@@ -192,6 +192,26 @@ bool LOC_EFFET_MOTEUR(const Probleme& pb, TRQ_EFF::TRQ_T_CONTEXTE& travail, int 
 
 }  // namespace
 
+bool SURCH_PLACEMENT_DEFINI(const std::array<Placement, 2>& p) {
+  return p[0].propre || p[1].propre || p[0].moteur.DEFINI || p[1].moteur.DEFINI;
+}
+
+std::vector<std::string> SURCH_LIGNES_PLACEMENT(const Placement& p) {
+  return p.propre ? p.lignes : TRQ_CHT::CHT_LIGNES_PLACEMENT(p.moteur);
+}
+
+std::string SURCH_ENTETE_POSITIONS(bool moteur, const SURCH_SURCHG_MOD::T_SURCHG& cas) {
+  if (moteur)
+    return " (effets des voies avant ponderation du cas ; x : abscisse de reference du vehicule, son avant dans le"
+           " sens 1 ; y : son bord du cote des y les plus petits)";
+  if (SURCH_SURCHG_MOD::SURCH_GENRE_CONVOI(cas.TYPE_SURCH))
+    return " (effets des files avant ponderation du cas, coefficients transversaux compris ; x : abscisse du point"
+           " de reference du camion, essieux : leurs abscisses ; sens 1 vers les abscisses croissantes ; y : axe de"
+           " la file)";
+  return " (effets des voies avant ponderation du cas, coefficient du nombre de voies compris ; densite : celle"
+         " appliquee, largeur de la voie comprise quand le cas a des voies ; longueur chargee : celle de la densite)";
+}
+
 void SURCH_CALCUL_EFFORT_EXTREM(const Probleme& pb, const SURCH_SURCHG_MOD::T_SURCHG& cas,
                                 const CV::Camion* camion, const SURCH_NCM_NOCAM_MOD::SURCH_NON_CAMION* nc, int pivot,
                                 std::span<const std::int32_t> etudes,
@@ -314,18 +334,24 @@ void SURCH_CALCUL_EFFORT_EXTREM(const Probleme& pb, const SURCH_SURCHG_MOD::T_SU
         // call just made, or the one whose values this component took).
         if (placements && passe == 1 && succes)
           if (const TRQ_CHT::TRQ_T_CHARGEMENT* L = TRQ_CHT::CHT_DONNER_CHARGEMENT())
-            (*placements)[std::size_t(P - 1)] = {TRQ_CHT::CHT_DONNER_PLACEMENT(*L, true),
-                                                 TRQ_CHT::CHT_DONNER_PLACEMENT(*L, false)};
+                for (const int e : {0, 1})
+              (*placements)[std::size_t(P - 1)][std::size_t(e)].moteur = TRQ_CHT::CHT_DONNER_PLACEMENT(*L, e == 0);
       } else if (passe == 1) {
         int st = 0;
         if (convoi) {
-          CV::SURCH_CALCUL_EFFETS_CONVOI(concomitants, cas.TYPE_SURCH, cas.TAB_Y_TRANS, S, fz, mx, cas.PAS_CONV,
-                                         nb_files, mode, c_files, *camion, ext, st);
+          CV::SURCH_CALCUL_EFFETS_CONVOI(concomitants || placements, cas.TYPE_SURCH, cas.TAB_Y_TRANS, S, fz, mx,
+                                         cas.PAS_CONV, nb_files, mode, c_files, *camion, ext, st);
           if (st != 0) {
             ier = EXT_CONVOI;
             continue;
           }
           emax = ext.effet_max, emin = ext.effet_min;
+          if (placements)
+            for (const int e : {0, 1}) {
+              Placement& q = (*placements)[std::size_t(P - 1)][std::size_t(e)];
+              q.propre = true;
+              q.lignes = CV::SURCH_LIGNES_POSITIONS(S, fz, mx, torsion, e == 0 ? ext.pos_max : ext.pos_min, *camion);
+            }
         } else {
           AL::SURCH_CALCUL_ENV_CHARGE_AL(largeur, cas.TAB_Y_TRANS, cas.TAB_LARG_VOIE, S, fz, mx, c_trans,
                                          cas.SU_CODE, nc->TAB_COUPLE_XD, cas.SEUIL, env, st);
@@ -334,6 +360,13 @@ void SURCH_CALCUL_EFFORT_EXTREM(const Probleme& pb, const SURCH_SURCHG_MOD::T_SU
             continue;
           }
           emax = env.effet_max, emin = env.effet_min;
+          if (placements)
+            for (const int e : {0, 1}) {
+              Placement& q = (*placements)[std::size_t(P - 1)][std::size_t(e)];
+              q.propre = true;
+              q.lignes = e == 0 ? AL::SURCH_LIGNES_ZONES(S, fz, mx, torsion, env.zones_max, env.n_files_max)
+                                : AL::SURCH_LIGNES_ZONES(S, fz, mx, torsion, env.zones_min, env.n_files_min);
+            }
         }
       } else if (convoi) {
         emax = CV::SURCH_CALCUL_EFFORTS_CONCO_B(S, fz, mx, torsion, ext.pos_max, *camion);

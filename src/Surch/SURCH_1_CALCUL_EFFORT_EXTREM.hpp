@@ -28,6 +28,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -72,11 +73,27 @@ struct Probleme {
   TRQ_EFF::TRQ_T_CONTEXTE* moteur_travail = nullptr;
 };
 
-// Where the engine placed the loads of each studied component's maximum
-// (0) and minimum (1), packed as the results; a component that the engine
-// did not place itself (a concomitant of the pivot, the own path) keeps an
-// undefined record.
-using Placements = std::vector<std::array<TRQ_CHT::TRQ_T_PLACEMENT, 2>>;
+// Where the loads of one extreme of one studied component were placed: on
+// the engine's path its record; on the own path (`propre`) the listing's
+// lines of the trucks of a convoy (SURCH_CALCUL_EFFETS_CONVOI_MOD) or of the
+// lanes and loaded zones of a distributed load (SURCH_CALCUL_ENV_CHARGE_AL_MOD).
+struct Placement {
+  TRQ_CHT::TRQ_T_PLACEMENT moteur;
+  bool propre = false;
+  std::vector<std::string> lignes;
+};
+// The placements of each studied component's maximum (0) and minimum (1),
+// packed as the results; a component whose loads were not placed for
+// itself (a concomitant of the pivot) keeps undefined records.
+using Placements = std::vector<std::array<Placement, 2>>;
+
+// Whether the loads of either extreme of a component were placed.
+bool SURCH_PLACEMENT_DEFINI(const std::array<Placement, 2>& p);
+// The listing's lines of one extreme's placement.
+std::vector<std::string> SURCH_LIGNES_PLACEMENT(const Placement& p);
+// The line that opens the placements of a case in the listing: how to read
+// them, on the path of the case (`moteur`: the traffic engine's).
+std::string SURCH_ENTETE_POSITIONS(bool moteur, const SURCH_SURCHG_MOD::T_SURCHG& cas);
 
 // The case's extremes. camion: the case's truck (kinds 1 to 3); nc: its
 // non-truck load (kind 4). pivot: the position R of the pivot (0 none).

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Dormel/TRQ_CAM.hpp"
+#include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Surch/SURCH_LIGNE_MOD.hpp"
 
@@ -150,6 +151,80 @@ struct File {
   std::vector<char> apres;  // each truck read just after a jump
 };
 
+// The work of one call: the transverse data, the direction slots with their
+// truck lines, the sampling of the positions, and the line searched.
+struct Calcul {
+  Calcul(std::span<const double> y, std::span<const double> c, int files, int mode)
+      : y_trans(y), c_trans(c), nb_y(int(y.size())), nb_files(files), mode_trans(mode), torsion(!y.empty()) {}
+  std::span<const double> y_trans, c_trans;
+  int nb_y = 0, nb_files = 0, mode_trans = 0;
+  bool torsion = false;
+  std::vector<Sens> sens;
+  int nb_pos = 0, npc = 0, nc = 1;
+  double pas_eff = 0;
+  std::vector<double> ligne;
+
+  // The transverse coefficient of rank k (the last one beyond; 1 without).
+  double coeff(int k) const {
+    if (c_trans.empty()) return 1.0;
+    return c_trans[std::size_t(std::min<std::size_t>(std::size_t(k), c_trans.size()) - 1)];
+  }
+  // The rang-th transverse position from the left edge, from the right edge.
+  double yL(int rang) const { return y_trans[std::size_t(std::min(rang, nb_y) - 1)]; }
+  double yR(int rang) const { return y_trans[std::size_t(std::max(nb_y - rang, 0))]; }
+};
+
+// A line without effect: the vertical line and the torsion line at the
+// farthest transverse position both below LIGNE_NULLE.
+bool LOC_SANS_EFFET(std::span<const double> y_trans, std::span<const double> LI_FZ, std::span<const double> LI_MX) {
+  double A = 0, B = 0, ymax = 0;
+  for (const double v : LI_FZ) A = std::max(A, std::abs(v));
+  if (!y_trans.empty()) {
+    for (const double v : LI_MX) B = std::max(B, std::abs(v));
+    for (const double y : y_trans) ymax = std::max(ymax, std::abs(y));
+    B *= ymax;
+  }
+  return A < LIGNE_NULLE && B < LIGNE_NULLE;
+}
+
+// The sampling of the positions (sized on direction 1), the direction slots
+// of sens_code and their truck lines. False with ier set: CNV_PAS or
+// CNV_LONGUEUR refused by the sizing, CNV_LIGNE_CAMION (message 1206 given).
+bool LOC_LIGNES_SENS(Calcul& k, int sens_code, std::span<const double> S, std::span<const double> LI_FZ,
+                     std::span<const double> LI_MX, double pas, const Camion& camion, int& ier) {
+  double sc0 = 0;
+  LOC_LI_CAMION(1, S, LI_FZ, pas, camion, k.nb_pos, k.pas_eff, k.npc, sc0, nullptr, ier);
+  if (ier != CNV_OK) return false;
+  k.sens.assign(sens_code == 3 ? 2 : 1, Sens{});
+  k.sens[0].code = sens_code == 2 ? 2 : 1;
+  if (sens_code == 3) k.sens[1].code = 2;
+  // A point axle on a line's jump reads the value before it; the value
+  // after it is the limit of the truck moved on by any small amount.
+  const bool ponctuel = std::any_of(camion.W.begin(), camion.W.end(), [](double w) { return !(w > 0); });
+  const bool sauts = ponctuel && (LOC_SAUT(S, LI_FZ) || (k.torsion && LOC_SAUT(S, LI_MX)));
+  for (Sens& s : k.sens) {
+    int n = 0, np = 0;
+    double p = 0;
+    LOC_LI_CAMION(s.code, S, LI_FZ, pas, camion, n, p, np, s.sc0, &s.fz, ier);
+    if (ier == CNV_OK && k.torsion) LOC_LI_CAMION(s.code, S, LI_MX, pas, camion, n, p, np, s.sc0, &s.mx, ier);
+    s.fz_d = s.fz;
+    s.mx_d = s.mx;
+    if (ier == CNV_OK && sauts) LOC_LI_CAMION(s.code, S, LI_FZ, pas, camion, n, p, np, s.sc0, &s.fz_d, ier, true);
+    if (ier == CNV_OK && sauts && k.torsion)
+      LOC_LI_CAMION(s.code, S, LI_MX, pas, camion, n, p, np, s.sc0, &s.mx_d, ier, true);
+    if (ier != CNV_OK) {
+      int v = CNV_LIGNE_CAMION;
+      QORERR_MOD::QORERR(MSG_CONVOI, CNV_LIGNE_CAMION, v);
+      ier = CNV_LIGNE_CAMION;
+      return false;
+    }
+  }
+  k.nc = camion.nb_cam_file;
+  k.ligne.assign(std::size_t(k.nb_pos), 0.0);
+  return true;
+}
+
+// The best file of slot s on the line `ligne` for one extreme.
 File LOC_CHERCHER(bool maximum, std::span<const double> ligne, const Sens& s, int nb_pas_camion, int nb_cam,
                   double pas_eff, double y, bool torsion) {
   File f;
@@ -163,6 +238,147 @@ File LOC_CHERCHER(bool maximum, std::span<const double> ligne, const Sens& s, in
   return f;
 }
 
+// The best file at one transverse position over the direction slots, for
+// each extreme (a later slot only when strictly better).
+void LOC_CANDIDAT(Calcul& k, double y, File& fmax, File& fmin) {
+  fmax = File{};
+  fmin = File{};
+  for (const Sens& s : k.sens) {
+    for (int j = 0; j < k.nb_pos; ++j) k.ligne[std::size_t(j)] = s.valeur(std::size_t(j), y, 1.0, k.torsion);
+    const File a = LOC_CHERCHER(true, k.ligne, s, k.npc, k.nc, k.pas_eff, y, k.torsion);
+    for (int j = 0; j < k.nb_pos; ++j) k.ligne[std::size_t(j)] = s.valeur(std::size_t(j), y, -1.0, k.torsion);
+    const File b = LOC_CHERCHER(false, k.ligne, s, k.npc, k.nc, k.pas_eff, y, k.torsion);
+    if (a.valeur > fmax.valeur) fmax = a;
+    if (b.valeur < fmin.valeur) fmin = b;
+  }
+}
+
+// Without transverse positions: one file on the deck axis.
+void LOC_FILE_AXE(Calcul& k, bool avec_positions, Extremes& r) {
+  File fmax, fmin;
+  LOC_CANDIDAT(k, 0.0, fmax, fmin);
+  r.effet_max = fmax.valeur;
+  r.effet_min = fmin.valeur;
+  if (!avec_positions) return;
+  for (std::size_t t = 0; t < fmax.x.size(); ++t)
+    r.pos_max.push_back({fmax.sens, fmax.x[t], 0.0, 1.0, fmax.apres[t] != 0, 1});
+  for (std::size_t t = 0; t < fmin.x.size(); ++t)
+    r.pos_min.push_back({fmin.sens, fmin.x[t], 0.0, 1.0, fmin.apres[t] != 0, 1});
+}
+
+// Several files: the candidate files, from the left edge and from the right
+// edge in turn, then placed one after the other, each at the best candidate
+// still free, keeping the best total over the number of files placed.
+void LOC_COMBINER_FILES(Calcul& k, bool avec_positions, Extremes& r) {
+  const int K = 2 * k.nb_files;
+  std::vector<File> cmax(static_cast<std::size_t>(K)), cmin(static_cast<std::size_t>(K));
+  std::vector<double> yk(static_cast<std::size_t>(K));
+  for (int c = 0; c < K; ++c) {
+    const int rang = c / 2;
+    const int i = c % 2 == 0 ? std::min(rang, k.nb_y - 1) : std::max(k.nb_y - 1 - rang, 0);
+    yk[std::size_t(c)] = k.y_trans[std::size_t(i)];
+    LOC_CANDIDAT(k, yk[std::size_t(c)], cmax[std::size_t(c)], cmin[std::size_t(c)]);
+  }
+  const double largeur = k.nb_y >= 2 ? std::abs(k.y_trans[0] - k.y_trans[1]) * 0.99999 : 0.0;
+  for (const bool maximum : {true, false}) {
+    auto& c = maximum ? cmax : cmin;
+    std::vector<double> val(static_cast<std::size_t>(K));
+    for (int i = 0; i < K; ++i) val[std::size_t(i)] = c[std::size_t(i)].valeur;
+    const double sg = maximum ? 1.0 : -1.0;
+    double somme = 0, meilleur = 0, h_retenu = 1.0;
+    std::vector<PositionCamion> pos, pos_retenues;
+    int choisi = -1, rang_file = 0;
+    for (int n = 1; n <= k.nb_files; ++n) {
+      const double g = k.mode_trans == 1 ? k.coeff(n) : 1.0;
+      const double h = k.mode_trans == 2 ? k.coeff(n) : 1.0;
+      double best = 0;
+      for (int i = 0; i < K; ++i)
+        if (sg * val[std::size_t(i)] > sg * best) best = val[std::size_t(i)], choisi = i;
+      somme += best * g;
+      const double valeur = h * somme;
+      if (sg * valeur > sg * meilleur && choisi >= 0) {
+        meilleur = valeur;
+        h_retenu = h;
+        for (int i = 0; i < K; ++i)
+          if (std::abs(yk[std::size_t(choisi)] - yk[std::size_t(i)]) < largeur || i == choisi) val[std::size_t(i)] = 0.0;
+        const File& f = c[std::size_t(choisi)];
+        ++rang_file;
+        for (std::size_t t = 0; t < f.x.size(); ++t)
+          pos.push_back({f.sens, f.x[t], yk[std::size_t(choisi)], g, f.apres[t] != 0, rang_file});
+        pos_retenues = pos;
+      }
+    }
+    if (k.mode_trans == 2)
+      for (auto& p : pos_retenues) p.coeff = h_retenu;
+    (maximum ? r.effet_max : r.effet_min) = meilleur;
+    if (avec_positions) (maximum ? r.pos_max : r.pos_min) = pos_retenues;
+  }
+}
+
+// The best total at position j of slot s of the files packed from one edge
+// (the left one with `gauche`), and their count nb.
+double LOC_BORD(const Calcul& k, bool maximum, const Sens& s, std::size_t j, bool gauche, int& nb) {
+  const double sg = maximum ? 1.0 : -1.0;
+  const double c1 = k.mode_trans != 0 ? k.coeff(1) : 1.0;
+  double brut = s.valeur(j, gauche ? k.yL(1) : k.yR(1), sg, true);
+  double best = c1 * brut, cumul = best;
+  nb = 1;
+  for (int rr = 2; rr <= k.nb_files; ++rr) {
+    const double v = s.valeur(j, gauche ? k.yL(rr) : k.yR(rr), sg, true);
+    double total;
+    if (k.mode_trans == 2) {
+      brut += v;
+      total = brut * k.coeff(rr);
+    } else {
+      total = cumul + v * (k.mode_trans == 1 ? k.coeff(rr) : 1.0);
+    }
+    if (sg * total > sg * best) {
+      best = total;
+      nb = rr;
+      if (k.mode_trans != 2) cumul = total;
+    }
+  }
+  return best;
+}
+
+// Files packed side by side from one edge, at the same positions: the
+// envelope over the edges searched like one file, replacing an extreme it
+// beats; the arrangement worked out again at each truck found.
+void LOC_FILES_BORD(Calcul& k, bool avec_positions, Extremes& r) {
+  for (const Sens& s : k.sens) {
+    for (const bool maximum : {true, false}) {
+      const double sg = maximum ? 1.0 : -1.0;
+      for (int j = 0; j < k.nb_pos; ++j) {
+        int ng = 0, nd = 0;
+        const double G = LOC_BORD(k, maximum, s, std::size_t(j), true, ng);
+        const double D = LOC_BORD(k, maximum, s, std::size_t(j), false, nd);
+        k.ligne[std::size_t(j)] = sg * std::max(sg * G, sg * D);
+      }
+      std::vector<int> idx;
+      const double v = LOC_POSITION_EXT_N_CAMIONS(maximum, k.ligne, k.npc, k.nc, idx);
+      double& effet = maximum ? r.effet_max : r.effet_min;
+      if (sg * v <= sg * effet) continue;
+      effet = v;
+      auto& pos = maximum ? r.pos_max : r.pos_min;
+      pos.clear();
+      if (!avec_positions) continue;
+      for (const int p : idx) {
+        const double X = s.sc0 + k.pas_eff * p;
+        int ng = 0, nd = 0;
+        const double G = LOC_BORD(k, maximum, s, std::size_t(p), true, ng);
+        const double D = LOC_BORD(k, maximum, s, std::size_t(p), false, nd);
+        const bool gauche = sg * D < sg * G;
+        const int n = gauche ? ng : nd;
+        for (int i = 1; i <= n; ++i) {
+          const double c = k.mode_trans == 2 ? k.coeff(n) : k.mode_trans == 1 ? k.coeff(i) : 1.0;
+          const double y = gauche ? k.yL(i) : k.yR(i);
+          pos.push_back({s.code, X, y, c, s.apres(std::size_t(p), y, sg, true), i});
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void SURCH_CALCUL_EFFETS_CONVOI(bool avec_positions, int sens_code, std::span<const double> y_trans,
@@ -172,185 +388,15 @@ void SURCH_CALCUL_EFFETS_CONVOI(bool avec_positions, int sens_code, std::span<co
   r = Extremes{};
   const int nb_y = int(y_trans.size());
   if (S.empty() || camion.nb_cam_file < 1 || (nb_y >= 1 && nb_files < 1)) return;
-  // A line without effect: nothing placed.
-  double A = 0, B = 0, ymax = 0;
-  for (const double v : LI_FZ) A = std::max(A, std::abs(v));
-  if (nb_y >= 1) {
-    for (const double v : LI_MX) B = std::max(B, std::abs(v));
-    for (const double y : y_trans) ymax = std::max(ymax, std::abs(y));
-    B *= ymax;
-  }
-  if (A < LIGNE_NULLE && B < LIGNE_NULLE) return;
-  int nb_pos = 0, npc = 0;
-  double pas_eff = 0, sc0 = 0;
-  LOC_LI_CAMION(1, S, LI_FZ, pas, camion, nb_pos, pas_eff, npc, sc0, nullptr, ier);
-  if (ier != CNV_OK) return;
-  std::vector<Sens> sens(sens_code == 3 ? 2 : 1);
-  sens[0].code = sens_code == 2 ? 2 : 1;
-  if (sens_code == 3) sens[1].code = 2;
-  const bool torsion = nb_y >= 1;
-  // A point axle on a line's jump reads the value before it; the value
-  // after it is the limit of the truck moved on by any small amount.
-  const bool ponctuel = std::any_of(camion.W.begin(), camion.W.end(), [](double w) { return !(w > 0); });
-  const bool sauts = ponctuel && (LOC_SAUT(S, LI_FZ) || (torsion && LOC_SAUT(S, LI_MX)));
-  for (Sens& s : sens) {
-    int n = 0, k = 0;
-    double p = 0;
-    LOC_LI_CAMION(s.code, S, LI_FZ, pas, camion, n, p, k, s.sc0, &s.fz, ier);
-    if (ier == CNV_OK && torsion) LOC_LI_CAMION(s.code, S, LI_MX, pas, camion, n, p, k, s.sc0, &s.mx, ier);
-    s.fz_d = s.fz;
-    s.mx_d = s.mx;
-    if (ier == CNV_OK && sauts) LOC_LI_CAMION(s.code, S, LI_FZ, pas, camion, n, p, k, s.sc0, &s.fz_d, ier, true);
-    if (ier == CNV_OK && sauts && torsion)
-      LOC_LI_CAMION(s.code, S, LI_MX, pas, camion, n, p, k, s.sc0, &s.mx_d, ier, true);
-    if (ier != CNV_OK) {
-      int v = CNV_LIGNE_CAMION;
-      QORERR_MOD::QORERR(MSG_CONVOI, CNV_LIGNE_CAMION, v);
-      ier = CNV_LIGNE_CAMION;
-      r = Extremes{};
-      return;
-    }
-  }
-  const int nc = camion.nb_cam_file;
-  std::vector<double> ligne(std::size_t(nb_pos), 0.0);
-  const auto coeff = [&](int k) {
-    if (c_trans.empty()) return 1.0;
-    return c_trans[std::size_t(std::min<std::size_t>(std::size_t(k), c_trans.size()) - 1)];
-  };
-
-  // The best file of one candidate position over the direction slots.
-  const auto candidat = [&](double y, File& fmax, File& fmin) {
-    fmax = File{};
-    fmin = File{};
-    for (const Sens& s : sens) {
-      for (int j = 0; j < nb_pos; ++j) ligne[std::size_t(j)] = s.valeur(std::size_t(j), y, 1.0, torsion);
-      const File a = LOC_CHERCHER(true, ligne, s, npc, nc, pas_eff, y, torsion);
-      for (int j = 0; j < nb_pos; ++j) ligne[std::size_t(j)] = s.valeur(std::size_t(j), y, -1.0, torsion);
-      const File b = LOC_CHERCHER(false, ligne, s, npc, nc, pas_eff, y, torsion);
-      if (a.valeur > fmax.valeur) fmax = a;
-      if (b.valeur < fmin.valeur) fmin = b;
-    }
-  };
-
-  if (!torsion) {
-    File fmax, fmin;
-    candidat(0.0, fmax, fmin);
-    r.effet_max = fmax.valeur;
-    r.effet_min = fmin.valeur;
-    if (avec_positions) {
-      for (std::size_t k = 0; k < fmax.x.size(); ++k)
-        r.pos_max.push_back({fmax.sens, fmax.x[k], 0.0, 1.0, fmax.apres[k] != 0});
-      for (std::size_t k = 0; k < fmin.x.size(); ++k)
-        r.pos_min.push_back({fmin.sens, fmin.x[k], 0.0, 1.0, fmin.apres[k] != 0});
-    }
+  if (LOC_SANS_EFFET(y_trans, LI_FZ, LI_MX)) return;
+  Calcul k(y_trans, c_trans, nb_files, mode_trans);
+  if (!LOC_LIGNES_SENS(k, sens_code, S, LI_FZ, LI_MX, pas, camion, ier)) return;
+  if (!k.torsion) {
+    LOC_FILE_AXE(k, avec_positions, r);
     return;
   }
-
-  // Candidate files across the width, combined (several files).
-  if (nb_files >= 2) {
-    const int K = 2 * nb_files;
-    std::vector<File> cmax(static_cast<std::size_t>(K)), cmin(static_cast<std::size_t>(K));
-    std::vector<double> yk(static_cast<std::size_t>(K));
-    for (int k = 0; k < K; ++k) {
-      // Positions from the left edge and from the right edge in turn.
-      const int rang = k / 2;
-      const int i = k % 2 == 0 ? std::min(rang, nb_y - 1) : std::max(nb_y - 1 - rang, 0);
-      yk[std::size_t(k)] = y_trans[std::size_t(i)];
-      candidat(yk[std::size_t(k)], cmax[std::size_t(k)], cmin[std::size_t(k)]);
-    }
-    const double largeur = nb_y >= 2 ? std::abs(y_trans[0] - y_trans[1]) * 0.99999 : 0.0;
-    for (const bool maximum : {true, false}) {
-      auto& c = maximum ? cmax : cmin;
-      std::vector<double> val(static_cast<std::size_t>(K));
-      for (int k = 0; k < K; ++k) val[std::size_t(k)] = c[std::size_t(k)].valeur;
-      const double sg = maximum ? 1.0 : -1.0;
-      double somme = 0, meilleur = 0, h_retenu = 1.0;
-      std::vector<PositionCamion> pos;
-      std::vector<PositionCamion> pos_retenues;
-      int choisi = -1;
-      for (int n = 1; n <= nb_files; ++n) {
-        const double g = mode_trans == 1 ? coeff(n) : 1.0;
-        const double h = mode_trans == 2 ? coeff(n) : 1.0;
-        double best = 0;
-        for (int i = 0; i < K; ++i)
-          if (sg * val[std::size_t(i)] > sg * best) best = val[std::size_t(i)], choisi = i;
-        somme += best * g;
-        const double valeur = h * somme;
-        if (sg * valeur > sg * meilleur && choisi >= 0) {
-          meilleur = valeur;
-          h_retenu = h;
-          for (int i = 0; i < K; ++i)
-            if (std::abs(yk[std::size_t(choisi)] - yk[std::size_t(i)]) < largeur || i == choisi) val[std::size_t(i)] = 0.0;
-          const File& f = c[std::size_t(choisi)];
-          for (std::size_t t = 0; t < f.x.size(); ++t)
-            pos.push_back({f.sens, f.x[t], yk[std::size_t(choisi)], g, f.apres[t] != 0});
-          pos_retenues = pos;
-        }
-      }
-      if (mode_trans == 2)
-        for (auto& p : pos_retenues) p.coeff = h_retenu;
-      (maximum ? r.effet_max : r.effet_min) = meilleur;
-      if (avec_positions) (maximum ? r.pos_max : r.pos_min) = pos_retenues;
-    }
-  }
-
-  // Files packed side by side from one edge, at the same positions.
-  const double c1 = mode_trans != 0 ? coeff(1) : 1.0;
-  const auto yL = [&](int rang) { return y_trans[std::size_t(std::min(rang, nb_y) - 1)]; };
-  const auto yR = [&](int rang) { return y_trans[std::size_t(std::max(nb_y - rang, 0))]; };
-  // The best total of the files from one edge at position j, and their count.
-  const auto bord = [&](bool maximum, const Sens& s, std::size_t j, bool gauche, int& nb) {
-    const double sg = maximum ? 1.0 : -1.0;
-    double brut = s.valeur(j, gauche ? yL(1) : yR(1), sg, true);
-    double best = c1 * brut, cumul = best;
-    nb = 1;
-    for (int rr = 2; rr <= nb_files; ++rr) {
-      const double v = s.valeur(j, gauche ? yL(rr) : yR(rr), sg, true);
-      double total;
-      if (mode_trans == 2) {
-        brut += v;
-        total = brut * coeff(rr);
-      } else {
-        total = cumul + v * (mode_trans == 1 ? coeff(rr) : 1.0);
-      }
-      if (sg * total > sg * best) {
-        best = total;
-        nb = rr;
-        if (mode_trans != 2) cumul = total;
-      }
-    }
-    return best;
-  };
-  for (const Sens& s : sens) {
-    for (const bool maximum : {true, false}) {
-      const double sg = maximum ? 1.0 : -1.0;
-      for (int j = 0; j < nb_pos; ++j) {
-        int ng = 0, nd = 0;
-        const double G = bord(maximum, s, std::size_t(j), true, ng), D = bord(maximum, s, std::size_t(j), false, nd);
-        ligne[std::size_t(j)] = sg * std::max(sg * G, sg * D);
-      }
-      std::vector<int> idx;
-      const double v = LOC_POSITION_EXT_N_CAMIONS(maximum, ligne, npc, nc, idx);
-      double& effet = maximum ? r.effet_max : r.effet_min;
-      if (sg * v <= sg * effet) continue;
-      effet = v;
-      auto& pos = maximum ? r.pos_max : r.pos_min;
-      pos.clear();
-      if (!avec_positions) continue;
-      for (const int p : idx) {
-        const double X = s.sc0 + pas_eff * p;
-        int ng = 0, nd = 0;
-        const double G = bord(maximum, s, std::size_t(p), true, ng), D = bord(maximum, s, std::size_t(p), false, nd);
-        const bool gauche = sg * D < sg * G;
-        const int n = gauche ? ng : nd;
-        for (int i = 1; i <= n; ++i) {
-          const double c = mode_trans == 2 ? coeff(n) : mode_trans == 1 ? coeff(i) : 1.0;
-          const double y = gauche ? yL(i) : yR(i);
-          pos.push_back({s.code, X, y, c, s.apres(std::size_t(p), y, sg, true)});
-        }
-      }
-    }
-  }
+  if (nb_files >= 2) LOC_COMBINER_FILES(k, avec_positions, r);
+  LOC_FILES_BORD(k, avec_positions, r);
 }
 
 double SURCH_CALCUL_EFFORTS_CONCO_B(std::span<const double> S, std::span<const double> LI_FZ,
@@ -368,6 +414,44 @@ double SURCH_CALCUL_EFFORTS_CONCO_B(std::span<const double> S, std::span<const d
     total += t.coeff * v;
   }
   return total;
+}
+
+std::vector<std::string> SURCH_LIGNES_POSITIONS(std::span<const double> S, std::span<const double> LI_FZ,
+                                                std::span<const double> LI_MX, bool avec_torsion,
+                                                std::span<const PositionCamion> camions, const Camion& c) {
+  namespace F = FMT_FORTRAN_MOD;
+  std::vector<std::string> l;
+  if (camions.empty()) {
+    l.emplace_back("aucun camion place");
+    return l;
+  }
+  // The files in order of their first truck: one rank, transverse
+  // position, direction and coefficient.
+  const auto meme_file = [](const PositionCamion& a, const PositionCamion& b) {
+    return a.file == b.file && a.y == b.y && a.sens == b.sens && a.coeff == b.coeff;
+  };
+  std::vector<bool> fait(camions.size(), false);
+  for (std::size_t i = 0; i < camions.size(); ++i) {
+    if (fait[i]) continue;
+    std::vector<PositionCamion> file;
+    for (std::size_t j = i; j < camions.size(); ++j)
+      if (!fait[j] && meme_file(camions[i], camions[j])) file.push_back(camions[j]), fait[j] = true;
+    const PositionCamion& t = file.front();
+    std::string e = "convoi : file " + F::FMT_I(t.file, 2);
+    if (avec_torsion) e += "  y =" + F::FMT_F(t.y, 9, 3);
+    e += "  sens " + F::FMT_I(t.sens, 1) + "  coefficient" + F::FMT_F(t.coeff, 7, 3) + "  effet camions" +
+         F::FMT_F(SURCH_CALCUL_EFFORTS_CONCO_B(S, LI_FZ, LI_MX, avec_torsion, file, c), 12, 3);
+    l.push_back(std::move(e));
+    const double signe = t.sens == 2 ? 1.0 : -1.0;
+    for (std::size_t k = 0; k < file.size(); ++k) {
+      std::string ligne = "    camion " + F::FMT_I(std::int64_t(k + 1), 2) + " : x =" + F::FMT_F(file[k].x, 10, 3) +
+                          "  essieux :";
+      for (const double xa : c.X) ligne += F::FMT_F(file[k].x + signe * xa, 10, 3);
+      if (file[k].apres) ligne += "  (juste apres le saut)";
+      l.push_back(std::move(ligne));
+    }
+  }
+  return l;
 }
 
 }  // namespace SURCH_CALCUL_EFFETS_CONVOI_MOD

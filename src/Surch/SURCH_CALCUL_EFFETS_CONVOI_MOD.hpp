@@ -31,6 +31,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace SURCH_CALCUL_EFFETS_CONVOI_MOD {
@@ -51,13 +52,16 @@ struct Camion {
 };
 
 // One truck of an extreme: its direction code, reference-point abscissa,
-// transverse position and transverse coefficient, and whether it stands just
+// transverse position and transverse coefficient, whether it stands just
 // after the abscissa (a point axle on a jump of the line, taken on the side
-// of the extreme: the concomitant values read the same side).
+// of the extreme: the concomitant values read the same side), and the rank
+// of its file in the extreme's arrangement (1 on the deck axis; files packed
+// from an edge are ranked from that edge at each truck's position).
 struct PositionCamion {
   int sens = 1;
   double x = 0, y = 0, coeff = 1.0;
   bool apres = false;
+  int file = 1;
 };
 
 struct Extremes {
@@ -99,5 +103,16 @@ void SURCH_CALCUL_EFFETS_CONVOI(bool avec_positions, int sens_code, std::span<co
 double SURCH_CALCUL_EFFORTS_CONCO_B(std::span<const double> S, std::span<const double> LI_FZ,
                                     std::span<const double> LI_MX, bool avec_torsion,
                                     std::span<const PositionCamion> camions, const Camion& c);
+
+// The listing's lines of where the trucks of one extreme stand (`camions`
+// as SURCH_CALCUL_EFFETS_CONVOI returns them, on the lines it was given): a
+// file a line (its rank, its transverse position when the case has some,
+// its direction, its coefficient and its effect on the lines, the
+// coefficient included: the files' effects add up to the extreme), then
+// each of its trucks (the abscissa of its reference point and of each
+// axle); "aucun camion place" for none.
+std::vector<std::string> SURCH_LIGNES_POSITIONS(std::span<const double> S, std::span<const double> LI_FZ,
+                                                std::span<const double> LI_MX, bool avec_torsion,
+                                                std::span<const PositionCamion> camions, const Camion& c);
 
 }  // namespace SURCH_CALCUL_EFFETS_CONVOI_MOD

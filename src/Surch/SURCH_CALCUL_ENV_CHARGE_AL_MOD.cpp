@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "Dormel/TRQ_BCR_BANDES.hpp"
+#include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Surch/SURCH_LIGNE_MOD.hpp"
 
 namespace SURCH_CALCUL_ENV_CHARGE_AL_MOD {
@@ -39,6 +40,12 @@ double LOC_DENSITE_SU_CODE(int code, std::span<const SURCH_ALG_MOD::SURCH_COUPLE
 }
 
 namespace {
+
+// A real with three decimals, without blanks.
+std::string LOC_FIXE(double x) {
+  const std::string t = FMT_FORTRAN_MOD::FMT_F(x, 16, 3);
+  return t.substr(std::min(t.find_first_not_of(' '), t.size()));
+}
 
 struct Zone {
   double x0 = 0, x1 = 0, aire = 0;
@@ -212,6 +219,37 @@ double SURCH_CALCUL_EFFORTS_CONCO_AL(std::span<const double> S, std::span<const 
     }
   }
   return v;
+}
+
+std::vector<std::string> SURCH_LIGNES_ZONES(std::span<const double> S, std::span<const double> LI_FZ,
+                                            std::span<const double> LI_MX, bool avec_torsion,
+                                            std::span<const ZONE_AL_STR> zones, int n) {
+  namespace F = FMT_FORTRAN_MOD;
+  // Zones per line of the listing.
+  constexpr std::size_t ZONES_LIGNE = 6;
+  std::vector<std::string> l;
+  for (int i = 0; i < n && std::size_t(i) < zones.size(); ++i) {
+    const ZONE_AL_STR& z = zones[std::size_t(i)];
+    if (z.X_DEBUT.empty()) continue;
+    std::string e = "charge repartie : voie " + F::FMT_I(i + 1, 2);
+    if (avec_torsion) e += "  axe y =" + F::FMT_F(z.Y_TRANS, 9, 3);
+    e += "  densite" + F::FMT_F(z.DENSITE, 12, 5) + "  effet" +
+         F::FMT_F(SURCH_CALCUL_EFFORTS_CONCO_AL(S, LI_FZ, LI_MX, avec_torsion, std::span(&z, 1), 1), 12, 3);
+    l.push_back(std::move(e));
+    double longueur = 0;
+    for (std::size_t k = 0; k < z.X_DEBUT.size() && k < z.X_FIN.size(); ++k) longueur += z.X_FIN[k] - z.X_DEBUT[k];
+    std::string t = "    zones chargees : longueur chargee" + F::FMT_F(longueur, 10, 3) + " :";
+    for (std::size_t k = 0; k < z.X_DEBUT.size() && k < z.X_FIN.size(); ++k) {
+      if (k > 0 && k % ZONES_LIGNE == 0) {
+        l.push_back(std::move(t));
+        t = "     ";
+      }
+      t += " [" + LOC_FIXE(z.X_DEBUT[k]) + ", " + LOC_FIXE(z.X_FIN[k]) + "]";
+    }
+    l.push_back(std::move(t));
+  }
+  if (l.empty()) l.emplace_back("aucune voie chargee");
+  return l;
 }
 
 }  // namespace SURCH_CALCUL_ENV_CHARGE_AL_MOD

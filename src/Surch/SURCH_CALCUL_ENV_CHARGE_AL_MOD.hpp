@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "Surch/SURCH_ALG_MOD.hpp"
@@ -65,5 +66,15 @@ void SURCH_CALCUL_ENV_CHARGE_AL(double largeur, std::span<const double> y_trans,
 double SURCH_CALCUL_EFFORTS_CONCO_AL(std::span<const double> S, std::span<const double> LI_FZ,
                                      std::span<const double> LI_MX, bool avec_torsion,
                                      std::span<const ZONE_AL_STR> zones, int n);
+
+// The listing's lines of the lanes loaded for one extreme (the first n of
+// `zones`, on the lines of the envelope): a lane a line (its rank in the
+// order of loading, its axis when the case has lanes, the density applied
+// and its effect: the lanes' effects add up to the extreme), then its
+// loaded zones with their total length (the length of the density);
+// "aucune voie chargee" for none.
+std::vector<std::string> SURCH_LIGNES_ZONES(std::span<const double> S, std::span<const double> LI_FZ,
+                                            std::span<const double> LI_MX, bool avec_torsion,
+                                            std::span<const ZONE_AL_STR> zones, int n);
 
 }  // namespace SURCH_CALCUL_ENV_CHARGE_AL_MOD

@@ -5,6 +5,7 @@
 // the tables of generalised stresses.
 #include "EnregistrementEssai.hpp"
 #include "ListeEssai.hpp"
+#include "Resu_Liste/QOR_RESU_DEF_ECRITURE_RESULTATS_MOD.hpp"
 
 namespace {
 
@@ -353,6 +354,46 @@ TEST_F(Tables, BarConcomitanceLineDoesNotOutliveTheBarTables) {
   }
   EXPECT_GE(pages, 3);
   EXPECT_EQ(std::count(lu.begin(), lu.end(), " ==> Resultats concomitants des extrema de l'effort Mz"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The component names other listings take from the tables' headings: per
+// problem type, the axes a plane frame (x, y in its plane), a grid (loads
+// along z, moments about x and y) and a space frame carry.
+TEST(NomsComposantes, ParTypeDeProbleme) {
+  namespace T = QOR_RESU_DEF_ECRITURE_RESULTATS_MOD;
+  struct Cas {
+    T::FamilleComposantes famille;
+    int type_pb;
+    std::vector<std::string> noms;
+  };
+  const std::vector<Cas> table = {
+      {T::COMP_EFFORTS, 210, {"N", "Ty", "Mz"}},
+      {T::COMP_EFFORTS, 220, {"Mx", "Tz", "My"}},
+      {T::COMP_EFFORTS, 310, {"N", "Ty", "Tz", "Mx", "My", "Mz"}},
+      {T::COMP_REACTIONS, 210, {"Fx", "Fy", "Mz"}},
+      {T::COMP_REACTIONS, 220, {"Mx", "Fz", "My"}},
+      {T::COMP_REACTIONS, 310, {"Fx", "Fy", "Fz", "Mx", "My", "Mz"}},
+      {T::COMP_DEPLACEMENTS, 210, {"Dx", "Dy", "Rz"}},
+      {T::COMP_DEPLACEMENTS, 220, {"Rx", "Dz", "Ry"}},
+      {T::COMP_DEPLACEMENTS, 310, {"Dx", "Dy", "Dz", "Rx", "Ry", "Rz"}},
+      {T::COMP_CONTRAINTES, 210, {"Ctr Vy", "Ctr Wy"}},
+      {T::COMP_CONTRAINTES, 310, {"Ctr VyVz", "Ctr WyVz", "Ctr VyWz", "Ctr WyWz"}},
+      {T::COMP_PRESSIONS, 220, {"Mx", "Pz"}},
+      {T::COMP_PRESSIONS, 310, {"Px", "Py", "Pz", "Mx"}},
+  };
+  for (const Cas& c : table) {
+    SCOPED_TRACE(std::to_string(c.famille) + " " + std::to_string(c.type_pb));
+    for (std::size_t k = 0; k < c.noms.size(); ++k)
+      EXPECT_EQ(T::RESU_NOM_COMPOSANTE(c.famille, int(k + 1), c.type_pb), c.noms[k]) << k + 1;
+    // Beyond the type's components, and for no problem type, no name.
+    EXPECT_EQ(T::RESU_NOM_COMPOSANTE(c.famille, int(c.noms.size() + 1), c.type_pb), "");
+    EXPECT_EQ(T::RESU_NOM_COMPOSANTE(c.famille, 0, c.type_pb), "");
+    EXPECT_EQ(T::RESU_NOM_COMPOSANTE(c.famille, 1, 0), "");
+  }
 }
 
 }  // namespace

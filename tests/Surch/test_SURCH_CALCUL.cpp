@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "Surch/SURCH_CALCUL_EFFETS_CONVOI_MOD.hpp"
@@ -231,6 +232,52 @@ TEST(SurchConvoi, FileOfTwoTrucksAtLeastOneLengthApart) {
   EXPECT_GT(r.effet_max, 12.0 * f(a));  // the second truck adds to the first
 }
 
+TEST(SurchConvoi, FilesAcrossTheWidthAndTheirListing) {
+  // A point axle of 10 on a triangle line peaking at 1 at x = 5: every
+  // transverse position gives a file of 10 (no torsion). Three files at four
+  // positions 3 m apart, coefficient per file 1, 0.9, 0.8: 10 + 9 + 8 = 27.
+  // Placed one after the other, each at the first best candidate still free
+  // (left edge, right edge, then the second from the left); packing them
+  // from an edge gives 27 too, not better, so the files stay where they were
+  // placed. Listed: a file a line with its position, coefficient and share,
+  // the shares adding up to the extreme; the truck at x = 5.
+  const Ligne l{{0.0, 5.0, 10.0}, {0.0, 1.0, 0.0}};
+  const std::vector<double> mx(3, 0.0), y = {-4.5, -1.5, 1.5, 4.5}, coeffs = {1.0, 0.9, 0.8};
+  CV::Camion c;
+  c.X = {0.0}, c.P = {10.0}, c.W = {0.0}, c.longueur = 0.0, c.nb_cam_file = 1;
+  CV::Extremes r;
+  int ier = -1;
+  CV::SURCH_CALCUL_EFFETS_CONVOI(true, 1, y, l.S, l.v, mx, 0.5, 3, 1, coeffs, c, r, ier);
+  EXPECT_EQ(ier, 0);
+  EXPECT_NEAR(r.effet_max, 27.0, 1e-12);
+  EXPECT_EQ(r.effet_min, 0.0);
+  EXPECT_TRUE(r.pos_min.empty());
+  struct Attendu {
+    int file;
+    double y, coeff;
+  };
+  const std::vector<Attendu> attendu = {{1, -4.5, 1.0}, {2, 4.5, 0.9}, {3, -1.5, 0.8}};
+  ASSERT_EQ(r.pos_max.size(), attendu.size());
+  for (std::size_t k = 0; k < attendu.size(); ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(r.pos_max[k].file, attendu[k].file);
+    EXPECT_EQ(r.pos_max[k].y, attendu[k].y);
+    EXPECT_EQ(r.pos_max[k].coeff, attendu[k].coeff);
+    EXPECT_NEAR(r.pos_max[k].x, 5.0, 1e-12);
+  }
+  const std::vector<std::string> lignes = CV::SURCH_LIGNES_POSITIONS(l.S, l.v, mx, true, r.pos_max, c);
+  const std::vector<std::string> listing = {
+      "convoi : file  1  y =   -4.500  sens 1  coefficient  1.000  effet camions      10.000",
+      "    camion  1 : x =     5.000  essieux :     5.000",
+      "convoi : file  2  y =    4.500  sens 1  coefficient  0.900  effet camions       9.000",
+      "    camion  1 : x =     5.000  essieux :     5.000",
+      "convoi : file  3  y =   -1.500  sens 1  coefficient  0.800  effet camions       8.000",
+      "    camion  1 : x =     5.000  essieux :     5.000"};
+  EXPECT_EQ(lignes, listing);
+  EXPECT_EQ(CV::SURCH_LIGNES_POSITIONS(l.S, l.v, mx, true, r.pos_min, c),
+            std::vector<std::string>{"aucun camion place"});
+}
+
 TEST(SurchConvoi, RefusedStepsAndEmptyLines) {
   CV::Camion c;
   c.X = {0.0}, c.P = {1.0}, c.W = {0.0};
@@ -348,17 +395,19 @@ TEST(SurchRepartie, RisingLawChoosesTheBestSetOfZones) {
   }
 }
 
+// Bumps of 1 m and height 1 every 2 m, 0 between them.
+double bosse(double x) {
+  const double u = x - 2 * std::floor(x / 2);
+  return u <= 1 ? 1 - std::abs(2 * u - 1) : -0.0;
+}
+
 TEST(SurchRepartie, ZoneChoiceBeyondTwentyZones) {
   // 24 equal bumps of 1 m and height 1 (area 0.5 each) on a line 48 m long:
   // under A(l) (falling with the length) every bump loaded, 24 x 0.5 x
   // A(24) with A(L) = 0.23 + 36 / (L + 12) (each bump adds more area than
   // the density loses: 12 (0.23 + 1) = 14.76 against 0.5 x 1.73 alone);
   // under a rising law of couples the choice cannot be made (refused).
-  const auto f = [](double x) {
-    const double u = x - 2 * std::floor(x / 2);
-    return u <= 1 ? 1 - std::abs(2 * u - 1) : -0.0;
-  };
-  const Ligne l = echantillonner(48, 0.05, f);
+  const Ligne l = echantillonner(48, 0.05, bosse);
   AL::Enveloppe r;
   int ier = -1;
   AL::SURCH_CALCUL_ENV_CHARGE_AL(7.0, {}, {}, l.S, l.v, {}, std::vector<double>{1.0}, 35, {}, 0.0, r, ier);
@@ -367,6 +416,38 @@ TEST(SurchRepartie, ZoneChoiceBeyondTwentyZones) {
   const std::vector<SURCH_ALG_MOD::SURCH_COUPLE_XD> montante = {{0, 1.0}, {6, 10.0}, {7, 1.0}};
   AL::SURCH_CALCUL_ENV_CHARGE_AL(7.0, {}, {}, l.S, l.v, {}, std::vector<double>{1.0}, 57, montante, 0.0, r, ier);
   EXPECT_EQ(ier, AL::ENV_TROP_DE_ZONES);
+}
+
+TEST(SurchRepartie, ListingOfTheLanesAndTheirZones) {
+  // Eight bumps of 1 m and height 1 every 2 m (area 0.5 each) under A(l):
+  // all loaded, 8 m in all at A(8) = 0.23 + 36 / 20 = 2.03, effect 4 x 2.03
+  // = 8.12; the zones six to a line of the listing. Lanes: two of 3 m at
+  // y = -1.5 and 1.5 on FZ = MX = 1 over 10 m (constant law 5): the
+  // maximum loads lane 2 alone (5 x 2.5 x 10 x 3 = 375), listed with its
+  // axis and its density 5 x 3 = 15.
+  const Ligne l = echantillonner(16, 0.05, bosse);
+  AL::Enveloppe r;
+  int ier = -1;
+  AL::SURCH_CALCUL_ENV_CHARGE_AL(7.0, {}, {}, l.S, l.v, {}, std::vector<double>{1.0}, 35, {}, 0.0, r, ier);
+  ASSERT_EQ(ier, 0);
+  const std::vector<std::string> lignes = AL::SURCH_LIGNES_ZONES(l.S, l.v, {}, false, r.zones_max, r.n_files_max);
+  const std::vector<std::string> attendu = {
+      "charge repartie : voie  1  densite     2.03000  effet       8.120",
+      "    zones chargees : longueur chargee     8.000 : [0.000, 1.000] [2.000, 3.000] [4.000, 5.000] [6.000, 7.000]"
+      " [8.000, 9.000] [10.000, 11.000]",
+      "      [12.000, 13.000] [14.000, 15.000]"};
+  EXPECT_EQ(lignes, attendu);
+  // The line is nowhere negative: no lane for the minimum.
+  EXPECT_EQ(AL::SURCH_LIGNES_ZONES(l.S, l.v, {}, false, r.zones_min, r.n_files_min),
+            std::vector<std::string>{"aucune voie chargee"});
+
+  const Ligne fz = echantillonner(10, 0.5, [](double) { return 1.0; });
+  const std::vector<double> y = {-1.5, 1.5}, larg = {3.0, 3.0}, coeffs = {1.0, 0.9};
+  AL::SURCH_CALCUL_ENV_CHARGE_AL(6.0, y, larg, fz.S, fz.v, fz.v, coeffs, 47, {}, 0.0, r, ier);
+  ASSERT_EQ(ier, 0);
+  EXPECT_EQ(AL::SURCH_LIGNES_ZONES(fz.S, fz.v, fz.v, true, r.zones_max, r.n_files_max),
+            (std::vector<std::string>{"charge repartie : voie  1  axe y =    1.500  densite    15.00000  effet     375.000",
+                                      "    zones chargees : longueur chargee    10.000 : [0.000, 10.000]"}));
 }
 
 TEST(SurchRepartie, LanesAndTheirCoefficients) {

@@ -2,11 +2,17 @@
 // POSITION), run by the program and read from its listing: a 20 m
 // two-girder grillage with two LM1 lanes, the placement found by the lever
 // rule, and a 20 m beam with one lane; then a run without the word lists
-// nothing of it.
+// nothing of it. Off the traffic engine: a file of Bc trucks on a simple
+// span by the rule of the resultant, two files of Bc on the grillage, and
+// an A(l) envelope on two spans loading the adverse span.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -146,6 +152,39 @@ struct Extremum {
   bool aucune = false;
 };
 
+// The lines that place the loads of one extreme in the listing's
+// placements of case `cas_num`: those under the line of `composante`'s
+// maximum (or minimum) at `objet`, up to the next component or object;
+// `valeur` the extreme listed, `trouve` whether the component was found.
+std::vector<std::string> LIGNES_EXTREMUM(const std::string& lis, int cas_num, const std::string& objet,
+                                         const std::string& composante, bool maxi, double& valeur, bool& trouve) {
+  std::vector<std::string> lignes;
+  std::istringstream f(lis);
+  char tete[64];
+  std::snprintf(tete, sizeof tete, "--- POSITIONS DES CHARGES DE LA SURCHARGE :%9d ---", cas_num);
+  bool cas = false, dans_objet = false, dedans = false;
+  const std::regex r_ext("^   " + composante + (maxi ? "  Max " : "  Min ") + "\\s*(\\S+)");
+  std::smatch m;
+  trouve = false;
+  for (std::string l; std::getline(f, l);) {
+    if (l.find("--- POSITIONS DES CHARGES DE LA SURCHARGE :") != std::string::npos) cas = l.find(tete) != std::string::npos;
+    if (!cas) continue;
+    if (l.size() > 1 && l[0] == ' ' && l[1] != ' ' && l[1] != '(') {
+      dans_objet = l == " " + objet;
+      dedans = false;
+      continue;
+    }
+    if (!dans_objet) continue;
+    if (l.rfind("   ", 0) == 0 && l.size() > 3 && l[3] != ' ') {
+      dedans = std::regex_search(l, m, r_ext);
+      if (dedans) valeur = std::stod(m[1]), trouve = true;
+      continue;
+    }
+    if (dedans) lignes.push_back(l);
+  }
+  return lignes;
+}
+
 class Positions : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -164,31 +203,15 @@ class Positions : public ::testing::Test {
   // placements of case 1.
   static Extremum LIRE(const std::string& lis, const std::string& objet, const std::string& composante, bool maxi) {
     Extremum e;
-    std::istringstream f(lis);
-    bool cas = false, dans_objet = false, dedans = false;
+    bool trouve = false;
     Voie* v = nullptr;
-    const std::regex r_ext("^   " + composante + (maxi ? "  Max " : "  Min ") + "\\s*(\\S+)");
     const std::regex r_voie(
         R"(modele de voie\s+(\d+) : zone\s+(\d+) voie\s+(\d+)\s+axe y =\s*(\S+)(?:\s+sens (\d))?\s+effet camions\s+(\S+)\s+repartie\s+(\S+))");
     const std::regex r_cam(R"(camion\s+1 : x =\s*(\S+)\s+y bord =\s*(\S+))");
     const std::regex r_rep(R"(longueur chargee\s+(\S+) : \[(\S+), (\S+)\])");
     const std::regex r_ar(R"(aire restante : effet\s+(\S+))");
     std::smatch m;
-    for (std::string l; std::getline(f, l);) {
-      if (l.find("--- POSITIONS DES CHARGES DE LA SURCHARGE :        1 ---") != std::string::npos) cas = true;
-      if (!cas) continue;
-      if (!l.empty() && l[0] == ' ' && l.size() > 1 && l[1] != ' ') {
-        dans_objet = l == " " + objet;
-        dedans = false;
-        continue;
-      }
-      if (!dans_objet) continue;
-      if (l.rfind("   ", 0) == 0 && l.size() > 3 && l[3] != ' ') {
-        dedans = std::regex_search(l, m, r_ext);
-        if (dedans) e.valeur = std::stod(m[1]);
-        continue;
-      }
-      if (!dedans) continue;
+    for (const std::string& l : LIGNES_EXTREMUM(lis, 1, objet, composante, maxi, e.valeur, trouve)) {
       if (std::regex_search(l, m, r_voie)) {
         e.voies.emplace_back();
         v = &e.voies.back();
@@ -237,7 +260,7 @@ TEST_F(Positions, DeuxVoiesSurUnGrillagePlaceesCommeALaMain) {
   // lanes' parts add up to the extreme listed.
   const std::string lis = EXECUTER(std::string(GRILLAGE) + "EXECUTER SURCH POSITION\n");
   ASSERT_NE(lis.find("--- POSITIONS DES CHARGES DE LA SURCHARGE :        1 ---"), std::string::npos) << lis;
-  const Extremum e = LIRE(lis, "barre 6 abscisse 5.000", "effort 3", true);
+  const Extremum e = LIRE(lis, "barre 6 abscisse 5.000", "effort My", true);
   ASSERT_EQ(e.voies.size(), 2u) << lis;
   struct Attendu {
     int modele;
@@ -273,7 +296,7 @@ TEST_F(Positions, DeuxVoiesSurUnGrillagePlaceesCommeALaMain) {
   EXPECT_NEAR(e.valeur, 3691.25, 0.015 * 3691.25);
   EXPECT_NEAR(somme, e.valeur, 1e-3 * e.valeur);
   // The minimum loads nothing (the moment's surface is positive).
-  const Extremum n = LIRE(lis, "barre 6 abscisse 5.000", "effort 3", false);
+  const Extremum n = LIRE(lis, "barre 6 abscisse 5.000", "effort My", false);
   EXPECT_TRUE(n.aucune || (n.voies.size() <= 2 && std::abs(n.valeur) < 1e-3 * e.valeur)) << lis;
 
   // Without POSITION the listing holds no placement.
@@ -306,7 +329,7 @@ TEST_F(Positions, LesExtremesRestentCeuxDuCalculParLesProcessusFils) {
   EXPECT_EQ(a, b);
   for (int barre = 5; barre <= 12; ++barre)
     for (const char* x : {"0.000", "5.000"})
-      EXPECT_NE(seul.find(" barre " + std::to_string(barre) + " abscisse " + x + "\n   effort 3  Max"), std::string::npos)
+      EXPECT_NE(seul.find(" barre " + std::to_string(barre) + " abscisse " + x + "\n   effort My  Max"), std::string::npos)
           << barre << " " << x;
 }
 
@@ -317,7 +340,7 @@ TEST_F(Positions, UneVoieSurUnePoutre) {
   // -300 x 9.4 = -2820 kN.m, the distributed load -9 x 3 x 50 = -1350 over
   // the span; -4170 in all. The maximum loads nothing.
   const std::string lis = EXECUTER(std::string(POUTRE) + "EXECUTER SURCH POSITION\n");
-  const Extremum e = LIRE(lis, "barre 1 abscisse 10.000", "effort 3", false);
+  const Extremum e = LIRE(lis, "barre 1 abscisse 10.000", "effort Mz", false);
   ASSERT_EQ(e.voies.size(), 1u) << lis;
   const Voie& v = e.voies[0];
   EXPECT_EQ(v.modele, 1);
@@ -336,7 +359,240 @@ TEST_F(Positions, UneVoieSurUnePoutre) {
   EXPECT_NEAR(v.longueur, 20.0, 0.5);
   EXPECT_NEAR(e.valeur, -4170.0, 0.005 * 4170.0);
   EXPECT_NEAR(v.cam + v.rep + e.ar, e.valeur, 1e-3 * 4170.0);
-  EXPECT_TRUE(LIRE(lis, "barre 1 abscisse 10.000", "effort 3", true).aucune) << lis;
+  EXPECT_TRUE(LIRE(lis, "barre 1 abscisse 10.000", "effort Mz", true).aucune) << lis;
+}
+
+// Off the traffic engine: one span of 30 m (or two of 20 m with
+// `DEUX_TRAVEES`) on its ends, one 7 m zone (two lanes of the French rules),
+// the case given at the end.
+std::string TRAVEES(bool deux_travees, const std::string& section, const std::string& cas) {
+  const std::string L = deux_travees ? "20." : "15.", fin = deux_travees ? "40." : "30.";
+  return "LISTING 'sortie.lis'\nSTRUCTURE 3 2 " + std::string(deux_travees ? "3" : "2") +
+         "\nOPTIONS PLAN\nNBPTE 100\nNOEUD\n1 0. 0.\n2 " + L + " 0.\n3 " + fin +
+         " 0.\nBARRE\n1 1 2\n2 2 3\nCARAC\nTOUT SX 6. IZ 3. VY 1. WY 1.\nMATERIAU 1 'BETON'\n"
+         "YOUNG 3.6E6 POISSON 0.2 POIDSVOL 2.5\nMATERIAUX\nTOUT MATERIAU 1\nSECTIONS CUMULER\nEFFORT 1\n"
+         "SECTION RELATIF " + section + "\nAPPUI\n1 NOEUD 1 DX DY\n" +
+         (deux_travees ? "2 NOEUD 2 DY\n3 NOEUD 3 DY\n" : "2 NOEUD 3 DY\n") +
+         "TABLIER CLASSE 1\nPARAMETRE 0.25\nBARRE 1 A 2\nZONES\n1 LARG 7.0\n" + cas + "EXECUTER SURCH POSITION\n";
+}
+
+// One extreme of the own path as the listing gives it: the files of trucks
+// (each truck's axles) or the lanes of a distributed load (their zones).
+struct Camion {
+  double x = 0;
+  std::vector<double> essieux;
+};
+struct FileCamions {
+  int rang = 0, sens = 0;
+  double y = 0, coeff = 0, effet = 0;
+  bool avec_y = false;
+  std::vector<Camion> camions;
+};
+struct VoieAl {
+  int rang = 0;
+  double y = 0, densite = 0, effet = 0, longueur = 0;
+  std::vector<std::pair<double, double>> zones;
+};
+struct ExtremumPropre {
+  double valeur = 0;
+  bool trouve = false, aucun = false;
+  std::vector<FileCamions> files;
+  std::vector<VoieAl> voies;
+};
+
+ExtremumPropre LIRE_PROPRE(const std::string& lis, int cas_num, const std::string& objet, const std::string& composante,
+                           bool maxi) {
+  ExtremumPropre e;
+  const std::regex r_file(
+      R"(convoi : file\s+(\d+)(?:\s+y =\s*(\S+))?\s+sens (\d)\s+coefficient\s+(\S+)\s+effet camions\s+(\S+))");
+  const std::regex r_cam(R"(camion\s+\d+ : x =\s*(\S+)\s+essieux :(.*))");
+  const std::regex r_voie(R"(charge repartie : voie\s+(\d+)(?:\s+axe y =\s*(\S+))?\s+densite\s+(\S+)\s+effet\s+(\S+))");
+  const std::regex r_zones(R"(zones chargees : longueur chargee\s+(\S+) :(.*))");
+  const std::regex r_zone(R"(\[(\S+), (\S+)\])");
+  std::smatch m;
+  for (const std::string& l : LIGNES_EXTREMUM(lis, cas_num, objet, composante, maxi, e.valeur, e.trouve)) {
+    if (std::regex_search(l, m, r_file)) {
+      FileCamions c;
+      c.rang = std::stoi(m[1]);
+      c.avec_y = m[2].matched;
+      if (c.avec_y) c.y = std::stod(m[2]);
+      c.sens = std::stoi(m[3]);
+      c.coeff = std::stod(m[4]);
+      c.effet = std::stod(m[5]);
+      e.files.push_back(c);
+    } else if (!e.files.empty() && std::regex_search(l, m, r_cam)) {
+      Camion c;
+      c.x = std::stod(m[1]);
+      std::istringstream v(m[2].str());
+      for (double a; v >> a;) c.essieux.push_back(a);
+      e.files.back().camions.push_back(c);
+    } else if (std::regex_search(l, m, r_voie)) {
+      VoieAl v;
+      v.rang = std::stoi(m[1]);
+      if (m[2].matched) v.y = std::stod(m[2]);
+      v.densite = std::stod(m[3]);
+      v.effet = std::stod(m[4]);
+      e.voies.push_back(v);
+    } else if (!e.voies.empty() && std::regex_search(l, m, r_zones)) {
+      e.voies.back().longueur = std::stod(m[1]);
+      const std::string z = m[2].str();
+      for (std::sregex_iterator it(z.begin(), z.end(), r_zone), fin; it != fin; ++it)
+        e.voies.back().zones.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
+    } else if (l.find("aucun camion place") != std::string::npos || l.find("aucune voie chargee") != std::string::npos) {
+      e.aucun = true;
+    }
+  }
+  return e;
+}
+
+// The axle loads of a Bc truck (t), front axle first, and the axles'
+// distances behind its reference point (m).
+constexpr double BC_POIDS[3] = {6.0, 12.0, 12.0};
+constexpr double BC_RECUL[3] = {2.25, 6.75, 8.25};
+
+TEST_F(Positions, UneFileDeBcSurUneTraveeSelonLaRegleDeLaResultante) {
+  // A 30 m span, Bc in both directions: one file of two trucks (60 t) on
+  // the axis of the plane frame. Mid-span moment (line min(x, 30 - x) / 2,
+  // Mz of a sagging beam negative): by the rule of the resultant the
+  // extreme has half the load, 30 t, on each side of mid-span; from the
+  // third axle of the file at mid-span (axles 21, 16.5, 15 | 10.5, 6, 4.5
+  // for a file going up) to the fourth there (25.5 ... 9) the moment keeps
+  // 6 x 4.5 + 12 x 6.75 + 12 x 7.5 + 6 x 5.25 + 12 x 3 + 12 x 2.25 = 292.5
+  // t.m. The reaction at the first support (line 1 - x / 30) takes the
+  // file against it.
+  const std::string lis =
+      EXECUTER(TRAVEES(false, "0.5, 1", "SURCH 1 'Camions Bc'\nEFFORT MZ REACTIONS\nZONE 1\nCAMION DIRECTION 3 PASCALCUL 0.25\n"));
+  ASSERT_NE(lis.find("--- POSITIONS DES CHARGES DE LA SURCHARGE :        1 ---"), std::string::npos) << lis;
+  EXPECT_EQ(lis.find("positions non conservees"), std::string::npos);
+  const auto milieu = [](double x) { return -std::min(x, 30.0 - x) / 2; };
+  const auto reaction = [](double x) { return 1.0 - x / 30.0; };
+  struct Cas {
+    const char* objet;
+    const char* composante;
+    bool maxi;
+    double (*ligne)(double);
+    double attendu;  // the file's effect; 0: any (sampled positions)
+  };
+  double poids_cas = 0;
+  for (const Cas c : {Cas{"barre 1 abscisse 15.000", "effort Mz", false, +milieu, -292.5},
+                      Cas{"barre 2 abscisse 0.000", "effort Mz", false, +milieu, -292.5},
+                      Cas{"appui 1", "reaction Fy", true, +reaction, 0.0}}) {
+    SCOPED_TRACE(std::string(c.objet) + " " + c.composante);
+    const ExtremumPropre e = LIRE_PROPRE(lis, 1, c.objet, c.composante, c.maxi);
+    ASSERT_TRUE(e.trouve) << lis;
+    ASSERT_EQ(e.files.size(), 1u) << lis;
+    const FileCamions& f = e.files[0];
+    EXPECT_FALSE(f.avec_y);  // a plane frame: the file on the axis
+    EXPECT_EQ(f.coeff, 1.0);
+    ASSERT_EQ(f.camions.size(), 2u);
+    // The axles stand behind the reference point in the direction of travel,
+    // trucks one truck length (10.5 m) apart; their loads on the line give
+    // the file's effect, each side of mid-span at most half the load.
+    const double signe = f.sens == 2 ? 1.0 : -1.0;
+    EXPECT_NEAR(std::abs(f.camions[1].x - f.camions[0].x), 10.5, 1e-3);
+    double effet = 0, gauche = 0, droite = 0;
+    for (const Camion& t : f.camions) {
+      ASSERT_EQ(t.essieux.size(), 3u);
+      for (int i = 0; i < 3; ++i) {
+        const double xa = t.essieux[std::size_t(i)];
+        EXPECT_NEAR(xa, t.x + signe * BC_RECUL[i], 1e-3);
+        EXPECT_GE(xa, -1e-3);
+        EXPECT_LE(xa, 30.0 + 1e-3);
+        effet += BC_POIDS[i] * c.ligne(xa);
+        (xa < 15.0 ? gauche : droite) += BC_POIDS[i];
+      }
+    }
+    EXPECT_NEAR(f.effet, effet, 2e-3);
+    if (c.attendu != 0.0) {
+      EXPECT_NEAR(f.effet, c.attendu, 1e-3);
+      EXPECT_LE(gauche, 30.0);
+      EXPECT_LE(droite, 30.0);
+    }
+    // The extreme is the file's effect weighted by the case, the same
+    // weighting at every object.
+    const double poids = e.valeur / f.effet;
+    if (poids_cas == 0) poids_cas = poids;
+    EXPECT_NEAR(poids, poids_cas, 1e-4 * poids_cas);
+    // The other extreme places nothing (the lines keep one sign).
+    EXPECT_TRUE(LIRE_PROPRE(lis, 1, c.objet, c.composante, !c.maxi).aucun) << lis;
+  }
+  EXPECT_GT(poids_cas, 1.0);
+}
+
+TEST_F(Positions, UneChargeAlSurDeuxTraveesChargeLaTraveeAdverse) {
+  // Two spans of 20 m, A(l) = 0.23 + 36 / (L + 12) t/m2 on the loaded
+  // length L, zones kept to the line's sign (threshold 1E-6). Per unit
+  // density, one span loaded (w L^2 / 16 over the middle support): the
+  // mid-span moment of span 1 is 3 L^2 / 32 = 37.5 (sagging: the minimum)
+  // with span 1 loaded, - L^2 / 32 = -12.5 with span 2 (the maximum loads
+  // the adverse span only); the first reaction 7 L / 16 = 8.75 and - L / 16
+  // = -1.25; the middle reaction with both spans, 1.25 x 20 = 25.
+  const std::string lis = EXECUTER(
+      TRAVEES(true, "0.5", "SURCH 1 'Charge A(l)'\nEFFORT MZ REACTIONS\nZONE 1\nREPARTIE RELAXATION 1E-6\n"));
+  const auto A = [](double L) { return 0.23 + 36.0 / (L + 12.0); };
+  struct Cas {
+    const char* objet;
+    const char* composante;
+    bool maxi;
+    double x1, x2, aire;  // the zone loaded and the line's area over it
+  };
+  double poids_cas = 0;
+  for (const Cas c : {Cas{"barre 1 abscisse 10.000", "effort Mz", true, 20, 40, 12.5},
+                      Cas{"barre 1 abscisse 10.000", "effort Mz", false, 0, 20, -37.5},
+                      Cas{"appui 1", "reaction Fy", true, 0, 20, 8.75},
+                      Cas{"appui 1", "reaction Fy", false, 20, 40, -1.25},
+                      Cas{"appui 3", "reaction Fy", false, 0, 20, -1.25},
+                      Cas{"appui 2", "reaction Fy", true, 0, 40, 25.0}}) {
+    SCOPED_TRACE(std::string(c.objet) + " " + c.composante + (c.maxi ? " max" : " min"));
+    const ExtremumPropre e = LIRE_PROPRE(lis, 1, c.objet, c.composante, c.maxi);
+    ASSERT_TRUE(e.trouve) << lis;
+    ASSERT_EQ(e.voies.size(), 1u) << lis;
+    const VoieAl& v = e.voies[0];
+    ASSERT_EQ(v.zones.size(), 1u);
+    EXPECT_NEAR(v.zones[0].first, c.x1, 0.01);
+    EXPECT_NEAR(v.zones[0].second, c.x2, 0.01);
+    EXPECT_NEAR(v.longueur, c.x2 - c.x1, 0.01);
+    EXPECT_NEAR(v.densite, A(c.x2 - c.x1), 1e-4);
+    EXPECT_NEAR(v.effet, A(c.x2 - c.x1) * c.aire, 1e-3 * std::abs(A(c.x2 - c.x1) * c.aire));
+    const double poids = e.valeur / v.effet;
+    if (poids_cas == 0) poids_cas = poids;
+    EXPECT_NEAR(poids, poids_cas, 1e-3 * poids_cas);
+  }
+  // The middle reaction has no negative zone.
+  EXPECT_TRUE(LIRE_PROPRE(lis, 1, "appui 2", "reaction Fy", false).aucun) << lis;
+}
+
+TEST_F(Positions, DeuxFilesDeBcSurLeGrillage) {
+  // The two-girder grillage of the first test under Bc (first class, two
+  // files: coefficient bc 1.1): the files, side by side, stand at their
+  // transverse positions, the nearer to the girder y = -3 first; by the
+  // lever rule each file carries (3 - y) / 6 of its mid-span moment on a
+  // 20 m span (line min(x, 20 - x) / 2), read from its listed axles; the
+  // files' effects add up to the extreme.
+  std::string d = GRILLAGE;
+  d.replace(d.find("TABLIER CLASSE 1 CLASSE CLASSEOPT 1"), 35, "TABLIER CLASSE 1");
+  d.erase(d.find("EUROCODE"));
+  const std::string lis =
+      EXECUTER(d + "SURCH 1 'Bc'\nEFFORT MY\nZONE 1\nCAMION DIRECTION 3 PASCALCUL 0.25\nEXECUTER SURCH POSITION\n");
+  const ExtremumPropre e = LIRE_PROPRE(lis, 1, "barre 6 abscisse 5.000", "effort My", true);
+  ASSERT_EQ(e.files.size(), 2u) << lis;
+  double somme = 0;
+  for (const FileCamions& f : e.files) {
+    SCOPED_TRACE(f.rang);
+    ASSERT_TRUE(f.avec_y);
+    EXPECT_GE(f.y, -3.0);
+    EXPECT_LE(f.y, 3.0);
+    EXPECT_NEAR(f.coeff, 1.1, 1e-9);
+    double moment = 0;
+    for (const Camion& t : f.camions)
+      for (std::size_t i = 0; i < t.essieux.size() && i < 3; ++i)
+        if (t.essieux[i] > 0 && t.essieux[i] < 20) moment += BC_POIDS[i] * std::min(t.essieux[i], 20 - t.essieux[i]) / 2;
+    EXPECT_NEAR(f.effet, f.coeff * moment * (3 - f.y) / 6, 0.015 * f.effet);
+    somme += f.effet;
+  }
+  EXPECT_LT(e.files[0].y, e.files[1].y);
+  EXPECT_GT(e.files[1].y - e.files[0].y, 2.0 - 1e-3);  // two files 2 m apart at least
+  EXPECT_NEAR(somme, e.valeur, 1e-3 * e.valeur);
 }
 
 }  // namespace
