@@ -519,6 +519,59 @@ TEST_F(Positions, UneFileDeBcSurUneTraveeSelonLaRegleDeLaResultante) {
   EXPECT_GT(poids_cas, 1.0);
 }
 
+TEST_F(Positions, LesConcomitantsDUnPivotSeVerifientDepuisLesPositionsDeSesCamions) {
+  // The same span, Bc, the moment as pivot at the quarter and the middle of
+  // the span. At the quarter (line 0.75 x, then 0.25 (30 - x)) the rule of
+  // the resultant puts an axle over the section with at most a quarter of
+  // the load (15 t) on its left: the second axle of a file going down
+  // (6 | 12 at 7.5, 12, 6, 12, 12) or of a file going up (12 | 12 at 7.5,
+  // 6, 12, 12, 6), both 236.25 t.m; the positions sampled every 0.25 m
+  // lose at most 9 t x 0.125 m. The shear concomitant of each extreme (the
+  // left part's: the first reaction less the loads on the left) follows
+  // from the trucks listed, weighted as the extreme.
+  const std::string lis = EXECUTER(TRAVEES(false, "0.25, 0.5",
+                                           "SURCH 1 'Camions Bc'\nEFFORT MZ\nZONE 1\nCAMION DIRECTION 3 PASCALCUL 0.25\n") +
+                                   "RESULTATS SURCH 1 BARRE 1\n");
+  struct Cas {
+    const char* objet;
+    const char* ligne_resultats;
+    double a, extreme, ecart;
+  };
+  for (const Cas c : {Cas{"barre 1 abscisse 7.500", R"(^\s+1\s+7\.500 Min\s+(\S+)\s+(\S+)\s+(\S+))", 7.5, -236.25, 1.125},
+                      Cas{"barre 1 abscisse 15.000", R"(^\s+1\s+15\.000 Min\s+(\S+)\s+(\S+)\s+(\S+))", 15.0, -292.5, 1e-3}}) {
+    SCOPED_TRACE(c.objet);
+    const ExtremumPropre e = LIRE_PROPRE(lis, 1, c.objet, "effort Mz", false);
+    ASSERT_EQ(e.files.size(), 1u) << lis;
+    const FileCamions& f = e.files[0];
+    EXPECT_GE(f.effet, c.extreme - 1e-3);
+    EXPECT_LE(f.effet, c.extreme + c.ecart);
+    double moment = 0, effort = 0;
+    bool sur_la_section = false;
+    for (const Camion& t : f.camions)
+      for (std::size_t i = 0; i < t.essieux.size() && i < 3; ++i) {
+        const double x = t.essieux[i], P = BC_POIDS[i];
+        if (x < 0 || x > 30) continue;
+        moment -= P * (x <= c.a ? x * (30 - c.a) / 30 : c.a * (30 - x) / 30);
+        effort += P * (1 - x / 30) - (x < c.a ? P : 0.0);
+        sur_la_section = sur_la_section || std::abs(x - c.a) < 1e-6;
+      }
+    EXPECT_NEAR(f.effet, moment, 2e-3);
+    const double poids = e.valeur / f.effet;
+    std::smatch m;
+    std::istringstream r(lis.substr(lis.find("--- RESULTATS DE LA SURCHARGE :        1 ---")));
+    bool lu = false;
+    for (std::string l; std::getline(r, l) && !lu;)
+      if (std::regex_search(l, m, std::regex(c.ligne_resultats))) {
+        lu = true;
+        EXPECT_NEAR(std::stod(m[3]), e.valeur, 1e-3 * std::abs(e.valeur));
+        if (!sur_la_section) {
+          EXPECT_NEAR(std::stod(m[2]), poids * effort, 2e-3 * std::abs(e.valeur) / 30) << l;
+        }
+      }
+    EXPECT_TRUE(lu) << lis;
+  }
+}
+
 TEST_F(Positions, UneChargeAlSurDeuxTraveesChargeLaTraveeAdverse) {
   // Two spans of 20 m, A(l) = 0.23 + 36 / (L + 12) t/m2 on the loaded
   // length L, zones kept to the line's sign (threshold 1E-6). Per unit
