@@ -150,7 +150,7 @@ void LOC_LIGNES_POSITIONS(const Donnees& d, const EX::Placements& pl, std::span<
     if (!EX::SURCH_PLACEMENT_DEFINI(p)) continue;
     aucune = false;
     for (const int s : {0, 1}) {
-      const double v = (s == 0 ? mx : mn)[std::size_t(P - 1)];
+      const double v = (s == 0 ? mx : mn)[std::size_t(P - 1)] + 0.0;  // a -0 listed as 0
       char t[32];
       std::snprintf(t, sizeof t, "%12.5G", v);
       lignes.push_back("   " + LOC_LIBELLE(d, appui, R) + (s == 0 ? "  Max " : "  Min ") + t);

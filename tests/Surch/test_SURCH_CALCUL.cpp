@@ -278,6 +278,28 @@ TEST(SurchConvoi, FilesAcrossTheWidthAndTheirListing) {
             std::vector<std::string>{"aucun camion place"});
 }
 
+TEST(SurchConvoi, AxleJustAfterAJumpListedOnItsSide) {
+  // The shear line of a 20 m span at mid-span (-x / 20, then 1 - x / 20,
+  // a jump of 1 at 10) under a point axle of 10: maximum 10 x 0.5 = 5 with
+  // the axle just after the section, minimum -5 just before it. Each
+  // listed effect reads the side the extreme took.
+  const Ligne l{{0.0, 10.0, 10.0, 20.0}, {0.0, -0.5, 0.5, 0.0}};
+  CV::Camion c;
+  c.X = {0.0}, c.P = {10.0}, c.W = {0.0}, c.longueur = 0.0, c.nb_cam_file = 1;
+  CV::Extremes r;
+  int ier = -1;
+  CV::SURCH_CALCUL_EFFETS_CONVOI(true, 1, {}, l.S, l.v, {}, 0.5, 1, 0, {}, c, r, ier);
+  EXPECT_EQ(ier, 0);
+  EXPECT_NEAR(r.effet_max, 5.0, 1e-12);
+  EXPECT_NEAR(r.effet_min, -5.0, 1e-12);
+  EXPECT_EQ(CV::SURCH_LIGNES_POSITIONS(l.S, l.v, {}, false, r.pos_max, c),
+            (std::vector<std::string>{"convoi : file  1  sens 1  coefficient  1.000  effet camions       5.000",
+                                      "    camion  1 : x =    10.000  essieux :    10.000  (juste apres le saut)"}));
+  EXPECT_EQ(CV::SURCH_LIGNES_POSITIONS(l.S, l.v, {}, false, r.pos_min, c),
+            (std::vector<std::string>{"convoi : file  1  sens 1  coefficient  1.000  effet camions      -5.000",
+                                      "    camion  1 : x =    10.000  essieux :    10.000"}));
+}
+
 TEST(SurchConvoi, RefusedStepsAndEmptyLines) {
   CV::Camion c;
   c.X = {0.0}, c.P = {1.0}, c.W = {0.0};
