@@ -296,15 +296,19 @@ void LOC_COMBINER_FILES(Calcul& k, bool avec_positions, Extremes& r) {
         if (sg * val[std::size_t(i)] > sg * best) best = val[std::size_t(i)], choisi = i;
       somme += best * g;
       const double valeur = h * somme;
-      if (sg * valeur > sg * meilleur && choisi >= 0) {
-        meilleur = valeur;
-        h_retenu = h;
+      // A file added to the sum is placed whether or not its total beats the
+      // best so far: it leaves the candidates, so no later step counts it again.
+      if (sg * best > 0 && choisi >= 0) {
         for (int i = 0; i < K; ++i)
           if (std::abs(yk[std::size_t(choisi)] - yk[std::size_t(i)]) < largeur || i == choisi) val[std::size_t(i)] = 0.0;
         const File& f = c[std::size_t(choisi)];
         ++rang_file;
         for (std::size_t t = 0; t < f.x.size(); ++t)
           pos.push_back({f.sens, f.x[t], yk[std::size_t(choisi)], g, f.apres[t] != 0, rang_file});
+      }
+      if (sg * valeur > sg * meilleur && choisi >= 0) {
+        meilleur = valeur;
+        h_retenu = h;
         pos_retenues = pos;
       }
     }

@@ -278,6 +278,29 @@ TEST(SurchConvoi, FilesAcrossTheWidthAndTheirListing) {
             std::vector<std::string>{"aucun camion place"});
 }
 
+TEST(SurchConvoi, AFileThatDidNotImproveTheTotalIsNotCountedTwice) {
+  // A point axle of 10 on lines peaking at x = 5: FZ 1, MX 0.2, so a file at
+  // y gives 10 (1 +/- 0.2 y): 1, 7, 13, 19 at the four positions. Coefficients
+  // per number of files 1, 0.4, 1: one file 19; two 0.4 (19 + 13) = 12.8, no
+  // better; three 1 (19 + 13 + 7) = 39, three distinct files. Counting the
+  // file of 13 a second time would give 45.
+  const Ligne l{{0.0, 5.0, 10.0}, {0.0, 1.0, 0.0}};
+  const std::vector<double> mx = {0.0, 0.2, 0.0}, y = {-4.5, -1.5, 1.5, 4.5}, coeffs = {1.0, 0.4, 1.0};
+  CV::Camion c;
+  c.X = {0.0}, c.P = {10.0}, c.W = {0.0}, c.longueur = 0.0, c.nb_cam_file = 1;
+  CV::Extremes r;
+  int ier = -1;
+  CV::SURCH_CALCUL_EFFETS_CONVOI(true, 1, y, l.S, l.v, mx, 0.5, 3, 2, coeffs, c, r, ier);
+  EXPECT_EQ(ier, 0);
+  EXPECT_NEAR(r.effet_max, 39.0, 1e-9);
+  ASSERT_EQ(r.pos_max.size(), 3U);
+  std::vector<double> ys;
+  for (const auto& p : r.pos_max) ys.push_back(std::abs(p.y));
+  std::sort(ys.begin(), ys.end());
+  EXPECT_EQ(ys, (std::vector<double>{1.5, 1.5, 4.5}));
+  for (const auto& p : r.pos_max) EXPECT_EQ(p.coeff, 1.0);
+}
+
 TEST(SurchConvoi, AxleJustAfterAJumpListedOnItsSide) {
   // The shear line of a 20 m span at mid-span (-x / 20, then 1 - x / 20,
   // a jump of 1 at 10) under a point axle of 10: maximum 10 x 0.5 = 5 with
