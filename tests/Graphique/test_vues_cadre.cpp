@@ -2,11 +2,13 @@
 // is the page less its outer margin; the general title is written in the
 // band between the two fixed texts and, however long, never past its room;
 // the legend box takes six lines; the page preview of a plotter whose page
-// is not known falls back to the screen's proportions with a message.
+// is not known falls back to the screen's proportions with a message; every
+// letter of the text code draws in the title.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Edition/GST_GESTION_EDITION.hpp"
@@ -143,6 +145,53 @@ TEST_F(Cadre, ApercuDeLaPage) {
   EXPECT_NEAR(C::DS1_CADRE_YMAX - C::DS1_CADRE_YMIN, h0, 1e-12);
   EXPECT_EQ(A::DS1_JEU_PARAMETRES, 1);
   XXDS7_PIL_MOD::DS1_PRM_IPAGE = 1;
+}
+
+}  // namespace
+
+namespace {
+
+// Every letter of the program's text code (Windows-1252), both cases, draws
+// strokes in the title band, and none is refused by the graphics library as
+// a character it has no glyph for. The band holds the two fixed texts
+// whatever the title: a title of one letter adds the letter's strokes.
+TEST_F(Cadre, ChaqueLettreDuTitreSeDessine) {
+  double w = 0, h = 0;
+  int lt = 0, ht = 0;
+  QOR_BEKGKS_IHM::GKS_PARAMETRER_GKS0(std::string(QOR_RUNTIME_DIR) + "/ressources/gks/param.gks");
+  QOR_BEKGKS_IHM::BEK_OUVRIR_BEK0(6, -1);
+  QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(15, w, h, lt, ht);
+  const double y1 = (h - 0.01) * PT, bas = y1 - 2 * 0.0035 * PT;
+  // The letters: a-z, A-Z and the accented letters, ligatures and others of
+  // Windows-1252 (the sharp s has no capital).
+  std::vector<std::string> titres = {""};
+  for (char c = 'a'; c <= 'z'; ++c) titres.insert(titres.end(), {std::string(1, c), std::string(1, char(c - 'a' + 'A'))});
+  for (const char c : std::string_view("\x8a\x8c\x8e\x9a\x9c\x9e\x9f")) titres.push_back(std::string(1, c));
+  for (int c = 0xc0; c <= 0xff; ++c)
+    if (c != 0xd7 && c != 0xf7) titres.push_back(std::string(1, char(c)));
+  // One frame per title, all in one file: each frame starts with its
+  // outline, a closed rectangle of five points below the band.
+  const auto p = ouvrir_fichier("lettres.ps");
+  ::testing::internal::CaptureStdout();
+  for (const auto& t : titres) {
+    titre(t);
+    DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(1, CAR_MOD::CAR);
+  }
+  const std::string sortie = ::testing::internal::GetCapturedStdout();
+  fermer_fichier();
+  UNITES_MOD::FERMER(std::abs(XXDS7_PIL_MOD::DS1_IWD_IWTRA[2]));
+  std::vector<long> bande;
+  for (const auto& tr : traits(p)) {
+    if (tr.pts.size() == 5 && tr.pts.front() == tr.pts.back() && tr.pts[0][1] < bas) bande.push_back(0);
+    if (!bande.empty() && std::all_of(tr.pts.begin(), tr.pts.end(), [&](const auto& q) { return q[1] > bas + 0.5 && q[1] < y1; }))
+      ++bande.back();
+  }
+  // The opening of the drawing draws the first frame.
+  ASSERT_EQ(bande.size(), titres.size() + 1);
+  bande.erase(bande.begin());
+  for (std::size_t k = 1; k < titres.size(); ++k)
+    EXPECT_GT(bande[k], bande[0]) << "code " << int(static_cast<unsigned char>(titres[k][0]));
+  EXPECT_EQ(compter(sortie, "caractere incorrect"), 0) << sortie;
 }
 
 }  // namespace
