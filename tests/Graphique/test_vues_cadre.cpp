@@ -36,6 +36,13 @@ class Cadre : public essai_vues::Vues {
     std::string copie = t;
     QOR_LIREECRIRE_TITRE_GENERAL(1, lg, copie, CAR_MOD::CAR);
   }
+  // The drawing layer open; the size of the PostScript page, in metres.
+  static void page(double& w, double& h) {
+    int lt = 0, ht = 0;
+    QOR_BEKGKS_IHM::GKS_PARAMETRER_GKS0(std::string(QOR_RUNTIME_DIR) + "/ressources/gks/param.gks");
+    QOR_BEKGKS_IHM::BEK_OUVRIR_BEK0(6, -1);
+    QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(15, w, h, lt, ht);
+  }
   // The strokes of the frame drawn with the title.
   std::vector<essai_vues::Trait> dessiner(const std::string& nom) {
     const auto p = ouvrir_fichier(nom);
@@ -50,10 +57,7 @@ class Cadre : public essai_vues::Vues {
 // holds 60) stays within the same room.
 TEST_F(Cadre, LeTitreTientDansSaPlace) {
   double w = 0, h = 0;
-  int lt = 0, ht = 0;
-  QOR_BEKGKS_IHM::GKS_PARAMETRER_GKS0(std::string(QOR_RUNTIME_DIR) + "/ressources/gks/param.gks");
-  QOR_BEKGKS_IHM::BEK_OUVRIR_BEK0(6, -1);
-  QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(15, w, h, lt, ht);
+  page(w, h);
   ASSERT_GT(w, 0.1);
   const double x0 = 0.01 * PT, y0 = 0.01 * PT, x1 = (w - 0.01) * PT, y1 = (h - 0.01) * PT;
   // Title characters of 0.25 x 0.35 cm: band of 0.7 cm.
@@ -157,10 +161,7 @@ namespace {
 // whatever the title: a title of one letter adds the letter's strokes.
 TEST_F(Cadre, ChaqueLettreDuTitreSeDessine) {
   double w = 0, h = 0;
-  int lt = 0, ht = 0;
-  QOR_BEKGKS_IHM::GKS_PARAMETRER_GKS0(std::string(QOR_RUNTIME_DIR) + "/ressources/gks/param.gks");
-  QOR_BEKGKS_IHM::BEK_OUVRIR_BEK0(6, -1);
-  QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(15, w, h, lt, ht);
+  page(w, h);
   const double y1 = (h - 0.01) * PT, bas = y1 - 2 * 0.0035 * PT;
   // The letters: a-z, A-Z and the accented letters, ligatures and others of
   // Windows-1252 (the sharp s has no capital).
