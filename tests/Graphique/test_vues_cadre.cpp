@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Edition/GST_GESTION_EDITION.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
 #include "VUES_ESSAI.hpp"
 
 namespace {
@@ -124,6 +125,40 @@ TEST_F(Cadre, LaLegendePrendSixLignes) {
   EXPECT_EQ(C::DS1_NB_LIGNES_LEGENDE, 0);
   DS1_ECRITURE_LIGNELEGENDE(2, 1, 1, 0, 4, "cas ");
   EXPECT_EQ(C::DS1_NB_LIGNES_LEGENDE, 0);
+}
+
+// The text of a legend line: the component label of the result family,
+// the result kind and the case as the curve names are written (columns 1-11
+// the label, 14-18 the kind, 20-28 the case), four blanks and the text; a
+// time-history case shows its number / 10000; a kind below -1 has no label;
+// the text stops at column 160.
+TEST_F(Cadre, LeTexteDesLignesDeLegende) {
+  const int type_avant = MDL_MODELE_MOD::MDL_TYPE_PB;
+  const struct {
+    const char* nom;
+    int type_pb, famille, cas, genre, nchar;
+    std::string texte, attendu;
+  } cas[] = {
+      {"moment d'un portique", 210, 1, 3, 3, 5, "poids", "effort MZ    charg         3    poids"},
+      {"pression d'un portique", 210, 2, 12, 9, 3, "ELU", "press  PX    comb         12    ELU"},
+      {"contrainte d'une ossature", 310, 5, 7, 9, 0, "env", "contr  VYWZ  env           7    "},
+      {"rotation d'un grillage", 220, 6, 2, 6, 2, "LM1", "depla  RX    surch         2    LM"},
+      {"deformee d'une histoire", 310, 14, 30012, 0, 4, "seis", "depla        histo         3    seis"},
+      {"definition d'un chargement", 210, 1, 4, -1, 4, "vent", "definition   charg         4    vent"},
+      {"contrainte generalisee", 310, 1, 1, 23, 2, "gg",
+       "contrg         3  charg         1    gg"},
+      {"pas de libelle", 210, 1, 1, -2, 3, "abc", "    abc"},
+  };
+  for (const auto& c : cas) {
+    MDL_MODELE_MOD::MDL_TYPE_PB = c.type_pb;
+    EXPECT_EQ(DS1_X2C_MOD::DS1_LIGNE_LEGENDE(c.famille, c.cas, c.genre, c.nchar, c.texte), c.attendu) << c.nom;
+  }
+  // A long text stops at column 160.
+  MDL_MODELE_MOD::MDL_TYPE_PB = 210;
+  const std::string long_texte(200, 'x');
+  const std::string l = DS1_X2C_MOD::DS1_LIGNE_LEGENDE(1, 1, 1, 200, long_texte);
+  EXPECT_EQ(l, "effort N     charg         1    " + std::string(160 - 32, 'x'));
+  MDL_MODELE_MOD::MDL_TYPE_PB = type_avant;
 }
 
 // Page preview: with a plotter page of known size the screen's frame takes
