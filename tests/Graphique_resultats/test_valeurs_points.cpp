@@ -4,10 +4,13 @@
 // numbers written on the drawing are read from their strokes and compared
 // with the hand values. VALPOINT POINT writes the value of a point of the
 // selected result curve; VALPOINT CHARG writes the values of drawn loads;
-// AFFCHARGE draws a load as its resultant, AFFVAL as its components.
+// AFFCHARGE draws a load as its resultant, AFFVAL as its components. The
+// zoom of a scale family redraws the diagrams of that family, and of no
+// other, at its coefficient.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -53,6 +56,25 @@ class ValeursPoints : public essai_calcul::ProgrammeCalcul {
     auto v = essai_texte::LIRE_NOMBRES(traits(nom), 0.011 * PT, 0.04 * PT, 0.199 * PT, 0.28 * PT, 0.006 * PT);
     std::sort(v.begin(), v.end());
     return v;
+  }
+  // The largest ordinate of the drawing's diagrams over their base line (the
+  // leftmost point, where the moment of the end support is 0), in units of
+  // the structure: the strokes larger than a glyph, scaled by the span's
+  // drawn length (from the leftmost to the rightmost point, 20 m).
+  double ordonnee(const std::string& nom) {
+    std::vector<std::array<double, 2>> pts;
+    for (const auto& t : traits(nom)) {
+      if (t.pts.size() < 3 || t.pts.size() == 5) continue;  // not the frame
+      double x0 = 1e300, x1 = -1e300;
+      for (const auto& q : t.pts) x0 = std::min(x0, q[0]), x1 = std::max(x1, q[0]);
+      if (x1 - x0 > 0.01 * PT) pts.insert(pts.end(), t.pts.begin(), t.pts.end());
+    }
+    if (pts.empty()) return 0;
+    const auto g = *std::min_element(pts.begin(), pts.end(), [](auto& a, auto& b) { return a[0] < b[0]; });
+    const auto d = *std::max_element(pts.begin(), pts.end(), [](auto& a, auto& b) { return a[0] < b[0]; });
+    double m = 0;
+    for (const auto& q : pts) m = std::max(m, std::fabs(q[1] - g[1]));
+    return m / ((d[0] - g[0]) / 20);
   }
   // The 2-point strokes of a saved drawing whose slope is dy/dx.
   std::size_t pentes(const std::string& nom, double pente) {
@@ -108,4 +130,28 @@ TEST_F(ValeursPoints, LesChargesDessineesEtLeursValeurs) {
   EXPECT_EQ(std::count(c.begin(), c.end(), -10.0), 2);
   EXPECT_EQ(pentes("d.ps", -2.0), 0u);
   EXPECT_EQ(nombres("d.ps"), (std::vector<double>{5, 5, 10, 10}));
+}
+
+// The moment diagram redrawn at the coefficient its family is given: EFFORT
+// MZ COEF 0.02 draws qL^2/8 = 125 kN.m 2.5 m high (in units of the
+// structure) over the middle support; a zoom of another family (DEPLA, or
+// the shear forces of EFFORT TY) leaves it; EFFORT alone reaches the
+// moments with the other efforts; a coefficient 0 changes nothing.
+TEST_F(ValeursPoints, LeZoomDUneFamilleRedessineSesDiagrammes) {
+  DONNEES("z.qor", POUTRE +
+                       "EFFORT MZ CHARG 1\n"
+                       "ZOOM EFFORT MZ COEF 0.02\nTRACEUR 15 'mz.ps'\nSAUVER\n"
+                       "ZOOM DEPLA COEF 5 EFFORT TY COEF 3\nTRACEUR 15 'autres.ps'\nSAUVER\n"
+                       "ZOOM EFFORT COEF 0.01\nTRACEUR 15 'groupe.ps'\nSAUVER\n"
+                       "ZOOM EFFORT MOMENTS COEF 0\nTRACEUR 15 'zero.ps'\nSAUVER\nFINIR\n");
+  EXECUTER({"z.qor"});
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, "erreur :"), 0u) << sortie_;
+  const double M = 10.0 * 10.0 * 10.0 / 8;
+  // The file's resolution, a tenth of a point, at the drawing's scale
+  // (about 25 points per metre of the beam).
+  const double tol = 0.1 / 25;
+  EXPECT_NEAR(ordonnee("mz.ps"), 0.02 * M, tol);
+  EXPECT_NEAR(ordonnee("autres.ps"), 0.02 * M, tol);
+  EXPECT_NEAR(ordonnee("groupe.ps"), 0.01 * M, tol);
+  EXPECT_NEAR(ordonnee("zero.ps"), 0.01 * M, tol);
 }
