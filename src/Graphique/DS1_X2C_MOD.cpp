@@ -144,7 +144,15 @@ void DS1_X2C_DESSINCADRE_ECRITURETITRE(int iopt, CAR_MOD::TabCar& CAR) {
   std::string societe = GST_GESTION_EDITION::MAIN_SOCIETE.substr(0, 12);
   societe.resize(12, ' ');
   QOR_BEKGKS_IHM::BEK_TEXTE0(x0 + cw, yt, "VIRMAT - " + societe);
-  QOR_BEKGKS_IHM::BEK_TEXTE0(x1 - 6 * cw, yt, "- QOR");
+  // "- QOR" ends inside the frame, half a character from its edge, when its
+  // glyphs are wider than the nominal width.
+  double xq = x1 - 6 * cw;
+  if (const int tf = P::DS1_PRM_ITRN[k][0]; tf != 0) {
+    double cxx = 0, cyy = 0, ex[4] = {}, ey[4] = {};
+    QOR_BEKGKS_IHM::BEK_QL_EMPRISE_TEXTE0(tf, xq, yt, "- QOR", cxx, cyy, ex, ey);
+    xq -= std::max(0.0, std::max({ex[0], ex[1], ex[2], ex[3]}) - (x1 - 0.5 * cw));
+  }
+  QOR_BEKGKS_IHM::BEK_TEXTE0(xq, yt, "- QOR");
   int n = 0;
   std::string titre;
   QOR_LIREECRIRE_TITRE_GENERAL(0, n, titre, CAR);

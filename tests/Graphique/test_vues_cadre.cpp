@@ -105,9 +105,17 @@ TEST_F(Cadre, LeTitreTientDansSaPlace) {
         }
     EXPECT_GE(xmin, xs - 0.5) << t;
     EXPECT_LE(xmax, xe + 0.5) << t;
-    // Nothing drawn beyond the frame.
+    // Nothing drawn beyond the frame; the band's right text ("- QOR") ends
+    // inside it, clear of its edge.
     for (const auto& tr : avec)
       for (const auto& q : tr.pts) EXPECT_LE(q[0], x1 + 0.5) << t;
+    for (const auto& tr : avec)
+      if (dans_la_bande(tr))
+        for (const auto& q : tr.pts) {
+          if (q[0] > xe + 0.5) {
+            EXPECT_LT(q[0], x1 - 0.25 * cw) << t;
+          }
+        }
   }
 }
 
