@@ -256,28 +256,47 @@ void CMD_REFERENCE(Ligne& l) {
 
 // ---- ZOOM, CENTRER ------------------------------------------------------------------------------------
 // Families of a result keyword: the group, and the sub-items that choose one.
+// A sub-item is read in a state (0 right after the keyword) and leads to
+// another: from state 0 back to 0 the sub-items of a family follow one
+// another, the last choosing; the states of the deformations and loads
+// chain pairs of them. Family 0: the sub-item is accepted, the group stays.
 struct SousArticle {
-  int code, famille;
+  int etat, code, famille, suite;
 };
 struct FamilleZoom {
   int code;
   std::vector<int> groupe;
   std::vector<SousArticle> sous;
 };
+constexpr int FIN = -1;  // no sub-item may follow
 const std::vector<FamilleZoom>& LOC_FAMILLES() {
   static const std::vector<FamilleZoom> f = {
-      {MOT_DEPLA, {1, 7, 18, 19}, {{MOT_DX, 1}, {MOT_DY, 1}, {MOT_DZ, 1}, {MOT_RX, 7}, {MOT_RY, 7}, {MOT_RZ, 7}}},
+      {MOT_DEPLA,
+       {1, 7, 18, 19},
+       {{0, MOT_DX, 1, 0}, {0, MOT_DY, 1, 0}, {0, MOT_DZ, 1, 0}, {0, MOT_RX, 7, 0}, {0, MOT_RY, 7, 0}, {0, MOT_RZ, 7, 0}}},
       {MOT_EFFORT,
        {2, 3, 4, 5},
-       {{MOT_NX, 2}, {MOT_TY, 3}, {MOT_TZ, 3}, {MOT_MX, 4}, {MOT_MY, 5}, {MOT_MZ, 5}, {MOT_MOMENT, 3}, {MOT_MOMENTS, 5}}},
+       {{0, MOT_NX, 2, 0}, {0, MOT_TY, 3, 0}, {0, MOT_TZ, 3, 0}, {0, MOT_MX, 4, 0}, {0, MOT_MY, 5, 0}, {0, MOT_MZ, 5, 0},
+        {0, MOT_MOMENT, 3, 0}, {0, MOT_MOMENTS, 5, 0}}},
       {MOT_CONTR,
        {6},
-       {{MOT_VY, 6}, {MOT_VZ, 6}, {MOT_WY, 6}, {MOT_WZ, 6}, {MOT_SIGMA1, 6}, {MOT_SIGMA2, 6}, {MOT_SIGMA3, 6}, {MOT_SIGMA4, 6}}},
-      {MOT_PRESS, {9, 8, 10}, {{MOT_PX, 8}, {MOT_PY, 9}, {MOT_PZ, 9}, {MOT_MX, 10}}},
+       {{0, MOT_VY, 0, 0}, {0, MOT_VZ, 0, 0}, {0, MOT_WY, 0, 0}, {0, MOT_WZ, 0, 0}, {0, MOT_SIGMA1, 0, 0},
+        {0, MOT_SIGMA2, 0, 0}, {0, MOT_SIGMA3, 0, 0}, {0, MOT_SIGMA4, 0, 0}}},
+      {MOT_PRESS, {9, 8, 10}, {{0, MOT_PX, 8, 0}, {0, MOT_PY, 9, 0}, {0, MOT_PZ, 9, 0}, {0, MOT_MX, 10, 0}}},
       {MOT_CONTRG, {11}, {}},
-      {MOT_DEFORMATION, {1, 7, 18, 19}, {{MOT_CONCENTREE, 1}, {MOT_GROUPE3, 1}, {MOT_GROUPE4, 18}}},
-      {MOT_REACTIONS, {12, 13}, {{MOT_GROUPE1, 12}, {MOT_GROUPE2, 13}}},
-      {MOT_CHARG, {14, 15, 16, 20, 21}, {{MOT_GROUPE1, 14}, {MOT_GROUPE2, 15}, {MOT_TEMPERATURE, 20}, {MOT_GRADY, 21}, {MOT_GRADZ, 21}}},
+      // CONCENTREE alone; GROUPE3 and GROUPE4 each, or both in either order.
+      {MOT_DEFORMATION,
+       {1, 7, 18, 19},
+       {{0, MOT_CONCENTREE, 1, FIN}, {0, MOT_GROUPE3, 1, 1}, {1, MOT_GROUPE4, 19, FIN}, {0, MOT_GROUPE4, 18, 2},
+        {2, MOT_GROUPE3, 19, FIN}}},
+      {MOT_REACTIONS, {12, 13}, {{0, MOT_GROUPE1, 12, FIN}, {0, MOT_GROUPE2, 13, FIN}}},
+      // GROUPE1 or GROUPE2, then CONCENTREE or GROUPE4; TEMPERATURE, then
+      // GRADY (going on as after GROUPE1) or GRADZ (as after GROUPE2).
+      {MOT_CHARG,
+       {14, 15, 16, 20, 21},
+       {{0, MOT_GROUPE1, 14, 1}, {1, MOT_CONCENTREE, 14, FIN}, {1, MOT_GROUPE4, 16, FIN}, {0, MOT_GROUPE2, 15, 2},
+        {2, MOT_CONCENTREE, 15, FIN}, {2, MOT_GROUPE4, 17, FIN}, {0, MOT_TEMPERATURE, 20, 3}, {3, MOT_GRADY, 21, 1},
+        {3, MOT_GRADZ, 21, 2}}},
   };
   return f;
 }
@@ -285,23 +304,20 @@ const std::vector<FamilleZoom>& LOC_FAMILLES() {
 // The sub-items that follow a family keyword: the single family they
 // choose (0: the group).
 int LOC_SOUS_ARTICLES(Ligne& l, const FamilleZoom& f, bool& ok) {
-  int une = 0;
+  int une = 0, etat = 0;
   ok = true;
-  for (;;) {
-    const auto s = std::find_if(f.sous.begin(), f.sous.end(), [&](const SousArticle& a) { return l.mot(a.code); });
+  while (etat != FIN) {
+    const auto s = std::find_if(f.sous.begin(), f.sous.end(),
+                                [&](const SousArticle& a) { return a.etat == etat && l.mot(a.code); });
     if (s == f.sous.end()) return une;
-    // The pairs of the deformations and of the loads that combine.
-    if (f.code == MOT_DEFORMATION && ((une == 1 && s->code == MOT_GROUPE4) || (une == 18 && s->code == MOT_GROUPE3)))
-      une = 19;
-    else if (f.code == MOT_CHARG && s->code == MOT_GROUPE4)
-      une = une == 15 ? 17 : 16;
-    else if (f.code != MOT_CONTR)
-      une = s->famille;
+    if (s->famille != 0) une = s->famille;
+    etat = s->suite;
     if (!l.suivant()) {
       ok = false;
       return une;
     }
   }
+  return une;
 }
 
 void LOC_ECHELLE(int famille, int choix, double v, VUES::VueV VB, VUES::VueK KB) {

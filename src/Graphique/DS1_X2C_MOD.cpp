@@ -9,11 +9,13 @@
 #include "Base/QOR_TYPE_PB.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
 #include "Edition/QORERR_MOD.hpp"
+#include "Graphique/DS1_CENTRAGE_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
 #include "bekpro/BEK_INP_MOD.hpp"
 #include "bekpro/BEK_SORT_MOD.hpp"
 #include "bekpro/BEK_TRNS_MOD.hpp"
@@ -60,12 +62,6 @@ void LOC_FEUILLE(std::size_t k, bool feuille) {
 }
 
 // The label of a result case in a legend line.
-std::string LOC_LIBELLE(int ifam, int icas, int ikind) {
-  std::string t = "famille " + std::to_string(ifam) + " cas " + std::to_string(icas);
-  if (ikind != 0) t += " composante " + std::to_string(ikind);
-  return t;
-}
-
 }  // namespace
 
 void DS1_X2C_INITIALISER() {
@@ -148,7 +144,15 @@ void DS1_X2C_DESSINCADRE_ECRITURETITRE(int iopt, CAR_MOD::TabCar& CAR) {
   std::string societe = GST_GESTION_EDITION::MAIN_SOCIETE.substr(0, 12);
   societe.resize(12, ' ');
   QOR_BEKGKS_IHM::BEK_TEXTE0(x0 + cw, yt, "VIRMAT - " + societe);
-  QOR_BEKGKS_IHM::BEK_TEXTE0(x1 - 6 * cw, yt, "- QOR");
+  // "- QOR" ends inside the frame, half a character from its edge, when its
+  // glyphs are wider than the nominal width.
+  double xq = x1 - 6 * cw;
+  if (const int tf = P::DS1_PRM_ITRN[k][0]; tf != 0) {
+    double cxx = 0, cyy = 0, ex[4] = {}, ey[4] = {};
+    QOR_BEKGKS_IHM::BEK_QL_EMPRISE_TEXTE0(tf, xq, yt, "- QOR", cxx, cyy, ex, ey);
+    xq -= std::max(0.0, std::max({ex[0], ex[1], ex[2], ex[3]}) - (x1 - 0.5 * cw));
+  }
+  QOR_BEKGKS_IHM::BEK_TEXTE0(xq, yt, "- QOR");
   int n = 0;
   std::string titre;
   QOR_LIREECRIRE_TITRE_GENERAL(0, n, titre, CAR);
@@ -192,6 +196,17 @@ void DS1_X2C_DESSINCADRE_ECRITURETITRE(int iopt, CAR_MOD::TabCar& CAR) {
   QOR_BEKGKS_IHM::BEK_FX_CLOTURE0(A::DSC_XC0[k], A::DSC_XC1[k], A::DSC_YC0[k], A::DSC_YC1[k]);
 }
 
+std::string DS1_LIGNE_LEGENDE(int ifam, int icase, int ikind, int nchar, std::string_view texte) {
+  const int cas = ifam == 14 ? icase / 10000 : icase;
+  int lg = 0;
+  std::string ligne;
+  DS1_CENTRAGE_MOD::DS1_RENVOICHAINE_FCTVAL(1, ifam, cas, ikind, MDL_MODELE_MOD::MDL_TYPE_PB, lg, ligne);
+  ligne.resize(std::size_t(std::clamp(lg, 0, 156)), ' ');
+  ligne += "    ";
+  const std::size_t n = std::min({std::size_t(std::max(nchar, 0)), texte.size(), 160 - ligne.size()});
+  return ligne += texte.substr(0, n);
+}
+
 }  // namespace DS1_X2C_MOD
 
 namespace {
@@ -203,11 +218,7 @@ void DS1_INIT_NBLIGNELEGENDE() { C::DS1_NB_LIGNES_LEGENDE = 0; }
 void DS1_ECRITURE_LIGNELEGENDE(int icoul, int ifam, int icase, int ikind, int nchar, std::string_view texte) {
   namespace A = DS1_X2A_MOD;
   if (!C::DS1_LEGENDE_VISIBLE) return;
-  const int cas = ifam == 14 ? icase / 10000 : icase;
-  std::string ligne = C::LOC_LIBELLE(ifam, cas, ikind).substr(0, 156);
-  ligne += "    ";
-  const std::size_t n = std::min({std::size_t(std::max(nchar, 0)), texte.size(), 160 - ligne.size()});
-  ligne += texte.substr(0, n);
+  const std::string ligne = C::DS1_LIGNE_LEGENDE(ifam, icase, ikind, nchar, texte);
   const double x = C::DS1_CADRE_XMIN + C::DS1_X_LEGENDE + C::DS1_LEGENDE_MARGE;
   const double y = C::DS1_CADRE_YMIN + C::DS1_Y_LEGENDE - C::DS1_LEGENDE_PAS * (C::DS1_NB_LIGNES_LEGENDE + 1);
   if (y < C::DS1_CADRE_YMIN) return;

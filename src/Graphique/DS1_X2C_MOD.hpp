@@ -14,6 +14,7 @@
 // positions and the legend line count. Single thread only.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "Memoire/CAR_MOD.hpp"
@@ -33,10 +34,16 @@ void DS1_X2C_DESSINCADRE_ECRITURETITRE(int iopt, CAR_MOD::TabCar& CAR);
 // The mark, its legend and positions back to those of a fresh start.
 void DS1_X2C_INITIALISER();
 
+// The text of a legend line: the component's label followed by the result
+// kind and the case (DS1_RENVOICHAINE_FCTVAL in mode 1, for the current
+// problem type; a time-history case shows its number / 10000), four blanks,
+// then the nchar characters of texte that fit in 160 columns.
+std::string DS1_LIGNE_LEGENDE(int ifam, int icase, int ikind, int nchar, std::string_view texte);
+
 }  // namespace DS1_X2C_MOD
 
-// One legend line: a sample in the colour, the label of the case, four
-// blanks and the text (160 characters at most). A full box drops the line.
+// One legend line: a sample in the colour, then its text
+// (DS1_X2C_MOD::DS1_LIGNE_LEGENDE). A full box drops the line.
 void DS1_ECRITURE_LIGNELEGENDE(int icoul, int ifam, int icase, int ikind, int nchar, std::string_view texte);
 // The legend box's outline (iopt 0 in the background colour), then the new
 // offsets stored; a negative offset switches the legend off.

@@ -2,14 +2,17 @@
 // is the page less its outer margin; the general title is written in the
 // band between the two fixed texts and, however long, never past its room;
 // the legend box takes six lines; the page preview of a plotter whose page
-// is not known falls back to the screen's proportions with a message.
+// is not known falls back to the screen's proportions with a message; every
+// letter of the text code draws in the title.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Edition/GST_GESTION_EDITION.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
 #include "VUES_ESSAI.hpp"
 
 namespace {
@@ -34,6 +37,13 @@ class Cadre : public essai_vues::Vues {
     std::string copie = t;
     QOR_LIREECRIRE_TITRE_GENERAL(1, lg, copie, CAR_MOD::CAR);
   }
+  // The drawing layer open; the size of the PostScript page, in metres.
+  static void page(double& w, double& h) {
+    int lt = 0, ht = 0;
+    QOR_BEKGKS_IHM::GKS_PARAMETRER_GKS0(std::string(QOR_RUNTIME_DIR) + "/ressources/gks/param.gks");
+    QOR_BEKGKS_IHM::BEK_OUVRIR_BEK0(6, -1);
+    QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(15, w, h, lt, ht);
+  }
   // The strokes of the frame drawn with the title.
   std::vector<essai_vues::Trait> dessiner(const std::string& nom) {
     const auto p = ouvrir_fichier(nom);
@@ -48,10 +58,7 @@ class Cadre : public essai_vues::Vues {
 // holds 60) stays within the same room.
 TEST_F(Cadre, LeTitreTientDansSaPlace) {
   double w = 0, h = 0;
-  int lt = 0, ht = 0;
-  QOR_BEKGKS_IHM::GKS_PARAMETRER_GKS0(std::string(QOR_RUNTIME_DIR) + "/ressources/gks/param.gks");
-  QOR_BEKGKS_IHM::BEK_OUVRIR_BEK0(6, -1);
-  QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(15, w, h, lt, ht);
+  page(w, h);
   ASSERT_GT(w, 0.1);
   const double x0 = 0.01 * PT, y0 = 0.01 * PT, x1 = (w - 0.01) * PT, y1 = (h - 0.01) * PT;
   // Title characters of 0.25 x 0.35 cm: band of 0.7 cm.
@@ -98,9 +105,17 @@ TEST_F(Cadre, LeTitreTientDansSaPlace) {
         }
     EXPECT_GE(xmin, xs - 0.5) << t;
     EXPECT_LE(xmax, xe + 0.5) << t;
-    // Nothing drawn beyond the frame.
+    // Nothing drawn beyond the frame; the band's right text ("- QOR") ends
+    // inside it, clear of its edge.
     for (const auto& tr : avec)
       for (const auto& q : tr.pts) EXPECT_LE(q[0], x1 + 0.5) << t;
+    for (const auto& tr : avec)
+      if (dans_la_bande(tr))
+        for (const auto& q : tr.pts) {
+          if (q[0] > xe + 0.5) {
+            EXPECT_LT(q[0], x1 - 0.25 * cw) << t;
+          }
+        }
   }
 }
 
@@ -118,6 +133,40 @@ TEST_F(Cadre, LaLegendePrendSixLignes) {
   EXPECT_EQ(C::DS1_NB_LIGNES_LEGENDE, 0);
   DS1_ECRITURE_LIGNELEGENDE(2, 1, 1, 0, 4, "cas ");
   EXPECT_EQ(C::DS1_NB_LIGNES_LEGENDE, 0);
+}
+
+// The text of a legend line: the component label of the result family,
+// the result kind and the case as the curve names are written (columns 1-11
+// the label, 14-18 the kind, 20-28 the case), four blanks and the text; a
+// time-history case shows its number / 10000; a kind below -1 has no label;
+// the text stops at column 160.
+TEST_F(Cadre, LeTexteDesLignesDeLegende) {
+  const int type_avant = MDL_MODELE_MOD::MDL_TYPE_PB;
+  const struct {
+    const char* nom;
+    int type_pb, famille, cas, genre, nchar;
+    std::string texte, attendu;
+  } cas[] = {
+      {"moment d'un portique", 210, 1, 3, 3, 5, "poids", "effort MZ    charg         3    poids"},
+      {"pression d'un portique", 210, 2, 12, 9, 3, "ELU", "press  PX    comb         12    ELU"},
+      {"contrainte d'une ossature", 310, 5, 7, 9, 0, "env", "contr  VYWZ  env           7    "},
+      {"rotation d'un grillage", 220, 6, 2, 6, 2, "LM1", "depla  RX    surch         2    LM"},
+      {"deformee d'une histoire", 310, 14, 30012, 0, 4, "seis", "depla        histo         3    seis"},
+      {"definition d'un chargement", 210, 1, 4, -1, 4, "vent", "definition   charg         4    vent"},
+      {"contrainte generalisee", 310, 1, 1, 23, 2, "gg",
+       "contrg         3  charg         1    gg"},
+      {"pas de libelle", 210, 1, 1, -2, 3, "abc", "    abc"},
+  };
+  for (const auto& c : cas) {
+    MDL_MODELE_MOD::MDL_TYPE_PB = c.type_pb;
+    EXPECT_EQ(DS1_X2C_MOD::DS1_LIGNE_LEGENDE(c.famille, c.cas, c.genre, c.nchar, c.texte), c.attendu) << c.nom;
+  }
+  // A long text stops at column 160.
+  MDL_MODELE_MOD::MDL_TYPE_PB = 210;
+  const std::string long_texte(200, 'x');
+  const std::string l = DS1_X2C_MOD::DS1_LIGNE_LEGENDE(1, 1, 1, 200, long_texte);
+  EXPECT_EQ(l, "effort N     charg         1    " + std::string(160 - 32, 'x'));
+  MDL_MODELE_MOD::MDL_TYPE_PB = type_avant;
 }
 
 // Page preview: with a plotter page of known size the screen's frame takes
@@ -143,6 +192,50 @@ TEST_F(Cadre, ApercuDeLaPage) {
   EXPECT_NEAR(C::DS1_CADRE_YMAX - C::DS1_CADRE_YMIN, h0, 1e-12);
   EXPECT_EQ(A::DS1_JEU_PARAMETRES, 1);
   XXDS7_PIL_MOD::DS1_PRM_IPAGE = 1;
+}
+
+}  // namespace
+
+namespace {
+
+// Every letter of the program's text code (Windows-1252), both cases, draws
+// strokes in the title band, and none is refused by the graphics library as
+// a character it has no glyph for. The band holds the two fixed texts
+// whatever the title: a title of one letter adds the letter's strokes.
+TEST_F(Cadre, ChaqueLettreDuTitreSeDessine) {
+  double w = 0, h = 0;
+  page(w, h);
+  const double y1 = (h - 0.01) * PT, bas = y1 - 2 * 0.0035 * PT;
+  // The letters: a-z, A-Z and the accented letters, ligatures and others of
+  // Windows-1252 (the sharp s has no capital).
+  std::vector<std::string> titres = {""};
+  for (char c = 'a'; c <= 'z'; ++c) titres.insert(titres.end(), {std::string(1, c), std::string(1, char(c - 'a' + 'A'))});
+  for (const char c : std::string_view("\x8a\x8c\x8e\x9a\x9c\x9e\x9f")) titres.push_back(std::string(1, c));
+  for (int c = 0xc0; c <= 0xff; ++c)
+    if (c != 0xd7 && c != 0xf7) titres.push_back(std::string(1, char(c)));
+  // One frame per title, all in one file: each frame starts with its
+  // outline, a closed rectangle of five points below the band.
+  const auto p = ouvrir_fichier("lettres.ps");
+  ::testing::internal::CaptureStdout();
+  for (const auto& t : titres) {
+    titre(t);
+    DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(1, CAR_MOD::CAR);
+  }
+  const std::string sortie = ::testing::internal::GetCapturedStdout();
+  fermer_fichier();
+  UNITES_MOD::FERMER(std::abs(XXDS7_PIL_MOD::DS1_IWD_IWTRA[2]));
+  std::vector<long> bande;
+  for (const auto& tr : traits(p)) {
+    if (tr.pts.size() == 5 && tr.pts.front() == tr.pts.back() && tr.pts[0][1] < bas) bande.push_back(0);
+    if (!bande.empty() && std::all_of(tr.pts.begin(), tr.pts.end(), [&](const auto& q) { return q[1] > bas + 0.5 && q[1] < y1; }))
+      ++bande.back();
+  }
+  // The opening of the drawing draws the first frame.
+  ASSERT_EQ(bande.size(), titres.size() + 1);
+  bande.erase(bande.begin());
+  for (std::size_t k = 1; k < titres.size(); ++k)
+    EXPECT_GT(bande[k], bande[0]) << "code " << int(static_cast<unsigned char>(titres[k][0]));
+  EXPECT_EQ(compter(sortie, "caractere incorrect"), 0) << sortie;
 }
 
 }  // namespace

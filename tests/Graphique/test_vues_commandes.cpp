@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "Decode/DEC_LISTE_MOD.hpp"
@@ -99,6 +100,92 @@ TEST_F(Commandes, Zoom) {
   EXPECT_EQ(A::DS1_CFF_CFPDSS[3], 0.0);
   executer("ZOOM PRESS COEF 3\n");
   for (int f : {8, 9, 10}) EXPECT_EQ(A::DS1_CFF_CFPDSS[std::size_t(f)], 3) << f;
+}
+
+// The scale families each form of the zoom's result part reaches: COEF 7
+// given to every family the keyword and its sub-items choose, and to no
+// other. A later sub-item chooses over an earlier one; the deformations and
+// loads chain their pairs (GROUPE3 then GROUPE4, GRADZ then GROUPE4...); a
+// sub-item out of its place is a syntax error, after which nothing more of
+// the line is applied.
+TEST_F(Commandes, ZoomDesFamillesDeResultats) {
+  executer("GEOMETRIE\n");
+  const struct {
+    const char* ligne;
+    std::vector<int> familles;
+    bool erreur = false;
+  } cas[] = {
+      {"DEPLA", {1, 7, 18, 19}},
+      {"DEPLA DX", {1}},
+      {"DEPLA DY", {1}},
+      {"DEPLA DZ", {1}},
+      {"DEPLA RX", {7}},
+      {"DEPLA RY", {7}},
+      {"DEPLA RZ", {7}},
+      {"DEPLA DX RY", {7}},
+      {"EFFORT", {2, 3, 4, 5}},
+      {"EFFORT NX", {2}},
+      {"EFFORT TY", {3}},
+      {"EFFORT TZ", {3}},
+      {"EFFORT MX", {4}},
+      {"EFFORT MY", {5}},
+      {"EFFORT MZ", {5}},
+      {"EFFORT MOMENT", {3}},
+      {"EFFORT MOMENTS", {5}},
+      {"CONTR", {6}},
+      {"CONTR VY VZ WY WZ SIGMA1 SIGMA2 SIGMA3 SIGMA4", {6}},
+      {"PRESS", {8, 9, 10}},
+      {"PRESS PX", {8}},
+      {"PRESS PY", {9}},
+      {"PRESS PZ", {9}},
+      {"PRESS MX", {10}},
+      {"CONTRG", {11}},
+      {"DEFORMATION", {1, 7, 18, 19}},
+      {"DEFORMATION CONCENTREE", {1}},
+      {"DEFORMATION GROUPE3", {1}},
+      {"DEFORMATION GROUPE3 GROUPE4", {19}},
+      {"DEFORMATION GROUPE4", {18}},
+      {"DEFORMATION GROUPE4 GROUPE3", {19}},
+      {"REACTIONS", {12, 13}},
+      {"REACTIONS GROUPE1", {12}},
+      {"REACTIONS GROUPE2", {13}},
+      {"CHARG", {14, 15, 16, 20, 21}},
+      {"CHARG GROUPE1", {14}},
+      {"CHARG GROUPE1 CONCENTREE", {14}},
+      {"CHARG GROUPE1 GROUPE4", {16}},
+      {"CHARG GROUPE2", {15}},
+      {"CHARG GROUPE2 CONCENTREE", {15}},
+      {"CHARG GROUPE2 GROUPE4", {17}},
+      {"CHARG TEMPERATURE", {20}},
+      {"CHARG TEMPERATURE GRADY", {21}},
+      {"CHARG TEMPERATURE GRADZ", {21}},
+      {"CHARG TEMPERATURE GRADY CONCENTREE", {14}},
+      {"CHARG TEMPERATURE GRADY GROUPE4", {16}},
+      {"CHARG TEMPERATURE GRADZ CONCENTREE", {15}},
+      {"CHARG TEMPERATURE GRADZ GROUPE4", {17}},
+      {"EFFORT MZ COEF 7 PRESS PX", {5, 8}},
+      {"CHARG GROUPE4", {}, true},
+      {"DEFORMATION CONCENTREE GROUPE4", {}, true},
+      {"REACTIONS GROUPE1 GROUPE2", {}, true},
+      {"CONTRG NX", {}, true},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.ligne);
+    A::DS1_CFF_CFPDSS.fill(0.0);
+    const auto s = executer(std::string("ZOOM ") + c.ligne + " COEF 7\n");
+    EXPECT_EQ(compter(s, "erreur : zoom, erreur de syntaxe"), c.erreur ? 1 : 0) << s;
+    std::vector<int> atteintes;
+    for (int f = 1; f <= 21; ++f)
+      if (A::DS1_CFF_CFPDSS[std::size_t(f)] == 7) atteintes.push_back(f);
+    EXPECT_EQ(atteintes, c.familles);
+  }
+  // MAXIMUM gives the family its drawn length of the largest value and
+  // computes its coefficient again: with nothing drawn yet, 1/100.
+  A::DS1_CFF_CFPDSS.fill(0.0);
+  executer("ZOOM CHARG GROUPE2 GROUPE4 MAXIMUM 4\n");
+  EXPECT_EQ(A::DS1_CFF_TLEDSS[17], 4);
+  EXPECT_DOUBLE_EQ(A::DS1_CFF_CFPDSS[17], 0.01);
+  EXPECT_EQ(A::DS1_CFF_CFPDSS[16], 0);
 }
 
 // A zoom asked before anything is framed waits; the next structure

@@ -13,6 +13,8 @@ a 16-bit point count and the x, y pairs (16-bit). Little-endian throughout.
 The text font is drawn on a grid of 7 x 10 cells for the capitals (x 0..6,
 y 0..9 above the base line, descenders to -3); lowercase letters are the
 capitals at two thirds of their height; accented letters add their accent.
+Glyphs are indexed by the program's text code, Windows-1252: every letter of
+it has one.
 """
 import math
 import os
@@ -101,13 +103,35 @@ ACCENTS = {
     'grave': [[(2, 10), (4, 8)]],
     'circonflexe': [[(1, 8), (3, 10), (5, 8)]],
     'trema': [[(2, 9), (2, 10)], [(4, 9), (4, 10)]],
+    'tilde': [[(1, 8), (2, 9), (4, 8), (5, 9)]],
+    'rond': [[(3, 8), (2, 9), (3, 10), (4, 9), (3, 8)]],
+    'caron': [[(1, 10), (3, 8), (5, 10)]],
 }
+# Every accented lowercase letter of the text code (Windows-1252) and its
+# capital, drawn as the plain letter with its accent.
 ACCENTUEES = {
-    '\xe0': ('A', 'grave'), '\xe2': ('A', 'circonflexe'), '\xe4': ('A', 'trema'),
-    '\xe8': ('E', 'grave'), '\xe9': ('E', 'aigu'), '\xea': ('E', 'circonflexe'), '\xeb': ('E', 'trema'),
-    '\xee': ('I', 'circonflexe'), '\xef': ('I', 'trema'), '\xf4': ('O', 'circonflexe'), '\xf6': ('O', 'trema'),
-    '\xf9': ('U', 'grave'), '\xfb': ('U', 'circonflexe'), '\xfc': ('U', 'trema'),
+    'à': ('A', 'grave'), 'á': ('A', 'aigu'), 'â': ('A', 'circonflexe'), 'ã': ('A', 'tilde'), 'ä': ('A', 'trema'),
+    'å': ('A', 'rond'), 'è': ('E', 'grave'), 'é': ('E', 'aigu'), 'ê': ('E', 'circonflexe'), 'ë': ('E', 'trema'),
+    'ì': ('I', 'grave'), 'í': ('I', 'aigu'), 'î': ('I', 'circonflexe'), 'ï': ('I', 'trema'), 'ñ': ('N', 'tilde'),
+    'ò': ('O', 'grave'), 'ó': ('O', 'aigu'), 'ô': ('O', 'circonflexe'), 'õ': ('O', 'tilde'), 'ö': ('O', 'trema'),
+    'ù': ('U', 'grave'), 'ú': ('U', 'aigu'), 'û': ('U', 'circonflexe'), 'ü': ('U', 'trema'), 'ý': ('Y', 'aigu'),
+    'ÿ': ('Y', 'trema'), 'š': ('S', 'caron'), 'ž': ('Z', 'caron'),
 }
+# The other letters of the text code, both cases: ligatures, o barred, eth,
+# thorn; sharp s has a lowercase only.
+LETTRES = {
+    'Æ': [[(0, 0), (3, 9), (6, 9)], [(3, 9), (3, 0), (6, 0)], [(1, 3), (3, 3)], [(3, 5), (5, 5)]],
+    'Œ': [[(3, 9), (1, 9), (0, 8), (0, 1), (1, 0), (3, 0)], [(6, 9), (3, 9), (3, 0), (6, 0)], [(3, 5), (5, 5)]],
+    'Ø': CAPITALES['O'] + [[(0, 0), (6, 9)]],
+    'Ð': [[(1, 0), (1, 9), (4, 9), (6, 7), (6, 2), (4, 0), (1, 0)], [(0, 5), (3, 5)]],
+    'Þ': [[(0, 0), (0, 9)], [(0, 7), (5, 7), (6, 6), (6, 3), (5, 2), (0, 2)]],
+}
+SZ = [[(0, 0), (0, 8), (1, 9), (4, 9), (5, 8), (5, 6), (4, 5), (2, 5)], [(4, 5), (6, 4), (6, 1), (5, 0), (2, 0)]]
+
+
+def code(c):
+    """The character's code in the text code of the program (Windows-1252)."""
+    return c.encode('cp1252')[0]
 
 
 def capitale(traces):
@@ -126,9 +150,13 @@ def police_texte():
     for c, t in AUTRES.items():
         glyphes[ord(c)] = (capitale(t), AVANCE)
     for c, (lettre, accent) in ACCENTUEES.items():
-        glyphes[ord(c)] = (minuscule(CAPITALES[lettre]) + capitale(ACCENTS[accent]), AVANCE)
-        glyphes[ord(c.upper())] = (capitale(CAPITALES[lettre]) + capitale([[(x, y + 2) for x, y in a]
-                                                                             for a in ACCENTS[accent]]), AVANCE)
+        glyphes[code(c)] = (minuscule(CAPITALES[lettre]) + capitale(ACCENTS[accent]), AVANCE)
+        glyphes[code(c.upper())] = (capitale(CAPITALES[lettre]) + capitale([[(x, y + 2) for x, y in a]
+                                                                              for a in ACCENTS[accent]]), AVANCE)
+    for c, t in LETTRES.items():
+        glyphes[code(c)] = (capitale(t), AVANCE)
+        glyphes[code(c.lower())] = (minuscule(t), AVANCE)
+    glyphes[code('ß')] = (capitale(SZ), AVANCE)
     # c cedilla, both cases.
     cedille = [[(3, 0), (3, -1), (2, -2)]]
     glyphes[0xe7] = (minuscule(CAPITALES['C']) + capitale(cedille), AVANCE)

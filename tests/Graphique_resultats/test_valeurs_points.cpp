@@ -1,0 +1,157 @@
+// The point-value commands run by the program on the two-span beam (2 x 10
+// m, q = 10 kN/m; qL^2/8 = 125 kN.m over the middle support), each drawing
+// saved to a PostScript file of its own and read back by ghostscript: the
+// numbers written on the drawing are read from their strokes and compared
+// with the hand values. VALPOINT POINT writes the value of a point of the
+// selected result curve; VALPOINT CHARG writes the values of drawn loads;
+// AFFCHARGE draws a load as its resultant, AFFVAL as its components. The
+// zoom of a scale family redraws the diagrams of that family, and of no
+// other, at its coefficient.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "../Calcul/PROGRAMME_CALCUL.hpp"
+#include "../Graphique/TEXTE_ESSAI.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr double PT = 72 / 0.0254;  // points per metre
+
+// Load case 1: the uniform load; case 2: 5 kN/m along x and -10 along y on
+// bar 1 only.
+const std::string POUTRE =
+    "STRUCTURE 3 2 3\nOPTIONS PLAN\nNBPTE 20\n"
+    "NOEUD\n1 0. 0.\n2 10. 0.\n3 20. 0.\n"
+    "BARRE\n1 1 2\n2 2 3\n"
+    "CARAC\nTOUT SX 0.5 IZ 0.01 VY 0.5 WY 0.5\n"
+    "APPUI\n1 NOEUD 1 DX DY\n2 NOEUD 2 DY\n3 NOEUD 3 DY\n"
+    "SECTIONS\n  EFFORT 1 A 2\n  SECTION RELATIF 0, 0.5, 1\n"
+    "MATERIAU 1 'BETON'\nYOUNG 35E6\nPOISSON 0.2 POIDSVOL 25\n"
+    "MATERIAUX\nTOUT MATERIAU 1\n"
+    "CHARG 1 'charge uniforme'\nBARRE 1, 2 UNIFORME FY -10\n"
+    "CHARG 2 'oblique'\nBARRE 1 UNIFORME FX 5 FY -10\n"
+    "EXECUTER\nPARAMDESSIN\nDESSIN\n";
+
+class ValeursPoints : public essai_calcul::ProgrammeCalcul {
+ protected:
+  void SetUp() override {
+    ProgrammeCalcul::SetUp();
+    if (essai_vues::programme("gs").empty()) GTEST_SKIP() << "ghostscript absent (paquet ghostscript)";
+    ::setenv("DISPLAY", "", 1);
+  }
+  // The strokes of a saved drawing.
+  struct Lecteur : essai_vues::Vues {
+    using essai_vues::Vues::traits;
+  };
+  std::vector<essai_vues::Trait> traits(const std::string& nom) { return Lecteur::traits(dir_ / nom); }
+  // The numbers written in the drawing zone (the page less its title band,
+  // its legend and reference-mark strip), glyphs at most 6 mm.
+  std::vector<double> nombres(const std::string& nom) {
+    auto v = essai_texte::LIRE_NOMBRES(traits(nom), 0.011 * PT, 0.04 * PT, 0.199 * PT, 0.28 * PT, 0.006 * PT);
+    std::sort(v.begin(), v.end());
+    return v;
+  }
+  // The largest ordinate of the drawing's diagrams over their base line (the
+  // leftmost point, where the moment of the end support is 0), in units of
+  // the structure: the strokes larger than a glyph, scaled by the span's
+  // drawn length (from the leftmost to the rightmost point, 20 m).
+  double ordonnee(const std::string& nom) {
+    std::vector<std::array<double, 2>> pts;
+    for (const auto& t : traits(nom)) {
+      if (t.pts.size() < 3 || t.pts.size() == 5) continue;  // not the frame
+      double x0 = 1e300, x1 = -1e300;
+      for (const auto& q : t.pts) x0 = std::min(x0, q[0]), x1 = std::max(x1, q[0]);
+      if (x1 - x0 > 0.01 * PT) pts.insert(pts.end(), t.pts.begin(), t.pts.end());
+    }
+    if (pts.empty()) return 0;
+    const auto g = *std::min_element(pts.begin(), pts.end(), [](auto& a, auto& b) { return a[0] < b[0]; });
+    const auto d = *std::max_element(pts.begin(), pts.end(), [](auto& a, auto& b) { return a[0] < b[0]; });
+    double m = 0;
+    for (const auto& q : pts) m = std::max(m, std::fabs(q[1] - g[1]));
+    return m / ((d[0] - g[0]) / 20);
+  }
+  // The 2-point strokes of a saved drawing whose slope is dy/dx.
+  std::size_t pentes(const std::string& nom, double pente) {
+    std::size_t n = 0;
+    for (const auto& t : traits(nom))
+      if (t.pts.size() == 2) {
+        const double dx = t.pts[1][0] - t.pts[0][0], dy = t.pts[1][1] - t.pts[0][1];
+        if (std::fabs(dx) > 5 && std::fabs(dy / dx - pente) < 0.01) ++n;
+      }
+    return n;
+  }
+};
+
+}  // namespace
+
+// The moment diagram drawn, its curve selected: point 3 (the third section
+// of bar 1, at the middle support) has its value written, qL^2/8 = 125; with
+// no curve selected, or a point that is not a number, the command says so.
+TEST_F(ValeursPoints, LaValeurDuPointEstCelleDeLaMain) {
+  DONNEES("v.qor", POUTRE +
+                       "TRACEUR 15 'sans.ps'\nVALPOINT POINT 3\nEFFORT MZ COEF 0.01 CHARG 1\nSAUVER\n"
+                       "TRACEUR 15 'valeur.ps'\nSELECTER COURBE 1\nVALPOINT POINT 3\nSAUVER\n"
+                       "VALPOINT POINT X\nFINIR\n");
+  EXECUTER({"v.qor"});
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, "erreur : angle de vue, erreur de syntaxe"), 2u) << sortie_;
+  EXPECT_EQ(nombres("sans.ps"), std::vector<double>{});
+  const double qL2_8 = 10.0 * 10.0 * 10.0 / 8;
+  EXPECT_EQ(nombres("valeur.ps"), std::vector<double>{qL2_8});
+}
+
+// The load of case 2 drawn by its components, an arrow along x and one
+// along y at each end of bar 1, without values; VALPOINT CHARG writes them,
+// 5 and 10 at each end (the sign of -10 stands under the arrow's head);
+// AFFCHARGE by its rank draws each end's resultant along (5, -10), slope -2
+// on the page, with its components' values; AFFVAL goes back to the
+// components.
+TEST_F(ValeursPoints, LesChargesDessineesEtLeursValeurs) {
+  DONNEES("c.qor", POUTRE +
+                       "TRACEUR 15 'a.ps'\nVISU CHARG 2\nSAUVER\n"
+                       "TRACEUR 15 'b.ps'\nVALPOINT CHARG 2\nSAUVER\n"
+                       "TRACEUR 15 'c.ps'\nAFFCHARGE RANGCHARGE 1\nSAUVER\n"
+                       "TRACEUR 15 'd.ps'\nAFFVAL CHARG TOUT\nSAUVER\n"
+                       "AFFVAL COMB 1\nFINIR\n");
+  EXECUTER({"c.qor"});
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, "erreur : angle de vue, erreur de syntaxe"), 1u) << sortie_;
+  EXPECT_EQ(nombres("a.ps"), std::vector<double>{});
+  EXPECT_EQ(pentes("a.ps", -2.0), 0u);
+  EXPECT_EQ(nombres("b.ps"), (std::vector<double>{5, 5, 10, 10}));
+  EXPECT_EQ(pentes("b.ps", -2.0), 0u);
+  EXPECT_EQ(pentes("c.ps", -2.0), 2u);
+  const auto c = nombres("c.ps");
+  EXPECT_EQ(std::count(c.begin(), c.end(), 5.0), 2);
+  EXPECT_EQ(std::count(c.begin(), c.end(), -10.0), 2);
+  EXPECT_EQ(pentes("d.ps", -2.0), 0u);
+  EXPECT_EQ(nombres("d.ps"), (std::vector<double>{5, 5, 10, 10}));
+}
+
+// The moment diagram redrawn at the coefficient its family is given: EFFORT
+// MZ COEF 0.02 draws qL^2/8 = 125 kN.m 2.5 m high (in units of the
+// structure) over the middle support; a zoom of another family (DEPLA, or
+// the shear forces of EFFORT TY) leaves it; EFFORT alone reaches the
+// moments with the other efforts; a coefficient 0 changes nothing.
+TEST_F(ValeursPoints, LeZoomDUneFamilleRedessineSesDiagrammes) {
+  DONNEES("z.qor", POUTRE +
+                       "EFFORT MZ CHARG 1\n"
+                       "ZOOM EFFORT MZ COEF 0.02\nTRACEUR 15 'mz.ps'\nSAUVER\n"
+                       "ZOOM DEPLA COEF 5 EFFORT TY COEF 3\nTRACEUR 15 'autres.ps'\nSAUVER\n"
+                       "ZOOM EFFORT COEF 0.01\nTRACEUR 15 'groupe.ps'\nSAUVER\n"
+                       "ZOOM EFFORT MOMENTS COEF 0\nTRACEUR 15 'zero.ps'\nSAUVER\nFINIR\n");
+  EXECUTER({"z.qor"});
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, "erreur :"), 0u) << sortie_;
+  const double M = 10.0 * 10.0 * 10.0 / 8;
+  // The file's resolution, a tenth of a point, at the drawing's scale
+  // (about 25 points per metre of the beam).
+  const double tol = 0.1 / 25;
+  EXPECT_NEAR(ordonnee("mz.ps"), 0.02 * M, tol);
+  EXPECT_NEAR(ordonnee("autres.ps"), 0.02 * M, tol);
+  EXPECT_NEAR(ordonnee("groupe.ps"), 0.01 * M, tol);
+  EXPECT_NEAR(ordonnee("zero.ps"), 0.01 * M, tol);
+}
