@@ -20,6 +20,8 @@
 #include "Graphique/DS1_DESSIN_RESULTATS_MOD.hpp"
 #include "Graphique/DS1_REDESSIN_MOD.hpp"
 #include "Graphique/DS1_DEFORMEE_EFFORTS_MOD.hpp"
+#include "Graphique/DS1_ECHO_MOD.hpp"
+#include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_LECTURE_RESULTATS_MOD.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
 #include "autres/UNITES_MOD.hpp"
@@ -375,4 +377,127 @@ TEST_F(CommandeEnDessin, RedrawReplaysTheDiagram) {
       EXPECT_NEAR(courbe[k].pts[j][1], courbe[k + n].pts[j][1], 0.11) << k;
     }
   }
+}
+
+// A plane frame's first stress (CONTR VY, code 4) is scaled as a stress
+// (class 6), by the drawing and by the zoom of the stresses' scale: ZOOM
+// CONTR COEF gives its record the new coefficient; the moments' zoom
+// leaves it alone and changes the moment diagram's record only.
+TEST_F(CommandeEnDessin, FirstStressOfAPlaneFrameTakesTheStressScale) {
+  ouvrir_ecran();
+  const std::string sortie = executer("CONTR VY COEF 0.25 CHARG 1\nEFFORT MZ COEF 0.02 CHARG 1\n");
+  auto e = enregistrements();
+  ASSERT_EQ(e.size(), 2u) << sortie;
+  EXPECT_EQ(e[0].code, 4);
+  EXPECT_EQ(DS1_X2A_MOD::DS1_CFF_CFPDSS[6], 0.25);
+  EXPECT_EQ(e[0].coef, 0.25);
+  executer("ZOOM CONTR COEF 0.5\n");
+  e = enregistrements();
+  EXPECT_EQ(e[0].coef, 0.5);
+  EXPECT_EQ(e[1].coef, 0.02);
+  executer("ZOOM EFFORT MZ COEF 0.03\n");
+  e = enregistrements();
+  EXPECT_EQ(e[0].coef, 0.5);
+  EXPECT_EQ(e[1].coef, 0.03);
+}
+
+namespace {
+
+// The echo area of the result drawings, as the centring's drag reads it.
+std::vector<double> echo(std::size_t n) {
+  const auto& t = DS1_COURBES_MOD::DS1_SVH_SVECHO;
+  return {t.begin(), t.begin() + std::ptrdiff_t(n)};
+}
+
+// A box of half-side r (user units) about the user point (x, y), in the
+// coordinates of the drawing zone, as the cursor gives it.
+std::array<double, 4> boite_zone(double x, double y, double r) {
+  double rx = 0, ry = 0;
+  DS1_CALCULCOORDECRANUSER(rx, ry);
+  const std::size_t o = std::size_t(DS1_X2A_MOD::DS1_SORTIE() - 1);
+  const double zx = DS1_X2A_MOD::DSC_XC0[o] + (x - DS1_X2A_MOD::DS1_XUSER_MIN) / rx;
+  const double zy = DS1_X2A_MOD::DSC_YC0[o] + (y - DS1_X2A_MOD::DS1_YUSER_MIN) / ry;
+  return {zx - r / rx, zy - r / ry, zx + r / rx, zy + r / ry};
+}
+
+// The drag's echo of the picked curve (echo kind) with the cursor at the
+// user point (R, S): the scale it leaves.
+double glisser(int genre, float R, float S) {
+  namespace T = DS1_COURBES_MOD;
+  const auto& p = T::DS1_SVH_PTECHO;
+  DS1_ECHO_MOD::CourbeEcho c{p[0], p[1], p[2], p[3], p[4], T::DS1_SVH_PASECHO, T::DS1_SVH_COEFECHO,
+                             {T::DS1_SVH_SVECHO.begin(), T::DS1_SVH_SVECHO.end()}};
+  DS1_ECHO_MOD::DS1_FIXER_COURBE_ECHO(&c);
+  DS1_INIT_ENV_MOD::DS1_INIT_COMMONGKS(0, 0, genre, 15, 0);
+  DS1_ECHO_MOD::GKS_CALCULER_ECHO_UTILISATEUR(1, 0, 0, R, S);
+  DS1_ECHO_MOD::GKS_AFFICHER_ECHO_UTILISATEUR();
+  DS1_ECHO_MOD::DS1_FIXER_COURBE_ECHO(nullptr);
+  return c.K;
+}
+
+void attendre_proche(const std::vector<double>& lu, const std::vector<double>& attendu) {
+  ASSERT_EQ(lu.size(), attendu.size());
+  for (std::size_t k = 0; k < lu.size(); ++k) EXPECT_NEAR(lu[k], attendu[k], 1e-9) << k;
+}
+
+}  // namespace
+
+// The moment diagram's echo (mode 4): the stride 2 (abscissa, value), the
+// coefficient drawn at; per bar a header (4 points, the projected first
+// end, the unit vector along the bar: the plane view draws x and y as they
+// are) and the raw values at the sections, Mz(x) = -(37.5 x - 5 x^2) by
+// hand; the end mark after the second bar. Nothing is drawn. Then the pick
+// (mode 2) over the middle support leaves its point for the echo: the bar's
+// line at x = 10, its direction, the value 125; the drag's echo at 2.5 above
+// it gives the scale 2.5 / 125.
+TEST_F(Dessins, DiagramEchoHoldsEachBarsLineAndRawValues) {
+  ouvrir_fichier("echo.ps");
+  const std::int32_t sommet = DS1_X2B_MOD::DS1_X2B_SOMMET(KB());
+  const LR::Sorties s = lire(3);
+  int point = 0;
+  C::DESSIN_SELECTION_EFFORTS(4, COULEUR, 1, 0.01, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
+  namespace S = DS1_COURBES_MOD;
+  EXPECT_EQ(S::DS1_SVH_PASECHO, 2);
+  EXPECT_EQ(S::DS1_SVH_COEFECHO, 0.01);
+  attendre_proche(echo(27), {4, 0,  0, 1, 0, 0, 0,   3.75, -70.3125, 5, -62.5, 10, 125,
+                             4, 10, 0, 1, 0, 0, 125, 3.75, -39.0625, 5, -62.5, 10, 0,   0});
+
+  const std::array<double, 4> rien{};
+  C::DESSIN_SELECTION_EFFORTS(2, COULEUR, 1, 0.01, s.LPBR, s.RSBR, rien.data(), point, WB(), KB());
+  const std::array<double, 4> boite = boite_zone(10.0, 1.25, 0.05);
+  C::DESSIN_SELECTION_EFFORTS(2, COULEUR, 1, 0.01, s.LPBR, s.RSBR, boite.data(), point, WB(), KB());
+  ASSERT_EQ(point, 4);
+  attendre_proche({S::DS1_SVH_PTECHO.begin(), S::DS1_SVH_PTECHO.end()}, {10, 0, 1, 0, 125});
+  DS1_X2B_MOD::DS1_X2B_RESTAURER_SOMMET(sommet, KB());
+
+  EXPECT_NEAR(glisser(DS1_INIT_ENV_MOD::ECHO_DIAGRAMME, 10.0f, 2.5f), 2.5 / 125, 1e-9);
+}
+
+// The deformed shape's echo at the coefficient 0 (drawn at 50): stride 4
+// (place, displacement), per bar its points after their count (its two
+// nodes: the record holds no displacement at the sections); node 1 at
+// (0, 0) moved by (0.01, -0.02), node 2 at (10, 0) still, node 3 at (20, 0)
+// moved by (0, 0.03); the end mark after the second block. The pick of node
+// 3's deformed place (point 4) leaves its place and displacement; the drag
+// to (20, 2.4) gives the scale 2.4 / 0.03 = 80.
+TEST_F(Dessins, DeformedShapeEchoHoldsPlacesAndDisplacements) {
+  ouvrir_fichier("echo_deformee.ps");
+  const std::int32_t sommet = DS1_X2B_MOD::DS1_X2B_SOMMET(KB());
+  const LR::Sorties s = lire(0);
+  int point = 0;
+  C::DS1_DESSINDEFORMEE(4, COULEUR, 1, 0.0, s.DPNED, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
+  namespace S = DS1_COURBES_MOD;
+  EXPECT_EQ(S::DS1_SVH_PASECHO, 4);
+  EXPECT_EQ(S::DS1_SVH_COEFECHO, 50.0);
+  attendre_proche(echo(19), {2, 0, 0, 0.01, -0.02, 10, 0, 0, 0, 2, 10, 0, 0, 0, 20, 0, 0, 0.03, 0});
+
+  const std::array<double, 4> rien{};
+  C::DS1_DESSINDEFORMEE(2, COULEUR, 1, 50.0, s.DPNED, s.LPBR, s.RSBR, rien.data(), point, WB(), KB());
+  const std::array<double, 4> boite = boite_zone(20.0, 1.5, 0.05);
+  C::DS1_DESSINDEFORMEE(2, COULEUR, 1, 50.0, s.DPNED, s.LPBR, s.RSBR, boite.data(), point, WB(), KB());
+  ASSERT_EQ(point, 4);
+  attendre_proche({S::DS1_SVH_PTECHO.begin(), S::DS1_SVH_PTECHO.begin() + 4}, {20, 0, 0, 0.03});
+  DS1_X2B_MOD::DS1_X2B_RESTAURER_SOMMET(sommet, KB());
+
+  EXPECT_NEAR(glisser(DS1_INIT_ENV_MOD::ECHO_DEFORMEE, 20.0f, 2.4f), 80.0, 1e-4);
 }
