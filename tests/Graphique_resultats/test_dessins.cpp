@@ -16,7 +16,11 @@
 
 #include "../Graphique/VUES_ESSAI.hpp"
 #include "Base/QOR_MOTS_CLES.hpp"
+#include "Gksfen/GKSC_FENETRE_MOD.hpp"
+#include "Gkspro/GKSWIN_MOD.hpp"
+#include "Graphique/DS1_CENTRAGE_MOD.hpp"
 #include "Graphique/DS1_COURBES_MOD.hpp"
+#include "Graphique/DS1_INIT_SAISIE_MOD.hpp"
 #include "Graphique/DS1_DESSIN_RESULTATS_MOD.hpp"
 #include "Graphique/DS1_REDESSIN_MOD.hpp"
 #include "Graphique/DS1_DEFORMEE_EFFORTS_MOD.hpp"
@@ -500,4 +504,89 @@ TEST_F(Dessins, DeformedShapeEchoHoldsPlacesAndDisplacements) {
   DS1_X2B_MOD::DS1_X2B_RESTAURER_SOMMET(sommet, KB());
 
   EXPECT_NEAR(glisser(DS1_INIT_ENV_MOD::ECHO_DEFORMEE, 20.0f, 2.4f), 80.0, 1e-4);
+}
+// Drawn while the output is a file (as a save draws), the moment diagram's
+// scale comes from the file's own drawing zone: the largest value, 125
+// kN.m, measures the drawn length of the moments' class on the page (1.5 cm
+// by the shipped parameters, 3 cm with MAXIMUM 3), whatever the size of the
+// screen's zone (here twice the file's).
+TEST_F(CommandeEnDessin, ScaleOfADrawingToAFileFollowsTheFilesZone) {
+  if (essai_vues::programme("gs").empty()) GTEST_SKIP() << "ghostscript absent";
+  struct Cas {
+    const char* ligne;
+    double cm;
+  };
+  int n = 0;
+  for (const Cas& c : {Cas{"EFFORT MZ CHARG 1\n", 1.5}, Cas{"EFFORT MZ MAXIMUM 3 CHARG 1\n", 3.0}}) {
+    SCOPED_TRACE(c.ligne);
+    const fs::path f = ouvrir_fichier("zone" + std::to_string(++n) + ".ps");
+    DS1_X2A_MOD::DS1_CFF_CFPDSS[5] = DS1_X2A_MOD::DS1_CFF_RMXDSS[5] = 0;
+    DS1_X2A_MOD::DSC_XC0[0] = 0;
+    DS1_X2A_MOD::DSC_XC1[0] = 2 * (DS1_X2A_MOD::DSC_XC1[1] - DS1_X2A_MOD::DSC_XC0[1]);
+    XXDS7_PIL_MOD::DS1_PRM_IDEV = 2;
+    executer(c.ligne);
+    XXDS7_PIL_MOD::DS1_PRM_IDEV = 1;
+    const auto pts = points_courbe(f);
+    ASSERT_GE(pts.size(), 8u);
+    const auto gauche = *std::min_element(pts.begin(), pts.end(), [](auto& a, auto& b) { return a[0] < b[0]; });
+    const auto haut = *std::max_element(pts.begin(), pts.end(), [](auto& a, auto& b) { return a[1] < b[1]; });
+    EXPECT_NEAR((haut[1] - gauche[1]) * 2.54 / 72, c.cm, 0.005);  // a tenth of a point
+  }
+}
+
+// The centring tool on the moment diagram drawn in the window, the
+// operator's clicks from the window driver's event source: a click on the
+// value point over the middle support (125 kN.m drawn at 0.01, 1.25 above
+// the bar), then a click 2.5 above the bar there. The drag's echo redraws
+// the diagram at the scale that brings that point under the cursor, 2.5 /
+// 125 = 0.02 to a pixel, and the tool's line carries it; read back by the
+// decoder, the line gives the moments' record that scale.
+TEST_F(CommandeEnDessin, CentringTakesTheScaleTheDragLeaves) {
+  ouvrir_ecran();
+  DS1_DESSIN_RESULTATS_MOD::DS1_INSTALLER_DESSIN_RESULTATS();
+  DS1_INIT_SAISIE_MOD::DS1_RELAIS = DS1_INIT_SAISIE_MOD::DS1_RELAIS_COUCHE();
+  GKSC_FENETRE_MOD::GKSC_DELAI_ATTENTE_MS = -1;
+  executer("EFFORT MZ COEF 0.01 CHARG 1\n");
+  ASSERT_EQ(enregistrements().size(), 1u);
+  double l = 0, h = 0;
+  int lt = 0, ht = 0;
+  QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(XXDS7_PIL_MOD::DS1_IPLT[0], l, h, lt, ht);
+  ASSERT_GT(lt, 1);
+  const int fenetre = GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT;
+  // A user point to the window's pixel, through the screen's drawing zone
+  // (display metres).
+  double rx = 0, ry = 0;
+  DS1_CALCULCOORDECRANUSER(rx, ry);
+  auto pixel = [&](double x, double y, int& u, int& v) {
+    const double dx = DS1_X2A_MOD::DSC_XC0[0] + (x - DS1_X2A_MOD::DS1_XUSER_MIN) / rx;
+    const double dy = DS1_X2A_MOD::DSC_YC0[0] + (y - DS1_X2A_MOD::DS1_YUSER_MIN) / ry;
+    u = int(std::lround(dx / l * (lt - 1)));
+    v = ht - 1 - int(std::lround(dy / h * (ht - 1)));
+  };
+  int u = 0, v = 0;
+  pixel(10.0, 1.25, u, v);
+  GKSC_FENETRE_MOD::GKSC_RANGER_EVENEMENT(fenetre, u, v, 0);
+  GKSC_FENETRE_MOD::GKSC_RANGER_EVENEMENT(fenetre, u, v, 1);
+  pixel(10.0, 2.5, u, v);
+  GKSC_FENETRE_MOD::GKSC_RANGER_EVENEMENT(fenetre, u, v, 0);
+  GKSC_FENETRE_MOD::GKSC_RANGER_EVENEMENT(fenetre, u, v, 1);
+  GKSC_FENETRE_MOD::GKSC_RANGER_EVENEMENT(fenetre, u, v, -1);
+  // The mouse loop's state: the window's own transformation first.
+  namespace P = XXDS7_PIL_MOD;
+  QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(P::DS1_PRM_ITRN[0][1]);
+  BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(P::DS1_PRM_IPOSTE[0]);
+  BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(P::DS1_PRM_IPOSTE[0], P::DS1_PRM_IPOSTE[0], 2);
+  int lg = 0;
+  std::string ligne;
+  DS1_CENTRAGE_MOD::DS1_SAISIECOURBESOURISCENTRAGE(lg, ligne, WB(), KB(), CAR_MOD::CAR);
+  BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(P::DS1_PRM_ITRN[0][1]);
+  QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(P::DS1_PRM_IPOSTE[0]);
+  EXPECT_EQ(ligne, "centr effort MZ   coef  0.2E-01");
+  EXPECT_EQ(lg, 31);
+  const double pas = ry * h / (ht - 1);  // user units a pixel
+  EXPECT_NEAR(DS1_COURBES_MOD::DS1_SVH_COEFECHO, 2.5 / 125, pas / 125);
+  executer(ligne + "\n");
+  const auto e = enregistrements();
+  ASSERT_EQ(e.size(), 1u);
+  EXPECT_EQ(e[0].coef, 0.02);
 }
