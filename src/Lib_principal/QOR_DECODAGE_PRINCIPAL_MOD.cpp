@@ -689,6 +689,27 @@ bool CMD_CLAVIER(const Vues& v, int&, int& ier) {
   bool menu = false, clavier = true;
   DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
   DS1_INIT_ENV_MOD::DS1_INIT_DESSINCLAVIER(*v.CAR, v.VB, v.KB);
+  DS1_INIT_ENV_MOD::DS1_FIXER_FIN_SAISIE(false);
+  return false;
+}
+
+// The words the window's menus compose to leave it (drawing mode open
+// only): QUIT ("Quitter") closes the drawing mode, as a run does; RET
+// ("Retour module calcul") ends the reading in the window, the drawing
+// staying open: the next commands come from the console or the data file
+// (CLAVIER or MENUSOURIS gives the window the reading again).
+bool CMD_QUIT(const Vues& v, int&, int& ier) {
+  LOC_JETON_SUIVANT(v, ier);
+  if (ier != 0) return false;
+  LOC_FIN_COMMANDE(v, ier);
+  LOC_FERMER_DESSIN();
+  return false;
+}
+bool CMD_RET(const Vues& v, int&, int& ier) {
+  LOC_JETON_SUIVANT(v, ier);
+  if (ier != 0) return false;
+  LOC_FIN_COMMANDE(v, ier);
+  if (DESSIN_ACTIF) DS1_INIT_ENV_MOD::DS1_FIXER_FIN_SAISIE(true);
   return false;
 }
 
@@ -702,6 +723,7 @@ bool CMD_MENUSOURIS(const Vues& v, int&, int& ier) {
   bool menu = true, clavier = false;
   DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
   DS1_INIT_ENV_MOD::DS1_INIT_MENUINTERACTIFS(*v.CAR, v.VB, v.KB);
+  DS1_INIT_ENV_MOD::DS1_FIXER_FIN_SAISIE(false);
   return false;
 }
 // SOURIS: the mouse loop, until a click has handed a command line over
@@ -793,6 +815,7 @@ constexpr CommandePrincipale TABLE_PRINCIPALE[] = {
     {MOT_NBMENUS, CMD_NBMENUS},         {MOT_DEFMENU, CMD_DEFMENU},
     {MOT_MENU, CMD_MENU},
     {MOT_MENUSOURIS, CMD_MENUSOURIS},   {MOT_SOURIS, CMD_SOURIS},
+    {MOT_QUIT, CMD_QUIT},               {MOT_RET, CMD_RET},
     {MOT_SAUVER, CMD_SAUVER},           {MOT_IMPRIMER, CMD_SAUVER},
 };
 
