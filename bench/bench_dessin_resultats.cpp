@@ -14,6 +14,8 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <numeric>
+#include <vector>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -38,6 +40,37 @@ namespace R = QOR_RESU_RESULTATS;
 namespace LR = DS1_LECTURE_RESULTATS_MOD;
 
 
+// A load case record: each node's displacements (ndl of them) and three
+// study sections a bar holding neff efforts, the external numbers given.
+void ecrire_cas(int type_pb, int cas, std::int32_t na, int ndl, int neff, const std::vector<std::int32_t>& noeuds,
+                const std::vector<std::int32_t>& barres) {
+  const std::int32_t nn = std::int32_t(noeuds.size()), nb = std::int32_t(barres.size());
+  R::RESU_STR r;
+  int ier = 0;
+  R::RESU_NOUVEAU(type_pb, 1, nn, na, nb, r, ier);
+  auto v = R::RESU_POINTEURS_GENERAUX(r);
+  for (std::int32_t k = 1; k <= nn; ++k) {
+    v.nums_ext_neds[std::size_t(k - 1)] = noeuds[std::size_t(k - 1)];
+    for (int c = 1; c <= ndl; ++c) v.depla_neds(c, k) = 1e-3 * std::sin(0.01 * k + c);
+  }
+  for (std::int32_t s = 1; s <= na; ++s) v.nums_ext_apps[std::size_t(s - 1)] = s;
+  for (std::int32_t b = 1; b <= nb; ++b) {
+    v.nums_ext_bars[std::size_t(b - 1)] = barres[std::size_t(b - 1)];
+    R::RESU_ALLOC_RES_BAR(r, b, 3);
+    for (int k = 1; k <= 3; ++k) {
+      R::RESU_POINTER_SE(r, k);
+      R::RESU_ALLOC_RES_SE(r, 0.5 * (k - 1), neff, 1);
+      auto s = R::RESU_POINTEURS_RES_SE(r);
+      s.codage[0] = (1 << neff) - 1;
+      for (std::size_t m = 0; m < std::size_t(neff); ++m)
+        s.premier[m] = 100.0 * std::cos(0.001 * b + double(k + std::int32_t(m)));
+    }
+  }
+  R::RESU_MAJ_PROLOGUE(r, 1, true, 0, 0, 0);
+  R::RESU_ECRIRE_BD(1, cas, r, ier);
+  if (ier != 0) throw std::runtime_error("ecriture");
+}
+
 // The deck, its load case 1 and the record of its moment diagram.
 struct Diagramme : tablier_dessin::Tablier {
   Diagramme() : Tablier("qor_bench_diagramme") { DS1_DESSIN_RESULTATS_MOD::DS1_INSTALLER_DESSIN_RESULTATS(); }
@@ -53,29 +86,10 @@ struct Diagramme : tablier_dessin::Tablier {
   }
   void stocker_cas() {
     namespace M = MDL_MODELE_MOD;
-    R::RESU_STR r;
-    int ier = 0;
-    R::RESU_NOUVEAU(310, 1, M::MDL_NB_NOEUD, M::MDL_NB_APPUI, M::MDL_NB_BAR, r, ier);
-    auto v = R::RESU_POINTEURS_GENERAUX(r);
-    for (std::int32_t k = 1; k <= M::MDL_NB_NOEUD; ++k) {
-      v.nums_ext_neds[std::size_t(k - 1)] = PRS_MOD::PRS_LST_NUM_EXT_NOEUD[std::size_t(k - 1)];
-      for (int c = 1; c <= 6; ++c) v.depla_neds(c, k) = 1e-3 * std::sin(0.01 * k + c);
-    }
-    for (std::int32_t s = 1; s <= M::MDL_NB_APPUI; ++s) v.nums_ext_apps[std::size_t(s - 1)] = s;
-    for (std::int32_t b = 1; b <= M::MDL_NB_BAR; ++b) {
-      v.nums_ext_bars[std::size_t(b - 1)] = PRS_MOD::PRS_LST_NUM_EXT_BAR[std::size_t(b - 1)];
-      R::RESU_ALLOC_RES_BAR(r, b, 3);
-      for (int k = 1; k <= 3; ++k) {
-        R::RESU_POINTER_SE(r, k);
-        R::RESU_ALLOC_RES_SE(r, 0.5 * (k - 1), 6, 1);
-        auto s = R::RESU_POINTEURS_RES_SE(r);
-        s.codage[0] = 63;
-        for (std::size_t m = 0; m < 6; ++m) s.premier[m] = 100.0 * std::cos(0.001 * b + double(k + m));
-      }
-    }
-    R::RESU_MAJ_PROLOGUE(r, 1, true, 0, 0, 0);
-    R::RESU_ECRIRE_BD(1, 1, r, ier);
-    if (ier != 0) throw std::runtime_error("ecriture");
+    const auto& n = PRS_MOD::PRS_LST_NUM_EXT_NOEUD;
+    const auto& b = PRS_MOD::PRS_LST_NUM_EXT_BAR;
+    ecrire_cas(310, 1, M::MDL_NB_APPUI, 6, 6, {n.begin(), n.begin() + M::MDL_NB_NOEUD},
+               {b.begin(), b.begin() + M::MDL_NB_BAR});
   }
 };
 
@@ -89,28 +103,10 @@ Diagramme& banc() {
 void stocker(int n, std::int32_t& nb_barres) {
   const std::int32_t nn = n * n, nb = 2 * n * (n - 1);
   nb_barres = nb;
-  R::RESU_STR r;
-  int ier = 0;
-  R::RESU_NOUVEAU(220, 1, nn, 0, nb, r, ier);
-  auto v = R::RESU_POINTEURS_GENERAUX(r);
-  for (std::int32_t k = 1; k <= nn; ++k) {
-    v.nums_ext_neds[std::size_t(k - 1)] = k;
-    for (int c = 1; c <= 3; ++c) v.depla_neds(c, k) = 1e-3 * std::sin(0.01 * k + c);
-  }
-  for (std::int32_t b = 1; b <= nb; ++b) {
-    v.nums_ext_bars[std::size_t(b - 1)] = b;
-    R::RESU_ALLOC_RES_BAR(r, b, 3);
-    for (int k = 1; k <= 3; ++k) {
-      R::RESU_POINTER_SE(r, k);
-      R::RESU_ALLOC_RES_SE(r, 0.5 * (k - 1), 3, 1);
-      auto s = R::RESU_POINTEURS_RES_SE(r);
-      s.codage[0] = 7;
-      for (std::size_t m = 0; m < 3; ++m) s.premier[m] = 100.0 * std::cos(0.001 * b + double(k + m));
-    }
-  }
-  R::RESU_MAJ_PROLOGUE(r, 1, true, 0, 0, 0);
-  R::RESU_ECRIRE_BD(1, 2, r, ier);
-  if (ier != 0) throw std::runtime_error("ecriture");
+  std::vector<std::int32_t> noeuds(static_cast<std::size_t>(nn)), barres(static_cast<std::size_t>(nb));
+  std::iota(noeuds.begin(), noeuds.end(), 1);
+  std::iota(barres.begin(), barres.end(), 1);
+  ecrire_cas(220, 2, 0, 3, 3, noeuds, barres);
   MDL_MODELE_MOD::MDL_TYPE_PB = 220;
   MDL_MODELE_MOD::MDL_NB_NOEUD = nn;
   MDL_MODELE_MOD::MDL_NB_BAR = nb;
