@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 #include <utility>
 
 #include "BD/PRJ_PROJET_MOD.hpp"
@@ -713,6 +714,32 @@ bool CMD_RET(const Vues& v, int&, int& ier) {
   return false;
 }
 
+// AIDE (the help menu's "Aide QOR"): the words of the drawing mode's
+// commands on the console, in alphabetical order, and where they are
+// described; the drawing mode open or not.
+bool CMD_AIDE(const Vues& v, int&, int& ier) {
+  LOC_JETON_SUIVANT(v, ier);
+  if (ier != 0) return false;
+  LOC_FIN_COMMANDE(v, ier);
+  std::vector<std::string> mots;
+  for (const int c : {MOT_DESSIN, MOT_PARAMDESSIN, MOT_ECRAN, MOT_TRACEUR, MOT_PORT, MOT_CLAVIER, MOT_MENUSOURIS,
+                      MOT_SOURIS, MOT_NBMENUS, MOT_DEFMENU, MOT_MENU, MOT_SAUVER, MOT_IMPRIMER, MOT_QUIT, MOT_RET,
+                      MOT_AIDE, MOT_DEPLA, MOT_EFFORT, MOT_CONTR, MOT_PRESS, MOT_CONTRG, MOT_CABLE, MOT_VISU})
+    mots.emplace_back(DEC_DICTIONNAIRE_MOD::DEC_MOT_CODE(c));
+  for (const auto& c : DS1_TABLE_COMMANDES()) mots.emplace_back(DEC_DICTIONNAIRE_MOD::DEC_MOT_CODE(c.code));
+  std::sort(mots.begin(), mots.end());
+  mots.erase(std::unique(mots.begin(), mots.end()), mots.end());
+  TEXTE_MOD::ECRIRE_CONSOLE(" Commandes du mode dessin (decrites dans doc/commandes.md) :");
+  std::string ligne;
+  for (const auto& m : mots) {
+    if (m.empty()) continue;
+    if (ligne.size() + m.size() + 1 > 72) TEXTE_MOD::ECRIRE_CONSOLE(ligne), ligne.clear();
+    ligne += " " + m;
+  }
+  if (!ligne.empty()) TEXTE_MOD::ECRIRE_CONSOLE(ligne);
+  return false;
+}
+
 // MENUSOURIS: the window with its menu bars, the commands given by mouse
 // (drawing mode open only).
 bool CMD_MENUSOURIS(const Vues& v, int&, int& ier) {
@@ -816,6 +843,7 @@ constexpr CommandePrincipale TABLE_PRINCIPALE[] = {
     {MOT_MENU, CMD_MENU},
     {MOT_MENUSOURIS, CMD_MENUSOURIS},   {MOT_SOURIS, CMD_SOURIS},
     {MOT_QUIT, CMD_QUIT},               {MOT_RET, CMD_RET},
+    {MOT_AIDE, CMD_AIDE},
     {MOT_SAUVER, CMD_SAUVER},           {MOT_IMPRIMER, CMD_SAUVER},
 };
 

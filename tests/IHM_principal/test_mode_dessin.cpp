@@ -190,6 +190,31 @@ TEST_F(Dessin, QuitFermeLeModeDessin) {
   EXPECT_EQ(COMPTER(s, "erreur :"), 0u) << s;
 }
 
+// AIDE lists the words of the drawing mode's commands, sorted, with the
+// drawing mode closed and open; nothing refused.
+TEST_F(Dessin, AideListeLesCommandesDuModeDessin) {
+  ::setenv("DISPLAY", "", 1);
+  int code = -3;
+  const std::string s = passer("AIDE\nDESSIN\nAIDE\nFINIR\n\n", code);
+  EXPECT_EQ(code, 0) << s;
+  EXPECT_EQ(COMPTER(s, " Commandes du mode dessin (decrites dans doc/commandes.md) :"), 2u) << s;
+  const std::size_t p = s.find(" Commandes du mode dessin");
+  ASSERT_NE(p, std::string::npos);
+  const std::string liste = s.substr(p, s.find(" Commandes du mode dessin", p + 1) - p);
+  std::size_t avant = 0;
+  for (const std::string mot : {"AIDE", "CABLE", "CENTRER", "DEPLA", "EFFORT", "GEOMETRIE", "QUIT", "RET", "VISU",
+                                "ZOOM"}) {
+    std::size_t q = liste.find(" " + mot);
+    while (q != std::string::npos && liste.find_first_of(" \n", q + 1) != q + 1 + mot.size())
+      q = liste.find(" " + mot, q + 1);
+    EXPECT_NE(q, std::string::npos) << mot << "\n" << liste;
+    EXPECT_GT(q, avant) << mot << "\n" << liste;
+    avant = q;
+  }
+  EXPECT_EQ(COMPTER(s, "non disponible"), 0u) << s;
+  EXPECT_EQ(COMPTER(s, "erreur :"), 0u) << s;
+}
+
 // RET typed in the window gives the reading to the console for good: the
 // next console lines are read without the window asking again; the drawing
 // mode stays open (a save writes its file).
