@@ -16,6 +16,7 @@
 
 #include "../Graphique/VUES_ESSAI.hpp"
 #include "Base/QOR_MOTS_CLES.hpp"
+#include "../Gksfen/xvfb_essai.hpp"
 #include "Gksfen/GKSC_FENETRE_MOD.hpp"
 #include "Gkspro/GKSWIN_MOD.hpp"
 #include "Graphique/DS1_CENTRAGE_MOD.hpp"
@@ -534,59 +535,90 @@ TEST_F(CommandeEnDessin, ScaleOfADrawingToAFileFollowsTheFilesZone) {
   }
 }
 
-// The centring tool on the moment diagram drawn in the window, the
-// operator's clicks from the window driver's event source: a click on the
-// value point over the middle support (125 kN.m drawn at 0.01, 1.25 above
-// the bar), then a click 2.5 above the bar there. The drag's echo redraws
-// the diagram at the scale that brings that point under the cursor, 2.5 /
-// 125 = 0.02 to a pixel, and the tool's line carries it; read back by the
-// decoder, the line gives the moments' record that scale.
-TEST_F(CommandeEnDessin, CentringTakesTheScaleTheDragLeaves) {
+// The centring tool on the moment diagram drawn in the window: the
+// operator presses the button on the value point over the middle support
+// (125 kN.m drawn at 0.01, 1.25 above the bar), drags to 2.5 above the bar
+// there and releases. The drag's echo redraws the diagram at the scale that
+// brings that point under the cursor, 2.5 / 125 = 0.02 to a pixel, and the
+// tool's line carries it; read back by the decoder, the line gives the
+// moments' record that scale. The events come from the window driver's
+// event source, then from xdotool on a real X11 window under Xvfb.
+class Centrage : public CommandeEnDessin {
+ protected:
+  void TearDown() override {
+    GKSC_FENETRE_MOD::GKSC_DELAI_ATTENTE_MS = -1;
+    CommandeEnDessin::TearDown();
+    serveur_.arreter();
+  }
+  void seance(bool x11) {
+    DS1_DESSIN_RESULTATS_MOD::DS1_INSTALLER_DESSIN_RESULTATS();
+    DS1_INIT_SAISIE_MOD::DS1_RELAIS = DS1_INIT_SAISIE_MOD::DS1_RELAIS_COUCHE();
+    executer("EFFORT MZ COEF 0.01 CHARG 1\n");
+    ASSERT_EQ(enregistrements().size(), 1u);
+    double l = 0, h = 0;
+    int lt = 0, ht = 0;
+    QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(XXDS7_PIL_MOD::DS1_IPLT[0], l, h, lt, ht);
+    ASSERT_GT(lt, 1);
+    const int fenetre = GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT;
+    // A user point to the window's pixel, through the screen's drawing zone
+    // (display metres).
+    double rx = 0, ry = 0;
+    DS1_CALCULCOORDECRANUSER(rx, ry);
+    auto pixel = [&](double x, double y) {
+      const double dx = DS1_X2A_MOD::DSC_XC0[0] + (x - DS1_X2A_MOD::DS1_XUSER_MIN) / rx;
+      const double dy = DS1_X2A_MOD::DSC_YC0[0] + (y - DS1_X2A_MOD::DS1_YUSER_MIN) / ry;
+      return std::array<int, 2>{int(std::lround(dx / l * (lt - 1))), ht - 1 - int(std::lround(dy / h * (ht - 1)))};
+    };
+    const auto a = pixel(10.0, 1.25), b = pixel(10.0, 2.5);
+    if (x11) {
+      const std::string w = std::to_string(GKSC_FENETRE_MOD::GKSC_FENETRE_X11(fenetre));
+      for (const auto& [p, bouton] : {std::pair{a, "mousedown"}, std::pair{b, "mouseup"}}) {
+        int etat = 0;
+        ASSERT_EQ(QOR_LANCER_PROGRAMME(essai_vues::programme("xdotool"),
+                                       {"mousemove", "--sync", "--window", w, std::to_string(p[0]),
+                                        std::to_string(p[1]), bouton, "1"},
+                                       "", etat),
+                  0);
+      }
+    } else {
+      GKSC_FENETRE_MOD::GKSC_RANGER_EVENEMENT(fenetre, a[0], a[1], 0);
+      GKSC_FENETRE_MOD::GKSC_RANGER_EVENEMENT(fenetre, a[0], a[1], 1);
+      GKSC_FENETRE_MOD::GKSC_RANGER_EVENEMENT(fenetre, b[0], b[1], 0);
+      GKSC_FENETRE_MOD::GKSC_RANGER_EVENEMENT(fenetre, b[0], b[1], -1);
+    }
+    // The mouse loop's state: the window's own transformation first.
+    namespace P = XXDS7_PIL_MOD;
+    QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(P::DS1_PRM_ITRN[0][1]);
+    BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(P::DS1_PRM_IPOSTE[0]);
+    BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(P::DS1_PRM_IPOSTE[0], P::DS1_PRM_IPOSTE[0], 2);
+    int lg = 0;
+    std::string ligne;
+    DS1_CENTRAGE_MOD::DS1_SAISIECOURBESOURISCENTRAGE(lg, ligne, WB(), KB(), CAR_MOD::CAR);
+    BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(P::DS1_PRM_ITRN[0][1]);
+    QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(P::DS1_PRM_IPOSTE[0]);
+    EXPECT_EQ(ligne, "centr effort MZ   coef  0.2E-01");
+    EXPECT_EQ(lg, 31);
+    const double pas = ry * h / (ht - 1);  // user units a pixel
+    EXPECT_NEAR(DS1_COURBES_MOD::DS1_SVH_COEFECHO, 2.5 / 125, pas / 125);
+    executer(ligne + "\n");
+    const auto e = enregistrements();
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(e[0].coef, 0.02);
+  }
+  qor_test_x11::Xvfb serveur_;
+};
+
+TEST_F(Centrage, FromTheWindowDriversEventSource) {
   ouvrir_ecran();
-  DS1_DESSIN_RESULTATS_MOD::DS1_INSTALLER_DESSIN_RESULTATS();
-  DS1_INIT_SAISIE_MOD::DS1_RELAIS = DS1_INIT_SAISIE_MOD::DS1_RELAIS_COUCHE();
   GKSC_FENETRE_MOD::GKSC_DELAI_ATTENTE_MS = -1;
-  executer("EFFORT MZ COEF 0.01 CHARG 1\n");
-  ASSERT_EQ(enregistrements().size(), 1u);
-  double l = 0, h = 0;
-  int lt = 0, ht = 0;
-  QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(XXDS7_PIL_MOD::DS1_IPLT[0], l, h, lt, ht);
-  ASSERT_GT(lt, 1);
-  const int fenetre = GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT;
-  // A user point to the window's pixel, through the screen's drawing zone
-  // (display metres).
-  double rx = 0, ry = 0;
-  DS1_CALCULCOORDECRANUSER(rx, ry);
-  auto pixel = [&](double x, double y, int& u, int& v) {
-    const double dx = DS1_X2A_MOD::DSC_XC0[0] + (x - DS1_X2A_MOD::DS1_XUSER_MIN) / rx;
-    const double dy = DS1_X2A_MOD::DSC_YC0[0] + (y - DS1_X2A_MOD::DS1_YUSER_MIN) / ry;
-    u = int(std::lround(dx / l * (lt - 1)));
-    v = ht - 1 - int(std::lround(dy / h * (ht - 1)));
-  };
-  int u = 0, v = 0;
-  pixel(10.0, 1.25, u, v);
-  GKSC_FENETRE_MOD::GKSC_RANGER_EVENEMENT(fenetre, u, v, 0);
-  GKSC_FENETRE_MOD::GKSC_RANGER_EVENEMENT(fenetre, u, v, 1);
-  pixel(10.0, 2.5, u, v);
-  GKSC_FENETRE_MOD::GKSC_RANGER_EVENEMENT(fenetre, u, v, 0);
-  GKSC_FENETRE_MOD::GKSC_RANGER_EVENEMENT(fenetre, u, v, 1);
-  GKSC_FENETRE_MOD::GKSC_RANGER_EVENEMENT(fenetre, u, v, -1);
-  // The mouse loop's state: the window's own transformation first.
-  namespace P = XXDS7_PIL_MOD;
-  QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(P::DS1_PRM_ITRN[0][1]);
-  BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(P::DS1_PRM_IPOSTE[0]);
-  BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(P::DS1_PRM_IPOSTE[0], P::DS1_PRM_IPOSTE[0], 2);
-  int lg = 0;
-  std::string ligne;
-  DS1_CENTRAGE_MOD::DS1_SAISIECOURBESOURISCENTRAGE(lg, ligne, WB(), KB(), CAR_MOD::CAR);
-  BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(P::DS1_PRM_ITRN[0][1]);
-  QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(P::DS1_PRM_IPOSTE[0]);
-  EXPECT_EQ(ligne, "centr effort MZ   coef  0.2E-01");
-  EXPECT_EQ(lg, 31);
-  const double pas = ry * h / (ht - 1);  // user units a pixel
-  EXPECT_NEAR(DS1_COURBES_MOD::DS1_SVH_COEFECHO, 2.5 / 125, pas / 125);
-  executer(ligne + "\n");
-  const auto e = enregistrements();
-  ASSERT_EQ(e.size(), 1u);
-  EXPECT_EQ(e[0].coef, 0.02);
+  seance(false);
+}
+
+TEST_F(Centrage, WithXdotoolInARealWindow) {
+  if (essai_vues::programme("xdotool").empty() || !serveur_.demarrer())
+    GTEST_SKIP() << "Xvfb ou xdotool absent : essai sur ecran X11 saute";
+  ouvrir_ecran(serveur_.ecran());
+  ASSERT_TRUE(GKSC_FENETRE_MOD::GKSC_AFFICHAGE());
+  GKSC_FENETRE_MOD::GKSC_DELAI_ATTENTE_MS = 5000;  // a test that goes wrong ends, never hangs
+  seance(true);
 }
