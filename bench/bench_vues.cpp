@@ -13,18 +13,10 @@
 #include <sstream>
 #include <vector>
 
-#include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "Graphique/DS1_REDESSIN_MOD.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2B_MOD.hpp"
-#include "Graphique/DS1_X2D_MOD.hpp"
-#include "Graphique/XXDS7_PIL_MOD.hpp"
-#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
-#include "bekpro/BEK_TRNS_MOD.hpp"
-#include "Gkspro/GKSETAT_MOD.hpp"
-#include "Gkspro/GKSJNL_MOD.hpp"
-#include "banc_decodage.hpp"
-#include "structures_generees.hpp"
+#include "tablier_dessin.hpp"
 
 namespace {
 
@@ -32,69 +24,12 @@ namespace A = DS1_X2A_MOD;
 namespace B = DS1_X2B_MOD;
 namespace P = XXDS7_PIL_MOD;
 
-// The drawing layer on the raster journal with the screen's two
-// transformations; for each size, the grillage of `stations` stations read
-// through the model commands into a fresh kernel zone, the drawing mode's
-// state opened on it (plan view) and the structure recorded in the drawing
+// For each size, the deck with its structure recorded in the drawing
 // format. One bench (one base) for the whole process.
-struct Deck : banc_decodage::BancDecodage {
-  int barres = 0, stations = 0;
-  Deck() : BancDecodage("qor_bench_vues", 5 * 13334 + 1000) {
-    std::ifstream d(std::string(QOR_SOURCE_DIR) + "/share/qor.par.dessin");
-    int statut = 0;
-    DS1_LEC_FICHPARAM_MOD::DS1_LECTURE_PARAMDESSIN(d, statut);
-    GKSETAT_MOD::GKS_ARRETER_GKS();
-    GKSETAT_MOD::GKS_PARAMETRER_GKS(std::string(QOR_SOURCE_DIR) + "/share/ressources/gks/param.gks");
-    BEK_TRNS_MOD::BEK_OUVRIR_BEK(0, -1);
-    P::DS1_INIT_PILOTES();
-    P::DS1_IPLT[0] = 90;
-    BEK_TRNS_MOD::BEK_OUVRIR_POSTE(90, 1, P::DS1_PRM_IPOSTE[0]);
-    BEK_TRNS_MOD::BEK_OUVRIR_TRANSFORMATION(P::DS1_PRM_IPOSTE[0], P::DS1_PRM_ITRN[0][0]);
-    BEK_TRNS_MOD::BEK_OUVRIR_TRANSFORMATION(P::DS1_PRM_IPOSTE[0], P::DS1_PRM_ITRN[0][1]);
-    BEK_TRNS_MOD::BEK_DESACTIVER_TRANSFORMATION(P::DS1_PRM_IPOSTE[0]);
-    GKSJNL_MOD::GKSJNL_REINITIALISER();
-    GKSJNL_MOD::GKSX_JNL_G.ENREGISTRER = false;
-  }
-  ~Deck() {
-    BEK_TRNS_MOD::BEK_FERMER_BEK();
-    GKSETAT_MOD::GKS_ARRETER_GKS();
-  }
+struct Deck : tablier_dessin::Tablier {
+  Deck() : Tablier("qor_bench_vues") {}
   void charger(int n) {
-    if (n == stations) return;
-    stations = n;
-    MDL_MODELE_MOD::MDL_MODELE_REINITIALISER();
-    PRS_MOD::PRS_INDEX_INVALIDER();
-    int ier = 0;
-    VAKA_MOD::VAKA_INITIALISER(std::int32_t(noyau.nb_octets() - 8), 1, KB(), ier);
-    B::DS1_FMT_SOMMET = 0;
-    const auto chemin = rep / "grillage.qor";
-    {
-      std::ofstream f(chemin);
-      structures_generees::grillage_geometrie(f, n);
-    }
-    std::ifstream f(chemin);
-    std::ostringstream texte;
-    for (std::string l; std::getline(f, l);) {
-      if (l.rfind("ERREUR", 0) == 0 || l.rfind("LISTING", 0) == 0 || l.rfind("TITRE", 0) == 0) continue;
-      // Every size in the maxima of the largest: the structure is never
-      // enlarged (that belongs to the base's rebuild, not in this bench).
-      if (l.rfind("STRUCTURE", 0) == 0) l = "STRUCTURE 66670 80001 1335";
-      if (l.rfind("NBPTE", 0) != 0) {
-        texte << l << '\n';
-        continue;
-      }
-      executer(texte.str());
-      texte.str({});
-      int points = std::stoi(l.substr(5));
-      QRN_NOYAU_COMPATIBILITE::QRN_DEF_LECT_NB_MAX_PTE(1, points, KB(), ier);
-    }
-    executer(texte.str());
-    barres = MDL_MODELE_MOD::MDL_NB_BAR;
-    DS1_X2D_MOD::DS1_X2D_OUVERTURE_VUES(CAR_MOD::CAR, WB(), KB());
-    A::DS1_VECTEUR_VUE = {0, 0, 1};
-    A::DS1_X2_CALCUL_VECTEURROTATIONDESSIN(310, A::DS1_VECTEUR_VUE[0], A::DS1_VECTEUR_VUE[1], A::DS1_VECTEUR_VUE[2],
-                                           A::DS1_AXE_X_DESSIN, A::DS1_AXE_Y_DESSIN);
-    B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_STRUCTURE, 4, WB(), KB());
+    if (Tablier::charger(n)) B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_STRUCTURE, 4, WB(), KB());
   }
   void redessiner(int mode, int& type, std::vector<double>& x, int& n, const std::array<double, 4>& boite) {
     DS1_DESSINDONNEESDEJAPROJETEES(mode, boite.data(), type, x.data(), n, WB(), KB(), CAR_MOD::CAR);
@@ -107,10 +42,7 @@ Deck& deck(int stations) {
   return d;
 }
 
-// Stations for about 5,000, 20,000 and 80,000 bars (six bars a station).
-void Tailles(benchmark::internal::Benchmark* b) {
-  for (int s : {834, 3334, 13334}) b->Arg(s);
-}
+using tablier_dessin::Tailles;
 
 void BM_RedessinStructure(benchmark::State& state) {
   Deck& d = deck(int(state.range(0)));

@@ -8,6 +8,7 @@
 #include "Comb_Charg/QOR_CTRG_CONTR_GEN_MOD.hpp"
 #include "Decode/QOR_TRANSFORM_MOD.hpp"
 #include "Graphique/DS1_COURBES_MOD.hpp"
+#include "Graphique/DS1_ECHO_MOD.hpp"
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_INIT_SAISIE_MOD.hpp"
 #include "Graphique/DS1_REDESSIN_MOD.hpp"
@@ -19,6 +20,9 @@
 namespace DS1_CENTRAGE_MOD {
 
 namespace {
+
+// The curve being centred, handed to the echo during the drag.
+DS1_ECHO_MOD::CourbeEcho COURBE;
 
 std::string CHAMP(std::string_view s, std::size_t w) {
   std::string r(s.substr(0, w));
@@ -153,6 +157,18 @@ void DS1_SAISIECOURBESOURISCENTRAGE(int& lg, std::string& ligne, VUES::VueV VB, 
   if (type != 4 && type != 5) return;
   int t6 = type;
   DS1_DESSINDONNEESDEJAPROJETEES(6, boite, t6, trouve, nb, VB, KB, CAR);
+  // The picked curve as the result drawing left it for the echo: its point,
+  // its table, its scale.
+  namespace R = DS1_COURBES_MOD;
+  COURBE.x1 = R::DS1_SVH_PTECHO[0];
+  COURBE.y1 = R::DS1_SVH_PTECHO[1];
+  COURBE.DX = R::DS1_SVH_PTECHO[2];
+  COURBE.DY = R::DS1_SVH_PTECHO[3];
+  COURBE.C = R::DS1_SVH_PTECHO[4];
+  COURBE.NS = R::DS1_SVH_PASECHO;
+  COURBE.K = R::DS1_SVH_COEFECHO;
+  COURBE.SVECHO.assign(R::DS1_SVH_SVECHO.begin(), R::DS1_SVH_SVECHO.end());
+  DS1_ECHO_MOD::DS1_FIXER_COURBE_ECHO(&COURBE);
   E::DS1_INIT_COMMONGKS(boite[0], boite[1], type == 4 ? 29 : 31, 15, 0);
   // The curve follows the cursor in the drawing's transformation.
   BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(P::DS1_PRM_ITRN[0][1]);
@@ -166,6 +182,9 @@ void DS1_SAISIECOURBESOURISCENTRAGE(int& lg, std::string& ligne, VUES::VueV VB, 
   BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(P::DS1_PRM_IPOSTE[0], P::DS1_PRM_IPOSTE[0], 2);
   QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(P::DS1_PRM_ITRN[0][1]);
   QOR_BEKGKS_IHM::BEK_FX_ZONE_ECHO_POINT0(0, E::DS1_ENV_LARGEUR, 0, E::DS1_ENV_HAUTEUR);
+  DS1_ECHO_MOD::DS1_FIXER_COURBE_ECHO(nullptr);
+  // The scale the drag left is the curve's new one.
+  R::DS1_SVH_COEFECHO = COURBE.K;
   if (statut != 1) return;
   // The curve found: its case, result type and component.
   int cas = 0, type_resultat = 0, composante = 0;

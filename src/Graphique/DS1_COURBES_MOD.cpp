@@ -92,6 +92,9 @@ void DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(double vmax, double taille, doubl
     double xt = 0;
     DS1_GESTION_DESSIN_STRUCTURE(-1, 0, 0, nullptr, false, nullptr, nt, &xt, VB, KB);
   }
-  const double zone = A::DSC_XC1[0] - A::DSC_XC0[0];
-  coef = zone != 0 ? (A::DS1_XUSER_MAX - A::DS1_XUSER_MIN) / zone * taille / vmax / 100 : 0.01;
+  // The drawing zone of the output being drawn (a file has its own): the
+  // largest value measures taille centimetres there.
+  double rx = 0, ry = 0;
+  DS1_CALCULCOORDECRANUSER(rx, ry);
+  coef = rx != 0 ? rx * taille / vmax / 100 : 0.01;
 }

@@ -38,7 +38,8 @@ void DS1_SAUVTYPCOURBE(int option, int& icase, int& ifam, int& ikind);
 // rank (others; n = 0: all): colour (>= 0 set, -2 negated), display options
 // (>= 0 set); a negative value leaves its field.
 void DS1_MODIF_PARAMCHARGE(int ikey, int n, const double* xlst, int icoul, int iopt2, int iopt1, VUES::VueV VB);
-// Scale coefficient drawing vmax over taille centimetres of the screen
-// (1/100 when vmax <= 0); the structure is framed first when needed.
+// Scale coefficient drawing vmax over taille centimetres of the drawing
+// zone of the current output, the screen's or a file's (1/100 when vmax <=
+// 0); the structure is framed first when needed.
 void DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(double vmax, double taille, double& coef, VUES::VueV VB,
                                                VUES::VueK KB);

@@ -9,6 +9,7 @@
 #include "Base/QOR_TYPE_PB.hpp"
 #include "Decode/QOR_TRANSFORM_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
+#include "Graphique/DS1_COURBES_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "Graphique/DS1_STRUCTURE_MOD.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
@@ -200,21 +201,108 @@ bool LOC_BARRE(std::int32_t i, int ndim, std::array<int, 2>& jj, Extremite (&ext
   return true;
 }
 
+// One bar of a deformed shape into the echo area at w (when retained): its
+// retained points, each its projected place then per curve its projected
+// displacement, after their count; the end mark 0 after the block.
+void LOC_ECHO_DEFORMEE(const PolyligneBarre& p, int nc, int type_proj, bool retenue, std::int32_t limite,
+                       std::int32_t& w) {
+  namespace S = DS1_COURBES_MOD;
+  if (!retenue) return;
+  const std::int32_t W = 2 * (nc + 1);
+  const std::vector<bool> points = DS1_RETENUS(p.nptb, DS1_PAS_POINTS(p.nptb, limite));
+  const std::int32_t m = std::int32_t(std::count(points.begin(), points.end(), true));
+  if (w + 1 + m * W > DS1_TAILLE_ECHO) return;
+  // Places and displacements projected together (the projection is linear).
+  std::vector<double> tous(p.pos);
+  for (const auto& d : p.depl) tous.insert(tous.end(), d.begin(), d.end());
+  const std::size_t n = tous.size() / std::size_t(p.ncomp);
+  std::vector<double> x(n), y(n);
+  double rapport = 0;
+  A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(1, type_proj, A::DS1_AXE_X_DESSIN, A::DS1_AXE_Y_DESSIN, std::int32_t(n),
+                                           tous.data(), x.data(), y.data(), rapport);
+  auto& t = S::DS1_SVH_SVECHO;
+  std::size_t q = std::size_t(w);  // 0-based position of the first point's first real
+  for (int j = 0; j < p.nptb; ++j) {
+    if (!points[std::size_t(j)]) continue;
+    t[q++] = x[std::size_t(j)];
+    t[q++] = y[std::size_t(j)];
+    for (int k = 1; k <= nc; ++k) {
+      t[q++] = x[std::size_t(k * p.nptb + j)];
+      t[q++] = y[std::size_t(k * p.nptb + j)];
+    }
+  }
+  t[std::size_t(w - 1)] = double(m);
+  w += 1 + m * W;
+  t[std::size_t(w - 1)] = 0.0;
+}
+
+// One bar of a diagram into the echo area at w: a header (its retained
+// points' count, the projected first end, the unit vector along the
+// projected bar), then each retained point's projected abscissa and raw
+// values. False when the bar's header would leave no room: the echo ends
+// there (the header's count 0 ends the data).
+bool LOC_ECHO_DIAGRAMME(const BarreProjetee& b, int nv, const std::vector<double>& pts, std::int32_t limite,
+                        std::int32_t& w) {
+  auto& t = DS1_COURBES_MOD::DS1_SVH_SVECHO;
+  const std::int32_t tete = w, npt = std::int32_t(pts.size()) / nv;
+  t[std::size_t(tete - 1)] = 0.0;
+  w += 5;
+  if (w > DS1_TAILLE_ECHO - 9) return false;
+  const std::vector<bool> retenus = DS1_RETENUS(npt, DS1_PAS_POINTS(npt, limite));
+  std::int32_t m = 0;
+  for (std::int32_t j = 0; j < npt; ++j) {
+    if (!retenus[std::size_t(j)] || w + nv > DS1_TAILLE_ECHO) continue;
+    t[std::size_t(w - 1)] = b.r * pts[std::size_t(j * nv)];
+    for (int k = 1; k < nv; ++k) t[std::size_t(w - 1 + k)] = pts[std::size_t(j * nv + k)];
+    w += nv;
+    ++m;
+  }
+  if (m > 0) {
+    t[std::size_t(tete - 1)] = double(m);
+    t[std::size_t(tete)] = b.xa;
+    t[std::size_t(tete + 1)] = b.ya;
+    t[std::size_t(tete + 2)] = b.ux;
+    t[std::size_t(tete + 3)] = b.uy;
+  } else {
+    w = tete;
+  }
+  return true;
+}
+
 }  // namespace
 
 void DS1_DESSINDEFORMEE(int mode, int couleur, int nc, double coefficient, std::int32_t DPNED, std::int32_t LPBR,
                         std::int32_t RSBR, const double* boite, int& point, VUES::VueV VB, VUES::VueK KB) {
-  if (mode == MODE_ECHO) {
-    int e = 0;
-    QORERR_MOD::QOR_NON_DISPONIBLE("echo de la deformee", e);
-    return;
-  }
   const int type_pb = MDL_MODELE_MOD::MDL_TYPE_PB;
   const int ndim = QOR_TYPE_PB::PB_NB_COORD(type_pb), ndl = QOR_TYPE_PB::PB_NB_DDL(type_pb);
   const int nv = nc * ndim + 1;
   const int type_proj = type_pb == QOR_TYPE_PB::PB_GRILLE ? QOR_TYPE_PB::PB_ESPACE : type_pb;
   if (coefficient == 0.0) coefficient = 50.0;
   LOC_FENETRE(VB, KB);
+  // The echo: which drawn bars and which of their points go into the area.
+  namespace S = DS1_COURBES_MOD;
+  const std::int32_t W = 2 * (nc + 1);
+  std::vector<bool> barres_echo;
+  BudgetEcho budget;
+  std::int32_t w = 1, rang_echo = 0;
+  if (mode == MODE_ECHO) {
+    S::DS1_SVH_PASECHO = nc == 2 ? -W : W;
+    S::DS1_SVH_COEFECHO = coefficient;
+    std::int32_t nb = 0, np = 0;
+    for (std::int32_t i = 1; i <= MDL_MODELE_MOD::MDL_NB_BAR; ++i) {
+      std::array<int, 2> jj{};
+      Extremite ext[2];
+      if (!LOC_BARRE(i, ndim, jj, ext, VB, KB) || KB.lire(LPBR + i - 1) < 1 || !LOC_NOEUD(jj[0], ext[0], VB, KB) ||
+          !LOC_NOEUD(jj[1], ext[1], VB, KB))
+        continue;
+      ++nb;
+      np += (std::abs(KB.lire(LPBR + i)) - std::abs(KB.lire(LPBR + i - 1))) / nv + 2 + int(ext[0].excentree) +
+            int(ext[1].excentree);
+    }
+    budget = DS1_BUDGET_ECHO_DEFORMEE(nb, np, W);
+    barres_echo = DS1_RETENUS(nb, budget.pas_barres);
+    S::DS1_SVH_SVECHO[0] = 0.0;
+  }
   if (mode == MODE_MARQUES) LOC_MARQUES(couleur);
   const int cherche = mode == MODE_VALEURS ? std::abs(point) : 0;
   if (mode == MODE_PIQUER) point = 0;
@@ -254,6 +342,11 @@ void DS1_DESSINDEFORMEE(int mode, int couleur, int nc, double coefficient, std::
                            c, pts, p);
     xd.resize(std::size_t(p.nptb));
     yd.resize(std::size_t(p.nptb));
+    if (mode == MODE_ECHO) {
+      LOC_ECHO_DEFORMEE(p, nc, type_proj, barres_echo[std::size_t(rang_echo++)], budget.limite_points, w);
+      avant += p.nptb;
+      continue;
+    }
     for (int k = 1; k <= nc; ++k) {
       DS1_POSITIONS_DEFORMEES(p, k, coefficient, def);
       double rapport = 0;
@@ -269,6 +362,16 @@ void DS1_DESSINDEFORMEE(int mode, int couleur, int nc, double coefficient, std::
         DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(1, p.nptb, xd.data(), yd.data(), boite, s);
         if (s != 0) {
           point = (s + avant) * (k == 2 ? -1 : 1);
+          // The picked point for the echo: its place and its displacement,
+          // projected, not amplified.
+          std::vector<double> pt(p.pos.begin() + std::ptrdiff_t((s - 1) * p.ncomp),
+                                 p.pos.begin() + std::ptrdiff_t(s * p.ncomp));
+          pt.insert(pt.end(), p.depl[std::size_t(k - 1)].begin() + std::ptrdiff_t((s - 1) * p.ncomp),
+                    p.depl[std::size_t(k - 1)].begin() + std::ptrdiff_t(s * p.ncomp));
+          double px[2]{}, py[2]{};
+          A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(1, type_proj, A::DS1_AXE_X_DESSIN, A::DS1_AXE_Y_DESSIN, 2, pt.data(),
+                                                   px, py, rapport);
+          S::DS1_SVH_PTECHO = {px[0], py[0], px[1], py[1], 0.0};
           return;
         }
       } else if (mode == MODE_VALEURS && (point > 0 || k == 2)) {
@@ -307,14 +410,31 @@ void DS1_DESSINDEFORMEE(int mode, int couleur, int nc, double coefficient, std::
 
 void DESSIN_SELECTION_EFFORTS(int mode, int couleur, int nc, double coefficient, std::int32_t LPBR, std::int32_t RSBR,
                               const double* boite, int& point, VUES::VueV VB, VUES::VueK KB) {
-  if (mode == MODE_ECHO) {
-    int e = 0;
-    QORERR_MOD::QOR_NON_DISPONIBLE("echo du diagramme", e);
-    return;
-  }
   const int type_pb = MDL_MODELE_MOD::MDL_TYPE_PB, ndim = QOR_TYPE_PB::PB_NB_COORD(type_pb);
   const int nv = nc + 1;
   if (coefficient == 0.0) coefficient = 50.0;
+  // The echo: which bars with values and which of their points go into the
+  // area.
+  namespace S = DS1_COURBES_MOD;
+  std::vector<bool> barres_echo;
+  BudgetEcho budget;
+  std::int32_t w = 1, rang_echo = 0;
+  bool echo_plein = false;
+  if (mode == MODE_ECHO) {
+    S::DS1_SVH_PASECHO = nv;
+    S::DS1_SVH_COEFECHO = coefficient;
+    std::int32_t nb = 0, np = 0;
+    for (std::int32_t i = 1; i <= MDL_MODELE_MOD::MDL_NB_BAR; ++i) {
+      const std::int32_t l0 = KB.lire(LPBR + i - 1), n = (std::abs(KB.lire(LPBR + i)) - std::abs(l0)) / nv;
+      std::array<int, 2> jj{};
+      Extremite ext[2];
+      if (n > 0 && l0 >= 0 && LOC_BARRE(i, ndim, jj, ext, VB, KB) && LOC_NOEUD(jj[0], ext[0], VB, KB) &&
+          LOC_NOEUD(jj[1], ext[1], VB, KB))
+        ++nb, np += n;
+    }
+    budget = DS1_BUDGET_ECHO_DIAGRAMME(nb, np, nv);
+    barres_echo = DS1_RETENUS(nb, budget.pas_barres);
+  }
   if (mode == MODE_MARQUES) LOC_MARQUES(couleur);
   // The position in RSBR of the point asked (mode 3), negative on curve 2.
   const std::int32_t P = mode == MODE_VALEURS ? (std::abs(point) - 1) * nv + 1 : 0;
@@ -332,6 +452,7 @@ void DESSIN_SELECTION_EFFORTS(int mode, int couleur, int nc, double coefficient,
     if (mode == MODE_VALEURS && P < std::abs(l0)) return;
     const std::int32_t npt = (std::abs(l1) - std::abs(l0)) / nv;
     if (npt < 1 || l0 < 0) continue;
+    if (mode == MODE_ECHO && (echo_plein || !barres_echo[std::size_t(rang_echo++)])) continue;
     // The bar between its (eccentric) ends, in the drawing plane.
     if (!LOC_NOEUD(jj[0], ext[0], VB, KB) || !LOC_NOEUD(jj[1], ext[1], VB, KB)) continue;
     double bouts[6]{}, longueur2 = 0;
@@ -350,6 +471,10 @@ void DESSIN_SELECTION_EFFORTS(int mode, int couleur, int nc, double coefficient,
     b.r = L > 0 ? lp / L : 0.0;
     pts.resize(std::size_t(npt * nv));
     for (std::int32_t m = 0; m < npt * nv; ++m) pts[std::size_t(m)] = VB.lire(RSBR + l0 - 1 + m);
+    if (mode == MODE_ECHO) {
+      echo_plein = !LOC_ECHO_DIAGRAMME(b, nv, pts, budget.limite_points, w);
+      continue;
+    }
     for (int k = 1; k <= nc; ++k) {
       DS1_POINTS_DIAGRAMME(b, nc, k, coefficient, pts, x, y);
       if (mode == MODE_DESSIN) {
@@ -366,6 +491,10 @@ void DESSIN_SELECTION_EFFORTS(int mode, int couleur, int nc, double coefficient,
           // The point's number over all bars.
           point = ((s - 1) * nv + l0 - 1) / nv + 1;
           if (k == 2) point = -point;
+          // The picked point for the echo: the bar's line at its abscissa,
+          // the line's direction, its value.
+          const double a = pts[std::size_t((s - 1) * nv)];
+          S::DS1_SVH_PTECHO = {b.xa + a * b.ux, b.ya + a * b.uy, b.ux, b.uy, pts[std::size_t((s - 1) * nv + k)]};
           return;
         }
       } else if (mode == MODE_VALEURS && (point > 0 || k == 2)) {
@@ -385,6 +514,7 @@ void DESSIN_SELECTION_EFFORTS(int mode, int couleur, int nc, double coefficient,
       }
     }
   }
+  if (mode == MODE_ECHO) S::DS1_SVH_SVECHO[std::size_t(w - 1)] = 0.0;
 }
 
 }  // namespace DS1_DEFORMEE_EFFORTS_MOD

@@ -91,8 +91,9 @@ double DS1_PAS_POINTS(std::int32_t n, std::int32_t limite);
 // Modes: 0 draw, 1 mark the points, 2 pick the point nearest a box (its
 // number returned, negative on the upper curve of an envelope, 0 none), 3
 // write the values of one point (its number given, the sign choosing the
-// curve), 4 the echo of the interactive rescaling (answers that it is not
-// available). The tables are those of the results reading (DPNED, LPBR,
+// curve), 4 the echo of the interactive rescaling: the echo area of
+// DS1_COURBES_MOD (blocks per bar, the stride, the coefficient) filled,
+// nothing drawn; mode 2 also leaves the picked point there. The tables are those of the results reading (DPNED, LPBR,
 // RSBR, 1-based in VB / KB); VB / KB hold the structure's kernel. Points are
 // numbered over all bars in bar order, drawn or not.
 enum Mode : int { MODE_DESSIN = 0, MODE_MARQUES = 1, MODE_PIQUER = 2, MODE_VALEURS = 3, MODE_ECHO = 4 };

@@ -137,9 +137,9 @@ Relais DS1_RELAIS_COUCHE() {
     numeros.assign(std::size_t(std::max(nb, 0)), 0);
     if (statut == 0 && nb > 0) DS1_CENTRAGE_MOD::RAPPEL_LISTE_CONTRG(numeros, nb, statut);
   };
-  // The curve keeps the scale it is drawn at until the drag's echo
-  // changes it.
-  r.coefficient_courbe = [] { return 1.0; };
+  // The scale of the curve being centred: the one it was drawn at, as the
+  // drag's echo changed it.
+  r.coefficient_courbe = [] { return DS1_COURBES_MOD::DS1_SVH_COEFECHO; };
   r.type_pb = [] { return int(MDL_MODELE_MOD::MDL_TYPE_PB); };
   return r;
 }

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "Graphique/DS1_DESSIN_RESULTATS_MOD.hpp"
 #include "Graphique/DS1_RAPPELS_MOD.hpp"
 #include "Graphique/DS1_SELECTION_MOD.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
@@ -295,20 +296,10 @@ void DS1_X2B_CONSTRUIRE_TABLES(int genre, VUES::VueV VB, VUES::VueK KB) {
   DS1_GES_NBNOEUD = nn;
 }
 
-int DS1_FAMILLE_COURBE(int s, int dim, int ndl) {
-  const int e = 2 * dim - 2;
-  if (s == 0 || (e + ndl < s && s <= e + ndl + dim)) return 1;
-  if (s == 1) return 2;
-  if (1 < s && s <= dim) return 3;
-  if (s == 4) return 4;
-  if (ndl - dim + 1 < s && s <= ndl) return 5;
-  if (ndl < s && s <= e + ndl) return 6;
-  if (e + ndl + dim < s && s <= 2 * e + ndl + dim - 1) return 7;
-  if (s == 2 * ndl + e + 1) return 8;
-  if (2 * ndl + e + 1 < s && s <= 2 * ndl + e + dim) return 9;
-  if (s == 20) return 10;
-  if (s > 20) return 11;
-  return 0;
+// The scale family of a curve kind is the result drawing's scale class: one
+// table for the drawing and for the coefficient changes.
+int DS1_FAMILLE_COURBE(int s, int dim, int) {
+  return s < 0 ? 0 : DS1_DESSIN_RESULTATS_MOD::DS1_CLASSE_COEFF(s, dim);
 }
 
 void DS1_MAJ_COEFF_FORMATDESSIN(int famille, VUES::VueV VB) {

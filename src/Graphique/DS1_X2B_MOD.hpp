@@ -101,8 +101,9 @@ std::int32_t DS1_X2B_AJOUTER_LISTE(std::int32_t nb, int genre, VUES::VueV VB, VU
 // The coefficient of scale family famille (1..21) into every result record
 // whose curve kind belongs to it.
 void DS1_MAJ_COEFF_FORMATDESSIN(int famille, VUES::VueV VB);
-// Family (1..11) of a curve kind for the structure's dimension and degrees
-// of freedom; 0 when none.
+// Family (1..11) of a curve kind for the structure's dimension (the degrees
+// of freedom are those of the dimension); 0 when none. In a plane frame the
+// first stress (kind 4) is a stress (6), as the drawing scales it.
 int DS1_FAMILLE_COURBE(int s, int dim, int ndl);
 
 // Field updates of the words (codes: see the table above; code >= 0 sets the

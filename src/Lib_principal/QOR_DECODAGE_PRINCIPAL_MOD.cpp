@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 #include <utility>
 
 #include "BD/PRJ_PROJET_MOD.hpp"
@@ -689,6 +690,53 @@ bool CMD_CLAVIER(const Vues& v, int&, int& ier) {
   bool menu = false, clavier = true;
   DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
   DS1_INIT_ENV_MOD::DS1_INIT_DESSINCLAVIER(*v.CAR, v.VB, v.KB);
+  DS1_INIT_ENV_MOD::DS1_FIXER_FIN_SAISIE(false);
+  return false;
+}
+
+// The words the window's menus compose to leave it (drawing mode open
+// only): QUIT ("Quitter") closes the drawing mode, as a run does; RET
+// ("Retour module calcul") ends the reading in the window, the drawing
+// staying open: the next commands come from the console or the data file
+// (CLAVIER or MENUSOURIS gives the window the reading again).
+bool CMD_QUIT(const Vues& v, int&, int& ier) {
+  LOC_JETON_SUIVANT(v, ier);
+  if (ier != 0) return false;
+  LOC_FIN_COMMANDE(v, ier);
+  LOC_FERMER_DESSIN();
+  return false;
+}
+bool CMD_RET(const Vues& v, int&, int& ier) {
+  LOC_JETON_SUIVANT(v, ier);
+  if (ier != 0) return false;
+  LOC_FIN_COMMANDE(v, ier);
+  if (DESSIN_ACTIF) DS1_INIT_ENV_MOD::DS1_FIXER_FIN_SAISIE(true);
+  return false;
+}
+
+// AIDE (the help menu's "Aide QOR"): the words of the drawing mode's
+// commands on the console, in alphabetical order, and where they are
+// described; the drawing mode open or not.
+bool CMD_AIDE(const Vues& v, int&, int& ier) {
+  LOC_JETON_SUIVANT(v, ier);
+  if (ier != 0) return false;
+  LOC_FIN_COMMANDE(v, ier);
+  std::vector<std::string> mots;
+  for (const int c : {MOT_DESSIN, MOT_PARAMDESSIN, MOT_ECRAN, MOT_TRACEUR, MOT_PORT, MOT_CLAVIER, MOT_MENUSOURIS,
+                      MOT_SOURIS, MOT_NBMENUS, MOT_DEFMENU, MOT_MENU, MOT_SAUVER, MOT_IMPRIMER, MOT_QUIT, MOT_RET,
+                      MOT_AIDE, MOT_DEPLA, MOT_EFFORT, MOT_CONTR, MOT_PRESS, MOT_CONTRG, MOT_CABLE, MOT_VISU})
+    mots.emplace_back(DEC_DICTIONNAIRE_MOD::DEC_MOT_CODE(c));
+  for (const auto& c : DS1_TABLE_COMMANDES()) mots.emplace_back(DEC_DICTIONNAIRE_MOD::DEC_MOT_CODE(c.code));
+  std::sort(mots.begin(), mots.end());
+  mots.erase(std::unique(mots.begin(), mots.end()), mots.end());
+  TEXTE_MOD::ECRIRE_CONSOLE(" Commandes du mode dessin (decrites dans doc/commandes.md) :");
+  std::string ligne;
+  for (const auto& m : mots) {
+    if (m.empty()) continue;
+    if (ligne.size() + m.size() + 1 > 72) TEXTE_MOD::ECRIRE_CONSOLE(ligne), ligne.clear();
+    ligne += " " + m;
+  }
+  if (!ligne.empty()) TEXTE_MOD::ECRIRE_CONSOLE(ligne);
   return false;
 }
 
@@ -702,6 +750,7 @@ bool CMD_MENUSOURIS(const Vues& v, int&, int& ier) {
   bool menu = true, clavier = false;
   DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
   DS1_INIT_ENV_MOD::DS1_INIT_MENUINTERACTIFS(*v.CAR, v.VB, v.KB);
+  DS1_INIT_ENV_MOD::DS1_FIXER_FIN_SAISIE(false);
   return false;
 }
 // SOURIS: the mouse loop, until a click has handed a command line over
@@ -793,6 +842,8 @@ constexpr CommandePrincipale TABLE_PRINCIPALE[] = {
     {MOT_NBMENUS, CMD_NBMENUS},         {MOT_DEFMENU, CMD_DEFMENU},
     {MOT_MENU, CMD_MENU},
     {MOT_MENUSOURIS, CMD_MENUSOURIS},   {MOT_SOURIS, CMD_SOURIS},
+    {MOT_QUIT, CMD_QUIT},               {MOT_RET, CMD_RET},
+    {MOT_AIDE, CMD_AIDE},
     {MOT_SAUVER, CMD_SAUVER},           {MOT_IMPRIMER, CMD_SAUVER},
 };
 

@@ -46,6 +46,7 @@ namespace fs = std::filesystem;
 struct Trait {
   std::vector<std::array<double, 2>> pts;
   std::array<double, 3> rgb{};
+  int page = 1;
 };
 
 inline std::string programme(const std::string& nom) {
@@ -58,6 +59,47 @@ inline bool couche_ouverte() {
   int e = 0;
   GKSETAT_MOD::GKS_QL_ETAT_OPERATOIRE(e);
   return e != 0;
+}
+
+// The strokes of a PostScript file as ghostscript paints them, each with
+// its page (from 1).
+inline std::vector<Trait> lire_traits(const fs::path& p) {
+  const fs::path pro = p.string() + ".espion.ps", sortie = p.string() + ".traits";
+  {
+    std::ofstream f(pro);
+    f << "/qor_pt { transform matrix defaultmatrix itransform exch ( ) print 20 string cvs print ( ) print"
+         " 20 string cvs print } bind def\n"
+         "/stroke { currentrgbcolor 3 -1 roll (T ) print 20 string cvs print ( ) print exch 20 string cvs "
+         "print ( ) print 20 string cvs print { (\\nM) print qor_pt } { (\\nL) print qor_pt } "
+         "{ pop pop pop pop pop pop } { } pathforall (\\nF\\n) print newpath } bind def\n"
+         "/showpage { (\\nP\\n) print showpage } bind def\n";
+  }
+  std::vector<std::string> args = {"-q", "-dNOSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=nullpage", pro.string(),
+                                   p.string()};
+  int etat = -1;
+  QOR_LANCER_PROGRAMME(programme("gs"), args, sortie.string(), etat);
+  EXPECT_EQ(etat, 0);
+  std::vector<Trait> t;
+  std::ifstream f(sortie);
+  std::string mot;
+  Trait cour;
+  int page = 1;
+  while (f >> mot) {
+    if (mot == "T") {
+      cour = Trait{};
+      cour.page = page;
+      f >> cour.rgb[0] >> cour.rgb[1] >> cour.rgb[2];
+    } else if (mot == "M" || mot == "L") {
+      std::array<double, 2> q{};
+      f >> q[0] >> q[1];
+      cour.pts.push_back(q);
+    } else if (mot == "F") {
+      t.push_back(cour);
+    } else if (mot == "P") {
+      ++page;
+    }
+  }
+  return t;
 }
 
 class Vues : public essai_modele::Modele {
@@ -165,39 +207,7 @@ class Vues : public essai_modele::Modele {
   }
 
   // The strokes of a PostScript file as ghostscript paints them.
-  static std::vector<Trait> traits(const fs::path& p) {
-    const fs::path pro = p.string() + ".espion.ps", sortie = p.string() + ".traits";
-    {
-      std::ofstream f(pro);
-      f << "/qor_pt { transform matrix defaultmatrix itransform exch ( ) print 20 string cvs print ( ) print"
-           " 20 string cvs print } bind def\n"
-           "/stroke { currentrgbcolor 3 -1 roll (T ) print 20 string cvs print ( ) print exch 20 string cvs "
-           "print ( ) print 20 string cvs print { (\\nM) print qor_pt } { (\\nL) print qor_pt } "
-           "{ pop pop pop pop pop pop } { } pathforall (\\nF\\n) print newpath } bind def\n";
-    }
-    std::vector<std::string> args = {"-q", "-dNOSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=nullpage", pro.string(),
-                                     p.string()};
-    int etat = -1;
-    QOR_LANCER_PROGRAMME(programme("gs"), args, sortie.string(), etat);
-    EXPECT_EQ(etat, 0);
-    std::vector<Trait> t;
-    std::ifstream f(sortie);
-    std::string mot;
-    Trait cour;
-    while (f >> mot) {
-      if (mot == "T") {
-        cour = Trait{};
-        f >> cour.rgb[0] >> cour.rgb[1] >> cour.rgb[2];
-      } else if (mot == "M" || mot == "L") {
-        std::array<double, 2> q{};
-        f >> q[0] >> q[1];
-        cour.pts.push_back(q);
-      } else if (mot == "F") {
-        t.push_back(cour);
-      }
-    }
-    return t;
-  }
+  static std::vector<Trait> traits(const fs::path& p) { return lire_traits(p); }
 };
 
 }  // namespace essai_vues

@@ -214,8 +214,9 @@ TEST_F(Format, MiseAJourDesCablesParNumero) {
 TEST_F(Format, FamillesEtCoefficientsDesCourbes) {
   const int espace[22] = {1, 2, 3, 3, 4, 5, 5, 6, 6, 6, 6, 1, 1, 1, 7, 7, 7, 8, 9, 9, 10, 11};
   for (int s = 0; s <= 21; ++s) EXPECT_EQ(DS1_FAMILLE_COURBE(s, 3, 6), espace[s]) << s;
-  // Plane frame: E = 2; kind 11 belongs to no family.
-  const int plan[12] = {1, 2, 3, 5, 4, 6, 1, 1, 7, 8, 9, 0};
+  // Plane frame: E = 2; the first stress (4) is a stress; kind 11 belongs
+  // to no family.
+  const int plan[12] = {1, 2, 3, 5, 6, 6, 1, 1, 7, 8, 9, 0};
   for (int s = 0; s <= 11; ++s) EXPECT_EQ(DS1_FAMILLE_COURBE(s, 2, 3), plan[s]) << s;
   format(1);
   const std::int32_t r1 = DS1_X2B_AJOUTER_ENREGISTREMENT(ENR_EFFORTS, 10, WB(), KB());

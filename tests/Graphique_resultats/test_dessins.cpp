@@ -16,10 +16,17 @@
 
 #include "../Graphique/VUES_ESSAI.hpp"
 #include "Base/QOR_MOTS_CLES.hpp"
+#include "../Gksfen/xvfb_essai.hpp"
+#include "Gksfen/GKSC_FENETRE_MOD.hpp"
+#include "Gkspro/GKSWIN_MOD.hpp"
+#include "Graphique/DS1_CENTRAGE_MOD.hpp"
 #include "Graphique/DS1_COURBES_MOD.hpp"
+#include "Graphique/DS1_INIT_SAISIE_MOD.hpp"
 #include "Graphique/DS1_DESSIN_RESULTATS_MOD.hpp"
 #include "Graphique/DS1_REDESSIN_MOD.hpp"
 #include "Graphique/DS1_DEFORMEE_EFFORTS_MOD.hpp"
+#include "Graphique/DS1_ECHO_MOD.hpp"
+#include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_LECTURE_RESULTATS_MOD.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
 #include "autres/UNITES_MOD.hpp"
@@ -375,4 +382,243 @@ TEST_F(CommandeEnDessin, RedrawReplaysTheDiagram) {
       EXPECT_NEAR(courbe[k].pts[j][1], courbe[k + n].pts[j][1], 0.11) << k;
     }
   }
+}
+
+// A plane frame's first stress (CONTR VY, code 4) is scaled as a stress
+// (class 6), by the drawing and by the zoom of the stresses' scale: ZOOM
+// CONTR COEF gives its record the new coefficient; the moments' zoom
+// leaves it alone and changes the moment diagram's record only.
+TEST_F(CommandeEnDessin, FirstStressOfAPlaneFrameTakesTheStressScale) {
+  ouvrir_ecran();
+  const std::string sortie = executer("CONTR VY COEF 0.25 CHARG 1\nEFFORT MZ COEF 0.02 CHARG 1\n");
+  auto e = enregistrements();
+  ASSERT_EQ(e.size(), 2u) << sortie;
+  EXPECT_EQ(e[0].code, 4);
+  EXPECT_EQ(DS1_X2A_MOD::DS1_CFF_CFPDSS[6], 0.25);
+  EXPECT_EQ(e[0].coef, 0.25);
+  executer("ZOOM CONTR COEF 0.5\n");
+  e = enregistrements();
+  EXPECT_EQ(e[0].coef, 0.5);
+  EXPECT_EQ(e[1].coef, 0.02);
+  executer("ZOOM EFFORT MZ COEF 0.03\n");
+  e = enregistrements();
+  EXPECT_EQ(e[0].coef, 0.5);
+  EXPECT_EQ(e[1].coef, 0.03);
+}
+
+namespace {
+
+// The echo area of the result drawings, as the centring's drag reads it.
+std::vector<double> echo(std::size_t n) {
+  const auto& t = DS1_COURBES_MOD::DS1_SVH_SVECHO;
+  return {t.begin(), t.begin() + std::ptrdiff_t(n)};
+}
+
+// A box of half-side r (user units) about the user point (x, y), in the
+// coordinates of the drawing zone, as the cursor gives it.
+std::array<double, 4> boite_zone(double x, double y, double r) {
+  double rx = 0, ry = 0;
+  DS1_CALCULCOORDECRANUSER(rx, ry);
+  const std::size_t o = std::size_t(DS1_X2A_MOD::DS1_SORTIE() - 1);
+  const double zx = DS1_X2A_MOD::DSC_XC0[o] + (x - DS1_X2A_MOD::DS1_XUSER_MIN) / rx;
+  const double zy = DS1_X2A_MOD::DSC_YC0[o] + (y - DS1_X2A_MOD::DS1_YUSER_MIN) / ry;
+  return {zx - r / rx, zy - r / ry, zx + r / rx, zy + r / ry};
+}
+
+// The drag's echo of the picked curve (echo kind) with the cursor at the
+// user point (R, S): the scale it leaves.
+double glisser(int genre, float R, float S) {
+  namespace T = DS1_COURBES_MOD;
+  const auto& p = T::DS1_SVH_PTECHO;
+  DS1_ECHO_MOD::CourbeEcho c{p[0], p[1], p[2], p[3], p[4], T::DS1_SVH_PASECHO, T::DS1_SVH_COEFECHO,
+                             {T::DS1_SVH_SVECHO.begin(), T::DS1_SVH_SVECHO.end()}};
+  DS1_ECHO_MOD::DS1_FIXER_COURBE_ECHO(&c);
+  DS1_INIT_ENV_MOD::DS1_INIT_COMMONGKS(0, 0, genre, 15, 0);
+  DS1_ECHO_MOD::GKS_CALCULER_ECHO_UTILISATEUR(1, 0, 0, R, S);
+  DS1_ECHO_MOD::GKS_AFFICHER_ECHO_UTILISATEUR();
+  DS1_ECHO_MOD::DS1_FIXER_COURBE_ECHO(nullptr);
+  return c.K;
+}
+
+void attendre_proche(const std::vector<double>& lu, const std::vector<double>& attendu) {
+  ASSERT_EQ(lu.size(), attendu.size());
+  for (std::size_t k = 0; k < lu.size(); ++k) EXPECT_NEAR(lu[k], attendu[k], 1e-9) << k;
+}
+
+}  // namespace
+
+// The moment diagram's echo (mode 4): the stride 2 (abscissa, value), the
+// coefficient drawn at; per bar a header (4 points, the projected first
+// end, the unit vector along the bar: the plane view draws x and y as they
+// are) and the raw values at the sections, Mz(x) = -(37.5 x - 5 x^2) by
+// hand; the end mark after the second bar. Nothing is drawn. Then the pick
+// (mode 2) over the middle support leaves its point for the echo: the bar's
+// line at x = 10, its direction, the value 125; the drag's echo at 2.5 above
+// it gives the scale 2.5 / 125.
+TEST_F(Dessins, DiagramEchoHoldsEachBarsLineAndRawValues) {
+  ouvrir_fichier("echo.ps");
+  const std::int32_t sommet = DS1_X2B_MOD::DS1_X2B_SOMMET(KB());
+  const LR::Sorties s = lire(3);
+  int point = 0;
+  C::DESSIN_SELECTION_EFFORTS(4, COULEUR, 1, 0.01, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
+  namespace S = DS1_COURBES_MOD;
+  EXPECT_EQ(S::DS1_SVH_PASECHO, 2);
+  EXPECT_EQ(S::DS1_SVH_COEFECHO, 0.01);
+  attendre_proche(echo(27), {4, 0,  0, 1, 0, 0, 0,   3.75, -70.3125, 5, -62.5, 10, 125,
+                             4, 10, 0, 1, 0, 0, 125, 3.75, -39.0625, 5, -62.5, 10, 0,   0});
+
+  const std::array<double, 4> rien{};
+  C::DESSIN_SELECTION_EFFORTS(2, COULEUR, 1, 0.01, s.LPBR, s.RSBR, rien.data(), point, WB(), KB());
+  const std::array<double, 4> boite = boite_zone(10.0, 1.25, 0.05);
+  C::DESSIN_SELECTION_EFFORTS(2, COULEUR, 1, 0.01, s.LPBR, s.RSBR, boite.data(), point, WB(), KB());
+  ASSERT_EQ(point, 4);
+  attendre_proche({S::DS1_SVH_PTECHO.begin(), S::DS1_SVH_PTECHO.end()}, {10, 0, 1, 0, 125});
+  DS1_X2B_MOD::DS1_X2B_RESTAURER_SOMMET(sommet, KB());
+
+  EXPECT_NEAR(glisser(DS1_INIT_ENV_MOD::ECHO_DIAGRAMME, 10.0f, 2.5f), 2.5 / 125, 1e-9);
+}
+
+// The deformed shape's echo at the coefficient 0 (drawn at 50): stride 4
+// (place, displacement), per bar its points after their count (its two
+// nodes: the record holds no displacement at the sections); node 1 at
+// (0, 0) moved by (0.01, -0.02), node 2 at (10, 0) still, node 3 at (20, 0)
+// moved by (0, 0.03); the end mark after the second block. The pick of node
+// 3's deformed place (point 4) leaves its place and displacement; the drag
+// to (20, 2.4) gives the scale 2.4 / 0.03 = 80.
+TEST_F(Dessins, DeformedShapeEchoHoldsPlacesAndDisplacements) {
+  ouvrir_fichier("echo_deformee.ps");
+  const std::int32_t sommet = DS1_X2B_MOD::DS1_X2B_SOMMET(KB());
+  const LR::Sorties s = lire(0);
+  int point = 0;
+  C::DS1_DESSINDEFORMEE(4, COULEUR, 1, 0.0, s.DPNED, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
+  namespace S = DS1_COURBES_MOD;
+  EXPECT_EQ(S::DS1_SVH_PASECHO, 4);
+  EXPECT_EQ(S::DS1_SVH_COEFECHO, 50.0);
+  attendre_proche(echo(19), {2, 0, 0, 0.01, -0.02, 10, 0, 0, 0, 2, 10, 0, 0, 0, 20, 0, 0, 0.03, 0});
+
+  const std::array<double, 4> rien{};
+  C::DS1_DESSINDEFORMEE(2, COULEUR, 1, 50.0, s.DPNED, s.LPBR, s.RSBR, rien.data(), point, WB(), KB());
+  const std::array<double, 4> boite = boite_zone(20.0, 1.5, 0.05);
+  C::DS1_DESSINDEFORMEE(2, COULEUR, 1, 50.0, s.DPNED, s.LPBR, s.RSBR, boite.data(), point, WB(), KB());
+  ASSERT_EQ(point, 4);
+  attendre_proche({S::DS1_SVH_PTECHO.begin(), S::DS1_SVH_PTECHO.begin() + 4}, {20, 0, 0, 0.03});
+  DS1_X2B_MOD::DS1_X2B_RESTAURER_SOMMET(sommet, KB());
+
+  EXPECT_NEAR(glisser(DS1_INIT_ENV_MOD::ECHO_DEFORMEE, 20.0f, 2.4f), 80.0, 1e-4);
+}
+// Drawn while the output is a file (as a save draws), the moment diagram's
+// scale comes from the file's own drawing zone: the largest value, 125
+// kN.m, measures the drawn length of the moments' class on the page (1.5 cm
+// by the shipped parameters, 3 cm with MAXIMUM 3), whatever the size of the
+// screen's zone (here twice the file's).
+TEST_F(CommandeEnDessin, ScaleOfADrawingToAFileFollowsTheFilesZone) {
+  if (essai_vues::programme("gs").empty()) GTEST_SKIP() << "ghostscript absent";
+  struct Cas {
+    const char* ligne;
+    double cm;
+  };
+  int n = 0;
+  for (const Cas& c : {Cas{"EFFORT MZ CHARG 1\n", 1.5}, Cas{"EFFORT MZ MAXIMUM 3 CHARG 1\n", 3.0}}) {
+    SCOPED_TRACE(c.ligne);
+    const fs::path f = ouvrir_fichier("zone" + std::to_string(++n) + ".ps");
+    DS1_X2A_MOD::DS1_CFF_CFPDSS[5] = DS1_X2A_MOD::DS1_CFF_RMXDSS[5] = 0;
+    DS1_X2A_MOD::DSC_XC0[0] = 0;
+    DS1_X2A_MOD::DSC_XC1[0] = 2 * (DS1_X2A_MOD::DSC_XC1[1] - DS1_X2A_MOD::DSC_XC0[1]);
+    XXDS7_PIL_MOD::DS1_PRM_IDEV = 2;
+    executer(c.ligne);
+    XXDS7_PIL_MOD::DS1_PRM_IDEV = 1;
+    const auto pts = points_courbe(f);
+    ASSERT_GE(pts.size(), 8u);
+    const auto gauche = *std::min_element(pts.begin(), pts.end(), [](auto& a, auto& b) { return a[0] < b[0]; });
+    const auto haut = *std::max_element(pts.begin(), pts.end(), [](auto& a, auto& b) { return a[1] < b[1]; });
+    EXPECT_NEAR((haut[1] - gauche[1]) * 2.54 / 72, c.cm, 0.005);  // a tenth of a point
+  }
+}
+
+// The centring tool on the moment diagram drawn in the window: the
+// operator presses the button on the value point over the middle support
+// (125 kN.m drawn at 0.01, 1.25 above the bar), drags to 2.5 above the bar
+// there and releases. The drag's echo redraws the diagram at the scale that
+// brings that point under the cursor, 2.5 / 125 = 0.02 to a pixel, and the
+// tool's line carries it; read back by the decoder, the line gives the
+// moments' record that scale. The events come from the window driver's
+// event source, then from xdotool on a real X11 window under Xvfb.
+class Centrage : public CommandeEnDessin {
+ protected:
+  void TearDown() override {
+    GKSC_FENETRE_MOD::GKSC_DELAI_ATTENTE_MS = -1;
+    CommandeEnDessin::TearDown();
+    serveur_.arreter();
+  }
+  void seance(bool x11) {
+    DS1_DESSIN_RESULTATS_MOD::DS1_INSTALLER_DESSIN_RESULTATS();
+    DS1_INIT_SAISIE_MOD::DS1_RELAIS = DS1_INIT_SAISIE_MOD::DS1_RELAIS_COUCHE();
+    executer("EFFORT MZ COEF 0.01 CHARG 1\n");
+    ASSERT_EQ(enregistrements().size(), 1u);
+    double l = 0, h = 0;
+    int lt = 0, ht = 0;
+    QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(XXDS7_PIL_MOD::DS1_IPLT[0], l, h, lt, ht);
+    ASSERT_GT(lt, 1);
+    const int fenetre = GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT;
+    // A user point to the window's pixel, through the screen's drawing zone
+    // (display metres).
+    double rx = 0, ry = 0;
+    DS1_CALCULCOORDECRANUSER(rx, ry);
+    auto pixel = [&](double x, double y) {
+      const double dx = DS1_X2A_MOD::DSC_XC0[0] + (x - DS1_X2A_MOD::DS1_XUSER_MIN) / rx;
+      const double dy = DS1_X2A_MOD::DSC_YC0[0] + (y - DS1_X2A_MOD::DS1_YUSER_MIN) / ry;
+      return std::array<int, 2>{int(std::lround(dx / l * (lt - 1))), ht - 1 - int(std::lround(dy / h * (ht - 1)))};
+    };
+    const auto a = pixel(10.0, 1.25), b = pixel(10.0, 2.5);
+    if (x11) {
+      const std::string w = std::to_string(GKSC_FENETRE_MOD::GKSC_FENETRE_X11(fenetre));
+      for (const auto& [p, bouton] : {std::pair{a, "mousedown"}, std::pair{b, "mouseup"}}) {
+        int etat = 0;
+        ASSERT_EQ(QOR_LANCER_PROGRAMME(essai_vues::programme("xdotool"),
+                                       {"mousemove", "--sync", "--window", w, std::to_string(p[0]),
+                                        std::to_string(p[1]), bouton, "1"},
+                                       "", etat),
+                  0);
+      }
+    } else {
+      GKSC_FENETRE_MOD::GKSC_RANGER_EVENEMENT(fenetre, a[0], a[1], 0);
+      GKSC_FENETRE_MOD::GKSC_RANGER_EVENEMENT(fenetre, a[0], a[1], 1);
+      GKSC_FENETRE_MOD::GKSC_RANGER_EVENEMENT(fenetre, b[0], b[1], 0);
+      GKSC_FENETRE_MOD::GKSC_RANGER_EVENEMENT(fenetre, b[0], b[1], -1);
+    }
+    // The mouse loop's state: the window's own transformation first.
+    namespace P = XXDS7_PIL_MOD;
+    QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(P::DS1_PRM_ITRN[0][1]);
+    BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(P::DS1_PRM_IPOSTE[0]);
+    BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(P::DS1_PRM_IPOSTE[0], P::DS1_PRM_IPOSTE[0], 2);
+    int lg = 0;
+    std::string ligne;
+    DS1_CENTRAGE_MOD::DS1_SAISIECOURBESOURISCENTRAGE(lg, ligne, WB(), KB(), CAR_MOD::CAR);
+    BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(P::DS1_PRM_ITRN[0][1]);
+    QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(P::DS1_PRM_IPOSTE[0]);
+    EXPECT_EQ(ligne, "centr effort MZ   coef  0.2E-01");
+    EXPECT_EQ(lg, 31);
+    const double pas = ry * h / (ht - 1);  // user units a pixel
+    EXPECT_NEAR(DS1_COURBES_MOD::DS1_SVH_COEFECHO, 2.5 / 125, pas / 125);
+    executer(ligne + "\n");
+    const auto e = enregistrements();
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(e[0].coef, 0.02);
+  }
+  qor_test_x11::Xvfb serveur_;
+};
+
+TEST_F(Centrage, FromTheWindowDriversEventSource) {
+  ouvrir_ecran();
+  GKSC_FENETRE_MOD::GKSC_DELAI_ATTENTE_MS = -1;
+  seance(false);
+}
+
+TEST_F(Centrage, WithXdotoolInARealWindow) {
+  if (essai_vues::programme("xdotool").empty() || !serveur_.demarrer())
+    GTEST_SKIP() << "Xvfb ou xdotool absent : essai sur ecran X11 saute";
+  ouvrir_ecran(serveur_.ecran());
+  ASSERT_TRUE(GKSC_FENETRE_MOD::GKSC_AFFICHAGE());
+  GKSC_FENETRE_MOD::GKSC_DELAI_ATTENTE_MS = 5000;  // a test that goes wrong ends, never hangs
+  seance(true);
 }

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "../Graphique/VUES_ESSAI.hpp"
 #include "LectureEssai.hpp"
 
 namespace {
@@ -93,4 +94,69 @@ TEST_F(ExempleDessin, ResultWordsOutsideTheDrawingModeSkipTheirLine) {
       << sortie_;
   EXPECT_EQ(essai_qor::COMPTER(sortie_, "non disponible"), 0u) << sortie_;
   EXPECT_NE(sortie_.find("fin d'execution"), std::string::npos) << sortie_;
+}
+
+// The shipped footbridge (30 m simply supported, 15 bars): its first three
+// modes drawn after its run and saved one a page. On page n the deformed
+// nodes stand off the span's line by k sin(n pi x / L), the closed form of a
+// simply supported beam's modes (k set by the node of largest sine), x read
+// along the drawn span, whose supports stay on the line; the frequencies of
+// the listing are n^2 pi / (2 L^2) sqrt(EI / m) = 4.51 n^2 Hz by hand.
+TEST_F(ExempleDessin, FootbridgeModesFollowTheSine) {
+  if (essai_vues::programme("gs").empty()) GTEST_SKIP() << "ghostscript absent";
+  ::setenv("DISPLAY", "", 1);
+  DONNEES("passerelle.qor", exemple("passerelle"));
+  ASSERT_EQ(EXECUTER({"passerelle.qor"}), 0) << sortie_;
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, "erreur :"), 0u) << sortie_;
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, "\n attention :"), 0u) << sortie_;
+  const double L = 30.0, pi = std::acos(-1.0);
+  const double f1 = pi / (2 * L * L) * std::sqrt(2.1e8 * 0.02 / (78.5 * 0.08 / 10));
+  const std::string lis = essai_qor::LIRE(dir_ / "passerelle.lis");
+  for (int n = 1; n <= 3; ++n) {
+    SCOPED_TRACE(n);
+    // The listing's frequency of mode n.
+    const std::size_t m = lis.find("--- RESULTATS DU MODE PROPRE :        " + std::to_string(n));
+    ASSERT_NE(m, std::string::npos) << lis;
+    const std::size_t q = lis.find("Frequence    :", m);
+    ASSERT_NE(q, std::string::npos);
+    EXPECT_NEAR(std::stod(lis.substr(q + 14, 14)), n * n * f1, 2e-3 * n * n * f1);
+  }
+  const auto tous = essai_vues::lire_traits(dir_ / "passerelle.ps");
+  for (int n = 1; n <= 3; ++n) {
+    SCOPED_TRACE(n);
+    // The curve's strokes (red, colour 3) that join another one: the bars
+    // (15 of them); the legend's sample stands alone.
+    std::vector<std::array<double, 2>> bouts;
+    for (const auto& t : tous)
+      if (t.page == n && t.rgb == std::array<double, 3>{1, 0, 0} && t.pts.size() >= 2)
+        for (const auto& p : {t.pts.front(), t.pts.back()}) bouts.push_back(p);
+    std::vector<std::array<double, 2>> noeuds;
+    auto joint = [&](std::size_t i) {
+      for (std::size_t j = 0; j < bouts.size(); ++j)
+        if (j / 2 != i / 2 && std::hypot(bouts[i][0] - bouts[j][0], bouts[i][1] - bouts[j][1]) < 0.2) return true;
+      return false;
+    };
+    for (std::size_t i = 0; i + 1 < bouts.size(); i += 2)
+      if (joint(i) || joint(i + 1)) noeuds.insert(noeuds.end(), {bouts[i], bouts[i + 1]});
+    ASSERT_GE(noeuds.size(), 30u);
+    const auto gauche = *std::min_element(noeuds.begin(), noeuds.end(), [](auto& a, auto& b) { return a[0] < b[0]; });
+    const auto droite = *std::max_element(noeuds.begin(), noeuds.end(), [](auto& a, auto& b) { return a[0] < b[0]; });
+    EXPECT_NEAR(gauche[1], droite[1], 0.15);
+    const double echelle = (droite[0] - gauche[0]) / L;
+    ASSERT_GT(echelle, 1.0);
+    // The offset of the node at x, and the scale k from the largest sine.
+    auto ecart = [&](double x) {
+      double d = 1e30, y = 0;
+      for (const auto& p : noeuds)
+        if (std::abs(p[0] - (gauche[0] + x * echelle)) < d) d = std::abs(p[0] - (gauche[0] + x * echelle)), y = p[1];
+      EXPECT_LT(d, 0.5) << x;
+      return y - gauche[1];
+    };
+    double xr = 0;
+    for (int j = 0; j <= 15; ++j)
+      if (std::abs(std::sin(n * pi * 2 * j / L)) > std::abs(std::sin(n * pi * xr / L))) xr = 2 * j;
+    const double k = ecart(xr) / std::sin(n * pi * xr / L);
+    EXPECT_GT(std::abs(k), 10.0);  // points: a visible shape
+    for (int j = 0; j <= 15; ++j) EXPECT_NEAR(ecart(2 * j), k * std::sin(n * pi * 2 * j / L), 0.2 + 3e-3 * std::abs(k)) << j;
+  }
 }

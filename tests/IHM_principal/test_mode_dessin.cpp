@@ -174,6 +174,66 @@ TEST_F(Dessin, ALaConsoleLesCommandesSeTapentDansLaFenetre) {
   EXPECT_EQ(COMPTER(s, "erreur :"), 0u) << s;
 }
 
+// QUIT closes the drawing mode: a save after it writes nothing, DESSIN opens
+// it again; RET and QUIT with the mode closed do nothing. No line refused.
+TEST_F(Dessin, QuitFermeLeModeDessin) {
+  ::setenv("DISPLAY", "", 1);
+  int code = -3;
+  const std::string s = passer("TRACEUR 15\nDESSIN\nSAUVER 'a.ps'\nQUIT\nSAUVER 'b.ps'\nRET\nQUIT\nDESSIN\nSAUVER 'c.ps'\n"
+                               "FINIR\n\n",
+                               code);
+  EXPECT_EQ(code, 0) << s;
+  EXPECT_TRUE(fs::exists(dir_ / "a.ps")) << s;
+  EXPECT_FALSE(fs::exists(dir_ / "b.ps")) << s;
+  EXPECT_TRUE(fs::exists(dir_ / "c.ps")) << s;
+  EXPECT_EQ(COMPTER(s, "non disponible"), 0u) << s;
+  EXPECT_EQ(COMPTER(s, "erreur :"), 0u) << s;
+}
+
+// AIDE lists the words of the drawing mode's commands, sorted, with the
+// drawing mode closed and open; nothing refused.
+TEST_F(Dessin, AideListeLesCommandesDuModeDessin) {
+  ::setenv("DISPLAY", "", 1);
+  int code = -3;
+  const std::string s = passer("AIDE\nDESSIN\nAIDE\nFINIR\n\n", code);
+  EXPECT_EQ(code, 0) << s;
+  EXPECT_EQ(COMPTER(s, " Commandes du mode dessin (decrites dans doc/commandes.md) :"), 2u) << s;
+  const std::size_t p = s.find(" Commandes du mode dessin");
+  ASSERT_NE(p, std::string::npos);
+  const std::string liste = s.substr(p, s.find(" Commandes du mode dessin", p + 1) - p);
+  std::size_t avant = 0;
+  for (const std::string mot : {"AIDE", "CABLE", "CENTRER", "DEPLA", "EFFORT", "GEOMETRIE", "QUIT", "RET", "VISU",
+                                "ZOOM"}) {
+    std::size_t q = liste.find(" " + mot);
+    while (q != std::string::npos && liste.find_first_of(" \n", q + 1) != q + 1 + mot.size())
+      q = liste.find(" " + mot, q + 1);
+    EXPECT_NE(q, std::string::npos) << mot << "\n" << liste;
+    EXPECT_GT(q, avant) << mot << "\n" << liste;
+    avant = q;
+  }
+  EXPECT_EQ(COMPTER(s, "non disponible"), 0u) << s;
+  EXPECT_EQ(COMPTER(s, "erreur :"), 0u) << s;
+}
+
+// RET typed in the window gives the reading to the console for good: the
+// next console lines are read without the window asking again; the drawing
+// mode stays open (a save writes its file).
+TEST_F(Dessin, RetRendLaLectureALaConsole) {
+  if (!ecran_x()) GTEST_SKIP() << "Xvfb ou xdotool absent : essai sur ecran X11 saute";
+  const fs::path sortie = dir_ / "sortie.txt";
+  essai_qor::SessionQor q(dir_, sortie);
+  ASSERT_TRUE(q.lancee());
+  q.ecrire("TRACEUR 15\nDESSIN\n");
+  ASSERT_TRUE(fenetre_qor("key --window %1 R E T Return"));
+  q.ecrire("ECHO un\nECHO deux\nSAUVER 'r.ps'\nFINIR\n\n");
+  EXPECT_TRUE(q.attendre("fin d'execution", 20)) << LIRE(sortie);
+  EXPECT_EQ(q.fin(30), 0) << LIRE(sortie);
+  const std::string s = LIRE(sortie);
+  EXPECT_LT(s.find(" un\n"), s.find(" deux\n")) << s;
+  EXPECT_TRUE(fs::exists(dir_ / "r.ps")) << s;
+  EXPECT_EQ(COMPTER(s, "erreur :"), 0u) << s;
+}
+
 // The processor time (user and system, in clock ticks) of the child qor of
 // this test, -1 when none is found.
 long TEMPS_QOR() {

@@ -1902,8 +1902,8 @@ TEST_F(Programme, MessagesSayWhatIsWrong) {
       {"STRUCTURE avec zero", "STRUCTURE 3 0 0\nOPTIONS PLAN\n",
        {{"erreur : OPTIONS sans structure : STRUCTURE doit donner avant au moins un noeud et une barre", 1}},
        {"espace memoire insuffisant"}},
-      {"mot qui n'est pas une commande", "AIDE TOUT\nPLAN\n",
-       {{"commande non disponible dans cette version : AIDE", 1}, {"pas une commande : PLAN", 1}},
+      {"mot qui n'est pas une commande", "CONS TOUT\nPLAN\n",
+       {{"commande non disponible dans cette version : CONS", 1}, {"pas une commande : PLAN", 1}},
        {}},
       // A result drawing word with the drawing mode closed: its line skipped
       // (TOUT is not read as a command), the next line read.
