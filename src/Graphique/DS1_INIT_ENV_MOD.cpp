@@ -7,7 +7,10 @@
 #include <cstdio>
 
 #include "Decode/DEC_LECTEUR_MOD.hpp"
+#include "Gksfen/GKSC_FENETRE_MOD.hpp"
+#include "Gkspro/GKSWIN_MOD.hpp"
 #include "Graphique/DS1_ECHO_MOD.hpp"
+#include "Graphique/DS1_INIT_SAISIE_MOD.hpp"
 #include "Graphique/DS1_OUTILS_MOD.hpp"
 #include "Graphique/DS1_REDESSIN_MOD.hpp"
 #include "Graphique/DS1_REMPLITAB_LASTCMD.hpp"
@@ -88,6 +91,55 @@ void CONSOLE(std::string_view t) {
     t.remove_prefix(l.size());
   } while (!t.empty());
   std::fflush(stdout);
+}
+
+// Height in metres of a line of the window's text box: the input font's
+// ascent and descent, a pixel above and below, a pixel for the rounding of
+// the zone (0 without a window).
+double HAUTEUR_LIGNE_SAISIE() {
+  const auto& w = GKSWIN_MOD::GKSX_WIN_G;
+  if (w.POSTE_COURANT < 1 || w.POSTE_COURANT > GKSWIN_MOD::NB_POSTES) return 0;
+  const auto& p = w.POSTES[std::size_t(w.POSTE_COURANT)];
+  double l = 0, h = 0;
+  int lt = 0, ht = 0;
+  I::BEK_QL_TAILLE_AFFICHAGE0(P::DS1_IPLT[0], l, h, lt, ht);
+  return ht > 1 ? (p.HAUT_CAR + p.BASE_CAR + 3) * h / (ht - 1) : 0;
+}
+
+// Typing in the lower echo line (after a click in it, the menus staying in
+// place): Return hands the line over, kept in the command history, and the
+// next one is typed there too; a click, Escape or Up (code 25, the recall of
+// the last commands) hands over "souris" and gives the mouse back, the click
+// taken by the mouse loop at once. False when the window has no more input.
+bool LIRE_LIGNE_ECHO(std::string& ligne) {
+  static constexpr std::string_view INVITE = "> Nouvelle commande ?";
+  // The text box needs one line of the window's input font: an echo line
+  // lower than that (a small window) is grown about its middle, else the
+  // box could show nothing and no key would ever be typed.
+  const double haut = C22 * DS1_ENV_EPDEFIL, h = std::max(DS1_ENV_HECHO, HAUTEUR_LIGNE_SAISIE());
+  std::string texte;
+  int lg = 0, statut = 0;
+  DS1_INIT_SAISIE_MOD::DS1_CALCULZONEAFFICHAGESAISIETEXTE(
+      1, MODE_TEXTE_ECHO, COULEUR_TEXTE_ECHO, INVITE, int(INVITE.size()), LG_LIGNE_ECHO, texte, 0,
+      DS1_ENV_LGAUCHE + DS1_ENV_PAS, haut + (h - DS1_ENV_HECHO) / 2, DS1_ENV_LECHO, h, lg, statut);
+  int touche = -1;
+  DS1_SAISIE_TOUCHE(touche);
+  if (statut == 1 && touche != 25) {
+    ligne = texte.substr(0, std::size_t(std::clamp(lg, 0, int(texte.size()))));
+    DS1_REMPLITAB_LASTCMD::DS1_REMPLITAB_DERNIERECOMMANDECOMON(1, ligne);
+    return true;
+  }
+  if (touche < 0 && !GKSC_FENETRE_MOD::GKSC_AFFICHAGE()) {
+    // No display and nothing left to read: back to the console.
+    QOR_ACTIVATION_ECRITURE_PROMPT(true);
+    return false;
+  }
+  ligne = "souris";
+  int s = 0;
+  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(1, s);
+  bool menu = true, clavier = false;
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
+  return true;
 }
 
 }  // namespace
@@ -267,10 +319,13 @@ bool DS1_LECTURE_LIGNE_FENETRE(std::string& ligne) {
     QOR_ACTIVATION_ECRITURE_PROMPT(true);
     return false;
   }
-  if (MODE_MENUS()) {
+  bool menu = false, clavier = false;
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(0, menu, clavier);
+  if (menu && !clavier) {
     ligne = "souris";
     return true;
   }
+  if (menu) return LIRE_LIGNE_ECHO(ligne);
   // The text zone is the layer's default one, the whole window.
   std::string texte;
   int lg = 0, statut = 0;

@@ -55,6 +55,9 @@ extern const std::array<std::string, 28> BARRG;
 // the kernel's echo unchanged).
 inline constexpr int MODE_MENU = 1042, MODE_TEXTE = 1043, COULEUR_MENU = 3840, ECHO_POINT = 512,
                      MODE_POINT = 8384, MODE_MENU_VERS_LE_HAUT = 273874;
+// The line typed in the lower echo line: its text mode word (Up and Down
+// end it), colour word and longest line.
+inline constexpr int MODE_TEXTE_ECHO = 33808, COULEUR_TEXTE_ECHO = 271, LG_LIGNE_ECHO = 80;
 
 // What the set-ups need of the mouse tools.
 struct Services {
@@ -113,11 +116,16 @@ void DS1_FIXER_MODE_OUVERT(bool ouvert);
 
 // The next command line typed in the drawing window. In the mouse-menu
 // mode the word "souris" at once (the mouse loop runs next), unless the
-// loop found its input ended. In the keyboard mode a text request with the
-// prompt "> Nouvelle commande ?", the line kept in the command history.
-// False when nothing was typed (the entry cancelled by Escape, no display,
-// the drawing mode closed, the mouse's input ended): reading then goes
-// back to the level below.
+// loop found its input ended. After a click in the command echo line
+// (keyboard flag on, the menus in place) the line is typed in that echo
+// line, with the prompt "> Nouvelle commande ?", and kept in the command
+// history; a click, Escape or code 25 (Up) ending it gives "souris" and the
+// mouse back (the click that ended it is the loop's next position). In the
+// keyboard mode a text request with that prompt over the whole window, the
+// line kept in the command history. False when nothing was typed (in the
+// keyboard mode the entry cancelled by Escape; no display and no event
+// left, the drawing mode closed, the mouse's input ended): reading then
+// goes back to the level below.
 bool DS1_LECTURE_LIGNE_FENETRE(std::string& ligne);
 // Told by the mouse loop when the window can give no more input (no
 // display and no event left): the window's reading level ends.
