@@ -321,3 +321,60 @@ TEST_F(Sauver, LaSauvegardeRedessineLeDessinStocke) {
 }
 
 }  // namespace
+
+namespace {
+
+// The printer port named by PORT is the spooler's queue: handed as one
+// argument after -d, shell characters and blanks included, never run (no
+// shell reads it); a save without a name after a print goes to the same
+// queue. Without PORT the queue QOR_IMPRIMANTE names is used, PORT winning
+// over it; with neither, no -d.
+TEST_F(Sauver, LePortNommeLaFileDImpression) {
+  spouleur();
+  // Each job's arguments, one a line between brackets.
+  std::ofstream(dir_ / "bin" / "lp", std::ios::app)
+      << "n=$(ls \"$d\" | grep -c '^args')\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\"; done > \"$d/args$n.txt\"\n";
+  struct Cas {
+    const char* quoi;
+    const char* donnees;
+    const char* env;                 // QOR_IMPRIMANTE, nullptr: unset
+    std::vector<std::string> files;  // the -d argument of each job, "" none
+  };
+  const std::string nom = "bureau 2; touch pirate $(touch pirate2) `touch pirate3` | x & y > z";
+  const Cas cas[] = {
+      {"PORT", "PORT 'NOM'\nIMPRIMER\nDESSIN\nIMPRIMER 'texte'\nSAUVER\n", nullptr, {nom, nom, nom}},
+      {"PORT change entre deux", "PORT 'a'\nIMPRIMER\nPORT 'b'\nIMPRIMER\n", nullptr, {"a", "b"}},
+      {"environnement seul", "IMPRIMER\n", "env_q", {"env_q"}},
+      {"PORT avant l'environnement", "PORT 'a'\nIMPRIMER\n", "env_q", {"a"}},
+      {"ni l'un ni l'autre", "IMPRIMER\n", nullptr, {""}},
+  };
+  for (const Cas& c : cas) {
+    for (const auto& e : fs::directory_iterator(dir_))
+      if (e.path().filename().string().rfind("args", 0) == 0 || e.path().filename().string().rfind("job", 0) == 0)
+        fs::remove(e.path());
+    if (c.env)
+      ::setenv("QOR_IMPRIMANTE", c.env, 1);
+    else
+      ::unsetenv("QOR_IMPRIMANTE");
+    std::string d = c.donnees;
+    if (const auto p = d.find("NOM"); p != std::string::npos) d.replace(p, 3, nom);
+    int code = -3;
+    const std::string s = passer(d, code);
+    ::unsetenv("QOR_IMPRIMANTE");
+    EXPECT_EQ(code, 0) << c.quoi << "\n" << s;
+    EXPECT_EQ(COMPTER(s, "erreur"), 0u) << c.quoi << "\n" << s;
+    for (std::size_t j = 0; j < c.files.size(); ++j) {
+      const std::string a = LIRE(dir_ / ("args" + std::to_string(j) + ".txt"));
+      ASSERT_FALSE(a.empty()) << c.quoi << " job " << j << "\n" << s;
+      if (c.files[j].empty()) {
+        EXPECT_EQ(a.find("[-d]"), std::string::npos) << c.quoi << "\n" << a;
+      } else {
+        EXPECT_NE(a.find("[-d]\n[" + c.files[j] + "]\n"), std::string::npos) << c.quoi << "\n" << a;
+      }
+    }
+    EXPECT_FALSE(fs::exists(dir_ / ("args" + std::to_string(c.files.size()) + ".txt"))) << c.quoi;
+  }
+  for (const char* f : {"pirate", "pirate2", "pirate3", "z"}) EXPECT_FALSE(fs::exists(dir_ / f)) << f;
+}
+
+}  // namespace
