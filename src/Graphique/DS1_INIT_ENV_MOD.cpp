@@ -93,19 +93,6 @@ void CONSOLE(std::string_view t) {
   std::fflush(stdout);
 }
 
-// Height in metres of a line of the window's text box: the input font's
-// ascent and descent, a pixel above and below, a pixel for the rounding of
-// the zone (0 without a window).
-double HAUTEUR_LIGNE_SAISIE() {
-  const auto& w = GKSWIN_MOD::GKSX_WIN_G;
-  if (w.POSTE_COURANT < 1 || w.POSTE_COURANT > GKSWIN_MOD::NB_POSTES) return 0;
-  const auto& p = w.POSTES[std::size_t(w.POSTE_COURANT)];
-  double l = 0, h = 0;
-  int lt = 0, ht = 0;
-  I::BEK_QL_TAILLE_AFFICHAGE0(P::DS1_IPLT[0], l, h, lt, ht);
-  return ht > 1 ? (p.HAUT_CAR + p.BASE_CAR + 3) * h / (ht - 1) : 0;
-}
-
 // Typing in the lower echo line (after a click in it, the menus staying in
 // place): Return hands the line over, kept in the command history, and the
 // next one is typed there too; a click, Escape or Up (code 25, the recall of
@@ -113,15 +100,11 @@ double HAUTEUR_LIGNE_SAISIE() {
 // taken by the mouse loop at once. False when the window has no more input.
 bool LIRE_LIGNE_ECHO(std::string& ligne) {
   static constexpr std::string_view INVITE = "> Nouvelle commande ?";
-  // The text box needs one line of the window's input font: an echo line
-  // lower than that (a small window) is grown about its middle, else the
-  // box could show nothing and no key would ever be typed.
-  const double haut = C22 * DS1_ENV_EPDEFIL, h = std::max(DS1_ENV_HECHO, HAUTEUR_LIGNE_SAISIE());
   std::string texte;
   int lg = 0, statut = 0;
   DS1_INIT_SAISIE_MOD::DS1_CALCULZONEAFFICHAGESAISIETEXTE(
       1, MODE_TEXTE_ECHO, COULEUR_TEXTE_ECHO, INVITE, int(INVITE.size()), LG_LIGNE_ECHO, texte, 0,
-      DS1_ENV_LGAUCHE + DS1_ENV_PAS, haut + (h - DS1_ENV_HECHO) / 2, DS1_ENV_LECHO, h, lg, statut);
+      DS1_ENV_LGAUCHE + DS1_ENV_PAS, C22 * DS1_ENV_EPDEFIL, DS1_ENV_LECHO, DS1_ENV_HECHO, lg, statut);
   int touche = -1;
   DS1_SAISIE_TOUCHE(touche);
   if (statut == 1 && touche != 25) {
@@ -240,6 +223,16 @@ void DS1_DISPOSER_FENETRE(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
     DS1_INIT_DESSINCLAVIER(CAR, VB, KB);
 }
 
+double DS1_HAUTEUR_LIGNE_ENTREE(int pixels) {
+  const auto& w = GKSWIN_MOD::GKSX_WIN_G;
+  if (w.POSTE_COURANT < 1 || w.POSTE_COURANT > GKSWIN_MOD::NB_POSTES) return 0;
+  const auto& p = w.POSTES[std::size_t(w.POSTE_COURANT)];
+  double l = 0, h = 0;
+  int lt = 0, ht = 0;
+  I::BEK_QL_TAILLE_AFFICHAGE0(P::DS1_IPLT[0], l, h, lt, ht);
+  return ht > 1 ? (p.HAUT_CAR + p.BASE_CAR + pixels) * h / (ht - 1) : 0;
+}
+
 void DS1_CALCULZONEAFFICHAGEMENU(int mode, double x, double y, double largeur, double hauteur, int ncompte, int n,
                                  std::span<const std::string> articles, int& choix, int& statut) {
   DS1_OUTILS_MOD::DS1_FX_TEXTE_MENUS();
@@ -261,6 +254,9 @@ void DS1_CALCULZONEAFFICHAGEMENU(int mode, double x, double y, double largeur, d
     if (w == 0) w = large + 8 * DS1_ENV_PAS;
     if (h == 0) h = somme + 10 * somme / std::max(ncompte, 1);
   }
+  // One item at least (its gaps and the box's frame), else the box shows
+  // nothing: an echo line of a small window is lower than that.
+  h = std::max(h, DS1_HAUTEUR_LIGNE_ENTREE(13));
   double x0 = x, x1 = x + w, y0 = mode == MODE_MENU_VERS_LE_HAUT ? y : y - h, y1 = y0 + h;
   if (x1 > DS1_ENV_LARGEUR) {
     x0 -= x1 - DS1_ENV_LARGEUR;

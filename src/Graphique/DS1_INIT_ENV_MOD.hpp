@@ -89,11 +89,17 @@ void DS1_INIT_DESSINCLAVIER(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB);
 // The layout of the mode the menu flag names.
 void DS1_DISPOSER_FENETRE(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB);
 
+// Height in metres of one line of the window's input boxes: the input
+// font's ascent and descent and `pixels` more (the box's gaps and frame);
+// 0 without a window. A zone lower than that shows nothing.
+double DS1_HAUTEUR_LIGNE_ENTREE(int pixels);
+
 // Places a choice menu of n items at (x, y) and requests the choice. A
 // width or height of 0 is computed from the items (for this call only);
-// ncompte items count for the height. The mode word 273874 opens the zone
-// upward from y, any other hangs it below y; the zone is kept inside the
-// window. choix: in the item shown, out the item chosen; statut the
+// ncompte items count for the height; a height lower than one item of the
+// window's input font is raised to it. The mode word 273874 opens the
+// zone upward from y, any other hangs it below y; the zone is kept inside
+// the window. choix: in the item shown, out the item chosen; statut the
 // request's (also recorded as the window's last input status).
 void DS1_CALCULZONEAFFICHAGEMENU(int mode, double x, double y, double largeur, double hauteur, int ncompte, int n,
                                  std::span<const std::string> articles, int& choix, int& statut);

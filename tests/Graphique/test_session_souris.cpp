@@ -266,3 +266,61 @@ TEST_F(Session, LaSauvegardeRemetLeCadreDeLEcranSansRedessiner) {
 }
 
 }  // namespace
+
+#include "Graphique/DS1_SOURIS_MOD.hpp"
+
+namespace {
+
+using namespace qor_test_fenetre;
+namespace F = GKSC_FENETRE_MOD;
+
+// With the menus' own click analysis: a click in the command echo line
+// hands over the empty line and switches typing on; a line typed there is
+// the next command; Up ending a typed line gives the mouse back, whose loop
+// then recalls the last commands (the newest chosen and confirmed), the
+// recalled line handed over with typing still on.
+TEST_F(Session, TaperDansLaLigneDEchoEtRappelerLaDerniere) {
+  ASSERT_TRUE(ouvrir(true));
+  F::GKSC_DELAI_ATTENTE_MS = -1;
+  DS1_ANALYSE_MOD::DS1_INSTALLER_SERVICES();
+  DS1_SOURIS_MOD::DS1_SRS = {};
+  int s = 1;
+  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(1, s);
+  const int n = numero();
+  auto taper = [n](const std::string& t) {
+    for (const char c : t) F::GKSC_POSTER_TOUCHE(n, 0, static_cast<unsigned char>(c));
+  };
+  auto boucle = [&] { DS1_SOURIS_MOD::DS1_MENUSINTERACTIFS(CAR_MOD::CAR, bloc.VA(), bloc.KA(), bloc.VA(), bloc.KA()); };
+  auto drapeaux = [] {
+    bool menu = false, clavier = false;
+    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(0, menu, clavier);
+    return std::pair{menu, clavier};
+  };
+  const auto& SB = E::DS1_ENV_DEFIL;
+  const double xe = (SB[4] + SB[1]) / 2 / largeur_, ye = 1.6 * SB[3] / hauteur_;
+  appui(xe, ye);
+  relache(xe, ye);
+  boucle();
+  EXPECT_EQ(ligne(), "; ");
+  EXPECT_EQ(drapeaux(), std::pair(true, true));
+  taper("num appui\r");
+  std::string l;
+  ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(l));
+  EXPECT_EQ(l, "num appui");
+  namespace H = DS1_REMPLITAB_LASTCMD;
+  ASSERT_GE(H::DS1_TMD_NBCMD, 1);
+  EXPECT_EQ(H::DS1_TMD_TABCMD[std::size_t(H::DS1_TMD_NBCMD - 1)].substr(0, 10), "num appui ");
+  const int avant = H::DS1_TMD_NBCMD;
+  taper("x");
+  F::GKSC_POSTER_TOUCHE(n, 38, 0);  // Up
+  F::GKSC_POSTER_TOUCHE(n, 0, 13);  // the newest line chosen
+  F::GKSC_POSTER_TOUCHE(n, 0, 13);  // and confirmed unchanged
+  ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(l));
+  EXPECT_EQ(l, "souris");
+  boucle();
+  EXPECT_EQ(ligne().substr(0, 9), "num appui");
+  EXPECT_EQ(H::DS1_TMD_NBCMD, avant + 1);  // the recalled line is the newest again
+  EXPECT_EQ(drapeaux(), std::pair(true, true));
+}
+
+}  // namespace
