@@ -378,3 +378,73 @@ TEST_F(Sauver, LePortNommeLaFileDImpression) {
 }
 
 }  // namespace
+
+namespace {
+
+// At the console on a display, in the mouse-menu window: a click in the
+// command echo line opens typing there, which waits on the X connection
+// without using the processor; a command typed there and ended by Return
+// runs (its file appears), and the next one is typed there too; a typed
+// line ended by a click on the top bar is dropped and that click opens the
+// bar's pull-down at once.
+TEST(SourisProgramme, LaLigneDEchoSeTapePuisRendLaSouris) {
+  qor_test_x11::Xvfb serveur;
+  const std::string xdotool = qor_test_x11::PROGRAMME("xdotool");
+  if (xdotool.empty() || !serveur.demarrer()) GTEST_SKIP() << "Xvfb ou xdotool absent : essai sur ecran X11 saute";
+  const char* d = std::getenv("DISPLAY");
+  const std::string ancien = d ? d : "";
+  ::setenv("DISPLAY", serveur.ecran().c_str(), 1);
+  const fs::path dir = fs::temp_directory_path() / ("qor_echo_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const fs::path sortie = dir / "sortie.txt";
+  {
+    essai_qor::SessionQor q(dir, sortie);
+    ASSERT_TRUE(q.lancee());
+    q.ecrire("PARAMDESSIN\nTRACEUR 15 'a.ps'\nDESSIN\n");
+    auto fenetre = [&](const std::string& action) {
+      const std::string c = xdotool + " search --sync --name '^QOR$' " + action + " > '" + (dir / "x.txt").string() +
+                            "' 2>&1";
+      return std::system(c.c_str()) == 0;
+    };
+    ASSERT_TRUE(fenetre(""));
+    ::sleep(1);
+    ASSERT_TRUE(fenetre("key --window %1 M E N U S O U R I S Return"));
+    ::sleep(2);
+    // The command echo line: 1.6 scroll-bar thicknesses (2.1 % of the
+    // width each) above the bottom, at mid-width.
+    ASSERT_TRUE(fenetre("getwindowgeometry %1"));
+    std::smatch m;
+    const std::string g = LIRE(dir / "x.txt");
+    ASSERT_TRUE(std::regex_search(g, m, std::regex(R"((\d+)x(\d+))"))) << g;
+    const int l = std::stoi(m[1]), h = std::stoi(m[2]);
+    const int y = h - 1 - int(1.6 * 0.021 * l);
+    ASSERT_TRUE(fenetre("mousemove --sync --window %1 " + std::to_string(l / 2) + " " + std::to_string(y) +
+                        " click 1"));
+    ::sleep(2);
+    const long avant = TEMPS_PROCESSUS(q.pid());
+    ASSERT_GE(avant, 0) << LIRE(sortie);
+    ::sleep(3);
+    EXPECT_LE(TEMPS_PROCESSUS(q.pid()) - avant, 3) << "ticks over 3 s while typing waits";
+    ASSERT_TRUE(fenetre("type --window %1 \"SAUVER 'tape.ps'\""));
+    ASSERT_TRUE(fenetre("key --window %1 Return"));
+    for (int i = 0; i < 100 && !fs::exists(dir / "tape.ps"); ++i) ::usleep(100000);
+    EXPECT_TRUE(fs::exists(dir / "tape.ps")) << LIRE(sortie);
+    ASSERT_TRUE(fenetre("type --window %1 \"NOUED\""));
+    ASSERT_TRUE(fenetre("mousemove --sync --window %1 " + std::to_string(l / 2) + " 4 click 1"));
+    ::sleep(2);
+    const long menu = TEMPS_PROCESSUS(q.pid());
+    ASSERT_GE(menu, 0) << "the program ended on the click: " << LIRE(sortie);
+    ::sleep(2);
+    EXPECT_LE(TEMPS_PROCESSUS(q.pid()) - menu, 3) << "ticks over 2 s with the pull-down open";
+    ::kill(q.pid(), SIGKILL);
+    q.fin(5);
+  }
+  const std::string s = LIRE(sortie);
+  EXPECT_EQ(COMPTER(s, "erreur :"), 0u) << s;
+  EXPECT_EQ(COMPTER(s, "mot inconnu"), 0u) << "the line ended by a click is not run:\n" << s;
+  ::setenv("DISPLAY", ancien.c_str(), 1);
+  fs::remove_all(dir);
+}
+
+}  // namespace
