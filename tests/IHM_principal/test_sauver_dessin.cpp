@@ -253,30 +253,51 @@ long TEMPS_PROCESSUS(pid_t pid) {
   return utime + stime;
 }
 
+// The program at the console on a display of its own (Xvfb), in a run
+// folder of its own; xdotool acts on its window "QOR".
+class SourisProgramme : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    xdotool_ = qor_test_x11::PROGRAMME("xdotool");
+    if (xdotool_.empty() || !serveur_.demarrer()) GTEST_SKIP() << "Xvfb ou xdotool absent : essai sur ecran X11 saute";
+    const char* d = std::getenv("DISPLAY");
+    ancien_ = d ? d : "";
+    ::setenv("DISPLAY", serveur_.ecran().c_str(), 1);
+    dir_ = fs::temp_directory_path() / ("qor_souris_" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    sortie_ = dir_ / "sortie.txt";
+    pret_ = true;
+  }
+  void TearDown() override {
+    if (!pret_) return;
+    ::setenv("DISPLAY", ancien_.c_str(), 1);
+    fs::remove_all(dir_);
+  }
+  // xdotool on the program's window (found by its name, waited for); its
+  // output in x.txt.
+  bool fenetre(const std::string& action) const {
+    const std::string c = xdotool_ + " search --sync --name '^QOR$' " + action + " > '" + (dir_ / "x.txt").string() +
+                          "' 2>&1";
+    return std::system(c.c_str()) == 0;
+  }
+  qor_test_x11::Xvfb serveur_;
+  std::string xdotool_, ancien_;
+  fs::path dir_, sortie_;
+  bool pret_ = false;
+};
+
 // At the console on a display: MENUSOURIS typed in the window lays it out
 // with its bars, and the mouse loop then waits for a click on the X
 // connection without using the processor; a click on the top bar reaches
 // the loop, which opens that item's pull-down menu and waits on it, idle
 // too (what each item hands the decoder is the menus' own tests').
-TEST(SourisProgramme, LaBoucleAttendSansCalculerEtRecoitLeClic) {
-  qor_test_x11::Xvfb serveur;
-  const std::string xdotool = qor_test_x11::PROGRAMME("xdotool");
-  if (xdotool.empty() || !serveur.demarrer()) GTEST_SKIP() << "Xvfb ou xdotool absent : essai sur ecran X11 saute";
-  const char* d = std::getenv("DISPLAY");
-  const std::string ancien = d ? d : "";
-  ::setenv("DISPLAY", serveur.ecran().c_str(), 1);
-  const fs::path dir = fs::temp_directory_path() / ("qor_souris_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  const fs::path sortie = dir / "sortie.txt";
+TEST_F(SourisProgramme, LaBoucleAttendSansCalculerEtRecoitLeClic) {
+  const fs::path& sortie = sortie_;
   {
-    essai_qor::SessionQor q(dir, sortie);
+    essai_qor::SessionQor q(dir_, sortie);
     ASSERT_TRUE(q.lancee());
     q.ecrire("PARAMDESSIN\nDESSIN\n");
-    auto fenetre = [&](const std::string& action) {
-      const std::string c = xdotool + " search --sync --name '^QOR$' " + action + " > /dev/null 2>&1";
-      return std::system(c.c_str()) == 0;
-    };
     ASSERT_TRUE(fenetre(""));
     ::sleep(1);
     ASSERT_TRUE(fenetre("key --window %1 M E N U S O U R I S Return"));
@@ -299,8 +320,6 @@ TEST(SourisProgramme, LaBoucleAttendSansCalculerEtRecoitLeClic) {
   }
   const std::string s = LIRE(sortie);
   EXPECT_EQ(COMPTER(s, "erreur :"), 0u) << s;
-  ::setenv("DISPLAY", ancien.c_str(), 1);
-  fs::remove_all(dir);
 }
 
 }  // namespace
@@ -387,26 +406,12 @@ namespace {
 // runs (its file appears), and the next one is typed there too; a typed
 // line ended by a click on the top bar is dropped and that click opens the
 // bar's pull-down at once.
-TEST(SourisProgramme, LaLigneDEchoSeTapePuisRendLaSouris) {
-  qor_test_x11::Xvfb serveur;
-  const std::string xdotool = qor_test_x11::PROGRAMME("xdotool");
-  if (xdotool.empty() || !serveur.demarrer()) GTEST_SKIP() << "Xvfb ou xdotool absent : essai sur ecran X11 saute";
-  const char* d = std::getenv("DISPLAY");
-  const std::string ancien = d ? d : "";
-  ::setenv("DISPLAY", serveur.ecran().c_str(), 1);
-  const fs::path dir = fs::temp_directory_path() / ("qor_echo_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  const fs::path sortie = dir / "sortie.txt";
+TEST_F(SourisProgramme, LaLigneDEchoSeTapePuisRendLaSouris) {
+  const fs::path &dir = dir_, &sortie = sortie_;
   {
     essai_qor::SessionQor q(dir, sortie);
     ASSERT_TRUE(q.lancee());
     q.ecrire("PARAMDESSIN\nTRACEUR 15 'a.ps'\nDESSIN\n");
-    auto fenetre = [&](const std::string& action) {
-      const std::string c = xdotool + " search --sync --name '^QOR$' " + action + " > '" + (dir / "x.txt").string() +
-                            "' 2>&1";
-      return std::system(c.c_str()) == 0;
-    };
     ASSERT_TRUE(fenetre(""));
     ::sleep(1);
     ASSERT_TRUE(fenetre("key --window %1 M E N U S O U R I S Return"));
@@ -443,8 +448,6 @@ TEST(SourisProgramme, LaLigneDEchoSeTapePuisRendLaSouris) {
   const std::string s = LIRE(sortie);
   EXPECT_EQ(COMPTER(s, "erreur :"), 0u) << s;
   EXPECT_EQ(COMPTER(s, "mot inconnu"), 0u) << "the line ended by a click is not run:\n" << s;
-  ::setenv("DISPLAY", ancien.c_str(), 1);
-  fs::remove_all(dir);
 }
 
 }  // namespace
