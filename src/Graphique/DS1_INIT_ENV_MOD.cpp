@@ -203,9 +203,21 @@ void DS1_DESSINER_MOBILIER() {
 
 void DS1_REDESSINER_MOBILIER() {
   if (!MODE_OUVERT || !MODE_MENUS() || P::DS1_PRM_IPOSTE[0] == 0) return;
+  namespace H = DS1_REMPLITAB_LASTCMD;
+  // The echo lines show their last lines again; the histories stay as they
+  // were (drawing an echo line records its line).
+  const auto commandes = H::DS1_TMD_TABCMD;
+  const auto messages = H::DS1_TMD_TABMSG;
+  const int nc = H::DS1_TMD_NBCMD, nm = H::DS1_TMD_NBMSG;
   SUR_LA_FENETRE(true);
   DS1_DESSINER_MOBILIER();
+  if (nm > 0) X::DS1_DESSINERECTANGLEECHOCOMMANDE(0, messages[std::size_t(nm - 1)], H::LG_LIGNE);
+  if (nc > 0) X::DS1_DESSINERECTANGLEECHOCOMMANDE(1, commandes[std::size_t(nc - 1)], H::LG_LIGNE);
   SUR_LA_FENETRE(false);
+  H::DS1_TMD_TABCMD = commandes;
+  H::DS1_TMD_TABMSG = messages;
+  H::DS1_TMD_NBCMD = nc;
+  H::DS1_TMD_NBMSG = nm;
 }
 
 void DS1_INIT_DESSINCLAVIER(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {

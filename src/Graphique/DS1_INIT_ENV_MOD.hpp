@@ -80,7 +80,8 @@ void DS1_INIT_MENUINTERACTIFS(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB
 // arrows; the bar tables and the scroll-bar record filled.
 void DS1_DESSINER_MOBILIER();
 // The furniture drawn again over what the window shows (the picture left
-// as it is) while the drawing mode is open in the mouse-menu mode; nothing
+// as it is), the echo lines with their last lines, the histories as they
+// were, while the drawing mode is open in the mouse-menu mode; nothing
 // otherwise. The drawing transformation is the active one afterwards.
 void DS1_REDESSINER_MOBILIER();
 // The keyboard mode: the window erased through its own transformation, the

@@ -219,7 +219,7 @@ namespace F = GKSC_FENETRE_MOD;
 // reads are the screen's, not the file's) while the screen itself shows
 // exactly what it showed, a mark made on the picture included (the picture
 // is not erased or drawn again, the frame's outline does not cross the
-// bars).
+// bars, the echo lines keep their lines and the histories theirs).
 TEST_F(Session, LaSauvegardeRemetLeCadreDeLEcranSansRedessiner) {
   ASSERT_TRUE(ouvrir(true));
   namespace A = DS1_X2A_MOD;
@@ -231,7 +231,15 @@ TEST_F(Session, LaSauvegardeRemetLeCadreDeLEcranSansRedessiner) {
   P::DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(15, f.string(), st);
   ASSERT_EQ(st, 0);
   P::DS1_IPLT[1] = 15;
-  // A mark on the picture, in the middle of the window.
+  // A message and a command line in the echo lines, and a mark on the
+  // picture in the middle of the window.
+  E::ECRITURE_CHAINECAR_CONSOLE(12, "un message !");
+  E::DS1_ECRITURE_CHAINECAR_CONSOLE(6, "sauver");
+  const auto commandes = DS1_REMPLITAB_LASTCMD::DS1_TMD_TABCMD;
+  const auto messages = DS1_REMPLITAB_LASTCMD::DS1_TMD_TABMSG;
+  const int nc = DS1_REMPLITAB_LASTCMD::DS1_TMD_NBCMD, nm = DS1_REMPLITAB_LASTCMD::DS1_TMD_NBMSG;
+  ASSERT_GE(nc, 1);
+  ASSERT_GE(nm, 1);
   auto& trame = GKSC_TRAME_MOD::GKSC_SURFACES[std::size_t(numero())];
   const std::size_t centre = std::size_t(ht_ / 2) * std::size_t(lt_) + std::size_t(lt_ / 2);
   trame.PIXELS[centre] = std::uint8_t(trame.PIXELS[centre] == 4 ? 5 : 4);
@@ -259,6 +267,10 @@ TEST_F(Session, LaSauvegardeRemetLeCadreDeLEcranSansRedessiner) {
   std::size_t differents = 0;
   for (std::size_t i = 0; i < avant.size(); ++i) differents += trame.PIXELS[i] != avant[i];
   EXPECT_EQ(differents, 0u);
+  EXPECT_EQ(DS1_REMPLITAB_LASTCMD::DS1_TMD_NBCMD, nc);
+  EXPECT_EQ(DS1_REMPLITAB_LASTCMD::DS1_TMD_NBMSG, nm);
+  EXPECT_EQ(DS1_REMPLITAB_LASTCMD::DS1_TMD_TABCMD, commandes);
+  EXPECT_EQ(DS1_REMPLITAB_LASTCMD::DS1_TMD_TABMSG, messages);
   // Drawing goes to the screen's drawing transformation again.
   EXPECT_EQ(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(P::DS1_PRM_ITRN[0][1])], 1);
   EXPECT_NE(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(P::DS1_PRM_IPOSTE[0])], 1);
