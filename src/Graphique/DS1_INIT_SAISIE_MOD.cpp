@@ -24,7 +24,6 @@ namespace DS1_INIT_SAISIE_MOD {
 namespace B = QOR_BEKGKS_IHM;
 namespace E = DS1_INIT_ENV_MOD;
 
-
 void DS1_CALCULZONEAFFICHAGESAISIETEXTE(int placement, int mode, int couleur, std::string_view invite, int lg_invite,
                                         int lg_max, std::string& texte, int lg_init, double x, double y, double w,
                                         double h, int& lg, int& statut) {
