@@ -22,6 +22,7 @@ namespace GKSC_IMPRESSION_MOD {
 Papier GKSC_PAPIER;
 std::vector<std::string> GKSC_SPOULEUR = {"*"};  // "*": the default, chosen when the document ends
 std::string GKSC_FICHIER_DOCUMENT = "document_gks.ps";
+std::string GKSC_FILE_IMPRESSION;
 
 namespace {
 
@@ -166,7 +167,7 @@ std::string CHERCHER(const std::string& programme) {
 
 std::vector<std::string> SPOULEUR_PAR_DEFAUT() {
   const char* imprimante = std::getenv("QOR_IMPRIMANTE");
-  const std::string nom = imprimante ? imprimante : "";
+  const std::string nom = !GKSC_FILE_IMPRESSION.empty() ? GKSC_FILE_IMPRESSION : imprimante ? imprimante : "";
   if (!CHERCHER("lp").empty()) {
     std::vector<std::string> v = {"lp", "-t", "Document GKS"};
     if (!nom.empty()) v.insert(v.end(), {"-d", nom});

@@ -11,11 +11,14 @@
 // is removed once spooled. Without a spooler, or when it fails, the file is
 // kept and the console says where.
 //
-// There is no dialog: the printer is the spooler's default destination (or
-// the one named by QOR_IMPRIMANTE); the orientation 2 turns the page to
-// landscape.
+// There is no dialog: the printer is the destination the program names
+// (GKSC_FILE_IMPRESSION, the drawing mode's printer port), else the one
+// the environment variable QOR_IMPRIMANTE names, else the spooler's
+// default; the orientation 2 turns the page to landscape. The name is
+// handed to the spooler as one argument, never read by a shell.
 //
-// Module data: the paper, the spooler, the document being printed.
+// Module data: the paper, the spooler, the destination, the document being
+// printed.
 #pragma once
 
 #include <cstdint>
@@ -40,8 +43,11 @@ struct Papier {
 extern Papier GKSC_PAPIER;
 // The spooler's program and first arguments (empty: keep the file, print
 // nothing); the file name is added last. By default `lp -t "Document GKS"`
-// (or `lpr -T`), with `-d` (`-P`) and the printer when QOR_IMPRIMANTE is set.
+// (or `lpr -T`), with `-d` (`-P`) and the destination when one is named.
 extern std::vector<std::string> GKSC_SPOULEUR;
+// The spooler's destination (queue) of the next documents; empty: the one
+// QOR_IMPRIMANTE names, else the spooler's default.
+extern std::string GKSC_FILE_IMPRESSION;
 // The PostScript file of the document (in the run directory).
 extern std::string GKSC_FICHIER_DOCUMENT;
 

@@ -7,7 +7,10 @@
 #include <cstdio>
 
 #include "Decode/DEC_LECTEUR_MOD.hpp"
+#include "Gksfen/GKSC_FENETRE_MOD.hpp"
+#include "Gkspro/GKSWIN_MOD.hpp"
 #include "Graphique/DS1_ECHO_MOD.hpp"
+#include "Graphique/DS1_INIT_SAISIE_MOD.hpp"
 #include "Graphique/DS1_OUTILS_MOD.hpp"
 #include "Graphique/DS1_REDESSIN_MOD.hpp"
 #include "Graphique/DS1_REMPLITAB_LASTCMD.hpp"
@@ -90,6 +93,38 @@ void CONSOLE(std::string_view t) {
   std::fflush(stdout);
 }
 
+// Typing in the lower echo line (after a click in it, the menus staying in
+// place): Return hands the line over, kept in the command history, and the
+// next one is typed there too; a click, Escape or Up (code 25, the recall of
+// the last commands) hands over "souris" and gives the mouse back, the click
+// taken by the mouse loop at once. False when the window has no more input.
+bool LIRE_LIGNE_ECHO(std::string& ligne) {
+  static constexpr std::string_view INVITE = "> Nouvelle commande ?";
+  std::string texte;
+  int lg = 0, statut = 0;
+  DS1_INIT_SAISIE_MOD::DS1_CALCULZONEAFFICHAGESAISIETEXTE(
+      1, MODE_TEXTE_ECHO, COULEUR_TEXTE_ECHO, INVITE, int(INVITE.size()), LG_LIGNE_ECHO, texte, 0,
+      DS1_ENV_LGAUCHE + DS1_ENV_PAS, C22 * DS1_ENV_EPDEFIL, DS1_ENV_LECHO, DS1_ENV_HECHO, lg, statut);
+  int touche = -1;
+  DS1_SAISIE_TOUCHE(touche);
+  if (statut == 1 && touche != 25) {
+    ligne = texte.substr(0, std::size_t(std::clamp(lg, 0, int(texte.size()))));
+    DS1_REMPLITAB_LASTCMD::DS1_REMPLITAB_DERNIERECOMMANDECOMON(1, ligne);
+    return true;
+  }
+  if (touche < 0 && !GKSC_FENETRE_MOD::GKSC_AFFICHAGE()) {
+    // No display and nothing left to read: back to the console.
+    QOR_ACTIVATION_ECRITURE_PROMPT(true);
+    return false;
+  }
+  ligne = "souris";
+  int s = 0;
+  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(1, s);
+  bool menu = true, clavier = false;
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
+  return true;
+}
+
 }  // namespace
 
 void DS1_FIXER_SERVICES(const Services& s) { SERVICES = s; }
@@ -166,6 +201,25 @@ void DS1_DESSINER_MOBILIER() {
   X::DS1_DESSINEBOUTONFLECHE(W - 2 * e, DS1_ENV_HBAS - C11 * e, C11 * e, C11 * e, 1, 1);
 }
 
+void DS1_REDESSINER_MOBILIER() {
+  if (!MODE_OUVERT || !MODE_MENUS() || P::DS1_PRM_IPOSTE[0] == 0) return;
+  namespace H = DS1_REMPLITAB_LASTCMD;
+  // The echo lines show their last lines again; the histories stay as they
+  // were (drawing an echo line records its line).
+  const auto commandes = H::DS1_TMD_TABCMD;
+  const auto messages = H::DS1_TMD_TABMSG;
+  const int nc = H::DS1_TMD_NBCMD, nm = H::DS1_TMD_NBMSG;
+  SUR_LA_FENETRE(true);
+  DS1_DESSINER_MOBILIER();
+  if (nm > 0) X::DS1_DESSINERECTANGLEECHOCOMMANDE(0, messages[std::size_t(nm - 1)], H::LG_LIGNE);
+  if (nc > 0) X::DS1_DESSINERECTANGLEECHOCOMMANDE(1, commandes[std::size_t(nc - 1)], H::LG_LIGNE);
+  SUR_LA_FENETRE(false);
+  H::DS1_TMD_TABCMD = commandes;
+  H::DS1_TMD_TABMSG = messages;
+  H::DS1_TMD_NBCMD = nc;
+  H::DS1_TMD_NBMSG = nm;
+}
+
 void DS1_INIT_DESSINCLAVIER(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
   const int poste = P::DS1_PRM_IPOSTE[0];
   I::BEK_EFFACER_FENETRE0(poste);
@@ -179,6 +233,16 @@ void DS1_DISPOSER_FENETRE(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
     DS1_INIT_MENUINTERACTIFS(CAR, VB, KB);
   else
     DS1_INIT_DESSINCLAVIER(CAR, VB, KB);
+}
+
+double DS1_HAUTEUR_LIGNE_ENTREE(int pixels) {
+  const auto& w = GKSWIN_MOD::GKSX_WIN_G;
+  if (w.POSTE_COURANT < 1 || w.POSTE_COURANT > GKSWIN_MOD::NB_POSTES) return 0;
+  const auto& p = w.POSTES[std::size_t(w.POSTE_COURANT)];
+  double l = 0, h = 0;
+  int lt = 0, ht = 0;
+  I::BEK_QL_TAILLE_AFFICHAGE0(P::DS1_IPLT[0], l, h, lt, ht);
+  return ht > 1 ? (p.HAUT_CAR + p.BASE_CAR + pixels) * h / (ht - 1) : 0;
 }
 
 void DS1_CALCULZONEAFFICHAGEMENU(int mode, double x, double y, double largeur, double hauteur, int ncompte, int n,
@@ -202,6 +266,9 @@ void DS1_CALCULZONEAFFICHAGEMENU(int mode, double x, double y, double largeur, d
     if (w == 0) w = large + 8 * DS1_ENV_PAS;
     if (h == 0) h = somme + 10 * somme / std::max(ncompte, 1);
   }
+  // One item at least (its gaps and the box's frame), else the box shows
+  // nothing: an echo line of a small window is lower than that.
+  h = std::max(h, DS1_HAUTEUR_LIGNE_ENTREE(13));
   double x0 = x, x1 = x + w, y0 = mode == MODE_MENU_VERS_LE_HAUT ? y : y - h, y1 = y0 + h;
   if (x1 > DS1_ENV_LARGEUR) {
     x0 -= x1 - DS1_ENV_LARGEUR;
@@ -267,10 +334,13 @@ bool DS1_LECTURE_LIGNE_FENETRE(std::string& ligne) {
     QOR_ACTIVATION_ECRITURE_PROMPT(true);
     return false;
   }
-  if (MODE_MENUS()) {
+  bool menu = false, clavier = false;
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(0, menu, clavier);
+  if (menu && !clavier) {
     ligne = "souris";
     return true;
   }
+  if (menu) return LIRE_LIGNE_ECHO(ligne);
   // The text zone is the layer's default one, the whole window.
   std::string texte;
   int lg = 0, statut = 0;

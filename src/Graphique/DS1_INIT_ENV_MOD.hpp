@@ -55,6 +55,9 @@ extern const std::array<std::string, 28> BARRG;
 // the kernel's echo unchanged).
 inline constexpr int MODE_MENU = 1042, MODE_TEXTE = 1043, COULEUR_MENU = 3840, ECHO_POINT = 512,
                      MODE_POINT = 8384, MODE_MENU_VERS_LE_HAUT = 273874;
+// The line typed in the lower echo line: its text mode word (Up and Down
+// end it), colour word and longest line.
+inline constexpr int MODE_TEXTE_ECHO = 33808, COULEUR_TEXTE_ECHO = 271, LG_LIGNE_ECHO = 80;
 
 // What the set-ups need of the mouse tools.
 struct Services {
@@ -76,17 +79,28 @@ void DS1_INIT_MENUINTERACTIFS(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB
 // boxes, the bottom band, the scroll bars, the echo lines with their
 // arrows; the bar tables and the scroll-bar record filled.
 void DS1_DESSINER_MOBILIER();
+// The furniture drawn again over what the window shows (the picture left
+// as it is), the echo lines with their last lines, the histories as they
+// were, while the drawing mode is open in the mouse-menu mode; nothing
+// otherwise. The drawing transformation is the active one afterwards.
+void DS1_REDESSINER_MOBILIER();
 // The keyboard mode: the window erased through its own transformation, the
 // drawing transformation made active, the picture redrawn.
 void DS1_INIT_DESSINCLAVIER(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB);
 // The layout of the mode the menu flag names.
 void DS1_DISPOSER_FENETRE(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB);
 
+// Height in metres of one line of the window's input boxes: the input
+// font's ascent and descent and `pixels` more (the box's gaps and frame);
+// 0 without a window. A zone lower than that shows nothing.
+double DS1_HAUTEUR_LIGNE_ENTREE(int pixels);
+
 // Places a choice menu of n items at (x, y) and requests the choice. A
 // width or height of 0 is computed from the items (for this call only);
-// ncompte items count for the height. The mode word 273874 opens the zone
-// upward from y, any other hangs it below y; the zone is kept inside the
-// window. choix: in the item shown, out the item chosen; statut the
+// ncompte items count for the height; a height lower than one item of the
+// window's input font is raised to it. The mode word 273874 opens the
+// zone upward from y, any other hangs it below y; the zone is kept inside
+// the window. choix: in the item shown, out the item chosen; statut the
 // request's (also recorded as the window's last input status).
 void DS1_CALCULZONEAFFICHAGEMENU(int mode, double x, double y, double largeur, double hauteur, int ncompte, int n,
                                  std::span<const std::string> articles, int& choix, int& statut);
@@ -113,11 +127,16 @@ void DS1_FIXER_MODE_OUVERT(bool ouvert);
 
 // The next command line typed in the drawing window. In the mouse-menu
 // mode the word "souris" at once (the mouse loop runs next), unless the
-// loop found its input ended. In the keyboard mode a text request with the
-// prompt "> Nouvelle commande ?", the line kept in the command history.
-// False when nothing was typed (the entry cancelled by Escape, no display,
-// the drawing mode closed, the mouse's input ended): reading then goes
-// back to the level below.
+// loop found its input ended. After a click in the command echo line
+// (keyboard flag on, the menus in place) the line is typed in that echo
+// line, with the prompt "> Nouvelle commande ?", and kept in the command
+// history; a click, Escape or code 25 (Up) ending it gives "souris" and the
+// mouse back (the click that ended it is the loop's next position). In the
+// keyboard mode a text request with that prompt over the whole window, the
+// line kept in the command history. False when nothing was typed (in the
+// keyboard mode the entry cancelled by Escape; no display and no event
+// left, the drawing mode closed, the mouse's input ended): reading then
+// goes back to the level below.
 bool DS1_LECTURE_LIGNE_FENETRE(std::string& ligne);
 // Told by the mouse loop when the window can give no more input (no
 // display and no event left): the window's reading level ends.

@@ -41,6 +41,14 @@ void DS1_CALCULZONEAFFICHAGESAISIETEXTE(int placement, int mode, int couleur, st
     const int k = mode == 1043 ? 2 : 1;
     y0 = y - c * (k + 1) - 4 * E::DS1_ENV_PAS;
   }
+  // The text box needs one line of the window's input font: a zone lower
+  // than that (an echo line of a small window) is grown about its middle,
+  // else the box could show nothing and no key would ever be typed.
+  if (const double l = E::DS1_HAUTEUR_LIGNE_ENTREE(3); y1 - y0 < l) {
+    const double m = (y0 + y1) / 2;
+    y0 = m - l / 2;
+    y1 = m + l / 2;
+  }
   y0 = std::max(y0, 0.0);
   x0 = std::max(x0, 0.0);
   if (E::DS1_ENV_HAUTEUR > 0) y1 = std::min(y1, E::DS1_ENV_HAUTEUR);

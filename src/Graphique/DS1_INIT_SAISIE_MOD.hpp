@@ -19,7 +19,8 @@ namespace DS1_INIT_SAISIE_MOD {
 // A line of text read in a zone of the window. placement 1: the zone is x
 // to x + w, y - h to y; any other: x to x + w, from y down by the height of
 // (k + 1) lines of "M" and 4 spacing units (k = 2 lines with the mode word
-// 1043, else 1). The zone is kept inside the window. The prompt is its
+// 1043, else 1), grown about its middle to a line of the window's input
+// font when lower. The zone is kept inside the window. The prompt is its
 // first lg_invite characters; texte holds the initial text of lg_init
 // characters and comes back with lg characters typed. The status (1 when
 // confirmed) is recorded as the window's last input status.

@@ -8,6 +8,8 @@
 #include "Decode/DEC_JETON_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
+#include "Gksfen/GKSC_IMPRESSION_MOD.hpp"
+#include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_INIT_MOD.hpp"
 #include "Graphique/DS1_REDESSIN_MOD.hpp"
 #include "Graphique/DS1_X2C_MOD.hpp"
@@ -102,6 +104,8 @@ void DS1_SAUV_DESSINECRAN_SURFICHIER(bool actif, CAR_MOD::TabCar& CAR, VUES::Vue
   if (actif) QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(P::DS1_PRM_ITRN[0][1]);
   P::DS1_PRM_IDEV = 2;
   if (imprimer) P::DS1_IPLT[1] = a_texte ? IMPRIMANTE_TEXTE : IMPRIMANTE;
+  // The printer port named by PORT is the spooler's queue.
+  if (IMPRESSION(P::DS1_IPLT[1])) GKSC_IMPRESSION_MOD::GKSC_FILE_IMPRESSION = P::DS1_IWD_NOM[0];
   int ligne = 0, statut = 0;
   P::DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(mode, P::DS1_IPLT[1], ligne, statut);
   // A library answer of -110 is a choice the user cancelled; for the
@@ -111,7 +115,15 @@ void DS1_SAUV_DESSINECRAN_SURFICHIER(bool actif, CAR_MOD::TabCar& CAR, VUES::Vue
   else if (statut == 0)
     DESSINER(CAR, VB, KB);
   P::DS1_PRM_IDEV = 1;
-  if (actif) BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(P::DS1_PRM_ITRN[0][1]);
+  if (actif) {
+    BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(P::DS1_PRM_ITRN[0][1]);
+    // The file's frame is the views' frame now: the screen's is laid out
+    // again (frame, drawing zone, size set, transformations), its outline
+    // drawn over the picture, which is not drawn again; in the mouse-menu
+    // mode the bars go back over that outline.
+    DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(0, CAR);
+    DS1_INIT_ENV_MOD::DS1_REDESSINER_MOBILIER();
+  }
   if (couche) BEK_TRNS_MOD::BEK_FERMER_BEK();
 }
 

@@ -7,11 +7,13 @@
 // named again (an encapsulated PostScript driver, one drawing a file,
 // rewrites its file each time). IMPRIMER ['text'] draws it again on the
 // printer (driver 21, or 20 when a text is given; the text names nothing),
-// whose PostScript goes to the system's spooler; the printer then stays
-// the current plotter driver. The frame and title block and the stored
-// picture are drawn, the file workstation closed (its driver ends the file
-// or the print job), and drawing goes back to the screen, whose picture is
-// left as it is.
+// whose PostScript goes to the system's spooler, to the queue PORT names
+// (else the spooler's default); the printer then stays the current plotter
+// driver. The frame and title block and the stored picture are drawn, the
+// file workstation closed (its driver ends the file or the print job), and
+// drawing goes back to the screen, whose frame is laid out again (its
+// outline drawn over the picture, the bars of the mouse-menu mode over it)
+// while its picture is left as it is.
 //
 // SAUVER acts only while the drawing mode is open; IMPRIMER also when it
 // is closed (the drawing layer opened for the print alone).

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -684,6 +685,90 @@ TEST_F(Souris, LeClicQuiAFiniLInviteEstReprisHorsDuDessin) {
   }
 }
 
+// After a click in the command echo line (both flags on) the next line is
+// typed there: edited, handed over at Return and kept in the command
+// history, the keyboard staying on; a click, Escape or Up ending it hands
+// over "souris" and gives the mouse back, the loop taking the click that
+// ended it at once (Up reaches it as code 25, the last-command recall).
+TEST_F(Souris, LaLigneTapeeDansLEchoDesCommandes) {
+  ASSERT_TRUE(ouvrir_vide());
+  const int n = numero();
+  auto taper = [n](const std::string& t) {
+    for (const char c : t) GKSC_FENETRE_MOD::GKSC_POSTER_TOUCHE(n, 0, static_cast<unsigned char>(c));
+  };
+  const double xb = largeur_ / 2, yb = hauteur_ - E::DS1_ENV_HBARRE / 2;
+  struct Cas {
+    const char* quoi;
+    std::function<void()> gestes;
+    const char* ligne;  // "souris": the mouse given back
+    int statut;         // the window's last input status afterwards
+    int zone, key;      // the loop's first analysis after "souris"
+  };
+  const std::vector<Cas> cas = {
+      {"Entree", [&] { taper("zoom 2\r"); }, "zoom 2", 1, 0, 0},
+      {"edition", [&] { taper("zoomx\b 2\r"); }, "zoom 2", 1, 0, 0},
+      {"clic sur la barre du haut", [&] { taper("ab"); clic(xb, yb); }, "souris", 0, S::ZONE_BARRE_HAUT, 1},
+      {"fleche haut", [&] { taper("ab"); GKSC_FENETRE_MOD::GKSC_POSTER_TOUCHE(n, 38, 0); }, "souris", 0,
+       S::ZONE_TOUCHE_25, 25},
+      {"echappement", [&] { taper("ab"); GKSC_FENETRE_MOD::GKSC_POSTER_TOUCHE(n, 0x1B, 27); clic(xb, yb); },
+       "souris", 0, S::ZONE_BARRE_HAUT, 1},
+  };
+  for (const Cas& c : cas) {
+    vider();
+    CLICS.clear();
+    H::DS1_TMD_NBCMD = 0;
+    MODES(true, true);
+    c.gestes();
+    std::string l;
+    ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(l)) << c.quoi;
+    EXPECT_EQ(l, c.ligne) << c.quoi;
+    // The text zone lies over the lower echo line (its top 2.2 bar
+    // thicknesses up), with its own settings; this window's echo line is
+    // lower than a line of the input font, so the zone is grown about the
+    // echo line's middle, never beyond the message line's middle.
+    const auto& b = BEK_INP_MOD::BEK_INP_G;
+    const std::size_t t = BEK_INP_MOD::TEXTE;
+    const double e = E::DS1_ENV_EPDEFIL, x0 = E::DS1_ENV_LGAUCHE + E::DS1_ENV_PAS, y1 = double(2.2f) * e;
+    EXPECT_NEAR(b.ZONE_ECHO_X_MIN[t], x0, 1e-6) << c.quoi;
+    EXPECT_NEAR(b.ZONE_ECHO_X_MAX[t], x0 + E::DS1_ENV_LECHO, 1e-6) << c.quoi;
+    EXPECT_NEAR((b.ZONE_ECHO_Y_MAX[t] + b.ZONE_ECHO_Y_MIN[t]) / 2, y1 - E::DS1_ENV_HECHO / 2, 1e-6) << c.quoi;
+    EXPECT_GT(b.ZONE_ECHO_Y_MAX[t] - b.ZONE_ECHO_Y_MIN[t], E::DS1_ENV_HECHO) << c.quoi;
+    EXPECT_LT(b.ZONE_ECHO_Y_MAX[t], double(2.75f) * e) << c.quoi;
+    EXPECT_EQ(b.MODE_SAISIE[t], 33808) << c.quoi;
+    EXPECT_EQ(b.COULEUR_ENTREE[2], 271) << c.quoi;
+    int statut = -5;
+    DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(0, statut);
+    EXPECT_EQ(statut, c.statut) << c.quoi;
+    bool menu = false, clavier = false;
+    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(0, menu, clavier);
+    EXPECT_TRUE(menu) << c.quoi;
+    if (std::string(c.ligne) != "souris") {
+      EXPECT_TRUE(clavier) << c.quoi;  // the next line is typed there too
+      ASSERT_EQ(H::DS1_TMD_NBCMD, 1) << c.quoi;
+      EXPECT_EQ(H::DS1_TMD_TABCMD[0], std::string(c.ligne) + std::string(118 - std::string(c.ligne).size(), ' '));
+      continue;
+    }
+    EXPECT_FALSE(clavier) << c.quoi;
+    EXPECT_EQ(H::DS1_TMD_NBCMD, 0) << c.quoi;  // what was typed is dropped
+    // The next line is "souris" at once, and the loop takes the click (or
+    // the code) that ended the typing without waiting for another.
+    ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(l)) << c.quoi;
+    EXPECT_EQ(l, "souris") << c.quoi;
+    boucle();
+    ASSERT_GE(CLICS.size(), 1u) << c.quoi;
+    EXPECT_EQ(CLICS[0].zone, c.zone) << c.quoi;
+    EXPECT_EQ(CLICS[0].key, c.key) << c.quoi;
+    if (c.key == 1) {
+      EXPECT_NEAR(CLICS[0].y, yb, 1.5 * hauteur_ / ht_) << c.quoi;
+    }
+  }
+  // Nothing left to read and no display: the console gets the reading back.
+  vider();
+  MODES(true, true);
+  std::string l;
+  EXPECT_FALSE(E::DS1_LECTURE_LIGNE_FENETRE(l));
+}
+
 // The mouse loop and the reader alternate: the window's level hands
 // "souris", the analysis hands a command line, which is the next line the
 // reader gives; at the end of the window's input its level ends.
@@ -771,6 +856,39 @@ TEST_F(Souris, UnClicDansLaVraieFenetreDonneSaLigne) {
   EXPECT_NEAR(CLICS[0].x, x, 2 * largeur_ / lt_);
   ASSERT_EQ(H::DS1_TMD_NBCMD, 1);
   EXPECT_EQ(H::DS1_TMD_TABCMD[0], "zoom 1.5" + std::string(110, ' '));
+}
+
+// In a real window: a line typed with xdotool in the command echo line
+// comes back at Return; typing then ended by a click on the top bar gives
+// "souris", and the loop analyses that click without another.
+TEST_F(Souris, LaLigneTapeeDansLaVraieFenetre) {
+  if (!xvfb()) GTEST_SKIP() << "Xvfb ou xdotool absent : essai sur ecran X11 saute";
+  ASSERT_TRUE(ouvrir_vide());
+  ASSERT_TRUE(GKSC_FENETRE_MOD::GKSC_AFFICHAGE());
+  const std::string f = std::to_string(GKSC_FENETRE_MOD::GKSC_FENETRE_X11(numero()));
+  auto xdotool = [&](std::vector<std::string> a) {
+    a.insert(a.begin() + 1, {"--window", f});
+    int etat = 0;
+    return QOR_LANCER_PROGRAMME(qor_test_x11::PROGRAMME("xdotool"), a, "", etat) == 0;
+  };
+  MODES(true, true);
+  ASSERT_TRUE(xdotool({"type", "zoom 2"}));
+  ASSERT_TRUE(xdotool({"key", "Return"}));
+  std::string l;
+  ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(l));
+  EXPECT_EQ(l, "zoom 2");
+  ASSERT_EQ(H::DS1_TMD_NBCMD, 1);
+  EXPECT_EQ(H::DS1_TMD_TABCMD[0].substr(0, 7), "zoom 2 ");
+
+  const double x = largeur_ / 2, y = hauteur_ - E::DS1_ENV_HBARRE / 2;
+  ASSERT_TRUE(xdotool({"type", "ab"}));
+  ASSERT_TRUE(xdotool({"mousemove", "--sync", std::to_string(u(x)), std::to_string(v(y)), "click", "1"}));
+  ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(l));
+  EXPECT_EQ(l, "souris");
+  boucle();
+  ASSERT_EQ(CLICS.size(), 1u);
+  EXPECT_EQ(CLICS[0].zone, S::ZONE_BARRE_HAUT);
+  EXPECT_EQ(H::DS1_TMD_NBCMD, 1);
 }
 
 }  // namespace

@@ -202,3 +202,137 @@ TEST_F(Session, JoueeAvecXdotoolDansUneVraieFenetre) {
 }
 
 }  // namespace
+
+#include <filesystem>
+
+#include "Graphique/DS1_X2A_MOD.hpp"
+#include "Graphique/DS1_X2C_MOD.hpp"
+#include "Graphique/XXDS11_SAV_MOD.hpp"
+
+namespace {
+
+using namespace qor_test_fenetre;
+namespace F = GKSC_FENETRE_MOD;
+
+// A save from the mouse-menu window: the screen's frame is laid out again
+// (the frame, the drawing zone and the size set the views' next drawing
+// reads are the screen's, not the file's) while the screen itself shows
+// exactly what it showed, a mark made on the picture included (the picture
+// is not erased or drawn again, the frame's outline does not cross the
+// bars, the echo lines keep their lines and the histories theirs).
+TEST_F(Session, LaSauvegardeRemetLeCadreDeLEcranSansRedessiner) {
+  ASSERT_TRUE(ouvrir(true));
+  namespace A = DS1_X2A_MOD;
+  namespace C = DS1_X2C_MOD;
+  const std::filesystem::path f =
+      std::filesystem::temp_directory_path() / ("qor_cadre_" + std::to_string(::getpid()) + ".ps");
+  std::filesystem::remove(f);
+  int st = -1;
+  P::DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(15, f.string(), st);
+  ASSERT_EQ(st, 0);
+  P::DS1_IPLT[1] = 15;
+  // A message and a command line in the echo lines, and a mark on the
+  // picture in the middle of the window.
+  E::ECRITURE_CHAINECAR_CONSOLE(12, "un message !");
+  E::DS1_ECRITURE_CHAINECAR_CONSOLE(6, "sauver");
+  const auto commandes = DS1_REMPLITAB_LASTCMD::DS1_TMD_TABCMD;
+  const auto messages = DS1_REMPLITAB_LASTCMD::DS1_TMD_TABMSG;
+  const int nc = DS1_REMPLITAB_LASTCMD::DS1_TMD_NBCMD, nm = DS1_REMPLITAB_LASTCMD::DS1_TMD_NBMSG;
+  ASSERT_GE(nc, 1);
+  ASSERT_GE(nm, 1);
+  auto& trame = GKSC_TRAME_MOD::GKSC_SURFACES[std::size_t(numero())];
+  const std::size_t centre = std::size_t(ht_ / 2) * std::size_t(lt_) + std::size_t(lt_ / 2);
+  trame.PIXELS[centre] = std::uint8_t(trame.PIXELS[centre] == 4 ? 5 : 4);
+  const std::vector<std::uint8_t> avant = trame.PIXELS;
+  const std::array<double, 8> cadre = {C::DS1_CADRE_XMIN, C::DS1_CADRE_XMAX, C::DS1_CADRE_YMIN, C::DS1_CADRE_YMAX,
+                                       A::DSC_XC0[0],     A::DSC_XC1[0],     A::DSC_YC0[0],     A::DSC_YC1[0]};
+  const int jeu = A::DS1_JEU_PARAMETRES;
+  ASSERT_EQ(jeu, 1);
+  int ier = 0;
+  DEC_LECTEUR_MOD::DEC_DEPOSER_LIGNE("SAUVER", ier);
+  ASSERT_EQ(ier, 0);
+  DEC_DECODAGE_SECONDAIRE_FICH(CAR_MOD::CAR, bloc.VA(), bloc.KA(), ier);
+  ASSERT_EQ(ier, 0);
+  ::testing::internal::CaptureStdout();
+  XXDS11_SAV_MOD::DS1_SAUV_DESSINECRAN_SURFICHIER(true, CAR_MOD::CAR, bloc.VA(), bloc.KA(), {}, {}, ier);
+  const std::string console = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(ier, 0);
+  EXPECT_EQ(console.find("erreur"), std::string::npos) << console;
+  EXPECT_TRUE(std::filesystem::exists(f));
+  EXPECT_EQ(P::DS1_PRM_IDEV, 1);
+  EXPECT_EQ(A::DS1_JEU_PARAMETRES, jeu);
+  const std::array<double, 8> apres = {C::DS1_CADRE_XMIN, C::DS1_CADRE_XMAX, C::DS1_CADRE_YMIN, C::DS1_CADRE_YMAX,
+                                       A::DSC_XC0[0],     A::DSC_XC1[0],     A::DSC_YC0[0],     A::DSC_YC1[0]};
+  for (std::size_t i = 0; i < cadre.size(); ++i) EXPECT_DOUBLE_EQ(apres[i], cadre[i]) << i;
+  std::size_t differents = 0;
+  for (std::size_t i = 0; i < avant.size(); ++i) differents += trame.PIXELS[i] != avant[i];
+  EXPECT_EQ(differents, 0u);
+  EXPECT_EQ(DS1_REMPLITAB_LASTCMD::DS1_TMD_NBCMD, nc);
+  EXPECT_EQ(DS1_REMPLITAB_LASTCMD::DS1_TMD_NBMSG, nm);
+  EXPECT_EQ(DS1_REMPLITAB_LASTCMD::DS1_TMD_TABCMD, commandes);
+  EXPECT_EQ(DS1_REMPLITAB_LASTCMD::DS1_TMD_TABMSG, messages);
+  // Drawing goes to the screen's drawing transformation again.
+  EXPECT_EQ(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(P::DS1_PRM_ITRN[0][1])], 1);
+  EXPECT_NE(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(P::DS1_PRM_IPOSTE[0])], 1);
+  std::filesystem::remove(f);
+}
+
+}  // namespace
+
+#include "Graphique/DS1_SOURIS_MOD.hpp"
+
+namespace {
+
+using namespace qor_test_fenetre;
+namespace F = GKSC_FENETRE_MOD;
+
+// With the menus' own click analysis: a click in the command echo line
+// hands over the empty line and switches typing on; a line typed there is
+// the next command; Up ending a typed line gives the mouse back, whose loop
+// then recalls the last commands (the newest chosen and confirmed), the
+// recalled line handed over with typing still on.
+TEST_F(Session, TaperDansLaLigneDEchoEtRappelerLaDerniere) {
+  ASSERT_TRUE(ouvrir(true));
+  F::GKSC_DELAI_ATTENTE_MS = -1;
+  DS1_ANALYSE_MOD::DS1_INSTALLER_SERVICES();
+  DS1_SOURIS_MOD::DS1_SRS = {};
+  int s = 1;
+  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(1, s);
+  const int n = numero();
+  auto taper = [n](const std::string& t) {
+    for (const char c : t) F::GKSC_POSTER_TOUCHE(n, 0, static_cast<unsigned char>(c));
+  };
+  auto boucle = [&] { DS1_SOURIS_MOD::DS1_MENUSINTERACTIFS(CAR_MOD::CAR, bloc.VA(), bloc.KA(), bloc.VA(), bloc.KA()); };
+  auto drapeaux = [] {
+    bool menu = false, clavier = false;
+    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(0, menu, clavier);
+    return std::pair{menu, clavier};
+  };
+  const auto& SB = E::DS1_ENV_DEFIL;
+  const double xe = (SB[4] + SB[1]) / 2 / largeur_, ye = 1.6 * SB[3] / hauteur_;
+  appui(xe, ye);
+  relache(xe, ye);
+  boucle();
+  EXPECT_EQ(ligne(), "; ");
+  EXPECT_EQ(drapeaux(), std::pair(true, true));
+  taper("num appui\r");
+  std::string l;
+  ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(l));
+  EXPECT_EQ(l, "num appui");
+  namespace H = DS1_REMPLITAB_LASTCMD;
+  ASSERT_GE(H::DS1_TMD_NBCMD, 1);
+  EXPECT_EQ(H::DS1_TMD_TABCMD[std::size_t(H::DS1_TMD_NBCMD - 1)].substr(0, 10), "num appui ");
+  const int avant = H::DS1_TMD_NBCMD;
+  taper("x");
+  F::GKSC_POSTER_TOUCHE(n, 38, 0);  // Up
+  F::GKSC_POSTER_TOUCHE(n, 0, 13);  // the newest line chosen
+  F::GKSC_POSTER_TOUCHE(n, 0, 13);  // and confirmed unchanged
+  ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(l));
+  EXPECT_EQ(l, "souris");
+  boucle();
+  EXPECT_EQ(ligne().substr(0, 9), "num appui");
+  EXPECT_EQ(H::DS1_TMD_NBCMD, avant + 1);  // the recalled line is the newest again
+  EXPECT_EQ(drapeaux(), std::pair(true, true));
+}
+
+}  // namespace

@@ -253,30 +253,51 @@ long TEMPS_PROCESSUS(pid_t pid) {
   return utime + stime;
 }
 
+// The program at the console on a display of its own (Xvfb), in a run
+// folder of its own; xdotool acts on its window "QOR".
+class SourisProgramme : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    xdotool_ = qor_test_x11::PROGRAMME("xdotool");
+    if (xdotool_.empty() || !serveur_.demarrer()) GTEST_SKIP() << "Xvfb ou xdotool absent : essai sur ecran X11 saute";
+    const char* d = std::getenv("DISPLAY");
+    ancien_ = d ? d : "";
+    ::setenv("DISPLAY", serveur_.ecran().c_str(), 1);
+    dir_ = fs::temp_directory_path() / ("qor_souris_" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    sortie_ = dir_ / "sortie.txt";
+    pret_ = true;
+  }
+  void TearDown() override {
+    if (!pret_) return;
+    ::setenv("DISPLAY", ancien_.c_str(), 1);
+    fs::remove_all(dir_);
+  }
+  // xdotool on the program's window (found by its name, waited for); its
+  // output in x.txt.
+  bool fenetre(const std::string& action) const {
+    const std::string c = xdotool_ + " search --sync --name '^QOR$' " + action + " > '" + (dir_ / "x.txt").string() +
+                          "' 2>&1";
+    return std::system(c.c_str()) == 0;
+  }
+  qor_test_x11::Xvfb serveur_;
+  std::string xdotool_, ancien_;
+  fs::path dir_, sortie_;
+  bool pret_ = false;
+};
+
 // At the console on a display: MENUSOURIS typed in the window lays it out
 // with its bars, and the mouse loop then waits for a click on the X
 // connection without using the processor; a click on the top bar reaches
 // the loop, which opens that item's pull-down menu and waits on it, idle
 // too (what each item hands the decoder is the menus' own tests').
-TEST(SourisProgramme, LaBoucleAttendSansCalculerEtRecoitLeClic) {
-  qor_test_x11::Xvfb serveur;
-  const std::string xdotool = qor_test_x11::PROGRAMME("xdotool");
-  if (xdotool.empty() || !serveur.demarrer()) GTEST_SKIP() << "Xvfb ou xdotool absent : essai sur ecran X11 saute";
-  const char* d = std::getenv("DISPLAY");
-  const std::string ancien = d ? d : "";
-  ::setenv("DISPLAY", serveur.ecran().c_str(), 1);
-  const fs::path dir = fs::temp_directory_path() / ("qor_souris_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  const fs::path sortie = dir / "sortie.txt";
+TEST_F(SourisProgramme, LaBoucleAttendSansCalculerEtRecoitLeClic) {
+  const fs::path& sortie = sortie_;
   {
-    essai_qor::SessionQor q(dir, sortie);
+    essai_qor::SessionQor q(dir_, sortie);
     ASSERT_TRUE(q.lancee());
     q.ecrire("PARAMDESSIN\nDESSIN\n");
-    auto fenetre = [&](const std::string& action) {
-      const std::string c = xdotool + " search --sync --name '^QOR$' " + action + " > /dev/null 2>&1";
-      return std::system(c.c_str()) == 0;
-    };
     ASSERT_TRUE(fenetre(""));
     ::sleep(1);
     ASSERT_TRUE(fenetre("key --window %1 M E N U S O U R I S Return"));
@@ -299,8 +320,6 @@ TEST(SourisProgramme, LaBoucleAttendSansCalculerEtRecoitLeClic) {
   }
   const std::string s = LIRE(sortie);
   EXPECT_EQ(COMPTER(s, "erreur :"), 0u) << s;
-  ::setenv("DISPLAY", ancien.c_str(), 1);
-  fs::remove_all(dir);
 }
 
 }  // namespace
@@ -318,6 +337,117 @@ TEST_F(Sauver, LaSauvegardeRedessineLeDessinStocke) {
                     portique = COMPTER(LIRE(dir_ / "portique.ps"), " PS\n");
   EXPECT_GT(cadre, 0u);
   EXPECT_GE(portique, cadre + 3) << "the three bars at least";
+}
+
+}  // namespace
+
+namespace {
+
+// The printer port named by PORT is the spooler's queue: handed as one
+// argument after -d, shell characters and blanks included, never run (no
+// shell reads it); a save without a name after a print goes to the same
+// queue. Without PORT the queue QOR_IMPRIMANTE names is used, PORT winning
+// over it; with neither, no -d.
+TEST_F(Sauver, LePortNommeLaFileDImpression) {
+  spouleur();
+  // Each job's arguments, one a line between brackets.
+  std::ofstream(dir_ / "bin" / "lp", std::ios::app)
+      << "n=$(ls \"$d\" | grep -c '^args')\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\"; done > \"$d/args$n.txt\"\n";
+  struct Cas {
+    const char* quoi;
+    const char* donnees;
+    const char* env;                 // QOR_IMPRIMANTE, nullptr: unset
+    std::vector<std::string> files;  // the -d argument of each job, "" none
+  };
+  const std::string nom = "bureau 2; touch pirate $(touch pirate2) `touch pirate3` | x & y > z";
+  const Cas cas[] = {
+      {"PORT", "PORT 'NOM'\nIMPRIMER\nDESSIN\nIMPRIMER 'texte'\nSAUVER\n", nullptr, {nom, nom, nom}},
+      {"PORT change entre deux", "PORT 'a'\nIMPRIMER\nPORT 'b'\nIMPRIMER\n", nullptr, {"a", "b"}},
+      {"environnement seul", "IMPRIMER\n", "env_q", {"env_q"}},
+      {"PORT avant l'environnement", "PORT 'a'\nIMPRIMER\n", "env_q", {"a"}},
+      {"ni l'un ni l'autre", "IMPRIMER\n", nullptr, {""}},
+  };
+  for (const Cas& c : cas) {
+    for (const auto& e : fs::directory_iterator(dir_))
+      if (e.path().filename().string().rfind("args", 0) == 0 || e.path().filename().string().rfind("job", 0) == 0)
+        fs::remove(e.path());
+    if (c.env)
+      ::setenv("QOR_IMPRIMANTE", c.env, 1);
+    else
+      ::unsetenv("QOR_IMPRIMANTE");
+    std::string d = c.donnees;
+    if (const auto p = d.find("NOM"); p != std::string::npos) d.replace(p, 3, nom);
+    int code = -3;
+    const std::string s = passer(d, code);
+    ::unsetenv("QOR_IMPRIMANTE");
+    EXPECT_EQ(code, 0) << c.quoi << "\n" << s;
+    EXPECT_EQ(COMPTER(s, "erreur"), 0u) << c.quoi << "\n" << s;
+    for (std::size_t j = 0; j < c.files.size(); ++j) {
+      const std::string a = LIRE(dir_ / ("args" + std::to_string(j) + ".txt"));
+      ASSERT_FALSE(a.empty()) << c.quoi << " job " << j << "\n" << s;
+      if (c.files[j].empty()) {
+        EXPECT_EQ(a.find("[-d]"), std::string::npos) << c.quoi << "\n" << a;
+      } else {
+        EXPECT_NE(a.find("[-d]\n[" + c.files[j] + "]\n"), std::string::npos) << c.quoi << "\n" << a;
+      }
+    }
+    EXPECT_FALSE(fs::exists(dir_ / ("args" + std::to_string(c.files.size()) + ".txt"))) << c.quoi;
+  }
+  for (const char* f : {"pirate", "pirate2", "pirate3", "z"}) EXPECT_FALSE(fs::exists(dir_ / f)) << f;
+}
+
+}  // namespace
+
+namespace {
+
+// At the console on a display, in the mouse-menu window: a click in the
+// command echo line opens typing there, which waits on the X connection
+// without using the processor; a command typed there and ended by Return
+// runs (its file appears), and the next one is typed there too; a typed
+// line ended by a click on the top bar is dropped and that click opens the
+// bar's pull-down at once.
+TEST_F(SourisProgramme, LaLigneDEchoSeTapePuisRendLaSouris) {
+  const fs::path &dir = dir_, &sortie = sortie_;
+  {
+    essai_qor::SessionQor q(dir, sortie);
+    ASSERT_TRUE(q.lancee());
+    q.ecrire("PARAMDESSIN\nTRACEUR 15 'a.ps'\nDESSIN\n");
+    ASSERT_TRUE(fenetre(""));
+    ::sleep(1);
+    ASSERT_TRUE(fenetre("key --window %1 M E N U S O U R I S Return"));
+    ::sleep(2);
+    // The command echo line: 1.6 scroll-bar thicknesses (2.1 % of the
+    // width each) above the bottom, at mid-width.
+    ASSERT_TRUE(fenetre("getwindowgeometry %1"));
+    std::smatch m;
+    const std::string g = LIRE(dir / "x.txt");
+    ASSERT_TRUE(std::regex_search(g, m, std::regex(R"((\d+)x(\d+))"))) << g;
+    const int l = std::stoi(m[1]), h = std::stoi(m[2]);
+    const int y = h - 1 - int(1.6 * 0.021 * l);
+    ASSERT_TRUE(fenetre("mousemove --sync --window %1 " + std::to_string(l / 2) + " " + std::to_string(y) +
+                        " click 1"));
+    ::sleep(2);
+    const long avant = TEMPS_PROCESSUS(q.pid());
+    ASSERT_GE(avant, 0) << LIRE(sortie);
+    ::sleep(3);
+    EXPECT_LE(TEMPS_PROCESSUS(q.pid()) - avant, 3) << "ticks over 3 s while typing waits";
+    ASSERT_TRUE(fenetre("type --window %1 \"SAUVER 'tape.ps'\""));
+    ASSERT_TRUE(fenetre("key --window %1 Return"));
+    for (int i = 0; i < 100 && !fs::exists(dir / "tape.ps"); ++i) ::usleep(100000);
+    EXPECT_TRUE(fs::exists(dir / "tape.ps")) << LIRE(sortie);
+    ASSERT_TRUE(fenetre("type --window %1 \"NOUED\""));
+    ASSERT_TRUE(fenetre("mousemove --sync --window %1 " + std::to_string(l / 2) + " 4 click 1"));
+    ::sleep(2);
+    const long menu = TEMPS_PROCESSUS(q.pid());
+    ASSERT_GE(menu, 0) << "the program ended on the click: " << LIRE(sortie);
+    ::sleep(2);
+    EXPECT_LE(TEMPS_PROCESSUS(q.pid()) - menu, 3) << "ticks over 2 s with the pull-down open";
+    ::kill(q.pid(), SIGKILL);
+    q.fin(5);
+  }
+  const std::string s = LIRE(sortie);
+  EXPECT_EQ(COMPTER(s, "erreur :"), 0u) << s;
+  EXPECT_EQ(COMPTER(s, "mot inconnu"), 0u) << "the line ended by a click is not run:\n" << s;
 }
 
 }  // namespace
