@@ -14,8 +14,15 @@
 // Each iteration is one whole request of the effect entry; the deck, the
 // line and the loading are set up before the timing.
 #include <benchmark/benchmark.h>
+#include <sched.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "Dormel/TRQ_CHA.hpp"
@@ -23,6 +30,9 @@
 #include "Dormel/TRQ_EFF.hpp"
 #include "Dormel/TRQ_INI_INITIALISER.hpp"
 #include "Dormel/TRQ_TAB.hpp"
+#include "execution_qor.hpp"
+#include "pair_lm1_grillage.hpp"
+#include "structures_generees.hpp"
 
 namespace {
 
@@ -150,3 +160,125 @@ BENCHMARK(BM_LM1Surface)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->Com
 BENCHMARK(BM_LM1Grillage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FileDeSixCamionsGrillage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConcomitantLM1Grillage)->Unit(benchmark::kMicrosecond);
+
+// ---- the whole LM1 run of a deck grillage against its peer ----------------------------
+
+namespace {
+
+// The generator's grillage with its LM1 case alone (the file of trucks'
+// case and its lines dropped).
+void ecrire_grillage_lm1(const std::string& chemin, int travees) {
+  structures_generees::grillage_charges_mobiles(chemin, travees);
+  std::ifstream f(chemin);
+  std::string ligne, texte;
+  bool garder = true;
+  while (std::getline(f, ligne)) {
+    if (ligne.rfind("SURCH 2", 0) == 0) garder = false;
+    if (ligne.rfind("EXECUTER", 0) == 0) garder = true;
+    if (garder) texte += ligne + '\n';
+  }
+  f.close();
+  std::ofstream(chemin) << texte;
+}
+
+// The process (and what it starts) on its first allowed processor while
+// alive; the former set given back after.
+class UnProcesseur {
+ public:
+  UnProcesseur() {
+    if (::sched_getaffinity(0, sizeof avant_, &avant_) != 0) return;
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+      if (CPU_ISSET(c, &avant_)) {
+        cpu_set_t un;
+        CPU_ZERO(&un);
+        CPU_SET(c, &un);
+        pris_ = ::sched_setaffinity(0, sizeof un, &un) == 0;
+        break;
+      }
+  }
+  ~UnProcesseur() {
+    if (pris_) ::sched_setaffinity(0, sizeof avant_, &avant_);
+  }
+  UnProcesseur(const UnProcesseur&) = delete;
+  UnProcesseur& operator=(const UnProcesseur&) = delete;
+  bool pris() const { return pris_; }
+
+ private:
+  cpu_set_t avant_{};
+  bool pris_ = false;
+};
+
+// The LM1 run of the grillage (structures_generees::grillage_charges_mobiles
+// without its second case) by qor --chrono on one processor, without child
+// processes and with each object's lines computed on reaching it, against
+// the plain peer of pair_lm1_grillage.hpp on the same processor, at 16 and
+// 32 spans (3,267 and 6,531 nodes). Counters, per span count (suffix _16,
+// _32): the run's stages (s), its processor time cpu_s; the peer's stages
+// pair_*_s; rapport_lignes, the run's factorisation, solution and lines stages over
+// the peer's factorisation, solves and lines (goal 1.5 at most);
+// rapport_cpu, the run's processor time over the peer's whole (goal 1.5,
+// else the exact placement's stage, effets_surcharges, against the peer's
+// simplified one, pair_placement_s); and the growth exponents from 16 to 32
+// spans (exposant_*: log2 of the ratio of the times).
+void BM_ExecutionLM1ContrePair(benchmark::State& state) {
+  namespace fs = std::filesystem;
+  UnProcesseur un;
+  if (!un.pris()) {
+    state.SkipWithError("pas d'affinite de processeur");
+    return;
+  }
+  ::setenv("QOR_PROCESSUS_EFFETS", "0", 1);
+  ::setenv("QOR_LIGNES_AVANCE", "0", 1);
+  std::map<std::string, double> c;
+  for (auto _ : state) {
+    for (const int travees : {16, 32}) {
+      const std::string k = "_" + std::to_string(travees);
+      const fs::path dossier = execution_qor::dossier_vide("qor_bench_lm1_pair");
+      const fs::path donnees = dossier / "structure.qor";
+      ecrire_grillage_lm1(donnees.string(), travees);
+      const execution_qor::Execution run = execution_qor::executer(donnees);
+      fs::remove_all(dossier);
+      const auto p = pair_lm1_grillage::executer<std::chrono::steady_clock>(travees);
+      if (!run.ok() || !p.ok) {
+        state.SkipWithError(!run.ok() ? "qor n'a pas ecrit ses etapes" : "pair : pivot non positif");
+        break;
+      }
+      const auto etape = [&](const char* nom) {
+        const auto i = run.etapes.find(nom);
+        return i == run.etapes.end() ? 0.0 : i->second;
+      };
+      for (const auto& [nom, valeur] : run.etapes) c[nom + k] = valeur;
+      c["cpu_s" + k] = run.cpu_s;
+      c["pair_assemblage_s" + k] = p.assemblage_s;
+      c["pair_factorisation_s" + k] = p.factorisation_s;
+      c["pair_resolutions_s" + k] = p.resolutions_s;
+      c["pair_lignes_s" + k] = p.lignes_s;
+      c["pair_placement_s" + k] = p.placement_s;
+      c["pair_nb_lignes" + k] = p.lignes;
+      c["pair_equations" + k] = p.equations;
+      c["pair_profil" + k] = p.profil;
+      const double lignes = etape("factorisation") + etape("resolution") + etape("lignes_influence");
+      const double pair_lignes = p.factorisation_s + p.resolutions_s + p.lignes_s;
+      const double pair = p.assemblage_s + pair_lignes + p.placement_s;
+      c["lignes_s" + k] = lignes;
+      c["pair_lignes_total_s" + k] = pair_lignes;
+      c["pair_s" + k] = pair;
+      c["rapport_lignes" + k] = lignes / pair_lignes;
+      c["rapport_cpu" + k] = run.cpu_s / pair;
+      c["rapport_placement" + k] = etape("effets_surcharges") / p.placement_s;
+    }
+  }
+  ::unsetenv("QOR_PROCESSUS_EFFETS");
+  ::unsetenv("QOR_LIGNES_AVANCE");
+  const auto exposant = [&](const std::string& nom) {
+    const double a = c[nom + "_16"], b = c[nom + "_32"];
+    if (a > 0 && b > 0) c["exposant_" + nom] = std::log2(b / a);
+  };
+  for (const char* nom : {"lignes_s", "pair_lignes_total_s", "cpu_s", "pair_s", "effets_surcharges", "pair_placement_s"})
+    exposant(nom);
+  for (const auto& [nom, valeur] : c) state.counters[nom] = valeur;
+}
+
+}  // namespace
+
+BENCHMARK(BM_ExecutionLM1ContrePair)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
