@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "Dormel/TRQ_EFF.hpp"
 #include "Dormel/TRQ_INI_INITIALISER.hpp"
 #include "Dormel/TRQ_TAB.hpp"
+#include "Dormel/UTI_LI.hpp"
 #include "execution_qor.hpp"
 #include "pair_lm1_grillage.hpp"
 #include "structures_generees.hpp"
@@ -160,6 +162,41 @@ BENCHMARK(BM_LM1Surface)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->Com
 BENCHMARK(BM_LM1Grillage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FileDeSixCamionsGrillage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConcomitantLM1Grillage)->Unit(benchmark::kMicrosecond);
+
+// ---- retabulation of a surface's lines ------------------------------------------------
+
+namespace {
+
+// The two edge lines of a grillage's surface (points every 0.5 m over 800 m,
+// a study point inserted at 406.25 m) retabulated onto cells of range(0) mm
+// (500: 1,601 cells; 100: the shear lines' 8,001), as each valuation of a
+// surface does.
+void BM_RetabulationDeuxLignes(benchmark::State& state) {
+  std::vector<double> x, a, b;
+  for (int k = 0; k <= 1600; ++k) {
+    x.push_back(0.5 * k);
+    if (k == 812) x.push_back(406.25);
+  }
+  for (const double v : x) {
+    a.push_back(std::sin(3.14159265358979 * v / 50.0) * std::exp(-std::abs(v - 400.0) / 60.0));
+    b.push_back(1.2 * a.back() + 0.01);
+  }
+  const double pas = double(state.range(0)) * 1e-3;
+  const int nc = int(800.0 / pas + 1.0);
+  std::vector<double> ca(static_cast<std::size_t>(nc)), cb(static_cast<std::size_t>(nc));
+  const std::vector<std::span<const double>> lignes{a, b};
+  const std::vector<std::span<double>> cellules{ca, cb};
+  for (auto _ : state) {
+    UTI_LI::UTI_LI_PV_PC_LIGNES(x, lignes, pas, 0.0, cellules);
+    benchmark::DoNotOptimize(ca.data());
+    benchmark::DoNotOptimize(cb.data());
+  }
+  state.SetItemsProcessed(state.iterations() * nc);
+}
+
+}  // namespace
+
+BENCHMARK(BM_RetabulationDeuxLignes)->Arg(500)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 // ---- the whole LM1 run of a deck grillage against its peer ----------------------------
 

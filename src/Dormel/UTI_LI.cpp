@@ -21,9 +21,13 @@ int UTI_TRONQUER(double v) {
   return static_cast<int>(v);
 }
 
-// Linear value on the segment (x1, z1) - (x2, z2) at x.
-double UTI_INTERPOLER(double x1, double z1, double x2, double z2, double x) {
-  return x2 == x1 ? z2 : z1 + (z2 - z1) * (x - x1) / (x2 - x1);
+// A divisor d that is a power of two (normal, and so is 1/d) gives a
+// quotient a / d equal to a * (1 / d) bit for bit, both being the rounding
+// of the same exact value: the reciprocal then, else 0 (divide).
+double UTI_INVERSE_EXACT(double d) {
+  int e = 0;
+  const double m = std::frexp(std::abs(d), &e);
+  return m == 0.5 && e > -1020 && e < 1020 ? 1.0 / d : 0.0;
 }
 
 }  // namespace
@@ -197,7 +201,10 @@ void UTI_PV_PC_PARCOURS(std::span<const double> XV, const std::array<const doubl
   const std::size_t nv = XV.size();
   const double tol = 1e-4 * PAS;
   const double x_fin = XV[nv - 1];
-  std::size_t s = 0;
+  const double inv_pas = UTI_INVERSE_EXACT(PAS);
+  std::size_t s = 0, s_pas = nv;  // s_pas: the segment whose terms are held
+  double x1 = 0.0, d = 0.0, inv_d = 0.0;
+  std::array<double, C> z1{}, z2{}, dz{};
   for (int i = 1; i <= NC; ++i) {
     const double droite = X_ORIG + (i - 0.5) * PAS;
     const double gauche = droite - PAS;
@@ -224,15 +231,39 @@ void UTI_PV_PC_PARCOURS(std::span<const double> XV, const std::array<const doubl
     double x = gauche;
     while (x < droite) {
       const double fin = (s + 2 < nv) ? std::min(droite, XV[s + 1]) : droite;
-      for (std::size_t c = 0; c < C; ++c) {
-        const double za = UTI_INTERPOLER(XV[s], ZV[c][s], XV[s + 1], ZV[c][s + 1], x);
-        const double zb = UTI_INTERPOLER(XV[s], ZV[c][s], XV[s + 1], ZV[c][s + 1], fin);
-        somme[c] += 0.5 * (za + zb) * (fin - x);  // trapezium: exact on a linear piece
+      // The segment's start, step and rises, and the step's exact reciprocal
+      // when it has one (the usual steps of the deck's points are powers of
+      // two), held while the walk stays on it. A line's value at x there:
+      // z1 + (z2 - z1)(x - x1) / d, z2 when d = 0.
+      if (s != s_pas) {
+        s_pas = s;
+        x1 = XV[s];
+        d = XV[s + 1] - x1;
+        inv_d = UTI_INVERSE_EXACT(d);
+        for (std::size_t c = 0; c < C; ++c) {
+          z1[c] = ZV[c][s];
+          z2[c] = ZV[c][s + 1];
+          dz[c] = z2[c] - z1[c];
+        }
       }
+      const double ta = x - x1, tb = fin - x1, w = fin - x;
+      if (inv_d != 0.0) {
+        for (std::size_t c = 0; c < C; ++c)
+          somme[c] += 0.5 * ((z1[c] + dz[c] * ta * inv_d) + (z1[c] + dz[c] * tb * inv_d)) * w;
+      } else if (d != 0.0) {
+        for (std::size_t c = 0; c < C; ++c)
+          somme[c] += 0.5 * ((z1[c] + dz[c] * ta / d) + (z1[c] + dz[c] * tb / d)) * w;
+      } else {
+        for (std::size_t c = 0; c < C; ++c) somme[c] += 0.5 * (z2[c] + z2[c]) * w;
+      }
+      // (trapezium: exact on a linear piece)
       x = fin;
       if (x < droite) ++s;
     }
-    for (std::size_t c = 0; c < C; ++c) ZC[c][r] = somme[c] / PAS;
+    if (inv_pas != 0.0)
+      for (std::size_t c = 0; c < C; ++c) ZC[c][r] = somme[c] * inv_pas;
+    else
+      for (std::size_t c = 0; c < C; ++c) ZC[c][r] = somme[c] / PAS;
   }
 }
 
