@@ -180,24 +180,10 @@ void BCR_NEV1AL(int NB_POINTS, double SEUIL, std::span<const double> X_LI, std::
     const int c = BCR_CLASSE(z(i), SEUIL);
     if (c == s) {
       if (s != 0) {
-        // Inside a zone: its trapezoids up to the last point of its class (or
-        // the line's end), the running areas in locals.
-        const bool positive = s > 0;
-        const double autre = positive ? M : P;
-        double a = A, somme = positive ? P : M;
-        for (int k = j;;) {
-          const double zi = std::abs(z(i)) > 1e20 ? 0.0 : z(i);
-          const double t = (x(i) - x(k)) * 0.5 * (zi + z(k));
-          a += t;
-          somme += t;
-          if (i == n || BCR_CLASSE(z(i + 1), SEUIL) != s) break;
-          AIRE_CUMULEE[static_cast<std::size_t>(i - 1)] =
-              positive ? TRQ_MEM::TRQ_T_REEL_STR{somme, autre} : TRQ_MEM::TRQ_T_REEL_STR{autre, somme};
-          k = i;
-          ++i;
-        }
-        A = a;
-        (positive ? P : M) = somme;
+        const double zi = std::abs(z(i)) > 1e20 ? 0.0 : z(i);
+        const double t = (x(i) - x(j)) * 0.5 * (zi + z(j));
+        A += t;
+        cumuler(s, t);
       }
     } else if (s == 0) {  // a zone opens at the crossing of the level c·SEUIL
       const double x0 = x(j) + (x(i) - x(j)) * (c * SEUIL - z(j)) / (z(i) - z(j));

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "Dormel/ORDRE.hpp"
@@ -25,9 +27,9 @@ int UTI_TRONQUER(double v) {
 // quotient a / d equal to a * (1 / d) bit for bit, both being the rounding
 // of the same exact value: the reciprocal then, else 0 (divide).
 double UTI_INVERSE_EXACT(double d) {
-  int e = 0;
-  const double m = std::frexp(std::abs(d), &e);
-  return m == 0.5 && e > -1020 && e < 1020 ? 1.0 / d : 0.0;
+  const std::uint64_t b = std::bit_cast<std::uint64_t>(d);
+  const std::uint64_t exposant = (b >> 52) & 0x7FF;
+  return (b & 0xFFFFFFFFFFFFF) == 0 && exposant > 2 && exposant < 2045 ? 1.0 / d : 0.0;
 }
 
 }  // namespace
@@ -205,6 +207,9 @@ void UTI_PV_PC_PARCOURS(std::span<const double> XV, const std::array<const doubl
   std::size_t s = 0, s_pas = nv;  // s_pas: the segment whose terms are held
   double x1 = 0.0, d = 0.0, inv_d = 0.0;
   std::array<double, C> z1{}, z2{}, dz{};
+  std::size_t s_fin = nv;  // the segment and end of the last piece, its values there
+  double x_fin_piece = 0.0;
+  std::array<double, C> z_fin{};
   for (int i = 1; i <= NC; ++i) {
     const double droite = X_ORIG + (i - 0.5) * PAS;
     const double gauche = droite - PAS;
@@ -246,17 +251,25 @@ void UTI_PV_PC_PARCOURS(std::span<const double> XV, const std::array<const doubl
           dz[c] = z2[c] - z1[c];
         }
       }
+      // The trapezium of the piece [x, fin] (exact on a linear piece); the
+      // value at x is the one computed at the end of the piece before when it
+      // ended there on the same segment.
       const double ta = x - x1, tb = fin - x1, w = fin - x;
-      if (inv_d != 0.0) {
-        for (std::size_t c = 0; c < C; ++c)
-          somme[c] += 0.5 * ((z1[c] + dz[c] * ta * inv_d) + (z1[c] + dz[c] * tb * inv_d)) * w;
-      } else if (d != 0.0) {
-        for (std::size_t c = 0; c < C; ++c)
-          somme[c] += 0.5 * ((z1[c] + dz[c] * ta / d) + (z1[c] + dz[c] * tb / d)) * w;
-      } else {
-        for (std::size_t c = 0; c < C; ++c) somme[c] += 0.5 * (z2[c] + z2[c]) * w;
+      const bool reprise = s == s_fin && x == x_fin_piece;
+      for (std::size_t c = 0; c < C; ++c) {
+        double za = z2[c], zb = z2[c];
+        if (inv_d != 0.0) {
+          za = reprise ? z_fin[c] : z1[c] + dz[c] * ta * inv_d;
+          zb = z1[c] + dz[c] * tb * inv_d;
+        } else if (d != 0.0) {
+          za = reprise ? z_fin[c] : z1[c] + dz[c] * ta / d;
+          zb = z1[c] + dz[c] * tb / d;
+        }
+        somme[c] += 0.5 * (za + zb) * w;
+        z_fin[c] = zb;
       }
-      // (trapezium: exact on a linear piece)
+      s_fin = s;
+      x_fin_piece = fin;
       x = fin;
       if (x < droite) ++s;
     }

@@ -5,9 +5,7 @@
 // search beyond 20 zones against an enumeration written here.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -49,62 +47,6 @@ TRQ_MEM::TabR2 LoiAl() {
     loi(2, k) = Al((k - 1) * 0.5);
   }
   return loi;
-}
-
-// The walk written plainly, point after point: the zones' ends, areas and
-// the running (positive, negative) areas, for lines of fewer zones than rows.
-Decoupe ZonesSimples(const std::vector<double>& x, const std::vector<double>& z, double seuil) {
-  Decoupe d;
-  const int n = static_cast<int>(x.size());
-  d.aires.assign(x.size(), {});
-  const auto classe = [&](double v) { return v > seuil ? 1 : (v < -seuil ? -1 : 0); };
-  const auto zone = [&](int s) -> TRQ_T_ZONE_BCR& {
-    TRQ_T_ZONE_EXT& r = d.zones[static_cast<std::size_t>((s > 0 ? d.nb[0] : d.nb[1]) - 1)];
-    return s > 0 ? r.ZONE_POS : r.ZONE_NEG;
-  };
-  double P = 0, M = 0, A = 0;
-  int s = classe(z[0]);
-  if (s != 0) {
-    (s > 0 ? d.nb[0] : d.nb[1]) = 1;
-    zone(s).X_DEBUT_ZONE = x[0];
-  }
-  for (int i = 1; i < n;) {
-    const int j = i - 1;  // segment j -> i (0-based)
-    d.aires[static_cast<std::size_t>(j)] = {P, M};
-    const int c = classe(z[static_cast<std::size_t>(i)]);
-    const double xj = x[static_cast<std::size_t>(j)], xi = x[static_cast<std::size_t>(i)];
-    const double zj = z[static_cast<std::size_t>(j)], zi = z[static_cast<std::size_t>(i)];
-    if (c == s) {
-      if (s != 0) {
-        const double t = (xi - xj) * 0.5 * ((std::abs(zi) > 1e20 ? 0.0 : zi) + zj);
-        A += t;
-        (s > 0 ? P : M) += t;
-      }
-    } else if (s == 0) {
-      const double x0 = xj + (xi - xj) * (c * seuil - zj) / (zi - zj);
-      ++(c > 0 ? d.nb[0] : d.nb[1]);
-      zone(c).X_DEBUT_ZONE = x0;
-      A = (xi - x0) * (zi + c * seuil) * 0.5;
-      (c > 0 ? P : M) += A;
-      s = c;
-    } else {
-      const double x1 = xj + (xi - xj) * (s * seuil - zj) / (zi - zj);
-      const double t = (s * seuil + zj) * 0.5 * (x1 - xj);
-      A += t;
-      (s > 0 ? P : M) += t;
-      zone(s).X_FIN_ZONE = x1;
-      zone(s).AIRE_ZONE = A;
-      s = 0;
-      continue;  // the segment walked again from outside any zone
-    }
-    ++i;
-  }
-  if (s != 0) {
-    zone(s).X_FIN_ZONE = x[static_cast<std::size_t>(n - 1)];
-    zone(s).AIRE_ZONE = A;
-  }
-  d.aires[static_cast<std::size_t>(n - 1)] = {P, M};
-  return d;
 }
 
 }  // namespace
@@ -336,42 +278,4 @@ TEST_F(TRQ_BCR, TablesDeBandes) {
   BCR_NEV1AL2T(vide, z, e, k, q, L);
   EXPECT_EQ(e, 0.0);
   EXPECT_EQ(Codes(), (std::vector<int>{6010}));
-}
-
-TEST_F(TRQ_BCR, ZonesAuBitPresDuParcoursSimple) {
-  // Lines of many zones of both signs (a wave with noise, crossing the
-  // threshold between points and landing on it), one that starts and ends
-  // inside zones, one with ordinates beyond 1e20 inside a zone, a constant
-  // line, and thresholds 0 and 0.05: zones, their areas and the running
-  // areas bit for bit those of the plain walk.
-  std::mt19937 alea(185);
-  std::uniform_real_distribution<double> u(-0.2, 0.2);
-  std::vector<double> x;
-  for (int k = 0; k <= 1200; ++k) x.push_back(0.1 * k + (k % 7 == 0 ? 0.0 : 0.013));
-  std::vector<std::vector<double>> lignes(4, std::vector<double>(x.size()));
-  for (std::size_t i = 0; i < x.size(); ++i) {
-    lignes[0][i] = std::sin(0.35 * x[i]) + u(alea);
-    lignes[1][i] = 0.3 + std::sin(0.2 * x[i]) * std::exp(-0.01 * x[i]);
-    lignes[2][i] = (i % 97 == 5 ? 2e20 : 1.0) * (1.5 + std::cos(0.05 * x[i]));
-    lignes[3][i] = 0.05;
-  }
-  const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
-  for (std::size_t l = 0; l < lignes.size(); ++l)
-    for (const double seuil : {0.0, 0.05}) {
-      SCOPED_TRACE(testing::Message() << "ligne " << l << " seuil " << seuil);
-      const Decoupe a = Couper(x, lignes[l], seuil), r = ZonesSimples(x, lignes[l], seuil);
-      ASSERT_EQ(a.nb, r.nb);
-      ASSERT_LT(std::max(r.nb[0], r.nb[1]), BCR_NB_ZONES_EXT);
-      for (std::size_t k = 0; k < a.zones.size(); ++k)
-        for (const auto demi : {&TRQ_T_ZONE_EXT::ZONE_POS, &TRQ_T_ZONE_EXT::ZONE_NEG}) {
-          const TRQ_T_ZONE_BCR &p = a.zones[k].*demi, &q = r.zones[k].*demi;
-          EXPECT_EQ(bits(p.X_DEBUT_ZONE), bits(q.X_DEBUT_ZONE)) << k;
-          EXPECT_EQ(bits(p.X_FIN_ZONE), bits(q.X_FIN_ZONE)) << k;
-          EXPECT_EQ(bits(p.AIRE_ZONE), bits(q.AIRE_ZONE)) << k;
-        }
-      for (std::size_t i = 0; i < x.size(); ++i) {
-        EXPECT_EQ(bits(a.aires[i].VALEUR_1), bits(r.aires[i].VALEUR_1)) << i;
-        EXPECT_EQ(bits(a.aires[i].VALEUR_2), bits(r.aires[i].VALEUR_2)) << i;
-      }
-    }
 }
