@@ -13,11 +13,17 @@
 // loaded zones reach).
 // Each iteration is one whole request of the effect entry; the deck, the
 // line and the loading are set up before the timing.
+// The retabulation of a surface's two edge lines onto the cells of a
+// valuation. The whole LM1 run of the generated deck grillage by the program
+// on one processor against a plain peer doing the same mathematics
+// (pair_lm1_grillage.hpp), at 16 and 32 spans.
 #include <benchmark/benchmark.h>
 #include <sched.h>
+#include <time.h>
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -218,13 +224,13 @@ void ecrire_grillage_lm1(const std::string& chemin, int travees) {
   std::ofstream(chemin) << texte;
 }
 
-// The process (and what it starts) on its first allowed processor while
+// The process (and what it starts) on its last allowed processor while
 // alive; the former set given back after.
 class UnProcesseur {
  public:
   UnProcesseur() {
     if (::sched_getaffinity(0, sizeof avant_, &avant_) != 0) return;
-    for (int c = 0; c < CPU_SETSIZE; ++c)
+    for (int c = CPU_SETSIZE - 1; c >= 0; --c)
       if (CPU_ISSET(c, &avant_)) {
         cpu_set_t un;
         CPU_ZERO(&un);
@@ -245,18 +251,34 @@ class UnProcesseur {
   bool pris_ = false;
 };
 
+// Processor time of this process, as a clock: the peer's stages are
+// measured as the run's processor time is, whatever else the processor runs.
+struct HorlogeProcesseur {
+  using duration = std::chrono::nanoseconds;
+  using rep = duration::rep;
+  using period = duration::period;
+  using time_point = std::chrono::time_point<HorlogeProcesseur>;
+  static constexpr bool is_steady = true;
+  static time_point now() {
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return time_point(duration(std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec));
+  }
+};
+
 // The LM1 run of the grillage (structures_generees::grillage_charges_mobiles
 // without its second case) by qor --chrono on one processor, without child
 // processes and with each object's lines computed on reaching it, against
-// the plain peer of pair_lm1_grillage.hpp on the same processor, at 16 and
-// 32 spans (3,267 and 6,531 nodes). Counters, per span count (suffix _16,
-// _32): the run's stages (s), its processor time cpu_s; the peer's stages
-// pair_*_s; rapport_lignes, the run's factorisation, solution and lines stages over
-// the peer's factorisation, solves and lines (goal 1.5 at most);
-// rapport_cpu, the run's processor time over the peer's whole (goal 1.5,
-// else the exact placement's stage, effets_surcharges, against the peer's
-// simplified one, pair_placement_s); and the growth exponents from 16 to 32
-// spans (exposant_*: log2 of the ratio of the times).
+// the plain peer of pair_lm1_grillage.hpp on the same processor (its stages
+// in processor time), at 16 and 32 spans (3,267 and 6,531 nodes). Counters,
+// per span count (suffix _16, _32): the run's stages (s), its processor time
+// cpu_s; the peer's stages pair_*_s; rapport_lignes, the run's
+// factorisation, solution and lines stages over the peer's factorisation,
+// solves and lines (goal 1.5 at most); rapport_cpu, the run's processor time
+// over the peer's whole (goal 1.5, else the exact placement's stage,
+// effets_surcharges, against the peer's simplified one, pair_placement_s:
+// rapport_placement); and the growth exponents from 16 to 32 spans
+// (exposant_*: log2 of the ratio of the times).
 void BM_ExecutionLM1ContrePair(benchmark::State& state) {
   namespace fs = std::filesystem;
   UnProcesseur un;
@@ -275,7 +297,7 @@ void BM_ExecutionLM1ContrePair(benchmark::State& state) {
       ecrire_grillage_lm1(donnees.string(), travees);
       const execution_qor::Execution run = execution_qor::executer(donnees);
       fs::remove_all(dossier);
-      const auto p = pair_lm1_grillage::executer<std::chrono::steady_clock>(travees);
+      const auto p = pair_lm1_grillage::executer<HorlogeProcesseur>(travees);
       if (!run.ok() || !p.ok) {
         state.SkipWithError(!run.ok() ? "qor n'a pas ecrit ses etapes" : "pair : pivot non positif");
         break;

@@ -3,8 +3,8 @@
 // case), doing the same mathematics the straightforward way: the grid's
 // stiffness (3 equations a node: DZ, RX, RY; Euler-Bernoulli bending and
 // Saint-Venant torsion per bar), its nodes in reverse Cuthill-McKee order, a
-// skyline Cholesky factorisation, one solve per loaded deck equation (unit
-// loads at the deck nodes' three directions), every line of the run read
+// skyline Cholesky factorisation, the solves of unit loads at the deck nodes'
+// three directions (16 right-hand sides at a time), every line of the run read
 // from those solves by the symmetry of K (a section's effect or a support's
 // reaction of a unit force at each deck point, and of a unit torque about
 // the deck line: the eccentricity across), and a simplified LM1 placement
@@ -174,21 +174,34 @@ struct Ciel {
     }
     return true;
   }
-  // x := K^-1 x.
-  void resoudre(double* x) const {
+  // The R right-hand sides of xb (row e: xb[e R .. e R + R - 1]) := K^-1 xb,
+  // the R columns swept together.
+  template <int R>
+  void resoudre_bloc(double* xb) const {
     for (int j = 0; j < neq; ++j) {  // U^T y = x
       const double* cj = &a[deb[std::size_t(j)]];
       const int hj = haut[std::size_t(j)];
-      double s = x[j];
-      for (int k = hj; k < j; ++k) s -= cj[k - hj] * x[k];
-      x[j] = s / cj[j - hj];
+      double s[R];
+      for (int r = 0; r < R; ++r) s[r] = xb[std::size_t(j) * R + std::size_t(r)];
+      for (int k = hj; k < j; ++k) {
+        const double u = cj[k - hj];
+        const double* xk = xb + std::size_t(k) * R;
+        for (int r = 0; r < R; ++r) s[r] -= u * xk[r];
+      }
+      const double d = cj[j - hj];
+      for (int r = 0; r < R; ++r) xb[std::size_t(j) * R + std::size_t(r)] = s[r] / d;
     }
     for (int j = neq - 1; j >= 0; --j) {  // U x = y
       const double* cj = &a[deb[std::size_t(j)]];
       const int hj = haut[std::size_t(j)];
-      x[j] /= cj[j - hj];
-      const double v = x[j];
-      for (int k = hj; k < j; ++k) x[k] -= cj[k - hj] * v;
+      double* xj = xb + std::size_t(j) * R;
+      const double d = cj[j - hj];
+      for (int r = 0; r < R; ++r) xj[r] /= d;
+      for (int k = hj; k < j; ++k) {
+        const double u = cj[k - hj];
+        double* xk = xb + std::size_t(k) * R;
+        for (int r = 0; r < R; ++r) xk[r] -= u * xj[r];
+      }
     }
   }
 };
@@ -257,14 +270,21 @@ Resultat executer(int travees) {
   const auto t2 = Horloge::now();
   // Unit loads at the deck nodes' directions (deck nodes 0..nt), solved.
   const int nd = 3 * (g.nt + 1);
+  // Solved BLOC columns at a time, as a sparse solver's solve of a block of
+  // right-hand sides is.
+  constexpr int BLOC = 16;
   std::vector<std::vector<double>> X(static_cast<std::size_t>(nd));
-  for (int c = 0; c < nd; ++c) {
-    std::vector<double>& x = X[std::size_t(c)];
-    x.assign(std::size_t(k.neq), 0.0);
-    const int e = k.eq[std::size_t(c)];
-    if (e < 0) continue;
-    x[std::size_t(e)] = 1.0;
-    k.resoudre(x.data());
+  std::vector<double> xb(std::size_t(k.neq) * BLOC);
+  for (int c0 = 0; c0 < nd; c0 += BLOC) {
+    std::fill(xb.begin(), xb.end(), 0.0);
+    for (int r = 0; r < BLOC && c0 + r < nd; ++r)
+      if (const int e = k.eq[std::size_t(c0 + r)]; e >= 0) xb[std::size_t(e) * BLOC + std::size_t(r)] = 1.0;
+    k.resoudre_bloc<BLOC>(xb.data());
+    for (int r = 0; r < BLOC && c0 + r < nd; ++r) {
+      std::vector<double>& x = X[std::size_t(c0 + r)];
+      x.resize(std::size_t(k.neq));
+      for (int e = 0; e < k.neq; ++e) x[std::size_t(e)] = xb[std::size_t(e) * BLOC + std::size_t(r)];
+    }
   }
   r.resolutions = nd;
   const auto t3 = Horloge::now();
