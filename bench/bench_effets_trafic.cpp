@@ -13,9 +13,23 @@
 // loaded zones reach).
 // Each iteration is one whole request of the effect entry; the deck, the
 // line and the loading are set up before the timing.
+// The retabulation of a surface's two edge lines onto the cells of a
+// valuation. The whole LM1 run of the generated deck grillage by the program
+// on one processor against a plain peer doing the same mathematics
+// (pair_lm1_grillage.hpp), at 16 and 32 spans.
 #include <benchmark/benchmark.h>
+#include <sched.h>
+#include <time.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "Dormel/TRQ_CHA.hpp"
@@ -23,6 +37,10 @@
 #include "Dormel/TRQ_EFF.hpp"
 #include "Dormel/TRQ_INI_INITIALISER.hpp"
 #include "Dormel/TRQ_TAB.hpp"
+#include "Dormel/UTI_LI.hpp"
+#include "execution_qor.hpp"
+#include "pair_lm1_grillage.hpp"
+#include "structures_generees.hpp"
 
 namespace {
 
@@ -150,3 +168,176 @@ BENCHMARK(BM_LM1Surface)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->Com
 BENCHMARK(BM_LM1Grillage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FileDeSixCamionsGrillage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConcomitantLM1Grillage)->Unit(benchmark::kMicrosecond);
+
+// ---- retabulation of a surface's lines ------------------------------------------------
+
+namespace {
+
+// The two edge lines of a grillage's surface (points every 0.5 m over 800 m,
+// a study point inserted at 406.25 m) retabulated onto cells of range(0) mm
+// (500: 1,601 cells; 100: the shear lines' 8,001), as each valuation of a
+// surface does.
+void BM_RetabulationDeuxLignes(benchmark::State& state) {
+  std::vector<double> x, a, b;
+  for (int k = 0; k <= 1600; ++k) {
+    x.push_back(0.5 * k);
+    if (k == 812) x.push_back(406.25);
+  }
+  for (const double v : x) {
+    a.push_back(std::sin(3.14159265358979 * v / 50.0) * std::exp(-std::abs(v - 400.0) / 60.0));
+    b.push_back(1.2 * a.back() + 0.01);
+  }
+  const double pas = double(state.range(0)) * 1e-3;
+  const int nc = int(800.0 / pas + 1.0);
+  std::vector<double> ca(static_cast<std::size_t>(nc)), cb(static_cast<std::size_t>(nc));
+  const std::vector<std::span<const double>> lignes{a, b};
+  const std::vector<std::span<double>> cellules{ca, cb};
+  for (auto _ : state) {
+    UTI_LI::UTI_LI_PV_PC_LIGNES(x, lignes, pas, 0.0, cellules);
+    benchmark::DoNotOptimize(ca.data());
+    benchmark::DoNotOptimize(cb.data());
+  }
+  state.SetItemsProcessed(state.iterations() * nc);
+}
+
+}  // namespace
+
+BENCHMARK(BM_RetabulationDeuxLignes)->Arg(500)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// ---- the whole LM1 run of a deck grillage against its peer ----------------------------
+
+namespace {
+
+// The generator's grillage with its LM1 case alone (the file of trucks'
+// case and its lines dropped).
+void ecrire_grillage_lm1(const std::string& chemin, int travees) {
+  structures_generees::grillage_charges_mobiles(chemin, travees);
+  std::ifstream f(chemin);
+  std::string ligne, texte;
+  bool garder = true;
+  while (std::getline(f, ligne)) {
+    if (ligne.rfind("SURCH 2", 0) == 0) garder = false;
+    if (ligne.rfind("EXECUTER", 0) == 0) garder = true;
+    if (garder) texte += ligne + '\n';
+  }
+  f.close();
+  std::ofstream(chemin) << texte;
+}
+
+// The process (and what it starts) on its last allowed processor while
+// alive; the former set given back after.
+class UnProcesseur {
+ public:
+  UnProcesseur() {
+    if (::sched_getaffinity(0, sizeof avant_, &avant_) != 0) return;
+    for (int c = CPU_SETSIZE - 1; c >= 0; --c)
+      if (CPU_ISSET(c, &avant_)) {
+        cpu_set_t un;
+        CPU_ZERO(&un);
+        CPU_SET(c, &un);
+        pris_ = ::sched_setaffinity(0, sizeof un, &un) == 0;
+        break;
+      }
+  }
+  ~UnProcesseur() {
+    if (pris_) ::sched_setaffinity(0, sizeof avant_, &avant_);
+  }
+  UnProcesseur(const UnProcesseur&) = delete;
+  UnProcesseur& operator=(const UnProcesseur&) = delete;
+  bool pris() const { return pris_; }
+
+ private:
+  cpu_set_t avant_{};
+  bool pris_ = false;
+};
+
+// Processor time of this process, as a clock: the peer's stages are
+// measured as the run's processor time is, whatever else the processor runs.
+struct HorlogeProcesseur {
+  using duration = std::chrono::nanoseconds;
+  using rep = duration::rep;
+  using period = duration::period;
+  using time_point = std::chrono::time_point<HorlogeProcesseur>;
+  static constexpr bool is_steady = true;
+  static time_point now() {
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return time_point(duration(std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec));
+  }
+};
+
+// The LM1 run of the grillage (structures_generees::grillage_charges_mobiles
+// without its second case) by qor --chrono on one processor, without child
+// processes and with each object's lines computed on reaching it, against
+// the plain peer of pair_lm1_grillage.hpp on the same processor (its stages
+// in processor time), at 16 and 32 spans (3,267 and 6,531 nodes). Counters,
+// per span count (suffix _16, _32): the run's stages (s), its processor time
+// cpu_s; the peer's stages pair_*_s; rapport_lignes, the run's
+// factorisation, solution and lines stages over the peer's factorisation,
+// solves and lines (goal 1.5 at most); rapport_cpu, the run's processor time
+// over the peer's whole (goal 1.5, else the exact placement's stage,
+// effets_surcharges, against the peer's simplified one, pair_placement_s:
+// rapport_placement); and the growth exponents from 16 to 32 spans
+// (exposant_*: log2 of the ratio of the times).
+void BM_ExecutionLM1ContrePair(benchmark::State& state) {
+  namespace fs = std::filesystem;
+  UnProcesseur un;
+  if (!un.pris()) {
+    state.SkipWithError("pas d'affinite de processeur");
+    return;
+  }
+  ::setenv("QOR_PROCESSUS_EFFETS", "0", 1);
+  ::setenv("QOR_LIGNES_AVANCE", "0", 1);
+  std::map<std::string, double> c;
+  for (auto _ : state) {
+    for (const int travees : {16, 32}) {
+      const std::string k = "_" + std::to_string(travees);
+      const fs::path dossier = execution_qor::dossier_vide("qor_bench_lm1_pair");
+      const fs::path donnees = dossier / "structure.qor";
+      ecrire_grillage_lm1(donnees.string(), travees);
+      const execution_qor::Execution run = execution_qor::executer(donnees);
+      fs::remove_all(dossier);
+      const auto p = pair_lm1_grillage::executer<HorlogeProcesseur>(travees);
+      if (!run.ok() || !p.ok) {
+        state.SkipWithError(!run.ok() ? "qor n'a pas ecrit ses etapes" : "pair : pivot non positif");
+        break;
+      }
+      const auto etape = [&](const char* nom) {
+        const auto i = run.etapes.find(nom);
+        return i == run.etapes.end() ? 0.0 : i->second;
+      };
+      for (const auto& [nom, valeur] : run.etapes) c[nom + k] = valeur;
+      c["cpu_s" + k] = run.cpu_s;
+      c["pair_assemblage_s" + k] = p.assemblage_s;
+      c["pair_factorisation_s" + k] = p.factorisation_s;
+      c["pair_resolutions_s" + k] = p.resolutions_s;
+      c["pair_lignes_s" + k] = p.lignes_s;
+      c["pair_placement_s" + k] = p.placement_s;
+      c["pair_nb_lignes" + k] = p.lignes;
+      c["pair_equations" + k] = p.equations;
+      c["pair_profil" + k] = p.profil;
+      const double lignes = etape("factorisation") + etape("resolution") + etape("lignes_influence");
+      const double pair_lignes = p.factorisation_s + p.resolutions_s + p.lignes_s;
+      const double pair = p.assemblage_s + pair_lignes + p.placement_s;
+      c["lignes_s" + k] = lignes;
+      c["pair_lignes_total_s" + k] = pair_lignes;
+      c["pair_s" + k] = pair;
+      c["rapport_lignes" + k] = lignes / pair_lignes;
+      c["rapport_cpu" + k] = run.cpu_s / pair;
+      c["rapport_placement" + k] = etape("effets_surcharges") / p.placement_s;
+    }
+  }
+  ::unsetenv("QOR_PROCESSUS_EFFETS");
+  ::unsetenv("QOR_LIGNES_AVANCE");
+  const auto exposant = [&](const std::string& nom) {
+    const double a = c[nom + "_16"], b = c[nom + "_32"];
+    if (a > 0 && b > 0) c["exposant_" + nom] = std::log2(b / a);
+  };
+  for (const char* nom : {"lignes_s", "pair_lignes_total_s", "cpu_s", "pair_s", "effets_surcharges", "pair_placement_s"})
+    exposant(nom);
+  for (const auto& [nom, valeur] : c) state.counters[nom] = valeur;
+}
+
+}  // namespace
+
+BENCHMARK(BM_ExecutionLM1ContrePair)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

@@ -1052,13 +1052,16 @@ bool LOC_BANDES_CONCO(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_
 // CHT_PREPARER_AIRE_CUM_LI sums it. Z and AIRE come in at point DE - 1 and
 // leave at point A - 1. The usual counts of lines are walked with the count
 // known (T), so that the loops across the group vectorise; T = NB_LIGNES_VAR
-// takes the count from LIGNES. Kept out of line: within its caller the
-// loops are no longer vectorised.
+// takes the count from LIGNES. Only the first W strips of the group are
+// walked (a group of fewer strips leaves the others as they are: nobody
+// reads them). Kept out of line: within its caller the loops are no longer
+// vectorised.
 constexpr std::size_t NB_LIGNES_VAR = 3;
-template <std::size_t T>
+template <std::size_t T, std::size_t W>
 [[gnu::noinline]] void LOC_TRONCON(std::span<const double> X, std::span<const std::span<const double>> LIGNES,
                                    std::span<const LigneGroupe> BETA, std::size_t DE, std::size_t A, LigneGroupe& Z,
                                    LigneGroupe& AIRE) {
+  static_assert(W <= GROUPE_CONCO);
   const std::size_t nt = T < NB_LIGNES_VAR ? T : LIGNES.size();
   std::array<double, GROUPE_CONCO> z = Z, aire = AIRE;
   for (std::size_t i = DE; i < A; ++i) {
@@ -1066,14 +1069,14 @@ template <std::size_t T>
     if constexpr (T < NB_LIGNES_VAR) {
       std::array<double, T + 1> l{};
       for (std::size_t t = 0; t < T; ++t) l[t] = LIGNES[t][i];
-      for (std::size_t g = 0; g < GROUPE_CONCO; ++g) {
+      for (std::size_t g = 0; g < W; ++g) {
         double zi = 0.0;
         for (std::size_t t = 0; t < T; ++t) zi += BETA[t][g] * l[t];
         aire[g] = aire[g] + h * (zi + z[g]);
         z[g] = zi;
       }
     } else {
-      for (std::size_t g = 0; g < GROUPE_CONCO; ++g) {
+      for (std::size_t g = 0; g < W; ++g) {
         double zi = 0.0;
         for (std::size_t t = 0; t < nt; ++t) zi += BETA[t][g] * LIGNES[t][i];
         aire[g] = aire[g] + h * (zi + z[g]);
@@ -1086,19 +1089,20 @@ template <std::size_t T>
 }
 
 // A group's walk along the deck to the last point of TR.LUS_GROUPE, the
-// ordinates and running areas kept at each of its points; the lines are
-// read up to point NZ - 1, the ordinates are 0 beyond.
+// ordinates and running areas kept at each of its points, for its first W
+// strips; the lines are read up to point NZ - 1, the ordinates are 0 beyond.
+template <std::size_t W>
 void LOC_PARCOURIR_GROUPE(Tables& TR, std::span<const double> X, std::span<const std::span<const double>> LIGNES,
                           std::span<const LigneGroupe> BETA, std::size_t NZ) {
   const auto troncon = [&](std::size_t de, std::size_t a, LigneGroupe& z, LigneGroupe& aire) {
     const std::size_t b = std::clamp(NZ, de, a);  // [de, b) on the lines, [b, a) beyond them
     if (LIGNES.size() == 1)
-      LOC_TRONCON<1>(X, LIGNES, BETA, de, b, z, aire);
+      LOC_TRONCON<1, W>(X, LIGNES, BETA, de, b, z, aire);
     else if (LIGNES.size() == 2)
-      LOC_TRONCON<2>(X, LIGNES, BETA, de, b, z, aire);
+      LOC_TRONCON<2, W>(X, LIGNES, BETA, de, b, z, aire);
     else
-      LOC_TRONCON<NB_LIGNES_VAR>(X, LIGNES, BETA, de, b, z, aire);
-    LOC_TRONCON<0>(X, LIGNES, BETA, b, a, z, aire);
+      LOC_TRONCON<NB_LIGNES_VAR, W>(X, LIGNES, BETA, de, b, z, aire);
+    LOC_TRONCON<0, W>(X, LIGNES, BETA, b, a, z, aire);
   };
   LigneGroupe z{}, aire{};
   z.fill(0.0);
@@ -1160,7 +1164,13 @@ bool LOC_INTEGRER_GROUPE(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L, const T
     for (std::size_t t = 0; t < termes.size(); ++t) beta[t][g] = b.TERMES[t].second;
   }
   const std::size_t nz = static_cast<std::size_t>(std::max(std::min(SI.NB_X_LI_CST, SI.P_Z_LI_CST.LIGNES()), 0));
-  LOC_PARCOURIR_GROUPE(TR, X, lignes, beta, nz);
+  // The walk as wide as the group (its arithmetic per strip the same at any width).
+  if (RANGS.size() <= 2)
+    LOC_PARCOURIR_GROUPE<2>(TR, X, lignes, beta, nz);
+  else if (RANGS.size() <= 4)
+    LOC_PARCOURIR_GROUPE<4>(TR, X, lignes, beta, nz);
+  else
+    LOC_PARCOURIR_GROUPE<GROUPE_CONCO>(TR, X, lignes, beta, nz);
   std::size_t p = 0;
   for (const TRQ_CHT::TRQ_T_POSE* pose : {&L.POSE_MAX, &L.POSE_MIN})
     for (const TRQ_CHT::TRQ_T_PLAQUE& plaque : pose->PLAQUES) {

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "Dormel/ORDRE.hpp"
@@ -21,9 +23,13 @@ int UTI_TRONQUER(double v) {
   return static_cast<int>(v);
 }
 
-// Linear value on the segment (x1, z1) - (x2, z2) at x.
-double UTI_INTERPOLER(double x1, double z1, double x2, double z2, double x) {
-  return x2 == x1 ? z2 : z1 + (z2 - z1) * (x - x1) / (x2 - x1);
+// A divisor d that is a power of two (normal, and so is 1/d) gives a
+// quotient a / d equal to a * (1 / d) bit for bit, both being the rounding
+// of the same exact value: the reciprocal then, else 0 (divide).
+double UTI_INVERSE_EXACT(double d) {
+  const std::uint64_t b = std::bit_cast<std::uint64_t>(d);
+  const std::uint64_t exposant = (b >> 52) & 0x7FF;
+  return (b & 0xFFFFFFFFFFFFF) == 0 && exposant > 2 && exposant < 2045 ? 1.0 / d : 0.0;
 }
 
 }  // namespace
@@ -197,7 +203,13 @@ void UTI_PV_PC_PARCOURS(std::span<const double> XV, const std::array<const doubl
   const std::size_t nv = XV.size();
   const double tol = 1e-4 * PAS;
   const double x_fin = XV[nv - 1];
-  std::size_t s = 0;
+  const double inv_pas = UTI_INVERSE_EXACT(PAS);
+  std::size_t s = 0, s_pas = nv;  // s_pas: the segment whose terms are held
+  double x1 = 0.0, d = 0.0, inv_d = 0.0;
+  std::array<double, C> z1{}, z2{}, dz{};
+  std::size_t s_fin = nv;  // the segment and end of the last piece, its values there
+  double x_fin_piece = 0.0;
+  std::array<double, C> z_fin{};
   for (int i = 1; i <= NC; ++i) {
     const double droite = X_ORIG + (i - 0.5) * PAS;
     const double gauche = droite - PAS;
@@ -224,15 +236,47 @@ void UTI_PV_PC_PARCOURS(std::span<const double> XV, const std::array<const doubl
     double x = gauche;
     while (x < droite) {
       const double fin = (s + 2 < nv) ? std::min(droite, XV[s + 1]) : droite;
-      for (std::size_t c = 0; c < C; ++c) {
-        const double za = UTI_INTERPOLER(XV[s], ZV[c][s], XV[s + 1], ZV[c][s + 1], x);
-        const double zb = UTI_INTERPOLER(XV[s], ZV[c][s], XV[s + 1], ZV[c][s + 1], fin);
-        somme[c] += 0.5 * (za + zb) * (fin - x);  // trapezium: exact on a linear piece
+      // The segment's start, step and rises, and the step's exact reciprocal
+      // when it has one (the usual steps of the deck's points are powers of
+      // two), held while the walk stays on it. A line's value at x there:
+      // z1 + (z2 - z1)(x - x1) / d, z2 when d = 0.
+      if (s != s_pas) {
+        s_pas = s;
+        x1 = XV[s];
+        d = XV[s + 1] - x1;
+        inv_d = UTI_INVERSE_EXACT(d);
+        for (std::size_t c = 0; c < C; ++c) {
+          z1[c] = ZV[c][s];
+          z2[c] = ZV[c][s + 1];
+          dz[c] = z2[c] - z1[c];
+        }
       }
+      // The trapezium of the piece [x, fin] (exact on a linear piece); the
+      // value at x is the one computed at the end of the piece before when it
+      // ended there on the same segment.
+      const double ta = x - x1, tb = fin - x1, w = fin - x;
+      const bool reprise = s == s_fin && x == x_fin_piece;
+      for (std::size_t c = 0; c < C; ++c) {
+        double za = z2[c], zb = z2[c];
+        if (inv_d != 0.0) {
+          za = reprise ? z_fin[c] : z1[c] + dz[c] * ta * inv_d;
+          zb = z1[c] + dz[c] * tb * inv_d;
+        } else if (d != 0.0) {
+          za = reprise ? z_fin[c] : z1[c] + dz[c] * ta / d;
+          zb = z1[c] + dz[c] * tb / d;
+        }
+        somme[c] += 0.5 * (za + zb) * w;
+        z_fin[c] = zb;
+      }
+      s_fin = s;
+      x_fin_piece = fin;
       x = fin;
       if (x < droite) ++s;
     }
-    for (std::size_t c = 0; c < C; ++c) ZC[c][r] = somme[c] / PAS;
+    if (inv_pas != 0.0)
+      for (std::size_t c = 0; c < C; ++c) ZC[c][r] = somme[c] * inv_pas;
+    else
+      for (std::size_t c = 0; c < C; ++c) ZC[c][r] = somme[c] / PAS;
   }
 }
 

@@ -216,6 +216,27 @@ TEST_F(EFF_2D_CONCOMITANTS, PatchesDesDeuxExtremesEtIntervallesAuxBords) {
   POINTS = 161;
 }
 
+TEST_F(EFF_2D_CONCOMITANTS, GroupesDeToutesLesTaillesDeBandes) {
+  // Poses of 1 to 9 strips of their own (groups of every size the walk
+  // takes, one strip past a full group): each strip's concomitant effect is
+  // its own, bit for bit, whatever the strips beside it in its group.
+  Preparer(6010, 2, 2);
+  double emax = 0.0, emin = 0.0;
+  TRQ_EFF::TRQ_EFF_CALCULER_EFFET(Travail(), emax, emin, 1, 1);
+  ASSERT_TRUE(Codes().empty());
+  TRQ_CHT::TRQ_T_CHARGEMENT& L = *TRQ_CHT::CHT_DONNER_CHARGEMENT();
+  L.POSE_MAX.VEHICULES.clear();
+  L.POSE_MIN.VEHICULES.clear();
+  for (const int nb : {1, 2, 3, 4, 5, 7, 8, 9}) {
+    SCOPED_TRACE(nb);
+    L.POSE_MAX.PLAQUES.clear();
+    for (int k = 0; k < nb; ++k)
+      L.POSE_MAX.PLAQUES.push_back({0.3 * k, 0.3 * k + 0.25, 1.0 + k, {{10.0 + k, 40.0 + 2.0 * k}}});
+    L.POSE_MIN.PLAQUES = {{0.0, 3.0, -1.5, {{50.0, 70.0}}}};
+    EXPECT_NE(ConcomitantsControles(2), 0.0);
+  }
+}
+
 // The work tables a request leaves in its context (here of a finer grid, more
 // lines and another load) change nothing of a later request on that context:
 // its extremes, loaded lanes and concomitant effects are those of a fresh

@@ -297,6 +297,87 @@ TEST_F(UTI_LI_, RetabulationDePlusieursLignesEnUnParcours) {
   EXPECT_EQ(u[11], 0.0);
 }
 
+namespace {
+
+// The cell means written plainly: each piece's trapezium from the
+// interpolant z1 + (z2 - z1)(x - x1) / (x2 - x1) at its ends, the sum over
+// the step; the same cell rules as UTI_LI_PV_PC (the first point's cell, the
+// last point's within 1e-4 step, zeros outside).
+std::vector<double> MoyennesSimples(const std::vector<double>& X, const std::vector<double>& Z, double pas,
+                                    double x0, int nc) {
+  std::vector<double> zc(static_cast<std::size_t>(nc), 0.0);
+  const auto interp = [](double x1, double z1, double x2, double z2, double x) {
+    return x2 == x1 ? z2 : z1 + (z2 - z1) * (x - x1) / (x2 - x1);
+  };
+  const std::size_t n = X.size();
+  for (int i = 1; i <= nc; ++i) {
+    const double droite = x0 + (i - 0.5) * pas, gauche = droite - pas;
+    double& c = zc[static_cast<std::size_t>(i - 1)];
+    if (X[0] > droite) continue;
+    if (X[0] > gauche) {
+      c = Z[0];
+      continue;
+    }
+    if (X[n - 1] < gauche + 1e-4 * pas) break;
+    if (X[n - 1] < droite + 1e-4 * pas) {
+      c = Z[n - 1];
+      break;
+    }
+    std::size_t s = 0;
+    while (s + 2 < n && X[s + 1] <= gauche) ++s;
+    double somme = 0.0, x = gauche;
+    while (x < droite) {
+      const double fin = s + 2 < n ? std::min(droite, X[s + 1]) : droite;
+      somme += 0.5 * (interp(X[s], Z[s], X[s + 1], Z[s + 1], x) + interp(X[s], Z[s], X[s + 1], Z[s + 1], fin)) *
+               (fin - x);
+      x = fin;
+      if (x < droite) ++s;
+    }
+    c = somme / pas;
+  }
+  return zc;
+}
+
+}  // namespace
+
+TEST_F(UTI_LI_, RetabulationAuBitPresDesMoyennesSimples) {
+  // A deck's points every 0.5 m with study points inserted (6.25 m: steps of
+  // 0.25, powers of two; 31.3 m: steps that are not), a repeated point, and
+  // lines of mixed signs with exact zeros and a negative zero: one line and
+  // two lines together give, for cells of 0.5 m, 0.1 m and 0.3 m from 0 and
+  // from 0.05 m, the plain cell means bit for bit.
+  std::vector<double> x;
+  for (int k = 0; k <= 160; ++k) {
+    x.push_back(0.5 * k);
+    if (k == 12) x.push_back(6.25);
+    if (k == 62) x.push_back(31.3);
+    if (k == 100) x.push_back(50.0);  // a point twice: a segment of no length
+  }
+  std::mt19937 alea(85);
+  std::uniform_real_distribution<double> u(-3.0, 3.0);
+  std::vector<double> a(x.size()), b(x.size());
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    a[i] = i % 17 == 0 ? 0.0 : u(alea) * std::sin(0.1 * x[i]);
+    b[i] = i % 23 == 0 ? -0.0 : u(alea) * 1e-3;
+  }
+  for (const double pas : {0.5, 0.1, 0.3})
+    for (const double x0 : {0.0, 0.05}) {
+      SCOPED_TRACE(testing::Message() << "pas " << pas << " origine " << x0);
+      const int nc = static_cast<int>(80.0 / pas) + 2;
+      const std::vector<double> ra = MoyennesSimples(x, a, pas, x0, nc), rb = MoyennesSimples(x, b, pas, x0, nc);
+      std::vector<double> ca(ra.size(), -7.0), cb(rb.size(), -7.0), seule(ra.size(), -7.0);
+      const std::vector<std::span<const double>> lignes{a, b};
+      const std::vector<std::span<double>> cellules{ca, cb};
+      UTI_LI_PV_PC_LIGNES(x, lignes, pas, x0, cellules);
+      UTI_LI_PV_PC(x, a, pas, x0, seule);
+      for (std::size_t i = 0; i < ra.size(); ++i) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(ca[i]), std::bit_cast<std::uint64_t>(ra[i])) << "a, cellule " << i;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(cb[i]), std::bit_cast<std::uint64_t>(rb[i])) << "b, cellule " << i;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(seule[i]), std::bit_cast<std::uint64_t>(ra[i])) << "seule, cellule " << i;
+      }
+    }
+}
+
 TEST_F(UTI_LI_, PlusGrandeValeurAbsolue) {
   // Against a plain walk over every length up to 9 (the tail of the four
   // running maxima), signs mixed, the largest anywhere, and no value.
