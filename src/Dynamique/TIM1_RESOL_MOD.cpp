@@ -386,7 +386,10 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
     w.reac.assign(std::size_t(ndl * std::max(nb_appuis, 0)), 0.0);
     w.rotation.assign(std::size_t(nb), {});
     w.rotation_faite.assign(std::size_t(nb), 0);
-    if (!effets_barres) QRN::G6_CONTEXTE_EFFETS_CONSTRUIRE(w.barres, KB, WB);
+    if (!effets_barres) {
+      QRN::QRN_PTS_BAR_ACTUALISER(KB, WB);
+      QRN::G6_CONTEXTE_EFFETS_CONSTRUIRE(w.barres, KB, WB);
+    }
     w.dimensionne = true;
   }
   // The step's bar tables are filled in place, slot 1 (rows of an inactive

@@ -1690,8 +1690,9 @@ void LOC_RESOUDRE_PAR_NOEUDS(std::span<double> f, int& ier, VueK KB, const Init&
 }  // namespace
 
 void QRN_MAT_KT_RESOUDRE_VECTEUR(std::span<double> f, int& ier, bool& sains, VueK KB, VueV WB) {
+  // The solve leaves the study points: they are neither zeroed nor listed again.
   LOC_RESOUDRE_PAR_NOEUDS(
-      f, ier, KB, [&] { QOR_K7_CHARGES::QOR_K7_INIT_CHARGES(KB, WB); },
+      f, ier, KB, [&] { QOR_K7_CHARGES::QOR_K7_INIT_SECOND_MEMBRE(KB, WB); },
       [&](int n, std::span<const double> v, int& e) { QOR_K7_CHARGES::QOR_K7_CHARGER_NOEUD(n, v, e, KB, WB); },
       [&](int& e) {
         QOR_CHRONO_MOD::Etape chrono(QOR_CHRONO_MOD::RESOLUTION);

@@ -716,7 +716,8 @@ void QRN_MAT_K_RESOUDRE_VECTEURS(std::span<double> f, int nv, int& ier, bool& sa
                                  VueV WB);
 // The solves of the time schemes on a vector in the equation numbering:
 // KT (the effective stiffness, QOR_K6_MAT_KT_RESOUDRE without the study
-// points: the supports' results are updated) and MC (the mass system of the
+// points: the supports' results are updated, the study points and their
+// tables left as they are) and MC (the mass system of the
 // initial acceleration, QOR_H6_MAT_MC_RESOUDRE); each starts the system's
 // right-hand side, loads every node rank's values, solves and reads them
 // back. ier the first failure (nothing read after it).
