@@ -1297,7 +1297,19 @@ void QRN_LECT_EFFETS_PTE(int point, int convention_effort, int axes_depla, int& 
 void QRN_LECT_VALEURS_PTE(int point, int type_point, int convention_effort, int axes_depla, std::span<double> F,
                           std::span<double> D, VueV WB, VueK KB, int& ier) {
   ier = 0;
-  LOC_LIRE_VALEURS_PTE(point, type_point, convention_effort, axes_depla, F, D, ier, KB, WB);
+  if (convention_effort != 1 || axes_depla != 0)
+    return LOC_LIRE_VALEURS_PTE(point, type_point, convention_effort, axes_depla, F, D, ier, KB, WB);
+  // Efforts as kept and displacements in bar axes: one look-up.
+  const int ndl = LOC_NDL(KB);
+  const auto f = LOC_PREMIERS(F, ndl);
+  const auto d = LOC_PREMIERS(D, ndl);
+  const bool efforts = type_point == 1 || (type_point >= 3 && type_point <= 6);
+  const bool deplas = type_point >= 2 && type_point <= 6;
+  if (!efforts) std::fill(f.begin(), f.end(), 0.0);
+  if (!deplas) std::fill(d.begin(), d.end(), 0.0);
+  QOR_G8_RESULTATS::QOR_G8_LIRE_EFFETS_POINT(point, efforts ? f : std::span<double>{}, deplas ? d : std::span<double>{},
+                                             ier, KB, WB);
+  LOC_TRADUIRE(ier, {{NOY_PAS_DE_POINTS, 1}, {NOY_POINT_HORS_BORNES, 1}});
 }
 
 void QRN_LECT_DEPLA_PTE(int point, int type_point, int axes_depla, std::span<double> D, VueV WB, VueK KB,
