@@ -28,7 +28,7 @@
 #include "Dynamique/QOR_DYN_RESU_MOD.hpp"
 #include "Dynamique/TIM_GEN_TAB_EFFET_BD_MOD.hpp"
 #include "Memoire/VUES.hpp"
-#include "Noyau_double/QOR_G6_MATRICE.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "Noyau_double/QRN_OPERATEURS.hpp"
 
 namespace TIM1_RESOL_MOD {
@@ -190,7 +190,7 @@ struct TravailPas {
   std::vector<char> rotation_faite;
   // Each bar's invariant data of the kernel's study-point effects, made at
   // the first step: the structure does not change during a history.
-  QOR_G6_MATRICE::G6_CONTEXTE_EFFETS barres;
+  QRN_NOYAU_COMPATIBILITE::G6_CONTEXTE_EFFETS barres;
   bool dimensionne = false;
 };
 void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int nb_appuis,
