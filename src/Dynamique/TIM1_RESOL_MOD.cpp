@@ -355,6 +355,20 @@ void TIM1_DESCRIPTION(const PointsBarres& pb, std::int32_t histoire, int& ier) {
   TG::TIM_GEN_RESU_ECRIRE_EN_BD(r, histoire, ier);
 }
 
+namespace {
+
+// Slot 1 of the step's (rows, ends, 3) bar table, made at its first step:
+// the step's values go there, the envelope folds them from there.
+TG::Table3& TIM1_TRANCHE(std::optional<TG::Table3>& t, std::int32_t lignes) {
+  if (!t || t->n1 != lignes || t->n2 != TIM1_NB_EXTREMITES || t->n3 != 3) {
+    t.emplace();
+    t->dimensionner(lignes, TIM1_NB_EXTREMITES, 3);
+  }
+  return *t;
+}
+
+}  // namespace
+
 void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int nb_appuis,
                      TG::TIM_GEN_T_EFFET_STR& pas, VUES::VueK KB, VUES::VueV WB, int& ier, TravailPas& w,
                      std::span<const BD_VOISINS_RESULTATS_MOD::DefinitionContrG> ctrg,
@@ -364,31 +378,40 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
   const std::int32_t nb = std::int32_t(pb.points.size()), rows = ndl * nb;
   const std::int32_t ncg = std::int32_t(ctrg.size());
   if (!w.dimensionne) {
-    // Rows of an inactive bar stay zero from here on: the set of active
-    // bars does not change during a history.
-    for (auto* t : {&w.force, &w.depla, &w.accel, &w.vites}) t->dimensionner(rows, TIM1_NB_EXTREMITES);
-    w.cg.dimensionner(ncg * nb, TIM1_NB_EXTREMITES);
-    w.ctr.dimensionner(s * nb, TIM1_NB_EXTREMITES);
-    w.press.dimensionner(s * nb, TIM1_NB_EXTREMITES);
     w.ctr_fdva.dimensionner(nb, s, TIM1_NB_EXTREMITES);
     w.press_fdva.dimensionner(nb, s, TIM1_NB_EXTREMITES);
     if (ncg > 0) w.cg_fdva.dimensionner(nb, ncg, TIM1_NB_EXTREMITES);
     w.lus.assign(2 * std::size_t(nb), {});
+    w.points_lus = false;
     w.reac.assign(std::size_t(ndl * std::max(nb_appuis, 0)), 0.0);
     w.rotation.assign(std::size_t(nb), {});
     w.rotation_faite.assign(std::size_t(nb), 0);
+    if (!effets_barres) {
+      QRN::QRN_PTS_BAR_ACTUALISER(KB, WB);
+      QRN::G6_CONTEXTE_EFFETS_CONSTRUIRE(w.barres, KB, WB);
+    }
     w.dimensionne = true;
   }
+  // The step's bar tables are filled in place, slot 1 (rows of an inactive
+  // bar stay zero: the set of active bars does not change during a history).
+  TG::Table3& force = TIM1_TRANCHE(pas.TAB_FORCE_B, rows);
+  TG::Table3& depla = TIM1_TRANCHE(pas.TAB_DEPLA_B, rows);
+  TG::Table3& accel = TIM1_TRANCHE(pas.TAB_ACCEL_B, rows);
+  TG::Table3& vites = TIM1_TRANCHE(pas.TAB_VITES_B, rows);
+  TG::Table3& cg = TIM1_TRANCHE(pas.TAB_CTRG_B, ncg * nb);
+  TG::Table3& ctr = TIM1_TRANCHE(pas.TAB_CTR_B, s * nb);
+  TG::Table3& press = TIM1_TRANCHE(pas.TAB_PRESS_B, s * nb);
   {
     QOR_CHRONO_MOD::Etape chrono(ETAPE_EFFETS_BARRES);
     if (effets_barres)
       effets_barres(e.u0);
     else
-      QRN::QOR_G6_MAT_K_EFFET_BARRES(e.u0, KB, WB);
+      QRN::QOR_G6_MAT_K_EFFET_BARRES(e.u0, KB, WB, false, &w.barres);
   }
-  // One pass over the bars: each end point read once; its efforts and
-  // displacements, the ends' velocities and accelerations, and its effects
-  // kept for the stresses, pressures and generalised stresses below.
+  // One pass over the bars: each end point read once (its bar, abscissa and
+  // type at the first step only); its efforts and displacements, the ends'
+  // velocities and accelerations, and its effects kept for the stresses,
+  // pressures and generalised stresses below.
   for (std::int32_t b = 1; b <= nb; ++b) {
     const auto& pts = pb.points[std::size_t(b - 1)];
     const auto& nd = pb.noeuds[std::size_t(b - 1)];
@@ -399,8 +422,11 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
       QOR_DYN_RESU_MOD::EffetPoint& l = w.lus[2 * std::size_t(b - 1) + std::size_t(c - 1)];
       const auto F = std::span(l.F).first(std::size_t(ndl)), D = std::span(l.D).first(std::size_t(ndl));
       std::array<double, 6> d_loc{};
-      QRN::QRN_LECT_EFFETS_PTE(pts[k], 1, 0, l.barre, l.x, l.type, F, std::span(d_loc).first(std::size_t(ndl)), WB,
-                               KB, ier);
+      const auto dl = std::span(d_loc).first(std::size_t(ndl));
+      if (w.points_lus)
+        QRN::QRN_LECT_VALEURS_PTE(pts[k], l.type, 1, 0, F, dl, WB, KB, ier);
+      else
+        QRN::QRN_LECT_EFFETS_PTE(pts[k], 1, 0, l.barre, l.x, l.type, F, dl, WB, KB, ier);
       l.e = ier;
       if (ier != 0) return;
       // The displacements in global axes: the bar's rotation, made once.
@@ -423,14 +449,15 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
       const double r = pb.relatif[std::size_t(b - 1)][k];
       for (int j = 1; j <= ndl; ++j) {
         const std::int32_t row = ndl * (b - 1) + j;
-        w.force(row, c) = F[std::size_t(j - 1)];
-        w.depla(row, c) = D[std::size_t(j - 1)];
+        force(row, c, 1) = F[std::size_t(j - 1)];
+        depla(row, c, 1) = D[std::size_t(j - 1)];
         const std::size_t i0 = std::size_t(ndl * (nd[0] - 1) + j - 1), i1 = std::size_t(ndl * (nd[1] - 1) + j - 1);
-        w.accel(row, c) = (1 - r) * e.a0[i0] + r * e.a0[i1];
-        w.vites(row, c) = (1 - r) * e.v0[i0] + r * e.v0[i1];
+        accel(row, c, 1) = (1 - r) * e.a0[i0] + r * e.a0[i1];
+        vites(row, c, 1) = (1 - r) * e.v0[i0] + r * e.v0[i1];
       }
     }
   }
+  w.points_lus = true;
   // Stresses at the extreme fibres and foundation pressures at both ends,
   // from the end points' effects just read: (bar, component, end).
   QOR_DYN_RESU_MOD::QOR_DYN_RESULTS(w.ctr_fdva, w.press_fdva, WB, KB, true, &w.lus, &w.sections);
@@ -439,13 +466,13 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
     QOR_DYN_RESU_MOD::QOR_DYN_CTRG_RESULTS(w.cg_fdva, ctrg, WB, KB, true, 1, &w.lus);
     for (std::int32_t b = 1; b <= nb; ++b)
       for (std::int32_t c = 1; c <= TIM1_NB_EXTREMITES; ++c)
-        for (std::int32_t k = 1; k <= ncg; ++k) w.cg(ncg * (b - 1) + k, c) = w.cg_fdva(b, k, c);
+        for (std::int32_t k = 1; k <= ncg; ++k) cg(ncg * (b - 1) + k, c, 1) = w.cg_fdva(b, k, c);
   }
   for (std::int32_t b = 1; b <= nb; ++b)
     for (std::int32_t c = 1; c <= TIM1_NB_EXTREMITES; ++c)
       for (int k = 1; k <= s; ++k) {
-        w.ctr(s * (b - 1) + k, c) = w.ctr_fdva(b, k, c);
-        w.press(s * (b - 1) + k, c) = w.press_fdva(b, k, c);
+        ctr(s * (b - 1) + k, c, 1) = w.ctr_fdva(b, k, c);
+        press(s * (b - 1) + k, c, 1) = w.press_fdva(b, k, c);
       }
   std::fill(w.reac.begin(), w.reac.end(), 0.0);
   for (int a = 1; a <= nb_appuis && !au_repos; ++a) {
@@ -457,11 +484,14 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
                                std::span<double>(w.reac).subspan(std::size_t(ndl * (a - 1)), std::size_t(ndl)), WB,
                                KB, c);
   }
+  // The written record's bar tables carry the step in their second slot too.
+  if (les_deux)
+    for (TG::Table3* t : {&force, &depla, &accel, &vites, &cg, &ctr, &press}) {
+      const std::size_t bloc = std::size_t(t->n1) * std::size_t(t->n2);
+      std::copy_n(t->v.begin(), bloc, t->v.begin() + std::ptrdiff_t(bloc));
+    }
   for (int passe = 1; passe <= (les_deux ? 2 : 1); ++passe) {
-    TG::TIM_GEN_T_FIXER_EFFET_INDICE(pas, passe,
-                                     {.force = &w.force, .depla = &w.depla, .accel = &w.accel, .vites = &w.vites,
-                                      .reac = w.reac, .ctrg = &w.cg, .ctr = &w.ctr, .press = &w.press},
-                                     ier);
+    TG::TIM_GEN_T_FIXER_EFFET_INDICE(pas, passe, {.reac = w.reac}, ier);
     if (ier != 0) return;
   }
 }

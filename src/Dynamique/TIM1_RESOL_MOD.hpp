@@ -28,6 +28,7 @@
 #include "Dynamique/QOR_DYN_RESU_MOD.hpp"
 #include "Dynamique/TIM_GEN_TAB_EFFET_BD_MOD.hpp"
 #include "Memoire/VUES.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "Noyau_double/QRN_OPERATEURS.hpp"
 
 namespace TIM1_RESOL_MOD {
@@ -170,12 +171,16 @@ inline constexpr std::int32_t TIM1_NB_EXTREMITES = 2;
 // `effets_barres`, when given, sets the study points from u in place of
 // the linear bars' effects (the special bars of a nonlinear run).
 // The bars are gone over once: each end point is read once and its
-// effects serve every table. `travail` holds the step's tables from one step
-// to the next (sized at the first), so that a step allocates nothing.
+// effects serve every table, written in place into the step record's bar
+// tables (made at the first step). `travail` holds the step's work tables
+// from one step to the next (sized at the first), so that a step allocates
+// nothing.
 struct TravailPas {
-  TIM_GEN_TAB_EFFET_BD_MOD::Table3 force, depla, accel, vites, cg, ctr, press;
   QOR_DYN_RESU_MOD::Tableau ctr_fdva, press_fdva, cg_fdva;
+  // The end points' effects of the step, their bar, abscissa and type read
+  // at the first step (points_lus).
   QOR_DYN_RESU_MOD::EffetsExtremites lus;
+  bool points_lus = false;
   QOR_DYN_RESU_MOD::SectionsBarres sections;
   std::vector<double> reac;
   // Per bar, its axes to the global ones (NDL x NDL, column by column),
@@ -183,6 +188,9 @@ struct TravailPas {
   // bar's axes and turned by it.
   std::vector<std::array<double, 36>> rotation;
   std::vector<char> rotation_faite;
+  // Each bar's invariant data of the kernel's study-point effects, made at
+  // the first step: the structure does not change during a history.
+  QRN_NOYAU_COMPATIBILITE::G6_CONTEXTE_EFFETS barres;
   bool dimensionne = false;
 };
 void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int nb_appuis,

@@ -223,19 +223,48 @@ void LOC_MAJ_APPUIS(LectureDN lire, VUES::VueK KB, VUES::VueV WB) {
   LOC_MAJ_APPUIS_AVEC([&](std::span<double> d, std::int32_t rang) { lire(d, rang, KB, WB); }, KB, WB);
 }
 
+}  // namespace
+
+// What LOC_EFFETS_POINTS_BARRES reads of a bar that a run does not change.
+struct G6_CONTEXTE_EFFETS::Barre {
+  bool utile = false;  // study points, active, of a family with study-point effects
+  int famille = 0;
+  std::array<int, 2> rgs{};
+  QOR_ROTB_BARRES::ROTB_REPERE repere;
+  QOR_R2_BARRES::R2_BARRE_DE r2;  // ordinary bars
+};
+
+G6_CONTEXTE_EFFETS::G6_CONTEXTE_EFFETS() = default;
+G6_CONTEXTE_EFFETS::~G6_CONTEXTE_EFFETS() = default;
+G6_CONTEXTE_EFFETS::G6_CONTEXTE_EFFETS(G6_CONTEXTE_EFFETS&&) noexcept = default;
+G6_CONTEXTE_EFFETS& G6_CONTEXTE_EFFETS::operator=(G6_CONTEXTE_EFFETS&&) noexcept = default;
+std::size_t G6_CONTEXTE_EFFETS::nb_barres() const { return barres.size(); }
+
+namespace {
+
+// Whether bar IB's study points take the effects of a field, and its family.
+bool G6_BARRE_A_EFFETS(int ib, int& famille, VUES::VueK KB) {
+  if (QOR_M8_PTS_BARRES::M8_PTS_BAR_NOMBRE(ib, KB) <= 0) return false;
+  if (!QOR_M5_BARRES::QOR_M5_BAR_EST_ACTIVE(ib, KB)) return false;
+  famille = QOR_C0_CARAS::C0_BAR_FAMILLE(ib, KB);
+  return famille == QOR_C0_CARAS::FAMILLE_ORDINAIRE || famille == QOR_C0_CARAS::FAMILLE_PSE;
+}
+
 // Study-point effects of a displacement field on bars [premiere, derniere]:
-// the solution `lire` reads (champ empty) or the given field.
+// the solution `lire` reads (champ empty) or the given field; each bar's
+// invariant data from ctx when given, else read and computed.
 void LOC_EFFETS_POINTS_BARRES(int premiere, int derniere, LectureDN lire, std::span<const double> champ,
-                              VUES::VueK KB, VUES::VueV WB, bool sans_transport) {
+                              VUES::VueK KB, VUES::VueV WB, bool sans_transport,
+                              const G6_CONTEXTE_EFFETS* ctx) {
   const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
   double dn[2 * G6_NDL_MAX] = {}, de[2 * G6_NDL_MAX] = {};
   const std::span<double> DN(dn, size_t(2 * ndl)), DE(de, size_t(2 * ndl));
   for (int ib = premiere; ib <= derniere; ++ib) {
-    if (QOR_M8_PTS_BARRES::M8_PTS_BAR_NOMBRE(ib, KB) <= 0) continue;
-    if (!QOR_M5_BARRES::QOR_M5_BAR_EST_ACTIVE(ib, KB)) continue;
-    const int famille = QOR_C0_CARAS::C0_BAR_FAMILLE(ib, KB);
-    if (famille != QOR_C0_CARAS::FAMILLE_ORDINAIRE && famille != QOR_C0_CARAS::FAMILLE_PSE) continue;
-    const auto rgs = G6_RGS_BARRE(ib, KB);
+    const G6_CONTEXTE_EFFETS::Barre* b = ctx ? &ctx->barres[size_t(ib - 1)] : nullptr;
+    int famille = 0;
+    if (b ? !b->utile : !G6_BARRE_A_EFFETS(ib, famille, KB)) continue;
+    if (b) famille = b->famille;
+    const auto rgs = b ? b->rgs : G6_RGS_BARRE(ib, KB);
     if (champ.empty()) {
       for (int k = 0; k < 2; ++k) lire(DN.subspan(size_t(k * ndl), size_t(ndl)), rgs[size_t(k)], KB, WB);
     } else {
@@ -245,12 +274,20 @@ void LOC_EFFETS_POINTS_BARRES(int premiere, int derniere, LectureDN lire, std::s
           DN[size_t(k * ndl + d)] = e < champ.size() ? champ[e] : 0.0;
         }
     }
-    QOR_ROTB_BARRES::ROTB_DN_VERS_LOC(TAB2<double>(DE.data(), ndl, 2), ib,
-                                      TAB2<const double>(DN.data(), ndl, 2), KB, WB);
-    if (famille == QOR_C0_CARAS::FAMILLE_ORDINAIRE)
-      QOR_R2_BARRES::R2_BAR_ETUDE_PTS_DE(ib, DE, KB, WB, sans_transport);
+    if (b)
+      QOR_ROTB_BARRES::ROTB_DN_VERS_LOC(TAB2<double>(DE.data(), ndl, 2), b->repere,
+                                        TAB2<const double>(DN.data(), ndl, 2));
     else
+      QOR_ROTB_BARRES::ROTB_DN_VERS_LOC(TAB2<double>(DE.data(), ndl, 2), ib,
+                                        TAB2<const double>(DN.data(), ndl, 2), KB, WB);
+    if (famille == QOR_C0_CARAS::FAMILLE_ORDINAIRE) {
+      if (b)
+        QOR_R2_BARRES::R2_BAR_ETUDE_PTS_DE(b->r2, ib, DE, KB, WB, sans_transport);
+      else
+        QOR_R2_BARRES::R2_BAR_ETUDE_PTS_DE(ib, DE, KB, WB, sans_transport);
+    } else {
       QOR_R3_PSE::R3_PSE_ETUDE_PTS_DE(ib, DE, KB, WB, sans_transport);
+    }
   }
 }
 
@@ -265,17 +302,18 @@ std::atomic<int> G6_NB_FILS{0};
 // bar; the section laws' caches are per thread): large structures share
 // fixed slices of bars among the pool's threads, with the same results.
 void LOC_EFFETS_POINTS(LectureDN lire, std::span<const double> champ, VUES::VueK KB, VUES::VueV WB,
-                       bool sans_transport) {
+                       bool sans_transport, const G6_CONTEXTE_EFFETS* ctx = nullptr) {
   const int nb = QOR_M5_BARRES::QOR_M5_BAR_MAX(KB);
+  if (ctx && ctx->barres.size() != size_t(std::max(nb, 0))) ctx = nullptr;  // built for other bars
   const int n = G6_NB_FILS.load();
   std::size_t nf = std::size_t(std::max(n, 1));
   if (n == 0 && nb >= G6_BARRES_FILS) nf = FILS_MOD::FILS_NOMBRE(0);
-  if (nf <= 1) return LOC_EFFETS_POINTS_BARRES(1, nb, lire, champ, KB, WB, sans_transport);
+  if (nf <= 1) return LOC_EFFETS_POINTS_BARRES(1, nb, lire, champ, KB, WB, sans_transport, ctx);
   const std::size_t tranches = std::size_t((nb + G6_BARRES_TRANCHE - 1) / G6_BARRES_TRANCHE);
   FILS_MOD::FILS_PARTAGER(tranches, nf, [&](std::size_t t) {
     const int premiere = int(t) * G6_BARRES_TRANCHE + 1;
     LOC_EFFETS_POINTS_BARRES(premiere, std::min(nb, premiere + G6_BARRES_TRANCHE - 1), lire, champ, KB, WB,
-                             sans_transport);
+                             sans_transport, ctx);
   });
 }
 
@@ -335,10 +373,23 @@ void G6_EFFETS_POINTS_MATRICE(LectureDN lire, VUES::VueK KB, VUES::VueV WB) {
 }
 
 void QOR_G6_MAT_K_EFFET_BARRES(std::span<const double> DN_GLB_TOT, VUES::VueK KB, VUES::VueV WB,
-                               bool OPT_SANS_TRANSPORT) {
+                               bool OPT_SANS_TRANSPORT, const G6_CONTEXTE_EFFETS* OPT_CONTEXTE) {
   QOR_M7_POINTS::M7_POINTS_MAZ_EFFORTS_DEPLA(KB, WB);
   if (DN_GLB_TOT.empty()) return;
-  LOC_EFFETS_POINTS(QOR_M6_MATRICE::GEN_MAT_DN, DN_GLB_TOT, KB, WB, OPT_SANS_TRANSPORT);
+  LOC_EFFETS_POINTS(QOR_M6_MATRICE::GEN_MAT_DN, DN_GLB_TOT, KB, WB, OPT_SANS_TRANSPORT, OPT_CONTEXTE);
+}
+
+void G6_CONTEXTE_EFFETS_CONSTRUIRE(G6_CONTEXTE_EFFETS& c, VUES::VueK KB, VUES::VueV WB) {
+  const int nb = std::max(QOR_M5_BARRES::QOR_M5_BAR_MAX(KB), 0);
+  c.barres.assign(size_t(nb), {});
+  for (int ib = 1; ib <= nb; ++ib) {
+    G6_CONTEXTE_EFFETS::Barre& b = c.barres[size_t(ib - 1)];
+    b.utile = G6_BARRE_A_EFFETS(ib, b.famille, KB);
+    if (!b.utile) continue;
+    b.rgs = G6_RGS_BARRE(ib, KB);
+    b.repere = QOR_ROTB_BARRES::ROTB_LIRE_REPERE(ib, KB, WB);
+    if (b.famille == QOR_C0_CARAS::FAMILLE_ORDINAIRE) QOR_R2_BARRES::R2_BAR_DONNEES_DE(ib, b.r2, KB, WB);
+  }
 }
 
 void QOR_G6_MAT_KC_CONSTRUIRE(int& ier, VUES::VueK KB, VUES::VueV WB) {

@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "Memoire/VUES.hpp"
 
@@ -75,10 +76,31 @@ void QOR_G6_MAT_K_MAJ_BARRES(VUES::VueK KB, VUES::VueV WB);
 // else one. The results are the same whatever the number.
 void G6_FIXER_NB_FILS(int n);
 
+// What the study-point effects of a field read of each bar and that a run of
+// many fields on one structure does not change: its node ranks, change of
+// axes, local stiffness terms, length, law and study points. Built for the
+// bars, activation and study points as they stand; valid while they stay so
+// (the steps of a time history). The run keeps it; the module keeps nothing.
+class G6_CONTEXTE_EFFETS {
+ public:
+  G6_CONTEXTE_EFFETS();
+  ~G6_CONTEXTE_EFFETS();
+  G6_CONTEXTE_EFFETS(G6_CONTEXTE_EFFETS&&) noexcept;
+  G6_CONTEXTE_EFFETS& operator=(G6_CONTEXTE_EFFETS&&) noexcept;
+  std::size_t nb_barres() const;  // the bars it was built for
+  struct Barre;
+  std::vector<Barre> barres;  // by kernel rank
+};
+void G6_CONTEXTE_EFFETS_CONSTRUIRE(G6_CONTEXTE_EFFETS& c, VUES::VueK KB, VUES::VueV WB);
+
 // Zeroes every study point's effects, then adds those of the displacement
-// field DN_GLB_TOT (NEQ values in the equation numbering).
+// field DN_GLB_TOT (NEQ values in the equation numbering). OPT_CONTEXTE, built
+// for the structure as it stands, spares reading and computing each bar's
+// invariant data again: the same bits (a context of another bar count is
+// ignored).
 void QOR_G6_MAT_K_EFFET_BARRES(std::span<const double> DN_GLB_TOT, VUES::VueK KB, VUES::VueV WB,
-                               bool OPT_SANS_TRANSPORT = false);
+                               bool OPT_SANS_TRANSPORT = false,
+                               const G6_CONTEXTE_EFFETS* OPT_CONTEXTE = nullptr);
 
 // Builds KC, a copy of the assembled K on a profile of its own (to be called
 // after the build of K and before its first solve).

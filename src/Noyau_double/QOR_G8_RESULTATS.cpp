@@ -75,6 +75,21 @@ void QOR_G8_LIRE_DEPLA_POINT(int num, int CODE_AXES, std::span<double> D, int& i
   }
 }
 
+void QOR_G8_LIRE_EFFETS_POINT(int num, std::span<double> F, std::span<double> D, int& ier, VUES::VueK KB,
+                              VUES::VueV WB) {
+  std::fill(F.begin(), F.end(), 0.0);
+  std::fill(D.begin(), D.end(), 0.0);
+  int rang = 0;
+  QOR_G5_POINTS::QOR_G5_POINT_CHERCHER(num, rang, ier, KB);
+  if (ier != 0) return;
+  if (!F.empty() && !QOR_M7_POINTS::M7_POINT_EST_EFFORT(rang, KB)) {
+    ier = G8_POINT_SANS_EFFORTS;
+    return;
+  }
+  // a point that keeps no displacements reads zeros
+  QOR_M7_POINTS::M7_POINT_EFFETS(F, D, rang, KB, WB);
+}
+
 void QOR_G8_LIRE_VECTEUR_APPUI(int SELECTEUR, int num, std::span<double> VECT, int& ier,
                                VUES::VueK KB, VUES::VueV WB) {
   int rang = 0;

@@ -46,6 +46,12 @@ void QOR_G8_LIRE_EFFORT_POINT(int num, int CODE_SIGNE, std::span<double> F, int&
 void QOR_G8_LIRE_DEPLA_POINT(int num, int CODE_AXES, std::span<double> D, int& ier, VUES::VueK KB,
                              VUES::VueV WB);
 
+// Both as kept (300, 200) in one look-up, for a run that reads the same
+// points again and again: F unless empty (the codes of
+// QOR_G8_LIRE_EFFORT_POINT, D not read after a failure), then D unless empty.
+void QOR_G8_LIRE_EFFETS_POINT(int num, std::span<double> F, std::span<double> D, int& ier, VUES::VueK KB,
+                              VUES::VueV WB);
+
 // Vector SELECTEUR (1001, 1002, 1003) of support num into VECT (NDL). Codes
 // 43020, 40020 and 43080 (VECT untouched), 43070 (VECT zeroed).
 void QOR_G8_LIRE_VECTEUR_APPUI(int SELECTEUR, int num, std::span<double> VECT, int& ier,

@@ -16,6 +16,11 @@ namespace QOR_K7_CHARGES {
 // OPT_GARDER: only the supports' imposed displacements zeroed, the other
 // results kept); the per-bar study-point tables brought up to date.
 void QOR_K7_INIT_CHARGES(VUES::VueK KB, VUES::VueV WB, bool OPT_GARDER = false);
+// Starts a step whose solve leaves the study points (QOR_K6_MAT_KT_RESOUDRE
+// with OPT_SANS_POINTS, the effects made after from the step's state): KT's
+// right-hand side and the three result vectors of every support zeroed; the
+// study points and their tables left as they are.
+void QOR_K7_INIT_SECOND_MEMBRE(VUES::VueK KB, VUES::VueV WB);
 
 // Adds the NDL values CHG (global axes) on node num of KT's right-hand side
 // (two calls on one node sum). Status 42020 for a number outside

@@ -185,6 +185,13 @@ void M7_POINT_DEPLA(std::span<double> deplas, int p, VUES::VueK KB, VUES::VueV W
   M7_LIRE(deplas, iva_d, KB, WB);
 }
 
+void M7_POINT_EFFETS(std::span<double> efforts, std::span<double> deplas, int p, VUES::VueK KB, VUES::VueV WB) {
+  std::int32_t iva_f, iva_d;
+  LOC_IVA_F_IVA_D(p, iva_f, iva_d, KB);
+  M7_LIRE(efforts, iva_f, KB, WB);
+  M7_LIRE(deplas, iva_d, KB, WB);
+}
+
 void M7_POINTS_MAZ_EFFORTS_DEPLA(VUES::VueK KB, VUES::VueV WB) {
   const int max = M7_POINTS_MAX(KB);
   for (int p = 1; p <= max; ++p) {

@@ -76,6 +76,8 @@ void M7_POINT_AJOUTER_DEPLA(int p, std::span<const double> deplas, VUES::VueK KB
 // The NDL forces / displacements; zeros when the point does not keep them.
 void M7_POINT_EFFORT(std::span<double> efforts, int p, VUES::VueK KB, VUES::VueV WB);
 void M7_POINT_DEPLA(std::span<double> deplas, int p, VUES::VueK KB, VUES::VueV WB);
+// Both in one look-up (an empty span is not read).
+void M7_POINT_EFFETS(std::span<double> efforts, std::span<double> deplas, int p, VUES::VueK KB, VUES::VueV WB);
 // For every point on a bar, zeroes the reals of its block after the abscissa.
 void M7_POINTS_MAZ_EFFORTS_DEPLA(VUES::VueK KB, VUES::VueV WB);
 

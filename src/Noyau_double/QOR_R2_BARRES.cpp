@@ -476,25 +476,36 @@ void R2_AJOUTER_ORIGINE(std::span<double> D, int type_pb, std::span<const double
 
 }  // namespace
 
-void R2_BAR_REACTIONS_DE(int IB, std::span<const double> DE_LOC, std::span<double> FE_DE,
-                         std::array<double, 2>& R0YZ_DE, VUES::VueK KB, VUES::VueV WB) {
-  const int type_pb = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB);
-  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
-  const double unsurL = UTL_UN_SUR_D_X(QOR_M5_BARRES::M5_BAR_LONGUEUR(IB, KB, WB));
+R2_RAIDEURS_DE R2_BAR_RAIDEURS_DE(int IB, VUES::VueK KB, VUES::VueV WB) {
+  R2_RAIDEURS_DE r;
+  r.type_pb = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB);
+  r.unsurL = UTL_UN_SUR_D_X(QOR_M5_BARRES::M5_BAR_LONGUEUR(IB, KB, WB));
+  int ier = 0;
+  if (r.type_pb == PB_PLAN) {
+    LOC_BAR_MS_MR_PR(IB, r.MS1, r.MR1, r.K1, ier, KB, WB);
+  } else if (r.type_pb == PB_GRILLE) {
+    LOC_BAR_MS_MR_GR(IB, r.MS1, r.MR1, r.K1, ier, KB, WB);
+  } else if (r.type_pb == PB_ESPACE) {
+    r.exc_torsion = QOR_M5_BARRES::M5_BAR_EST_EXC_TORSION(IB, KB);
+    if (r.exc_torsion)
+      LOC_BAR_MS_MR_EXC_SP(IB, r.MS5, r.Ka, r.MR5, ier, KB, WB);
+    else
+      LOC_BAR_MS_MR_SP(IB, r.MS1, r.MR1, r.K1, r.MS2, r.MR2, r.Ka, ier, KB, WB);
+  }
+  return r;
+}
+
+void R2_REACTIONS_DE(const R2_RAIDEURS_DE& r, std::span<const double> DE_LOC, std::span<double> FE_DE,
+                     std::array<double, 2>& R0YZ_DE) {
+  const int type_pb = r.type_pb;
+  const int ndl = int(DE_LOC.size() / 2);
+  const double unsurL = r.unsurL;
   auto de = [&](int i, int j) { return DE_LOC[size_t((i - 1) + ndl * (j - 1))]; };
   auto fe = [&](int i, int j) -> double& { return FE_DE[size_t((i - 1) + ndl * (j - 1))]; };
-  int ier = 0;
   if (type_pb == PB_PLAN || type_pb == PB_GRILLE) {
-    MAT2 MS, MR;
-    double K = 0;
-    double psi;
-    if (type_pb == PB_PLAN) {
-      LOC_BAR_MS_MR_PR(IB, MS, MR, K, ier, KB, WB);
-      psi = (de(2, 2) - de(2, 1)) * unsurL;
-    } else {
-      LOC_BAR_MS_MR_GR(IB, MS, MR, K, ier, KB, WB);
-      psi = -(de(2, 2) - de(2, 1)) * unsurL;
-    }
+    const MAT2 &MS = r.MS1, &MR = r.MR1;
+    const double K = r.K1;
+    const double psi = type_pb == PB_PLAN ? (de(2, 2) - de(2, 1)) * unsurL : -(de(2, 2) - de(2, 1)) * unsurL;
     const double phiO = de(3, 1) - psi, phiE = de(3, 2) - psi;
     const double MO = MR(1, 1) * phiO + MR(1, 2) * phiE;
     const double ME = MR(2, 1) * phiO + MR(2, 2) * phiE;
@@ -516,10 +527,9 @@ void R2_BAR_REACTIONS_DE(int IB, std::span<const double> DE_LOC, std::span<doubl
   const double phi[5] = {de(4, 2) - de(4, 1), de(5, 1) - psi_y, de(5, 2) - psi_y,
                          de(6, 1) - psi_z, de(6, 2) - psi_z};
   double act[5] = {};  // (Tx, M_Oy, M_Ey, M_Oz, M_Ez)
-  double Ka = 0;
-  if (QOR_M5_BARRES::M5_BAR_EST_EXC_TORSION(IB, KB)) {
-    MAT5 MS, MR;
-    LOC_BAR_MS_MR_EXC_SP(IB, MS, Ka, MR, ier, KB, WB);
+  const double Ka = r.Ka;
+  if (r.exc_torsion) {
+    const MAT5 &MS = r.MS5, &MR = r.MR5;
     for (int i = 0; i < 5; ++i)
       for (int j = 0; j < 5; ++j) act[i] += MR(i + 1, j + 1) * phi[j];
     double r1 = psi_y, r2 = psi_z;
@@ -529,10 +539,8 @@ void R2_BAR_REACTIONS_DE(int IB, std::span<const double> DE_LOC, std::span<doubl
     }
     R0YZ_DE = {r1, r2};
   } else {
-    MAT2 MS1, MR1, MS2, MR2;
-    double Kt = 0;
-    LOC_BAR_MS_MR_SP(IB, MS1, MR1, Kt, MS2, MR2, Ka, ier, KB, WB);
-    act[0] = Kt * phi[0];
+    const MAT2 &MS1 = r.MS1, &MR1 = r.MR1, &MS2 = r.MS2, &MR2 = r.MR2;
+    act[0] = r.K1 * phi[0];
     act[1] = MR1(1, 1) * phi[1] + MR1(1, 2) * phi[2];
     act[2] = MR1(2, 1) * phi[1] + MR1(2, 2) * phi[2];
     act[3] = MR2(1, 1) * phi[3] + MR2(1, 2) * phi[4];
@@ -548,6 +556,12 @@ void R2_BAR_REACTIONS_DE(int IB, std::span<const double> DE_LOC, std::span<doubl
     fe(i, 1) = c1[i - 1];
     fe(i, 2) = c2[i - 1];
   }
+}
+
+void R2_BAR_REACTIONS_DE(int IB, std::span<const double> DE_LOC, std::span<double> FE_DE,
+                         std::array<double, 2>& R0YZ_DE, VUES::VueK KB, VUES::VueV WB) {
+  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
+  R2_REACTIONS_DE(R2_BAR_RAIDEURS_DE(IB, KB, WB), DE_LOC.first(size_t(2 * ndl)), FE_DE, R0YZ_DE);
 }
 
 namespace {
@@ -843,6 +857,63 @@ void R2_BAR_ETUDE_PTS_DE(int IB, std::span<const double> DE_LOC, VUES::VueK KB, 
         R2_BAR_DEPLA_POINT_DE(D, IB, DE_LOC, X, FE_DE, R0, KB, WB, OPT_SANS_TRANSPORT);
       },
       KB, WB);
+}
+
+void R2_BAR_DONNEES_DE(int IB, R2_BARRE_DE& d, VUES::VueK KB, VUES::VueV WB) {
+  d = R2_BARRE_DE{};
+  d.raideurs = R2_BAR_RAIDEURS_DE(IB, KB, WB);
+  d.L = QOR_M5_BARRES::M5_BAR_LONGUEUR(IB, KB, WB);
+  d.constante = QOR_M5_BARRES::M5_BAR_FORME(IB, KB) == QOR_M5_BARRES::FORME_CONSTANTE;
+  if (d.constante) d.loi = QOR_C1_CONST::C1_CONST_LOI(IB, KB, WB);
+  const int n = QOR_M8_PTS_BARRES::M8_PTS_BAR_NOMBRE(IB, KB);
+  if (n <= 0) return;
+  std::vector<int> points(static_cast<std::size_t>(n));
+  QOR_M8_PTS_BARRES::M8_PTS_BAR_TABLEAU(points, IB, KB);
+  for (int p : points) {
+    R2_POINT_DE& q = d.points.emplace_back();
+    q.p = p;
+    q.X = std::min(QOR_M7_POINTS::M7_POINT_X_EFFETS(p, KB, WB), d.L);
+    q.effort = QOR_M7_POINTS::M7_POINT_EST_EFFORT(p, KB);
+    q.depla = QOR_M7_POINTS::M7_POINT_EST_DEPLA(p, KB);
+    if (q.depla) {
+      d.X_depla.push_back(q.X);
+      if (d.constante) d.moments.push_back(QOR_C1_CONST::C1_CONST_MOMENTS_BRESSE(d.loi, d.L, q.X));
+    }
+  }
+}
+
+void R2_BAR_ETUDE_PTS_DE(const R2_BARRE_DE& d, int IB, std::span<const double> DE_LOC, VUES::VueK KB,
+                         VUES::VueV WB, bool OPT_SANS_TRANSPORT) {
+  if (d.points.empty()) return;
+  const int ndl = int(DE_LOC.size() / 2);
+  const std::size_t n = std::size_t(ndl);
+  std::array<double, 2 * R2_NDL_MAX> FE{};
+  const std::span<double> FE_DE(FE.data(), 2 * n);
+  std::array<double, 2> R0{};
+  R2_REACTIONS_DE(d.raideurs, DE_LOC, FE_DE, R0);
+  // Every displacement point's cantilever state at once (the force
+  // polynomials made once), each the bits of the one-point routine.
+  VECTEUR_COURT::VecteurCourt<double, 8 * R2_NDL_MAX> D(n * d.X_depla.size());
+  if (!d.X_depla.empty())
+    QOR_R1_EG_BARRES::R1_EG_DEPLA_POINTS_CHG_CON(std::span<double>(D.data(), D.size()), IB, d.L,
+                                                 R2_COLONNE(FE_DE, ndl, 2), d.X_depla, KB, WB,
+                                                 OPT_SANS_TRANSPORT, d.constante ? &d.loi : nullptr,
+                                                 d.moments);
+  std::array<double, R2_NDL_MAX> V{};
+  const std::span<double> v(V.data(), n);
+  std::size_t k = 0;
+  for (const R2_POINT_DE& q : d.points) {
+    if (q.effort) {
+      R2_BAR_EFFORT_POINT_DE(v, d.L, FE_DE, q.X, KB);
+      QOR_M7_POINTS::M7_POINT_AJOUTER_EFFORT(q.p, v, KB, WB);
+    }
+    if (q.depla) {
+      std::copy_n(D.data() + k * n, n, v.begin());
+      ++k;
+      R2_AJOUTER_ORIGINE(v, d.raideurs.type_pb, DE_LOC, R0, OPT_SANS_TRANSPORT ? 0.0 : q.X);
+      QOR_M7_POINTS::M7_POINT_AJOUTER_DEPLA(q.p, v, KB, WB);
+    }
+  }
 }
 
 }  // namespace QOR_R2_BARRES

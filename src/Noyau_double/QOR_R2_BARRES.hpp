@@ -37,6 +37,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 #include "Memoire/VUES.hpp"
 #include "Noyau_double/QOR_C1_CONST.hpp"
@@ -184,5 +185,44 @@ void R2_BAR_ETUDE_PTS_EB(int IB, int CODE, std::span<const double> XC,
 // The effects of the end displacements DE_LOC added to every study point.
 void R2_BAR_ETUDE_PTS_DE(int IB, std::span<const double> DE_LOC, VUES::VueK KB, VUES::VueV WB,
                          bool OPT_SANS_TRANSPORT = false);
+
+// ---- a bar's end-displacement effects with its invariant data kept --------------
+// The terms of the local stiffness R2_BAR_REACTIONS_DE reads (those of
+// LOC_BAR_MS_MR_PR, _GR, _SP or _EXC_SP by the problem type), and 1/L.
+struct R2_RAIDEURS_DE {
+  int type_pb = 0;
+  double unsurL = 0.0;
+  bool exc_torsion = false;  // space frame: MS5, MR5 and Ka; else MS1, MR1, K1 (Kt), MS2, MR2, Ka
+  MAT2 MS1, MR1, MS2, MR2;
+  double K1 = 0.0, Ka = 0.0;
+  MAT5 MS5, MR5;
+};
+R2_RAIDEURS_DE R2_BAR_RAIDEURS_DE(int IB, VUES::VueK KB, VUES::VueV WB);
+// R2_BAR_REACTIONS_DE from those terms (DE_LOC of 2 NDL values): the same bits.
+void R2_REACTIONS_DE(const R2_RAIDEURS_DE& r, std::span<const double> DE_LOC, std::span<double> FE_DE,
+                     std::array<double, 2>& R0YZ_DE);
+
+// A study point of a bar: its number, abscissa (at most L) and kinds; and
+// what R2_BAR_ETUDE_PTS_DE reads of a bar that a run does not change: the
+// stiffness terms, the length, the constant law and each displacement
+// point's moments (form 100), the study points.
+struct R2_POINT_DE {
+  int p = 0;
+  double X = 0.0;
+  bool effort = false, depla = false;
+};
+struct R2_BARRE_DE {
+  R2_RAIDEURS_DE raideurs;
+  double L = 0.0;
+  bool constante = false;
+  QOR_C1_CONST::LOI_BARRE loi;
+  std::vector<R2_POINT_DE> points;
+  std::vector<double> X_depla;  // the displacement points' abscissae, in order
+  std::vector<QOR_C1_CONST::C1_MOMENTS_BRESSE> moments;  // theirs, form 100
+};
+void R2_BAR_DONNEES_DE(int IB, R2_BARRE_DE& d, VUES::VueK KB, VUES::VueV WB);
+// R2_BAR_ETUDE_PTS_DE(IB, ...) with bar IB's data d: the same bits.
+void R2_BAR_ETUDE_PTS_DE(const R2_BARRE_DE& d, int IB, std::span<const double> DE_LOC, VUES::VueK KB,
+                         VUES::VueV WB, bool OPT_SANS_TRANSPORT = false);
 
 }  // namespace QOR_R2_BARRES

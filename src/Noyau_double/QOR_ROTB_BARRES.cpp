@@ -81,6 +81,19 @@ void ROTB_DN_VERS_LOC(TAB2<double> DE_LOC, std::int32_t bar, TAB2<const double> 
   ROT::ROT_DN_VERS_LOC(b.type_pb, b.C_DIR(), b.code, b.beta, b.TAB_EXC(), DN_GLB, DE_LOC);
 }
 
+ROTB_REPERE ROTB_LIRE_REPERE(std::int32_t bar, VUES::VueK KB, VUES::VueV WB) {
+  const ROTB_BARRE b = LOC_BAR_LIRE(bar, true, KB, WB);
+  ROTB_REPERE r;
+  r.rotation = ROT::ROT_CALC_REPERE(b.type_pb, b.C_DIR(), b.code, b.beta);
+  r.dim = b.dim;
+  r.exc = b.exc;
+  return r;
+}
+
+void ROTB_DN_VERS_LOC(TAB2<double> DE_LOC, const ROTB_REPERE& REPERE, TAB2<const double> DN_GLB) {
+  ROT::ROT_DN_VERS_LOC(REPERE.rotation, {REPERE.exc.data(), REPERE.dim, 2}, DN_GLB, DE_LOC);
+}
+
 // The further offsets of the mass assembly lie on top of the bar's own: the
 // mass point of end j is at node j + e_j + e_sup_j, so the rigid link uses the
 // sum. Only rows 1..DIM of columns 1 and 2 of the further table are read.

@@ -14,6 +14,7 @@
 // assemblies, the loads, the result recoveries and the analyses.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -49,6 +50,15 @@ void ROTB_FE_VERS_GLB(TAB2<double> FN_GLB, std::int32_t bar, TAB2<const double> 
 // Nodal displacements in global axes (NDL x 2) to end displacements in bar axes.
 void ROTB_DN_VERS_LOC(TAB2<double> DE_LOC, std::int32_t bar, TAB2<const double> DN_GLB,
                       VUES::VueK KB, VUES::VueV WB);
+// What ROTB_DN_VERS_LOC reads of a bar, read and made once: its change of
+// axes and its eccentricities (DIM x 2). With it, the same bits.
+struct ROTB_REPERE {
+  QOR_ROT_ROTATIONS::ROT_REPERE rotation;
+  int dim = 2;
+  std::array<double, 6> exc{};
+};
+ROTB_REPERE ROTB_LIRE_REPERE(std::int32_t bar, VUES::VueK KB, VUES::VueV WB);
+void ROTB_DN_VERS_LOC(TAB2<double> DE_LOC, const ROTB_REPERE& REPERE, TAB2<const double> DN_GLB);
 // Element matrix in blocks (NDL x NDL x 3) to global axes with the bar's
 // eccentricities. OPT_TAB_EXC_SUP (at least DIM x 2: the mass eccentricities
 // of the mass assembly, global axes) is added to the bar's own eccentricities

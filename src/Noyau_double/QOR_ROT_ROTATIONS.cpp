@@ -355,12 +355,10 @@ std::array<double, 3> LOC_P_VECT(const double* A, const double* B) {
 
 // ---- tables of nodal values ----------------------------------------------------------
 
-void LOC_CHANGER(int sens, int type_pb, std::span<const double> C_DIR, int code_orientation,
-                 double beta, TAB2<double> TAB_FD) {
-  if (!ROT_VERIF_TYPE(type_pb)) return;
-  int ier = 0;
-  ROT_MATRICE R = ROT_CALC_MATRICE(type_pb, C_DIR, code_orientation, beta, ier);
-  if (sens == ROT_VERS_LOCAL) R = ROT_TRANSPOSEE(R);
+namespace {
+
+// Each end column of TAB_FD turned by R (already transposed towards bar axes).
+void LOC_CHANGER_MATRICE(int type_pb, const ROT_MATRICE& R, TAB2<double> TAB_FD) {
   static constexpr int PR[2] = {1, 2}, GR[2] = {1, 3}, T3[3] = {1, 2, 3}, R3[3] = {4, 5, 6};
   for (int j = 1; j <= TAB_FD.n2; ++j) {
     if (type_pb == PB_PLAN) {
@@ -372,6 +370,17 @@ void LOC_CHANGER(int sens, int type_pb, std::span<const double> C_DIR, int code_
       ROT_APPLIQUER_GROUPE(R, TAB_FD, j, R3);
     }
   }
+}
+
+}  // namespace
+
+void LOC_CHANGER(int sens, int type_pb, std::span<const double> C_DIR, int code_orientation,
+                 double beta, TAB2<double> TAB_FD) {
+  if (!ROT_VERIF_TYPE(type_pb)) return;
+  int ier = 0;
+  ROT_MATRICE R = ROT_CALC_MATRICE(type_pb, C_DIR, code_orientation, beta, ier);
+  if (sens == ROT_VERS_LOCAL) R = ROT_TRANSPOSEE(R);
+  LOC_CHANGER_MATRICE(type_pb, R, TAB_FD);
 }
 
 void ROT_VERS_GLB(int type_pb, std::span<const double> C_DIR, int code_orientation, double beta,
@@ -407,6 +416,29 @@ void ROT_DN_VERS_LOC(int type_pb, std::span<const double> C_DIR, int code_orient
                      TAB2<double> DE_LOC) {
   ROT_CALC_TRANSFORME(type_pb, C_DIR, code_orientation, beta, TAB_EXC, DN_GLB, DE_LOC,
                       ROT_VERS_LOCAL, 2, 1.0);
+}
+
+ROT_REPERE ROT_CALC_REPERE(int type_pb, std::span<const double> C_DIR, int code_orientation,
+                           double beta) {
+  ROT_REPERE r;
+  r.type_pb = type_pb;
+  if (!ROT_VERIF_TYPE(type_pb)) return r;
+  int ier = 0;
+  const ROT_MATRICE T = ROT_TRANSPOSEE(ROT_CALC_MATRICE(type_pb, C_DIR, code_orientation, beta, ier));
+  r.n = T.n;
+  r.vers_loc = T.v;
+  return r;
+}
+
+void ROT_DN_VERS_LOC(const ROT_REPERE& REPERE, TAB2<const double> TAB_EXC, TAB2<const double> DN_GLB,
+                     TAB2<double> DE_LOC) {
+  ROT_COPIER(DN_GLB, DE_LOC);
+  ROT_CALC_EXC_DEPLACEMENTS(REPERE.type_pb, TAB_EXC, DE_LOC, 1.0);
+  if (!ROT_VERIF_TYPE(REPERE.type_pb)) return;
+  ROT_MATRICE T;
+  T.n = REPERE.n;
+  T.v = REPERE.vers_loc;
+  LOC_CHANGER_MATRICE(REPERE.type_pb, T, DE_LOC);
 }
 
 void ROT_DE_LOC_VERS_DN_GLB(int type_pb, std::span<const double> C_DIR, int code_orientation,

@@ -116,6 +116,19 @@ void ROT_DN_VERS_LOC(int type_pb, std::span<const double> C_DIR, int code_orient
 void ROT_DE_LOC_VERS_DN_GLB(int type_pb, std::span<const double> C_DIR, int code_orientation,
                             double beta, TAB2<const double> TAB_EXC, TAB2<const double> DE_LOC,
                             TAB2<double> DN_GLB);
+// A bar's change of axes towards its axes made once, for a run that turns
+// many fields with it (the steps of a time history): ROT_DN_VERS_LOC with it
+// gives the bits of the call with the frame's data (a frame failure leaves
+// the zero matrix, as there).
+struct ROT_REPERE {
+  int type_pb = 0;
+  int n = 0;                        // order of the matrix, 2 or 3
+  std::array<double, 9> vers_loc{};  // transpose of R, column-major
+};
+ROT_REPERE ROT_CALC_REPERE(int type_pb, std::span<const double> C_DIR, int code_orientation,
+                           double beta);
+void ROT_DN_VERS_LOC(const ROT_REPERE& REPERE, TAB2<const double> TAB_EXC, TAB2<const double> DN_GLB,
+                     TAB2<double> DE_LOC);
 // Plain changes of axes at the ends:
 void ROT_FE_GLB_VERS_FE_LOC(int type_pb, std::span<const double> C_DIR, int code_orientation,
                             double beta, TAB2<const double> FE_GLB, TAB2<double> FE_LOC);

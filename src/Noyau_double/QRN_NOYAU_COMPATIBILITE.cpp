@@ -1262,26 +1262,53 @@ void LOC_LIRE_DEPLA_PTE(int point, int type_point, int axes_depla, std::span<dou
 
 }  // namespace
 
-void QRN_LECT_EFFETS_PTE(int point, int convention_effort, int axes_depla, int& barre,
-                         double& abscisse, int& type_point, std::span<double> F,
-                         std::span<double> D, VueV WB, VueK KB, int& ier) {
+namespace {
+
+// F and D zeroed, then, the point found (ier 0), its forces (types 1, 3 to
+// 6) and displacements (types 2 to 6); the status in the entries' codes.
+void LOC_LIRE_VALEURS_PTE(int point, int type_point, int convention_effort, int axes_depla, std::span<double> F,
+                          std::span<double> D, int& ier, VueK KB, VueV WB) {
   const int ndl = LOC_NDL(KB);
   const auto f = LOC_PREMIERS(F, ndl);
   const auto d = LOC_PREMIERS(D, ndl);
   std::fill(f.begin(), f.end(), 0.0);
   std::fill(d.begin(), d.end(), 0.0);
+  if (ier == 0 && (type_point == 1 || (type_point >= 3 && type_point <= 6)))
+    QOR_G8_RESULTATS::QOR_G8_LIRE_EFFORT_POINT(point, convention_effort == 1 ? 300 : 301, f, ier, KB, WB);
+  if (ier == 0) LOC_LIRE_DEPLA_PTE(point, type_point, axes_depla, d, ier, KB, WB);
+  LOC_TRADUIRE(ier, {{NOY_PAS_DE_POINTS, 1}, {NOY_POINT_HORS_BORNES, 1}});
+}
+
+}  // namespace
+
+void QRN_LECT_EFFETS_PTE(int point, int convention_effort, int axes_depla, int& barre,
+                         double& abscisse, int& type_point, std::span<double> F,
+                         std::span<double> D, VueV WB, VueK KB, int& ier) {
   int type_x = 0, type = 0;
   QOR_G5_POINTS::QOR_G5_LIRE_POINT(point, barre, type_x, abscisse, type, ier, KB, WB);
-  if (ier != 0) {
-    type_point = 0;
-  } else {
+  type_point = 0;
+  if (ier == 0) {
     abscisse = QOR_G5_POINTS::QOR_G5_X_ABSOLU_POINT(point, KB, WB);
     type_point = QOR_G5_POINTS::QOR_G5_TYPE_V0_POINT(point, KB);
-    if (type_point == 1 || (type_point >= 3 && type_point <= 6))
-      QOR_G8_RESULTATS::QOR_G8_LIRE_EFFORT_POINT(point, convention_effort == 1 ? 300 : 301, f, ier,
-                                                 KB, WB);
-    if (ier == 0) LOC_LIRE_DEPLA_PTE(point, type_point, axes_depla, d, ier, KB, WB);
   }
+  LOC_LIRE_VALEURS_PTE(point, type_point, convention_effort, axes_depla, F, D, ier, KB, WB);
+}
+
+void QRN_LECT_VALEURS_PTE(int point, int type_point, int convention_effort, int axes_depla, std::span<double> F,
+                          std::span<double> D, VueV WB, VueK KB, int& ier) {
+  ier = 0;
+  if (convention_effort != 1 || axes_depla != 0)
+    return LOC_LIRE_VALEURS_PTE(point, type_point, convention_effort, axes_depla, F, D, ier, KB, WB);
+  // Efforts as kept and displacements in bar axes: one look-up.
+  const int ndl = LOC_NDL(KB);
+  const auto f = LOC_PREMIERS(F, ndl);
+  const auto d = LOC_PREMIERS(D, ndl);
+  const bool efforts = type_point == 1 || (type_point >= 3 && type_point <= 6);
+  const bool deplas = type_point >= 2 && type_point <= 6;
+  if (!efforts) std::fill(f.begin(), f.end(), 0.0);
+  if (!deplas) std::fill(d.begin(), d.end(), 0.0);
+  QOR_G8_RESULTATS::QOR_G8_LIRE_EFFETS_POINT(point, efforts ? f : std::span<double>{}, deplas ? d : std::span<double>{},
+                                             ier, KB, WB);
   LOC_TRADUIRE(ier, {{NOY_PAS_DE_POINTS, 1}, {NOY_POINT_HORS_BORNES, 1}});
 }
 
@@ -1675,8 +1702,9 @@ void LOC_RESOUDRE_PAR_NOEUDS(std::span<double> f, int& ier, VueK KB, const Init&
 }  // namespace
 
 void QRN_MAT_KT_RESOUDRE_VECTEUR(std::span<double> f, int& ier, bool& sains, VueK KB, VueV WB) {
+  // The solve leaves the study points: they are neither zeroed nor listed again.
   LOC_RESOUDRE_PAR_NOEUDS(
-      f, ier, KB, [&] { QOR_K7_CHARGES::QOR_K7_INIT_CHARGES(KB, WB); },
+      f, ier, KB, [&] { QOR_K7_CHARGES::QOR_K7_INIT_SECOND_MEMBRE(KB, WB); },
       [&](int n, std::span<const double> v, int& e) { QOR_K7_CHARGES::QOR_K7_CHARGER_NOEUD(n, v, e, KB, WB); },
       [&](int& e) {
         QOR_CHRONO_MOD::Etape chrono(QOR_CHRONO_MOD::RESOLUTION);

@@ -542,6 +542,12 @@ void QRN_LECT_EFFETS_PTE(int point, int convention_effort, int axes_depla, int& 
 // gave (the same values and code as that call's D).
 void QRN_LECT_DEPLA_PTE(int point, int type_point, int axes_depla, std::span<double> D, VueV WB, VueK KB,
                         int& ier);
+// Its forces F and displacements D alone, for a point whose caller's type
+// QRN_LECT_EFFETS_PTE gave (the same values and code as that call's F and D
+// with the same conventions), its bar and abscissa not read again: a run
+// that reads the same points at every step.
+void QRN_LECT_VALEURS_PTE(int point, int type_point, int convention_effort, int axes_depla, std::span<double> F,
+                          std::span<double> D, VueV WB, VueK KB, int& ier);
 
 // Small codes of QRN_LECT_EFFETS_APPUI.
 enum CodeEffetsAppui : int { EFA_VECTEUR = 1, EFA_HORS_BORNES = 2, EFA_SANS_RESULTATS = 3 };
@@ -710,7 +716,8 @@ void QRN_MAT_K_RESOUDRE_VECTEURS(std::span<double> f, int nv, int& ier, bool& sa
                                  VueV WB);
 // The solves of the time schemes on a vector in the equation numbering:
 // KT (the effective stiffness, QOR_K6_MAT_KT_RESOUDRE without the study
-// points: the supports' results are updated) and MC (the mass system of the
+// points: the supports' results are updated, the study points and their
+// tables left as they are) and MC (the mass system of the
 // initial acceleration, QOR_H6_MAT_MC_RESOUDRE); each starts the system's
 // right-hand side, loads every node rank's values, solves and reads them
 // back. ier the first failure (nothing read after it).
@@ -746,6 +753,8 @@ using QOR_G5_POINTS::QOR_G5_TYPE_V0_POINT;
 using QOR_G5_POINTS::QOR_G5_X_ABSOLU_POINT;
 using QOR_G6_MATRICE::QOR_G6_MAT_K_CONSTRUIRE;
 using QOR_G6_MATRICE::QOR_G6_MAT_K_EFFET_BARRES;
+using QOR_G6_MATRICE::G6_CONTEXTE_EFFETS;
+using QOR_G6_MATRICE::G6_CONTEXTE_EFFETS_CONSTRUIRE;
 using QOR_G6_MATRICE::QOR_G6_MAT_K_MAJ_BARRES;
 using QOR_G6_MATRICE::QOR_G6_MAT_K_RESOUDRE;
 using QOR_G6_MATRICE::QOR_G6_MAT_K_RESOUDRE_CONNUE;

@@ -4,6 +4,7 @@
 // of the stiffness, load, solution and result entries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -35,8 +36,9 @@ struct Resultats {
   double x = 0;
 };
 
-Resultats par_la_facade() {
-  ZoneFacade z;
+// The case solved by the facade, with study points 1, 2, ... of the given
+// caller's types at the middle of span 1.
+void deux_travees_par_la_facade(ZoneFacade& z, const std::vector<int>& types) {
   EXPECT_EQ(z.creer(210, 3, 2, 3), 0);
   for (int n = 1; n <= 3; ++n) z.noeud(n, {L * (n - 1), 0.0});
   z.barre(1, 1, 2, E, 0.4 * E, {SX, 0.0, IZ});
@@ -44,12 +46,15 @@ Resultats par_la_facade() {
   z.appui_rigide(1, 1, {1, 1, 0});
   z.appui_rigide(2, 2, {0, 1, 0});
   z.appui_rigide(3, 3, {0, 1, 0});
-  int ier = -1, max = 4, barre = 1, tx = 0, tp = 3;
-  double x = 0.5;
+  int ier = -1, max = std::max(4, int(types.size()));
   Q::QRN_DEF_LECT_NB_MAX_PTE(1, max, z.KB, ier);
   EXPECT_EQ(ier, 0);
-  Q::QRN_DEF_LECT_PTETUD_BAR(1, 1, barre, tx, x, tp, z.WB, z.KB, ier);
-  EXPECT_EQ(ier, 0);
+  for (std::size_t p = 0; p < types.size(); ++p) {
+    int barre = 1, tx = 0, tp = types[p];
+    double x = 0.5;
+    Q::QRN_DEF_LECT_PTETUD_BAR(1, int(p + 1), barre, tx, x, tp, z.WB, z.KB, ier);
+    EXPECT_EQ(ier, 0);
+  }
 
   const std::vector<int> numeros = {101, 102};
   Q::QRN_CONSTRUCTION_MATRICE_K_GLOBAL(1, numeros, z.WB, z.WB, z.KB, ier);
@@ -66,7 +71,12 @@ Resultats par_la_facade() {
   EXPECT_EQ(ier, 0);
   EXPECT_EQ(cond, 1);
   EXPECT_EQ(eq, 0);
+}
 
+Resultats par_la_facade() {
+  ZoneFacade z;
+  deux_travees_par_la_facade(z, {3});
+  int ier = -1, barre = 1;
   Resultats r;
   std::vector<double> v(3);
   for (int j = 1; j <= 3; ++j) {
@@ -607,4 +617,50 @@ TEST(QRN_CALCUL_STATIQUE, SpecialBarTakesTheRunsThatAcceptIt) {
   EXPECT_FALSE(Q::QRN_EXISTE_BARRE_SPECIALE(z.WB, z.KB));
   Q::QRN_CONSTRUCTION_MATRICE_K_DYNAMIQUE(numeros, z.WB, z.WB, z.KB, ier);
   EXPECT_EQ(ier, 10);
+}
+
+// The values of a point read again without its bar and abscissa (a history
+// reads the same points at every step): for every caller's type and each
+// convention and axes, the bits of QRN_LECT_EFFETS_PTE's F and D; at mid-span
+// of the first span, the shear 3qL/8 - qL/2 and the moment of beam theory; a
+// displacement point asked for its forces fails as its own reader does.
+TEST(QrnCalculStatique, ValuesOfAPointReadAgainAreThoseOfItsFirstRead) {
+  ZoneFacade z;
+  deux_travees_par_la_facade(z, {1, 2, 3, 4, 5, 6});
+  if (testing::Test::HasFailure()) return;
+  int ier = -1;
+  for (int p = 1; p <= 6; ++p)
+    for (int convention : {0, 1})
+      for (int axes : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << p << " " << convention << " " << axes);
+        int barre = 0, type = 0;
+        double x = 0;
+        std::vector<double> F(3, 9.0), D(3, 9.0), F2(3, 7.0), D2(3, 7.0);
+        Q::QRN_LECT_EFFETS_PTE(p, convention, axes, barre, x, type, F, D, z.WB, z.KB, ier);
+        ASSERT_EQ(ier, 0);
+        EXPECT_EQ(type, p);
+        Q::QRN_LECT_VALEURS_PTE(p, type, convention, axes, F2, D2, z.WB, z.KB, ier);
+        EXPECT_EQ(ier, 0);
+        EXPECT_EQ(F2, F);
+        EXPECT_EQ(D2, D);
+        if (p == 3 && convention == 1) {
+          // At x = L/2 of a span of two: V = 3qL/8 - qL/2 = -qL/8 beyond the
+          // section taken with its sign, M = 3qL/8 L/2 - q L^2/8 = qL^2/16.
+          EXPECT_NEAR(std::abs(F2[1]), q * L / 8, 1e-4 * q * L);
+          EXPECT_NEAR(std::abs(F2[2]), q * L * L / 16, 1e-4 * q * L * L);
+        }
+      }
+  // Point 2 keeps displacements only: asked as a force point, it fails with
+  // the code of the forces' own reader, and leaves zeros.
+  std::vector<double> F(3, 9.0), D(3, 9.0), f(3);
+  int attendu = 0;
+  QOR_G8_RESULTATS::QOR_G8_LIRE_EFFORT_POINT(2, 300, f, attendu, z.KB, z.WB);
+  ASSERT_NE(attendu, 0);
+  Q::QRN_LECT_VALEURS_PTE(2, 1, 1, 0, F, D, z.WB, z.KB, ier);
+  EXPECT_EQ(ier, attendu);
+  EXPECT_EQ(F, std::vector<double>(3, 0.0));
+  EXPECT_EQ(D, std::vector<double>(3, 0.0));
+  // A point outside the table is the small code 1.
+  Q::QRN_LECT_VALEURS_PTE(7, 3, 1, 0, F, D, z.WB, z.KB, ier);
+  EXPECT_EQ(ier, 1);
 }
