@@ -75,7 +75,7 @@ constexpr std::size_t AVANCE_DEFAUT = 2, AVANCE_MAX = 8;
 // Threads placing the loads: by default from OBJETS_FILS objects on; a
 // batch of OBJETS_LOT_FIL objects per thread, at most LOT_MAX objects (each
 // holds its family of lines until the batch is reported).
-constexpr std::size_t OBJETS_FILS = 4, OBJETS_LOT_FIL = 2, LOT_MAX = 16;
+constexpr std::size_t OBJETS_FILS = 4, OBJETS_LOT_FIL = 4, LOT_MAX = 32;
 
 std::int32_t LOC_NUM(const std::vector<std::int32_t>& t, int i) {
   return i >= 1 && std::size_t(i) <= t.size() ? std::abs(t[std::size_t(i - 1)]) : i;
@@ -176,14 +176,14 @@ bool LOC_CAS(const Donnees& d, const Charges& ch, std::size_t V, int pivot, std:
   const auto* camion = convoi && k < ch.camions.size() ? &ch.camions[k] : nullptr;
   const auto* nc = !convoi && k < l.non_camions.size() ? &l.non_camions[k] : nullptr;
   const EX::Probleme pb{d.structure.type_pb, d.structure.ndl, d.structure.dim, d.chemins.par_moteur(V), int(V) + 1,
-                        d.pas_li, d.y_min, d.y_max, ch.moteur.get(), ch.principal};
+                        d.pas_li, d.y_min, d.y_max, ch.moteur.get()};
   int st = 0;
   EX::Placements pl;
   EX::SURCH_CALCUL_EFFORT_EXTREM(pb, cas, camion, nc, pivot, etudes, f, l.ILOC, l.IGLO, mn, mx, st, &d.excentrements,
                                  formes, positions ? &pl : nullptr);
   if (st == 0 && positions && pb.moteur) LOC_LIGNES_POSITIONS(d, pl, etudes, appui, objet, mn, mx, *positions);
   if (st == 0) return true;
-  if (ch.principal) QORERR_MOD::QORERR_SIGNALER(MSG_CAS_ECHOUE, cas.NUM_EXT, 0, objet + " : " + LOC_RAISON(st));
+  QORERR_MOD::QORERR_SIGNALER(MSG_CAS_ECHOUE, cas.NUM_EXT, 0, objet + " : " + LOC_RAISON(st));
   return false;
 }
 
@@ -732,6 +732,7 @@ bool LOC_ETUDIER_EN_PARALLELE(const Donnees& d, const Charges& ch, std::vector<O
       std::atomic<std::size_t> suivant{0};
       FILS_MOD::FILS_PARTAGER(nb_fils, nb_fils, [&](std::size_t t) {
         Charges& poste = postes[t];
+        const QORERR_MOD::QORERR_SILENCE_FIL silence;
         const TRQ_EFF::TRQ_T_LIAISON liaison(*poste.moteur);
         SURCH_DORMEL_QORTAB_MOD::EtudeQortab* const avant = SURCH_DORMEL_QORTAB_MOD::QORTAB_LIER_ETUDE(poste.etude.get());
         std::vector<double> pmn, pmx;

@@ -175,7 +175,7 @@ bool LOC_EFFET_MOTEUR(const Probleme& pb, TRQ_EFF::TRQ_T_CONTEXTE& travail, int 
   else
     TRQ_EFF::TRQ_EFF_CALCULER_EFFET_CONCOMITANT(travail, a, b, num_si);
   if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) {
-    if (pb.rapport_moteur) SURCH_LECTURE_SURCH_DORMEL_MOD::SURCH_RAPPORT_MOTEUR();
+    SURCH_LECTURE_SURCH_DORMEL_MOD::SURCH_RAPPORT_MOTEUR();
     return false;
   }
   if (passe == 1) {

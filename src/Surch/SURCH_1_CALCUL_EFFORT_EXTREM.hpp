@@ -70,9 +70,6 @@ struct Probleme {
   int rang = 0;
   double pas_li = 0.5, y_min = 0, y_max = 0;
   TRQ_EFF::TRQ_T_CONTEXTE* moteur_travail = nullptr;
-  // The engine's texts said when it fails (false: a thread of the pool, the
-  // run saying them when it computes the object again).
-  bool rapport_moteur = true;
 };
 
 // Where the engine placed the loads of each studied component's maximum
