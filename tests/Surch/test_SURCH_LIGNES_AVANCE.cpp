@@ -243,12 +243,14 @@ RESULTATS SURCH 1 APPUI TOUT BARRE TOUT
 FINIR
 )";
 
-// The shipped example of a two-girder grillage under LM1 and Bc trucks
-// (the traffic engine), its listing and error file renamed.
-std::string grillage_lm1() {
-  const std::string t = LIRE(fs::path(QOR_SOURCE_DIR) / "examples" / "grillage_lm1.qor");
-  return std::regex_replace(std::regex_replace(t, std::regex("'grillage_lm1\\.lis'"), "'donnees.lis'"),
-                            std::regex("'grillage_lm1\\.err'"), "'donnees.err'");
+// A shipped example, its listing and error file renamed: the two-girder
+// grillage under LM1 and Bc trucks (the traffic engine), the three-span
+// deck under Bc trucks, A(l) and the Mc120 tank (the French rules on the
+// influence lines).
+std::string exemple(const std::string& nom) {
+  const std::string t = LIRE(fs::path(QOR_SOURCE_DIR) / "examples" / (nom + ".qor"));
+  return std::regex_replace(std::regex_replace(t, std::regex("'" + nom + "\\.lis'"), "'donnees.lis'"),
+                            std::regex("'" + nom + "\\.err'"), "'donnees.err'");
 }
 
 const std::string APPUI = "  etude de l'appui :", BARRE = " etude de la barre :";
@@ -260,8 +262,9 @@ TEST_F(LignesAvance, SameRunWhateverTheLinesComputedAheadAndTheThreads) {
     bool reussi;                    // the run ends without an error
     std::vector<std::string> suivi;  // the objects and the reports about them, in order (empty: not checked)
   };
-  const std::string lm1 = grillage_lm1();
+  const std::string lm1 = exemple("grillage_lm1"), convois = exemple("charges_mobiles");
   ASSERT_NE(lm1.find("'donnees.lis'"), std::string::npos);
+  ASSERT_NE(convois.find("'donnees.lis'"), std::string::npos);
   const Cas cas[] = {
       {"pont", PONT, true,
        {APPUI + "1", APPUI + "2", APPUI + "3", APPUI + "4", BARRE + "1", BARRE + "2", BARRE + "3"}},
@@ -281,6 +284,7 @@ TEST_F(LignesAvance, SameRunWhateverTheLinesComputedAheadAndTheThreads) {
        {" erreur : barres sans sections d'etude : NBPTE doit preceder BARRE (nombre maximal de sections d'etude)",
         APPUI + "1"}},
       {"grillage LM1", lm1, true, {}},
+      {"convois", convois, true, {}},
   };
   // The program's own window (two objects ahead) on one processor and on
   // four (the loads then placed by four threads, from four objects on), and
