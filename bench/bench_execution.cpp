@@ -123,7 +123,7 @@ void BM_ChargesMobilesReciproques(benchmark::State& state) {
 // The same grillage on range(1) processors, its loads placed by as many
 // threads of the pool (1: the main thread alone, the lines computed two
 // ahead on a thread): the effects stage is then the main thread's waiting
-// for the batches.
+// for the threads.
 void BM_ChargesMobilesFils(benchmark::State& state) { LOC_GRILLAGE_ENVIRONNEMENT(state, nullptr, int(state.range(1))); }
 
 // The mass command on the grillage, every bar's masses from its section

@@ -78,8 +78,9 @@ bool LOC_CAS(VUES::VueV VA, std::vector<std::int32_t>& cas) {
 constexpr double POINTS_MAX = 1e7, POSITIONS_MAX = 1e7;
 // Families of lines the run holds at once (the one studied, the one being
 // computed, those computed ahead), checked against what the process may
-// still take; with those of a run on the pool's threads (a batch of at most
-// 32 and as many computed ahead), against what the machine has available.
+// still take; with those of a run on the pool's threads (a window of at
+// most 32 and as many computed ahead), against what the machine has
+// available.
 constexpr double FAMILLES_EN_VOL = 4, FAMILLES_FILS = 64;
 constexpr int MSG_TAILLE = 1149;
 

@@ -73,9 +73,10 @@ constexpr const char* ETAPE_EFFETS = "effets_surcharges";
 // at most (each holds its family of lines).
 constexpr std::size_t AVANCE_DEFAUT = 2, AVANCE_MAX = 8;
 // Threads placing the loads: by default from OBJETS_FILS objects on; a
-// batch of OBJETS_LOT_FIL objects per thread, at most LOT_MAX objects (each
-// holds its family of lines until the batch is reported).
-constexpr std::size_t OBJETS_FILS = 4, OBJETS_LOT_FIL = 4, LOT_MAX = 32;
+// window of OBJETS_FENETRE_FIL objects per thread beyond the one reported,
+// at most FENETRE_MAX (each holds its family of lines until it is
+// reported).
+constexpr std::size_t OBJETS_FILS = 4, OBJETS_FENETRE_FIL = 4, FENETRE_MAX = 32;
 
 std::int32_t LOC_NUM(const std::vector<std::int32_t>& t, int i) {
   return i >= 1 && std::size_t(i) <= t.size() ? std::abs(t[std::size_t(i - 1)]) : i;
@@ -269,17 +270,20 @@ bool LOC_RAPPORT_LIGNES(const Donnees& d, const Lignes& li, bool& instable_signa
 // computed beyond the main thread's object dropped.
 class SourceLignes {
  public:
-  // seul: the producer leaves the pool's threads to the main thread's
-  // batches (its kernel calls then on it alone).
+  // seul: the producer leaves the pool's threads to the threads placing
+  // the loads (its kernel calls then on it alone).
   SourceLignes(const Donnees& d, const std::vector<Demande>& demandes, int npts_max, std::size_t avance,
                VUES::VueV WA, VUES::VueV WB, VUES::VueK KB, bool seul = false)
       : d_(d), demandes_(demandes), npts_max_(npts_max), avance_(avance), seul_(seul), WA_(WA), WB_(WB), KB_(KB) {}
   SourceLignes(const SourceLignes&) = delete;
   SourceLignes& operator=(const SourceLignes&) = delete;
 
-  // The lines of the next request, in request order.
-  Lignes suivante() {
-    QOR_CHRONO_MOD::Etape chrono(ETAPE_LIGNES);
+  // The lines of the next request, in request order; `chrono`: the wait
+  // counted as the lines stage (false: a thread of the pool, whose time is
+  // the main thread's).
+  Lignes suivante(bool chrono = true) {
+    std::optional<QOR_CHRONO_MOD::Etape> etape;
+    if (chrono) etape.emplace(ETAPE_LIGNES);
     if (producteur_.joinable()) return prendre();
     const std::size_t q = prises_++;
     assert(q < demandes_.size());
@@ -670,22 +674,24 @@ bool LOC_ETUDIER_EN_ORDRE(const Donnees& d, const Charges& ch, std::vector<Objet
   return true;
 }
 
-// The objects after the first whose lines are solved, batch after batch:
-// the main thread takes the batch's lines from the source (computed ahead
-// by its producer), the threads of the pool place the loads on them, each
-// thread with its own post (a copy of the traffic engine's state made once
-// the first objects are done, its own work tables), printing nothing; then
-// the main thread reports the batch in order, as LOC_ETUDIER_EN_ORDRE does:
-// console line, lines' messages, and the object's values as its thread
-// left them. An object a thread could not compute through (a case refused,
-// an exception) is computed again by the main thread on its own state,
-// which then gives its messages as it would have: the same operations on
-// the same data, the same bits.
+// The objects after the first whose lines are solved, on the threads of the
+// pool: each thread takes the next object and its lines from the source
+// (computed ahead by its producer, which leaves the pool to them), at most
+// a window of objects beyond the one the main thread reports, and places
+// the loads on them with its own post (a copy of the traffic engine's state
+// made once the first objects are done, its own work tables), printing
+// nothing; the main thread reports each object in order as
+// LOC_ETUDIER_EN_ORDRE does, once it is done: console line, lines'
+// messages, and the object's values as its thread left them. An object a
+// thread could not compute through (a case refused, an exception) is
+// computed again by the main thread on its own state, which then gives its
+// messages as it would have: the same operations on the same data, the same
+// bits. Nothing is taken past an object whose lines stop the run.
 bool LOC_ETUDIER_EN_PARALLELE(const Donnees& d, const Charges& ch, std::vector<Objet>& objets,
                               const std::vector<Demande>& demandes, int npts_max, std::size_t nb_fils,
                               Resultats& r, VUES::VueV WA, VUES::VueV WB, VUES::VueK KB) {
-  const std::size_t lot = std::min(nb_fils * OBJETS_LOT_FIL, LOT_MAX);
-  SourceLignes source(d, demandes, npts_max, std::max(LOC_AVANCE(), lot), WA, WB, KB, true);
+  const std::size_t fenetre = std::min(nb_fils * OBJETS_FENETRE_FIL, FENETRE_MAX);
+  SourceLignes source(d, demandes, npts_max, std::max(LOC_AVANCE(), fenetre), WA, WB, KB, true);
   bool instable_signale = false;
   std::vector<double> mn, mx;
   // One object by the main thread, in order.
@@ -711,61 +717,129 @@ bool LOC_ETUDIER_EN_PARALLELE(const Donnees& d, const Charges& ch, std::vector<O
   std::vector<Charges> postes;
   postes.reserve(nb_fils);
   for (std::size_t k = 0; k < nb_fils; ++k) postes.emplace_back(ch, Charges::Poste{});
-  std::vector<Lignes> lignes;
-  std::vector<char> calcule;
-  while (i < objets.size()) {
-    // The batch's lines, up to an object that stops the run.
-    lignes.clear();
-    std::size_t fin = i;
-    for (; fin < objets.size() && fin - i < lot; ++fin) {
-      Lignes& li = lignes.emplace_back();
-      const Objet& o = objets[fin];
-      if (o.illisible) break;
-      if (!o.lignes) continue;
-      li = source.suivante();
-      if (li.ier != 0 || li.exception) break;
-    }
-    const std::size_t n = lignes.size();
-    calcule.assign(n, 0);
-    {
-      QOR_CHRONO_MOD::Etape chrono(ETAPE_EFFETS);
-      std::atomic<std::size_t> suivant{0};
-      FILS_MOD::FILS_PARTAGER(nb_fils, nb_fils, [&](std::size_t t) {
-        Charges& poste = postes[t];
-        const QORERR_MOD::QORERR_SILENCE_FIL silence;
-        const TRQ_EFF::TRQ_T_LIAISON liaison(*poste.moteur);
-        SURCH_DORMEL_QORTAB_MOD::EtudeQortab* const avant = SURCH_DORMEL_QORTAB_MOD::QORTAB_LIER_ETUDE(poste.etude.get());
-        std::vector<double> pmn, pmx;
-        for (std::size_t j = suivant.fetch_add(1); j < n; j = suivant.fetch_add(1)) {
-          Objet& o = objets[i + j];
-          Lignes* li = &lignes[j];
-          if (o.illisible || li->ier != 0 || li->exception) continue;
-          try {
-            // An elastic support's lines become its reactions: on a copy,
-            // the main thread keeping the lines for a second computation.
-            Lignes copie;
-            if (o.appui > 0 && !o.K.empty()) li = &(copie = *li);
-            calcule[j] = LOC_ETUDE(d, poste, o, *li, r, pmn, pmx) ? 1 : 0;
-          } catch (...) {
-            calcule[j] = 0;
-          }
+  // The window's places: object k in place k % fenetre, with its lines and
+  // whether it is done (1: computed, 2: for the main thread).
+  struct Place {
+    std::size_t objet = std::numeric_limits<std::size_t>::max();
+    int etat = 0;
+    Lignes li;
+  };
+  std::vector<Place> places(fenetre);
+  std::mutex verrou;  // guards the places' objects and states, and what follows
+  std::condition_variable_any signal;
+  std::size_t prochain = i, rapporte = i;  // the next object to take, to report
+  std::size_t fin = objets.size();         // none taken from it on
+  bool arret = false;
+  std::mutex prise;  // the source's lines, taken in object order
+  const auto travailler = [&](std::size_t t) {
+    Charges& poste = postes[t];
+    const QORERR_MOD::QORERR_SILENCE_FIL silence;
+    const TRQ_EFF::TRQ_T_LIAISON liaison(*poste.moteur);
+    SURCH_DORMEL_QORTAB_MOD::EtudeQortab* const avant = SURCH_DORMEL_QORTAB_MOD::QORTAB_LIER_ETUDE(poste.etude.get());
+    std::vector<double> pmn, pmx;
+    for (;;) {
+      std::size_t k = 0;
+      Place* p = nullptr;
+      {
+        const std::lock_guard garde_prise(prise);
+        {
+          std::unique_lock garde(verrou);
+          signal.wait(garde, [&] { return arret || prochain >= fin || prochain < rapporte + fenetre; });
+          if (arret || prochain >= fin) break;
+          k = prochain++;
+          p = &places[k % fenetre];
+          p->objet = k;
+          p->etat = 0;
         }
-        SURCH_DORMEL_QORTAB_MOD::QORTAB_LIER_ETUDE(avant);
-      });
-    }
-    // The batch reported in order.
-    for (std::size_t j = 0; j < n; ++j, ++i) {
-      Objet& o = objets[i];
-      if (!LOC_ATTEINDRE(o, r)) return false;
-      if (o.lignes && !LOC_RAPPORT_LIGNES(d, lignes[j], instable_signale, o.nom)) return false;
-      if (!calcule[j]) {
-        if (!par_le_principal(o, lignes[j], true)) return false;
-      } else if (o.appui == 0) {
-        r.sections.push_back(std::move(o.s));
+        p->li = Lignes{};
+        const Objet& o = objets[k];
+        bool arrete = o.illisible;
+        if (!arrete && o.lignes) {
+          p->li = source.suivante(false);
+          arrete = p->li.ier != 0 || p->li.exception;
+        }
+        if (arrete) {
+          const std::lock_guard garde(verrou);
+          fin = k + 1;
+          p->etat = 2;
+        }
       }
+      if (p->etat == 2) {
+        signal.notify_all();
+        continue;
+      }
+      bool fait = false;
+      try {
+        // An elastic support's lines become its reactions: on a copy, the
+        // main thread keeping the lines for a second computation.
+        Objet& o = objets[k];
+        Lignes copie;
+        Lignes* li = &p->li;
+        if (o.appui > 0 && !o.K.empty()) li = &(copie = *li);
+        fait = LOC_ETUDE(d, poste, o, *li, r, pmn, pmx);
+      } catch (...) {
+        fait = false;
+      }
+      {
+        const std::lock_guard garde(verrou);
+        p->etat = fait ? 1 : 2;
+      }
+      signal.notify_all();
     }
+    SURCH_DORMEL_QORTAB_MOD::QORTAB_LIER_ETUDE(avant);
+  };
+  const auto arreter = [&] {
+    {
+      const std::lock_guard garde(verrou);
+      arret = true;
+    }
+    signal.notify_all();
+  };
+  std::exception_ptr erreur;  // what stopped the threads outside an object (thrown again here)
+  std::optional<std::jthread> equipe;
+  try {
+    equipe.emplace([&] {
+      try {
+        FILS_MOD::FILS_PARTAGER(nb_fils, nb_fils, travailler);
+      } catch (...) {
+        erreur = std::current_exception();
+        arreter();  // the main thread waits for nothing more
+      }
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had: the main thread computes the rest itself.
+    for (; i < objets.size(); ++i) {
+      Lignes li;
+      if (!par_le_principal(objets[i], li, false)) return false;
+    }
+    return true;
   }
-  return true;
+  QOR_CHRONO_MOD::Etape chrono(ETAPE_EFFETS);
+  bool ok = true;
+  for (std::size_t k = i; k < objets.size() && ok; ++k) {
+    Place* p = &places[k % fenetre];
+    {
+      std::unique_lock garde(verrou);
+      signal.wait(garde, [&] { return (p->objet == k && p->etat != 0) || arret; });
+      if (p->objet != k || p->etat == 0) break;
+    }
+    Objet& o = objets[k];
+    ok = LOC_ATTEINDRE(o, r) && (!o.lignes || LOC_RAPPORT_LIGNES(d, p->li, instable_signale, o.nom));
+    if (ok && p->etat == 2) {
+      ok = par_le_principal(o, p->li, true);
+    } else if (ok && o.appui == 0) {
+      r.sections.push_back(std::move(o.s));
+    }
+    {
+      const std::lock_guard garde(verrou);
+      rapporte = k + 1;
+    }
+    signal.notify_all();
+  }
+  arreter();
+  equipe.reset();
+  if (erreur) std::rethrow_exception(erreur);
+  return ok;
 }
 
 // The objects in order, by the main thread alone or with the pool's threads.

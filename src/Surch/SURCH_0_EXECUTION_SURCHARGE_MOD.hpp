@@ -22,10 +22,11 @@
 // lines on the main thread when it is reached), while the main thread runs
 // the engine: the two overlap, with the same results, messages and order.
 // A run of many objects given several processors has the loads of its
-// objects placed by the threads of the process's pool, batch after batch,
-// each thread on its own copy of the traffic engine's state, the main
-// thread reporting them in the objects' order and computing itself, with
-// its messages, any object a thread could not (SURCH_FIXER_NB_FILS).
+// objects placed by the threads of the process's pool, each thread taking
+// the next object within a window beyond the one reported, on its own copy
+// of the traffic engine's state, the main thread reporting them in the
+// objects' order and computing itself, with its messages, any object a
+// thread could not (SURCH_FIXER_NB_FILS).
 // The run announces its lines to the kernel, which then solves K once per
 // equation of the deck's nodes rather than once per line when the lines are
 // more (QOR_LIGNES_RECIPROQUES=0 in the environment: one solve per line).
