@@ -740,6 +740,7 @@ bool LOC_ETUDIER_EN_PARALLELE(const Donnees& d, const Charges& ch, std::vector<O
     for (;;) {
       std::size_t k = 0;
       Place* p = nullptr;
+      bool arrete = false;  // lines that stop the run (or a support the kernel cannot read)
       {
         const std::lock_guard garde_prise(prise);
         {
@@ -753,7 +754,7 @@ bool LOC_ETUDIER_EN_PARALLELE(const Donnees& d, const Charges& ch, std::vector<O
         }
         p->li = Lignes{};
         const Objet& o = objets[k];
-        bool arrete = o.illisible;
+        arrete = o.illisible;
         if (!arrete && o.lignes) {
           p->li = source.suivante(false);
           arrete = p->li.ier != 0 || p->li.exception;
@@ -764,7 +765,7 @@ bool LOC_ETUDIER_EN_PARALLELE(const Donnees& d, const Charges& ch, std::vector<O
           p->etat = 2;
         }
       }
-      if (p->etat == 2) {
+      if (arrete) {
         signal.notify_all();
         continue;
       }
