@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cassert>
 #include <condition_variable>
 #include <cstdio>
@@ -619,16 +618,14 @@ std::optional<std::size_t> LOC_NOMBRE_ENVIRONNEMENT(const char* nom, std::size_t
 // AVANCE_MAX), else AVANCE_DEFAUT.
 std::size_t LOC_AVANCE() { return LOC_NOMBRE_ENVIRONNEMENT("QOR_LIGNES_AVANCE", AVANCE_MAX).value_or(AVANCE_DEFAUT); }
 
-// Threads that place the loads on the objects' lines: SURCH_FIXER_NB_FILS's
-// number when set; else, for a run of OBJETS_FILS objects or more, the
-// processors the run may use (one below); never more than the objects, and
-// one where the pool cannot be given (called from one of its threads).
-std::atomic<int> GLB_NB_FILS{0};
-
+// Threads that place the loads on the objects' lines: for a run of
+// OBJETS_FILS objects or more, the processors the run may use (its
+// processor set, no more than its cgroup's quota); never more than the
+// objects, and one below OBJETS_FILS objects or where the pool cannot be
+// given (called from one of its threads).
 std::size_t LOC_NB_FILS(std::size_t nb_objets) {
-  const int n = GLB_NB_FILS.load();
-  if ((n == 0 && nb_objets < OBJETS_FILS) || !FILS_MOD::FILS_PARTAGE_POSSIBLE()) return 1;
-  return std::clamp<std::size_t>(FILS_MOD::FILS_NOMBRE(n), 1, std::max<std::size_t>(nb_objets, 1));
+  if (nb_objets < OBJETS_FILS || !FILS_MOD::FILS_PARTAGE_POSSIBLE()) return 1;
+  return std::min(FILS_MOD::FILS_NOMBRE(0), nb_objets);
 }
 
 // The start of one object in the loop, whoever computes it: its console
@@ -859,7 +856,6 @@ bool GLB_POSITIONS = false;
 }  // namespace
 
 void SURCH_FIXER_POSITIONS(bool oui) { GLB_POSITIONS = oui; }
-void SURCH_FIXER_NB_FILS(int n) { GLB_NB_FILS.store(std::max(n, 0)); }
 bool SURCH_POSITIONS_DEMANDEES() { return GLB_POSITIONS; }
 
 void SURCH_LISTER_POSITIONS(int unite, const Resultats& r, const Lecture& l, CAR_MOD::TabCar& CAR, VUES::VueK KA) {

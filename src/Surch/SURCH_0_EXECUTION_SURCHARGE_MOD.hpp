@@ -26,7 +26,7 @@
 // the next object within a window beyond the one reported, on its own copy
 // of the traffic engine's state, the main thread reporting them in the
 // objects' order and computing itself, with its messages, any object a
-// thread could not (SURCH_FIXER_NB_FILS).
+// thread could not; as many threads as the processors the run may use.
 // The run announces its lines to the kernel, which then solves K once per
 // equation of the deck's nodes rather than once per line when the lines are
 // more (QOR_LIGNES_RECIPROQUES=0 in the environment: one solve per line).
@@ -122,10 +122,6 @@ void SURCH_0_EXECUTION_SURCH(const Donnees& d, Resultats& r, VUES::VueV WA, VUES
 // Whether the next run lists where the loads were placed (EXECUTER SURCH
 // POSITION); each EXECUTER sets it.
 void SURCH_FIXER_POSITIONS(bool oui);
-// Threads placing the loads of the next runs: n > 0 n of them (the
-// pool's), 0 the default (the processors the run may use, for a run of
-// many objects).
-void SURCH_FIXER_NB_FILS(int n);
 bool SURCH_POSITIONS_DEMANDEES();
 
 // The listing of where the loads were placed (Resultats::positions), case
