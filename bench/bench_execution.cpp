@@ -9,13 +9,14 @@
 // grillage's response spectrum on 50 modes at 2,000 to 20,000 nodes; the
 // moving-load runs of a continuous deck and of a deck grillage, the latter
 // with the influence lines computed 0 to 3 objects ahead and with its
-// objects computed by 0 to 8 child processes, and on one process with its
-// lines solved one by one and by the symmetry of K. The
+// loads placed by 1 to 8 threads (the processors the program is given), and
+// on one processor with its lines solved one by one and by the symmetry of K. The
 // program is started with --chrono; the time of each stage (reading, model,
 // assembly, factorisation, solution, storage, listing, and the spectrum's
 // modal effects and combination) and the peak memory (kB) are reported as
 // counters.
 #include <benchmark/benchmark.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -70,40 +71,60 @@ void BM_ChargesMobiles(benchmark::State& state) {
 // The moving-load run of a deck grillage through the traffic engine (an
 // LM1 case and a file of six trucks): range(0) spans of 50 m (16 spans:
 // 3,267 nodes, 192 study sections, 34 supports), with the program's own
-// number of child processes.
+// number of threads.
 void BM_ChargesMobilesMoteur(benchmark::State& state) {
   BM_Execution(state, [](const std::string& c, int n) { return structures_generees::grillage_charges_mobiles(c, n); });
 }
 
+// The processors the program started from here runs on: the first n of
+// this thread's set while the object lives (0: the whole set).
+class Processeurs {
+ public:
+  explicit Processeurs(int n) {
+    CPU_ZERO(&avant_);
+    sched_getaffinity(0, sizeof avant_, &avant_);
+    if (n <= 0) return;
+    cpu_set_t s;
+    CPU_ZERO(&s);
+    for (int c = 0, k = 0; c < CPU_SETSIZE && k < n; ++c)
+      if (CPU_ISSET(c, &avant_)) CPU_SET(c, &s), ++k;
+    sched_setaffinity(0, sizeof s, &s);
+  }
+  ~Processeurs() { sched_setaffinity(0, sizeof avant_, &avant_); }
+  Processeurs(const Processeurs&) = delete;
+  Processeurs& operator=(const Processeurs&) = delete;
+
+ private:
+  cpu_set_t avant_;
+};
+
 // The grillage's moving-load run with variable `nom` of the environment
-// set to range(1) and, when `seul` is set, without child processes.
-void LOC_GRILLAGE_ENVIRONNEMENT(benchmark::State& state, const char* nom, bool seul) {
-  ::setenv(nom, std::to_string(state.range(1)).c_str(), 1);
-  if (seul) ::setenv("QOR_PROCESSUS_EFFETS", "0", 1);
+// (none when null) set to range(1), on `processeurs` processors (0: all).
+void LOC_GRILLAGE_ENVIRONNEMENT(benchmark::State& state, const char* nom, int processeurs) {
+  if (nom) ::setenv(nom, std::to_string(state.range(1)).c_str(), 1);
+  const Processeurs p(processeurs);
   BM_Execution(state, [](const std::string& c, int n) { return structures_generees::grillage_charges_mobiles(c, n); });
-  ::unsetenv(nom);
-  if (seul) ::unsetenv("QOR_PROCESSUS_EFFETS");
+  if (nom) ::unsetenv(nom);
 }
 
 // The same grillage with the objects' influence lines computed range(1)
 // objects ahead of the one whose loads are placed (0: each object's lines
 // computed on reaching it): the lines stage is what the placement of the
 // loads leaves of it.
-void BM_ChargesMobilesAvance(benchmark::State& state) { LOC_GRILLAGE_ENVIRONNEMENT(state, "QOR_LIGNES_AVANCE", true); }
+void BM_ChargesMobilesAvance(benchmark::State& state) { LOC_GRILLAGE_ENVIRONNEMENT(state, "QOR_LIGNES_AVANCE", 1); }
 
-// The same grillage on one process, the influence lines solved once per
+// The same grillage on one processor, the influence lines solved once per
 // line (range(1) 0) or from the solves of unit loads at the deck's node
 // equations (1, the program's way).
 void BM_ChargesMobilesReciproques(benchmark::State& state) {
-  LOC_GRILLAGE_ENVIRONNEMENT(state, "QOR_LIGNES_RECIPROQUES", true);
+  LOC_GRILLAGE_ENVIRONNEMENT(state, "QOR_LIGNES_RECIPROQUES", 1);
 }
 
-// The same grillage with its objects computed by range(1) child processes
-// (0: none, the lines computed two ahead on a thread): the effects stage is
-// then the run's waiting for its children.
-void BM_ChargesMobilesProcessus(benchmark::State& state) {
-  LOC_GRILLAGE_ENVIRONNEMENT(state, "QOR_PROCESSUS_EFFETS", false);
-}
+// The same grillage on range(1) processors, its loads placed by as many
+// threads of the pool (1: the main thread alone, the lines computed two
+// ahead on a thread): the effects stage is then the main thread's waiting
+// for the threads.
+void BM_ChargesMobilesFils(benchmark::State& state) { LOC_GRILLAGE_ENVIRONNEMENT(state, nullptr, int(state.range(1))); }
 
 // The mass command on the grillage, every bar's masses from its section
 // (MASSES BARRE TOUT): range(0) stations per girder (5,000 to 80,000 bars),
@@ -145,7 +166,7 @@ BENCHMARK(BM_ChargesMobilesAvance)->Args({16, 0})->Args({16, 1})->Args({16, 2})-
     ->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_ChargesMobilesReciproques)->Args({16, 0})->Args({16, 1})->Iterations(1)
     ->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK(BM_ChargesMobilesProcessus)->Args({16, 0})->Args({16, 2})->Args({16, 8})->Iterations(1)
+BENCHMARK(BM_ChargesMobilesFils)->Args({16, 1})->Args({16, 2})->Args({16, 4})->Args({16, 8})->Iterations(1)
     ->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_ModesGrillage)->Arg(1000)->Arg(4000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_SpectreGrillage)->Args({400, 0})->Args({400, 1})->Args({800, 0})->Args({800, 1})

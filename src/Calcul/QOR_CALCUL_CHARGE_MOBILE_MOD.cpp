@@ -76,11 +76,12 @@ bool LOC_CAS(VUES::VueV VA, std::vector<std::int32_t>& cas) {
 // reals) and, per truck case, the truck positions along the deck and the
 // placement table of its file. A run refused says its figures (message 1149).
 constexpr double POINTS_MAX = 1e7, POSITIONS_MAX = 1e7;
-// Families of lines the run's process holds at once (the one studied, the
-// one being computed, those computed ahead), checked against what the
-// process may still take; with those of its child processes (one each, at
-// most 16 by default), against what the machine has available.
-constexpr double FAMILLES_EN_VOL = 4, FAMILLES_ENFANTS = 16;
+// Families of lines the run holds at once (the one studied, the one being
+// computed, those computed ahead), checked against what the process may
+// still take; with those of a run on the pool's threads (a window of at
+// most 32 and as many computed ahead), against what the machine has
+// available.
+constexpr double FAMILLES_EN_VOL = 4, FAMILLES_FILS = 64;
 constexpr int MSG_TAILLE = 1149;
 
 std::string LOC_NOMBRE(double x) {
@@ -119,9 +120,9 @@ bool LOC_TAILLE_ADMISE(std::span<const std::int32_t> internes, std::span<const s
   const auto depasse = [&](double octets) -> std::string {
     if (disponible >= 0 && FAMILLES_EN_VOL * octets > disponible)
       return LOC_MO(FAMILLES_EN_VOL * octets) + " pour " + LOC_MO(disponible) + " disponibles";
-    const double total = (FAMILLES_EN_VOL + FAMILLES_ENFANTS) * octets;
+    const double total = (FAMILLES_EN_VOL + FAMILLES_FILS) * octets;
     if (machine >= 0 && total > machine)
-      return LOC_MO(total) + " avec les processus de calcul pour " + LOC_MO(machine) + " disponibles";
+      return LOC_MO(total) + " avec les fils de calcul pour " + LOC_MO(machine) + " disponibles";
     return {};
   };
   // The lines: every deck bar has the points of the longest.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <list>
+#include <utility>
 #include <vector>
 
 #include "Dormel/ORDRE.hpp"
@@ -15,18 +16,18 @@ namespace {
 
 constexpr double GRAND = 1e20;
 
-// The two lists, in order of creation (std::list: a record never moves).
-std::list<TRQ_T_CAMION> GLB_CAMIONS;
-std::list<TRQ_T_REPARTIE> GLB_REPARTIES;
+// The two lists, in order of creation: the run's, else the thread's own.
+TRQ_T_CATALOGUE GLB_CATALOGUE;
+thread_local TRQ_T_CATALOGUE* GLB_LIE = nullptr;
 
 TRQ_T_CAMION* CHA_CHERCHER_CAMION(int ID, bool STANDARD) {
-  for (TRQ_T_CAMION& c : GLB_CAMIONS)
+  for (TRQ_T_CAMION& c : CHA_CATALOGUE().CAMIONS)
     if (c.ID_CAMION == ID && c.STANDARD == STANDARD) return &c;
   return nullptr;
 }
 
 TRQ_T_REPARTIE* CHA_CHERCHER_REPARTIE(int ID, bool STANDARD) {
-  for (TRQ_T_REPARTIE& r : GLB_REPARTIES)
+  for (TRQ_T_REPARTIE& r : CHA_CATALOGUE().REPARTIES)
     if (r.ID_REPARTIE == ID && r.STANDARD == STANDARD) return &r;
   return nullptr;
 }
@@ -131,11 +132,14 @@ double CHA_DONNER_DEGRESSIVITE(const TRQ_MEM::TabR1& table, int nb, int N) {
 
 }  // namespace
 
+TRQ_T_CATALOGUE* CHA_LIER(TRQ_T_CATALOGUE* C) { return std::exchange(GLB_LIE, C); }
+TRQ_T_CATALOGUE& CHA_CATALOGUE() { return GLB_LIE ? *GLB_LIE : GLB_CATALOGUE; }
+
 // ---- catalogue ---------------------------------------------------------------------------
 
 void CHA_INITIALISER() {
-  GLB_CAMIONS.clear();
-  GLB_REPARTIES.clear();
+  CHA_CATALOGUE().CAMIONS.clear();
+  CHA_CATALOGUE().REPARTIES.clear();
 }
 
 // ---- trucks ------------------------------------------------------------------------------
@@ -149,7 +153,7 @@ void CHA_VERIFIER_ACTIVATION_CAMION(bool STANDARD, int ID, TRQ_T_CAMION*& CAMION
 
 void TRQ_CHA_AJOUTER_CAMION(int CODE) {
   if (CHA_CHERCHER_CAMION(CODE, true) != nullptr) return;
-  TRQ_T_CAMION* c = CHA_AJOUTER_EN_FIN(GLB_CAMIONS);
+  TRQ_T_CAMION* c = CHA_AJOUTER_EN_FIN(CHA_CATALOGUE().CAMIONS);
   if (c == nullptr) return;
   TRQ_DEF::DEF_INITIALISER_CAMION(*c, CODE);
   TRQ_STD_STANDARD::STD_DEFINIR_CAMION_STANDARD(*c, CODE);
@@ -183,7 +187,7 @@ void TRQ_CHA_AJOUTER_CAMION_PAR_ELEMENTS(int ID, std::span<const double> X_ROUE,
   if (!TRQ_MEM::MEM_OBTENIR([&] { modele.P_ROUE.DIMENSIONNER(static_cast<int>(n)); })) return;
   for (std::size_t k = 0; k < n; ++k)
     modele.P_ROUE(static_cast<int>(k + 1)) = {X_ROUE[k], Y_ROUE[k], IMPACT_X[k], IMPACT_Y[k], P_ROUE[k]};
-  TRQ_T_CAMION* c = CHA_AJOUTER_EN_FIN(GLB_CAMIONS);
+  TRQ_T_CAMION* c = CHA_AJOUTER_EN_FIN(CHA_CATALOGUE().CAMIONS);
   if (c == nullptr) return;
   TRQ_DEF::DEF_INITIALISER_CAMION(*c, ID, false);
   TRQ_DEF::DEF_DEFINIR_CAMION_SPECIFIQUE(*c, modele, ID);
@@ -242,7 +246,7 @@ void CHA_VERIFIER_ACTIVATION_REPARTIE(bool STANDARD, int ID, TRQ_T_REPARTIE*& RE
 
 void TRQ_CHA_AJOUTER_REPARTIE(int CODE, std::optional<double> LARGEUR_CHARGEE) {
   if (CHA_CHERCHER_REPARTIE(CODE, true) != nullptr) return;
-  TRQ_T_REPARTIE* r = CHA_AJOUTER_EN_FIN(GLB_REPARTIES);
+  TRQ_T_REPARTIE* r = CHA_AJOUTER_EN_FIN(CHA_CATALOGUE().REPARTIES);
   if (r == nullptr) return;
   TRQ_DEF::DEF_INITIALISER_REPARTIE(*r, CODE);
   TRQ_STD_STANDARD::STD_DEFINIR_REPARTIE_STANDARD(*r, CODE, LARGEUR_CHARGEE);

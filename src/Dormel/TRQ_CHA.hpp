@@ -12,7 +12,9 @@
 // order of creation; a record handed out (a pointer) stays valid until the
 // next CHA_INITIALISER, which the engine start-up and the host (before each
 // reading of moving-load cases) call. No record is ever removed alone. At
-// most one record per key.
+// most one record per key. A computation writes the records of its loading's
+// trucks (their row in it, the special vehicle's exclusion): a thread
+// computing beside others binds a copy of the catalogue (CHA_LIER).
 //
 // For each truck the catalogue computes its wheel extension: every wheel's
 // position from the outline in both directions of travel, the total load and
@@ -30,6 +32,7 @@
 #pragma once
 
 #include <cstdint>
+#include <list>
 #include <optional>
 #include <span>
 
@@ -97,6 +100,15 @@ struct TRQ_T_REPARTIE {
 };
 
 // ---- catalogue --------------------------------------------------------------------------
+struct TRQ_T_CATALOGUE {
+  std::list<TRQ_T_CAMION> CAMIONS;      // std::list: a record never moves
+  std::list<TRQ_T_REPARTIE> REPARTIES;
+};
+// Binds C to the calling thread (null: the module's own catalogue again);
+// gives back the one bound before.
+TRQ_T_CATALOGUE* CHA_LIER(TRQ_T_CATALOGUE* C);
+// The catalogue of the calling thread.
+TRQ_T_CATALOGUE& CHA_CATALOGUE();
 // Empties both lists (every table freed).
 void CHA_INITIALISER();
 

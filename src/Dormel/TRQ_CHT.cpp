@@ -9,6 +9,7 @@
 #include <cmath>
 #include <list>
 #include <numeric>
+#include <utility>
 
 #include "Dormel/ORDRE.hpp"
 #include "Dormel/TRQ_ERR_ERREURS.hpp"
@@ -20,12 +21,10 @@ namespace ERR = TRQ_ERR_ERREURS;
 
 namespace {
 
-// The list in order of definition (std::list: a loading never moves) and the current loading.
-std::list<TRQ_T_CHARGEMENT> GLB_CHARGEMENTS;
-TRQ_T_CHARGEMENT* GLB_COURANT = nullptr;
-
-// The band pseudo-truck: one wheel of nothing, one vehicle per file, symmetric.
-TRQ_CHA::TRQ_T_CAMION GLB_PSEUDO_CAMION;
+// The run's loadings, else the thread's own. The band pseudo-truck: one
+// wheel of nothing, one vehicle per file, symmetric.
+TRQ_T_ETAT_CHARGEMENTS GLB_ETAT;
+thread_local TRQ_T_ETAT_CHARGEMENTS* GLB_LIE = nullptr;
 
 // Empties a loading to its values at definition: everything it owns is
 // released, the kept components stay, and it keeps its number.
@@ -64,33 +63,38 @@ bool CHT_EST_MODELE_EC1_CALCULE(int CODE) {
 
 // ---- the list -------------------------------------------------------------------------------------
 
+TRQ_T_ETAT_CHARGEMENTS* CHT_LIER(TRQ_T_ETAT_CHARGEMENTS* E) { return std::exchange(GLB_LIE, E); }
+TRQ_T_ETAT_CHARGEMENTS& CHT_ETAT() { return GLB_LIE ? *GLB_LIE : GLB_ETAT; }
+
 void CHT_INITIALISER() {
-  GLB_CHARGEMENTS.clear();
-  GLB_COURANT = nullptr;
-  GLB_PSEUDO_CAMION = TRQ_CHA::TRQ_T_CAMION{};
-  GLB_PSEUDO_CAMION.ID_CAMION = 0;
-  GLB_PSEUDO_CAMION.NB_ROUES = 1;
-  GLB_PSEUDO_CAMION.NB_VEHICULES_FILE = 1;
-  GLB_PSEUDO_CAMION.NB_FILES_MAX = 1;
-  GLB_PSEUDO_CAMION.SYMETRIQUE = true;
-  GLB_PSEUDO_CAMION.P_ROUE.DIMENSIONNER(1);
-  GLB_PSEUDO_CAMION.P_EXT_ROUE.DIMENSIONNER(1);
+  TRQ_T_ETAT_CHARGEMENTS& e = CHT_ETAT();
+  e.CHARGEMENTS.clear();
+  e.COURANT = nullptr;
+  TRQ_CHA::TRQ_T_CAMION& p = e.PSEUDO_CAMION;
+  p = TRQ_CHA::TRQ_T_CAMION{};
+  p.ID_CAMION = 0;
+  p.NB_ROUES = 1;
+  p.NB_VEHICULES_FILE = 1;
+  p.NB_FILES_MAX = 1;
+  p.SYMETRIQUE = true;
+  p.P_ROUE.DIMENSIONNER(1);
+  p.P_EXT_ROUE.DIMENSIONNER(1);
 }
 
 TRQ_T_CHARGEMENT* LOC_DONNER_CHARGEMENT(int NUMERO) {
-  for (TRQ_T_CHARGEMENT& L : GLB_CHARGEMENTS)
+  for (TRQ_T_CHARGEMENT& L : CHT_ETAT().CHARGEMENTS)
     if (L.NUMERO == NUMERO) return &L;
   return nullptr;
 }
 
-TRQ_T_CHARGEMENT* CHT_DONNER_CHARGEMENT() { return GLB_COURANT; }
+TRQ_T_CHARGEMENT* CHT_DONNER_CHARGEMENT() { return CHT_ETAT().COURANT; }
 
 void TRQ_CHT_DEFINIR_CHARGEMENT(int NUMERO, int CODE, const TRQ_CHT_DEFINITION& OPT) {
   const int tablier = OPT.NUM_TABLIER.value_or(1);
   TRQ_T_CHARGEMENT* L = LOC_DONNER_CHARGEMENT(NUMERO);
-  if (L == nullptr && !TRQ_MEM::MEM_OBTENIR([&] { L = &GLB_CHARGEMENTS.emplace_back(); })) return;
+  if (L == nullptr && !TRQ_MEM::MEM_OBTENIR([&] { L = &CHT_ETAT().CHARGEMENTS.emplace_back(); })) return;
   LOC_VIDER_CHARGEMENT(*L, NUMERO);
-  GLB_COURANT = L;
+  CHT_ETAT().COURANT = L;
   L->CODE_CHARGE = CODE;
   L->NUM_TABLIER = tablier;
   if (OPT.NB_VOIES_CHARGEES) L->NB_VOIES_CHARGEES = *OPT.NB_VOIES_CHARGEES;
@@ -139,13 +143,13 @@ void CHT_SI(const std::optional<T>& v, T& champ) {
 
 void TRQ_CHT_MODIFIER_CHARGEMENT(const TRQ_CHT_MODIFICATION& M) {
   if (M.NUMERO) {
-    GLB_COURANT = LOC_DONNER_CHARGEMENT(*M.NUMERO);
+    CHT_ETAT().COURANT = LOC_DONNER_CHARGEMENT(*M.NUMERO);
   }
-  if (GLB_COURANT == nullptr) {
+  if (CHT_ETAT().COURANT == nullptr) {
     ERR::ERR_STOCKER_ERREUR(ERR::ERR_CHARGEMENT_NUMERO);
     return;
   }
-  TRQ_T_CHARGEMENT& L = *GLB_COURANT;
+  TRQ_T_CHARGEMENT& L = *CHT_ETAT().COURANT;
   CHT_SI(M.CODE_CHARGE, L.CODE_CHARGE);
   if (M.NUM_TABLIER) {
     L.NUM_TABLIER = *M.NUM_TABLIER;
@@ -197,16 +201,16 @@ void TRQ_CHT_MODIFIER_CHARGEMENT(const TRQ_CHT_MODIFICATION& M) {
 }
 
 void TRQ_CHT_SELECTIONNER_CHARGEMENT(int NUMERO) {
-  GLB_COURANT = LOC_DONNER_CHARGEMENT(NUMERO);
-  if (GLB_COURANT == nullptr) ERR::ERR_STOCKER_ERREUR(ERR::ERR_CHARGEMENT_NUMERO);
+  CHT_ETAT().COURANT = LOC_DONNER_CHARGEMENT(NUMERO);
+  if (CHT_ETAT().COURANT == nullptr) ERR::ERR_STOCKER_ERREUR(ERR::ERR_CHARGEMENT_NUMERO);
 }
 
 void TRQ_CHT_SUPPRIMER_CHARGEMENT(int NUMERO) {
-  auto it = std::find_if(GLB_CHARGEMENTS.begin(), GLB_CHARGEMENTS.end(),
+  auto it = std::find_if(CHT_ETAT().CHARGEMENTS.begin(), CHT_ETAT().CHARGEMENTS.end(),
                          [&](const TRQ_T_CHARGEMENT& L) { return L.NUMERO == NUMERO; });
-  if (it == GLB_CHARGEMENTS.end()) return;
-  if (GLB_COURANT == &*it) GLB_COURANT = nullptr;
-  GLB_CHARGEMENTS.erase(it);
+  if (it == CHT_ETAT().CHARGEMENTS.end()) return;
+  if (CHT_ETAT().COURANT == &*it) CHT_ETAT().COURANT = nullptr;
+  CHT_ETAT().CHARGEMENTS.erase(it);
 }
 
 // ---- validation -------------------------------------------------------------------------------
@@ -227,11 +231,11 @@ void LOC_RAFRAICHIR_EC1(TRQ_T_CHARGEMENT& L) {
 }  // namespace
 
 void TRQ_CHT_VALIDER_CHARGEMENT(int NUM_SI) {
-  if (GLB_COURANT == nullptr) {
+  if (CHT_ETAT().COURANT == nullptr) {
     ERR::ERR_STOCKER_ERREUR(ERR::ERR_VERIFICATION_CHARGEMENT);
     return;
   }
-  TRQ_T_CHARGEMENT& L = *GLB_COURANT;
+  TRQ_T_CHARGEMENT& L = *CHT_ETAT().COURANT;
   if (L.NB_ZC == 0) {
     ERR::ERR_STOCKER_ERREUR(ERR::ERR_ZC_NON_DEFINIES);
     L.VALIDE = false;
@@ -286,7 +290,7 @@ void TRQ_CHT_VALIDER_CHARGEMENT(int NUM_SI) {
 // ---- accessors ----------------------------------------------------------------------------------
 
 void TRQ_CHT_DONNER_ELEMENTS_CHARGEMENT(TRQ_CHT_ELEMENTS& E, std::optional<int> NUMERO) {
-  const TRQ_T_CHARGEMENT* L = NUMERO ? LOC_DONNER_CHARGEMENT(*NUMERO) : GLB_COURANT;
+  const TRQ_T_CHARGEMENT* L = NUMERO ? LOC_DONNER_CHARGEMENT(*NUMERO) : CHT_ETAT().COURANT;
   if (L == nullptr) {
     E.EXISTE = false;
     E.CODE_CHARGE = 0;
@@ -327,8 +331,8 @@ void TRQ_CHT_DONNER_ELEMENTS_CHARGEMENT(TRQ_CHT_ELEMENTS& E, std::optional<int> 
 
 void CHT_DONNER_ELEMENTS_CHARGEMENT(TRQ_CHT_BLOCS& B) {
   B = TRQ_CHT_BLOCS{};
-  if (GLB_COURANT == nullptr) return;
-  TRQ_T_CHARGEMENT& L = *GLB_COURANT;
+  if (CHT_ETAT().COURANT == nullptr) return;
+  TRQ_T_CHARGEMENT& L = *CHT_ETAT().COURANT;
   if (CHT_EST_CODE_EC1(L.CODE_CHARGE)) {
     B.UDL = &L.UDL;
     B.VS = &L.VS;
@@ -341,13 +345,13 @@ void CHT_DONNER_ELEMENTS_CHARGEMENT(TRQ_CHT_BLOCS& B) {
 }
 
 void TRQ_CHT_DONNER_NB_MV_EFFET(int& NB_MV_MAX, int& NB_MV_MIN) {
-  NB_MV_MAX = GLB_COURANT ? GLB_COURANT->NB_MV_MAX : 0;
-  NB_MV_MIN = GLB_COURANT ? GLB_COURANT->NB_MV_MIN : 0;
+  NB_MV_MAX = CHT_ETAT().COURANT ? CHT_ETAT().COURANT->NB_MV_MAX : 0;
+  NB_MV_MIN = CHT_ETAT().COURANT ? CHT_ETAT().COURANT->NB_MV_MIN : 0;
 }
 
 TRQ_T_EFFET_MV* CHT_DONNER_EFFETS_MV(bool MAXI, int I) {
-  if (GLB_COURANT == nullptr) return nullptr;
-  TRQ_T_CHARGEMENT& L = *GLB_COURANT;
+  if (CHT_ETAT().COURANT == nullptr) return nullptr;
+  TRQ_T_CHARGEMENT& L = *CHT_ETAT().COURANT;
   const int nb = MAXI ? L.NB_MV_MAX : L.NB_MV_MIN;
   if (I < 1 || I > nb || I > static_cast<int>(L.P_TABLE_MV.size())) return nullptr;
   TRQ_T_MODELE_VOIE& M = L.P_TABLE_MV[static_cast<std::size_t>(I - 1)];
@@ -366,9 +370,9 @@ void CHT_DONNER_TABLIER_SI(const TRQ_T_CHARGEMENT& L, TRQ_TAB::TRQ_T_TABLIER*& T
 
 void CHT_LIRE_EFFETS(double& EFFET_MAX, double& EFFET_MIN) {
   EFFET_MAX = EFFET_MIN = 0.0;
-  if (GLB_COURANT == nullptr) return;
-  EFFET_MAX = GLB_COURANT->EFFET_MAX[0] + GLB_COURANT->EFFET_MAX[1] + GLB_COURANT->EFFET_MAX[2];
-  EFFET_MIN = GLB_COURANT->EFFET_MIN[0] + GLB_COURANT->EFFET_MIN[1] + GLB_COURANT->EFFET_MIN[2];
+  if (CHT_ETAT().COURANT == nullptr) return;
+  EFFET_MAX = CHT_ETAT().COURANT->EFFET_MAX[0] + CHT_ETAT().COURANT->EFFET_MAX[1] + CHT_ETAT().COURANT->EFFET_MAX[2];
+  EFFET_MIN = CHT_ETAT().COURANT->EFFET_MIN[0] + CHT_ETAT().COURANT->EFFET_MIN[1] + CHT_ETAT().COURANT->EFFET_MIN[2];
 }
 
 // ---- loadable zones ----------------------------------------------------------------------------
@@ -532,7 +536,7 @@ void LOC_DONNER_PAS_REEL(double L, double H, double& PAS_REEL, int& NOMBRE, doub
   PAS_REEL = L / NOMBRE;
 }
 
-void CHT_DONNER_PSEUDO_CAMION_BANDE(TRQ_CHA::TRQ_T_CAMION*& CAMION) { CAMION = &GLB_PSEUDO_CAMION; }
+void CHT_DONNER_PSEUDO_CAMION_BANDE(TRQ_CHA::TRQ_T_CAMION*& CAMION) { CAMION = &CHT_ETAT().PSEUDO_CAMION; }
 
 // ---- Eurocode loadings -----------------------------------------------------------------------
 
@@ -669,8 +673,8 @@ void LOC_ALLOUER_TABLE_CAMION_MV(std::vector<TRQ_T_CAM_MV>& P_CAM_MV, int n) {
 void TRQ_CHT_DEFINIR_MODELE_VOIE(int I, int NUM_VOIE, const std::vector<int>& TAB_ID_CAMION,
                                  const std::vector<bool>& TAB_EST_TYPE_STANDARD, int CODE_REP, std::optional<int> NUM_ZC,
                                  const std::vector<double>* OPT_COEF_CAM, const std::vector<double>* OPT_F61_COEF_REP) {
-  if (GLB_COURANT == nullptr) return;
-  TRQ_T_CHARGEMENT& L = *GLB_COURANT;
+  if (CHT_ETAT().COURANT == nullptr) return;
+  TRQ_T_CHARGEMENT& L = *CHT_ETAT().COURANT;
   if (I < 1 || I > L.NB_MV || I > static_cast<int>(L.P_TABLE_MV.size())) {
     ERR::ERR_STOCKER_ERREUR(ERR::ERR_NUM_MV);
     return;
@@ -903,8 +907,8 @@ std::vector<double> LOC_COEF_STANDARD(int ID, int CLASSE) {
 
 void LOC_DEFINIR_CHARGE_F61(std::optional<int> ID_CAMION_UTIL, const std::optional<std::vector<double>>& COEF_DEGRESSIFS,
                             const std::optional<TRQ_MEM::TabR2>& DENSITE) {
-  if (GLB_COURANT == nullptr) return;
-  TRQ_T_CHARGEMENT& L = *GLB_COURANT;
+  if (CHT_ETAT().COURANT == nullptr) return;
+  TRQ_T_CHARGEMENT& L = *CHT_ETAT().COURANT;
   if (CHT_EST_CAMION_F61(L.CODE_CHARGE)) {
     if (L.CODE_CHARGE == 1100) {
       L.EST_STANDARD_F61 = false;
@@ -1164,8 +1168,8 @@ void LOC_COEF_VOIES_F61(TRQ_T_CHARGEMENT& L) {
 }  // namespace
 
 void CHT_CALCULER_AXES_VOIES(const TRQ_INF_SI::TRQ_T_SI& SI) {
-  if (GLB_COURANT == nullptr) return;
-  TRQ_T_CHARGEMENT& L = *GLB_COURANT;
+  if (CHT_ETAT().COURANT == nullptr) return;
+  TRQ_T_CHARGEMENT& L = *CHT_ETAT().COURANT;
   const int t = CHT_DONNER_TYPE_SI_CALCUL(L, SI);
   for (TRQ_T_ZONE_CHARGEABLE& z : L.P_ZC) {
     z.LARGEUR_BANDE = z.LARGEUR_BANDE_FIN = 0.0;
@@ -1239,7 +1243,7 @@ void LOC_LI_CAMION(TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const TRQ_T_CHARGE
 void CHT_GENERER_LI_LONG_CAMION(TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const TRQ_CHA::TRQ_T_CAMION& CAMION,
                                 double Y, std::span<double> LIGNE_1, std::span<double> LIGNE_2,
                                 TRQ_TAB::TRQ_T_SOMMES_LI_CAMION* SOMMES) {
-  if (GLB_COURANT != nullptr) LOC_LI_CAMION(TRAVAIL, *GLB_COURANT, CAMION, Y, LIGNE_1, LIGNE_2, SOMMES);
+  if (CHT_ETAT().COURANT != nullptr) LOC_LI_CAMION(TRAVAIL, *CHT_ETAT().COURANT, CAMION, Y, LIGNE_1, LIGNE_2, SOMMES);
 }
 
 void LOC_ALLOUER_TABLE_CHT_CAM_ZC(TRQ_MEM::Tab1<TRQ_T_CHT_CAM_ZC>& P_CHT_CAM_ZC, int n) {
@@ -1418,8 +1422,8 @@ std::string LOC_FORMAT_I(long v, int W) {
 
 void CHT_ECRIRE_DETAILS_EFFETS(std::vector<std::string>& LIGNES) {
   LIGNES.clear();
-  if (GLB_COURANT == nullptr) return;
-  const TRQ_T_CHARGEMENT& L = *GLB_COURANT;
+  if (CHT_ETAT().COURANT == nullptr) return;
+  const TRQ_T_CHARGEMENT& L = *CHT_ETAT().COURANT;
   for (const bool maxi : {true, false}) {
     const std::array<double, 3>& E = maxi ? L.EFFET_MAX : L.EFFET_MIN;
     const int N = maxi ? L.NB_MV_MAX : L.NB_MV_MIN;

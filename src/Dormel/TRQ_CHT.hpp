@@ -28,7 +28,8 @@
 //
 // Failures go to the engine's register (10, 1050, 1090, 3010 to 3040, 5010
 // to 5200, 6010, 7010, 7020); the loadings never print: the effect details
-// come back as lines for the host's listing. One thread, no reentrance.
+// come back as lines for the host's listing. Several threads compute at once
+// each on its own copy of the loadings (TRQ_T_ETAT_CHARGEMENTS, CHT_LIER).
 //
 // Names: the catalogue records use their own field names (TRQ_CHA); the
 // lane model is "MV", the loadable zone "ZC", the special vehicle "VS",
@@ -37,6 +38,7 @@
 
 #include <array>
 #include <cstdint>
+#include <list>
 #include <optional>
 #include <span>
 #include <string>
@@ -377,6 +379,21 @@ struct TRQ_CHT_BLOCS {
 };
 
 // ---- the list (public) -----------------------------------------------------------------------
+// The loadings in order of definition (std::list: a loading never moves),
+// the current one and the band pseudo-truck. A computation selects its
+// loading and writes its results in it: a thread computing beside others
+// binds a copy (CHT_LIER; TRQ_EFF copies the engine's state whole).
+struct TRQ_T_ETAT_CHARGEMENTS {
+  std::list<TRQ_T_CHARGEMENT> CHARGEMENTS;
+  TRQ_T_CHARGEMENT* COURANT = nullptr;
+  TRQ_CHA::TRQ_T_CAMION PSEUDO_CAMION;
+};
+// Binds E to the calling thread (null: the module's own state again); gives
+// back the one bound before.
+TRQ_T_ETAT_CHARGEMENTS* CHT_LIER(TRQ_T_ETAT_CHARGEMENTS* E);
+// The state of the calling thread.
+TRQ_T_ETAT_CHARGEMENTS& CHT_ETAT();
+
 // Empties the list and sets up the band pseudo-truck. Engine start-up.
 void CHT_INITIALISER();
 // Defines loading NUMERO (or resets it in place) with CODE and makes it current.

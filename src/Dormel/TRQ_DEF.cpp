@@ -21,7 +21,7 @@ struct EtatConstruction {
   bool refuse = false;            // an axle did not fit: the truck gets no wheel
 };
 
-EtatConstruction GL_CONSTRUCTION;
+thread_local EtatConstruction GL_CONSTRUCTION;  // each thread builds its own trucks
 
 // Sizes the wheel table to n wheels (not cleared); 10 on exhaustion.
 bool LOC_ALLOUER_ROUES_CAMION(TRQ_CHA::TRQ_T_CAMION& CAMION, int n) {

@@ -1,6 +1,9 @@
 // TRQ_EFF: selection, preparation and dispatch of the effect requests.
 #include "Dormel/TRQ_EFF.hpp"
 
+#include <iterator>
+#include <unordered_map>
+
 #include "Dormel/EFF_15D_GEN.hpp"
 #include "Dormel/EFF_15D_MON.hpp"
 #include "Dormel/EFF_1D.hpp"
@@ -180,6 +183,103 @@ void TRQ_EFF_CALCULER_EFFET_CONCOMITANT(TRQ_T_CONTEXTE& CONTEXTE, double& EFFET_
     else
       EFF_2D_GEN::EFF_CAL_EFFET_CONCO_2D_F61_CAM(L, *R.SI, EFFET_MAX, EFFET_MIN, CONTEXTE.SURFACES.SURFACE);
   }
+}
+
+namespace {
+
+// Where each record of the state copied from lies in the copy.
+struct Renvois {
+  std::unordered_map<const void*, void*> a;
+  template <class T>
+  void lister(std::list<T>& de, std::list<T>& vers) {
+    for (auto i = de.begin(), j = vers.begin(); i != de.end() && j != vers.end(); ++i, ++j) a[&*i] = &*j;
+  }
+  template <class T>
+  void suivre(T*& p) const {
+    if (p == nullptr) return;
+    const auto i = a.find(p);
+    p = i == a.end() ? nullptr : static_cast<T*>(i->second);
+  }
+};
+
+// A deck's copy: its surfaces and transverse functions, their cursors at
+// rest (a cursor only lives inside a walk of the list).
+void LOC_COPIER_TABLIER(const TRQ_TAB::TRQ_T_TABLIER& de, TRQ_TAB::TRQ_T_TABLIER& vers) {
+  vers.NUM_TABLIER = de.NUM_TABLIER;
+  vers.X_ORIGINE = de.X_ORIGINE;
+  vers.PARAM_2 = de.PARAM_2;
+  vers.Y_MIN = de.Y_MIN;
+  vers.Y_MAX = de.Y_MAX;
+  vers.SURFACES.SURFACES = de.SURFACES.SURFACES;
+  vers.SURFACES.COURANTE = vers.SURFACES.SURFACES.end();
+  vers.REP_TRANS.FONCTIONS = de.REP_TRANS.FONCTIONS;
+  vers.REP_TRANS.COURANTE = vers.REP_TRANS.FONCTIONS.end();
+  vers.REP_TRANS.NB_COEF_MAX = de.REP_TRANS.NB_COEF_MAX;
+  vers.NB_REP_TRANS = de.NB_REP_TRANS;
+  vers.NB_COEF_MAX = de.NB_COEF_MAX;
+}
+
+void LOC_SUIVRE_CHARGEMENT(const Renvois& r, TRQ_CHT::TRQ_T_CHARGEMENT& L) {
+  for (TRQ_CHT::TRQ_T_MODELE_VOIE& M : L.P_TABLE_MV) {
+    r.suivre(M.PTR_REPARTIE);
+    for (TRQ_CHT::TRQ_T_CAM_MV& c : M.P_CAM_MV) r.suivre(c.PTR_CAMION);
+  }
+  for (TRQ_CHT::TRQ_T_CAM_CHT& c : L.P_CAM_CHT) r.suivre(c.PTR_CAMION);
+  for (TRQ_CHT::TRQ_T_REP_CHT& c : L.P_REP_CHT) r.suivre(c.PTR_REPARTIE);
+  for (TRQ_CHT::TRQ_T_POSE* p : {&L.POSE_MAX, &L.POSE_MIN})
+    for (TRQ_CHT::TRQ_T_VEHICULE_POSE& v : p->VEHICULES) r.suivre(v.CAMION);
+  r.suivre(L.VS.P_VS);
+  r.suivre(L.TS.PTR_TS);
+  r.suivre(L.UDL.PTR_UDL);
+  r.suivre(L.AR.PTR_AR);
+  r.suivre(L.PTR_REPARTIE_F61);
+  r.suivre(L.PTR_CAMION_F61);
+  r.suivre(L.P_TABLIER);
+  r.suivre(L.P_SI);
+}
+
+}  // namespace
+
+void TRQ_EFF_COPIER_ETAT(TRQ_T_ETAT& COPIE) {
+  TRQ_CHA::TRQ_T_CATALOGUE& cat = TRQ_CHA::CHA_CATALOGUE();
+  TRQ_CHT::TRQ_T_ETAT_CHARGEMENTS& cht = TRQ_CHT::CHT_ETAT();
+  TRQ_TAB::TRQ_T_ETAT_TABLIERS& tab = TRQ_TAB::TAB_ETAT();
+  COPIE.REGISTRE = {};
+  COPIE.PARAMETRES = TRQ_STD_STANDARD::STD_PARAMETRES();
+  COPIE.CATALOGUE = cat;
+  COPIE.CHARGEMENTS = cht;
+  COPIE.TABLIERS.TABLIERS.clear();
+  for (const TRQ_TAB::TRQ_T_TABLIER& t : tab.TABLIERS) LOC_COPIER_TABLIER(t, COPIE.TABLIERS.TABLIERS.emplace_back());
+  Renvois r;
+  r.lister(cat.CAMIONS, COPIE.CATALOGUE.CAMIONS);
+  r.lister(cat.REPARTIES, COPIE.CATALOGUE.REPARTIES);
+  r.lister(cht.CHARGEMENTS, COPIE.CHARGEMENTS.CHARGEMENTS);
+  r.lister(tab.TABLIERS, COPIE.TABLIERS.TABLIERS);
+  for (auto i = tab.TABLIERS.begin(), j = COPIE.TABLIERS.TABLIERS.begin(); i != tab.TABLIERS.end(); ++i, ++j)
+    r.lister(i->SURFACES.SURFACES, j->SURFACES.SURFACES);
+  r.a[&cht.PSEUDO_CAMION] = &COPIE.CHARGEMENTS.PSEUDO_CAMION;
+  r.suivre(COPIE.CHARGEMENTS.COURANT);
+  for (TRQ_CHT::TRQ_T_CHARGEMENT& L : COPIE.CHARGEMENTS.CHARGEMENTS) LOC_SUIVRE_CHARGEMENT(r, L);
+}
+
+TRQ_T_LIAISON::TRQ_T_LIAISON(TRQ_T_CONTEXTE& CONTEXTE) {
+  TRQ_T_ETAT* e = CONTEXTE.ETAT.get();
+  if (e == nullptr) return;
+  lie_ = true;
+  registre_ = TRQ_ERR_ERREURS::TRQ_ERR_LIER(&e->REGISTRE);
+  catalogue_ = TRQ_CHA::CHA_LIER(&e->CATALOGUE);
+  chargements_ = TRQ_CHT::CHT_LIER(&e->CHARGEMENTS);
+  tabliers_ = TRQ_TAB::TAB_LIER(&e->TABLIERS);
+  parametres_ = TRQ_STD_STANDARD::STD_LIER(&e->PARAMETRES);
+}
+
+TRQ_T_LIAISON::~TRQ_T_LIAISON() {
+  if (!lie_) return;
+  TRQ_ERR_ERREURS::TRQ_ERR_LIER(registre_);
+  TRQ_CHA::CHA_LIER(catalogue_);
+  TRQ_CHT::CHT_LIER(chargements_);
+  TRQ_TAB::TAB_LIER(tabliers_);
+  TRQ_STD_STANDARD::STD_LIER(parametres_);
 }
 
 void TRQ_EFF_LIRE_MV(int I, int* NUM_VOIE, bool* DEUX_VOIES) {

@@ -30,11 +30,24 @@
 // The work tables of the computations are the caller's (TRQ_T_CONTEXTE),
 // kept from request to request so that their storage is reused; the
 // concomitant request takes the context of the main one.
+//
+// A request also writes the engine's state: the register, the current
+// loading and its results, the deck's surfaces, the parameters, the records
+// of the loading's trucks. Requests made on several threads at once each
+// take a context holding its own copy of that state (TRQ_EFF_COPIER_ETAT,
+// made from the state prepared before), bound to the thread for as long as
+// it computes (TRQ_T_LIAISON): the same requests on the copy give the same
+// bits as on the state it was made from.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "Dormel/EFF_15D_GEN.hpp"
+#include "Dormel/TRQ_CHA.hpp"
+#include "Dormel/TRQ_CHT.hpp"
+#include "Dormel/TRQ_ERR_ERREURS.hpp"
+#include "Dormel/TRQ_STD_STANDARD.hpp"
 #include "Dormel/TRQ_TAB.hpp"
 
 namespace TRQ_EFF {
@@ -43,9 +56,45 @@ namespace TRQ_EFF {
 // surfaces (the lines a surface of one line is turned into, and the surface
 // computation's tables, which the surfaces of several lines use too), those
 // of the computations on a line, and those of the truck lines.
+// What a request writes of the engine's state, in one piece.
+struct TRQ_T_ETAT {
+  TRQ_ERR_ERREURS::TRQ_T_REGISTRE REGISTRE;
+  TRQ_CHA::TRQ_T_CATALOGUE CATALOGUE;
+  TRQ_CHT::TRQ_T_ETAT_CHARGEMENTS CHARGEMENTS;
+  TRQ_TAB::TRQ_T_ETAT_TABLIERS TABLIERS;
+  TRQ_STD_STANDARD::TRQ_T_PARAMETRES PARAMETRES;
+};
+
 struct TRQ_T_CONTEXTE {
   EFF_15D_GEN::TRQ_T_TRAVAIL SURFACES;
   TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION LI_CAMION;  // the truck lines prepared for a request
+  // The engine's state of a thread computing beside others (null: the
+  // run's own); used while a TRQ_T_LIAISON binds it.
+  std::unique_ptr<TRQ_T_ETAT> ETAT;
+};
+
+// COPIE := the engine's state of the calling thread (its register emptied),
+// the copied loadings pointing at the copy's trucks, loads, decks and
+// surfaces, the current loading the copy of the current one.
+void TRQ_EFF_COPIER_ETAT(TRQ_T_ETAT& COPIE);
+
+// The context's state (when it has one) bound to the calling thread for the
+// binding's life: every routine of the engine called on the thread reads
+// and writes it; the state bound before is bound again at the end.
+class TRQ_T_LIAISON {
+ public:
+  explicit TRQ_T_LIAISON(TRQ_T_CONTEXTE& CONTEXTE);
+  ~TRQ_T_LIAISON();
+  TRQ_T_LIAISON(const TRQ_T_LIAISON&) = delete;
+  TRQ_T_LIAISON& operator=(const TRQ_T_LIAISON&) = delete;
+
+ private:
+  bool lie_ = false;
+  TRQ_ERR_ERREURS::TRQ_T_REGISTRE* registre_ = nullptr;
+  TRQ_CHA::TRQ_T_CATALOGUE* catalogue_ = nullptr;
+  TRQ_CHT::TRQ_T_ETAT_CHARGEMENTS* chargements_ = nullptr;
+  TRQ_TAB::TRQ_T_ETAT_TABLIERS* tabliers_ = nullptr;
+  TRQ_STD_STANDARD::TRQ_T_PARAMETRES* parametres_ = nullptr;
 };
 
 // Load classes.

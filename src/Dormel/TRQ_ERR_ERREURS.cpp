@@ -4,14 +4,16 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace TRQ_ERR_ERREURS {
 
 namespace {
 
-std::array<int, TRQ_ERR_NB_MAX> GLB_LISTE_ERREURS{};
-int GLB_NB_ERREURS = 0;
-int GLB_NIVEAU_ERREURS = NIVEAU_AUCUN;
+TRQ_T_REGISTRE GLB_REGISTRE;
+thread_local TRQ_T_REGISTRE* GLB_LIE = nullptr;
+
+TRQ_T_REGISTRE& ERR_REGISTRE() { return GLB_LIE ? *GLB_LIE : GLB_REGISTRE; }
 
 bool ERR_EST_AVERTISSEMENT(int code) { return code >= 7000 && code <= 7999; }
 
@@ -84,26 +86,28 @@ std::string_view ERR_TEXTE(int code) {
 
 }  // namespace
 
-void TRQ_ERR_INITIALISER() {
-  GLB_LISTE_ERREURS.fill(0);
-  GLB_NB_ERREURS = 0;
-  GLB_NIVEAU_ERREURS = NIVEAU_AUCUN;
-}
+TRQ_T_REGISTRE* TRQ_ERR_LIER(TRQ_T_REGISTRE* R) { return std::exchange(GLB_LIE, R); }
+
+const TRQ_T_REGISTRE& TRQ_ERR_REGISTRE() { return ERR_REGISTRE(); }
+
+void TRQ_ERR_INITIALISER() { ERR_REGISTRE() = TRQ_T_REGISTRE{}; }
 
 void ERR_STOCKER_ERREUR(int CODE) {
-  if (GLB_NB_ERREURS < TRQ_ERR_NB_MAX) GLB_LISTE_ERREURS[GLB_NB_ERREURS++] = CODE;
+  TRQ_T_REGISTRE& r = ERR_REGISTRE();
+  if (r.NB < TRQ_ERR_NB_MAX) r.LISTE[std::size_t(r.NB++)] = CODE;
   // The level follows every code offered, kept or not.
   const int niveau = ERR_EST_AVERTISSEMENT(CODE) ? NIVEAU_AVERTISSEMENT : NIVEAU_ERREUR;
-  GLB_NIVEAU_ERREURS = std::max(GLB_NIVEAU_ERREURS, niveau);
+  r.NIVEAU = std::max(r.NIVEAU, niveau);
 }
 
-int TRQ_ERR_DONNER_NOMBRE_ERREURS() { return GLB_NB_ERREURS; }
+int TRQ_ERR_DONNER_NOMBRE_ERREURS() { return ERR_REGISTRE().NB; }
 
-int TRQ_ERR_DONNER_NIVEAU_ERREURS() { return GLB_NIVEAU_ERREURS; }
+int TRQ_ERR_DONNER_NIVEAU_ERREURS() { return ERR_REGISTRE().NIVEAU; }
 
 int TRQ_ERR_DONNER_ERREUR_INDICE(int i) {
-  if (i < 1 || i > GLB_NB_ERREURS) return ERR_INDICE_HORS_LIMITES;
-  return GLB_LISTE_ERREURS[i - 1];
+  const TRQ_T_REGISTRE& r = ERR_REGISTRE();
+  if (i < 1 || i > r.NB) return ERR_INDICE_HORS_LIMITES;
+  return r.LISTE[std::size_t(i - 1)];
 }
 
 void TRQ_ERR_LIRE_MSG_ERREUR(int CODE, std::string& TEXTE, std::size_t LONGUEUR) {

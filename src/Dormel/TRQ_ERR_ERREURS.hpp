@@ -6,9 +6,11 @@
 // calls, then reads the count, the worst level and each code, and prints the
 // text of each code through its own message channel.
 //
-// Module data (whole run): at most 20 codes in the order stored, their count
-// and the worst level met since the last clearing (0 nothing, 1 warnings
-// only, 2 at least one error). Codes 7000 to 7999 are warnings, every other
+// A register (TRQ_T_REGISTRE): at most 20 codes in the order stored, their
+// count and the worst level met since the last clearing (0 nothing, 1
+// warnings only, 2 at least one error). The module keeps one for the run; a
+// thread computing requests beside others binds its own (TRQ_ERR_LIER), and
+// every routine of the engine called on that thread stores in it. Codes 7000 to 7999 are warnings, every other
 // code an error. A code beyond the 20th is not kept, but its level still
 // counts.
 //
@@ -17,6 +19,7 @@
 // TRQ_ERR_DONNER_ERREUR_INDICE and TRQ_ERR_LIRE_MSG_ERREUR.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 
@@ -83,6 +86,18 @@ enum NiveauErreurs : int { NIVEAU_AUCUN = 0, NIVEAU_AVERTISSEMENT = 1, NIVEAU_ER
 
 inline constexpr int TRQ_ERR_NB_MAX = 20;       // codes kept per series
 inline constexpr std::size_t TRQ_ERR_LONGUEUR_TEXTE = 120;  // text length the hosts use
+
+struct TRQ_T_REGISTRE {
+  std::array<int, TRQ_ERR_NB_MAX> LISTE{};
+  int NB = 0;
+  int NIVEAU = NIVEAU_AUCUN;
+};
+
+// Binds R to the calling thread (null: the module's own register again);
+// gives back the one bound before.
+TRQ_T_REGISTRE* TRQ_ERR_LIER(TRQ_T_REGISTRE* R);
+// The register of the calling thread.
+const TRQ_T_REGISTRE& TRQ_ERR_REGISTRE();
 
 // ---- host --------------------------------------------------------------------------
 // Empties the register: count 0, level 0, every entry 0.

@@ -7,8 +7,9 @@ namespace TRQ_MEM {
 
 namespace {
 
-// Countdown of MEM_INJECTER_ECHEC: the request that brings it to 0 fails.
-int GLB_ECHEC_DANS = 0;
+// Countdown of MEM_INJECTER_ECHEC: the request that brings it to 0 fails
+// (the calling thread's: a test injects on the thread that computes).
+thread_local int GLB_ECHEC_DANS = 0;
 
 template <class H>
 void MEM_ALLOUER_1(H& TAB, int n) {

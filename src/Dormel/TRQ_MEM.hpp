@@ -158,8 +158,8 @@ bool MEM_OBTENIR(F&& OBTENIR) {
   }
 }
 
-// Tests: the RANG-th next storage request of the engine fails as if storage
-// were exhausted (1 = the next one); 0 disarms.
+// Tests: the RANG-th next storage request of the engine on the calling
+// thread fails as if storage were exhausted (1 = the next one); 0 disarms.
 void MEM_INJECTER_ECHEC(int RANG);
 
 }  // namespace TRQ_MEM

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 
 #include "Dormel/TRQ_CHA.hpp"
 #include "Dormel/TRQ_DEF.hpp"
@@ -14,20 +15,8 @@ namespace TRQ_STD_STANDARD {
 
 namespace {
 
-struct Parametres {
-  Table23 alpha_ts = DEF_ALPHA_TS;
-  Table23 alpha_udl = DEF_ALPHA_UDL;
-  std::array<double, 4> qi_ts = DEF_QI_TS;
-  std::array<double, 4> qi_udl = DEF_QI_UDL;
-  std::array<double, 3> beta_lm2 = DEF_BETA_LM2;
-  double psi_ts_1 = DEF_PSI_TS_1, psi_udl_1 = DEF_PSI_UDL_1;
-  double psi_ts_2 = DEF_PSI_TS_2, psi_udl_2 = DEF_PSI_UDL_2;
-  double largeur_voie = DEF_LARGEUR_VOIE;                  // m
-  double demi_longueur_exclue = DEF_DEMI_LONGUEUR_EXCLUE;  // m
-  double seuil = DEF_SEUIL;
-};
-
-Parametres GLB;
+TRQ_T_PARAMETRES GLB_PARAMETRES;
+thread_local TRQ_T_PARAMETRES* GLB_LIE = nullptr;
 
 // Copies a 2 x 3 table when its shape is exact; else stores CODE.
 bool STD_COPIER_TABLE23(const TRQ_MEM::TabR2& t, Table23& cible, int code) {
@@ -90,34 +79,37 @@ bool STD_EST_VEHICULE(int code) {
 
 // ---- parameters ----------------------------------------------------------------------
 
+TRQ_T_PARAMETRES* STD_LIER(TRQ_T_PARAMETRES* P) { return std::exchange(GLB_LIE, P); }
+TRQ_T_PARAMETRES& STD_PARAMETRES() { return GLB_LIE ? *GLB_LIE : GLB_PARAMETRES; }
+
 void TRQ_STD_PARAMETRER_EC1(const TRQ_STD_PARAMETRES_EC1& P) {
-  if (P.OPT_LARGEUR_VOIE) GLB.largeur_voie = *P.OPT_LARGEUR_VOIE;
-  if (P.OPT_PSI_UDL_2) GLB.psi_udl_2 = *P.OPT_PSI_UDL_2;
-  if (P.OPT_PSI_TS_2) GLB.psi_ts_2 = *P.OPT_PSI_TS_2;
-  if (P.OPT_PSI_TS_1) GLB.psi_ts_1 = *P.OPT_PSI_TS_1;
-  if (P.OPT_PSI_UDL_1) GLB.psi_udl_1 = *P.OPT_PSI_UDL_1;
-  if (P.OPT_DEMI_LONGUEUR_EXCLUE) GLB.demi_longueur_exclue = *P.OPT_DEMI_LONGUEUR_EXCLUE;
-  if (P.OPT_SEUIL) GLB.seuil = *P.OPT_SEUIL;
+  if (P.OPT_LARGEUR_VOIE) STD_PARAMETRES().largeur_voie = *P.OPT_LARGEUR_VOIE;
+  if (P.OPT_PSI_UDL_2) STD_PARAMETRES().psi_udl_2 = *P.OPT_PSI_UDL_2;
+  if (P.OPT_PSI_TS_2) STD_PARAMETRES().psi_ts_2 = *P.OPT_PSI_TS_2;
+  if (P.OPT_PSI_TS_1) STD_PARAMETRES().psi_ts_1 = *P.OPT_PSI_TS_1;
+  if (P.OPT_PSI_UDL_1) STD_PARAMETRES().psi_udl_1 = *P.OPT_PSI_UDL_1;
+  if (P.OPT_DEMI_LONGUEUR_EXCLUE) STD_PARAMETRES().demi_longueur_exclue = *P.OPT_DEMI_LONGUEUR_EXCLUE;
+  if (P.OPT_SEUIL) STD_PARAMETRES().seuil = *P.OPT_SEUIL;
   using namespace TRQ_ERR_ERREURS;
-  if (P.OPT_ALPHATS && !STD_COPIER_TABLE23(*P.OPT_ALPHATS, GLB.alpha_ts, ERR_DIM_ALPHA_TS)) return;
-  if (P.OPT_ALPHAUDL && !STD_COPIER_TABLE23(*P.OPT_ALPHAUDL, GLB.alpha_udl, ERR_DIM_ALPHA_UDL)) return;
-  if (P.OPT_QITS && !STD_COPIER_VECTEUR(*P.OPT_QITS, GLB.qi_ts, ERR_DIM_QI_TS)) return;
-  if (P.OPT_QIUDL && !STD_COPIER_VECTEUR(*P.OPT_QIUDL, GLB.qi_udl, ERR_DIM_QI_UDL)) return;
-  if (P.OPT_BETA_LM2) STD_COPIER_VECTEUR(*P.OPT_BETA_LM2, GLB.beta_lm2, ERR_DIM_BETA_LM2);
+  if (P.OPT_ALPHATS && !STD_COPIER_TABLE23(*P.OPT_ALPHATS, STD_PARAMETRES().alpha_ts, ERR_DIM_ALPHA_TS)) return;
+  if (P.OPT_ALPHAUDL && !STD_COPIER_TABLE23(*P.OPT_ALPHAUDL, STD_PARAMETRES().alpha_udl, ERR_DIM_ALPHA_UDL)) return;
+  if (P.OPT_QITS && !STD_COPIER_VECTEUR(*P.OPT_QITS, STD_PARAMETRES().qi_ts, ERR_DIM_QI_TS)) return;
+  if (P.OPT_QIUDL && !STD_COPIER_VECTEUR(*P.OPT_QIUDL, STD_PARAMETRES().qi_udl, ERR_DIM_QI_UDL)) return;
+  if (P.OPT_BETA_LM2) STD_COPIER_VECTEUR(*P.OPT_BETA_LM2, STD_PARAMETRES().beta_lm2, ERR_DIM_BETA_LM2);
 }
 
-void TRQ_STD_RESTAURER_DEFAUT_EC1() { GLB = Parametres{}; }
+void TRQ_STD_RESTAURER_DEFAUT_EC1() { STD_PARAMETRES() = TRQ_T_PARAMETRES{}; }
 
-void STD_INITIALISER() { GLB = Parametres{}; }
+void STD_INITIALISER() { STD_PARAMETRES() = TRQ_T_PARAMETRES{}; }
 
 void TRQ_STD_LIRE_CARAS_LM1(int VOIE, int CLASSE, double& ALPHA_Q, double& Q, double& ALPHA_QQ, double& QQ) {
   const auto i = static_cast<std::size_t>(std::clamp(VOIE, 1, 2) - 1);
   const auto j = static_cast<std::size_t>(std::clamp(VOIE, 1, 4) - 1);
   const auto k = static_cast<std::size_t>(std::clamp(CLASSE, 1, 3) - 1);
-  ALPHA_Q = GLB.alpha_ts[i][k];
-  Q = GLB.qi_ts[j];
-  ALPHA_QQ = GLB.alpha_udl[i][k];
-  QQ = GLB.qi_udl[j];
+  ALPHA_Q = STD_PARAMETRES().alpha_ts[i][k];
+  Q = STD_PARAMETRES().qi_ts[j];
+  ALPHA_QQ = STD_PARAMETRES().alpha_udl[i][k];
+  QQ = STD_PARAMETRES().qi_udl[j];
 }
 
 void TRQ_STD_LIRE_CARAS_LM2(int CODE, int CLASSE, double& BETA, double& Q) {
@@ -126,7 +118,7 @@ void TRQ_STD_LIRE_CARAS_LM2(int CODE, int CLASSE, double& BETA, double& Q) {
     TRQ_ERR_ERREURS::ERR_STOCKER_ERREUR(TRQ_ERR_ERREURS::ERR_DIM_BETA_LM2);
     return;
   }
-  BETA = GLB.beta_lm2[static_cast<std::size_t>(CLASSE - 1)];
+  BETA = STD_PARAMETRES().beta_lm2[static_cast<std::size_t>(CLASSE - 1)];
 }
 
 void TRQ_STD_LIRE_DIM_ALPHA_QI(int* NB_ALPHA, int* NB_QI) {
@@ -136,21 +128,21 @@ void TRQ_STD_LIRE_DIM_ALPHA_QI(int* NB_ALPHA, int* NB_QI) {
 
 void TRQ_STD_LIRE_COEF_COMBI_EC1(int TYPE, double& PSI_TS, double& PSI_UDL) {
   if (TYPE == 1) {
-    PSI_TS = GLB.psi_ts_1;
-    PSI_UDL = GLB.psi_udl_1;
+    PSI_TS = STD_PARAMETRES().psi_ts_1;
+    PSI_UDL = STD_PARAMETRES().psi_udl_1;
   } else if (TYPE == 2) {
-    PSI_TS = GLB.psi_ts_2;
-    PSI_UDL = GLB.psi_udl_2;
+    PSI_TS = STD_PARAMETRES().psi_ts_2;
+    PSI_UDL = STD_PARAMETRES().psi_udl_2;
   } else {
     PSI_TS = PSI_UDL = 1.0;
   }
 }
 
-int TRQ_STD_LARGEUR_NOMINALE_VOIE_EC1() { return static_cast<int>(GLB.largeur_voie); }
+int TRQ_STD_LARGEUR_NOMINALE_VOIE_EC1() { return static_cast<int>(STD_PARAMETRES().largeur_voie); }
 
-double TRQ_STD_DEMI_LONGUEUR_EXCLUE() { return GLB.demi_longueur_exclue; }
+double TRQ_STD_DEMI_LONGUEUR_EXCLUE() { return STD_PARAMETRES().demi_longueur_exclue; }
 
-double TRQ_STD_SEUIL() { return GLB.seuil; }
+double TRQ_STD_SEUIL() { return STD_PARAMETRES().seuil; }
 
 // ---- degressive coefficients and lane division --------------------------------------
 
@@ -262,7 +254,7 @@ void STD_VEHICULE_SPECIAL(TRQ_CHA::TRQ_T_CAMION& C, std::initializer_list<Groupe
     }
     trois_roues = trois_roues || g.roues == 3;
   }
-  TRQ_DEF::DEF_FINALISER_CAMION(C, {.REEL_OPTION_1 = GLB.demi_longueur_exclue,
+  TRQ_DEF::DEF_FINALISER_CAMION(C, {.REEL_OPTION_1 = STD_PARAMETRES().demi_longueur_exclue,
                                     .DEPORT = deport,
                                     .MODE_POSITION_Y = 3,
                                     .EXCLUSION_UDL = true,
@@ -340,7 +332,7 @@ bool STD_VEHICULES_FRANCAIS(TRQ_CHA::TRQ_T_CAMION& C, int CODE) {
 
 // Exceptional convoys and two-axle heavy vehicles (all placed in mode 3).
 bool STD_CONVOIS(TRQ_CHA::TRQ_T_CAMION& C, int CODE) {
-  const double W = GLB.largeur_voie;
+  const double W = STD_PARAMETRES().largeur_voie;
   const double r = W / 3.2;
   const TRQ_DEF::TRQ_DEF_OPTIONS sym515{.MODE_POSITION_Y = 3, .SYMETRIQUE = true, .LARGEUR = 5.15};
   const TRQ_DEF::TRQ_DEF_OPTIONS symW{.MODE_POSITION_Y = 3, .SYMETRIQUE = true, .LARGEUR = W};
@@ -424,7 +416,7 @@ bool STD_VEHICULES_EC1(TRQ_CHA::TRQ_T_CAMION& C, int CODE) {
 
 // The other special vehicle and the unit-load vehicles of the Eurocode.
 bool STD_VEHICULES_AUTRES(TRQ_CHA::TRQ_T_CAMION& C, int CODE) {
-  const double W = GLB.largeur_voie;
+  const double W = STD_PARAMETRES().largeur_voie;
   switch (CODE) {
     case CHG_PEB_LECLERC: {
       const double s = W / 3.35;
@@ -433,7 +425,7 @@ bool STD_VEHICULES_AUTRES(TRQ_CHA::TRQ_T_CAMION& C, int CODE) {
         STD_ESSIEU(dx, {-0.805 * s, 0.805 * s, -1.245 * s, 1.245 * s}, 126.524475, 0.3, 0.31 * s);
       for (double dx : {5.635, 1.36, 1.36, 1.36, 1.36, 1.36})
         STD_ESSIEU(dx, {-1.166 * s, 1.166 * s, -1.486 * s, 1.486 * s}, 101.20977, 0.2, 0.215 * s);
-      TRQ_DEF::DEF_FINALISER_CAMION(C, {.REEL_OPTION_1 = GLB.demi_longueur_exclue, .MODE_POSITION_Y = 3,
+      TRQ_DEF::DEF_FINALISER_CAMION(C, {.REEL_OPTION_1 = STD_PARAMETRES().demi_longueur_exclue, .MODE_POSITION_Y = 3,
                                         .EXCLUSION_UDL = true, .LARGEUR = W});
       return true;
     }
@@ -468,7 +460,7 @@ struct EssieuEngin {
 
 // Vehicles named by their total load (t).
 bool STD_ENGINS(TRQ_CHA::TRQ_T_CAMION& C, int CODE) {
-  const double W = GLB.largeur_voie;
+  const double W = STD_PARAMETRES().largeur_voie;
   const double r = W / 3.2;
   std::vector<EssieuEngin> essieux;
   double longueur = 0.0;
@@ -519,7 +511,7 @@ bool STD_ENGINS(TRQ_CHA::TRQ_T_CAMION& C, int CODE) {
       return false;
   }
   for (const EssieuEngin& e : essieux) STD_ESSIEU(e.dx, {-e.y, e.y}, e.p, e.lx, e.ly);
-  TRQ_DEF::DEF_FINALISER_CAMION(C, {.REEL_OPTION_1 = GLB.demi_longueur_exclue, .MODE_POSITION_Y = 3,
+  TRQ_DEF::DEF_FINALISER_CAMION(C, {.REEL_OPTION_1 = STD_PARAMETRES().demi_longueur_exclue, .MODE_POSITION_Y = 3,
                                     .EXCLUSION_UDL = true, .SYMETRIQUE = true, .LONGUEUR = longueur,
                                     .LARGEUR = largeur});
   return true;

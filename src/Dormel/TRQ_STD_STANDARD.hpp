@@ -8,7 +8,8 @@
 // and the engine's relative threshold. They start at their defaults;
 // STD_INITIALISER (engine start-up) and TRQ_STD_RESTAURER_DEFAUT_EC1 (host
 // start-up) restore them; TRQ_STD_PARAMETRER_EC1 changes them. Nothing else
-// writes them.
+// writes them. A thread computing beside others binds its own copy
+// (STD_LIER).
 //
 // Without data of its own, the module also gives the French degressive
 // coefficients by number of loaded lanes, the three rules that divide a
@@ -95,6 +96,26 @@ struct TRQ_STD_PARAMETRES_EC1 {
 };
 
 // ---- parameters -----------------------------------------------------------------------
+// The parameters in force. A host sets some before each computation (the
+// threshold of a case): a thread computing beside others binds its own copy
+// (STD_LIER).
+struct TRQ_T_PARAMETRES {
+  Table23 alpha_ts = DEF_ALPHA_TS;
+  Table23 alpha_udl = DEF_ALPHA_UDL;
+  std::array<double, 4> qi_ts = DEF_QI_TS;
+  std::array<double, 4> qi_udl = DEF_QI_UDL;
+  std::array<double, 3> beta_lm2 = DEF_BETA_LM2;
+  double psi_ts_1 = DEF_PSI_TS_1, psi_udl_1 = DEF_PSI_UDL_1;
+  double psi_ts_2 = DEF_PSI_TS_2, psi_udl_2 = DEF_PSI_UDL_2;
+  double largeur_voie = DEF_LARGEUR_VOIE;                  // m
+  double demi_longueur_exclue = DEF_DEMI_LONGUEUR_EXCLUE;  // m
+  double seuil = DEF_SEUIL;
+};
+// Binds P to the calling thread (null: the module's own again); gives back
+// the one bound before.
+TRQ_T_PARAMETRES* STD_LIER(TRQ_T_PARAMETRES* P);
+// The parameters of the calling thread.
+TRQ_T_PARAMETRES& STD_PARAMETRES();
 // Stores the present scalars, then the present tables in the order ALPHATS,
 // ALPHAUDL, QITS, QIUDL, BETA_LM2; a table of the wrong shape stores its code
 // (4020, 4030, 4040, 4050, 4060) and ends the operation there.

@@ -20,10 +20,12 @@ namespace ERR = TRQ_ERR_ERREURS;
 
 namespace {
 
-std::list<TRQ_T_TABLIER> GLB_TABLIERS;
+// The run's decks, else the thread's own.
+TRQ_T_ETAT_TABLIERS GLB_ETAT;
+thread_local TRQ_T_ETAT_TABLIERS* GLB_LIE = nullptr;
 
 TRQ_T_TABLIER* TAB_CHERCHER(int NUM) {
-  for (TRQ_T_TABLIER& t : GLB_TABLIERS)
+  for (TRQ_T_TABLIER& t : TAB_ETAT().TABLIERS)
     if (t.NUM_TABLIER == NUM) return &t;
   return nullptr;
 }
@@ -92,9 +94,10 @@ struct Retabulation {
   TRQ_MEM::TabR2 Z_CST;   // POINTS x lines
 };
 constexpr std::size_t NB_RETABULATIONS = 8;
-std::list<Retabulation> GLB_RETABULATIONS;
+// Each thread's own: work storage, the same values whoever kept them.
+thread_local std::list<Retabulation> GLB_RETABULATIONS;
 // The variable-step lines of the last valuation, on their way to the surface.
-std::vector<TRQ_INF_SI::TRQ_T_LI_VAR> GLB_LIGNES_VAR;
+thread_local std::vector<TRQ_INF_SI::TRQ_T_LI_VAR> GLB_LIGNES_VAR;
 
 bool TAB_MEMES_BITS(std::span<const double> a, std::span<const double> b) {
   return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
@@ -168,11 +171,14 @@ const Retabulation* TAB_RETABULER(std::span<const double> X, const TRQ_MEM::TabR
 
 // ---- decks -----------------------------------------------------------------------------------
 
+TRQ_T_ETAT_TABLIERS* TAB_LIER(TRQ_T_ETAT_TABLIERS* E) { return std::exchange(GLB_LIE, E); }
+TRQ_T_ETAT_TABLIERS& TAB_ETAT() { return GLB_LIE ? *GLB_LIE : GLB_ETAT; }
+
 void TRQ_TAB_DEFINIR_TABLIER(double X_ORIGINE, double PARAM_2, double Y_MIN, double Y_MAX, int NUM) {
   TRQ_T_TABLIER* t = TAB_CHERCHER(NUM);
   if (t != nullptr) {
     TAB_VIDER(*t);
-  } else if (!TRQ_MEM::MEM_OBTENIR([&] { t = &GLB_TABLIERS.emplace_back(); })) {
+  } else if (!TRQ_MEM::MEM_OBTENIR([&] { t = &TAB_ETAT().TABLIERS.emplace_back(); })) {
     return;
   }
   t->NUM_TABLIER = NUM;
@@ -187,7 +193,7 @@ void TRQ_TAB_VIDER_TABLIER(int NUM) {
 }
 
 void TAB_INITIALISER() {
-  GLB_TABLIERS.clear();
+  TAB_ETAT().TABLIERS.clear();
   GLB_RETABULATIONS.clear();
   GLB_LIGNES_VAR.clear();
 }

@@ -14,7 +14,9 @@
 //
 // Module data (whole run): the deck list in order of creation; a deck found
 // by number (absent number: 1) stays valid until the next TAB_INITIALISER;
-// the last few retabulations of TRQ_TAB_SI_VAR_VALUER (emptied by it too).
+// a thread computing beside others binds its own copy (TAB_LIER). Each
+// thread keeps the last few retabulations of TRQ_TAB_SI_VAR_VALUER (emptied
+// by TAB_INITIALISER too).
 // Defining an existing deck resets it (its surfaces and functions dropped).
 // Never prints; failures go to the engine's register: 10 exhausted storage,
 // 1010 no such deck, 2020 no such surface, 1030 lines that cannot be
@@ -29,6 +31,7 @@
 #pragma once
 
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <optional>
 #include <span>
@@ -54,6 +57,18 @@ struct TRQ_T_TABLIER {
   std::int32_t NB_REP_TRANS = 0;  // copy of the function list's count
   std::int32_t NB_COEF_MAX = 0;   // copy of its largest number of coefficients
 };
+
+// The decks (std::list: a deck never moves). A computation values its
+// surfaces and transverse functions: a thread computing beside others binds
+// a copy (TAB_LIER; TRQ_EFF copies the engine's state whole).
+struct TRQ_T_ETAT_TABLIERS {
+  std::list<TRQ_T_TABLIER> TABLIERS;
+};
+// Binds E to the calling thread (null: the module's own decks again); gives
+// back the one bound before.
+TRQ_T_ETAT_TABLIERS* TAB_LIER(TRQ_T_ETAT_TABLIERS* E);
+// The decks of the calling thread.
+TRQ_T_ETAT_TABLIERS& TAB_ETAT();
 
 // ---- decks ----------------------------------------------------------------------------------
 // Defines deck NUM, or resets it (reals 0.0, surfaces and functions dropped),

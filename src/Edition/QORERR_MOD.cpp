@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "Base/TEXTE_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
@@ -43,6 +44,7 @@ int NB_COPIES_FICHIER = 0;
 int NB_OMIS_FICHIER = 0;
 
 int MODE = MODE_NORMAL;
+thread_local bool SILENCE_FIL = false;  // QORERR_SILENCE_FIL on this thread
 bool ATTENTIONS_SUPPRIMEES[3] = {false, false, false};
 
 int NB_ATT_PASSE = 0, NB_ERR_PASSE = 0, NB_ATT = 0, NB_ERR = 0;
@@ -192,7 +194,7 @@ bool QORERR_TEXTE(int numero, int param, int statut, std::string_view texte, std
 void QORERR(int numero, int param, int& ier, std::string_view texte, int lg) {
   const int statut = ier;
   ier = QORERR_OK;
-  if (MODE <= MODE_SILENCIEUX) return;
+  if (MODE <= MODE_SILENCIEUX || SILENCE_FIL) return;
   if (lg >= 0) texte = texte.substr(0, std::min(texte.size(), size_t(lg)));
 
   std::string lignes;
@@ -237,7 +239,7 @@ void QORERR_SIGNALER(int numero, int param, int code, std::string_view texte, in
 }
 
 void QOR_ECRITURE_MSGERREUR_DORMEL(std::string_view texte, int lg) {
-  if (MODE <= MODE_SILENCIEUX) return;
+  if (MODE <= MODE_SILENCIEUX || SILENCE_FIL) return;
   if (lg >= 0) texte = texte.substr(0, std::min(texte.size(), size_t(lg)));
   QORERR_ECRIRE_CANAUX(texte);
 }
@@ -273,6 +275,8 @@ void QORERR_EFFACER_CONTEXTE() {
 }
 
 void QORERR_FIXER_MODE(int mode) { MODE = mode; }
+QORERR_SILENCE_FIL::QORERR_SILENCE_FIL() : avant_(std::exchange(SILENCE_FIL, true)) {}
+QORERR_SILENCE_FIL::~QORERR_SILENCE_FIL() { SILENCE_FIL = avant_; }
 int QORERR_MODE() { return MODE; }
 void QORERR_SUPPRIMER_ATTENTIONS(int canal, bool supprimer) {
   if (canal == CANAL_CONSOLE || canal == CANAL_FICHIER) ATTENTIONS_SUPPRIMEES[canal] = supprimer;

@@ -106,6 +106,19 @@ void QORERR_EFFACER_CONTEXTE();
 // ---- mode, channels, counters ------------------------------------------------------
 void QORERR_FIXER_MODE(int mode);
 int QORERR_MODE();
+// While it lives, the messages of the thread that made it print and count
+// nothing, as in MODE_SILENCIEUX (a thread computing beside the main one,
+// whose messages the main thread gives when it computes the same again).
+class QORERR_SILENCE_FIL {
+ public:
+  QORERR_SILENCE_FIL();
+  ~QORERR_SILENCE_FIL();
+  QORERR_SILENCE_FIL(const QORERR_SILENCE_FIL&) = delete;
+  QORERR_SILENCE_FIL& operator=(const QORERR_SILENCE_FIL&) = delete;
+
+ private:
+  bool avant_;
+};
 // Warnings are not printed on the channel while supprimer is true.
 void QORERR_SUPPRIMER_ATTENTIONS(int canal, bool supprimer);
 // Counters of the current decoding pass (reset by QORERR_RAZ_COMPTEURS_PASSE)

@@ -14,6 +14,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace FILS_MOD {
@@ -25,8 +26,8 @@ constexpr std::size_t FILS_MAX = 256;
 
 // True on the pool's own threads: a call from a slice runs on its caller.
 thread_local bool FILS_DANS_RESERVE = false;
-// True in a child process: the pool is the parent's.
-std::atomic<bool> FILS_SANS_POOL{false};
+// True on a thread that leaves the pool to others (FILS_SEUL).
+thread_local bool FILS_SEUL_ICI = false;
 
 class Reserve {
  public:
@@ -271,8 +272,9 @@ std::size_t FILS_NOMBRE(int demande) {
 
 std::size_t FILS_NB_DEMARRES() { return LOC_RESERVE().nb_demarres(); }
 
-void FILS_SANS_RESERVE() { FILS_SANS_POOL.store(true); }
+FILS_SEUL::FILS_SEUL() : avant_(std::exchange(FILS_SEUL_ICI, true)) {}
+FILS_SEUL::~FILS_SEUL() { FILS_SEUL_ICI = avant_; }
 
-bool FILS_PARTAGE_POSSIBLE() { return !FILS_DANS_RESERVE && !FILS_SANS_POOL.load(std::memory_order_relaxed); }
+bool FILS_PARTAGE_POSSIBLE() { return !FILS_DANS_RESERVE && !FILS_SEUL_ICI; }
 
 }  // namespace FILS_MOD

@@ -2,17 +2,8 @@
 // cases innermost.
 #include "Surch/SURCH_0_EXECUTION_SURCHARGE_MOD.hpp"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/mman.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <atomic>
-#include <cerrno>
 #include <cassert>
 #include <condition_variable>
 #include <cstdio>
@@ -23,7 +14,6 @@
 #include <limits>
 #include <memory>
 #include <mutex>
-#include <new>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -48,6 +38,7 @@
 #include "Resu_Liste/QOR_RESU_DEF_ECRITURE_RESULTATS_MOD.hpp"
 #include "Surch/LI_CALCUL_LI_PRINCIPALES_MOD.hpp"
 #include "Surch/SURCH_1_CALCUL_EFFORT_EXTREM.hpp"
+#include "Surch/SURCH_DORMEL_QORTAB_MOD.hpp"
 #include "autres/QOR_CHRONO_MOD.hpp"
 
 namespace SURCH_0_EXECUTION_SURCHARGE_MOD {
@@ -81,10 +72,11 @@ constexpr const char* ETAPE_EFFETS = "effets_surcharges";
 // Objects whose lines are computed ahead of the one studied, by default and
 // at most (each holds its family of lines).
 constexpr std::size_t AVANCE_DEFAUT = 2, AVANCE_MAX = 8;
-// Child processes computing the objects: by default the processors the run
-// may use, up to PROCESSUS_DEFAUT, from OBJETS_PROCESSUS objects on; at most
-// PROCESSUS_MAX.
-constexpr std::size_t PROCESSUS_DEFAUT = 16, PROCESSUS_MAX = 64, OBJETS_PROCESSUS = 16;
+// Threads placing the loads: by default from OBJETS_FILS objects on; a
+// window of OBJETS_FENETRE_FIL objects per thread beyond the one reported,
+// at most FENETRE_MAX (each holds its family of lines until it is
+// reported).
+constexpr std::size_t OBJETS_FILS = 4, OBJETS_FENETRE_FIL = 4, FENETRE_MAX = 32;
 
 std::int32_t LOC_NUM(const std::vector<std::int32_t>& t, int i) {
   return i >= 1 && std::size_t(i) <= t.size() ? std::abs(t[std::size_t(i - 1)]) : i;
@@ -110,12 +102,24 @@ const char* LOC_RAISON(int st) {
 }
 
 // The case's truck, in the form the effects take (kinds 1 to 3), once per
-// run; the traffic engine's work tables of the run.
+// run; the traffic engine's work tables of the run. A post of one of the
+// pool's threads has its own: a copy of the engine's state as the calling
+// thread has it, its own study of the deck's tables, and it says nothing
+// (the main thread computes again an object it could not, with its
+// messages).
 struct Charges {
   std::vector<SURCH_CALCUL_EFFETS_CONVOI_MOD::Camion> camions;
   std::unique_ptr<TRQ_EFF::TRQ_T_CONTEXTE> moteur = std::make_unique<TRQ_EFF::TRQ_T_CONTEXTE>();
+  std::unique_ptr<SURCH_DORMEL_QORTAB_MOD::EtudeQortab> etude;  // a post's (null: the run's)
+  bool principal = true;
   explicit Charges(const Lecture& l) {
     for (const auto& c : l.camions) camions.push_back(EX::SURCH_CAMION_EFFETS(c));
+  }
+  struct Poste {};
+  Charges(const Charges& c, Poste)
+      : camions(c.camions), etude(std::make_unique<SURCH_DORMEL_QORTAB_MOD::EtudeQortab>()), principal(false) {
+    moteur->ETAT = std::make_unique<TRQ_EFF::TRQ_T_ETAT>();
+    TRQ_EFF::TRQ_EFF_COPIER_ETAT(*moteur->ETAT);
   }
 };
 
@@ -166,7 +170,8 @@ bool LOC_CAS(const Donnees& d, const Charges& ch, std::size_t V, int pivot, std:
              const LI::T_FAMILLE_LI& f, const std::string& objet, std::vector<double>& mn, std::vector<double>& mx,
              std::span<const EX::Combinaison> formes = {}, std::vector<std::string>* positions = nullptr,
              bool appui = false) {
-  QOR_CHRONO_MOD::Etape chrono(ETAPE_EFFETS);
+  std::optional<QOR_CHRONO_MOD::Etape> chrono;
+  if (ch.principal) chrono.emplace(ETAPE_EFFETS);  // a post's time is the main thread's wait
   const Lecture& l = *d.lecture;
   const auto& cas = l.cas[V];
   const bool convoi = SURCH_SURCHG_MOD::SURCH_GENRE_CONVOI(cas.TYPE_SURCH);
@@ -267,15 +272,20 @@ bool LOC_RAPPORT_LIGNES(const Donnees& d, const Lignes& li, bool& instable_signa
 // computed beyond the main thread's object dropped.
 class SourceLignes {
  public:
+  // seul: the producer leaves the pool's threads to the threads placing
+  // the loads (its kernel calls then on it alone).
   SourceLignes(const Donnees& d, const std::vector<Demande>& demandes, int npts_max, std::size_t avance,
-               VUES::VueV WA, VUES::VueV WB, VUES::VueK KB)
-      : d_(d), demandes_(demandes), npts_max_(npts_max), avance_(avance), WA_(WA), WB_(WB), KB_(KB) {}
+               VUES::VueV WA, VUES::VueV WB, VUES::VueK KB, bool seul = false)
+      : d_(d), demandes_(demandes), npts_max_(npts_max), avance_(avance), seul_(seul), WA_(WA), WB_(WB), KB_(KB) {}
   SourceLignes(const SourceLignes&) = delete;
   SourceLignes& operator=(const SourceLignes&) = delete;
 
-  // The lines of the next request, in request order.
-  Lignes suivante() {
-    QOR_CHRONO_MOD::Etape chrono(ETAPE_LIGNES);
+  // The lines of the next request, in request order; `chrono`: the wait
+  // counted as the lines stage (false: a thread of the pool, whose time is
+  // the main thread's).
+  Lignes suivante(bool chrono = true) {
+    std::optional<QOR_CHRONO_MOD::Etape> etape;
+    if (chrono) etape.emplace(ETAPE_LIGNES);
     if (producteur_.joinable()) return prendre();
     const std::size_t q = prises_++;
     assert(q < demandes_.size());
@@ -305,6 +315,8 @@ class SourceLignes {
   }
 
   void produire(std::stop_token arret, std::size_t debut) {
+    std::optional<FILS_MOD::FILS_SEUL> seul;
+    if (seul_) seul.emplace();
     for (std::size_t q = debut; q < demandes_.size(); ++q) {
       {
         std::unique_lock garde(verrou_);
@@ -327,6 +339,7 @@ class SourceLignes {
   const std::vector<Demande>& demandes_;
   const int npts_max_;
   std::size_t avance_;
+  const bool seul_;
   const VUES::VueV WA_, WB_;
   const VUES::VueK KB_;
   // The main thread's until the producer starts, the producer's after.
@@ -587,7 +600,7 @@ bool LOC_ETUDE_SECTION(const Donnees& d, const Charges& ch, Objet& o, const LI::
     std::copy(mn.begin(), mn.end(), v);
     std::copy(mx.begin(), mx.end(), v + s.nval);
   }
-  r.sections.push_back(std::move(s));
+  if (ch.principal) r.sections.push_back(std::move(s));  // a post's: by the main thread, in order
   return true;
 }
 
@@ -608,20 +621,14 @@ std::optional<std::size_t> LOC_NOMBRE_ENVIRONNEMENT(const char* nom, std::size_t
 // AVANCE_MAX), else AVANCE_DEFAUT.
 std::size_t LOC_AVANCE() { return LOC_NOMBRE_ENVIRONNEMENT("QOR_LIGNES_AVANCE", AVANCE_MAX).value_or(AVANCE_DEFAUT); }
 
-// Child processes that compute the objects: the environment's
-// QOR_PROCESSUS_EFFETS when it is a whole number (0: none; at most
-// PROCESSUS_MAX); else, for a run of OBJETS_PROCESSUS objects or more, the
-// processors the run may use up to PROCESSUS_DEFAUT (none on one processor); never more
-// than the objects after the first.
-std::size_t LOC_PROCESSUS(std::size_t nb_objets) {
-  std::size_t n = 0;
-  if (const auto e = LOC_NOMBRE_ENVIRONNEMENT("QOR_PROCESSUS_EFFETS", PROCESSUS_MAX)) {
-    n = *e;
-  } else if (nb_objets >= OBJETS_PROCESSUS) {
-    n = std::min(FILS_MOD::FILS_NOMBRE(0), PROCESSUS_DEFAUT);
-    if (n < 2) n = 0;
-  }
-  return nb_objets > 1 ? std::min(n, nb_objets - 1) : 0;
+// Threads that place the loads on the objects' lines: for a run of
+// OBJETS_FILS objects or more, the processors the run may use (its
+// processor set, no more than its cgroup's quota); never more than the
+// objects, and one below OBJETS_FILS objects or where the pool cannot be
+// given (called from one of its threads).
+std::size_t LOC_NB_FILS(std::size_t nb_objets) {
+  if (nb_objets < OBJETS_FILS || !FILS_MOD::FILS_PARTAGE_POSSIBLE()) return 1;
+  return std::min(FILS_MOD::FILS_NOMBRE(0), nb_objets);
 }
 
 // The start of one object in the loop, whoever computes it: its console
@@ -667,292 +674,183 @@ bool LOC_ETUDIER_EN_ORDRE(const Donnees& d, const Charges& ch, std::vector<Objet
   return true;
 }
 
-// The lines of any request computed on reaching it, the family carried as
-// the requests in order carry it: a request that solves no line keeps the
-// point count (and points) of the last one before it that did, which is
-// computed again first when the family holds another's.
-class LignesDirectes {
- public:
-  LignesDirectes(const Donnees& d, const std::vector<Demande>& demandes, int npts_max, VUES::VueV WA,
-                 VUES::VueV WB, VUES::VueK KB)
-      : d_(d), demandes_(demandes), npts_max_(npts_max), WA_(WA), WB_(WB), KB_(KB),
-        resolue_avant_(demandes.size(), -1) {
-    std::ptrdiff_t derniere = -1;
-    for (std::size_t q = 0; q < demandes.size(); ++q) {
-      resolue_avant_[q] = derniere;
-      if (resout(q)) derniere = std::ptrdiff_t(q);
-    }
-  }
-
-  Lignes calculer(std::size_t q) {
-    if (!resout(q) && resolue_avant_[q] != portee_) {
-      const std::ptrdiff_t p = resolue_avant_[q];
-      courante_ = {};
-      if (p >= 0) {
-        Lignes jetees;
-        LOC_CALCUL_LIGNES(d_, demandes_[std::size_t(p)], npts_max_, courante_, jetees, WA_, WB_, KB_);
-      }
-      portee_ = p;
-    }
-    Lignes li;
-    LOC_CALCUL_LIGNES(d_, demandes_[q], npts_max_, courante_, li, WA_, WB_, KB_);
-    if (resout(q)) portee_ = std::ptrdiff_t(q);
-    return li;
-  }
-
- private:
-  bool resout(std::size_t q) const { return LOC_RESOUT(d_, demandes_[q]); }
-
-  const Donnees& d_;
-  const std::vector<Demande>& demandes_;
-  const int npts_max_;
-  const VUES::VueV WA_, WB_;
-  const VUES::VueK KB_;
-  std::vector<std::ptrdiff_t> resolue_avant_;  // per request: the last one before it that solves lines, -1: none
-  LI::T_FAMILLE_LI courante_;
-  std::ptrdiff_t portee_ = -1;  // the request solving lines whose points the family holds, -1: none
-};
-
-// The objects after the run's first ones computed by child processes (fork:
-// each with the image of the run as it stands, K factorised and the traffic
-// engine's loadings set), each child taking the next object not taken,
-// computing its lines and its cases, printing nothing, and leaving the
-// object's values in memory shared with the run. The run takes them in
-// object order: an object its child computed through is taken as it is
-// (the same operations on the same data, the same bits); any other (lines
-// refused or on a small pivot, a case refused, an exception, a child gone)
-// is computed again by the run itself, which then gives its messages as it
-// would have. Nothing of a child's reaches the files: its messages are
-// silenced, its standard streams go to /dev/null, it ends with _exit.
-class Enfants {
- public:
-  enum Etat : std::int32_t { EN_ATTENTE = 0, CALCULE = 1, A_REFAIRE = 2 };
-
-  Enfants(const Donnees& d, const Charges& ch, std::vector<Objet>& objets, const std::vector<Demande>& demandes,
-          const std::vector<std::ptrdiff_t>& requetes, int npts_max, const Resultats& r, std::size_t premier,
-          std::size_t nb_enfants, VUES::VueV WA, VUES::VueV WB, VUES::VueK KB)
-      : objets_(objets), ncas_(std::size_t(r.ncas)), ndl_(std::size_t(r.ndl)) {
-    // The shared block: the next object to take, each object's state and
-    // small-pivot equation (0: none), then each object's values (a section's
-    // minima and maxima then its flags, a support's blocks).
-    place_.assign(objets.size() + 1, 0);
-    for (std::size_t i = 0; i < objets.size(); ++i) place_[i + 1] = place_[i] + nb_valeurs(objets[i]);
-    octets_ = sizeof(Tete) + objets.size() * sizeof(Suivi) + place_.back() * sizeof(double);
-    void* p = ::mmap(nullptr, octets_, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED) return;
-    zone_ = static_cast<std::byte*>(p);
-    tete_ = new (zone_) Tete{};
-    tete_->suivant.store(premier);
-    suivis_ = reinterpret_cast<Suivi*>(zone_ + sizeof(Tete));
-    for (std::size_t i = 0; i < objets.size(); ++i) new (&suivis_[i]) Suivi{};
-    valeurs_ = reinterpret_cast<double*>(zone_ + sizeof(Tete) + objets.size() * sizeof(Suivi));
-    int tube[2];
-    if (::pipe2(tube, O_CLOEXEC) != 0) return;
-    // Nothing of the run's waiting in the streams is written twice.
-    std::fflush(nullptr);
-    const pid_t parent = ::getpid();
-    for (std::size_t k = 0; k < nb_enfants; ++k) {
-      const pid_t pid = ::fork();
-      if (pid == 0) {
-        // A child dies with the run (killed, it would outlive it and hold
-        // the run directory's lock): the signal asked for, then the run
-        // looked at in case it ended before the request.
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (::getppid() != parent) ::_exit(0);
-        ::close(tube[0]);
-        enfant(d, ch, demandes, requetes, npts_max, r, tube[1], WA, WB, KB);
-      }
-      if (pid < 0) break;  // fewer children: the others take more objects
-      pids_.push_back(pid);
-    }
-    ::close(tube[1]);
-    lecture_ = tube[0];
-  }
-
-  Enfants(const Enfants&) = delete;
-  Enfants& operator=(const Enfants&) = delete;
-
-  ~Enfants() {
-    if (tete_) tete_->suivant.store(objets_.size());
-    for (const pid_t pid : pids_) ::kill(pid, SIGKILL);
-    for (const pid_t pid : pids_) {
-      int statut = 0;
-      while (::waitpid(pid, &statut, 0) < 0 && errno == EINTR) {
-      }
-    }
-    if (lecture_ >= 0) ::close(lecture_);
-    if (zone_) ::munmap(zone_, octets_);
-  }
-
-  // Object i (from the first handed to the children) as its child left it:
-  // true with its values put where the run keeps them (a section's record,
-  // a support's blocks) and, with a small pivot, its equation (else 0);
-  // false when the run must compute it itself.
-  bool prendre(std::size_t i, Resultats& r, int& equation) {
-    if (!tete_ || pids_.empty()) return false;
-    Suivi& s = suivis_[i];
-    while (s.etat.load() == EN_ATTENTE) {
-      std::int32_t vu = 0;
-      const ssize_t n = ::read(lecture_, &vu, sizeof vu);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;  // every child has ended
-    }
-    if (s.etat.load() != CALCULE) return false;
-    equation = s.equation;
-    const double* v = valeurs_ + place_[i];
-    Objet& o = objets_[i];
-    if (o.appui > 0) {
-      std::copy_n(v, bloc_appui(), &r.appuis[std::size_t(o.appui - 1) * bloc_appui()]);
-    } else {
-      std::copy_n(v, o.s.valeurs.size(), o.s.valeurs.begin());
-      for (std::size_t V = 0; V < o.s.drapeaux.size(); ++V)
-        o.s.drapeaux[V] = std::int32_t(v[o.s.valeurs.size() + V]);
-      r.sections.push_back(std::move(o.s));
-    }
-    return true;
-  }
-
- private:
-  struct Tete {
-    std::atomic<std::size_t> suivant{0};
-  };
-  struct Suivi {
-    std::atomic<std::int32_t> etat{EN_ATTENTE};
-    std::int32_t equation = 0;
-  };
-
-  std::size_t bloc_appui() const { return ncas_ * 2 * ndl_; }
-  std::size_t nb_valeurs(const Objet& o) const {
-    return o.appui > 0 ? bloc_appui() : o.s.valeurs.size() + o.s.drapeaux.size();
-  }
-
-  [[noreturn]] void enfant(const Donnees& d, const Charges& ch, const std::vector<Demande>& demandes,
-                           const std::vector<std::ptrdiff_t>& requetes, int npts_max, const Resultats& r0,
-                           int tube, VUES::VueV WA, VUES::VueV WB, VUES::VueK KB) {
-    QORERR_MOD::QORERR_FIXER_MODE(QORERR_MOD::MODE_SILENCIEUX);
-    const int nul = ::open("/dev/null", O_RDWR);
-    if (nul >= 0) ::dup2(nul, STDIN_FILENO), ::dup2(nul, STDOUT_FILENO), ::dup2(nul, STDERR_FILENO);
-    FILS_MOD::FILS_SANS_RESERVE();
-    try {
-      LignesDirectes lignes(d, demandes, npts_max, WA, WB, KB);
-      Resultats r = r0;
-      std::vector<double> mn, mx;
-      for (;;) {
-        const std::size_t i = tete_->suivant.fetch_add(1);
-        if (i >= objets_.size()) break;
-        Objet& o = objets_[i];
-        Suivi& s = suivis_[i];
-        std::int32_t etat = A_REFAIRE;
-        try {
-          Lignes li;
-          if (o.lignes) li = lignes.calculer(std::size_t(requetes[i]));
-          if (!o.illisible && !li.exception && li.ier == 0) {
-            s.equation = li.instable ? li.equation : 0;
-            if (LOC_ETUDE(d, ch, o, li, r, mn, mx)) {
-              double* v = valeurs_ + place_[i];
-              if (o.appui > 0) {
-                std::copy_n(&r.appuis[std::size_t(o.appui - 1) * bloc_appui()], bloc_appui(), v);
-              } else {
-                const Section& fait = r.sections.back();
-                std::copy(fait.valeurs.begin(), fait.valeurs.end(), v);
-                for (std::size_t V = 0; V < fait.drapeaux.size(); ++V)
-                  v[fait.valeurs.size() + V] = double(fait.drapeaux[V]);
-                r.sections.pop_back();
-              }
-              etat = CALCULE;
-            }
-          }
-        } catch (...) {
-          etat = A_REFAIRE;
-        }
-        s.etat.store(etat);
-        const std::int32_t fait = std::int32_t(i);
-        while (::write(tube, &fait, sizeof fait) < 0 && errno == EINTR) {
-        }
-      }
-    } catch (...) {
-    }
-    ::_exit(0);
-  }
-
-  std::vector<Objet>& objets_;
-  const std::size_t ncas_, ndl_;
-  std::vector<std::size_t> place_;  // each object's first value in the shared block, then the end
-  std::size_t octets_ = 0;
-  std::byte* zone_ = nullptr;
-  Tete* tete_ = nullptr;
-  Suivi* suivis_ = nullptr;
-  double* valeurs_ = nullptr;
-  std::vector<pid_t> pids_;
-  int lecture_ = -1;
-};
-
-// The objects up to the first whose lines are solved, and those the
-// children could not compute, by the run itself, the others by the
-// children; reported in order as by LOC_ETUDIER_EN_ORDRE.
-bool LOC_ETUDIER_EN_PROCESSUS(const Donnees& d, const Charges& ch, std::vector<Objet>& objets,
-                              const std::vector<Demande>& demandes, int npts_max, std::size_t nb_enfants,
+// The objects after the first whose lines are solved, on the threads of the
+// pool: each thread takes the next object and its lines from the source
+// (computed ahead by its producer, which leaves the pool to them), at most
+// a window of objects beyond the one the main thread reports, and places
+// the loads on them with its own post (a copy of the traffic engine's state
+// made once the first objects are done, its own work tables), printing
+// nothing; the main thread reports each object in order as
+// LOC_ETUDIER_EN_ORDRE does, once it is done: console line, lines'
+// messages, and the object's values as its thread left them. An object a
+// thread could not compute through (a case refused, an exception) is
+// computed again by the main thread on its own state, which then gives its
+// messages as it would have: the same operations on the same data, the same
+// bits. Nothing is taken past an object whose lines stop the run.
+bool LOC_ETUDIER_EN_PARALLELE(const Donnees& d, const Charges& ch, std::vector<Objet>& objets,
+                              const std::vector<Demande>& demandes, int npts_max, std::size_t nb_fils,
                               Resultats& r, VUES::VueV WA, VUES::VueV WB, VUES::VueK KB) {
-  std::vector<std::ptrdiff_t> requetes(objets.size(), -1);
-  std::ptrdiff_t q = 0;
-  for (std::size_t i = 0; i < objets.size(); ++i)
-    if (objets[i].lignes) requetes[i] = q++;
-  LignesDirectes lignes(d, demandes, npts_max, WA, WB, KB);
+  const std::size_t fenetre = std::min(nb_fils * OBJETS_FENETRE_FIL, FENETRE_MAX);
+  SourceLignes source(d, demandes, npts_max, std::max(LOC_AVANCE(), fenetre), WA, WB, KB, true);
   bool instable_signale = false;
   std::vector<double> mn, mx;
-  // One object by the run: its lines, the first that solve any, factorise K.
-  const auto par_le_calcul = [&](std::size_t i) {
-    Objet& o = objets[i];
-    Lignes li;
+  // One object by the main thread, in order.
+  const auto par_le_principal = [&](Objet& o, Lignes& li, bool prises) {
+    if (!prises && !LOC_ATTEINDRE(o, r)) return false;
     if (o.lignes) {
-      {
-        QOR_CHRONO_MOD::Etape chrono(ETAPE_LIGNES);
-        li = lignes.calculer(std::size_t(requetes[i]));
-      }
+      if (!prises) li = source.suivante();
       if (!LOC_RAPPORT_LIGNES(d, li, instable_signale, o.nom)) return false;
     }
     return LOC_ETUDE(d, ch, o, li, r, mn, mx);
   };
-  // The run itself up to the first object whose lines are solved (they
-  // factorise K, once for every child).
-  std::size_t i = 0;
+  // Up to the first object whose lines are solved (K factorised, the
+  // engine's loadings validated), by the main thread.
+  std::size_t i = 0, q = 0;  // object, request
   for (bool resolu = false; i < objets.size() && !resolu; ++i) {
-    if (!LOC_ATTEINDRE(objets[i], r) || !par_le_calcul(i)) return false;
-    resolu = objets[i].lignes && LOC_RESOUT(d, demandes[std::size_t(requetes[i])]);
+    Lignes li;
+    if (!par_le_principal(objets[i], li, false)) return false;
+    if (objets[i].lignes) resolu = LOC_RESOUT(d, demandes[q++]);
   }
   if (i >= objets.size()) return true;
-  Enfants enfants(d, ch, objets, demandes, requetes, npts_max, r, i, nb_enfants, WA, WB, KB);
-  for (; i < objets.size(); ++i) {
-    if (!LOC_ATTEINDRE(objets[i], r)) return false;
-    int equation = 0;
-    bool pris = false;
+  // One post per thread, from the state the first objects left.
+  SURCH_DORMEL_QORTAB_MOD::QORTAB_LIRENBREPTRANS();
+  std::vector<Charges> postes;
+  postes.reserve(nb_fils);
+  for (std::size_t k = 0; k < nb_fils; ++k) postes.emplace_back(ch, Charges::Poste{});
+  // The window's places: object k in place k % fenetre, with its lines and
+  // whether it is done (1: computed, 2: for the main thread).
+  struct Place {
+    std::size_t objet = std::numeric_limits<std::size_t>::max();
+    int etat = 0;
+    Lignes li;
+  };
+  std::vector<Place> places(fenetre);
+  std::mutex verrou;  // guards the places' objects and states, and what follows
+  std::condition_variable_any signal;
+  std::size_t prochain = i, rapporte = i;  // the next object to take, to report
+  std::size_t fin = objets.size();         // none taken from it on
+  bool arret = false;
+  std::mutex prise;  // the source's lines, taken in object order
+  const auto travailler = [&](std::size_t t) {
+    Charges& poste = postes[t];
+    const QORERR_MOD::QORERR_SILENCE_FIL silence;
+    const TRQ_EFF::TRQ_T_LIAISON liaison(*poste.moteur);
+    SURCH_DORMEL_QORTAB_MOD::EtudeQortab* const avant = SURCH_DORMEL_QORTAB_MOD::QORTAB_LIER_ETUDE(poste.etude.get());
+    std::vector<double> pmn, pmx;
+    for (;;) {
+      std::size_t k = 0;
+      Place* p = nullptr;
+      bool arrete = false;  // lines that stop the run (or a support the kernel cannot read)
+      {
+        const std::lock_guard garde_prise(prise);
+        {
+          std::unique_lock garde(verrou);
+          signal.wait(garde, [&] { return arret || prochain >= fin || prochain < rapporte + fenetre; });
+          if (arret || prochain >= fin) break;
+          k = prochain++;
+          p = &places[k % fenetre];
+          p->objet = k;
+          p->etat = 0;
+        }
+        p->li = Lignes{};
+        const Objet& o = objets[k];
+        arrete = o.illisible;
+        if (!arrete && o.lignes) {
+          p->li = source.suivante(false);
+          arrete = p->li.ier != 0 || p->li.exception;
+        }
+        if (arrete) {
+          const std::lock_guard garde(verrou);
+          fin = k + 1;
+          p->etat = 2;
+        }
+      }
+      if (arrete) {
+        signal.notify_all();
+        continue;
+      }
+      bool fait = false;
+      try {
+        // An elastic support's lines become its reactions: on a copy, the
+        // main thread keeping the lines for a second computation.
+        Objet& o = objets[k];
+        Lignes copie;
+        Lignes* li = &p->li;
+        if (o.appui > 0 && !o.K.empty()) li = &(copie = *li);
+        fait = LOC_ETUDE(d, poste, o, *li, r, pmn, pmx);
+      } catch (...) {
+        fait = false;
+      }
+      {
+        const std::lock_guard garde(verrou);
+        p->etat = fait ? 1 : 2;
+      }
+      signal.notify_all();
+    }
+    SURCH_DORMEL_QORTAB_MOD::QORTAB_LIER_ETUDE(avant);
+  };
+  const auto arreter = [&] {
     {
-      QOR_CHRONO_MOD::Etape chrono(ETAPE_EFFETS);
-      pris = enfants.prendre(i, r, equation);
+      const std::lock_guard garde(verrou);
+      arret = true;
     }
-    if (!pris) {
-      if (!par_le_calcul(i)) return false;
-      continue;
-    }
-    if (equation != 0) {
-      // A small pivot: its warning, once in the run, as the lines' report gives it.
+    signal.notify_all();
+  };
+  std::exception_ptr erreur;  // what stopped the threads outside an object (thrown again here)
+  std::optional<std::jthread> equipe;
+  try {
+    equipe.emplace([&] {
+      try {
+        FILS_MOD::FILS_PARTAGER(nb_fils, nb_fils, travailler);
+      } catch (...) {
+        erreur = std::current_exception();
+        arreter();  // the main thread waits for nothing more
+      }
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had: the main thread computes the rest itself.
+    for (; i < objets.size(); ++i) {
       Lignes li;
-      li.instable = true;
-      li.equation = equation;
-      LOC_RAPPORT_LIGNES(d, li, instable_signale, objets[i].nom);
+      if (!par_le_principal(objets[i], li, false)) return false;
     }
+    return true;
   }
-  return true;
+  QOR_CHRONO_MOD::Etape chrono(ETAPE_EFFETS);
+  bool ok = true;
+  for (std::size_t k = i; k < objets.size() && ok; ++k) {
+    Place* p = &places[k % fenetre];
+    {
+      std::unique_lock garde(verrou);
+      signal.wait(garde, [&] { return (p->objet == k && p->etat != 0) || arret; });
+      if (p->objet != k || p->etat == 0) break;
+    }
+    Objet& o = objets[k];
+    ok = LOC_ATTEINDRE(o, r) && (!o.lignes || LOC_RAPPORT_LIGNES(d, p->li, instable_signale, o.nom));
+    if (ok && p->etat == 2) {
+      ok = par_le_principal(o, p->li, true);
+    } else if (ok && o.appui == 0) {
+      r.sections.push_back(std::move(o.s));
+    }
+    {
+      const std::lock_guard garde(verrou);
+      rapporte = k + 1;
+    }
+    signal.notify_all();
+  }
+  arreter();
+  equipe.reset();
+  if (erreur) std::rethrow_exception(erreur);
+  return ok;
 }
 
-// The objects in order, by the run alone or with child processes.
+// The objects in order, by the main thread alone or with the pool's threads.
 bool LOC_ETUDIER(const Donnees& d, const Charges& ch, std::vector<Objet>& objets,
                  const std::vector<Demande>& demandes, int npts_max, Resultats& r, VUES::VueV WA, VUES::VueV WB,
                  VUES::VueK KB) {
-  // The placements are kept by the run itself: no child processes then.
-  const std::size_t nb_enfants = d.positions ? 0 : LOC_PROCESSUS(objets.size());
-  if (nb_enfants == 0) return LOC_ETUDIER_EN_ORDRE(d, ch, objets, demandes, npts_max, r, WA, WB, KB);
-  return LOC_ETUDIER_EN_PROCESSUS(d, ch, objets, demandes, npts_max, nb_enfants, r, WA, WB, KB);
+  // The placements are kept by the main thread: no other thread then.
+  const std::size_t nb_fils = d.positions ? 1 : LOC_NB_FILS(objets.size());
+  if (nb_fils <= 1) return LOC_ETUDIER_EN_ORDRE(d, ch, objets, demandes, npts_max, r, WA, WB, KB);
+  return LOC_ETUDIER_EN_PARALLELE(d, ch, objets, demandes, npts_max, nb_fils, r, WA, WB, KB);
 }
 
 // EXECUTER SURCH POSITION: the placements of the next run kept and listed.

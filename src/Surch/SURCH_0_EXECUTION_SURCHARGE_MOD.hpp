@@ -21,10 +21,12 @@
 // ahead (QOR_LIGNES_AVANCE in the environment: how many; 0, every object's
 // lines on the main thread when it is reached), while the main thread runs
 // the engine: the two overlap, with the same results, messages and order.
-// A run of many objects given several processors has them computed,
-// lines and loads, by child processes instead (QOR_PROCESSUS_EFFETS: how
-// many; 0, none), the run taking their values in the objects' order and
-// computing itself, with its messages, any object a child could not.
+// A run of many objects given several processors has the loads of its
+// objects placed by the threads of the process's pool, each thread taking
+// the next object within a window beyond the one reported, on its own copy
+// of the traffic engine's state, the main thread reporting them in the
+// objects' order and computing itself, with its messages, any object a
+// thread could not; as many threads as the processors the run may use.
 // The run announces its lines to the kernel, which then solves K once per
 // equation of the deck's nodes rather than once per line when the lines are
 // more (QOR_LIGNES_RECIPROQUES=0 in the environment: one solve per line).
@@ -105,8 +107,8 @@ struct Donnees {
   std::vector<std::int32_t> nums_cont_gen;
   std::vector<QOR_CTRG_CONTR_GEN_MOD::CONT_GEN_STR> cont_gen;
   // Where the loads were placed, kept for the listing (Resultats::positions):
-  // the run then computes every object itself, without child processes
-  // (the same engine on the same data: the same extremes).
+  // the run then computes every object on the main thread (the same engine
+  // on the same data: the same extremes).
   bool positions = false;
 };
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Base/QOR_TYPE_PB.hpp"
 #include "Dormel/TRQ_TAB.hpp"
@@ -19,11 +20,15 @@ namespace ENR = VLD_ENREGISTREMENT_MOD;
 constexpr int MSG_REPTRANS_SANS_BARRES = 3020;
 constexpr int TABLIER_MOTEUR = 1;
 
-// The lines handed to the engine by the last QORTAB_INILIU (their storage
-// kept from one study to the next).
-TRQ_MEM::TabR2 LIGNES_SI;
+// The run's study, else the thread's own.
+EtudeQortab GLB_ETUDE;
+thread_local EtudeQortab* GLB_LIE = nullptr;
+
+EtudeQortab& ETUDE() { return GLB_LIE ? *GLB_LIE : GLB_ETUDE; }
 
 }  // namespace
+
+EtudeQortab* QORTAB_LIER_ETUDE(EtudeQortab* E) { return std::exchange(GLB_LIE, E); }
 
 void QORTAB_BARRESTABLIER(std::span<const std::int32_t> barres) {
   auto& t = QORTAB.TAB_INT_BARRE_TABLIER;
@@ -97,7 +102,7 @@ std::int32_t QORTAB_LIREDIMTRANS() { return QORTAB.DIMTRANS; }
 
 void QORTAB_INIT_X_BARRE_TABLIER(std::int32_t nb_barres_structure, std::span<const double> debut,
                                  std::span<const double> fin) {
-  auto& x = QORTAB.X_BARRE_TABLIER;
+  auto& x = ETUDE().X_BARRE_TABLIER;
   x.assign(std::size_t(std::max(nb_barres_structure, 0)), {0.0, 0.0});
   const auto& b = QORTAB.TAB_INT_BARRE_TABLIER;
   for (std::size_t k = 0; k < b.size() && k < debut.size() && k < fin.size(); ++k)
@@ -106,27 +111,27 @@ void QORTAB_INIT_X_BARRE_TABLIER(std::int32_t nb_barres_structure, std::span<con
 
 void QORTAB_INITRANS(std::int32_t type_pb, std::span<const double> S, double y1, double y2, double pas, int& ier) {
   ier = 0;
-  EtatQortab& e = QORTAB;
+  EtudeQortab& e = ETUDE();
   e.X_MIN_LI = S.empty() ? 0.0 : S.front();
   e.X_MAX_LI = S.empty() ? 0.0 : S.back();
   e.LONG_LI = e.X_MAX_LI - e.X_MIN_LI;
   e.Y1_TRANS = y1;
   e.Y2_TRANS = y2;
-  if (type_pb == QOR_TYPE_PB::PB_PLAN) {
-    e.DIMTRANS = 1;
-    QORTAB_LIRENBREPTRANS();  // distributions all alike become one
-  } else {
-    e.DIMTRANS = 2;
-  }
+  // The dimension and the distributions are the run's: written only when
+  // they change (the first study), read by the studies on other threads.
+  const std::int32_t dim = type_pb == QOR_TYPE_PB::PB_PLAN ? 1 : 2;
+  if (QORTAB.DIMTRANS != dim) QORTAB.DIMTRANS = dim;
+  if (dim == 1) QORTAB_LIRENBREPTRANS();  // distributions all alike become one
   e.NB_PTS_MAX = pas > 0 ? std::int32_t(e.LONG_LI / pas + 1.0) : 0;
 }
 
 void QORTAB_INILIU(std::int32_t num_si, std::span<const double> S, std::span<const double> z, double pas, int& ier,
                    std::span<const double> dz, const bool* ligne_seule) {
   ier = 0;
-  EtatQortab& e = QORTAB;
+  EtudeQortab& e = ETUDE();
+  const EtatQortab& q = QORTAB;
   const double L = e.LONG_LI;
-  std::int32_t D = e.DIMTRANS;
+  std::int32_t D = q.DIMTRANS;
   if (D == 2 && ligne_seule) D = *ligne_seule ? 1 : 2;
   // A surface needs two points over a span, and a dimension decided.
   if (D < 1 || !(L > 0) || e.NB_PTS_MAX < 2 || !(pas > 0) || z.size() != S.size() || (D == 2 && dz.size() != S.size())) {
@@ -141,8 +146,8 @@ void QORTAB_INILIU(std::int32_t num_si, std::span<const double> S, std::span<con
   e.PAS_SI = L / (N - 1);
   // The deck's distributions as the engine's transverse functions, each over
   // the abscissae of its bars.
-  for (std::int32_t r = 1; r <= e.NB_REPTRANS; ++r) {
-    const auto& rep = e.TABREPTRANS[std::size_t(r - 1)];
+  for (std::int32_t r = 1; r <= q.NB_REPTRANS; ++r) {
+    const auto& rep = q.TABREPTRANS[std::size_t(r - 1)];
     if (rep.P_COEFTRANS.empty()) continue;
     TRQ_MEM::TabR2 intervalles;
     intervalles.DIMENSIONNER(2, int(rep.P_NUMBARRES.size()));
@@ -157,7 +162,7 @@ void QORTAB_INILIU(std::int32_t num_si, std::span<const double> S, std::span<con
                                        rep.P_NUMBARRES.empty() ? nullptr : &intervalles);
   }
   // The line alone, or the line at each transverse bound of the deck.
-  TRQ_MEM::TabR2& lignes = LIGNES_SI;  // every ordinate written below
+  TRQ_MEM::TabR2& lignes = e.LIGNES_SI;  // every ordinate written below
   if (lignes.LIGNES() != int(S.size()) || lignes.COLONNES() != D) lignes.DIMENSIONNER(int(S.size()), D);
   for (std::size_t p = 0; p < S.size(); ++p) {
     if (D == 1) {
@@ -170,7 +175,10 @@ void QORTAB_INILIU(std::int32_t num_si, std::span<const double> S, std::span<con
   TRQ_TAB::TRQ_TAB_SI_VAR_VALUER(S, lignes, N, e.PAS_SI, e.X_MIN_LI, nullptr, TABLIER_MOTEUR, num_si);
 }
 
-void QORTAB_REINITIALISER() { QORTAB = EtatQortab{}; }
+void QORTAB_REINITIALISER() {
+  QORTAB = EtatQortab{};
+  ETUDE() = EtudeQortab{};
+}
 
 // Deck bars, the distributions in use, the comparison flag, the diffusion
 // length and its flag, the transverse dimension.

@@ -21,6 +21,7 @@
 #include <span>
 #include <vector>
 
+#include "Dormel/TRQ_MEM.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace SURCH_DORMEL_QORTAB_MOD {
@@ -38,16 +39,25 @@ struct EtatQortab {
   double LONGDIFF = 0;
   bool LONGDIFF_DEFINIE = false;
   std::int32_t DIMTRANS = 0;
-  // The span of the current study's lines, the deck's transverse bounds and
-  // the largest number of points of a surface (QORTAB_INITRANS); the points
-  // and step of the surface built last (QORTAB_INILIU); the deck abscissae
-  // of the start and end of each bar of the structure (QORTAB_INIT_X_BARRE_TABLIER).
+};
+inline EtatQortab QORTAB;
+
+// The current study's: the span of its lines, the deck's transverse bounds
+// and the largest number of points of a surface (QORTAB_INITRANS); the
+// points, step and ordinates of the surface built last (QORTAB_INILIU); the
+// deck abscissae of the start and end of each bar of the structure
+// (QORTAB_INIT_X_BARRE_TABLIER). The module keeps one for the run; a thread
+// studying objects beside others binds its own (QORTAB_LIER_ETUDE).
+struct EtudeQortab {
   double X_MIN_LI = 0, X_MAX_LI = 0, LONG_LI = 0, Y1_TRANS = 0, Y2_TRANS = 0;
   std::int32_t NB_PTS_MAX = 0, NB_PTS_SI = 0;
   double PAS_SI = 0;
   std::vector<std::array<double, 2>> X_BARRE_TABLIER;  // indexed by internal bar number - 1
+  TRQ_MEM::TabR2 LIGNES_SI;                           // the line(s) handed as the surface
 };
-inline EtatQortab QORTAB;
+// Binds E to the calling thread (null: the module's own again); gives back
+// the one bound before.
+EtudeQortab* QORTAB_LIER_ETUDE(EtudeQortab* E);
 
 // Growth step of the distribution table.
 inline constexpr std::size_t QORTAB_BLOC = 100;

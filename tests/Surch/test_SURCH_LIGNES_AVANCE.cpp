@@ -1,8 +1,8 @@
 // The moving-load run with the objects' influence lines computed ahead of
 // the one being studied (QOR_LIGNES_AVANCE objects; 0: each object's lines
-// computed when it is reached), and with the objects computed by child
-// processes (QOR_PROCESSUS_EFFETS; 0: none), through the program as an
-// engineer runs it. Whatever the window and the processes, a run gives the
+// computed when it is reached), and with the loads placed by one thread or
+// by four of the program's pool (the processors it is given), through the
+// program as an engineer runs it. Whatever the window and the threads, a run gives the
 // same listing, error file, console and database files to the byte (clock
 // lines aside), and reports its objects, its warnings and its failures in
 // the order the data gives them: a run that goes through, a structure that
@@ -12,7 +12,7 @@
 // without a case, one with a single object, and a deck grillage under the
 // traffic engine whose concomitant torsions come from tied placements (the
 // shipped LM1 example: each section's results must not hang on the sections
-// computed before it in the same process).
+// computed before it on the same thread).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "LancementSurch.hpp"
+#include "PROCESSEURS.hpp"
 
 namespace fs = std::filesystem;
 
@@ -64,27 +65,26 @@ std::string masquer(const std::string& t) {
 
 class LignesAvance : public essai_surch::Lancement {
  protected:
-  // Runs `donnees` with the window `avance` and the child processes
-  // `processus` (nullptr: the environment says nothing, the program's
-  // default), in the same directory emptied first (the database keeps the
-  // directory's path); its database files are then moved into `dir_` under
-  // the names `nom`.BASEDAT and `nom`.BASEIND.
-  Sorties executer(const std::string& donnees, const char* avance, const char* processus, const char* nom) {
+  // Runs `donnees` with the window `avance` (nullptr: the program's default)
+  // on `processeurs` processors, in the same directory emptied first (the
+  // database keeps the directory's path); its database files are then moved
+  // into `dir_` under the names `nom`.BASEDAT and `nom`.BASEIND.
+  Sorties executer(const std::string& donnees, const char* avance, int processeurs, const char* nom) {
     const fs::path d = dir_ / "run";
     fs::remove_all(d);
     fs::create_directories(d);
     std::ofstream(d / "donnees.qor") << donnees;
     std::ofstream(d / "reponses.txt") << "\n";
-    const std::pair<const char*, const char*> env[] = {{"QOR_LIGNES_AVANCE", avance},
-                                                       {"QOR_PROCESSUS_EFFETS", processus}};
-    for (const auto& [nom_env, valeur] : env)
-      if (valeur)
-        ::setenv(nom_env, valeur, 1);
-      else
-        ::unsetenv(nom_env);
+    if (avance)
+      ::setenv("QOR_LIGNES_AVANCE", avance, 1);
+    else
+      ::unsetenv("QOR_LIGNES_AVANCE");
     Sorties s;
-    s.code = essai_qor::LANCER_QOR(d, {"donnees.qor"}, (d / "reponses.txt").string(), d / "sortie.txt", 120);
-    for (const auto& e : env) ::unsetenv(e.first);
+    {
+      const essai_surch::Processeurs p(processeurs);
+      s.code = essai_qor::LANCER_QOR(d, {"donnees.qor"}, (d / "reponses.txt").string(), d / "sortie.txt", 120);
+    }
+    ::unsetenv("QOR_LIGNES_AVANCE");
     s.console = masquer(LIRE(d / "sortie.txt"));
     s.listing = masquer(LIRE(d / "donnees.lis"));
     s.erreurs = masquer(LIRE(d / "donnees.err"));
@@ -243,26 +243,28 @@ RESULTATS SURCH 1 APPUI TOUT BARRE TOUT
 FINIR
 )";
 
-// The shipped example of a two-girder grillage under LM1 and Bc trucks
-// (the traffic engine), its listing and error file renamed.
-std::string grillage_lm1() {
-  const std::string t = LIRE(fs::path(QOR_SOURCE_DIR) / "examples" / "grillage_lm1.qor");
-  return std::regex_replace(std::regex_replace(t, std::regex("'grillage_lm1\\.lis'"), "'donnees.lis'"),
-                            std::regex("'grillage_lm1\\.err'"), "'donnees.err'");
+// A shipped example, its listing and error file renamed: the two-girder
+// grillage under LM1 and Bc trucks (the traffic engine), the three-span
+// deck under Bc trucks, A(l) and the Mc120 tank (the French rules on the
+// influence lines).
+std::string exemple(const std::string& nom) {
+  const std::string t = LIRE(fs::path(QOR_SOURCE_DIR) / "examples" / (nom + ".qor"));
+  return std::regex_replace(std::regex_replace(t, std::regex("'" + nom + "\\.lis'"), "'donnees.lis'"),
+                            std::regex("'" + nom + "\\.err'"), "'donnees.err'");
 }
 
 const std::string APPUI = "  etude de l'appui :", BARRE = " etude de la barre :";
 
-TEST_F(LignesAvance, SameRunWhateverTheLinesComputedAheadAndTheProcesses) {
+TEST_F(LignesAvance, SameRunWhateverTheLinesComputedAheadAndTheThreads) {
   struct Cas {
     const char* nom;
     const std::string& donnees;
     bool reussi;                    // the run ends without an error
     std::vector<std::string> suivi;  // the objects and the reports about them, in order (empty: not checked)
-    bool grand = false;              // objects enough for the program's own children
   };
-  const std::string lm1 = grillage_lm1();
+  const std::string lm1 = exemple("grillage_lm1"), convois = exemple("charges_mobiles");
   ASSERT_NE(lm1.find("'donnees.lis'"), std::string::npos);
+  ASSERT_NE(convois.find("'donnees.lis'"), std::string::npos);
   const Cas cas[] = {
       {"pont", PONT, true,
        {APPUI + "1", APPUI + "2", APPUI + "3", APPUI + "4", BARRE + "1", BARRE + "2", BARRE + "3"}},
@@ -281,25 +283,26 @@ TEST_F(LignesAvance, SameRunWhateverTheLinesComputedAheadAndTheProcesses) {
       {"un objet", UN_OBJET, false,
        {" erreur : barres sans sections d'etude : NBPTE doit preceder BARRE (nombre maximal de sections d'etude)",
         APPUI + "1"}},
-      {"grillage LM1", lm1, true, {}, true},
+      {"grillage LM1", lm1, true, {}},
+      {"convois", convois, true, {}},
   };
-  // The program's own window (two objects ahead), three children, and the
-  // program's own number of children (none below 16 objects).
-  const std::pair<const char*, const char*> variantes[] = {{nullptr, "0"}, {nullptr, "3"}, {nullptr, nullptr}};
+  // The program's own window (two objects ahead) on one processor and on
+  // four (the loads then placed by four threads, from four objects on), and
+  // no window on four.
+  const std::pair<const char*, int> variantes[] = {{nullptr, 1}, {nullptr, 4}, {"0", 4}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
-    // Every object's lines computed on reaching it, on the main thread.
-    const Sorties ref = executer(c.donnees, "0", "0", "ref");
+    // Every object's lines computed on reaching it, on the main thread alone.
+    const Sorties ref = executer(c.donnees, "0", 1, "ref");
     if (!c.suivi.empty()) {
       EXPECT_EQ(suivi(ref.console), c.suivi) << ref.console;
     }
     EXPECT_EQ(ref.console.find("! Des erreurs") == std::string::npos, c.reussi) << ref.console;
     EXPECT_FALSE(ref.listing.empty());
     EXPECT_TRUE(fs::exists(fs::path(ref.base) += ".BASEDAT"));
-    for (const auto& [avance, processus] : variantes) {
-      if (!processus && !c.grand) continue;
-      SCOPED_TRACE(processus ? processus : "-");
-      const Sorties s = executer(c.donnees, avance, processus, "run");
+    for (const auto& [avance, processeurs] : variantes) {
+      SCOPED_TRACE(std::string(avance ? avance : "-") + " " + std::to_string(processeurs));
+      const Sorties s = executer(c.donnees, avance, processeurs, "run");
       EXPECT_EQ(s.code, ref.code);
       EXPECT_EQ(s.console, ref.console);
       EXPECT_EQ(s.listing, ref.listing);

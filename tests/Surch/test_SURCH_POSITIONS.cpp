@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "../IHM_principal/LANCER_QOR.hpp"
+#include "PROCESSEURS.hpp"
 
 namespace fs = std::filesystem;
 
@@ -304,11 +305,12 @@ TEST_F(Positions, DeuxVoiesSurUnGrillagePlaceesCommeALaMain) {
   EXPECT_EQ(sans.find("POSITIONS DES CHARGES"), std::string::npos);
 }
 
-TEST_F(Positions, LesExtremesRestentCeuxDuCalculParLesProcessusFils) {
-  // Twenty objects (4 supports, both ends of the 8 girder bars): a run
-  // hands them to child processes; asked for the placements it computes
-  // them itself, with the same extremes to the last digit listed, and
-  // lists the placement of every section.
+TEST_F(Positions, LesExtremesRestentCeuxDuCalculParLesFils) {
+  // Twenty objects (4 supports, both ends of the 8 girder bars): a run on
+  // four processors hands their loads to four threads; asked for the
+  // placements it computes them on its main thread alone, with the same
+  // extremes to the last digit listed, and lists the placement of every
+  // section.
   std::string d = GRILLAGE;
   d.replace(d.find("EFFORT 6\nSECTION RELATIF 1"), 26, "EFFORT 5 A 12\nSECTION RELATIF 0, 1");
   const auto valeurs = [](const std::string& lis) {
@@ -318,10 +320,7 @@ TEST_F(Positions, LesExtremesRestentCeuxDuCalculParLesProcessusFils) {
       if (l.find(" Min ") != std::string::npos || l.find(" Max ") != std::string::npos) v.push_back(l);
     return v;
   };
-  struct Processus {
-    Processus() { ::setenv("QOR_PROCESSUS_EFFETS", "2", 1); }
-    ~Processus() { ::unsetenv("QOR_PROCESSUS_EFFETS"); }
-  } processus;
+  const essai_surch::Processeurs quatre(4);
   const std::string fils = EXECUTER(d + "EXECUTER SURCH\nRESULTATS SURCH 1 APPUI TOUT BARRE TOUT\n");
   const std::string seul = EXECUTER(d + "EXECUTER SURCH POSITION\nRESULTATS SURCH 1 APPUI TOUT BARRE TOUT\n");
   const std::vector<std::string> a = valeurs(fils), b = valeurs(seul);
