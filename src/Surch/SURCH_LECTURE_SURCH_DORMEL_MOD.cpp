@@ -226,6 +226,7 @@ int LOC_PREAMBULE_EC1(const SURCH_TABLIER_MOD::SURCH_TABLIER& tablier, const Pon
                       const SURCH_SURCHG_MOD::T_SURCHG& cas, OptionsEC1& o) {
   if (cas.SU_CODE >= SURCH_0_MOD::CODE_PIETONS_EN_MIN && cas.SU_CODE <= SURCH_0_MOD::CODE_PIETONS_EN_MAX) {
     o.eurocode = true;
+    o.code = LOC_CODE_REPARTIE(cas.SU_CODE, 0);
   }
   if (!LOC_EUROCODE_OPTIONS(cas.SU_CODE)) return DOR_OK;
   o.eurocode = true;

@@ -225,4 +225,46 @@ TEST_F(Chemin, EngineErrorsLeftInTheRegisterStopTheReading) {
   EXPECT_EQ(ier, D::DOR_ZONES);
 }
 
+TEST_F(Chemin, EngineCodeOfEachDistributedLoad) {
+  // One zone 10.5 m wide; the diffusion of 0.5 m sends every case to the
+  // engine. The Eurocode footway and crowd loads (47 to 50) take their own
+  // engine codes and the Eurocode lane rule (three lanes of 3.0 m); the
+  // crowd loads neither diffusion nor traffic class.
+  TRQ_ERR_ERREURS::TRQ_ERR_INITIALISER();
+  const auto t = pont({{0, 10.5, 0, 0, 5.25}});
+  T::QORTAB_STOCKERLONGDIFF(0.5);
+  struct Ligne {
+    std::int32_t code, moteur;
+    double diffusion;
+    int voies;
+    double largeur;
+  };
+  const std::vector<Ligne> lignes = {
+      {35, 5010, 0.5, 3, 3.5},  // A(l), French rule of class 1
+      {47, 5220, 0.5, 3, 3.0},  {48, 5230, 0.5, 3, 3.0},  {49, 5240, 0.0, 3, 3.0},
+      {50, 5250, 0.0, 3, 3.0},  {51, 6010, 0.5, 3, 3.0},  // LM1 without its options record
+      {56, 5050, 0.5, 3, 3.5},  // a generalised load
+  };
+  std::vector<T_SURCHG> c;
+  for (const Ligne& l : lignes) {
+    c.push_back(cas(4, l.code));
+    c.back().TAB_NUM_INT_ZONE_CHARGE = {1};
+    c.back().NUM_EXT = 900 + l.code;
+  }
+  double ymin = 0, ymax = 0;
+  int ier = -1;
+  D::Choix choix;
+  D::SURCH_LECTURE_SURCH_DORMEL(t, 210, c, std::vector<char>(c.size(), 1), {}, choix, ymin, ymax, ier);
+  ASSERT_EQ(ier, D::DOR_OK);
+  for (std::size_t i = 0; i < lignes.size(); ++i) {
+    const Ligne& l = lignes[i];
+    SCOPED_TRACE(::testing::Message() << "code " << l.code);
+    const auto* L = TRQ_CHT::LOC_DONNER_CHARGEMENT(int(i) + 1);
+    ASSERT_NE(L, nullptr);
+    EXPECT_EQ(L->CODE_CHARGE, l.moteur);
+    EXPECT_DOUBLE_EQ(L->LONG_DIFFUSION, l.diffusion);
+    EXPECT_EQ(zones_moteur(int(i) + 1), (std::vector<std::array<double, 4>>{{0.0, 10.5, double(l.voies), l.largeur}}));
+  }
+}
+
 }  // namespace
