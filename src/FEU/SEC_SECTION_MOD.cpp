@@ -175,8 +175,7 @@ void SEC_SECTION_CARA_ELASTIQUE(int type, SEC_SECTION_STR& s, std::int32_t num, 
   ier = 0;
   // Message 2139 worded by `code` about `param`, then the status.
   const auto echec = [&ier](std::int32_t param, int code, int statut) {
-    int e = code;
-    QORERR_MOD::QORERR(2139, param, e);
+    QORERR_MOD::QORERR_SIGNALER(FEU_COMMANDES::MSG_INCENDIE, param, code);
     ier = statut;
   };
   std::array<char, 1024> message;
@@ -335,7 +334,7 @@ struct TravailSection {
   std::vector<double> points;  // 3 x P
 };
 
-void LOC_MESSAGE(const TravailSection& w, int code) { FEU_COMMANDES::FEU_MESSAGE(FEU_COMMANDES::MSG_SECTION, w.N, code); }
+void LOC_MESSAGE(const TravailSection& w, int code) { QORERR_MOD::QORERR_SIGNALER(FEU_COMMANDES::MSG_SECTION, w.N, code); }
 
 // What is wrong with the sizes of a section of kind 302, 637 or 639: 0 or
 // the sub-message.
