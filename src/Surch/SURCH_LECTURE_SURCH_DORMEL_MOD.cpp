@@ -26,7 +26,6 @@ bool GLB_FORCE = false;
 }  // namespace
 
 void SURCH_FORCER_DORMEL(bool forcer) { GLB_FORCE = forcer; }
-bool SURCH_DORMEL_FORCE() { return GLB_FORCE; }
 
 bool SURCH_CAS_EUROCODE(const SURCH_SURCHG_MOD::T_SURCHG& cas) {
   return cas.TYPE_SURCH == SURCH_SURCHG_MOD::GENRE_REPARTIE && cas.SU_CODE >= SURCH_0_MOD::CODE_EUROCODE_MIN &&
@@ -408,12 +407,6 @@ int LOC_LECTURE_B(const SURCH_TABLIER_MOD::SURCH_TABLIER& tablier, const Pont& p
 }
 
 }  // namespace
-
-std::int32_t SURCH_CODE_MOTEUR(const SURCH_SURCHG_MOD::T_SURCHG& cas, std::int32_t code_ec1) {
-  if (cas.TYPE_SURCH == SURCH_SURCHG_MOD::GENRE_REPARTIE) return LOC_CODE_REPARTIE(cas.SU_CODE, code_ec1);
-  int groupe = 0;
-  return LOC_CODE_CONVOI(cas.SU_CODE, groupe);
-}
 
 bool SURCH_RAPPORT_MOTEUR() {
   namespace ERR = TRQ_ERR_ERREURS;
