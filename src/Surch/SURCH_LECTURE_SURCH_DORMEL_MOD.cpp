@@ -244,7 +244,7 @@ int LOC_PREAMBULE_EC1(const SURCH_TABLIER_MOD::SURCH_TABLIER& tablier, const Pon
     return DOR_EC1_MODELE;
   }
   if (!r) return DOR_OK;
-  if (code_ec1 == 53 || code_ec1 == 54) o.exclusion = r->LM3_LG_EXCLUSION;
+  if (code_ec1 == SURCH_0_MOD::CODE_LM3 || code_ec1 == SURCH_0_MOD::CODE_LM3_CONVOI) o.exclusion = r->LM3_LG_EXCLUSION;
   o.code_vs = LOC_CODE_VS(r->LM3_NUM_VS_STD);
   if (r->LM3_NUM_VS_USER > 0) o.code_vs = r->LM3_NUM_VS_USER, o.vs_standard = false;
   o.placement = r->LM3_COD_EXC_VS;
@@ -349,7 +349,7 @@ int LOC_DECRIRE_REPARTIE(const Pont& pont, const SURCH_SURCHG_MOD::T_SURCHG& cas
   const std::int32_t sc = cas.SU_CODE;
   const std::int32_t code = o.eurocode ? o.code : LOC_CODE_REPARTIE(sc, 0);
   m.CODE_CHARGE = code;
-  if (sc >= 34 && sc <= 40) {
+  if (sc >= SURCH_0_MOD::CODE_REPARTIE_MIN && sc < SURCH_0_MOD::CODE_EUROCODE_MIN) {
     m.CLASSE_PONT = pont.classe_pont;
   } else if (code == 6040) {
     if (!o.vs_standard)
