@@ -393,7 +393,8 @@ void LOC_LISTER_TEMP(ContexteTemp& c, const F_BAR_RESU_STR& b, bool& premier) {
   FEU_MAILLAGE_MOD::FEU_MAILLAGE(maillage, ier, message);
   FEU_MAILLAGE_MOD::FEU_MAILLAGE_LIRE_EN_BD(*maillage, num_maillage, existe, ier, message);
   // in the frame of the bar's stored results
-  SEC_SECTION_MOD::SEC_ORIENTER_MAILLAGE(section, b.NDIM == 3 ? 310 : 210, *maillage);
+  const int type = b.NDIM == 3 ? QOR_TYPE_PB::PB_ESPACE : QOR_TYPE_PB::PB_PLAN;
+  SEC_SECTION_MOD::SEC_ORIENTER_MAILLAGE(section, type, *maillage);
   Placement p;
   for (std::size_t k = 0; k < 3; ++k) p.milieu[k] = (b.TAB_XYZ_EXTR[k] + b.TAB_XYZ_EXTR[3 + k]) / 2;
   p.repere = b.REPERE0;
