@@ -43,10 +43,7 @@ constexpr int STRUCTURE_SURCHARGES = 18;  // reading mode of "+k" for this run
 constexpr int MSG_CALCUL = 3010;
 enum CodeRun : int { RUN_BD = 2, RUN_TABLIER = 5, RUN_MATRICE_VIDE = 6, RUN_BARRE_TABLIER = 7 };
 
-void LOC_ECHEC(int code) {
-  int v = code;
-  QORERR_MOD::QORERR(MSG_CALCUL, 1, v);
-}
+void LOC_ECHEC(int code) { QORERR_MOD::QORERR_SIGNALER(MSG_CALCUL, 1, code); }
 
 void LOC_LIGNE(const char* console, const char* fichier) {
   P::PIL_ECRIRE_CONSOLE(console);

@@ -67,7 +67,7 @@ bool SPC_UN_CAS(std::int32_t numero, const T::TABMODS_STR& modes, const std::vec
   if (ier != 0) return false;
   if (!existe) {
     // A case not stored: named and passed over.
-    QORERR_MOD::QORERR_SIGNALER(1049, 12, numero);
+    QORERR_MOD::QORERR_SIGNALER(QOR_RESU_RESULTATS::RESU_MSG_NON_STOCKE, QOR_RESU_RESULTATS::RES_SPECTRE, numero);
     return false;
   }
   if (!trouve) {

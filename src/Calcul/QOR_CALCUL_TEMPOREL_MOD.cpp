@@ -88,7 +88,7 @@ void TE_MATRICES(bool& avec_c, bool& lineaire, VUES::VueK KB, VUES::VueV WB, int
     if (ier == 0) QRN::QOR_G6NL_VERIF_MASSE_BARRES_NON_LIN(plastiques, KB, WB);
   }
   if (ier != 0) {
-    QORERR_MOD::QORERR(TIM1_RESOL_MOD::TIM1_MSG_CALCUL, 1, ier);
+    QORERR_MOD::QORERR_SIGNALER(TIM1_RESOL_MOD::TIM1_MSG_CALCUL, 1, ier);
     ier = TE_RIGIDITE;
     return;
   }
@@ -161,8 +161,7 @@ void QOR_CALCUL_TEMPOREL_NOYAU(std::span<const std::int32_t> accelerogrammes, VU
     if (!existe) continue;
     BD_ECRITURE_RESULTS_CHARG2_MOD::BD_ECRITURE_RESULTS_CHARG_2(QOR_RESU_RESULTATS::RES_HISTOIRE, n, WB, KB, ier);
     if (ier != 0) {
-      int e = 1;
-      QORERR_MOD::QORERR(TIM1_RESOL_MOD::TIM1_MSG_BASE, 1, e);
+      QORERR_MOD::QORERR_SIGNALER(TIM1_RESOL_MOD::TIM1_MSG_BASE, 1, 1);
       ier = TE_SOLVEUR;
       return;
     }

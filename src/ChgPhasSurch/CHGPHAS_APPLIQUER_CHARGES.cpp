@@ -69,13 +69,13 @@ void CHG_POUR_CHAQUE(Execution& x, std::int32_t nb_modele, const std::vector<std
       num = EXE_ENTIER(x.liste[std::size_t(k - 1)]);
       if (valeur_absolue) num = std::abs(num);
       if (num < 1 && code_numero > 0) {
-        EXE_MESSAGE(MSG_ELEMENT, num, code_numero);
+        QORERR_MOD::QORERR_SIGNALER(MSG_ELEMENT, num, code_numero);
         continue;
       }
       interne = 0;
       chercher(num, interne);
       if (interne == 0) {
-        EXE_MESSAGE(MSG_ELEMENT, num, code_absent);
+        QORERR_MOD::QORERR_SIGNALER(MSG_ELEMENT, num, code_absent);
         continue;
       }
     }
@@ -89,7 +89,7 @@ void CHG_NOEUDS(Execution& x) {
   CHG_POUR_CHAQUE(x, MDL_MODELE_MOD::MDL_NB_NOEUD, PRS_MOD::PRS_LST_NUM_EXT_NOEUD, MDL_NOEUD_RECHERCHE_NUM_INT, false,
                   ELT_NUMERO_NOEUD, ELT_NOEUD, [&](std::int32_t i, std::int32_t num) {
                     if (!PRS_MOD::PRS_EST_ACTIF_NOEUD(i)) {
-                      EXE_MESSAGE(MSG_ELEMENT, std::abs(num), ELT_NOEUD_LIBRE);
+                      QORERR_MOD::QORERR_SIGNALER(MSG_ELEMENT, std::abs(num), ELT_NOEUD_LIBRE);
                       return true;
                     }
                     int e = 0;
@@ -105,7 +105,7 @@ void CHG_APPUIS(Execution& x) {
                     switch (x.mot) {
                       case DCX_DEPLA_APPUIS:
                         if (!PRS_MOD::PRS_EST_ACTIF_APPUI(a)) {
-                          EXE_MESSAGE(MSG_ELEMENT, num, ELT_APPUI_INACTIF);
+                          QORERR_MOD::QORERR_SIGNALER(MSG_ELEMENT, num, ELT_APPUI_INACTIF);
                           return true;
                         }
                         QRN::QRN_DEF_DEPLA_APPUI(a, CHG_DEPUIS(x, 1).first(std::size_t(MDL_NB_DDL)), x.WB, x.KB, e);
@@ -114,7 +114,7 @@ void CHG_APPUIS(Execution& x) {
                       case DCX_VERINER_APPUIS:
                       case DCX_VERINER_APPUIS_ET:
                         if (!PRS_MOD::PRS_EST_ACTIF_APPUI(a)) {
-                          EXE_MESSAGE(MSG_ELEMENT, num, ELT_APPUI_INACTIF);
+                          QORERR_MOD::QORERR_SIGNALER(MSG_ELEMENT, num, ELT_APPUI_INACTIF);
                           return true;
                         }
                         MDL_APPUI_VERINAGE(a, x.VB, x.KB, e);
@@ -123,7 +123,7 @@ void CHG_APPUIS(Execution& x) {
                         PHAS_DESACTIVER_APPUI(false, a, x.WB, x.VB, x.KB, e);
                         break;
                     }
-                    if (e != 0) EXE_MESSAGE(MSG_ELEMENT, num, ELT_APPUI_DIRECTION);
+                    if (e != 0) QORERR_MOD::QORERR_SIGNALER(MSG_ELEMENT, num, ELT_APPUI_DIRECTION);
                     return true;
                   });
 }
@@ -150,7 +150,7 @@ void CHG_CHARGE_BARRE(Execution& x, std::int32_t b, std::int32_t num, std::span<
   QRN::QRN_CHARGE_BAR(b, EXE_ENTIER(EXE_REEL(x, 1)), EXE_ENTIER(EXE_REEL(x, 2)), abscisses, EXE_ENTIER(EXE_REEL(x, 3)),
                       v, x.WB, x.VB, x.KB, e);
   if (e == 0) return;
-  EXE_MESSAGE(MSG_ELEMENT, num, e + DECALAGE_CHARGE_BARRE);
+  QORERR_MOD::QORERR_SIGNALER(MSG_ELEMENT, num, e + DECALAGE_CHARGE_BARRE);
   // A load lying outside its bar (or whose abscissae decrease) is not the
   // load the user gave: the case stops rather than be solved without it.
   if (e == QRN::CHB_ABSCISSE || e == QRN::CHB_ABSCISSES_INVERSEES) EXE_ARRETER(x, EXE_DEJA_SIGNALE);
@@ -163,12 +163,12 @@ void CHG_CHARGE_BARRE(Execution& x, std::int32_t b, std::int32_t num, std::span<
 // case.
 void CHG_TEMPERATURE(Execution& x, std::int32_t b, std::int32_t num) {
   if (MDL_MODELE_MOD::MDL_TYPE_PB == QOR_TYPE_PB::PB_GRILLE) {
-    if (!x.temperature_grille_dite) EXE_MESSAGE(MSG_ELEMENT, 0, ELT_TEMPERATURE_GRILLE);
+    if (!x.temperature_grille_dite) QORERR_MOD::QORERR_SIGNALER(MSG_ELEMENT, 0, ELT_TEMPERATURE_GRILLE);
     x.temperature_grille_dite = true;
     return;
   }
   const double alpha = CHG_MATERIAU(b).Temp;
-  if (alpha <= 0) EXE_MESSAGE(MSG_ELEMENT, num, ELT_DILATATION);
+  if (alpha <= 0) QORERR_MOD::QORERR_SIGNALER(MSG_ELEMENT, num, ELT_DILATATION);
   const std::size_t n = std::size_t(MDL_NB_DDL);
   std::vector<double> v(2 * n, 0.0);
   v[0] = v[n] = EXE_REEL(x, 6) * alpha;
@@ -183,7 +183,7 @@ void CHG_TEMPERATURE(Execution& x, std::int32_t b, std::int32_t num) {
 // 11 (about z), g2 = real 10 (about y).
 void CHG_GRADIENT(Execution& x, std::int32_t b, std::int32_t num) {
   const double alpha = CHG_MATERIAU(b).Temp;
-  if (alpha <= 0) EXE_MESSAGE(MSG_ELEMENT, num, ELT_DILATATION);
+  if (alpha <= 0) QORERR_MOD::QORERR_SIGNALER(MSG_ELEMENT, num, ELT_DILATATION);
   const int n = MDL_NB_DDL, d = MDL_NB_COORD;
   std::array<double, 2> g{};
   switch (MDL_MODELE_MOD::MDL_TYPE_PB) {
@@ -198,7 +198,7 @@ void CHG_GRADIENT(Execution& x, std::int32_t b, std::int32_t num) {
   QRN::QRN_LECT_CARA_PTE_BAR(b, 0.0, icar, L, vcar, x.WB, x.KB, e);
   const MDL_BAR_FIBRE_MOD::BAR_FIB* fib = MDL_BAR_FIBRE_MOD::MDL_FIBRE_BARRE(b);
   if (!fib || !MDL_BAR_FIBRE_MOD::MDL_BAR_FIB_LIRE_ACTIF(*fib) || !fib->VW) {
-    EXE_MESSAGE(MSG_ELEMENT, num, ELT_FIBRES);
+    QORERR_MOD::QORERR_SIGNALER(MSG_ELEMENT, num, ELT_FIBRES);
     return;
   }
   const int P = icar[0] == 1 && icar[2] == 4 ? 10 : 2;
@@ -214,7 +214,7 @@ void CHG_GRADIENT(Execution& x, std::int32_t b, std::int32_t num) {
       if (g[std::size_t(j - 1)] == 0) continue;
       const double h = vw[std::size_t(j - 1)] + vw[std::size_t(j + d - 2)];
       if (h <= 0) {
-        EXE_MESSAGE(MSG_ELEMENT, num, ELT_FIBRES_H);
+        QORERR_MOD::QORERR_SIGNALER(MSG_ELEMENT, num, ELT_FIBRES_H);
         break;
       }
       fin[std::size_t(n - j)] = g[std::size_t(j - 1)] * alpha / h;
@@ -235,7 +235,7 @@ void CHG_BARRES(Execution& x) {
       ELT_BARRE, [&](std::int32_t b, std::int32_t num) {
         num = std::abs(num);
         if (!PRS_MOD::PRS_EST_ACTIF_BAR(b)) {
-          if (!x.tous) EXE_MESSAGE(MSG_ELEMENT, num, ELT_BARRE_INACTIVE);
+          if (!x.tous) QORERR_MOD::QORERR_SIGNALER(MSG_ELEMENT, num, ELT_BARRE_INACTIVE);
           return true;
         }
         switch (x.mot) {
@@ -247,20 +247,20 @@ void CHG_BARRES(Execution& x) {
           case DCX_TEMP_GRAD: CHG_GRADIENT(x, b, num); return true;
           case DCX_POIDS_P: {
             const double gamma = CHG_MATERIAU(b).Ro;
-            if (gamma <= 0) EXE_MESSAGE(MSG_ELEMENT, num, ELT_POIDS);
+            if (gamma <= 0) QORERR_MOD::QORERR_SIGNALER(MSG_ELEMENT, num, ELT_POIDS);
             const int d = MDL_NB_COORD;
             int e = 0;
             QRN::QRN_POIDS_P_BAR(b, gamma * EXE_REEL(x, d + 1), CHG_DEPUIS(x, 1).first(std::size_t(d)), x.WB, x.VB,
                                  x.KB, e);
-            if (e != 0) EXE_MESSAGE(MSG_ELEMENT, num, ELT_GRILLE);
+            if (e != 0) QORERR_MOD::QORERR_SIGNALER(MSG_ELEMENT, num, ELT_GRILLE);
             return true;
           }
           case DCX_DESACTIV_BARRES:
           case DCX_DESACTIV_BARRES_ET: {
             int e = 0;
             PHAS_DESACTIVER_BARRE(false, b, x.WB, x.VB, x.KB, e);
-            if (e == 1) EXE_MESSAGE(MSG_ELEMENT, num, 1);
-            if (e > 1) EXE_MESSAGE(MSG_ELEMENT, num, ELT_EXTREMITES);
+            if (e == 1) QORERR_MOD::QORERR_SIGNALER(MSG_ELEMENT, num, 1);
+            if (e > 1) QORERR_MOD::QORERR_SIGNALER(MSG_ELEMENT, num, ELT_EXTREMITES);
             return e == 0;
           }
           default:  // 5 to 8: distributed loads and deformations
@@ -274,7 +274,7 @@ void CHG_BARRES(Execution& x) {
 // out by the cables' entry.
 void CHG_CABLES_PHASE(Execution& x, const char* quoi) {
   if (x.ressorts_nl) {
-    EXE_MESSAGE(MSG_PHASAGE, 0, PHS_CABLE_RESSORTS);
+    QORERR_MOD::QORERR_SIGNALER(MSG_PHASAGE, 0, PHS_CABLE_RESSORTS);
     EXE_ARRETER(x, EXE_DEJA_SIGNALE);  // said by its message, not a database failure
     return;
   }
@@ -299,7 +299,7 @@ std::size_t CHG_NB_REELS(int mot) {
 void CHG_APPLIQUER_CHARGES(Execution& x) {
   if (x.reels.size() < CHG_NB_REELS(x.mot)) {
     // a damaged record: the word holds fewer reals than it is made of
-    EXE_MESSAGE(MSG_ELEMENT, std::int32_t(x.reels.size()), 29);
+    QORERR_MOD::QORERR_SIGNALER(MSG_ELEMENT, std::int32_t(x.reels.size()), 29);
     EXE_ARRETER(x, EXE_AUTOMATE);
     return;
   }

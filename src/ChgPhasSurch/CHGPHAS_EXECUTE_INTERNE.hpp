@@ -62,10 +62,6 @@ inline double EXE_REEL(const Execution& x, int k) {
 // A number read as a real, truncated (0 and message 1116 outside the 32-bit
 // range).
 inline std::int32_t EXE_ENTIER(double v) { return DEC_MOD::DEC_ENTIER_LU(v); }
-// Message `numero` with its parameter and the code that selects its text.
-inline void EXE_MESSAGE(int numero, int param, int code) {
-  QORERR_MOD::QORERR_SIGNALER(numero, param, code);
-}
 // A service of a subsystem not in this version: its message (2190), and the
 // execution stops with `statut`.
 inline void EXE_NON_DISPONIBLE(Execution& x, const char* quoi, int statut) {

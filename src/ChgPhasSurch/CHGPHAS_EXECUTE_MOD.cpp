@@ -163,7 +163,7 @@ void EXE_SIGNALER_BARRES_ISOLEES(Execution& x) {
     PHAS_GERE_MOD::PHAS_GERE_ACTIVATION_NOEUD(PHAS_GERE_MOD::PHG_LIRE, jt[1], c2, x.KB, e);
     if (c1 > 1 || c2 > 1) continue;
     EXE_CONTEXTE(instruction);
-    EXE_MESSAGE(MSG_ELEMENT, num, ELT_ACTIVATION + 2);
+    QORERR_MOD::QORERR_SIGNALER(MSG_ELEMENT, num, ELT_ACTIVATION + 2);
   }
   BARRES_ISOLEES.clear();
   EXE_CONTEXTE(x.indice - 1);
@@ -186,7 +186,7 @@ bool EXE_LIRE_INSTRUCTION(Execution& x, bool long_forme) {
   x.reels.assign(std::size_t(std::max(x.param[5], 0)), 0.0);
   if (x.reels.size() > NB_MAX_REELS) {
     // No word carries that many: a damaged record.
-    EXE_MESSAGE(MSG_ELEMENT, x.param[5], ELT_REELS);
+    QORERR_MOD::QORERR_SIGNALER(MSG_ELEMENT, x.param[5], ELT_REELS);
     EXE_ARRETER(x, EXE_AUTOMATE);
     return false;
   }
@@ -194,7 +194,7 @@ bool EXE_LIRE_INSTRUCTION(Execution& x, bool long_forme) {
   x.tous = x.param[6] < 0;
   x.liste.clear();
   if (x.param[6] == 0) {
-    EXE_MESSAGE(MSG_ELEMENT, 0, ELT_LISTE_VIDE);
+    QORERR_MOD::QORERR_SIGNALER(MSG_ELEMENT, 0, ELT_LISTE_VIDE);
   } else if (x.param[6] > 0) {
     x.liste.assign(std::size_t(x.param[6]), 0.0);
     QOR_CHGPHS_STR_MOD::CHGPHS_STR0_LIRE_TAB_LIST(ENREG, x.liste, i);
@@ -268,9 +268,9 @@ void A_SUITE(Execution& x) {
     } else if (e == PHAS_ECRIT_LECT_MOD::PEL_MODE || e == PHAS_ECRIT_LECT_MOD::PEL_BD) {
       return EXE_ARRETER(x, e);
     } else if (e == PHAS_ECRIT_LECT_MOD::PEL_ABSENT) {
-      EXE_MESSAGE(MSG_PHASAGE, num, PHS_RES_ABSENTS);
+      QORERR_MOD::QORERR_SIGNALER(MSG_PHASAGE, num, PHS_RES_ABSENTS);
     } else {
-      EXE_MESSAGE(MSG_PHASAGE, num, PHS_INCOMPATIBLE);
+      QORERR_MOD::QORERR_SIGNALER(MSG_PHASAGE, num, PHS_INCOMPATIBLE);
       break;
     }
   }
@@ -316,7 +316,7 @@ void A_SAUVE_ETAT(Execution& x) {
                                                   EXE_ENTIER(EXE_REEL(x, 4))};
       int e = 0;
       ENV::PHAS_ENV_DEFINIR(n, std::span<const char>(x.sous_titre.data(), x.sous_titre.size()), pivots, e);
-      if (e != 0) EXE_MESSAGE(MSG_PHASAGE, n, e);
+      if (e != 0) QORERR_MOD::QORERR_SIGNALER(MSG_PHASAGE, n, e);
       break;
     }
     case DCX_ACTIV_ENV:
@@ -330,7 +330,7 @@ void A_SAUVE_ETAT(Execution& x) {
   const std::int32_t n = EXE_ENTIER(EXE_REEL(x, 1));
   const int option = EXE_ENTIER(EXE_REEL(x, 2));
   EXE_PROGRES(" -- etat : " + std::to_string(n) + " --");
-  if (STRUCTURE_VIDE) return EXE_MESSAGE(MSG_PHASAGE, n, PHS_ETAT_VIDE);
+  if (STRUCTURE_VIDE) return QORERR_MOD::QORERR_SIGNALER(MSG_PHASAGE, n, PHS_ETAT_VIDE);
   int e = 0;
   PHAS_COPIE_RESULT_PHAS_DANS_ETAT(x.type, x.num_res, n, std::span<const char>(x.sous_titre.data(), x.sous_titre.size()), e);
   if (e != 0) {
@@ -354,12 +354,12 @@ void EXE_POUR_CHAQUE(Execution& x, std::int32_t nb_modele, void (*chercher)(std:
     if (!x.tous) {
       num = EXE_ENTIER(x.liste[std::size_t(k - 1)]);
       if (num < 1) {
-        EXE_MESSAGE(MSG_ELEMENT, num, code_numero);
+        QORERR_MOD::QORERR_SIGNALER(MSG_ELEMENT, num, code_numero);
         continue;
       }
       chercher(num, interne);
       if (interne == 0) {
-        EXE_MESSAGE(MSG_ELEMENT, num, code_absent);
+        QORERR_MOD::QORERR_SIGNALER(MSG_ELEMENT, num, code_absent);
         continue;
       }
     }
@@ -378,8 +378,8 @@ void A_BARRES(Execution& x) {
                     int e = 0;
                     if (!activer) {
                       PHAS_DESACTIVER_BARRE(true, b, x.WB, x.WB, x.KB, e);
-                      if (e == 1) EXE_MESSAGE(MSG_ELEMENT, PRS_MOD::PRS_NUM_EXT_BAR(b), 1);
-                      if (e > 1) EXE_MESSAGE(MSG_ELEMENT, PRS_MOD::PRS_NUM_EXT_BAR(b), ELT_EXTREMITES);
+                      if (e == 1) QORERR_MOD::QORERR_SIGNALER(MSG_ELEMENT, PRS_MOD::PRS_NUM_EXT_BAR(b), 1);
+                      if (e > 1) QORERR_MOD::QORERR_SIGNALER(MSG_ELEMENT, PRS_MOD::PRS_NUM_EXT_BAR(b), ELT_EXTREMITES);
                       return e == 0;
                     }
                     // cast at the current date with the age given
@@ -387,7 +387,7 @@ void A_BARRES(Execution& x) {
                     MDL_VOISINS_MOD::MateriauBarre m;
                     v.MAT_LECT_MATERIAU_BAR(0, b, m, e);
                     if (e != 0) {
-                      EXE_MESSAGE(MSG_ELEMENT, PRS_MOD::PRS_NUM_EXT_BAR(b), ELT_MATERIAU);
+                      QORERR_MOD::QORERR_SIGNALER(MSG_ELEMENT, PRS_MOD::PRS_NUM_EXT_BAR(b), ELT_MATERIAU);
                       return true;
                     }
                     m.date = date, m.age = age;
@@ -399,14 +399,14 @@ void A_BARRES(Execution& x) {
                     if (r == 2)  // no end on the structure: said once the group is known
                       BARRES_ISOLEES.push_back({b, PRS_MOD::PRS_NUM_EXT_BAR(b), x.indice - 1});
                     else if (r != 0)
-                      EXE_MESSAGE(MSG_ELEMENT, PRS_MOD::PRS_NUM_EXT_BAR(b), r + ELT_ACTIVATION);
+                      QORERR_MOD::QORERR_SIGNALER(MSG_ELEMENT, PRS_MOD::PRS_NUM_EXT_BAR(b), r + ELT_ACTIVATION);
                     // the fibres of its concrete for creep and shrinkage
                     auto& f = CHG_VOISINS_FLUAGE_MOD::VOISINS();
                     if (f.FB0_INIT_FLUAGE_BARRE.installee()) {
                       f.FB0_INIT_FLUAGE_BARRE(b, x.WB, x.KB, r);
                       // a section without its fibre distances says which are missing
                       if (r != 0)
-                        EXE_MESSAGE(2013, PRS_MOD::PRS_NUM_EXT_BAR(b),
+                        QORERR_MOD::QORERR_SIGNALER(2013, PRS_MOD::PRS_NUM_EXT_BAR(b),
                                     r != CHG_VOISINS_FLUAGE_MOD::FIBRES_SANS_DISTANCES ? 3
                                     : MDL_MODELE_MOD::MDL_NB_COORD == 3           ? 14
                                                                                   : 13);
@@ -496,7 +496,7 @@ void A_CONSTR_MAT(Execution& x) {
     STRUCTURE_VIDE = true;
     x.statut = 0;
   } else {
-    if (e < 0) EXE_MESSAGE(MSG_ELEMENT, PRS_MOD::PRS_NUM_EXT_BAR(-e), ELT_RDM);
+    if (e < 0) QORERR_MOD::QORERR_SIGNALER(MSG_ELEMENT, PRS_MOD::PRS_NUM_EXT_BAR(-e), ELT_RDM);
     EXE_ARRETER(x, e);
   }
 }
@@ -593,7 +593,7 @@ int EXE_BOUCLE(Execution& x, int etat) {
     if (!x.meme_mot) {
       if (x.indice < 1 || x.indice > ENREG.NB_INSTR1) {
         // A record runs to its closing DCX_RETOUR; one without it is refused.
-        EXE_MESSAGE(MSG_PHASAGE, x.numero, PHS_SANS_FIN);
+        QORERR_MOD::QORERR_SIGNALER(MSG_PHASAGE, x.numero, PHS_SANS_FIN);
         EXE_ARRETER(x, EXE_AUTOMATE);
         return etat;
       }
@@ -602,7 +602,7 @@ int EXE_BOUCLE(Execution& x, int etat) {
     }
     const int classe = INT_CLASSES_PGM(x.mot);
     if (classe == CL_AUCUNE) {
-      EXE_MESSAGE(MSG_ELEMENT, x.mot, ELT_MOT);
+      QORERR_MOD::QORERR_SIGNALER(MSG_ELEMENT, x.mot, ELT_MOT);
       EXE_ARRETER(x, EXE_AUTOMATE);
       return etat;
     }
@@ -693,8 +693,8 @@ void CHGPHAS_EXECUTER_CHARGE_PHASAGE(std::int32_t numero, bool phasage, int& eta
   etat = EXE_BOUCLE(x, etat);
   EXE_SIGNALER_BARRES_ISOLEES(x);
   etat = std::abs(etat);
-  if (etat == 16) EXE_MESSAGE(MSG_PHASAGE, 0, PHS_ET_ACTIVER);
-  if (etat == 17) EXE_MESSAGE(MSG_PHASAGE, 0, PHS_ET_DESACTIVER);
+  if (etat == 16) QORERR_MOD::QORERR_SIGNALER(MSG_PHASAGE, 0, PHS_ET_ACTIVER);
+  if (etat == 17) QORERR_MOD::QORERR_SIGNALER(MSG_PHASAGE, 0, PHS_ET_DESACTIVER);
   if (x.arret) x.statut = EXE_BD;
   if (x.statut == 0 && phasage && PHASAGE_INITIALISE) {
     EXE_FIN_PHASAGE(x);

@@ -42,9 +42,6 @@ enum CodeBarre : int {
 constexpr int MAT_LECTURE = 0, MAT_ECRITURE = 2;
 constexpr int MAT_NON_AFFECTE = 2;  // status of the per-bar reader: no material assigned
 
-void ACT_MESSAGE(int numero, int param, int code, std::string_view texte = {}) {
-  QORERR_MOD::QORERR_SIGNALER(numero, param, code, texte);
-}
 // The user number of a node, for the messages that name it.
 std::string ACT_NOEUD(std::int32_t noeud) { return std::to_string(PRS_MOD::PRS_NUM_EXT_NOEUD(noeud)); }
 
@@ -91,7 +88,7 @@ int ACT_MATERIAU(bool par_phase, std::int32_t b, std::int32_t num, double date, 
       return ACT_SANS_MATERIAU;
     }
     if (st == MAT_NON_AFFECTE) {
-      ACT_MESSAGE(MSG_MATERIAU_BARRE, num, ACT_SANS_MATERIAU);
+      QORERR_MOD::QORERR_SIGNALER(MSG_MATERIAU_BARRE, num, ACT_SANS_MATERIAU);
       deja_signale = true;
       return ACT_SANS_MATERIAU;
     }
@@ -107,7 +104,7 @@ int ACT_MATERIAU(bool par_phase, std::int32_t b, std::int32_t num, double date, 
     if (par_phase) {
       v.MAT_MODULE_PHASAGE(m.materiau, age, m.age, m.E, m.Nu, m.Ro, m.Temp, loi_retrait, loi_fluage, e);
       if (e == MAT_NON_AFFECTE) {
-        ACT_MESSAGE(MSG_BARRE, m.materiau, ACT_MATERIAU_TABLE);
+        QORERR_MOD::QORERR_SIGNALER(MSG_BARRE, m.materiau, ACT_MATERIAU_TABLE);
         return ACT_SANS_MATERIAU;
       }
     } else {
@@ -169,7 +166,7 @@ void CHGPHAS_ACTIVER_BARRE(bool par_phase, std::int32_t barre, double date, VUES
     code = e == QRN::ACB_LONGUEUR_NULLE ? ACT_LONGUEUR_NULLE : ACT_SANS_LOI;
   }
   ier = -1;
-  if (!deja_signale) ACT_MESSAGE(MSG_BARRE, num, code, noeud);
+  if (!deja_signale) QORERR_MOD::QORERR_SIGNALER(MSG_BARRE, num, code, noeud);
 }
 
 void CHGPHAS_ACTIVER_APPUI(std::int32_t appui, VUES::VueK KB, int& ier) {
@@ -192,7 +189,7 @@ void CHGPHAS_ACTIVER_APPUI(std::int32_t appui, VUES::VueK KB, int& ier) {
     return;
   }
   ier = -1;
-  ACT_MESSAGE(MSG_APPUI, num, code, code == QRN::ACA_ETAT ? ACT_NOEUD(noeud) : std::string());
+  QORERR_MOD::QORERR_SIGNALER(MSG_APPUI, num, code, code == QRN::ACA_ETAT ? ACT_NOEUD(noeud) : std::string());
 }
 
 void CHGPHAS_ACTIVATIONBARREAPPUI(bool phasage, VUES::VueV WB, VUES::VueK KB, int& ier) {

@@ -61,7 +61,6 @@ std::int32_t DYN_CHARGE_FORCEE_NB_COEF(const CHARGE_FORCEE_STR& r) { return std:
 std::int32_t DYN_CHARGE_FORCEE_MODE(const CHARGE_FORCEE_STR& r) { return r.MODE; }
 double DYN_CHARGE_FORCEE_FREQ(const CHARGE_FORCEE_STR& r) { return r.FREQ; }
 double DYN_CHARGE_FORCEE_PAS_TEMPS(const CHARGE_FORCEE_STR& r) { return r.PAS_TEMPS; }
-double DYN_CHARGE_FORCEE_TEMPS(const CHARGE_FORCEE_STR& r) { return r.TEMPS; }
 
 std::int32_t DYN_CHARGE_FORCEE_NB_PAS_TEMPS(const CHARGE_FORCEE_STR& r) {
   if (!(r.PAS_TEMPS > 0.0)) return 0;

@@ -20,6 +20,7 @@
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/MDL_ROT_APPUI_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
+#include "Resu/QOR_RESU_RESULTATS.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
 
@@ -33,7 +34,6 @@ using FMT_FORTRAN_MOD::FMT_G;
 using FMT_FORTRAN_MOD::FMT_I;
 using FMT_FORTRAN_MOD::FMT_X;
 
-constexpr int MSG_NON_STOCKE = 1049;
 constexpr int CODE_NOEUDS = 7, CODE_BARRES = 8, CODE_APPUIS = 9;
 // The turning's answer for a rigid support (no axes of its own).
 constexpr int APPUI_RIGIDE = 43040;
@@ -350,7 +350,7 @@ void TIM_RESU_LISTE_OBJETS(int unite, std::int32_t num_histo, int code_objet, co
         for (std::size_t k = 0; k < PRS_MOD::PRS_LST_NUM_EXT_NOEUD.size() && i == 0; ++k)
           if (PRS_MOD::PRS_LST_NUM_EXT_NOEUD[k] == n) i = std::int32_t(k + 1);
         if (i == 0)
-          QORERR_MOD::QORERR_SIGNALER(MSG_NON_STOCKE, CODE_NOEUDS, n);
+          QORERR_MOD::QORERR_SIGNALER(QOR_RESU_RESULTATS::RESU_MSG_NON_STOCKE, CODE_NOEUDS, n);
         else
           internes.push_back(i);
       }
@@ -385,7 +385,7 @@ void TIM_RESU_LISTE_OBJETS(int unite, std::int32_t num_histo, int code_objet, co
         for (std::size_t k = 0; k < PRS_MOD::PRS_LST_NUM_EXT_BAR.size() && i == 0; ++k)
           if (std::abs(PRS_MOD::PRS_LST_NUM_EXT_BAR[k]) == n) i = std::int32_t(k + 1);
         if (i == 0)
-          QORERR_MOD::QORERR_SIGNALER(MSG_NON_STOCKE, 9, n);
+          QORERR_MOD::QORERR_SIGNALER(QOR_RESU_RESULTATS::RESU_MSG_NON_STOCKE, 9, n);
         else
           barres.push_back(i);
       }

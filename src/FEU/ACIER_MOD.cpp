@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Decode/DEC_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
 #include "FEU/FEU_COMMANDES.hpp"
 #include "FEU/FEU_GRAMMAIRES_MOD.hpp"
 #include "Prec/PREC_BD_MOD.hpp"
@@ -99,7 +100,7 @@ void VEZO_DEF_ACIER(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::Vu
       case ACIER_CAS_ENTETE: {
         position = ACIER_POS_ITEMS;
         if (!FEU_NUMERO(TVD_X(ACIER_X_NUMERO), N)) {
-          FEU_MESSAGE(MSG_ACIER, 0, ST_NUMERO);
+          QORERR_MOD::QORERR_SIGNALER(MSG_ACIER, 0, ST_NUMERO);
           refuse = true;
           break;
         }
@@ -113,7 +114,7 @@ void VEZO_DEF_ACIER(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::Vu
           return;
         }
         if (existe) {
-          FEU_MESSAGE(MSG_ACIER, N, ST_REDEFINITION);
+          QORERR_MOD::QORERR_SIGNALER(MSG_ACIER, N, ST_REDEFINITION);
           if (titre.empty()) titre = a.TITRE;
           TVD_ICLE(ACIER_ICLE_CLASSE) = a.CLASSE;
           TVD_ICLE(ACIER_ICLE_LAMINAGE) = a.LAMINAGE;
@@ -132,21 +133,21 @@ void VEZO_DEF_ACIER(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::Vu
         std::int32_t classe = TVD_ICLE(ACIER_ICLE_CLASSE), laminage = TVD_ICLE(ACIER_ICLE_LAMINAGE);
         if (A == 0) A = 0.7853981633974483 * d * d;  // the area of a round bar
         if (E <= 0 || fy <= 0) {
-          FEU_MESSAGE(MSG_ACIER, N, ST_SYNTAXE);
+          QORERR_MOD::QORERR_SIGNALER(MSG_ACIER, N, ST_SYNTAXE);
           return;
         }
         ACIER_FIXER_PARAM(a, {&d, &A, &E, &fy, &classe, &laminage});
         int st = 0;
         ACIER_ECRIRE_EN_BD(a, N, st);
-        if (st != 0) FEU_MESSAGE(MSG_ACIER, N, ST_ECRITURE);
+        if (st != 0) QORERR_MOD::QORERR_SIGNALER(MSG_ACIER, N, ST_ECRITURE);
         return;
       }
       case ACIER_CAS_SYNTAXE:  // the rest of the line is skipped, what was read stays
-        FEU_MESSAGE(MSG_ACIER, N, ST_SYNTAXE);
+        QORERR_MOD::QORERR_SIGNALER(MSG_ACIER, N, ST_SYNTAXE);
         position = ACIER_POS_LIGNE;
         break;
       default:  // no number: nothing stored
-        FEU_MESSAGE(MSG_ACIER, 0, ST_SYNTAXE);
+        QORERR_MOD::QORERR_SIGNALER(MSG_ACIER, 0, ST_SYNTAXE);
         return;
     }
   }

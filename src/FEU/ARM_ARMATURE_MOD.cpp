@@ -7,6 +7,7 @@
 
 #include "Base/QOR_MOTS_CLES.hpp"
 #include "Decode/DEC_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
 #include "FEU/FEU_COMMANDES.hpp"
 #include "FEU/FEU_GRAMMAIRES_MOD.hpp"
 #include "Prec/PREC_BD_MOD.hpp"
@@ -167,7 +168,7 @@ void VEZO_DEF_ARMATURE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES:
       case ARMATURE_CAS_ENTETE: {
         position = ARMATURE_POS_PREMIERE;
         if (!FEU_NUMERO(TVD_X(ARMATURE_X_NUMERO), N)) {
-          FEU_MESSAGE(MSG_ARMATURE, 0, ST_NUMERO);
+          QORERR_MOD::QORERR_SIGNALER(MSG_ARMATURE, 0, ST_NUMERO);
           refuse = true;
           break;
         }
@@ -181,7 +182,7 @@ void VEZO_DEF_ARMATURE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES:
           return;
         }
         if (existe) {
-          FEU_MESSAGE(MSG_ARMATURE, N, ST_REDEFINITION);
+          QORERR_MOD::QORERR_SIGNALER(MSG_ARMATURE, N, ST_REDEFINITION);
           if (titre.empty()) titre = a.TITRE;
           ARM_ARMATURE_VIDER(a);  // the new entries replace the stored ones
         }
@@ -189,7 +190,7 @@ void VEZO_DEF_ARMATURE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES:
       }
       case ARMATURE_CAS_ENTREE:
         if (!refuse && !LOC_FERMER_ENTREE(a)) {
-          FEU_MESSAGE(MSG_ARMATURE, N, ST_SYNTAXE);
+          QORERR_MOD::QORERR_SIGNALER(MSG_ARMATURE, N, ST_SYNTAXE);
           return;
         }
         LOC_ENTREE_VIDE();
@@ -199,20 +200,20 @@ void VEZO_DEF_ARMATURE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES:
         if (refuse) return;
         if (!titre.empty()) ARM_ARMATURE_FIXER_TITRE(a, titre);
         if (!LOC_FERMER_ENTREE(a)) {
-          FEU_MESSAGE(MSG_ARMATURE, N, ST_SYNTAXE);
+          QORERR_MOD::QORERR_SIGNALER(MSG_ARMATURE, N, ST_SYNTAXE);
           return;
         }
         int st = 0;
         ARM_ARMATURE_ECRIRE_EN_BD(a, N, st);
-        if (st != 0) FEU_MESSAGE(MSG_ARMATURE, N, ST_ECRITURE);
+        if (st != 0) QORERR_MOD::QORERR_SIGNALER(MSG_ARMATURE, N, ST_ECRITURE);
         return;
       }
       case ARMATURE_CAS_SYNTAXE:
-        FEU_MESSAGE(MSG_ARMATURE, N, ST_SYNTAXE);
+        QORERR_MOD::QORERR_SIGNALER(MSG_ARMATURE, N, ST_SYNTAXE);
         position = ARMATURE_POS_LIGNE;
         break;
       default:  // no number: nothing written
-        FEU_MESSAGE(MSG_ARMATURE, 0, ST_SYNTAXE);
+        QORERR_MOD::QORERR_SIGNALER(MSG_ARMATURE, 0, ST_SYNTAXE);
         return;
     }
   }

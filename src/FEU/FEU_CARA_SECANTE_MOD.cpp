@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "Base/QOR_TYPE_PB.hpp"
 #include "Base/QOR_MOTS_CLES.hpp"
 #include "Base/TEXTE_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
@@ -74,8 +75,8 @@ constexpr double SEUIL_BETON = double(0.001f);
 // The strain of the plane at (dy, dz) from the centre of gravity.
 double LOC_DEFORMATION_PLAN(int type, std::span<const double> plan, double dy, double dz) {
   switch (type) {
-    case TYPE_PORTIQUE_PLAN: return plan[0] - dy * plan[1];
-    case TYPE_GRILLE: return plan[0] + dy * plan[1];
+    case QOR_TYPE_PB::PB_PLAN: return plan[0] - dy * plan[1];
+    case QOR_TYPE_PB::PB_GRILLE: return plan[0] + dy * plan[1];
     default: return plan[0] + dz * plan[1] - dy * plan[2];
   }
 }
@@ -186,9 +187,9 @@ void LOC_INTEGRATION_EFFORTS_BETON(int type, std::span<const double> TMAILLE, st
   int ier = 0;
   // Gradients of the law strain u = eps_th - eps across the section.
   double gy = 0.0, gz = 0.0;
-  if (type == TYPE_PORTIQUE_PLAN)
+  if (type == QOR_TYPE_PB::PB_PLAN)
     gy = TAB_DEF_TOT[1];
-  else if (type == TYPE_GRILLE)
+  else if (type == QOR_TYPE_PB::PB_GRILLE)
     gy = -TAB_DEF_TOT[1];
   else
     gy = TAB_DEF_TOT[2], gz = -TAB_DEF_TOT[1];
@@ -220,7 +221,7 @@ void LOC_INTEGRATION_EFFORTS_BETON(int type, std::span<const double> TMAILLE, st
   }
   FEU_MAILLAGE_MOD::FEU_MAILLAGE_GET_NM(MAILLAGE, TAB_SIGB_MAIL.first(YOUNGX.size()), efforts, ier, message);
   FEU_MAILLAGE_MOD::FEU_MAILLAGE_GET_SECANTSTIFFNESSEB(MAILLAGE, YOUNGX, raideurs, ier, message);
-  if (type == TYPE_PORTIQUE_PLAN) efforts[1] = -efforts[1];
+  if (type == QOR_TYPE_PB::PB_PLAN) efforts[1] = -efforts[1];
 }
 
 // ---- steel ---------------------------------------------------------------------------------
@@ -286,9 +287,9 @@ void LOC_INTEGRATION_EFFORTS_ACIERS(bool precontrainte, int type, const double (
     TAB_SIGAS[i] = sn;
     const double A = TAB_AS[i];
     efforts[0] += sn * A;
-    if (type == TYPE_PORTIQUE_PLAN)
+    if (type == QOR_TYPE_PB::PB_PLAN)
       efforts[1] -= dy * sn * A;
-    else if (type == TYPE_GRILLE)
+    else if (type == QOR_TYPE_PB::PB_GRILLE)
       efforts[1] += dy * sn * A;
     else
       efforts[1] += dy * sn * A, efforts[2] += dz * sn * A;
@@ -326,22 +327,22 @@ void LOC_CALC_DEF_CTR_FEU_INTEGR_EFF_RIG(
     bool dilatation, double fck, std::span<double> TAB_SIGB_MAIL, std::span<double> SIG_ARMATURES,
     std::span<double> SIG_CABLES, std::span<double> SIG_CABLES_PREC, bool traction, int& ier) {
   ier = 0;
-  const bool d3 = type == TYPE_PORTIQUE_3D;
+  const bool d3 = type == QOR_TYPE_PB::PB_ESPACE;
   double yG = TAB_PCDG_THERM[0], zG = TAB_PCDG_THERM[1];
   double c = std::cos(TAB_PCDG_THERM[2]), s = std::sin(TAB_PCDG_THERM[2]);
   // The total plane in the thermal frame, from the mean forces.
   double T[3] = {TAB_DEF_THERM[0], TAB_DEF_THERM[1], d3 ? TAB_DEF_THERM[2] : 0.0};
-  if (type == TYPE_PORTIQUE_PLAN) {
+  if (type == QOR_TYPE_PB::PB_PLAN) {
     T[0] -= EFF_MOY[0] / KR[0], T[1] -= EFF_MOY[2] / KR[1];
-  } else if (type == TYPE_GRILLE) {
+  } else if (type == QOR_TYPE_PB::PB_GRILLE) {
     T[1] += EFF_MOY[2] / KR[1];
   } else {
     T[0] -= EFF_MOY[0] / KR[0], T[1] -= EFF_MOY[4] / KR[1], T[2] -= EFF_MOY[5] / KR[2];
   }
   // ... in the geometric frame.
-  if (type == TYPE_PORTIQUE_PLAN) {
+  if (type == QOR_TYPE_PB::PB_PLAN) {
     TAB_DEF_TOT[0] = T[0] + yG * T[1], TAB_DEF_TOT[1] = T[1];
-  } else if (type == TYPE_GRILLE) {
+  } else if (type == QOR_TYPE_PB::PB_GRILLE) {
     TAB_DEF_TOT[0] = T[0] - yG * T[1], TAB_DEF_TOT[1] = T[1];
   } else {
     TAB_DEF_TOT[0] = T[0] + (yG * c + zG * s) * T[2] - (zG * c - yG * s) * T[1];
@@ -388,7 +389,7 @@ void LOC_CALC_DEF_CTR_FEU_INTEGR_EFF_RIG(
       return;
     }
     KR[0] = EA;
-    if (type == TYPE_PORTIQUE_PLAN) KR[1] = I1;
+    if (type == QOR_TYPE_PB::PB_PLAN) KR[1] = I1;
     if (d3) KR[1] = I2, KR[2] = I1;
     if (FEU_OPTIONS_ANALYSE::OPT_AXES_FROIDS || std::abs(K[0]) < double(1e-5f)) yc = zc = angle = 0.0;
     TAB_PCDG_THERM[0] = yG = yc, TAB_PCDG_THERM[1] = zG = zc, TAB_PCDG_THERM[2] = angle;
@@ -396,11 +397,11 @@ void LOC_CALC_DEF_CTR_FEU_INTEGR_EFF_RIG(
   }
   // Resultants and total plane in the thermal frame, then the thermal strains.
   double P[3];
-  if (type == TYPE_PORTIQUE_PLAN) {
+  if (type == QOR_TYPE_PB::PB_PLAN) {
     P[0] = E[0] - yG * E[1], P[1] = E[1];
     TAB_DEF_THERM[0] = P[0] + F[0] / KR[0];
     TAB_DEF_THERM[1] = P[1] + (F[1] + yG * F[0]) / KR[1];
-  } else if (type == TYPE_GRILLE) {
+  } else if (type == QOR_TYPE_PB::PB_GRILLE) {
     P[0] = E[0] + yG * E[1], P[1] = E[1];
     TAB_DEF_THERM[0] = P[0] + F[0] / KR[0];
     TAB_DEF_THERM[1] = P[1] + (F[1] - yG * F[0]) / KR[1];
@@ -426,11 +427,9 @@ std::int32_t LOC_NUM_EXT_BAR(std::int32_t b) {
   return b >= 1 && std::size_t(b) <= l.size() ? l[std::size_t(b - 1)] : b;
 }
 
-// A message whose status argument carries a value of its own (QORERR resets
-// it), then the caller's code.
+// A message with its value, then the caller's code.
 void LOC_ERREUR(int numero, int param, int valeur, int code, int& ier) {
-  int s = valeur;
-  QORERR_MOD::QORERR(numero, param, s);
+  QORERR_MOD::QORERR_SIGNALER(numero, param, valeur);
   ier = code;
 }
 
@@ -456,7 +455,7 @@ void LOC_POSITION_ARMATURES(int type, std::int32_t genre, double B, double H, co
   using namespace QOR_MOTS_CLES;
   ier = 0;
   // The height along y, or along z for a rectangle or a perimeter in a space frame.
-  const bool debout = type == TYPE_PORTIQUE_3D && genre != SEC_SECTION_MOD::SEC_DALLE;
+  const bool debout = type == QOR_TYPE_PB::PB_ESPACE && genre != SEC_SECTION_MOD::SEC_DALLE;
   for (std::int32_t i = 1; i <= n; ++i) {
     std::int32_t s = 0, c = 0;
     double q = 0, u = 0;
@@ -552,7 +551,7 @@ void LOC_POSITION_CABLES(int type, std::int32_t barre, std::span<const double> E
   std::array<double, 9> repere{};
   FEU_GET_REPEREAFROID(type, barre, EXC, beta, WB, KB, pos, repere, ier);
   if (ier != 0) return;
-  const std::size_t dim = type == TYPE_PORTIQUE_3D ? 3 : 2;
+  const std::size_t dim = type == QOR_TYPE_PB::PB_ESPACE ? 3 : 2;
   std::array<double, 3> point{}, axe{};
   double l = 0;
   for (std::size_t k = 0; k < dim; ++k) {
@@ -713,7 +712,7 @@ void FEU_GET_REPEREAFROID(int type, std::int32_t barre, std::span<const double> 
     return;
   }
   std::array<double, 3> X1{}, X2{};
-  const std::size_t dim = type == TYPE_PORTIQUE_3D ? 3 : 2;
+  const std::size_t dim = type == QOR_TYPE_PB::PB_ESPACE ? 3 : 2;
   Q::QRN_DEF_LECT_NOEUDS(0, noeuds[0], std::span(X1).first(dim), WB, KB, ier);
   if (ier != 0) return;
   Q::QRN_DEF_LECT_NOEUDS(0, noeuds[1], std::span(X2).first(dim), WB, KB, ier);
@@ -747,7 +746,7 @@ void LOC_COMPOSE_EXCENTREMENT(int type, std::int32_t barre, std::span<const doub
   std::array<double, 6> pos{};
   std::array<double, 9> repere{};
   FEU_GET_REPEREAFROID(type, barre, EXC, beta, WB, KB, pos, repere, ier);
-  if (type == TYPE_PORTIQUE_PLAN || type == TYPE_GRILLE || type == TYPE_PORTIQUE_3D)
+  if (type == QOR_TYPE_PB::PB_PLAN || type == QOR_TYPE_PB::PB_GRILLE || type == QOR_TYPE_PB::PB_ESPACE)
     for (std::size_t k = 0; k < 3; ++k) {
       const double w = decalage[0] * repere[3 + k] + decalage[1] * repere[6 + k];
       EXC[k] += w;
@@ -934,7 +933,7 @@ void LOC_DONNEES_BARRE(int type, std::int32_t barre, const FEU_CARA_BAR_SECT_MOD
   d.TAB_PAP.assign(2 * nc, 0.0);
   for (auto* v : {&d.TAB_RAY_CAB, &d.TAB_AP, &d.TAB_EP, &d.FSYKAP, &d.EPS0AP, &d.TAB_TEMPAP}) v->assign(nc, 0.0);
   for (auto* v : {&d.CHAUD_FROID_P, &d.BAR_TORON_P}) v->assign(nc, 0);
-  if (type == TYPE_PORTIQUE_3D) {
+  if (type == QOR_TYPE_PB::PB_ESPACE) {
     double b = 0;
     QRN::QRN_DEF_LECT_ROT_BETA(0, barre, d.code_orientation, b, WB, KB, ier);
     if (ier != 0) return;
@@ -946,7 +945,7 @@ void LOC_DONNEES_BARRE(int type, std::int32_t barre, const FEU_CARA_BAR_SECT_MOD
                  d.FSYKAP, d.TAB_TEMPAP, d.BAR_TORON_P, d.CHAUD_FROID_P, d.TAB_EP, ier);
   if (ier != 0) return;
   // the mean forces of the last solution
-  d.EFF_MOY.assign(type == TYPE_PORTIQUE_3D ? 6 : 3, 0.0);
+  d.EFF_MOY.assign(type == QOR_TYPE_PB::PB_ESPACE ? 6 : 3, 0.0);
   LOC_CALCUL_EFF_MOYEN(d.ext, cas, IOK, d.EFF_MOY, ier);
 }
 
@@ -959,7 +958,7 @@ void FEU_CARA_SECANTE(std::int32_t iteration, bool repere, std::int32_t feu, std
   if (repere) critere = true;
   bool f = repere;
   const int type = MDL_MODELE_MOD::MDL_TYPE_PB;
-  const int nkr = type == TYPE_PORTIQUE_3D ? 3 : 2;
+  const int nkr = type == QOR_TYPE_PB::PB_ESPACE ? 3 : 2;
   const std::size_t nkr_ = std::size_t(nkr);
   std::int32_t p = 0, nn = 0, nb = 0, na = 0, ncg = 0, u = 0, dz = 0, ct = 0;
   int e = 0;
@@ -991,7 +990,7 @@ void FEU_CARA_SECANTE(std::int32_t iteration, bool repere, std::int32_t feu, std
         ier = CS_E_NUL;
         return;
       }
-      std::array<double, 3> KR{E * c[0], type == TYPE_GRILLE || type == TYPE_PORTIQUE_3D ? E * c[4] : E * c[5],
+      std::array<double, 3> KR{E * c[0], type == QOR_TYPE_PB::PB_GRILLE || type == QOR_TYPE_PB::PB_ESPACE ? E * c[4] : E * c[5],
                                E * c[5]};
       const std::array<double, 3> KR0 = KR;
       const auto ncell = std::size_t(d.MAILLAGE.NBMAILLES);
@@ -1052,7 +1051,7 @@ void FEU_CARA_SECANTE(std::int32_t iteration, bool repere, std::int32_t feu, std
           if (!(std::abs(dth[k] - avant[k]) <= tau * std::abs(avant[k]) + 1e-6)) deformation = false;
         if (f) {
           const double nc = double(ncell);
-          const double r = type == TYPE_PORTIQUE_3D ? 1.5 * std::sqrt(1.0 / nc) : 1.5 / nc;
+          const double r = type == QOR_TYPE_PB::PB_ESPACE ? 1.5 * std::sqrt(1.0 / nc) : 1.5 / nc;
           for (std::size_t k = 0; k < nkr_; ++k)
             if (!(std::abs(KR[k] - KR0[k]) <= r * std::abs(KR0[k]) + 1e-6)) raideur = false;
           if (raideur) {
@@ -1071,7 +1070,7 @@ void FEU_CARA_SECANTE(std::int32_t iteration, bool repere, std::int32_t feu, std
       // the tendons' tensions between two points of their cable in the bar
       if (d.NCAB >= 1) {
         std::vector<std::array<double, 3>> A(std::size_t(d.NCAB)), B(std::size_t(d.NCAB));
-        const int dim = type == TYPE_PORTIQUE_3D ? 3 : 2;
+        const int dim = type == QOR_TYPE_PB::PB_ESPACE ? 3 : 2;
         for (std::int32_t k = 0; k < d.NCAB; ++k) {
           const std::int32_t cab1[1] = {d.TAB_NUM_CAB[std::size_t(k)]};
           const auto chercher = [&](double t0, double pas, std::array<double, 3>& P) {
@@ -1103,9 +1102,9 @@ void FEU_CARA_SECANTE(std::int32_t iteration, bool repere, std::int32_t feu, std
       }
       // the hot characteristics to the kernel, at the bar's cold E
       c[0] = KR[0] / E;
-      if (type == TYPE_PORTIQUE_PLAN) {
+      if (type == QOR_TYPE_PB::PB_PLAN) {
         c[5] = KR[1] / E;
-      } else if (type == TYPE_GRILLE) {
+      } else if (type == QOR_TYPE_PB::PB_GRILLE) {
         c[4] = KR[1] / E;
       } else {
         c[4] = KR[1] / E;
@@ -1132,7 +1131,7 @@ void FEU_CARA_SECANTE(std::int32_t iteration, bool repere, std::int32_t feu, std
       LOC_COMPOSE_EXCENTREMENT(type, b, T.pcdg(b), exc, angle, WB, KB, e);
       int ok1 = (exc[0] != 0 || exc[1] != 0 || exc[2] != 0) ? 1 : 0;
       int ok2 = (exc[3] != 0 || exc[4] != 0 || exc[5] != 0) ? 1 : 0;
-      if (type == TYPE_PORTIQUE_3D) {
+      if (type == QOR_TYPE_PB::PB_ESPACE) {
         QRN::QRN_DEF_LECT_EXC_BAR(1, b, ok1, std::span(exc).first(3), ok2, std::span(exc).subspan(3, 3), WB, KB,
                                   ier);
         if (ier != 0) return;
@@ -1165,7 +1164,7 @@ void LOC_STOCKAGE_RESULTATS(FEU_MAJ_CARA_SECANTE_MOD::FEU_RESU_CARA_SECANTE& tab
   namespace M = FEU_MAJ_CARA_SECANTE_MOD;
   ier = 0;
   const DonneesBarre& d = *r.d;
-  const bool d3 = r.type == TYPE_PORTIQUE_3D;
+  const bool d3 = r.type == QOR_TYPE_PB::PB_ESPACE;
   const std::int32_t ndim = d3 ? 3 : 2;
   const double S0 = r.CARA0[0], IY0 = r.CARA0[4], IZ0 = r.CARA0[5];
   std::array<double, 3> rkr{};

@@ -31,11 +31,6 @@
 
 namespace FEU_CARA_SECANTE_MOD {
 
-// Problem types reaching the hot mechanics.
-inline constexpr int TYPE_PORTIQUE_PLAN = 210;
-inline constexpr int TYPE_GRILLE = 220;
-inline constexpr int TYPE_PORTIQUE_3D = 310;
-
 // A value of a 13-row table (one row per 100 degrees from 0 to 1200) at
 // theta: theta clamped to [20, 1200], k = int(0.9999 theta / 100), linear
 // between rows k and k + 1.

@@ -18,8 +18,6 @@
 
 namespace FEU_COMMANDES {
 
-void FEU_MESSAGE(int numero, std::int32_t param, int code) { QORERR_MOD::QORERR_SIGNALER(numero, param, code); }
-
 std::vector<char> FEU_TITRE_LU(const CAR_MOD::TabCar& CAR) {
   if (DEC_MOD::DEC_LG_CHAINE <= 0) return {};
   const auto t = CAR.texte(DEC_MOD::DEC_POS_CHAINE, DEC_MOD::DEC_LG_CHAINE);
@@ -49,7 +47,7 @@ void FEU_LIRE_COMMANDE_NUMEROTEE(const CommandeNumerotee& c, CAR_MOD::TabCar& CA
     if (cas == c.cas_entete) {
       position = c.pos_items;
       if (!FEU_NUMERO(DEC_MOD::TVD_X(c.x_numero), N)) {
-        FEU_MESSAGE(c.message, 0, c.st_numero);
+        QORERR_MOD::QORERR_SIGNALER(c.message, 0, c.st_numero);
         refuse = true;
         continue;
       }
@@ -63,14 +61,14 @@ void FEU_LIRE_COMMANDE_NUMEROTEE(const CommandeNumerotee& c, CAR_MOD::TabCar& CA
         return;
       }
       if (existe) {
-        FEU_MESSAGE(c.message, N, c.st_redefinition);
+        QORERR_MOD::QORERR_SIGNALER(c.message, N, c.st_redefinition);
         if (titre.empty()) titre = std::move(titre_garde);
       }
     } else if (cas == c.cas_fin) {
       if (!refuse) c.ecrire(N, titre);
       return;
     } else {  // a syntax error: the command is read to its end
-      FEU_MESSAGE(c.message, N, c.st_syntaxe);
+      QORERR_MOD::QORERR_SIGNALER(c.message, N, c.st_syntaxe);
       refuse = true;
       position = c.pos_ligne;
     }

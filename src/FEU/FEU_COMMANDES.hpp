@@ -31,8 +31,6 @@ enum MessagesFeu : int {
   MSG_MATERIAU_SECTION = 2162,
 };
 
-// The numbered message `numero`, sub-message `code`, with `param`.
-void FEU_MESSAGE(int numero, std::int32_t param, int code);
 // The title the reader built for the command (empty when none was typed).
 std::vector<char> FEU_TITRE_LU(const CAR_MOD::TabCar& CAR);
 // The number of a command's first line: false when it is below 1 or no

@@ -6,6 +6,7 @@
 
 #include "Base/QOR_MOTS_CLES.hpp"
 #include "Decode/DEC_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
 #include "FEU/FEU_COMMANDES.hpp"
 #include "FEU/FEU_GRAMMAIRES_MOD.hpp"
 #include "Prec/PREC_BD_MOD.hpp"
@@ -139,7 +140,7 @@ void LOC_DEFAUTS(Definition& d) {
 // Exposure n defined: from its stored record when there is one (a warning),
 // else from an empty one; the items given replace their fields.
 void LOC_DEFINIR(std::int32_t n, const Definition& d) {
-  auto message = [n](int code) { FEU_COMMANDES::FEU_MESSAGE(FEU_COMMANDES::MSG_EXPOSITION, n, code); };
+  auto message = [n](int code) { QORERR_MOD::QORERR_SIGNALER(FEU_COMMANDES::MSG_EXPOSITION, n, code); };
   if (n < 1) {
     message(ST_NUMERO);
     return;
@@ -240,7 +241,7 @@ void VEZO_DEF_EXPOSITION(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUE
       case EXPOSITION_CAS_DOUBLET: {
         const FEU_EXPO_TP_TEMP_STR t{TVD_X(EXPOSITION_X_TEMPS), TVD_X(EXPOSITION_X_TEMP_DOUBLET)};
         if (!d.doublets.empty() && d.doublets.back().TEMPS_TT >= t.TEMPS_TT) {
-          FEU_COMMANDES::FEU_MESSAGE(FEU_COMMANDES::MSG_EXPOSITION, 0, ST_TEMPS);
+          QORERR_MOD::QORERR_SIGNALER(FEU_COMMANDES::MSG_EXPOSITION, 0, ST_TEMPS);
         } else {
           d.doublets.push_back(t);
         }
@@ -249,7 +250,7 @@ void VEZO_DEF_EXPOSITION(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUE
       }
       case EXPOSITION_CAS_SYNTAXE:  // the definition under way is dropped
         if (DEC_MOD::DEC_ETAT_LECTEUR.type == DEC_MOD::JETON_FIN_ENTREE) return;  // the input is over
-        FEU_COMMANDES::FEU_MESSAGE(FEU_COMMANDES::MSG_EXPOSITION, 0, ST_SYNTAXE);
+        QORERR_MOD::QORERR_SIGNALER(FEU_COMMANDES::MSG_EXPOSITION, 0, ST_SYNTAXE);
         LOC_DEFAUTS(d);
         position = EXPOSITION_POS_LIGNE;
         break;

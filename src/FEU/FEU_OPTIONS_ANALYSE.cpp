@@ -7,6 +7,7 @@
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
 #include "Base/QOR_MOTS_CLES.hpp"
 #include "Decode/DEC_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
 #include "FEU/FEU_COMMANDES.hpp"
 #include "FEU/FEU_GRAMMAIRES_MOD.hpp"
 #include "Veld/VLD_MODULE.hpp"
@@ -75,11 +76,11 @@ void VEZO_DEF_ANALYSE_FEU(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VU
         std::int32_t n = 0, p = 0;
         if (DEC_MOD::DEC_ENTIER(TVD_X(ANALYSE_X_ITER_MAX), n, "iterations")) {
           if (n > 0) NB_ITER_MAX = n;
-          else FEU_COMMANDES::FEU_MESSAGE(FEU_COMMANDES::MSG_INCENDIE, n, ST_ITERATIONS);
+          else QORERR_MOD::QORERR_SIGNALER(FEU_COMMANDES::MSG_INCENDIE, n, ST_ITERATIONS);
         }
         if (DEC_MOD::DEC_ENTIER(TVD_X(ANALYSE_X_PERIODE), p, "periode")) {
           if (p > 0) PERIODE_AXES = p;
-          else FEU_COMMANDES::FEU_MESSAGE(FEU_COMMANDES::MSG_INCENDIE, p, ST_PERIODE);
+          else QORERR_MOD::QORERR_SIGNALER(FEU_COMMANDES::MSG_INCENDIE, p, ST_PERIODE);
         }
         TVD_X(ANALYSE_X_ITER_MAX) = NB_ITER_MAX;  // a value refused is not given again
         TVD_X(ANALYSE_X_PERIODE) = PERIODE_AXES;

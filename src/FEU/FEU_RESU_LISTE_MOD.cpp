@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Base/QOR_TYPE_PB.hpp"
 #include "Decode/QOR_TRANSFORM_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
@@ -44,7 +45,6 @@ using FMT_FORTRAN_MOD::FMT_X;
 using Sortie = GST_GESTION_EDITION::PageListing;
 namespace VTK = QOR_RESU_VTK_ECRITURE_MOD;
 
-constexpr int TYPE_PLAN = 210, TYPE_GRILLE = 220, TYPE_ESPACE = 310;
 // Messages of the section temperature listing.
 constexpr int MSG_FEU_RECHERCHE = 2058, MSG_BASE = 2158, MSG_TEMPERATURES_ABSENTES = 2159;
 constexpr char DEGRE = '\xB0';  // the degree sign, one byte of Windows-1252
@@ -130,9 +130,9 @@ void LOC_LISTER_CARA(const Sortie& s, int type, F_BAR_RESU_STR b, std::span<doub
   std::array<double, 6> eff = b.EFF;
   for (double& e : eff) e = ZERO_SOUS(e, 1e-9f);
   double N = 0, M = 0, My = 0;
-  if (type == TYPE_PLAN) N = eff[0], M = eff[2];
-  if (type == TYPE_GRILLE) M = eff[2];
-  if (type == TYPE_ESPACE) N = eff[0], M = eff[5], My = eff[4];
+  if (type == QOR_TYPE_PB::PB_PLAN) N = eff[0], M = eff[2];
+  if (type == QOR_TYPE_PB::PB_GRILLE) M = eff[2];
+  if (type == QOR_TYPE_PB::PB_ESPACE) N = eff[0], M = eff[5], My = eff[4];
   for (double& e : b.TAB_DEF_BAR) e = ZERO_SOUS(e, 1e-10f);
   for (double& e : b.TAB_DEF_TOT) e = ZERO_SOUS(e, 1e-10f);
   const auto& kr = b.KR;
@@ -142,7 +142,7 @@ void LOC_LISTER_CARA(const Sortie& s, int type, F_BAR_RESU_STR b, std::span<doub
       if (r < double(1e-8f)) r = 0.0;  // signed: a negative ratio too
   };
   s.reserver(10);
-  const bool espace = type == TYPE_ESPACE;
+  const bool espace = type == QOR_TYPE_PB::PB_ESPACE;
   if (!espace) {
     s.ecrire(FMT_X(3) + A("Effort                              : N     = ", 46) + G(N) + A(" M    = ", 13) + G(M));
     s.ecrire("  ");
@@ -393,7 +393,8 @@ void LOC_LISTER_TEMP(ContexteTemp& c, const F_BAR_RESU_STR& b, bool& premier) {
   FEU_MAILLAGE_MOD::FEU_MAILLAGE(maillage, ier, message);
   FEU_MAILLAGE_MOD::FEU_MAILLAGE_LIRE_EN_BD(*maillage, num_maillage, existe, ier, message);
   // in the frame of the bar's stored results
-  SEC_SECTION_MOD::SEC_ORIENTER_MAILLAGE(section, b.NDIM == 3 ? 310 : 210, *maillage);
+  const int type = b.NDIM == 3 ? QOR_TYPE_PB::PB_ESPACE : QOR_TYPE_PB::PB_PLAN;
+  SEC_SECTION_MOD::SEC_ORIENTER_MAILLAGE(section, type, *maillage);
   Placement p;
   for (std::size_t k = 0; k < 3; ++k) p.milieu[k] = (b.TAB_XYZ_EXTR[k] + b.TAB_XYZ_EXTR[3 + k]) / 2;
   p.repere = b.REPERE0;

@@ -1,6 +1,7 @@
 // FEU_VERIF_CST_MATERIAU_MOD: the material check of the fire bars.
 #include "FEU/FEU_VERIF_CST_MATERIAU_MOD.hpp"
 
+#include "Edition/QORERR_MOD.hpp"
 #include "FEU/FEU_CARA_BAR_SECT_MOD.hpp"
 #include "FEU/FEU_COMMANDES.hpp"
 #include "FEU/SEC_SECTION_MOD.hpp"
@@ -39,7 +40,7 @@ void FEU_VERIF_CST_MATERIAU(int& ier) {
     if (materiau != m.materiau) {
       std::int32_t utilisateur = 0;
       PRS_MOD::PRS_LIRE_NUM_BAR(i, utilisateur);
-      FEU_COMMANDES::FEU_MESSAGE(FEU_COMMANDES::MSG_MATERIAU_SECTION, section, utilisateur);
+      QORERR_MOD::QORERR_SIGNALER(FEU_COMMANDES::MSG_MATERIAU_SECTION, section, utilisateur);
       ier = DESACCORD;
       return;
     }

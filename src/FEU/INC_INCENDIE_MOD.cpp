@@ -45,10 +45,7 @@ enum StatutFeu : int {
   INC_FEU_ABSENT = 25,
 };
 
-void LOC_MESSAGE_FEU(int statut, int parametre) {
-  int st = statut;
-  QORERR_MOD::QORERR(MESSAGE_FEU, parametre, st);
-}
+void LOC_MESSAGE_FEU(int statut, int parametre) { QORERR_MOD::QORERR_SIGNALER(MESSAGE_FEU, parametre, statut); }
 
 // The callee's text on the console, one list-directed record.
 void LOC_ECRIRE_TEXTE(std::string_view message) { TEXTE_MOD::ECRIRE_CONSOLE(" " + std::string(message)); }

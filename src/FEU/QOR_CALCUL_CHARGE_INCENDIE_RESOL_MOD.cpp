@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "Base/QOR_TYPE_PB.hpp"
 #include "Base/TEXTE_MOD.hpp"
 #include "ChgPhasSurch/CHGPHAS_CLASSE_ETAT.hpp"
 #include "ChgPhasSurch/CHGPHAS_EXECUTE_MOD.hpp"
@@ -71,7 +72,7 @@ void LOC_REPERE(std::int32_t barre, const FEU_CARA_SECANTE_MOD::TablesFeu& T, co
   R.ndim = MDL_MODELE_MOD::MDL_NB_COORD;
   R.ndl = MDL_MODELE_MOD::MDL_NB_DDL;
   R.ext = PRS_MOD::PRS_NUM_EXT_BAR(barre);
-  const bool espace = R.type == FEU_CARA_SECANTE_MOD::TYPE_PORTIQUE_3D;
+  const bool espace = R.type == QOR_TYPE_PB::PB_ESPACE;
   std::array<double, 6> exc0{};
   for (int k = 0; k < 6; ++k) exc0[std::size_t(k)] = T.cara0(barre, 8 + k);
   R.beta0 = T.cara0(barre, 14);
@@ -119,8 +120,8 @@ void LOC_REPERE(std::int32_t barre, const FEU_CARA_SECANTE_MOD::TablesFeu& T, co
   std::array<double, 6> pos{};
   std::array<double, 9> rep0{};
   int e = 0;
-  FEU_CARA_SECANTE_MOD::FEU_GET_REPEREAFROID(espace ? FEU_CARA_SECANTE_MOD::TYPE_PORTIQUE_3D
-                                                    : FEU_CARA_SECANTE_MOD::TYPE_PORTIQUE_PLAN,
+  FEU_CARA_SECANTE_MOD::FEU_GET_REPEREAFROID(espace ? QOR_TYPE_PB::PB_ESPACE
+                                                    : QOR_TYPE_PB::PB_PLAN,
                                              barre, exc0, R.beta0, v.WB, v.KB, pos, rep0, e);
   for (std::size_t i = 0; i < 3; ++i) {
     const double d = R.excm[i] - R.exc0m[i];
@@ -178,7 +179,7 @@ VEG_BAR_MAT_MOD::ParamBarMat LOC_MATERIAU(std::int32_t barre) {
 void LOC_GRADIENT(const Repere& R, std::int32_t barre, double num_ext, std::int32_t nparam, std::span<double> P,
                   CHGPHS0_STR& r, const Vues& v, int& ier) {
   if (!(LOC_MATERIAU(barre).DILATATION > 0)) QORERR_MOD::QORERR_SIGNALER(2021, R.ext, 14);
-  const bool espace = R.type == FEU_CARA_SECANTE_MOD::TYPE_PORTIQUE_3D;
+  const bool espace = R.type == QOR_TYPE_PB::PB_ESPACE;
   std::array<double, 2> G{};
   if (espace) {
     G[0] = -P[10];
@@ -386,7 +387,7 @@ void LOC_CHG_INCENDIE(std::int32_t source, bool phase, std::int32_t cible, doubl
   }
   // One imposed thermal deformation per fire bar, in its local axes.
   const std::int32_t ndl = MDL_MODELE_MOD::MDL_NB_DDL;
-  const bool espace = MDL_MODELE_MOD::MDL_TYPE_PB == FEU_CARA_SECANTE_MOD::TYPE_PORTIQUE_3D;
+  const bool espace = MDL_MODELE_MOD::MDL_TYPE_PB == QOR_TYPE_PB::PB_ESPACE;
   for (std::int32_t b = 1; b <= nbar; ++b) {
     const bool f = LOC_EST_FEU(b, ier);
     if (ier != 0) return;
@@ -481,7 +482,7 @@ void LOC_EXECUTER(std::int32_t numero, bool phase, std::int32_t cas, std::string
 // does not hold (not defined, or without a law) keeps a row of zeros.
 void LOC_CARACTERISTIQUES_FROIDES(FEU_CARA_SECANTE_MOD::TablesFeu& T, VUES::VueV WB, VUES::VueK KB, int& ier) {
   const int type = MDL_MODELE_MOD::MDL_TYPE_PB;
-  const bool espace = type == FEU_CARA_SECANTE_MOD::TYPE_PORTIQUE_3D;
+  const bool espace = type == QOR_TYPE_PB::PB_ESPACE;
   const int ndim = espace ? 3 : 2;
   for (std::int32_t b = 1; b <= T.nbar; ++b) {
     MDL_MODELE_MOD::LoiBarre loi = MDL_MODELE_MOD::MDL_LIRE_LOI_BARRE(b, WB, KB);
@@ -536,7 +537,7 @@ void QOR_CALCUL_CHARGE_INCENDIE_RESOLUTION(std::int32_t cas, std::int32_t feu, s
     ~Fin() { FEU_ITERATION_EN_COURS = false; }
   } fin;
   const int type = MDL_MODELE_MOD::MDL_TYPE_PB;
-  if (type == FEU_CARA_SECANTE_MOD::TYPE_GRILLE) {
+  if (type == QOR_TYPE_PB::PB_GRILLE) {
     QORERR_MOD::QORERR_SIGNALER(2156, cas, 15);
     ier = RS_GRILLE;
     return;
@@ -575,7 +576,7 @@ void QOR_CALCUL_CHARGE_INCENDIE_RESOLUTION(std::int32_t cas, std::int32_t feu, s
   // structure is not rewritten: it is the user's, sealed with the decoding
   // state, and every fire case reads it afresh.
   FEU_CARA_SECANTE_MOD::TablesFeu T;
-  T.allouer(MDL_MODELE_MOD::MDL_NB_BAR, type == FEU_CARA_SECANTE_MOD::TYPE_PORTIQUE_3D ? 3 : 2);
+  T.allouer(MDL_MODELE_MOD::MDL_NB_BAR, type == QOR_TYPE_PB::PB_ESPACE ? 3 : 2);
   LOC_CARACTERISTIQUES_FROIDES(T, WB, KB, ier);
   if (ier != 0) return;
   // The temperature fields: a failure stops the case (never an older field).

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Base/QOR_TYPE_PB.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "FEU/FEU_MAILLAGE_MOD.hpp"
@@ -127,7 +128,7 @@ void SEC_LECTURE_EN_BD_TEMPERATURE(std::int32_t feu, std::int32_t section, std::
 }
 
 namespace {
-bool LOC_PLAN(int type) { return type == 210 || type == 220; }
+bool LOC_PLAN(int type) { return type == QOR_TYPE_PB::PB_PLAN || type == QOR_TYPE_PB::PB_GRILLE; }
 }  // namespace
 
 void SEC_MAILLER(const SEC_SECTION_STR& s, int type, FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE, int& ier,
@@ -175,8 +176,7 @@ void SEC_SECTION_CARA_ELASTIQUE(int type, SEC_SECTION_STR& s, std::int32_t num, 
   ier = 0;
   // Message 2139 worded by `code` about `param`, then the status.
   const auto echec = [&ier](std::int32_t param, int code, int statut) {
-    int e = code;
-    QORERR_MOD::QORERR(2139, param, e);
+    QORERR_MOD::QORERR_SIGNALER(FEU_COMMANDES::MSG_INCENDIE, param, code);
     ier = statut;
   };
   std::array<char, 1024> message;
@@ -218,19 +218,19 @@ void SEC_SECTION_CARA_ELASTIQUE(int type, SEC_SECTION_STR& s, std::int32_t num, 
     ier = 1;
     return;
   }
-  if (type == 210) {
+  if (type == QOR_TYPE_PB::PB_PLAN) {
     A = perimetre ? k.EA : u * v;
     Sy = perimetre ? k.GAY : 5.0 * u * v / 6.0;
     Iz = perimetre ? k.EIZ : u * u * u * v / 12.0;
-  } else if (type == 220) {
+  } else if (type == QOR_TYPE_PB::PB_GRILLE) {
     // J of a thin rectangle, its smaller side cubed
     const double a = std::max(u, v), b = std::min(u, v);
     Sy = 5.0 * u * v / 6.0, J = b * b * b * a / 3.0, Iy = u * u * u * v / 12.0;
-  } else if (type == 310 && perimetre) {
+  } else if (type == QOR_TYPE_PB::PB_ESPACE && perimetre) {
     A = k.EA, Sy = k.GAY, Sz = k.GAZ, J = k.GJ, Iy = k.EIY, Iz = k.EIZ, Ip = k.IPC, ey = k.ECY, ez = k.ECZ;
     alpha = k.ALPHA;
     s.PARAM_RESERVE = k.ALPHA;
-  } else if (type == 310) {
+  } else if (type == QOR_TYPE_PB::PB_ESPACE) {
     A = u * v, Sy = Sz = 5.0 * u * v / 6.0, Iy = u * v * v * v / 12.0, Iz = u * u * u * v / 12.0, Ip = Iy + Iz;
     // The first term of Saint-Venant's series for a rectangle.
     const double a = std::max(u, v), b = std::min(u, v);
@@ -335,7 +335,7 @@ struct TravailSection {
   std::vector<double> points;  // 3 x P
 };
 
-void LOC_MESSAGE(const TravailSection& w, int code) { FEU_COMMANDES::FEU_MESSAGE(FEU_COMMANDES::MSG_SECTION, w.N, code); }
+void LOC_MESSAGE(const TravailSection& w, int code) { QORERR_MOD::QORERR_SIGNALER(FEU_COMMANDES::MSG_SECTION, w.N, code); }
 
 // What is wrong with the sizes of a section of kind 302, 637 or 639: 0 or
 // the sub-message.

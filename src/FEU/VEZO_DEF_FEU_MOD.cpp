@@ -2,6 +2,7 @@
 #include "FEU/VEZO_DEF_FEU_MOD.hpp"
 
 #include "Decode/DEC_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
 #include "FEU/FEU_COMMANDES.hpp"
 #include "FEU/FEU_GRAMMAIRES_MOD.hpp"
 #include "FEU/INC_FEU_MOD.hpp"
@@ -42,7 +43,7 @@ void VEZO_DEF_FEU(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV
         INC_FEU_MOD::INC_FIXER_PARAM(f, &duree, &temperature);
         int st = 0;
         INC_FEU_MOD::INC_ECRIRE_EN_BD(f, N, st);
-        if (st != 0) FEU_MESSAGE(MSG_INCENDIE, ST_ECRITURE, ST_ECRITURE);
+        if (st != 0) QORERR_MOD::QORERR_SIGNALER(MSG_INCENDIE, ST_ECRITURE, ST_ECRITURE);
       }};
   FEU_LIRE_COMMANDE_NUMEROTEE(c, CAR, VA, KA, ier);
 }

@@ -3,6 +3,7 @@
 
 #include "Base/QOR_MOTS_CLES.hpp"
 #include "Decode/DEC_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
 #include "FEU/FEU_COMMANDES.hpp"
 #include "FEU/FEU_GRAMMAIRES_MOD.hpp"
 #include "FEU/INC_FEU_MOD.hpp"
@@ -37,12 +38,12 @@ void INCENDIE_ECRIRE(INC_INC_INCENDIE_MOD::INC_INC_STR& c, std::int32_t N, const
   int st = 0;
   INC_FEU_MOD::INC_RECHERCH_NUM_BD(feu, 1, trouve, st);
   if (st != 0) {
-    FEU_MESSAGE(MSG_INCENDIE, feu, ST_FEU_ABSENT);
+    QORERR_MOD::QORERR_SIGNALER(MSG_INCENDIE, feu, ST_FEU_ABSENT);
     return;
   }
   INC_INC_INCENDIE_MOD::INC_INC_FIXER_PARAM(c, {&feu, &charge, &dilatation, &phase});
   INC_INC_INCENDIE_MOD::INC_INC_ECRIRE_EN_BD(c, N, st);
-  if (st != 0) FEU_MESSAGE(MSG_INCENDIE, ST_ECRITURE, ST_ECRITURE);
+  if (st != 0) QORERR_MOD::QORERR_SIGNALER(MSG_INCENDIE, ST_ECRITURE, ST_ECRITURE);
 }
 }  // namespace
 

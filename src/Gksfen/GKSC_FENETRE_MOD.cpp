@@ -443,8 +443,6 @@ void GKSC_PRESENTER(int numero) {
 
 bool GKSC_AFFICHAGE() { return AFFICHAGE(); }
 
-int GKSC_NB_FENETRES() { return NB_FENETRES; }
-
 void GKSC_OUBLIER_ECRAN() {
   for (int n = 1; n < NB_NUMEROS; ++n)
     if (FENETRES[std::size_t(n)].POIGNEE) GKSC_DETRUIRE_FENETRE(FENETRES[std::size_t(n)].POIGNEE);

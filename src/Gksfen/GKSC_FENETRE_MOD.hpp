@@ -82,8 +82,6 @@ void GKSC_FX_TITRE(int numero, std::string_view titre);
 void GKSC_PRESENTER(int numero);
 // True while the layer draws on a display.
 bool GKSC_AFFICHAGE();
-// The number of windows created or attached and not destroyed.
-int GKSC_NB_FENETRES();
 // Forgets every window and the display connection: the next class
 // registration connects again (to the display DISPLAY names then).
 void GKSC_OUBLIER_ECRAN();

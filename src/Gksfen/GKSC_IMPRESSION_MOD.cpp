@@ -287,6 +287,4 @@ int GKSC_COMMANDE_IMPRESSION(int, int commande) {
   }
 }
 
-int GKSC_NB_PAGES() { return int(DOC.PAGES.size()); }
-
 }  // namespace GKSC_IMPRESSION_MOD

@@ -59,8 +59,6 @@ int GKSC_QL_CAPACITE(int numero, int index);
 // Runs one printing command; a positive result, or a negative one after
 // the failure text on the console.
 int GKSC_COMMANDE_IMPRESSION(int numero, int commande);
-// The pages ended in the document being printed.
-int GKSC_NB_PAGES();
 // The PostScript text of a document of the given pages (the sheet's pixels
 // as the spooler receives them); shared with the tests.
 std::string GKSC_POSTSCRIPT(const std::vector<std::string>& pages, int largeur, int hauteur, int resolution);

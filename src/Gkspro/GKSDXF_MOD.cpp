@@ -433,8 +433,6 @@ void QL_COULEUR_DXF(bool nombre) {
 
 }  // namespace
 
-const Capacites& GKSDXF_CAPA() { return CAPA; }
-
 std::string GKSX_DXF_F_REEL(float v) {
   const int w = G.FORMAT_REEL[0], d = G.FORMAT_REEL[1];
   char b[64];

@@ -62,7 +62,6 @@ extern TableDXF GKSX_DXF_G;
 
 void GKSX_MODS_P_MODULE_SORTIE_DXF(std::int16_t* argument);
 void GKSX_DXF_P_PRIMITIVE(int& code);
-const GKSNCOOR_MOD::Capacites& GKSDXF_CAPA();
 
 // A real in the real layout (w asterisks when it does not fit).
 std::string GKSX_DXF_F_REEL(float v);

@@ -160,8 +160,6 @@ void FERMER_POSTE_GDI() {
 
 }  // namespace
 
-const Capacites& GKSGDI_CAPA() { return CAPA; }
-
 void GKSX_MODS_P_MODULE_SORTIE_GDI(std::int16_t*) {
   SELECTE();
   const int code = GKSX_NCOOR_G.CODE_FONCTION;

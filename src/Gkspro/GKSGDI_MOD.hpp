@@ -29,7 +29,6 @@ struct TableImprimante {
 };
 extern TableImprimante GKSX_GDI_G;
 
-const GKSNCOOR_MOD::Capacites& GKSGDI_CAPA();
 void GKSX_MODS_P_MODULE_SORTIE_GDI(std::int16_t* matrice);
 void GKSX_GDI_P_PRIMITIVE(int& code);
 

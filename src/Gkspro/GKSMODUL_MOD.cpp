@@ -73,13 +73,4 @@ void GKSX_MODUL_P_QL_CATEG_MODULE_SORTIE(int module, int& categorie) {
   categorie = GKSX_NCOOR_G.PARAM_ENTREE;
 }
 
-bool GKSX_MODUL_P_INSTALLER_MODULE_SORTIE(int module, EntreeModule entree) {
-  for (Module& m : MODULES)
-    if (m.numero == module) {
-      m.entree = entree;
-      return true;
-    }
-  return false;
-}
-
 }  // namespace GKSMODUL_MOD

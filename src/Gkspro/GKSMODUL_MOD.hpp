@@ -32,8 +32,5 @@ bool GKSX_MODUL_F_MODULE_SORTIE_PRESENT(int module);
 // cleared first: a number without a module returns what it held).
 void GKSX_MODUL_P_QL_CLASSE_MODULE_SORTIE(int module, int& classe);
 void GKSX_MODUL_P_QL_CATEG_MODULE_SORTIE(int module, int& categorie);
-// Installs (or, with nullptr, removes) the entry of a module number of the
-// table; false for a number outside it.
-bool GKSX_MODUL_P_INSTALLER_MODULE_SORTIE(int module, GKSNCOOR_MOD::EntreeModule entree);
 
 }  // namespace GKSMODUL_MOD

@@ -35,8 +35,6 @@ void P_FX_FICHIER_ERREUR(int unite) {
 
 int F_ERREUR_GKS() { return ERREUR; }
 void GKSX_MSG_P_FX_ERREUR(int erreur) { ERREUR = erreur; }
-int F_PROC_GKS() { return PROCEDURE; }
-int F_UNITE_ERREUR_GKS() { return UNITE_ERREUR; }
 
 void P_ERREUR_GKS(int erreur) {
   ERREUR = erreur;

@@ -76,9 +76,6 @@ void P_FX_PROC(int p);
 void P_FX_FICHIER_ERREUR(int unite);
 // The current error.
 int F_ERREUR_GKS();
-// The current procedure and the error-file unit.
-int F_PROC_GKS();
-int F_UNITE_ERREUR_GKS();
 // Sets the current error without handing it to the hook (the emergency
 // stop keeps the error that caused it while the drivers close).
 void GKSX_MSG_P_FX_ERREUR(int erreur);

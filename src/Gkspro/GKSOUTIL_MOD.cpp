@@ -15,17 +15,6 @@ namespace {
 
 using GKSDETA_MOD::GKSX_ATRES_G;
 
-struct Trait {
-  int NB_EPAISSEURS = 1;
-  float DEMI_EPAISSEUR = 0;
-  float UNITE_TRAIT = 1;
-  int NUM_ELEMENT = 1;
-  float RESTE_ELEMENT = 100;
-  bool ELEMENT_VIDE = false;
-  int FIN_ELEMENT = 2;
-  bool MOTIF_VIDE = false;  // every element of length 0: drawn solid
-} T;
-
 constexpr float CONFONDUS = 1e-12f;
 
 bool CONFONDU(float x1, float y1, float x2, float y2) {
@@ -39,8 +28,8 @@ float LONGUEUR_ELEMENT(int k) {
 }
 
 // One thick piece A..B with its end offsets.
-void ELEMENT_TRAIT(float ax, float ay, float oax, float oay, float bx, float by, float obx, float oby,
-                   Primitive PRIMITIVE, const Capacites& CAPA) {
+void ELEMENT_TRAIT(const MotifTrait& T, float ax, float ay, float oax, float oay, float bx, float by, float obx,
+                   float oby, Primitive PRIMITIVE, const Capacites& CAPA) {
   const float h = T.DEMI_EPAISSEUR;
   float c1x = ax - h * oax, c1y = ay - h * oay;
   float c2x = bx - h * obx, c2y = by - h * oby;
@@ -81,15 +70,15 @@ void ELEMENT_TRAIT(float ax, float ay, float oax, float oay, float bx, float by,
 }
 
 // The dash walk along one segment A..B of direction U and length L.
-void GROS_TRAIT(float ax, float ay, float oax, float oay, float bx, float by, float obx, float oby, float ux,
-                float uy, float L, Primitive PRIMITIVE, const Capacites& CAPA) {
+void GROS_TRAIT(MotifTrait& T, float ax, float ay, float oax, float oay, float bx, float by, float obx, float oby,
+                float ux, float uy, float L, Primitive PRIMITIVE, const Capacites& CAPA) {
   if (T.MOTIF_VIDE) {
     // A pattern without length: the segment as one piece.
     T.FIN_ELEMENT = 2;
     if (T.NB_EPAISSEURS == 1)
       GKSX_OUTIL_P_DECOUPE_AFFICHE_SEGMENT(ax, ay, bx, by, PRIMITIVE);
     else
-      ELEMENT_TRAIT(ax, ay, oax, oay, bx, by, obx, oby, PRIMITIVE, CAPA);
+      ELEMENT_TRAIT(T, ax, ay, oax, oay, bx, by, obx, oby, PRIMITIVE, CAPA);
     return;
   }
   float r = L / T.UNITE_TRAIT;
@@ -114,7 +103,7 @@ void GROS_TRAIT(float ax, float ay, float oax, float oay, float bx, float by, fl
       if (T.NB_EPAISSEURS == 1)
         GKSX_OUTIL_P_DECOUPE_AFFICHE_SEGMENT(ax, ay, ex, ey, PRIMITIVE);
       else
-        ELEMENT_TRAIT(ax, ay, oax, oay, ex, ey, oex, oey, PRIMITIVE, CAPA);
+        ELEMENT_TRAIT(T, ax, ay, oax, oay, ex, ey, oex, oey, PRIMITIVE, CAPA);
     }
     T.RESTE_ELEMENT -= t;
     r -= t;
@@ -190,21 +179,23 @@ void GKSX_OUTIL_P_POLYLIGNE_FINE_CONTINUE(bool ferme, Primitive PRIMITIVE, const
 }
 
 void GKSX_OUTIL_P_POLYLIGNE(Primitive PRIMITIVE, const Capacites& CAPA) {
-  GKSX_OUTIL_P_FX_MOTIF_LIGNE();
-  GKSX_OUTIL_P_TRACE_LIGNE(false, PRIMITIVE, CAPA);
+  MotifTrait T;
+  GKSX_OUTIL_P_FX_MOTIF_LIGNE(T);
+  GKSX_OUTIL_P_TRACE_LIGNE(T, false, PRIMITIVE, CAPA);
 }
 
 void GKSX_OUTIL_P_POLYGONE_CREUX(Primitive PRIMITIVE, const Capacites& CAPA) {
-  GKSX_OUTIL_P_FX_MOTIF_LIGNE();
+  MotifTrait T;
+  GKSX_OUTIL_P_FX_MOTIF_LIGNE(T);
   int nb = 0;
   GKSCOORD_MOD::GKSX_COORD_P_QUEL_NOMBRE_LIGNES(nb);
   for (int i = 1; i <= nb; ++i) {
     GKSCOORD_MOD::GKSX_COORD_P_FIXER_LIGNE_COURANTE(i);
-    GKSX_OUTIL_P_TRACE_LIGNE(true, PRIMITIVE, CAPA);
+    GKSX_OUTIL_P_TRACE_LIGNE(T, true, PRIMITIVE, CAPA);
   }
 }
 
-void GKSX_OUTIL_P_FX_MOTIF_LIGNE() {
+void GKSX_OUTIL_P_FX_MOTIF_LIGNE(MotifTrait& T) {
   const auto& a = GKSX_ATRES_G;
   T.NB_EPAISSEURS = std::max(a.EPAISSEUR_TRAIT, 1);
   T.DEMI_EPAISSEUR = float(T.NB_EPAISSEURS - 1) * 0.5f;
@@ -244,7 +235,7 @@ void GKSX_OUTIL_P_DECALAGE_POINT_COURANT(float ux, float uy, float vx, float vy,
   oy = e * (uy - vy) / c;
 }
 
-void GKSX_OUTIL_P_TRACE_LIGNE(bool ferme, Primitive PRIMITIVE, const Capacites& CAPA) {
+void GKSX_OUTIL_P_TRACE_LIGNE(MotifTrait& T, bool ferme, Primitive PRIMITIVE, const Capacites& CAPA) {
   using namespace GKSCOORD_MOD;
   int n = 0;
   GKSX_COORD_P_QUEL_NOMBRE_POINTS(n);
@@ -269,7 +260,7 @@ void GKSX_OUTIL_P_TRACE_LIGNE(bool ferme, Primitive PRIMITIVE, const Capacites& 
     while (i2 < n && CONFONDU(p1x, p1y, X[i2], Y[i2])) ++i2;
     if (i2 >= n) {
       GKSX_OUTIL_P_DECALAGE_POINT_EXTREME(ux, uy, ox, oy);
-      GROS_TRAIT(p0x, p0y, ox, oy, p1x, p1y, ox, oy, ux, uy, L, PRIMITIVE, CAPA);
+      GROS_TRAIT(T, p0x, p0y, ox, oy, p1x, p1y, ox, oy, ux, uy, L, PRIMITIVE, CAPA);
       return;
     }
     float vx = 0, vy = 0, L2 = 0;
@@ -300,7 +291,7 @@ void GKSX_OUTIL_P_TRACE_LIGNE(bool ferme, Primitive PRIMITIVE, const Capacites& 
     DIRECTION(p1x, p1y, p2x, p2y, vx, vy, L2);
     float o2x = 0, o2y = 0;
     GKSX_OUTIL_P_DECALAGE_POINT_COURANT(ux, uy, vx, vy, o2x, o2y);
-    GROS_TRAIT(p0x, p0y, ox, oy, p1x, p1y, o2x, o2y, ux, uy, L, PRIMITIVE, CAPA);
+    GROS_TRAIT(T, p0x, p0y, ox, oy, p1x, p1y, o2x, o2y, ux, uy, L, PRIMITIVE, CAPA);
     p0x = p1x;
     p0y = p1y;
     p1x = p2x;
@@ -319,7 +310,7 @@ void GKSX_OUTIL_P_TRACE_LIGNE(bool ferme, Primitive PRIMITIVE, const Capacites& 
   if (!ferme) {
     float o2x = 0, o2y = 0;
     GKSX_OUTIL_P_DECALAGE_POINT_EXTREME(vx, vy, o2x, o2y);
-    GROS_TRAIT(p0x, p0y, ox, oy, p1x, p1y, o2x, o2y, ux, uy, L, PRIMITIVE, CAPA);
+    GROS_TRAIT(T, p0x, p0y, ox, oy, p1x, p1y, o2x, o2y, ux, uy, L, PRIMITIVE, CAPA);
   }
 }
 

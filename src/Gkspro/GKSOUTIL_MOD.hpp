@@ -15,8 +15,8 @@
 // strokes one smallest width apart. Points closer than 1e-6 DC to the last
 // kept one are skipped by the walk; thin continuous lines skip nothing.
 //
-// Module data: the dash-walk state (width count, half width, pattern unit,
-// current element, what remains of it, gap flag, how the piece ends).
+// Module data: none. The dash walk of one line (or of one hollow polygon set)
+// is its caller's, started by GKSX_OUTIL_P_FX_MOTIF_LIGNE.
 #pragma once
 
 #include "Gkspro/GKSNCOOR_MOD.hpp"
@@ -26,6 +26,19 @@ namespace GKSOUTIL_MOD {
 using GKSNCOOR_MOD::Capacites;
 using GKSNCOOR_MOD::Primitive;
 
+// The dash walk: width count, half width, pattern unit, current element,
+// what remains of it, gap flag, how the piece ends.
+struct MotifTrait {
+  int NB_EPAISSEURS = 1;
+  float DEMI_EPAISSEUR = 0;
+  float UNITE_TRAIT = 1;
+  int NUM_ELEMENT = 1;
+  float RESTE_ELEMENT = 100;
+  bool ELEMENT_VIDE = false;
+  int FIN_ELEMENT = 2;
+  bool MOTIF_VIDE = false;  // every element of length 0: drawn solid
+};
+
 // Thin continuous line, unclipped / clipped segment by segment; ferme adds
 // the segment from the last point back to the first.
 void GKSX_OUTIL_P_POLYLIGNE_NON_DECOUPEE(bool ferme, Primitive PRIMITIVE, const Capacites& CAPA);
@@ -34,8 +47,10 @@ void GKSX_OUTIL_P_POLYLIGNE_FINE_CONTINUE(bool ferme, Primitive PRIMITIVE, const
 void GKSX_OUTIL_P_POLYLIGNE(Primitive PRIMITIVE, const Capacites& CAPA);
 // Styled or thick closed outlines of every buffer line, one pattern over all.
 void GKSX_OUTIL_P_POLYGONE_CREUX(Primitive PRIMITIVE, const Capacites& CAPA);
-void GKSX_OUTIL_P_FX_MOTIF_LIGNE();
-void GKSX_OUTIL_P_TRACE_LIGNE(bool ferme, Primitive PRIMITIVE, const Capacites& CAPA);
+// The walk started with the effective line attributes.
+void GKSX_OUTIL_P_FX_MOTIF_LIGNE(MotifTrait& T);
+// The current buffer line walked on with T.
+void GKSX_OUTIL_P_TRACE_LIGNE(MotifTrait& T, bool ferme, Primitive PRIMITIVE, const Capacites& CAPA);
 void GKSX_OUTIL_P_DECALAGE_POINT_EXTREME(float ux, float uy, float& ox, float& oy);
 void GKSX_OUTIL_P_DECALAGE_POINT_COURANT(float ux, float uy, float vx, float vy, float& ox, float& oy);
 void GKSX_OUTIL_P_DECOUPE_AFFICHE_SEGMENT(float x1, float y1, float x2, float y2, Primitive PRIMITIVE);

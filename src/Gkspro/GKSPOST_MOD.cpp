@@ -205,8 +205,6 @@ void GKSX_POST_P_QL_POSTE(int i, int& etat, int& connexion, int& fente) {
   fente = P.PILOTE_POSTE[std::size_t(i)];
 }
 
-int GKSX_POST_F_CATEGORIE(int i) { return P.CATEGORIE_POSTE[std::size_t(i)]; }
-
 void GKSX_POST_P_QL_NB_POSTE_ACTIF(int& n) { n = P.NB_ACTIFS; }
 void GKSX_POST_P_QL_POSTE_ACTIF(int k, int& i) { i = P.LISTE_POSTE_ACTIF[std::size_t(k)]; }
 void GKSX_POST_P_QL_FENETRE_POSTE(int i, std::array<float, 4>& r) { r = P.FENETRE_POSTE[std::size_t(i)]; }

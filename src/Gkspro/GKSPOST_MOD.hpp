@@ -72,7 +72,6 @@ int GKSX_POST_F_NUM_POSTE(int id);
 void GKSX_POST_P_QL_NUM_POSTE(int id, int& i);
 int GKSX_POST_F_NOM_POSTE(int i);
 void GKSX_POST_P_QL_POSTE(int i, int& etat, int& connexion, int& fente);
-int GKSX_POST_F_CATEGORIE(int i);
 void GKSX_POST_P_QL_NB_POSTE_ACTIF(int& n);
 void GKSX_POST_P_QL_POSTE_ACTIF(int k, int& i);
 void GKSX_POST_P_QL_FENETRE_POSTE(int i, std::array<float, 4>& r);

@@ -619,8 +619,6 @@ void QL_COULEUR_PRED_PSC() {
 
 }  // namespace
 
-const Capacites& GKSPSC_CAPA() { return CAPA; }
-
 namespace {
 const GKSMODS_MOD::Routines ROUTINES =
     GKSMODS_MOD::GKSX_MODS_F_ROUTINES({{PR_SEGMENT, SEGMENT_PSC},

@@ -85,7 +85,6 @@ extern TablePSC GKSX_PSC_G;
 
 void GKSX_MODS_P_MODULE_SORTIE_PSC(std::int16_t* argument);
 void GKSX_PSC_P_PRIMITIVE(int& code);
-const GKSNCOOR_MOD::Capacites& GKSPSC_CAPA();
 
 // The colour sub-file: index < 0 loads the whole table into the current
 // slot; index k >= 0 returns entry k in percent and changes nothing.

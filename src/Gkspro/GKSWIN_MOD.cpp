@@ -283,8 +283,6 @@ void REQUETE(Requete r) {
 
 }  // namespace
 
-const Capacites& GKSWIN_CAPA() { return CAPA; }
-
 // ---- entry ------------------------------------------------------------------------------
 void GKSX_WIN_P_SELECTE() {
   if (GKSX_NCOOR_G.CODE_FONCTION > 0) GKSX_WIN_P_SELECTE_POSTE();

@@ -87,9 +87,6 @@ struct TableFenetres {
 };
 extern TableFenetres GKSX_WIN_G;
 
-// The capability table of the screen.
-const GKSNCOOR_MOD::Capacites& GKSWIN_CAPA();
-
 // ---- entry and primitive routine ----------------------------------------------------------
 void GKSX_MODS_P_MODULE_SORTIE_WIN(std::int16_t* matrice);
 void GKSX_WIN_P_PRIMITIVE(int& code);

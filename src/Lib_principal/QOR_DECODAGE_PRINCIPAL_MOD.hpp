@@ -38,8 +38,6 @@ int QOR_VALEUR_OPTION_EXECUTER(int option);
 // or 2 when the input, memory or database failed.
 void QOR_DECODAGE_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
                             int& type_calcul, int& ier);
-// True while the drawing mode is open.
-bool QOR_MODE_DESSIN_ACTIF();
 
 // The decoding state read back from the database over a reset of the whole
 // work block (after a run, before the drawing mode opens): the input files

@@ -87,6 +87,9 @@ enum GenreResultat : int {
   RES_RESSORTS = 20,    // n  nonlinear-spring load case
   RES_ETAT_FEU = 21,    // q  state of a phasing under fire
 };
+// Warning of a requested result that is not stored: parameter the kind (or
+// the request code of the listing), value the number.
+inline constexpr int RESU_MSG_NON_STOCKE = 1049;
 // Letter of a result kind (' ' outside the table) and its values per component.
 char RESU_LETTRE_TYPE(int type);
 int RESU_CLASSE_TYPE(int type);

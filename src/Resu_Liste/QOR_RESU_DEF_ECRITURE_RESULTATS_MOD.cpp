@@ -57,6 +57,7 @@
 #include "Memoire/FILS_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
 #include "Modele/MDL_ROT_APPUI_MOD.hpp"
+#include "Resu/QOR_RESU_RESULTATS.hpp"
 #include "Resu_Liste/QOR_RESU_GRAMMAIRE_MOD.hpp"
 #include "Resu_Liste/QOR_RESU_VOISINS_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
@@ -79,7 +80,6 @@ using GST_GESTION_EDITION::GST_LG_LIGNE_MAX;
 enum : int {
   MSG_SYNTAXE = 1047,        // param 2 syntax error, 3 envelope of reactions in local axes, 5 no family
   MSG_VELD = 1048,           // param 1: the engine's return code
-  MSG_NON_STOCKE = 1049,     // param the request code, value the number
   MSG_MEMOIRE = 1050,        // param 1: a listing failed
   MSG_SUITE = 1190,          // a line read as more requests: the word and the command
 };
@@ -1028,7 +1028,7 @@ void QOR_RESU_ECRITURE_RESULTATS_CHARGE_ENVELOPPE(int unite, const ListeDemandes
       if (existe)
         lister(numero);
       else
-        QORERR_MOD::QORERR_SIGNALER(MSG_NON_STOCKE, code, numero);
+        QORERR_MOD::QORERR_SIGNALER(R::RESU_MSG_NON_STOCKE, code, numero);
     }
   }
   GST_INIT_0_TITRE_LOCAL(KA);
@@ -1109,7 +1109,7 @@ void QOR_RESU_ECRITURE_RESULTATS_MODE(int unite, const ListeDemandes& ife, std::
     for (int k = 1; k <= nb && ier == 0; ++k) {
       const std::int32_t mode = n < 1 ? k : ife(pos + 2 + k);
       if (mode < 1 || mode > nb_mode) {
-        QORERR_MOD::QORERR_SIGNALER(MSG_NON_STOCKE, code, mode);
+        QORERR_MOD::QORERR_SIGNALER(R::RESU_MSG_NON_STOCKE, code, mode);
         continue;
       }
       QORL0R_ECRIRE_MODE(unite, mode, KA, CAR, ier);
@@ -1165,7 +1165,7 @@ void LOC_CHAQUE_CAS_SPECTRAL(std::vector<std::int32_t> cas, int& ier,
     v.NB_MODES_SPECTRE(n, nb_modes, ier);
     if (ier != 0) break;
     if (nb_modes < 1) {
-      if (!tous) QORERR_MOD::QORERR_SIGNALER(MSG_NON_STOCKE, DEM_SPECTRES, n);
+      if (!tous) QORERR_MOD::QORERR_SIGNALER(R::RESU_MSG_NON_STOCKE, DEM_SPECTRES, n);
       continue;
     }
     lister(n, nb_modes);
@@ -1210,7 +1210,7 @@ void QOR_RESU_ECRITURE_RESULTATS_SPECTRE_MODE(int unite, const ListeDemandes& if
     for (int k = 1; k <= nb; ++k) {
       const int mode = modes.empty() ? k : modes[std::size_t(k - 1)];
       if (mode < 1 || mode > nb_modes) {
-        QORERR_MOD::QORERR_SIGNALER(MSG_NON_STOCKE, DEM_SPECTRES, mode);
+        QORERR_MOD::QORERR_SIGNALER(R::RESU_MSG_NON_STOCKE, DEM_SPECTRES, mode);
         continue;
       }
       int st = 0;
@@ -1237,7 +1237,7 @@ void QOR_RESU_ECRITURE_RESULTATS_MODE_CRITIQUE(int unite, const ListeDemandes& i
       if (m >= 1 && m <= nb)
         modes.push_back(m);
       else
-        QORERR_MOD::QORERR_SIGNALER(MSG_NON_STOCKE, DEM_MODES_CRITIQUES, m);
+        QORERR_MOD::QORERR_SIGNALER(R::RESU_MSG_NON_STOCKE, DEM_MODES_CRITIQUES, m);
     }
   }
   for (const std::int32_t m : modes) {
@@ -1315,7 +1315,7 @@ void QOR_RESU_ECRITURE_RESULTATS_HISTORIQUE(int unite, const ListeDemandes& ife,
       v.RECHERCHER(h, existe, nb_pas, titre, ier);
       if (ier != 0) break;
       if (!existe) {
-        if (n >= 1) QORERR_MOD::QORERR_SIGNALER(MSG_NON_STOCKE, DEM_HISTOIRES, h);
+        if (n >= 1) QORERR_MOD::QORERR_SIGNALER(R::RESU_MSG_NON_STOCKE, DEM_HISTOIRES, h);
         continue;
       }
       int st = 0;

@@ -21,15 +21,11 @@
 namespace SURCH_LECTURE_SURCH_DORMEL_MOD {
 
 namespace {
-}  // namespace
-
-namespace {
 // Set by DORMEL, cleared by NODORMEL and at the start of every decoding pass.
 bool GLB_FORCE = false;
 }  // namespace
 
 void SURCH_FORCER_DORMEL(bool forcer) { GLB_FORCE = forcer; }
-bool SURCH_DORMEL_FORCE() { return GLB_FORCE; }
 
 bool SURCH_CAS_EUROCODE(const SURCH_SURCHG_MOD::T_SURCHG& cas) {
   return cas.TYPE_SURCH == SURCH_SURCHG_MOD::GENRE_REPARTIE && cas.SU_CODE >= SURCH_0_MOD::CODE_EUROCODE_MIN &&
@@ -184,72 +180,89 @@ struct Pont {
   std::vector<SURCH_TABLIER_MOD::SURCH_ZONE_TABLIER> zones;
 };
 
-// The engine loading of case `rang` (1-based).
-int LOC_LECTURE_B(const SURCH_TABLIER_MOD::SURCH_TABLIER& tablier, const Pont& pont, std::int32_t rang,
-                  const SURCH_SURCHG_MOD::T_SURCHG& cas, std::span<const SURCH_NCM_NOCAM_MOD::SURCH_NON_CAMION> nc) {
-  if (cas.TAB_NUM_INT_ZONE_CHARGE.empty()) {
-    LOC_LIGNE(" Cas non programme : aucune zone definie pour surch : " + std::to_string(cas.NUM_EXT));
-    return DOR_CAS_SANS_ZONE;
-  }
-  const bool repartie = cas.TYPE_SURCH == SURCH_SURCHG_MOD::GENRE_REPARTIE;
-  // The Eurocode preamble.
-  bool eurocode = false;
+// The values of a distributed-load case set by its Eurocode preamble, from
+// their start values (those of a case without options record).
+struct OptionsEC1 {
+  bool eurocode = false;  // lane rule: Eurocode, else French
   std::int32_t code = 0, genre = 0, code_vs = VS_DEFAUT, placement = 3, voie1 = 1, voie2 = 2;
   bool vs_standard = true, ts_libre = false, ar_donne = false, limites = false;
   double pond_vs = 1.0, deport = 0.0, exclusion = 10.0, poids_ar = 0.0;
-  std::vector<double> y_lim;
-  const SURCH_DORMEL_QORLM_MOD::T_DEF_SURCH_EC1* r = nullptr;
-  if (repartie) {
-    if (cas.SU_CODE >= SURCH_0_MOD::CODE_PIETONS_EN_MIN && cas.SU_CODE <= SURCH_0_MOD::CODE_PIETONS_EN_MAX)
-      eurocode = true;
-    if (LOC_EUROCODE_OPTIONS(cas.SU_CODE)) {
-      eurocode = true;
-      // Without a record (a project reopened), the case's own code, characteristic values.
-      r = SURCH_DORMEL_QORLM_MOD::QORLM_LIREMODELE(cas.NUM_EXT);
-      const std::int32_t code_ec1 =
-          r ? r->CODE_SURCH : (cas.SU_CODE == SURCH_0_MOD::CODE_LM3_CONVOI ? SURCH_0_MOD::CODE_LM3 : cas.SU_CODE);
-      genre = r ? r->LM_COMB : 0;
-      if (genre == 3) {
-        LOC_LIGNE(" Chargement EC1 non programme ");
-        return DOR_EC1_GENRE;
-      }
-      code = LOC_CODE_REPARTIE(cas.SU_CODE, code_ec1);
-      if (code == 0) {
-        LOC_LIGNE(" Chargement EC1 non programme ");
-        return DOR_EC1_MODELE;
-      }
-      if (r) {
-        if (code_ec1 == 53 || code_ec1 == 54) exclusion = r->LM3_LG_EXCLUSION;
-        code_vs = LOC_CODE_VS(r->LM3_NUM_VS_STD);
-        if (r->LM3_NUM_VS_USER > 0) code_vs = r->LM3_NUM_VS_USER, vs_standard = false;
-        placement = r->LM3_COD_EXC_VS;
-        deport = r->LM3_EXC_VS;
-        pond_vs = r->LM3_POND_VS;
-        ar_donne = r->OPT_POIDSRES;
-        poids_ar = r->POIDSRES;
-        ts_libre = r->TS_LIBRE_VOIE;
-        limites = r->LM3_COD_YVS;
-        if (r->LM3_COD_VOIE_VS) voie1 = r->LM3_DEBVOIE_VS, voie2 = r->LM3_VOIE2_VS;
-        if (limites) {
-          const std::int32_t z =
-              r->LM3_COD_ZONE_VS ? SURCH_TABLIER_MOD::SURCH_TABLIER_NUM_INT_ZONE(tablier, r->LM3_ZONE_VS) : 1;
-          if (z < 1 || std::size_t(z) > pont.zones.size()) {
-            QORERR_MOD::QORERR_SIGNALER(MSG_CONVOI, r->LM3_ZONE_VS);
-            return DOR_ZONE_VS;
-          }
-          const auto& zz = pont.zones[std::size_t(z - 1)];
-          const double y1 = zz.Y_AXE - 0.5 * zz.LARGEUR, y2 = zz.Y_AXE + 0.5 * zz.LARGEUR, W = y2 - y1;
-          double a = r->LM3_YVS1, b = r->LM3_YVS2;
-          if (!r->LM3_YVS_ABS) a *= W, b *= W;
-          a = std::max(std::min(a, W), 0.0);
-          b = std::max(std::min(b, W), 0.0);
-          y_lim = {y1 + a, y2 - (W - b)};
-        }
-      }
-    }
+  std::vector<double> y_lim;  // the special vehicle's lateral bounds, when given
+};
+
+// A modification of the engine's current loading (no loading number).
+template <class Fixer>
+void LOC_MODIFIER_COURANT(Fixer fixer) {
+  CHT::TRQ_CHT_MODIFICATION m;
+  fixer(m);
+  CHT::TRQ_CHT_MODIFIER_CHARGEMENT(m);
+}
+
+// The lateral bounds of LM3's special vehicle: the record's two ordinates
+// (fractions of the zone's width unless absolute), each kept inside the
+// zone's width, counted from the zone's edges.
+int LOC_LIMITES_VS(const SURCH_TABLIER_MOD::SURCH_TABLIER& tablier, const Pont& pont,
+                   const SURCH_DORMEL_QORLM_MOD::T_DEF_SURCH_EC1& r, std::vector<double>& y_lim) {
+  const std::int32_t z = r.LM3_COD_ZONE_VS ? SURCH_TABLIER_MOD::SURCH_TABLIER_NUM_INT_ZONE(tablier, r.LM3_ZONE_VS) : 1;
+  if (z < 1 || std::size_t(z) > pont.zones.size()) {
+    QORERR_MOD::QORERR_SIGNALER(MSG_CONVOI, r.LM3_ZONE_VS);
+    return DOR_ZONE_VS;
   }
-  // Loadable zones in deck order, split into lanes.
-  TRQ_MEM::TabR2 y_zc;
+  const auto& zz = pont.zones[std::size_t(z - 1)];
+  const double y1 = zz.Y_AXE - 0.5 * zz.LARGEUR, y2 = zz.Y_AXE + 0.5 * zz.LARGEUR, W = y2 - y1;
+  double a = r.LM3_YVS1, b = r.LM3_YVS2;
+  if (!r.LM3_YVS_ABS) a *= W, b *= W;
+  a = std::max(std::min(a, W), 0.0);
+  b = std::max(std::min(b, W), 0.0);
+  y_lim = {y1 + a, y2 - (W - b)};
+  return DOR_OK;
+}
+
+// The Eurocode preamble of a distributed-load case: the lane rule, and for
+// the models with options their engine code, value kind and the options of
+// their record (the special vehicle of LM3 among them).
+int LOC_PREAMBULE_EC1(const SURCH_TABLIER_MOD::SURCH_TABLIER& tablier, const Pont& pont,
+                      const SURCH_SURCHG_MOD::T_SURCHG& cas, OptionsEC1& o) {
+  if (cas.SU_CODE >= SURCH_0_MOD::CODE_PIETONS_EN_MIN && cas.SU_CODE <= SURCH_0_MOD::CODE_PIETONS_EN_MAX) {
+    o.eurocode = true;
+    o.code = LOC_CODE_REPARTIE(cas.SU_CODE, 0);
+  }
+  if (!LOC_EUROCODE_OPTIONS(cas.SU_CODE)) return DOR_OK;
+  o.eurocode = true;
+  // Without a record (a project reopened), the case's own code, characteristic values.
+  const auto* r = SURCH_DORMEL_QORLM_MOD::QORLM_LIREMODELE(cas.NUM_EXT);
+  const std::int32_t code_ec1 =
+      r ? r->CODE_SURCH : (cas.SU_CODE == SURCH_0_MOD::CODE_LM3_CONVOI ? SURCH_0_MOD::CODE_LM3 : cas.SU_CODE);
+  o.genre = r ? r->LM_COMB : 0;
+  if (o.genre == 3) {
+    LOC_LIGNE(" Chargement EC1 non programme ");
+    return DOR_EC1_GENRE;
+  }
+  o.code = LOC_CODE_REPARTIE(cas.SU_CODE, code_ec1);
+  if (o.code == 0) {
+    LOC_LIGNE(" Chargement EC1 non programme ");
+    return DOR_EC1_MODELE;
+  }
+  if (!r) return DOR_OK;
+  if (code_ec1 == SURCH_0_MOD::CODE_LM3 || code_ec1 == SURCH_0_MOD::CODE_LM3_CONVOI) o.exclusion = r->LM3_LG_EXCLUSION;
+  o.code_vs = LOC_CODE_VS(r->LM3_NUM_VS_STD);
+  if (r->LM3_NUM_VS_USER > 0) o.code_vs = r->LM3_NUM_VS_USER, o.vs_standard = false;
+  o.placement = r->LM3_COD_EXC_VS;
+  o.deport = r->LM3_EXC_VS;
+  o.pond_vs = r->LM3_POND_VS;
+  o.ar_donne = r->OPT_POIDSRES;
+  o.poids_ar = r->POIDSRES;
+  o.ts_libre = r->TS_LIBRE_VOIE;
+  o.limites = r->LM3_COD_YVS;
+  if (r->LM3_COD_VOIE_VS) o.voie1 = r->LM3_DEBVOIE_VS, o.voie2 = r->LM3_VOIE2_VS;
+  return o.limites ? LOC_LIMITES_VS(tablier, pont, *r, o.y_lim) : DOR_OK;
+}
+
+// Engine loading `rang` on the case's loaded zones, in deck order, each
+// split into lanes by the Eurocode or the French rule (the lanes a zone
+// imposes when fewer), with the special vehicle's lateral bounds.
+void LOC_DEFINIR_VOIES(const Pont& pont, std::int32_t rang, const SURCH_SURCHG_MOD::T_SURCHG& cas,
+                       const OptionsEC1& o) {
   std::vector<int> nb_voies;
   std::vector<double> larg_voies;
   std::vector<std::array<double, 2>> bords;
@@ -260,7 +273,7 @@ int LOC_LECTURE_B(const SURCH_TABLIER_MOD::SURCH_TABLIER& tablier, const Pont& p
     const auto& zz = pont.zones[z];
     double lv = 0;
     int n = 0, impose = 0;
-    if (eurocode) {
+    if (o.eurocode) {
       STD::TRQ_STD_PARTAGER_ZONE_TYPE_EC(zz.LARGEUR, lv, n);
       impose = zz.NB_VOIE_EC;
     } else {
@@ -273,86 +286,90 @@ int LOC_LECTURE_B(const SURCH_TABLIER_MOD::SURCH_TABLIER& tablier, const Pont& p
     larg_voies.push_back(lv);
     total += n;
   }
+  TRQ_MEM::TabR2 y_zc;
   y_zc.DIMENSIONNER(2, int(bords.size()));
   for (std::size_t k = 0; k < bords.size(); ++k) y_zc(1, int(k) + 1) = bords[k][0], y_zc(2, int(k) + 1) = bords[k][1];
   CHT::TRQ_CHT_DEFINITION def;
   def.NUM_TABLIER = TABLIER_MOTEUR;
-  def.TYPE_COMBINAISON = genre;
+  def.TYPE_COMBINAISON = o.genre;
   def.NB_VOIES_CHARGEES = total;
   def.OPT_Y_ZC = y_zc;
   def.OPT_NB_MAX_VOIE_ZC = nb_voies;
   def.OPT_LARGEUR_VOIE_ZC = larg_voies;
   CHT::TRQ_CHT_DEFINIR_CHARGEMENT(rang, 0, def);
-  if (limites) {
+  if (o.limites) {
     CHT::TRQ_CHT_MODIFICATION m;
     m.NUMERO = rang;
-    m.OPT_EC1_VS_Y_LIM = y_lim;
+    m.OPT_EC1_VS_Y_LIM = o.y_lim;
     CHT::TRQ_CHT_MODIFIER_CHARGEMENT(m);
   }
-  const auto modifier_courant = [](auto fixer) {
-    CHT::TRQ_CHT_MODIFICATION m;
-    fixer(m);
-    CHT::TRQ_CHT_MODIFIER_CHARGEMENT(m);
-  };
-  CHT::TRQ_CHT_MODIFICATION m;
-  m.NUMERO = rang;
-  m.LONG_DIFFUSION = pont.longdiff;
-  if (!repartie) {
-    int groupe = 0;
-    const std::int32_t c = LOC_CODE_CONVOI(cas.SU_CODE, groupe);
-    m.CODE_CHARGE = c;
-    if (groupe == 1) m.CLASSE_PONT = pont.classe_pont;
-    if (groupe == 3) {
-      if (cas.SU_NUM_GEN < 1) {
-        LOC_LIGNE(" Charge non EC1 non prise en compte par DORMEL " + std::to_string(rang));
-        return DOR_SANS_CONVOI;
-      }
-      if (const int st = LOC_CAMION_UTILISATEUR(cas.SU_NUM_GEN, false, 0, 0.0); st != DOR_OK) return st;
-      SURCH_CONV_MOD::SURCH_CONVOI conv;
-      bool existe = false;
-      int e = 0;
-      SURCH_CONV_MOD::SURCH_CONV_LIRE_EN_BD(conv, cas.SU_NUM_GEN, existe, e);
-      m.OPTION_F61 = cas.SU_NUM_GEN;
-      m.EST_STANDARD_F61 = false;
-      m.COEF_DEGRESSIFS = conv.COEFFS_TRANS_RF;
+}
+
+// The load of a convoy case: its engine code by its group (the bridge class
+// for the French-rule trucks, a user convoy as an engine truck with its
+// transverse coefficients), then its direction of travel.
+int LOC_DECRIRE_CONVOI(const Pont& pont, std::int32_t rang, const SURCH_SURCHG_MOD::T_SURCHG& cas,
+                       CHT::TRQ_CHT_MODIFICATION& m) {
+  int groupe = 0;
+  m.CODE_CHARGE = LOC_CODE_CONVOI(cas.SU_CODE, groupe);
+  if (groupe == 1) m.CLASSE_PONT = pont.classe_pont;
+  if (groupe == 3) {
+    if (cas.SU_NUM_GEN < 1) {
+      LOC_LIGNE(" Charge non EC1 non prise en compte par DORMEL " + std::to_string(rang));
+      return DOR_SANS_CONVOI;
     }
-    CHT::TRQ_CHT_MODIFIER_CHARGEMENT(m);
-    if (cas.SU_CODE == SURCH_0_MOD::CODE_FREINAGE_BC) {
-      CHT::TRQ_CHT_MODIFICATION f;
-      f.NUMERO = rang;
-      f.COEF_DEGRESSIFS = std::vector<double>{1.0};
-      CHT::TRQ_CHT_MODIFIER_CHARGEMENT(f);
-    }
-    if (cas.TYPE_SURCH == SURCH_SURCHG_MOD::GENRE_CONVOI_CROISSANT ||
-        cas.TYPE_SURCH == SURCH_SURCHG_MOD::GENRE_CONVOI_DECROISSANT)
-      modifier_courant([&](CHT::TRQ_CHT_MODIFICATION& d) { d.MODE_CAMION = cas.TYPE_SURCH; });
-    return DOR_OK;
+    if (const int st = LOC_CAMION_UTILISATEUR(cas.SU_NUM_GEN, false, 0, 0.0); st != DOR_OK) return st;
+    SURCH_CONV_MOD::SURCH_CONVOI conv;
+    bool existe = false;
+    int e = 0;
+    SURCH_CONV_MOD::SURCH_CONV_LIRE_EN_BD(conv, cas.SU_NUM_GEN, existe, e);
+    m.OPTION_F61 = cas.SU_NUM_GEN;
+    m.EST_STANDARD_F61 = false;
+    m.COEF_DEGRESSIFS = conv.COEFFS_TRANS_RF;
   }
+  CHT::TRQ_CHT_MODIFIER_CHARGEMENT(m);
+  if (cas.SU_CODE == SURCH_0_MOD::CODE_FREINAGE_BC) {
+    CHT::TRQ_CHT_MODIFICATION f;
+    f.NUMERO = rang;
+    f.COEF_DEGRESSIFS = std::vector<double>{1.0};
+    CHT::TRQ_CHT_MODIFIER_CHARGEMENT(f);
+  }
+  if (cas.TYPE_SURCH == SURCH_SURCHG_MOD::GENRE_CONVOI_CROISSANT ||
+      cas.TYPE_SURCH == SURCH_SURCHG_MOD::GENRE_CONVOI_DECROISSANT)
+    LOC_MODIFIER_COURANT([&](CHT::TRQ_CHT_MODIFICATION& d) { d.MODE_CAMION = cas.TYPE_SURCH; });
+  return DOR_OK;
+}
+
+// The load of a distributed-load case: the French-rule loads with the bridge
+// class, LM3 with its special vehicle, the other Eurocode models with the
+// traffic class (the crowd loads with neither diffusion nor class), a
+// generalised load with its (loaded length, density) couples.
+int LOC_DECRIRE_REPARTIE(const Pont& pont, const SURCH_SURCHG_MOD::T_SURCHG& cas, const OptionsEC1& o,
+                         std::span<const SURCH_NCM_NOCAM_MOD::SURCH_NON_CAMION> nc, CHT::TRQ_CHT_MODIFICATION& m) {
   const std::int32_t sc = cas.SU_CODE;
-  if (!eurocode) code = LOC_CODE_REPARTIE(sc, 0);
+  const std::int32_t code = o.eurocode ? o.code : LOC_CODE_REPARTIE(sc, 0);
   m.CODE_CHARGE = code;
-  if (sc >= 34 && sc <= 40) {
+  if (sc >= SURCH_0_MOD::CODE_REPARTIE_MIN && sc < SURCH_0_MOD::CODE_EUROCODE_MIN) {
     m.CLASSE_PONT = pont.classe_pont;
   } else if (code == 6040) {
-    if (!vs_standard)
-      if (const int st = LOC_CAMION_UTILISATEUR(code_vs, true, placement, deport); st != DOR_OK) return st;
+    if (!o.vs_standard)
+      if (const int st = LOC_CAMION_UTILISATEUR(o.code_vs, true, o.placement, o.deport); st != DOR_OK) return st;
     m.CLASSE_TRAFIC = pont.classe_trafic;
-    m.COEF_VS = pond_vs;
-    m.DEPORT_VS = deport;
-    m.DEMI_LONGUEUR_EXCLUE = exclusion;
-    m.ID_VS = code_vs;
-    m.MODE_POSITION_VS = placement;
-    m.NUM_VOIE_VS_1 = voie1;
-    m.NUM_VOIE_VS_2 = voie2;
-    m.EST_STANDARD_VS = vs_standard;
-    m.TYPE_COMBINAISON = genre;
-  } else if (eurocode) {
+    m.COEF_VS = o.pond_vs;
+    m.DEPORT_VS = o.deport;
+    m.DEMI_LONGUEUR_EXCLUE = o.exclusion;
+    m.ID_VS = o.code_vs;
+    m.MODE_POSITION_VS = o.placement;
+    m.NUM_VOIE_VS_1 = o.voie1;
+    m.NUM_VOIE_VS_2 = o.voie2;
+    m.EST_STANDARD_VS = o.vs_standard;
+    m.TYPE_COMBINAISON = o.genre;
+  } else if (o.eurocode) {
     // The crowd loads take neither diffusion nor traffic class.
     const bool foule = sc == 49 || sc == 50;
     m.LONG_DIFFUSION = foule ? 0.0 : pont.longdiff;
     m.CLASSE_TRAFIC = foule ? 0 : pont.classe_trafic;
   } else {
-    // A generalised distributed load: its (loaded length, density) couples.
     const std::size_t k = std::size_t(std::max(cas.NUM_INT, 1) - 1);
     m.CLASSE_PONT = pont.classe_pont;
     if (k < nc.size()) {
@@ -365,18 +382,31 @@ int LOC_LECTURE_B(const SURCH_TABLIER_MOD::SURCH_TABLIER& tablier, const Pont& p
     }
   }
   CHT::TRQ_CHT_MODIFIER_CHARGEMENT(m);
-  if (eurocode && ts_libre) modifier_courant([](CHT::TRQ_CHT_MODIFICATION& d) { d.MODE_POSITION_TS = 1; });
-  if (code == 6040 && ar_donne) modifier_courant([&](CHT::TRQ_CHT_MODIFICATION& d) { d.COEF_AR = poids_ar; });
+  if (o.eurocode && o.ts_libre) LOC_MODIFIER_COURANT([](CHT::TRQ_CHT_MODIFICATION& d) { d.MODE_POSITION_TS = 1; });
+  if (code == 6040 && o.ar_donne) LOC_MODIFIER_COURANT([&](CHT::TRQ_CHT_MODIFICATION& d) { d.COEF_AR = o.poids_ar; });
   return DOR_OK;
 }
 
-}  // namespace
-
-std::int32_t SURCH_CODE_MOTEUR(const SURCH_SURCHG_MOD::T_SURCHG& cas, std::int32_t code_ec1) {
-  if (cas.TYPE_SURCH == SURCH_SURCHG_MOD::GENRE_REPARTIE) return LOC_CODE_REPARTIE(cas.SU_CODE, code_ec1);
-  int groupe = 0;
-  return LOC_CODE_CONVOI(cas.SU_CODE, groupe);
+// The engine loading of case `rang` (1-based): the Eurocode preamble, the
+// loaded zones split into lanes, the load.
+int LOC_LECTURE_B(const SURCH_TABLIER_MOD::SURCH_TABLIER& tablier, const Pont& pont, std::int32_t rang,
+                  const SURCH_SURCHG_MOD::T_SURCHG& cas, std::span<const SURCH_NCM_NOCAM_MOD::SURCH_NON_CAMION> nc) {
+  if (cas.TAB_NUM_INT_ZONE_CHARGE.empty()) {
+    LOC_LIGNE(" Cas non programme : aucune zone definie pour surch : " + std::to_string(cas.NUM_EXT));
+    return DOR_CAS_SANS_ZONE;
+  }
+  const bool repartie = cas.TYPE_SURCH == SURCH_SURCHG_MOD::GENRE_REPARTIE;
+  OptionsEC1 o;
+  if (repartie)
+    if (const int st = LOC_PREAMBULE_EC1(tablier, pont, cas, o); st != DOR_OK) return st;
+  LOC_DEFINIR_VOIES(pont, rang, cas, o);
+  CHT::TRQ_CHT_MODIFICATION m;
+  m.NUMERO = rang;
+  m.LONG_DIFFUSION = pont.longdiff;
+  return repartie ? LOC_DECRIRE_REPARTIE(pont, cas, o, nc, m) : LOC_DECRIRE_CONVOI(pont, rang, cas, m);
 }
+
+}  // namespace
 
 bool SURCH_RAPPORT_MOTEUR() {
   namespace ERR = TRQ_ERR_ERREURS;

@@ -58,7 +58,6 @@ inline constexpr int MSG_REPARTITION_INTERDITE = 4002;
 // The forcing of the current decoding pass: set on DORMEL, cleared on
 // NODORMEL and at the start of every pass.
 void SURCH_FORCER_DORMEL(bool forcer);
-bool SURCH_DORMEL_FORCE();
 // A distributed-load case (kind 4) of an Eurocode model.
 bool SURCH_CAS_EUROCODE(const SURCH_SURCHG_MOD::T_SURCHG& cas);
 // The choice for the run of `cas` on a structure of problem type `type_pb`
@@ -81,8 +80,6 @@ void SURCH_LECTURE_SURCH_DORMEL(const SURCH_TABLIER_MOD::SURCH_TABLIER& tablier,
                                 std::span<const SURCH_NCM_NOCAM_MOD::SURCH_NON_CAMION> non_camions, Choix& choix,
                                 double& ymin, double& ymax, int& ier);
 
-// The engine's load code of a case (0 for a case the engine cannot take).
-std::int32_t SURCH_CODE_MOTEUR(const SURCH_SURCHG_MOD::T_SURCHG& cas, std::int32_t code_ec1);
 
 // The engine's register reported: each text, the last preceded by message
 // 4003 with its code. False when the register is empty.

@@ -266,6 +266,10 @@ TEST_F(TRQ_STD_VEH, ChargeADeL) {
   EXPECT_NEAR(Densite(*al, 100.0), 0.23 + 36.0 / 112.0, 0.005 * 0.55);
   // Pedestrians 0.2 + 15/(L + 50), the 1960 rule, the footway 0.15 t/m2.
   EXPECT_EQ(Repartie(CHG_AL_PIETON)->P_F_DENSITE(2, 1), 0.5);
+  const TRQ_CHA::TRQ_T_REPARTIE* pi = Repartie(CHG_AL_PIETON);
+  for (int k = 2; k <= 70; ++k)
+    EXPECT_NEAR(pi->P_F_DENSITE(2, k), 0.2 + 15.0 / (pi->P_F_DENSITE(1, k) + 50.0), 1e-15) << k;
+  EXPECT_NEAR(Densite(*pi, 50.0), 0.35, 0.005 * 0.35);  // 0.2 + 15/100
   EXPECT_NEAR(Repartie(CHG_AL_60)->P_F_DENSITE(2, 1), 0.35 + 320000.0 / 225000.0, 1e-15);
   EXPECT_EQ(Repartie(CHG_TROTTOIR)->P_F_DENSITE(2, 1), 0.15);
   const TRQ_CHA::TRQ_T_REPARTIE* pl = Repartie(CHG_AL_PLANCHER);

@@ -9,6 +9,7 @@
 #include <numbers>
 #include <vector>
 
+#include "Base/QOR_TYPE_PB.hpp"
 #include "FEU/FEU_CARA_SECANTE_MOD.hpp"
 #include "FEU/FEU_MAILLAGE_MOD.hpp"
 #include "FEU/FEU_OPTIONS_ANALYSE.hpp"
@@ -184,7 +185,7 @@ struct Armature {
   double efforts[3] = {}, raideurs[6] = {};
   void calculer(const std::vector<double>& plan, bool dilatation = false) {
     const double cdg[2] = {0.1, 0.05};
-    LOC_INTEGRATION_EFFORTS_ACIERS(false, TYPE_PORTIQUE_3D, cdg, 1, pos, {&A, 1}, {&eps0, 1}, {&fyk, 1},
+    LOC_INTEGRATION_EFFORTS_ACIERS(false, QOR_TYPE_PB::PB_ESPACE, cdg, 1, pos, {&A, 1}, {&eps0, 1}, {&fyk, 1},
                                    {&theta, 1}, {&toron, 1}, {&laminage, 1}, {&Es, 1}, dilatation, plan, efforts,
                                    raideurs, {&sig, 1}, {&classe, 1});
   }
@@ -241,7 +242,7 @@ TEST(AciersSection, AucunAcier) {
   double efforts[3] = {1, 1, 1}, raideurs[6] = {1, 1, 1, 1, 1, 1};
   const double cdg[2] = {0, 0};
   const std::vector<double> plan = {0.001, 0.0};
-  LOC_INTEGRATION_EFFORTS_ACIERS(false, TYPE_PORTIQUE_PLAN, cdg, 0, {}, {}, {}, {}, {}, {}, {}, {}, true, plan,
+  LOC_INTEGRATION_EFFORTS_ACIERS(false, QOR_TYPE_PB::PB_PLAN, cdg, 0, {}, {}, {}, {}, {}, {}, {}, {}, true, plan,
                                  efforts, raideurs, {});
   for (double e : efforts) EXPECT_EQ(e, 0.0);
   for (double r : raideurs) EXPECT_EQ(r, 0.0);
@@ -257,7 +258,7 @@ TEST(AciersSection, CableDePrecontrainte) {
   double efforts[3], raideurs[6];
   auto calculer = [&](double e1) {
     const std::vector<double> plan = {e1, 0.0};
-    LOC_INTEGRATION_EFFORTS_ACIERS(true, TYPE_PORTIQUE_PLAN, cdg, 1, pos, {&A, 1}, {&eps0, 1}, {&fpk, 1},
+    LOC_INTEGRATION_EFFORTS_ACIERS(true, QOR_TYPE_PB::PB_PLAN, cdg, 1, pos, {&A, 1}, {&eps0, 1}, {&fpk, 1},
                                    {&theta, 1}, {&toron, 1}, {&laminage, 1}, {&Ep, 1}, false, plan, efforts,
                                    raideurs, {&sig, 1}, {}, {&eps_froid, 1}, {&sigref, 1});
   };
@@ -307,7 +308,7 @@ TEST(BetonSection, SansDeformationA20DegresLesRaideursElastiques) {
     double efforts[3], raideurs[6];
     const std::vector<double> plan = {0.0, 0.0, 0.0};
     for (const bool traction : {false, true}) {
-      LOC_INTEGRATION_EFFORTS_BETON(TYPE_PORTIQUE_3D, t, t, *m, plan, true, false, traction, fck, efforts, raideurs,
+      LOC_INTEGRATION_EFFORTS_BETON(QOR_TYPE_PB::PB_ESPACE, t, t, *m, plan, true, false, traction, fck, efforts, raideurs,
                                     sig);
       const double E0 = 600 * fck;  // 1.5 fck / 0.0025
       EXPECT_NEAR(raideurs[0], E0 * W * T, 1e-9 * E0);
@@ -337,12 +338,12 @@ TEST(BetonSection, CompressionUniformeEtFlexionSansTraction) {
   std::vector<double> t(n, 20.0), sig(n);
   double efforts[3], raideurs[6];
   // Uniform shortening 0.001 (210): N = sigma(0.001) b h, no moment.
-  LOC_INTEGRATION_EFFORTS_BETON(TYPE_PORTIQUE_PLAN, t, t, *m, std::vector<double>{-0.001, 0.0}, true, false, false,
+  LOC_INTEGRATION_EFFORTS_BETON(QOR_TYPE_PB::PB_PLAN, t, t, *m, std::vector<double>{-0.001, 0.0}, true, false, false,
                                 fck, efforts, raideurs, sig);
   EXPECT_NEAR(efforts[0], SIGMA20(0.001, fck) * W * T, 1e-9);
   EXPECT_NEAR(efforts[1], 0.0, 1e-9);
   // Whole section in extension, tension not admitted: nothing at all.
-  LOC_INTEGRATION_EFFORTS_BETON(TYPE_PORTIQUE_PLAN, t, t, *m, std::vector<double>{0.001, 0.0}, true, false, false,
+  LOC_INTEGRATION_EFFORTS_BETON(QOR_TYPE_PB::PB_PLAN, t, t, *m, std::vector<double>{0.001, 0.0}, true, false, false,
                                 fck, efforts, raideurs, sig);
   for (double e : efforts) EXPECT_EQ(e, 0.0);
   for (double r : raideurs) EXPECT_EQ(r, 0.0);
@@ -357,26 +358,26 @@ TEST(BetonSection, CompressionUniformeEtFlexionSansTraction) {
     const double s = SIGMA20(k * y, fck) * T * (W / 2) / pas;
     N += s, M += s * y;
   }
-  LOC_INTEGRATION_EFFORTS_BETON(TYPE_PORTIQUE_PLAN, t, t, *m, std::vector<double>{0.0, k}, true, false, false, fck,
+  LOC_INTEGRATION_EFFORTS_BETON(QOR_TYPE_PB::PB_PLAN, t, t, *m, std::vector<double>{0.0, k}, true, false, false, fck,
                                 efforts, raideurs, sig);
   EXPECT_NEAR(efforts[0], N, 0.005 * N);
   EXPECT_NEAR(efforts[1], -M, 0.005 * M);
   // A grid (eps = E1 + Y E2) takes the opposite curvature for the same
   // half, and keeps the moment's sign.
-  LOC_INTEGRATION_EFFORTS_BETON(TYPE_GRILLE, t, t, *m, std::vector<double>{0.0, -k}, true, false, false, fck,
+  LOC_INTEGRATION_EFFORTS_BETON(QOR_TYPE_PB::PB_GRILLE, t, t, *m, std::vector<double>{0.0, -k}, true, false, false, fck,
                                 efforts, raideurs, sig);
   EXPECT_NEAR(efforts[0], N, 0.005 * N);
   EXPECT_NEAR(efforts[1], M, 0.005 * M);
   // With tension admitted, the tensile half balances the compressive one at
   // small strains (the law is nearly linear about zero).
-  LOC_INTEGRATION_EFFORTS_BETON(TYPE_PORTIQUE_PLAN, t, t, *m, std::vector<double>{0.0, 1e-8}, true, false, true,
+  LOC_INTEGRATION_EFFORTS_BETON(QOR_TYPE_PB::PB_PLAN, t, t, *m, std::vector<double>{0.0, 1e-8}, true, false, true,
                                 fck, efforts, raideurs, sig);
   EXPECT_NEAR(efforts[0], 0.0, 1e-9);
   // Space frame: eps = E1 + Z E2 - Y E3; a curvature E2 compresses Z < 0.
-  LOC_INTEGRATION_EFFORTS_BETON(TYPE_PORTIQUE_3D, t, t, *m, std::vector<double>{-0.001, 0.0, 0.0}, true, false,
+  LOC_INTEGRATION_EFFORTS_BETON(QOR_TYPE_PB::PB_ESPACE, t, t, *m, std::vector<double>{-0.001, 0.0, 0.0}, true, false,
                                 false, fck, efforts, raideurs, sig);
   EXPECT_NEAR(efforts[0], SIGMA20(0.001, fck) * W * T, 1e-9);
-  LOC_INTEGRATION_EFFORTS_BETON(TYPE_PORTIQUE_3D, t, t, *m, std::vector<double>{0.0, 0.004, 0.0}, true, false,
+  LOC_INTEGRATION_EFFORTS_BETON(QOR_TYPE_PB::PB_ESPACE, t, t, *m, std::vector<double>{0.0, 0.004, 0.0}, true, false,
                                 false, fck, efforts, raideurs, sig);
   EXPECT_GT(efforts[0], 0.0);
   EXPECT_LT(efforts[2], 0.0);
@@ -391,12 +392,12 @@ TEST(BetonSection, MailleCoupeeParLAxeNeutre) {
   std::vector<double> t(1, 20.0), sig(1);
   double efforts[3], raideurs[6];
   const double fck = 30, s = SIGMA20(0.001, fck);
-  LOC_INTEGRATION_EFFORTS_BETON(TYPE_PORTIQUE_PLAN, t, t, *m, std::vector<double>{0.0, 0.004}, true, false, false,
+  LOC_INTEGRATION_EFFORTS_BETON(QOR_TYPE_PB::PB_PLAN, t, t, *m, std::vector<double>{0.0, 0.004}, true, false, false,
                                 fck, efforts, raideurs, sig);
   EXPECT_NEAR(sig[0], 0.5 * s, 1e-9);
   EXPECT_NEAR(efforts[0], 0.5 * s, 1e-9);
   EXPECT_NEAR(raideurs[0], 0.5 * s / 0.001, 1e-6);
-  LOC_INTEGRATION_EFFORTS_BETON(TYPE_PORTIQUE_PLAN, t, t, *m, std::vector<double>{0.0, 0.004}, true, false, true,
+  LOC_INTEGRATION_EFFORTS_BETON(QOR_TYPE_PB::PB_PLAN, t, t, *m, std::vector<double>{0.0, 0.004}, true, false, true,
                                 fck, efforts, raideurs, sig);
   EXPECT_EQ(sig[0], 0.0);
   EXPECT_NEAR(raideurs[0], 600 * fck, 1e-9);
@@ -433,7 +434,7 @@ TEST(BetonSection, IntegralesDuMaillageRefusentUnTableauDeTravers) {
 // A 0.6 x 0.4 rectangle of C30 (fck 30) with at most one rebar at dy = 0.2,
 // integrated by one secant step.
 struct Pas {
-  int type = TYPE_PORTIQUE_PLAN;
+  int type = QOR_TYPE_PB::PB_PLAN;
   Maillage m = RECTANGLE(0.4, 0.6, 0.05);
   std::vector<double> t, tx, sig_b;
   double fck = 30;
@@ -459,14 +460,14 @@ struct Pas {
 
 TEST(PasSecant, A20DegresLesRaideursElastiques) {
   const double W = 0.6, T = 0.4, E0 = 600 * 30.0;
-  for (const int type : {TYPE_PORTIQUE_PLAN, TYPE_PORTIQUE_3D}) {
+  for (const int type : {QOR_TYPE_PB::PB_PLAN, QOR_TYPE_PB::PB_ESPACE}) {
     SCOPED_TRACE(type);
     Pas p;
     p.type = type;
     p.calculer();
     ASSERT_EQ(p.ier, 0);
     EXPECT_NEAR(p.KR[0], E0 * W * T, 1e-9 * E0);
-    if (type == TYPE_PORTIQUE_PLAN) {
+    if (type == QOR_TYPE_PB::PB_PLAN) {
       EXPECT_NEAR(p.KR[1], E0 * T * W * W * W / 12, 1e-9 * E0);
     } else {
       EXPECT_NEAR(p.KR[1], E0 * W * T * T * T / 12, 1e-9 * E0);
@@ -539,7 +540,7 @@ TEST(PasSecant, LaLoiRenduePlanRetrouve) {
   // A heated face (cells with Y > 0 at 600 degrees) and a rebar: after one
   // step the new law, given back the resultants it was built from, finds
   // the same plane and keeps its thermal strains.
-  for (const int type : {TYPE_PORTIQUE_PLAN, TYPE_PORTIQUE_3D}) {
+  for (const int type : {QOR_TYPE_PB::PB_PLAN, QOR_TYPE_PB::PB_ESPACE}) {
     SCOPED_TRACE(type);
     Pas p;
     p.type = type;
@@ -548,13 +549,13 @@ TEST(PasSecant, LaLoiRenduePlanRetrouve) {
       if (p.m->geom(2, i) > 0) p.t[std::size_t(i - 1)] = p.tx[std::size_t(i - 1)] = 600;
     p.KR = {4320, 77.76, 28.8};
     p.EFF = {1.0, 0, 0, 0, 0.01, 0.02};
-    if (type == TYPE_PORTIQUE_PLAN) p.EFF[2] = 0.02;
+    if (type == QOR_TYPE_PB::PB_PLAN) p.EFF[2] = 0.02;
     p.calculer();
     ASSERT_EQ(p.ier, 0);
     EXPECT_GT(std::abs(p.PCDG[0]), 1e-3);
     const std::vector<double> tot = p.TOT, therm = p.THERM;
     // The law's resultants at its own plane: KR (thermal - total).
-    if (type == TYPE_PORTIQUE_PLAN) {
+    if (type == QOR_TYPE_PB::PB_PLAN) {
       p.EFF = {p.KR[0] * (therm[0] - p.PREC[0]), 0, p.KR[1] * (therm[1] - p.PREC[1])};
     } else {
       p.EFF = {p.KR[0] * (therm[0] - p.PREC[0]), 0, 0, 0, p.KR[1] * (therm[1] - p.PREC[1]),
@@ -562,7 +563,7 @@ TEST(PasSecant, LaLoiRenduePlanRetrouve) {
     }
     p.calculer();
     ASSERT_EQ(p.ier, 0);
-    const std::size_t d = type == TYPE_PORTIQUE_3D ? 3 : 2;
+    const std::size_t d = type == QOR_TYPE_PB::PB_ESPACE ? 3 : 2;
     for (std::size_t k = 0; k < d; ++k) {
       EXPECT_NEAR(p.TOT[k], tot[k], 1e-12) << k;
       EXPECT_NEAR(p.THERM[k], therm[k], 1e-12) << k;

@@ -12,6 +12,7 @@
 
 #include "../Prec/CABLES_ESSAI.hpp"
 #include "ESSAI_FEU.hpp"
+#include "Base/QOR_TYPE_PB.hpp"
 #include "FEU/FEU_CARA_SECANTE_MOD.hpp"
 
 namespace {
@@ -63,14 +64,14 @@ TEST_F(RepereFroid, BarresDansLEspace) {
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
-    const auto f = repere(TYPE_PORTIQUE_3D, c.barre, c.beta);
+    const auto f = repere(QOR_TYPE_PB::PB_ESPACE, c.barre, c.beta);
     ASSERT_EQ(f.ier, 0);
     PROCHES(f.x(), c.x);
     PROCHES(f.y(), c.y);
     PROCHES(f.z(), c.z);
   }
   // Eccentricities move the ends: P1 = (0, 0, 1), P2 = (4, 0, 1) + (0, 4, 0).
-  const auto f = repere(TYPE_PORTIQUE_3D, 1, 0.0, {0, 0, 1, 0, 4, 1});
+  const auto f = repere(QOR_TYPE_PB::PB_ESPACE, 1, 0.0, {0, 0, 1, 0, 4, 1});
   ASSERT_EQ(f.ier, 0);
   EXPECT_EQ(f.pos, (std::array<double, 6>{0, 0, 1, 4, 4, 1}));
   const double r = std::sqrt(0.5);
@@ -81,13 +82,13 @@ TEST_F(RepereFroid, BarresDansLEspace) {
 
 TEST_F(RepereFroid, BarresPlanes) {
   structure("PLAN", "1 0 0\n2 3 4\n", "1 1 2\n");
-  auto f = repere(TYPE_PORTIQUE_PLAN, 1, 0.0);
+  auto f = repere(QOR_TYPE_PB::PB_PLAN, 1, 0.0);
   ASSERT_EQ(f.ier, 0);
   PROCHES(f.x(), {0.6, 0.8, 0});
   PROCHES(f.y(), {-0.8, 0.6, 0});
   PROCHES(f.z(), {0, 0, 1});
   // A Z eccentricity still enters the ends and the bar's direction.
-  f = repere(TYPE_PORTIQUE_PLAN, 1, 0.0, {0, 0, 0, 0, 0, 5});
+  f = repere(QOR_TYPE_PB::PB_PLAN, 1, 0.0, {0, 0, 0, 0, 0, 5});
   ASSERT_EQ(f.ier, 0);
   EXPECT_EQ(f.pos, (std::array<double, 6>{0, 0, 0, 3, 4, 5}));
   const double l = std::sqrt(50.0);
@@ -96,7 +97,7 @@ TEST_F(RepereFroid, BarresPlanes) {
   Repere g;
   g.pos.fill(7);
   g.r.fill(7);
-  FEU_GET_REPEREAFROID(TYPE_PORTIQUE_PLAN, 5, std::array<double, 6>{}, 0.0, WB(), KB(), g.pos, g.r, g.ier);
+  FEU_GET_REPEREAFROID(QOR_TYPE_PB::PB_PLAN, 5, std::array<double, 6>{}, 0.0, WB(), KB(), g.pos, g.r, g.ier);
   EXPECT_NE(g.ier, 0);
   EXPECT_EQ(g.pos, (std::array<double, 6>{7, 7, 7, 7, 7, 7}));
   EXPECT_EQ(g.r[0], 7.0);
@@ -110,7 +111,7 @@ TEST_F(RepereFroid, DecalageDeLAxeEnAxesLocaux) {
   std::array<double, 6> exc{0.5, 1, 2, 0.5, 1, 2};
   double beta = std::numbers::pi / 2;
   int ier = -1;
-  LOC_COMPOSE_EXCENTREMENT(TYPE_PORTIQUE_3D, barre(1), std::array<double, 3>{0.1, 0.2, 0.3}, exc, beta, WB(), KB(),
+  LOC_COMPOSE_EXCENTREMENT(QOR_TYPE_PB::PB_ESPACE, barre(1), std::array<double, 3>{0.1, 0.2, 0.3}, exc, beta, WB(), KB(),
                            ier);
   EXPECT_EQ(ier, 0);
   const std::array<double, 6> attendu{0.5, 0.8, 2.1, 0.5, 0.8, 2.1};
@@ -118,7 +119,7 @@ TEST_F(RepereFroid, DecalageDeLAxeEnAxesLocaux) {
   EXPECT_DOUBLE_EQ(beta, std::numbers::pi / 2 + 0.3);
   // An angle increment alone leaves the eccentricities.
   const auto avant = exc;
-  LOC_COMPOSE_EXCENTREMENT(TYPE_PORTIQUE_3D, barre(1), std::array<double, 3>{0, 0, -0.3}, exc, beta, WB(), KB(), ier);
+  LOC_COMPOSE_EXCENTREMENT(QOR_TYPE_PB::PB_ESPACE, barre(1), std::array<double, 3>{0, 0, -0.3}, exc, beta, WB(), KB(), ier);
   EXPECT_EQ(exc, avant);
   EXPECT_DOUBLE_EQ(beta, std::numbers::pi / 2);
 }
@@ -147,7 +148,7 @@ class PositionCables : public RepereFroid {
     p.pap.assign(2 * cables.size(), 9.0);
     const double cdg[2] = {0.1, -0.05};
     testing::internal::CaptureStdout();
-    LOC_POSITION_CABLES(type, barre(u), exc, type == TYPE_PORTIQUE_3D ? 0 : 300, beta, 0.5, cdg, cables,
+    LOC_POSITION_CABLES(type, barre(u), exc, type == QOR_TYPE_PB::PB_ESPACE ? 0 : 300, beta, 0.5, cdg, cables,
                         std::int32_t(cables.size()), p.pap, WB(), KB(), p.ier);
     p.sortie = testing::internal::GetCapturedStdout();
     return p;
@@ -161,22 +162,22 @@ TEST_F(PositionCables, CablesDansLePlan) {
   // (3, 4) along (0.6, 0.8) at (2.52, 4.36), a Y offset of 0.36.
   cable(6, {0, 1, 0}, {6, 9, 0});
   cable(7, {0, 0.25, 0}, {3, 0.25, 0});  // stops short of mid-bar
-  auto p = placer(TYPE_PORTIQUE_PLAN, 1, {5});
+  auto p = placer(QOR_TYPE_PB::PB_PLAN, 1, {5});
   ASSERT_EQ(p.ier, 0) << p.sortie;
   EXPECT_NEAR(p.pap[0], 0.25 + 0.1, 1e-12);
   EXPECT_EQ(p.pap[1], 0.0);
-  p = placer(TYPE_PORTIQUE_PLAN, 2, {6});
+  p = placer(QOR_TYPE_PB::PB_PLAN, 2, {6});
   ASSERT_EQ(p.ier, 0) << p.sortie;
   EXPECT_NEAR(p.pap[0], 0.36 + 0.1, 1e-12);
   EXPECT_EQ(p.pap[1], 0.0);
   // Eccentricities move the section point: 0.5 up at both ends.
-  p = placer(TYPE_PORTIQUE_PLAN, 1, {5}, 0.0, {0, 0.5, 0, 0, 0.5, 0});
+  p = placer(QOR_TYPE_PB::PB_PLAN, 1, {5}, 0.0, {0, 0.5, 0, 0, 0.5, 0});
   ASSERT_EQ(p.ier, 0) << p.sortie;
   EXPECT_NEAR(p.pap[0], -0.25 + 0.1, 1e-12);
   // Not crossing, or not stored: status 26 and message 2166 at that cable.
   for (std::int32_t c : {7, 9}) {
     SCOPED_TRACE(c);
-    p = placer(TYPE_PORTIQUE_PLAN, 1, {5, c, 5});
+    p = placer(QOR_TYPE_PB::PB_PLAN, 1, {5, c, 5});
     EXPECT_EQ(p.ier, PA_RESISTANCE);
     EXPECT_NE(p.sortie.find("positionnement du cable :" + std::string(9, ' ') + std::to_string(c)),
               std::string::npos)
@@ -189,12 +190,12 @@ TEST_F(PositionCables, CablesDansLePlan) {
 TEST_F(PositionCables, CablesDansLEspace) {
   structure("ESPACE", "1 0 0 0\n2 10 0 0\n", "1 1 2\n");
   cable(5, {0, 0.2, -0.1}, {10, 0.2, -0.1});
-  auto p = placer(TYPE_PORTIQUE_3D, 1, {5});
+  auto p = placer(QOR_TYPE_PB::PB_ESPACE, 1, {5});
   ASSERT_EQ(p.ier, 0) << p.sortie;
   EXPECT_NEAR(p.pap[0], 0.2 + 0.1, 1e-12);
   EXPECT_NEAR(p.pap[1], -0.1 - 0.05, 1e-12);
   // Turned by pi/2: y = (0, 0, 1), z = (0, -1, 0).
-  p = placer(TYPE_PORTIQUE_3D, 1, {5}, std::numbers::pi / 2);
+  p = placer(QOR_TYPE_PB::PB_ESPACE, 1, {5}, std::numbers::pi / 2);
   ASSERT_EQ(p.ier, 0) << p.sortie;
   EXPECT_NEAR(p.pap[0], -0.1 + 0.1, 1e-12);
   EXPECT_NEAR(p.pap[1], -0.2 - 0.05, 1e-12);

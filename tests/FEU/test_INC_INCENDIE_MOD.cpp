@@ -50,6 +50,15 @@ TEST(IncIncendie, EnthalpieEtTemperature) {
   EXPECT_DOUBLE_EQ(b.c[2], 2300 * 2020.0);
   EXPECT_DOUBLE_EQ(b.c[3], 2300 * 2020.0);
   EXPECT_NEAR(LOC_ENTHALPIE(b, 115) - LOC_ENTHALPIE(b, 100), 2020 * 2300 * 15.0, 1e-3);
+  // Dry concrete: no peak, but at 115 degrees the dry law's own value, cp(115)
+  // = 915; capacities 900, 900, 900, 915, 1000, 1100, 1100 times 2400, so
+  // H(115) - H(100) = 15 x 907.5 x 2400 and H(200) = 2400 (79 x 900 + 900 +
+  // 15 x 907.5 + 85 x 957.5) = 400,800,000 J/m3.
+  const LoiCapacite sec = LOC_LOI_CAPACITE(0, 0, 2400, true);
+  EXPECT_DOUBLE_EQ(sec.c[2], 2400 * 900.0);
+  EXPECT_DOUBLE_EQ(sec.c[3], 2400 * 915.0);
+  EXPECT_NEAR(LOC_ENTHALPIE(sec, 115) - LOC_ENTHALPIE(sec, 100), 15 * 907.5 * 2400.0, 1e-3);
+  EXPECT_NEAR(LOC_ENTHALPIE(sec, 200), 400800000.0, 1e-3);
   // Constant specific heat and density: linear.
   const LoiCapacite c = LOC_LOI_CAPACITE(0.015, 1000, 2000, true);
   for (double th : {-10.0, 50.0, 150.0, 700.0, 1500.0})

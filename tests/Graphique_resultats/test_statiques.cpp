@@ -217,6 +217,18 @@ TEST_F(Statiques, CombinationAndEnvelope) {
   EXPECT_NEAR(s.VAL_MAX, q * Lt * Lt / 8, 1e-5);
   // Its deformed shape: 5 reals a point (x, two minima, two maxima).
   ASSERT_EQ(lire(LR::FAM_ENVELOPPE, 3, 0), 0);
-  EXPECT_EQ(points(1, 5).size(), 2u);
+  const auto d = points(1, 5);
+  ASSERT_EQ(d.size(), 2u);
+  // Mz is negative at both inner sections of span 1: its minimum is the full
+  // load, with its deflection; its maximum the empty case, no displacement.
+  for (std::size_t k = 0; k < 2; ++k) {
+    const double x = k == 0 ? 3.75 : 5.0;
+    SCOPED_TRACE(x);
+    EXPECT_NEAR(d[k][0], x, 1e-9);
+    EXPECT_NEAR(d[k][1], 0.0, 1e-9);
+    EXPECT_NEAR(d[k][2], fleche1(x), 1e-8);
+    EXPECT_NEAR(d[k][3], 0.0, 1e-9);
+    EXPECT_NEAR(d[k][4], 0.0, 1e-9);
+  }
   EXPECT_EQ(lpbr(3), -(1 + 2 * 2 * 5));
 }

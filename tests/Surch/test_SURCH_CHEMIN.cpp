@@ -11,6 +11,7 @@
 #include "Dormel/TRQ_CHT.hpp"
 #include "Dormel/TRQ_ERR_ERREURS.hpp"
 #include "Dormel/TRQ_TAB.hpp"
+#include "Surch/SURCH_DORMEL_QORLM_MOD.hpp"
 #include "Surch/SURCH_DORMEL_QORTAB_MOD.hpp"
 #include "Surch/SURCH_LECTURE_SURCH_DORMEL_MOD.hpp"
 
@@ -223,6 +224,93 @@ TEST_F(Chemin, EngineErrorsLeftInTheRegisterStopTheReading) {
   D::SURCH_LECTURE_SURCH_DORMEL(pont({}), 210, std::vector<T_SURCHG>{bc}, std::vector<char>{1}, {}, choix, ymin, ymax,
                                 ier);
   EXPECT_EQ(ier, D::DOR_ZONES);
+}
+
+TEST_F(Chemin, EngineCodeOfEachDistributedLoad) {
+  // One zone 10.5 m wide; the diffusion of 0.5 m sends every case to the
+  // engine. The Eurocode footway and crowd loads (47 to 50) take their own
+  // engine codes and the Eurocode lane rule (three lanes of 3.0 m); the
+  // crowd loads neither diffusion nor traffic class.
+  TRQ_ERR_ERREURS::TRQ_ERR_INITIALISER();
+  const auto t = pont({{0, 10.5, 0, 0, 5.25}});
+  T::QORTAB_STOCKERLONGDIFF(0.5);
+  struct Ligne {
+    std::int32_t code, moteur;
+    double diffusion;
+    int voies;
+    double largeur;
+  };
+  const std::vector<Ligne> lignes = {
+      {35, 5010, 0.5, 3, 3.5},  // A(l), French rule of class 1
+      {47, 5220, 0.5, 3, 3.0},  {48, 5230, 0.5, 3, 3.0},  {49, 5240, 0.0, 3, 3.0},
+      {50, 5250, 0.0, 3, 3.0},  {51, 6010, 0.5, 3, 3.0},  // LM1 without its options record
+      {56, 5050, 0.5, 3, 3.5},  // a generalised load
+  };
+  std::vector<T_SURCHG> c;
+  for (const Ligne& l : lignes) {
+    c.push_back(cas(4, l.code));
+    c.back().TAB_NUM_INT_ZONE_CHARGE = {1};
+    c.back().NUM_EXT = 900 + l.code;
+  }
+  double ymin = 0, ymax = 0;
+  int ier = -1;
+  D::Choix choix;
+  D::SURCH_LECTURE_SURCH_DORMEL(t, 210, c, std::vector<char>(c.size(), 1), {}, choix, ymin, ymax, ier);
+  ASSERT_EQ(ier, D::DOR_OK);
+  for (std::size_t i = 0; i < lignes.size(); ++i) {
+    const Ligne& l = lignes[i];
+    SCOPED_TRACE(::testing::Message() << "code " << l.code);
+    const auto* L = TRQ_CHT::LOC_DONNER_CHARGEMENT(int(i) + 1);
+    ASSERT_NE(L, nullptr);
+    EXPECT_EQ(L->CODE_CHARGE, l.moteur);
+    EXPECT_DOUBLE_EQ(L->LONG_DIFFUSION, l.diffusion);
+    EXPECT_EQ(zones_moteur(int(i) + 1), (std::vector<std::array<double, 4>>{{0.0, 10.5, double(l.voies), l.largeur}}));
+  }
+}
+
+TEST_F(Chemin, SpecialVehicleOfLm3FromItsOptionsRecord) {
+  // Zones 0.5-3.5 and 5-13 (width 8). Case 5 is LM3 with the standard
+  // vehicle 1 (engine truck 4010), weighted 1.2, 25 m excluded, its lateral
+  // bounds in zone 2 given as fractions 0.25 and 1.5 of its width: a = 2,
+  // b = 12 kept to 8, so the bounds are 5 + 2 = 7 and 13 - (8 - 8) = 13.
+  namespace LM = SURCH_DORMEL_QORLM_MOD;
+  LM::QORLM_RAZSURCHEC1();
+  TRQ_ERR_ERREURS::TRQ_ERR_INITIALISER();
+  const auto t = pont({{0, 3.0, 0, 0, 2.0}, {0, 8.0, 0, 0, 9.0}});
+  int ier = -1;
+  LM::QORLM_STOCKERLM3OPTIONS(5, 44, 1, 0, false, 1.2, 25.0, ier);
+  ASSERT_EQ(ier, LM::QORLM_OK);
+  LM::QORLM_LM3_YVS(true, false, 0.25, 1.5, true, 2, false, 0, 0, 463, 0.0);
+  auto lm3 = cas(4, 53);
+  lm3.TAB_NUM_INT_ZONE_CHARGE = {2};
+  lm3.NUM_EXT = 5;
+  double ymin = 0, ymax = 0;
+  D::Choix choix;
+  D::SURCH_LECTURE_SURCH_DORMEL(t, 210, std::vector<T_SURCHG>{lm3}, std::vector<char>{1}, {}, choix, ymin, ymax, ier);
+  ASSERT_EQ(ier, D::DOR_OK);
+  const auto* L = TRQ_CHT::LOC_DONNER_CHARGEMENT(1);
+  ASSERT_NE(L, nullptr);
+  EXPECT_EQ(L->CODE_CHARGE, 6040);
+  EXPECT_EQ(L->VS.ID_VS, 4010);
+  EXPECT_DOUBLE_EQ(L->VS.COEF_VS, 1.2);
+  EXPECT_DOUBLE_EQ(L->VS.DEMI_LONGUEUR_EXCLUE, 25.0);
+  EXPECT_TRUE(L->VS.OPT_Y_LIM_VS);
+  EXPECT_DOUBLE_EQ(L->VS.Y_LIM_VS[0], 7.0);
+  EXPECT_DOUBLE_EQ(L->VS.Y_LIM_VS[1], 13.0);
+  // Bounds in a zone the deck does not have: message 4006 with the zone, status 6.
+  LM::QORLM_LM3_YVS(true, false, 0.25, 1.5, true, 7, false, 0, 0, 463, 0.0);
+  ::testing::internal::CaptureStdout();
+  D::SURCH_LECTURE_SURCH_DORMEL(t, 210, std::vector<T_SURCHG>{lm3}, std::vector<char>{1}, {}, choix, ymin, ymax, ier);
+  const std::string sortie = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(ier, D::DOR_ZONE_VS);
+  EXPECT_NE(sortie.find("erreur definition du convoi"), std::string::npos) << sortie;
+  // A value kind the engine has no rule for (a keyword other than the four): status 20.
+  LM::QORLM_STOCKERLM3OPTIONS(5, 1, 1, 0, false, 1.2, 25.0, ier);
+  ::testing::internal::CaptureStdout();
+  D::SURCH_LECTURE_SURCH_DORMEL(t, 210, std::vector<T_SURCHG>{lm3}, std::vector<char>{1}, {}, choix, ymin, ymax, ier);
+  EXPECT_NE(::testing::internal::GetCapturedStdout().find("Chargement EC1 non programme"), std::string::npos);
+  EXPECT_EQ(ier, D::DOR_EC1_GENRE);
+  LM::QORLM_RAZSURCHEC1();
 }
 
 }  // namespace
