@@ -1,5 +1,6 @@
 // Component names, generalised stresses and curve centring.
 #include "Graphique/DS1_CENTRAGE_MOD.hpp"
+#include "Base/QOR_TYPE_PB.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -64,8 +65,8 @@ std::string_view NOM_RESULTAT(int type) {
 }  // namespace
 
 void DS1_RENVOICHAINE_FCTVAL(int mode, int type_resultat, int cas, int c, int type_pb, int& lg, std::string& ligne) {
-  const int D = type_pb == 310 ? 3 : 2, NDL = type_pb == 310 ? 6 : 3, NS = 2 * D - 2;
-  const std::size_t col = type_pb == 210 ? 0 : std::size_t(D - 1);
+  const int D = type_pb == QOR_TYPE_PB::PB_ESPACE ? 3 : 2, NDL = type_pb == QOR_TYPE_PB::PB_ESPACE ? 6 : 3, NS = 2 * D - 2;
+  const std::size_t col = type_pb == QOR_TYPE_PB::PB_PLAN ? 0 : std::size_t(D - 1);
   auto libelle = [&](std::string_view tete, const Colonnes& t, int i) {
     return std::string(tete) + CHAMP(t[col][std::size_t(i - 1)], 4);
   };

@@ -1,5 +1,6 @@
 // The cable drawing: spans, end markers, numbers, point markers and symbols.
 #include "Graphique/DS1_DESSIN_CABLES.hpp"
+#include "Base/QOR_TYPE_PB.hpp"
 
 #include <cmath>
 #include <cstdlib>
@@ -152,8 +153,8 @@ void REMISE_ECHELLE(double a, double& s1x, double& s1y, double& s2x, double& s2y
 void DESSINER_SYMBOLE(DS1_CONTEXTE_CABLES& ctx, const TRACE_CABLE& tr, int i) {
   DS1_SORTIE_DESSIN& s = *ctx.sortie;
   const int type = tr.TYPES[std::size_t(i - 1)];
-  const bool plan = ctx.ITYPE == 210;
-  const int nd = plan ? 210 : 310;
+  const bool plan = ctx.ITYPE == QOR_TYPE_PB::PB_PLAN;
+  const int nd = plan ? QOR_TYPE_PB::PB_PLAN : QOR_TYPE_PB::PB_ESPACE;
   const double* P = POINT(tr, i);
   const double* T = tr.XYZ_P.data() + 3 * (i - 1);
   const double nT = std::sqrt(T[0] * T[0] + T[1] * T[1] + T[2] * T[2]);
@@ -170,7 +171,7 @@ void DESSINER_SYMBOLE(DS1_CONTEXTE_CABLES& ctx, const TRACE_CABLE& tr, int i) {
     if (type == 1 && plan) {
       for (int r = 0; r < 2; ++r) C[0][std::size_t(r)] = P[r] - h * T[r], C[1][std::size_t(r)] = P[r] + h * T[r];
       double x[2], y[2];
-      for (int k = 0; k < 2; ++k) s.PROJETER(210, C[std::size_t(k)].data(), true, x[k], y[k]);
+      for (int k = 0; k < 2; ++k) s.PROJETER(QOR_TYPE_PB::PB_PLAN, C[std::size_t(k)].data(), true, x[k], y[k]);
       s.POLYLIGNE(2, x, y);
       return;
     }
@@ -208,7 +209,7 @@ void DESSINER_SYMBOLE(DS1_CONTEXTE_CABLES& ctx, const TRACE_CABLE& tr, int i) {
 // Point markers, the lines at the points of type 6, the symbols.
 void DESSINER_POINTS(DS1_CONTEXTE_CABLES& ctx, const TRACE_CABLE& tr, bool symboles) {
   DS1_SORTIE_DESSIN& s = *ctx.sortie;
-  const int nd = ctx.ITYPE == 210 ? 210 : 310;
+  const int nd = ctx.ITYPE == QOR_TYPE_PB::PB_PLAN ? QOR_TYPE_PB::PB_PLAN : QOR_TYPE_PB::PB_ESPACE;
   s.COULEUR_TRAIT(COULEUR_POINTS, 1);
   s.ATTRIBUTS_MARQUE(ctx.TAILLE_MARQUE, ctx.TYPE_MARQUE, COULEUR_POINTS);
   const int n = tr.N();
@@ -239,8 +240,8 @@ bool TRACER_CABLE(EtatCable& e, const TRACE_CABLE& tr, int IMODE, int couleur, b
                   bool boite_stockee, const double* BOX) {
   DS1_CONTEXTE_CABLES& ctx = e.ctx;
   DS1_SORTIE_DESSIN& s = *ctx.sortie;
-  const int nd = ctx.ITYPE == 210 ? 2 : 3;
-  const int tp = nd == 2 ? 210 : 310;
+  const int nd = ctx.ITYPE == QOR_TYPE_PB::PB_PLAN ? 2 : 3;
+  const int tp = nd == 2 ? QOR_TYPE_PB::PB_PLAN : QOR_TYPE_PB::PB_ESPACE;
   const int n = tr.N();
   s.COULEUR_TRAIT(couleur, 1);
   double bx0 = 0, bx1 = 0, by0 = 0, by1 = 0;

@@ -1,5 +1,6 @@
 // Arrows, couple marks and the segment-box test.
 #include "Graphique/DS1_DESSIN_FLECHEVECTEUR.hpp"
+#include "Base/QOR_TYPE_PB.hpp"
 
 #include <cmath>
 #include <string>
@@ -59,7 +60,7 @@ bool DS1_SEGMENT(EtatFleches& e, double x1, double y1, double x2, double y2) {
 // VV = RE V (transpose false) or RE^T V, in d dimensions: a plane frame's
 // rotation from RE(1,1), RE(2,1); a grid's on its first two components.
 void DS1_CHANGER_REPERE(int ITYPE, const double* RE, const double* V, bool transpose, double* VV) {
-  if (ITYPE == 310) {
+  if (ITYPE == QOR_TYPE_PB::PB_ESPACE) {
     for (int r = 0; r < 3; ++r) {
       VV[r] = 0;
       for (int c = 0; c < 3; ++c) VV[r] += (transpose ? RE[r * 3 + c] : RE[c * 3 + r]) * V[c];
@@ -69,7 +70,7 @@ void DS1_CHANGER_REPERE(int ITYPE, const double* RE, const double* V, bool trans
   const double c = RE[0], s = transpose ? -RE[1] : RE[1];
   VV[0] = c * V[0] - s * V[1];
   VV[1] = s * V[0] + c * V[1];
-  if (ITYPE != 210) VV[2] = V[2];
+  if (ITYPE != QOR_TYPE_PB::PB_PLAN) VV[2] = V[2];
 }
 
 // The value texts of one tip, placed from A = T + LTETE u.
@@ -83,14 +84,14 @@ void DS1_TEXTES_VALEURS(DS1_SORTIE_DESSIN& sortie, int ITYPE, int IGENRE, int ID
     sortie.TEXTE(ax, ay, DS1_TEXTE_VALEUR(V[1]));
     return;
   }
-  if (ITYPE == 210) {
+  if (ITYPE == QOR_TYPE_PB::PB_PLAN) {
     if (IGENRE == 2) {
       sortie.TEXTE(ax, ay, DS1_LIGNE_VALEUR(IGENRE, 'z', V[1]));
     } else {
       sortie.TEXTE(ax, ay + DECAL_01 * HCAR, DS1_LIGNE_VALEUR(IGENRE, 'x', V[0]));
       sortie.TEXTE(ax, ay - DECAL_13 * HCAR, DS1_LIGNE_VALEUR(IGENRE, 'y', V[1]));
     }
-  } else if (ITYPE == 220) {
+  } else if (ITYPE == QOR_TYPE_PB::PB_GRILLE) {
     if (IGENRE == 1) {
       sortie.TEXTE(ax, ay, DS1_LIGNE_VALEUR(IGENRE, 'z', V[2]));
     } else if (IGENRE == 2) {
@@ -226,7 +227,7 @@ void DS1_DESSIN_FLECHEVECTEUR(DS1_SORTIE_DESSIN& sortie, int IMODE, int ITYPE, i
   IRES = 0;
   if (IGENRE < 0 || IGENRE > 4) IGENRE = 0;
   const double LTETE = DS1_LONGUEUR_TETE(sortie);
-  const int d = ITYPE == 210 ? 2 : 3;
+  const int d = ITYPE == QOR_TYPE_PB::PB_PLAN ? 2 : 3;
   EtatFleches e{sortie, IMODE, XMIN, YMIN, XMAX, YMAX};
   bool OKDEX[3] = {false, false, false};
   double XS[3] = {0, 0, 0}, YS[3] = {0, 0, 0};
@@ -241,11 +242,11 @@ void DS1_DESSIN_FLECHEVECTEUR(DS1_SORTIE_DESSIN& sortie, int IMODE, int ITYPE, i
     else
       for (int r = 0; r < d; ++r) VV[r] = Vp[r];
     double xb = 0, yb = 0;
-    sortie.PROJETER(d == 2 ? 210 : 310, Xp, true, xb, yb);
+    sortie.PROJETER(d == 2 ? QOR_TYPE_PB::PB_PLAN : QOR_TYPE_PB::PB_ESPACE, Xp, true, xb, yb);
     sortie.ELARGIR_EXTREMA(xb, yb);
     // The component frame of decomposition 2.
     double RR[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-    if (ITYPE == 310) {
+    if (ITYPE == QOR_TYPE_PB::PB_ESPACE) {
       for (int j = 0; j < 9; ++j) RR[j] = RE[j];
     } else {
       RR[0] = RE[0], RR[1] = RE[1], RR[3] = -RE[1], RR[4] = RE[0];
@@ -265,7 +266,7 @@ void DS1_DESSIN_FLECHEVECTEUR(DS1_SORTIE_DESSIN& sortie, int IMODE, int ITYPE, i
         tip[r] = Xp[r] + dr;
       }
       double xt = 0, yt = 0;
-      sortie.PROJETER(d == 2 ? 210 : 310, tip, true, xt, yt);
+      sortie.PROJETER(d == 2 ? QOR_TYPE_PB::PB_PLAN : QOR_TYPE_PB::PB_ESPACE, tip, true, xt, yt);
       bool differe = false;
       for (int r = 0; r < d; ++r) differe = differe || tip[r] != Xp[r];
       const bool dernier = k == ntips - 1;

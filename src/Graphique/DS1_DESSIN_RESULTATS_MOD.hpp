@@ -53,11 +53,6 @@ int DS1_SIGNALER_LECTURE(int statut, int famille, std::int32_t num_resu);
 void DS1_DESSIN_DEFORMEEEFFORTSCONTR(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
                                      int& ier);
 
-// Whether a command code is one of the result drawing command's words.
-constexpr bool DS1_EST_DESSIN_RESULTAT(int code) {
-  return code == 73 || code == 99 || code == 105 || code == 154 || code == 159;
-}
-
 // The result drawing commands as the principal decoder meets them: true when
 // the command was this module's. Drawing mode open (actif), DEPLA, EFFORT,
 // CONTR, PRESS and CONTRG draw; closed, DEPLA, EFFORT, CONTR and PRESS skip

@@ -1,6 +1,7 @@
 // The load drawing: node loads, support displacements, bar loads, labels
 // and prestress.
 #include "Graphique/DS1_DESSIN_SELECTIONCHARGE.hpp"
+#include "Base/QOR_TYPE_PB.hpp"
 
 #include <algorithm>
 #include <array>
@@ -84,7 +85,7 @@ std::vector<int> OBJETS(const Appel& a, Genre g, int NLIST, const double* XLIST)
 std::array<double, 3> COORD_NOEUD(Appel& a, int n) {
   std::array<double, 3> x{};
   int ier = 0;
-  const std::size_t nc = a.ctx.ITYPE == 310 ? 3 : 2;
+  const std::size_t nc = a.ctx.ITYPE == QOR_TYPE_PB::PB_ESPACE ? 3 : 2;
   QRN_NOYAU_COMPATIBILITE::QRN_DEF_LECT_NOEUDS(0, n, std::span(x).first(nc), a.ctx.WB, a.ctx.KB, ier);
   return x;
 }
@@ -105,7 +106,7 @@ bool FLECHE(Appel& a, int genre, int decomp, int repere, double coef, int npt, c
 // A plane-frame couple at a structure point; true on a search hit.
 bool COUPLE(Appel& a, const double* X, double valeur) {
   double pc[2];
-  a.s.PROJETER(210, X, true, pc[0], pc[1]);
+  a.s.PROJETER(QOR_TYPE_PB::PB_PLAN, X, true, pc[0], pc[1]);
   int ires = 0;
   DS1_DESSIN_MARQUECOUPLE(a.s, a.IMODE, 4 * a.LTETE, pc, valeur, a.XMIN, a.YMIN, a.XMAX, a.YMAX, ires);
   if (ires == 1) return a.IRES = 1, true;
@@ -121,11 +122,11 @@ struct Parties {
 };
 Parties PARTIES(int ITYPE, const double* v) {
   Parties p;
-  if (ITYPE == 210) {
+  if (ITYPE == QOR_TYPE_PB::PB_PLAN) {
     p.F[0] = v[0], p.F[1] = v[1];
     p.M[1] = v[2];  // (0, Mz): a moment vector drawn in the plane
     p.mF = NORME(v, 2), p.mM = std::fabs(v[2]);
-  } else if (ITYPE == 220) {
+  } else if (ITYPE == QOR_TYPE_PB::PB_GRILLE) {
     p.F[2] = v[1];
     p.M[0] = v[0], p.M[1] = v[2];
     p.mF = std::fabs(v[1]);
@@ -176,7 +177,7 @@ void NOEUDS(Appel& a, const double* PRS, int NLIST, const double* XLIST) {
     const auto X = COORD_NOEUD(a, n);
     if (p.mF != 0 && FLECHE(a, 1, decomp, 1, cf, 1, X.data(), p.F, IDENTITE)) return;
     if (p.mM == 0) continue;
-    if (a.ctx.ITYPE == 210) {
+    if (a.ctx.ITYPE == QOR_TYPE_PB::PB_PLAN) {
       if (COUPLE(a, X.data(), PRS[2])) return;
     } else if (FLECHE(a, 2, decomp, 1, cm, 1, X.data(), p.M, IDENTITE)) {
       return;
@@ -202,7 +203,7 @@ void APPUIS(Appel& a, const double* PRS, int NLIST, const double* XLIST) {
     if (p.mM == 0) continue;
     // The rotated frame of w = coefficient x imposed rotation.
     double CX[9];
-    if (a.ctx.ITYPE == 210) {
+    if (a.ctx.ITYPE == QOR_TYPE_PB::PB_PLAN) {
       const double wz = cd * PRS[2], n = std::hypot(1.0, wz);
       const double c[9] = {1 / n, wz / n, 0, -wz / n, 1 / n, 0, 0, 0, 1};
       std::copy(c, c + 9, CX);
@@ -221,12 +222,12 @@ bool REPERE_BARRE(Appel& a, int b, int option, double& L, double* RE, double* X)
   std::fill(RE, RE + 9, 0.0);
   std::fill(X, X + 3, 0.0);
   int ier = 0;
-  const std::size_t nc = a.ctx.ITYPE == 310 ? 3 : 2;
-  const std::size_t nre = a.ctx.ITYPE == 310 && option == 6 ? 9 : nc;
+  const std::size_t nc = a.ctx.ITYPE == QOR_TYPE_PB::PB_ESPACE ? 3 : 2;
+  const std::size_t nre = a.ctx.ITYPE == QOR_TYPE_PB::PB_ESPACE && option == 6 ? 9 : nc;
   QRN_NOYAU_COMPATIBILITE::QRN_LECT_MATRICE_K_BAR(option, b, L, std::span(RE, nre), std::span(X, nc), a.ctx.WB,
                                                   a.ctx.KB, ier);
   if (ier != 0) return false;
-  if (a.ctx.ITYPE != 310) {
+  if (a.ctx.ITYPE != QOR_TYPE_PB::PB_ESPACE) {
     RE[3] = -RE[1], RE[4] = RE[0], RE[5] = 0;
     RE[6] = 0, RE[7] = 0, RE[8] = 1;
   }
@@ -239,7 +240,7 @@ void BARRES(Appel& a, int code, const double* PRS, int NLIST, const double* XLIS
   const int NPT = code <= 4 ? 1 : 2;
   const int IABS = int(PRS[1]), IREP = int(PRS[2]);
   const int dec1 = a.ICOMP == 0 ? 0 : 2 - IREP;
-  const int dec2 = (code == 5 || code == 6) && ITYPE == 210 && dec1 != 0 ? 3 : dec1;
+  const int dec2 = (code == 5 || code == 6) && ITYPE == QOR_TYPE_PB::PB_PLAN && dec1 != 0 ? 3 : dec1;
   struct Ligne {
     int s1, s2;
     double facteur;
@@ -267,7 +268,7 @@ void BARRES(Appel& a, int code, const double* PRS, int NLIST, const double* XLIS
       const double ab = PRS[3 + p] * (IABS == 0 ? L : 1.0);
       double* x = XX + p * a.d;
       for (int r = 0; r < a.d; ++r) x[r] = r < 3 ? X0[r] + ab * RE[r] : 0;
-      if (ITYPE == 220) x[2] = 0;
+      if (ITYPE == QOR_TYPE_PB::PB_GRILLE) x[2] = 0;
       const Parties& q = pp[std::size_t(p)];
       for (int r = 0; r < a.d; ++r) V[p * a.d + r] = q.F[r], VV[p * a.d + r] = q.M[r];
       if (code == 4 && mM != 0) {
@@ -283,7 +284,7 @@ void BARRES(Appel& a, int code, const double* PRS, int NLIST, const double* XLIS
           for (int r = 0; r < a.d; ++r) P[r] += Vt[r];
         }
         double CX[9];
-        if (ITYPE == 210) {
+        if (ITYPE == QOR_TYPE_PB::PB_PLAN) {
           const double wz = cf * q.M[1];
           double c = RE[0] - wz * RE[1], s = RE[1] + wz * RE[0];
           const double n = std::hypot(c, s);
@@ -308,7 +309,7 @@ void BARRES(Appel& a, int code, const double* PRS, int NLIST, const double* XLIS
     }
     if (mF != 0 && FLECHE(a, t.genre1, dec1, IREP, cf, NPT, XX, V, RE)) return;
     if (mM == 0 || code == 4) continue;
-    if (code == 3 && ITYPE == 210) {
+    if (code == 3 && ITYPE == QOR_TYPE_PB::PB_PLAN) {
       if (COUPLE(a, XX, blocs[2])) return;
     } else if (FLECHE(a, t.genre2, dec2, IREP, cm, NPT, XX, VV, RE)) {
       return;
@@ -340,8 +341,8 @@ void DS1_DESSIN_SELECTIONCHARGE(DS1_CONTEXTE_CHARGES& ctx, int IMODE, int ICOUL,
   Appel a{ctx, s, IMODE, std::min(ICOMP, 1), IVAL};
   if (ICOMP < 0) a.ICOMP = 1;
   a.LTETE = DS1_LONGUEUR_TETE(s);
-  a.d = ctx.ITYPE == 210 ? 2 : 3;
-  a.NDL = ctx.ITYPE == 310 ? 6 : 3;
+  a.d = ctx.ITYPE == QOR_TYPE_PB::PB_PLAN ? 2 : 3;
+  a.NDL = ctx.ITYPE == QOR_TYPE_PB::PB_ESPACE ? 6 : 3;
   if (IMODE != 0) {
     s.ZONE_VERS_UTILISATEUR(BOX, a.XMIN, a.YMIN, a.XMAX, a.YMAX);
     IRES = 0;

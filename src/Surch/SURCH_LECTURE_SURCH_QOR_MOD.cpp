@@ -30,9 +30,8 @@ enum : int {
   MSG_ALG = 3007,
   MSG_CHARGE_NON_PLACEE = 3021,
 };
-// The user convoy's code; the excess of a file's width over its zone's that
-// the lanes' placement still keeps (m).
-constexpr std::int32_t CODE_CONVOI_UTILISATEUR = 33;
+// The excess of a file's width over its zone's that the lanes' placement
+// still keeps (m).
 constexpr double LARGEUR_TOLERANCE = 0.002;
 enum : int {
   VAR_ABSENTE = 2,
@@ -398,7 +397,7 @@ bool LOC_ZONES_DU_CONVOI(std::int32_t numero, const SURCH_TABLIER_MOD::SURCH_TAB
     etroite = true;
     char texte[160];
     std::snprintf(texte, sizeof texte, "%s de largeur %.3f m plus large que la zone %d (%.3f m) : non place",
-                  e.SU_CODE == CODE_CONVOI_UTILISATEUR ? ("convoi " + std::to_string(e.SU_NUM_GEN)).c_str()
+                  e.SU_CODE == SURCH_0_MOD::CODE_CONVOI_UTILISATEUR ? ("convoi " + std::to_string(e.SU_NUM_GEN)).c_str()
                                                        : ("convoi de code " + std::to_string(e.SU_CODE)).c_str(),
                   largeur, int(zt.NUM_ZONE), zt.LARGEUR);
     QORERR_MOD::QORERR_SIGNALER(MSG_CHARGE_NON_PLACEE, numero, 0, texte);
