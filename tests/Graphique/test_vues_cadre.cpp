@@ -3,7 +3,8 @@
 // band between the two fixed texts and, however long, never past its room;
 // the legend box takes six lines; the page preview of a plotter whose page
 // is not known falls back to the screen's proportions with a message; every
-// letter of the text code draws in the title.
+// letter of the text code draws in the title; the screen's frame follows
+// the window's mode (the menu layout's drawing area), the file's does not.
 #include <gtest/gtest.h>
 
 #include <algorithm>
