@@ -14,6 +14,7 @@
 #include "Gkspro/GKSNCOOR_MOD.hpp"
 #include "Graphique/DS1_OUTILS_MOD.hpp"
 #include "Graphique/DS1_X2C_MOD.hpp"
+#include "Graphique/DS1_X2D_MOD.hpp"
 #include "Graphique/DS1_XMNF_MOD.hpp"
 #include "bekpro/BEK_INP_MOD.hpp"
 #include "bekpro/BEK_TRNS_MOD.hpp"
@@ -234,6 +235,30 @@ TEST_F(Disposition, LeCadreDansLaZoneDeDessinDesMenus) {
   EXPECT_NEAR(C::DS1_CADRE_XMAX, W - M, 1e-12);
   EXPECT_NEAR(C::DS1_CADRE_YMIN, M + double(0.14f) * Hh, 1e-12);
   EXPECT_NEAR(C::DS1_CADRE_YMAX, Hh - M, 1e-12);
+}
+
+// The erase of the graphics screen in the mouse-menu mode (the Cls button,
+// EFFACER) erases the frame's area alone: every pixel of the bars, the
+// echo lines and the margin round the frame is as it was.
+TEST_F(Disposition, LEffacementGardeLesBarres) {
+  ASSERT_TRUE(ouvrir(true));
+  const double W = largeur_, Hh = hauteur_;
+  const double e = F2_1 * W / 100, t = 3 * Hh / 100, g = W / 10, B = F3_3 * e, M = 0.01;
+  const auto& trame = T::GKSC_SURFACES[std::size_t(numero())];
+  const std::vector<std::uint8_t> avant = trame.PIXELS;
+  DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(0, CAR_MOD::CAR, {}, {});
+  // The frame by hand, and two pixels round it for its outline.
+  const int u0 = u(g + M) - 2, u1 = u(W - e - M) + 2, v0 = v(Hh - t - M) - 2, v1 = v(B + M) + 2;
+  std::size_t dehors = 0, changes = 0;
+  for (int y = 0; y < ht_; ++y)
+    for (int x = 0; x < lt_; ++x) {
+      if (x >= u0 && x <= u1 && y >= v0 && y <= v1) continue;
+      const std::size_t i = std::size_t(y) * std::size_t(lt_) + std::size_t(x);
+      ++dehors;
+      changes += trame.PIXELS[i] != avant[i];
+    }
+  EXPECT_GT(dehors, std::size_t(lt_ * ht_ / 10));
+  EXPECT_EQ(changes, 0u);
 }
 
 // The set-up empties both histories; with the menu flag false it draws
