@@ -27,6 +27,7 @@ namespace DS1_INIT_ENV_MOD {
 double DS1_ENV_LARGEUR = 0, DS1_ENV_HAUTEUR = 0, DS1_ENV_PAS = 0, DS1_ENV_EPDEFIL = 0, DS1_ENV_XDEFIL = 0,
        DS1_ENV_HBAS = 0, DS1_ENV_HBARRE = 0, DS1_ENV_YBARRE = 0, DS1_ENV_LGAUCHE = 0, DS1_ENV_LECHO = 0,
        DS1_ENV_HECHO = 0;
+std::array<double, 4> DS1_ZONE_DESSIN_MENUS{};
 DS1_XMNF_MOD::CoordM COORDM{};
 DS1_XMNF_MOD::CoordB COORDB{};
 DS1_XMNF_MOD::Defil DS1_ENV_DEFIL{};
@@ -147,6 +148,7 @@ void DS1_CALCUL_DISPOSITION(double largeur, double hauteur) {
   DS1_ENV_HBARRE = 3 * hauteur / 100;
   DS1_ENV_YBARRE = hauteur - DS1_ENV_HBARRE;
   DS1_ENV_LGAUCHE = 10 * largeur / 100;
+  DS1_ZONE_DESSIN_MENUS = {DS1_ENV_LGAUCHE, DS1_ENV_XDEFIL, DS1_ENV_HBAS, DS1_ENV_YBARRE};
 }
 
 void DS1_INIT_MENUINTERACTIFS(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
@@ -199,25 +201,6 @@ void DS1_DESSINER_MOBILIER() {
   X::DS1_DESSINEBOUTONFLECHE(W - 2 * e, DS1_ENV_HBAS, C11 * e, C11 * e, 1, 1);
   X::DS1_DESSINERECTANGLEECHOCOMMANDE(1, " ", 1);
   X::DS1_DESSINEBOUTONFLECHE(W - 2 * e, DS1_ENV_HBAS - C11 * e, C11 * e, C11 * e, 1, 1);
-}
-
-void DS1_REDESSINER_MOBILIER() {
-  if (!MODE_OUVERT || !MODE_MENUS() || P::DS1_PRM_IPOSTE[0] == 0) return;
-  namespace H = DS1_REMPLITAB_LASTCMD;
-  // The echo lines show their last lines again; the histories stay as they
-  // were (drawing an echo line records its line).
-  const auto commandes = H::DS1_TMD_TABCMD;
-  const auto messages = H::DS1_TMD_TABMSG;
-  const int nc = H::DS1_TMD_NBCMD, nm = H::DS1_TMD_NBMSG;
-  SUR_LA_FENETRE(true);
-  DS1_DESSINER_MOBILIER();
-  if (nm > 0) X::DS1_DESSINERECTANGLEECHOCOMMANDE(0, messages[std::size_t(nm - 1)], H::LG_LIGNE);
-  if (nc > 0) X::DS1_DESSINERECTANGLEECHOCOMMANDE(1, commandes[std::size_t(nc - 1)], H::LG_LIGNE);
-  SUR_LA_FENETRE(false);
-  H::DS1_TMD_TABCMD = commandes;
-  H::DS1_TMD_TABMSG = messages;
-  H::DS1_TMD_NBCMD = nc;
-  H::DS1_TMD_NBMSG = nm;
 }
 
 void DS1_INIT_DESSINCLAVIER(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {

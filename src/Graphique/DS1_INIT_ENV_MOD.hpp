@@ -40,6 +40,10 @@ extern double DS1_ENV_YBARRE;   // lower edge of the top bar H - t
 extern double DS1_ENV_LGAUCHE;  // width of the left bar g = W / 10
 extern double DS1_ENV_LECHO;    // width of an echo line (set when one is drawn)
 extern double DS1_ENV_HECHO;    // its height
+// The drawing area of the mouse-menu layout, inside the bars: left, right,
+// bottom and top edges (g, W - e, 3.3 e, H - t). The frame of the drawing
+// views lies in it in the mouse-menu mode.
+extern std::array<double, 4> DS1_ZONE_DESSIN_MENUS;
 
 // The bar tables and the scroll-bar record of the mouse-menu layout
 // (1-based, see DS1_XMNF_MOD), filled when the bars are drawn.
@@ -67,7 +71,8 @@ struct Services {
 void DS1_FIXER_SERVICES(const Services& s);
 const Services& DS1_SERVICES();
 
-// The layout quantities of a window of W by H metres.
+// The layout quantities of a window of W by H metres, its drawing area
+// included.
 void DS1_CALCUL_DISPOSITION(double largeur, double hauteur);
 
 // The mouse-menu mode (nothing while the menu flag is false): the layout
@@ -79,11 +84,6 @@ void DS1_INIT_MENUINTERACTIFS(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB
 // boxes, the bottom band, the scroll bars, the echo lines with their
 // arrows; the bar tables and the scroll-bar record filled.
 void DS1_DESSINER_MOBILIER();
-// The furniture drawn again over what the window shows (the picture left
-// as it is), the echo lines with their last lines, the histories as they
-// were, while the drawing mode is open in the mouse-menu mode; nothing
-// otherwise. The drawing transformation is the active one afterwards.
-void DS1_REDESSINER_MOBILIER();
 // The keyboard mode: the window erased through its own transformation, the
 // drawing transformation made active, the picture redrawn.
 void DS1_INIT_DESSINCLAVIER(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB);

@@ -10,6 +10,7 @@
 #include "Edition/GST_GESTION_EDITION.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Graphique/DS1_CENTRAGE_MOD.hpp"
+#include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
@@ -79,7 +80,22 @@ void DS1_X2C_DESSINCADRE_ECRITURETITRE(int iopt, CAR_MOD::TabCar& CAR) {
   int lt = 0, ht = 0;
   QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(P::DS1_IPLT[k], w, h, lt, ht);
   double x0 = 0, y0 = 0, x1 = w, y1 = h;
-  const double f = P::DR1_XFENET[k];
+  double f = P::DR1_XFENET[k];
+  bool menus = false, clavier = false;
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(0, menus, clavier);
+  if (menus && k1 == 1) {
+    // The screen's frame lies in the drawing area of the mouse-menu layout,
+    // inside the bars; an area not laid out (an edge near 0) leaves it the
+    // whole display.
+    const auto& z = DS1_INIT_ENV_MOD::DS1_ZONE_DESSIN_MENUS;
+    if (std::all_of(z.begin(), z.end(), [](double v) { return std::abs(v) >= 0.001; })) {
+      x0 = z[0];
+      x1 = z[1];
+      y0 = z[2];
+      y1 = z[3];
+    }
+    f = 0;
+  }
   const double m = F::DR1_XMGEXT[k] / 100;
   const double hauteur = y1 - y0;
   x0 += m;

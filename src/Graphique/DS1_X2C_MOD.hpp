@@ -2,7 +2,8 @@
 //
 // Every picture sits in a frame in metres of the sheet: the display less
 // its outer margin (and, on the screen, less the fraction kept free below
-// it), with a title band along its top ("VIRMAT - " and the organisation at
+// it; in the mouse-menu mode the layout's drawing area inside the bars,
+// less the margin, with no free fraction), with a title band along its top ("VIRMAT - " and the organisation at
 // the left, "- QOR" at the right, the general title between, shrunk to fit
 // its room), the XYZ mark near its lower-left corner and a legend box along
 // its bottom, right of the mark. Inside, the drawing zone of the output

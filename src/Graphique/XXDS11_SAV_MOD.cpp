@@ -9,7 +9,6 @@
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Gksfen/GKSC_IMPRESSION_MOD.hpp"
-#include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_INIT_MOD.hpp"
 #include "Graphique/DS1_REDESSIN_MOD.hpp"
 #include "Graphique/DS1_X2C_MOD.hpp"
@@ -119,10 +118,9 @@ void DS1_SAUV_DESSINECRAN_SURFICHIER(bool actif, CAR_MOD::TabCar& CAR, VUES::Vue
     BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(P::DS1_PRM_ITRN[0][1]);
     // The file's frame is the views' frame now: the screen's is laid out
     // again (frame, drawing zone, size set, transformations), its outline
-    // drawn over the picture, which is not drawn again; in the mouse-menu
-    // mode the bars go back over that outline.
+    // drawn over the picture, which is not drawn again (in the mouse-menu
+    // mode the frame lies inside the bars).
     DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(0, CAR);
-    DS1_INIT_ENV_MOD::DS1_REDESSINER_MOBILIER();
   }
   if (couche) BEK_TRNS_MOD::BEK_FERMER_BEK();
 }

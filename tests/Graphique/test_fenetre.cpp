@@ -13,6 +13,8 @@
 #include "Gksfen/GKSC_TRAME_MOD.hpp"
 #include "Gkspro/GKSNCOOR_MOD.hpp"
 #include "Graphique/DS1_OUTILS_MOD.hpp"
+#include "Graphique/DS1_X2C_MOD.hpp"
+#include "Graphique/DS1_X2D_MOD.hpp"
 #include "Graphique/DS1_XMNF_MOD.hpp"
 #include "bekpro/BEK_INP_MOD.hpp"
 #include "bekpro/BEK_TRNS_MOD.hpp"
@@ -191,6 +193,72 @@ TEST_F(Disposition, LesCouleursDesZonesDansLaTrame) {
   for (const Cas& c : cas) EXPECT_EQ(pixel(c.x, c.y), c.couleur) << c.zone;
   // The drawing zone is untouched by the furniture.
   EXPECT_NE(pixel(W / 2, Hh / 2), 7);
+}
+
+// The frame of the drawing lies in the layout's drawing area, inside the
+// bars (g to W - e across, 3.3 e to H - t up) less the 1 cm outer margin,
+// nothing kept free below it; its outline shows in the raster on all four
+// sides, with the margin between it and the bars left blank. Back in the
+// keyboard mode the frame is the whole window less the margin and less
+// the fraction 0.14 of its height kept free below it.
+TEST_F(Disposition, LeCadreDansLaZoneDeDessinDesMenus) {
+  ASSERT_TRUE(ouvrir(true));
+  namespace C = DS1_X2C_MOD;
+  const double W = largeur_, Hh = hauteur_;
+  const double e = F2_1 * W / 100, t = 3 * Hh / 100, g = W / 10, B = F3_3 * e, M = 0.01;
+  ASSERT_DOUBLE_EQ(DS1_LEC_FICHPARAM_MOD::DR1_XMGEXT[0], 1.0);
+  const double x0 = g + M, x1 = W - e - M, y0 = B + M, y1 = Hh - t - M;
+  EXPECT_NEAR(C::DS1_CADRE_XMIN, x0, 1e-12);
+  EXPECT_NEAR(C::DS1_CADRE_XMAX, x1, 1e-12);
+  EXPECT_NEAR(C::DS1_CADRE_YMIN, y0, 1e-12);
+  EXPECT_NEAR(C::DS1_CADRE_YMAX, y1, 1e-12);
+  const int fond = pixel(W / 2, Hh / 2);
+  // Some pixel of the line within a pixel of where it is drawn.
+  auto trait = [&](double x, double y) {
+    for (int du = -1; du <= 1; ++du)
+      for (int dv = -1; dv <= 1; ++dv)
+        if (T::GKSC_PIXEL(numero(), u(x) + du, v(y) + dv) != fond) return true;
+    return false;
+  };
+  const double xm = (x0 + x1) / 2, ym = (y0 + y1) / 2;
+  EXPECT_TRUE(trait(x0, ym));
+  EXPECT_TRUE(trait(x1, ym));
+  EXPECT_TRUE(trait(xm, y0));
+  EXPECT_TRUE(trait(xm, y1));
+  EXPECT_EQ(pixel(g + M / 2, ym), fond);
+  EXPECT_EQ(pixel(W - e - M / 2, ym), fond);
+  EXPECT_EQ(pixel(xm, B + M / 2), fond);
+  EXPECT_EQ(pixel(xm, Hh - t - M / 2), fond);
+  MODES(false, true);
+  E::DS1_INIT_DESSINCLAVIER(CAR_MOD::CAR, {}, {});
+  EXPECT_NEAR(C::DS1_CADRE_XMIN, M, 1e-12);
+  EXPECT_NEAR(C::DS1_CADRE_XMAX, W - M, 1e-12);
+  EXPECT_NEAR(C::DS1_CADRE_YMIN, M + double(0.14f) * Hh, 1e-12);
+  EXPECT_NEAR(C::DS1_CADRE_YMAX, Hh - M, 1e-12);
+}
+
+// The erase of the graphics screen in the mouse-menu mode (the Cls button,
+// EFFACER) erases the frame's area alone: every pixel of the bars, the
+// echo lines and the margin round the frame is as it was.
+TEST_F(Disposition, LEffacementGardeLesBarres) {
+  ASSERT_TRUE(ouvrir(true));
+  const double W = largeur_, Hh = hauteur_;
+  const double e = F2_1 * W / 100, t = 3 * Hh / 100, g = W / 10, B = F3_3 * e, M = 0.01;
+  const auto& trame = T::GKSC_SURFACES[std::size_t(numero())];
+  const std::vector<std::uint8_t> avant = trame.PIXELS;
+  DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(0, CAR_MOD::CAR, {}, {});
+  // The frame by hand, and two pixels round it for its outline.
+  const int u0 = u(g + M) - 2, u1 = u(W - e - M) + 2, v0 = v(Hh - t - M) - 2, v1 = v(B + M) + 2;
+  std::size_t dehors = 0, changes = 0;
+  for (int y = 0; y < ht_; ++y)
+    for (int x = 0; x < lt_; ++x) {
+      if (x >= u0 && x <= u1 && y >= v0 && y <= v1) continue;
+      const std::size_t i = std::size_t(y) * std::size_t(lt_) + std::size_t(x);
+      ++dehors;
+      changes += trame.PIXELS[i] != avant[i];
+    }
+  EXPECT_GT(dehors, std::size_t(lt_ * ht_ / 10));
+  EXPECT_EQ(changes, 0u);
 }
 
 // The set-up empties both histories; with the menu flag false it draws

@@ -3,10 +3,12 @@
 // band between the two fixed texts and, however long, never past its room;
 // the legend box takes six lines; the page preview of a plotter whose page
 // is not known falls back to the screen's proportions with a message; every
-// letter of the text code draws in the title.
+// letter of the text code draws in the title; the screen's frame follows
+// the window's mode (the menu layout's drawing area), the file's does not.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +25,18 @@ namespace F = DS1_LEC_FICHPARAM_MOD;
 using essai_modele::compter;
 namespace fs = std::filesystem;
 constexpr double PT = 72 / 0.0254;  // points per metre
+
+// The extent of a stroke: xmin, xmax, ymin, ymax.
+std::array<double, 4> emprise(const essai_vues::Trait& t) {
+  std::array<double, 4> e = {1e9, -1e9, 1e9, -1e9};
+  for (const auto& q : t.pts) {
+    e[0] = std::min(e[0], q[0]);
+    e[1] = std::max(e[1], q[0]);
+    e[2] = std::min(e[2], q[1]);
+    e[3] = std::max(e[3], q[1]);
+  }
+  return e;
+}
 
 class Cadre : public essai_vues::Vues {
  protected:
@@ -75,15 +89,8 @@ TEST_F(Cadre, LeTitreTientDansSaPlace) {
   const auto sans = dessiner("sans.ps");
   // The frame: the first stroke, a closed rectangle.
   ASSERT_FALSE(sans.empty());
-  const auto& cadre = sans[0].pts;
-  ASSERT_EQ(cadre.size(), 5u);
-  double cx0 = 1e9, cx1 = -1e9, cy0 = 1e9, cy1 = -1e9;
-  for (const auto& q : cadre) {
-    cx0 = std::min(cx0, q[0]);
-    cx1 = std::max(cx1, q[0]);
-    cy0 = std::min(cy0, q[1]);
-    cy1 = std::max(cy1, q[1]);
-  }
+  ASSERT_EQ(sans[0].pts.size(), 5u);
+  const auto [cx0, cx1, cy0, cy1] = emprise(sans[0]);
   EXPECT_NEAR(cx0, x0, 0.1);
   EXPECT_NEAR(cx1, x1, 0.1);
   EXPECT_NEAR(cy0, y0, 0.1);
@@ -236,6 +243,88 @@ TEST_F(Cadre, ChaqueLettreDuTitreSeDessine) {
   for (std::size_t k = 1; k < titres.size(); ++k)
     EXPECT_GT(bande[k], bande[0]) << "code " << int(static_cast<unsigned char>(titres[k][0]));
   EXPECT_EQ(compter(sortie, "caractere incorrect"), 0) << sortie;
+}
+
+}  // namespace
+
+#include "Graphique/DS1_INIT_ENV_MOD.hpp"
+
+namespace {
+
+// The screen's frame by the mode: in the mouse-menu mode the drawing area of
+// the menu layout less the outer margin, nothing kept free below; an area
+// with an edge under 0.001 in absolute value (not laid out) leaves the whole
+// display less the margins, still with nothing kept free; in the keyboard
+// mode the whole display less the margins and less the free fraction 0.14
+// of its height. The drawing zone is the frame less the inner margin and
+// the title band (the legend off).
+TEST_F(Cadre, LeCadreDeLEcranSelonLeMode) {
+  ouvrir_ecran();
+  double W = 0, H = 0;
+  int lt = 0, ht = 0;
+  QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(XXDS7_PIL_MOD::DS1_IPLT[0], W, H, lt, ht);
+  ASSERT_GT(W, 0.1);
+  ASSERT_GT(H, 0.1);
+  // The shipped parameters: 1 cm outer margin, title band two characters
+  // of 0.35 cm high.
+  const double M = 0.01, MI = F::DR1_XMGINT[0] / 100, HB = 2 * 0.0035, FENETRE = double(0.14f);
+  ASSERT_DOUBLE_EQ(F::DR1_XMGEXT[0] / 100, M);
+  ASSERT_DOUBLE_EQ(F::DR1_YCRTR[0] / 100, 0.0035);
+  const std::array<double, 4> zone = {0.05, W - 0.02, 0.03, H - 0.015};
+  struct Cas {
+    const char* nom;
+    bool menus;
+    std::array<double, 4> zone, cadre;
+  };
+  const Cas cas[] = {
+      {"menus, zone des menus", true, zone, {0.05 + M, W - 0.02 - M, 0.03 + M, H - 0.015 - M}},
+      {"menus, bord gauche a 0.001 (pris)", true, {0.001, W - 0.02, 0.03, H - 0.015},
+       {0.001 + M, W - 0.02 - M, 0.03 + M, H - 0.015 - M}},
+      {"menus, bord gauche a 0.0005", true, {0.0005, W - 0.02, 0.03, H - 0.015}, {M, W - M, M, H - M}},
+      {"menus, bord haut a -0.0005", true, {0.05, W - 0.02, 0.03, -0.0005}, {M, W - M, M, H - M}},
+      {"menus, zone jamais disposee", true, {0, 0, 0, 0}, {M, W - M, M, H - M}},
+      {"clavier, zone des menus ignoree", false, zone, {M, W - M, M + FENETRE * H, H - M}},
+  };
+  for (const Cas& c : cas) {
+    bool menu = c.menus, clavier = !c.menus;
+    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
+    DS1_INIT_ENV_MOD::DS1_ZONE_DESSIN_MENUS = c.zone;
+    DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(1, CAR_MOD::CAR);
+    const auto& [x0, x1, y0, y1] = c.cadre;
+    EXPECT_NEAR(C::DS1_CADRE_XMIN, x0, 1e-12) << c.nom;
+    EXPECT_NEAR(C::DS1_CADRE_XMAX, x1, 1e-12) << c.nom;
+    EXPECT_NEAR(C::DS1_CADRE_YMIN, y0, 1e-12) << c.nom;
+    EXPECT_NEAR(C::DS1_CADRE_YMAX, y1, 1e-12) << c.nom;
+    EXPECT_NEAR(A::DSC_XC0[0], x0 + MI, 1e-12) << c.nom;
+    EXPECT_NEAR(A::DSC_XC1[0], x1 - MI, 1e-12) << c.nom;
+    EXPECT_NEAR(A::DSC_YC0[0], y0 + MI, 1e-12) << c.nom;
+    EXPECT_NEAR(A::DSC_YC1[0], y1 - HB - MI, 1e-12) << c.nom;
+    EXPECT_EQ(A::DS1_JEU_PARAMETRES, 1) << c.nom;
+  }
+  bool menu = false, clavier = true;
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
+}
+
+// The file's frame does not depend on the screen's mode: with the
+// mouse-menu mode on and a small menu drawing area, the frame saved to a
+// PostScript file is still the page less 1 cm all round.
+TEST_F(Cadre, LeCadreDuFichierIgnoreLesMenus) {
+  double w = 0, h = 0;
+  page(w, h);
+  bool menu = true, clavier = false;
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
+  DS1_INIT_ENV_MOD::DS1_ZONE_DESSIN_MENUS = {0.05, 0.1, 0.05, 0.1};
+  titre("");
+  const auto traits = dessiner("menus.ps");
+  menu = false;
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
+  ASSERT_FALSE(traits.empty());
+  ASSERT_EQ(traits[0].pts.size(), 5u);
+  const auto [cx0, cx1, cy0, cy1] = emprise(traits[0]);
+  EXPECT_NEAR(cx0, 0.01 * PT, 0.1);
+  EXPECT_NEAR(cx1, (w - 0.01) * PT, 0.1);
+  EXPECT_NEAR(cy0, 0.01 * PT, 0.1);
+  EXPECT_NEAR(cy1, (h - 0.01) * PT, 0.1);
 }
 
 }  // namespace
