@@ -107,6 +107,7 @@ Requete& Q() {
   aucune = Requete{};
   return aucune;
 }
+
 int GACHETTE_PRECEDENTE = 0;  // the last trigger a locator or stroke read
 EchoUtilisateur CALCULER_UTILISATEUR = nullptr;
 AfficherUtilisateur AFFICHER_UTILISATEUR = nullptr;
@@ -149,7 +150,6 @@ void SEGMENT(int x1, int y1, int x2, int y2, int composante) {
 
 void TRACER(const Trait& t) { SEGMENT(t.x1, t.y1, t.x2, t.y2, t.couleur); }
 
-
 // Cross-hairs through (x, y) over the echo area, the centre pixel once.
 void CROIX(std::vector<Trait>& r, int x, int y) {
   const auto& z = G.ZONE;
@@ -159,7 +159,6 @@ void CROIX(std::vector<Trait>& r, int x, int y) {
 }
 
 // ---- the stroke's vertices: line 1 of the polyline buffer, DC ----
-
 
 int NB_SOMMETS() {
   int n = 0;

@@ -17,7 +17,6 @@ using GKSNCOOR_MOD::GKSX_NCOOR_P_FX_PARAM_ENTREE;
 
 std::size_t S(int i) { return std::size_t(i); }
 
-
 bool DEDANS(ZonePolygone& Z, int etage, float x, float y) {
   switch (etage) {
     case 0: return y >= Z.D.CADRE[2];
@@ -201,7 +200,9 @@ void GKSX_OUTIP_P_FX_DECOUPE_POLY(ZonePolygone& Z, bool pixel) {
 
 void GKSX_OUTIP_P_DEBUT_POLY(ZonePolygone& Z) { Z.D.VIDE.fill(true); }
 
-void GKSX_OUTIP_P_DECOUPE_POLY_1(ZonePolygone& Z, float x, float y, Primitive PRIMITIVE) { ETAGE(Z, 0, x, y, PRIMITIVE); }
+void GKSX_OUTIP_P_DECOUPE_POLY_1(ZonePolygone& Z, float x, float y, Primitive PRIMITIVE) {
+  ETAGE(Z, 0, x, y, PRIMITIVE);
+}
 
 void GKSX_OUTIP_P_TERMINE_POLY_1(ZonePolygone& Z, Primitive PRIMITIVE) { TERMINE_ETAGE(Z, 0, PRIMITIVE); }
 
@@ -345,7 +346,8 @@ void GKSX_OUTIP_P_REMPLIR_REGIONS_DC(ZonePolygone& Z, Primitive PRIMITIVE, const
       }
       for (int m = 0; m + 1 < nx; m += 2) {
         const std::size_t u = S(Z.R.NORD[S(m)]), w = S(Z.R.NORD[S(m + 1)]);
-        if (std::fabs(Z.R.XEXTRM[u] - Z.R.XEXTRM[w]) < 1e-6f && std::fabs(Z.R.YEXTRM[u] - Z.R.YEXTRM[w]) < 1e-6f) continue;
+        if (std::fabs(Z.R.XEXTRM[u] - Z.R.XEXTRM[w]) < 1e-6f && std::fabs(Z.R.YEXTRM[u] - Z.R.YEXTRM[w]) < 1e-6f)
+          continue;
         const float xs[2] = {Z.R.XEXTRM[u], Z.R.XEXTRM[w]}, ys[2] = {Z.R.YEXTRM[u], Z.R.YEXTRM[w]};
         GKSNCOOR_MOD::GKSX_NCOOR_P_FX_SEGMENT_PRIM_DC(xs, ys);
         int c = 1;

@@ -167,7 +167,8 @@ void GKSX_OUTIX_P_FX_HACHURE_DE_REMPLISSAGE() {
   a.DIRECTION_HACHURE = {c, s};
 }
 
-void GKSX_OUTIX_P_GENERE_POLYGONE(GKSOUTIP_MOD::ZonePolygone& z, int code, bool pixel, Primitive PRIMITIVE, const Capacites& CAPA) {
+void GKSX_OUTIX_P_GENERE_POLYGONE(GKSOUTIP_MOD::ZonePolygone& z, int code, bool pixel, Primitive PRIMITIVE,
+                                  const Capacites& CAPA) {
   using namespace GKSCOORD_MOD;
   using namespace GKSOUTIP_MOD;
   GKSX_OUTIP_P_INIT_DECOUPAGE(z, code, PRIMITIVE, CAPA);

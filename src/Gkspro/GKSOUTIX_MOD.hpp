@@ -18,7 +18,10 @@
 #pragma once
 
 #include "Gkspro/GKSNCOOR_MOD.hpp"
-#include "Gkspro/GKSOUTIP_MOD.hpp"
+
+namespace GKSOUTIP_MOD {
+struct ZonePolygone;
+}
 
 namespace GKSOUTIX_MOD {
 
@@ -44,6 +47,7 @@ void GKSX_OUTIX_P_AFFICHE_POLYGONE_MOTIF(Primitive PRIMITIVE, const Capacites& C
 void GKSX_OUTIX_P_AFFICHE_POLYGONE_HACH(Primitive PRIMITIVE, const Capacites& CAPA);
 void GKSX_OUTIX_P_FX_HACHURE_DE_REMPLISSAGE();
 // The buffer's lines clipped as one polygon set into the work area z.
-void GKSX_OUTIX_P_GENERE_POLYGONE(GKSOUTIP_MOD::ZonePolygone& z, int code, bool pixel, Primitive PRIMITIVE, const Capacites& CAPA);
+void GKSX_OUTIX_P_GENERE_POLYGONE(GKSOUTIP_MOD::ZonePolygone& z, int code, bool pixel, Primitive PRIMITIVE,
+                                  const Capacites& CAPA);
 
 }  // namespace GKSOUTIX_MOD
