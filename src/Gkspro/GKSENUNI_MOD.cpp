@@ -44,31 +44,83 @@ EtatEcho& G = GKSX_ENUNI_G;
 // Echo components (colour slots of the request).
 enum Composante : int { COMP_CROIX = 1, COMP_LIGNE = 2, COMP_BARRE = 3 };
 
-Primitive PRIM = nullptr;
-int CLASSE_EN_COURS = 0;
+// A segment of an echo or of the stroke, in driver pixels.
+struct Trait {
+  int x1, y1, x2, y2, couleur;
+  auto operator<=>(const Trait&) const = default;
+};
 
-// Locator echo: component k on (0 rubber line to the next point, 1 arrow, 2
-// cross-hairs, 3 small cross, 4 rubber line from the initial point, 5
-// rubber rectangle, 6 digital display, 7 frame of the window, 8 fixed
-// rectangle, 9 the application's echo), when its colour
-// TAB_COULEUR_PRIM(k) is not negative.
-std::array<bool, 12> COMPOSANTE{};
-std::array<float, 2> DEMI_TAILLE{};    // component 8, DC
-std::array<float, 2> POS_DIGITAL{};    // digital display box: left and top edges, DC
-int TRANS_APPAREIL = 0, TRANS_SELECTION = -2;
+enum ModeLigne : int { LIBRE = 1, SOMMET = 2, ORIGINE = 3, EXTREMITE = 4 };
+enum CouleurLigne : int { COUL_TRAIT = 4, COUL_MARQUE = 5 };
+
+// A state of the editing: mode, current vertex, vertices (DC).
+struct EtatLigne {
+  int MODE = SOMMET, COURANT = 1;
+  std::vector<std::array<float, 2>> P;
+};
+
+// The echo context of one blocking request: made by the request on its
+// stack and reached through REQUETE while it runs. Its helpers are reached
+// from the entries whose arguments are fixed (the five requests the screen
+// driver calls, the echo drawing and the waits the dialogue layer also
+// calls, the output of the application's echo drawn from inside the
+// request), so one pointer carries it rather than an argument.
+struct Requete {
+  Primitive PRIM = nullptr;
+  int CLASSE = 0;
+  // Locator echo: component k on (0 rubber line to the next point, 1
+  // arrow, 2 cross-hairs, 3 small cross, 4 rubber line from the initial
+  // point, 5 rubber rectangle, 6 digital display, 7 frame of the window, 8
+  // fixed rectangle, 9 the application's echo), when its colour
+  // TAB_COULEUR_PRIM(k) is not negative.
+  std::array<bool, 12> COMPOSANTE{};
+  std::array<float, 2> DEMI_TAILLE{};  // component 8, DC
+  std::array<float, 2> POS_DIGITAL{};  // digital display box: left and top edges, DC
+  int TRANS_APPAREIL = 0, TRANS_SELECTION = -2;
+  std::vector<Trait> ECHO_TRACE;       // the echo on the screen, removed by drawing it again
+  EtatLigne PRECEDENT;                 // the stroke's one level of undo
+  std::vector<Trait> LIGNE_TRACEE;     // the stroke's fixed lines and markers on the screen
+  int TAILLE_LIGNE = GKSENINI_MOD::MAX_POINTS_LIGNE;
+  bool MARQUES = false;                // echo type 3: a marker at each fixed vertex
+  int DEBUT_VALEURS = 1;               // digital display: where the values' fields start
+};
+Requete* REQUETE = nullptr;
+
+// The request in progress for the time of its run (the one before it back
+// afterwards).
+class EnCours {
+ public:
+  explicit EnCours(Requete& q) : avant_(REQUETE) { REQUETE = &q; }
+  ~EnCours() { REQUETE = avant_; }
+  EnCours(const EnCours&) = delete;
+  EnCours& operator=(const EnCours&) = delete;
+
+ private:
+  Requete* avant_;
+};
+
+// The context of the request in progress; outside one, an empty context
+// (no primitive: nothing is drawn).
+Requete& Q() {
+  static Requete aucune;
+  if (REQUETE) return *REQUETE;
+  aucune = Requete{};
+  return aucune;
+}
+
 int GACHETTE_PRECEDENTE = 0;  // the last trigger a locator or stroke read
 EchoUtilisateur CALCULER_UTILISATEUR = nullptr;
 AfficherUtilisateur AFFICHER_UTILISATEUR = nullptr;
 
-struct Trait;
 void ECHO_POINT(std::vector<Trait>& r);
 void AFF_DIGITAL();
 void ECHO_UTILISATEUR(bool dessin);
 
 void SOUS_CODE(int code, int param) {
+  if (!Q().PRIM) return;
   GKSX_NCOOR_G.PARAM_ENTREE = param;
   int c = code;
-  PRIM(c);
+  Q().PRIM(c);
 }
 
 // The input modules told that an echo is drawn: action 5 now, 6 when the
@@ -93,17 +145,10 @@ void SEGMENT(int x1, int y1, int x2, int y2, int composante) {
   const int i[2] = {x1, x2}, j[2] = {y1, y2};
   GKSX_NCOOR_P_FX_SEGMENT_PRIM_PIXEL(i, j);
   int c = PR_SEGMENT;
-  PRIM(c);
+  if (Q().PRIM) Q().PRIM(c);
 }
 
-// A segment of an echo or of the stroke, in driver pixels.
-struct Trait {
-  int x1, y1, x2, y2, couleur;
-  auto operator<=>(const Trait&) const = default;
-};
 void TRACER(const Trait& t) { SEGMENT(t.x1, t.y1, t.x2, t.y2, t.couleur); }
-
-std::vector<Trait> ECHO_TRACE;  // the echo on the screen, removed by drawing it again
 
 // Cross-hairs through (x, y) over the echo area, the centre pixel once.
 void CROIX(std::vector<Trait>& r, int x, int y) {
@@ -114,19 +159,6 @@ void CROIX(std::vector<Trait>& r, int x, int y) {
 }
 
 // ---- the stroke's vertices: line 1 of the polyline buffer, DC ----
-
-enum ModeLigne : int { LIBRE = 1, SOMMET = 2, ORIGINE = 3, EXTREMITE = 4 };
-enum CouleurLigne : int { COUL_TRAIT = 4, COUL_MARQUE = 5 };
-
-// A state of the editing: mode, current vertex, vertices (DC).
-struct EtatLigne {
-  int MODE = SOMMET, COURANT = 1;
-  std::vector<std::array<float, 2>> P;
-};
-EtatLigne PRECEDENT;              // the one level of undo
-std::vector<Trait> LIGNE_TRACEE;  // the stroke's fixed lines and markers on the screen
-int TAILLE_LIGNE = GKSENINI_MOD::MAX_POINTS_LIGNE;
-bool MARQUES = false;             // echo type 3: a marker at each fixed vertex
 
 int NB_SOMMETS() {
   int n = 0;
@@ -176,7 +208,7 @@ void INSERER_SOMMET(int i) {
 // The attached vertex follows the pointer.
 void SUIVRE_SOMMET() {
   const int c = G.POINT_COURANT;
-  if (CLASSE_EN_COURS != GKSENINI_MOD::LIGNE || c < 1 || c > NB_SOMMETS()) return;
+  if (Q().CLASSE != GKSENINI_MOD::LIGNE || c < 1 || c > NB_SOMMETS()) return;
   float x = 0, y = 0;
   POINTEUR_DC(x, y);
   GKSCOORD_MOD::GKSX_COORD_P_MODIFIER_POINT(c, x, y);
@@ -202,7 +234,7 @@ std::vector<Trait> LIGNE_FIXE() {
     r.push_back({a[0], a[1], b[0], b[1], COUL_TRAIT});
     marque[std::size_t(k - 1)] = marque[std::size_t(k)] = true;
   }
-  if (MARQUES)
+  if (Q().MARQUES)
     for (int k = 1; k <= n; ++k) {
       if (!marque[std::size_t(k)]) continue;
       const auto p = PIXEL_SOMMET(k);
@@ -219,14 +251,14 @@ std::vector<Trait> LIGNE_FIXE() {
 void METTRE_A_JOUR_LIGNE() {
   std::vector<Trait> voulu = LIGNE_FIXE(), change;
   if (GKSENTREE_MOD::GKSX_ATRIN_G.ECHO) {
-    std::set_symmetric_difference(LIGNE_TRACEE.begin(), LIGNE_TRACEE.end(), voulu.begin(), voulu.end(),
+    std::set_symmetric_difference(Q().LIGNE_TRACEE.begin(), Q().LIGNE_TRACEE.end(), voulu.begin(), voulu.end(),
                                   std::back_inserter(change));
     if (!change.empty()) {
       const Dessin d;
       for (const Trait& t : change) TRACER(t);
     }
   }
-  LIGNE_TRACEE = std::move(voulu);
+  Q().LIGNE_TRACEE = std::move(voulu);
 }
 
 // The stroke's echo: an arrow at the pointer in the free mode; else the
@@ -254,7 +286,7 @@ void ECHO_LIGNE(std::vector<Trait>& r) {
 
 std::vector<Trait> ECHO_CALCULE() {
   std::vector<Trait> r;
-  switch (CLASSE_EN_COURS) {
+  switch (Q().CLASSE) {
     case GKSENINI_MOD::POINT: ECHO_POINT(r); break;
     case GKSENINI_MOD::LIGNE: ECHO_LIGNE(r); break;
     case GKSENINI_MOD::VALEUR: r.push_back({G.X_PIXEL, G.ZONE[1], G.X_PIXEL, G.ZONE[3], COMP_BARRE}); break;
@@ -301,8 +333,8 @@ int OPTIONS() {
 
 // Sets the request up: echo area in pixels, layout record, input context.
 void DEBUT(int classe, Primitive p, int contexte, int options_en_plus = 0) {
-  PRIM = p;
-  CLASSE_EN_COURS = classe;
+  Q().PRIM = p;
+  Q().CLASSE = classe;
   const auto& a = GKSENTREE_MOD::GKSX_ATRIN_G;
   G = EtatEcho{};
   int x0, y0, x1, y1;
@@ -439,21 +471,21 @@ int GKSX_ENUNI_F_STATUT(int gachette, int etat, int options, bool ligne) {
 }
 
 void GKSX_ENUNI_P_TRACE_ECHO(int mode) {
-  if (!GKSENTREE_MOD::GKSX_ATRIN_G.ECHO || !PRIM) return;
-  const bool point = CLASSE_EN_COURS == GKSENINI_MOD::POINT;
-  const bool digital = (point || CLASSE_EN_COURS == GKSENINI_MOD::LIGNE) && COMPOSANTE[6];
+  if (!GKSENTREE_MOD::GKSX_ATRIN_G.ECHO || !Q().PRIM) return;
+  const bool point = Q().CLASSE == GKSENINI_MOD::POINT;
+  const bool digital = (point || Q().CLASSE == GKSENINI_MOD::LIGNE) && Q().COMPOSANTE[6];
   if (mode == 1 && !G.ECHO_AFFICHE) {
     const Dessin d;
-    if (point && COMPOSANTE[9]) ECHO_UTILISATEUR(true);
+    if (point && Q().COMPOSANTE[9]) ECHO_UTILISATEUR(true);
     if (digital) AFF_DIGITAL();
-    ECHO_TRACE = ECHO_CALCULE();
-    for (const Trait& t : ECHO_TRACE) TRACER(t);
+    Q().ECHO_TRACE = ECHO_CALCULE();
+    for (const Trait& t : Q().ECHO_TRACE) TRACER(t);
     G.ECHO_AFFICHE = true;
   } else if (mode == 0 && G.ECHO_AFFICHE) {
     const Dessin d;
-    for (const Trait& t : ECHO_TRACE) TRACER(t);
-    ECHO_TRACE.clear();
-    if (point && COMPOSANTE[9]) ECHO_UTILISATEUR(false);
+    for (const Trait& t : Q().ECHO_TRACE) TRACER(t);
+    Q().ECHO_TRACE.clear();
+    if (point && Q().COMPOSANTE[9]) ECHO_UTILISATEUR(false);
     G.ECHO_AFFICHE = false;
   }
 }
@@ -513,7 +545,7 @@ void RECTANGLE_DC(std::vector<Trait>& r, float xa, float ya, float xb, float yb,
 void ECHO_POINT(std::vector<Trait>& r) {
   const int X = G.X_PIXEL, Y = G.Y_PIXEL;
   const auto& z = G.ZONE;
-  if (COMPOSANTE[1]) {  // the arrow, its tail towards the centre of the area
+  if (Q().COMPOSANTE[1]) {  // the arrow, its tail towards the centre of the area
     const int sx = X < (z[0] + z[2]) / 2 ? 1 : -1, sy = Y < (z[1] + z[3]) / 2 ? 1 : -1;
     const int bx1 = X + 5 * sx, by1 = Y + 10 * sy, nx = X + 5 * sx, ny = Y + 5 * sy, bx2 = X + 10 * sx, by2 = ny;
     r.push_back({X, Y, bx1, by1, 1});
@@ -522,21 +554,21 @@ void ECHO_POINT(std::vector<Trait>& r) {
     r.push_back({nx, ny, bx2, by2, 1});
     r.push_back({X, Y, bx2, by2, 1});
   }
-  if (COMPOSANTE[2]) {
+  if (Q().COMPOSANTE[2]) {
     r.push_back({z[0], Y, z[2], Y, 2});
     if (Y - 1 >= z[1]) r.push_back({X, z[1], X, Y - 1, 2});
     if (Y + 1 <= z[3]) r.push_back({X, Y + 1, X, z[3], 2});
   }
-  if (COMPOSANTE[3]) {
+  if (Q().COMPOSANTE[3]) {
     r.push_back({std::max(z[0], X - 5), Y, std::min(z[2], X + 5), Y, 3});
     if (Y - 1 >= std::max(z[1], Y - 5)) r.push_back({X, std::max(z[1], Y - 5), X, Y - 1, 3});
     if (Y + 1 <= std::min(z[3], Y + 5)) r.push_back({X, Y + 1, X, std::min(z[3], Y + 5), 3});
   }
   float px = 0, py = 0;
   if (G.POINT_COURANT >= 2) GKSCOORD_MOD::GKSX_COORD_P_QUEL_POINT(G.POINT_COURANT - 1, px, py);
-  if (COMPOSANTE[4] && G.POINT_COURANT >= 2) SEGMENT_DC(r, px, py, G.X_DC, G.Y_DC, 4);
-  if (COMPOSANTE[5] && G.POINT_COURANT >= 2) RECTANGLE_DC(r, px, py, G.X_DC, G.Y_DC, 5);
-  if (COMPOSANTE[7]) {  // the window of the transformation under the pointer
+  if (Q().COMPOSANTE[4] && G.POINT_COURANT >= 2) SEGMENT_DC(r, px, py, G.X_DC, G.Y_DC, 4);
+  if (Q().COMPOSANTE[5] && G.POINT_COURANT >= 2) RECTANGLE_DC(r, px, py, G.X_DC, G.Y_DC, 5);
+  if (Q().COMPOSANTE[7]) {  // the window of the transformation under the pointer
     GKSTRANS_MOD::Rectangle f{};
     GKSTRANS_MOD::GKSX_TRANS_P_QL_FENETRE_COURANTE(f);
     float a = 0, b = 0, c = 0, d = 0;
@@ -544,9 +576,9 @@ void ECHO_POINT(std::vector<Trait>& r) {
     GKSCOORD_MOD::GKSX_COORD_P_TRANS_WC_EN_DC(f[1], f[3], b, d);
     RECTANGLE_DC(r, a, c, b, d, 7);
   }
-  if (COMPOSANTE[8])
-    RECTANGLE_DC(r, G.X_DC - DEMI_TAILLE[0], G.Y_DC - DEMI_TAILLE[1], G.X_DC + DEMI_TAILLE[0],
-                 G.Y_DC + DEMI_TAILLE[1], 8);
+  if (Q().COMPOSANTE[8])
+    RECTANGLE_DC(r, G.X_DC - Q().DEMI_TAILLE[0], G.Y_DC - Q().DEMI_TAILLE[1], G.X_DC + Q().DEMI_TAILLE[0],
+                 G.Y_DC + Q().DEMI_TAILLE[1], 8);
 }
 
 }  // namespace
@@ -660,8 +692,8 @@ bool SELECTE_TRANS() {
   GKSCOORD_MOD::GKSX_COORD_P_TRANS_DC_EN_NDC(x, y, u, v);
   int n = 0;
   GKSTRANS_MOD::GKSX_TRANS_P_QL_TRANSFORMATION_POINT(u, v, n);
-  const bool change = n != TRANS_SELECTION;
-  TRANS_SELECTION = n;
+  const bool change = n != Q().TRANS_SELECTION;
+  Q().TRANS_SELECTION = n;
   if (change) TRANS_COURANTE(n);
   return change;
 }
@@ -669,9 +701,8 @@ bool SELECTE_TRANS() {
 // The digital display: x, y in world coordinates of the transformation and
 // its number, written through formats 5, 6, 7 into fields 1, 2, 3 and drawn
 // in its box (copy mode).
-int DEBUT_VALEURS = 1;
 void VALEURS_DIGITAL(float x, float y, int tnr) {
-  int d = GKSX_ENUNI_P_CHARGE_CHAMP(1, 5, x, DEBUT_VALEURS);
+  int d = GKSX_ENUNI_P_CHARGE_CHAMP(1, 5, x, Q().DEBUT_VALEURS);
   d = GKSX_ENUNI_P_CHARGE_CHAMP(2, 6, y, d);
   GKSX_ENUNI_P_CHARGE_CHAMP(3, 7, tnr, d);
 }
@@ -770,12 +801,12 @@ void INIT_DIGITAL(bool copie) {
     chaine(4, 1);
     a.NB_CHAMP = 3;
   }
-  DEBUT_VALEURS = debut;
+  Q().DEBUT_VALEURS = debut;
   VALEURS_DIGITAL(0.f, 0.f, 99);  // the widest first values size the box
   if (!a.ECHO) return;
   const auto zone = a.ZONE_ECHO;
-  a.ZONE_ECHO[0] = POS_DIGITAL[0];
-  a.ZONE_ECHO[3] = POS_DIGITAL[1];
+  a.ZONE_ECHO[0] = Q().POS_DIGITAL[0];
+  a.ZONE_ECHO[3] = Q().POS_DIGITAL[1];
   if (copie) SOUS_CODE(PR_MODE_AFFICHAGE, MODE_COPIE);
   GKSDETA_MOD::GKSX_ATRES_G.NUM_COULEUR_PRIM = 6;
   {
@@ -796,14 +827,16 @@ void GKSX_ENUNI_P_FX_ECHO_UTILISATEUR(EchoUtilisateur calculer, AfficherUtilisat
 }
 
 void GKSX_ENUNI_P_ATTENDRE_POINT_SOFT(Primitive p, const Capacites& capa) {
+  Requete q;
+  const EnCours en_cours(q);
   DEBUT(GKSENINI_MOD::POINT, p, K::CONTEXTE_CURSEUR);
   auto& a = GKSX_ATREN_G;
   const GKSENINI_MOD::Entree& en = ENTREE();
   const int type = a.TYPE_ECHO;
   int sauvee = 0;
   GKSTRANS_MOD::GKSX_TRANS_P_QL_TRANSFORMATION_COURANTE(sauvee);
-  TRANS_APPAREIL = en.TNR;
-  TRANS_COURANTE(TRANS_APPAREIL);
+  q.TRANS_APPAREIL = en.TNR;
+  TRANS_COURANTE(q.TRANS_APPAREIL);
   // The echo attributes from the echo type and the record.
   const GKSENINI_MOD::AttributsEcho e = ATTRIBUTS_ECHO(GKSENINI_MOD::POINT);
   a.OPTIONS = e.OPTIONS;
@@ -823,15 +856,15 @@ void GKSX_ENUNI_P_ATTENDRE_POINT_SOFT(Primitive p, const Capacites& capa) {
   GKSDETA_MOD::GKSX_ATRES_G.TAB_COULEUR_PRIM = e.COUL;
   const int options = a.OPTIONS;
   if (capa[36]) SOUS_CODE(36, 0);
-  COMPOSANTE.fill(false);
-  for (int k = 1; k <= 11; ++k) COMPOSANTE[std::size_t(k)] = COULEUR(k) >= 0;
-  if (COMPOSANTE[6]) POS_DIGITAL = e.POSITION_DIGITAL;
-  DEMI_TAILLE = {0.5f * e.TAILLE_RECTANGLE[0], 0.5f * e.TAILLE_RECTANGLE[1]};
+  q.COMPOSANTE.fill(false);
+  for (int k = 1; k <= 11; ++k) q.COMPOSANTE[std::size_t(k)] = COULEUR(k) >= 0;
+  if (q.COMPOSANTE[6]) q.POS_DIGITAL = e.POSITION_DIGITAL;
+  q.DEMI_TAILLE = {0.5f * e.TAILLE_RECTANGLE[0], 0.5f * e.TAILLE_RECTANGLE[1]};
   // Line 1: the initial point, twice when a rubber component anchors on it;
   // the pointer starts there.
   float x0 = 0, y0 = 0;
   GKSCOORD_MOD::GKSX_COORD_P_TRANS_WC_EN_DC(en.PX, en.PY, x0, y0);
-  const bool ancre = COMPOSANTE[4] || COMPOSANTE[5];
+  const bool ancre = q.COMPOSANTE[4] || q.COMPOSANTE[5];
   G.POINT_COURANT = ancre ? 2 : 1;
   {
     const float x[2] = {x0, x0}, y[2] = {y0, y0};
@@ -844,8 +877,8 @@ void GKSX_ENUNI_P_ATTENDRE_POINT_SOFT(Primitive p, const Capacites& capa) {
   GKSCOORD_MOD::GKSX_COORD_P_TRANS_DC_EN_PIXEL(x0, y0, u, v);
   GKSX_NCOOR_P_FX_MESURE_XY(u, v);
   MESURE();
-  TRANS_SELECTION = COMPOSANTE[6] || COMPOSANTE[7] || COMPOSANTE[9] ? -1 : -2;
-  if (COMPOSANTE[6]) INIT_DIGITAL(true);
+  q.TRANS_SELECTION = q.COMPOSANTE[6] || q.COMPOSANTE[7] || q.COMPOSANTE[9] ? -1 : -2;
+  if (q.COMPOSANTE[6]) INIT_DIGITAL(true);
   GKSX_ATREN_G.SUIVI = 0;
   bool dedans = false;
   if (options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1) {
@@ -858,7 +891,7 @@ void GKSX_ENUNI_P_ATTENDRE_POINT_SOFT(Primitive p, const Capacites& capa) {
     if (e == K::EV_MOUVEMENT || !dedans) {
       GKSX_ENUNI_P_TRACE_ECHO(0);
       MESURE();
-      if (TRANS_SELECTION > -2) SELECTE_TRANS();
+      if (q.TRANS_SELECTION > -2) SELECTE_TRANS();
       if (e == K::EV_GACHETTE) {
         G.GACHETTE = GKSX_NCOOR_G.GACHETTE;
         G.FIN_SAISIE = G.GACHETTE != -2 && G.GACHETTE != -3;
@@ -884,7 +917,7 @@ void GKSX_ENUNI_P_ATTENDRE_POINT_SOFT(Primitive p, const Capacites& capa) {
   if (!(options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1)) GACHETTE_PRECEDENTE = G.GACHETTE;
   G.ETAT = GKSX_NCOOR_G.ETAT_CLAVIER_SOURIS;
   const int statut = G.FIN_SAISIE ? GKSX_ENUNI_F_STATUT(G.GACHETTE, G.ETAT, options) : 0;
-  if (COMPOSANTE[6] && a.ECHO) DESSINER(28);
+  if (q.COMPOSANTE[6] && a.ECHO) DESSINER(28);
   TRANS_COURANTE(sauvee);
   FIN();
   GKSX_NCOOR_G.RESULTAT = statut;
@@ -899,8 +932,8 @@ void FIN_LIGNE() { G.FIN_SAISIE = true; }
 // so that a second undo redoes it.
 void TRAITE_UNDO() {
   EtatLigne present = ETAT_PRESENT();
-  FIXER_ETAT(PRECEDENT);
-  PRECEDENT = std::move(present);
+  FIXER_ETAT(Q().PRECEDENT);
+  Q().PRECEDENT = std::move(present);
 }
 
 // Free mode: the trigger picks what lies under the pointer.
@@ -919,7 +952,7 @@ void TRAITE_LIBRE(int t) {
     G.MODE_LIGNE = i == 1 ? ORIGINE : i == n ? EXTREMITE : SOMMET;
     return;
   }
-  if (n >= TAILLE_LIGNE) {  // full: no vertex can be added
+  if (n >= Q().TAILLE_LIGNE) {  // full: no vertex can be added
     G.OBJET = OBJET_RIEN;
     return;
   }
@@ -974,7 +1007,7 @@ void TRAITE_SOMMET(int t) {
 void TRAITE_BOUT(int t) {
   const int n = NB_SOMMETS(), c = G.POINT_COURANT;
   if (t == 1 || t == 7) {
-    if (n >= TAILLE_LIGNE) return LIBERER();
+    if (n >= Q().TAILLE_LIGNE) return LIBERER();
     INSERER_SOMMET(c);  // fixed here; the next one follows the pointer
     if (G.MODE_LIGNE == EXTREMITE) ++G.POINT_COURANT;
   } else if (t == 3 || t == -2) {
@@ -1010,7 +1043,7 @@ void INIT_LIGNE(const GKSENINI_MOD::Entree& en, int position) {
     G.MODE_LIGNE = ORIGINE;  // a copy of the first point in front
     x.insert(x.begin(), x.front());
     y.insert(y.begin(), y.front());
-  } else if (n0 > 0 && n0 < TAILLE_LIGNE) {
+  } else if (n0 > 0 && n0 < Q().TAILLE_LIGNE) {
     G.MODE_LIGNE = EXTREMITE;  // a copy of the last point behind
     G.POINT_COURANT = n0 + 1;
     x.push_back(x.back());
@@ -1033,6 +1066,8 @@ void INIT_LIGNE(const GKSENINI_MOD::Entree& en, int position) {
 }  // namespace
 
 void GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT(Primitive p, const Capacites& capa) {
+  Requete q;
+  const EnCours en_cours(q);
   DEBUT(GKSENINI_MOD::LIGNE, p, K::CONTEXTE_CURSEUR);
   const GKSENINI_MOD::Entree& en = ENTREE();
   // The record's first integer: the edit position (and, under echo type
@@ -1044,26 +1079,26 @@ void GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT(Primitive p, const Capacites& capa) {
   GKSDETA_MOD::GKSX_ATRES_G.TAB_COULEUR_PRIM = e.COUL;
   if (capa[36]) SOUS_CODE(36, 0);
   const int options = GKSX_ATREN_G.OPTIONS;
-  TAILLE_LIGNE = std::clamp(en.TAILLE_LIGNE, 1, GKSENINI_MOD::MAX_POINTS_LIGNE);
-  MARQUES = GKSX_ATREN_G.TYPE_ECHO == 3;
+  q.TAILLE_LIGNE = std::clamp(en.TAILLE_LIGNE, 1, GKSENINI_MOD::MAX_POINTS_LIGNE);
+  q.MARQUES = GKSX_ATREN_G.TYPE_ECHO == 3;
   // Echo type 2: the digital display of the pointer, in the world
   // coordinates of the transformation under it.
-  COMPOSANTE.fill(false);
-  COMPOSANTE[6] = type == 2;
-  if (COULEUR(6) >= 0) POS_DIGITAL = e.POSITION_DIGITAL;
+  q.COMPOSANTE.fill(false);
+  q.COMPOSANTE[6] = type == 2;
+  if (COULEUR(6) >= 0) q.POS_DIGITAL = e.POSITION_DIGITAL;
   int sauvee = 0;
   GKSTRANS_MOD::GKSX_TRANS_P_QL_TRANSFORMATION_COURANTE(sauvee);
   TRANS_COURANTE(en.TNR);
-  TRANS_SELECTION = COMPOSANTE[6] ? -1 : -2;
-  LIGNE_TRACEE.clear();
+  q.TRANS_SELECTION = q.COMPOSANTE[6] ? -1 : -2;
+  q.LIGNE_TRACEE.clear();
   INIT_LIGNE(en, position);
   MESURE();  // the pointer, on the current vertex, in DC too
   // The box saved before any line is drawn, so that taking it away cannot
   // bring back a line.
-  if (COMPOSANTE[6]) INIT_DIGITAL(false);
+  if (q.COMPOSANTE[6]) INIT_DIGITAL(false);
   METTRE_A_JOUR_LIGNE();
   GKSX_ENUNI_P_TRACE_ECHO(1);
-  PRECEDENT = ETAT_PRESENT();
+  q.PRECEDENT = ETAT_PRESENT();
   G.OBJET = OBJET_RIEN;
   GKSX_ATREN_G.SUIVI = 0;
   if (options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1) {
@@ -1076,13 +1111,13 @@ void GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT(Primitive p, const Capacites& capa) {
     if (e == K::EV_RIEN) continue;
     GKSX_ENUNI_P_TRACE_ECHO(0);
     MESURE();
-    if (TRANS_SELECTION > -2) SELECTE_TRANS();
+    if (q.TRANS_SELECTION > -2) SELECTE_TRANS();
     SUIVRE_SOMMET();
     if (e == K::EV_GACHETTE) {
       const int t = GKSX_NCOOR_G.GACHETTE;
       G.GACHETTE = t;
       if (t != 2 && t != 6 && t != -3) {
-        PRECEDENT = ETAT_PRESENT();
+        q.PRECEDENT = ETAT_PRESENT();
         G.OBJET = OBJET_RIEN;
       }
       switch (G.MODE_LIGNE) {
@@ -1101,7 +1136,7 @@ void GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT(Primitive p, const Capacites& capa) {
   GKSCOORD_MOD::GKSX_COORD_P_FIXER_LIGNE(0, nullptr, nullptr);
   METTRE_A_JOUR_LIGNE();
   FIXER_ETAT(fin);
-  if (COMPOSANTE[6] && GKSX_ATREN_G.ECHO) DESSINER(28);
+  if (q.COMPOSANTE[6] && GKSX_ATREN_G.ECHO) DESSINER(28);
   TRANS_COURANTE(sauvee);
   FIN();
   if (!(options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1)) GACHETTE_PRECEDENTE = G.GACHETTE;
@@ -1149,6 +1184,8 @@ void GKSX_ENUNI_P_ATTENDRE_EVALUE(int& t, int& d) {
 }
 
 void GKSX_ENUNI_P_ATTENDRE_VALEUR_SOFT(Primitive p, const Capacites& capa) {
+  Requete requete;
+  const EnCours en_cours(requete);
   DEBUT(GKSENINI_MOD::VALEUR, p, K::CONTEXTE_CURSEUR);
   auto& a = GKSX_ATREN_G;
   const GKSENINI_MOD::Entree& en = ENTREE();
@@ -1583,6 +1620,8 @@ void GKSX_ENUNI_P_SELECTE_OBJET(int n, int& genre, int& i) {
 }
 
 void GKSX_ENUNI_P_ATTENDRE_CHOIX_SOFT(Primitive p, const Capacites& capa) {
+  Requete q;
+  const EnCours en_cours(q);
   DEBUT(GKSENINI_MOD::CHOIX, p, K::CONTEXTE_EDITION);
   auto& a = GKSX_ATREN_G;
   // The menu's colours: the record's second integer (text + 256 x
@@ -1820,6 +1859,8 @@ void GKSX_ENUNI_P_ATTENDRE_CHAINE(int& t, int& k) {
 }
 
 void GKSX_ENUNI_P_ATTENDRE_TEXTE_SOFT(Primitive p, const Capacites& capa) {
+  Requete q;
+  const EnCours en_cours(q);
   DEBUT(GKSENINI_MOD::TEXTE, p, K::CONTEXTE_EDITION);
   auto& a = GKSX_ATREN_G;
   const int options = a.OPTIONS;

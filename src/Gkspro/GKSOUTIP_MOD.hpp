@@ -24,6 +24,8 @@
 // the band lists is reported with error -50 and left out.
 #pragma once
 
+#include <array>
+
 #include "Gkspro/GKSNCOOR_MOD.hpp"
 
 namespace GKSOUTIP_MOD {
@@ -35,20 +37,58 @@ constexpr int MAX_ARETES = 4096;
 constexpr int MAX_ORDONNEES = 4096;
 constexpr int MAX_ENTREES_REGIONS = 65536;
 
+// The clipper's state of one polygon set.
+struct Decoupage {
+  std::array<float, 4> CADRE{};  // xmin, xmax, ymin, ymax
+  std::array<float, 5> PREMIER_X{}, PREMIER_Y{};
+  std::array<float, 4> PRECEDENT_X{}, PRECEDENT_Y{};
+  std::array<bool, 5> VIDE{};
+  int DERNIER_I = 0, DERNIER_J = 0;      // last output point, pixels
+  float DERNIER_X = 0, DERNIER_Y = 0;    // last output point, DC
+  int CODE_PRIM = 12;
+  bool MATERIEL = false, MODE_PIXEL = true;
+};
+
+// The edge and band tables of one fill.
+struct Remplissage {
+  int NB_ARETES = 0;
+  std::array<int, MAX_ARETES> ORD_DEB{}, ORD_FIN{};
+  std::array<int, MAX_ARETES> I_COUR{}, I_ACCR_Q{}, I_UNITE_Q{}, I_ACCR_R{}, I_RESTE{}, I_UNITE_R{};
+  std::array<float, MAX_ARETES> X_COUR{}, Y_COUR{}, X_ACCR{}, Y_ACCR{};
+  int NB_ORD = 0;
+  std::array<int, MAX_ORDONNEES> ORD_REGION{};
+  int NB_REGIONS = 0;
+  std::array<int, MAX_ORDONNEES> NB_ARET_PAR_REGION{};
+  std::array<int, MAX_ENTREES_REGIONS> ARETES_DANS_REGION{};
+  // crossings of the current scan line
+  std::array<int, MAX_ARETES> XEXTRM_I{};
+  std::array<float, MAX_ARETES> XEXTRM{}, YEXTRM{};
+  std::array<int, MAX_ARETES> NORD{};
+};
+
+// The work area of one polygon set: the clipper's state and the fill
+// tables. It is large (about half a megabyte) and reused from polygon to
+// polygon, so its owner (each workstation, see GKSPOST_MOD) makes it once;
+// two drawings with their own areas never share a table.
+struct ZonePolygone {
+  Decoupage D;
+  Remplissage R;
+};
+
 // ---- clipper ------------------------------------------------------------------
-void GKSX_OUTIP_P_INIT_DECOUPAGE(int code, Primitive PRIMITIVE, const Capacites& CAPA);
-void GKSX_OUTIP_P_FX_DECOUPE_POLY(bool pixel);
-void GKSX_OUTIP_P_DEBUT_POLY();
-void GKSX_OUTIP_P_DECOUPE_POLY_1(float x, float y, Primitive PRIMITIVE);
-void GKSX_OUTIP_P_TERMINE_POLY_1(Primitive PRIMITIVE);
+void GKSX_OUTIP_P_INIT_DECOUPAGE(ZonePolygone& Z, int code, Primitive PRIMITIVE, const Capacites& CAPA);
+void GKSX_OUTIP_P_FX_DECOUPE_POLY(ZonePolygone& Z, bool pixel);
+void GKSX_OUTIP_P_DEBUT_POLY(ZonePolygone& Z);
+void GKSX_OUTIP_P_DECOUPE_POLY_1(ZonePolygone& Z, float x, float y, Primitive PRIMITIVE);
+void GKSX_OUTIP_P_TERMINE_POLY_1(ZonePolygone& Z, Primitive PRIMITIVE);
 
 // ---- fills --------------------------------------------------------------------
-void GKSX_OUTIP_P_INSERT_LIGNE_PIXEL(int n, const int* XSOM, const int* YSOM);
-void GKSX_OUTIP_P_CREER_REGIONS_PIXEL();
+void GKSX_OUTIP_P_INSERT_LIGNE_PIXEL(ZonePolygone& Z, int n, const int* XSOM, const int* YSOM);
+void GKSX_OUTIP_P_CREER_REGIONS_PIXEL(ZonePolygone& Z);
 // Fill code 1 solid, 2 pattern.
-void GKSX_OUTIP_P_REMPLIR_REGIONS_PIXEL(int code, Primitive PRIMITIVE, const Capacites& CAPA);
-void GKSX_OUTIP_P_INSERT_LIGNE_DC(int n, const float* XSOM, const float* YSOM);
-void GKSX_OUTIP_P_CREER_REGIONS_DC();
-void GKSX_OUTIP_P_REMPLIR_REGIONS_DC(Primitive PRIMITIVE, const Capacites& CAPA);
+void GKSX_OUTIP_P_REMPLIR_REGIONS_PIXEL(ZonePolygone& Z, int code, Primitive PRIMITIVE, const Capacites& CAPA);
+void GKSX_OUTIP_P_INSERT_LIGNE_DC(ZonePolygone& Z, int n, const float* XSOM, const float* YSOM);
+void GKSX_OUTIP_P_CREER_REGIONS_DC(ZonePolygone& Z);
+void GKSX_OUTIP_P_REMPLIR_REGIONS_DC(ZonePolygone& Z, Primitive PRIMITIVE, const Capacites& CAPA);
 
 }  // namespace GKSOUTIP_MOD

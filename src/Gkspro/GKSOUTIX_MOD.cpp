@@ -7,6 +7,7 @@
 #include "Gkspro/GKSDETA_MOD.hpp"
 #include "Gkspro/GKSOUTIL_MOD.hpp"
 #include "Gkspro/GKSOUTIP_MOD.hpp"
+#include "Gkspro/GKSPOST_MOD.hpp"
 #include "Gkspro/GKSPRED_MOD.hpp"
 #include "Gkspro/GKSSORT_MOD.hpp"
 
@@ -28,6 +29,11 @@ using GKSDETA_MOD::GKSX_ATRES_G;
 
 int CLASSE() { return GKSPRED_MOD::GKSX_ATRPI_G.CLASSE; }
 
+// The polygon work area of the workstation being drawn.
+GKSOUTIP_MOD::ZonePolygone& ZONE() {
+  return GKSPOST_MOD::GKSX_POST_ZONE_POLYGONE(GKSNCOOR_MOD::GKSX_NCOOR_G.POSTE_COURANT);
+}
+
 // Solid and pattern: the same road with their own codes.
 void PLEIN_OU_MOTIF(int code_tampon, int code_sommets, int code_remplir, Primitive PRIMITIVE, const Capacites& CAPA) {
   using namespace GKSOUTIP_MOD;
@@ -37,16 +43,17 @@ void PLEIN_OU_MOTIF(int code_tampon, int code_sommets, int code_remplir, Primiti
   }
   const int classe = CLASSE();
   if (!CAPA[std::size_t(code_sommets)] && classe == 0) GKSX_OUTIX_P_FX_HACHURE_DE_REMPLISSAGE();
-  GKSX_OUTIX_P_GENERE_POLYGONE(code_sommets, classe == 1, PRIMITIVE, CAPA);
+  ZonePolygone& z = ZONE();
+  GKSX_OUTIX_P_GENERE_POLYGONE(z, code_sommets, classe == 1, PRIMITIVE, CAPA);
   if (CAPA[std::size_t(code_sommets)]) {
     GKSNCOOR_MOD::GKSX_NCOOR_P_FX_PARAM_ENTREE(3);
     GKSX_OUTIX_P_APPELER(PRIMITIVE, code_sommets);
   } else if (classe == 1) {
-    GKSX_OUTIP_P_CREER_REGIONS_PIXEL();
-    GKSX_OUTIP_P_REMPLIR_REGIONS_PIXEL(code_remplir, PRIMITIVE, CAPA);
+    GKSX_OUTIP_P_CREER_REGIONS_PIXEL(z);
+    GKSX_OUTIP_P_REMPLIR_REGIONS_PIXEL(z, code_remplir, PRIMITIVE, CAPA);
   } else if (classe == 0) {
-    GKSX_OUTIP_P_CREER_REGIONS_DC();
-    GKSX_OUTIP_P_REMPLIR_REGIONS_DC(PRIMITIVE, CAPA);
+    GKSX_OUTIP_P_CREER_REGIONS_DC(z);
+    GKSX_OUTIP_P_REMPLIR_REGIONS_DC(z, PRIMITIVE, CAPA);
   }
 }
 
@@ -134,14 +141,15 @@ void GKSX_OUTIX_P_AFFICHE_POLYGONE_HACH(Primitive PRIMITIVE, const Capacites& CA
     GKSX_OUTIX_P_APPELER(PRIMITIVE, 11);
     return;
   }
-  GKSX_OUTIX_P_GENERE_POLYGONE(14, false, PRIMITIVE, CAPA);
+  ZonePolygone& z = ZONE();
+  GKSX_OUTIX_P_GENERE_POLYGONE(z, 14, false, PRIMITIVE, CAPA);
   if (CAPA[14]) {
     GKSNCOOR_MOD::GKSX_NCOOR_P_FX_PARAM_ENTREE(3);
     GKSX_OUTIX_P_APPELER(PRIMITIVE, 14);
     return;
   }
-  GKSX_OUTIP_P_CREER_REGIONS_DC();
-  GKSX_OUTIP_P_REMPLIR_REGIONS_DC(PRIMITIVE, CAPA);
+  GKSX_OUTIP_P_CREER_REGIONS_DC(z);
+  GKSX_OUTIP_P_REMPLIR_REGIONS_DC(z, PRIMITIVE, CAPA);
 }
 
 void GKSX_OUTIX_P_FX_HACHURE_DE_REMPLISSAGE() {
@@ -159,24 +167,25 @@ void GKSX_OUTIX_P_FX_HACHURE_DE_REMPLISSAGE() {
   a.DIRECTION_HACHURE = {c, s};
 }
 
-void GKSX_OUTIX_P_GENERE_POLYGONE(int code, bool pixel, Primitive PRIMITIVE, const Capacites& CAPA) {
+void GKSX_OUTIX_P_GENERE_POLYGONE(GKSOUTIP_MOD::ZonePolygone& z, int code, bool pixel, Primitive PRIMITIVE,
+                                  const Capacites& CAPA) {
   using namespace GKSCOORD_MOD;
   using namespace GKSOUTIP_MOD;
-  GKSX_OUTIP_P_INIT_DECOUPAGE(code, PRIMITIVE, CAPA);
-  GKSX_OUTIP_P_FX_DECOUPE_POLY(pixel);
+  GKSX_OUTIP_P_INIT_DECOUPAGE(z, code, PRIMITIVE, CAPA);
+  GKSX_OUTIP_P_FX_DECOUPE_POLY(z, pixel);
   int nb = 0;
   GKSX_COORD_P_QUEL_NOMBRE_LIGNES(nb);
   for (int i = 1; i <= nb; ++i) {
     GKSX_COORD_P_FIXER_LIGNE_COURANTE(i);
     int n = 0;
     GKSX_COORD_P_QUEL_NOMBRE_POINTS(n);
-    GKSX_OUTIP_P_DEBUT_POLY();
+    GKSX_OUTIP_P_DEBUT_POLY(z);
     for (int k = 1; k <= n; ++k) {
       float x = 0, y = 0;
       GKSX_COORD_P_QUEL_POINT(k, x, y);
-      GKSX_OUTIP_P_DECOUPE_POLY_1(x, y, PRIMITIVE);
+      GKSX_OUTIP_P_DECOUPE_POLY_1(z, x, y, PRIMITIVE);
     }
-    GKSX_OUTIP_P_TERMINE_POLY_1(PRIMITIVE);
+    GKSX_OUTIP_P_TERMINE_POLY_1(z, PRIMITIVE);
   }
 }
 

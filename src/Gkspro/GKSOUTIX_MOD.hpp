@@ -19,6 +19,10 @@
 
 #include "Gkspro/GKSNCOOR_MOD.hpp"
 
+namespace GKSOUTIP_MOD {
+struct ZonePolygone;
+}
+
 namespace GKSOUTIX_MOD {
 
 using GKSNCOOR_MOD::Capacites;
@@ -42,6 +46,8 @@ void GKSX_OUTIX_P_AFFICHE_POLYGONE_PLEIN(Primitive PRIMITIVE, const Capacites& C
 void GKSX_OUTIX_P_AFFICHE_POLYGONE_MOTIF(Primitive PRIMITIVE, const Capacites& CAPA);
 void GKSX_OUTIX_P_AFFICHE_POLYGONE_HACH(Primitive PRIMITIVE, const Capacites& CAPA);
 void GKSX_OUTIX_P_FX_HACHURE_DE_REMPLISSAGE();
-void GKSX_OUTIX_P_GENERE_POLYGONE(int code, bool pixel, Primitive PRIMITIVE, const Capacites& CAPA);
+// The buffer's lines clipped as one polygon set into the work area z.
+void GKSX_OUTIX_P_GENERE_POLYGONE(GKSOUTIP_MOD::ZonePolygone& z, int code, bool pixel, Primitive PRIMITIVE,
+                                  const Capacites& CAPA);
 
 }  // namespace GKSOUTIX_MOD

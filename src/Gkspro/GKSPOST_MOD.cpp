@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "Gkspro/GKSDISP_MOD.hpp"
 #include "Gkspro/GKSENTREE_MOD.hpp"
 #include "Gkspro/GKSETAT_MOD.hpp"
 #include "Gkspro/GKSMSG_MOD.hpp"
 #include "Gkspro/GKSNCOOR_MOD.hpp"
+#include "Gkspro/GKSOUTIP_MOD.hpp"
 #include "Gkspro/GKSPRED1_MOD.hpp"
 #include "Gkspro/GKSPRED_MOD.hpp"
 #include "Gkspro/GKSTRANS_MOD.hpp"
@@ -30,6 +32,17 @@ struct TablePostes {
   std::array<float, NB_POSTES + 1> NDC_EN_DC{};
   int POSTE_VERIFIE = 0;  // index found by the last workstation check
 } P;
+
+// Each workstation's polygon work area, made when the slot is first opened
+// and kept for the slot's later workstations (slot 0: output with no
+// workstation selected).
+std::array<std::unique_ptr<GKSOUTIP_MOD::ZonePolygone>, NB_POSTES + 1> ZONES_POLYGONE;
+
+GKSOUTIP_MOD::ZonePolygone& POST_ZONE_POLYGONE(int i) {
+  auto& z = ZONES_POLYGONE[std::size_t(i >= 1 && i <= NB_POSTES ? i : 0)];
+  if (!z) z = std::make_unique<GKSOUTIP_MOD::ZonePolygone>();
+  return *z;
+}
 
 int POST_ETAT() {
   int e = 0;
@@ -211,10 +224,13 @@ void GKSX_POST_P_QL_FENETRE_POSTE(int i, std::array<float, 4>& r) { r = P.FENETR
 void GKSX_POST_P_QL_CLOTURE_POSTE(int i, std::array<float, 4>& r) { r = P.CLOTURE_POSTE[std::size_t(i)]; }
 void GKSX_POST_P_QL_ECHELLE_NDC_EN_DC(int i, float& s) { s = P.NDC_EN_DC[std::size_t(i)]; }
 
+GKSOUTIP_MOD::ZonePolygone& GKSX_POST_ZONE_POLYGONE(int i) { return POST_ZONE_POLYGONE(i); }
+
 void GKSX_POST_P_OUVRIR_NUM_POSTE(int id, int& i) {
   for (i = 1; i <= NB_POSTES; ++i)
     if (P.NOM_POSTE[std::size_t(i)] == 0) break;
   P.NOM_POSTE[std::size_t(i)] = id;
+  POST_ZONE_POLYGONE(i);
   P.LISTE_POSTE_OUVERT[std::size_t(++P.NB_OUVERTS)] = i;
   if (POST_ETAT() == 1) GKSETAT_MOD::GKSX_ETAT_P_FX_ETAT_GKS(2);
 }

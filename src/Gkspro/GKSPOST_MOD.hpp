@@ -27,6 +27,10 @@
 #include <array>
 #include <initializer_list>
 
+namespace GKSOUTIP_MOD {
+struct ZonePolygone;
+}
+
 namespace GKSPOST_MOD {
 
 constexpr int NB_POSTES = 4;
@@ -77,6 +81,9 @@ void GKSX_POST_P_QL_POSTE_ACTIF(int k, int& i);
 void GKSX_POST_P_QL_FENETRE_POSTE(int i, std::array<float, 4>& r);
 void GKSX_POST_P_QL_CLOTURE_POSTE(int i, std::array<float, 4>& r);
 void GKSX_POST_P_QL_ECHELLE_NDC_EN_DC(int i, float& s);
+// The polygon work area of workstation i (made on its opening; any other
+// index: the area of output with no workstation).
+GKSOUTIP_MOD::ZonePolygone& GKSX_POST_ZONE_POLYGONE(int i);
 void GKSX_POST_P_OUVRIR_NUM_POSTE(int id, int& i);
 void GKSX_POST_P_FERMER_NUM_POSTE(int i);
 void GKSX_POST_P_ACTIVE_NUM_POSTE(int i);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Gkspro/GKSWIN_MOD.hpp"
 #include "Lib_principal/QOR_LIB_PRINCIPAL0.hpp"
 #include "autres/QOR_CHRONO_MOD.hpp"
 
@@ -38,6 +39,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   QOR_TITRE_FENETRE();
+  // The terminal is set up before any graphics; graphics windows still
+  // open when the program ends are closed at once.
+  GKSWIN_MOD::GKS_INIT_TERMINAL(0, 0, 0, 0, 0);
+  GKSWIN_MOD::GKS_PARAMETRER_TERMINAL(2, " ");
   // Memory given back is kept for the next stage: the results of a large
   // structure are built and freed at the storage, then built again by the
   // listing, and pages fresh from the system cost more than the pages kept
@@ -62,5 +67,6 @@ int main(int argc, char** argv) {
     code = QOR_LIB_PRINCIPAL0::QOR_PROGRAMME_PRINCIPAL(arguments);
   }
   if (QOR_CHRONO_MOD::CHRONO_DEMANDE()) QOR_CHRONO_MOD::CHRONO_ECRIRE();
+  GKSWIN_MOD::GKS_FIN_TERMINAL(code);
   return code;
 }

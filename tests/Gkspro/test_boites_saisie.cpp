@@ -5,6 +5,7 @@
 // raster.
 #include <cstdint>
 #include <filesystem>
+#include <iostream>
 #include <sstream>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "Gkspro/GKSCOORD_MOD.hpp"
 #include "Gkspro/GKSDETA_MOD.hpp"
 #include "Gkspro/GKSESF_MOD.hpp"
+#include "Gkspro/GKSPOST_MOD.hpp"
 #include "Gkspro/GKSPRED_MOD.hpp"
 #include "Gkspro/GKSSORT_MOD.hpp"
 #include "Gkspro/GKSWECHO_MOD.hpp"
@@ -425,6 +427,33 @@ TEST(Terminal, ComportementDeFin) {
   EXPECT_NE(sortie.str().find("Calcul fini (code de sortie 1)"), std::string::npos);
   EXPECT_NE(sortie.str().find("(O/N) N"), std::string::npos);
   EXPECT_NE(sortie.str().find("Entrée pour les fermer"), std::string::npos);
+  GKSWIN_MOD::GKS_PARAMETRER_TERMINAL(2, "Fin du programme");
+}
+
+// The end of the program carries the behaviour out only while a window
+// workstation is open; the program's own behaviour, 2, closes them without
+// a word.
+class FinTerminal : public FenetreSansEcran {
+ protected:
+  static std::string fin() {
+    ::testing::internal::CaptureStdout();
+    GKSWIN_MOD::GKS_FIN_TERMINAL(1);
+    std::cout.flush();
+    return ::testing::internal::GetCapturedStdout();
+  }
+};
+
+TEST_F(FinTerminal, LeComportementNeSAppliqueQuAuxFenetresOuvertes) {
+  if (::isatty(0)) GTEST_SKIP() << "standard input is a terminal: the question would wait for it";
+  GKSWIN_MOD::GKS_PARAMETRER_TERMINAL(2, " ");
+  EXPECT_EQ(fin(), "");
+  GKSWIN_MOD::GKS_PARAMETRER_TERMINAL(1, "Calcul fini");
+  const std::string s = fin();
+  EXPECT_NE(s.find(" Calcul fini (code de sortie 1)"), std::string::npos) << s;
+  EXPECT_NE(s.find(" Fermer les fenêtres graphiques ? (O/N) O"), std::string::npos) << s;
+  GKSPOST_MOD::GKS_FERMER_POSTE(1);
+  ASSERT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0);
+  EXPECT_EQ(fin(), "");  // no window left: nothing asked
   GKSWIN_MOD::GKS_PARAMETRER_TERMINAL(2, "Fin du programme");
 }
 

@@ -988,6 +988,44 @@ TEST_F(Requetes, LesEchosDuLocalisateur) {
   GKSWIN_MOD::GKSWIN_INSTALLER_ENTREE(LOGICIELLES());
 }
 
+// The echo belongs to its request: once the request has answered, drawing
+// the echo again draws nothing (no primitive of the finished request is
+// called, the window stays as it was), and the next request of another
+// class starts from its own state.
+TEST_F(Requetes, UneRequeteFinieNeLaissePasSonEcho) {
+  fenetre();
+  const std::vector<int> avant = trame();
+  INSTALLER(&GKSWIN_MOD::Requetes::POINT, POINT_ESPION_SEGMENTS);
+  GKS_INIT_ENTREE_POINT(1, 1, 1, float(MONDE(100)), float(MONDE_Y(200)), 3, 0, 0.2f, 0, 0.15f, 0, nullptr);
+  JOUER(slot(), {CLIC(250, 310)});
+  SEGMENTS_TRACES.clear();
+  int stat = 0, tnr = -1;
+  float x = 0, y = 0;
+  GKS_ATTENDRE_POINT(1, 1, stat, tnr, x, y);
+  ASSERT_EQ(stat, 1);
+  ASSERT_FALSE(SEGMENTS_TRACES.empty());  // the small cross was drawn while it ran
+  SEGMENTS_TRACES.clear();
+  GKSENUNI_MOD::GKSX_ENUNI_P_TRACE_ECHO(1);
+  GKSENUNI_MOD::GKSX_ENUNI_P_TRACE_ECHO(0);
+  EXPECT_TRUE(SEGMENTS_TRACES.empty());
+  EXPECT_TRUE(trame() == avant);
+  GKSWIN_MOD::GKSWIN_INSTALLER_ENTREE(LOGICIELLES());
+  // A stroke after it: two clicks, the attached vertex removed, the space
+  // bar: its own two vertices, whatever the locator left.
+  INSTALLER(&GKSWIN_MOD::Requetes::LIGNE, LIGNE_ESPION);
+  GKS_INIT_ENTREE_LIGNE(1, 1, 1, 0, nullptr, nullptr, 1, 0, 0.2f, 0, 0.15f, 100, 0, nullptr);
+  JOUER(slot(), {CLIC(100, 300), CLIC(200, 300), DROIT(200, 300), ESPACE});
+  int np = -1;
+  float xs[8], ys[8];
+  GKS_ATTENDRE_LIGNE(1, 1, 8, stat, tnr, np, xs, ys);
+  GKSWIN_MOD::GKSWIN_INSTALLER_ENTREE(LOGICIELLES());
+  EXPECT_EQ(stat, 1);
+  ASSERT_EQ(np, 2);
+  EXPECT_NEAR(xs[0], MONDE(100), 1e-3);
+  EXPECT_NEAR(xs[1], MONDE(200), 1e-3);
+  EXPECT_TRUE(trame() == avant);
+}
+
 TEST_F(Requetes, LAffichageDeLaPositionEtLEchoDeLApplication) {
   fenetre();
   const std::vector<int> avant = trame();

@@ -2,7 +2,13 @@
 // with a raster drawn here by a point-in-polygon test.
 #include <cmath>
 
+#include <array>
+#include <memory>
+
+#include "Gkspro/GKSCOORD_MOD.hpp"
+#include "Gkspro/GKSOUTIP_MOD.hpp"
 #include "Gkspro/GKSPGON_MOD.hpp"
+#include "Gkspro/GKSPOST_MOD.hpp"
 #include "Gkspro/GKSSORT_MOD.hpp"
 #include "noyau_essai.hpp"
 
@@ -144,6 +150,65 @@ TEST_F(Remplissage, LeRectangleVaAuPiloteEnUnSeulAppelQuandIlSaitLeFaire) {
   EXPECT_EQ(r[0].I[1], 10);
   EXPECT_EQ(r[0].J[1], 5);
   EXPECT_TRUE(appels(1).empty());
+}
+
+// The spans a pixel fill hands to its driver: row, first and last pixel.
+std::vector<std::array<int, 3>> TRAITS;
+void PRIMITIVE_TRAITS(int& code) {
+  if (code != 1) return;
+  int i[2], j[2];
+  GKSNCOOR_MOD::GKSX_NCOOR_P_QL_SEGMENT_PRIM_PIXEL(i, j);
+  TRAITS.push_back({j[0], i[0], i[1]});
+}
+
+// A rectangle of pixel corners (a, b) .. (c, d), b < d, as the parity rule
+// fills it: rows d down to b + 1, each from a to c.
+std::vector<std::array<int, 3>> RECTANGLE(int a, int b, int c, int d) {
+  std::vector<std::array<int, 3>> r;
+  for (int y = d; y > b; --y) r.push_back({y, a, c});
+  return r;
+}
+
+TEST_F(Remplissage, DeuxPolygonesMenesEnMemeTempsNePartagentRien) {
+  // The kernel's state (clipping rectangle, pixel scale) set by one
+  // ordinary fill, then two fills fed vertex by vertex, interleaved, each
+  // in its own work area.
+  DESSINER({{{0, 0}, {4, 0}, {4, 4}}});
+  using namespace GKSOUTIP_MOD;
+  const auto a = std::make_unique<ZonePolygone>(), b = std::make_unique<ZonePolygone>();
+  const GKSNCOOR_MOD::Capacites logiciel{};  // the driver fills nothing itself
+  auto sommet = [](ZonePolygone& z, int i, int j) {
+    float x = 0, y = 0;
+    GKSCOORD_MOD::GKSX_COORD_P_TRANS_PIXEL_EN_DC(i, j, x, y);
+    GKSX_OUTIP_P_DECOUPE_POLY_1(z, x, y, PRIMITIVE_TRAITS);
+  };
+  auto debut = [&](ZonePolygone& z) {
+    GKSX_OUTIP_P_INIT_DECOUPAGE(z, 12, PRIMITIVE_TRAITS, logiciel);
+    GKSX_OUTIP_P_FX_DECOUPE_POLY(z, true);
+    GKSX_OUTIP_P_DEBUT_POLY(z);
+  };
+  auto remplir = [&](ZonePolygone& z) {
+    GKSX_OUTIP_P_TERMINE_POLY_1(z, PRIMITIVE_TRAITS);
+    GKSX_OUTIP_P_CREER_REGIONS_PIXEL(z);
+    TRAITS.clear();
+    GKSX_OUTIP_P_REMPLIR_REGIONS_PIXEL(z, 1, PRIMITIVE_TRAITS, logiciel);
+    return TRAITS;
+  };
+  debut(*a);
+  sommet(*a, 20, 20);
+  sommet(*a, 60, 20);
+  debut(*b);  // a second polygon set started in the middle of the first
+  sommet(*b, 100, 100);
+  sommet(*b, 130, 100);
+  sommet(*b, 130, 110);
+  sommet(*b, 100, 110);
+  EXPECT_EQ(remplir(*b), RECTANGLE(100, 100, 130, 110));
+  sommet(*a, 60, 40);
+  sommet(*a, 20, 40);
+  EXPECT_EQ(remplir(*a), RECTANGLE(20, 20, 60, 40));
+  // Each workstation has its own area, kept from one polygon to the next.
+  EXPECT_NE(&GKSPOST_MOD::GKSX_POST_ZONE_POLYGONE(1), &GKSPOST_MOD::GKSX_POST_ZONE_POLYGONE(2));
+  EXPECT_EQ(&GKSPOST_MOD::GKSX_POST_ZONE_POLYGONE(1), &GKSPOST_MOD::GKSX_POST_ZONE_POLYGONE(1));
 }
 
 }  // namespace
