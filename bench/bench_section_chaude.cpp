@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "Base/QOR_TYPE_PB.hpp"
 #include "FEU/FEU_CARA_SECANTE_MOD.hpp"
 #include "FEU/FEU_MAILLAGE_MOD.hpp"
 
@@ -36,7 +37,7 @@ void BM_cellules_beton(benchmark::State& state) {
   const std::vector<double> plan = {-0.0005, 0.002, 0.001};
   double efforts[3], raideurs[6];
   for (auto _ : state) {
-    LOC_INTEGRATION_EFFORTS_BETON(TYPE_PORTIQUE_3D, s.t, s.tx, *s.m, plan, true, true, false, 30.0, efforts,
+    LOC_INTEGRATION_EFFORTS_BETON(QOR_TYPE_PB::PB_ESPACE, s.t, s.tx, *s.m, plan, true, true, false, 30.0, efforts,
                                   raideurs, s.sigma);
     benchmark::DoNotOptimize(efforts);
   }
@@ -80,7 +81,7 @@ void BM_pas_secants_100_barres_20_iterations(benchmark::State& state) {
                           THERM = {0, 0, 0}, PREC(3), TOT(3);
       for (int it = 0; it < 20; ++it) {
         int ier = 0;
-        LOC_CALC_DEF_CTR_FEU_INTEGR_EFF_RIG(TYPE_PORTIQUE_3D, true, KR, EFF, PCDG, THERM, PREC, TOT, s.t, s.tx,
+        LOC_CALC_DEF_CTR_FEU_INTEGR_EFF_RIG(QOR_TYPE_PB::PB_ESPACE, true, KR, EFF, PCDG, THERM, PREC, TOT, s.t, s.tx,
                                             *s.m, classe, a, ACIERS_SECTION{}, {}, true, true, 30.0, s.sigma, sig,
                                             {}, {}, false, ier);
       }
