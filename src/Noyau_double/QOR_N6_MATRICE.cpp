@@ -446,8 +446,8 @@ void N6_BLOC_ASSEMBLE_SECOND_MEMBRE(int bloc, std::span<const double> f, VUES::V
   if (ndl == 0) return;
   const std::size_t nn = std::min(f.size(), sm.size()) / ndl;
   for (std::size_t n = 0; n < nn; ++n) {
-    const std::size_t r = std::size_t(QOR_M6_MATRICE::M6_MAT_K_RANG_INTERNE(std::int32_t(n + 1), KB) - 1);
-    for (std::size_t d = 0; d < ndl; ++d) sm[ndl * r + d] += f[ndl * n + d];
+    const std::size_t rk = std::size_t(QOR_M6_MATRICE::M6_MAT_K_RANG_INTERNE(std::int32_t(n + 1), KB) - 1);
+    for (std::size_t d = 0; d < ndl; ++d) sm[ndl * rk + d] += f[ndl * n + d];
   }
 }
 
@@ -461,8 +461,8 @@ void N6_BLOC_LIRE_SECOND_MEMBRE(int bloc, std::span<double> u, VUES::VueK KB, VU
   }
   const std::size_t nn = std::min(u.size(), sm.size()) / ndl;
   for (std::size_t n = 0; n < nn; ++n) {
-    const std::size_t r = std::size_t(QOR_M6_MATRICE::M6_MAT_K_RANG_INTERNE(std::int32_t(n + 1), KB) - 1);
-    for (std::size_t d = 0; d < ndl; ++d) u[ndl * n + d] = sm[ndl * r + d];
+    const std::size_t interne = std::size_t(QOR_M6_MATRICE::M6_MAT_K_RANG_INTERNE(std::int32_t(n + 1), KB) - 1);
+    for (std::size_t d = 0; d < ndl; ++d) u[ndl * n + d] = sm[ndl * interne + d];
   }
 }
 
