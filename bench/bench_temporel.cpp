@@ -21,9 +21,17 @@
 // peer a plain Newmark pays: one solve a step), the kernel's effects at the
 // bars' study points, the step's tables and the envelope, the records
 // written; ratio_resolution is the step less its writes over the solve.
+// In the same run, its peer: a plain Newmark (average acceleration) on the
+// same deck's K, M and C = 0.5 M built in this process by the kernel
+// (tablier_espace.hpp, nodes girder by girder as the data file numbers
+// them): KT = K + (4 / dt^2 + 0.5 * 2 / dt) M in a skyline profile,
+// factorised once, then one solve and the vector updates a step (counters
+// pair_factorisation_s, pair_par_pas, pair_s) and ratio_pair, the whole
+// run over 3 times the peer plus the time of the records written.
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -36,6 +44,7 @@
 #include "Dynamique/TIM1_RESOL_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
 #include "Memoire/VUES.hpp"
+#include "Noyau_double/MAT_SYM_CIEL.hpp"
 #include "Noyau_double/QOR_G1_STRUCTURE.hpp"
 #include "Noyau_double/QOR_K6_MATRICE.hpp"
 #include "Noyau_double/QOR_M6_MATRICE.hpp"
@@ -44,6 +53,7 @@
 #include "execution_qor.hpp"
 #include "poutre_plane.hpp"
 #include "structures_generees.hpp"
+#include "tablier_espace.hpp"
 
 namespace {
 
@@ -164,6 +174,59 @@ void BM_ResolutionsKT(benchmark::State& st) {
 }
 BENCHMARK(BM_ResolutionsKT)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(16000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The peer of a history of `pas` steps of `dt` under the ground acceleration
+// az(t) = sin(2 pi 2 t) along z, on the deck of `stations` stations: its
+// factorisation and step loop times (s); false when the deck or KT fails.
+struct TempsPair {
+  double factorisation = 0.0, pas = 0.0, uz_max = 0.0;
+};
+bool newmark_pair(int stations, int pas, double dt, TempsPair& temps) {
+  using tablier_espace_banc::TablierEspace;
+  TablierEspace* t = tablier_espace_banc::tablier_espace(true, stations);
+  if (t->ier != 0) return false;
+  QOR_M6_MATRICE::TableauxK k;
+  int ier = 0;
+  QOR_M6_MATRICE::M6_MAT_K_TABLEAUX(k, ier, t->KB, t->WB);
+  if (ier != 0) return false;
+  const std::size_t n = k.diag.size();
+  // M's diagonal (lumped) and the ground's load vector M 1_z, in K's order.
+  const std::vector<std::size_t> ordre = QOR_N6_MATRICE::N6_ORDRE_K(t->KB);
+  std::vector<double> m(n, 0.0), mz(n, 0.0);
+  for (std::size_t e = 0; e < n; ++e) {
+    m[ordre[e]] = QOR_N6_MATRICE::N6_MAT_M_DIAG(int(e + 1), t->KB, t->WB);
+    if (e % 6 == 2) mz[ordre[e]] = m[ordre[e]];
+  }
+  constexpr double AMORT = 0.5;  // C = AMORT M
+  const double a0 = 4.0 / (dt * dt), a1 = 2.0 / dt, a2 = 4.0 / dt, a6 = dt / 2, a7 = dt / 2;
+  const auto debut = std::chrono::steady_clock::now();
+  std::vector<double> diag(k.diag.begin(), k.diag.end()), sup(k.sup.begin(), k.sup.end());
+  for (std::size_t i = 0; i < n; ++i) diag[i] += (a0 + AMORT * a1) * m[i];
+  int code = 0, eq = 0;
+  MAT_SYM_CIEL::MAT_SYM_TRIANGULARISER(diag, sup, k.pt, code, eq);
+  if (code == MAT_SYM_CIEL::MAT_SYM_SINGULIERE) return false;
+  const auto facto = std::chrono::steady_clock::now();
+  // At rest at t = 0 (az(0) = 0: a = 0); u, v, a at the end of each step.
+  std::vector<double> u(n, 0.0), v(n, 0.0), a(n, 0.0), f(n);
+  for (int ipas = 2; ipas <= pas; ++ipas) {
+    const double az = std::sin(2 * M_PI * 2.0 * dt * double(ipas - 1));
+    // KT u1 = p1 + M (a0 u + a2 v + a) + C (a1 u + v).
+    for (std::size_t i = 0; i < n; ++i)
+      f[i] = -az * mz[i] + m[i] * (a0 * u[i] + a2 * v[i] + a[i]) + AMORT * m[i] * (a1 * u[i] + v[i]);
+    MAT_SYM_CIEL::MAT_SYM_RESOUDRE(diag, sup, k.pt, f);
+    for (std::size_t i = 0; i < n; ++i) {
+      const double an = a0 * (f[i] - u[i]) - a2 * v[i] - a[i];
+      v[i] += a6 * a[i] + a7 * an;
+      a[i] = an;
+      u[i] = f[i];
+    }
+  }
+  const auto fin = std::chrono::steady_clock::now();
+  for (std::size_t e = 2; e < n; e += 6) temps.uz_max = std::max(temps.uz_max, std::abs(u[ordre[e]]));
+  temps.factorisation = std::chrono::duration<double>(facto - debut).count();
+  temps.pas = std::chrono::duration<double>(fin - facto).count();
+  return true;
+}
+
 void BM_HistoireTablier(benchmark::State& st) {
   const int stations = int(st.range(0)), pas = int(st.range(1));
   const bool tous = st.range(2) != 0;
@@ -201,6 +264,14 @@ void BM_HistoireTablier(benchmark::State& st) {
   st.counters["stockage_par_pas"] = stockage;
   st.counters["ratio_resolution"] = resolution > 0 ? (pas_s - stockage) / resolution : 0.0;
   st.counters["total_s"] = run.etapes["total"];
+  TempsPair pair;
+  if (!newmark_pair(stations, pas, 0.01, pair)) return st.SkipWithError("le pair n'a pas tourne");
+  const double pair_s = pair.factorisation + pair.pas;
+  st.counters["pair_factorisation_s"] = pair.factorisation;
+  st.counters["pair_par_pas"] = pair.pas / std::max(pas - 1, 1);
+  st.counters["pair_s"] = pair_s;
+  st.counters["pair_uz_max"] = pair.uz_max;
+  st.counters["ratio_pair"] = run.etapes["total"] / (3.0 * pair_s + stockage * pas);
 }
 BENCHMARK(BM_HistoireTablier)
     ->Args({1000, 50, 0})

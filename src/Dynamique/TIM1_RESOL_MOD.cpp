@@ -740,20 +740,27 @@ int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::Vue
   TG::Table3& dva = *pas.TAB_DVA;
   TG::Table3& fdva = *pas.TAB_FDVA;
   TravailPas travail;
-  int ier_bd = 0, fait = 0;
-  const auto sortie = [&](int ipas, double t, const Etat& e, int& r) {
-    QOR_CHRONO_MOD::Etape chrono(ETAPE_EFFETS);
-    prog.pas(ipas);
+  // The node table of a step: displacements (0 on blocked equations),
+  // velocities, accelerations. A step not written has its node values
+  // folded into the envelope straight from the state, in one pass, with no
+  // table made.
+  const auto table_noeuds = [&](const Etat& e) {
     for (std::size_t i = 0; i < neq; ++i) {
       dva.v[i] = i < bloque.size() && bloque[i] ? 0.0 : e.u0[i];
       dva.v[neq + i] = e.v0[i];
       dva.v[2 * neq + i] = e.a0[i];
     }
+  };
+  int ier_bd = 0, fait = 0;
+  const auto sortie = [&](int ipas, double t, const Etat& e, int& r) {
+    QOR_CHRONO_MOD::Etape chrono(ETAPE_EFFETS);
+    prog.pas(ipas);
     // Every step under its own number, or only the last one under step 1
     // (the envelope folds every step either way). The nodal forces and the
     // bar tables' second slot go only into the written record.
     const bool ecrit = tous_pas || ipas == nb_pas;
     if (ecrit) {
+      table_noeuds(e);
       if (h.forces)
         h.forces(e.u0, std::span<double>(fdva.v).first(neq));
       else
@@ -775,7 +782,9 @@ int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::Vue
       return;
     }
     QOR_CHRONO_MOD::Etape enveloppe(ETAPE_ENVELOPPE);
-    TG::TIM_GEN_ENV_CUMULER(env, pas);
+    const bool plies = !ecrit && TG::TIM_GEN_ENV_PLIER_NOEUDS(env, e.u0, e.v0, e.a0, bloque);
+    if (!ecrit && !plies) table_noeuds(e);
+    TG::TIM_GEN_ENV_CUMULER(env, pas, plies);
     env.NB_PAS = num_pas;
     fait = ipas;
   };

@@ -326,7 +326,23 @@ void TIM_COPIER_JEU(const Famille& f, std::int32_t b, std::int32_t j, std::int32
 
 }  // namespace
 
-int TIM_GEN_ENV_CUMULER(TIM_GEN_ENV_STR& e, const TIM_GEN_T_EFFET_STR& pas) {
+bool TIM_GEN_ENV_PLIER_NOEUDS(TIM_GEN_ENV_STR& e, std::span<const double> u, std::span<const double> v,
+                              std::span<const double> a, std::span<const char> bloque) {
+  Table3& t = e.TAB_DVA_ENV;
+  const std::size_t n = u.size();
+  if (!e.alloue || std::size_t(t.n1) != n || t.n2 != 3 || t.n3 < 2 || v.size() != n || a.size() != n) return false;
+  double *hu = &t(1, 1, 1), *lu = &t(1, 1, 2), *hv = &t(1, 2, 1), *lv = &t(1, 2, 2), *ha = &t(1, 3, 1), *la = &t(1, 3, 2);
+  // As TIM_PLIER: a NaN leaves both extremes.
+  for (std::size_t i = 0; i < n; ++i) {
+    const double x = i < bloque.size() && bloque[i] ? 0.0 : u[i];
+    hu[i] = std::max(hu[i], x), lu[i] = std::min(lu[i], x);
+    hv[i] = std::max(hv[i], v[i]), lv[i] = std::min(lv[i], v[i]);
+    ha[i] = std::max(ha[i], a[i]), la[i] = std::min(la[i], a[i]);
+  }
+  return true;
+}
+
+int TIM_GEN_ENV_CUMULER(TIM_GEN_ENV_STR& e, const TIM_GEN_T_EFFET_STR& pas, bool noeuds_plies) {
   if (!e.alloue) return TIM_OK;
   const bool pivot = e.PIVOTS[0] != 0 || e.PIVOTS[1] != 0 || e.PIVOTS[2] != 0;
   const int s = 2 * e.dim - 2;
@@ -350,7 +366,7 @@ int TIM_GEN_ENV_CUMULER(TIM_GEN_ENV_STR& e, const TIM_GEN_T_EFFET_STR& pas) {
     if (c_pivot < 1) return TIM_PIVOT_INVALIDE;
   }
   // Node table (rows, quantity q of 3): folds into (rows, q, 1) and (rows, q, 2).
-  if (pas.TAB_DVA) TIM_PLIER(e.TAB_DVA_ENV, 1, 2, *pas.TAB_DVA, 1);
+  if (pas.TAB_DVA && !noeuds_plies) TIM_PLIER(e.TAB_DVA_ENV, 1, 2, *pas.TAB_DVA, 1);
   // A family without a pivot keeps each component's own extreme, also when
   // the other family has one.
   const auto plier_appuis = [&] {

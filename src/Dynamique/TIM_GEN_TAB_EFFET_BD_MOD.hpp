@@ -145,7 +145,16 @@ void TIM_GEN_ENV_ALLOUER_ENV(TIM_GEN_ENV_STR& e, int ndl, int dim, int nb_noeuds
 // Status 0, or TIM_PIVOT_INVALIDE for a bar code outside those families
 // (nothing folded).
 inline constexpr int TIM_PIVOT_INVALIDE = 3;
-int TIM_GEN_ENV_CUMULER(TIM_GEN_ENV_STR& e, const TIM_GEN_T_EFFET_STR& pas);
+// noeuds_plies: the run has folded the step's node values itself
+// (TIM_GEN_ENV_PLIER_NOEUDS), the node table is passed over.
+int TIM_GEN_ENV_CUMULER(TIM_GEN_ENV_STR& e, const TIM_GEN_T_EFFET_STR& pas, bool noeuds_plies = false);
+// Folds a step's node values straight from its state vectors (NEQ each;
+// the displacements of the equations marked in `bloque` taken as 0), as
+// TIM_GEN_ENV_CUMULER folds the node table made of them: one pass, no
+// table. False (nothing folded) when the envelope's node table is not of
+// NEQ rows.
+bool TIM_GEN_ENV_PLIER_NOEUDS(TIM_GEN_ENV_STR& e, std::span<const double> u, std::span<const double> v,
+                              std::span<const double> a, std::span<const char> bloque);
 void TIM_GEN_ENV_ECRIRE_EN_BD(const TIM_GEN_ENV_STR& e, std::int32_t num_histo, int& ier);
 void TIM_GEN_ENV_LIRE_EN_BD(TIM_GEN_ENV_STR& e, std::int32_t num_histo, bool& existe, int& ier);
 // Whether history n has an envelope, and its step count.

@@ -20,4 +20,8 @@ void QOR_K7_CHARGER_NOEUD(int num, std::span<const double> CHG, int& ier, VUES::
   QOR_G7_CHARGES::G7_CHARGER_NOEUD_MATRICE(QOR_Q6_MATRICE::Q6_MAT_KT_ASSEMBLE_VECTEUR, num, CHG, ier, KB, WB);
 }
 
+void QOR_K7_CHARGER_VECTEUR(std::span<const double> CHG, VUES::VueK KB, VUES::VueV WB) {
+  QOR_Q6_MATRICE::Q6_MAT_KT_ASSEMBLE_SECOND_MEMBRE(CHG, KB, WB);
+}
+
 }  // namespace QOR_K7_CHARGES

@@ -26,5 +26,8 @@ void QOR_K7_INIT_SECOND_MEMBRE(VUES::VueK KB, VUES::VueV WB);
 // (two calls on one node sum). Status 42020 for a number outside
 // 1..maximum node count (40020 when that maximum is 0): nothing added.
 void QOR_K7_CHARGER_NOEUD(int num, std::span<const double> CHG, int& ier, VUES::VueK KB, VUES::VueV WB);
+// Adds the loads of every node at once: CHG holds NDL values a node, nodes
+// 1.. in order (as QOR_K7_CHARGER_NOEUD node by node).
+void QOR_K7_CHARGER_VECTEUR(std::span<const double> CHG, VUES::VueK KB, VUES::VueV WB);
 
 }  // namespace QOR_K7_CHARGES

@@ -440,6 +440,32 @@ void N6_BLOC_LIRE_DN(int bloc, std::span<double> dn, std::int32_t rang, VUES::Vu
     dn[d] = sm.empty() ? 0.0 : sm[ndl * std::size_t(r - 1) + d];
 }
 
+void N6_BLOC_ASSEMBLE_SECOND_MEMBRE(int bloc, std::span<const double> f, VUES::VueK KB, VUES::VueV WB) {
+  const auto sm = LOC_ADRESSES_MAT(KB, WB, bloc).sm;
+  const std::size_t ndl = std::size_t(QOR_M1_NDL(KB));
+  if (ndl == 0) return;
+  const std::size_t nn = std::min(f.size(), sm.size()) / ndl;
+  for (std::size_t n = 0; n < nn; ++n) {
+    const std::size_t rk = std::size_t(QOR_M6_MATRICE::M6_MAT_K_RANG_INTERNE(std::int32_t(n + 1), KB) - 1);
+    for (std::size_t d = 0; d < ndl; ++d) sm[ndl * rk + d] += f[ndl * n + d];
+  }
+}
+
+void N6_BLOC_LIRE_SECOND_MEMBRE(int bloc, std::span<double> u, VUES::VueK KB, VUES::VueV WB) {
+  const auto sm = LOC_ADRESSES_MAT(KB, WB, bloc).sm;
+  const std::size_t ndl = std::size_t(QOR_M1_NDL(KB));
+  if (ndl == 0) return;
+  if (sm.empty()) {
+    std::fill(u.begin(), u.end(), 0.0);
+    return;
+  }
+  const std::size_t nn = std::min(u.size(), sm.size()) / ndl;
+  for (std::size_t n = 0; n < nn; ++n) {
+    const std::size_t interne = std::size_t(QOR_M6_MATRICE::M6_MAT_K_RANG_INTERNE(std::int32_t(n + 1), KB) - 1);
+    for (std::size_t d = 0; d < ndl; ++d) u[ndl * n + d] = sm[ndl * interne + d];
+  }
+}
+
 // ---- bar blocks of an assembled matrix ----------------------------------------------------
 
 void N6_BLOC_LIRE_BAR_MR_GLO(int bloc, int barre, std::span<double> mr_loc, VUES::VueK KB, VUES::VueV WB) {

@@ -94,6 +94,12 @@ void N6_BLOC_ASSEMBLE_VECTEUR(int bloc, std::int32_t rang, std::span<const doubl
 void N6_BLOC_CONDITIONNER(int bloc, int& ier, VUES::VueK KB, VUES::VueV WB);
 void N6_BLOC_RESOUDRE(int bloc, int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sains);
 void N6_BLOC_LIRE_DN(int bloc, std::span<double> dn, std::int32_t rang, VUES::VueK KB, VUES::VueV WB);
+// The whole right-hand side at once, from or to a vector in the equation
+// numbering (NDL values a node rank, node ranks 1.. in order): added onto
+// it as node by node, read back as node by node (zeros when the block has
+// none). The nodes beyond the vector's length or the block's are left.
+void N6_BLOC_ASSEMBLE_SECOND_MEMBRE(int bloc, std::span<const double> f, VUES::VueK KB, VUES::VueV WB);
+void N6_BLOC_LIRE_SECOND_MEMBRE(int bloc, std::span<double> u, VUES::VueK KB, VUES::VueV WB);
 // The three NDL x NDL blocks of an assembled matrix held in K's order at the
 // two end nodes of kernel bar `barre` (MR_LOC(NDL, NDL, 3), first index
 // fastest): the origin node with itself, the origin's rows against the end's

@@ -88,4 +88,12 @@ void GEN_MAT_TAB_DN(std::span<double> tab_dn, std::span<const std::int32_t> rgs,
   for (std::size_t i = 0; i < rgs.size(); ++i) GEN_MAT_DN(tab_dn.subspan(i * ndl, ndl), rgs[i], KB, WB);
 }
 
+void Q6_MAT_KT_ASSEMBLE_SECOND_MEMBRE(std::span<const double> f, VUES::VueK KB, VUES::VueV WB) {
+  N6::N6_BLOC_ASSEMBLE_SECOND_MEMBRE(D_BLOC_KT, f, KB, WB);
+}
+
+void Q6_MAT_KT_LIRE_SECOND_MEMBRE(std::span<double> u, VUES::VueK KB, VUES::VueV WB) {
+  N6::N6_BLOC_LIRE_SECOND_MEMBRE(D_BLOC_KT, u, KB, WB);
+}
+
 }  // namespace QOR_Q6_MATRICE

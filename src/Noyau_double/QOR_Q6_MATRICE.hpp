@@ -68,5 +68,9 @@ void Q6_MAT_KT_RESOUDRE(int& ier, VUES::VueK KB, VUES::VueV WB, bool& ok_facto);
 // after a solve); TAB_DN(NDL, m) for the m ranks of rgs.
 void GEN_MAT_DN(std::span<double> dn, std::int32_t rang, VUES::VueK KB, VUES::VueV WB);
 void GEN_MAT_TAB_DN(std::span<double> tab_dn, std::span<const std::int32_t> rgs, VUES::VueK KB, VUES::VueV WB);
+// The whole right-hand side as one vector of NDL values a node rank: added
+// onto it (as Q6_MAT_KT_ASSEMBLE_VECTEUR node by node), and read back.
+void Q6_MAT_KT_ASSEMBLE_SECOND_MEMBRE(std::span<const double> f, VUES::VueK KB, VUES::VueV WB);
+void Q6_MAT_KT_LIRE_SECOND_MEMBRE(std::span<double> u, VUES::VueK KB, VUES::VueV WB);
 
 }  // namespace QOR_Q6_MATRICE

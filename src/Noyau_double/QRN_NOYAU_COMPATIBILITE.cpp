@@ -1702,15 +1702,17 @@ void LOC_RESOUDRE_PAR_NOEUDS(std::span<double> f, int& ier, VueK KB, const Init&
 }  // namespace
 
 void QRN_MAT_KT_RESOUDRE_VECTEUR(std::span<double> f, int& ier, bool& sains, VueK KB, VueV WB) {
-  // The solve leaves the study points: they are neither zeroed nor listed again.
-  LOC_RESOUDRE_PAR_NOEUDS(
-      f, ier, KB, [&] { QOR_K7_CHARGES::QOR_K7_INIT_SECOND_MEMBRE(KB, WB); },
-      [&](int n, std::span<const double> v, int& e) { QOR_K7_CHARGES::QOR_K7_CHARGER_NOEUD(n, v, e, KB, WB); },
-      [&](int& e) {
-        QOR_CHRONO_MOD::Etape chrono(QOR_CHRONO_MOD::RESOLUTION);
-        QOR_K6_MATRICE::QOR_K6_MAT_KT_RESOUDRE(e, sains, KB, WB, true);
-      },
-      [&](int n, std::span<double> u, int& e) { QOR_K8_RESULTATS::QOR_K8_LIRE_DN(n, u, e, KB, WB); });
+  // One step's solve: the right-hand side loaded and read back whole (in
+  // the numbering's order); the solve leaves the study points, neither
+  // zeroed nor listed again.
+  ier = 0;
+  QOR_K7_CHARGES::QOR_K7_INIT_SECOND_MEMBRE(KB, WB);
+  QOR_K7_CHARGES::QOR_K7_CHARGER_VECTEUR(f, KB, WB);
+  {
+    QOR_CHRONO_MOD::Etape chrono(QOR_CHRONO_MOD::RESOLUTION);
+    QOR_K6_MATRICE::QOR_K6_MAT_KT_RESOUDRE(ier, sains, KB, WB, true);
+  }
+  if (ier == 0) QOR_K8_RESULTATS::QOR_K8_LIRE_VECTEUR(f, KB, WB);
 }
 
 void QRN_MAT_MC_RESOUDRE_VECTEUR(std::span<double> f, int& ier, bool& sains, VueK KB, VueV WB) {

@@ -309,6 +309,50 @@ TEST(EnveloppeBarres, UneValeurNonNumeriqueLaisseLesExtremes) {
   }
 }
 
+// The node values of a step folded straight from its state: the
+// displacements of blocked equations as 0, a NaN leaving both extremes,
+// the extremes over three steps worked out by hand; to the bit as the fold
+// of the node table made of the same values. A state of another size than
+// the envelope's node table folds nothing (false).
+TEST(EnveloppeNoeuds, PlieeDepuisLEtatCommeDepuisLaTable) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  // 2 nodes x 3 directions; equation 2 blocked.
+  const std::vector<char> bloque{0, 1, 0, 0, 0, 0};
+  const std::vector<std::vector<double>> u{{1, 7, -3, 0.5, 2, nan}, {-2, 9, 4, 0.25, 2, 1}, {3, -9, -1, nan, -2, 0}};
+  TIM_GEN_ENV_STR etat, table;
+  TIM_GEN_ENV_ALLOUER_ENV(etat, 3, 2, 2, 1, 2, 2, 0);
+  TIM_GEN_ENV_ALLOUER_ENV(table, 3, 2, 2, 1, 2, 2, 0);
+  for (std::size_t k = 0; k < u.size(); ++k) {
+    std::vector<double> v(6), a(6);
+    for (std::size_t i = 0; i < 6; ++i) v[i] = 10 * u[k][i], a[i] = -u[k][i];
+    ASSERT_TRUE(TIM_GEN_ENV_PLIER_NOEUDS(etat, u[k], v, a, bloque));
+    ASSERT_EQ(TIM_GEN_ENV_CUMULER(etat, TIM_GEN_T_EFFET_STR{}, true), TIM_OK);
+    Table3 dva = TABLE(6, 3, 0.0), fdva = TABLE(6, 3, 0.0);
+    for (std::int32_t i = 1; i <= 6; ++i) {
+      dva(i, 1) = bloque[std::size_t(i - 1)] ? 0.0 : u[k][std::size_t(i - 1)];
+      dva(i, 2) = v[std::size_t(i - 1)];
+      dva(i, 3) = a[std::size_t(i - 1)];
+    }
+    TIM_GEN_T_EFFET_STR p;
+    TIM_GEN_T_FIXER_EFFET_STR(p, std::int32_t(k + 1), 0.1 * double(k), &dva, &fdva);
+    ASSERT_EQ(TIM_GEN_ENV_CUMULER(table, p), TIM_OK);
+  }
+  EXPECT_EQ(etat.TAB_DVA_ENV.v, table.TAB_DVA_ENV.v);
+  struct Attendu {
+    std::int32_t i, q;
+    double max, min;
+  } attendus[] = {{1, 1, 3, -2},  {2, 1, 0, 0},    {2, 2, 90, -90}, {4, 1, 0.5, 0.25},
+                  {6, 1, 1, 0},   {6, 3, 0, -1},   {3, 3, 3, -4}};
+  for (const Attendu& x : attendus) {
+    SCOPED_TRACE(std::to_string(x.i) + ", " + std::to_string(x.q));
+    EXPECT_EQ(etat.TAB_DVA_ENV(x.i, x.q, 1), x.max);
+    EXPECT_EQ(etat.TAB_DVA_ENV(x.i, x.q, 2), x.min);
+  }
+  const std::vector<double> avant = etat.TAB_DVA_ENV.v, court(5, 100.0);
+  EXPECT_FALSE(TIM_GEN_ENV_PLIER_NOEUDS(etat, court, court, court, {}));
+  EXPECT_EQ(etat.TAB_DVA_ENV.v, avant);
+}
+
 TEST_F(TablesTemporelles, DescriptionDuCalcul) {
   TIM_GEN_RESU_STR r;
   r.OK_RESU[0] = true;

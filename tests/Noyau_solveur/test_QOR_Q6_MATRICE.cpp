@@ -6,6 +6,7 @@
 // the loads and the reads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "Noyau_double/QOR_K8_RESULTATS.hpp"
 #include "Noyau_double/QOR_M4_APPUIS_ETUDE.hpp"
 #include "Noyau_double/QOR_V2_BARRES.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "Noyau_double/TIM_HHT_MOD.hpp"
 
 using chaine::Chaine;
@@ -167,6 +169,63 @@ TEST(QorQ6Matrice, FacteursGardesEntreDeuxResolutions) {
   std::vector<double> R(3, -1.0);
   QOR_M4_APPUIS_ETUDE::M4_APP_ETU_VECTEUR(R, QOR_M4_APPUIS_ETUDE::RES_REACTIONS, 1, c.z.KB, c.z.WB);
   for (double v : R) EXPECT_EQ(v, 0.0);
+}
+
+// The right-hand side loaded and read back whole, in the numbering's order,
+// on the chain whose K order is not the numbering's: the dense solve of
+// K + 4/dt^2 M + 2/dt C, and to the bit the node-by-node path, also through
+// the facade's vector solve. Loads add onto what is there (two halves give
+// the whole); a vector shorter than the structure loads and reads its whole
+// nodes only.
+TEST(QorQ6Matrice, SecondMembreEntierDansLOrdreDeLaNumerotation) {
+  Chaine c(ORDRE, true);
+  const Dense C = amortir(c);
+  double alpha = 0.0;
+  int ier = -1;
+  QOR_K6_MATRICE::QOR_K6_MAT_KT_CONSTRUIRE(1, true, DT, alpha, true, {}, ier, c.z.KB, c.z.WB);
+  ASSERT_EQ(ier, 0);
+  Dense KT = chaine::zeros(std::size_t(c.neq));
+  for (std::size_t i = 0; i < KT.size(); ++i)
+    for (std::size_t j = 0; j < KT.size(); ++j)
+      KT[i][j] = c.K[i][j] + 4 / (DT * DT) * c.M[i][j] + 2 / DT * C[i][j];
+  const auto f = charges(c);
+  bool ok = false;
+  const auto par_noeuds = resoudre(c, f, ok, ier);
+  ASSERT_EQ(ier, 0);
+  const auto ref = chaine::resoudre(KT, f);
+
+  std::vector<double> moitie(f.size());
+  for (std::size_t e = 0; e < f.size(); ++e) moitie[e] = f[e] / 2;
+  QOR_K7_CHARGES::QOR_K7_INIT_CHARGES(c.z.KB, c.z.WB);
+  QOR_K7_CHARGES::QOR_K7_CHARGER_VECTEUR(moitie, c.z.KB, c.z.WB);
+  QOR_K7_CHARGES::QOR_K7_CHARGER_VECTEUR(moitie, c.z.KB, c.z.WB);
+  QOR_K6_MATRICE::QOR_K6_MAT_KT_RESOUDRE(ier, ok, c.z.KB, c.z.WB);
+  ASSERT_EQ(ier, 0);
+  std::vector<double> u(f.size(), -1.0);
+  QOR_K8_RESULTATS::QOR_K8_LIRE_VECTEUR(u, c.z.KB, c.z.WB);
+  EXPECT_EQ(u, par_noeuds);
+  for (std::size_t e = 0; e < u.size(); ++e) EXPECT_NEAR(u[e], ref[e], 1e-9 * std::fabs(ref[e]) + 1e-15) << e;
+
+  std::vector<double> g = f;
+  bool sains = false;
+  QRN_NOYAU_COMPATIBILITE::QRN_MAT_KT_RESOUDRE_VECTEUR(g, ier, sains, c.z.KB, c.z.WB);
+  ASSERT_EQ(ier, 0);
+  EXPECT_TRUE(sains);
+  EXPECT_EQ(g, par_noeuds);
+
+  // Two whole nodes and part of a third: the part is neither loaded nor read.
+  std::vector<double> court(f.begin(), f.begin() + 8), seul(f.size(), 0.0);
+  std::copy_n(f.begin(), 6, seul.begin());
+  const auto ref_court = chaine::resoudre(KT, seul);
+  QOR_K7_CHARGES::QOR_K7_INIT_CHARGES(c.z.KB, c.z.WB);
+  QOR_K7_CHARGES::QOR_K7_CHARGER_VECTEUR(court, c.z.KB, c.z.WB);
+  QOR_K6_MATRICE::QOR_K6_MAT_KT_RESOUDRE(ier, ok, c.z.KB, c.z.WB);
+  ASSERT_EQ(ier, 0);
+  std::vector<double> lu(8, -1.0);
+  QOR_K8_RESULTATS::QOR_K8_LIRE_VECTEUR(lu, c.z.KB, c.z.WB);
+  for (std::size_t e = 0; e < 6; ++e) EXPECT_NEAR(lu[e], ref_court[e], 1e-9 * std::fabs(ref_court[e]) + 1e-15) << e;
+  EXPECT_EQ(lu[6], -1.0);
+  EXPECT_EQ(lu[7], -1.0);
 }
 
 // The constants: HHT's alpha in [-1/3, 0] in the total form and 0 in the
