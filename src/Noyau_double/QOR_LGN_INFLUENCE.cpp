@@ -86,6 +86,9 @@ struct TravailLgn {
   std::vector<QOR_C1_CONST::C1_MOMENTS_BRESSE> LGN_MOMENTS;
   std::vector<char> LGN_CONSTANTE;
   std::vector<QOR_C1_CONST::LOI_BARRE> LGN_LOIS;
+  // The stiffness terms of each ordinary deck bar, read once a request (its
+  // lines' end forces all come from them).
+  std::vector<QOR_R2_BARRES::R2_RAIDEURS_DE> LGN_RAIDEURS;
   // The solution vectors of the lines after the first, NEQ each, kept from
   // one request to the next (their zeroing is the right-hand side's).
   std::vector<double> LGN_VECTEURS;
@@ -664,20 +667,25 @@ double LGN_FACTEUR(int type_pb, int r, double inv_E, double inv_G, const std::ar
   }
 }
 
+// The end forces of an ordinary bar from its end displacements (bar axes).
+struct ForcesDE {
+  std::array<double, 12> fe_de{};
+  std::array<double, 2> r0yz{};
+  std::span<const double> fe(int ndl) const { return std::span(fe_de.data(), std::size_t(2 * ndl)); }
+};
+
 // LOC_BAR_TAB_D: displacements of an ordinary bar at its points (bar axes),
-// from its end displacements, plus the held state of the unit load on the
-// study bar. loi and moments: the bar's constant law and its moments at the
-// points, when it has that law.
-void LOC_BAR_TAB_D(int barre, std::span<const double> DE_LOC, int type_chg, const ChargeEtude& c,
-                   std::span<const double> xs, TAB2<double> TAB_D,
+// from its end displacements and end forces f, plus the held state of the
+// unit load on the study bar. loi and moments: the bar's constant law and
+// its moments at the points, when it has that law.
+void LOC_BAR_TAB_D(int barre, std::span<const double> DE_LOC, const ForcesDE& f, int type_chg,
+                   const ChargeEtude& c, std::span<const double> xs, TAB2<double> TAB_D,
                    const QOR_C1_CONST::LOI_BARRE* loi,
                    std::span<const QOR_C1_CONST::C1_MOMENTS_BRESSE> moments, VUES::VueK KB,
                    VUES::VueV WB) {
   const int ndl = QOR_M1_NDL(KB);
-  std::array<double, 12> fe_de{};
-  std::array<double, 2> r0yz{};
-  const std::span<double> fe(fe_de.data(), std::size_t(2 * ndl));
-  QOR_R2_BARRES::R2_BAR_REACTIONS_DE(barre, DE_LOC, fe, r0yz, KB, WB);
+  const std::span<const double> fe = f.fe(ndl);
+  const std::array<double, 2>& r0yz = f.r0yz;
   const std::span<double> D(TAB_D.d, std::size_t(ndl) * xs.size());
   QOR_R2_BARRES::R2_BAR_DEPLA_POINTS_DE(D, barre, DE_LOC, xs, fe, r0yz, KB, WB, loi, moments);
   if (type_chg != 0)
@@ -689,14 +697,11 @@ void LOC_BAR_TAB_D(int barre, std::span<const double> DE_LOC, int type_chg, cons
 
 // LOC_BAR_TAB_U: effort-type ordinates of an ordinary bar: minus each effort
 // divided by the bar's stiffness for it at the point (a generalised strain).
-void LOC_BAR_TAB_U(int barre, std::span<const double> DE_LOC, int type_chg, const ChargeEtude& c,
+void LOC_BAR_TAB_U(int barre, const ForcesDE& forces, int type_chg, const ChargeEtude& c,
                    std::span<const double> xs, TAB2<double> TAB_U, VUES::VueK KB, VUES::VueV WB) {
   const int ndl = QOR_M1_NDL(KB);
   const int type_pb = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB);
-  std::array<double, 12> fe_de{};
-  std::array<double, 2> r0yz{};
-  const std::span<double> fe(fe_de.data(), std::size_t(2 * ndl));
-  QOR_R2_BARRES::R2_BAR_REACTIONS_DE(barre, DE_LOC, fe, r0yz, KB, WB);
+  const std::span<const double> fe = forces.fe(ndl);
   const double L = QOR_M5_BARRES::M5_BAR_LONGUEUR(barre, KB, WB);
   double inv_E = 0.0, inv_G = 0.0;
   QOR_M5_BARRES::M5_BAR_LIRE_MODULES(barre, inv_E, inv_G, KB, WB);
@@ -785,13 +790,17 @@ std::span<double> LGN_COLONNE_X_MOMENTS(int i) {
                                           std::size_t(W().NB_MAX_PTS_BARRE));
 }
 
-// LOC_PREPARER_POINTS: for every deck bar of the constant law, its law read
-// and its moments at the line's points, made again only when the law or an
-// abscissa differs by a bit from what they were made for.
+// LOC_PREPARER_POINTS: the stiffness terms of every ordinary deck bar; for
+// every deck bar of the constant law, its law read and its moments at the
+// line's points, made again only when the law or an abscissa differs by a
+// bit from what they were made for.
 void LOC_PREPARER_POINTS(VUES::VueK KB, VUES::VueV WB) {
+  W().LGN_RAIDEURS.resize(std::size_t(LGN_NB_BARRES()));
   for (int i = 1; i <= LGN_NB_BARRES(); ++i) {
     const std::size_t k = std::size_t(i - 1);
     const int b = W().GLB_TAB_ID_BARRES[k];
+    if (QOR_C0_CARAS::C0_BAR_FAMILLE(b, KB) == QOR_C0_CARAS::FAMILLE_ORDINAIRE)
+      W().LGN_RAIDEURS[k] = QOR_R2_BARRES::R2_BAR_RAIDEURS_DE(b, KB, WB);
     W().LGN_CONSTANTE[k] = QOR_C0_CARAS::C0_BAR_FAMILLE(b, KB) == QOR_C0_CARAS::FAMILLE_ORDINAIRE &&
                        QOR_M5_BARRES::M5_BAR_FORME(b, KB) == QOR_M5_BARRES::FORME_CONSTANTE;
     if (!W().LGN_CONSTANTE[k]) continue;
@@ -849,13 +858,16 @@ int LOC_ORDONNEES(const LigneDemandee& l, const ChargeEtude& c, const GroupesLgn
     switch (QOR_C0_CARAS::C0_BAR_FAMILLE(barre, KB)) {
       case QOR_C0_CARAS::FAMILLE_ORDINAIRE: {
         const bool constante = W().LGN_CONSTANTE[std::size_t(i - 1)] != 0;
+        ForcesDE f;
+        QOR_R2_BARRES::R2_REACTIONS_DE(W().LGN_RAIDEURS[std::size_t(i - 1)], DE_LOC,
+                                       std::span(f.fe_de.data(), std::size_t(2 * ndl)), f.r0yz);
         if (A.OK_TAB_D || B.OK_TAB_D)
-          LOC_BAR_TAB_D(barre, DE_LOC, type_chg, c, xs, D,
+          LOC_BAR_TAB_D(barre, DE_LOC, f, type_chg, c, xs, D,
                         constante ? &W().LGN_LOIS[std::size_t(i - 1)] : nullptr,
                         constante ? LGN_COLONNE_MOMENTS(i).first(std::size_t(n))
                                   : std::span<QOR_C1_CONST::C1_MOMENTS_BRESSE>{},
                         KB, WB);
-        if (A.OK_TAB_U || B.OK_TAB_U) LOC_BAR_TAB_U(barre, DE_LOC, type_chg, c, xs, U, KB, WB);
+        if (A.OK_TAB_U || B.OK_TAB_U) LOC_BAR_TAB_U(barre, f, type_chg, c, xs, U, KB, WB);
         break;
       }
       case QOR_C0_CARAS::FAMILLE_PSE:
