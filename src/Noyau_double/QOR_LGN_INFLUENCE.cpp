@@ -228,6 +228,7 @@ void QOR_LGN_INIT_TABLIER(std::span<const int> TAB_BARRES, double PAS, int& ier,
     W().LGN_MOMENTS.assign(W().GLB_TAB_X.size(), QOR_C1_CONST::C1_MOMENTS_BRESSE{});
     W().LGN_CONSTANTE.assign(nb, 0);
     W().LGN_LOIS.assign(nb, QOR_C1_CONST::LOI_BARRE{});
+    W().LGN_RAIDEURS.assign(nb, QOR_R2_BARRES::R2_RAIDEURS_DE{});
   }
   std::copy(TAB_BARRES.begin(), TAB_BARRES.end(), W().GLB_TAB_ID_BARRES.begin());
   std::copy(fin.begin(), fin.end(), W().GLB_EXTREMITES_FIN.begin());
@@ -795,7 +796,6 @@ std::span<double> LGN_COLONNE_X_MOMENTS(int i) {
 // line's points, made again only when the law or an abscissa differs by a
 // bit from what they were made for.
 void LOC_PREPARER_POINTS(VUES::VueK KB, VUES::VueV WB) {
-  W().LGN_RAIDEURS.resize(std::size_t(LGN_NB_BARRES()));
   for (int i = 1; i <= LGN_NB_BARRES(); ++i) {
     const std::size_t k = std::size_t(i - 1);
     const int b = W().GLB_TAB_ID_BARRES[k];

@@ -95,6 +95,17 @@ class LignesAvance : public essai_surch::Lancement {
   }
 };
 
+// A run's outputs are those of the reference run: exit code, console,
+// listing, error file, and database files to the byte.
+void memes_sorties(const Sorties& s, const Sorties& ref) {
+  EXPECT_EQ(s.code, ref.code);
+  EXPECT_EQ(s.console, ref.console);
+  EXPECT_EQ(s.listing, ref.listing);
+  EXPECT_EQ(s.erreurs, ref.erreurs);
+  for (const char* f : {".BASEDAT", ".BASEIND"})
+    EXPECT_TRUE(memes_octets(fs::path(s.base) += f, fs::path(ref.base) += f)) << f;
+}
+
 // The console lines that tell which objects were studied and what was
 // reported about them, in their order.
 std::vector<std::string> suivi(const std::string& console) {
@@ -302,15 +313,31 @@ TEST_F(LignesAvance, SameRunWhateverTheLinesComputedAheadAndTheThreads) {
     EXPECT_TRUE(fs::exists(fs::path(ref.base) += ".BASEDAT"));
     for (const auto& [avance, processeurs] : variantes) {
       SCOPED_TRACE(std::string(avance ? avance : "-") + " " + std::to_string(processeurs));
-      const Sorties s = executer(c.donnees, avance, processeurs, "run");
-      EXPECT_EQ(s.code, ref.code);
-      EXPECT_EQ(s.console, ref.console);
-      EXPECT_EQ(s.listing, ref.listing);
-      EXPECT_EQ(s.erreurs, ref.erreurs);
-      for (const char* f : {".BASEDAT", ".BASEIND"})
-        EXPECT_TRUE(memes_octets(fs::path(s.base) += f, fs::path(ref.base) += f)) << f;
+      memes_sorties(executer(c.donnees, avance, processeurs, "run"), ref);
     }
   }
+}
+
+
+// The lines solved one by one (QOR_LIGNES_RECIPROQUES=0): the threads of
+// the pool then solve each of their objects' lines on vectors of their own
+// (on one processor the last line of each request is solved on K's own
+// right-hand side), and the run is the same to the byte as on one
+// processor, a refused line stopping it at the same object.
+TEST_F(LignesAvance, SameRunWhenEachLineIsSolvedOnItsOwn) {
+  struct Cas {
+    const char* nom;
+    std::string donnees;
+  };
+  const Cas cas[] = {{"pont", PONT}, {"ligne refusee", LIGNE_REFUSEE}, {"grillage LM1", exemple("grillage_lm1")}};
+  ::setenv("QOR_LIGNES_RECIPROQUES", "0", 1);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const Sorties ref = executer(c.donnees, "0", 1, "ref");
+    EXPECT_FALSE(ref.listing.empty());
+    memes_sorties(executer(c.donnees, nullptr, 4, "run"), ref);
+  }
+  ::unsetenv("QOR_LIGNES_RECIPROQUES");
 }
 
 }  // namespace
