@@ -5,7 +5,8 @@
 // program as an engineer runs it. Whatever the window and the threads, a run gives the
 // same listing, error file, console and database files to the byte (clock
 // lines aside), and reports its objects, its warnings and its failures in
-// the order the data gives them: a run that goes through, a structure that
+// the order the data gives them: a run that goes through, the same with a
+// support of no stiffness (a request that solves no line), a structure that
 // warns of a small pivot once, a section whose lines the kernel refuses and
 // a case the traffic-load computation refuses in the middle of the objects
 // (the run stops there, nothing of the later objects reported), a run
@@ -150,6 +151,14 @@ APPUI
                                 "RESULTATS SURCH TOUT APPUI TOUT BARRE TOUT\nRESULTATS SURCH TOUT BARRE TOUT DEPLA\n"
                                 "RESULTATS SURCH TOUT BARRE TOUT CONTR\n");
 
+// The same deck with a fifth support at node 3 of no stiffness in any
+// direction: its request solves no line (its family keeps the point count
+// of the object before it), among the objects the threads take.
+const std::string SANS_RAIDEUR = [] {
+  std::string t = std::regex_replace(PONT, std::regex("STRUCTURE 4 3 4\n"), "STRUCTURE 4 3 5\n");
+  return std::regex_replace(t, std::regex("4 NOEUD 4 DY\n"), "4 NOEUD 4 DY\n5 NOEUD 3 DIAGONALE 0. 0. 0.\n");
+}();
+
 // Two spans of 20 m and, beyond node 3, a link of 0.1 m to node 4 whose
 // area and inertia are 1e9 times the beam's: the factorisation of K loses
 // digits at node 4's rotation, the warning comes with the first object's
@@ -279,6 +288,8 @@ TEST_F(LignesAvance, SameRunWhateverTheLinesComputedAheadAndTheThreads) {
   const Cas cas[] = {
       {"pont", PONT, true,
        {APPUI + "1", APPUI + "2", APPUI + "3", APPUI + "4", BARRE + "1", BARRE + "2", BARRE + "3"}},
+      {"appui sans raideur", SANS_RAIDEUR, true,
+       {APPUI + "1", APPUI + "2", APPUI + "3", APPUI + "4", APPUI + "5", BARRE + "1", BARRE + "2", BARRE + "3"}},
       {"pivot", PIVOT, true,
        {APPUI + "1",
         " attention : structure potentiellement instable, noeud:          4 - degre liberte:         3",
