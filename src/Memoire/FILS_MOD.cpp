@@ -26,8 +26,6 @@ constexpr std::size_t FILS_MAX = 256;
 
 // True on the pool's own threads: a call from a slice runs on its caller.
 thread_local bool FILS_DANS_RESERVE = false;
-// True on a thread that leaves the pool to others (FILS_SEUL).
-thread_local bool FILS_SEUL_ICI = false;
 
 class Reserve {
  public:
@@ -272,9 +270,6 @@ std::size_t FILS_NOMBRE(int demande) {
 
 std::size_t FILS_NB_DEMARRES() { return LOC_RESERVE().nb_demarres(); }
 
-FILS_SEUL::FILS_SEUL() : avant_(std::exchange(FILS_SEUL_ICI, true)) {}
-FILS_SEUL::~FILS_SEUL() { FILS_SEUL_ICI = avant_; }
-
-bool FILS_PARTAGE_POSSIBLE() { return !FILS_DANS_RESERVE && !FILS_SEUL_ICI; }
+bool FILS_PARTAGE_POSSIBLE() { return !FILS_DANS_RESERVE; }
 
 }  // namespace FILS_MOD

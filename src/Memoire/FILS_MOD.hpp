@@ -49,27 +49,12 @@ std::size_t FILS_PROCESSEURS_PERMIS();
 std::size_t FILS_QUOTA_PROCESSEURS(std::string_view racine = {});
 
 // Whether a call from here may be given threads of the pool: not from one
-// of the pool's threads (a slice's call runs on it) nor from a thread that
-// leaves the pool to others (FILS_SEUL).
+// of the pool's threads (a slice's call runs on it).
 // A caller whose work is cut otherwise for threads (a slower order alone)
 // keeps its plain order when not.
 bool FILS_PARTAGE_POSSIBLE();
 
 // Number of threads the pool has started so far (for the tests).
 std::size_t FILS_NB_DEMARRES();
-
-// While it lives, the calls of the thread that made it run their slices on
-// it, in order, leaving the pool to the other threads (a thread working
-// beside a caller that wants the pool whole).
-class FILS_SEUL {
- public:
-  FILS_SEUL();
-  ~FILS_SEUL();
-  FILS_SEUL(const FILS_SEUL&) = delete;
-  FILS_SEUL& operator=(const FILS_SEUL&) = delete;
-
- private:
-  bool avant_;
-};
 
 }  // namespace FILS_MOD

@@ -16,13 +16,16 @@
 #include "Noyau_double/QOR_LGN_INFLUENCE.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "Base/QOR_TYPE_PB.hpp"
+#include "Base/QOR_VERIFIER_MOD.hpp"
 #include "Memoire/FILS_MOD.hpp"
 #include "Noyau_double/MAT_SYM_CIEL.hpp"
 #include "Noyau_double/QOR_C0_CARAS.hpp"
@@ -50,38 +53,67 @@ using QOR_M1_STRUCTURE::QOR_M1_DIM_PB;
 using QOR_M1_STRUCTURE::QOR_M1_NDL;
 using QOR_ROT_ROTATIONS::TAB2;
 
-// ---- module data -----------------------------------------------------------------
-std::vector<int> GLB_TAB_ID_BARRES;  // deck bars in deck order
-std::vector<int> GLB_EXTREMITES_FIN;  // far end along the deck: 2 end node, 1 origin node
-std::vector<int> GLB_TAB_NBRE_PTS;    // points of the current line per deck bar
-std::vector<double> GLB_TAB_X;        // NB_MAX_PTS_BARRE x deck bars, column by column
-int NB_MAX_PTS_BARRE = 0;
-double PAS_LGN = 0.0;  // 0: no valid deck
-int TYPE_LGN = LGN_AUCUNE;  // kind of the requested line
-int ID_BARRE_ETUDE = 0;
-double X_ETUDE = 0.0;
-int NUM_NOEUD_ETUDE = 0;
-int ID_APPUI_ETUDE = 0;
-// Scratch of the deck walk: the far ends of a deck being set up, kept apart
-// from GLB_EXTREMITES_FIN so that a failed set-up changes no module array,
-// and kept from one set-up to the next so that a request allocates nothing.
-std::vector<int> LGN_FIN_PARCOURS;
+}  // namespace
 
-// The kept moments of the constant law at the points, per deck bar: the
-// law's key and the abscissae they were made for, the moments (columns as
-// GLB_TAB_X), and, for the request in progress, whether the bar's law is the
-// constant one and that law as read.
+// ---- module data -----------------------------------------------------------------
+// The deck and the state of the request in progress, with what a request
+// keeps for the next (the moments, the solution vectors): the module's own,
+// or a work area a thread binds to itself (QOR_LGN_TRAVAIL_FIL), so that
+// threads request lines side by side on the same factorised K.
+struct TravailLgn {
+  std::vector<int> GLB_TAB_ID_BARRES;   // deck bars in deck order
+  std::vector<int> GLB_EXTREMITES_FIN;  // far end along the deck: 2 end node, 1 origin node
+  std::vector<int> GLB_TAB_NBRE_PTS;    // points of the current line per deck bar
+  std::vector<double> GLB_TAB_X;        // NB_MAX_PTS_BARRE x deck bars, column by column
+  int NB_MAX_PTS_BARRE = 0;
+  double PAS_LGN = 0.0;       // 0: no valid deck
+  int TYPE_LGN = LGN_AUCUNE;  // kind of the requested line
+  int ID_BARRE_ETUDE = 0;
+  double X_ETUDE = 0.0;
+  int NUM_NOEUD_ETUDE = 0;
+  int ID_APPUI_ETUDE = 0;
+  // Scratch of the deck walk: the far ends of a deck being set up, kept apart
+  // from GLB_EXTREMITES_FIN so that a failed set-up changes no module array,
+  // and kept from one set-up to the next so that a request allocates nothing.
+  std::vector<int> LGN_FIN_PARCOURS;
+  // The kept moments of the constant law at the points, per deck bar: the
+  // law's key and the abscissae they were made for, the moments (columns as
+  // GLB_TAB_X), and, for the request in progress, whether the bar's law is
+  // the constant one and that law as read.
+  std::vector<std::array<double, QOR_C1_CONST::C1_CLE_LOI>> LGN_CLE_LOI;
+  std::vector<int> LGN_NB_MOMENTS;
+  std::vector<double> LGN_X_MOMENTS;
+  std::vector<QOR_C1_CONST::C1_MOMENTS_BRESSE> LGN_MOMENTS;
+  std::vector<char> LGN_CONSTANTE;
+  std::vector<QOR_C1_CONST::LOI_BARRE> LGN_LOIS;
+  // The stiffness terms of each ordinary deck bar, read once a request (its
+  // lines' end forces all come from them).
+  std::vector<QOR_R2_BARRES::R2_RAIDEURS_DE> LGN_RAIDEURS;
+  // The solution vectors of the lines after the first, NEQ each, kept from
+  // one request to the next (their zeroing is the right-hand side's).
+  std::vector<double> LGN_VECTEURS;
+};
+
+namespace {
+
 using CleLoi = std::array<double, QOR_C1_CONST::C1_CLE_LOI>;
-std::vector<CleLoi> LGN_CLE_LOI;
-std::vector<int> LGN_NB_MOMENTS;
-std::vector<double> LGN_X_MOMENTS;
-std::vector<QOR_C1_CONST::C1_MOMENTS_BRESSE> LGN_MOMENTS;
-std::vector<char> LGN_CONSTANTE;
-std::vector<QOR_C1_CONST::LOI_BARRE> LGN_LOIS;
+TravailLgn LGN_PROPRE;                          // the module's own
+thread_local TravailLgn* LGN_FIL = nullptr;     // a thread's own, while bound
+// The work area of the calling thread: its own while bound, else the module's.
+TravailLgn& W() { return LGN_FIL ? *LGN_FIL : LGN_PROPRE; }
+// While it lives, the calling thread works on area w (a slice of a request
+// run on a thread of the pool works on its caller's).
+class LierFil {
+ public:
+  explicit LierFil(TravailLgn* w) : avant_(std::exchange(LGN_FIL, w)) {}
+  ~LierFil() { LGN_FIL = avant_; }
+  LierFil(const LierFil&) = delete;
+  LierFil& operator=(const LierFil&) = delete;
+
+ private:
+  TravailLgn* avant_;
+};
 int LGN_NB_FILS = 0;  // threads of a request of several lines (0: the processors the run may use)
-// The solution vectors of the lines after the first, NEQ each, kept from one
-// request to the next (their zeroing is the right-hand side's).
-std::vector<double> LGN_VECTEURS;
 
 // Lines by reciprocity (K symmetric): the solutions of unit loads on every
 // equation of the deck's nodes, made once for the lines a caller announces
@@ -106,11 +138,11 @@ constexpr double LGN_EPS_SECTION = 1e-14;
 
 // Column i (1-based) of the point abscissae.
 std::span<double> LGN_COLONNE_X(int i) {
-  return std::span(GLB_TAB_X).subspan(std::size_t(i - 1) * std::size_t(NB_MAX_PTS_BARRE),
-                                      std::size_t(NB_MAX_PTS_BARRE));
+  return std::span(W().GLB_TAB_X).subspan(std::size_t(i - 1) * std::size_t(W().NB_MAX_PTS_BARRE),
+                                      std::size_t(W().NB_MAX_PTS_BARRE));
 }
 
-int LGN_NB_BARRES() { return int(GLB_TAB_ID_BARRES.size()); }
+int LGN_NB_BARRES() { return int(W().GLB_TAB_ID_BARRES.size()); }
 
 // LOC_MAX_PTS_BARRE: the row count of the point table, the largest over the
 // deck bars of the integer part of L / PAS plus 4.
@@ -158,7 +190,7 @@ bool LOC_PARCOURS_TABLIER(std::span<const int> barres, std::vector<int>& fin, VU
 
 void QOR_LGN_INIT_TABLIER(std::span<const int> TAB_BARRES, double PAS, int& ier, VUES::VueK KB,
                           VUES::VueV WB) {
-  PAS_LGN = 0.0;
+  W().PAS_LGN = 0.0;
   ier = 0;
   if (TAB_BARRES.empty()) {
     ier = LGN_TABLIER_VIDE;
@@ -172,7 +204,7 @@ void QOR_LGN_INIT_TABLIER(std::span<const int> TAB_BARRES, double PAS, int& ier,
     if (ier == NOY_BARRE_INACTIVE) ier = LGN_BARRE_INACTIVE;
     if (ier != 0) return;
   }
-  std::vector<int>& fin = LGN_FIN_PARCOURS;
+  std::vector<int>& fin = W().LGN_FIN_PARCOURS;
   if (!LOC_PARCOURS_TABLIER(TAB_BARRES, fin, KB)) {
     ier = LGN_CHAINE_ROMPUE;
     return;
@@ -183,27 +215,28 @@ void QOR_LGN_INIT_TABLIER(std::span<const int> TAB_BARRES, double PAS, int& ier,
   }
   const int nmax = LOC_MAX_PTS_BARRE(TAB_BARRES, PAS, KB, WB);
   const std::size_t nb = TAB_BARRES.size();
-  if (GLB_TAB_ID_BARRES.size() != nb || NB_MAX_PTS_BARRE != nmax) {
-    GLB_TAB_ID_BARRES.assign(nb, 0);
-    GLB_EXTREMITES_FIN.assign(nb, 0);
-    GLB_TAB_NBRE_PTS.assign(nb, 0);
-    GLB_TAB_X.assign(nb * std::size_t(nmax), 0.0);
-    NB_MAX_PTS_BARRE = nmax;
+  if (W().GLB_TAB_ID_BARRES.size() != nb || W().NB_MAX_PTS_BARRE != nmax) {
+    W().GLB_TAB_ID_BARRES.assign(nb, 0);
+    W().GLB_EXTREMITES_FIN.assign(nb, 0);
+    W().GLB_TAB_NBRE_PTS.assign(nb, 0);
+    W().GLB_TAB_X.assign(nb * std::size_t(nmax), 0.0);
+    W().NB_MAX_PTS_BARRE = nmax;
     // Taken with the deck's arrays, so that the requests on it take none.
-    LGN_CLE_LOI.assign(nb, CleLoi{});
-    LGN_NB_MOMENTS.assign(nb, -1);
-    LGN_X_MOMENTS.assign(GLB_TAB_X.size(), 0.0);
-    LGN_MOMENTS.assign(GLB_TAB_X.size(), QOR_C1_CONST::C1_MOMENTS_BRESSE{});
-    LGN_CONSTANTE.assign(nb, 0);
-    LGN_LOIS.assign(nb, QOR_C1_CONST::LOI_BARRE{});
+    W().LGN_CLE_LOI.assign(nb, CleLoi{});
+    W().LGN_NB_MOMENTS.assign(nb, -1);
+    W().LGN_X_MOMENTS.assign(W().GLB_TAB_X.size(), 0.0);
+    W().LGN_MOMENTS.assign(W().GLB_TAB_X.size(), QOR_C1_CONST::C1_MOMENTS_BRESSE{});
+    W().LGN_CONSTANTE.assign(nb, 0);
+    W().LGN_LOIS.assign(nb, QOR_C1_CONST::LOI_BARRE{});
+    W().LGN_RAIDEURS.assign(nb, QOR_R2_BARRES::R2_RAIDEURS_DE{});
   }
-  std::copy(TAB_BARRES.begin(), TAB_BARRES.end(), GLB_TAB_ID_BARRES.begin());
-  std::copy(fin.begin(), fin.end(), GLB_EXTREMITES_FIN.begin());
-  std::fill(GLB_TAB_NBRE_PTS.begin(), GLB_TAB_NBRE_PTS.end(), 0);
-  std::fill(GLB_TAB_X.begin(), GLB_TAB_X.end(), 0.0);
-  PAS_LGN = PAS;
-  TYPE_LGN = LGN_AUCUNE;
-  ID_BARRE_ETUDE = NUM_NOEUD_ETUDE = ID_APPUI_ETUDE = 0;
+  std::copy(TAB_BARRES.begin(), TAB_BARRES.end(), W().GLB_TAB_ID_BARRES.begin());
+  std::copy(fin.begin(), fin.end(), W().GLB_EXTREMITES_FIN.begin());
+  std::fill(W().GLB_TAB_NBRE_PTS.begin(), W().GLB_TAB_NBRE_PTS.end(), 0);
+  std::fill(W().GLB_TAB_X.begin(), W().GLB_TAB_X.end(), 0.0);
+  W().PAS_LGN = PAS;
+  W().TYPE_LGN = LGN_AUCUNE;
+  W().ID_BARRE_ETUDE = W().NUM_NOEUD_ETUDE = W().ID_APPUI_ETUDE = 0;
 }
 
 // ---- kinds of line and points -------------------------------------------------------
@@ -233,19 +266,19 @@ bool LOC_CALCUL_XC(int TYPE_X, double X, double L, double& XC, int& ier) {
 // (etude) the bar is cut at XC and the two points nearest the section are
 // moved a thousandth of the length to either side of it.
 void LOC_CALCUL_PTS_BARRE(int i, bool etude, double XC, VUES::VueK KB, VUES::VueV WB) {
-  const double L = QOR_M5_BARRES::M5_BAR_LONGUEUR(GLB_TAB_ID_BARRES[std::size_t(i - 1)], KB, WB);
-  const bool avec_deck = GLB_EXTREMITES_FIN[std::size_t(i - 1)] == 2;
+  const double L = QOR_M5_BARRES::M5_BAR_LONGUEUR(W().GLB_TAB_ID_BARRES[std::size_t(i - 1)], KB, WB);
+  const bool avec_deck = W().GLB_EXTREMITES_FIN[std::size_t(i - 1)] == 2;
   const double X_DEB = avec_deck ? 0.0 : L, X_FIN = avec_deck ? L : 0.0;
   const double DX = L / 1000.0;
   const double EPS = X_DEB < X_FIN ? DX : -DX;
   const auto x = LGN_COLONNE_X(i);
   // x(k) is point k (1-based).
   const auto pt = [&](int k) -> double& {
-    assert(k >= 1 && k <= NB_MAX_PTS_BARRE);
+    assert(k >= 1 && k <= W().NB_MAX_PTS_BARRE);
     return x[std::size_t(k - 1)];
   };
   const double portee = (etude ? XC : X_FIN) - X_DEB;
-  const int n = int(std::abs(portee - EPS) / PAS_LGN);
+  const int n = int(std::abs(portee - EPS) / W().PAS_LGN);
   pt(1) = X_DEB;
   for (int k = 2; k <= n + 2; ++k) pt(k) = pt(k - 1) + portee / (n + 1);
   int nombre = n + 2;
@@ -264,27 +297,27 @@ void LOC_CALCUL_PTS_BARRE(int i, bool etude, double XC, VUES::VueK KB, VUES::Vue
       apres = k;
       ++k;
     }
-    const int m = int(std::abs(reste - EPS) / PAS_LGN);
+    const int m = int(std::abs(reste - EPS) / W().PAS_LGN);
     for (int j = k; j <= k + m; ++j) pt(j) = pt(j - 1) + reste / (m + 1);
     nombre = k + m;
     if (avant) pt(avant) = XC - EPS;
     if (apres) pt(apres) = XC + EPS;
   }
-  GLB_TAB_NBRE_PTS[std::size_t(i - 1)] = nombre;
+  W().GLB_TAB_NBRE_PTS[std::size_t(i - 1)] = nombre;
 }
 
 // LOC_CALCUL_PTS_LIGNE: the points of every deck bar.
 void LOC_CALCUL_PTS_LIGNE(VUES::VueK KB, VUES::VueV WB) {
   for (int i = 1; i <= LGN_NB_BARRES(); ++i) {
-    const bool etude = TYPE_LGN >= LGN_EFFORT_301 &&
-                       GLB_TAB_ID_BARRES[std::size_t(i - 1)] == ID_BARRE_ETUDE;
-    LOC_CALCUL_PTS_BARRE(i, etude, X_ETUDE, KB, WB);
+    const bool etude = W().TYPE_LGN >= LGN_EFFORT_301 &&
+                       W().GLB_TAB_ID_BARRES[std::size_t(i - 1)] == W().ID_BARRE_ETUDE;
+    LOC_CALCUL_PTS_BARRE(i, etude, W().X_ETUDE, KB, WB);
   }
 }
 
 // A kind entry may run only on a deck without a line.
 bool LGN_ETAT_DEMANDE(int& ier) {
-  if (PAS_LGN == 0.0 || TYPE_LGN != LGN_AUCUNE) {
+  if (W().PAS_LGN == 0.0 || W().TYPE_LGN != LGN_AUCUNE) {
     ier = LGN_ETAT;
     return false;
   }
@@ -304,9 +337,9 @@ void LGN_DEMANDE_BARRE(int barre, int TYPE_X, double X, int type, int code_selec
     return;
   }
   if (!LGN_ETAT_DEMANDE(ier)) return;
-  TYPE_LGN = type;
-  ID_BARRE_ETUDE = barre;
-  X_ETUDE = XC;
+  W().TYPE_LGN = type;
+  W().ID_BARRE_ETUDE = barre;
+  W().X_ETUDE = XC;
   LOC_CALCUL_PTS_LIGNE(KB, WB);
 }
 
@@ -317,8 +350,8 @@ void QOR_LGN_REACTION_APR(int appui, int& ier, VUES::VueK KB, VUES::VueV WB) {
   QOR_G3_APPUIS::QOR_G3_APPUI_CHERCHER(appui, rang, ier, KB, true, QOR_M3_APPUIS::APPUI_RIGIDE,
                                        true);
   if (ier != 0 || !LGN_ETAT_DEMANDE(ier)) return;
-  TYPE_LGN = LGN_REACTION;
-  ID_APPUI_ETUDE = appui;
+  W().TYPE_LGN = LGN_REACTION;
+  W().ID_APPUI_ETUDE = appui;
   LOC_CALCUL_PTS_LIGNE(KB, WB);
 }
 
@@ -326,8 +359,8 @@ void QOR_LGN_DEPLA_NOEUD(int noeud, int& ier, VUES::VueK KB, VUES::VueV WB) {
   int rang = 0;
   QOR_G2_NOEUDS::QOR_G2_NOEUD_CHERCHER(noeud, rang, ier, KB);
   if (ier != 0 || !LGN_ETAT_DEMANDE(ier)) return;
-  TYPE_LGN = LGN_DEPLA_NOEUD;
-  NUM_NOEUD_ETUDE = noeud;
+  W().TYPE_LGN = LGN_DEPLA_NOEUD;
+  W().NUM_NOEUD_ETUDE = noeud;
   LOC_CALCUL_PTS_LIGNE(KB, WB);
 }
 
@@ -345,16 +378,16 @@ void QOR_LGN_DEPLA_BARRE(int barre, int TYPE_X, double X, int selecteur, int& ie
 
 void QOR_LGN_INFO_POINTS(int& NB_PTS, std::span<int> TAB_NBRE_PTS,
                          std::span<int> TAB_DEB_PTS_BARRE, int& ier) {
-  if (TYPE_LGN == LGN_AUCUNE) {
+  if (W().TYPE_LGN == LGN_AUCUNE) {
     ier = LGN_PAS_DE_LIGNE;
     return;
   }
   ier = 0;
   NB_PTS = 0;
   for (int i = 0; i < LGN_NB_BARRES(); ++i) {
-    TAB_NBRE_PTS[std::size_t(i)] = GLB_TAB_NBRE_PTS[std::size_t(i)];
+    TAB_NBRE_PTS[std::size_t(i)] = W().GLB_TAB_NBRE_PTS[std::size_t(i)];
     TAB_DEB_PTS_BARRE[std::size_t(i)] = NB_PTS + 1;
-    NB_PTS += GLB_TAB_NBRE_PTS[std::size_t(i)];
+    NB_PTS += W().GLB_TAB_NBRE_PTS[std::size_t(i)];
   }
 }
 
@@ -363,7 +396,7 @@ namespace {
 // The reads of the points need a line and a deck; their outputs are zeros
 // otherwise.
 bool LGN_ETAT_LECTURE(std::span<double> sortie, int& ier) {
-  ier = TYPE_LGN == LGN_AUCUNE ? LGN_PAS_DE_LIGNE : PAS_LGN == 0.0 ? LGN_ETAT : 0;
+  ier = W().TYPE_LGN == LGN_AUCUNE ? LGN_PAS_DE_LIGNE : W().PAS_LGN == 0.0 ? LGN_ETAT : 0;
   if (ier != 0) std::fill(sortie.begin(), sortie.end(), 0.0);
   return ier == 0;
 }
@@ -378,10 +411,10 @@ std::array<double, 6> LGN_EXC(int barre, VUES::VueK KB, VUES::VueV WB) {
 
 // LOC_CURVILIGNE: the abscissae of deck bar i's points from the running S.
 void LOC_CURVILIGNE(int i, double& S, std::span<double> TAB_S, int debut) {
-  const int n = GLB_TAB_NBRE_PTS[std::size_t(i - 1)];
+  const int n = W().GLB_TAB_NBRE_PTS[std::size_t(i - 1)];
   if (n == 0) return;
   const auto x = LGN_COLONNE_X(i);
-  const double signe = GLB_EXTREMITES_FIN[std::size_t(i - 1)] == 2 ? 1.0 : -1.0;
+  const double signe = W().GLB_EXTREMITES_FIN[std::size_t(i - 1)] == 2 ? 1.0 : -1.0;
   for (int j = 0; j < n; ++j) TAB_S[std::size_t(debut - 1 + j)] = S + signe * (x[std::size_t(j)] - x[0]);
   S += signe * (x[std::size_t(n - 1)] - x[0]);
 }
@@ -396,8 +429,8 @@ void QOR_LGN_ABSCISSES_CURVILIGNES(std::span<double> TAB_S, int& ier, VUES::VueK
   int debut = 1;
   std::array<double, 3> exc_precedent{};
   for (int i = 1; i <= LGN_NB_BARRES(); ++i) {
-    const std::array<double, 6> e = LGN_EXC(GLB_TAB_ID_BARRES[std::size_t(i - 1)], KB, WB);
-    const int fin = GLB_EXTREMITES_FIN[std::size_t(i - 1)];
+    const std::array<double, 6> e = LGN_EXC(W().GLB_TAB_ID_BARRES[std::size_t(i - 1)], KB, WB);
+    const int fin = W().GLB_EXTREMITES_FIN[std::size_t(i - 1)];
     if (i > 1) {
       // The near end along the deck: the origin when the bar runs with it.
       const int pres = fin == 2 ? 0 : dim;
@@ -411,7 +444,7 @@ void QOR_LGN_ABSCISSES_CURVILIGNES(std::span<double> TAB_S, int& ier, VUES::VueK
     LOC_CURVILIGNE(i, S, TAB_S, debut);
     const int loin = fin == 2 ? dim : 0;
     for (int d = 0; d < dim; ++d) exc_precedent[std::size_t(d)] = e[std::size_t(loin + d)];
-    debut += GLB_TAB_NBRE_PTS[std::size_t(i - 1)];
+    debut += W().GLB_TAB_NBRE_PTS[std::size_t(i - 1)];
   }
 }
 
@@ -422,7 +455,7 @@ void QOR_LGN_COORDONNEES(std::span<double> TAB_COORDS, int& ier, VUES::VueK KB, 
   for (int i = 1; i <= LGN_NB_BARRES(); ++i) {
     // LOC_COORDONNEES: base point = origin node + origin offset, then along
     // the cosines stored at activation.
-    const int b = GLB_TAB_ID_BARRES[std::size_t(i - 1)];
+    const int b = W().GLB_TAB_ID_BARRES[std::size_t(i - 1)];
     std::array<int, 2> r{};
     QOR_M5_BARRES::M5_BAR_RGS_NOEUDS(r, b, KB);
     std::array<double, 3> X1{}, c_dir{};
@@ -430,7 +463,7 @@ void QOR_LGN_COORDONNEES(std::span<double> TAB_COORDS, int& ier, VUES::VueK KB, 
     QOR_M5_BARRES::M5_BAR_LIRE_C_DIR(b, std::span(c_dir).first(std::size_t(dim)), KB, WB);
     const std::array<double, 6> e = LGN_EXC(b, KB, WB);
     const auto x = LGN_COLONNE_X(i);
-    for (int j = 0; j < GLB_TAB_NBRE_PTS[std::size_t(i - 1)]; ++j, ++colonne)
+    for (int j = 0; j < W().GLB_TAB_NBRE_PTS[std::size_t(i - 1)]; ++j, ++colonne)
       for (int d = 0; d < dim; ++d)
         TAB_COORDS[colonne * std::size_t(dim) + std::size_t(d)] =
             X1[std::size_t(d)] + e[std::size_t(d)] + x[std::size_t(j)] * c_dir[std::size_t(d)];
@@ -479,7 +512,7 @@ bool LOC_INIT_GROUPE(int selecteur, std::span<const bool> dirs, GroupeLgn& g) {
 // 200, the global unit vector turned into the bar's axes for 201).
 void LOC_CHARGEMENT_BARRE_ETU(int type, int RANG, ChargeEtude& c, VUES::VueK KB, VUES::VueV WB) {
   const int ndl = QOR_M1_NDL(KB);
-  c.XC[0] = X_ETUDE;
+  c.XC[0] = W().X_ETUDE;
   c.CH_LOC.fill(0.0);
   const std::size_t r = std::size_t(RANG - 1);
   switch (type) {
@@ -500,7 +533,7 @@ void LOC_CHARGEMENT_BARRE_ETU(int type, int RANG, ChargeEtude& c, VUES::VueK KB,
       std::array<double, 6> ch_glb{};
       ch_glb[r] = 1.0;
       QOR_ROTB_BARRES::ROTB_GEN_ROT_TAB_VERS_LOC(TAB2<double>(c.CH_LOC.data(), ndl, 1),
-                                                 ID_BARRE_ETUDE,
+                                                 W().ID_BARRE_ETUDE,
                                                  TAB2<const double>(ch_glb.data(), ndl, 1), KB, WB);
       break;
     }
@@ -532,18 +565,18 @@ bool LOC_ACTION(int type, int RANG, ActionLgn& a, int& ier, VUES::VueK KB, VUES:
     case LGN_REACTION: {
       std::array<bool, 6> bloquees{};
       QOR_M3_APPUIS::M3_APPUI_DIRS_BLOQUEES(std::span(bloquees).first(std::size_t(ndl)),
-                                           ID_APPUI_ETUDE, KB);
+                                           W().ID_APPUI_ETUDE, KB);
       if (!bloquees[r]) {
         ier = QOR_G7_CHARGES::G7_DIRECTION_LIBRE;
         return false;
       }
-      a.rangs[0] = QOR_M3_APPUIS::M3_APPUI_RG_NOEUD(ID_APPUI_ETUDE, KB);
+      a.rangs[0] = QOR_M3_APPUIS::M3_APPUI_RG_NOEUD(W().ID_APPUI_ETUDE, KB);
       // Through the support's penalty spring: a displacement of about -1.
       a.FN_GLB[r] = -QOR_M3_APPUIS::M3_APPUI_RIGIDITE_APR(KB, WB);
       break;
     }
     case LGN_DEPLA_NOEUD:
-      a.rangs[0] = NUM_NOEUD_ETUDE;
+      a.rangs[0] = W().NUM_NOEUD_ETUDE;
       a.FN_GLB[r] = 1.0;
       break;
     case LGN_EFFORT_301:
@@ -553,22 +586,22 @@ bool LOC_ACTION(int type, int RANG, ActionLgn& a, int& ier, VUES::VueK KB, VUES:
       LOC_CHARGEMENT_BARRE_ETU(type, RANG, c, KB, WB);
       const std::span<const double> ch(c.CH_LOC.data(), std::size_t(ndl));
       const std::span<double> fe(c.FE_EB.data(), std::size_t(2 * ndl));
-      switch (QOR_C0_CARAS::C0_BAR_FAMILLE(ID_BARRE_ETUDE, KB)) {
+      switch (QOR_C0_CARAS::C0_BAR_FAMILLE(W().ID_BARRE_ETUDE, KB)) {
         case QOR_C0_CARAS::FAMILLE_ORDINAIRE:
-          QOR_R2_BARRES::R2_BAR_REACTIONS_EB(ID_BARRE_ETUDE, c.type, c.XC, ch, fe, c.R0YZ_EB, KB, WB);
+          QOR_R2_BARRES::R2_BAR_REACTIONS_EB(W().ID_BARRE_ETUDE, c.type, c.XC, ch, fe, c.R0YZ_EB, KB, WB);
           break;
         case QOR_C0_CARAS::FAMILLE_PSE:
-          QOR_R3_PSE::R3_PSE_REACTIONS_EB(ID_BARRE_ETUDE, c.type, c.XC, ch, fe, c.VGYZ_EB, KB, WB);
+          QOR_R3_PSE::R3_PSE_REACTIONS_EB(W().ID_BARRE_ETUDE, c.type, c.XC, ch, fe, c.VGYZ_EB, KB, WB);
           break;
         default:  // special bar, or a bar without family: no unit load
           ier = LGN_BARRE_ETUDE_SPECIALE;
           return false;
       }
       std::array<double, 12> fn{};
-      QOR_ROTB_BARRES::ROTB_FE_VERS_GLB(TAB2<double>(fn.data(), ndl, 2), ID_BARRE_ETUDE,
+      QOR_ROTB_BARRES::ROTB_FE_VERS_GLB(TAB2<double>(fn.data(), ndl, 2), W().ID_BARRE_ETUDE,
                                         TAB2<const double>(c.FE_EB.data(), ndl, 2), KB, WB);
       for (int k = 0; k < 2 * ndl; ++k) a.FN_GLB[std::size_t(k)] = -fn[std::size_t(k)];
-      QOR_M5_BARRES::M5_BAR_RGS_NOEUDS(a.rangs, ID_BARRE_ETUDE, KB);
+      QOR_M5_BARRES::M5_BAR_RGS_NOEUDS(a.rangs, W().ID_BARRE_ETUDE, KB);
       a.nb_noeuds = 2;
       break;
     }
@@ -635,20 +668,25 @@ double LGN_FACTEUR(int type_pb, int r, double inv_E, double inv_G, const std::ar
   }
 }
 
+// The end forces of an ordinary bar from its end displacements (bar axes).
+struct ForcesDE {
+  std::array<double, 12> fe_de{};
+  std::array<double, 2> r0yz{};
+  std::span<const double> fe(int ndl) const { return std::span(fe_de.data(), std::size_t(2 * ndl)); }
+};
+
 // LOC_BAR_TAB_D: displacements of an ordinary bar at its points (bar axes),
-// from its end displacements, plus the held state of the unit load on the
-// study bar. loi and moments: the bar's constant law and its moments at the
-// points, when it has that law.
-void LOC_BAR_TAB_D(int barre, std::span<const double> DE_LOC, int type_chg, const ChargeEtude& c,
-                   std::span<const double> xs, TAB2<double> TAB_D,
+// from its end displacements and end forces f, plus the held state of the
+// unit load on the study bar. loi and moments: the bar's constant law and
+// its moments at the points, when it has that law.
+void LOC_BAR_TAB_D(int barre, std::span<const double> DE_LOC, const ForcesDE& f, int type_chg,
+                   const ChargeEtude& c, std::span<const double> xs, TAB2<double> TAB_D,
                    const QOR_C1_CONST::LOI_BARRE* loi,
                    std::span<const QOR_C1_CONST::C1_MOMENTS_BRESSE> moments, VUES::VueK KB,
                    VUES::VueV WB) {
   const int ndl = QOR_M1_NDL(KB);
-  std::array<double, 12> fe_de{};
-  std::array<double, 2> r0yz{};
-  const std::span<double> fe(fe_de.data(), std::size_t(2 * ndl));
-  QOR_R2_BARRES::R2_BAR_REACTIONS_DE(barre, DE_LOC, fe, r0yz, KB, WB);
+  const std::span<const double> fe = f.fe(ndl);
+  const std::array<double, 2>& r0yz = f.r0yz;
   const std::span<double> D(TAB_D.d, std::size_t(ndl) * xs.size());
   QOR_R2_BARRES::R2_BAR_DEPLA_POINTS_DE(D, barre, DE_LOC, xs, fe, r0yz, KB, WB, loi, moments);
   if (type_chg != 0)
@@ -660,14 +698,11 @@ void LOC_BAR_TAB_D(int barre, std::span<const double> DE_LOC, int type_chg, cons
 
 // LOC_BAR_TAB_U: effort-type ordinates of an ordinary bar: minus each effort
 // divided by the bar's stiffness for it at the point (a generalised strain).
-void LOC_BAR_TAB_U(int barre, std::span<const double> DE_LOC, int type_chg, const ChargeEtude& c,
+void LOC_BAR_TAB_U(int barre, const ForcesDE& forces, int type_chg, const ChargeEtude& c,
                    std::span<const double> xs, TAB2<double> TAB_U, VUES::VueK KB, VUES::VueV WB) {
   const int ndl = QOR_M1_NDL(KB);
   const int type_pb = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB);
-  std::array<double, 12> fe_de{};
-  std::array<double, 2> r0yz{};
-  const std::span<double> fe(fe_de.data(), std::size_t(2 * ndl));
-  QOR_R2_BARRES::R2_BAR_REACTIONS_DE(barre, DE_LOC, fe, r0yz, KB, WB);
+  const std::span<const double> fe = forces.fe(ndl);
   const double L = QOR_M5_BARRES::M5_BAR_LONGUEUR(barre, KB, WB);
   double inv_E = 0.0, inv_G = 0.0;
   QOR_M5_BARRES::M5_BAR_LIRE_MODULES(barre, inv_E, inv_G, KB, WB);
@@ -748,39 +783,42 @@ void LOC_RESULTATS(int barre, const GroupeLgn& g, std::span<const bool> dirs, TA
 
 // Column i (1-based) of the kept moments and of their abscissae.
 std::span<QOR_C1_CONST::C1_MOMENTS_BRESSE> LGN_COLONNE_MOMENTS(int i) {
-  return std::span(LGN_MOMENTS).subspan(std::size_t(i - 1) * std::size_t(NB_MAX_PTS_BARRE),
-                                        std::size_t(NB_MAX_PTS_BARRE));
+  return std::span(W().LGN_MOMENTS).subspan(std::size_t(i - 1) * std::size_t(W().NB_MAX_PTS_BARRE),
+                                        std::size_t(W().NB_MAX_PTS_BARRE));
 }
 std::span<double> LGN_COLONNE_X_MOMENTS(int i) {
-  return std::span(LGN_X_MOMENTS).subspan(std::size_t(i - 1) * std::size_t(NB_MAX_PTS_BARRE),
-                                          std::size_t(NB_MAX_PTS_BARRE));
+  return std::span(W().LGN_X_MOMENTS).subspan(std::size_t(i - 1) * std::size_t(W().NB_MAX_PTS_BARRE),
+                                          std::size_t(W().NB_MAX_PTS_BARRE));
 }
 
-// LOC_PREPARER_POINTS: for every deck bar of the constant law, its law read
-// and its moments at the line's points, made again only when the law or an
-// abscissa differs by a bit from what they were made for.
+// LOC_PREPARER_POINTS: the stiffness terms of every ordinary deck bar; for
+// every deck bar of the constant law, its law read and its moments at the
+// line's points, made again only when the law or an abscissa differs by a
+// bit from what they were made for.
 void LOC_PREPARER_POINTS(VUES::VueK KB, VUES::VueV WB) {
   for (int i = 1; i <= LGN_NB_BARRES(); ++i) {
     const std::size_t k = std::size_t(i - 1);
-    const int b = GLB_TAB_ID_BARRES[k];
-    LGN_CONSTANTE[k] = QOR_C0_CARAS::C0_BAR_FAMILLE(b, KB) == QOR_C0_CARAS::FAMILLE_ORDINAIRE &&
+    const int b = W().GLB_TAB_ID_BARRES[k];
+    if (QOR_C0_CARAS::C0_BAR_FAMILLE(b, KB) == QOR_C0_CARAS::FAMILLE_ORDINAIRE)
+      W().LGN_RAIDEURS[k] = QOR_R2_BARRES::R2_BAR_RAIDEURS_DE(b, KB, WB);
+    W().LGN_CONSTANTE[k] = QOR_C0_CARAS::C0_BAR_FAMILLE(b, KB) == QOR_C0_CARAS::FAMILLE_ORDINAIRE &&
                        QOR_M5_BARRES::M5_BAR_FORME(b, KB) == QOR_M5_BARRES::FORME_CONSTANTE;
-    if (!LGN_CONSTANTE[k]) continue;
-    const QOR_C1_CONST::LOI_BARRE& loi = LGN_LOIS[k] = QOR_C1_CONST::C1_CONST_LOI(b, KB, WB);
+    if (!W().LGN_CONSTANTE[k]) continue;
+    const QOR_C1_CONST::LOI_BARRE& loi = W().LGN_LOIS[k] = QOR_C1_CONST::C1_CONST_LOI(b, KB, WB);
     const CleLoi cle = QOR_C1_CONST::C1_CLE<0>(loi);
-    const int n = GLB_TAB_NBRE_PTS[k];
+    const int n = W().GLB_TAB_NBRE_PTS[k];
     const auto xs = LGN_COLONNE_X(i).first(std::size_t(n));
     const auto xm = LGN_COLONNE_X_MOMENTS(i).first(std::size_t(n));
     const std::size_t octets = xs.size() * sizeof(double);
-    if (LGN_NB_MOMENTS[k] == n && std::memcmp(cle.data(), LGN_CLE_LOI[k].data(), sizeof cle) == 0 &&
+    if (W().LGN_NB_MOMENTS[k] == n && std::memcmp(cle.data(), W().LGN_CLE_LOI[k].data(), sizeof cle) == 0 &&
         std::memcmp(xs.data(), xm.data(), octets) == 0)
       continue;
     const auto m = LGN_COLONNE_MOMENTS(i);
     for (std::size_t j = 0; j < xs.size(); ++j)
       m[j] = QOR_C1_CONST::C1_CONST_MOMENTS_BRESSE(loi, loi.L, xs[j]);
     std::copy(xs.begin(), xs.end(), xm.begin());
-    LGN_CLE_LOI[k] = cle;
-    LGN_NB_MOMENTS[k] = n;
+    W().LGN_CLE_LOI[k] = cle;
+    W().LGN_NB_MOMENTS[k] = n;
   }
 }
 
@@ -800,13 +838,13 @@ int LOC_ORDONNEES(const LigneDemandee& l, const ChargeEtude& c, const GroupesLgn
   const int ndl = QOR_M1_NDL(KB);
   const GroupeLgn &A = g.A, &B = g.B;
   // Tables reused for every deck bar, sized for the bar with the most points.
-  std::vector<double> tab_d(std::size_t(ndl) * std::size_t(NB_MAX_PTS_BARRE));
+  std::vector<double> tab_d(std::size_t(ndl) * std::size_t(W().NB_MAX_PTS_BARRE));
   std::vector<double> tab_u(tab_d.size());
   std::vector<double> global(tab_d.size());  // a table turned into global axes
   int p = 1;
   for (int i = 1; i <= LGN_NB_BARRES(); ++i) {
-    const int barre = GLB_TAB_ID_BARRES[std::size_t(i - 1)];
-    const int n = GLB_TAB_NBRE_PTS[std::size_t(i - 1)];
+    const int barre = W().GLB_TAB_ID_BARRES[std::size_t(i - 1)];
+    const int n = W().GLB_TAB_NBRE_PTS[std::size_t(i - 1)];
     std::array<std::int32_t, 2> rangs{};
     QOR_M5_BARRES::M5_BAR_RGS_NOEUDS(rangs, barre, KB);
     std::array<double, 12> dn{}, de{};
@@ -814,19 +852,22 @@ int LOC_ORDONNEES(const LigneDemandee& l, const ChargeEtude& c, const GroupesLgn
     QOR_ROTB_BARRES::ROTB_DN_VERS_LOC(TAB2<double>(de.data(), ndl, 2), barre,
                                       TAB2<const double>(dn.data(), ndl, 2), KB, WB);
     const std::span<const double> DE_LOC(de.data(), std::size_t(2 * ndl));
-    const int type_chg = barre == ID_BARRE_ETUDE ? c.type : 0;
+    const int type_chg = barre == W().ID_BARRE_ETUDE ? c.type : 0;
     const std::span<const double> xs = LGN_COLONNE_X(i).first(std::size_t(n));
     const TAB2<double> D(tab_d.data(), ndl, n), U(tab_u.data(), ndl, n);
     switch (QOR_C0_CARAS::C0_BAR_FAMILLE(barre, KB)) {
       case QOR_C0_CARAS::FAMILLE_ORDINAIRE: {
-        const bool constante = LGN_CONSTANTE[std::size_t(i - 1)] != 0;
+        const bool constante = W().LGN_CONSTANTE[std::size_t(i - 1)] != 0;
+        ForcesDE f;
+        QOR_R2_BARRES::R2_REACTIONS_DE(W().LGN_RAIDEURS[std::size_t(i - 1)], DE_LOC,
+                                       std::span(f.fe_de.data(), std::size_t(2 * ndl)), f.r0yz);
         if (A.OK_TAB_D || B.OK_TAB_D)
-          LOC_BAR_TAB_D(barre, DE_LOC, type_chg, c, xs, D,
-                        constante ? &LGN_LOIS[std::size_t(i - 1)] : nullptr,
+          LOC_BAR_TAB_D(barre, DE_LOC, f, type_chg, c, xs, D,
+                        constante ? &W().LGN_LOIS[std::size_t(i - 1)] : nullptr,
                         constante ? LGN_COLONNE_MOMENTS(i).first(std::size_t(n))
                                   : std::span<QOR_C1_CONST::C1_MOMENTS_BRESSE>{},
                         KB, WB);
-        if (A.OK_TAB_U || B.OK_TAB_U) LOC_BAR_TAB_U(barre, DE_LOC, type_chg, c, xs, U, KB, WB);
+        if (A.OK_TAB_U || B.OK_TAB_U) LOC_BAR_TAB_U(barre, f, type_chg, c, xs, U, KB, WB);
         break;
       }
       case QOR_C0_CARAS::FAMILLE_PSE:
@@ -846,8 +887,8 @@ int LOC_ORDONNEES(const LigneDemandee& l, const ChargeEtude& c, const GroupesLgn
 
 // A line of kind `type` stands on the requested line's points.
 bool LOC_MEMES_POINTS(int type) {
-  if (TYPE_LGN >= LGN_EFFORT_301) return type >= LGN_EFFORT_301 && type <= LGN_DEPLA_201;
-  return type == TYPE_LGN;
+  if (W().TYPE_LGN >= LGN_EFFORT_301) return type >= LGN_EFFORT_301 && type <= LGN_DEPLA_201;
+  return type == W().TYPE_LGN;
 }
 
 // LOC_ACTIONS: the actions of the lines in order, up to the first that
@@ -892,7 +933,7 @@ void LOC_K_DERNIERE(const ActionLgn& a, std::span<const double> solution, bool r
 std::vector<std::size_t> LOC_EQUATIONS_TABLIER(VUES::VueK KB) {
   const std::size_t ndl = std::size_t(QOR_M1_NDL(KB));
   std::vector<int> rangs;
-  for (const int b : GLB_TAB_ID_BARRES) {
+  for (const int b : W().GLB_TAB_ID_BARRES) {
     std::array<std::int32_t, 2> r{};
     QOR_M5_BARRES::M5_BAR_RGS_NOEUDS(r, b, KB);
     rangs.insert(rangs.end(), r.begin(), r.end());
@@ -920,10 +961,13 @@ bool LOC_RECIPROQUES_PRETES(VUES::VueK KB, VUES::VueV WA) {
   std::vector<double> empreinte;
   const std::int64_t pas = std::max<std::int64_t>(neq / 61, 1);
   for (std::int64_t e = 1; e <= neq; e += pas) empreinte.push_back(QOR_M6_MATRICE::M6_MAT_K_DIAG(int(e), KB, WA));
-  if (R.pretes && R.neq == neq && R.diag == diag && R.barres == GLB_TAB_ID_BARRES &&
+  if (R.pretes && R.neq == neq && R.diag == diag && R.barres == W().GLB_TAB_ID_BARRES &&
       R.empreinte.size() == empreinte.size() &&
       std::memcmp(R.empreinte.data(), empreinte.data(), empreinte.size() * sizeof(double)) == 0)
     return true;
+  // A thread on a work area of its own reads them, never makes them (they
+  // are made by the run's own thread, before its threads start).
+  if (LGN_FIL != nullptr) return false;
   R.pretes = false;
   std::vector<std::size_t> eq = LOC_EQUATIONS_TABLIER(KB);
   const std::size_t nj = eq.size();
@@ -955,7 +999,7 @@ bool LOC_RECIPROQUES_PRETES(VUES::VueK KB, VUES::VueV WA) {
     return false;
   }
   R.equations = std::move(eq);
-  R.barres = GLB_TAB_ID_BARRES;
+  R.barres = W().GLB_TAB_ID_BARRES;
   R.neq = neq;
   R.diag = diag;
   R.empreinte = std::move(empreinte);
@@ -985,6 +1029,11 @@ void LOC_SOLUTION_RECIPROQUE(const ActionLgn& a, std::span<double> v, VUES::VueK
 
 void QOR_LGN_FIXER_NB_FILS(int n) { LGN_NB_FILS = std::max(n, 0); }
 
+QOR_LGN_TRAVAIL_FIL::QOR_LGN_TRAVAIL_FIL() : travail_(std::make_unique<TravailLgn>()), avant_(LGN_FIL) {
+  LGN_FIL = travail_.get();
+}
+QOR_LGN_TRAVAIL_FIL::~QOR_LGN_TRAVAIL_FIL() { LGN_FIL = avant_; }
+
 void QOR_LGN_PREVOIR_LIGNES(int nb_lignes) {
   LGN_RECIPROQUES = Reciproques{};
   LGN_RECIPROQUES.prevues = std::max(nb_lignes, 0);
@@ -995,7 +1044,7 @@ void QOR_LGN_RESULTATS_LIGNES(std::span<LigneDemandee> LIGNES, int SEL_GROUPE_A,
                               std::span<const bool> DIRS_B, int& ier, VUES::VueK KB, VUES::VueV WB,
                               VUES::VueV WA) {
   ier = 0;
-  if (TYPE_LGN == LGN_AUCUNE) {
+  if (W().TYPE_LGN == LGN_AUCUNE) {
     ier = LGN_PAS_DE_LIGNE;
     return;
   }
@@ -1027,6 +1076,14 @@ void QOR_LGN_RESULTATS_LIGNES(std::span<LigneDemandee> LIGNES, int SEL_GROUPE_A,
     QOR_M6_MATRICE::M6_MAT_K_RESOUDRE(code, KB, WA, sains, l.EQ_PIVOT);
     l.IND_PIVOT = sains ? -1 : 0;
   };
+  // A thread on a work area of its own shares K with other threads: it
+  // solves on K factorised, on vectors of its own, and leaves K's
+  // right-hand side as it is.
+  const bool a_lui = LGN_FIL != nullptr;
+  if (a_lui && (!QOR_VERIFIER(factorisee, "lignes d'un fil sur K non factorisee") || etat_groupes != 0)) {
+    ier = factorisee ? etat_groupes : LGN_ETAT;
+    return;
+  }
   if (!factorisee) LGN_RECIPROQUES.pretes = false;  // K built again: its kept solutions are gone
   if (a_part) {
     resoudre_k(ier);
@@ -1041,19 +1098,21 @@ void QOR_LGN_RESULTATS_LIGNES(std::span<LigneDemandee> LIGNES, int SEL_GROUPE_A,
   // its first object: they then inherit them).
   const bool pretes = LOC_RECIPROQUES_PRETES(KB, WA);
   const bool reciproques = pretes && m > (a_part ? 1 : 0);
-  if (reciproques && !a_part) k_ligne = m;
+  if ((reciproques || a_lui) && !a_part) k_ligne = m;
   // One line a slice: its solve, then its ordinates. The last NEQ values of
   // the vectors serve LOC_K_DERNIERE.
   const std::size_t neq = std::size_t(QOR_M6_MATRICE::LOC_NBRE_EQUATIONS(KB));
-  if (LGN_VECTEURS.size() < m * neq) LGN_VECTEURS.resize(m * neq);
+  if (W().LGN_VECTEURS.size() < m * neq) W().LGN_VECTEURS.resize(m * neq);
   const auto solution = [&](std::size_t i) {
     if (i == k_ligne) return std::span<double>{};
-    return std::span(LGN_VECTEURS).subspan((i < k_ligne ? i : i - 1) * neq, neq);
+    return std::span(W().LGN_VECTEURS).subspan((i < k_ligne ? i : i - 1) * neq, neq);
   };
   std::vector<int> codes(m, 0);
   std::vector<char> resolues(m, 0);
   const std::size_t nf = std::min(FILS_MOD::FILS_NOMBRE(LGN_NB_FILS), m);
+  TravailLgn* const travail = &W();
   FILS_MOD::FILS_PARTAGER(m, nf, [&](std::size_t i) {
+    const LierFil lier(travail);
     LigneDemandee& l = LIGNES[i];
     const std::span<double> v = solution(i);
     if (i != k_ligne && reciproques) {
@@ -1082,16 +1141,16 @@ void QOR_LGN_RESULTATS_LIGNES(std::span<LigneDemandee> LIGNES, int SEL_GROUPE_A,
       break;
     }
   ier = codes[dernier] != 0 ? codes[dernier] : ier_arret;
-  if (dernier != k_ligne && !reciproques)
+  if (dernier != k_ligne && !reciproques && !a_lui)
     LOC_K_DERNIERE(actions[dernier], solution(dernier), resolues[dernier] != 0,
-                   std::span(LGN_VECTEURS).subspan((m - 1) * neq, neq), KB, WA);
+                   std::span(W().LGN_VECTEURS).subspan((m - 1) * neq, neq), KB, WA);
 }
 
 void QOR_LGN_RESULTATS(int RANG, int SEL_GROUPE_A, std::span<const bool> DIRS_A,
                        const LignesGroupe& LGN_A, int SEL_GROUPE_B, std::span<const bool> DIRS_B,
                        const LignesGroupe& LGN_B, int& IND_PIVOT, int& EQ_PIVOT, int& ier,
                        VUES::VueK KB, VUES::VueV WB, VUES::VueV WA) {
-  LigneDemandee l{TYPE_LGN, RANG, LGN_A, LGN_B, IND_PIVOT, EQ_PIVOT};
+  LigneDemandee l{W().TYPE_LGN, RANG, LGN_A, LGN_B, IND_PIVOT, EQ_PIVOT};
   QOR_LGN_RESULTATS_LIGNES(std::span(&l, 1), SEL_GROUPE_A, DIRS_A, SEL_GROUPE_B, DIRS_B, ier, KB,
                            WB, WA);
   IND_PIVOT = l.IND_PIVOT;

@@ -38,6 +38,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include "Memoire/VUES.hpp"
@@ -172,5 +173,25 @@ void QOR_LGN_PREVOIR_LIGNES(int nb_lignes);
 // Threads of QOR_LGN_RESULTATS_LIGNES: n > 0 at most n, 0 (the default) the
 // processors the run may use.
 void QOR_LGN_FIXER_NB_FILS(int n);
+
+// While it lives, the lines the calling thread requests use a deck and a
+// request state of their own (made empty, set up by the thread's own
+// requests), so that threads request lines side by side on K factorised
+// and its kept solutions of unit loads (made before by the unbound
+// thread): they solve on vectors of their own, never on K's right-hand
+// side, and make no kept solutions. The lines are those an unbound thread
+// gets, to the bit.
+struct TravailLgn;
+class QOR_LGN_TRAVAIL_FIL {
+ public:
+  QOR_LGN_TRAVAIL_FIL();
+  ~QOR_LGN_TRAVAIL_FIL();
+  QOR_LGN_TRAVAIL_FIL(const QOR_LGN_TRAVAIL_FIL&) = delete;
+  QOR_LGN_TRAVAIL_FIL& operator=(const QOR_LGN_TRAVAIL_FIL&) = delete;
+
+ private:
+  std::unique_ptr<TravailLgn> travail_;
+  TravailLgn* avant_;
+};
 
 }  // namespace QOR_LGN_INFLUENCE

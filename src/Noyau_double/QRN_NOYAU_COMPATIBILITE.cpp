@@ -1594,6 +1594,9 @@ void QRN_CALCUL_LIGNES_INFLUENCE(std::span<QRN_LIGNE_INFLUENCE> LIGNES, int NUM,
 
 void QRN_LIGNES_PREVUES(int NB_LIGNES) { QOR_LGN_INFLUENCE::QOR_LGN_PREVOIR_LIGNES(NB_LIGNES); }
 
+QRN_LIGNES_FIL::QRN_LIGNES_FIL() : fil_(std::make_unique<QOR_LGN_INFLUENCE::QOR_LGN_TRAVAIL_FIL>()) {}
+QRN_LIGNES_FIL::~QRN_LIGNES_FIL() = default;
+
 // ---- counts and matrices of the eigen analyses ---------------------------------
 
 int QRN_TYPE_PB(VueK KB) { return QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB); }

@@ -35,6 +35,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 
 #include <vector>
@@ -66,6 +67,10 @@
 #include "Noyau_double/QOR_S2_BARRES.hpp"
 #include "Noyau_double/QOR_T2_BARRES.hpp"
 #include "Noyau_double/TIM_HHT_MOD.hpp"
+
+namespace QOR_LGN_INFLUENCE {
+class QOR_LGN_TRAVAIL_FIL;
+}
 
 namespace QRN_NOYAU_COMPATIBILITE {
 
@@ -662,6 +667,23 @@ void QRN_CALCUL_LIGNES_INFLUENCE(std::span<QRN_LIGNE_INFLUENCE> LIGNES, int NUM,
 // lines to rounding, K's right-hand side then that of the first request's
 // first line.
 void QRN_LIGNES_PREVUES(int NB_LIGNES);
+
+// While it lives, the lines the calling thread requests of
+// QRN_CALCUL_LIGNES_INFLUENCE use a deck and a request state of their own,
+// so that several threads request lines side by side once K is factorised
+// and the announced lines' solutions are made (by a request of a thread
+// without one): the same lines to the bit, K's right-hand side left as it
+// is.
+class QRN_LIGNES_FIL {
+ public:
+  QRN_LIGNES_FIL();
+  ~QRN_LIGNES_FIL();
+  QRN_LIGNES_FIL(const QRN_LIGNES_FIL&) = delete;
+  QRN_LIGNES_FIL& operator=(const QRN_LIGNES_FIL&) = delete;
+
+ private:
+  std::unique_ptr<QOR_LGN_INFLUENCE::QOR_LGN_TRAVAIL_FIL> fil_;
+};
 
 // ============================================================================
 // The kernel's counts, the matrices of the eigen analyses, and the kernel's

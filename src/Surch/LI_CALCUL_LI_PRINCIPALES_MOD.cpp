@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
@@ -116,9 +117,12 @@ bool LOC_CALCUL_BLOCS(std::vector<Q::QRN_LIGNE_INFLUENCE>& lignes, std::span<con
   for (int r = 0; r < RANGS; ++r)
     if (r < 6 ? r < ndl && ILOC[std::size_t(r)] != 0 : r - 6 < ndl && IGLO[std::size_t(r - 6)] != 0)
       rangs.push_back(r);
-  std::vector<double> colonnes(lignes.size() * rangs.size() * room);
+  // Left unset: a request that succeeds writes its n points of every rank
+  // asked for, and nothing else is read.
+  const std::size_t taille = lignes.size() * rangs.size() * room;
+  const auto colonnes = std::make_unique_for_overwrite<double[]>(taille);
   for (std::size_t i = 0, c = 0; i < lignes.size(); ++i)
-    for (int r : rangs) lignes[i].LGN[std::size_t(r)] = std::span(colonnes).subspan(room * c++, room);
+    for (int r : rangs) lignes[i].LGN[std::size_t(r)] = std::span(colonnes.get(), taille).subspan(room * c++, room);
   const std::vector<int> ix = {2, 0, 0};
   int n = 0;
   Q::QRN_CALCUL_LIGNES_INFLUENCE(lignes, num, 1, x, pas, int(barres.size()), barres, ix, GROUPE_LOCAL, ILOC,

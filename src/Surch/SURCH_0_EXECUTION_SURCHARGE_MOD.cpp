@@ -272,11 +272,9 @@ bool LOC_RAPPORT_LIGNES(const Donnees& d, const Lignes& li, bool& instable_signa
 // computed beyond the main thread's object dropped.
 class SourceLignes {
  public:
-  // seul: the producer leaves the pool's threads to the threads placing
-  // the loads (its kernel calls then on it alone).
   SourceLignes(const Donnees& d, const std::vector<Demande>& demandes, int npts_max, std::size_t avance,
-               VUES::VueV WA, VUES::VueV WB, VUES::VueK KB, bool seul = false)
-      : d_(d), demandes_(demandes), npts_max_(npts_max), avance_(avance), seul_(seul), WA_(WA), WB_(WB), KB_(KB) {}
+               VUES::VueV WA, VUES::VueV WB, VUES::VueK KB)
+      : d_(d), demandes_(demandes), npts_max_(npts_max), avance_(avance), WA_(WA), WB_(WB), KB_(KB) {}
   SourceLignes(const SourceLignes&) = delete;
   SourceLignes& operator=(const SourceLignes&) = delete;
 
@@ -315,8 +313,6 @@ class SourceLignes {
   }
 
   void produire(std::stop_token arret, std::size_t debut) {
-    std::optional<FILS_MOD::FILS_SEUL> seul;
-    if (seul_) seul.emplace();
     for (std::size_t q = debut; q < demandes_.size(); ++q) {
       {
         std::unique_lock garde(verrou_);
@@ -339,7 +335,6 @@ class SourceLignes {
   const std::vector<Demande>& demandes_;
   const int npts_max_;
   std::size_t avance_;
-  const bool seul_;
   const VUES::VueV WA_, WB_;
   const VUES::VueK KB_;
   // The main thread's until the producer starts, the producer's after.
@@ -675,10 +670,11 @@ bool LOC_ETUDIER_EN_ORDRE(const Donnees& d, const Charges& ch, std::vector<Objet
 }
 
 // The objects after the first whose lines are solved, on the threads of the
-// pool: each thread takes the next object and its lines from the source
-// (computed ahead by its producer, which leaves the pool to them), at most
-// a window of objects beyond the one the main thread reports, and places
-// the loads on them with its own post (a copy of the traffic engine's state
+// pool: each thread takes the next object, computes its lines on a deck and
+// kernel request state of its own (K factorised and the unit loads' kept
+// solutions made by the first objects, which it only reads), at most a
+// window of objects beyond the one the main thread reports, and places the
+// loads on them with its own post (a copy of the traffic engine's state
 // made once the first objects are done, its own work tables), printing
 // nothing; the main thread reports each object in order as
 // LOC_ETUDIER_EN_ORDRE does, once it is done: console line, lines'
@@ -686,14 +682,22 @@ bool LOC_ETUDIER_EN_ORDRE(const Donnees& d, const Charges& ch, std::vector<Objet
 // thread could not compute through (a case refused, an exception) is
 // computed again by the main thread on its own state, which then gives its
 // messages as it would have: the same operations on the same data, the same
-// bits. Nothing is taken past an object whose lines stop the run.
+// bits; so is a request that solves no line (its family keeps the point
+// count of the object before it, in order). Nothing is taken past an object
+// whose lines stop the run.
 bool LOC_ETUDIER_EN_PARALLELE(const Donnees& d, const Charges& ch, std::vector<Objet>& objets,
                               const std::vector<Demande>& demandes, int npts_max, std::size_t nb_fils,
                               Resultats& r, VUES::VueV WA, VUES::VueV WB, VUES::VueK KB) {
   const std::size_t fenetre = std::min(nb_fils * OBJETS_FENETRE_FIL, FENETRE_MAX);
-  SourceLignes source(d, demandes, npts_max, std::max(LOC_AVANCE(), fenetre), WA, WB, KB, true);
+  SourceLignes source(d, demandes, npts_max, 0, WA, WB, KB);
   bool instable_signale = false;
   std::vector<double> mn, mx;
+  // Each object's request (objects with lines), and the family of the last
+  // object with lines the main thread reported (its point count).
+  std::vector<std::size_t> requetes(objets.size(), 0);
+  for (std::size_t k = 0, q = 0; k < objets.size(); ++k)
+    if (objets[k].lignes) requetes[k] = q++;
+  LI::T_FAMILLE_LI suivie;
   // One object by the main thread, in order.
   const auto par_le_principal = [&](Objet& o, Lignes& li, bool prises) {
     if (!prises && !LOC_ATTEINDRE(o, r)) return false;
@@ -705,11 +709,13 @@ bool LOC_ETUDIER_EN_PARALLELE(const Donnees& d, const Charges& ch, std::vector<O
   };
   // Up to the first object whose lines are solved (K factorised, the
   // engine's loadings validated), by the main thread.
-  std::size_t i = 0, q = 0;  // object, request
+  std::size_t i = 0;
   for (bool resolu = false; i < objets.size() && !resolu; ++i) {
     Lignes li;
     if (!par_le_principal(objets[i], li, false)) return false;
-    if (objets[i].lignes) resolu = LOC_RESOUT(d, demandes[q++]);
+    if (!objets[i].lignes) continue;
+    suivie.npts = li.f.npts;
+    resolu = LOC_RESOUT(d, demandes[requetes[i]]);
   }
   if (i >= objets.size()) return true;
   // One post per thread, from the state the first objects left.
@@ -730,42 +736,45 @@ bool LOC_ETUDIER_EN_PARALLELE(const Donnees& d, const Charges& ch, std::vector<O
   std::size_t prochain = i, rapporte = i;  // the next object to take, to report
   std::size_t fin = objets.size();         // none taken from it on
   bool arret = false;
-  std::mutex prise;  // the source's lines, taken in object order
   const auto travailler = [&](std::size_t t) {
     Charges& poste = postes[t];
     const QORERR_MOD::QORERR_SILENCE_FIL silence;
     const TRQ_EFF::TRQ_T_LIAISON liaison(*poste.moteur);
+    const Q::QRN_LIGNES_FIL lignes_fil;
     SURCH_DORMEL_QORTAB_MOD::EtudeQortab* const avant = SURCH_DORMEL_QORTAB_MOD::QORTAB_LIER_ETUDE(poste.etude.get());
+    LI::T_FAMILLE_LI courante;
     std::vector<double> pmn, pmx;
     for (;;) {
       std::size_t k = 0;
       Place* p = nullptr;
-      bool arrete = false;  // lines that stop the run (or a support the kernel cannot read)
       {
-        const std::lock_guard garde_prise(prise);
-        {
-          std::unique_lock garde(verrou);
-          signal.wait(garde, [&] { return arret || prochain >= fin || prochain < rapporte + fenetre; });
-          if (arret || prochain >= fin) break;
-          k = prochain++;
-          p = &places[k % fenetre];
-          p->objet = k;
-          p->etat = 0;
-        }
-        p->li = Lignes{};
-        const Objet& o = objets[k];
-        arrete = o.illisible;
-        if (!arrete && o.lignes) {
-          p->li = source.suivante(false);
+        std::unique_lock garde(verrou);
+        signal.wait(garde, [&] { return arret || prochain >= fin || prochain < rapporte + fenetre; });
+        if (arret || prochain >= fin) break;
+        k = prochain++;
+        p = &places[k % fenetre];
+        p->objet = k;
+        p->etat = 0;
+      }
+      p->li = Lignes{};
+      const Objet& o = objets[k];
+      bool arrete = o.illisible;  // lines that stop the run (or a support the kernel cannot read)
+      bool au_principal = false;  // a request that solves no line
+      if (!arrete && o.lignes) {
+        const Demande& q = demandes[requetes[k]];
+        if (LOC_RESOUT(d, q)) {
+          LOC_CALCUL_LIGNES(d, q, npts_max, courante, p->li, WA, WB, KB);
           arrete = p->li.ier != 0 || p->li.exception;
-        }
-        if (arrete) {
-          const std::lock_guard garde(verrou);
-          fin = k + 1;
-          p->etat = 2;
+        } else {
+          au_principal = true;
         }
       }
-      if (arrete) {
+      if (arrete || au_principal) {
+        {
+          const std::lock_guard garde(verrou);
+          if (arrete) fin = std::min(fin, k + 1);
+          p->etat = 2;
+        }
         signal.notify_all();
         continue;
       }
@@ -825,6 +834,9 @@ bool LOC_ETUDIER_EN_PARALLELE(const Donnees& d, const Charges& ch, std::vector<O
       if (p->objet != k || p->etat == 0) break;
     }
     Objet& o = objets[k];
+    if (o.lignes && !LOC_RESOUT(d, demandes[requetes[k]]))
+      LOC_CALCUL_LIGNES(d, demandes[requetes[k]], npts_max, suivie, p->li, WA, WB, KB);
+    if (o.lignes) suivie.npts = p->li.f.npts;
     ok = LOC_ATTEINDRE(o, r) && (!o.lignes || LOC_RAPPORT_LIGNES(d, p->li, instable_signale, o.nom));
     if (ok && p->etat == 2) {
       ok = par_le_principal(o, p->li, true);

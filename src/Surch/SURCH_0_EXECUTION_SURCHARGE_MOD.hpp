@@ -21,10 +21,11 @@
 // ahead (QOR_LIGNES_AVANCE in the environment: how many; 0, every object's
 // lines on the main thread when it is reached), while the main thread runs
 // the engine: the two overlap, with the same results, messages and order.
-// A run of many objects given several processors has the loads of its
-// objects placed by the threads of the process's pool, each thread taking
-// the next object within a window beyond the one reported, on its own copy
-// of the traffic engine's state, the main thread reporting them in the
+// A run of many objects given several processors has the lines and the
+// loads of its objects computed by the threads of the process's pool, each
+// thread taking the next object within a window beyond the one reported,
+// its lines on a kernel lines work area of its own (QRN_LIGNES_FIL), its
+// loads on its own copy of the traffic engine's state, the main thread reporting them in the
 // objects' order and computing itself, with its messages, any object a
 // thread could not; as many threads as the processors the run may use.
 // The run announces its lines to the kernel, which then solves K once per

@@ -3,14 +3,19 @@
 // counting the allocations of the program while the module runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
+#include <thread>
 #include <vector>
 
 #include "Noyau_double/QOR_LGN_INFLUENCE.hpp"
+#include "Noyau_double/QOR_M1_STRUCTURE.hpp"
+#include "Noyau_double/QOR_M6_MATRICE.hpp"
 #include "ZoneFacade.hpp"
 
 // Every allocation of the test program goes through the allocator of the
@@ -119,6 +124,101 @@ TEST(QorLgnModule, OrdinateTablesAreTakenOncePerRequest) {
   const long deux = compter(std::vector<int>{1, 2});
   const long quatre = compter(std::vector<int>{1, 2, 3, 4});
   EXPECT_EQ(quatre, deux);
+}
+
+// The three effort-type lines (group B) and the displacement lines in
+// global axes (group A) of the section at x on bar b, the deck the whole
+// beam of 4 bars (0.5 apart); the request's code.
+struct LignesSection {
+  std::vector<double> valeurs = std::vector<double>(3 * 12 * 90, -7.0);
+  int ier = -1;
+};
+LignesSection lignes_section(Poutre& z, int b, double x) {
+  LignesSection r;
+  const std::vector<int> deck = {1, 2, 3, 4};
+  L::QOR_LGN_INIT_TABLIER(deck, 0.5, r.ier, z.KB, z.WB);
+  if (r.ier == 0) L::QOR_LGN_EFFORTS_BARRE(b, 100, x, 300, r.ier, z.KB, z.WB);
+  if (r.ier != 0) return r;
+  std::array<L::LigneDemandee, 3> l;
+  for (std::size_t i = 0; i < l.size(); ++i) {
+    l[i].TYPE = L::LGN_EFFORT_300;
+    l[i].RANG = int(i + 1);
+    for (std::size_t k = 0; k < 6; ++k) {
+      l[i].LGN_A[k] = std::span(r.valeurs).subspan((i * 12 + k) * 90, 90);
+      l[i].LGN_B[k] = std::span(r.valeurs).subspan((i * 12 + 6 + k) * 90, 90);
+    }
+  }
+  const std::array<bool, 3> dirs = {true, true, true};
+  L::QOR_LGN_RESULTATS_LIGNES(l, L::GRP_DEPLA_GLOBAL, dirs, L::GRP_EFFORT_300, dirs, r.ier, z.KB, z.WB, z.WB);
+  return r;
+}
+
+// K's right-hand side at the beam's 5 nodes.
+std::vector<double> second_membre(Poutre& z) {
+  std::vector<double> dn(15);
+  const std::vector<std::int32_t> rangs = {1, 2, 3, 4, 5};
+  QOR_M6_MATRICE::GEN_MAT_TAB_DN(dn, rangs, z.KB, z.WB);
+  return dn;
+}
+
+// Threads each with a work area of its own request the lines of sections
+// side by side, on K factorised by the module's own thread: each gets, to
+// the bit, the lines that thread gets for the same section, whatever the
+// sections requested before it on its area (another deck's points and
+// moments kept), and K's right-hand side stays as that thread left it.
+// On K not yet factorised, a thread with an area of its own is refused
+// (the factorisation is the module's own thread's) and K stays to be
+// factorised.
+TEST(QorLgnModule, ThreadsWithAreasOfTheirOwnGetTheLinesOfTheModulesThread) {
+  Poutre z(4);
+  struct Section {
+    int b;
+    double x;
+  };
+  const std::array<Section, 6> sections = {{{1, 0.5}, {2, 0.25}, {3, 0.5}, {4, 0.75}, {2, 1.0 / 3.0}, {1, 0.1}}};
+  {
+    std::vector<int> codes(1, -1);
+    std::thread fil([&] {
+      const L::QOR_LGN_TRAVAIL_FIL propre;
+      codes[0] = lignes_section(z, 1, 0.5).ier;
+    });
+    fil.join();
+    EXPECT_EQ(codes[0], L::LGN_ETAT);
+    EXPECT_NE(z.KB.lire(QOR_M1_STRUCTURE::D_BLOC_K + QOR_M1_STRUCTURE::BM_A_FACTORISER), 0);
+  }
+  std::vector<LignesSection> ref;
+  for (const Section& s : sections) {
+    ref.push_back(lignes_section(z, s.b, s.x));
+    ASSERT_EQ(ref.back().ier, 0);
+  }
+  const std::vector<double> rhs = second_membre(z);
+  // The end moment line of bar 1 at 0.5 is not all zero (the lines are there).
+  EXPECT_TRUE(std::any_of(ref[0].valeurs.begin(), ref[0].valeurs.end(), [](double v) { return v != 0.0 && v != -7.0; }));
+  constexpr int FILS = 4, TOURS = 3;
+  std::vector<int> differentes(FILS, 0), refusees(FILS, 0);
+  std::vector<std::thread> fils;
+  for (int t = 0; t < FILS; ++t)
+    fils.emplace_back([&, t] {
+      const L::QOR_LGN_TRAVAIL_FIL propre;
+      for (int tour = 0; tour < TOURS; ++tour)
+        for (std::size_t k = 0; k < sections.size(); ++k) {
+          const std::size_t i = (k + std::size_t(t)) % sections.size();  // each thread its own order
+          const LignesSection l = lignes_section(z, sections[i].b, sections[i].x);
+          refusees[std::size_t(t)] += l.ier != 0;
+          differentes[std::size_t(t)] +=
+              std::memcmp(l.valeurs.data(), ref[i].valeurs.data(), l.valeurs.size() * sizeof(double)) != 0;
+        }
+    });
+  for (auto& f : fils) f.join();
+  for (int t = 0; t < FILS; ++t) {
+    EXPECT_EQ(refusees[std::size_t(t)], 0) << t;
+    EXPECT_EQ(differentes[std::size_t(t)], 0) << t;
+  }
+  const std::vector<double> apres = second_membre(z);
+  EXPECT_EQ(std::memcmp(apres.data(), rhs.data(), rhs.size() * sizeof(double)), 0);
+  // The module's own thread still gets its lines after the threads.
+  const LignesSection fin = lignes_section(z, 4, 0.75);
+  EXPECT_EQ(std::memcmp(fin.valeurs.data(), ref[3].valeurs.data(), fin.valeurs.size() * sizeof(double)), 0);
 }
 
 // The states of the module: a kind of line only on a deck without a line;

@@ -5,7 +5,8 @@
 // program as an engineer runs it. Whatever the window and the threads, a run gives the
 // same listing, error file, console and database files to the byte (clock
 // lines aside), and reports its objects, its warnings and its failures in
-// the order the data gives them: a run that goes through, a structure that
+// the order the data gives them: a run that goes through, the same with a
+// support of no stiffness (a request that solves no line), a structure that
 // warns of a small pivot once, a section whose lines the kernel refuses and
 // a case the traffic-load computation refuses in the middle of the objects
 // (the run stops there, nothing of the later objects reported), a run
@@ -95,6 +96,17 @@ class LignesAvance : public essai_surch::Lancement {
   }
 };
 
+// A run's outputs are those of the reference run: exit code, console,
+// listing, error file, and database files to the byte.
+void memes_sorties(const Sorties& s, const Sorties& ref) {
+  EXPECT_EQ(s.code, ref.code);
+  EXPECT_EQ(s.console, ref.console);
+  EXPECT_EQ(s.listing, ref.listing);
+  EXPECT_EQ(s.erreurs, ref.erreurs);
+  for (const char* f : {".BASEDAT", ".BASEIND"})
+    EXPECT_TRUE(memes_octets(fs::path(s.base) += f, fs::path(ref.base) += f)) << f;
+}
+
 // The console lines that tell which objects were studied and what was
 // reported about them, in their order.
 std::vector<std::string> suivi(const std::string& console) {
@@ -138,6 +150,14 @@ APPUI
                                 "SURCH 3 'contraintes'\nCONTR\nZONE 1\nCONVOI 1 PASCALCUL 0.05\n",
                                 "RESULTATS SURCH TOUT APPUI TOUT BARRE TOUT\nRESULTATS SURCH TOUT BARRE TOUT DEPLA\n"
                                 "RESULTATS SURCH TOUT BARRE TOUT CONTR\n");
+
+// The same deck with a fifth support at node 3 of no stiffness in any
+// direction: its request solves no line (its family keeps the point count
+// of the object before it), among the objects the threads take.
+const std::string SANS_RAIDEUR = [] {
+  std::string t = std::regex_replace(PONT, std::regex("STRUCTURE 4 3 4\n"), "STRUCTURE 4 3 5\n");
+  return std::regex_replace(t, std::regex("4 NOEUD 4 DY\n"), "4 NOEUD 4 DY\n5 NOEUD 3 DIAGONALE 0. 0. 0.\n");
+}();
 
 // Two spans of 20 m and, beyond node 3, a link of 0.1 m to node 4 whose
 // area and inertia are 1e9 times the beam's: the factorisation of K loses
@@ -268,6 +288,8 @@ TEST_F(LignesAvance, SameRunWhateverTheLinesComputedAheadAndTheThreads) {
   const Cas cas[] = {
       {"pont", PONT, true,
        {APPUI + "1", APPUI + "2", APPUI + "3", APPUI + "4", BARRE + "1", BARRE + "2", BARRE + "3"}},
+      {"appui sans raideur", SANS_RAIDEUR, true,
+       {APPUI + "1", APPUI + "2", APPUI + "3", APPUI + "4", APPUI + "5", BARRE + "1", BARRE + "2", BARRE + "3"}},
       {"pivot", PIVOT, true,
        {APPUI + "1",
         " attention : structure potentiellement instable, noeud:          4 - degre liberte:         3",
@@ -302,15 +324,31 @@ TEST_F(LignesAvance, SameRunWhateverTheLinesComputedAheadAndTheThreads) {
     EXPECT_TRUE(fs::exists(fs::path(ref.base) += ".BASEDAT"));
     for (const auto& [avance, processeurs] : variantes) {
       SCOPED_TRACE(std::string(avance ? avance : "-") + " " + std::to_string(processeurs));
-      const Sorties s = executer(c.donnees, avance, processeurs, "run");
-      EXPECT_EQ(s.code, ref.code);
-      EXPECT_EQ(s.console, ref.console);
-      EXPECT_EQ(s.listing, ref.listing);
-      EXPECT_EQ(s.erreurs, ref.erreurs);
-      for (const char* f : {".BASEDAT", ".BASEIND"})
-        EXPECT_TRUE(memes_octets(fs::path(s.base) += f, fs::path(ref.base) += f)) << f;
+      memes_sorties(executer(c.donnees, avance, processeurs, "run"), ref);
     }
   }
+}
+
+
+// The lines solved one by one (QOR_LIGNES_RECIPROQUES=0): the threads of
+// the pool then solve each of their objects' lines on vectors of their own
+// (on one processor the last line of each request is solved on K's own
+// right-hand side), and the run is the same to the byte as on one
+// processor, a refused line stopping it at the same object.
+TEST_F(LignesAvance, SameRunWhenEachLineIsSolvedOnItsOwn) {
+  struct Cas {
+    const char* nom;
+    std::string donnees;
+  };
+  const Cas cas[] = {{"pont", PONT}, {"ligne refusee", LIGNE_REFUSEE}, {"grillage LM1", exemple("grillage_lm1")}};
+  ::setenv("QOR_LIGNES_RECIPROQUES", "0", 1);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const Sorties ref = executer(c.donnees, "0", 1, "ref");
+    EXPECT_FALSE(ref.listing.empty());
+    memes_sorties(executer(c.donnees, nullptr, 4, "run"), ref);
+  }
+  ::unsetenv("QOR_LIGNES_RECIPROQUES");
 }
 
 }  // namespace
