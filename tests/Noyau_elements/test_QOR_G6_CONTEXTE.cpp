@@ -6,6 +6,7 @@
 // foundation, an inactive bar), and a cantilever against beam theory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -217,4 +218,32 @@ TEST(QOR_G6_CONTEXTE, CantileverFieldAgainstBeamTheory) {
       EXPECT_NEAR(d[2], -k * P * x * (2 * L - x) / (2 * EI), 1e-9 * P * L * L / EI);
     }
   }
+}
+
+// A space bar whose shear centre lies a micrometre off its centroid takes
+// the eccentric-torsion branch of the bar's end reactions; its effects and
+// displacements along the bar under a field bending it both ways differ
+// from the centred bar's only by that micrometre (to 1e-6 of the largest
+// value): each bending plane's own rotation at the origin, not the other's.
+TEST(QOR_G6_CONTEXTE, ShearCentreAMicrometreOffGivesTheCentredBarsEffects) {
+  const double L = 4.0, I = 2e-4, S = 0.012;
+  auto effets = [&](double e) {
+    Statique z(310, 2, 1, 1, 3);
+    z.noeud(1, {0, 0, 0});
+    z.noeud(2, {L, 0, 0});
+    z.barre(1, 1, 2, E, G, Section{S, 0, 0, 3e-4, I, 1.5 * I, 4e-4, e, -e});
+    z.appui_rigide(1, 1, {true, true, true, true, true, true});
+    const double xs[3] = {0.0, 0.3, 0.7};
+    for (int p = 1; p <= 3; ++p) z.point(p, 1, xs[p - 1], 402, 100);
+    EXPECT_EQ(z.construire(), 0);
+    z.actualiser_points();
+    QOR_G6_MATRICE::QOR_G6_MAT_K_EFFET_BARRES(Champ(z.ndl, 2), z.KB, z.WB);
+    return Lire(z, 3);
+  };
+  const std::vector<double> centre = effets(0.0), excentre = effets(1e-6);
+  ASSERT_EQ(centre.size(), excentre.size());
+  double plus_grand = 0;
+  for (double v : centre) plus_grand = std::max(plus_grand, std::abs(v));
+  ASSERT_GT(plus_grand, 0.0);
+  for (size_t i = 0; i < centre.size(); ++i) EXPECT_NEAR(excentre[i], centre[i], 1e-6 * plus_grand) << i;
 }
