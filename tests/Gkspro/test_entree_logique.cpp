@@ -140,7 +140,11 @@ GKSWIN_MOD::Requetes LOGICIELLES() {
           GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_CHOIX_SOFT, GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_TEXTE_SOFT,
           GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_VALEUR_SOFT};
 }
+// A spy in place of one request class. The kernel installs its own
+// requests once, at the first request of the process: done first, so that
+// it cannot replace the spy when the test runs alone.
 void INSTALLER(GKSWIN_MOD::Requete GKSWIN_MOD::Requetes::*classe, GKSWIN_MOD::Requete r) {
+  GKSENUNI_MOD::GKSX_ENUNI_P_INSTALLER();
   GKSWIN_MOD::Requetes q = LOGICIELLES();
   q.*classe = r;
   GKSWIN_MOD::GKSWIN_INSTALLER_ENTREE(q);
