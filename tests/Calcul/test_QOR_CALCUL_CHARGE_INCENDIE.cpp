@@ -87,6 +87,32 @@ class Incendie : public essai_calcul::ProgrammeCalcul {
     ADD_FAILURE() << "support " << appui;
     return 0;
   }
+  // The first occurrence of de in the data file d replaced by vers.
+  static void remplacer(std::string& d, const std::string& de, const std::string& vers) {
+    const auto p = d.find(de);
+    ASSERT_NE(p, std::string::npos) << de;
+    d.replace(p, de.size(), vers);
+  }
+  // The simply supported bar heated from below only (800 degrees on the
+  // lower face for 30 minutes, the others without exchange), its load
+  // replaced by `charge`, run; yG, the rise of its hot stiffness centre.
+  void chauffer_par_dessous(const std::string& charge, double& yG) {
+    std::string d = poutre(20, ISOSTATIQUE, 1.0, LANCER);
+    remplacer(d, "EXPOSITION 1 TEMPERATURE 20.000000\n", "EXPOSITION 1 TEMPERATURE 800\nEXPOSITION 2 EXPO3\n");
+    remplacer(d, "EXPOSITION WY 1 VY 1 WZ 1 VZ 1", "EXPOSITION WY 2 VY 2 WZ 1 VZ 2");
+    remplacer(d, "FINLISTE 0", "FINLISTE 30");
+    remplacer(d, "BARRE 1, 2 UNIFORME FY -1.000000\n", charge);
+    if (testing::Test::HasFatalFailure()) return;
+    DONNEES("poutre.qor", d);
+    ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
+    ouvrir_base();
+    FEU_MAJ_CARA_SECANTE_MOD::FEU_RESU_CARA_SECANTE chaud;
+    bool existe = false;
+    int ier = -1;
+    FEU_MAJ_CARA_SECANTE_MOD::FEU_CARA_SECAN_LIRE_EN_BD(chaud, 1, existe, ier);
+    ASSERT_TRUE(existe);
+    yG = (*chaud.TAB_BAR_RESU_STR)[0].EXC_Y_THERM;
+  }
   static double effort(const R::RESU_STR& r, std::int32_t b, int k) {
     for (std::size_t i = 0; i < r.NUMS_EXT_BARS.size(); ++i)
       if (r.NUMS_EXT_BARS[i] == b) return r.TAB_RESULTATS_BARS[i].TAB_RESULTATS_SE.front().VALS_BD_SE[std::size_t(k)];
@@ -436,25 +462,11 @@ namespace {
 // its components and gains the moment of the force about the shift, Mz =
 // yG x 10 (the force acting on the cold axis, yG below the hot one).
 TEST_F(Incendie, AForceIsMovedToTheHotAxis) {
-  std::string d = poutre(20, ISOSTATIQUE, 1.0, LANCER);
-  const auto remplacer = [&](const std::string& de, const std::string& vers) {
-    const auto p = d.find(de);
-    ASSERT_NE(p, std::string::npos) << de;
-    d.replace(p, de.size(), vers);
-  };
-  remplacer("EXPOSITION 1 TEMPERATURE 20.000000\n", "EXPOSITION 1 TEMPERATURE 800\nEXPOSITION 2 EXPO3\n");
-  remplacer("EXPOSITION WY 1 VY 1 WZ 1 VZ 1", "EXPOSITION WY 2 VY 2 WZ 1 VZ 2");
-  remplacer("FINLISTE 0", "FINLISTE 30");
-  remplacer("BARRE 1, 2 UNIFORME FY -1.000000\n", "BARRE 1 CONCENTREE FX 10 ABSCISSE RELATIF 0.5\n");
-  DONNEES("poutre.qor", d);
-  ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
-  ouvrir_base();
-  FEU_MAJ_CARA_SECANTE_MOD::FEU_RESU_CARA_SECANTE chaud;
+  double yG = 0;
+  chauffer_par_dessous("BARRE 1 CONCENTREE FX 10 ABSCISSE RELATIF 0.5\n", yG);
+  if (HasFatalFailure()) return;
   bool existe = false;
   int ier = -1;
-  FEU_MAJ_CARA_SECANTE_MOD::FEU_CARA_SECAN_LIRE_EN_BD(chaud, 1, existe, ier);
-  ASSERT_TRUE(existe);
-  const double yG = (*chaud.TAB_BAR_RESU_STR)[0].EXC_Y_THERM;
   EXPECT_GT(yG, 1e-3);  // the hot lower face softens: the stiffness centre rises
   QOR_CHGPHS_STR_MOD::CHGPHS0_STR c;
   QOR_CHGPHS_STR_MOD::CHGPHS_STR_LIRE_EN_BD(c, QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::ITERATION_CLE(), false, existe,
@@ -554,25 +566,11 @@ namespace {
 // characteristics command sets for a fire bar from its section's first size
 // (HAUTEUR 0.6); kind 12, the gradient's abscissae, 12 parameters.
 TEST_F(Incendie, AGradientIsFollowedByTheTemperatureAtTheHotAxis) {
-  std::string d = poutre(20, ISOSTATIQUE, 1.0, LANCER);
-  const auto remplacer = [&](const std::string& de, const std::string& vers) {
-    const auto p = d.find(de);
-    ASSERT_NE(p, std::string::npos) << de;
-    d.replace(p, de.size(), vers);
-  };
-  remplacer("EXPOSITION 1 TEMPERATURE 20.000000\n", "EXPOSITION 1 TEMPERATURE 800\nEXPOSITION 2 EXPO3\n");
-  remplacer("EXPOSITION WY 1 VY 1 WZ 1 VZ 1", "EXPOSITION WY 2 VY 2 WZ 1 VZ 2");
-  remplacer("FINLISTE 0", "FINLISTE 30");
-  remplacer("BARRE 1, 2 UNIFORME FY -1.000000\n", "TEMPERATURE 1 GRADY 20\n");
-  DONNEES("poutre.qor", d);
-  ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
-  ouvrir_base();
-  FEU_MAJ_CARA_SECANTE_MOD::FEU_RESU_CARA_SECANTE chaud;
+  double yG = 0;
+  chauffer_par_dessous("TEMPERATURE 1 GRADY 20\n", yG);
+  if (HasFatalFailure()) return;
   bool existe = false;
   int ier = -1;
-  FEU_MAJ_CARA_SECANTE_MOD::FEU_CARA_SECAN_LIRE_EN_BD(chaud, 1, existe, ier);
-  ASSERT_TRUE(existe);
-  const double yG = (*chaud.TAB_BAR_RESU_STR)[0].EXC_Y_THERM;
   QOR_CHGPHS_STR_MOD::CHGPHS0_STR source, c;
   QOR_CHGPHS_STR_MOD::CHGPHS_STR_LIRE_EN_BD(source, 1, false, existe, ier);
   ASSERT_TRUE(existe);
@@ -613,15 +611,10 @@ namespace {
 // generalised stresses are asked of a phase.
 TEST_F(Incendie, AFireCaseOnAPhaseFollowsTheHotModulus) {
   std::string d = poutre(500, ISOSTATIQUE, 0.1, LANCER);
-  const auto remplacer = [&](const std::string& de, const std::string& vers) {
-    const auto p = d.find(de);
-    ASSERT_NE(p, std::string::npos) << de;
-    d.replace(p, de.size(), vers);
-  };
-  remplacer("CHARG 1 'charge'\nBARRE 1, 2 UNIFORME FY -0.100000\n",
+  remplacer(d, "CHARG 1 'charge'\nBARRE 1, 2 UNIFORME FY -0.100000\n",
             "PHASAGE 1 'p' ACTIVER APPUI 1, 2\nET ACTIVER BARRE 1, 2 AGE 28\nCHARG\nBARRE 1, 2 UNIFORME FY -0.1\n"
             "FIN PHASAGE\n");
-  remplacer("INCEN 1 'R0' FEU 1 CHARG 1", "INCEN 1 'R0' FEU 1 PHASAGE 1");
+  remplacer(d, "INCEN 1 'R0' FEU 1 CHARG 1", "INCEN 1 'R0' FEU 1 PHASAGE 1");
   DONNEES("poutre.qor", d);
   ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
   EXPECT_NE(sortie_.find(" -------- CV OK charge incendie "), std::string::npos) << sortie_;
