@@ -125,12 +125,6 @@ void EXE_TRACE(std::string_view ligne) {
     UNITES_MOD::ECRIRE_LIGNE(UNITES_MOD::UNITE_ERREUR, ligne);
 }
 
-std::int32_t EXE_SOMMET(VUES::VueK KB) {
-  std::int32_t taille = 0, sommet = 0, haut = 0, util = 0;
-  int e = 0;
-  VAKA_MOD::VAKA_INFORMATIONS(taille, sommet, haut, util, KB, e);
-  return sommet;
-}
 void EXE_COUPER(std::int32_t sommet, VUES::VueK KB) {
   int e = 0;
   if (sommet > 0) VAKA_MOD::VAKA_MODIFICATION_SOMMET_PILE(sommet, KB, e);
@@ -220,7 +214,7 @@ bool EXE_ECRIRE_PHASE(Execution& x) {
 // ---- the actions ------------------------------------------------------------------------------
 
 void A_INI_PHASAGE(Execution& x) {
-  SOMMET_PHASAGE = EXE_SOMMET(x.KB);
+  SOMMET_PHASAGE = VAKA_MOD::VAKA_SOMMET(x.KB);
   auto& v = MDL_VOISINS_MOD::VOISINS();
   int e = 0;
   v.MAT_TAB_PHASAGE_CHARGER(e);
@@ -241,7 +235,7 @@ void A_INI_PHASAGE(Execution& x) {
     f.FB0_INIT_GESTION_FIBRES(e);
     if (e != 0) return EXE_ARRETER(x, EXE_MEMOIRE);
   }
-  SOMMET_TRAVAIL = EXE_SOMMET(x.KB);
+  SOMMET_TRAVAIL = VAKA_MOD::VAKA_SOMMET(x.KB);
 }
 
 void A_INI_MODIF_MAT(Execution& x) { EXE_COUPER(SOMMET_TRAVAIL, x.KB); }
@@ -276,7 +270,7 @@ void A_SUITE(Execution& x) {
   }
   if (!std::isfinite(PHAS_GERE_MOD::PHAS_DATE_CHARGEMENT()))
     PHAS_GERE_MOD::PHAS_DATE_CHARGEMENT() = PHAS_GERE_MOD::PHAS_DATE_COURANTE();
-  SOMMET_TRAVAIL = EXE_SOMMET(x.KB);
+  SOMMET_TRAVAIL = VAKA_MOD::VAKA_SOMMET(x.KB);
 }
 
 void A_MODIF_DATE(Execution& x) {
@@ -289,7 +283,7 @@ void A_MODIF_DATE(Execution& x) {
       CHG_VOISINS_FLUAGE_MOD::VOISINS().FB1_MAJ_DATE_COURANTE(x.type, x.num_res, EXE_REEL(x, 1), PERTE_EN_ATTENTE,
                                                              x.KA, x.WB, x.VB, x.KB, e);
       if (e % 2 != 0) return EXE_ARRETER(x, EXE_DATE);
-      SOMMET_TRAVAIL = EXE_SOMMET(x.KB);
+      SOMMET_TRAVAIL = VAKA_MOD::VAKA_SOMMET(x.KB);
       return;
     }
     case DCX_SUITE_DE:
@@ -411,7 +405,7 @@ void A_BARRES(Execution& x) {
                                     : MDL_MODELE_MOD::MDL_NB_COORD == 3           ? 14
                                                                                   : 13);
                     }
-                    SOMMET_TRAVAIL = EXE_SOMMET(x.KB);
+                    SOMMET_TRAVAIL = VAKA_MOD::VAKA_SOMMET(x.KB);
                     return true;
                   });
 }
@@ -470,7 +464,7 @@ void A_MODIF_MAT(Execution& x) {
       MDL_APPUI_MODIFIER_LISTE(true, std::int32_t(x.liste.size()), x.liste.data(), std::int32_t(x.reels.size()),
                                x.reels.data(), x.KA, x.WB, x.VB, x.KB, erreur);
       if (erreur) return EXE_ARRETER(x, EXE_DEJA_SIGNALE);  // the support command said why
-      SOMMET_TRAVAIL = EXE_SOMMET(x.KB);
+      SOMMET_TRAVAIL = VAKA_MOD::VAKA_SOMMET(x.KB);
       return;
     }
     default: return;  // formwork struck: nothing beyond reading it

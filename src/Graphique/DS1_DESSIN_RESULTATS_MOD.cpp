@@ -263,7 +263,7 @@ void DS1_DESSIN_DEFORMEEEFFORTSCONTR(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::
   int retenu = 0;
   const LR::Contexte ctx = LOC_CONTEXTE(VB, KB);
   for (const std::int32_t num : c.numeros) {
-    const std::int32_t sommet = B::DS1_X2B_SOMMET(KB);
+    const std::int32_t sommet = VAKA_MOD::VAKA_SOMMET(KB);
     LR::Sorties s;
     int st = 0;
     LR::DS1_LECTURE_RESULTATS_BD_POUR_DESSIN(c.famille, num, code, s, ctx, st);

@@ -16,6 +16,7 @@
 #include "Graphique/DS1_X2B_MOD.hpp"
 #include "Graphique/DS1_X2C_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
+#include "Memoire/VAKA_MOD.hpp"
 
 namespace {
 
@@ -96,7 +97,7 @@ bool LOC_STRUCTURE(Parcours& w) {
 }
 
 void LOC_ETAPE(Parcours& w, std::int32_t i) {
-  const std::int32_t sommet = B::DS1_X2B_SOMMET(w.KB);
+  const std::int32_t sommet = VAKA_MOD::VAKA_SOMMET(w.KB);
   const int n = int(w.VB(i + 6));
   const std::int32_t m = std::int32_t(w.VB(i + 7));
   // The selection replaces the numbers by internal ones: a copy.
@@ -182,7 +183,7 @@ bool LOC_RESULTATS(Parcours& w, std::int32_t i) {
     ++w.rang_courbe;
     if (une_courbe && w.xobrch[0] != double(w.rang_courbe)) continue;
     const int cas = w.KB(f + c);
-    const std::int32_t sommet = B::DS1_X2B_SOMMET(w.KB);
+    const std::int32_t sommet = VAKA_MOD::VAKA_SOMMET(w.KB);
     double xmax = 0;
     std::int32_t iv1 = 0, ik = 0, iv2 = 0;
     int lg = 0, pos = 0, statut = 0;

@@ -127,13 +127,6 @@ void LOC_MAJ_TABLE(int code, int n, const double* liste, std::int32_t nb, const 
 
 }  // namespace
 
-std::int32_t DS1_X2B_SOMMET(VUES::VueK KB) {
-  std::int32_t taille = 0, sommet = 0, max = 0, util = 0;
-  int ier = 0;
-  V::VAKA_INFORMATIONS(taille, sommet, max, util, KB, ier);
-  return sommet;
-}
-
 void DS1_X2B_RESTAURER_SOMMET(std::int32_t sommet, VUES::VueK KB) {
   int ier = 0;
   V::VAKA_MODIFICATION_SOMMET_PILE(sommet, KB, ier);
@@ -147,13 +140,13 @@ std::int32_t DS1_X2B_AJOUTER_ENREGISTREMENT(int type, std::int32_t nb, VUES::Vue
   VB(h + 1) = 0.0;
   VB(h + 2) = double(nb);
   VB(h + 3) = 0.0;
-  DS1_FMT_FIN = DS1_X2B_SOMMET(KB);
+  DS1_FMT_FIN = V::VAKA_SOMMET(KB);
   return h;
 }
 
 std::int32_t DS1_X2B_AJOUTER_LISTE(std::int32_t nb, int genre, VUES::VueV VB, VUES::VueK KB) {
   const std::int32_t i = LOC_RESERVER(V::MODE_RESERVE, nb, genre, VB, KB);
-  DS1_FMT_FIN = DS1_X2B_SOMMET(KB);
+  DS1_FMT_FIN = V::VAKA_SOMMET(KB);
   return i;
 }
 
@@ -175,7 +168,7 @@ void DS1_X2B_INIT_FORMAT_DESSIN(int option, VUES::VueV VB, VUES::VueK KB, int& s
     LOC_ECRIRE_ETAPE(b, -1.0, 2, m, VB);
     LOC_FIN_COMMUNE(b, VB, KB);
     LOC_RESERVER(V::MODE_RESERVE_BRUTE, std::int32_t(VB(b + 6)), V::GENRE_REEL, VB, KB);
-    DS1_FMT_FIN = DS1_X2B_SOMMET(KB);
+    DS1_FMT_FIN = V::VAKA_SOMMET(KB);
     return;
   }
   if (option != 0 && option != 1) {
@@ -185,13 +178,13 @@ void DS1_X2B_INIT_FORMAT_DESSIN(int option, VUES::VueV VB, VUES::VueK KB, int& s
   if (option == 0 && DS1_FMT_SOMMET > 0) {
     // Released only when nothing was allocated above the format since: the
     // kernel's records of objects defined in the meantime stay.
-    if (DS1_X2B_SOMMET(KB) == DS1_FMT_FIN) DS1_X2B_RESTAURER_SOMMET(DS1_FMT_SOMMET, KB);
+    if (V::VAKA_SOMMET(KB) == DS1_FMT_FIN) DS1_X2B_RESTAURER_SOMMET(DS1_FMT_SOMMET, KB);
   } else {
     DS1_GES_NBNOEUD = DS1_GES_NBBARRE = DS1_GES_NBAPPUI = DS1_GES_NBCABLE = 0;
   }
   // Until the new chain is written, an empty one.
   DS1_FMT_DEBUT = 0;
-  DS1_FMT_SOMMET = DS1_X2B_SOMMET(KB);
+  DS1_FMT_SOMMET = V::VAKA_SOMMET(KB);
   DS1_SELECTION_DESELECT_BARRESNOEUDS(1, option == 1 ? 3 : 5, 0, nullptr, VB, KB, statut);
   if (statut != 0) return;
   DS1_RAPPELS_MOD::DS1_VISUALISATIONPHASAGE(VB, KB, statut);
@@ -208,7 +201,7 @@ void DS1_X2B_INIT_FORMAT_DESSIN(int option, VUES::VueV VB, VUES::VueK KB, int& s
   int type = 0, num = 0;
   DS1_INIT_LECTURE_OBJETSELECT(1, type, num);
   LOC_FIN_COMMUNE(h, VB, KB);
-  DS1_FMT_FIN = DS1_X2B_SOMMET(KB);
+  DS1_FMT_FIN = V::VAKA_SOMMET(KB);
 }
 
 void DS1_X2B_CONSTRUIRE_TABLES(int genre, VUES::VueV VB, VUES::VueK KB) {

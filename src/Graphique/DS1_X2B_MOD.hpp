@@ -86,8 +86,7 @@ inline int CHIFFRE(std::int32_t mot, int p) {
 // display; the first record is then not written.
 void DS1_X2B_INIT_FORMAT_DESSIN(int option, VUES::VueV VB, VUES::VueK KB, int& statut);
 
-// The top of the work stack of the zone (bytes), and back to it.
-std::int32_t DS1_X2B_SOMMET(VUES::VueK KB);
+// Back to a top of the work stack of the zone (bytes) taken by VAKA_SOMMET.
 void DS1_X2B_RESTAURER_SOMMET(std::int32_t sommet, VUES::VueK KB);
 
 // Appends a record of nb words (cleared) of the type: linked at the end of

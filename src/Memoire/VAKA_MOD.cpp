@@ -103,6 +103,13 @@ void VAKA_INFORMATIONS(std::int32_t& taille, std::int32_t& sommet, std::int32_t&
   ier = VAKA_OK;
 }
 
+std::int32_t VAKA_SOMMET(VUES::VueK zone) {
+  std::int32_t taille = 0, sommet = 0, max_atteint = 0, util = 0;
+  int ier = 0;
+  VAKA_INFORMATIONS(taille, sommet, max_atteint, util, zone, ier);
+  return sommet;
+}
+
 namespace {
 
 // Whether every large zeroing is shared among threads (see

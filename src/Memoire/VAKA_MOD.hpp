@@ -64,6 +64,10 @@ void VAKA_FIXER_LIMITE(std::int32_t limite, VUES::VueK zone, int& ier);
 void VAKA_INFORMATIONS(std::int32_t& taille, std::int32_t& sommet, std::int32_t& max_atteint,
                        std::int32_t& valeur_util, VUES::VueK zone, int& ier);
 
+// The top of the stack (bytes): VAKA_INFORMATIONS's second word, 0 with a
+// bad header (said as it says it).
+std::int32_t VAKA_SOMMET(VUES::VueK zone);
+
 // Takes nb elements of the kind at the top (nb < 1 counts as 0), rounded up to
 // 8 bytes; indice = top / width + 1 in the view of that kind. Modes: see Mode.
 // Every mode raises the high-water mark. When the area does not fit it writes

@@ -523,13 +523,6 @@ std::vector<std::pair<std::int32_t, CB0_MOD::CB0_CABLE>> LOC_CABLES_TENDUS(const
   return r;
 }
 
-std::int32_t LOC_SOMMET(VUES::VueK KB) {
-  std::int32_t taille = 0, sommet = 0, haut = 0, util = 0;
-  int e = 0;
-  VAKA_MOD::VAKA_INFORMATIONS(taille, sommet, haut, util, KB, e);
-  return e == 0 ? sommet : 0;
-}
-
 }  // namespace
 
 void PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(const MAT_MATERIAU_MOD::MAT_TAB_MATERIAU_STR* tab_mat, int type_resu,
@@ -541,7 +534,7 @@ void PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(const MAT_MATERIAU_MOD::MAT_T
   ier = 0;
   rapport_max = 0.0;
   bool pret_rencontre = false;
-  const std::int32_t sommet = LOC_SOMMET(KB);
+  const std::int32_t sommet = VAKA_MOD::VAKA_SOMMET(KB);
   const int type_pb = MDL_MODELE_MOD::MDL_TYPE_PB;
   // each device read once: nothing in the pass changes a device record
   std::map<std::int32_t, PRC_MOD::PRC_DISPOSITIF> dispositifs;
@@ -655,7 +648,7 @@ void PREC_ACTIONCABLE_PRISECPTEPERTES(int type_resu, std::int32_t cas, double to
                                       int& ier) {
   ier = 0;
   rapport_max = 0.0;
-  const std::int32_t sommet = LOC_SOMMET(KB);
+  const std::int32_t sommet = VAKA_MOD::VAKA_SOMMET(KB);
   const int type_pb = MDL_MODELE_MOD::MDL_TYPE_PB;
   for (auto [i, e] : LOC_CABLES_TENDUS(cb0)) {
     if (e.RAPPORT_PERTES <= 2.0 * tolerance) {

@@ -10,6 +10,7 @@
 #include "Decode/DEC_LISTE_MOD.hpp"
 #include "Graphique/DS1_SELECTION_MOD.hpp"
 #include "VUES_ESSAI.hpp"
+#include "Memoire/VAKA_MOD.hpp"
 
 namespace {
 
@@ -120,9 +121,9 @@ TEST_F(Format, LaReconstructionGardeLesObjetsDefinisEntreTemps) {
   EXPECT_EQ(fins(4), (std::vector<int>{6, 7}));
   EXPECT_EQ(liste_nommee("$barre"), (std::vector<double>{10, 20, 30, 40}));
   // With nothing defined since, the rebuild takes the same room again.
-  const std::int32_t avant = DS1_X2B_SOMMET(KB());
+  const std::int32_t avant = VAKA_MOD::VAKA_SOMMET(KB());
   format(0);
-  EXPECT_EQ(DS1_X2B_SOMMET(KB()), avant);
+  EXPECT_EQ(VAKA_MOD::VAKA_SOMMET(KB()), avant);
 }
 
 // Compaction: [3, 2, 3, 3, 10] becomes [3, 2, 8, 8, 10], the first step
@@ -137,7 +138,7 @@ TEST_F(Format, CompactageEtPointDeReprise) {
   format(2);
   EXPECT_EQ(chaine(), (std::vector<int>{3, 2, 8, 8, 10}));
   EXPECT_EQ(liste_etape(DS1_FMT_DEBUT), (std::vector<double>{20}));
-  const std::int32_t avant = DS1_X2B_SOMMET(KB());
+  const std::int32_t avant = VAKA_MOD::VAKA_SOMMET(KB());
   format(3);
   EXPECT_EQ(chaine(), (std::vector<int>{3, 2, 8, 8, 10, 3, 3}));
   std::int32_t a = DS1_FMT_DEBUT, b = 0;
@@ -148,7 +149,7 @@ TEST_F(Format, CompactageEtPointDeReprise) {
   EXPECT_EQ(WB()(b + 5), 2.0);
   EXPECT_EQ(liste_etape(b), (std::vector<double>{20}));
   // Two records of 8 reals and a list of one real (8 bytes each).
-  EXPECT_EQ(DS1_X2B_SOMMET(KB()) - avant, (8 + 8 + 1) * 8);
+  EXPECT_EQ(VAKA_MOD::VAKA_SOMMET(KB()) - avant, (8 + 8 + 1) * 8);
 }
 
 // The decimal fields of the words: a table of (routine, code, list,

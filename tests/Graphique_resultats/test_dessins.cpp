@@ -30,6 +30,7 @@
 #include "Graphique/DS1_LECTURE_RESULTATS_MOD.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
 #include "autres/UNITES_MOD.hpp"
+#include "Memoire/VAKA_MOD.hpp"
 
 namespace {
 
@@ -128,7 +129,7 @@ class Dessins : public essai_vues::Vues {
 TEST_F(Dessins, MomentDiagramOrdinatesAreTheHandValuesTimesTheCoefficient) {
   if (essai_vues::programme("gs").empty()) GTEST_SKIP() << "ghostscript absent";
   const fs::path f = ouvrir_fichier("moments.ps");
-  const std::int32_t sommet = DS1_X2B_MOD::DS1_X2B_SOMMET(KB());
+  const std::int32_t sommet = VAKA_MOD::VAKA_SOMMET(KB());
   const LR::Sorties s = lire(3);
   ASSERT_NEAR(s.VAL_MAX, 125.0, 1e-12);
   double coef = 0;
@@ -168,7 +169,7 @@ TEST_F(Dessins, MomentDiagramOrdinatesAreTheHandValuesTimesTheCoefficient) {
 TEST_F(Dessins, PointValueAndHiddenBar) {
   if (essai_vues::programme("gs").empty()) GTEST_SKIP() << "ghostscript absent";
   const fs::path f = ouvrir_fichier("valeur.ps");
-  const std::int32_t sommet = DS1_X2B_MOD::DS1_X2B_SOMMET(KB());
+  const std::int32_t sommet = VAKA_MOD::VAKA_SOMMET(KB());
   LR::Sorties s = lire(3);
   int point = 4;
   C::DESSIN_SELECTION_EFFORTS(3, COULEUR, 1, 0.01, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
@@ -214,7 +215,7 @@ TEST_F(Dessins, PointValueAndHiddenBar) {
 // drawing zone's coordinates, as the cursor gives it.
 TEST_F(Dessins, PickingAValuePoint) {
   ouvrir_fichier("pique.ps");
-  const std::int32_t sommet = DS1_X2B_MOD::DS1_X2B_SOMMET(KB());
+  const std::int32_t sommet = VAKA_MOD::VAKA_SOMMET(KB());
   const LR::Sorties s = lire(3);
   int point = -1;
   // The window is framed by the first picking call; the zone's scale after it.
@@ -244,7 +245,7 @@ TEST_F(Dessins, PickingAValuePoint) {
 TEST_F(Dessins, DeformedShapeNodesOffsetByTheirDisplacementsTimesTheCoefficient) {
   if (essai_vues::programme("gs").empty()) GTEST_SKIP() << "ghostscript absent";
   const fs::path f = ouvrir_fichier("deformee.ps");
-  const std::int32_t sommet = DS1_X2B_MOD::DS1_X2B_SOMMET(KB());
+  const std::int32_t sommet = VAKA_MOD::VAKA_SOMMET(KB());
   const LR::Sorties s = lire(0);
   int point = 0;
   C::DS1_DESSINDEFORMEE(0, COULEUR, 1, 0.0, s.DPNED, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
@@ -457,7 +458,7 @@ void attendre_proche(const std::vector<double>& lu, const std::vector<double>& a
 // it gives the scale 2.5 / 125.
 TEST_F(Dessins, DiagramEchoHoldsEachBarsLineAndRawValues) {
   ouvrir_fichier("echo.ps");
-  const std::int32_t sommet = DS1_X2B_MOD::DS1_X2B_SOMMET(KB());
+  const std::int32_t sommet = VAKA_MOD::VAKA_SOMMET(KB());
   const LR::Sorties s = lire(3);
   int point = 0;
   C::DESSIN_SELECTION_EFFORTS(4, COULEUR, 1, 0.01, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
@@ -487,7 +488,7 @@ TEST_F(Dessins, DiagramEchoHoldsEachBarsLineAndRawValues) {
 // to (20, 2.4) gives the scale 2.4 / 0.03 = 80.
 TEST_F(Dessins, DeformedShapeEchoHoldsPlacesAndDisplacements) {
   ouvrir_fichier("echo_deformee.ps");
-  const std::int32_t sommet = DS1_X2B_MOD::DS1_X2B_SOMMET(KB());
+  const std::int32_t sommet = VAKA_MOD::VAKA_SOMMET(KB());
   const LR::Sorties s = lire(0);
   int point = 0;
   C::DS1_DESSINDEFORMEE(4, COULEUR, 1, 0.0, s.DPNED, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
