@@ -79,6 +79,15 @@ struct Ligne {
     v = M::MDL_LISTE_LUE(VA);
     return e.compteur_jetons != jetons || suivant();
   }
+  // TOUT (passed over), a list read into v (lue set), or neither; false on
+  // a failed input.
+  bool tout_ou_liste(std::vector<double>& v, bool& lue) {
+    lue = false;
+    if (mot(MOT_TOUT)) return suivant();
+    if (!debut_liste()) return true;
+    lue = true;
+    return liste(v);
+  }
   // Up to n numbers into x; false on a failed input.
   bool nombres(int n, std::vector<double>& x) {
     x.clear();
@@ -164,12 +173,7 @@ void CMD_EFFACER(Ligne& l) {
     if (l.mot(MOT_BARRE) || l.mot(MOT_APPUI) || (calque == 3 && l.mot(MOT_NOEUD))) {
       objet = l.e.code;
       if (!l.suivant()) return;
-      if (l.mot(MOT_TOUT)) {
-        if (!l.suivant()) return;
-      } else if (l.debut_liste()) {
-        if (!l.liste(liste)) return;
-        avec_liste = true;
-      }
+      if (!l.tout_ou_liste(liste, avec_liste)) return;
     }
   }
   if (!l.fin()) return l.erreur(1067, 1);
@@ -466,13 +470,8 @@ void CMD_NUMEROTER(Ligne& l) {
     if (!l.suivant()) return;
     std::vector<double> liste;
     bool avec_liste = false;
-    if (l.mot(MOT_TOUT)) {
-      if (!l.suivant()) return;
-    } else if (l.debut_liste()) {
-      if (!l.liste(liste)) return;
-      avec_liste = true;
-      if (liste.empty()) continue;
-    }
+    if (!l.tout_ou_liste(liste, avec_liste)) return;
+    if (avec_liste && liste.empty()) continue;
     if (o == MOT_CABLE) {
       if (cc == 0) continue;
       B::DS1_MAJ_TABGESTION_DESSINCABLE(cc, int(liste.size()), liste.data(), l.KB);
@@ -621,12 +620,7 @@ void CMD_SELECTER(Ligne& l) {
       }
       Groupe g{genre, {}};
       bool annonce = false;
-      if (l.mot(MOT_TOUT)) {
-        if (!l.suivant()) return;
-      } else if (l.debut_liste()) {
-        if (!l.liste(g.liste)) return;
-        annonce = true;
-      }
+      if (!l.tout_ou_liste(g.liste, annonce)) return;
       // A list announced that holds no number is ignored.
       if (!(annonce && g.liste.empty())) groupes.push_back(g);
     }
@@ -751,11 +745,8 @@ void CMD_COULEUR(Ligne& l) {
   if (l.mot(MOT_CABLE)) {
     if (!l.suivant()) return;
     std::vector<double> liste;
-    if (l.mot(MOT_TOUT)) {
-      if (!l.suivant()) return;
-    } else if (l.debut_liste()) {
-      if (!l.liste(liste)) return;
-    }
+    bool lue = false;
+    if (!l.tout_ou_liste(liste, lue)) return;
     // The colour is the last number of what was read.
     double c = 0;
     if (l.nombre()) {
@@ -819,11 +810,8 @@ void CMD_VALPOINT(Ligne& l) {
   const int cle = l.mot(MOT_CHARG) ? 9 : 10;
   if (!l.suivant()) return;
   std::vector<double> liste;
-  if (l.mot(MOT_TOUT)) {
-    if (!l.suivant()) return;
-  } else if (l.debut_liste()) {
-    if (!l.liste(liste)) return;
-  }
+  bool lue = false;
+  if (!l.tout_ou_liste(liste, lue)) return;
   if (!l.fin()) return l.erreur(1065);
   l.terminer();
   const int opt1 = commande == MOT_AFFCHARGE ? 0 : commande == MOT_AFFVAL ? 1 : -1;
