@@ -18,6 +18,7 @@
 #include "Surch/SURCH_CALCUL_ENV_CHARGE_AL_MOD.hpp"
 #include "Surch/SURCH_DORMEL_QORTAB_MOD.hpp"
 #include "Surch/SURCH_LECTURE_SURCH_DORMEL_MOD.hpp"
+#include "autres/QOR_CHRONO_MOD.hpp"
 
 namespace SURCH_1_CALCUL_EFFORT_EXTREM {
 
@@ -167,9 +168,11 @@ bool LOC_EFFET_MOTEUR(const Probleme& pb, TRQ_EFF::TRQ_T_CONTEXTE& travail, int 
     }
   }
   if (ier != 0) return false;
+  if (calcul && pas < pb.pas_li) QOR_CHRONO_MOD::CHRONO_COMPTER("nb_valuations_fines");  // a shear line's
   if (passe == 1) succes = false;
   if (!calcul || (passe == 2 && !succes)) return true;
   double a = 0, b = 0;
+  QOR_CHRONO_MOD::CHRONO_COMPTER(passe == 1 ? "nb_extremes" : "nb_concomitants");
   if (passe == 1)
     TRQ_EFF::TRQ_EFF_CALCULER_EFFET(travail, a, b, pb.rang, num_si);
   else

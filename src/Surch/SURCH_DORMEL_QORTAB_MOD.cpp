@@ -10,6 +10,7 @@
 #include "Edition/QORERR_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Surch/SURCH_BD_MOD.hpp"
+#include "autres/QOR_CHRONO_MOD.hpp"
 
 namespace SURCH_DORMEL_QORTAB_MOD {
 
@@ -173,6 +174,9 @@ void QORTAB_INILIU(std::int32_t num_si, std::span<const double> S, std::span<con
     }
   }
   TRQ_TAB::TRQ_TAB_SI_VAR_VALUER(S, lignes, N, e.PAS_SI, e.X_MIN_LI, nullptr, TABLIER_MOTEUR, num_si);
+  // Work counts of --chrono: the valuation, its cells times its lines.
+  QOR_CHRONO_MOD::CHRONO_COMPTER("nb_valuations");
+  QOR_CHRONO_MOD::CHRONO_COMPTER("nb_cellules", std::int64_t(N) * D);
 }
 
 void QORTAB_REINITIALISER() {

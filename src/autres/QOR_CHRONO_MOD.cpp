@@ -24,6 +24,7 @@ struct Ouverte {
 thread_local std::vector<Ouverte> pile;
 std::mutex verrou;
 bool demande = false;
+std::vector<Compte> comptes;
 
 std::size_t index_de(const char* nom) {
   for (std::size_t i = 0; i < durees.size(); ++i)
@@ -61,6 +62,22 @@ std::vector<Duree> CHRONO_DUREES() {
   return d;
 }
 
+void CHRONO_COMPTER(const char* nom, std::int64_t n) {
+  if (!demande) return;
+  const std::lock_guard<std::mutex> garde(verrou);
+  for (Compte& c : comptes)
+    if (c.nom == nom) {
+      c.valeur += n;
+      return;
+    }
+  comptes.push_back({nom, n});
+}
+
+std::vector<Compte> CHRONO_COMPTES() {
+  const std::lock_guard<std::mutex> garde(verrou);
+  return comptes;
+}
+
 void CHRONO_DEMANDER(bool oui) { demande = oui; }
 bool CHRONO_DEMANDE() { return demande; }
 
@@ -75,6 +92,9 @@ void CHRONO_ECRIRE() {
   rusage r{};
   getrusage(RUSAGE_SELF, &r);
   std::fprintf(stderr, " %-16s %12ld\n", "memoire_ko", static_cast<long>(r.ru_maxrss));
+  const std::vector<Compte> c = CHRONO_COMPTES();
+  if (!c.empty()) std::fprintf(stderr, " Travail du calcul (nombres)\n");
+  for (const Compte& k : c) std::fprintf(stderr, " %-16s %12lld\n", k.nom.c_str(), static_cast<long long>(k.valeur));
 }
 
 }  // namespace QOR_CHRONO_MOD

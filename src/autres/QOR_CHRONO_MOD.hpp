@@ -4,9 +4,11 @@
 // and each stage counts only its own time (an inner stage pauses the outer
 // one), so the stages of a run add up to its total. Nothing is printed unless
 // the program was started with --chrono: then the table of stages, the total
-// and the peak resident memory go to the error stream at the end of the run.
+// and the peak resident memory go to the error stream at the end of the run,
+// followed by the work counts the run's stages kept (CHRONO_COMPTER).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -37,10 +39,22 @@ struct Duree {
 
 // Time of each stage met so far (exclusive), in order of first opening.
 std::vector<Duree> CHRONO_DUREES();
+// Adds n to the work count `nom` (the name of a constant string), from any
+// thread; nothing is kept unless --chrono was asked for.
+void CHRONO_COMPTER(const char* nom, std::int64_t n = 1);
+
+struct Compte {
+  std::string nom;
+  std::int64_t valeur = 0;
+};
+// The work counts kept so far, in order of first count.
+std::vector<Compte> CHRONO_COMPTES();
+
 // Table asked for by --chrono.
 void CHRONO_DEMANDER(bool oui);
 bool CHRONO_DEMANDE();
-// Writes the table of stages, the total and the peak memory (kB) to stderr.
+// Writes the table of stages, the total, the peak memory (kB) and the work
+// counts to stderr.
 void CHRONO_ECRIRE();
 
 }  // namespace QOR_CHRONO_MOD

@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <chrono>
+#include <cstdint>
 #include <thread>
+#include <vector>
 
 #include "autres/QOR_CHN_MOD.hpp"
 #include "autres/QOR_CHRONO_MOD.hpp"
@@ -236,6 +238,31 @@ TEST(QOR_CHN_MOD, DirectoryAndNameFromTheCommandLine) {
 
 // Nested stages count only their own time, so the stages add up to the
 // elapsed time of the whole; a stage opened twice adds up.
+// Work counts are kept only when the table was asked for; each name adds
+// up, from any thread.
+TEST(QOR_CHRONO_MOD, WorkCountsAddUpOnlyWhenAsked) {
+  const auto compte = [](const char* nom) -> std::int64_t {
+    for (const auto& c : QOR_CHRONO_MOD::CHRONO_COMPTES())
+      if (c.nom == nom) return c.valeur;
+    return -1;
+  };
+  const bool avant = QOR_CHRONO_MOD::CHRONO_DEMANDE();
+  QOR_CHRONO_MOD::CHRONO_DEMANDER(false);
+  QOR_CHRONO_MOD::CHRONO_COMPTER("essai_non_demande", 5);
+  EXPECT_EQ(compte("essai_non_demande"), -1);
+  QOR_CHRONO_MOD::CHRONO_DEMANDER(true);
+  std::vector<std::thread> fils;
+  for (int t = 0; t < 4; ++t)
+    fils.emplace_back([] {
+      for (int i = 0; i < 1000; ++i) QOR_CHRONO_MOD::CHRONO_COMPTER("essai_fils");
+      QOR_CHRONO_MOD::CHRONO_COMPTER("essai_grand", std::int64_t(1) << 40);
+    });
+  for (auto& f : fils) f.join();
+  QOR_CHRONO_MOD::CHRONO_DEMANDER(avant);
+  EXPECT_EQ(compte("essai_fils"), 4000);
+  EXPECT_EQ(compte("essai_grand"), std::int64_t(4) << 40);
+}
+
 TEST(QOR_CHRONO_MOD, NestedStagesCountTheirOwnTime) {
   using namespace std::chrono;
   auto duree = [](const char* nom) {
