@@ -20,14 +20,17 @@
 #include <benchmark/benchmark.h>
 #include <sched.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <span>
 #include <string>
 #include <vector>
@@ -224,20 +227,45 @@ void ecrire_grillage_lm1(const std::string& chemin, int travees) {
   std::ofstream(chemin) << texte;
 }
 
-// The process (and what it starts) on its last allowed processor while
-// alive; the former set given back after.
+// Idle time of each processor so far (from /proc/stat, in clock ticks).
+std::map<int, double> TempsInactifs() {
+  std::map<int, double> t;
+  std::ifstream f("/proc/stat");
+  std::string ligne;
+  while (std::getline(f, ligne)) {
+    if (ligne.rfind("cpu", 0) != 0 || ligne.size() < 4 || ligne[3] < '0' || ligne[3] > '9') continue;
+    std::istringstream l(ligne.substr(3));
+    int c = 0;
+    double user = 0, nice = 0, sys = 0, idle = 0, iowait = 0;
+    if (l >> c >> user >> nice >> sys >> idle >> iowait) t[c] = idle + iowait;
+  }
+  return t;
+}
+
+// The process (and what it starts) on its allowed processor that was the
+// most idle over a fifth of a second (on a shared machine, the others'
+// benchmarks often take the last one) while alive; the former set given
+// back after.
 class UnProcesseur {
  public:
   UnProcesseur() {
     if (::sched_getaffinity(0, sizeof avant_, &avant_) != 0) return;
-    for (int c = CPU_SETSIZE - 1; c >= 0; --c)
-      if (CPU_ISSET(c, &avant_)) {
-        cpu_set_t un;
-        CPU_ZERO(&un);
-        CPU_SET(c, &un);
-        pris_ = ::sched_setaffinity(0, sizeof un, &un) == 0;
-        break;
-      }
+    const std::map<int, double> a = TempsInactifs();
+    ::usleep(200000);
+    const std::map<int, double> b = TempsInactifs();
+    int choisi = -1;
+    double meilleur = -1.0;
+    for (int c = CPU_SETSIZE - 1; c >= 0; --c) {
+      if (!CPU_ISSET(c, &avant_)) continue;
+      const auto i = a.find(c), j = b.find(c);
+      const double inactif = i != a.end() && j != b.end() ? j->second - i->second : 0.0;
+      if (inactif > meilleur) meilleur = inactif, choisi = c;
+    }
+    if (choisi < 0) return;
+    cpu_set_t un;
+    CPU_ZERO(&un);
+    CPU_SET(choisi, &un);
+    pris_ = ::sched_setaffinity(0, sizeof un, &un) == 0;
   }
   ~UnProcesseur() {
     if (pris_) ::sched_setaffinity(0, sizeof avant_, &avant_);
@@ -267,18 +295,25 @@ struct HorlogeProcesseur {
 };
 
 // The LM1 run of the grillage (structures_generees::grillage_charges_mobiles
-// without its second case) by qor --chrono on one processor, without child
-// processes and with each object's lines computed on reaching it, against
-// the plain peer of pair_lm1_grillage.hpp on the same processor (its stages
-// in processor time), at 16 and 32 spans (3,267 and 6,531 nodes). Counters,
-// per span count (suffix _16, _32): the run's stages (s), its processor time
-// cpu_s; the peer's stages pair_*_s; rapport_lignes, the run's
-// factorisation, solution and lines stages over the peer's factorisation,
-// solves and lines (goal 1.5 at most); rapport_cpu, the run's processor time
-// over the peer's whole (goal 1.5, else the exact placement's stage,
-// effets_surcharges, against the peer's simplified one, pair_placement_s:
-// rapport_placement); and the growth exponents from 16 to 32 spans
-// (exposant_*: log2 of the ratio of the times).
+// without its second case) by qor --chrono on one processor, with each
+// object's lines computed on reaching it, against the plain peer of
+// pair_lm1_grillage.hpp on the same processor (its stages in processor
+// time), at 16 and 32 spans (3,267 and 6,531 nodes). Both read the same
+// lines (every bar's two ends and the deck bars' middles: shear, torsion
+// and moment; the supports' reaction and moment about x) at the same deck
+// points. Counters, per span count (suffix _16, _32): the run's stages (s),
+// its processor time cpu_s and its work counts (nb_*: lines read and their
+// points, surface valuations and their cells, those at the shear lines'
+// finer step, extreme and concomitant computations); the peer's stages
+// pair_*_s and counts pair_nb_*; rapport_lignes, the run's factorisation,
+// solution and lines stages over the peer's factorisation, solves and lines
+// (goal 1.5 at most); rapport_cpu, the run's processor time over the peer's
+// whole (goal 1.5, else the exact placement's stage, effets_surcharges,
+// against the peer's simplified one, pair_placement_s: rapport_placement);
+// and the growth exponents from 16 to 32 spans (exposant_*: log2 of the
+// ratio of the times); controle_*, the residuals of the peer's statics
+// checks (pair_lm1_grillage::controler). The same, stage by stage, as a
+// table on the error stream.
 void BM_ExecutionLM1ContrePair(benchmark::State& state) {
   namespace fs = std::filesystem;
   UnProcesseur un;
@@ -286,9 +321,16 @@ void BM_ExecutionLM1ContrePair(benchmark::State& state) {
     state.SkipWithError("pas d'affinite de processeur");
     return;
   }
-  ::setenv("QOR_PROCESSUS_EFFETS", "0", 1);
+  // The peer's lines first checked by statics on 2 spans (each balance to
+  // 1e-8 of its largest term, each jump to 1e-9).
+  const auto ctl = pair_lm1_grillage::controler(2);
+  if (!(ctl.coupe < 1e-8 && ctl.noeud < 1e-8 && ctl.saut < 1e-9)) {
+    state.SkipWithError("pair : lignes hors d'equilibre");
+    return;
+  }
   ::setenv("QOR_LIGNES_AVANCE", "0", 1);
-  std::map<std::string, double> c;
+  std::map<std::string, double> c{{"controle_coupe", ctl.coupe}, {"controle_noeud", ctl.noeud},
+                                  {"controle_saut", ctl.saut}};
   for (auto _ : state) {
     for (const int travees : {16, 32}) {
       const std::string k = "_" + std::to_string(travees);
@@ -314,6 +356,8 @@ void BM_ExecutionLM1ContrePair(benchmark::State& state) {
       c["pair_lignes_s" + k] = p.lignes_s;
       c["pair_placement_s" + k] = p.placement_s;
       c["pair_nb_lignes" + k] = p.lignes;
+      c["pair_nb_points_lignes" + k] = p.points;
+      c["pair_nb_resolutions" + k] = p.resolutions;
       c["pair_equations" + k] = p.equations;
       c["pair_profil" + k] = p.profil;
       const double lignes = etape("factorisation") + etape("resolution") + etape("lignes_influence");
@@ -325,9 +369,33 @@ void BM_ExecutionLM1ContrePair(benchmark::State& state) {
       c["rapport_lignes" + k] = lignes / pair_lignes;
       c["rapport_cpu" + k] = run.cpu_s / pair;
       c["rapport_placement" + k] = etape("effets_surcharges") / p.placement_s;
+      // Stage by stage: the run's time, the peer's for its part, the ratio.
+      const struct {
+        const char* nom;
+        double pair;
+      } etapes[] = {{"lecture", 0.0},
+                    {"modele", 0.0},
+                    {"assemblage", p.assemblage_s},
+                    {"factorisation", p.factorisation_s},
+                    {"resolution", 0.0},
+                    {"lignes_influence", p.resolutions_s + p.lignes_s},
+                    {"effets_surcharges", p.placement_s},
+                    {"stockage", 0.0},
+                    {"listing", 0.0}};
+      std::fprintf(stderr, "LM1, %d travees (un processeur)   calcul (s)   pair (s)   rapport\n", travees);
+      for (const auto& e : etapes)
+        std::fprintf(stderr, "  %-18s %12.3f %10.3f %9.2f\n", e.nom, etape(e.nom), e.pair,
+                     e.pair > 0 ? etape(e.nom) / e.pair : 0.0);
+      std::fprintf(stderr, "  %-18s %12.3f %10.3f %9.2f\n", "processeur", run.cpu_s, pair, run.cpu_s / pair);
+      std::fprintf(stderr, "  travail : lignes %.0f / %d, points lus %.0f / %.0f, resolutions unitaires - / %d\n",
+                   etape("nb_lignes"), p.lignes, etape("nb_points_lignes"), p.points, p.resolutions);
+      std::fprintf(stderr,
+                   "  placement du calcul : %.0f valuations de surfaces (%.0f au pas fin), %.0f cellules, %.0f extremes,"
+                   " %.0f concomitants ; du pair : %d lignes, %.0f points\n",
+                   etape("nb_valuations"), etape("nb_valuations_fines"), etape("nb_cellules"), etape("nb_extremes"),
+                   etape("nb_concomitants"), p.lignes, p.points);
     }
   }
-  ::unsetenv("QOR_PROCESSUS_EFFETS");
   ::unsetenv("QOR_LIGNES_AVANCE");
   const auto exposant = [&](const std::string& nom) {
     const double a = c[nom + "_16"], b = c[nom + "_32"];
