@@ -94,7 +94,7 @@ void CHRONO_ECRIRE() {
   std::fprintf(stderr, " %-16s %12ld\n", "memoire_ko", static_cast<long>(r.ru_maxrss));
   const std::vector<Compte> c = CHRONO_COMPTES();
   if (!c.empty()) std::fprintf(stderr, " Travail du calcul (nombres)\n");
-  for (const Compte& k : c) std::fprintf(stderr, " %-16s %12lld\n", k.nom.c_str(), static_cast<long long>(k.valeur));
+  for (const Compte& k : c) std::fprintf(stderr, " %-20s %14lld\n", k.nom.c_str(), static_cast<long long>(k.valeur));
 }
 
 }  // namespace QOR_CHRONO_MOD
