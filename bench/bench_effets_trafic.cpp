@@ -340,6 +340,7 @@ void BM_ExecutionLM1ContrePair(benchmark::State& state) {
       const execution_qor::Execution run = execution_qor::executer(donnees);
       fs::remove_all(dossier);
       const auto p = pair_lm1_grillage::executer<HorlogeProcesseur>(travees);
+      benchmark::DoNotOptimize(p.somme_extremes);
       if (!run.ok() || !p.ok) {
         state.SkipWithError(!run.ok() ? "qor n'a pas ecrit ses etapes" : "pair : pivot non positif");
         break;

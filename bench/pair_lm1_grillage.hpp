@@ -487,8 +487,13 @@ Resultat executer(int travees) {
     lire_ligne(li, X, nd, p, noeuds, lw, lt);
     S.resize(p.size());
     for (std::size_t j = 0; j < p.size(); ++j) S[j] = p[j].s;
+    // The placement between its two clock readings: the line written
+    // before the first, the extremes made before the second (the compiler
+    // would otherwise move the work across them).
+    asm volatile("" : : "g"(lw.data()), "g"(lt.data()), "g"(S.data()) : "memory");
     const auto tp = Horloge::now();
-    const auto ext = lm1_simplifie(S, lw, lt);
+    std::array<double, 2> ext = lm1_simplifie(S, lw, lt);
+    asm volatile("" : : "g"(&ext) : "memory");
     placement += std::chrono::duration<double>(Horloge::now() - tp).count();
     r.somme_extremes += ext[0] - ext[1];
     r.points += double(p.size());
