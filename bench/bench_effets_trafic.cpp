@@ -305,7 +305,8 @@ struct HorlogeProcesseur {
 // its processor time cpu_s and its work counts (nb_*: lines read and their
 // points, surface valuations and their cells, those at the shear lines'
 // finer step, extreme and concomitant computations); the peer's stages
-// pair_*_s and counts pair_nb_*; rapport_lignes, the run's factorisation,
+// pair_*_s and counts pair_nb_* (lines, their points, unit solves, points
+// swept by its placement); rapport_lignes, the run's factorisation,
 // solution and lines stages over the peer's factorisation, solves and lines
 // (goal 1.5 at most); rapport_cpu, the run's processor time over the peer's
 // whole (goal 1.5, else the exact placement's stage, effets_surcharges,
@@ -359,6 +360,7 @@ void BM_ExecutionLM1ContrePair(benchmark::State& state) {
       c["pair_nb_lignes" + k] = p.lignes;
       c["pair_nb_points_lignes" + k] = p.points;
       c["pair_nb_resolutions" + k] = p.resolutions;
+      c["pair_nb_visites_placement" + k] = p.visites;
       c["pair_equations" + k] = p.equations;
       c["pair_profil" + k] = p.profil;
       const double lignes = etape("factorisation") + etape("resolution") + etape("lignes_influence");
@@ -392,9 +394,9 @@ void BM_ExecutionLM1ContrePair(benchmark::State& state) {
                    etape("nb_lignes"), p.lignes, etape("nb_points_lignes"), p.points, p.resolutions);
       std::fprintf(stderr,
                    "  placement du calcul : %.0f valuations de surfaces (%.0f au pas fin), %.0f cellules, %.0f extremes,"
-                   " %.0f concomitants ; du pair : %d lignes, %.0f points\n",
+                   " %.0f concomitants ; du pair : %d lignes, %.0f points parcourus (3 voies, 2 cotes)\n",
                    etape("nb_valuations"), etape("nb_valuations_fines"), etape("nb_cellules"), etape("nb_extremes"),
-                   etape("nb_concomitants"), p.lignes, p.points);
+                   etape("nb_concomitants"), p.lignes, p.visites);
     }
   }
   ::unsetenv("QOR_LIGNES_AVANCE");

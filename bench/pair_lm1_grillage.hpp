@@ -447,7 +447,8 @@ inline void lire_ligne(const Ligne& li, const std::vector<double>& X, int nd, co
 struct Resultat {
   double assemblage_s = 0, factorisation_s = 0, resolutions_s = 0, lignes_s = 0, placement_s = 0;
   int equations = 0, resolutions = 0, lignes = 0;
-  double points = 0;  // points read, over all the lines
+  double points = 0;   // points read, over all the lines
+  double visites = 0;  // points swept by the placement (each line's, per lane and per side)
   double profil = 0;
   double somme_extremes = 0;  // kept so the work is not optimised away
   bool ok = false;
@@ -497,6 +498,7 @@ Resultat executer(int travees) {
     placement += std::chrono::duration<double>(Horloge::now() - tp).count();
     r.somme_extremes += ext[0] - ext[1];
     r.points += double(p.size());
+    r.visites += 6.0 * double(p.size());  // 3 lanes, lane 1 at either edge
     ++r.lignes;
   }
   const auto t4 = Horloge::now();
