@@ -97,8 +97,13 @@ class G6_CONTEXTE_EFFETS {
   // zeroed before it.
   bool remplacer = false;
   std::vector<std::array<std::int32_t, 2>> a_zero;
-  // The points read back after each field (G6_CONTEXTE_EFFETS_LIRE_POINTS).
+  // By point number, the bar whose pass alone writes it (0: none or many).
+  std::vector<std::int32_t> auteur;
+  // The points read back after each field (G6_CONTEXTE_EFFETS_LIRE_POINTS),
+  // each copied once its bar is done (its slot in that bar's list), or after
+  // the pass (lus_apres).
   std::vector<QOR_M7_POINTS::M7_BLOC_POINT> lus;
+  std::vector<std::uint32_t> lus_apres;
 };
 void G6_CONTEXTE_EFFETS_CONSTRUIRE(G6_CONTEXTE_EFFETS& c, VUES::VueK KB, VUES::VueV WB);
 // The study points (numbers) whose effects a run reads at every field, in
@@ -112,8 +117,9 @@ void G6_CONTEXTE_EFFETS_LIRE_POINTS(G6_CONTEXTE_EFFETS& c, std::span<const int> 
 // field DN_GLB_TOT (NEQ values in the equation numbering). OPT_CONTEXTE, built
 // for the structure as it stands, spares reading and computing each bar's
 // invariant data again: the same bits (a context of another bar count is
-// ignored). With it, OPT_VALEURS (2 NDL values for each point the context
-// reads back, else left alone) receives those points' effects.
+// ignored, and OPT_VALEURS left alone). With it, OPT_VALEURS (2 NDL values
+// for each point the context reads back, else left alone) receives those
+// points' effects.
 void QOR_G6_MAT_K_EFFET_BARRES(std::span<const double> DN_GLB_TOT, VUES::VueK KB, VUES::VueV WB,
                                bool OPT_SANS_TRANSPORT = false,
                                const G6_CONTEXTE_EFFETS* OPT_CONTEXTE = nullptr,

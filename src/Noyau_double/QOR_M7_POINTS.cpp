@@ -59,11 +59,8 @@ void LOC_IVA_F_IVA_D(int p, std::int32_t& iva_f, std::int32_t& iva_d, VUES::VueK
 }
 
 void M7_LIRE(std::span<double> v, std::int32_t iva, VUES::VueK KB, VUES::VueV WB) {
-  const int nb = std::max(std::min<int>(QOR_M1_NDL(KB), int(v.size())), 0);
-  if (iva > 0)
-    WB.copier_vers(iva, nb, v.data());
-  else
-    std::fill_n(v.begin(), nb, 0.0);
+  const int nb = std::min<int>(QOR_M1_NDL(KB), int(v.size()));
+  for (int i = 0; i < nb; ++i) v[i] = iva > 0 ? WB.lire(iva + i) : 0.0;
 }
 
 }  // namespace
@@ -223,10 +220,8 @@ void M7_AJOUTER(std::int32_t iva, std::span<const double> v, VUES::VueK KB, VUES
 
 void M7_ECRIRE(std::int32_t iva, std::span<const double> v, VUES::VueK KB, VUES::VueV WB) {
   if (iva <= 0) return;
-  const int nb = std::clamp<int>(int(v.size()), 0, std::min(QOR_M1_NDL(KB), 6));
-  double w[6];
-  for (int i = 0; i < nb; ++i) w[i] = 0.0 + v[std::size_t(i)];
-  WB.copier_depuis(iva, nb, w);
+  const int nb = std::min<int>(QOR_M1_NDL(KB), int(v.size()));
+  for (int i = 0; i < nb; ++i) WB(iva + i) = 0.0 + v[std::size_t(i)];
 }
 
 }  // namespace QOR_M7_POINTS
