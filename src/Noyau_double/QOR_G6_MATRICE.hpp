@@ -73,8 +73,8 @@ void QOR_G6_MAT_K_RESOUDRE_CONNUE(std::span<const double> second_membre, std::sp
 // Adds to the study points the effects of the current solution.
 void QOR_G6_MAT_K_MAJ_BARRES(VUES::VueK KB, VUES::VueV WB);
 
-// Number of threads of the study-point update (slices of 512 bars): n > 0
-// n threads, 0 (the default) the processors the run may use for 4,096 bars and more,
+// Number of threads of the study-point update (slices of 256 bars): n > 0
+// n threads, 0 (the default) the processors the run may use for 1,024 bars and more,
 // else one. The results are the same whatever the number.
 void G6_FIXER_NB_FILS(int n);
 
