@@ -406,7 +406,7 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
     if (effets_barres)
       effets_barres(e.u0);
     else
-      QRN::QOR_G6_MAT_K_EFFET_BARRES(e.u0, KB, WB, false, &w.barres);
+      QRN::QOR_G6_MAT_K_EFFET_BARRES(e.u0, KB, WB, false, &w.barres, w.rendues);
   }
   // One pass over the bars: each end point read once (its bar, abscissa and
   // type at the first step only); its efforts and displacements, the ends'
@@ -423,7 +423,11 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
       const auto F = std::span(l.F).first(std::size_t(ndl)), D = std::span(l.D).first(std::size_t(ndl));
       std::array<double, 6> d_loc{};
       const auto dl = std::span(d_loc).first(std::size_t(ndl));
-      if (w.points_lus)
+      const std::size_t slot = 2 * std::size_t(b - 1) + std::size_t(c - 1);
+      if (w.points_lus && !w.rendues.empty())
+        QRN::QRN_VALEURS_PTE_RENDUES(l.type, std::span(w.rendues).subspan(2 * std::size_t(ndl) * slot, 2 * std::size_t(ndl)),
+                                     F, dl, KB);
+      else if (w.points_lus)
         QRN::QRN_LECT_VALEURS_PTE(pts[k], l.type, 1, 0, F, dl, WB, KB, ier);
       else
         QRN::QRN_LECT_EFFETS_PTE(pts[k], 1, 0, l.barre, l.x, l.type, F, dl, WB, KB, ier);
@@ -456,6 +460,18 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
         vites(row, c, 1) = (1 - r) * e.v0[i0] + r * e.v0[i1];
       }
     }
+  }
+  if (!w.points_lus && !effets_barres) {
+    // The same end points at every step: the kernel hands them back.
+    std::vector<int> bouts(2 * std::size_t(nb), 0);
+    for (std::int32_t b = 1; b <= nb; ++b) {
+      const auto& pts = pb.points[std::size_t(b - 1)];
+      if (pts.empty()) continue;
+      bouts[2 * std::size_t(b - 1)] = pts.front();
+      bouts[2 * std::size_t(b - 1) + 1] = pts.back();
+    }
+    QRN::G6_CONTEXTE_EFFETS_LIRE_POINTS(w.barres, bouts, KB);
+    w.rendues.assign(bouts.size() * 2 * std::size_t(ndl), 0.0);
   }
   w.points_lus = true;
   // Stresses at the extreme fibres and foundation pressures at both ends,

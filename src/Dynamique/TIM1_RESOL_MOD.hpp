@@ -191,6 +191,9 @@ struct TravailPas {
   // Each bar's invariant data of the kernel's study-point effects, made at
   // the first step: the structure does not change during a history.
   QRN_NOYAU_COMPATIBILITE::G6_CONTEXTE_EFFETS barres;
+  // From the second step, the end points' effects the kernel hands back
+  // (2 NDL values an end, bar by bar), not read from it.
+  std::vector<double> rendues;
   bool dimensionne = false;
 };
 void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int nb_appuis,

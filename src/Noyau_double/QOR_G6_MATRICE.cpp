@@ -13,6 +13,7 @@
 
 #include "Memoire/FILS_MOD.hpp"
 #include "Noyau_double/QOR_C0_CARAS.hpp"
+#include "Noyau_double/QOR_M0_MEMOIRE.hpp"
 #include "Noyau_double/QOR_M1_STRUCTURE.hpp"
 #include "Noyau_double/QOR_M3_APPUIS.hpp"
 #include "Noyau_double/QOR_M4_APPUIS_ETUDE.hpp"
@@ -232,6 +233,7 @@ struct G6_CONTEXTE_EFFETS::Barre {
   std::array<int, 2> rgs{};
   QOR_ROTB_BARRES::ROTB_REPERE repere;
   QOR_R2_BARRES::R2_BARRE_DE r2;  // ordinary bars
+  std::vector<std::uint32_t> rendus;  // slots of its points read back
 };
 
 G6_CONTEXTE_EFFETS::G6_CONTEXTE_EFFETS() = default;
@@ -255,7 +257,7 @@ bool G6_BARRE_A_EFFETS(int ib, int& famille, VUES::VueK KB) {
 // invariant data from ctx when given, else read and computed.
 void LOC_EFFETS_POINTS_BARRES(int premiere, int derniere, LectureDN lire, std::span<const double> champ,
                               VUES::VueK KB, VUES::VueV WB, bool sans_transport,
-                              const G6_CONTEXTE_EFFETS* ctx) {
+                              const G6_CONTEXTE_EFFETS* ctx, bool remplacer, std::span<double> valeurs) {
   const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
   double dn[2 * G6_NDL_MAX] = {}, de[2 * G6_NDL_MAX] = {};
   const std::span<double> DN(dn, size_t(2 * ndl)), DE(de, size_t(2 * ndl));
@@ -282,38 +284,48 @@ void LOC_EFFETS_POINTS_BARRES(int premiere, int derniere, LectureDN lire, std::s
                                         TAB2<const double>(DN.data(), ndl, 2), KB, WB);
     if (famille == QOR_C0_CARAS::FAMILLE_ORDINAIRE) {
       if (b)
-        QOR_R2_BARRES::R2_BAR_ETUDE_PTS_DE(b->r2, ib, DE, KB, WB, sans_transport);
+        QOR_R2_BARRES::R2_BAR_ETUDE_PTS_DE(b->r2, ib, DE, KB, WB, sans_transport, remplacer);
       else
         QOR_R2_BARRES::R2_BAR_ETUDE_PTS_DE(ib, DE, KB, WB, sans_transport);
     } else {
       QOR_R3_PSE::R3_PSE_ETUDE_PTS_DE(ib, DE, KB, WB, sans_transport);
     }
+    if (b && !valeurs.empty())
+      for (const std::uint32_t k : b->rendus)
+        QOR_M7_POINTS::M7_POINT_EFFETS(valeurs.subspan(2 * std::size_t(ndl) * k, std::size_t(ndl)),
+                                       valeurs.subspan((2 * std::size_t(k) + 1) * std::size_t(ndl), std::size_t(ndl)),
+                                       ctx->lus[k], KB, WB);
   }
 }
 
 // Bars a slice of the study-point update takes, and the number of bars
 // below which the update takes one thread (some 0.3 us a bar).
-constexpr int G6_BARRES_TRANCHE = 512;
-constexpr int G6_BARRES_FILS = 4096;
+constexpr int G6_BARRES_TRANCHE = 256;
+constexpr int G6_BARRES_FILS = 1024;
 std::atomic<int> G6_NB_FILS{0};
 
 // The study-point effects of every bar. A bar reads the structure and the
 // field and writes only its own study points (each point belongs to one
 // bar; the section laws' caches are per thread): large structures share
 // fixed slices of bars among the pool's threads, with the same results.
+// With remplacer (a context's, valid for the bars), the ordinary bars' points
+// take their values in place of adding them.
 void LOC_EFFETS_POINTS(LectureDN lire, std::span<const double> champ, VUES::VueK KB, VUES::VueV WB,
-                       bool sans_transport, const G6_CONTEXTE_EFFETS* ctx = nullptr) {
+                       bool sans_transport, const G6_CONTEXTE_EFFETS* ctx = nullptr, bool remplacer = false,
+                       std::span<double> valeurs = {}) {
   const int nb = QOR_M5_BARRES::QOR_M5_BAR_MAX(KB);
   if (ctx && ctx->barres.size() != size_t(std::max(nb, 0))) ctx = nullptr;  // built for other bars
+  remplacer = remplacer && ctx;
+  if (!ctx) valeurs = {};
   const int n = G6_NB_FILS.load();
   std::size_t nf = std::size_t(std::max(n, 1));
   if (n == 0 && nb >= G6_BARRES_FILS) nf = FILS_MOD::FILS_NOMBRE(0);
-  if (nf <= 1) return LOC_EFFETS_POINTS_BARRES(1, nb, lire, champ, KB, WB, sans_transport, ctx);
+  if (nf <= 1) return LOC_EFFETS_POINTS_BARRES(1, nb, lire, champ, KB, WB, sans_transport, ctx, remplacer, valeurs);
   const std::size_t tranches = std::size_t((nb + G6_BARRES_TRANCHE - 1) / G6_BARRES_TRANCHE);
   FILS_MOD::FILS_PARTAGER(tranches, nf, [&](std::size_t t) {
     const int premiere = int(t) * G6_BARRES_TRANCHE + 1;
     LOC_EFFETS_POINTS_BARRES(premiere, std::min(nb, premiere + G6_BARRES_TRANCHE - 1), lire, champ, KB, WB,
-                             sans_transport, ctx);
+                             sans_transport, ctx, remplacer, valeurs);
   });
 }
 
@@ -373,15 +385,34 @@ void G6_EFFETS_POINTS_MATRICE(LectureDN lire, VUES::VueK KB, VUES::VueV WB) {
 }
 
 void QOR_G6_MAT_K_EFFET_BARRES(std::span<const double> DN_GLB_TOT, VUES::VueK KB, VUES::VueV WB,
-                               bool OPT_SANS_TRANSPORT, const G6_CONTEXTE_EFFETS* OPT_CONTEXTE) {
-  QOR_M7_POINTS::M7_POINTS_MAZ_EFFORTS_DEPLA(KB, WB);
+                               bool OPT_SANS_TRANSPORT, const G6_CONTEXTE_EFFETS* OPT_CONTEXTE,
+                               std::span<double> OPT_VALEURS) {
+  const G6_CONTEXTE_EFFETS* ctx = OPT_CONTEXTE;
+  if (ctx && ctx->barres.size() != size_t(std::max(QOR_M5_BARRES::QOR_M5_BAR_MAX(KB), 0))) ctx = nullptr;
+  if (!ctx || DN_GLB_TOT.empty()) {
+    QOR_M7_POINTS::M7_POINTS_MAZ_EFFORTS_DEPLA(KB, WB);
+  } else {
+    // Only what the bars' pass does not overwrite.
+    for (const auto& [premier, nombre] : ctx->a_zero) QOR_M0_MEMOIRE::M0_MAZ_TAB_DOUBLES(WB.depuis(premier), nombre);
+  }
   if (DN_GLB_TOT.empty()) return;
-  LOC_EFFETS_POINTS(QOR_M6_MATRICE::GEN_MAT_DN, DN_GLB_TOT, KB, WB, OPT_SANS_TRANSPORT, OPT_CONTEXTE);
+  // The points read back: most by their bars in the pass, the others after it.
+  const std::size_t ndl = std::size_t(QOR_M1_STRUCTURE::QOR_M1_NDL(KB));
+  const bool rendre = ctx && !ctx->lus.empty() && OPT_VALEURS.size() >= 2 * ndl * ctx->lus.size();
+  LOC_EFFETS_POINTS(QOR_M6_MATRICE::GEN_MAT_DN, DN_GLB_TOT, KB, WB, OPT_SANS_TRANSPORT, ctx, ctx && ctx->remplacer,
+                    rendre ? OPT_VALEURS : std::span<double>{});
+  if (!rendre) return;
+  for (const std::uint32_t k : ctx->lus_apres)
+    QOR_M7_POINTS::M7_POINT_EFFETS(OPT_VALEURS.subspan(2 * ndl * k, ndl), OPT_VALEURS.subspan((2 * k + 1) * ndl, ndl),
+                                   ctx->lus[k], KB, WB);
 }
 
 void G6_CONTEXTE_EFFETS_CONSTRUIRE(G6_CONTEXTE_EFFETS& c, VUES::VueK KB, VUES::VueV WB) {
   const int nb = std::max(QOR_M5_BARRES::QOR_M5_BAR_MAX(KB), 0);
   c.barres.assign(size_t(nb), {});
+  c.a_zero.clear();
+  c.lus.clear();
+  c.lus_apres.clear();
   for (int ib = 1; ib <= nb; ++ib) {
     G6_CONTEXTE_EFFETS::Barre& b = c.barres[size_t(ib - 1)];
     b.utile = G6_BARRE_A_EFFETS(ib, b.famille, KB);
@@ -389,6 +420,59 @@ void G6_CONTEXTE_EFFETS_CONSTRUIRE(G6_CONTEXTE_EFFETS& c, VUES::VueK KB, VUES::V
     b.rgs = G6_RGS_BARRE(ib, KB);
     b.repere = QOR_ROTB_BARRES::ROTB_LIRE_REPERE(ib, KB, WB);
     if (b.famille == QOR_C0_CARAS::FAMILLE_ORDINAIRE) QOR_R2_BARRES::R2_BAR_DONNEES_DE(ib, b.r2, KB, WB);
+  }
+  // The points an ordinary bar's pass writes (1) and those another bar adds
+  // to (2); a point met twice, or that the zeroing leaves, keeps the zeroing
+  // and the sums.
+  const int np = std::max(QOR_M7_POINTS::M7_POINTS_MAX(KB), 0);
+  std::vector<char> ecrit(std::size_t(np) + 1, 0);
+  c.auteur.assign(std::size_t(np) + 1, 0);
+  c.remplacer = true;
+  int ib_courant = 0;
+  const auto marquer = [&](int p, char quoi) {
+    if (p < 1 || p > np || ecrit[std::size_t(p)] != 0 || QOR_M7_POINTS::M7_POINT_ID_BARRE(p, KB) <= 0)
+      c.remplacer = false;
+    if (p < 1 || p > np) return;
+    c.auteur[std::size_t(p)] = ecrit[std::size_t(p)] != 0 ? 0 : ib_courant;
+    ecrit[std::size_t(p)] = quoi;
+  };
+  for (int ib = 1; ib <= nb; ++ib) {
+    const G6_CONTEXTE_EFFETS::Barre& b = c.barres[size_t(ib - 1)];
+    if (!b.utile) continue;
+    ib_courant = ib;
+    if (b.famille == QOR_C0_CARAS::FAMILLE_ORDINAIRE) {
+      for (const QOR_R2_BARRES::R2_POINT_DE& q : b.r2.points) marquer(q.p, 1);
+    } else {
+      std::vector<int> points(std::size_t(std::max(QOR_M8_PTS_BARRES::M8_PTS_BAR_NOMBRE(ib, KB), 0)));
+      QOR_M8_PTS_BARRES::M8_PTS_BAR_TABLEAU(points, ib, KB);
+      for (int p : points) marquer(p, 2);
+    }
+  }
+  // What M7_POINTS_MAZ_EFFORTS_DEPLA zeroes, less the values written in place
+  // (the forces then the displacements after the abscissa).
+  const std::int32_t ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
+  for (int p = 1; p <= np; ++p) {
+    if (QOR_M7_POINTS::M7_POINT_ID_BARRE(p, KB) <= 0) continue;
+    const QOR_M7_POINTS::M7_BLOC_POINT q = QOR_M7_POINTS::M7_POINT_BLOC(p, KB);
+    std::int32_t w = 0;
+    if (c.remplacer && ecrit[std::size_t(p)] == 1) w = (q.iva_f > 0 ? ndl : 0) + (q.iva_d > 0 ? ndl : 0);
+    if (q.nombre > w) c.a_zero.push_back({q.premier + w, q.nombre - w});
+  }
+}
+
+void G6_CONTEXTE_EFFETS_LIRE_POINTS(G6_CONTEXTE_EFFETS& c, std::span<const int> points, VUES::VueK KB) {
+  const int np = QOR_M7_POINTS::M7_POINTS_MAX(KB);
+  c.lus.assign(points.size(), {});
+  c.lus_apres.clear();
+  for (G6_CONTEXTE_EFFETS::Barre& b : c.barres) b.rendus.clear();
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    const int p = points[k];
+    if (p >= 1 && p <= np) c.lus[k] = QOR_M7_POINTS::M7_POINT_BLOC(p, KB);
+    const std::int32_t ib = p >= 1 && std::size_t(p) < c.auteur.size() ? c.auteur[std::size_t(p)] : 0;
+    if (ib >= 1 && std::size_t(ib) <= c.barres.size())
+      c.barres[std::size_t(ib - 1)].rendus.push_back(std::uint32_t(k));
+    else
+      c.lus_apres.push_back(std::uint32_t(k));
   }
 }
 

@@ -26,12 +26,14 @@
 // keeps nothing between calls.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "Memoire/VUES.hpp"
+#include "Noyau_double/QOR_M7_POINTS.hpp"
 
 namespace QOR_G6_MATRICE {
 
@@ -71,8 +73,8 @@ void QOR_G6_MAT_K_RESOUDRE_CONNUE(std::span<const double> second_membre, std::sp
 // Adds to the study points the effects of the current solution.
 void QOR_G6_MAT_K_MAJ_BARRES(VUES::VueK KB, VUES::VueV WB);
 
-// Number of threads of the study-point update (slices of 512 bars): n > 0
-// n threads, 0 (the default) the processors the run may use for 4,096 bars and more,
+// Number of threads of the study-point update (slices of 256 bars): n > 0
+// n threads, 0 (the default) the processors the run may use for 1,024 bars and more,
 // else one. The results are the same whatever the number.
 void G6_FIXER_NB_FILS(int n);
 
@@ -90,17 +92,38 @@ class G6_CONTEXTE_EFFETS {
   std::size_t nb_barres() const;  // the bars it was built for
   struct Barre;
   std::vector<Barre> barres;  // by kernel rank
+  // Whether the bars' pass writes its points' values in place (each point
+  // met once), and the blocks it does not write whole: (first real, count),
+  // zeroed before it.
+  bool remplacer = false;
+  std::vector<std::array<std::int32_t, 2>> a_zero;
+  // By point number, the bar whose pass alone writes it (0: none or many).
+  std::vector<std::int32_t> auteur;
+  // The points read back after each field (G6_CONTEXTE_EFFETS_LIRE_POINTS),
+  // each copied once its bar is done (its slot in that bar's list), or after
+  // the pass (lus_apres).
+  std::vector<QOR_M7_POINTS::M7_BLOC_POINT> lus;
+  std::vector<std::uint32_t> lus_apres;
 };
 void G6_CONTEXTE_EFFETS_CONSTRUIRE(G6_CONTEXTE_EFFETS& c, VUES::VueK KB, VUES::VueV WB);
+// The study points (numbers) whose effects a run reads at every field, in
+// its order: QOR_G6_MAT_K_EFFET_BARRES with the context then hands back each
+// one's NDL forces and NDL displacements (bar axes; zeros where the point
+// keeps none), what QOR_G8_LIRE_EFFETS_POINT reads. A number out of range
+// reads zeros.
+void G6_CONTEXTE_EFFETS_LIRE_POINTS(G6_CONTEXTE_EFFETS& c, std::span<const int> points, VUES::VueK KB);
 
 // Zeroes every study point's effects, then adds those of the displacement
 // field DN_GLB_TOT (NEQ values in the equation numbering). OPT_CONTEXTE, built
 // for the structure as it stands, spares reading and computing each bar's
 // invariant data again: the same bits (a context of another bar count is
-// ignored).
+// ignored, and OPT_VALEURS left alone). With it, OPT_VALEURS (2 NDL values
+// for each point the context reads back, else left alone) receives those
+// points' effects.
 void QOR_G6_MAT_K_EFFET_BARRES(std::span<const double> DN_GLB_TOT, VUES::VueK KB, VUES::VueV WB,
                                bool OPT_SANS_TRANSPORT = false,
-                               const G6_CONTEXTE_EFFETS* OPT_CONTEXTE = nullptr);
+                               const G6_CONTEXTE_EFFETS* OPT_CONTEXTE = nullptr,
+                               std::span<double> OPT_VALEURS = {});
 
 // Builds KC, a copy of the assembled K on a profile of its own (to be called
 // after the build of K and before its first solve).

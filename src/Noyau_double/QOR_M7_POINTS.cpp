@@ -58,12 +58,6 @@ void LOC_IVA_F_IVA_D(int p, std::int32_t& iva_f, std::int32_t& iva_d, VUES::VueK
   if (type == POINT_EFFORT_DEPLA) iva_d = bloc + 1 + ndl;
 }
 
-void M7_AJOUTER(std::int32_t iva, std::span<const double> v, VUES::VueK KB, VUES::VueV WB) {
-  if (iva <= 0) return;
-  const int nb = std::min<int>(QOR_M1_NDL(KB), int(v.size()));
-  for (int i = 0; i < nb; ++i) WB(iva + i) += v[i];
-}
-
 void M7_LIRE(std::span<double> v, std::int32_t iva, VUES::VueK KB, VUES::VueV WB) {
   const int nb = std::min<int>(QOR_M1_NDL(KB), int(v.size()));
   for (int i = 0; i < nb; ++i) v[i] = iva > 0 ? WB.lire(iva + i) : 0.0;
@@ -201,6 +195,33 @@ void M7_POINTS_MAZ_EFFORTS_DEPLA(VUES::VueK KB, VUES::VueV WB) {
     if (bloc > 0 && capacite > 1)
       QOR_M0_MEMOIRE::M0_MAZ_TAB_DOUBLES(WB.depuis(bloc + 1), capacite - 1);
   }
+}
+
+M7_BLOC_POINT M7_POINT_BLOC(int p, VUES::VueK KB) {
+  M7_BLOC_POINT b;
+  LOC_IVA_F_IVA_D(p, b.iva_f, b.iva_d, KB);
+  const std::int32_t bloc = LOC_VALEUR_KA_DECALE(p, P_IVA, KB);
+  const std::int32_t capacite = LOC_VALEUR_KA_DECALE(p, P_CAPACITE, KB);
+  if (bloc > 0 && capacite > 1) b.premier = bloc + 1, b.nombre = capacite - 1;
+  return b;
+}
+
+void M7_POINT_EFFETS(std::span<double> efforts, std::span<double> deplas, const M7_BLOC_POINT& b, VUES::VueK KB,
+                     VUES::VueV WB) {
+  M7_LIRE(efforts, b.iva_f, KB, WB);
+  M7_LIRE(deplas, b.iva_d, KB, WB);
+}
+
+void M7_AJOUTER(std::int32_t iva, std::span<const double> v, VUES::VueK KB, VUES::VueV WB) {
+  if (iva <= 0) return;
+  const int nb = std::min<int>(QOR_M1_NDL(KB), int(v.size()));
+  for (int i = 0; i < nb; ++i) WB(iva + i) += v[i];
+}
+
+void M7_ECRIRE(std::int32_t iva, std::span<const double> v, VUES::VueK KB, VUES::VueV WB) {
+  if (iva <= 0) return;
+  const int nb = std::min<int>(QOR_M1_NDL(KB), int(v.size()));
+  for (int i = 0; i < nb; ++i) WB(iva + i) = 0.0 + v[std::size_t(i)];
 }
 
 }  // namespace QOR_M7_POINTS

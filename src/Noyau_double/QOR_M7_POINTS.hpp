@@ -81,4 +81,20 @@ void M7_POINT_EFFETS(std::span<double> efforts, std::span<double> deplas, int p,
 // For every point on a bar, zeroes the reals of its block after the abscissa.
 void M7_POINTS_MAZ_EFFORTS_DEPLA(VUES::VueK KB, VUES::VueV WB);
 
+// ---- a point's block located once, for a run that writes it at every field --
+// WB indices of point p's forces and displacements (0 when it keeps none),
+// and the reals of its block after the abscissa (0 without a block).
+struct M7_BLOC_POINT {
+  std::int32_t iva_f = 0, iva_d = 0, premier = 0, nombre = 0;
+};
+M7_BLOC_POINT M7_POINT_BLOC(int p, VUES::VueK KB);
+// M7_POINT_EFFETS of the point whose block this is.
+void M7_POINT_EFFETS(std::span<double> efforts, std::span<double> deplas, const M7_BLOC_POINT& b, VUES::VueK KB,
+                     VUES::VueV WB);
+// Adds v to the NDL values at iva (nothing when iva is 0).
+void M7_AJOUTER(std::int32_t iva, std::span<const double> v, VUES::VueK KB, VUES::VueV WB);
+// The NDL values at iva become 0 + v: what zeroing then adding them gives
+// (nothing when iva is 0).
+void M7_ECRIRE(std::int32_t iva, std::span<const double> v, VUES::VueK KB, VUES::VueV WB);
+
 }  // namespace QOR_M7_POINTS

@@ -149,6 +149,37 @@ void R1_POLS_CHG_LIN_0(std::array<POLYNOME_5, R1_NDL_MAX>& pols, int type_pb, in
 void R1_POLS_CHG_CON(std::array<POLYNOME_5, R1_NDL_MAX>& pols, int type_pb, int ndl, double a,
                      std::span<const double> FC) {
   using POL_POLYNOMES_5::POL_X;
+  if (type_pb == PB_ESPACE && ndl == 6) {
+    // The space frame's polynomials written out, each operation of the
+    // general path below in its order: a - x is (-0 + a, -1); V4 + FC3 (a - x)
+    // and V5 - FC2 (a - x) have degree 1, or stay constants (trimmed, a zero
+    // written +0) under a zero force.
+    for (int i = 0; i < 6; ++i) {
+      pols[size_t(i)] = POLYNOME_5{};
+      pols[size_t(i)].COEFF[0] = -FC[size_t(i)];
+    }
+    const double b0 = -0.0 + a, b1 = -1.0;
+    const auto constante = [](POLYNOME_5& V, double plus) {
+      V.COEFF[0] = V.COEFF[0] + plus;
+      if (V.COEFF[0] == 0.0) V.COEFF[0] = 0.0;
+    };
+    POLYNOME_5 &V4 = pols[4], &V5 = pols[5];
+    if (const double f = FC[2]; f == 0.0) {
+      constante(V4, 0.0);
+    } else {
+      V4.COEFF[0] = V4.COEFF[0] + b0 * f;
+      V4.COEFF[1] = b1 * f;
+      V4.DEGRE = 1;
+    }
+    if (const double f = FC[1]; f == 0.0) {
+      constante(V5, -0.0);
+    } else {
+      V5.COEFF[0] = V5.COEFF[0] + -(b0 * f);
+      V5.COEFF[1] = -(b1 * f);
+      V5.DEGRE = 1;
+    }
+    return;
+  }
   pols = {};
   for (int i = 0; i < ndl; ++i) POL_POLYNOMES_5::GEN_COPIER_DOUBLE(pols[size_t(i)], -FC[size_t(i)]);
   const POLYNOME_5 bras = a - POL_X;
@@ -198,8 +229,7 @@ void R1_DEPLA_DEFORMATION(std::span<double> D, int type_pb, int CODE, std::span<
 
 void R1_EG_EFFORT_POINT_CHG_CON(std::span<double> F, double a, std::span<const double> FC, double x,
                                 VUES::VueK KB) {
-  std::fill(F.begin(), F.end(), 0.0);
-  if (x >= a) return;
+  if (x >= a) return std::fill(F.begin(), F.end(), 0.0);
   const int ndl = int(F.size());
   for (int i = 0; i < ndl; ++i) F[size_t(i)] = -FC[size_t(i)];
   const double d = a - x;

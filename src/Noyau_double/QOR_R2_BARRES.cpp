@@ -875,6 +875,7 @@ void R2_BAR_DONNEES_DE(int IB, R2_BARRE_DE& d, VUES::VueK KB, VUES::VueV WB) {
     q.X = std::min(QOR_M7_POINTS::M7_POINT_X_EFFETS(p, KB, WB), d.L);
     q.effort = QOR_M7_POINTS::M7_POINT_EST_EFFORT(p, KB);
     q.depla = QOR_M7_POINTS::M7_POINT_EST_DEPLA(p, KB);
+    q.bloc = QOR_M7_POINTS::M7_POINT_BLOC(p, KB);
     if (q.depla) {
       d.X_depla.push_back(q.X);
       if (d.constante) d.moments.push_back(QOR_C1_CONST::C1_CONST_MOMENTS_BRESSE(d.loi, d.L, q.X));
@@ -883,7 +884,7 @@ void R2_BAR_DONNEES_DE(int IB, R2_BARRE_DE& d, VUES::VueK KB, VUES::VueV WB) {
 }
 
 void R2_BAR_ETUDE_PTS_DE(const R2_BARRE_DE& d, int IB, std::span<const double> DE_LOC, VUES::VueK KB,
-                         VUES::VueV WB, bool OPT_SANS_TRANSPORT) {
+                         VUES::VueV WB, bool OPT_SANS_TRANSPORT, bool OPT_REMPLACER) {
   if (d.points.empty()) return;
   const int ndl = int(DE_LOC.size() / 2);
   const std::size_t n = std::size_t(ndl);
@@ -901,17 +902,23 @@ void R2_BAR_ETUDE_PTS_DE(const R2_BARRE_DE& d, int IB, std::span<const double> D
                                                  d.moments);
   std::array<double, R2_NDL_MAX> V{};
   const std::span<double> v(V.data(), n);
+  const auto ecrire = [&](std::int32_t iva, std::span<const double> w) {
+    if (OPT_REMPLACER)
+      QOR_M7_POINTS::M7_ECRIRE(iva, w, KB, WB);
+    else
+      QOR_M7_POINTS::M7_AJOUTER(iva, w, KB, WB);
+  };
   std::size_t k = 0;
   for (const R2_POINT_DE& q : d.points) {
     if (q.effort) {
       R2_BAR_EFFORT_POINT_DE(v, d.L, FE_DE, q.X, KB);
-      QOR_M7_POINTS::M7_POINT_AJOUTER_EFFORT(q.p, v, KB, WB);
+      ecrire(q.bloc.iva_f, v);
     }
     if (q.depla) {
       std::copy_n(D.data() + k * n, n, v.begin());
       ++k;
       R2_AJOUTER_ORIGINE(v, d.raideurs.type_pb, DE_LOC, R0, OPT_SANS_TRANSPORT ? 0.0 : q.X);
-      QOR_M7_POINTS::M7_POINT_AJOUTER_DEPLA(q.p, v, KB, WB);
+      ecrire(q.bloc.iva_d, v);
     }
   }
 }

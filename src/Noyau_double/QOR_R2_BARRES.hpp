@@ -41,6 +41,7 @@
 
 #include "Memoire/VUES.hpp"
 #include "Noyau_double/QOR_C1_CONST.hpp"
+#include "Noyau_double/QOR_M7_POINTS.hpp"
 
 namespace QOR_R2_BARRES {
 
@@ -210,6 +211,7 @@ struct R2_POINT_DE {
   int p = 0;
   double X = 0.0;
   bool effort = false, depla = false;
+  QOR_M7_POINTS::M7_BLOC_POINT bloc;  // where its values are kept
 };
 struct R2_BARRE_DE {
   R2_RAIDEURS_DE raideurs;
@@ -221,8 +223,10 @@ struct R2_BARRE_DE {
   std::vector<QOR_C1_CONST::C1_MOMENTS_BRESSE> moments;  // theirs, form 100
 };
 void R2_BAR_DONNEES_DE(int IB, R2_BARRE_DE& d, VUES::VueK KB, VUES::VueV WB);
-// R2_BAR_ETUDE_PTS_DE(IB, ...) with bar IB's data d: the same bits.
+// R2_BAR_ETUDE_PTS_DE(IB, ...) with bar IB's data d: the same bits. With
+// OPT_REMPLACER the points' values are not added to but replaced by the
+// effects, as zeroing them first then adding gives.
 void R2_BAR_ETUDE_PTS_DE(const R2_BARRE_DE& d, int IB, std::span<const double> DE_LOC, VUES::VueK KB,
-                         VUES::VueV WB, bool OPT_SANS_TRANSPORT = false);
+                         VUES::VueV WB, bool OPT_SANS_TRANSPORT = false, bool OPT_REMPLACER = false);
 
 }  // namespace QOR_R2_BARRES

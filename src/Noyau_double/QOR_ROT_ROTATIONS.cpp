@@ -430,8 +430,40 @@ ROT_REPERE ROT_CALC_REPERE(int type_pb, std::span<const double> C_DIR, int code_
   return r;
 }
 
+namespace {
+
+// ROT_DN_VERS_LOC of a space bar's two ends (6 x 2 tables, eccentricities
+// 3 x n): the same operations in the same order, unrolled.
+void ROT_DN_VERS_LOC_ESPACE(const std::array<double, 9>& R, TAB2<const double> TAB_EXC, const double* dn,
+                            double* de) {
+  const int ne = std::min(2, TAB_EXC.n2);
+  for (int j = 0; j < 2; ++j) {
+    double t[6];
+    for (int k = 0; k < 6; ++k) t[k] = dn[6 * j + k];
+    if (j < ne) {
+      const double th[3] = {t[3], t[4], t[5]};
+      const double e[3] = {TAB_EXC(1, j + 1), TAB_EXC(2, j + 1), TAB_EXC(3, j + 1)};
+      const auto u = LOC_P_VECT(th, e);
+      for (int k = 0; k < 3; ++k) t[k] = t[k] + 1.0 * u[std::size_t(k)];
+    }
+    for (int g = 0; g < 6; g += 3)
+      for (int i = 0; i < 3; ++i) {
+        double s = 0.0;
+        s += R[std::size_t(i)] * t[g];
+        s += R[std::size_t(i + 3)] * t[g + 1];
+        s += R[std::size_t(i + 6)] * t[g + 2];
+        de[6 * j + g + i] = s;
+      }
+  }
+}
+
+}  // namespace
+
 void ROT_DN_VERS_LOC(const ROT_REPERE& REPERE, TAB2<const double> TAB_EXC, TAB2<const double> DN_GLB,
                      TAB2<double> DE_LOC) {
+  if (REPERE.type_pb == PB_ESPACE && REPERE.n == 3 && DE_LOC.n1 == 6 && DE_LOC.n2 == 2 && DN_GLB.n1 == 6 &&
+      DN_GLB.n2 >= 2 && (TAB_EXC.n2 <= 0 || TAB_EXC.n1 >= 3))
+    return ROT_DN_VERS_LOC_ESPACE(REPERE.vers_loc, TAB_EXC, DN_GLB.d, DE_LOC.d);
   ROT_COPIER(DN_GLB, DE_LOC);
   ROT_CALC_EXC_DEPLACEMENTS(REPERE.type_pb, TAB_EXC, DE_LOC, 1.0);
   if (!ROT_VERIF_TYPE(REPERE.type_pb)) return;

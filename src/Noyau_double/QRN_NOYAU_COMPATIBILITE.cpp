@@ -1253,10 +1253,14 @@ void QRN_LECT_DEPLA_NOEUD(int noeud, std::span<double> DN, VueV WA, VueK KB, int
 
 namespace {
 
+// The caller's point types whose forces (1, 3 to 6) and displacements (2 to 6) are read.
+bool LOC_TYPE_EFFORTS(int type_point) { return type_point == 1 || (type_point >= 3 && type_point <= 6); }
+bool LOC_TYPE_DEPLAS(int type_point) { return type_point >= 2 && type_point <= 6; }
+
 // A study point's displacements, read for the caller's types 2 to 6.
 void LOC_LIRE_DEPLA_PTE(int point, int type_point, int axes_depla, std::span<double> d, int& ier, VueK KB,
                         VueV WB) {
-  if (type_point >= 2 && type_point <= 6)
+  if (LOC_TYPE_DEPLAS(type_point))
     QOR_G8_RESULTATS::QOR_G8_LIRE_DEPLA_POINT(point, axes_depla == 1 ? 201 : 200, d, ier, KB, WB);
 }
 
@@ -1273,7 +1277,7 @@ void LOC_LIRE_VALEURS_PTE(int point, int type_point, int convention_effort, int 
   const auto d = LOC_PREMIERS(D, ndl);
   std::fill(f.begin(), f.end(), 0.0);
   std::fill(d.begin(), d.end(), 0.0);
-  if (ier == 0 && (type_point == 1 || (type_point >= 3 && type_point <= 6)))
+  if (ier == 0 && LOC_TYPE_EFFORTS(type_point))
     QOR_G8_RESULTATS::QOR_G8_LIRE_EFFORT_POINT(point, convention_effort == 1 ? 300 : 301, f, ier, KB, WB);
   if (ier == 0) LOC_LIRE_DEPLA_PTE(point, type_point, axes_depla, d, ier, KB, WB);
   LOC_TRADUIRE(ier, {{NOY_PAS_DE_POINTS, 1}, {NOY_POINT_HORS_BORNES, 1}});
@@ -1303,13 +1307,22 @@ void QRN_LECT_VALEURS_PTE(int point, int type_point, int convention_effort, int 
   const int ndl = LOC_NDL(KB);
   const auto f = LOC_PREMIERS(F, ndl);
   const auto d = LOC_PREMIERS(D, ndl);
-  const bool efforts = type_point == 1 || (type_point >= 3 && type_point <= 6);
-  const bool deplas = type_point >= 2 && type_point <= 6;
+  const bool efforts = LOC_TYPE_EFFORTS(type_point), deplas = LOC_TYPE_DEPLAS(type_point);
   if (!efforts) std::fill(f.begin(), f.end(), 0.0);
   if (!deplas) std::fill(d.begin(), d.end(), 0.0);
   QOR_G8_RESULTATS::QOR_G8_LIRE_EFFETS_POINT(point, efforts ? f : std::span<double>{}, deplas ? d : std::span<double>{},
                                              ier, KB, WB);
   LOC_TRADUIRE(ier, {{NOY_PAS_DE_POINTS, 1}, {NOY_POINT_HORS_BORNES, 1}});
+}
+
+void QRN_VALEURS_PTE_RENDUES(int type_point, std::span<const double> valeurs, std::span<double> F,
+                             std::span<double> D, VueK KB) {
+  const std::size_t ndl = std::size_t(LOC_NDL(KB));
+  const auto f = LOC_PREMIERS(F, int(ndl));
+  const auto d = LOC_PREMIERS(D, int(ndl));
+  const auto v = valeurs.size() >= 2 * ndl ? valeurs : std::span<const double>{};
+  for (std::size_t i = 0; i < f.size(); ++i) f[i] = LOC_TYPE_EFFORTS(type_point) && !v.empty() ? v[i] : 0.0;
+  for (std::size_t i = 0; i < d.size(); ++i) d[i] = LOC_TYPE_DEPLAS(type_point) && !v.empty() ? v[ndl + i] : 0.0;
 }
 
 void QRN_LECT_DEPLA_PTE(int point, int type_point, int axes_depla, std::span<double> D, VueV WB, VueK KB,

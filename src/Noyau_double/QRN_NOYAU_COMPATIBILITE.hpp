@@ -553,6 +553,11 @@ void QRN_LECT_DEPLA_PTE(int point, int type_point, int axes_depla, std::span<dou
 // that reads the same points at every step.
 void QRN_LECT_VALEURS_PTE(int point, int type_point, int convention_effort, int axes_depla, std::span<double> F,
                           std::span<double> D, VueV WB, VueK KB, int& ier);
+// The same F and D, efforts as kept and displacements in bar axes, from the
+// point's NDL forces then NDL displacements handed back by the kernel
+// (G6_CONTEXTE_EFFETS_LIRE_POINTS) instead of read from it.
+void QRN_VALEURS_PTE_RENDUES(int type_point, std::span<const double> valeurs, std::span<double> F,
+                             std::span<double> D, VueK KB);
 
 // Small codes of QRN_LECT_EFFETS_APPUI.
 enum CodeEffetsAppui : int { EFA_VECTEUR = 1, EFA_HORS_BORNES = 2, EFA_SANS_RESULTATS = 3 };
@@ -777,6 +782,7 @@ using QOR_G6_MATRICE::QOR_G6_MAT_K_CONSTRUIRE;
 using QOR_G6_MATRICE::QOR_G6_MAT_K_EFFET_BARRES;
 using QOR_G6_MATRICE::G6_CONTEXTE_EFFETS;
 using QOR_G6_MATRICE::G6_CONTEXTE_EFFETS_CONSTRUIRE;
+using QOR_G6_MATRICE::G6_CONTEXTE_EFFETS_LIRE_POINTS;
 using QOR_G6_MATRICE::QOR_G6_MAT_K_MAJ_BARRES;
 using QOR_G6_MATRICE::QOR_G6_MAT_K_RESOUDRE;
 using QOR_G6_MATRICE::QOR_G6_MAT_K_RESOUDRE_CONNUE;

@@ -247,3 +247,54 @@ TEST(QOR_G6_CONTEXTE, ShearCentreAMicrometreOffGivesTheCentredBarsEffects) {
   ASSERT_GT(plus_grand, 0.0);
   for (size_t i = 0; i < centre.size(); ++i) EXPECT_NEAR(excentre[i], centre[i], 1e-6 * plus_grand) << i;
 }
+
+// Through a context, each field's effects replace those of the field before
+// (the same bits as zeroing then adding: the effects of the last field
+// alone), and the points asked back are handed, in the order asked, their
+// forces then displacements as the readers give them: zeros for what a point
+// does not keep and for a number that is no point. A table too short to
+// hold them is left alone.
+TEST(QOR_G6_CONTEXTE, EachFieldReplacesTheLastAndThePointsAskedAreHandedBack) {
+  Statique z(210, 3, 2, 1, 4);
+  z.chaine_deux_barres();
+  z.appui_rigide(1, 1, {true, true, true});
+  z.point(1, 1, 0.0, 402);
+  z.point(2, 1, 0.5, 400);
+  z.point(3, 2, 0.25, 401);
+  z.point(4, 2, 1.0, 402);
+  ASSERT_EQ(z.construire(), 0);
+  z.actualiser_points();
+  G6_CONTEXTE_EFFETS ctx;
+  QOR_G6_MATRICE::G6_CONTEXTE_EFFETS_CONSTRUIRE(ctx, z.KB, z.WB);
+  const std::vector<int> demandes = {4, 0, 2, 3, 1, 99};
+  QOR_G6_MATRICE::G6_CONTEXTE_EFFETS_LIRE_POINTS(ctx, demandes, z.KB);
+  const std::vector<double> a = Champ(3, 3);
+  std::vector<double> b(a.size());
+  for (size_t i = 0; i < a.size(); ++i) b[i] = -2.5 * a[i] + 1e-4 * double(i % 3);
+
+  std::vector<double> rendues(demandes.size() * 6, 7.0), courte(demandes.size() * 6 - 1, 7.0);
+  QOR_G6_MATRICE::QOR_G6_MAT_K_EFFET_BARRES(a, z.KB, z.WB, false, &ctx, rendues);
+  QOR_G6_MATRICE::QOR_G6_MAT_K_EFFET_BARRES(b, z.KB, z.WB, false, &ctx, rendues);
+  const std::vector<double> par_contexte = Lire(z, 4);
+  QOR_G6_MATRICE::QOR_G6_MAT_K_EFFET_BARRES(b, z.KB, z.WB, false, &ctx, courte);
+  EXPECT_EQ(courte, std::vector<double>(courte.size(), 7.0));
+  QOR_G6_MATRICE::QOR_G6_MAT_K_EFFET_BARRES(b, z.KB, z.WB);
+  const std::vector<double> a_neuf = Lire(z, 4);
+  ASSERT_EQ(par_contexte.size(), a_neuf.size());
+  EXPECT_EQ(std::memcmp(par_contexte.data(), a_neuf.data(), a_neuf.size() * sizeof(double)), 0);
+
+  for (size_t k = 0; k < demandes.size(); ++k) {
+    const int p = demandes[k];
+    SCOPED_TRACE(p);
+    std::vector<double> attendu(6, 0.0);
+    if (p >= 1 && p <= 4)  // Lire's efforts then displacements, zeros where the point keeps none
+      std::copy_n(a_neuf.begin() + std::ptrdiff_t(6 * (p - 1)), 6, attendu.begin());
+    const std::vector<double> rendu(rendues.begin() + std::ptrdiff_t(6 * k), rendues.begin() + std::ptrdiff_t(6 * k + 6));
+    EXPECT_EQ(std::memcmp(rendu.data(), attendu.data(), 6 * sizeof(double)), 0);
+  }
+  // Point 3 keeps displacements only, point 2 forces only: each has values.
+  EXPECT_NE(rendues[6 * 3 + 3], 0.0);
+  EXPECT_EQ(rendues[6 * 3], 0.0);
+  EXPECT_NE(rendues[6 * 2 + 2], 0.0);
+  EXPECT_EQ(rendues[6 * 2 + 5], 0.0);
+}

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr double E = 2.1e8, G = 8.0e7, L = 3.0, I = 8e-5, S = 0.01, As = 0.008, EI = E * I;
-constexpr int NB = 1500;  // three slices of the study-point update
+constexpr int NB = 1500;  // several slices of the study-point update
 constexpr double TOL_PEN = 1e-4;  // rigid supports are a penalty
 
 // Cantilever along x clamped at node 1, NB bars, a study point (forces and
@@ -103,6 +103,45 @@ TEST(QOR_G6_PLUSIEURS, EffetsAuxPointsParTranchesDeBarres) {
     const double v = P * x * x * (3 * L - x) / (6 * EI) + P * x / (G * As);
     EXPECT_NEAR(z.depla(b)[1], -v, TOL_PEN * v + 1e-12);
   }
+}
+
+// The solution's field through a context that reads every point back (in
+// reverse order, with a number that is no point): on 1, 2 and 4 threads,
+// the points take the bits of the solve's own update and the table handed
+// back holds each point's forces then displacements as read.
+TEST(QOR_G6_PLUSIEURS, ContexteEtPointsRendusParTranchesDeBarres) {
+  Console z;
+  QOR_G6_MATRICE::G6_FIXER_NB_FILS(1);
+  z.charger(CAS()[3]);
+  ASSERT_EQ(z.resoudre(), 0);
+  const std::vector<double> attendu = z.points();
+  std::vector<double> u(z.neq(), 0.0);
+  for (int n = 1; n <= NB + 1; ++n) {
+    const auto d = z.dn(n);
+    for (int k = 0; k < 3; ++k) u[std::size_t(z.rang(n) - 1) * 3 + std::size_t(k)] = d[std::size_t(k)];
+  }
+  QOR_G6_MATRICE::G6_CONTEXTE_EFFETS ctx;
+  QOR_G6_MATRICE::G6_CONTEXTE_EFFETS_CONSTRUIRE(ctx, z.KB, z.WB);
+  std::vector<int> demandes;
+  for (int p = NB; p >= 1; --p) demandes.push_back(p);
+  demandes.push_back(NB + 7);
+  QOR_G6_MATRICE::G6_CONTEXTE_EFFETS_LIRE_POINTS(ctx, demandes, z.KB);
+  for (int fils : {1, 2, 4}) {
+    SCOPED_TRACE(fils);
+    QOR_G6_MATRICE::G6_FIXER_NB_FILS(fils);
+    std::vector<double> rendues(6 * demandes.size(), 3.0);
+    QOR_G6_MATRICE::QOR_G6_MAT_K_EFFET_BARRES(u, z.KB, z.WB, false, &ctx, rendues);
+    const std::vector<double> lus = z.points();
+    ASSERT_EQ(lus.size(), attendu.size());
+    EXPECT_EQ(std::memcmp(lus.data(), attendu.data(), lus.size() * sizeof(double)), 0);
+    for (std::size_t k = 0; k < std::size_t(NB); ++k)
+      ASSERT_EQ(std::memcmp(rendues.data() + 6 * k, attendu.data() + 6 * (std::size_t(NB) - 1 - k), 6 * sizeof(double)), 0)
+          << k;
+    EXPECT_EQ(std::vector<double>(rendues.end() - 6, rendues.end()), std::vector<double>(6, 0.0));
+  }
+  QOR_G6_MATRICE::G6_FIXER_NB_FILS(0);
+  // At the middle of the first bar, the shear of the nodal loads beyond it.
+  EXPECT_NEAR(attendu[1], P, 1e-6 * P);  // all NB nodal loads P / NB lie beyond it
 }
 
 // Four load cases solved at once, on 1 and 3 threads: each the same bits

@@ -643,6 +643,17 @@ TEST(QrnCalculStatique, ValuesOfAPointReadAgainAreThoseOfItsFirstRead) {
         EXPECT_EQ(ier, 0);
         EXPECT_EQ(F2, F);
         EXPECT_EQ(D2, D);
+        if (convention == 1 && axes == 0) {
+          // The same from the point's values handed back by the kernel: its
+          // forces (zeros where it keeps none) then its displacements.
+          std::vector<double> rendues(6, 0.0), F3(3, 5.0), D3(3, 5.0);
+          int e = 0;
+          QOR_G8_RESULTATS::QOR_G8_LIRE_EFFORT_POINT(p, 300, std::span(rendues).first(3), e, z.KB, z.WB);
+          QOR_G8_RESULTATS::QOR_G8_LIRE_DEPLA_POINT(p, 200, std::span(rendues).last(3), e, z.KB, z.WB);
+          Q::QRN_VALEURS_PTE_RENDUES(type, rendues, F3, D3, z.KB);
+          EXPECT_EQ(F3, F);
+          EXPECT_EQ(D3, D);
+        }
         if (p == 3 && convention == 1) {
           // At x = L/2 of a span of two: V = 3qL/8 - qL/2 = -qL/8 beyond the
           // section taken with its sign, M = 3qL/8 L/2 - q L^2/8 = qL^2/16.
