@@ -398,23 +398,18 @@ void TIM1_PLIER_BARRES(const PointsBarres& pb, const Etat& e, const TravailPas& 
   const std::int32_t nb = std::int32_t(pb.points.size());
   // Column by column, bar after bar: each plane walked in its order.
   for (std::int32_t c = 1; c <= p.colonnes; ++c)
-  for (std::int32_t b = 1; b <= nb; ++b) {
-    const auto& pts = pb.points[std::size_t(b - 1)];
-    const auto& nd = pb.noeuds[std::size_t(b - 1)];
-    {
+    for (std::int32_t b = 1; b <= nb; ++b) {
       const std::size_t i = std::size_t(ndl * (b - 1)) + std::size_t(c - 1) * p.force.n1;
-      if (pts.empty()) {
+      const TravailPas::Bout& o = w.bouts[2 * std::size_t(b - 1) + std::size_t(c - 1)];
+      if (!o.points) {
         for (int j = 0; j < ndl; ++j)
           for (const TG::PlansBarres* f : {&p.force, &p.depla, &p.vites, &p.accel}) TG::TIM_GEN_PLIER(*f, i + std::size_t(j), 0.0);
         continue;
       }
-      const std::size_t k = c == 1 ? 0 : pts.size() - 1;
       const QOR_DYN_RESU_MOD::EffetPoint& l = w.lus[2 * std::size_t(b - 1) + std::size_t(c - 1)];
-      const double r = pb.relatif[std::size_t(b - 1)][k];
-      const double* a0 = e.a0.data() + ndl * (nd[0] - 1);
-      const double* a1 = e.a0.data() + ndl * (nd[1] - 1);
-      const double* v0 = e.v0.data() + ndl * (nd[0] - 1);
-      const double* v1 = e.v0.data() + ndl * (nd[1] - 1);
+      const double r = o.r;
+      const double *a0 = e.a0.data() + o.i0, *a1 = e.a0.data() + o.i1;
+      const double *v0 = e.v0.data() + o.i0, *v1 = e.v0.data() + o.i1;
       for (int j = 0; j < ndl; ++j) {
         TG::TIM_GEN_PLIER(p.force, i + std::size_t(j), l.F[std::size_t(j)]);
         TG::TIM_GEN_PLIER(p.depla, i + std::size_t(j), l.D[std::size_t(j)]);
@@ -422,7 +417,6 @@ void TIM1_PLIER_BARRES(const PointsBarres& pb, const Etat& e, const TravailPas& 
         TG::TIM_GEN_PLIER(p.vites, i + std::size_t(j), (1 - r) * v0[j] + r * v1[j]);
       }
     }
-  }
   for (std::int32_t c = 1; c <= p.colonnes; ++c)
     for (std::int32_t b = 1; b <= nb; ++b)
       for (int k = 1; k <= s; ++k) {
@@ -458,6 +452,17 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
     w.reac.assign(std::size_t(ndl * std::max(nb_appuis, 0)), 0.0);
     w.rotation.assign(std::size_t(nb), {});
     w.rotation_faite.assign(std::size_t(nb), 0);
+    w.bouts.assign(2 * std::size_t(nb), {});
+    for (std::int32_t b = 1; b <= nb; ++b) {
+      const auto& pts = pb.points[std::size_t(b - 1)];
+      const auto& nd = pb.noeuds[std::size_t(b - 1)];
+      for (std::int32_t c = 1; c <= TIM1_NB_EXTREMITES && !pts.empty(); ++c) {
+        TravailPas::Bout& o = w.bouts[2 * std::size_t(b - 1) + std::size_t(c - 1)];
+        o.r = pb.relatif[std::size_t(b - 1)][c == 1 ? 0 : pts.size() - 1];
+        o.i0 = std::size_t(ndl * (nd[0] - 1)), o.i1 = std::size_t(ndl * (nd[1] - 1));
+        o.points = true;
+      }
+    }
     if (!effets_barres) {
       QRN::QRN_PTS_BAR_ACTUALISER(KB, WB);
       QRN::G6_CONTEXTE_EFFETS_CONSTRUIRE(w.barres, KB, WB);

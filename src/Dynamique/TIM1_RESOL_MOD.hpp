@@ -199,6 +199,15 @@ struct TravailPas {
   // Each bar's invariant data of the kernel's study-point effects, made at
   // the first step: the structure does not change during a history.
   QRN_NOYAU_COMPATIBILITE::G6_CONTEXTE_EFFETS barres;
+  // Per bar end (2 (b - 1) + c - 1): its abscissa in [0, 1] and the first
+  // equations of the bar's nodes, which its velocities and accelerations
+  // are interpolated from; none for a bar without study points.
+  struct Bout {
+    double r = 0.0;
+    std::size_t i0 = 0, i1 = 0;
+    bool points = false;
+  };
+  std::vector<Bout> bouts;
   bool dimensionne = false;
   bool plie = false;  // the last step's values went straight into the envelope
 };

@@ -176,11 +176,11 @@ struct PlisBarres {
 };
 bool TIM_GEN_ENV_SIMPLE(const TIM_GEN_ENV_STR& e);
 PlisBarres TIM_GEN_ENV_PLIS_BARRES(TIM_GEN_ENV_STR& e);
-// std::max and std::min as tests: an extreme is written only when it
-// moves, so that a settled history reads its envelope without dirtying it.
+// A NaN leaves both extremes (std::max and std::min keep their first
+// argument); no test, so that the folds of a row are vectorised.
 inline void TIM_GEN_PLIER(const PlansBarres& p, std::size_t i, double x) {
-  if (p.hi[i] < x) p.hi[i] = x;
-  if (x < p.lo[i]) p.lo[i] = x;
+  p.hi[i] = std::max(p.hi[i], x);
+  p.lo[i] = std::min(p.lo[i], x);
 }
 // The step's support reactions (NDL per support) into a plain envelope.
 void TIM_GEN_ENV_PLIER_APPUIS(TIM_GEN_ENV_STR& e, std::span<const double> reac);
