@@ -102,8 +102,9 @@ void TIM1_PAS_OPERANDES_FAITS(const Schema& s, const Operateurs& op, Etat& e, in
   const std::size_t n = e.u0.size();
   op.M(e.tmp, e.prod);
   op.C(e.tmpc, e.prodc);
-  for (std::size_t i = 0; i < n; ++i)
-    e.second[i] = (((1.0 + al) * e.p1[i] - al * e.p0[i]) + e.prod[i]) + e.prodc[i];
+  // Summed over M's product, which then becomes the right-hand side.
+  for (std::size_t i = 0; i < n; ++i) e.prod[i] = (((1.0 + al) * e.p1[i] - al * e.p0[i]) + e.prod[i]) + e.prodc[i];
+  e.second.swap(e.prod);
   if (al != 0.0) {
     for (std::size_t i = 0; i < n; ++i) e.tmp[i] = al * e.u0[i];
     op.K(e.tmp, e.prod);
@@ -117,22 +118,21 @@ void TIM1_PAS_OPERANDES_FAITS(const Schema& s, const Operateurs& op, Etat& e, in
     return;
   }
   int fini = 1;
-  for (std::size_t i = 0; i < n; ++i) {
-    const double u = e.second[i];
-    fini &= int(std::abs(u) <= TIM1_DEPLA_MAX);
-    const double a = A[0] * (u - e.u0[i]) - A[2] * e.v0[i] - A[3] * e.a0[i];
-    const double v = e.v0[i] + A[6] * e.a0[i] + A[7] * a;
-    e.u1[i] = u, e.a1[i] = a, e.v1[i] = v;
-    e.tmp[i] = A[0] * u + A[2] * v + A[3] * a;
-    e.tmpc[i] = A[1] * u + c4 * v + A[5] * a;
-  }
+  for (std::size_t i = 0; i < n; ++i) fini &= int(std::abs(e.second[i]) <= TIM1_DEPLA_MAX);
   if (!fini) {
     ier = TIM1_DIVERGENCE;
     return;
   }
-  e.u0.swap(e.u1);
-  e.v0.swap(e.v1);
-  e.a0.swap(e.a1);
+  // v and a in place, u the solution (swapped in).
+  for (std::size_t i = 0; i < n; ++i) {
+    const double u = e.second[i], u0 = e.u0[i], v0 = e.v0[i], a0 = e.a0[i];
+    const double a = A[0] * (u - u0) - A[2] * v0 - A[3] * a0;
+    const double v = v0 + A[6] * a0 + A[7] * a;
+    e.a0[i] = a, e.v0[i] = v;
+    e.tmp[i] = A[0] * u + A[2] * v + A[3] * a;
+    e.tmpc[i] = A[1] * u + c4 * v + A[5] * a;
+  }
+  e.u0.swap(e.second);
   e.p0.swap(e.p1);
 }
 

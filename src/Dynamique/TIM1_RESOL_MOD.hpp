@@ -78,9 +78,10 @@ struct Etat {
 
 // a0 from M a0 = p0 - C v0 - K u0 (u0, v0, p0 set by the caller).
 void TIM1_ACCELERATION_INITIALE(const Operateurs& op, Etat& e, int& ier);
-// One step: e.p1 holds p at the end of the step; fills u1, v1, a1, then
-// shifts them (and p1) into the start state. Status 20 (solve) or 30
-// (divergence: the start state then stays that of the step before).
+// One step: e.p1 holds p at the end of the step; the start state u0, v0,
+// a0 (and p0) becomes the step's end state (u1, v1, a1 are not used).
+// Status 20 (solve) or 30 (divergence: the start state then stays that of
+// the step before).
 void TIM1_PAS_HHT(const Schema& s, const Operateurs& op, Etat& e, int& ier);
 
 // ---- structures with nonlinear bars: incremental Newmark, modified Newton ---------------
