@@ -11,7 +11,8 @@
 //   step, NBMAX_PE, pivots, title) and nine tables whose last index is the
 //   extreme: 1 the largest value over the steps (created at -1e20), 2 the
 //   smallest (+1e20). TIM_GEN_ENV_CUMULER folds a step into it in memory,
-//   element by element (every step, the last one included).
+//   element by element (every step, the last one included); a run folds a
+//   step it does not write straight from its own values (PlisBarres).
 // - Run description "+TRF0" (sub-entity = the history): output flags, the
 //   study-point count of every bar and their abscissae, listed bars, nodes.
 //
