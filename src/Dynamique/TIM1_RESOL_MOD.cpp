@@ -458,7 +458,9 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
       const auto& nd = pb.noeuds[std::size_t(b - 1)];
       for (std::int32_t c = 1; c <= TIM1_NB_EXTREMITES && !pts.empty(); ++c) {
         TravailPas::Bout& o = w.bouts[2 * std::size_t(b - 1) + std::size_t(c - 1)];
-        o.r = pb.relatif[std::size_t(b - 1)][c == 1 ? 0 : pts.size() - 1];
+        const std::size_t k = c == 1 ? 0 : pts.size() - 1;
+        o.point = pts[k];
+        o.r = pb.relatif[std::size_t(b - 1)][k];
         o.i0 = std::size_t(ndl * (nd[0] - 1)), o.i1 = std::size_t(ndl * (nd[1] - 1));
         o.points = true;
       }
@@ -505,20 +507,18 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
   // velocities and accelerations, and its effects kept for the stresses,
   // pressures and generalised stresses below.
   for (std::int32_t b = 1; b <= nb; ++b) {
-    const auto& pts = pb.points[std::size_t(b - 1)];
-    const auto& nd = pb.noeuds[std::size_t(b - 1)];
-    if (pts.empty()) continue;
+    if (!w.bouts[2 * std::size_t(b - 1)].points) continue;
     // Column 1 the bar's first study point, column 2 its last.
     for (std::int32_t c = 1; c <= TIM1_NB_EXTREMITES; ++c) {
-      const std::size_t k = c == 1 ? 0 : pts.size() - 1;
+      const TravailPas::Bout& o = w.bouts[2 * std::size_t(b - 1) + std::size_t(c - 1)];
       QOR_DYN_RESU_MOD::EffetPoint& l = w.lus[2 * std::size_t(b - 1) + std::size_t(c - 1)];
       const auto F = std::span(l.F).first(std::size_t(ndl)), D = std::span(l.D).first(std::size_t(ndl));
       std::array<double, 6> d_loc{};
       const auto dl = std::span(d_loc).first(std::size_t(ndl));
       if (w.points_lus)
-        QRN::QRN_LECT_VALEURS_PTE(pts[k], l.type, 1, 0, F, dl, WB, KB, ier);
+        QRN::QRN_LECT_VALEURS_PTE(o.point, l.type, 1, 0, F, dl, WB, KB, ier);
       else
-        QRN::QRN_LECT_EFFETS_PTE(pts[k], 1, 0, l.barre, l.x, l.type, F, dl, WB, KB, ier);
+        QRN::QRN_LECT_EFFETS_PTE(o.point, 1, 0, l.barre, l.x, l.type, F, dl, WB, KB, ier);
       l.e = ier;
       if (ier != 0) return;
       // The displacements in global axes: the bar's rotation, made once.
@@ -539,12 +539,12 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
         D[std::size_t(i)] = v;
       }
       if (plier) continue;  // folded below, once every value of the step is read
-      const double r = pb.relatif[std::size_t(b - 1)][k];
+      const double r = o.r;
       for (int j = 1; j <= ndl; ++j) {
         const std::int32_t row = ndl * (b - 1) + j;
         force(row, c, 1) = F[std::size_t(j - 1)];
         depla(row, c, 1) = D[std::size_t(j - 1)];
-        const std::size_t i0 = std::size_t(ndl * (nd[0] - 1) + j - 1), i1 = std::size_t(ndl * (nd[1] - 1) + j - 1);
+        const std::size_t i0 = o.i0 + std::size_t(j - 1), i1 = o.i1 + std::size_t(j - 1);
         accel(row, c, 1) = (1 - r) * e.a0[i0] + r * e.a0[i1];
         vites(row, c, 1) = (1 - r) * e.v0[i0] + r * e.v0[i1];
       }

@@ -200,12 +200,14 @@ struct TravailPas {
   // Each bar's invariant data of the kernel's study-point effects, made at
   // the first step: the structure does not change during a history.
   QRN_NOYAU_COMPATIBILITE::G6_CONTEXTE_EFFETS barres;
-  // Per bar end (2 (b - 1) + c - 1): its abscissa in [0, 1] and the first
-  // equations of the bar's nodes, which its velocities and accelerations
-  // are interpolated from; none for a bar without study points.
+  // Per bar end (2 (b - 1) + c - 1): its study point, its abscissa in
+  // [0, 1] and the first equations of the bar's nodes, which its velocities
+  // and accelerations are interpolated from; none for a bar without study
+  // points.
   struct Bout {
     double r = 0.0;
     std::size_t i0 = 0, i1 = 0;
+    int point = 0;
     bool points = false;
   };
   std::vector<Bout> bouts;
