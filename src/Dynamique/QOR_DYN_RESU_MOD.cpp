@@ -44,33 +44,33 @@ std::vector<std::pair<int, int>> LOC_POINTS(int b, bool ends_only, int n3, VUES:
   return points;
 }
 
-// The chosen points of bar b with their effects: read from the kernel, or
-// taken from the caller's reading of the end points.
+// The chosen points of bar b with their effects: read from the kernel
+// (kept in `lues`), or the caller's reading of the end points, taken where
+// it stands.
 struct PointLu {
-  int position = 0, e = 1, barre = 0, type = 0;
-  double x = 0.0;
-  std::array<double, 6> F{}, D{};
+  int position = 0;
+  const EffetPoint* l = nullptr;
 };
 const std::vector<PointLu>& LOC_POINTS_LUS(int b, bool ends_only, int n3, int convention_effort, int axes_depla,
                                            int ndl, const EffetsExtremites* lus, VUES::VueV WB, VUES::VueK KB,
-                                           std::vector<PointLu>& r) {
+                                           std::vector<PointLu>& r, EffetsExtremites& lues) {
   r.clear();
   if (lus && ends_only) {
     for (int p = 1; p <= std::min(n3, 2); ++p) {
       const std::size_t i = 2 * std::size_t(b - 1) + std::size_t(p - 1);
       if (i >= lus->size() || (*lus)[i].e != 0) continue;
-      const EffetPoint& l = (*lus)[i];
-      r.push_back({p, 0, l.barre, l.type, l.x, l.F, l.D});
+      r.push_back({p, &(*lus)[i]});
     }
     return r;
   }
-  for (const auto& [point, p] : LOC_POINTS(b, ends_only, n3, KB)) {
-    PointLu l;
-    l.position = p;
-    Q::QRN_LECT_EFFETS_PTE(point, convention_effort, axes_depla, l.barre, l.x, l.type,
+  const auto points = LOC_POINTS(b, ends_only, n3, KB);
+  lues.assign(points.size(), {});
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    EffetPoint& l = lues[k];
+    Q::QRN_LECT_EFFETS_PTE(points[k].first, convention_effort, axes_depla, l.barre, l.x, l.type,
                            std::span(l.F).first(std::size_t(ndl)), std::span(l.D).first(std::size_t(ndl)), WB, KB,
                            l.e);
-    if (l.e == 0) r.push_back(l);
+    if (l.e == 0) r.push_back({points[k].second, &l});
   }
   return r;
 }
@@ -107,6 +107,7 @@ void QOR_DYN_CTRG_RESULTS(Tableau& ctrg_b, std::span<const BD_VOISINS_RESULTATS_
   std::array<int, 4> icar{};
   std::array<double, 7> C{};
   std::vector<PointLu> lus_barre;  // the points of one bar, reused bar after bar
+  EffetsExtremites lues;
   const int nb_cg = std::min(int(defs.size()), ctrg_b.n2);
   for (int b = 1; b <= std::min(MDL_MODELE_MOD::MDL_NB_BAR, ctrg_b.n1); ++b) {
     if (!PRS_MOD::PRS_EST_ACTIF_BAR(b)) continue;
@@ -114,11 +115,11 @@ void QOR_DYN_CTRG_RESULTS(Tableau& ctrg_b, std::span<const BD_VOISINS_RESULTATS_
     double L = 0.0;
     Q::QRN_LECT_CARA_PTE_BAR(b, 0.0, icar, L, caras, WB, KB, e);
     const double h = L > 0.0 ? 1.0 / L : 0.0;
-    for (const PointLu& l :
-         LOC_POINTS_LUS(b, ends_only, ctrg_b.n3, convention_effort, 0, ndl, lus, WB, KB, lus_barre)) {
-      const int p = l.position, type = l.type;
-      const double x = l.x;
-      const auto& F = l.F;
+    for (const auto& [p, l] :
+         LOC_POINTS_LUS(b, ends_only, ctrg_b.n3, convention_effort, 0, ndl, lus, WB, KB, lus_barre, lues)) {
+      const int type = l->type;
+      const double x = l->x;
+      const auto& F = l->F;
       // Types 1 and 3 to 6 keep their efforts; a point of displacements alone has none.
       if (!(type == 1 || (type >= 3 && type <= 6))) continue;
       const double s = std::clamp(x * h, 0.0, 1.0);
@@ -147,6 +148,7 @@ void QOR_DYN_RESULTS(Tableau& ctr_b, Tableau& press_b, VUES::VueV WB, VUES::VueK
   std::array<double, 4> ctr{}, fibres{};
   std::array<int, 4> icar{};
   std::vector<PointLu> lus_barre;  // the points of one bar, reused bar after bar
+  EffetsExtremites lues;
   const int nb_barres = std::min(MDL_MODELE_MOD::MDL_NB_BAR, ctr_b.n1);
   const auto lire_section = [&](int b, SectionBarre& sb) {
     MDL_BAR_FIBRE_MOD::BAR_FIB fib;
@@ -182,11 +184,10 @@ void QOR_DYN_RESULTS(Tableau& ctr_b, Tableau& press_b, VUES::VueV WB, VUES::VueK
     // A variable section is read again at every point; the others once.
     const bool variable = icar[0] == 1 && icar[2] != 1;
     bool caras_valides = !variable, fibres_calculees = false;
-    for (PointLu l : LOC_POINTS_LUS(b, ends_only, ctr_b.n3, 1, 1, ndl, lus, WB, KB, lus_barre)) {
-      const int p = l.position, type = l.type, barre = l.barre;
-      const double x = l.x;
-      auto& F = l.F;
-      auto& D = l.D;
+    for (const auto& [p, l] : LOC_POINTS_LUS(b, ends_only, ctr_b.n3, 1, 1, ndl, lus, WB, KB, lus_barre, lues)) {
+      const int type = l->type, barre = l->barre;
+      const double x = l->x;
+      const auto& F = l->F;
       bool lisible = true;
       if ((type == 1 || type == 3) && fibres_actives) {
         if (!caras_valides) {
@@ -210,6 +211,7 @@ void QOR_DYN_RESULTS(Tableau& ctr_b, Tableau& press_b, VUES::VueV WB, VUES::VueK
         Q::QRN_LECT_CARA_PTE_BAR(b, x, icar, L, caras, WB, KB, e);
         lisible = e == 0;
         if (lisible) {
+          std::array<double, 6> D = l->D;
           Q::QRN_LECT_VECTEUR_BAR0(0, barre, std::span(local).first(std::size_t(ndl)),
                                    std::span(D).first(std::size_t(ndl)), WB, KB, e);
           const int o = dim == 3 ? 4 : dim;

@@ -51,7 +51,7 @@ void TIM1_SCHEMA(int methode, double dt, double alpha, Schema& s, int& ier, bool
 }
 
 void Etat::dimensionner(std::size_t neq) {
-  for (auto* v : {&u0, &v0, &a0, &p0, &u1, &v1, &a1, &p1, &second, &tmp, &prod}) v->assign(neq, 0.0);
+  for (auto* v : {&u0, &v0, &a0, &p0, &u1, &v1, &a1, &p1, &second, &tmp, &prod, &tmpc, &prodc}) v->assign(neq, 0.0);
 }
 
 namespace {
@@ -78,23 +78,33 @@ void TIM1_ACCELERATION_INITIALE(const Operateurs& op, Etat& e, int& ier) {
   TIM1_A0(op.C, op.MASSE, e.tmp, e, ier);
 }
 
-void TIM1_PAS_HHT(const Schema& s, const Operateurs& op, Etat& e, int& ier) {
+namespace {
+
+// The M and C operands of a step's right-hand side from its start state:
+// tmp = A0 u0 + A2 v0 + A3 a0, tmpc = A1 u0 + (A4 + alpha) v0 + A5 a0.
+void TIM1_OPERANDES(const Schema& s, Etat& e) {
+  const auto& A = s.a;
+  const double c4 = A[4] + s.alpha;
+  for (std::size_t i = 0; i < e.u0.size(); ++i) {
+    e.tmp[i] = A[0] * e.u0[i] + A[2] * e.v0[i] + A[3] * e.a0[i];
+    e.tmpc[i] = A[1] * e.u0[i] + c4 * e.v0[i] + A[5] * e.a0[i];
+  }
+}
+
+// One step whose operands (TIM1_OPERANDES) are made: the right-hand side
+// (1 + alpha) p1 - alpha p0 + M tmp + C tmpc (+ alpha K u0), the solve, then
+// u, v, a and the next step's operands in one pass; a displacement beyond
+// the threshold, or not a number, leaves the start state as it was.
+void TIM1_PAS_OPERANDES_FAITS(const Schema& s, const Operateurs& op, Etat& e, int& ier) {
   ier = TIM1_OK;
   const auto& A = s.a;
-  const double al = s.alpha;
+  const double al = s.alpha, c4 = A[4] + al;
   const std::size_t n = e.u0.size();
-  // Right-hand side: the load, then the M, C and K terms of the start state.
-  for (std::size_t i = 0; i < n; ++i) {
-    e.second[i] = (1.0 + al) * e.p1[i] - al * e.p0[i];
-    e.tmp[i] = A[0] * e.u0[i] + A[2] * e.v0[i] + A[3] * e.a0[i];
-  }
   op.M(e.tmp, e.prod);
-  for (std::size_t i = 0; i < n; ++i) {
-    e.second[i] += e.prod[i];
-    e.tmp[i] = A[1] * e.u0[i] + (A[4] + al) * e.v0[i] + A[5] * e.a0[i];
-  }
-  op.C(e.tmp, e.prod);
-  for (std::size_t i = 0; i < n; ++i) e.second[i] += e.prod[i];
+  op.C(e.tmpc, e.prodc);
+  // Summed over M's product, which then becomes the right-hand side.
+  for (std::size_t i = 0; i < n; ++i) e.prod[i] = (((1.0 + al) * e.p1[i] - al * e.p0[i]) + e.prod[i]) + e.prodc[i];
+  e.second.swap(e.prod);
   if (al != 0.0) {
     for (std::size_t i = 0; i < n; ++i) e.tmp[i] = al * e.u0[i];
     op.K(e.tmp, e.prod);
@@ -107,21 +117,30 @@ void TIM1_PAS_HHT(const Schema& s, const Operateurs& op, Etat& e, int& ier) {
     ier = TIM1_RESOLUTION;
     return;
   }
-  // Divergence: a displacement beyond the threshold, or not a number.
-  for (double x : e.second)
-    if (!(std::abs(x) <= TIM1_DEPLA_MAX)) {
-      ier = TIM1_DIVERGENCE;
-      return;
-    }
-  for (std::size_t i = 0; i < n; ++i) {
-    e.u1[i] = e.second[i];
-    e.a1[i] = A[0] * (e.u1[i] - e.u0[i]) - A[2] * e.v0[i] - A[3] * e.a0[i];
-    e.v1[i] = e.v0[i] + A[6] * e.a0[i] + A[7] * e.a1[i];
+  int fini = 1;
+  for (std::size_t i = 0; i < n; ++i) fini &= int(std::abs(e.second[i]) <= TIM1_DEPLA_MAX);
+  if (!fini) {
+    ier = TIM1_DIVERGENCE;
+    return;
   }
-  e.u0.swap(e.u1);
-  e.v0.swap(e.v1);
-  e.a0.swap(e.a1);
+  // v and a in place, u the solution (swapped in).
+  for (std::size_t i = 0; i < n; ++i) {
+    const double u = e.second[i], u0 = e.u0[i], v0 = e.v0[i], a0 = e.a0[i];
+    const double a = A[0] * (u - u0) - A[2] * v0 - A[3] * a0;
+    const double v = v0 + A[6] * a0 + A[7] * a;
+    e.a0[i] = a, e.v0[i] = v;
+    e.tmp[i] = A[0] * u + A[2] * v + A[3] * a;
+    e.tmpc[i] = A[1] * u + c4 * v + A[5] * a;
+  }
+  e.u0.swap(e.second);
   e.p0.swap(e.p1);
+}
+
+}  // namespace
+
+void TIM1_PAS_HHT(const Schema& s, const Operateurs& op, Etat& e, int& ier) {
+  TIM1_OPERANDES(s, e);
+  TIM1_PAS_OPERANDES_FAITS(s, op, e, ier);
 }
 
 namespace {
@@ -138,10 +157,11 @@ void TIM1_BOUCLE(const Schema& s, const Operateurs& op, double dt, int nb_pas,
   if (ier != TIM1_OK || nb_pas < 1) return;
   // Step 1 is the state at rest at t = 0.
   sortie(1, 0.0, e, ier);
+  TIM1_OPERANDES(s, e);  // each step then makes the next one's
   for (int ipas = 2; ipas <= nb_pas && ier == TIM1_OK; ++ipas) {
     const double t = double(ipas - 1) * dt;
     sol(t, e.p1);
-    TIM1_PAS_HHT(s, op, e, ier);
+    TIM1_PAS_OPERANDES_FAITS(s, op, e, ier);
     if (ier == TIM1_OK) sortie(ipas, t, e, ier);
   }
 }
@@ -367,13 +387,59 @@ TG::Table3& TIM1_TRANCHE(std::optional<TG::Table3>& t, std::int32_t lignes) {
   return *t;
 }
 
+// The step's bar values folded into a plain envelope, as the step tables
+// would hold them: the end points' efforts and displacements as read, the
+// ends' velocities and accelerations interpolated, zero for a bar without
+// study points; the stresses, pressures and generalised stresses of the
+// work tables.
+void TIM1_PLIER_BARRES(const PointsBarres& pb, const Etat& e, const TravailPas& w, const TG::PlisBarres& p,
+                       std::int32_t ncg) {
+  const int ndl = pb.ndl, s = ndl == 6 ? 4 : 2;
+  const std::int32_t nb = std::int32_t(pb.points.size());
+  // Column by column, bar after bar: each plane walked in its order.
+  for (std::int32_t c = 1; c <= p.colonnes; ++c)
+    for (std::int32_t b = 1; b <= nb; ++b) {
+      const std::size_t i = std::size_t(ndl * (b - 1)) + std::size_t(c - 1) * p.force.n1;
+      const TravailPas::Bout& o = w.bouts[2 * std::size_t(b - 1) + std::size_t(c - 1)];
+      if (!o.points) {
+        for (int j = 0; j < ndl; ++j)
+          for (const TG::PlansBarres* f : {&p.force, &p.depla, &p.vites, &p.accel}) TG::TIM_GEN_PLIER(*f, i + std::size_t(j), 0.0);
+        continue;
+      }
+      const QOR_DYN_RESU_MOD::EffetPoint& l = w.lus[2 * std::size_t(b - 1) + std::size_t(c - 1)];
+      const double r = o.r;
+      const double *a0 = e.a0.data() + o.i0, *a1 = e.a0.data() + o.i1;
+      const double *v0 = e.v0.data() + o.i0, *v1 = e.v0.data() + o.i1;
+      for (int j = 0; j < ndl; ++j) {
+        TG::TIM_GEN_PLIER(p.force, i + std::size_t(j), l.F[std::size_t(j)]);
+        TG::TIM_GEN_PLIER(p.depla, i + std::size_t(j), l.D[std::size_t(j)]);
+        TG::TIM_GEN_PLIER(p.accel, i + std::size_t(j), (1 - r) * a0[j] + r * a1[j]);
+        TG::TIM_GEN_PLIER(p.vites, i + std::size_t(j), (1 - r) * v0[j] + r * v1[j]);
+      }
+    }
+  for (std::int32_t c = 1; c <= p.colonnes; ++c)
+    for (std::int32_t b = 1; b <= nb; ++b)
+      for (int k = 1; k <= s; ++k) {
+        const std::size_t i = std::size_t(s * (b - 1) + k - 1) + std::size_t(c - 1) * p.ctr.n1;
+        TG::TIM_GEN_PLIER(p.ctr, i, w.ctr_fdva(b, k, c));
+        TG::TIM_GEN_PLIER(p.press, i, w.press_fdva(b, k, c));
+      }
+  for (std::int32_t c = 1; c <= p.colonnes && ncg > 0; ++c)
+    for (std::int32_t b = 1; b <= nb; ++b)
+      for (std::int32_t k = 1; k <= ncg; ++k)
+        TG::TIM_GEN_PLIER(p.ctrg, std::size_t(ncg * (b - 1) + k - 1) + std::size_t(c - 1) * p.ctrg.n1,
+                          w.cg_fdva(b, k, c));
+}
+
 }  // namespace
 
 void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int nb_appuis,
                      TG::TIM_GEN_T_EFFET_STR& pas, VUES::VueK KB, VUES::VueV WB, int& ier, TravailPas& w,
                      std::span<const BD_VOISINS_RESULTATS_MOD::DefinitionContrG> ctrg,
-                     const std::function<void(std::span<const double> u)>& effets_barres, bool les_deux) {
+                     const std::function<void(std::span<const double> u)>& effets_barres, bool les_deux,
+                     TG::TIM_GEN_ENV_STR* plier) {
   ier = 0;
+  w.plie = false;
   const int ndl = pb.ndl, s = ndl == 6 ? 4 : 2;
   const std::int32_t nb = std::int32_t(pb.points.size()), rows = ndl * nb;
   const std::int32_t ncg = std::int32_t(ctrg.size());
@@ -386,21 +452,49 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
     w.reac.assign(std::size_t(ndl * std::max(nb_appuis, 0)), 0.0);
     w.rotation.assign(std::size_t(nb), {});
     w.rotation_faite.assign(std::size_t(nb), 0);
+    w.bouts.assign(2 * std::size_t(nb), {});
+    for (std::int32_t b = 1; b <= nb; ++b) {
+      const auto& pts = pb.points[std::size_t(b - 1)];
+      const auto& nd = pb.noeuds[std::size_t(b - 1)];
+      for (std::int32_t c = 1; c <= TIM1_NB_EXTREMITES && !pts.empty(); ++c) {
+        TravailPas::Bout& o = w.bouts[2 * std::size_t(b - 1) + std::size_t(c - 1)];
+        const std::size_t k = c == 1 ? 0 : pts.size() - 1;
+        o.point = pts[k];
+        o.r = pb.relatif[std::size_t(b - 1)][k];
+        o.i0 = std::size_t(ndl * (nd[0] - 1)), o.i1 = std::size_t(ndl * (nd[1] - 1));
+        o.points = true;
+      }
+    }
     if (!effets_barres) {
       QRN::QRN_PTS_BAR_ACTUALISER(KB, WB);
       QRN::G6_CONTEXTE_EFFETS_CONSTRUIRE(w.barres, KB, WB);
     }
     w.dimensionne = true;
   }
+  // A step folded straight into the envelope needs its extents to be the
+  // step tables' (they are, for the envelope made for this run).
+  TG::PlisBarres plis;
+  if (plier) {
+    plis = TG::TIM_GEN_ENV_PLIS_BARRES(*plier);
+    const auto lignes = [&](const TG::PlansBarres& p, std::int32_t n) { return p.n1 == std::size_t(n) && (n == 0 || p.hi); };
+    if (!lignes(plis.force, rows) || !lignes(plis.depla, rows) || !lignes(plis.ctr, s * nb) ||
+        !lignes(plis.press, s * nb) || (ncg > 0 && !lignes(plis.ctrg, ncg * nb)) ||
+        plier->TAB_REAC_ENV.n1 != std::int32_t(w.reac.size()))
+      plier = nullptr;
+  }
   // The step's bar tables are filled in place, slot 1 (rows of an inactive
   // bar stay zero: the set of active bars does not change during a history).
-  TG::Table3& force = TIM1_TRANCHE(pas.TAB_FORCE_B, rows);
-  TG::Table3& depla = TIM1_TRANCHE(pas.TAB_DEPLA_B, rows);
-  TG::Table3& accel = TIM1_TRANCHE(pas.TAB_ACCEL_B, rows);
-  TG::Table3& vites = TIM1_TRANCHE(pas.TAB_VITES_B, rows);
-  TG::Table3& cg = TIM1_TRANCHE(pas.TAB_CTRG_B, ncg * nb);
-  TG::Table3& ctr = TIM1_TRANCHE(pas.TAB_CTR_B, s * nb);
-  TG::Table3& press = TIM1_TRANCHE(pas.TAB_PRESS_B, s * nb);
+  TG::Table3 vide;
+  const auto tranche = [&](std::optional<TG::Table3>& t, std::int32_t lignes) -> TG::Table3& {
+    return plier ? vide : TIM1_TRANCHE(t, lignes);
+  };
+  TG::Table3& force = tranche(pas.TAB_FORCE_B, rows);
+  TG::Table3& depla = tranche(pas.TAB_DEPLA_B, rows);
+  TG::Table3& accel = tranche(pas.TAB_ACCEL_B, rows);
+  TG::Table3& vites = tranche(pas.TAB_VITES_B, rows);
+  TG::Table3& cg = tranche(pas.TAB_CTRG_B, ncg * nb);
+  TG::Table3& ctr = tranche(pas.TAB_CTR_B, s * nb);
+  TG::Table3& press = tranche(pas.TAB_PRESS_B, s * nb);
   {
     QOR_CHRONO_MOD::Etape chrono(ETAPE_EFFETS_BARRES);
     if (effets_barres)
@@ -413,12 +507,10 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
   // velocities and accelerations, and its effects kept for the stresses,
   // pressures and generalised stresses below.
   for (std::int32_t b = 1; b <= nb; ++b) {
-    const auto& pts = pb.points[std::size_t(b - 1)];
-    const auto& nd = pb.noeuds[std::size_t(b - 1)];
-    if (pts.empty()) continue;
+    if (!w.bouts[2 * std::size_t(b - 1)].points) continue;
     // Column 1 the bar's first study point, column 2 its last.
     for (std::int32_t c = 1; c <= TIM1_NB_EXTREMITES; ++c) {
-      const std::size_t k = c == 1 ? 0 : pts.size() - 1;
+      const TravailPas::Bout& o = w.bouts[2 * std::size_t(b - 1) + std::size_t(c - 1)];
       QOR_DYN_RESU_MOD::EffetPoint& l = w.lus[2 * std::size_t(b - 1) + std::size_t(c - 1)];
       const auto F = std::span(l.F).first(std::size_t(ndl)), D = std::span(l.D).first(std::size_t(ndl));
       std::array<double, 6> d_loc{};
@@ -428,9 +520,9 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
         QRN::QRN_VALEURS_PTE_RENDUES(l.type, std::span(w.rendues).subspan(2 * std::size_t(ndl) * slot, 2 * std::size_t(ndl)),
                                      F, dl, KB);
       else if (w.points_lus)
-        QRN::QRN_LECT_VALEURS_PTE(pts[k], l.type, 1, 0, F, dl, WB, KB, ier);
+        QRN::QRN_LECT_VALEURS_PTE(o.point, l.type, 1, 0, F, dl, WB, KB, ier);
       else
-        QRN::QRN_LECT_EFFETS_PTE(pts[k], 1, 0, l.barre, l.x, l.type, F, dl, WB, KB, ier);
+        QRN::QRN_LECT_EFFETS_PTE(o.point, 1, 0, l.barre, l.x, l.type, F, dl, WB, KB, ier);
       l.e = ier;
       if (ier != 0) return;
       // The displacements in global axes: the bar's rotation, made once.
@@ -450,12 +542,13 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
         for (int j = 0; j < ndl; ++j) v += R[std::size_t(ndl * j + i)] * d_loc[std::size_t(j)];
         D[std::size_t(i)] = v;
       }
-      const double r = pb.relatif[std::size_t(b - 1)][k];
+      if (plier) continue;  // folded below, once every value of the step is read
+      const double r = o.r;
       for (int j = 1; j <= ndl; ++j) {
         const std::int32_t row = ndl * (b - 1) + j;
         force(row, c, 1) = F[std::size_t(j - 1)];
         depla(row, c, 1) = D[std::size_t(j - 1)];
-        const std::size_t i0 = std::size_t(ndl * (nd[0] - 1) + j - 1), i1 = std::size_t(ndl * (nd[1] - 1) + j - 1);
+        const std::size_t i0 = o.i0 + std::size_t(j - 1), i1 = o.i1 + std::size_t(j - 1);
         accel(row, c, 1) = (1 - r) * e.a0[i0] + r * e.a0[i1];
         vites(row, c, 1) = (1 - r) * e.v0[i0] + r * e.v0[i1];
       }
@@ -463,13 +556,9 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
   }
   if (!w.points_lus && !effets_barres) {
     // The same end points at every step: the kernel hands them back.
-    std::vector<int> bouts(2 * std::size_t(nb), 0);
-    for (std::int32_t b = 1; b <= nb; ++b) {
-      const auto& pts = pb.points[std::size_t(b - 1)];
-      if (pts.empty()) continue;
-      bouts[2 * std::size_t(b - 1)] = pts.front();
-      bouts[2 * std::size_t(b - 1) + 1] = pts.back();
-    }
+    std::vector<int> bouts(w.bouts.size(), 0);
+    for (std::size_t i = 0; i < bouts.size(); ++i)
+      if (w.bouts[i].points) bouts[i] = w.bouts[i].point;
     QRN::G6_CONTEXTE_EFFETS_LIRE_POINTS(w.barres, bouts, KB);
     w.rendues.assign(bouts.size() * 2 * std::size_t(ndl), 0.0);
   }
@@ -478,18 +567,7 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
   // from the end points' effects just read: (bar, component, end).
   QOR_DYN_RESU_MOD::QOR_DYN_RESULTS(w.ctr_fdva, w.press_fdva, WB, KB, true, &w.lus, &w.sections);
   // The generalised stresses of the same points, efforts as kept: (bar, rank, end).
-  if (ncg > 0) {
-    QOR_DYN_RESU_MOD::QOR_DYN_CTRG_RESULTS(w.cg_fdva, ctrg, WB, KB, true, 1, &w.lus);
-    for (std::int32_t b = 1; b <= nb; ++b)
-      for (std::int32_t c = 1; c <= TIM1_NB_EXTREMITES; ++c)
-        for (std::int32_t k = 1; k <= ncg; ++k) cg(ncg * (b - 1) + k, c, 1) = w.cg_fdva(b, k, c);
-  }
-  for (std::int32_t b = 1; b <= nb; ++b)
-    for (std::int32_t c = 1; c <= TIM1_NB_EXTREMITES; ++c)
-      for (int k = 1; k <= s; ++k) {
-        ctr(s * (b - 1) + k, c, 1) = w.ctr_fdva(b, k, c);
-        press(s * (b - 1) + k, c, 1) = w.press_fdva(b, k, c);
-      }
+  if (ncg > 0) QOR_DYN_RESU_MOD::QOR_DYN_CTRG_RESULTS(w.cg_fdva, ctrg, WB, KB, true, 1, &w.lus);
   std::fill(w.reac.begin(), w.reac.end(), 0.0);
   for (int a = 1; a <= nb_appuis && !au_repos; ++a) {
     bool actif = false;
@@ -500,6 +578,24 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
                                std::span<double>(w.reac).subspan(std::size_t(ndl * (a - 1)), std::size_t(ndl)), WB,
                                KB, c);
   }
+  if (plier) {
+    QOR_CHRONO_MOD::Etape chrono(ETAPE_ENVELOPPE);
+    TIM1_PLIER_BARRES(pb, e, w, plis, ncg);
+    TG::TIM_GEN_ENV_PLIER_APPUIS(*plier, w.reac);
+    w.plie = true;
+    return;
+  }
+  if (ncg > 0) {
+    for (std::int32_t b = 1; b <= nb; ++b)
+      for (std::int32_t c = 1; c <= TIM1_NB_EXTREMITES; ++c)
+        for (std::int32_t k = 1; k <= ncg; ++k) cg(ncg * (b - 1) + k, c, 1) = w.cg_fdva(b, k, c);
+  }
+  for (std::int32_t b = 1; b <= nb; ++b)
+    for (std::int32_t c = 1; c <= TIM1_NB_EXTREMITES; ++c)
+      for (int k = 1; k <= s; ++k) {
+        ctr(s * (b - 1) + k, c, 1) = w.ctr_fdva(b, k, c);
+        press(s * (b - 1) + k, c, 1) = w.press_fdva(b, k, c);
+      }
   // The written record's bar tables carry the step in their second slot too.
   if (les_deux)
     for (TG::Table3* t : {&force, &depla, &accel, &vites, &cg, &ctr, &press}) {
@@ -768,6 +864,7 @@ int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::Vue
     }
   };
   int ier_bd = 0, fait = 0;
+  bool plis_directs = false;
   const auto sortie = [&](int ipas, double t, const Etat& e, int& r) {
     QOR_CHRONO_MOD::Etape chrono(ETAPE_EFFETS);
     prog.pas(ipas);
@@ -787,8 +884,13 @@ int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::Vue
     const std::int32_t num_pas = tous_pas ? ipas : 1;
     pas.NUM_PAS = num_pas;
     pas.TEMPS = t;
-    TIM1_EFFETS_PAS(pb, e, ipas == 1, nb_appuis, pas, KB, WB, r, travail, ctrg, h.effets_barres, ecrit);
+    // A step not written under a plain envelope: its values go straight
+    // into the envelope, nodes included, with no step table made.
+    const bool direct = !ecrit && TG::TIM_GEN_ENV_SIMPLE(env) && std::size_t(env.TAB_DVA_ENV.n1) == neq;
+    TIM1_EFFETS_PAS(pb, e, ipas == 1, nb_appuis, pas, KB, WB, r, travail, ctrg, h.effets_barres, ecrit,
+                    direct ? &env : nullptr);
     if (r != 0) return;
+    plis_directs = plis_directs || travail.plie;
     if (ecrit) {
       QOR_CHRONO_MOD::Etape stockage(QOR_CHRONO_MOD::STOCKAGE);
       TG::TIM_GEN_T_ECRIRE_TOUT_EN_BD(pas, num, ier_bd, num_pas);
@@ -800,7 +902,7 @@ int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::Vue
     QOR_CHRONO_MOD::Etape enveloppe(ETAPE_ENVELOPPE);
     const bool plies = !ecrit && TG::TIM_GEN_ENV_PLIER_NOEUDS(env, e.u0, e.v0, e.a0, bloque);
     if (!ecrit && !plies) table_noeuds(e);
-    TG::TIM_GEN_ENV_CUMULER(env, pas, plies);
+    if (!travail.plie) TG::TIM_GEN_ENV_CUMULER(env, pas, plies);
     env.NB_PAS = num_pas;
     fait = ipas;
   };
@@ -816,6 +918,7 @@ int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::Vue
   // The envelope of the steps done is kept, also after a failure.
   int ier_env = 0;
   if (env.NB_PAS > 0) {
+    if (plis_directs) TG::TIM_GEN_ENV_COMPLETER(env);
     QOR_CHRONO_MOD::Etape stockage(QOR_CHRONO_MOD::STOCKAGE);
     TG::TIM_GEN_ENV_ECRIRE_EN_BD(env, num, ier_env);
   }

@@ -69,14 +69,19 @@ void TIM1_SCHEMA(int methode, double dt, double alpha, Schema& s, int& ier, bool
 struct Etat {
   std::vector<double> u0, v0, a0, p0, u1, v1, a1, p1;
   std::vector<double> second, tmp, prod;
+  // The C operand of the right-hand side and its product (tmp and prod
+  // hold M's): a history's loop makes both operands of the next step in
+  // the pass that updates u, v, a.
+  std::vector<double> tmpc, prodc;
   void dimensionner(std::size_t neq);
 };
 
 // a0 from M a0 = p0 - C v0 - K u0 (u0, v0, p0 set by the caller).
 void TIM1_ACCELERATION_INITIALE(const Operateurs& op, Etat& e, int& ier);
-// One step: e.p1 holds p at the end of the step; fills u1, v1, a1, then
-// shifts them (and p1) into the start state. Status 20 (solve) or 30
-// (divergence: the start state then stays that of the step before).
+// One step: e.p1 holds p at the end of the step; the start state u0, v0,
+// a0 (and p0) becomes the step's end state (u1, v1, a1 are not used).
+// Status 20 (solve) or 30 (divergence: the start state then stays that of
+// the step before).
 void TIM1_PAS_HHT(const Schema& s, const Operateurs& op, Etat& e, int& ier);
 
 // ---- structures with nonlinear bars: incremental Newmark, modified Newton ---------------
@@ -175,6 +180,10 @@ inline constexpr std::int32_t TIM1_NB_EXTREMITES = 2;
 // tables (made at the first step). `travail` holds the step's work tables
 // from one step to the next (sized at the first), so that a step allocates
 // nothing.
+// `plier`, when given (a step not written, a plain envelope whose extents
+// are this run's), gets the step's bar and support values folded straight
+// in, after every reading of the step, and the step record is left as it
+// is (travail.plie then true).
 struct TravailPas {
   QOR_DYN_RESU_MOD::Tableau ctr_fdva, press_fdva, cg_fdva;
   // The end points' effects of the step, their bar, abscissa and type read
@@ -194,13 +203,25 @@ struct TravailPas {
   // From the second step, the end points' effects the kernel hands back
   // (2 NDL values an end, bar by bar), not read from it.
   std::vector<double> rendues;
+  // Per bar end (2 (b - 1) + c - 1): its study point, its abscissa in
+  // [0, 1] and the first equations of the bar's nodes, which its velocities
+  // and accelerations are interpolated from; none for a bar without study
+  // points.
+  struct Bout {
+    double r = 0.0;
+    std::size_t i0 = 0, i1 = 0;
+    int point = 0;
+    bool points = false;
+  };
+  std::vector<Bout> bouts;
   bool dimensionne = false;
+  bool plie = false;  // the last step's values went straight into the envelope
 };
 void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int nb_appuis,
                      TIM_GEN_TAB_EFFET_BD_MOD::TIM_GEN_T_EFFET_STR& pas, VUES::VueK KB, VUES::VueV WB, int& ier,
                      TravailPas& travail, std::span<const BD_VOISINS_RESULTATS_MOD::DefinitionContrG> ctrg = {},
                      const std::function<void(std::span<const double> u)>& effets_barres = {},
-                     bool les_deux = true);
+                     bool les_deux = true, TIM_GEN_TAB_EFFET_BD_MOD::TIM_GEN_ENV_STR* plier = nullptr);
 
 // What a run keeps of each step: called after every step with the step
 // index (1..), its time and the state at its end (e.u0, e.v0, e.a0 after

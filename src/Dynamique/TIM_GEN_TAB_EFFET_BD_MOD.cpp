@@ -342,6 +342,51 @@ bool TIM_GEN_ENV_PLIER_NOEUDS(TIM_GEN_ENV_STR& e, std::span<const double> u, std
   return true;
 }
 
+void TIM_GEN_ENV_PLIER_APPUIS(TIM_GEN_ENV_STR& e, std::span<const double> reac) {
+  Table3& env = e.TAB_REAC_ENV;
+  for (std::int32_t i = 1; i <= std::min(env.n1, std::int32_t(reac.size())); ++i) {
+    const double x = reac[std::size_t(i - 1)];
+    if (std::isnan(x)) continue;
+    env(i, 1) = std::max(env(i, 1), x);
+    env(i, 2) = std::min(env(i, 2), x);
+  }
+}
+
+bool TIM_GEN_ENV_SIMPLE(const TIM_GEN_ENV_STR& e) {
+  return e.alloue && e.PIVOTS[0] == 0 && e.PIVOTS[1] == 0 && e.PIVOTS[2] == 0;
+}
+
+PlisBarres TIM_GEN_ENV_PLIS_BARRES(TIM_GEN_ENV_STR& e) {
+  PlisBarres p;
+  // The step tables have two columns, the first and last study points.
+  p.colonnes = std::clamp(e.TAB_FORCE_B_ENV.n2, 0, 2);
+  const auto plans = [](Table3& t, std::int32_t kmax, std::int32_t kmin) {
+    PlansBarres r;
+    r.n1 = std::size_t(std::max(t.n1, 0));
+    if (t.n1 > 0 && t.n2 > 0) r.hi = &t(1, 1, kmax), r.lo = &t(1, 1, kmin);
+    return r;
+  };
+  p.force = plans(e.TAB_FORCE_B_ENV, 1, 2);
+  p.depla = plans(e.TAB_DEPLA_B_DVA_ENV, 1, 4);
+  p.vites = plans(e.TAB_DEPLA_B_DVA_ENV, 2, 5);
+  p.accel = plans(e.TAB_DEPLA_B_DVA_ENV, 3, 6);
+  p.ctr = plans(e.TAB_CTR_B_ENV, 1, 2);
+  p.press = plans(e.TAB_PRESS_B_ENV, 1, 2);
+  p.ctrg = plans(e.TAB_CTRG_B_ENV, 1, 2);
+  return p;
+}
+
+void TIM_GEN_ENV_COMPLETER(TIM_GEN_ENV_STR& e) {
+  const Table3& d = e.TAB_DEPLA_B_DVA_ENV;
+  for (const auto& [t, q] : {std::pair{&e.TAB_VITES_B_ENV, 2}, std::pair{&e.TAB_ACCEL_B_ENV, 3}}) {
+    if (t->n1 != d.n1 || t->n2 != d.n2 || d.n3 < 6 || t->n3 < 2) continue;
+    const std::size_t bloc = std::size_t(d.n1) * std::size_t(d.n2);
+    for (std::int32_t x = 1; x <= 2; ++x)
+      std::copy_n(d.v.begin() + std::ptrdiff_t(bloc * std::size_t(q + 3 * (x - 1) - 1)), bloc,
+                  t->v.begin() + std::ptrdiff_t(bloc * std::size_t(x - 1)));
+  }
+}
+
 int TIM_GEN_ENV_CUMULER(TIM_GEN_ENV_STR& e, const TIM_GEN_T_EFFET_STR& pas, bool noeuds_plies) {
   if (!e.alloue) return TIM_OK;
   const bool pivot = e.PIVOTS[0] != 0 || e.PIVOTS[1] != 0 || e.PIVOTS[2] != 0;
@@ -370,14 +415,8 @@ int TIM_GEN_ENV_CUMULER(TIM_GEN_ENV_STR& e, const TIM_GEN_T_EFFET_STR& pas, bool
   // A family without a pivot keeps each component's own extreme, also when
   // the other family has one.
   const auto plier_appuis = [&] {
-    if (!pas.TAB_REAC) return;
-    const Table3& r = *pas.TAB_REAC;
-    for (std::int32_t i = 1; i <= std::min(e.TAB_REAC_ENV.n1, r.n1); ++i) {
-      const double x = r(i, 1);
-      if (std::isnan(x)) continue;
-      e.TAB_REAC_ENV(i, 1) = std::max(e.TAB_REAC_ENV(i, 1), x);
-      e.TAB_REAC_ENV(i, 2) = std::min(e.TAB_REAC_ENV(i, 2), x);
-    }
+    if (pas.TAB_REAC)
+      TIM_GEN_ENV_PLIER_APPUIS(e, std::span<const double>(pas.TAB_REAC->v).first(std::size_t(pas.TAB_REAC->n1)));
   };
   const auto plier_barres = [&] {
     // Bar tables: slot 1 of the step's (rows, ends, passes).

@@ -11,7 +11,8 @@
 //   step, NBMAX_PE, pivots, title) and nine tables whose last index is the
 //   extreme: 1 the largest value over the steps (created at -1e20), 2 the
 //   smallest (+1e20). TIM_GEN_ENV_CUMULER folds a step into it in memory,
-//   element by element (every step, the last one included).
+//   element by element (every step, the last one included); a run folds a
+//   step it does not write straight from its own values (PlisBarres).
 // - Run description "+TRF0" (sub-entity = the history): output flags, the
 //   study-point count of every bar and their abscissae, listed bars, nodes.
 //
@@ -25,7 +26,9 @@
 // database refused the transfer.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -155,6 +158,36 @@ int TIM_GEN_ENV_CUMULER(TIM_GEN_ENV_STR& e, const TIM_GEN_T_EFFET_STR& pas, bool
 // NEQ rows.
 bool TIM_GEN_ENV_PLIER_NOEUDS(TIM_GEN_ENV_STR& e, std::span<const double> u, std::span<const double> v,
                               std::span<const double> a, std::span<const char> bloque);
+// A step not written, folded straight into a plain envelope (no pivot:
+// TIM_GEN_ENV_SIMPLE) from the run's own values, with no step record made:
+// the planes of each bar family (row r, study-point column c of the first
+// `colonnes`, at (r - 1) + (c - 1) n1 of its planes), the same values,
+// NaN passed over, as TIM_GEN_ENV_CUMULER folds from the step's tables.
+// The velocities and accelerations go to the bar-displacement table's
+// planes only: TIM_GEN_ENV_COMPLETER gives their own tables before the
+// envelope is written.
+struct PlansBarres {
+  double* hi = nullptr;  // maxima
+  double* lo = nullptr;  // minima
+  std::size_t n1 = 0;
+};
+struct PlisBarres {
+  PlansBarres force, depla, vites, accel, ctr, press, ctrg;
+  std::int32_t colonnes = 0;
+};
+bool TIM_GEN_ENV_SIMPLE(const TIM_GEN_ENV_STR& e);
+PlisBarres TIM_GEN_ENV_PLIS_BARRES(TIM_GEN_ENV_STR& e);
+// A NaN leaves both extremes (std::max and std::min keep their first
+// argument); no test, so that the folds of a row are vectorised.
+inline void TIM_GEN_PLIER(const PlansBarres& p, std::size_t i, double x) {
+  p.hi[i] = std::max(p.hi[i], x);
+  p.lo[i] = std::min(p.lo[i], x);
+}
+// The step's support reactions (NDL per support) into a plain envelope.
+void TIM_GEN_ENV_PLIER_APPUIS(TIM_GEN_ENV_STR& e, std::span<const double> reac);
+// The bar velocity and acceleration tables set from the bar-displacement
+// table's planes, which fold the same values in every mode.
+void TIM_GEN_ENV_COMPLETER(TIM_GEN_ENV_STR& e);
 void TIM_GEN_ENV_ECRIRE_EN_BD(const TIM_GEN_ENV_STR& e, std::int32_t num_histo, int& ier);
 void TIM_GEN_ENV_LIRE_EN_BD(TIM_GEN_ENV_STR& e, std::int32_t num_histo, bool& existe, int& ier);
 // Whether history n has an envelope, and its step count.

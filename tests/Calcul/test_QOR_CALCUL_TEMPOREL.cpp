@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <numbers>
@@ -712,6 +713,63 @@ TEST_F(TemporelProgramme, LastStepOnlyAndTheSwitchOfTheNextRun) {
   const double u = (*dernier.TAB_DVA)(4, 1);
   EXPECT_NEAR((*f.TAB_FDVA)(4, 1), K * u, 1e-6 * K * std::abs(u));
   EXPECT_NEAR((*f.TAB_FDVA)(4, 1) + (*f.TAB_FDVA)(4, 3), -MASSE * AG, 1e-6 * MASSE * AG);
+}
+
+// A history whose steps are not stored (NON) folds each step straight into
+// its envelope, with no step table; the same history stored step by step
+// folds its step records: both envelopes are the same to the bit, every
+// table (nodes, supports, the column's efforts, displacements, velocities,
+// accelerations, stresses, pressures and generalised stresses at its first
+// and last study points). Hand values: the head between 0 (at
+// rest) and -2 a / w^2, the foot's moment up to 2 m a H.
+TEST_F(TemporelProgramme, EnvelopeOfStepsNotStoredIsThatOfTheStoredSteps) {
+  std::string d = donnees({"1 'echelon'", "2 'echelon'"});
+  const std::string tous = "EXECUTER ACCELEROGRAMME\n";
+  d.replace(d.find(tous), tous.size(), "EXECUTER ACCELEROGRAMME 1 NON\nEXECUTER ACCELEROGRAMME 2\n");
+  DONNEES("f.qor", d);
+  ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+  ouvrir_base();
+  TG::TIM_GEN_ENV_STR e1, e2;
+  bool existe = false;
+  int ier = 0;
+  TG::TIM_GEN_ENV_LIRE_EN_BD(e1, 1, existe, ier);
+  ASSERT_TRUE(existe);
+  TG::TIM_GEN_ENV_LIRE_EN_BD(e2, 2, existe, ier);
+  ASSERT_TRUE(existe);
+  EXPECT_EQ(e1.NB_PAS, 1);
+  EXPECT_EQ(e2.NB_PAS, NB_PAS);
+  const struct {
+    const char* nom;
+    TG::Table3 TG::TIM_GEN_ENV_STR::*t;
+  } tables[] = {{"noeuds", &TG::TIM_GEN_ENV_STR::TAB_DVA_ENV},
+                {"appuis", &TG::TIM_GEN_ENV_STR::TAB_REAC_ENV},
+                {"efforts", &TG::TIM_GEN_ENV_STR::TAB_FORCE_B_ENV},
+                {"deplacements, vitesses, accelerations", &TG::TIM_GEN_ENV_STR::TAB_DEPLA_B_DVA_ENV},
+                {"accelerations", &TG::TIM_GEN_ENV_STR::TAB_ACCEL_B_ENV},
+                {"vitesses", &TG::TIM_GEN_ENV_STR::TAB_VITES_B_ENV},
+                {"contraintes", &TG::TIM_GEN_ENV_STR::TAB_CTR_B_ENV},
+                {"pressions", &TG::TIM_GEN_ENV_STR::TAB_PRESS_B_ENV},
+                {"contraintes generalisees", &TG::TIM_GEN_ENV_STR::TAB_CTRG_B_ENV}};
+  for (const auto& [nom, t] : tables) {
+    SCOPED_TRACE(nom);
+    const TG::Table3 &a = e1.*t, &b = e2.*t;
+    ASSERT_EQ(a.n1, b.n1);
+    ASSERT_EQ(a.n2, b.n2);
+    ASSERT_EQ(a.v.size(), b.v.size());
+    ASSERT_FALSE(a.v.empty());
+    EXPECT_EQ(std::memcmp(a.v.data(), b.v.data(), a.v.size() * sizeof(double)), 0);
+  }
+  const double umax = 2 * AG / W2, mmax = 2 * MASSE * AG * H;
+  EXPECT_NEAR(e1.TAB_DVA_ENV(4, 1, 1), 0.0, 1e-3 * umax);
+  EXPECT_NEAR(e1.TAB_DVA_ENV(4, 1, 2), -umax, 0.005 * umax);
+  const double pied = std::max(std::abs(e1.TAB_FORCE_B_ENV(3, 1, 1)), std::abs(e1.TAB_FORCE_B_ENV(3, 1, 2)));
+  EXPECT_NEAR(pied, mmax, 0.005 * mmax);
+  // The head's velocity and acceleration tables: those of the bar table's planes.
+  for (std::int32_t x = 1; x <= 2; ++x) {
+    EXPECT_EQ(e1.TAB_VITES_B_ENV(1, 2, x), e1.TAB_DEPLA_B_DVA_ENV(1, 2, 2 + 3 * (x - 1)));
+    EXPECT_EQ(e1.TAB_ACCEL_B_ENV(1, 2, x), e1.TAB_DEPLA_B_DVA_ENV(1, 2, 3 + 3 * (x - 1)));
+  }
+  EXPECT_NE(e1.TAB_ACCEL_B_ENV(1, 2, 1), e1.TAB_ACCEL_B_ENV(1, 2, 2));
 }
 
 // HISTO n BARRE b lists bar b alone (its user number), under the load term

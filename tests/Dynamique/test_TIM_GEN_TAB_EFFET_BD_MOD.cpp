@@ -4,7 +4,9 @@
 // giving rows, the envelope as the max and min of the stored steps.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numbers>
 #include <vector>
@@ -351,6 +353,105 @@ TEST(EnveloppeNoeuds, PlieeDepuisLEtatCommeDepuisLaTable) {
   const std::vector<double> avant = etat.TAB_DVA_ENV.v, court(5, 100.0);
   EXPECT_FALSE(TIM_GEN_ENV_PLIER_NOEUDS(etat, court, court, court, {}));
   EXPECT_EQ(etat.TAB_DVA_ENV.v, avant);
+}
+
+// Three steps of a plane frame (2 bars, 1 support, 2 study points, 1
+// generalised stress) folded straight into a plain envelope, family by
+// family, and the same steps folded from their step records: the same bits
+// in every table, the velocity and acceleration tables completed from the
+// bar table's planes. By hand: a value x k (1, -2, 3 at steps 1 to 3 for
+// x > 0) has its maximum 3 x (step 3) and minimum -2 x (step 2); a NaN
+// leaves the extremes of the other steps; of 0 and -0 the first stays.
+TEST(EnveloppeDirecte, PlieeSansTableCommeDepuisLesTablesDuPas) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double k_pas[3] = {1.0, -2.0, 3.0};
+  TIM_GEN_ENV_STR directe, tables;
+  for (TIM_GEN_ENV_STR* e : {&directe, &tables}) TIM_GEN_ENV_ALLOUER_ENV(*e, 3, 2, 2, 1, 2, 2, 1);
+  EXPECT_TRUE(TIM_GEN_ENV_SIMPLE(directe));
+  // Family f (1 efforts, 2 displacements, 3 velocities, 4 accelerations, 5
+  // stresses, 6 pressures, 7 generalised stresses), row r, column c.
+  const auto valeur = [&](int k, int f, std::int32_t r, std::int32_t c) {
+    if (f == 2 && r == 1 && c == 1) return k == 2 ? -0.0 : 0.0;
+    if (f == 3 && r == 3 && c == 2 && k == 1) return nan;
+    return k_pas[k - 1] * double(100 * f + 10 * c + r);
+  };
+  const std::int32_t lignes[7] = {6, 6, 6, 6, 4, 4, 2};
+  for (int k = 1; k <= 3; ++k) {
+    std::array<Table3, 7> t;
+    for (int f = 1; f <= 7; ++f) {
+      t[std::size_t(f - 1)].dimensionner(lignes[f - 1], 2);
+      for (std::int32_t c = 1; c <= 2; ++c)
+        for (std::int32_t r = 1; r <= lignes[f - 1]; ++r) t[std::size_t(f - 1)](r, c) = valeur(k, f, r, c);
+    }
+    const std::vector<double> reac{k_pas[k - 1], -k_pas[k - 1], nan};
+    TIM_GEN_T_EFFET_STR p;
+    int ier = -1;
+    TIM_GEN_T_FIXER_EFFET_INDICE(p, 1,
+                                 {.force = &t[0], .depla = &t[1], .accel = &t[3], .vites = &t[2], .reac = reac,
+                                  .ctrg = &t[6], .ctr = &t[4], .press = &t[5]},
+                                 ier);
+    ASSERT_EQ(ier, 0);
+    ASSERT_EQ(TIM_GEN_ENV_CUMULER(tables, p), TIM_OK);
+    const PlisBarres plis = TIM_GEN_ENV_PLIS_BARRES(directe);
+    ASSERT_EQ(plis.colonnes, 2);
+    const PlansBarres* plans[7] = {&plis.force, &plis.depla, &plis.vites, &plis.accel,
+                                   &plis.ctr,   &plis.press, &plis.ctrg};
+    for (int f = 1; f <= 7; ++f) {
+      ASSERT_EQ(plans[f - 1]->n1, std::size_t(lignes[f - 1]));
+      for (std::int32_t c = 1; c <= 2; ++c)
+        for (std::int32_t r = 1; r <= lignes[f - 1]; ++r)
+          TIM_GEN_PLIER(*plans[f - 1], std::size_t(r - 1) + std::size_t(c - 1) * plans[f - 1]->n1,
+                        valeur(k, f, r, c));
+    }
+    TIM_GEN_ENV_PLIER_APPUIS(directe, reac);
+  }
+  TIM_GEN_ENV_COMPLETER(directe);
+  for (const auto& [a, b] : {std::pair{&directe.TAB_REAC_ENV, &tables.TAB_REAC_ENV},
+                             {&directe.TAB_FORCE_B_ENV, &tables.TAB_FORCE_B_ENV},
+                             {&directe.TAB_DEPLA_B_DVA_ENV, &tables.TAB_DEPLA_B_DVA_ENV},
+                             {&directe.TAB_ACCEL_B_ENV, &tables.TAB_ACCEL_B_ENV},
+                             {&directe.TAB_VITES_B_ENV, &tables.TAB_VITES_B_ENV},
+                             {&directe.TAB_CTR_B_ENV, &tables.TAB_CTR_B_ENV},
+                             {&directe.TAB_PRESS_B_ENV, &tables.TAB_PRESS_B_ENV},
+                             {&directe.TAB_CTRG_B_ENV, &tables.TAB_CTRG_B_ENV}}) {
+    ASSERT_EQ(a->v.size(), b->v.size());
+    EXPECT_EQ(std::memcmp(a->v.data(), b->v.data(), a->v.size() * sizeof(double)), 0);
+  }
+  struct Attendu {
+    const char* nom;
+    const Table3& t;
+    std::int32_t r, c, kmax, kmin;
+    double max, min;
+  } attendus[] = {
+      {"effort", directe.TAB_FORCE_B_ENV, 2, 1, 1, 2, 3 * 112.0, -2 * 112.0},
+      {"deplacement", directe.TAB_DEPLA_B_DVA_ENV, 6, 2, 1, 4, 3 * 226.0, -2 * 226.0},
+      {"deplacement 0 puis -0", directe.TAB_DEPLA_B_DVA_ENV, 1, 1, 1, 4, 0.0, 0.0},
+      {"vitesse NaN au pas 1", directe.TAB_DEPLA_B_DVA_ENV, 3, 2, 2, 5, 3 * 323.0, -2 * 323.0},
+      {"vitesse NaN au pas 1, sa table", directe.TAB_VITES_B_ENV, 3, 2, 1, 2, 3 * 323.0, -2 * 323.0},
+      {"acceleration", directe.TAB_ACCEL_B_ENV, 5, 1, 1, 2, 3 * 415.0, -2 * 415.0},
+      {"contrainte", directe.TAB_CTR_B_ENV, 4, 2, 1, 2, 3 * 524.0, -2 * 524.0},
+      {"pression", directe.TAB_PRESS_B_ENV, 1, 1, 1, 2, 3 * 611.0, -2 * 611.0},
+      {"contrainte generalisee", directe.TAB_CTRG_B_ENV, 2, 2, 1, 2, 3 * 722.0, -2 * 722.0},
+  };
+  for (const Attendu& x : attendus) {
+    SCOPED_TRACE(x.nom);
+    EXPECT_EQ(x.t(x.r, x.c, x.kmax), x.max);
+    EXPECT_EQ(x.t(x.r, x.c, x.kmin), x.min);
+  }
+  // Reactions (rows, extreme): -1, 2, -3 at row 2; a NaN at every step at row 3.
+  EXPECT_EQ(directe.TAB_REAC_ENV(2, 1), 2.0);
+  EXPECT_EQ(directe.TAB_REAC_ENV(2, 2), -3.0);
+  EXPECT_EQ(directe.TAB_REAC_ENV(3, 1), -1e20);
+  EXPECT_EQ(directe.TAB_REAC_ENV(3, 2), 1e20);
+  EXPECT_FALSE(std::signbit(directe.TAB_DEPLA_B_DVA_ENV(1, 1, 1)));
+  EXPECT_FALSE(std::signbit(directe.TAB_DEPLA_B_DVA_ENV(1, 1, 4)));
+  // A pivot makes the envelope fold whole sets: not plain.
+  for (int i = 0; i < 3; ++i) {
+    TIM_GEN_ENV_STR e = directe;
+    e.PIVOTS[std::size_t(i)] = 1;
+    EXPECT_FALSE(TIM_GEN_ENV_SIMPLE(e)) << i;
+  }
+  EXPECT_FALSE(TIM_GEN_ENV_SIMPLE(TIM_GEN_ENV_STR{}));
 }
 
 TEST_F(TablesTemporelles, DescriptionDuCalcul) {
