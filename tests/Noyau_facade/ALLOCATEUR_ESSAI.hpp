@@ -26,6 +26,11 @@ inline void* ALLOUER(std::size_t n) noexcept {
 }
 }  // namespace essai_allocateur
 
+// The replaced new and delete pair malloc with free by design; an optimiser
+// that inlines a delete into its caller sees the caller's new paired with
+// free and would warn.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
   if (void* p = essai_allocateur::ALLOUER(n)) return p;
   throw std::bad_alloc();
@@ -39,3 +44,4 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
