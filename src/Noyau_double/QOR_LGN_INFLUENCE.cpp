@@ -54,7 +54,7 @@ using QOR_M1_STRUCTURE::QOR_M1_NDL;
 using QOR_ROT_ROTATIONS::TAB2;
 
 // Values of the key of a deck bar's kept coefficients.
-constexpr std::size_t LGN_NB_CLE_COEFS = 160;
+constexpr std::size_t LGN_NB_CLE_COEFS = 64;
 
 }  // namespace
 
@@ -104,8 +104,9 @@ struct TravailLgn {
   // The ordinates of a line at an ordinary deck bar of the constant law that
   // carries no unit load are linear in its nodes' displacements (global
   // axes, NDL x 2): per such bar, the coefficients taking them to each
-  // requested ordinate at each point (point by point, the ordinates in group
-  // order, 2 NDL coefficients each; a column of NB_MAX_PTS_BARRE x (2 NDL)^2
+  // requested ordinate at each point (ordinate after ordinate in group
+  // order, for each displacement whose coefficients are not 0 at every point
+  // the bar's points' in turn; a column of NB_MAX_PTS_BARRE x (2 NDL)^2
   // values per deck bar), made by the tables' own path on unit
   // displacements, kept with the inputs they were made from (their key and
   // the abscissae, -1 points: none kept), and whether they serve the request
@@ -115,6 +116,9 @@ struct TravailLgn {
   std::vector<double> LGN_X_COEFS;
   std::vector<std::array<double, LGN_NB_CLE_COEFS>> LGN_CLE_COEFS;
   std::vector<int> LGN_NB_COEFS;
+  // Per deck bar and ordinate, the displacements whose coefficients are not
+  // all 0 (bit e): only theirs are kept, one after the other.
+  std::vector<std::array<std::uint16_t, 12>> LGN_TERMES_COEFS;
   std::vector<char> LGN_COEFS_PRETS;
   // Scratch of their making: one bar's tables and its lines of both groups.
   std::vector<double> LGN_TABLES_COEFS;
@@ -266,6 +270,7 @@ void QOR_LGN_INIT_TABLIER(std::span<const int> TAB_BARRES, double PAS, int& ier,
     W().LGN_X_COEFS.assign(W().GLB_TAB_X.size(), 0.0);
     W().LGN_CLE_COEFS.assign(nb, {});
     W().LGN_NB_COEFS.assign(nb, -1);
+    W().LGN_TERMES_COEFS.assign(nb, {});
     W().LGN_COEFS_PRETS.assign(nb, 0);
     W().LGN_TABLES_COEFS.assign(3 * std::size_t(ndl) * std::size_t(nmax), 0.0);
     W().LGN_LIGNES_COEFS.assign(12 * std::size_t(nmax), 0.0);
@@ -922,8 +927,8 @@ using CleCoefs = std::array<double, LGN_NB_CLE_COEFS>;
 
 // The inputs of deck bar i's coefficients as key values: the bar, the
 // request's groups, the key of its law (moduli, length, section constants)
-// and hinges, its stiffness terms, axes and eccentricities (the points'
-// abscissae are compared apart).
+// and hinges, its axes and eccentricities (the points' abscissae are
+// compared apart).
 CleCoefs LGN_CLE_COEFFICIENTS(int i, const GroupesLgn& g, VUES::VueK KB, VUES::VueV WB) {
   const TravailLgn& w = W();
   const std::size_t k = std::size_t(i - 1);
@@ -949,16 +954,7 @@ CleCoefs LGN_CLE_COEFFICIENTS(int i, const GroupesLgn& g, VUES::VueK KB, VUES::V
     mettre(G.SEL_EFFORT);
     for (int d = 0; d < std::min(ndl, 6); ++d) mettre(dirs[std::size_t(d)]);
   }
-  mettre_tout(w.LGN_CLE_RAIDEURS[k]);  // the law's and the hinges'
-  const QOR_R2_BARRES::R2_RAIDEURS_DE& r = w.LGN_RAIDEURS[k];
-  mettre(r.type_pb);
-  mettre(r.unsurL);
-  mettre(r.exc_torsion);
-  for (const auto* mat : {&r.MS1, &r.MR1, &r.MS2, &r.MR2}) mettre_tout(mat->v);
-  mettre(r.K1);
-  mettre(r.Ka);
-  mettre_tout(r.MS5.v);
-  mettre_tout(r.MR5.v);
+  mettre_tout(w.LGN_CLE_RAIDEURS[k]);  // the law's and the hinges', which make the stiffness terms
   const QOR_ROTB_BARRES::ROTB_REPERE repere = QOR_ROTB_BARRES::ROTB_LIRE_REPERE(barre, KB, WB);
   mettre(repere.rotation.type_pb);
   mettre(repere.rotation.n);
@@ -1008,6 +1004,18 @@ void LOC_PREPARER_COEFFICIENTS(int i, const GroupesLgn& g, VUES::VueK KB, VUES::
       std::copy_n(t[std::size_t(s.r[r].first)][std::size_t(s.r[r].second - 1)].begin(), n,
                   coefs.begin() + std::ptrdiff_t((r * nc + e) * std::size_t(n)));
   }
+  // The terms of 0 coefficients at every point are left out, the others
+  // packed in order.
+  std::array<std::uint16_t, 12>& termes = w.LGN_TERMES_COEFS[k];
+  termes.fill(0);
+  std::size_t m = 0;
+  for (std::size_t r = 0; r < s.nb; ++r)
+    for (std::size_t e = 0; e < nc; ++e) {
+      const auto a = coefs.subspan((r * nc + e) * std::size_t(n), std::size_t(n));
+      if (std::all_of(a.begin(), a.end(), [](double v) { return v == 0.0; })) continue;
+      termes[r] = std::uint16_t(termes[r] | (1u << e));
+      std::memmove(coefs.data() + m++ * std::size_t(n), a.data(), a.size() * sizeof(double));
+    }
   w.LGN_CLE_COEFS[k] = cle;
   std::copy(xs.begin(), xs.end(), xc.begin());
   w.LGN_NB_COEFS[k] = n;
@@ -1065,16 +1073,24 @@ void LOC_PREPARER_POINTS(const GroupesLgn& g, VUES::VueK KB, VUES::VueV WB) {
   }
 }
 
-// v[j] = sum over e of a[e n + j] dn[e], the terms added in the order of e,
-// for the n points j of a bar.
-void LGN_COMBINER(const double* __restrict a, std::span<const double> dn, std::size_t n, double* __restrict v) {
-  const double d0 = dn[0];
-  for (std::size_t j = 0; j < n; ++j) v[j] = a[j] * d0;
-  for (std::size_t e = 1; e < dn.size(); ++e) {
-    const double* __restrict ae = a + e * n;
+// v[j] = sum of a_e[j] dn[e] over the displacements e of `termes` (bit e),
+// in the order of e, a_e the next n coefficients of a (advanced past them),
+// for the n points j of a bar; 0 without a term.
+void LGN_COMBINER(const double*& a, std::uint16_t termes, std::span<const double> dn, std::size_t n,
+                  double* __restrict v) {
+  bool premier = true;
+  for (std::size_t e = 0; e < dn.size(); ++e) {
+    if (!(termes & (1u << e))) continue;
+    const double* __restrict ae = a;
     const double d = dn[e];
-    for (std::size_t j = 0; j < n; ++j) v[j] += ae[j] * d;
+    if (premier)
+      for (std::size_t j = 0; j < n; ++j) v[j] = ae[j] * d;
+    else
+      for (std::size_t j = 0; j < n; ++j) v[j] += ae[j] * d;
+    premier = false;
+    a += n;
   }
+  if (premier) std::fill(v, v + n, 0.0);
 }
 
 // LOC_ORDONNEES: every deck bar's ordinates of one line written into its
@@ -1102,8 +1118,7 @@ int LOC_ORDONNEES(const LigneDemandee& l, const ChargeEtude& c, const GroupesLgn
       const double* a = LGN_COLONNE_COEFS(i).data();
       for (std::size_t r = 0; r < s.nb; ++r) {
         double* const v = (s.r[r].first == 0 ? l.LGN_A : l.LGN_B)[std::size_t(s.r[r].second - 1)].data() + (p - 1);
-        LGN_COMBINER(a, std::span(dn).first(nc), std::size_t(n), v);
-        a += nc * std::size_t(n);
+        LGN_COMBINER(a, w.LGN_TERMES_COEFS[k][r], std::span(dn).first(nc), std::size_t(n), v);
       }
     } else {
       if (tables.empty()) tables.assign(3 * std::size_t(ndl) * std::size_t(w.NB_MAX_PTS_BARRE), 0.0);
