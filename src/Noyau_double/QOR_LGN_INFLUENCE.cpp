@@ -934,7 +934,7 @@ CleCoefs LGN_CLE_COEFFICIENTS(int i, const GroupesLgn& g, VUES::VueK KB, VUES::V
   const std::size_t k = std::size_t(i - 1);
   const int barre = w.GLB_TAB_ID_BARRES[k];
   const int ndl = QOR_M1_NDL(KB);
-  CleCoefs cle{};
+  CleCoefs cle;  // filled in order, its tail set to 0 at the end
   std::size_t m = 0;
   const auto mettre = [&](double v) {
     assert(m < cle.size());
@@ -961,6 +961,7 @@ CleCoefs LGN_CLE_COEFFICIENTS(int i, const GroupesLgn& g, VUES::VueK KB, VUES::V
   mettre_tout(repere.rotation.vers_loc);
   mettre(repere.dim);
   mettre_tout(repere.exc);
+  std::fill(cle.begin() + std::ptrdiff_t(m), cle.end(), 0.0);
   return cle;
 }
 
@@ -1237,8 +1238,12 @@ bool LOC_RECIPROQUES_PRETES(VUES::VueK KB, VUES::VueV WA) {
       QOR_M6_MATRICE::M6_MAT_K_RESOUDRE_BLOC(std::span(v).first(nv * n), int(nv), ier, KB, WA, sains, equation);
       if (ier != 0) return false;
       if (j0 == 0) R.sains = sains, R.eq_pivot = sains ? 0 : equation;
-      for (std::size_t j = 0; j < nv; ++j)
-        for (std::size_t i = 0; i < n; ++i) R.Z[i * nj + j0 + j] = v[j * n + i];
+      // Into the rows of Z by tiles of rows, so that the rows written stay in
+      // the cache while the group's vectors are read.
+      constexpr std::size_t TUILE = 256;
+      for (std::size_t i0 = 0; i0 < n; i0 += TUILE)
+        for (std::size_t j = 0; j < nv; ++j)
+          for (std::size_t i = i0; i < std::min(i0 + TUILE, n); ++i) R.Z[i * nj + j0 + j] = v[j * n + i];
     }
   } catch (const std::bad_alloc&) {
     R.Z = {};
