@@ -1023,11 +1023,10 @@ void LOC_PREPARER_COEFFICIENTS(int i, const GroupesLgn& g, VUES::VueK KB, VUES::
 }
 
 // LOC_PREPARER_POINTS: the node ranks, family and stiffness terms of every
-// deck bar (kept for the constant law while its key holds); for every deck
-// bar of the constant law, its law read and its
-// moments at the line's points, made again only when the law or an
-// abscissa differs by a bit from what they were made for; then its
-// coefficients.
+// deck bar (kept for the constant law while its law and hinges hold); for
+// every deck bar of the constant law, its law read and its moments at the
+// line's points, made again only when the law or an abscissa differs by a
+// bit from what they were made for; then its coefficients.
 void LOC_PREPARER_POINTS(const GroupesLgn& g, VUES::VueK KB, VUES::VueV WB) {
   TravailLgn& w = W();
   for (int i = 1; i <= LGN_NB_BARRES(); ++i) {
