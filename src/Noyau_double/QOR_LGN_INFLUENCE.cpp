@@ -55,6 +55,9 @@ using QOR_ROT_ROTATIONS::TAB2;
 
 // Values of the key of a deck bar's kept coefficients.
 constexpr std::size_t LGN_NB_CLE_COEFS = 64;
+// A work area keeps the deck bars' coefficients up to 64 MB (a long deck of
+// a space frame at a fine spacing reads every bar by its tables).
+constexpr std::size_t LGN_MAX_COEFS = std::size_t(1) << 23;
 
 }  // namespace
 
@@ -110,7 +113,7 @@ struct TravailLgn {
   // values per deck bar), made by the tables' own path on unit
   // displacements, kept with the inputs they were made from (their key and
   // the abscissae, -1 points: none kept), and whether they serve the request
-  // in progress.
+  // in progress. None are kept beyond LGN_MAX_COEFS values.
   int LGN_NDL_COEFS = 0;
   std::vector<double> LGN_COEFS;
   std::vector<double> LGN_X_COEFS;
@@ -266,7 +269,8 @@ void QOR_LGN_INIT_TABLIER(std::span<const int> TAB_BARRES, double PAS, int& ier,
     W().LGN_FAMILLES.assign(nb, 0);
     const std::size_t nc = 2 * std::size_t(ndl);
     W().LGN_NDL_COEFS = ndl;
-    W().LGN_COEFS.assign(W().GLB_TAB_X.size() * nc * nc, 0.0);
+    const std::size_t nb_coefs = W().GLB_TAB_X.size() * nc * nc;
+    W().LGN_COEFS.assign(nb_coefs <= LGN_MAX_COEFS ? nb_coefs : 0, 0.0);
     W().LGN_X_COEFS.assign(W().GLB_TAB_X.size(), 0.0);
     W().LGN_CLE_COEFS.assign(nb, {});
     W().LGN_NB_COEFS.assign(nb, -1);
@@ -975,7 +979,7 @@ void LOC_PREPARER_COEFFICIENTS(int i, const GroupesLgn& g, VUES::VueK KB, VUES::
   const std::size_t k = std::size_t(i - 1);
   w.LGN_COEFS_PRETS[k] = 0;
   const int barre = w.GLB_TAB_ID_BARRES[k];
-  if (!LGN_COEFFICIENTS || !w.LGN_CONSTANTE[k] ||
+  if (!LGN_COEFFICIENTS || w.LGN_COEFS.empty() || !w.LGN_CONSTANTE[k] ||
       (w.TYPE_LGN >= LGN_EFFORT_301 && barre == w.ID_BARRE_ETUDE))
     return;
   const int n = w.GLB_TAB_NBRE_PTS[k];
