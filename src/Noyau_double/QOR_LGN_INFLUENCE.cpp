@@ -53,6 +53,12 @@ using QOR_M1_STRUCTURE::QOR_M1_DIM_PB;
 using QOR_M1_STRUCTURE::QOR_M1_NDL;
 using QOR_ROT_ROTATIONS::TAB2;
 
+// Values of the key of a deck bar's kept coefficients.
+constexpr std::size_t LGN_NB_CLE_COEFS = 64;
+// A work area keeps the deck bars' coefficients up to 64 MB (a long deck of
+// a space frame at a fine spacing reads every bar by its tables).
+constexpr std::size_t LGN_MAX_COEFS = std::size_t(1) << 23;
+
 }  // namespace
 
 // ---- module data -----------------------------------------------------------------
@@ -89,9 +95,37 @@ struct TravailLgn {
   // The stiffness terms of each ordinary deck bar, read once a request (its
   // lines' end forces all come from them).
   std::vector<QOR_R2_BARRES::R2_RAIDEURS_DE> LGN_RAIDEURS;
+  // For a bar of the constant law, the key of the law and hinges they were
+  // made from (the first value -1: none).
+  std::vector<std::array<double, QOR_C1_CONST::C1_CLE_LOI + 2>> LGN_CLE_RAIDEURS;
   // The solution vectors of the lines after the first, NEQ each, kept from
   // one request to the next (their zeroing is the right-hand side's).
   std::vector<double> LGN_VECTEURS;
+  // Per deck bar, read once a request: its node ranks and its family.
+  std::vector<std::array<std::int32_t, 2>> LGN_RANGS;
+  std::vector<int> LGN_FAMILLES;
+  // The ordinates of a line at an ordinary deck bar of the constant law that
+  // carries no unit load are linear in its nodes' displacements (global
+  // axes, NDL x 2): per such bar, the coefficients taking them to each
+  // requested ordinate at each point (ordinate after ordinate in group
+  // order, for each displacement whose coefficients are not 0 at every point
+  // the bar's points' in turn; a column of NB_MAX_PTS_BARRE x (2 NDL)^2
+  // values per deck bar), made by the tables' own path on unit
+  // displacements, kept with the inputs they were made from (their key and
+  // the abscissae, -1 points: none kept), and whether they serve the request
+  // in progress. None are kept beyond LGN_MAX_COEFS values.
+  int LGN_NDL_COEFS = 0;
+  std::vector<double> LGN_COEFS;
+  std::vector<double> LGN_X_COEFS;
+  std::vector<std::array<double, LGN_NB_CLE_COEFS>> LGN_CLE_COEFS;
+  std::vector<int> LGN_NB_COEFS;
+  // Per deck bar and ordinate, the displacements whose coefficients are not
+  // all 0 (bit e): only theirs are kept, one after the other.
+  std::vector<std::array<std::uint16_t, 12>> LGN_TERMES_COEFS;
+  std::vector<char> LGN_COEFS_PRETS;
+  // Scratch of their making: one bar's tables and its lines of both groups.
+  std::vector<double> LGN_TABLES_COEFS;
+  std::vector<double> LGN_LIGNES_COEFS;
 };
 
 namespace {
@@ -215,7 +249,8 @@ void QOR_LGN_INIT_TABLIER(std::span<const int> TAB_BARRES, double PAS, int& ier,
   }
   const int nmax = LOC_MAX_PTS_BARRE(TAB_BARRES, PAS, KB, WB);
   const std::size_t nb = TAB_BARRES.size();
-  if (W().GLB_TAB_ID_BARRES.size() != nb || W().NB_MAX_PTS_BARRE != nmax) {
+  const int ndl = QOR_M1_NDL(KB);
+  if (W().GLB_TAB_ID_BARRES.size() != nb || W().NB_MAX_PTS_BARRE != nmax || W().LGN_NDL_COEFS != ndl) {
     W().GLB_TAB_ID_BARRES.assign(nb, 0);
     W().GLB_EXTREMITES_FIN.assign(nb, 0);
     W().GLB_TAB_NBRE_PTS.assign(nb, 0);
@@ -229,6 +264,20 @@ void QOR_LGN_INIT_TABLIER(std::span<const int> TAB_BARRES, double PAS, int& ier,
     W().LGN_CONSTANTE.assign(nb, 0);
     W().LGN_LOIS.assign(nb, QOR_C1_CONST::LOI_BARRE{});
     W().LGN_RAIDEURS.assign(nb, QOR_R2_BARRES::R2_RAIDEURS_DE{});
+    W().LGN_CLE_RAIDEURS.assign(nb, {-1.0});
+    W().LGN_RANGS.assign(nb, {});
+    W().LGN_FAMILLES.assign(nb, 0);
+    const std::size_t nc = 2 * std::size_t(ndl);
+    W().LGN_NDL_COEFS = ndl;
+    const std::size_t nb_coefs = W().GLB_TAB_X.size() * nc * nc;
+    W().LGN_COEFS.assign(nb_coefs <= LGN_MAX_COEFS ? nb_coefs : 0, 0.0);
+    W().LGN_X_COEFS.assign(W().GLB_TAB_X.size(), 0.0);
+    W().LGN_CLE_COEFS.assign(nb, {});
+    W().LGN_NB_COEFS.assign(nb, -1);
+    W().LGN_TERMES_COEFS.assign(nb, {});
+    W().LGN_COEFS_PRETS.assign(nb, 0);
+    W().LGN_TABLES_COEFS.assign(3 * std::size_t(ndl) * std::size_t(nmax), 0.0);
+    W().LGN_LIGNES_COEFS.assign(12 * std::size_t(nmax), 0.0);
   }
   std::copy(TAB_BARRES.begin(), TAB_BARRES.end(), W().GLB_TAB_ID_BARRES.begin());
   std::copy(fin.begin(), fin.end(), W().GLB_EXTREMITES_FIN.begin());
@@ -791,35 +840,15 @@ std::span<double> LGN_COLONNE_X_MOMENTS(int i) {
                                           std::size_t(W().NB_MAX_PTS_BARRE));
 }
 
-// LOC_PREPARER_POINTS: the stiffness terms of every ordinary deck bar; for
-// every deck bar of the constant law, its law read and its moments at the
-// line's points, made again only when the law or an abscissa differs by a
-// bit from what they were made for.
-void LOC_PREPARER_POINTS(VUES::VueK KB, VUES::VueV WB) {
-  for (int i = 1; i <= LGN_NB_BARRES(); ++i) {
-    const std::size_t k = std::size_t(i - 1);
-    const int b = W().GLB_TAB_ID_BARRES[k];
-    if (QOR_C0_CARAS::C0_BAR_FAMILLE(b, KB) == QOR_C0_CARAS::FAMILLE_ORDINAIRE)
-      W().LGN_RAIDEURS[k] = QOR_R2_BARRES::R2_BAR_RAIDEURS_DE(b, KB, WB);
-    W().LGN_CONSTANTE[k] = QOR_C0_CARAS::C0_BAR_FAMILLE(b, KB) == QOR_C0_CARAS::FAMILLE_ORDINAIRE &&
-                       QOR_M5_BARRES::M5_BAR_FORME(b, KB) == QOR_M5_BARRES::FORME_CONSTANTE;
-    if (!W().LGN_CONSTANTE[k]) continue;
-    const QOR_C1_CONST::LOI_BARRE& loi = W().LGN_LOIS[k] = QOR_C1_CONST::C1_CONST_LOI(b, KB, WB);
-    const CleLoi cle = QOR_C1_CONST::C1_CLE<0>(loi);
-    const int n = W().GLB_TAB_NBRE_PTS[k];
-    const auto xs = LGN_COLONNE_X(i).first(std::size_t(n));
-    const auto xm = LGN_COLONNE_X_MOMENTS(i).first(std::size_t(n));
-    const std::size_t octets = xs.size() * sizeof(double);
-    if (W().LGN_NB_MOMENTS[k] == n && std::memcmp(cle.data(), W().LGN_CLE_LOI[k].data(), sizeof cle) == 0 &&
-        std::memcmp(xs.data(), xm.data(), octets) == 0)
-      continue;
-    const auto m = LGN_COLONNE_MOMENTS(i);
-    for (std::size_t j = 0; j < xs.size(); ++j)
-      m[j] = QOR_C1_CONST::C1_CONST_MOMENTS_BRESSE(loi, loi.L, xs[j]);
-    std::copy(xs.begin(), xs.end(), xm.begin());
-    W().LGN_CLE_LOI[k] = cle;
-    W().LGN_NB_MOMENTS[k] = n;
-  }
+// Column i (1-based) of the kept coefficients and of their abscissae.
+std::span<double> LGN_COLONNE_COEFS(int i) {
+  const std::size_t nc = 2 * std::size_t(W().LGN_NDL_COEFS);
+  const std::size_t taille = std::size_t(W().NB_MAX_PTS_BARRE) * nc * nc;
+  return std::span(W().LGN_COEFS).subspan(std::size_t(i - 1) * taille, taille);
+}
+std::span<double> LGN_COLONNE_X_COEFS(int i) {
+  return std::span(W().LGN_X_COEFS).subspan(std::size_t(i - 1) * std::size_t(W().NB_MAX_PTS_BARRE),
+                                        std::size_t(W().NB_MAX_PTS_BARRE));
 }
 
 // The two result groups of a request.
@@ -828,58 +857,279 @@ struct GroupesLgn {
   std::span<const bool> DIRS_A, DIRS_B;
 };
 
-// LOC_ORDONNEES: every deck bar's tables of one line distributed into its
-// groups, the end displacements read from `solution` (K's right-hand side
-// when empty); 0, or 48120 at the first deck bar without ordinates (the
+// The ordinates a line writes at each point, in order: group (0 A, 1 B)
+// and component (1-based), as LOC_RESULTATS writes them.
+struct SortiesLgn {
+  std::size_t nb = 0;
+  std::array<std::pair<int, int>, 12> r{};
+};
+SortiesLgn LGN_SORTIES(const GroupesLgn& g, int ndl) {
+  SortiesLgn s;
+  for (int groupe = 0; groupe < 2; ++groupe) {
+    const GroupeLgn& G = groupe == 0 ? g.A : g.B;
+    const std::span<const bool> dirs = groupe == 0 ? g.DIRS_A : g.DIRS_B;
+    if (!G.OK_TAB_D && !G.OK_TAB_U) continue;
+    for (int k = 1; k <= std::min(ndl, 6); ++k)
+      if (dirs[std::size_t(k - 1)]) s.r[s.nb++] = {groupe, k};
+  }
+  return s;
+}
+
+// LOC_ORDONNEES_BARRE: deck bar i's ordinates of one line by its tables,
+// from its nodes' displacements dn (global axes, NDL x 2), written into the
+// groups' lines from point p; `tables` (3 NDL x NB_MAX_PTS_BARRE values) the
+// tables' scratch. 0, or 48120 for a bar without ordinates (nothing written).
+int LOC_ORDONNEES_BARRE(int i, std::span<const double> dn, int type_chg, const ChargeEtude& c,
+                        const GroupesLgn& g, const LignesGroupe& lignes_A, const LignesGroupe& lignes_B,
+                        int p, std::span<double> tables, VUES::VueK KB, VUES::VueV WB) {
+  const TravailLgn& w = W();
+  const std::size_t k = std::size_t(i - 1);
+  const int ndl = QOR_M1_NDL(KB);
+  const GroupeLgn &A = g.A, &B = g.B;
+  const int barre = w.GLB_TAB_ID_BARRES[k];
+  const int n = w.GLB_TAB_NBRE_PTS[k];
+  const std::size_t taille = std::size_t(ndl) * std::size_t(w.NB_MAX_PTS_BARRE);
+  std::array<double, 12> de{};
+  QOR_ROTB_BARRES::ROTB_DN_VERS_LOC(TAB2<double>(de.data(), ndl, 2), barre,
+                                    TAB2<const double>(dn.data(), ndl, 2), KB, WB);
+  const std::span<const double> DE_LOC(de.data(), std::size_t(2 * ndl));
+  const std::span<const double> xs = LGN_COLONNE_X(i).first(std::size_t(n));
+  const TAB2<double> D(tables.data(), ndl, n), U(tables.data() + taille, ndl, n);
+  const std::span<double> global = tables.subspan(2 * taille, taille);  // a table turned into global axes
+  switch (w.LGN_FAMILLES[k]) {
+    case QOR_C0_CARAS::FAMILLE_ORDINAIRE: {
+      const bool constante = w.LGN_CONSTANTE[k] != 0;
+      ForcesDE f;
+      QOR_R2_BARRES::R2_REACTIONS_DE(w.LGN_RAIDEURS[k], DE_LOC,
+                                     std::span(f.fe_de.data(), std::size_t(2 * ndl)), f.r0yz);
+      if (A.OK_TAB_D || B.OK_TAB_D)
+        LOC_BAR_TAB_D(barre, DE_LOC, f, type_chg, c, xs, D, constante ? &w.LGN_LOIS[k] : nullptr,
+                      constante ? LGN_COLONNE_MOMENTS(i).first(std::size_t(n))
+                                : std::span<QOR_C1_CONST::C1_MOMENTS_BRESSE>{},
+                      KB, WB);
+      if (A.OK_TAB_U || B.OK_TAB_U) LOC_BAR_TAB_U(barre, f, type_chg, c, xs, U, KB, WB);
+      break;
+    }
+    case QOR_C0_CARAS::FAMILLE_PSE:
+      LOC_PSE_TABS(barre, DE_LOC, type_chg, c, xs, D, U, KB, WB);
+      break;
+    default:  // special bars (and bars without a family) give no ordinates
+      return LGN_FAMILLE;
+  }
+  if (A.OK_TAB_D) LOC_RESULTATS(barre, A, g.DIRS_A, D, lignes_A, p, global, KB, WB);
+  if (A.OK_TAB_U) LOC_RESULTATS(barre, A, g.DIRS_A, U, lignes_A, p, global, KB, WB);
+  if (B.OK_TAB_D) LOC_RESULTATS(barre, B, g.DIRS_B, D, lignes_B, p, global, KB, WB);
+  if (B.OK_TAB_U) LOC_RESULTATS(barre, B, g.DIRS_B, U, lignes_B, p, global, KB, WB);
+  return 0;
+}
+
+// Whether lines are read through the kept coefficients (else every bar by
+// its tables).
+bool LGN_COEFFICIENTS = true;
+
+using CleCoefs = std::array<double, LGN_NB_CLE_COEFS>;
+
+// The inputs of deck bar i's coefficients as key values: the bar, the
+// request's groups, the key of its law (moduli, length, section constants)
+// and hinges, its axes and eccentricities (the points' abscissae are
+// compared apart).
+CleCoefs LGN_CLE_COEFFICIENTS(int i, const GroupesLgn& g, VUES::VueK KB, VUES::VueV WB) {
+  const TravailLgn& w = W();
+  const std::size_t k = std::size_t(i - 1);
+  const int barre = w.GLB_TAB_ID_BARRES[k];
+  const int ndl = QOR_M1_NDL(KB);
+  CleCoefs cle;  // filled in order, its tail set to 0 at the end
+  std::size_t m = 0;
+  const auto mettre = [&](double v) {
+    assert(m < cle.size());
+    cle[m++] = v;
+  };
+  const auto mettre_tout = [&](const auto& valeurs) {
+    for (const double v : valeurs) mettre(v);
+  };
+  mettre(barre);
+  mettre(ndl);
+  for (int groupe = 0; groupe < 2; ++groupe) {
+    const GroupeLgn& G = groupe == 0 ? g.A : g.B;
+    const std::span<const bool> dirs = groupe == 0 ? g.DIRS_A : g.DIRS_B;
+    mettre(G.OK_TAB_D);
+    mettre(G.OK_TAB_U);
+    mettre(G.SEL_DEPLA);
+    mettre(G.SEL_EFFORT);
+    for (int d = 0; d < std::min(ndl, 6); ++d) mettre(dirs[std::size_t(d)]);
+  }
+  mettre_tout(w.LGN_CLE_RAIDEURS[k]);  // the law's and the hinges', which make the stiffness terms
+  const QOR_ROTB_BARRES::ROTB_REPERE repere = QOR_ROTB_BARRES::ROTB_LIRE_REPERE(barre, KB, WB);
+  mettre(repere.rotation.type_pb);
+  mettre(repere.rotation.n);
+  mettre_tout(repere.rotation.vers_loc);
+  mettre(repere.dim);
+  mettre_tout(repere.exc);
+  std::fill(cle.begin() + std::ptrdiff_t(m), cle.end(), 0.0);
+  return cle;
+}
+
+// LOC_PREPARER_COEFFICIENTS: deck bar i's coefficients for the request in
+// progress, when its lines are linear in its nodes' displacements (an
+// ordinary bar of the constant law without the study section of a bar
+// kind): kept from before when made from the same inputs to the bit, else
+// made by its tables on each unit displacement in turn.
+void LOC_PREPARER_COEFFICIENTS(int i, const GroupesLgn& g, VUES::VueK KB, VUES::VueV WB) {
+  TravailLgn& w = W();
+  const std::size_t k = std::size_t(i - 1);
+  w.LGN_COEFS_PRETS[k] = 0;
+  const int barre = w.GLB_TAB_ID_BARRES[k];
+  if (!LGN_COEFFICIENTS || w.LGN_COEFS.empty() || !w.LGN_CONSTANTE[k] ||
+      (w.TYPE_LGN >= LGN_EFFORT_301 && barre == w.ID_BARRE_ETUDE))
+    return;
+  const int n = w.GLB_TAB_NBRE_PTS[k];
+  const auto xs = LGN_COLONNE_X(i).first(std::size_t(n));
+  const auto xc = LGN_COLONNE_X_COEFS(i).first(std::size_t(n));
+  const CleCoefs cle = LGN_CLE_COEFFICIENTS(i, g, KB, WB);
+  w.LGN_COEFS_PRETS[k] = 1;
+  if (w.LGN_NB_COEFS[k] == n && std::memcmp(cle.data(), w.LGN_CLE_COEFS[k].data(), sizeof cle) == 0 &&
+      std::memcmp(xs.data(), xc.data(), xs.size() * sizeof(double)) == 0)
+    return;
+  const int ndl = QOR_M1_NDL(KB);
+  const std::size_t nc = 2 * std::size_t(ndl);
+  const SortiesLgn s = LGN_SORTIES(g, ndl);
+  const std::size_t nmax = std::size_t(w.NB_MAX_PTS_BARRE);
+  std::array<LignesGroupe, 2> t;
+  for (std::size_t groupe = 0; groupe < 2; ++groupe)
+    for (std::size_t d = 0; d < 6; ++d)
+      t[groupe][d] = std::span(w.LGN_LIGNES_COEFS).subspan((groupe * 6 + d) * nmax, nmax);
+  const auto coefs = LGN_COLONNE_COEFS(i);
+  const ChargeEtude sans_charge{};
+  for (std::size_t e = 0; e < nc; ++e) {
+    std::array<double, 12> dn{};
+    dn[e] = 1.0;
+    LOC_ORDONNEES_BARRE(i, std::span(dn).first(nc), 0, sans_charge, g, t[0], t[1], 1, w.LGN_TABLES_COEFS,
+                        KB, WB);
+    for (std::size_t r = 0; r < s.nb; ++r)
+      std::copy_n(t[std::size_t(s.r[r].first)][std::size_t(s.r[r].second - 1)].begin(), n,
+                  coefs.begin() + std::ptrdiff_t((r * nc + e) * std::size_t(n)));
+  }
+  // The terms of 0 coefficients at every point are left out, the others
+  // packed in order.
+  std::array<std::uint16_t, 12>& termes = w.LGN_TERMES_COEFS[k];
+  termes.fill(0);
+  std::size_t m = 0;
+  for (std::size_t r = 0; r < s.nb; ++r)
+    for (std::size_t e = 0; e < nc; ++e) {
+      const auto a = coefs.subspan((r * nc + e) * std::size_t(n), std::size_t(n));
+      if (std::all_of(a.begin(), a.end(), [](double v) { return v == 0.0; })) continue;
+      termes[r] = std::uint16_t(termes[r] | (1u << e));
+      std::memmove(coefs.data() + m++ * std::size_t(n), a.data(), a.size() * sizeof(double));
+    }
+  w.LGN_CLE_COEFS[k] = cle;
+  std::copy(xs.begin(), xs.end(), xc.begin());
+  w.LGN_NB_COEFS[k] = n;
+}
+
+// LOC_PREPARER_POINTS: the node ranks, family and stiffness terms of every
+// deck bar (kept for the constant law while its law and hinges hold); for
+// every deck bar of the constant law, its law read and its moments at the
+// line's points, made again only when the law or an abscissa differs by a
+// bit from what they were made for; then its coefficients.
+void LOC_PREPARER_POINTS(const GroupesLgn& g, VUES::VueK KB, VUES::VueV WB) {
+  TravailLgn& w = W();
+  for (int i = 1; i <= LGN_NB_BARRES(); ++i) {
+    const std::size_t k = std::size_t(i - 1);
+    const int b = w.GLB_TAB_ID_BARRES[k];
+    QOR_M5_BARRES::M5_BAR_RGS_NOEUDS(w.LGN_RANGS[k], b, KB);
+    w.LGN_FAMILLES[k] = QOR_C0_CARAS::C0_BAR_FAMILLE(b, KB);
+    w.LGN_CONSTANTE[k] = w.LGN_FAMILLES[k] == QOR_C0_CARAS::FAMILLE_ORDINAIRE &&
+                         QOR_M5_BARRES::M5_BAR_FORME(b, KB) == QOR_M5_BARRES::FORME_CONSTANTE;
+    w.LGN_COEFS_PRETS[k] = 0;
+    if (!w.LGN_CONSTANTE[k]) {
+      w.LGN_CLE_RAIDEURS[k][0] = -1.0;
+      if (w.LGN_FAMILLES[k] == QOR_C0_CARAS::FAMILLE_ORDINAIRE)
+        w.LGN_RAIDEURS[k] = QOR_R2_BARRES::R2_BAR_RAIDEURS_DE(b, KB, WB);
+      continue;
+    }
+    const QOR_C1_CONST::LOI_BARRE& loi = w.LGN_LOIS[k] = QOR_C1_CONST::C1_CONST_LOI(b, KB, WB);
+    const CleLoi cle = QOR_C1_CONST::C1_CLE<0>(loi);
+    // The stiffness terms of a bar of the constant law read only its law
+    // and its hinges: made again when one of them differs by a bit.
+    std::array<double, QOR_C1_CONST::C1_CLE_LOI + 2> cle_r = QOR_C1_CONST::C1_CLE<2>(loi);
+    int ao = 0, ae = 0;
+    QOR_M5_BARRES::M5_BAR_LIRE_INDICES_ARTS(b, ao, ae, KB);
+    cle_r[QOR_C1_CONST::C1_CLE_LOI] = double(ao);
+    cle_r[QOR_C1_CONST::C1_CLE_LOI + 1] = double(ae);
+    if (std::memcmp(cle_r.data(), w.LGN_CLE_RAIDEURS[k].data(), sizeof cle_r) != 0) {
+      w.LGN_RAIDEURS[k] = QOR_R2_BARRES::R2_BAR_RAIDEURS_DE(b, KB, WB);
+      w.LGN_CLE_RAIDEURS[k] = cle_r;
+    }
+    const int n = w.GLB_TAB_NBRE_PTS[k];
+    const auto xs = LGN_COLONNE_X(i).first(std::size_t(n));
+    const auto xm = LGN_COLONNE_X_MOMENTS(i).first(std::size_t(n));
+    const std::size_t octets = xs.size() * sizeof(double);
+    if (w.LGN_NB_MOMENTS[k] != n || std::memcmp(cle.data(), w.LGN_CLE_LOI[k].data(), sizeof cle) != 0 ||
+        std::memcmp(xs.data(), xm.data(), octets) != 0) {
+      const auto m = LGN_COLONNE_MOMENTS(i);
+      for (std::size_t j = 0; j < xs.size(); ++j)
+        m[j] = QOR_C1_CONST::C1_CONST_MOMENTS_BRESSE(loi, loi.L, xs[j]);
+      std::copy(xs.begin(), xs.end(), xm.begin());
+      w.LGN_CLE_LOI[k] = cle;
+      w.LGN_NB_MOMENTS[k] = n;
+    }
+    LOC_PREPARER_COEFFICIENTS(i, g, KB, WB);
+  }
+}
+
+// v[j] = sum of a_e[j] dn[e] over the displacements e of `termes` (bit e),
+// in the order of e, a_e the next n coefficients of a (advanced past them),
+// for the n points j of a bar; 0 without a term.
+void LGN_COMBINER(const double*& a, std::uint16_t termes, std::span<const double> dn, std::size_t n,
+                  double* __restrict v) {
+  bool premier = true;
+  for (std::size_t e = 0; e < dn.size(); ++e) {
+    if (!(termes & (1u << e))) continue;
+    const double* __restrict ae = a;
+    const double d = dn[e];
+    if (premier)
+      for (std::size_t j = 0; j < n; ++j) v[j] = ae[j] * d;
+    else
+      for (std::size_t j = 0; j < n; ++j) v[j] += ae[j] * d;
+    premier = false;
+    a += n;
+  }
+  if (premier) std::fill(v, v + n, 0.0);
+}
+
+// LOC_ORDONNEES: every deck bar's ordinates of one line written into its
+// groups, the nodes' displacements read from `solution` (K's right-hand
+// side when empty): by the bar's kept coefficients where they serve, else
+// by its tables; 0, or 48120 at the first deck bar without ordinates (the
 // lines of the bars before it written). Reads the kernel zone and the
 // module's deck only: lines of one request may run side by side.
 int LOC_ORDONNEES(const LigneDemandee& l, const ChargeEtude& c, const GroupesLgn& g,
                   std::span<const double> solution, VUES::VueK KB, VUES::VueV WB, VUES::VueV WA) {
+  const TravailLgn& w = W();
   const int ndl = QOR_M1_NDL(KB);
-  const GroupeLgn &A = g.A, &B = g.B;
-  // Tables reused for every deck bar, sized for the bar with the most points.
-  std::vector<double> tab_d(std::size_t(ndl) * std::size_t(W().NB_MAX_PTS_BARRE));
-  std::vector<double> tab_u(tab_d.size());
-  std::vector<double> global(tab_d.size());  // a table turned into global axes
+  const std::size_t nc = 2 * std::size_t(ndl);
+  const SortiesLgn s = LGN_SORTIES(g, ndl);
+  std::vector<double> tables;  // the tables' scratch, taken at the first bar that needs it
   int p = 1;
   for (int i = 1; i <= LGN_NB_BARRES(); ++i) {
-    const int barre = W().GLB_TAB_ID_BARRES[std::size_t(i - 1)];
-    const int n = W().GLB_TAB_NBRE_PTS[std::size_t(i - 1)];
-    std::array<std::int32_t, 2> rangs{};
-    QOR_M5_BARRES::M5_BAR_RGS_NOEUDS(rangs, barre, KB);
-    std::array<double, 12> dn{}, de{};
-    LOC_LIRE_DN(solution, rangs, std::span(dn).first(std::size_t(2 * ndl)), KB, WA);
-    QOR_ROTB_BARRES::ROTB_DN_VERS_LOC(TAB2<double>(de.data(), ndl, 2), barre,
-                                      TAB2<const double>(dn.data(), ndl, 2), KB, WB);
-    const std::span<const double> DE_LOC(de.data(), std::size_t(2 * ndl));
-    const int type_chg = barre == W().ID_BARRE_ETUDE ? c.type : 0;
-    const std::span<const double> xs = LGN_COLONNE_X(i).first(std::size_t(n));
-    const TAB2<double> D(tab_d.data(), ndl, n), U(tab_u.data(), ndl, n);
-    switch (QOR_C0_CARAS::C0_BAR_FAMILLE(barre, KB)) {
-      case QOR_C0_CARAS::FAMILLE_ORDINAIRE: {
-        const bool constante = W().LGN_CONSTANTE[std::size_t(i - 1)] != 0;
-        ForcesDE f;
-        QOR_R2_BARRES::R2_REACTIONS_DE(W().LGN_RAIDEURS[std::size_t(i - 1)], DE_LOC,
-                                       std::span(f.fe_de.data(), std::size_t(2 * ndl)), f.r0yz);
-        if (A.OK_TAB_D || B.OK_TAB_D)
-          LOC_BAR_TAB_D(barre, DE_LOC, f, type_chg, c, xs, D,
-                        constante ? &W().LGN_LOIS[std::size_t(i - 1)] : nullptr,
-                        constante ? LGN_COLONNE_MOMENTS(i).first(std::size_t(n))
-                                  : std::span<QOR_C1_CONST::C1_MOMENTS_BRESSE>{},
-                        KB, WB);
-        if (A.OK_TAB_U || B.OK_TAB_U) LOC_BAR_TAB_U(barre, f, type_chg, c, xs, U, KB, WB);
-        break;
+    const std::size_t k = std::size_t(i - 1);
+    const int barre = w.GLB_TAB_ID_BARRES[k];
+    const int n = w.GLB_TAB_NBRE_PTS[k];
+    std::array<double, 12> dn{};
+    LOC_LIRE_DN(solution, w.LGN_RANGS[k], std::span(dn).first(nc), KB, WA);
+    const int type_chg = barre == w.ID_BARRE_ETUDE ? c.type : 0;
+    if (type_chg == 0 && w.LGN_COEFS_PRETS[k]) {
+      const double* a = LGN_COLONNE_COEFS(i).data();
+      for (std::size_t r = 0; r < s.nb; ++r) {
+        double* const v = (s.r[r].first == 0 ? l.LGN_A : l.LGN_B)[std::size_t(s.r[r].second - 1)].data() + (p - 1);
+        LGN_COMBINER(a, w.LGN_TERMES_COEFS[k][r], std::span(dn).first(nc), std::size_t(n), v);
       }
-      case QOR_C0_CARAS::FAMILLE_PSE:
-        LOC_PSE_TABS(barre, DE_LOC, type_chg, c, xs, D, U, KB, WB);
-        break;
-      default:  // special bars (and bars without a family) give no ordinates
-        return LGN_FAMILLE;
+    } else {
+      if (tables.empty()) tables.assign(3 * std::size_t(ndl) * std::size_t(w.NB_MAX_PTS_BARRE), 0.0);
+      const int code = LOC_ORDONNEES_BARRE(i, std::span(dn).first(nc), type_chg, c, g, l.LGN_A, l.LGN_B, p,
+                                           tables, KB, WB);
+      if (code != 0) return code;
     }
-    if (A.OK_TAB_D) LOC_RESULTATS(barre, A, g.DIRS_A, D, l.LGN_A, p, global, KB, WB);
-    if (A.OK_TAB_U) LOC_RESULTATS(barre, A, g.DIRS_A, U, l.LGN_A, p, global, KB, WB);
-    if (B.OK_TAB_D) LOC_RESULTATS(barre, B, g.DIRS_B, D, l.LGN_B, p, global, KB, WB);
-    if (B.OK_TAB_U) LOC_RESULTATS(barre, B, g.DIRS_B, U, l.LGN_B, p, global, KB, WB);
     p += n;
   }
   return 0;
@@ -991,8 +1241,12 @@ bool LOC_RECIPROQUES_PRETES(VUES::VueK KB, VUES::VueV WA) {
       QOR_M6_MATRICE::M6_MAT_K_RESOUDRE_BLOC(std::span(v).first(nv * n), int(nv), ier, KB, WA, sains, equation);
       if (ier != 0) return false;
       if (j0 == 0) R.sains = sains, R.eq_pivot = sains ? 0 : equation;
-      for (std::size_t j = 0; j < nv; ++j)
-        for (std::size_t i = 0; i < n; ++i) R.Z[i * nj + j0 + j] = v[j * n + i];
+      // Into the rows of Z by tiles of rows, so that the rows written stay in
+      // the cache while the group's vectors are read.
+      constexpr std::size_t TUILE = 256;
+      for (std::size_t i0 = 0; i0 < n; i0 += TUILE)
+        for (std::size_t j = 0; j < nv; ++j)
+          for (std::size_t i = i0; i < std::min(i0 + TUILE, n); ++i) R.Z[i * nj + j0 + j] = v[j * n + i];
     }
   } catch (const std::bad_alloc&) {
     R.Z = {};
@@ -1028,6 +1282,8 @@ void LOC_SOLUTION_RECIPROQUE(const ActionLgn& a, std::span<double> v, VUES::VueK
 }  // namespace
 
 void QOR_LGN_FIXER_NB_FILS(int n) { LGN_NB_FILS = std::max(n, 0); }
+
+void QOR_LGN_FIXER_COEFFICIENTS(bool oui) { LGN_COEFFICIENTS = oui; }
 
 QOR_LGN_TRAVAIL_FIL::QOR_LGN_TRAVAIL_FIL() : travail_(std::make_unique<TravailLgn>()), avant_(LGN_FIL) {
   LGN_FIL = travail_.get();
@@ -1090,7 +1346,7 @@ void QOR_LGN_RESULTATS_LIGNES(std::span<LigneDemandee> LIGNES, int SEL_GROUPE_A,
     if (ier == 0) ier = etat_groupes;
     if (ier != 0) return;
   }
-  LOC_PREPARER_POINTS(KB, WB);
+  LOC_PREPARER_POINTS(g, KB, WB);
   // By reciprocity, every line but the one that factorised K is read from
   // the kept solutions, and K's right-hand side is left as that line's.
   // The kept solutions are made at the first request after the announcement

@@ -173,6 +173,12 @@ void QOR_LGN_PREVOIR_LIGNES(int nb_lignes);
 // Threads of QOR_LGN_RESULTATS_LIGNES: n > 0 at most n, 0 (the default) the
 // processors the run may use.
 void QOR_LGN_FIXER_NB_FILS(int n);
+// Whether the ordinates at an ordinary deck bar of the constant law that
+// carries no unit load come from coefficients made once for the bar (its
+// nodes' displacements to each ordinate, kept while the bar, its points and
+// the groups stay the same to the bit): true, the default; the same lines
+// to rounding (not to the bit) as false, every bar by its tables.
+void QOR_LGN_FIXER_COEFFICIENTS(bool oui);
 
 // While it lives, the lines the calling thread requests use a deck and a
 // request state of their own (made empty, set up by the thread's own

@@ -266,3 +266,48 @@ TEST(QorLgnModule, States) {
 }
 
 }  // namespace
+
+namespace {
+
+// A deck whose coefficients would pass the work area's 64 MB (two spans of
+// 250 m, the second the deck, at the smallest spacing: 250,004 rows of 36
+// coefficients) is read by its tables: its line is, to the bit, the one
+// read with the coefficients set aside.
+TEST(QorLgnModule, ADeckBeyondTheCoefficientsRoomIsReadByItsTables) {
+  struct Travees : ZoneFacade {
+    Travees() {
+      EXPECT_EQ(creer(210, 3, 2, 3), 0);
+      for (int n = 1; n <= 3; ++n) noeud(n, {250.0 * (n - 1), 0.0});
+      for (int b = 1; b <= 2; ++b) barre(b, b, b + 1, E, 0.4 * E, {SX, 0.0, IZ});
+      for (int n = 1; n <= 3; ++n) appui_rigide(n, n, {n == 1 ? 1 : 0, 1, 0});
+      int ier = -1;
+      Q::QRN_CONSTRUCTION_MATRICE_K_GLOBAL(1, {}, WB, WB, KB, ier);
+      EXPECT_EQ(ier, 0);
+    }
+  } z;
+  const std::vector<int> deck = {2};
+  const std::array<bool, 3> dirs = {false, true, false};
+  auto ligne = [&] {
+    std::vector<double> v(2 * 250010, -7.0);
+    L::LignesGroupe A, B;
+    A[1] = std::span(v).first(250010);
+    B[1] = std::span(v).subspan(250010);
+    int ier = -1, ind = 0, eq = 0;
+    L::QOR_LGN_INIT_TABLIER(deck, L::LGN_PAS_MIN, ier, z.KB, z.WB);
+    if (ier == 0) L::QOR_LGN_EFFORTS_BARRE(1, 100, 0.5, 300, ier, z.KB, z.WB);
+    if (ier == 0)
+      L::QOR_LGN_RESULTATS(3, L::GRP_DEPLA_GLOBAL, dirs, A, L::GRP_EFFORT_300, dirs, B, ind, eq, ier, z.KB, z.WB,
+                           z.WB);
+    EXPECT_EQ(ier, 0);
+    return v;
+  };
+  ligne();  // factorises K
+  const std::vector<double> avec = ligne();
+  L::QOR_LGN_FIXER_COEFFICIENTS(false);
+  const std::vector<double> sans = ligne();
+  L::QOR_LGN_FIXER_COEFFICIENTS(true);
+  EXPECT_NE(avec[1000], -7.0);
+  EXPECT_EQ(std::memcmp(avec.data(), sans.data(), avec.size() * sizeof(double)), 0);
+}
+
+}  // namespace

@@ -590,3 +590,107 @@ TEST(QrnLignesPrevues, KeptSolutionsFollowTheStiffness) {
 }
 
 }  // namespace
+
+// ---- ordinates from a deck bar's kept coefficients --------------------------------
+
+// In one request with the deck bars' coefficients (the default) or every
+// bar by its tables; the way is set back to the default after.
+Resultat par_les_tables(ZoneFacade& z, const Objet& o, const Demandes& d, int fils) {
+  QOR_LGN_INFLUENCE::QOR_LGN_FIXER_COEFFICIENTS(false);
+  Resultat r = ensemble(z, o, d, fils);
+  QOR_LGN_INFLUENCE::QOR_LGN_FIXER_COEFFICIENTS(true);
+  return r;
+}
+
+// The lines read through the coefficients of the deck bars of the constant
+// law are those of the tables within 1e-12 of their peak, for every kind of
+// line and group, with the unit load on a deck bar or off the deck, beside
+// linear, foundation and offset bars, on a grillage and a space frame with
+// an eccentric shear centre; on K to be factorised and factorised, on one
+// thread and on four. The cases run one after the other on the module's
+// kept coefficients: decks of the same bar numbers with other laws, axes
+// or groups must not reuse the former ones. And the way is taken: the
+// request's lines on the grillage are not all the tables' to the bit.
+TEST(QrnCoefficientsLignes, CoefficientsGiveTheLinesOfTheTables) {
+  std::vector<Cas> cas = les_cas();
+  Objet o;
+  o.barres = {1, 2, 3, 4};
+  Demandes toutes;
+  for (int t = 1; t <= 4; ++t)
+    for (int r = 1; r <= 3; ++r) toutes.push_back({t, r});
+  o.num = 6, o.x = 0.3;
+  cas.push_back({"grillage, girder section", petit_grillage, o, toutes});
+  o.num = 2, o.x = 0.7, o.groupe_a = 2, o.groupe_b = 3;
+  cas.push_back({"grillage, deck section, effort-type groups", petit_grillage, o, toutes});
+  o.groupe_a = 0, o.groupe_b = 1, o.ic = {0, 1, 0}, o.id = {1, 0, 1};
+  cas.push_back({"grillage, deck section, some directions", petit_grillage, o, toutes});
+  o = Objet{};
+  o.barres = {1, 2, 3, 4}, o.num = 3;
+  cas.push_back({"grillage, support reaction", petit_grillage, o, {{5, 1}, {5, 2}}});
+  o.num = 3;
+  cas.push_back({"grillage, node displacement", petit_grillage, o, {{6, 1}, {6, 2}, {6, 3}}});
+  int differentes = 0;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.id);
+    ZoneFacade tables, un, quatre;
+    c.structure(tables);
+    c.structure(un);
+    c.structure(quatre);
+    for (int fois = 1; fois <= 2; ++fois) {
+      SCOPED_TRACE(fois == 1 ? "K to be factorised" : "K factorised");
+      const Resultat attendu = par_les_tables(tables, c.objet, c.lignes, 1);
+      ASSERT_EQ(attendu.ier, 0);
+      const Resultat r = ensemble(un, c.objet, c.lignes, 1);
+      proches(r, attendu, 1e-12);
+      proches(ensemble(quatre, c.objet, c.lignes, 4), attendu, 1e-12);
+      for (std::size_t i = 0; i < r.lignes.size(); ++i)
+        for (std::size_t k = 0; k < 12; ++k) differentes += !memes_bits(r.lignes[i][k], attendu.lignes[i][k]);
+    }
+  }
+  EXPECT_GT(differentes, 0);
+}
+
+// A deck bar's coefficients follow its axes and its law. Two spans as
+// deux_travees, then the same with node 3 at (18, 6) (bar 2 keeps its
+// length of 10 and its law, only its axes turn), then that one with bar 2
+// stiffened (K built again): each request is read by the coefficients kept
+// from the one before where their inputs still hold, and must give the
+// tables' lines of a zone that never saw the former ones.
+TEST(QrnCoefficientsLignes, CoefficientsFollowTheAxesAndTheLaw) {
+  Objet o;
+  o.barres = {1, 2}, o.num = 1, o.x = 0.3;
+  const Demandes d = {{2, 2}, {2, 3}, {4, 2}, {3, 2}};
+  const auto tournee = [](ZoneFacade& z) {
+    ASSERT_EQ(z.creer(210, 3, 2, 3), 0);
+    z.noeud(1, {0.0, 0.0});
+    z.noeud(2, {10.0, 0.0});
+    z.noeud(3, {18.0, 6.0});
+    z.barre(1, 1, 2, E, G, SECTION);
+    z.barre(2, 3, 2, E, G, SECTION);
+    z.appui_rigide(1, 1, {1, 1, 0});
+    z.appui_rigide(2, 2, {0, 1, 0});
+    z.appui_rigide(3, 3, {0, 1, 0});
+    construire(z);
+  };
+  const auto raidir = [](ZoneFacade& w) {
+    barre_caras(w, 2, 3, 2, {1, 0, 1, 0}, {0.5, 0.0, 0.2});
+    construire(w);
+  };
+  ZoneFacade droite, z, seule;
+  deux_travees(droite);
+  ASSERT_EQ(ensemble(droite, o, d, 0).ier, 0);
+  tournee(z);
+  tournee(seule);
+  const Resultat r = ensemble(z, o, d, 0);
+  ASSERT_EQ(r.ier, 0);
+  {
+    SCOPED_TRACE("axes turned");
+    proches(r, par_les_tables(seule, o, d, 0), 1e-12);
+  }
+  raidir(z);
+  ZoneFacade neuve;
+  tournee(neuve);
+  raidir(neuve);
+  SCOPED_TRACE("bar 2 stiffened");
+  proches(ensemble(z, o, d, 0), par_les_tables(neuve, o, d, 0), 1e-12);
+}
