@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -97,6 +99,13 @@ struct BandeConco {
 constexpr std::size_t GROUPE_CONCO = 8;
 using LigneGroupe = std::array<double, GROUPE_CONCO>;
 
+// The grid points the running area up to an end of a patch interval reads:
+// none, the last, or both ends of the grid interval that holds it.
+struct PointsLus {
+  std::size_t NB = 0;
+  std::array<std::size_t, 2> I{0, 0};
+};
+
 }  // namespace
 
 // The work tables of the computations, rewritten at every call.
@@ -125,12 +134,15 @@ struct TRQ_T_TRAVAIL::Tables {
   std::vector<int> BANDE_PLAQUE;          // per patch of POSE_MAX then POSE_MIN: its strip, -1 when it adds nothing
   std::vector<std::size_t> DEBUT_PLAQUE;  // per patch: its first interval's rank in INTEGRALES_CONCO
   std::vector<double> INTEGRALES_CONCO;   // per patch interval: the strip's line integrated over it
+  std::vector<PointsLus> BOUTS_CONCO;     // per patch interval: the points its two ends read
   std::vector<double> BETA_CONCO;
   std::vector<int> RANGS_CONCO;  // the strips by the points they need (-1: put in a group)
   // The grid points a group's integrals read (ascending), each point's rank
-  // among them (-1: not read), and there the group's ordinates and running areas.
+  // among them (read only at the points read, marked in MARQUE_LU), and there
+  // the group's ordinates and running areas.
   std::vector<std::size_t> LUS_GROUPE;
-  std::vector<int> RANG_LU;
+  std::vector<std::size_t> RANG_LU;
+  std::vector<std::uint64_t> MARQUE_LU;  // a bit per grid point
   std::vector<LigneGroupe> Z_LUS, AIRE_LUS;
 };
 
@@ -265,27 +277,74 @@ void LOC_NOTER_VOIES(const Tables& TR, TRQ_CHT::TRQ_T_CHARGEMENT& L, bool MAXI, 
   }
 }
 
+// Z(i) = 0 + B(0) L(0)(i) + B(1) L(1)(i) + ... summed in this order (from
+// Z(i) in place of 0 when SUITE), for the first Z.size() points: in one pass
+// over the lines (two terms, the usual surface between two lines, with the
+// count known). Made for the wider vectors too where the processor has
+// them: the same operations at each point, so the same bits.
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void LOC_SOMMER_LIGNES(
+    std::span<const double> B, std::span<const double* const> L, bool SUITE, std::span<double> Z) {
+  const std::size_t n = Z.size();
+  if (B.size() == 2 && !SUITE) {
+    const double b0 = B[0], b1 = B[1];
+    const double *l0 = L[0], *l1 = L[1];
+    for (std::size_t i = 0; i < n; ++i) {
+      double z = 0.0;
+      z += b0 * l0[i];
+      z += b1 * l1[i];
+      Z[i] = z;
+    }
+    return;
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    double z = SUITE ? Z[i] : 0.0;
+    for (std::size_t t = 0; t < B.size(); ++t) z += B[t] * L[t][i];
+    Z[i] = z;
+  }
+}
+
 // EFF_2D_LIGNE_BANDE with the lateral coefficients in BETA_Y.
 void LOC_LIGNE_BANDE(std::vector<double>& BETA_Y, const TRQ_INF_SI::TRQ_T_SI& SI, double Y1, double Y2,
                      std::span<double> Z) {
   const int n = std::min({SI.NB_X_LI_CST, SI.P_Z_LI_CST.LIGNES(), static_cast<int>(Z.size())});
-  std::fill(Z.begin(), Z.end(), 0.0);
   const int nl = std::min(SI.NB_LI, SI.P_Y_LI.TAILLE());
-  if (n < 1 || nl < 1 || !(Y2 > Y1)) return;
-  if (!TRQ_MEM::MEM_OBTENIR([&] { BETA_Y.assign(static_cast<std::size_t>(nl + 2), 0.0); })) return;
+  // Beyond the lines (and without any line) the ordinates are 0.
+  std::fill(Z.begin() + std::clamp(n, 0, static_cast<int>(Z.size())), Z.end(), 0.0);
+  if (n < 1 || nl < 1 || !(Y2 > Y1)) {
+    std::fill(Z.begin(), Z.end(), 0.0);
+    return;
+  }
+  const std::span<double> z = Z.first(static_cast<std::size_t>(n));
+  if (!TRQ_MEM::MEM_OBTENIR([&] { BETA_Y.assign(static_cast<std::size_t>(nl + 2), 0.0); })) {
+    std::fill(z.begin(), z.end(), 0.0);
+    return;
+  }
   int i_deb = 0, nb = 0, ierr = 0;
   UTI_LI::UTI_LI_BETA_VAR(Y1, Y2, SI.P_Y_LI.VALEURS().first(static_cast<std::size_t>(nl)), BETA_Y, i_deb, nb, ierr);
   if (ierr != 0) {
+    std::fill(z.begin(), z.end(), 0.0);
     ERR::ERR_STOCKER_ERREUR(ERR::ERR_INTEGRATION_VAR);
     return;
   }
+  // The terms that count, in order, summed by packs of them.
+  std::array<double, 16> coefs{};
+  std::array<const double*, 16> lignes{};
+  std::size_t nt = 0;
+  bool suite = false;
   for (int k = 1; k <= nb; ++k) {
     const int j = i_deb + k - 1;
     const double b = BETA_Y[static_cast<std::size_t>(k - 1)];
     if (j < 1 || j > nl || j > SI.P_Z_LI_CST.COLONNES() || b == 0.0) continue;
-    const std::span<const double> ligne = SI.P_Z_LI_CST.COLONNE(j);
-    for (int i = 0; i < n; ++i) Z[static_cast<std::size_t>(i)] += b * ligne[static_cast<std::size_t>(i)];
+    if (nt == lignes.size()) {
+      LOC_SOMMER_LIGNES(coefs, lignes, suite, z);
+      nt = 0;
+      suite = true;
+    }
+    coefs[nt] = b;
+    lignes[nt++] = SI.P_Z_LI_CST.COLONNE(j).data();
   }
+  LOC_SOMMER_LIGNES(std::span<const double>(coefs).first(nt), std::span<const double* const>(lignes).first(nt), suite,
+                    z);
 }
 
 }  // namespace
@@ -954,39 +1013,46 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVA
 
 namespace {
 
-// The interval [X(j), X(j + 1)] of the grid X (n >= 2 points, ascending)
-// that holds x, X(0) < x < X(n - 1): the last j with X(j) <= x. The grid is
-// of constant step: the mean step places x, a walk settles it.
-std::size_t LOC_INTERVALLE(std::span<const double> X, double x) {
+// The grid of the surface's lines, with its mean step's inverse (the grid is
+// of constant step: the mean step places an abscissa, a walk settles it).
+struct GrilleConco {
+  std::span<const double> X;
+  double INV_PAS = 0.0;
+  explicit GrilleConco(std::span<const double> x)
+      : X(x), INV_PAS(x.size() >= 2 ? static_cast<double>(x.size() - 1) / (x[x.size() - 1] - x[0]) : 0.0) {}
+};
+
+// The interval [X(j), X(j + 1)] of the grid (n >= 2 points, ascending) that
+// holds x, X(0) < x < X(n - 1): the last j with X(j) <= x (the walk makes it
+// the same whatever the first guess).
+std::size_t LOC_INTERVALLE(const GrilleConco& G, double x) {
+  const std::span<const double> X = G.X;
   const std::size_t n = X.size();
-  const double r = (x - X[0]) / ((X[n - 1] - X[0]) / static_cast<double>(n - 1));
+  const double r = (x - X[0]) * G.INV_PAS;
   std::size_t j = r > 0.0 ? static_cast<std::size_t>(std::min(r, static_cast<double>(n - 2))) : 0;
+  // The guess is off by one point at most on a grid of constant step: one
+  // step each way without a branch, then the walk (rarely any further).
+  j += static_cast<std::size_t>(j + 2 < n && X[j + 1] <= x);
   while (j + 2 < n && X[j + 1] <= x) ++j;
+  j -= static_cast<std::size_t>(j > 0 && X[j] > x);
   while (j > 0 && X[j] > x) --j;
   return j;
 }
 
-// The grid points the running area up to x reads: none, the last, or both
-// ends of the interval that holds x.
-struct PointsLus {
-  std::size_t NB = 0;
-  std::array<std::size_t, 2> I{0, 0};
-};
-PointsLus LOC_POINTS_LUS(std::span<const double> X, double x) {
-  const std::size_t n = X.size();
-  if (n < 2 || x <= X[0]) return {};
-  if (x >= X[n - 1]) return {1, {n - 1, 0}};
-  const std::size_t j = LOC_INTERVALLE(X, x);
+PointsLus LOC_POINTS_LUS(const GrilleConco& G, double x) {
+  const std::size_t n = G.X.size();
+  if (n < 2 || x <= G.X[0]) return {};
+  if (x >= G.X[n - 1]) return {1, {n - 1, 0}};
+  const std::size_t j = LOC_INTERVALLE(G, x);
   return {2, {j, j + 1}};
 }
 
-// Running area up to x of strip g of the group walked last (as
-// CHT_INTEGRALE_LI reads the running area of a whole line).
-double LOC_AIRE_GROUPE(const Tables& TR, std::span<const double> X, std::size_t g, double x) {
-  const std::size_t n = X.size();
-  if (n < 2 || x <= X[0]) return 0.0;
-  if (x >= X[n - 1]) return TR.AIRE_LUS[static_cast<std::size_t>(TR.RANG_LU[n - 1])][g];
-  const std::size_t j = LOC_INTERVALLE(X, x), r = static_cast<std::size_t>(TR.RANG_LU[j]);
+// Running area up to x of strip g of the group walked last, x reading the
+// points l (as CHT_INTEGRALE_LI reads the running area of a whole line).
+double LOC_AIRE_GROUPE(const Tables& TR, std::span<const double> X, std::size_t g, double x, const PointsLus& l) {
+  if (l.NB == 0) return 0.0;
+  if (l.NB == 1) return TR.AIRE_LUS[TR.RANG_LU[l.I[0]]][g];
+  const std::size_t j = l.I[0], r = TR.RANG_LU[j];
   const double zj = TR.Z_LUS[r][g], zs = TR.Z_LUS[r + 1][g];
   const double d = X[j + 1] - X[j];
   const double zx = d > 0.0 ? zj + (zs - zj) * (x - X[j]) / d : zj;
@@ -994,15 +1060,18 @@ double LOC_AIRE_GROUPE(const Tables& TR, std::span<const double> X, std::size_t 
 }
 
 // The strip of each patch of both extremes, the points each strip needs and
-// its terms across (as EFF_2D_LIGNE_BANDE takes them); false when storage ran out.
+// its terms across (as EFF_2D_LIGNE_BANDE takes them), the points each end
+// of a patch interval reads; false when storage ran out.
 bool LOC_BANDES_CONCO(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI,
-                      std::span<const double> X) {
+                      const GrilleConco& G) {
+  const std::span<const double> X = G.X;
   const int nz = std::min(SI.NB_X_LI_CST, SI.P_Z_LI_CST.LIGNES());
   const int nl = std::min(SI.NB_LI, SI.P_Y_LI.TAILLE());
   return TRQ_MEM::MEM_OBTENIR([&] {
     TR.BANDES_CONCO.clear();
     TR.BANDE_PLAQUE.clear();
     TR.DEBUT_PLAQUE.clear();
+    TR.BOUTS_CONCO.clear();
     std::size_t nb_intervalles = 0;
     for (const TRQ_CHT::TRQ_T_POSE* pose : {&L.POSE_MAX, &L.POSE_MIN})
       for (const TRQ_CHT::TRQ_T_PLAQUE& p : pose->PLAQUES) {
@@ -1010,6 +1079,7 @@ bool LOC_BANDES_CONCO(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_
         nb_intervalles += p.X.size();
         if (p.INTENSITE == 0.0 || p.X.empty()) {
           TR.BANDE_PLAQUE.push_back(-1);
+          TR.BOUTS_CONCO.resize(2 * nb_intervalles);
           continue;
         }
         auto b = std::find_if(TR.BANDES_CONCO.begin(), TR.BANDES_CONCO.end(),
@@ -1034,9 +1104,12 @@ bool LOC_BANDES_CONCO(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_
         }
         TR.BANDE_PLAQUE.push_back(static_cast<int>(b - TR.BANDES_CONCO.begin()));
         for (const auto& [xa, xb] : p.X) {
-          if (!(xb > xa)) continue;
+          if (!(xb > xa)) {
+            TR.BOUTS_CONCO.resize(TR.BOUTS_CONCO.size() + 2);
+            continue;
+          }
           for (const double x : {xa, xb}) {
-            const PointsLus l = LOC_POINTS_LUS(X, x);
+            const PointsLus& l = TR.BOUTS_CONCO.emplace_back(LOC_POINTS_LUS(G, x));
             if (l.NB > 0) b->POINTS = std::max(b->POINTS, l.I[l.NB - 1] + 1);
           }
         }
@@ -1046,64 +1119,25 @@ bool LOC_BANDES_CONCO(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_
   });
 }
 
-// Points DE..A - 1 (DE >= 1) of a group's walk along the deck: at each the
-// ordinate of every strip, its lines by their coefficients (BETA(t, g) on
-// LIGNES(t)) as EFF_2D_LIGNE_BANDE sums them, and its running area as
-// CHT_PREPARER_AIRE_CUM_LI sums it. Z and AIRE come in at point DE - 1 and
-// leave at point A - 1. The usual counts of lines are walked with the count
-// known (T), so that the loops across the group vectorise; T = NB_LIGNES_VAR
-// takes the count from LIGNES. Only the first W strips of the group are
-// walked (a group of fewer strips leaves the others as they are: nobody
-// reads them). Kept out of line: within its caller the loops are no longer
-// vectorised.
+// A group's walk along the deck up to the last point of LUS (ascending):
+// at each point the ordinate of every strip, its lines by their
+// coefficients (BETA(t, g) on LIGNES(t)) as EFF_2D_LIGNE_BANDE sums them,
+// and its running area as CHT_PREPARER_AIRE_CUM_LI sums it; both kept at
+// each point of LUS (Z_LUS, AIRE_LUS). The lines are read up to point
+// NZ - 1, the ordinates are 0 beyond. The usual counts of lines are walked
+// with the count known (T), so that the loops across the group vectorise;
+// T = NB_LIGNES_VAR takes the count from LIGNES. Only the first W strips of
+// the group are walked (a group of fewer strips leaves the others as they
+// are: nobody reads them). Kept out of line: within its caller the loops
+// are no longer vectorised. Made for the wider vectors too where the
+// processor has them: the same operations on each strip, so the same bits.
 constexpr std::size_t NB_LIGNES_VAR = 3;
 template <std::size_t T, std::size_t W>
-[[gnu::noinline]] void LOC_TRONCON(std::span<const double> X, std::span<const std::span<const double>> LIGNES,
-                                   std::span<const LigneGroupe> BETA, std::size_t DE, std::size_t A, LigneGroupe& Z,
-                                   LigneGroupe& AIRE) {
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void LOC_PARCOURIR_GROUPE(
+    std::span<const double> X, std::span<const std::span<const double>> LIGNES, std::span<const LigneGroupe> BETA,
+    std::size_t NZ, std::span<const std::size_t> LUS, std::span<LigneGroupe> Z_LUS, std::span<LigneGroupe> AIRE_LUS) {
   static_assert(W <= GROUPE_CONCO);
   const std::size_t nt = T < NB_LIGNES_VAR ? T : LIGNES.size();
-  std::array<double, GROUPE_CONCO> z = Z, aire = AIRE;
-  for (std::size_t i = DE; i < A; ++i) {
-    const double h = (X[i] - X[i - 1]) * 0.5;
-    if constexpr (T < NB_LIGNES_VAR) {
-      std::array<double, T + 1> l{};
-      for (std::size_t t = 0; t < T; ++t) l[t] = LIGNES[t][i];
-      for (std::size_t g = 0; g < W; ++g) {
-        double zi = 0.0;
-        for (std::size_t t = 0; t < T; ++t) zi += BETA[t][g] * l[t];
-        aire[g] = aire[g] + h * (zi + z[g]);
-        z[g] = zi;
-      }
-    } else {
-      for (std::size_t g = 0; g < W; ++g) {
-        double zi = 0.0;
-        for (std::size_t t = 0; t < nt; ++t) zi += BETA[t][g] * LIGNES[t][i];
-        aire[g] = aire[g] + h * (zi + z[g]);
-        z[g] = zi;
-      }
-    }
-  }
-  Z = z;
-  AIRE = aire;
-}
-
-// A group's walk along the deck to the last point of TR.LUS_GROUPE, the
-// ordinates and running areas kept at each of its points, for its first W
-// strips; the lines are read up to point NZ - 1, the ordinates are 0 beyond.
-template <std::size_t W>
-void LOC_PARCOURIR_GROUPE(Tables& TR, std::span<const double> X, std::span<const std::span<const double>> LIGNES,
-                          std::span<const LigneGroupe> BETA, std::size_t NZ) {
-  const auto troncon = [&](std::size_t de, std::size_t a, LigneGroupe& z, LigneGroupe& aire) {
-    const std::size_t b = std::clamp(NZ, de, a);  // [de, b) on the lines, [b, a) beyond them
-    if (LIGNES.size() == 1)
-      LOC_TRONCON<1, W>(X, LIGNES, BETA, de, b, z, aire);
-    else if (LIGNES.size() == 2)
-      LOC_TRONCON<2, W>(X, LIGNES, BETA, de, b, z, aire);
-    else
-      LOC_TRONCON<NB_LIGNES_VAR, W>(X, LIGNES, BETA, de, b, z, aire);
-    LOC_TRONCON<0, W>(X, LIGNES, BETA, b, a, z, aire);
-  };
   LigneGroupe z{}, aire{};
   z.fill(0.0);
   aire.fill(0.0);
@@ -1111,15 +1145,54 @@ void LOC_PARCOURIR_GROUPE(Tables& TR, std::span<const double> X, std::span<const
     for (std::size_t t = 0; t < LIGNES.size(); ++t)
       for (std::size_t g = 0; g < GROUPE_CONCO; ++g) z[g] += BETA[t][g] * LIGNES[t][0];
   std::size_t i = 1;  // the next point to walk
-  for (std::size_t k = 0; k < TR.LUS_GROUPE.size(); ++k) {
-    const std::size_t c = TR.LUS_GROUPE[k];
-    if (c >= i) {
-      troncon(i, c + 1, z, aire);
-      i = c + 1;
+  for (std::size_t k = 0; k < LUS.size(); ++k) {
+    const std::size_t a = LUS[k] + 1;
+    if (a > i) {
+      const std::size_t b = std::clamp(NZ, i, a);  // [i, b) on the lines, [b, a) beyond them
+      for (; i < b; ++i) {
+        const double h = (X[i] - X[i - 1]) * 0.5;
+        if constexpr (T < NB_LIGNES_VAR) {
+          std::array<double, T + 1> l{};
+          for (std::size_t t = 0; t < T; ++t) l[t] = LIGNES[t][i];
+          for (std::size_t g = 0; g < W; ++g) {
+            double zi = 0.0;
+            for (std::size_t t = 0; t < T; ++t) zi += BETA[t][g] * l[t];
+            aire[g] = aire[g] + h * (zi + z[g]);
+            z[g] = zi;
+          }
+        } else {
+          for (std::size_t g = 0; g < W; ++g) {
+            double zi = 0.0;
+            for (std::size_t t = 0; t < nt; ++t) zi += BETA[t][g] * LIGNES[t][i];
+            aire[g] = aire[g] + h * (zi + z[g]);
+            z[g] = zi;
+          }
+        }
+      }
+      for (; i < a; ++i) {
+        const double h = (X[i] - X[i - 1]) * 0.5;
+        for (std::size_t g = 0; g < W; ++g) {
+          const double zi = 0.0;
+          aire[g] = aire[g] + h * (zi + z[g]);
+          z[g] = zi;
+        }
+      }
     }
-    TR.Z_LUS[k] = z;
-    TR.AIRE_LUS[k] = aire;
+    Z_LUS[k] = z;
+    AIRE_LUS[k] = aire;
   }
+}
+
+// The walk of a group of W strips at most, by the count of its lines.
+template <std::size_t W>
+void LOC_PARCOURIR_LARGEUR(Tables& TR, std::span<const double> X, std::span<const std::span<const double>> LIGNES,
+                           std::span<const LigneGroupe> BETA, std::size_t NZ) {
+  if (LIGNES.size() == 1)
+    LOC_PARCOURIR_GROUPE<1, W>(X, LIGNES, BETA, NZ, TR.LUS_GROUPE, TR.Z_LUS, TR.AIRE_LUS);
+  else if (LIGNES.size() == 2)
+    LOC_PARCOURIR_GROUPE<2, W>(X, LIGNES, BETA, NZ, TR.LUS_GROUPE, TR.Z_LUS, TR.AIRE_LUS);
+  else
+    LOC_PARCOURIR_GROUPE<NB_LIGNES_VAR, W>(X, LIGNES, BETA, NZ, TR.LUS_GROUPE, TR.Z_LUS, TR.AIRE_LUS);
 }
 
 // The integrals of the patch intervals on the strips RANGS (at most
@@ -1136,23 +1209,26 @@ bool LOC_INTEGRER_GROUPE(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L, const T
         for (const auto& [j, b] : termes) lignes.push_back(SI.P_Z_LI_CST.COLONNE(j));
         std::size_t m = 0;
         for (const int r : RANGS) m = std::max(m, TR.BANDES_CONCO[static_cast<std::size_t>(r)].POINTS);
-        TR.RANG_LU.assign(m, -1);
+        TR.MARQUE_LU.assign((m + 63) / 64, 0);
         std::size_t p = 0;
         for (const TRQ_CHT::TRQ_T_POSE* pose : {&L.POSE_MAX, &L.POSE_MIN})
           for (const TRQ_CHT::TRQ_T_PLAQUE& plaque : pose->PLAQUES) {
-            const int r = TR.BANDE_PLAQUE[p++];
-            if (r >= 0 && std::find(RANGS.begin(), RANGS.end(), r) != RANGS.end())
-              for (const auto& [xa, xb] : plaque.X)
-                if (xb > xa)
-                  for (const double x : {xa, xb}) {
-                    const PointsLus l = LOC_POINTS_LUS(X, x);
-                    for (std::size_t k = 0; k < l.NB; ++k) TR.RANG_LU[l.I[k]] = 0;
-                  }
+            const int r = TR.BANDE_PLAQUE[p];
+            if (r >= 0 && std::find(RANGS.begin(), RANGS.end(), r) != RANGS.end()) {
+              const PointsLus* l = TR.BOUTS_CONCO.data() + 2 * TR.DEBUT_PLAQUE[p];
+              for (std::size_t e = 0; e < 2 * plaque.X.size(); ++e)
+                for (std::size_t k = 0; k < l[e].NB; ++k)
+                  TR.MARQUE_LU[l[e].I[k] / 64] |= std::uint64_t{1} << (l[e].I[k] % 64);
+            }
+            ++p;
           }
+        // The points read in order, each one's rank among them.
         TR.LUS_GROUPE.clear();
-        for (std::size_t i = 0; i < m; ++i)
-          if (TR.RANG_LU[i] >= 0) {
-            TR.RANG_LU[i] = static_cast<int>(TR.LUS_GROUPE.size());
+        TR.RANG_LU.resize(m);
+        for (std::size_t w = 0; w < TR.MARQUE_LU.size(); ++w)
+          for (std::uint64_t bits = TR.MARQUE_LU[w]; bits != 0; bits &= bits - 1) {
+            const std::size_t i = 64 * w + static_cast<std::size_t>(std::countr_zero(bits));
+            TR.RANG_LU[i] = TR.LUS_GROUPE.size();
             TR.LUS_GROUPE.push_back(i);
           }
         TR.Z_LUS.resize(TR.LUS_GROUPE.size());
@@ -1166,11 +1242,11 @@ bool LOC_INTEGRER_GROUPE(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L, const T
   const std::size_t nz = static_cast<std::size_t>(std::max(std::min(SI.NB_X_LI_CST, SI.P_Z_LI_CST.LIGNES()), 0));
   // The walk as wide as the group (its arithmetic per strip the same at any width).
   if (RANGS.size() <= 2)
-    LOC_PARCOURIR_GROUPE<2>(TR, X, lignes, beta, nz);
+    LOC_PARCOURIR_LARGEUR<2>(TR, X, lignes, beta, nz);
   else if (RANGS.size() <= 4)
-    LOC_PARCOURIR_GROUPE<4>(TR, X, lignes, beta, nz);
+    LOC_PARCOURIR_LARGEUR<4>(TR, X, lignes, beta, nz);
   else
-    LOC_PARCOURIR_GROUPE<GROUPE_CONCO>(TR, X, lignes, beta, nz);
+    LOC_PARCOURIR_LARGEUR<GROUPE_CONCO>(TR, X, lignes, beta, nz);
   std::size_t p = 0;
   for (const TRQ_CHT::TRQ_T_POSE* pose : {&L.POSE_MAX, &L.POSE_MIN})
     for (const TRQ_CHT::TRQ_T_PLAQUE& plaque : pose->PLAQUES) {
@@ -1179,8 +1255,11 @@ bool LOC_INTEGRER_GROUPE(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L, const T
       if (r >= 0 && g != RANGS.end()) {
         const std::size_t k = static_cast<std::size_t>(g - RANGS.begin());
         double* integrale = TR.INTEGRALES_CONCO.data() + TR.DEBUT_PLAQUE[p];
-        for (const auto& [xa, xb] : plaque.X)
-          *integrale++ = xb > xa ? LOC_AIRE_GROUPE(TR, X, k, xb) - LOC_AIRE_GROUPE(TR, X, k, xa) : 0.0;
+        const PointsLus* l = TR.BOUTS_CONCO.data() + 2 * TR.DEBUT_PLAQUE[p];
+        for (const auto& [xa, xb] : plaque.X) {
+          *integrale++ = xb > xa ? LOC_AIRE_GROUPE(TR, X, k, xb, l[1]) - LOC_AIRE_GROUPE(TR, X, k, xa, l[0]) : 0.0;
+          l += 2;
+        }
       }
       ++p;
     }
@@ -1206,7 +1285,7 @@ void EFF_CAL_EFFET_CONCO_2D(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_
   }
   const int n = std::min(SI.NB_X_LI_CST, static_cast<int>(SI.P_X_LI_CST.VALEURS().size()));
   const std::span<const double> X = SI.P_X_LI_CST.VALEURS().first(static_cast<std::size_t>(std::max(n, 0)));
-  if (!LOC_BANDES_CONCO(TR, L, SI, X)) return;
+  if (!LOC_BANDES_CONCO(TR, L, SI, GrilleConco(X))) return;
   // The strips in groups that read the same lines, by the points they need
   // so that a group's strips need alike.
   std::vector<int>& rangs = TR.RANGS_CONCO;

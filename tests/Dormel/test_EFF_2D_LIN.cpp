@@ -9,6 +9,7 @@
 // loads give the extremes themselves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -284,6 +285,37 @@ TEST_F(EFF_2D_CONCOMITANTS, UnContexteDejaServiDonneLesBitsDUnContexteNeuf) {
       EXPECT_EQ(Bits(r.cmin), Bits(attendu.cmin)) << autre;
       EXPECT_EQ(r.nmax, attendu.nmax) << autre;
       EXPECT_EQ(r.nmin, attendu.nmin) << autre;
+    }
+  }
+}
+
+// A strip's line on a surface of many lines (more across a strip than one
+// pass over the lines sums at once): at each abscissa, the integral across
+// the strip of an ordinate linear across, z = A(x) + B(x) y, between the
+// deck's outer lines (0 beyond them): A (Y2 - Y1) + B (Y2^2 - Y1^2) / 2 over
+// the part of the strip between 0 and the deck's width. The line's points
+// past the surface's grid are 0.
+TEST_F(EFF_2D_CONCOMITANTS, LigneDUneBandeSurDeNombreusesLignes) {
+  TRQ_TAB::TRQ_TAB_DEFINIR_TABLIER(0.0, 0.0, 0.0, LARGEUR);
+  const auto A = [](double x) { return 1.0 + 0.05 * x; };
+  const auto B = [](double x) { return 0.3 - 0.01 * x; };
+  struct Strip {
+    double y1, y2;
+  };
+  for (const int nl : {2, 17, 18, 33, 40}) {
+    SCOPED_TRACE(nl);
+    Surface(1, nl, [&](int j, double x) { return A(x) + B(x) * LARGEUR * j / (nl - 1); });
+    const TRQ_INF_SI::TRQ_T_SI& SI = SurfaceDuTablier(1);
+    for (const Strip s : {Strip{0.0, LARGEUR}, Strip{-1.0, 2.6}, Strip{1.3, 1.45}, Strip{5.0, 9.0}, Strip{8.0, 9.0}}) {
+      SCOPED_TRACE(s.y1);
+      std::vector<double> Z(static_cast<std::size_t>(POINTS) + 5, -7.0);
+      EFF_2D_LIN::EFF_2D_LIGNE_BANDE(SI, s.y1, s.y2, Z);
+      const double a = std::clamp(s.y1, 0.0, LARGEUR), b = std::clamp(s.y2, 0.0, LARGEUR);
+      for (int i = 0; i < POINTS; i += 7) {
+        const double x = i * PAS;
+        EXPECT_NEAR(Z[static_cast<std::size_t>(i)], A(x) * (b - a) + B(x) * (b * b - a * a) / 2, 1e-12) << x;
+      }
+      for (std::size_t i = static_cast<std::size_t>(POINTS); i < Z.size(); ++i) EXPECT_EQ(Z[i], 0.0);
     }
   }
 }
