@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -106,6 +107,14 @@ struct PointsLus {
   std::array<std::size_t, 2> I{0, 0};
 };
 
+// A group of strips walked along the deck together (their ranks in
+// BANDES_CONCO) and the grid points their integrals read, ascending.
+struct GroupeConco {
+  std::array<int, GROUPE_CONCO> RANGS{};
+  std::size_t NB = 0;
+  std::vector<std::size_t> LUS;
+};
+
 }  // namespace
 
 // The work tables of the computations, rewritten at every call.
@@ -135,14 +144,21 @@ struct TRQ_T_TRAVAIL::Tables {
   std::vector<std::size_t> DEBUT_PLAQUE;  // per patch: its first interval's rank in INTEGRALES_CONCO
   std::vector<double> INTEGRALES_CONCO;   // per patch interval: the strip's line integrated over it
   std::vector<PointsLus> BOUTS_CONCO;     // per patch interval: the points its two ends read
+  std::vector<std::size_t> RANG_BOUT;     // per end: its first point's rank among its group's points read
+  std::vector<GroupeConco> GROUPES_CONCO;
   std::vector<double> BETA_CONCO;
   std::vector<int> RANGS_CONCO;  // the strips by the points they need (-1: put in a group)
-  // The grid points a group's integrals read (ascending), each point's rank
-  // among them (read only at the points read, marked in MARQUE_LU), and there
-  // the group's ordinates and running areas.
-  std::vector<std::size_t> LUS_GROUPE;
+  // What the strips, the points read and the groups were made from (the
+  // grid, the lines across, the patches' strips and intervals): the
+  // concomitant computations after one computation on a surface share them.
+  std::vector<double> CLE_CONCO, CLE_NOUVELLE;
+  // A group's points read: marked (a bit per grid point), each one's rank;
+  // its lines and coefficients, and at its points read its ordinates and
+  // running areas.
+  std::vector<std::uint64_t> MARQUE_LU;
   std::vector<std::size_t> RANG_LU;
-  std::vector<std::uint64_t> MARQUE_LU;  // a bit per grid point
+  std::vector<std::span<const double>> LIGNES_GROUPE;
+  std::vector<LigneGroupe> BETA_GROUPE;
   std::vector<LigneGroupe> Z_LUS, AIRE_LUS;
 };
 
@@ -1048,11 +1064,13 @@ PointsLus LOC_POINTS_LUS(const GrilleConco& G, double x) {
 }
 
 // Running area up to x of strip g of the group walked last, x reading the
-// points l (as CHT_INTEGRALE_LI reads the running area of a whole line).
-double LOC_AIRE_GROUPE(const Tables& TR, std::span<const double> X, std::size_t g, double x, const PointsLus& l) {
+// points l, the first of rank r among the group's points read (as
+// CHT_INTEGRALE_LI reads the running area of a whole line).
+double LOC_AIRE_GROUPE(const Tables& TR, std::span<const double> X, std::size_t g, double x, const PointsLus& l,
+                       std::size_t r) {
   if (l.NB == 0) return 0.0;
-  if (l.NB == 1) return TR.AIRE_LUS[TR.RANG_LU[l.I[0]]][g];
-  const std::size_t j = l.I[0], r = TR.RANG_LU[j];
+  if (l.NB == 1) return TR.AIRE_LUS[r][g];
+  const std::size_t j = l.I[0];
   const double zj = TR.Z_LUS[r][g], zs = TR.Z_LUS[r + 1][g];
   const double d = X[j + 1] - X[j];
   const double zx = d > 0.0 ? zj + (zs - zj) * (x - X[j]) / d : zj;
@@ -1186,67 +1204,111 @@ template <std::size_t T, std::size_t W>
 // The walk of a group of W strips at most, by the count of its lines.
 template <std::size_t W>
 void LOC_PARCOURIR_LARGEUR(Tables& TR, std::span<const double> X, std::span<const std::span<const double>> LIGNES,
-                           std::span<const LigneGroupe> BETA, std::size_t NZ) {
+                           std::span<const LigneGroupe> BETA, std::size_t NZ, std::span<const std::size_t> LUS) {
   if (LIGNES.size() == 1)
-    LOC_PARCOURIR_GROUPE<1, W>(X, LIGNES, BETA, NZ, TR.LUS_GROUPE, TR.Z_LUS, TR.AIRE_LUS);
+    LOC_PARCOURIR_GROUPE<1, W>(X, LIGNES, BETA, NZ, LUS, TR.Z_LUS, TR.AIRE_LUS);
   else if (LIGNES.size() == 2)
-    LOC_PARCOURIR_GROUPE<2, W>(X, LIGNES, BETA, NZ, TR.LUS_GROUPE, TR.Z_LUS, TR.AIRE_LUS);
+    LOC_PARCOURIR_GROUPE<2, W>(X, LIGNES, BETA, NZ, LUS, TR.Z_LUS, TR.AIRE_LUS);
   else
-    LOC_PARCOURIR_GROUPE<NB_LIGNES_VAR, W>(X, LIGNES, BETA, NZ, TR.LUS_GROUPE, TR.Z_LUS, TR.AIRE_LUS);
+    LOC_PARCOURIR_GROUPE<NB_LIGNES_VAR, W>(X, LIGNES, BETA, NZ, LUS, TR.Z_LUS, TR.AIRE_LUS);
 }
 
-// The integrals of the patch intervals on the strips RANGS (at most
-// GROUPE_CONCO of them, reading the same surface lines); false when storage
-// ran out.
+// Do strips a and b read the same surface lines, in the same order?
+bool LOC_MEMES_LIGNES(const Tables& TR, int a, int b) {
+  const auto& ta = TR.BANDES_CONCO[static_cast<std::size_t>(a)].TERMES;
+  const auto& tb = TR.BANDES_CONCO[static_cast<std::size_t>(b)].TERMES;
+  return std::ranges::equal(ta, tb, [](const auto& u, const auto& v) { return u.first == v.first; });
+}
+
+// The strips in groups that read the same lines (at most GROUPE_CONCO of
+// them), by the points they need so that a group's strips need alike; each
+// group's points read and the rank of each end's first point among them.
+// False when storage ran out.
+bool LOC_GROUPES_CONCO(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L) {
+  return TRQ_MEM::MEM_OBTENIR([&] {
+    std::vector<int>& rangs = TR.RANGS_CONCO;
+    for (std::size_t r = 0; r < rangs.size(); ++r) rangs[r] = static_cast<int>(r);
+    std::stable_sort(rangs.begin(), rangs.end(), [&](int a, int b) {
+      return TR.BANDES_CONCO[static_cast<std::size_t>(a)].POINTS > TR.BANDES_CONCO[static_cast<std::size_t>(b)].POINTS;
+    });
+    TR.RANG_BOUT.assign(TR.BOUTS_CONCO.size(), 0);
+    std::size_t ng = 0;
+    for (std::size_t r = 0; r < rangs.size();) {
+      if (ng == TR.GROUPES_CONCO.size()) TR.GROUPES_CONCO.emplace_back();
+      GroupeConco& G = TR.GROUPES_CONCO[ng++];
+      G.RANGS[0] = rangs[r];
+      G.NB = 1;
+      for (std::size_t s = r + 1; s < rangs.size() && G.NB < GROUPE_CONCO; ++s)
+        if (rangs[s] >= 0 && LOC_MEMES_LIGNES(TR, G.RANGS[0], rangs[s])) {
+          G.RANGS[G.NB++] = rangs[s];
+          rangs[s] = -1;
+        }
+      do ++r;
+      while (r < rangs.size() && rangs[r] < 0);
+      const std::span<const int> membres = std::span<const int>(G.RANGS).first(G.NB);
+      const auto dans = [&](int b) { return b >= 0 && std::find(membres.begin(), membres.end(), b) != membres.end(); };
+      // The points its patches' ends read, marked, then in order.
+      std::size_t m = 0;
+      for (const int b : membres) m = std::max(m, TR.BANDES_CONCO[static_cast<std::size_t>(b)].POINTS);
+      TR.MARQUE_LU.assign((m + 63) / 64, 0);
+      std::size_t p = 0;
+      for (const TRQ_CHT::TRQ_T_POSE* pose : {&L.POSE_MAX, &L.POSE_MIN})
+        for (const TRQ_CHT::TRQ_T_PLAQUE& plaque : pose->PLAQUES) {
+          if (dans(TR.BANDE_PLAQUE[p])) {
+            const PointsLus* l = TR.BOUTS_CONCO.data() + 2 * TR.DEBUT_PLAQUE[p];
+            for (std::size_t e = 0; e < 2 * plaque.X.size(); ++e)
+              for (std::size_t k = 0; k < l[e].NB; ++k)
+                TR.MARQUE_LU[l[e].I[k] / 64] |= std::uint64_t{1} << (l[e].I[k] % 64);
+          }
+          ++p;
+        }
+      G.LUS.clear();
+      TR.RANG_LU.resize(m);
+      for (std::size_t w = 0; w < TR.MARQUE_LU.size(); ++w)
+        for (std::uint64_t bits = TR.MARQUE_LU[w]; bits != 0; bits &= bits - 1) {
+          const std::size_t i = 64 * w + static_cast<std::size_t>(std::countr_zero(bits));
+          TR.RANG_LU[i] = G.LUS.size();
+          G.LUS.push_back(i);
+        }
+      p = 0;
+      for (const TRQ_CHT::TRQ_T_POSE* pose : {&L.POSE_MAX, &L.POSE_MIN})
+        for (const TRQ_CHT::TRQ_T_PLAQUE& plaque : pose->PLAQUES) {
+          if (dans(TR.BANDE_PLAQUE[p]))
+            for (std::size_t e = 2 * TR.DEBUT_PLAQUE[p]; e < 2 * (TR.DEBUT_PLAQUE[p] + plaque.X.size()); ++e)
+              if (TR.BOUTS_CONCO[e].NB > 0) TR.RANG_BOUT[e] = TR.RANG_LU[TR.BOUTS_CONCO[e].I[0]];
+          ++p;
+        }
+    }
+    TR.GROUPES_CONCO.resize(ng);
+  });
+}
+
+// The integrals of the patch intervals on the strips of group G; false when
+// storage ran out.
 bool LOC_INTEGRER_GROUPE(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI,
-                         std::span<const double> X, std::span<const int> RANGS) {
+                         std::span<const double> X, const GroupeConco& G) {
+  const std::span<const int> RANGS = std::span<const int>(G.RANGS).first(G.NB);
   const std::vector<std::pair<int, double>>& termes = TR.BANDES_CONCO[static_cast<std::size_t>(RANGS[0])].TERMES;
-  std::vector<std::span<const double>> lignes;
-  std::vector<LigneGroupe> beta;
   if (!TRQ_MEM::MEM_OBTENIR([&] {
-        lignes.reserve(termes.size());
-        beta.assign(termes.size(), LigneGroupe{});
-        for (const auto& [j, b] : termes) lignes.push_back(SI.P_Z_LI_CST.COLONNE(j));
-        std::size_t m = 0;
-        for (const int r : RANGS) m = std::max(m, TR.BANDES_CONCO[static_cast<std::size_t>(r)].POINTS);
-        TR.MARQUE_LU.assign((m + 63) / 64, 0);
-        std::size_t p = 0;
-        for (const TRQ_CHT::TRQ_T_POSE* pose : {&L.POSE_MAX, &L.POSE_MIN})
-          for (const TRQ_CHT::TRQ_T_PLAQUE& plaque : pose->PLAQUES) {
-            const int r = TR.BANDE_PLAQUE[p];
-            if (r >= 0 && std::find(RANGS.begin(), RANGS.end(), r) != RANGS.end()) {
-              const PointsLus* l = TR.BOUTS_CONCO.data() + 2 * TR.DEBUT_PLAQUE[p];
-              for (std::size_t e = 0; e < 2 * plaque.X.size(); ++e)
-                for (std::size_t k = 0; k < l[e].NB; ++k)
-                  TR.MARQUE_LU[l[e].I[k] / 64] |= std::uint64_t{1} << (l[e].I[k] % 64);
-            }
-            ++p;
-          }
-        // The points read in order, each one's rank among them.
-        TR.LUS_GROUPE.clear();
-        TR.RANG_LU.resize(m);
-        for (std::size_t w = 0; w < TR.MARQUE_LU.size(); ++w)
-          for (std::uint64_t bits = TR.MARQUE_LU[w]; bits != 0; bits &= bits - 1) {
-            const std::size_t i = 64 * w + static_cast<std::size_t>(std::countr_zero(bits));
-            TR.RANG_LU[i] = TR.LUS_GROUPE.size();
-            TR.LUS_GROUPE.push_back(i);
-          }
-        TR.Z_LUS.resize(TR.LUS_GROUPE.size());
-        TR.AIRE_LUS.resize(TR.LUS_GROUPE.size());
+        TR.LIGNES_GROUPE.clear();
+        for (const auto& [j, b] : termes) TR.LIGNES_GROUPE.push_back(SI.P_Z_LI_CST.COLONNE(j));
+        TR.BETA_GROUPE.assign(termes.size(), LigneGroupe{});
+        TR.Z_LUS.resize(G.LUS.size());
+        TR.AIRE_LUS.resize(G.LUS.size());
       }))
     return false;
   for (std::size_t g = 0; g < RANGS.size(); ++g) {
     const BandeConco& b = TR.BANDES_CONCO[static_cast<std::size_t>(RANGS[g])];
-    for (std::size_t t = 0; t < termes.size(); ++t) beta[t][g] = b.TERMES[t].second;
+    for (std::size_t t = 0; t < termes.size(); ++t) TR.BETA_GROUPE[t][g] = b.TERMES[t].second;
   }
   const std::size_t nz = static_cast<std::size_t>(std::max(std::min(SI.NB_X_LI_CST, SI.P_Z_LI_CST.LIGNES()), 0));
   // The walk as wide as the group (its arithmetic per strip the same at any width).
   if (RANGS.size() <= 2)
-    LOC_PARCOURIR_LARGEUR<2>(TR, X, lignes, beta, nz);
+    LOC_PARCOURIR_LARGEUR<2>(TR, X, TR.LIGNES_GROUPE, TR.BETA_GROUPE, nz, G.LUS);
   else if (RANGS.size() <= 4)
-    LOC_PARCOURIR_LARGEUR<4>(TR, X, lignes, beta, nz);
+    LOC_PARCOURIR_LARGEUR<4>(TR, X, TR.LIGNES_GROUPE, TR.BETA_GROUPE, nz, G.LUS);
   else
-    LOC_PARCOURIR_LARGEUR<GROUPE_CONCO>(TR, X, lignes, beta, nz);
+    LOC_PARCOURIR_LARGEUR<GROUPE_CONCO>(TR, X, TR.LIGNES_GROUPE, TR.BETA_GROUPE, nz, G.LUS);
   std::size_t p = 0;
   for (const TRQ_CHT::TRQ_T_POSE* pose : {&L.POSE_MAX, &L.POSE_MIN})
     for (const TRQ_CHT::TRQ_T_PLAQUE& plaque : pose->PLAQUES) {
@@ -1256,9 +1318,12 @@ bool LOC_INTEGRER_GROUPE(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L, const T
         const std::size_t k = static_cast<std::size_t>(g - RANGS.begin());
         double* integrale = TR.INTEGRALES_CONCO.data() + TR.DEBUT_PLAQUE[p];
         const PointsLus* l = TR.BOUTS_CONCO.data() + 2 * TR.DEBUT_PLAQUE[p];
+        const std::size_t* rg = TR.RANG_BOUT.data() + 2 * TR.DEBUT_PLAQUE[p];
         for (const auto& [xa, xb] : plaque.X) {
-          *integrale++ = xb > xa ? LOC_AIRE_GROUPE(TR, X, k, xb, l[1]) - LOC_AIRE_GROUPE(TR, X, k, xa, l[0]) : 0.0;
+          *integrale++ =
+              xb > xa ? LOC_AIRE_GROUPE(TR, X, k, xb, l[1], rg[1]) - LOC_AIRE_GROUPE(TR, X, k, xa, l[0], rg[0]) : 0.0;
           l += 2;
+          rg += 2;
         }
       }
       ++p;
@@ -1266,11 +1331,26 @@ bool LOC_INTEGRER_GROUPE(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L, const T
   return true;
 }
 
-// Do strips a and b read the same surface lines, in the same order?
-bool LOC_MEMES_LIGNES(const Tables& TR, int a, int b) {
-  const auto& ta = TR.BANDES_CONCO[static_cast<std::size_t>(a)].TERMES;
-  const auto& tb = TR.BANDES_CONCO[static_cast<std::size_t>(b)].TERMES;
-  return std::ranges::equal(ta, tb, [](const auto& u, const auto& v) { return u.first == v.first; });
+// In CLE, all that the strips, the points read and the groups are made
+// from: the grid, the lines across and their count, each patch's strip,
+// whether it adds anything, and its intervals (not its intensity, read at
+// each computation). Compared bit for bit.
+void LOC_CLE_CONCO(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, std::span<const double> X,
+                   std::vector<double>& CLE) {
+  const int nl = std::max(std::min(SI.NB_LI, SI.P_Y_LI.TAILLE()), 0);
+  CLE.clear();
+  for (const int v : {static_cast<int>(X.size()), SI.NB_X_LI_CST, SI.P_Z_LI_CST.LIGNES(), SI.P_Z_LI_CST.COLONNES(), nl})
+    CLE.push_back(v);
+  CLE.insert(CLE.end(), X.begin(), X.end());
+  const std::span<const double> y = SI.P_Y_LI.VALEURS().first(static_cast<std::size_t>(nl));
+  CLE.insert(CLE.end(), y.begin(), y.end());
+  for (const TRQ_CHT::TRQ_T_POSE* pose : {&L.POSE_MAX, &L.POSE_MIN}) {
+    CLE.push_back(static_cast<double>(pose->PLAQUES.size()));
+    for (const TRQ_CHT::TRQ_T_PLAQUE& p : pose->PLAQUES) {
+      CLE.insert(CLE.end(), {p.Y1, p.Y2, p.INTENSITE == 0.0 ? 0.0 : 1.0, static_cast<double>(p.X.size())});
+      for (const auto& [a, b] : p.X) CLE.insert(CLE.end(), {a, b});
+    }
+  }
 }
 
 }  // namespace
@@ -1285,26 +1365,20 @@ void EFF_CAL_EFFET_CONCO_2D(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_
   }
   const int n = std::min(SI.NB_X_LI_CST, static_cast<int>(SI.P_X_LI_CST.VALEURS().size()));
   const std::span<const double> X = SI.P_X_LI_CST.VALEURS().first(static_cast<std::size_t>(std::max(n, 0)));
-  if (!LOC_BANDES_CONCO(TR, L, SI, GrilleConco(X))) return;
-  // The strips in groups that read the same lines, by the points they need
-  // so that a group's strips need alike.
-  std::vector<int>& rangs = TR.RANGS_CONCO;
-  for (std::size_t r = 0; r < rangs.size(); ++r) rangs[r] = static_cast<int>(r);
-  std::stable_sort(rangs.begin(), rangs.end(), [&](int a, int b) {
-    return TR.BANDES_CONCO[static_cast<std::size_t>(a)].POINTS > TR.BANDES_CONCO[static_cast<std::size_t>(b)].POINTS;
-  });
-  for (std::size_t r = 0; r < rangs.size();) {
-    std::array<int, GROUPE_CONCO> groupe{rangs[r]};
-    std::size_t nb = 1;
-    for (std::size_t s = r + 1; s < rangs.size() && nb < GROUPE_CONCO; ++s)
-      if (rangs[s] >= 0 && LOC_MEMES_LIGNES(TR, groupe[0], rangs[s])) {
-        groupe[nb++] = rangs[s];
-        rangs[s] = -1;
-      }
-    if (!LOC_INTEGRER_GROUPE(TR, L, SI, X, std::span<const int>(groupe).first(nb))) return;
-    do ++r;
-    while (r < rangs.size() && rangs[r] < 0);
+  // The strips, the points read and the groups of the last call serve again
+  // when made from the same things (the next components at a section).
+  if (!TRQ_MEM::MEM_OBTENIR([&] { LOC_CLE_CONCO(L, SI, X, TR.CLE_NOUVELLE); })) {
+    TR.CLE_CONCO.clear();
+    return;
   }
+  if (TR.CLE_CONCO.size() != TR.CLE_NOUVELLE.size() ||
+      std::memcmp(TR.CLE_CONCO.data(), TR.CLE_NOUVELLE.data(), TR.CLE_CONCO.size() * sizeof(double)) != 0) {
+    TR.CLE_CONCO.clear();
+    if (!LOC_BANDES_CONCO(TR, L, SI, GrilleConco(X)) || !LOC_GROUPES_CONCO(TR, L)) return;
+    std::swap(TR.CLE_CONCO, TR.CLE_NOUVELLE);
+  }
+  for (const GroupeConco& G : TR.GROUPES_CONCO)
+    if (!LOC_INTEGRER_GROUPE(TR, L, SI, X, G)) return;
   std::size_t p = 0;
   for (const bool maxi : {true, false}) {
     const TRQ_CHT::TRQ_T_POSE& pose = maxi ? L.POSE_MAX : L.POSE_MIN;

@@ -319,3 +319,48 @@ TEST_F(EFF_2D_CONCOMITANTS, LigneDUneBandeSurDeNombreusesLignes) {
     }
   }
 }
+
+// The concomitant computations after one computation on a surface share
+// the strips and points read they make, while these are made from the same
+// things: each one, on a surface of other values, other lines across or
+// another grid, or after the poses changed (an interval's end, an
+// intensity, a patch removed), is that of its patches valued afresh.
+TEST_F(EFF_2D_CONCOMITANTS, LesBandesGardeesSuiventLaSurfaceEtLesPoses) {
+  Preparer(6010, 2, 2);
+  Surface(3, 3);
+  Surface(4, 2, [](int j, double x) { return std::cos(x / 9.0) * (1.0 + j) - 0.2; });
+  PAS = 0.1;
+  POINTS = 801;
+  Surface(5, 2);
+  PAS = 0.5;
+  POINTS = 161;
+  // Surface 2's values on lines elsewhere across (6), on a grid shifted along (7).
+  const auto ailleurs = [](int NUM, double x0, std::vector<double> y) {
+    TRQ_TAB::TRQ_TAB_AJOUTER_SI(NUM);
+    TRQ_MEM::TabR2 z;
+    z.DIMENSIONNER(POINTS, 2);
+    for (int j = 1; j <= 2; ++j)
+      for (int i = 1; i <= POINTS; ++i) z(i, j) = Ordonnee(2, j - 1, 2, (i - 1) * PAS);
+    TRQ_INF_SI::INF_LI_CST_VALUER(SurfaceDuTablier(NUM), z, x0, 0.0, LARGEUR, &y, PAS);
+  };
+  ailleurs(6, 0.0, {1.0, 5.5});
+  ailleurs(7, 0.25, {0.0, LARGEUR});
+  double emax = 0.0, emin = 0.0;
+  TRQ_EFF::TRQ_EFF_CALCULER_EFFET(Travail(), emax, emin, 1, 1);
+  ASSERT_TRUE(Codes().empty());
+  for (const int num : {2, 2, 3, 4, 2, 5, 4, 6, 7, 2, 1}) {
+    SCOPED_TRACE(num);
+    EXPECT_NE(ConcomitantsControles(num), 0.0);
+  }
+  TRQ_CHT::TRQ_T_CHARGEMENT& L = *TRQ_CHT::CHT_DONNER_CHARGEMENT();
+  ASSERT_GE(L.POSE_MAX.PLAQUES.size(), 2U);
+  ASSERT_FALSE(L.POSE_MAX.PLAQUES[0].X.empty());
+  L.POSE_MAX.PLAQUES[0].X[0].second -= 1.3;
+  ConcomitantsControles(2);
+  L.POSE_MAX.PLAQUES[1].INTENSITE *= 1.7;
+  ConcomitantsControles(2);
+  L.POSE_MAX.PLAQUES.erase(L.POSE_MAX.PLAQUES.begin());
+  ConcomitantsControles(2);
+  L.POSE_MIN.PLAQUES.back().Y2 += 0.5;
+  ConcomitantsControles(2);
+}
