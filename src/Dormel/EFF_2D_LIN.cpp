@@ -108,12 +108,31 @@ struct PointsLus {
 };
 
 // A group of strips walked along the deck together (their ranks in
-// BANDES_CONCO) and the grid points their integrals read, ascending.
+// BANDES) and the grid points their integrals read, ascending.
 struct GroupeConco {
   std::array<int, GROUPE_CONCO> RANGS{};
   std::size_t NB = 0;
   std::vector<std::size_t> LUS;
 };
+
+// What the concomitant computations on one grid make of the loads placed:
+// the strips the patches lie on, the grid points each patch end reads, the
+// groups walked together; and what it was made from (CLE: the grid, the
+// lines across, the patches' strips and intervals). The computations that
+// follow one computation on a surface (the other components at a section)
+// share it; components whose lines have another step have their own.
+struct PreparationConco {
+  std::vector<double> CLE;                // empty: nothing made
+  std::uint64_t USAGE = 0;                // when it served last
+  std::vector<BandeConco> BANDES;
+  std::vector<int> BANDE_PLAQUE;          // per patch of POSE_MAX then POSE_MIN: its strip, -1 when it adds nothing
+  std::vector<std::size_t> DEBUT_PLAQUE;  // per patch: its first interval's rank among all
+  std::size_t NB_INTERVALLES = 0;
+  std::vector<PointsLus> BOUTS;           // per patch interval: the points its two ends read
+  std::vector<std::size_t> RANG_BOUT;     // per end: its first point's rank among its group's points read
+  std::vector<GroupeConco> GROUPES;
+};
+constexpr std::size_t NB_PREPARATIONS_CONCO = 4;
 
 }  // namespace
 
@@ -139,19 +158,12 @@ struct TRQ_T_TRAVAIL::Tables {
   EFF_1D::TRQ_T_EFFET_1D STR_FILE;
   std::vector<TRQ_CAM::TRQ_T_CAM_LI> CAM_LI_FILE;
   // Concomitant effects.
-  std::vector<BandeConco> BANDES_CONCO;
-  std::vector<int> BANDE_PLAQUE;          // per patch of POSE_MAX then POSE_MIN: its strip, -1 when it adds nothing
-  std::vector<std::size_t> DEBUT_PLAQUE;  // per patch: its first interval's rank in INTEGRALES_CONCO
-  std::vector<double> INTEGRALES_CONCO;   // per patch interval: the strip's line integrated over it
-  std::vector<PointsLus> BOUTS_CONCO;     // per patch interval: the points its two ends read
-  std::vector<std::size_t> RANG_BOUT;     // per end: its first point's rank among its group's points read
-  std::vector<GroupeConco> GROUPES_CONCO;
+  std::array<PreparationConco, NB_PREPARATIONS_CONCO> PREPARATIONS;
+  std::uint64_t HORLOGE_CONCO = 0;
+  std::vector<double> CLE_NOUVELLE;
+  std::vector<double> INTEGRALES_CONCO;  // per patch interval: the strip's line integrated over it
   std::vector<double> BETA_CONCO;
   std::vector<int> RANGS_CONCO;  // the strips by the points they need (-1: put in a group)
-  // What the strips, the points read and the groups were made from (the
-  // grid, the lines across, the patches' strips and intervals): the
-  // concomitant computations after one computation on a surface share them.
-  std::vector<double> CLE_CONCO, CLE_NOUVELLE;
   // A group's points read: marked (a bit per grid point), each one's rank;
   // its lines and coefficients, and at its points read its ordinates and
   // running areas.
@@ -1080,30 +1092,30 @@ double LOC_AIRE_GROUPE(const Tables& TR, std::span<const double> X, std::size_t 
 // The strip of each patch of both extremes, the points each strip needs and
 // its terms across (as EFF_2D_LIGNE_BANDE takes them), the points each end
 // of a patch interval reads; false when storage ran out.
-bool LOC_BANDES_CONCO(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI,
-                      const GrilleConco& G) {
+bool LOC_BANDES_CONCO(Tables& TR, PreparationConco& P, const TRQ_CHT::TRQ_T_CHARGEMENT& L,
+                      const TRQ_INF_SI::TRQ_T_SI& SI, const GrilleConco& G) {
   const std::span<const double> X = G.X;
   const int nz = std::min(SI.NB_X_LI_CST, SI.P_Z_LI_CST.LIGNES());
   const int nl = std::min(SI.NB_LI, SI.P_Y_LI.TAILLE());
   return TRQ_MEM::MEM_OBTENIR([&] {
-    TR.BANDES_CONCO.clear();
-    TR.BANDE_PLAQUE.clear();
-    TR.DEBUT_PLAQUE.clear();
-    TR.BOUTS_CONCO.clear();
+    P.BANDES.clear();
+    P.BANDE_PLAQUE.clear();
+    P.DEBUT_PLAQUE.clear();
+    P.BOUTS.clear();
     std::size_t nb_intervalles = 0;
     for (const TRQ_CHT::TRQ_T_POSE* pose : {&L.POSE_MAX, &L.POSE_MIN})
       for (const TRQ_CHT::TRQ_T_PLAQUE& p : pose->PLAQUES) {
-        TR.DEBUT_PLAQUE.push_back(nb_intervalles);
+        P.DEBUT_PLAQUE.push_back(nb_intervalles);
         nb_intervalles += p.X.size();
         if (p.INTENSITE == 0.0 || p.X.empty()) {
-          TR.BANDE_PLAQUE.push_back(-1);
-          TR.BOUTS_CONCO.resize(2 * nb_intervalles);
+          P.BANDE_PLAQUE.push_back(-1);
+          P.BOUTS.resize(2 * nb_intervalles);
           continue;
         }
-        auto b = std::find_if(TR.BANDES_CONCO.begin(), TR.BANDES_CONCO.end(),
+        auto b = std::find_if(P.BANDES.begin(), P.BANDES.end(),
                               [&](const BandeConco& c) { return c.Y1 == p.Y1 && c.Y2 == p.Y2; });
-        if (b == TR.BANDES_CONCO.end()) {
-          BandeConco& c = TR.BANDES_CONCO.emplace_back();
+        if (b == P.BANDES.end()) {
+          BandeConco& c = P.BANDES.emplace_back();
           c.Y1 = p.Y1;
           c.Y2 = p.Y2;
           if (nz >= 1 && nl >= 1 && !X.empty() && p.Y2 > p.Y1) {
@@ -1118,22 +1130,21 @@ bool LOC_BANDES_CONCO(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_
               if (j >= 1 && j <= nl && j <= SI.P_Z_LI_CST.COLONNES() && beta != 0.0) c.TERMES.emplace_back(j, beta);
             }
           }
-          b = std::prev(TR.BANDES_CONCO.end());
+          b = std::prev(P.BANDES.end());
         }
-        TR.BANDE_PLAQUE.push_back(static_cast<int>(b - TR.BANDES_CONCO.begin()));
+        P.BANDE_PLAQUE.push_back(static_cast<int>(b - P.BANDES.begin()));
         for (const auto& [xa, xb] : p.X) {
           if (!(xb > xa)) {
-            TR.BOUTS_CONCO.resize(TR.BOUTS_CONCO.size() + 2);
+            P.BOUTS.resize(P.BOUTS.size() + 2);
             continue;
           }
           for (const double x : {xa, xb}) {
-            const PointsLus& l = TR.BOUTS_CONCO.emplace_back(LOC_POINTS_LUS(G, x));
+            const PointsLus& l = P.BOUTS.emplace_back(LOC_POINTS_LUS(G, x));
             if (l.NB > 0) b->POINTS = std::max(b->POINTS, l.I[l.NB - 1] + 1);
           }
         }
       }
-    TR.INTEGRALES_CONCO.assign(nb_intervalles, 0.0);
-    TR.RANGS_CONCO.resize(TR.BANDES_CONCO.size());
+    P.NB_INTERVALLES = nb_intervalles;
   });
 }
 
@@ -1214,9 +1225,9 @@ void LOC_PARCOURIR_LARGEUR(Tables& TR, std::span<const double> X, std::span<cons
 }
 
 // Do strips a and b read the same surface lines, in the same order?
-bool LOC_MEMES_LIGNES(const Tables& TR, int a, int b) {
-  const auto& ta = TR.BANDES_CONCO[static_cast<std::size_t>(a)].TERMES;
-  const auto& tb = TR.BANDES_CONCO[static_cast<std::size_t>(b)].TERMES;
+bool LOC_MEMES_LIGNES(const PreparationConco& P, int a, int b) {
+  const auto& ta = P.BANDES[static_cast<std::size_t>(a)].TERMES;
+  const auto& tb = P.BANDES[static_cast<std::size_t>(b)].TERMES;
   return std::ranges::equal(ta, tb, [](const auto& u, const auto& v) { return u.first == v.first; });
 }
 
@@ -1224,22 +1235,23 @@ bool LOC_MEMES_LIGNES(const Tables& TR, int a, int b) {
 // them), by the points they need so that a group's strips need alike; each
 // group's points read and the rank of each end's first point among them.
 // False when storage ran out.
-bool LOC_GROUPES_CONCO(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L) {
+bool LOC_GROUPES_CONCO(Tables& TR, PreparationConco& P, const TRQ_CHT::TRQ_T_CHARGEMENT& L) {
   return TRQ_MEM::MEM_OBTENIR([&] {
     std::vector<int>& rangs = TR.RANGS_CONCO;
+    rangs.resize(P.BANDES.size());
     for (std::size_t r = 0; r < rangs.size(); ++r) rangs[r] = static_cast<int>(r);
     std::stable_sort(rangs.begin(), rangs.end(), [&](int a, int b) {
-      return TR.BANDES_CONCO[static_cast<std::size_t>(a)].POINTS > TR.BANDES_CONCO[static_cast<std::size_t>(b)].POINTS;
+      return P.BANDES[static_cast<std::size_t>(a)].POINTS > P.BANDES[static_cast<std::size_t>(b)].POINTS;
     });
-    TR.RANG_BOUT.assign(TR.BOUTS_CONCO.size(), 0);
+    P.RANG_BOUT.assign(P.BOUTS.size(), 0);
     std::size_t ng = 0;
     for (std::size_t r = 0; r < rangs.size();) {
-      if (ng == TR.GROUPES_CONCO.size()) TR.GROUPES_CONCO.emplace_back();
-      GroupeConco& G = TR.GROUPES_CONCO[ng++];
+      if (ng == P.GROUPES.size()) P.GROUPES.emplace_back();
+      GroupeConco& G = P.GROUPES[ng++];
       G.RANGS[0] = rangs[r];
       G.NB = 1;
       for (std::size_t s = r + 1; s < rangs.size() && G.NB < GROUPE_CONCO; ++s)
-        if (rangs[s] >= 0 && LOC_MEMES_LIGNES(TR, G.RANGS[0], rangs[s])) {
+        if (rangs[s] >= 0 && LOC_MEMES_LIGNES(P, G.RANGS[0], rangs[s])) {
           G.RANGS[G.NB++] = rangs[s];
           rangs[s] = -1;
         }
@@ -1249,13 +1261,13 @@ bool LOC_GROUPES_CONCO(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L) {
       const auto dans = [&](int b) { return b >= 0 && std::find(membres.begin(), membres.end(), b) != membres.end(); };
       // The points its patches' ends read, marked, then in order.
       std::size_t m = 0;
-      for (const int b : membres) m = std::max(m, TR.BANDES_CONCO[static_cast<std::size_t>(b)].POINTS);
+      for (const int b : membres) m = std::max(m, P.BANDES[static_cast<std::size_t>(b)].POINTS);
       TR.MARQUE_LU.assign((m + 63) / 64, 0);
       std::size_t p = 0;
       for (const TRQ_CHT::TRQ_T_POSE* pose : {&L.POSE_MAX, &L.POSE_MIN})
         for (const TRQ_CHT::TRQ_T_PLAQUE& plaque : pose->PLAQUES) {
-          if (dans(TR.BANDE_PLAQUE[p])) {
-            const PointsLus* l = TR.BOUTS_CONCO.data() + 2 * TR.DEBUT_PLAQUE[p];
+          if (dans(P.BANDE_PLAQUE[p])) {
+            const PointsLus* l = P.BOUTS.data() + 2 * P.DEBUT_PLAQUE[p];
             for (std::size_t e = 0; e < 2 * plaque.X.size(); ++e)
               for (std::size_t k = 0; k < l[e].NB; ++k)
                 TR.MARQUE_LU[l[e].I[k] / 64] |= std::uint64_t{1} << (l[e].I[k] % 64);
@@ -1273,22 +1285,22 @@ bool LOC_GROUPES_CONCO(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L) {
       p = 0;
       for (const TRQ_CHT::TRQ_T_POSE* pose : {&L.POSE_MAX, &L.POSE_MIN})
         for (const TRQ_CHT::TRQ_T_PLAQUE& plaque : pose->PLAQUES) {
-          if (dans(TR.BANDE_PLAQUE[p]))
-            for (std::size_t e = 2 * TR.DEBUT_PLAQUE[p]; e < 2 * (TR.DEBUT_PLAQUE[p] + plaque.X.size()); ++e)
-              if (TR.BOUTS_CONCO[e].NB > 0) TR.RANG_BOUT[e] = TR.RANG_LU[TR.BOUTS_CONCO[e].I[0]];
+          if (dans(P.BANDE_PLAQUE[p]))
+            for (std::size_t e = 2 * P.DEBUT_PLAQUE[p]; e < 2 * (P.DEBUT_PLAQUE[p] + plaque.X.size()); ++e)
+              if (P.BOUTS[e].NB > 0) P.RANG_BOUT[e] = TR.RANG_LU[P.BOUTS[e].I[0]];
           ++p;
         }
     }
-    TR.GROUPES_CONCO.resize(ng);
+    P.GROUPES.resize(ng);
   });
 }
 
 // The integrals of the patch intervals on the strips of group G; false when
 // storage ran out.
-bool LOC_INTEGRER_GROUPE(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI,
-                         std::span<const double> X, const GroupeConco& G) {
+bool LOC_INTEGRER_GROUPE(Tables& TR, const PreparationConco& P, const TRQ_CHT::TRQ_T_CHARGEMENT& L,
+                         const TRQ_INF_SI::TRQ_T_SI& SI, std::span<const double> X, const GroupeConco& G) {
   const std::span<const int> RANGS = std::span<const int>(G.RANGS).first(G.NB);
-  const std::vector<std::pair<int, double>>& termes = TR.BANDES_CONCO[static_cast<std::size_t>(RANGS[0])].TERMES;
+  const std::vector<std::pair<int, double>>& termes = P.BANDES[static_cast<std::size_t>(RANGS[0])].TERMES;
   if (!TRQ_MEM::MEM_OBTENIR([&] {
         TR.LIGNES_GROUPE.clear();
         for (const auto& [j, b] : termes) TR.LIGNES_GROUPE.push_back(SI.P_Z_LI_CST.COLONNE(j));
@@ -1298,7 +1310,7 @@ bool LOC_INTEGRER_GROUPE(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L, const T
       }))
     return false;
   for (std::size_t g = 0; g < RANGS.size(); ++g) {
-    const BandeConco& b = TR.BANDES_CONCO[static_cast<std::size_t>(RANGS[g])];
+    const BandeConco& b = P.BANDES[static_cast<std::size_t>(RANGS[g])];
     for (std::size_t t = 0; t < termes.size(); ++t) TR.BETA_GROUPE[t][g] = b.TERMES[t].second;
   }
   const std::size_t nz = static_cast<std::size_t>(std::max(std::min(SI.NB_X_LI_CST, SI.P_Z_LI_CST.LIGNES()), 0));
@@ -1312,13 +1324,13 @@ bool LOC_INTEGRER_GROUPE(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L, const T
   std::size_t p = 0;
   for (const TRQ_CHT::TRQ_T_POSE* pose : {&L.POSE_MAX, &L.POSE_MIN})
     for (const TRQ_CHT::TRQ_T_PLAQUE& plaque : pose->PLAQUES) {
-      const int r = TR.BANDE_PLAQUE[p];
+      const int r = P.BANDE_PLAQUE[p];
       const auto g = std::find(RANGS.begin(), RANGS.end(), r);
       if (r >= 0 && g != RANGS.end()) {
         const std::size_t k = static_cast<std::size_t>(g - RANGS.begin());
-        double* integrale = TR.INTEGRALES_CONCO.data() + TR.DEBUT_PLAQUE[p];
-        const PointsLus* l = TR.BOUTS_CONCO.data() + 2 * TR.DEBUT_PLAQUE[p];
-        const std::size_t* rg = TR.RANG_BOUT.data() + 2 * TR.DEBUT_PLAQUE[p];
+        double* integrale = TR.INTEGRALES_CONCO.data() + P.DEBUT_PLAQUE[p];
+        const PointsLus* l = P.BOUTS.data() + 2 * P.DEBUT_PLAQUE[p];
+        const std::size_t* rg = P.RANG_BOUT.data() + 2 * P.DEBUT_PLAQUE[p];
         for (const auto& [xa, xb] : plaque.X) {
           *integrale++ =
               xb > xa ? LOC_AIRE_GROUPE(TR, X, k, xb, l[1], rg[1]) - LOC_AIRE_GROUPE(TR, X, k, xa, l[0], rg[0]) : 0.0;
@@ -1332,18 +1344,14 @@ bool LOC_INTEGRER_GROUPE(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L, const T
 }
 
 // In CLE, all that the strips, the points read and the groups are made
-// from: the grid, the lines across and their count, each patch's strip,
-// whether it adds anything, and its intervals (not its intensity, read at
-// each computation). Compared bit for bit.
+// from: each patch's strip, whether it adds anything, and its intervals (not
+// its intensity, read at each computation), then the grid, the lines across
+// and their count (last: the grid is the longest part and the most often
+// alike). Compared bit for bit.
 void LOC_CLE_CONCO(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, std::span<const double> X,
                    std::vector<double>& CLE) {
   const int nl = std::max(std::min(SI.NB_LI, SI.P_Y_LI.TAILLE()), 0);
   CLE.clear();
-  for (const int v : {static_cast<int>(X.size()), SI.NB_X_LI_CST, SI.P_Z_LI_CST.LIGNES(), SI.P_Z_LI_CST.COLONNES(), nl})
-    CLE.push_back(v);
-  CLE.insert(CLE.end(), X.begin(), X.end());
-  const std::span<const double> y = SI.P_Y_LI.VALEURS().first(static_cast<std::size_t>(nl));
-  CLE.insert(CLE.end(), y.begin(), y.end());
   for (const TRQ_CHT::TRQ_T_POSE* pose : {&L.POSE_MAX, &L.POSE_MIN}) {
     CLE.push_back(static_cast<double>(pose->PLAQUES.size()));
     for (const TRQ_CHT::TRQ_T_PLAQUE& p : pose->PLAQUES) {
@@ -1351,6 +1359,11 @@ void LOC_CLE_CONCO(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_S
       for (const auto& [a, b] : p.X) CLE.insert(CLE.end(), {a, b});
     }
   }
+  for (const int v : {static_cast<int>(X.size()), SI.NB_X_LI_CST, SI.P_Z_LI_CST.LIGNES(), SI.P_Z_LI_CST.COLONNES(), nl})
+    CLE.push_back(v);
+  const std::span<const double> y = SI.P_Y_LI.VALEURS().first(static_cast<std::size_t>(nl));
+  CLE.insert(CLE.end(), y.begin(), y.end());
+  CLE.insert(CLE.end(), X.begin(), X.end());
 }
 
 }  // namespace
@@ -1365,20 +1378,27 @@ void EFF_CAL_EFFET_CONCO_2D(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_
   }
   const int n = std::min(SI.NB_X_LI_CST, static_cast<int>(SI.P_X_LI_CST.VALEURS().size()));
   const std::span<const double> X = SI.P_X_LI_CST.VALEURS().first(static_cast<std::size_t>(std::max(n, 0)));
-  // The strips, the points read and the groups of the last call serve again
-  // when made from the same things (the next components at a section).
-  if (!TRQ_MEM::MEM_OBTENIR([&] { LOC_CLE_CONCO(L, SI, X, TR.CLE_NOUVELLE); })) {
-    TR.CLE_CONCO.clear();
-    return;
+  // The strips, the points read and the groups made by an earlier call
+  // serve again when made from the same things; else they are made in place
+  // of those that served longest ago.
+  if (!TRQ_MEM::MEM_OBTENIR([&] { LOC_CLE_CONCO(L, SI, X, TR.CLE_NOUVELLE); })) return;
+  const auto meme = [&](const PreparationConco& c) {
+    return c.CLE.size() == TR.CLE_NOUVELLE.size() &&
+           std::memcmp(c.CLE.data(), TR.CLE_NOUVELLE.data(), c.CLE.size() * sizeof(double)) == 0;
+  };
+  auto trouvee = std::find_if(TR.PREPARATIONS.begin(), TR.PREPARATIONS.end(), meme);
+  if (trouvee == TR.PREPARATIONS.end()) {
+    trouvee = std::min_element(TR.PREPARATIONS.begin(), TR.PREPARATIONS.end(),
+                               [](const PreparationConco& a, const PreparationConco& b) { return a.USAGE < b.USAGE; });
+    trouvee->CLE.clear();
+    if (!LOC_BANDES_CONCO(TR, *trouvee, L, SI, GrilleConco(X)) || !LOC_GROUPES_CONCO(TR, *trouvee, L)) return;
+    std::swap(trouvee->CLE, TR.CLE_NOUVELLE);
   }
-  if (TR.CLE_CONCO.size() != TR.CLE_NOUVELLE.size() ||
-      std::memcmp(TR.CLE_CONCO.data(), TR.CLE_NOUVELLE.data(), TR.CLE_CONCO.size() * sizeof(double)) != 0) {
-    TR.CLE_CONCO.clear();
-    if (!LOC_BANDES_CONCO(TR, L, SI, GrilleConco(X)) || !LOC_GROUPES_CONCO(TR, L)) return;
-    std::swap(TR.CLE_CONCO, TR.CLE_NOUVELLE);
-  }
-  for (const GroupeConco& G : TR.GROUPES_CONCO)
-    if (!LOC_INTEGRER_GROUPE(TR, L, SI, X, G)) return;
+  PreparationConco& P = *trouvee;
+  P.USAGE = ++TR.HORLOGE_CONCO;
+  if (!TRQ_MEM::MEM_OBTENIR([&] { TR.INTEGRALES_CONCO.resize(P.NB_INTERVALLES); })) return;
+  for (const GroupeConco& G : P.GROUPES)
+    if (!LOC_INTEGRER_GROUPE(TR, P, L, SI, X, G)) return;
   std::size_t p = 0;
   for (const bool maxi : {true, false}) {
     const TRQ_CHT::TRQ_T_POSE& pose = maxi ? L.POSE_MAX : L.POSE_MIN;
@@ -1387,11 +1407,11 @@ void EFF_CAL_EFFET_CONCO_2D(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_
       if (v.CAMION != nullptr)
         total += v.COEF * EFF_1D::EFF_1D_VALEUR_CAMION(L, SI, *v.CAMION, v.SENS, v.X, v.Y0, TR.LI_CAMION);
     for (const TRQ_CHT::TRQ_T_PLAQUE& plaque : pose.PLAQUES) {
-      const int r = TR.BANDE_PLAQUE[p];
-      const double* integrale = TR.INTEGRALES_CONCO.data() + TR.DEBUT_PLAQUE[p];
+      const int r = P.BANDE_PLAQUE[p];
+      const double* integrale = TR.INTEGRALES_CONCO.data() + P.DEBUT_PLAQUE[p];
       ++p;
       if (r < 0) continue;
-      if (TR.BANDES_CONCO[static_cast<std::size_t>(r)].ECHEC) ERR::ERR_STOCKER_ERREUR(ERR::ERR_INTEGRATION_VAR);
+      if (P.BANDES[static_cast<std::size_t>(r)].ECHEC) ERR::ERR_STOCKER_ERREUR(ERR::ERR_INTEGRATION_VAR);
       for (std::size_t k = 0; k < plaque.X.size(); ++k) total += plaque.INTENSITE * integrale[k];
     }
     (maxi ? EFFET_MAX : EFFET_MIN) = total;
