@@ -306,10 +306,10 @@ void LOC_NOTER_VOIES(const Tables& TR, TRQ_CHT::TRQ_T_CHARGEMENT& L, bool MAXI, 
 }
 
 // Z(i) = 0 + B(0) L(0)(i) + B(1) L(1)(i) + ... summed in this order (from
-// Z(i) in place of 0 when SUITE), for the first Z.size() points: in one pass
-// over the lines (two terms, the usual surface between two lines, with the
-// count known). Made for the wider vectors too where the processor has
-// them: the same operations at each point, so the same bits.
+// Z(i) in place of 0 when SUITE), for the first Z.size() points: two terms
+// (the usual surface between two lines) in one pass over the lines, more
+// term after term along the deck. Made for the wider vectors too where the
+// processor has them: the same operations at each point, so the same bits.
 [[gnu::noinline, gnu::target_clones("avx2", "default")]] void LOC_SOMMER_LIGNES(
     std::span<const double> B, std::span<const double* const> L, bool SUITE, std::span<double> Z) {
   const std::size_t n = Z.size();
@@ -324,10 +324,11 @@ void LOC_NOTER_VOIES(const Tables& TR, TRQ_CHT::TRQ_T_CHARGEMENT& L, bool MAXI, 
     }
     return;
   }
-  for (std::size_t i = 0; i < n; ++i) {
-    double z = SUITE ? Z[i] : 0.0;
-    for (std::size_t t = 0; t < B.size(); ++t) z += B[t] * L[t][i];
-    Z[i] = z;
+  if (!SUITE) std::fill(Z.begin(), Z.end(), 0.0);
+  for (std::size_t t = 0; t < B.size(); ++t) {
+    const double b = B[t];
+    const double* l = L[t];
+    for (std::size_t i = 0; i < n; ++i) Z[i] += b * l[i];
   }
 }
 
