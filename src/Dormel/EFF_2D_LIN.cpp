@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -97,6 +100,40 @@ struct BandeConco {
 constexpr std::size_t GROUPE_CONCO = 8;
 using LigneGroupe = std::array<double, GROUPE_CONCO>;
 
+// The grid points the running area up to an end of a patch interval reads:
+// none, the last, or both ends of the grid interval that holds it.
+struct PointsLus {
+  std::size_t NB = 0;
+  std::array<std::size_t, 2> I{0, 0};
+};
+
+// A group of strips walked along the deck together (their ranks in
+// BANDES) and the grid points their integrals read, ascending.
+struct GroupeConco {
+  std::array<int, GROUPE_CONCO> RANGS{};
+  std::size_t NB = 0;
+  std::vector<std::size_t> LUS;
+};
+
+// What the concomitant computations on one grid make of the loads placed:
+// the strips the patches lie on, the grid points each patch end reads, the
+// groups walked together; and what it was made from (CLE: the grid, the
+// lines across, the patches' strips and intervals). The computations that
+// follow one computation on a surface (the other components at a section)
+// share it; components whose lines have another step have their own.
+struct PreparationConco {
+  std::vector<double> CLE;                // empty: nothing made
+  std::uint64_t USAGE = 0;                // when it served last
+  std::vector<BandeConco> BANDES;
+  std::vector<int> BANDE_PLAQUE;          // per patch of POSE_MAX then POSE_MIN: its strip, -1 when it adds nothing
+  std::vector<std::size_t> DEBUT_PLAQUE;  // per patch: its first interval's rank among all
+  std::size_t NB_INTERVALLES = 0;
+  std::vector<PointsLus> BOUTS;           // per patch interval: the points its two ends read
+  std::vector<std::size_t> RANG_BOUT;     // per end: its first point's rank among its group's points read
+  std::vector<GroupeConco> GROUPES;
+};
+constexpr std::size_t NB_PREPARATIONS_CONCO = 4;
+
 }  // namespace
 
 // The work tables of the computations, rewritten at every call.
@@ -121,16 +158,19 @@ struct TRQ_T_TRAVAIL::Tables {
   EFF_1D::TRQ_T_EFFET_1D STR_FILE;
   std::vector<TRQ_CAM::TRQ_T_CAM_LI> CAM_LI_FILE;
   // Concomitant effects.
-  std::vector<BandeConco> BANDES_CONCO;
-  std::vector<int> BANDE_PLAQUE;          // per patch of POSE_MAX then POSE_MIN: its strip, -1 when it adds nothing
-  std::vector<std::size_t> DEBUT_PLAQUE;  // per patch: its first interval's rank in INTEGRALES_CONCO
-  std::vector<double> INTEGRALES_CONCO;   // per patch interval: the strip's line integrated over it
+  std::array<PreparationConco, NB_PREPARATIONS_CONCO> PREPARATIONS;
+  std::uint64_t HORLOGE_CONCO = 0;
+  std::vector<double> CLE_NOUVELLE;
+  std::vector<double> INTEGRALES_CONCO;  // per patch interval: the strip's line integrated over it
   std::vector<double> BETA_CONCO;
   std::vector<int> RANGS_CONCO;  // the strips by the points they need (-1: put in a group)
-  // The grid points a group's integrals read (ascending), each point's rank
-  // among them (-1: not read), and there the group's ordinates and running areas.
-  std::vector<std::size_t> LUS_GROUPE;
-  std::vector<int> RANG_LU;
+  // A group's points read: marked (a bit per grid point), each one's rank;
+  // its lines and coefficients, and at its points read its ordinates and
+  // running areas.
+  std::vector<std::uint64_t> MARQUE_LU;
+  std::vector<std::size_t> RANG_LU;
+  std::vector<std::span<const double>> LIGNES_GROUPE;
+  std::vector<LigneGroupe> BETA_GROUPE;
   std::vector<LigneGroupe> Z_LUS, AIRE_LUS;
 };
 
@@ -265,27 +305,75 @@ void LOC_NOTER_VOIES(const Tables& TR, TRQ_CHT::TRQ_T_CHARGEMENT& L, bool MAXI, 
   }
 }
 
+// Z(i) = 0 + B(0) L(0)(i) + B(1) L(1)(i) + ... summed in this order (from
+// Z(i) in place of 0 when SUITE), for the first Z.size() points: two terms
+// (the usual surface between two lines) in one pass over the lines, more
+// term after term along the deck. Made for the wider vectors too where the
+// processor has them: the same operations at each point, so the same bits.
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void LOC_SOMMER_LIGNES(
+    std::span<const double> B, std::span<const double* const> L, bool SUITE, std::span<double> Z) {
+  const std::size_t n = Z.size();
+  if (B.size() == 2 && !SUITE) {
+    const double b0 = B[0], b1 = B[1];
+    const double *l0 = L[0], *l1 = L[1];
+    for (std::size_t i = 0; i < n; ++i) {
+      double z = 0.0;
+      z += b0 * l0[i];
+      z += b1 * l1[i];
+      Z[i] = z;
+    }
+    return;
+  }
+  if (!SUITE) std::fill(Z.begin(), Z.end(), 0.0);
+  for (std::size_t t = 0; t < B.size(); ++t) {
+    const double b = B[t];
+    const double* l = L[t];
+    for (std::size_t i = 0; i < n; ++i) Z[i] += b * l[i];
+  }
+}
+
 // EFF_2D_LIGNE_BANDE with the lateral coefficients in BETA_Y.
 void LOC_LIGNE_BANDE(std::vector<double>& BETA_Y, const TRQ_INF_SI::TRQ_T_SI& SI, double Y1, double Y2,
                      std::span<double> Z) {
   const int n = std::min({SI.NB_X_LI_CST, SI.P_Z_LI_CST.LIGNES(), static_cast<int>(Z.size())});
-  std::fill(Z.begin(), Z.end(), 0.0);
   const int nl = std::min(SI.NB_LI, SI.P_Y_LI.TAILLE());
-  if (n < 1 || nl < 1 || !(Y2 > Y1)) return;
-  if (!TRQ_MEM::MEM_OBTENIR([&] { BETA_Y.assign(static_cast<std::size_t>(nl + 2), 0.0); })) return;
+  // Beyond the lines (and without any line) the ordinates are 0.
+  std::fill(Z.begin() + std::clamp(n, 0, static_cast<int>(Z.size())), Z.end(), 0.0);
+  if (n < 1 || nl < 1 || !(Y2 > Y1)) {
+    std::fill(Z.begin(), Z.end(), 0.0);
+    return;
+  }
+  const std::span<double> z = Z.first(static_cast<std::size_t>(n));
+  if (!TRQ_MEM::MEM_OBTENIR([&] { BETA_Y.assign(static_cast<std::size_t>(nl + 2), 0.0); })) {
+    std::fill(z.begin(), z.end(), 0.0);
+    return;
+  }
   int i_deb = 0, nb = 0, ierr = 0;
   UTI_LI::UTI_LI_BETA_VAR(Y1, Y2, SI.P_Y_LI.VALEURS().first(static_cast<std::size_t>(nl)), BETA_Y, i_deb, nb, ierr);
   if (ierr != 0) {
+    std::fill(z.begin(), z.end(), 0.0);
     ERR::ERR_STOCKER_ERREUR(ERR::ERR_INTEGRATION_VAR);
     return;
   }
+  // The terms that count, in order, summed by packs of them.
+  std::array<double, 16> coefs{};
+  std::array<const double*, 16> lignes{};
+  std::size_t nt = 0;
+  bool suite = false;
   for (int k = 1; k <= nb; ++k) {
     const int j = i_deb + k - 1;
     const double b = BETA_Y[static_cast<std::size_t>(k - 1)];
     if (j < 1 || j > nl || j > SI.P_Z_LI_CST.COLONNES() || b == 0.0) continue;
-    const std::span<const double> ligne = SI.P_Z_LI_CST.COLONNE(j);
-    for (int i = 0; i < n; ++i) Z[static_cast<std::size_t>(i)] += b * ligne[static_cast<std::size_t>(i)];
+    if (nt == lignes.size()) {
+      LOC_SOMMER_LIGNES(coefs, lignes, suite, z);
+      nt = 0;
+      suite = true;
+    }
+    coefs[nt] = b;
+    lignes[nt++] = SI.P_Z_LI_CST.COLONNE(j).data();
   }
+  LOC_SOMMER_LIGNES(std::span<const double>(coefs).first(nt), std::span<const double* const>(lignes).first(nt), suite,
+                    z);
 }
 
 }  // namespace
@@ -954,39 +1042,48 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVA
 
 namespace {
 
-// The interval [X(j), X(j + 1)] of the grid X (n >= 2 points, ascending)
-// that holds x, X(0) < x < X(n - 1): the last j with X(j) <= x. The grid is
-// of constant step: the mean step places x, a walk settles it.
-std::size_t LOC_INTERVALLE(std::span<const double> X, double x) {
+// The grid of the surface's lines, with its mean step's inverse (the grid is
+// of constant step: the mean step places an abscissa, a walk settles it).
+struct GrilleConco {
+  std::span<const double> X;
+  double INV_PAS = 0.0;
+  explicit GrilleConco(std::span<const double> x)
+      : X(x), INV_PAS(x.size() >= 2 ? static_cast<double>(x.size() - 1) / (x[x.size() - 1] - x[0]) : 0.0) {}
+};
+
+// The interval [X(j), X(j + 1)] of the grid (n >= 2 points, ascending) that
+// holds x, X(0) < x < X(n - 1): the last j with X(j) <= x (the walk makes it
+// the same whatever the first guess).
+std::size_t LOC_INTERVALLE(const GrilleConco& G, double x) {
+  const std::span<const double> X = G.X;
   const std::size_t n = X.size();
-  const double r = (x - X[0]) / ((X[n - 1] - X[0]) / static_cast<double>(n - 1));
+  const double r = (x - X[0]) * G.INV_PAS;
   std::size_t j = r > 0.0 ? static_cast<std::size_t>(std::min(r, static_cast<double>(n - 2))) : 0;
+  // The guess is off by one point at most on a grid of constant step: one
+  // step each way without a branch, then the walk (rarely any further).
+  j += static_cast<std::size_t>(j + 2 < n && X[j + 1] <= x);
   while (j + 2 < n && X[j + 1] <= x) ++j;
+  j -= static_cast<std::size_t>(j > 0 && X[j] > x);
   while (j > 0 && X[j] > x) --j;
   return j;
 }
 
-// The grid points the running area up to x reads: none, the last, or both
-// ends of the interval that holds x.
-struct PointsLus {
-  std::size_t NB = 0;
-  std::array<std::size_t, 2> I{0, 0};
-};
-PointsLus LOC_POINTS_LUS(std::span<const double> X, double x) {
-  const std::size_t n = X.size();
-  if (n < 2 || x <= X[0]) return {};
-  if (x >= X[n - 1]) return {1, {n - 1, 0}};
-  const std::size_t j = LOC_INTERVALLE(X, x);
+PointsLus LOC_POINTS_LUS(const GrilleConco& G, double x) {
+  const std::size_t n = G.X.size();
+  if (n < 2 || x <= G.X[0]) return {};
+  if (x >= G.X[n - 1]) return {1, {n - 1, 0}};
+  const std::size_t j = LOC_INTERVALLE(G, x);
   return {2, {j, j + 1}};
 }
 
-// Running area up to x of strip g of the group walked last (as
+// Running area up to x of strip g of the group walked last, x reading the
+// points l, the first of rank r among the group's points read (as
 // CHT_INTEGRALE_LI reads the running area of a whole line).
-double LOC_AIRE_GROUPE(const Tables& TR, std::span<const double> X, std::size_t g, double x) {
-  const std::size_t n = X.size();
-  if (n < 2 || x <= X[0]) return 0.0;
-  if (x >= X[n - 1]) return TR.AIRE_LUS[static_cast<std::size_t>(TR.RANG_LU[n - 1])][g];
-  const std::size_t j = LOC_INTERVALLE(X, x), r = static_cast<std::size_t>(TR.RANG_LU[j]);
+double LOC_AIRE_GROUPE(const Tables& TR, std::span<const double> X, std::size_t g, double x, const PointsLus& l,
+                       std::size_t r) {
+  if (l.NB == 0) return 0.0;
+  if (l.NB == 1) return TR.AIRE_LUS[r][g];
+  const std::size_t j = l.I[0];
   const double zj = TR.Z_LUS[r][g], zs = TR.Z_LUS[r + 1][g];
   const double d = X[j + 1] - X[j];
   const double zx = d > 0.0 ? zj + (zs - zj) * (x - X[j]) / d : zj;
@@ -994,28 +1091,32 @@ double LOC_AIRE_GROUPE(const Tables& TR, std::span<const double> X, std::size_t 
 }
 
 // The strip of each patch of both extremes, the points each strip needs and
-// its terms across (as EFF_2D_LIGNE_BANDE takes them); false when storage ran out.
-bool LOC_BANDES_CONCO(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI,
-                      std::span<const double> X) {
+// its terms across (as EFF_2D_LIGNE_BANDE takes them), the points each end
+// of a patch interval reads; false when storage ran out.
+bool LOC_BANDES_CONCO(Tables& TR, PreparationConco& P, const TRQ_CHT::TRQ_T_CHARGEMENT& L,
+                      const TRQ_INF_SI::TRQ_T_SI& SI, const GrilleConco& G) {
+  const std::span<const double> X = G.X;
   const int nz = std::min(SI.NB_X_LI_CST, SI.P_Z_LI_CST.LIGNES());
   const int nl = std::min(SI.NB_LI, SI.P_Y_LI.TAILLE());
   return TRQ_MEM::MEM_OBTENIR([&] {
-    TR.BANDES_CONCO.clear();
-    TR.BANDE_PLAQUE.clear();
-    TR.DEBUT_PLAQUE.clear();
+    P.BANDES.clear();
+    P.BANDE_PLAQUE.clear();
+    P.DEBUT_PLAQUE.clear();
+    P.BOUTS.clear();
     std::size_t nb_intervalles = 0;
     for (const TRQ_CHT::TRQ_T_POSE* pose : {&L.POSE_MAX, &L.POSE_MIN})
       for (const TRQ_CHT::TRQ_T_PLAQUE& p : pose->PLAQUES) {
-        TR.DEBUT_PLAQUE.push_back(nb_intervalles);
+        P.DEBUT_PLAQUE.push_back(nb_intervalles);
         nb_intervalles += p.X.size();
         if (p.INTENSITE == 0.0 || p.X.empty()) {
-          TR.BANDE_PLAQUE.push_back(-1);
+          P.BANDE_PLAQUE.push_back(-1);
+          P.BOUTS.resize(2 * nb_intervalles);
           continue;
         }
-        auto b = std::find_if(TR.BANDES_CONCO.begin(), TR.BANDES_CONCO.end(),
+        auto b = std::find_if(P.BANDES.begin(), P.BANDES.end(),
                               [&](const BandeConco& c) { return c.Y1 == p.Y1 && c.Y2 == p.Y2; });
-        if (b == TR.BANDES_CONCO.end()) {
-          BandeConco& c = TR.BANDES_CONCO.emplace_back();
+        if (b == P.BANDES.end()) {
+          BandeConco& c = P.BANDES.emplace_back();
           c.Y1 = p.Y1;
           c.Y2 = p.Y2;
           if (nz >= 1 && nl >= 1 && !X.empty() && p.Y2 > p.Y1) {
@@ -1030,80 +1131,43 @@ bool LOC_BANDES_CONCO(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_
               if (j >= 1 && j <= nl && j <= SI.P_Z_LI_CST.COLONNES() && beta != 0.0) c.TERMES.emplace_back(j, beta);
             }
           }
-          b = std::prev(TR.BANDES_CONCO.end());
+          b = std::prev(P.BANDES.end());
         }
-        TR.BANDE_PLAQUE.push_back(static_cast<int>(b - TR.BANDES_CONCO.begin()));
+        P.BANDE_PLAQUE.push_back(static_cast<int>(b - P.BANDES.begin()));
         for (const auto& [xa, xb] : p.X) {
-          if (!(xb > xa)) continue;
+          if (!(xb > xa)) {
+            P.BOUTS.resize(P.BOUTS.size() + 2);
+            continue;
+          }
           for (const double x : {xa, xb}) {
-            const PointsLus l = LOC_POINTS_LUS(X, x);
+            const PointsLus& l = P.BOUTS.emplace_back(LOC_POINTS_LUS(G, x));
             if (l.NB > 0) b->POINTS = std::max(b->POINTS, l.I[l.NB - 1] + 1);
           }
         }
       }
-    TR.INTEGRALES_CONCO.assign(nb_intervalles, 0.0);
-    TR.RANGS_CONCO.resize(TR.BANDES_CONCO.size());
+    P.NB_INTERVALLES = nb_intervalles;
   });
 }
 
-// Points DE..A - 1 (DE >= 1) of a group's walk along the deck: at each the
-// ordinate of every strip, its lines by their coefficients (BETA(t, g) on
-// LIGNES(t)) as EFF_2D_LIGNE_BANDE sums them, and its running area as
-// CHT_PREPARER_AIRE_CUM_LI sums it. Z and AIRE come in at point DE - 1 and
-// leave at point A - 1. The usual counts of lines are walked with the count
-// known (T), so that the loops across the group vectorise; T = NB_LIGNES_VAR
-// takes the count from LIGNES. Only the first W strips of the group are
-// walked (a group of fewer strips leaves the others as they are: nobody
-// reads them). Kept out of line: within its caller the loops are no longer
-// vectorised.
+// A group's walk along the deck up to the last point of LUS (ascending):
+// at each point the ordinate of every strip, its lines by their
+// coefficients (BETA(t, g) on LIGNES(t)) as EFF_2D_LIGNE_BANDE sums them,
+// and its running area as CHT_PREPARER_AIRE_CUM_LI sums it; both kept at
+// each point of LUS (Z_LUS, AIRE_LUS). The lines are read up to point
+// NZ - 1, the ordinates are 0 beyond. The usual counts of lines are walked
+// with the count known (T), so that the loops across the group vectorise;
+// T = NB_LIGNES_VAR takes the count from LIGNES. Only the first W strips of
+// the group are walked (a group of fewer strips leaves the others as they
+// are: nobody reads them). Kept out of line: within its caller the loops
+// are no longer vectorised. Made for the wider vectors too where the
+// processor has them: the same operations on each strip, so the same bits.
 constexpr std::size_t NB_LIGNES_VAR = 3;
 template <std::size_t T, std::size_t W>
-[[gnu::noinline]] void LOC_TRONCON(std::span<const double> X, std::span<const std::span<const double>> LIGNES,
-                                   std::span<const LigneGroupe> BETA, std::size_t DE, std::size_t A, LigneGroupe& Z,
-                                   LigneGroupe& AIRE) {
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void LOC_PARCOURIR_GROUPE(
+    std::span<const double> X, std::span<const std::span<const double>> LIGNES, std::span<const LigneGroupe> BETA,
+    std::size_t NZ, std::span<const std::size_t> LUS, std::span<LigneGroupe> Z_LUS, std::span<LigneGroupe> AIRE_LUS) {
   static_assert(W <= GROUPE_CONCO);
   const std::size_t nt = T < NB_LIGNES_VAR ? T : LIGNES.size();
-  std::array<double, GROUPE_CONCO> z = Z, aire = AIRE;
-  for (std::size_t i = DE; i < A; ++i) {
-    const double h = (X[i] - X[i - 1]) * 0.5;
-    if constexpr (T < NB_LIGNES_VAR) {
-      std::array<double, T + 1> l{};
-      for (std::size_t t = 0; t < T; ++t) l[t] = LIGNES[t][i];
-      for (std::size_t g = 0; g < W; ++g) {
-        double zi = 0.0;
-        for (std::size_t t = 0; t < T; ++t) zi += BETA[t][g] * l[t];
-        aire[g] = aire[g] + h * (zi + z[g]);
-        z[g] = zi;
-      }
-    } else {
-      for (std::size_t g = 0; g < W; ++g) {
-        double zi = 0.0;
-        for (std::size_t t = 0; t < nt; ++t) zi += BETA[t][g] * LIGNES[t][i];
-        aire[g] = aire[g] + h * (zi + z[g]);
-        z[g] = zi;
-      }
-    }
-  }
-  Z = z;
-  AIRE = aire;
-}
-
-// A group's walk along the deck to the last point of TR.LUS_GROUPE, the
-// ordinates and running areas kept at each of its points, for its first W
-// strips; the lines are read up to point NZ - 1, the ordinates are 0 beyond.
-template <std::size_t W>
-void LOC_PARCOURIR_GROUPE(Tables& TR, std::span<const double> X, std::span<const std::span<const double>> LIGNES,
-                          std::span<const LigneGroupe> BETA, std::size_t NZ) {
-  const auto troncon = [&](std::size_t de, std::size_t a, LigneGroupe& z, LigneGroupe& aire) {
-    const std::size_t b = std::clamp(NZ, de, a);  // [de, b) on the lines, [b, a) beyond them
-    if (LIGNES.size() == 1)
-      LOC_TRONCON<1, W>(X, LIGNES, BETA, de, b, z, aire);
-    else if (LIGNES.size() == 2)
-      LOC_TRONCON<2, W>(X, LIGNES, BETA, de, b, z, aire);
-    else
-      LOC_TRONCON<NB_LIGNES_VAR, W>(X, LIGNES, BETA, de, b, z, aire);
-    LOC_TRONCON<0, W>(X, LIGNES, BETA, b, a, z, aire);
-  };
   LigneGroupe z{}, aire{};
   z.fill(0.0);
   aire.fill(0.0);
@@ -1111,87 +1175,196 @@ void LOC_PARCOURIR_GROUPE(Tables& TR, std::span<const double> X, std::span<const
     for (std::size_t t = 0; t < LIGNES.size(); ++t)
       for (std::size_t g = 0; g < GROUPE_CONCO; ++g) z[g] += BETA[t][g] * LIGNES[t][0];
   std::size_t i = 1;  // the next point to walk
-  for (std::size_t k = 0; k < TR.LUS_GROUPE.size(); ++k) {
-    const std::size_t c = TR.LUS_GROUPE[k];
-    if (c >= i) {
-      troncon(i, c + 1, z, aire);
-      i = c + 1;
+  for (std::size_t k = 0; k < LUS.size(); ++k) {
+    const std::size_t a = LUS[k] + 1;
+    if (a > i) {
+      const std::size_t b = std::clamp(NZ, i, a);  // [i, b) on the lines, [b, a) beyond them
+      for (; i < b; ++i) {
+        const double h = (X[i] - X[i - 1]) * 0.5;
+        if constexpr (T < NB_LIGNES_VAR) {
+          std::array<double, T + 1> l{};
+          for (std::size_t t = 0; t < T; ++t) l[t] = LIGNES[t][i];
+          for (std::size_t g = 0; g < W; ++g) {
+            double zi = 0.0;
+            for (std::size_t t = 0; t < T; ++t) zi += BETA[t][g] * l[t];
+            aire[g] = aire[g] + h * (zi + z[g]);
+            z[g] = zi;
+          }
+        } else {
+          for (std::size_t g = 0; g < W; ++g) {
+            double zi = 0.0;
+            for (std::size_t t = 0; t < nt; ++t) zi += BETA[t][g] * LIGNES[t][i];
+            aire[g] = aire[g] + h * (zi + z[g]);
+            z[g] = zi;
+          }
+        }
+      }
+      for (; i < a; ++i) {
+        const double h = (X[i] - X[i - 1]) * 0.5;
+        for (std::size_t g = 0; g < W; ++g) {
+          const double zi = 0.0;
+          aire[g] = aire[g] + h * (zi + z[g]);
+          z[g] = zi;
+        }
+      }
     }
-    TR.Z_LUS[k] = z;
-    TR.AIRE_LUS[k] = aire;
+    Z_LUS[k] = z;
+    AIRE_LUS[k] = aire;
   }
 }
 
-// The integrals of the patch intervals on the strips RANGS (at most
-// GROUPE_CONCO of them, reading the same surface lines); false when storage
-// ran out.
-bool LOC_INTEGRER_GROUPE(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI,
-                         std::span<const double> X, std::span<const int> RANGS) {
-  const std::vector<std::pair<int, double>>& termes = TR.BANDES_CONCO[static_cast<std::size_t>(RANGS[0])].TERMES;
-  std::vector<std::span<const double>> lignes;
-  std::vector<LigneGroupe> beta;
+// The walk of a group of W strips at most, by the count of its lines.
+template <std::size_t W>
+void LOC_PARCOURIR_LARGEUR(Tables& TR, std::span<const double> X, std::span<const std::span<const double>> LIGNES,
+                           std::span<const LigneGroupe> BETA, std::size_t NZ, std::span<const std::size_t> LUS) {
+  if (LIGNES.size() == 1)
+    LOC_PARCOURIR_GROUPE<1, W>(X, LIGNES, BETA, NZ, LUS, TR.Z_LUS, TR.AIRE_LUS);
+  else if (LIGNES.size() == 2)
+    LOC_PARCOURIR_GROUPE<2, W>(X, LIGNES, BETA, NZ, LUS, TR.Z_LUS, TR.AIRE_LUS);
+  else
+    LOC_PARCOURIR_GROUPE<NB_LIGNES_VAR, W>(X, LIGNES, BETA, NZ, LUS, TR.Z_LUS, TR.AIRE_LUS);
+}
+
+// Do strips a and b read the same surface lines, in the same order?
+bool LOC_MEMES_LIGNES(const PreparationConco& P, int a, int b) {
+  const auto& ta = P.BANDES[static_cast<std::size_t>(a)].TERMES;
+  const auto& tb = P.BANDES[static_cast<std::size_t>(b)].TERMES;
+  return std::ranges::equal(ta, tb, [](const auto& u, const auto& v) { return u.first == v.first; });
+}
+
+// The strips in groups that read the same lines (at most GROUPE_CONCO of
+// them), by the points they need so that a group's strips need alike; each
+// group's points read and the rank of each end's first point among them.
+// False when storage ran out.
+bool LOC_GROUPES_CONCO(Tables& TR, PreparationConco& P, const TRQ_CHT::TRQ_T_CHARGEMENT& L) {
+  return TRQ_MEM::MEM_OBTENIR([&] {
+    std::vector<int>& rangs = TR.RANGS_CONCO;
+    rangs.resize(P.BANDES.size());
+    for (std::size_t r = 0; r < rangs.size(); ++r) rangs[r] = static_cast<int>(r);
+    std::stable_sort(rangs.begin(), rangs.end(), [&](int a, int b) {
+      return P.BANDES[static_cast<std::size_t>(a)].POINTS > P.BANDES[static_cast<std::size_t>(b)].POINTS;
+    });
+    P.RANG_BOUT.assign(P.BOUTS.size(), 0);
+    std::size_t ng = 0;
+    for (std::size_t r = 0; r < rangs.size();) {
+      if (ng == P.GROUPES.size()) P.GROUPES.emplace_back();
+      GroupeConco& G = P.GROUPES[ng++];
+      G.RANGS[0] = rangs[r];
+      G.NB = 1;
+      for (std::size_t s = r + 1; s < rangs.size() && G.NB < GROUPE_CONCO; ++s)
+        if (rangs[s] >= 0 && LOC_MEMES_LIGNES(P, G.RANGS[0], rangs[s])) {
+          G.RANGS[G.NB++] = rangs[s];
+          rangs[s] = -1;
+        }
+      do ++r;
+      while (r < rangs.size() && rangs[r] < 0);
+      const std::span<const int> membres = std::span<const int>(G.RANGS).first(G.NB);
+      const auto dans = [&](int b) { return b >= 0 && std::find(membres.begin(), membres.end(), b) != membres.end(); };
+      // The points its patches' ends read, marked, then in order.
+      std::size_t m = 0;
+      for (const int b : membres) m = std::max(m, P.BANDES[static_cast<std::size_t>(b)].POINTS);
+      TR.MARQUE_LU.assign((m + 63) / 64, 0);
+      std::size_t p = 0;
+      for (const TRQ_CHT::TRQ_T_POSE* pose : {&L.POSE_MAX, &L.POSE_MIN})
+        for (const TRQ_CHT::TRQ_T_PLAQUE& plaque : pose->PLAQUES) {
+          if (dans(P.BANDE_PLAQUE[p])) {
+            const PointsLus* l = P.BOUTS.data() + 2 * P.DEBUT_PLAQUE[p];
+            for (std::size_t e = 0; e < 2 * plaque.X.size(); ++e)
+              for (std::size_t k = 0; k < l[e].NB; ++k)
+                TR.MARQUE_LU[l[e].I[k] / 64] |= std::uint64_t{1} << (l[e].I[k] % 64);
+          }
+          ++p;
+        }
+      G.LUS.clear();
+      TR.RANG_LU.resize(m);
+      for (std::size_t w = 0; w < TR.MARQUE_LU.size(); ++w)
+        for (std::uint64_t bits = TR.MARQUE_LU[w]; bits != 0; bits &= bits - 1) {
+          const std::size_t i = 64 * w + static_cast<std::size_t>(std::countr_zero(bits));
+          TR.RANG_LU[i] = G.LUS.size();
+          G.LUS.push_back(i);
+        }
+      p = 0;
+      for (const TRQ_CHT::TRQ_T_POSE* pose : {&L.POSE_MAX, &L.POSE_MIN})
+        for (const TRQ_CHT::TRQ_T_PLAQUE& plaque : pose->PLAQUES) {
+          if (dans(P.BANDE_PLAQUE[p]))
+            for (std::size_t e = 2 * P.DEBUT_PLAQUE[p]; e < 2 * (P.DEBUT_PLAQUE[p] + plaque.X.size()); ++e)
+              if (P.BOUTS[e].NB > 0) P.RANG_BOUT[e] = TR.RANG_LU[P.BOUTS[e].I[0]];
+          ++p;
+        }
+    }
+    P.GROUPES.resize(ng);
+  });
+}
+
+// The integrals of the patch intervals on the strips of group G; false when
+// storage ran out.
+bool LOC_INTEGRER_GROUPE(Tables& TR, const PreparationConco& P, const TRQ_CHT::TRQ_T_CHARGEMENT& L,
+                         const TRQ_INF_SI::TRQ_T_SI& SI, std::span<const double> X, const GroupeConco& G) {
+  const std::span<const int> RANGS = std::span<const int>(G.RANGS).first(G.NB);
+  const std::vector<std::pair<int, double>>& termes = P.BANDES[static_cast<std::size_t>(RANGS[0])].TERMES;
   if (!TRQ_MEM::MEM_OBTENIR([&] {
-        lignes.reserve(termes.size());
-        beta.assign(termes.size(), LigneGroupe{});
-        for (const auto& [j, b] : termes) lignes.push_back(SI.P_Z_LI_CST.COLONNE(j));
-        std::size_t m = 0;
-        for (const int r : RANGS) m = std::max(m, TR.BANDES_CONCO[static_cast<std::size_t>(r)].POINTS);
-        TR.RANG_LU.assign(m, -1);
-        std::size_t p = 0;
-        for (const TRQ_CHT::TRQ_T_POSE* pose : {&L.POSE_MAX, &L.POSE_MIN})
-          for (const TRQ_CHT::TRQ_T_PLAQUE& plaque : pose->PLAQUES) {
-            const int r = TR.BANDE_PLAQUE[p++];
-            if (r >= 0 && std::find(RANGS.begin(), RANGS.end(), r) != RANGS.end())
-              for (const auto& [xa, xb] : plaque.X)
-                if (xb > xa)
-                  for (const double x : {xa, xb}) {
-                    const PointsLus l = LOC_POINTS_LUS(X, x);
-                    for (std::size_t k = 0; k < l.NB; ++k) TR.RANG_LU[l.I[k]] = 0;
-                  }
-          }
-        TR.LUS_GROUPE.clear();
-        for (std::size_t i = 0; i < m; ++i)
-          if (TR.RANG_LU[i] >= 0) {
-            TR.RANG_LU[i] = static_cast<int>(TR.LUS_GROUPE.size());
-            TR.LUS_GROUPE.push_back(i);
-          }
-        TR.Z_LUS.resize(TR.LUS_GROUPE.size());
-        TR.AIRE_LUS.resize(TR.LUS_GROUPE.size());
+        TR.LIGNES_GROUPE.clear();
+        for (const auto& [j, b] : termes) TR.LIGNES_GROUPE.push_back(SI.P_Z_LI_CST.COLONNE(j));
+        TR.BETA_GROUPE.assign(termes.size(), LigneGroupe{});
+        TR.Z_LUS.resize(G.LUS.size());
+        TR.AIRE_LUS.resize(G.LUS.size());
       }))
     return false;
   for (std::size_t g = 0; g < RANGS.size(); ++g) {
-    const BandeConco& b = TR.BANDES_CONCO[static_cast<std::size_t>(RANGS[g])];
-    for (std::size_t t = 0; t < termes.size(); ++t) beta[t][g] = b.TERMES[t].second;
+    const BandeConco& b = P.BANDES[static_cast<std::size_t>(RANGS[g])];
+    for (std::size_t t = 0; t < termes.size(); ++t) TR.BETA_GROUPE[t][g] = b.TERMES[t].second;
   }
   const std::size_t nz = static_cast<std::size_t>(std::max(std::min(SI.NB_X_LI_CST, SI.P_Z_LI_CST.LIGNES()), 0));
   // The walk as wide as the group (its arithmetic per strip the same at any width).
   if (RANGS.size() <= 2)
-    LOC_PARCOURIR_GROUPE<2>(TR, X, lignes, beta, nz);
+    LOC_PARCOURIR_LARGEUR<2>(TR, X, TR.LIGNES_GROUPE, TR.BETA_GROUPE, nz, G.LUS);
   else if (RANGS.size() <= 4)
-    LOC_PARCOURIR_GROUPE<4>(TR, X, lignes, beta, nz);
+    LOC_PARCOURIR_LARGEUR<4>(TR, X, TR.LIGNES_GROUPE, TR.BETA_GROUPE, nz, G.LUS);
   else
-    LOC_PARCOURIR_GROUPE<GROUPE_CONCO>(TR, X, lignes, beta, nz);
+    LOC_PARCOURIR_LARGEUR<GROUPE_CONCO>(TR, X, TR.LIGNES_GROUPE, TR.BETA_GROUPE, nz, G.LUS);
   std::size_t p = 0;
   for (const TRQ_CHT::TRQ_T_POSE* pose : {&L.POSE_MAX, &L.POSE_MIN})
     for (const TRQ_CHT::TRQ_T_PLAQUE& plaque : pose->PLAQUES) {
-      const int r = TR.BANDE_PLAQUE[p];
+      const int r = P.BANDE_PLAQUE[p];
       const auto g = std::find(RANGS.begin(), RANGS.end(), r);
       if (r >= 0 && g != RANGS.end()) {
         const std::size_t k = static_cast<std::size_t>(g - RANGS.begin());
-        double* integrale = TR.INTEGRALES_CONCO.data() + TR.DEBUT_PLAQUE[p];
-        for (const auto& [xa, xb] : plaque.X)
-          *integrale++ = xb > xa ? LOC_AIRE_GROUPE(TR, X, k, xb) - LOC_AIRE_GROUPE(TR, X, k, xa) : 0.0;
+        double* integrale = TR.INTEGRALES_CONCO.data() + P.DEBUT_PLAQUE[p];
+        const PointsLus* l = P.BOUTS.data() + 2 * P.DEBUT_PLAQUE[p];
+        const std::size_t* rg = P.RANG_BOUT.data() + 2 * P.DEBUT_PLAQUE[p];
+        for (const auto& [xa, xb] : plaque.X) {
+          *integrale++ =
+              xb > xa ? LOC_AIRE_GROUPE(TR, X, k, xb, l[1], rg[1]) - LOC_AIRE_GROUPE(TR, X, k, xa, l[0], rg[0]) : 0.0;
+          l += 2;
+          rg += 2;
+        }
       }
       ++p;
     }
   return true;
 }
 
-// Do strips a and b read the same surface lines, in the same order?
-bool LOC_MEMES_LIGNES(const Tables& TR, int a, int b) {
-  const auto& ta = TR.BANDES_CONCO[static_cast<std::size_t>(a)].TERMES;
-  const auto& tb = TR.BANDES_CONCO[static_cast<std::size_t>(b)].TERMES;
-  return std::ranges::equal(ta, tb, [](const auto& u, const auto& v) { return u.first == v.first; });
+// In CLE, all that the strips, the points read and the groups are made
+// from: each patch's strip, whether it adds anything, and its intervals (not
+// its intensity, read at each computation), then the grid, the lines across
+// and their count (last: the grid is the longest part and the most often
+// alike). Compared bit for bit.
+void LOC_CLE_CONCO(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, std::span<const double> X,
+                   std::vector<double>& CLE) {
+  const int nl = std::max(std::min(SI.NB_LI, SI.P_Y_LI.TAILLE()), 0);
+  CLE.clear();
+  for (const TRQ_CHT::TRQ_T_POSE* pose : {&L.POSE_MAX, &L.POSE_MIN}) {
+    CLE.push_back(static_cast<double>(pose->PLAQUES.size()));
+    for (const TRQ_CHT::TRQ_T_PLAQUE& p : pose->PLAQUES) {
+      CLE.insert(CLE.end(), {p.Y1, p.Y2, p.INTENSITE == 0.0 ? 0.0 : 1.0, static_cast<double>(p.X.size())});
+      for (const auto& [a, b] : p.X) CLE.insert(CLE.end(), {a, b});
+    }
+  }
+  for (const int v : {static_cast<int>(X.size()), SI.NB_X_LI_CST, SI.P_Z_LI_CST.LIGNES(), SI.P_Z_LI_CST.COLONNES(), nl})
+    CLE.push_back(v);
+  const std::span<const double> y = SI.P_Y_LI.VALEURS().first(static_cast<std::size_t>(nl));
+  CLE.insert(CLE.end(), y.begin(), y.end());
+  CLE.insert(CLE.end(), X.begin(), X.end());
 }
 
 }  // namespace
@@ -1206,26 +1379,27 @@ void EFF_CAL_EFFET_CONCO_2D(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_
   }
   const int n = std::min(SI.NB_X_LI_CST, static_cast<int>(SI.P_X_LI_CST.VALEURS().size()));
   const std::span<const double> X = SI.P_X_LI_CST.VALEURS().first(static_cast<std::size_t>(std::max(n, 0)));
-  if (!LOC_BANDES_CONCO(TR, L, SI, X)) return;
-  // The strips in groups that read the same lines, by the points they need
-  // so that a group's strips need alike.
-  std::vector<int>& rangs = TR.RANGS_CONCO;
-  for (std::size_t r = 0; r < rangs.size(); ++r) rangs[r] = static_cast<int>(r);
-  std::stable_sort(rangs.begin(), rangs.end(), [&](int a, int b) {
-    return TR.BANDES_CONCO[static_cast<std::size_t>(a)].POINTS > TR.BANDES_CONCO[static_cast<std::size_t>(b)].POINTS;
-  });
-  for (std::size_t r = 0; r < rangs.size();) {
-    std::array<int, GROUPE_CONCO> groupe{rangs[r]};
-    std::size_t nb = 1;
-    for (std::size_t s = r + 1; s < rangs.size() && nb < GROUPE_CONCO; ++s)
-      if (rangs[s] >= 0 && LOC_MEMES_LIGNES(TR, groupe[0], rangs[s])) {
-        groupe[nb++] = rangs[s];
-        rangs[s] = -1;
-      }
-    if (!LOC_INTEGRER_GROUPE(TR, L, SI, X, std::span<const int>(groupe).first(nb))) return;
-    do ++r;
-    while (r < rangs.size() && rangs[r] < 0);
+  // The strips, the points read and the groups made by an earlier call
+  // serve again when made from the same things; else they are made in place
+  // of those that served longest ago.
+  if (!TRQ_MEM::MEM_OBTENIR([&] { LOC_CLE_CONCO(L, SI, X, TR.CLE_NOUVELLE); })) return;
+  const auto meme = [&](const PreparationConco& c) {
+    return c.CLE.size() == TR.CLE_NOUVELLE.size() &&
+           std::memcmp(c.CLE.data(), TR.CLE_NOUVELLE.data(), c.CLE.size() * sizeof(double)) == 0;
+  };
+  auto trouvee = std::find_if(TR.PREPARATIONS.begin(), TR.PREPARATIONS.end(), meme);
+  if (trouvee == TR.PREPARATIONS.end()) {
+    trouvee = std::min_element(TR.PREPARATIONS.begin(), TR.PREPARATIONS.end(),
+                               [](const PreparationConco& a, const PreparationConco& b) { return a.USAGE < b.USAGE; });
+    trouvee->CLE.clear();
+    if (!LOC_BANDES_CONCO(TR, *trouvee, L, SI, GrilleConco(X)) || !LOC_GROUPES_CONCO(TR, *trouvee, L)) return;
+    std::swap(trouvee->CLE, TR.CLE_NOUVELLE);
   }
+  PreparationConco& P = *trouvee;
+  P.USAGE = ++TR.HORLOGE_CONCO;
+  if (!TRQ_MEM::MEM_OBTENIR([&] { TR.INTEGRALES_CONCO.resize(P.NB_INTERVALLES); })) return;
+  for (const GroupeConco& G : P.GROUPES)
+    if (!LOC_INTEGRER_GROUPE(TR, P, L, SI, X, G)) return;
   std::size_t p = 0;
   for (const bool maxi : {true, false}) {
     const TRQ_CHT::TRQ_T_POSE& pose = maxi ? L.POSE_MAX : L.POSE_MIN;
@@ -1234,11 +1408,11 @@ void EFF_CAL_EFFET_CONCO_2D(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_
       if (v.CAMION != nullptr)
         total += v.COEF * EFF_1D::EFF_1D_VALEUR_CAMION(L, SI, *v.CAMION, v.SENS, v.X, v.Y0, TR.LI_CAMION);
     for (const TRQ_CHT::TRQ_T_PLAQUE& plaque : pose.PLAQUES) {
-      const int r = TR.BANDE_PLAQUE[p];
-      const double* integrale = TR.INTEGRALES_CONCO.data() + TR.DEBUT_PLAQUE[p];
+      const int r = P.BANDE_PLAQUE[p];
+      const double* integrale = TR.INTEGRALES_CONCO.data() + P.DEBUT_PLAQUE[p];
       ++p;
       if (r < 0) continue;
-      if (TR.BANDES_CONCO[static_cast<std::size_t>(r)].ECHEC) ERR::ERR_STOCKER_ERREUR(ERR::ERR_INTEGRATION_VAR);
+      if (P.BANDES[static_cast<std::size_t>(r)].ECHEC) ERR::ERR_STOCKER_ERREUR(ERR::ERR_INTEGRATION_VAR);
       for (std::size_t k = 0; k < plaque.X.size(); ++k) total += plaque.INTENSITE * integrale[k];
     }
     (maxi ? EFFET_MAX : EFFET_MIN) = total;

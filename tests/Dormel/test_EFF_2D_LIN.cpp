@@ -9,6 +9,7 @@
 // loads give the extremes themselves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -286,4 +287,80 @@ TEST_F(EFF_2D_CONCOMITANTS, UnContexteDejaServiDonneLesBitsDUnContexteNeuf) {
       EXPECT_EQ(r.nmin, attendu.nmin) << autre;
     }
   }
+}
+
+// A strip's line on a surface of many lines (more across a strip than one
+// pass over the lines sums at once): at each abscissa, the integral across
+// the strip of an ordinate linear across, z = A(x) + B(x) y, between the
+// deck's outer lines (0 beyond them): A (Y2 - Y1) + B (Y2^2 - Y1^2) / 2 over
+// the part of the strip between 0 and the deck's width. The line's points
+// past the surface's grid are 0.
+TEST_F(EFF_2D_CONCOMITANTS, LigneDUneBandeSurDeNombreusesLignes) {
+  TRQ_TAB::TRQ_TAB_DEFINIR_TABLIER(0.0, 0.0, 0.0, LARGEUR);
+  const auto A = [](double x) { return 1.0 + 0.05 * x; };
+  const auto B = [](double x) { return 0.3 - 0.01 * x; };
+  struct Strip {
+    double y1, y2;
+  };
+  for (const int nl : {2, 17, 18, 33, 40}) {
+    SCOPED_TRACE(nl);
+    Surface(1, nl, [&](int j, double x) { return A(x) + B(x) * LARGEUR * j / (nl - 1); });
+    const TRQ_INF_SI::TRQ_T_SI& SI = SurfaceDuTablier(1);
+    for (const Strip s : {Strip{0.0, LARGEUR}, Strip{-1.0, 2.6}, Strip{1.3, 1.45}, Strip{5.0, 9.0}, Strip{8.0, 9.0}}) {
+      SCOPED_TRACE(s.y1);
+      std::vector<double> Z(static_cast<std::size_t>(POINTS) + 5, -7.0);
+      EFF_2D_LIN::EFF_2D_LIGNE_BANDE(SI, s.y1, s.y2, Z);
+      const double a = std::clamp(s.y1, 0.0, LARGEUR), b = std::clamp(s.y2, 0.0, LARGEUR);
+      for (int i = 0; i < POINTS; i += 7) {
+        const double x = i * PAS;
+        EXPECT_NEAR(Z[static_cast<std::size_t>(i)], A(x) * (b - a) + B(x) * (b * b - a * a) / 2, 1e-12) << x;
+      }
+      for (std::size_t i = static_cast<std::size_t>(POINTS); i < Z.size(); ++i) EXPECT_EQ(Z[i], 0.0);
+    }
+  }
+}
+
+// The concomitant computations after one computation on a surface share
+// the strips and points read they make, while these are made from the same
+// things: each one, on a surface of other values, other lines across or
+// another grid, or after the poses changed (an interval's end, an
+// intensity, a patch removed), is that of its patches valued afresh.
+TEST_F(EFF_2D_CONCOMITANTS, LesBandesGardeesSuiventLaSurfaceEtLesPoses) {
+  Preparer(6010, 2, 2);
+  Surface(3, 3);
+  Surface(4, 2, [](int j, double x) { return std::cos(x / 9.0) * (1.0 + j) - 0.2; });
+  PAS = 0.1;
+  POINTS = 801;
+  Surface(5, 2);
+  PAS = 0.5;
+  POINTS = 161;
+  // Surface 2's values on lines elsewhere across (6), on a grid shifted along (7).
+  const auto ailleurs = [](int NUM, double x0, std::vector<double> y) {
+    TRQ_TAB::TRQ_TAB_AJOUTER_SI(NUM);
+    TRQ_MEM::TabR2 z;
+    z.DIMENSIONNER(POINTS, 2);
+    for (int j = 1; j <= 2; ++j)
+      for (int i = 1; i <= POINTS; ++i) z(i, j) = Ordonnee(2, j - 1, 2, (i - 1) * PAS);
+    TRQ_INF_SI::INF_LI_CST_VALUER(SurfaceDuTablier(NUM), z, x0, 0.0, LARGEUR, &y, PAS);
+  };
+  ailleurs(6, 0.0, {1.0, 5.5});
+  ailleurs(7, 0.25, {0.0, LARGEUR});
+  double emax = 0.0, emin = 0.0;
+  TRQ_EFF::TRQ_EFF_CALCULER_EFFET(Travail(), emax, emin, 1, 1);
+  ASSERT_TRUE(Codes().empty());
+  for (const int num : {2, 2, 3, 4, 2, 5, 4, 6, 7, 2, 1}) {
+    SCOPED_TRACE(num);
+    EXPECT_NE(ConcomitantsControles(num), 0.0);
+  }
+  TRQ_CHT::TRQ_T_CHARGEMENT& L = *TRQ_CHT::CHT_DONNER_CHARGEMENT();
+  ASSERT_GE(L.POSE_MAX.PLAQUES.size(), 2U);
+  ASSERT_FALSE(L.POSE_MAX.PLAQUES[0].X.empty());
+  L.POSE_MAX.PLAQUES[0].X[0].second -= 1.3;
+  ConcomitantsControles(2);
+  L.POSE_MAX.PLAQUES[1].INTENSITE *= 1.7;
+  ConcomitantsControles(2);
+  L.POSE_MAX.PLAQUES.erase(L.POSE_MAX.PLAQUES.begin());
+  ConcomitantsControles(2);
+  L.POSE_MIN.PLAQUES.back().Y2 += 0.5;
+  ConcomitantsControles(2);
 }
