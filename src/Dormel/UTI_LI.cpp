@@ -193,6 +193,30 @@ double UTI_LI_INTEGRALE_SEGMENT(double LONGUEUR, double X_ORIG, double X_DEB, do
 
 namespace {
 
+// The values of C lines side by side: a double for one line, a pair of
+// lanes for two. Each lane goes through the operations of its line alone
+// (packed operations round lane by lane as the scalar ones do), so the
+// pair gives each line the bits it has alone, in half the operations.
+using UTI_PAIRE = double __attribute__((vector_size(16)));
+
+template <std::size_t C>
+struct UTI_VOIES;
+template <>
+struct UTI_VOIES<1> {
+  using T = double;
+  static T LIRE(const std::array<const double*, 1>& z, std::size_t s) { return z[0][s]; }
+  static void ECRIRE(const std::array<double*, 1>& z, std::size_t r, T v) { z[0][r] = v; }
+};
+template <>
+struct UTI_VOIES<2> {
+  using T = UTI_PAIRE;
+  static T LIRE(const std::array<const double*, 2>& z, std::size_t s) { return T{z[0][s], z[1][s]}; }
+  static void ECRIRE(const std::array<double*, 2>& z, std::size_t r, T v) {
+    z[0][r] = v[0];
+    z[1][r] = v[1];
+  }
+};
+
 // The walk of UTI_LI_PV_PC over the NC cells of C lines of the same
 // abscissae XV (at least 2 points; ordinates ZV(c), as many; cells ZC(c),
 // already 0): the cells are walked once for all the lines, each line's
@@ -200,30 +224,33 @@ namespace {
 template <std::size_t C>
 void UTI_PV_PC_PARCOURS(std::span<const double> XV, const std::array<const double*, C>& ZV, double PAS,
                         double X_ORIG, int NC, const std::array<double*, C>& ZC) {
+  using V = UTI_VOIES<C>;
+  using T = typename V::T;
   const std::size_t nv = XV.size();
   const double tol = 1e-4 * PAS;
   const double x_fin = XV[nv - 1];
   const double inv_pas = UTI_INVERSE_EXACT(PAS);
+  const T z_premier = V::LIRE(ZV, 0), z_dernier = V::LIRE(ZV, nv - 1);
   std::size_t s = 0, s_pas = nv;  // s_pas: the segment whose terms are held
   double x1 = 0.0, d = 0.0, inv_d = 0.0;
-  std::array<double, C> z1{}, z2{}, dz{};
+  T z1{}, z2{}, dz{};
   std::size_t s_fin = nv;  // the segment and end of the last piece, its values there
   double x_fin_piece = 0.0;
-  std::array<double, C> z_fin{};
+  T z_fin{};
   for (int i = 1; i <= NC; ++i) {
     const double droite = X_ORIG + (i - 0.5) * PAS;
     const double gauche = droite - PAS;
     const std::size_t r = static_cast<std::size_t>(i - 1);
     if (XV[0] > droite) continue;  // the cell ends before the line
     if (XV[0] > gauche) {          // the cell holds the first point
-      for (std::size_t c = 0; c < C; ++c) ZC[c][r] = ZV[c][0];
+      V::ECRIRE(ZC, r, z_premier);
       continue;
     }
     // The last point belongs to the cell it lies in, or to the one whose right
     // edge it passes by less than tol; the cells after it stay 0.
     if (x_fin < gauche + tol) break;
     if (x_fin < droite + tol) {
-      for (std::size_t c = 0; c < C; ++c) ZC[c][r] = ZV[c][nv - 1];
+      V::ECRIRE(ZC, r, z_dernier);
       break;
     }
     // The mean over the cell: the integral of each line's interpolant over
@@ -231,8 +258,7 @@ void UTI_PV_PC_PARCOURS(std::span<const double> XV, const std::array<const doubl
     // where the walk stands, only moves forward, so that consecutive cells
     // cost O(points) in all.
     while (s + 2 < nv && XV[s + 1] <= gauche) ++s;
-    std::array<double, C> somme;
-    somme.fill(0.0);
+    T somme{};
     double x = gauche;
     while (x < droite) {
       const double fin = (s + 2 < nv) ? std::min(droite, XV[s + 1]) : droite;
@@ -245,38 +271,31 @@ void UTI_PV_PC_PARCOURS(std::span<const double> XV, const std::array<const doubl
         x1 = XV[s];
         d = XV[s + 1] - x1;
         inv_d = UTI_INVERSE_EXACT(d);
-        for (std::size_t c = 0; c < C; ++c) {
-          z1[c] = ZV[c][s];
-          z2[c] = ZV[c][s + 1];
-          dz[c] = z2[c] - z1[c];
-        }
+        z1 = V::LIRE(ZV, s);
+        z2 = V::LIRE(ZV, s + 1);
+        dz = z2 - z1;
       }
       // The trapezium of the piece [x, fin] (exact on a linear piece); the
       // value at x is the one computed at the end of the piece before when it
       // ended there on the same segment.
       const double ta = x - x1, tb = fin - x1, w = fin - x;
       const bool reprise = s == s_fin && x == x_fin_piece;
-      for (std::size_t c = 0; c < C; ++c) {
-        double za = z2[c], zb = z2[c];
-        if (inv_d != 0.0) {
-          za = reprise ? z_fin[c] : z1[c] + dz[c] * ta * inv_d;
-          zb = z1[c] + dz[c] * tb * inv_d;
-        } else if (d != 0.0) {
-          za = reprise ? z_fin[c] : z1[c] + dz[c] * ta / d;
-          zb = z1[c] + dz[c] * tb / d;
-        }
-        somme[c] += 0.5 * (za + zb) * w;
-        z_fin[c] = zb;
+      T za = z2, zb = z2;
+      if (inv_d != 0.0) {
+        za = reprise ? z_fin : z1 + dz * ta * inv_d;
+        zb = z1 + dz * tb * inv_d;
+      } else if (d != 0.0) {
+        za = reprise ? z_fin : z1 + dz * ta / d;
+        zb = z1 + dz * tb / d;
       }
+      somme += 0.5 * (za + zb) * w;
+      z_fin = zb;
       s_fin = s;
       x_fin_piece = fin;
       x = fin;
       if (x < droite) ++s;
     }
-    if (inv_pas != 0.0)
-      for (std::size_t c = 0; c < C; ++c) ZC[c][r] = somme[c] * inv_pas;
-    else
-      for (std::size_t c = 0; c < C; ++c) ZC[c][r] = somme[c] / PAS;
+    V::ECRIRE(ZC, r, inv_pas != 0.0 ? somme * inv_pas : somme / PAS);
   }
 }
 
