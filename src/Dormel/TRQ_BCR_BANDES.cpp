@@ -20,6 +20,12 @@ namespace {
 // (an ordinate equal to +-SEUIL is of class 0).
 int BCR_CLASSE(double z, double seuil) { return z > seuil ? 1 : (z < -seuil ? -1 : 0); }
 
+// The trapezium of a line between two points of a zone (an ordinate
+// beyond 1e20 at the second point counts 0).
+double BCR_TRAPEZE(double x1, double x2, double z1, double z2) {
+  return (x2 - x1) * 0.5 * ((std::abs(z2) > 1e20 ? 0.0 : z2) + z1);
+}
+
 TRQ_T_ZONE_BCR& BCR_DEMI(TRQ_T_ZONE_EXT& r, int signe) { return signe > 0 ? r.ZONE_POS : r.ZONE_NEG; }
 
 // ---- best subset --------------------------------------------------------------------------
@@ -174,18 +180,33 @@ void BCR_NEV1AL(int NB_POINTS, double SEUIL, std::span<const double> X_LI, std::
   }
   int i = 1;
   while (n > 1) {
+    // The runs of points that stay in the class of the walk, in a loop of
+    // their own: outside any zone the totals do not move; inside one each
+    // trapezium adds to the zone and to its sign's total, as below.
+    if (s == 0) {
+      const TRQ_MEM::TRQ_T_REEL_STR totaux{P, M};
+      while (i < n && BCR_CLASSE(z(i + 1), SEUIL) == 0) AIRE_CUMULEE[static_cast<std::size_t>(i++ - 1)] = totaux;
+    } else if (s > 0) {
+      for (; i < n && BCR_CLASSE(z(i + 1), SEUIL) == 1; ++i) {
+        AIRE_CUMULEE[static_cast<std::size_t>(i - 1)] = {P, M};
+        const double t = BCR_TRAPEZE(x(i), x(i + 1), z(i), z(i + 1));
+        A += t;
+        P += t;
+      }
+    } else {
+      for (; i < n && BCR_CLASSE(z(i + 1), SEUIL) == -1; ++i) {
+        AIRE_CUMULEE[static_cast<std::size_t>(i - 1)] = {P, M};
+        const double t = BCR_TRAPEZE(x(i), x(i + 1), z(i), z(i + 1));
+        A += t;
+        M += t;
+      }
+    }
+    if (i == n) break;
     AIRE_CUMULEE[static_cast<std::size_t>(i - 1)] = {P, M};
     const int j = i;
     ++i;
-    const int c = BCR_CLASSE(z(i), SEUIL);
-    if (c == s) {
-      if (s != 0) {
-        const double zi = std::abs(z(i)) > 1e20 ? 0.0 : z(i);
-        const double t = (x(i) - x(j)) * 0.5 * (zi + z(j));
-        A += t;
-        cumuler(s, t);
-      }
-    } else if (s == 0) {  // a zone opens at the crossing of the level c·SEUIL
+    const int c = BCR_CLASSE(z(i), SEUIL);  // another class than s
+    if (s == 0) {  // a zone opens at the crossing of the level c·SEUIL
       const double x0 = x(j) + (x(i) - x(j)) * (c * SEUIL - z(j)) / (z(i) - z(j));
       if (compte(c) >= lignes) {
         ERR::ERR_STOCKER_ERREUR(c > 0 ? ERR::ERR_ZONES_POSITIVES : ERR::ERR_ZONES_NEGATIVES);
