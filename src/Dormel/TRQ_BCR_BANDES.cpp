@@ -184,8 +184,20 @@ void BCR_NEV1AL(int NB_POINTS, double SEUIL, std::span<const double> X_LI, std::
     // their own: outside any zone the totals do not move; inside one each
     // trapezium adds to the zone and to its sign's total, as below.
     if (s == 0) {
-      const TRQ_MEM::TRQ_T_REEL_STR totaux{P, M};
-      while (i < n && BCR_CLASSE(z(i + 1), SEUIL) == 0) AIRE_CUMULEE[static_cast<std::size_t>(i++ - 1)] = totaux;
+      // q: the first point after i beyond the threshold (n + 1: none),
+      // sought four points at a time; the totals stand still up to it.
+      int q = i + 1;
+      for (; q + 3 <= n; q += 4) {
+        bool hors = false;
+        for (int u = 0; u < 4; ++u) {
+          const double v = z(q + u);
+          hors |= (v > SEUIL) | (v < -SEUIL);
+        }
+        if (hors) break;
+      }
+      while (q <= n && BCR_CLASSE(z(q), SEUIL) == 0) ++q;
+      std::fill(AIRE_CUMULEE.begin() + (i - 1), AIRE_CUMULEE.begin() + (q - 2), TRQ_MEM::TRQ_T_REEL_STR{P, M});
+      i = q - 1;
     } else if (s > 0) {
       for (; i < n && BCR_CLASSE(z(i + 1), SEUIL) == 1; ++i) {
         AIRE_CUMULEE[static_cast<std::size_t>(i - 1)] = {P, M};
