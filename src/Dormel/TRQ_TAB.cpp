@@ -96,8 +96,6 @@ struct Retabulation {
 constexpr std::size_t NB_RETABULATIONS = 8;
 // Each thread's own: work storage, the same values whoever kept them.
 thread_local std::list<Retabulation> GLB_RETABULATIONS;
-// The variable-step lines of the last valuation, on their way to the surface.
-thread_local std::vector<TRQ_INF_SI::TRQ_T_LI_VAR> GLB_LIGNES_VAR;
 
 bool TAB_MEMES_BITS(std::span<const double> a, std::span<const double> b) {
   return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
@@ -138,7 +136,9 @@ const Retabulation* TAB_RETABULER(std::span<const double> X, const TRQ_MEM::TabR
   }
   Retabulation& r = GLB_RETABULATIONS.front();
   r.POINTS = 0;
-  TRQ_MEM::MEM_ALLOUER_R2(r.Z_CST, POINTS, m);
+  // Every cell is written by the retabulation: a table of that size keeps its storage.
+  if (!r.Z_CST.PRESENT() || r.Z_CST.LIGNES() != POINTS || r.Z_CST.COLONNES() != m)
+    TRQ_MEM::MEM_ALLOUER_R2(r.Z_CST, POINTS, m);
   if (!r.Z_CST.PRESENT() || !TRQ_MEM::MEM_OBTENIR([&] {
         r.X.assign(X.begin(), X.end());
         r.Z.resize(n * static_cast<std::size_t>(m));
@@ -195,7 +195,6 @@ void TRQ_TAB_VIDER_TABLIER(int NUM) {
 void TAB_INITIALISER() {
   TAB_ETAT().TABLIERS.clear();
   GLB_RETABULATIONS.clear();
-  GLB_LIGNES_VAR.clear();
 }
 
 void TAB_DONNER_TABLIER(int NUM, TRQ_T_TABLIER*& TABLIER, bool* ABSENT) {
@@ -265,17 +264,7 @@ void TRQ_TAB_SI_VAR_VALUER(std::span<const double> X_SI_VAR, const TRQ_MEM::TabR
   const int codes_avant = ERR::TRQ_ERR_DONNER_NOMBRE_ERREURS();
   TRQ_INF_SI::INF_LI_CST_VALUER(*si, z_cst, t->X_ORIGINE, t->Y_MIN, t->Y_MAX, Y_LI, h);
   if (ERR::TRQ_ERR_DONNER_NOMBRE_ERREURS() != codes_avant || si->NB_LI != m) return;  // lines refused
-  std::vector<TRQ_INF_SI::TRQ_T_LI_VAR>& lignes = GLB_LIGNES_VAR;
-  if (!TRQ_MEM::MEM_OBTENIR([&] { lignes.resize(static_cast<std::size_t>(m)); })) return;
-  for (int j = 1; j <= m; ++j) {
-    TRQ_INF_SI::TRQ_T_LI_VAR& l = lignes[static_cast<std::size_t>(j - 1)];
-    if (!TAB_DIMENSIONNER_LIGNE(l, n)) return;
-    for (int k = 1; k <= n; ++k) {
-      l.P_X_LI_VAR(k) = X_SI_VAR[static_cast<std::size_t>(k - 1)];
-      l.P_Z_LI_VAR(k) = Z_SI_VAR(k, j);
-    }
-  }
-  TRQ_INF_SI::INF_LI_VAR_VALUER(*si, lignes);
+  TRQ_INF_SI::INF_LI_VAR_VALUER(*si, X_SI_VAR, Z_SI_VAR);
 }
 
 // ---- transverse functions and validation -----------------------------------------------
