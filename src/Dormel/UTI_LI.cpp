@@ -198,6 +198,7 @@ namespace {
 // (packed operations round lane by lane as the scalar ones do), so the
 // pair gives each line the bits it has alone, in half the operations.
 using UTI_PAIRE = double __attribute__((vector_size(16)));
+using UTI_ENTIERS = std::int64_t __attribute__((vector_size(16)));
 
 template <std::size_t C>
 struct UTI_VOIES;
@@ -316,12 +317,21 @@ void UTI_LI_PV_PC(std::span<const double> XV, std::span<const double> ZV, double
 }
 
 double UTI_LI_MAX_ABS(std::span<const double> V) {
-  std::array<double, 4> m{0.0, 0.0, 0.0, 0.0};
+  // Eight running maxima in four pairs of lanes; a value that is not a
+  // number is passed over, as std::max(m, |v|) does.
+  const UTI_PAIRE signe = {-0.0, -0.0};
+  std::array<UTI_PAIRE, 4> m{};
   std::size_t i = 0;
-  for (; i + 4 <= V.size(); i += 4)
-    for (std::size_t k = 0; k < 4; ++k) m[k] = std::max(m[k], std::abs(V[i + k]));
-  for (; i < V.size(); ++i) m[0] = std::max(m[0], std::abs(V[i]));
-  return std::max(std::max(m[0], m[1]), std::max(m[2], m[3]));
+  for (; i + 8 <= V.size(); i += 8)
+    for (std::size_t k = 0; k < 4; ++k) {
+      UTI_PAIRE a = {V[i + 2 * k], V[i + 2 * k + 1]};
+      a = std::bit_cast<UTI_PAIRE>(~std::bit_cast<UTI_ENTIERS>(signe) & std::bit_cast<UTI_ENTIERS>(a));
+      m[k] = m[k] < a ? a : m[k];
+    }
+  double r = 0.0;
+  for (const UTI_PAIRE& p : m) r = std::max(r, std::max(p[0], p[1]));
+  for (; i < V.size(); ++i) r = std::max(r, std::abs(V[i]));
+  return r;
 }
 
 void UTI_LI_PV_PC_LIGNES(std::span<const double> XV, std::span<const std::span<const double>> ZV, double PAS,

@@ -56,8 +56,9 @@ double UTI_LI_INTEGRALE_SEGMENT(double LONGUEUR, double X_ORIG, double X_DEB, do
 // the cell that holds it (the first or last cell when it lies outside).
 void UTI_LI_PV_PC(std::span<const double> XV, std::span<const double> ZV, double PAS, double X_ORIG,
                   std::span<double> ZC);
-// The largest |V(i)| (0 for no value): exact, whatever the order it takes
-// them in (four running maxima side by side).
+// The largest |V(i)| (0 for no value; values that are not numbers passed
+// over): exact, whatever the order it takes them in (eight running maxima
+// side by side).
 double UTI_LI_MAX_ABS(std::span<const double> V);
 
 // UTI_LI_PV_PC for several lines of the same abscissae XV: line c (ZV(c))

@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <span>
 #include <vector>
@@ -379,9 +380,10 @@ TEST_F(UTI_LI_, RetabulationAuBitPresDesMoyennesSimples) {
 }
 
 TEST_F(UTI_LI_, PlusGrandeValeurAbsolue) {
-  // Against a plain walk over every length up to 9 (the tail of the four
-  // running maxima), signs mixed, the largest anywhere, and no value.
-  for (std::size_t n = 0; n <= 9; ++n)
+  // Against a plain walk over every length up to 17 (two blocks of the
+  // eight running maxima and every tail), signs mixed, the largest
+  // anywhere, and no value.
+  for (std::size_t n = 0; n <= 17; ++n)
     for (std::size_t pic = 0; pic < std::max<std::size_t>(n, 1); ++pic) {
       std::vector<double> v;
       for (std::size_t i = 0; i < n; ++i) v.push_back((i % 2 ? -1.0 : 1.0) * (0.5 + 0.1 * static_cast<double>(i)));
@@ -391,4 +393,7 @@ TEST_F(UTI_LI_, PlusGrandeValeurAbsolue) {
       EXPECT_EQ(UTI_LI_MAX_ABS(v), attendu) << n << " " << pic;
     }
   EXPECT_EQ(UTI_LI_MAX_ABS(std::vector<double>{-0.0, 0.0}), 0.0);
+  // A value that is not a number is passed over, in a block or in the tail.
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(UTI_LI_MAX_ABS(std::vector<double>{1, nan, -3, 2, nan, 0, 0, 0, nan, -2.5}), 3.0);
 }
