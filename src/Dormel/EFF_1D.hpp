@@ -82,7 +82,7 @@ void EFF_1D_PLACER_FILE(const TRQ_CHT::TRQ_T_CHARGEMENT& L, bool MAXI, bool SYME
                         const PlaceurFile& PLACER, double& E, int& N, int& SENS);
 
 // Empties a work record (the truck-line records it views are emptied too;
-// the cumulative areas are cleared and kept).
+// its tables are emptied, their storage kept for the next call).
 void EFF_1D_VIDER_STR(TRQ_T_EFFET_1D& W);
 
 // Eurocode loading L on its line: its lane models placed in order in the
