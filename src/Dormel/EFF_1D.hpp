@@ -42,7 +42,7 @@ struct TRQ_T_EFFET_1D {
   TRQ_MEM::TRQ_T_REEL_STR EFFET_REP_1D;
   std::span<TRQ_CAM::TRQ_T_CAM_LI> P_TAB_CAM_LI;
   std::vector<double> Y_OI_CAM;
-  std::vector<TRQ_MEM::TRQ_T_REEL_STR> AIRE_CUM_0;
+  std::vector<TRQ_MEM::TRQ_T_REEL_STR> AIRE_CUM_0;  // left empty: the zones are cut without their running areas
   TRQ_CHT::TRQ_T_AIRE_CUM_LI AIRE_CUM_LI_1D;    // the line and its running area
   std::vector<int> TYPE_CAM_FILE;
   std::vector<int> POS_CAM;

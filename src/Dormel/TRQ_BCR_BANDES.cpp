@@ -139,18 +139,24 @@ bool BCR_LOI_NON_CROISSANTE(const TRQ_MEM::TabR2& loi) {
 
 // ---- zones of a line ------------------------------------------------------------------------
 
-void BCR_NEV1AL(int NB_POINTS, double SEUIL, std::span<const double> X_LI, std::span<const double> Z_LI,
-                std::array<int, 2>& NB_ZONES, std::span<TRQ_T_ZONE_EXT> ZONES_EXT,
-                std::span<TRQ_MEM::TRQ_T_REEL_STR> AIRE_CUMULEE) {
+namespace {
+
+// The walk of BCR_NEV1AL; without AIRES, the cumulative areas are neither
+// written nor bound the points walked.
+template <bool AIRES>
+void BCR_ZONES(int NB_POINTS, double SEUIL, std::span<const double> X_LI, std::span<const double> Z_LI,
+               std::array<int, 2>& NB_ZONES, std::span<TRQ_T_ZONE_EXT> ZONES_EXT,
+               std::span<TRQ_MEM::TRQ_T_REEL_STR> AIRE_CUMULEE) {
   for (TRQ_T_ZONE_EXT& r : ZONES_EXT) r = TRQ_T_ZONE_EXT{};
   NB_ZONES = {0, 0};
   const int n = std::min({NB_POINTS, static_cast<int>(X_LI.size()), static_cast<int>(Z_LI.size()),
-                          static_cast<int>(AIRE_CUMULEE.size())});
+                          AIRES ? static_cast<int>(AIRE_CUMULEE.size()) : NB_POINTS});
   // The walk writes the areas up to point n; the pairs it leaves are cleared:
   // those past n, and past the point where a full zone table stops it.
   const auto vider_depuis = [&](int i) {
-    for (std::size_t k = static_cast<std::size_t>(std::max(i, 0)); k < AIRE_CUMULEE.size(); ++k)
-      TRQ_MEM::MEM_VIDER_REEL_STR(AIRE_CUMULEE[k]);
+    if constexpr (AIRES)
+      for (std::size_t k = static_cast<std::size_t>(std::max(i, 0)); k < AIRE_CUMULEE.size(); ++k)
+        TRQ_MEM::MEM_VIDER_REEL_STR(AIRE_CUMULEE[k]);
   };
   vider_depuis(std::max(n, 0));
   if (n < 1) return;
@@ -162,6 +168,9 @@ void BCR_NEV1AL(int NB_POINTS, double SEUIL, std::span<const double> X_LI, std::
     return BCR_DEMI(ZONES_EXT[static_cast<std::size_t>(compte(signe) - 1)], signe);
   };
   double P = 0.0, M = 0.0, A = 0.0;  // positive and negative totals, area of the open zone
+  const auto noter = [&](int k) {  // the totals at point k
+    if constexpr (AIRES) AIRE_CUMULEE[static_cast<std::size_t>(k - 1)] = {P, M};
+  };
   auto cumuler = [&](int signe, double t) {
     if (signe > 0)
       P += t;
@@ -196,25 +205,26 @@ void BCR_NEV1AL(int NB_POINTS, double SEUIL, std::span<const double> X_LI, std::
         if (hors) break;
       }
       while (q <= n && BCR_CLASSE(z(q), SEUIL) == 0) ++q;
-      std::fill(AIRE_CUMULEE.begin() + (i - 1), AIRE_CUMULEE.begin() + (q - 2), TRQ_MEM::TRQ_T_REEL_STR{P, M});
+      if constexpr (AIRES)
+        std::fill(AIRE_CUMULEE.begin() + (i - 1), AIRE_CUMULEE.begin() + (q - 2), TRQ_MEM::TRQ_T_REEL_STR{P, M});
       i = q - 1;
     } else if (s > 0) {
       for (; i < n && BCR_CLASSE(z(i + 1), SEUIL) == 1; ++i) {
-        AIRE_CUMULEE[static_cast<std::size_t>(i - 1)] = {P, M};
+        noter(i);
         const double t = BCR_TRAPEZE(x(i), x(i + 1), z(i), z(i + 1));
         A += t;
         P += t;
       }
     } else {
       for (; i < n && BCR_CLASSE(z(i + 1), SEUIL) == -1; ++i) {
-        AIRE_CUMULEE[static_cast<std::size_t>(i - 1)] = {P, M};
+        noter(i);
         const double t = BCR_TRAPEZE(x(i), x(i + 1), z(i), z(i + 1));
         A += t;
         M += t;
       }
     }
     if (i == n) break;
-    AIRE_CUMULEE[static_cast<std::size_t>(i - 1)] = {P, M};
+    noter(i);
     const int j = i;
     ++i;
     const int c = BCR_CLASSE(z(i), SEUIL);  // another class than s
@@ -247,7 +257,20 @@ void BCR_NEV1AL(int NB_POINTS, double SEUIL, std::span<const double> X_LI, std::
     zone(s).X_FIN_ZONE = x(n);
     zone(s).AIRE_ZONE = A;
   }
-  AIRE_CUMULEE[static_cast<std::size_t>(n - 1)] = {P, M};
+  noter(n);
+}
+
+}  // namespace
+
+void BCR_NEV1AL(int NB_POINTS, double SEUIL, std::span<const double> X_LI, std::span<const double> Z_LI,
+                std::array<int, 2>& NB_ZONES, std::span<TRQ_T_ZONE_EXT> ZONES_EXT,
+                std::span<TRQ_MEM::TRQ_T_REEL_STR> AIRE_CUMULEE) {
+  BCR_ZONES<true>(NB_POINTS, SEUIL, X_LI, Z_LI, NB_ZONES, ZONES_EXT, AIRE_CUMULEE);
+}
+
+void BCR_NEV1AL(int NB_POINTS, double SEUIL, std::span<const double> X_LI, std::span<const double> Z_LI,
+                std::array<int, 2>& NB_ZONES, std::span<TRQ_T_ZONE_EXT> ZONES_EXT) {
+  BCR_ZONES<false>(NB_POINTS, SEUIL, X_LI, Z_LI, NB_ZONES, ZONES_EXT, {});
 }
 
 // ---- extreme effects ------------------------------------------------------------------------

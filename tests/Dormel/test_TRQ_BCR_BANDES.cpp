@@ -101,6 +101,28 @@ TEST_F(TRQ_BCR, ZoneNegativeLongueQuiSeFermePuisZonePositive) {
     EXPECT_DOUBLE_EQ(d.aires[i].VALEUR_2, M[i]) << i;
   }
   EXPECT_TRUE(Codes().empty());
+  // The same zones without the running areas, and the same code when the
+  // table of zones is full (the second zone finds no row).
+  for (const int lignes : {BCR_NB_ZONES_EXT, 0}) {
+    SCOPED_TRACE(lignes);
+    TRQ_ERR_ERREURS::TRQ_ERR_INITIALISER();
+    const std::vector<double> x{0, 1, 2, 3, 4, 5, 6}, z{0, -2, -2, 0, 0, 3, 3};
+    const Decoupe avec = Couper(x, z, 1.0, lignes);
+    const std::vector<int> codes = Codes();
+    TRQ_ERR_ERREURS::TRQ_ERR_INITIALISER();
+    std::vector<TRQ_T_ZONE_EXT> zones(static_cast<std::size_t>(lignes));
+    std::array<int, 2> nb{9, 9};
+    BCR_NEV1AL(7, 1.0, x, z, nb, zones);
+    EXPECT_EQ(Codes(), codes);
+    EXPECT_EQ(nb, avec.nb);
+    for (std::size_t k = 0; k < zones.size(); ++k)
+      for (const auto demi : {&TRQ_T_ZONE_EXT::ZONE_POS, &TRQ_T_ZONE_EXT::ZONE_NEG}) {
+        EXPECT_EQ((zones[k].*demi).X_DEBUT_ZONE, (avec.zones[k].*demi).X_DEBUT_ZONE) << k;
+        EXPECT_EQ((zones[k].*demi).X_FIN_ZONE, (avec.zones[k].*demi).X_FIN_ZONE) << k;
+        EXPECT_EQ((zones[k].*demi).AIRE_ZONE, (avec.zones[k].*demi).AIRE_ZONE) << k;
+      }
+  }
+  EXPECT_EQ(Codes(), std::vector<int>{5040});
 }
 
 TEST_F(TRQ_BCR, TropDeZonesDUnSigne) {
