@@ -277,12 +277,33 @@ TEST_F(UTI_LI_, RetabulationDePlusieursLignesEnUnParcours) {
       cellules.push_back(ensemble[j]);
     }
     UTI_LI_PV_PC_LIGNES(k.x, lignes, k.pas, k.x0, cellules);
+    std::vector<std::vector<double>> seules;
     for (std::size_t j = 0; j < k.z.size(); ++j) {
-      std::vector<double> seule(static_cast<std::size_t>(k.cellules), -7.0);
+      std::vector<double>& seule = seules.emplace_back(static_cast<std::size_t>(k.cellules), -7.0);
       UTI_LI_PV_PC(k.x, k.z[j], k.pas, k.x0, seule);
       for (std::size_t i = 0; i < seule.size(); ++i)
         EXPECT_EQ(std::bit_cast<std::uint64_t>(ensemble[j][i]), std::bit_cast<std::uint64_t>(seule[i]))
             << "ligne " << j << " cellule " << i;
+    }
+    // The same through one cut of the abscissae, used for the lines and
+    // again for them in the other order; a cut of other cells than those
+    // given is not used (the lines are walked).
+    for (const int nc : {k.cellules, k.cellules + 3}) {
+      UTI_T_DECOUPE_PV_PC decoupe;
+      UTI_LI_DECOUPER_PV_PC(k.x, k.pas, k.x0, nc, decoupe);
+      for (const bool inverse : {false, true}) {
+        std::vector<std::span<const double>> l(lignes);
+        std::vector<std::vector<double>> par(k.z.size(), std::vector<double>(static_cast<std::size_t>(k.cellules), 9.0));
+        std::vector<std::span<double>> c(par.begin(), par.end());
+        if (inverse) std::reverse(l.begin(), l.end());
+        UTI_LI_PV_PC_LIGNES(decoupe, l, c);
+        for (std::size_t j = 0; j < k.z.size(); ++j) {
+          const std::vector<double>& seule = seules[inverse ? k.z.size() - 1 - j : j];
+          for (std::size_t i = 0; i < seule.size(); ++i)
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(par[j][i]), std::bit_cast<std::uint64_t>(seule[i]))
+                << "coupe de " << nc << (inverse ? ", inverse" : "") << ", ligne " << j << " cellule " << i;
+        }
+      }
     }
   }
   // By hand: y = x and y = 2x from 0 to 10 together, the cells i - 1 and 2(i - 1).
