@@ -72,8 +72,11 @@ void BM_Retabulation(benchmark::State& state) {
 }
 
 // Two lines of the same abscissae (a grillage's line at both edges of the
-// deck) retabulated one after the other, and walked together.
-void Retabulation2(benchmark::State& state, bool ensemble) {
+// deck) retabulated one after the other, walked together, and by the cut of
+// their cells made once (as a surface's valuation keeps it for the next
+// lines of the same abscissae).
+enum class Mode { UNE_A_UNE, ENSEMBLE, DECOUPE_GARDEE };
+void Retabulation2(benchmark::State& state, Mode mode) {
   std::vector<double> xv, z1, z2;
   for (int k = 0; k <= 10000; ++k) {
     xv.push_back(0.05 * k);
@@ -83,8 +86,12 @@ void Retabulation2(benchmark::State& state, bool ensemble) {
   std::vector<double> c1(N), c2(N);
   const std::vector<std::span<const double>> lignes{z1, z2};
   const std::vector<std::span<double>> cellules{c1, c2};
+  UTI_LI::UTI_T_DECOUPE_PV_PC decoupe;
+  UTI_LI::UTI_LI_DECOUPER_PV_PC(xv, PAS, 0.0, N, decoupe);
   for (auto _ : state) {
-    if (ensemble) {
+    if (mode == Mode::DECOUPE_GARDEE) {
+      UTI_LI::UTI_LI_PV_PC_LIGNES(decoupe, lignes, cellules);
+    } else if (mode == Mode::ENSEMBLE) {
       UTI_LI::UTI_LI_PV_PC_LIGNES(xv, lignes, PAS, 0.0, cellules);
     } else {
       UTI_LI::UTI_LI_PV_PC(xv, z1, PAS, 0.0, c1);
@@ -94,8 +101,9 @@ void Retabulation2(benchmark::State& state, bool ensemble) {
     benchmark::DoNotOptimize(c2.data());
   }
 }
-void BM_RetabulationDeuxLignesUneAUne(benchmark::State& state) { Retabulation2(state, false); }
-void BM_RetabulationDeuxLignesEnsemble(benchmark::State& state) { Retabulation2(state, true); }
+void BM_RetabulationDeuxLignesUneAUne(benchmark::State& state) { Retabulation2(state, Mode::UNE_A_UNE); }
+void BM_RetabulationDeuxLignesEnsemble(benchmark::State& state) { Retabulation2(state, Mode::ENSEMBLE); }
+void BM_RetabulationDeuxLignesDecoupeGardee(benchmark::State& state) { Retabulation2(state, Mode::DECOUPE_GARDEE); }
 
 void BM_IntegralesDeSegments(benchmark::State& state) {
   std::vector<double> phi(N);
@@ -114,4 +122,5 @@ BENCHMARK(BM_LigneCamion1D)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Retabulation)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RetabulationDeuxLignesUneAUne)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RetabulationDeuxLignesEnsemble)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RetabulationDeuxLignesDecoupeGardee)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IntegralesDeSegments)->Unit(benchmark::kMicrosecond);

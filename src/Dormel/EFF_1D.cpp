@@ -128,12 +128,14 @@ void EFF_1D_VIDER_STR(TRQ_T_EFFET_1D& W) {
   // reallocated since: the view is dropped, never written through (the
   // owner refills its rows before the next use).
   W.P_TAB_CAM_LI = {};
-  std::vector<double>().swap(W.Y_OI_CAM);
-  for (TRQ_MEM::TRQ_T_REEL_STR& a : W.AIRE_CUM_0) TRQ_MEM::MEM_VIDER_REEL_STR(a);
+  // The tables are emptied, their storage kept for the next call (each is
+  // sized and written before it is read).
+  W.Y_OI_CAM.clear();
+  W.AIRE_CUM_0.clear();
   W.AIRE_CUM_LI_1D.P_X_LI = W.AIRE_CUM_LI_1D.P_Z_LI = {};
   W.AIRE_CUM_LI_1D.P_AIRE_CUM.clear();
   for (std::vector<int>* t : {&W.TYPE_CAM_FILE, &W.POS_CAM, &W.RANG_CAM, &W.POS_CAM_RETOUR, &W.RANG_CAM_RETOUR})
-    std::vector<int>().swap(*t);
+    t->clear();
 }
 
 void EFF_CAL_EFFET_1D_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TR) {
@@ -142,11 +144,9 @@ void EFF_CAL_EFFET_1D_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TR) {
   if (L.P_SI == nullptr || L.PTR_REPARTIE_F61 == nullptr) return;
   const LigneSI ligne = LOC_PREMIERE_LIGNE(*L.P_SI);
   const int n = static_cast<int>(std::min(ligne.X.size(), ligne.Z.size()));
-  if (!LOC_TABLE(W.AIRE_CUM_0, n)) return;
   std::array<TRQ_BCR_BANDES::TRQ_T_ZONE_EXT, TRQ_BCR_BANDES::BCR_NB_ZONES_EXT> zones{};
   std::array<int, 2> nb_zones{0, 0};
-  TRQ_BCR_BANDES::BCR_NEV1AL(n, ligne.SEUIL, ligne.X, ligne.Z, nb_zones, zones, W.AIRE_CUM_0);
-  std::vector<TRQ_MEM::TRQ_T_REEL_STR>().swap(W.AIRE_CUM_0);
+  TRQ_BCR_BANDES::BCR_NEV1AL(n, ligne.SEUIL, ligne.X, ligne.Z, nb_zones, zones);
   std::array<double, 2> effet{0.0, 0.0}, densite{0.0, 0.0}, longueur{0.0, 0.0};
   TRQ_BCR_BANDES::BCR_EFFETS_EXTREMES(L.PTR_REPARTIE_F61->P_F_DENSITE, zones, nb_zones, effet, densite, longueur);
   TRQ_BCR_BANDES::BCR_MEMO_ZONE(L.BANDE, zones, nb_zones);
@@ -457,10 +457,9 @@ void EFF_CAL_EFFET_1D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TR) {
   if (udl != nullptr) {
     const LigneSI ligne = LOC_PREMIERE_LIGNE(*L.P_SI);
     const int n = static_cast<int>(std::min(ligne.X.size(), ligne.Z.size()));
-    if (!LOC_TABLE(W.AIRE_CUM_0, n)) return;
     std::array<TRQ_BCR_BANDES::TRQ_T_ZONE_EXT, TRQ_BCR_BANDES::BCR_NB_ZONES_EXT> zones{};
     std::array<int, 2> nb_zones{0, 0};
-    TRQ_BCR_BANDES::BCR_NEV1AL(n, ligne.SEUIL, ligne.X, ligne.Z, nb_zones, zones, W.AIRE_CUM_0);
+    TRQ_BCR_BANDES::BCR_NEV1AL(n, ligne.SEUIL, ligne.X, ligne.Z, nb_zones, zones);
     TRQ_CHT::CHT_PREPARER_AIRE_CUM_LI(W.AIRE_CUM_LI_1D, ligne.X, ligne.Z);
     if (udl->ID_REPARTIE != 5210 && !(udl->ID_REPARTIE >= 5220 && udl->ID_REPARTIE <= 5250)) {
       TRQ_ERR_ERREURS::ERR_STOCKER_ERREUR(TRQ_ERR_ERREURS::ERR_TYPE_REPARTIE);

@@ -42,7 +42,7 @@ struct TRQ_T_EFFET_1D {
   TRQ_MEM::TRQ_T_REEL_STR EFFET_REP_1D;
   std::span<TRQ_CAM::TRQ_T_CAM_LI> P_TAB_CAM_LI;
   std::vector<double> Y_OI_CAM;
-  std::vector<TRQ_MEM::TRQ_T_REEL_STR> AIRE_CUM_0;
+  std::vector<TRQ_MEM::TRQ_T_REEL_STR> AIRE_CUM_0;  // left empty: the zones are cut without their running areas
   TRQ_CHT::TRQ_T_AIRE_CUM_LI AIRE_CUM_LI_1D;    // the line and its running area
   std::vector<int> TYPE_CAM_FILE;
   std::vector<int> POS_CAM;
@@ -82,7 +82,7 @@ void EFF_1D_PLACER_FILE(const TRQ_CHT::TRQ_T_CHARGEMENT& L, bool MAXI, bool SYME
                         const PlaceurFile& PLACER, double& E, int& N, int& SENS);
 
 // Empties a work record (the truck-line records it views are emptied too;
-// the cumulative areas are cleared and kept).
+// its tables are emptied, their storage kept for the next call).
 void EFF_1D_VIDER_STR(TRQ_T_EFFET_1D& W);
 
 // Eurocode loading L on its line: its lane models placed in order in the

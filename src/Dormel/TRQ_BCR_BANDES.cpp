@@ -20,6 +20,12 @@ namespace {
 // (an ordinate equal to +-SEUIL is of class 0).
 int BCR_CLASSE(double z, double seuil) { return z > seuil ? 1 : (z < -seuil ? -1 : 0); }
 
+// The trapezium of a line between two points of a zone (an ordinate
+// beyond 1e20 at the second point counts 0).
+double BCR_TRAPEZE(double x1, double x2, double z1, double z2) {
+  return (x2 - x1) * 0.5 * ((std::abs(z2) > 1e20 ? 0.0 : z2) + z1);
+}
+
 TRQ_T_ZONE_BCR& BCR_DEMI(TRQ_T_ZONE_EXT& r, int signe) { return signe > 0 ? r.ZONE_POS : r.ZONE_NEG; }
 
 // ---- best subset --------------------------------------------------------------------------
@@ -133,18 +139,24 @@ bool BCR_LOI_NON_CROISSANTE(const TRQ_MEM::TabR2& loi) {
 
 // ---- zones of a line ------------------------------------------------------------------------
 
-void BCR_NEV1AL(int NB_POINTS, double SEUIL, std::span<const double> X_LI, std::span<const double> Z_LI,
-                std::array<int, 2>& NB_ZONES, std::span<TRQ_T_ZONE_EXT> ZONES_EXT,
-                std::span<TRQ_MEM::TRQ_T_REEL_STR> AIRE_CUMULEE) {
+namespace {
+
+// The walk of BCR_NEV1AL; without AIRES, the cumulative areas are neither
+// written nor bound the points walked.
+template <bool AIRES>
+void BCR_ZONES(int NB_POINTS, double SEUIL, std::span<const double> X_LI, std::span<const double> Z_LI,
+               std::array<int, 2>& NB_ZONES, std::span<TRQ_T_ZONE_EXT> ZONES_EXT,
+               std::span<TRQ_MEM::TRQ_T_REEL_STR> AIRE_CUMULEE) {
   for (TRQ_T_ZONE_EXT& r : ZONES_EXT) r = TRQ_T_ZONE_EXT{};
   NB_ZONES = {0, 0};
   const int n = std::min({NB_POINTS, static_cast<int>(X_LI.size()), static_cast<int>(Z_LI.size()),
-                          static_cast<int>(AIRE_CUMULEE.size())});
+                          AIRES ? static_cast<int>(AIRE_CUMULEE.size()) : NB_POINTS});
   // The walk writes the areas up to point n; the pairs it leaves are cleared:
   // those past n, and past the point where a full zone table stops it.
   const auto vider_depuis = [&](int i) {
-    for (std::size_t k = static_cast<std::size_t>(std::max(i, 0)); k < AIRE_CUMULEE.size(); ++k)
-      TRQ_MEM::MEM_VIDER_REEL_STR(AIRE_CUMULEE[k]);
+    if constexpr (AIRES)
+      for (std::size_t k = static_cast<std::size_t>(std::max(i, 0)); k < AIRE_CUMULEE.size(); ++k)
+        TRQ_MEM::MEM_VIDER_REEL_STR(AIRE_CUMULEE[k]);
   };
   vider_depuis(std::max(n, 0));
   if (n < 1) return;
@@ -156,6 +168,9 @@ void BCR_NEV1AL(int NB_POINTS, double SEUIL, std::span<const double> X_LI, std::
     return BCR_DEMI(ZONES_EXT[static_cast<std::size_t>(compte(signe) - 1)], signe);
   };
   double P = 0.0, M = 0.0, A = 0.0;  // positive and negative totals, area of the open zone
+  const auto noter = [&](int k) {  // the totals at point k
+    if constexpr (AIRES) AIRE_CUMULEE[static_cast<std::size_t>(k - 1)] = {P, M};
+  };
   auto cumuler = [&](int signe, double t) {
     if (signe > 0)
       P += t;
@@ -174,18 +189,46 @@ void BCR_NEV1AL(int NB_POINTS, double SEUIL, std::span<const double> X_LI, std::
   }
   int i = 1;
   while (n > 1) {
-    AIRE_CUMULEE[static_cast<std::size_t>(i - 1)] = {P, M};
+    // The runs of points that stay in the class of the walk, in a loop of
+    // their own: outside any zone the totals do not move; inside one each
+    // trapezium adds to the zone and to its sign's total, as below.
+    if (s == 0) {
+      // q: the first point after i beyond the threshold (n + 1: none),
+      // sought four points at a time; the totals stand still up to it.
+      int q = i + 1;
+      for (; q + 3 <= n; q += 4) {
+        bool hors = false;
+        for (int u = 0; u < 4; ++u) {
+          const double v = z(q + u);
+          hors |= (v > SEUIL) | (v < -SEUIL);
+        }
+        if (hors) break;
+      }
+      while (q <= n && BCR_CLASSE(z(q), SEUIL) == 0) ++q;
+      if constexpr (AIRES)
+        std::fill(AIRE_CUMULEE.begin() + (i - 1), AIRE_CUMULEE.begin() + (q - 2), TRQ_MEM::TRQ_T_REEL_STR{P, M});
+      i = q - 1;
+    } else if (s > 0) {
+      for (; i < n && BCR_CLASSE(z(i + 1), SEUIL) == 1; ++i) {
+        noter(i);
+        const double t = BCR_TRAPEZE(x(i), x(i + 1), z(i), z(i + 1));
+        A += t;
+        P += t;
+      }
+    } else {
+      for (; i < n && BCR_CLASSE(z(i + 1), SEUIL) == -1; ++i) {
+        noter(i);
+        const double t = BCR_TRAPEZE(x(i), x(i + 1), z(i), z(i + 1));
+        A += t;
+        M += t;
+      }
+    }
+    if (i == n) break;
+    noter(i);
     const int j = i;
     ++i;
-    const int c = BCR_CLASSE(z(i), SEUIL);
-    if (c == s) {
-      if (s != 0) {
-        const double zi = std::abs(z(i)) > 1e20 ? 0.0 : z(i);
-        const double t = (x(i) - x(j)) * 0.5 * (zi + z(j));
-        A += t;
-        cumuler(s, t);
-      }
-    } else if (s == 0) {  // a zone opens at the crossing of the level c·SEUIL
+    const int c = BCR_CLASSE(z(i), SEUIL);  // another class than s
+    if (s == 0) {  // a zone opens at the crossing of the level c·SEUIL
       const double x0 = x(j) + (x(i) - x(j)) * (c * SEUIL - z(j)) / (z(i) - z(j));
       if (compte(c) >= lignes) {
         ERR::ERR_STOCKER_ERREUR(c > 0 ? ERR::ERR_ZONES_POSITIVES : ERR::ERR_ZONES_NEGATIVES);
@@ -214,7 +257,20 @@ void BCR_NEV1AL(int NB_POINTS, double SEUIL, std::span<const double> X_LI, std::
     zone(s).X_FIN_ZONE = x(n);
     zone(s).AIRE_ZONE = A;
   }
-  AIRE_CUMULEE[static_cast<std::size_t>(n - 1)] = {P, M};
+  noter(n);
+}
+
+}  // namespace
+
+void BCR_NEV1AL(int NB_POINTS, double SEUIL, std::span<const double> X_LI, std::span<const double> Z_LI,
+                std::array<int, 2>& NB_ZONES, std::span<TRQ_T_ZONE_EXT> ZONES_EXT,
+                std::span<TRQ_MEM::TRQ_T_REEL_STR> AIRE_CUMULEE) {
+  BCR_ZONES<true>(NB_POINTS, SEUIL, X_LI, Z_LI, NB_ZONES, ZONES_EXT, AIRE_CUMULEE);
+}
+
+void BCR_NEV1AL(int NB_POINTS, double SEUIL, std::span<const double> X_LI, std::span<const double> Z_LI,
+                std::array<int, 2>& NB_ZONES, std::span<TRQ_T_ZONE_EXT> ZONES_EXT) {
+  BCR_ZONES<false>(NB_POINTS, SEUIL, X_LI, Z_LI, NB_ZONES, ZONES_EXT, {});
 }
 
 // ---- extreme effects ------------------------------------------------------------------------

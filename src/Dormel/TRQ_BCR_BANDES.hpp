@@ -77,6 +77,10 @@ inline constexpr int BCR_NB_ZONES_EXT = 50;
 void BCR_NEV1AL(int NB_POINTS, double SEUIL, std::span<const double> X_LI, std::span<const double> Z_LI,
                 std::array<int, 2>& NB_ZONES, std::span<TRQ_T_ZONE_EXT> ZONES_EXT,
                 std::span<TRQ_MEM::TRQ_T_REEL_STR> AIRE_CUMULEE);
+// The same zones and codes for a caller that has no use of the cumulative
+// areas (none are written).
+void BCR_NEV1AL(int NB_POINTS, double SEUIL, std::span<const double> X_LI, std::span<const double> Z_LI,
+                std::array<int, 2>& NB_ZONES, std::span<TRQ_T_ZONE_EXT> ZONES_EXT);
 
 // ---- extreme effects --------------------------------------------------------------------
 // Element 1: the best subset of the positive zones under the density law

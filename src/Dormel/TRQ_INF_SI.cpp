@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Dormel/TRQ_ERR_ERREURS.hpp"
 #include "Dormel/TRQ_STD_STANDARD.hpp"
@@ -126,8 +127,12 @@ void INF_LI_CST_VALUER(TRQ_T_SI& SI, const TRQ_MEM::TabR2& TAB_Z_SI, double X0, 
   SI.SEUIL_LI_CST = TRQ_STD_STANDARD::TRQ_STD_SEUIL() * UTI_LI::UTI_LI_MAX_ABS(TAB_Z_SI.VALEURS());
 }
 
-void INF_LI_VAR_VALUER(TRQ_T_SI& SI, std::span<const TRQ_T_LI_VAR> TAB_LI_VAR) {
-  const int NLI = static_cast<int>(TAB_LI_VAR.size());
+namespace {
+
+// Values the NLI variable-step lines of SI, line i from LIGNE(i) = (its
+// abscissae, its ordinates: the missing ones are 0), and SEUIL_LI_VAR.
+template <class Ligne>
+void INF_VALUER_LIGNES_VAR(TRQ_T_SI& SI, int NLI, Ligne LIGNE) {
   if (NLI != SI.NB_LI) {
     TRQ_ERR_ERREURS::ERR_STOCKER_ERREUR(TRQ_ERR_ERREURS::ERR_NB_LI_UNITAIRES);
     return;
@@ -140,9 +145,9 @@ void INF_LI_VAR_VALUER(TRQ_T_SI& SI, std::span<const TRQ_T_LI_VAR> TAB_LI_VAR) {
   }
   double m = 0.0;
   for (int i = 1; i <= NLI; ++i) {
-    const TRQ_T_LI_VAR& donnee = TAB_LI_VAR[static_cast<std::size_t>(i - 1)];
+    const auto [x, zd] = LIGNE(i);
     TRQ_T_LI_VAR& ligne = SI.P_TAB_LI_VAR(i);
-    const int n = donnee.P_X_LI_VAR.TAILLE();
+    const int n = static_cast<int>(x.size());
     ligne.NB_PTS_LI_VAR = n;
     // Every point is written: lines of the same size keep their storage.
     for (TRQ_MEM::TabR1* t : {&ligne.P_X_LI_VAR, &ligne.P_Z_LI_VAR})
@@ -151,14 +156,27 @@ void INF_LI_VAR_VALUER(TRQ_T_SI& SI, std::span<const TRQ_T_LI_VAR> TAB_LI_VAR) {
       ligne.NB_PTS_LI_VAR = 0;
       return;
     }
-    const std::size_t nz = static_cast<std::size_t>(std::clamp(donnee.P_Z_LI_VAR.TAILLE(), 0, n));
-    std::ranges::copy(donnee.P_X_LI_VAR.VALEURS(), ligne.P_X_LI_VAR.VALEURS().begin());
-    std::ranges::copy(donnee.P_Z_LI_VAR.VALEURS().first(nz), ligne.P_Z_LI_VAR.VALEURS().begin());
+    const std::size_t nz = std::min(zd.size(), x.size());
+    std::ranges::copy(x, ligne.P_X_LI_VAR.VALEURS().begin());
+    std::ranges::copy(zd.first(nz), ligne.P_Z_LI_VAR.VALEURS().begin());
     const std::span<double> z = ligne.P_Z_LI_VAR.VALEURS();
     std::fill(z.begin() + static_cast<std::ptrdiff_t>(nz), z.end(), 0.0);
-    m = std::max(m, UTI_LI::UTI_LI_MAX_ABS(ligne.P_Z_LI_VAR.VALEURS()));
+    m = std::max(m, UTI_LI::UTI_LI_MAX_ABS(z));
   }
   SI.SEUIL_LI_VAR = TRQ_STD_STANDARD::TRQ_STD_SEUIL() * m;
+}
+
+}  // namespace
+
+void INF_LI_VAR_VALUER(TRQ_T_SI& SI, std::span<const TRQ_T_LI_VAR> TAB_LI_VAR) {
+  INF_VALUER_LIGNES_VAR(SI, static_cast<int>(TAB_LI_VAR.size()), [&](int i) {
+    const TRQ_T_LI_VAR& donnee = TAB_LI_VAR[static_cast<std::size_t>(i - 1)];
+    return std::pair{donnee.P_X_LI_VAR.VALEURS(), donnee.P_Z_LI_VAR.VALEURS()};
+  });
+}
+
+void INF_LI_VAR_VALUER(TRQ_T_SI& SI, std::span<const double> X, const TRQ_MEM::TabR2& Z) {
+  INF_VALUER_LIGNES_VAR(SI, Z.COLONNES(), [&](int j) { return std::pair{X, Z.COLONNE(j).first(X.size())}; });
 }
 
 std::string_view INF_TEXTE_TYPE_SI(int TYPE_SI) {

@@ -103,6 +103,9 @@ void INF_LI_CST_VALUER(TRQ_T_SI& SI, const TRQ_MEM::TabR2& TAB_Z_SI, double X0, 
 // each given line only its abscissae (their count) and as many ordinates are
 // read. SEUIL_LI_VAR as above over their ordinates.
 void INF_LI_VAR_VALUER(TRQ_T_SI& SI, std::span<const TRQ_T_LI_VAR> TAB_LI_VAR);
+// The same for lines of common abscissae X: line j has the first X.size()
+// ordinates of column j of Z (as many rows at least), one line per column.
+void INF_LI_VAR_VALUER(TRQ_T_SI& SI, std::span<const double> X, const TRQ_MEM::TabR2& Z);
 
 // Text of a kind of surface ("SI non definie" outside 1..6).
 std::string_view INF_TEXTE_TYPE_SI(int TYPE_SI);

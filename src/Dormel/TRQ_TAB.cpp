@@ -96,11 +96,39 @@ struct Retabulation {
 constexpr std::size_t NB_RETABULATIONS = 8;
 // Each thread's own: work storage, the same values whoever kept them.
 thread_local std::list<Retabulation> GLB_RETABULATIONS;
-// The variable-step lines of the last valuation, on their way to the surface.
-thread_local std::vector<TRQ_INF_SI::TRQ_T_LI_VAR> GLB_LIGNES_VAR;
+// The cuts of the last retabulations' cells (UTI_LI), the latest first: the
+// lines a host values one after the other mostly share their abscissae,
+// step and origin (a study's components and cases), and the cut is what
+// their retabulations have in common.
+constexpr std::size_t NB_DECOUPES = 4;
+thread_local std::list<UTI_LI::UTI_T_DECOUPE_PV_PC> GLB_DECOUPES;
 
 bool TAB_MEMES_BITS(std::span<const double> a, std::span<const double> b) {
   return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
+}
+
+// The cut of POINTS cells of step PAS from X0 for the abscissae X, kept or
+// made now as the latest (the oldest kept gives its place); null when
+// storage ran out (10).
+const UTI_LI::UTI_T_DECOUPE_PV_PC* TAB_DECOUPE(std::span<const double> X, int POINTS, double PAS, double X0) {
+  for (auto d = GLB_DECOUPES.begin(); d != GLB_DECOUPES.end(); ++d) {
+    if (d->NC != POINTS || !TAB_MEMES_BITS(std::span(&d->PAS, 1), std::span(&PAS, 1)) ||
+        !TAB_MEMES_BITS(std::span(&d->X_ORIG, 1), std::span(&X0, 1)) || !TAB_MEMES_BITS(d->X, X))
+      continue;
+    GLB_DECOUPES.splice(GLB_DECOUPES.begin(), GLB_DECOUPES, d);
+    return &GLB_DECOUPES.front();
+  }
+  if (!TRQ_MEM::MEM_OBTENIR([&] {
+        if (GLB_DECOUPES.size() < NB_DECOUPES)
+          GLB_DECOUPES.emplace_front();
+        else
+          GLB_DECOUPES.splice(GLB_DECOUPES.begin(), GLB_DECOUPES, std::prev(GLB_DECOUPES.end()));
+        UTI_LI::UTI_LI_DECOUPER_PV_PC(X, PAS, X0, POINTS, GLB_DECOUPES.front());
+      })) {
+    GLB_DECOUPES.clear();
+    return nullptr;
+  }
+  return &GLB_DECOUPES.front();
 }
 
 // The kept retabulation of the first N rows of Z (over X), or null; a match
@@ -138,7 +166,9 @@ const Retabulation* TAB_RETABULER(std::span<const double> X, const TRQ_MEM::TabR
   }
   Retabulation& r = GLB_RETABULATIONS.front();
   r.POINTS = 0;
-  TRQ_MEM::MEM_ALLOUER_R2(r.Z_CST, POINTS, m);
+  // Every cell is written by the retabulation: a table of that size keeps its storage.
+  if (!r.Z_CST.PRESENT() || r.Z_CST.LIGNES() != POINTS || r.Z_CST.COLONNES() != m)
+    TRQ_MEM::MEM_ALLOUER_R2(r.Z_CST, POINTS, m);
   if (!r.Z_CST.PRESENT() || !TRQ_MEM::MEM_OBTENIR([&] {
         r.X.assign(X.begin(), X.end());
         r.Z.resize(n * static_cast<std::size_t>(m));
@@ -160,7 +190,12 @@ const Retabulation* TAB_RETABULER(std::span<const double> X, const TRQ_MEM::TabR
   for (int j = 1; j <= m; ++j)
     std::ranges::copy(lignes[static_cast<std::size_t>(j - 1)],
                       r.Z.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(j - 1) * n));
-  UTI_LI::UTI_LI_PV_PC_LIGNES(X, lignes, PAS, X0, cellules);
+  const UTI_LI::UTI_T_DECOUPE_PV_PC* decoupe = TAB_DECOUPE(X, POINTS, PAS, X0);
+  if (decoupe == nullptr) {
+    GLB_RETABULATIONS.pop_front();
+    return nullptr;
+  }
+  UTI_LI::UTI_LI_PV_PC_LIGNES(*decoupe, lignes, cellules);
   r.POINTS = POINTS;
   r.PAS = PAS;
   r.X0 = X0;
@@ -195,7 +230,7 @@ void TRQ_TAB_VIDER_TABLIER(int NUM) {
 void TAB_INITIALISER() {
   TAB_ETAT().TABLIERS.clear();
   GLB_RETABULATIONS.clear();
-  GLB_LIGNES_VAR.clear();
+  GLB_DECOUPES.clear();
 }
 
 void TAB_DONNER_TABLIER(int NUM, TRQ_T_TABLIER*& TABLIER, bool* ABSENT) {
@@ -265,17 +300,7 @@ void TRQ_TAB_SI_VAR_VALUER(std::span<const double> X_SI_VAR, const TRQ_MEM::TabR
   const int codes_avant = ERR::TRQ_ERR_DONNER_NOMBRE_ERREURS();
   TRQ_INF_SI::INF_LI_CST_VALUER(*si, z_cst, t->X_ORIGINE, t->Y_MIN, t->Y_MAX, Y_LI, h);
   if (ERR::TRQ_ERR_DONNER_NOMBRE_ERREURS() != codes_avant || si->NB_LI != m) return;  // lines refused
-  std::vector<TRQ_INF_SI::TRQ_T_LI_VAR>& lignes = GLB_LIGNES_VAR;
-  if (!TRQ_MEM::MEM_OBTENIR([&] { lignes.resize(static_cast<std::size_t>(m)); })) return;
-  for (int j = 1; j <= m; ++j) {
-    TRQ_INF_SI::TRQ_T_LI_VAR& l = lignes[static_cast<std::size_t>(j - 1)];
-    if (!TAB_DIMENSIONNER_LIGNE(l, n)) return;
-    for (int k = 1; k <= n; ++k) {
-      l.P_X_LI_VAR(k) = X_SI_VAR[static_cast<std::size_t>(k - 1)];
-      l.P_Z_LI_VAR(k) = Z_SI_VAR(k, j);
-    }
-  }
-  TRQ_INF_SI::INF_LI_VAR_VALUER(*si, lignes);
+  TRQ_INF_SI::INF_LI_VAR_VALUER(*si, X_SI_VAR, Z_SI_VAR);
 }
 
 // ---- transverse functions and validation -----------------------------------------------

@@ -15,8 +15,8 @@
 // Module data (whole run): the deck list in order of creation; a deck found
 // by number (absent number: 1) stays valid until the next TAB_INITIALISER;
 // a thread computing beside others binds its own copy (TAB_LIER). Each
-// thread keeps the last few retabulations of TRQ_TAB_SI_VAR_VALUER (emptied
-// by TAB_INITIALISER too).
+// thread keeps the last few retabulations of TRQ_TAB_SI_VAR_VALUER and the
+// cuts of their cells (emptied by TAB_INITIALISER too).
 // Defining an existing deck resets it (its surfaces and functions dropped).
 // Never prints; failures go to the engine's register: 10 exhausted storage,
 // 1010 no such deck, 2020 no such surface, 1030 lines that cannot be

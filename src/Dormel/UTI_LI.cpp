@@ -193,94 +193,229 @@ double UTI_LI_INTEGRALE_SEGMENT(double LONGUEUR, double X_ORIG, double X_DEB, do
 
 namespace {
 
-// The walk of UTI_LI_PV_PC over the NC cells of C lines of the same
-// abscissae XV (at least 2 points; ordinates ZV(c), as many; cells ZC(c),
-// already 0): the cells are walked once for all the lines, each line's
-// values computed as for the line alone.
+// The values of C lines side by side: a double for one line, a pair of
+// lanes for two. Each lane goes through the operations of its line alone
+// (packed operations round lane by lane as the scalar ones do), so the
+// pair gives each line the bits it has alone, in half the operations.
+using UTI_PAIRE = double __attribute__((vector_size(16)));
+using UTI_ENTIERS = std::int64_t __attribute__((vector_size(16)));
+
 template <std::size_t C>
-void UTI_PV_PC_PARCOURS(std::span<const double> XV, const std::array<const double*, C>& ZV, double PAS,
-                        double X_ORIG, int NC, const std::array<double*, C>& ZC) {
+struct UTI_VOIES;
+template <>
+struct UTI_VOIES<1> {
+  using T = double;
+  static T LIRE(const std::array<const double*, 1>& z, std::size_t s) { return z[0][s]; }
+  static void ECRIRE(const std::array<double*, 1>& z, std::size_t r, T v) { z[0][r] = v; }
+};
+template <>
+struct UTI_VOIES<2> {
+  using T = UTI_PAIRE;
+  static T LIRE(const std::array<const double*, 2>& z, std::size_t s) { return T{z[0][s], z[1][s]}; }
+  static void ECRIRE(const std::array<double*, 2>& z, std::size_t r, T v) {
+    z[0][r] = v[0];
+    z[1][r] = v[1];
+  }
+};
+
+using UTI_MORCEAU = UTI_T_DECOUPE_PV_PC::Morceau;
+
+// The lines' side of a retabulation, for C lines (ZV(c) onto ZC(c), cells
+// already 0): each piece's trapezium added to its cell's integral, the
+// means, the cells of the first and last values; each line's values
+// computed as for the line alone.
+template <std::size_t C>
+struct UTI_PV_PC_CALCUL {
+  using V = UTI_VOIES<C>;
+  using T = typename V::T;
+  std::array<const double*, C> ZV;
+  std::array<double*, C> ZC;
+  std::size_t NV = 0;
+  T somme{}, z_fin{};
+  // A line's value at x on the segment [x1, x1 + d]: z1 + (z2 - z1)(x - x1)
+  // / d, by the step's exact reciprocal when it has one, z2 when d = 0. The
+  // trapezium of the piece [x, fin] (exact on a linear piece); the value at x
+  // is the one computed at the end of the piece before when it ended there
+  // on the same segment (REPRISE).
+  void MORCEAU(double TA, double TB, double W, double D, std::uint32_t SEGMENT, std::uint32_t CELLULE,
+               UTI_MORCEAU::Genre GENRE, bool REPRISE, bool PREMIER) {
+    const T z1 = V::LIRE(ZV, SEGMENT), z2 = V::LIRE(ZV, SEGMENT + 1);
+    T za = z2, zb = z2;
+    if (GENRE == UTI_MORCEAU::INVERSE) {
+      const T dz = z2 - z1;
+      za = REPRISE ? z_fin : z1 + dz * TA * D;
+      zb = z1 + dz * TB * D;
+    } else if (GENRE == UTI_MORCEAU::QUOTIENT) {
+      const T dz = z2 - z1;
+      za = REPRISE ? z_fin : z1 + dz * TA / D;
+      zb = z1 + dz * TB / D;
+    }
+    if (PREMIER) somme = T{};
+    somme += 0.5 * (za + zb) * W;
+    z_fin = zb;
+    V::ECRIRE(ZC, CELLULE, somme);
+  }
+  void PREMIERE(std::size_t r) { V::ECRIRE(ZC, r, V::LIRE(ZV, 0)); }
+  void DERNIERE(std::size_t r) { V::ECRIRE(ZC, r, V::LIRE(ZV, NV - 1)); }
+  // The cells of a mean: each cell's integral over the step.
+  void MOYENNES(std::size_t debut, std::size_t fin, double inv_pas, double pas) {
+    for (double* z : ZC) {
+      if (inv_pas != 0.0)
+        for (std::size_t r = debut; r < fin; ++r) z[r] *= inv_pas;
+      else
+        for (std::size_t r = debut; r < fin; ++r) z[r] /= pas;
+    }
+  }
+};
+
+// The cut's side: the pieces and cells kept in D.
+struct UTI_PV_PC_ENREGISTREMENT {
+  UTI_T_DECOUPE_PV_PC& D;
+  void MORCEAU(double TA, double TB, double W, double DD, std::uint32_t SEGMENT, std::uint32_t CELLULE,
+               UTI_MORCEAU::Genre GENRE, bool REPRISE, bool PREMIER) {
+    UTI_MORCEAU& m = D.MORCEAUX.emplace_back();  // written in place
+    m.TA = TA;
+    m.TB = TB;
+    m.W = W;
+    m.D = DD;
+    m.SEGMENT = SEGMENT;
+    m.CELLULE = CELLULE;
+    m.GENRE = GENRE;
+    m.REPRISE = REPRISE;
+    m.PREMIER = PREMIER;
+  }
+  void PREMIERE(std::size_t r) { D.PREMIERES.push_back(static_cast<std::uint32_t>(r)); }
+  void DERNIERE(std::size_t r) { D.DERNIERE = static_cast<long>(r); }
+  void MOYENNES(std::size_t debut, std::size_t fin, double, double) {
+    D.MOYENNES_DEBUT = debut;
+    D.MOYENNES_FIN = fin;
+  }
+};
+
+// The walk of UTI_LI_PV_PC over the NC cells of step PAS from X_ORIG of
+// lines of abscissae XV (at least 2 points, PAS > 0), handing each cell's
+// pieces, and the cells of the first and last values and of a mean, to P.
+template <class Parcours>
+void UTI_PV_PC_PARCOURIR(std::span<const double> XV, double PAS, double X_ORIG, int NC, Parcours& P) {
   const std::size_t nv = XV.size();
   const double tol = 1e-4 * PAS;
   const double x_fin = XV[nv - 1];
-  const double inv_pas = UTI_INVERSE_EXACT(PAS);
   std::size_t s = 0, s_pas = nv;  // s_pas: the segment whose terms are held
   double x1 = 0.0, d = 0.0, inv_d = 0.0;
-  std::array<double, C> z1{}, z2{}, dz{};
-  std::size_t s_fin = nv;  // the segment and end of the last piece, its values there
+  std::size_t s_fin = nv;  // the segment and end of the last piece
   double x_fin_piece = 0.0;
-  std::array<double, C> z_fin{};
+  std::size_t moyennes_debut = 0, moyennes_fin = 0;
   for (int i = 1; i <= NC; ++i) {
     const double droite = X_ORIG + (i - 0.5) * PAS;
     const double gauche = droite - PAS;
     const std::size_t r = static_cast<std::size_t>(i - 1);
     if (XV[0] > droite) continue;  // the cell ends before the line
     if (XV[0] > gauche) {          // the cell holds the first point
-      for (std::size_t c = 0; c < C; ++c) ZC[c][r] = ZV[c][0];
+      P.PREMIERE(r);
       continue;
     }
     // The last point belongs to the cell it lies in, or to the one whose right
     // edge it passes by less than tol; the cells after it stay 0.
     if (x_fin < gauche + tol) break;
     if (x_fin < droite + tol) {
-      for (std::size_t c = 0; c < C; ++c) ZC[c][r] = ZV[c][nv - 1];
+      P.DERNIERE(r);
       break;
     }
     // The mean over the cell: the integral of each line's interpolant over
     // [gauche, droite], piece by piece; s, the segment [XV(s), XV(s + 1)]
     // where the walk stands, only moves forward, so that consecutive cells
-    // cost O(points) in all.
+    // cost O(points) in all. The cells of a mean follow each other.
     while (s + 2 < nv && XV[s + 1] <= gauche) ++s;
-    std::array<double, C> somme;
-    somme.fill(0.0);
+    if (moyennes_fin == 0) moyennes_debut = r;
+    moyennes_fin = r + 1;
+    bool premier = true;
     double x = gauche;
     while (x < droite) {
       const double fin = (s + 2 < nv) ? std::min(droite, XV[s + 1]) : droite;
-      // The segment's start, step and rises, and the step's exact reciprocal
-      // when it has one (the usual steps of the deck's points are powers of
-      // two), held while the walk stays on it. A line's value at x there:
-      // z1 + (z2 - z1)(x - x1) / d, z2 when d = 0.
+      // The segment's start, step and the step's exact reciprocal when it
+      // has one (the usual steps of the deck's points are powers of two),
+      // held while the walk stays on it.
       if (s != s_pas) {
         s_pas = s;
         x1 = XV[s];
         d = XV[s + 1] - x1;
         inv_d = UTI_INVERSE_EXACT(d);
-        for (std::size_t c = 0; c < C; ++c) {
-          z1[c] = ZV[c][s];
-          z2[c] = ZV[c][s + 1];
-          dz[c] = z2[c] - z1[c];
-        }
       }
-      // The trapezium of the piece [x, fin] (exact on a linear piece); the
-      // value at x is the one computed at the end of the piece before when it
-      // ended there on the same segment.
-      const double ta = x - x1, tb = fin - x1, w = fin - x;
-      const bool reprise = s == s_fin && x == x_fin_piece;
-      for (std::size_t c = 0; c < C; ++c) {
-        double za = z2[c], zb = z2[c];
-        if (inv_d != 0.0) {
-          za = reprise ? z_fin[c] : z1[c] + dz[c] * ta * inv_d;
-          zb = z1[c] + dz[c] * tb * inv_d;
-        } else if (d != 0.0) {
-          za = reprise ? z_fin[c] : z1[c] + dz[c] * ta / d;
-          zb = z1[c] + dz[c] * tb / d;
-        }
-        somme[c] += 0.5 * (za + zb) * w;
-        z_fin[c] = zb;
-      }
+      P.MORCEAU(x - x1, fin - x1, fin - x, inv_d != 0.0 ? inv_d : d, static_cast<std::uint32_t>(s),
+                static_cast<std::uint32_t>(r),
+                inv_d != 0.0 ? UTI_MORCEAU::INVERSE : (d != 0.0 ? UTI_MORCEAU::QUOTIENT : UTI_MORCEAU::CONSTANTE),
+                s == s_fin && x == x_fin_piece, premier);
+      premier = false;
       s_fin = s;
       x_fin_piece = fin;
       x = fin;
       if (x < droite) ++s;
     }
-    if (inv_pas != 0.0)
-      for (std::size_t c = 0; c < C; ++c) ZC[c][r] = somme[c] * inv_pas;
-    else
-      for (std::size_t c = 0; c < C; ++c) ZC[c][r] = somme[c] / PAS;
   }
+  P.MOYENNES(moyennes_debut, moyennes_fin, UTI_INVERSE_EXACT(PAS), PAS);
+}
+
+// The C lines ZV(c) onto the cells ZC(c) (already 0) by the walk, or by the
+// pieces of the cut D when given.
+template <std::size_t C>
+void UTI_PV_PC_CALCULER(std::span<const double> XV, double PAS, double X_ORIG, int NC, const UTI_T_DECOUPE_PV_PC* D,
+                        const std::array<const double*, C>& ZV, const std::array<double*, C>& ZC) {
+  UTI_PV_PC_CALCUL<C> calcul{ZV, ZC, XV.size()};
+  if (D == nullptr) {
+    UTI_PV_PC_PARCOURIR(XV, PAS, X_ORIG, NC, calcul);
+    return;
+  }
+  for (const UTI_MORCEAU& m : D->MORCEAUX)
+    calcul.MORCEAU(m.TA, m.TB, m.W, m.D, m.SEGMENT, m.CELLULE, m.GENRE, m.REPRISE, m.PREMIER);
+  calcul.MOYENNES(D->MOYENNES_DEBUT, D->MOYENNES_FIN, D->INV_PAS, D->PAS);
+  for (const std::uint32_t r : D->PREMIERES) calcul.PREMIERE(r);
+  if (D->DERNIERE >= 0) calcul.DERNIERE(static_cast<std::size_t>(D->DERNIERE));
+}
+
+// UTI_LI_PV_PC_LIGNES by the walk, or by the cut D when given (made of XV,
+// PAS, X_ORIG and the cells' count).
+void UTI_PV_PC_LIGNES(std::span<const double> XV, double PAS, double X_ORIG, const UTI_T_DECOUPE_PV_PC* D,
+                      std::span<const std::span<const double>> ZV, std::span<const std::span<double>> ZC) {
+  const std::size_t m = std::min(ZV.size(), ZC.size());
+  const bool memes_tailles = std::all_of(ZV.begin(), ZV.begin() + static_cast<std::ptrdiff_t>(m), [&](const auto& z) {
+    return z.size() == XV.size();
+  }) && std::all_of(ZC.begin(), ZC.begin() + static_cast<std::ptrdiff_t>(m), [&](const auto& z) {
+    return z.size() == ZC[0].size();
+  });
+  if (!memes_tailles || XV.size() < 2 || !(PAS > 0.0) ||
+      (D != nullptr && m > 0 && ZC[0].size() != static_cast<std::size_t>(D->NC))) {
+    for (std::size_t c = 0; c < m; ++c) UTI_LI_PV_PC(XV, ZV[c], PAS, X_ORIG, ZC[c]);
+    return;
+  }
+  for (std::size_t c = 0; c < m; ++c) std::fill(ZC[c].begin(), ZC[c].end(), 0.0);
+  const int nc = m > 0 ? static_cast<int>(ZC[0].size()) : 0;
+  std::size_t c = 0;
+  for (; c + 2 <= m; c += 2)
+    UTI_PV_PC_CALCULER<2>(XV, PAS, X_ORIG, nc, D, {ZV[c].data(), ZV[c + 1].data()}, {ZC[c].data(), ZC[c + 1].data()});
+  if (c < m) UTI_PV_PC_CALCULER<1>(XV, PAS, X_ORIG, nc, D, {ZV[c].data()}, {ZC[c].data()});
 }
 
 }  // namespace
+
+void UTI_LI_DECOUPER_PV_PC(std::span<const double> XV, double PAS, double X_ORIG, int NC, UTI_T_DECOUPE_PV_PC& D) {
+  D.X.assign(XV.begin(), XV.end());
+  D.PAS = PAS;
+  D.X_ORIG = X_ORIG;
+  D.NC = std::max(NC, 0);
+  D.MORCEAUX.clear();
+  D.PREMIERES.clear();
+  D.DERNIERE = -1;
+  D.MOYENNES_DEBUT = D.MOYENNES_FIN = 0;
+  D.INV_PAS = UTI_INVERSE_EXACT(PAS);
+  if (XV.size() < 2 || !(PAS > 0.0)) return;
+  UTI_PV_PC_ENREGISTREMENT e{D};
+  UTI_PV_PC_PARCOURIR(XV, PAS, X_ORIG, D.NC, e);
+}
+
+void UTI_LI_PV_PC_LIGNES(const UTI_T_DECOUPE_PV_PC& D, std::span<const std::span<const double>> ZV,
+                         std::span<const std::span<double>> ZC) {
+  UTI_PV_PC_LIGNES(D.X, D.PAS, D.X_ORIG, &D, ZV, ZC);
+}
 
 void UTI_LI_PV_PC(std::span<const double> XV, std::span<const double> ZV, double PAS, double X_ORIG,
                   std::span<double> ZC) {
@@ -293,36 +428,30 @@ void UTI_LI_PV_PC(std::span<const double> XV, std::span<const double> ZV, double
     ZC[static_cast<std::size_t>(k - 1)] = ZV[0];
     return;
   }
-  UTI_PV_PC_PARCOURS<1>(XV.first(nv), {ZV.data()}, PAS, X_ORIG, nc, {ZC.data()});
+  UTI_PV_PC_CALCULER<1>(XV.first(nv), PAS, X_ORIG, nc, nullptr, {ZV.data()}, {ZC.data()});
 }
 
 double UTI_LI_MAX_ABS(std::span<const double> V) {
-  std::array<double, 4> m{0.0, 0.0, 0.0, 0.0};
+  // Eight running maxima in four pairs of lanes; a value that is not a
+  // number is passed over, as std::max(m, |v|) does.
+  const UTI_PAIRE signe = {-0.0, -0.0};
+  std::array<UTI_PAIRE, 4> m{};
   std::size_t i = 0;
-  for (; i + 4 <= V.size(); i += 4)
-    for (std::size_t k = 0; k < 4; ++k) m[k] = std::max(m[k], std::abs(V[i + k]));
-  for (; i < V.size(); ++i) m[0] = std::max(m[0], std::abs(V[i]));
-  return std::max(std::max(m[0], m[1]), std::max(m[2], m[3]));
+  for (; i + 8 <= V.size(); i += 8)
+    for (std::size_t k = 0; k < 4; ++k) {
+      UTI_PAIRE a = {V[i + 2 * k], V[i + 2 * k + 1]};
+      a = std::bit_cast<UTI_PAIRE>(~std::bit_cast<UTI_ENTIERS>(signe) & std::bit_cast<UTI_ENTIERS>(a));
+      m[k] = m[k] < a ? a : m[k];
+    }
+  double r = 0.0;
+  for (const UTI_PAIRE& p : m) r = std::max(r, std::max(p[0], p[1]));
+  for (; i < V.size(); ++i) r = std::max(r, std::abs(V[i]));
+  return r;
 }
 
 void UTI_LI_PV_PC_LIGNES(std::span<const double> XV, std::span<const std::span<const double>> ZV, double PAS,
                          double X_ORIG, std::span<const std::span<double>> ZC) {
-  const std::size_t m = std::min(ZV.size(), ZC.size());
-  const bool memes_tailles = std::all_of(ZV.begin(), ZV.begin() + static_cast<std::ptrdiff_t>(m), [&](const auto& z) {
-    return z.size() == XV.size();
-  }) && std::all_of(ZC.begin(), ZC.begin() + static_cast<std::ptrdiff_t>(m), [&](const auto& z) {
-    return z.size() == ZC[0].size();
-  });
-  if (!memes_tailles || XV.size() < 2 || !(PAS > 0.0)) {
-    for (std::size_t c = 0; c < m; ++c) UTI_LI_PV_PC(XV, ZV[c], PAS, X_ORIG, ZC[c]);
-    return;
-  }
-  for (std::size_t c = 0; c < m; ++c) std::fill(ZC[c].begin(), ZC[c].end(), 0.0);
-  const int nc = m > 0 ? static_cast<int>(ZC[0].size()) : 0;
-  std::size_t c = 0;
-  for (; c + 2 <= m; c += 2)
-    UTI_PV_PC_PARCOURS<2>(XV, {ZV[c].data(), ZV[c + 1].data()}, PAS, X_ORIG, nc, {ZC[c].data(), ZC[c + 1].data()});
-  if (c < m) UTI_PV_PC_PARCOURS<1>(XV, {ZV[c].data()}, PAS, X_ORIG, nc, {ZC[c].data()});
+  UTI_PV_PC_LIGNES(XV, PAS, X_ORIG, nullptr, ZV, ZC);
 }
 
 }  // namespace UTI_LI

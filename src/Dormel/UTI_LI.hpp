@@ -15,7 +15,9 @@
 // effects of the loadings.
 #pragma once
 
+#include <cstdint>
 #include <span>
+#include <vector>
 
 namespace UTI_LI {
 
@@ -56,8 +58,9 @@ double UTI_LI_INTEGRALE_SEGMENT(double LONGUEUR, double X_ORIG, double X_DEB, do
 // the cell that holds it (the first or last cell when it lies outside).
 void UTI_LI_PV_PC(std::span<const double> XV, std::span<const double> ZV, double PAS, double X_ORIG,
                   std::span<double> ZC);
-// The largest |V(i)| (0 for no value): exact, whatever the order it takes
-// them in (four running maxima side by side).
+// The largest |V(i)| (0 for no value; values that are not numbers passed
+// over): exact, whatever the order it takes them in (eight running maxima
+// side by side).
 double UTI_LI_MAX_ABS(std::span<const double> V);
 
 // UTI_LI_PV_PC for several lines of the same abscissae XV: line c (ZV(c))
@@ -66,5 +69,40 @@ double UTI_LI_MAX_ABS(std::span<const double> V);
 // cells are those UTI_LI_PV_PC makes of it alone.
 void UTI_LI_PV_PC_LIGNES(std::span<const double> XV, std::span<const std::span<const double>> ZV, double PAS,
                          double X_ORIG, std::span<const std::span<double>> ZC);
+
+// What a retabulation onto NC cells of step PAS from X_ORIG does that
+// depends on the abscissae XV alone: which cells take the first and the
+// last value, which are means and over which pieces of which segments.
+// Made once (UTI_LI_DECOUPER_PV_PC), it serves every line of those
+// abscissae (UTI_LI_PV_PC_LIGNES below), so that the walk over the cells
+// is not made again for each line (a host's lines of one study share their
+// abscissae).
+struct UTI_T_DECOUPE_PV_PC {
+  struct Morceau {  // a piece [x, fin] of a cell on one segment
+    enum Genre : std::uint8_t { INVERSE, QUOTIENT, CONSTANTE };
+    double TA = 0.0, TB = 0.0;  // x and fin from the segment's start
+    double W = 0.0;             // fin - x
+    double D = 0.0;             // the segment's step, or its exact reciprocal (INVERSE)
+    std::uint32_t SEGMENT = 0;  // 0-based
+    std::uint32_t CELLULE = 0;  // 0-based
+    Genre GENRE = INVERSE;      // CONSTANTE: a segment of no length (the value after it)
+    bool REPRISE = false;       // starts where the piece before ended, on the same segment
+    bool PREMIER = false;       // the first piece of its cell
+  };
+  std::vector<double> X;  // the abscissae, step, origin and cells it was made of
+  double PAS = 0.0;
+  double X_ORIG = 0.0;
+  int NC = 0;
+  std::vector<Morceau> MORCEAUX;
+  std::vector<std::uint32_t> PREMIERES;  // the cells of the first value
+  long DERNIERE = -1;                    // the cell of the last value (-1: none)
+  std::size_t MOYENNES_DEBUT = 0, MOYENNES_FIN = 0;  // the cells of a mean
+  double INV_PAS = 0.0;                  // the step's exact reciprocal, else 0
+};
+void UTI_LI_DECOUPER_PV_PC(std::span<const double> XV, double PAS, double X_ORIG, int NC, UTI_T_DECOUPE_PV_PC& D);
+// UTI_LI_PV_PC_LIGNES by the cut D: line c (as many ordinates as D's
+// abscissae) onto ZC(c) (D's cells), the cells UTI_LI_PV_PC makes of it.
+void UTI_LI_PV_PC_LIGNES(const UTI_T_DECOUPE_PV_PC& D, std::span<const std::span<const double>> ZV,
+                         std::span<const std::span<double>> ZC);
 
 }  // namespace UTI_LI

@@ -81,6 +81,50 @@ TEST_F(TRQ_BCR, ZonesEtAiresCumuleesDesLignesALaMain) {
   EXPECT_TRUE(Codes().empty());
 }
 
+TEST_F(TRQ_BCR, ZoneNegativeLongueQuiSeFermePuisZonePositive) {
+  // Threshold 1 on 0, -2, -2, 0, 0, 3, 3 at x = 0..6. The negative zone runs
+  // from the level -1 at 0.5 to 2.5: 0.5·(-1.5) + (-2) + 0.5·(-1.5) = -3.5
+  // (its closing piece counts at x = 2, the point before it); the positive
+  // zone from 1 at 4 + 1/3 to 6: (2/3)·2 + 3 = 13/3.
+  const Decoupe d = Couper({0, 1, 2, 3, 4, 5, 6}, {0, -2, -2, 0, 0, 3, 3}, 1.0);
+  EXPECT_EQ(d.nb, (std::array<int, 2>{1, 1}));
+  EXPECT_DOUBLE_EQ(d.zones[0].ZONE_NEG.X_DEBUT_ZONE, 0.5);
+  EXPECT_DOUBLE_EQ(d.zones[0].ZONE_NEG.X_FIN_ZONE, 2.5);
+  EXPECT_DOUBLE_EQ(d.zones[0].ZONE_NEG.AIRE_ZONE, -3.5);
+  EXPECT_DOUBLE_EQ(d.zones[0].ZONE_POS.X_DEBUT_ZONE, 4.0 + 1.0 / 3.0);
+  EXPECT_DOUBLE_EQ(d.zones[0].ZONE_POS.X_FIN_ZONE, 6.0);
+  EXPECT_DOUBLE_EQ(d.zones[0].ZONE_POS.AIRE_ZONE, 13.0 / 3.0);
+  const double P[] = {0, 0, 0, 0, 0, 4.0 / 3.0, 13.0 / 3.0};
+  const double M[] = {0, -0.75, -3.5, -3.5, -3.5, -3.5, -3.5};
+  for (std::size_t i = 0; i < 7; ++i) {
+    EXPECT_DOUBLE_EQ(d.aires[i].VALEUR_1, P[i]) << i;
+    EXPECT_DOUBLE_EQ(d.aires[i].VALEUR_2, M[i]) << i;
+  }
+  EXPECT_TRUE(Codes().empty());
+  // The same zones without the running areas, and the same code when the
+  // table of zones is full (the second zone finds no row).
+  for (const int lignes : {BCR_NB_ZONES_EXT, 0}) {
+    SCOPED_TRACE(lignes);
+    TRQ_ERR_ERREURS::TRQ_ERR_INITIALISER();
+    const std::vector<double> x{0, 1, 2, 3, 4, 5, 6}, z{0, -2, -2, 0, 0, 3, 3};
+    const Decoupe avec = Couper(x, z, 1.0, lignes);
+    const std::vector<int> codes = Codes();
+    TRQ_ERR_ERREURS::TRQ_ERR_INITIALISER();
+    std::vector<TRQ_T_ZONE_EXT> zones(static_cast<std::size_t>(lignes));
+    std::array<int, 2> nb{9, 9};
+    BCR_NEV1AL(7, 1.0, x, z, nb, zones);
+    EXPECT_EQ(Codes(), codes);
+    EXPECT_EQ(nb, avec.nb);
+    for (std::size_t k = 0; k < zones.size(); ++k)
+      for (const auto demi : {&TRQ_T_ZONE_EXT::ZONE_POS, &TRQ_T_ZONE_EXT::ZONE_NEG}) {
+        EXPECT_EQ((zones[k].*demi).X_DEBUT_ZONE, (avec.zones[k].*demi).X_DEBUT_ZONE) << k;
+        EXPECT_EQ((zones[k].*demi).X_FIN_ZONE, (avec.zones[k].*demi).X_FIN_ZONE) << k;
+        EXPECT_EQ((zones[k].*demi).AIRE_ZONE, (avec.zones[k].*demi).AIRE_ZONE) << k;
+      }
+  }
+  EXPECT_EQ(Codes(), std::vector<int>{5040});
+}
+
 TEST_F(TRQ_BCR, TropDeZonesDUnSigne) {
   // Two positive and two negative zones on tables of one row.
   Decoupe d = Couper({0, 1, 2, 3, 4, 5, 6, 7}, {1, -1, 1, -1, 0, 0, 0, 0}, 0.0, 1);

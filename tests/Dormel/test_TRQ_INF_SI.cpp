@@ -159,3 +159,25 @@ TEST_F(TRQ_INF, LignesAPasVariable) {
   EXPECT_EQ(INF_TEXTE_TYPE_SI(0), "SI non definie");
   EXPECT_EQ(INF_TEXTE_TYPE_SI(6), "SI 2D a variation quelconque");
 }
+
+TEST_F(TRQ_INF, LignesAPasVariableDesColonnesDUneTable) {
+  // Two lines on the abscissae 0, 1, 3: the first three rows of each
+  // column (the fourth is not read); a count of columns other than the
+  // surface's lines is refused.
+  TRQ_T_SI s;
+  INF_LI_CST_VALUER(s, Table(2, {{0, 1}, {2, 3}}), 0.0, 0.0, 1.0, nullptr, 1.0);
+  const std::vector<double> x{0, 1, 3};
+  INF_LI_VAR_VALUER(s, x, Table(4, {{1, -5, 2, 99}, {3, 0.5, -4, -77}}));
+  EXPECT_TRUE(Codes().empty());
+  ASSERT_EQ(s.P_TAB_LI_VAR.TAILLE(), 2);
+  for (int j = 1; j <= 2; ++j) {
+    EXPECT_EQ(s.P_TAB_LI_VAR(j).NB_PTS_LI_VAR, 3);
+    EXPECT_EQ(std::vector<double>(s.P_TAB_LI_VAR(j).P_X_LI_VAR.VALEURS().begin(),
+                                  s.P_TAB_LI_VAR(j).P_X_LI_VAR.VALEURS().end()), x);
+  }
+  EXPECT_EQ(s.P_TAB_LI_VAR(1).P_Z_LI_VAR(2), -5.0);
+  EXPECT_EQ(s.P_TAB_LI_VAR(2).P_Z_LI_VAR(3), -4.0);
+  EXPECT_DOUBLE_EQ(s.SEUIL_LI_VAR, 5e-6);  // 1e-6 x |-5|, the 99 and -77 left out
+  INF_LI_VAR_VALUER(s, x, Table(3, {{1, 2, 3}}));
+  EXPECT_EQ(Codes(), std::vector<int>{1040});
+}

@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <span>
 #include <vector>
@@ -276,12 +277,33 @@ TEST_F(UTI_LI_, RetabulationDePlusieursLignesEnUnParcours) {
       cellules.push_back(ensemble[j]);
     }
     UTI_LI_PV_PC_LIGNES(k.x, lignes, k.pas, k.x0, cellules);
+    std::vector<std::vector<double>> seules;
     for (std::size_t j = 0; j < k.z.size(); ++j) {
-      std::vector<double> seule(static_cast<std::size_t>(k.cellules), -7.0);
+      std::vector<double>& seule = seules.emplace_back(static_cast<std::size_t>(k.cellules), -7.0);
       UTI_LI_PV_PC(k.x, k.z[j], k.pas, k.x0, seule);
       for (std::size_t i = 0; i < seule.size(); ++i)
         EXPECT_EQ(std::bit_cast<std::uint64_t>(ensemble[j][i]), std::bit_cast<std::uint64_t>(seule[i]))
             << "ligne " << j << " cellule " << i;
+    }
+    // The same through one cut of the abscissae, used for the lines and
+    // again for them in the other order; a cut of other cells than those
+    // given is not used (the lines are walked).
+    for (const int nc : {k.cellules, k.cellules + 3}) {
+      UTI_T_DECOUPE_PV_PC decoupe;
+      UTI_LI_DECOUPER_PV_PC(k.x, k.pas, k.x0, nc, decoupe);
+      for (const bool inverse : {false, true}) {
+        std::vector<std::span<const double>> l(lignes);
+        std::vector<std::vector<double>> par(k.z.size(), std::vector<double>(static_cast<std::size_t>(k.cellules), 9.0));
+        std::vector<std::span<double>> c(par.begin(), par.end());
+        if (inverse) std::reverse(l.begin(), l.end());
+        UTI_LI_PV_PC_LIGNES(decoupe, l, c);
+        for (std::size_t j = 0; j < k.z.size(); ++j) {
+          const std::vector<double>& seule = seules[inverse ? k.z.size() - 1 - j : j];
+          for (std::size_t i = 0; i < seule.size(); ++i)
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(par[j][i]), std::bit_cast<std::uint64_t>(seule[i]))
+                << "coupe de " << nc << (inverse ? ", inverse" : "") << ", ligne " << j << " cellule " << i;
+        }
+      }
     }
   }
   // By hand: y = x and y = 2x from 0 to 10 together, the cells i - 1 and 2(i - 1).
@@ -379,9 +401,10 @@ TEST_F(UTI_LI_, RetabulationAuBitPresDesMoyennesSimples) {
 }
 
 TEST_F(UTI_LI_, PlusGrandeValeurAbsolue) {
-  // Against a plain walk over every length up to 9 (the tail of the four
-  // running maxima), signs mixed, the largest anywhere, and no value.
-  for (std::size_t n = 0; n <= 9; ++n)
+  // Against a plain walk over every length up to 17 (two blocks of the
+  // eight running maxima and every tail), signs mixed, the largest
+  // anywhere, and no value.
+  for (std::size_t n = 0; n <= 17; ++n)
     for (std::size_t pic = 0; pic < std::max<std::size_t>(n, 1); ++pic) {
       std::vector<double> v;
       for (std::size_t i = 0; i < n; ++i) v.push_back((i % 2 ? -1.0 : 1.0) * (0.5 + 0.1 * static_cast<double>(i)));
@@ -391,4 +414,7 @@ TEST_F(UTI_LI_, PlusGrandeValeurAbsolue) {
       EXPECT_EQ(UTI_LI_MAX_ABS(v), attendu) << n << " " << pic;
     }
   EXPECT_EQ(UTI_LI_MAX_ABS(std::vector<double>{-0.0, 0.0}), 0.0);
+  // A value that is not a number is passed over, in a block or in the tail.
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(UTI_LI_MAX_ABS(std::vector<double>{1, nan, -3, 2, nan, 0, 0, 0, nan, -2.5}), 3.0);
 }
