@@ -142,7 +142,6 @@ struct TRQ_T_TRAVAIL::Tables {
   std::vector<PositionVoie> POSITIONS;
   std::vector<double> Z_LI_VOIE;
   std::vector<double> BETA_Y;
-  std::vector<TRQ_MEM::TRQ_T_REEL_STR> AIRE_CUM;
   TRQ_BCR_BANDES::TRQ_T_BANDE BANDE_LOCALE;
   EFF_1D::TRQ_T_EFFET_1D STR_CAM;
   // The trucks' sums along the deck on the surface of a computation, for
@@ -390,7 +389,6 @@ void EFF_CAL_EFFET_2D_LIN_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& T
   const int n = std::min(SI.NB_X_LI_CST, static_cast<int>(SI.P_X_LI_CST.VALEURS().size()));
   if (!LOC_POSITIONS(TR, L) || !TRQ_MEM::MEM_OBTENIR([&] {
         TR.Z_LI_VOIE.assign(static_cast<std::size_t>(std::max(n, 0)), 0.0);
-        TR.AIRE_CUM.assign(static_cast<std::size_t>(std::max(n, 0)), {});
       }))
     return;
   const std::span<const double> X = SI.P_X_LI_CST.VALEURS().first(static_cast<std::size_t>(std::max(n, 0)));
@@ -402,7 +400,7 @@ void EFF_CAL_EFFET_2D_LIN_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& T
     LOC_LIGNE_BANDE(TR.BETA_Y, SI, p.Y - W / 2, p.Y + W / 2, TR.Z_LI_VOIE);
     std::array<TRQ_BCR_BANDES::TRQ_T_ZONE_EXT, TRQ_BCR_BANDES::BCR_NB_ZONES_EXT> zones{};
     std::array<int, 2> nb_zones{0, 0};
-    TRQ_BCR_BANDES::BCR_NEV1AL(n, SI.SEUIL_LI_CST, X, TR.Z_LI_VOIE, nb_zones, zones, TR.AIRE_CUM);
+    TRQ_BCR_BANDES::BCR_NEV1AL(n, SI.SEUIL_LI_CST, X, TR.Z_LI_VOIE, nb_zones, zones);
     if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return;
     std::array<double, 2> effet{0.0, 0.0}, densite{0.0, 0.0}, longueur{0.0, 0.0};
     TRQ_BCR_BANDES::BCR_EFFETS_EXTREMES(L.PTR_REPARTIE_F61->P_F_DENSITE, zones, nb_zones, effet, densite, longueur);
@@ -710,7 +708,7 @@ bool LOC_BANDES_UDL(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L, std::span<co
       LOC_LIGNE_BANDE(TR.BETA_Y, SI, b.Y1, b.Y2, TR.Z_LI_VOIE);
       std::array<TRQ_BCR_BANDES::TRQ_T_ZONE_EXT, TRQ_BCR_BANDES::BCR_NB_ZONES_EXT> zones{};
       std::array<int, 2> nb_zones{0, 0};
-      TRQ_BCR_BANDES::BCR_NEV1AL(n, SI.SEUIL_LI_CST, X, TR.Z_LI_VOIE, nb_zones, zones, TR.AIRE_CUM);
+      TRQ_BCR_BANDES::BCR_NEV1AL(n, SI.SEUIL_LI_CST, X, TR.Z_LI_VOIE, nb_zones, zones);
       if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return false;
       std::array<double, 2> densite{0.0, 0.0}, longueur{0.0, 0.0};
       TRQ_BCR_BANDES::BCR_EFFETS_EXTREMES(udl->P_F_DENSITE, zones, nb_zones, b.E, densite, longueur);
@@ -1008,7 +1006,6 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVA
   const std::span<const double> X = SI.P_X_LI_CST.VALEURS().first(static_cast<std::size_t>(std::max(n, 0)));
   if (!LOC_POSITIONS(TR, L) || !TRQ_MEM::MEM_OBTENIR([&] {
         TR.Z_LI_VOIE.assign(static_cast<std::size_t>(std::max(n, 0)), 0.0);
-        TR.AIRE_CUM.assign(static_cast<std::size_t>(std::max(n, 0)), {});
         TR.BANDES.clear();
         TR.FENETRES.clear();
         TR.VALEURS_MV.assign(static_cast<std::size_t>(NMV), std::vector<ValeurMV>(TR.POSITIONS.size()));
