@@ -87,7 +87,18 @@ TG::TIM_GEN_T_EFFET_STR PAS(int type, int p) {
 
 }  // namespace
 
-class TemporelProgramme : public essai_calcul::ProgrammeCalcul {};
+class TemporelProgramme : public essai_calcul::ProgrammeCalcul {
+ protected:
+  // The envelopes of histories 1 and 2 from the open base (both must exist).
+  void deux_enveloppes(TG::TIM_GEN_ENV_STR& e1, TG::TIM_GEN_ENV_STR& e2) {
+    bool existe = false;
+    int ier = 0;
+    TG::TIM_GEN_ENV_LIRE_EN_BD(e1, 1, existe, ier);
+    ASSERT_TRUE(existe);
+    TG::TIM_GEN_ENV_LIRE_EN_BD(e2, 2, existe, ier);
+    ASSERT_TRUE(existe);
+  }
+};
 
 TEST_F(TemporelProgramme, ColumnUnderAGroundAccelerationStep) {
   DONNEES("f.qor", donnees({"1 'echelon'", "2 'echelon, concomitances' EFFORT TY REACTIONS FX",
@@ -676,10 +687,8 @@ TEST_F(TemporelProgramme, LastStepOnlyAndTheSwitchOfTheNextRun) {
   ASSERT_TRUE(existe);
   EXPECT_EQ(r2.TAB_DVA->v, dernier.TAB_DVA->v);
   TG::TIM_GEN_ENV_STR e1, e2;
-  TG::TIM_GEN_ENV_LIRE_EN_BD(e1, 1, existe, ier);
-  ASSERT_TRUE(existe);
-  TG::TIM_GEN_ENV_LIRE_EN_BD(e2, 2, existe, ier);
-  ASSERT_TRUE(existe);
+  deux_enveloppes(e1, e2);
+  if (HasFatalFailure()) return;
   EXPECT_EQ(e1.NB_PAS, 1);
   EXPECT_EQ(e2.NB_PAS, NB_PAS);
   EXPECT_EQ(e1.TAB_DVA_ENV.v, e2.TAB_DVA_ENV.v);
@@ -730,12 +739,8 @@ TEST_F(TemporelProgramme, EnvelopeOfStepsNotStoredIsThatOfTheStoredSteps) {
   ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
   ouvrir_base();
   TG::TIM_GEN_ENV_STR e1, e2;
-  bool existe = false;
-  int ier = 0;
-  TG::TIM_GEN_ENV_LIRE_EN_BD(e1, 1, existe, ier);
-  ASSERT_TRUE(existe);
-  TG::TIM_GEN_ENV_LIRE_EN_BD(e2, 2, existe, ier);
-  ASSERT_TRUE(existe);
+  deux_enveloppes(e1, e2);
+  if (HasFatalFailure()) return;
   EXPECT_EQ(e1.NB_PAS, 1);
   EXPECT_EQ(e2.NB_PAS, NB_PAS);
   const struct {

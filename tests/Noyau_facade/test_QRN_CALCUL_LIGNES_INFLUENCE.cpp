@@ -448,16 +448,13 @@ void petit_grillage(ZoneFacade& z) {
   construire(z);
 }
 
-// Both ways on the cases of one request, a small grillage and the run's
-// girder sections: the lines announced in greater number than the deck's
-// node equations come from the solves of unit loads at those equations,
-// within 1e-10 of their peak of the lines solved one by one; on a
-// stiffness to be factorised (its first line solved on K) and a factorised
-// one, on one thread and on four.
-TEST(QrnLignesPrevues, ReciprocityGivesTheLinesSolvedOneByOne) {
+// The shared cases and the small grillage's: a girder section, a deck
+// section with effort-type groups (and, with `directions`, some directions
+// only), a support reaction and a node displacement.
+std::vector<Cas> cas_et_grillage(bool directions) {
   std::vector<Cas> cas = les_cas();
   Objet o;
-  o.barres = {1, 2, 3, 4}, o.ix = {2, 0, 0};
+  o.barres = {1, 2, 3, 4};
   Demandes toutes;
   for (int t = 1; t <= 4; ++t)
     for (int r = 1; r <= 3; ++r) toutes.push_back({t, r});
@@ -465,11 +462,26 @@ TEST(QrnLignesPrevues, ReciprocityGivesTheLinesSolvedOneByOne) {
   cas.push_back({"grillage, girder section", petit_grillage, o, toutes});
   o.num = 2, o.x = 0.7, o.groupe_a = 2, o.groupe_b = 3;
   cas.push_back({"grillage, deck section, effort-type groups", petit_grillage, o, toutes});
+  if (directions) {
+    o.groupe_a = 0, o.groupe_b = 1, o.ic = {0, 1, 0}, o.id = {1, 0, 1};
+    cas.push_back({"grillage, deck section, some directions", petit_grillage, o, toutes});
+  }
   o = Objet{};
   o.barres = {1, 2, 3, 4}, o.num = 3;
   cas.push_back({"grillage, support reaction", petit_grillage, o, {{5, 1}, {5, 2}}});
   o.num = 3;
   cas.push_back({"grillage, node displacement", petit_grillage, o, {{6, 1}, {6, 2}, {6, 3}}});
+  return cas;
+}
+
+// Both ways on the cases of one request, a small grillage and the run's
+// girder sections: the lines announced in greater number than the deck's
+// node equations come from the solves of unit loads at those equations,
+// within 1e-10 of their peak of the lines solved one by one; on a
+// stiffness to be factorised (its first line solved on K) and a factorised
+// one, on one thread and on four.
+TEST(QrnLignesPrevues, ReciprocityGivesTheLinesSolvedOneByOne) {
+  const std::vector<Cas> cas = cas_et_grillage(false);
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.id);
     ZoneFacade seq, un, quatre;
@@ -612,23 +624,7 @@ Resultat par_les_tables(ZoneFacade& z, const Objet& o, const Demandes& d, int fi
 // or groups must not reuse the former ones. And the way is taken: the
 // request's lines on the grillage are not all the tables' to the bit.
 TEST(QrnCoefficientsLignes, CoefficientsGiveTheLinesOfTheTables) {
-  std::vector<Cas> cas = les_cas();
-  Objet o;
-  o.barres = {1, 2, 3, 4};
-  Demandes toutes;
-  for (int t = 1; t <= 4; ++t)
-    for (int r = 1; r <= 3; ++r) toutes.push_back({t, r});
-  o.num = 6, o.x = 0.3;
-  cas.push_back({"grillage, girder section", petit_grillage, o, toutes});
-  o.num = 2, o.x = 0.7, o.groupe_a = 2, o.groupe_b = 3;
-  cas.push_back({"grillage, deck section, effort-type groups", petit_grillage, o, toutes});
-  o.groupe_a = 0, o.groupe_b = 1, o.ic = {0, 1, 0}, o.id = {1, 0, 1};
-  cas.push_back({"grillage, deck section, some directions", petit_grillage, o, toutes});
-  o = Objet{};
-  o.barres = {1, 2, 3, 4}, o.num = 3;
-  cas.push_back({"grillage, support reaction", petit_grillage, o, {{5, 1}, {5, 2}}});
-  o.num = 3;
-  cas.push_back({"grillage, node displacement", petit_grillage, o, {{6, 1}, {6, 2}, {6, 3}}});
+  const std::vector<Cas> cas = cas_et_grillage(true);
   int differentes = 0;
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.id);
