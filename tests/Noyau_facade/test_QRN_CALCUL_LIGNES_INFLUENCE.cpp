@@ -230,22 +230,33 @@ std::vector<Cas> les_cas() {
   return c;
 }
 
+// A case on three zones of its structure (a reference and two to compare),
+// twice on the same zones: the first request factorises K, the second
+// finds it factorised.
+template <class F>
+void deux_fois_sur_trois_zones(const Cas& c, F&& corps) {
+  ZoneFacade ref, un, quatre;
+  c.structure(ref);
+  c.structure(un);
+  c.structure(quatre);
+  for (int fois = 1; fois <= 2; ++fois) {
+    SCOPED_TRACE(fois == 1 ? "K to be factorised" : "K factorised");
+    corps(ref, un, quatre);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+}
+
 // Each case twice on the same zones (the first request factorises K), on
 // one thread and on four, against line after line.
 TEST(QrnCalculLignesInfluence, OneRequestGivesTheBitsOfLineAfterLine) {
   for (const Cas& c : les_cas()) {
     SCOPED_TRACE(c.id);
-    ZoneFacade seq, un, quatre;
-    c.structure(seq);
-    c.structure(un);
-    c.structure(quatre);
-    for (int fois = 1; fois <= 2; ++fois) {
-      SCOPED_TRACE(fois == 1 ? "K to be factorised" : "K factorised");
+    deux_fois_sur_trois_zones(c, [&](ZoneFacade& seq, ZoneFacade& un, ZoneFacade& quatre) {
       const Resultat attendu = une_par_une(seq, c.objet, c.lignes);
       ASSERT_EQ(attendu.ier, 0);
       comparer(ensemble(un, c.objet, c.lignes, 1), attendu);
       comparer(ensemble(quatre, c.objet, c.lignes, 4), attendu);
-    }
+    });
   }
 }
 
@@ -484,17 +495,12 @@ TEST(QrnLignesPrevues, ReciprocityGivesTheLinesSolvedOneByOne) {
   const std::vector<Cas> cas = cas_et_grillage(false);
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.id);
-    ZoneFacade seq, un, quatre;
-    c.structure(seq);
-    c.structure(un);
-    c.structure(quatre);
-    for (int fois = 1; fois <= 2; ++fois) {
-      SCOPED_TRACE(fois == 1 ? "K to be factorised" : "K factorised");
+    deux_fois_sur_trois_zones(c, [&](ZoneFacade& seq, ZoneFacade& un, ZoneFacade& quatre) {
       const Resultat attendu = une_par_une(seq, c.objet, c.lignes);
       ASSERT_EQ(attendu.ier, 0);
       proches(annoncees(un, c.objet, c.lignes, 1, 100000), attendu, 1e-10);
       proches(annoncees(quatre, c.objet, c.lignes, 4, 100000), attendu, 1e-10);
-    }
+    });
   }
 }
 
@@ -628,12 +634,7 @@ TEST(QrnCoefficientsLignes, CoefficientsGiveTheLinesOfTheTables) {
   int differentes = 0;
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.id);
-    ZoneFacade tables, un, quatre;
-    c.structure(tables);
-    c.structure(un);
-    c.structure(quatre);
-    for (int fois = 1; fois <= 2; ++fois) {
-      SCOPED_TRACE(fois == 1 ? "K to be factorised" : "K factorised");
+    deux_fois_sur_trois_zones(c, [&](ZoneFacade& tables, ZoneFacade& un, ZoneFacade& quatre) {
       const Resultat attendu = par_les_tables(tables, c.objet, c.lignes, 1);
       ASSERT_EQ(attendu.ier, 0);
       const Resultat r = ensemble(un, c.objet, c.lignes, 1);
@@ -641,7 +642,7 @@ TEST(QrnCoefficientsLignes, CoefficientsGiveTheLinesOfTheTables) {
       proches(ensemble(quatre, c.objet, c.lignes, 4), attendu, 1e-12);
       for (std::size_t i = 0; i < r.lignes.size(); ++i)
         for (std::size_t k = 0; k < 12; ++k) differentes += !memes_bits(r.lignes[i][k], attendu.lignes[i][k]);
-    }
+    });
   }
   EXPECT_GT(differentes, 0);
 }
