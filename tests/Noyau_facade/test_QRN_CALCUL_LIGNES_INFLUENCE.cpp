@@ -137,11 +137,13 @@ void construire(ZoneFacade& z) {
   ASSERT_EQ(ier, 0);
 }
 
-// Two spans of 10 along x, bar 2 drawn from node 3 back to node 2; node 1
-// held along x and y.
-void deux_travees(ZoneFacade& z) {
+// Two spans of 10 along x, bar 2 drawn from node 3 (at `n3`) back to node
+// 2; node 1 held along x and y.
+void deux_travees_vers(ZoneFacade& z, std::array<double, 2> n3) {
   ASSERT_EQ(z.creer(210, 3, 2, 3), 0);
-  for (int n = 1; n <= 3; ++n) z.noeud(n, {10.0 * (n - 1), 0.0});
+  z.noeud(1, {0.0, 0.0});
+  z.noeud(2, {10.0, 0.0});
+  z.noeud(3, {n3[0], n3[1]});
   z.barre(1, 1, 2, E, G, SECTION);
   z.barre(2, 3, 2, E, G, SECTION);
   z.appui_rigide(1, 1, {1, 1, 0});
@@ -149,6 +151,7 @@ void deux_travees(ZoneFacade& z) {
   z.appui_rigide(3, 3, {0, 1, 0});
   construire(z);
 }
+void deux_travees(ZoneFacade& z) { deux_travees_vers(z, {20.0, 0.0}); }
 
 // A deck of four bars of four laws (nodes every 8 along x): constant, linear
 // along the bar, on an elastic foundation of two zones, constant with end
@@ -657,18 +660,7 @@ TEST(QrnCoefficientsLignes, CoefficientsFollowTheAxesAndTheLaw) {
   Objet o;
   o.barres = {1, 2}, o.num = 1, o.x = 0.3;
   const Demandes d = {{2, 2}, {2, 3}, {4, 2}, {3, 2}};
-  const auto tournee = [](ZoneFacade& z) {
-    ASSERT_EQ(z.creer(210, 3, 2, 3), 0);
-    z.noeud(1, {0.0, 0.0});
-    z.noeud(2, {10.0, 0.0});
-    z.noeud(3, {18.0, 6.0});
-    z.barre(1, 1, 2, E, G, SECTION);
-    z.barre(2, 3, 2, E, G, SECTION);
-    z.appui_rigide(1, 1, {1, 1, 0});
-    z.appui_rigide(2, 2, {0, 1, 0});
-    z.appui_rigide(3, 3, {0, 1, 0});
-    construire(z);
-  };
+  const auto tournee = [](ZoneFacade& z) { deux_travees_vers(z, {18.0, 6.0}); };
   const auto raidir = [](ZoneFacade& w) {
     barre_caras(w, 2, 3, 2, {1, 0, 1, 0}, {0.5, 0.0, 0.2});
     construire(w);
