@@ -32,14 +32,17 @@ namespace TIM1_RESOL_MOD {
 
 namespace QRN = QRN_NOYAU_COMPATIBILITE;
 
-// Stages of a history for --chrono: the steps' own work (right-hand side,
-// update), the solves by KT, the step's tables and effects (the kernel's
+// Stages of a history for --chrono: the preparation of its steps, the
+// steps' own work (right-hand side, update), the solves by KT, the step's tables and effects (the kernel's
 // effects at the bars' study points apart), the envelope, and the records
 // written (QOR_CHRONO_MOD::STOCKAGE).
 constexpr const char* ETAPE_PAS = "pas_temps";
 constexpr const char* ETAPE_EFFETS = "effets_pas";
 constexpr const char* ETAPE_EFFETS_BARRES = "effets_barres";  // the kernel's effects at the study points
 constexpr const char* ETAPE_ENVELOPPE = "enveloppe";
+// What the steps find made before the first one: work tables, the bars'
+// data, the state at rest and its accelerations.
+constexpr const char* ETAPE_PREPARATION = "preparation_pas";
 namespace MP3 = MP3_ACCELEROGRAM_MOD;
 namespace TG = TIM_GEN_TAB_EFFET_BD_MOD;
 
@@ -150,10 +153,13 @@ void TIM1_BOUCLE(const Schema& s, const Operateurs& op, double dt, int nb_pas,
                  const std::function<void(double t, std::span<double> p)>& sol, const Sortie& sortie, Etat& e,
                  int& ier) {
   ier = TIM1_OK;
-  std::fill(e.u0.begin(), e.u0.end(), 0.0);
-  std::fill(e.v0.begin(), e.v0.end(), 0.0);
-  sol(0.0, e.p0);
-  TIM1_ACCELERATION_INITIALE(op, e, ier);
+  {
+    QOR_CHRONO_MOD::Etape chrono(ETAPE_PREPARATION);
+    std::fill(e.u0.begin(), e.u0.end(), 0.0);
+    std::fill(e.v0.begin(), e.v0.end(), 0.0);
+    sol(0.0, e.p0);
+    TIM1_ACCELERATION_INITIALE(op, e, ier);
+  }
   if (ier != TIM1_OK || nb_pas < 1) return;
   // Step 1 is the state at rest at t = 0.
   sortie(1, 0.0, e, ier);
@@ -433,6 +439,60 @@ void TIM1_PLIER_BARRES(const PointsBarres& pb, const Etat& e, const TravailPas& 
 
 }  // namespace
 
+void TIM1_PREPARER_PAS(const PointsBarres& pb, int nb_appuis, std::int32_t ncg, VUES::VueK KB, VUES::VueV WB,
+                       TravailPas& w, bool effets_noyau, int& ier) {
+  ier = 0;
+  const int ndl = pb.ndl, s = ndl == 6 ? 4 : 2;
+  const std::int32_t nb = std::int32_t(pb.points.size());
+  w.ctr_fdva.dimensionner(nb, s, TIM1_NB_EXTREMITES);
+  w.press_fdva.dimensionner(nb, s, TIM1_NB_EXTREMITES);
+  if (ncg > 0) w.cg_fdva.dimensionner(nb, ncg, TIM1_NB_EXTREMITES);
+  w.lus.assign(2 * std::size_t(nb), {});
+  w.reac.assign(std::size_t(ndl * std::max(nb_appuis, 0)), 0.0);
+  w.rotation.assign(std::size_t(nb), {});
+  w.bouts.assign(2 * std::size_t(nb), {});
+  w.rendues.clear();
+  for (std::int32_t b = 1; b <= nb; ++b) {
+    const auto& pts = pb.points[std::size_t(b - 1)];
+    const auto& nd = pb.noeuds[std::size_t(b - 1)];
+    if (pts.empty()) continue;
+    for (std::int32_t c = 1; c <= TIM1_NB_EXTREMITES; ++c) {
+      TravailPas::Bout& o = w.bouts[2 * std::size_t(b - 1) + std::size_t(c - 1)];
+      const std::size_t k = c == 1 ? 0 : pts.size() - 1;
+      o.point = pts[k];
+      o.r = pb.relatif[std::size_t(b - 1)][k];
+      o.i0 = std::size_t(ndl * (nd[0] - 1)), o.i1 = std::size_t(ndl * (nd[1] - 1));
+      o.points = true;
+      // The end point's bar, abscissa and type (its values are the steps').
+      QOR_DYN_RESU_MOD::EffetPoint& l = w.lus[2 * std::size_t(b - 1) + std::size_t(c - 1)];
+      std::array<double, 6> d{};
+      QRN::QRN_LECT_EFFETS_PTE(o.point, 1, 0, l.barre, l.x, l.type, std::span(l.F).first(std::size_t(ndl)),
+                               std::span(d).first(std::size_t(ndl)), WB, KB, ier);
+      if (ier != 0) return;
+    }
+    // The bar's axes to the global ones, column by column.
+    auto& R = w.rotation[std::size_t(b - 1)];
+    for (int j = 0; j < ndl; ++j) {
+      std::array<double, 6> u{};
+      u[std::size_t(j)] = 1.0;
+      QRN::QRN_LECT_VECTEUR_BAR0(1, b, std::span(u).first(std::size_t(ndl)),
+                                 std::span(R).subspan(std::size_t(ndl * j), std::size_t(ndl)), WB, KB, ier);
+      if (ier != 0) return;
+    }
+  }
+  if (effets_noyau) {
+    QRN::QRN_PTS_BAR_ACTUALISER(KB, WB);
+    QRN::G6_CONTEXTE_EFFETS_CONSTRUIRE(w.barres, KB, WB);
+    // The same end points at every step: the kernel hands them back.
+    std::vector<int> bouts(w.bouts.size(), 0);
+    for (std::size_t i = 0; i < bouts.size(); ++i)
+      if (w.bouts[i].points) bouts[i] = w.bouts[i].point;
+    QRN::G6_CONTEXTE_EFFETS_LIRE_POINTS(w.barres, bouts, KB);
+    w.rendues.assign(bouts.size() * 2 * std::size_t(ndl), 0.0);
+  }
+  w.dimensionne = true;
+}
+
 void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int nb_appuis,
                      TG::TIM_GEN_T_EFFET_STR& pas, VUES::VueK KB, VUES::VueV WB, int& ier, TravailPas& w,
                      std::span<const BD_VOISINS_RESULTATS_MOD::DefinitionContrG> ctrg,
@@ -444,32 +504,8 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
   const std::int32_t nb = std::int32_t(pb.points.size()), rows = ndl * nb;
   const std::int32_t ncg = std::int32_t(ctrg.size());
   if (!w.dimensionne) {
-    w.ctr_fdva.dimensionner(nb, s, TIM1_NB_EXTREMITES);
-    w.press_fdva.dimensionner(nb, s, TIM1_NB_EXTREMITES);
-    if (ncg > 0) w.cg_fdva.dimensionner(nb, ncg, TIM1_NB_EXTREMITES);
-    w.lus.assign(2 * std::size_t(nb), {});
-    w.points_lus = false;
-    w.reac.assign(std::size_t(ndl * std::max(nb_appuis, 0)), 0.0);
-    w.rotation.assign(std::size_t(nb), {});
-    w.rotation_faite.assign(std::size_t(nb), 0);
-    w.bouts.assign(2 * std::size_t(nb), {});
-    for (std::int32_t b = 1; b <= nb; ++b) {
-      const auto& pts = pb.points[std::size_t(b - 1)];
-      const auto& nd = pb.noeuds[std::size_t(b - 1)];
-      for (std::int32_t c = 1; c <= TIM1_NB_EXTREMITES && !pts.empty(); ++c) {
-        TravailPas::Bout& o = w.bouts[2 * std::size_t(b - 1) + std::size_t(c - 1)];
-        const std::size_t k = c == 1 ? 0 : pts.size() - 1;
-        o.point = pts[k];
-        o.r = pb.relatif[std::size_t(b - 1)][k];
-        o.i0 = std::size_t(ndl * (nd[0] - 1)), o.i1 = std::size_t(ndl * (nd[1] - 1));
-        o.points = true;
-      }
-    }
-    if (!effets_barres) {
-      QRN::QRN_PTS_BAR_ACTUALISER(KB, WB);
-      QRN::G6_CONTEXTE_EFFETS_CONSTRUIRE(w.barres, KB, WB);
-    }
-    w.dimensionne = true;
+    TIM1_PREPARER_PAS(pb, nb_appuis, ncg, KB, WB, w, !effets_barres, ier);
+    if (ier != 0) return;
   }
   // A step folded straight into the envelope needs its extents to be the
   // step tables' (they are, for the envelope made for this run).
@@ -516,27 +552,15 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
       std::array<double, 6> d_loc{};
       const auto dl = std::span(d_loc).first(std::size_t(ndl));
       const std::size_t slot = 2 * std::size_t(b - 1) + std::size_t(c - 1);
-      if (w.points_lus && !w.rendues.empty())
+      if (!w.rendues.empty())
         QRN::QRN_VALEURS_PTE_RENDUES(l.type, std::span(w.rendues).subspan(2 * std::size_t(ndl) * slot, 2 * std::size_t(ndl)),
                                      F, dl, KB);
-      else if (w.points_lus)
-        QRN::QRN_LECT_VALEURS_PTE(o.point, l.type, 1, 0, F, dl, WB, KB, ier);
       else
-        QRN::QRN_LECT_EFFETS_PTE(o.point, 1, 0, l.barre, l.x, l.type, F, dl, WB, KB, ier);
+        QRN::QRN_LECT_VALEURS_PTE(o.point, l.type, 1, 0, F, dl, WB, KB, ier);
       l.e = ier;
       if (ier != 0) return;
-      // The displacements in global axes: the bar's rotation, made once.
-      auto& R = w.rotation[std::size_t(b - 1)];
-      if (!w.rotation_faite[std::size_t(b - 1)]) {
-        for (int j = 0; j < ndl; ++j) {
-          std::array<double, 6> u{};
-          u[std::size_t(j)] = 1.0;
-          QRN::QRN_LECT_VECTEUR_BAR0(1, b, std::span(u).first(std::size_t(ndl)),
-                                     std::span(R).subspan(std::size_t(ndl * j), std::size_t(ndl)), WB, KB, ier);
-          if (ier != 0) return;
-        }
-        w.rotation_faite[std::size_t(b - 1)] = 1;
-      }
+      // The displacements in global axes, by the bar's rotation.
+      const auto& R = w.rotation[std::size_t(b - 1)];
       for (int i = 0; i < ndl; ++i) {
         double v = 0.0;
         for (int j = 0; j < ndl; ++j) v += R[std::size_t(ndl * j + i)] * d_loc[std::size_t(j)];
@@ -554,15 +578,6 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
       }
     }
   }
-  if (!w.points_lus && !effets_barres) {
-    // The same end points at every step: the kernel hands them back.
-    std::vector<int> bouts(w.bouts.size(), 0);
-    for (std::size_t i = 0; i < bouts.size(); ++i)
-      if (w.bouts[i].points) bouts[i] = w.bouts[i].point;
-    QRN::G6_CONTEXTE_EFFETS_LIRE_POINTS(w.barres, bouts, KB);
-    w.rendues.assign(bouts.size() * 2 * std::size_t(ndl), 0.0);
-  }
-  w.points_lus = true;
   // Stresses at the extreme fibres and foundation pressures at both ends,
   // from the end points' effects just read: (bar, component, end).
   QOR_DYN_RESU_MOD::QOR_DYN_RESULTS(w.ctr_fdva, w.press_fdva, WB, KB, true, &w.lus, &w.sections);
@@ -852,6 +867,22 @@ int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::Vue
   TG::Table3& dva = *pas.TAB_DVA;
   TG::Table3& fdva = *pas.TAB_FDVA;
   TravailPas travail;
+  Etat etat;
+  {
+    QOR_CHRONO_MOD::Etape chrono(ETAPE_PREPARATION);
+    TIM1_PREPARER_PAS(pb, nb_appuis, std::int32_t(ctrg.size()), KB, WB, travail, !h.effets_barres, ier);
+    if (ier != 0) {  // as a step whose readings fail
+      QORERR_MOD::QORERR_SIGNALER(TIM1_MSG_BASE, 1, 1);
+      return TG::TIM_ECHEC_BD;
+    }
+    // The step record's bar tables, which the written steps fill in place.
+    const std::int32_t nb = std::int32_t(pb.points.size()), rows = ndl * nb, nc = ndl == 6 ? 4 : 2;
+    for (auto* t : {&pas.TAB_FORCE_B, &pas.TAB_DEPLA_B, &pas.TAB_ACCEL_B, &pas.TAB_VITES_B}) TIM1_TRANCHE(*t, rows);
+    TIM1_TRANCHE(pas.TAB_CTRG_B, std::int32_t(ctrg.size()) * nb);
+    TIM1_TRANCHE(pas.TAB_CTR_B, nc * nb);
+    TIM1_TRANCHE(pas.TAB_PRESS_B, nc * nb);
+    if (!h.integrer) etat.dimensionner(neq);
+  }
   // The node table of a step: displacements (0 on blocked equations),
   // velocities, accelerations. A step not written has its node values
   // folded into the envelope straight from the state, in one pass, with no
@@ -911,9 +942,7 @@ int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::Vue
     h.integrer(sortie, ier);
   } else {
     QOR_CHRONO_MOD::Etape chrono(ETAPE_PAS);
-    Etat e;
-    e.dimensionner(neq);
-    TIM1_BOUCLE(s, op, h.dt, nb_pas, h.charge, sortie, e, ier);
+    TIM1_BOUCLE(s, op, h.dt, nb_pas, h.charge, sortie, etat, ier);
   }
   // The envelope of the steps done is kept, also after a failure.
   int ier_env = 0;
