@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <climits>
 #include <cmath>
@@ -20,6 +21,7 @@
 #include "Dynamique/QOR_DYN_RESU_MOD.hpp"
 #include "Dynamique/TIM_GEN_TAB_EFFET_BD_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
+#include "Memoire/FILS_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
@@ -45,6 +47,23 @@ constexpr const char* ETAPE_ENVELOPPE = "enveloppe";
 constexpr const char* ETAPE_PREPARATION = "preparation_pas";
 namespace MP3 = MP3_ACCELEROGRAM_MOD;
 namespace TG = TIM_GEN_TAB_EFFET_BD_MOD;
+
+namespace {
+
+// The threads of a step's per-bar passes (TIM1_FIXER_NB_FILS), and the
+// number of bars below which they take one.
+constexpr std::int32_t TIM1_BARRES_FILS = 1024;
+std::atomic<int> TIM1_NB_FILS{0};
+
+std::size_t TIM1_FILS(std::int32_t nb) {
+  const int n = TIM1_NB_FILS.load();
+  if (n == 0 && nb >= TIM1_BARRES_FILS) return FILS_MOD::FILS_NOMBRE(0);
+  return std::size_t(std::max(n, 1));
+}
+
+}  // namespace
+
+void TIM1_FIXER_NB_FILS(int n) { TIM1_NB_FILS = n; }
 
 void TIM1_SCHEMA(int methode, double dt, double alpha, Schema& s, int& ier, bool total) {
   s.alpha = alpha;
@@ -480,6 +499,7 @@ void TIM1_PREPARER_PAS(const PointsBarres& pb, int nb_appuis, std::int32_t ncg, 
       if (ier != 0) return;
     }
   }
+  QOR_DYN_RESU_MOD::QOR_DYN_SECTIONS_LIRE(w.sections, nb, WB, KB);
   if (effets_noyau) {
     QRN::QRN_PTS_BAR_ACTUALISER(KB, WB);
     QRN::G6_CONTEXTE_EFFETS_CONSTRUIRE(w.barres, KB, WB);
@@ -538,49 +558,62 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
     else
       QRN::QOR_G6_MAT_K_EFFET_BARRES(e.u0, KB, WB, false, &w.barres, w.rendues);
   }
-  // One pass over the bars: each end point read once (its bar, abscissa and
-  // type at the first step only); its efforts and displacements, the ends'
-  // velocities and accelerations, and its effects kept for the stresses,
-  // pressures and generalised stresses below.
-  for (std::int32_t b = 1; b <= nb; ++b) {
-    if (!w.bouts[2 * std::size_t(b - 1)].points) continue;
-    // Column 1 the bar's first study point, column 2 its last.
-    for (std::int32_t c = 1; c <= TIM1_NB_EXTREMITES; ++c) {
-      const TravailPas::Bout& o = w.bouts[2 * std::size_t(b - 1) + std::size_t(c - 1)];
-      QOR_DYN_RESU_MOD::EffetPoint& l = w.lus[2 * std::size_t(b - 1) + std::size_t(c - 1)];
-      const auto F = std::span(l.F).first(std::size_t(ndl)), D = std::span(l.D).first(std::size_t(ndl));
-      std::array<double, 6> d_loc{};
-      const auto dl = std::span(d_loc).first(std::size_t(ndl));
-      const std::size_t slot = 2 * std::size_t(b - 1) + std::size_t(c - 1);
-      if (!w.rendues.empty())
-        QRN::QRN_VALEURS_PTE_RENDUES(l.type, std::span(w.rendues).subspan(2 * std::size_t(ndl) * slot, 2 * std::size_t(ndl)),
-                                     F, dl, KB);
-      else
-        QRN::QRN_LECT_VALEURS_PTE(o.point, l.type, 1, 0, F, dl, WB, KB, ier);
-      l.e = ier;
-      if (ier != 0) return;
-      // The displacements in global axes, by the bar's rotation.
-      const auto& R = w.rotation[std::size_t(b - 1)];
-      for (int i = 0; i < ndl; ++i) {
-        double v = 0.0;
-        for (int j = 0; j < ndl; ++j) v += R[std::size_t(ndl * j + i)] * d_loc[std::size_t(j)];
-        D[std::size_t(i)] = v;
-      }
-      if (plier) continue;  // folded below, once every value of the step is read
-      const double r = o.r;
-      for (int j = 1; j <= ndl; ++j) {
-        const std::int32_t row = ndl * (b - 1) + j;
-        force(row, c, 1) = F[std::size_t(j - 1)];
-        depla(row, c, 1) = D[std::size_t(j - 1)];
-        const std::size_t i0 = o.i0 + std::size_t(j - 1), i1 = o.i1 + std::size_t(j - 1);
-        accel(row, c, 1) = (1 - r) * e.a0[i0] + r * e.a0[i1];
-        vites(row, c, 1) = (1 - r) * e.v0[i0] + r * e.v0[i1];
+  // One pass over the bars: each end point read once; its efforts and
+  // displacements, the ends' velocities and accelerations, and its effects
+  // kept for the stresses, pressures and generalised stresses below. Each
+  // bar writes only its own rows: the effects the kernel hands back are
+  // turned in slices of bars on threads; read from it, bar after bar.
+  const auto barres = [&](std::int32_t b1, std::int32_t b2, int& r) {
+    for (std::int32_t b = b1; b <= b2; ++b) {
+      if (!w.bouts[2 * std::size_t(b - 1)].points) continue;
+      // Column 1 the bar's first study point, column 2 its last.
+      for (std::int32_t c = 1; c <= TIM1_NB_EXTREMITES; ++c) {
+        const TravailPas::Bout& o = w.bouts[2 * std::size_t(b - 1) + std::size_t(c - 1)];
+        QOR_DYN_RESU_MOD::EffetPoint& l = w.lus[2 * std::size_t(b - 1) + std::size_t(c - 1)];
+        const auto F = std::span(l.F).first(std::size_t(ndl)), D = std::span(l.D).first(std::size_t(ndl));
+        std::array<double, 6> d_loc{};
+        const auto dl = std::span(d_loc).first(std::size_t(ndl));
+        const std::size_t slot = 2 * std::size_t(b - 1) + std::size_t(c - 1);
+        if (!w.rendues.empty())
+          QRN::QRN_VALEURS_PTE_RENDUES(
+              l.type, std::span(w.rendues).subspan(2 * std::size_t(ndl) * slot, 2 * std::size_t(ndl)), F, dl, KB);
+        else
+          QRN::QRN_LECT_VALEURS_PTE(o.point, l.type, 1, 0, F, dl, WB, KB, r);
+        l.e = r;
+        if (r != 0) return;
+        // The displacements in global axes, by the bar's rotation.
+        const auto& R = w.rotation[std::size_t(b - 1)];
+        for (int i = 0; i < ndl; ++i) {
+          double v = 0.0;
+          for (int j = 0; j < ndl; ++j) v += R[std::size_t(ndl * j + i)] * d_loc[std::size_t(j)];
+          D[std::size_t(i)] = v;
+        }
+        if (plier) continue;  // folded below, once every value of the step is read
+        const double x = o.r;
+        for (int j = 1; j <= ndl; ++j) {
+          const std::int32_t row = ndl * (b - 1) + j;
+          force(row, c, 1) = F[std::size_t(j - 1)];
+          depla(row, c, 1) = D[std::size_t(j - 1)];
+          const std::size_t i0 = o.i0 + std::size_t(j - 1), i1 = o.i1 + std::size_t(j - 1);
+          accel(row, c, 1) = (1 - x) * e.a0[i0] + x * e.a0[i1];
+          vites(row, c, 1) = (1 - x) * e.v0[i0] + x * e.v0[i1];
+        }
       }
     }
+  };
+  const std::size_t fils = TIM1_FILS(nb);
+  if (w.rendues.empty()) {
+    barres(1, nb, ier);
+    if (ier != 0) return;
+  } else {
+    QOR_DYN_RESU_MOD::QOR_DYN_PAR_TRANCHES(nb, fils, [&](int b1, int b2) {
+      int r = 0;  // the values handed back: nothing to fail
+      barres(b1, b2, r);
+    });
   }
   // Stresses at the extreme fibres and foundation pressures at both ends,
   // from the end points' effects just read: (bar, component, end).
-  QOR_DYN_RESU_MOD::QOR_DYN_RESULTS(w.ctr_fdva, w.press_fdva, WB, KB, true, &w.lus, &w.sections);
+  QOR_DYN_RESU_MOD::QOR_DYN_RESULTS(w.ctr_fdva, w.press_fdva, WB, KB, true, &w.lus, &w.sections, fils);
   // The generalised stresses of the same points, efforts as kept: (bar, rank, end).
   if (ncg > 0) QOR_DYN_RESU_MOD::QOR_DYN_CTRG_RESULTS(w.cg_fdva, ctrg, WB, KB, true, 1, &w.lus);
   std::fill(w.reac.begin(), w.reac.end(), 0.0);

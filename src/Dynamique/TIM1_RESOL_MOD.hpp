@@ -216,6 +216,12 @@ struct TravailPas {
   bool dimensionne = false;
   bool plie = false;  // the last step's values went straight into the envelope
 };
+// Number of threads of a step's per-bar passes (the end points' effects,
+// the stresses and pressures; slices of bars): n > 0 n threads, 0 (the
+// default) the processors the run may use for 1,024 bars and more, else
+// one. The results are the same whatever the number.
+void TIM1_FIXER_NB_FILS(int n);
+
 // What every step of a history finds made before its first: the work
 // tables sized, each bar end's study point, abscissa, type and node
 // equations, each bar's rotation to global axes and, when `effets_noyau`
