@@ -416,14 +416,13 @@ TG::Table3& TIM1_TRANCHE(std::optional<TG::Table3>& t, std::int32_t lignes) {
 // would hold them: the end points' efforts and displacements as read, the
 // ends' velocities and accelerations interpolated, zero for a bar without
 // study points; the stresses, pressures and generalised stresses of the
-// work tables.
+// work tables; bars b1..b2, which fold into their own rows alone.
 void TIM1_PLIER_BARRES(const PointsBarres& pb, const Etat& e, const TravailPas& w, const TG::PlisBarres& p,
-                       std::int32_t ncg) {
+                       std::int32_t ncg, std::int32_t b1, std::int32_t b2) {
   const int ndl = pb.ndl, s = ndl == 6 ? 4 : 2;
-  const std::int32_t nb = std::int32_t(pb.points.size());
   // Column by column, bar after bar: each plane walked in its order.
   for (std::int32_t c = 1; c <= p.colonnes; ++c)
-    for (std::int32_t b = 1; b <= nb; ++b) {
+    for (std::int32_t b = b1; b <= b2; ++b) {
       const std::size_t i = std::size_t(ndl * (b - 1)) + std::size_t(c - 1) * p.force.n1;
       const TravailPas::Bout& o = w.bouts[2 * std::size_t(b - 1) + std::size_t(c - 1)];
       if (!o.points) {
@@ -443,14 +442,14 @@ void TIM1_PLIER_BARRES(const PointsBarres& pb, const Etat& e, const TravailPas& 
       }
     }
   for (std::int32_t c = 1; c <= p.colonnes; ++c)
-    for (std::int32_t b = 1; b <= nb; ++b)
+    for (std::int32_t b = b1; b <= b2; ++b)
       for (int k = 1; k <= s; ++k) {
         const std::size_t i = std::size_t(s * (b - 1) + k - 1) + std::size_t(c - 1) * p.ctr.n1;
         TG::TIM_GEN_PLIER(p.ctr, i, w.ctr_fdva(b, k, c));
         TG::TIM_GEN_PLIER(p.press, i, w.press_fdva(b, k, c));
       }
   for (std::int32_t c = 1; c <= p.colonnes && ncg > 0; ++c)
-    for (std::int32_t b = 1; b <= nb; ++b)
+    for (std::int32_t b = b1; b <= b2; ++b)
       for (std::int32_t k = 1; k <= ncg; ++k)
         TG::TIM_GEN_PLIER(p.ctrg, std::size_t(ncg * (b - 1) + k - 1) + std::size_t(c - 1) * p.ctrg.n1,
                           w.cg_fdva(b, k, c));
@@ -628,7 +627,7 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
   }
   if (plier) {
     QOR_CHRONO_MOD::Etape chrono(ETAPE_ENVELOPPE);
-    TIM1_PLIER_BARRES(pb, e, w, plis, ncg);
+    QOR_DYN_RESU_MOD::QOR_DYN_PAR_TRANCHES(nb, fils, [&](int b1, int b2) { TIM1_PLIER_BARRES(pb, e, w, plis, ncg, b1, b2); });
     TG::TIM_GEN_ENV_PLIER_APPUIS(*plier, w.reac);
     w.plie = true;
     return;
