@@ -52,7 +52,7 @@ namespace {
 
 // The threads of a step's per-bar passes (TIM1_FIXER_NB_FILS), and the
 // number of bars below which they take one.
-constexpr std::int32_t TIM1_BARRES_FILS = 1024;
+constexpr std::int32_t TIM1_BARRES_FILS = 4096;
 std::atomic<int> TIM1_NB_FILS{0};
 
 std::size_t TIM1_FILS(std::int32_t nb) {

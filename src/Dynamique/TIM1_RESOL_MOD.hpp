@@ -218,7 +218,7 @@ struct TravailPas {
 };
 // Number of threads of a step's per-bar passes (the end points' effects,
 // the stresses and pressures; slices of bars): n > 0 n threads, 0 (the
-// default) the processors the run may use for 1,024 bars and more, else
+// default) the processors the run may use for 4,096 bars and more, else
 // one. The results are the same whatever the number.
 void TIM1_FIXER_NB_FILS(int n);
 

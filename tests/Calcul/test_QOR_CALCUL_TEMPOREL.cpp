@@ -851,7 +851,7 @@ TEST_F(TemporelProgramme, ForcedLoadLastStepOnly) {
   EXPECT_FALSE(existe);
 }
 
-// A cantilever of 1,100 bars (enough for the steps' per-bar passes to share
+// A cantilever of 4,200 bars (enough for the steps' per-bar passes to share
 // slices of bars among threads) under five steps of ground acceleration,
 // the last step alone stored: the run on one processor and on four gives
 // the same bits in every table of the envelope and of the stored step.
@@ -863,7 +863,7 @@ TEST_F(TemporelProgramme, ManyBarsGiveTheSameBitsOnOneAndOnFourProcessors) {
   for (int c = 0; c < CPU_SETSIZE && cpus.size() < 4; ++c)
     if (CPU_ISSET(c, &permis)) cpus.push_back(c);
   if (cpus.size() < 2) GTEST_SKIP() << "one processor only";
-  constexpr int NB = 1100;
+  constexpr int NB = 4200;
   std::ostringstream d;
   d << "STRUCTURE " << NB + 1 << ' ' << NB << " 1\nOPTIONS PLAN\nNBPTE " << 2 * NB << "\nNOEUD\n";
   for (int n = 1; n <= NB + 1; ++n) d << n << ' ' << 0.01 * (n - 1) << " 0.\n";
