@@ -21,6 +21,8 @@
 // peer a plain Newmark pays: one solve a step), the kernel's effects at the
 // bars' study points, the step's tables and the envelope, the records
 // written; ratio_resolution is the step less its writes over the solve.
+// What the steps find made before the first (work tables, the bars' data,
+// the state at rest) is its own stage, once a run: preparation_pas_s.
 // In the same run, its peer: a plain Newmark (average acceleration) on the
 // same deck's K, M and C = 0.5 M built in this process by the kernel
 // (tablier_espace.hpp, nodes girder by girder as the data file numbers
@@ -262,6 +264,7 @@ void BM_HistoireTablier(benchmark::State& st) {
   st.counters["effets_barres_par_pas"] = par_pas("effets_barres");
   st.counters["effets_par_pas"] = par_pas("effets_pas") + par_pas("enveloppe");
   st.counters["stockage_par_pas"] = stockage;
+  st.counters["preparation_pas_s"] = run.etapes.count("preparation_pas") ? run.etapes["preparation_pas"] : 0.0;
   st.counters["ratio_resolution"] = resolution > 0 ? (pas_s - stockage) / resolution : 0.0;
   st.counters["total_s"] = run.etapes["total"];
   TempsPair pair;

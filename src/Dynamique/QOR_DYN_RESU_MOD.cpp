@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
+#include "Memoire/FILS_MOD.hpp"
 #include "Modele/MDL_BAR_FIBRE_MOD.hpp"
 #include "Modele/MDL_CONTR_CALCUL_CTR_SE_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
@@ -137,10 +139,25 @@ void QOR_DYN_CTRG_RESULTS(Tableau& ctrg_b, std::span<const BD_VOISINS_RESULTATS_
   }
 }
 
-void QOR_DYN_RESULTS(Tableau& ctr_b, Tableau& press_b, VUES::VueV WB, VUES::VueK KB, bool ends_only,
-                     const EffetsExtremites* lus, SectionsBarres* sections) {
-  std::fill(ctr_b.v.begin(), ctr_b.v.end(), 0.0);
-  std::fill(press_b.v.begin(), press_b.v.end(), 0.0);
+namespace {
+
+void LOC_LIRE_SECTION(int b, SectionBarre& sb, VUES::VueV WB, VUES::VueK KB) {
+  MDL_BAR_FIBRE_MOD::BAR_FIB fib;
+  int e = 0;
+  MDL_BAR_FIBRE_MOD::MDL_LIRE_BAR_FIBRE(MDL_BAR_FIBRE_MOD::MDL_TAB_BAR_FIB, fib, b, e);
+  sb.fibres_actives = e == 0 && MDL_BAR_FIBRE_MOD::MDL_BAR_FIB_LIRE_ACTIF(fib);
+  std::int32_t nb_vw = 0;
+  MDL_BAR_FIBRE_MOD::MDL_BAR_FIB_LIRE_VW(fib, nb_vw);
+  sb.vw.assign(std::size_t(std::max(nb_vw, 0)), 0.0);
+  MDL_BAR_FIBRE_MOD::MDL_BAR_FIB_LIRE_VW(fib, nb_vw, sb.vw);
+  Q::QRN_LECT_CARA_PTE_BAR(b, 0.0, sb.icar, sb.L, sb.caras, WB, KB, e);
+}
+
+// The stresses and pressures of bars b1..b2, each bar's points whose
+// section cannot be read at their abscissa counted in `illisibles` (by bar).
+void LOC_RESULTATS_BARRES(int b1, int b2, Tableau& ctr_b, Tableau& press_b, VUES::VueV WB, VUES::VueK KB,
+                          bool ends_only, const EffetsExtremites* lus, const SectionsBarres* sections,
+                          std::vector<int>& illisibles) {
   const int ndl = Q::QRN_NB_DDL(KB);
   const int dim = ndl == 6 ? 3 : 2, s = 2 * dim - 2;
   std::array<double, 6> local{};
@@ -149,32 +166,14 @@ void QOR_DYN_RESULTS(Tableau& ctr_b, Tableau& press_b, VUES::VueV WB, VUES::VueK
   std::array<int, 4> icar{};
   std::vector<PointLu> lus_barre;  // the points of one bar, reused bar after bar
   EffetsExtremites lues;
-  const int nb_barres = std::min(MDL_MODELE_MOD::MDL_NB_BAR, ctr_b.n1);
-  const auto lire_section = [&](int b, SectionBarre& sb) {
-    MDL_BAR_FIBRE_MOD::BAR_FIB fib;
-    int e = 0;
-    MDL_BAR_FIBRE_MOD::MDL_LIRE_BAR_FIBRE(MDL_BAR_FIBRE_MOD::MDL_TAB_BAR_FIB, fib, b, e);
-    sb.fibres_actives = e == 0 && MDL_BAR_FIBRE_MOD::MDL_BAR_FIB_LIRE_ACTIF(fib);
-    std::int32_t nb_vw = 0;
-    MDL_BAR_FIBRE_MOD::MDL_BAR_FIB_LIRE_VW(fib, nb_vw);
-    sb.vw.assign(std::size_t(std::max(nb_vw, 0)), 0.0);
-    MDL_BAR_FIBRE_MOD::MDL_BAR_FIB_LIRE_VW(fib, nb_vw, sb.vw);
-    Q::QRN_LECT_CARA_PTE_BAR(b, 0.0, sb.icar, sb.L, sb.caras, WB, KB, e);
-  };
-  if (sections && !sections->lues) {
-    sections->barres.assign(std::size_t(std::max(nb_barres, 0)), {});
-    for (int b = 1; b <= nb_barres; ++b)
-      if (PRS_MOD::PRS_EST_ACTIF_BAR(b)) lire_section(b, sections->barres[std::size_t(b - 1)]);
-    sections->lues = true;
-  }
   SectionBarre locale;
-  for (int b = 1; b <= nb_barres; ++b) {
+  for (int b = b1; b <= b2; ++b) {
     if (!PRS_MOD::PRS_EST_ACTIF_BAR(b)) continue;
     const SectionBarre* sb = &locale;
     if (sections && std::size_t(b) <= sections->barres.size())
       sb = &sections->barres[std::size_t(b - 1)];
     else
-      lire_section(b, locale);
+      LOC_LIRE_SECTION(b, locale, WB, KB);
     const bool fibres_actives = sb->fibres_actives;
     const std::vector<double>& vw = sb->vw;
     icar = sb->icar;
@@ -219,10 +218,48 @@ void QOR_DYN_RESULTS(Tableau& ctr_b, Tableau& press_b, VUES::VueV WB, VUES::VueK
             press_b(b, c, p) = caras[std::size_t(o + c - 1)] * local[std::size_t(c - 1)];
         }
       }
-      if (!lisible) QORERR_MOD::QORERR_SIGNALER(MESSAGE_ABSCISSE, PRS_MOD::PRS_NUM_EXT_BAR(b), 3);
+      if (!lisible) ++illisibles[std::size_t(b - 1)];
       if (variable) caras_valides = fibres_calculees = false;
     }
   }
+}
+
+}  // namespace
+
+void QOR_DYN_SECTIONS_LIRE(SectionsBarres& sections, int nb_barres, VUES::VueV WB, VUES::VueK KB) {
+  nb_barres = std::min(MDL_MODELE_MOD::MDL_NB_BAR, nb_barres);
+  sections.barres.assign(std::size_t(std::max(nb_barres, 0)), {});
+  for (int b = 1; b <= nb_barres; ++b)
+    if (PRS_MOD::PRS_EST_ACTIF_BAR(b)) LOC_LIRE_SECTION(b, sections.barres[std::size_t(b - 1)], WB, KB);
+  sections.lues = true;
+}
+
+void QOR_DYN_PAR_TRANCHES(int nb, std::size_t fils, const std::function<void(int b1, int b2)>& f) {
+  if (fils <= 1 || nb <= DYN_BARRES_TRANCHE) return f(1, nb);
+  const std::size_t tranches = std::size_t((nb + DYN_BARRES_TRANCHE - 1) / DYN_BARRES_TRANCHE);
+  FILS_MOD::FILS_PARTAGER(tranches, fils, [&](std::size_t t) {
+    const int premiere = int(t) * DYN_BARRES_TRANCHE + 1;
+    f(premiere, std::min(nb, premiere + DYN_BARRES_TRANCHE - 1));
+  });
+}
+
+void QOR_DYN_RESULTS(Tableau& ctr_b, Tableau& press_b, VUES::VueV WB, VUES::VueK KB, bool ends_only,
+                     const EffetsExtremites* lus, SectionsBarres* sections, std::size_t fils) {
+  std::fill(ctr_b.v.begin(), ctr_b.v.end(), 0.0);
+  std::fill(press_b.v.begin(), press_b.v.end(), 0.0);
+  const int nb_barres = std::min(MDL_MODELE_MOD::MDL_NB_BAR, ctr_b.n1);
+  if (sections && !sections->lues) QOR_DYN_SECTIONS_LIRE(*sections, nb_barres, WB, KB);
+  // Slices of bars on threads only when nothing is read but the kernel's
+  // structure: the end points' effects and the sections given.
+  if (!(lus && ends_only && sections)) fils = 1;
+  std::vector<int> illisibles(std::size_t(std::max(nb_barres, 0)), 0);
+  QOR_DYN_PAR_TRANCHES(nb_barres, fils, [&](int b1, int b2) {
+    LOC_RESULTATS_BARRES(b1, b2, ctr_b, press_b, WB, KB, ends_only, lus, sections, illisibles);
+  });
+  // The points whose section cannot be read, said bar after bar.
+  for (int b = 1; b <= nb_barres; ++b)
+    for (int k = 0; k < illisibles[std::size_t(b - 1)]; ++k)
+      QORERR_MOD::QORERR_SIGNALER(MESSAGE_ABSCISSE, PRS_MOD::PRS_NUM_EXT_BAR(b), 3);
 }
 
 }  // namespace QOR_DYN_RESU_MOD

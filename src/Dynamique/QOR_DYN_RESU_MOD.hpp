@@ -17,6 +17,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -57,8 +58,19 @@ struct SectionsBarres {
 // With `lus` (and ends_only) the end points' effects are taken from it
 // instead of being read again; with `sections` the bars' sections are read
 // once into it and taken from it afterwards.
+// `fils` threads (with `lus`, ends_only and `sections`) share slices of
+// bars: the same results whatever the number.
 void QOR_DYN_RESULTS(Tableau& TAB_CTR_B, Tableau& TAB_PRESS_B, VUES::VueV WB, VUES::VueK KB, bool ends_only = true,
-                     const EffetsExtremites* lus = nullptr, SectionsBarres* sections = nullptr);
+                     const EffetsExtremites* lus = nullptr, SectionsBarres* sections = nullptr,
+                     std::size_t fils = 1);
+// The sections of the first nb_barres bars read into `sections`.
+void QOR_DYN_SECTIONS_LIRE(SectionsBarres& sections, int nb_barres, VUES::VueV WB, VUES::VueK KB);
+
+// Bars a slice of the per-bar passes takes: f(b1, b2) for bars 1..nb in
+// slices of DYN_BARRES_TRANCHE on `fils` threads of the pool (one call
+// f(1, nb) for one thread). Each slice must write only its own bars'.
+inline constexpr int DYN_BARRES_TRANCHE = 256;
+void QOR_DYN_PAR_TRANCHES(int nb, std::size_t fils, const std::function<void(int b1, int b2)>& f);
 
 // Every stored generalised-stress definition, in ascending number; none
 // when there is none. The definitions are read through the results

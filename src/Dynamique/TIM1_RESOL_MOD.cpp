@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <climits>
 #include <cmath>
@@ -20,6 +21,7 @@
 #include "Dynamique/QOR_DYN_RESU_MOD.hpp"
 #include "Dynamique/TIM_GEN_TAB_EFFET_BD_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
+#include "Memoire/FILS_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
@@ -32,16 +34,36 @@ namespace TIM1_RESOL_MOD {
 
 namespace QRN = QRN_NOYAU_COMPATIBILITE;
 
-// Stages of a history for --chrono: the steps' own work (right-hand side,
-// update), the solves by KT, the step's tables and effects (the kernel's
+// Stages of a history for --chrono: the preparation of its steps, the
+// steps' own work (right-hand side, update), the solves by KT, the step's tables and effects (the kernel's
 // effects at the bars' study points apart), the envelope, and the records
 // written (QOR_CHRONO_MOD::STOCKAGE).
 constexpr const char* ETAPE_PAS = "pas_temps";
 constexpr const char* ETAPE_EFFETS = "effets_pas";
 constexpr const char* ETAPE_EFFETS_BARRES = "effets_barres";  // the kernel's effects at the study points
 constexpr const char* ETAPE_ENVELOPPE = "enveloppe";
+// What the steps find made before the first one: work tables, the bars'
+// data, the state at rest and its accelerations.
+constexpr const char* ETAPE_PREPARATION = "preparation_pas";
 namespace MP3 = MP3_ACCELEROGRAM_MOD;
 namespace TG = TIM_GEN_TAB_EFFET_BD_MOD;
+
+namespace {
+
+// The threads of a step's per-bar passes (TIM1_FIXER_NB_FILS), and the
+// number of bars below which they take one.
+constexpr std::int32_t TIM1_BARRES_FILS = 4096;
+std::atomic<int> TIM1_NB_FILS{0};
+
+std::size_t TIM1_FILS(std::int32_t nb) {
+  const int n = TIM1_NB_FILS.load();
+  if (n == 0 && nb >= TIM1_BARRES_FILS) return FILS_MOD::FILS_NOMBRE(0);
+  return std::size_t(std::max(n, 1));
+}
+
+}  // namespace
+
+void TIM1_FIXER_NB_FILS(int n) { TIM1_NB_FILS = n; }
 
 void TIM1_SCHEMA(int methode, double dt, double alpha, Schema& s, int& ier, bool total) {
   s.alpha = alpha;
@@ -150,10 +172,13 @@ void TIM1_BOUCLE(const Schema& s, const Operateurs& op, double dt, int nb_pas,
                  const std::function<void(double t, std::span<double> p)>& sol, const Sortie& sortie, Etat& e,
                  int& ier) {
   ier = TIM1_OK;
-  std::fill(e.u0.begin(), e.u0.end(), 0.0);
-  std::fill(e.v0.begin(), e.v0.end(), 0.0);
-  sol(0.0, e.p0);
-  TIM1_ACCELERATION_INITIALE(op, e, ier);
+  {
+    QOR_CHRONO_MOD::Etape chrono(ETAPE_PREPARATION);
+    std::fill(e.u0.begin(), e.u0.end(), 0.0);
+    std::fill(e.v0.begin(), e.v0.end(), 0.0);
+    sol(0.0, e.p0);
+    TIM1_ACCELERATION_INITIALE(op, e, ier);
+  }
   if (ier != TIM1_OK || nb_pas < 1) return;
   // Step 1 is the state at rest at t = 0.
   sortie(1, 0.0, e, ier);
@@ -391,14 +416,13 @@ TG::Table3& TIM1_TRANCHE(std::optional<TG::Table3>& t, std::int32_t lignes) {
 // would hold them: the end points' efforts and displacements as read, the
 // ends' velocities and accelerations interpolated, zero for a bar without
 // study points; the stresses, pressures and generalised stresses of the
-// work tables.
+// work tables; bars b1..b2, which fold into their own rows alone.
 void TIM1_PLIER_BARRES(const PointsBarres& pb, const Etat& e, const TravailPas& w, const TG::PlisBarres& p,
-                       std::int32_t ncg) {
+                       std::int32_t ncg, std::int32_t b1, std::int32_t b2) {
   const int ndl = pb.ndl, s = ndl == 6 ? 4 : 2;
-  const std::int32_t nb = std::int32_t(pb.points.size());
   // Column by column, bar after bar: each plane walked in its order.
   for (std::int32_t c = 1; c <= p.colonnes; ++c)
-    for (std::int32_t b = 1; b <= nb; ++b) {
+    for (std::int32_t b = b1; b <= b2; ++b) {
       const std::size_t i = std::size_t(ndl * (b - 1)) + std::size_t(c - 1) * p.force.n1;
       const TravailPas::Bout& o = w.bouts[2 * std::size_t(b - 1) + std::size_t(c - 1)];
       if (!o.points) {
@@ -418,20 +442,75 @@ void TIM1_PLIER_BARRES(const PointsBarres& pb, const Etat& e, const TravailPas& 
       }
     }
   for (std::int32_t c = 1; c <= p.colonnes; ++c)
-    for (std::int32_t b = 1; b <= nb; ++b)
+    for (std::int32_t b = b1; b <= b2; ++b)
       for (int k = 1; k <= s; ++k) {
         const std::size_t i = std::size_t(s * (b - 1) + k - 1) + std::size_t(c - 1) * p.ctr.n1;
         TG::TIM_GEN_PLIER(p.ctr, i, w.ctr_fdva(b, k, c));
         TG::TIM_GEN_PLIER(p.press, i, w.press_fdva(b, k, c));
       }
   for (std::int32_t c = 1; c <= p.colonnes && ncg > 0; ++c)
-    for (std::int32_t b = 1; b <= nb; ++b)
+    for (std::int32_t b = b1; b <= b2; ++b)
       for (std::int32_t k = 1; k <= ncg; ++k)
         TG::TIM_GEN_PLIER(p.ctrg, std::size_t(ncg * (b - 1) + k - 1) + std::size_t(c - 1) * p.ctrg.n1,
                           w.cg_fdva(b, k, c));
 }
 
 }  // namespace
+
+void TIM1_PREPARER_PAS(const PointsBarres& pb, int nb_appuis, std::int32_t ncg, VUES::VueK KB, VUES::VueV WB,
+                       TravailPas& w, bool effets_noyau, int& ier) {
+  ier = 0;
+  const int ndl = pb.ndl, s = ndl == 6 ? 4 : 2;
+  const std::int32_t nb = std::int32_t(pb.points.size());
+  w.ctr_fdva.dimensionner(nb, s, TIM1_NB_EXTREMITES);
+  w.press_fdva.dimensionner(nb, s, TIM1_NB_EXTREMITES);
+  if (ncg > 0) w.cg_fdva.dimensionner(nb, ncg, TIM1_NB_EXTREMITES);
+  w.lus.assign(2 * std::size_t(nb), {});
+  w.reac.assign(std::size_t(ndl * std::max(nb_appuis, 0)), 0.0);
+  w.rotation.assign(std::size_t(nb), {});
+  w.bouts.assign(2 * std::size_t(nb), {});
+  w.rendues.clear();
+  for (std::int32_t b = 1; b <= nb; ++b) {
+    const auto& pts = pb.points[std::size_t(b - 1)];
+    const auto& nd = pb.noeuds[std::size_t(b - 1)];
+    if (pts.empty()) continue;
+    for (std::int32_t c = 1; c <= TIM1_NB_EXTREMITES; ++c) {
+      TravailPas::Bout& o = w.bouts[2 * std::size_t(b - 1) + std::size_t(c - 1)];
+      const std::size_t k = c == 1 ? 0 : pts.size() - 1;
+      o.point = pts[k];
+      o.r = pb.relatif[std::size_t(b - 1)][k];
+      o.i0 = std::size_t(ndl * (nd[0] - 1)), o.i1 = std::size_t(ndl * (nd[1] - 1));
+      o.points = true;
+      // The end point's bar, abscissa and type (its values are the steps').
+      QOR_DYN_RESU_MOD::EffetPoint& l = w.lus[2 * std::size_t(b - 1) + std::size_t(c - 1)];
+      std::array<double, 6> d{};
+      QRN::QRN_LECT_EFFETS_PTE(o.point, 1, 0, l.barre, l.x, l.type, std::span(l.F).first(std::size_t(ndl)),
+                               std::span(d).first(std::size_t(ndl)), WB, KB, ier);
+      if (ier != 0) return;
+    }
+    // The bar's axes to the global ones, column by column.
+    auto& R = w.rotation[std::size_t(b - 1)];
+    for (int j = 0; j < ndl; ++j) {
+      std::array<double, 6> u{};
+      u[std::size_t(j)] = 1.0;
+      QRN::QRN_LECT_VECTEUR_BAR0(1, b, std::span(u).first(std::size_t(ndl)),
+                                 std::span(R).subspan(std::size_t(ndl * j), std::size_t(ndl)), WB, KB, ier);
+      if (ier != 0) return;
+    }
+  }
+  QOR_DYN_RESU_MOD::QOR_DYN_SECTIONS_LIRE(w.sections, nb, WB, KB);
+  if (effets_noyau) {
+    QRN::QRN_PTS_BAR_ACTUALISER(KB, WB);
+    QRN::G6_CONTEXTE_EFFETS_CONSTRUIRE(w.barres, KB, WB);
+    // The same end points at every step: the kernel hands them back.
+    std::vector<int> bouts(w.bouts.size(), 0);
+    for (std::size_t i = 0; i < bouts.size(); ++i)
+      if (w.bouts[i].points) bouts[i] = w.bouts[i].point;
+    QRN::G6_CONTEXTE_EFFETS_LIRE_POINTS(w.barres, bouts, KB);
+    w.rendues.assign(bouts.size() * 2 * std::size_t(ndl), 0.0);
+  }
+  w.dimensionne = true;
+}
 
 void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int nb_appuis,
                      TG::TIM_GEN_T_EFFET_STR& pas, VUES::VueK KB, VUES::VueV WB, int& ier, TravailPas& w,
@@ -444,32 +523,8 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
   const std::int32_t nb = std::int32_t(pb.points.size()), rows = ndl * nb;
   const std::int32_t ncg = std::int32_t(ctrg.size());
   if (!w.dimensionne) {
-    w.ctr_fdva.dimensionner(nb, s, TIM1_NB_EXTREMITES);
-    w.press_fdva.dimensionner(nb, s, TIM1_NB_EXTREMITES);
-    if (ncg > 0) w.cg_fdva.dimensionner(nb, ncg, TIM1_NB_EXTREMITES);
-    w.lus.assign(2 * std::size_t(nb), {});
-    w.points_lus = false;
-    w.reac.assign(std::size_t(ndl * std::max(nb_appuis, 0)), 0.0);
-    w.rotation.assign(std::size_t(nb), {});
-    w.rotation_faite.assign(std::size_t(nb), 0);
-    w.bouts.assign(2 * std::size_t(nb), {});
-    for (std::int32_t b = 1; b <= nb; ++b) {
-      const auto& pts = pb.points[std::size_t(b - 1)];
-      const auto& nd = pb.noeuds[std::size_t(b - 1)];
-      for (std::int32_t c = 1; c <= TIM1_NB_EXTREMITES && !pts.empty(); ++c) {
-        TravailPas::Bout& o = w.bouts[2 * std::size_t(b - 1) + std::size_t(c - 1)];
-        const std::size_t k = c == 1 ? 0 : pts.size() - 1;
-        o.point = pts[k];
-        o.r = pb.relatif[std::size_t(b - 1)][k];
-        o.i0 = std::size_t(ndl * (nd[0] - 1)), o.i1 = std::size_t(ndl * (nd[1] - 1));
-        o.points = true;
-      }
-    }
-    if (!effets_barres) {
-      QRN::QRN_PTS_BAR_ACTUALISER(KB, WB);
-      QRN::G6_CONTEXTE_EFFETS_CONSTRUIRE(w.barres, KB, WB);
-    }
-    w.dimensionne = true;
+    TIM1_PREPARER_PAS(pb, nb_appuis, ncg, KB, WB, w, !effets_barres, ier);
+    if (ier != 0) return;
   }
   // A step folded straight into the envelope needs its extents to be the
   // step tables' (they are, for the envelope made for this run).
@@ -502,70 +557,62 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
     else
       QRN::QOR_G6_MAT_K_EFFET_BARRES(e.u0, KB, WB, false, &w.barres, w.rendues);
   }
-  // One pass over the bars: each end point read once (its bar, abscissa and
-  // type at the first step only); its efforts and displacements, the ends'
-  // velocities and accelerations, and its effects kept for the stresses,
-  // pressures and generalised stresses below.
-  for (std::int32_t b = 1; b <= nb; ++b) {
-    if (!w.bouts[2 * std::size_t(b - 1)].points) continue;
-    // Column 1 the bar's first study point, column 2 its last.
-    for (std::int32_t c = 1; c <= TIM1_NB_EXTREMITES; ++c) {
-      const TravailPas::Bout& o = w.bouts[2 * std::size_t(b - 1) + std::size_t(c - 1)];
-      QOR_DYN_RESU_MOD::EffetPoint& l = w.lus[2 * std::size_t(b - 1) + std::size_t(c - 1)];
-      const auto F = std::span(l.F).first(std::size_t(ndl)), D = std::span(l.D).first(std::size_t(ndl));
-      std::array<double, 6> d_loc{};
-      const auto dl = std::span(d_loc).first(std::size_t(ndl));
-      const std::size_t slot = 2 * std::size_t(b - 1) + std::size_t(c - 1);
-      if (w.points_lus && !w.rendues.empty())
-        QRN::QRN_VALEURS_PTE_RENDUES(l.type, std::span(w.rendues).subspan(2 * std::size_t(ndl) * slot, 2 * std::size_t(ndl)),
-                                     F, dl, KB);
-      else if (w.points_lus)
-        QRN::QRN_LECT_VALEURS_PTE(o.point, l.type, 1, 0, F, dl, WB, KB, ier);
-      else
-        QRN::QRN_LECT_EFFETS_PTE(o.point, 1, 0, l.barre, l.x, l.type, F, dl, WB, KB, ier);
-      l.e = ier;
-      if (ier != 0) return;
-      // The displacements in global axes: the bar's rotation, made once.
-      auto& R = w.rotation[std::size_t(b - 1)];
-      if (!w.rotation_faite[std::size_t(b - 1)]) {
-        for (int j = 0; j < ndl; ++j) {
-          std::array<double, 6> u{};
-          u[std::size_t(j)] = 1.0;
-          QRN::QRN_LECT_VECTEUR_BAR0(1, b, std::span(u).first(std::size_t(ndl)),
-                                     std::span(R).subspan(std::size_t(ndl * j), std::size_t(ndl)), WB, KB, ier);
-          if (ier != 0) return;
+  // One pass over the bars: each end point read once; its efforts and
+  // displacements, the ends' velocities and accelerations, and its effects
+  // kept for the stresses, pressures and generalised stresses below. Each
+  // bar writes only its own rows: the effects the kernel hands back are
+  // turned in slices of bars on threads; read from it, bar after bar.
+  const auto barres = [&](std::int32_t b1, std::int32_t b2, int& r) {
+    for (std::int32_t b = b1; b <= b2; ++b) {
+      if (!w.bouts[2 * std::size_t(b - 1)].points) continue;
+      // Column 1 the bar's first study point, column 2 its last.
+      for (std::int32_t c = 1; c <= TIM1_NB_EXTREMITES; ++c) {
+        const TravailPas::Bout& o = w.bouts[2 * std::size_t(b - 1) + std::size_t(c - 1)];
+        QOR_DYN_RESU_MOD::EffetPoint& l = w.lus[2 * std::size_t(b - 1) + std::size_t(c - 1)];
+        const auto F = std::span(l.F).first(std::size_t(ndl)), D = std::span(l.D).first(std::size_t(ndl));
+        std::array<double, 6> d_loc{};
+        const auto dl = std::span(d_loc).first(std::size_t(ndl));
+        const std::size_t slot = 2 * std::size_t(b - 1) + std::size_t(c - 1);
+        if (!w.rendues.empty())
+          QRN::QRN_VALEURS_PTE_RENDUES(
+              l.type, std::span(w.rendues).subspan(2 * std::size_t(ndl) * slot, 2 * std::size_t(ndl)), F, dl, KB);
+        else
+          QRN::QRN_LECT_VALEURS_PTE(o.point, l.type, 1, 0, F, dl, WB, KB, r);
+        l.e = r;
+        if (r != 0) return;
+        // The displacements in global axes, by the bar's rotation.
+        const auto& R = w.rotation[std::size_t(b - 1)];
+        for (int i = 0; i < ndl; ++i) {
+          double v = 0.0;
+          for (int j = 0; j < ndl; ++j) v += R[std::size_t(ndl * j + i)] * d_loc[std::size_t(j)];
+          D[std::size_t(i)] = v;
         }
-        w.rotation_faite[std::size_t(b - 1)] = 1;
-      }
-      for (int i = 0; i < ndl; ++i) {
-        double v = 0.0;
-        for (int j = 0; j < ndl; ++j) v += R[std::size_t(ndl * j + i)] * d_loc[std::size_t(j)];
-        D[std::size_t(i)] = v;
-      }
-      if (plier) continue;  // folded below, once every value of the step is read
-      const double r = o.r;
-      for (int j = 1; j <= ndl; ++j) {
-        const std::int32_t row = ndl * (b - 1) + j;
-        force(row, c, 1) = F[std::size_t(j - 1)];
-        depla(row, c, 1) = D[std::size_t(j - 1)];
-        const std::size_t i0 = o.i0 + std::size_t(j - 1), i1 = o.i1 + std::size_t(j - 1);
-        accel(row, c, 1) = (1 - r) * e.a0[i0] + r * e.a0[i1];
-        vites(row, c, 1) = (1 - r) * e.v0[i0] + r * e.v0[i1];
+        if (plier) continue;  // folded below, once every value of the step is read
+        const double x = o.r;
+        for (int j = 1; j <= ndl; ++j) {
+          const std::int32_t row = ndl * (b - 1) + j;
+          force(row, c, 1) = F[std::size_t(j - 1)];
+          depla(row, c, 1) = D[std::size_t(j - 1)];
+          const std::size_t i0 = o.i0 + std::size_t(j - 1), i1 = o.i1 + std::size_t(j - 1);
+          accel(row, c, 1) = (1 - x) * e.a0[i0] + x * e.a0[i1];
+          vites(row, c, 1) = (1 - x) * e.v0[i0] + x * e.v0[i1];
+        }
       }
     }
+  };
+  const std::size_t fils = TIM1_FILS(nb);
+  if (w.rendues.empty()) {
+    barres(1, nb, ier);
+    if (ier != 0) return;
+  } else {
+    QOR_DYN_RESU_MOD::QOR_DYN_PAR_TRANCHES(nb, fils, [&](int b1, int b2) {
+      int r = 0;  // the values handed back: nothing to fail
+      barres(b1, b2, r);
+    });
   }
-  if (!w.points_lus && !effets_barres) {
-    // The same end points at every step: the kernel hands them back.
-    std::vector<int> bouts(w.bouts.size(), 0);
-    for (std::size_t i = 0; i < bouts.size(); ++i)
-      if (w.bouts[i].points) bouts[i] = w.bouts[i].point;
-    QRN::G6_CONTEXTE_EFFETS_LIRE_POINTS(w.barres, bouts, KB);
-    w.rendues.assign(bouts.size() * 2 * std::size_t(ndl), 0.0);
-  }
-  w.points_lus = true;
   // Stresses at the extreme fibres and foundation pressures at both ends,
   // from the end points' effects just read: (bar, component, end).
-  QOR_DYN_RESU_MOD::QOR_DYN_RESULTS(w.ctr_fdva, w.press_fdva, WB, KB, true, &w.lus, &w.sections);
+  QOR_DYN_RESU_MOD::QOR_DYN_RESULTS(w.ctr_fdva, w.press_fdva, WB, KB, true, &w.lus, &w.sections, fils);
   // The generalised stresses of the same points, efforts as kept: (bar, rank, end).
   if (ncg > 0) QOR_DYN_RESU_MOD::QOR_DYN_CTRG_RESULTS(w.cg_fdva, ctrg, WB, KB, true, 1, &w.lus);
   std::fill(w.reac.begin(), w.reac.end(), 0.0);
@@ -580,7 +627,7 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
   }
   if (plier) {
     QOR_CHRONO_MOD::Etape chrono(ETAPE_ENVELOPPE);
-    TIM1_PLIER_BARRES(pb, e, w, plis, ncg);
+    QOR_DYN_RESU_MOD::QOR_DYN_PAR_TRANCHES(nb, fils, [&](int b1, int b2) { TIM1_PLIER_BARRES(pb, e, w, plis, ncg, b1, b2); });
     TG::TIM_GEN_ENV_PLIER_APPUIS(*plier, w.reac);
     w.plie = true;
     return;
@@ -852,6 +899,22 @@ int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::Vue
   TG::Table3& dva = *pas.TAB_DVA;
   TG::Table3& fdva = *pas.TAB_FDVA;
   TravailPas travail;
+  Etat etat;
+  {
+    QOR_CHRONO_MOD::Etape chrono(ETAPE_PREPARATION);
+    TIM1_PREPARER_PAS(pb, nb_appuis, std::int32_t(ctrg.size()), KB, WB, travail, !h.effets_barres, ier);
+    if (ier != 0) {  // as a step whose readings fail
+      QORERR_MOD::QORERR_SIGNALER(TIM1_MSG_BASE, 1, 1);
+      return TG::TIM_ECHEC_BD;
+    }
+    // The step record's bar tables, which the written steps fill in place.
+    const std::int32_t nb = std::int32_t(pb.points.size()), rows = ndl * nb, nc = ndl == 6 ? 4 : 2;
+    for (auto* t : {&pas.TAB_FORCE_B, &pas.TAB_DEPLA_B, &pas.TAB_ACCEL_B, &pas.TAB_VITES_B}) TIM1_TRANCHE(*t, rows);
+    TIM1_TRANCHE(pas.TAB_CTRG_B, std::int32_t(ctrg.size()) * nb);
+    TIM1_TRANCHE(pas.TAB_CTR_B, nc * nb);
+    TIM1_TRANCHE(pas.TAB_PRESS_B, nc * nb);
+    if (!h.integrer) etat.dimensionner(neq);
+  }
   // The node table of a step: displacements (0 on blocked equations),
   // velocities, accelerations. A step not written has its node values
   // folded into the envelope straight from the state, in one pass, with no
@@ -911,9 +974,7 @@ int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::Vue
     h.integrer(sortie, ier);
   } else {
     QOR_CHRONO_MOD::Etape chrono(ETAPE_PAS);
-    Etat e;
-    e.dimensionner(neq);
-    TIM1_BOUCLE(s, op, h.dt, nb_pas, h.charge, sortie, e, ier);
+    TIM1_BOUCLE(s, op, h.dt, nb_pas, h.charge, sortie, etat, ier);
   }
   // The envelope of the steps done is kept, also after a failure.
   int ier_env = 0;

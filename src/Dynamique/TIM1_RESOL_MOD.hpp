@@ -177,9 +177,9 @@ inline constexpr std::int32_t TIM1_NB_EXTREMITES = 2;
 // the linear bars' effects (the special bars of a nonlinear run).
 // The bars are gone over once: each end point is read once and its
 // effects serve every table, written in place into the step record's bar
-// tables (made at the first step). `travail` holds the step's work tables
-// from one step to the next (sized at the first), so that a step allocates
-// nothing.
+// tables. `travail` holds the step's work tables from one step to the next
+// (made by TIM1_PREPARER_PAS, at the first step when not before), so that a
+// step allocates nothing.
 // `plier`, when given (a step not written, a plain envelope whose extents
 // are this run's), gets the step's bar and support values folded straight
 // in, after every reading of the step, and the step record is left as it
@@ -187,21 +187,20 @@ inline constexpr std::int32_t TIM1_NB_EXTREMITES = 2;
 struct TravailPas {
   QOR_DYN_RESU_MOD::Tableau ctr_fdva, press_fdva, cg_fdva;
   // The end points' effects of the step, their bar, abscissa and type read
-  // at the first step (points_lus).
+  // by the preparation.
   QOR_DYN_RESU_MOD::EffetsExtremites lus;
-  bool points_lus = false;
   QOR_DYN_RESU_MOD::SectionsBarres sections;
   std::vector<double> reac;
   // Per bar, its axes to the global ones (NDL x NDL, column by column),
-  // made at the bar's first step: the end displacements are read in the
-  // bar's axes and turned by it.
+  // made by the preparation: the end displacements are read in the bar's
+  // axes and turned by it.
   std::vector<std::array<double, 36>> rotation;
-  std::vector<char> rotation_faite;
-  // Each bar's invariant data of the kernel's study-point effects, made at
-  // the first step: the structure does not change during a history.
+  // Each bar's invariant data of the kernel's study-point effects, made by
+  // the preparation: the structure does not change during a history.
   QRN_NOYAU_COMPATIBILITE::G6_CONTEXTE_EFFETS barres;
-  // From the second step, the end points' effects the kernel hands back
-  // (2 NDL values an end, bar by bar), not read from it.
+  // The end points' effects the kernel hands back at every step (2 NDL
+  // values an end, bar by bar), not read from it; empty when the run gives
+  // its own bar effects.
   std::vector<double> rendues;
   // Per bar end (2 (b - 1) + c - 1): its study point, its abscissa in
   // [0, 1] and the first equations of the bar's nodes, which its velocities
@@ -217,6 +216,20 @@ struct TravailPas {
   bool dimensionne = false;
   bool plie = false;  // the last step's values went straight into the envelope
 };
+// Number of threads of a step's per-bar passes (the end points' effects,
+// the stresses and pressures; slices of bars): n > 0 n threads, 0 (the
+// default) the processors the run may use for 4,096 bars and more, else
+// one. The results are the same whatever the number.
+void TIM1_FIXER_NB_FILS(int n);
+
+// What every step of a history finds made before its first: the work
+// tables sized, each bar end's study point, abscissa, type and node
+// equations, each bar's rotation to global axes and, when `effets_noyau`
+// (the kernel's effects at the study points, not the run's own), the
+// kernel's per-bar context and the end points it hands back. Status of the
+// kernel's readings.
+void TIM1_PREPARER_PAS(const PointsBarres& pb, int nb_appuis, std::int32_t ncg, VUES::VueK KB, VUES::VueV WB,
+                       TravailPas& travail, bool effets_noyau, int& ier);
 void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int nb_appuis,
                      TIM_GEN_TAB_EFFET_BD_MOD::TIM_GEN_T_EFFET_STR& pas, VUES::VueK KB, VUES::VueV WB, int& ier,
                      TravailPas& travail, std::span<const BD_VOISINS_RESULTATS_MOD::DefinitionContrG> ctrg = {},

@@ -8,6 +8,7 @@
 // force case of the same file times k u (beam theory: shear P, base moment
 // P H, no moment at the head).
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <array>
@@ -853,4 +854,72 @@ TEST_F(TemporelProgramme, ForcedLoadLastStepOnly) {
   int ier = 0;
   TG::TIM_GEN_T_LIRE_EN_BD(r, 1, TG::EFF_DVA, existe, ier, 2);
   EXPECT_FALSE(existe);
+}
+
+// A cantilever of 4,200 bars (enough for the steps' per-bar passes to share
+// slices of bars among threads) under five steps of ground acceleration,
+// the last step alone stored: the run on one processor and on four gives
+// the same bits in every table of the envelope and of the stored step.
+TEST_F(TemporelProgramme, ManyBarsGiveTheSameBitsOnOneAndOnFourProcessors) {
+  cpu_set_t permis;
+  CPU_ZERO(&permis);
+  ASSERT_EQ(::sched_getaffinity(0, sizeof permis, &permis), 0);
+  std::vector<int> cpus;
+  for (int c = 0; c < CPU_SETSIZE && cpus.size() < 4; ++c)
+    if (CPU_ISSET(c, &permis)) cpus.push_back(c);
+  if (cpus.size() < 2) GTEST_SKIP() << "one processor only";
+  constexpr int NB = 4200;
+  std::ostringstream d;
+  d << "STRUCTURE " << NB + 1 << ' ' << NB << " 1\nOPTIONS PLAN\nNBPTE " << 2 * NB << "\nNOEUD\n";
+  for (int n = 1; n <= NB + 1; ++n) d << n << ' ' << 0.01 * (n - 1) << " 0.\n";
+  d << "BARRE\n";
+  for (int b = 1; b <= NB; ++b) d << b << ' ' << b << ' ' << b + 1 << '\n';
+  d << "CARAC\nTOUT SX 0.01 IZ 8E-5 VY 0.1 WY 0.1\nMATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3 POIDSVOL 78 "
+       "ACCELERATION 10.\nMATERIAUX\nTOUT MATERIAU 1\nAPPUI\n1 NOEUD 1 DX DY RZ\nSECTIONS\n  EFFORT DEPLA 1 A "
+    << NB << "\n  SECTION RELATIF 0, 1\nMASSES\nBARRE TOUT\nACCELEROGRAMME 1 'impulsion'\nPASTEMPS 0.01 METHODE 1\n"
+       "ACCELERATIONS LISTER\nAY 0., 2., 4., 2., 0.\nEXECUTER ACCELEROGRAMME NON\nFINIR\n";
+  DONNEES("f.qor", d.str());
+  struct Resultat {
+    TG::TIM_GEN_ENV_STR env;
+    std::vector<TG::TIM_GEN_T_EFFET_STR> pas;
+  };
+  const auto executer = [&](std::size_t n) {
+    cpu_set_t s;
+    CPU_ZERO(&s);
+    for (std::size_t k = 0; k < n; ++k) CPU_SET(cpus[k], &s);
+    EXPECT_EQ(::sched_setaffinity(0, sizeof s, &s), 0);
+    const int r = EXECUTER({"f.qor"});
+    ::sched_setaffinity(0, sizeof permis, &permis);
+    EXPECT_EQ(r, 0) << sortie_;
+    Resultat res;
+    ouvrir_base();
+    bool existe = false;
+    int ier = 0;
+    TG::TIM_GEN_ENV_LIRE_EN_BD(res.env, 1, existe, ier);
+    EXPECT_TRUE(existe && ier == 0);
+    for (int type : {TG::EFF_DEPLA_B, TG::EFF_FORCE_B, TG::EFF_CTR_B, TG::EFF_ACCEL_B, TG::EFF_VITES_B})
+      res.pas.push_back(PAS(type, 1));
+    return res;
+  };
+  const Resultat un = executer(1), plusieurs = executer(cpus.size());
+  const auto memes = [](const TG::Table3& a, const TG::Table3& b) {
+    return a.v.size() == b.v.size() && std::memcmp(a.v.data(), b.v.data(), a.v.size() * sizeof(double)) == 0;
+  };
+  EXPECT_EQ(un.env.NB_PAS, 1);  // the last step alone, under step 1
+  for (auto t : {&TG::TIM_GEN_ENV_STR::TAB_DVA_ENV, &TG::TIM_GEN_ENV_STR::TAB_REAC_ENV,
+                 &TG::TIM_GEN_ENV_STR::TAB_FORCE_B_ENV, &TG::TIM_GEN_ENV_STR::TAB_DEPLA_B_DVA_ENV,
+                 &TG::TIM_GEN_ENV_STR::TAB_ACCEL_B_ENV, &TG::TIM_GEN_ENV_STR::TAB_VITES_B_ENV,
+                 &TG::TIM_GEN_ENV_STR::TAB_CTR_B_ENV}) {
+    ASSERT_FALSE((un.env.*t).v.empty());
+    EXPECT_TRUE(memes(un.env.*t, plusieurs.env.*t));
+  }
+  const auto tables = {&TG::TIM_GEN_T_EFFET_STR::TAB_DEPLA_B, &TG::TIM_GEN_T_EFFET_STR::TAB_FORCE_B,
+                       &TG::TIM_GEN_T_EFFET_STR::TAB_CTR_B, &TG::TIM_GEN_T_EFFET_STR::TAB_ACCEL_B,
+                       &TG::TIM_GEN_T_EFFET_STR::TAB_VITES_B};
+  for (std::size_t k = 0; k < tables.size(); ++k) {
+    SCOPED_TRACE(k);
+    const auto t = *(tables.begin() + std::ptrdiff_t(k));
+    ASSERT_TRUE(un.pas[k].*t && plusieurs.pas[k].*t);
+    EXPECT_TRUE(memes(*(un.pas[k].*t), *(plusieurs.pas[k].*t)));
+  }
 }
