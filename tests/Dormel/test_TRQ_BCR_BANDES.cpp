@@ -152,13 +152,14 @@ TEST_F(TRQ_BCR, UnPicSeulDansUneLongueLigneSousLeSeuil) {
         const Decoupe d = Couper(x, z, 1.0);
         EXPECT_EQ(d.nb, (s > 0 ? std::array<int, 2>{1, 0} : std::array<int, 2>{0, 1}));
         const TRQ_T_ZONE_BCR& zone = s > 0 ? d.zones[0].ZONE_POS : d.zones[0].ZONE_NEG;
-        EXPECT_DOUBLE_EQ(zone.X_DEBUT_ZONE, xk - 2.0 / 3.0);
-        EXPECT_DOUBLE_EQ(zone.X_FIN_ZONE, fin);
-        EXPECT_DOUBLE_EQ(zone.AIRE_ZONE, s * aire);
+        // The crossings at x(k) -+ 2/3 are rounded at the size of x(k).
+        EXPECT_NEAR(zone.X_DEBUT_ZONE, xk - 2.0 / 3.0, 1e-13);
+        EXPECT_NEAR(zone.X_FIN_ZONE, fin, 1e-13);
+        EXPECT_NEAR(zone.AIRE_ZONE, s * aire, 1e-13);
         for (int i = 1; i <= n; ++i) {
           const TRQ_MEM::TRQ_T_REEL_STR& a = d.aires[static_cast<std::size_t>(i - 1)];
           const double attendu = i < k ? 0.0 : s * aire;
-          EXPECT_DOUBLE_EQ(s > 0 ? a.VALEUR_1 : a.VALEUR_2, attendu) << i;
+          EXPECT_NEAR(s > 0 ? a.VALEUR_1 : a.VALEUR_2, attendu, 1e-13) << i;
           EXPECT_EQ(s > 0 ? a.VALEUR_2 : a.VALEUR_1, 0.0) << i;
         }
         std::vector<TRQ_T_ZONE_EXT> zones(BCR_NB_ZONES_EXT);
