@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -141,6 +142,30 @@ bool BCR_LOI_NON_CROISSANTE(const TRQ_MEM::TabR2& loi) {
 
 namespace {
 
+// The first point from Q (1-based) of the first block of eight of Z(Q..N)
+// holding an |ordinate| > SEUIL (or where fewer than eight points remain):
+// the blocks before it hold only ordinates of class 0, since any ordinate
+// beyond +-SEUIL has |z| > SEUIL. Eight points a pass, for the long quiet
+// stretches of a line between its zones; the caller's point-by-point scan
+// finds the exact point from there.
+using BCR_QUATRE = double __attribute__((vector_size(32)));
+using BCR_MASQUE = std::int64_t __attribute__((vector_size(32)));
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] int BCR_BLOCS_SOUS_SEUIL(const double* Z, int Q, int N,
+                                                                                     double SEUIL) {
+  const BCR_QUATRE seuil = {SEUIL, SEUIL, SEUIL, SEUIL};
+  const BCR_MASQUE valeur = ~BCR_MASQUE{INT64_MIN, INT64_MIN, INT64_MIN, INT64_MIN};
+  for (; Q + 7 <= N; Q += 8) {
+    BCR_QUATRE a, b;
+    std::memcpy(&a, Z + (Q - 1), sizeof a);
+    std::memcpy(&b, Z + (Q + 3), sizeof b);
+    a = reinterpret_cast<BCR_QUATRE>(reinterpret_cast<BCR_MASQUE>(a) & valeur);
+    b = reinterpret_cast<BCR_QUATRE>(reinterpret_cast<BCR_MASQUE>(b) & valeur);
+    const BCR_MASQUE hors = (a > seuil) | (b > seuil);
+    if ((hors[0] | hors[1] | hors[2] | hors[3]) != 0) break;
+  }
+  return Q;
+}
+
 // The walk of BCR_NEV1AL; without AIRES, the cumulative areas are neither
 // written nor bound the points walked.
 template <bool AIRES>
@@ -195,7 +220,7 @@ void BCR_ZONES(int NB_POINTS, double SEUIL, std::span<const double> X_LI, std::s
     if (s == 0) {
       // q: the first point after i beyond the threshold (n + 1: none),
       // sought four points at a time; the totals stand still up to it.
-      int q = i + 1;
+      int q = BCR_BLOCS_SOUS_SEUIL(Z_LI.data(), i + 1, n, SEUIL);
       for (; q + 3 <= n; q += 4) {
         bool hors = false;
         for (int u = 0; u < 4; ++u) {

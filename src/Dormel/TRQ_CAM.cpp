@@ -95,10 +95,13 @@ void CAM_EV1BC1(TRQ_T_TRAVAIL& TRAVAIL, bool MAXI, int SENS, int NB_CAM_FILE, st
   std::vector<double>& avant = TRAVAIL.AVANT;
   std::vector<double>& courant = TRAVAIL.COURANT;
   std::vector<int>& tete = TRAVAIL.TETE;
+  // No fill: every total and head position read below is written first in
+  // this call (row i is read at lowest positions up to n - (i - 1) G, the
+  // ones row i wrote).
   if (!TRQ_MEM::MEM_OBTENIR([&] {
-        avant.assign(static_cast<std::size_t>(n) + 1, 0.0);
-        courant.assign(static_cast<std::size_t>(n) + 1, 0.0);
-        tete.assign(static_cast<std::size_t>(N) * static_cast<std::size_t>(n), 0);
+        avant.resize(static_cast<std::size_t>(n) + 1);
+        courant.resize(static_cast<std::size_t>(n) + 1);
+        tete.resize(static_cast<std::size_t>(N) * static_cast<std::size_t>(n));
       }))
     return;
   auto T = [&](int i, int k) -> int& {

@@ -5,9 +5,11 @@
 // areas, per-lane work tables) lives in a holder owned by its record. A
 // holder is absent (never sized, or released) or present; a present holder
 // has bounds 1..n in each dimension, n >= 0 (present and empty is not
-// absent). The one sizing rule: whatever the holder held is released, a new
-// array of exactly the asked size is obtained and every element set to zero;
-// a negative extent counts as 0. Exhausted storage is not fatal: the sizing
+// absent). The one sizing rule: whatever the holder held is dropped, it holds
+// exactly the asked size and every element is zero; a negative extent counts
+// as 0. Its storage is kept for the next sizing (tables resized at every line
+// of a study, where sizes alternate, obtain no new storage once grown);
+// LIBERER gives it back. Exhausted storage is not fatal: the sizing
 // stores code 10 "allocation memoire" in the engine's register and leaves
 // the holder absent; the caller tests the register and returns.
 //
@@ -60,7 +62,7 @@ class Tab1 {
   }
   // The sizing rule (may throw std::bad_alloc; the engine sizes through MEM_ALLOUER_*).
   void DIMENSIONNER(int n) {
-    LIBERER();
+    present_ = false;
     v_.assign(static_cast<std::size_t>(n > 0 ? n : 0), T{});
     present_ = true;
   }
@@ -104,10 +106,13 @@ class Tab2 {
     present_ = false;
   }
   void DIMENSIONNER(int m, int n) {
-    LIBERER();
-    m_ = m > 0 ? m : 0;
-    n_ = n > 0 ? n : 0;
-    v_.assign(static_cast<std::size_t>(m_) * static_cast<std::size_t>(n_), T{});
+    m_ = n_ = 0;
+    present_ = false;
+    const int lignes = m > 0 ? m : 0;
+    const int colonnes = n > 0 ? n : 0;
+    v_.assign(static_cast<std::size_t>(lignes) * static_cast<std::size_t>(colonnes), T{});
+    m_ = lignes;
+    n_ = colonnes;
     present_ = true;
   }
 

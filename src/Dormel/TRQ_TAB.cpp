@@ -2,6 +2,7 @@
 #include "Dormel/TRQ_TAB.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <list>
@@ -582,6 +583,25 @@ std::pair<int, int> TAB_POSITIONS_SUR_GRILLE(int J, int NB, int D, int N, int P)
   return {static_cast<int>(bas), static_cast<int>(haut)};
 }
 
+// T(p) = sum over u < NB of BX(u)·L(p + u), p = 0..P - 1 (P a multiple of
+// 4), into T: four positions side by side, each lane adding its terms in
+// the order of the one-position sum (packed products and sums round lane by
+// lane as the scalar ones do: the same bits).
+using TAB_QUATRE = double __attribute__((vector_size(32)));
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void TAB_SOMMES_QUATRE(const double* BX, int NB,
+                                                                                  const double* L, int P, double* T) {
+  for (int p = 0; p + 4 <= P; p += 4) {
+    TAB_QUATRE s = {0.0, 0.0, 0.0, 0.0};
+    for (int u = 0; u < NB; ++u) {
+      TAB_QUATRE l;
+      std::memcpy(&l, L + p + u, sizeof l);
+      const TAB_QUATRE b = {BX[u], BX[u], BX[u], BX[u]};
+      s += b * l;
+    }
+    std::memcpy(T + p, &s, sizeof s);
+  }
+}
+
 // SORTIE(p, T(p)), p = P_BAS..P_HAUT: the sum along the deck of the
 // contact's coefficients BX (from grid point J + p·D) by the surface line
 // LIGNE (grid points 1..its size), where the contact meets the grid.
@@ -589,7 +609,7 @@ template <class Sortie>
 void TAB_SOMMES_LONGITUDINALES(std::span<const double> BX, int J, int D, std::span<const double> LIGNE, int P_BAS,
                                int P_HAUT, Sortie SORTIE) {
   const int N = static_cast<int>(LIGNE.size()), nb = static_cast<int>(BX.size());
-  for (int p = P_BAS; p <= P_HAUT; ++p) {
+  const auto une = [&](int p) {
     const int j_x = J + p * D;
     const int i_bas = std::max(j_x, 1);
     const int i_haut = std::min(j_x + nb - 1, N);
@@ -597,7 +617,23 @@ void TAB_SOMMES_LONGITUDINALES(std::span<const double> BX, int J, int D, std::sp
     for (int i = i_bas; i <= i_haut; ++i)
       s += BX[static_cast<std::size_t>(i - j_x)] * LIGNE[static_cast<std::size_t>(i - 1)];
     SORTIE(static_cast<std::size_t>(p), s);
+  };
+  int p = P_BAS;
+  if (D == 1 && nb >= 1) {
+    // The positions whose whole contact lies on the grid (J + p >= 1 and
+    // J + p + nb - 1 <= N) by blocks of four, the others one by one.
+    const int bas = std::max(P_BAS, 1 - J);
+    const int haut = std::min(P_HAUT, N - nb + 1 - J);
+    for (; p < bas && p <= P_HAUT; ++p) une(p);
+    std::array<double, 64> bloc;
+    while (p + 3 <= haut) {
+      const int k = std::min(64, (haut - p + 1) / 4 * 4);
+      TAB_SOMMES_QUATRE(BX.data(), nb, LIGNE.data() + (J + p - 1), k, bloc.data());
+      for (int r = 0; r < k; ++r) SORTIE(static_cast<std::size_t>(p + r), bloc[static_cast<std::size_t>(r)]);
+      p += k;
+    }
   }
+  for (; p <= P_HAUT; ++p) une(p);
 }
 
 // Wheels whose effective contact is no longer than this are point loads.

@@ -125,6 +125,57 @@ TEST_F(TRQ_BCR, ZoneNegativeLongueQuiSeFermePuisZonePositive) {
   EXPECT_EQ(Codes(), std::vector<int>{5040});
 }
 
+TEST_F(TRQ_BCR, UnPicSeulDansUneLongueLigneSousLeSeuil) {
+  // Threshold 1, x = 0..n-1, ordinates within the threshold (+-0.5, then
+  // exactly +-1 on the second half, still class 0) but for a peak of 3s at
+  // point k between two zeros. The zone runs from the level 1 at x(k) - 2/3
+  // to x(k) + 2/3, area s(2/3·(3 + 1)/2)·2 = 8s/3, all counted at point k
+  // (the opening piece at the point after its crossing, the closing one at
+  // the point before); a peak on the last point keeps its opening half, 4s/3,
+  // and ends there. Every place of the peak in runs of quiet points of every
+  // length, with and without the running areas.
+  for (const int n : {2, 3, 8, 9, 16, 17, 37}) {
+    for (int k = 2; k <= n; ++k) {
+      for (const double s : {1.0, -1.0}) {
+        SCOPED_TRACE(::testing::Message() << "n " << n << " k " << k << " s " << s);
+        std::vector<double> x(static_cast<std::size_t>(n)), z(static_cast<std::size_t>(n));
+        for (int i = 1; i <= n; ++i) {
+          x[static_cast<std::size_t>(i - 1)] = i - 1;
+          z[static_cast<std::size_t>(i - 1)] = (i % 2 == 0 ? 1.0 : -1.0) * (2 * i > n ? 1.0 : 0.5);
+        }
+        z[static_cast<std::size_t>(k - 2)] = 0.0;
+        if (k < n) z[static_cast<std::size_t>(k)] = 0.0;
+        z[static_cast<std::size_t>(k - 1)] = 3.0 * s;
+        const double xk = k - 1;
+        const double aire = k < n ? 8.0 / 3.0 : 4.0 / 3.0;
+        const double fin = k < n ? xk + 2.0 / 3.0 : xk;
+        const Decoupe d = Couper(x, z, 1.0);
+        EXPECT_EQ(d.nb, (s > 0 ? std::array<int, 2>{1, 0} : std::array<int, 2>{0, 1}));
+        const TRQ_T_ZONE_BCR& zone = s > 0 ? d.zones[0].ZONE_POS : d.zones[0].ZONE_NEG;
+        // The crossings at x(k) -+ 2/3 are rounded at the size of x(k).
+        EXPECT_NEAR(zone.X_DEBUT_ZONE, xk - 2.0 / 3.0, 1e-13);
+        EXPECT_NEAR(zone.X_FIN_ZONE, fin, 1e-13);
+        EXPECT_NEAR(zone.AIRE_ZONE, s * aire, 1e-13);
+        for (int i = 1; i <= n; ++i) {
+          const TRQ_MEM::TRQ_T_REEL_STR& a = d.aires[static_cast<std::size_t>(i - 1)];
+          const double attendu = i < k ? 0.0 : s * aire;
+          EXPECT_NEAR(s > 0 ? a.VALEUR_1 : a.VALEUR_2, attendu, 1e-13) << i;
+          EXPECT_EQ(s > 0 ? a.VALEUR_2 : a.VALEUR_1, 0.0) << i;
+        }
+        std::vector<TRQ_T_ZONE_EXT> zones(BCR_NB_ZONES_EXT);
+        std::array<int, 2> nb{9, 9};
+        BCR_NEV1AL(n, 1.0, x, z, nb, zones);
+        EXPECT_EQ(nb, d.nb);
+        const TRQ_T_ZONE_BCR& seule = s > 0 ? zones[0].ZONE_POS : zones[0].ZONE_NEG;
+        EXPECT_EQ(seule.X_DEBUT_ZONE, zone.X_DEBUT_ZONE);
+        EXPECT_EQ(seule.X_FIN_ZONE, zone.X_FIN_ZONE);
+        EXPECT_EQ(seule.AIRE_ZONE, zone.AIRE_ZONE);
+      }
+    }
+  }
+  EXPECT_TRUE(Codes().empty());
+}
+
 TEST_F(TRQ_BCR, TropDeZonesDUnSigne) {
   // Two positive and two negative zones on tables of one row.
   Decoupe d = Couper({0, 1, 2, 3, 4, 5, 6, 7}, {1, -1, 1, -1, 0, 0, 0, 0}, 0.0, 1);

@@ -158,6 +158,11 @@ TEST_F(TRQ_LI_CAMION, TandemBtSurLeTriangleDuMomentAMiTravee) {
   EXPECT_NEAR(z[102], 16.0 * (2.5 - 0.25 / 8.0) + 16.0 * (5.0 - 1.35) / 2.0, 1e-10);
   // A symmetric truck travels the same either way.
   EXPECT_EQ(Ligne(*bt, s, x0, 1.0, n, 1, 2), z);
+  // Two steps per position give every other position to the bit (the
+  // positions one step apart are summed several side by side, the others
+  // one by one), the first ones off the grid included.
+  const std::vector<double> z2 = Ligne(*bt, s, x0, 1.0, n / 2, 2);
+  for (int p = 0; p < n / 2; ++p) EXPECT_EQ(z2[static_cast<std::size_t>(p)], z[static_cast<std::size_t>(2 * p)]) << p;
 }
 
 TEST_F(TRQ_LI_CAMION, SensDeParcoursDUnCamionDissymetrique) {
