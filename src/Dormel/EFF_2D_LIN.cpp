@@ -220,7 +220,7 @@ double LOC_CHOISIR(const Tables& TR, bool MAXI, double LARGEUR, int NMAX, const 
     for (int k = 1; k <= K; ++k) {
       double meilleur = f[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(k)];
       const double avec = f[static_cast<std::size_t>(avant[static_cast<std::size_t>(i)])][static_cast<std::size_t>(k - 1)];
-      if (avec != AUCUN && avec + v > meilleur) {
+      if (avec != AUCUN && UTI_LI::UTI_LI_DEPASSE(avec + v, meilleur)) {
         meilleur = avec + v;
         prise[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] = 1;
       }
@@ -232,7 +232,7 @@ double LOC_CHOISIR(const Tables& TR, bool MAXI, double LARGEUR, int NMAX, const 
   for (int k = 1; k <= K; ++k) {
     const double S = f[static_cast<std::size_t>(m)][static_cast<std::size_t>(k)];
     if (S == AUCUN) continue;
-    if (DELTA(k) * S > part) {  // ties keep the smaller count
+    if (UTI_LI::UTI_LI_DEPASSE(DELTA(k) * S, part)) {  // ties keep the smaller count
       part = DELTA(k) * S;
       n = k;
     }
@@ -903,7 +903,7 @@ std::size_t LOC_MEILLEURE_AFFECTATION(Affectation& A, const Tables& TR, const TR
         const double avant_v = A.F_(A.avant[static_cast<std::size_t>(i)], mask & ~(std::size_t{1} << m));
         if (avant_v == AUCUN) continue;
         const double v = avant_v + signe * (V.CAM[s] + V.REP[s] - q_ar * V.SOUS[s]);
-        if (v > A.F_(i, mask)) {
+        if (UTI_LI::UTI_LI_DEPASSE(v, A.F_(i, mask))) {  // a tie keeps the lower extents' placement
           A.F_(i, mask) = v;
           A.C_(i, mask) = m + 1;
         }
@@ -912,7 +912,7 @@ std::size_t LOC_MEILLEURE_AFFECTATION(Affectation& A, const Tables& TR, const TR
   }
   std::size_t meilleur = 0;
   for (std::size_t mask = 1; mask < A.masques; ++mask)
-    if (A.F_(A.P, mask) > A.F_(A.P, meilleur) + 1e-12 * std::abs(A.F_(A.P, meilleur))) meilleur = mask;
+    if (UTI_LI::UTI_LI_DEPASSE(A.F_(A.P, mask), A.F_(A.P, meilleur))) meilleur = mask;
   return meilleur;
 }
 
