@@ -8,6 +8,7 @@
 #include "Dormel/TRQ_ERR_ERREURS.hpp"
 #include "Dormel/TRQ_INF_SI.hpp"
 #include "Dormel/TRQ_TAB.hpp"
+#include "Dormel/UTI_LI.hpp"
 
 namespace EFF_1D {
 
@@ -68,6 +69,16 @@ bool LOC_TABLE(std::vector<T>& t, int n) {
 
 }  // namespace
 
+namespace {
+
+// A direction's extreme beats the one kept beyond rounding (a tie keeps the
+// first direction: the two mirror each other on a symmetric span).
+bool LOC_DEPASSE(bool MAXI, double e, double E) {
+  return MAXI ? UTI_LI::UTI_LI_DEPASSE(e, E) : UTI_LI::UTI_LI_DEPASSE(-e, -E);
+}
+
+}  // namespace
+
 void EFF_1D_PLACER_FILE(const TRQ_CHT::TRQ_T_CHARGEMENT& L, bool MAXI, bool SYMETRIQUE, TRQ_T_EFFET_1D& W,
                         const PlaceurFile& PLACER, double& E, int& N, int& SENS) {
   E = 0.0;
@@ -78,7 +89,7 @@ void EFF_1D_PLACER_FILE(const TRQ_CHT::TRQ_T_CHARGEMENT& L, bool MAXI, bool SYME
     int n = 0;
     double e = 0.0;
     PLACER(1, n, e, W.POS_CAM, W.RANG_CAM);
-    if (MAXI ? e > E : e < E) {
+    if (LOC_DEPASSE(MAXI, e, E)) {
       E = e;
       N = n;
     }
@@ -89,7 +100,7 @@ void EFF_1D_PLACER_FILE(const TRQ_CHT::TRQ_T_CHARGEMENT& L, bool MAXI, bool SYME
     int n = 0;
     double e = 0.0;
     PLACER(2, n, e, W.POS_CAM_RETOUR, W.RANG_CAM_RETOUR);
-    if (MAXI ? e > E : e < E) {
+    if (LOC_DEPASSE(MAXI, e, E)) {
       E = e;
       N = n;
       SENS = 2;

@@ -220,7 +220,7 @@ double LOC_CHOISIR(const Tables& TR, bool MAXI, double LARGEUR, int NMAX, const 
     for (int k = 1; k <= K; ++k) {
       double meilleur = f[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(k)];
       const double avec = f[static_cast<std::size_t>(avant[static_cast<std::size_t>(i)])][static_cast<std::size_t>(k - 1)];
-      if (avec != AUCUN && avec + v > meilleur) {
+      if (avec != AUCUN && UTI_LI::UTI_LI_DEPASSE(avec + v, meilleur)) {
         meilleur = avec + v;
         prise[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] = 1;
       }
@@ -232,7 +232,7 @@ double LOC_CHOISIR(const Tables& TR, bool MAXI, double LARGEUR, int NMAX, const 
   for (int k = 1; k <= K; ++k) {
     const double S = f[static_cast<std::size_t>(m)][static_cast<std::size_t>(k)];
     if (S == AUCUN) continue;
-    if (DELTA(k) * S > part) {  // ties keep the smaller count
+    if (UTI_LI::UTI_LI_DEPASSE(DELTA(k) * S, part)) {  // ties keep the smaller count
       part = DELTA(k) * S;
       n = k;
     }
@@ -882,7 +882,11 @@ struct Affectation {
 
 // The best set of lane models for the maximum or the minimum (a lane model
 // at most once, extents not overlapping): the mask of the lane models
-// retained, 0 none.
+// retained, 0 none. A value within rounding of the one kept does not
+// replace it: extents are met from the lower edge up, and on one extent the
+// lane models from the last, so of placements that mirror each other on a
+// symmetric deck the one with the first lane models nearer the lower edge
+// is kept, whatever the last bits of the lines.
 std::size_t LOC_MEILLEURE_AFFECTATION(Affectation& A, const Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L, int NMV,
                                       double q_ar, bool maxi) {
   constexpr double AUCUN = -std::numeric_limits<double>::infinity();
@@ -895,7 +899,7 @@ std::size_t LOC_MEILLEURE_AFFECTATION(Affectation& A, const Tables& TR, const TR
     const Etendue& x = A.etendues[static_cast<std::size_t>(i - 1)];
     for (std::size_t mask = 1; mask < A.masques; ++mask) {
       A.F_(i, mask) = A.F_(i - 1, mask);
-      for (int m = 0; m < NMV; ++m) {
+      for (int m = NMV - 1; m >= 0; --m) {
         if (!(mask & (std::size_t{1} << m))) continue;
         const TRQ_CHT::TRQ_T_MODELE_VOIE& M = L.P_TABLE_MV[static_cast<std::size_t>(m)];
         const ValeurMV& V = TR.VALEURS_MV[static_cast<std::size_t>(m)][x.P];
@@ -903,7 +907,7 @@ std::size_t LOC_MEILLEURE_AFFECTATION(Affectation& A, const Tables& TR, const TR
         const double avant_v = A.F_(A.avant[static_cast<std::size_t>(i)], mask & ~(std::size_t{1} << m));
         if (avant_v == AUCUN) continue;
         const double v = avant_v + signe * (V.CAM[s] + V.REP[s] - q_ar * V.SOUS[s]);
-        if (v > A.F_(i, mask)) {
+        if (UTI_LI::UTI_LI_DEPASSE(v, A.F_(i, mask))) {
           A.F_(i, mask) = v;
           A.C_(i, mask) = m + 1;
         }
@@ -912,7 +916,7 @@ std::size_t LOC_MEILLEURE_AFFECTATION(Affectation& A, const Tables& TR, const TR
   }
   std::size_t meilleur = 0;
   for (std::size_t mask = 1; mask < A.masques; ++mask)
-    if (A.F_(A.P, mask) > A.F_(A.P, meilleur) + 1e-12 * std::abs(A.F_(A.P, meilleur))) meilleur = mask;
+    if (UTI_LI::UTI_LI_DEPASSE(A.F_(A.P, mask), A.F_(A.P, meilleur))) meilleur = mask;
   return meilleur;
 }
 

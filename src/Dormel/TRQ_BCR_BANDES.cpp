@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Dormel/TRQ_ERR_ERREURS.hpp"
+#include "Dormel/UTI_LI.hpp"
 
 namespace TRQ_BCR_BANDES {
 
@@ -54,7 +55,8 @@ bool BCR_AVANT(const Sousensemble& a, const Sousensemble& b) {
 
 // The exhaustive search in its own order: single zones first, then every
 // combination of k zones in lexicographic order; a later combination wins
-// only when strictly better.
+// only when better beyond rounding (mirrored zones of a symmetric line keep
+// the first).
 Sousensemble BCR_EXHAUSTIF(const Densite& loi, std::span<const double> longueurs, std::span<const double> aires,
                            double& meilleur) {
   const int nz = static_cast<int>(longueurs.size());
@@ -71,7 +73,7 @@ Sousensemble BCR_EXHAUSTIF(const Densite& loi, std::span<const double> longueurs
         S += aires[z];
       }
       const double e = loi(L) * S;
-      if (e > meilleur) {
+      if (UTI_LI::UTI_LI_DEPASSE(e, meilleur)) {
         meilleur = e;
         choix = {L, S, 0, k};
         for (int p = 0; p < k; ++p) choix.masque |= std::uint64_t{1} << n[static_cast<std::size_t>(p)];
@@ -122,7 +124,8 @@ bool BCR_FRONTIERE(const Densite& loi, std::span<const double> longueurs, std::s
   for (const Sousensemble& s : front) {
     if (s.k == 0) continue;
     const double e = loi(s.L) * s.S;
-    if (e > meilleur || (e == meilleur && e > 0.0 && BCR_AVANT(s, choix))) {
+    if (UTI_LI::UTI_LI_DEPASSE(e, meilleur) ||
+        (e > 0.0 && !UTI_LI::UTI_LI_DEPASSE(meilleur, e) && BCR_AVANT(s, choix))) {
       meilleur = e;
       choix = s;
     }

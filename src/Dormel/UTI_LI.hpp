@@ -15,6 +15,8 @@
 // effects of the loadings.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -62,6 +64,22 @@ void UTI_LI_PV_PC(std::span<const double> XV, std::span<const double> ZV, double
 // over): exact, whatever the order it takes them in (eight running maxima
 // side by side).
 double UTI_LI_MAX_ABS(std::span<const double> V);
+
+// Whether a candidate extreme CANDIDAT beats the one kept, GARDE (both as
+// values to maximise: a minimum compared by its opposite): larger by more
+// than UTI_LI_TOL_EGALITE times the larger of the two in size. Placements
+// that mirror each other on a symmetric deck give the same extreme but for
+// the rounding of the lines (some 1e-15 of their peak, summed over tens of
+// ordinates); kept apart by 1e-9, the first placement met keeps the extreme
+// and its concomitants whatever the last bits of the lines, while effects
+// that differ by one part in a billion are the same to any engineer. A kept
+// value of -infinity (nothing yet) is beaten by any larger value.
+inline constexpr double UTI_LI_TOL_EGALITE = 1e-9;
+inline bool UTI_LI_DEPASSE(double CANDIDAT, double GARDE) {
+  if (!(CANDIDAT > GARDE)) return false;
+  if (std::isinf(GARDE) || std::isinf(CANDIDAT)) return true;
+  return CANDIDAT - GARDE > UTI_LI_TOL_EGALITE * std::max(std::abs(CANDIDAT), std::abs(GARDE));
+}
 
 // UTI_LI_PV_PC for several lines of the same abscissae XV: line c (ZV(c))
 // onto ZC(c). When every line has as many ordinates as XV and every ZC(c)

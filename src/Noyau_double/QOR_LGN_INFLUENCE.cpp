@@ -19,6 +19,7 @@
 #include <array>
 #include <cassert>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -924,8 +925,12 @@ int LOC_ORDONNEES_BARRE(int i, std::span<const double> dn, int type_chg, const C
 }
 
 // Whether lines are read through the kept coefficients (else every bar by
-// its tables).
-bool LGN_COEFFICIENTS = true;
+// its tables): yes unless the environment's QOR_LIGNES_COEFFICIENTS is 0
+// (a run's results compared both ways).
+bool LGN_COEFFICIENTS = [] {
+  const char* v = std::getenv("QOR_LIGNES_COEFFICIENTS");
+  return v == nullptr || std::strcmp(v, "0") != 0;
+}();
 
 using CleCoefs = std::array<double, LGN_NB_CLE_COEFS>;
 

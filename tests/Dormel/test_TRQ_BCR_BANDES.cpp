@@ -1,6 +1,7 @@
 // Zones of an influence line and the best subset of zones under a density law
 // that depends on the loaded length: hand-worked lines, A(l) on three
-// positive zones against a hand enumeration of the subsets, a two-span
+// positive zones against a hand enumeration of the subsets, mirrored zones
+// tied to the rounding (the first kept), a two-span
 // support-moment line whose zone areas are known in closed form, and the
 // search beyond 20 zones against an enumeration written here.
 #include <gtest/gtest.h>
@@ -288,6 +289,26 @@ TEST_F(TRQ_BCR, AlSurTroisZonesPositivesContreLesSeptSousEnsembles) {
   EXPECT_EQ(b.EFFET_MAX.NB_ZONES_CHARGEES, __builtin_popcount(static_cast<unsigned>(choix)));
   EXPECT_DOUBLE_EQ(b.EFFET_MAX.EFFET, e[0]);
   EXPECT_EQ(b.EFFET_MIN.NB_ZONES_CHARGEES, 0);
+}
+
+TEST_F(TRQ_BCR, ZonesMiroirsLaPremiereGardee) {
+  // Two equal positive triangles (10 m long, 2 high: area 10 each) under a
+  // density of 10 up to 10 m falling to 1 at 20 m: one zone gives 10 x 10
+  // = 100, both 1 x 20 = 20, so either zone alone, a tie. The first zone of
+  // the walk is kept whether the second's area is the same or larger by a
+  // part in 1e13 (rounding, not a better loading).
+  for (const double f : {1.0, 1.0 + 1e-13, 1.0 - 1e-13}) {
+    SCOPED_TRACE(f);
+    const std::vector<double> x{0, 5, 10, 12, 17, 22}, z{0, 2, 0, 0, 2 * f, 0};
+    Decoupe d = Couper(x, z, 0.0);
+    ASSERT_EQ(d.nb[0], 2);
+    std::array<double, 2> e{}, q{}, L{};
+    BCR_EFFETS_EXTREMES(outils_dormel::Table(2, {{0, 10.0}, {10, 10.0}, {20, 1.0}}), d.zones, d.nb, e, q, L);
+    EXPECT_NEAR(e[0], 100.0, 1e-9);
+    EXPECT_NEAR(L[0], 10.0, 1e-9);
+    EXPECT_TRUE(d.zones[0].ZONE_POS.CHARGEE);
+    EXPECT_FALSE(d.zones[1].ZONE_POS.CHARGEE);
+  }
 }
 
 TEST_F(TRQ_BCR, UDLSurLesZonesDeLaLigneDuMomentSurAppui) {

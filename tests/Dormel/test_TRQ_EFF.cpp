@@ -3,7 +3,8 @@
 // of a simple span, the Bc file on a constant line and against a brute
 // force over every pair of grid positions, the lane factors of one, two
 // and three lanes, A(l) on a line of three positive zones by enumeration
-// of the subsets, the concomitant effects, and the failures of the entry.
+// of the subsets, the concomitant effects, the placements kept on ties
+// between mirrored placements, and the failures of the entry.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -1244,5 +1245,70 @@ TEST_F(TRQ_EFFETS, UnContexteDejaServiDonneLesBitsDUnContexteNeuf) {
       EXPECT_EQ(r.nmax, attendu.nmax) << autre;
       EXPECT_EQ(r.nmin, attendu.nmin) << autre;
     }
+  }
+}
+
+TEST_F(TRQ_EFFETS, PlacementsSymetriquesDepartagesParLOrdreDeParcours) {
+  // A deck symmetric across (lines at y = 0, 3 and 6: m, m/2, m, with m
+  // two spans of 20 m, peaks 4 and -2 at 10 and 30): LM1 class 1 with its
+  // heavy lane against either edge gives the same extremes, to the rounding
+  // of the lines. The placement met first across the deck (the heavy lane
+  // at y = 1.5, the second at 4.5) is kept, and with it its concomitants on
+  // a surface antisymmetric across (m, 0, -m), which the mirrored placement
+  // gives with the opposite sign. Each outer line is then made larger by a
+  // part in 1e13 (far below any difference an engineer could see, well
+  // above the rounding of the sums): whichever edge it favours, the
+  // placement and the concomitants stay.
+  // By hand, factors across f = 1 - y/6 on [0, 3], y/6 on [3, 6] and
+  // g = 1 - y/3, 1 - y/3 (both linear on each lane): a tandem (axles 1.2
+  // apart across the peak: 4 + 3.52 = 7.52; wheels at y -+ 1) takes the
+  // mean factor of its wheels, f 0.75 on either lane, g 0.5 and -0.5; the
+  // distributed loads 9 and 1.2 x 2.5 kN/m2 load the positive span (area
+  // 40) over their lane (integral of f 2.25 each, of g 1.5 and -1.5).
+  // Maximum: 7.52 x 0.75 x (300 + 200) + 40 x 2.25 x (9 + 3) = 3900;
+  // concomitant: 7.52 x 0.5 x (300 - 200) + 40 x 1.5 x (9 - 3) = 736. The
+  // negative span is the positive one halved: -1950 and -368.
+  const std::vector<double> X{0, 10, 20, 30, 40}, m{0, 4, 0, -2, 0}, zero(5, 0.0);
+  const auto fois = [&](double f) {
+    std::vector<double> z(m);
+    for (double& v : z) v *= f;
+    return z;
+  };
+  struct Resultat {
+    double y_max = 0, y_min = 0;  // heavy lane's axis, maximum and minimum
+    Effets e, c;                  // extremes, their concomitants on surface 2
+  };
+  const auto calculer = [&](double gauche, double droite) {
+    Tablier(6.0);
+    Lignes(X, {fois(gauche), fois(0.5), fois(droite)}, 1);
+    Lignes(X, {m, zero, fois(-1.0)}, 2);
+    Chargement(6010, {{0.0, 6.0}});
+    TRQ_CHT::TRQ_CHT_MODIFICATION mod;
+    mod.CLASSE_TRAFIC = 1;
+    TRQ_CHT::TRQ_CHT_MODIFIER_CHARGEMENT(mod);
+    Resultat r;
+    r.e = Calculer();
+    EXPECT_EQ(Codes(), std::vector<int>{});
+    const TRQ_CHT::TRQ_T_CHARGEMENT& L = *TRQ_CHT::CHT_DONNER_CHARGEMENT();
+    for (const bool maxi : {true, false}) {
+      const TRQ_CHT::TRQ_T_PLACEMENT P = TRQ_CHT::CHT_DONNER_PLACEMENT(L, maxi);
+      for (int k = 0; k < P.NB_VOIES; ++k)
+        if (P.VOIES[static_cast<std::size_t>(k)].MODELE == 1)
+          (maxi ? r.y_max : r.y_min) = P.VOIES[static_cast<std::size_t>(k)].Y_AXE;
+    }
+    r.c = Concomitant(2);
+    EXPECT_TRUE(Codes().empty());
+    return r;
+  };
+  const double d = 1e-13;
+  for (const auto& [gauche, droite] : {std::pair{1.0, 1.0}, std::pair{1.0 + d, 1.0}, std::pair{1.0, 1.0 + d}}) {
+    SCOPED_TRACE(gauche == droite ? "symmetric" : gauche > droite ? "left edge favoured" : "right edge favoured");
+    const Resultat r = calculer(gauche, droite);
+    EXPECT_NEAR(r.y_max, 1.5, 1e-9);
+    EXPECT_NEAR(r.y_min, 1.5, 1e-9);
+    EXPECT_NEAR(r.e.max, 3900.0, 1e-6);
+    EXPECT_NEAR(r.e.min, -1950.0, 1e-6);
+    EXPECT_NEAR(r.c.max, 736.0, 1e-6);
+    EXPECT_NEAR(r.c.min, -368.0, 1e-6);
   }
 }

@@ -1,7 +1,8 @@
 // Integration coefficients on constant and variable steps, the segment
 // integral and the retabulation (of one line, of several together), checked
 // on hand-derived cases and on polynomials whose integrals are known in
-// closed form; the largest absolute value of a table.
+// closed form; the largest absolute value of a table; when an extreme
+// replaces the one kept.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -417,4 +418,32 @@ TEST_F(UTI_LI_, PlusGrandeValeurAbsolue) {
   // A value that is not a number is passed over, in a block or in the tail.
   const double nan = std::numeric_limits<double>::quiet_NaN();
   EXPECT_EQ(UTI_LI_MAX_ABS(std::vector<double>{1, nan, -3, 2, nan, 0, 0, 0, nan, -2.5}), 3.0);
+}
+
+TEST(UTI_LI_DEPASSE_, UnExtremeNeRemplaceLeGardeQueHorsDesArrondis) {
+  // Larger by more than 1e-9 of the larger value in size replaces; a tie
+  // to the rounding, an equal or smaller value does not; nothing kept yet
+  // (-infinity) is beaten by any value; a minimum is compared by its
+  // opposite, so the same rule holds for negative values.
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Cas {
+    double candidat, garde;
+    bool remplace;
+  };
+  const Cas cas[] = {
+      {1000.0 + 1e-5, 1000.0, true},       // 1e-8 relative
+      {1000.0 + 1e-7, 1000.0, false},      // 1e-10 relative: a tie
+      {1000.0, 1000.0, false},
+      {999.0, 1000.0, false},
+      {-1000.0, -1000.0 - 1e-7, false},    // a minimum's tie, by its opposite
+      {-1000.0, -1000.0 - 1e-5, true},
+      {1e-300, 0.0, true},                 // beyond nothing, however small
+      {0.0, -1e-300, true},
+      {-5.0, -inf, true},
+      {-inf, -inf, false},
+      {inf, 1e300, true},
+      {std::nextafter(1.0, 2.0), 1.0, false},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(UTI_LI_DEPASSE(c.candidat, c.garde), c.remplace) << c.candidat << " against " << c.garde;
 }

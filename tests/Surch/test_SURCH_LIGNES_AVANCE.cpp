@@ -351,4 +351,37 @@ TEST_F(LignesAvance, SameRunWhenEachLineIsSolvedOnItsOwn) {
   ::unsetenv("QOR_LIGNES_RECIPROQUES");
 }
 
+// The shipped LM1 grillage is symmetric across: lane placements that mirror
+// each other give the same extremes to the last bits, and their concomitant
+// torsions of opposite signs. The listing does not hang on those bits: it is
+// the same with the kernel's lines read through its kept coefficients or
+// every bar by its tables (the same lines to rounding), and with the
+// carriageway a rounding narrower or wider (6.99999999999999, 7.00000000000001).
+TEST_F(LignesAvance, TiedPlacementsDoNotHangOnTheLinesLastBits) {
+  const std::string lm1 = exemple("grillage_lm1");
+  ASSERT_NE(lm1.find("1 LARG 7.0\n"), std::string::npos);
+  const Sorties ref = executer(lm1, nullptr, 1, "ref");
+  ASSERT_EQ(ref.code, 0) << ref.console;
+  ASSERT_NE(ref.listing.find("Min"), std::string::npos);
+  const auto memes = [&](const Sorties& s) {
+    EXPECT_EQ(s.code, ref.code);
+    EXPECT_EQ(s.console, ref.console);
+    EXPECT_EQ(s.listing, ref.listing);
+    EXPECT_EQ(s.erreurs, ref.erreurs);
+  };
+  {
+    SCOPED_TRACE("lines by the tables");
+    ::setenv("QOR_LIGNES_COEFFICIENTS", "0", 1);
+    const Sorties s = executer(lm1, nullptr, 1, "tables");
+    ::unsetenv("QOR_LIGNES_COEFFICIENTS");
+    memes(s);
+  }
+  for (const char* largeur : {"6.99999999999999", "7.00000000000001"}) {
+    SCOPED_TRACE(largeur);
+    std::string d = lm1;
+    d.replace(d.find("1 LARG 7.0\n"), 11, std::string("1 LARG ") + largeur + "\n");
+    memes(executer(d, nullptr, 1, "largeur"));
+  }
+}
+
 }  // namespace
