@@ -235,12 +235,7 @@ void QOR_DYN_SECTIONS_LIRE(SectionsBarres& sections, int nb_barres, VUES::VueV W
 }
 
 void QOR_DYN_PAR_TRANCHES(int nb, std::size_t fils, const std::function<void(int b1, int b2)>& f) {
-  if (fils <= 1 || nb <= DYN_BARRES_TRANCHE) return f(1, nb);
-  const std::size_t tranches = std::size_t((nb + DYN_BARRES_TRANCHE - 1) / DYN_BARRES_TRANCHE);
-  FILS_MOD::FILS_PARTAGER(tranches, fils, [&](std::size_t t) {
-    const int premiere = int(t) * DYN_BARRES_TRANCHE + 1;
-    f(premiere, std::min(nb, premiere + DYN_BARRES_TRANCHE - 1));
-  });
+  FILS_MOD::FILS_PAR_INTERVALLES(nb, DYN_BARRES_TRANCHE, fils, f);
 }
 
 void QOR_DYN_RESULTS(Tableau& ctr_b, Tableau& press_b, VUES::VueV WB, VUES::VueK KB, bool ends_only,

@@ -33,6 +33,21 @@ void FILS_PARTAGER(std::size_t nb, std::size_t nf, const F& f) {
                 const_cast<void*>(static_cast<const void*>(&f)));
 }
 
+// FILS_PAR_INTERVALLES(n, taille, nf, f) calls f(premier, dernier) for the
+// items 1..n cut into consecutive ranges of `taille` (the last one shorter),
+// shared as FILS_PARTAGER shares its slices; a single call f(1, n) when one
+// thread is asked or one range holds them all. The ranges do not depend on
+// nf, so neither do the results when each range writes only its own items.
+template <class F>
+void FILS_PAR_INTERVALLES(int n, int taille, std::size_t nf, const F& f) {
+  if (nf <= 1 || n <= taille) return f(1, n);
+  const std::size_t nb = std::size_t((n + taille - 1) / taille);
+  FILS_PARTAGER(nb, nf, [&](std::size_t t) {
+    const int premier = int(t) * taille + 1;
+    f(premier, premier + taille - 1 < n ? premier + taille - 1 : n);
+  });
+}
+
 // The threads a call asks for: `demande` when it is set (> 0), else the
 // processors this process may run on (asked of the system once).
 std::size_t FILS_NOMBRE(int demande);

@@ -320,12 +320,8 @@ void LOC_EFFETS_POINTS(LectureDN lire, std::span<const double> champ, VUES::VueK
   const int n = G6_NB_FILS.load();
   std::size_t nf = std::size_t(std::max(n, 1));
   if (n == 0 && nb >= G6_BARRES_FILS) nf = FILS_MOD::FILS_NOMBRE(0);
-  if (nf <= 1) return LOC_EFFETS_POINTS_BARRES(1, nb, lire, champ, KB, WB, sans_transport, ctx, remplacer, valeurs);
-  const std::size_t tranches = std::size_t((nb + G6_BARRES_TRANCHE - 1) / G6_BARRES_TRANCHE);
-  FILS_MOD::FILS_PARTAGER(tranches, nf, [&](std::size_t t) {
-    const int premiere = int(t) * G6_BARRES_TRANCHE + 1;
-    LOC_EFFETS_POINTS_BARRES(premiere, std::min(nb, premiere + G6_BARRES_TRANCHE - 1), lire, champ, KB, WB,
-                             sans_transport, ctx, remplacer, valeurs);
+  FILS_MOD::FILS_PAR_INTERVALLES(nb, G6_BARRES_TRANCHE, nf, [&](int b1, int b2) {
+    LOC_EFFETS_POINTS_BARRES(b1, b2, lire, champ, KB, WB, sans_transport, ctx, remplacer, valeurs);
   });
 }
 

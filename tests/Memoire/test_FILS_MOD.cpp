@@ -39,6 +39,36 @@ TEST(FILS_MOD, EverySliceRunsOnceForAnyCountOfSlicesAndThreads) {
   EXPECT_EQ(FILS_MOD::FILS_NB_DEMARRES(), n);
 }
 
+// Items 1..n cut into ranges of a size: every item taken once, the ranges
+// the same whatever the thread count (the last one shorter), a single range
+// for one thread or items that fit in one, none taken of no item.
+TEST(FILS_MOD, RangesCoverTheItemsOnceInFixedCuts) {
+  struct Cas {
+    int n, taille;
+    std::size_t nf;
+    std::set<std::pair<int, int>> attendus;
+  };
+  const std::vector<Cas> cas = {
+      {0, 4, 4, {{1, 0}}},
+      {3, 4, 4, {{1, 3}}},
+      {10, 4, 1, {{1, 10}}},
+      {10, 4, 3, {{1, 4}, {5, 8}, {9, 10}}},
+      {12, 4, 8, {{1, 4}, {5, 8}, {9, 12}}},
+  };
+  for (const Cas& c : cas) {
+    std::mutex m;
+    std::set<std::pair<int, int>> vus;
+    std::vector<int> fois(std::size_t(std::max(c.n, 0)) + 1, 0);
+    FILS_MOD::FILS_PAR_INTERVALLES(c.n, c.taille, c.nf, [&](int b1, int b2) {
+      std::lock_guard<std::mutex> g(m);
+      vus.insert({b1, b2});
+      for (int b = b1; b <= b2; ++b) ++fois[std::size_t(b)];
+    });
+    EXPECT_EQ(vus, c.attendus) << c.n << " items by " << c.taille << " on " << c.nf;
+    for (int b = 1; b <= c.n; ++b) EXPECT_EQ(fois[std::size_t(b)], 1) << "item " << b;
+  }
+}
+
 // Slices run on several threads when asked, on the caller alone when one
 // thread is asked.
 TEST(FILS_MOD, SlicesShareThreadsOnlyWhenAsked) {
