@@ -19,7 +19,6 @@
 #include <array>
 #include <cassert>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -925,12 +924,8 @@ int LOC_ORDONNEES_BARRE(int i, std::span<const double> dn, int type_chg, const C
 }
 
 // Whether lines are read through the kept coefficients (else every bar by
-// its tables): yes unless the environment's QOR_LIGNES_COEFFICIENTS is 0
-// (a run's results compared both ways).
-bool LGN_COEFFICIENTS = [] {
-  const char* v = std::getenv("QOR_LIGNES_COEFFICIENTS");
-  return v == nullptr || std::strcmp(v, "0") != 0;
-}();
+// its tables, to compare a run's results both ways): QOR_LGN_FIXER_COEFFICIENTS.
+bool LGN_COEFFICIENTS = true;
 
 using CleCoefs = std::array<double, LGN_NB_CLE_COEFS>;
 

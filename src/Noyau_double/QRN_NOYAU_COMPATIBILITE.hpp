@@ -672,6 +672,9 @@ void QRN_CALCUL_LIGNES_INFLUENCE(std::span<QRN_LIGNE_INFLUENCE> LIGNES, int NUM,
 // lines to rounding, K's right-hand side then that of the first request's
 // first line.
 void QRN_LIGNES_PREVUES(int NB_LIGNES);
+// Lines read through each deck bar's kept coefficients (true, the default)
+// or every bar by its tables (the same lines to rounding).
+void QRN_LIGNES_PAR_COEFFICIENTS(bool OUI);
 
 // While it lives, the lines the calling thread requests of
 // QRN_CALCUL_LIGNES_INFLUENCE use a deck and a request state of their own,

@@ -978,9 +978,11 @@ void SURCH_0_EXECUTION_SURCH(const Donnees& d, Resultats& r, VUES::VueV WA, VUES
   // request that solves), for it to choose one solve per line or per deck
   // node equation; told again 0 when the run is done, however it ends.
   // QOR_LIGNES_RECIPROQUES=0 in the environment tells it none (one solve a
-  // line, to compare).
+  // line, to compare); QOR_LIGNES_COEFFICIENTS=0 has it read every deck bar
+  // by its tables rather than through its kept coefficients (to compare too).
   std::int64_t nb_lignes = 0;
   const bool reciproques = LOC_NOMBRE_ENVIRONNEMENT("QOR_LIGNES_RECIPROQUES", 1).value_or(1) != 0;
+  Q::QRN_LIGNES_PAR_COEFFICIENTS(LOC_NOMBRE_ENVIRONNEMENT("QOR_LIGNES_COEFFICIENTS", 1).value_or(1) != 0);
   for (const Demande& q : demandes)
     if (reciproques && LOC_RESOUT(d, q)) nb_lignes += std::count_if(q.blocs.begin(), q.blocs.end(), [](char c) { return c != 0; });
   struct Prevision {
