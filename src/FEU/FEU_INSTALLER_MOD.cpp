@@ -95,7 +95,9 @@ void LOC_TRANSFERT(int sens, std::int32_t nb_barres, int& ier) {
 void LOC_ACTIVER_BARRE(std::int32_t barre, VUES::VueV WB, VUES::VueK KB, MDL_VOISINS_MOD::MateriauBarre& m,
                        int& code) {
   namespace QRN = QRN_NOYAU_COMPATIBILITE;
-  constexpr int SECTION = 9, MATERIAU = 6, CARAS = 10;
+  // The activation's codes: 9 a fire section that fails, its own message
+  // said (or none stored), 6 its material not stored.
+  constexpr int SECTION = 9, MATERIAU = 6, CARAS = SECTION;
   constexpr double AGE_SANS = -1.00000001e8;
   code = 0;
   FEU_BAR_SEC_STR r;

@@ -18,6 +18,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "Base/TEXTE_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "Resu/QOR_RESU_VTK_ECRITURE_MOD.hpp"
@@ -189,8 +190,6 @@ constexpr const char* FICHIER_DIAGRAMME = "voronoisectionout.txt";
 constexpr std::string_view TEXTE_PAS_VORONOI = "not an output of qvoronoi.exe";
 
 // An executable file.
-bool LOC_EXECUTABLE(const std::string& chemin) { return !chemin.empty() && ::access(chemin.c_str(), X_OK) == 0; }
-
 // The integers of a line; false when a word is not one.
 bool LOC_ENTIERS(const std::string& ligne, std::vector<std::int32_t>& v) {
   std::istringstream s(ligne);
@@ -564,12 +563,20 @@ double LOC_CONDUCTANCE(const FEU_MAILLAGE_TYPE& m, std::span<const double> k, st
   return (ka * kb) / (kb * m.distance(1, f) + ka * m.distance(3, f)) * m.FACET_S_ENCHANGE[std::size_t(f - 1)];
 }
 
-// Assembles and solves the finite-volume diffusion: with `neumann` cell 1 is
-// held at 0 and left out (cell i has row i - 1), the outline lets nothing
-// through; otherwise the outline holds 0.
-void LOC_DIFFUSION(const FEU_MAILLAGE_TYPE& m, std::span<const double> k, std::span<const double> source,
-                   std::span<double> PHI, bool neumann, int& ier, std::span<char> message,
-                   const std::string& repertoire) {
+// One steady diffusion problem of a mesh: its conductivity and source per
+// cell, whether the outline lets nothing through (Neumann) or holds 0
+// (Dirichlet), and the field found (one value per cell).
+struct ProblemeDiffusion {
+  bool neumann = false;
+  std::vector<double> CONDUCT, SOURCE, PHI;
+};
+
+// Assembles the finite-volume diffusion: with `neumann` cell 1 is held at 0
+// and left out (cell i has row i - 1), the outline lets nothing through;
+// otherwise the outline holds 0. A gets the matrix, rhs the sources.
+void LOC_ASSEMBLER_DIFFUSION(const FEU_MAILLAGE_TYPE& m, std::span<const double> k, std::span<const double> source,
+                             bool neumann, QRN_NOYAU_COMPATIBILITE::MAT_SPARSE_HANDLE& A, std::vector<double>& rhs,
+                             int& ier, std::span<char> message) {
   ier = FM_OK;
   const std::int32_t N = std::max(m.NBMAILLES, 0), d0 = neumann ? 1 : 0, n = std::max(N - d0, 0);
   std::int64_t nnz = 0;
@@ -578,13 +585,11 @@ void LOC_DIFFUSION(const FEU_MAILLAGE_TYPE& m, std::span<const double> k, std::s
       if (m.cote(2, std::abs(m.facette(j, i))) == 0) ++nnz;
     ++nnz;
   }
-  QRN_NOYAU_COMPATIBILITE::MAT_SPARSE_HANDLE A;
   std::string texte;
   int st = 0;
   QRN_NOYAU_COMPATIBILITE::MAT_SPARSE(A, n, st, texte);
   if (st == 0) QRN_NOYAU_COMPATIBILITE::MAT_SPARSE_PREALLOCATE(A, std::int32_t(nnz), st, texte);
   if (st > 0) return LOC_ECHEC_MATRICE(st, texte, ier, message);
-  std::vector<double> rhs;
   try {
     rhs.assign(std::size_t(n), 0.0);
   } catch (const std::bad_alloc&) {
@@ -609,14 +614,75 @@ void LOC_DIFFUSION(const FEU_MAILLAGE_TYPE& m, std::span<const double> k, std::s
     if (st > 0) return LOC_ECHEC_MATRICE(st, texte, ier, message);
     rhs[std::size_t(i - 1 - d0)] = source[std::size_t(i - 1)] * m.geom(1, i);
   }
-  // A Neumann mesh of one cell leaves nothing to solve.
-  if (n > 0) {
+}
+
+// Solves the problems given with one start of the solver program of
+// `repertoire` ("" for the program's own directory). A problem whose
+// conductivities, sources and boundary are those of an earlier one of the
+// list takes its field without a solve of its own. PHI of each problem
+// (one value per cell) changes only on success. No solver program:
+// FM_SANS_SOLVEUR and the message gives where it was looked for.
+void LOC_RESOUDRE_DIFFUSIONS(const FEU_MAILLAGE_TYPE& m, std::span<ProblemeDiffusion* const> problemes, int& ier,
+                             std::span<char> message, const std::string& repertoire) {
+  namespace QRN = QRN_NOYAU_COMPATIBILITE;
+  ier = FM_OK;
+  const std::int32_t N = std::max(m.NBMAILLES, 0);
+  const std::size_t nb = problemes.size();
+  std::vector<std::size_t> modele(nb);  // the problem whose field each one takes
+  std::vector<QRN::MAT_SPARSE_HANDLE> A(nb);
+  std::vector<std::vector<double>> rhs(nb), x(nb);
+  std::vector<QRN::MAT_SPARSE_SYSTEME> systemes;
+  for (std::size_t p = 0; p < nb; ++p) {
+    const ProblemeDiffusion& q = *problemes[p];
+    modele[p] = p;
+    for (std::size_t r = 0; r < p; ++r) {
+      const ProblemeDiffusion& o = *problemes[r];
+      if (modele[r] == r && o.neumann == q.neumann && o.CONDUCT == q.CONDUCT && o.SOURCE == q.SOURCE) {
+        modele[p] = r;
+        break;
+      }
+    }
+    if (modele[p] != p) continue;
+    LOC_ASSEMBLER_DIFFUSION(m, q.CONDUCT, q.SOURCE, q.neumann, A[p], rhs[p], ier, message);
+    if (ier != FM_OK) return;
+    try {
+      x[p].assign(rhs[p].size(), 0.0);
+    } catch (const std::bad_alloc&) {
+      return LOC_MANQUE(ier, message);
+    }
+    // A Neumann mesh of one cell leaves nothing to solve.
+    if (!rhs[p].empty()) systemes.push_back({&A[p], rhs[p], x[p]});
+  }
+  if (!systemes.empty()) {
     const std::string programme = repertoire.empty() ? QOR_CHN_MOD::QOR_CHN_ADREXE() : repertoire;
-    QRN_NOYAU_COMPATIBILITE::MAT_SPARSE_RESOUDRE(A, programme, rhs, PHI.subspan(std::size_t(d0), std::size_t(n)), st,
-                                                 texte);
+    std::string texte;
+    int st = 0;
+    QRN::MAT_SPARSE_RESOUDRE_PLUSIEURS(systemes, programme, st, texte);
+    if (st == QRN::MAT_SPARSE_ERR_SANS_PROGRAMME) st = FM_SANS_SOLVEUR;
     if (st > 0) return LOC_ECHEC_MATRICE(st, texte, ier, message);
   }
-  if (neumann && N >= 1) PHI[0] = 0.0;
+  for (std::size_t p = 0; p < nb; ++p) {
+    ProblemeDiffusion& q = *problemes[p];
+    const std::vector<double>& sol = x[modele[p]];
+    const std::size_t d0 = q.neumann ? 1 : 0;
+    q.PHI.assign(std::size_t(N), 0.0);
+    std::copy(sol.begin(), sol.end(), q.PHI.begin() + std::ptrdiff_t(std::min(d0, q.PHI.size())));
+  }
+}
+
+// One problem: PHI (one value per cell) changes only on success.
+void LOC_DIFFUSION(const FEU_MAILLAGE_TYPE& m, std::span<const double> k, std::span<const double> source,
+                   std::span<double> PHI, bool neumann, int& ier, std::span<char> message,
+                   const std::string& repertoire) {
+  ProblemeDiffusion p{neumann, {k.begin(), k.end()}, {source.begin(), source.end()}, {}};
+  ProblemeDiffusion* const liste[] = {&p};
+  LOC_RESOUDRE_DIFFUSIONS(m, liste, ier, message, repertoire);
+  if (ier != FM_OK) return;
+  const std::size_t d0 = neumann ? 1 : 0;
+  // The Neumann problem holds cell 1 at 0; a Dirichlet one sets every cell.
+  std::copy(p.PHI.begin() + std::ptrdiff_t(std::min(d0, p.PHI.size())), p.PHI.end(),
+            PHI.begin() + std::ptrdiff_t(std::min(d0, PHI.size())));
+  if (neumann && !PHI.empty()) PHI[0] = 0.0;
 }
 
 // Step 9 of one end: the shear stiffnesses along y' and z', the shear centre
@@ -720,37 +786,57 @@ void FEU_MAILLAGE_GET_SECANTSTIFFNESS(const FEU_MAILLAGE_TYPE& MAILLAGE, std::sp
   r.EIY = LOC_MOYENNE_LOG(Ib[0], Ib[1]);
   if (MU0.size() != n || MUL.size() != n || SIGMA_T.size() != 4 * n) return;
 
-  std::vector<double> CONDUCT, SOURCE, PHI;
+  // The six boundary problems of the two ends (shear along y' and z', then
+  // torsion), set up first and solved together with one start of the solver
+  // program; the ends of a bar of one modulus share their problems.
+  const std::span<const double> G[2] = {MU0, MUL};
+  ProblemeDiffusion cisaillement[2][2], torsion[2];
+  bool avec_source[2][2] = {};
   try {
-    CONDUCT.assign(n, 0.0), SOURCE.assign(n, 0.0), PHI.assign(n, 0.0);
+    for (int e = 0; e < 2; ++e) {
+      for (int cas = 0; cas < 2; ++cas) {
+        ProblemeDiffusion& q = cisaillement[e][cas];
+        q.neumann = true;
+        q.CONDUCT.assign(n, 0.0), q.SOURCE.assign(n, 0.0);
+        for (std::int32_t i = 1; i <= N; ++i) {
+          const std::size_t k = std::size_t(i - 1);
+          const double dy = m.geom(2, i) / m.geom(1, i) - yG[e], dz = m.geom(3, i) / m.geom(1, i) - zG[e];
+          q.CONDUCT[k] = 2.0 * G[e][k];
+          q.SOURCE[k] = cas == 0 ? E[e][k] * (dy * c + dz * s) / Ia[e] : E[e][k] * (dz * c - dy * s) / Ib[e];
+          avec_source[e][cas] = avec_source[e][cas] || q.SOURCE[k] != 0.0;
+        }
+      }
+      ProblemeDiffusion& t = torsion[e];
+      t.SOURCE.assign(n, 2.0), t.CONDUCT.assign(n, 0.0);
+      const double plus_grand = N > 0 ? *std::max_element(G[e].begin(), G[e].end()) : 0.0;
+      const double seuil = (e == 0 ? double(1e-6f) : 1e-6) * plus_grand;
+      for (std::size_t k = 0; k < n; ++k) t.CONDUCT[k] = G[e][k] >= seuil ? 1.0 / G[e][k] : 1.0 / seuil;
+    }
   } catch (const std::bad_alloc&) {
     return LOC_MANQUE(ier, message);
   }
-  const std::span<const double> G[2] = {MU0, MUL};
+  std::vector<ProblemeDiffusion*> a_resoudre;
+  for (int e = 0; e < 2; ++e) {
+    for (int cas = 0; cas < 2; ++cas)
+      if (cas == 0 || avec_source[e][cas]) a_resoudre.push_back(&cisaillement[e][cas]);
+    a_resoudre.push_back(&torsion[e]);
+  }
+  LOC_RESOUDRE_DIFFUSIONS(m, a_resoudre, ier, message, repertoire);
+  if (ier > 0) return;
+
   Cisaillement fin[2];
   for (int e = 0; e < 2; ++e) {
     double R[2], Y[2], Z[2];
     for (int cas = 0; cas < 2; ++cas) {
-      bool source = false;
-      for (std::int32_t i = 1; i <= N; ++i) {
-        const std::size_t k = std::size_t(i - 1);
-        const double dy = m.geom(2, i) / m.geom(1, i) - yG[e], dz = m.geom(3, i) / m.geom(1, i) - zG[e];
-        CONDUCT[k] = 2.0 * G[e][k];
-        SOURCE[k] = cas == 0 ? E[e][k] * (dy * c + dz * s) / Ia[e] : E[e][k] * (dz * c - dy * s) / Ib[e];
-        source = source || SOURCE[k] != 0.0;
-      }
-      std::fill(PHI.begin(), PHI.end(), 0.0);
-      if (cas == 0 || source) {
-        LOC_NEUMANN_DIFFUSION(m, CONDUCT, SOURCE, PHI, ier, message, repertoire);
-        if (ier > 0) return;
-      }
+      ProblemeDiffusion& q = cisaillement[e][cas];
+      if (q.PHI.size() != n) q.PHI.assign(n, 0.0);  // a case without source: no field
       double W = 0.0;
       for (std::int32_t i = 1; i <= N; ++i) {
         const std::size_t k = std::size_t(i - 1);
-        if (CONDUCT[k] > 0.0) W += PHI[k] * SOURCE[k] * m.geom(1, i);
+        if (q.CONDUCT[k] > 0.0) W += q.PHI[k] * q.SOURCE[k] * m.geom(1, i);
       }
       fin[e].GA[cas] = cas == 1 && W == 0.0 ? 1e15 : 0.5 / W;
-      LOC_CIRCULATION(m, CONDUCT, PHI, R[cas], Y[cas], Z[cas], ier, message);
+      LOC_CIRCULATION(m, q.CONDUCT, q.PHI, R[cas], Y[cas], Z[cas], ier, message);
       if (ier > 0) return;
     }
     const double D = Y[0] * Z[1] - Z[0] * Y[1];
@@ -767,13 +853,7 @@ void FEU_MAILLAGE_GET_SECANTSTIFFNESS(const FEU_MAILLAGE_TYPE& MAILLAGE, std::sp
 
   double GJ[2];
   for (int e = 0; e < 2; ++e) {
-    std::fill(SOURCE.begin(), SOURCE.end(), 2.0);
-    const double plus_grand = N > 0 ? *std::max_element(G[e].begin(), G[e].end()) : 0.0;
-    const double t = (e == 0 ? double(1e-6f) : 1e-6) * plus_grand;
-    for (std::size_t k = 0; k < n; ++k) CONDUCT[k] = G[e][k] >= t ? 1.0 / G[e][k] : 1.0 / t;
-    std::fill(PHI.begin(), PHI.end(), 0.0);
-    LOC_DIRICHLET_DIFFUSION(m, CONDUCT, SOURCE, PHI, ier, message, repertoire);
-    if (ier > 0) return;
+    const std::vector<double>& PHI = torsion[e].PHI;
     // A corner cell (two outline facets or more) counts a third less.
     double tout = 0.0, coins = 0.0;
     for (std::int32_t i = 1; i <= N; ++i) {
@@ -795,20 +875,29 @@ void FEU_MAILLAGE_GET_SECANTSTIFFNESS(const FEU_MAILLAGE_TYPE& MAILLAGE, std::sp
 
 // ---- the Voronoi exchange ------------------------------------------------------------------
 
-std::string LOC_PROGRAMME_QVORONOI() {
-  if (LOC_EXECUTABLE(QOR_PARAMETRES_MOD::CMD_QVORONOI)) return QOR_PARAMETRES_MOD::CMD_QVORONOI;
+namespace {
+
+// The places where the qvoronoi program is looked for, in their order: the
+// command of qor.par (when it gives one), beside the program, each folder of
+// PATH.
+std::vector<std::string> LOC_LIEUX_QVORONOI() {
+  std::vector<std::string> lieux;
+  if (!QOR_PARAMETRES_MOD::CMD_QVORONOI.empty()) lieux.push_back(QOR_PARAMETRES_MOD::CMD_QVORONOI);
   const std::string livre = QOR_CHN_MOD::QOR_CHN_ADREXE();
-  if (!livre.empty()) {
-    const std::string chemin = (std::filesystem::path(livre) / "ressources" / "qhull-2020.2" / "bin" / "qvoronoi").string();
-    if (LOC_EXECUTABLE(chemin)) return chemin;
-  }
+  if (!livre.empty())
+    lieux.push_back((std::filesystem::path(livre) / "ressources" / "qhull-2020.2" / "bin" / "qvoronoi").string());
   const char* path = std::getenv("PATH");
   std::istringstream reps(path ? path : "");
-  for (std::string rep; std::getline(reps, rep, ':');) {
-    if (rep.empty()) continue;
-    const std::string chemin = (std::filesystem::path(rep) / "qvoronoi").string();
-    if (LOC_EXECUTABLE(chemin)) return chemin;
-  }
+  for (std::string rep; std::getline(reps, rep, ':');)
+    if (!rep.empty()) lieux.push_back((std::filesystem::path(rep) / "qvoronoi").string());
+  return lieux;
+}
+
+}  // namespace
+
+std::string LOC_PROGRAMME_QVORONOI() {
+  for (const std::string& chemin : LOC_LIEUX_QVORONOI())
+    if (QOR_PROGRAMME_EXECUTABLE(chemin)) return chemin;
   return {};
 }
 
@@ -817,12 +906,26 @@ void LOC_ECHANGE_VORONOI(std::span<const double> POINTSTOVORONOI, std::int32_t N
   ier = FM_OK;
   v = EchangeVoronoi{};
   const std::int32_t n = std::clamp<std::int32_t>(N, 0, std::int32_t(POINTSTOVORONOI.size() / 2));
+  const std::string chemin = programme.empty() ? LOC_PROGRAMME_QVORONOI() : programme;
+  if (!QOR_PROGRAMME_EXECUTABLE(chemin)) {
+    // Where it was looked for, for the message that says it is missing.
+    std::string lieux;
+    for (const std::string& l : programme.empty() ? LOC_LIEUX_QVORONOI() : std::vector<std::string>{programme})
+      lieux += (lieux.empty() ? "" : ", ") + l;
+    LOC_MESSAGE(message, TEXTE_MOD::UTF8_VERS_CP1252(lieux));
+    return void(ier = FM_SANS_VORONOI);
+  }
+  // The exchange files of this call only, in a folder of their own that goes
+  // with them.
+  const QOR_REPERTOIRE_ECHANGE dossier;
+  if (dossier.erreur() != 0) {
+    ier = dossier.erreur();
+    return LOC_MESSAGE(message, std::strerror(ier));
+  }
+  const std::string sites = dossier.fichier(FICHIER_SITES), diagramme = dossier.fichier(FICHIER_DIAGRAMME);
   // The sites: the dimension, the count on six digits, then y (F15.8) and z (E15.8).
   {
-    // Neither file of an earlier exchange may be read again.
-    std::remove(FICHIER_DIAGRAMME);
-    std::remove(FICHIER_SITES);
-    std::ofstream f(FICHIER_SITES, std::ios::trunc);
+    std::ofstream f(sites, std::ios::trunc);
     if (!f) {
       ier = errno != 0 ? errno : EIO;
       return LOC_MESSAGE(message, std::strerror(ier));
@@ -842,18 +945,15 @@ void LOC_ECHANGE_VORONOI(std::span<const double> POINTSTOVORONOI, std::int32_t N
     }
   }
   // qvoronoi reads and writes the exchange files itself (TI, TO): no shell.
-  const std::string chemin = programme.empty() ? LOC_PROGRAMME_QVORONOI() : programme;
-  if (!LOC_EXECUTABLE(chemin)) return void(ier = FM_SANS_VORONOI);
   int etat = 0;
-  const int e = QOR_LANCER_PROGRAMME(
-      chemin, {"R0", "C-1.1e-7", "o", "Fv", "TI", FICHIER_SITES, "TO", FICHIER_DIAGRAMME}, "", etat);
+  const int e = QOR_LANCER_PROGRAMME(chemin, {"R0", "C-1.1e-7", "o", "Fv", "TI", sites, "TO", diagramme}, "", etat);
   if (e != 0) {
     ier = e;
     return LOC_MESSAGE(message, std::strerror(e));
   }
   const int sortie = WIFEXITED(etat) ? WEXITSTATUS(etat) : WIFSIGNALED(etat) ? 128 + WTERMSIG(etat) : 1;
   if (sortie > 0) return void(ier = sortie);
-  std::ifstream f(FICHIER_DIAGRAMME);
+  std::ifstream f(diagramme);
   if (!f) {
     ier = errno != 0 ? errno : ENOENT;
     return LOC_MESSAGE(message, std::strerror(ier));

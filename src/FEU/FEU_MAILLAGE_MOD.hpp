@@ -30,12 +30,14 @@
 // The Voronoi diagram of a polygon section's sites comes from Qhull's
 // qvoronoi, run without a shell on the exchange files voronoisectionin.txt
 // (the sites) and voronoisectionout.txt (its regions "o" and ridges "Fv") of
-// the working directory: the program named in qor.par, else the one beside
-// the program (ressources/qhull-2020.2/bin), else the one on PATH.
+// a private folder made in the working directory for the call and removed
+// after it: the program named in qor.par, else the one beside the program
+// (ressources/qhull-2020.2/bin), else the one on PATH.
 //
 // Statuses (MaillageStatut): 0 done; 1 a cell number beyond the mesh, or an
 // output that is not a Voronoi diagram; 2 the database engine failed; 3 the
-// memory ran short (the message says so); 200 no qvoronoi program; a file
+// memory ran short (the message says so); 200 no qvoronoi program; 201 no
+// sparse solver program (the message gives its path); a file
 // that cannot be opened gives its errno, a qvoronoi that fails its exit
 // status. The message arguments are the caller's fixed-length texts,
 // blank-padded.
@@ -57,6 +59,7 @@ enum MaillageStatut : int {
   FM_BD = 2,       // the database engine failed (or refused a damaged record)
   FM_MEMOIRE = 3,  // an array could not be allocated
   FM_SANS_VORONOI = 200,  // no qvoronoi program to run
+  FM_SANS_SOLVEUR = 201,  // no sparse solver program (the message: where it was looked for)
 };
 
 // Capacities of a new mesh.
@@ -179,7 +182,8 @@ struct SECTION_STIFFNESS {
 // volumes: Dirichlet holds 0 on the outline; Neumann lets nothing through it
 // and holds cell 1 at 0. The sparse system goes to the solver program of
 // `repertoire` ("" for the program's own directory); PHI changes only on
-// success, else the solve's status and message.
+// success, else the solve's status and message (FM_SANS_SOLVEUR and the
+// program's path when there is no solver program).
 void LOC_DIRICHLET_DIFFUSION(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> CONDUCT,
                              std::span<const double> SOURCE, std::span<double> PHI, int& ier,
                              std::span<char> message, const std::string& repertoire = {});
@@ -196,7 +200,9 @@ void LOC_CIRCULATION(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> 
 // ends), the moduli-weighted centroids, the principal angle; when MU0, MUL
 // and SIGMA_T (2 x 2 x N) fit the mesh, the shear stiffnesses and centre
 // (Neumann problems) and the torsion stiffness (Dirichlet problem, the
-// smaller end). A zero axial stiffness gives zero constants and SIGMA_T.
+// smaller end), the six problems solved with one start of the solver program
+// (ends of equal moduli share theirs). A zero axial stiffness gives zero
+// constants and SIGMA_T.
 void FEU_MAILLAGE_GET_SECANTSTIFFNESS(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> YOUNG0,
                                       std::span<const double> YOUNGL, std::span<const double> MU0,
                                       std::span<const double> MUL, std::span<double> SIGMA_T,
@@ -221,7 +227,8 @@ struct EchangeVoronoi {
 // The qvoronoi program to run, "" when there is none.
 std::string LOC_PROGRAMME_QVORONOI();
 // The Voronoi diagram of the first N sites (2 x N, y then z) through the
-// exchange files; `programme` "" for LOC_PROGRAMME_QVORONOI().
+// exchange files; `programme` "" for LOC_PROGRAMME_QVORONOI(). No program:
+// FM_SANS_VORONOI, the message lists the places looked at.
 void LOC_ECHANGE_VORONOI(std::span<const double> POINTSTOVORONOI, std::int32_t N, EchangeVoronoi& v, int& ier,
                          std::span<char> message, const std::string& programme = {});
 

@@ -25,6 +25,10 @@ using PREC_BD_MOD::LIRE;
 
 constexpr std::string_view NOM = "+SECTION";
 
+// Message 2260 and its codes: the section's constants could not be had.
+constexpr int MSG_CONSTANTES = 2260;
+enum : int { CST_SANS_SOLVEUR = 1, CST_SANS_VORONOI = 2, CST_RESOLUTION = 3 };
+
 void LOC_DECRIRE(SEC_SECTION_STR& s, ENR::Transferts& t) {
   t.texte(s.TITRE).entier(s.TYPE_SECTION).table(s.NUM_EXPOSITION);
   t.reel(s.EPAISSEUR).reel(s.LARGEUR).reel(s.PAS_MAILLAGE);
@@ -180,6 +184,15 @@ void SEC_SECTION_CARA_ELASTIQUE(int type, SEC_SECTION_STR& s, std::int32_t num, 
     ier = statut;
   };
   std::array<char, 1024> message;
+  // Message 2260 about the section: a child program missing (where it was
+  // looked for) or the solve of its constants failed, with the text found.
+  const auto echec_programme = [&](int code) {
+    std::string_view texte(message.data(), message.size());
+    texte = texte.substr(0, texte.find_last_not_of(' ') + 1);
+    QORERR_MOD::QORERR_SIGNALER(MSG_CONSTANTES, num, code, texte);
+    ier = 9;
+  };
+  message.fill(' ');
   FEU_MAILLAGE_MOD::Maillage m;
   int st = 0;
   FEU_MAILLAGE_MOD::FEU_MAILLAGE(m, st, message);
@@ -192,7 +205,7 @@ void SEC_SECTION_CARA_ELASTIQUE(int type, SEC_SECTION_STR& s, std::int32_t num, 
     SEC_ORIENTER_MAILLAGE(s, type, *m);
   } else {
     SEC_MAILLER(s, type, *m, st, message);
-    if (st == FEU_MAILLAGE_MOD::FM_SANS_VORONOI) return echec(num, 14, 15);
+    if (st == FEU_MAILLAGE_MOD::FM_SANS_VORONOI) return echec_programme(CST_SANS_VORONOI);
     if (st != 0) return echec(num, 12, 9);
   }
   FEU_MAILLAGE_MOD::FEU_MAILLAGE_ECRIRE_EN_BD(*m, num, st);
@@ -207,7 +220,9 @@ void SEC_SECTION_CARA_ELASTIQUE(int type, SEC_SECTION_STR& s, std::int32_t num, 
     const std::vector<double> un(std::size_t(std::max(n, 0)), 1.0);
     std::vector<double> sigma(4 * un.size());
     FEU_MAILLAGE_MOD::FEU_MAILLAGE_GET_SECANTSTIFFNESS(*m, un, un, un, un, sigma, k, st, message);
-    if (st > 0) return echec(num, 12, 9);
+    if (st == FEU_MAILLAGE_MOD::FM_SANS_SOLVEUR) return echec_programme(CST_SANS_SOLVEUR);
+    if (st == FEU_MAILLAGE_MOD::FM_MEMOIRE) return echec(num, 9, 9);
+    if (st > 0) return echec_programme(CST_RESOLUTION);
   }
   if (st_section != 0) return echec(num, 12, 9);
   const bool perimetre = s.TYPE_SECTION == SEC_PERIMETRE;

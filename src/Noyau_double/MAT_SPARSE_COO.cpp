@@ -32,8 +32,9 @@ static_assert(std::endian::native == std::endian::little,
 namespace {
 
 // Pseudo-random numbers: the solve keys and the Lanczos start vectors.
+// One generator a thread: solves may run at once on several threads.
 std::mt19937& MAT_SPARSE_ALEA() {
-  static std::mt19937 gen{std::random_device{}()};
+  thread_local std::mt19937 gen{std::random_device{}()};
   return gen;
 }
 
@@ -306,8 +307,8 @@ std::string MAT_SPARSE_TEXTE_SYSTEME(int code) {
   return TEXTE_MOD::UTF8_VERS_CP1252(std::strerror(code));
 }
 
-// Writes the seven records of the matrix file.
-void MAT_SPARSE_ECRIRE_MATRICE(const MAT_SPARSE_TYPE& m, std::int32_t cle,
+// Writes the seven records of the matrix file `nom`.
+void MAT_SPARSE_ECRIRE_MATRICE(const std::string& nom, const MAT_SPARSE_TYPE& m, std::int32_t cle,
                                std::span<const double> b, int& ier, std::string& msg) {
   const std::int64_t nnz = m.NNZ;
   if (8 * nnz > std::numeric_limits<std::int32_t>::max() ||
@@ -316,11 +317,10 @@ void MAT_SPARSE_ECRIRE_MATRICE(const MAT_SPARSE_TYPE& m, std::int32_t cle,
     return;
   }
   errno = 0;
-  std::ofstream f(MAT_SPARSE_FICHIER_MATRICE, std::ios::binary | std::ios::trunc);
+  std::ofstream f(nom, std::ios::binary | std::ios::trunc);
   if (!f) {
     const int e = errno ? errno : EIO;
-    MAT_SPARSE_ECHEC(e, MAT_SPARSE_FICHIER_MATRICE + std::string(" : ") + MAT_SPARSE_TEXTE_SYSTEME(e),
-                     ier, msg);
+    MAT_SPARSE_ECHEC(e, nom + " : " + MAT_SPARSE_TEXTE_SYSTEME(e), ier, msg);
     return;
   }
   const bool ok = MAT_SPARSE_ECRIRE_ENREG(f, &cle, 4) && MAT_SPARSE_ECRIRE_ENREG(f, &m.N, 4) &&
@@ -331,27 +331,45 @@ void MAT_SPARSE_ECRIRE_MATRICE(const MAT_SPARSE_TYPE& m, std::int32_t cle,
   f.close();
   if (!ok || !f) {
     const int e = errno ? errno : EIO;
-    MAT_SPARSE_ECHEC(e, MAT_SPARSE_FICHIER_MATRICE + std::string(" : ") + MAT_SPARSE_TEXTE_SYSTEME(e),
-                     ier, msg);
+    MAT_SPARSE_ECHEC(e, nom + " : " + MAT_SPARSE_TEXTE_SYSTEME(e), ier, msg);
   }
 }
 
-// Reads the answer file of the solve whose key is `cle`; x changes only on
-// success. code_sortie is the solver program's exit code.
-void MAT_SPARSE_LIRE_REPONSE(std::int32_t cle, std::int32_t n, int code_sortie,
-                             std::span<double> x, int& ier, std::string& msg) {
+// The last line of the solver program's own summary in its log ("" when
+// none), to say in a failure's message what the program said before its
+// folder goes.
+std::string MAT_SPARSE_FIN_JOURNAL(const std::string& journal) {
+  std::ifstream f(journal);
+  std::string ligne, derniere;
+  while (std::getline(f, ligne))
+    if (ligne.rfind("mumpssolver", 0) == 0) derniere = ligne;
+  if (derniere.size() > 200) derniere.resize(200);
+  return TEXTE_MOD::UTF8_VERS_CP1252(derniere);
+}
+
+// A failure of the program, with what its log says last.
+std::string MAT_SPARSE_AVEC_JOURNAL(std::string texte, const std::string& fin_journal) {
+  if (!fin_journal.empty()) texte += " (" + fin_journal + ")";
+  return texte;
+}
+
+// Reads the answer file `nom` of the solve whose key is `cle`; x changes only
+// on success. code_sortie is the solver program's exit code (a missing answer
+// of a program that failed is the program's failure).
+void MAT_SPARSE_LIRE_REPONSE(const std::string& nom, std::int32_t cle, std::int32_t n, int code_sortie,
+                             const std::string& fin_journal, std::span<double> x, int& ier, std::string& msg) {
   errno = 0;
-  std::ifstream f(MAT_SPARSE_FICHIER_REPONSE, std::ios::binary);
+  std::ifstream f(nom, std::ios::binary);
   if (!f) {
     const int e = errno ? errno : ENOENT;
     if (code_sortie != 0)
       MAT_SPARSE_ECHEC(MAT_SPARSE_ERR_PROGRAMME,
-                       "mumpssolver a \xe9" "chou\xe9 (code de sortie " + std::to_string(code_sortie) +
-                           "), voir mumpssolver.log.",
+                       MAT_SPARSE_AVEC_JOURNAL("mumpssolver a \xe9" "chou\xe9 (code de sortie " +
+                                                   std::to_string(code_sortie) + ")",
+                                               fin_journal) + ".",
                        ier, msg);
     else
-      MAT_SPARSE_ECHEC(e, MAT_SPARSE_FICHIER_REPONSE + std::string(" : ") + MAT_SPARSE_TEXTE_SYSTEME(e),
-                       ier, msg);
+      MAT_SPARSE_ECHEC(e, std::string(MAT_SPARSE_FICHIER_REPONSE) + " : " + MAT_SPARSE_TEXTE_SYSTEME(e), ier, msg);
     return;
   }
   const std::string illisible = "le fichier sortie de mumpssolver est incomplet.";
@@ -389,57 +407,101 @@ void MAT_SPARSE_LIRE_REPONSE(std::int32_t cle, std::int32_t n, int code_sortie,
     MAT_SPARSE_ECHEC(MAT_SPARSE_ERR_REPONSE, illisible, ier, msg);
     return;
   }
-  if (code_sortie != 0) {
-    MAT_SPARSE_ECHEC(MAT_SPARSE_ERR_PROGRAMME,
-                     "mumpssolver a rendu une solution avec le code de sortie " +
-                         std::to_string(code_sortie) + ", voir mumpssolver.log.",
-                     ier, msg);
-    return;
-  }
   if (n > 0) std::memcpy(x.data(), enr.data(), 8 * std::size_t(n));
+}
+
+// The names of the exchange files of system k (from 1) of one call: the
+// first keeps the plain names, the others take their number.
+std::string MAT_SPARSE_NOM_ECHANGE(const char* nom, std::size_t k) {
+  if (k == 1) return nom;
+  const std::string n = nom;
+  const auto point = n.rfind('.');
+  return n.substr(0, point) + std::to_string(k) + n.substr(point);
 }
 
 }  // namespace
 
+std::string MAT_SPARSE_PROGRAMME(const std::string& repertoire) {
+  namespace fs = std::filesystem;
+  return (fs::path(TEXTE_MOD::CP1252_VERS_UTF8(repertoire)) / "ressources" / "mumpssolver" / "bin" / "mumpssolver")
+      .string();
+}
+
+void MAT_SPARSE_RESOUDRE_PLUSIEURS(std::span<const MAT_SPARSE_SYSTEME> systemes, const std::string& repertoire,
+                                   int& ier, std::string& msg) {
+  ier = MAT_SPARSE_OK;
+  for (const MAT_SPARSE_SYSTEME& s : systemes) {
+    if (s.m == nullptr) return MAT_SPARSE_ECHEC(MAT_SPARSE_ERR_PAS_DE_MATRICE, "matrice absente.", ier, msg);
+    if (!MAT_SPARSE_EXISTE(*s.m, ier, msg)) return;
+    if (!MAT_SPARSE_VERIFIER_TAILLES(**s.m, "Resoudre", "rhs", s.b.size(), "x", s.x.size(), ier, msg)) return;
+  }
+  if (systemes.empty()) return;
+  // Nothing is written before the program is known to be there.
+  const std::string programme = MAT_SPARSE_PROGRAMME(repertoire);
+  if (!QOR_PROGRAMME_EXECUTABLE(programme)) {
+    MAT_SPARSE_ECHEC(MAT_SPARSE_ERR_SANS_PROGRAMME, TEXTE_MOD::UTF8_VERS_CP1252(programme), ier, msg);
+    return;
+  }
+  // The exchange files of this call only, in a folder of their own.
+  const QOR_REPERTOIRE_ECHANGE dossier;
+  if (dossier.erreur() != 0) {
+    MAT_SPARSE_ECHEC(dossier.erreur(), "dossier d'\xe9" "change : " + MAT_SPARSE_TEXTE_SYSTEME(dossier.erreur()),
+                     ier, msg);
+    return;
+  }
+  std::vector<std::int32_t> cles;
+  std::vector<std::string> arguments;
+  for (std::size_t k = 1; k <= systemes.size(); ++k) {
+    const MAT_SPARSE_SYSTEME& s = systemes[k - 1];
+    cles.push_back(std::uniform_int_distribution<std::int32_t>(0, std::numeric_limits<std::int32_t>::max())(
+        MAT_SPARSE_ALEA()));
+    arguments.push_back(dossier.fichier(MAT_SPARSE_NOM_ECHANGE(MAT_SPARSE_FICHIER_MATRICE, k)));
+    arguments.push_back(dossier.fichier(MAT_SPARSE_NOM_ECHANGE(MAT_SPARSE_FICHIER_REPONSE, k)));
+    MAT_SPARSE_ECRIRE_MATRICE(arguments[arguments.size() - 2], **s.m, cles.back(), s.b, ier, msg);
+    if (ier != 0) return;
+  }
+  const std::string journal = dossier.fichier(MAT_SPARSE_FICHIER_JOURNAL);
+  int etat = 0;
+  if (int e = QOR_LANCER_PROGRAMME(programme, arguments, journal, etat)) {
+    MAT_SPARSE_ECHEC(e,
+                     "impossible de lancer " + TEXTE_MOD::UTF8_VERS_CP1252(programme) + " : " +
+                         MAT_SPARSE_TEXTE_SYSTEME(e),
+                     ier, msg);
+    return;
+  }
+  const std::string fin_journal = MAT_SPARSE_FIN_JOURNAL(journal);
+  if (WIFSIGNALED(etat)) {
+    MAT_SPARSE_ECHEC(MAT_SPARSE_ERR_PROGRAMME,
+                     "mumpssolver arr\xeat\xe9 par le signal " + std::to_string(WTERMSIG(etat)) + ".", ier, msg);
+    return;
+  }
+  // Every answer is checked before any x is given, so that x changes only
+  // when the whole call succeeded.
+  std::vector<std::vector<double>> solutions(systemes.size());
+  for (std::size_t k = 0; k < systemes.size(); ++k) {
+    solutions[k].resize(systemes[k].x.size());
+    MAT_SPARSE_LIRE_REPONSE(arguments[2 * k + 1], cles[k], (*systemes[k].m)->N,
+                            WIFEXITED(etat) ? WEXITSTATUS(etat) : 0, fin_journal, solutions[k], ier, msg);
+    if (ier != 0) return;
+  }
+  // Every answer sound and yet a failure's exit code: none is trusted.
+  if (const int code = WIFEXITED(etat) ? WEXITSTATUS(etat) : 0; code != 0) {
+    MAT_SPARSE_ECHEC(MAT_SPARSE_ERR_PROGRAMME,
+                     MAT_SPARSE_AVEC_JOURNAL(
+                         "mumpssolver a rendu une solution avec le code de sortie " + std::to_string(code),
+                         fin_journal) + ".",
+                     ier, msg);
+    return;
+  }
+  for (std::size_t k = 0; k < systemes.size(); ++k)
+    std::copy(solutions[k].begin(), solutions[k].end(), systemes[k].x.begin());
+}
+
 void MAT_SPARSE_RESOUDRE(const MAT_SPARSE_HANDLE& m, const std::string& repertoire,
                          std::span<const double> b, std::span<double> x, int& ier,
                          std::string& msg) {
-  namespace fs = std::filesystem;
-  ier = MAT_SPARSE_OK;
-  if (!MAT_SPARSE_EXISTE(m, ier, msg)) return;
-  if (!MAT_SPARSE_VERIFIER_TAILLES(*m, "Resoudre", "rhs", b.size(), "x", x.size(), ier, msg)) return;
-  // The files of an earlier solve go first, so that no stale answer is read.
-  for (const char* nom : {MAT_SPARSE_FICHIER_MATRICE, MAT_SPARSE_FICHIER_REPONSE, MAT_SPARSE_FICHIER_JOURNAL}) {
-    std::error_code ec;
-    fs::remove(nom, ec);
-    if (ec) {
-      MAT_SPARSE_ECHEC(ec.value(), nom + std::string(" : ") + MAT_SPARSE_TEXTE_SYSTEME(ec.value()), ier, msg);
-      return;
-    }
-  }
-  const std::int32_t cle = std::uniform_int_distribution<std::int32_t>(
-      0, std::numeric_limits<std::int32_t>::max())(MAT_SPARSE_ALEA());
-  MAT_SPARSE_ECRIRE_MATRICE(*m, cle, b, ier, msg);
-  if (ier != 0) return;
-
-  const fs::path programme = fs::path(TEXTE_MOD::CP1252_VERS_UTF8(repertoire)) / "ressources" /
-                             "mumpssolver" / "bin" / "mumpssolver";
-  int etat = 0;
-  if (int e = QOR_LANCER_PROGRAMME(programme.string(), {MAT_SPARSE_FICHIER_MATRICE, MAT_SPARSE_FICHIER_REPONSE},
-                                   MAT_SPARSE_FICHIER_JOURNAL, etat)) {
-    MAT_SPARSE_ECHEC(e,
-                     "impossible de lancer " + TEXTE_MOD::UTF8_VERS_CP1252(programme.string()) +
-                         " : " + MAT_SPARSE_TEXTE_SYSTEME(e),
-                     ier, msg);
-    return;
-  }
-  if (WIFSIGNALED(etat)) {
-    MAT_SPARSE_ECHEC(MAT_SPARSE_ERR_PROGRAMME,
-                     "mumpssolver arr\xeat\xe9 par le signal " + std::to_string(WTERMSIG(etat)) + ".",
-                     ier, msg);
-    return;
-  }
-  MAT_SPARSE_LIRE_REPONSE(cle, m->N, WIFEXITED(etat) ? WEXITSTATUS(etat) : 0, x, ier, msg);
+  const MAT_SPARSE_SYSTEME s{&m, b, x};
+  MAT_SPARSE_RESOUDRE_PLUSIEURS({&s, 1}, repertoire, ier, msg);
 }
 
 // ---- Lanczos ---------------------------------------------------------------------

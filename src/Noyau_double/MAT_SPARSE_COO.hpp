@@ -9,7 +9,8 @@
 // one entry, the sum of two matrices, compaction (sort by row then column,
 // merge repeated positions), the symmetry test, products, the solve by the
 // outside sparse solver program `mumpssolver` (exchange files matsolve.dat and
-// matsolveres.dat in the working directory) and a Lanczos iteration.
+// matsolveres.dat in a private folder of the working directory, made for the
+// call and removed after it) and a Lanczos iteration.
 //
 // Storage: a matrix owns its arrays outside the work block; the handle is empty
 // when no matrix exists. Capacity (the common length of I, J, A) follows fixed
@@ -19,7 +20,9 @@
 //
 // Failures come back as a positive status and a message (Windows-1252 text);
 // nothing is printed. Used by the section torsion computation of the fire
-// analysis. Not reentrant: one operation at a time (single computing thread).
+// analysis. Operations on distinct matrices may run at once on several
+// threads; the solves of two threads or two runs in one working directory
+// never share an exchange file.
 #pragma once
 
 #include <cstdint>
@@ -55,6 +58,7 @@ enum Statut : int {
   MAT_SPARSE_ERR_PROGRAMME = 21,    // the solver program ended abnormally
   MAT_SPARSE_ERR_REPONSE = 22,      // the answer file is truncated or malformed
   MAT_SPARSE_ERR_ENREG = 23,        // a record too long for the exchange format
+  MAT_SPARSE_ERR_SANS_PROGRAMME = 24,  // no solver program where it is looked for (the message: that path)
   MAT_SPARSE_ERR_PAS_DE_MATRICE = 30,  // the handle is empty
   MAT_SPARSE_ERR_INDICE = 31,       // row or column outside 1..N
 };
@@ -98,14 +102,31 @@ void MAT_SPARSE_MULTIPLIER(const MAT_SPARSE_HANDLE& m, std::span<const double> u
                            std::span<double> v, int& ier, std::string& msg);
 
 // ---- solve by the outside program ------------------------------------------------
-// Solves M x = b with the program <repertoire>/ressources/mumpssolver/bin/
-// mumpssolver (repertoire: the program's directory, Windows-1252, without a
-// trailing separator). In the working directory the exchange files of an
-// earlier solve are deleted, matsolve.dat is written, the program is started
-// directly (no shell) with the arguments matsolve.dat matsolveres.dat and its
-// output sent to mumpssolver.log, its end status is checked, and x is read
-// from matsolveres.dat, which must carry this solve's key. x changes only on
-// success. See Statut for the codes.
+// The solver program of `repertoire` (the program's directory, Windows-1252,
+// without a trailing separator): <repertoire>/ressources/mumpssolver/bin/
+// mumpssolver, as a path of the file system.
+std::string MAT_SPARSE_PROGRAMME(const std::string& repertoire);
+
+// One system of a solve: M x = b, b and x of N elements.
+struct MAT_SPARSE_SYSTEME {
+  const MAT_SPARSE_HANDLE* m = nullptr;
+  std::span<const double> b;
+  std::span<double> x;
+};
+
+// Solves every system given with one start of the solver program: when the
+// program is not there, MAT_SPARSE_ERR_SANS_PROGRAMME and the message is its
+// path, nothing written. Otherwise a private folder is made in the working
+// directory (qor_echange_XXXXXX), the matrix file of each system is written
+// there (matsolve.dat, then matsolve2.dat, ...; each with its own key), the
+// program is started directly (no shell) with the pairs of matrix and answer
+// file names (matsolveres.dat, matsolveres2.dat, ...) and its output sent to
+// mumpssolver.log of the folder, its end status is checked and every answer
+// read, which must carry its system's key; the folder goes with everything in
+// it. The xs change only when every system was solved. See Statut.
+void MAT_SPARSE_RESOUDRE_PLUSIEURS(std::span<const MAT_SPARSE_SYSTEME> systemes, const std::string& repertoire,
+                                   int& ier, std::string& msg);
+// One system: M x = b.
 void MAT_SPARSE_RESOUDRE(const MAT_SPARSE_HANDLE& m, const std::string& repertoire,
                          std::span<const double> b, std::span<double> x, int& ier,
                          std::string& msg);

@@ -4,8 +4,11 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <filesystem>
 
 extern char** environ;
 
@@ -29,4 +32,24 @@ int QOR_LANCER_PROGRAMME(const std::string& programme, const std::vector<std::st
   while (::waitpid(pid, &etat, 0) < 0)
     if (errno != EINTR) return errno;
   return 0;
+}
+
+bool QOR_PROGRAMME_EXECUTABLE(const std::string& chemin) {
+  std::error_code ec;
+  return !chemin.empty() && ::access(chemin.c_str(), X_OK) == 0 && !std::filesystem::is_directory(chemin, ec);
+}
+
+QOR_REPERTOIRE_ECHANGE::QOR_REPERTOIRE_ECHANGE() {
+  std::string modele = std::string(QOR_PREFIXE_ECHANGE) + "XXXXXX";
+  if (::mkdtemp(modele.data()) == nullptr) {
+    erreur_ = errno != 0 ? errno : EIO;
+    return;
+  }
+  chemin_ = modele;
+}
+
+QOR_REPERTOIRE_ECHANGE::~QOR_REPERTOIRE_ECHANGE() {
+  if (chemin_.empty()) return;
+  std::error_code ec;  // nothing to do about a folder that will not go
+  std::filesystem::remove_all(chemin_, ec);
 }

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -220,6 +222,68 @@ TEST(ConstantesSection, RectangleCisaillementEtTorsion) {
     EXPECT_NEAR(r.GJ, J, c.ecart_torsion * J);
   }
   EXPECT_NEAR(TORSION_RECTANGLE(1, 1), 0.1406, 1e-4);
+}
+
+// The boundary problems of a section go to one start of the solver program:
+// a stand-in counts its starts and the file names it gets, then runs the
+// real program. Ends of one modulus share their three problems (shear along
+// y and z, torsion); ends that differ give six. The constants are those of
+// the real program alone.
+TEST(ConstantesSection, UnSeulLancementParSection) {
+  namespace fs = std::filesystem;
+  const fs::path rep = fs::current_path() / "compteur_constantes";
+  fs::remove_all(rep);
+  fs::create_directories(rep / "ressources/mumpssolver/bin");
+  const fs::path prog = rep / "ressources/mumpssolver/bin/mumpssolver", compte = rep / "lancements.txt";
+  {
+    std::ofstream f(prog);
+    f << "#!/bin/sh\necho \"$#\" >> '" << compte.string() << "'\nexec '" << SOLVEUR
+      << "/ressources/mumpssolver/bin/mumpssolver' \"$@\"\n";
+  }
+  fs::permissions(prog, fs::perms::owner_all);
+  const auto lancements = [&] {
+    std::ifstream f(compte);
+    std::string ligne, tout;
+    while (std::getline(f, ligne)) tout += ligne + ";";
+    fs::remove(compte);
+    return tout;
+  };
+  Maillage m = RECTANGLE(0.3, 0.5, 0.05);
+  const std::size_t n = std::size_t(m->NBMAILLES);
+  const std::vector<double> un(n, 1.0), deux(n, 2.0);
+  std::vector<double> sigma(4 * n);
+  struct Cas {
+    const char* nom;
+    const std::vector<double>&EL, &GL;
+    const char* arguments;
+  };
+  for (const Cas& c : {Cas{"ends alike", un, un, "6;"}, Cas{"ends apart", deux, deux, "12;"}}) {
+    SCOPED_TRACE(c.nom);
+    SECTION_STIFFNESS seul, compte_r;
+    int ier = -1;
+    FEU_MAILLAGE_GET_SECANTSTIFFNESS(*m, un, c.EL, un, c.GL, sigma, seul, ier, message, SOLVEUR);
+    ASSERT_EQ(ier, 0) << TEXTE();
+    FEU_MAILLAGE_GET_SECANTSTIFFNESS(*m, un, c.EL, un, c.GL, sigma, compte_r, ier, message, rep.string());
+    ASSERT_EQ(ier, 0) << TEXTE();
+    EXPECT_EQ(lancements(), c.arguments);
+    EXPECT_EQ(compte_r.GAY, seul.GAY);
+    EXPECT_EQ(compte_r.GAZ, seul.GAZ);
+    EXPECT_EQ(compte_r.GJ, seul.GJ);
+    EXPECT_EQ(compte_r.IPC, seul.IPC);
+  }
+  fs::remove_all(rep);
+}
+
+// No solver program: its own status, and the message is where it was looked for.
+TEST(ConstantesSection, SolveurAbsentNomme) {
+  Maillage m = RECTANGLE(0.2, 0.2, 0.05);
+  const std::vector<double> un(std::size_t(m->NBMAILLES), 1.0);
+  std::vector<double> sigma(4 * un.size());
+  SECTION_STIFFNESS r;
+  int ier = -1;
+  FEU_MAILLAGE_GET_SECANTSTIFFNESS(*m, un, un, un, un, sigma, r, ier, message, "/nulle/part");
+  EXPECT_EQ(ier, FM_SANS_SOLVEUR);
+  EXPECT_EQ(TEXTE(), "/nulle/part/ressources/mumpssolver/bin/mumpssolver");
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -405,25 +407,87 @@ std::string FAUX_QVORONOI(const std::string& sortie, int code = 0) {
 
 class EchangeVoronoiTest : public qor_test_bd::BaseTest {};
 
+// What the working directory holds besides the base's files and the
+// stand-ins: an exchange file or folder left there is a fault.
+std::vector<std::string> RESTES_ECHANGE() {
+  std::vector<std::string> restes;
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::current_path())) {
+    const std::string nom = e.path().filename().string();
+    if (nom.rfind("qor_echange_", 0) == 0 || nom.rfind("voronoisection", 0) == 0) restes.push_back(nom);
+  }
+  return restes;
+}
+
 // The sites file: the dimension, the count on six digits, y in F15.8 and z
-// in E15.8; no program: 200, and no output read.
-TEST_F(EchangeVoronoiTest, FichierDesSitesEtProgrammeAbsent) {
+// in E15.8, in a private folder that goes after the call (a stand-in copies
+// what it was given).
+TEST_F(EchangeVoronoiTest, FichierDesSitesDansUnDossierPrive) {
+  const std::string chemin = (std::filesystem::current_path() / "copieur_qvoronoi").string();
+  {
+    std::ofstream f(chemin);
+    f << "#!/bin/sh\nwhile [ $# -gt 0 ]; do [ \"$1\" = TI ] && cp \"$2\" sites_vus.txt; shift; done\nexit 0\n";
+  }
+  std::filesystem::permissions(chemin, std::filesystem::perms::owner_all);
   std::vector<double> sites(24, 0.0);
   sites[0] = 0.125, sites[1] = 0.25, sites[2] = -0.125, sites[3] = -0.25;
   EchangeVoronoi v;
   int ier = -1;
-  message.fill('x');
-  LOC_ECHANGE_VORONOI(sites, 12, v, ier, message, "/rien/qvoronoi");
-  EXPECT_EQ(ier, FM_SANS_VORONOI);
-  EXPECT_EQ(message[0], 'x');  // unchanged
-  const auto l = LIGNES("voronoisectionin.txt");
+  LOC_ECHANGE_VORONOI(sites, 12, v, ier, message, chemin);
+  EXPECT_EQ(ier, ENOENT);  // it wrote no diagram
+  const auto l = LIGNES("sites_vus.txt");
   ASSERT_EQ(l.size(), 14u);
   EXPECT_EQ(l[0], "2 voronoisection");
   EXPECT_EQ(l[1], "000012");
   EXPECT_EQ(l[2], "     0.12500000  0.25000000E+00");
   EXPECT_EQ(l[3], "    -0.12500000 -0.25000000E+00");
   EXPECT_EQ(l[4], "     0.00000000  0.00000000E+00");
-  EXPECT_FALSE(std::filesystem::exists("voronoisectionout.txt"));
+  EXPECT_EQ(RESTES_ECHANGE(), std::vector<std::string>{});
+}
+
+// No program: 200, the message names where it was looked for, nothing written.
+TEST_F(EchangeVoronoiTest, ProgrammeAbsentNomme) {
+  const std::vector<double> sites(4, 0.0);
+  EchangeVoronoi v;
+  int ier = -1;
+  message.fill('x');
+  LOC_ECHANGE_VORONOI(sites, 2, v, ier, message, "/rien/qvoronoi");
+  EXPECT_EQ(ier, FM_SANS_VORONOI);
+  EXPECT_EQ(std::string(message.data(), 15), "/rien/qvoronoi ");
+  EXPECT_EQ(RESTES_ECHANGE(), std::vector<std::string>{});
+}
+
+// Two sections meshed at once in one folder: two threads exchange with the
+// real qvoronoi together, each gets the diagram of its own sites (the one a
+// call alone gives) and no exchange file stays.
+TEST_F(EchangeVoronoiTest, DeuxSectionsALaFois) {
+  ASSERT_FALSE(LOC_PROGRAMME_QVORONOI().empty()) << "qvoronoi (qhull-bin) is not installed";
+  const std::vector<double> sites[2] = {{0, 0, 1, 0.1, 0.1, 1, 1.2, 1.1, 0.5, 0.5},
+                                        {0, 0, 2, 0, 2, 1, 0, 1, 1, 0.4, 1, 0.6}};
+  EchangeVoronoi seul[2];
+  for (int k = 0; k < 2; ++k) {
+    int ier = -1;
+    LOC_ECHANGE_VORONOI(sites[k], std::int32_t(sites[k].size() / 2), seul[k], ier, message);
+    ASSERT_EQ(ier, 0);
+  }
+  int erreurs[2] = {0, 0};
+  const auto mailler = [&](int k) {
+    std::array<char, 256> texte;
+    for (int r = 0; r < 10; ++r) {
+      EchangeVoronoi v;
+      int ier = -1;
+      LOC_ECHANGE_VORONOI(sites[k], std::int32_t(sites[k].size() / 2), v, ier, texte);
+      if (ier != 0 || v.nv != seul[k].nv || v.SUMMITSVORONOI != seul[k].SUMMITSVORONOI || v.EDGES != seul[k].EDGES ||
+          v.CELLS != seul[k].CELLS)
+        ++erreurs[k];
+    }
+  };
+  std::thread a(mailler, 0), b(mailler, 1);
+  a.join();
+  b.join();
+  EXPECT_EQ(erreurs[0], 0);
+  EXPECT_EQ(erreurs[1], 0);
+  EXPECT_NE(seul[0].SUMMITSVORONOI, seul[1].SUMMITSVORONOI);  // two diagrams that cannot be mistaken
+  EXPECT_EQ(RESTES_ECHANGE(), std::vector<std::string>{});
 }
 
 // The output as read: vertex 0 kept, region and ridge lines into their

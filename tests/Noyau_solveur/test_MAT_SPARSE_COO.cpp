@@ -16,6 +16,7 @@
 #include <numbers>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Noyau_double/MAT_SPARSE_COO.hpp"
@@ -69,6 +70,12 @@ class Echange : public testing::Test {
   void TearDown() override {
     fs::current_path(ancien_);
     fs::remove_all(dossier_);
+  }
+  // What the working directory holds (the names).
+  std::vector<std::string> contenu() const {
+    std::vector<std::string> noms;
+    for (const auto& e : fs::directory_iterator(dossier_)) noms.push_back(e.path().filename().string());
+    return noms;
   }
   fs::path ancien_, dossier_;
 };
@@ -257,10 +264,8 @@ TEST_F(Echange, ResoutLePoissonAvecEntreesRepetees) {
   MAT_SPARSE_RESOUDRE(m, REPERTOIRE_PROGRAMME, b, x, ier, msg);
   ASSERT_EQ(ier, 0) << msg;
   for (int i = 1; i <= n; ++i) EXPECT_NEAR(x[i - 1], i * h * (1 - i * h) / 2, 1e-13);
-  // The three files stay for inspection until the next solve.
-  EXPECT_TRUE(fs::exists(MAT_SPARSE_FICHIER_MATRICE));
-  EXPECT_TRUE(fs::exists(MAT_SPARSE_FICHIER_REPONSE));
-  EXPECT_TRUE(fs::exists(MAT_SPARSE_FICHIER_JOURNAL));
+  // The exchange went through a private folder that went with its files.
+  EXPECT_TRUE(contenu().empty()) << contenu().front();
 }
 
 TEST_F(Echange, ChaineFlottanteEstSinguliere) {
@@ -349,12 +354,13 @@ TEST_F(Echange, TaillesRefuseesAvantToutFichier) {
   EXPECT_EQ(msg, " MAT_SPARSE_Resoudre : la taille du vecteur rhs n'est pas coh\xe9rente avec la matrice");
   MAT_SPARSE_RESOUDRE(m, REPERTOIRE_PROGRAMME, ok, court, ier, msg);
   EXPECT_EQ(ier, 2);
-  EXPECT_FALSE(fs::exists(MAT_SPARSE_FICHIER_MATRICE));
+  EXPECT_TRUE(contenu().empty());
 }
 
-TEST_F(Echange, SansProgrammeLaReponseAncienneNEstPasLue) {
-  // A valid answer left by an earlier solve, and no program: the stale file is
-  // deleted and the failure to start is reported with the system's code.
+TEST_F(Echange, SansProgrammeLeCheminCherche) {
+  // No program: the status says so and the message is the path looked at;
+  // nothing is written, and a valid answer left in the working directory by
+  // an earlier version is never read.
   auto m = poisson(2);
   std::vector<double> b{1, 1}, x{0, 0};
   {
@@ -367,11 +373,92 @@ TEST_F(Echange, SansProgrammeLaReponseAncienneNEstPasLue) {
   }
   int ier;
   std::string msg;
-  MAT_SPARSE_RESOUDRE(m, (dossier_ / "nulle part").string(), b, x, ier, msg);
-  EXPECT_EQ(ier, ENOENT);
-  EXPECT_NE(msg.find("impossible de lancer"), std::string::npos) << msg;
-  EXPECT_FALSE(fs::exists(MAT_SPARSE_FICHIER_REPONSE));
+  const std::string ailleurs = (dossier_ / "nulle part").string();
+  MAT_SPARSE_RESOUDRE(m, ailleurs, b, x, ier, msg);
+  EXPECT_EQ(ier, MAT_SPARSE_ERR_SANS_PROGRAMME);
+  EXPECT_EQ(msg, ailleurs + "/ressources/mumpssolver/bin/mumpssolver");
+  EXPECT_EQ(msg, MAT_SPARSE_PROGRAMME(ailleurs));
+  EXPECT_EQ(contenu(), std::vector<std::string>{MAT_SPARSE_FICHIER_REPONSE});
   EXPECT_EQ(x, (std::vector<double>{0, 0}));
+}
+
+// Several systems go to one start of the program: a stand-in that counts its
+// starts, then runs the real program on the arguments it was given.
+TEST_F(Echange, PlusieursSystemesUnSeulLancement) {
+  const fs::path rep = dossier_ / "compteur";
+  fs::create_directories(rep / "ressources/mumpssolver/bin");
+  const fs::path prog = rep / "ressources/mumpssolver/bin/mumpssolver";
+  const fs::path lancements = dossier_ / "lancements.txt";
+  {
+    std::ofstream f(prog);
+    f << "#!/bin/sh\necho \"$#\" >> '" << lancements.string() << "'\nexec '"
+      << MAT_SPARSE_PROGRAMME(REPERTOIRE_PROGRAMME) << "' \"$@\"\n";
+  }
+  fs::permissions(prog, fs::perms::owner_all);
+  // -u'' = f on (0, 1) with f = 1, 2, 3 and orders 10, 20, 30: u = f x (1 - x) / 2.
+  std::vector<MAT_SPARSE_HANDLE> m;
+  std::vector<std::vector<double>> b, x;
+  for (int k = 1; k <= 3; ++k) {
+    const int n = 10 * k;
+    const double h = 1.0 / (n + 1);
+    m.push_back(poisson(n));
+    b.emplace_back(n, k * h * h);
+    x.emplace_back(n, 0.0);
+  }
+  std::vector<MAT_SPARSE_SYSTEME> systemes;
+  for (int k = 0; k < 3; ++k) systemes.push_back({&m[k], b[k], x[k]});
+  int ier = -1;
+  std::string msg;
+  MAT_SPARSE_RESOUDRE_PLUSIEURS(systemes, rep.string(), ier, msg);
+  ASSERT_EQ(ier, 0) << msg;
+  for (int k = 1; k <= 3; ++k) {
+    const int n = 10 * k;
+    const double h = 1.0 / (n + 1);
+    for (int i = 1; i <= n; ++i) EXPECT_NEAR(x[k - 1][i - 1], k * i * h * (1 - i * h) / 2, 1e-13) << k << " " << i;
+  }
+  std::ifstream f(lancements);
+  std::string ligne, tout;
+  while (std::getline(f, ligne)) tout += ligne + ";";
+  EXPECT_EQ(tout, "6;");  // one start, three pairs of file names
+  EXPECT_EQ(contenu().size(), 2u);  // the stand-in's folder and its count, no exchange folder
+
+  // One singular system among them: no x changes, the status is the failure's.
+  auto singuliere = creer(2);
+  ajouter(singuliere, 1, 1, 1.0), ajouter(singuliere, 1, 2, 1.0), ajouter(singuliere, 2, 1, 1.0),
+      ajouter(singuliere, 2, 2, 1.0);
+  std::vector<double> b2{1, 1}, x2{7, 7};
+  const auto avant = x;
+  systemes.insert(systemes.begin() + 1, MAT_SPARSE_SYSTEME{&singuliere, b2, x2});
+  for (auto& v : x) std::fill(v.begin(), v.end(), 0.0);
+  MAT_SPARSE_RESOUDRE_PLUSIEURS(systemes, REPERTOIRE_PROGRAMME, ier, msg);
+  EXPECT_EQ(ier, MAT_SPARSE_ERR_SINGULIERE) << msg;
+  EXPECT_EQ(x2, (std::vector<double>{7, 7}));
+  for (const auto& v : x) EXPECT_EQ(v, std::vector<double>(v.size(), 0.0));
+}
+
+// Two threads solving at once in one working directory, as two runs or two
+// sections would: each finds its own answers, none reads the other's files.
+TEST_F(Echange, DeuxResolutionsALaFoisDansUnDossier) {
+  const auto resoudre = [](double f, int n, int fois, int& erreurs) {
+    const double h = 1.0 / (n + 1);
+    auto m = poisson(n);
+    for (int r = 0; r < fois; ++r) {
+      std::vector<double> b(n, f * h * h), x(n, 0.0);
+      int ier = -1;
+      std::string msg;
+      MAT_SPARSE_RESOUDRE(m, REPERTOIRE_PROGRAMME, b, x, ier, msg);
+      if (ier != 0) ++erreurs;
+      for (int i = 1; i <= n && ier == 0; ++i)
+        if (std::fabs(x[i - 1] - f * i * h * (1 - i * h) / 2) > 1e-12 * f) ++erreurs;
+    }
+  };
+  int e1 = 0, e2 = 0;
+  std::thread a(resoudre, 1.0, 30, 8, std::ref(e1)), b(resoudre, 1000.0, 31, 8, std::ref(e2));
+  a.join();
+  b.join();
+  EXPECT_EQ(e1, 0);
+  EXPECT_EQ(e2, 0);
+  EXPECT_TRUE(contenu().empty());
 }
 
 // Stand-in programs (shell scripts) that answer in every wrong way; the key is
@@ -382,7 +469,7 @@ TEST_F(Echange, ReponsesDefectueusesDuProgramme) {
     const char* script;
     int ier;
   };
-  const std::string cle = "head -c 12 matsolve.dat > matsolveres.dat; ";
+  const std::string cle = "head -c 12 \"$1\" > \"$2\"; ";
   const auto entier = [](std::int32_t v) {
     std::string s = "printf '\\004\\000\\000\\000";
     for (int k = 0; k < 4; ++k) {
@@ -390,12 +477,12 @@ TEST_F(Echange, ReponsesDefectueusesDuProgramme) {
       std::snprintf(o, sizeof o, "\\%03o", (std::uint32_t(v) >> (8 * k)) & 0xff);
       s += o;
     }
-    return s + "\\004\\000\\000\\000' >> matsolveres.dat; ";
+    return s + "\\004\\000\\000\\000' >> \"$2\"; ";
   };
-  const std::string autre_cle = "printf '' > matsolveres.dat; " + entier(-1) + entier(2);
+  const std::string autre_cle = "printf '' > \"$2\"; " + entier(-1) + entier(2);
   const std::string issue_moins_7 = cle + entier(-7);
   const std::string issue_n_plus_1 = cle + entier(3);
-  const std::string solution_tronquee = cle + entier(2) + "printf '\\020\\000\\000\\000' >> matsolveres.dat; ";
+  const std::string solution_tronquee = cle + entier(2) + "printf '\\020\\000\\000\\000' >> \"$2\"; ";
   const std::string sans_issue = cle;
   const Cas cas[] = {
       {"autre cle", autre_cle.c_str(), MAT_SPARSE_ERR_CLE},
@@ -423,6 +510,7 @@ TEST_F(Echange, ReponsesDefectueusesDuProgramme) {
     MAT_SPARSE_RESOUDRE(m, rep.string(), b, x, ier, msg);
     EXPECT_EQ(ier, c.ier) << msg;
     EXPECT_EQ(x, (std::vector<double>{0, 0}));
+    EXPECT_EQ(contenu(), std::vector<std::string>{"faux"});  // the exchange folder went, failure or not
   }
 }
 

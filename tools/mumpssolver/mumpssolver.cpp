@@ -1,5 +1,6 @@
-// mumpssolver MATRICE REPONSE: solves the sparse linear system of the matrix
-// file and writes the answer file, for qor's sparse matrices.
+// mumpssolver MATRICE REPONSE [MATRICE REPONSE ...]: solves the sparse linear
+// system of each matrix file and writes its answer file, for qor's sparse
+// matrices; several pairs solve several systems in one start of the program.
 //
 // Matrix file (unformatted sequential records): key; N; NNZ; rows(NNZ);
 // columns(NNZ); values(NNZ); right-hand side(N). The matrix is general, both
@@ -14,8 +15,10 @@
 // record, -100 + INFOG(1) a failure of MUMPS.
 //
 // The log (standard output, which qor sends to mumpssolver.log) gets MUMPS's
-// messages and a summary. Exit code: 0 solved, 1 answer written with a failure
-// outcome, 2 no answer written (arguments, unreadable key, answer not written).
+// messages and a summary. Exit code: 0 every system solved, 1 every answer
+// written, one at least with a failure outcome, 2 an answer not written
+// (arguments, unreadable key, answer not written); the pairs after such a
+// failure are still solved.
 // The answer is written to a temporary file and renamed, so a reader never
 // sees half of it.
 #include <dmumps_c.h>
@@ -193,17 +196,12 @@ bool ecrire_reponse(const std::string& nom, std::int32_t cle, std::int32_t issue
   return !ec;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::printf("usage : mumpssolver MATRICE REPONSE\n");
-    return 2;
-  }
-  std::ifstream f(argv[1], std::ios::binary);
+// Solves the system of one pair of files; returns the pair's exit code.
+int resoudre_paire(const char* matrice, const char* reponse) {
+  std::ifstream f(matrice, std::ios::binary);
   std::vector<std::int32_t> cle;
   if (!f || !lire_tableau(f, 1, cle)) {
-    std::printf("mumpssolver : %s illisible\n", argv[1]);
+    std::printf("mumpssolver : %s illisible\n", matrice);
     return 2;
   }
   Systeme s;
@@ -215,16 +213,28 @@ int main(int argc, char** argv) {
     fusionner(s);
     std::printf("mumpssolver : ordre %d, %zu termes, %zu positions\n", s.n, nnz, s.a.size());
     std::fflush(stdout);
-    int argc_mpi = 0;
-    MPI_Init(&argc_mpi, nullptr);
     issue = resoudre(s, x);
-    MPI_Finalize();
     std::fflush(stdout);
   }
   std::printf("mumpssolver : issue %d\n", issue);
-  if (!ecrire_reponse(argv[2], cle[0], issue, x)) {
-    std::printf("mumpssolver : %s ne peut pas \xc3\xaatre \xc3\xa9" "crit\n", argv[2]);
+  if (!ecrire_reponse(reponse, cle[0], issue, x)) {
+    std::printf("mumpssolver : %s ne peut pas \xc3\xaatre \xc3\xa9" "crit\n", reponse);
     return 2;
   }
   return issue >= 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3 || argc % 2 == 0) {
+    std::printf("usage : mumpssolver MATRICE REPONSE [MATRICE REPONSE ...]\n");
+    return 2;
+  }
+  int argc_mpi = 0;
+  MPI_Init(&argc_mpi, nullptr);
+  int code = 0;
+  for (int k = 1; k + 1 < argc; k += 2) code = std::max(code, resoudre_paire(argv[k], argv[k + 1]));
+  MPI_Finalize();
+  return code;
 }
