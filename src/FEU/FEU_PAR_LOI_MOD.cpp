@@ -4,12 +4,18 @@
 #include <array>
 #include <cmath>
 
+#include "Edition/QORERR_MOD.hpp"
+
 namespace FEU_PAR_LOI_MOD {
 
 namespace {
 
-// The last convection coefficient of a known curve.
-double alpha_c_dernier = 0.0;
+// A code outside a law's list: message 2261 naming the law and the code, and
+// the value 0.
+double LOC_CODE_INCONNU(const char* loi, std::int32_t code) {
+  QORERR_MOD::QORERR_SIGNALER(MSG_CODE_INCONNU, code, 0, loi);
+  return 0.0;
+}
 
 double LOC_HYDROCARBURE(double t, double amplitude) {
   if (t < 0) return 0.0;
@@ -30,8 +36,11 @@ constexpr std::array<Droite, 19> HCM_LINEARISEE{{
 
 }  // namespace
 
+// EN 1991-1-2 3.2.1 (3.4): theta_g = 20 + 345 log10(8 t + 1).
 double FEU_PAR_THETA_DE_T_CN(double t) { return t < 0 ? 0.0 : 20.0 + 345.0 * std::log10(8.0 * t + 1.0); }
+// EN 1991-1-2 3.2.3 (3.6): theta_g = 1080 (1 - 0.325 e^-0.167t - 0.675 e^-2.5t) + 20.
 double FEU_PAR_THETA_DE_T_HC(double t) { return LOC_HYDROCARBURE(t, 1080.0); }
+// The same form with 1280 in place of 1080 (a plateau of 1300 degrees).
 double FEU_PAR_THETA_DE_T_HCM(double t) { return LOC_HYDROCARBURE(t, 1280.0); }
 
 double FEU_PAR_THETA_DE_T_HCM_LINEARISEE(double t) {
@@ -47,10 +56,11 @@ double FEU_PAR_THETA_DE_T_RETENU(double t, std::int32_t code) {
     case COURBE_HC: return FEU_PAR_THETA_DE_T_HC(t);
     case COURBE_HCM: return FEU_PAR_THETA_DE_T_HCM(t);
     case COURBE_HCM_LINEARISEE: return FEU_PAR_THETA_DE_T_HCM_LINEARISEE(t);
-    default: return 0.0;
+    default: return LOC_CODE_INCONNU("courbe de feu", code);
   }
 }
 
+// EN 1992-1-2 3.3.2(1) (3.9): dry siliceous and calcareous concrete.
 double FEU_PAR_CP_DE_THETA(double theta) {
   if (theta <= 100) return 900.0;
   if (theta <= 200) return 900.0 + (theta - 100.0);
@@ -63,7 +73,7 @@ double FEU_PAR_CP_PIC_SELON_TYPE_TENEUR_EAU(std::int32_t code) {
     case TENEUR_EAU_0: return 900.0;
     case TENEUR_EAU_15: return 1470.0;
     case TENEUR_EAU_30: return 2020.0;
-    default: return 0.0;
+    default: return LOC_CODE_INCONNU("teneur en eau (pic de chaleur massique)", code);
   }
 }
 
@@ -72,10 +82,11 @@ double FEU_PAR_TENEUR_EAU(std::int32_t code) {
     case TENEUR_EAU_0: return 0.0;
     case TENEUR_EAU_15: return 1.5;
     case TENEUR_EAU_30: return 3.0;
-    default: return 0.0;
+    default: return LOC_CODE_INCONNU("teneur en eau", code);
   }
 }
 
+// EN 1992-1-2 3.3.2(2): cp,peak 900, 1470, 2020 at u = 0, 1.5, 3 %, linear between.
 double FEU_PAR_CPEAK(double u) {
   if (u <= 0) return 900.0;
   if (u <= 0.015) return 900.0 + 570.0 * u / 0.015;
@@ -83,6 +94,8 @@ double FEU_PAR_CPEAK(double u) {
   return 2020.0;
 }
 
+// EN 1992-1-2 3.3.2(2) and Figure 3.6: the peak from 100 to 115 degrees, down
+// to 1000 at 200.
 double FEU_PAR_CP_PEAK_THETA(double cp, double theta, std::int32_t code) {
   const double P = FEU_PAR_CP_PIC_SELON_TYPE_TENEUR_EAU(code);
   if (theta >= 100 && theta <= 115) return P;
@@ -94,6 +107,7 @@ double FEU_PAR_CP_ET_PEAK_THETA(double theta, std::int32_t code) {
   return FEU_PAR_CP_PEAK_THETA(FEU_PAR_CP_DE_THETA(theta), theta, code);
 }
 
+// EN 1992-1-2 3.3.2(3): the loss of water, 2 % to 200, 5 % to 400, 12 % at 1200.
 double FEU_PAR_RHO_C_DE_THETA(double rho20, double theta) {
   if (theta >= 0 && theta <= 115) return rho20;
   if (theta > 115 && theta <= 200) return rho20 * (1.0 - 0.02 * (theta - 115.0) / 85.0);
@@ -101,25 +115,31 @@ double FEU_PAR_RHO_C_DE_THETA(double rho20, double theta) {
   return rho20 * (0.95 - 0.07 * (theta - 400.0) / 800.0);
 }
 
+// EN 1991-1-2 3.1(6) (3.3): h_net,r = f sigma ((theta_r + 273)^4 - (theta_m + 273)^4).
 double FEU_PAR_CHAL_RADIATION(double theta1, double theta2, double f) {
   return f * 5.67e-8 * (std::pow(theta2 + 273.0, 4) - std::pow(theta1 + 273.0, 4));
 }
 
+// EN 1991-1-2 3.2.1(2): 25 under the standard curve; 3.2.3(2): 50 under the
+// hydrocarbon curve (and its increased forms).
 double FEU_PAR_ALPHA_C_EXP(std::int32_t code) {
   switch (code) {
-    case COURBE_CN: alpha_c_dernier = 25.0; break;
+    case COURBE_CN: return 25.0;
     case COURBE_HC:
     case COURBE_HCM:
-    case COURBE_HCM_LINEARISEE: alpha_c_dernier = 50.0; break;
-    default: break;
+    case COURBE_HCM_LINEARISEE: return 50.0;
+    default: return LOC_CODE_INCONNU("coefficient de convection", code);
   }
-  return alpha_c_dernier;
 }
 
+// EN 1991-1-2 3.1(5), note: 9 on an unexposed side, radiation included.
 double FEU_PAR_ALPHA_C_NON_EXP() { return 9.0; }
+// The configuration and view factors of EN 1991-1-2 3.1(7), taken as 1.
 double FEU_PAR_CONSTANTE_UN_A() { return 1.0; }
 double FEU_PAR_CONSTANTE_UN_B() { return 1.0; }
+// EN 1992-1-2 2.2(2): the emissivity of a concrete surface.
 double FEU_PAR_EPSILON_M() { return 0.7; }
+// EN 1991-1-2 3.1(6): the Stefan-Boltzmann constant, W/(m2 K4).
 double FEU_PAR_SIGMA_BOLTZ() { return 5.67e-8; }
 
 }  // namespace FEU_PAR_LOI_MOD
@@ -151,6 +171,8 @@ double LOC_TABLE(const std::array<Ligne, N>& t, double theta) {
 
 constexpr double MARQUEUR = -99.0;
 
+// EN 1992-1-2 3.2.2.1 Table 3.1, siliceous aggregates: k_c = fc,theta / fck,
+// eps_c1,theta and eps_cu1,theta, linear between the table's rows.
 const std::array<Ligne, 9> KC{{{1, 0},
                                {1, 0},
                                {F(1.22), P(1.1)},
@@ -181,6 +203,8 @@ const std::array<Ligne, 11> EPS_CU1{{{F(1.938) * 1e-2, 3.125e-5},
                                      {0.02, 2.5e-5},
                                      {0.02, 2.5e-5}}};
 
+// EN 1992-1-2 3.2.3 Table 3.2a, class N: k_sp = fsp,theta / fyk, k_sy =
+// fsy,theta / fyk, k_E = Es,theta / Es, hot rolled and cold worked.
 using TableAcier = std::array<Ligne, 12>;
 const TableAcier KSP_LAMINE{{{1, 0},
                              {F(1.19), P(1.9)},
@@ -255,18 +279,15 @@ const TableAcier KE_ECROUI{{{1, 0},
                             {F(0.13), -0.0001},
                             {F(0.24), -0.0002}}};
 
-// The values remembered for the codes outside the lists.
-double eps_c1_dernier = 0.0, ksp_dernier = 0.0, ksy_dernier = 0.0, ke_dernier = 0.0, eps_st_dernier = 0.0,
-       eps_th_dernier = 0.0;
-
-double LOC_FACTEUR_ACIER(const TableAcier& lamine, const TableAcier& ecroui, double& dernier, double theta,
+double LOC_FACTEUR_ACIER(const TableAcier& lamine, const TableAcier& ecroui, const char* loi, double theta,
                          std::int32_t code) {
-  if (code == ACIER_LAMINE) return dernier = LOC_TABLE(lamine, theta);
-  if (code == ACIER_ECROUI) return dernier = LOC_TABLE(ecroui, theta);
-  return dernier;
+  if (code == ACIER_LAMINE) return LOC_TABLE(lamine, theta);
+  if (code == ACIER_ECROUI) return LOC_TABLE(ecroui, theta);
+  return LOC_CODE_INCONNU(loi, code);
 }
 
-// The steel quantities of one temperature.
+// The steel quantities of one temperature: EN 1992-1-2 Figure 3.3, the
+// elliptic branch between eps_sp,theta and eps_sy,theta.
 struct Acier {
   double fsp, fsy, Es, esp, c, a, b;
 };
@@ -289,27 +310,30 @@ Acier LOC_ACIER(double theta, double fyk, double Es, std::int32_t code) {
 
 double FEU_PAR_KFC_DE_THETA(double theta, std::int32_t code) {
   if (code == BETON_SILICEUX) return LOC_TABLE(KC, theta);
-  return code == BETON_CALCAIRE ? MARQUEUR : 0.0;
+  return code == BETON_CALCAIRE ? MARQUEUR : LOC_CODE_INCONNU("resistance du beton", code);
 }
 
 double FEU_PAR_FC_DE_THETA(double theta, double fc, std::int32_t code) { return FEU_PAR_KFC_DE_THETA(theta, code) * fc; }
 
 double FEU_PAR_EPSILON_C1_DE_THETA(double theta, std::int32_t code) {
-  if (code == BETON_SILICEUX) return eps_c1_dernier = LOC_TABLE(EPS_C1, theta);
-  if (code == BETON_CALCAIRE) return eps_c1_dernier = MARQUEUR;
-  return eps_c1_dernier;
+  if (code == BETON_SILICEUX) return LOC_TABLE(EPS_C1, theta);
+  return code == BETON_CALCAIRE ? MARQUEUR : LOC_CODE_INCONNU("deformation au pic du beton", code);
 }
 
 double FEU_PAR_EPSILON_CU1_DE_THETA(double theta, std::int32_t code) {
   if (code == BETON_SILICEUX) return LOC_TABLE(EPS_CU1, theta);
-  return code == BETON_CALCAIRE ? MARQUEUR : 0.0;
+  return code == BETON_CALCAIRE ? MARQUEUR : LOC_CODE_INCONNU("deformation ultime du beton", code);
 }
 
+// The slope at the origin of EN 1992-1-2 Figure 3.1's curve: 1.5 fc,theta / eps_c1,theta.
 double FEU_PAR_EC_DE_THETA(double theta, double fc, std::int32_t code) {
   const double f = FEU_PAR_FC_DE_THETA(theta, fc, code), e1 = FEU_PAR_EPSILON_C1_DE_THETA(theta, code);
   return f < 1e-15 ? 0.0 : 1.5 * f / e1;
 }
 
+// EN 1992-1-2 3.2.2.1 Figure 3.1: sigma = 3 eps fc,theta / (eps_c1,theta (2 +
+// (eps / eps_c1,theta)^3)) up to eps_c1,theta, then the descending line to
+// eps_cu1,theta.
 double FEU_PAR_SIGMA_C_DE_EPSILON_DE_THETA(double epsilon, double theta, double fc, std::int32_t code) {
   const double f = FEU_PAR_FC_DE_THETA(theta, fc, code);
   const double e1 = FEU_PAR_EPSILON_C1_DE_THETA(theta, code), eu = FEU_PAR_EPSILON_CU1_DE_THETA(theta, code);
@@ -322,6 +346,7 @@ double FEU_PAR_SIGMA_C_DE_EPSILON_DE_THETA(double epsilon, double theta, double 
   return 0.0;
 }
 
+// EN 1992-1-2 3.3.1(1): (3.1) siliceous, (3.2) calcareous aggregates.
 double FEU_PAR_EPSILON_TH_DE_THETA(double theta, std::int32_t code) {
   double c3, c1, c0, fin, plateau, haut;
   if (code == BETON_SILICEUX) {
@@ -329,24 +354,24 @@ double FEU_PAR_EPSILON_TH_DE_THETA(double theta, std::int32_t code) {
   } else if (code == BETON_CALCAIRE) {
     c3 = F(1.4) * 1e-11, c1 = 6e-6, c0 = -F(1.2) * 1e-4, fin = 805, plateau = 0.012, haut = 1200;
   } else {
-    return eps_th_dernier;
+    return LOC_CODE_INCONNU("dilatation thermique du beton", code);
   }
   double e = 0.0;
   if (theta > 20 && theta <= fin)
     e = ((c3 * theta * theta) + c1) * theta + c0;
   else if (theta > fin && theta <= haut)
     e = plateau;
-  return eps_th_dernier = e;
+  return e;
 }
 
 double FEU_PAR_KSP_DE_THETA(double theta, std::int32_t code) {
-  return LOC_FACTEUR_ACIER(KSP_LAMINE, KSP_ECROUI, ksp_dernier, theta, code);
+  return LOC_FACTEUR_ACIER(KSP_LAMINE, KSP_ECROUI, "limite de proportionnalite de l'acier", theta, code);
 }
 double FEU_PAR_KSY_DE_THETA(double theta, std::int32_t code) {
-  return LOC_FACTEUR_ACIER(KSY_LAMINE, KSY_ECROUI, ksy_dernier, theta, code);
+  return LOC_FACTEUR_ACIER(KSY_LAMINE, KSY_ECROUI, "limite elastique de l'acier", theta, code);
 }
 double FEU_PAR_K_ES_DE_THETA(double theta, std::int32_t code) {
-  return LOC_FACTEUR_ACIER(KE_LAMINE, KE_ECROUI, ke_dernier, theta, code);
+  return LOC_FACTEUR_ACIER(KE_LAMINE, KE_ECROUI, "module de l'acier", theta, code);
 }
 double FEU_PAR_FSP_DE_THETA(double theta, double fyk, std::int32_t code) {
   return FEU_PAR_KSP_DE_THETA(theta, code) * fyk;
@@ -358,16 +383,20 @@ double FEU_PAR_ES_DE_THETA(double theta, double Es, std::int32_t code) { return 
 double FEU_PAR_EPSILON_SP_DE_THETA(double theta, double fyk, double Es, std::int32_t code) {
   return LOC_ACIER(theta, fyk, Es, code).esp;
 }
+// EN 1992-1-2 3.2.3(3) and Figure 3.3: eps_sy,theta 0.02; eps_st,theta and
+// eps_su,theta 0.05 and 0.10 for class A, 0.15 and 0.20 for classes B and C.
 double FEU_PAR_EPSILON_SY_DE_THETA() { return 0.02; }
 
 double FEU_PAR_EPSILON_ST_DE_THETA(std::int32_t classe) {
-  if (classe == DUCTILITE_A) return eps_st_dernier = 0.05;
-  if (classe == DUCTILITE_BC) return eps_st_dernier = 0.15;
-  return eps_st_dernier;
+  if (classe == DUCTILITE_A) return 0.05;
+  if (classe == DUCTILITE_BC) return 0.15;
+  return LOC_CODE_INCONNU("classe de ductilite", classe);
 }
 
 double FEU_PAR_EPSILON_SU_DE_THETA(std::int32_t classe) {
-  return classe == DUCTILITE_A ? 0.10 : classe == DUCTILITE_BC ? 0.20 : 0.0;
+  if (classe == DUCTILITE_A) return 0.10;
+  if (classe == DUCTILITE_BC) return 0.20;
+  return LOC_CODE_INCONNU("classe de ductilite", classe);
 }
 
 double FEU_PAR_FONCTION_C_DE_THETA(double theta, double fyk, double Es, std::int32_t code) {
@@ -380,6 +409,8 @@ double FEU_PAR_FONCTION_B_DE_THETA(double theta, double fyk, double Es, std::int
   return LOC_ACIER(theta, fyk, Es, code).b;
 }
 
+// EN 1992-1-2 3.2.3 Figure 3.3: linear to eps_sp,theta, elliptic to
+// eps_sy,theta, the plateau fsy,theta to eps_st,theta, down to 0 at eps_su,theta.
 double FEU_PAR_SIGMA_S_DE_EPSILON_DE_THETA(double epsilon, double theta, double fyk, double Es, std::int32_t code,
                                            std::int32_t classe) {
   const Acier s = LOC_ACIER(theta, fyk, Es, code);
@@ -399,6 +430,7 @@ double FEU_PAR_SIGMA_S_DE_EPSILON_DE_THETA(double epsilon, double theta, double 
   return epsilon < 0 ? -sigma : sigma;
 }
 
+// EN 1992-1-2 3.3.1(2) (3.3): the thermal strain of reinforcing steel.
 double FEU_PAR_ALPHA_S_DE_THETA(double theta) {
   if (theta >= 0 && theta <= 750) return (F(4e-9) * theta + F(1.2) * 1e-5) * theta - F(2.416) * 1e-4;
   if (theta > 750 && theta < 860) return 0.011;

@@ -10,8 +10,12 @@
 // (HC), 1030 the increased hydrocarbon curve (HCM), 1040 its piecewise-linear
 // form. Water-content classes: 2010 (0 %), 2020 (1.5 %), 2030 (3 %).
 //
-// Every function is pure except FEU_PAR_ALPHA_C_EXP, which gives back its last
-// result for a code it does not know.
+// The laws follow EN 1991-1-2 (the fire curves, the heat exchange at the
+// faces) and EN 1992-1-2 (the thermal and mechanical laws of concrete and
+// reinforcing steel); the clause of each is given beside its definition.
+//
+// Every function is pure: a code outside a law's list gives message 2261
+// (the law and the code) and the value 0. No module data.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +30,9 @@ inline constexpr std::int32_t TENEUR_EAU_0 = 2010;
 inline constexpr std::int32_t TENEUR_EAU_15 = 2020;
 inline constexpr std::int32_t TENEUR_EAU_30 = 2030;
 
+// The message of a code outside a law's list.
+inline constexpr int MSG_CODE_INCONNU = 2261;
+
 // ---- fire curves (0 before t = 0) ---------------------------------------------------------
 
 double FEU_PAR_THETA_DE_T_CN(double t);
@@ -33,7 +40,7 @@ double FEU_PAR_THETA_DE_T_HC(double t);
 double FEU_PAR_THETA_DE_T_HCM(double t);
 // Piecewise linear, 0 outside 0 <= t <= 120.
 double FEU_PAR_THETA_DE_T_HCM_LINEARISEE(double t);
-// The curve of `code`; 0 for an unknown code.
+// The curve of `code` (an unknown code: message 2261, 0).
 double FEU_PAR_THETA_DE_T_RETENU(double t, std::int32_t code);
 
 // ---- specific heat, density, conductivity -------------------------------------------------
@@ -44,15 +51,17 @@ double FEU_PAR_CP_DE_THETA(double theta);
 double FEU_PAR_CP_PEAK_THETA(double cp, double theta, std::int32_t code);
 // The dry law with the peak of the class.
 double FEU_PAR_CP_ET_PEAK_THETA(double theta, std::int32_t code);
-// The peak of a class (0 for an unknown one) and of a water content.
+// The peak of a class (an unknown one: message 2261, 0) and of a water content.
 double FEU_PAR_CP_PIC_SELON_TYPE_TENEUR_EAU(std::int32_t code);
 double FEU_PAR_CPEAK(double u);
-// Water content of a class, in per cent (0 for an unknown one).
+// Water content of a class, in per cent (an unknown one: message 2261, 0).
 double FEU_PAR_TENEUR_EAU(std::int32_t code);
 double FEU_PAR_RHO_C_DE_THETA(double rho20, double theta);
-// Upper and lower limits of the conductivity, the high-performance concrete
-// line, and the upper limit joined to the lower one between 140 and 160
-// (inline: the time stepping evaluates them for every cell at every step).
+// EN 1992-1-2 3.3.3(2): the upper (3.13) and lower (3.14) limits of the
+// conductivity; the high-performance concrete line (no clause gives it:
+// kept as this system has always had it); and the upper limit joined to the
+// lower one by a straight line between 140 and 160 (inline: the time
+// stepping evaluates them for every cell at every step).
 inline double FEU_PAR_LAMBDA_C1(double theta) {
   const double x = theta / 100.0;
   return 2.0 - 0.2451 * x + 0.0107 * x * x;
@@ -72,8 +81,8 @@ inline double FEU_PAR_LAMBDA_C_DE_THETA(double theta) {
 
 // Radiative flux from theta2 to theta1 with the factor f.
 double FEU_PAR_CHAL_RADIATION(double theta1, double theta2, double f);
-// 25 for the standard curve, 50 for the hydrocarbon ones; any other code the
-// last value given (0 before the first).
+// 25 for the standard curve, 50 for the hydrocarbon ones; any other code
+// message 2261 and 0.
 double FEU_PAR_ALPHA_C_EXP(std::int32_t code);
 double FEU_PAR_ALPHA_C_NON_EXP();
 double FEU_PAR_CONSTANTE_UN_A();
@@ -89,9 +98,8 @@ double FEU_PAR_SIGMA_BOLTZ();
 // (limits 0.05, 0.10) and 8020 (0.15, 0.20). Strains are dimensionless,
 // stresses and moduli in the unit of fc, fyk and Es. Tables piecewise linear
 // by intervals of 100 degrees (the upper end in the lower interval); 0 below
-// 0 degrees and beyond the tables. For a code outside the lists, the laws
-// that define nothing for it give the value of their latest call with a
-// listed code (0 before any).
+// 0 degrees and beyond the tables. A code outside the lists gives message
+// 2261 and 0 (the laws built on others: those laws' messages).
 
 inline constexpr std::int32_t BETON_SILICEUX = 6010;
 inline constexpr std::int32_t BETON_CALCAIRE = 6020;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Edition/QORERR_MOD.hpp"
 #include "FEU/FEU_PAR_LOI_MOD.hpp"
 
 using namespace FEU_PAR_LOI_MOD;
@@ -121,16 +122,46 @@ TEST(FeuParLoi, EchangeEtConstantes) {
   EXPECT_EQ(FEU_PAR_CONSTANTE_UN_A() * FEU_PAR_CONSTANTE_UN_B(), 1.0);
 }
 
-TEST(FeuParLoi, CoefficientDeConvection_GardeSaDerniereValeur) {
-  // The first call of the program (this test runs before any other caller
-  // of the module in this test program): nothing remembered yet.
-  EXPECT_EQ(FEU_PAR_ALPHA_C_EXP(7), 0.0);
-  EXPECT_EQ(FEU_PAR_ALPHA_C_EXP(1030), 50.0);
-  EXPECT_EQ(FEU_PAR_ALPHA_C_EXP(7), 50.0);
-  EXPECT_EQ(FEU_PAR_ALPHA_C_EXP(1010), 25.0);
-  EXPECT_EQ(FEU_PAR_ALPHA_C_EXP(0), 25.0);
-  EXPECT_EQ(FEU_PAR_ALPHA_C_EXP(1020), 50.0);
-  EXPECT_EQ(FEU_PAR_ALPHA_C_EXP(1040), 50.0);
+TEST(FeuParLoi, CoefficientDeConvection) {
+  EXPECT_EQ(FEU_PAR_ALPHA_C_EXP(COURBE_CN), 25.0);
+  for (std::int32_t c : {COURBE_HC, COURBE_HCM, COURBE_HCM_LINEARISEE}) EXPECT_EQ(FEU_PAR_ALPHA_C_EXP(c), 50.0) << c;
+}
+
+// A code outside a law's list: the value 0 and message 2261 naming the law
+// and the code, whatever was asked before (no value is carried over from an
+// earlier call with a listed code).
+TEST(FeuParLoi, CodeInconnuRefuse) {
+  struct Inconnu {
+    const char* nom;
+    std::function<double()> avant, f;
+  };
+  const std::vector<Inconnu> cas = {
+      {"alpha c", [] { return FEU_PAR_ALPHA_C_EXP(COURBE_HC); }, [] { return FEU_PAR_ALPHA_C_EXP(7); }},
+      {"courbe", [] { return FEU_PAR_THETA_DE_T_RETENU(30, COURBE_CN); }, [] { return FEU_PAR_THETA_DE_T_RETENU(30, 1011); }},
+      {"teneur", [] { return FEU_PAR_TENEUR_EAU(TENEUR_EAU_30); }, [] { return FEU_PAR_TENEUR_EAU(2000); }},
+      {"pic", [] { return FEU_PAR_CP_PIC_SELON_TYPE_TENEUR_EAU(TENEUR_EAU_15); }, [] { return FEU_PAR_CP_PIC_SELON_TYPE_TENEUR_EAU(0); }},
+      {"kc", [] { return FEU_PAR_KFC_DE_THETA(300, BETON_SILICEUX); }, [] { return FEU_PAR_KFC_DE_THETA(300, 6000); }},
+      {"ec1", [] { return FEU_PAR_EPSILON_C1_DE_THETA(500, BETON_SILICEUX); }, [] { return FEU_PAR_EPSILON_C1_DE_THETA(100, 1234); }},
+      {"ecu1", [] { return FEU_PAR_EPSILON_CU1_DE_THETA(500, BETON_SILICEUX); }, [] { return FEU_PAR_EPSILON_CU1_DE_THETA(500, 1); }},
+      {"eth", [] { return FEU_PAR_EPSILON_TH_DE_THETA(500, BETON_SILICEUX); }, [] { return FEU_PAR_EPSILON_TH_DE_THETA(500, 5); }},
+      {"ksp", [] { return FEU_PAR_KSP_DE_THETA(500, ACIER_LAMINE); }, [] { return FEU_PAR_KSP_DE_THETA(500, 42); }},
+      {"ksy", [] { return FEU_PAR_KSY_DE_THETA(500, ACIER_LAMINE); }, [] { return FEU_PAR_KSY_DE_THETA(100, 42); }},
+      {"kE", [] { return FEU_PAR_K_ES_DE_THETA(500, ACIER_ECROUI); }, [] { return FEU_PAR_K_ES_DE_THETA(100, 7030); }},
+      {"est", [] { return FEU_PAR_EPSILON_ST_DE_THETA(DUCTILITE_BC); }, [] { return FEU_PAR_EPSILON_ST_DE_THETA(1); }},
+      {"esu", [] { return FEU_PAR_EPSILON_SU_DE_THETA(DUCTILITE_A); }, [] { return FEU_PAR_EPSILON_SU_DE_THETA(8000); }},
+  };
+  for (const Inconnu& c : cas) {
+    SCOPED_TRACE(c.nom);
+    EXPECT_NE(c.avant(), 0.0);
+    const int erreurs = QORERR_MOD::QORERR_NB_ERREURS();
+    EXPECT_EQ(c.f(), 0.0);
+    EXPECT_EQ(QORERR_MOD::QORERR_NB_ERREURS(), erreurs + 1);
+  }
+  std::string lignes;
+  int severite = 0;
+  ASSERT_TRUE(QORERR_MOD::QORERR_TEXTE(MSG_CODE_INCONNU, 1234, 0, "deformation au pic du beton", lignes, severite));
+  EXPECT_NE(lignes.find("deformation au pic du beton : code      1234 inconnu"), std::string::npos) << lignes;
+  EXPECT_EQ(severite, QORERR_MOD::SEV_ERREUR);
 }
 
 // ---- mechanical laws at temperature ------------------------------------------------------
@@ -186,7 +217,6 @@ TEST(FeuParLoiMecanique, BornesEtCodes) {
       {"calcaire ecu1", [] { return FEU_PAR_EPSILON_CU1_DE_THETA(300, 6020); }, -99, 0},
       {"calcaire E", [] { return FEU_PAR_EC_DE_THETA(300, 30, 6020); }, 0, 0},
       {"calcaire sigma", [] { return FEU_PAR_SIGMA_C_DE_EPSILON_DE_THETA(0.002, 300, 30, 6020); }, 0, 0},
-      {"code inconnu kc", [] { return FEU_PAR_KFC_DE_THETA(300, 6000); }, 0, 0},
       // Thermal strains: siliceous, calcareous (EN 1992-1-2 3.3.1), steel.
       {"eth 20", [] { return FEU_PAR_EPSILON_TH_DE_THETA(20, 6010); }, 0, 0},
       {"eth 500", [] { return FEU_PAR_EPSILON_TH_DE_THETA(500, 6010); }, -1.8e-4 + 9e-6 * 500 + 2.3e-11 * 1.25e8, 1e-9},
@@ -203,15 +233,7 @@ TEST(FeuParLoiMecanique, BornesEtCodes) {
       {"alpha s 1300.1", [] { return FEU_PAR_ALPHA_S_DE_THETA(1300.1); }, 0, 0},
       {"est A", [] { return FEU_PAR_EPSILON_ST_DE_THETA(8010); }, 0.05, 0},
       {"esu BC", [] { return FEU_PAR_EPSILON_SU_DE_THETA(8020); }, 0.20, 0},
-      {"esu inconnue", [] { return FEU_PAR_EPSILON_SU_DE_THETA(8000); }, 0, 0},
   });
-  // Codes outside the lists: the value of the latest listed call.
-  EXPECT_NEAR(FEU_PAR_EPSILON_C1_DE_THETA(500, 6010), 0.015, 1e-9);
-  EXPECT_NEAR(FEU_PAR_EPSILON_C1_DE_THETA(100, 1234), 0.015, 1e-9);
-  EXPECT_NEAR(FEU_PAR_KSY_DE_THETA(500, 7010), 0.78, 1e-6);
-  EXPECT_NEAR(FEU_PAR_KSY_DE_THETA(100, 42), 0.78, 1e-6);
-  EXPECT_EQ(FEU_PAR_EPSILON_ST_DE_THETA(8020), 0.15);
-  EXPECT_EQ(FEU_PAR_EPSILON_ST_DE_THETA(1), 0.15);
 }
 
 TEST(FeuParLoiMecanique, LoisContrainteDeformation) {
