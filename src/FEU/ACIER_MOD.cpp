@@ -7,15 +7,14 @@
 #include "Edition/QORERR_MOD.hpp"
 #include "FEU/FEU_COMMANDES.hpp"
 #include "FEU/FEU_GRAMMAIRES_MOD.hpp"
-#include "Prec/PREC_BD_MOD.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace ACIER_MOD {
 
 namespace {
 namespace ENR = VLD_ENREGISTREMENT_MOD;
-using PREC_BD_MOD::FIXER;
-using PREC_BD_MOD::LIRE;
+using VLD_ENREGISTREMENT_MOD::ENR_FIXER_SI;
+using VLD_ENREGISTREMENT_MOD::ENR_RENDRE_SI;
 constexpr std::string_view NOM = "+ACIER";
 void LOC_DECRIRE(ACIER_STR& a, ENR::Transferts& t) {
   t.texte(a.TITRE).reel(a.DIAMETRE).reel(a.SECTION).reel(a.MODULE_FROID).reel(a.LIMITE_ELASTIQUE);
@@ -33,36 +32,36 @@ void ACIER_LIRE_TITRE(const ACIER_STR& a, std::int32_t& n, std::span<char> titre
 }
 
 void ACIER_FIXER_PARAM(ACIER_STR& a, const ParamAcier& p) {
-  FIXER(a.DIAMETRE, p.diametre);
-  FIXER(a.SECTION, p.section);
-  FIXER(a.MODULE_FROID, p.module);
-  FIXER(a.LIMITE_ELASTIQUE, p.limite);
-  FIXER(a.CLASSE, p.classe);
-  FIXER(a.LAMINAGE, p.laminage);
+  ENR_FIXER_SI(a.DIAMETRE, p.diametre);
+  ENR_FIXER_SI(a.SECTION, p.section);
+  ENR_FIXER_SI(a.MODULE_FROID, p.module);
+  ENR_FIXER_SI(a.LIMITE_ELASTIQUE, p.limite);
+  ENR_FIXER_SI(a.CLASSE, p.classe);
+  ENR_FIXER_SI(a.LAMINAGE, p.laminage);
 }
 void ACIER_LIRE_PARAM(const ACIER_STR& a, const ParamAcier& p) {
-  LIRE(a.DIAMETRE, p.diametre);
-  LIRE(a.SECTION, p.section);
-  LIRE(a.MODULE_FROID, p.module);
-  LIRE(a.LIMITE_ELASTIQUE, p.limite);
-  LIRE(a.CLASSE, p.classe);
-  LIRE(a.LAMINAGE, p.laminage);
+  ENR_RENDRE_SI(a.DIAMETRE, p.diametre);
+  ENR_RENDRE_SI(a.SECTION, p.section);
+  ENR_RENDRE_SI(a.MODULE_FROID, p.module);
+  ENR_RENDRE_SI(a.LIMITE_ELASTIQUE, p.limite);
+  ENR_RENDRE_SI(a.CLASSE, p.classe);
+  ENR_RENDRE_SI(a.LAMINAGE, p.laminage);
 }
 
 void ACIER_ECRIRE_EN_BD(const ACIER_STR& a, std::int32_t num, int& ier) {
   ACIER_STR copie = a;
-  ier = PREC_BD_MOD::STATUT(ENR::ENR_ECRIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(copie, t); }));
+  ier = VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(ENR::ENR_ECRIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(copie, t); }));
 }
 
 void ACIER_LIRE_EN_BD(ACIER_STR& a, std::int32_t num, bool& existe, int& ier) {
   ACIER_VIDER(a);
-  ier = PREC_BD_MOD::STATUT(ENR::ENR_LIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(a, t); }, existe), false,
+  ier = VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(ENR::ENR_LIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(a, t); }, existe), false,
                             existe);
   if (ier != 0 || !existe) ACIER_VIDER(a);
 }
 
 void ACIER_RECHERCH_NUM_BD(std::int32_t& trouve, int mode, std::int32_t num, int& ier) {
-  PREC_BD_MOD::RECHERCHER(NOM, trouve, mode, num, ier);
+  VLD_ENREGISTREMENT_MOD::ENR_RECHERCHER_CODE(NOM, trouve, mode, num, ier);
 }
 
 }  // namespace ACIER_MOD

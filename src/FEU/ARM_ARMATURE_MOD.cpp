@@ -10,15 +10,14 @@
 #include "Edition/QORERR_MOD.hpp"
 #include "FEU/FEU_COMMANDES.hpp"
 #include "FEU/FEU_GRAMMAIRES_MOD.hpp"
-#include "Prec/PREC_BD_MOD.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace ARM_ARMATURE_MOD {
 
 namespace {
 namespace ENR = VLD_ENREGISTREMENT_MOD;
-using PREC_BD_MOD::FIXER;
-using PREC_BD_MOD::LIRE;
+using VLD_ENREGISTREMENT_MOD::ENR_FIXER_SI;
+using VLD_ENREGISTREMENT_MOD::ENR_RENDRE_SI;
 constexpr std::string_view NOM = "+ARMATURE";
 constexpr std::size_t CROISSANCE = 20;
 // An entry: two integers and four reals, in words.
@@ -49,19 +48,19 @@ std::int32_t ARM_ARMATURE_NT_ACIER(const ARM_STR& a) { return a.NB_TYPE; }
 void ARM_ARMATURE_LIRE_PARAM_STR(const ARM_STR& a, std::int32_t i, const ParamEntree& p) {
   if (i < 1 || std::size_t(i) > a.P_ARMA.size()) return;
   const TYP_PARAM& e = a.P_ARMA[std::size_t(i - 1)];
-  LIRE(e.NUM_ACIER, p.acier);
-  LIRE(e.QUANTITE, p.quantite);
-  LIRE(e.CODE_FACE, p.face);
-  LIRE(e.ENROBAGE, p.enrobage);
-  LIRE(e.COORDONNEES, p.coordonnees);
+  ENR_RENDRE_SI(e.NUM_ACIER, p.acier);
+  ENR_RENDRE_SI(e.QUANTITE, p.quantite);
+  ENR_RENDRE_SI(e.CODE_FACE, p.face);
+  ENR_RENDRE_SI(e.ENROBAGE, p.enrobage);
+  ENR_RENDRE_SI(e.COORDONNEES, p.coordonnees);
 }
 
 void ARM_ARMATURE_FIXER_PARAM(TYP_PARAM& e, const ParamEntree& p) {
-  FIXER(e.NUM_ACIER, p.acier);
-  FIXER(e.QUANTITE, p.quantite);
-  FIXER(e.CODE_FACE, p.face);
-  FIXER(e.ENROBAGE, p.enrobage);
-  FIXER(e.COORDONNEES, p.coordonnees);
+  ENR_FIXER_SI(e.NUM_ACIER, p.acier);
+  ENR_FIXER_SI(e.QUANTITE, p.quantite);
+  ENR_FIXER_SI(e.CODE_FACE, p.face);
+  ENR_FIXER_SI(e.ENROBAGE, p.enrobage);
+  ENR_FIXER_SI(e.COORDONNEES, p.coordonnees);
 }
 
 void ARM_AJOUTER_1_TYP_ACIER(ARM_STR& a, const TYP_PARAM& e, bool& ok) {
@@ -82,18 +81,18 @@ void ARM_COPIER_TYP_PARAM_DANS_ARM(ARM_STR& a, const TYP_PARAM& e, std::int32_t 
 void ARM_ARMATURE_ECRIRE_EN_BD(const ARM_STR& a, std::int32_t num, int& ier) {
   ARM_STR copie = a;
   copie.NB_TYPE = std::min<std::int32_t>(copie.NB_TYPE, std::int32_t(copie.P_ARMA.size()));
-  ier = PREC_BD_MOD::STATUT(ENR::ENR_ECRIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(copie, t); }));
+  ier = VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(ENR::ENR_ECRIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(copie, t); }));
 }
 
 void ARM_ARMATURE_LECTURE_EN_BD(ARM_STR& a, std::int32_t num, bool& existe, int& ier) {
   ARM_ARMATURE_VIDER(a);
-  ier = PREC_BD_MOD::STATUT(ENR::ENR_LIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(a, t); }, existe), false,
+  ier = VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(ENR::ENR_LIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(a, t); }, existe), false,
                             existe);
   if (ier != 0 || !existe) ARM_ARMATURE_VIDER(a);
 }
 
 void ARM_ARMATURE_RECHERCH_NUM_BD(std::int32_t& trouve, int mode, std::int32_t num, int& ier) {
-  PREC_BD_MOD::RECHERCHER(NOM, trouve, mode, num, ier);
+  VLD_ENREGISTREMENT_MOD::ENR_RECHERCHER_CODE(NOM, trouve, mode, num, ier);
 }
 
 }  // namespace ARM_ARMATURE_MOD

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <new>
 
-#include "Prec/PREC_BD_MOD.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace FEU_CARA_BAR_SECT_MOD {
@@ -103,7 +102,7 @@ void FEU_BAR_SEC_LIRE_TAB_CARA_INCENDIE(const FEU_BAR_SEC_STR& r, std::span<doub
 void FEU_BAR_SEC_ECRIRE_EN_BD(const FEU_BAR_SEC_STR& r, std::int32_t cle, int& ier) {
   FEU_BAR_SEC_STR copie;
   FEU_BAR_SEC_COPIER(r, copie);
-  ier = PREC_BD_MOD::STATUT(ENR::ENR_ECRIRE(NOM, cle, [&](ENR::Transferts& t) { LOC_DECRIRE(copie, t); }));
+  ier = VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(ENR::ENR_ECRIRE(NOM, cle, [&](ENR::Transferts& t) { LOC_DECRIRE(copie, t); }));
 }
 
 void FEU_TAB_BAR_FIB_ECRIRE_EN_BD(std::int32_t i, int& ier) {
@@ -120,7 +119,7 @@ void FEU_TAB_BAR_FIB_LIRE_EN_BD(std::int32_t i, bool& trouve, int& ier) {
   if (!LOC_DANS_TABLE(i) || !BAR_CARA_FEU.allouee) return;
   FEU_BAR_SEC_STR& e = BAR_CARA_FEU.ENTREES[std::size_t(i - 1)];
   FEU_BAR_SEC_VIDER(e);
-  ier = PREC_BD_MOD::STATUT(ENR::ENR_LIRE(NOM, i, [&](ENR::Transferts& t) { LOC_DECRIRE(e, t); }, trouve), false,
+  ier = VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(ENR::ENR_LIRE(NOM, i, [&](ENR::Transferts& t) { LOC_DECRIRE(e, t); }, trouve), false,
                             trouve);
   if (ier != 0 || !trouve) FEU_BAR_SEC_VIDER(e);
 }

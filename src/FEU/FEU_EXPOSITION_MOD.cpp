@@ -9,7 +9,6 @@
 #include "Edition/QORERR_MOD.hpp"
 #include "FEU/FEU_COMMANDES.hpp"
 #include "FEU/FEU_GRAMMAIRES_MOD.hpp"
-#include "Prec/PREC_BD_MOD.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace FEU_EXPOSITION_MOD {
@@ -17,8 +16,8 @@ namespace FEU_EXPOSITION_MOD {
 namespace {
 
 namespace ENR = VLD_ENREGISTREMENT_MOD;
-using PREC_BD_MOD::FIXER;
-using PREC_BD_MOD::LIRE;
+using VLD_ENREGISTREMENT_MOD::ENR_FIXER_SI;
+using VLD_ENREGISTREMENT_MOD::ENR_RENDRE_SI;
 
 constexpr std::string_view NOM = "+EXPO";
 constexpr std::size_t CROISSANCE = 20;
@@ -39,19 +38,19 @@ void LOC_DECRIRE(FEU_EXPO_STR& e, ENR::Transferts& t) {
 void FEU_EXPO_VIDER(FEU_EXPO_STR& e) { e = FEU_EXPO_STR{}; }
 
 void FEU_EXPO_FIXER_PARAM(FEU_EXPO_STR& e, const ParamExpo& p) {
-  FIXER(e.TYPE_EXPO, p.type);
-  FIXER(e.PROTECTION, p.protection);
-  FIXER(e.COEF_CONVECTION, p.coef_convection);
-  FIXER(e.MODE_CONVECTION, p.mode_convection);
-  FIXER(e.TEMP_CONSTANTE, p.temp_constante);
+  ENR_FIXER_SI(e.TYPE_EXPO, p.type);
+  ENR_FIXER_SI(e.PROTECTION, p.protection);
+  ENR_FIXER_SI(e.COEF_CONVECTION, p.coef_convection);
+  ENR_FIXER_SI(e.MODE_CONVECTION, p.mode_convection);
+  ENR_FIXER_SI(e.TEMP_CONSTANTE, p.temp_constante);
 }
 
 void FEU_EXPO_LIRE_PARAM(const FEU_EXPO_STR& e, const ParamExpo& p) {
-  LIRE(e.TYPE_EXPO, p.type);
-  LIRE(e.PROTECTION, p.protection);
-  LIRE(e.COEF_CONVECTION, p.coef_convection);
-  LIRE(e.MODE_CONVECTION, p.mode_convection);
-  LIRE(e.TEMP_CONSTANTE, p.temp_constante);
+  ENR_RENDRE_SI(e.TYPE_EXPO, p.type);
+  ENR_RENDRE_SI(e.PROTECTION, p.protection);
+  ENR_RENDRE_SI(e.COEF_CONVECTION, p.coef_convection);
+  ENR_RENDRE_SI(e.MODE_CONVECTION, p.mode_convection);
+  ENR_RENDRE_SI(e.TEMP_CONSTANTE, p.temp_constante);
 }
 
 std::int32_t FEU_EXPO_NB_EXPO(const FEU_EXPO_STR& e) { return e.NB_TT; }
@@ -90,18 +89,18 @@ void FEU_EXPO_ECRIRE_EN_BD(const FEU_EXPO_STR& e, std::int32_t num, int& ier) {
   FEU_EXPO_STR copie = e;
   copie.NB_TT = std::min<std::int32_t>(copie.NB_TT, std::int32_t(copie.TAB_TT.size()));
   copie.P_PRO.resize(std::size_t(std::max(copie.NB_PRO, 0)), 0.0);
-  ier = PREC_BD_MOD::STATUT(ENR::ENR_ECRIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(copie, t); }));
+  ier = VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(ENR::ENR_ECRIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(copie, t); }));
 }
 
 void FEU_EXPO_LIRE_EN_BD(FEU_EXPO_STR& e, std::int32_t num, bool& trouve, int& ier) {
   FEU_EXPO_VIDER(e);
-  ier = PREC_BD_MOD::STATUT(ENR::ENR_LIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(e, t); }, trouve), false,
+  ier = VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(ENR::ENR_LIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(e, t); }, trouve), false,
                             trouve);
   if (ier != 0 || !trouve) FEU_EXPO_VIDER(e);
 }
 
 void FEU_EXPO_RECHERCH_NUM_BD(std::int32_t& trouve, int mode, std::int32_t num, int& ier) {
-  PREC_BD_MOD::RECHERCHER(NOM, trouve, mode, num, ier);
+  VLD_ENREGISTREMENT_MOD::ENR_RECHERCHER_CODE(NOM, trouve, mode, num, ier);
 }
 
 }  // namespace FEU_EXPOSITION_MOD

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "Prec/PREC_BD_MOD.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace INC_FEU_MOD {
@@ -24,28 +23,28 @@ void INC_LIRE_TITRE(const INC_FEU_STR& f, std::int32_t& lg, std::span<char> text
 }
 
 void INC_FIXER_PARAM(INC_FEU_STR& f, const double* duree, const double* temp_initiale) {
-  PREC_BD_MOD::FIXER(f.DUREE, duree);
-  PREC_BD_MOD::FIXER(f.TEMP_INITIALE, temp_initiale);
+  VLD_ENREGISTREMENT_MOD::ENR_FIXER_SI(f.DUREE, duree);
+  VLD_ENREGISTREMENT_MOD::ENR_FIXER_SI(f.TEMP_INITIALE, temp_initiale);
 }
 void INC_LIRE_PARAM(const INC_FEU_STR& f, double* duree, double* temp_initiale) {
-  PREC_BD_MOD::LIRE(f.DUREE, duree);
-  PREC_BD_MOD::LIRE(f.TEMP_INITIALE, temp_initiale);
+  VLD_ENREGISTREMENT_MOD::ENR_RENDRE_SI(f.DUREE, duree);
+  VLD_ENREGISTREMENT_MOD::ENR_RENDRE_SI(f.TEMP_INITIALE, temp_initiale);
 }
 
 void INC_ECRIRE_EN_BD(const INC_FEU_STR& f, std::int32_t num, int& ier) {
   INC_FEU_STR copie = f;
-  ier = PREC_BD_MOD::STATUT(ENR::ENR_ECRIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(copie, t); }));
+  ier = VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(ENR::ENR_ECRIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(copie, t); }));
 }
 
 void INC_LIRE_EN_BD(INC_FEU_STR& f, std::int32_t num, bool& trouve, int& ier) {
   INC_VIDER(f);
-  ier = PREC_BD_MOD::STATUT(ENR::ENR_LIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(f, t); }, trouve), false,
+  ier = VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(ENR::ENR_LIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(f, t); }, trouve), false,
                             trouve);
   if (ier != 0 || !trouve) INC_VIDER(f);
 }
 
 void INC_RECHERCH_NUM_BD(std::int32_t num, int mode, std::int32_t& trouve, int& ier) {
-  PREC_BD_MOD::RECHERCHER(NOM, trouve, mode, num, ier);
+  VLD_ENREGISTREMENT_MOD::ENR_RECHERCHER_CODE(NOM, trouve, mode, num, ier);
 }
 
 }  // namespace INC_FEU_MOD

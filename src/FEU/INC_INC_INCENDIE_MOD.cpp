@@ -3,15 +3,14 @@
 
 #include <algorithm>
 
-#include "Prec/PREC_BD_MOD.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace INC_INC_INCENDIE_MOD {
 
 namespace {
 namespace ENR = VLD_ENREGISTREMENT_MOD;
-using PREC_BD_MOD::FIXER;
-using PREC_BD_MOD::LIRE;
+using VLD_ENREGISTREMENT_MOD::ENR_FIXER_SI;
+using VLD_ENREGISTREMENT_MOD::ENR_RENDRE_SI;
 constexpr std::string_view NOM = "+INCENDIE0";
 void LOC_DECRIRE(INC_INC_STR& c, ENR::Transferts& t) {
   t.texte(c.TITRE).entier(c.NUM_FEU).entier(c.NUM_CHARGE).logique(c.DILATATION).logique(c.PHASE);
@@ -28,26 +27,26 @@ void INC_INC_LIRE_TITRE(const INC_INC_STR& c, std::int32_t& lg, std::span<char> 
 }
 
 void INC_INC_FIXER_PARAM(INC_INC_STR& c, const ParamIncendie& p) {
-  FIXER(c.NUM_FEU, p.num_feu);
-  FIXER(c.NUM_CHARGE, p.num_charge);
-  FIXER(c.DILATATION, p.dilatation);
-  FIXER(c.PHASE, p.phase);
+  ENR_FIXER_SI(c.NUM_FEU, p.num_feu);
+  ENR_FIXER_SI(c.NUM_CHARGE, p.num_charge);
+  ENR_FIXER_SI(c.DILATATION, p.dilatation);
+  ENR_FIXER_SI(c.PHASE, p.phase);
 }
 void INC_INC_LIRE_PARAM(const INC_INC_STR& c, const ParamIncendie& p) {
-  LIRE(c.NUM_FEU, p.num_feu);
-  LIRE(c.NUM_CHARGE, p.num_charge);
-  LIRE(c.DILATATION, p.dilatation);
-  LIRE(c.PHASE, p.phase);
+  ENR_RENDRE_SI(c.NUM_FEU, p.num_feu);
+  ENR_RENDRE_SI(c.NUM_CHARGE, p.num_charge);
+  ENR_RENDRE_SI(c.DILATATION, p.dilatation);
+  ENR_RENDRE_SI(c.PHASE, p.phase);
 }
 
 void INC_INC_ECRIRE_EN_BD(const INC_INC_STR& c, std::int32_t num, int& ier) {
   INC_INC_STR copie = c;
-  ier = PREC_BD_MOD::STATUT(ENR::ENR_ECRIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(copie, t); }));
+  ier = VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(ENR::ENR_ECRIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(copie, t); }));
 }
 
 void INC_INC_LIRE_EN_BD(INC_INC_STR& c, std::int32_t num, bool& trouve, int& ier) {
   INC_INC_VIDER(c);
-  ier = PREC_BD_MOD::STATUT(ENR::ENR_LIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(c, t); }, trouve), false,
+  ier = VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(ENR::ENR_LIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(c, t); }, trouve), false,
                             trouve);
   if (ier != 0 || !trouve) INC_INC_VIDER(c);
 }
@@ -58,7 +57,7 @@ void INC_INC_LECT_NUM_BD(std::span<std::int32_t> LST_NUM_INC, std::int32_t& nb, 
   for (std::int32_t k = 1;;) {
     std::int32_t d = 0;
     int st = 0;
-    PREC_BD_MOD::RECHERCHER(NOM, d, 2, k, st);
+    VLD_ENREGISTREMENT_MOD::ENR_RECHERCHER_CODE(NOM, d, 2, k, st);
     if (st == 2) {
       ier = 2;
       return;

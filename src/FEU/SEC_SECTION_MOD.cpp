@@ -12,7 +12,6 @@
 #include "FEU/FEU_MAILLAGE_MOD.hpp"
 #include "FEU/FEU_COMMANDES.hpp"
 #include "FEU/FEU_GRAMMAIRES_MOD.hpp"
-#include "Prec/PREC_BD_MOD.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace SEC_SECTION_MOD {
@@ -20,8 +19,8 @@ namespace SEC_SECTION_MOD {
 namespace {
 
 namespace ENR = VLD_ENREGISTREMENT_MOD;
-using PREC_BD_MOD::FIXER;
-using PREC_BD_MOD::LIRE;
+using VLD_ENREGISTREMENT_MOD::ENR_FIXER_SI;
+using VLD_ENREGISTREMENT_MOD::ENR_RENDRE_SI;
 
 constexpr std::string_view NOM = "+SECTION";
 
@@ -52,44 +51,44 @@ void SEC_LIRE_TITRE(const SEC_SECTION_STR& s, std::int32_t& lg, std::span<char> 
 }
 
 void SEC_FIXER_PARAM(SEC_SECTION_STR& s, const ParamSection& p) {
-  FIXER(s.TYPE_SECTION, p.type);
-  FIXER(s.EPAISSEUR, p.epaisseur);
-  FIXER(s.LARGEUR, p.largeur);
-  FIXER(s.NUM_MATERIAU, p.materiau);
-  FIXER(s.PAS_MAILLAGE, p.pas);
-  FIXER(s.NUM_EXPOSITION, p.expositions);
-  FIXER(s.NUM_MAILLAGE, p.maillage);
+  ENR_FIXER_SI(s.TYPE_SECTION, p.type);
+  ENR_FIXER_SI(s.EPAISSEUR, p.epaisseur);
+  ENR_FIXER_SI(s.LARGEUR, p.largeur);
+  ENR_FIXER_SI(s.NUM_MATERIAU, p.materiau);
+  ENR_FIXER_SI(s.PAS_MAILLAGE, p.pas);
+  ENR_FIXER_SI(s.NUM_EXPOSITION, p.expositions);
+  ENR_FIXER_SI(s.NUM_MAILLAGE, p.maillage);
   if (p.perimetre) s.POINT_COORD.assign(p.perimetre->begin(), p.perimetre->begin() + std::ptrdiff_t(p.perimetre->size() / 3 * 3));
 }
 
 void SEC_LIRE_PARAM(const SEC_SECTION_STR& s, const ParamSection& p) {
-  LIRE(s.TYPE_SECTION, p.type);
-  LIRE(s.EPAISSEUR, p.epaisseur);
-  LIRE(s.LARGEUR, p.largeur);
-  LIRE(s.NUM_MATERIAU, p.materiau);
-  LIRE(s.PAS_MAILLAGE, p.pas);
-  LIRE(s.NUM_EXPOSITION, p.expositions);
-  LIRE(s.NUM_MAILLAGE, p.maillage);
-  LIRE(s.POINT_COORD, p.perimetre);
-  LIRE(s.PARAM_RESERVE, p.reserve);
+  ENR_RENDRE_SI(s.TYPE_SECTION, p.type);
+  ENR_RENDRE_SI(s.EPAISSEUR, p.epaisseur);
+  ENR_RENDRE_SI(s.LARGEUR, p.largeur);
+  ENR_RENDRE_SI(s.NUM_MATERIAU, p.materiau);
+  ENR_RENDRE_SI(s.PAS_MAILLAGE, p.pas);
+  ENR_RENDRE_SI(s.NUM_EXPOSITION, p.expositions);
+  ENR_RENDRE_SI(s.NUM_MAILLAGE, p.maillage);
+  ENR_RENDRE_SI(s.POINT_COORD, p.perimetre);
+  ENR_RENDRE_SI(s.PARAM_RESERVE, p.reserve);
 }
 
 std::int32_t SEC_NB_POINTS(const SEC_SECTION_STR& s) { return std::int32_t(s.POINT_COORD.size() / 3); }
 
 void SEC_ECRIRE_EN_BD(const SEC_SECTION_STR& s, std::int32_t num, int& ier) {
   SEC_SECTION_STR copie = s;
-  ier = PREC_BD_MOD::STATUT(ENR::ENR_ECRIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(copie, t); }));
+  ier = VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(ENR::ENR_ECRIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(copie, t); }));
 }
 
 void SEC_LECTURE_EN_BD(SEC_SECTION_STR& s, std::int32_t num, bool& trouve, int& ier) {
   SEC_VIDER(s);
-  ier = PREC_BD_MOD::STATUT(ENR::ENR_LIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(s, t); }, trouve), false,
+  ier = VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(ENR::ENR_LIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(s, t); }, trouve), false,
                             trouve);
   if (ier != 0 || !trouve) SEC_VIDER(s);
 }
 
 void SEC_RECHERCH_NUM_BD(std::int32_t num, int mode, std::int32_t& trouve, int& ier) {
-  PREC_BD_MOD::RECHERCHER(NOM, trouve, mode, num, ier);
+  VLD_ENREGISTREMENT_MOD::ENR_RECHERCHER_CODE(NOM, trouve, mode, num, ier);
 }
 
 std::string SEC_NOM_TEMPERATURE(std::int32_t feu) {
@@ -103,7 +102,7 @@ void SEC_ECRIRE_EN_BD_TEMPERATURE(std::int32_t feu, std::int32_t section, std::s
   std::vector<double> a(TMAILLE.begin(), TMAILLE.end()), b(TMAILLEX.begin(), TMAILLEX.end());
   b.resize(a.size(), 0.0);
   std::int32_t n = std::int32_t(a.size());
-  ier = PREC_BD_MOD::STATUT(ENR::ENR_ECRIRE(SEC_NOM_TEMPERATURE(feu), section,
+  ier = VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(ENR::ENR_ECRIRE(SEC_NOM_TEMPERATURE(feu), section,
                                             [&](ENR::Transferts& t) { t.entier(n).reels(a).reels(b); }));
 }
 
@@ -121,7 +120,7 @@ void SEC_LECTURE_EN_BD_TEMPERATURE(std::int32_t feu, std::int32_t section, std::
         t.reels(a).reels(b);
       },
       existe);
-  ier = PREC_BD_MOD::STATUT(s, false, existe);
+  ier = VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(s, false, existe);
   if (ier == 0 && !existe) ier = 1;
   if (ier != 0) {
     n = 0;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <new>
 
-#include "Prec/PREC_BD_MOD.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace CB0_MOD {
 
@@ -64,11 +64,11 @@ void LOC_CHAMPS(CB0_CABLE& e, const ChampsCB0& c, F f) {
 void CB0_VIDER_CABLE_CB0(CB0_CABLE& e) { e = CB0_CABLE{}; }
 
 void CB0_FIXER_CABLE_CB0(CB0_CABLE& e, const ChampsCB0& c) {
-  LOC_CHAMPS(e, c, PREC_BD_MOD::FIXER);
+  LOC_CHAMPS(e, c, VLD_ENREGISTREMENT_MOD::ENR_FIXER_SI);
 }
 
 void CB0_LIRE_CHAMP_CABLE_CB0(const CB0_CABLE& e, const ChampsCB0& c) {
-  LOC_CHAMPS(const_cast<CB0_CABLE&>(e), c, PREC_BD_MOD::LIRE);
+  LOC_CHAMPS(const_cast<CB0_CABLE&>(e), c, VLD_ENREGISTREMENT_MOD::ENR_RENDRE_SI);
 }
 
 void CB0_AJOUTER_CAB_CB0(CB0_TABLE& t, const CB0_CABLE& e, bool& ok) {
@@ -128,7 +128,7 @@ void CB0_ECRIRE_EN_BD(const CB0_TABLE& t, int& ier) {
   CB0_TABLE copie = t;  // the transfers take their values by reference
   bool entrees = false;
   const auto s = ENR::ENR_ECRIRE(NOM_CB0, 1, [&](ENR::Transferts& tr) { LOC_DECRIRE(copie, tr, entrees); });
-  ier = s == ENR::ENR_ECHEC && entrees ? 1 : PREC_BD_MOD::STATUT(s);
+  ier = s == ENR::ENR_ECHEC && entrees ? 1 : VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(s);
 }
 
 // Status 2 when the engine fails to open, ask or close; 1 when a count or an
@@ -138,7 +138,7 @@ void CB0_LIRE_EN_BD(CB0_TABLE& t, bool& existe, int& ier) {
   bool entrees = false;
   const auto s = ENR::ENR_LIRE(NOM_CB0, 1, [&](ENR::Transferts& tr) { LOC_DECRIRE(t, tr, entrees); }, existe);
   const bool lecture = s == ENR::ENR_ECHEC || s == ENR::ENR_REFUS || s == ENR::ENR_MEMOIRE;
-  ier = lecture ? 1 : PREC_BD_MOD::STATUT(s, false, existe);
+  ier = lecture ? 1 : VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(s, false, existe);
   if (lecture) t = CB0_TABLE{};
 }
 

@@ -7,15 +7,15 @@
 #include <new>
 
 #include "Base/QOR_TYPE_PB.hpp"
-#include "Prec/PREC_BD_MOD.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace CBJ_MOD {
 
 namespace {
 
 namespace ENR = VLD_ENREGISTREMENT_MOD;
-using PREC_BD_MOD::FIXER;
-using PREC_BD_MOD::LIRE;
+using VLD_ENREGISTREMENT_MOD::ENR_FIXER_SI;
+using VLD_ENREGISTREMENT_MOD::ENR_RENDRE_SI;
 
 constexpr std::size_t BLOC_20 = 20;
 constexpr std::size_t BLOC_CB2 = 100;
@@ -160,7 +160,7 @@ int LOC_STATUT_LECTURE(ENR::Statut s, Table& t, bool& existe) {
     t = Table{};
     return 1;
   }
-  return PREC_BD_MOD::STATUT(s, false, existe);
+  return VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(s, false, existe);
 }
 
 void LOC_FIXER_6(std::array<double, 6>& p, const ChampsPoint6& c) {
@@ -233,7 +233,7 @@ void CBJ_ECRIRE_CB1_EN_BD(const CB1& t, std::int32_t cable, int type, std::int32
   CB1& lu = const_cast<CB1&>(t);
   const auto s = ENR::ENR_ECRIRE(CBJ_NOM_ENTITE(type, cas, 1), cable,
                                  [&](ENR::Transferts& tr) { LOC_DECRIRE_CB1(lu, nb, type_pb == QOR_TYPE_PB::PB_PLAN, tr); });
-  ier = PREC_BD_MOD::STATUT(s);
+  ier = VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(s);
 }
 
 void CBJ_LIRE_CB1_EN_BD(CB1& t, std::int32_t cable, int type, std::int32_t cas, int type_pb, bool& existe, int& ier) {
@@ -248,9 +248,9 @@ void CBJ_VIDER_CB1(CB1& t, int& ier) {
   t = CB1{};
 }
 
-void CBJ_FIXER_CB1(CB1& t, const EnteteCB1& e) { LOC_CHAMPS_ENTETE(t, e, FIXER); }
+void CBJ_FIXER_CB1(CB1& t, const EnteteCB1& e) { LOC_CHAMPS_ENTETE(t, e, ENR_FIXER_SI); }
 
-void CBJ_LIRE_CB1(const CB1& t, const EnteteCB1& e) { LOC_CHAMPS_ENTETE(const_cast<CB1&>(t), e, LIRE); }
+void CBJ_LIRE_CB1(const CB1& t, const EnteteCB1& e) { LOC_CHAMPS_ENTETE(const_cast<CB1&>(t), e, ENR_RENDRE_SI); }
 
 std::int32_t CBJ_NB_PT_CAB_CB1(const CB1& t) { return t.NB_PT_CAB; }
 
@@ -270,10 +270,10 @@ void CBJ_LIRE_TAB_POINT_CB1(const CB1& t, std::span<POINT_CB1> points, int& ier)
 
 void CBJ_VIDER_POINT_CB1(POINT_CB1& p) { p = POINT_CB1{}; }
 
-void CBJ_FIXER_POINT_CB1(POINT_CB1& p, const ChampsPointCB1& c) { LOC_CHAMPS_POINT(p, c, FIXER); }
+void CBJ_FIXER_POINT_CB1(POINT_CB1& p, const ChampsPointCB1& c) { LOC_CHAMPS_POINT(p, c, ENR_FIXER_SI); }
 
 void CBJ_LIRE_CHAMP_POINT_CB1(const POINT_CB1& p, const ChampsPointCB1& c) {
-  LOC_CHAMPS_POINT(const_cast<POINT_CB1&>(p), c, LIRE);
+  LOC_CHAMPS_POINT(const_cast<POINT_CB1&>(p), c, ENR_RENDRE_SI);
 }
 
 // ---- CB2 and CB3 ------------------------------------------------------------------------
@@ -285,7 +285,7 @@ void CBJ_ECRIRE_CB2_EN_BD(const CB2& t, std::int32_t cable, int type, std::int32
     tr.entier(nb);
     LOC_POINTS_6(lu, nb, tr);
   });
-  ier = PREC_BD_MOD::STATUT(s);
+  ier = VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(s);
 }
 
 void CBJ_LIRE_CB2_EN_BD(CB2& t, std::int32_t cable, int type, std::int32_t cas, bool& existe, int& ier) {
@@ -304,7 +304,7 @@ void CBJ_ECRIRE_CB3_EN_BD(const CB3& t, std::int32_t cable, int type, std::int32
     tr.entier(nb).reel(lu.SIGMA_MT).logique(lu.OK_INC);
     LOC_POINTS_6(lu, nb, tr);
   });
-  ier = PREC_BD_MOD::STATUT(s);
+  ier = VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(s);
 }
 
 void CBJ_LIRE_CB3_EN_BD(CB3& t, std::int32_t cable, int type, std::int32_t cas, bool& existe, int& ier) {
@@ -314,7 +314,7 @@ void CBJ_LIRE_CB3_EN_BD(CB3& t, std::int32_t cable, int type, std::int32_t cas, 
     LOC_POINTS_6(lu, lu.NB_PT_CAB, tr);
   }, existe);
   // A read that fails before the engine answers keeps the former content.
-  if (s == ENR::ENR_CONNEXION || s == ENR::ENR_QUESTION) return void(ier = PREC_BD_MOD::STATUT(s));
+  if (s == ENR::ENR_CONNEXION || s == ENR::ENR_QUESTION) return void(ier = VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(s));
   t = std::move(lu);
   ier = LOC_STATUT_LECTURE(s, t, existe);
 }
@@ -388,7 +388,7 @@ void CBJ_ECRIRE_NUMS_I_BR_EN_BD(const NUMS_I_BR& l, std::int32_t cable, int type
     tr.entier(nb);
     for (double& r : reels) tr.reel(r);
   });
-  ier = PREC_BD_MOD::STATUT(s);
+  ier = VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(s);
 }
 
 // Status 1 when the count cannot be a list or its storage cannot be had.
@@ -406,7 +406,7 @@ void CBJ_LIRE_NUMS_I_BR_EN_BD(NUMS_I_BR& l, std::int32_t cable, int type, std::i
       b = std::int32_t(std::trunc(r));
     }
   }, existe);
-  ier = s == ENR::ENR_REFUS || s == ENR::ENR_MEMOIRE ? 1 : PREC_BD_MOD::STATUT(s, false, existe);
+  ier = s == ENR::ENR_REFUS || s == ENR::ENR_MEMOIRE ? 1 : VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(s, false, existe);
 }
 
 void CBJ_VIDER_NUMS_I_BR(NUMS_I_BR& l, int& ier) {

@@ -6,7 +6,7 @@
 #include <new>
 
 #include "Decode/DEC_MOD.hpp"
-#include "Prec/PREC_BD_MOD.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace CBL_MOD {
 
@@ -260,16 +260,16 @@ void CBL_LIRE_EN_BD(CBL_CABLE& c, std::int32_t num, bool& existe, int& ier) {
   CBL_VIDER(c);
   c.NUM_CABLE = num;
   const auto s = ENR::ENR_LIRE(NOM_CAB, num, [&](ENR::Transferts& t) { LOC_DECRIRE(c, t); }, existe);
-  ier = PREC_BD_MOD::STATUT(s, true, existe) == 0 ? CBL_OK : CBL_ECHEC_BD;
+  ier = VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(s, true, existe) == 0 ? CBL_OK : CBL_ECHEC_BD;
   if (!existe) CBL_VIDER(c);
 }
 
 void CBL_RECHERCH_NUM_BD(std::int32_t& trouve, int direction, std::int32_t cle, int& ier) {
-  PREC_BD_MOD::RECHERCHER(NOM_CAB, trouve, direction, cle, ier);
+  VLD_ENREGISTREMENT_MOD::ENR_RECHERCHER_CODE(NOM_CAB, trouve, direction, cle, ier);
 }
 
 void CBL_RECHERCH_NB_TABNUM_BD(std::int32_t capacite, std::int32_t& nb, std::span<std::int32_t> nums, int& ier) {
-  PREC_BD_MOD::LISTER(NOM_CAB, capacite, nb, nums, ier);
+  VLD_ENREGISTREMENT_MOD::ENR_LISTER_CODE(NOM_CAB, capacite, nb, nums, ier);
 }
 
 }  // namespace CBL_MOD

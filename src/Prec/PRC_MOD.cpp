@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "Prec/PREC_BD_MOD.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace PRC_MOD {
 
@@ -69,7 +69,7 @@ void PRC_LIRE_CARA(const PRC_DISPOSITIF& d, const CaraPrec& c) {
 void PRC_ECRIRE_EN_BD(const PRC_DISPOSITIF& d, int& ier) {
   PRC_DISPOSITIF copie = d;
   const auto s = ENR::ENR_ECRIRE(NOM_PRE, d.NUM_DISPO_PREC, [&](ENR::Transferts& t) { LOC_DECRIRE(copie, t); });
-  ier = PREC_BD_MOD::STATUT(s);
+  ier = VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(s);
 }
 
 // Number 0 (a device not defined), refused by the engine, is no device.
@@ -77,12 +77,12 @@ void PRC_LIRE_EN_BD(PRC_DISPOSITIF& d, std::int32_t num, bool& existe, int& ier)
   PRC_VIDER(d);
   d.NUM_DISPO_PREC = num;
   const auto s = ENR::ENR_LIRE(NOM_PRE, num, [&](ENR::Transferts& t) { LOC_DECRIRE(d, t); }, existe);
-  ier = PREC_BD_MOD::STATUT(s, true, existe);
+  ier = VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(s, true, existe);
   if (!existe) PRC_VIDER(d);
 }
 
 void PRC_RECHERCH_NUM_BD(std::int32_t& trouve, int mode, std::int32_t num, int& ier) {
-  PREC_BD_MOD::RECHERCHER(NOM_PRE, trouve, mode, num, ier);
+  VLD_ENREGISTREMENT_MOD::ENR_RECHERCHER_CODE(NOM_PRE, trouve, mode, num, ier);
 }
 
 void PRC_COPIER_PREC_VIDE(const PRC_DISPOSITIF& source, PRC_DISPOSITIF& cible) { cible = source; }

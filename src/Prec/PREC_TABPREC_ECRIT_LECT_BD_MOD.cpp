@@ -8,7 +8,7 @@
 #include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Prec/CBK_TABTENSION.hpp"
-#include "Prec/PREC_BD_MOD.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
 #include "Veld/VLD_MODULE.hpp"
 

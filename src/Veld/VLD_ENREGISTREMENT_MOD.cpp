@@ -290,4 +290,30 @@ Statut ENR_EFFACER(std::string_view entite, std::int32_t numero, int connexion) 
   return s;
 }
 
+// ---- what the owners hand their callers ---------------------------------------
+
+int ENR_CODE_RETOUR(Statut s, bool refus_absent) {
+  if (s == ENR_OK) return 0;
+  const bool refus = s == ENR_CONNEXION || s == ENR_QUESTION || s == ENR_OUVERTURE;
+  return refus && refus_absent ? 0 : 2;
+}
+
+int ENR_CODE_RETOUR(Statut s, bool refus_absent, bool& existe) {
+  if (s == ENR_OUVERTURE) existe = false;  // stored, but never opened
+  return ENR_CODE_RETOUR(s, refus_absent);
+}
+
+namespace {
+int ENR_CODE_QUESTION(Statut s) { return s == ENR_OK ? 0 : s == ENR_QUESTION ? 1 : 2; }
+}  // namespace
+
+void ENR_RECHERCHER_CODE(std::string_view entite, std::int32_t& trouve, int relation, std::int32_t cle, int& ier) {
+  ier = ENR_CODE_QUESTION(ENR_RECHERCHER(entite, cle, relation, trouve));
+}
+
+void ENR_LISTER_CODE(std::string_view entite, std::int32_t capacite, std::int32_t& nb, std::span<std::int32_t> cles,
+                     int& ier) {
+  ier = ENR_CODE_QUESTION(ENR_LISTER(entite, 1, VLD_PARAMETRES_MOD::VLD_PAR_MAX_S_ENTITE, capacite, nb, cles));
+}
+
 }  // namespace VLD_ENREGISTREMENT_MOD

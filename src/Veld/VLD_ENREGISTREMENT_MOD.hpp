@@ -177,4 +177,32 @@ bool ENR_NUMEROS(std::string_view entite, std::int32_t capacite, std::int32_t& n
 // spans several entities.
 Statut ENR_EFFACER(std::string_view entite, std::int32_t numero, int connexion = 0);
 
+// ---- what the owners hand their callers ---------------------------------------
+// Most owners (the cable, fire and material records among them) give their
+// callers a plain code rather than a Statut; these turn one into the other.
+
+// The code of a write or read: 0 done (a read: or nothing stored), 2 the
+// engine failed. With `refus_absent`, an engine that refuses the connection,
+// the question or the opening (a key out of its range) in a read counts as
+// nothing stored. `existe` is false as well for a key stored but whose
+// sub-entity could not be opened.
+int ENR_CODE_RETOUR(Statut s, bool refus_absent = false);
+int ENR_CODE_RETOUR(Statut s, bool refus_absent, bool& existe);
+// The stored key relative to `cle` (Relation); code 0 found, 1 none or
+// refused, 2 connection.
+void ENR_RECHERCHER_CODE(std::string_view entite, std::int32_t& trouve, int relation, std::int32_t cle, int& ier);
+// The count of stored keys and the first min(count, capacite) of them; code
+// 0, 1 listing refused, 2 connection.
+void ENR_LISTER_CODE(std::string_view entite, std::int32_t capacite, std::int32_t& nb, std::span<std::int32_t> cles,
+                     int& ier);
+
+// Accessors with optional arguments of an owner's fields: a setter gives each
+// present argument to its field, a getter the reverse.
+inline constexpr auto ENR_FIXER_SI = [](auto& champ, auto* arg) {
+  if (arg) champ = *arg;
+};
+inline constexpr auto ENR_RENDRE_SI = [](auto& champ, auto* arg) {
+  if (arg) *arg = champ;
+};
+
 }  // namespace VLD_ENREGISTREMENT_MOD
