@@ -10,11 +10,13 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "FEU/FEU_MAILLAGE_MOD.hpp"
 #include "autres/QOR_ALEATOIRE_MOD.hpp"
+#include "autres/QOR_PARAMETRES_MOD.hpp"
 #include "autres/QOR_PROCESSUS.hpp"
 
 namespace {
@@ -64,9 +66,21 @@ void BM_QvoronoiSeul(benchmark::State& etat) {
   Maillage m;
   int ier = 0;
   QOR_ALEATOIRE_MOD::QOR_ALEATOIRE_GRAINE();
-  FEU_MAILLAGE(m, ier, message);
-  FEU_MAILLAGE_PERIMETRE3D(*m, PI_DECK, PAS(etat), ier, message);  // writes the sites of the half
   const std::string programme = LOC_PROGRAMME_QVORONOI();
+  // The generator's exchange folder goes after the call: a stand-in keeps a
+  // copy of the sites of the half it is given, then runs qvoronoi on them.
+  const std::string copieur = (r.rep / "copieur").string();
+  {
+    std::ofstream f(copieur);
+    f << "#!/bin/sh\nfor a; do [ \"$prec\" = TI ] && cp \"$a\" voronoisectionin.txt; prec=\"$a\"; done\nexec '"
+      << programme << "' \"$@\"\n";
+  }
+  fs::permissions(copieur, fs::perms::owner_all);
+  const std::string avant = QOR_PARAMETRES_MOD::CMD_QVORONOI;
+  QOR_PARAMETRES_MOD::CMD_QVORONOI = copieur;
+  FEU_MAILLAGE(m, ier, message);
+  FEU_MAILLAGE_PERIMETRE3D(*m, PI_DECK, PAS(etat), ier, message);
+  QOR_PARAMETRES_MOD::CMD_QVORONOI = avant;
   for (auto _ : etat) {
     int e = 0;
     QOR_LANCER_PROGRAMME(programme, {"R0", "C-1.1e-7", "o", "Fv", "TI", "voronoisectionin.txt", "TO", "sortie.txt"},

@@ -693,6 +693,25 @@ struct Cisaillement {
 
 }  // namespace
 
+void FEU_MAILLAGE_SIGNATURE(const FEU_MAILLAGE_TYPE& MAILLAGE, std::vector<double>& signature) {
+  const FEU_MAILLAGE_TYPE& m = MAILLAGE;
+  signature.clear();
+  signature.insert(signature.end(), {double(m.NBMAILLES), double(m.NBFACETSTOTAL), double(m.NBPTCOORD), m.CDG[0],
+                                     m.CDG[1]});
+  for (std::int32_t c = 1; c <= m.NBMAILLES; ++c) {
+    for (int r = 1; r <= 6; ++r) signature.push_back(m.geom(r, c));
+    const int nf = m.NBFACETS[std::size_t(c - 1)];
+    signature.push_back(nf);
+    for (int j = 1; j <= nf; ++j) signature.push_back(m.facette(j, c));
+  }
+  for (std::int32_t f = 1; f <= m.NBFACETSTOTAL; ++f) {
+    for (int r = 1; r <= 3; ++r) signature.insert(signature.end(), {double(m.cote(r, f)), m.distance(r, f)});
+    signature.insert(signature.end(), {m.FACET_S_ENCHANGE[std::size_t(f - 1)], double(m.extremite(1, f)),
+                                       double(m.extremite(2, f))});
+  }
+  for (std::int32_t p = 1; p <= m.NBPTCOORD; ++p) signature.insert(signature.end(), {m.sommet(1, p), m.sommet(2, p)});
+}
+
 double LOC_MOYENNE_LOG(double x0, double xL) {
   if (0.001 * (x0 + xL) > std::abs(x0 - xL)) return (x0 + xL) / 2.0;
   return (xL - x0) / (std::log(xL) - std::log(x0));

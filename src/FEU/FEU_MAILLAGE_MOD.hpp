@@ -208,6 +208,11 @@ void FEU_MAILLAGE_GET_SECANTSTIFFNESS(const FEU_MAILLAGE_TYPE& MAILLAGE, std::sp
                                       std::span<const double> MUL, std::span<double> SIGMA_T,
                                       SECTION_STIFFNESS& resultat, int& ier, std::span<char> message,
                                       const std::string& repertoire = {});
+// The signature of a mesh: every value its section constants depend on
+// (the counts, the cell integrals and facets, the facets' sides, lengths,
+// distances and end points, the vertices, CDG), capacities left out; two
+// meshes of one signature give the same constants.
+void FEU_MAILLAGE_SIGNATURE(const FEU_MAILLAGE_TYPE& MAILLAGE, std::vector<double>& signature);
 // The logarithmic mean of two end values (their mean when they are close).
 double LOC_MOYENNE_LOG(double x0, double xL);
 

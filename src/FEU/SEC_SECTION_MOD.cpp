@@ -5,6 +5,8 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <mutex>
 
 #include "Base/QOR_TYPE_PB.hpp"
 #include "Decode/DEC_MOD.hpp"
@@ -23,6 +25,41 @@ using VLD_ENREGISTREMENT_MOD::ENR_FIXER_SI;
 using VLD_ENREGISTREMENT_MOD::ENR_RENDRE_SI;
 
 constexpr std::string_view NOM = "+SECTION";
+
+// The constants of the perimeter sections computed in this run, by section
+// number, with the signature of the mesh they came from (every bar of a
+// section takes them: its shear and torsion problems are solved once). A
+// mesh whose signature differs (the section redefined, meshed again) has
+// them computed anew. Emptied by SEC_OUBLIER_CONSTANTES.
+struct ConstantesConnues {
+  std::vector<double> signature;
+  FEU_MAILLAGE_MOD::SECTION_STIFFNESS k;
+};
+std::map<std::int32_t, ConstantesConnues> CONSTANTES_CONNUES;
+std::mutex CONSTANTES_VERROU;
+
+// The constants of the mesh of section `num` with unit moduli: those known
+// for the same mesh, else computed (and kept when they could be).
+void SEC_CONSTANTES_MAILLAGE(std::int32_t num, const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& m,
+                             FEU_MAILLAGE_MOD::SECTION_STIFFNESS& k, int& st, std::span<char> message) {
+  st = 0;
+  std::vector<double> signature;
+  FEU_MAILLAGE_MOD::FEU_MAILLAGE_SIGNATURE(m, signature);
+  {
+    const std::lock_guard<std::mutex> verrou(CONSTANTES_VERROU);
+    const auto it = CONSTANTES_CONNUES.find(num);
+    if (it != CONSTANTES_CONNUES.end() && it->second.signature == signature) {
+      k = it->second.k;
+      return;
+    }
+  }
+  const std::vector<double> un(std::size_t(std::max(m.NBMAILLES, 0)), 1.0);
+  std::vector<double> sigma(4 * un.size());
+  FEU_MAILLAGE_MOD::FEU_MAILLAGE_GET_SECANTSTIFFNESS(m, un, un, un, un, sigma, k, st, message);
+  if (st > 0) return;
+  const std::lock_guard<std::mutex> verrou(CONSTANTES_VERROU);
+  CONSTANTES_CONNUES[num] = {std::move(signature), k};
+}
 
 // Message 2260 and its codes: the section's constants could not be had.
 constexpr int MSG_CONSTANTES = 2260;
@@ -172,6 +209,11 @@ void SEC_TAILLES_REPERE(const SEC_SECTION_STR& s, int type, double& ty, double& 
   tz = debout ? s.EPAISSEUR : s.LARGEUR;
 }
 
+void SEC_OUBLIER_CONSTANTES() {
+  const std::lock_guard<std::mutex> verrou(CONSTANTES_VERROU);
+  CONSTANTES_CONNUES.clear();
+}
+
 void SEC_SECTION_CARA_ELASTIQUE(int type, SEC_SECTION_STR& s, std::int32_t num, double& A, double& Sy, double& Sz,
                                 double& J, double& Iy, double& Iz, double& Ip, double& ey, double& ez,
                                 double& alpha, int& ier) {
@@ -185,11 +227,11 @@ void SEC_SECTION_CARA_ELASTIQUE(int type, SEC_SECTION_STR& s, std::int32_t num, 
   std::array<char, 1024> message;
   // Message 2260 about the section: a child program missing (where it was
   // looked for) or the solve of its constants failed, with the text found.
-  const auto echec_programme = [&](int code) {
+  const auto echec_programme = [&](int code, int statut) {
     std::string_view texte(message.data(), message.size());
     texte = texte.substr(0, texte.find_last_not_of(' ') + 1);
     QORERR_MOD::QORERR_SIGNALER(MSG_CONSTANTES, num, code, texte);
-    ier = 9;
+    ier = statut;
   };
   message.fill(' ');
   FEU_MAILLAGE_MOD::Maillage m;
@@ -204,24 +246,26 @@ void SEC_SECTION_CARA_ELASTIQUE(int type, SEC_SECTION_STR& s, std::int32_t num, 
     SEC_ORIENTER_MAILLAGE(s, type, *m);
   } else {
     SEC_MAILLER(s, type, *m, st, message);
-    if (st == FEU_MAILLAGE_MOD::FM_SANS_VORONOI) return echec_programme(CST_SANS_VORONOI);
+    if (st == FEU_MAILLAGE_MOD::FM_SANS_VORONOI) return echec_programme(CST_SANS_VORONOI, 15);
     if (st != 0) return echec(num, 12, 9);
   }
-  FEU_MAILLAGE_MOD::FEU_MAILLAGE_ECRIRE_EN_BD(*m, num, st);
-  if (st != 0) return echec(num, 13, 9);
-  s.NUM_MAILLAGE = num;
+  // The mesh and the record are written when they change: a mesh read back
+  // under the section's own number is there already (its readers orient it).
   int st_section = 0;
-  SEC_ECRIRE_EN_BD(s, num, st_section);
+  if (s.NUM_MAILLAGE != num) {
+    FEU_MAILLAGE_MOD::FEU_MAILLAGE_ECRIRE_EN_BD(*m, num, st);
+    if (st != 0) return echec(num, 13, 9);
+    s.NUM_MAILLAGE = num;
+    SEC_ECRIRE_EN_BD(s, num, st_section);
+  }
   std::int32_t n = 0;
   FEU_MAILLAGE_MOD::FEU_MAILLAGE_GETNBMAILLE(*m, n);
   FEU_MAILLAGE_MOD::SECTION_STIFFNESS k;
   if (s.TYPE_SECTION == SEC_PERIMETRE) {
-    const std::vector<double> un(std::size_t(std::max(n, 0)), 1.0);
-    std::vector<double> sigma(4 * un.size());
-    FEU_MAILLAGE_MOD::FEU_MAILLAGE_GET_SECANTSTIFFNESS(*m, un, un, un, un, sigma, k, st, message);
-    if (st == FEU_MAILLAGE_MOD::FM_SANS_SOLVEUR) return echec_programme(CST_SANS_SOLVEUR);
+    SEC_CONSTANTES_MAILLAGE(num, *m, k, st, message);
+    if (st == FEU_MAILLAGE_MOD::FM_SANS_SOLVEUR) return echec_programme(CST_SANS_SOLVEUR, 9);
     if (st == FEU_MAILLAGE_MOD::FM_MEMOIRE) return echec(num, 9, 9);
-    if (st > 0) return echec_programme(CST_RESOLUTION);
+    if (st > 0) return echec_programme(CST_RESOLUTION, 9);
   }
   if (st_section != 0) return echec(num, 12, 9);
   const bool perimetre = s.TYPE_SECTION == SEC_PERIMETRE;

@@ -13,6 +13,10 @@
 // Statuses: 0 done, 1 nothing found (search, temperatures), 2 the engine
 // failed.
 //
+// Module data: the constants of the perimeter sections computed in the run,
+// by section number with the signature of their mesh, shared by every bar
+// of the section (SEC_OUBLIER_CONSTANTES empties them).
+//
 // The command SECTION refuses what no mesh can be made of: a mesh step of 0
 // or less, a slab or rectangle smaller than its step, a perimeter of fewer
 // than three distinct points, of no area, crossing itself or of more than
@@ -115,13 +119,19 @@ void SEC_TAILLES_REPERE(const SEC_SECTION_STR& s, int type, double& ty, double& 
 // mesh is read when it has one stored, else built and stored, and the record
 // rewritten with its number; slabs and rectangles take the closed forms of a
 // rectangle, perimeter sections the constants of the mesh with unit moduli
-// (in a space frame the record keeps their principal angle). Statuses: 0; 1
-// a negative size; 9 a mesh that cannot be made, read or stored, or a record
-// not rewritten (message 2139); 10 a stored mesh that is missing; 15 no
-// Voronoi program for a perimeter. Every output 0 on a failure.
+// (in a space frame the record keeps their principal angle), computed once
+// for all the bars of a section while its mesh stays the same. Statuses: 0;
+// 1 a negative size; 9 a mesh that cannot be made, read or stored, or a
+// record not rewritten (message 2139), or no sparse solver program or a
+// failed solve (message 2260); 10 a stored mesh that is missing; 15 no
+// Voronoi program for a perimeter (message 2260). Every output 0 on a
+// failure.
 void SEC_SECTION_CARA_ELASTIQUE(int type, SEC_SECTION_STR& s, std::int32_t num, double& A, double& Sy, double& Sz,
                                 double& J, double& Iy, double& Iz, double& Ip, double& ey, double& ez,
                                 double& alpha, int& ier);
+// Forgets the perimeter section constants kept for the bars (a new project
+// or base).
+void SEC_OUBLIER_CONSTANTES();
 
 }  // namespace SEC_SECTION_MOD
 

@@ -7,6 +7,9 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <numbers>
 #include <vector>
 
@@ -15,6 +18,7 @@
 #include "FEU/SEC_SECTION_MOD.hpp"
 #include "autres/QOR_ALEATOIRE_MOD.hpp"
 #include "autres/QOR_CHN_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
 
 using namespace SEC_SECTION_MOD;
 
@@ -262,6 +266,97 @@ TEST_F(CaraElastique, PerimetreCorniereEtDisque) {
   ASSERT_EQ(p.ier, 0);
   EXPECT_NEAR(p.A, c.A, 1e-12);
   EXPECT_EQ(p.J, 0.0);
+}
+
+// The bars of one perimeter section share its constants: ten bars reading
+// the section start the solver program once (a stand-in beside a program
+// directory of the test's own counts its starts, then runs the real one); a
+// section redefined, or the constants forgotten (a new project), has them
+// computed anew.
+TEST_F(CaraElastique, LesBarresDUneSectionPartagentSesConstantes) {
+  namespace fs = std::filesystem;
+  const fs::path rep = fs::current_path() / "programme_compteur";
+  fs::create_directories(rep / "ressources/mumpssolver/bin");
+  const fs::path prog = rep / "ressources/mumpssolver/bin/mumpssolver", compte = rep / "lancements.txt";
+  {
+    std::ofstream f(prog);
+    f << "#!/bin/sh\necho x >> '" << compte.string() << "'\nexec '" << QOR_RUNTIME_DIR
+      << "/ressources/mumpssolver/bin/mumpssolver' \"$@\"\n";
+  }
+  fs::permissions(prog, fs::perms::owner_all);
+  const auto lancements = [&] {
+    std::ifstream f(compte);
+    int n = 0;
+    for (std::string l; std::getline(f, l);) ++n;
+    return n;
+  };
+  QOR_CHN_MOD::QOR_CHN_INITIALISER((rep / "qor").string(), 0, "");
+  SEC_OUBLIER_CONSTANTES();
+  QOR_ALEATOIRE_MOD::QOR_ALEATOIRE_GRAINE();
+  const auto rectangle = [](double b, double h) {
+    return std::vector<double>{0, 0, 1, b, 0, 1, b, h, 1, 0, h, 1};
+  };
+  int ier = -1;
+  SEC_ECRIRE_EN_BD(SECTION(SEC_PERIMETRE, 0, 0, 0.05, rectangle(0.3, 0.6)), 11, ier);
+  ASSERT_EQ(ier, 0);
+  // Each bar reads the section from the base, as its activation does.
+  const auto barre = [&](int type) {
+    SEC_SECTION_STR s;
+    bool trouve = false;
+    int e = -1;
+    SEC_LECTURE_EN_BD(s, 11, trouve, e);
+    EXPECT_TRUE(trouve);
+    Cara c;
+    c.calculer(type, s, 11);
+    EXPECT_EQ(c.ier, 0);
+    return c;
+  };
+  const Cara premiere = barre(310);
+  for (int b = 2; b <= 10; ++b) {
+    const Cara c = barre(310);
+    EXPECT_EQ(c.J, premiere.J);
+    EXPECT_EQ(c.Sy, premiere.Sy);
+    EXPECT_EQ(c.Ip, premiere.Ip);
+  }
+  EXPECT_EQ(barre(210).Sy, premiere.Sy);  // a plane frame's bar too
+  EXPECT_EQ(lancements(), 1);
+  EXPECT_NEAR(premiere.A, 0.18, 1e-9);
+  // Redefined (its mesh forgotten, as the command does): computed again.
+  SEC_ECRIRE_EN_BD(SECTION(SEC_PERIMETRE, 0, 0, 0.05, rectangle(0.3, 0.4)), 11, ier);
+  const Cara autre = barre(310);
+  EXPECT_NEAR(autre.A, 0.12, 1e-9);
+  EXPECT_LT(autre.J, premiere.J);
+  barre(310);
+  EXPECT_EQ(lancements(), 2);
+  SEC_OUBLIER_CONSTANTES();
+  EXPECT_EQ(barre(310).J, autre.J);
+  EXPECT_EQ(lancements(), 3);
+  QOR_CHN_MOD::QOR_CHN_INITIALISER(std::string(QOR_RUNTIME_DIR) + "/qor", 0, "");
+}
+
+// No solver program beside the program: status 9 and one error (message
+// 2260, which names the program and where it was looked for), no constants.
+TEST_F(CaraElastique, SolveurAbsent) {
+  QOR_CHN_MOD::QOR_CHN_INITIALISER("/nulle/part/qor", 0, "");
+  SEC_OUBLIER_CONSTANTES();
+  QOR_ALEATOIRE_MOD::QOR_ALEATOIRE_GRAINE();
+  SEC_SECTION_STR s = SECTION(SEC_PERIMETRE, 0, 0, 0.05, {0, 0, 1, 0.3, 0, 1, 0.3, 0.3, 1, 0, 0.3, 1});
+  const int erreurs = QORERR_MOD::QORERR_NB_ERREURS();
+  Cara c;
+  c.calculer(310, s, 12);
+  EXPECT_EQ(c.ier, 9);
+  EXPECT_EQ(c.A, 0.0);
+  EXPECT_EQ(QORERR_MOD::QORERR_NB_ERREURS(), erreurs + 1);
+  std::string lignes;
+  int severite = 0;
+  ASSERT_TRUE(QORERR_MOD::QORERR_TEXTE(2260, 12, 1, "/nulle/part/ressources/mumpssolver/bin/mumpssolver", lignes,
+                                       severite));
+  EXPECT_NE(lignes.find("section feu :        12, programme de resolution mumpssolver introuvable, cherche : "
+                        "/nulle/part/ressources/mumpssolver/bin/mumpssolver"),
+            std::string::npos)
+      << lignes;
+  EXPECT_EQ(severite, QORERR_MOD::SEV_ERREUR);
+  QOR_CHN_MOD::QOR_CHN_INITIALISER(std::string(QOR_RUNTIME_DIR) + "/qor", 0, "");
 }
 
 }  // namespace
