@@ -58,31 +58,29 @@ double constantes(int n, benchmark::State& state) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
 }
 
-// The program's directory: this benchmark's, where the build puts qor and
-// its resources.
-void PROGRAMME_ICI() {
-  const std::string ici = fs::read_symlink("/proc/self/exe").string();
-  QOR_CHN_MOD::QOR_CHN_INITIALISER(ici, 0, "");
-}
+// A base of its own as the working directory, the program's directory this
+// benchmark's (where the build puts qor and its resources).
+struct Banc {
+  base_temporaire::Base base{"qor_bench_constantes"};
+  fs::path ancien = fs::current_path();
+  Banc() {
+    QOR_CHN_MOD::QOR_CHN_INITIALISER(fs::read_symlink("/proc/self/exe").string(), 0, "");
+    fs::current_path(base.dir);
+  }
+  ~Banc() { fs::current_path(ancien); }
+};
 
 void BM_ConstantesDesBarres(benchmark::State& state) {
-  PROGRAMME_ICI();
-  base_temporaire::Base base("qor_bench_constantes");
-  const fs::path ancien = fs::current_path();
-  fs::current_path(base.dir);
+  Banc banc;
   double t = 0;
   for (auto _ : state) t = constantes(int(state.range(0)), state);
   state.counters["s"] = t;
-  fs::current_path(ancien);
 }
 BENCHMARK(BM_ConstantesDesBarres)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // 100 bars over one, medians of five of each.
 void BM_RapportConstantes(benchmark::State& state) {
-  PROGRAMME_ICI();
-  base_temporaire::Base base("qor_bench_constantes_rapport");
-  const fs::path ancien = fs::current_path();
-  fs::current_path(base.dir);
+  Banc banc;
   double rapport = 0;
   for (auto _ : state) {
     double un[5], cent[5];
@@ -95,7 +93,6 @@ void BM_RapportConstantes(benchmark::State& state) {
   }
   state.counters["rapport"] = rapport;
   std::printf("constantes de 100 barres sur une section perimetre / 1 barre : %.2f (objectif <= 1.5)\n", rapport);
-  fs::current_path(ancien);
 }
 BENCHMARK(BM_RapportConstantes)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "FEU/FEU_MAILLAGE_MOD.hpp"
+#include "SOLVEUR_COMPTEUR.hpp"
 
 using namespace FEU_MAILLAGE_MOD;
 
@@ -230,24 +231,7 @@ TEST(ConstantesSection, RectangleCisaillementEtTorsion) {
 // y and z, torsion); ends that differ give six. The constants are those of
 // the real program alone.
 TEST(ConstantesSection, UnSeulLancementParSection) {
-  namespace fs = std::filesystem;
-  const fs::path rep = fs::current_path() / "compteur_constantes";
-  fs::remove_all(rep);
-  fs::create_directories(rep / "ressources/mumpssolver/bin");
-  const fs::path prog = rep / "ressources/mumpssolver/bin/mumpssolver", compte = rep / "lancements.txt";
-  {
-    std::ofstream f(prog);
-    f << "#!/bin/sh\necho \"$#\" >> '" << compte.string() << "'\nexec '" << SOLVEUR
-      << "/ressources/mumpssolver/bin/mumpssolver' \"$@\"\n";
-  }
-  fs::permissions(prog, fs::perms::owner_all);
-  const auto lancements = [&] {
-    std::ifstream f(compte);
-    std::string ligne, tout;
-    while (std::getline(f, ligne)) tout += ligne + ";";
-    fs::remove(compte);
-    return tout;
-  };
+  essai_feu::SolveurCompteur compteur(std::filesystem::current_path() / "compteur_constantes");
   Maillage m = RECTANGLE(0.3, 0.5, 0.05);
   const std::size_t n = std::size_t(m->NBMAILLES);
   const std::vector<double> un(n, 1.0), deux(n, 2.0);
@@ -263,15 +247,14 @@ TEST(ConstantesSection, UnSeulLancementParSection) {
     int ier = -1;
     FEU_MAILLAGE_GET_SECANTSTIFFNESS(*m, un, c.EL, un, c.GL, sigma, seul, ier, message, SOLVEUR);
     ASSERT_EQ(ier, 0) << TEXTE();
-    FEU_MAILLAGE_GET_SECANTSTIFFNESS(*m, un, c.EL, un, c.GL, sigma, compte_r, ier, message, rep.string());
+    FEU_MAILLAGE_GET_SECANTSTIFFNESS(*m, un, c.EL, un, c.GL, sigma, compte_r, ier, message, compteur.rep.string());
     ASSERT_EQ(ier, 0) << TEXTE();
-    EXPECT_EQ(lancements(), c.arguments);
+    EXPECT_EQ(compteur.lancements(), c.arguments);
     EXPECT_EQ(compte_r.GAY, seul.GAY);
     EXPECT_EQ(compte_r.GAZ, seul.GAZ);
     EXPECT_EQ(compte_r.GJ, seul.GJ);
     EXPECT_EQ(compte_r.IPC, seul.IPC);
   }
-  fs::remove_all(rep);
 }
 
 // No solver program: its own status, and the message is where it was looked for.

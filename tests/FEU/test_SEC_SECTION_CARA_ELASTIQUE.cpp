@@ -5,6 +5,7 @@
 // the refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "FEU/SEC_SECTION_MOD.hpp"
 #include "autres/QOR_ALEATOIRE_MOD.hpp"
 #include "autres/QOR_CHN_MOD.hpp"
+#include "SOLVEUR_COMPTEUR.hpp"
 #include "Edition/QORERR_MOD.hpp"
 
 using namespace SEC_SECTION_MOD;
@@ -274,23 +276,14 @@ TEST_F(CaraElastique, PerimetreCorniereEtDisque) {
 // section redefined, or the constants forgotten (a new project), has them
 // computed anew.
 TEST_F(CaraElastique, LesBarresDUneSectionPartagentSesConstantes) {
-  namespace fs = std::filesystem;
-  const fs::path rep = fs::current_path() / "programme_compteur";
-  fs::create_directories(rep / "ressources/mumpssolver/bin");
-  const fs::path prog = rep / "ressources/mumpssolver/bin/mumpssolver", compte = rep / "lancements.txt";
-  {
-    std::ofstream f(prog);
-    f << "#!/bin/sh\necho x >> '" << compte.string() << "'\nexec '" << QOR_RUNTIME_DIR
-      << "/ressources/mumpssolver/bin/mumpssolver' \"$@\"\n";
-  }
-  fs::permissions(prog, fs::perms::owner_all);
+  essai_feu::SolveurCompteur compteur(std::filesystem::current_path() / "programme_compteur");
+  int total = 0;
   const auto lancements = [&] {
-    std::ifstream f(compte);
-    int n = 0;
-    for (std::string l; std::getline(f, l);) ++n;
-    return n;
+    const std::string l = compteur.lancements();
+    total += int(std::count(l.begin(), l.end(), ';'));
+    return total;
   };
-  QOR_CHN_MOD::QOR_CHN_INITIALISER((rep / "qor").string(), 0, "");
+  QOR_CHN_MOD::QOR_CHN_INITIALISER((compteur.rep / "qor").string(), 0, "");
   SEC_OUBLIER_CONSTANTES();
   QOR_ALEATOIRE_MOD::QOR_ALEATOIRE_GRAINE();
   const auto rectangle = [](double b, double h) {
