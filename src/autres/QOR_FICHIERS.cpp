@@ -1,6 +1,8 @@
 // File openers on numbered units, file copy, directories, work files, run lock.
 #include "autres/QOR_FICHIERS.hpp"
 
+#include "autres/QOR_PROCESSUS.hpp"
+
 #include <errno.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -161,6 +163,17 @@ void QOR_SUPPRIMER_FICHIERS_TRAVAIL() {
   for (const char* f : FICHIERS_TRAVAIL) {
     std::error_code ec;
     fs::remove(f, ec);
+  }
+  // The exchange folders of child programs that a killed run left behind
+  // (the run lock is held: no other run of this folder is using one).
+  std::error_code ec;
+  const std::string prefixe = QOR_PREFIXE_ECHANGE;
+  for (fs::directory_iterator it(".", ec), fin; !ec && it != fin; it.increment(ec)) {
+    const std::string nom = it->path().filename().string();
+    std::error_code e2;
+    if (nom.size() == prefixe.size() + 6 && nom.rfind(prefixe, 0) == 0 && it->is_directory(e2) &&
+        !it->is_symlink(e2))
+      fs::remove_all(it->path(), e2);
   }
 }
 

@@ -53,7 +53,9 @@ std::string QOR_NOM_FICHIER(std::string_view nom);
 // The work files a run leaves in its working directory; deleted at the start
 // and at the end of every run.
 const char* const* QOR_FICHIERS_TRAVAIL(int& nb);
-// Deletes every work file of the working directory that exists.
+// Deletes every work file of the working directory that exists, and the
+// private exchange folders of child programs (qor_echange_XXXXXX) a killed
+// run left there. Called with the run lock held.
 void QOR_SUPPRIMER_FICHIERS_TRAVAIL();
 // Takes the run lock of the working directory: an exclusive flock on the
 // directory itself, which no file deletion can take away, held until

@@ -176,9 +176,17 @@ TEST_F(Repertoire, WorkFilesAreDeleted) {
   const char* const* noms = QOR_FICHIERS_TRAVAIL(nb);
   for (int i = 0; i < nb; ++i) std::ofstream(noms[i]) << "x";
   std::ofstream("portique.qor") << "garde";
+  // An exchange folder a killed run left, and names that only look like one.
+  fs::create_directories("qor_echange_Ab12Cd/sous");
+  std::ofstream("qor_echange_Ab12Cd/matsolve.dat") << "x";
+  fs::create_directories("qor_echange_notes_du_projet");
+  std::ofstream("qor_echange_XYZ123.txt") << "garde";
   QOR_SUPPRIMER_FICHIERS_TRAVAIL();
   for (int i = 0; i < nb; ++i) EXPECT_FALSE(fs::exists(noms[i])) << noms[i];
   EXPECT_TRUE(fs::exists("portique.qor"));
+  EXPECT_FALSE(fs::exists("qor_echange_Ab12Cd"));
+  EXPECT_TRUE(fs::exists("qor_echange_notes_du_projet"));
+  EXPECT_TRUE(fs::exists("qor_echange_XYZ123.txt"));
 }
 
 TEST_F(Repertoire, SecondRunInTheSameDirectoryIsRefused) {
