@@ -114,28 +114,37 @@ PASTEMPS 0.01 DUREE 0.1 MODE 1
 BARRE 1 A 2 FY 1.
 )";
 
-// A run kind: its runs (with those it needs before it) and the listing of
-// its results.
+// A run kind: the heading its results are listed under, its runs (with
+// those it needs before it) and the listing of its results.
 struct Genre {
   const char* nom;
+  const char* titre;
   const char* calcul;
 };
 const Genre GENRES[] = {
-    {"charges", "EXECUTER CHARG 1\nRESULTATS CHARG 1 NOEUD TOUT APPUI TOUT BARRE TOUT\n"},
-    {"phasage", "EXECUTER PHASAGE\nRESULTATS PHASAGE 1 NOEUD TOUT APPUI TOUT BARRE TOUT\n"},
-    {"lm1", "EXECUTER SURCH 1\nRESULTATS SURCH 1 APPUI TOUT BARRE TOUT\nLISTER SURCH 1\n"},
-    {"bc", "EXECUTER SURCH 2\nRESULTATS SURCH 2 APPUI TOUT BARRE TOUT\nLISTER SURCH 2\n"},
-    {"modes", "EXECUTER MODE\nRESULTATS MODE TOUT FREQUENCES DEPLA\n"},
-    {"spectre", "EXECUTER MODE\nEXECUTER SPECT\nRESULTATS SPECT 10 BARRE TOUT EFFORT APPUI\n"},
-    {"accelerogramme", "EXECUTER MODE\nEXECUTER ACCELEROGRAMME\nRESULTATS\nHISTO 1 NOEUD 2 DEPLA APPUI EFFORT\n"},
-    {"dynamique", "EXECUTER MODE\nEXECUTER DYNAMIQUE 2\nRESULTATS\nHISTO 2 NOEUD 2 DEPLA APPUI EFFORT\n"},
-    {"flambement", "EXECUTER CHARG 1\nEXECUTER FLAMB CHARG 1\nRESULTATS FLAMB TOUT MODE DEPLA\n"},
-    {"incendie", "EXECUTER INCEN\nRESULTATS INCEN 1 NOEUD TOUT APPUI TOUT BARRE TOUT\n"},
-    {"ressorts", "EXECUTER 2 FONDATION\nRESULTATS FONDATION 2 NOEUD TOUT APPUI TOUT\n"},
+    {"charges", "RESULTATS DU CHARGEMENT :        2", "EXECUTER\nRESULTATS CHARG 1, 2 NOEUD TOUT APPUI TOUT BARRE TOUT\n"},
+    {"phasage", "RESULTATS DU PHASAGE :        1", "EXECUTER PHASAGE\nRESULTATS PHASAGE 1 NOEUD TOUT APPUI TOUT BARRE TOUT\n"},
+    {"lm1", "RESULTATS DE LA SURCHARGE :        1", "EXECUTER SURCH 1\nRESULTATS SURCH 1 APPUI TOUT BARRE TOUT\nLISTER SURCH 1\n"},
+    {"bc", "RESULTATS DE LA SURCHARGE :        2", "EXECUTER SURCH 2\nRESULTATS SURCH 2 APPUI TOUT BARRE TOUT\nLISTER SURCH 2\n"},
+    {"modes", "RESULTATS DU MODE PROPRE :        1", "EXECUTER MODE\nRESULTATS MODE TOUT FREQUENCES DEPLA\n"},
+    {"spectre", "RESULTATS REPONSE SPECTRALE :       10", "EXECUTER MODE\nEXECUTER SPECT\nRESULTATS SPECT 10 BARRE TOUT EFFORT APPUI\n"},
+    {"accelerogramme", "RESULTATS DE L HISTORIQUE :        1", "EXECUTER MODE\nEXECUTER ACCELEROGRAMME\nRESULTATS\nHISTO 1 NOEUD 2 DEPLA APPUI EFFORT\n"},
+    {"dynamique", "RESULTATS DE L HISTORIQUE :        2", "EXECUTER MODE\nEXECUTER DYNAMIQUE 2\nRESULTATS\nHISTO 2 NOEUD 2 DEPLA APPUI EFFORT\n"},
+    {"flambement", "RESULTATS DU MODE CRITIQUE :        2", "EXECUTER CHARG 1\nEXECUTER FLAMB CHARG 1\nRESULTATS FLAMB TOUT MODE DEPLA\n"},
+    {"incendie", "RESULTATS CHARGE INCENDIE :        1", "EXECUTER INCEN\nRESULTATS INCEN 1 NOEUD TOUT APPUI TOUT BARRE TOUT\n"},
+    {"ressorts", "RESULTATS CHARGE RESSORT NL :        2", "EXECUTER 2 FONDATION\nRESULTATS FONDATION 2 NOEUD TOUT APPUI TOUT\n"},
 };
 constexpr std::size_t NB_GENRES = std::size(GENRES);
-// The names of the pieces of a chain: "b0" alone, "b<i>" after kind i (1 ..
-// NB_GENRES), "repris" after the reopening, "autre" in the second program.
+// What may run before B: every kind, and a run of a case that does not
+// exist (it computes nothing).
+std::vector<Genre> AVANTS() {
+  std::vector<Genre> a(std::begin(GENRES), std::end(GENRES));
+  a.push_back({"un calcul de rien", "", "EXECUTER 99 CHARG\n"});
+  return a;
+}
+// The names of the pieces of a chain: "b0" alone, "b<i>" after the i-th of
+// AVANTS (from 1), "repris" after the reopening, "autre" in the second
+// program.
 std::string apres(std::size_t i) { return "b" + std::to_string(i); }
 
 // B's run, its listing to <nom>.lis, the base saved as project <nom>.
@@ -145,8 +154,9 @@ std::string B(const Genre& b, const std::string& nom) {
 std::string CHAINE(const Genre& b) {
   std::string d = std::string("ERREUR 'chaine.err'\nLISTING 'donnees.lis'\n") + DONNEES + "ENREGISTRER 'depart'\n" +
                   B(b, apres(0));
-  for (std::size_t i = 0; i < NB_GENRES; ++i)
-    d += "LISTING 'a" + std::to_string(i + 1) + ".lis'\n" + GENRES[i].calcul + B(b, apres(i + 1));
+  const std::vector<Genre> avants = AVANTS();
+  for (std::size_t i = 0; i < avants.size(); ++i)
+    d += "LISTING 'a" + std::to_string(i + 1) + ".lis'\n" + avants[i].calcul + B(b, apres(i + 1));
   return d + "FERMER\nPROJET 'depart'\n" + B(b, "repris") + "FINIR\n";
 }
 std::string AUTRE(const Genre& b) { return "ERREUR 'autre.err'\nPROJET 'depart'\n" + B(b, "autre") + "FINIR\n"; }
@@ -316,11 +326,13 @@ TEST_F(CalculsIndependants, EveryRunKindAfterEveryOther) {
     ASSERT_EQ(codes[g], 0) << essai_qor::LIRE(d / "console.txt");
     ASSERT_EQ(codes_autres[g], 0) << essai_qor::LIRE(d / "console.txt");
     const std::vector<std::string> seul = LISTING(d / (apres(0) + ".lis"));
-    ASSERT_GT(seul.size(), 10u);
+    ASSERT_NE(essai_qor::LIRE(d / (apres(0) + ".lis")).find(b.titre), std::string::npos)
+        << essai_qor::LIRE(d / (apres(0) + ".lis"));
     const Contenu ref = ECRIT(projet(b.nom, "depart"), projet(b.nom, apres(0)));
     ASSERT_FALSE(ref.empty());
     std::vector<std::pair<std::string, std::string>> suites;  // (piece, what ran before)
-    for (std::size_t i = 1; i <= NB_GENRES; ++i) suites.push_back({apres(i), std::string("apres ") + GENRES[i - 1].nom});
+    const std::vector<Genre> avants = AVANTS();
+    for (std::size_t i = 1; i <= avants.size(); ++i) suites.push_back({apres(i), std::string("apres ") + avants[i - 1].nom});
     suites.push_back({"repris", "projet repris"});
     suites.push_back({"autre", "projet repris par un autre programme"});
     for (const auto& [piece, avant] : suites) {
