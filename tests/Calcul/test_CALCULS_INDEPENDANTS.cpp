@@ -184,12 +184,16 @@ int ATTENDRE(pid_t pid) {
   return WIFEXITED(statut) ? WEXITSTATUS(statut) : 128 + WTERMSIG(statut);
 }
 
-// Every program at once, one directory each; their exit codes.
+// The programs, one directory each, four at a time; their exit codes.
 std::vector<int> EXECUTER_TOUS(const std::vector<std::pair<fs::path, std::string>>& travaux) {
-  std::vector<pid_t> pids;
-  for (const auto& [dir, donnees] : travaux) pids.push_back(LANCER(dir, donnees));
+  constexpr std::size_t ENSEMBLE = 4;
   std::vector<int> codes;
-  for (pid_t p : pids) codes.push_back(ATTENDRE(p));
+  for (std::size_t debut = 0; debut < travaux.size(); debut += ENSEMBLE) {
+    std::vector<pid_t> pids;
+    for (std::size_t i = debut; i < std::min(travaux.size(), debut + ENSEMBLE); ++i)
+      pids.push_back(LANCER(travaux[i].first, travaux[i].second));
+    for (pid_t p : pids) codes.push_back(ATTENDRE(p));
+  }
   return codes;
 }
 
