@@ -26,6 +26,7 @@
 #include "Surch/SURCH_0_EXECUTION_SURCHARGE_MOD.hpp"
 #include "Surch/SURCH_0_MOD.hpp"
 #include "Surch/SURCH_DECODAGE_MOD.hpp"
+#include "Surch/SURCH_EU_MOD.hpp"
 #include "Surch/SURCH_LECTURE_SURCH_DORMEL_MOD.hpp"
 #include "Surch/SURCH_LECTURE_SURCH_QOR_MOD.hpp"
 #include "Surch/SURCH_TABLIER_MOD.hpp"
@@ -193,7 +194,11 @@ bool LOC_EXECUTER(VUES::VueV VA, VUES::VueK KA, CAR_MOD::TabCar& CAR, P::Cadre& 
   std::vector<std::int32_t> externes(std::size_t(nb_barres), 0);
   SURCH_TABLIER_MOD::SURCH_TABLIER_LIRE_TAB_NUM_BARRE(tablier, nb_barres, externes);
   if (!LOC_TAILLE_ADMISE(internes, externes, d.pas_li, lecture, st.ndl, c)) return false;
-  // The path of the run; on the traffic engine's, its deck and one loading per case.
+  // The Eurocode coefficients from the base, whatever ran or was restored
+  // before; then the path of the run; on the traffic engine's, its deck and
+  // one loading per case.
+  SURCH_EU_MOD::SURCH_EU_CHARGER_MOTEUR(e);
+  if (e != 0) return LOC_ECHEC(RUN_BD), false;
   double y_min = 0, y_max = 0;
   SURCH_LECTURE_SURCH_DORMEL_MOD::SURCH_LECTURE_SURCH_DORMEL(tablier, st.type_pb, lecture.cas, lecture.ok,
                                                             lecture.non_camions, d.chemins, y_min, y_max, e);

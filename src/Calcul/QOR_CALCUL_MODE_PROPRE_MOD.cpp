@@ -89,27 +89,6 @@ int MP_NB_MODES(const D1::Operateurs& op, T::TABMODS_STR& table) {
   return std::max(nb, 0);
 }
 
-// Starting vectors from the stored table (one NDOF column per mode), when it
-// was computed on a structure of the same node count, degrees of freedom and
-// total mass; empty otherwise (message 1150/2 when shapes were there).
-std::vector<double> MP_DEPART(const T::TABMODS_STR& ancienne, const D1::Operateurs& op) {
-  std::vector<double> depart;
-  const int nb = T::MOD_TABMODS_NB_MODE(ancienne);
-  if (nb == 0) return depart;
-  const double mtot = D1::LOC_MASSE_MODALE_TOTALE(op, 0);
-  bool meme = std::abs(ancienne.MASSE_TOT - mtot) <= 1e-9 * std::max(std::abs(mtot), 1.0);
-  for (const T::MODE_STR& m : ancienne.MODES)
-    meme = meme && m.TAB_DEPLA_N && m.TAB_DEPLA_N->n1 == MDL_MODELE_MOD::MDL_NB_NOEUD &&
-           m.TAB_DEPLA_N->n2 == op.ndl;
-  if (!meme) {
-    QORERR_MOD::QORERR_SIGNALER(MSG_NB_MODES, 2, 0);
-    return depart;
-  }
-  return VP_RESULTATS_PROPRES_MOD::VP_DEPART(nb, std::size_t(op.ndof), [&](int k, std::span<double> v) {
-    T::MOD_TABMODS_LIRE_TAB_VDEPLAN_MODE(ancienne, k, v);
-  });
-}
-
 // Ranks of the modes by decreasing period; equal periods keep the solver's
 // order; modes with a period that is not positive come last.
 std::vector<std::size_t> MP_ORDRE(const D1::Modes& m) {
@@ -200,8 +179,10 @@ void QOR_CALCUL_MODE_PROPRE_NOYAU(VUES::VueK KB, VUES::VueV WB, int& ier) {
     ier = MP_ECHEC;
   }
   if (nb_modes <= 0) return;
-  const std::vector<double> depart = MP_DEPART(table, op);
   T::MOD_TABMODS_VIDER(table);
+  // The solver starts from its own vectors, never from the modes a run
+  // before stored: the modes do not depend on which runs came before.
+  const std::vector<double> depart;
 
   D1::Parametres par;
   par.freq_coupure = MPP_PARAM_MODE_MOD::MPP_FREQ_COUPURE;

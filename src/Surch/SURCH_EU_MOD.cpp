@@ -21,6 +21,13 @@ void LOC_DECRIRE(CoefficientsEC1& c, ENR::Transferts& t) {
   t.reel(c.PSI_TS).reel(c.PSI_UDL).reels(c.TAB_BETA_LM2);
 }
 
+// All 25 values 0, then the stored record when there is one.
+void LOC_LIRE(CoefficientsEC1& c, bool& existe, int& ier) {
+  c = CoefficientsEC1{};
+  ier = SURCH_BD_MOD::SURCH_BD_STATUT(
+      ENR::ENR_LIRE(NOM_COEF_LM, CLE_COEF_LM, [&c](ENR::Transferts& t) { LOC_DECRIRE(c, t); }, existe));
+}
+
 bool CLASSE_VALIDE(std::int32_t classe) { return classe >= 1 && classe <= 3; }
 
 // Column `classe` of a 2 x 3 table: one value fills both ranks.
@@ -65,10 +72,24 @@ void SURCH_EU_ECRIRE_EN_BD(int& ier) {
       NOM_COEF_LM, CLE_COEF_LM, [](ENR::Transferts& t) { LOC_DECRIRE(SURCH_EU_COEFFICIENTS, t); }));
 }
 
-void SURCH_EU_LIRE_EN_BD(bool& existe, int& ier) {
-  SURCH_EU_MAZ();
-  ier = SURCH_BD_MOD::SURCH_BD_STATUT(ENR::ENR_LIRE(
-      NOM_COEF_LM, CLE_COEF_LM, [](ENR::Transferts& t) { LOC_DECRIRE(SURCH_EU_COEFFICIENTS, t); }, existe));
+void SURCH_EU_LIRE_EN_BD(bool& existe, int& ier) { LOC_LIRE(SURCH_EU_COEFFICIENTS, existe, ier); }
+
+bool SURCH_EU_DONNES(const CoefficientsEC1& c) {
+  const auto non_nul = [](const auto& a) { return std::any_of(a.begin(), a.end(), [](double v) { return v != 0; }); };
+  return non_nul(c.TAB_ALPHA_TS) || non_nul(c.TAB_ALPHA_UDL) || non_nul(c.TAB_POIDS_TS) || non_nul(c.TAB_POIDS_UDL) ||
+         c.PSI_TS != 0 || c.PSI_UDL != 0 || non_nul(c.TAB_BETA_LM2);
+}
+
+CoefficientsEC1 SURCH_EU_EN_VIGUEUR(int& ier) {
+  CoefficientsEC1 c;
+  bool existe = false;
+  LOC_LIRE(c, existe, ier);
+  return existe && SURCH_EU_DONNES(c) ? c : SURCH_EU_VALEURS_NORMALISEES();
+}
+
+void SURCH_EU_CHARGER_MOTEUR(int& ier) {
+  const CoefficientsEC1 c = SURCH_EU_EN_VIGUEUR(ier);
+  if (ier == 0) SURCH_EU_POUSSER(c);
 }
 
 void SURCH_EU_FIXER_TAB_COEFF_TS(std::span<const double> v, std::int32_t classe) {

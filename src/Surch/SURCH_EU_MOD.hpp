@@ -9,6 +9,11 @@
 // items it names, writes the record back and pushes it into the traffic
 // engine's standard parameters; the save and restore of the decoding state
 // write and read "+coefLM" (SURCH_INSTALLER_MOD: the restore pushes it too).
+// Zeros in the module's record mean that no coefficients were given: such a
+// record is not written, and a stored record of zeros counts as none (the
+// engine then computes with the standard values). The moving-load run loads
+// the engine from the base before it computes (SURCH_EU_CHARGER_MOTEUR), so
+// that no earlier run or restore decides the coefficients it uses.
 //
 // Stored record, sub-entity 1 of "+coefLM": the 2 x 3 TS factors by columns
 // ((1,1), (2,1), (1,2), ...), the 2 x 3 UDL factors, the 4 axle loads, the 4
@@ -42,6 +47,15 @@ void SURCH_EU_MAZ();
 void SURCH_EU_ECRIRE_EN_BD(int& ier);
 // All 25 values 0, then the stored record when there is one.
 void SURCH_EU_LIRE_EN_BD(bool& existe, int& ier);
+// Whether `c` holds coefficients (a value not 0): the module's record once
+// the Eurocode command or a stored record has filled it.
+bool SURCH_EU_DONNES(const CoefficientsEC1& c);
+// The coefficients the engine computes with: the stored record, the standard
+// values when none is stored (or a record of zeros). Status as the read's.
+CoefficientsEC1 SURCH_EU_EN_VIGUEUR(int& ier);
+// Those coefficients pushed into the traffic engine (nothing pushed when the
+// base fails: status 2).
+void SURCH_EU_CHARGER_MOTEUR(int& ier);
 
 // Column `classe` (1..3) of the adjustment factors: the first two values
 // (one value fills both ranks). Nothing for an empty list or another class.

@@ -64,17 +64,19 @@ void SURCH_VIDER_ETAT() {
 }
 
 void SURCH_ECRILECT_COEF_LM(int sens, int& ier) {
+  namespace EU = SURCH_EU_MOD;
   if (sens == 0) {
-    SURCH_EU_MOD::SURCH_EU_ECRIRE_EN_BD(ier);
+    // No coefficients given: nothing written (a record of zeros would load
+    // the engine with zeros when read back).
+    ier = 0;
+    if (EU::SURCH_EU_DONNES(EU::SURCH_EU_COEFFICIENTS)) EU::SURCH_EU_ECRIRE_EN_BD(ier);
     return;
   }
   // The engine computes a reopened project with its own coefficients, the
   // standard ones when it has none (not those of the project before).
   bool existe = false;
-  SURCH_EU_MOD::SURCH_EU_LIRE_EN_BD(existe, ier);
-  if (ier != 0) return;
-  SURCH_EU_MOD::SURCH_EU_POUSSER(existe ? SURCH_EU_MOD::SURCH_EU_COEFFICIENTS
-                                        : SURCH_EU_MOD::SURCH_EU_VALEURS_NORMALISEES());
+  EU::SURCH_EU_LIRE_EN_BD(existe, ier);
+  if (ier == 0) EU::SURCH_EU_CHARGER_MOTEUR(ier);
 }
 
 void SURCH_INSTALLER_SERVICES() {

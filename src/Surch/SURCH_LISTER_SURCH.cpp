@@ -19,6 +19,7 @@
 #include "Surch/SURCH_ALG_MOD.hpp"
 #include "Surch/SURCH_CONV_MOD.hpp"
 #include "Surch/SURCH_DORMEL_QORLM_MOD.hpp"
+#include "Surch/SURCH_EU_MOD.hpp"
 #include "Surch/SURCH_TABLIER_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
 
@@ -417,6 +418,9 @@ std::int32_t CLASSE_TRAFIC() {
 // the frequent or infrequent values (genre 2 or 1).
 void COEFFICIENTS_LM1(const Sortie& s, int genre) {
   namespace STD = TRQ_STD_STANDARD;
+  // Those of the base, as the run loads them.
+  int ier = 0;
+  SURCH_EU_MOD::SURCH_EU_CHARGER_MOTEUR(ier);
   const std::int32_t classe = CLASSE_TRAFIC();
   s.ecrire("     Classe de trafic : " + FMT_I(classe, 1));
   for (int v = 1; v <= 4; ++v) {

@@ -8,9 +8,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "LancementSurch.hpp"
 
@@ -414,3 +417,85 @@ TEST_F(Moteur, ShippedExampleTwoGirderGrillage) {
 }
 
 }  // namespace
+
+// Load model 1 on a 20 m span, one lane of 3 m, characteristic values, the
+// deck's default traffic class 2 (alpha_Q = 0.9, alpha_q = 0.7), alone,
+// after a dead-load run, after a run that computes nothing, twice in a row,
+// on a project saved before any run and reopened (in the same program and
+// in another): the same extremes every time, and the listing of the case
+// gives the coefficients they come from.
+// By hand, Q = 300 kN per axle on contacts of 0.4 m, q = 9 kN/m2 on 3 m:
+//   reaction of support 1, first axle 0.2 m from it, the second 1.2 m on,
+//   the distributed load over the span:
+//     0.9 x 300 x (0.99 + 0.93) + 0.7 x 9 x 3 x 20 / 2 = 518.4 + 189 = 707.4 kN;
+//   midspan moment, the axles 0.6 m each side of midspan:
+//     0.9 x 300 x (20 - 1.2) / 2 + 0.7 x 9 x 3 x 20^2 / 8 = 2538 + 945 = 3483 kN.m.
+// With the user's class-2 factors 0.8 and 0.6 in place of 0.9 and 0.7:
+// 460.8 + 162 = 622.8 kN and 2256 + 810 = 3066 kN.m.
+TEST_F(Moteur, LoadModel1WhateverRanBefore) {
+  const std::string cas = R"(TABLIER
+PARAMETRE 0.25
+BARRE 1
+ZONES
+1 LARG 3.0
+SURCH 1 'LM1 caracteristique'
+EFFORT MZ
+ZONE 1
+LM1 CARAC
+)";
+  const std::string calcul = "EXECUTER SURCH\nRESULTATS SURCH 1 APPUI TOUT BARRE TOUT\nLISTER SURCH 1\n";
+  // The runs of one program, each followed by its results and its listing.
+  const std::string suite = "ENREGISTRER 'p'\n" + calcul +                       // alone
+                            "CHARG 1 'poids'\nPOIDS 1\nEXECUTER CHARG 1\n" + calcul +  // after dead load
+                            "EXECUTER 99 CHARG\n" + calcul +                     // after a run of nothing
+                            "EXECUTER SURCH\n" + calcul +                        // twice
+                            "FERMER\nPROJET 'p'\n" + calcul + "FINIR\n";         // reopened
+  const char* const noms[] = {"seule", "apres le poids propre", "apres un calcul de rien", "deux fois",
+                              "projet repris", "projet repris par un autre programme"};
+  const struct {
+    const char* nom;
+    const char* eurocode;
+    double alpha_Q, alpha_q, reaction, moment;
+  } coefficients[] = {
+      {"standard", "", 0.9, 0.7, 707.4, 3483.0},
+      {"donnes", "EUROCODE\nCLASSE 2 COEFFS TANDEMS 0.8 DENSITES 0.6\n", 0.8, 0.6, 622.8, 3066.0},
+  };
+  for (const auto& c : coefficients) {
+    SCOPED_TRACE(c.nom);
+    std::map<std::string, Bloc> b;
+    std::string console;
+    fs::remove(dir_ / "p.qoi"), fs::remove(dir_ / "p.qod");
+    ASSERT_EQ(EXECUTER(travee("PLAN") + cas + c.eurocode + suite, b, console), 0) << console;
+    std::string listing = LIRE(dir_ / "donnees.lis");
+    ASSERT_EQ(EXECUTER("LISTING 'donnees.lis'\nPROJET 'p'\n" + calcul + "FINIR\n", b, console), 0) << console;
+    listing += LIRE(dir_ / "donnees.lis");
+    // One piece of the listing per run: its results, then its case listed
+    // (a heading continued on a new page is not a new piece).
+    const std::string tete = "--- RESULTATS DE LA SURCHARGE :";
+    const auto suivante = [&](std::size_t p) {
+      for (p = listing.find(tete, p); p != std::string::npos; p = listing.find(tete, p + 1))
+        if (listing.substr(p, listing.find('\n', p) - p).find("(suite)") == std::string::npos) return p;
+      return p;
+    };
+    std::vector<std::string> morceaux;
+    for (auto p = suivante(0); p != std::string::npos;) {
+      const auto q = suivante(p + 1);
+      morceaux.push_back(listing.substr(p, q == std::string::npos ? q : q - p));
+      p = q;
+    }
+    ASSERT_EQ(morceaux.size(), std::size(noms)) << listing;
+    char voie[128];
+    std::snprintf(voie, sizeof voie, "Voie 1                  : alpha_Q =%5.2f  Q =  300.0 kN  alpha_q =%5.2f  q =  9.00",
+                  c.alpha_Q, c.alpha_q);
+    for (std::size_t i = 0; i < morceaux.size(); ++i) {
+      SCOPED_TRACE(noms[i]);
+      auto blocs = listing_resultats::lire(morceaux[i]);
+      ASSERT_TRUE(blocs.count("X1")) << morceaux[i];
+      const Bloc& x = blocs["X1"];
+      ASSERT_TRUE(x.appuis_max.count(1) && x.section(1, 10.)) << morceaux[i];
+      EXPECT_TRUE(proches(x.appuis_max.at(1)[1], c.reaction, LISTE));
+      EXPECT_TRUE(proches(x.section(1, 10.)->v.back(), -c.moment, LISTE));
+      EXPECT_NE(morceaux[i].find(voie), std::string::npos) << morceaux[i];
+    }
+  }
+}

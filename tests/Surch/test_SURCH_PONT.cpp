@@ -221,6 +221,37 @@ TEST_F(RangeeEtat, EurocodeCoefficientsBackInTheEngine) {
   TRQ_STD_STANDARD::TRQ_STD_RESTAURER_DEFAUT_EC1();
 }
 
+// No coefficients given (the module's record all zeros): the save writes
+// no record, and a record of zeros already stored loads the engine with the
+// standard values, not with zeros.
+TEST_F(RangeeEtat, NoCoefficientsGivenMeansTheStandardOnes) {
+  const auto voie1 = [] {
+    double aq = 0, q = 0, aqq = 0, qq = 0;
+    TRQ_STD_STANDARD::TRQ_STD_LIRE_CARAS_LM1(1, 2, aq, q, aqq, qq);
+    return std::array<double, 4>{aq, q, aqq, qq};
+  };
+  SURCH_EU_MOD::SURCH_EU_MAZ();
+  int ier = -1;
+  SURCH_INSTALLER_MOD::SURCH_ECRILECT_COEF_LM(0, ier);
+  ASSERT_EQ(ier, 0);
+  bool existe = true;
+  SURCH_EU_MOD::SURCH_EU_LIRE_EN_BD(existe, ier);
+  EXPECT_FALSE(existe);
+  // A record of zeros (as a save wrote one when nothing was given).
+  SURCH_EU_MOD::SURCH_EU_ECRIRE_EN_BD(ier);
+  ASSERT_EQ(ier, 0);
+  SURCH_INSTALLER_MOD::SURCH_ECRILECT_COEF_LM(1, ier);
+  ASSERT_EQ(ier, 0);
+  EXPECT_EQ(voie1(), (std::array<double, 4>{0.9, 300, 0.7, 9}));
+  // An engine holding zeros gets the stored coefficients back before a run.
+  SURCH_EU_MOD::SURCH_EU_POUSSER(SURCH_EU_MOD::CoefficientsEC1{});
+  ASSERT_EQ(voie1(), (std::array<double, 4>{}));
+  SURCH_EU_MOD::SURCH_EU_CHARGER_MOTEUR(ier);
+  ASSERT_EQ(ier, 0);
+  EXPECT_EQ(voie1(), (std::array<double, 4>{0.9, 300, 0.7, 9}));
+  TRQ_STD_STANDARD::TRQ_STD_RESTAURER_DEFAUT_EC1();
+}
+
 // A damaged row is refused: a count of records beyond 200.
 TEST_F(RangeeEtat, DamagedRowRefused) {
   RANGEES(0);
