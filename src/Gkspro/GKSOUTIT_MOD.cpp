@@ -252,13 +252,15 @@ void GKSX_OUTIT_P_LIRE_CAR(int code, TableCoord& TABCOR) {
   if (code == G.DERNIER_CAR && s == G.DERNIER_SLOT && &TABCOR == G.DERNIER_TABLEAU) return;
   std::int32_t p = G.TAB_POS_POLICE[S(s)][S(code)];
   const int total = G.TAB_NBP_POLICE[S(s)][S(code)];
+  // The cache names the glyph that TABCOR and the trace tables hold now: a
+  // character without a glyph (a blank) empties them, so it is what they hold.
   G.NB_TRACES = 0;
-  if (p <= 0) return;
-  G.TAB_TRACE_POLICE[0] = 1;
-  G.TAB_PGN_POLICE[0] = 0;
   G.DERNIER_CAR = code;
   G.DERNIER_SLOT = s;
   G.DERNIER_TABLEAU = &TABCOR;
+  if (p <= 0) return;
+  G.TAB_TRACE_POLICE[0] = 1;
+  G.TAB_PGN_POLICE[0] = 0;
   const int fente = G.ID_FIC_POLICE[S(s)];
   int k = 0, i = 0, statut = 0;
   while (G.TAB_TRACE_POLICE[S(i)] <= total) {

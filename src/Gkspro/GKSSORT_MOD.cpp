@@ -1,6 +1,8 @@
 // GKSSORT_MOD: the output primitives (see the header).
 #include "Gkspro/GKSSORT_MOD.hpp"
 
+#include <algorithm>
+
 #include "Gkspro/GKSCOORD_MOD.hpp"
 #include "Gkspro/GKSDISP_MOD.hpp"
 #include "Gkspro/GKSENTREE_MOD.hpp"
@@ -95,12 +97,21 @@ void GKSX_SORT_P_SORTIE_ENTREE_EN_COURS(int n, const float* x, const float* y, i
   GKSDISP_MOD::GKSX_DISP_P_DISPATCH_ENTREE_EN_COURS(code);
 }
 
+// A polyline longer than the coordinate buffer goes in pieces of at most
+// MAX_POINTS points, each starting at the point where the one before ended.
 void GKS_POLYLIGNE(int n, const float* x, const float* y) {
-  if (SORT_VERIFIER(PROC_POLYLIGNE, n, 2)) SORT_SORTIE(n, x, y, GKSNCOOR_MOD::FC_POLYLIGNE);
+  if (!SORT_VERIFIER(PROC_POLYLIGNE, n, 2)) return;
+  constexpr int m = GKSCOORD_MOD::MAX_POINTS;
+  for (int debut = 0; debut < n - 1; debut += m - 1)
+    SORT_SORTIE(std::min(m, n - debut), x + debut, y + debut, GKSNCOOR_MOD::FC_POLYLIGNE);
 }
 
+// Markers stand alone: more than the buffer holds go in batches of MAX_POINTS.
 void GKS_POLYMARQUE(int n, const float* x, const float* y) {
-  if (SORT_VERIFIER(PROC_POLYMARQUE, n, 1)) SORT_SORTIE(n, x, y, GKSNCOOR_MOD::FC_POLYMARQUE);
+  if (!SORT_VERIFIER(PROC_POLYMARQUE, n, 1)) return;
+  constexpr int m = GKSCOORD_MOD::MAX_POINTS;
+  for (int debut = 0; debut < n; debut += m)
+    SORT_SORTIE(std::min(m, n - debut), x + debut, y + debut, GKSNCOOR_MOD::FC_POLYMARQUE);
 }
 
 void GKS_GDP(int n, const float* x, const float* y, int) {

@@ -388,7 +388,8 @@ void DS1_DESSINDEFORMEE(int mode, int couleur, int nc, double coefficient, std::
           t[1] = axe;
           t.resize(13, ' ');
           QOR_TRANSFORM_REEL_CHAINCAR(2, v, 10, &t[3]);
-          A::DS1_X2_ECRITURECHAINECARACT(xd[j], y, t, 13);
+          // Left of the point: the node's number goes to its right.
+          A::DS1_X2_ECRITURECHAINECARACT(xd[j] - 14 * lu, y, t, 13);
         };
         const double Y = yd[j], dh = 1.8f * h;
         if (type_pb == QOR_TYPE_PB::PB_PLAN) {
@@ -509,7 +510,12 @@ void DESSIN_SELECTION_EFFORTS(int mode, int couleur, int nc, double coefficient,
         A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(1, A::DS1_CAD_XCAR[jeu], A::DS1_CAD_YCAR[jeu], texte, lu, h);
         std::string t(8, ' ');
         QOR_TRANSFORM_REEL_CHAINCAR(1, v, 8, t.data());
-        A::DS1_X2_ECRITURECHAINECARACT(x[std::size_t(j)], y[std::size_t(j)], t, 8);
+        // Left of the point, ending a character before it (a node's number
+        // is written to the right of its node): the first curve's value
+        // above the point, the second's below, so that an envelope's two
+        // values at one point stand apart.
+        const double dy = k == 2 ? -1.3 * h : 0.3 * h;
+        A::DS1_X2_ECRITURECHAINECARACT(x[std::size_t(j)] - 9 * lu, y[std::size_t(j)] + dy, t, 8);
         return;
       }
     }

@@ -338,7 +338,8 @@ void LOC_DESSINER(const Projection& p, double e, bool visu, VUES::VueV VB, VUES:
       bool une = false;
       if (LOC_DRAPEAU(B::MOT_NOEUD(KB, p.noeuds[k]), 4, une) == 0) continue;
       LOC_TEXTE(c, une ? 1 : A::DR1_ICOUL_NUM_NOEUD());
-      LOC_NUMERO(p.xn[k], p.yn[k], PRS_MOD::PRS_LST_NUM_EXT_NOEUD[std::size_t(p.noeuds[k] - 1)]);
+      // Above and right of the node, clear of its mark and of a support's.
+      LOC_NUMERO(p.xn[k] + e, p.yn[k] + 0.5 * e, PRS_MOD::PRS_LST_NUM_EXT_NOEUD[std::size_t(p.noeuds[k] - 1)]);
     }
   }
   if (p.rotule) {
@@ -362,7 +363,10 @@ void LOC_DESSINER(const Projection& p, double e, bool visu, VUES::VueV VB, VUES:
     bool une = false;
     if (LOC_DRAPEAU(mot, 5, une) != 0) {
       LOC_TEXTE(c, une ? 1 : A::DR1_ICOUL_APPUI());
-      LOC_NUMERO(p.xs[k], p.ys[k] - 1.1 * c.hauteur, std::abs(PRS_MOD::PRS_LST_NUM_EXT_APPUI[std::size_t(s - 1)]));
+      // Below and right of the support, its top half a mark below the node
+      // number's base.
+      LOC_NUMERO(p.xs[k] + e, p.ys[k] - 0.5 * e - c.hauteur,
+                 std::abs(PRS_MOD::PRS_LST_NUM_EXT_APPUI[std::size_t(s - 1)]));
     }
   }
 }

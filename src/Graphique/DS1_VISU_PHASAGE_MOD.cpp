@@ -133,8 +133,9 @@ void ECHO_INSTRUCTION(DS1_ENVIRONNEMENT_PHASAGE& env, std::int32_t p, std::int32
   const int L = int(TPRMPT.size());
   std::string t = "..";
   for (int k = 1; k <= 22; ++k) {
-    const int j = std::max(1, L - 22 + k);
-    t += j <= L ? TPRMPT[std::size_t(j - 1)] : ' ';
+    // The title's last 22 characters, a shorter one padded with blanks.
+    const int j = L - 22 + k;
+    t += j >= 1 && j <= L ? TPRMPT[std::size_t(j - 1)] : ' ';
   }
   t += "    Phase:" + FMT_FORTRAN_MOD::FMT_I(p, 5) + " Ligne:" + FMT_FORTRAN_MOD::FMT_I(ligne, 5) +
        " date:" + FMT_FORTRAN_MOD::FMT_F(DATE_COURANTE, 8, 1);
@@ -374,14 +375,16 @@ void DS1_PHASAGE_AVANCER(DS1_ENVIRONNEMENT_PHASAGE& env, int mode, double valeur
     NUM_INSTR_COURANTE = 1;
   }
   if (!BOUCLE(env, c)) return;
-  // The step is shown unless the phasing has just ended (a continued
-  // phasing's end, which the menu loop is told of, still shows the step).
-  if (NUM_PHASAGE_VISU != 0) env.REDESSINER();
+  // The step is shown whenever it carried out an instruction, the step that
+  // reaches the phasing's end included (its last instructions drawn); a step
+  // after the end does nothing.
+  if (NUM_PHASAGE_VISU != 0 || c.faits > 0) env.REDESSINER();
 }
 
 void DS1_PHASAGE_QUITTER(DS1_ENVIRONNEMENT_PHASAGE& env) {
   TOUT(env, BAR_CONSTRUIT, APP_CONSTRUIT);
   NUM_PHASAGE_VISU = 0;
+  env.REDESSINER();
 }
 
 }  // namespace DS1_VISU_PHASAGE_MOD

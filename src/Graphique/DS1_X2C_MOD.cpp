@@ -62,7 +62,18 @@ void LOC_FEUILLE(std::size_t k, bool feuille) {
   }
 }
 
-// The label of a result case in a legend line.
+// The width of a text written at (x, y) on the frame's sheet: its extent
+// as the output's driver lays it out, else its character count times the
+// nominal character width lu.
+double LOC_LARGEUR_TEXTE(std::size_t k, double x, double y, std::string_view t, double lu) {
+  if (t.empty()) return 0;
+  if (const int tf = P::DS1_PRM_ITRN[k][0]; tf != 0) {
+    double cx = 0, cy = 0, ex[4] = {}, ey[4] = {};
+    QOR_BEKGKS_IHM::BEK_QL_EMPRISE_TEXTE0(tf, x, y, std::string(t), cx, cy, ex, ey);
+    return std::max({ex[0], ex[1], ex[2], ex[3]}) - std::min({ex[0], ex[1], ex[2], ex[3]});
+  }
+  return double(t.size()) * lu;
+}
 }  // namespace
 
 void DS1_X2C_INITIALISER() {
@@ -172,8 +183,10 @@ void DS1_X2C_DESSINCADRE_ECRITURETITRE(int iopt, CAR_MOD::TabCar& CAR) {
   int n = 0;
   std::string titre;
   QOR_LIREECRIRE_TITRE_GENERAL(0, n, titre, CAR);
-  // The title never passes its room: cut at a character.
-  n = std::clamp(n, 0, int(std::min(titre.size(), PLACE_TITRE)));
+  // The title never passes its room of characters: shortened after a word.
+  titre = DS1_TEXTE_QUI_TIENT(std::string_view(titre).substr(0, std::size_t(std::clamp(n, 0, int(titre.size())))), 0,
+                              [](std::string_view t) { return t.size() <= PLACE_TITRE; });
+  n = titre == "..." ? 0 : int(titre.size());
   if (n > 0) {
     const double xs = x0 + 19 * cw, ws = (x1 - 7 * cw) - xs;
     const double ct = std::min(cw, ws / n);
@@ -181,16 +194,16 @@ void DS1_X2C_DESSINCADRE_ECRITURETITRE(int iopt, CAR_MOD::TabCar& CAR) {
     if (htt > 0) QOR_BEKGKS_IHM::BEK_FX_HAUTEUR_TEXTE0(htt);
     if (iopt == 1 && ws > 0 && htt > 0) {
       // Glyphs wider than the nominal width would pass the room: the title
-      // is cut at the last character that ends inside it.
+      // is shortened after its last word that ends inside it, "..." marking
+      // the cut.
       QOR_BEKGKS_IHM::BEK_FX_POLICE_TEXTE0(A::DS1_X2_POLICE(), 2);
-      const int tf = P::DS1_PRM_ITRN[k][0];
-      for (; n > 0 && tf != 0; --n) {
-        double cxx = 0, cyy = 0, ex[4] = {}, ey[4] = {};
-        QOR_BEKGKS_IHM::BEK_QL_EMPRISE_TEXTE0(tf, xs + 0.4 * (ws - ct * n), yt, titre.substr(0, std::size_t(n)), cxx,
-                                              cyy, ex, ey);
-        if (std::max({ex[0], ex[1], ex[2], ex[3]}) <= xs + ws) break;
-      }
-      if (n > 0) A::DS1_X2_ECRITURECHAINECARACT(xs + 0.4 * (ws - ct * n), yt + 0.4 * (ch - htt), titre, n);
+      auto debut = [&](std::size_t m) { return xs + 0.4 * (ws - ct * double(m)); };
+      const std::string vu = DS1_TEXTE_QUI_TIENT(std::string_view(titre).substr(0, std::size_t(n)), 0,
+                                                 [&](std::string_view t) {
+                                                   return debut(t.size()) + LOC_LARGEUR_TEXTE(k, 0, yt, t, ct) <= xs + ws;
+                                                 });
+      if (vu != "...")
+        A::DS1_X2_ECRITURECHAINECARACT(debut(vu.size()), yt + 0.4 * (ch - htt), vu, int(vu.size()));
     }
   }
   A::DS1_X2_FIXERCOULEURTYPETRAIT(A::DR1_ICOUL_CADRE(), 1);
@@ -210,6 +223,28 @@ void DS1_X2C_DESSINCADRE_ECRITURETITRE(int iopt, CAR_MOD::TabCar& CAR) {
   A::DSC_YC0[k] = y0 + mi;
   A::DSC_YC1[k] = y1 - hb - mi;
   QOR_BEKGKS_IHM::BEK_FX_CLOTURE0(A::DSC_XC0[k], A::DSC_XC1[k], A::DSC_YC0[k], A::DSC_YC1[k]);
+}
+
+std::string DS1_TEXTE_QUI_TIENT(std::string_view texte, std::size_t garde,
+                                const std::function<bool(std::string_view)>& tient) {
+  if (tient(texte)) return std::string(texte);
+  auto raccourci = [&](std::size_t fin) {
+    std::string t(texte.substr(0, fin));
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    return t + "...";
+  };
+  garde = std::min(garde, texte.size());
+  for (std::size_t p = texte.size(); p-- > garde;) {
+    if (texte[p] != ' ' || (p > 0 && texte[p - 1] == ' ')) continue;
+    const std::string t = raccourci(p);
+    if (t.size() > 3 && tient(t)) return t;
+  }
+  // A single word longer than the room: cut in it, the cut marked.
+  for (std::size_t p = texte.size(); p-- > garde;) {
+    const std::string t = raccourci(p);
+    if (t.size() > 3 && tient(t)) return t;
+  }
+  return raccourci(garde);
 }
 
 std::string DS1_LIGNE_LEGENDE(int ifam, int icase, int ikind, int nchar, std::string_view texte) {
@@ -245,7 +280,19 @@ void DS1_ECRITURE_LIGNELEGENDE(int icoul, int ifam, int icase, int ikind, int nc
   const double haut = (k == 0 ? 180.0 / 2.5 : 100.0 / 2.5) * C::DS1_LEGENDE_PAS;
   double lu = 0, hu = 0;
   A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(0, 100 * C::DS1_LEGENDE_PAS / 5, haut, A::DR1_ICOUL_CADRE(), lu, hu);
-  A::DS1_X2_ECRITURECHAINECARACT(x + 0.013, y, ligne, int(ligne.size()));
+  // The line fits between its sample and the frame's right edge: its title
+  // shortened after a word, its kind and case kept whole (their characters
+  // narrowed when even they pass the room).
+  const double xt = x + 0.013, place = C::DS1_CADRE_XMAX - 0.5 * C::DS1_LEGENDE_MARGE - xt;
+  const std::size_t etiquette = C::DS1_LIGNE_LEGENDE(ifam, icase, ikind, 0, {}).size();
+  const std::string vue = C::DS1_TEXTE_QUI_TIENT(ligne, etiquette, [&](std::string_view t) {
+    return C::LOC_LARGEUR_TEXTE(k, xt, y, t, lu) <= place;
+  });
+  const double l = C::LOC_LARGEUR_TEXTE(k, xt, y, vue, lu);
+  if (l > place && l > 0)
+    A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(0, 100 * C::DS1_LEGENDE_PAS / 5 * place / l, haut, A::DR1_ICOUL_CADRE(),
+                                           lu, hu);
+  A::DS1_X2_ECRITURECHAINECARACT(xt, y, vue, int(vue.size()));
   ++C::DS1_NB_LIGNES_LEGENDE;
   C::LOC_FEUILLE(k, false);
 }

@@ -15,6 +15,8 @@
 // positions and the legend line count. Single thread only.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +42,15 @@ void DS1_X2C_INITIALISER();
 // problem type; a time-history case shows its number / 10000), four blanks,
 // then the nchar characters of texte that fit in 160 columns.
 std::string DS1_LIGNE_LEGENDE(int ifam, int icase, int ikind, int nchar, std::string_view texte);
+
+// The longest form of texte that `tient` accepts: the whole text, else the
+// text cut before a blank, trailing blanks dropped and "..." added, never
+// cut inside its first `garde` characters (what the reader needs whole: a
+// legend line's kind and case); a text whose words all pass the room is cut
+// inside its last word that fits, "..." marking the cut. When no form fits,
+// the first `garde` characters with "..." (the caller shrinks them).
+std::string DS1_TEXTE_QUI_TIENT(std::string_view texte, std::size_t garde,
+                                const std::function<bool(std::string_view)>& tient);
 
 }  // namespace DS1_X2C_MOD
 

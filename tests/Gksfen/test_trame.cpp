@@ -62,6 +62,7 @@ TEST_F(Trame, UnSegmentLaisseSonDernierPixel) {
       {1, 2, 2, 2, 2, {}},                                // no length, no pixel
       {0, 1, 1, 5, 1, {}},                                // a pen of width 0 draws nothing
       {3, 3, 4, 5, 4, bloc(2, 3, 5, 5)},                  // width 3: a square of 3 around each pixel
+      {2, 3, 4, 5, 4, bloc(3, 4, 5, 5)},                  // width 2: the pixel and the next, right and up
   };
   for (const Cas& c : cas) {
     nouvelle(12, 10);

@@ -476,12 +476,12 @@ std::vector<Entite> LIRE_ENTITES(const std::string& sortie, int& erreurs, std::v
     } else if (g == "ltype") {
       types.emplace_back();
       l >> types.back();
-    } else if (g == "POLYLINE" || g == "POINT") {
+    } else if (g == "POLYLINE" || g == "LINE" || g == "POINT") {
       Entite e;
       e.genre = g;
       l >> e.calque;
       int couleur = 0;
-      if (g == "POLYLINE") l >> e.ferme >> e.type_ligne >> couleur;
+      if (g != "POINT") l >> e.ferme >> e.type_ligne >> couleur;
       double v = 0;
       while (l >> v) e.xy.push_back(v);
       r.push_back(e);
@@ -552,6 +552,51 @@ TEST_F(Fichiers, DxfLuParEzdxfCoordonneesDuDessin) {
   EXPECT_EQ(points, 2);
   EXPECT_GT(hachures, 5);
   EXPECT_GT(textes, 10);
+}
+
+// The picture as ezdxf's drawing add-on renders it (what a DXF viewer shows,
+// beyond what the audit accepts): each of the four straight lines, two
+// points each, has ink along it, and so has the solid triangle.
+TEST_F(Fichiers, DxfRenduParEzdxfMontreChaqueTrait) {
+  const std::string py = PROGRAMME("python3");
+  std::string sortie;
+  if (py.empty() || !LANCER(py, {"-c", "import ezdxf.addons.drawing.matplotlib"}, sortie))
+    GTEST_SKIP() << "ezdxf's drawing add-on absent (paquets python3-ezdxf, python3-matplotlib)";
+  const fs::path p = DOSSIER() / "rendu.dxf";
+  ouvrir_fichier(4, DXF, p);
+  image_essai();
+  fermer_fichier(4);
+  // Lines at y = 63, 66, 69, 72 WC from x = 10 to 90 (1 WC = 0.002 m), the
+  // last three dashed: probed at nine places each, ink at every place of the
+  // solid one and at some of each dashed one; the triangle's outline (10, 10)
+  // to (40, 10) at its middle.
+  std::vector<std::string> args = {std::string(QOR_SOURCE_DIR) + "/tests/Gkspro/lecteurs/rendre_dxf.py", p.string(),
+                                    (DOSSIER() / "rendu.png").string(), "0", "0.2", "0", "0.15"};
+  std::vector<std::pair<double, double>> sondes;
+  for (int t = 1; t <= 4; ++t)
+    for (int k = 1; k <= 9; ++k) sondes.emplace_back((10 + 8 * k) * 0.002, (60 + 3 * t) * 0.002);
+  sondes.emplace_back(25 * 0.002, 10 * 0.002);
+  for (const auto& [x, y] : sondes) args.push_back(std::to_string(x) + "," + std::to_string(y));
+  ASSERT_TRUE(LANCER(py, args, sortie)) << sortie;
+  std::istringstream in(sortie);
+  std::vector<int> encre;
+  for (std::string mot; in >> mot;) {
+    if (mot != "encre") continue;
+    double x = 0, y = 0;
+    int n = 0;
+    in >> x >> y >> n;
+    encre.push_back(n);
+  }
+  ASSERT_EQ(encre.size(), sondes.size()) << sortie;
+  for (int t = 1; t <= 4; ++t) {
+    int touchees = 0;
+    for (int k = 0; k < 9; ++k) touchees += encre[std::size_t(9 * (t - 1) + k)] > 0;
+    if (t == 1)
+      EXPECT_EQ(touchees, 9) << "solid line\n" << sortie;
+    else
+      EXPECT_GT(touchees, 0) << "line type " << t << "\n" << sortie;
+  }
+  EXPECT_GT(encre.back(), 0) << "triangle\n" << sortie;
 }
 
 // A layer file of its own: a layer for the lines of colour 3, a record of
@@ -636,8 +681,8 @@ TEST_F(Fichiers, DxfSansSpoolEnDirect) {
   const std::string t = LIRE(p);
   EXPECT_NE(t.find("$EXTMIN\n10\n0.00000\n20\n0.00000\n"), std::string::npos) << t;
   EXPECT_NE(t.find("$EXTMAX\n10\n0.42000\n20\n0.29700\n"), std::string::npos) << t;
-  EXPECT_NE(t.find("ENTITIES\n0\nPOLYLINE\n"), std::string::npos) << t;
-  EXPECT_EQ(t.substr(t.size() - 22), "SEQEND\n0\nENDSEC\n0\nEOF\n");
+  EXPECT_NE(t.find("ENTITIES\n0\nLINE\n"), std::string::npos) << t;
+  EXPECT_EQ(t.substr(t.size() - 16), "\n0\nENDSEC\n0\nEOF\n");
   const std::string py = PROGRAMME("python3");
   std::string sortie;
   if (py.empty() || !LANCER(py, {"-c", "import ezdxf"}, sortie)) return;

@@ -99,6 +99,45 @@ TEST_F(Texte, LesTraitsDUneLettreSontPosesSurLEnveloppe) {
   EXPECT_NEAR(s[0].X[1], 11.8f * m, 1e-6f);
 }
 
+// The strokes a text draws: its segments and their total length (DC).
+struct Traits {
+  std::size_t segments = 0;
+  double longueur = 0;
+};
+
+Traits TRAITS(const std::vector<GKSJNL_MOD::Appel>& a) {
+  Traits t;
+  t.segments = a.size();
+  for (const auto& s : a) t.longueur += std::hypot(double(s.X[1] - s.X[0]), double(s.Y[1] - s.Y[0]));
+  return t;
+}
+
+TEST_F(Texte, UnTexteDessineLesTraitsDeChacunDeSesCaracteres) {
+  // A blank has no glyph: the letter after it must be read again, even when it
+  // is the letter before the blank. Each text's strokes are the sum of its
+  // characters' strokes drawn one by one.
+  const std::vector<std::string> textes = {"Pont a trois travees sous seisme", "a a a a", "Poutre continue en beton",
+                                           "AA  A", "E E", "  I"};
+  for (const std::string& texte : textes) {
+    SCOPED_TRACE(texte);
+    Traits somme;
+    for (char c : texte) {
+      GKSJNL_MOD::GKSX_JNL_G.APPELS.clear();
+      GKSSORT_MOD::GKS_TEXTE(5, 20, std::string(1, c));
+      const Traits t = TRAITS(appels(1));
+      if (c != ' ') EXPECT_GT(t.segments, 0u) << "'" << c << "'";
+      somme.segments += t.segments;
+      somme.longueur += t.longueur;
+    }
+    GKSJNL_MOD::GKSX_JNL_G.APPELS.clear();
+    GKSSORT_MOD::GKS_TEXTE(5, 20, texte);
+    ASSERT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0);
+    const Traits tout = TRAITS(appels(1));
+    EXPECT_EQ(tout.segments, somme.segments);
+    EXPECT_NEAR(tout.longueur, somme.longueur, 1e-6);
+  }
+}
+
 TEST_F(Texte, LaPrecisionChaineNeDessineRienDUnTexteQuiDeborde) {
   // The window ends at x = 100: "AB" at 97 crosses it.
   GKSTEXT_MOD::GKS_FX_POLICE_TEXTE(1, 0);
@@ -137,6 +176,46 @@ TEST_F(Texte, UneMarqueEstCentreeEtDessineeEntiereOuPasDuTout) {
   GKSSORT_MOD::GKS_POLYMARQUE(2, x, y);
   EXPECT_EQ(appels(20).size(), 1u);
   EXPECT_TRUE(appels(1).empty());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace qor_test_gks;
+
+TEST_F(Texte, PlusDePointsQueLeTamponPassentParLots) {
+  // 20,000 asterisks (4 strokes each) on a 200 x 100 grid inside the window,
+  // and a 4,000-point zigzag: every marker and every segment is drawn, with
+  // no overflow of the coordinate buffer, and the zigzag stays one line.
+  constexpr int nx = 200, ny = 100, n = nx * ny;
+  std::vector<float> x(n), y(n);
+  for (int k = 0; k < n; ++k) {
+    x[std::size_t(k)] = 5 + 0.45f * float(k % nx);
+    y[std::size_t(k)] = 5 + 0.6f * float(k / nx);
+  }
+  GKSMARQ_MOD::GKS_FX_TYPE_MARQUE(3);
+  GKSSORT_MOD::GKS_POLYMARQUE(n, x.data(), y.data());
+  EXPECT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0);
+  EXPECT_TRUE(ERREURS().empty());
+  EXPECT_EQ(appels(1).size(), std::size_t(4 * n));
+
+  GKSJNL_MOD::GKSX_JNL_G.APPELS.clear();
+  constexpr int m = 4000;
+  std::vector<float> zx(m), zy(m);
+  for (int k = 0; k < m; ++k) {
+    zx[std::size_t(k)] = 5 + 0.02f * float(k);
+    zy[std::size_t(k)] = k % 2 == 0 ? 30.0f : 40.0f;
+  }
+  GKSSORT_MOD::GKS_POLYLIGNE(m, zx.data(), zy.data());
+  EXPECT_TRUE(ERREURS().empty());
+  const auto s = appels(1);
+  ASSERT_EQ(s.size(), std::size_t(m - 1));
+  for (std::size_t k = 1; k < s.size(); ++k) {
+    ASSERT_NEAR(s[k].X[0], s[k - 1].X[1], 1e-7f) << "segment " << k;
+    ASSERT_NEAR(s[k].Y[0], s[k - 1].Y[1], 1e-7f) << "segment " << k;
+  }
+  EXPECT_NEAR(s.back().X[1], zx.back() * 0.002f, 1e-6f);
 }
 
 }  // namespace

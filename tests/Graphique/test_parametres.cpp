@@ -4,9 +4,12 @@
 // reading that gives the same colours.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 
@@ -155,6 +158,52 @@ TEST(ParametresLivres, LaSectionLivreeSeLitEntiereEtDeuxFoisPareil) {
     std::string reste;
     EXPECT_FALSE(std::getline(f, reste) && reste.find_first_not_of(" \t\r") != std::string::npos) << reste;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped colours seen on white paper (the unfilled frame): colour k
+// is entry k of the palette share/ressources/gks/couleurs.pil, entry 1 the
+// white background. Every kind of drawing stands out from the paper (a
+// contrast ratio of at least 3 by relative luminance) and every result
+// family from the bars it is drawn over.
+TEST(ParametresLivres, ChaqueDessinSeVoitSurLePapierEtSurLesBarres) {
+  std::ifstream f(std::string(QOR_SOURCE_DIR) + "/share/qor.par.dessin");
+  int statut = -1;
+  DS1_LECTURE_PARAMDESSIN(f, statut);
+  ASSERT_EQ(statut, 0);
+  std::ifstream p(std::string(QOR_SOURCE_DIR) + "/share/ressources/gks/couleurs.pil");
+  std::vector<std::array<double, 3>> palette;
+  for (double r = 0, g = 0, b = 0; p >> r >> g >> b;) palette.push_back({r, g, b});
+  ASSERT_GE(palette.size(), 16u);
+  auto luminance = [&](int k) {
+    const auto& c = palette.at(std::size_t(k - 1));
+    double l[3];
+    for (int i = 0; i < 3; ++i) {
+      const double v = c[std::size_t(i)] / 255;
+      l[i] = v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    }
+    return 0.2126 * l[0] + 0.7152 * l[1] + 0.0722 * l[2];
+  };
+  const double papier = luminance(1);
+  const struct {
+    const char* quoi;
+    int couleur;
+  } cas[] = {
+      {"cadre", DR1_ICOUL_CADRE},          {"noeuds", DS1_STR_ICOUL[1]},       {"appuis", DS1_STR_ICOUL[2]},
+      {"barres", DS1_STR_ICOUL[3]},        {"excentrements", DS1_STR_ICOUL[4]}, {"articulations", DS1_STR_ICOUL[5]},
+      {"numeros", DS1_STR_ICOUL[6]},       {"DEPLA", DS1_RES_ICOUL[1]},        {"EFFORT", DS1_RES_ICOUL[2]},
+      {"CONTR", DS1_RES_ICOUL[3]},         {"PRESS", DS1_RES_ICOUL[4]},        {"CONTRG", DS1_RES_ICOUL[5]},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    ASSERT_GE(c.couleur, 1);
+    EXPECT_GE((papier + 0.05) / (luminance(c.couleur) + 0.05), 3.0) << "colour " << c.couleur;
+  }
+  for (std::size_t famille = 1; famille <= 5; ++famille)
+    EXPECT_NE(DS1_RES_ICOUL[famille], DS1_STR_ICOUL[3]) << "result family " << famille;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // display writes its legends and records. Lines are also decoded as typed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -33,6 +34,7 @@ class EnvEssai : public DS1_ENVIRONNEMENT_PHASAGE {
   std::vector<std::string> echos, legendes;
   int redessins = 0, effacements = 0, menus = 0;
   bool plein = false;
+  std::set<int> barres_dessinees, appuis_dessines;  // shown at the last redraw
 
   DS1_CONTEXTE_CHARGES& CHARGES() override { return ctx; }
   static void MAJ(std::map<int, int>& t, int code, std::span<const double> l, int un, int zero, int trois,
@@ -54,7 +56,11 @@ class EnvEssai : public DS1_ENVIRONNEMENT_PHASAGE {
   void MAJ_CABLES(int code, std::span<const double> l) override { MAJ(cables, code, l, -10, -11, -12, -14); }
   void MAJ_APPUIS(int code, std::span<const double> l) override { MAJ(appuis, code, l, -7, -8, -9, -11); }
   void EFFACER_ECRAN() override { ++effacements; }
-  void REDESSINER() override { ++redessins; }
+  void REDESSINER() override {
+    ++redessins;
+    barres_dessinees = montres(barres);
+    appuis_dessines = montres(appuis);
+  }
   void ECHO(std::string_view l) override { echos.emplace_back(l); }
   bool AJOUTER_ENREGISTREMENT(std::span<const double> m) override {
     if (plein) return false;
@@ -279,6 +285,57 @@ TEST_F(Phasage, LignesTapees) {
   // Leave.
   executer("VISU PHASAGE 1\nVISU FIN\n");
   montres({1, 2, 3}, {1, 2, 3, 4}, "VISU FIN");
+}
+
+TEST_F(Phasage, LaFinEtLaSortieDessinentLesDernieresInstructions) {
+  // Phasing 3 ends by activating bar 3 and support 4: going to the end draws
+  // them, and so does leaving part way; a step after the end draws nothing.
+  phases_2_et_3();
+  format();
+  V::DS1_PHASAGE_CHOISIR(env, 3, false, 13);
+  avancer();
+  const int avant = env.redessins;
+  avancer(V::PAS_FIN);
+  EXPECT_EQ(V::NUM_PHASAGE_VISU, 0);
+  EXPECT_EQ(env.redessins, avant + 1);
+  EXPECT_EQ(env.barres_dessinees, (std::set<int>{1, 2, 3}));
+  EXPECT_EQ(env.appuis_dessines, (std::set<int>{1, 2, 3, 4}));
+  avancer(V::PAS_FIN);
+  EXPECT_EQ(env.redessins, avant + 1);
+
+  V::DS1_PHASAGE_CHOISIR(env, 3, false, 13);
+  avancer();
+  const int pas = env.redessins;
+  V::DS1_PHASAGE_QUITTER(env);
+  EXPECT_EQ(env.redessins, pas + 1);
+  EXPECT_EQ(env.barres_dessinees, (std::set<int>{1, 2, 3}));
+  EXPECT_EQ(env.appuis_dessines, (std::set<int>{1, 2, 3, 4}));
+}
+
+TEST_F(Phasage, LEchoCadreLeTitreADroiteSurVingtDeuxCaracteres) {
+  // A title shorter than the field is padded with blanks before it, never
+  // with copies of its first character; a longer one keeps its end.
+  phases_2_et_3();
+  format();
+  V::DS1_PHASAGE_CHOISIR(env, 3, false, 13);
+  avancer(V::PAS_FIN);
+  ASSERT_FALSE(env.echos.empty());
+  bool court = false;
+  for (const std::string& e : env.echos) {
+    SCOPED_TRACE(e);
+    ASSERT_GE(e.size(), 24u);
+    const std::string champ = e.substr(2, 22);
+    const std::size_t d = champ.find_first_not_of(' ');
+    ASSERT_NE(d, std::string::npos);
+    if (d > 0) court = true;
+    const std::string titre = champ.substr(d);
+    EXPECT_NE(titre.substr(0, 2), std::string(2, titre[0])) << "first character repeated";
+  }
+  EXPECT_TRUE(court) << "no title shorter than the field";
+  const auto it = std::find_if(env.echos.begin(), env.echos.end(),
+                               [](const std::string& e) { return e.find("ACTIVER BARRE 2") != std::string::npos; });
+  ASSERT_NE(it, env.echos.end());
+  EXPECT_EQ(it->substr(0, 24), ".." + std::string(7, ' ') + "ACTIVER BARRE 2") << *it;
 }
 
 TEST_F(Phasage, AffichageDesCasDeCharge) {

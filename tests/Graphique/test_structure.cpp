@@ -179,7 +179,7 @@ TEST_F(Structure, LeDessinDXFDonneLesMemesProjections) {
         l >> erreurs;
         EXPECT_EQ(erreurs, 0) << v.nom;
       }
-      if (type != "POLYLINE") continue;
+      if (type != "POLYLINE" && type != "LINE") continue;
       l >> calque >> ferme >> type_trait >> couleur;
       essai_vues::Trait t;
       t.rgb = {double(couleur), 0, 0};

@@ -176,6 +176,61 @@ TEST_F(Cadre, LeTexteDesLignesDeLegende) {
   MDL_MODELE_MOD::MDL_TYPE_PB = type_avant;
 }
 
+// A text shortened to its room: whole when it fits, else cut before a
+// blank with "..." (never inside a word while a word boundary fits), the
+// kept part never cut; a single long word cut inside and marked. The room
+// here is a number of characters.
+TEST(TexteQuiTient, RaccourciApresUnMotAvecPointsDeSuspension) {
+  const struct {
+    const char* texte;
+    std::size_t garde, place;
+    const char* attendu;
+  } cas[] = {
+      {"Pont a trois travees", 0, 30, "Pont a trois travees"},
+      {"Pont a trois travees", 0, 20, "Pont a trois travees"},
+      {"Pont a trois travees", 0, 19, "Pont a trois..."},
+      {"Pont a trois travees", 0, 14, "Pont a..."},
+      {"Pont a trois travees", 0, 8, "Pont..."},
+      {"Pont   a  trois", 0, 12, "Pont   a..."},
+      {"WWWWWWWWWWWWWWWWWWWW", 0, 10, "WWWWWWW..."},
+      {"effort MZ    charg         1    poutre continue en beton", 31, 50,
+       "effort MZ    charg         1    poutre continue..."},
+      {"effort MZ    charg         1    poutre continue en beton", 31, 20, "effort MZ    charg         1..."},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::string(c.texte) + " in " + std::to_string(c.place));
+    const std::string r = DS1_X2C_MOD::DS1_TEXTE_QUI_TIENT(c.texte, c.garde,
+                                                           [&](std::string_view t) { return t.size() <= c.place; });
+    EXPECT_EQ(r, c.attendu);
+  }
+}
+
+// A legend line longer than the legend box ends inside the frame, its
+// title shortened; its kind and case are drawn (strokes well beyond the
+// sample).
+TEST_F(Cadre, UneLigneDeLegendeTropLongueResteDansLeCadre) {
+  C::DS1_LEGENDE_VISIBLE = true;
+  double w = 0, h = 0;
+  page(w, h);
+  const auto p = ouvrir_fichier("legende_longue.ps");
+  DS1_X2C_MOD::DS1_LEGENDE_PAS = 0.0038;
+  const std::string t = "Pont a trois travees sous seisme, enveloppe des moments de la combinaison ELU fondamentale "
+                        "avec les charges de trafic LM1 et la temperature";
+  DS1_ECRITURE_LIGNELEGENDE(2, 1, 1, 3, int(t.size()), t);
+  EXPECT_EQ(C::DS1_NB_LIGNES_LEGENDE, 1);
+  fermer_fichier();
+  const auto traits_lus = traits(p);
+  const double x1 = C::DS1_CADRE_XMAX * PT;
+  const double xl = (C::DS1_CADRE_XMIN + C::DS1_X_LEGENDE) * PT;
+  std::size_t texte = 0;
+  for (const auto& tr : traits_lus)
+    for (const auto& q : tr.pts) {
+      EXPECT_LE(q[0], x1 + 0.5);
+      texte += q[0] > xl + 0.03 * PT;
+    }
+  EXPECT_GT(texte, 20u);
+}
+
 // Page preview: with a plotter page of known size the screen's frame takes
 // its height over width from the page's width over height; a plotter type
 // whose page is not known gives a warning and the screen's own frame.

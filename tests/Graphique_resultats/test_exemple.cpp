@@ -160,3 +160,22 @@ TEST_F(ExempleDessin, FootbridgeModesFollowTheSine) {
     for (int j = 0; j <= 15; ++j) EXPECT_NEAR(ecart(2 * j), k * std::sin(n * pi * 2 * j / L), 0.2 + 3e-3 * std::abs(k)) << j;
   }
 }
+
+// The deck's moment envelope drawn with its extreme values: the example runs
+// with no message and its encapsulated PostScript is one drawing that
+// ghostscript renders; the value texts add strokes to the envelope's.
+TEST_F(ExempleDessin, LEnveloppeDuTablierEtSesValeursExtremes) {
+  ::setenv("DISPLAY", "", 1);
+  const std::string d = exemple("enveloppe_dessin");
+  DONNEES("enveloppe_dessin.qor", d);
+  ASSERT_EQ(EXECUTER({"enveloppe_dessin.qor"}), 0) << sortie_;
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, "erreur :"), 0u) << sortie_;
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, "\n attention :"), 0u) << sortie_;
+  const std::string eps = essai_qor::LIRE(dir_ / "enveloppe_dessin.eps");
+  EXPECT_EQ(essai_qor::COMPTER(eps, "%!PS-Adobe-3.0 EPSF-3.0"), 1u);
+  if (essai_vues::programme("gs").empty()) return;
+  const std::string c = essai_vues::programme("gs") + " -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=nullpage '" +
+                        (dir_ / "enveloppe_dessin.eps").string() + "' > '" + (dir_ / "gs.txt").string() + "' 2>&1";
+  EXPECT_EQ(std::system(c.c_str()), 0) << essai_qor::LIRE(dir_ / "gs.txt");
+  EXPECT_EQ(essai_qor::LIRE(dir_ / "gs.txt").find("Error"), std::string::npos);
+}

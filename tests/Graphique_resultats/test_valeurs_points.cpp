@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,52 @@ TEST_F(ValeursPoints, LaValeurDuPointEstCelleDeLaMain) {
   EXPECT_EQ(nombres("sans.ps"), std::vector<double>{});
   const double qL2_8 = 10.0 * 10.0 * 10.0 / 8;
   EXPECT_EQ(nombres("valeur.ps"), std::vector<double>{qL2_8});
+}
+
+// Numbers and values side by side: the node and support numbers shown, the
+// value of point 1 (the end support, Mz = 0, so the point is the node)
+// written. The strokes the numbers add to the diagram, and those the value
+// adds to that, are told apart by drawing the three stages in three files;
+// no stroke of the value lies over the box of a number's stroke.
+TEST_F(ValeursPoints, LesValeursEtLesNumerosNeSeCouvrentPas) {
+  DONNEES("n.qor", POUTRE +
+                       "GEOMETRIE\nTRACEUR 15 'base.ps'\nEFFORT MZ COEF 0.01 CHARG 1\nSAUVER\n"
+                       "NUMEROTER NOEUD TOUT APPUI TOUT\nTRACEUR 15 'numeros.ps'\nSAUVER\n"
+                       "SELECTER COURBE 1\nVALPOINT POINT 1\nTRACEUR 15 'valeur.ps'\nSAUVER\nFINIR\n");
+  EXECUTER({"n.qor"});
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, "erreur :"), 0u) << sortie_;
+  using Cle = std::vector<long>;
+  auto cle = [](const essai_vues::Trait& t) {
+    Cle c;
+    for (const auto& q : t.pts) c.push_back(std::lround(q[0] * 10)), c.push_back(std::lround(q[1] * 10));
+    return c;
+  };
+  // The strokes of b that a does not have (as multisets).
+  auto ajoutes = [&](const std::vector<essai_vues::Trait>& a, const std::vector<essai_vues::Trait>& b) {
+    std::multiset<Cle> avant;
+    for (const auto& t : a) avant.insert(cle(t));
+    std::vector<essai_vues::Trait> r;
+    for (const auto& t : b) {
+      const auto it = avant.find(cle(t));
+      if (it != avant.end())
+        avant.erase(it);
+      else
+        r.push_back(t);
+    }
+    return r;
+  };
+  const auto base = traits("base.ps"), num = traits("numeros.ps"), val = traits("valeur.ps");
+  const auto numeros = ajoutes(base, num), valeur = ajoutes(num, val);
+  ASSERT_GE(numeros.size(), 6u);  // three node and three support numbers at least
+  ASSERT_FALSE(valeur.empty());
+  for (const auto& n : numeros) {
+    double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+    for (const auto& q : n.pts) x0 = std::min(x0, q[0]), x1 = std::max(x1, q[0]), y0 = std::min(y0, q[1]), y1 = std::max(y1, q[1]);
+    for (const auto& v : valeur)
+      for (const auto& q : v.pts)
+        EXPECT_FALSE(q[0] > x0 + 0.1 && q[0] < x1 - 0.1 && q[1] > y0 + 0.1 && q[1] < y1 - 0.1)
+            << "value stroke point (" << q[0] << ", " << q[1] << ") inside a number's stroke box";
+  }
 }
 
 // The load of case 2 drawn by its components, an arrow along x and one

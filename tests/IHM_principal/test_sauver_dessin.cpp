@@ -451,3 +451,27 @@ TEST_F(SourisProgramme, LaLigneDEchoSeTapePuisRendLaSouris) {
 }
 
 }  // namespace
+
+namespace {
+
+// A structure of 20,000 nodes (10,000 bars, each joining two nodes of a 200
+// x 100 grid), written by the test: its DXF drawing holds every node's
+// marker (one POINT each), with no table overflow reported.
+TEST_F(Sauver, UnDessinDeVingtMilleNoeudsMontreChaqueNoeud) {
+  std::ofstream f(dir_ / "g.qor");
+  f << "STRUCTURE 20000 10000 1\nOPTIONS PLAN\nNBPTE 20000\nNOEUD\n";
+  for (int j = 0; j < 100; ++j)
+    for (int i = 0; i < 200; ++i) f << j * 200 + i + 1 << ' ' << 0.5 * i << ' ' << 0.5 * j << '\n';
+  f << "BARRE\n";
+  for (int b = 1; b <= 10000; ++b) f << b << ' ' << 2 * b - 1 << ' ' << 2 * b << '\n';
+  f << "CARAC\nTOUT SX 1 IZ 1 VY 0.5 WY 0.5\nAPPUI\n1 NOEUD 1 DX DY RZ\nPARAMDESSIN\nTRACEUR 12 'g.dxf'\nDESSIN\n"
+       "GEOMETRIE\nSAUVER\nFINIR\n";
+  f.close();
+  const int code = essai_qor::LANCER_QOR(dir_, {"g.qor"}, {}, dir_ / "sortie.txt", 120);
+  const std::string s = LIRE(dir_ / "sortie.txt");
+  EXPECT_EQ(code, 0) << s;
+  EXPECT_EQ(COMPTER(s, "GKS erreur"), 0u) << s;
+  EXPECT_EQ(COMPTER(LIRE(dir_ / "g.dxf"), "\nPOINT\n"), 20000u);
+}
+
+}  // namespace
