@@ -167,4 +167,34 @@ inline size_t COMPTER(const std::string& texte, const std::string& quoi) {
   return n;
 }
 
+// Processor time (clock ticks, user and system) of a process, -1 when gone.
+inline long TEMPS_PROCESSUS(pid_t pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+  std::string l;
+  if (!std::getline(f, l)) return -1;
+  std::istringstream in(l.substr(l.rfind(')') + 2));
+  std::string etat;
+  long x = 0, utime = 0, stime = 0;
+  in >> etat;
+  for (int k = 0; k < 10; ++k) in >> x;
+  in >> utime >> stime;
+  return utime + stime;
+}
+
+// Waits until a process has settled: its processor time grows by at most a
+// tick over a whole second (a loaded machine may take longer than any fixed
+// pause to draw a window). Gives up after `limite_s` seconds, so a process
+// that never settles still shows as busy in the measure that follows.
+// Returns its processor time then, -1 when it is gone.
+inline long ATTENDRE_REPOS(pid_t pid, int limite_s = 60) {
+  long avant = TEMPS_PROCESSUS(pid);
+  for (int k = 0; k < limite_s && avant >= 0; ++k) {
+    ::sleep(1);
+    const long maintenant = TEMPS_PROCESSUS(pid);
+    if (maintenant < 0 || maintenant - avant <= 1) return maintenant;
+    avant = maintenant;
+  }
+  return avant;
+}
+
 }  // namespace essai_qor

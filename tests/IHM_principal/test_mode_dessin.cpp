@@ -234,27 +234,6 @@ TEST_F(Dessin, RetRendLaLectureALaConsole) {
   EXPECT_EQ(COMPTER(s, "erreur :"), 0u) << s;
 }
 
-// The processor time (user and system, in clock ticks) of the child qor of
-// this test, -1 when none is found.
-long TEMPS_QOR() {
-  for (const auto& d : fs::directory_iterator("/proc")) {
-    std::ifstream f(d.path() / "stat");
-    std::string l;
-    if (!std::getline(f, l)) continue;
-    const std::size_t p = l.rfind(')');
-    if (p == std::string::npos || l.find("(qor)") == std::string::npos) continue;
-    std::istringstream in(l.substr(p + 2));
-    std::string etat;
-    long ppid = 0, x = 0, utime = 0, stime = 0;
-    in >> etat >> ppid;
-    if (ppid != ::getpid()) continue;
-    for (int k = 0; k < 9; ++k) in >> x;
-    in >> utime >> stime;
-    return utime + stime;
-  }
-  return -1;
-}
-
 // A drawing window waiting for a command line takes no processor time: the
 // program blocks on the X connection.
 TEST_F(Dessin, UneFenetreQuiAttendNeCalculePas) {
@@ -264,11 +243,10 @@ TEST_F(Dessin, UneFenetreQuiAttendNeCalculePas) {
   ASSERT_TRUE(q.lancee());
   q.ecrire("DESSIN\n");
   ASSERT_TRUE(fenetre_qor(""));
-  ::sleep(2);  // the window drawn, the request waiting
-  const long avant = TEMPS_QOR();
+  const long avant = essai_qor::ATTENDRE_REPOS(q.pid());  // the window drawn, the request waiting
   ASSERT_GE(avant, 0);
   ::sleep(3);
-  const long pendant = TEMPS_QOR() - avant;
+  const long pendant = essai_qor::TEMPS_PROCESSUS(q.pid()) - avant;
   EXPECT_LE(pendant, 3) << pendant << " ticks over 3 s";  // 30 ms at 100 ticks a second
   ASSERT_TRUE(fenetre_qor("key --window %1 Escape"));
   q.ecrire("FINIR\n\n");

@@ -239,19 +239,8 @@ TEST_F(Sauver, LEtatPasseParLaBaseAvantLeModeDessinSansRienChanger) {
 
 namespace {
 
-// Processor time (clock ticks, user and system) of a process, -1 when gone.
-long TEMPS_PROCESSUS(pid_t pid) {
-  std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
-  std::string l;
-  if (!std::getline(f, l)) return -1;
-  std::istringstream in(l.substr(l.rfind(')') + 2));
-  std::string etat;
-  long x = 0, utime = 0, stime = 0;
-  in >> etat;
-  for (int k = 0; k < 10; ++k) in >> x;
-  in >> utime >> stime;
-  return utime + stime;
-}
+using essai_qor::ATTENDRE_REPOS;
+using essai_qor::TEMPS_PROCESSUS;
 
 // The program at the console on a display of its own (Xvfb), in a run
 // folder of its own; xdotool acts on its window "QOR".
@@ -301,16 +290,14 @@ TEST_F(SourisProgramme, LaBoucleAttendSansCalculerEtRecoitLeClic) {
     ASSERT_TRUE(fenetre(""));
     ::sleep(1);
     ASSERT_TRUE(fenetre("key --window %1 M E N U S O U R I S Return"));
-    ::sleep(2);  // the bars drawn, the loop waiting for a point
-    const long avant = TEMPS_PROCESSUS(q.pid());
+    const long avant = ATTENDRE_REPOS(q.pid());  // the bars drawn, the loop waiting for a point
     ASSERT_GE(avant, 0);
     ::sleep(3);
     const long pendant = TEMPS_PROCESSUS(q.pid()) - avant;
     EXPECT_LE(pendant, 3) << pendant << " ticks over 3 s";
     // The top bar: the window's top 3 %, at mid-width.
     ASSERT_TRUE(fenetre("mousemove --sync --window %1 400 4 click 1"));
-    ::sleep(2);
-    const long menu = TEMPS_PROCESSUS(q.pid());
+    const long menu = ATTENDRE_REPOS(q.pid());
     ASSERT_GE(menu, 0) << "the program ended on the click: " << LIRE(sortie);
     ::sleep(3);
     EXPECT_LE(TEMPS_PROCESSUS(q.pid()) - menu, 3) << "ticks over 3 s with the pull-down open";
@@ -426,8 +413,7 @@ TEST_F(SourisProgramme, LaLigneDEchoSeTapePuisRendLaSouris) {
     const int y = h - 1 - int(1.6 * 0.021 * l);
     ASSERT_TRUE(fenetre("mousemove --sync --window %1 " + std::to_string(l / 2) + " " + std::to_string(y) +
                         " click 1"));
-    ::sleep(2);
-    const long avant = TEMPS_PROCESSUS(q.pid());
+    const long avant = ATTENDRE_REPOS(q.pid());
     ASSERT_GE(avant, 0) << LIRE(sortie);
     ::sleep(3);
     EXPECT_LE(TEMPS_PROCESSUS(q.pid()) - avant, 3) << "ticks over 3 s while typing waits";
@@ -437,8 +423,7 @@ TEST_F(SourisProgramme, LaLigneDEchoSeTapePuisRendLaSouris) {
     EXPECT_TRUE(fs::exists(dir / "tape.ps")) << LIRE(sortie);
     ASSERT_TRUE(fenetre("type --window %1 \"NOUED\""));
     ASSERT_TRUE(fenetre("mousemove --sync --window %1 " + std::to_string(l / 2) + " 4 click 1"));
-    ::sleep(2);
-    const long menu = TEMPS_PROCESSUS(q.pid());
+    const long menu = ATTENDRE_REPOS(q.pid());
     ASSERT_GE(menu, 0) << "the program ended on the click: " << LIRE(sortie);
     ::sleep(2);
     EXPECT_LE(TEMPS_PROCESSUS(q.pid()) - menu, 3) << "ticks over 2 s with the pull-down open";
