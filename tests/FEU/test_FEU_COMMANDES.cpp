@@ -18,7 +18,10 @@ bool contient(const std::string& s, const std::string& t) { return s.find(t) != 
 // ---- FEU and INCENDIE --------------------------------------------------------------------
 
 TEST_F(Commandes, FeuFormesEtRedefinition) {
-  EXPECT_EQ(executer("FEU 2\n"), "");
+  // Stored, and said to heat nothing.
+  const std::string sans_duree = executer("FEU 2\n");
+  EXPECT_TRUE(contient(sans_duree, "incendie :         2 duree nulle ou non donnee (FINLISTE) : aucun echauffement"))
+      << sans_duree;
   auto f = feu(2);
   EXPECT_TRUE(f.TITRE.empty());
   EXPECT_EQ(f.DUREE, 0.0);
@@ -167,7 +170,7 @@ TEST_F(Commandes, AnalyseOptions) {
   EXPECT_TRUE(contient(m, "periode de mise a jour des axes nulle ou negative")) << m;
   // The command ends at the first word of no group, left for the next one.
   FEU_OPTIONS_DEFAUT();
-  EXPECT_EQ(executer("ANALYSE Y\nFEU 4\n"), "");
+  EXPECT_EQ(executer("ANALYSE Y\nFEU 4 FINLISTE 30\n"), "");
   feu(4);
 }
 
@@ -227,7 +230,7 @@ TEST_F(Commandes, ArmatureEntrees) {
       "TYPEACIER 3 POSITION 2\nLOCAL Y 0.1 Z -0.2\n"
       "TYPEACIER 5 POSITION 0\n"
       "TYPEACIER 6 POSITION 1 GENRE CUMULER 0.04 WZ 0.06\n"
-      "TYPEACIER 7 POSITION -2\n");
+      "TYPEACIER 7 POSITION 2.5\n");
   const auto a = armature(1);
   EXPECT_EQ(texte(a.TITRE), "poutre");
   ASSERT_EQ(a.NB_TYPE, 4);  // the entry of quantity 0 is left out
@@ -237,7 +240,7 @@ TEST_F(Commandes, ArmatureEntrees) {
     std::int32_t face;
     double enrobage, y, z;
   };
-  const Attendu att[] = {{3, 4, 56, 0.05, 0, 0}, {3, 2, 0, -1, 0.1, -0.2}, {6, 1, 59, 0.06, 0, 0}, {7, -2, 0, -1, 0, 0}};
+  const Attendu att[] = {{3, 4, 56, 0.05, 0, 0}, {3, 2, 0, -1, 0.1, -0.2}, {6, 1, 59, 0.06, 0, 0}, {7, 2.5, 0, -1, 0, 0}};
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
     const auto& e = a.P_ARMA[std::size_t(i)];
@@ -459,7 +462,7 @@ TEST_F(Commandes, SectionPerimetreLimite) {
   // 1000 points on a circle are taken; one more refuses the section.
   for (int k = 0; k < 1000; ++k) {
     const double a = 2 * M_PI * k / 1000;
-    lignes += "Y " + std::to_string(std::cos(a)) + " Z " + std::to_string(std::sin(a)) + "\n";
+    lignes += "Y " + std::to_string(std::cos(a)) + " Z " + std::to_string(std::sin(a)) + (k == 0 ? " EXPOSITION 1\n" : "\n");
   }
   EXPECT_EQ(executer(lignes), "");
   EXPECT_EQ(SEC_SECTION_MOD::SEC_NB_POINTS(section(8)), 1000);
