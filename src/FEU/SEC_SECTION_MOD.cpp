@@ -354,7 +354,7 @@ int LOC_DEFAUT_TAILLES(const TravailSection& w, const SEC_SECTION_STR& s) {
   // The count when it is known ("300000 x 600000"), else only the limit.
   const auto trop_de_mailles = [&](const std::string& compte) {
     char t[120];
-    std::snprintf(t, sizeof t, "%s mailles, au plus %lld", compte.empty() ? "trop de" : (compte + " ").c_str(),
+    std::snprintf(t, sizeof t, "%s mailles, au plus %lld", compte.empty() ? "trop de" : compte.c_str(),
                   static_cast<long long>(M::FEU_NB_MAILLES_MAX));
     DEC_MOD::DEC_REFUSER_VALEUR(objet, "MAILLE", pas, t);
     return REFUS_DIT;
