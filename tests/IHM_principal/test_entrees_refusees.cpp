@@ -404,10 +404,19 @@ TEST_F(Refus, FireRunsBoundedAndNamed) {
 
   p = PASSER(POUTRE_FEU + "SECTION 1 'POUTRE'\nRECTANGLE HAUTEUR 0.6 LARG 0.3 MATERIAU 1 MAILLE 0.1\n"
                           "EXPOSITION WY 1 VY 1 WZ 1\nCARAC\nTOUT SECTION 1\n" +
-             charge + "EXECUTER INCEN 99, 1\nFINIR\n");
+             charge + "EXECUTER INCEN 99, 1\nRESULTATS FEU 98, 1 SECTION 1\nFIN\nFINIR\n");
   EXPECT_EQ(COMPTER(p.err, " attention : cas d'incendie :        99 non defini : non calcule"), 1u) << p.err;
+  EXPECT_EQ(COMPTER(p.err, " attention : incendie :        98 non defini : ses sections ne sont pas listees"), 1u)
+      << p.err;
+  EXPECT_EQ(COMPTER(p.err, "aucune barre active"), 0u) << p.err;
   EXPECT_EQ(COMPTER(p.err, " erreur"), 0u) << p.err;
   EXPECT_NE(p.sortie.find("CV OK charge incendie      1"), std::string::npos) << p.sortie;
+
+  // No bar takes the fire section: the case runs cold, and says so.
+  p = PASSER(POUTRE_FEU + "SECTION 1 'POUTRE'\nRECTANGLE HAUTEUR 0.6 LARG 0.3 MATERIAU 1 MAILLE 0.1\n"
+                          "EXPOSITION WY 1 VY 1 WZ 1\n" + charge + "EXECUTER INCEN 1\nFINIR\n");
+  EXPECT_EQ(COMPTER(p.err, " attention : cas d'incendie :         1 aucune barre active n'a de section au feu"), 1u)
+      << p.err;
 }
 
 }  // namespace
