@@ -39,7 +39,8 @@ FAMILLES = {
 EXTREMES = ["0", "0.", "-1", "-1.", "1E308", "-1E308", "1E-300", "-1E-300", "1E20", "2147483648",
             "-2147483649", "4294967296", "1E-6", "99", "1000000", "3.4E38", "1E-45", "7", "0.5", "-0.5"]
 NOMBRE = re.compile(r"(?<![A-Za-z_'])[-+]?(?:\d+\.?\d*|\.\d+)(?:[Ee][-+]?\d+)?")
-LISTING_FAUX = re.compile(r"\b(?:NaN|nan|Infinity|-?inf)\b")
+# Not the fire listing's words for a lower face ("exposition inf").
+LISTING_FAUX = re.compile(r"(?<!exposition )\b(?:NaN|nan|Infinity|-?inf)\b")
 RAPPORT = re.compile(r"runtime error|AddressSanitizer|LeakSanitizer|UndefinedBehaviorSanitizer|"
                      r"terminate called|Segmentation|hard rss limit")
 
