@@ -383,6 +383,44 @@ TEST_F(Commandes, ExpositionRefus) {
   exposition(3, false);
 }
 
+// Values out of their ranges store nothing of the record they belong to,
+// whatever command gives them; a redefinition refused keeps the stored one.
+TEST_F(Commandes, ValeursHorsDomaineRienNEstEcrit) {
+  struct Cas {
+    const char* lignes;
+    const char* entite;
+    std::int32_t numero;
+  };
+  const Cas cas[] = {
+      {"SECTION 4\nDALLE HAUTEUR 1E308\n", "+SECTION", 4},
+      {"SECTION 4\nRECTANGLE HAUTEUR 0.6 LARG 0.3 MAILLE 1E-6\n", "+SECTION", 4},
+      {"SECTION 4\nPERIMETRE\nY 0 Z 0\nY -2000 Z 0\nY 0 Z 1\n", "+SECTION", 4},
+      {"FEU 6 FINLISTE -30\n", "+FEU0", 6},
+      {"FEU 6 FINLISTE 60 TEMPERATURE -300\n", "+FEU0", 6},
+      {"EXPOSITION 7 EXPO1 CONVECTION 1E308\n", "+EXPO", 7},
+      {"EXPOSITION 7 DOUBLETS\n-5 20\n10 400\n", "+EXPO", 7},
+      {"TYPEACIER 8 ACIERS2 0.02 SECTION -1 YOUNG 2E8 BARREAU 500000\n", "+ACIER", 8},
+      {"ARMATURES 9\nTYPEACIER 1 POSITION 2 GENRE WY -0.05\n", "+ARMATURE", 9},
+      {"ARMATURES 9\nTYPEACIER 1 POSITION 2\nLOCAL Y 1E308 Z 0\n", "+ARMATURE", 9},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.lignes);
+    const std::string m = executer(k.lignes);
+    EXPECT_TRUE(contient(m, "erreur : valeur refusee : ")) << m;
+    bool existe = true;
+    VLD_ENREGISTREMENT_MOD::ENR_EXISTE(k.entite, k.numero, existe);
+    EXPECT_FALSE(existe);
+  }
+  // A redefinition out of range leaves the fire as it was.
+  executer("FEU 6 FINLISTE 60\n");
+  executer("FEU 6 FINLISTE 1E308\n");
+  EXPECT_EQ(feu(6).DUREE, 60.0);
+  // A protection of no resistance is no protection.
+  const std::string m = executer("EXPOSITION 7 EXPO1 PROTECTION 0\n");
+  EXPECT_TRUE(contient(m, "protection de resistance nulle : face sans protection")) << m;
+  EXPECT_EQ(exposition(7).PROTECTION, 0);
+}
+
 // ---- SECTION -------------------------------------------------------------------------------
 
 TEST_F(Commandes, SectionDalleEtRectangle) {

@@ -36,6 +36,13 @@ TEST(IncIncendie, DiscretisationDuTemps) {
     EXPECT_EQ(Nt, c.Nt) << c.D << " " << c.dtc;
     EXPECT_DOUBLE_EQ(dt, c.dt);
   }
+  // The count the bound is checked on, unbounded: 1E6 min at 1 s is 6E7 + 2
+  // steps; the 32-bit count is held at 2E9 however long the duration.
+  EXPECT_EQ(INC_NB_PAS_TEMPS(1e6, 3), 6e7 + 2);
+  double dt = 0;
+  std::int32_t Nt = 0;
+  LOC_DISCRETISATION(1e308, 1, dt, Nt);
+  EXPECT_EQ(Nt, 2000000000);
 }
 
 TEST(IncIncendie, EnthalpieEtTemperature) {
