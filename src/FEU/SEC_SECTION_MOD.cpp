@@ -344,8 +344,9 @@ constexpr int REFUS_DIT = -1;
 
 // What is wrong with the sizes, the step or the points of a section: 0, the
 // sub-message of 2137, or REFUS_DIT.
-int LOC_DEFAUT_TAILLES(const TravailSection& w, const SEC_SECTION_STR& s) {
+int LOC_DEFAUT_TAILLES(const TravailSection& w) {
   using FEU_COMMANDES::FEU_VALEUR_DANS;
+  const SEC_SECTION_STR& s = w.s;
   namespace M = FEU_MAILLAGE_MOD;
   const std::string objet = "section " + std::to_string(w.N);
   const double pas = s.PAS_MAILLAGE;
@@ -409,7 +410,7 @@ void LOC_STOCKER(TravailSection& w) {
   }
   SEC_FIXER_PARAM(w.s, {&type, &epaisseur, &largeur, &materiau, &pas, &expo});
   w.s.POINT_COORD.clear();
-  LOC_ECRIRE(w, LOC_DEFAUT_TAILLES(w, w.s));
+  LOC_ECRIRE(w, LOC_DEFAUT_TAILLES(w));
 }
 
 // The store of a perimeter: the exposure numbers in order of first
@@ -427,7 +428,7 @@ void LOC_STOCKER_PERIMETRE(TravailSection& w) {
     table[k] = double(j + 1);
   }
   SEC_FIXER_PARAM(w.s, {&type, nullptr, nullptr, &materiau, &pas, &expo, nullptr, &table});
-  int defaut = LOC_DEFAUT_TAILLES(w, w.s);
+  int defaut = LOC_DEFAUT_TAILLES(w);
   if (defaut == 0) defaut = SEC_DEFAUT_PERIMETRE(table);
   LOC_ECRIRE(w, defaut);
 }
