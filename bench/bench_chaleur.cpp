@@ -52,7 +52,7 @@ void BM_ChampDeTemperature(benchmark::State& st) {
   double pas = 0;
   for (auto _ : st) {
     int ier = 0;
-    INC_INCENDIE_MOD::LOC_REPARTITION_DE_LA_TEMPERATURE(1, DUREE, *m, beton, expositions, 20.0, T, Tx, ier);
+    INC_INCENDIE_MOD::LOC_REPARTITION_DE_LA_TEMPERATURE(1, 1, DUREE, *m, beton, expositions, 20.0, T, Tx, ier);
     benchmark::DoNotOptimize(T.data());
     if (ier != 0) st.SkipWithError("time stepping failed");
     pas += 60 * DUREE;  // the steps are 1 s long (the stable step is longer)

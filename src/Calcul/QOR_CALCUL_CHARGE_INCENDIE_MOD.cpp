@@ -23,6 +23,8 @@ namespace {
 
 namespace P = QOR_PILOTES_MOD;
 
+constexpr int MSG_CAS_ABSENT = 2242;
+
 // Characters of a case title kept for the error-file line.
 constexpr std::size_t LG_TITRE = 80;
 
@@ -80,7 +82,10 @@ void QOR_CALCUL_CHARGE_INCENDIE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, CAR
     int e = 0;
     INC_INC_INCENDIE_MOD::INC_INC_LIRE_EN_BD(r, numero, existe, e);
     if (e != 0) return echec(P::CODE_BD);
-    if (!existe) continue;
+    if (!existe) {  // asked for by its number: said, the others go on
+      QORERR_MOD::QORERR_SIGNALER(MSG_CAS_ABSENT, numero);
+      continue;
+    }
     std::int32_t feu = 0, chargement = 0;
     bool dilatation = false, phase = false;
     INC_INC_INCENDIE_MOD::INC_INC_LIRE_PARAM(

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Decode/DEC_MOD.hpp"
 #include "Dynamique/MD1_AMORT_NRJ_MOD.hpp"
 #include "Dynamique/MP1_AMORTISSEMENT_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
@@ -83,7 +84,10 @@ void MDL_LISTER_AMORTISSEMENT(int unite, std::span<const double> liste, CAR_MOD:
   if (numeros.empty()) return;
   if (!liste.empty()) {
     numeros.clear();
-    for (double v : liste) numeros.push_back(std::int32_t(v));
+    for (double v : liste) {
+      std::int32_t n = 0;
+      if (DEC_MOD::DEC_ENTIER(v, n, "amortissement")) numeros.push_back(n);
+    }
   }
   for (std::int32_t n : numeros) {
     A::AMORTISSEMENT_STR a;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Decode/DEC_MOD.hpp"
 #include "Dynamique/MP3_ACCELEROGRAM_MOD.hpp"
 #include "Dynamique/SP1_SPECTRE_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
@@ -60,7 +61,10 @@ void LST_CADRE(const Page& P, const char* titre, std::span<const double> liste,
   if (ier != 0 || numeros.empty()) return;
   if (!liste.empty()) {
     numeros.clear();
-    for (double v : liste) numeros.push_back(std::int32_t(v));
+    for (double v : liste) {
+      std::int32_t n = 0;
+      if (DEC_MOD::DEC_ENTIER(v, n, "spectre")) numeros.push_back(n);
+    }
   }
   for (std::int32_t n : numeros) {
     objet(n, ier);

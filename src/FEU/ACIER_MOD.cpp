@@ -2,6 +2,7 @@
 #include "FEU/ACIER_MOD.hpp"
 
 #include <algorithm>
+#include <string>
 
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
@@ -135,6 +136,12 @@ void VEZO_DEF_ACIER(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::Vu
           QORERR_MOD::QORERR_SIGNALER(MSG_ACIER, N, ST_SYNTAXE);
           return;
         }
+        const std::string objet = "acier " + std::to_string(N);
+        if (!FEU_VALEUR_DANS(objet, "diametre", d, 0, ACIER_TAILLE_MAX, "m") ||
+            !FEU_VALEUR_DANS(objet, "section", A, 0, ACIER_TAILLE_MAX * ACIER_TAILLE_MAX, "m2") ||
+            !FEU_VALEUR_DANS(objet, "YOUNG", E, 0, ACIER_CONTRAINTE_MAX, "kPa") ||
+            !FEU_VALEUR_DANS(objet, "limite elastique", fy, 0, ACIER_CONTRAINTE_MAX, "kPa"))
+          return;
         ACIER_FIXER_PARAM(a, {&d, &A, &E, &fy, &classe, &laminage});
         int st = 0;
         ACIER_ECRIRE_EN_BD(a, N, st);

@@ -7,6 +7,10 @@
 // SECTION, MODULE_FROID, LIMITE_ELASTIQUE, CLASSE, LAMINAGE.
 //
 // Statuses: 0 done, 1 nothing found (search), 2 the engine failed.
+//
+// The command refuses, naming the value and its range (message 1145), a
+// diameter or area below 0 or beyond ACIER_TAILLE_MAX, a modulus or yield
+// strength beyond ACIER_CONTRAINTE_MAX (one of 0 or less is a value error).
 #pragma once
 
 #include <cstdint>
@@ -17,6 +21,9 @@
 #include "Memoire/VUES.hpp"
 
 namespace ACIER_MOD {
+
+inline constexpr double ACIER_TAILLE_MAX = 1000.0;  // m, as the largest section
+inline constexpr double ACIER_CONTRAINTE_MAX = 1.0e10;  // kPa
 
 enum CodesAcier : std::int32_t { CLASSE_N = 108, CLASSE_X = 13, LAMINE_CHAUD = 621, ECROUI_FROID = 622 };
 

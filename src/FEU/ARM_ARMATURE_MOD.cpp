@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <iterator>
 #include <new>
+#include <string>
 
 #include "Base/QOR_MOTS_CLES.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "FEU/FEU_COMMANDES.hpp"
 #include "FEU/FEU_GRAMMAIRES_MOD.hpp"
+#include "FEU/SEC_SECTION_MOD.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace ARM_ARMATURE_MOD {
@@ -112,11 +114,20 @@ void LOC_ENTREE_VIDE() {
   TVD_ICLE(ARMATURE_ICLE_POSITION) = 0;
 }
 
-// The entry under way, closed: nothing when its quantity is 0.
-bool LOC_FERMER_ENTREE(ARM_ARMATURE_MOD::ARM_STR& a) {
+// How an entry closed: added (or omitted, of 0 bars), refused by the list,
+// refused by message 1145 naming its value.
+enum Fermeture { ENTREE_FAITE, ENTREE_REFUSEE, ENTREE_HORS_LIMITES };
+
+// The entry under way of layout N, closed: nothing when its quantity is 0.
+Fermeture LOC_FERMER_ENTREE(ARM_ARMATURE_MOD::ARM_STR& a, std::int32_t N) {
   using namespace QOR_MOTS_CLES;
+  using FEU_COMMANDES::FEU_VALEUR_DANS;
+  using SEC_SECTION_MOD::SEC_TAILLE_MAX;
   const double quantite = TVD_X(ARMATURE_X_QUANTITE);
-  if (quantite == 0) return true;
+  const std::string objet = "armature " + std::to_string(N);
+  if (!FEU_VALEUR_DANS(objet, "POSITION", quantite, 0, ARM_ARMATURE_MOD::ARM_NB_BARRES_MAX, "barres"))
+    return ENTREE_HORS_LIMITES;
+  if (quantite == 0) return ENTREE_FAITE;
   ARM_ARMATURE_MOD::TYP_PARAM e;
   std::int32_t acier = 0;
   DEC_MOD::DEC_ENTIER(TVD_X(ARMATURE_X_ACIER), acier, "acier");
@@ -134,9 +145,13 @@ bool LOC_FERMER_ENTREE(ARM_ARMATURE_MOD::ARM_STR& a) {
     e.ENROBAGE = -1.0;
     if (TVD_ICLE(ARMATURE_ICLE_POSITION) == MOT_LOCAL) e.COORDONNEES = {TVD_X(ARMATURE_X_COORD_Y), TVD_X(ARMATURE_X_COORD_Z)};
   }
+  if ((e.CODE_FACE != 0 && !FEU_VALEUR_DANS(objet, "enrobage", e.ENROBAGE, 0, SEC_TAILLE_MAX, "m")) ||
+      !FEU_VALEUR_DANS(objet, "Y", e.COORDONNEES[0], -SEC_TAILLE_MAX, SEC_TAILLE_MAX, "m") ||
+      !FEU_VALEUR_DANS(objet, "Z", e.COORDONNEES[1], -SEC_TAILLE_MAX, SEC_TAILLE_MAX, "m"))
+    return ENTREE_HORS_LIMITES;
   bool ok = false;
   ARM_ARMATURE_MOD::ARM_AJOUTER_1_TYP_ACIER(a, e, ok);
-  return ok;
+  return ok ? ENTREE_FAITE : ENTREE_REFUSEE;
 }
 
 }  // namespace
@@ -188,9 +203,10 @@ void VEZO_DEF_ARMATURE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES:
         break;
       }
       case ARMATURE_CAS_ENTREE:
-        if (!refuse && !LOC_FERMER_ENTREE(a)) {
-          QORERR_MOD::QORERR_SIGNALER(MSG_ARMATURE, N, ST_SYNTAXE);
-          return;
+        if (!refuse) {
+          const Fermeture f = LOC_FERMER_ENTREE(a, N);
+          if (f == ENTREE_REFUSEE) QORERR_MOD::QORERR_SIGNALER(MSG_ARMATURE, N, ST_SYNTAXE);
+          if (f != ENTREE_FAITE) return;
         }
         LOC_ENTREE_VIDE();
         position = ARMATURE_POS_PREMIERE;
@@ -198,8 +214,8 @@ void VEZO_DEF_ARMATURE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES:
       case ARMATURE_CAS_FIN: {
         if (refuse) return;
         if (!titre.empty()) ARM_ARMATURE_FIXER_TITRE(a, titre);
-        if (!LOC_FERMER_ENTREE(a)) {
-          QORERR_MOD::QORERR_SIGNALER(MSG_ARMATURE, N, ST_SYNTAXE);
+        if (const Fermeture f = LOC_FERMER_ENTREE(a, N); f != ENTREE_FAITE) {
+          if (f == ENTREE_REFUSEE) QORERR_MOD::QORERR_SIGNALER(MSG_ARMATURE, N, ST_SYNTAXE);
           return;
         }
         int st = 0;

@@ -7,6 +7,10 @@
 // NUM_ACIER, QUANTITE, CODE_FACE, ENROBAGE, the two COORDONNEES.
 //
 // Statuses: 0 done, 1 nothing found (search), 2 the engine failed.
+//
+// The command refuses, naming the value and its range (message 1145), a bar
+// count below 0 or above ARM_NB_BARRES_MAX, a cover below 0 or a cover or
+// coordinate beyond the largest section size; the layout is not stored.
 #pragma once
 
 #include <array>
@@ -18,6 +22,8 @@
 #include "Memoire/VUES.hpp"
 
 namespace ARM_ARMATURE_MOD {
+
+inline constexpr double ARM_NB_BARRES_MAX = 10000;
 
 struct TYP_PARAM {
   std::int32_t NUM_ACIER = 0;

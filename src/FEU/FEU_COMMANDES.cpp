@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <limits>
 
 #include "Base/QOR_MOTS_CLES.hpp"
@@ -29,6 +31,17 @@ bool FEU_NUMERO(double x, std::int32_t& n) {
   if (!std::isfinite(x) || x < 1 || x >= double(std::numeric_limits<std::int32_t>::max())) return false;
   n = std::int32_t(x);
   return true;
+}
+
+bool FEU_VALEUR_DANS(std::string_view objet, std::string_view mot, double x, double bas, double haut,
+                     std::string_view unite) {
+  if (std::isfinite(x) && x >= bas && x <= haut) return true;
+  char t[80];
+  std::snprintf(t, sizeof t, "de %g a %g", bas, haut);
+  std::string regle = t;
+  if (!unite.empty()) regle.append(" ").append(unite);
+  DEC_MOD::DEC_REFUSER_VALEUR(objet, mot, x, regle);
+  return false;
 }
 
 void FEU_LIRE_COMMANDE_NUMEROTEE(const CommandeNumerotee& c, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,

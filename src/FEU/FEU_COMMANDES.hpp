@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "Decode/DEC_COMMANDES_MOD.hpp"
@@ -36,6 +37,11 @@ std::vector<char> FEU_TITRE_LU(const CAR_MOD::TabCar& CAR);
 // The number of a command's first line: false when it is below 1 or no
 // 32-bit integer (the caller reports it).
 bool FEU_NUMERO(double x, std::int32_t& n);
+// Whether a value read lies in [bas, haut] (a value not finite never does);
+// else message 1145 names the object ("section 4"), the word, the value and
+// the range in `unite`, and false.
+bool FEU_VALEUR_DANS(std::string_view objet, std::string_view mot, double x, double bas, double haut,
+                     std::string_view unite = {});
 
 // A command that defines one numbered record: its grammar, the positions and
 // cases of its table, its message and sub-messages, and what it does with the

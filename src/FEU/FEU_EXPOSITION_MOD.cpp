@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <new>
+#include <string>
 
 #include "Base/QOR_MOTS_CLES.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "FEU/FEU_COMMANDES.hpp"
 #include "FEU/FEU_GRAMMAIRES_MOD.hpp"
+#include "FEU/INC_FEU_MOD.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace FEU_EXPOSITION_MOD {
@@ -136,6 +138,27 @@ void LOC_DEFAUTS(Definition& d) {
   d.doublets.clear();
 }
 
+constexpr int MSG_PROTECTION_NULLE = 2244;
+
+// Whether the values of exposure n lie in their ranges (message 1145 names
+// the first that does not).
+bool LOC_VALEURS_ADMISES(std::int32_t n, const FEU_EXPO_STR& e) {
+  using FEU_COMMANDES::FEU_VALEUR_DANS;
+  const std::string objet = "exposition " + std::to_string(n);
+  constexpr const char* DEGRES = "degres C";
+  if (e.TYPE_EXPO == EXPO_CONSTANTE &&
+      !FEU_VALEUR_DANS(objet, "TEMPERATURE", e.TEMP_CONSTANTE, EXPO_TEMPERATURE_MIN, EXPO_TEMPERATURE_MAX, DEGRES))
+    return false;
+  for (const FEU_EXPO_TP_TEMP_STR& d : e.TAB_TT)
+    if (!FEU_VALEUR_DANS(objet, "temps", d.TEMPS_TT, 0, INC_FEU_MOD::INC_DUREE_MAX, "min") ||
+        !FEU_VALEUR_DANS(objet, "temperature", d.TEMPERATURE_TT, EXPO_TEMPERATURE_MIN, EXPO_TEMPERATURE_MAX, DEGRES))
+      return false;
+  if (e.PROTECTION != 0 &&
+      !FEU_VALEUR_DANS(objet, "PROTECTION", FEU_EXPO_PROTECTION_VAL(e, 1), 0, EXPO_RESISTANCE_MAX, "m2 K/W"))
+    return false;
+  return FEU_VALEUR_DANS(objet, "CONVECTION", e.COEF_CONVECTION, 0, EXPO_CONVECTION_MAX, "W/(m2 K)");
+}
+
 // Exposure n defined: from its stored record when there is one (a warning),
 // else from an empty one; the items given replace their fields.
 void LOC_DEFINIR(std::int32_t n, const Definition& d) {
@@ -185,8 +208,16 @@ void LOC_DEFINIR(std::int32_t n, const Definition& d) {
     message(ST_SANS_DOUBLET);
     return;
   }
+  if (!LOC_VALEURS_ADMISES(n, e)) return;
+  // A layer of no resistance puts the gas temperature on the face itself.
+  const bool sans_resistance = e.PROTECTION != 0 && !(FEU_EXPO_PROTECTION_VAL(e, 1) > 0);
+  if (sans_resistance) {
+    e.PROTECTION = 0;
+    FEU_EXPO_PROTECTION_FIXER_VAL(e, 1, 0.0);
+  }
   FEU_EXPO_ECRIRE_EN_BD(e, n, st);
-  if (st != 0) message(ST_ECRITURE);
+  if (st != 0) return message(ST_ECRITURE);
+  if (sans_resistance) QORERR_MOD::QORERR_SIGNALER(MSG_PROTECTION_NULLE, n);
 }
 
 void LOC_STOCKER(const Definition& d) {

@@ -8,6 +8,12 @@
 // values, COEF_CONVECTION, MODE_CONVECTION.
 //
 // Statuses: 0 done, 1 nothing found (search), 2 the engine failed.
+//
+// The command refuses, naming the value and its range (message 1145), a
+// temperature outside EXPO_TEMPERATURE_MIN..EXPO_TEMPERATURE_MAX, a doublet
+// time below 0 or beyond the longest fire, a convection coefficient or a
+// protection resistance below 0 or above their maxima. A protection of
+// resistance 0 is no protection: stored so, with a warning.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +35,10 @@ enum TypeExpo : std::int32_t {
 };
 // Convection coefficient given by the kind of exposure.
 inline constexpr std::int32_t CONVECTION_EC1 = 45;
+// Ranges of the values the command takes: degrees Celsius, W/(m2 K), m2 K/W.
+inline constexpr double EXPO_TEMPERATURE_MIN = -273.15, EXPO_TEMPERATURE_MAX = 2000.0;
+inline constexpr double EXPO_CONVECTION_MAX = 1000.0;
+inline constexpr double EXPO_RESISTANCE_MAX = 1000.0;
 
 struct FEU_EXPO_TP_TEMP_STR {
   double TEMPS_TT = 0;

@@ -200,7 +200,7 @@ void LOC_EXPOSITION(const Sortie& s, std::int32_t num, int& ier) {
              G(FEU_EXPO_PROTECTION_VAL(e, FEU_EXPO_PROTECTION_NB(e))));
   }
   if (e.MODE_CONVECTION == CONVECTION_EC1) {
-    s.ecrire("  . Coefficient thermique de convection EC1 (voir documentation)");
+    s.ecrire("  . Coefficient thermique de convection EC1 (voir EXPOSITION, CONVLOI, dans doc/commandes.md)");
   } else {
     s.ecrire("  . Coefficient thermique de convection :" + G(e.COEF_CONVECTION));
   }

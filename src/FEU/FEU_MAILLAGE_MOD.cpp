@@ -1010,12 +1010,39 @@ void FEU_MAILLAGE_QUART_DE_TOUR(FEU_MAILLAGE_TYPE& MAILLAGE) {
   tourner(m.CDG[0], m.CDG[1]);
 }
 
+std::int64_t FEU_MAILLAGE_NB_PAS(double taille, double h) {
+  // As the time-step counts: a quotient a rounding below a whole number keeps it.
+  constexpr double JEU = 1.0e-9;
+  if (!(taille > 0) || !(h > 0) || !std::isfinite(taille) || !std::isfinite(h)) return -1;
+  const double q = taille / h * (1.0 + JEU);
+  if (!(q < double(FEU_NB_MAILLES_MAX + 1))) return -1;
+  return std::int64_t(q);
+}
+
+namespace {
+
+// What the console says of a grid refused for its counts (-1: a size or the
+// step not finite and positive, or a count beyond the limit).
+std::string LOC_TEXTE_NB_MAILLES(std::int64_t ny, std::int64_t nz) {
+  if (ny == 0 || nz == 0) return "section plus petite que le pas de maillage";
+  if (ny < 0 || nz < 0) return "tailles ou pas de maillage non finis, nuls, negatifs ou trop de mailles";
+  return "maillage de " + std::to_string(ny) + " x " + std::to_string(nz) + " mailles, au plus " +
+         std::to_string(FEU_NB_MAILLES_MAX);
+}
+
+}  // namespace
+
 void FEU_MAILLAGE_POUTRE3D(FEU_MAILLAGE_TYPE& MAILLAGE, double T, double W, double h, int& ier,
                            std::span<char> message) {
   FEU_MAILLAGE_TYPE& m = MAILLAGE;
   ier = FM_OK;
-  // Truncated quotients: the cells are a little larger than h unless h divides the size.
-  const std::int32_t ny = std::int32_t(W / h), nz = std::int32_t(T / h);
+  // The cells are a little larger than h unless h divides the size.
+  const std::int64_t py = FEU_MAILLAGE_NB_PAS(W, h), pz = FEU_MAILLAGE_NB_PAS(T, h);
+  if (py < 1 || pz < 1 || py * pz > FEU_NB_MAILLES_MAX) {
+    ier = FM_INDEX;
+    return LOC_MESSAGE(message, LOC_TEXTE_NB_MAILLES(py, pz));
+  }
+  const std::int32_t ny = std::int32_t(py), nz = std::int32_t(pz);
   const double dy = W / ny, dz = T / nz;
   m.NBPOINTS = ny * nz;
   m.NBMAILLES = ny * nz;
@@ -1063,7 +1090,12 @@ void FEU_MAILLAGE_DALLE2D(FEU_MAILLAGE_TYPE& MAILLAGE, double T, double W, doubl
                           std::span<char> message) {
   FEU_MAILLAGE_TYPE& m = MAILLAGE;
   ier = FM_OK;
-  const std::int32_t n = std::int32_t(T / h);
+  const std::int64_t p = FEU_MAILLAGE_NB_PAS(T, h);
+  if (p < 1 || !(W > 0) || !std::isfinite(W)) {
+    ier = FM_INDEX;
+    return LOC_MESSAGE(message, p < 1 ? LOC_TEXTE_NB_MAILLES(p, 1) : "largeur de la dalle non finie ou non positive");
+  }
+  const std::int32_t n = std::int32_t(p);
   const double dt = T / n;
   const double zmin = -W / 2, zmax = W - W / 2;
   m.NBPOINTS = n;
@@ -1769,11 +1801,29 @@ bool LOC_MAILLAGE_FIDELE(const FEU_MAILLAGE_TYPE& m, std::span<const double> PER
 
 }  // namespace
 
+std::int64_t FEU_MAILLAGE_NB_MAILLES_PERIMETRE(std::span<const double> PERIMETRE, int lignes, double h) {
+  const Table t{PERIMETRE, lignes};
+  for (std::int32_t i = 1; i <= t.n(); ++i)
+    if (!std::isfinite(t.y(i)) || !std::isfinite(t.z(i))) return -1;
+  double ymin = 0, ymax = 0, zmin = 0, zmax = 0;
+  LOC_PERIMETRE_GETBOUNDINGBOX(PERIMETRE, lignes, ymin, ymax, zmin, zmax);
+  // A flat box still holds a row of cells.
+  const std::int64_t ny = FEU_MAILLAGE_NB_PAS(std::max(ymax - ymin, h), h);
+  const std::int64_t nz = FEU_MAILLAGE_NB_PAS(std::max(zmax - zmin, h), h);
+  if (ny < 0 || nz < 0 || ny * nz > FEU_NB_MAILLES_MAX) return -1;
+  return ny * nz;
+}
+
 void FEU_MAILLAGE_PERIMETRE3D(FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> PERIMETRE, double h, int& ier,
                               std::span<char> message) {
   FEU_MAILLAGE_TYPE& m = MAILLAGE;
   ier = FM_OK;
   m.NBPOINTS = m.NBMAILLES = m.NBFACETSTOTAL = m.NBPTCOORD = 0;
+  if (FEU_MAILLAGE_NB_MAILLES_PERIMETRE(PERIMETRE, 3, h) < 0) {
+    ier = FM_INDEX;
+    return LOC_MESSAGE(message, "perimetre non fini, pas de maillage nul, negatif ou trop de mailles (au plus " +
+                                    std::to_string(FEU_NB_MAILLES_MAX) + ")");
+  }
   bool sym_y = false, sym_z = false;
   std::vector<double> decoupe;
   LOC_DETECTSYMMETRY(PERIMETRE, sym_y, sym_z, decoupe, ier, message);

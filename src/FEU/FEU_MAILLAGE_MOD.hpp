@@ -275,8 +275,21 @@ void LOC_ADDPOINTTOVORONOI(const FEU_MAILLAGE_TYPE& MAILLAGE, double y, double z
 
 // ---- generators ---------------------------------------------------------------------------
 
+// The most cells a section mesh may have: the mesh, its temperatures and
+// its heat transfer must fit in memory and in a run of reasonable length.
+inline constexpr std::int64_t FEU_NB_MAILLES_MAX = 1'000'000;
+// The number of cells of step h across a size: the quotient truncated, with
+// a relative margin so that a quotient which rounding leaves just under a
+// whole number (0.30 / 0.025) keeps that number. -1 when the size or the step
+// is not finite and positive, or when the count is beyond FEU_NB_MAILLES_MAX.
+std::int64_t FEU_MAILLAGE_NB_PAS(double taille, double h);
+// The cells of a polygon meshed at step h: at most its box over h squared
+// (-1 as FEU_MAILLAGE_NB_PAS, or when a coordinate is not finite).
+std::int64_t FEU_MAILLAGE_NB_MAILLES_PERIMETRE(std::span<const double> PERIMETRE, int lignes, double h);
+
 // Regular grid of a rectangle of width W (along y) and thickness T (along z),
-// centred at the origin, cells about h square; face exposures 1 y-, 2 y+,
+// centred at the origin, cells about h square (counts by FEU_MAILLAGE_NB_PAS,
+// FM_INDEX with a message when one is refused); face exposures 1 y-, 2 y+,
 // 3 z-, 4 z+.
 void FEU_MAILLAGE_POUTRE3D(FEU_MAILLAGE_TYPE& MAILLAGE, double T, double W, double h, int& ier,
                            std::span<char> message);
@@ -288,7 +301,8 @@ void FEU_MAILLAGE_POUTRE3D(FEU_MAILLAGE_TYPE& MAILLAGE, double T, double W, doub
 // uses, its lower face (z-) at y = -T/2.
 void FEU_MAILLAGE_QUART_DE_TOUR(FEU_MAILLAGE_TYPE& MAILLAGE);
 // Layers across the thickness T (along y) of a slab strip of width W (along
-// z), about h thick; lower face exposure 1, upper 2, the sides -1.
+// z), about h thick (count by FEU_MAILLAGE_NB_PAS); lower face exposure 1,
+// upper 2, the sides -1.
 void FEU_MAILLAGE_DALLE2D(FEU_MAILLAGE_TYPE& MAILLAGE, double T, double W, double h, int& ier,
                           std::span<char> message);
 // Voronoi cells of a polygon section (PERIMETRE 3 x P: y, z, the position of

@@ -47,6 +47,7 @@ namespace VTK = QOR_RESU_VTK_ECRITURE_MOD;
 
 // Messages of the section temperature listing.
 constexpr int MSG_FEU_RECHERCHE = 2058, MSG_BASE = 2158, MSG_TEMPERATURES_ABSENTES = 2159;
+constexpr int MSG_FEU_ABSENT = 2245;
 constexpr char DEGRE = '\xB0';  // the degree sign, one byte of Windows-1252
 
 std::string G(double x) { return FMT_G(x, 12, 5); }
@@ -669,7 +670,11 @@ void QORL0R_LST_SECTION_TEMPERATURE(int unite, std::span<const std::int32_t> feu
     bool existe = false;
     int st = 0;
     INC_FEU_MOD::INC_LIRE_EN_BD(f, feu, existe, st);
-    if (!existe || st != 0) continue;  // a fire that does not exist is passed over
+    if (st != 0) continue;
+    if (!existe) {  // a fire named that does not exist: said, the others listed
+      QORERR_MOD::QORERR_SIGNALER(MSG_FEU_ABSENT, feu);
+      continue;
+    }
     if (liste_sections.empty() &&
         !LOC_NUMEROS(
             sections, 1,

@@ -3,6 +3,10 @@
 // title characters, DUREE (minutes), TEMP_INITIALE (degrees Celsius).
 //
 // Statuses: 0 done, 1 nothing found (search), 2 the engine failed.
+//
+// The command FEU refuses a duration below 0 or above INC_DUREE_MAX and an
+// initial temperature outside INC_TEMPERATURE_MIN..INC_TEMPERATURE_MAX
+// (message 1145, with the range); a duration of 0 is stored with a warning.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +14,9 @@
 #include <vector>
 
 namespace INC_FEU_MOD {
+
+inline constexpr double INC_DUREE_MAX = 10000.0;  // minutes
+inline constexpr double INC_TEMPERATURE_MIN = -50.0, INC_TEMPERATURE_MAX = 1200.0;  // degrees Celsius
 
 struct INC_FEU_STR {
   std::vector<char> TITRE;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <new>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@ namespace EXPO = FEU_EXPOSITION_MOD;
 namespace {
 
 constexpr int MESSAGE_FEU = 2139;
+constexpr int MSG_TROP_DE_PAS = 2241;
 enum StatutMessage : int {
   MSG_MATERIAU = 1,
   MSG_EXPOSITION = 2,
@@ -204,13 +206,15 @@ void LOC_TRANSFERT_PAR_CONVECTION_RAYONNEMENT(const EXPO::FEU_EXPO_STR& e, doubl
   es = LOI::FEU_PAR_SIGMA_BOLTZ() * emissivite;
 }
 
+double INC_NB_PAS_TEMPS(double D, double dtc) { return std::trunc(60.0 * D / std::min(dtc, 1.0)) + 2; }
+
 void LOC_DISCRETISATION(double D, double dtc, double& dt, std::int32_t& Nt) {
-  const double dt1 = std::min(dtc, 1.0), Ds = 60.0 * D;
-  Nt = std::int32_t(std::trunc(Ds / dt1)) + 2;
-  dt = Ds / Nt;
+  const double n = INC_NB_PAS_TEMPS(D, dtc);
+  Nt = n < 2.0e9 ? std::int32_t(n) : std::int32_t(2.0e9);  // NaN too fails the test
+  dt = 60.0 * D / Nt;
 }
 
-void LOC_REPARTITION_DE_LA_TEMPERATURE(std::int32_t materiau, double D,
+void LOC_REPARTITION_DE_LA_TEMPERATURE(std::int32_t materiau, std::int32_t section, double D,
                                        const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE,
                                        const MAT_MATERIAU_MOD::MAT_MATERIAU_STR& MATERIAU,
                                        std::span<const EXPO::FEU_EXPO_STR> EXPO_STRS, double T0,
@@ -261,6 +265,18 @@ void LOC_REPARTITION_DE_LA_TEMPERATURE(std::int32_t materiau, double D,
     LOC_ECRIRE_TEXTE({message.data(), message.size()});
     LOC_MESSAGE_FEU(MSG_CFL, st);
     ier = MSG_MEMOIRE;
+    return;
+  }
+  // Bounded before it starts: the steps the stable step asks for, on every cell.
+  const double pas = INC_NB_PAS_TEMPS(D, dtc);
+  if (!(pas <= INC_NB_PAS_MAX && pas * double(n) <= INC_PAS_MAILLES_MAX)) {
+    char t[240];
+    std::snprintf(t, sizeof t,
+                  "%.6g pas de temps de %.3g s (duree %.6g min) sur %zu mailles : %.3g pas x mailles, au plus "
+                  "%.3g pas et %.3g pas x mailles",
+                  pas, std::min(dtc, 1.0), D, n, pas * double(n), INC_NB_PAS_MAX, INC_PAS_MAILLES_MAX);
+    QORERR_MOD::QORERR_SIGNALER(MSG_TROP_DE_PAS, section, 0, t);
+    ier = INC_TROP_DE_PAS;
     return;
   }
   double dt = 0;
@@ -367,7 +383,7 @@ bool LOC_MAILLER(const SEC_SECTION_MOD::SEC_SECTION_STR& s, std::int32_t numero,
 
 std::int32_t INC_NUMERO_TEMPERATURES(std::int32_t feu, bool duree_donnee) { return duree_donnee ? -feu : feu; }
 
-void LOC_CALCUL_TEMPERATURE(const SEC_SECTION_MOD::SEC_SECTION_STR& SECTION, double D,
+void LOC_CALCUL_TEMPERATURE(std::int32_t numero, const SEC_SECTION_MOD::SEC_SECTION_STR& SECTION, double D,
                             const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE, double T0,
                             std::vector<double>& TMAILLE, std::vector<double>& TMAILLEX, int& ier) {
   ier = 0;
@@ -382,8 +398,8 @@ void LOC_CALCUL_TEMPERATURE(const SEC_SECTION_MOD::SEC_SECTION_STR& SECTION, dou
   }
   std::vector<EXPO::FEU_EXPO_STR> expositions;
   if (!LOC_LIRE_EXPOSITIONS(SECTION, expositions, ier)) return;
-  LOC_REPARTITION_DE_LA_TEMPERATURE(SECTION.NUM_MATERIAU, D, MAILLAGE, materiau, expositions, T0, TMAILLE, TMAILLEX,
-                                    ier);
+  LOC_REPARTITION_DE_LA_TEMPERATURE(SECTION.NUM_MATERIAU, numero, D, MAILLAGE, materiau, expositions, T0, TMAILLE,
+                                    TMAILLEX, ier);
 }
 
 void INC_CONSTRUIRE_MAILLAGE_FEU(std::int32_t feu, int& ier, std::optional<double> duree) {
@@ -426,8 +442,8 @@ void INC_CONSTRUIRE_MAILLAGE_FEU(std::int32_t feu, int& ier, std::optional<doubl
       return void(ier = INC_ECHEC);
     }
     std::vector<double> TMAILLE, TMAILLEX;
-    LOC_CALCUL_TEMPERATURE(section, D, *maillage, T0, TMAILLE, TMAILLEX, st);
-    if (st == INC_DONNEE_ABSENTE) return void(ier = st);
+    LOC_CALCUL_TEMPERATURE(s, section, D, *maillage, T0, TMAILLE, TMAILLEX, st);
+    if (st == INC_DONNEE_ABSENTE || st == INC_TROP_DE_PAS) return void(ier = st);
     if (st == MSG_MEMOIRE && TMAILLE.size() != std::size_t(n)) return void(ier = INC_ECHEC);
     if (st != 0) return void(ier = INC_DIFFUSION);
     SEC_SECTION_MOD::SEC_ECRIRE_EN_BD_TEMPERATURE(cle_temperatures, s, TMAILLE, TMAILLEX, st);

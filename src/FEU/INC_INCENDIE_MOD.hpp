@@ -85,8 +85,13 @@ void LOC_TRANSFERT_PAR_CONVECTION_RAYONNEMENT(const FEU_EXPOSITION_MOD::FEU_EXPO
 // The cell temperatures at the end of D minutes (TMAILLE) and the highest
 // each reached (TMAILLEX), one per cell, from T0, under the exposures
 // EXPO_STRS (one per exposure number). `materiau` is the number printed in
-// the density message.
-void LOC_REPARTITION_DE_LA_TEMPERATURE(std::int32_t materiau, double D,
+// the density message, `section` the one of message 2241: a transfer whose
+// steps times cells exceed INC_PAS_MAILLES_MAX (or whose steps exceed
+// INC_NB_PAS_MAX) is not started, status INC_TROP_DE_PAS.
+inline constexpr double INC_NB_PAS_MAX = 1.0e7;
+inline constexpr double INC_PAS_MAILLES_MAX = 1.0e9;
+inline constexpr int INC_TROP_DE_PAS = 30;
+void LOC_REPARTITION_DE_LA_TEMPERATURE(std::int32_t materiau, std::int32_t section, double D,
                                        const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE,
                                        const MAT_MATERIAU_MOD::MAT_MATERIAU_STR& MATERIAU,
                                        std::span<const FEU_EXPOSITION_MOD::FEU_EXPO_STR> EXPO_STRS, double T0,
@@ -101,15 +106,17 @@ std::int32_t INC_NUMERO_TEMPERATURES(std::int32_t feu, bool duree_donnee);
 // fire's duration or over `duree` minutes (a negative one counting as 0).
 void INC_CONSTRUIRE_MAILLAGE_FEU(std::int32_t feu, int& ier, std::optional<double> duree = std::nullopt);
 
-// The temperature field of one section over D minutes from T0 (its material
+// The temperature field of section `numero` over D minutes from T0 (its material
 // and exposures read from the database): status 10 for a missing material
 // or exposure, else that of the time stepping.
-void LOC_CALCUL_TEMPERATURE(const SEC_SECTION_MOD::SEC_SECTION_STR& SECTION, double D,
+void LOC_CALCUL_TEMPERATURE(std::int32_t numero, const SEC_SECTION_MOD::SEC_SECTION_STR& SECTION, double D,
                             const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE, double T0,
                             std::vector<double>& TMAILLE, std::vector<double>& TMAILLEX, int& ier);
 
 // The time discretisation of D minutes under the stable step dtc: Nt steps
-// of dt seconds (dt at most min(dtc, 1), at least two steps).
+// of dt seconds (dt at most min(dtc, 1), at least two steps). Nt is held at
+// the 32-bit range; INC_NB_PAS_TEMPS gives the count unbounded, for the check.
 void LOC_DISCRETISATION(double D, double dtc, double& dt, std::int32_t& Nt);
+double INC_NB_PAS_TEMPS(double D, double dtc);
 
 }  // namespace INC_INCENDIE_MOD

@@ -43,6 +43,8 @@ namespace ROT = QRN_NOYAU_COMPATIBILITE;
 using namespace CHGPHAS_CLASSE_ETAT;
 using QOR_CHGPHS_STR_MOD::CHGPHS0_STR;
 
+constexpr int MSG_SANS_BARRE_AU_FEU = 2246;
+
 bool LOC_EST_FEU(std::int32_t b, int& ier) {
   FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_STR r;
   FEU_CARA_BAR_SECT_MOD::FEU_LIRE_BAR_SECTION(r, b, ier);
@@ -579,6 +581,15 @@ void QOR_CALCUL_CHARGE_INCENDIE_RESOLUTION(std::int32_t cas, std::int32_t feu, s
   T.allouer(MDL_MODELE_MOD::MDL_NB_BAR, type == QOR_TYPE_PB::PB_ESPACE ? 3 : 2);
   LOC_CARACTERISTIQUES_FROIDES(T, WB, KB, ier);
   if (ier != 0) return;
+  // Legal, but its result is the cold one: said.
+  {
+    bool au_feu = false;
+    for (std::int32_t b = 1; b <= MDL_MODELE_MOD::MDL_NB_BAR && !au_feu; ++b) {
+      int eb = 0;
+      au_feu = PRS_MOD::PRS_EST_ACTIF_BAR(b) && LOC_EST_FEU(b, eb);
+    }
+    if (!au_feu) QORERR_MOD::QORERR_SIGNALER(MSG_SANS_BARRE_AU_FEU, cas);
+  }
   // The temperature fields: a failure stops the case (never an older field).
   FEU_MAJ_CARA_SECANTE_MOD::FEU_RESU_CARA_SECANTE table;
   FEU_MAJ_CARA_SECANTE_MOD::FEU_TAB_BAR_CARA_VIDER(table);

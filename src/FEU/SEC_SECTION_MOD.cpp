@@ -395,24 +395,65 @@ struct TravailSection {
 
 void LOC_MESSAGE(const TravailSection& w, int code) { QORERR_MOD::QORERR_SIGNALER(FEU_COMMANDES::MSG_SECTION, w.N, code); }
 
-// What is wrong with the sizes of a section of kind 302, 637 or 639: 0 or
-// the sub-message.
-int LOC_DEFAUT_TAILLES(const SEC_SECTION_STR& s) {
-  if (!(s.PAS_MAILLAGE > 0)) return 5;
-  if ((s.TYPE_SECTION == SEC_DALLE || s.TYPE_SECTION == SEC_RECTANGLE) &&
-      (s.EPAISSEUR < s.PAS_MAILLAGE || s.LARGEUR < s.PAS_MAILLAGE))
-    return 6;
+constexpr int MSG_SANS_EXPOSITION = 2240;
+
+// Told by message 1145 already: the section is not stored.
+constexpr int REFUS_DIT = -1;
+
+// What is wrong with the sizes, the step or the points of a section: 0, the
+// sub-message of 2137, or REFUS_DIT.
+int LOC_DEFAUT_TAILLES(const TravailSection& w) {
+  using FEU_COMMANDES::FEU_VALEUR_DANS;
+  const SEC_SECTION_STR& s = w.s;
+  namespace M = FEU_MAILLAGE_MOD;
+  const std::string objet = "section " + std::to_string(w.N);
+  const double pas = s.PAS_MAILLAGE;
+  if (!(pas > 0)) return ST_PAS;
+  if (!FEU_VALEUR_DANS(objet, "MAILLE", pas, 0, SEC_TAILLE_MAX, "m")) return REFUS_DIT;
+  // The count when it is known ("300000 x 600000"), else only the limit.
+  const auto trop_de_mailles = [&](const std::string& compte) {
+    char t[120];
+    std::snprintf(t, sizeof t, "%s mailles, au plus %lld", compte.empty() ? "trop de" : compte.c_str(),
+                  static_cast<long long>(M::FEU_NB_MAILLES_MAX));
+    DEC_MOD::DEC_REFUSER_VALEUR(objet, "MAILLE", pas, t);
+    return REFUS_DIT;
+  };
+  if (s.TYPE_SECTION == SEC_DALLE || s.TYPE_SECTION == SEC_RECTANGLE) {
+    if (s.EPAISSEUR < pas || s.LARGEUR < pas) return ST_TAILLE;
+    if (!FEU_VALEUR_DANS(objet, "HAUTEUR", s.EPAISSEUR, pas, SEC_TAILLE_MAX, "m") ||
+        !FEU_VALEUR_DANS(objet, "LARG", s.LARGEUR, pas, SEC_TAILLE_MAX, "m"))
+      return REFUS_DIT;
+    const std::int64_t n = M::FEU_MAILLAGE_NB_PAS(s.EPAISSEUR, pas);
+    if (s.TYPE_SECTION == SEC_DALLE) return n < 0 ? trop_de_mailles("") : 0;
+    const std::int64_t m = M::FEU_MAILLAGE_NB_PAS(s.LARGEUR, pas);
+    if (n < 0 || m < 0 || n * m > M::FEU_NB_MAILLES_MAX)
+      return trop_de_mailles(n < 0 || m < 0 ? "" : std::to_string(m) + " x " + std::to_string(n));
+  }
+  if (s.TYPE_SECTION == SEC_PERIMETRE) {
+    const std::vector<double>& p = s.POINT_COORD;
+    for (std::size_t k = 0; k + 2 < p.size(); k += 3) {
+      const std::string point = objet + " point " + std::to_string(k / 3 + 1);
+      if (!FEU_VALEUR_DANS(point, "Y", p[k], -SEC_TAILLE_MAX, SEC_TAILLE_MAX, "m") ||
+          !FEU_VALEUR_DANS(point, "Z", p[k + 1], -SEC_TAILLE_MAX, SEC_TAILLE_MAX, "m"))
+        return REFUS_DIT;
+    }
+    if (M::FEU_MAILLAGE_NB_MAILLES_PERIMETRE(p, 3, pas) < 0) return trop_de_mailles("");
+  }
   return 0;
 }
 
 void LOC_ECRIRE(TravailSection& w, int defaut) {
   if (defaut != 0) {
-    LOC_MESSAGE(w, defaut);
+    if (defaut != REFUS_DIT) LOC_MESSAGE(w, defaut);
     return;
   }
   int st = 0;
   SEC_ECRIRE_EN_BD(w.s, w.N, st);
-  if (st != 0) LOC_MESSAGE(w, 3);
+  if (st != 0) return LOC_MESSAGE(w, 3);
+  // Legal, but no fire reaches it.
+  const auto& e = w.s.NUM_EXPOSITION;
+  if (std::all_of(e.begin(), e.end(), [](std::int32_t n) { return n == 0; }))
+    QORERR_MOD::QORERR_SIGNALER(MSG_SANS_EXPOSITION, w.N);
 }
 
 // The store of a slab, a rectangle or kind 639.
@@ -427,7 +468,7 @@ void LOC_STOCKER(TravailSection& w) {
   }
   SEC_FIXER_PARAM(w.s, {&type, &epaisseur, &largeur, &materiau, &pas, &expo});
   w.s.POINT_COORD.clear();
-  LOC_ECRIRE(w, LOC_DEFAUT_TAILLES(w.s));
+  LOC_ECRIRE(w, LOC_DEFAUT_TAILLES(w));
 }
 
 // The store of a perimeter: the exposure numbers in order of first
@@ -445,7 +486,7 @@ void LOC_STOCKER_PERIMETRE(TravailSection& w) {
     table[k] = double(j + 1);
   }
   SEC_FIXER_PARAM(w.s, {&type, nullptr, nullptr, &materiau, &pas, &expo, nullptr, &table});
-  int defaut = pas > 0 ? 0 : 5;
+  int defaut = LOC_DEFAUT_TAILLES(w);
   if (defaut == 0) defaut = SEC_DEFAUT_PERIMETRE(table);
   LOC_ECRIRE(w, defaut);
 }

@@ -20,8 +20,11 @@
 // The command SECTION refuses what no mesh can be made of: a mesh step of 0
 // or less, a slab or rectangle smaller than its step, a perimeter of fewer
 // than three distinct points, of no area, crossing itself or of more than
-// SEC_NB_POINTS_MAX points. A redefined section forgets its mesh and the
-// principal angle kept for it.
+// SEC_NB_POINTS_MAX points; and, naming the value and its range (message
+// 1145), a size, step or coordinate beyond SEC_TAILLE_MAX or not finite, or
+// a step that would cut it into more cells than a mesh may have. A section
+// with no exposed face is stored with a warning. A redefined section forgets
+// its mesh and the principal angle kept for it.
 #pragma once
 
 #include <cstdint>
@@ -41,6 +44,8 @@ namespace SEC_SECTION_MOD {
 enum TypeSection : std::int32_t { SEC_DALLE = 302, SEC_RECTANGLE = 637, SEC_PERIMETRE = 638, SEC_POLYGONE = 639 };
 // The most perimeter points a section holds.
 inline constexpr std::int32_t SEC_NB_POINTS_MAX = 1000;
+// The largest size, step or coordinate of a section (m).
+inline constexpr double SEC_TAILLE_MAX = 1000.0;
 
 struct SEC_SECTION_STR {
   std::vector<char> TITRE;

@@ -1,6 +1,8 @@
 // VEZO_DEF_FEU_MOD: the fire command.
 #include "FEU/VEZO_DEF_FEU_MOD.hpp"
 
+#include <string>
+
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "FEU/FEU_COMMANDES.hpp"
@@ -16,6 +18,7 @@ using DEC_MOD::TVD_X;
 namespace {
 // Sub-messages of 2139.
 enum : int { ST_ECRITURE = 4, ST_NUMERO = 6, ST_REDEFINITION = 7, ST_SYNTAXE = 8 };
+constexpr int MSG_DUREE_NULLE = 2243;
 }  // namespace
 
 void VEZO_DEF_FEU(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV, VUES::VueK, int& ier) {
@@ -40,10 +43,17 @@ void VEZO_DEF_FEU(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV
       [&f](std::int32_t N, const std::vector<char>& titre) {
         if (!titre.empty()) INC_FEU_MOD::INC_FIXER_TITRE(f, titre);
         double duree = TVD_X(FEU_X_DUREE), temperature = TVD_X(FEU_X_TEMPERATURE);
+        const std::string objet = "incendie " + std::to_string(N);
+        if (!FEU_VALEUR_DANS(objet, "FINLISTE", duree, 0, INC_FEU_MOD::INC_DUREE_MAX, "min") ||
+            !FEU_VALEUR_DANS(objet, "TEMPERATURE", temperature, INC_FEU_MOD::INC_TEMPERATURE_MIN,
+                             INC_FEU_MOD::INC_TEMPERATURE_MAX, "degres C"))
+          return;
         INC_FEU_MOD::INC_FIXER_PARAM(f, &duree, &temperature);
         int st = 0;
         INC_FEU_MOD::INC_ECRIRE_EN_BD(f, N, st);
-        if (st != 0) QORERR_MOD::QORERR_SIGNALER(MSG_INCENDIE, ST_ECRITURE, ST_ECRITURE);
+        if (st != 0) return QORERR_MOD::QORERR_SIGNALER(MSG_INCENDIE, ST_ECRITURE, ST_ECRITURE);
+        // Legal, but its sections keep their initial temperature.
+        if (duree == 0) QORERR_MOD::QORERR_SIGNALER(MSG_DUREE_NULLE, N);
       }};
   FEU_LIRE_COMMANDE_NUMEROTEE(c, CAR, VA, KA, ier);
 }

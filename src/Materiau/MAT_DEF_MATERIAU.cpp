@@ -80,6 +80,21 @@ void MAT_SLOTS_DEFAUT() {
   TVD_ICLE(MATERIAU_ICLE_MASSE_VOLUMIQUE_CSTE) = NON;
 }
 
+// Whether the thermal values of a fire concrete lie in their ranges: else
+// message 1145 names the first that does not, and the material is not stored.
+bool MAT_VALEURS_FEU_ADMISES(const ParamMateriau& p) {
+  const std::string objet = "materiau " + std::to_string(W.numero);
+  const auto dans = [&](const char* mot, double x, double bas, double haut, const char* regle) {
+    if (std::isfinite(x) && x >= bas && x <= haut) return true;
+    DEC_MOD::DEC_REFUSER_VALEUR(objet, mot, x, regle);
+    return false;
+  };
+  return (p.FEU_LOI_CONDUCTIVITE != 0 || dans("CONDUCTIVITE", p.FEU_CONDUCTIVITE, 0, 1000, "de 0 a 1000 W/(m K)")) &&
+         dans("EMISSIVITE", p.FEU_EMISSIVITE, 0, 1, "de 0 a 1") &&
+         dans("MASSEVOL", p.FEU_MASSE_VOLUMIQUE, 0, 100000, "de 0 a 100000 kg/m3") &&
+         dans("CHALEUR", p.FEU_CHALEUR_SPECIFIQUE, 0, 100000, "de 0 (loi de l'EN 1992-1-2) a 100000 J/(kg K)");
+}
+
 // A law code into its slots: a user law -N as 21 and N.
 void MAT_CHARGER_LOI(int icle, int x_numero, std::int32_t loi) {
   TVD_ICLE(icle) = loi < 0 ? LOI_UTILISATEUR : loi;
@@ -310,6 +325,7 @@ bool MAT_CONSTRUIRE_PARAM(ParamMateriau& p) {
   }
   auto hors = [](double v) { return v < -1e-07 || v > 1.0000001; };
   if (hors(p.FEU_TENEUR_EAU) || hors(p.FEU_PONDERATION_EC2)) MAT_MESSAGE(MAT_PARAMETRE);
+  if (p.FEU_DEFINI && !MAT_VALEURS_FEU_ADMISES(p)) return false;
   // The acceleration of gravity goes with the laws of a concrete.
   if (TVD_X(MATERIAU_X_ACCELERATION) != 0)
     p.ACCELERATION = TVD_X(MATERIAU_X_ACCELERATION);

@@ -147,7 +147,7 @@ TEST_F(Incendie, SimplySupportedBarFollowsTheHotModulus) {
     ouvrir_base();
     const auto r = resultats();
     const double E = 1.5 * t.kc * FCK / t.ec1;
-    const double n = 11, Ic = I * (1 - 1 / (n * n));
+    const double n = 12, Ic = I * (1 - 1 / (n * n));
     const double kt = q * L * L / 16 / E * (1 / Ic - 1 / I);
     const double GAs = E20 / (2 * 1.2) * 5.0 / 6.0 * A;
     const double fleche = 5 * q * std::pow(L, 4) / (384 * E * I) + kt * L * L / 8 + q * L * L / (8 * GAs);
@@ -175,7 +175,7 @@ TEST_F(Incendie, SimplySupportedBarFollowsTheHotModulus) {
       EXPECT_NEAR(b.KR[1], E * I, 1e-4 * E * I);
       EXPECT_DOUBLE_EQ(b.HAUTEUR, 0.6);
       EXPECT_NEAR(b.TAB_DEF_BAR[0], dilatation(t.theta), 1e-9);
-      ASSERT_EQ(b.NMAILLE, 55);  // 0.6 / 0.05 and 0.3 / 0.05 cut to 11 x 5 cells
+      ASSERT_EQ(b.NMAILLE, 72);  // 0.6 / 0.05 and 0.3 / 0.05: 12 x 6 cells
       for (const auto& m : *b.TAB_MAILLE) {
         EXPECT_NEAR(m.T, t.theta, 1e-9);
         EXPECT_NEAR(m.TMAX, t.theta, 1e-9);
@@ -537,7 +537,7 @@ TEST_F(Incendie, SpaceFrameBarFollowsTheHotModulus) {
   ouvrir_base();
   const auto r = resultats();
   const double q = 0.1, E = 1.5 * 0.6 * FCK / 0.015, E20 = 1.5 * FCK / 0.0025;
-  const double Iy = 0.6 * 0.3 * 0.3 * 0.3 / 12, n = 5, Ic = Iy * (1 - 1 / (n * n));
+  const double Iy = 0.6 * 0.3 * 0.3 * 0.3 / 12, n = 6, Ic = Iy * (1 - 1 / (n * n));
   const double kt = q * L * L / 16 / E * (1 / Ic - 1 / Iy);
   const double GAs = E20 / (2 * 1.2) * 5.0 / 6.0 * A;
   const double fleche = 5 * q * std::pow(L, 4) / (384 * E * Iy) + kt * L * L / 8 + q * L * L / (8 * GAs);
@@ -621,7 +621,7 @@ TEST_F(Incendie, AFireCaseOnAPhaseFollowsTheHotModulus) {
   ouvrir_base();
   const auto r = resultats();
   const double q = 0.1, E = 1.5 * 0.6 * FCK / 0.015, E20 = 1.5 * FCK / 0.0025;
-  const double n = 11, Ic = I * (1 - 1 / (n * n));
+  const double n = 12, Ic = I * (1 - 1 / (n * n));
   const double kt = q * L * L / 16 / E * (1 / Ic - 1 / I);
   const double GAs = E20 / (2 * 1.2) * 5.0 / 6.0 * A;
   const double fleche = 5 * q * std::pow(L, 4) / (384 * E * I) + kt * L * L / 8 + q * L * L / (8 * GAs);

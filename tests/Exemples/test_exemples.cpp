@@ -1171,7 +1171,7 @@ TEST_F(Exemples, FireDataOfABeamAndSlabListedAsGiven) {
        "  . Largeur                    :  1.0000", "  . Materiau                   :      1",
        "  . Numero d'exposition inf    :      1", "  . Numero d'exposition sup    :      2"},
       {"  --- EXPOSITION :     1 ---", "  . Type d'exposition : CN", "  . Protection : Non",
-       "  . Coefficient thermique de convection EC1 (voir documentation)"},
+       "  . Coefficient thermique de convection EC1 (voir EXPOSITION, CONVLOI, dans doc/commandes.md)"},
       {"  --- EXPOSITION :     2 ---", "  . Type d'exposition : ADIABATIQUE"},
       {" --- ACIER :      1  --HA20  ---", "  . Diametre                 : 0.20000E-01",
        "  . Section                  : 0.31416E-03", "  . Module \u00e9lastique \u00e0 froid : 0.20000E+09",

@@ -18,7 +18,10 @@ bool contient(const std::string& s, const std::string& t) { return s.find(t) != 
 // ---- FEU and INCENDIE --------------------------------------------------------------------
 
 TEST_F(Commandes, FeuFormesEtRedefinition) {
-  EXPECT_EQ(executer("FEU 2\n"), "");
+  // Stored, and said to heat nothing.
+  const std::string sans_duree = executer("FEU 2\n");
+  EXPECT_TRUE(contient(sans_duree, "incendie :         2 duree nulle ou non donnee (FINLISTE) : aucun echauffement"))
+      << sans_duree;
   auto f = feu(2);
   EXPECT_TRUE(f.TITRE.empty());
   EXPECT_EQ(f.DUREE, 0.0);
@@ -167,7 +170,7 @@ TEST_F(Commandes, AnalyseOptions) {
   EXPECT_TRUE(contient(m, "periode de mise a jour des axes nulle ou negative")) << m;
   // The command ends at the first word of no group, left for the next one.
   FEU_OPTIONS_DEFAUT();
-  EXPECT_EQ(executer("ANALYSE Y\nFEU 4\n"), "");
+  EXPECT_EQ(executer("ANALYSE Y\nFEU 4 FINLISTE 30\n"), "");
   feu(4);
 }
 
@@ -227,7 +230,7 @@ TEST_F(Commandes, ArmatureEntrees) {
       "TYPEACIER 3 POSITION 2\nLOCAL Y 0.1 Z -0.2\n"
       "TYPEACIER 5 POSITION 0\n"
       "TYPEACIER 6 POSITION 1 GENRE CUMULER 0.04 WZ 0.06\n"
-      "TYPEACIER 7 POSITION -2\n");
+      "TYPEACIER 7 POSITION 2.5\n");
   const auto a = armature(1);
   EXPECT_EQ(texte(a.TITRE), "poutre");
   ASSERT_EQ(a.NB_TYPE, 4);  // the entry of quantity 0 is left out
@@ -237,7 +240,7 @@ TEST_F(Commandes, ArmatureEntrees) {
     std::int32_t face;
     double enrobage, y, z;
   };
-  const Attendu att[] = {{3, 4, 56, 0.05, 0, 0}, {3, 2, 0, -1, 0.1, -0.2}, {6, 1, 59, 0.06, 0, 0}, {7, -2, 0, -1, 0, 0}};
+  const Attendu att[] = {{3, 4, 56, 0.05, 0, 0}, {3, 2, 0, -1, 0.1, -0.2}, {6, 1, 59, 0.06, 0, 0}, {7, 2.5, 0, -1, 0, 0}};
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
     const auto& e = a.P_ARMA[std::size_t(i)];
@@ -380,6 +383,44 @@ TEST_F(Commandes, ExpositionRefus) {
   exposition(3, false);
 }
 
+// Values out of their ranges store nothing of the record they belong to,
+// whatever command gives them; a redefinition refused keeps the stored one.
+TEST_F(Commandes, ValeursHorsDomaineRienNEstEcrit) {
+  struct Cas {
+    const char* lignes;
+    const char* entite;
+    std::int32_t numero;
+  };
+  const Cas cas[] = {
+      {"SECTION 4\nDALLE HAUTEUR 1E308\n", "+SECTION", 4},
+      {"SECTION 4\nRECTANGLE HAUTEUR 0.6 LARG 0.3 MAILLE 1E-6\n", "+SECTION", 4},
+      {"SECTION 4\nPERIMETRE\nY 0 Z 0\nY -2000 Z 0\nY 0 Z 1\n", "+SECTION", 4},
+      {"FEU 6 FINLISTE -30\n", "+FEU0", 6},
+      {"FEU 6 FINLISTE 60 TEMPERATURE -300\n", "+FEU0", 6},
+      {"EXPOSITION 7 EXPO1 CONVECTION 1E308\n", "+EXPO", 7},
+      {"EXPOSITION 7 DOUBLETS\n-5 20\n10 400\n", "+EXPO", 7},
+      {"TYPEACIER 8 ACIERS2 0.02 SECTION -1 YOUNG 2E8 BARREAU 500000\n", "+ACIER", 8},
+      {"ARMATURES 9\nTYPEACIER 1 POSITION 2 GENRE WY -0.05\n", "+ARMATURE", 9},
+      {"ARMATURES 9\nTYPEACIER 1 POSITION 2\nLOCAL Y 1E308 Z 0\n", "+ARMATURE", 9},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.lignes);
+    const std::string m = executer(k.lignes);
+    EXPECT_TRUE(contient(m, "erreur : valeur refusee : ")) << m;
+    bool existe = true;
+    VLD_ENREGISTREMENT_MOD::ENR_EXISTE(k.entite, k.numero, existe);
+    EXPECT_FALSE(existe);
+  }
+  // A redefinition out of range leaves the fire as it was.
+  executer("FEU 6 FINLISTE 60\n");
+  executer("FEU 6 FINLISTE 1E308\n");
+  EXPECT_EQ(feu(6).DUREE, 60.0);
+  // A protection of no resistance is no protection.
+  const std::string m = executer("EXPOSITION 7 EXPO1 PROTECTION 0\n");
+  EXPECT_TRUE(contient(m, "protection de resistance nulle : face sans protection")) << m;
+  EXPECT_EQ(exposition(7).PROTECTION, 0);
+}
+
 // ---- SECTION -------------------------------------------------------------------------------
 
 TEST_F(Commandes, SectionDalleEtRectangle) {
@@ -459,7 +500,7 @@ TEST_F(Commandes, SectionPerimetreLimite) {
   // 1000 points on a circle are taken; one more refuses the section.
   for (int k = 0; k < 1000; ++k) {
     const double a = 2 * M_PI * k / 1000;
-    lignes += "Y " + std::to_string(std::cos(a)) + " Z " + std::to_string(std::sin(a)) + "\n";
+    lignes += "Y " + std::to_string(std::cos(a)) + " Z " + std::to_string(std::sin(a)) + (k == 0 ? " EXPOSITION 1\n" : "\n");
   }
   EXPECT_EQ(executer(lignes), "");
   EXPECT_EQ(SEC_SECTION_MOD::SEC_NB_POINTS(section(8)), 1000);

@@ -37,7 +37,7 @@ TEST_F(Listes, Expositions) {
   comparer_lignes(sans_fins(lister(false, true, false, false)),
                   {"  --- EXPOSITION :     3 ---", "", "  . Type d'exposition  : Temperature constante",
                    "  . Valeur temperature :  20.000", "  . Protection : Non",
-                   "  . Coefficient thermique de convection EC1 (voir documentation)", "",
+                   "  . Coefficient thermique de convection EC1 (voir EXPOSITION, CONVLOI, dans doc/commandes.md)", "",
                    "  --- EXPOSITION :     4 ---", "", "  . Type d'exposition : LOI (temps,temperature) des gaz",
                    "          0.0000       20.000", "          30.000       842.00", "          120.00       1049.0",
                    "  . Protection : Oui", "  . Resistance thermique equivalente de la protection  : 0.50000E-01",

@@ -113,13 +113,16 @@ TEST(MaillageRectangle, UneCellule) {
   }
 }
 
-// Truncated quotients, and the section constants: W T, T W^3 / 12, W T^3 / 12.
+// Truncated quotients, a whole quotient kept whole though its binary
+// division falls just under it (0.3 / 0.1, 0.6 / 0.1, the 0.30 x 0.60 beam
+// at 0.025: 12 x 24), and the section constants: W T, T W^3 / 12, W T^3 / 12.
 TEST(MaillageRectangle, DivisionEtConstantes) {
   struct Cas {
     double T, W, h;
     std::int32_t ny, nz;
   };
-  for (const Cas& k : {Cas{0.5, 0.3, 0.1, 2, 5}, Cas{0.4, 0.6, 0.1, 5, 4}, Cas{0.5, 0.3, 0.04, 7, 12}}) {
+  for (const Cas& k : {Cas{0.5, 0.3, 0.1, 3, 5}, Cas{0.4, 0.6, 0.1, 6, 4}, Cas{0.5, 0.3, 0.04, 7, 12},
+                       Cas{0.6, 0.3, 0.025, 12, 24}, Cas{0.5, 0.299, 0.1, 2, 5}}) {
     SCOPED_TRACE(k.W);
     const Maillage m = RECTANGLE(k.T, k.W, k.h);
     EXPECT_EQ(m->NBMAILLES, k.ny * k.nz);
@@ -179,11 +182,56 @@ TEST(MaillageDalle, CouchesEtConstantes) {
     iy += m->geom(4, c);
   }
   EXPECT_NEAR(iy, 1.0 * std::pow(0.2, 3) / 12, 1e-15);
-  // 0.3 / 0.1 is just below 3: two layers of 0.15.
-  EXPECT_EQ(DALLE(0.3, 1.0, 0.1)->NBMAILLES, 2);
+  // 0.3 / 0.1 falls just below 3 in binary: three layers all the same;
+  // 0.29 / 0.1 is two of 0.145.
+  EXPECT_EQ(DALLE(0.3, 1.0, 0.1)->NBMAILLES, 3);
+  EXPECT_EQ(DALLE(0.29, 1.0, 0.1)->NBMAILLES, 2);
   const Maillage une = DALLE(0.1, 1.0, 0.1);
   EXPECT_EQ(COTES(*une, 1), (std::vector<std::int32_t>{1, 1, 0}));
   EXPECT_EQ(COTES(*une, 4), (std::vector<std::int32_t>{0, 2, 1}));
+}
+
+// Sizes and steps no grid can be made of are refused before any room is
+// taken (the sizes of a 0.30 x 0.60 beam at 1E-6 overflow the 32-bit cell
+// count; 1E308 over 0.01 is not finite), the mesh left empty.
+TEST(MaillageRefus, TaillesEtPasHorsLimites) {
+  struct Cas {
+    Generateur generer;
+    double T, W, h;
+    const char* texte;
+  };
+  const double grand = 2147483648.0;
+  for (const Cas& k : {Cas{FEU_MAILLAGE_POUTRE3D, 0.6, 0.3, 1e-6, "au plus 1000000"},
+                       Cas{FEU_MAILLAGE_POUTRE3D, 0.6, 1e308, 0.01, "non finis"},
+                       Cas{FEU_MAILLAGE_POUTRE3D, 0.6, 0.3, 0.0, "non finis"},
+                       Cas{FEU_MAILLAGE_POUTRE3D, 0.6, 0.005, 0.01, "plus petite que le pas"},
+                       Cas{FEU_MAILLAGE_DALLE2D, 1e308, 1.0, 0.01, "non finis"},
+                       Cas{FEU_MAILLAGE_DALLE2D, 0.2, 1.0, 1e-300, "non finis"},
+                       Cas{FEU_MAILLAGE_DALLE2D, grand, 1.0, 0.01, "non finis"},
+                       Cas{FEU_MAILLAGE_DALLE2D, 0.2, -1.0, 0.01, "largeur de la dalle"}}) {
+    SCOPED_TRACE(std::to_string(k.T) + " " + std::to_string(k.W) + " " + std::to_string(k.h));
+    Maillage m = NOUVEAU();
+    int ier = -1;
+    k.generer(*m, k.T, k.W, k.h, ier, message);
+    EXPECT_EQ(ier, FM_INDEX);
+    EXPECT_EQ(m->NBMAILLES, 0);
+    EXPECT_NE(std::string(message.data(), message.size()).find(k.texte), std::string::npos)
+        << std::string(message.data(), message.size());
+  }
+  // The count itself: whole quotients kept, the limit held, no overflow.
+  EXPECT_EQ(FEU_MAILLAGE_NB_PAS(0.6, 0.025), 24);
+  EXPECT_EQ(FEU_MAILLAGE_NB_PAS(1.0, 1e-6), 1000000);
+  EXPECT_EQ(FEU_MAILLAGE_NB_PAS(1.0, 9e-7), -1);
+  EXPECT_EQ(FEU_MAILLAGE_NB_PAS(-1.0, 0.1), -1);
+  // A perimeter of coordinates 2^31 at 0.01 would want 4.6E22 cells.
+  const std::vector<double> carre{0, 0, 1, grand, 0, 1, grand, grand, 1, 0, grand, 1};
+  EXPECT_EQ(FEU_MAILLAGE_NB_MAILLES_PERIMETRE(carre, 3, 0.01), -1);
+  EXPECT_EQ(FEU_MAILLAGE_NB_MAILLES_PERIMETRE(carre, 3, grand / 10), 100);
+  Maillage m = NOUVEAU();
+  int ier = -1;
+  FEU_MAILLAGE_PERIMETRE3D(*m, carre, 0.01, ier, message);
+  EXPECT_EQ(ier, FM_INDEX);
+  EXPECT_EQ(m->NBMAILLES, 0);
 }
 
 // Growth: unchanged up to the capacity, doubled past it, exact beyond twice.

@@ -36,6 +36,13 @@ TEST(IncIncendie, DiscretisationDuTemps) {
     EXPECT_EQ(Nt, c.Nt) << c.D << " " << c.dtc;
     EXPECT_DOUBLE_EQ(dt, c.dt);
   }
+  // The count the bound is checked on, unbounded: 1E6 min at 1 s is 6E7 + 2
+  // steps; the 32-bit count is held at 2E9 however long the duration.
+  EXPECT_EQ(INC_NB_PAS_TEMPS(1e6, 3), 6e7 + 2);
+  double dt = 0;
+  std::int32_t Nt = 0;
+  LOC_DISCRETISATION(1e308, 1, dt, Nt);
+  EXPECT_EQ(Nt, 2000000000);
 }
 
 TEST(IncIncendie, EnthalpieEtTemperature) {
@@ -176,7 +183,7 @@ TEST(IncIncendie, ChampDUneDalle_ContreLeCorpsSemiInfini) {
   EXPO::FEU_EXPO_AJOUTER_1_DOUBLET_TP_TEMP(paroi, {0.0, 1000.0}, fait);
   const std::vector<EXPO::FEU_EXPO_STR> expositions{paroi, EXPOSITION(612)};
   std::vector<double> T, Tx;
-  LOC_REPARTITION_DE_LA_TEMPERATURE(3, 30, *m, BETON(), expositions, 0.0, T, Tx, ier);
+  LOC_REPARTITION_DE_LA_TEMPERATURE(3, 1, 30, *m, BETON(), expositions, 0.0, T, Tx, ier);
   ASSERT_EQ(ier, 0);
   ASSERT_EQ(T.size(), std::size_t(m->NBMAILLES));
   const double r = 2 * std::sqrt(1.5 / 2e6 * 1800);
@@ -187,7 +194,7 @@ TEST(IncIncendie, ChampDUneDalle_ContreLeCorpsSemiInfini) {
     EXPECT_NEAR(Tx[size_t(i - 1)], T[size_t(i - 1)], 1e-9) << i;
   }
   // No time: the initial field.
-  LOC_REPARTITION_DE_LA_TEMPERATURE(3, 0, *m, BETON(), expositions, 20.0, T, Tx, ier);
+  LOC_REPARTITION_DE_LA_TEMPERATURE(3, 1, 0, *m, BETON(), expositions, 20.0, T, Tx, ier);
   EXPECT_EQ(ier, 0);
   for (double v : T) EXPECT_NEAR(v, 20.0, 1e-9);
 }
@@ -241,7 +248,7 @@ TEST(IncIncendie, DalleSousLeFeuNormalise_ContreDesDifferencesFinies) {
   const std::vector<EXPO::FEU_EXPO_STR> expositions{EXPOSITION(610), EXPOSITION(612)};
   std::vector<double> T, Tx;
   int ier = -1;
-  LOC_REPARTITION_DE_LA_TEMPERATURE(3, 60, *m, beton, expositions, 20.0, T, Tx, ier);
+  LOC_REPARTITION_DE_LA_TEMPERATURE(3, 1, 60, *m, beton, expositions, 20.0, T, Tx, ier);
   ASSERT_EQ(ier, 0);
   const std::vector<double> R = DIFFERENCES_FINIES(0.1, 3600, 100);
   for (int i = 1; i <= m->NBMAILLES; ++i) {
@@ -269,7 +276,7 @@ TEST(IncIncendie, LigneDAvancement) {
   FEU_MAILLAGE_MOD::Maillage m = DALLE(0.1, 0.01);
   const std::vector<EXPO::FEU_EXPO_STR> expositions{EXPOSITION(610), EXPOSITION(612)};
   std::vector<double> T, Tx;
-  LOC_REPARTITION_DE_LA_TEMPERATURE(3, 1, *m, BETON(), expositions, 20.0, T, Tx, ier);
+  LOC_REPARTITION_DE_LA_TEMPERATURE(3, 1, 1, *m, BETON(), expositions, 20.0, T, Tx, ier);
   EXPECT_EQ(ier, 0);
   QORERR_MOD::QOR_FERMER_FICH_ERREUR();
   std::ifstream f(fichier);
@@ -287,14 +294,14 @@ TEST(IncIncendie, ChampDUneDalle_Echecs) {
   std::vector<double> T, Tx;
   auto sans_densite = BETON();
   sans_densite.FEU_MASSE_VOLUMIQUE = 0;
-  LOC_REPARTITION_DE_LA_TEMPERATURE(3, 1, *m, sans_densite, expositions, 20.0, T, Tx, ier);
+  LOC_REPARTITION_DE_LA_TEMPERATURE(3, 1, 1, *m, sans_densite, expositions, 20.0, T, Tx, ier);
   EXPECT_EQ(ier, 5);
   auto sans_loi = BETON();
   sans_loi.FEU_LOI_CONDUCTIVITE = 99;
-  LOC_REPARTITION_DE_LA_TEMPERATURE(3, 1, *m, sans_loi, expositions, 20.0, T, Tx, ier);
+  LOC_REPARTITION_DE_LA_TEMPERATURE(3, 1, 1, *m, sans_loi, expositions, 20.0, T, Tx, ier);
   EXPECT_EQ(ier, 9);
   // A mesh marked with an exposure the section does not have.
-  LOC_REPARTITION_DE_LA_TEMPERATURE(3, 1, *m, BETON(), std::vector<EXPO::FEU_EXPO_STR>{EXPOSITION(610)}, 20.0, T, Tx,
+  LOC_REPARTITION_DE_LA_TEMPERATURE(3, 1, 1, *m, BETON(), std::vector<EXPO::FEU_EXPO_STR>{EXPOSITION(610)}, 20.0, T, Tx,
                                     ier);
   EXPECT_EQ(ier, 9);
   for (double v : T) EXPECT_EQ(v, 20.0);

@@ -304,4 +304,119 @@ TEST_F(Refus, FileFailuresAreSaidWhereTheyHappen) {
       << p.sortie;
 }
 
+// A plane beam of concrete with fire data: material 1 the concrete of the
+// fire sections, exposure 1 the standard fire.
+const std::string POUTRE_FEU =
+    "STRUCTURE 2 1 2\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 6. 0.\nBARRE\n1 1 2\n"
+    "CARAC\nTOUT SX 0.18 IZ 0.0054 VY 0.3 WY 0.3\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD 2 DY\n"
+    "MATERIAU 1 'BETON C30/37'\nYOUNG FEU EC2 KPA FCK 30 SIGNE OUI\nPOISSON 0.2 POIDSVOL 25 TEMPERATURE 1E-5\n"
+    "GRANULATS SILICEUX CONDUCTIVITE EC2 CONDINF MASSEVOL 2400 TENEUREAU 0.015 EMISSIVITE 0.7\n"
+    "MATERIAUX\nTOUT MATERIAU 1\nEXPOSITION 1 EXPO1\n";
+// A fire concrete whose last line is `feu`.
+std::string BETON_FEU(int n, const std::string& feu) {
+  return "MATERIAU " + std::to_string(n) + " 'B'\nYOUNG FEU EC2 KPA FCK 30 SIGNE OUI\n"
+         "POISSON 0.2 POIDSVOL 25 TEMPERATURE 1E-5\nGRANULATS SILICEUX " + feu + "\n";
+}
+
+// Fire data out of its ranges, or legal but heating nothing, where it is
+// read: each refused with its value and range (1145), an integer beyond the
+// 32-bit range (1116), or warned (2240, 2243, 2244); each said once, and
+// reading goes on. Sizes that overflowed the mesher's counts (a slab of
+// 1E308 or 2^31, steps of 1E-300 and 1E-6, perimeter coordinates of 2^31)
+// are among them.
+TEST_F(Refus, FireDataOutOfItsRangesWhereRead) {
+  struct Cas {
+    std::string donnees;
+    int numero;  // the message the case gives
+    const char* texte;
+  } const cas[] = {
+      {BETON_FEU(3, "CONDUCTIVITE 1E308 MASSEVOL 2400"), 1145,
+       "materiau 3, CONDUCTIVITE 1e+308 (de 0 a 1000 W/(m K))"},
+      {BETON_FEU(4, "EMISSIVITE 2"), 1145, "materiau 4, EMISSIVITE 2 (de 0 a 1)"},
+      {BETON_FEU(5, "EMISSIVITE -0.7"), 1145, "materiau 5, EMISSIVITE -0.7 (de 0 a 1)"},
+      {BETON_FEU(6, "CHALEUR -5"), 1145, "materiau 6, CHALEUR -5 (de 0 (loi de l'EN 1992-1-2) a 100000 J/(kg K))"},
+      {BETON_FEU(7, "MASSEVOL 1E306"), 1145, "materiau 7, MASSEVOL 1e+306 (de 0 a 100000 kg/m3)"},
+      {"SECTION 11\nDALLE HAUTEUR 1E308 MATERIAU 1\n", 1145, "section 11, HAUTEUR 1e+308 (de 0.01 a 1000 m)"},
+      {"SECTION 12\nDALLE HAUTEUR 2147483648 MATERIAU 1\n", 1145, "section 12, HAUTEUR 2147483648 (de 0.01 a 1000 m)"},
+      {"SECTION 13\nDALLE HAUTEUR 0.2 MAILLE 1E-300\n", 1145,
+       "section 13, MAILLE 1e-300 (trop de mailles, au plus 1000000)"},
+      {"SECTION 14\nRECTANGLE HAUTEUR 0.6 LARG 0.3 MAILLE 1E-6\n", 1145,
+       "section 14, MAILLE 1e-06 (300000 x 600000 mailles, au plus 1000000)"},
+      {"SECTION 15\nRECTANGLE HAUTEUR 0.6 LARG 1E308\n", 1145, "section 15, LARG 1e+308 (de 0.01 a 1000 m)"},
+      {"SECTION 16\nPERIMETRE MAILLE 0.05\nY 0 Z 0 EXPOSITION 1\nY 2147483648 Z 0\nY 0 Z 1\n", 1145,
+       "section 16 point 2, Y 2147483648 (de -1000 a 1000 m)"},
+      {"SECTION 17\nPERIMETRE MAILLE 1E-5\nY 0 Z 0 EXPOSITION 1\nY 1 Z 0\nY 0 Z 1\n", 1145,
+       "section 17, MAILLE 1e-05 (trop de mailles, au plus 1000000)"},
+      {"SECTION 18\nRECTANGLE HAUTEUR 0.6 LARG 0.3 MATERIAU 3E9\nEXPOSITION WY 1\n", 1116,
+       "nombre entier hors limites : 3000000000"},
+      {"SECTION 19\nRECTANGLE HAUTEUR 0.6 LARG 0.3 MATERIAU 1\n", 2240,
+       "section :        19 aucune face exposee au feu"},
+      {"FEU 21 FINLISTE 1E308\n", 1145, "incendie 21, FINLISTE 1e+308 (de 0 a 10000 min)"},
+      {"FEU 22 FINLISTE -1E308\n", 1145, "incendie 22, FINLISTE -1e+308 (de 0 a 10000 min)"},
+      {"FEU 23 FINLISTE 2147483648\n", 1145, "incendie 23, FINLISTE 2147483648 (de 0 a 10000 min)"},
+      {"FEU 24 FINLISTE 1E6\n", 1145, "incendie 24, FINLISTE 1000000 (de 0 a 10000 min)"},
+      {"FEU 25\n", 2243, "incendie :        25 duree nulle ou non donnee (FINLISTE) : aucun echauffement"},
+      {"FEU 26 FINLISTE -10\n", 1145, "incendie 26, FINLISTE -10 (de 0 a 10000 min)"},
+      {"EXPOSITION 31 TEMPERATURE 1E308\n", 1145, "exposition 31, TEMPERATURE 1e+308 (de -273.15 a 2000 degres C)"},
+      {"EXPOSITION 32 TEMPERATURE -300\n", 1145, "exposition 32, TEMPERATURE -300 (de -273.15 a 2000 degres C)"},
+      {"EXPOSITION 33 TEMPERATURE 20 CONVECTION -25\n", 1145, "exposition 33, CONVECTION -25 (de 0 a 1000 W/(m2 K))"},
+      {"EXPOSITION 34 EXPO1 PROTECTION -1\n", 1145, "exposition 34, PROTECTION -1 (de 0 a 1000 m2 K/W)"},
+      {"EXPOSITION 35 EXPO1 PROTECTION 0\n", 2244, "exposition :        35 protection de resistance nulle"},
+      {"TYPEACIER 41 'HA20' ACIERS2 -0.02 YOUNG 2E8 BARREAU 500000\n", 1145,
+       "acier 41, diametre -0.02 (de 0 a 1000 m)"},
+      {"ARMATURES 51 'P'\nTYPEACIER 1 POSITION 1E6 GENRE WY 0.05\n", 1145,
+       "armature 51, POSITION 1000000 (de 0 a 10000 barres)"},
+      {"ARMATURES 52 'P'\nTYPEACIER 1 POSITION -3 GENRE WY 0.05\n", 1145, "armature 52, POSITION -3 (de 0 a 10000 barres)"},
+  };
+  std::string donnees = POUTRE_FEU;
+  for (const auto& c : cas) donnees += c.donnees;
+  const Passage p = PASSER(donnees + "ECHO toujours la\nFINIR\n");
+  EXPECT_EQ(p.code, 1) << p.sortie;
+  size_t erreurs = 0;
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.donnees);
+    erreurs += c.numero == 1145 || c.numero == 1116;
+    const std::string debut = c.numero == 1145   ? " erreur : valeur refusee : "
+                              : c.numero == 1116 ? " erreur : "
+                                                 : " attention : ";
+    EXPECT_EQ(COMPTER(p.err, debut + c.texte), 1u) << c.numero << "\n" << p.err;
+  }
+  EXPECT_EQ(COMPTER(p.err, " erreur"), erreurs) << p.err;
+  EXPECT_NE(p.sortie.find("toujours la"), std::string::npos) << p.sortie;
+}
+
+// A heat transfer that would take 1.3E7 steps on 2,000 cells (a slab of
+// 0.2 m cut at 1E-4: 2,000 layers by hand) is refused before it starts, the
+// figures in one warning, and the case fails instead of running for hours;
+// a fire case asked for and not defined is said and the others run.
+TEST_F(Refus, FireRunsBoundedAndNamed) {
+  const std::string charge = "CHARG 1 'service'\nBARRE 1 UNIFORME FY -20\nFEU 1 'ISO 60' FINLISTE 60\n"
+                             "INCEN 1 'R60' FEU 1 CHARG 1\nEXECUTER CHARG 1\n";
+  Passage p = PASSER(POUTRE_FEU + "SECTION 1 'DALLE'\nDALLE HAUTEUR 0.2 LARG 1 MATERIAU 1 MAILLE 1E-4\n"
+                                  "EXPOSITION INFERIEURE 1\nCARAC\nTOUT SECTION 1\n" +
+                     charge + "EXECUTER INCEN 1\nECHO toujours la\nFINIR\n");
+  EXPECT_EQ(p.code, 1) << p.sortie;
+  EXPECT_EQ(COMPTER(p.err, " attention : section :         1 transfert thermique non calcule : "), 1u) << p.err;
+  EXPECT_EQ(COMPTER(p.err, " sur 2000 mailles : "), 1u) << p.err;
+  EXPECT_EQ(COMPTER(p.err, "au plus 1e+07 pas et 1e+09 pas x mailles\n"), 1u) << p.err;
+  EXPECT_EQ(COMPTER(p.err, " erreur : calcul interrompu, cas :         1 incendie"), 1u) << p.err;
+  EXPECT_NE(p.sortie.find("toujours la"), std::string::npos) << p.sortie;
+
+  p = PASSER(POUTRE_FEU + "SECTION 1 'POUTRE'\nRECTANGLE HAUTEUR 0.6 LARG 0.3 MATERIAU 1 MAILLE 0.1\n"
+                          "EXPOSITION WY 1 VY 1 WZ 1\nCARAC\nTOUT SECTION 1\n" +
+             charge + "EXECUTER INCEN 99, 1\nRESULTATS FEU 98, 1 SECTION 1\nFIN\nFINIR\n");
+  EXPECT_EQ(COMPTER(p.err, " attention : cas d'incendie :        99 non defini : non calcule"), 1u) << p.err;
+  EXPECT_EQ(COMPTER(p.err, " attention : incendie :        98 non defini : ses sections ne sont pas listees"), 1u)
+      << p.err;
+  EXPECT_EQ(COMPTER(p.err, "aucune barre active"), 0u) << p.err;
+  EXPECT_EQ(COMPTER(p.err, " erreur"), 0u) << p.err;
+  EXPECT_NE(p.sortie.find("CV OK charge incendie      1"), std::string::npos) << p.sortie;
+
+  // No bar takes the fire section: the case runs cold, and says so.
+  p = PASSER(POUTRE_FEU + "SECTION 1 'POUTRE'\nRECTANGLE HAUTEUR 0.6 LARG 0.3 MATERIAU 1 MAILLE 0.1\n"
+                          "EXPOSITION WY 1 VY 1 WZ 1\n" + charge + "EXECUTER INCEN 1\nFINIR\n");
+  EXPECT_EQ(COMPTER(p.err, " attention : cas d'incendie :         1 aucune barre active n'a de section au feu"), 1u)
+      << p.err;
+}
+
 }  // namespace

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Mutation runs of the shipped examples that use the moving-load commands.
+"""Mutation runs of the shipped examples of one family of commands.
 
 Each run takes one example, changes a few of its lines (a number replaced by
 an extreme or a wrong value, a line dropped, doubled or cut short, two words
@@ -10,6 +10,10 @@ program reports a sanitizer error, ends by a signal or with a code other than
 Infinity. Findings are kept (data file, console) in the output folder.
 
     python3 tools/fuzz/muter_exemples.py build/test/bin/qor --minutes 30
+    python3 tools/fuzz/muter_exemples.py build/test/bin/qor --famille feu --minutes 30
+
+The families: "surcharges" (the moving-load examples, the default) and "feu"
+(the fire examples).
 
 Not part of the test suite: it runs for as long as it is asked to.
 """
@@ -27,26 +31,31 @@ import tempfile
 import time
 from pathlib import Path
 
-MOTS = ("TABLIER", "CONVOI", "SURCH", "REPARTIE", "REPARTIE2", "EUROCODE")
+# The command words that make an example one of a family's.
+FAMILLES = {
+    "surcharges": ("TABLIER", "CONVOI", "SURCH", "REPARTIE", "REPARTIE2", "EUROCODE"),
+    "feu": ("EXPOSITION", "INCEN", "TYPEACIER", "ARMATURES"),
+}
 EXTREMES = ["0", "0.", "-1", "-1.", "1E308", "-1E308", "1E-300", "-1E-300", "1E20", "2147483648",
             "-2147483649", "4294967296", "1E-6", "99", "1000000", "3.4E38", "1E-45", "7", "0.5", "-0.5"]
 NOMBRE = re.compile(r"(?<![A-Za-z_'])[-+]?(?:\d+\.?\d*|\.\d+)(?:[Ee][-+]?\d+)?")
-LISTING_FAUX = re.compile(r"\b(?:NaN|nan|Infinity|-?inf)\b")
+# Not the fire listing's words for a lower face ("exposition inf").
+LISTING_FAUX = re.compile(r"(?<!exposition )\b(?:NaN|nan|Infinity|-?inf)\b")
 RAPPORT = re.compile(r"runtime error|AddressSanitizer|LeakSanitizer|UndefinedBehaviorSanitizer|"
                      r"terminate called|Segmentation|hard rss limit")
 
 
-def exemples(racine):
+def exemples(racine, mots):
     for p in sorted((racine / "examples").glob("*.qor")):
         t = p.read_text(encoding="utf-8", errors="replace")
-        if any(re.search(r"^\s*" + m + r"\b", t, re.M | re.I) for m in MOTS):
+        if any(re.search(r"^\s*" + m + r"\b", t, re.M | re.I) for m in mots):
             yield p, t.splitlines()
 
 
 def muter(lignes, alea):
     lignes = list(lignes)
     for _ in range(alea.randint(1, 3)):
-        # Mostly the lines of the moving-load commands and their numbers.
+        # Mostly the lines that hold numbers, and their numbers.
         cibles = [i for i, l in enumerate(lignes) if NOMBRE.search(l) and not l.lstrip().upper().startswith("REM")]
         choix = alea.random()
         if choix < 0.65 and cibles:
@@ -118,14 +127,15 @@ def main():
     a.add_argument("--delai", type=float, default=60, help="seconds before a run counts as a hang")
     a.add_argument("--rss", type=int, default=3000, help="memory ceiling of a run, MiB (sanitized build)")
     a.add_argument("--sortie", default="mutations")
+    a.add_argument("--famille", default="surcharges", choices=sorted(FAMILLES), help="the examples mutated")
     a.add_argument("--exemples", default="", help="only the examples whose name holds one of these words (comma)")
     o = a.parse_args()
     racine = Path(__file__).resolve().parents[2]
     qor = str(Path(o.qor).resolve())
     mots = [m for m in o.exemples.split(",") if m]
-    sources = [e for e in exemples(racine) if not mots or any(m in e[0].name for m in mots)]
+    sources = [e for e in exemples(racine, FAMILLES[o.famille]) if not mots or any(m in e[0].name for m in mots)]
     if not sources:
-        sys.exit("aucun exemple des charges mobiles")
+        sys.exit("aucun exemple de la famille " + o.famille)
     sortie = Path(o.sortie)
     sortie.mkdir(parents=True, exist_ok=True)
     alea = random.Random(o.graine)
