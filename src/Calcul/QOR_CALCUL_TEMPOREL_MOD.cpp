@@ -9,6 +9,7 @@
 #include "ChgPhasSurch/CHG_ACTIVATION_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Dynamique/MP1_AMORTISSEMENT_MOD.hpp"
+#include "Dynamique/MP2_AMORTISSEMENT_MOD.hpp"
 #include "Dynamique/MP3_ACCELEROGRAM_MOD.hpp"
 #include "Dynamique/MP4_AMORT_NRJ_MOD.hpp"
 #include "Dynamique/MPC_MATRICE_AMORTISSEMENT_MOD.hpp"
@@ -19,6 +20,7 @@
 #include "Dynamique/TIM2_RESOL_MOD.hpp"
 #include "Dynamique/TIM3_RESOL_MOD.hpp"
 #include "Dynamique/TIMN1_RESOL_MOD.hpp"
+#include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
@@ -36,6 +38,7 @@ constexpr int STRUCTURE_POUR_CALCUL = 21;  // reading mode of "+k" for a time hi
 enum Etape : int { TE_RIGIDITE = 10, TE_MASSE = 12, TE_SOLVEUR = 13, TE_AMORTISSEMENT = 100 };
 // The mass build's answer for a special bar's plastic freedom without mass.
 constexpr int TE_DDL_PLASTIQUE_SANS_MASSE = 44200;
+constexpr int TE_AMORT_NON_DEFINI = 27;  // sub-number: a bar's material naming an undefined damping
 
 void TE_BANDEAU(const char* ligne) { QORERR_MOD::QORERR_ECRIRE_CANAUX(ligne); }
 
@@ -109,6 +112,17 @@ void TE_MATRICES(bool& avec_c, bool& lineaire, VUES::VueK KB, VUES::VueV WB, int
     return;
   }
   TE_BANDEAU(" -- construction matrice amortissement --");
+  // A material naming a damping definition never given: refused, with the
+  // bar and the number, rather than run with less damping than asked for.
+  std::int32_t barre_sans = 0, numero_sans = 0;
+  MP2_AMORTISSEMENT_MOD::MP2_AMORT_NON_DEFINI(barre_sans, numero_sans, KB, ier);
+  if (ier == 0 && barre_sans > 0)
+    QORERR_MOD::QORERR_SIGNALER(TIM1_RESOL_MOD::TIM1_MSG_CALCUL, TE_AMORT_NON_DEFINI, barre_sans,
+                                FMT_FORTRAN_MOD::FMT_I(numero_sans, 10));
+  if (ier != 0 || barre_sans > 0) {
+    ier = TE_AMORTISSEMENT;
+    return;
+  }
   // The definitions given per mode take a row for every computed mode, and
   // the energy-method ratios come from the stored modes, before C.
   MP4_AMORT_NRJ_MOD::MajAmortissement maj;

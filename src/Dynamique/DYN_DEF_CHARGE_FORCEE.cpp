@@ -28,6 +28,7 @@ using namespace QOR_MOTS_CLES;
 constexpr int MESSAGE_DEFINITION = 1205;
 constexpr int MESSAGE_BARRES = 1082;
 constexpr int MESSAGE_MODE_NUL = 20;  // of 1205: a mode number below 1
+constexpr int MESSAGE_DUREE = 22;     // of 1205: no duration above 0
 constexpr std::int32_t NB_X = 16;
 // The slots of the six components FX..MZ (code given, value).
 constexpr std::array<int, 6> SLOTS_COMPOSANTES{4, 5, 6, 14, 15, 16};
@@ -121,7 +122,8 @@ void DYN_DEF_CHARGE_FORCEE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, i
         DEC_MOD::DEC_CONSOMMER_NOMBRE();
         break;
       case G::DYN_FORCEE_CAS_METHODE:
-        if (TVD_X(G::DYN_FORCEE_X_METHODE) == 1.0 || TVD_X(G::DYN_FORCEE_X_METHODE) == 2.0 || TVD_X(G::DYN_FORCEE_X_METHODE) == 3.0) methode = std::int32_t(TVD_X(G::DYN_FORCEE_X_METHODE));
+        DYN_DEF_DYN_CONVOI::DYN_METHODE_LUE("charge forcee " + std::to_string(numero.value_or(0)),
+                                            TVD_X(G::DYN_FORCEE_X_METHODE), methode);
         if (TVD_ICLE(G::DYN_FORCEE_ICLE_PARAM_METHODE) == MOT_PARAMMETHODE) alpha = TVD_X(G::DYN_FORCEE_X_PARAM_METHODE);
         F::DYN_CHARGE_FORCEE_FIXER_METHODE(r, methode, alpha);
         DEC_MOD::DEC_CONSOMMER_NOMBRE();
@@ -155,6 +157,8 @@ void DYN_DEF_CHARGE_FORCEE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, i
   }
   if (!numero || *numero < 1) return QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 1);  // no number: nothing stored
   if (r.PAS_TEMPS == 0.0) QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 2);
+  // The history runs over DUREE: none, 0 or below has no step to compute.
+  if (!(r.TEMPS > 0.0)) return QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, MESSAGE_DUREE, *numero);
   if (F::DYN_CHARGE_FORCEE_NB_PHI(r) != F::DYN_CHARGE_FORCEE_NB_COEF(r))
     return QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 4);  // terms without a phase or a coefficient
   if (mode_refuse) return QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, MESSAGE_MODE_NUL, r.MODE);

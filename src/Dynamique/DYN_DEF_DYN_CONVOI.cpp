@@ -60,6 +60,13 @@ bool DYN_PIVOTS_ENTETE(std::int32_t& p1, std::int32_t& p2, std::int32_t& p3) {
   return true;
 }
 
+void DYN_METHODE_LUE(const std::string& objet, double x, std::int32_t& methode) {
+  if (x == 1.0 || x == 2.0 || x == 3.0)
+    methode = std::int32_t(x);
+  else
+    DEC_MOD::DEC_REFUSER_VALEUR(objet, "METHODE", x, "1, 2 ou 3 ; methode precedente gardee");
+}
+
 void DYN_DEF_DYN_CONVOI(bool& est_convoi, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
   est_convoi = true;
   ier = 0;
@@ -105,8 +112,7 @@ void DYN_DEF_DYN_CONVOI(bool& est_convoi, CAR_MOD::TabCar& CAR, VUES::VueV VA, V
         position = G::DYN_CONVOI_POS_PARAMETRES;
         break;
       case G::DYN_CONVOI_CAS_METHODE:
-        if (TVD_X(G::DYN_CONVOI_X_METHODE) == 1.0 || TVD_X(G::DYN_CONVOI_X_METHODE) == 2.0 || TVD_X(G::DYN_CONVOI_X_METHODE) == 3.0) methode = std::int32_t(TVD_X(G::DYN_CONVOI_X_METHODE));
-        else DEC_MOD::DEC_REFUSER_VALEUR("convoi dynamique " + std::to_string(numero), "METHODE", TVD_X(G::DYN_CONVOI_X_METHODE), "1, 2 ou 3 ; methode precedente gardee");
+        DYN_METHODE_LUE("convoi dynamique " + std::to_string(numero), TVD_X(G::DYN_CONVOI_X_METHODE), methode);
         if (TVD_ICLE(G::DYN_CONVOI_ICLE_PARAM_METHODE) == MOT_PARAMMETHODE) alpha = TVD_X(G::DYN_CONVOI_X_PARAM_METHODE);
         D::DYN_DYN_CONVOI_FIXER_METHODE(r, methode, alpha);
         DEC_MOD::DEC_CONSOMMER_NOMBRE();
@@ -124,9 +130,9 @@ void DYN_DEF_DYN_CONVOI(bool& est_convoi, CAR_MOD::TabCar& CAR, VUES::VueV VA, V
   }
   if (!est_convoi) return;
   if (numero < 1) return QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 1);  // no run number: nothing stored
+  // No speed: the record's 1 m/s would be a guess, nothing stored.
+  if (!vitesse_donnee) return QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 21, numero);
   if (!(r.VITESSE > 0.0)) return QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 5);  // nothing stored
-  // The record's speed of 1 m/s, taken when none is given: said.
-  if (!vitesse_donnee) QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 21, numero);
   if (r.PAS_TEMPS == 0.0) QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 2);
   if (r.NUM_CONVOI == 0) QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 3);
   // A forced load keeps its number (their histories' results share it).

@@ -15,7 +15,8 @@
 //
 // Errors: a parameter without its number: message 1205/1; no time step or
 // no convoy: 1205/2, 1205/3 (stored all the same: the run refuses what
-// cannot be run); a speed of 0 or less: 1205/5, nothing stored; no run
+// cannot be run); a speed of 0 or less: 1205/5, no speed given: 1205/21,
+// nothing stored; a scheme other than 1, 2, 3: 1145, the previous kept; no run
 // number: 1205/1, nothing stored. A generalised stress that is not
 // defined: message 2038, status 1, nothing stored. A run number that holds
 // an accelerogram: message 1205/6, status 1, nothing stored. A database
@@ -23,6 +24,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
@@ -44,5 +46,11 @@ void DYN_DEF_DYNAMIQUE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES:
 // number of 0 or less names none and is passed over). false after message
 // 2038 when the generalised stress named is not stored.
 bool DYN_PIVOTS_ENTETE(std::int32_t& p1, std::int32_t& p2, std::int32_t& p3);
+
+// The integration scheme x read after METHODE, shared by the three
+// time-history definitions: 1, 2 or 3 goes into `methode`; any other value
+// (0, 4, a negative or a fraction, one beyond the integers) is refused with
+// message 1145 naming `objet`, and `methode` keeps its previous scheme.
+void DYN_METHODE_LUE(const std::string& objet, double x, std::int32_t& methode);
 
 }  // namespace DYN_DEF_DYN_CONVOI

@@ -14,6 +14,12 @@ namespace A = MP1_AMORTISSEMENT_MOD;
 
 namespace {
 constexpr int SC_NUMERO_MATERIAU = 4;  // a bar's material naming a definition not stored
+
+// The user number of internal bar b, when the model lists it.
+std::int32_t MP2_NUMERO_EXT_BARRE(int b) {
+  const auto& ext = PRS_MOD::PRS_LST_NUM_EXT_BAR;
+  return std::size_t(b) <= ext.size() ? ext[std::size_t(b - 1)] : b;
+}
 }  // namespace
 
 EntreeAmortBarres& MP_AMORTISSEMENT_BARRES() {
@@ -54,14 +60,38 @@ void MP2_RECHERCH_AMORT_ACTIF(bool& OK_ACTIF, std::int32_t& NUM_AMORT_ACTIF, VUE
     if (ier == A::MP1_ABSENT) {
       // The material names a definition that was never given: said, with
       // the bar and the number, instead of a run without damping.
-      const auto& ext = PRS_MOD::PRS_LST_NUM_EXT_BAR;  // the user number, when the model lists it
-      const std::int32_t barre = std::size_t(b) <= ext.size() ? ext[std::size_t(b - 1)] : b;
-      QORERR_MOD::QORERR_SIGNALER(MP2_MSG_AMORTISSEMENT, SC_NUMERO_MATERIAU, barre, FMT_FORTRAN_MOD::FMT_I(n, 10));
+      QORERR_MOD::QORERR_SIGNALER(MP2_MSG_AMORTISSEMENT, SC_NUMERO_MATERIAU, MP2_NUMERO_EXT_BARRE(b),
+                                  FMT_FORTRAN_MOD::FMT_I(n, 10));
       return void(ier = MP2_INCOHERENT);
     }
     if (ier != 0) return;
     OK_ACTIF = false;
     return;
+  }
+}
+
+void MP2_AMORT_NON_DEFINI(std::int32_t& barre, std::int32_t& numero, VUES::VueK KB, int& ier) {
+  barre = numero = 0;
+  ier = MP2_OK;
+  std::vector<std::int32_t> numeros;
+  bool existe = false;
+  MP_AMORTISSEMENT_BARRES()(true, numeros, existe, ier);
+  if (ier != 0 || !existe) return;  // no material list: no bar names a definition
+  for (int b = 1; b <= MDL_MODELE_MOD::MDL_NB_BAR && std::size_t(b) <= numeros.size(); ++b) {
+    const std::int32_t n = numeros[std::size_t(b - 1)];
+    if (n < 1) continue;
+    bool actif = false;
+    QRN_NOYAU_COMPATIBILITE::QOR_G4_BAR_ETAT_ACTIVATION(b, actif, ier, KB);
+    if (ier != 0) return;
+    if (!actif) continue;
+    std::int32_t trouve = 0;
+    A::MP1_RECHERCH_NUM_BD(trouve, 1, n, ier);
+    if (ier == A::MP1_ABSENT) {
+      barre = MP2_NUMERO_EXT_BARRE(b);
+      numero = n;
+      return void(ier = MP2_OK);
+    }
+    if (ier != 0) return;
   }
 }
 

@@ -42,4 +42,10 @@ EntreeAmortBarres& MP_AMORTISSEMENT_BARRES();
 // another definition.
 void MP2_RECHERCH_AMORT_ACTIF(bool& OK_ACTIF, std::int32_t& NUM_AMORT_ACTIF, VUES::VueK KB, int& ier);
 
+// The first active bar whose material names a damping definition that was
+// never given (barre: its user number, numero: the number named; both 0
+// when every named definition is stored). Nothing is reported: the caller
+// says it in its own run's words. Status 0, 1, 2, or the kernel's bar code.
+void MP2_AMORT_NON_DEFINI(std::int32_t& barre, std::int32_t& numero, VUES::VueK KB, int& ier);
+
 }  // namespace MP2_AMORTISSEMENT_MOD

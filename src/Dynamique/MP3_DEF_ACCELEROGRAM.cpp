@@ -78,8 +78,8 @@ void MP3_DEF_ACCELEROGRAM(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VU
         position = G::ACCELEROGRAMME_POS_CORPS;
         break;
       case G::ACCELEROGRAMME_CAS_METHODE: {
-        const double methode = TVD_X(G::ACCELEROGRAMME_X_METHODE);
-        if (methode == 1.0 || methode == 2.0 || methode == 3.0) acc.METHODE = std::int32_t(methode);
+        DYN_DEF_DYN_CONVOI::DYN_METHODE_LUE("accelerogramme " + std::to_string(numero), TVD_X(G::ACCELEROGRAMME_X_METHODE),
+                                            acc.METHODE);
         const bool parametre = TVD_ICLE(G::ACCELEROGRAMME_ICLE_PARAM_METHODE) == MOT_PARAMMETHODE;
         acc.ALPHA_METHODE = parametre ? TVD_X(G::ACCELEROGRAMME_X_PARAM_METHODE) : 0.0;
         position = G::ACCELEROGRAMME_POS_CORPS;

@@ -70,7 +70,7 @@ std::vector<std::string> GST_LIGNES_ENTETE() {
     l2.erase(l2.find_last_not_of(' ') + 1);
   }
   if (E.car_saut > 0 && E.unite != UNITES_MOD::UNITE_CONSOLE) l1.insert(0, 1, char(E.car_saut));
-  return {l1, l2, ""};
+  return {l1, l2, std::string(GST_LIGNE_UNITES)};
 }
 
 void GST_ECRIRE(std::string_view l) { UNITES_MOD::ECRIRE_LIGNE(E.unite, l); }

@@ -6,7 +6,7 @@
 // write them themselves; the reservation starts a new page when they do not
 // fit: page break character, the page header (organisation, "PROGRAMME QOR
 // Version ", date and time, "- Page" and the number, then the centred general
-// title and a blank line), then the local title lines, which are repeated
+// title and the units line GST_LIGNE_UNITES), then the local title lines, which are repeated
 // after every break until they are cleared.
 //
 // Module data (the listing state):
@@ -36,6 +36,10 @@ constexpr int GST_LG_LIGNE_DEFAUT = 128;
 constexpr int GST_LG_LIGNE_MAX = 1024;
 constexpr int GST_NB_MAX_TITRES = 50;
 constexpr int GST_CAR_SAUT_PAGE = 12;  // form feed
+// Third line of every page header: the program converts no unit, so the
+// values are those of the data; a listing names the units it fixes itself
+// (traffic loads, fire).
+constexpr std::string_view GST_LIGNE_UNITES = " Valeurs dans les unites des donnees, sauf unite indiquee";
 
 enum Statut : int { GST_OK = 0, GST_MEMOIRE = 1, GST_MEMOIRE_CAR = 2, GST_CAR_INVALIDE = 3, GST_ECHEC_OUVERTURE = 4 };
 

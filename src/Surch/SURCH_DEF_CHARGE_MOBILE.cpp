@@ -297,6 +297,13 @@ void FIN(Travail& w) {
   // one, if any, stays.
   const std::string objet = "surcharge " + std::to_string(w.numero);
   bool admis = SURCH_VALEUR_ADMISE(objet, "VALEUR", s.PONDERATION, Borne::LIBRE, VALEUR_MAX);
+  // The zones' threshold is a fraction of the line's peak: from 0 (the
+  // whole sign-zone) to below 1 (at 1 nothing would be loaded).
+  const double seuil = TVD_X(SURCH_X_SEUIL_ZONE);
+  if (!(seuil >= 0.0 && seuil < 1.0)) {
+    DEC_MOD::DEC_REFUSER_VALEUR(objet, "RELAXATION", seuil, "de 0 a moins de 1");
+    admis = false;
+  }
   if (code >= 1 && code <= CODE_CONVOI) {
     admis = SURCH_ENTIER_ADMIS(objet, "DIRECTION", TVD_X(SURCH_X_DIRECTION), 1, 3) && admis;
     admis = SURCH_VALEUR_ADMISE(objet, "PASCALCUL", TVD_X(SURCH_X_PAS), Borne::POSITIVE, LONGUEUR_MAX) && admis;

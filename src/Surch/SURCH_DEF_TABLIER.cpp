@@ -110,8 +110,10 @@ void ZONE(Travail& w) {
                                                SURCH_DECODAGE_MOD::Borne::POSITIVE_OU_NULLE,
                                                SURCH_DECODAGE_MOD::LONGUEUR_MAX))
     w.abandon = true;
-  if (!SURCH_DECODAGE_MOD::SURCH_ENTIER_ADMIS("tablier, zone " + std::to_string(num), "VOIES", TVD_X(TABLIER_X_VOIES), 0,
-                                              SURCH_DECODAGE_MOD::VOIES_MAX))
+  // VOIES given takes at least one lane (0 is the count left to the width).
+  const int voies_min = TVD_ICLE(TABLIER_ICLE_VOIES_DONNEES) != 0 ? 1 : 0;
+  if (!SURCH_DECODAGE_MOD::SURCH_ENTIER_ADMIS("tablier, zone " + std::to_string(num), "VOIES", TVD_X(TABLIER_X_VOIES),
+                                              voies_min, SURCH_DECODAGE_MOD::VOIES_MAX))
     w.abandon = true;
   const double largeur = std::max(0.0, TVD_X(TABLIER_X_LARGEUR));
   const std::int32_t voies = std::max(0, DEC_MOD::DEC_ENTIER_LU(TVD_X(TABLIER_X_VOIES)));
@@ -140,6 +142,14 @@ void FIN(Travail& w) {
 void BARRES(Travail& w, VUES::VueV VA) {
   TVD_ICLE(TABLIER_ICLE_BARRES) = 1;
   w.barres = SURCH_DECODAGE_MOD::SURCH_LISTE_ENTIERS(VA);
+  // Bars are numbered from 1: a deck bar 0 or below is refused, the deck
+  // is not stored.
+  for (const std::int32_t b : w.barres)
+    if (b < 1) {
+      DEC_MOD::DEC_REFUSER_VALEUR("tablier", "BARRE", b, "numeros de barre a partir de 1");
+      w.abandon = true;
+      break;
+    }
   SURCH_TABLIER_FIXER_NUMS_BARRES_TAB(w.deck, w.barres);
   SURCH_DORMEL_QORTAB_MOD::QORTAB_BARRESTABLIER(w.barres);
   if (std::int64_t(w.barres.size()) > MDL_MODELE_MOD::MDL_NB_BAR) MESSAGE(SC_STATUT, ST_BARRES);

@@ -431,6 +431,10 @@ void COEFFICIENTS_LM1(const Sortie& s, int genre) {
     s.ecrire("     " + voie + B(24 - int(voie.size())) + ": " + tandem + "alpha_q =" + FMT_F(aq, 5, 2) +
              "  q =" + FMT_F(q, 6, 2) + " kN/m2");
   }
+  // The engine's loads are in kN and m whatever the data's units: said, with
+  // the tandem's geometry, so that a model in other units scales the case.
+  s.ecrire("     Charges en kN et m (tandem : 2 essieux a 1.20 m, roues a 2.00 m, contact 0.40 x 0.40 m) ;"
+           " donnees en MN : VALEUR 0.001");
   if (genre != 1 && genre != 2) return;
   double psi_ts = 1, psi_udl = 1;
   STD::TRQ_STD_LIRE_COEF_COMBI_EC1(genre, psi_ts, psi_udl);

@@ -511,8 +511,8 @@ const std::string TROIS_PAS = "PASTEMPS 0.01 METHODE 1\nACCELERATIONS LISTER\nAX
 }  // namespace
 
 // Each case: its data, the message it must give, and no history stored
-// under the number (the envelope of history 1 is absent). A run the Part
-// gives a meaning (a convoy without speed) is only warned, in the message.
+// under the number (the envelope of history 1 is absent). A message that
+// begins with "attention" is a warning: the program ends with status 0.
 TEST_F(TemporelProgramme, InputThatCannotRunIsRefusedWithItsMessage) {
   const std::string pont = [] {
     std::string d = "STRUCTURE 3 2 2\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 5. 0.\n3 10. 0.\nBARRE\n1 1 2\n2 2 3\n"
@@ -523,6 +523,8 @@ TEST_F(TemporelProgramme, InputThatCannotRunIsRefusedWithItsMessage) {
   }();
   const std::string convoi = "CONVOI 1 'essieu'\nAXES GLOBAL FY -1\nESSIEUX\n1 ABSCISSE 0. POIDS 100. CONTACT 0.2 0.2 "
                              "DECALAGES 0\nCONVOI 2 'vide'\nAXES GLOBAL FY -1\n";
+  std::string amorti_99 = COLONNE;
+  amorti_99.replace(amorti_99.find("POISSON 0.3\n"), 12, "POISSON 0.3 AMORTISSEMENT 99\n");
   struct Cas {
     const char* nom;
     std::string donnees, message;
@@ -545,6 +547,15 @@ TEST_F(TemporelProgramme, InputThatCannotRunIsRefusedWithItsMessage) {
       {"forced load zero throughout", COLONNE + "DYNAMIQUE CHARG 1 'h'\nPASTEMPS 0.01 DUREE 0.1\nBARRE 1 FX 2.\n"
                                                 "EXECUTER DYNAMIQUE 1\n",
        "charge forcee         1 nulle a tout instant : donner sa frequence (FREQUENCES) ou un mode (MODE)"},
+      // A material naming a damping that was never given, with no damping
+      // at all and beside a definition that exists: the bar and the number.
+      {"material damping 99, none defined",
+       amorti_99 + "ACCELEROGRAMME 1 'a'\n" + TROIS_PAS + "EXECUTER ACCELEROGRAMME\n",
+       "erreur, calcul temporel : barre         1 : son materiau nomme l amortissement        99 non defini"},
+      {"material damping 99, damping 1 defined",
+       amorti_99 + "AMORTISSEMENT 1 RAYLEIGH MASSES 0.1 BETAK 0.001\nACCELEROGRAMME 1 'a'\n" + TROIS_PAS +
+           "EXECUTER ACCELEROGRAMME\n",
+       "erreur, calcul temporel : barre         1 : son materiau nomme l amortissement        99 non defini"},
       {"convoy without a deck", pont + convoi + "DYNAMIQUE CONVOI 1 'sans tablier'\nCONVOI 1 VITESSES 10. PASTEMPS 0.01\n"
                                               "EXECUTER DYNAMIQUE CONVOI 1\n",
        "erreur, calcul temporel : pas de tablier (TABLIER) pour les convois dynamiques"},
@@ -554,7 +565,7 @@ TEST_F(TemporelProgramme, InputThatCannotRunIsRefusedWithItsMessage) {
        "erreur, calcul temporel : convoi         2 sans essieu"},
       {"convoy without speed", pont + "TABLIER\nBARRE 1 A 2\n" + convoi +
                                    "DYNAMIQUE CONVOI 1 'lent'\nCONVOI 1 PASTEMPS 0.01 DUREE 0.05\n",
-       "attention, definition chargement dynamique : convoi dynamique         1 sans vitesse (VITESSES) : 1 m/s"},
+       "erreur, definition chargement dynamique : convoi dynamique         1 sans vitesse (VITESSES) : rien n est ecrit"},
       // 100,000 steps of the column, each about ten blocks: more than the
       // 262,144 blocks of the shipped base; 1,000,000 steps: more step
       // numbers than the base has.

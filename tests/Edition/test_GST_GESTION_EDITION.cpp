@@ -76,7 +76,8 @@ TEST_F(Listing, HeaderCarriesOrganisationVersionDateAndPage) {
   EXPECT_EQ(l[0].substr(l[0].size() - 29), "16/12/2026 10:30  - Page    1");
   // Title centred in the 103-character field that starts at column 13.
   EXPECT_EQ(l[1].find("PONT DE LA GARE"), size_t(12 + (103 - 15) / 2));
-  EXPECT_EQ(l[2], "");
+  // The units said once per page, in the header's third line.
+  EXPECT_EQ(l[2], " Valeurs dans les unites des donnees, sauf unite indiquee");
   EXPECT_EQ(l[3], " premiere ligne");
 }
 

@@ -36,15 +36,15 @@ inline int LANCER_QOR(const fs::path& dir, std::vector<std::string> args, const 
   argv.push_back(nullptr);
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
+  // The child moves to `dir` first (relative names then open there); the
+  // test's own directory is left alone, so runs may be started from threads.
+  posix_spawn_file_actions_addchdir_np(&fa, dir.c_str());
   const std::string stdin_ = entree.empty() ? std::string("/dev/null") : entree;
   posix_spawn_file_actions_addopen(&fa, 0, stdin_.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&fa, 1, sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_adddup2(&fa, 1, 2);
-  const fs::path ancien = fs::current_path();
-  fs::current_path(dir);
   pid_t pid = 0;
   const int r = posix_spawn(&pid, QOR.c_str(), &fa, nullptr, argv.data(), environ);
-  fs::current_path(ancien);
   posix_spawn_file_actions_destroy(&fa);
   if (r != 0) return -2;
   int statut = 0;

@@ -1792,7 +1792,7 @@ TEST_F(Programme, WhereACommandOfSeveralLinesEnds) {
     std::vector<const char*> exclus;
   } cas[] = {
       {"noeud", "RESULTATS CHARG 1 APPUI TOUT\nNOEUD 5 20 0\nFINIR\n",
-       {" attention : NOEUD lu comme suite de RESULTATS ; terminer par FIN\n NOEUD 5 20 0\n"}, {}},
+       {" attention : NOEUD lu comme suite de RESULTATS ; si c est une commande, ecrire FIN seul sur la ligne d avant\n NOEUD 5 20 0\n"}, {}},
       {"barre et appui", "RESULTATS CHARG 1 NOEUD 1\nBARRE 2\nAPPUI 1 NOEUD 1 DX DY\nFINIR\n",
        {"attention : BARRE lu comme suite de RESULTATS", "attention : APPUI lu comme suite de RESULTATS"}, {}},
       // FIN ends the listing: the line after it defines node 5.
@@ -1844,7 +1844,7 @@ TEST_F(Programme, ResultsWordsThatAreCommandsWarnAfterARequest) {
     EXECUTER({"m.qor"});
     for (const char* m : mots) {
       const std::string mot = std::string(m) == "SPECTRE" ? "SPECT" : m;  // the word's first form
-      EXPECT_EQ(COMPTER(sortie_, " attention : " + mot + " lu comme suite de RESULTATS ; terminer par FIN\n " + m +
+      EXPECT_EQ(COMPTER(sortie_, " attention : " + mot + " lu comme suite de RESULTATS ; si c est une commande, ecrire FIN seul sur la ligne d avant\n " + m +
                                      " 1\n"),
                 1u)
           << m << "\n" << sortie_;

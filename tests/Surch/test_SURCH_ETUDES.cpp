@@ -406,3 +406,78 @@ TEST_F(Etudes, ShearJumpsExactlyAtASectionAtABarEnd) {
     }
   }
 }
+
+namespace {
+
+// A simple span along X whose bars are the `x` given, supported at both
+// ends, its shear studied at one section only: the origin of bar `barre`;
+// the deck is bars `premiere` to the last. A footway load (0.15 t/m2) and
+// A(l) on one lane of 3.5 m without threshold, and a lone axle of 100
+// without contact length moved by 0.1 m.
+std::string une_section(std::initializer_list<double> x, int barre, int premiere, bool moteur = false) {
+  const int n = int(x.size()) - 1;
+  std::ostringstream o;
+  o << "SECTIONS CUMULER\nEFFORT " << barre << "\nSECTION RELATIF 0.\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD " << n + 1
+    << " DY\nCONVOI 1 'essieu' LARG 1.0\nESSIEUX\n1 ABSCISSE 0. POIDS 100.\nTABLIER CLASSE 1\nBARRE " << premiere
+    << " A " << n << "\nZONES\n1 LARG 3.5\n"
+    << "SURCH 1 'trottoir'\nEFFORT TY\nZONE 1\nTROTTOIR RELAXATION 0.\n"
+    << "SURCH 2 'A(l)'\nEFFORT TY\nZONE 1\nREPARTIE RELAXATION 0.\n"
+    << "SURCH 3 'essieu'\nEFFORT TY\nZONE 1\nCONVOI 1 PASCALCUL 0.1\n"
+    << (moteur ? "DORMEL\n" : "") << "EXECUTER SURCH\nRESULTATS SURCH TOUT BARRE TOUT\nFINIR\n";
+  return "LISTING 'donnees.lis'\n" + essai_surch::poutre(x, 2) + "TOUT SX 6. IZ 3. VY 1. WY 1.\n" +
+         essai_surch::BETON + o.str();
+}
+
+}  // namespace
+
+// The shear line at a section that is a bar's origin, alone of its bar's
+// sections, has both sides of its jump: the side before it belongs to the
+// bar before (or to nothing at the deck's start). On a span L with the
+// section at a: -s/L before a, 1 - s/L after it; positive area (L - a)^2 /
+// (2 L), negative area a^2 / (2 L). Footway 0.15 t/m2 over 3.5 m; A(l) =
+// 0.23 + 36/(l + 12) t/m2 over the loaded length l, times 3.5 (class 1, one
+// lane); the axle of 100 reads either side of the jump on the section: 100
+// (L - a)/L and -100 a/L, the latter also where the deck starts at the
+// section (the axle on its first node). The same on the traffic engine.
+TEST_F(Etudes, ShearAtABarOriginReachesBothSidesOfItsJump) {
+  const auto A = [](double l) { return 0.23 + 36 / (l + 12); };
+  struct Cas {
+    const char* id;
+    std::string donnees;
+    double L, a;
+    int barre;
+    bool avant;  // the deck before the section (false: it starts there)
+  };
+  const std::vector<Cas> cas = {
+      {"15 m, one bar, the deck's start", une_section({0, 15}, 1, 1), 15, 0, 1, false},
+      {"15 m, three bars, the deck's start", une_section({0, 5, 10, 15}, 1, 1), 15, 0, 1, false},
+      {"20 m in 1 m bars, origin of bar 6",
+       une_section({0, 1, 2, 3, 4, 5, 6, 10, 15, 20}, 6, 1), 20, 5, 6, true},
+      {"20 m, origin of bar 2 at 5 m", une_section({0, 5, 20}, 2, 1), 20, 5, 2, true},
+      {"20 m, the deck from bar 2, its start", une_section({0, 5, 20}, 2, 2), 20, 5, 2, false},
+      {"engine, 15 m, one bar, the deck's start", une_section({0, 15}, 1, 1, true), 15, 0, 1, false},
+      {"engine, 15 m, three bars, the deck's start", une_section({0, 5, 10, 15}, 1, 1, true), 15, 0, 1, false},
+      {"engine, 20 m, origin of bar 6", une_section({0, 1, 2, 3, 4, 5, 6, 10, 15, 20}, 6, 1, true), 20, 5, 6, true},
+      {"engine, 20 m, the deck from bar 2, its start", une_section({0, 5, 20}, 2, 2, true), 20, 5, 2, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.id);
+    std::map<std::string, Bloc> b;
+    std::string console;
+    ASSERT_EQ(EXECUTER(c.donnees, b, console), 0) << console.substr(console.size() > 3000 ? console.size() - 3000 : 0);
+    const double L = c.L, a = c.a;
+    const double pos = (L - a) * (L - a) / (2 * L), neg = c.avant ? a * a / (2 * L) : 0.0;
+    const double attendus[3][2] = {{0.525 * pos, -0.525 * neg},
+                                   {3.5 * A(L - a) * pos, c.avant ? -3.5 * A(a) * neg : 0.0},
+                                   {100 * (L - a) / L, -100 * a / L}};
+    for (int k = 0; k < 3; ++k) {
+      SCOPED_TRACE(k + 1);
+      const std::string x = "X" + std::to_string(k + 1);
+      ASSERT_TRUE(b.count(x)) << console;
+      const auto* s = b[x].section(c.barre, 0);
+      ASSERT_NE(s, nullptr);
+      EXPECT_TRUE(proches(s->max[1], attendus[k][0], LISTE, 1.0));
+      EXPECT_TRUE(proches(s->v[1], attendus[k][1], LISTE, 1.0));
+    }
+  }
+}

@@ -127,6 +127,8 @@ TEST_F(Exemple, ListingOfTheExampleAndOfItsReopenedProject) {
       "     Voie 2                  : alpha_Q = 0.80  Q =  200.0 kN  alpha_q = 1.00  q =  2.50 kN/m2",
       "     Voie 3                  : alpha_Q = 0.80  Q =  100.0 kN  alpha_q = 1.00  q =  2.50 kN/m2",
       "     Voies 4.., aire restante:                                alpha_q = 1.00  q =  2.50 kN/m2",
+      "     Charges en kN et m (tandem : 2 essieux a 1.20 m, roues a 2.00 m, contact 0.40 x 0.40 m) ;"
+      " donnees en MN : VALEUR 0.001",
       "     (Seuil de prise en compte des zones positives ou negatives : 0.10000E-01)",
       " . Ponderation :  1.0000    ",
       "",

@@ -237,8 +237,13 @@ TEST_F(Liste, MovingLoadCases) {
   EXPECT_EQ(statut, 0);
 }
 
-// LM1 and LM3 cases decoded by the command: the options of the model.
+// LM1 and LM3 cases decoded by the command: the options of the model. The
+// engine's loads are in kN and m whatever the data's units, said below the
+// lanes.
 TEST_F(Liste, EurocodeModels) {
+  const char* UNITES_LM1 =
+      "     Charges en kN et m (tandem : 2 essieux a 1.20 m, roues a 2.00 m, contact 0.40 x 0.40 m) ;"
+      " donnees en MN : VALEUR 0.001";
   executer("SURCH 1\nEFFORT MZ\nLM1 LIBRE2\nSURCH 2\nEFFORT MZ\nLM3 VS5\nVSOPT1 2 POSVS 0.75 VSOPT6 1.2\nCARAC\n");
   comparer_lignes(lister({SURCHARGES}),
            {
@@ -256,6 +261,7 @@ TEST_F(Liste, EurocodeModels) {
                "     Voie 2                  : alpha_Q = 0.80  Q =  200.0 kN  alpha_q = 1.00  q =  2.50 kN/m2",
                "     Voie 3                  : alpha_Q = 0.80  Q =  100.0 kN  alpha_q = 1.00  q =  2.50 kN/m2",
                "     Voies 4.., aire restante:                                alpha_q = 1.00  q =  2.50 kN/m2",
+               UNITES_LM1,
                "     (Seuil de prise en compte des zones positives ou negatives : 0.10000E-01)",
                " . Ponderation :  1.0000    ",
                "",
@@ -277,6 +283,7 @@ TEST_F(Liste, EurocodeModels) {
                "     Voie 2                  : alpha_Q = 0.80  Q =  200.0 kN  alpha_q = 1.00  q =  2.50 kN/m2",
                "     Voie 3                  : alpha_Q = 0.80  Q =  100.0 kN  alpha_q = 1.00  q =  2.50 kN/m2",
                "     Voies 4.., aire restante:                                alpha_q = 1.00  q =  2.50 kN/m2",
+               UNITES_LM1,
                "     (Seuil de prise en compte des zones positives ou negatives : 0.10000E-01)",
                " . Ponderation :  1.0000    ",
                "",

@@ -637,12 +637,26 @@ class Reference:
         # The first block the command's forms read: a line that begins with a
         # word of the command inside another command (SECTION in SECTIONS) is
         # passed over; the first block is refused when none is read.
-        candidats = list(exemples(e['mots'], self.racine, self.plier,
-                                  self.mots_commandes - {self.plier(m) for m in e['mots']}))
+        # A line that begins with a word the command's forms read (SECTION in
+        # PRECONTRAINTE, TRACE in CABLE) goes on with the example, even when that
+        # word also names a command: the example shows the command whole.
+        # Only a command of several lines (its reference says where it ends)
+        # reads such lines; a one-line command ends with its line.
+        propres = {self.plier(m) for m in e['mots']}
+        if any(n.startswith('Fin de la commande') for n in d.notes):
+            propres |= {self.plier(w) for s in mots for w in self.mots_de.get(s[1], [])}
+        candidats = list(exemples(e['mots'], self.racine, self.plier, self.mots_commandes - propres))
         ex = candidats[0] if candidats else None
         if ex and expression is not None:
-            lus = [c for c in candidats if len(jetons(c[2], self.code_de_mot, self.plier))
-                   in fins(expression, jetons(c[2], self.code_de_mot, self.plier), 0)]
+            # Each candidate as far as the forms read it whole (its longest
+            # leading lines that they accept).
+            def lu(c):
+                for k in range(len(c[2]), 0, -1):
+                    j = jetons(c[2][:k], self.code_de_mot, self.plier)
+                    if len(j) in fins(expression, j, 0):
+                        return (c[0], c[1], c[2][:k])
+                return None
+            lus = [x for x in map(lu, candidats) if x]
             if not lus:
                 fichier, num, _ = ex
                 raise Erreur(f'{fichier}:{num}: l\'exemple de {mot} n\'est pas lu par les formes tirees de '
