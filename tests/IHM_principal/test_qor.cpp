@@ -362,7 +362,7 @@ TEST_F(Programme, ParameterFileFaultsStopTheStartWithCodeTwo) {
     std::string de, vers, message;
   } cas[] = {
       {"qor-v24", "qor-v23", "version differente de qor-v24"},
-      {"256   1024", "4000 1024", "Memoire de travail de qor.par hors limites"},
+      {"256   3072", "4000 3072", "Memoire de travail de qor.par hors limites"},
       {"128 60 12", "128 soixante 12", "probleme lecture du fichier parametres"},
       // The reader's tables do not fit in 10 MiB: the allocator stops the run.
       {"100000                       list capacity", "2000000 list capacity", "Memoire demandee"},
@@ -373,7 +373,7 @@ TEST_F(Programme, ParameterFileFaultsStopTheStartWithCodeTwo) {
     const size_t p = t.find(c.de);
     ASSERT_NE(p, std::string::npos);
     t.replace(p, c.de.size(), c.vers);
-    if (c.message == "Memoire demandee") t.replace(t.find("256   1024"), 10, "10 64");
+    if (c.message == "Memoire demandee") t.replace(t.find("256   3072"), 10, "10 64");
     DONNEES("qor.par", t);
     EXPECT_EQ(EXECUTER({"x.qor"}), 2) << sortie_;
     EXPECT_NE(sortie_.find(c.message), std::string::npos) << sortie_;
@@ -387,7 +387,7 @@ TEST_F(Programme, ParameterFileFaultsStopTheStartWithCodeTwo) {
 // so and stops without waiting for an Enter that will never come.
 TEST_F(Programme, ExhaustionDoesNotWaitForEnterWhenInputIsNoTerminal) {
   std::string par = LIRE(std::string(QOR_RUNTIME_DIR) + "/qor.par");
-  par.replace(par.find("256   1024"), 10, "10 64");
+  par.replace(par.find("256   3072"), 10, "10 64");
   par.replace(par.find("100000                       list capacity"), 41, "2000000 list capacity");
   DONNEES("qor.par", par);
   DONNEES("x.qor", "FINIR\n");
@@ -1137,7 +1137,7 @@ TEST_F(Programme, ByteOrderMarkLoneCarriageReturnsAndControlCharacters) {
 // decoding, a listing and a save.
 TEST_F(Programme, TheSmallestWorkMemoryRunsAFrame) {
   std::string par = LIRE(std::string(QOR_RUNTIME_DIR) + "/qor.par");
-  par.replace(par.find("256   1024"), 10, "10 64     ");
+  par.replace(par.find("256   3072"), 10, "10 64     ");
   DONNEES("qor.par", par);
   DONNEES("cadre.qor", std::string("ERREUR 'cadre.err'\nLISTING 'cadre.lis'\n") + CADRE +
                            "LISTER GEOMETRIE\nENREGISTRER 'petit'\nFINIR\n");
@@ -1296,8 +1296,8 @@ TEST_F(Programme, ASmallModelTakesLittleRoomOnDisk) {
   };
   DONNEES("un.txt", std::string(CADRE) + "ENREGISTRER 'petit'\nFINIR\n");
   ASSERT_EQ(EXECUTER({}, "un.txt"), 0) << sortie_;
-  // The index files keep their whole layout: 1 + 1024 records of 280,576 bytes.
-  EXPECT_EQ(fs::file_size(dir_ / "petit.qoi"), 1025u * 280576u);
+  // The index files keep their whole layout: 1 + 3072 records of 280,576 bytes.
+  EXPECT_EQ(fs::file_size(dir_ / "petit.qoi"), 3073u * 280576u);
   EXPECT_LT(alloues(dir_ / "BASEIND"), 512 * 1024);
   EXPECT_LT(alloues(dir_ / "petit.qoi"), 512 * 1024);
   EXPECT_LT(alloues(dir_ / "petit.qod"), 2 * 1024 * 1024);
@@ -1579,11 +1579,11 @@ TEST_F(Programme, AProjectOfThePreviousBuildOpensAndSaysSoOnce) {
 // pushing at the top is carried by horizontal reactions summing to -10 kN.
 TEST_F(Programme, AProjectOpensTheSameWhateverTheWorkMemorySize) {
   const std::string par = LIRE(std::string(QOR_RUNTIME_DIR) + "/qor.par");
-  const std::string livre = "256   1024";
+  const std::string livre = "256   3072";
   ASSERT_NE(par.find(livre), std::string::npos);
   auto memoire = [&](const std::string& mio) {
     std::string t = par;
-    if (!mio.empty()) t.replace(t.find(livre), livre.size(), mio + " 1024");
+    if (!mio.empty()) t.replace(t.find(livre), livre.size(), mio + " 3072");
     DONNEES("qor.par", t);
   };
   auto corps = [](const std::string& lis) {
@@ -1980,7 +1980,7 @@ TEST_F(Programme, MessagesSayWhatIsWrong) {
 // M holds its diagonal alone and fits) in the smallest work memory (10 MiB).
 TEST_F(Programme, AModeRunBeyondTheWorkMemorySaysWhichParameterSetsIt) {
   std::string par = LIRE(std::string(QOR_RUNTIME_DIR) + "/qor.par");
-  par.replace(par.find("256   1024"), 10, "10 64     ");
+  par.replace(par.find("256   3072"), 10, "10 64     ");
   DONNEES("qor.par", par);
   const int n = 30;
   std::ostringstream d;
