@@ -5,8 +5,11 @@
 // column, loaded along x and y with the coefficients (1, 0.3), gives the
 // two base shears m Sa and 0.3 m Sa, turned by the spectrum's angle.
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 #include <algorithm>
 #include <array>
 #include <fstream>
@@ -757,4 +760,66 @@ TEST_F(SpectreProgramme, TroisModesSommentLaMasseEtLeMomentStatique) {
   }
   EXPECT_NEAR(std::abs(tranchant), effort, 1e-6 * effort);
   EXPECT_NEAR(std::abs(flexion), moment, 1e-6 * moment);
+}
+
+// A cantilever of 4,200 bars (enough for each mode's per-bar passes to share
+// slices of bars among threads), two modes under the flat spectrum: the
+// run on one processor and on four stores the same bits in every mode's
+// tables and in the combined ones.
+TEST_F(SpectreProgramme, ManyBarsGiveTheSameBitsOnOneAndOnFourProcessors) {
+  cpu_set_t permis;
+  CPU_ZERO(&permis);
+  ASSERT_EQ(::sched_getaffinity(0, sizeof permis, &permis), 0);
+  std::vector<int> cpus;
+  for (int c = 0; c < CPU_SETSIZE && cpus.size() < 4; ++c)
+    if (CPU_ISSET(c, &permis)) cpus.push_back(c);
+  if (cpus.size() < 2) GTEST_SKIP() << "one processor only";
+  constexpr int NB = 4200;
+  std::ostringstream d;
+  d << "STRUCTURE " << NB + 1 << ' ' << NB << " 1\nOPTIONS PLAN\nNBPTE " << 2 * NB << "\nNOEUD\n";
+  for (int n = 1; n <= NB + 1; ++n) d << n << " 0. " << 0.01 * (n - 1) << '\n';
+  d << "BARRE\n";
+  for (int b = 1; b <= NB; ++b) d << b << ' ' << b << ' ' << b + 1 << '\n';
+  d << "CARAC\nTOUT SX 0.01 IZ 8E-5 VY 0.1 WY 0.1\nMATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3 POIDSVOL 78 "
+       "ACCELERATION 10.\nMATERIAUX\nTOUT MATERIAU 1\nAPPUI\n1 NOEUD 1 DX DY RZ\nSECTIONS\n  EFFORT DEPLA 1 A "
+    << NB << "\n  SECTION RELATIF 0, 1\nMASSES\nBARRE TOUT\nEXECUTER MODE 2\n"
+    << SPECTRE_PLAT(5) << "EXECUTER SPECT 5\nFINIR\n";
+  DONNEES("f.qor", d.str());
+  const std::vector<int> familles = {S::SPEC_DEPLA_NOEUDS, S::SPEC_FORCES_NOEUDS, S::SPEC_REACTIONS,
+                                     S::SPEC_EFFORTS_BARRES, S::SPEC_DEPLA_BARRES, S::SPEC_CONTRAINTES};
+  const auto executer = [&](std::size_t n) {
+    cpu_set_t s;
+    CPU_ZERO(&s);
+    for (std::size_t k = 0; k < n; ++k) CPU_SET(cpus[k], &s);
+    EXPECT_EQ(::sched_setaffinity(0, sizeof s, &s), 0);
+    const int r = EXECUTER({"f.qor"});
+    ::sched_setaffinity(0, sizeof permis, &permis);
+    EXPECT_EQ(r, 0) << sortie_;
+    ouvrir_base();
+    std::vector<std::vector<double>> tables;
+    for (const int k : familles) {
+      std::vector<S::EffetsSpectre> modes;
+      bool trouve = false;
+      int ier = 0;
+      S::SPEC_TABSPEC_MODE_LIRE_EN_BD(modes, 5, k, trouve, ier);
+      EXPECT_TRUE(trouve && ier == 0) << "family " << k;
+      EXPECT_EQ(modes.size(), 2u);
+      for (const S::EffetsSpectre& m : modes) tables.push_back(m[std::size_t(k - 1)].v);
+      tables.push_back(combine(5, k).v);
+    }
+    fermer_base();
+    return tables;
+  };
+  const auto un = executer(1), plusieurs = executer(cpus.size());
+  ASSERT_EQ(un.size(), plusieurs.size());
+  for (std::size_t t = 0; t < un.size(); ++t) {
+    SCOPED_TRACE(t);
+    ASSERT_FALSE(un[t].empty());
+    ASSERT_EQ(un[t].size(), plusieurs[t].size());
+    EXPECT_EQ(std::memcmp(un[t].data(), plusieurs[t].data(), un[t].size() * sizeof(double)), 0);
+  }
+  // The bar passes ran: the combined bar efforts (the 4th family of the
+  // list, after its two modes) are not all zero.
+  const auto& efforts = un[3 * 3 + 2];
+  EXPECT_GT(*std::max_element(efforts.begin(), efforts.end()), 0.0);
 }
