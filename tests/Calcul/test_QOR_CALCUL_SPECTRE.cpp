@@ -5,7 +5,6 @@
 // column, loaded along x and y with the coefficients (1, 0.3), gives the
 // two base shears m Sa and 0.3 m Sa, turned by the spectrum's angle.
 #include <gtest/gtest.h>
-#include <sched.h>
 
 #include <cmath>
 #include <cstring>
@@ -767,33 +766,14 @@ TEST_F(SpectreProgramme, TroisModesSommentLaMasseEtLeMomentStatique) {
 // run on one processor and on four stores the same bits in every mode's
 // tables and in the combined ones.
 TEST_F(SpectreProgramme, ManyBarsGiveTheSameBitsOnOneAndOnFourProcessors) {
-  cpu_set_t permis;
-  CPU_ZERO(&permis);
-  ASSERT_EQ(::sched_getaffinity(0, sizeof permis, &permis), 0);
-  std::vector<int> cpus;
-  for (int c = 0; c < CPU_SETSIZE && cpus.size() < 4; ++c)
-    if (CPU_ISSET(c, &permis)) cpus.push_back(c);
+  const std::vector<int> cpus = essai_calcul::PROCESSEURS(4);
   if (cpus.size() < 2) GTEST_SKIP() << "one processor only";
-  constexpr int NB = 4200;
-  std::ostringstream d;
-  d << "STRUCTURE " << NB + 1 << ' ' << NB << " 1\nOPTIONS PLAN\nNBPTE " << 2 * NB << "\nNOEUD\n";
-  for (int n = 1; n <= NB + 1; ++n) d << n << " 0. " << 0.01 * (n - 1) << '\n';
-  d << "BARRE\n";
-  for (int b = 1; b <= NB; ++b) d << b << ' ' << b << ' ' << b + 1 << '\n';
-  d << "CARAC\nTOUT SX 0.01 IZ 8E-5 VY 0.1 WY 0.1\nMATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3 POIDSVOL 78 "
-       "ACCELERATION 10.\nMATERIAUX\nTOUT MATERIAU 1\nAPPUI\n1 NOEUD 1 DX DY RZ\nSECTIONS\n  EFFORT DEPLA 1 A "
-    << NB << "\n  SECTION RELATIF 0, 1\nMASSES\nBARRE TOUT\nEXECUTER MODE 2\n"
-    << SPECTRE_PLAT(5) << "EXECUTER SPECT 5\nFINIR\n";
-  DONNEES("f.qor", d.str());
+  DONNEES("f.qor", essai_calcul::CONSOLE_BARRES(4200, true) + "EXECUTER MODE 2\n" + SPECTRE_PLAT(5) +
+                       "EXECUTER SPECT 5\nFINIR\n");
   const std::vector<int> familles = {S::SPEC_DEPLA_NOEUDS, S::SPEC_FORCES_NOEUDS, S::SPEC_REACTIONS,
                                      S::SPEC_EFFORTS_BARRES, S::SPEC_DEPLA_BARRES, S::SPEC_CONTRAINTES};
   const auto executer = [&](std::size_t n) {
-    cpu_set_t s;
-    CPU_ZERO(&s);
-    for (std::size_t k = 0; k < n; ++k) CPU_SET(cpus[k], &s);
-    EXPECT_EQ(::sched_setaffinity(0, sizeof s, &s), 0);
-    const int r = EXECUTER({"f.qor"});
-    ::sched_setaffinity(0, sizeof permis, &permis);
+    const int r = essai_calcul::SUR_PROCESSEURS(cpus, n, [&] { return EXECUTER({"f.qor"}); });
     EXPECT_EQ(r, 0) << sortie_;
     ouvrir_base();
     std::vector<std::vector<double>> tables;

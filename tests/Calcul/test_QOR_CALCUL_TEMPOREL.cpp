@@ -8,7 +8,6 @@
 // force case of the same file times k u (beam theory: shear P, base moment
 // P H, no moment at the head).
 #include <gtest/gtest.h>
-#include <sched.h>
 
 #include <algorithm>
 #include <array>
@@ -903,35 +902,17 @@ TEST_F(TemporelProgramme, ForcedLoadLastStepOnly) {
 // the last step alone stored: the run on one processor and on four gives
 // the same bits in every table of the envelope and of the stored step.
 TEST_F(TemporelProgramme, ManyBarsGiveTheSameBitsOnOneAndOnFourProcessors) {
-  cpu_set_t permis;
-  CPU_ZERO(&permis);
-  ASSERT_EQ(::sched_getaffinity(0, sizeof permis, &permis), 0);
-  std::vector<int> cpus;
-  for (int c = 0; c < CPU_SETSIZE && cpus.size() < 4; ++c)
-    if (CPU_ISSET(c, &permis)) cpus.push_back(c);
+  const std::vector<int> cpus = essai_calcul::PROCESSEURS(4);
   if (cpus.size() < 2) GTEST_SKIP() << "one processor only";
-  constexpr int NB = 4200;
-  std::ostringstream d;
-  d << "STRUCTURE " << NB + 1 << ' ' << NB << " 1\nOPTIONS PLAN\nNBPTE " << 2 * NB << "\nNOEUD\n";
-  for (int n = 1; n <= NB + 1; ++n) d << n << ' ' << 0.01 * (n - 1) << " 0.\n";
-  d << "BARRE\n";
-  for (int b = 1; b <= NB; ++b) d << b << ' ' << b << ' ' << b + 1 << '\n';
-  d << "CARAC\nTOUT SX 0.01 IZ 8E-5 VY 0.1 WY 0.1\nMATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3 POIDSVOL 78 "
-       "ACCELERATION 10.\nMATERIAUX\nTOUT MATERIAU 1\nAPPUI\n1 NOEUD 1 DX DY RZ\nSECTIONS\n  EFFORT DEPLA 1 A "
-    << NB << "\n  SECTION RELATIF 0, 1\nMASSES\nBARRE TOUT\nACCELEROGRAMME 1 'impulsion'\nPASTEMPS 0.01 METHODE 1\n"
-       "ACCELERATIONS LISTER\nAY 0., 2., 4., 2., 0.\nEXECUTER ACCELEROGRAMME NON\nFINIR\n";
-  DONNEES("f.qor", d.str());
+  DONNEES("f.qor", essai_calcul::CONSOLE_BARRES(4200, false) +
+                       "ACCELEROGRAMME 1 'impulsion'\nPASTEMPS 0.01 METHODE 1\n"
+                       "ACCELERATIONS LISTER\nAY 0., 2., 4., 2., 0.\nEXECUTER ACCELEROGRAMME NON\nFINIR\n");
   struct Resultat {
     TG::TIM_GEN_ENV_STR env;
     std::vector<TG::TIM_GEN_T_EFFET_STR> pas;
   };
   const auto executer = [&](std::size_t n) {
-    cpu_set_t s;
-    CPU_ZERO(&s);
-    for (std::size_t k = 0; k < n; ++k) CPU_SET(cpus[k], &s);
-    EXPECT_EQ(::sched_setaffinity(0, sizeof s, &s), 0);
-    const int r = EXECUTER({"f.qor"});
-    ::sched_setaffinity(0, sizeof permis, &permis);
+    const int r = essai_calcul::SUR_PROCESSEURS(cpus, n, [&] { return EXECUTER({"f.qor"}); });
     EXPECT_EQ(r, 0) << sortie_;
     Resultat res;
     ouvrir_base();
