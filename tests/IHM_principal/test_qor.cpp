@@ -850,7 +850,8 @@ TEST_F(Programme, FailedSavesKeepTheSessionAndTheWork) {
   ASSERT_TRUE(qor.lancee());
   qor.ecrire(std::string(CADRE) + "ENREGISTRER 'p1'\nECHO premier\n");
   ASSERT_TRUE(qor.attendre("premier"));
-  const std::string qoi = LIRE(dir_ / "p1.qoi"), qod = LIRE(dir_ / "p1.qod");
+  const std::size_t qoi = essai_qor::EMPREINTE(dir_ / "p1.qoi");
+  const std::string qod = LIRE(dir_ / "p1.qod");
   qor.ecrire("NOEUD\n5 5. 8.\nECHO modifie\n");
   ASSERT_TRUE(qor.attendre("modifie"));
   auto limiter = [&](rlim_t octets) {
@@ -874,7 +875,7 @@ TEST_F(Programme, FailedSavesKeepTheSessionAndTheWork) {
   EXPECT_NE(sortie_.find(" trois\n"), std::string::npos) << sortie_;
   EXPECT_NE(sortie_.find("fin d'execution"), std::string::npos) << sortie_;
   EXPECT_EQ(sortie_.find("base deja ouverte"), std::string::npos) << sortie_;
-  EXPECT_EQ(LIRE(dir_ / "p1.qoi"), qoi);
+  EXPECT_EQ(essai_qor::EMPREINTE(dir_ / "p1.qoi"), qoi);
   EXPECT_EQ(LIRE(dir_ / "p1.qod"), qod);
   EXPECT_NE(LIRE(dir_ / "l.lis").find(" Nombre total de noeuds :    5\n"), std::string::npos);
 }
@@ -1222,7 +1223,8 @@ TEST_F(Programme, FilesThatCannotBeWrittenOrReadSaySo) {
 TEST_F(Programme, SignalsAtTheTerminalPrompt) {
   DONNEES("un.txt", std::string(CADRE) + "ENREGISTRER 'sauve'\nFINIR\n");
   ASSERT_EQ(EXECUTER({}, "un.txt"), 0) << sortie_;
-  const std::string qoi = LIRE(dir_ / "sauve.qoi"), qod = LIRE(dir_ / "sauve.qod");
+  const std::size_t qoi = essai_qor::EMPREINTE(dir_ / "sauve.qoi");
+  const std::string qod = LIRE(dir_ / "sauve.qod");
   for (int sig : {SIGTERM, SIGHUP}) {
     SCOPED_TRACE(sig);
     int maitre = -1;
@@ -1263,7 +1265,7 @@ TEST_F(Programme, SignalsAtTheTerminalPrompt) {
                       " : modifications du projet sauve depuis son dernier enregistrement"),
               std::string::npos)
         << vu;
-    EXPECT_EQ(LIRE(dir_ / "sauve.qoi"), qoi) << "the saved project was touched";
+    EXPECT_EQ(essai_qor::EMPREINTE(dir_ / "sauve.qoi"), qoi) << "the saved project was touched";
     EXPECT_EQ(LIRE(dir_ / "sauve.qod"), qod);
     for (const char* f : {"tolmbcl", "tolmlst", "fort.80"}) EXPECT_FALSE(fs::exists(dir_ / f)) << f;
   }
