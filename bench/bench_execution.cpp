@@ -17,8 +17,10 @@
 // counters.
 #include <benchmark/benchmark.h>
 #include <sched.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -60,6 +62,35 @@ void BM_Treillis(benchmark::State& state) {
 void BM_PhasageCables(benchmark::State& state) {
   // range(0): spans (phases), two cables a span.
   BM_Execution(state, [](const std::string& c, int n) { return structures_generees::phasage_cables(c, n); });
+}
+
+// The phasing's growth from 10 to 100 spans in one benchmark: the run's
+// time and the bytes its base holds at both sizes, and their exponents
+// (log of the ratio over log 10): exposant_temps, the goal's figure, and
+// exposant_octets, what the stored tension tables of every phasing's cables
+// make grow (each phasing's record holds the tables of every cable
+// tensioned so far, which a later continuation reads under its number).
+void BM_PhasageCablesExposant(benchmark::State& state) {
+  const fs::path dossier = execution_qor::dossier_vide("qor_bench_phasage_exposant");
+  const fs::path donnees = dossier / "structure.qor";
+  double temps[2] = {}, octets[2] = {};
+  for (auto _ : state)
+    for (int k = 0; k < 2; ++k) {
+      for (const auto& e : fs::directory_iterator(dossier)) fs::remove_all(e.path());
+      structures_generees::phasage_cables(donnees.string(), k == 0 ? 10 : 100);
+      const execution_qor::Execution run = execution_qor::executer(donnees);
+      if (!run.ok()) return state.SkipWithError("qor n'a pas ecrit ses etapes");
+      temps[k] = run.etapes.at("total");
+      struct stat st {};
+      octets[k] = ::stat((dossier / "BASEDAT").c_str(), &st) == 0 ? double(st.st_blocks) * 512 : 0.0;
+    }
+  fs::remove_all(dossier);
+  state.counters["total_10_s"] = temps[0];
+  state.counters["total_100_s"] = temps[1];
+  state.counters["octets_10"] = octets[0];
+  state.counters["octets_100"] = octets[1];
+  state.counters["exposant_temps"] = temps[0] > 0 ? std::log10(temps[1] / temps[0]) : 0.0;
+  state.counters["exposant_octets"] = octets[0] > 0 ? std::log10(octets[1] / octets[0]) : 0.0;
 }
 
 // The moving-load run of a continuous deck: range(0) spans of 20 m (4 bars a
@@ -158,6 +189,7 @@ void BM_SpectreGrillage(benchmark::State& state) {
 BENCHMARK(BM_Grillage)->Arg(1000)->Arg(4000)->Arg(16000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_Treillis)->Arg(13)->Arg(50)->Arg(100)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_PhasageCables)->Arg(10)->Arg(25)->Arg(50)->Arg(100)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_PhasageCablesExposant)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_MassesGrillage)->Args({900, 0})->Args({3600, 0})->Args({14400, 0})->Args({900, 100000})
     ->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_ChargesMobiles)->Arg(10)->Arg(50)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

@@ -30,7 +30,15 @@
 // factorised once, then one solve and the vector updates a step (counters
 // pair_factorisation_s, pair_par_pas, pair_s) and ratio_pair, the whole
 // run over 3 times the peer plus the time of the records written.
+// A run storing every step is also measured against the disk: dd writes as
+// many bytes as the run's data file holds, 4 kB at a time, into the same
+// folder (counters base_octets, dd_s) and ratio_disque is the time of the
+// run's writes over dd's. The 5,000-node deck's 200 steps stored whole
+// (2.4 GB) run with the shipped parameter file.
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <array>
 #include <chrono>
@@ -229,6 +237,28 @@ bool newmark_pair(int stations, int pas, double dt, TempsPair& temps) {
   return true;
 }
 
+// Bytes a file takes on the disk (its holes none).
+std::int64_t octets_alloues(const std::filesystem::path& f) {
+  struct stat e {};
+  return ::stat(f.c_str(), &e) == 0 ? std::int64_t(e.st_blocks) * 512 : -1;
+}
+
+// Wall time of dd writing `octets` zeros in blocks of 4 kB into `fichier`
+// (the page cache, as the run's writes); the file is removed after. 0 when
+// dd could not run.
+double dd_secondes(const std::filesystem::path& fichier, std::int64_t octets) {
+  const std::string de = "of=" + fichier.string(), nb = "count=" + std::to_string((octets + 4095) / 4096);
+  const char* argv[] = {"dd", "if=/dev/zero", de.c_str(), "bs=4096", nb.c_str(), "status=none", nullptr};
+  const auto debut = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  if (::posix_spawnp(&pid, "dd", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) return 0.0;
+  int statut = 0;
+  ::waitpid(pid, &statut, 0);
+  const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+  std::filesystem::remove(fichier);
+  return WIFEXITED(statut) && WEXITSTATUS(statut) == 0 ? s : 0.0;
+}
+
 void BM_HistoireTablier(benchmark::State& st) {
   const int stations = int(st.range(0)), pas = int(st.range(1));
   const bool tous = st.range(2) != 0;
@@ -253,6 +283,11 @@ void BM_HistoireTablier(benchmark::State& st) {
       if (e.path() != donnees) std::filesystem::remove_all(e.path());
     run = execution_qor::executer(donnees);
   }
+  // The disk's own rate for what the run stored: dd writing as many bytes
+  // as the data file holds, in blocks of the base's records (4 kB), into a
+  // new file of the same folder.
+  const std::int64_t octets_base = octets_alloues(dossier / "BASEDAT");
+  const double dd_s = tous && octets_base > 0 ? dd_secondes(dossier / "dd.bin", octets_base) : 0.0;
   std::filesystem::remove_all(dossier);
   if (!run.ok() || run.etapes.count("pas_temps") == 0) return st.SkipWithError("le calcul temporel n'a pas tourne");
   const auto par_pas = [&](const char* nom) { return run.etapes.count(nom) ? run.etapes[nom] / pas : 0.0; };
@@ -275,12 +310,18 @@ void BM_HistoireTablier(benchmark::State& st) {
   st.counters["pair_s"] = pair_s;
   st.counters["pair_uz_max"] = pair.uz_max;
   st.counters["ratio_pair"] = run.etapes["total"] / (3.0 * pair_s + stockage * pas);
+  if (dd_s > 0.0) {
+    st.counters["base_octets"] = double(octets_base);
+    st.counters["dd_s"] = dd_s;
+    st.counters["ratio_disque"] = stockage * pas / dd_s;
+  }
 }
 BENCHMARK(BM_HistoireTablier)
     ->Args({1000, 50, 0})
     ->Args({1000, 200, 0})
     ->Args({1000, 1000, 0})
     ->Args({1000, 60, 1})
+    ->Args({1000, 200, 1})
     ->Args({200, 50, 1})
     ->Args({200, 200, 1})
     ->Args({200, 400, 1})

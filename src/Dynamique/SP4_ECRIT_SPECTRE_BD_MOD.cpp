@@ -13,6 +13,7 @@
 #include "Dynamique/SP1_SPECTRE_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
+#include "Memoire/FILS_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
@@ -28,6 +29,10 @@ namespace D2 = QOR_D2_ECRIT_MODE_BD_MOD;
 
 // Effort convention of QRN_LECT_EFFETS_PTE of the static results writer.
 constexpr int CONVENTION_STATIQUE = 1;
+
+// The threads of a mode's per-bar passes: the pool's from this many bars.
+constexpr int SP4_BARRES_FILS = 4096;
+std::size_t SP4_FILS(int nb_barres) { return nb_barres >= SP4_BARRES_FILS ? FILS_MOD::FILS_NOMBRE(0) : 1; }
 
 // Loads the nodal forces F (NDOF, node-major) of mode i, solves K (its
 // solution from the group when held) and refreshes the bars' study points.
@@ -76,19 +81,28 @@ void LOC_LIRE_BARRES_APPUIS(int ndl, S::EffetsSpectre& e, Extremites& ext, QOR_D
   f.dimensionner(nb_barres, ndl, 2);
   d.dimensionner(nb_barres, ndl, 2);
   lus.assign(2 * std::size_t(std::max(nb_barres, 0)), QOR_DYN_RESU_MOD::EffetPoint{});
-  for (int b = 1; b <= nb_barres; ++b) {
-    const std::array<int, 2>& pos = ext[std::size_t(b - 1)];
-    if (pos[0] == 0) continue;
-    for (int p = 1; p <= 2; ++p) {
-      QOR_DYN_RESU_MOD::EffetPoint& l = lus[2 * std::size_t(b - 1) + std::size_t(p - 1)];
-      const auto F = std::span(l.F).first(std::size_t(ndl)), D = std::span(l.D).first(std::size_t(ndl));
-      Q::QRN_LECT_EFFETS_PTE(pos[std::size_t(p - 1)], CONVENTION_STATIQUE, 1, l.barre, l.x, l.type, F, D, WB, KB,
-                             ier);
-      if (ier != 0) return;
-      l.e = 0;
-      for (int c = 1; c <= ndl; ++c) f(b, c, p) = F[std::size_t(c - 1)], d(b, c, p) = D[std::size_t(c - 1)];
+  // Each bar reads its own two points and writes only its own rows: slices
+  // of bars on the pool's threads; the first failure in bar order is kept.
+  const int tranche = QOR_DYN_RESU_MOD::DYN_BARRES_TRANCHE;
+  std::vector<int> echecs(std::size_t(std::max(nb_barres, 0) / tranche + 1), 0);
+  QOR_DYN_RESU_MOD::QOR_DYN_PAR_TRANCHES(nb_barres, SP4_FILS(nb_barres), [&](int b1, int b2) {
+    int& e = echecs[std::size_t((b1 - 1) / tranche)];
+    for (int b = b1; b <= b2 && e == 0; ++b) {
+      const std::array<int, 2>& pos = ext[std::size_t(b - 1)];
+      if (pos[0] == 0) continue;
+      for (int p = 1; p <= 2 && e == 0; ++p) {
+        QOR_DYN_RESU_MOD::EffetPoint& l = lus[2 * std::size_t(b - 1) + std::size_t(p - 1)];
+        const auto F = std::span(l.F).first(std::size_t(ndl)), D = std::span(l.D).first(std::size_t(ndl));
+        Q::QRN_LECT_EFFETS_PTE(pos[std::size_t(p - 1)], CONVENTION_STATIQUE, 1, l.barre, l.x, l.type, F, D, WB, KB,
+                               e);
+        if (e != 0) break;
+        l.e = 0;
+        for (int c = 1; c <= ndl; ++c) f(b, c, p) = F[std::size_t(c - 1)], d(b, c, p) = D[std::size_t(c - 1)];
+      }
     }
-  }
+  });
+  for (const int e : echecs)
+    if (e != 0) return void(ier = e);
   std::vector<double> F(std::size_t(ndl), 0.0);
   S::Tableau& r = e[S::SPEC_REACTIONS - 1];
   r.dimensionner(nb_appuis, ndl);
@@ -233,7 +247,7 @@ void SP4_ECRIT_SPECTRE_BD(const SP1_SPECTRE_MOD::SPECTRE_STR& spectre, std::int3
     S::Tableau& press = e[S::SPEC_PRESSIONS - 1];
     ctr.dimensionner(MDL_MODELE_MOD::MDL_NB_BAR, 2 * dim - 2, 2);
     press.dimensionner(MDL_MODELE_MOD::MDL_NB_BAR, 2 * dim - 2, 2);
-    QOR_DYN_RESU_MOD::QOR_DYN_RESULTS(ctr, press, WB, KB, true, &lus, &sections);
+    QOR_DYN_RESU_MOD::QOR_DYN_RESULTS(ctr, press, WB, KB, true, &lus, &sections, SP4_FILS(MDL_MODELE_MOD::MDL_NB_BAR));
     // Generalised stresses of every stored definition, by rank.
     if (nb_cg > 0) {
       S::Tableau& g = e[S::SPEC_CONTR_GEN - 1];

@@ -43,13 +43,13 @@ std::string SPEC_NOM_MODES(std::int32_t n) { return LOC_NOM("+SP00", n); }
 std::string SPEC_NOM_COMB(std::int32_t n) { return LOC_NOM("+SPC0", n); }
 
 void SPEC_TABSPEC_MODE_ECRIRE_EN_BD(const std::vector<EffetsSpectre>& modes, std::int32_t n, int k, int& ier) {
-  std::vector<Tableau> tables;
-  tables.reserve(modes.size());
-  for (const EffetsSpectre& e : modes) tables.push_back(e[std::size_t(k - 1)]);
-  auto nb = std::int32_t(tables.size());
+  // The walk takes its values by reference; in writing it only reads them:
+  // the modes' tables are written from where they are, not from a copy.
+  auto& m = const_cast<std::vector<EffetsSpectre>&>(modes);
+  auto nb = std::int32_t(m.size());
   ier = LOC_STATUT(ENR::ENR_ECRIRE(SPEC_NOM_MODES(n), k, [&](ENR::Transferts& t) {
     t.entier(nb);
-    for (Tableau& x : tables) LOC_DECRIRE_TABLE(x, t);
+    for (EffetsSpectre& e : m) LOC_DECRIRE_TABLE(e[std::size_t(k - 1)], t);
   }));
 }
 
@@ -72,7 +72,7 @@ void SPEC_TABSPEC_MODE_LIRE_EN_BD(std::vector<EffetsSpectre>& modes, std::int32_
 }
 
 void SPEC_TABSPEC_COMB_ECRIRE_EN_BD(const Tableau& t, std::int32_t n, int k, int& ier) {
-  Tableau copie = t;
+  auto& copie = const_cast<Tableau&>(t);  // only read by the walk in writing
   ier = LOC_STATUT(ENR::ENR_ECRIRE(SPEC_NOM_COMB(n), SPEC_CODE_COMB + k,
                                    [&](ENR::Transferts& tr) { LOC_DECRIRE_TABLE(copie, tr); }));
 }

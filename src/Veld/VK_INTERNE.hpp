@@ -74,6 +74,16 @@ void VK_ECRITURE(const Nom& nom, std::int32_t s_entite, std::int32_t bloc, int& 
 // VK_ECRITURE does.
 void VK_MISE_A_JOUR(const Nom& nom, std::int32_t s_entite, std::int32_t bloc, int& ier,
                     const void* mots = nullptr);
+// Writes nb blocks bl, bl + 1, ... of a new run of keys of (nom, s_entite)
+// from the nb W words at `mots`: the records first, then their keys in one
+// shift of the directory (one key at a time would shift the keys after them
+// once per block). Only the blocks up to the next key already stored, and
+// within the base's room, are taken; `faits` counts the blocks written and
+// keyed (at least 1 when ier = 0). -1 when the first block cannot be taken
+// as a new key (the base full, the key already stored: the one-block writes
+// give the cause) or when a record write fails (the blocks before it stay).
+void VK_ECRITURE_BLOCS(const Nom& nom, std::int32_t s_entite, std::int32_t bl, std::int32_t nb,
+                       const void* mots, std::int32_t& faits, int& ier);
 // Erases every key between the low and high keys; -1 when none is found.
 void VK_EFFACEMENT(int nbase, const Nom& e1, std::int32_t s1, std::int32_t b1, const Nom& e2,
                    std::int32_t s2, std::int32_t b2, int& ier);

@@ -9,6 +9,7 @@
 // the base is closed or saved.
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "Veld/VK_INTERNE.hpp"
 #include "Veld/VLD_PARAMETRES_MOD.hpp"
@@ -364,6 +365,82 @@ void VK_ECRITURE(const Nom& nom, std::int32_t s_entite, std::int32_t bloc, int& 
 void VK_MISE_A_JOUR(const Nom& nom, std::int32_t s_entite, std::int32_t bloc, int& ier,
                     const void* mots) {
   VK_ECRIRE_BLOC(nom, s_entite, bloc, true, ier, mots);
+}
+
+void VK_ECRITURE_BLOCS(const Nom& nom, std::int32_t s_entite, std::int32_t bl, std::int32_t nb,
+                       const void* mots, std::int32_t& faits, int& ier) {
+  ier = 0;
+  faits = 0;
+  const int conn = VLD_SE_CONNEXION;
+  const int nbase = VLD904_NUMBAS[conn];
+  std::int32_t& n = VLD902_NB_ENREGIST_DATA_ACTIF;
+  std::int32_t& e = VLD902_NB_ENREGIST_DATA_EFFACE;
+  const std::int32_t c = VLD902_NBKEYS;
+  std::int32_t m = std::min(nb, c - n);
+  std::int32_t p = 0;
+  bool existe = false;
+  if (m >= 1) VK_TROUVER_PLACE(nom, s_entite, bl, VLD904_INDEXW[conn], p, existe);
+  if (m < 1 || existe) {
+    ier = -1;
+    return;
+  }
+  // The run stops before the next key of the same sub-entity, if any: the
+  // keys after position p are all greater than block bl.
+  if (p <= n) {
+    const std::int32_t s = VLD903_VPOINT[p];
+    if (VK_NOM_SLOT(s) == nom && VLD903_VNSENT[s] == s_entite)
+      m = std::min<std::int64_t>(m, std::int64_t(VLD903_VNBLOC[s]) - bl);
+  }
+  // The slots the keys will take, as one insertion after another takes them:
+  // the free-slot stack from its top (position c - e + 1), then n + 1, ...
+  std::vector<std::int32_t> slots(static_cast<std::size_t>(m));
+  for (std::int32_t i = 0; i < m; ++i)
+    slots[std::size_t(i)] = i < e ? VLD903_VPOINT[c - e + 1 + i] : n + 1 + i;
+  // The records first: a key never names a record that was not written.
+  const std::int64_t octets = 4 * std::int64_t(VLD902_NB_POS_1_ENREG);
+  std::int32_t k = 0;
+  int st = 0;
+  for (; k < m; ++k) {
+    VK_ECRIRE_DONNEES(slots[std::size_t(k)], static_cast<const std::byte*>(mots) + octets * k, st);
+    if (st != 0) break;
+  }
+  if (k == 0) {
+    ier = -1;
+    return;
+  }
+  std::int32_t entree = 0;
+  VK_INSERTION_DICO(nbase, n, p, nom, entree, st);
+  if (st != 0) {
+    VK_CAUSE(CAUSE_DICO_PLEIN);
+    ier = -1;
+    return;
+  }
+  const std::int32_t pris = std::min(k, e);
+  if (pris > 0) {
+    std::fill(VLD903_VPOINT.get() + (c - e + 1), VLD903_VPOINT.get() + (c - e + 1 + pris), 0);
+    VK_MARQUER_CLES(c - e + 1, c - e + pris);
+    e -= pris;
+  }
+  std::int32_t* vp = VLD903_VPOINT.get();
+  std::memmove(vp + p + k, vp + p, std::size_t(n - p + 1) * sizeof(std::int32_t));
+  for (std::int32_t i = 0; i < k; ++i) {
+    const std::int32_t s = slots[std::size_t(i)];
+    vp[p + i] = s;
+    VLD903_VNEDIC[s] = entree;
+    VLD903_VNSENT[s] = s_entite;
+    VLD903_VNBLOC[s] = bl + i;
+    VK_MARQUER_CLES(s, s);
+  }
+  VK_MARQUER_CLES(p, n + k);
+  n += k;
+  for (int j = 1; j <= VLD_NB_CONNEXIONS; ++j) {
+    if (VLD904_CONACT[j] != 1 || VLD904_NUMBAS[j] != nbase) continue;
+    if (VLD904_INDEXR[j] >= p) VLD904_INDEXR[j] += k;
+    if (j != conn && VLD904_INDEXW[j] >= p) VLD904_INDEXW[j] += k;
+  }
+  VLD904_INDEXW[conn] = p + k - 1;
+  faits = k;
+  if (k < m) ier = -1;  // the record write's cause is recorded
 }
 
 void VK_EFFACEMENT(int nbase, const Nom& e1, std::int32_t s1, std::int32_t b1, const Nom& e2,

@@ -74,10 +74,34 @@ void VK_EMPREINTE_MOTS(const std::byte* mots, std::int64_t n) {
       if (st != 0) return VK_ECHEC_TRANSFERT(primitive, 1, ier);
       b += 1;
     };
+    // New blocks from the caller's words, as many as come whole before the
+    // last: written in one run of keys (a block that cannot start a run, an
+    // existing key rewritten in place or a full base, goes the one-block way).
+    auto stocker_suite = [&]() -> bool {
+      const std::int64_t nb = std::min<std::int64_t>((w - faits - 1) / r, VLD_PAR_MAX_BLOC - b);
+      if (nb < 2) return false;
+      std::int32_t k = 0;
+      int st = 0;
+      VK_ECRITURE_BLOCS(nom, VLD_SE_NUMERO, b + 1, std::int32_t(nb), mots + 4 * faits, k, st);
+      if (k == 0) return false;
+      VLD_SE_BLOC_TENTE = true;
+      VK_EMPREINTE_MOTS(mots + 4 * faits, std::int64_t(k) * r);
+      b += k;
+      faits += std::int64_t(k) * r;
+      if (st != 0) {
+        VK_EMPREINTE_MOTS(mots + 4 * faits, r);
+        VK_ECHEC_TRANSFERT(primitive, 1, ier);
+      }
+      return true;
+    };
     for (;;) {
       // An empty buffer and more than a block to come: the block goes from
       // the caller's words.
       while (p == 0 && w - faits > r) {
+        if (stocker_suite()) {
+          if (ier != 0) return;
+          continue;
+        }
         VK_EMPREINTE_MOTS(mots + 4 * faits, r);
         stocker(mots + 4 * faits);
         if (ier != 0) return;

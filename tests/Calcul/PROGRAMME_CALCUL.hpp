@@ -4,10 +4,12 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,48 @@ namespace essai_calcul {
 
 namespace fs = std::filesystem;
 using essai_qor::LIRE;
+
+// The first `max` processors this process may run on.
+inline std::vector<int> PROCESSEURS(std::size_t max) {
+  cpu_set_t permis;
+  CPU_ZERO(&permis);
+  std::vector<int> cpus;
+  if (::sched_getaffinity(0, sizeof permis, &permis) != 0) return cpus;
+  for (int c = 0; c < CPU_SETSIZE && cpus.size() < max; ++c)
+    if (CPU_ISSET(c, &permis)) cpus.push_back(c);
+  return cpus;
+}
+
+// f() run with this process (and the programs it starts) on the first n
+// processors of `cpus`; the former set restored after.
+template <class F>
+auto SUR_PROCESSEURS(const std::vector<int>& cpus, std::size_t n, F f) {
+  cpu_set_t avant, s;
+  CPU_ZERO(&avant);
+  CPU_ZERO(&s);
+  EXPECT_EQ(::sched_getaffinity(0, sizeof avant, &avant), 0);
+  for (std::size_t k = 0; k < n && k < cpus.size(); ++k) CPU_SET(cpus[k], &s);
+  EXPECT_EQ(::sched_setaffinity(0, sizeof s, &s), 0);
+  auto r = f();
+  ::sched_setaffinity(0, sizeof avant, &avant);
+  return r;
+}
+
+// A plane steel cantilever of nb bars of 1 cm, clamped at node 1, along x
+// or up y, with a study section at both ends of every bar and the masses of
+// its bars: the data up to its masses.
+inline std::string CONSOLE_BARRES(int nb, bool verticale) {
+  std::ostringstream d;
+  d << "STRUCTURE " << nb + 1 << ' ' << nb << " 1\nOPTIONS PLAN\nNBPTE " << 2 * nb << "\nNOEUD\n";
+  for (int n = 1; n <= nb + 1; ++n)
+    d << n << ' ' << (verticale ? 0.0 : 0.01 * (n - 1)) << ' ' << (verticale ? 0.01 * (n - 1) : 0.0) << '\n';
+  d << "BARRE\n";
+  for (int b = 1; b <= nb; ++b) d << b << ' ' << b << ' ' << b + 1 << '\n';
+  d << "CARAC\nTOUT SX 0.01 IZ 8E-5 VY 0.1 WY 0.1\nMATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3 POIDSVOL 78 "
+       "ACCELERATION 10.\nMATERIAUX\nTOUT MATERIAU 1\nAPPUI\n1 NOEUD 1 DX DY RZ\nSECTIONS\n  EFFORT DEPLA 1 A "
+    << nb << "\n  SECTION RELATIF 0, 1\nMASSES\nBARRE TOUT\n";
+  return d.str();
+}
 
 class ProgrammeCalcul : public ::testing::Test {
  protected:

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 #include <algorithm>
 #include <array>
 #include <fstream>
@@ -757,4 +759,47 @@ TEST_F(SpectreProgramme, TroisModesSommentLaMasseEtLeMomentStatique) {
   }
   EXPECT_NEAR(std::abs(tranchant), effort, 1e-6 * effort);
   EXPECT_NEAR(std::abs(flexion), moment, 1e-6 * moment);
+}
+
+// A cantilever of 4,200 bars (enough for each mode's per-bar passes to share
+// slices of bars among threads), two modes under the flat spectrum: the
+// run on one processor and on four stores the same bits in every mode's
+// tables and in the combined ones.
+TEST_F(SpectreProgramme, ManyBarsGiveTheSameBitsOnOneAndOnFourProcessors) {
+  const std::vector<int> cpus = essai_calcul::PROCESSEURS(4);
+  if (cpus.size() < 2) GTEST_SKIP() << "one processor only";
+  DONNEES("f.qor", essai_calcul::CONSOLE_BARRES(4200, true) + "EXECUTER MODE 2\n" + SPECTRE_PLAT(5) +
+                       "EXECUTER SPECT 5\nFINIR\n");
+  const std::vector<int> familles = {S::SPEC_DEPLA_NOEUDS, S::SPEC_FORCES_NOEUDS, S::SPEC_REACTIONS,
+                                     S::SPEC_EFFORTS_BARRES, S::SPEC_DEPLA_BARRES, S::SPEC_CONTRAINTES};
+  const auto executer = [&](std::size_t n) {
+    const int r = essai_calcul::SUR_PROCESSEURS(cpus, n, [&] { return EXECUTER({"f.qor"}); });
+    EXPECT_EQ(r, 0) << sortie_;
+    ouvrir_base();
+    std::vector<std::vector<double>> tables;
+    for (const int k : familles) {
+      std::vector<S::EffetsSpectre> modes;
+      bool trouve = false;
+      int ier = 0;
+      S::SPEC_TABSPEC_MODE_LIRE_EN_BD(modes, 5, k, trouve, ier);
+      EXPECT_TRUE(trouve && ier == 0) << "family " << k;
+      EXPECT_EQ(modes.size(), 2u);
+      for (const S::EffetsSpectre& m : modes) tables.push_back(m[std::size_t(k - 1)].v);
+      tables.push_back(combine(5, k).v);
+    }
+    fermer_base();
+    return tables;
+  };
+  const auto un = executer(1), plusieurs = executer(cpus.size());
+  ASSERT_EQ(un.size(), plusieurs.size());
+  for (std::size_t t = 0; t < un.size(); ++t) {
+    SCOPED_TRACE(t);
+    ASSERT_FALSE(un[t].empty());
+    ASSERT_EQ(un[t].size(), plusieurs[t].size());
+    EXPECT_EQ(std::memcmp(un[t].data(), plusieurs[t].data(), un[t].size() * sizeof(double)), 0);
+  }
+  // The bar passes ran: the combined bar efforts (the 4th family of the
+  // list, after its two modes) are not all zero.
+  const auto& efforts = un[3 * 3 + 2];
+  EXPECT_GT(*std::max_element(efforts.begin(), efforts.end()), 0.0);
 }

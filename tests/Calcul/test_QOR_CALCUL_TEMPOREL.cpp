@@ -8,7 +8,6 @@
 // force case of the same file times k u (beam theory: shear P, base moment
 // P H, no moment at the head).
 #include <gtest/gtest.h>
-#include <sched.h>
 
 #include <algorithm>
 #include <array>
@@ -25,6 +24,7 @@
 #include "Dynamique/TIM_GEN_TAB_EFFET_BD_MOD.hpp"
 #include "PROGRAMME_CALCUL.hpp"
 #include "Resu/QOR_RESU_LIRE_BD_MOD.hpp"
+#include "Veld/VLD_PARAMETRES_MOD.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
 
 namespace {
@@ -567,14 +567,14 @@ TEST_F(TemporelProgramme, InputThatCannotRunIsRefusedWithItsMessage) {
                                    "DYNAMIQUE CONVOI 1 'lent'\nCONVOI 1 PASTEMPS 0.01 DUREE 0.05\n",
        "erreur, definition chargement dynamique : convoi dynamique         1 sans vitesse (VITESSES) : rien n est ecrit"},
       // 100,000 steps of the column, each about ten blocks: more than the
-      // 262,144 blocks of the shipped base; 1,000,000 steps: more step
+      // 786,432 blocks of the shipped base; 1,000,000 steps: more step
       // numbers than the base has.
       {"more steps than the base holds", COLONNE + "DYNAMIQUE CHARG 1 'long'\nPASTEMPS 0.001 DUREE 100. FREQUENCES 1.\n"
                                                    "BARRE 1 FX 2.\nEXECUTER DYNAMIQUE 1\n",
        "historique         1 : 100000 pas ranges x "},
       {"more steps than step numbers", COLONNE + "DYNAMIQUE CHARG 1 'long'\nPASTEMPS 0.001 DUREE 1000. FREQUENCES 1.\n"
                                                  "BARRE 1 FX 2.\nEXECUTER DYNAMIQUE 1\n",
-       "1000000 pas ranges, au plus 262144 numeros de pas dans la base : ranger le dernier pas seulement (NON)"},
+       "1000000 pas ranges, au plus 786432 numeros de pas dans la base : ranger le dernier pas seulement (NON)"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -645,6 +645,47 @@ TEST(TailleHistoire, OneStepAndTheRefusals) {
     else
       EXPECT_NE(r.find(c.texte), std::string::npos) << r;
   }
+}
+
+// The base a run of the shipped files makes holds a real history: a deck
+// grillage of 5 girders x 1,000 stations (5,000 nodes of 6 equations, 5,995
+// bars, 100 supports), each step about 12.1 MB (kinds 7 and 8: 2 x 6
+// tables of 30,000 reals; four bar kinds of 5,995 x 6 components x 6;
+// two fibre kinds of x 4), 200 steps stored whole: 2.4 GB, within the free
+// blocks of the base the tiny run leaves. The same history on a disk with
+// 1 GB free is still refused, with the disk's figures.
+TEST_F(TemporelProgramme, TheShippedBaseHoldsADeckHistoryStoredWhole) {
+  DONNEES("f.qor", COLONNE + "ACCELEROGRAMME 1 'echelon'\n" + TROIS_PAS + "EXECUTER ACCELEROGRAMME 1\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+  ouvrir_base();
+  std::int32_t etat = 0;
+  std::array<std::int32_t, 10> base{};
+  int e = 0;
+  VLD_ETAT_BASE(1, etat, base, e);
+  fermer_base();
+  ASSERT_EQ(e, 0);
+  ASSERT_EQ(base[3], 1024);  // words of a block
+  const std::int64_t libres = std::int64_t(base[4]) - base[5];
+  const TG::TaillePas pas = TG::TIM_GEN_TAILLE_PAS(6, 3, 30000, 5995, 100, 0, base[3]);
+  EXPECT_NEAR(double(pas.octets), 12.1e6, 0.05e6);
+  namespace T1 = TIM1_RESOL_MOD;
+  T1::TailleHistoire t;
+  t.dt = 0.01;
+  t.nb_pas = 200;
+  t.tous_pas = true;
+  t.neq = 30000;
+  t.pas = pas;
+  t.blocs_libres = libres;
+  t.octets_bloc = 4 * std::int64_t(base[3]);
+  t.max_numero = VLD_PARAMETRES_MOD::VLD_PAR_MAX_S_ENTITE;
+  t.disque_libre = 1e12;
+  t.memoire = 1e8;
+  t.memoire_libre = 1e10;
+  EXPECT_EQ(T1::TIM1_TAILLE_REFUSEE(t), "") << libres << " blocs libres";
+  t.disque_libre = 1e9;
+  EXPECT_NE(T1::TIM1_TAILLE_REFUSEE(t).find("200 pas ranges x 12.1 Mo = 2.42 Go, le disque n'a que 1 Go libres"),
+            std::string::npos)
+      << T1::TIM1_TAILLE_REFUSEE(t);
 }
 
 // A harmonic force P sin(W t), W = 2 pi f, at the head of the massless
@@ -872,35 +913,17 @@ TEST_F(TemporelProgramme, ForcedLoadLastStepOnly) {
 // the last step alone stored: the run on one processor and on four gives
 // the same bits in every table of the envelope and of the stored step.
 TEST_F(TemporelProgramme, ManyBarsGiveTheSameBitsOnOneAndOnFourProcessors) {
-  cpu_set_t permis;
-  CPU_ZERO(&permis);
-  ASSERT_EQ(::sched_getaffinity(0, sizeof permis, &permis), 0);
-  std::vector<int> cpus;
-  for (int c = 0; c < CPU_SETSIZE && cpus.size() < 4; ++c)
-    if (CPU_ISSET(c, &permis)) cpus.push_back(c);
+  const std::vector<int> cpus = essai_calcul::PROCESSEURS(4);
   if (cpus.size() < 2) GTEST_SKIP() << "one processor only";
-  constexpr int NB = 4200;
-  std::ostringstream d;
-  d << "STRUCTURE " << NB + 1 << ' ' << NB << " 1\nOPTIONS PLAN\nNBPTE " << 2 * NB << "\nNOEUD\n";
-  for (int n = 1; n <= NB + 1; ++n) d << n << ' ' << 0.01 * (n - 1) << " 0.\n";
-  d << "BARRE\n";
-  for (int b = 1; b <= NB; ++b) d << b << ' ' << b << ' ' << b + 1 << '\n';
-  d << "CARAC\nTOUT SX 0.01 IZ 8E-5 VY 0.1 WY 0.1\nMATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3 POIDSVOL 78 "
-       "ACCELERATION 10.\nMATERIAUX\nTOUT MATERIAU 1\nAPPUI\n1 NOEUD 1 DX DY RZ\nSECTIONS\n  EFFORT DEPLA 1 A "
-    << NB << "\n  SECTION RELATIF 0, 1\nMASSES\nBARRE TOUT\nACCELEROGRAMME 1 'impulsion'\nPASTEMPS 0.01 METHODE 1\n"
-       "ACCELERATIONS LISTER\nAY 0., 2., 4., 2., 0.\nEXECUTER ACCELEROGRAMME NON\nFINIR\n";
-  DONNEES("f.qor", d.str());
+  DONNEES("f.qor", essai_calcul::CONSOLE_BARRES(4200, false) +
+                       "ACCELEROGRAMME 1 'impulsion'\nPASTEMPS 0.01 METHODE 1\n"
+                       "ACCELERATIONS LISTER\nAY 0., 2., 4., 2., 0.\nEXECUTER ACCELEROGRAMME NON\nFINIR\n");
   struct Resultat {
     TG::TIM_GEN_ENV_STR env;
     std::vector<TG::TIM_GEN_T_EFFET_STR> pas;
   };
   const auto executer = [&](std::size_t n) {
-    cpu_set_t s;
-    CPU_ZERO(&s);
-    for (std::size_t k = 0; k < n; ++k) CPU_SET(cpus[k], &s);
-    EXPECT_EQ(::sched_setaffinity(0, sizeof s, &s), 0);
-    const int r = EXECUTER({"f.qor"});
-    ::sched_setaffinity(0, sizeof permis, &permis);
+    const int r = essai_calcul::SUR_PROCESSEURS(cpus, n, [&] { return EXECUTER({"f.qor"}); });
     EXPECT_EQ(r, 0) << sortie_;
     Resultat res;
     ouvrir_base();

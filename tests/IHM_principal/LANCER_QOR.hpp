@@ -11,9 +11,11 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 extern char** environ;
@@ -158,6 +160,23 @@ inline std::string LIRE(const fs::path& p) {
   std::stringstream s;
   s << f.rdbuf();
   return s.str();
+}
+
+// A digest of a file's bytes and length, read 1 MiB at a time: an index
+// file's reserved room (hundreds of MB, holes mostly) is compared without
+// being held in memory.
+inline std::size_t EMPREINTE(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::string bloc(std::size_t(1) << 20, '\0');
+  std::size_t h = 0, n = 0;
+  while (f) {
+    f.read(bloc.data(), std::streamsize(bloc.size()));
+    const std::streamsize lu = f.gcount();
+    if (lu <= 0) break;
+    h = h * 1000003u ^ std::hash<std::string_view>{}(std::string_view(bloc.data(), std::size_t(lu)));
+    n += std::size_t(lu);
+  }
+  return h ^ (n * 0x9e3779b97f4a7c15ULL);
 }
 
 // Occurrences of `quoi` in `texte`.

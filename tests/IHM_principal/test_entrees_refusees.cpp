@@ -245,34 +245,34 @@ TEST_F(Refus, ResultsThatAreNotFiniteAreNotStored) {
 // never the database engine's own account. One run holds every case.
 TEST_F(Refus, ObjectNumbersTheBaseCannotHold) {
   const std::string donnees =
-      "PRECONTRAINTE 300000 'D'\nSECTION 0.0015 TENSION 1400 YOUNG 190000\n"
+      "PRECONTRAINTE 800000 'D'\nSECTION 0.0015 TENSION 1400 YOUNG 190000\n"
       "CABLE 2000000000 'C'\nBARRE 1 A 2\nTRACE\n0. 0.\n40. 0.\n"
       "CHARG 2000000000 'c'\nNOEUD 2 FY -1\n"
-      "PHASAGE 300000 'p'\nDATE 10\nFIN PHASAGE\n"
+      "PHASAGE 800000 'p'\nDATE 10\nFIN PHASAGE\n"
       "MATERIAU 2000000000 'm'\nYOUNG 30000\n"
       "CHARG 1 'c'\nNOEUD 2 FY -1\n"
-      "CHARG 2 'i'\nCHARG 300000 1.0\nNOEUD 2 FY -1\n"
-      "CHARG 3 'c'\nCABLE 300000 TENSION\n"
-      "PHASAGE 1 'p' ACTIVER APPUI 1, 2, 3\nET ACTIVER BARRE 1, 2\nTENDRE CABLE 300000\nFIN PHASAGE\n"
-      "PHASAGE 2 'q'\nSUITE PHASAGE 300000\nFIN PHASAGE\n"
-      "EXECUTER CHARG 1\nCOMB 300000 'c'\nCHARG 1 1.0\n"
+      "CHARG 2 'i'\nCHARG 800000 1.0\nNOEUD 2 FY -1\n"
+      "CHARG 3 'c'\nCABLE 800000 TENSION\n"
+      "PHASAGE 1 'p' ACTIVER APPUI 1, 2, 3\nET ACTIVER BARRE 1, 2\nTENDRE CABLE 800000\nFIN PHASAGE\n"
+      "PHASAGE 2 'q'\nSUITE PHASAGE 800000\nFIN PHASAGE\n"
+      "EXECUTER CHARG 1\nCOMB 800000 'c'\nCHARG 1 1.0\n"
       "EXECUTER CHARG 3\nEXECUTER PHASAGE 1\nEXECUTER PHASAGE 2\n";
   const char* const messages[] = {
-      " erreur : numero hors limites : cable 2000000000 (de 1 a 262144)",
-      " erreur : numero hors limites : dispositif 300000 (de 1 a 262144)",
-      " erreur : numero hors limites : chargement 2000000000 (de 1 a 262144)",
-      " erreur : numero hors limites : phasage 300000 (de 1 a 262144)",
-      " erreur : numero hors limites : materiau 2000000000 (de 1 a 262144)",
-      " erreur : numero hors limites : combinaison 300000 (de 1 a 262144)",
-      " attention : chargement :    300000 non defini",
-      " erreur : les resultats du phasage :    300000 ne sont pas en base de donnees",
+      " erreur : numero hors limites : cable 2000000000 (de 1 a 786432)",
+      " erreur : numero hors limites : dispositif 800000 (de 1 a 786432)",
+      " erreur : numero hors limites : chargement 2000000000 (de 1 a 786432)",
+      " erreur : numero hors limites : phasage 800000 (de 1 a 786432)",
+      " erreur : numero hors limites : materiau 2000000000 (de 1 a 786432)",
+      " erreur : numero hors limites : combinaison 800000 (de 1 a 786432)",
+      " attention : chargement :    800000 non defini",
+      " erreur : les resultats du phasage :    800000 ne sont pas en base de donnees",
   };
   const Passage p = PASSER(POUTRE + donnees +
-                           "LISTER CABLE 300000\nLISTER PRECONTRAINTE 300000\nLISTER CHARG 300000\n"
-                           "LISTER PHASAGE 300000\nLISTER MATERIAU 300000\nECHO toujours la\nFINIR\n");
+                           "LISTER CABLE 800000\nLISTER PRECONTRAINTE 800000\nLISTER CHARG 800000\n"
+                           "LISTER PHASAGE 800000\nLISTER MATERIAU 800000\nECHO toujours la\nFINIR\n");
   for (const char* m : messages) EXPECT_EQ(COMPTER(p.err, std::string(m) + "\n"), 1u) << m << "\n" << p.err;
   // Asked for by a load case and by a phase: a cable that is not defined.
-  EXPECT_EQ(COMPTER(p.err, " erreur : cable :    300000 non defini\n"), 2u) << p.err;
+  EXPECT_EQ(COMPTER(p.err, " erreur : cable :    800000 non defini\n"), 2u) << p.err;
   for (const char* interne : {"VELD", "sous-entite", "ecriture dans la base", "lecture dans la base", "lecture/ecriture"})
     EXPECT_EQ(p.err.find(interne), std::string::npos) << interne << "\n" << p.err;
   EXPECT_NE(p.sortie.find("toujours la"), std::string::npos) << p.sortie;

@@ -362,7 +362,7 @@ TEST_F(Programme, ParameterFileFaultsStopTheStartWithCodeTwo) {
     std::string de, vers, message;
   } cas[] = {
       {"qor-v24", "qor-v23", "version differente de qor-v24"},
-      {"256   1024", "4000 1024", "Memoire de travail de qor.par hors limites"},
+      {"256   3072", "4000 3072", "Memoire de travail de qor.par hors limites"},
       {"128 60 12", "128 soixante 12", "probleme lecture du fichier parametres"},
       // The reader's tables do not fit in 10 MiB: the allocator stops the run.
       {"100000                       list capacity", "2000000 list capacity", "Memoire demandee"},
@@ -373,7 +373,7 @@ TEST_F(Programme, ParameterFileFaultsStopTheStartWithCodeTwo) {
     const size_t p = t.find(c.de);
     ASSERT_NE(p, std::string::npos);
     t.replace(p, c.de.size(), c.vers);
-    if (c.message == "Memoire demandee") t.replace(t.find("256   1024"), 10, "10 64");
+    if (c.message == "Memoire demandee") t.replace(t.find("256   3072"), 10, "10 64");
     DONNEES("qor.par", t);
     EXPECT_EQ(EXECUTER({"x.qor"}), 2) << sortie_;
     EXPECT_NE(sortie_.find(c.message), std::string::npos) << sortie_;
@@ -387,7 +387,7 @@ TEST_F(Programme, ParameterFileFaultsStopTheStartWithCodeTwo) {
 // so and stops without waiting for an Enter that will never come.
 TEST_F(Programme, ExhaustionDoesNotWaitForEnterWhenInputIsNoTerminal) {
   std::string par = LIRE(std::string(QOR_RUNTIME_DIR) + "/qor.par");
-  par.replace(par.find("256   1024"), 10, "10 64");
+  par.replace(par.find("256   3072"), 10, "10 64");
   par.replace(par.find("100000                       list capacity"), 41, "2000000 list capacity");
   DONNEES("qor.par", par);
   DONNEES("x.qor", "FINIR\n");
@@ -850,7 +850,8 @@ TEST_F(Programme, FailedSavesKeepTheSessionAndTheWork) {
   ASSERT_TRUE(qor.lancee());
   qor.ecrire(std::string(CADRE) + "ENREGISTRER 'p1'\nECHO premier\n");
   ASSERT_TRUE(qor.attendre("premier"));
-  const std::string qoi = LIRE(dir_ / "p1.qoi"), qod = LIRE(dir_ / "p1.qod");
+  const std::size_t qoi = essai_qor::EMPREINTE(dir_ / "p1.qoi");
+  const std::string qod = LIRE(dir_ / "p1.qod");
   qor.ecrire("NOEUD\n5 5. 8.\nECHO modifie\n");
   ASSERT_TRUE(qor.attendre("modifie"));
   auto limiter = [&](rlim_t octets) {
@@ -874,7 +875,7 @@ TEST_F(Programme, FailedSavesKeepTheSessionAndTheWork) {
   EXPECT_NE(sortie_.find(" trois\n"), std::string::npos) << sortie_;
   EXPECT_NE(sortie_.find("fin d'execution"), std::string::npos) << sortie_;
   EXPECT_EQ(sortie_.find("base deja ouverte"), std::string::npos) << sortie_;
-  EXPECT_EQ(LIRE(dir_ / "p1.qoi"), qoi);
+  EXPECT_EQ(essai_qor::EMPREINTE(dir_ / "p1.qoi"), qoi);
   EXPECT_EQ(LIRE(dir_ / "p1.qod"), qod);
   EXPECT_NE(LIRE(dir_ / "l.lis").find(" Nombre total de noeuds :    5\n"), std::string::npos);
 }
@@ -1137,7 +1138,7 @@ TEST_F(Programme, ByteOrderMarkLoneCarriageReturnsAndControlCharacters) {
 // decoding, a listing and a save.
 TEST_F(Programme, TheSmallestWorkMemoryRunsAFrame) {
   std::string par = LIRE(std::string(QOR_RUNTIME_DIR) + "/qor.par");
-  par.replace(par.find("256   1024"), 10, "10 64     ");
+  par.replace(par.find("256   3072"), 10, "10 64     ");
   DONNEES("qor.par", par);
   DONNEES("cadre.qor", std::string("ERREUR 'cadre.err'\nLISTING 'cadre.lis'\n") + CADRE +
                            "LISTER GEOMETRIE\nENREGISTRER 'petit'\nFINIR\n");
@@ -1222,7 +1223,8 @@ TEST_F(Programme, FilesThatCannotBeWrittenOrReadSaySo) {
 TEST_F(Programme, SignalsAtTheTerminalPrompt) {
   DONNEES("un.txt", std::string(CADRE) + "ENREGISTRER 'sauve'\nFINIR\n");
   ASSERT_EQ(EXECUTER({}, "un.txt"), 0) << sortie_;
-  const std::string qoi = LIRE(dir_ / "sauve.qoi"), qod = LIRE(dir_ / "sauve.qod");
+  const std::size_t qoi = essai_qor::EMPREINTE(dir_ / "sauve.qoi");
+  const std::string qod = LIRE(dir_ / "sauve.qod");
   for (int sig : {SIGTERM, SIGHUP}) {
     SCOPED_TRACE(sig);
     int maitre = -1;
@@ -1263,7 +1265,7 @@ TEST_F(Programme, SignalsAtTheTerminalPrompt) {
                       " : modifications du projet sauve depuis son dernier enregistrement"),
               std::string::npos)
         << vu;
-    EXPECT_EQ(LIRE(dir_ / "sauve.qoi"), qoi) << "the saved project was touched";
+    EXPECT_EQ(essai_qor::EMPREINTE(dir_ / "sauve.qoi"), qoi) << "the saved project was touched";
     EXPECT_EQ(LIRE(dir_ / "sauve.qod"), qod);
     for (const char* f : {"tolmbcl", "tolmlst", "fort.80"}) EXPECT_FALSE(fs::exists(dir_ / f)) << f;
   }
@@ -1296,8 +1298,8 @@ TEST_F(Programme, ASmallModelTakesLittleRoomOnDisk) {
   };
   DONNEES("un.txt", std::string(CADRE) + "ENREGISTRER 'petit'\nFINIR\n");
   ASSERT_EQ(EXECUTER({}, "un.txt"), 0) << sortie_;
-  // The index files keep their whole layout: 1 + 1024 records of 280,576 bytes.
-  EXPECT_EQ(fs::file_size(dir_ / "petit.qoi"), 1025u * 280576u);
+  // The index files keep their whole layout: 1 + 3072 records of 280,576 bytes.
+  EXPECT_EQ(fs::file_size(dir_ / "petit.qoi"), 3073u * 280576u);
   EXPECT_LT(alloues(dir_ / "BASEIND"), 512 * 1024);
   EXPECT_LT(alloues(dir_ / "petit.qoi"), 512 * 1024);
   EXPECT_LT(alloues(dir_ / "petit.qod"), 2 * 1024 * 1024);
@@ -1579,11 +1581,11 @@ TEST_F(Programme, AProjectOfThePreviousBuildOpensAndSaysSoOnce) {
 // pushing at the top is carried by horizontal reactions summing to -10 kN.
 TEST_F(Programme, AProjectOpensTheSameWhateverTheWorkMemorySize) {
   const std::string par = LIRE(std::string(QOR_RUNTIME_DIR) + "/qor.par");
-  const std::string livre = "256   1024";
+  const std::string livre = "256   3072";
   ASSERT_NE(par.find(livre), std::string::npos);
   auto memoire = [&](const std::string& mio) {
     std::string t = par;
-    if (!mio.empty()) t.replace(t.find(livre), livre.size(), mio + " 1024");
+    if (!mio.empty()) t.replace(t.find(livre), livre.size(), mio + " 3072");
     DONNEES("qor.par", t);
   };
   auto corps = [](const std::string& lis) {
@@ -1980,7 +1982,7 @@ TEST_F(Programme, MessagesSayWhatIsWrong) {
 // M holds its diagonal alone and fits) in the smallest work memory (10 MiB).
 TEST_F(Programme, AModeRunBeyondTheWorkMemorySaysWhichParameterSetsIt) {
   std::string par = LIRE(std::string(QOR_RUNTIME_DIR) + "/qor.par");
-  par.replace(par.find("256   1024"), 10, "10 64     ");
+  par.replace(par.find("256   3072"), 10, "10 64     ");
   DONNEES("qor.par", par);
   const int n = 30;
   std::ostringstream d;

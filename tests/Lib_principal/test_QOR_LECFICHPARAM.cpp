@@ -34,7 +34,7 @@ TEST(QOR_LECFICHPARAM, ShippedHeaderReads) {
   QOR_LIRE_ENTETE_PARAM(f, mo, bd, ier);
   ASSERT_EQ(ier, PAR_OK);
   EXPECT_EQ(mo, 256);
-  EXPECT_EQ(bd, 1024);
+  EXPECT_EQ(bd, 3072);
   ParamQor p;
   QOR_LIRE_PARAMETRES(f, p, ier);
   ASSERT_EQ(ier, PAR_OK) << "record " << PAR_ENREG_ERREUR;

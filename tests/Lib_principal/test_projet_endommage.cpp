@@ -83,7 +83,7 @@ class ProjetEndommage : public ::testing::Test {
     // The smallest work memory and reader tables keep the saved state small
     // (each opening reads it all).
     std::string par = LIRE(std::string(QOR_RUNTIME_DIR) + "/qor.par");
-    for (auto [de, vers] : {std::pair{"256   1024 ", "10 64      "}, {"\n10                           input levels",
+    for (auto [de, vers] : {std::pair{"256   3072 ", "10 64      "}, {"\n10                           input levels",
                                                                    "\n3                            input levels"},
                            {"\n100000                       list", "\n1000                         list"},
                            {"\n100000                       external", "\n1000                         external"},

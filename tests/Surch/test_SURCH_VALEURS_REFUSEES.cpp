@@ -67,14 +67,14 @@ const Cas CAS[] = {
      " erreur : valeur refusee : tablier, zone 2, VOIES 2147483647 (entier de 1 a 1000)"},
     // Numbers beyond what the base can number: refused where they are given.
     {"numero_surcharge", [](Donnees& d) { d.surch.replace(d.surch.find("SURCH 1"), 7, "SURCH 2147483647"); },
-     " erreur : numero hors limites : surcharge 2147483647 (de 1 a 262144)"},
-    {"numero_convoi", [](Donnees& d) { d.convoi.replace(d.convoi.find("CONVOI 1"), 8, "CONVOI 262145"); },
-     " erreur : numero hors limites : convoi 262145 (de 1 a 262144)"},
+     " erreur : numero hors limites : surcharge 2147483647 (de 1 a 786432)"},
+    {"numero_convoi", [](Donnees& d) { d.convoi.replace(d.convoi.find("CONVOI 1"), 8, "CONVOI 786433"); },
+     " erreur : numero hors limites : convoi 786433 (de 1 a 786432)"},
     {"numero_repartie",
      [](Donnees& d) {
-       d.repartie = "REPARTIE2 300000 'A(l)'\nLARG VOIES 3.5\nCOUPLES\n0. 9.0\n60. 4.5\n";
+       d.repartie = "REPARTIE2 800000 'A(l)'\nLARG VOIES 3.5\nCOUPLES\n0. 9.0\n60. 4.5\n";
      },
-     " erreur : numero hors limites : charge repartie 300000 (de 1 a 262144)"},
+     " erreur : numero hors limites : charge repartie 800000 (de 1 a 786432)"},
     {"axes_convoi", [](Donnees& d) { d.convoi.replace(d.convoi.find("FILE 2"), 6, "AXES GLOBAL FY 1E308"); },
      " erreur : valeur refusee : convoi 1, AXES 1e+308 (de -1e+15 a 1e+15)"},
     {"coefficients_distribution",

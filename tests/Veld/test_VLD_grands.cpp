@@ -6,9 +6,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <limits>
 
 #include "Veld/VLD_COM_MOD.hpp"
@@ -402,4 +405,89 @@ TEST_F(Grands, ThePartialClosingOutsideARewrite) {
   EXPECT_EQ(lire(1, 9, W), attendu);
   EXPECT_EQ(nb_blocs(1, 9), 1);
   EXPECT_EQ(verifier_repertoire(), "");
+}
+
+// Records of many whole blocks written in one transfer (their new keys
+// taken in runs) and the same words written in pieces smaller than a block
+// (one key at a time) make the same files, byte for byte: new keys between
+// the keys of another entity, slots taken again from the free-slot stack,
+// a rewrite in place that goes on with new blocks, and a base that fills up
+// in the middle of a record (the same failure, the same keys kept).
+TEST_F(Grands, ARecordWrittenWholeOrInPiecesMakesTheSameFiles) {
+  const std::int32_t W = w();
+  struct Ecriture {
+    int slot, num, mode;
+    std::int32_t mots;
+  };
+  struct Cas {
+    const char* nom;
+    std::int32_t capacite;
+    std::vector<Ecriture> ecritures;
+  };
+  const std::vector<Cas> cas = {
+      {"between the keys of another entity, slots of the stack, rewrite going on",
+       1024,
+       {{2, 1, ACCES_MISE_A_JOUR, 7},
+        {2, 2, ACCES_MISE_A_JOUR, 3 * W + 1},
+        {1, 3, ACCES_ECRITURE, 10 * W},
+        {1, 1, ACCES_MISE_A_JOUR, 5 * W - 2},
+        {1, 3, ACCES_MISE_A_JOUR, W / 2},  // nine slots onto the stack
+        {1, 2, ACCES_ECRITURE, 25 * W + W / 2},
+        {1, 1, ACCES_MISE_A_JOUR, 12 * W + 3},
+        {1, 4, ACCES_MISE_A_JOUR, 2 * W},
+        {2, 3, ACCES_MISE_A_JOUR, 40}}},
+      {"base full in the middle of a record", 256, {{2, 1, ACCES_MISE_A_JOUR, 5}, {1, 1, ACCES_ECRITURE, 300 * W}}},
+  };
+  auto contenu = [](const std::string& f) {
+    std::ifstream e(f, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(e), {});
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::string fichiers[2][2];
+    std::vector<int> codes[2];
+    for (const bool morceaux : {false, true}) {
+      SCOPED_TRACE(morceaux ? "in pieces" : "whole");
+      for (int s : {1, 2}) {
+        if (VLD904_CONACT[s] == 1) {
+          ASSERT_EQ(deconnecter(s), 0);
+        }
+      }
+      if (VLD902_ETATBD > 0) {
+        ASSERT_EQ(fermer(), 0);
+      }
+      capacites(c.capacite);
+      ind = (dir / (morceaux ? "IND_B" : "IND_A")).string();
+      dat = (dir / (morceaux ? "DAT_B" : "DAT_A")).string();
+      ASSERT_EQ(ouvrir(true), 0);
+      connecter_tout();
+      for (const Ecriture& e : c.ecritures) {
+        std::vector<std::int32_t> v = suite(e.mots, 1000 * e.num + 17 * e.slot);
+        ASSERT_EQ(ouvrir_se(e.slot, e.num, e.mode), 0);
+        int ier = 0;
+        const std::int32_t pas = morceaux ? W / 3 : e.mots;
+        for (std::int32_t d = 0; d < e.mots && ier == 0; d += pas)
+          VLD_TRANSFERT_ENTIER(v.data() + d, std::min(pas, e.mots - d), ier);
+        codes[morceaux].push_back(ier == 0 ? 0 : VLD_EXT_CODE_ERREUR());
+        int f = 0;
+        VLD_FERMETURE_S_ENTITE(f);
+        codes[morceaux].push_back(f == 0 ? 0 : VLD_EXT_CODE_ERREUR());
+        if (ier == 0) {
+          EXPECT_EQ(lire(e.slot, e.num, e.mots), v);
+        }
+      }
+      EXPECT_EQ(verifier_repertoire(), "");
+      ASSERT_EQ(deconnecter(1), 0);
+      ASSERT_EQ(deconnecter(2), 0);
+      ASSERT_EQ(fermer(), 0);
+      fichiers[morceaux][0] = contenu(ind);
+      fichiers[morceaux][1] = contenu(dat);
+    }
+    EXPECT_EQ(codes[0], codes[1]);
+    EXPECT_TRUE(fichiers[0][0] == fichiers[1][0]) << "index files differ";
+    EXPECT_TRUE(fichiers[0][1] == fichiers[1][1]) << "data files differ";
+    EXPECT_GT(fichiers[0][1].size(), 0u);
+    capacites(1024);
+    ASSERT_EQ(ouvrir(true), 0);
+  }
 }
