@@ -143,8 +143,12 @@ void ECHO_INSTRUCTION(DS1_ENVIRONNEMENT_PHASAGE& env, std::int32_t p, std::int32
 }
 
 // A continuation: each listed phasing in a free row (the table grows when
-// none is free); false (failure) when one is already in the table.
+// none is free); false (failure) when one is already in the table. A listed
+// phasing that is not defined is said and skipped; when none is left the
+// continuing phasing goes on with its next instruction (replaying this one
+// again would say it for ever).
 bool CONTINUER(const Instruction& in) {
+  bool ajoute = false;
   for (double qd : in.liste) {
     const auto q = std::int32_t(qd);
     bool existe = false;
@@ -170,8 +174,9 @@ bool CONTINUER(const Instruction& in) {
     if (libre == TAB_PHASAGES_VISU.size()) TAB_PHASAGES_VISU.emplace_back();
     TAB_PHASAGES_VISU[libre] = {q, RANG_COURANT, 0};
     ++TAB_PHASAGES_VISU[std::size_t(RANG_COURANT - 1)].attente;
+    ajoute = true;
   }
-  NUM_INSTR_COURANTE = 0;
+  if (ajoute) NUM_INSTR_COURANTE = 0;
   return true;
 }
 

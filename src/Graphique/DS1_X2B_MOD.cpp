@@ -144,6 +144,15 @@ std::int32_t DS1_X2B_AJOUTER_ENREGISTREMENT(int type, std::int32_t nb, VUES::Vue
   return h;
 }
 
+bool DS1_X2B_FORMAT_DESSINE(VUES::VueV VB) {
+  if (DS1_FMT_DEBUT == 0 || VB.taille() == 0) return false;
+  for (std::int32_t i = DS1_FMT_DEBUT; i != 0; i = std::int32_t(VB(i + 1))) {
+    const int type = int(VB(i));
+    if (type != ENR_SELECTION && type != ENR_NEUTRALISE) return true;
+  }
+  return false;
+}
+
 std::int32_t DS1_X2B_AJOUTER_LISTE(std::int32_t nb, int genre, VUES::VueV VB, VUES::VueK KB) {
   const std::int32_t i = LOC_RESERVER(V::MODE_RESERVE, nb, genre, VB, KB);
   DS1_FMT_FIN = V::VAKA_SOMMET(KB);

@@ -1068,8 +1068,8 @@ TEST(TektronixAdresses, Codage) {
 
 // Pixels of 0.05 mm (4096 over 0.2048 m): WC 10, 15, 20 at pixels 400, 600,
 // 800. A line one pixel wide (0.05 mm): one move to the first point and two
-// vectors; nothing reaches the connection.
-TEST_F(Fichiers, TektronixFlotSansSortie) {
+// vectors; the whole stream reaches the connection at the close.
+TEST_F(Fichiers, TektronixFlotEcritALaFermeture) {
   const fs::path p = DOSSIER() / "essai.tek";
   ouvrir_fichier(4, TEKTRONIX, p);
   transformation_1();
@@ -1084,8 +1084,9 @@ TEST_F(Fichiers, TektronixFlotSansSortie) {
       "\x1d\x23\x64\x23\x44"
       "\x23\x64\x26\x48"
       "\x24\x76\x26\x48";
-  EXPECT_EQ(GKSTEK_MOD::GKSX_TEK_G.OCTETS, ouverture + trace + "\x1b\x0c" + std::string(2, '\0') + "\x1b[?38l");
-  EXPECT_EQ(LIRE(p), "");
+  const std::string flot = ouverture + trace + "\x1b\x0c" + std::string(2, '\0') + "\x1b[?38l";
+  EXPECT_EQ(GKSTEK_MOD::GKSX_TEK_G.OCTETS, flot);
+  EXPECT_EQ(LIRE(p), flot + "\n");
 }
 
 }  // namespace kyocera
