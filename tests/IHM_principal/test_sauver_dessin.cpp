@@ -309,6 +309,17 @@ TEST_F(Sauver, LesLiensPlantesNeSontPasSuivis) {
     EXPECT_EQ(e.path().filename().string().find(".qor-"), std::string::npos) << e.path();
 }
 
+// The plotter, its file and the printer's queue last for the session: a
+// project saved, closed and opened again keeps them.
+TEST_F(Sauver, LeTraceurVautPourLaSession) {
+  int code = -3;
+  const std::string s =
+      passer("TRACEUR 15 'a.ps'\nENREGISTRER 'p'\nFERMER\nPROJET 'p'\nDESSIN\nGEOMETRIE\nSAUVER\n", code);
+  EXPECT_EQ(code, 0) << s;
+  EXPECT_EQ(COMPTER(s, "erreur"), 0u) << s;
+  EXPECT_EQ(COMPTER(LIRE(dir_ / "a.ps"), "showpage"), 1u) << s;
+}
+
 // A view direction has no size: a space frame seen along (1E308, 1E308,
 // 1E308), (1E-300, 0, 0) or (2E-300, -1E-300, 0.5E-300) is drawn, byte for
 // byte, as along (1, 1, 1), (1, 0, 0) or (2, -1, 0.5); those three differ.
