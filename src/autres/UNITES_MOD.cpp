@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "Base/TEXTE_MOD.hpp"
+#include "autres/QOR_FICHIERS.hpp"
 
 namespace UNITES_MOD {
 namespace {
@@ -93,13 +94,8 @@ void UNITES_NORMALISER(std::string& ligne) {
 // O_EXCL: no link followed), holding a copy of the present regular file for
 // an appending unit. The descriptor, or -1 with errno set.
 int UNITES_CREER_TEMPORAIRE(const std::string& chemin, bool ajout, std::string& temporaire) {
-  temporaire = chemin + ".qor-XXXXXX";
-  const int fd = ::mkostemp(temporaire.data(), O_CLOEXEC);
-  if (fd < 0) {
-    temporaire.clear();
-    return -1;
-  }
-  (void)::fchmod(fd, 0644);
+  const int fd = QOR_CREER_FICHIER_PROVISOIRE(chemin, temporaire);
+  if (fd < 0) return -1;
   struct stat st{};
   if (ajout && ::lstat(chemin.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
     const int src = ::open(chemin.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);

@@ -240,6 +240,26 @@ TEST_F(Repertoire, PublishedFilesAppearWholeOrNotAtAll) {
   EXPECT_EQ(restes, (std::vector<std::string>{"c.dxf", "c.ps", "cible"}));
 }
 
+// A whole text published under its name: a link there replaced, its target
+// kept; a folder that is not there: false, nothing made.
+TEST_F(Repertoire, AWholeFileIsPublishedInOneStep) {
+  { std::ofstream("cible") << "garde"; }
+  fs::create_symlink("cible", "document.ps");
+  ASSERT_TRUE(QOR_PUBLIER_FICHIER("document.ps", "%!PS\n"));
+  EXPECT_FALSE(fs::is_symlink("document.ps"));
+  EXPECT_EQ(LIRE("document.ps"), "%!PS\n");
+  EXPECT_EQ(LIRE("cible"), "garde");
+  EXPECT_EQ(fs::status("document.ps").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+  errno = 0;
+  EXPECT_FALSE(QOR_PUBLIER_FICHIER("absent/document.ps", "x"));
+  EXPECT_EQ(errno, ENOENT);
+  std::vector<std::string> v;
+  for (const auto& e : fs::directory_iterator(".")) v.push_back(e.path().filename().string());
+  std::sort(v.begin(), v.end());
+  EXPECT_EQ(v, (std::vector<std::string>{"cible", "document.ps"}));
+}
+
 TEST_F(Repertoire, CopyReplacesTheTargetAndKeepsHoles) {
   {
     std::ofstream f("BASEIND", std::ios::binary);
