@@ -77,6 +77,21 @@ class Sauver : public ::testing::Test {
     for (const auto& e : fs::directory_iterator(rep)) n += e.path().extension() == ".png";
     return n;
   }
+  // The DXF file read by ezdxf: its audit's error count and the entities of
+  // its model space; false when ezdxf is absent (a reading that fails is a
+  // test failure).
+  bool audit_dxf(const fs::path& f, int& erreurs, int& entites) {
+    if (std::system("/usr/bin/python3 -c 'import ezdxf' > /dev/null 2>&1") != 0) return false;
+    const std::string c = "/usr/bin/python3 -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); "
+                          "print(len(d.audit().errors), len(d.modelspace()))\" '" +
+                          f.string() + "' > '" + (dir_ / "dxf.txt").string() + "' 2>&1";
+    EXPECT_EQ(std::system(c.c_str()), 0) << LIRE(dir_ / "dxf.txt");
+    std::smatch m;
+    const std::string r = LIRE(dir_ / "dxf.txt");
+    EXPECT_TRUE(std::regex_search(r, m, std::regex(R"((\d+) (\d+))"))) << r;
+    if (m.size() == 3 && m[1].matched) erreurs = std::stoi(m[1]), entites = std::stoi(m[2]);
+    return true;
+  }
   fs::path dir_;
   std::string ecran_, chemin_;
 };
@@ -122,16 +137,10 @@ TEST_F(Sauver, ChaqueLangageSeRelitParSonLecteur) {
       code);
   EXPECT_EQ(code, 0) << s;
   EXPECT_EQ(COMPTER(s, "erreur"), 0u) << s;
-  if (std::system("/usr/bin/python3 -c 'import ezdxf' > /dev/null 2>&1") == 0) {
-    const std::string c = "/usr/bin/python3 -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); a=d.audit(); "
-                          "print(len(a.errors), len(d.modelspace()))\" '" +
-                          (dir_ / "a.dxf").string() + "' > '" + (dir_ / "dxf.txt").string() + "' 2>&1";
-    EXPECT_EQ(std::system(c.c_str()), 0) << LIRE(dir_ / "dxf.txt");
-    std::smatch m;
-    const std::string r = LIRE(dir_ / "dxf.txt");
-    ASSERT_TRUE(std::regex_search(r, m, std::regex(R"((\d+) (\d+))"))) << r;
-    EXPECT_EQ(m[1], "0") << r;
-    EXPECT_GT(std::stoi(m[2]), 4) << r;  // the frame's lines at least
+  int erreurs = -1, entites = -1;
+  if (audit_dxf(dir_ / "a.dxf", erreurs, entites)) {
+    EXPECT_EQ(erreurs, 0);
+    EXPECT_GT(entites, 4);  // the frame's lines at least
   }
   if (!qor_test_x11::PROGRAMME("hp2xx").empty()) {
     const std::string c = "cd '" + dir_.string() + "' && hp2xx -q -m png -f hpgl.png a.hpgl > hp2xx.txt 2>&1";
@@ -246,16 +255,10 @@ TEST_F(Sauver, UnFichierDxfTientUnSeulDessin) {
   const std::string f = LIRE(dir_ / "a.dxf");
   EXPECT_EQ(COMPTER(f, "\nEOF\n"), 1u);
   EXPECT_EQ(COMPTER(f, "\nHEADER\n"), 1u);
-  if (std::system("/usr/bin/python3 -c 'import ezdxf' > /dev/null 2>&1") != 0) GTEST_SKIP() << "ezdxf absent";
-  const std::string c = "/usr/bin/python3 -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); "
-                        "print(len(d.audit().errors), len(d.modelspace()))\" '" +
-                        (dir_ / "a.dxf").string() + "' > '" + (dir_ / "dxf.txt").string() + "' 2>&1";
-  ASSERT_EQ(std::system(c.c_str()), 0) << LIRE(dir_ / "dxf.txt");
-  std::smatch m;
-  const std::string r = LIRE(dir_ / "dxf.txt");
-  ASSERT_TRUE(std::regex_search(r, m, std::regex(R"((\d+) (\d+))"))) << r;
-  EXPECT_EQ(m[1], "0") << r;
-  EXPECT_GT(std::stoi(m[2]), 7) << r;  // the frame's lines and the bars
+  int erreurs = -1, entites = -1;
+  if (!audit_dxf(dir_ / "a.dxf", erreurs, entites)) GTEST_SKIP() << "ezdxf absent";
+  EXPECT_EQ(erreurs, 0);
+  EXPECT_GT(entites, 7);  // the frame's lines and the bars
 }
 
 // Saves that did nothing, or less than one would think, say it once; a
@@ -344,7 +347,9 @@ TEST_F(Sauver, UneDirectionDeVueNAPasDeTaille) {
     const std::string a = LIRE(dir_ / ("a" + std::to_string(k) + ".ps"));
     ASSERT_GT(a.size(), 1000u) << k;
     EXPECT_TRUE(a == LIRE(dir_ / ("b" + std::to_string(k) + ".ps"))) << vues[k].second;
-    if (k > 0) EXPECT_FALSE(a == LIRE(dir_ / "a0.ps")) << vues[k].first;
+    if (k > 0) {
+      EXPECT_FALSE(a == LIRE(dir_ / "a0.ps")) << vues[k].first;
+    }
   }
 }
 

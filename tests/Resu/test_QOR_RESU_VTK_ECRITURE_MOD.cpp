@@ -5,17 +5,15 @@
 // opening's failure; the folder of the fire files from the data file's name.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 
+#include "../autres/DISQUE_LIMITE.hpp"
 #include "LIRE_VTK.hpp"
 #include "Resu/QOR_RESU_VTK_ECRITURE_MOD.hpp"
 #include "autres/QOR_CHN_MOD.hpp"
@@ -257,20 +255,12 @@ TEST_F(VtkEcriture, FilesAppearWholeAndNeverThroughALink) {
   EXPECT_TRUE(fs::is_empty(d / "ailleurs"));
 
   std::vector<double> beaucoup(3 * 20000, 1.5);
-  const pid_t fils = ::fork();
-  ASSERT_GE(fils, 0);
-  if (fils == 0) {
-    ::signal(SIGXFSZ, SIG_IGN);
-    const struct rlimit lim{1 << 16, 1 << 16};
-    ::setrlimit(RLIMIT_FSIZE, &lim);
+  EXPECT_TRUE(essai_disque::DISQUE_LIMITE(1 << 16, [&] {
     int st = 0;
     std::array<char, 1024> m{};
     QOR_RESU_VTK_ECRIREPOINT({beaucoup, 3, 20000}, (d / "grand.vtp").string(), st, m);
-    ::_exit(st != VTK_OK && texte(m) == "ecriture incomplete, fichier non cree" ? 0 : 1);
-  }
-  int statut = 0;
-  ::waitpid(fils, &statut, 0);
-  EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << statut;
+    return st != VTK_OK && texte(m) == "ecriture incomplete, fichier non cree";
+  }));
   for (const auto& e : fs::directory_iterator(d))
     EXPECT_EQ(e.path().filename().string().rfind("grand.vtp", 0), std::string::npos) << e.path();
 }

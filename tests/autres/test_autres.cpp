@@ -1,6 +1,5 @@
 // File units, openers, copy, work files, run lock and the program directory.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +20,7 @@
 #include "autres/QOR_FICHIERS.hpp"
 #include "autres/QOR_PROCESSUS.hpp"
 #include "autres/UNITES_MOD.hpp"
+#include "DISQUE_LIMITE.hpp"
 
 namespace fs = std::filesystem;
 using namespace UNITES_MOD;
@@ -204,22 +204,14 @@ TEST_F(Repertoire, PublishedFilesAppearWholeOrNotAtAll) {
   std::string nom;
   while (PRENDRE_ECHEC_ECRITURE(u, nom, e)) {
   }
-  const pid_t fils = ::fork();
-  ASSERT_GE(fils, 0);
-  if (fils == 0) {
-    ::signal(SIGXFSZ, SIG_IGN);
-    const struct rlimit lim{1 << 16, 1 << 16};
-    ::setrlimit(RLIMIT_FSIZE, &lim);
+  EXPECT_TRUE(essai_disque::DISQUE_LIMITE(1 << 16, [&] {
     int st = -1;
     OUVRIR_SEQUENTIEL(70, "c.ps", ACCES_PUBLICATION, st);
     for (int i = 0; i < 20000; ++i) ECRIRE_LIGNE(70, "0 0 moveto 100 100 lineto stroke");
     const bool complet = FERMER(70);
-    const bool dit = PRENDRE_ECHEC_ECRITURE(u, nom, e) && nom == "c.ps" && e == EFBIG;
-    ::_exit(st == 0 && !complet && dit ? 0 : 1);
-  }
+    return st == 0 && !complet && PRENDRE_ECHEC_ECRITURE(u, nom, e) && nom == "c.ps" && e == EFBIG;
+  }));
   int statut = 0;
-  ::waitpid(fils, &statut, 0);
-  EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << statut;
   EXPECT_EQ(LIRE("c.ps"), "neuf\nsuite\n");
 
   // Killed while writing: the name keeps the old content.
