@@ -323,6 +323,39 @@ TEST_F(Sauver, LeTraceurVautPourLaSession) {
   EXPECT_EQ(COMPTER(LIRE(dir_ / "a.ps"), "showpage"), 1u) << s;
 }
 
+// A run killed while it saves drawing after drawing never leaves a cut
+// file under a drawing's name: every encapsulated PostScript file there
+// ends with its trailer (whatever else stays is under a temporary name).
+TEST_F(Sauver, UnArretBrutalNeLaissePasDeDessinCoupe) {
+  int total = 0;
+  for (const int ms : {30, 120, 400}) {
+    const fs::path rep = dir_ / ("arret" + std::to_string(ms));
+    fs::create_directories(rep);
+    essai_qor::SessionQor q(rep, rep / "sortie.txt");
+    ASSERT_TRUE(q.lancee());
+    q.ecrire(std::string(PORTIQUE) + "TRACEUR 30 'x.eps'\nDESSIN\nGEOMETRIE\nNUMEROTER\nECHO pret\n");
+    ASSERT_TRUE(q.attendre(" pret\n")) << LIRE(rep / "sortie.txt");
+    std::string sauvegardes;
+    for (int k = 0; k < 400; ++k) sauvegardes += "SAUVER 'e" + std::to_string(k) + ".eps'\n";
+    q.ecrire(sauvegardes);
+    ::usleep(useconds_t(ms) * 1000);
+    ::kill(q.pid(), SIGKILL);
+    q.fin(30);
+    int complets = 0;
+    for (const auto& e : fs::directory_iterator(rep)) {
+      const std::string nom = e.path().filename().string();
+      if (e.path().extension() != ".eps") continue;
+      const std::string f = LIRE(e.path());
+      ASSERT_GE(f.size(), 6u) << nom;
+      EXPECT_EQ(f.substr(f.size() - 6), "%%EOF\n") << ms << " ms: " << nom << " cut";
+      ++complets;
+    }
+    EXPECT_LT(complets, 400) << "killed before the end";
+    total += complets;
+  }
+  EXPECT_GT(total, 0) << "killed while saving, not before";
+}
+
 // A view direction has no size: a space frame seen along (1E308, 1E308,
 // 1E308), (1E-300, 0, 0) or (2E-300, -1E-300, 0.5E-300) is drawn, byte for
 // byte, as along (1, 1, 1), (1, 0, 0) or (2, -1, 0.5); those three differ.
