@@ -43,13 +43,13 @@ namespace {
 
 using namespace QOR_MOTS_CLES;
 namespace A = DS1_X2A_MOD;
+namespace B = DS1_X2B_MOD;
+namespace C = DS1_X2C_MOD;
+namespace M = MDL_MODELE_MOD;
 
 // Warnings of the view values taken otherwise than given: a zoom factor 0
 // taken as 1, a scale coefficient 0 that leaves the coefficient.
 constexpr int MSG_VALEURS_DESSIN = 2281, MSG_ZOOM_UN = 1, MSG_COEF_INCHANGE = 2;
-namespace B = DS1_X2B_MOD;
-namespace C = DS1_X2C_MOD;
-namespace M = MDL_MODELE_MOD;
 
 // The tokens of one command line.
 struct Ligne {
