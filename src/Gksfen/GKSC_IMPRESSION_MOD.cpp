@@ -9,12 +9,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 
 #include "Gksfen/GKSC_CONSOLE_MOD.hpp"
 #include "Gksfen/GKSC_TRAME_MOD.hpp"
+#include "autres/QOR_FICHIERS.hpp"
 #include "autres/QOR_PROCESSUS.hpp"
 
 namespace GKSC_IMPRESSION_MOD {
@@ -184,14 +184,10 @@ std::vector<std::string> SPOULEUR_PAR_DEFAUT() {
 // Writes the document and hands it to the spooler.
 void IMPRIMER() {
   std::error_code ec;
-  std::filesystem::remove(GKSC_FICHIER_DOCUMENT, ec);
-  {
-    std::ofstream f(GKSC_FICHIER_DOCUMENT, std::ios::binary);
-    f << GKSC_POSTSCRIPT(DOC.PAGES, DOC.LARGEUR, DOC.HAUTEUR, DOC.RESOLUTION);
-    if (!f) {
-      GKSC_CONSOLE_MOD::FP_ECRIRE_CHAINE("GKS : impossible d'ecrire le document " + GKSC_FICHIER_DOCUMENT);
-      return;
-    }
+  // Whole or not at all, and never through a link planted under its name.
+  if (!QOR_PUBLIER_FICHIER(GKSC_FICHIER_DOCUMENT, GKSC_POSTSCRIPT(DOC.PAGES, DOC.LARGEUR, DOC.HAUTEUR, DOC.RESOLUTION))) {
+    GKSC_CONSOLE_MOD::FP_ECRIRE_CHAINE("GKS : impossible d'ecrire le document " + GKSC_FICHIER_DOCUMENT);
+    return;
   }
   const std::vector<std::string> spouleur =
       GKSC_SPOULEUR.size() == 1 && GKSC_SPOULEUR[0] == "*" ? SPOULEUR_PAR_DEFAUT() : GKSC_SPOULEUR;

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "autres/QOR_FICHIERS.hpp"
+
 namespace GKSC_TRAME_MOD {
 
 std::array<Surface, NB_NUMEROS> GKSC_SURFACES;
@@ -577,9 +579,17 @@ bool GKSC_ECRIRE_PNG(int numero, const std::string& chemin) {
   image.width = png_uint_32(s->LARGEUR);
   image.height = png_uint_32(s->HAUTEUR);
   image.format = PNG_FORMAT_RGB;
-  const int ok = png_image_write_to_file(&image, chemin.c_str(), 0, rvb.data(), 0, nullptr);
+  // Encoded in memory, then published whole under its name (never through
+  // a link planted there).
+  png_alloc_size_t taille = 0;
+  std::string octets;
+  bool ok = png_image_write_to_memory(&image, nullptr, &taille, 0, rvb.data(), 0, nullptr) != 0;
+  if (ok) {
+    octets.resize(std::size_t(taille));
+    ok = png_image_write_to_memory(&image, octets.data(), &taille, 0, rvb.data(), 0, nullptr) != 0;
+  }
   png_image_free(&image);
-  return ok != 0;
+  return ok && QOR_PUBLIER_FICHIER(chemin, std::string_view(octets.data(), std::size_t(taille)));
 }
 
 bool GKSC_LIRE_PNG(const std::string& chemin, int& largeur, int& hauteur, std::vector<Rvb>& pixels) {

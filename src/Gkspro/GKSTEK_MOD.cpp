@@ -36,6 +36,13 @@ void OUVRIR_POSTE_TEK() {
   G.IX_COURANT = G.IY_COURANT = 0;
 }
 
+// The stream ends and goes to the workstation's file, whole, as one record
+// (a terminal, or a file that is later sent to one).
+void FERMER_POSTE_TEK() {
+  ENVOI_CODE(CODFIN + CODRET);
+  GKSMODS_MOD::ECRIRE_LIGNE(G.OCTETS);
+}
+
 void QL_COULEUR_TEK(bool nombre) {
   int i = 0, genre = 0;
   GKSX_NCOOR_P_QL_COULEUR_INDEX(i, genre);
@@ -62,7 +69,7 @@ const GKSMODS_MOD::Pilote PILOTE = {nullptr,
                                     1,
                                     [] { QL_COULEUR_TEK(false); },
                                     OUVRIR_POSTE_TEK,
-                                    [] { ENVOI_CODE(CODFIN + CODRET); },
+                                    FERMER_POSTE_TEK,
                                     [] { ENVOI_CODE(CODEFF); },
                                     [] { QL_COULEUR_TEK(true); },
                                     nullptr,

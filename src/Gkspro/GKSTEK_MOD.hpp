@@ -7,8 +7,9 @@
 // visible vector the next address; ESC FF at a clear; two NUL and
 // ESC [ ? 3 8 l at the close. Everything reaches it as segments. The bytes
 // are handed one by one to the byte routine, which keeps them (the last
-// stream since the open) and sends nothing: no device is connected. One
-// shared state: a second open re-initialises it.
+// stream since the open); at the close the whole stream is written on the
+// workstation's connection (the plotter file), one record ended by a line
+// feed. One shared state: a second open re-initialises it.
 #pragma once
 
 #include <array>

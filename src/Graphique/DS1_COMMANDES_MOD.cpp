@@ -47,6 +47,10 @@ namespace B = DS1_X2B_MOD;
 namespace C = DS1_X2C_MOD;
 namespace M = MDL_MODELE_MOD;
 
+// Warnings of the view values taken otherwise than given: a zoom factor 0
+// taken as 1, a scale coefficient 0 that leaves the coefficient.
+constexpr int MSG_VALEURS_DESSIN = 2281, MSG_ZOOM_UN = 1, MSG_COEF_INCHANGE = 2;
+
 // The tokens of one command line.
 struct Ligne {
   CAR_MOD::TabCar& CAR;
@@ -122,8 +126,8 @@ void LOC_REDESSIN(int mode, int type, std::vector<double> liste, CAR_MOD::TabCar
 std::vector<double> LOC_INTERNES(const std::vector<double>& l, void (*recherche)(std::int32_t, std::int32_t&)) {
   std::vector<double> r;
   for (const double x : l) {
-    std::int32_t k = 0;
-    recherche(std::int32_t(std::trunc(x)), k);
+    std::int32_t n = 0, k = 0;
+    if (DEC_MOD::DEC_ENTIER(x, n)) recherche(n, k);
     r.push_back(k);
   }
   return r;
@@ -144,6 +148,16 @@ void CMD_VUE(Ligne& l) {
   if (x.empty() || !l.fin()) return l.erreur(1065);
   l.terminer();
   x.resize(3, 1.0);
+  // A direction has no size: it is taken divided by its largest component,
+  // so that 1E308 1E308 1E308 is 1 1 1 and 1E-300 0 0 is 1 0 0; none, or
+  // one not finite, is refused and the view stays.
+  double grand = 0;
+  for (const double v : x) {
+    if (!std::isfinite(v)) return DEC_MOD::DEC_REFUSER_VALEUR("VUE", "composante", v, "un nombre fini");
+    grand = std::max(grand, std::abs(v));
+  }
+  if (grand == 0) return DEC_MOD::DEC_REFUSER_VALEUR("VUE", "direction", 0, "une composante au moins non nulle");
+  for (double& v : x) v /= grand;
   A::DS1_VECTEUR_VUE = {x[0], x[1], x[2]};
   A::DS1_X2_CALCUL_VECTEURROTATIONDESSIN(M::MDL_TYPE_PB, A::DS1_VECTEUR_VUE[0], A::DS1_VECTEUR_VUE[1],
                                          A::DS1_VECTEUR_VUE[2], A::DS1_AXE_X_DESSIN, A::DS1_AXE_Y_DESSIN);
@@ -324,6 +338,18 @@ int LOC_SOUS_ARTICLES(Ligne& l, const FamilleZoom& f, bool& ok) {
   return une;
 }
 
+// The value of COEF (choix 1) or MAXIMUM (2) after a family of ZOOM: true
+// when it may be applied (COEF 0 leaves the coefficient, said).
+bool LOC_ECHELLE_ADMISE(int choix, double v) {
+  if (choix == 1 && v == 0) {
+    QORERR_MOD::QORERR_SIGNALER(MSG_VALEURS_DESSIN, MSG_COEF_INCHANGE);
+    return true;
+  }
+  return choix == 1   ? A::DS1_X2_VALEUR_ADMISE(v, A::DS1_COEF_MAX, false, "ZOOM", "COEF")
+         : choix == 2 ? A::DS1_X2_VALEUR_ADMISE(v, A::DS1_LONGUEUR_MAX, false, "ZOOM", "MAXIMUM")
+                      : true;
+}
+
 void LOC_ECHELLE(int famille, int choix, double v, VUES::VueV VB, VUES::VueK KB) {
   const std::size_t f = std::size_t(famille);
   if (choix == 1) {
@@ -333,6 +359,20 @@ void LOC_ECHELLE(int famille, int choix, double v, VUES::VueV VB, VUES::VueK KB)
     DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(A::DS1_CFF_RMXDSS[f], A::DS1_CFF_TLEDSS[f], A::DS1_CFF_CFPDSS[f], VB, KB);
   }
   B::DS1_MAJ_COEFF_FORMATDESSIN(famille, VB);
+}
+
+// The numbers of a zoom: the factor, then the point. A factor 0 is a
+// factor 1 (said); a factor below 0, beyond DS1_ZOOM_MAX or a point out of
+// bounds refuse the zoom.
+bool LOC_ZOOM_ADMIS(const std::vector<double>& x) {
+  if (x[0] == 0) {
+    QORERR_MOD::QORERR_SIGNALER(MSG_VALEURS_DESSIN, MSG_ZOOM_UN);
+  } else if (!A::DS1_X2_VALEUR_ADMISE(x[0], A::DS1_ZOOM_MAX, false, "ZOOM", "facteur")) {
+    return false;
+  }
+  for (std::size_t k = 1; k < x.size(); ++k)
+    if (!A::DS1_X2_POINT_ZOOM_ADMIS(x[k], "ZOOM")) return false;
+  return true;
 }
 
 void CMD_ZOOM(Ligne& l) {
@@ -351,7 +391,7 @@ void CMD_ZOOM(Ligne& l) {
       if (A::DS1_CADRAGE_FAIT)
         DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(0, X::DS1_XMIN_DESSIN, X::DS1_XMAX_DESSIN, X::DS1_YMIN_DESSIN,
                                                              X::DS1_YMAX_DESSIN, X::DS1_NB_POINTS_DESSIN, statut);
-    } else {
+    } else if (LOC_ZOOM_ADMIS(x)) {
       A::DS1_ZOOM_FACTEUR = x[0];
       if (x.size() > 1) {
         A::DS1_ZOOM_XC = x[1];
@@ -378,9 +418,8 @@ void CMD_ZOOM(Ligne& l) {
     if (!l.suivant() || !l.nombres(3, x)) return;
     if (!l.fin()) {
       erreur = true;
-    } else {
-      double v = x.empty() ? 1.0 : x[0];
-      if (v <= 0) v = 1;
+    } else if (x.empty() || LOC_ZOOM_ADMIS(x)) {
+      double v = x.empty() || x[0] == 0 ? 1.0 : x[0];
       double rapport = 1;
       if (item == MOT_X) {
         rapport = 1 / v;
@@ -426,6 +465,7 @@ void CMD_ZOOM(Ligne& l) {
         }
         v = l.e.dernier_nombre;
         if (!l.suivant()) return;
+        if (!LOC_ECHELLE_ADMISE(choix, v)) continue;
       }
       for (const int fam : seule != 0 ? std::vector<int>{seule} : f->groupe) LOC_ECHELLE(fam, choix, v, l.VB, l.KB);
     }
@@ -600,7 +640,9 @@ void CMD_SELECTER(Ligne& l) {
     }
     if (!l.fin()) return l.erreur(1070, 2);
     l.terminer();
-    DS1_DEFINITION_OBJETSELECT(courbe ? 4 : 0, int(std::trunc(num)), l.VB, l.KB, l.CAR);
+    std::int32_t n = 0;
+    if (!DEC_MOD::DEC_ENTIER(num, n, "COURBE")) return;
+    DS1_DEFINITION_OBJETSELECT(courbe ? 4 : 0, n, l.VB, l.KB, l.CAR);
     return;
   }
   std::vector<Groupe> groupes;
@@ -760,7 +802,9 @@ void CMD_COULEUR(Ligne& l) {
     }
     if (!l.fin()) return l.erreur(1072);
     l.terminer();
-    B::DS1_MAJ_TABGESTION_DESSINCABLE(std::max(0, int(c)), int(liste.size()), liste.data(), l.KB);
+    std::int32_t couleur = 0;
+    if (!DEC_MOD::DEC_ENTIER(c, couleur, "COULEUR")) return;
+    B::DS1_MAJ_TABGESTION_DESSINCABLE(std::max(0, couleur), int(liste.size()), liste.data(), l.KB);
     LOC_REDESSIN(9, 6, liste, l.CAR, l.VB, l.KB);
     return;
   }
@@ -773,7 +817,9 @@ void CMD_COULEUR(Ligne& l) {
     if (r == std::end(resultats)) return l.erreur(1072);
     if (!l.suivant()) return;
     if (!l.nombre()) return l.erreur(1072);
-    couleurs.push_back({r->second, int(std::trunc(l.e.dernier_nombre))});
+    std::int32_t couleur = 0;
+    if (!DEC_MOD::DEC_ENTIER(l.e.dernier_nombre, couleur, "COULEUR")) return l.sauter();
+    couleurs.push_back({r->second, couleur});
     if (!l.suivant()) return;
   }
   if (couleurs.empty()) return l.erreur(1072);
@@ -788,7 +834,8 @@ void CMD_VALPOINT(Ligne& l) {
   if (commande == MOT_VALPOINT && l.mot(MOT_POINT)) {
     if (!l.suivant()) return;
     if (!l.nombre()) return l.erreur(1065);
-    int point = int(std::trunc(l.e.dernier_nombre));
+    std::int32_t point = 0;
+    if (!DEC_MOD::DEC_ENTIER(l.e.dernier_nombre, point, "VALPOINT POINT")) return l.sauter();
     if (!l.suivant()) return;
     bool negatif = false;
     while (l.mot(MOT_MAXIMUM) || l.mot(MOT_MINIMUM)) {

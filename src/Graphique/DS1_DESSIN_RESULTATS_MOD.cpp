@@ -72,6 +72,8 @@ namespace {
 
 namespace LR = DS1_LECTURE_RESULTATS_MOD;
 namespace A = DS1_X2A_MOD;
+// The warning of a scale coefficient 0 (the coefficient then computed).
+constexpr int MSG_VALEURS_DESSIN = 2281, MSG_COEF_CALCULE = 3;
 namespace B = DS1_X2B_MOD;
 using namespace QOR_MOTS_CLES;
 
@@ -199,8 +201,11 @@ bool LOC_DECODER(Lecture& l, Commande& c) {
     int e = 0;
     QOR_DECODAGELISTEEXTERNE(l.CAR, l.VA, l.KA, nb, e);
     if (e != 0) return false;
-    for (std::int32_t i = 0; i < nb; ++i)
-      c.numeros.push_back(std::int32_t(std::trunc(l.VA.lire(l.e.origine_liste + i))));
+    // A number no integer holds is said (1116) and left out.
+    for (std::int32_t i = 0; i < nb; ++i) {
+      std::int32_t n = 0;
+      if (DEC_MOD::DEC_ENTIER(l.VA.lire(l.e.origine_liste + i), n)) c.numeros.push_back(n);
+    }
     if (DEC_MOD::DEC_NB_MOTS_EN_ATTENTE == 0 && !l.suivant()) return false;
   }
   while (!l.fin()) {
@@ -254,7 +259,15 @@ void DS1_DESSIN_DEFORMEEEFFORTSCONTR(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::
     DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
     return;
   }
-  const int couleur = c.couleur_donnee ? int(c.couleur) : DS1_LEC_FICHPARAM_MOD::DS1_RES_ICOUL[std::size_t(c.genre)];
+  // A colour no integer holds, or a scale out of its range, refuses the
+  // drawing (said); COEF 0 is the coefficient the drawing's size gives.
+  std::int32_t couleur = DS1_LEC_FICHPARAM_MOD::DS1_RES_ICOUL[std::size_t(c.genre)];
+  if (c.couleur_donnee && !DEC_MOD::DEC_ENTIER(c.couleur, couleur, "COULEUR")) return;
+  if (c.echelle == 1 && c.valeur_echelle == 0)
+    QORERR_MOD::QORERR_SIGNALER(MSG_VALEURS_DESSIN, MSG_COEF_CALCULE);
+  else if ((c.echelle == 1 && !A::DS1_X2_VALEUR_ADMISE(c.valeur_echelle, A::DS1_COEF_MAX, false, "dessin", "COEF")) ||
+           (c.echelle == 2 && !A::DS1_X2_VALEUR_ADMISE(c.valeur_echelle, A::DS1_LONGUEUR_MAX, false, "dessin", "MAXIMUM")))
+    return;
   const int nb_minmax = LR::DS1_NB_MINMAX(c.famille);
   const std::size_t classe = std::size_t(DS1_CLASSE_COEFF(code, ndim));
   if (c.echelle == 1) A::DS1_CFF_CFPDSS[classe] = c.valeur_echelle;
@@ -262,6 +275,9 @@ void DS1_DESSIN_DEFORMEEEFFORTSCONTR(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::
 
   int retenu = 0;
   const LR::Contexte ctx = LOC_CONTEXTE(VB, KB);
+  // The cases read: only they go to the record the redraws replay (a case
+  // said absent once is not read, and said, again at every redraw).
+  std::vector<std::int32_t> lus;
   for (const std::int32_t num : c.numeros) {
     const std::int32_t sommet = VAKA_MOD::VAKA_SOMMET(KB);
     LR::Sorties s;
@@ -272,6 +288,7 @@ void DS1_DESSIN_DEFORMEEEFFORTSCONTR(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::
       B::DS1_X2B_RESTAURER_SOMMET(sommet, KB);
       continue;
     }
+    lus.push_back(num);
     DS1_ECRITURE_LIGNELEGENDE(couleur, c.famille, num, code, s.lg_legende, CAR.texte(s.debut_legende, s.lg_legende));
     double vmax = s.VAL_MAX;
     A::DS1_CFF_RMXDSS[classe] = std::max(A::DS1_CFF_RMXDSS[classe], vmax);
@@ -289,7 +306,12 @@ void DS1_DESSIN_DEFORMEEEFFORTSCONTR(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::
   }
 
   // The record the redraw replays: kind, code, family, coefficient, colour,
-  // the numbers.
+  // the numbers; none when cases were asked and none was read.
+  if (lus.empty() && !c.numeros.empty()) {
+    ier = retenu;
+    return;
+  }
+  c.numeros = std::move(lus);
   const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(code == 0 ? B::ENR_DEFORMEE : B::ENR_EFFORTS, 10, VB, KB);
   std::int32_t liste = 0;
   int e = 0;

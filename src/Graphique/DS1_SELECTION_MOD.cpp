@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Decode/DEC_LISTE_MOD.hpp"
+#include "Decode/DEC_MOD.hpp"
 #include "Graphique/DS1_REDESSIN_MOD.hpp"
 #include "Graphique/DS1_X2B_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
@@ -82,8 +83,9 @@ void DS1_SELECTION_DESELECT_BARRESNOEUDS(int signe, int genre, int n, double* li
   if (KB.taille() == 0) return;
   auto interne = [&](void (*recherche)(std::int32_t, std::int32_t&), std::int32_t nb) {
     for (int i = 0; i < n; ++i) {
-      std::int32_t k = 0;
-      recherche(std::int32_t(std::trunc(liste[i])), k);
+      // A number no integer holds is said (1116) and selects nothing.
+      std::int32_t numero = 0, k = 0;
+      if (DEC_MOD::DEC_ENTIER(liste[i], numero)) recherche(numero, k);
       if (k > nb) k = 0;
       liste[i] = double(k);
     }
@@ -147,7 +149,8 @@ void DS1_SELECTION_DESELECT_BARRESNOEUDS(int signe, int genre, int n, double* li
     case 8:
     case 9:
       for (int i = 0; i < n; ++i) {
-        const auto num = std::int32_t(std::trunc(liste[i]));
+        std::int32_t num = 0;
+        if (!DEC_MOD::DEC_ENTIER(liste[i], num, "cable")) continue;
         for (std::int32_t k = 1; k <= B::DS1_GES_NBCABLE; ++k) {
           if (KB(B::DS1_GES_ICABLE + (k - 1) * B::DS1_GES_LGCABLE) != num) continue;
           auto mot = B::MOT_CABLE(KB, k);

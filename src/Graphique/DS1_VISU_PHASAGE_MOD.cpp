@@ -144,8 +144,12 @@ void ECHO_INSTRUCTION(DS1_ENVIRONNEMENT_PHASAGE& env, std::int32_t p, std::int32
 }
 
 // A continuation: each listed phasing in a free row (the table grows when
-// none is free); false (failure) when one is already in the table.
+// none is free); false (failure) when one is already in the table. A listed
+// phasing that is not defined is said and skipped; when none is left the
+// continuing phasing goes on with its next instruction (replaying this one
+// again would say it for ever).
 bool CONTINUER(const Instruction& in) {
+  bool ajoute = false;
   for (double qd : in.liste) {
     const auto q = std::int32_t(qd);
     bool existe = false;
@@ -171,8 +175,9 @@ bool CONTINUER(const Instruction& in) {
     if (libre == TAB_PHASAGES_VISU.size()) TAB_PHASAGES_VISU.emplace_back();
     TAB_PHASAGES_VISU[libre] = {q, RANG_COURANT, 0};
     ++TAB_PHASAGES_VISU[std::size_t(RANG_COURANT - 1)].attente;
+    ajoute = true;
   }
-  NUM_INSTR_COURANTE = 0;
+  if (ajoute) NUM_INSTR_COURANTE = 0;
   return true;
 }
 
@@ -339,25 +344,28 @@ void DS1_PHASAGE_CHOISIR(DS1_ENVIRONNEMENT_PHASAGE& env, std::int32_t n, bool pa
 
 void DS1_PHASAGE_AVANCER(DS1_ENVIRONNEMENT_PHASAGE& env, int mode, double valeur) {
   if (NUM_PHASAGE_VISU == 0) return;
+  // A rank, a state or a count no integer holds is said (1116); nothing moves.
+  std::int32_t entier = 0;
+  if ((mode == PAS_RANG || mode == PAS_ETAT || mode == PAS_N) && !DEC_MOD::DEC_ENTIER(valeur, entier)) return;
   env.MAJ_BARRES(BAR_VIEILLIR, {});
   env.MAJ_CABLES(BAR_VIEILLIR, {});
   env.MAJ_APPUIS(APP_VIEILLIR, {});
   Cibles c;
   switch (mode) {
-    case PAS_RANG: c.rang = std::int32_t(valeur); break;
+    case PAS_RANG: c.rang = entier; break;
     case PAS_DATE: c.date = valeur; break;
     case PAS_ETAT: {
       const auto etats = TABLE_ETATS();
       const auto it = std::find_if(etats.begin(), etats.end(), [&](const auto& e) { return e.first == valeur; });
       if (it == etats.end()) {
-        QORERR_MOD::QORERR_SIGNALER(MSG_CHARGES, std::int32_t(valeur), CHG_ETAT_ABSENT);
+        QORERR_MOD::QORERR_SIGNALER(MSG_CHARGES, entier, CHG_ETAT_ABSENT);
         return;
       }
       c.rang = it->second;
       break;
     }
     case PAS_UN: c.nb_pas = 1; break;
-    case PAS_N: c.nb_pas = std::int32_t(valeur); break;
+    case PAS_N: c.nb_pas = entier; break;
     case PAS_JOURS: c.date = DATE_COURANTE + valeur; break;
     default: break;
   }
@@ -423,7 +431,7 @@ void DS1_VISUALISATIONCHARGE(DS1_ENVIRONNEMENT_PHASAGE& env, int ICOUL, int ICOM
       k = cas;
     } else {
       if (k > nb) break;
-      cas = std::int32_t(liste[k - 1]);
+      if (!DEC_MOD::DEC_ENTIER(liste[k - 1], cas)) continue;  // said (1116); the next number
       bool existe = false;
       CS::CHGPHS_STR_EXISTENCE_NUM_BD(false, cas, existe, ier);
       if (ier != 0) {
@@ -487,9 +495,13 @@ void DS1_VISUALISATION_DEF_PHASAGE(DS1_ENVIRONNEMENT_PHASAGE& env, CAR_MOD::TabC
     if (ier != 0) return;
     const double x1 = DEC_MOD::TVD_X(1);
     switch (cas) {
-      case XXVCP_VCP_MOD::VCP_CAS_CHOISIR:
-        V::DS1_PHASAGE_CHOISIR(env, std::int32_t(x1), DEC_MOD::TVD_ICLE(2) == 1, int(DEC_MOD::TVD_X(2)));
+      case XXVCP_VCP_MOD::VCP_CAS_CHOISIR: {
+        // A number or a colour no integer holds is said (1116): nothing chosen.
+        std::int32_t numero = 0, couleur = 0;
+        if (DEC_MOD::DEC_ENTIER(x1, numero) && DEC_MOD::DEC_ENTIER(DEC_MOD::TVD_X(2), couleur, "couleur"))
+          V::DS1_PHASAGE_CHOISIR(env, numero, DEC_MOD::TVD_ICLE(2) == 1, couleur);
         break;
+      }
       case XXVCP_VCP_MOD::VCP_CAS_AVANCER:
         V::DS1_PHASAGE_AVANCER(env, DEC_MOD::TVD_ICLE(1), x1);
         break;
@@ -498,7 +510,9 @@ void DS1_VISUALISATION_DEF_PHASAGE(DS1_ENVIRONNEMENT_PHASAGE& env, CAR_MOD::TabC
         DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;  // the leave word is the line's own
         return;
       case XXVCP_VCP_MOD::VCP_CAS_CHARGES: {
-        V::ICOUL = int(DEC_MOD::TVD_X(2));
+        std::int32_t couleur = 0;
+        if (!DEC_MOD::DEC_ENTIER(DEC_MOD::TVD_X(2), couleur, "couleur")) return;
+        V::ICOUL = couleur;
         const std::vector<double> liste = MDL_MODELE_MOD::MDL_LISTE_LUE(VA);
         DS1_VISUALISATIONCHARGE(env, V::ICOUL, 1, 0, int(liste.size()), liste.data());
         return;

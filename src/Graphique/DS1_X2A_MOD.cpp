@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "Base/QOR_TYPE_PB.hpp"
+#include "Decode/DEC_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
@@ -230,6 +232,22 @@ void DS1_X2_CALCULTAILLECARACT(int ijeu, int npoints, double& xcar, double& ycar
   ycar = std::max(F::DS3_YCARMX[j] - (F::DS3_YCARMX[j] - F::DS3_YCARMN[j]) * r, 1.0e-6);
 }
 
+bool DS1_X2_VALEUR_ADMISE(double v, double haut, bool zero_admis, std::string_view commande, std::string_view mot) {
+  if (std::isfinite(v) && v <= haut && (v > 0 || (zero_admis && v == 0))) return true;
+  char t[64];
+  std::snprintf(t, sizeof t, "%s %g", zero_admis ? "de 0 a" : "plus de 0, au plus", haut);
+  DEC_MOD::DEC_REFUSER_VALEUR(commande, mot, v, t);
+  return false;
+}
+
+bool DS1_X2_POINT_ZOOM_ADMIS(double v, std::string_view commande) {
+  if (std::isfinite(v) && std::abs(v) <= DS1_POINT_ZOOM_MAX) return true;
+  char t[64];
+  std::snprintf(t, sizeof t, "de %g a %g", -DS1_POINT_ZOOM_MAX, DS1_POINT_ZOOM_MAX);
+  DEC_MOD::DEC_REFUSER_VALEUR(commande, "point", v, t);
+  return false;
+}
+
 }  // namespace DS1_X2A_MOD
 
 namespace {
@@ -301,4 +319,5 @@ void DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(int option, int n, const d
     }
     return;
   }
+
 }

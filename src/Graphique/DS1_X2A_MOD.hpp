@@ -78,6 +78,17 @@ void DS1_X2_FIXERFENETREUSER();
 // of it; a factor 0 is a factor 1 about the middle (xc, yc written back).
 void DS1_X2_CALCULCOORDUSER_ZOOM(double& xc, double& yc, double facteur);
 
+// ---- values of the view commands -----------------------------------------------------
+// The bounds of what the view commands take: a zoom factor and a zoom point
+// (fractions of the window), a scale coefficient, a drawn length (cm).
+inline constexpr double DS1_ZOOM_MAX = 1e4, DS1_POINT_ZOOM_MAX = 1e4, DS1_COEF_MAX = 1e6, DS1_LONGUEUR_MAX = 1000;
+// A value `mot` of command `commande` gives: true when it is finite and in
+// [0, haut] (zero_admis) or ]0, haut]; otherwise message 1145 names the
+// command, the word, the value and the range, and false.
+bool DS1_X2_VALEUR_ADMISE(double v, double haut, bool zero_admis, std::string_view commande, std::string_view mot);
+// A zoom point (a fraction of the window, either sign): finite, |v| <= DS1_POINT_ZOOM_MAX.
+bool DS1_X2_POINT_ZOOM_ADMIS(double v, std::string_view commande);
+
 // ---- result scale coefficients ------------------------------------------------------
 // Per result family 1..21 (index 0 unused): coefficient (0 not fixed),
 // drawn length of the largest value (centimetres), largest value drawn.

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "Decode/DEC_MOD.hpp"
 #include "Graphique/DS1_DESSIN_RESULTATS_MOD.hpp"
 #include "Graphique/DS1_RAPPELS_MOD.hpp"
 #include "Graphique/DS1_SELECTION_MOD.hpp"
@@ -115,8 +116,9 @@ void LOC_MAJ_TABLE(int code, int n, const double* liste, std::int32_t nb, const 
                    Mot mot) {
   if (n > 0) {
     for (int i = 0; i < n; ++i) {
+      // Outside the table (and a value no integer holds) is ignored.
+      if (!(liste[i] >= 1 && liste[i] < double(nb) + 1)) continue;
       const auto k = std::int32_t(std::trunc(liste[i]));
-      if (k < 1 || k > nb) continue;
       LOC_MAJ_MOT(mot(k), code, t, positif);
     }
     return;
@@ -142,6 +144,15 @@ std::int32_t DS1_X2B_AJOUTER_ENREGISTREMENT(int type, std::int32_t nb, VUES::Vue
   VB(h + 3) = 0.0;
   DS1_FMT_FIN = V::VAKA_SOMMET(KB);
   return h;
+}
+
+bool DS1_X2B_FORMAT_DESSINE(VUES::VueV VB) {
+  if (DS1_FMT_DEBUT == 0 || VB.taille() == 0) return false;
+  for (std::int32_t i = DS1_FMT_DEBUT; i != 0; i = std::int32_t(VB(i + 1))) {
+    const int type = int(VB(i));
+    if (type != ENR_SELECTION && type != ENR_NEUTRALISE) return true;
+  }
+  return false;
 }
 
 std::int32_t DS1_X2B_AJOUTER_LISTE(std::int32_t nb, int genre, VUES::VueV VB, VUES::VueK KB) {
@@ -332,7 +343,9 @@ void DS1_MAJ_TABGESTION_DESSINCABLE(int code, int n, const double* liste, VUES::
     return;
   }
   for (int i = 0; i < n; ++i) {
-    const auto num = std::int32_t(std::trunc(liste[i]));
+    // A cable number no integer holds is said (1116) and matches no cable.
+    std::int32_t num = 0;
+    if (!DEC_MOD::DEC_ENTIER(liste[i], num, "cable")) continue;
     for (std::int32_t k = 1; k <= DS1_GES_NBCABLE; ++k) {
       if (KB(DS1_GES_ICABLE + (k - 1) * DS1_GES_LGCABLE) != num) continue;
       LOC_MAJ_MOT(MOT_CABLE(KB, k), code, t, false);

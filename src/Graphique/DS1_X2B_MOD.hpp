@@ -97,6 +97,10 @@ std::int32_t DS1_X2B_AJOUTER_ENREGISTREMENT(int type, std::int32_t nb, VUES::Vue
 // records with a list take it here, so that the format knows its extent.
 std::int32_t DS1_X2B_AJOUTER_LISTE(std::int32_t nb, int genre, VUES::VueV VB, VUES::VueK KB);
 
+// True when the chain holds a record that draws something (a structure,
+// a result, cables, a value, a load, a legend): not the selection steps alone.
+bool DS1_X2B_FORMAT_DESSINE(VUES::VueV VB);
+
 // The coefficient of scale family famille (1..21) into every result record
 // whose curve kind belongs to it.
 void DS1_MAJ_COEFF_FORMATDESSIN(int famille, VUES::VueV VB);

@@ -65,7 +65,8 @@ std::string TEXTE_LU(CAR_MOD::TabCar& CAR) {
   if (DEC_MOD::DEC_LG_CHAINE <= 0) return {};
   return std::string(CAR.texte(DEC_MOD::DEC_POS_CHAINE, DEC_MOD::DEC_LG_CHAINE));
 }
-int ENTIER(double v) { return std::isfinite(v) && std::abs(v) < 2e9 ? int(std::trunc(v)) : 0; }
+// A number read as an integer: one no integer holds is said (1116) and is 0.
+int ENTIER(double v) { return DEC_MOD::DEC_ENTIER_LU(v); }
 
 MenuUtilisateur* TROUVER(int numero) {
   for (auto& m : DMN_MENUS)
@@ -156,8 +157,10 @@ void DS1_DEFINITION_NBMAX_MENU(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK K
   const auto cas = DECODER(PT_NBMENUS, TAB_NBMENUS, 1, 1, CAR, VA, KA, ier);
   if (!cas) return;
   int statut = 0;
+  std::int32_t nbmax = 0;
+  if (*cas == 1 && !DEC_MOD::DEC_ENTIER(DEC_MOD::TVD_X(1), nbmax, "NBMENUS")) return;  // the menus stay
   if (*cas == 1)
-    DS1_INITIALISATION_GESTION_MENU(ENTIER(DEC_MOD::TVD_X(1)), statut);
+    DS1_INITIALISATION_GESTION_MENU(nbmax, statut);
   else
     statut = 2;
   if (statut != 0) QORERR_MOD::QORERR(1110, 1, statut);

@@ -11,6 +11,7 @@
 #include "Gksfen/GKSC_IMPRESSION_MOD.hpp"
 #include "Graphique/DS1_INIT_MOD.hpp"
 #include "Graphique/DS1_REDESSIN_MOD.hpp"
+#include "Graphique/DS1_X2B_MOD.hpp"
 #include "Graphique/DS1_X2C_MOD.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
@@ -24,12 +25,15 @@ namespace P = XXDS7_PIL_MOD;
 using namespace QOR_MOTS_CLES;
 
 constexpr int IMPRIMANTE = 21, IMPRIMANTE_TEXTE = 20, EPS = 30;
+// Messages of the drawing files: a save with the drawing mode closed, a
+// drawing of the frame alone.
+constexpr int MSG_FICHIER_DESSIN = 2280, MSG_MODE_FERME = 2, MSG_CADRE_SEUL = 3;
 
 bool IMPRESSION(int type) { return type == IMPRIMANTE || type == IMPRIMANTE_TEXTE; }
 
-// The frame and the stored picture on the file workstation, which is then
-// closed.
-void DESSINER(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
+// The frame and the stored picture on the file workstation of output row
+// `ligne`, which is then closed with its file.
+void DESSINER(int ligne, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
   const int type = P::DS1_IPLT[1];
   if (IMPRESSION(type) && P::DS1_ICOUL[1] == 2) {
     int nb = 0, couleur = 0, predefinies = 0;
@@ -47,6 +51,7 @@ void DESSINER(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
   BEK_TRNS_MOD::BEK_FERMER_POSTE(P::DS1_PRM_IPOSTE[1]);
   P::DS1_PRM_IPOSTE[1] = 0;
   P::DS1_PRM_ITRN[1] = {};
+  P::DS1_FERMER_FICHIER_TRACEUR(ligne);
 }
 
 }  // namespace
@@ -78,7 +83,11 @@ void DS1_SAUV_DESSINECRAN_SURFICHIER(bool actif, CAR_MOD::TabCar& CAR, VUES::Vue
     DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 1;  // the line's end
   }
   const bool imprimer = mot == MOT_IMPRIMER;
-  if (!imprimer && !actif) return;
+  if (!imprimer && !actif) {
+    // Nothing to save outside the drawing mode: said, not done silently.
+    QORERR_MOD::QORERR_SIGNALER(MSG_FICHIER_DESSIN, MSG_MODE_FERME);
+    return;
+  }
   if (!syntaxe) {
     QORERR_MOD::QORERR_SIGNALER(1073, 1);
     return;
@@ -111,8 +120,11 @@ void DS1_SAUV_DESSINECRAN_SURFICHIER(bool actif, CAR_MOD::TabCar& CAR, VUES::Vue
   // printer, which asks nothing, it means no printer: said.
   if (statut == 1 || statut == 2 || (statut == 3 && IMPRESSION(P::DS1_IPLT[1])))
     QORERR_MOD::QORERR_SIGNALER(1063, 4);
-  else if (statut == 0)
-    DESSINER(CAR, VB, KB);
+  else if (statut == 0) {
+    if (KB.taille() == 0 || !DS1_X2B_MOD::DS1_X2B_FORMAT_DESSINE(VB))
+      QORERR_MOD::QORERR_SIGNALER(MSG_FICHIER_DESSIN, MSG_CADRE_SEUL);
+    DESSINER(ligne, CAR, VB, KB);
+  }
   P::DS1_PRM_IDEV = 1;
   if (actif) {
     BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(P::DS1_PRM_ITRN[0][1]);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "Base/QOR_MOTS_CLES.hpp"
 #include "Base/TEXTE_MOD.hpp"
@@ -52,6 +53,11 @@ constexpr Traceur IPILTR[] = {{6, 3},   {5, 3},   {8, 3},   {7, 3},   {9, 3},   
                               {13, 5},  {14, 5},  {12, 6},  {15, 8},  {16, 8},  {17, 8},  {18, 8},
                               {20, 9},  {21, 9},  {22, 10}, {23, 10}, {24, 10}, {25, 10}, {26, 11},
                               {27, 11}, {28, 11}, {29, 11}, {30, 12}, {31, 12}};
+
+// The output row of the DXF file.
+constexpr int LIGNE_DXF = 6;
+// Messages of the drawing files: a DXF file replaced by a new drawing.
+constexpr int MSG_FICHIER_DESSIN = 2280, MSG_DXF_REMPLACE = 1;
 
 // The single-precision 0.14 widened, as the frame drawing reads it.
 const double XFENET_ECRAN = static_cast<double>(0.14f);
@@ -110,21 +116,27 @@ void LOC_OUVRIR_TRACEUR(int mode, int type, int ligne, int& statut) {
   }
   DR1_XFENET[1] = 0;
   int& marque = DS1_IWD_IWTRA[std::size_t(ligne)];
-  // The print file and the file of types 30 and 31 (one drawing a file,
-  // its connection 0 cannot carry the mark) are always written anew.
-  const bool neuf = marque < 0 || ligne == 1 || ligne == 12;
+  // The print file, the file of types 30 and 31 (one drawing a file, its
+  // connection 0 cannot carry the mark) and the DXF file (one document a
+  // file: readers stop at the first end of file) are always written anew.
+  const bool neuf = marque < 0 || ligne == 1 || ligne == LIGNE_DXF || ligne == 12;
   const int cnx = std::abs(marque);
   if (type != 20 && type != 21) {
     const std::string& nom = DS1_IWD_NOM[std::size_t(ligne)];
     int s = 0;
-    // A file rewritten loses its old drawings whole (no tail of a longer
-    // earlier content stays behind the new one).
-    if (nom.empty())
+    // The file is written under a temporary name and takes its name when
+    // complete (DS1_FERMER_FICHIER_TRACEUR): a cut drawing never stands
+    // under it. A file rewritten loses its old drawings whole.
+    if (nom.empty()) {
       s = 1;
-    else if (neuf)
-      UNITES_MOD::OUVRIR_SEQUENTIEL(cnx, nom, UNITES_MOD::ACCES_ECRITURE_NEUVE, s);
-    else
-      QOR_OUVRIR_FICH_LECTECRIT_FIN(cnx, int(nom.size()), nom, s);
+    } else {
+      std::error_code ec;
+      const bool existe = std::filesystem::symlink_status(nom, ec).type() != std::filesystem::file_type::not_found;
+      UNITES_MOD::OUVRIR_SEQUENTIEL(cnx, nom, neuf ? UNITES_MOD::ACCES_PUBLICATION : UNITES_MOD::ACCES_PUBLICATION_AJOUT,
+                                    s);
+      if (s == 0 && existe && ligne == LIGNE_DXF)
+        QORERR_MOD::QORERR_SIGNALER(MSG_FICHIER_DESSIN, MSG_DXF_REMPLACE, 0, TEXTE_MOD::UTF8_VERS_CP1252(nom));
+    }
     if (s != 0) {
       statut = 2;
       return;
@@ -136,7 +148,8 @@ void LOC_OUVRIR_TRACEUR(int mode, int type, int ligne, int& statut) {
   if (erreur == -110) statut = 3;
   else if (erreur != 0 || DS1_PRM_IPOSTE[1] == 0) statut = 1;
   if (statut != 0) {
-    if (type != 20 && type != 21) UNITES_MOD::FERMER(cnx);
+    // Nothing drawn: the file keeps what it held.
+    if (type != 20 && type != 21) UNITES_MOD::FERMER(cnx, /*supprimer=*/true);
     return;
   }
   // Written from its start once: the next drawings are appended. A failed
@@ -241,8 +254,10 @@ void DS1_DEFINITIONPILOTEGRAPHIQUE(bool actif, CAR_MOD::TabCar& CAR, VUES::VueV 
   } else if (c.cas == 2) {
     DS1_PRM_IPAGE = c.mot == MOT_TRACEUR ? 2 : 1;
   } else if (c.mot == MOT_ECRAN) {
-    // Truncated, not rounded: 5.9 is type 5.
-    const int type = int(c.type);
+    // Truncated, not rounded: 5.9 is type 5; a number no integer holds is
+    // said (1116) and changes nothing.
+    std::int32_t type = 0;
+    if (!DEC_MOD::DEC_ENTIER(c.type, type, "ECRAN")) return;
     const int ancien = DS1_IPLT[0], ancienne = DS1_ICOUL[0];
     DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(2, type, ligne, statut);
     if (statut != 0) {
@@ -256,10 +271,15 @@ void DS1_DEFINITIONPILOTEGRAPHIQUE(bool actif, CAR_MOD::TabCar& CAR, VUES::VueV 
       if (DS1_PRM_IPOSTE[0] != 0) DS1_INIT_ENV_MOD::DS1_DISPOSER_FENETRE(CAR, VB, KB);
     }
   } else {
-    const int type = c.a_type && c.type > 0 ? int(c.type) : DS1_IPLT[1];
+    std::int32_t type = DS1_IPLT[1];
+    if (c.a_type && c.type > 0 && !DEC_MOD::DEC_ENTIER(c.type, type, "TRACEUR")) return;
+    // An invalid type is said once, whether a file is named or not.
     if (c.a_texte) {
       DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(type, nom, statut);
-      if (statut != 0) QORERR_MOD::QORERR_SIGNALER(1098, 2);
+      if (statut != 0) {
+        QORERR_MOD::QORERR_SIGNALER(1098, 2);
+        return;
+      }
     }
     DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(3, type, ligne, statut);
     if (statut != 0) {
@@ -320,6 +340,11 @@ void DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(int type, std::string_view nom, int&
     DS1_IWD_IWTRA[std::size_t(ligne)] = -std::abs(DS1_IWD_IWTRA[std::size_t(ligne)]);
   }
   DS1_IWD_NOM[std::size_t(ligne)] = std::string(nom.substr(0, std::size_t(DS1_IWD_LGMAX)));
+}
+
+bool DS1_FERMER_FICHIER_TRACEUR(int ligne) {
+  if (ligne < 1 || ligne >= NB_LIGNES || DS1_IPLT[1] == 20 || DS1_IPLT[1] == 21) return true;
+  return UNITES_MOD::FERMER(std::abs(DS1_IWD_IWTRA[std::size_t(ligne)]));
 }
 
 void DS1_FERMER_POSTE_ECRAN() {

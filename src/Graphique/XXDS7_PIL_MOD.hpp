@@ -80,5 +80,10 @@ void DS1_DEFINITIONPILOTEGRAPHIQUE(bool actif, CAR_MOD::TabCar& CAR, VUES::VueV 
 
 // Closes the screen workstation (cleared first) if one is open.
 void DS1_FERMER_POSTE_ECRAN();
+// Closes the file of output row `ligne` once its drawing is complete: the
+// file takes its name then (nothing for the printer types). False when its
+// writing failed (the failure is said by the message layer; nothing is put
+// under the name).
+bool DS1_FERMER_FICHIER_TRACEUR(int ligne);
 
 }  // namespace XXDS7_PIL_MOD

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "Edition/QORERR_MOD.hpp"
 #include "autres/QOR_CHN_MOD.hpp"
@@ -134,7 +135,10 @@ void QOR_RESU_VTK_ECRIRE(const TABLEAU_REEL& pos, bool lignes, std::string_view 
   QOR_RESU_VTK_ECRIRE_CHAMPS(unite, nb_cellules, c);
   ecrire("</Piece>");
   QOR_RESU_VTK_ECRIRE_FIN(unite);
-  UNITES_MOD::FERMER(unite);
+  if (!UNITES_MOD::FERMER(unite)) {
+    ier = EIO;
+    return QOR_RESU_VTK_MESSAGE(ERRMSG, "ecriture incomplete, fichier non cree");
+  }
   ier = VTK_OK;
 }
 
@@ -169,8 +173,14 @@ int QOR_RESU_VTK_OUVRIR(std::string_view nom, int& ier, std::span<char> ERRMSG) 
   }
   const std::size_t fin = nom.find_last_not_of(' ');
   const std::string_view chemin = fin == std::string_view::npos ? std::string_view() : nom.substr(0, fin + 1);
+  // A folder that is a link planted under the folder's name is not followed.
+  if (QOR_RESU_VTK_DOSSIER_LIEN(std::filesystem::path(chemin).parent_path())) {
+    ier = ELOOP;
+    QOR_RESU_VTK_MESSAGE(ERRMSG, std::strerror(ier));
+    return 0;
+  }
   int st = 0;
-  UNITES_MOD::OUVRIR_SEQUENTIEL(unite, chemin, UNITES_MOD::ACCES_ECRITURE_NEUVE, st);
+  UNITES_MOD::OUVRIR_SEQUENTIEL(unite, chemin, UNITES_MOD::ACCES_PUBLICATION, st);
   if (st != 0) {
     ier = UNITES_MOD::ERREUR_OUVERTURE() > 0 ? UNITES_MOD::ERREUR_OUVERTURE() : EIO;
     QOR_RESU_VTK_MESSAGE(ERRMSG, std::strerror(ier));
@@ -243,8 +253,17 @@ std::string QOR_RESU_VTK_DOSSIER() {
   return std::string(nom);
 }
 
+bool QOR_RESU_VTK_DOSSIER_LIEN(const std::filesystem::path& dossier) {
+  std::error_code ec;
+  return !dossier.empty() && std::filesystem::is_symlink(dossier, ec);
+}
+
 bool QOR_RESU_VTK_CREER_DOSSIER(const std::string& dossier) {
   int ier = 0;
+  if (QOR_RESU_VTK_DOSSIER_LIEN(dossier)) {
+    QORERR_MOD::QORERR_SIGNALER(MSG_LISTE_FEU, 0, VAR_DOSSIER, dossier + " (lien symbolique non suivi)");
+    return false;
+  }
   ::QOR_MKDIR(dossier, ier);
   if (ier == 0) return true;
   QORERR_MOD::QORERR_SIGNALER(MSG_LISTE_FEU, 0, VAR_DOSSIER, dossier);

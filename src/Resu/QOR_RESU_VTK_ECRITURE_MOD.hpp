@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -74,6 +75,9 @@ int QOR_RESU_VTK_UNITE_LIBRE();
 // Opens `nom` (without its trailing blanks) for writing from empty on the
 // unit QOR_RESU_VTK_UNITE_LIBRE gives: the unit, or 0 with the status (1 and
 // "all file unit opened", or the opening's code and text) in ier and ERRMSG.
+// The file is published: it takes its name only when the unit is closed
+// with every line written (UNITES_MOD::ACCES_PUBLICATION); a folder that is
+// a symbolic link is refused (ELOOP).
 int QOR_RESU_VTK_OUVRIR(std::string_view nom, int& ier, std::span<char> ERRMSG);
 // The first three lines of a PolyData file, and its last three.
 void QOR_RESU_VTK_ECRIRE_DEBUT(int unite);
@@ -101,8 +105,10 @@ void QOR_RESU_VTK_MESSAGE(std::span<char> ERRMSG, std::string_view texte);
 inline constexpr std::string_view DOSSIER_VTK_DEFAUT = "qor_vtk";
 std::string QOR_RESU_VTK_DOSSIER();
 // The folder made (an existing one kept); false, after warning 2157 naming
-// it, when it cannot be made.
+// it, when it cannot be made or is a symbolic link (never followed).
 bool QOR_RESU_VTK_CREER_DOSSIER(const std::string& dossier);
+// True when the folder is a symbolic link.
+bool QOR_RESU_VTK_DOSSIER_LIEN(const std::filesystem::path& dossier);
 // A number on exactly 8 digits, zeros on the left.
 std::string QOR_RESU_VTK_NUMERO8(std::int32_t n);
 

@@ -143,6 +143,36 @@ void QOR_COPIE_FICHIER(std::string_view source, std::string_view cible, int& ier
   ::unlink(tmp.c_str());
 }
 
+int QOR_CREER_FICHIER_PROVISOIRE(const std::string& nom, std::string& provisoire) {
+  provisoire = nom + ".qor-XXXXXX";
+  const int fd = ::mkostemp(provisoire.data(), O_CLOEXEC);
+  if (fd < 0) {
+    provisoire.clear();
+    return -1;
+  }
+  (void)::fchmod(fd, 0644);
+  return fd;
+}
+
+bool QOR_PUBLIER_FICHIER(const std::string& nom, std::string_view contenu) {
+  std::string provisoire;
+  const int fd = QOR_CREER_FICHIER_PROVISOIRE(nom, provisoire);
+  if (fd < 0) return false;
+  bool ok = true;
+  for (std::size_t fait = 0; ok && fait < contenu.size();) {
+    const ssize_t w = ::write(fd, contenu.data() + fait, contenu.size() - fait);
+    ok = w > 0;
+    if (ok) fait += std::size_t(w);
+  }
+  int e = ok ? 0 : (errno != 0 ? errno : EIO);
+  if (::close(fd) != 0 && ok) ok = false, e = errno;
+  if (ok && ::rename(provisoire.c_str(), nom.c_str()) == 0) return true;
+  if (ok) e = errno;
+  ::unlink(provisoire.c_str());
+  errno = e;
+  return false;
+}
+
 void QOR_MKDIR(std::string_view chemin, int& ier) {
   const std::string c = QOR_NOM_FICHIER(chemin);
   std::error_code ec;

@@ -44,6 +44,15 @@ void QOR_OUVRIR_FICH_FINFICHIER(int unite, int lg, std::string_view nom, int& ie
 // Copies source onto cible (an existing target is replaced, only once the copy
 // is complete); runs of zero blocks are left as holes. Status 0 or 1.
 void QOR_COPIE_FICHIER(std::string_view source, std::string_view cible, int& ier);
+// A new file beside `nom` (in its folder), named "<nom>.qor-XXXXXX", created
+// here with O_EXCL (never a link followed), mode 0644: its descriptor, its
+// name in `provisoire`; -1 (errno set) when it cannot be made.
+int QOR_CREER_FICHIER_PROVISOIRE(const std::string& nom, std::string& provisoire);
+// Writes `contenu` as the whole file `nom`: into a file made by
+// QOR_CREER_FICHIER_PROVISOIRE, renamed onto the name once complete (a link
+// under the name is replaced, not followed). False, with errno, when it
+// fails: nothing is then changed under the name and nothing left beside it.
+bool QOR_PUBLIER_FICHIER(const std::string& nom, std::string_view contenu);
 // Creates the directory (and its parents); an existing one is fine. Status 0 or 1.
 void QOR_MKDIR(std::string_view chemin, int& ier);
 // Name with trailing blanks removed and "\" turned into "/".

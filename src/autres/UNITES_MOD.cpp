@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "Base/TEXTE_MOD.hpp"
+#include "autres/QOR_FICHIERS.hpp"
 
 namespace UNITES_MOD {
 namespace {
@@ -35,6 +37,7 @@ constexpr std::size_t UNITES_TAMPON = std::size_t(1) << 16;
 
 struct Fichier {
   std::string nom;
+  std::string temporaire;              // publication: the file written, renamed onto nom
   std::unique_ptr<char[]> tampon;      // the stream's buffer, released after it
   std::unique_ptr<std::fstream> flux;  // sequential unit
   int fd = -1;                         // direct unit
@@ -87,6 +90,42 @@ void UNITES_NORMALISER(std::string& ligne) {
   ligne = TEXTE_MOD::UTF8_VERS_CP1252(ligne);
 }
 
+// Creates the temporary file of a publication beside `chemin` (a new file,
+// O_EXCL: no link followed), holding a copy of the present regular file for
+// an appending unit. The descriptor, or -1 with errno set.
+int UNITES_CREER_TEMPORAIRE(const std::string& chemin, bool ajout, std::string& temporaire) {
+  const int fd = QOR_CREER_FICHIER_PROVISOIRE(chemin, temporaire);
+  if (fd < 0) return -1;
+  struct stat st{};
+  if (ajout && ::lstat(chemin.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    const int src = ::open(chemin.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    bool ok = src >= 0;
+    char bloc[1 << 16];
+    while (ok) {
+      const ssize_t n = ::read(src, bloc, sizeof bloc);
+      if (n <= 0) {
+        ok = n == 0;
+        break;
+      }
+      for (ssize_t fait = 0; ok && fait < n;) {
+        const ssize_t w = ::write(fd, bloc + fait, std::size_t(n - fait));
+        ok = w > 0;
+        fait += w;
+      }
+    }
+    const int e = errno;
+    if (src >= 0) ::close(src);
+    if (!ok) {
+      ::close(fd);
+      ::unlink(temporaire.c_str());
+      temporaire.clear();
+      errno = e != 0 ? e : EIO;
+      return -1;
+    }
+  }
+  return fd;
+}
+
 }  // namespace
 
 std::string NOM_DEFAUT(int unite) { return "fort." + std::to_string(unite); }
@@ -105,7 +144,10 @@ void OUVRIR_SEQUENTIEL(int unite, std::string_view nom, Acces acces, int& ier) {
     case ACCES_LECTURE_ECRITURE: m = ios::in | ios::out; break;
     case ACCES_AJOUT: m = ios::in | ios::out | ios::app; break;
     case ACCES_ECRITURE_NEUVE: m = ios::in | ios::out | ios::trunc; break;
+    case ACCES_PUBLICATION: m = ios::in | ios::out; break;
+    case ACCES_PUBLICATION_AJOUT: m = ios::in | ios::out | ios::app; break;
   }
+  const bool publication = acces == ACCES_PUBLICATION || acces == ACCES_PUBLICATION_AJOUT;
   // in|out does not create a file: create it first, empty, when it is missing.
   if (acces == ACCES_LECTURE_ECRITURE || acces == ACCES_AJOUT) {
     std::error_code ec;
@@ -117,7 +159,19 @@ void OUVRIR_SEQUENTIEL(int unite, std::string_view nom, Acces acces, int& ier) {
   f->tampon = std::make_unique_for_overwrite<char[]>(UNITES_TAMPON);
   f->flux = std::make_unique<std::fstream>();
   f->flux->rdbuf()->pubsetbuf(f->tampon.get(), std::streamsize(UNITES_TAMPON));
-  f->flux->open(chemin, m | ios::binary);
+  if (publication) {
+    // The stream opens the very file created, through its descriptor.
+    const int fd = UNITES_CREER_TEMPORAIRE(chemin, acces == ACCES_PUBLICATION_AJOUT, f->temporaire);
+    if (fd >= 0) {
+      f->flux->open("/proc/self/fd/" + std::to_string(fd), m | ios::binary);
+      const int e = errno;
+      ::close(fd);
+      errno = e;
+      if (!f->flux->is_open()) ::unlink(f->temporaire.c_str());
+    }
+  } else {
+    f->flux->open(chemin, m | ios::binary);
+  }
   if (!f->flux->is_open()) {
     ERREUR_OUVRIR = errno != 0 ? errno : EIO;
     ier = UNITES_ECHEC_OUVERTURE;
@@ -146,20 +200,34 @@ void OUVRIR_DIRECT(int unite, std::string_view nom, std::int64_t lgrec, int& ier
   ier = UNITES_OK;
 }
 
-void FERMER(int unite, bool supprimer) {
+bool FERMER(int unite, bool supprimer) {
   auto it = TABLE.find(unite);
-  if (it == TABLE.end()) return;
-  const std::string nom = it->second->nom;
-  UNITES_VIDER(unite, *it->second);
-  if (it->second->flux) {
-    it->second->flux->close();
-    UNITES_CONTROLER(unite, *it->second);
+  if (it == TABLE.end()) return true;
+  Fichier& f = *it->second;
+  const std::string nom = f.nom;
+  UNITES_VIDER(unite, f);
+  if (f.flux) {
+    errno = 0;
+    f.flux->close();
+    UNITES_CONTROLER(unite, f);
+  }
+  bool complet = !f.echec;
+  if (!f.temporaire.empty()) {
+    // Publication: the complete file takes the name in one step.
+    if (complet && !supprimer && ::rename(f.temporaire.c_str(), nom.c_str()) != 0) {
+      f.echec = true;
+      ECHECS.push_back({unite, nom, errno != 0 ? errno : EIO});
+      complet = false;
+    }
+    if (!complet || supprimer) ::unlink(f.temporaire.c_str());
+    supprimer = false;
   }
   TABLE.erase(it);  // closes the stream or the descriptor
   if (supprimer) {
     std::error_code ec;
     std::filesystem::remove(nom, ec);
   }
+  return complet;
 }
 
 void FERMER_TOUT() {

@@ -49,6 +49,14 @@ enum Acces : int {
   ACCES_LECTURE_ECRITURE = 2,   // read and write, created when missing, at its start
   ACCES_AJOUT = 3,              // read and write, created when missing, at its end
   ACCES_ECRITURE_NEUVE = 4,     // written from empty (an existing file is emptied)
+  // Files written for a reader (drawings, VTK): written under a temporary
+  // name beside the file (created here, never a link followed) and renamed
+  // onto the name when the unit is closed with every line written; a write
+  // that failed, or a closing with deletion, removes the temporary file and
+  // leaves what was under the name as it was. A link planted under the name
+  // is replaced, never followed.
+  ACCES_PUBLICATION = 5,        // written from empty
+  ACCES_PUBLICATION_AJOUT = 6,  // from a copy of the present file (a regular file; none: empty), at its end
 };
 
 // Status values.
@@ -74,7 +82,10 @@ void OUVRIR_SEQUENTIEL(int unite, std::string_view nom, Acces acces, int& ier);
 void OUVRIR_DIRECT(int unite, std::string_view nom, std::int64_t lgrec, int& ier, bool lecture_seule = false,
                    bool nouveau = false);
 // Closes the unit (nothing when it is not open); supprimer deletes its file.
-void FERMER(int unite, bool supprimer = false);
+// A unit opened for publication puts its file under its name here. False
+// when the unit's writing failed (the failure is recorded as below) or its
+// file could not be put under its name.
+bool FERMER(int unite, bool supprimer = false);
 // Closes every unit (the console stays).
 void FERMER_TOUT();
 

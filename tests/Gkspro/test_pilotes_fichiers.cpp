@@ -413,6 +413,38 @@ TEST_F(Fichiers, PostScriptPrologueEtRotation) {
                          "\n/OLD_ENV save def\n1 10 div dup scale\n    0     0  90.0 RT\nOLD_ENV restore\n");
 }
 
+// A description that gives no reference length (real 7 at 0): the driver
+// takes the inch, 720 units (tenths of a point) per 0.0254 m, so the
+// polyline (10, 10) (20, 10) (20, 15) of 0.002 m per WC is, by hand, at
+// 10 x 0.002 x 720 / 0.0254 = 566.9 -> 567 units, then 1134 and 850, as
+// with the shipped description, which names the inch.
+TEST_F(Fichiers, PostScriptSansLongueurDeReferencePrendLePouce) {
+  const std::string r = std::string(QOR_RUNTIME_DIR) + "/ressources/gks/";
+  const fs::path d = DOSSIER();
+  {
+    std::ifstream in(r + "postscript.pil");
+    std::ofstream out(d / "sans_reference.pil");
+    std::string l;
+    while (std::getline(in, l)) {
+      l = std::regex_replace(l, std::regex("^0.0254        7 :"), "0.0           7 :");
+      l = std::regex_replace(l, std::regex("'(postscript.pro|couleurs_ps.pil|polices_ps.pil)'"), "'" + r + "$1'");
+      out << l << "\n";
+    }
+  }
+  ASSERT_NE(LIRE(d / "sans_reference.pil").find("\n0.0           7 :"), std::string::npos);
+  ROUVRIR_GKS(PARAM_ESSAI("param_sans_reference.gks", {{PS, (d / "sans_reference.pil").string()}}, "",
+                          d.string() + "/"));
+  const fs::path p = d / "sans_reference.ps";
+  ouvrir_fichier(4, PS, p);
+  transformation_1();
+  polyligne({10, 20, 20}, {10, 10, 15});
+  fermer_fichier(4);
+  EXPECT_TRUE(ERREURS().empty());
+  const std::string ps = LIRE(p);
+  EXPECT_NE(ps.find("-567 0\n0 -283\n1134 850\n  2 PS\n"), std::string::npos) << ps;
+  EXPECT_NE(ps.find("\n0 0 5669 4252 CL\n"), std::string::npos) << ps;
+}
+
 TEST(PostScriptTextes, PiecesEchappees) {
   using GKSPSC_MOD::GKSX_PSC_F_PIECES_TEXTE;
   EXPECT_EQ(GKSX_PSC_F_PIECES_TEXTE("A(b)"), std::vector<std::string>{"A\\(b\\)\\"});
@@ -1113,8 +1145,8 @@ TEST(TektronixAdresses, Codage) {
 
 // Pixels of 0.05 mm (4096 over 0.2048 m): WC 10, 15, 20 at pixels 400, 600,
 // 800. A line one pixel wide (0.05 mm): one move to the first point and two
-// vectors; nothing reaches the connection.
-TEST_F(Fichiers, TektronixFlotSansSortie) {
+// vectors; the whole stream reaches the connection at the close.
+TEST_F(Fichiers, TektronixFlotEcritALaFermeture) {
   const fs::path p = DOSSIER() / "essai.tek";
   ouvrir_fichier(4, TEKTRONIX, p);
   transformation_1();
@@ -1129,8 +1161,9 @@ TEST_F(Fichiers, TektronixFlotSansSortie) {
       "\x1d\x23\x64\x23\x44"
       "\x23\x64\x26\x48"
       "\x24\x76\x26\x48";
-  EXPECT_EQ(GKSTEK_MOD::GKSX_TEK_G.OCTETS, ouverture + trace + "\x1b\x0c" + std::string(2, '\0') + "\x1b[?38l");
-  EXPECT_EQ(LIRE(p), "");
+  const std::string flot = ouverture + trace + "\x1b\x0c" + std::string(2, '\0') + "\x1b[?38l";
+  EXPECT_EQ(GKSTEK_MOD::GKSX_TEK_G.OCTETS, flot);
+  EXPECT_EQ(LIRE(p), flot + "\n");
 }
 
 }  // namespace kyocera

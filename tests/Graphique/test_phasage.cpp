@@ -338,6 +338,30 @@ TEST_F(Phasage, LEchoCadreLeTitreADroiteSurVingtDeuxCaracteres) {
   EXPECT_EQ(it->substr(0, 24), ".." + std::string(7, ' ') + "ACTIVER BARRE 2") << *it;
 }
 
+// A phasing continued from one that was never defined: the replay says so
+// once and goes on with the phasing's own instructions (it used to replay
+// the continuation for ever, the message each time).
+TEST_F(Phasage, UneSuiteDUnPhasageNonDefiniEstDiteUneFois) {
+  const std::string d =
+      executer("PHASAGE 5\nSUITE PHASAGE 9\nACTIVER BARRE 2\nET ACTIVER APPUI 3\nDATE 20\nFIN PHASAGE\n");
+  format();
+  for (const int mode : {V::PAS_FIN, V::PAS_UN}) {
+    ::testing::internal::CaptureStdout();
+    V::DS1_PHASAGE_CHOISIR(env, 5, false, 13);
+    avancer(mode);
+    if (mode == V::PAS_UN) avancer(V::PAS_FIN);
+    const std::string m = ::testing::internal::GetCapturedStdout();
+    std::size_t n = 0;
+    for (std::size_t p = m.find("phasage :         9 non defini"); p != std::string::npos;
+         p = m.find("phasage :         9 non defini", p + 1))
+      ++n;
+    EXPECT_EQ(n, 1u) << mode << "\n" << d << m;
+    EXPECT_EQ(env.barres[2], 3) << mode << ": the phasing's own activation replayed";
+    EXPECT_EQ(V::FIN_PHASAGE_VISU, 10) << mode;
+    V::DS1_PHASAGE_QUITTER(env);
+  }
+}
+
 TEST_F(Phasage, AffichageDesCasDeCharge) {
   definir("CHARG 3 'poids'\nNOEUD 2 FY -10\nBARRE 1 UNIFORME FY -5\n");
   {  // case 4: no instruction but its end

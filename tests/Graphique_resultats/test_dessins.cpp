@@ -266,6 +266,12 @@ TEST_F(Dessins, DeformedShapeNodesOffsetByTheirDisplacementsTimesTheCoefficient)
 
 namespace {
 
+std::size_t COMPTER_TEXTE(const std::string& s, const std::string& motif) {
+  std::size_t n = 0;
+  for (std::size_t p = s.find(motif); p != std::string::npos; p = s.find(motif, p + 1)) ++n;
+  return n;
+}
+
 // The command through the model fixture's reader: its five words.
 class CommandeEnDessin : public Dessins {
  protected:
@@ -301,7 +307,8 @@ class CommandeEnDessin : public Dessins {
 // EFFORT MZ CHARG 1: the diagram drawn at the coefficient of the moments'
 // class (its largest ordinate coefficient x 125 kN.m), one record of kind 4
 // with code 3, family 1, that coefficient, the default colour and case 1; a
-// case not stored in the list is said (1076) and passed over; a given
+// case not stored in the list is said (1076) and passed over, left out of
+// the record (the redraws would say it again each time); a given
 // coefficient serves the command and stays for the class.
 TEST_F(CommandeEnDessin, MomentDiagramCommandAndItsRecord) {
   if (essai_vues::programme("gs").empty()) GTEST_SKIP() << "ghostscript absent";
@@ -313,7 +320,20 @@ TEST_F(CommandeEnDessin, MomentDiagramCommandAndItsRecord) {
   EXPECT_EQ(e[0].type, DS1_X2B_MOD::ENR_EFFORTS);
   EXPECT_EQ(e[0].code, 3);
   EXPECT_EQ(e[0].famille, 1);
-  EXPECT_EQ(e[0].numeros, (std::vector<int>{1, 7}));
+  EXPECT_EQ(e[0].numeros, (std::vector<int>{1}));
+  EXPECT_EQ(COMPTER_TEXTE(sortie, "verifier les donnees demandees"), 1u) << sortie;
+  sortie = executer("EFFORT MZ CHARG 7\n");
+  EXPECT_EQ(COMPTER_TEXTE(sortie, "verifier les donnees demandees"), 1u) << sortie;
+  EXPECT_EQ(enregistrements().size(), 1u) << "no record of a case that was not read";
+  {  // the redraw reads the cases read, and says nothing
+    DS1_DESSIN_RESULTATS_MOD::DS1_INSTALLER_DESSIN_RESULTATS();
+    ::testing::internal::CaptureStdout();
+    int type = 0, nb = 0;
+    double x = 0;
+    DS1_DESSINDONNEESDEJAPROJETEES(0, nullptr, type, &x, nb, WB(), KB(), CAR_MOD::CAR);
+    const std::string r = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(COMPTER_TEXTE(r, "verifier les donnees demandees"), 0u) << r;
+  }
   EXPECT_EQ(e[0].couleur, DS1_LEC_FICHPARAM_MOD::DS1_RES_ICOUL[2]);
   const double coef = e[0].coef;
   EXPECT_EQ(coef, DS1_X2A_MOD::DS1_CFF_CFPDSS[5]);

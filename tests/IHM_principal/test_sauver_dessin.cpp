@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -76,6 +77,21 @@ class Sauver : public ::testing::Test {
     for (const auto& e : fs::directory_iterator(rep)) n += e.path().extension() == ".png";
     return n;
   }
+  // The DXF file read by ezdxf: its audit's error count and the entities of
+  // its model space; false when ezdxf is absent (a reading that fails is a
+  // test failure).
+  bool audit_dxf(const fs::path& f, int& erreurs, int& entites) {
+    if (std::system("/usr/bin/python3 -c 'import ezdxf' > /dev/null 2>&1") != 0) return false;
+    const std::string c = "/usr/bin/python3 -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); "
+                          "print(len(d.audit().errors), len(d.modelspace()))\" '" +
+                          f.string() + "' > '" + (dir_ / "dxf.txt").string() + "' 2>&1";
+    EXPECT_EQ(std::system(c.c_str()), 0) << LIRE(dir_ / "dxf.txt");
+    std::smatch m;
+    const std::string r = LIRE(dir_ / "dxf.txt");
+    EXPECT_TRUE(std::regex_search(r, m, std::regex(R"((\d+) (\d+))"))) << r;
+    if (m.size() == 3 && m[1].matched) erreurs = std::stoi(m[1]), entites = std::stoi(m[2]);
+    return true;
+  }
   fs::path dir_;
   std::string ecran_, chemin_;
 };
@@ -121,16 +137,10 @@ TEST_F(Sauver, ChaqueLangageSeRelitParSonLecteur) {
       code);
   EXPECT_EQ(code, 0) << s;
   EXPECT_EQ(COMPTER(s, "erreur"), 0u) << s;
-  if (std::system("/usr/bin/python3 -c 'import ezdxf' > /dev/null 2>&1") == 0) {
-    const std::string c = "/usr/bin/python3 -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); a=d.audit(); "
-                          "print(len(a.errors), len(d.modelspace()))\" '" +
-                          (dir_ / "a.dxf").string() + "' > '" + (dir_ / "dxf.txt").string() + "' 2>&1";
-    EXPECT_EQ(std::system(c.c_str()), 0) << LIRE(dir_ / "dxf.txt");
-    std::smatch m;
-    const std::string r = LIRE(dir_ / "dxf.txt");
-    ASSERT_TRUE(std::regex_search(r, m, std::regex(R"((\d+) (\d+))"))) << r;
-    EXPECT_EQ(m[1], "0") << r;
-    EXPECT_GT(std::stoi(m[2]), 4) << r;  // the frame's lines at least
+  int erreurs = -1, entites = -1;
+  if (audit_dxf(dir_ / "a.dxf", erreurs, entites)) {
+    EXPECT_EQ(erreurs, 0);
+    EXPECT_GT(entites, 4);  // the frame's lines at least
   }
   if (!qor_test_x11::PROGRAMME("hp2xx").empty()) {
     const std::string c = "cd '" + dir_.string() + "' && hp2xx -q -m png -f hpgl.png a.hpgl > hp2xx.txt 2>&1";
@@ -197,6 +207,243 @@ TEST_F(Sauver, ChaqueEchecEstDit) {
   int code = -3;
   const std::string s = passer("IMPRIMER\n", code);
   EXPECT_EQ(COMPTER(s, "pas de spouleur"), 1u) << s;
+}
+
+// Every plotter type writes its drawing to the file named: the portal's
+// three bars and the frame, in a file of the type's own language; the
+// Tektronix types (10, 11) their terminal stream, whole, from the switch to
+// the graphics mode to the switch back.
+TEST_F(Sauver, ChaqueTraceurEcritSonDessin) {
+  struct Cas {
+    int type;
+    const char* debut;  // the file's first bytes
+  };
+  const Cas cas[] = {{5, "IN;"},  {6, "IN;"},   {7, "IN;"},   {8, "IN;"},   {9, "IN;"},   {10, "\x1b[?38h"},
+                     {11, "\x1b[?38h"},         {12, "0\nSECTION"},       {13, ""},     {14, ""},
+                     {15, "%!PS"}, {18, "%!PS"}, {22, ""},     {25, ""},     {26, ""},     {29, ""},
+                     {30, "%!PS-Adobe-3.0 EPSF"}, {31, "%!PS-Adobe-3.0 EPSF"}};
+  std::string donnees = "DESSIN\nGEOMETRIE\n";
+  for (const Cas& c : cas)
+    donnees += "TRACEUR " + std::to_string(c.type) + " 't" + std::to_string(c.type) + ".out'\nSAUVER\n";
+  int code = -3;
+  const std::string s = passer(donnees, code);
+  EXPECT_EQ(code, 0) << s;
+  EXPECT_EQ(COMPTER(s, "erreur"), 0u) << s;
+  EXPECT_EQ(COMPTER(s, "attention"), 0u) << s;
+  for (const Cas& c : cas) {
+    const std::string f = LIRE(dir_ / ("t" + std::to_string(c.type) + ".out"));
+    EXPECT_GT(f.size(), 200u) << c.type;
+    EXPECT_EQ(f.compare(0, std::strlen(c.debut), c.debut), 0) << c.type << ": " << f.substr(0, 40);
+  }
+  // The terminal stream: a move (GS) for each polyline of the frame and of
+  // the three bars, and the switch back at its end.
+  for (const int t : {10, 11}) {
+    const std::string f = LIRE(dir_ / ("t" + std::to_string(t) + ".out"));
+    EXPECT_GE(COMPTER(f, "\x1d"), 5u) << t;
+    EXPECT_EQ(f.substr(f.size() - 9), std::string(2, '\0') + "\x1b[?38l\n") << t;
+  }
+}
+
+// A DXF file holds one drawing: a save to a file there already replaces it,
+// which is said; the file is one document that ezdxf reads whole (a single
+// end of file), the structure's bars in it.
+TEST_F(Sauver, UnFichierDxfTientUnSeulDessin) {
+  int code = -3;
+  const std::string s = passer("TRACEUR 12 'a.dxf'\nDESSIN\nSAUVER\nGEOMETRIE\nSAUVER\nSAUVER\n", code);
+  EXPECT_EQ(code, 0) << s;
+  EXPECT_EQ(COMPTER(s, "attention : dessin DXF : le fichier a.dxf est remplace par le nouveau dessin"), 2u) << s;
+  const std::string f = LIRE(dir_ / "a.dxf");
+  EXPECT_EQ(COMPTER(f, "\nEOF\n"), 1u);
+  EXPECT_EQ(COMPTER(f, "\nHEADER\n"), 1u);
+  int erreurs = -1, entites = -1;
+  if (!audit_dxf(dir_ / "a.dxf", erreurs, entites)) GTEST_SKIP() << "ezdxf absent";
+  EXPECT_EQ(erreurs, 0);
+  EXPECT_GT(entites, 7);  // the frame's lines and the bars
+}
+
+// Saves that did nothing, or less than one would think, say it once; a
+// refused plotter type and a result absent from the base are said once.
+TEST_F(Sauver, LesSauvegardesSansEffetSontDitesUneFois) {
+  struct Cas {
+    const char* quoi;
+    const char* donnees;
+    const char* dit;
+    std::size_t fois;
+  };
+  const Cas cas[] = {
+      {"mode dessin ferme", "TRACEUR 15 'a.ps'\nSAUVER\n",
+       "attention : dessin non sauve : le mode dessin n'est pas ouvert (DESSIN)", 1},
+      {"cadre seul", "TRACEUR 15 'a.ps'\nDESSIN\nSAUVER\n", "attention : aucun dessin : seul le cadre est sauve", 1},
+      {"un dessin", "TRACEUR 15 'a.ps'\nDESSIN\nGEOMETRIE\nSAUVER\n", "aucun dessin", 0},
+      {"type refuse", "TRACEUR 19 'x.ps'\n", "erreur : pilote graphique traceur non valide", 1},
+      {"resultat absent", "DESSIN\nGEOMETRIE\nEFFORT MZ CHARG 9\nNUMEROTER\nLEGENDE\n",
+       "erreur : graphique, verifier les donnees demandees", 1},
+  };
+  for (const Cas& c : cas) {
+    int code = -3;
+    const std::string s = passer(c.donnees, code);
+    EXPECT_EQ(COMPTER(s, c.dit), c.fois) << c.quoi << "\n" << s;
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "x.ps"));
+}
+
+// Links planted in the run folder under the names of the drawing files are
+// replaced by the files, never followed: their targets keep their content,
+// and no temporary file stays behind.
+TEST_F(Sauver, LesLiensPlantesNeSontPasSuivis) {
+  std::ofstream(dir_ / "cible") << "a garder\n";
+  fs::create_symlink(dir_ / "cible", dir_ / "c.ps");
+  fs::create_symlink(dir_ / "cible", dir_ / "c.dxf");
+  fs::create_symlink(dir_ / "absente", dir_ / "c.eps");
+  int code = -3;
+  const std::string s =
+      passer("TRACEUR 15 'c.ps'\nDESSIN\nGEOMETRIE\nSAUVER\nSAUVER\nTRACEUR 12 'c.dxf'\nSAUVER\n"
+             "TRACEUR 30 'c.eps'\nSAUVER\n",
+             code);
+  EXPECT_EQ(code, 0) << s;
+  EXPECT_EQ(LIRE(dir_ / "cible"), "a garder\n");
+  EXPECT_FALSE(fs::exists(dir_ / "absente"));
+  for (const char* f : {"c.ps", "c.dxf", "c.eps"}) {
+    EXPECT_FALSE(fs::is_symlink(dir_ / f)) << f;
+    EXPECT_GT(fs::file_size(dir_ / f), 200u) << f;
+  }
+  EXPECT_EQ(COMPTER(LIRE(dir_ / "c.ps"), "showpage"), 2u) << "two drawings appended, no old content";
+  for (const auto& e : fs::directory_iterator(dir_))
+    EXPECT_EQ(e.path().filename().string().find(".qor-"), std::string::npos) << e.path();
+}
+
+// The plotter, its file and the printer's queue last for the session: a
+// project saved, closed and opened again keeps them.
+TEST_F(Sauver, LeTraceurVautPourLaSession) {
+  int code = -3;
+  const std::string s =
+      passer("TRACEUR 15 'a.ps'\nENREGISTRER 'p'\nFERMER\nPROJET 'p'\nDESSIN\nGEOMETRIE\nSAUVER\n", code);
+  EXPECT_EQ(code, 0) << s;
+  EXPECT_EQ(COMPTER(s, "erreur"), 0u) << s;
+  EXPECT_EQ(COMPTER(LIRE(dir_ / "a.ps"), "showpage"), 1u) << s;
+}
+
+// A run killed while it saves drawing after drawing never leaves a cut
+// file under a drawing's name: every encapsulated PostScript file there
+// ends with its trailer (whatever else stays is under a temporary name).
+TEST_F(Sauver, UnArretBrutalNeLaissePasDeDessinCoupe) {
+  int total = 0;
+  for (const int ms : {30, 120, 400}) {
+    const fs::path rep = dir_ / ("arret" + std::to_string(ms));
+    fs::create_directories(rep);
+    essai_qor::SessionQor q(rep, rep / "sortie.txt");
+    ASSERT_TRUE(q.lancee());
+    q.ecrire(std::string(PORTIQUE) + "TRACEUR 30 'x.eps'\nDESSIN\nGEOMETRIE\nNUMEROTER\nECHO pret\n");
+    ASSERT_TRUE(q.attendre(" pret\n")) << LIRE(rep / "sortie.txt");
+    std::string sauvegardes;
+    for (int k = 0; k < 400; ++k) sauvegardes += "SAUVER 'e" + std::to_string(k) + ".eps'\n";
+    q.ecrire(sauvegardes);
+    ::usleep(useconds_t(ms) * 1000);
+    ::kill(q.pid(), SIGKILL);
+    q.fin(30);
+    int complets = 0;
+    for (const auto& e : fs::directory_iterator(rep)) {
+      const std::string nom = e.path().filename().string();
+      if (e.path().extension() != ".eps") continue;
+      const std::string f = LIRE(e.path());
+      ASSERT_GE(f.size(), 6u) << nom;
+      EXPECT_EQ(f.substr(f.size() - 6), "%%EOF\n") << ms << " ms: " << nom << " cut";
+      ++complets;
+    }
+    EXPECT_LT(complets, 400) << "killed before the end";
+    total += complets;
+  }
+  EXPECT_GT(total, 0) << "killed while saving, not before";
+}
+
+// A view direction has no size: a space frame seen along (1E308, 1E308,
+// 1E308), (1E-300, 0, 0) or (2E-300, -1E-300, 0.5E-300) is drawn, byte for
+// byte, as along (1, 1, 1), (1, 0, 0) or (2, -1, 0.5); those three differ.
+TEST_F(Sauver, UneDirectionDeVueNAPasDeTaille) {
+  const std::string espace =
+      "STRUCTURE 4 3 2\nOPTIONS ESPACE\nNBPTE 20\nNOEUD\n1 0. 0. 0.\n2 10. 0. 0.\n3 10. 5. 0.\n4 10. 5. 6.\n"
+      "BARRE\n1 1 2\n2 2 3\n3 3 4\nCARAC\nTOUT SX 0.24 IX 0.01 IY 0.0072 IZ 0.0072\n"
+      "APPUI\n1 NOEUD 1 DX DY DZ RX RY RZ\nTRACEUR 15 'x.ps'\nDESSIN\nGEOMETRIE\n";
+  const std::pair<const char*, const char*> vues[] = {{"1 1 1", "1E308 1E308 1E308"},
+                                                      {"1 0 0", "1E-300 0 0"},
+                                                      {"2 -1 0.5", "2E-300 -1E-300 0.5E-300"}};
+  std::string donnees = espace;
+  for (std::size_t k = 0; k < std::size(vues); ++k)
+    donnees += std::string("VUE ") + vues[k].first + "\nSAUVER 'a" + std::to_string(k) + ".ps'\nVUE " +
+               vues[k].second + "\nSAUVER 'b" + std::to_string(k) + ".ps'\n";
+  std::ofstream(dir_ / "v.qor") << donnees << "FINIR\n";
+  const int code = essai_qor::LANCER_QOR(dir_, {"v.qor"}, {}, dir_ / "sortie.txt", 120);
+  const std::string s = LIRE(dir_ / "sortie.txt");
+  EXPECT_EQ(code, 0) << s;
+  EXPECT_EQ(COMPTER(s, "erreur"), 0u) << s;
+  for (std::size_t k = 0; k < std::size(vues); ++k) {
+    const std::string a = LIRE(dir_ / ("a" + std::to_string(k) + ".ps"));
+    ASSERT_GT(a.size(), 1000u) << k;
+    EXPECT_TRUE(a == LIRE(dir_ / ("b" + std::to_string(k) + ".ps"))) << vues[k].second;
+    if (k > 0) {
+      EXPECT_FALSE(a == LIRE(dir_ / "a0.ps")) << vues[k].first;
+    }
+  }
+}
+
+// The drawing values out of their ranges, one line each in one run: each
+// line gives its own message, once, and the drawing mode goes on.
+TEST_F(Sauver, LesValeursHorsLimitesSontDitesEtRefusees) {
+  struct Cas {
+    const char* ligne;
+    const char* dit;
+  };
+  const Cas cas[] = {
+      {"ZOOM 0", "attention : ZOOM : facteur 0 pris comme 1"},
+      {"ZOOM -2", "erreur : valeur refusee : ZOOM, facteur -2 (plus de 0, au plus 10000)"},
+      {"ZOOM 1E308", "erreur : valeur refusee : ZOOM, facteur 1e+308"},
+      {"ZOOM 2 1E308 0.5", "erreur : valeur refusee : ZOOM, point 1e+308 (de -10000 a 10000)"},
+      {"ZOOM Y -1", "erreur : valeur refusee : ZOOM, facteur -1"},
+      {"ZOOM EFFORT COEF 0", "attention : ZOOM : COEF 0, coefficient d'echelle inchange"},
+      {"ZOOM EFFORT COEF -1", "erreur : valeur refusee : ZOOM, COEF -1 (plus de 0, au plus 1e+06)"},
+      {"ZOOM DEPLA MAXIMUM 0", "erreur : valeur refusee : ZOOM, MAXIMUM 0 (plus de 0, au plus 1000)"},
+      {"ZOOM DEPLA MAXIMUM 1E308", "erreur : valeur refusee : ZOOM, MAXIMUM 1e+308"},
+      {"EFFORT MZ CHARG 1 COEF -3", "erreur : valeur refusee : dessin, COEF -3"},
+      {"EFFORT MZ CHARG 1 MAXIMUM 1E308", "erreur : valeur refusee : dessin, MAXIMUM 1e+308"},
+      {"EFFORT MZ CHARG 1 COEF 0", "attention : COEF 0 : coefficient d'echelle calcule d'apres la taille du dessin"},
+      {"EFFORT MZ CHARG 2147483648", "erreur : nombre entier hors limites : 2147483648"},
+      {"EFFORT MZ CHARG 1 COULEUR 1E308", "erreur : nombre entier hors limites : COULEUR 1e+308"},
+      {"COULEUR EFFORT -1E308", "erreur : nombre entier hors limites : COULEUR -1e+308"},
+      {"COULEUR CABLE 1 2147483648", "erreur : nombre entier hors limites : COULEUR 2147483648"},
+      {"NUMEROTER BARRE 1E308", "erreur : nombre entier hors limites : 1e+308"},
+      {"NUMEROTER CABLE 1E308", "erreur : nombre entier hors limites : cable 1e+308"},
+      {"SELECTER NOEUD 1E308", "erreur : nombre entier hors limites : 1e+308"},
+      {"VISU PHASAGE 1E308", "erreur : nombre entier hors limites : 1e+308"},
+      {"VISU CHARG 1 1E308", "erreur : nombre entier hors limites : couleur 1e+308"},
+      {"VALPOINT POINT 1E308", "erreur : nombre entier hors limites : VALPOINT POINT 1e+308"},
+      {"ECRAN 1E308", "erreur : nombre entier hors limites : ECRAN 1e+308"},
+      {"TRACEUR 2147483648", "erreur : nombre entier hors limites : TRACEUR 2147483648"},
+      {"NBMENUS 2147483648", "erreur : nombre entier hors limites : NBMENUS 2147483648"},
+      {"VUE 0 0 0", "erreur : valeur refusee : VUE, direction 0 (une composante au moins non nulle)"},
+  };
+  std::string donnees = "DESSIN\nGEOMETRIE\n";
+  for (std::size_t k = 0; k < std::size(cas); ++k)
+    donnees += std::string(cas[k].ligne) + "\nECHO repere" + std::to_string(k) + "\n";
+  int code = -3;
+  const std::string s = passer(donnees + "ECHO fin\n", code);
+  EXPECT_EQ(code, 1) << s;
+  std::size_t debut = s.find(" repere0\n");
+  ASSERT_NE(debut, std::string::npos) << s;
+  debut = 0;
+  for (std::size_t k = 0; k < std::size(cas); ++k) {
+    const std::size_t fin = s.find(" repere" + std::to_string(k) + "\n", debut);
+    ASSERT_NE(fin, std::string::npos) << cas[k].ligne << "\n" << s;
+    const std::string morceau = s.substr(debut, fin - debut);
+    EXPECT_EQ(COMPTER(morceau, cas[k].dit), 1u) << cas[k].ligne << "\n" << morceau;
+    // Nothing else, but the portal's results absent from the base (no run).
+    EXPECT_EQ(COMPTER(morceau, "erreur") + COMPTER(morceau, "attention") -
+                  COMPTER(morceau, "erreur : graphique, verifier les donnees demandees"),
+              1u)
+        << cas[k].ligne << "\n"
+        << morceau;
+    debut = fin + 1;
+  }
+  EXPECT_EQ(COMPTER(s, " fin\n"), 1u) << s;
 }
 
 }  // namespace

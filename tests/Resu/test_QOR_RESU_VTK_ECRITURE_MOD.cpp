@@ -8,10 +8,12 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 
+#include "../autres/DISQUE_LIMITE.hpp"
 #include "LIRE_VTK.hpp"
 #include "Resu/QOR_RESU_VTK_ECRITURE_MOD.hpp"
 #include "autres/QOR_CHN_MOD.hpp"
@@ -223,6 +225,44 @@ TEST_F(VtkEcriture, UnitSearchAndOpeningFailure) {
   EXPECT_GT(ier, VTK_ARGUMENT);
   EXPECT_NE(texte(message), "");
   EXPECT_EQ(QOR_RESU_VTK_UNITE_LIBRE(), 42);
+}
+
+// A VTK file takes its name only when written whole: a link planted under
+// the name is replaced (its target kept), a folder that is a link is not
+// written through (said by the folder's warning too), a write that fails
+// (the file-size limit, as a full disk) leaves neither the file nor a
+// temporary one and is said in the status.
+TEST_F(VtkEcriture, FilesAppearWholeAndNeverThroughALink) {
+  const std::vector<double> pos{1, 2, 3};
+  std::ofstream(d / "cible") << "a garder\n";
+  fs::create_symlink(d / "cible", d / "p.vtp");
+  QOR_RESU_VTK_ECRIREPOINT({pos, 3, 1}, (d / "p.vtp").string(), ier, message);
+  EXPECT_EQ(ier, VTK_OK);
+  EXPECT_FALSE(fs::is_symlink(d / "p.vtp"));
+  EXPECT_EQ(lignes(d / "p.vtp").back(), "</VTKFile>");
+  EXPECT_EQ(lignes(d / "cible"), std::vector<std::string>{"a garder"});
+
+  fs::create_directories(d / "ailleurs");
+  fs::create_directory_symlink(d / "ailleurs", d / "pont");
+  ::testing::internal::CaptureStdout();
+  EXPECT_FALSE(QOR_RESU_VTK_CREER_DOSSIER("pont"));
+  const std::string sortie = ::testing::internal::GetCapturedStdout();
+  EXPECT_NE(sortie.find("attention : dossier des fichiers VTK non cree : pont (lien symbolique non suivi)"),
+            std::string::npos)
+      << sortie;
+  QOR_RESU_VTK_ECRIREPOINT({pos, 3, 1}, "pont/p.vtp", ier, message);
+  EXPECT_EQ(ier, ELOOP);
+  EXPECT_TRUE(fs::is_empty(d / "ailleurs"));
+
+  std::vector<double> beaucoup(3 * 20000, 1.5);
+  EXPECT_TRUE(essai_disque::DISQUE_LIMITE(1 << 16, [&] {
+    int st = 0;
+    std::array<char, 1024> m{};
+    QOR_RESU_VTK_ECRIREPOINT({beaucoup, 3, 20000}, (d / "grand.vtp").string(), st, m);
+    return st != VTK_OK && texte(m) == "ecriture incomplete, fichier non cree";
+  }));
+  for (const auto& e : fs::directory_iterator(d))
+    EXPECT_EQ(e.path().filename().string().rfind("grand.vtp", 0), std::string::npos) << e.path();
 }
 
 TEST_F(VtkEcriture, FolderOfTheFireFiles) {

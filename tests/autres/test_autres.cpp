@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +20,7 @@
 #include "autres/QOR_FICHIERS.hpp"
 #include "autres/QOR_PROCESSUS.hpp"
 #include "autres/UNITES_MOD.hpp"
+#include "DISQUE_LIMITE.hpp"
 
 namespace fs = std::filesystem;
 using namespace UNITES_MOD;
@@ -145,6 +148,108 @@ TEST_F(Repertoire, OpenersCheckTheNameAndReportFailures) {
   fs::create_directories("sous/rep");
   QOR_OUVRIR_FICH_LECTSEUL(12, 26, "sous\\rep\\..\\..\\nouveau.txt", ier);  // backslashes taken
   EXPECT_EQ(ier, 0);
+}
+
+// A published file stands under its name only once closed complete: while
+// it is written the name keeps the old content, an appending unit starts
+// from a copy of it, a link planted under the name is replaced and its
+// target untouched, a deletion or a failed write leaves the old content and
+// no temporary file.
+TEST_F(Repertoire, PublishedFilesAppearWholeOrNotAtAll) {
+  auto fichiers = [] {
+    std::vector<std::string> v;
+    for (const auto& e : fs::directory_iterator(".")) v.push_back(e.path().filename().string());
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  int ier = -1;
+  { std::ofstream("c.ps") << "ancien\n"; }
+  OUVRIR_SEQUENTIEL(70, "c.ps", ACCES_PUBLICATION, ier);
+  ASSERT_EQ(ier, UNITES_OK);
+  ECRIRE_LIGNE(70, "neuf");
+  VIDER();
+  EXPECT_EQ(LIRE("c.ps"), "ancien\n") << "not under its name before it is closed";
+  EXPECT_EQ(NOM(70), "c.ps");
+  EXPECT_TRUE(FERMER(70));
+  EXPECT_EQ(LIRE("c.ps"), "neuf\n");
+  OUVRIR_SEQUENTIEL(70, "c.ps", ACCES_PUBLICATION_AJOUT, ier);
+  ECRIRE_LIGNE(70, "suite");
+  EXPECT_TRUE(FERMER(70));
+  EXPECT_EQ(LIRE("c.ps"), "neuf\nsuite\n");
+  // Closed with deletion: nothing published, the old file kept.
+  OUVRIR_SEQUENTIEL(70, "c.ps", ACCES_PUBLICATION, ier);
+  ECRIRE_LIGNE(70, "abandonne");
+  FERMER(70, /*supprimer=*/true);
+  EXPECT_EQ(LIRE("c.ps"), "neuf\nsuite\n");
+  EXPECT_EQ(fichiers(), std::vector<std::string>{"c.ps"});
+
+  // Links planted under the name, for writing anew and for appending.
+  { std::ofstream("cible") << "a ne pas toucher\n"; }
+  for (const Acces a : {ACCES_PUBLICATION, ACCES_PUBLICATION_AJOUT}) {
+    fs::remove("c.dxf");
+    fs::create_symlink("cible", "c.dxf");
+    OUVRIR_SEQUENTIEL(71, "c.dxf", a, ier);
+    ASSERT_EQ(ier, UNITES_OK);
+    ECRIRE_LIGNE(71, "dessin");
+    EXPECT_TRUE(FERMER(71));
+    EXPECT_FALSE(fs::is_symlink("c.dxf")) << a;
+    EXPECT_EQ(LIRE("c.dxf"), "dessin\n") << a;
+    EXPECT_EQ(LIRE("cible"), "a ne pas toucher\n") << a;
+  }
+
+  // A write that fails (the file-size limit, as a full disk would): the
+  // closing says so, the old content stays, no temporary file is left and
+  // the failure is recorded under the file's name.
+  int u = 0, e = 0;
+  std::string nom;
+  while (PRENDRE_ECHEC_ECRITURE(u, nom, e)) {
+  }
+  EXPECT_TRUE(essai_disque::DISQUE_LIMITE(1 << 16, [&] {
+    int st = -1;
+    OUVRIR_SEQUENTIEL(70, "c.ps", ACCES_PUBLICATION, st);
+    for (int i = 0; i < 20000; ++i) ECRIRE_LIGNE(70, "0 0 moveto 100 100 lineto stroke");
+    const bool complet = FERMER(70);
+    return st == 0 && !complet && PRENDRE_ECHEC_ECRITURE(u, nom, e) && nom == "c.ps" && e == EFBIG;
+  }));
+  int statut = 0;
+  EXPECT_EQ(LIRE("c.ps"), "neuf\nsuite\n");
+
+  // Killed while writing: the name keeps the old content.
+  const pid_t tue = ::fork();
+  ASSERT_GE(tue, 0);
+  if (tue == 0) {
+    int st = -1;
+    OUVRIR_SEQUENTIEL(70, "c.ps", ACCES_PUBLICATION, st);
+    for (int i = 0; i < 20000; ++i) ECRIRE_LIGNE(70, "0 0 moveto 100 100 lineto stroke");
+    VIDER();
+    ::raise(SIGKILL);
+  }
+  ::waitpid(tue, &statut, 0);
+  EXPECT_TRUE(WIFSIGNALED(statut));
+  EXPECT_EQ(LIRE("c.ps"), "neuf\nsuite\n");
+  std::vector<std::string> restes = fichiers();
+  std::erase_if(restes, [](const std::string& f) { return f.rfind("c.ps.qor-", 0) == 0; });
+  EXPECT_EQ(restes, (std::vector<std::string>{"c.dxf", "c.ps", "cible"}));
+}
+
+// A whole text published under its name: a link there replaced, its target
+// kept; a folder that is not there: false, nothing made.
+TEST_F(Repertoire, AWholeFileIsPublishedInOneStep) {
+  { std::ofstream("cible") << "garde"; }
+  fs::create_symlink("cible", "document.ps");
+  ASSERT_TRUE(QOR_PUBLIER_FICHIER("document.ps", "%!PS\n"));
+  EXPECT_FALSE(fs::is_symlink("document.ps"));
+  EXPECT_EQ(LIRE("document.ps"), "%!PS\n");
+  EXPECT_EQ(LIRE("cible"), "garde");
+  EXPECT_EQ(fs::status("document.ps").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+  errno = 0;
+  EXPECT_FALSE(QOR_PUBLIER_FICHIER("absent/document.ps", "x"));
+  EXPECT_EQ(errno, ENOENT);
+  std::vector<std::string> v;
+  for (const auto& e : fs::directory_iterator(".")) v.push_back(e.path().filename().string());
+  std::sort(v.begin(), v.end());
+  EXPECT_EQ(v, (std::vector<std::string>{"cible", "document.ps"}));
 }
 
 TEST_F(Repertoire, CopyReplacesTheTargetAndKeepsHoles) {
