@@ -73,9 +73,13 @@ std::vector<std::string> MESSAGES(const std::string& console) {
 // example reopens its project and moves node 2 before VALIDER: the
 // redefinition is what it shows, and its later blocks run after it.
 const std::string NOEUD_2_REDEFINI = "attention : redefinition du noeud :         2";
+// The fire section's block shows its geometry: the EXPOSITION line that
+// follows it starts with a command's word and stays out of the block, so the
+// section read alone has no exposed face.
 const std::map<std::string, std::vector<std::string>> ATTENDUS = {
     {"VALIDER", {NOEUD_2_REDEFINI}},
     {"DETRUIRE", {NOEUD_2_REDEFINI}},
+    {"SECTION", {"aucune face exposee au feu"}},
 };
 
 }  // namespace

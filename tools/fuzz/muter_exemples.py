@@ -11,9 +11,11 @@ Infinity. Findings are kept (data file, console) in the output folder.
 
     python3 tools/fuzz/muter_exemples.py build/test/bin/qor --minutes 30
     python3 tools/fuzz/muter_exemples.py build/test/bin/qor --famille feu --minutes 30
+    python3 tools/fuzz/muter_exemples.py build/test/bin/qor --famille dessin --minutes 30
 
-The families: "surcharges" (the moving-load examples, the default) and "feu"
-(the fire examples).
+The families: "surcharges" (the moving-load examples, the default), "feu"
+(the fire examples) and "dessin" (the examples that draw and save drawings,
+run without a display).
 
 Not part of the test suite: it runs for as long as it is asked to.
 """
@@ -35,6 +37,7 @@ from pathlib import Path
 FAMILLES = {
     "surcharges": ("TABLIER", "CONVOI", "SURCH", "REPARTIE", "REPARTIE2", "EUROCODE"),
     "feu": ("EXPOSITION", "INCEN", "TYPEACIER", "ARMATURES"),
+    "dessin": ("DESSIN", "TRACEUR", "SAUVER"),
 }
 EXTREMES = ["0", "0.", "-1", "-1.", "1E308", "-1E308", "1E-300", "-1E-300", "1E20", "2147483648",
             "-2147483649", "4294967296", "1E-6", "99", "1000000", "3.4E38", "1E-45", "7", "0.5", "-0.5"]
@@ -88,6 +91,7 @@ def executer(qor, texte, delai, rss_mo):
         env = dict(os.environ)
         env["ASAN_OPTIONS"] = "hard_rss_limit_mb=%d:detect_leaks=1:%s" % (rss_mo, env.get("ASAN_OPTIONS", ""))
         env["UBSAN_OPTIONS"] = "print_stacktrace=1:halt_on_error=1"
+        env.pop("DISPLAY", None)  # drawings go to their files, no window
         debut = time.monotonic()
         p = subprocess.Popen([qor, "donnees.qor"], cwd=d, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                              stderr=subprocess.STDOUT, env=env, start_new_session=True)
