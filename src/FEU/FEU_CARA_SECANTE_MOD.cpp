@@ -165,11 +165,24 @@ void LOC_LOIS_FORCE_DEFORMATION_BETON(bool siliceux, bool dilatation, bool tract
   } else if (u < 0.0 && traction) {
     sigma = 1.5 * f * u / e1;
   }
+  // At the origin (|u| within the threshold, either side of it: the state of
+  // a free bar, whose strain is nil up to the solution's rounding) the secant
+  // is the tangent at the origin, 1.5 f / e1.
   if (std::abs(u) > std::max(0.0, SEUIL_BETON * e1))
     module = sigma / u;
-  else if (u >= 0.0 || traction)
+  else
     module = 1.5 * f / e1;
 }
+
+namespace {
+
+// Whether the law strain u of concrete whose highest temperature is
+// theta_max lies within the law's origin threshold, 0.001 eps_c1.
+bool LOC_A_L_ORIGINE(bool siliceux, double theta_max, double u) {
+  return std::abs(u) <= SEUIL_BETON * LOC_INTERPOLER(siliceux ? B3 : B6, theta_max);
+}
+
+}  // namespace
 
 void LOC_INTEGRATION_EFFORTS_BETON(int type, std::span<const double> TMAILLE, std::span<const double> TMAILLEX,
                                    const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE,
@@ -205,7 +218,13 @@ void LOC_INTEGRATION_EFFORTS_BETON(int type, std::span<const double> TMAILLE, st
       double u_moyen = 0.0;
       FEU_MAILLAGE_MOD::FEU_MAILLAGE_GETFRACTIONCOMPRIMEE(MAILLAGE, i, eps_th - eps, gy, gz, fraction, u_moyen,
                                                          ier, message);
-      eps = eps_th - u_moyen;
+      // A cell in extension by no more than the law's threshold at its
+      // centroid is at the origin, not cracked: it keeps its whole area
+      // (the law gives it the tangent at the origin and no stress).
+      if (fraction == 0.0 && LOC_A_L_ORIGINE(siliceux, TMAILLEX[c], eps_th - eps))
+        fraction = 1.0;
+      else
+        eps = eps_th - u_moyen;
     }
     double sigma = 0.0, E = 0.0;
     LOC_LOIS_FORCE_DEFORMATION_BETON(siliceux, dilatation, traction, TMAILLE[c], TMAILLEX[c], eps, fck, sigma, E,

@@ -1,0 +1,183 @@
+// The hot section mechanics of a fire run, on one 5 m bar of C30 siliceous
+// concrete, 0.30 x 0.60 m, whose section is held at one temperature theta
+// (every face at that constant temperature, a fire of no duration), without
+// tension in the concrete. Checked against the laws of EN 1992-1-2 written
+// here from the standard: the thermal strains of 3.3.1 (concrete) and 3.4
+// (steel), table 3.1 for concrete, tables 3.2a (class N, hot rolled) and
+// 3.2b (class X) for the rebars with the stress-strain law of figure 3.3.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "FEU/FEU_MAJ_CARA_SECANTE_MOD.hpp"
+#include "FEU/QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD.hpp"
+#include "PROGRAMME_CALCUL.hpp"
+#include "Resu/QOR_RESU_RESULTATS.hpp"
+
+namespace {
+
+namespace R = QOR_RESU_RESULTATS;
+namespace M = FEU_MAJ_CARA_SECANTE_MOD;
+
+constexpr double L = 5, A = 0.3 * 0.6;
+constexpr double FCK = 30e3, FYK = 500e3, ES = 200e6;  // kPa
+// One entry of two 20 mm bars (two entries: 4 bars).
+const double AS_ENTREE = 2 * M_PI * 0.01 * 0.01;
+
+// EN 1992-1-2, at the rows of its tables (every theta below is one).
+struct Ligne {
+  double theta;
+  double kc, ec1;               // table 3.1, siliceous
+  double ky_n, kp_n, kE_n;      // table 3.2a, class N hot rolled
+  double ky_x, kp_x, kE_x;      // table 3.2b, class X
+};
+constexpr Ligne TABLES[] = {
+    {200, 0.95, 0.0055, 1.00, 0.81, 0.90, 1.00, 0.87, 0.95},
+    {400, 0.75, 0.0100, 1.00, 0.42, 0.70, 0.70, 0.70, 0.75},
+    {600, 0.45, 0.0250, 0.47, 0.18, 0.31, 0.33, 0.18, 0.31},
+    {800, 0.15, 0.0250, 0.11, 0.05, 0.09, 0.08, 0.05, 0.09},
+    {1000, 0.04, 0.0250, 0.04, 0.02, 0.04, 0.04, 0.02, 0.04},
+};
+
+// 3.3.1 (1a), siliceous aggregates.
+double dilatation_beton(double t) { return t <= 700 ? -1.8e-4 + 9e-6 * t + 2.3e-11 * t * t * t : 14e-3; }
+// 3.4 (1a), reinforcing steel.
+double dilatation_acier(double t) {
+  if (t <= 750) return -2.416e-4 + 1.2e-5 * t + 0.4e-8 * t * t;
+  if (t <= 860) return 11e-3;
+  return -6.2e-3 + 2e-5 * t;
+}
+// Concrete stress for the shortening u (compression positive), no tension.
+double sigma_beton(const Ligne& l, double u) {
+  if (u <= 0) return 0;
+  const double x = u / l.ec1;
+  return 3 * u * l.kc * FCK / (l.ec1 * (2 + x * x * x));
+}
+// Steel stress of figure 3.3 at the strain u (signed), below eps_sy,theta = 0.02.
+double sigma_acier(double ky, double kp, double kE, double u) {
+  const double fy = ky * FYK, fp = kp * FYK, E = kE * ES, x = std::fabs(u);
+  const double ep = fp / E, ey = 0.02;
+  double s = E * x;
+  if (s > fp) {
+    const double c = (fy - fp) * (fy - fp) / ((ey - ep) * E - 2 * (fy - fp));
+    const double a2 = (ey - ep) * (ey - ep + c / E), b2 = c * (ey - ep) * E + c * c;
+    s = fp - c + std::sqrt(b2 / a2) * std::sqrt(a2 - (ey - x) * (ey - x));
+  }
+  return u < 0 ? -s : s;
+}
+
+// The beam on supports `appuis`, its whole section at theta; `aciers` adds
+// the steel type and the layout of 4 bars of 20 mm (two entries of two, 5 cm
+// from the lower and upper faces), `options` goes before the fire case,
+// `fin` ends the data.
+std::string barre(double theta, const std::string& appuis, const std::string& aciers, const std::string& options = "",
+                  const std::string& fin = "EXECUTER INCEN\nFINIR\n") {
+  const std::string t = std::to_string(theta);
+  std::string d =
+      "ERREUR 'b.err'\nLISTING 'b.lis'\nTITRE 'Barre chauffee'\n"
+      "STRUCTURE 2 1 2\nOPTIONS PLAN\nNBPTE 10\n"
+      "NOEUD\n1 0. 0.\n2 5. 0.\n"
+      "BARRE\n1 1 2\n"
+      "CARAC\n1 SX 0.18 IZ 0.0054 VY 0.3 WY 0.3\n"
+      "APPUI\n" +
+      appuis +
+      "MATERIAU 1 'C30'\nYOUNG FEU EC2 KPA FCK 30\n"
+      "POISSON 0.2 POIDSVOL 25 TEMPERATURE 1E-5\n"
+      "GRANULATS SILICEUX CONDUCTIVITE EC2 CONDINF MASSEVOL 2400 TENEUREAU 0.015 EMISSIVITE 0.7\n"
+      "MATERIAUX\n1 MATERIAU 1\n"
+      "EXPOSITION 1 TEMPERATURE " + t + "\n"
+      "SECTION 1 'POUTRE 30x60'\nRECTANGLE HAUTEUR 0.6 LARG 0.3 MATERIAU 1 MAILLE 0.05\n"
+      "EXPOSITION WY 1 VY 1 WZ 1 VZ 1\n";
+  if (!aciers.empty())
+    d += "TYPEACIER 1 'HA20' ACIERS2 0.02 YOUNG 2E8 BARREAU 500000 " + aciers +
+         "\nARMATURES 1 'A'\nTYPEACIER 1 POSITION 2 GENRE WY 0.05\nTYPEACIER 1 POSITION 2 GENRE VY 0.05\n"
+         "CARAC\n1 SECTION 1 ARMATURES 1\n";
+  else
+    d += "CARAC\n1 SECTION 1\n";
+  return d + "CHARG 1 'sans charge'\nNOEUD 2 FX 0\n" + options + "FEU 1 'uniforme' FINLISTE 0 TEMPERATURE " + t +
+         "\nINCEN 1 'R0' FEU 1 CHARG 1\n" + fin;
+}
+const std::string LIBRE = "1 NOEUD 1 DX DY\n2 NOEUD 2 DY\n";
+const std::string ENCASTREE = "1 NOEUD 1 DX DY RZ\n2 NOEUD 2 DX DY RZ\n";
+
+class FeuMecanique : public essai_calcul::ProgrammeCalcul {
+ protected:
+  R::RESU_STR resultats(std::int32_t n = 1) {
+    R::RESU_STR r;
+    int ier = -1;
+    R::RESU_LIRE_BD(R::RES_FEU, n, r, ier);
+    EXPECT_EQ(ier, 0) << "fire case " << n;
+    return r;
+  }
+  static double deplacement(const R::RESU_STR& r, std::int32_t noeud, int k) {
+    for (std::size_t i = 0; i < r.NUMS_EXT_NEDS.size(); ++i)
+      if (r.NUMS_EXT_NEDS[i] == noeud) return r.DEPLA_NEDS[i * std::size_t(R::RESU_NC(r)) + std::size_t(k)];
+    ADD_FAILURE() << "node " << noeud;
+    return 0;
+  }
+  // Component k of bar b at its first study section.
+  static double effort(const R::RESU_STR& r, std::int32_t b, int k) {
+    for (std::size_t i = 0; i < r.NUMS_EXT_BARS.size(); ++i)
+      if (r.NUMS_EXT_BARS[i] == b) return r.TAB_RESULTATS_BARS[i].TAB_RESULTATS_SE.front().VALS_BD_SE[std::size_t(k)];
+    ADD_FAILURE() << "bar " << b;
+    return 0;
+  }
+  M::F_BAR_RESU_STR chaud(std::int32_t n = 1) {
+    M::FEU_RESU_CARA_SECANTE t;
+    bool existe = false;
+    int ier = -1;
+    M::FEU_CARA_SECAN_LIRE_EN_BD(t, n, existe, ier);
+    EXPECT_EQ(ier, 0);
+    EXPECT_TRUE(existe);
+    if (!existe || !t.TAB_BAR_RESU_STR || t.TAB_BAR_RESU_STR->empty()) return {};
+    return t.TAB_BAR_RESU_STR->front();
+  }
+};
+
+// Free to expand and unloaded, the bar's mechanical strain is nil: a
+// legitimate state (its secant stiffness is the tangent at the origin), not
+// an unstable section. Plain, the bar lengthens by the concrete's free
+// strain, eps_th(theta) L (800 degrees: 14e-3 x 5 m = 70.00 mm), with no
+// force. Reinforced (4 bars of 20 mm, class N), concrete and steel expand
+// differently: the strain eps where their forces balance, A sigma_c(eps_c -
+// eps) + As sigma_s(eps_s - eps) = 0, found here by bisection; below 600
+// degrees the steel expands more and the concrete, which takes no tension,
+// leaves it free (eps = eps_s); above, the steel is held in tension by the
+// concrete. No force and no moment either way, a clean run.
+TEST_F(FeuMecanique, AFreeUnloadedBarExpandsFreelyAtEveryTemperature) {
+  for (const bool arme : {false, true}) {
+    for (const auto& l : TABLES) {
+      SCOPED_TRACE(testing::Message() << (arme ? "arme " : "non arme ") << l.theta);
+      DONNEES("b.qor", barre(l.theta, LIBRE, arme ? "ACIERFEU CHAUD" : ""));
+      ASSERT_EQ(EXECUTER({"b.qor"}), 0) << sortie_;
+      EXPECT_NE(sortie_.find(" -------- CV OK charge incendie "), std::string::npos) << sortie_;
+      const double ec = dilatation_beton(l.theta), es = dilatation_acier(l.theta);
+      double eps = ec;
+      if (arme) {
+        const auto N = [&](double e) {
+          return A * sigma_beton(l, ec - e) + 4 * (AS_ENTREE / 2) * sigma_acier(l.ky_n, l.kp_n, l.kE_n, es - e);
+        };
+        double a = std::min(ec, es), b = std::max(ec, es);
+        for (int i = 0; i < 200; ++i) {
+          const double m = 0.5 * (a + b);
+          (N(m) > 0 ? a : b) = m;
+        }
+        eps = 0.5 * (a + b);
+      }
+      ouvrir_base();
+      const auto r = resultats();
+      EXPECT_NEAR(deplacement(r, 2, 0), eps * L, 1e-5 * eps * L);
+      EXPECT_NEAR(effort(r, 1, 0), 0.0, 1e-6);
+      EXPECT_NEAR(effort(r, 1, 2), 0.0, 1e-6);
+      const auto b = chaud();
+      EXPECT_EQ(b.NACIER, arme ? 2 : 0);
+      fermer_base();
+    }
+  }
+  // the figure: 800 degrees, plain
+  EXPECT_NEAR(dilatation_beton(800) * L, 0.070, 1e-12);
+}
+
+}  // namespace
