@@ -54,15 +54,17 @@ constexpr Table P7 = {1.06, 0.76, 0.61, 0.52, 0.41, 0.2, 0.15, 0.1, 0.06, 0.03, 
 constexpr Table P8 = {0.05, 0.05, 0.05, 0.055, 0.06, 0.065, 0.07, 0.075, 0.08, 0.085, 0.09, 0.095, 0.1};
 constexpr Table P9 = {0.1, 0.1, 0.1, 0.105, 0.11, 0.115, 0.12, 0.125, 0.13, 0.135, 0.14, 0.145, 0.15};
 
-// Rebars, class N: fsy/fyk, fsp/fyk, Es; hot-rolled (A2, A4, A6), cold-worked
-// (A3, A5, A7). Class X: the same values for both rollings.
+// Rebars, class N (EN 1992-1-2 table 3.2a): fsy/fyk, fsp/fyk, Es; hot-rolled
+// (A2, A4, A6), cold-worked (A3, A5, A7). Class X (table 3.2b): the same
+// values for both rollings; its fsy/fyk column is the standard's (0.90 at
+// 300 degrees, 0.70 at 400, 0.57 at 500, 0.33 at 600...).
 constexpr Table A2N = {1, 1, 1, 1, 1, 0.78, 0.47, 0.23, 0.11, 0.06, 0.04, 0.02, 0};
 constexpr Table A4N = {1, 1, 0.81, 0.61, 0.42, 0.36, 0.18, 0.07, 0.05, 0.04, 0.02, 0.01, 0};
 constexpr Table A6N = {1, 1, 0.9, 0.8, 0.7, 0.6, 0.31, 0.13, 0.09, 0.07, 0.04, 0.02, 0};
 constexpr Table A3N = {1, 1, 1, 1, 0.94, 0.67, 0.4, 0.12, 0.11, 0.08, 0.05, 0.03, 0};
 constexpr Table A5N = {1.01, 0.96, 0.92, 0.81, 0.63, 0.44, 0.26, 0.08, 0.06, 0.05, 0.03, 0.02, 0};
 constexpr Table A7N = {1, 1, 0.87, 0.72, 0.56, 0.4, 0.24, 0.08, 0.06, 0.05, 0.03, 0.02, 0};
-constexpr Table A2X = {1, 1, 1, 1, 0.9, 0.7, 0.47, 0.23, 0.11, 0.06, 0.04, 0.02, 0};
+constexpr Table A2X = {1, 1, 1, 0.9, 0.7, 0.57, 0.33, 0.1, 0.08, 0.06, 0.04, 0.02, 0};
 constexpr Table A4X = {1, 1, 0.87, 0.74, 0.7, 0.51, 0.18, 0.07, 0.05, 0.04, 0.02, 0.01, 0};
 constexpr Table A6X = {1, 1, 0.95, 0.9, 0.75, 0.6, 0.31, 0.13, 0.09, 0.07, 0.04, 0.02, 0};
 

@@ -180,4 +180,45 @@ TEST_F(FeuMecanique, AFreeUnloadedBarExpandsFreelyAtEveryTemperature) {
   EXPECT_NEAR(dilatation_beton(800) * L, 0.070, 1e-12);
 }
 
+// Held at both ends, the bar's strain is nil and each rebar carries its law's
+// stress at its free thermal strain. Class X bars (fyk 500 MPa, Es 200 GPa)
+// follow table 3.2b: at 400 degrees eps_s = 5.2e-3 is past eps_sp = fsp /
+// Es = 350 / 150000, where fsp = fsy = 0.70 fyk: 350 MPa x 4 x 314.16 mm2
+// = 439.8 kN; at 600 and 800 degrees the elliptic branch between fsp and
+// fsy. The concrete carries A sigma_c(eps_c) beside it, the bar the sum.
+TEST_F(FeuMecanique, ClassXRebarsCarryTheirTableStrengthWhenRestrained) {
+  struct Cas {
+    double theta, acier;  // steel share by hand (kN), 0: from the formula
+  };
+  for (const Cas c : {Cas{400, 439.82}, Cas{600, 0}, Cas{800, 0}}) {
+    SCOPED_TRACE(c.theta);
+    const Ligne& l = *std::find_if(std::begin(TABLES), std::end(TABLES), [&](const Ligne& x) { return x.theta == c.theta; });
+    const double es = dilatation_acier(c.theta);
+    const double acier = 4 * (AS_ENTREE / 2) * sigma_acier(l.ky_x, l.kp_x, l.kE_x, es);
+    if (c.acier > 0) {
+      EXPECT_NEAR(acier, c.acier, 0.01);
+    }
+    DONNEES("b.qor", barre(c.theta, ENCASTREE, "CLASSE X ACIERFEU CHAUD"));
+    ASSERT_EQ(EXECUTER({"b.qor"}), 0) << sortie_;
+    ouvrir_base();
+    const auto b = chaud();
+    ASSERT_EQ(b.NACIER, 2);
+    ASSERT_TRUE(b.TAB_ACIER.has_value());
+    double part = 0;
+    for (const auto& a : *b.TAB_ACIER) {
+      EXPECT_NEAR(a.T, c.theta, 1e-9);
+      part += a.SIG * AS_ENTREE;
+    }
+    // the program's thermal strain of steel takes its coefficients in single
+    // precision: 1e-5 of the stress on the elliptic branch
+    EXPECT_NEAR(part, acier, 2e-5 * acier);
+    const auto r = resultats();
+    const double beton = A * sigma_beton(l, dilatation_beton(c.theta));
+    // the supports are stiff springs: the bar shortens by about 1e-5 of its
+    // free strain, and its force with it
+    EXPECT_NEAR(effort(r, 1, 0), beton + acier, 5e-5 * (beton + acier));
+    fermer_base();
+  }
+}
+
 }  // namespace

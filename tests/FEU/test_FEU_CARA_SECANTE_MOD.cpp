@@ -133,13 +133,15 @@ struct CasAcier {
   double theta, ky, kp, kE;
 };
 
-// EN 1992-1-2 tables 3.2a and 3.3.
+// EN 1992-1-2 tables 3.2a, 3.2b and 3.3.
 TEST(LoisAcier, FacteursDeReduction) {
   const CasAcier cas[] = {
       {false, CLASSE_N, 621, 20, 1, 1, 1},       {false, CLASSE_N, 621, 500, 0.78, 0.36, 0.60},
       {false, CLASSE_N, 621, 400, 1, 0.42, 0.70}, {false, CLASSE_N, 621, 650, 0.35, 0.125, 0.22},
       {false, CLASSE_N, ECROUI, 500, 0.67, 0.44, 0.40}, {false, CLASSE_N, ECROUI, 20, 1, 1, 1},
-      {false, CLASSE_X, 621, 500, 0.70, 0.51, 0.60}, {false, CLASSE_X, ECROUI, 400, 0.9, 0.7, 0.75},
+      {false, CLASSE_X, 621, 500, 0.57, 0.51, 0.60}, {false, CLASSE_X, ECROUI, 400, 0.70, 0.70, 0.75},
+      {false, CLASSE_X, 621, 300, 0.90, 0.74, 0.90}, {false, CLASSE_X, 621, 650, 0.215, 0.125, 0.22},
+      {false, CLASSE_X, 621, 800, 0.08, 0.05, 0.09},
       {false, CLASSE_N, 621, 1500, 0, 0, 0},
       {true, FILS_TORONS, 0, 20, 1, 1, 1},       {true, FILS_TORONS, 0, 400, 0.5, 0.13, 0.81},
       {true, 2, 0, 20, 1, 1, 1},                 {true, 2, 0, 500, 0.26, 0.14, 0.2},
