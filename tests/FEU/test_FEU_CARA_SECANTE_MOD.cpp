@@ -87,6 +87,11 @@ TEST(LoisBeton, BrancheMontanteEtTraction) {
   LOC_LOIS_FORCE_DEFORMATION_BETON(true, false, false, 20, 20, -1e-7, fck, s, E, eth);
   EXPECT_NEAR(s, 3e-7 * fck / (e1 * 2.0), 1e-9);
   EXPECT_DOUBLE_EQ(E, 1.5 * fck / e1);
+  // At the origin from the extension side (a free cell, its strain nil up to
+  // rounding): no stress without tension, and still the initial tangent.
+  LOC_LOIS_FORCE_DEFORMATION_BETON(true, false, false, 20, 20, 1e-12, fck, s, E, eth);
+  EXPECT_EQ(s, 0.0);
+  EXPECT_DOUBLE_EQ(E, 1.5 * fck / e1);
   // Extension: nothing without tension, the initial tangent line with it.
   LOC_LOIS_FORCE_DEFORMATION_BETON(true, false, false, 20, 20, 0.01, fck, s, E, eth);
   EXPECT_EQ(s, 0.0);
@@ -349,6 +354,13 @@ TEST(BetonSection, CompressionUniformeEtFlexionSansTraction) {
                                 fck, efforts, raideurs, sig);
   for (double e : efforts) EXPECT_EQ(e, 0.0);
   for (double r : raideurs) EXPECT_EQ(r, 0.0);
+  // At the origin, by a rounding on the extension side (a free section): no
+  // force, and the tangent at the origin over the whole area, 1.5 fck / e1
+  // W T, not a section without stiffness.
+  LOC_INTEGRATION_EFFORTS_BETON(QOR_TYPE_PB::PB_PLAN, t, t, *m, std::vector<double>{1e-15, 0.0}, true, false, false,
+                                fck, efforts, raideurs, sig);
+  for (double e : efforts) EXPECT_EQ(e, 0.0);
+  EXPECT_NEAR(raideurs[0], 1.5 * fck / 0.0025 * W * T, 1e-9 * raideurs[0]);
   // Curvature k about the centre (210: eps = -k Y): the half Y > 0 shortens
   // by k Y. The stress block, integrated finely: N = T int_0^{W/2} sigma,
   // M2 = -T int_0^{W/2} sigma y.
