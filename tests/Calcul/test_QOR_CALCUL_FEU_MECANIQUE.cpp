@@ -20,6 +20,7 @@ namespace {
 
 namespace R = QOR_RESU_RESULTATS;
 namespace M = FEU_MAJ_CARA_SECANTE_MOD;
+using essai_calcul::LIRE;
 
 constexpr double L = 5, A = 0.3 * 0.6;
 constexpr double FCK = 30e3, FYK = 500e3, ES = 200e6;  // kPa
@@ -217,6 +218,97 @@ TEST_F(FeuMecanique, ClassXRebarsCarryTheirTableStrengthWhenRestrained) {
     // the supports are stiff springs: the bar shortens by about 1e-5 of its
     // free strain, and its force with it
     EXPECT_NEAR(effort(r, 1, 0), beton + acier, 5e-5 * (beton + acier));
+    fermer_base();
+  }
+}
+
+
+// Three fire cases of the shipped two-span beam, the middle one under 120
+// minutes of fire and the others under 60, with at most 3 iterations
+// (ITERATIONS 2) each renewing the stiffnesses (PERIODE 1): a 60-minute case
+// converges at its third iteration, the last allowed, and is "CV OK"; the
+// 120-minute case needs a fourth and does not converge. It is stored, marked
+// as not converged in its record of how it ended, in its results' title and
+// on the first line of its listing; its numbered error (2156) is counted and
+// the run ends with a non-zero status, but the third case is still computed
+// and its results are those of the first. The other cases' titles are their
+// own with the fire's duration, not the iteration's.
+TEST_F(FeuMecanique, ACaseThatDoesNotConvergeIsMarkedAndTheOthersRun) {
+  std::string d = LIRE(std::string(QOR_SOURCE_DIR) + "/examples/feu_deux_travees.qor");
+  const auto remplacer = [&](const std::string& de, const std::string& vers) {
+    const auto p = d.find(de);
+    ASSERT_NE(p, std::string::npos) << de;
+    d.replace(p, de.size(), vers);
+  };
+  remplacer("INCEN 1 'R60'", "ANALYSE PERIODEAXE ITERATIONS 2 PERIODE 1\nINCEN 1 'R60'");
+  remplacer("INCEN 2 'R90' FEU 2", "INCEN 2 'R120' FEU 3");
+  remplacer("INCEN 3 'R120' FEU 3", "INCEN 3 'R60 bis' FEU 1");
+  remplacer("RESULTATS INCEN 1, 2, 3 NOEUD TOUT APPUI TOUT BARRE TOUT", "RESULTATS INCEN 1, 2, 3 APPUI TOUT");
+  if (HasFatalFailure()) return;
+  DONNEES("d.qor", d);
+  EXPECT_EQ(EXECUTER({"d.qor"}), 1) << sortie_;
+  for (const char* l : {" -------- CV OK charge incendie      1", " -------- CV KO charge incendie      2",
+                        " -------- CV OK charge incendie      3"})
+    EXPECT_NE(sortie_.find(l), std::string::npos) << l << "\n" << sortie_;
+  EXPECT_NE(sortie_.find("nombre maximum d'it"), std::string::npos) << sortie_;
+  EXPECT_EQ(sortie_.find("calcul interrompu"), std::string::npos) << sortie_;
+  const std::string lis = LIRE(dir_ / "feu_deux_travees.lis");
+  EXPECT_NE(lis.find(" --- RESULTATS CHARGE INCENDIE :        2 --- NON CONVERGE ---\n"), std::string::npos) << lis;
+  EXPECT_NE(lis.find(" Titre : NON CONVERGE - R120 - feu 3 : 120 min\n"), std::string::npos) << lis;
+  EXPECT_NE(lis.find(" --- RESULTATS CHARGE INCENDIE :        1 ---\n"), std::string::npos) << lis;
+  EXPECT_NE(lis.find(" Titre : R60 - feu 1 : 60 min\n"), std::string::npos) << lis;
+  EXPECT_NE(lis.find(" Titre : R60 bis - feu 1 : 60 min\n"), std::string::npos) << lis;
+  EXPECT_EQ(lis.find("iteration incendie"), std::string::npos) << lis;
+  ouvrir_base();
+  struct Fin {
+    std::int32_t cas;
+    bool converge;
+    std::int32_t iterations;
+  };
+  for (const Fin f : {Fin{1, true, 3}, Fin{2, false, 3}, Fin{3, true, 3}}) {
+    SCOPED_TRACE(f.cas);
+    bool existe = false, cv = !f.converge;
+    std::int32_t iterations = 0;
+    int ier = -1;
+    QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::FEU_LIRE_CONVERGENCE(f.cas, existe, cv, iterations, ier);
+    EXPECT_EQ(ier, 0);
+    EXPECT_TRUE(existe);
+    EXPECT_EQ(cv, f.converge);
+    EXPECT_EQ(iterations, f.iterations);
+    const auto r = resultats(f.cas);
+    const std::string titre(r.TITRE_GENERAL.begin(), r.TITRE_GENERAL.end());
+    EXPECT_EQ(titre.rfind("NON CONVERGE", 0) == 0, !f.converge) << titre;
+    // each iteration's solution balances the load, 2 x 6 m x 25 kN/m
+    double somme = 0;
+    for (std::size_t i = 0; i < r.NUMS_EXT_APPS.size(); ++i) somme += r.REACS_APPS[i * std::size_t(R::RESU_NC(r)) + 1];
+    EXPECT_NEAR(somme, 300, 1e-9 * 300);
+  }
+  const auto r1 = resultats(1), r3 = resultats(3);
+  EXPECT_EQ(r1.REACS_APPS, r3.REACS_APPS);
+  fermer_base();
+}
+
+
+// The bar frames and secant stiffnesses are renewed at iterations 1, p + 1,
+// 2p + 1... (at every iteration with PERIODE 1), and only a renewal can end
+// the case: between two renewals the kernel keeps the stiffnesses that the
+// last one tested. The free bar at 800 degrees changes its stiffness from
+// the secant at eps_th (iteration 1) to the tangent at the origin, so it
+// needs several renewals: it converges, and at an iteration k with
+// k mod p = 1 (any k with p = 1).
+TEST_F(FeuMecanique, TheFramesAreRenewedEveryPeriodFromTheFirstIteration) {
+  for (const int p : {1, 2, 3}) {
+    SCOPED_TRACE(p);
+    DONNEES("b.qor", barre(800, LIBRE, "", "ANALYSE PERIODEAXE ITERATIONS 50 PERIODE " + std::to_string(p) + "\n"));
+    ASSERT_EQ(EXECUTER({"b.qor"}), 0) << sortie_;
+    ouvrir_base();
+    bool existe = false, cv = false;
+    std::int32_t k = 0;
+    int ier = -1;
+    QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::FEU_LIRE_CONVERGENCE(1, existe, cv, k, ier);
+    EXPECT_TRUE(cv);
+    EXPECT_GT(k, p);  // more than one renewal
+    EXPECT_EQ(k % p, p == 1 ? 0 : 1) << k;
     fermer_base();
   }
 }
