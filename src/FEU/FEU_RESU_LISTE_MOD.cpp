@@ -50,7 +50,13 @@ constexpr int MSG_FEU_RECHERCHE = 2058, MSG_BASE = 2158, MSG_TEMPERATURES_ABSENT
 constexpr char DEGRE = '\xB0';  // the degree sign, one byte of Windows-1252
 
 std::string G(double x) { return FMT_G(x, 12, 5); }
-std::string F3(double x) { return FMT_F(x, 10, 3); }
+// F10.3, widened as far as the value needs (a stress in kN/m2 beyond
+// -100 MPa takes 11 characters): never a field of stars.
+std::string F3(double x) {
+  std::string s = FMT_F(x, 10, 3);
+  for (int w = 11; s.find('*') != std::string::npos && w <= 60; ++w) s = FMT_F(x, w, 3);
+  return s;
+}
 // A text right-aligned in w characters.
 std::string A(std::string_view t, int w) { return FMT_A(t, w); }
 // A text blank-padded (or cut) to w characters.
@@ -68,7 +74,7 @@ bool LOC_LIRE_TABLE(std::int32_t cas, FEU_RESU_CARA_SECANTE& t) {
   FEU_CARA_SECAN_LIRE_EN_BD(t, cas, existe, ier);
   if (existe && ier == 0) return true;
   FEU_TAB_BAR_CARA_VIDER(t);
-  QORERR_MOD::QORERR_SIGNALER(MSG_RESULTATS_ABSENTS, 1);
+  QORERR_MOD::QORERR_SIGNALER(MSG_RESULTATS_ABSENTS, cas);
   return false;
 }
 

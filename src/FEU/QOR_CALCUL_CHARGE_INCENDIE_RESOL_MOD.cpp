@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "Base/QOR_TYPE_PB.hpp"
@@ -606,6 +607,20 @@ void QOR_CALCUL_CHARGE_INCENDIE_RESOLUTION(std::int32_t cas, std::int32_t feu, s
     ier = RS_FROID;
     return;
   }
+  // From here the case's results are stored: a failure further on leaves
+  // them marked as not converged (their title, the record of how the case
+  // ended), never as the results of a computed case.
+  std::int32_t k = 0;
+  bool fini = false;
+  struct Marque {
+    std::function<void()> marquer;
+    ~Marque() { marquer(); }
+  } marque{[&] {
+    if (fini || ier == 0) return;
+    int em = 0;
+    FEU_ECRIRE_CONVERGENCE(cas, false, k, em);
+    LOC_TITRER_RESULTATS(cas, feu, false, em);
+  }};
   // The bars' cold characteristics as the cold state left them. The stored
   // structure is not rewritten: it is the user's, sealed with the decoding
   // state, and every fire case reads it afresh.
@@ -637,7 +652,6 @@ void QOR_CALCUL_CHARGE_INCENDIE_RESOLUTION(std::int32_t cas, std::int32_t feu, s
   using horloge = std::chrono::steady_clock;
   auto derniere = horloge::now();
   bool converge = false, critere = false;
-  std::int32_t k = 0;
   // the sections' meshes and fields, read once for the case
   FEU_CARA_SECANTE_MOD::CacheSections sections;
   for (;;) {
@@ -690,6 +704,7 @@ void QOR_CALCUL_CHARGE_INCENDIE_RESOLUTION(std::int32_t cas, std::int32_t feu, s
   int ec = 0;
   FEU_ECRIRE_CONVERGENCE(cas, converge, k, ec);
   if (ec == 0) LOC_TITRER_RESULTATS(cas, feu, converge, ec);
+  fini = true;
   if (e != 0 || ec != 0) {
     QORERR_MOD::QORERR_SIGNALER(2126, 0, e != 0 ? e : ec);
     ier = RS_ECRITURE;

@@ -313,4 +313,33 @@ TEST_F(FeuMecanique, TheFramesAreRenewedEveryPeriodFromTheFirstIteration) {
   }
 }
 
+
+// A case that stops part way (concrete at 1200 degrees has no strength
+// left: no stiffness, message 2152) leaves the results of its last solve
+// stored: they are marked as not converged, in their title, the record of
+// how the case ended and the first line of their listing; its fire
+// listings, which have no hot results to show, say so in a message that
+// has its text.
+TEST_F(FeuMecanique, ACaseStoppedPartWayIsMarked) {
+  DONNEES("b.qor", barre(1200, LIBRE, "", "",
+                         "EXECUTER INCEN\nRESULTATS INCEN TOUT NOEUD TOUT BARRE 1 CARAC CHAUD TEMPERATURE\nFINIR\n"));
+  EXPECT_EQ(EXECUTER({"b.qor"}), 1) << sortie_;
+  EXPECT_NE(sortie_.find("caracteristiques secantes nulles"), std::string::npos) << sortie_;
+  EXPECT_EQ(sortie_.find("non repertorie"), std::string::npos) << sortie_;
+  EXPECT_NE(sortie_.find("resultats a chaud du cas d'incendie :         1 absents"), std::string::npos) << sortie_;
+  const std::string lis = LIRE(dir_ / "b.lis");
+  EXPECT_NE(lis.find(" --- RESULTATS CHARGE INCENDIE :        1 --- NON CONVERGE ---\n"), std::string::npos) << lis;
+  ouvrir_base();
+  const auto r = resultats();
+  const std::string titre(r.TITRE_GENERAL.begin(), r.TITRE_GENERAL.end());
+  EXPECT_EQ(titre, "NON CONVERGE - R0 - feu 1 : 0 min");
+  bool existe = false, cv = true;
+  std::int32_t k = -1;
+  int ier = -1;
+  QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::FEU_LIRE_CONVERGENCE(1, existe, cv, k, ier);
+  EXPECT_TRUE(existe);
+  EXPECT_FALSE(cv);
+  fermer_base();
+}
+
 }  // namespace

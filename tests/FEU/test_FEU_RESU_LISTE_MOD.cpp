@@ -9,6 +9,7 @@
 // failed computation that lists nothing stale.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "../Resu/LIRE_VTK.hpp"
@@ -236,8 +237,8 @@ TEST_F(FeuListe, GridAndSpaceFrameLines) {
 
 TEST_F(FeuListe, NoResultsNothingListedNoFile) {
   const auto l = lister([&](int u) { QORL0R_LST_BARRES_CARA_CHAUD(u, 9, {}, KA(), CAR_MOD::CAR); });
-  EXPECT_NE(messages.find("message non repertorie"), std::string::npos) << messages;
-  EXPECT_NE(messages.find("2057"), std::string::npos);
+  EXPECT_EQ(messages.find("message non repertorie"), std::string::npos) << messages;
+  EXPECT_NE(messages.find("resultats a chaud du cas d'incendie :         9 absents"), std::string::npos) << messages;
   EXPECT_EQ(trouver(l, " --- BARRE"), std::string::npos);
   EXPECT_FALSE(fs::exists(dossier()));
   lister([&](int u) { QORL0R_LST_BARRES_TEMP_CTR(u, 9, 0, false, false, {}, KA(), CAR_MOD::CAR); });
@@ -347,6 +348,24 @@ TEST_F(FeuListeTemperatures, RebarsTendonsAndCellsOfAPlaneBar) {
   EXPECT_EQ(UN(idx, "pieces"), std::vector<std::string>{"1"});
   EXPECT_EQ(UN(idx, "polys"), std::vector<std::string>{"3"});
   EXPECT_EQ(UN(idx, "normals"), std::vector<std::string>{"cell_normals"});
+}
+
+// Stresses in kN/m2 past the 10 characters of their field (a rebar in
+// tension beyond 100 MPa, a tendon beyond 1,000 MPa): the value is printed
+// whole, its field widened, never a field of stars.
+TEST_F(FeuListeTemperatures, ValuesWiderThanTheirFieldArePrintedWhole) {
+  F_BAR_RESU_STR b = barre(12);
+  (*b.TAB_ACIER)[0].SIG = -350000.0;
+  (*b.TAB_ACIER)[1].SIG = 435000.0;
+  (*b.TAB_PREC)[0].SIG = 1395000.25;
+  (*b.TAB_MAILLE)[1].SIG = -12345678.5;
+  stocker(3, {b});
+  const auto l = lister([&](int u) { QORL0R_LST_BARRES_TEMP_CTR(u, 3, 0, false, false, {}, KA(), CAR_MOD::CAR); });
+  for (const auto& ligne : l) EXPECT_EQ(ligne.find('*'), std::string::npos) << ligne;
+  for (const char* v : {" -350000.000 ", " 435000.000 ", " 1395000.250 ", " -12345678.500 "})
+    EXPECT_NE(std::find_if(l.begin(), l.end(), [&](const std::string& x) { return x.find(v) != std::string::npos; }),
+              l.end())
+        << v;
 }
 
 TEST_F(FeuListeTemperatures, ExtremesStartFromTheFirstCell) {
