@@ -666,18 +666,42 @@ void LOC_PARAM_PREC(std::int32_t barre, const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYP
 
 // ---- mean bar forces ----------------------------------------------------------------------
 
+void LOC_LIRE_RESULTATS_CAS(std::int32_t cas, ResultatsCas& lus) {
+  lus.cas = cas;
+  lus.rangs.clear();
+  namespace L = QOR_RESU_LIRE_BD_MOD;
+  L::QOR_RESU_LIRE_RESULTAT(cas, RESU_CAS_FEU, lus.r, lus.ier);
+  // the statuses of the section reader on the base: a record that cannot be
+  // read is LIR_NON_LU
+  if (lus.ier != 0 && lus.ier != L::LIR_CAS_INVALIDE) lus.ier = L::LIR_NON_LU;
+  if (lus.ier != 0) return;
+  const std::size_t nb = std::min(std::size_t(std::max(lus.r.PROLOGUE[2], 0)), lus.r.NUMS_EXT_BARS.size());
+  for (std::size_t i = 0; i < nb; ++i) lus.rangs[std::abs(lus.r.NUMS_EXT_BARS[i])] = std::int32_t(i + 1);
+}
+
 void LOC_CALCUL_EFF_MOYEN(std::int32_t barre, std::int32_t cas, std::span<std::int32_t> IOK,
-                          std::span<double> EFF_MOY, int& ier) {
+                          std::span<double> EFF_MOY, int& ier, ResultatsCas* lus) {
   namespace L = QOR_RESU_LIRE_BD_MOD;
   ier = 0;
   std::fill(EFF_MOY.begin(), EFF_MOY.end(), 0.0);
   const std::size_t nc = EFF_MOY.size();
   std::int32_t rang = 0, n = 0;
   int st = 0;
+  // Section i of the bar (0: its count), from the record read once or from
+  // the base.
+  const auto lire = [&](std::int32_t i, std::int32_t& nb, const L::SortiesBarre& s) {
+    if (lus == nullptr) return L::QOR_RESU_LIRE_RESU_1BAR(L::PAR_NUMERO, barre, rang, cas, RESU_CAS_FEU, i, nb, st, s);
+    if (lus->ier != 0) return void(st = lus->ier);
+    if (i == 1 && s.compte_seul) {
+      const auto it = lus->rangs.find(std::abs(barre));
+      rang = it == lus->rangs.end() ? 0 : it->second;
+    }
+    L::QOR_RESU_LIRE_RESU_1BAR_LU(lus->r, L::PAR_RANG, barre, rang, i, nb, st, s);
+  };
   {
     L::SortiesBarre compte;
     compte.compte_seul = true;
-    L::QOR_RESU_LIRE_RESU_1BAR(L::PAR_NUMERO, barre, rang, cas, RESU_CAS_FEU, 1, n, st, compte);
+    lire(1, n, compte);
   }
   if (st != 0) {
     LOC_ERREUR(2126, 0, st, EM_COMPTE, ier);
@@ -693,7 +717,7 @@ void LOC_CALCUL_EFF_MOYEN(std::int32_t barre, std::int32_t cas, std::span<std::i
     s.iok = IOK;
     s.resun = valeurs;
     std::int32_t nb = 0;
-    L::QOR_RESU_LIRE_RESU_1BAR(L::PAR_NUMERO, barre, rang, cas, RESU_CAS_FEU, i, nb, st, s);
+    lire(i, nb, s);
     if (st != 0) {
       LOC_ERREUR(2126, 0, st, EM_LECTURE, ier);
       break;
@@ -855,7 +879,7 @@ void LOC_CABLES_BARRE(std::int32_t ext, std::int32_t chargement, bool phase, std
 void LOC_DONNEES_BARRE(int type, std::int32_t barre, const FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_STR& rec,
                        std::int32_t feu, std::int32_t cas, std::int32_t chargement, bool phase,
                        const TablesFeu& T, std::span<std::int32_t> IOK, VUES::VueV WB, VUES::VueK KB,
-                       DonneesBarre& d, int& ier, CacheSections* cache) {
+                       DonneesBarre& d, int& ier, CacheSections* cache, ResultatsCas* lus) {
   ier = 0;
   d = DonneesBarre{};
   d.barre = barre;
@@ -967,7 +991,7 @@ void LOC_DONNEES_BARRE(int type, std::int32_t barre, const FEU_CARA_BAR_SECT_MOD
   if (ier != 0) return;
   // the mean forces of the last solution
   d.EFF_MOY.assign(type == QOR_TYPE_PB::PB_ESPACE ? 6 : 3, 0.0);
-  LOC_CALCUL_EFF_MOYEN(d.ext, cas, IOK, d.EFF_MOY, ier);
+  LOC_CALCUL_EFF_MOYEN(d.ext, cas, IOK, d.EFF_MOY, ier, lus);
 }
 
 void FEU_CARA_SECANTE(std::int32_t iteration, bool repere, std::int32_t feu, std::int32_t cas,
@@ -985,6 +1009,9 @@ void FEU_CARA_SECANTE(std::int32_t iteration, bool repere, std::int32_t feu, std
   int e = 0;
   QOR_RESU_LIRE_BD_MOD::QOR_RESU_LIRE_PARAM_GEN(cas, RESU_CAS_FEU, p, nn, nb, na, ncg, u, dz, ct, e);
   std::vector<std::int32_t> IOK(static_cast<std::size_t>(std::max(0, ncg + 10 * (p / 100) - 10)));
+  // The case's results, read once for the pass: no solve runs before it ends.
+  ResultatsCas lus;
+  LOC_LIRE_RESULTATS_CAS(cas, lus);
   bool finale = false;
   for (;;) {
     converge = true;
@@ -995,7 +1022,7 @@ void FEU_CARA_SECANTE(std::int32_t iteration, bool repere, std::int32_t feu, std
       FEU_CARA_BAR_SECT_MOD::FEU_LIRE_BAR_SECTION(rec, b, e);
       if (!FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_EST_ACTIF(rec)) continue;
       DonneesBarre d;
-      LOC_DONNEES_BARRE(type, b, rec, feu, cas, chargement, phase, T, IOK, WB, KB, d, ier, cache);
+      LOC_DONNEES_BARRE(type, b, rec, feu, cas, chargement, phase, T, IOK, WB, KB, d, ier, cache, &lus);
       if (ier != 0) return;
       // the bar's law in the kernel, its characteristics as the last
       // iteration left them
