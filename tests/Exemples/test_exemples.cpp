@@ -1229,7 +1229,7 @@ TEST_F(Exemples, SectionTemperaturesOfASlabHeldAt500) {
                                  "feu00000001section00000001duree0060.00.vtp");
   EXPECT_EQ(lire_vtk::UN(lu, "polys"), std::vector<std::string>{"2"});
   EXPECT_EQ(lire_vtk::TABLEAU(lu, "temperature"), (std::vector<double>{500, 500}));
-  EXPECT_TRUE(fs::exists(dir_ / "feu_temperatures" / "feu_temperature" / "feu00000001section00000001duree 000.00.vtp"));
+  EXPECT_TRUE(fs::exists(dir_ / "feu_temperatures" / "feu_temperature" / "feu00000001section00000001duree0000.00.vtp"));
 }
 
 // ---------------------------------------------------------------------------------------------
