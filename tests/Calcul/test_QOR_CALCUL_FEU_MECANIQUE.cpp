@@ -13,7 +13,7 @@
 
 #include "FEU/FEU_MAJ_CARA_SECANTE_MOD.hpp"
 #include "FEU/QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD.hpp"
-#include "PROGRAMME_CALCUL.hpp"
+#include "RESULTATS_INCENDIE.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
 
 namespace {
@@ -103,28 +103,8 @@ std::string barre(double theta, const std::string& appuis, const std::string& ac
 const std::string LIBRE = "1 NOEUD 1 DX DY\n2 NOEUD 2 DY\n";
 const std::string ENCASTREE = "1 NOEUD 1 DX DY RZ\n2 NOEUD 2 DX DY RZ\n";
 
-class FeuMecanique : public essai_calcul::ProgrammeCalcul {
+class FeuMecanique : public essai_calcul::ResultatsIncendie {
  protected:
-  R::RESU_STR resultats(std::int32_t n = 1) {
-    R::RESU_STR r;
-    int ier = -1;
-    R::RESU_LIRE_BD(R::RES_FEU, n, r, ier);
-    EXPECT_EQ(ier, 0) << "fire case " << n;
-    return r;
-  }
-  static double deplacement(const R::RESU_STR& r, std::int32_t noeud, int k) {
-    for (std::size_t i = 0; i < r.NUMS_EXT_NEDS.size(); ++i)
-      if (r.NUMS_EXT_NEDS[i] == noeud) return r.DEPLA_NEDS[i * std::size_t(R::RESU_NC(r)) + std::size_t(k)];
-    ADD_FAILURE() << "node " << noeud;
-    return 0;
-  }
-  // Component k of bar b at its first study section.
-  static double effort(const R::RESU_STR& r, std::int32_t b, int k) {
-    for (std::size_t i = 0; i < r.NUMS_EXT_BARS.size(); ++i)
-      if (r.NUMS_EXT_BARS[i] == b) return r.TAB_RESULTATS_BARS[i].TAB_RESULTATS_SE.front().VALS_BD_SE[std::size_t(k)];
-    ADD_FAILURE() << "bar " << b;
-    return 0;
-  }
   M::F_BAR_RESU_STR chaud(std::int32_t n = 1) {
     M::FEU_RESU_CARA_SECANTE t;
     bool existe = false;
