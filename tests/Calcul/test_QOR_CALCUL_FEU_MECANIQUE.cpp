@@ -230,7 +230,10 @@ TEST_F(FeuMecanique, ACaseThatDoesNotConvergeIsMarkedAndTheOthersRun) {
   for (const char* l : {" -------- CV OK charge incendie      1", " -------- CV KO charge incendie      2",
                         " -------- CV OK charge incendie      3"})
     EXPECT_NE(sortie_.find(l), std::string::npos) << l << "\n" << sortie_;
-  EXPECT_NE(sortie_.find("nombre maximum d'it"), std::string::npos) << sortie_;
+  // the limit's error once, for the middle case alone
+  const auto limite = sortie_.find("nombre maximum d'it");
+  EXPECT_NE(limite, std::string::npos) << sortie_;
+  EXPECT_EQ(sortie_.find("nombre maximum d'it", limite + 1), std::string::npos) << sortie_;
   EXPECT_EQ(sortie_.find("calcul interrompu"), std::string::npos) << sortie_;
   const std::string lis = LIRE(dir_ / "feu_deux_travees.lis");
   EXPECT_NE(lis.find(" --- RESULTATS CHARGE INCENDIE :        2 --- NON CONVERGE ---\n"), std::string::npos) << lis;
