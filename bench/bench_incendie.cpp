@@ -6,11 +6,14 @@
 // iterations' runs), with the whole run's wall time. Then a continuous beam
 // of N fire bars (one span every 5 bars) whose 0.5 x 1.0 m section of 5,000
 // cells is held at 500 degrees: the hot section mechanics of N bars on a
-// large mesh, the mesh and field read once for the case.
+// large mesh, the mesh and field read once for the case. Last, the growth
+// of the hot section mechanics with the number of fire bars.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -49,8 +52,10 @@ void BM_Incendie(benchmark::State& state) {
 // 1: 60 minutes, 2: 90, 3: 120.
 BENCHMARK(BM_Incendie)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The continuous beam of n fire bars of 2 m, supports every 5 bars.
-std::string poutre(int n) {
+// The continuous beam of n fire bars of 2 m, supports every 5 bars; its
+// section of 0.5 x 1.0 m cut by `maille` (5,000 cells at 0.01); `options`
+// before the fire case.
+std::string poutre(int n, double maille = 0.01, const std::string& options = "") {
   std::string d = "ERREUR 'feu.err'\nLISTING 'feu.lis'\nSTRUCTURE " + std::to_string(n + 1) + " " + std::to_string(n) +
                   " " + std::to_string(n / 5 + 1) + "\nOPTIONS PLAN\nNBPTE " + std::to_string(4 * n) + "\nNOEUD\n";
   for (int i = 0; i <= n; ++i) d += std::to_string(i + 1) + " " + std::to_string(2.0 * i) + " 0.\n";
@@ -62,8 +67,9 @@ std::string poutre(int n) {
   d += "MATERIAU 1 'BETON'\nYOUNG FEU EC2 KPA FCK 30 SIGNE OUI\nPOISSON 0.2 POIDSVOL 25 TEMPERATURE 1E-5\n"
        "GRANULATS SILICEUX CONDUCTIVITE EC2 CONDINF MASSEVOL 2400 TENEUREAU 0.015 EMISSIVITE 0.7\n"
        "MATERIAUX\nTOUT MATERIAU 1\nEXPOSITION 1 TEMPERATURE 500\nSECTION 1 'S'\n"
-       "RECTANGLE HAUTEUR 0.5 LARG 1.0 MATERIAU 1 MAILLE 0.01\nEXPOSITION WY 1 VY 1 WZ 1 VZ 1\n"
-       "CARAC\nTOUT SECTION 1\nCHARG 1 'q'\nBARRE TOUT UNIFORME FY -20\n"
+       "RECTANGLE HAUTEUR 0.5 LARG 1.0 MATERIAU 1 MAILLE " + std::to_string(maille) +
+       "\nEXPOSITION WY 1 VY 1 WZ 1 VZ 1\n"
+       "CARAC\nTOUT SECTION 1\nCHARG 1 'q'\nBARRE TOUT UNIFORME FY -20\n" + options +
        "FEU 1 'f' FINLISTE 0 TEMPERATURE 500\nINCEN 1 'R' FEU 1 CHARG 1\nEXECUTER INCEN\nFINIR\n";
   return d;
 }
@@ -83,5 +89,32 @@ void BM_IncendieBarres(benchmark::State& state) {
   fs::remove_all(dossier);
 }
 BENCHMARK(BM_IncendieBarres)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The hot section mechanics of n fire bars (the stage mecanique_chaude:
+// the bars' secant steps with the reading of their mean forces, and the
+// iteration's loading), on a small section (50 cells) so that what grows
+// with the bars shows, for a fixed count of iterations (at most 3). The run
+// of 2,000 bars prints the exponent of the growth from 100 bars,
+// log(t2000 / t100) / log(20): 1 for a stage linear in the bars.
+void BM_IncendieExposantBarres(benchmark::State& state) {
+  static std::map<int, double> temps;
+  const int n = int(state.range(0));
+  const fs::path dossier = execution_qor::dossier_vide("qor_bench_incendie_exposant");
+  const fs::path donnees = dossier / "feu.qor";
+  execution_qor::Execution run;
+  for (auto _ : state) {
+    for (const auto& e : fs::directory_iterator(dossier)) fs::remove_all(e.path());
+    std::ofstream(donnees) << poutre(n, 0.1, "ANALYSE PERIODEAXE ITERATIONS 2 PERIODE 1\n");
+    run = execution_qor::executer(donnees);
+    if (!run.ok()) state.SkipWithError("the run did not end");
+  }
+  const double t = run.etapes.count("mecanique_chaude") ? run.etapes["mecanique_chaude"] : 0.0;
+  temps[n] = t;
+  state.counters["mecanique_chaude"] = t;
+  state.counters["mur_s"] = run.mur_s;
+  if (n == 2000 && temps[100] > 0 && t > 0) state.counters["exposant_100_2000"] = std::log(t / temps[100]) / std::log(20.0);
+  fs::remove_all(dossier);
+}
+BENCHMARK(BM_IncendieExposantBarres)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

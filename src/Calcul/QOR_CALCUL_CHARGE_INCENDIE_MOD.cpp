@@ -107,14 +107,18 @@ void QOR_CALCUL_CHARGE_INCENDIE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, CAR
     QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::QOR_CALCUL_CHARGE_INCENDIE_RESOLUTION(numero, feu, chargement, phase,
                                                                                dilatation, titre, CAR, VA, KA, c.WB,
                                                                                c.KB, e);
-    if (e != 0) {
+    // A case that did not converge is stored marked so and its error
+    // counted (the run ends with a non-zero status): the others still run.
+    const bool non_converge = e == QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::RS_NON_CONVERGE;
+    if (e != 0 && !non_converge) {
       // The part that failed has said why; the fire case's own statuses
       // would read as other texts of the driver's message family.
       QORERR_MOD::QORERR_SIGNALER(1131, numero, e, "incendie, code : " + std::to_string(e));
       return echec(P::PIL_DEJA_SIGNALE);
     }
     if (titre.size() > LG_TITRE) titre.resize(LG_TITRE);
-    P::PIL_ECRIRE_FICHIER(std::string(6, ' ') + " Incendie terminee :" + P::PIL_I(numero, 5) + " -> " + titre);
+    P::PIL_ECRIRE_FICHIER(std::string(6, ' ') + (non_converge ? " Incendie non convergee :" : " Incendie terminee :") +
+                          P::PIL_I(numero, 5) + " -> " + titre);
   }
   if (!LST_NUM_CHARG.empty()) {
     P::PIL_LIBERER(c);

@@ -166,10 +166,13 @@ void CHGPHS_STR_AJOUTER_CHGPHS1_STR(CHGPHS0_STR& r, const CHGPHS1_STR& instr, bo
       r.TAB_STR1->reserve(CHS_PAS_TABLE);
       r.TAB_STR1->resize(CHS_PAS_TABLE);
     } else if (r.NB_INSTR1 >= std::int32_t(r.TAB_STR1->size())) {
-      // Capacity steps of 25: a new table, the instructions moved into it.
+      // A new table, the instructions moved into it: 25 more, or twice as
+      // many past 25, so that n appends move O(n) instructions (a fire
+      // iteration's record appends several per bar).
+      const std::size_t n = std::max(r.TAB_STR1->size() + CHS_PAS_TABLE, 2 * r.TAB_STR1->size());
       std::vector<CHGPHS1_STR> t;
-      t.reserve(r.TAB_STR1->size() + CHS_PAS_TABLE);
-      t.resize(r.TAB_STR1->size() + CHS_PAS_TABLE);
+      t.reserve(n);
+      t.resize(n);
       std::move(r.TAB_STR1->begin(), r.TAB_STR1->begin() + r.NB_INSTR1, t.begin());
       *r.TAB_STR1 = std::move(t);
     }

@@ -12,7 +12,7 @@
 //   TITRE      optional characters (absent: no title, length 0)
 //   NB_INSTR1  instructions in use
 //   TAB_STR1   optional table of instructions, entries 1..NB_INSTR1 in use;
-//              its size is the capacity (25, 50, 75 ... for a record built by
+//              its size is the capacity (25, 50, 100 ... for a record built by
 //              appends; exactly NB_INSTR1 for a record read back)
 // Instruction CHGPHS1_STR, integers by slot (PARAM(k) is PARAMk):
 //   1 word code (1..54 stored)        2 order number in the record (0: the closing word)
@@ -52,7 +52,7 @@ enum Statut : int {
   CHS_MEMOIRE = 1000,  // memory short
 };
 
-// Capacity step of the instruction table.
+// First capacity and smallest step of the instruction table (it doubles past it).
 inline constexpr std::int32_t CHS_PAS_TABLE = 25;
 
 struct CHGPHS1_STR {

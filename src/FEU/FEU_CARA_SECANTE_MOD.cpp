@@ -54,15 +54,17 @@ constexpr Table P7 = {1.06, 0.76, 0.61, 0.52, 0.41, 0.2, 0.15, 0.1, 0.06, 0.03, 
 constexpr Table P8 = {0.05, 0.05, 0.05, 0.055, 0.06, 0.065, 0.07, 0.075, 0.08, 0.085, 0.09, 0.095, 0.1};
 constexpr Table P9 = {0.1, 0.1, 0.1, 0.105, 0.11, 0.115, 0.12, 0.125, 0.13, 0.135, 0.14, 0.145, 0.15};
 
-// Rebars, class N: fsy/fyk, fsp/fyk, Es; hot-rolled (A2, A4, A6), cold-worked
-// (A3, A5, A7). Class X: the same values for both rollings.
+// Rebars, class N (EN 1992-1-2 table 3.2a): fsy/fyk, fsp/fyk, Es; hot-rolled
+// (A2, A4, A6), cold-worked (A3, A5, A7). Class X (table 3.2b): the same
+// values for both rollings; its fsy/fyk column is the standard's (0.90 at
+// 300 degrees, 0.70 at 400, 0.57 at 500, 0.33 at 600...).
 constexpr Table A2N = {1, 1, 1, 1, 1, 0.78, 0.47, 0.23, 0.11, 0.06, 0.04, 0.02, 0};
 constexpr Table A4N = {1, 1, 0.81, 0.61, 0.42, 0.36, 0.18, 0.07, 0.05, 0.04, 0.02, 0.01, 0};
 constexpr Table A6N = {1, 1, 0.9, 0.8, 0.7, 0.6, 0.31, 0.13, 0.09, 0.07, 0.04, 0.02, 0};
 constexpr Table A3N = {1, 1, 1, 1, 0.94, 0.67, 0.4, 0.12, 0.11, 0.08, 0.05, 0.03, 0};
 constexpr Table A5N = {1.01, 0.96, 0.92, 0.81, 0.63, 0.44, 0.26, 0.08, 0.06, 0.05, 0.03, 0.02, 0};
 constexpr Table A7N = {1, 1, 0.87, 0.72, 0.56, 0.4, 0.24, 0.08, 0.06, 0.05, 0.03, 0.02, 0};
-constexpr Table A2X = {1, 1, 1, 1, 0.9, 0.7, 0.47, 0.23, 0.11, 0.06, 0.04, 0.02, 0};
+constexpr Table A2X = {1, 1, 1, 0.9, 0.7, 0.57, 0.33, 0.1, 0.08, 0.06, 0.04, 0.02, 0};
 constexpr Table A4X = {1, 1, 0.87, 0.74, 0.7, 0.51, 0.18, 0.07, 0.05, 0.04, 0.02, 0.01, 0};
 constexpr Table A6X = {1, 1, 0.95, 0.9, 0.75, 0.6, 0.31, 0.13, 0.09, 0.07, 0.04, 0.02, 0};
 
@@ -165,11 +167,24 @@ void LOC_LOIS_FORCE_DEFORMATION_BETON(bool siliceux, bool dilatation, bool tract
   } else if (u < 0.0 && traction) {
     sigma = 1.5 * f * u / e1;
   }
+  // At the origin (|u| within the threshold, either side of it: the state of
+  // a free bar, whose strain is nil up to the solution's rounding) the secant
+  // is the tangent at the origin, 1.5 f / e1.
   if (std::abs(u) > std::max(0.0, SEUIL_BETON * e1))
     module = sigma / u;
-  else if (u >= 0.0 || traction)
+  else
     module = 1.5 * f / e1;
 }
+
+namespace {
+
+// Whether the law strain u of concrete whose highest temperature is
+// theta_max lies within the law's origin threshold, 0.001 eps_c1.
+bool LOC_A_L_ORIGINE(bool siliceux, double theta_max, double u) {
+  return std::abs(u) <= SEUIL_BETON * LOC_INTERPOLER(siliceux ? B3 : B6, theta_max);
+}
+
+}  // namespace
 
 void LOC_INTEGRATION_EFFORTS_BETON(int type, std::span<const double> TMAILLE, std::span<const double> TMAILLEX,
                                    const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE,
@@ -205,7 +220,13 @@ void LOC_INTEGRATION_EFFORTS_BETON(int type, std::span<const double> TMAILLE, st
       double u_moyen = 0.0;
       FEU_MAILLAGE_MOD::FEU_MAILLAGE_GETFRACTIONCOMPRIMEE(MAILLAGE, i, eps_th - eps, gy, gz, fraction, u_moyen,
                                                          ier, message);
-      eps = eps_th - u_moyen;
+      // A cell in extension by no more than the law's threshold at its
+      // centroid is at the origin, not cracked: it keeps its whole area
+      // (the law gives it the tangent at the origin and no stress).
+      if (fraction == 0.0 && LOC_A_L_ORIGINE(siliceux, TMAILLEX[c], eps_th - eps))
+        fraction = 1.0;
+      else
+        eps = eps_th - u_moyen;
     }
     double sigma = 0.0, E = 0.0;
     LOC_LOIS_FORCE_DEFORMATION_BETON(siliceux, dilatation, traction, TMAILLE[c], TMAILLEX[c], eps, fck, sigma, E,
@@ -645,18 +666,42 @@ void LOC_PARAM_PREC(std::int32_t barre, const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYP
 
 // ---- mean bar forces ----------------------------------------------------------------------
 
+void LOC_LIRE_RESULTATS_CAS(std::int32_t cas, ResultatsCas& lus) {
+  lus.cas = cas;
+  lus.rangs.clear();
+  namespace L = QOR_RESU_LIRE_BD_MOD;
+  L::QOR_RESU_LIRE_RESULTAT(cas, RESU_CAS_FEU, lus.r, lus.ier);
+  // the statuses of the section reader on the base: a record that cannot be
+  // read is LIR_NON_LU
+  if (lus.ier != 0 && lus.ier != L::LIR_CAS_INVALIDE) lus.ier = L::LIR_NON_LU;
+  if (lus.ier != 0) return;
+  const std::size_t nb = std::min(std::size_t(std::max(lus.r.PROLOGUE[2], 0)), lus.r.NUMS_EXT_BARS.size());
+  for (std::size_t i = 0; i < nb; ++i) lus.rangs[std::abs(lus.r.NUMS_EXT_BARS[i])] = std::int32_t(i + 1);
+}
+
 void LOC_CALCUL_EFF_MOYEN(std::int32_t barre, std::int32_t cas, std::span<std::int32_t> IOK,
-                          std::span<double> EFF_MOY, int& ier) {
+                          std::span<double> EFF_MOY, int& ier, ResultatsCas* lus) {
   namespace L = QOR_RESU_LIRE_BD_MOD;
   ier = 0;
   std::fill(EFF_MOY.begin(), EFF_MOY.end(), 0.0);
   const std::size_t nc = EFF_MOY.size();
   std::int32_t rang = 0, n = 0;
   int st = 0;
+  // Section i of the bar (0: its count), from the record read once or from
+  // the base.
+  const auto lire = [&](std::int32_t i, std::int32_t& nb, const L::SortiesBarre& s) {
+    if (lus == nullptr) return L::QOR_RESU_LIRE_RESU_1BAR(L::PAR_NUMERO, barre, rang, cas, RESU_CAS_FEU, i, nb, st, s);
+    if (lus->ier != 0) return void(st = lus->ier);
+    if (i == 1 && s.compte_seul) {
+      const auto it = lus->rangs.find(std::abs(barre));
+      rang = it == lus->rangs.end() ? 0 : it->second;
+    }
+    L::QOR_RESU_LIRE_RESU_1BAR_LU(lus->r, L::PAR_RANG, barre, rang, i, nb, st, s);
+  };
   {
     L::SortiesBarre compte;
     compte.compte_seul = true;
-    L::QOR_RESU_LIRE_RESU_1BAR(L::PAR_NUMERO, barre, rang, cas, RESU_CAS_FEU, 1, n, st, compte);
+    lire(1, n, compte);
   }
   if (st != 0) {
     LOC_ERREUR(2126, 0, st, EM_COMPTE, ier);
@@ -672,7 +717,7 @@ void LOC_CALCUL_EFF_MOYEN(std::int32_t barre, std::int32_t cas, std::span<std::i
     s.iok = IOK;
     s.resun = valeurs;
     std::int32_t nb = 0;
-    L::QOR_RESU_LIRE_RESU_1BAR(L::PAR_NUMERO, barre, rang, cas, RESU_CAS_FEU, i, nb, st, s);
+    lire(i, nb, s);
     if (st != 0) {
       LOC_ERREUR(2126, 0, st, EM_LECTURE, ier);
       break;
@@ -834,7 +879,7 @@ void LOC_CABLES_BARRE(std::int32_t ext, std::int32_t chargement, bool phase, std
 void LOC_DONNEES_BARRE(int type, std::int32_t barre, const FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_STR& rec,
                        std::int32_t feu, std::int32_t cas, std::int32_t chargement, bool phase,
                        const TablesFeu& T, std::span<std::int32_t> IOK, VUES::VueV WB, VUES::VueK KB,
-                       DonneesBarre& d, int& ier, CacheSections* cache) {
+                       DonneesBarre& d, int& ier, CacheSections* cache, ResultatsCas* lus) {
   ier = 0;
   d = DonneesBarre{};
   d.barre = barre;
@@ -946,7 +991,7 @@ void LOC_DONNEES_BARRE(int type, std::int32_t barre, const FEU_CARA_BAR_SECT_MOD
   if (ier != 0) return;
   // the mean forces of the last solution
   d.EFF_MOY.assign(type == QOR_TYPE_PB::PB_ESPACE ? 6 : 3, 0.0);
-  LOC_CALCUL_EFF_MOYEN(d.ext, cas, IOK, d.EFF_MOY, ier);
+  LOC_CALCUL_EFF_MOYEN(d.ext, cas, IOK, d.EFF_MOY, ier, lus);
 }
 
 void FEU_CARA_SECANTE(std::int32_t iteration, bool repere, std::int32_t feu, std::int32_t cas,
@@ -964,6 +1009,9 @@ void FEU_CARA_SECANTE(std::int32_t iteration, bool repere, std::int32_t feu, std
   int e = 0;
   QOR_RESU_LIRE_BD_MOD::QOR_RESU_LIRE_PARAM_GEN(cas, RESU_CAS_FEU, p, nn, nb, na, ncg, u, dz, ct, e);
   std::vector<std::int32_t> IOK(static_cast<std::size_t>(std::max(0, ncg + 10 * (p / 100) - 10)));
+  // The case's results, read once for the pass: no solve runs before it ends.
+  ResultatsCas lus;
+  LOC_LIRE_RESULTATS_CAS(cas, lus);
   bool finale = false;
   for (;;) {
     converge = true;
@@ -974,7 +1022,7 @@ void FEU_CARA_SECANTE(std::int32_t iteration, bool repere, std::int32_t feu, std
       FEU_CARA_BAR_SECT_MOD::FEU_LIRE_BAR_SECTION(rec, b, e);
       if (!FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_EST_ACTIF(rec)) continue;
       DonneesBarre d;
-      LOC_DONNEES_BARRE(type, b, rec, feu, cas, chargement, phase, T, IOK, WB, KB, d, ier, cache);
+      LOC_DONNEES_BARRE(type, b, rec, feu, cas, chargement, phase, T, IOK, WB, KB, d, ier, cache, &lus);
       if (ier != 0) return;
       // the bar's law in the kernel, its characteristics as the last
       // iteration left them

@@ -21,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "FEU/ARM_ARMATURE_MOD.hpp"
@@ -28,6 +29,7 @@
 #include "FEU/FEU_MAJ_CARA_SECANTE_MOD.hpp"
 #include "FEU/FEU_MAILLAGE_MOD.hpp"
 #include "Memoire/VUES.hpp"
+#include "Resu/QOR_RESU_RESULTATS.hpp"
 
 namespace FEU_CARA_SECANTE_MOD {
 
@@ -270,8 +272,22 @@ inline constexpr int RESU_CAS_FEU = 15;
 // component (N, Vy, Mz in a plane frame; all six in space); IOK receives the
 // flags of the last section read. Statuses 11 and 12 after message 2126,
 // 13 after message 2153; a failed read keeps the mean of the sections before.
+// With `lus` (the case's record read once) the sections come from it, with
+// the same values and statuses.
+// The fire case's results record read once for a pass over the fire bars,
+// with the rank of each bar's user number in it (the last that carries it):
+// each bar then reads its sections from it, not the whole record again.
+struct ResultatsCas {
+  std::int32_t cas = 0;
+  QOR_RESU_RESULTATS::RESU_STR r;
+  std::unordered_map<std::int32_t, std::int32_t> rangs;
+  int ier = 0;  // the read's status, as the section reader gives it (LIR_NON_LU, LIR_CAS_INVALIDE)
+};
+// Reads the results of fire case `cas` into `lus`.
+void LOC_LIRE_RESULTATS_CAS(std::int32_t cas, ResultatsCas& lus);
+
 void LOC_CALCUL_EFF_MOYEN(std::int32_t barre, std::int32_t cas, std::span<std::int32_t> IOK,
-                          std::span<double> EFF_MOY, int& ier);
+                          std::span<double> EFF_MOY, int& ier, ResultatsCas* lus = nullptr);
 
 
 // ---- cold bar frame and eccentricities ----------------------------------------------------
@@ -358,7 +374,7 @@ struct CacheSections {
 void LOC_DONNEES_BARRE(int type, std::int32_t barre, const FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_STR& rec,
                        std::int32_t feu, std::int32_t cas, std::int32_t chargement, bool phase,
                        const TablesFeu& T, std::span<std::int32_t> IOK, VUES::VueV WB, VUES::VueK KB,
-                       DonneesBarre& d, int& ier, CacheSections* cache = nullptr);
+                       DonneesBarre& d, int& ier, CacheSections* cache = nullptr, ResultatsCas* lus = nullptr);
 
 // What the storage of a bar's hot results receives.
 struct ResultatsBarre {

@@ -51,7 +51,13 @@ constexpr int MSG_FEU_ABSENT = 2245;
 constexpr char DEGRE = '\xB0';  // the degree sign, one byte of Windows-1252
 
 std::string G(double x) { return FMT_G(x, 12, 5); }
-std::string F3(double x) { return FMT_F(x, 10, 3); }
+// F10.3, widened as far as the value needs (a stress in kN/m2 beyond
+// -100 MPa takes 11 characters): never a field of stars.
+std::string F3(double x) {
+  std::string s = FMT_F(x, 10, 3);
+  for (int w = 11; s.find('*') != std::string::npos && w <= 60; ++w) s = FMT_F(x, w, 3);
+  return s;
+}
 // A text right-aligned in w characters.
 std::string A(std::string_view t, int w) { return FMT_A(t, w); }
 // A text blank-padded (or cut) to w characters.
@@ -69,7 +75,7 @@ bool LOC_LIRE_TABLE(std::int32_t cas, FEU_RESU_CARA_SECANTE& t) {
   FEU_CARA_SECAN_LIRE_EN_BD(t, cas, existe, ier);
   if (existe && ier == 0) return true;
   FEU_TAB_BAR_CARA_VIDER(t);
-  QORERR_MOD::QORERR_SIGNALER(MSG_RESULTATS_ABSENTS, 1);
+  QORERR_MOD::QORERR_SIGNALER(MSG_RESULTATS_ABSENTS, cas);
   return false;
 }
 
@@ -212,12 +218,14 @@ void LOC_LISTER_CARA(const Sortie& s, int type, F_BAR_RESU_STR b, std::span<doub
   s.ecrire("  ");
   if (b.ALPHA != 0.0) {  // a value that is not a number is not 0 either
     s.reserver(2);
-    s.ecrire(FMT_X(2) + A("Force Thermique :", 38));
-    s.ecrire(FMT_X(10) + A("axiale  Nt = Epst/alpha", 38) + G(epst / b.ALPHA));
-    if (!espace) s.ecrire(FMT_X(10) + A("Gradient NGt = Gmt.H/alpha", 38) + G(gmty * b.HAUTEUR / b.ALPHA));
-    s.ecrire(FMT_X(2) + A("Force Totale :", 38));
-    s.ecrire(FMT_X(10) + A("axiale  Nt = Eps /alpha", 38) + G(eps / b.ALPHA));
-    if (!espace) s.ecrire(FMT_X(10) + A("Gradient NGty = Gmy .H/alpha", 38) + G(gmy * b.HAUTEUR / b.ALPHA));
+    // The strains over the material's expansion coefficient: temperatures.
+    const std::string degres = std::string(" (") + DEGRE + "C)";
+    s.ecrire(FMT_X(2) + A("Temperature Thermique" + degres + " :", 38));
+    s.ecrire(FMT_X(10) + A("uniforme  Tt = Epst/alpha", 38) + G(epst / b.ALPHA));
+    if (!espace) s.ecrire(FMT_X(10) + A("ecart sur H  dTt = Gmt.H/alpha", 38) + G(gmty * b.HAUTEUR / b.ALPHA));
+    s.ecrire(FMT_X(2) + A("Temperature Totale" + degres + " :", 38));
+    s.ecrire(FMT_X(10) + A("uniforme  T = Eps /alpha", 38) + G(eps / b.ALPHA));
+    if (!espace) s.ecrire(FMT_X(10) + A("ecart sur H  dT = Gmy .H/alpha", 38) + G(gmy * b.HAUTEUR / b.ALPHA));
     s.ecrire("  ");
   }
   s.reserver(1);
@@ -276,16 +284,13 @@ struct ContexteTemp {
 void LOC_LISTER_ACIERS(ContexteTemp& c, const F_BAR_RESU_STR& b, const Placement& p, bool cables) {
   const std::int32_t n = cables ? FEU_NPREC_CARA_BAR(b) : FEU_NACIER_CARA_BAR(b);
   if (n < 1) return;
-  const bool d3 = b.NDIM == 3;
+  // Every entry at its point (y, z), its bars lumped there.
   std::string entete;
   if (!cables)
-    entete = d3 ? PAD(std::string(" Acier       : y(-)                z(-)      Contrainte(-)     Temperature(") + DEGRE + "C)", 81)
-                : PAD(std::string(" Acier       : z(-)     Contrainte(-)     Temperature(") + DEGRE + "C)", 81);
+    entete = PAD(std::string(" Acier       : y(m)                z(m)      Contrainte(kN/m2) Temperature(") + DEGRE + "C)", 81);
   else
-    entete = d3 ? PAD(std::string(" Precontrainte  y(L)       z(L)     Contrainte(F/L2)  Temperature(") + DEGRE +
-                          "C)          Rayon(L)", 101)
-                : PAD(std::string(" Precontrainte : z(L)     Contrainte(F/L2)  Temperature(") + DEGRE +
-                          "C)               Rayon(L)", 101);
+    entete = PAD(std::string(" Precontrainte  y(m)       z(m)     Contrainte(kN/m2) Temperature(") + DEGRE +
+                     "C)          Rayon(m)", 101);
   c.s.ligne(entete);
   std::vector<double> Y(static_cast<std::size_t>(n)), Z(static_cast<std::size_t>(n));
   for (std::int32_t i = 1; i <= n; ++i) {
@@ -309,14 +314,14 @@ void LOC_LISTER_ACIERS(ContexteTemp& c, const F_BAR_RESU_STR& b, const Placement
       F_PREC_STR t;
       FEU_LIRE_PREC_BAR_I(b, t, i);
       y = t.Y, z = t.Z, sig = t.SIG, T = t.T;
-      l = FMT_X(1) + FMT_I(t.ICAB, 8) + FMT_X(1) + F3(y) + (d3 ? FMT_X(1) + F3(z) : "") + FMT_X(5) + F3(sig) +
-          FMT_X(12) + F3(T) + FMT_X(10) + F3(t.RAY_CAB);
+      l = FMT_X(1) + FMT_I(t.ICAB, 8) + FMT_X(1) + F3(y) + FMT_X(1) + F3(z) + FMT_X(5) + F3(sig) + FMT_X(12) +
+          F3(T) + FMT_X(10) + F3(t.RAY_CAB);
       numeros.push_back(t.ICAB);
     } else {
       F_ACIER_STR a;
       FEU_LIRE_ACIER_BAR_I(b, a, i);
       y = a.Y, z = a.Z, sig = a.SIG, T = a.T;
-      l = FMT_X(10) + F3(y) + (d3 ? FMT_X(10) + F3(z) : "") + FMT_X(5) + F3(sig) + FMT_X(12) + F3(T);
+      l = FMT_X(10) + F3(y) + FMT_X(10) + F3(z) + FMT_X(5) + F3(sig) + FMT_X(12) + F3(T);
     }
     c.s.ligne(l);
     p.placer(y, z, pos);
@@ -340,10 +345,10 @@ void LOC_LISTER_ACIERS(ContexteTemp& c, const F_BAR_RESU_STR& b, const Placement
 void LOC_LISTER_BETON(ContexteTemp& c, const F_BAR_RESU_STR& b, const Placement& p,
                       const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& maillage) {
   const bool d3 = b.NDIM == 3;
-  c.s.ligne(d3 ? PAD(std::string(" Beton       : y(-)                z(-)      Contrainte(-)    Temperature(") + DEGRE +
+  c.s.ligne(d3 ? PAD(std::string(" Beton       : y(m)                z(m)      Contrainte(kN/m2) Temperature(") + DEGRE +
                          "C)    Temperature Max(" + DEGRE + "C)",
                      101)
-               : PAD(std::string(" Beton       : z(-)     Contrainte(-)     Temperature(") + DEGRE +
+               : PAD(std::string(" Beton       : y(m)     Contrainte(kN/m2) Temperature(") + DEGRE +
                          "C)    Temperature Max(" + DEGRE + "C)",
                      101));
   const bool valeurs = !c.minimum && !c.maximum;
@@ -378,9 +383,6 @@ void LOC_LISTER_BETON(ContexteTemp& c, const F_BAR_RESU_STR& b, const Placement&
 }
 
 void LOC_LISTER_TEMP(ContexteTemp& c, const F_BAR_RESU_STR& b, bool& premier) {
-  std::string entete = LOC_ENTETE_BARRE(b.NUM_EXT_BAR) + " Cote z=0.0 (INF-WY(2D)) et z=              (SUP-VY(2D))";
-  QOR_TRANSFORM_REEL_CHAINCAR(0, b.HAUTEUR, 10, entete.data() + 56);
-  LOC_TITRE_BARRE(c.s, entete, premier);
   // The section and its mesh (their reads are not checked: a bar is listed
   // with what could be read).
   SEC_SECTION_MOD::SEC_SECTION_STR section;
@@ -388,6 +390,13 @@ void LOC_LISTER_TEMP(ContexteTemp& c, const F_BAR_RESU_STR& b, bool& premier) {
   int ier = 0;
   std::array<char, 1024> message{};
   SEC_SECTION_MOD::SEC_LECTURE_EN_BD(section, b.NUM_SEC, existe, ier);
+  // Every point of the lines below is given from the centre of the section:
+  // its lower and upper faces at -H/2 and H/2 along its height (y in a
+  // plane frame and for a slab, z for the other kinds in space).
+  const char axe = b.NDIM == 3 && section.TYPE_SECTION != SEC_SECTION_MOD::SEC_DALLE ? 'z' : 'y';
+  const std::string entete = LOC_ENTETE_BARRE(b.NUM_EXT_BAR) + " Cotes depuis le centre (m) : INF-WY " + axe + "=" +
+                             F3(-b.HAUTEUR / 2) + "  SUP-VY " + axe + "=" + F3(b.HAUTEUR / 2);
+  LOC_TITRE_BARRE(c.s, entete, premier);
   std::int32_t num_maillage = 0;
   SEC_SECTION_MOD::SEC_LIRE_PARAM(section, {.maillage = &num_maillage});
   FEU_MAILLAGE_MOD::Maillage maillage;
@@ -477,7 +486,8 @@ std::string LOC_LIGNE_TITRE(std::string modele, std::int32_t numero, const std::
 std::string LOC_NOM_SECTION(const std::string& dossier, std::int32_t feu, std::int32_t section, double duree) {
   const double t = std::trunc(duree);
   char minutes[32];
-  if (t >= 1)
+  // Four digits at least, 0 included ("duree0000.00"): never a blank in the name.
+  if (t >= 0)
     std::snprintf(minutes, sizeof minutes, "%04d", int(std::min(t, 2e9)));
   else
     std::snprintf(minutes, sizeof minutes, "%4s", FMT_I(std::int64_t(std::max(t, -2e9)), 0, 3).c_str());

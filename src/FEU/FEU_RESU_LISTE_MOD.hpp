@@ -37,7 +37,8 @@ namespace FEU_RESU_LISTE_MOD {
 inline constexpr int MSG_LISTE_FEU = 2157;
 inline constexpr int VAR_BARRE_ABSENTE = 3;       // a bar asked for that the case does not hold
 inline constexpr int VAR_RECALCUL_ECHOUE = 5;     // temperatures not computed again: not listed
-// The results record of the case missing or unreadable: message 2057.
+// The hot results of the case missing or unreadable (a case not computed, or
+// stopped before them): message 2057 with the case number.
 inline constexpr int MSG_RESULTATS_ABSENTS = 2057;
 
 // The hot characteristics of the bars `barres` (user numbers, in their order,

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "Base/QOR_TYPE_PB.hpp"
@@ -18,7 +19,10 @@
 #include "Edition/QOR_AFFICHAGE_MOD.hpp"
 #include "FEU/FEU_MAJ_CARA_SECANTE_MOD.hpp"
 #include "FEU/FEU_OPTIONS_ANALYSE.hpp"
+#include "FEU/INC_FEU_MOD.hpp"
 #include "FEU/INC_INCENDIE_MOD.hpp"
+#include "FEU/INC_INC_INCENDIE_MOD.hpp"
+#include "Resu/QOR_RESU_RESULTATS.hpp"
 #include "Memoire/VAKA_MOD.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 #include "autres/QOR_CHRONO_MOD.hpp"
@@ -528,6 +532,37 @@ void LOC_CARACTERISTIQUES_FROIDES(FEU_CARA_SECANTE_MOD::TablesFeu& T, VUES::VueV
   }
 }
 
+// The results of fire case `cas` titled with the case's own title and its
+// fire's number and duration ("R60 - feu 1 : 60 min"), after the mention
+// RESU_MENTION_NON_CONVERGE when the case did not converge; status 0, or
+// that of the results' read or write.
+void LOC_TITRER_RESULTATS(std::int32_t cas, std::int32_t feu, bool converge, int& ier) {
+  ier = 0;
+  namespace R = QOR_RESU_RESULTATS;
+  INC_INC_INCENDIE_MOD::INC_INC_STR c;
+  INC_FEU_MOD::INC_FEU_STR f;
+  bool existe = false;
+  int e = 0;
+  INC_INC_INCENDIE_MOD::INC_INC_LIRE_EN_BD(c, cas, existe, e);
+  std::string titre(c.TITRE.begin(), c.TITRE.end());
+  titre.erase(titre.find_last_not_of(' ') + 1);
+  double duree = 0;
+  INC_FEU_MOD::INC_LIRE_EN_BD(f, feu, existe, e);
+  if (existe && e == 0) INC_FEU_MOD::INC_LIRE_PARAM(f, &duree, nullptr);
+  char minutes[32];
+  std::snprintf(minutes, sizeof minutes, "%g", duree);
+  std::string t =
+      (titre.empty() ? std::string() : titre + " - ") + "feu " + std::to_string(feu) + " : " + minutes + " min";
+  if (!converge) t = std::string(R::RESU_MENTION_NON_CONVERGE) + " - " + t;
+  R::RESU_STR r;
+  R::RESU_LIRE_BD(R::RES_FEU, cas, r, ier);
+  if (ier == 0) {
+    R::RESU_FIXER_TITRE(t, r);
+    R::RESU_ECRIRE_BD(R::RES_FEU, cas, r, ier);
+  }
+  R::RESU_VIDER(r);
+}
+
 }  // namespace
 
 void QOR_CALCUL_CHARGE_INCENDIE_RESOLUTION(std::int32_t cas, std::int32_t feu, std::int32_t chargement, bool phase,
@@ -574,6 +609,20 @@ void QOR_CALCUL_CHARGE_INCENDIE_RESOLUTION(std::int32_t cas, std::int32_t feu, s
     ier = RS_FROID;
     return;
   }
+  // From here the case's results are stored: a failure further on leaves
+  // them marked as not converged (their title, the record of how the case
+  // ended), never as the results of a computed case.
+  std::int32_t k = 0;
+  bool fini = false;
+  struct Marque {
+    std::function<void()> marquer;
+    ~Marque() { marquer(); }
+  } marque{[&] {
+    if (fini || ier == 0) return;
+    int em = 0;
+    FEU_ECRIRE_CONVERGENCE(cas, false, k, em);
+    LOC_TITRER_RESULTATS(cas, feu, false, em);
+  }};
   // The bars' cold characteristics as the cold state left them. The stored
   // structure is not rewritten: it is the user's, sealed with the decoding
   // state, and every fire case reads it afresh.
@@ -614,7 +663,6 @@ void QOR_CALCUL_CHARGE_INCENDIE_RESOLUTION(std::int32_t cas, std::int32_t feu, s
   using horloge = std::chrono::steady_clock;
   auto derniere = horloge::now();
   bool converge = false, critere = false;
-  std::int32_t k = 0;
   // the sections' meshes and fields, read once for the case
   FEU_CARA_SECANTE_MOD::CacheSections sections;
   for (;;) {
@@ -653,25 +701,29 @@ void QOR_CALCUL_CHARGE_INCENDIE_RESOLUTION(std::int32_t cas, std::int32_t feu, s
       ier = RS_ITERATION;
       return;
     }
+    // Converged at the last allowed iteration is converged.
+    if (converge) break;
     if (k > nmax) {
       QORERR_MOD::QORERR_SIGNALER(2156, nmax, 14);
       break;
     }
-    if (converge) break;
   }
-  // The hot results; a case that did not converge is marked so and fails.
+  // The hot results, the record of how the case ended and the results'
+  // title; a case that did not converge is marked so and fails.
   FEU_MAJ_CARA_SECANTE_MOD::FEU_CARA_SECAN_ECRIRE_EN_BD(table, cas, e);
   FEU_MAJ_CARA_SECANTE_MOD::FEU_TAB_BAR_CARA_VIDER(table);
   int ec = 0;
-  FEU_ECRIRE_CONVERGENCE(cas, converge && k <= nmax, k, ec);
+  FEU_ECRIRE_CONVERGENCE(cas, converge, k, ec);
+  if (ec == 0) LOC_TITRER_RESULTATS(cas, feu, converge, ec);
+  fini = true;
   if (e != 0 || ec != 0) {
     QORERR_MOD::QORERR_SIGNALER(2126, 0, e != 0 ? e : ec);
     ier = RS_ECRITURE;
-  } else if (!(converge && k <= nmax)) {
+  } else if (!converge) {
     ier = RS_NON_CONVERGE;
   }
-  LOC_CONSOLE(converge && k <= nmax ? " -------- CV OK charge incendie " + FMT_FORTRAN_MOD::FMT_I(cas, 6)
-                                    : " -------- CV KO charge incendie" + FMT_FORTRAN_MOD::FMT_I(cas, 6));
+  LOC_CONSOLE(std::string(" -------- CV ") + (converge ? "OK" : "KO") + " charge incendie " +
+              FMT_FORTRAN_MOD::FMT_I(cas, 6));
 }
 
 void FEU_ECRIRE_CONVERGENCE(std::int32_t cas, bool converge, std::int32_t iterations, int& ier) {

@@ -42,6 +42,7 @@
 #pragma once
 
 #include <algorithm>
+#include <string_view>
 #include <array>
 #include <climits>
 #include <cstddef>
@@ -241,6 +242,11 @@ void LOC_VIDER_TAB_CONTR_G(RESU_STR& r);
 
 // ---- title ------------------------------------------------------------------------------------
 void RESU_FIXER_TITRE(std::span<const char> titre, RESU_STR& r);
+// A record whose title begins with this mention holds the last iteration of
+// a computation that did not converge (a fire case): its listings and
+// drawings say so.
+inline constexpr std::string_view RESU_MENTION_NON_CONVERGE = "NON CONVERGE";
+bool RESU_NON_CONVERGE(const RESU_STR& r);
 // Length of the general title; copies its characters into `titre` over the
 // smaller of both lengths.
 int RESU_LIRE_TITRE(const RESU_STR& r, std::span<char> titre = {});

@@ -154,7 +154,7 @@ bool TABLIER(const Sortie& s, int& ier) {
     }
     if (t.OPTION_CLASSE >= 1) {
       s.reserver(1);
-      s.ecrire(" . Classe de trafic :" + FMT_I(t.OPTION_CLASSE, 2) + B(10) + "(cf.\xa7" "4.3.2.7 - EN92");
+      s.ecrire(" . Classe de trafic :" + FMT_I(t.OPTION_CLASSE, 2) + B(10) + "(cf.\xa7" "4.3.2.7 - EN 1991-2)");
     }
     s.reserver(1);
     s.ecrire(" . Calcul des lignes d'influence selon un pas de :" + FMT_F(t.PARAM_CALCUL, 7, 3));

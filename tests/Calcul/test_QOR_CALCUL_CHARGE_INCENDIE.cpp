@@ -14,7 +14,7 @@
 #include "FEU/FEU_MAJ_CARA_SECANTE_MOD.hpp"
 #include "FEU/QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD.hpp"
 #include "ChgPhasSurch/QOR_CHGPHS_STR_MOD.hpp"
-#include "PROGRAMME_CALCUL.hpp"
+#include "RESULTATS_INCENDIE.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
 
 namespace {
@@ -66,27 +66,8 @@ const std::string ISOSTATIQUE = "1 NOEUD 1 DX DY\n2 NOEUD 3 DY\n";
 const std::string ENCASTREE = "1 NOEUD 1 DX DY RZ\n2 NOEUD 3 DX DY RZ\n";
 const std::string LANCER = "EXECUTER INCEN\nFINIR\n";
 
-class Incendie : public essai_calcul::ProgrammeCalcul {
+class Incendie : public essai_calcul::ResultatsIncendie {
  protected:
-  R::RESU_STR resultats(std::int32_t n = 1) {
-    R::RESU_STR r;
-    int ier = -1;
-    R::RESU_LIRE_BD(R::RES_FEU, n, r, ier);
-    EXPECT_EQ(ier, 0) << "fire case " << n;
-    return r;
-  }
-  static double deplacement(const R::RESU_STR& r, std::int32_t noeud, int k) {
-    for (std::size_t i = 0; i < r.NUMS_EXT_NEDS.size(); ++i)
-      if (r.NUMS_EXT_NEDS[i] == noeud) return r.DEPLA_NEDS[i * std::size_t(R::RESU_NC(r)) + std::size_t(k)];
-    ADD_FAILURE() << "node " << noeud;
-    return 0;
-  }
-  static double reaction(const R::RESU_STR& r, std::int32_t appui, int k) {
-    for (std::size_t i = 0; i < r.NUMS_EXT_APPS.size(); ++i)
-      if (r.NUMS_EXT_APPS[i] == appui) return r.REACS_APPS[i * std::size_t(R::RESU_NC(r)) + std::size_t(k)];
-    ADD_FAILURE() << "support " << appui;
-    return 0;
-  }
   // The first occurrence of de in the data file d replaced by vers.
   static void remplacer(std::string& d, const std::string& de, const std::string& vers) {
     const auto p = d.find(de);
@@ -112,12 +93,6 @@ class Incendie : public essai_calcul::ProgrammeCalcul {
     FEU_MAJ_CARA_SECANTE_MOD::FEU_CARA_SECAN_LIRE_EN_BD(chaud, 1, existe, ier);
     ASSERT_TRUE(existe);
     yG = (*chaud.TAB_BAR_RESU_STR)[0].EXC_Y_THERM;
-  }
-  static double effort(const R::RESU_STR& r, std::int32_t b, int k) {
-    for (std::size_t i = 0; i < r.NUMS_EXT_BARS.size(); ++i)
-      if (r.NUMS_EXT_BARS[i] == b) return r.TAB_RESULTATS_BARS[i].TAB_RESULTATS_SE.front().VALS_BD_SE[std::size_t(k)];
-    ADD_FAILURE() << "bar " << b;
-    return 0;
   }
 };
 

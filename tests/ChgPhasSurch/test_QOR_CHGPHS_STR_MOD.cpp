@@ -59,7 +59,7 @@ class Enregistrement : public qor_test_resu::ResuBase {
   }
 };
 
-TEST_F(Enregistrement, AppendsGrowByStepsOf25AndKeepEveryInstruction) {
+TEST_F(Enregistrement, AppendsGrowFrom25AndKeepEveryInstruction) {
   CHGPHS0_STR r;
   bool ok = false;
   for (int k = 1; k <= 26; ++k) {

@@ -107,7 +107,7 @@ TEST_F(QORERR, SelectsTheTextByParameterAndByStatus) {
       {3000, 7, 4, " erreur : coupe transversale : barre :         7 coupe impossible, code :    4", SEV_ERREUR},
       // field overflow and numbers without texts
       {2153, -1234567890, 0, " erreur     : barre :**********", SEV_ERREUR},
-      {2057, 4, 1, " erreur : message non repertorie ier1,ier2,ier,icode 2057    4  1  0", SEV_ERREUR},
+      {2239, 4, 1, " erreur : message non repertorie ier1,ier2,ier,icode 2239    4  1  0", SEV_ERREUR},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::to_string(c.numero) + "/" + std::to_string(c.param) + "/" + std::to_string(c.statut));

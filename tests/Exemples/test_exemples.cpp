@@ -1229,7 +1229,7 @@ TEST_F(Exemples, SectionTemperaturesOfASlabHeldAt500) {
                                  "feu00000001section00000001duree0060.00.vtp");
   EXPECT_EQ(lire_vtk::UN(lu, "polys"), std::vector<std::string>{"2"});
   EXPECT_EQ(lire_vtk::TABLEAU(lu, "temperature"), (std::vector<double>{500, 500}));
-  EXPECT_TRUE(fs::exists(dir_ / "feu_temperatures" / "feu_temperature" / "feu00000001section00000001duree 000.00.vtp"));
+  EXPECT_TRUE(fs::exists(dir_ / "feu_temperatures" / "feu_temperature" / "feu00000001section00000001duree0000.00.vtp"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1265,15 +1265,17 @@ TEST_F(Exemples, FireCaseListingsAndTheirFilesLieOnTheBar) {
   EXPECT_NEAR(e2i / (r2 * e0), 0.0054, 0.0054 * 2e-4);
   EXPECT_GT(r2, 0.2);
   EXPECT_LT(r2, 1.0);
-  // The three HA20 at 5 cm above the lower face (z = -0.30 + 0.05) lie in
-  // the mesh: a finite temperature, below that of the hottest cell.
+  // The three HA20 at 5 cm above the lower face (y = -0.30 + 0.05 from the
+  // centre, on the mid-line z = 0) lie in the mesh: a finite temperature,
+  // below that of the hottest cell.
   std::size_t a = 0;
-  while (a < l.size() && l[a].find(" Acier       : z(-)") == std::string::npos) ++a;
+  while (a < l.size() && l[a].find(" Acier       : y(m)") == std::string::npos) ++a;
   ASSERT_LT(a + 1, l.size()) << x.listing;
   std::istringstream acier(l[a + 1]);
-  double za = 0, sa = 0, ta = 0;
-  ASSERT_TRUE(acier >> za >> sa >> ta) << l[a + 1];
+  double za = 0, ya = 0, sa = 0, ta = 0;
+  ASSERT_TRUE(acier >> za >> ya >> sa >> ta) << l[a + 1];
   EXPECT_NEAR(za, -0.25, 1e-3);
+  EXPECT_NEAR(ya, 0.0, 1e-3);
   EXPECT_TRUE(std::isfinite(ta));
   EXPECT_GT(ta, 100.0);
   const fs::path d = dir_ / "feu_listes" / "feu_listes";
@@ -1295,7 +1297,7 @@ TEST_F(Exemples, FireCaseListingsAndTheirFilesLieOnTheBar) {
   for (const auto& p : lire_vtk::TOUS(beton, "point")) EXPECT_DOUBLE_EQ(std::stod(p[0]), 3.0);
   const auto chaudes = std::count_if(T.begin(), T.end(), [](double t) { return t >= 300; });
   std::size_t listees = 0, i = 0;
-  while (i < l.size() && l[i].find(" Beton       : z(-)") == std::string::npos) ++i;
+  while (i < l.size() && l[i].find(" Beton       : y(m)") == std::string::npos) ++i;
   // Up to the next command's listing; page breaks repeat the headings in between.
   for (++i; i < l.size(); ++i) {
     if (l[i].rfind(" --- RESULTATS", 0) == 0 && l[i].find("(suite)") == std::string::npos) break;

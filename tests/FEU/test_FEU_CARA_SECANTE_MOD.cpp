@@ -87,6 +87,11 @@ TEST(LoisBeton, BrancheMontanteEtTraction) {
   LOC_LOIS_FORCE_DEFORMATION_BETON(true, false, false, 20, 20, -1e-7, fck, s, E, eth);
   EXPECT_NEAR(s, 3e-7 * fck / (e1 * 2.0), 1e-9);
   EXPECT_DOUBLE_EQ(E, 1.5 * fck / e1);
+  // At the origin from the extension side (a free cell, its strain nil up to
+  // rounding): no stress without tension, and still the initial tangent.
+  LOC_LOIS_FORCE_DEFORMATION_BETON(true, false, false, 20, 20, 1e-12, fck, s, E, eth);
+  EXPECT_EQ(s, 0.0);
+  EXPECT_DOUBLE_EQ(E, 1.5 * fck / e1);
   // Extension: nothing without tension, the initial tangent line with it.
   LOC_LOIS_FORCE_DEFORMATION_BETON(true, false, false, 20, 20, 0.01, fck, s, E, eth);
   EXPECT_EQ(s, 0.0);
@@ -133,13 +138,15 @@ struct CasAcier {
   double theta, ky, kp, kE;
 };
 
-// EN 1992-1-2 tables 3.2a and 3.3.
+// EN 1992-1-2 tables 3.2a, 3.2b and 3.3.
 TEST(LoisAcier, FacteursDeReduction) {
   const CasAcier cas[] = {
       {false, CLASSE_N, 621, 20, 1, 1, 1},       {false, CLASSE_N, 621, 500, 0.78, 0.36, 0.60},
       {false, CLASSE_N, 621, 400, 1, 0.42, 0.70}, {false, CLASSE_N, 621, 650, 0.35, 0.125, 0.22},
       {false, CLASSE_N, ECROUI, 500, 0.67, 0.44, 0.40}, {false, CLASSE_N, ECROUI, 20, 1, 1, 1},
-      {false, CLASSE_X, 621, 500, 0.70, 0.51, 0.60}, {false, CLASSE_X, ECROUI, 400, 0.9, 0.7, 0.75},
+      {false, CLASSE_X, 621, 500, 0.57, 0.51, 0.60}, {false, CLASSE_X, ECROUI, 400, 0.70, 0.70, 0.75},
+      {false, CLASSE_X, 621, 300, 0.90, 0.74, 0.90}, {false, CLASSE_X, 621, 650, 0.215, 0.125, 0.22},
+      {false, CLASSE_X, 621, 800, 0.08, 0.05, 0.09},
       {false, CLASSE_N, 621, 1500, 0, 0, 0},
       {true, FILS_TORONS, 0, 20, 1, 1, 1},       {true, FILS_TORONS, 0, 400, 0.5, 0.13, 0.81},
       {true, 2, 0, 20, 1, 1, 1},                 {true, 2, 0, 500, 0.26, 0.14, 0.2},
@@ -347,6 +354,13 @@ TEST(BetonSection, CompressionUniformeEtFlexionSansTraction) {
                                 fck, efforts, raideurs, sig);
   for (double e : efforts) EXPECT_EQ(e, 0.0);
   for (double r : raideurs) EXPECT_EQ(r, 0.0);
+  // At the origin, by a rounding on the extension side (a free section): no
+  // force, and the tangent at the origin over the whole area, 1.5 fck / e1
+  // W T, not a section without stiffness.
+  LOC_INTEGRATION_EFFORTS_BETON(QOR_TYPE_PB::PB_PLAN, t, t, *m, std::vector<double>{1e-15, 0.0}, true, false, false,
+                                fck, efforts, raideurs, sig);
+  for (double e : efforts) EXPECT_EQ(e, 0.0);
+  EXPECT_NEAR(raideurs[0], 1.5 * fck / 0.0025 * W * T, 1e-9 * raideurs[0]);
   // Curvature k about the centre (210: eps = -k Y): the half Y > 0 shortens
   // by k Y. The stress block, integrated finely: N = T int_0^{W/2} sigma,
   // M2 = -T int_0^{W/2} sigma y.

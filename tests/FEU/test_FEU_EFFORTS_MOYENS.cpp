@@ -66,13 +66,26 @@ class EffortsMoyens : public Feu {
     std::vector<double> eff;
     std::string sortie;
   };
+  // The mean read from the base; the same read from the case's record read
+  // once (as a pass over the fire bars reads it) must give the same bits,
+  // flags, status and message.
   static Moyenne moyenne(std::int32_t barre, std::int32_t cas = CAS) {
-    Moyenne m;
+    Moyenne m, u;
     m.eff.assign(3, -1.0);
-    std::vector<std::int32_t> iok(16, 0);
+    u.eff.assign(3, -1.0);
+    std::vector<std::int32_t> iok(16, 0), iok_u(16, 0);
     testing::internal::CaptureStdout();
     LOC_CALCUL_EFF_MOYEN(barre, cas, iok, m.eff, m.ier);
     m.sortie = testing::internal::GetCapturedStdout();
+    ResultatsCas lus;
+    LOC_LIRE_RESULTATS_CAS(cas, lus);
+    testing::internal::CaptureStdout();
+    LOC_CALCUL_EFF_MOYEN(barre, cas, iok_u, u.eff, u.ier, &lus);
+    u.sortie = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(u.ier, m.ier);
+    EXPECT_EQ(u.eff, m.eff);
+    EXPECT_EQ(iok_u, iok);
+    EXPECT_EQ(u.sortie, m.sortie);
     return m;
   }
 };

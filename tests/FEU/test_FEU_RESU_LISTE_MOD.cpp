@@ -9,6 +9,7 @@
 // failed computation that lists nothing stale.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "../Resu/LIRE_VTK.hpp"
@@ -110,6 +111,7 @@ F_BAR_RESU_STR barre_plane(std::int32_t numero) {
 }
 
 TEST_F(FeuListe, HotCharacteristicsOfAPlaneBarByHand) {
+  const std::string DEG = "\xC2\xB0";
   stocker(3, {barre_plane(12), barre_plane(7)});
   const auto l = lister([&](int u) { QORL0R_LST_BARRES_CARA_CHAUD(u, 3, std::vector<std::int32_t>{12}, KA(), CAR_MOD::CAR); });
   const std::size_t i = trouver(l, " --- BARRE :       12 ---");
@@ -119,8 +121,9 @@ TEST_F(FeuListe, HotCharacteristicsOfAPlaneBarByHand) {
   // Hand values: SUP = 0.4 - 0.02, INF = 0.4 + 0.02; the ratio of -2 %
   // prints 0 and so does the inertia it gives (0.02 x 0); Aire eq = 0.4 x
   // 0.5; rotations 1000 x 5E-3 x 10 = 50 and 1000 x 3E-3 x 10 = 30 mrd;
-  // Nt = 2E-4 / 1E-5 = 20, NGt = 5E-3 x 0.8 / 1E-5 = 400, Eps / alpha = -10,
-  // NGty = 3E-3 x 0.8 / 1E-5 = 240.
+  // the strains over alpha are temperatures (degrees): Tt = 2E-4 / 1E-5 =
+  // 20, dTt = 5E-3 x 0.8 / 1E-5 = 400 over the height, Eps / alpha = -10,
+  // dT = 3E-3 x 0.8 / 1E-5 = 240.
   // Each text stands right-aligned in its field: a 45-character text in 46
   // columns after 2 blanks begins in column 4.
   const std::vector<std::string> attendu{
@@ -139,12 +142,12 @@ TEST_F(FeuListe, HotCharacteristicsOfAPlaneBarByHand) {
       "                                    axiale  Eps=-0.10000E-03",
       "                           taux de rotation Gmy= 0.30000E-02  Rotation=Gmy*xl   30.000      mrd",
       "  ",
-      "                       Force Thermique :",
-      "                         axiale  Nt = Epst/alpha  20.000    ",
-      "                      Gradient NGt = Gmt.H/alpha  400.00    ",
-      "                          Force Totale :",
-      "                         axiale  Nt = Eps /alpha -10.000    ",
-      "                    Gradient NGty = Gmy .H/alpha  240.00    ",
+      "            Temperature Thermique (" + DEG + "C) :",
+      "                       uniforme  Tt = Epst/alpha  20.000    ",
+      "                  ecart sur H  dTt = Gmt.H/alpha  400.00    ",
+      "               Temperature Totale (" + DEG + "C) :",
+      "                        uniforme  T = Eps /alpha -10.000    ",
+      "                  ecart sur H  dT = Gmy .H/alpha  240.00    ",
       "  ",
       "  "};
   ASSERT_GE(l.size(), i + 2 + attendu.size());
@@ -236,8 +239,8 @@ TEST_F(FeuListe, GridAndSpaceFrameLines) {
 
 TEST_F(FeuListe, NoResultsNothingListedNoFile) {
   const auto l = lister([&](int u) { QORL0R_LST_BARRES_CARA_CHAUD(u, 9, {}, KA(), CAR_MOD::CAR); });
-  EXPECT_NE(messages.find("message non repertorie"), std::string::npos) << messages;
-  EXPECT_NE(messages.find("2057"), std::string::npos);
+  EXPECT_EQ(messages.find("message non repertorie"), std::string::npos) << messages;
+  EXPECT_NE(messages.find("resultats a chaud du cas d'incendie :         9 absents"), std::string::npos) << messages;
   EXPECT_EQ(trouver(l, " --- BARRE"), std::string::npos);
   EXPECT_FALSE(fs::exists(dossier()));
   lister([&](int u) { QORL0R_LST_BARRES_TEMP_CTR(u, 9, 0, false, false, {}, KA(), CAR_MOD::CAR); });
@@ -294,21 +297,25 @@ class FeuListeTemperatures : public FeuListe {
 TEST_F(FeuListeTemperatures, RebarsTendonsAndCellsOfAPlaneBar) {
   stocker(3, {barre(12)});
   const auto l = lister([&](int u) { QORL0R_LST_BARRES_TEMP_CTR(u, 3, 400, false, false, {}, KA(), CAR_MOD::CAR); });
-  const std::size_t i = trouver(l, " --- BARRE :       12 --- Cote z=0.0 (INF-WY(2D)) et z=");
+  // Every point from the centre of the section, its faces at -H/2 and H/2
+  // (H = 0.8) along y in a plane frame.
+  const std::size_t i =
+      trouver(l, " --- BARRE :       12 --- Cotes depuis le centre (m) : INF-WY y=    -0.400  SUP-VY y=     0.400");
   ASSERT_NE(i, std::string::npos) << messages;
-  EXPECT_NE(l[i].find("(SUP-VY(2D))"), std::string::npos);
   // The degree sign, one byte in the program, reads back in UTF-8.
   const std::string deg = "\xC2\xB0";
   // Rebars by increasing y, then z: the one at -0.05, then (0.05, -0.02), (0.05, 0.02).
+  // Each rebar entry and tendon at its point (y, z), its stress in kN/m2.
   const std::vector<std::string> attendu{
-      " Acier       : z(-)     Contrainte(-)     Temperature(" + deg + "C)                        ",
-      X(10) + F("-0.050") + X(5) + F("7.000") + X(12) + F("8.000"),
-      X(10) + F("0.050") + X(5) + F("100.000") + X(12) + F("420.000"),
-      X(10) + F("0.050") + X(5) + F("-300.500") + X(12) + F("412.250"),
-      " Precontrainte : z(L)     Contrainte(F/L2)  Temperature(" + deg +
-          "C)               Rayon(L)                   ",
-      X(1) + "       4" + X(1) + F("0.000") + X(5) + F("1200.000") + X(12) + F("250.000") + X(10) + F("0.005"),
-      " Beton       : z(-)     Contrainte(-)     Temperature(" + deg + "C)    Temperature Max(" + deg +
+      " Acier       : y(m)                z(m)      Contrainte(kN/m2) Temperature(" + deg + "C)   ",
+      X(10) + F("-0.050") + X(10) + F("0.000") + X(5) + F("7.000") + X(12) + F("8.000"),
+      X(10) + F("0.050") + X(10) + F("-0.020") + X(5) + F("100.000") + X(12) + F("420.000"),
+      X(10) + F("0.050") + X(10) + F("0.020") + X(5) + F("-300.500") + X(12) + F("412.250"),
+      " Precontrainte  y(m)       z(m)     Contrainte(kN/m2) Temperature(" + deg +
+          "C)          Rayon(m)              ",
+      X(1) + "       4" + X(1) + F("0.000") + X(1) + F("0.010") + X(5) + F("1200.000") + X(12) + F("250.000") + X(10) +
+          F("0.005"),
+      " Beton       : y(m)     Contrainte(kN/m2) Temperature(" + deg + "C)    Temperature Max(" + deg +
           "C)                     ",
       // Cells at 400 degrees or more only.
       X(10) + F("0.000") + X(5) + F("-20.000") + X(12) + F("500.000") + X(12) + F("550.000"),
@@ -347,6 +354,24 @@ TEST_F(FeuListeTemperatures, RebarsTendonsAndCellsOfAPlaneBar) {
   EXPECT_EQ(UN(idx, "pieces"), std::vector<std::string>{"1"});
   EXPECT_EQ(UN(idx, "polys"), std::vector<std::string>{"3"});
   EXPECT_EQ(UN(idx, "normals"), std::vector<std::string>{"cell_normals"});
+}
+
+// Stresses in kN/m2 past the 10 characters of their field (a rebar in
+// tension beyond 100 MPa, a tendon beyond 1,000 MPa): the value is printed
+// whole, its field widened, never a field of stars.
+TEST_F(FeuListeTemperatures, ValuesWiderThanTheirFieldArePrintedWhole) {
+  F_BAR_RESU_STR b = barre(12);
+  (*b.TAB_ACIER)[0].SIG = -350000.0;
+  (*b.TAB_ACIER)[1].SIG = 435000.0;
+  (*b.TAB_PREC)[0].SIG = 1395000.25;
+  (*b.TAB_MAILLE)[1].SIG = -12345678.5;
+  stocker(3, {b});
+  const auto l = lister([&](int u) { QORL0R_LST_BARRES_TEMP_CTR(u, 3, 0, false, false, {}, KA(), CAR_MOD::CAR); });
+  for (const auto& ligne : l) EXPECT_EQ(ligne.find('*'), std::string::npos) << ligne;
+  for (const char* v : {" -350000.000 ", " 435000.000 ", " 1395000.250 ", " -12345678.500 "})
+    EXPECT_NE(std::find_if(l.begin(), l.end(), [&](const std::string& x) { return x.find(v) != std::string::npos; }),
+              l.end())
+        << v;
 }
 
 TEST_F(FeuListeTemperatures, ExtremesStartFromTheFirstCell) {
@@ -461,7 +486,7 @@ TEST_F(FeuListeSections, DurationsWithFieldsKnownByHand) {
   const auto v = LIRE(dossier() / "feu00000004section00000002duree0030.00.vtp");
   EXPECT_EQ(UN(v, "polys"), std::vector<std::string>{"2"});
   EXPECT_EQ(TABLEAU(v, "temperature"), (std::vector<double>{1000, 1000}));
-  EXPECT_TRUE(fs::exists(dossier() / "feu00000004section00000002duree 000.00.vtp"));
+  EXPECT_TRUE(fs::exists(dossier() / "feu00000004section00000002duree0000.00.vtp"));
   // The progress lines on the console; none at display level 470, the
   // listing the same.
   EXPECT_NE(messages.find("     Feu     4    Duree   30.000     min"), std::string::npos) << messages;

@@ -43,7 +43,7 @@ TEST_F(Liste, Deck) {
                "        --- DEFINITION DU TABLIER ---",
                "",
                " . Classe du pont   : 1          (cf.Fascicule 61 Titre II)",
-               " . Classe de trafic : 2          (cf.\xc2\xa7" "4.3.2.7 - EN92",
+               " . Classe de trafic : 2          (cf.\xc2\xa7" "4.3.2.7 - EN 1991-2)",
                " . Calcul des lignes d'influence selon un pas de :  0.500",
                "",
                " . Profil en travers",
