@@ -20,6 +20,10 @@
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2B_MOD.hpp"
 #include "Graphique/DS1_X2C_MOD.hpp"
+#include "Graphique/DS1_X2D_MOD.hpp"
+#include "Graphique/DS1_X2_MOD.hpp"
+#include "Graphique/DS1_XXDS2_MOD.hpp"
+#include "Graphique/DS1_REDESSIN_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 
@@ -238,6 +242,30 @@ void LOC_LECTURE_REDESSIN(int famille, int cas, int code, double& xmax, std::int
 
 }  // namespace
 
+void DS1_CADRER_SUR_DESSIN(std::string_view quoi, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
+  namespace X = DS1_X2_MOD;
+  const double w = A::DS1_XUSER_MAX - A::DS1_XUSER_MIN, h = A::DS1_YUSER_MAX - A::DS1_YUSER_MIN;
+  const double ex = 1e-9 * std::abs(w), ey = 1e-9 * std::abs(h);
+  const bool dehors = X::DS1_XMIN_DESSIN < A::DS1_XUSER_MIN - ex || X::DS1_XMAX_DESSIN > A::DS1_XUSER_MAX + ex ||
+                      X::DS1_YMIN_DESSIN < A::DS1_YUSER_MIN - ey || X::DS1_YMAX_DESSIN > A::DS1_YUSER_MAX + ey;
+  if (!dehors) return;
+  if (std::abs(A::DS1_NIVEAU_ZOOM - 1.0) > 1e-9) {
+    // A zoom the user chose: what passes it is cut at the frame, and said.
+    QORERR_MOD::QORERR_SIGNALER(2360, 0, 0, quoi);
+    return;
+  }
+  int statut = 0;
+  DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(0, X::DS1_XMIN_DESSIN, X::DS1_XMAX_DESSIN, X::DS1_YMIN_DESSIN,
+                                                       X::DS1_YMAX_DESSIN, X::DS1_NB_POINTS_DESSIN, statut);
+  if (statut != 0) return;
+  // What is drawn already, drawn again in the new window.
+  DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(0, CAR, VB, KB);
+  const double boite[4] = {0, 0, 0, 0};
+  int objet = 0, n = 0;
+  double trouve = 0;
+  DS1_DESSINDONNEESDEJAPROJETEES(0, boite, objet, &trouve, n, VB, KB, CAR);
+}
+
 void DS1_DESSIN_DEFORMEEEFFORTSCONTR(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
                                      int& ier) {
   ier = 0;
@@ -262,31 +290,43 @@ void DS1_DESSIN_DEFORMEEEFFORTSCONTR(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::
 
   int retenu = 0;
   const LR::Contexte ctx = LOC_CONTEXTE(VB, KB);
-  for (const std::int32_t num : c.numeros) {
-    const std::int32_t sommet = VAKA_MOD::VAKA_SOMMET(KB);
-    LR::Sorties s;
-    int st = 0;
-    LR::DS1_LECTURE_RESULTATS_BD_POUR_DESSIN(c.famille, num, code, s, ctx, st);
-    if (st != 0) {
-      retenu = DS1_SIGNALER_LECTURE(st, c.famille, num);
+  // Each case read, its class's coefficient set, its curves drawn in the
+  // mode given (first their extent only, then drawn).
+  auto passe = [&](int mode) {
+    bool une = false;
+    for (const std::int32_t num : c.numeros) {
+      const std::int32_t sommet = VAKA_MOD::VAKA_SOMMET(KB);
+      LR::Sorties s;
+      int st = 0;
+      LR::DS1_LECTURE_RESULTATS_BD_POUR_DESSIN(c.famille, num, code, s, ctx, st);
+      if (st != 0) {
+        if (mode == DS1_DEFORMEE_EFFORTS_MOD::MODE_DESSIN) retenu = DS1_SIGNALER_LECTURE(st, c.famille, num);
+        B::DS1_X2B_RESTAURER_SOMMET(sommet, KB);
+        continue;
+      }
+      if (mode == DS1_DEFORMEE_EFFORTS_MOD::MODE_DESSIN)
+        DS1_ECRITURE_LIGNELEGENDE(couleur, c.famille, num, code, s.lg_legende,
+                                  CAR.texte(s.debut_legende, s.lg_legende));
+      double vmax = s.VAL_MAX;
+      A::DS1_CFF_RMXDSS[classe] = std::max(A::DS1_CFF_RMXDSS[classe], vmax);
+      if (c.echelle != 2) vmax = A::DS1_CFF_RMXDSS[classe];
+      if (A::DS1_CFF_CFPDSS[classe] <= 0.0)
+        DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(vmax, A::DS1_CFF_TLEDSS[classe], A::DS1_CFF_CFPDSS[classe], VB, KB);
+      int point = 0;
+      if (code == 0)
+        DS1_DEFORMEE_EFFORTS_MOD::DS1_DESSINDEFORMEE(mode, couleur, nb_minmax, A::DS1_CFF_CFPDSS[classe], s.DPNED,
+                                                     s.LPBR, s.RSBR, nullptr, point, VB, KB);
+      else
+        DS1_DEFORMEE_EFFORTS_MOD::DESSIN_SELECTION_EFFORTS(mode, couleur, nb_minmax, A::DS1_CFF_CFPDSS[classe], s.LPBR,
+                                                           s.RSBR, nullptr, point, VB, KB);
       B::DS1_X2B_RESTAURER_SOMMET(sommet, KB);
-      continue;
+      une = true;
     }
-    DS1_ECRITURE_LIGNELEGENDE(couleur, c.famille, num, code, s.lg_legende, CAR.texte(s.debut_legende, s.lg_legende));
-    double vmax = s.VAL_MAX;
-    A::DS1_CFF_RMXDSS[classe] = std::max(A::DS1_CFF_RMXDSS[classe], vmax);
-    if (c.echelle != 2) vmax = A::DS1_CFF_RMXDSS[classe];
-    if (A::DS1_CFF_CFPDSS[classe] <= 0.0)
-      DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(vmax, A::DS1_CFF_TLEDSS[classe], A::DS1_CFF_CFPDSS[classe], VB, KB);
-    int point = 0;
-    if (code == 0)
-      DS1_DEFORMEE_EFFORTS_MOD::DS1_DESSINDEFORMEE(0, couleur, nb_minmax, A::DS1_CFF_CFPDSS[classe], s.DPNED, s.LPBR,
-                                                   s.RSBR, nullptr, point, VB, KB);
-    else
-      DS1_DEFORMEE_EFFORTS_MOD::DESSIN_SELECTION_EFFORTS(0, couleur, nb_minmax, A::DS1_CFF_CFPDSS[classe], s.LPBR,
-                                                         s.RSBR, nullptr, point, VB, KB);
-    B::DS1_X2B_RESTAURER_SOMMET(sommet, KB);
-  }
+    return une;
+  };
+  if (passe(DS1_DEFORMEE_EFFORTS_MOD::MODE_ETENDUE))
+    DS1_CADRER_SUR_DESSIN(code == 0 ? "deformee" : "diagramme", CAR, VB, KB);
+  passe(DS1_DEFORMEE_EFFORTS_MOD::MODE_DESSIN);
 
   // The record the redraw replays: kind, code, family, coefficient, colour,
   // the numbers.
