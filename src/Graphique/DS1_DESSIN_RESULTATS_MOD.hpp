@@ -9,8 +9,6 @@
 // pressures, 11 every generalised stress (0: a code that does not occur).
 #pragma once
 
-#include <string_view>
-
 #include <cstdint>
 
 #include "Memoire/CAR_MOD.hpp"
@@ -52,13 +50,6 @@ int DS1_SIGNALER_LECTURE(int statut, int famille, std::int32_t num_resu);
 // diagram) that the redraw replays. A result that cannot be read is said and
 // passed over. Returns the status of the last result that failed (a syntax
 // error: message 1071, status 0).
-// The window made to hold the drawing's extent (its extrema, widened by
-// the curves about to be drawn): under the automatic framing a window they
-// pass is fitted to them and what is drawn already drawn again in it; under
-// a zoom the user chose the part outside is cut at the frame and warning
-// 2360 names what (quoi).
-void DS1_CADRER_SUR_DESSIN(std::string_view quoi, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB);
-
 void DS1_DESSIN_DEFORMEEEFFORTSCONTR(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
                                      int& ier);
 

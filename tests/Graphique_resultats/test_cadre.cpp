@@ -87,6 +87,13 @@ struct Lecture {
   std::vector<Point> diagramme;
   double echelle() const { return (X1 - X0) / 10.0; }  // page units a metre
   double tol() const { return 1e-3 * (fx1 - fx0); }
+  // The page units a unit of value, read from the left post's ordinate v
+  // (the diagram's leftmost point stands v to the left of the post).
+  double par_unite(double v) const {
+    double gauche = X0;
+    for (const auto& p : diagramme) gauche = std::min(gauche, p[0]);
+    return (X0 - gauche) / v;
+  }
   // The diagram's point nearest p, and its distance.
   double distance(Point p) const {
     double d = 1e30;
@@ -174,22 +181,22 @@ class Cadre : public essai_lecture::LectureResultats {
 // left post's head stands k x 240 left of node 3, the beam's start k x 240
 // above it (the same moment turns the corner), the beam's end on node 4;
 // with COEF 0.01 the ordinate is 0.01 x 240 = 2.4 m at the page's scale,
-// taller than a third of the portal. Nothing cut.
+// taller than a third of the portal. Nothing cut, also after a new view.
 TEST_F(Cadre, MomentDiagramWholeInEveryLanguage) {
   struct Cas {
     const char* ligne;
     double coef;  // 0: the default size, k read from the post
   };
-  for (const Cas& c : {Cas{"EFFORT MZ CHARG 1\n", 0.0}, Cas{"EFFORT MZ COEF 0.01 CHARG 1\n", 0.01}}) {
+  // The last case redrawn in a view framed anew, which frames on the
+  // structure first.
+  for (const Cas& c : {Cas{"EFFORT MZ CHARG 1\n", 0.0}, Cas{"EFFORT MZ COEF 0.01 CHARG 1\n", 0.01},
+                       Cas{"EFFORT MZ COEF 0.01 CHARG 1\nVUE 0 0 1\n", 0.01}}) {
     SCOPED_TRACE(c.ligne);
     if (!dessiner(c.ligne)) continue;
     for (const auto& [langage, l] : lectures()) {
       SCOPED_TRACE(langage);
       dans_le_cadre(l);
-      if (l.diagramme.empty()) continue;
-      const double gauche =
-          std::min_element(l.diagramme.begin(), l.diagramme.end(), [](auto& a, auto& b) { return a[0] < b[0]; })->at(0);
-      const double k = c.coef > 0 ? c.coef * l.echelle() : (l.X0 - gauche) / 240.0;
+      const double k = c.coef > 0 ? c.coef * l.echelle() : l.par_unite(240.0);
       EXPECT_GT(240 * k, 0.03 * (l.fx1 - l.fx0));  // a diagram to be seen
       EXPECT_LT(l.distance({l.X0 - 240 * k, l.Y1}), l.tol());
       EXPECT_LT(l.distance({l.X0, l.Y1 + 240 * k}), l.tol());
@@ -207,10 +214,7 @@ TEST_F(Cadre, NormalForceDiagramKeepsTheBeam) {
   for (const auto& [langage, l] : lectures()) {
     SCOPED_TRACE(langage);
     dans_le_cadre(l);
-    if (l.diagramme.empty()) continue;
-    const double gauche =
-        std::min_element(l.diagramme.begin(), l.diagramme.end(), [](auto& a, auto& b) { return a[0] < b[0]; })->at(0);
-    const double k = (l.X0 - gauche) / 24.0;
+    const double k = l.par_unite(24.0);
     EXPECT_GT(24 * k, 0.01 * (l.fx1 - l.fx0));
     for (const Point p : {Point{l.X0 - 24 * k, l.Y0}, Point{l.X1 + 24 * k, l.Y0}, Point{l.X1 + 24 * k, l.Y1},
                           Point{l.X0, l.Y1 + 40 * k}, Point{l.X1, l.Y1 + 40 * k}})
@@ -238,4 +242,22 @@ TEST_F(Cadre, AZoomChosenCutsAtTheFrameAndSaysIt) {
   }
   if (!dessiner("EFFORT MZ COEF 0.01 CHARG 1\n")) return;
   EXPECT_EQ(essai_qor::COMPTER(sortie_, "attention : zoom choisi"), 0u) << sortie_;
+}
+
+// The deformed shape that passes the structure's box: at COEF 100 the beam
+// moves left by 100 x 0.0356 m = 3.56 m, past the left post (by hand, virtual
+// work with the unit load at node 3 or 4: the bending term (240^2 x 6/3 +
+// 240^2 x 10/3) / (40 EI), EI = 3e7 x 0.0072, the axial and shear terms
+// below 1 %). Nodes 3 and 4 drawn there, node 1 on its pin, all inside the
+// frame.
+TEST_F(Cadre, DeformedShapeWholeInEveryLanguage) {
+  if (!dessiner("DEPLA COEF 100 CHARG 1\n")) return;
+  const double u = 100 * (240.0 * 240 * 6 / 3 + 240.0 * 240 * 10 / 3) / (40 * 3e7 * 0.0072);
+  for (const auto& [langage, l] : lectures()) {
+    SCOPED_TRACE(langage);
+    dans_le_cadre(l);
+    const double s = l.echelle(), tol = std::max(l.tol(), 0.03 * s);  // 3 cm of the structure: the terms left out
+    for (const Point p : {Point{l.X0, l.Y0}, Point{l.X0 - u * s, l.Y1}, Point{l.X1 - u * s, l.Y1}})
+      EXPECT_LT(l.distance(p), tol) << p[0] << " " << p[1];
+  }
 }
