@@ -355,6 +355,8 @@ void DS1_DESSINDEFORMEE(int mode, int couleur, int nc, double coefficient, std::
       if (mode == MODE_DESSIN) {
         LOC_ELARGIR(xd.size(), xd.data(), yd.data());
         A::DS1_X2_ECRITURE_POLYGONE(p.nptb, xd.data(), yd.data());
+      } else if (mode == MODE_ETENDUE) {
+        LOC_ELARGIR(xd.size(), xd.data(), yd.data());
       } else if (mode == MODE_MARQUES) {
         A::DS1_X2_ECRITUREPOLYMARQUE(p.nptb, xd.data(), yd.data());
       } else if (mode == MODE_PIQUER && boite) {
@@ -483,6 +485,8 @@ void DESSIN_SELECTION_EFFORTS(int mode, int couleur, int nc, double coefficient,
         A::DS1_X2_ECRITURE_POLYGONE(2, &x[0], &y[0]);
         A::DS1_X2_ECRITURE_POLYGONE(2, &x[std::size_t(npt)], &y[std::size_t(npt)]);
         A::DS1_X2_ECRITURE_POLYGONE(npt, &x[1], &y[1]);
+      } else if (mode == MODE_ETENDUE) {
+        LOC_ELARGIR(x.size(), x.data(), y.data());
       } else if (mode == MODE_MARQUES) {
         A::DS1_X2_ECRITUREPOLYMARQUE(npt, &x[1], &y[1]);
       } else if (mode == MODE_PIQUER && boite) {

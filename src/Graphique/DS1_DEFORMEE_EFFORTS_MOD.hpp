@@ -93,10 +93,13 @@ double DS1_PAS_POINTS(std::int32_t n, std::int32_t limite);
 // write the values of one point (its number given, the sign choosing the
 // curve), 4 the echo of the interactive rescaling: the echo area of
 // DS1_COURBES_MOD (blocks per bar, the stride, the coefficient) filled,
-// nothing drawn; mode 2 also leaves the picked point there. The tables are those of the results reading (DPNED, LPBR,
+// nothing drawn; mode 2 also leaves the picked point there; 5 the extent:
+// the drawing's extrema widened by the points mode 0 would draw, nothing
+// drawn. The tables are those of the results reading (DPNED, LPBR,
 // RSBR, 1-based in VB / KB); VB / KB hold the structure's kernel. Points are
 // numbered over all bars in bar order, drawn or not.
-enum Mode : int { MODE_DESSIN = 0, MODE_MARQUES = 1, MODE_PIQUER = 2, MODE_VALEURS = 3, MODE_ECHO = 4 };
+enum Mode : int { MODE_DESSIN = 0, MODE_MARQUES = 1, MODE_PIQUER = 2, MODE_VALEURS = 3, MODE_ECHO = 4,
+                   MODE_ETENDUE = 5 };
 
 // The deformed shape of nc curves (2 for an envelope) at the coefficient
 // (0 draws at 50).

@@ -20,6 +20,7 @@
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2B_MOD.hpp"
 #include "Graphique/DS1_X2C_MOD.hpp"
+#include "Graphique/DS1_REDESSIN_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 
@@ -276,34 +277,47 @@ void DS1_DESSIN_DEFORMEEEFFORTSCONTR(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::
   int retenu = 0;
   const LR::Contexte ctx = LOC_CONTEXTE(VB, KB);
   // The cases read: only they go to the record the redraws replay (a case
-  // said absent once is not read, and said, again at every redraw).
+  // said absent once is not read, and said, again at every redraw). Each
+  // case read, its class's coefficient set, its curves drawn in the mode
+  // given (first their extent only, then drawn).
   std::vector<std::int32_t> lus;
-  for (const std::int32_t num : c.numeros) {
-    const std::int32_t sommet = VAKA_MOD::VAKA_SOMMET(KB);
-    LR::Sorties s;
-    int st = 0;
-    LR::DS1_LECTURE_RESULTATS_BD_POUR_DESSIN(c.famille, num, code, s, ctx, st);
-    if (st != 0) {
-      retenu = DS1_SIGNALER_LECTURE(st, c.famille, num);
+  auto passe = [&](int mode) {
+    bool une = false;
+    for (const std::int32_t num : c.numeros) {
+      const std::int32_t sommet = VAKA_MOD::VAKA_SOMMET(KB);
+      LR::Sorties s;
+      int st = 0;
+      LR::DS1_LECTURE_RESULTATS_BD_POUR_DESSIN(c.famille, num, code, s, ctx, st);
+      if (st != 0) {
+        if (mode == DS1_DEFORMEE_EFFORTS_MOD::MODE_DESSIN) retenu = DS1_SIGNALER_LECTURE(st, c.famille, num);
+        B::DS1_X2B_RESTAURER_SOMMET(sommet, KB);
+        continue;
+      }
+      if (mode == DS1_DEFORMEE_EFFORTS_MOD::MODE_DESSIN) {
+        lus.push_back(num);
+        DS1_ECRITURE_LIGNELEGENDE(couleur, c.famille, num, code, s.lg_legende,
+                                  CAR.texte(s.debut_legende, s.lg_legende));
+      }
+      double vmax = s.VAL_MAX;
+      A::DS1_CFF_RMXDSS[classe] = std::max(A::DS1_CFF_RMXDSS[classe], vmax);
+      if (c.echelle != 2) vmax = A::DS1_CFF_RMXDSS[classe];
+      if (A::DS1_CFF_CFPDSS[classe] <= 0.0)
+        DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(vmax, A::DS1_CFF_TLEDSS[classe], A::DS1_CFF_CFPDSS[classe], VB, KB);
+      int point = 0;
+      if (code == 0)
+        DS1_DEFORMEE_EFFORTS_MOD::DS1_DESSINDEFORMEE(mode, couleur, nb_minmax, A::DS1_CFF_CFPDSS[classe], s.DPNED,
+                                                     s.LPBR, s.RSBR, nullptr, point, VB, KB);
+      else
+        DS1_DEFORMEE_EFFORTS_MOD::DESSIN_SELECTION_EFFORTS(mode, couleur, nb_minmax, A::DS1_CFF_CFPDSS[classe], s.LPBR,
+                                                           s.RSBR, nullptr, point, VB, KB);
       B::DS1_X2B_RESTAURER_SOMMET(sommet, KB);
-      continue;
+      une = true;
     }
-    lus.push_back(num);
-    DS1_ECRITURE_LIGNELEGENDE(couleur, c.famille, num, code, s.lg_legende, CAR.texte(s.debut_legende, s.lg_legende));
-    double vmax = s.VAL_MAX;
-    A::DS1_CFF_RMXDSS[classe] = std::max(A::DS1_CFF_RMXDSS[classe], vmax);
-    if (c.echelle != 2) vmax = A::DS1_CFF_RMXDSS[classe];
-    if (A::DS1_CFF_CFPDSS[classe] <= 0.0)
-      DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(vmax, A::DS1_CFF_TLEDSS[classe], A::DS1_CFF_CFPDSS[classe], VB, KB);
-    int point = 0;
-    if (code == 0)
-      DS1_DEFORMEE_EFFORTS_MOD::DS1_DESSINDEFORMEE(0, couleur, nb_minmax, A::DS1_CFF_CFPDSS[classe], s.DPNED, s.LPBR,
-                                                   s.RSBR, nullptr, point, VB, KB);
-    else
-      DS1_DEFORMEE_EFFORTS_MOD::DESSIN_SELECTION_EFFORTS(0, couleur, nb_minmax, A::DS1_CFF_CFPDSS[classe], s.LPBR,
-                                                         s.RSBR, nullptr, point, VB, KB);
-    B::DS1_X2B_RESTAURER_SOMMET(sommet, KB);
-  }
+    return une;
+  };
+  if (passe(DS1_DEFORMEE_EFFORTS_MOD::MODE_ETENDUE))
+    DS1_CADRER_SUR_DESSIN(code == 0 ? "deformee" : "diagramme", CAR, VB, KB);
+  passe(DS1_DEFORMEE_EFFORTS_MOD::MODE_DESSIN);
 
   // The record the redraw replays: kind, code, family, coefficient, colour,
   // the numbers; none when cases were asked and none was read.

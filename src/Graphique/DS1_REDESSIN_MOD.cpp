@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Decode/QOR_TRANSFORM_MOD.hpp"
@@ -15,7 +17,9 @@
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2B_MOD.hpp"
 #include "Graphique/DS1_X2C_MOD.hpp"
+#include "Graphique/DS1_X2D_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
+#include "Graphique/DS1_XXDS2_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
 
 namespace {
@@ -288,4 +292,32 @@ void DS1_DESSINDONNEESDEJAPROJETEES(int ioptdes, const double* xybt, int& itypob
     if (arret) break;
     i = suivant;
   }
+  // A redraw framed anew (a new view) frames on the structure: the curves
+  // it replayed may pass it.
+  if (ioptdes == REDESSIN) DS1_CADRER_SUR_DESSIN({}, CAR, VB, KB);
+}
+
+void DS1_CADRER_SUR_DESSIN(std::string_view quoi, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
+  namespace X = DS1_X2_MOD;
+  const double w = A::DS1_XUSER_MAX - A::DS1_XUSER_MIN, h = A::DS1_YUSER_MAX - A::DS1_YUSER_MIN;
+  const double ex = 1e-9 * std::abs(w), ey = 1e-9 * std::abs(h);
+  const bool dehors = X::DS1_XMIN_DESSIN < A::DS1_XUSER_MIN - ex || X::DS1_XMAX_DESSIN > A::DS1_XUSER_MAX + ex ||
+                      X::DS1_YMIN_DESSIN < A::DS1_YUSER_MIN - ey || X::DS1_YMAX_DESSIN > A::DS1_YUSER_MAX + ey;
+  if (!dehors) return;
+  if (std::abs(A::DS1_NIVEAU_ZOOM - 1.0) > 1e-9) {
+    // A zoom the user chose: what passes it is cut at the frame, and said.
+    if (!quoi.empty()) QORERR_MOD::QORERR_SIGNALER(2360, 0, 0, quoi);
+    return;
+  }
+  if (A::DS1_SORTIE() != 1) return;
+  int statut = 0;
+  DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(0, X::DS1_XMIN_DESSIN, X::DS1_XMAX_DESSIN, X::DS1_YMIN_DESSIN,
+                                                       X::DS1_YMAX_DESSIN, X::DS1_NB_POINTS_DESSIN, statut);
+  if (statut != 0) return;
+  // What is drawn already, drawn again in the new window.
+  DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(0, CAR, VB, KB);
+  const double boite[4] = {0, 0, 0, 0};
+  int objet = 0, n = 0;
+  double trouve = 0;
+  DS1_DESSINDONNEESDEJAPROJETEES(0, boite, objet, &trouve, n, VB, KB, CAR);
 }

@@ -19,6 +19,8 @@
 // Module data: none between calls. Single thread; not re-entered.
 #pragma once
 
+#include <string_view>
+
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
@@ -28,3 +30,10 @@
 // hit flag (1, 2) and the point position (5).
 void DS1_DESSINDONNEESDEJAPROJETEES(int ioptdes, const double* xybt, int& itypobj, double* xobrch, int& nobrch,
                                     VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR);
+// The window made to hold the drawing's extent (its extrema, widened by
+// the curves about to be drawn): under the automatic framing a window they
+// pass is fitted to them and what is drawn already drawn again in it (on
+// the screen: a file cannot be erased); under a zoom the user chose the part
+// outside is cut at the frame and, when quoi is given, warning 2360 names
+// it.
+void DS1_CADRER_SUR_DESSIN(std::string_view quoi, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB);

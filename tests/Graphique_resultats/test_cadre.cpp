@@ -1,0 +1,263 @@
+// Result diagrams whole inside the drawing's frame, in every file language,
+// each read back by its own reader: the DXF by ezdxf, the encapsulated
+// PostScript by ghostscript, the HP-GL by hp2xx (turned into PostScript that
+// ghostscript reads). The structure is a statically determinate portal: two
+// 6 m posts, a 10 m beam, node 1 pinned, node 2 on a roller, a horizontal
+// force of 40 kN pulling node 4 to the left. By hand: the left post's moment
+// grows from 0 at its foot to 40 x 6 = 240 kN.m at its head, the beam's falls
+// from 240 at node 3 to 0 at node 4, the right post has none; the beam
+// carries N = 40 kN, the posts +24 and -24 kN (40 x 6 / 10).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../Graphique/VUES_ESSAI.hpp"
+#include "LectureEssai.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Point = std::array<double, 2>;
+using essai_vues::Trait;
+
+const char* const PORTIQUE =
+    "ERREUR 'p.err'\nLISTING 'p.lis'\nTITRE 'Portique isostatique'\n"
+    "STRUCTURE 4 3 2\nOPTIONS PLAN\nNBPTE 20\n"
+    "NOEUD\n1 0. 0.\n2 10. 0.\n3 0. 6.\n4 10. 6.\n"
+    "BARRE\n1 1 3\n2 3 4\n3 2 4\n"
+    "CARAC\n1 A 3 SX 0.24 SY 0.20 IZ 0.0072 VY 0.30 WY 0.30\n"
+    "MATERIAU 1 'beton'\nYOUNG 3E7 POISSON 0.2 POIDSVOL 25\nMATERIAUX\nTOUT MATERIAU 1\n"
+    "APPUI\n1 NOEUD 1 DX DY\n2 NOEUD 2 DY\n"
+    "CHARG 1 'force horizontale'\nNOEUD 4 FX -40\n"
+    "EXECUTER\n";
+
+// The strokes of a DXF file as ezdxf reads them (lines and polylines of the
+// drawing's layers), the entity's colour index in the colour's first place.
+std::vector<Trait> lire_dxf(const fs::path& f) {
+  const fs::path sortie = f.string() + ".txt";
+  const std::string c = "/usr/bin/python3 '" + std::string(QOR_SOURCE_DIR) + "/tests/Gkspro/lecteurs/lire_dxf.py' '" +
+                        f.string() + "' > '" + sortie.string() + "' 2>&1";
+  EXPECT_EQ(std::system(c.c_str()), 0) << essai_qor::LIRE(sortie);
+  std::vector<Trait> t;
+  std::ifstream in(sortie);
+  std::string ligne;
+  while (std::getline(in, ligne)) {
+    std::istringstream l(ligne);
+    std::string genre, couche, type;
+    int ferme = 0;
+    double couleur = 0;
+    l >> genre >> couche >> ferme >> type >> couleur;
+    if ((genre != "LINE" && genre != "POLYLINE") || couche.rfind("TEXTE", 0) == 0) continue;
+    Trait tr;
+    tr.rgb = {couleur, 0, 0};
+    double x = 0, y = 0;
+    while (l >> x >> y) tr.pts.push_back({x, y});
+    t.push_back(tr);
+  }
+  return t;
+}
+
+// The strokes of an HP-GL file: hp2xx writes it as PostScript, which
+// ghostscript paints, each pen in a colour of its own.
+std::vector<Trait> lire_hpgl(const fs::path& f) {
+  const fs::path eps = f.string() + ".eps";
+  int etat = -1;
+  QOR_LANCER_PROGRAMME(essai_vues::programme("hp2xx"), {"-q", "-c", "12345671", "-m", "eps", "-f", eps.string(), f.string()},
+                       (f.string() + ".hp2xx.txt"), etat);
+  EXPECT_EQ(etat, 0) << essai_qor::LIRE(f.string() + ".hp2xx.txt");
+  return essai_vues::lire_traits(eps);
+}
+
+// What a drawing of the portal shows, read from its strokes: the frame (the
+// stroke of the largest extent), the structure's box (the strokes of the
+// bars' colour, the first colour after the frame's), the diagram's points
+// (the colour drawn last; the legend's sample, below the structure, left
+// out).
+struct Lecture {
+  double fx0 = 0, fx1 = 0, fy0 = 0, fy1 = 0;  // frame
+  double X0 = 1e30, X1 = -1e30, Y0 = 1e30, Y1 = -1e30;  // structure
+  std::vector<Point> diagramme;
+  double echelle() const { return (X1 - X0) / 10.0; }  // page units a metre
+  double tol() const { return 1e-3 * (fx1 - fx0); }
+  // The page units a unit of value, read from the left post's ordinate v
+  // (the diagram's leftmost point stands v to the left of the post).
+  double par_unite(double v) const {
+    double gauche = X0;
+    for (const auto& p : diagramme) gauche = std::min(gauche, p[0]);
+    return (X0 - gauche) / v;
+  }
+  // The diagram's point nearest p, and its distance.
+  double distance(Point p) const {
+    double d = 1e30;
+    for (const auto& q : diagramme) d = std::min(d, std::hypot(q[0] - p[0], q[1] - p[1]));
+    return d;
+  }
+};
+
+Lecture analyser(std::vector<Trait> t) {
+  Lecture r;
+  // A lone move (hp2xx strokes one where it changes pens) draws nothing.
+  std::erase_if(t, [](const Trait& tr) { return tr.pts.size() < 2; });
+  if (t.empty()) return r;
+  auto boite = [](const Trait& tr) {
+    std::array<double, 4> b{0, 0, 0, 0};
+    if (tr.pts.empty()) return b;
+    b = {1e30, -1e30, 1e30, -1e30};
+    for (const auto& p : tr.pts)
+      b = {std::min(b[0], p[0]), std::max(b[1], p[0]), std::min(b[2], p[1]), std::max(b[3], p[1])};
+    return b;
+  };
+  const auto cadre = std::max_element(t.begin(), t.end(), [&](const Trait& a, const Trait& b) {
+    const auto ba = boite(a), bb = boite(b);
+    return (ba[1] - ba[0]) * (ba[3] - ba[2]) < (bb[1] - bb[0]) * (bb[3] - bb[2]);
+  });
+  const auto bc = boite(*cadre);
+  r.fx0 = bc[0], r.fx1 = bc[1], r.fy0 = bc[2], r.fy1 = bc[3];
+  const auto barres =
+      std::find_if(cadre, t.end(), [&](const Trait& tr) { return !tr.pts.empty() && tr.rgb != cadre->rgb; });
+  const auto courbe =
+      std::find_if(t.rbegin(), t.rend(), [](const Trait& tr) { return !tr.pts.empty(); })->rgb;
+  if (barres == t.end() || barres->rgb == courbe) return r;
+  for (const auto& tr : t)
+    if (tr.rgb == barres->rgb)
+      for (const auto& p : tr.pts)
+        r.X0 = std::min(r.X0, p[0]), r.X1 = std::max(r.X1, p[0]), r.Y0 = std::min(r.Y0, p[1]),
+        r.Y1 = std::max(r.Y1, p[1]);
+  for (const auto& tr : t)
+    if (tr.rgb == courbe)
+      for (const auto& p : tr.pts)
+        if (p[1] > r.Y0 - r.tol()) r.diagramme.push_back(p);
+  return r;
+}
+
+class Cadre : public essai_lecture::LectureResultats {
+ protected:
+  // The portal run, then the drawing lines, saved in the three languages.
+  bool dessiner(const std::string& lignes) {
+    ::setenv("DISPLAY", "", 1);
+    DONNEES("p.qor", std::string(PORTIQUE) + "PARAMDESSIN\nTRACEUR 12 'p.dxf' COULEUR\nDESSIN\nGEOMETRIE\n" + lignes +
+                         "SAUVER\nTRACEUR 30 'p.eps' COULEUR\nSAUVER\nTRACEUR 6 'p.hpgl' COULEUR\nSAUVER\nFINIR\n");
+    EXPECT_EQ(EXECUTER({"p.qor"}), 0) << sortie_;
+    EXPECT_EQ(essai_qor::COMPTER(sortie_, "erreur :"), 0u) << sortie_;
+    return !HasFailure();
+  }
+  // Each language's reading, those whose reader is installed.
+  std::vector<std::pair<std::string, Lecture>> lectures() {
+    std::vector<std::pair<std::string, Lecture>> r;
+    if (std::system("/usr/bin/python3 -c 'import ezdxf' > /dev/null 2>&1") == 0)
+      r.emplace_back("DXF", analyser(lire_dxf(dir_ / "p.dxf")));
+    if (!essai_vues::programme("gs").empty()) {
+      r.emplace_back("EPS", analyser(essai_vues::lire_traits(dir_ / "p.eps")));
+      if (!essai_vues::programme("hp2xx").empty()) r.emplace_back("HP-GL", analyser(lire_hpgl(dir_ / "p.hpgl")));
+    }
+    return r;
+  }
+  // The structure found at its proportions (10 m by 6 m), every point of
+  // the diagram inside the frame.
+  static void dans_le_cadre(const Lecture& l) {
+    ASSERT_GT(l.X1, l.X0);
+    EXPECT_NEAR((l.Y1 - l.Y0) / 6.0, l.echelle(), 2 * l.tol());
+    ASSERT_FALSE(l.diagramme.empty());
+    for (const auto& p : l.diagramme) {
+      EXPECT_GT(p[0], l.fx0);
+      EXPECT_LT(p[0], l.fx1);
+      EXPECT_GT(p[1], l.fy0);
+      EXPECT_LT(p[1], l.fy1);
+    }
+  }
+};
+
+}  // namespace
+
+// The moment diagram at the default size and at a given coefficient: the
+// left post's head stands k x 240 left of node 3, the beam's start k x 240
+// above it (the same moment turns the corner), the beam's end on node 4;
+// with COEF 0.01 the ordinate is 0.01 x 240 = 2.4 m at the page's scale,
+// taller than a third of the portal. Nothing cut, also after a new view.
+TEST_F(Cadre, MomentDiagramWholeInEveryLanguage) {
+  struct Cas {
+    const char* ligne;
+    double coef;  // 0: the default size, k read from the post
+  };
+  // The last case redrawn in a view framed anew, which frames on the
+  // structure first.
+  for (const Cas& c : {Cas{"EFFORT MZ CHARG 1\n", 0.0}, Cas{"EFFORT MZ COEF 0.01 CHARG 1\n", 0.01},
+                       Cas{"EFFORT MZ COEF 0.01 CHARG 1\nVUE 0 0 1\n", 0.01}}) {
+    SCOPED_TRACE(c.ligne);
+    if (!dessiner(c.ligne)) continue;
+    for (const auto& [langage, l] : lectures()) {
+      SCOPED_TRACE(langage);
+      dans_le_cadre(l);
+      const double k = c.coef > 0 ? c.coef * l.echelle() : l.par_unite(240.0);
+      EXPECT_GT(240 * k, 0.03 * (l.fx1 - l.fx0));  // a diagram to be seen
+      EXPECT_LT(l.distance({l.X0 - 240 * k, l.Y1}), l.tol());
+      EXPECT_LT(l.distance({l.X0, l.Y1 + 240 * k}), l.tol());
+      EXPECT_LT(l.distance({l.X1, l.Y1}), l.tol());
+      EXPECT_LT(l.distance({l.X0, l.Y0}), l.tol());
+    }
+  }
+}
+
+// The normal force at the default size: the posts' +24 and -24 kN on either
+// side of them, the beam's 40 kN, the largest, at both its ends 40/24 times
+// the posts' ordinate above it.
+TEST_F(Cadre, NormalForceDiagramKeepsTheBeam) {
+  if (!dessiner("EFFORT NX CHARG 1\n")) return;
+  for (const auto& [langage, l] : lectures()) {
+    SCOPED_TRACE(langage);
+    dans_le_cadre(l);
+    const double k = l.par_unite(24.0);
+    EXPECT_GT(24 * k, 0.01 * (l.fx1 - l.fx0));
+    for (const Point p : {Point{l.X0 - 24 * k, l.Y0}, Point{l.X1 + 24 * k, l.Y0}, Point{l.X1 + 24 * k, l.Y1},
+                          Point{l.X0, l.Y1 + 40 * k}, Point{l.X1, l.Y1 + 40 * k}})
+      EXPECT_LT(l.distance(p), l.tol()) << p[0] << " " << p[1];
+  }
+}
+
+// Under a zoom the user chose the framing stays his: the diagram that passes
+// it is cut at the frame (no stroke outside it, in any language) and the
+// console says once that part of the drawing was left out; at the automatic
+// framing nothing is said.
+TEST_F(Cadre, AZoomChosenCutsAtTheFrameAndSaysIt) {
+  const char* const dit = "attention : zoom choisi : dessin coupe au cadre, une partie n'est pas dessinee : diagramme";
+  if (!dessiner("ZOOM 2\nEFFORT MZ COEF 0.01 CHARG 1\n")) return;
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, dit), 1u) << sortie_;
+  for (const auto& [langage, l] : lectures()) {
+    SCOPED_TRACE(langage);
+    ASSERT_FALSE(l.diagramme.empty());
+    for (const auto& p : l.diagramme) {
+      EXPECT_GT(p[0], l.fx0 - l.tol());
+      EXPECT_LT(p[0], l.fx1 + l.tol());
+      EXPECT_GT(p[1], l.fy0 - l.tol());
+      EXPECT_LT(p[1], l.fy1 + l.tol());
+    }
+  }
+  if (!dessiner("EFFORT MZ COEF 0.01 CHARG 1\n")) return;
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, "attention : zoom choisi"), 0u) << sortie_;
+}
+
+// The deformed shape that passes the structure's box: at COEF 100 the beam
+// moves left by 100 x 0.0356 m = 3.56 m, past the left post (by hand, virtual
+// work with the unit load at node 3 or 4: the bending term (240^2 x 6/3 +
+// 240^2 x 10/3) / (40 EI), EI = 3e7 x 0.0072, the axial and shear terms
+// below 1 %). Nodes 3 and 4 drawn there, node 1 on its pin, all inside the
+// frame.
+TEST_F(Cadre, DeformedShapeWholeInEveryLanguage) {
+  if (!dessiner("DEPLA COEF 100 CHARG 1\n")) return;
+  const double u = 100 * (240.0 * 240 * 6 / 3 + 240.0 * 240 * 10 / 3) / (40 * 3e7 * 0.0072);
+  for (const auto& [langage, l] : lectures()) {
+    SCOPED_TRACE(langage);
+    dans_le_cadre(l);
+    const double s = l.echelle(), tol = std::max(l.tol(), 0.03 * s);  // 3 cm of the structure: the terms left out
+    for (const Point p : {Point{l.X0, l.Y0}, Point{l.X0 - u * s, l.Y1}, Point{l.X1 - u * s, l.Y1}})
+      EXPECT_LT(l.distance(p), tol) << p[0] << " " << p[1];
+  }
+}
