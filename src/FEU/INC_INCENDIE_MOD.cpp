@@ -247,7 +247,11 @@ void LOC_REPARTITION_DE_LA_TEMPERATURE(std::int32_t materiau, std::int32_t secti
   };
   const double h0 = LOC_ENTHALPIE(loi, T0);
   std::fill(QMAILLE.begin(), QMAILLE.end(), h0);
-  std::fill(CAPACITY.begin(), CAPACITY.end(), rho * 900.0);
+  // The explicit step is stable for the smallest volumetric capacity the
+  // law takes: the EN law never goes below rho x 900, a user's specific heat
+  // may.
+  const double c_min = *std::min_element(loi.c.begin(), loi.c.end());
+  std::fill(CAPACITY.begin(), CAPACITY.end(), std::min(rho * 900.0, c_min));
   std::fill(LAMBDA.begin(), LAMBDA.end(), lambda(20.0));
   std::array<char, 1024> message;
   message.fill(' ');

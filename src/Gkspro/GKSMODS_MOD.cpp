@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdarg>
 #include <cstdlib>
 
@@ -213,7 +214,11 @@ void GKSX_MODS_P_FERMER_SPOOL(std::FILE*& spool, std::string& nom, bool copier) 
 
 int GKSX_MODS_F_ARONDI_PLUME(float x, float s) {
   const float signe = x >= 0 ? 1.0f : -1.0f;
-  const float v = signe * x * s;
+  // A point off any sheet (the infinite or undefined coordinates of a
+  // structure of unbounded size) is held at the plotter's range.
+  constexpr float LIMITE = 1.0e9f;
+  float v = signe * x * s;
+  if (!(std::fabs(v) <= LIMITE)) v = std::isnan(v) ? 0.0f : std::copysign(LIMITE, v);
   const int n = int(v / 32767.0f + 1.0f);
   const int r = n * NINT(v / float(n));
   const int w = NINT(v - float(r));

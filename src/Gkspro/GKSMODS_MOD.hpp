@@ -130,7 +130,8 @@ void GKSX_MODS_P_ECRIRE_SPOOL(std::FILE* spool, std::string_view ligne);
 void GKSX_MODS_P_FERMER_SPOOL(std::FILE*& spool, std::string& nom, bool copier);
 
 // Pen plotters' units: the nearest integer to x times s, reached by steps of
-// at most 32767 (the plotters' single-precision rounding).
+// at most 32767 (the plotters' single-precision rounding); beyond 1E9 units,
+// infinite or undefined, held at +-1E9 (an undefined point at 0).
 int GKSX_MODS_F_ARONDI_PLUME(float x, float s);
 // A relative move of (dx, dy) units cut into nearly equal steps of at most
 // 32767 along either axis, the remainder on the last steps.

@@ -199,6 +199,38 @@ TEST(IncIncendie, ChampDUneDalle_ContreLeCorpsSemiInfini) {
   for (double v : T) EXPECT_NEAR(v, 20.0, 1e-9);
 }
 
+TEST(IncIncendie, UneFaibleChaleurSpecifiqueResteStable) {
+  // A specific heat of 0.5 J/(kg K): diffusivity a = 1.5 / (2000 x 0.5) =
+  // 1.5e-3 m2/s, 1800 times that of the step sized on 900. The slab 0.4
+  // thick, its lower face held at 1000 from 0 for a minute: every cell stays
+  // between 0 and 1000 (no heat source), hotter towards the exposed face,
+  // and heat has reached the adiabatic face (2 sqrt(a t) = 0.6 m > 0.4).
+  FEU_MAILLAGE_MOD::Maillage m = DALLE(0.4, 0.01);
+  int ier = -1;
+  EXPO::FEU_EXPO_STR paroi = EXPOSITION(632);
+  paroi.NB_TT = 0;
+  bool fait = false;
+  EXPO::FEU_EXPO_AJOUTER_1_DOUBLET_TP_TEMP(paroi, {0.0, 1000.0}, fait);
+  const std::vector<EXPO::FEU_EXPO_STR> expositions{paroi, EXPOSITION(612)};
+  auto beton = BETON();
+  beton.FEU_CHALEUR_SPECIFIQUE = 0.5;
+  std::vector<double> T, Tx;
+  LOC_REPARTITION_DE_LA_TEMPERATURE(3, 1, 1, *m, beton, expositions, 0.0, T, Tx, ier);
+  ASSERT_EQ(ier, 0);
+  ASSERT_EQ(T.size(), std::size_t(m->NBMAILLES));
+  int chaude = 1, froide = 1;
+  for (int i = 1; i <= m->NBMAILLES; ++i) {
+    const double t = T[size_t(i - 1)];
+    EXPECT_TRUE(std::isfinite(t)) << i;
+    EXPECT_GE(t, -1e-6) << i;
+    EXPECT_LE(t, 1000 + 1e-6) << i;
+    if (m->point(1, i) < m->point(1, chaude)) chaude = i;
+    if (m->point(1, i) > m->point(1, froide)) froide = i;
+  }
+  EXPECT_GT(T[size_t(chaude - 1)], T[size_t(froide - 1)]);
+  EXPECT_GT(T[size_t(froide - 1)], 100.0);
+}
+
 // An independent reference: the same slab by finite differences in
 // temperature, 1 mm layers, the apparent capacity rho cp(T) (the moisture
 // peak of 1.5 % between 100 and 115), the lower conductivity limit, the

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <regex>
 #include <sstream>
 
@@ -757,6 +758,13 @@ TEST(HpglPas, Decoupage) {
   }
   EXPECT_EQ(GKSHPL_MOD::GKSX_HPL_F_ARONDI_REEL_ENTIER_DOUBLE(0.041f, 40000), 1640);
   EXPECT_EQ(GKSHPL_MOD::GKSX_HPL_F_ARONDI_REEL_ENTIER_DOUBLE(-0.041f, 40000), -1640);
+  // A structure of unbounded size gives points off any sheet: held at the
+  // plotter's range (1E9 units, to the steps' single-precision rounding),
+  // never converted out of an int's.
+  const float inf = std::numeric_limits<float>::infinity();
+  EXPECT_NEAR(GKSHPL_MOD::GKSX_HPL_F_ARONDI_REEL_ENTIER_DOUBLE(inf, 40000), 1e9, 100);
+  EXPECT_NEAR(GKSHPL_MOD::GKSX_HPL_F_ARONDI_REEL_ENTIER_DOUBLE(-1e30f, 40000), -1e9, 100);
+  EXPECT_EQ(GKSHPL_MOD::GKSX_HPL_F_ARONDI_REEL_ENTIER_DOUBLE(std::numeric_limits<float>::quiet_NaN(), 40000), 0);
 }
 
 // The sums of the relative moves from P1, by pen state.
