@@ -2,6 +2,7 @@
 #include "Graphique/DS1_DESSIN_CABLES.hpp"
 #include "Base/QOR_TYPE_PB.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <new>
@@ -14,6 +15,13 @@
 #include "Prec/PREC_TRACE_CABLE_MOD.hpp"
 
 namespace {
+
+// The whole part of a label grid's count or index, held within +-1E4 (an
+// undefined one at 0): a structure of unbounded size still gives a cell.
+int LOC_ENTIER_BORNE(double v) {
+  if (!(v == v)) return 0;
+  return int(std::clamp(v, -1.0e4, 1.0e4));
+}
 
 using PREC_TRACE_CABLE_MOD::TRACE_CABLE;
 
@@ -72,8 +80,8 @@ bool CELLULE_PRISE(DS1_CONTEXTE_CABLES& ctx, int cell) {
 NumeroPlace PLACER_NUMERO(const EtatCable& e, double x, double y) {
   const DS1_GRILLE_NUMEROS& g = e.grille;
   const double LW = g.LW;
-  const double x0 = g.XMIN + int((x - g.XMIN) / LW) * LW;
-  const double y0 = g.YMIN + int((y - g.YMIN) / g.R) * g.R;
+  const double x0 = g.XMIN + LOC_ENTIER_BORNE((x - g.XMIN) / LW) * LW;
+  const double y0 = g.YMIN + LOC_ENTIER_BORNE((y - g.YMIN) / g.R) * g.R;
   const double c = e.ctx.W * double(e.texte.size()) * 0.5;
   const double xl = x - c, xr = x + c;
   if (x0 > xl) x += x0 - xl;
@@ -297,7 +305,7 @@ long ENTREE_CABLE(DS1_CONTEXTE_CABLES& ctx, int NLST, const double* XLST, int k)
 }  // namespace
 
 int DS1_GRILLE_NUMEROS::CELLULE(double x, double y) const {
-  return int((x - XMIN) / LW) * NROWS + int((y - YMIN) / R) + 1;
+  return LOC_ENTIER_BORNE((x - XMIN) / LW) * NROWS + LOC_ENTIER_BORNE((y - YMIN) / R) + 1;
 }
 
 DS1_GRILLE_NUMEROS DS1_GRILLE_NUMEROS_CABLES(std::int32_t nmax, double w, double h, double xmin,
@@ -309,7 +317,7 @@ DS1_GRILLE_NUMEROS DS1_GRILLE_NUMEROS_CABLES(std::int32_t nmax, double w, double
   g.YMIN = ymin;
   g.LW = w * (D + 1);
   if (!(g.LW > 0)) g.LW = 1;
-  g.NROWS = h > 0 ? int((ymax - ymin) / (F_LIGNE * h)) : 0;
+  g.NROWS = h > 0 ? LOC_ENTIER_BORNE((ymax - ymin) / (F_LIGNE * h)) : 0;
   // A window lower than one label row is one row high.
   if (g.NROWS < 1) g.NROWS = 1;
   g.R = (ymax - ymin) / g.NROWS;

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -253,6 +254,21 @@ TEST_F(DessinCables, NumerosDansLeursCellules) {
   s.vider();
   appeler(1, 0, {}, zone(100, 100, 101, 101));
   EXPECT_TRUE(s.textes.empty());
+}
+
+TEST(GrilleNumeros, UneFenetreSansTailleFinieDonneDesCellules) {
+  // A structure of unbounded size (a node at -1E308) gives a window of no
+  // finite height: one row, and cells held within the grid's range, never a
+  // number converted out of an int's. The ordinary window keeps its rows.
+  const double inf = std::numeric_limits<double>::infinity();
+  const DS1_GRILLE_NUMEROS g = DS1_GRILLE_NUMEROS_CABLES(9, 0.5, 0.8, -inf, inf, -inf, inf);
+  EXPECT_GE(g.NROWS, 1);
+  const int c = g.CELLULE(0.0, std::nan(""));
+  EXPECT_GE(c, -100000001);
+  EXPECT_LE(c, 100010001);
+  const DS1_GRILLE_NUMEROS h = DS1_GRILLE_NUMEROS_CABLES(9, 0.5, 0.8, -5, 25, -5, 5);
+  EXPECT_EQ(h.NROWS, 9);
+  EXPECT_EQ(h.CELLULE(0, 0), 5 * 9 + 4 + 1);
 }
 
 TEST_F(DessinCables, MarqueursEtSymboles) {
