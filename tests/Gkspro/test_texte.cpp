@@ -125,7 +125,9 @@ TEST_F(Texte, UnTexteDessineLesTraitsDeChacunDeSesCaracteres) {
       GKSJNL_MOD::GKSX_JNL_G.APPELS.clear();
       GKSSORT_MOD::GKS_TEXTE(5, 20, std::string(1, c));
       const Traits t = TRAITS(appels(1));
-      if (c != ' ') EXPECT_GT(t.segments, 0u) << "'" << c << "'";
+      if (c != ' ') {
+        EXPECT_GT(t.segments, 0u) << "'" << c << "'";
+      }
       somme.segments += t.segments;
       somme.longueur += t.longueur;
     }
