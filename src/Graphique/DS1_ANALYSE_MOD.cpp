@@ -517,7 +517,8 @@ void RECTANGLE_XOR(double xa, double ya, double xb, double yb) {
   QOR_BEKGKS_IHM::BEK_POLYLIGNE0(5, x, y);
 }
 
-bool ZONE_DESSIN(double X, double Y, int KEY, VUES::VueV VA, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+bool ZONE_DESSIN(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, VUES::VueV VA, VUES::VueK KA,
+                 CAR_MOD::TabCar& CAR) {
   double zx0 = 0, zx1 = 0, zy0 = 0, zy1 = 0;
   S::DS1_RELAIS.zone_dessin(zx0, zx1, zy0, zy1);
   if (!(zx0 < X && X < zx1 && zy0 < Y && Y < zy1)) return false;
@@ -552,7 +553,7 @@ bool ZONE_DESSIN(double X, double Y, int KEY, VUES::VueV VA, VUES::VueK KA, CAR_
       VARIABLE(347, std::max(XC, XD), VA, KA);
       VARIABLE(348, std::max(YC, YD), VA, KA);
       int statut = 0;
-      XXDMN_MOD::DS1_EXECUTION_MENU(6, XD, YD, VA, KA, CAR, statut);
+      XXDMN_MOD::DS1_EXECUTION_MENU(seance, 6, XD, YD, VA, KA, CAR, statut);
       RECTANGLE_XOR(XC, YC, XD, YD);
       QOR_BEKGKS_IHM::GKS_FX_MODE_AFFICHAGE0(0);
     }
@@ -579,10 +580,11 @@ void DS1_INSTALLER_SERVICES() {
   // The loop hands the window's own tables; the result menus write the
   // rows of the left bar's table, the drags the scroll-bar record.
   DS1_SOURIS_MOD::Analyse a;
-  a.analyser = [](double X, double Y, int KEY, int, const DS1_XMNF_MOD::CoordM& COORDM, const DS1_XMNF_MOD::CoordB&,
-                  std::span<const std::string>, std::span<const std::string>, VUES::VueV VA, VUES::VueK KA,
-                  VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR, int& CONT) {
-    DS1_ANALYSEPOSITIONSOURISBARREMENU(X, Y, KEY, COORDM, E::COORDB, E::DS1_ENV_DEFIL, VA, KA, VB, KB, CAR, CONT);
+  a.analyser = [](DS1_SEANCE::Seance& seance, double X, double Y, int KEY, int, const DS1_XMNF_MOD::CoordM& COORDM,
+                  const DS1_XMNF_MOD::CoordB&, std::span<const std::string>, std::span<const std::string>,
+                  VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR, int& CONT) {
+    DS1_ANALYSEPOSITIONSOURISBARREMENU(seance, X, Y, KEY, COORDM, E::COORDB, E::DS1_ENV_DEFIL, VA, KA, VB, KB, CAR,
+                                       CONT);
   };
   a.menu_resultats_ouvert = [] { return DS1_SRS_FAMILLE > 0; };
   a.boutons_charges_actifs = [] {
@@ -613,9 +615,9 @@ void DS1_SELECTECHOUSER_REPERELEGENDESELECT(int genre, int nb_points, VUES::VueK
   ENVOYER(true, true, tete + DS1_NOMBRE8(ox) + " " + DS1_NOMBRE8(oy), KA, CAR);
 }
 
-void DS1_ANALYSEPOSITIONSOURISBARREMENU(double X, double Y, int KEY, const XXMNU_MOD::Coordm& COORDM, Coordb& COORDB,
-                                        Defil& DEFIL, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
-                                        CAR_MOD::TabCar& CAR, int& CONT) {
+void DS1_ANALYSEPOSITIONSOURISBARREMENU(DS1_SEANCE::Seance& seance, double X, double Y, int KEY,
+                                        const XXMNU_MOD::Coordm& COORDM, Coordb& COORDB, Defil& DEFIL, VUES::VueV VA,
+                                        VUES::VueK KA, VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR, int& CONT) {
   Disposition D{COORDM, COORDB, DEFIL};
   if (KEY == 1) DS1_SRS_RECHERCHE = false;
   CONT = 0;
@@ -629,7 +631,7 @@ void DS1_ANALYSEPOSITIONSOURISBARREMENU(double X, double Y, int KEY, const XXMNU
   if (DEFILEMENT(X, Y, KEY, D, KA, CAR, CONT)) return;
   if (BANDES(X, Y, KEY, D, KA, CAR, CONT)) return;
   if (POIGNEES(X, Y, KEY, KA, CAR)) return;
-  if (ZONE_DESSIN(X, Y, KEY, VA, KA, CAR)) return;
+  if (ZONE_DESSIN(seance, X, Y, KEY, VA, KA, CAR)) return;
   CONT = 1;
 }
 

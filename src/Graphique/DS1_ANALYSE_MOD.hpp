@@ -27,6 +27,10 @@
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
+namespace DS1_SEANCE {
+struct Seance;
+}
+
 namespace DS1_ANALYSE_MOD {
 
 using Coordb = DS1_XMNF_MOD::CoordB;  // COORDB(1..53)
@@ -73,9 +77,9 @@ void DS1_INSTALLER_SERVICES();
 
 // The analysis of one click (X, Y in metres of the display) against the
 // window's tables.
-void DS1_ANALYSEPOSITIONSOURISBARREMENU(double X, double Y, int KEY, const XXMNU_MOD::Coordm& COORDM, Coordb& COORDB,
-                                        Defil& DEFIL, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
-                                        CAR_MOD::TabCar& CAR, int& CONT);
+void DS1_ANALYSEPOSITIONSOURISBARREMENU(DS1_SEANCE::Seance& seance, double X, double Y, int KEY,
+                                        const XXMNU_MOD::Coordm& COORDM, Coordb& COORDB, Defil& DEFIL, VUES::VueV VA,
+                                        VUES::VueK KA, VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR, int& CONT);
 
 // "cherche " and the box of +-0.001 about (x, y) in four 8-column fields:
 // 43 characters.

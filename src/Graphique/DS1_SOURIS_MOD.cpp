@@ -114,7 +114,8 @@ void DS1_SAISIECOORDSOURIS(double& X, double& Y, int& KEY, VUES::VueV VA, VUES::
   QOR_AFFECTATIONVAL_VARBD(QOR_MOTS_CLES::MOT_YSOURIS, Y, VA, KA, ier);
 }
 
-void DS1_MENUSINTERACTIFS(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB) {
+void DS1_MENUSINTERACTIFS(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB,
+                          VUES::VueK KB) {
   const int poste = P::DS1_PRM_IPOSTE[0];
   QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(P::DS1_PRM_ITRN[0][1]);
   BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(poste);
@@ -137,7 +138,8 @@ void DS1_MENUSINTERACTIFS(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VU
     const int zone = DS1_ZONE_SOURIS(s.X, s.Y, s.KEY);
     s.CONT = 1;
     if (ANALYSE.analyser) {
-      ANALYSE.analyser(s.X, s.Y, s.KEY, zone, E::COORDM, E::COORDB, E::BARRE, E::BARRG, VA, KA, VB, KB, CAR, s.CONT);
+      ANALYSE.analyser(seance, s.X, s.Y, s.KEY, zone, E::COORDM, E::COORDB, E::BARRE, E::BARRG, VA, KA, VB, KB, CAR,
+                       s.CONT);
     } else if (zone != ZONE_AUTRE && zone != ZONE_DESSIN) {
       int ier = 0;
       QORERR_MOD::QOR_NON_DISPONIBLE("ce menu du mode dessin", ier, true);

@@ -30,6 +30,10 @@
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
+namespace DS1_SEANCE {
+struct Seance;
+}
+
 namespace DS1_SOURIS_MOD {
 
 // Kept between runs of the loop.
@@ -56,10 +60,10 @@ enum Zone : int {
 
 // The click analysis of the menus and the states of theirs the zones read.
 struct Analyse {
-  void (*analyser)(double X, double Y, int KEY, int zone, const DS1_XMNF_MOD::CoordM& COORDM,
-                   const DS1_XMNF_MOD::CoordB& COORDB, std::span<const std::string> BARRE,
-                   std::span<const std::string> BARRG, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
-                   CAR_MOD::TabCar& CAR, int& CONT) = nullptr;
+  void (*analyser)(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, int zone,
+                   const DS1_XMNF_MOD::CoordM& COORDM, const DS1_XMNF_MOD::CoordB& COORDB,
+                   std::span<const std::string> BARRE, std::span<const std::string> BARRG, VUES::VueV VA, VUES::VueK KA,
+                   VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR, int& CONT) = nullptr;
   bool (*menu_resultats_ouvert)() = nullptr;    // zone 6
   bool (*boutons_charges_actifs)() = nullptr;   // zone 7
   bool (*sur_une_poignee)(double X, double Y) = nullptr;  // zone 15: legend or reference handle
@@ -73,7 +77,8 @@ int DS1_ZONE_SOURIS(double X, double Y, int KEY);
 
 // The loop (SOURIS): returns when the analysis leaves CONT at 0, or when
 // the window's input has ended.
-void DS1_MENUSINTERACTIFS(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB);
+void DS1_MENUSINTERACTIFS(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB,
+                          VUES::VueK KB);
 // Reads one position for the loop by the window's last input status, and
 // stores it in the variables XSOURIS and YSOURIS (skipped when undefined).
 void DS1_SAISIECOORDSOURIS(double& X, double& Y, int& KEY, VUES::VueV VA, VUES::VueK KA);

@@ -38,6 +38,7 @@
 #include "Graphique/DS1_CHARGES_VUES_MOD.hpp"
 #include "Graphique/DS1_INIT_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_SOURIS_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
 #include "Graphique/DS1_ANALYSE_MOD.hpp"
@@ -70,6 +71,7 @@ using DEC_MOD::DEC_ETAT_LECTEUR;
 
 // Views of the current pass, for the small commands below.
 struct Vues {
+  DS1_SEANCE::Seance* seance;  // the drawing mode's state
   CAR_MOD::TabCar* CAR;
   VUES::VueV VA, VB;
   VUES::VueK KA, KB;
@@ -759,7 +761,7 @@ bool CMD_SOURIS(const Vues& v, int&, int& ier) {
   LOC_JETON_SUIVANT(v, ier);
   if (ier != 0) return false;
   LOC_FIN_COMMANDE(v, ier);
-  if (DESSIN_ACTIF) DS1_SOURIS_MOD::DS1_MENUSINTERACTIFS(*v.CAR, v.VA, v.KA, v.VB, v.KB);
+  if (DESSIN_ACTIF) DS1_SOURIS_MOD::DS1_MENUSINTERACTIFS(*v.seance, *v.CAR, v.VA, v.KA, v.VB, v.KB);
   return false;
 }
 
@@ -803,16 +805,16 @@ bool CMD_PARAMDESSIN(const Vues& v, int& type_calcul, int& ier) {
 // NBMENUS, DEFMENU: the user menus, in any mode; MENU shows one while the
 // drawing mode is open (otherwise its line is dropped).
 bool CMD_NBMENUS(const Vues& v, int&, int& ier) {
-  XXDMN_MOD::DS1_DEFINITION_NBMAX_MENU(*v.CAR, v.VA, v.KA, ier);
+  XXDMN_MOD::DS1_DEFINITION_NBMAX_MENU(*v.seance, *v.CAR, v.VA, v.KA, ier);
   return false;
 }
 bool CMD_DEFMENU(const Vues& v, int&, int& ier) {
-  XXDMN_MOD::DS1_DEFINITION_1MENU(*v.CAR, v.VA, v.KA, ier);
+  XXDMN_MOD::DS1_DEFINITION_1MENU(*v.seance, *v.CAR, v.VA, v.KA, ier);
   return false;
 }
 bool CMD_MENU(const Vues& v, int&, int& ier) {
   if (DESSIN_ACTIF) {
-    XXDMN_MOD::DS1_EXECUTION_1MENU(*v.CAR, v.VA, v.KA, ier);
+    XXDMN_MOD::DS1_EXECUTION_1MENU(*v.seance, *v.CAR, v.VA, v.KA, ier);
     return false;
   }
   DEC_JETON_MOD::DEC_SAUTER_LIGNE();
@@ -917,9 +919,9 @@ int QOR_VALEUR_OPTION_EXECUTER(int option) {
 }
 
 namespace {
-void LOC_DECODAGE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
-                  int& type_calcul, int& ier) {
-  const Vues v{&CAR, VA, VB, KA, KB};
+void LOC_DECODAGE(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB,
+                  VUES::VueK KB, int& type_calcul, int& ier) {
+  const Vues v{&seance, &CAR, VA, VB, KA, KB};
   PRJ_PROJET_MOD::PRJ_FIN_AUTORISEE = true;
   SURCH_LECTURE_SURCH_DORMEL_MOD::SURCH_FORCER_DORMEL(false);  // each pass chooses again
   type_calcul = CALCUL_FIN;
@@ -969,9 +971,9 @@ void LOC_DECODAGE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV
 
 }  // namespace
 
-void QOR_DECODAGE_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
-                            int& type_calcul, int& ier) {
-  LOC_DECODAGE(CAR, VA, KA, VB, KB, type_calcul, ier);
+void QOR_DECODAGE_PRINCIPAL(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
+                            VUES::VueV VB, VUES::VueK KB, int& type_calcul, int& ier) {
+  LOC_DECODAGE(seance, CAR, VA, KA, VB, KB, type_calcul, ier);
   // A run starts or the program ends: the drawing mode closes first.
   LOC_FERMER_DESSIN();
 }

@@ -20,6 +20,7 @@
 #include "Graphique/DS1_INIT_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "Graphique/DS1_REMPLITAB_LASTCMD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
@@ -43,6 +44,7 @@ inline void MODES(bool menu, bool clavier) { DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEME
 
 class Fenetre : public ::testing::Test {
  protected:
+  DS1_SEANCE::Seance seance;  // the drawing mode's state, fresh for each case
   void SetUp() override {
     ::setenv("DISPLAY", "", 1);
     GKSC_FENETRE_MOD::GKSC_OUBLIER_ECRAN();

@@ -13,6 +13,7 @@
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_INIT_SAISIE_MOD.hpp"
 #include "Graphique/DS1_REMPLITAB_LASTCMD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
 #include "Graphique/DS1_ZOOM_MOD.hpp"
 #include "Graphique/XXMNU_MOD.hpp"
@@ -50,6 +51,7 @@ struct Reponse {
 
 class Menus : public essai::Lecteur {
  protected:
+  DS1_SEANCE::Seance seance;  // the drawing mode's state, fresh for each case
   std::deque<Reponse> reponses;
   std::vector<AppelChoix> choix;
   std::vector<AppelTexte> textes;

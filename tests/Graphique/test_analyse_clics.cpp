@@ -74,8 +74,6 @@ class Analyse : public Menus {
       y1 = 0.265;
     };
     S::DS1_RELAIS.genre_recherche = [this] { return genre_trouve; };
-    XXDMN_MOD::DMN_MENUS.clear();
-    XXDMN_MOD::DMN_ETAT = 0;
   }
   void TearDown() override {
     DS1_TRACE = nullptr;
@@ -83,8 +81,8 @@ class Analyse : public Menus {
   }
   int cliquer_en(double x, double y, int touche = 1) {
     int cont = -1;
-    DS1_ANALYSEPOSITIONSOURISBARREMENU(x, y, touche, d.COORDM, d.COORDB, d.DEFIL, bloc.VA(), bloc.KA(), bloc.VA(),
-                                       bloc.KA(), CAR_MOD::CAR, cont);
+    DS1_ANALYSEPOSITIONSOURISBARREMENU(seance, x, y, touche, d.COORDM, d.COORDB, d.DEFIL, bloc.VA(), bloc.KA(),
+                                       bloc.VA(), bloc.KA(), CAR_MOD::CAR, cont);
     return cont;
   }
   // The values of command-language variables (by keyword code), those
@@ -260,11 +258,11 @@ TEST_F(Analyse, UnClicDroitChercheEtLeSuivantOuvreLeMenuDeLObjet) {
 
 TEST_F(Analyse, UnRectangleTraceEcritSesLimitesEtOuvreLeMenu6) {
   int st = 0;
-  XXDMN_MOD::DS1_INITIALISATION_GESTION_MENU(6, st);
-  XXDMN_MOD::DS1_DEFINITIONMENU_INITIALISATION(6, false, "", st);
-  XXDMN_MOD::DS1_DEFINITIONMENU_LIGNECOURANTE("Zoom", st);
-  XXDMN_MOD::DS1_DEFINITIONMENU_ACTIONCOURANTE("zoom 2 0.5 0.5", st);
-  XXDMN_MOD::DS1_DEFINITIONMENU_FIN(st);
+  XXDMN_MOD::DS1_INITIALISATION_GESTION_MENU(seance, 6, st);
+  XXDMN_MOD::DS1_DEFINITIONMENU_INITIALISATION(seance, 6, false, "", st);
+  XXDMN_MOD::DS1_DEFINITIONMENU_LIGNECOURANTE(seance, "Zoom", st);
+  XXDMN_MOD::DS1_DEFINITIONMENU_ACTIONCOURANTE(seance, "zoom 2 0.5 0.5", st);
+  XXDMN_MOD::DS1_DEFINITIONMENU_FIN(seance, st);
   // From the lower right to the upper left, and the opposite way: the same
   // limits.
   struct Cas {

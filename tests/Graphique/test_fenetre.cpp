@@ -551,9 +551,9 @@ struct Clic {
 std::vector<Clic> CLICS;
 int CONT_RENDU = 0;                // the analysis' answer
 std::string LIGNE_RENDUE;          // a line it hands to the decoder
-void ANALYSE_ESSAI(double X, double Y, int KEY, int zone, const DS1_XMNF_MOD::CoordM&, const DS1_XMNF_MOD::CoordB&,
-                   std::span<const std::string>, std::span<const std::string>, VUES::VueV, VUES::VueK, VUES::VueV,
-                   VUES::VueK, CAR_MOD::TabCar&, int& CONT) {
+void ANALYSE_ESSAI(DS1_SEANCE::Seance&, double X, double Y, int KEY, int zone, const DS1_XMNF_MOD::CoordM&,
+                   const DS1_XMNF_MOD::CoordB&, std::span<const std::string>, std::span<const std::string>, VUES::VueV,
+                   VUES::VueK, VUES::VueV, VUES::VueK, CAR_MOD::TabCar&, int& CONT) {
   CLICS.push_back({X, Y, KEY, zone});
   if (!LIGNE_RENDUE.empty()) E::DS1_ENVOILIGNEBUFFERDECODEUR(true, true, int(LIGNE_RENDUE.size()), LIGNE_RENDUE);
   CONT = CONT_RENDU;
@@ -594,7 +594,7 @@ class Souris : public Fenetre {
       return ier == 0;
     }();
     ASSERT_TRUE(pret);
-    S::DS1_MENUSINTERACTIFS(CAR_MOD::CAR, bloc.VA(), bloc.KA(), bloc.VA(), bloc.KA());
+    S::DS1_MENUSINTERACTIFS(seance, CAR_MOD::CAR, bloc.VA(), bloc.KA(), bloc.VA(), bloc.KA());
   }
   // Opens in the mouse-menu mode with the window's event ring emptied.
   bool ouvrir_vide() {
@@ -869,7 +869,7 @@ TEST_F(Souris, LaBoucleEtLeLecteurAlternent) {
   EXPECT_EQ(ligne(), "souris");
   clic(largeur_ / 2, hauteur_ - E::DS1_ENV_HBARRE / 2);
   LIGNE_RENDUE = "zoom 1.5";
-  S::DS1_MENUSINTERACTIFS(CAR_MOD::CAR, bloc.VA(), bloc.KA(), {}, {});
+  S::DS1_MENUSINTERACTIFS(seance, CAR_MOD::CAR, bloc.VA(), bloc.KA(), {}, {});
   ASSERT_EQ(CLICS.size(), 1u);
   {
     std::int32_t debut = 0, lg = 0, pos = 0;
@@ -884,7 +884,7 @@ TEST_F(Souris, LaBoucleEtLeLecteurAlternent) {
   DEC_LECTEUR_MOD::DEC_FIXER_POSITION(11);
   EXPECT_EQ(ligne(), "souris");
   // Nothing more to read: the window's level ends.
-  S::DS1_MENUSINTERACTIFS(CAR_MOD::CAR, bloc.VA(), bloc.KA(), {}, {});
+  S::DS1_MENUSINTERACTIFS(seance, CAR_MOD::CAR, bloc.VA(), bloc.KA(), {}, {});
   EXPECT_EQ(CLICS.size(), 1u);
   EXPECT_EQ(DEC_LECTEUR_MOD::DEC_NB_NIVEAUX(), 2);
   EXPECT_EQ(ligne(), "<fin>");

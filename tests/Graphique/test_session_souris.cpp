@@ -42,17 +42,16 @@ class Session : public Fenetre {
     DS1_INIT_SAISIE_MOD::DS1_RELAIS = DS1_INIT_SAISIE_MOD::DS1_RELAIS_COUCHE();
     A::DS1_TRACE = A::DS1_TRACE_FENETRE;
     XXMNU_MOD::DS1_OUBLIER_CHOIX();
-    XXDMN_MOD::DMN_CHOIX = 0;
     DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(1, 0);
     int st = 0;
-    XXDMN_MOD::DS1_INITIALISATION_GESTION_MENU(14, st);
-    XXDMN_MOD::DS1_DEFINITIONMENU_INITIALISATION(6, false, "", st);
+    XXDMN_MOD::DS1_INITIALISATION_GESTION_MENU(seance, 14, st);
+    XXDMN_MOD::DS1_DEFINITIONMENU_INITIALISATION(seance, 6, false, "", st);
     for (const auto& [l, a] : std::vector<std::pair<std::string, std::string>>{{"Zoom x2", "zoom 2 0.5 0.5"},
                                                                             {"Effacer", "cls"}}) {
-      XXDMN_MOD::DS1_DEFINITIONMENU_LIGNECOURANTE(l, st);
-      XXDMN_MOD::DS1_DEFINITIONMENU_ACTIONCOURANTE(a, st);
+      XXDMN_MOD::DS1_DEFINITIONMENU_LIGNECOURANTE(seance, l, st);
+      XXDMN_MOD::DS1_DEFINITIONMENU_ACTIONCOURANTE(seance, a, st);
     }
-    XXDMN_MOD::DS1_DEFINITIONMENU_FIN(st);
+    XXDMN_MOD::DS1_DEFINITIONMENU_FIN(seance, st);
   }
   void TearDown() override {
     DEC_LECTEUR_MOD::DEC_VIDER_PILE();
@@ -101,7 +100,7 @@ class Session : public Fenetre {
 
   int analyser(double x, double y, int touche = 1) {
     int cont = -1;
-    A::DS1_ANALYSEPOSITIONSOURISBARREMENU(x, y, touche, E::COORDM, E::COORDB, E::DS1_ENV_DEFIL, bloc.VA(),
+    A::DS1_ANALYSEPOSITIONSOURISBARREMENU(seance, x, y, touche, E::COORDM, E::COORDB, E::DS1_ENV_DEFIL, bloc.VA(),
                                           bloc.KA(), bloc.VA(), bloc.KA(), CAR_MOD::CAR, cont);
     return cont;
   }
@@ -302,7 +301,9 @@ TEST_F(Session, TaperDansLaLigneDEchoEtRappelerLaDerniere) {
   auto taper = [n](const std::string& t) {
     for (const char c : t) F::GKSC_POSTER_TOUCHE(n, 0, static_cast<unsigned char>(c));
   };
-  auto boucle = [&] { DS1_SOURIS_MOD::DS1_MENUSINTERACTIFS(CAR_MOD::CAR, bloc.VA(), bloc.KA(), bloc.VA(), bloc.KA()); };
+  auto boucle = [&] {
+    DS1_SOURIS_MOD::DS1_MENUSINTERACTIFS(seance, CAR_MOD::CAR, bloc.VA(), bloc.KA(), bloc.VA(), bloc.KA());
+  };
   auto drapeaux = [] {
     bool menu = false, clavier = false;
     DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(0, menu, clavier);
