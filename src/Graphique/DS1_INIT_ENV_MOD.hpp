@@ -27,6 +27,10 @@
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
+namespace DS1_SEANCE {
+struct Seance;
+}
+
 namespace DS1_INIT_ENV_MOD {
 
 extern double DS1_ENV_LARGEUR;  // window width W
@@ -65,11 +69,11 @@ inline constexpr int MODE_TEXTE_ECHO = 33808, COULEUR_TEXTE_ECHO = 271, LG_LIGNE
 
 // What the set-ups need of the mouse tools.
 struct Services {
-  void (*vider_zooms)() = nullptr;         // the zoom undo table cleared
-  void (*initialiser_analyse)() = nullptr; // the click analysis' state reset
+  void (*vider_zooms)(DS1_SEANCE::Seance& seance) = nullptr;          // the zoom undo table cleared
+  void (*initialiser_analyse)(DS1_SEANCE::Seance& seance) = nullptr;  // the click analysis' state reset
 };
-void DS1_FIXER_SERVICES(const Services& s);
-const Services& DS1_SERVICES();
+void DS1_FIXER_SERVICES(DS1_SEANCE::Seance& seance, const Services& s);
+const Services& DS1_SERVICES(const DS1_SEANCE::Seance& seance);
 
 // The layout quantities of a window of W by H metres, its drawing area
 // included.
@@ -78,7 +82,7 @@ void DS1_CALCUL_DISPOSITION(double largeur, double hauteur);
 // The mouse-menu mode (nothing while the menu flag is false): the layout
 // computed, the window cleared, the input devices set, the histories
 // emptied, the picture redrawn and the furniture drawn over it.
-void DS1_INIT_MENUINTERACTIFS(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB);
+void DS1_INIT_MENUINTERACTIFS(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB);
 // The furniture of the mouse-menu layout drawn with the window's own
 // transformation current: the bars with their items and buttons, the end
 // boxes, the bottom band, the scroll bars, the echo lines with their
@@ -86,9 +90,9 @@ void DS1_INIT_MENUINTERACTIFS(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB
 void DS1_DESSINER_MOBILIER();
 // The keyboard mode: the window erased through its own transformation, the
 // drawing transformation made active, the picture redrawn.
-void DS1_INIT_DESSINCLAVIER(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB);
+void DS1_INIT_DESSINCLAVIER(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB);
 // The layout of the mode the menu flag names.
-void DS1_DISPOSER_FENETRE(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB);
+void DS1_DISPOSER_FENETRE(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB);
 
 // Height in metres of one line of the window's input boxes: the input
 // font's ascent and descent and `pixels` more (the box's gaps and frame);

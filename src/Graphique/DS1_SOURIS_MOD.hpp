@@ -18,8 +18,9 @@
 // or the display gone), the loop ends and the window's reading level with
 // it: a data file or a scripted session never waits.
 //
-// Module data: the last position and key, the flags between runs, the
-// installed analysis (the drawing zones are the drawing views'). Single thread.
+// State: the last position and key, the flags between runs, the installed
+// analysis, in the drawing session (EtatBoucle; the drawing zones are the
+// drawing views'). Single thread.
 #pragma once
 
 #include <array>
@@ -44,11 +45,6 @@ struct EtatSouris {
   int CONT = 0;          // the analysis' continue flag
   int touche_sauvee = 0;
 };
-extern EtatSouris DS1_SRS;
-// A right-button search is pending: the next analysis reuses X and Y.
-extern bool DS1_SRS_RECHERCHE;
-// A key imposed on the next analysis (0: none).
-extern int DS1_SRS_TOUCHEFORCEE;
 
 // The zones, in the order they are tested.
 enum Zone : int {
@@ -64,16 +60,25 @@ struct Analyse {
                    const DS1_XMNF_MOD::CoordM& COORDM, const DS1_XMNF_MOD::CoordB& COORDB,
                    std::span<const std::string> BARRE, std::span<const std::string> BARRG, VUES::VueV VA, VUES::VueK KA,
                    VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR, int& CONT) = nullptr;
-  bool (*menu_resultats_ouvert)() = nullptr;    // zone 6
-  bool (*boutons_charges_actifs)() = nullptr;   // zone 7
+  bool (*menu_resultats_ouvert)(const DS1_SEANCE::Seance& seance) = nullptr;   // zone 6
+  bool (*boutons_charges_actifs)(const DS1_SEANCE::Seance& seance) = nullptr;  // zone 7
   bool (*sur_une_poignee)(double X, double Y) = nullptr;  // zone 15: legend or reference handle
 };
-void DS1_FIXER_ANALYSE(const Analyse& a);
+// The mouse loop's state in a drawing session.
+struct EtatBoucle {
+  EtatSouris DS1_SRS;
+  // A right-button search is pending: the next analysis reuses X and Y.
+  bool DS1_SRS_RECHERCHE = false;
+  // A key imposed on the next analysis (0: none).
+  int DS1_SRS_TOUCHEFORCEE = 0;
+  Analyse ANALYSE;  // the installed click analysis
+};
+void DS1_FIXER_ANALYSE(DS1_SEANCE::Seance& seance, const Analyse& a);
 
 // The zone of a click at (X, Y) ending with KEY, against the window's
 // layout (bar tables, scroll-bar record, histories) and the drawing zone
 // of the current output.
-int DS1_ZONE_SOURIS(double X, double Y, int KEY);
+int DS1_ZONE_SOURIS(const DS1_SEANCE::Seance& seance, double X, double Y, int KEY);
 
 // The loop (SOURIS): returns when the analysis leaves CONT at 0, or when
 // the window's input has ended.

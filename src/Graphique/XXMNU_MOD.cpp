@@ -10,6 +10,7 @@
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_INIT_SAISIE_MOD.hpp"
 #include "Graphique/DS1_REMPLITAB_LASTCMD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
 #include "Graphique/DS1_ZOOM_MOD.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
@@ -17,22 +18,11 @@
 
 namespace XXMNU_MOD {
 
-int DS1_BOUTONCOULEUR_ACTIF = 0;
-std::string DS1_CCN_CHNE(23, ' ');
-int DS1_CCN_LGCHNE = 1;
-
 namespace {
 
 namespace S = DS1_INIT_SAISIE_MOD;
 namespace E = DS1_INIT_ENV_MOD;
 using DS1_ZOOM_MOD::DS1_NOMBRE8;
-
-// The last choice of each menu.
-struct Choix {
-  int fichier = 0, numeros = 0, zoom = 0, affichage = 0, immediat = 0, differe = 0, outils = 0, cable = 0,
-      phasage = 0, aide = 0, cas = 0, contrg = 0;
-};
-Choix DERNIER;
 
 std::string CHAMP(std::string_view s, std::size_t w) {
   std::string r(s.substr(0, w));
@@ -73,18 +63,18 @@ std::string CITE(std::string_view texte) { return DEC_LECTEUR_MOD::DEC_CITER(std
 
 }  // namespace
 
-void DS1_OUBLIER_CHOIX() { DERNIER = {}; }
+void DS1_OUBLIER_CHOIX(DS1_SEANCE::Seance& seance) { seance.barre.DERNIER = {}; }
 
-void DS1_MENUFICHIER(const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+void DS1_MENUFICHIER(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   static const auto items = TABLE({"Lire fichier qor : ...", "Nom du fichier de sauvegarde des ecrans : ...",
                                    "Langage pour sauvegarde dessin sur fichier", "Impression ...",
                                    "Retour module calcul", "Quitter"},
                                   45);
   const double x = C[std::size_t(k)], y = C[11];
-  switch (MONTRER(items, 45, x, y, DERNIER.fichier)) {
+  switch (MONTRER(items, 45, x, y, seance.barre.DERNIER.fichier)) {
     case 1:
     case 2: {
-      const bool lire = DERNIER.fichier == 1;
+      const bool lire = seance.barre.DERNIER.fichier == 1;
       std::string t(20, ' ');
       int lg = 0;
       const bool ok = INVITE(lire ? "Nom du fichier a lire m" : "Nom du fichier de sauvegarde des ecrans : ", 1043,
@@ -106,9 +96,9 @@ void DS1_MENUFICHIER(const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR
   }
 }
 
-void DS1_MENUNUMEROS(const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+void DS1_MENUNUMEROS(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   static const auto items = TABLE({"num noeud", "num barre", "num appui", "num cable"}, 9);
-  const int i = MONTRER(items, 9, C[std::size_t(k)], C[11], DERNIER.numeros);
+  const int i = MONTRER(items, 9, C[std::size_t(k)], C[11], seance.barre.DERNIER.numeros);
   if (i >= 1 && i <= 4) return ENVOYER(true, true, items[std::size_t(i - 1)], KA, CAR);
   ENVOYER(true, false, " ", KA, CAR);
 }
@@ -130,11 +120,11 @@ void DS1_MODIFICATIONRAPPORTZOOMXY(const Coordm& C, int k, double& ratio) {
   if (statut != 1) ratio = 0;
 }
 
-void DS1_MENUZOOM(const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+void DS1_MENUZOOM(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   static const auto items = TABLE({"Undo du zoom", "Redo du zoom", "Agrandissement 50%", "Reduction 50%",
                                    "Dilatation y/x", "Dilatation iso y/x", "Centre geom"},
                                   21);
-  const int i = MONTRER(items, 21, C[std::size_t(k)], C[11], DERNIER.zoom);
+  const int i = MONTRER(items, 21, C[std::size_t(k)], C[11], seance.barre.DERNIER.zoom);
   switch (i) {
     case 1:
     case 2: {
@@ -167,11 +157,11 @@ void DS1_MENUZOOM(const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   }
 }
 
-void DS1_MENUAFFICHAGE(const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+void DS1_MENUAFFICHAGE(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   static const auto items = TABLE({"Vue", "Vue /x", "Vue /y", "Vue /z", "Vue 1 1 1"}, 9);
   static const std::string_view lignes[] = {"", "vue -1 0 0", "vue 0 -1 0", "vue 0 0 -1", "vue 1 1 1"};
   const double x = C[std::size_t(k)], y = C[11];
-  const int i = MONTRER(items, 9, x, y, DERNIER.affichage);
+  const int i = MONTRER(items, 9, x, y, seance.barre.DERNIER.affichage);
   if (i == 1) {
     std::string t(22, ' ');
     int lg = 0;
@@ -190,8 +180,8 @@ const std::vector<std::string>& MOTS_SELECTION() {
                                  17);
   return mots;
 }
-void SELECTION(bool immediat, const std::vector<std::string>& items, int largeur, const Coordm& C, int k,
-               int& dernier, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+void SELECTION(DS1_SEANCE::Seance& seance, bool immediat, const std::vector<std::string>& items, int largeur,
+               const Coordm& C, int k, int& dernier, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   const double x = C[std::size_t(k)], y = C[11];
   const int i = MONTRER(items, largeur, x, y, dernier);
   if (i < 1 || i > 7) return;  // dismissed: no line at all
@@ -208,7 +198,7 @@ void SELECTION(bool immediat, const std::vector<std::string>& items, int largeur
 
 }  // namespace
 
-void DS1_MENUSELECTIMMEDIAT(const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+void DS1_MENUSELECTIMMEDIAT(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   static const auto items = TABLE({"dessine et active graphiquement une liste de barre...",
                                    "dessine et active graphiquement une liste d appui...",
                                    "dessine et active graphiquement une liste de cable...",
@@ -217,10 +207,10 @@ void DS1_MENUSELECTIMMEDIAT(const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabC
                                    "efface et desactive graphiquement une liste d appui...",
                                    "efface et desactive graphiquement une liste de cable..."},
                                   55);
-  SELECTION(true, items, 55, C, k, DERNIER.immediat, KA, CAR);
+  SELECTION(seance, true, items, 55, C, k, seance.barre.DERNIER.immediat, KA, CAR);
 }
 
-void DS1_MENUSELECTDIFFERE(const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+void DS1_MENUSELECTDIFFERE(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   static const auto items = TABLE({"active graphiquement une liste de barre...",
                                    "active graphiquement une liste d appui...",
                                    "active graphiquement une liste de cable...", "active graphiquement tout",
@@ -228,16 +218,16 @@ void DS1_MENUSELECTDIFFERE(const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCa
                                    "desactive graphiquement une liste d appui...",
                                    "desactive graphiquement une liste de cable..."},
                                   45);
-  SELECTION(false, items, 45, C, k, DERNIER.differe, KA, CAR);
+  SELECTION(seance, false, items, 45, C, k, seance.barre.DERNIER.differe, KA, CAR);
 }
 
-void DS1_MENUOUTILS(const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+void DS1_MENUOUTILS(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   const bool repere = S::DS1_RELAIS.repere_affiche(), legende = S::DS1_RELAIS.legende_affichee();
   const auto items = TABLE({repere ? "effacer repere" : "afficher repere",
                             legende ? "effacer legende" : "afficher legende", "titre"},
                            18);
   const double x = C[std::size_t(k)], y = C[11];
-  switch (MONTRER(items, 18, x, y, DERNIER.outils)) {
+  switch (MONTRER(items, 18, x, y, seance.barre.DERNIER.outils)) {
     case 1:
       return ENVOYER(true, true, repere ? "effacer ref" : "reference", KA, CAR);
     case 2:
@@ -260,10 +250,10 @@ void DS1_MENUOUTILS(const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR)
   }
 }
 
-void DS1_MENUCABLE(const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+void DS1_MENUCABLE(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   static const auto items = TABLE({"tang cable", "num cable", "point cable", "selec cable", "deselec cable"}, 19);
   const double x = C[std::size_t(k)], y = C[11];
-  const int i = MONTRER(items, 19, x, y, DERNIER.cable);
+  const int i = MONTRER(items, 19, x, y, seance.barre.DERNIER.cable);
   if (i < 1 || i > 5) return ENVOYER(true, false, " ", KA, CAR);
   const std::string& label = items[std::size_t(i - 1)];
   std::string t = label;
@@ -275,7 +265,7 @@ void DS1_MENUCABLE(const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) 
   ENVOYER(true, false, t.substr(0, std::size_t(std::clamp(lg, 0, int(t.size())))), KA, CAR);
 }
 
-void DS1_MENUPHASAGE(const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+void DS1_MENUPHASAGE(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   static const auto items = TABLE({"visu phasage", "visu etat n", "avancer 1 fois", "avancer 10 fois",
                                    "avancer de t jour", "aller date t", "aller etat n", "aller fin", "fin"},
                                   24);
@@ -298,9 +288,9 @@ void DS1_MENUPHASAGE(const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR
   // A choice outside the items shows the menu again; a dismissed one ends.
   for (int essai = 0; essai < 100; ++essai) {
     int statut = 0;
-    S::DS1_RELAIS.choix(1042, x, y, 0, 0, 9, items, 24, DERNIER.phasage, statut);
+    S::DS1_RELAIS.choix(1042, x, y, 0, 0, 9, items, 24, seance.barre.DERNIER.phasage, statut);
     if (statut != 1) return ENVOYER(true, false, " ", KA, CAR);
-    i = DERNIER.phasage;
+    i = seance.barre.DERNIER.phasage;
     if (i >= 1 && i <= 9) break;
   }
   if (i < 1 || i > 9) return ENVOYER(true, false, " ", KA, CAR);
@@ -311,10 +301,10 @@ void DS1_MENUPHASAGE(const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR
   ENVOYER(true, a.fin, std::string(a.tete) + chn1.substr(0, std::size_t(lg)) + std::string(a.queue), KA, CAR);
 }
 
-void DS1_MENUAIDE(const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+void DS1_MENUAIDE(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   static const auto items = TABLE({"Aide QOR", "A propos..."}, 11);
   const double x = C[std::size_t(k)], y = C[11];
-  switch (MONTRER(items, 11, x, y, DERNIER.aide)) {
+  switch (MONTRER(items, 11, x, y, seance.barre.DERNIER.aide)) {
     case 1:
       return ENVOYER(false, true, "aide", KA, CAR);
     case 2:
@@ -341,22 +331,22 @@ void DS1_RENVOICHAINCOUL_FCTNUM(int i, std::string& coul, int& lg) {
   lg = int(coul.find_last_not_of(' ')) + 1;
 }
 
-void DS1_MENUCHARGE_SSBOUTON(int w, double x, double y, int f, int n, std::span<const std::string> labels,
-                             VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+void DS1_MENUCHARGE_SSBOUTON(DS1_SEANCE::Seance& seance, int w, double x, double y, int f, int n,
+                             std::span<const std::string> labels, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   static const auto NCHARG = TABLE(
       {"charg", "comb", "env", "surch", "etat", "phas", "mode", "spect", "flamb", "histo", "incen"}, 5);
   std::vector<std::string> items;
   for (int i = 0; i < n && i < int(labels.size()); ++i) items.push_back(CHAMP(labels[std::size_t(i)], std::size_t(w)));
   int statut = 0;
-  S::DS1_RELAIS.choix(3090, x, y, 0, 0, int(items.size()), items, w, DERNIER.cas, statut);
-  const int k = DERNIER.cas;
+  S::DS1_RELAIS.choix(3090, x, y, 0, 0, int(items.size()), items, w, seance.barre.DERNIER.cas, statut);
+  const int k = seance.barre.DERNIER.cas;
   if (statut != 1 || k < 1 || k > int(items.size()) || f < 1 || f > 11) return ENVOYER(true, false, " ", KA, CAR);
-  std::string com = CHAMP(DS1_CCN_CHNE, std::size_t(std::clamp(DS1_CCN_LGCHNE, 0, 23))) + " " +
-                    NCHARG[std::size_t(f - 1)] + " " + items[std::size_t(k - 1)];
-  if (DS1_BOUTONCOULEUR_ACTIF > 0) {
+  std::string com = CHAMP(seance.barre.DS1_CCN_CHNE, std::size_t(std::clamp(seance.barre.DS1_CCN_LGCHNE, 0, 23))) +
+                    " " + NCHARG[std::size_t(f - 1)] + " " + items[std::size_t(k - 1)];
+  if (seance.barre.DS1_BOUTONCOULEUR_ACTIF > 0) {
     std::string coul;
     int lg = 0;
-    DS1_RENVOICHAINCOUL_FCTNUM(DS1_BOUTONCOULEUR_ACTIF, coul, lg);
+    DS1_RENVOICHAINCOUL_FCTNUM(seance.barre.DS1_BOUTONCOULEUR_ACTIF, coul, lg);
     com += " " + coul.substr(0, std::size_t(lg));
   }
   ENVOYER(true, true, com.substr(0, 120), KA, CAR);
@@ -391,13 +381,13 @@ void DS1_CHAINE_COMPOSANTE(int type_pb, int f, int c, std::string& chaine, int& 
   lg = 11;
 }
 
-void DS1_MENULISTECHARGE(double x, double y, std::string_view famille, int lg_famille,
+void DS1_MENULISTECHARGE(DS1_SEANCE::Seance& seance, double x, double y, std::string_view famille, int lg_famille,
                          std::span<const std::string> entrees, std::string& chaine, int& lg) {
   std::vector<std::string> items;
   for (const auto& e : entrees) items.push_back(CHAMP(e, 5));
   int statut = 0;
-  S::DS1_RELAIS.choix(3090, x, y, 0, 0, int(items.size()), items, 5, DERNIER.contrg, statut);
-  const int k = DERNIER.contrg;
+  S::DS1_RELAIS.choix(3090, x, y, 0, 0, int(items.size()), items, 5, seance.barre.DERNIER.contrg, statut);
+  const int k = seance.barre.DERNIER.contrg;
   if (statut != 1 || k < 1 || k > int(items.size())) return;
   if (chaine.size() < 13) chaine.resize(13, ' ');
   chaine.replace(0, 13, CHAMP(famille, 6) + " " + items[std::size_t(k - 1)] + " ");

@@ -678,8 +678,8 @@ bool CMD_DESSIN(const Vues& v, int&, int& ier) {
     QORERR_MOD::QORERR_SIGNALER(1063, 2);
     return false;
   }
-  DS1_ANALYSE_MOD::DS1_INSTALLER_SERVICES();
-  DS1_INIT_MOD::DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(true, true, *v.CAR, v.KA, v.VB, v.KB, DESSIN_ACTIF);
+  DS1_ANALYSE_MOD::DS1_INSTALLER_SERVICES(*v.seance);
+  DS1_INIT_MOD::DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(*v.seance, true, true, *v.CAR, v.KA, v.VB, v.KB, DESSIN_ACTIF);
   return false;
 }
 // CLAVIER: the whole window for the drawing, commands typed (drawing mode
@@ -691,7 +691,7 @@ bool CMD_CLAVIER(const Vues& v, int&, int& ier) {
   if (!DESSIN_ACTIF) return false;
   bool menu = false, clavier = true;
   DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
-  DS1_INIT_ENV_MOD::DS1_INIT_DESSINCLAVIER(*v.CAR, v.VB, v.KB);
+  DS1_INIT_ENV_MOD::DS1_INIT_DESSINCLAVIER(*v.seance, *v.CAR, v.VB, v.KB);
   DS1_INIT_ENV_MOD::DS1_FIXER_FIN_SAISIE(false);
   return false;
 }
@@ -751,7 +751,7 @@ bool CMD_MENUSOURIS(const Vues& v, int&, int& ier) {
   if (!DESSIN_ACTIF) return false;
   bool menu = true, clavier = false;
   DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
-  DS1_INIT_ENV_MOD::DS1_INIT_MENUINTERACTIFS(*v.CAR, v.VB, v.KB);
+  DS1_INIT_ENV_MOD::DS1_INIT_MENUINTERACTIFS(*v.seance, *v.CAR, v.VB, v.KB);
   DS1_INIT_ENV_MOD::DS1_FIXER_FIN_SAISIE(false);
   return false;
 }
@@ -774,7 +774,7 @@ bool CMD_SAUVER(const Vues& v, int&, int& ier) {
 
 // ECRAN, TRACEUR, PORT: the drivers of the drawing mode and their files.
 bool CMD_PILOTES(const Vues& v, int&, int& ier) {
-  XXDS7_PIL_MOD::DS1_DEFINITIONPILOTEGRAPHIQUE(DESSIN_ACTIF, *v.CAR, v.VA, v.KA, v.VB, v.KB, ier);
+  XXDS7_PIL_MOD::DS1_DEFINITIONPILOTEGRAPHIQUE(*v.seance, DESSIN_ACTIF, *v.CAR, v.VA, v.KA, v.VB, v.KB, ier);
   return false;
 }
 

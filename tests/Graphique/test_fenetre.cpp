@@ -230,7 +230,7 @@ TEST_F(Disposition, LeCadreDansLaZoneDeDessinDesMenus) {
   EXPECT_EQ(pixel(xm, B + M / 2), fond);
   EXPECT_EQ(pixel(xm, Hh - t - M / 2), fond);
   MODES(false, true);
-  E::DS1_INIT_DESSINCLAVIER(CAR_MOD::CAR, {}, {});
+  E::DS1_INIT_DESSINCLAVIER(seance, CAR_MOD::CAR, {}, {});
   EXPECT_NEAR(C::DS1_CADRE_XMIN, M, 1e-12);
   EXPECT_NEAR(C::DS1_CADRE_XMAX, W - M, 1e-12);
   EXPECT_NEAR(C::DS1_CADRE_YMIN, M + double(0.14f) * Hh, 1e-12);
@@ -268,12 +268,12 @@ TEST_F(Disposition, LaMiseEnPlaceDesMenusVideLesHistoriques) {
   H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(1, "zoom 2");
   H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(0, "un message");
   const int avant = pixel(largeur_ / 2, hauteur_ - 0.001);
-  E::DS1_INIT_MENUINTERACTIFS(CAR_MOD::CAR, {}, {});
+  E::DS1_INIT_MENUINTERACTIFS(seance, CAR_MOD::CAR, {}, {});
   EXPECT_EQ(H::DS1_TMD_NBCMD, 1);
   EXPECT_EQ(H::DS1_TMD_NBMSG, 1);
   EXPECT_EQ(pixel(largeur_ / 2, hauteur_ - 0.001), avant);
   MODES(true, false);
-  E::DS1_INIT_MENUINTERACTIFS(CAR_MOD::CAR, {}, {});
+  E::DS1_INIT_MENUINTERACTIFS(seance, CAR_MOD::CAR, {}, {});
   EXPECT_EQ(H::DS1_TMD_NBCMD, 0);
   EXPECT_EQ(H::DS1_TMD_NBMSG, 0);
   // The drawing transformation alone is active afterwards.
@@ -566,15 +566,15 @@ class Souris : public Fenetre {
     CLICS.clear();
     CONT_RENDU = 0;
     LIGNE_RENDUE.clear();
-    S::DS1_FIXER_ANALYSE({ANALYSE_ESSAI});
-    S::DS1_SRS = {};
-    S::DS1_SRS_RECHERCHE = false;
-    S::DS1_SRS_TOUCHEFORCEE = 0;
+    S::DS1_FIXER_ANALYSE(seance, {ANALYSE_ESSAI});
+    seance.souris.DS1_SRS = {};
+    seance.souris.DS1_SRS_RECHERCHE = false;
+    seance.souris.DS1_SRS_TOUCHEFORCEE = 0;
     int s = 1;
     DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(1, s);
   }
   void TearDown() override {
-    S::DS1_FIXER_ANALYSE({});
+    S::DS1_FIXER_ANALYSE(seance, {});
     Fenetre::TearDown();
   }
   // A left click (button code 1, or 3 for the right) at a point in metres,
@@ -651,17 +651,17 @@ TEST_F(Souris, LesZonesDeLaFenetre) {
       {"dessin, bouton droit", W / 2, Hh / 2, 3, S::ZONE_DESSIN},
       {"dessin, pas de touche", W / 2, Hh / 2, -1, S::ZONE_DESSIN},
   };
-  for (const Cas& c : cas) EXPECT_EQ(S::DS1_ZONE_SOURIS(c.x, c.y, c.key), c.zone) << c.quoi;
+  for (const Cas& c : cas) EXPECT_EQ(S::DS1_ZONE_SOURIS(seance, c.x, c.y, c.key), c.zone) << c.quoi;
   // The load buttons, the open result menu and the message strip need their
   // state; an empty command history leaves its arrow to the strip.
   H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(0, "message");
-  EXPECT_EQ(S::DS1_ZONE_SOURIS(W / 2, 2.7 * e, 1), S::ZONE_MESSAGES);
-  EXPECT_EQ(S::DS1_ZONE_SOURIS(SB[1] - e / 2, 2.7 * e, 1), S::ZONE_FLECHE_MESSAGES);
+  EXPECT_EQ(S::DS1_ZONE_SOURIS(seance, W / 2, 2.7 * e, 1), S::ZONE_MESSAGES);
+  EXPECT_EQ(S::DS1_ZONE_SOURIS(seance, SB[1] - e / 2, 2.7 * e, 1), S::ZONE_FLECHE_MESSAGES);
   H::DS1_TMD_NBCMD = 0;
-  EXPECT_EQ(S::DS1_ZONE_SOURIS(SB[1] - e / 2, 1.6 * e, 1), S::ZONE_COMMANDES);
-  EXPECT_EQ(S::DS1_ZONE_SOURIS(col2, C[16] - C[52] / 2, 1), S::ZONE_AUTRE);
-  S::DS1_FIXER_ANALYSE({ANALYSE_ESSAI, nullptr, [] { return true; }});
-  EXPECT_EQ(S::DS1_ZONE_SOURIS(col2, C[16] - C[52] / 2, 1), S::ZONE_CHARGES);
+  EXPECT_EQ(S::DS1_ZONE_SOURIS(seance, SB[1] - e / 2, 1.6 * e, 1), S::ZONE_COMMANDES);
+  EXPECT_EQ(S::DS1_ZONE_SOURIS(seance, col2, C[16] - C[52] / 2, 1), S::ZONE_AUTRE);
+  S::DS1_FIXER_ANALYSE(seance, {ANALYSE_ESSAI, nullptr, [](const DS1_SEANCE::Seance&) { return true; }});
+  EXPECT_EQ(S::DS1_ZONE_SOURIS(seance, col2, C[16] - C[52] / 2, 1), S::ZONE_CHARGES);
 }
 
 // A click on the top bar reaches the analysis in metres of the window with
@@ -699,20 +699,20 @@ TEST_F(Souris, ToucheForceeEtRecherche) {
   const double x = largeur_ / 2, y = hauteur_ - E::DS1_ENV_HBARRE / 2;
   clic(x, y);
   clic(x, y);
-  S::DS1_SRS_TOUCHEFORCEE = 10;
+  seance.souris.DS1_SRS_TOUCHEFORCEE = 10;
   CONT_RENDU = 1;
   boucle();
   ASSERT_GE(CLICS.size(), 2u);
   EXPECT_EQ(CLICS[0].key, 10);
   EXPECT_EQ(CLICS[0].zone, S::ZONE_RESULTATS);
   EXPECT_EQ(CLICS[1].key, 1);
-  EXPECT_EQ(S::DS1_SRS_TOUCHEFORCEE, 0);
+  EXPECT_EQ(seance.souris.DS1_SRS_TOUCHEFORCEE, 0);
 
   CLICS.clear();
   E::DS1_FIXER_MODE_OUVERT(true);
-  S::DS1_SRS.X = 0.05;
-  S::DS1_SRS.Y = 0.06;
-  S::DS1_SRS_RECHERCHE = true;
+  seance.souris.DS1_SRS.X = 0.05;
+  seance.souris.DS1_SRS.Y = 0.06;
+  seance.souris.DS1_SRS_RECHERCHE = true;
   CONT_RENDU = 0;
   GKSNCOOR_MOD::GKSX_NCOOR_G.GACHETTE = 3;
   boucle();
@@ -741,7 +741,7 @@ TEST_F(Souris, LeClicQuiAFiniLInviteEstReprisHorsDuDessin) {
     // The click that ended the prompt, then the next one.
     clic(c.x, c.y);
     int statut = 1;
-    QOR_BEKGKS_IHM::BEK_SAISIR_POINT0(" ", S::DS1_SRS.X, S::DS1_SRS.Y, statut, statut);
+    QOR_BEKGKS_IHM::BEK_SAISIR_POINT0(" ", seance.souris.DS1_SRS.X, seance.souris.DS1_SRS.Y, statut, statut);
     clic(largeur_ - E::DS1_ENV_EPDEFIL / 2, hauteur_ / 2);
     int s = 0;
     DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(1, s);

@@ -40,8 +40,6 @@ class Session : public Fenetre {
     DEC_LECTEUR_MOD::DEC_INITIALISER_LECTEUR(p, bloc.VA(), bloc.KA(), ier);
     ASSERT_EQ(ier, 0);
     DS1_INIT_SAISIE_MOD::DS1_RELAIS = DS1_INIT_SAISIE_MOD::DS1_RELAIS_COUCHE();
-    A::DS1_TRACE = A::DS1_TRACE_FENETRE;
-    XXMNU_MOD::DS1_OUBLIER_CHOIX();
     DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(1, 0);
     int st = 0;
     XXDMN_MOD::DS1_INITIALISATION_GESTION_MENU(seance, 14, st);
@@ -293,8 +291,8 @@ namespace F = GKSC_FENETRE_MOD;
 TEST_F(Session, TaperDansLaLigneDEchoEtRappelerLaDerniere) {
   ASSERT_TRUE(ouvrir(true));
   F::GKSC_DELAI_ATTENTE_MS = -1;
-  DS1_ANALYSE_MOD::DS1_INSTALLER_SERVICES();
-  DS1_SOURIS_MOD::DS1_SRS = {};
+  DS1_ANALYSE_MOD::DS1_INSTALLER_SERVICES(seance);
+  seance.souris.DS1_SRS = {};
   int s = 1;
   DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(1, s);
   const int n = numero();

@@ -13,6 +13,8 @@ shrink: a variable not in it is refused, and so is a line of it that names
 a variable no longer there (take the line out).
 
     python3 tools/couches/etat_graphique.py [folder]   exit 0 when the state holds
+    python3 tools/couches/etat_graphique.py --elaguer  drops the lines of
+                                                       variables gone
 """
 import os
 import re
@@ -217,6 +219,9 @@ def noms(decl):
 
 
 def main(arguments):
+    elaguer = arguments[:1] == ['--elaguer']
+    if elaguer:
+        arguments = []
     dossier = arguments[0] if arguments else DOSSIER
     restes = set()
     if os.path.exists(RESTES) and not arguments:
@@ -235,6 +240,12 @@ def main(arguments):
                     vus.add((nom, n))
                     continue
                 fautes.append(f'{os.path.relpath(chemin, RACINE)}:{ligne}: variable hors de la seance : {n} ({decl})')
+    if elaguer:
+        with open(RESTES, encoding='utf-8') as f:
+            lignes = [l for l in f if l.startswith('#') or not l.strip() or tuple(l.split()) in vus]
+        with open(RESTES, 'w', encoding='utf-8') as f:
+            f.writelines(lignes)
+        restes = vus
     for nom, n in sorted(restes - vus):
         fautes.append(f'{os.path.relpath(RESTES, RACINE)}: {nom} {n} n\'existe plus : retirer la ligne')
     for f in fautes:
