@@ -199,10 +199,10 @@ bool PREMIERE_COLONNE(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, D
   BOUTON(seance, k, C[53], C[std::size_t(k)], C[51], C[52], 6, BARRG(k - 1), 2, 15);
   static constexpr const char* lignes[9] = {"print", "cls", "sauv", "geom", "centr", "num", "", "cable ", "cable cons"};
   if (k == 7) {
-    DS1_ZOOM_MOD::DS1_ZOOMAVEC2POINTS(KA, CAR);
+    DS1_ZOOM_MOD::DS1_ZOOMAVEC2POINTS(seance, KA, CAR);
   } else {
     ENVOYER(true, true, lignes[k - 1], KA, CAR);
-    if (k == 2 || k == 5) DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(1, 0);
+    if (k == 2 || k == 5) DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(seance, 1, 0);
   }
   BOUTON(seance, k, C[53], C[std::size_t(k)], C[51], C[52], 6, BARRG(k - 1), 1, 15);
   return true;
@@ -571,7 +571,7 @@ void DS1_INIT_ETAT_ANALYSE(DS1_SEANCE::Seance& seance) {
 
 void DS1_INSTALLER_SERVICES(DS1_SEANCE::Seance& seance) {
   E::Services s = E::DS1_SERVICES(seance);
-  s.vider_zooms = [](DS1_SEANCE::Seance&) { DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(1, 0); };
+  s.vider_zooms = [](DS1_SEANCE::Seance& se) { DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(se, 1, 0); };
   s.initialiser_analyse = DS1_INIT_ETAT_ANALYSE;
   E::DS1_FIXER_SERVICES(seance, s);
   // The loop hands the window's own tables; the result menus write the

@@ -16,6 +16,7 @@
 #include "Graphique/DS1_ANALYSE_MOD.hpp"
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_SOURIS_MOD.hpp"
+#include "Graphique/DS1_ZOOM_MOD.hpp"
 #include "Graphique/XXDMN_MOD.hpp"
 #include "Graphique/XXMNU_MOD.hpp"
 
@@ -27,6 +28,7 @@ struct Seance {
   DS1_SOURIS_MOD::EtatBoucle souris;     // the mouse loop: last position, flags, installed analysis
   DS1_ANALYSE_MOD::EtatAnalyse analyse;  // the click analysis between clicks
   DS1_INIT_ENV_MOD::Services services;   // what the window set-ups need of the mouse tools
+  DS1_ZOOM_MOD::EtatZooms zooms;         // the zoom undo table
 };
 
 }  // namespace DS1_SEANCE

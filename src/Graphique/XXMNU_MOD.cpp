@@ -130,13 +130,13 @@ void DS1_MENUZOOM(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::VueK
     case 2: {
       std::string l(120, ' ');
       int lg = 1;
-      DS1_ZOOM_MOD::DS1_LECTURETABCOMMAND_UNDOREDOZOOM(i - 1, lg, l);
+      DS1_ZOOM_MOD::DS1_LECTURETABCOMMAND_UNDOREDOZOOM(seance, i - 1, lg, l);
       return ENVOYER(true, true, l.substr(0, std::size_t(lg)), KA, CAR);
     }
     case 3:
     case 4:
       ENVOYER(true, true, i == 3 ? "zoom 1.5" : "zoom 0.5", KA, CAR);
-      return DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(0, i == 3 ? 1.5 : 0.5);
+      return DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(seance, 0, i == 3 ? 1.5 : 0.5);
     case 5: {
       // The stretch is recorded as the negative of its ratio, which the
       // undo reads as a y/x stretch; a dismissed request (ratio 0) records
@@ -144,14 +144,14 @@ void DS1_MENUZOOM(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::VueK
       double r = 0;
       DS1_MODIFICATIONRAPPORTZOOMXY(C, k, r);
       ENVOYER(true, true, "zoom y " + DS1_NOMBRE8(r), KA, CAR);
-      if (r > 0) DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(0, -r);
+      if (r > 0) DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(seance, 0, -r);
       return;
     }
     case 6:
       return ENVOYER(true, true, "zoom iso", KA, CAR);
     case 7:
       ENVOYER(true, true, "centr geom", KA, CAR);
-      return DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(1, 0);
+      return DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(seance, 1, 0);
     default:
       return ENVOYER(true, false, " ", KA, CAR);
   }

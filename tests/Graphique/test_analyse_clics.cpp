@@ -165,15 +165,15 @@ TEST_F(Analyse, UnArticleDeLaBarreOuvreSonMenu) {
 
 TEST_F(Analyse, EffacerEtCentrerViderLaTableDesZooms) {
   for (double y : {0.258, 0.231, 0.24}) {
-    DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(0, 2.0);
+    DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(seance, 0, 2.0);
     cliquer_en(0.01, y);
   }
   // Cls and Centr cleared the table; Geom, the last, left its zoom.
-  EXPECT_EQ(DS1_ZOOM_MOD::UND_NBZOOM, 1);
-  DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(0, 2.0);
+  EXPECT_EQ(seance.zooms.UND_NBZOOM, 1);
+  DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(seance, 0, 2.0);
   cliquer_en(0.01, 0.258);
   EXPECT_EQ(ligne(), "cls; ");
-  EXPECT_EQ(DS1_ZOOM_MOD::UND_NBZOOM, 0);
+  EXPECT_EQ(seance.zooms.UND_NBZOOM, 0);
   // Pressed then raised, label of 6 characters, text colour 15.
   ASSERT_GE(traces.size(), 2u);
   const Trace& a = traces[traces.size() - 2];

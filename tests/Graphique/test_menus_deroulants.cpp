@@ -213,10 +213,10 @@ TEST_F(Menus, LeZoomDuMenuRempliEtVideLaTableDAnnulation) {
   choisir(5);
   reponses.push_back({1, 0, "", 2.0});
   DS1_MENUZOOM(seance, barre, 3, bloc.KA(), CAR_MOD::CAR);
-  EXPECT_EQ(Z::UND_NBZOOM, 3);
-  EXPECT_EQ(Z::UND_TABUND[1], 1.5);
-  EXPECT_EQ(Z::UND_TABUND[2], 0.5);
-  EXPECT_EQ(Z::UND_TABUND[3], -2.0);
+  EXPECT_EQ(seance.zooms.UND_NBZOOM, 3);
+  EXPECT_EQ(seance.zooms.UND_TABUND[1], 1.5);
+  EXPECT_EQ(seance.zooms.UND_TABUND[2], 0.5);
+  EXPECT_EQ(seance.zooms.UND_TABUND[3], -2.0);
   // Undo of the stretch: "zoom y" by 1/2; then of the reduction: by 2.
   choisir(1);
   DS1_MENUZOOM(seance, barre, 3, bloc.KA(), CAR_MOD::CAR);
@@ -233,11 +233,11 @@ TEST_F(Menus, LeZoomDuMenuRempliEtVideLaTableDAnnulation) {
   DS1_MENUZOOM(seance, barre, 3, bloc.KA(), CAR_MOD::CAR);
   choisir(6);
   DS1_MENUZOOM(seance, barre, 3, bloc.KA(), CAR_MOD::CAR);
-  EXPECT_EQ(Z::UND_NBZOOM, 2);
+  EXPECT_EQ(seance.zooms.UND_NBZOOM, 2);
   choisir(7);
   DS1_MENUZOOM(seance, barre, 3, bloc.KA(), CAR_MOD::CAR);
-  EXPECT_EQ(Z::UND_NBZOOM, 0);
-  EXPECT_EQ(Z::UND_TABUND[1], 0);
+  EXPECT_EQ(seance.zooms.UND_NBZOOM, 0);
+  EXPECT_EQ(seance.zooms.UND_TABUND[1], 0);
 }
 
 TEST_F(Menus, LesOutilsSuiventLEtatDuDessin) {

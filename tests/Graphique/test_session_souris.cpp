@@ -40,7 +40,6 @@ class Session : public Fenetre {
     DEC_LECTEUR_MOD::DEC_INITIALISER_LECTEUR(p, bloc.VA(), bloc.KA(), ier);
     ASSERT_EQ(ier, 0);
     DS1_INIT_SAISIE_MOD::DS1_RELAIS = DS1_INIT_SAISIE_MOD::DS1_RELAIS_COUCHE();
-    DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(1, 0);
     int st = 0;
     XXDMN_MOD::DS1_INITIALISATION_GESTION_MENU(seance, 14, st);
     XXDMN_MOD::DS1_DEFINITIONMENU_INITIALISATION(seance, 6, false, "", st);
@@ -165,7 +164,7 @@ class Session : public Fenetre {
     EXPECT_NEAR(z[0], (x1 - x0) / (xb - xa), 2e-5) << l[1];
     EXPECT_NEAR(z[1], ((xa + xb) / 2 - x0) / (x1 - x0), 2e-5) << l[1];
     EXPECT_NEAR(z[2], ((ya + yb) / 2 - y0) / (y1 - y0), 2e-5) << l[1];
-    EXPECT_EQ(DS1_ZOOM_MOD::UND_NBZOOM, 1);
+    EXPECT_EQ(seance.zooms.UND_NBZOOM, 1);
     EXPECT_EQ(l[2], "cls; ");
     // The box's limits in variables 345 to 348.
     const double attendu[4] = {mx(0.4), my(0.5), mx(0.7), my(0.8)};
