@@ -21,6 +21,7 @@
 #include "Graphique/DS1_COURBES_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "Graphique/DS1_REDESSIN_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_SELECTION_MOD.hpp"
 #include "Graphique/DS1_STRUCTURE_MOD.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
@@ -53,6 +54,7 @@ constexpr int MSG_VALEURS_DESSIN = 2281, MSG_ZOOM_UN = 1, MSG_COEF_INCHANGE = 2;
 
 // The tokens of one command line.
 struct Ligne {
+  DS1_SEANCE::Seance& seance;
   CAR_MOD::TabCar& CAR;
   VUES::VueV VA;
   VUES::VueK KA;
@@ -170,7 +172,6 @@ void CMD_VUE(Ligne& l) {
 
 // ---- EFFACER -----------------------------------------------------------------------------------------
 // List kind and count of the last erase of marks.
-int GENRE_EFFACE = 0;
 
 void CMD_EFFACER(Ligne& l) {
   if (!l.suivant()) return;
@@ -201,7 +202,8 @@ void CMD_EFFACER(Ligne& l) {
         // Without an object, the kind of the last erase of marks.
         int nt = 0;
         double xt = 0;
-        DS1_GESTION_DESSIN_STRUCTURE(0, GENRE_EFFACE, 0, nullptr, false, nullptr, nt, &xt, l.VB, l.KB);
+        DS1_GESTION_DESSIN_STRUCTURE(0, l.seance.commandes.GENRE_EFFACE, 0, nullptr, false, nullptr, nt, &xt, l.VB,
+                                     l.KB);
         return;
       }
       // Codes that switch the mark off, by layer: bars, supports, nodes.
@@ -218,7 +220,7 @@ void CMD_EFFACER(Ligne& l) {
         in = avec_liste ? LOC_INTERNES(liste, MDL_NOEUD_RECHERCHE_NUM_INT) : LOC_TOUS(B::DS1_GES_NBNOEUD);
         B::DS1_MAJ_TABGESTION_DESSINNOEUD(-2, int(in.size()), in.data(), l.KB);
       }
-      GENRE_EFFACE = objet;
+      l.seance.commandes.GENRE_EFFACE = objet;
       int nt = 0;
       double xt = 0;
       DS1_GESTION_DESSIN_STRUCTURE(0, objet, int(in.size()), in.data(), false, nullptr, nt, &xt, l.VB, l.KB);
@@ -886,17 +888,19 @@ void CMD_SYSTEME(Ligne& l) {
 using Traitement = void (*)(Ligne&);
 
 template <Traitement T, bool DESSIN>
-void LOC_COMMANDE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::VueK KB, int& ier) {
+void LOC_COMMANDE(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV WB,
+                  VUES::VueK KB, int& ier) {
   ier = 0;
-  Ligne l{CAR, VA, KA, WB, KB, ier};
+  Ligne l{seance, CAR, VA, KA, WB, KB, ier};
   // Out of its mode the line is passed over.
   if (DESSIN != DS1_MODE_DESSIN_OUVERT()) return l.sauter();
   T(l);
 }
 template <Traitement T>
-void LOC_TOUJOURS(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::VueK KB, int& ier) {
+void LOC_TOUJOURS(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV WB,
+                  VUES::VueK KB, int& ier) {
   ier = 0;
-  Ligne l{CAR, VA, KA, WB, KB, ier};
+  Ligne l{seance, CAR, VA, KA, WB, KB, ier};
   T(l);
 }
 
@@ -908,9 +912,10 @@ void CMD_GEOMETRIE(Ligne& l) {
 }
 
 // The handlers of the table, each named.
-#define DS1_TRAITEMENT(nom, forme)                                                                    \
-  void nom(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::VueK KB, int& ier) { \
-    forme(CAR, VA, KA, WB, KB, ier);                                                                  \
+#define DS1_TRAITEMENT(nom, forme)                                                                        \
+  void nom(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, \
+           VUES::VueK KB, int& ier) {                                                                     \
+    forme(seance, CAR, VA, KA, WB, KB, ier);                                                              \
   }
 DS1_TRAITEMENT(TRT_VUE, (LOC_COMMANDE<CMD_VUE, true>))
 DS1_TRAITEMENT(TRT_EFFACER, (LOC_COMMANDE<CMD_EFFACER, true>))
@@ -926,17 +931,36 @@ DS1_TRAITEMENT(TRT_VALPOINT, (LOC_TOUJOURS<CMD_VALPOINT>))
 DS1_TRAITEMENT(TRT_SYSTEME, (LOC_COMMANDE<CMD_SYSTEME, false>))
 #undef DS1_TRAITEMENT
 
-constexpr DEC_COMMANDES_MOD::Commande TABLE[] = {
-    {MOT_VUE, TRT_VUE},           {MOT_EFFACER, TRT_EFFACER},     {MOT_ZOOM, TRT_ZOOM},
-    {MOT_CENTRER, TRT_ZOOM},      {MOT_LEGENDE, TRT_LEGENDE},     {MOT_REFERENCE, TRT_REFERENCE},
-    {MOT_GEOMETRIE, TRT_GEOMETRIE}, {MOT_NUMEROTER, TRT_NUMEROTER}, {MOT_NUMAPPUI, TRT_NUMEROTER},
-    {MOT_NUMBARRE, TRT_NUMEROTER}, {MOT_POINT, TRT_NUMEROTER},    {MOT_MARQUES, TRT_NUMEROTER},
-    {MOT_SELECTER, TRT_SELECTER}, {MOT_DESELECTER, TRT_SELECTER}, {MOT_CHERCHE, TRT_CHERCHE},
-    {MOT_COULEUR, TRT_COULEUR},   {MOT_VALPOINT, TRT_VALPOINT},   {MOT_AFFCHARGE, TRT_VALPOINT},
-    {MOT_AFFVAL, TRT_VALPOINT},   {MOT_SYSTEME, TRT_SYSTEME},
+constexpr Commande TABLE[] = {
+    {MOT_VUE, TRT_VUE},
+    {MOT_EFFACER, TRT_EFFACER},
+    {MOT_ZOOM, TRT_ZOOM},
+    {MOT_CENTRER, TRT_ZOOM},
+    {MOT_LEGENDE, TRT_LEGENDE},
+    {MOT_REFERENCE, TRT_REFERENCE},
+    {MOT_GEOMETRIE, TRT_GEOMETRIE},
+    {MOT_NUMEROTER, TRT_NUMEROTER},
+    {MOT_NUMAPPUI, TRT_NUMEROTER},
+    {MOT_NUMBARRE, TRT_NUMEROTER},
+    {MOT_POINT, TRT_NUMEROTER},
+    {MOT_MARQUES, TRT_NUMEROTER},
+    {MOT_SELECTER, TRT_SELECTER},
+    {MOT_DESELECTER, TRT_SELECTER},
+    {MOT_CHERCHE, TRT_CHERCHE},
+    {MOT_COULEUR, TRT_COULEUR},
+    {MOT_VALPOINT, TRT_VALPOINT},
+    {MOT_AFFCHARGE, TRT_VALPOINT},
+    {MOT_AFFVAL, TRT_VALPOINT},
+    {MOT_SYSTEME, TRT_SYSTEME},
 };
 
 }  // namespace
+
+const Commande* DS1_CHERCHER_COMMANDE(int code) {
+  for (const auto& c : TABLE)
+    if (c.code == code) return &c;
+  return nullptr;
+}
 
 bool DS1_MODE_DESSIN_OUVERT() { return XXDS7_PIL_MOD::DS1_PRM_IPOSTE[0] != 0; }
 
@@ -1031,4 +1055,4 @@ int DS1_LANCER_COMMANDE_SYSTEME(const std::string& texte) {
 
 }  // namespace DS1_COMMANDES_MOD
 
-std::span<const DEC_COMMANDES_MOD::Commande> DS1_TABLE_COMMANDES() { return DS1_COMMANDES_MOD::TABLE; }
+std::span<const DS1_COMMANDES_MOD::Commande> DS1_TABLE_COMMANDES() { return DS1_COMMANDES_MOD::TABLE; }

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "Graphique/DS1_ANALYSE_MOD.hpp"
+#include "Graphique/DS1_COMMANDES_MOD.hpp"
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_SOURIS_MOD.hpp"
 #include "Graphique/DS1_ZOOM_MOD.hpp"
@@ -29,6 +30,7 @@ struct Seance {
   DS1_ANALYSE_MOD::EtatAnalyse analyse;  // the click analysis between clicks
   DS1_INIT_ENV_MOD::Services services;   // what the window set-ups need of the mouse tools
   DS1_ZOOM_MOD::EtatZooms zooms;         // the zoom undo table
+  DS1_COMMANDES_MOD::EtatCommandes commandes;  // what the drawing commands keep
 };
 
 }  // namespace DS1_SEANCE

@@ -567,12 +567,17 @@ void LOC_MODELE(const Vues& v, DEC_COMMANDES_MOD::Handler handler, int& ier) {
   if (ier != 0) ier = DEC_MOD::DEC_STATUT_SYNTAXE;
 }
 
+// The status of a command that changes no data: a reading failure as it is,
+// any other failure a syntax error that ends its line.
+void LOC_STATUT_LISTE(int& ier) {
+  if (ier == DEC_MOD::ERR_LECTURE) return;
+  if (ier != 0) ier = DEC_MOD::DEC_STATUT_SYNTAXE;
+}
 // A listing command: it reads stored results and changes no data. Its
 // failures were reported; only a failure of the input itself ends the pass.
 void LOC_LISTE(const Vues& v, DEC_COMMANDES_MOD::Handler handler, int& ier) {
   handler(*v.CAR, v.VA, v.KA, v.VB, v.KB, ier);
-  if (ier == DEC_MOD::ERR_LECTURE) return;
-  if (ier != 0) ier = DEC_MOD::DEC_STATUT_SYNTAXE;
+  LOC_STATUT_LISTE(ier);
 }
 
 // ---- this folder's commands: each returns true when the pass ends ---------------------------
@@ -861,7 +866,7 @@ bool LOC_COMMANDE_CONSTRUITE(int code) {
   for (const auto table : TABLES_MODELE)
     if (DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(table(), code)) return true;
   if (DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(QOR_RESU_TABLE_COMMANDES(), code)) return true;
-  if (DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(DS1_TABLE_COMMANDES(), code)) return true;
+  if (DS1_COMMANDES_MOD::DS1_CHERCHER_COMMANDE(code)) return true;
   for (const auto& c : TABLE_PRINCIPALE)
     if (c.code == code) return true;
   return false;
@@ -895,8 +900,9 @@ bool LOC_COMMANDE(const Vues& v, int code, int& type_calcul, int& ier) {
     return false;
   }
   // The drawing views' commands change no data either.
-  if (const auto* c = DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(DS1_TABLE_COMMANDES(), code)) {
-    LOC_LISTE(v, c->executer, ier);
+  if (const auto* c = DS1_COMMANDES_MOD::DS1_CHERCHER_COMMANDE(code)) {
+    c->executer(*v.seance, *v.CAR, v.VA, v.KA, v.VB, v.KB, ier);
+    LOC_STATUT_LISTE(ier);
     return false;
   }
   for (const auto& c : TABLE_PRINCIPALE)

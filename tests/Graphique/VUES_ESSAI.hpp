@@ -177,7 +177,14 @@ class Vues : public essai_modele::Modele {
     DS1_INIT_MOD::DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(seance, false, true, CAR_MOD::CAR, KA(), WB(), KB(), actif);
     ::testing::internal::GetCapturedStdout();
     ASSERT_TRUE(actif);
-    for (const auto& c : DS1_TABLE_COMMANDES()) autres.push_back(c);
+  }
+  // The drawing commands, with this case's session, then the others.
+  void commande(int code, int& ier) override {
+    if (const auto* c = DS1_COMMANDES_MOD::DS1_CHERCHER_COMMANDE(code)) {
+      DEC_MOD::DEC_CODE_COMMANDE = code;
+      return c->executer(seance, CAR_MOD::CAR, VA(), KA(), WB(), KB(), ier);
+    }
+    essai_modele::Modele::commande(code, ier);
   }
 
   // The drawing layer and a PostScript file workstation (type 15) as the
