@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Cases of the layer checker on a small tree of three folders: the kernel,
-a folder above it and a top folder; each case adds one include and says
-whether the checker must refuse it.
+"""Cases of the layer checker on a small tree: the kernel, a folder above
+it, the graphics library and its drawing layer, the drawing code and a top
+folder; each case adds one include and says whether the checker must refuse
+it.
 
     python3 tools/couches/test_verifier.py      exit 0 when every case holds
 """
@@ -11,7 +12,9 @@ import sys
 import tempfile
 
 VERIFIER = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'verifier.py')
-DOSSIERS = {'Noyau_double': '', 'Calcul': 'Noyau_double', 'IHM_principal': 'Calcul Noyau_double'}
+DOSSIERS = {'Noyau_double': '', 'Gksfen': '', 'Calcul': 'Noyau_double', 'Gkspro': 'Gksfen', 'bekpro': 'Gkspro',
+            'IHM_CMD': 'bekpro Gkspro Gksfen', 'Graphique': 'IHM_CMD bekpro Gkspro Gksfen',
+            'IHM_principal': 'Graphique Calcul Noyau_double Gkspro'}
 
 CAS = [  # (folder, include, refused)
     ('Calcul', 'Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp', False),
@@ -20,6 +23,13 @@ CAS = [  # (folder, include, refused)
     ('Noyau_double', 'Noyau_double/QOR_S2_BARRES.hpp', False),
     ('Noyau_double', 'Calcul/X.hpp', True),
     ('Calcul', 'Inconnu/X.hpp', True),
+    # The drawing code reaches the graphics library through the drawing layer.
+    ('Graphique', 'bekpro/BEK_TRNS_MOD.hpp', False),
+    ('Graphique', 'IHM_CMD/QOR_BEKGKS_IHM.hpp', False),
+    ('Graphique', 'Gkspro/GKSETAT_MOD.hpp', True),
+    ('Graphique', 'Gksfen/GKSC_FENETRE_MOD.hpp', True),
+    ('IHM_CMD', 'Gksfen/GKSC_FENETRE_MOD.hpp', False),
+    ('IHM_principal', 'Gkspro/GKSETAT_MOD.hpp', False),
 ]
 
 

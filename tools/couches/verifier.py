@@ -9,6 +9,8 @@ CMakeLists.txt declares in DEPENDS every folder it includes. The layers
 above the kernel reach it through its facade only: of Noyau_double, a file
 of another folder includes QRN_NOYAU_COMPATIBILITE.hpp alone, or the words
 of its operators, QRN_OPERATEURS.hpp (type names only, no kernel module).
+The drawing code (Graphique) reaches the graphics library (Gkspro, Gksfen)
+through the drawing layer only: bekpro and IHM_CMD.
 
     python3 tools/couches/verifier.py [root]   exit 0 when the layers hold
                                               (root: the checkout, by default this one)
@@ -23,6 +25,8 @@ SRC = os.path.join(sys.argv[1] if len(sys.argv) > 1 else RACINE, 'src')
 # facade, and the words of the operators it makes.
 NOYAU, FACADE = 'Noyau_double', 'QRN_NOYAU_COMPATIBILITE.hpp'
 FACADES = {FACADE, 'QRN_OPERATEURS.hpp'}
+# Folders kept off lower folders that they reach through others.
+PAR_AUTRES = {'Graphique': ({'Gkspro', 'Gksfen'}, 'bekpro and IHM_CMD')}
 # Folders of one tier: none of them includes another of the tier.
 TIERS = [{'Composant', 'Memoire', 'autres', 'Dormel'}, {'Edition', 'Veld'}, {'Decode', 'Noyau_double', 'Resu', 'utipro', 'Gksfen'},
          {'Modele', 'Gkspro'},
@@ -66,6 +70,9 @@ def main():
                     if autre == NOYAU and m.group(2) not in FACADES:
                         fautes.append(f'{ou}: includes the kernel module {m.group(2)}; the layers above reach '
                                       f'the kernel through its facade {FACADE}')
+                    elif autre in PAR_AUTRES.get(dossier, (set(), ''))[0]:
+                        fautes.append(f'{ou}: {dossier} includes {autre}; it reaches it through '
+                                      f'{PAR_AUTRES[dossier][1]}')
                     elif autre not in rang:
                         fautes.append(f'{ou}: {autre} is no source folder')
                     elif rang[autre] > rang[dossier]:
