@@ -35,8 +35,7 @@ struct TableBGL {
   float ECHELLE = 0;
   GKSMODS_MOD::Plume PLUME{-1, -1, 'U'};  // the move's letter: U "MV", D "DR", O "OC"
   int IX_PLUME = 0, IY_PLUME = 0;
-  std::array<float, 2> DERNIER_POINT{};
-  int NB_SOMMETS = 0, NB_CONTOURS = -1;
+  GKSMODS_MOD::Sommets SOMMETS;
 };
 extern TableBGL GKSX_BGL_G;
 

@@ -42,8 +42,8 @@ struct TableCAL {
   int NIVEAU = 0;
   int X_PAS = 0, Y_PAS = 0, PAS_MAX = 32767;
   bool PLUME_BAISSEE = false;
-  std::array<float, 2> DEBUT_SURFACE{}, DERNIER_POINT{};
-  int NB_POINTS = 0, NB_CONTOURS = -1;
+  std::array<float, 2> DEBUT_SURFACE{};
+  GKSMODS_MOD::Sommets SOMMETS;
 };
 extern TableCAL GKSX_CAL_G;
 
