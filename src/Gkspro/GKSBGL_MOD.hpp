@@ -39,7 +39,7 @@ struct TableBGL {
 };
 extern TableBGL GKSX_BGL_G;
 
-void GKSX_MODS_P_MODULE_SORTIE_BGL(std::int16_t* argument);
+// Its entry is declared with the driver table (GKSMODUL_MOD).
 void GKSX_BGL_P_PRIMITIVE(int& code);
 
 }  // namespace GKSBGL_MOD

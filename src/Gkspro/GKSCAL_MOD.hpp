@@ -47,7 +47,7 @@ struct TableCAL {
 };
 extern TableCAL GKSX_CAL_G;
 
-void GKSX_MODS_P_MODULE_SORTIE_CAL(std::int16_t* argument);
+// Its entry is declared with the driver table (GKSMODUL_MOD).
 void GKSX_CAL_P_PRIMITIVE(int& code);
 
 // The codings: HML(n) three base-95 digits, HL(n) two, each plus 32.

@@ -55,7 +55,7 @@ struct TableHP2 {
 };
 extern TableHP2 GKSX_HP2_G;
 
-void GKSX_MODS_P_MODULE_SORTIE_HP2(std::int16_t* argument);
+// Its entry is declared with the driver table (GKSMODUL_MOD).
 void GKSX_HP2_P_PRIMITIVE(int& code);
 
 }  // namespace GKSHP2_MOD

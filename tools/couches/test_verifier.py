@@ -16,7 +16,7 @@ DOSSIERS = {'Noyau_double': '', 'Gksfen': '', 'Calcul': 'Noyau_double', 'Gkspro'
             'IHM_CMD': 'bekpro Gkspro Gksfen', 'Graphique': 'IHM_CMD bekpro Gkspro Gksfen',
             'IHM_principal': 'Graphique Calcul Noyau_double Gkspro'}
 
-CAS = [  # (folder, include, refused)
+CAS = [  # (folder, include, refused[, the including file, A.cpp by default])
     ('Calcul', 'Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp', False),
     ('Calcul', 'Noyau_double/QOR_S2_BARRES.hpp', True),
     ('IHM_principal', 'Noyau_double/QOR_H6_MATRICE.hpp', True),
@@ -30,10 +30,18 @@ CAS = [  # (folder, include, refused)
     ('Graphique', 'Gksfen/GKSC_FENETRE_MOD.hpp', True),
     ('IHM_CMD', 'Gksfen/GKSC_FENETRE_MOD.hpp', False),
     ('IHM_principal', 'Gkspro/GKSETAT_MOD.hpp', False),
+    # The layers inside the graphics library: state, kernel, drivers.
+    ('Gkspro', 'Gkspro/GKSMSG_MOD.hpp', False, 'GKSBGL_MOD.cpp'),
+    ('Gkspro', 'Gkspro/GKSPOST_MOD.hpp', False, 'GKSSORT_MOD.cpp'),
+    ('Gkspro', 'Gkspro/GKSMODUL_MOD.hpp', False, 'GKSMODUL_MOD.cpp'),
+    ('Gkspro', 'Gkspro/GKSBGL_MOD.hpp', True, 'GKSMODUL_MOD.cpp'),
+    ('Gkspro', 'Gkspro/GKSETAT_MOD.hpp', True, 'GKSMSG_MOD.cpp'),
+    ('Gkspro', 'Gkspro/GKSENUNI_MOD.hpp', True, 'GKSPOST_MOD.hpp'),
+    ('Gkspro', 'Gkspro/GKSMSG_MOD.hpp', True, 'GKSNOUVEAU_MOD.cpp'),
 ]
 
 
-def verifier(dossier, inclusion):
+def verifier(dossier, inclusion, fichier='A.cpp'):
     with tempfile.TemporaryDirectory() as racine:
         src = os.path.join(racine, 'src')
         os.makedirs(src)
@@ -43,13 +51,14 @@ def verifier(dossier, inclusion):
             os.makedirs(os.path.join(src, d))
             with open(os.path.join(src, d, 'CMakeLists.txt'), 'w', encoding='utf-8') as f:
                 f.write(f'qor_library({d} DEPENDS {deps})\n')
-        with open(os.path.join(src, dossier, 'A.cpp'), 'w', encoding='utf-8') as f:
+        with open(os.path.join(src, dossier, fichier), 'w', encoding='utf-8') as f:
             f.write(f'#include "{inclusion}"\n')
         return subprocess.run([sys.executable, VERIFIER, racine], capture_output=True, text=True).returncode
 
 
 def main():
-    fautes = [f'{d} <- {i}: {"accepted" if r else "refused"}' for d, i, r in CAS if (verifier(d, i) != 0) != r]
+    fautes = [f'{c[0]} <- {c[1]}: {"accepted" if c[2] else "refused"}' for c in CAS
+              if (verifier(c[0], c[1], *c[3:]) != 0) != c[2]]
     for f in fautes:
         print('couches (essai) : ' + f, file=sys.stderr)
     return 1 if fautes else 0
