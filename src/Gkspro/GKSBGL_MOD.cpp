@@ -159,17 +159,13 @@ void SEGMENT_BGL() { GKSMODS_MOD::GKSX_MODS_P_SEGMENT_PLUME(G.PLUME, DEPLACE_PLU
 
 void MARQUE_POINT_BGL() {
   FX_ATTRIBUTS_LIGNE();
-  int n = 0;
-  C::GKSX_COORD_P_QUEL_NOMBRE_POINTS(n);
-  for (int i = 1; i <= n; ++i) {
-    float x = 0, y = 0;
-    C::GKSX_COORD_P_QUEL_POINT(i, x, y);
+  GKSMODS_MOD::GKSX_MODS_P_CHAQUE_POINT([](float x, float y) {
     G.PLUME.COMMANDE = 'U';
     DEPLACE_PLUME(x, y);
     G.PLUME.COMMANDE = 'D';
     DEPLACE_PLUME(x, y);
     G.PLUME.X_COURANT = x, G.PLUME.Y_COURANT = y;
-  }
+  });
 }
 
 // A polygon the plotter fills: each contour from the origin after "OC",

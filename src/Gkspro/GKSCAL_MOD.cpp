@@ -261,11 +261,7 @@ void POLYGONE_DECOUPE_CAL() { GKSMODS_MOD::GKSX_MODS_P_SOMMETS(G.SOMMETS, SOMMET
 
 void MARQUE_POINT_CAL() {
   FX_ATTRIBUTS_LIGNE();
-  int n = 0;
-  C::GKSX_COORD_P_QUEL_NOMBRE_POINTS(n);
-  for (int i = 1; i <= n; ++i) {
-    float x = 0, y = 0;
-    C::GKSX_COORD_P_QUEL_POINT(i, x, y);
+  GKSMODS_MOD::GKSX_MODS_P_CHAQUE_POINT([](float x, float y) {
     LEVER_SI_BAISSEE();
     if (x != G.X_PLUME || y != G.Y_PLUME) {
       G.X_PLUME = x, G.Y_PLUME = y;
@@ -273,7 +269,7 @@ void MARQUE_POINT_CAL() {
     }
     BAISSE_PLUME();
     LEVE_PLUME();
-  }
+  });
 }
 
 // ---- workstation ---------------------------------------------------------------------------------

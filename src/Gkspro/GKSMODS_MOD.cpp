@@ -98,6 +98,16 @@ void GKSX_MODS_P_CHAQUE_LIGNE(void (*tracer)(int), int argument) {
   }
 }
 
+void GKSX_MODS_P_CHAQUE_POINT(void (*point)(float x, float y)) {
+  int n = 0;
+  GKSCOORD_MOD::GKSX_COORD_P_QUEL_NOMBRE_POINTS(n);
+  for (int i = 1; i <= n; ++i) {
+    float x = 0, y = 0;
+    GKSCOORD_MOD::GKSX_COORD_P_QUEL_POINT(i, x, y);
+    point(x, y);
+  }
+}
+
 void GKSX_MODS_P_SEGMENTS_LIGNE(void (*tracer)(float x1, float y1, float x2, float y2), bool fermee) {
   int n = 0;
   GKSCOORD_MOD::GKSX_COORD_P_QUEL_NOMBRE_POINTS(n);

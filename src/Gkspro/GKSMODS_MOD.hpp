@@ -85,6 +85,9 @@ void GKSX_MODS_P_MODULE_SORTIE(const Pilote& p);
 // Makes each line of the polyline buffer current in turn and draws it with
 // the argument (the outlines of a hollow fill area).
 void GKSX_MODS_P_CHAQUE_LIGNE(void (*tracer)(int), int argument);
+// Hands each point of the current buffer line, in order, to the argument
+// (the dots of a polymarker).
+void GKSX_MODS_P_CHAQUE_POINT(void (*point)(float x, float y));
 
 // Draws the segments of the current buffer line, point to point, each from
 // the unclipped previous point; closed, also from the last point back to the

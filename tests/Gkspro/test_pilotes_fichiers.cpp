@@ -157,6 +157,16 @@ class Fichiers : public Noyau {
   static void polyligne(std::vector<float> x, std::vector<float> y) {
     GKSSORT_MOD::GKS_POLYLIGNE(int(x.size()), x.data(), y.data());
   }
+  // The small picture of the plotter checks, in WC of transformation 1: the
+  // polyline (10, 10), (20, 10), (20, 15), then the solid triangle (10, 10),
+  // (40, 10), (25, 35).
+  static void ligne_et_triangle() {
+    transformation_1();
+    polyligne({10, 20, 20}, {10, 10, 15});
+    GKSPGON_MOD::GKS_FX_STYLE_POLYGONE(1);
+    std::vector<float> x = {10, 40, 25}, y = {10, 10, 35};
+    GKSSORT_MOD::GKS_POLYGONE(3, x.data(), y.data());
+  }
   // The test picture, in WC of transformation 1: the four line types, a solid
   // triangle, a hatched rectangle, markers, texts in four directions.
   static void image_essai() {
@@ -984,11 +994,7 @@ struct LecteurHpgl2 {
 TEST_F(Fichiers, Hpgl2LaserjetLuParLeLecteur) {
   const fs::path p = DOSSIER() / "essai.hp2";
   ouvrir_fichier(4, LASERJET, p);
-  transformation_1();
-  polyligne({10, 20, 20}, {10, 10, 15});
-  GKSPGON_MOD::GKS_FX_STYLE_POLYGONE(1);
-  std::vector<float> x = {10, 40, 25}, y = {10, 10, 35};
-  GKSSORT_MOD::GKS_POLYGONE(3, x.data(), y.data());
+  ligne_et_triangle();
   fermer_fichier(4);
   EXPECT_TRUE(ERREURS().empty());
   const std::string h = LIRE(p);
@@ -1340,11 +1346,7 @@ TEST_F(Fichiers, CalcompPolygoneRempliParLeTraceur) {
   const fs::path p = DOSSIER() / "triangle.cal";
   const int niveaux = GKSCAL_MOD::GKSX_CAL_G.NIVEAU;
   ouvrir_fichier(4, CALCOMP, p);
-  transformation_1();
-  polyligne({10, 20, 20}, {10, 10, 15});
-  GKSPGON_MOD::GKS_FX_STYLE_POLYGONE(1);
-  std::vector<float> x = {10, 40, 25}, y = {10, 10, 35};
-  GKSSORT_MOD::GKS_POLYGONE(3, x.data(), y.data());
+  ligne_et_triangle();
   fermer_fichier(4);
   EXPECT_TRUE(ERREURS().empty());
   std::string entete;
