@@ -8,7 +8,6 @@
 #include "Decode/DEC_JETON_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
-#include "Gksfen/GKSC_IMPRESSION_MOD.hpp"
 #include "Graphique/DS1_INIT_MOD.hpp"
 #include "Graphique/DS1_REDESSIN_MOD.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
@@ -145,7 +144,7 @@ void DS1_SAUV_DESSINECRAN_SURFICHIER(bool actif, CAR_MOD::TabCar& CAR, VUES::Vue
   P::DS1_PRM_IDEV = 2;
   if (imprimer) P::DS1_IPLT[1] = a_texte ? IMPRIMANTE_TEXTE : IMPRIMANTE;
   // The printer port named by PORT is the spooler's queue.
-  if (IMPRESSION(P::DS1_IPLT[1])) GKSC_IMPRESSION_MOD::GKSC_FILE_IMPRESSION = P::DS1_IWD_NOM[0];
+  if (IMPRESSION(P::DS1_IPLT[1])) QOR_BEKGKS_IHM::GKSC_FX_FILE_IMPRESSION0(P::DS1_IWD_NOM[0]);
   int ligne = 0, statut = 0;
   P::DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(mode, P::DS1_IPLT[1], ligne, statut);
   // A library answer of -110 is a choice the user cancelled; for the
