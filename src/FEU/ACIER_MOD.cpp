@@ -7,6 +7,7 @@
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "FEU/FEU_COMMANDES.hpp"
+#include "FEU/FEU_ENREGISTREMENT_MOD.hpp"
 #include "FEU/FEU_GRAMMAIRES_MOD.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
@@ -21,15 +22,14 @@ void LOC_DECRIRE(ACIER_STR& a, ENR::Transferts& t) {
   t.texte(a.TITRE).reel(a.DIAMETRE).reel(a.SECTION).reel(a.MODULE_FROID).reel(a.LIMITE_ELASTIQUE);
   t.entier(a.CLASSE).entier(a.LAMINAGE);
 }
+constexpr FEU_ENREGISTREMENT_MOD::FEU_ENR_TYPE<ACIER_STR> LOC_ENREGISTREMENT{NOM, LOC_DECRIRE, ACIER_VIDER};
 }  // namespace
 
 void ACIER_VIDER(ACIER_STR& a) { a = ACIER_STR{}; }
-void ACIER_FIXER_TITRE(ACIER_STR& a, std::span<const char> titre) { a.TITRE.assign(titre.begin(), titre.end()); }
+void ACIER_FIXER_TITRE(ACIER_STR& a, std::span<const char> titre) { FEU_ENREGISTREMENT_MOD::FEU_ENR_FIXER_TITRE(a.TITRE, titre); }
 
 void ACIER_LIRE_TITRE(const ACIER_STR& a, std::int32_t& n, std::span<char> titre) {
-  n = std::int32_t(a.TITRE.size());
-  std::fill(titre.begin(), titre.end(), ' ');
-  std::copy_n(a.TITRE.begin(), std::min(titre.size(), a.TITRE.size()), titre.begin());
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_LIRE_TITRE(a.TITRE, n, titre);
 }
 
 void ACIER_FIXER_PARAM(ACIER_STR& a, const ParamAcier& p) {
@@ -50,15 +50,11 @@ void ACIER_LIRE_PARAM(const ACIER_STR& a, const ParamAcier& p) {
 }
 
 void ACIER_ECRIRE_EN_BD(const ACIER_STR& a, std::int32_t num, int& ier) {
-  ACIER_STR copie = a;
-  ier = VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(ENR::ENR_ECRIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(copie, t); }));
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_ECRIRE(LOC_ENREGISTREMENT, a, num, ier);
 }
 
 void ACIER_LIRE_EN_BD(ACIER_STR& a, std::int32_t num, bool& existe, int& ier) {
-  ACIER_VIDER(a);
-  ier = VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(ENR::ENR_LIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(a, t); }, existe), false,
-                            existe);
-  if (ier != 0 || !existe) ACIER_VIDER(a);
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_LIRE(LOC_ENREGISTREMENT, a, num, existe, ier);
 }
 
 void ACIER_RECHERCH_NUM_BD(std::int32_t& trouve, int mode, std::int32_t num, int& ier) {

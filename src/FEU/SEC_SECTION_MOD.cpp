@@ -13,6 +13,7 @@
 #include "Edition/QORERR_MOD.hpp"
 #include "FEU/FEU_MAILLAGE_MOD.hpp"
 #include "FEU/FEU_COMMANDES.hpp"
+#include "FEU/FEU_ENREGISTREMENT_MOD.hpp"
 #include "FEU/FEU_GRAMMAIRES_MOD.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
@@ -71,6 +72,7 @@ void LOC_DECRIRE(SEC_SECTION_STR& s, ENR::Transferts& t) {
   t.entier(s.NUM_MATERIAU).entier(s.NUM_MAILLAGE).reel(s.PARAM_RESERVE);
   if (s.TYPE_SECTION == SEC_PERIMETRE) t.table(s.POINT_COORD, 3);
 }
+constexpr FEU_ENREGISTREMENT_MOD::FEU_ENR_TYPE<SEC_SECTION_STR> LOC_ENREGISTREMENT{NOM, LOC_DECRIRE, SEC_VIDER};
 
 }  // namespace
 
@@ -79,12 +81,10 @@ void SEC_VIDER(SEC_SECTION_STR& s) {
   s.PAS_MAILLAGE = 0.01;
 }
 
-void SEC_FIXER_TITRE(SEC_SECTION_STR& s, std::span<const char> texte) { s.TITRE.assign(texte.begin(), texte.end()); }
+void SEC_FIXER_TITRE(SEC_SECTION_STR& s, std::span<const char> texte) { FEU_ENREGISTREMENT_MOD::FEU_ENR_FIXER_TITRE(s.TITRE, texte); }
 
 void SEC_LIRE_TITRE(const SEC_SECTION_STR& s, std::int32_t& lg, std::span<char> texte) {
-  lg = std::int32_t(s.TITRE.size());
-  std::fill(texte.begin(), texte.end(), ' ');
-  std::copy_n(s.TITRE.begin(), std::min(texte.size(), s.TITRE.size()), texte.begin());
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_LIRE_TITRE(s.TITRE, lg, texte);
 }
 
 void SEC_FIXER_PARAM(SEC_SECTION_STR& s, const ParamSection& p) {
@@ -113,15 +113,11 @@ void SEC_LIRE_PARAM(const SEC_SECTION_STR& s, const ParamSection& p) {
 std::int32_t SEC_NB_POINTS(const SEC_SECTION_STR& s) { return std::int32_t(s.POINT_COORD.size() / 3); }
 
 void SEC_ECRIRE_EN_BD(const SEC_SECTION_STR& s, std::int32_t num, int& ier) {
-  SEC_SECTION_STR copie = s;
-  ier = VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(ENR::ENR_ECRIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(copie, t); }));
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_ECRIRE(LOC_ENREGISTREMENT, s, num, ier);
 }
 
 void SEC_LECTURE_EN_BD(SEC_SECTION_STR& s, std::int32_t num, bool& trouve, int& ier) {
-  SEC_VIDER(s);
-  ier = VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(ENR::ENR_LIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(s, t); }, trouve), false,
-                            trouve);
-  if (ier != 0 || !trouve) SEC_VIDER(s);
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_LIRE(LOC_ENREGISTREMENT, s, num, trouve, ier);
 }
 
 void SEC_RECHERCH_NUM_BD(std::int32_t num, int mode, std::int32_t& trouve, int& ier) {

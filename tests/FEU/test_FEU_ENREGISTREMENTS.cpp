@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
 #include "ESSAI_FEU.hpp"
@@ -249,6 +250,109 @@ TEST_F(Enregistrements, AcierEtArmature) {
   }
   const auto lu = armature(6);
   EXPECT_EQ(lu.P_ARMA.size(), 21u);
+}
+
+// Every owner's read of a record that its walk refuses half-way (a count
+// of 2^30 titles' characters or doublets, more than any sub-entity holds,
+// stored where the layout has its first count) fails as the engine's (code
+// 2) and leaves the caller's record as its emptying makes it, neither half
+// read nor keeping what it held before: a title of length 0, the fields at
+// their empty values (a section's mesh step at its default 0.01).
+TEST_F(Enregistrements, RecordRefusedHalfWayLeavesItEmptied) {
+  namespace ENR = VLD_ENREGISTREMENT_MOD;
+  const auto tronquer = [](std::string_view nom) {
+    std::vector<std::int32_t> tete{1 << 30};
+    if (nom == "+EXPO") tete = {2, 1, 1 << 30};  // the kind and protection, then the doublets' count
+    return ENR::ENR_ECRIRE(nom, 30, [&](ENR::Transferts& t) { t.entiers(tete); });
+  };
+  const std::vector<char> titre{'V', 'i', 'e', 'u', 'x'};
+  struct Cas {
+    const char* nom;
+    std::function<void(bool&, int&, std::int32_t&)> lire;  // found, code, title length
+    std::function<bool()> vide;
+  };
+  SEC_SECTION_MOD::SEC_SECTION_STR s;
+  INC_FEU_MOD::INC_FEU_STR f;
+  INC_INC_INCENDIE_MOD::INC_INC_STR c;
+  ACIER_MOD::ACIER_STR a;
+  ARM_ARMATURE_MOD::ARM_STR r;
+  FEU_EXPOSITION_MOD::FEU_EXPO_STR e;
+  const std::vector<Cas> cas{
+      {"+SECTION",
+       [&](bool& x, int& ier, std::int32_t& lg) {
+         SEC_SECTION_MOD::SEC_FIXER_TITRE(s, titre);
+         s.PAS_MAILLAGE = 0.5, s.EPAISSEUR = 3;
+         SEC_SECTION_MOD::SEC_LECTURE_EN_BD(s, 30, x, ier);
+         SEC_SECTION_MOD::SEC_LIRE_TITRE(s, lg);
+       },
+       [&] { return s.PAS_MAILLAGE == 0.01 && s.EPAISSEUR == 0; }},
+      {"+FEU0",
+       [&](bool& x, int& ier, std::int32_t& lg) {
+         INC_FEU_MOD::INC_FIXER_TITRE(f, titre);
+         f.DUREE = 60;
+         INC_FEU_MOD::INC_LIRE_EN_BD(f, 30, x, ier);
+         INC_FEU_MOD::INC_LIRE_TITRE(f, lg);
+       },
+       [&] { return f.DUREE == 0; }},
+      {"+INCENDIE0",
+       [&](bool& x, int& ier, std::int32_t& lg) {
+         INC_INC_INCENDIE_MOD::INC_INC_FIXER_TITRE(c, titre);
+         c.NUM_FEU = 3;
+         INC_INC_INCENDIE_MOD::INC_INC_LIRE_EN_BD(c, 30, x, ier);
+         INC_INC_INCENDIE_MOD::INC_INC_LIRE_TITRE(c, lg);
+       },
+       [&] { return c.NUM_FEU == 0; }},
+      {"+ACIER",
+       [&](bool& x, int& ier, std::int32_t& lg) {
+         ACIER_MOD::ACIER_FIXER_TITRE(a, titre);
+         a.DIAMETRE = 16;
+         ACIER_MOD::ACIER_LIRE_EN_BD(a, 30, x, ier);
+         ACIER_MOD::ACIER_LIRE_TITRE(a, lg);
+       },
+       [&] { return a.DIAMETRE == 0; }},
+      {"+ARMATURE",
+       [&](bool& x, int& ier, std::int32_t& lg) {
+         ARM_ARMATURE_MOD::ARM_ARMATURE_FIXER_TITRE(r, titre);
+         bool ok = false;
+         ARM_ARMATURE_MOD::ARM_AJOUTER_1_TYP_ACIER(r, {1, 2.0, 0, 0.01, {0, 0}}, ok);
+         ARM_ARMATURE_MOD::ARM_ARMATURE_LECTURE_EN_BD(r, 30, x, ier);
+         ARM_ARMATURE_MOD::ARM_ARMATURE_LIRE_TITRE(r, lg);
+       },
+       [&] { return r.NB_TYPE == 0 && r.P_ARMA.empty(); }},
+      {"+EXPO",
+       [&](bool& x, int& ier, std::int32_t& lg) {
+         e.TYPE_EXPO = 2, e.PROTECTION = 1;
+         FEU_EXPOSITION_MOD::FEU_EXPO_LIRE_EN_BD(e, 30, x, ier);
+         lg = 0;  // no title
+       },
+       [&] { return e.TYPE_EXPO == 0 && e.PROTECTION == 0; }},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    ASSERT_EQ(tronquer(k.nom), ENR::ENR_OK);
+    bool existe = false;
+    int ier = -1;
+    std::int32_t lg = -1;
+    k.lire(existe, ier, lg);
+    EXPECT_EQ(ier, 2);
+    EXPECT_EQ(lg, 0);
+    EXPECT_TRUE(k.vide());
+  }
+}
+
+// A title read into a place shorter than itself is cut to the place; into a
+// longer one it is followed by blanks; its length is the whole title's.
+TEST_F(Enregistrements, TitleCutOrBlankFilled) {
+  INC_FEU_MOD::INC_FEU_STR f;
+  INC_FEU_MOD::INC_FIXER_TITRE(f, std::vector<char>{'I', 'S', 'O', '8', '3', '4'});
+  std::int32_t lg = -1;
+  std::vector<char> court(3, 'x'), long_(9, 'x');
+  INC_FEU_MOD::INC_LIRE_TITRE(f, lg, court);
+  EXPECT_EQ(lg, 6);
+  EXPECT_EQ(texte(court), "ISO");
+  INC_FEU_MOD::INC_LIRE_TITRE(f, lg, long_);
+  EXPECT_EQ(lg, 6);
+  EXPECT_EQ(texte(long_), "ISO834   ");
 }
 
 TEST_F(Enregistrements, TableDesBarres) {
