@@ -874,6 +874,137 @@ void LOC_CABLES_BARRE(std::int32_t ext, std::int32_t chargement, bool phase, std
   }
 }
 
+// The bar's fire section: the record itself into s, its kind, sizes,
+// material, mesh number and principal angle into d. Status 2 (2143) the
+// section unreadable, 1 (2142) not defined.
+void LOC_SECTION_BARRE(const FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_STR& rec, DonneesBarre& d,
+                       SEC_SECTION_MOD::SEC_SECTION_STR& s, int& ier) {
+  d.section = FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_NUM_SEC(rec);
+  bool existe = false;
+  int e = 0;
+  SEC_SECTION_MOD::SEC_LECTURE_EN_BD(s, d.section, existe, e);
+  if (e != 0) return LOC_ERREUR(2143, 0, d.section, 2, ier);
+  if (!existe) return LOC_ERREUR(2142, d.ext, d.section, 1, ier);
+  SEC_SECTION_MOD::SEC_LIRE_PARAM(s, {.type = &d.genre, .epaisseur = &d.taille1, .largeur = &d.taille2, .materiau = &d.materiau,
+                                      .maillage = &d.num_maillage, .reserve = &d.ALPHA});
+}
+
+// The cell mesh and temperatures of section s under fire `feu`: those the
+// cache holds for the fire, else read (the temperatures, then the mesh
+// oriented for the problem type) and kept in it. A section whose mesh cannot
+// be read, or whose temperatures are not one per cell, stops the bar (never
+// a mesh or field of another definition). Statuses DB_TEMPERATURES (2159),
+// 3 and 4 (2126) the temperatures unreadable, DB_MAILLAGE (2139) the mesh.
+void LOC_TEMPERATURES_BARRE(int type, std::int32_t feu, const SEC_SECTION_MOD::SEC_SECTION_STR& s, DonneesBarre& d,
+                            CacheSections* cache, int& ier) {
+  if (cache != nullptr && cache->feu != feu) {
+    cache->sections.clear();
+    cache->feu = feu;
+  }
+  if (cache != nullptr) {
+    if (const auto it = cache->sections.find(d.section); it != cache->sections.end()) {
+      d.MAILLAGE = it->second.MAILLAGE;
+      d.TMAILLE = it->second.TMAILLE;
+      d.TMAILLEX = it->second.TMAILLEX;
+    }
+  }
+  if (!d.TMAILLE.empty()) return;
+  std::int32_t ncell = 0;
+  int e = 0;
+  SEC_SECTION_MOD::SEC_LECTURE_EN_BD_TEMPERATURE(feu, d.section, ncell, e);
+  if (e == 1 || (e == 0 && ncell < 1)) return LOC_ERREUR(2159, feu, d.section, DB_TEMPERATURES, ier);
+  if (e != 0) return LOC_ERREUR_BD(e, 3, ier);
+  SEC_SECTION_MOD::SEC_LECTURE_EN_BD_TEMPERATURE(feu, d.section, ncell, e, &d.TMAILLE, &d.TMAILLEX);
+  if (e != 0) return LOC_ERREUR_BD(e, 4, ier);
+  std::array<char, 1024> msg{};
+  bool existe = false;
+  e = 0;
+  FEU_MAILLAGE_MOD::FEU_MAILLAGE_LIRE_EN_BD(d.MAILLAGE, d.num_maillage, existe, e, msg);
+  if (e != 0 || !existe || d.num_maillage < 1) return LOC_ERREUR(2139, d.section, 12, DB_MAILLAGE, ier);
+  SEC_SECTION_MOD::SEC_ORIENTER_MAILLAGE(s, type, d.MAILLAGE);
+  if (d.MAILLAGE.NBMAILLES != ncell || std::int32_t(d.TMAILLE.size()) != ncell ||
+      std::int32_t(d.TMAILLEX.size()) != ncell)
+    return LOC_ERREUR(2159, feu, d.section, DB_TEMPERATURES, ier);
+  if (cache != nullptr) {
+    ++cache->lectures;
+    cache->sections[d.section] = SectionLue{d.MAILLAGE, d.TMAILLE, d.TMAILLEX};
+  }
+}
+
+// The concrete of the section's material: fck in the stress unit of the
+// material's unit code, the siliceous aggregate (code 1), the tension switch
+// and the expansion. Statuses 6 (2145) unreadable, 5 (2144) not defined, 25
+// (2160) fck not positive.
+void LOC_BETON_BARRE(DonneesBarre& d, int& ier) {
+  MAT_MATERIAU_MOD::MAT_MATERIAU_STR m;
+  bool existe = false;
+  int e = 0;
+  MAT_MATERIAU_MOD::MAT_MATERIAU_LIRE_EN_BD(m, d.materiau, existe, e);
+  if (e != 0) return LOC_ERREUR(2145, 0, d.materiau, 6, ier);
+  if (!existe) return LOC_ERREUR(2144, d.ext, d.materiau, 5, ier);
+  const auto pm = MAT_MATERIAU_MOD::MAT_MATERIAU_PARAM(m);
+  d.fck = pm.FC28;
+  if (!(d.fck > 0)) return LOC_ERREUR(2160, d.materiau, 0, 25, ier);
+  d.fck *= LOC_UNIT(pm.UNITE);
+  d.siliceux = pm.FEU_GRANULAT == 1;
+  d.traction = pm.FEU_TRACTION;
+  d.dilatation = pm.DILATATION;
+}
+
+// The rebars of the record's first layout (none without a layout), placed in
+// the section and given their steels and temperatures (the highest the cells
+// reached). Statuses DB_LECTURE_ARMATURE (2147) the layout unreadable, 7
+// (2146) not defined, those of the placing and of the steels.
+void LOC_ARMATURES_BARRE(int type, const FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_STR& rec, DonneesBarre& d, int& ier) {
+  std::int32_t na = 0;
+  FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_LIRE_ARMA(rec, na);
+  std::vector<std::int32_t> arma(static_cast<std::size_t>(std::max(na, 0)));
+  FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_LIRE_ARMA(rec, na, arma);
+  const std::int32_t a = na >= 1 ? arma[0] : 0;
+  ARM_ARMATURE_MOD::ARM_STR arm;
+  if (a != 0) {
+    bool existe = false;
+    int e = 0;
+    ARM_ARMATURE_MOD::ARM_ARMATURE_LECTURE_EN_BD(arm, a, existe, e);
+    if (e != 0) return LOC_ERREUR(2147, 0, a, DB_LECTURE_ARMATURE, ier);
+    if (!existe) return LOC_ERREUR(2146, d.ext, a, 7, ier);
+    d.NT = ARM_ARMATURE_MOD::ARM_ARMATURE_NT_ACIER(arm);
+  }
+  const auto n = std::size_t(std::max(d.NT, 0));
+  d.TAB_PAS.assign(2 * n, 0.0);
+  for (auto* v : {&d.TAB_AS, &d.TAB_ES, &d.FSYKAS, &d.EPS0AS, &d.TAB_TEMPAS}) v->assign(n, 0.0);
+  for (auto* v : {&d.CHAUD_FROID, &d.BAR_TORON, &d.CLASSES}) v->assign(n, 0);
+  LOC_POSITION_ARMATURES(type, d.genre, d.taille1, d.taille2, arm, d.NT, d.TAB_PAS, ier);
+  if (ier != 0) return;
+  LOC_PARAM_ARMATURES(d.barre, d.MAILLAGE, d.TMAILLEX, arm, d.CLASSES, d.NT, d.TAB_PAS, d.TAB_AS, d.EPS0AS, d.FSYKAS,
+                      d.TAB_TEMPAS, d.BAR_TORON, d.CHAUD_FROID, d.TAB_ES, ier);
+}
+
+// The tendons whose cables cross the bar, placed at its middle (in space
+// with the bar's orientation code), with their properties and temperatures
+// (the current cells'). Statuses: those of the cable search, the
+// orientation read, the placing and the properties.
+void LOC_PRECONTRAINTE_BARRE(int type, std::int32_t chargement, bool phase, VUES::VueV WB, VUES::VueK KB,
+                             DonneesBarre& d, int& ier) {
+  LOC_CABLES_BARRE(d.ext, chargement, phase, d.TAB_NUM_CAB, ier);
+  if (ier != 0) return;
+  d.NCAB = std::int32_t(d.TAB_NUM_CAB.size());
+  const auto nc = std::size_t(d.NCAB);
+  d.TAB_PAP.assign(2 * nc, 0.0);
+  for (auto* v : {&d.TAB_RAY_CAB, &d.TAB_AP, &d.TAB_EP, &d.FSYKAP, &d.EPS0AP, &d.TAB_TEMPAP}) v->assign(nc, 0.0);
+  for (auto* v : {&d.CHAUD_FROID_P, &d.BAR_TORON_P}) v->assign(nc, 0);
+  if (type == QOR_TYPE_PB::PB_ESPACE) {
+    double b = 0;
+    QRN::QRN_DEF_LECT_ROT_BETA(0, d.barre, d.code_orientation, b, WB, KB, ier);
+    if (ier != 0) return;
+  }
+  LOC_POSITION_CABLES(type, d.barre, d.EXC, d.code_orientation, d.beta - d.ALPHA, 0.5, d.cdg, d.TAB_NUM_CAB, d.NCAB,
+                      d.TAB_PAP, WB, KB, ier);
+  if (ier != 0) return;
+  LOC_PARAM_PREC(d.barre, d.MAILLAGE, d.TMAILLE, d.TAB_NUM_CAB, d.TAB_RAY_CAB, d.NCAB, d.TAB_PAP, d.TAB_AP, d.EPS0AP,
+                 d.FSYKAP, d.TAB_TEMPAP, d.BAR_TORON_P, d.CHAUD_FROID_P, d.TAB_EP, ier);
+}
+
 }  // namespace
 
 void LOC_DONNEES_BARRE(int type, std::int32_t barre, const FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_STR& rec,
@@ -886,108 +1017,20 @@ void LOC_DONNEES_BARRE(int type, std::int32_t barre, const FEU_CARA_BAR_SECT_MOD
   d.ext = LOC_NUM_EXT_BAR(barre);
   for (int k = 0; k < 6; ++k) d.EXC[std::size_t(k)] = T.cara0(barre, 8 + k);
   d.beta = T.cara0(barre, 14);
-  // the section
-  d.section = FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_NUM_SEC(rec);
   SEC_SECTION_MOD::SEC_SECTION_STR s;
-  bool existe = false;
+  LOC_SECTION_BARRE(rec, d, s, ier);
+  if (ier != 0) return;
+  // the cold frame (its status is not looked at)
   int e = 0;
-  SEC_SECTION_MOD::SEC_LECTURE_EN_BD(s, d.section, existe, e);
-  if (e != 0) return LOC_ERREUR(2143, 0, d.section, 2, ier);
-  if (!existe) return LOC_ERREUR(2142, d.ext, d.section, 1, ier);
-  SEC_SECTION_MOD::SEC_LIRE_PARAM(s, {.type = &d.genre, .epaisseur = &d.taille1, .largeur = &d.taille2, .materiau = &d.materiau,
-                                      .maillage = &d.num_maillage, .reserve = &d.ALPHA});
-  // the cold frame
-  e = 0;
   FEU_GET_REPEREAFROID(type, barre, d.EXC, d.beta - d.ALPHA, WB, KB, d.POS, d.REPERE_FROID, e);
-  if (cache != nullptr && cache->feu != feu) {
-    cache->sections.clear();
-    cache->feu = feu;
-  }
-  if (cache != nullptr) {
-    if (const auto it = cache->sections.find(d.section); it != cache->sections.end()) {
-      d.MAILLAGE = it->second.MAILLAGE;
-      d.TMAILLE = it->second.TMAILLE;
-      d.TMAILLEX = it->second.TMAILLEX;
-    }
-  }
-  if (d.TMAILLE.empty()) {
-    // its cell temperatures in this fire
-    std::int32_t ncell = 0;
-    SEC_SECTION_MOD::SEC_LECTURE_EN_BD_TEMPERATURE(feu, d.section, ncell, e);
-    if (e == 1 || (e == 0 && ncell < 1)) return LOC_ERREUR(2159, feu, d.section, DB_TEMPERATURES, ier);
-    if (e != 0) return LOC_ERREUR_BD(e, 3, ier);
-    SEC_SECTION_MOD::SEC_LECTURE_EN_BD_TEMPERATURE(feu, d.section, ncell, e, &d.TMAILLE, &d.TMAILLEX);
-    if (e != 0) return LOC_ERREUR_BD(e, 4, ier);
-    // the mesh: a section whose mesh cannot be read, or whose temperatures are
-    // not one per cell, stops the bar (never a mesh or field of another
-    // definition)
-    std::array<char, 1024> msg{};
-    existe = false;
-    e = 0;
-    FEU_MAILLAGE_MOD::FEU_MAILLAGE_LIRE_EN_BD(d.MAILLAGE, d.num_maillage, existe, e, msg);
-    if (e != 0 || !existe || d.num_maillage < 1) return LOC_ERREUR(2139, d.section, 12, DB_MAILLAGE, ier);
-    SEC_SECTION_MOD::SEC_ORIENTER_MAILLAGE(s, type, d.MAILLAGE);
-    if (d.MAILLAGE.NBMAILLES != ncell || std::int32_t(d.TMAILLE.size()) != ncell ||
-        std::int32_t(d.TMAILLEX.size()) != ncell)
-      return LOC_ERREUR(2159, feu, d.section, DB_TEMPERATURES, ier);
-    if (cache != nullptr) {
-      ++cache->lectures;
-      cache->sections[d.section] = SectionLue{d.MAILLAGE, d.TMAILLE, d.TMAILLEX};
-    }
-  }
+  LOC_TEMPERATURES_BARRE(type, feu, s, d, cache, ier);
+  if (ier != 0) return;
   FEU_MAILLAGE_MOD::FEU_MAILLAGE_GET_CDG(d.MAILLAGE, d.cdg);
-  // the concrete
-  MAT_MATERIAU_MOD::MAT_MATERIAU_STR m;
-  MAT_MATERIAU_MOD::MAT_MATERIAU_LIRE_EN_BD(m, d.materiau, existe, e);
-  if (e != 0) return LOC_ERREUR(2145, 0, d.materiau, 6, ier);
-  if (!existe) return LOC_ERREUR(2144, d.ext, d.materiau, 5, ier);
-  const auto pm = MAT_MATERIAU_MOD::MAT_MATERIAU_PARAM(m);
-  d.fck = pm.FC28;
-  if (!(d.fck > 0)) return LOC_ERREUR(2160, d.materiau, 0, 25, ier);
-  d.fck *= LOC_UNIT(pm.UNITE);
-  d.siliceux = pm.FEU_GRANULAT == 1;
-  d.traction = pm.FEU_TRACTION;
-  d.dilatation = pm.DILATATION;
-  // the rebars of the first layout
-  std::int32_t na = 0;
-  FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_LIRE_ARMA(rec, na);
-  std::vector<std::int32_t> arma(static_cast<std::size_t>(std::max(na, 0)));
-  FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_LIRE_ARMA(rec, na, arma);
-  const std::int32_t a = na >= 1 ? arma[0] : 0;
-  ARM_ARMATURE_MOD::ARM_STR arm;
-  if (a != 0) {
-    ARM_ARMATURE_MOD::ARM_ARMATURE_LECTURE_EN_BD(arm, a, existe, e);
-    if (e != 0) return LOC_ERREUR(2147, 0, a, DB_LECTURE_ARMATURE, ier);
-    if (!existe) return LOC_ERREUR(2146, d.ext, a, 7, ier);
-    d.NT = ARM_ARMATURE_MOD::ARM_ARMATURE_NT_ACIER(arm);
-  }
-  const auto n = std::size_t(std::max(d.NT, 0));
-  d.TAB_PAS.assign(2 * n, 0.0);
-  for (auto* v : {&d.TAB_AS, &d.TAB_ES, &d.FSYKAS, &d.EPS0AS, &d.TAB_TEMPAS}) v->assign(n, 0.0);
-  for (auto* v : {&d.CHAUD_FROID, &d.BAR_TORON, &d.CLASSES}) v->assign(n, 0);
-  LOC_POSITION_ARMATURES(type, d.genre, d.taille1, d.taille2, arm, d.NT, d.TAB_PAS, ier);
+  LOC_BETON_BARRE(d, ier);
   if (ier != 0) return;
-  LOC_PARAM_ARMATURES(barre, d.MAILLAGE, d.TMAILLEX, arm, d.CLASSES, d.NT, d.TAB_PAS, d.TAB_AS, d.EPS0AS, d.FSYKAS,
-                      d.TAB_TEMPAS, d.BAR_TORON, d.CHAUD_FROID, d.TAB_ES, ier);
+  LOC_ARMATURES_BARRE(type, rec, d, ier);
   if (ier != 0) return;
-  // the tendons crossing the bar, placed at its middle
-  LOC_CABLES_BARRE(d.ext, chargement, phase, d.TAB_NUM_CAB, ier);
-  if (ier != 0) return;
-  d.NCAB = std::int32_t(d.TAB_NUM_CAB.size());
-  const auto nc = std::size_t(d.NCAB);
-  d.TAB_PAP.assign(2 * nc, 0.0);
-  for (auto* v : {&d.TAB_RAY_CAB, &d.TAB_AP, &d.TAB_EP, &d.FSYKAP, &d.EPS0AP, &d.TAB_TEMPAP}) v->assign(nc, 0.0);
-  for (auto* v : {&d.CHAUD_FROID_P, &d.BAR_TORON_P}) v->assign(nc, 0);
-  if (type == QOR_TYPE_PB::PB_ESPACE) {
-    double b = 0;
-    QRN::QRN_DEF_LECT_ROT_BETA(0, barre, d.code_orientation, b, WB, KB, ier);
-    if (ier != 0) return;
-  }
-  LOC_POSITION_CABLES(type, barre, d.EXC, d.code_orientation, d.beta - d.ALPHA, 0.5, d.cdg, d.TAB_NUM_CAB, d.NCAB,
-                      d.TAB_PAP, WB, KB, ier);
-  if (ier != 0) return;
-  LOC_PARAM_PREC(barre, d.MAILLAGE, d.TMAILLE, d.TAB_NUM_CAB, d.TAB_RAY_CAB, d.NCAB, d.TAB_PAP, d.TAB_AP, d.EPS0AP,
-                 d.FSYKAP, d.TAB_TEMPAP, d.BAR_TORON_P, d.CHAUD_FROID_P, d.TAB_EP, ier);
+  LOC_PRECONTRAINTE_BARRE(type, chargement, phase, WB, KB, d, ier);
   if (ier != 0) return;
   // the mean forces of the last solution
   d.EFF_MOY.assign(type == QOR_TYPE_PB::PB_ESPACE ? 6 : 3, 0.0);
