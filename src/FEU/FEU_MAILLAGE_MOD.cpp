@@ -749,37 +749,46 @@ void LOC_CIRCULATION(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> 
   }
 }
 
-void FEU_MAILLAGE_GET_SECANTSTIFFNESS(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> YOUNG0,
-                                      std::span<const double> YOUNGL, std::span<const double> MU0,
-                                      std::span<const double> MUL, std::span<double> SIGMA_T,
-                                      SECTION_STIFFNESS& r, int& ier, std::span<char> message,
-                                      const std::string& repertoire) {
-  const FEU_MAILLAGE_TYPE& m = MAILLAGE;
+namespace {
+
+// The two ends of a bar (0 the origin, 1 the far end) as the shear and
+// torsion problems start from them: the moduli per cell (E Young's, G
+// shear), the moduli-weighted centroid (yG, zG) and the principal inertias
+// Ia and Ib of each end, at the principal angle of cosine c and sine s.
+struct ExtremitesSection {
+  std::span<const double> E[2], G[2];
+  double yG[2] = {0, 0}, zG[2] = {0, 0}, Ia[2] = {0, 0}, Ib[2] = {0, 0};
+  double c = 1, s = 0;
+};
+
+// The six boundary problems of the two ends: shear along y' and z'
+// (Neumann), torsion (Dirichlet); a shear case whose sources are all 0 has
+// no field to solve for.
+struct ProblemesSection {
+  ProblemeDiffusion cisaillement[2][2], torsion[2];
+  bool avec_source[2][2] = {{false, false}, {false, false}};
+};
+
+// From the sums S_k = sum_i E_i g_k(i) of the six cell integrals g (area,
+// first and second moments) at each end: EA, the centroids, the common
+// principal angle of the summed inertias (0 when their product term is
+// negligible: below 1e-8 in single precision), EIZ and EIY the
+// logarithmic means of the ends' principal inertias. `rigide` false when an
+// end's weighted area is not positive (nothing set). Status FM_INDEX with
+// the message for a principal inertia not positive at an end.
+void LOC_RAIDEURS_FLEXION(const FEU_MAILLAGE_TYPE& m, ExtremitesSection& X, SECTION_STIFFNESS& r, bool& rigide,
+                          int& ier, std::span<char> message) {
   const std::int32_t N = std::max(m.NBMAILLES, 0);
-  const std::size_t n = std::size_t(N);
-  ier = FM_OK;
-  if (YOUNG0.size() != n) {
-    ier = FM_INDEX;
-    LOC_MESSAGE(message, "FEU_MAILLAGE, la taille du tableau ne correspond pas au maillage, young0");
-  }
-  if (YOUNGL.size() != n) {
-    ier = FM_INDEX;
-    LOC_MESSAGE(message, "FEU_MAILLAGE, la taille du tableau ne correspond pas au maillage, youngL");
-  }
-  if (ier != FM_OK) return;
-  // Weighted sums of the six cell integrals, per end.
   double S[2][6] = {};
-  const std::span<const double> E[2] = {YOUNG0, YOUNGL};
   for (int e = 0; e < 2; ++e)
     for (std::int32_t i = 1; i <= N; ++i)
-      for (int k = 0; k < 6; ++k) S[e][k] += E[e][std::size_t(i - 1)] * m.geom(k + 1, i);
-  if (S[0][0] <= 0.0 || S[1][0] <= 0.0) {
-    r = SECTION_STIFFNESS{};
-    std::fill(SIGMA_T.begin(), SIGMA_T.end(), 0.0);
-    return;
-  }
+      for (int k = 0; k < 6; ++k) S[e][k] += X.E[e][std::size_t(i - 1)] * m.geom(k + 1, i);
+  rigide = S[0][0] > 0.0 && S[1][0] > 0.0;
+  if (!rigide) return;
   r.EA = LOC_MOYENNE_LOG(S[0][0], S[1][0]);
-  double yG[2], zG[2], Kyy[2], Kzz[2], Kyz[2];
+  double Kyy[2], Kzz[2], Kyz[2];
+  double* yG = X.yG;
+  double* zG = X.zG;
   for (int e = 0; e < 2; ++e) {
     const double* s = S[e];
     yG[e] = s[1] / s[0], zG[e] = s[2] / s[0];
@@ -791,63 +800,68 @@ void FEU_MAILLAGE_GET_SECANTSTIFFNESS(const FEU_MAILLAGE_TYPE& MAILLAGE, std::sp
   const double Tyy = Kyy[0] + Kyy[1], Tzz = Kzz[0] + Kzz[1], Tyz = Kyz[0] + Kyz[1];
   r.ALPHA = Tyz * Tyz > double(1e-8f) * (Tyy * Tyy + Tzz * Tzz) ? 0.5 * std::atan2(Tyz, 0.5 * (Tyy - Tzz)) : 0.0;
   const double c = std::cos(r.ALPHA), s = std::sin(r.ALPHA);
-  double Ia[2], Ib[2];
+  X.c = c, X.s = s;
   for (int e = 0; e < 2; ++e) {
-    Ia[e] = Kyy[e] * c * c + 2.0 * Kyz[e] * s * c + Kzz[e] * s * s;
-    Ib[e] = Kyy[e] * s * s - 2.0 * Kyz[e] * s * c + Kzz[e] * c * c;
+    X.Ia[e] = Kyy[e] * c * c + 2.0 * Kyz[e] * s * c + Kzz[e] * s * s;
+    X.Ib[e] = Kyy[e] * s * s - 2.0 * Kyz[e] * s * c + Kzz[e] * c * c;
   }
-  if (Ia[0] <= 0.0 || Ib[0] <= 0.0 || Ia[1] <= 0.0 || Ib[1] <= 0.0) {
+  if (X.Ia[0] <= 0.0 || X.Ib[0] <= 0.0 || X.Ia[1] <= 0.0 || X.Ib[1] <= 0.0) {
     ier = FM_INDEX;
     LOC_MESSAGE(message, "FEU_MAILLAGE, inertie principale n\xE9gative ou nulle en d\xE9" "but ou en fin de poutre.");
     return;
   }
-  r.EIZ = LOC_MOYENNE_LOG(Ia[0], Ia[1]);
-  r.EIY = LOC_MOYENNE_LOG(Ib[0], Ib[1]);
-  if (MU0.size() != n || MUL.size() != n || SIGMA_T.size() != 4 * n) return;
+  r.EIZ = LOC_MOYENNE_LOG(X.Ia[0], X.Ia[1]);
+  r.EIY = LOC_MOYENNE_LOG(X.Ib[0], X.Ib[1]);
+}
 
-  // The six boundary problems of the two ends (shear along y' and z', then
-  // torsion), set up first and solved together with one start of the solver
-  // program; the ends of a bar of one modulus share their problems.
-  const std::span<const double> G[2] = {MU0, MUL};
-  ProblemeDiffusion cisaillement[2][2], torsion[2];
-  bool avec_source[2][2] = {};
+// The problems of each end: shear along y' (z'), conductivity 2 G, source
+// E times the principal distance from the centroid over Ia (Ib); torsion,
+// source 2, conductivity 1/G, a G below 1e-6 of the end's largest (in
+// single precision at the origin) taken at that floor. Status FM_MEMOIRE
+// when memory runs short.
+void LOC_POSER_PROBLEMES(const FEU_MAILLAGE_TYPE& m, const ExtremitesSection& X, ProblemesSection& P, int& ier,
+                         std::span<char> message) {
+  const std::int32_t N = std::max(m.NBMAILLES, 0);
+  const std::size_t n = std::size_t(N);
+  const double c = X.c, s = X.s;
   try {
     for (int e = 0; e < 2; ++e) {
       for (int cas = 0; cas < 2; ++cas) {
-        ProblemeDiffusion& q = cisaillement[e][cas];
+        ProblemeDiffusion& q = P.cisaillement[e][cas];
         q.neumann = true;
         q.CONDUCT.assign(n, 0.0), q.SOURCE.assign(n, 0.0);
         for (std::int32_t i = 1; i <= N; ++i) {
           const std::size_t k = std::size_t(i - 1);
-          const double dy = m.geom(2, i) / m.geom(1, i) - yG[e], dz = m.geom(3, i) / m.geom(1, i) - zG[e];
-          q.CONDUCT[k] = 2.0 * G[e][k];
-          q.SOURCE[k] = cas == 0 ? E[e][k] * (dy * c + dz * s) / Ia[e] : E[e][k] * (dz * c - dy * s) / Ib[e];
-          avec_source[e][cas] = avec_source[e][cas] || q.SOURCE[k] != 0.0;
+          const double dy = m.geom(2, i) / m.geom(1, i) - X.yG[e], dz = m.geom(3, i) / m.geom(1, i) - X.zG[e];
+          q.CONDUCT[k] = 2.0 * X.G[e][k];
+          q.SOURCE[k] =
+              cas == 0 ? X.E[e][k] * (dy * c + dz * s) / X.Ia[e] : X.E[e][k] * (dz * c - dy * s) / X.Ib[e];
+          P.avec_source[e][cas] = P.avec_source[e][cas] || q.SOURCE[k] != 0.0;
         }
       }
-      ProblemeDiffusion& t = torsion[e];
+      ProblemeDiffusion& t = P.torsion[e];
       t.SOURCE.assign(n, 2.0), t.CONDUCT.assign(n, 0.0);
-      const double plus_grand = N > 0 ? *std::max_element(G[e].begin(), G[e].end()) : 0.0;
+      const double plus_grand = N > 0 ? *std::max_element(X.G[e].begin(), X.G[e].end()) : 0.0;
       const double seuil = (e == 0 ? double(1e-6f) : 1e-6) * plus_grand;
-      for (std::size_t k = 0; k < n; ++k) t.CONDUCT[k] = G[e][k] >= seuil ? 1.0 / G[e][k] : 1.0 / seuil;
+      for (std::size_t k = 0; k < n; ++k) t.CONDUCT[k] = X.G[e][k] >= seuil ? 1.0 / X.G[e][k] : 1.0 / seuil;
     }
   } catch (const std::bad_alloc&) {
     return LOC_MANQUE(ier, message);
   }
-  std::vector<ProblemeDiffusion*> a_resoudre;
-  for (int e = 0; e < 2; ++e) {
-    for (int cas = 0; cas < 2; ++cas)
-      if (cas == 0 || avec_source[e][cas]) a_resoudre.push_back(&cisaillement[e][cas]);
-    a_resoudre.push_back(&torsion[e]);
-  }
-  LOC_RESOUDRE_DIFFUSIONS(m, a_resoudre, ier, message, repertoire);
-  if (ier > 0) return;
+}
 
-  Cisaillement fin[2];
+// Each end's shear stiffnesses GA = 1 / (2 W), W the work of the field
+// under its sources (a z' case without sources: 1e15), its shear centre
+// from the circulations of the two fields (the centroid when they are
+// parallel) and the polar inertia about it. Status: the circulation's.
+void LOC_CISAILLEMENT(const FEU_MAILLAGE_TYPE& m, const ExtremitesSection& X, ProblemesSection& P,
+                      Cisaillement (&fin)[2], int& ier, std::span<char> message) {
+  const std::int32_t N = std::max(m.NBMAILLES, 0);
+  const std::size_t n = std::size_t(N);
   for (int e = 0; e < 2; ++e) {
     double R[2], Y[2], Z[2];
     for (int cas = 0; cas < 2; ++cas) {
-      ProblemeDiffusion& q = cisaillement[e][cas];
+      ProblemeDiffusion& q = P.cisaillement[e][cas];
       if (q.PHI.size() != n) q.PHI.assign(n, 0.0);  // a case without source: no field
       double W = 0.0;
       for (std::int32_t i = 1; i <= N; ++i) {
@@ -859,37 +873,87 @@ void FEU_MAILLAGE_GET_SECANTSTIFFNESS(const FEU_MAILLAGE_TYPE& MAILLAGE, std::sp
       if (ier > 0) return;
     }
     const double D = Y[0] * Z[1] - Z[0] * Y[1];
-    double yC = yG[e], zC = zG[e];
+    double yC = X.yG[e], zC = X.zG[e];
     if (D != 0.0) yC = 0.5 * (Z[1] * R[0] - Z[0] * R[1]) / D, zC = 0.5 * (Y[0] * R[1] - Y[1] * R[0]) / D;
     double IP = 0.0;
     for (std::int32_t i = 1; i <= N; ++i)
       IP += m.geom(1, i) * (yC * yC + zC * zC) - 2.0 * yC * m.geom(2, i) - 2.0 * zC * m.geom(3, i) + m.geom(4, i) +
             m.geom(5, i);
-    fin[e].IP = IP, fin[e].ey = yC - yG[e], fin[e].ez = zC - zG[e];
+    fin[e].IP = IP, fin[e].ey = yC - X.yG[e], fin[e].ez = zC - X.zG[e];
   }
+}
+
+// The torsion stiffness of one end: GJ = 2 sum phi_i A_i, a corner cell
+// (two outline facets or more) counting a third less.
+double LOC_TORSION(const FEU_MAILLAGE_TYPE& m, const std::vector<double>& PHI) {
+  double tout = 0.0, coins = 0.0;
+  for (std::int32_t i = 1; i <= m.NBMAILLES; ++i) {
+    int bord = 0;
+    for (int j = 1; j <= m.NBFACETS[std::size_t(i - 1)]; ++j)
+      if (m.cote(2, std::abs(m.facette(j, i))) != 0) ++bord;
+    const double v = PHI[std::size_t(i - 1)] * m.geom(1, i);
+    tout += v;
+    if (bord >= 2) coins += v;
+  }
+  return 2.0 * (tout - coins / 3.0);
+}
+
+}  // namespace
+
+void FEU_MAILLAGE_GET_SECANTSTIFFNESS(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> YOUNG0,
+                                      std::span<const double> YOUNGL, std::span<const double> MU0,
+                                      std::span<const double> MUL, std::span<double> SIGMA_T,
+                                      SECTION_STIFFNESS& r, int& ier, std::span<char> message,
+                                      const std::string& repertoire) {
+  const FEU_MAILLAGE_TYPE& m = MAILLAGE;
+  const std::size_t n = std::size_t(std::max(m.NBMAILLES, 0));
+  ier = FM_OK;
+  if (YOUNG0.size() != n) {
+    ier = FM_INDEX;
+    LOC_MESSAGE(message, "FEU_MAILLAGE, la taille du tableau ne correspond pas au maillage, young0");
+  }
+  if (YOUNGL.size() != n) {
+    ier = FM_INDEX;
+    LOC_MESSAGE(message, "FEU_MAILLAGE, la taille du tableau ne correspond pas au maillage, youngL");
+  }
+  if (ier != FM_OK) return;
+  ExtremitesSection X{.E = {YOUNG0, YOUNGL}, .G = {MU0, MUL}};
+  bool rigide = false;
+  LOC_RAIDEURS_FLEXION(m, X, r, rigide, ier, message);
+  if (!rigide) {
+    r = SECTION_STIFFNESS{};
+    std::fill(SIGMA_T.begin(), SIGMA_T.end(), 0.0);
+    return;
+  }
+  if (ier != FM_OK) return;
+  if (MU0.size() != n || MUL.size() != n || SIGMA_T.size() != 4 * n) return;
+
+  // The six problems set up first and solved together with one start of the
+  // solver program; the ends of a bar of one modulus share their problems.
+  ProblemesSection P;
+  LOC_POSER_PROBLEMES(m, X, P, ier, message);
+  if (ier != FM_OK) return;
+  std::vector<ProblemeDiffusion*> a_resoudre;
+  for (int e = 0; e < 2; ++e) {
+    for (int cas = 0; cas < 2; ++cas)
+      if (cas == 0 || P.avec_source[e][cas]) a_resoudre.push_back(&P.cisaillement[e][cas]);
+    a_resoudre.push_back(&P.torsion[e]);
+  }
+  LOC_RESOUDRE_DIFFUSIONS(m, a_resoudre, ier, message, repertoire);
+  if (ier > 0) return;
+
+  Cisaillement fin[2];
+  LOC_CISAILLEMENT(m, X, P, fin, ier, message);
+  if (ier > 0) return;
   r.GAY = std::min(fin[0].GA[0], fin[1].GA[0]);
   r.GAZ = std::min(fin[0].GA[1], fin[1].GA[1]);
-
-  double GJ[2];
-  for (int e = 0; e < 2; ++e) {
-    const std::vector<double>& PHI = torsion[e].PHI;
-    // A corner cell (two outline facets or more) counts a third less.
-    double tout = 0.0, coins = 0.0;
-    for (std::int32_t i = 1; i <= N; ++i) {
-      int bord = 0;
-      for (int j = 1; j <= m.NBFACETS[std::size_t(i - 1)]; ++j)
-        if (m.cote(2, std::abs(m.facette(j, i))) != 0) ++bord;
-      const double v = PHI[std::size_t(i - 1)] * m.geom(1, i);
-      tout += v;
-      if (bord >= 2) coins += v;
-    }
-    GJ[e] = 2.0 * (tout - coins / 3.0);
-  }
+  // The torsion of the weaker end (the far end when either is not a number).
+  const double GJ[2] = {LOC_TORSION(m, P.torsion[0].PHI), LOC_TORSION(m, P.torsion[1].PHI)};
   const int e = (GJ[1] < GJ[0] || std::isnan(GJ[0]) || std::isnan(GJ[1])) ? 1 : 0;
   r.GJ = GJ[e];
   r.IPC = fin[e].IP;
-  r.ECY = c * fin[e].ey + s * fin[e].ez;
-  r.ECZ = c * fin[e].ez - s * fin[e].ey;
+  r.ECY = X.c * fin[e].ey + X.s * fin[e].ez;
+  r.ECZ = X.c * fin[e].ez - X.s * fin[e].ey;
 }
 
 // ---- the Voronoi exchange ------------------------------------------------------------------
