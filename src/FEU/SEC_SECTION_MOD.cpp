@@ -487,6 +487,62 @@ void LOC_STOCKER_PERIMETRE(TravailSection& w) {
   LOC_ECRIRE(w, defaut);
 }
 
+// The command's first line: its number (refused, ST_NUMERO, when it is
+// none) and its title. A section already stored is redefined from its
+// values (ST_REDEFINITION): its title kept, its kind, material, sizes, step
+// and exposures the defaults of the lines to come, the mesh made for the
+// old geometry and its principal angle dropped. Status: the read's when the
+// stored section cannot be read.
+void LOC_LIRE_ENTETE(TravailSection& w, const CAR_MOD::TabCar& CAR, int& ier) {
+  if (!FEU_COMMANDES::FEU_NUMERO(TVD_X(SECTION_X_NUMERO), w.N)) {
+    LOC_MESSAGE(w, ST_NUMERO);
+    w.refuse = true;
+    return;
+  }
+  w.titre = FEU_COMMANDES::FEU_TITRE_LU(CAR);
+  bool existe = false;
+  int st = 0;
+  SEC_LECTURE_EN_BD(w.s, w.N, existe, st);
+  if (st != 0) {
+    ier = st;
+    return;
+  }
+  if (!existe) return;
+  LOC_MESSAGE(w, ST_REDEFINITION);
+  if (!w.s.TITRE.empty()) w.titre = w.s.TITRE;
+  w.s.NUM_MAILLAGE = 0;
+  w.s.PARAM_RESERVE = 0;
+  TVD_ICLE(SECTION_ICLE_GENRE) = w.s.TYPE_SECTION;
+  TVD_X(SECTION_X_MATERIAU) = w.s.NUM_MATERIAU;
+  if (w.s.TYPE_SECTION == SEC_DALLE || w.s.TYPE_SECTION == SEC_RECTANGLE) {
+    TVD_X(SECTION_X_EPAISSEUR) = w.s.EPAISSEUR;
+    TVD_X(SECTION_X_LARGEUR) = w.s.LARGEUR;
+    TVD_X(SECTION_X_PAS) = w.s.PAS_MAILLAGE;
+    const int slots[] = {SECTION_X_EXPO_1, SECTION_X_EXPO_2, SECTION_X_EXPO_3, SECTION_X_EXPO_4};
+    for (std::size_t k = 0; k < 4 && k < w.s.NUM_EXPOSITION.size(); ++k) TVD_X(slots[k]) = w.s.NUM_EXPOSITION[k];
+  }
+}
+
+// A point line of a perimeter: its point kept (beyond SEC_NB_POINTS_MAX the
+// command is refused, said once), the point's slots cleared for the next.
+// Gives the decoder's next position: past the points for a line that gives
+// none.
+std::int32_t LOC_LIRE_POINT(TravailSection& w) {
+  if (TVD_ICLE(SECTION_ICLE_POINT_Y) == 0 && TVD_ICLE(SECTION_ICLE_POINT_Z) == 0 &&
+      TVD_ICLE(SECTION_ICLE_POINT_EXPO) == 0)
+    return SECTION_POS_FIN_POINTS;
+  if (w.points.size() / 3 >= std::size_t(SEC_NB_POINTS_MAX)) {
+    if (!w.refuse) LOC_MESSAGE(w, ST_TROP_DE_POINTS);
+    w.refuse = true;
+  } else {
+    w.points.insert(w.points.end(), {TVD_X(SECTION_X_COORD_Y), TVD_X(SECTION_X_COORD_Z), TVD_X(SECTION_X_EXPO_COTE)});
+  }
+  TVD_X(SECTION_X_COORD_Y) = TVD_X(SECTION_X_COORD_Z) = TVD_X(SECTION_X_EXPO_COTE) = 0;
+  TVD_ICLE(SECTION_ICLE_POINT_Y) = TVD_ICLE(SECTION_ICLE_POINT_Z) = TVD_ICLE(SECTION_ICLE_POINT_EXPO) = 0;
+  DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;  // the token that ended the point
+  return SECTION_POS_POINT_SUIVANT;
+}
+
 }  // namespace
 
 void VEZO_SEC_DEF_SECTION(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV, VUES::VueK, int& ier) {
@@ -508,61 +564,20 @@ void VEZO_SEC_DEF_SECTION(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VU
       return;
     }
     switch (cas) {
-      case SECTION_CAS_ENTETE: {
+      case SECTION_CAS_ENTETE:
         position = SECTION_POS_APRES_ENTETE;
-        if (!FEU_COMMANDES::FEU_NUMERO(TVD_X(SECTION_X_NUMERO), w.N)) {
-          LOC_MESSAGE(w, ST_NUMERO);
-          w.refuse = true;
-          break;
-        }
-        w.titre = FEU_COMMANDES::FEU_TITRE_LU(CAR);
-        bool existe = false;
-        int st = 0;
-        SEC_LECTURE_EN_BD(w.s, w.N, existe, st);
-        if (st != 0) {
-          ier = st;
+        LOC_LIRE_ENTETE(w, CAR, e);
+        if (e != 0) {
+          ier = e;
           return;
         }
-        if (!existe) break;
-        LOC_MESSAGE(w, ST_REDEFINITION);
-        if (!w.s.TITRE.empty()) w.titre = w.s.TITRE;
-        // A new geometry: the mesh made for the old one and its principal
-        // angle no longer hold.
-        w.s.NUM_MAILLAGE = 0;
-        w.s.PARAM_RESERVE = 0;
-        TVD_ICLE(SECTION_ICLE_GENRE) = w.s.TYPE_SECTION;
-        TVD_X(SECTION_X_MATERIAU) = w.s.NUM_MATERIAU;
-        if (w.s.TYPE_SECTION == SEC_DALLE || w.s.TYPE_SECTION == SEC_RECTANGLE) {
-          TVD_X(SECTION_X_EPAISSEUR) = w.s.EPAISSEUR;
-          TVD_X(SECTION_X_LARGEUR) = w.s.LARGEUR;
-          TVD_X(SECTION_X_PAS) = w.s.PAS_MAILLAGE;
-          const int slots[] = {SECTION_X_EXPO_1, SECTION_X_EXPO_2, SECTION_X_EXPO_3, SECTION_X_EXPO_4};
-          for (std::size_t k = 0; k < 4 && k < w.s.NUM_EXPOSITION.size(); ++k) TVD_X(slots[k]) = w.s.NUM_EXPOSITION[k];
-        }
         break;
-      }
       case SECTION_CAS_PERIMETRE:
         position = SECTION_POS_POINTS;
         break;
-      case SECTION_CAS_POINT: {
-        if (TVD_ICLE(SECTION_ICLE_POINT_Y) == 0 && TVD_ICLE(SECTION_ICLE_POINT_Z) == 0 &&
-            TVD_ICLE(SECTION_ICLE_POINT_EXPO) == 0) {
-          position = SECTION_POS_FIN_POINTS;  // a line that gives no point: the points are over
-          break;
-        }
-        if (w.points.size() / 3 >= std::size_t(SEC_NB_POINTS_MAX)) {
-          if (!w.refuse) LOC_MESSAGE(w, ST_TROP_DE_POINTS);
-          w.refuse = true;
-        } else {
-          w.points.insert(w.points.end(),
-                          {TVD_X(SECTION_X_COORD_Y), TVD_X(SECTION_X_COORD_Z), TVD_X(SECTION_X_EXPO_COTE)});
-        }
-        TVD_X(SECTION_X_COORD_Y) = TVD_X(SECTION_X_COORD_Z) = TVD_X(SECTION_X_EXPO_COTE) = 0;
-        TVD_ICLE(SECTION_ICLE_POINT_Y) = TVD_ICLE(SECTION_ICLE_POINT_Z) = TVD_ICLE(SECTION_ICLE_POINT_EXPO) = 0;
-        DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;  // the token that ended the point
-        position = SECTION_POS_POINT_SUIVANT;
+      case SECTION_CAS_POINT:
+        position = LOC_LIRE_POINT(w);
         break;
-      }
       case SECTION_CAS_FIN:
       case SECTION_CAS_FIN_PERIMETRE:
         if (w.refuse) return;
