@@ -339,19 +339,15 @@ void LOC_INTEGRATION_EFFORTS_ACIERS(bool precontrainte, int type, const double (
 
 // ---- strain plane and secant law of a heated section -------------------------------------
 
-void LOC_CALC_DEF_CTR_FEU_INTEGR_EFF_RIG(
-    int type, bool repere, std::span<double> KR, std::span<const double> EFF_MOY, std::span<double> TAB_PCDG_THERM,
-    std::span<double> TAB_DEF_THERM, std::span<double> TAB_DEF_THERM_PREC, std::span<double> TAB_DEF_TOT,
-    std::span<const double> TMAILLE, std::span<const double> TMAILLEX,
-    const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const std::int32_t> CLASSES,
-    const ACIERS_SECTION& armatures, const ACIERS_SECTION& cables, std::span<double> EPS0PFROID, bool siliceux,
-    bool dilatation, double fck, std::span<double> TAB_SIGB_MAIL, std::span<double> SIG_ARMATURES,
-    std::span<double> SIG_CABLES, std::span<double> SIG_CABLES_PREC, bool traction, int& ier) {
-  ier = 0;
+namespace {
+
+// The total strain plane from the mean forces through the current law (KR,
+// thermal plane TAB_DEF_THERM) in the thermal frame (yG, zG and the angle
+// of cosine c and sine s), then into the geometric frame: TAB_DEF_TOT.
+void LOC_PLAN_TOTAL(int type, std::span<const double> KR, std::span<const double> EFF_MOY,
+                    std::span<const double> TAB_DEF_THERM, double yG, double zG, double c, double s,
+                    std::span<double> TAB_DEF_TOT) {
   const bool d3 = type == QOR_TYPE_PB::PB_ESPACE;
-  double yG = TAB_PCDG_THERM[0], zG = TAB_PCDG_THERM[1];
-  double c = std::cos(TAB_PCDG_THERM[2]), s = std::sin(TAB_PCDG_THERM[2]);
-  // The total plane in the thermal frame, from the mean forces.
   double T[3] = {TAB_DEF_THERM[0], TAB_DEF_THERM[1], d3 ? TAB_DEF_THERM[2] : 0.0};
   if (type == QOR_TYPE_PB::PB_PLAN) {
     T[0] -= EFF_MOY[0] / KR[0], T[1] -= EFF_MOY[2] / KR[1];
@@ -360,7 +356,6 @@ void LOC_CALC_DEF_CTR_FEU_INTEGR_EFF_RIG(
   } else {
     T[0] -= EFF_MOY[0] / KR[0], T[1] -= EFF_MOY[4] / KR[1], T[2] -= EFF_MOY[5] / KR[2];
   }
-  // ... in the geometric frame.
   if (type == QOR_TYPE_PB::PB_PLAN) {
     TAB_DEF_TOT[0] = T[0] + yG * T[1], TAB_DEF_TOT[1] = T[1];
   } else if (type == QOR_TYPE_PB::PB_GRILLE) {
@@ -370,8 +365,18 @@ void LOC_CALC_DEF_CTR_FEU_INTEGR_EFF_RIG(
     TAB_DEF_TOT[1] = c * T[1] - s * T[2];
     TAB_DEF_TOT[2] = s * T[1] + c * T[2];
   }
-  const std::span<const double> E = TAB_DEF_TOT.first(d3 ? 3 : 2);
-  double F[3], K[6];
+}
+
+// The resultants F and the six secant stiffnesses K of the section under
+// plane E (geometric frame): the concrete cells, then the rebars and the
+// tendons about the mesh's centre of gravity, each adding its own.
+void LOC_INTEGRER_SECTION(int type, std::span<const double> E, std::span<const double> TMAILLE,
+                          std::span<const double> TMAILLEX, const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE,
+                          std::span<const std::int32_t> CLASSES, const ACIERS_SECTION& armatures,
+                          const ACIERS_SECTION& cables, std::span<double> EPS0PFROID, bool siliceux, bool dilatation,
+                          double fck, std::span<double> TAB_SIGB_MAIL, std::span<double> SIG_ARMATURES,
+                          std::span<double> SIG_CABLES, std::span<double> SIG_CABLES_PREC, bool traction,
+                          double (&F)[3], double (&K)[6]) {
   LOC_INTEGRATION_EFFORTS_BETON(type, TMAILLE, TMAILLEX, MAILLAGE, E, siliceux, dilatation, traction, fck, F, K,
                                 TAB_SIGB_MAIL);
   double cdg[2];
@@ -396,27 +401,38 @@ void LOC_CALC_DEF_CTR_FEU_INTEGR_EFF_RIG(
                                    EPS0PFROID, SIG_CABLES_PREC);
     ajouter(f, k);
   }
-  const double petit = double(1e-10f);
-  if (K[0] <= petit) {
-    ier = CS_RAIDEUR_NULLE;
+}
+
+// The stiffnesses KR and the thermal frame renewed from K: the principal
+// values about the stiffness centroid (in a plane frame EA and I1, in space
+// EA, I2 and I1), the frame on the centre with the cold-axes option or a
+// vanishing axial stiffness (below 1e-5). Statuses CS_CENTRE and
+// CS_RAIDEUR_NULLE.
+void LOC_RENOUVELER_REPERE(int type, const double (&K)[6], std::span<double> KR, std::span<double> TAB_PCDG_THERM,
+                           int& ier) {
+  double EA = 0, I1 = 0, I2 = 0, angle = 0, yc = 0, zc = 0;
+  int drapeau = 0;
+  LOC_3X3MATRIX2PARAMETERS(K, EA, I1, I2, angle, yc, zc, drapeau);
+  if (drapeau != 0) {
+    ier = drapeau == 2 ? CS_CENTRE : CS_RAIDEUR_NULLE;
     return;
   }
-  if (repere) {
-    double EA = 0, I1 = 0, I2 = 0, angle = 0, yc = 0, zc = 0;
-    int drapeau = 0;
-    LOC_3X3MATRIX2PARAMETERS(K, EA, I1, I2, angle, yc, zc, drapeau);
-    if (drapeau != 0) {
-      ier = drapeau == 2 ? CS_CENTRE : CS_RAIDEUR_NULLE;
-      return;
-    }
-    KR[0] = EA;
-    if (type == QOR_TYPE_PB::PB_PLAN) KR[1] = I1;
-    if (d3) KR[1] = I2, KR[2] = I1;
-    if (FEU_OPTIONS_ANALYSE::OPT_AXES_FROIDS || std::abs(K[0]) < double(1e-5f)) yc = zc = angle = 0.0;
-    TAB_PCDG_THERM[0] = yG = yc, TAB_PCDG_THERM[1] = zG = zc, TAB_PCDG_THERM[2] = angle;
-    c = std::cos(angle), s = std::sin(angle);
-  }
-  // Resultants and total plane in the thermal frame, then the thermal strains.
+  KR[0] = EA;
+  if (type == QOR_TYPE_PB::PB_PLAN) KR[1] = I1;
+  if (type == QOR_TYPE_PB::PB_ESPACE) KR[1] = I2, KR[2] = I1;
+  if (FEU_OPTIONS_ANALYSE::OPT_AXES_FROIDS || std::abs(K[0]) < double(1e-5f)) yc = zc = angle = 0.0;
+  TAB_PCDG_THERM[0] = yc, TAB_PCDG_THERM[1] = zc, TAB_PCDG_THERM[2] = angle;
+}
+
+// The total plane E in the thermal frame (TAB_DEF_THERM_PREC), and the
+// equivalent thermal strains that make the law KR return the resultants F
+// at that plane (TAB_DEF_THERM).
+void LOC_DEFORMATIONS_EQUIVALENTES(int type, std::span<const double> KR, std::span<const double> TAB_PCDG_THERM,
+                                   std::span<const double> E, const double (&F)[3], std::span<double> TAB_DEF_THERM,
+                                   std::span<double> TAB_DEF_THERM_PREC) {
+  const bool d3 = type == QOR_TYPE_PB::PB_ESPACE;
+  const double yG = TAB_PCDG_THERM[0], zG = TAB_PCDG_THERM[1];
+  const double c = std::cos(TAB_PCDG_THERM[2]), s = std::sin(TAB_PCDG_THERM[2]);
   double P[3];
   if (type == QOR_TYPE_PB::PB_PLAN) {
     P[0] = E[0] - yG * E[1], P[1] = E[1];
@@ -435,6 +451,34 @@ void LOC_CALC_DEF_CTR_FEU_INTEGR_EFF_RIG(
     TAB_DEF_THERM[2] = P[2] - F2 / KR[2];
   }
   for (std::size_t i = 0; i < (d3 ? 3u : 2u); ++i) TAB_DEF_THERM_PREC[i] = P[i];
+}
+
+}  // namespace
+
+void LOC_CALC_DEF_CTR_FEU_INTEGR_EFF_RIG(
+    int type, bool repere, std::span<double> KR, std::span<const double> EFF_MOY, std::span<double> TAB_PCDG_THERM,
+    std::span<double> TAB_DEF_THERM, std::span<double> TAB_DEF_THERM_PREC, std::span<double> TAB_DEF_TOT,
+    std::span<const double> TMAILLE, std::span<const double> TMAILLEX,
+    const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const std::int32_t> CLASSES,
+    const ACIERS_SECTION& armatures, const ACIERS_SECTION& cables, std::span<double> EPS0PFROID, bool siliceux,
+    bool dilatation, double fck, std::span<double> TAB_SIGB_MAIL, std::span<double> SIG_ARMATURES,
+    std::span<double> SIG_CABLES, std::span<double> SIG_CABLES_PREC, bool traction, int& ier) {
+  ier = 0;
+  const bool d3 = type == QOR_TYPE_PB::PB_ESPACE;
+  LOC_PLAN_TOTAL(type, KR, EFF_MOY, TAB_DEF_THERM, TAB_PCDG_THERM[0], TAB_PCDG_THERM[1], std::cos(TAB_PCDG_THERM[2]),
+                 std::sin(TAB_PCDG_THERM[2]), TAB_DEF_TOT);
+  const std::span<const double> E = TAB_DEF_TOT.first(d3 ? 3 : 2);
+  double F[3], K[6];
+  LOC_INTEGRER_SECTION(type, E, TMAILLE, TMAILLEX, MAILLAGE, CLASSES, armatures, cables, EPS0PFROID, siliceux,
+                       dilatation, fck, TAB_SIGB_MAIL, SIG_ARMATURES, SIG_CABLES, SIG_CABLES_PREC, traction, F, K);
+  const double petit = double(1e-10f);
+  if (K[0] <= petit) {
+    ier = CS_RAIDEUR_NULLE;
+    return;
+  }
+  if (repere) LOC_RENOUVELER_REPERE(type, K, KR, TAB_PCDG_THERM, ier);
+  if (ier != 0) return;
+  LOC_DEFORMATIONS_EQUIVALENTES(type, KR, TAB_PCDG_THERM, E, F, TAB_DEF_THERM, TAB_DEF_THERM_PREC);
 }
 
 
