@@ -26,7 +26,9 @@ constexpr FEU_ENREGISTREMENT_MOD::FEU_ENR_TYPE<ACIER_STR> LOC_ENREGISTREMENT{NOM
 }  // namespace
 
 void ACIER_VIDER(ACIER_STR& a) { a = ACIER_STR{}; }
-void ACIER_FIXER_TITRE(ACIER_STR& a, std::span<const char> titre) { FEU_ENREGISTREMENT_MOD::FEU_ENR_FIXER_TITRE(a.TITRE, titre); }
+void ACIER_FIXER_TITRE(ACIER_STR& a, std::span<const char> titre) {
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_FIXER_TITRE(a.TITRE, titre);
+}
 
 void ACIER_LIRE_TITRE(const ACIER_STR& a, std::int32_t& n, std::span<char> titre) {
   FEU_ENREGISTREMENT_MOD::FEU_ENR_LIRE_TITRE(a.TITRE, n, titre);

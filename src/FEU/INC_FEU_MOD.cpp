@@ -16,7 +16,9 @@ constexpr FEU_ENREGISTREMENT_MOD::FEU_ENR_TYPE<INC_FEU_STR> LOC_ENREGISTREMENT{N
 }  // namespace
 
 void INC_VIDER(INC_FEU_STR& f) { f = INC_FEU_STR{}; }
-void INC_FIXER_TITRE(INC_FEU_STR& f, std::span<const char> texte) { FEU_ENREGISTREMENT_MOD::FEU_ENR_FIXER_TITRE(f.TITRE, texte); }
+void INC_FIXER_TITRE(INC_FEU_STR& f, std::span<const char> texte) {
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_FIXER_TITRE(f.TITRE, texte);
+}
 
 void INC_LIRE_TITRE(const INC_FEU_STR& f, std::int32_t& lg, std::span<char> texte) {
   FEU_ENREGISTREMENT_MOD::FEU_ENR_LIRE_TITRE(f.TITRE, lg, texte);

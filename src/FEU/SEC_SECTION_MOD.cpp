@@ -81,7 +81,9 @@ void SEC_VIDER(SEC_SECTION_STR& s) {
   s.PAS_MAILLAGE = 0.01;
 }
 
-void SEC_FIXER_TITRE(SEC_SECTION_STR& s, std::span<const char> texte) { FEU_ENREGISTREMENT_MOD::FEU_ENR_FIXER_TITRE(s.TITRE, texte); }
+void SEC_FIXER_TITRE(SEC_SECTION_STR& s, std::span<const char> texte) {
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_FIXER_TITRE(s.TITRE, texte);
+}
 
 void SEC_LIRE_TITRE(const SEC_SECTION_STR& s, std::int32_t& lg, std::span<char> texte) {
   FEU_ENREGISTREMENT_MOD::FEU_ENR_LIRE_TITRE(s.TITRE, lg, texte);
