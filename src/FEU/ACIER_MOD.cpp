@@ -15,14 +15,18 @@ namespace ACIER_MOD {
 
 namespace {
 namespace ENR = VLD_ENREGISTREMENT_MOD;
-using VLD_ENREGISTREMENT_MOD::ENR_FIXER_SI;
-using VLD_ENREGISTREMENT_MOD::ENR_RENDRE_SI;
 constexpr std::string_view NOM = "+ACIER";
 void LOC_DECRIRE(ACIER_STR& a, ENR::Transferts& t) {
   t.texte(a.TITRE).reel(a.DIAMETRE).reel(a.SECTION).reel(a.MODULE_FROID).reel(a.LIMITE_ELASTIQUE);
   t.entier(a.CLASSE).entier(a.LAMINAGE);
 }
 constexpr FEU_ENREGISTREMENT_MOD::FEU_ENR_TYPE<ACIER_STR> LOC_ENREGISTREMENT{NOM, LOC_DECRIRE, ACIER_VIDER};
+constexpr std::tuple LOC_CHAMPS{std::pair{&ACIER_STR::DIAMETRE, &ParamAcier::diametre},
+                                std::pair{&ACIER_STR::SECTION, &ParamAcier::section},
+                                std::pair{&ACIER_STR::MODULE_FROID, &ParamAcier::module},
+                                std::pair{&ACIER_STR::LIMITE_ELASTIQUE, &ParamAcier::limite},
+                                std::pair{&ACIER_STR::CLASSE, &ParamAcier::classe},
+                                std::pair{&ACIER_STR::LAMINAGE, &ParamAcier::laminage}};
 }  // namespace
 
 void ACIER_VIDER(ACIER_STR& a) { a = ACIER_STR{}; }
@@ -35,20 +39,10 @@ void ACIER_LIRE_TITRE(const ACIER_STR& a, std::int32_t& n, std::span<char> titre
 }
 
 void ACIER_FIXER_PARAM(ACIER_STR& a, const ParamAcier& p) {
-  ENR_FIXER_SI(a.DIAMETRE, p.diametre);
-  ENR_FIXER_SI(a.SECTION, p.section);
-  ENR_FIXER_SI(a.MODULE_FROID, p.module);
-  ENR_FIXER_SI(a.LIMITE_ELASTIQUE, p.limite);
-  ENR_FIXER_SI(a.CLASSE, p.classe);
-  ENR_FIXER_SI(a.LAMINAGE, p.laminage);
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_FIXER_PARAM(a, p, LOC_CHAMPS);
 }
 void ACIER_LIRE_PARAM(const ACIER_STR& a, const ParamAcier& p) {
-  ENR_RENDRE_SI(a.DIAMETRE, p.diametre);
-  ENR_RENDRE_SI(a.SECTION, p.section);
-  ENR_RENDRE_SI(a.MODULE_FROID, p.module);
-  ENR_RENDRE_SI(a.LIMITE_ELASTIQUE, p.limite);
-  ENR_RENDRE_SI(a.CLASSE, p.classe);
-  ENR_RENDRE_SI(a.LAMINAGE, p.laminage);
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_LIRE_PARAM(a, p, LOC_CHAMPS);
 }
 
 void ACIER_ECRIRE_EN_BD(const ACIER_STR& a, std::int32_t num, int& ier) {

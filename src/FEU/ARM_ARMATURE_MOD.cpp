@@ -19,8 +19,6 @@ namespace ARM_ARMATURE_MOD {
 
 namespace {
 namespace ENR = VLD_ENREGISTREMENT_MOD;
-using VLD_ENREGISTREMENT_MOD::ENR_FIXER_SI;
-using VLD_ENREGISTREMENT_MOD::ENR_RENDRE_SI;
 constexpr std::string_view NOM = "+ARMATURE";
 constexpr std::size_t CROISSANCE = 20;
 // An entry: two integers and four reals, in words.
@@ -36,6 +34,12 @@ void LOC_DECRIRE(ARM_STR& a, ENR::Transferts& t) {
   }
 }
 constexpr FEU_ENREGISTREMENT_MOD::FEU_ENR_TYPE<ARM_STR> LOC_ENREGISTREMENT{NOM, LOC_DECRIRE, ARM_ARMATURE_VIDER};
+// The fields of an entry.
+constexpr std::tuple LOC_CHAMPS{std::pair{&TYP_PARAM::NUM_ACIER, &ParamEntree::acier},
+                                std::pair{&TYP_PARAM::QUANTITE, &ParamEntree::quantite},
+                                std::pair{&TYP_PARAM::CODE_FACE, &ParamEntree::face},
+                                std::pair{&TYP_PARAM::ENROBAGE, &ParamEntree::enrobage},
+                                std::pair{&TYP_PARAM::COORDONNEES, &ParamEntree::coordonnees}};
 }  // namespace
 
 void ARM_ARMATURE_VIDER(ARM_STR& a) { a = ARM_STR{}; }
@@ -51,20 +55,11 @@ std::int32_t ARM_ARMATURE_NT_ACIER(const ARM_STR& a) { return a.NB_TYPE; }
 
 void ARM_ARMATURE_LIRE_PARAM_STR(const ARM_STR& a, std::int32_t i, const ParamEntree& p) {
   if (i < 1 || std::size_t(i) > a.P_ARMA.size()) return;
-  const TYP_PARAM& e = a.P_ARMA[std::size_t(i - 1)];
-  ENR_RENDRE_SI(e.NUM_ACIER, p.acier);
-  ENR_RENDRE_SI(e.QUANTITE, p.quantite);
-  ENR_RENDRE_SI(e.CODE_FACE, p.face);
-  ENR_RENDRE_SI(e.ENROBAGE, p.enrobage);
-  ENR_RENDRE_SI(e.COORDONNEES, p.coordonnees);
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_LIRE_PARAM(a.P_ARMA[std::size_t(i - 1)], p, LOC_CHAMPS);
 }
 
 void ARM_ARMATURE_FIXER_PARAM(TYP_PARAM& e, const ParamEntree& p) {
-  ENR_FIXER_SI(e.NUM_ACIER, p.acier);
-  ENR_FIXER_SI(e.QUANTITE, p.quantite);
-  ENR_FIXER_SI(e.CODE_FACE, p.face);
-  ENR_FIXER_SI(e.ENROBAGE, p.enrobage);
-  ENR_FIXER_SI(e.COORDONNEES, p.coordonnees);
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_FIXER_PARAM(e, p, LOC_CHAMPS);
 }
 
 void ARM_AJOUTER_1_TYP_ACIER(ARM_STR& a, const TYP_PARAM& e, bool& ok) {

@@ -10,12 +10,17 @@
 // constant); the read empties the record first, and again when the record is
 // not stored or the read failed, so that a caller never sees half a record.
 //
+// An owner's optional-argument accessors (FIXER_PARAM, LIRE_PARAM) walk one
+// table of its fields, each a pair {record member, argument member}: the
+// setter gives every present argument to its field, the getter the reverse.
+//
 // Codes: 0 done (a read: or nothing stored), 2 the engine failed.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
@@ -58,6 +63,21 @@ void FEU_ENR_LIRE(const FEU_ENR_TYPE<R>& type, R& r, std::int32_t num, bool& tro
   ier = ENR::ENR_CODE_RETOUR(ENR::ENR_LIRE(type.nom, num, [&](ENR::Transferts& t) { type.decrire(r, t); }, trouve),
                              false, trouve);
   if (ier != 0 || !trouve) type.vider(r);
+}
+
+// ---- fields with optional arguments -------------------------------------------------------------
+
+// `champs`: a tuple of std::pair{&Record::FIELD, &Param::argument}, the
+// argument a pointer to the field's type (null: not asked).
+template <class R, class P, class Champs>
+void FEU_ENR_FIXER_PARAM(R& r, const P& p, const Champs& champs) {
+  std::apply([&](const auto&... c) { (VLD_ENREGISTREMENT_MOD::ENR_FIXER_SI(r.*(c.first), p.*(c.second)), ...); },
+             champs);
+}
+template <class R, class P, class Champs>
+void FEU_ENR_LIRE_PARAM(const R& r, const P& p, const Champs& champs) {
+  std::apply([&](const auto&... c) { (VLD_ENREGISTREMENT_MOD::ENR_RENDRE_SI(r.*(c.first), p.*(c.second)), ...); },
+             champs);
 }
 
 }  // namespace FEU_ENREGISTREMENT_MOD

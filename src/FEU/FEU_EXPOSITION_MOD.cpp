@@ -19,8 +19,6 @@ namespace FEU_EXPOSITION_MOD {
 namespace {
 
 namespace ENR = VLD_ENREGISTREMENT_MOD;
-using VLD_ENREGISTREMENT_MOD::ENR_FIXER_SI;
-using VLD_ENREGISTREMENT_MOD::ENR_RENDRE_SI;
 
 constexpr std::string_view NOM = "+EXPO";
 constexpr std::size_t CROISSANCE = 20;
@@ -36,25 +34,22 @@ void LOC_DECRIRE(FEU_EXPO_STR& e, ENR::Transferts& t) {
   t.reel(e.COEF_CONVECTION).entier(e.MODE_CONVECTION);
 }
 constexpr FEU_ENREGISTREMENT_MOD::FEU_ENR_TYPE<FEU_EXPO_STR> LOC_ENREGISTREMENT{NOM, LOC_DECRIRE, FEU_EXPO_VIDER};
+constexpr std::tuple LOC_CHAMPS{std::pair{&FEU_EXPO_STR::TYPE_EXPO, &ParamExpo::type},
+                                std::pair{&FEU_EXPO_STR::PROTECTION, &ParamExpo::protection},
+                                std::pair{&FEU_EXPO_STR::COEF_CONVECTION, &ParamExpo::coef_convection},
+                                std::pair{&FEU_EXPO_STR::MODE_CONVECTION, &ParamExpo::mode_convection},
+                                std::pair{&FEU_EXPO_STR::TEMP_CONSTANTE, &ParamExpo::temp_constante}};
 
 }  // namespace
 
 void FEU_EXPO_VIDER(FEU_EXPO_STR& e) { e = FEU_EXPO_STR{}; }
 
 void FEU_EXPO_FIXER_PARAM(FEU_EXPO_STR& e, const ParamExpo& p) {
-  ENR_FIXER_SI(e.TYPE_EXPO, p.type);
-  ENR_FIXER_SI(e.PROTECTION, p.protection);
-  ENR_FIXER_SI(e.COEF_CONVECTION, p.coef_convection);
-  ENR_FIXER_SI(e.MODE_CONVECTION, p.mode_convection);
-  ENR_FIXER_SI(e.TEMP_CONSTANTE, p.temp_constante);
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_FIXER_PARAM(e, p, LOC_CHAMPS);
 }
 
 void FEU_EXPO_LIRE_PARAM(const FEU_EXPO_STR& e, const ParamExpo& p) {
-  ENR_RENDRE_SI(e.TYPE_EXPO, p.type);
-  ENR_RENDRE_SI(e.PROTECTION, p.protection);
-  ENR_RENDRE_SI(e.COEF_CONVECTION, p.coef_convection);
-  ENR_RENDRE_SI(e.MODE_CONVECTION, p.mode_convection);
-  ENR_RENDRE_SI(e.TEMP_CONSTANTE, p.temp_constante);
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_LIRE_PARAM(e, p, LOC_CHAMPS);
 }
 
 std::int32_t FEU_EXPO_NB_EXPO(const FEU_EXPO_STR& e) { return e.NB_TT; }

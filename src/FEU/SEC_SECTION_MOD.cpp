@@ -22,7 +22,6 @@ namespace SEC_SECTION_MOD {
 namespace {
 
 namespace ENR = VLD_ENREGISTREMENT_MOD;
-using VLD_ENREGISTREMENT_MOD::ENR_FIXER_SI;
 using VLD_ENREGISTREMENT_MOD::ENR_RENDRE_SI;
 
 constexpr std::string_view NOM = "+SECTION";
@@ -73,6 +72,15 @@ void LOC_DECRIRE(SEC_SECTION_STR& s, ENR::Transferts& t) {
   if (s.TYPE_SECTION == SEC_PERIMETRE) t.table(s.POINT_COORD, 3);
 }
 constexpr FEU_ENREGISTREMENT_MOD::FEU_ENR_TYPE<SEC_SECTION_STR> LOC_ENREGISTREMENT{NOM, LOC_DECRIRE, SEC_VIDER};
+// The fields both accessors carry as they are (the perimeter is cut to whole
+// points when set, the reserved real only read).
+constexpr std::tuple LOC_CHAMPS{std::pair{&SEC_SECTION_STR::TYPE_SECTION, &ParamSection::type},
+                                std::pair{&SEC_SECTION_STR::EPAISSEUR, &ParamSection::epaisseur},
+                                std::pair{&SEC_SECTION_STR::LARGEUR, &ParamSection::largeur},
+                                std::pair{&SEC_SECTION_STR::NUM_MATERIAU, &ParamSection::materiau},
+                                std::pair{&SEC_SECTION_STR::PAS_MAILLAGE, &ParamSection::pas},
+                                std::pair{&SEC_SECTION_STR::NUM_EXPOSITION, &ParamSection::expositions},
+                                std::pair{&SEC_SECTION_STR::NUM_MAILLAGE, &ParamSection::maillage}};
 
 }  // namespace
 
@@ -90,24 +98,12 @@ void SEC_LIRE_TITRE(const SEC_SECTION_STR& s, std::int32_t& lg, std::span<char> 
 }
 
 void SEC_FIXER_PARAM(SEC_SECTION_STR& s, const ParamSection& p) {
-  ENR_FIXER_SI(s.TYPE_SECTION, p.type);
-  ENR_FIXER_SI(s.EPAISSEUR, p.epaisseur);
-  ENR_FIXER_SI(s.LARGEUR, p.largeur);
-  ENR_FIXER_SI(s.NUM_MATERIAU, p.materiau);
-  ENR_FIXER_SI(s.PAS_MAILLAGE, p.pas);
-  ENR_FIXER_SI(s.NUM_EXPOSITION, p.expositions);
-  ENR_FIXER_SI(s.NUM_MAILLAGE, p.maillage);
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_FIXER_PARAM(s, p, LOC_CHAMPS);
   if (p.perimetre) s.POINT_COORD.assign(p.perimetre->begin(), p.perimetre->begin() + std::ptrdiff_t(p.perimetre->size() / 3 * 3));
 }
 
 void SEC_LIRE_PARAM(const SEC_SECTION_STR& s, const ParamSection& p) {
-  ENR_RENDRE_SI(s.TYPE_SECTION, p.type);
-  ENR_RENDRE_SI(s.EPAISSEUR, p.epaisseur);
-  ENR_RENDRE_SI(s.LARGEUR, p.largeur);
-  ENR_RENDRE_SI(s.NUM_MATERIAU, p.materiau);
-  ENR_RENDRE_SI(s.PAS_MAILLAGE, p.pas);
-  ENR_RENDRE_SI(s.NUM_EXPOSITION, p.expositions);
-  ENR_RENDRE_SI(s.NUM_MAILLAGE, p.maillage);
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_LIRE_PARAM(s, p, LOC_CHAMPS);
   ENR_RENDRE_SI(s.POINT_COORD, p.perimetre);
   ENR_RENDRE_SI(s.PARAM_RESERVE, p.reserve);
 }
