@@ -136,6 +136,22 @@ void LOC_REPERE(std::int32_t barre, const FEU_CARA_SECANTE_MOD::TablesFeu& T, co
   }
 }
 
+// The changes of axes of one kind of end value (forces, or deformations):
+// global to local axes at an end and back, end (with its eccentricity) to
+// node in global axes and back.
+struct PassageAxes {
+  void (*global_vers_local)(int, std::span<const double>, int, double, ROT::TAB2<const double>, ROT::TAB2<double>);
+  void (*extremite_vers_noeud)(int, std::span<const double>, int, double, ROT::TAB2<const double>,
+                               ROT::TAB2<const double>, ROT::TAB2<double>);
+  void (*noeud_vers_extremite)(int, std::span<const double>, int, double, ROT::TAB2<const double>,
+                               ROT::TAB2<const double>, ROT::TAB2<double>);
+  void (*local_vers_global)(int, std::span<const double>, int, double, ROT::TAB2<const double>, ROT::TAB2<double>);
+};
+constexpr PassageAxes PASSAGE_FORCES{ROT::ROT_FE_GLB_VERS_FE_LOC, ROT::ROT_FE_VERS_GLB, ROT::ROT_FN_GLB_VERS_FE_LOC,
+                                     ROT::ROT_FE_LOC_VERS_FE_GLB};
+constexpr PassageAxes PASSAGE_DEFORMATIONS{ROT::ROT_DE_GLB_VERS_DE_LOC, ROT::ROT_DE_LOC_VERS_DN_GLB,
+                                           ROT::ROT_DN_VERS_LOC, ROT::ROT_DE_LOC_VERS_DE_GLB};
+
 // One value set of NDL values at position k0 (1-based) of P moved from the
 // cold axis to the hot one (forces, or deformations).
 void LOC_TRANSFERT(const Repere& R, std::span<double> P, int k0, bool deformation) {
@@ -146,28 +162,16 @@ void LOC_TRANSFERT(const Repere& R, std::span<double> P, int k0, bool deformatio
   const ROT::TAB2<const double> E0(R.exc0m.data(), R.ndim, 1), E(R.excm.data(), R.ndim, 1);
   const bool global = P[2] != 0;
   const int t = R.type, c = R.code_orientation;
-  if (!deformation) {
-    if (global) {
-      ROT::ROT_FE_GLB_VERS_FE_LOC(t, dir, c, R.beta0, A, B);
-      a = b;
-    }
-    ROT::ROT_FE_VERS_GLB(t, dir, c, R.beta0, E0, A, B);
-    ROT::ROT_FN_GLB_VERS_FE_LOC(t, dir, c, R.beta, E, B, A);
-    if (global) {
-      ROT::ROT_FE_LOC_VERS_FE_GLB(t, dir, c, R.beta, A, B);
-      a = b;
-    }
-  } else {
-    if (global) {
-      ROT::ROT_DE_GLB_VERS_DE_LOC(t, dir, c, R.beta0, A, B);
-      a = b;
-    }
-    ROT::ROT_DE_LOC_VERS_DN_GLB(t, dir, c, R.beta0, E0, A, B);
-    ROT::ROT_DN_VERS_LOC(t, dir, c, R.beta, E, B, A);
-    if (global) {
-      ROT::ROT_DE_LOC_VERS_DE_GLB(t, dir, c, R.beta, A, B);
-      a = b;
-    }
+  const PassageAxes& v = deformation ? PASSAGE_DEFORMATIONS : PASSAGE_FORCES;
+  if (global) {
+    v.global_vers_local(t, dir, c, R.beta0, A, B);
+    a = b;
+  }
+  v.extremite_vers_noeud(t, dir, c, R.beta0, E0, A, B);
+  v.noeud_vers_extremite(t, dir, c, R.beta, E, B, A);
+  if (global) {
+    v.local_vers_global(t, dir, c, R.beta, A, B);
+    a = b;
   }
   std::copy_n(a.begin(), R.ndl, P.begin() + (k0 - 1));
 }
