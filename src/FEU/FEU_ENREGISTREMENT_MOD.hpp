@@ -21,6 +21,7 @@
 #include <span>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
