@@ -24,6 +24,17 @@ namespace QOR_BEKGKS_IHM {
 void GKS_PARAMETRER_GKS0(std::string_view nom);
 void GKS_FX_MODE_AFFICHAGE0(int mode);
 
+// Screen and printer of the window layer.
+// True while the window layer draws on a display (false headless).
+bool GKSC_AFFICHAGE0();
+// The printer the next printed document goes to (empty: the one of the
+// environment, else the spooler's default).
+void GKSC_FX_FILE_IMPRESSION0(std::string_view nom);
+// Ascent and descent in pixels of the input font of the current window
+// workstation; statut 0, or 1 (both 0) while no window workstation is
+// current.
+void GKSX_WIN_QL_CARACTERE0(int& haut, int& base, int& statut);
+
 // Layer, workstations and transformations.
 void BEK_OUVRIR_BEK0(int unite_erreur, int memoire);
 void BEK_OUVRIR_POSTE0(int type, int connexion, int& poste);
