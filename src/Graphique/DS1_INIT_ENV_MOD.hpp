@@ -11,11 +11,11 @@
 // The set-ups erase the graphics screen and redraw the stored picture with
 // the drawing views; the services of the mouse tools they call (clearing
 // the zoom undo table, resetting the click analysis) are installed by their
-// owners through DS1_FIXER_SERVICES; one not installed is skipped.
+// owners through DS1_FIXER_SERVICES, in the drawing session; one not
+// installed is skipped.
 //
 // Module data: the layout quantities, the bar tables, the scroll-bar
-// record, the bar labels, the installed services, the armed user echo.
-// Single thread only.
+// record, the bar labels, the armed user echo. Single thread only.
 #pragma once
 
 #include <array>
