@@ -594,6 +594,94 @@ void LOC_APPLIQUER(const Groupe& g0, int signe, bool& ajout, bool sans_etape, bo
   }
 }
 
+// The options EFFET and AJOUT, in any order, where the line has them; false
+// on a failed input.
+bool LOC_OPTIONS_SELECTION(Ligne& l, bool& effet, bool& ajout) {
+  while (l.mot(MOT_EFFET) || l.mot(MOT_AJOUT)) {
+    (l.mot(MOT_EFFET) ? effet : ajout) = true;
+    if (!l.suivant()) return false;
+  }
+  return true;
+}
+
+// SELECTER DEBUT, its word pending: the selections shown from now on, the
+// picture redrawn.
+void LOC_SELECTER_DEBUT(Ligne& l) {
+  if (!l.suivant()) return;
+  if (!l.fin()) return l.erreur(1070, 2);
+  l.terminer();
+  int oui = 1;
+  DS1_MODEVISUALISATIONSELECTIONS(1, oui);
+  LOC_REDESSIN(0, 0, {}, l.CAR, l.VB, l.KB);
+}
+
+// SELECTER FIN [EFFET], its word pending: while the selections are shown
+// (visu), they stop being shown and the format keeps the selected objects
+// (EFFET) or all of them; the picture redrawn.
+void LOC_SELECTER_FIN(Ligne& l, bool visu, bool& effet, bool& ajout) {
+  if (!l.suivant() || !LOC_OPTIONS_SELECTION(l, effet, ajout)) return;
+  if (!l.fin()) return l.erreur(1070, 2);
+  l.terminer();
+  if (!visu) return;
+  int non = 0, statut = 0;
+  DS1_MODEVISUALISATIONSELECTIONS(1, non);
+  B::DS1_X2B_INIT_FORMAT_DESSIN(effet ? 2 : 3, l.VB, l.KB, statut);
+  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
+  DS1_EFFACER_REDESSINER(l.CAR, l.VB, l.KB);
+}
+
+// SELECTER COURBE [n] (courbe) or DESELECTER EFFCOURBE, the word pending:
+// curve n is the selected object, or none.
+void LOC_SELECTER_COURBE(Ligne& l, bool courbe) {
+  if (!l.suivant()) return;
+  double num = 0;
+  if (courbe && l.nombre()) {
+    num = l.e.dernier_nombre;
+    if (!l.suivant()) return;
+  }
+  if (!l.fin()) return l.erreur(1070, 2);
+  l.terminer();
+  std::int32_t n = 0;
+  if (!DEC_MOD::DEC_ENTIER(num, n, "COURBE")) return;
+  DS1_DEFINITION_OBJETSELECT(courbe ? 4 : 0, n, l.VB, l.KB, l.CAR);
+}
+
+// The groups of objects of the line, its first token pending: TOUT (all bars
+// and cables, SELECTER only), or groups [NOEUD | BARRE | APPUI | CABLE |
+// TOUT] list, the options anywhere between them. False when the line failed
+// (said by its message or by the reader).
+bool LOC_LIRE_GROUPES(Ligne& l, int signe, bool& effet, bool& ajout, std::vector<Groupe>& groupes) {
+  if (signe > 0 && l.mot(MOT_TOUT)) {
+    if (!l.suivant() || !LOC_OPTIONS_SELECTION(l, effet, ajout)) return false;
+    if (!l.fin()) {
+      l.erreur(1070, 2);
+      return false;
+    }
+    groupes = {{2, {}}, {8, {}}};
+    return true;
+  }
+  while (LOC_OPTIONS_SELECTION(l, effet, ajout) && !l.fin()) {
+    int genre = 2;
+    if (l.mot(MOT_NOEUD) || l.mot(MOT_BARRE) || l.mot(MOT_APPUI) || l.mot(MOT_CABLE) || l.mot(MOT_TOUT)) {
+      const int c = l.e.code;
+      genre = c == MOT_NOEUD ? 1 : c == MOT_APPUI ? 6 : c == MOT_CABLE ? 8 : 2;
+      if (!l.suivant()) return false;
+    } else if (!l.debut_liste()) {
+      l.erreur(1070, 2);
+      return false;
+    }
+    Groupe g{genre, {}};
+    bool annonce = false;
+    if (!l.tout_ou_liste(g.liste, annonce)) return false;
+    // A list announced that holds no number is ignored.
+    if (!(annonce && g.liste.empty())) groupes.push_back(g);
+  }
+  return l.ier == 0;
+}
+
+// SELECTER and DESELECTER: the one-word forms, or the groups applied in
+// turn; the picture redrawn at the end when the selections are not shown as
+// they are made and EFFET keeps them in the format.
 void CMD_SELECTER(Ligne& l) {
   const int signe = l.e.code == MOT_SELECTER ? 1 : -1;
   int drapeau = 0;
@@ -601,77 +689,16 @@ void CMD_SELECTER(Ligne& l) {
   const bool visu = (drapeau & 1) != 0;
   if (!l.suivant()) return;
   bool effet = false, ajout = false;
-  auto options = [&]() {
-    while (l.mot(MOT_EFFET) || l.mot(MOT_AJOUT)) {
-      (l.mot(MOT_EFFET) ? effet : ajout) = true;
-      if (!l.suivant()) return false;
-    }
-    return true;
-  };
-  if (!options()) return;
-  int statut = 0;
-  // The forms of one word.
-  if (signe > 0 && l.mot(MOT_DEBUT)) {
-    if (!l.suivant()) return;
-    if (!l.fin()) return l.erreur(1070, 2);
-    l.terminer();
-    int oui = 1;
-    DS1_MODEVISUALISATIONSELECTIONS(1, oui);
-    LOC_REDESSIN(0, 0, {}, l.CAR, l.VB, l.KB);
-    return;
-  }
-  if (signe > 0 && l.mot(MOT_FIN)) {
-    if (!l.suivant() || !options()) return;
-    if (!l.fin()) return l.erreur(1070, 2);
-    l.terminer();
-    if (!visu) return;
-    int non = 0;
-    DS1_MODEVISUALISATIONSELECTIONS(1, non);
-    B::DS1_X2B_INIT_FORMAT_DESSIN(effet ? 2 : 3, l.VB, l.KB, statut);
-    DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
-    DS1_EFFACER_REDESSINER(l.CAR, l.VB, l.KB);
-    return;
-  }
-  if ((signe > 0 && l.mot(MOT_COURBE)) || (signe < 0 && l.mot(MOT_EFFCOURBE))) {
-    const bool courbe = l.mot(MOT_COURBE);
-    if (!l.suivant()) return;
-    double num = 0;
-    if (courbe && l.nombre()) {
-      num = l.e.dernier_nombre;
-      if (!l.suivant()) return;
-    }
-    if (!l.fin()) return l.erreur(1070, 2);
-    l.terminer();
-    std::int32_t n = 0;
-    if (!DEC_MOD::DEC_ENTIER(num, n, "COURBE")) return;
-    DS1_DEFINITION_OBJETSELECT(courbe ? 4 : 0, n, l.VB, l.KB, l.CAR);
-    return;
-  }
+  if (!LOC_OPTIONS_SELECTION(l, effet, ajout)) return;
+  if (signe > 0 && l.mot(MOT_DEBUT)) return LOC_SELECTER_DEBUT(l);
+  if (signe > 0 && l.mot(MOT_FIN)) return LOC_SELECTER_FIN(l, visu, effet, ajout);
+  if ((signe > 0 && l.mot(MOT_COURBE)) || (signe < 0 && l.mot(MOT_EFFCOURBE)))
+    return LOC_SELECTER_COURBE(l, l.mot(MOT_COURBE));
   std::vector<Groupe> groupes;
-  if (signe > 0 && l.mot(MOT_TOUT)) {
-    if (!l.suivant() || !options()) return;
-    if (!l.fin()) return l.erreur(1070, 2);
-    groupes = {{2, {}}, {8, {}}};
-  } else {
-    while (!options() ? false : !l.fin()) {
-      int genre = 2;
-      if (l.mot(MOT_NOEUD) || l.mot(MOT_BARRE) || l.mot(MOT_APPUI) || l.mot(MOT_CABLE) || l.mot(MOT_TOUT)) {
-        const int c = l.e.code;
-        genre = c == MOT_NOEUD ? 1 : c == MOT_APPUI ? 6 : c == MOT_CABLE ? 8 : 2;
-        if (!l.suivant()) return;
-      } else if (!l.debut_liste()) {
-        return l.erreur(1070, 2);
-      }
-      Groupe g{genre, {}};
-      bool annonce = false;
-      if (!l.tout_ou_liste(g.liste, annonce)) return;
-      // A list announced that holds no number is ignored.
-      if (!(annonce && g.liste.empty())) groupes.push_back(g);
-    }
-    if (l.ier != 0) return;
-  }
+  if (!LOC_LIRE_GROUPES(l, signe, effet, ajout, groupes)) return;
   l.terminer();
   bool change = false;
+  int statut = 0;
   for (const Groupe& g : groupes) LOC_APPLIQUER(g, signe, ajout, effet, visu, change, l);
   if (!visu && effet) {
     if (change) B::DS1_X2B_INIT_FORMAT_DESSIN(2, l.VB, l.KB, statut);
