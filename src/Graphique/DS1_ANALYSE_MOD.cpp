@@ -70,9 +70,9 @@ void BOUTON(DS1_SEANCE::Seance& seance, int numero, double x, double y, double w
 }
 // A point of the display with the echo and mode given; (0, 0) when the
 // request ends without a point.
-int POINT(int echo, int mode, double& x, double& y) {
+int POINT(DS1_SEANCE::Seance& seance, int echo, int mode, double& x, double& y) {
   int statut = 0;
-  S::DS1_RELAIS.point(echo, mode, x, y, statut);
+  seance.relais.point(echo, mode, x, y, statut);
   if (statut != 1) x = y = 0;
   return statut;
 }
@@ -92,7 +92,7 @@ void MENU_RESULTATS(DS1_SEANCE::Seance& seance, int f, int c, Coordb& C, int mod
   const double X = C[53], DY = C[52] - C[53];
   double W = C[51];
   int nb = 6;
-  const int type = S::DS1_RELAIS.type_pb();
+  const int type = seance.relais.type_pb();
   std::string mot;
   int lg = 0, n = 0;
   if (f == 6) {
@@ -105,7 +105,7 @@ void MENU_RESULTATS(DS1_SEANCE::Seance& seance, int f, int c, Coordb& C, int mod
     // The generalised stresses: a choice menu of their numbers.
     std::vector<int> nums;
     int statut = 0;
-    S::DS1_RELAIS.contraintes_generalisees(nums, statut);
+    seance.relais.contraintes_generalisees(nums, statut);
     if (statut != 0) {
       std::cout << "******* erreur base de donnee \n";
       return;
@@ -246,7 +246,7 @@ bool SELECTION_COURBE(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, D
     BOUTON(seance, 28, x0, C[28], C[51], C[52], 6, BARRG(27), 2, 0);
     int lg = 1;
     std::string ligne;
-    DS1_CENTRAGE_MOD::DS1_SAISIECOURBESOURISCENTRAGE(lg, ligne, VB, KB, CAR);
+    DS1_CENTRAGE_MOD::DS1_SAISIECOURBESOURISCENTRAGE(seance, lg, ligne, VB, KB, CAR);
     ENVOYER(true, true, ligne.substr(0, std::size_t(std::max(lg, 0))), KA, CAR);
     BOUTON(seance, 28, x0, C[28], C[51], C[52], 6, BARRG(27), 1, 0);
   } else {
@@ -353,7 +353,7 @@ bool CHARGES(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, Dispositio
   if (b == 5 || b == 6 || b == 11) seance.analyse.DS1_SRS_FAMILLE = std::abs(seance.analyse.DS1_SRS_FAMILLE);
   std::vector<int> nums;
   int statut = 0;
-  S::DS1_RELAIS.liste_cas(seance.analyse.DRAPEAU_LISTE, genres[b - 1], nums, statut);
+  seance.relais.liste_cas(seance.analyse.DRAPEAU_LISTE, genres[b - 1], nums, statut);
   if (statut != 0) {
     std::cout << "******* erreur base de donnee \n";
     return true;  // the loop ends without a command
@@ -401,7 +401,7 @@ bool DEFILEMENT(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, Disposi
       TRACER(seance, {Trace::CURSEUR, 2, SB[11], SB[12], SB[14], SB[16], "", 0, 0});
       E::DS1_INIT_COMMONGKS(SB[11], SB[12], 22, 15, 5);
     }
-    POINT(768, 20544, x, y);
+    POINT(seance, 768, 20544, x, y);
     if (!vertical) {
       // Back to the point settings of the menu mode.
       BEK_INP_MOD::BEK_FX_MODE_SAISIE_POINT(0x20C0);
@@ -455,12 +455,12 @@ bool BANDES(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, Disposition
   const bool fleche = RX - w < X && X < RX;
   if (KEY == 1 && fleche && echo && H::DS1_TMD_NBCMD > 0) {
     TRACER(seance, {Trace::FLECHE, 1, RX - w, AH - k11 * w, k11 * w, k11 * w, "", 2, 0});
-    M::DS1_MENUDERNIERECOMMANDE(KA, CAR);
+    M::DS1_MENUDERNIERECOMMANDE(seance, KA, CAR);
     TRACER(seance, {Trace::FLECHE, 1, RX - w, AH - k11 * w, k11 * w, k11 * w, "", 1, 0});
     return true;
   }
   if (KEY == 25) {
-    M::DS1_CHOIXDERNIERECOMMANDEPARBOUTONDIRECTION(KA, CAR);
+    M::DS1_CHOIXDERNIERECOMMANDEPARBOUTONDIRECTION(seance, KA, CAR);
     return true;
   }
   const bool dedans = SB[4] < X && X < RX;
@@ -474,7 +474,7 @@ bool BANDES(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, Disposition
     if (fleche) TRACER(seance, {Trace::FLECHE, 2, RX - w, AH, k11 * w, k11 * w, "", 2, 0});
     std::vector<std::string> items(H::DS1_TMD_TABMSG.begin(), H::DS1_TMD_TABMSG.begin() + H::DS1_TMD_NBMSG);
     int choix = H::DS1_TMD_NBMSG, statut = 0;
-    S::DS1_RELAIS.choix(273874, E::DS1_ENV_LGAUCHE, AH, 0, 0, H::DS1_TMD_NBMSG, items, H::LG_LIGNE, choix, statut);
+    seance.relais.choix(273874, E::DS1_ENV_LGAUCHE, AH, 0, 0, H::DS1_TMD_NBMSG, items, H::LG_LIGNE, choix, statut);
     if (fleche) TRACER(seance, {Trace::FLECHE, 2, RX - w, AH, k11 * w, k11 * w, "", 1, 0});
     CONT = 1;
     return true;
@@ -484,25 +484,25 @@ bool BANDES(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, Disposition
 
 // The handle under (X, Y): 24 the reference mark, 25 the legend's top
 // edge, 26 its left edge, 27 its corner; 0 none.
-int POIGNEE(double X, double Y) {
+int POIGNEE(const DS1_SEANCE::Seance& seance, double X, double Y) {
   double x0 = 0, x1 = 0, y0 = 0, dx = 0, dy = 0, lx = 0, ly = 0;
-  S::DS1_RELAIS.cadre(x0, x1, y0, dx, dy, lx, ly);
+  seance.relais.cadre(x0, x1, y0, dx, dy, lx, ly);
   const double a = double(0.003f), b = double(0.002f), c = double(0.005f);
   auto dans = [](double v, double lo, double hi) { return lo < v && v < hi; };
-  if (S::DS1_RELAIS.repere_affiche() && dans(X, x0 + dx - a, x0 + dx + a) && dans(Y, y0 + dy - a, y0 + dy + a))
+  if (seance.relais.repere_affiche() && dans(X, x0 + dx - a, x0 + dx + a) && dans(Y, y0 + dy - a, y0 + dy + a))
     return 24;
-  if (!S::DS1_RELAIS.legende_affichee()) return 0;
+  if (!seance.relais.legende_affichee()) return 0;
   if (dans(X, x0 + lx + c, x1) && dans(Y, y0 + ly - b, y0 + ly + b)) return 25;
   if (dans(X, x0 + lx - b, x0 + lx + b) && dans(Y, y0, y0 + ly - c)) return 26;
   if (dans(X, x0 + lx - c, x0 + lx + c) && dans(Y, y0 + ly - c, y0 + ly + c)) return 27;
   return 0;
 }
 
-bool POIGNEES(double X, double Y, int KEY, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+bool POIGNEES(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   if (KEY != 1) return false;
-  const int genre = POIGNEE(X, Y);
+  const int genre = POIGNEE(seance, X, Y);
   if (genre == 0) return false;
-  DS1_SELECTECHOUSER_REPERELEGENDESELECT(genre, genre == 24 ? 5 : 3, KA, CAR);
+  DS1_SELECTECHOUSER_REPERELEGENDESELECT(seance, genre, genre == 24 ? 5 : 3, KA, CAR);
   return true;
 }
 
@@ -517,7 +517,7 @@ bool ZONE_DESSIN(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, VUES::
                  CAR_MOD::TabCar& CAR) {
   auto& A = seance.analyse;
   double zx0 = 0, zx1 = 0, zy0 = 0, zy1 = 0;
-  S::DS1_RELAIS.zone_dessin(zx0, zx1, zy0, zy1);
+  seance.relais.zone_dessin(zx0, zx1, zy0, zy1);
   if (!(zx0 < X && X < zx1 && zy0 < Y && Y < zy1)) return false;
   A.XC = X;
   A.YC = Y;
@@ -529,7 +529,7 @@ bool ZONE_DESSIN(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, VUES::
   } else if (KEY0 == 3) {
     static constexpr std::pair<int, const char*> tetes[] = {
         {6, "menu 1 "}, {21, "menu 2 "}, {22, "menu 3 "}, {23, "menu 4 "}, {10, "menu 5 "}};
-    const int genre = S::DS1_RELAIS.genre_recherche();
+    const int genre = seance.relais.genre_recherche();
     std::string ligne = " ";
     for (const auto& [g, t] : tetes)
       if (g == genre) ligne = std::string(t) + DS1_NOMBRE8(X) + " " + DS1_NOMBRE8(Y) + " ";
@@ -538,7 +538,7 @@ bool ZONE_DESSIN(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, VUES::
   } else if (KEY0 == 1) {
     seance.souris.DS1_SRS_RECHERCHE = false;
     E::DS1_INIT_COMMONGKS(A.XC, A.YC, 30, 7, 5);  // the rectangle follows the cursor
-    POINT(768, 20544, A.XD, A.YD);
+    POINT(seance, 768, 20544, A.XD, A.YD);
     const double a = double(0.003f);
     if (A.XC - a <= A.XD && A.XD <= A.XC + a && A.YC - a <= A.YD && A.YD <= A.YC + a) {
       ENVOYER(true, false, DS1_LIGNE_RECHERCHE(A.XC, A.YC), KA, CAR);
@@ -589,7 +589,7 @@ void DS1_INSTALLER_SERVICES(DS1_SEANCE::Seance& seance) {
     return A.DS1_SRS_COMPOSANTE > 0 || A.DS1_SRS_FAMILLE == 2 || A.DS1_SRS_FAMILLE == 5 ||
            std::abs(A.DS1_SRS_FAMILLE) == 6;
   };
-  a.sur_une_poignee = [](double X, double Y) { return POIGNEE(X, Y) != 0; };
+  a.sur_une_poignee = [](const DS1_SEANCE::Seance& se, double X, double Y) { return POIGNEE(se, X, Y) != 0; };
   DS1_SOURIS_MOD::DS1_FIXER_ANALYSE(seance, a);
 }
 
@@ -599,12 +599,13 @@ std::string DS1_LIGNE_RECHERCHE(double x, double y) {
          DS1_NOMBRE8(y + d);
 }
 
-void DS1_SELECTECHOUSER_REPERELEGENDESELECT(int genre, int nb_points, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+void DS1_SELECTECHOUSER_REPERELEGENDESELECT(DS1_SEANCE::Seance& seance, int genre, int nb_points, VUES::VueK KA,
+                                            CAR_MOD::TabCar& CAR) {
   double x0 = 0, x1 = 0, y0 = 0, dx = 0, dy = 0, lx = 0, ly = 0;
-  S::DS1_RELAIS.cadre(x0, x1, y0, dx, dy, lx, ly);
+  seance.relais.cadre(x0, x1, y0, dx, dy, lx, ly);
   double X = x0 + (genre == 24 ? dx : lx), Y = y0 + (genre == 24 ? dy : ly);
   E::DS1_INIT_COMMONGKS(X, Y, genre, 15, nb_points);
-  const int statut = POINT(256, 0x5040, X, Y);
+  const int statut = POINT(seance, 256, 0x5040, X, Y);
   BEK_INP_MOD::BEK_FX_TYPE_ECHO_POINT(512);
   if (statut != 1) return ENVOYER(true, true, " ", KA, CAR);
   double ox = X - x0, oy = Y - y0;
@@ -629,7 +630,7 @@ void DS1_ANALYSEPOSITIONSOURISBARREMENU(DS1_SEANCE::Seance& seance, double X, do
   if (CHARGES(seance, X, Y, KEY, D, KA, CAR, CONT)) return;
   if (DEFILEMENT(seance, X, Y, KEY, D, KA, CAR, CONT)) return;
   if (BANDES(seance, X, Y, KEY, D, KA, CAR, CONT)) return;
-  if (POIGNEES(X, Y, KEY, KA, CAR)) return;
+  if (POIGNEES(seance, X, Y, KEY, KA, CAR)) return;
   if (ZONE_DESSIN(seance, X, Y, KEY, VA, KA, CAR)) return;
   CONT = 1;
 }

@@ -100,6 +100,7 @@ std::string DS1_LIGNE_RECHERCHE(double x, double y);
 // edge, left edge or corner (25, 26, 27): one point, its line "ref     " or
 // "legende " with the offsets from the frame's lower-left corner (25
 // characters), a blank when cancelled.
-void DS1_SELECTECHOUSER_REPERELEGENDESELECT(int genre, int nb_points, VUES::VueK KA, CAR_MOD::TabCar& CAR);
+void DS1_SELECTECHOUSER_REPERELEGENDESELECT(DS1_SEANCE::Seance& seance, int genre, int nb_points, VUES::VueK KA,
+                                            CAR_MOD::TabCar& CAR);
 
 }  // namespace DS1_ANALYSE_MOD

@@ -97,12 +97,12 @@ void CONSOLE(std::string_view t) {
 // next one is typed there too; a click, Escape or Up (code 25, the recall of
 // the last commands) hands over "souris" and gives the mouse back, the click
 // taken by the mouse loop at once. False when the window has no more input.
-bool LIRE_LIGNE_ECHO(std::string& ligne) {
+bool LIRE_LIGNE_ECHO(DS1_SEANCE::Seance& seance, std::string& ligne) {
   static constexpr std::string_view INVITE = "> Nouvelle commande ?";
   std::string texte;
   int lg = 0, statut = 0;
   DS1_INIT_SAISIE_MOD::DS1_CALCULZONEAFFICHAGESAISIETEXTE(
-      1, MODE_TEXTE_ECHO, COULEUR_TEXTE_ECHO, INVITE, int(INVITE.size()), LG_LIGNE_ECHO, texte, 0,
+      seance, 1, MODE_TEXTE_ECHO, COULEUR_TEXTE_ECHO, INVITE, int(INVITE.size()), LG_LIGNE_ECHO, texte, 0,
       DS1_ENV_LGAUCHE + DS1_ENV_PAS, C22 * DS1_ENV_EPDEFIL, DS1_ENV_LECHO, DS1_ENV_HECHO, lg, statut);
   int touche = -1;
   DS1_SAISIE_TOUCHE(touche);
@@ -310,7 +310,7 @@ void DS1_ECRITURE_CHAINECAR_CONSOLE(int L, std::string_view ligne) {
   SUR_LA_FENETRE(false);
 }
 
-bool DS1_LECTURE_LIGNE_FENETRE(std::string& ligne) {
+bool DS1_LECTURE_LIGNE_FENETRE(DS1_SEANCE::Seance& seance, std::string& ligne) {
   if (!MODE_OUVERT || P::DS1_PRM_IPOSTE[0] == 0 || FIN_SAISIE) {
     QOR_ACTIVATION_ECRITURE_PROMPT(true);
     return false;
@@ -321,7 +321,7 @@ bool DS1_LECTURE_LIGNE_FENETRE(std::string& ligne) {
     ligne = "souris";
     return true;
   }
-  if (menu) return LIRE_LIGNE_ECHO(ligne);
+  if (menu) return LIRE_LIGNE_ECHO(seance, ligne);
   // The text zone is the layer's default one, the whole window.
   std::string texte;
   int lg = 0, statut = 0;

@@ -141,7 +141,7 @@ void DS1_FIXER_MODE_OUVERT(bool ouvert);
 // keyboard mode the entry cancelled by Escape; no display and no event
 // left, the drawing mode closed, the mouse's input ended): reading then
 // goes back to the level below.
-bool DS1_LECTURE_LIGNE_FENETRE(std::string& ligne);
+bool DS1_LECTURE_LIGNE_FENETRE(DS1_SEANCE::Seance& seance, std::string& ligne);
 // Told by the mouse loop when the window can give no more input (no
 // display and no event left): the window's reading level ends.
 void DS1_FIXER_FIN_SAISIE(bool fin);

@@ -16,6 +16,7 @@
 #include "Graphique/DS1_ANALYSE_MOD.hpp"
 #include "Graphique/DS1_COMMANDES_MOD.hpp"
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
+#include "Graphique/DS1_INIT_SAISIE_MOD.hpp"
 #include "Graphique/DS1_SOURIS_MOD.hpp"
 #include "Graphique/DS1_ZOOM_MOD.hpp"
 #include "Graphique/XXDMN_MOD.hpp"
@@ -30,6 +31,7 @@ struct Seance {
   DS1_ANALYSE_MOD::EtatAnalyse analyse;  // the click analysis between clicks
   DS1_INIT_ENV_MOD::Services services;   // what the window set-ups need of the mouse tools
   DS1_ZOOM_MOD::EtatZooms zooms;         // the zoom undo table
+  DS1_INIT_SAISIE_MOD::Relais relais = DS1_INIT_SAISIE_MOD::DS1_RELAIS_COUCHE();  // the menus' requests
   DS1_COMMANDES_MOD::EtatCommandes commandes;  // what the drawing commands keep
 };
 

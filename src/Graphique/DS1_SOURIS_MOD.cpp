@@ -67,7 +67,8 @@ int DS1_ZONE_SOURIS(const DS1_SEANCE::Seance& seance, double X, double Y, int KE
   if (bande && bas && un) return ZONE_COMMANDES;
   if (fleche && haut && un && messages) return ZONE_FLECHE_MESSAGES;
   if (bande && haut && un && messages) return ZONE_MESSAGES;
-  if (un && seance.souris.ANALYSE.sur_une_poignee && seance.souris.ANALYSE.sur_une_poignee(X, Y)) return ZONE_POIGNEES;
+  if (un && seance.souris.ANALYSE.sur_une_poignee && seance.souris.ANALYSE.sur_une_poignee(seance, X, Y))
+    return ZONE_POIGNEES;
   if (DANS_LE_DESSIN(X, Y)) return ZONE_DESSIN;
   return ZONE_AUTRE;
 }

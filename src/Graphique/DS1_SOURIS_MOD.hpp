@@ -62,7 +62,8 @@ struct Analyse {
                    VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR, int& CONT) = nullptr;
   bool (*menu_resultats_ouvert)(const DS1_SEANCE::Seance& seance) = nullptr;   // zone 6
   bool (*boutons_charges_actifs)(const DS1_SEANCE::Seance& seance) = nullptr;  // zone 7
-  bool (*sur_une_poignee)(double X, double Y) = nullptr;  // zone 15: legend or reference handle
+  bool (*sur_une_poignee)(const DS1_SEANCE::Seance& seance, double X,
+                          double Y) = nullptr;  // zone 15: legend or reference handle
 };
 // The mouse loop's state in a drawing session.
 struct EtatBoucle {

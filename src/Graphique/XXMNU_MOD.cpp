@@ -40,20 +40,21 @@ void ENVOYER(bool echo, bool fin, const std::string& ligne, VUES::VueK KA, CAR_M
   E::DS1_ENVOILIGNEBUFFERDECODEUR(echo, fin, int(ligne.size()), ligne);
 }
 // The choice menu of the top-bar pull-downs: mode word 1042 below (x, y).
-int MONTRER(const std::vector<std::string>& items, int largeur, double x, double y, int& dernier) {
+int MONTRER(DS1_SEANCE::Seance& seance, const std::vector<std::string>& items, int largeur, double x, double y,
+            int& dernier) {
   int statut = 0;
-  S::DS1_RELAIS.choix(1042, x, y, 0, 0, int(items.size()), items, largeur, dernier, statut);
+  seance.relais.choix(1042, x, y, 0, 0, int(items.size()), items, largeur, dernier, statut);
   return statut == 1 ? dernier : 0;
 }
 // The text prompt of the pull-downs (placement 2, input colour 3840, a zone
 // 0.06 wide at the menu's point). Returns the text typed, its length in lg;
 // false when dismissed.
-bool INVITE(std::string_view invite, int mode, int lg_max, std::string& texte, int lg_init, double x, double y,
-            int& lg) {
+bool INVITE(DS1_SEANCE::Seance& seance, std::string_view invite, int mode, int lg_max, std::string& texte, int lg_init,
+            double x, double y, int& lg) {
   int statut = 0;
   texte.resize(std::size_t(std::max(lg_max, int(texte.size()))), ' ');
-  S::DS1_CALCULZONEAFFICHAGESAISIETEXTE(2, mode, 3840, invite, int(invite.size()), lg_max, texte, lg_init, x, y, 0.06,
-                                       0, lg, statut);
+  S::DS1_CALCULZONEAFFICHAGESAISIETEXTE(seance, 2, mode, 3840, invite, int(invite.size()), lg_max, texte, lg_init, x, y,
+                                        0.06, 0, lg, statut);
   lg = std::clamp(lg, 0, int(texte.size()));
   return statut == 1;
 }
@@ -71,14 +72,15 @@ void DS1_MENUFICHIER(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::V
                                    "Retour module calcul", "Quitter"},
                                   45);
   const double x = C[std::size_t(k)], y = C[11];
-  switch (MONTRER(items, 45, x, y, seance.barre.DERNIER.fichier)) {
+  switch (MONTRER(seance, items, 45, x, y, seance.barre.DERNIER.fichier)) {
     case 1:
     case 2: {
       const bool lire = seance.barre.DERNIER.fichier == 1;
       std::string t(20, ' ');
       int lg = 0;
-      const bool ok = INVITE(lire ? "Nom du fichier a lire m" : "Nom du fichier de sauvegarde des ecrans : ", 1043,
-                             20, t, 0, x, y, lg);
+      const bool ok =
+          INVITE(seance, lire ? "Nom du fichier a lire m" : "Nom du fichier de sauvegarde des ecrans : ", 1043, 20, t,
+                 0, x, y, lg);
       const std::string nom = t.substr(0, std::size_t(lg));
       if (!ok || BLANC(t)) return ENVOYER(true, true, " ", KA, CAR);
       return ENVOYER(true, true, (lire ? "lire " : "tra ") + CITE(nom), KA, CAR);
@@ -98,12 +100,12 @@ void DS1_MENUFICHIER(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::V
 
 void DS1_MENUNUMEROS(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   static const auto items = TABLE({"num noeud", "num barre", "num appui", "num cable"}, 9);
-  const int i = MONTRER(items, 9, C[std::size_t(k)], C[11], seance.barre.DERNIER.numeros);
+  const int i = MONTRER(seance, items, 9, C[std::size_t(k)], C[11], seance.barre.DERNIER.numeros);
   if (i >= 1 && i <= 4) return ENVOYER(true, true, items[std::size_t(i - 1)], KA, CAR);
   ENVOYER(true, false, " ", KA, CAR);
 }
 
-void DS1_MODIFICATIONRAPPORTZOOMXY(const Coordm& C, int k, double& ratio) {
+void DS1_MODIFICATIONRAPPORTZOOMXY(DS1_SEANCE::Seance& seance, const Coordm& C, int k, double& ratio) {
   namespace B = QOR_BEKGKS_IHM;
   const double x = C[std::size_t(k)], y = C[11];
   BEK_INP_MOD::BEK_FX_MODE_SAISIE_VALEUR(9235);
@@ -116,7 +118,7 @@ void DS1_MODIFICATIONRAPPORTZOOMXY(const Coordm& C, int k, double& ratio) {
   BEK_INP_MOD::BEK_FX_COULEUR_GRAPHIQUE_VALEUR(3852);
   ratio = 1.0;
   int statut = 0;
-  S::DS1_RELAIS.valeur("Rapport de zoom y/x", 0.0, 10.0, ratio, statut);
+  seance.relais.valeur("Rapport de zoom y/x", 0.0, 10.0, ratio, statut);
   if (statut != 1) ratio = 0;
 }
 
@@ -124,7 +126,7 @@ void DS1_MENUZOOM(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::VueK
   static const auto items = TABLE({"Undo du zoom", "Redo du zoom", "Agrandissement 50%", "Reduction 50%",
                                    "Dilatation y/x", "Dilatation iso y/x", "Centre geom"},
                                   21);
-  const int i = MONTRER(items, 21, C[std::size_t(k)], C[11], seance.barre.DERNIER.zoom);
+  const int i = MONTRER(seance, items, 21, C[std::size_t(k)], C[11], seance.barre.DERNIER.zoom);
   switch (i) {
     case 1:
     case 2: {
@@ -142,7 +144,7 @@ void DS1_MENUZOOM(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::VueK
       // undo reads as a y/x stretch; a dismissed request (ratio 0) records
       // nothing.
       double r = 0;
-      DS1_MODIFICATIONRAPPORTZOOMXY(C, k, r);
+      DS1_MODIFICATIONRAPPORTZOOMXY(seance, C, k, r);
       ENVOYER(true, true, "zoom y " + DS1_NOMBRE8(r), KA, CAR);
       if (r > 0) DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(seance, 0, -r);
       return;
@@ -161,11 +163,11 @@ void DS1_MENUAFFICHAGE(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES:
   static const auto items = TABLE({"Vue", "Vue /x", "Vue /y", "Vue /z", "Vue 1 1 1"}, 9);
   static const std::string_view lignes[] = {"", "vue -1 0 0", "vue 0 -1 0", "vue 0 0 -1", "vue 1 1 1"};
   const double x = C[std::size_t(k)], y = C[11];
-  const int i = MONTRER(items, 9, x, y, seance.barre.DERNIER.affichage);
+  const int i = MONTRER(seance, items, 9, x, y, seance.barre.DERNIER.affichage);
   if (i == 1) {
     std::string t(22, ' ');
     int lg = 0;
-    if (!INVITE("Position de la vue : ", 1043, 22, t, 0, x, y, lg)) return ENVOYER(true, false, " ", KA, CAR);
+    if (!INVITE(seance, "Position de la vue : ", 1043, 22, t, 0, x, y, lg)) return ENVOYER(true, false, " ", KA, CAR);
     return ENVOYER(true, true, "vue " + t.substr(0, std::size_t(lg)), KA, CAR);
   }
   if (i >= 2 && i <= 5) return ENVOYER(true, true, std::string(lignes[i - 1]), KA, CAR);
@@ -183,14 +185,14 @@ const std::vector<std::string>& MOTS_SELECTION() {
 void SELECTION(DS1_SEANCE::Seance& seance, bool immediat, const std::vector<std::string>& items, int largeur,
                const Coordm& C, int k, int& dernier, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   const double x = C[std::size_t(k)], y = C[11];
-  const int i = MONTRER(items, largeur, x, y, dernier);
+  const int i = MONTRER(seance, items, largeur, x, y, dernier);
   if (i < 1 || i > 7) return;  // dismissed: no line at all
   const std::string& w = MOTS_SELECTION()[std::size_t(i - 1)];
   if (i == 4) return ENVOYER(true, false, immediat ? w + " effet" : w, KA, CAR);
   std::string t(40, ' ');
   int lg = 0;
   std::string liste = " ";
-  if (INVITE(w, 1043, 40, t, 0, x, y, lg)) liste = t.substr(0, std::size_t(lg));
+  if (INVITE(seance, w, 1043, 40, t, 0, x, y, lg)) liste = t.substr(0, std::size_t(lg));
   std::string ligne = w + liste;
   if (immediat) ligne += " effet ajout";
   ENVOYER(true, false, ligne, KA, CAR);
@@ -222,12 +224,12 @@ void DS1_MENUSELECTDIFFERE(DS1_SEANCE::Seance& seance, const Coordm& C, int k, V
 }
 
 void DS1_MENUOUTILS(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
-  const bool repere = S::DS1_RELAIS.repere_affiche(), legende = S::DS1_RELAIS.legende_affichee();
+  const bool repere = seance.relais.repere_affiche(), legende = seance.relais.legende_affichee();
   const auto items = TABLE({repere ? "effacer repere" : "afficher repere",
                             legende ? "effacer legende" : "afficher legende", "titre"},
                            18);
   const double x = C[std::size_t(k)], y = C[11];
-  switch (MONTRER(items, 18, x, y, seance.barre.DERNIER.outils)) {
+  switch (MONTRER(seance, items, 18, x, y, seance.barre.DERNIER.outils)) {
     case 1:
       return ENVOYER(true, true, repere ? "effacer ref" : "reference", KA, CAR);
     case 2:
@@ -242,7 +244,7 @@ void DS1_MENUOUTILS(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::Vu
       const int lg0 = lg >= 1 ? std::min(lg, 80) : 1;
       chn2.resize(80, ' ');
       int l = 0;
-      if (!INVITE("Titre du dessin :", 1043, 80, chn2, lg0, x, y, l)) return ENVOYER(true, true, " ", KA, CAR);
+      if (!INVITE(seance, "Titre du dessin :", 1043, 80, chn2, lg0, x, y, l)) return ENVOYER(true, true, " ", KA, CAR);
       return ENVOYER(true, true, "titre " + CITE(chn2.substr(0, std::size_t(l))), KA, CAR);
     }
     default:
@@ -253,14 +255,14 @@ void DS1_MENUOUTILS(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::Vu
 void DS1_MENUCABLE(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   static const auto items = TABLE({"tang cable", "num cable", "point cable", "selec cable", "deselec cable"}, 19);
   const double x = C[std::size_t(k)], y = C[11];
-  const int i = MONTRER(items, 19, x, y, seance.barre.DERNIER.cable);
+  const int i = MONTRER(seance, items, 19, x, y, seance.barre.DERNIER.cable);
   if (i < 1 || i > 5) return ENVOYER(true, false, " ", KA, CAR);
   const std::string& label = items[std::size_t(i - 1)];
   std::string t = label;
   t.resize(26, ' ');
   const int lg0 = int(label.find_last_not_of(' ')) + 2;
   int statut = 0, lg = 0;
-  S::DS1_CALCULZONEAFFICHAGESAISIETEXTE(2, 1042, 3840, " ", 0, 26, t, lg0, x, y, 0.06, 0, lg, statut);
+  S::DS1_CALCULZONEAFFICHAGESAISIETEXTE(seance, 2, 1042, 3840, " ", 0, 26, t, lg0, x, y, 0.06, 0, lg, statut);
   if (statut != 1) return ENVOYER(true, false, " ", KA, CAR);
   ENVOYER(true, false, t.substr(0, std::size_t(std::clamp(lg, 0, int(t.size())))), KA, CAR);
 }
@@ -288,7 +290,7 @@ void DS1_MENUPHASAGE(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::V
   // A choice outside the items shows the menu again; a dismissed one ends.
   for (int essai = 0; essai < 100; ++essai) {
     int statut = 0;
-    S::DS1_RELAIS.choix(1042, x, y, 0, 0, 9, items, 24, seance.barre.DERNIER.phasage, statut);
+    seance.relais.choix(1042, x, y, 0, 0, 9, items, 24, seance.barre.DERNIER.phasage, statut);
     if (statut != 1) return ENVOYER(true, false, " ", KA, CAR);
     i = seance.barre.DERNIER.phasage;
     if (i >= 1 && i <= 9) break;
@@ -297,14 +299,14 @@ void DS1_MENUPHASAGE(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::V
   const Article& a = articles[i - 1];
   if (a.invite.empty()) return ENVOYER(true, a.fin, std::string(a.tete), KA, CAR);
   int lg = 0;
-  if (!INVITE(a.invite, 1043, 30, chn1, 0, x, y, lg)) return ENVOYER(true, false, " ", KA, CAR);
+  if (!INVITE(seance, a.invite, 1043, 30, chn1, 0, x, y, lg)) return ENVOYER(true, false, " ", KA, CAR);
   ENVOYER(true, a.fin, std::string(a.tete) + chn1.substr(0, std::size_t(lg)) + std::string(a.queue), KA, CAR);
 }
 
 void DS1_MENUAIDE(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   static const auto items = TABLE({"Aide QOR", "A propos..."}, 11);
   const double x = C[std::size_t(k)], y = C[11];
-  switch (MONTRER(items, 11, x, y, seance.barre.DERNIER.aide)) {
+  switch (MONTRER(seance, items, 11, x, y, seance.barre.DERNIER.aide)) {
     case 1:
       return ENVOYER(false, true, "aide", KA, CAR);
     case 2:
@@ -338,7 +340,7 @@ void DS1_MENUCHARGE_SSBOUTON(DS1_SEANCE::Seance& seance, int w, double x, double
   std::vector<std::string> items;
   for (int i = 0; i < n && i < int(labels.size()); ++i) items.push_back(CHAMP(labels[std::size_t(i)], std::size_t(w)));
   int statut = 0;
-  S::DS1_RELAIS.choix(3090, x, y, 0, 0, int(items.size()), items, w, seance.barre.DERNIER.cas, statut);
+  seance.relais.choix(3090, x, y, 0, 0, int(items.size()), items, w, seance.barre.DERNIER.cas, statut);
   const int k = seance.barre.DERNIER.cas;
   if (statut != 1 || k < 1 || k > int(items.size()) || f < 1 || f > 11) return ENVOYER(true, false, " ", KA, CAR);
   std::string com = CHAMP(seance.barre.DS1_CCN_CHNE, std::size_t(std::clamp(seance.barre.DS1_CCN_LGCHNE, 0, 23))) +
@@ -386,7 +388,7 @@ void DS1_MENULISTECHARGE(DS1_SEANCE::Seance& seance, double x, double y, std::st
   std::vector<std::string> items;
   for (const auto& e : entrees) items.push_back(CHAMP(e, 5));
   int statut = 0;
-  S::DS1_RELAIS.choix(3090, x, y, 0, 0, int(items.size()), items, 5, seance.barre.DERNIER.contrg, statut);
+  seance.relais.choix(3090, x, y, 0, 0, int(items.size()), items, 5, seance.barre.DERNIER.contrg, statut);
   const int k = seance.barre.DERNIER.contrg;
   if (statut != 1 || k < 1 || k > int(items.size())) return;
   if (chaine.size() < 13) chaine.resize(13, ' ');
@@ -407,7 +409,7 @@ Boite BOITE_ECHO() {
   return {x, y, std::max(E::DS1_ENV_XDEFIL - e - x, 0.0), double(1.1f) * e};
 }
 
-void RAPPEL(bool liste, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+void RAPPEL(DS1_SEANCE::Seance& seance, bool liste, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   namespace H = DS1_REMPLITAB_LASTCMD;
   const Boite b = BOITE_ECHO();
   const int n = H::DS1_TMD_NBCMD;
@@ -417,10 +419,10 @@ void RAPPEL(bool liste, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   BEK_INP_MOD::BEK_FX_COULEUR_ENTREE_MENU(liste ? 271 : 3841);
   int choix = std::max(n, 1), statut = 0;
   if (liste)
-    S::DS1_RELAIS.choix(273874, b.x, b.y, b.w + double(1.1f) * E::DS1_ENV_EPDEFIL + E::DS1_ENV_PAS, 0, 6, items,
+    seance.relais.choix(273874, b.x, b.y, b.w + double(1.1f) * E::DS1_ENV_EPDEFIL + E::DS1_ENV_PAS, 0, 6, items,
                         H::LG_LIGNE, choix, statut);
   else
-    S::DS1_RELAIS.choix(263184, b.x, b.y, b.w, b.h, 1, items, H::LG_LIGNE, choix, statut);
+    seance.relais.choix(263184, b.x, b.y, b.w, b.h, 1, items, H::LG_LIGNE, choix, statut);
   BEK_INP_MOD::BEK_FX_COULEUR_ENTREE_MENU(3840);
   std::string ligne = " ";
   if (statut == 1 && choix >= 1 && choix <= int(items.size())) {
@@ -429,7 +431,7 @@ void RAPPEL(bool liste, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
     const auto fin = t.find_last_not_of(' ');
     const int l0 = fin == std::string::npos ? 0 : int(fin) + 1;
     int lg = 0, st = 0;
-    S::DS1_CALCULZONEAFFICHAGESAISIETEXTE(1, 33808, 271, " ", 0, 80, t, l0, b.x, b.y, b.w, b.h, lg, st);
+    S::DS1_CALCULZONEAFFICHAGESAISIETEXTE(seance, 1, 33808, 271, " ", 0, 80, t, l0, b.x, b.y, b.w, b.h, lg, st);
     if (st == 1) {
       ligne = t.substr(0, std::size_t(std::clamp(lg, 0, int(t.size()))));
       H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(1, ligne);
@@ -444,7 +446,11 @@ void RAPPEL(bool liste, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
 
 }  // namespace
 
-void DS1_MENUDERNIERECOMMANDE(VUES::VueK KA, CAR_MOD::TabCar& CAR) { RAPPEL(true, KA, CAR); }
-void DS1_CHOIXDERNIERECOMMANDEPARBOUTONDIRECTION(VUES::VueK KA, CAR_MOD::TabCar& CAR) { RAPPEL(false, KA, CAR); }
+void DS1_MENUDERNIERECOMMANDE(DS1_SEANCE::Seance& seance, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+  RAPPEL(seance, true, KA, CAR);
+}
+void DS1_CHOIXDERNIERECOMMANDEPARBOUTONDIRECTION(DS1_SEANCE::Seance& seance, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+  RAPPEL(seance, false, KA, CAR);
+}
 
 }  // namespace XXMNU_MOD

@@ -64,7 +64,7 @@ void DS1_MENUCABLE(DS1_SEANCE::Seance& seance, const Coordm& COORDM, int k, VUES
 void DS1_MENUPHASAGE(DS1_SEANCE::Seance& seance, const Coordm& COORDM, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR);
 void DS1_MENUAIDE(DS1_SEANCE::Seance& seance, const Coordm& COORDM, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR);
 // The stretch ratio y/x asked below item k (0 when dismissed).
-void DS1_MODIFICATIONRAPPORTZOOMXY(const Coordm& COORDM, int k, double& ratio);
+void DS1_MODIFICATIONRAPPORTZOOMXY(DS1_SEANCE::Seance& seance, const Coordm& COORDM, int k, double& ratio);
 
 // The case list of family f (1 to 11: charg comb env surch etat phas mode
 // spect flamb histo incen) at (x, y): n labels of w characters; the chosen
@@ -92,8 +92,8 @@ void DS1_MENULISTECHARGE(DS1_SEANCE::Seance& seance, double x, double y, std::st
 // box (the arrow button) or inside it (key 25); the chosen line edited in
 // the echo box and handed over without echo, closed by blanks; a confirmed
 // edit goes into the history and turns the keyboard mode on.
-void DS1_MENUDERNIERECOMMANDE(VUES::VueK KA, CAR_MOD::TabCar& CAR);
-void DS1_CHOIXDERNIERECOMMANDEPARBOUTONDIRECTION(VUES::VueK KA, CAR_MOD::TabCar& CAR);
+void DS1_MENUDERNIERECOMMANDE(DS1_SEANCE::Seance& seance, VUES::VueK KA, CAR_MOD::TabCar& CAR);
+void DS1_CHOIXDERNIERECOMMANDEPARBOUTONDIRECTION(DS1_SEANCE::Seance& seance, VUES::VueK KA, CAR_MOD::TabCar& CAR);
 
 // Every last choice back to 0 (the first item at the next opening).
 void DS1_OUBLIER_CHOIX(DS1_SEANCE::Seance& seance);

@@ -67,13 +67,13 @@ class Analyse : public Menus {
     d = DISPOSITION();
     DS1_INIT_ETAT_ANALYSE(seance);
     seance.analyse.DS1_TRACE = [this](const Trace& t) { traces.push_back(t); };
-    S::DS1_RELAIS.zone_dessin = [](double& x0, double& x1, double& y0, double& y1) {
+    seance.relais.zone_dessin = [](double& x0, double& x1, double& y0, double& y1) {
       x0 = 0.045;
       x1 = 0.39;
       y0 = 0.03;
       y1 = 0.265;
     };
-    S::DS1_RELAIS.genre_recherche = [this] { return genre_trouve; };
+    seance.relais.genre_recherche = [this] { return genre_trouve; };
   }
   void TearDown() override {
     seance.analyse.DS1_TRACE = nullptr;
@@ -296,7 +296,7 @@ TEST_F(Analyse, UnRectangleTraceEcritSesLimitesEtOuvreLeMenu6) {
 TEST_F(Analyse, LesPoigneesDeLaLegendeEtDuRepere) {
   // Frame from x 0.05 to 0.38, bottom 0.04; reference mark at (0.01,
   // 0.01) from its corner, legend corner at (0.25, 0.08).
-  S::DS1_RELAIS.cadre = [](double& x0, double& x1, double& y0, double& dx, double& dy, double& lx, double& ly) {
+  seance.relais.cadre = [](double& x0, double& x1, double& y0, double& dx, double& dy, double& lx, double& ly) {
     x0 = 0.05;
     x1 = 0.38;
     y0 = 0.04;
@@ -361,9 +361,9 @@ TEST_F(Analyse, LesMessagesEtLeRappelDesCommandes) {
 }
 
 TEST_F(Analyse, LesBoutonsDeResultatsEtDeCas) {
-  S::DS1_RELAIS.type_pb = [] { return 210; };
+  seance.relais.type_pb = [] { return 210; };
   std::vector<std::pair<int, int>> demandes;
-  S::DS1_RELAIS.liste_cas = [&](int drapeau, int genre, std::vector<int>& n, int& st) {
+  seance.relais.liste_cas = [&](int drapeau, int genre, std::vector<int>& n, int& st) {
     demandes.emplace_back(drapeau, genre);
     n = genre == 1 ? std::vector<int>{3, 12} : std::vector<int>{};
     st = 0;

@@ -398,7 +398,7 @@ TEST_F(Menus, LeRappelDesDernieresCommandes) {
   for (const char* l : {"reference", "visu fin", "legende"}) H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(1, l);
   choisir(2);
   taper("visu fin");
-  DS1_MENUDERNIERECOMMANDE(bloc.KA(), CAR_MOD::CAR);
+  DS1_MENUDERNIERECOMMANDE(seance, bloc.KA(), CAR_MOD::CAR);
   EXPECT_EQ(ligne(), "visu fin  ");
   ASSERT_EQ(choix.size(), 1u);
   EXPECT_EQ(choix[0].mode, 273874);
@@ -419,7 +419,7 @@ TEST_F(Menus, LeRappelDesDernieresCommandes) {
   clavier = false;
   DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
   annuler();
-  DS1_MENUDERNIERECOMMANDE(bloc.KA(), CAR_MOD::CAR);
+  DS1_MENUDERNIERECOMMANDE(seance, bloc.KA(), CAR_MOD::CAR);
   EXPECT_EQ(ligne(), "   ");
   EXPECT_EQ(H::DS1_TMD_NBCMD, 4);
   DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(0, menu, clavier);
@@ -430,7 +430,7 @@ TEST_F(Menus, LaToucheDeRappelSurUnHistoriqueVide) {
   namespace H = DS1_REMPLITAB_LASTCMD;
   choisir(1);
   taper("");
-  DS1_CHOIXDERNIERECOMMANDEPARBOUTONDIRECTION(bloc.KA(), CAR_MOD::CAR);
+  DS1_CHOIXDERNIERECOMMANDEPARBOUTONDIRECTION(seance, bloc.KA(), CAR_MOD::CAR);
   ASSERT_EQ(choix.size(), 1u);
   EXPECT_EQ(choix[0].mode, 263184);
   EXPECT_EQ(choix[0].nb_hauteur, 1);
@@ -445,7 +445,7 @@ TEST_F(Menus, LaToucheDeRappelSurUnHistoriqueVide) {
   for (int i = 1; i <= 19; ++i) H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(1, "ligne " + std::to_string(i));
   choisir(1);
   taper("ligne 1");
-  DS1_CHOIXDERNIERECOMMANDEPARBOUTONDIRECTION(bloc.KA(), CAR_MOD::CAR);
+  DS1_CHOIXDERNIERECOMMANDEPARBOUTONDIRECTION(seance, bloc.KA(), CAR_MOD::CAR);
   EXPECT_EQ(H::DS1_TMD_NBCMD, 19);
   EXPECT_EQ(derniere_commande(), "ligne 1");
   EXPECT_EQ(H::DS1_TMD_TABCMD[0].substr(0, 8), "ligne 2 ");

@@ -39,7 +39,6 @@ class Session : public Fenetre {
     ASSERT_EQ(ier, 0);
     DEC_LECTEUR_MOD::DEC_INITIALISER_LECTEUR(p, bloc.VA(), bloc.KA(), ier);
     ASSERT_EQ(ier, 0);
-    DS1_INIT_SAISIE_MOD::DS1_RELAIS = DS1_INIT_SAISIE_MOD::DS1_RELAIS_COUCHE();
     int st = 0;
     XXDMN_MOD::DS1_INITIALISATION_GESTION_MENU(seance, 14, st);
     XXDMN_MOD::DS1_DEFINITIONMENU_INITIALISATION(seance, 6, false, "", st);
@@ -140,7 +139,7 @@ class Session : public Fenetre {
     entree();
     double x = 0, y = 0;
     int statut = 0;
-    DS1_INIT_SAISIE_MOD::DS1_RELAIS.point(E::ECHO_POINT, E::MODE_POINT, x, y, statut);
+    seance.relais.point(E::ECHO_POINT, E::MODE_POINT, x, y, statut);
     EXPECT_EQ(statut, 1);
     EXPECT_NEAR(x, mx(0.4), 1e-9);
     EXPECT_EQ(analyser(x, y), 0);
@@ -154,7 +153,7 @@ class Session : public Fenetre {
     // relative to the drawing zone (the frame's, where the views draw), by
     // hand.
     double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-    DS1_INIT_SAISIE_MOD::DS1_RELAIS.zone_dessin(x0, x1, y0, y1);
+    seance.relais.zone_dessin(x0, x1, y0, y1);
     EXPECT_GT(x1 - x0, 0.05);
     EXPECT_GT(y1 - y0, 0.05);
     const double xa = mx(0.3), xb = mx(0.6), ya = my(0.45), yb = my(0.75);
@@ -315,7 +314,7 @@ TEST_F(Session, TaperDansLaLigneDEchoEtRappelerLaDerniere) {
   EXPECT_EQ(drapeaux(), std::pair(true, true));
   taper("num appui\r");
   std::string l;
-  ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(l));
+  ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(seance, l));
   EXPECT_EQ(l, "num appui");
   namespace H = DS1_REMPLITAB_LASTCMD;
   ASSERT_GE(H::DS1_TMD_NBCMD, 1);
@@ -325,7 +324,7 @@ TEST_F(Session, TaperDansLaLigneDEchoEtRappelerLaDerniere) {
   F::GKSC_POSTER_TOUCHE(n, 38, 0);  // Up
   F::GKSC_POSTER_TOUCHE(n, 0, 13);  // the newest line chosen
   F::GKSC_POSTER_TOUCHE(n, 0, 13);  // and confirmed unchanged
-  ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(l));
+  ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(seance, l));
   EXPECT_EQ(l, "souris");
   boucle();
   EXPECT_EQ(ligne().substr(0, 9), "num appui");
