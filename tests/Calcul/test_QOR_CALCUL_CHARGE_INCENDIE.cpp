@@ -335,7 +335,7 @@ TEST_F(Incendie, ShippedTwoSpanBeamRedistributesAsItsHotStiffnessesSay) {
     const auto& b1 = (*chaud.TAB_BAR_RESU_STR)[0];
     const auto& b2 = (*chaud.TAB_BAR_RESU_STR)[1];
     EXPECT_NEAR(b1.KR[1], b2.KR[1], 1e-9 * b1.KR[1]);
-    EXPECT_EQ(b1.NACIER, 2);  // one per layout entry, its three bars lumped
+    EXPECT_EQ(b1.NACIER, 6);  // one per layout entry, each bar an entry of its own
     // heated from below, the bars lose stiffness as the fire goes on
     EXPECT_LT(b1.RKR[1], 1.0);
     if (n > 1) {

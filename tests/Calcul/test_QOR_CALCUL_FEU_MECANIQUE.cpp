@@ -204,10 +204,10 @@ TEST_F(FeuMecanique, ClassXRebarsCarryTheirTableStrengthWhenRestrained) {
 
 
 // Three fire cases of the shipped two-span beam, the middle one under 120
-// minutes of fire and the others under 60, with at most 3 iterations
-// (ITERATIONS 2) each renewing the stiffnesses (PERIODE 1): a 60-minute case
-// converges at its third iteration, the last allowed, and is "CV OK"; the
-// 120-minute case needs a fourth and does not converge. It is stored, marked
+// minutes of fire and the others under 30 (its first fire cut to 30), with
+// at most 3 iterations (ITERATIONS 2) each renewing the stiffnesses (PERIODE
+// 1): a 30-minute case converges at its third iteration, the last allowed,
+// and is "CV OK"; the 120-minute case needs a fourth and does not converge. It is stored, marked
 // as not converged in its record of how it ended, in its results' title and
 // on the first line of its listing; its numbered error (2156) is counted and
 // the run ends with a non-zero status, but the third case is still computed
@@ -220,9 +220,10 @@ TEST_F(FeuMecanique, ACaseThatDoesNotConvergeIsMarkedAndTheOthersRun) {
     ASSERT_NE(p, std::string::npos) << de;
     d.replace(p, de.size(), vers);
   };
-  remplacer("INCEN 1 'R60'", "ANALYSE PERIODEAXE ITERATIONS 2 PERIODE 1\nINCEN 1 'R60'");
+  remplacer("FEU 1 'ISO 834 - 60 min' FINLISTE 60", "FEU 1 'ISO 834 - 30 min' FINLISTE 30");
+  remplacer("INCEN 1 'R60'", "ANALYSE PERIODEAXE ITERATIONS 2 PERIODE 1\nINCEN 1 'R30'");
   remplacer("INCEN 2 'R90' FEU 2", "INCEN 2 'R120' FEU 3");
-  remplacer("INCEN 3 'R120' FEU 3", "INCEN 3 'R60 bis' FEU 1");
+  remplacer("INCEN 3 'R120' FEU 3", "INCEN 3 'R30 bis' FEU 1");
   remplacer("RESULTATS INCEN 1, 2, 3 NOEUD TOUT APPUI TOUT BARRE TOUT", "RESULTATS INCEN 1, 2, 3 APPUI TOUT");
   if (HasFatalFailure()) return;
   DONNEES("d.qor", d);
@@ -239,8 +240,8 @@ TEST_F(FeuMecanique, ACaseThatDoesNotConvergeIsMarkedAndTheOthersRun) {
   EXPECT_NE(lis.find(" --- RESULTATS CHARGE INCENDIE :        2 --- NON CONVERGE ---\n"), std::string::npos) << lis;
   EXPECT_NE(lis.find(" Titre : NON CONVERGE - R120 - feu 3 : 120 min\n"), std::string::npos) << lis;
   EXPECT_NE(lis.find(" --- RESULTATS CHARGE INCENDIE :        1 ---\n"), std::string::npos) << lis;
-  EXPECT_NE(lis.find(" Titre : R60 - feu 1 : 60 min\n"), std::string::npos) << lis;
-  EXPECT_NE(lis.find(" Titre : R60 bis - feu 1 : 60 min\n"), std::string::npos) << lis;
+  EXPECT_NE(lis.find(" Titre : R30 - feu 1 : 30 min\n"), std::string::npos) << lis;
+  EXPECT_NE(lis.find(" Titre : R30 bis - feu 1 : 30 min\n"), std::string::npos) << lis;
   EXPECT_EQ(lis.find("iteration incendie"), std::string::npos) << lis;
   ouvrir_base();
   struct Fin {

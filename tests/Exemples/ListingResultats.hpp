@@ -42,11 +42,11 @@ inline std::vector<double> nombres(std::istringstream& l) {
 }
 
 // Blocks by key: 'C' load case, 'B' combination, 'E' envelope, 'P' phase,
-// 'R' nonlinear-spring case, 'X' moving-load case, followed by the number ("C1", "E1"...).
+// 'R' nonlinear-spring case, 'X' moving-load case, 'I' fire case, followed by the number ("C1", "E1"...).
 inline std::map<std::string, Bloc> lire(const std::string& texte) {
   std::map<std::string, Bloc> blocs;
   const std::regex tete(
-      R"(--- RESULTATS (DU CHARGEMENT|DE LA COMBINAISON|DE L'ENVELOPPE|DU PHASAGE|DE LA PHASE|CHARGE RESSORT NL|DE LA SURCHARGE) :\s+(\d+) ---)");
+      R"(--- RESULTATS (DU CHARGEMENT|DE LA COMBINAISON|DE L'ENVELOPPE|DU PHASAGE|DE LA PHASE|CHARGE RESSORT NL|DE LA SURCHARGE|CHARGE INCENDIE) :\s+(\d+) ---)");
   Bloc* bloc = nullptr;
   enum { AUCUNE, NOEUDS, APPUIS, BARRES } table = AUCUNE;
   int dernier = 0;  // the support or node of the last minima line
@@ -60,6 +60,7 @@ inline std::map<std::string, Bloc> lire(const std::string& texte) {
                      : genre == "DE L'ENVELOPPE"    ? 'E'
                      : genre == "CHARGE RESSORT NL" ? 'R'
                      : genre == "DE LA SURCHARGE"   ? 'X'
+                     : genre == "CHARGE INCENDIE"   ? 'I'
                                                     : 'P';
       bloc = &blocs[std::string(1, c) + m[2].str()];
       table = AUCUNE;

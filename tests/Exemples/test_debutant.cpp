@@ -5,8 +5,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -369,4 +374,267 @@ TEST(Debutant, ConvoiDynamiqueEntrantSurLeTablier) {
   ASSERT_EQ(t1.size(), 11u) << traverse.listing;
   EXPECT_NEAR(t1.back()[0], 1.0, 1e-9);
   PRES(t1[1][2], 90., 1e-2);  // the axle 1 m onto the 10 m span
+}
+
+// ---------------------------------------------------------------------------------------------
+// A 300 x 600 mm reinforced-concrete beam on two simple supports, 6 m span,
+// 20 kN/m in the fire situation, under ISO 834 on both sides and the soffit
+// (the top under a slab exchanges nothing), 30 to 120 minutes
+// (tests/Exemples/debutant/poutre_feu.qor): three HA20, class N hot rolled,
+// fyk 500 MPa, axes 45 mm above the soffit, the corner ones 45 mm from the
+// sides, each placed at its point; a 30 mm mesh that centres a cell on each
+// corner bar, whose disc of 20 mm stays inside it.
+//
+// Rebar temperatures, against the explicit finite-difference field below,
+// solved here from EN 1992-1-2 3.3 and EN 1991-1-2 alone (half the section
+// by symmetry, nodes every 7.5 mm, steps of 2 s; within 0.5 degree of 2.5
+// mm and 0.25 s):
+//   rho(th) = 2400 to 115, x (1 - 0.02 (th - 115)/85) to 200,
+//             x (0.98 - 0.03 (th - 200)/200) to 400, x (0.95 - 0.07 (th - 400)/800);
+//   cp(th) = 900 to 100, 1470 (u = 1.5 %) to 115, down to 1000 at 200,
+//            1000 + (th - 200)/2 to 400, 1100 beyond;
+//   lambda(th) = 1.36 - 0.136 (th/100) + 0.0057 (th/100)^2 (lower limit);
+//   exposed faces: 25 (thg - ths) + 0.7 x 5.67E-8 ((thg + 273)^4 - (ths + 273)^4),
+//   thg = 20 + 345 log10(8 t + 1), t in minutes.
+// Its values at 30/60/90/120 min: corner bar centre (45, 45) 204 / 417 /
+// 556 / 656; the middle bar, read on the two cells astride the plane of
+// symmetry, at 15 mm from it (135, 45): 122 / 259 / 364 / 451. The program's
+// 30 mm cells (its first unknown 15 mm inside a face) stand within 4 % or 8
+// degrees of them; the upper conductivity limit would be 31 to 47 degrees
+// hotter at the corner, no moisture peak 22 degrees at 30 min, emissivity 1
+// instead of 0.7 13 degrees at 30 min. The EN 1992-1-2 Annex A charts are
+// not read here (no chart at hand).
+//
+// Bending resistance by the 500 degree isotherm (EN 1992-1-2 Annex B.1),
+// from the same field: the isotherm's depth from the sides at the top,
+// a500 = 10.4 / 20.9 / 29.0 / 36.1 mm, leaves b_fi = 0.3 - 2 a500; the bars
+// at ks(th) fyk (Table 3.2a, class N hot rolled: 1.00 to 400 degrees, 0.78
+// at 500, 0.47 at 600, 0.23 at 700, linear between), As = pi/4 0.02^2 each:
+// Fs = 471.2 / 459.4 / 347.7 / 245.8 kN; the cold top in compression at
+// fck = 30 MPa (rectangular block, lambda 0.8, eta 1): x = Fs / (0.8 b_fi
+// fck), MRd,fi = Fs (0.555 - 0.4 x) = 248.3 / 241.4 / 184.7 / 132.0 kN.m,
+// above MEd,fi = q L^2 / 8 = 20 x 36 / 8 = 90 kN.m at every time: the beam
+// is R120, and every case converges. Under 35 kN/m (MEd,fi = 157.5 kN.m)
+// the method gives failure between 90 and 120 minutes: the program
+// carries the 90-minute case and stops in the 120-minute one. The program
+// lists no resistance nor failure time of its own: its listed steel
+// stresses (compression positive) are tensions within ks(th) fyk.
+//
+// Statics, closed forms: reactions q L / 2 = 60 kN; Mz = q x (L - x) / 2,
+// 90 at mid-span, 89.375 at 2.75 m; N = 0 (one support free along x).
+// Cold mid-span deflection 5 q L^4 / (384 E0 I) + q L^2 / (8 G A'): E0 =
+// 1.5 fck / 0.0025 = 1.8E7 kPa, I = 0.3 x 0.6^3 / 12 = 0.0054, G = E0 / 2.4,
+// A' = 5/6 x 0.18: 3.4722E-3 + 0.0800E-3 = 3.5522E-3 m. Hot mid-span
+// deflection: each bar an elastic bar of its listed E2.I under its listed
+// thermal curvature Gmty, by unit-load virtual work, sum over the bars of
+// the integral of (M / E2.I + Gmty) x m (m = x / 2 up to mid-span), plus
+// the cold shear term: the listed deflection to 5 digits; it grows with
+// the fire.
+// ---------------------------------------------------------------------------------------------
+namespace {
+
+// The temperature field of half the beam (x across the width from a heated
+// side to the plane of symmetry, z up from the soffit), explicit finite
+// differences on the nodes of a grid of step h.
+struct ChampPoutre {
+  static constexpr double h = 0.0075, dt = 2.0;
+  static constexpr int nx = 21, nz = 81;  // 0.15 / h + 1, 0.6 / h + 1
+  std::vector<double> T = std::vector<double>(nx * nz, 20.0);
+  double temps = 0;  // seconds
+  double& at(int i, int k) { return T[std::size_t(i + nx * k)]; }
+  double au_point(double x, double z) { return at(int(std::lround(x / h)), int(std::lround(z / h))); }
+
+  static double rho(double t) {
+    if (t <= 115) return 2400;
+    if (t <= 200) return 2400 * (1 - 0.02 * (t - 115) / 85);
+    if (t <= 400) return 2400 * (0.98 - 0.03 * (t - 200) / 200);
+    return 2400 * (0.95 - 0.07 * (t - 400) / 800);
+  }
+  static double cp(double t) {
+    if (t <= 100) return 900;
+    if (t <= 115) return 1470;
+    if (t <= 200) return 1470 - (t - 115) * 470 / 85;
+    if (t <= 400) return 1000 + (t - 200) / 2;
+    return 1100;
+  }
+  static double lambda(double t) { return 1.36 - 0.136 * (t / 100) + 0.0057 * (t / 100) * (t / 100); }
+
+  void avancer_jusqu_a(double minutes) {
+    std::vector<double> L(T.size()), N(T.size());
+    while (temps < 60 * minutes - 1e-9) {
+      const double t = (temps + dt / 2) / 60;
+      const double g = 20 + 345 * std::log10(8 * t + 1);
+      for (std::size_t n = 0; n < T.size(); ++n) L[n] = lambda(T[n]);
+      for (int k = 0; k < nz; ++k)
+        for (int i = 0; i < nx; ++i) {
+          const std::size_t n = std::size_t(i + nx * k);
+          const double Ti = T[n];
+          // The node's share of the section: halves on the faces.
+          const double wx = (i == 0 || i == nx - 1) ? h / 2 : h, wz = (k == 0 || k == nz - 1) ? h / 2 : h;
+          double q = 0;
+          const auto conduction = [&](std::size_t m, double longueur) {
+            q += 0.5 * (L[n] + L[m]) * (T[m] - Ti) / h * longueur;
+          };
+          if (i > 0) conduction(n - 1, wz);
+          if (i < nx - 1) conduction(n + 1, wz);
+          if (k > 0) conduction(n - std::size_t(nx), wx);
+          if (k < nz - 1) conduction(n + std::size_t(nx), wx);
+          const auto echange = [&](double longueur) {
+            q += longueur * (25 * (g - Ti) + 0.7 * 5.67e-8 * (std::pow(g + 273, 4) - std::pow(Ti + 273, 4)));
+          };
+          if (i == 0) echange(wz);  // the heated side
+          if (k == 0) echange(wx);  // the soffit
+          N[n] = Ti + dt * q / (rho(Ti) * cp(Ti) * wx * wz);
+        }
+      std::swap(T, N);
+      temps += dt;
+    }
+  }
+  // Depth of the 500 degree isotherm from the side along the top face.
+  double a500_dessus() {
+    for (int i = 0; i + 1 < nx; ++i) {
+      const double t1 = at(i, nz - 1), t2 = at(i + 1, nz - 1);
+      if (t1 >= 500 && t2 < 500) return (i + (t1 - 500) / (t1 - t2)) * h;
+    }
+    return at(0, nz - 1) < 500 ? 0.0 : 0.15;
+  }
+};
+
+// EN 1992-1-2 Table 3.2a, class N hot rolled: fsy,th / fyk every 100 degrees.
+double ks_lamine_chaud(double t) {
+  static const double k[] = {1, 1, 1, 1, 1, 0.78, 0.47, 0.23, 0.11, 0.06, 0.04, 0.02, 0};
+  if (t <= 100) return 1;
+  if (t >= 1200) return 0;
+  const int i = int(t / 100);
+  return k[i] + (k[i + 1] - k[i]) * (t - 100 * i) / 100;
+}
+
+// 500 degree isotherm resistance (kN.m) of the beam's section: bars at
+// t_angle (two) and t_milieu (one), the isotherm a500 deep from the sides.
+double mrd_isotherme_500(double t_angle, double t_milieu, double a500) {
+  const double As = 3.14159265358979 / 4 * 0.02 * 0.02, fyk = 500e3, fck = 30e3, d = 0.555;
+  const double Fs = As * fyk * (2 * ks_lamine_chaud(t_angle) + ks_lamine_chaud(t_milieu));
+  const double x = Fs / (0.8 * (0.3 - 2 * a500) * fck);
+  return Fs * (d - 0.4 * x);
+}
+
+// What the fire listings give of each case: the hot stiffness and thermal
+// curvature of each bar, the rebars (y, z, stress, temperature) of the bar
+// listed with TEMPERATURE.
+struct ListesFeu {
+  std::map<int, std::map<int, double>> E2I, Gmty;
+  std::map<int, std::vector<std::vector<double>>> aciers;
+};
+ListesFeu lire_listes_feu(const std::string& texte) {
+  ListesFeu r;
+  const std::regex cas_re(R"(RESULTATS CHARGE INCENDIE :\s+(\d+))"), barre_re(R"(--- BARRE :\s+(\d+) ---)");
+  int cas = 0, barre = 0;
+  bool aciers = false;
+  std::istringstream in(texte);
+  const auto apres = [](const std::string& l, const std::string& cle) {
+    return std::strtod(l.c_str() + l.find(cle) + cle.size(), nullptr);
+  };
+  for (std::string l; std::getline(in, l);) {
+    std::smatch m;
+    if (std::regex_search(l, m, cas_re)) cas = std::stoi(m[1]);
+    if (std::regex_search(l, m, barre_re)) barre = std::stoi(m[1]);
+    if (l.find("E2.I =") != std::string::npos) r.E2I[cas][barre] = apres(l, "E2.I =");
+    if (l.find("Gmty=") != std::string::npos) r.Gmty[cas][barre] = apres(l, "Gmty=");
+    if (l.find(" Acier       : y(m)") != std::string::npos) {
+      aciers = true;
+      continue;
+    }
+    if (!aciers) continue;
+    std::istringstream mots(l);
+    const std::vector<double> v = listing_resultats::nombres(mots);
+    if (v.size() == 4)
+      r.aciers[cas].push_back(v);
+    else
+      aciers = false;
+  }
+  return r;
+}
+
+}  // namespace
+
+TEST(Debutant, PoutreAuFeuSurTroisFaces) {
+  const Passage r = executer("poutre_feu");
+  sans_message(r);
+  const auto converge = [](const Passage& p, int n) {
+    return p.console.find(" -------- CV OK charge incendie      " + std::to_string(n)) != std::string::npos;
+  };
+  for (int n = 1; n <= 4; ++n) EXPECT_TRUE(converge(r, n)) << n << "\n" << r.console;
+  const auto blocs = listing_resultats::lire(r.listing);
+  const ListesFeu feu = lire_listes_feu(r.listing);
+
+  // The cold run.
+  ASSERT_TRUE(blocs.count("C1")) << r.listing;
+  ASSERT_EQ(blocs.at("C1").noeuds.at(4).size(), 3u);
+  PRES(-blocs.at("C1").noeuds.at(4)[1], 3.5522e-3, 2e-4);
+
+  ChampPoutre champ;
+  const double minutes[] = {30, 60, 90, 120};
+  const double a500_main[] = {0.0104, 0.0209, 0.0290, 0.0361};
+  const double mrd_main[] = {248.3, 241.4, 184.7, 132.0};
+  const double x_noeuds[] = {0, 1.5, 2.75, 3, 3.25, 4.5, 6};
+  const double q = 20, L = 6, GA = 1.8e7 / 2.4 * 0.15;
+  double fleche_avant = 3.5522e-3;
+  for (int n = 1; n <= 4; ++n) {
+    SCOPED_TRACE(n);
+    champ.avancer_jusqu_a(minutes[n - 1]);
+    // the middle bar's centre on the plane of symmetry, the cells it reads 15 mm off it
+    const double t_angle = champ.au_point(0.045, 0.045), t_milieu = champ.au_point(0.135, 0.045);
+    const double a500 = champ.a500_dessus();
+    EXPECT_NEAR(a500, a500_main[n - 1], 5e-4);
+    const double mrd = mrd_isotherme_500(t_angle, champ.au_point(0.15, 0.045), a500);
+    PRES(mrd, mrd_main[n - 1], 5e-3);
+    EXPECT_GT(mrd, q * L * L / 8);
+
+    // The three bars of bar 3, in the order given: two corners and the middle.
+    const auto& ac = feu.aciers.count(n) ? feu.aciers.at(n) : std::vector<std::vector<double>>{};
+    ASSERT_EQ(ac.size(), 3u) << r.listing;
+    const double z_attendus[] = {-0.105, 0.0, 0.105};
+    for (std::size_t k = 0; k < 3; ++k) {
+      EXPECT_NEAR(ac[k][0], -0.255, 1e-3);
+      EXPECT_NEAR(ac[k][1], z_attendus[k], 1e-3);
+      const double reference = k == 1 ? t_milieu : t_angle;
+      EXPECT_NEAR(ac[k][3], reference, std::max(0.04 * reference, 8.0)) << k;
+      // a tension, within the hot yield strength
+      EXPECT_LT(ac[k][2], 0.0);
+      EXPECT_LE(-ac[k][2], ks_lamine_chaud(ac[k][3]) * 500e3 * 1.005) << k;
+    }
+
+    // Statics.
+    const std::string cle = "I" + std::to_string(n);
+    ASSERT_TRUE(blocs.count(cle)) << r.listing;
+    const auto& b = blocs.at(cle);
+    PRES(b.appuis.at(1)[1], 60.0, 1e-4);
+    PRES(b.appuis.at(2)[1], 60.0, 1e-4);
+    ASSERT_NE(b.section(3, 0.25), nullptr);
+    PRES(-b.section(3, 0.25)->v[2], 90.0, 1e-4);
+    PRES(-b.section(3, 0.0)->v[2], 89.375, 1e-4);
+    EXPECT_NEAR(b.section(3, 0.0)->v[0], 0.0, 1e-6);
+
+    // The hot mid-span deflection from the listed bar stiffnesses.
+    double fleche = q * L * L / (8 * GA);
+    for (int e = 1; e <= 6; ++e) {
+      ASSERT_TRUE(feu.E2I.count(n) && feu.E2I.at(n).count(e) && feu.Gmty.at(n).count(e)) << r.listing;
+      const double EI = feu.E2I.at(n).at(e), kt = feu.Gmty.at(n).at(e);
+      const auto f = [&](double x) { return (q * x * (L - x) / 2 / EI + kt) * std::min(x, L - x) / 2; };
+      const double a = x_noeuds[e - 1], c = x_noeuds[e];
+      fleche += (c - a) / 6 * (f(a) + 4 * f((a + c) / 2) + f(c));  // Simpson, exact for a cubic
+    }
+    const double dy = -b.noeuds.at(4)[1];
+    PRES(dy, fleche, 2e-4);
+    EXPECT_GT(dy, fleche_avant);
+    fleche_avant = dy;
+  }
+
+  // Under 35 kN/m: MEd,fi = 157.5 kN.m, between the hand resistances at 90
+  // (184.7) and 120 minutes (132.0).
+  const Passage lourd = executer("poutre_feu", {{"BARRE TOUT UNIFORME FY -20", "BARRE TOUT UNIFORME FY -35"}});
+  EXPECT_NE(lourd.code, 0);
+  for (int n = 1; n <= 3; ++n) EXPECT_TRUE(converge(lourd, n)) << n << "\n" << lourd.console;
+  EXPECT_FALSE(converge(lourd, 4)) << lourd.console;
+  EXPECT_NE(lourd.console.find("calcul interrompu, cas :         4 incendie"), std::string::npos) << lourd.console;
 }

@@ -1148,9 +1148,11 @@ TEST_F(Exemples, FootbridgeUnderWalkersAndAVehicle) {
 // exposed to ISO 834 on three faces (examples/feu.qor): the data listing
 // against the values of the data. Areas of the bars from their diameters:
 // HA20 pi/4 x 0.02^2 = 3.1416E-4 m2, HA10 pi/4 x 0.01^2 = 7.8540E-5 m2;
-// covers 0.05 (3 HA20 from the lower face WY) and 0.04 (2 HA10 from the
-// upper face VY); the beam's faces y-, y+ and z- on exposure 1 (ISO 834),
-// z+ on exposure 2 (adiabatic); the slab's lower face on 1, upper on 2.
+// each bar an entry of one bar placed by its coordinates (3 HA20 and 2 HA10
+// in the beam, 5 HA10 in the slab), which the data listing does not print:
+// an entry line each, in the order given; the beam's faces y-, y+ and z- on
+// exposure 1 (ISO 834), z+ on exposure 2 (adiabatic); the slab's lower face
+// on 1, upper on 2.
 // ---------------------------------------------------------------------------------------------
 TEST_F(Exemples, FireDataOfABeamAndSlabListedAsGiven) {
   const Execution& x = lancer("feu");
@@ -1179,11 +1181,12 @@ TEST_F(Exemples, FireDataOfABeamAndSlabListedAsGiven) {
       {" --- ACIER :      2  --HA10  ---", "  . Diametre                 : 0.10000E-01",
        "  . Section                  : 0.78540E-04", "  . Module \u00e9lastique \u00e0 froid : 0.20000E+09",
        "  . Limite \u00e9lastique         : 0.50000E+06", "  . Classe N", "  . Lamin\u00e9 \u00e0 froid"},
-      {" --- ARMATURE :    1 --POUTRE  ---", "  . aciers :           1, quantit\u00e9 :  3.0000",
-       "  . avec un enrobage inf\u00e9rieur de : 0.50000E-01", "  . aciers :           2, quantit\u00e9 :  2.0000",
-       "  . avec un enrobage sup\u00e9rieur de : 0.40000E-01"},
-      {" --- ARMATURE :    2 --DALLE  ---", "  . aciers :           2, quantit\u00e9 :  5.0000",
-       "  . avec un enrobage inf\u00e9rieur de : 0.30000E-01"},
+      {" --- ARMATURE :    1 --POUTRE  ---", "  . aciers :           1, quantit\u00e9 :  1.0000",
+       "  . aciers :           1, quantit\u00e9 :  1.0000", "  . aciers :           1, quantit\u00e9 :  1.0000",
+       "  . aciers :           2, quantit\u00e9 :  1.0000", "  . aciers :           2, quantit\u00e9 :  1.0000",
+       " --- ARMATURE :    2 --DALLE  ---", "  . aciers :           2, quantit\u00e9 :  1.0000",
+       "  . aciers :           2, quantit\u00e9 :  1.0000", "  . aciers :           2, quantit\u00e9 :  1.0000",
+       "  . aciers :           2, quantit\u00e9 :  1.0000", "  . aciers :           2, quantit\u00e9 :  1.0000"},
   };
   std::size_t i = 0;
   for (const auto& bloc : blocs) {
@@ -1266,18 +1269,27 @@ TEST_F(Exemples, FireCaseListingsAndTheirFilesLieOnTheBar) {
   EXPECT_GT(r2, 0.2);
   EXPECT_LT(r2, 1.0);
   // The three HA20 at 5 cm above the lower face (y = -0.30 + 0.05 from the
-  // centre, on the mid-line z = 0) lie in the mesh: a finite temperature,
-  // below that of the hottest cell.
+  // centre), each at its own place across the width (z = -0.10, 0, 0.10):
+  // each listed at its point with a finite temperature, below that of the
+  // hottest cell; the two corner bars alike (the section and its fire are
+  // symmetric) and hotter than the middle one, nearer the heated sides.
   std::size_t a = 0;
   while (a < l.size() && l[a].find(" Acier       : y(m)") == std::string::npos) ++a;
-  ASSERT_LT(a + 1, l.size()) << x.listing;
-  std::istringstream acier(l[a + 1]);
-  double za = 0, ya = 0, sa = 0, ta = 0;
-  ASSERT_TRUE(acier >> za >> ya >> sa >> ta) << l[a + 1];
-  EXPECT_NEAR(za, -0.25, 1e-3);
-  EXPECT_NEAR(ya, 0.0, 1e-3);
-  EXPECT_TRUE(std::isfinite(ta));
-  EXPECT_GT(ta, 100.0);
+  ASSERT_LT(a + 3, l.size()) << x.listing;
+  const double z_attendus[] = {-0.10, 0.0, 0.10};
+  double t_aciers[3] = {};
+  for (int k = 0; k < 3; ++k) {
+    std::istringstream acier(l[a + 1 + std::size_t(k)]);
+    double ya = 0, za = 0, sa = 0;
+    ASSERT_TRUE(acier >> ya >> za >> sa >> t_aciers[k]) << l[a + 1 + std::size_t(k)];
+    EXPECT_NEAR(ya, -0.25, 1e-3);
+    EXPECT_NEAR(za, z_attendus[k], 1e-3);
+    EXPECT_TRUE(std::isfinite(t_aciers[k]));
+    EXPECT_GT(t_aciers[k], 100.0);
+  }
+  EXPECT_NEAR(t_aciers[0], t_aciers[2], 1e-3);
+  EXPECT_GT(t_aciers[0], t_aciers[1]);
+  const double ta = t_aciers[0];
   const fs::path d = dir_ / "feu_listes" / "feu_listes";
   const auto barre = lire_vtk::LIRE(d / "barre_chargeincendie00000001.vtp");
   EXPECT_EQ(lire_vtk::UN(barre, "lines"), std::vector<std::string>{"1"});
@@ -1316,9 +1328,10 @@ TEST_F(Exemples, FireCaseListingsAndTheirFilesLieOnTheBar) {
   ASSERT_LT(vm, l.size());
   EXPECT_NEAR(std::stod(l[vm].substr(l[vm].size() - 10)), *std::max_element(tmax.begin(), tmax.end()), 1e-3);
   EXPECT_LT(ta, *std::max_element(tmax.begin(), tmax.end()));
-  // The rebars at the middle of the bar, and the index of the case's meshes.
-  for (const auto& p : lire_vtk::TOUS(lire_vtk::LIRE(d / "armature_barre00000001chargeincendie00000001.vtp"), "point"))
-    EXPECT_DOUBLE_EQ(std::stod(p[0]), 3.0);
+  // The three rebars at the middle of the bar, and the index of the case's meshes.
+  const auto aciers = lire_vtk::TOUS(lire_vtk::LIRE(d / "armature_barre00000001chargeincendie00000001.vtp"), "point");
+  EXPECT_EQ(aciers.size(), 3u);
+  for (const auto& p : aciers) EXPECT_DOUBLE_EQ(std::stod(p[0]), 3.0);
   EXPECT_EQ(lire_vtk::UN(lire_vtk::LIRE(d / "chargeincendie00000001.pvtp"), "pieces"), std::vector<std::string>{"1"});
 }
 

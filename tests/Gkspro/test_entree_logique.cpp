@@ -196,7 +196,9 @@ TEST_F(Requetes, SansRienALireLaRequeteRepondAussitot) {
   GKS_ATTENDRE_CHOIX(1, 1, stat, choix);
   EXPECT_EQ(stat, 0);
   EXPECT_EQ(choix, -5);
-  EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(2));
+  // A request waiting for input would never return: the bound only has to
+  // stay clear of a loaded machine's slowness (five requests, sanitized).
+  EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(15));
   EXPECT_TRUE(ERREURS().empty());
 }
 
