@@ -98,8 +98,9 @@ void QOR_OUVRIR_FICH_FINFICHIER(int unite, int lg, std::string_view nom, int& ie
   QOR_FICH_OUVRIR_SEQ(unite, lg, nom, UNITES_MOD::ACCES_AJOUT, ier);
 }
 
-// The copy goes to a temporary file beside the target, then is renamed onto
-// it, so an existing target is never left half-written. Blocks of zeros are
+// The copy goes to a private temporary file beside the target (a new one,
+// never a link followed), then is renamed onto it, so an existing target is
+// never left half-written and two copies never share a file. Blocks of zeros are
 // skipped with lseek, so a sparse database file stays sparse.
 void QOR_COPIE_FICHIER(std::string_view source, std::string_view cible, int& ier) {
   ier = 1;
@@ -107,8 +108,8 @@ void QOR_COPIE_FICHIER(std::string_view source, std::string_view cible, int& ier
   if (src.empty() || dst.empty()) return;
   const int in = ::open(src.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return;
-  const std::string tmp = dst + ".qor-copie";
-  const int out = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  std::string tmp;
+  const int out = QOR_CREER_FICHIER_PROVISOIRE(dst, tmp);
   if (out < 0) {
     ::close(in);
     return;

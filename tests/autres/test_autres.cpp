@@ -276,6 +276,25 @@ TEST_F(Repertoire, CopyReplacesTheTargetAndKeepsHoles) {
   EXPECT_EQ(ier, 0);
 }
 
+// A link planted beside the target under the name a copy once went through
+// is not followed: its target keeps its content, the copy stands whole under
+// its own name, and nothing is left beside it.
+TEST_F(Repertoire, CopyFollowsNoLinkPlantedBesideTheTarget) {
+  { std::ofstream("BASEIND", std::ios::binary) << "contenu de la base"; }
+  { std::ofstream("cible") << "a ne pas toucher"; }
+  fs::create_symlink("cible", "projet.qoi.qor-copie");
+  int ier = -1;
+  QOR_COPIE_FICHIER("BASEIND", "projet.qoi", ier);
+  EXPECT_EQ(ier, 0);
+  EXPECT_EQ(LIRE("cible"), "a ne pas toucher");
+  EXPECT_FALSE(fs::is_symlink("projet.qoi"));
+  EXPECT_EQ(LIRE("projet.qoi"), "contenu de la base");
+  std::vector<std::string> v;
+  for (const auto& e : fs::directory_iterator(".")) v.push_back(e.path().filename().string());
+  std::sort(v.begin(), v.end());
+  EXPECT_EQ(v, (std::vector<std::string>{"BASEIND", "cible", "projet.qoi", "projet.qoi.qor-copie"}));
+}
+
 TEST_F(Repertoire, WorkFilesAreDeleted) {
   int nb = 0;
   const char* const* noms = QOR_FICHIERS_TRAVAIL(nb);
