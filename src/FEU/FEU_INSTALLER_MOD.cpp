@@ -95,8 +95,9 @@ void LOC_TRANSFERT(int sens, std::int32_t nb_barres, int& ier) {
 void LOC_ACTIVER_BARRE(std::int32_t barre, VUES::VueV WB, VUES::VueK KB, MDL_VOISINS_MOD::MateriauBarre& m,
                        int& code) {
   namespace QRN = QRN_NOYAU_COMPATIBILITE;
-  // The activation's codes: 9 a fire section that fails, its own message
-  // said (or none stored), 6 its material not stored.
+  // The activation's codes: 9 a fire section not stored, or whose
+  // characteristics fail (-9 when their own message is said), 6 its
+  // material not stored.
   constexpr int SECTION = 9, MATERIAU = 6, CARAS = SECTION;
   constexpr double AGE_SANS = -1.00000001e8;
   code = 0;
@@ -142,7 +143,8 @@ void LOC_ACTIVER_BARRE(std::int32_t barre, VUES::VueV WB, VUES::VueK KB, MDL_VOI
     SEC_SECTION_MOD::SEC_SECTION_CARA_ELASTIQUE(type, s, num, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8],
                                                 alpha, e);
     if (e != 0) {
-      code = CARAS;
+      // Every failure but a negative size has said why.
+      code = e == SEC_SECTION_MOD::SEC_CARA_TAILLE_NEGATIVE ? CARAS : -CARAS;
       return;
     }
     if (type == QOR_TYPE_PB::PB_ESPACE && c[7] * c[7] + c[8] * c[8] > double(0.001f) * c[0]) loi.type[1] = 1;
