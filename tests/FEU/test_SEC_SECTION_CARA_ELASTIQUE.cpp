@@ -29,8 +29,14 @@ namespace {
 struct Cara {
   double A = -1, Sy = -1, Sz = -1, J = -1, Iy = -1, Iz = -1, Ip = -1, ey = -1, ez = -1, alpha = -1;
   int ier = -1;
+  // Within the computation whose constants are `connues`.
+  void calculer(int type, SEC_SECTION_STR& s, std::int32_t num, SEC_CONSTANTES_CONNUES& connues) {
+    SEC_SECTION_CARA_ELASTIQUE(connues, type, s, num, A, Sy, Sz, J, Iy, Iz, Ip, ey, ez, alpha, ier);
+  }
+  // Within a computation of its own.
   void calculer(int type, SEC_SECTION_STR& s, std::int32_t num) {
-    SEC_SECTION_CARA_ELASTIQUE(type, s, num, A, Sy, Sz, J, Iy, Iz, Ip, ey, ez, alpha, ier);
+    SEC_CONSTANTES_CONNUES connues;
+    calculer(type, s, num, connues);
   }
 };
 
@@ -270,11 +276,11 @@ TEST_F(CaraElastique, PerimetreCorniereEtDisque) {
   EXPECT_EQ(p.J, 0.0);
 }
 
-// The bars of one perimeter section share its constants: ten bars reading
-// the section start the solver program once (a stand-in beside a program
-// directory of the test's own counts its starts, then runs the real one); a
-// section redefined, or the constants forgotten (a new project), has them
-// computed anew.
+// The bars of one perimeter section share its constants within a
+// computation: ten bars reading the section start the solver program once (a
+// stand-in beside a program directory of the test's own counts its starts,
+// then runs the real one); a section redefined, or another computation, has
+// them computed anew.
 TEST_F(CaraElastique, LesBarresDUneSectionPartagentSesConstantes) {
   essai_feu::SolveurCompteur compteur(std::filesystem::current_path() / "programme_compteur");
   int total = 0;
@@ -284,8 +290,8 @@ TEST_F(CaraElastique, LesBarresDUneSectionPartagentSesConstantes) {
     return total;
   };
   QOR_CHN_MOD::QOR_CHN_INITIALISER((compteur.rep / "qor").string(), 0, "");
-  SEC_OUBLIER_CONSTANTES();
   QOR_ALEATOIRE_MOD::QOR_ALEATOIRE_GRAINE();
+  SEC_CONSTANTES_CONNUES connues;
   const auto rectangle = [](double b, double h) {
     return std::vector<double>{0, 0, 1, b, 0, 1, b, h, 1, 0, h, 1};
   };
@@ -300,7 +306,7 @@ TEST_F(CaraElastique, LesBarresDUneSectionPartagentSesConstantes) {
     SEC_LECTURE_EN_BD(s, 11, trouve, e);
     EXPECT_TRUE(trouve);
     Cara c;
-    c.calculer(type, s, 11);
+    c.calculer(type, s, 11, connues);
     EXPECT_EQ(c.ier, 0);
     return c;
   };
@@ -321,7 +327,7 @@ TEST_F(CaraElastique, LesBarresDUneSectionPartagentSesConstantes) {
   EXPECT_LT(autre.J, premiere.J);
   barre(310);
   EXPECT_EQ(lancements(), 2);
-  SEC_OUBLIER_CONSTANTES();
+  connues = {};
   EXPECT_EQ(barre(310).J, autre.J);
   EXPECT_EQ(lancements(), 3);
   QOR_CHN_MOD::QOR_CHN_INITIALISER(std::string(QOR_RUNTIME_DIR) + "/qor", 0, "");
@@ -331,7 +337,6 @@ TEST_F(CaraElastique, LesBarresDUneSectionPartagentSesConstantes) {
 // 2260, which names the program and where it was looked for), no constants.
 TEST_F(CaraElastique, SolveurAbsent) {
   QOR_CHN_MOD::QOR_CHN_INITIALISER("/nulle/part/qor", 0, "");
-  SEC_OUBLIER_CONSTANTES();
   QOR_ALEATOIRE_MOD::QOR_ALEATOIRE_GRAINE();
   SEC_SECTION_STR s = SECTION(SEC_PERIMETRE, 0, 0, 0.05, {0, 0, 1, 0.3, 0, 1, 0.3, 0.3, 1, 0, 0.3, 1});
   const int erreurs = QORERR_MOD::QORERR_NB_ERREURS();
