@@ -5,14 +5,20 @@
 // section's.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "BD/BD_ECRIRE_LIRE_STR_BD_MOD.hpp"
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
 #include "ESSAI_FEU.hpp"
 #include "FEU/FEU_CARA_BAR_SECT_MOD.hpp"
 #include "FEU/FEU_INSTALLER_MOD.hpp"
+#include "FEU/QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD.hpp"
 #include "FEU/FEU_VERIF_CST_MATERIAU_MOD.hpp"
 #include "Materiau/MAT_COMMANDES.hpp"
 #include "Materiau/MAT_INSTALLER_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/MDL_VOISINS_MOD.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace {
 
@@ -119,3 +125,73 @@ TEST_F(Barres, SansBarreAuFeuRienADire) {
 }
 
 }  // namespace
+
+// A bar's fire activation works within the context it is given: a context
+// whose fire iterations run keeps the law the kernel holds, any other gives
+// the bar its section's law, however the two are interleaved; while a fire
+// case's binding lives the activation service goes through the case's
+// context, and after it through one of its own.
+//
+// Section 1, a 0.6 x 0.3 rectangle in a plane frame (its height along y):
+// A = 0.6 x 0.3 = 0.18 m2, Iz = 0.3 x 0.6^3 / 12 = 0.0054 m4,
+// shear area 5/6 A = 0.15 m2. The law set by hand beforehand: A = 0.5.
+TEST_F(Barres, ActivationDansLeContexteDuCalcul) {
+  namespace QRN = QRN_NOYAU_COMPATIBILITE;
+  using QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::FEU_CONTEXTE_CALCUL;
+  ASSERT_EQ(executer("CARAC\n1 SECTION 1\n2 SX 0.18 IZ 0.0054 VY 0.3 WY 0.3\n"), "");
+  const int b = barre(1);
+  // The kernel's law of bar b as (A, shear area, Iz).
+  const auto loi = [&] {
+    MDL_MODELE_MOD::LoiBarre l = MDL_MODELE_MOD::MDL_LIRE_LOI_BARRE(b, WB(), KB());
+    EXPECT_EQ(l.ier, 0);
+    std::array<double, 9> c{};
+    int ier = -1;
+    QRN::QRN_CARA_RDM_BAR_FEU(210, 0, l.type, l.g1, l.g2, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], ier);
+    EXPECT_EQ(ier, 0);
+    return std::array<double, 3>{c[0], c[1], c[5]};
+  };
+  const auto poser_A = [&](double A) {
+    MDL_MODELE_MOD::LoiBarre l = MDL_MODELE_MOD::MDL_LIRE_LOI_BARRE(b, WB(), KB());
+    std::array<double, 9> c{};
+    int ier = -1;
+    QRN::QRN_CARA_RDM_BAR_FEU(210, 0, l.type, l.g1, l.g2, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], ier);
+    c[0] = A;
+    QRN::QRN_CARA_RDM_BAR_FEU(210, 1, l.type, l.g1, l.g2, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], ier);
+    QRN::QRN_CARA_RDM_BAR(1, b, l.type, l.modules, l.g1, l.g2, l.special, l.tab_special, WB(), KB(), ier);
+    ASSERT_EQ(ier, 0);
+  };
+  const auto activer = [&](FEU_CONTEXTE_CALCUL& contexte) {
+    MDL_VOISINS_MOD::MateriauBarre m;
+    int code = -1;
+    FEU_INSTALLER_MOD::FEU_ACTIVER_BARRE(contexte, b, WB(), KB(), m, code);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(m.materiau, 1);  // the section's material, whatever the context
+    EXPECT_EQ(m.E, 3e7);
+  };
+  FEU_CONTEXTE_CALCUL iterant, froid;
+  iterant.ITERATION_EN_COURS = true;
+  poser_A(0.5);
+  activer(iterant);
+  EXPECT_NEAR(loi()[0], 0.5, 1e-12);
+  activer(froid);
+  EXPECT_NEAR(loi()[0], 0.18, 1e-12);
+  EXPECT_NEAR(loi()[1], 0.15, 1e-12);
+  EXPECT_NEAR(loi()[2], 0.0054, 1e-12);
+  poser_A(0.5);
+  activer(iterant);
+  EXPECT_NEAR(loi()[0], 0.5, 1e-12);
+  // Through the service: bound to the iterating context, then not.
+  const auto service = [&] {
+    MDL_VOISINS_MOD::MateriauBarre m;
+    int code = -1;
+    MDL_VOISINS_MOD::VOISINS().FEU_ACTIVER_BARRE(b, WB(), KB(), m, code);
+    EXPECT_EQ(code, 0);
+  };
+  {
+    const FEU_INSTALLER_MOD::FEU_LIAISON_ACTIVATION liaison(iterant);
+    service();
+    EXPECT_NEAR(loi()[0], 0.5, 1e-12);
+  }
+  service();
+  EXPECT_NEAR(loi()[0], 0.18, 1e-12);
+}

@@ -333,6 +333,63 @@ TEST_F(CaraElastique, LesBarresDUneSectionPartagentSesConstantes) {
   QOR_CHN_MOD::QOR_CHN_INITIALISER(std::string(QOR_RUNTIME_DIR) + "/qor", 0, "");
 }
 
+// Two perimeter sections computed interleaved, within one computation or
+// within two, give each the constants it has alone; each computation solves
+// a section once, whatever it computed in between, and another computation's
+// constants are not its own. Areas by hand: 0.3 x 0.6 = 0.18 m2 and
+// 0.4 x 0.4 = 0.16 m2; the square's two bending constants are equal.
+TEST_F(CaraElastique, SectionsEntrelaceesCommeSeules) {
+  essai_feu::SolveurCompteur compteur(std::filesystem::current_path() / "programme_compteur");
+  int total = 0;
+  const auto lancements = [&] {
+    const std::string l = compteur.lancements();
+    total += int(std::count(l.begin(), l.end(), ';'));
+    return total;
+  };
+  QOR_CHN_MOD::QOR_CHN_INITIALISER((compteur.rep / "qor").string(), 0, "");
+  QOR_ALEATOIRE_MOD::QOR_ALEATOIRE_GRAINE();
+  int ier = -1;
+  SEC_ECRIRE_EN_BD(SECTION(SEC_PERIMETRE, 0, 0, 0.05, {0, 0, 1, 0.3, 0, 1, 0.3, 0.6, 1, 0, 0.6, 1}), 11, ier);
+  ASSERT_EQ(ier, 0);
+  SEC_ECRIRE_EN_BD(SECTION(SEC_PERIMETRE, 0, 0, 0.05, {0, 0, 1, 0.4, 0, 1, 0.4, 0.4, 1, 0, 0.4, 1}), 12, ier);
+  ASSERT_EQ(ier, 0);
+  // Bar of section num, read from the base as its activation does.
+  const auto barre = [&](std::int32_t num, SEC_CONSTANTES_CONNUES& connues) {
+    SEC_SECTION_STR s;
+    bool trouve = false;
+    int e = -1;
+    SEC_LECTURE_EN_BD(s, num, trouve, e);
+    EXPECT_TRUE(trouve);
+    Cara c;
+    c.calculer(310, s, num, connues);
+    EXPECT_EQ(c.ier, 0);
+    return std::array<double, 8>{c.A, c.Sy, c.Sz, c.J, c.Iy, c.Iz, c.Ip, c.alpha};
+  };
+  SEC_CONSTANTES_CONNUES seule11, seule12;
+  const auto a11 = barre(11, seule11), a12 = barre(12, seule12);
+  EXPECT_EQ(lancements(), 2);
+  EXPECT_NEAR(a11[0], 0.18, 1e-9);
+  EXPECT_NEAR(a12[0], 0.16, 1e-9);
+  EXPECT_NEAR(a12[4], a12[5], 1e-6 * a12[5]);
+  SEC_CONSTANTES_CONNUES une;
+  for (int tour = 1; tour <= 2; ++tour) {
+    SCOPED_TRACE(tour);
+    EXPECT_EQ(barre(11, une), a11);
+    EXPECT_EQ(barre(12, une), a12);
+  }
+  EXPECT_EQ(lancements(), 4);
+  SEC_CONSTANTES_CONNUES premiere, seconde;
+  EXPECT_EQ(barre(11, premiere), a11);
+  EXPECT_EQ(barre(12, seconde), a12);
+  EXPECT_EQ(barre(11, seconde), a11);
+  EXPECT_EQ(barre(12, premiere), a12);
+  EXPECT_EQ(lancements(), 8);
+  EXPECT_EQ(barre(11, premiere), a11);
+  EXPECT_EQ(barre(12, seconde), a12);
+  EXPECT_EQ(lancements(), 8);
+  QOR_CHN_MOD::QOR_CHN_INITIALISER(std::string(QOR_RUNTIME_DIR) + "/qor", 0, "");
+}
+
 // No solver program beside the program: status 9 and one error (message
 // 2260, which names the program and where it was looked for), no constants.
 TEST_F(CaraElastique, SolveurAbsent) {
