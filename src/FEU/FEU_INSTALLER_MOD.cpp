@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "Base/QOR_TYPE_PB.hpp"
@@ -87,8 +88,9 @@ void LOC_TRANSFERT(int sens, std::int32_t nb_barres, int& ier) {
   }
 }
 
-// The activation's codes: 9 a fire section that fails, its own message said
-// (or none stored), 6 its material not stored.
+// The activation's codes: 9 a fire section not stored, or whose
+// characteristics fail (-9 when their own message is said), 6 its
+// material not stored.
 constexpr int ACT_SECTION = 9, ACT_MATERIAU = 6, ACT_CARAS = ACT_SECTION;
 
 // The bar's fire section (record r's) into s, and its material's values
@@ -158,11 +160,14 @@ void LOC_EXCENTREMENTS_CHAUDS(std::int32_t barre, std::span<const double, NB_CAR
   QRN::QRN_DEF_LECT_ROT_BETA(1, barre, orientation, beta, WB, KB, code);
 }
 
-// The activation service outside a fire case: a context of its own.
-void LOC_ACTIVER_BARRE(std::int32_t barre, VUES::VueV WB, VUES::VueK KB, MDL_VOISINS_MOD::MateriauBarre& m,
-                       int& code) {
-  QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::FEU_CONTEXTE_CALCUL contexte;
-  FEU_ACTIVER_BARRE(contexte, barre, WB, KB, m, code);
+// The activation service with a context of its own for the program's run
+// (outside the fire cases, which bind theirs).
+void LOC_INSTALLER_ACTIVATION() {
+  auto contexte = std::make_shared<QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::FEU_CONTEXTE_CALCUL>();
+  MDL_VOISINS_MOD::VOISINS().FEU_ACTIVER_BARRE.installer(
+      [contexte](std::int32_t barre, VUES::VueV WB, VUES::VueK KB, MDL_VOISINS_MOD::MateriauBarre& m, int& code) {
+        FEU_ACTIVER_BARRE(*contexte, barre, WB, KB, m, code);
+      });
 }
 
 // The hot results of a fire case as the results writer takes them: per bar
@@ -193,7 +198,7 @@ void FEU_INSTALLER_SERVICES() {
   v.FEU_TAB_BAR_FIB_ECRIRE_EN_BD.installer(FEU_TAB_BAR_FIB_ECRIRE_EN_BD);
   v.SEC_TAILLES_SECTION.installer(LOC_TAILLES);
   v.ARM_ARMATURE_RECHERCHE.installer(LOC_ARMATURE);
-  v.FEU_ACTIVER_BARRE.installer(LOC_ACTIVER_BARRE);
+  LOC_INSTALLER_ACTIVATION();
   MDL_VOISINS_MOD::MDL_ABONNER_BARRES(
       {.DIMENSIONNER = [](std::int32_t nb_barres_max, int& ier) { FEU_TAB_BAR_FIB_ALLOUER(nb_barres_max, ier); },
        .VIDER = FEU_TAB_BAR_FIB_VIDER,
@@ -215,6 +220,8 @@ void FEU_INSTALLER_SERVICES() {
 void FEU_VIDER_ETAT() {
   FEU_OPTIONS_ANALYSE::FEU_OPTIONS_DEFAUT();
   FEU_TAB_BAR_FIB_VIDER();
+  // A new run: its activations start from a new context.
+  if (MDL_VOISINS_MOD::VOISINS().FEU_ACTIVER_BARRE.installee()) LOC_INSTALLER_ACTIVATION();
 }
 
 // The section's material, then the bar's law from the section's elastic
@@ -246,7 +253,8 @@ void FEU_ACTIVER_BARRE(QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::FEU_CONTEXTE_CALCUL
     SEC_SECTION_MOD::SEC_SECTION_CARA_ELASTIQUE(contexte.CONSTANTES, type, s, FEU_BAR_SEC_NUM_SEC(r), c[0], c[1], c[2],
                                                 c[3], c[4], c[5], c[6], c[7], c[8], alpha, e);
     if (e != 0) {
-      code = ACT_CARAS;
+      // Every failure but a negative size has said why.
+      code = e == SEC_SECTION_MOD::SEC_CARA_TAILLE_NEGATIVE ? ACT_CARAS : -ACT_CARAS;
       return;
     }
     if (type == QOR_TYPE_PB::PB_ESPACE && c[7] * c[7] + c[8] * c[8] > double(0.001f) * c[0]) loi.type[1] = 1;
@@ -260,13 +268,13 @@ void FEU_ACTIVER_BARRE(QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::FEU_CONTEXTE_CALCUL
 FEU_LIAISON_ACTIVATION::FEU_LIAISON_ACTIVATION(QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::FEU_CONTEXTE_CALCUL& contexte) {
   auto& service = MDL_VOISINS_MOD::VOISINS().FEU_ACTIVER_BARRE;
   if (!service.installee()) return;
+  remplacee_ = service.installee_routine();
   service.installer([&contexte](std::int32_t barre, VUES::VueV WB, VUES::VueK KB, MDL_VOISINS_MOD::MateriauBarre& m,
                                 int& code) { FEU_ACTIVER_BARRE(contexte, barre, WB, KB, m, code); });
-  liee_ = true;
 }
 
 FEU_LIAISON_ACTIVATION::~FEU_LIAISON_ACTIVATION() {
-  if (liee_) MDL_VOISINS_MOD::VOISINS().FEU_ACTIVER_BARRE.installer(LOC_ACTIVER_BARRE);
+  if (remplacee_) MDL_VOISINS_MOD::VOISINS().FEU_ACTIVER_BARRE.installer(std::move(remplacee_));
 }
 
 }  // namespace FEU_INSTALLER_MOD

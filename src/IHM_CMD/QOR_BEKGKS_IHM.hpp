@@ -8,7 +8,10 @@
 // that the layer may leave unset to 0 before the call and passes everything
 // else through. Layer routines that take no real (transformation
 // activation, priorities, colours, the input-device setters) are called
-// directly.
+// directly. The drawing code includes nothing of the kernel or the window
+// layer: what it needs of them that the layer does not give (the display,
+// the printer's destination, the input font of the window workstation) is
+// here too.
 //
 // Module data: the corner arrays of the text-extent wrapper (the wrapper is
 // not reentrant). Single thread only.

@@ -130,7 +130,7 @@ TEST_F(Barres, SansBarreAuFeuRienADire) {
 // whose fire iterations run keeps the law the kernel holds, any other gives
 // the bar its section's law, however the two are interleaved; while a fire
 // case's binding lives the activation service goes through the case's
-// context, and after it through one of its own.
+// context, and after it through the run's again.
 //
 // Section 1, a 0.6 x 0.3 rectangle in a plane frame (its height along y):
 // A = 0.6 x 0.3 = 0.18 m2, Iz = 0.3 x 0.6^3 / 12 = 0.0054 m4,
