@@ -5,11 +5,15 @@
 // section's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <filesystem>
+#include <string>
 
 #include "BD/BD_ECRIRE_LIRE_STR_BD_MOD.hpp"
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
 #include "ESSAI_FEU.hpp"
+#include "SOLVEUR_COMPTEUR.hpp"
 #include "FEU/FEU_CARA_BAR_SECT_MOD.hpp"
 #include "FEU/FEU_INSTALLER_MOD.hpp"
 #include "FEU/QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD.hpp"
@@ -19,6 +23,8 @@
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/MDL_VOISINS_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
+#include "autres/QOR_ALEATOIRE_MOD.hpp"
+#include "autres/QOR_CHN_MOD.hpp"
 
 namespace {
 
@@ -194,4 +200,55 @@ TEST_F(Barres, ActivationDansLeContexteDuCalcul) {
   }
   service();
   EXPECT_NEAR(loi()[0], 0.18, 1e-12);
+}
+
+// The bars of a perimeter section share its constants through the
+// activation service, which holds the run's context: two bars, one start of
+// the solver program. A fire case's binding brings a context of its own
+// (its bars solve the section once more); after it the run's context is
+// back (nothing solved again). The area by hand: 0.3 x 0.6 = 0.18 m2.
+TEST_F(Barres, ActivationsPartagentLesConstantesDuContexte) {
+  essai_feu::SolveurCompteur compteur(std::filesystem::current_path() / "programme_compteur");
+  int total = 0;
+  const auto lancements = [&] {
+    const std::string l = compteur.lancements();
+    total += int(std::count(l.begin(), l.end(), ';'));
+    return total;
+  };
+  QOR_CHN_MOD::QOR_CHN_INITIALISER((compteur.rep / "qor").string(), 0, "");
+  QOR_ALEATOIRE_MOD::QOR_ALEATOIRE_GRAINE();
+  SEC_SECTION_MOD::SEC_SECTION_STR s;
+  SEC_SECTION_MOD::SEC_VIDER(s);
+  s.TYPE_SECTION = SEC_SECTION_MOD::SEC_PERIMETRE, s.PAS_MAILLAGE = 0.05, s.NUM_MATERIAU = 1;
+  s.POINT_COORD = {0, 0, 1, 0.3, 0, 1, 0.3, 0.6, 1, 0, 0.6, 1};
+  int ier = -1;
+  SEC_SECTION_MOD::SEC_ECRIRE_EN_BD(s, 2, ier);
+  ASSERT_EQ(ier, 0);
+  ASSERT_EQ(executer("CARAC\n1, 2 SECTION 2\n"), "");
+  lancements();
+  total = 0;
+  const auto activer = [&](int u) {
+    MDL_VOISINS_MOD::MateriauBarre m;
+    int code = -1;
+    MDL_VOISINS_MOD::VOISINS().FEU_ACTIVER_BARRE(barre(u), WB(), KB(), m, code);
+    EXPECT_EQ(code, 0);
+    MDL_MODELE_MOD::LoiBarre l = MDL_MODELE_MOD::MDL_LIRE_LOI_BARRE(barre(u), WB(), KB());
+    std::array<double, 9> c{};
+    QRN_NOYAU_COMPATIBILITE::QRN_CARA_RDM_BAR_FEU(210, 0, l.type, l.g1, l.g2, c[0], c[1], c[2], c[3], c[4], c[5],
+                                                  c[6], c[7], c[8], ier);
+    EXPECT_NEAR(c[0], 0.18, 1e-9);
+  };
+  activer(1);
+  activer(2);
+  EXPECT_EQ(lancements(), 1);
+  {
+    QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::FEU_CONTEXTE_CALCUL cas;
+    const FEU_INSTALLER_MOD::FEU_LIAISON_ACTIVATION liaison(cas);
+    activer(1);
+    activer(2);
+    EXPECT_EQ(lancements(), 2);
+  }
+  activer(1);
+  EXPECT_EQ(lancements(), 2);
+  QOR_CHN_MOD::QOR_CHN_INITIALISER(std::string(QOR_RUNTIME_DIR) + "/qor", 0, "");
 }
