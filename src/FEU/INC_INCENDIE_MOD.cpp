@@ -268,7 +268,8 @@ void LOC_ECRIRE_DISCRETISATION(double dt, std::int32_t Nt) {
   std::string ligne = "diffusion explicite, pas de temps dt CFL : ";
   FMT_FORTRAN_MOD::FMT_AJOUTER_F(ligne, std::trunc(100 * dt) / 100, 10, 3);
   ligne += " nombre pas de temps Nt :";
-  FMT_FORTRAN_MOD::FMT_AJOUTER_I(ligne, Nt, 5);
+  // five places, widened for a longer count rather than starred
+  FMT_FORTRAN_MOD::FMT_AJOUTER_I(ligne, Nt, std::max<int>(5, static_cast<int>(std::to_string(Nt).size())));
   UNITES_MOD::ECRIRE_LIGNE(QORERR_MOD::FCB_IERR[2], ligne);
 }
 

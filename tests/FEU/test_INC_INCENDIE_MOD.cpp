@@ -319,6 +319,27 @@ TEST(IncIncendie, LigneDAvancement) {
   std::filesystem::remove(fichier);
 }
 
+TEST(IncIncendie, LigneDAvancementDePlusDeCinqChiffres) {
+  // The same slab over 1700 min: a stable step above 1 s gives
+  // Nt = 60 x 1700 / 1 + 2 = 102002 steps, six figures that the line
+  // shows whole instead of five stars.
+  const auto fichier = std::filesystem::temp_directory_path() / ("qor_avancement6_" + std::to_string(::getpid()));
+  int ier = -1;
+  QORERR_MOD::QOR_OUVRIR_FICH_ERREUR(fichier.string(), false, ier);
+  ASSERT_EQ(ier, 0);
+  FEU_MAILLAGE_MOD::Maillage m = DALLE(0.1, 0.01);
+  const std::vector<EXPO::FEU_EXPO_STR> expositions{EXPOSITION(610), EXPOSITION(612)};
+  std::vector<double> T, Tx;
+  LOC_REPARTITION_DE_LA_TEMPERATURE(3, 1, 1700, *m, BETON(), expositions, 20.0, T, Tx, ier);
+  EXPECT_EQ(ier, 0);
+  QORERR_MOD::QOR_FERMER_FICH_ERREUR();
+  std::ifstream f(fichier);
+  const std::string texte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  EXPECT_NE(texte.find("nombre pas de temps Nt :102002"), std::string::npos) << texte;
+  EXPECT_EQ(texte.find('*'), std::string::npos) << texte;
+  std::filesystem::remove(fichier);
+}
+
 TEST(IncIncendie, ChampDUneDalle_Echecs) {
   FEU_MAILLAGE_MOD::Maillage m = DALLE(0.1, 0.01);
   int ier = -1;

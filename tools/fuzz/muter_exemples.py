@@ -122,13 +122,24 @@ def executer(qor, texte, delai, rss_mo):
         shutil.rmtree(d, ignore_errors=True)
 
 
+def sanitise(qor):
+    """True when the program is built with AddressSanitizer (it links its runtime)."""
+    try:
+        r = subprocess.run(["ldd", qor], capture_output=True, text=True, timeout=30)
+    except (OSError, subprocess.TimeoutExpired):
+        return False
+    return "libasan" in r.stdout
+
+
 def main():
     a = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     a.add_argument("qor")
     a.add_argument("--minutes", type=float, default=30)
     a.add_argument("--graine", type=int, default=1)
     a.add_argument("--taches", type=int, default=2)
-    a.add_argument("--delai", type=float, default=60, help="seconds before a run counts as a hang")
+    a.add_argument("--delai", type=float, default=None,
+                   help="seconds before a run counts as a hang (60; 600 for a sanitized build, which runs the "
+                        "heaviest admitted fire sections about 17 times slower than the 20-30 s of the release one)")
     a.add_argument("--rss", type=int, default=3000, help="memory ceiling of a run, MiB (sanitized build)")
     a.add_argument("--sortie", default="mutations")
     a.add_argument("--famille", default="surcharges", choices=sorted(FAMILLES), help="the examples mutated")
@@ -136,6 +147,8 @@ def main():
     o = a.parse_args()
     racine = Path(__file__).resolve().parents[2]
     qor = str(Path(o.qor).resolve())
+    if o.delai is None:
+        o.delai = 600 if sanitise(qor) else 60
     mots = [m for m in o.exemples.split(",") if m]
     sources = [e for e in exemples(racine, FAMILLES[o.famille]) if not mots or any(m in e[0].name for m in mots)]
     if not sources:
