@@ -76,7 +76,8 @@ void ARM_AJOUTER_1_TYP_ACIER(ARM_STR& a, const TYP_PARAM& e, bool& ok) {
 }
 
 void ARM_COPIER_TYP_PARAM_DANS_ARM(ARM_STR& a, const TYP_PARAM& e, std::int32_t i) {
-  if (i >= 1 && std::size_t(i) <= a.P_ARMA.size()) a.P_ARMA[std::size_t(i - 1)] = e;
+  // Only an entry in use: the room past NB_TYPE is not written.
+  if (i >= 1 && i <= a.NB_TYPE && std::size_t(i) <= a.P_ARMA.size()) a.P_ARMA[std::size_t(i - 1)] = e;
 }
 
 void ARM_ARMATURE_ECRIRE_EN_BD(const ARM_STR& a, std::int32_t num, int& ier) {

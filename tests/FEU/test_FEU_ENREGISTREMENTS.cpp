@@ -420,6 +420,15 @@ TEST_F(Enregistrements, ParamGettersGiveBackEachField) {
     EXPECT_EQ(acier, -7);
     EXPECT_EQ(quantite, -7);
   }
+  // A copy into an entry replaces it; into the room past the entries it is
+  // refused (it would be lost at the next write, which keeps NB_TYPE).
+  ARM_ARMATURE_MOD::ARM_COPIER_TYP_PARAM_DANS_ARM(r, {5, 2, 56, 0.04, {0, 0}}, 1);
+  ARM_ARMATURE_MOD::ARM_COPIER_TYP_PARAM_DANS_ARM(r, {9, 9, 56, 0.04, {0, 0}}, 2);
+  std::int32_t acier1 = -1;
+  ARM_ARMATURE_MOD::ARM_ARMATURE_LIRE_PARAM_STR(r, 1, {.acier = &acier1});
+  EXPECT_EQ(acier1, 5);
+  EXPECT_EQ(r.NB_TYPE, 1);
+  EXPECT_EQ(r.P_ARMA[1].NUM_ACIER, 0);
 }
 
 // A title read into a place shorter than itself is cut to the place; into a
