@@ -137,6 +137,19 @@ void DESSINER(int code, int param = 0) {
   SOUS_CODE(code, param);
 }
 
+// Echo box opened between actions 5 and 6: the box laid out in colour
+// index couleur and the screen under it saved (sub-code 27), then its
+// frame drawn (sub-code 29) unless option 0x20000. With lignes, a box
+// with no room for a line stops before the frame. False: no room.
+bool OUVRIR_BOITE(int couleur, int options, bool lignes) {
+  GKSDETA_MOD::GKSX_ATRES_G.NUM_COULEUR_PRIM = couleur;
+  const Dessin d;
+  SOUS_CODE(27, 0);
+  if (lignes && GKSX_ATREN_G.NB_VISIBLES <= 0) return false;
+  if (!(options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_2)) SOUS_CODE(29, 0);
+  return true;
+}
+
 // One segment in exclusive-or in the colour of a component.
 void SEGMENT(int x1, int y1, int x2, int y2, int composante) {
   auto& a = GKSDETA_MOD::GKSX_ATRES_G;
@@ -808,12 +821,7 @@ void INIT_DIGITAL(bool copie) {
   a.ZONE_ECHO[0] = Q().POS_DIGITAL[0];
   a.ZONE_ECHO[3] = Q().POS_DIGITAL[1];
   if (copie) SOUS_CODE(PR_MODE_AFFICHAGE, MODE_COPIE);
-  GKSDETA_MOD::GKSX_ATRES_G.NUM_COULEUR_PRIM = 6;
-  {
-    const Dessin d;
-    SOUS_CODE(27, 0);
-    if (!(a.OPTIONS & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_2)) SOUS_CODE(29, 0);
-  }
+  OUVRIR_BOITE(6, a.OPTIONS, false);
   if (copie) SOUS_CODE(PR_MODE_AFFICHAGE, MODE_XOR);
   a.ZONE_ECHO = zone;
   a.ZONE_PIXEL = G.ZONE;
@@ -1149,6 +1157,145 @@ namespace {
 
 int PLUS_PROCHE(double x) { return int(std::lround(x)); }
 
+// Work state of a valuator request: the range LO..HI and the value V, the
+// value field (shown, laid from position debut), the bar (shown, vertical),
+// and along its axis the length P, the thickness Q, the offset D of the
+// bar's start, the reference mark r, the origin (ox, oy) and the position
+// prec last drawn.
+struct Valuateur {
+  double LO = 0, HI = 0, V = 0;
+  int options = 0;
+  bool champ = true, echo = false, avec_barre = false, vertical = false;
+  int debut = 1;
+  int P = 0, Q = 0, D = 0, r = 0, ox = 0, oy = 0, prec = 0;
+};
+
+// The box flags by the echo type; gives whether the bar and the value
+// field are shown.
+void DRAPEAUX_VALEUR(int options, bool& barre, bool& champ) {
+  auto& a = GKSX_ATREN_G;
+  const int type = a.TYPE_ECHO;
+  a.TITRE = a.CADRE = a.ASCENSEUR = false;
+  barre = a.ECHO, champ = true;
+  if (type == 2) champ = false;
+  if (type == 3) barre = false;
+  if (type == -1) {
+    a.TITRE = (options & 0x1) != 0;
+    a.CADRE = (options & 0x2) != 0;
+  } else if (type == -2) {
+    a.TITRE = a.CADRE = true;
+  }
+}
+
+// The fields of the box from the record's strings: the title (field 5),
+// the format (field 6, "(F6.2)" unless a string gives one), the labels
+// (fields 2 and 3), then the value HI in field 1 to size the box. Returns
+// where the values are laid in the field table.
+int CHAMPS_VALEUR(double HI) {
+  auto& a = GKSX_ATREN_G;
+  for (const std::string& s : CHAINES()) GKSATREN_MOD::GKSX_ATREN_AJOUTER_CHAMP(s);
+  const int ns = a.NB_CHAMP;
+  if (a.TITRE && ns >= 1) {
+    a.DEB_CHAMP[5] = a.DEB_CHAMP[1];
+    a.FIN_CHAMP[5] = a.FIN_CHAMP[1];
+  }
+  const int k = a.TITRE ? 2 : 1;
+  int debut = ns > 0 ? a.FIN_CHAMP[std::size_t(ns)] + 1 : 1;
+  const auto deb = a.DEB_CHAMP, fin = a.FIN_CHAMP;
+  if (ns >= k) {
+    a.DEB_CHAMP[6] = deb[std::size_t(k)];
+    a.FIN_CHAMP[6] = fin[std::size_t(k)];
+  } else {
+    const std::string_view f = "(F6.2)";
+    a.TAB_CHAMP.replace(std::size_t(debut - 1), f.size(), f);
+    a.DEB_CHAMP[6] = debut;
+    a.FIN_CHAMP[6] = debut + int(f.size()) - 1;
+    debut += int(f.size());
+    a.NB_CHAMP = k;
+  }
+  for (int f : {k + 2, k + 1})
+    if (a.NB_CHAMP < f) a.DEB_CHAMP[std::size_t(f)] = 1, a.FIN_CHAMP[std::size_t(f)] = 0;
+  // The labels in fields 2 and 3.
+  for (int f : {2, 3}) {
+    a.DEB_CHAMP[std::size_t(f)] = a.NB_CHAMP >= k + f - 1 ? deb[std::size_t(k + f - 1)] : 1;
+    a.FIN_CHAMP[std::size_t(f)] = a.NB_CHAMP >= k + f - 1 ? fin[std::size_t(k + f - 1)] : 0;
+  }
+  a.NB_CHAMP = a.TITRE ? 4 : std::max(a.NB_CHAMP, 3);
+  if (!a.TITRE) a.DEB_CHAMP[4] = 1, a.FIN_CHAMP[4] = 0;
+  GKSX_ENUNI_P_CHARGE_CHAMP(1, 6, HI, debut);  // the widest value sizes the box
+  return debut;
+}
+
+// The value V in field 1, drawn when the echo is on and the box is drawn.
+void AFFICHER_VALEUR(const Valuateur& v) {
+  if (!v.champ) return;
+  GKSX_ENUNI_P_CHARGE_CHAMP(1, 6, v.V, v.debut);
+  if (v.echo && !(v.options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_2)) DESSINER(33);
+}
+
+// A line across the bar at position pos along its axis.
+void TRAIT_BARRE(const Valuateur& v, int pos, int couleur) {
+  const int u = pos + v.D;
+  if (v.vertical) {
+    SEGMENT(v.ox, v.oy + u, v.ox + v.Q - 1, v.oy + u, couleur);
+  } else {
+    SEGMENT(v.ox + u, v.oy, v.ox + u, v.oy + v.Q - 1, couleur);
+  }
+}
+
+// Along the bar's axis: its length P, the reference mark r (drawn), the
+// offset D of the bar's start when the reference R lies below LO; without
+// a bar, the box's length and corner.
+void GEOMETRIE_BARRE(Valuateur& v, double R) {
+  const auto& a = GKSX_ATREN_G;
+  const double LO = v.LO, HI = v.HI;
+  if (!v.avec_barre) {
+    v.P = v.vertical ? a.HAUT_BOITE : a.LARG_BOITE;
+    v.ox = a.X_BOITE;
+    v.oy = a.Y_BOITE - a.HAUT_BOITE + 1;
+    v.prec = v.P;
+    return;
+  }
+  v.P = v.vertical ? a.HAUT_BARRE : a.LARG_BARRE;
+  v.Q = v.vertical ? a.LARG_BARRE : a.HAUT_BARRE;
+  v.ox = a.X_BARRE;
+  v.oy = a.Y_BARRE - a.HAUT_BARRE + 1;
+  if (R < LO) {
+    v.D = PLUS_PROCHE((v.P - 1) * (LO - R) / (HI - R));
+    v.r = -v.D;
+    v.P -= v.D;
+  } else if (R > HI) {
+    v.r = v.P - 1;
+    v.P -= PLUS_PROCHE((v.P - 1) * (R - HI) / (R - LO));
+  } else {
+    v.r = PLUS_PROCHE((R - LO) / (HI - LO) * (v.P - 1));
+  }
+  if (v.echo) {
+    const Dessin d;
+    TRAIT_BARRE(v, v.r, 5);
+  }
+  v.prec = v.r;
+}
+
+// The bar follows to pos one pixel at a time: lines in the mark's colour
+// away from the reference, in the bar's background back towards it.
+void SUIVRE_BARRE(Valuateur& v, int pos) {
+  if (!(v.avec_barre && v.echo && v.prec != pos)) {
+    v.prec = pos;
+    return;
+  }
+  const Dessin d;
+  while (v.prec != pos) {
+    const int suivant = v.prec + (pos > v.prec ? 1 : -1);
+    if (std::abs(suivant - v.r) > std::abs(v.prec - v.r)) {
+      TRAIT_BARRE(v, suivant, 5);
+    } else {
+      TRAIT_BARRE(v, v.prec, 6);
+    }
+    v.prec = suivant;
+  }
+}
+
 }  // namespace
 
 void GKSX_ENUNI_P_ATTENDRE_EVALUE(int& t, int& d) {
@@ -1189,172 +1336,72 @@ void GKSX_ENUNI_P_ATTENDRE_VALEUR_SOFT(Primitive p, const Capacites& capa) {
   DEBUT(GKSENINI_MOD::VALEUR, p, K::CONTEXTE_CURSEUR);
   auto& a = GKSX_ATREN_G;
   const GKSENINI_MOD::Entree& en = ENTREE();
-  const double LO = en.BAS, HI = en.HAUT;
-  double V = en.VALEUR;
+  Valuateur v;
+  v.LO = en.BAS, v.HI = en.HAUT, v.V = en.VALEUR;
+  const double LO = v.LO, HI = v.HI;
   // The record: options, colours of the marks, bar size and reference value.
   const GKSENINI_MOD::AttributsEcho e = ATTRIBUTS_ECHO(GKSENINI_MOD::VALEUR);
   a.OPTIONS = e.OPTIONS;
-  const int options = a.OPTIONS;
+  v.options = a.OPTIONS;
   GKSDETA_MOD::GKSX_ATRES_G.TAB_COULEUR_PRIM = e.COUL;
-  const std::array<float, 2> taille = e.TAILLE_BARRE;
-  const double R = e.REFERENCE;
-  // The box: the value field (format "(F6.2)" unless the record gives one),
-  // the two labels, the bar.
-  const int type = a.TYPE_ECHO;
-  a.TITRE = a.CADRE = a.ASCENSEUR = false;
-  bool barre = a.ECHO, champ = true;
-  if (type == 2) champ = false;
-  if (type == 3) barre = false;
-  if (type == -1) {
-    a.TITRE = (options & 0x1) != 0;
-    a.CADRE = (options & 0x2) != 0;
-  } else if (type == -2) {
-    a.TITRE = a.CADRE = true;
-  }
-  int debut = 1;
-  if (champ) {
-    for (const std::string& s : CHAINES()) GKSATREN_MOD::GKSX_ATREN_AJOUTER_CHAMP(s);
-    const int ns = a.NB_CHAMP;
-    if (a.TITRE && ns >= 1) {
-      a.DEB_CHAMP[5] = a.DEB_CHAMP[1];
-      a.FIN_CHAMP[5] = a.FIN_CHAMP[1];
-    }
-    const int k = a.TITRE ? 2 : 1;
-    debut = ns > 0 ? a.FIN_CHAMP[std::size_t(ns)] + 1 : 1;
-    const auto deb = a.DEB_CHAMP, fin = a.FIN_CHAMP;
-    if (ns >= k) {
-      a.DEB_CHAMP[6] = deb[std::size_t(k)];
-      a.FIN_CHAMP[6] = fin[std::size_t(k)];
-    } else {
-      const std::string_view f = "(F6.2)";
-      a.TAB_CHAMP.replace(std::size_t(debut - 1), f.size(), f);
-      a.DEB_CHAMP[6] = debut;
-      a.FIN_CHAMP[6] = debut + int(f.size()) - 1;
-      debut += int(f.size());
-      a.NB_CHAMP = k;
-    }
-    for (int f : {k + 2, k + 1})
-      if (a.NB_CHAMP < f) a.DEB_CHAMP[std::size_t(f)] = 1, a.FIN_CHAMP[std::size_t(f)] = 0;
-    // The labels in fields 2 and 3.
-    for (int f : {2, 3}) {
-      a.DEB_CHAMP[std::size_t(f)] = a.NB_CHAMP >= k + f - 1 ? deb[std::size_t(k + f - 1)] : 1;
-      a.FIN_CHAMP[std::size_t(f)] = a.NB_CHAMP >= k + f - 1 ? fin[std::size_t(k + f - 1)] : 0;
-    }
-    a.NB_CHAMP = a.TITRE ? 4 : std::max(a.NB_CHAMP, 3);
-    if (!a.TITRE) a.DEB_CHAMP[4] = 1, a.FIN_CHAMP[4] = 0;
-    GKSX_ENUNI_P_CHARGE_CHAMP(1, 6, HI, debut);  // the widest value sizes the box
+  // The box: the value field, the two labels, the bar.
+  bool barre = false;
+  DRAPEAUX_VALEUR(v.options, barre, v.champ);
+  if (v.champ) {
+    v.debut = CHAMPS_VALEUR(HI);
   } else {
     a.NB_CHAMP = 0;
   }
   GKSCOORD_MOD::GKSX_COORD_P_FIXER_RECTANGLE_DECOUPAGE(GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT);
   a.LARG_BARRE = a.HAUT_BARRE = 0;
-  if (barre) GKSCOORD_MOD::GKSX_COORD_P_TRANS_DC_EN_PIXEL(taille[0], taille[1], a.LARG_BARRE, a.HAUT_BARRE);
+  if (barre)
+    GKSCOORD_MOD::GKSX_COORD_P_TRANS_DC_EN_PIXEL(e.TAILLE_BARRE[0], e.TAILLE_BARRE[1], a.LARG_BARRE, a.HAUT_BARRE);
   SOUS_CODE(PR_MODE_AFFICHAGE, MODE_COPIE);
   if (capa[36]) SOUS_CODE(36, 0);
-  const bool echo = a.ECHO;
-  if (echo) {
-    GKSDETA_MOD::GKSX_ATRES_G.NUM_COULEUR_PRIM = 1;
-    const Dessin d;
-    SOUS_CODE(27, 0);
-    if (!(options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_2)) SOUS_CODE(29, 0);
-  }
-  const bool avec_barre = a.HAUT_BARRE > 0 && a.LARG_BARRE > 0;
-  a.ZONE_PIXEL = avec_barre ? std::array<int, 4>{a.X_BARRE, a.Y_BARRE - a.HAUT_BARRE + 1,
-                                                 a.X_BARRE + a.LARG_BARRE - 1, a.Y_BARRE}
-                            : std::array<int, 4>{a.X_BOITE, a.Y_BOITE - a.HAUT_BOITE + 1,
-                                                 a.X_BOITE + a.LARG_BOITE - 1, a.Y_BOITE};
-  auto afficher_valeur = [&] {
-    if (!champ) return;
-    GKSX_ENUNI_P_CHARGE_CHAMP(1, 6, V, debut);
-    if (echo && !(options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_2)) DESSINER(33);
-  };
-  afficher_valeur();
-  // Along the bar's axis: its length P, the reference mark r, the offset D
-  // of the bar's start when the reference lies below the low value.
-  const bool vertical = (options & 0x800) != 0;
-  int P = 0, Q = 0, D = 0, r = 0, ox = 0, oy = 0, prec = 0;
-  auto trait = [&](int pos, int couleur) {  // a line across the bar at pos
-    const int u = pos + D;
-    if (vertical) {
-      SEGMENT(ox, oy + u, ox + Q - 1, oy + u, couleur);
-    } else {
-      SEGMENT(ox + u, oy, ox + u, oy + Q - 1, couleur);
-    }
-  };
-  if (avec_barre) {
-    P = vertical ? a.HAUT_BARRE : a.LARG_BARRE;
-    Q = vertical ? a.LARG_BARRE : a.HAUT_BARRE;
-    ox = a.X_BARRE;
-    oy = a.Y_BARRE - a.HAUT_BARRE + 1;
-    if (R < LO) {
-      D = PLUS_PROCHE((P - 1) * (LO - R) / (HI - R));
-      r = -D;
-      P -= D;
-    } else if (R > HI) {
-      r = P - 1;
-      P -= PLUS_PROCHE((P - 1) * (R - HI) / (R - LO));
-    } else {
-      r = PLUS_PROCHE((R - LO) / (HI - LO) * (P - 1));
-    }
-    if (echo) {
-      const Dessin d;
-      trait(r, 5);
-    }
-    prec = r;
-  } else {
-    P = vertical ? a.HAUT_BOITE : a.LARG_BOITE;
-    ox = a.X_BOITE;
-    oy = a.Y_BOITE - a.HAUT_BOITE + 1;
-    prec = P;
-  }
-  const int S = std::max(P - 1, 1);
-  int pos = PLUS_PROCHE((V - LO) / (HI - LO) * S), q = pos;
-  GKSX_NCOOR_P_FX_MESURE_XY(ox + D + pos, oy + D + pos);
+  v.echo = a.ECHO;
+  if (v.echo) OUVRIR_BOITE(1, v.options, false);
+  v.avec_barre = a.HAUT_BARRE > 0 && a.LARG_BARRE > 0;
+  a.ZONE_PIXEL = v.avec_barre ? std::array<int, 4>{a.X_BARRE, a.Y_BARRE - a.HAUT_BARRE + 1,
+                                                   a.X_BARRE + a.LARG_BARRE - 1, a.Y_BARRE}
+                              : std::array<int, 4>{a.X_BOITE, a.Y_BOITE - a.HAUT_BOITE + 1,
+                                                   a.X_BOITE + a.LARG_BOITE - 1, a.Y_BOITE};
+  AFFICHER_VALEUR(v);
+  v.vertical = (v.options & 0x800) != 0;
+  GEOMETRIE_BARRE(v, e.REFERENCE);
+  const int S = std::max(v.P - 1, 1);
+  int pos = PLUS_PROCHE((v.V - LO) / (HI - LO) * S), q = pos;
+  GKSX_NCOOR_P_FX_MESURE_XY(v.ox + v.D + pos, v.oy + v.D + pos);
   a.SUIVI = 0;
   bool redessin = true;
   int t = 0;
   while (t == 0) {
-    if (pos != prec || redessin) {
+    if (pos != v.prec || redessin) {
       redessin = false;
-      // The bar follows one pixel at a time: lines in the mark's colour
-      // away from the reference, in the bar's background back towards it.
-      std::optional<Dessin> d;
-      if (avec_barre && echo && prec != pos) d.emplace();
-      while (avec_barre && echo && prec != pos) {
-        const int suivant = prec + (pos > prec ? 1 : -1);
-        if (std::abs(suivant - r) > std::abs(prec - r)) {
-          trait(suivant, 5);
-        } else {
-          trait(prec, 6);
-        }
-        prec = suivant;
-      }
-      d.reset();
-      prec = pos;
-      V = std::clamp(LO + pos * (HI - LO) / S, LO, HI);
-      afficher_valeur();
+      SUIVRE_BARRE(v, pos);
+      v.V = std::clamp(LO + pos * (HI - LO) / S, LO, HI);
+      AFFICHER_VALEUR(v);
     }
-    if (options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1) break;
+    if (v.options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1) break;
     int d = 0;
     GKSX_ENUNI_P_ATTENDRE_EVALUE(t, d);
     if (t < 0) break;
     if (d != 0) {
       q += d;
-      pos = std::clamp(q, 0, P - 1);
+      pos = std::clamp(q, 0, v.P - 1);
     } else if (t == 7 && GKSX_NCOOR_G.EVENT != K::EV_GACHETTE) {
       redessin = true;
       t = 0;
     }
   }
   G.ETAT = GKSX_NCOOR_G.ETAT_CLAVIER_SOURIS;
-  const bool valide = t > 0 && GKSX_ENUNI_F_STATUT(t, G.ETAT, options) == 1;
-  if (valide) GKSX_NCOOR_P_FX_VALEUR(float(V));
-  if (echo) DESSINER(28);
+  const bool valide = t > 0 && GKSX_ENUNI_F_STATUT(t, G.ETAT, v.options) == 1;
+  if (valide) GKSX_NCOOR_P_FX_VALEUR(float(v.V));
+  if (v.echo) DESSINER(28);
   FIN();
   GKSX_NCOOR_G.RESULTAT = valide ? 1 : 0;
 }
 
-// ---- choice ---------------------------------------------------------------------------
+
 namespace {
 
 // The application told which entry is highlighted; the driver's input state
@@ -1395,13 +1442,7 @@ void CHOIX_MENU(const Capacites& capa) {
   if (capa[36]) SOUS_CODE(36, 0);
   GKSX_NCOOR_G.RESULTAT = 0;
   if (echo) {
-    auto& t = GKSDETA_MOD::GKSX_ATRES_G;
-    t.NUM_COULEUR_PRIM = 1;
-    std::optional<Dessin> d(std::in_place);
-    SOUS_CODE(27, 0);  // lays the box out, saves the screen under it
-    if (a.NB_VISIBLES <= 0) return;
-    if (!PRIS(options, GKSATREN_MOD::OPT_SANS_SAUVEGARDE_2)) SOUS_CODE(29, 0);
-    d.reset();
+    if (!OUVRIR_BOITE(1, options, true)) return;
     CLOTURE_MENU();
   } else {
     // Nothing drawn: every entry counts as shown; the keys move the choice.
@@ -1705,6 +1746,79 @@ void DECALER_TEXTE(int j0, int n, int d) {
   std::memmove(t.data() + j0 - 1 + d, t.data() + j0 - 1, std::size_t(n - j0 + 1));
 }
 
+// Echo type -90, no interaction: the trigger as a character, the state as
+// a second one; capacite bounds the text. Gives the request's status.
+int TEXTE_SANS_INTERACTION(int capacite) {
+  const int g = GKSX_NCOOR_G.GACHETTE, etat = GKSX_NCOOR_G.ETAT_CLAVIER_SOURIS;
+  if (g == 0) return 0;
+  std::string s(1, char(g & 0xFF));
+  if (etat != 0) s += char((etat & ~K::ETAT_SOURIS) & 0xFF);
+  if (int(s.size()) > capacite) {
+    GKSMSG_MOD::P_ERREUR_GKS(GKSPUP_MOD::ERR_TROP_COURT);
+    return 0;
+  }
+  GKSX_NCOOR_P_FX_TEXTE(s);
+  return 1;
+}
+
+// The text box flags by the echo type: title, frame, scroll bar and
+// control button (-1: the options' bits 0x1, 0x2, 0x1000, 0x80000; -2:
+// all but the button; 1: none; others unchanged).
+void DRAPEAUX_TEXTE(int options) {
+  auto& a = GKSX_ATREN_G;
+  if (a.TYPE_ECHO == 1) {
+    a.TITRE = a.CADRE = a.ASCENSEUR = a.BOUTON = false;
+  } else if (a.TYPE_ECHO == -1) {
+    a.TITRE = (options & 0x1) != 0;
+    a.CADRE = (options & 0x2) != 0;
+    a.ASCENSEUR = (options & 0x1000) != 0;
+    a.BOUTON = (options & 0x80000) != 0;
+  } else if (a.TYPE_ECHO == -2) {
+    a.TITRE = a.CADRE = a.ASCENSEUR = true;
+    a.BOUTON = false;
+  }
+}
+
+// The fields of the text box: the text (field 1), the title after it;
+// gives the text cut to capacite.
+std::string CHAMPS_TEXTE(const GKSENINI_MOD::Entree& en, int capacite) {
+  auto& a = GKSX_ATREN_G;
+  std::string texte = en.CHAINE.substr(0, std::size_t(capacite));
+  GKSATREN_MOD::GKSX_ATREN_AJOUTER_CHAMP(texte);
+  if (a.TITRE) {
+    const std::vector<std::string> chaines = CHAINES();
+    GKSATREN_MOD::GKSX_ATREN_AJOUTER_CHAMP(chaines.empty() ? std::string() : chaines.front());
+    a.NB_CHAMP = 1;
+  }
+  a.TAILLE_MAX = capacite;
+  return texte;
+}
+
+// The edited text in the kernel's text (blank after it), the view at its
+// start and the selection; gives the starting cursor (before character c).
+int INIT_EDITION(const std::string& texte, int position, int options) {
+  auto& a = GKSX_ATREN_G;
+  auto& t = GKSDETA_MOD::GKSX_ATRES_G;
+  std::fill(t.TEXTE_ES.begin(), t.TEXTE_ES.end(), ' ');
+  std::copy(texte.begin(), texte.end(), t.TEXTE_ES.begin());
+  t.LONG_TEXTE = int(texte.size());
+  const int n = t.LONG_TEXTE;
+  int curseur = std::clamp(position, 1, n + 1);
+  a.PREM_CAR = a.DERN_CAR = a.PREM_CAR_AFF = 1;
+  a.CURSEUR_AFF = a.X_CURSEUR = -1;
+  if ((options & 0x4000) && n > 0) {
+    // The whole text selected, so that typing replaces it.
+    a.ANCRE = 1;
+    a.ETAT_SELECTION = 0;
+    curseur = n + 1;
+  } else {
+    a.ANCRE = n + 1;
+    a.ETAT_SELECTION = (options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1) ? 0 : 2;
+  }
+  a.SUIVI = 0;
+  return curseur;
+}
+
 }  // namespace
 
 void GKSX_ENUNI_P_ATTENDRE_CHAINE(int& t, int& k) {
@@ -1867,37 +1981,14 @@ void GKSX_ENUNI_P_ATTENDRE_TEXTE_SOFT(Primitive p, const Capacites& capa) {
   const GKSENINI_MOD::Entree& en = ENTREE();
   auto& t = GKSDETA_MOD::GKSX_ATRES_G;
   const int capacite = std::clamp(en.TAILLE_TEXTE, 1, int(LONG_TEXTE));
-  if (a.TYPE_ECHO == -90) {  // no interaction: the trigger as a character, the state as a second
-    const int g = GKSX_NCOOR_G.GACHETTE, etat = GKSX_NCOOR_G.ETAT_CLAVIER_SOURIS;
-    int statut = 0;
-    if (g != 0) {
-      std::string s(1, char(g & 0xFF));
-      if (etat != 0) s += char((etat & ~K::ETAT_SOURIS) & 0xFF);
-      if (int(s.size()) > capacite) {
-        GKSMSG_MOD::P_ERREUR_GKS(GKSPUP_MOD::ERR_TROP_COURT);
-      } else {
-        GKSX_NCOOR_P_FX_TEXTE(s);
-        statut = 1;
-      }
-    }
+  if (a.TYPE_ECHO == -90) {
+    const int statut = TEXTE_SANS_INTERACTION(capacite);
     GKSX_ENUNI_P_APP_ENTREE(K::ACTION_FIN);
     GKSX_NCOOR_G.RESULTAT = statut;
     return;
   }
-  // The box: one line, the text; title, frame, scroll bar and control
-  // button by the echo type (-1: the options' bits 0x1, 0x2, 0x1000,
-  // 0x80000; -2: all but the button).
-  if (a.TYPE_ECHO == 1) {
-    a.TITRE = a.CADRE = a.ASCENSEUR = a.BOUTON = false;
-  } else if (a.TYPE_ECHO == -1) {
-    a.TITRE = (options & 0x1) != 0;
-    a.CADRE = (options & 0x2) != 0;
-    a.ASCENSEUR = (options & 0x1000) != 0;
-    a.BOUTON = (options & 0x80000) != 0;
-  } else if (a.TYPE_ECHO == -2) {
-    a.TITRE = a.CADRE = a.ASCENSEUR = true;
-    a.BOUTON = false;
-  }
+  // The box: one line, the text.
+  DRAPEAUX_TEXTE(options);
   GKSCOORD_MOD::GKSX_COORD_P_FIXER_RECTANGLE_DECOUPAGE(GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT);
   SOUS_CODE(PR_MODE_AFFICHAGE, MODE_COPIE);
   std::vector<int> ti;
@@ -1906,52 +1997,17 @@ void GKSX_ENUNI_P_ATTENDRE_TEXTE_SOFT(Primitive p, const Capacites& capa) {
   NOMBRES(5, 0, ti, tr, NI, NR);
   COULEUR(1) = NI >= 2 ? ti[1] : 0;
   if (capa[36]) SOUS_CODE(36, 0);
-  const std::string texte = en.CHAINE.substr(0, std::size_t(capacite));
-  GKSATREN_MOD::GKSX_ATREN_AJOUTER_CHAMP(texte);
-  if (a.TITRE) {
-    const std::vector<std::string> chaines = CHAINES();
-    GKSATREN_MOD::GKSX_ATREN_AJOUTER_CHAMP(chaines.empty() ? std::string() : chaines.front());
-    a.NB_CHAMP = 1;
-  }
-  a.TAILLE_MAX = capacite;
+  const std::string texte = CHAMPS_TEXTE(en, capacite);
   const bool echo = a.ECHO;
   const bool dessin = echo && !(options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_2);
-  auto fin = [&](int statut) {
-    if (echo) DESSINER(28);
-    FIN();
-    GKSX_NCOOR_G.RESULTAT = statut;
-  };
   if (echo) {
-    t.NUM_COULEUR_PRIM = 1;
-    std::optional<Dessin> d(std::in_place);
-    SOUS_CODE(27, 0);
-    if (a.NB_VISIBLES <= 0) {
-      d.reset();
+    if (!OUVRIR_BOITE(1, options, true)) {
       FIN();
       return;
     }
-    if (!(options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_2)) SOUS_CODE(29, 0);
-    d.reset();
     CLOTURE_MENU();
   }
-  // The edited text in the kernel's text, blank after it.
-  std::fill(t.TEXTE_ES.begin(), t.TEXTE_ES.end(), ' ');
-  std::copy(texte.begin(), texte.end(), t.TEXTE_ES.begin());
-  t.LONG_TEXTE = int(texte.size());
-  const int n = t.LONG_TEXTE;
-  int curseur = std::clamp(en.POSITION_TEXTE, 1, n + 1);  // before character curseur
-  a.PREM_CAR = a.DERN_CAR = a.PREM_CAR_AFF = 1;
-  a.CURSEUR_AFF = a.X_CURSEUR = -1;
-  if ((options & 0x4000) && n > 0) {
-    // The whole text selected, so that typing replaces it.
-    a.ANCRE = 1;
-    a.ETAT_SELECTION = 0;
-    curseur = n + 1;
-  } else {
-    a.ANCRE = n + 1;
-    a.ETAT_SELECTION = (options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1) ? 0 : 2;
-  }
-  a.SUIVI = 0;
+  int curseur = INIT_EDITION(texte, en.POSITION_TEXTE, options);
   int g = 0;
   for (;;) {
     a.CURSEUR = curseur;
@@ -1965,7 +2021,9 @@ void GKSX_ENUNI_P_ATTENDRE_TEXTE_SOFT(Primitive p, const Capacites& capa) {
   G.ETAT = GKSX_NCOOR_G.ETAT_CLAVIER_SOURIS;
   const bool valide = g > 0 && g != 32 && (g == 25 || g == 26 || GKSX_ENUNI_F_STATUT(g, G.ETAT, options) == 1);
   if (valide) GKSX_NCOOR_P_FX_TEXTE(std::string(t.TEXTE_ES.data(), std::size_t(std::clamp(t.LONG_TEXTE, 0, capacite))));
-  fin(valide ? 1 : 0);
+  if (echo) DESSINER(28);
+  FIN();
+  GKSX_NCOOR_G.RESULTAT = valide ? 1 : 0;
 }
 
 }  // namespace GKSENUNI_MOD
