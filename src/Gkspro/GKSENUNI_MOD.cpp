@@ -1819,25 +1819,157 @@ int INIT_EDITION(const std::string& texte, int position, int options) {
   return curseur;
 }
 
+// Positions j1 .. j2 of the edited text blanked.
+void BLANCHIR_TEXTE(int j1, int j2) {
+  auto& tx = GKSDETA_MOD::GKSX_ATRES_G;
+  for (int j = std::max(j1, 1); j <= j2; ++j) tx.TEXTE_ES[std::size_t(j - 1)] = ' ';
+}
+
+// Arrow, Home, End and page keys: the cursor k moved from the cursor drawn
+// C; Up and Down end the input under option 0x8000 (trigger t given).
+// Returns the event left: EV_GACHETTE when they did, else EV_RIEN.
+int CHAINE_TOUCHE(int C, int& k, int& t) {
+  const auto& a = GKSX_ATREN_G;
+  const int F = a.PREM_CAR, L = a.DERN_CAR, n = GKSDETA_MOD::GKSX_ATRES_G.LONG_TEXTE;
+  int e = K::EV_RIEN;
+  k = C;
+  switch (GKSX_NCOOR_G.POSITION) {
+    case 1: --k; break;
+    case 2: ++k; break;
+    case 3:
+    case 4:
+      if (a.OPTIONS & 0x8000) {  // Up and Down end the input
+        t = GKSX_NCOOR_G.POSITION == 3 ? 25 : 26;
+        GKSX_NCOOR_P_FX_GACHETTE(t);
+        e = K::EV_GACHETTE;
+      }
+      break;
+    case 11: k = k == F ? k - (L - F) / 2 : F; break;
+    case 12: k = k == L ? k + (L - F) / 2 : L; break;
+    case 5:
+    case 7: k = 1; break;
+    case 6:
+    case 8: k = n + 1; break;
+    default: break;
+  }
+  return e;
+}
+
+// The view moved by the scroll bar (the cursor k stays at C). Returns
+// EV_SORTIE when the view changed, so that the line is drawn again, else
+// EV_RIEN.
+int CHAINE_ASCENSEUR(int C, int& k) {
+  auto& a = GKSX_ATREN_G;
+  int& F = a.PREM_CAR;
+  const int L = a.DERN_CAR;
+  int e = K::EV_RIEN;
+  k = C;
+  switch (GKSX_NCOOR_G.POSITION) {
+    case 13:
+      if (F != a.PREM_CAR_AFF) e = K::EV_SORTIE;
+      break;
+    case 14:
+      if (F > 1) --F, e = K::EV_SORTIE;
+      break;
+    case 15:
+      if (F < L - 1) ++F, e = K::EV_SORTIE;
+      break;
+    case 18:
+      if (F > 1) F = std::max((3 * F - L) / 2, 1), e = K::EV_SORTIE;
+      break;
+    case 19:
+      if (F < L - 1) F = std::min((L + F) / 2, L - 1), e = K::EV_SORTIE;
+      break;
+    default: break;
+  }
+  if (a.ETAT_SELECTION == 0 && k == a.ANCRE) a.ETAT_SELECTION = 2;
+  return e;
+}
+
+// A character typed at cursor k (C drawn): it replaces the selection while
+// the text stays within capacite; Delete and Backspace remove the
+// selection or one character; -7 is a paste done by the input module.
+// Gives in reference the selection's start. Returns EV_SORTIE when the
+// text was cut, else EV_CARACTERE.
+int CHAINE_CARACTERE(int C, int capacite, int& k, int& reference) {
+  auto& a = GKSX_ATREN_G;
+  auto& tx = GKSDETA_MOD::GKSX_ATRES_G;
+  int& n = tx.LONG_TEXTE;
+  const int A = a.ANCRE;
+  int e = K::EV_CARACTERE;
+  a.ETAT_SELECTION = 2;
+  // The selection: its lower end s and its length m.
+  int s = k, m = 0;
+  if (A < k) {
+    s = A;
+    m = k - A;
+  } else if (C < A) {
+    m = A - k;
+  }
+  const int c = GKSX_NCOOR_G.CARACTERE;
+  if (c >= 32 && n - m < capacite) {  // typing replaces the selection
+    if (m == 0 && k <= n) DECALER_TEXTE(k, n, 1);
+    if (m > 1) {
+      DECALER_TEXTE(s + m, n, -(m - 1));
+      BLANCHIR_TEXTE(n - m + 2, n);
+    }
+    tx.TEXTE_ES[std::size_t(s - 1)] = char(c);
+    a.NB_CAR_AFF = n - m;
+    n = n - m + 1;
+    k = s + 1;
+    a.CURSEUR_AFF = s;
+  } else if (c == -2 || c == -3) {  // Delete, Backspace
+    if (m == 0 && c == -3 && k > 1) {
+      s = k - 1;
+      m = 1;
+    } else if (m == 0 && c == -2 && k <= n) {
+      m = 1;
+    }
+    if (m > 0) {
+      DECALER_TEXTE(s + m, n, -m);
+      BLANCHIR_TEXTE(n - m + 1, n);
+      n -= m;
+      k = s;
+      e = K::EV_SORTIE;
+    }
+  } else if (c == -7) {  // the input module pasted over the selection
+    k = a.CURSEUR;
+    a.CURSEUR_AFF = A;
+    a.NB_CAR_AFF = n - 1;
+    e = K::EV_SORTIE;
+  }
+  reference = s;
+  return e;
+}
+
+// A double click at k0 selects the word there, or the one character;
+// the cursor k goes to its end. Returns EV_SORTIE.
+int CHAINE_DOUBLE_CLIC(int k0, int& k) {
+  auto& a = GKSX_ATREN_G;
+  const int n = GKSDETA_MOD::GKSX_ATRES_G.LONG_TEXTE;
+  k = k0;
+  while (k <= n && CAR_MOT(CAR_TEXTE(k))) ++k;
+  int j = k0;
+  while (j > 0 && CAR_MOT(CAR_TEXTE(j))) --j;
+  a.ANCRE = std::min(j + 1, n + 1);  // past the end of the text nothing is selected
+  a.CURSEUR_AFF = a.ANCRE;
+  a.ETAT_SELECTION = a.ANCRE == k ? 2 : 0;
+  return K::EV_SORTIE;
+}
+
 }  // namespace
 
 void GKSX_ENUNI_P_ATTENDRE_CHAINE(int& t, int& k) {
   auto& a = GKSX_ATREN_G;
-  auto& tx = GKSDETA_MOD::GKSX_ATRES_G;
-  int& n = tx.LONG_TEXTE;
-  int& S = a.ETAT_SELECTION;
-  int& A = a.ANCRE;
-  auto blanc = [&](int j1, int j2) {  // positions j1 .. j2 blanked
-    for (int j = std::max(j1, 1); j <= j2; ++j) tx.TEXTE_ES[std::size_t(j - 1)] = ' ';
-  };
-  const int k0 = k;
   const int capacite = std::min(a.TAILLE_MAX, int(LONG_TEXTE));
+  int& S = a.ETAT_SELECTION;
+  const int k0 = k;
   t = 0;
   for (;;) {
     // A collapse asked for, or a new selection, starts at the cursor drawn.
     if (S != 0) {
       S = 0;
-      A = a.CURSEUR;
+      a.ANCRE = a.CURSEUR;
     }
     const int C = a.CURSEUR;
     int e = GKSX_ENUNI_P_ATTENDRE_EVENT();
@@ -1847,8 +1979,6 @@ void GKSX_ENUNI_P_ATTENDRE_CHAINE(int& t, int& k) {
     }
     int reference = k0;  // what a changed cursor is told from
     bool position = false;
-    int& F = a.PREM_CAR;
-    const int L = a.DERN_CAR;
     switch (e) {
       case K::EV_MOUVEMENT:  // the pointer moved, or a button was pressed in the line
         k = BORNE_PROCHE();
@@ -1856,117 +1986,21 @@ void GKSX_ENUNI_P_ATTENDRE_CHAINE(int& t, int& k) {
         position = true;
         break;
       case K::EV_POSITION:
-        e = K::EV_RIEN;
-        k = C;
-        switch (GKSX_NCOOR_G.POSITION) {
-          case 1: --k; break;
-          case 2: ++k; break;
-          case 3:
-          case 4:
-            if (a.OPTIONS & 0x8000) {  // Up and Down end the input
-              t = GKSX_NCOOR_G.POSITION == 3 ? 25 : 26;
-              GKSX_NCOOR_P_FX_GACHETTE(t);
-              e = K::EV_GACHETTE;
-            }
-            break;
-          case 11: k = k == F ? k - (L - F) / 2 : F; break;
-          case 12: k = k == L ? k + (L - F) / 2 : L; break;
-          case 5:
-          case 7: k = 1; break;
-          case 6:
-          case 8: k = n + 1; break;
-          default: break;
-        }
+        e = CHAINE_TOUCHE(C, k, t);
         position = true;
         break;
-      case K::EV_ASCENSEUR:  // the view moved by the scroll bar
-        e = K::EV_RIEN;
-        k = C;
-        switch (GKSX_NCOOR_G.POSITION) {
-          case 13:
-            if (F != a.PREM_CAR_AFF) e = K::EV_SORTIE;
-            break;
-          case 14:
-            if (F > 1) --F, e = K::EV_SORTIE;
-            break;
-          case 15:
-            if (F < L - 1) ++F, e = K::EV_SORTIE;
-            break;
-          case 18:
-            if (F > 1) F = std::max((3 * F - L) / 2, 1), e = K::EV_SORTIE;
-            break;
-          case 19:
-            if (F < L - 1) F = std::min((L + F) / 2, L - 1), e = K::EV_SORTIE;
-            break;
-          default: break;
-        }
-        if (S == 0 && k == A) S = 2;
-        break;
-      case K::EV_CARACTERE: {
-        S = 2;
-        // The selection: its lower end s and its length m.
-        int s = k, m = 0;
-        if (A < k) {
-          s = A;
-          m = k - A;
-        } else if (C < A) {
-          m = A - k;
-        }
-        const int c = GKSX_NCOOR_G.CARACTERE;
-        if (c >= 32 && n - m < capacite) {  // typing replaces the selection
-          if (m == 0 && k <= n) DECALER_TEXTE(k, n, 1);
-          if (m > 1) {
-            DECALER_TEXTE(s + m, n, -(m - 1));
-            blanc(n - m + 2, n);
-          }
-          tx.TEXTE_ES[std::size_t(s - 1)] = char(c);
-          a.NB_CAR_AFF = n - m;
-          n = n - m + 1;
-          k = s + 1;
-          a.CURSEUR_AFF = s;
-        } else if (c == -2 || c == -3) {  // Delete, Backspace
-          if (m == 0 && c == -3 && k > 1) {
-            s = k - 1;
-            m = 1;
-          } else if (m == 0 && c == -2 && k <= n) {
-            m = 1;
-          }
-          if (m > 0) {
-            DECALER_TEXTE(s + m, n, -m);
-            blanc(n - m + 1, n);
-            n -= m;
-            k = s;
-            e = K::EV_SORTIE;
-          }
-        } else if (c == -7) {  // the input module pasted over the selection
-          k = a.CURSEUR;
-          a.CURSEUR_AFF = A;
-          a.NB_CAR_AFF = n - 1;
-          e = K::EV_SORTIE;
-        }
-        reference = s;
-        break;
-      }
-      case K::EV_DOUBLE_CLIC: {  // the word at the cursor, or the one character there
-        k = k0;
-        while (k <= n && CAR_MOT(CAR_TEXTE(k))) ++k;
-        int j = k0;
-        while (j > 0 && CAR_MOT(CAR_TEXTE(j))) --j;
-        A = std::min(j + 1, n + 1);  // past the end of the text nothing is selected
-        a.CURSEUR_AFF = A;
-        S = A == k ? 2 : 0;
-        e = K::EV_SORTIE;
-        break;
-      }
+      case K::EV_ASCENSEUR: e = CHAINE_ASCENSEUR(C, k); break;
+      case K::EV_CARACTERE: e = CHAINE_CARACTERE(C, capacite, k, reference); break;
+      case K::EV_DOUBLE_CLIC: e = CHAINE_DOUBLE_CLIC(k0, k); break;
       case K::EV_GACHETTE: t = GKSX_NCOOR_G.GACHETTE; break;
       default: break;
     }
     if (position) {
-      k = std::clamp(k, 1, n + 1);
+      k = std::clamp(k, 1, GKSDETA_MOD::GKSX_ATRES_G.LONG_TEXTE + 1);
       // A key without Shift that leaves the cursor still removes the
       // selection; a selection back to its anchor is empty.
       if (S == 2 && k == k0) e = K::EV_SORTIE;
-      if (S == 0 && k == A) S = 2;
+      if (S == 0 && k == a.ANCRE) S = 2;
     }
     if (k != reference || e == K::EV_GACHETTE || e == K::EV_SORTIE) return;
   }
