@@ -1513,10 +1513,115 @@ void GKSX_ENUNI_P_ATTENDRE_TOUCHE_FONCTION(int& t) {
   }
 }
 
+namespace {
+
+// The menu's view during its wait: the highlighted entry h, the first and
+// last lines shown f and l, whether they changed; n entries, v lines seen,
+// boucle when the arrow keys wrap round.
+struct VueMenu {
+  int& h;
+  int& f;
+  int& l;
+  bool& change;
+  int n = 0, v = 1;
+  bool boucle = false;
+};
+
+// Arrow, Home, End and page keys: gives the entry c to highlight, the page
+// keys scrolling the view when c is already at its edge. Returns EV_GACHETTE
+// when Left or Right end the input (option 0x200000), else EV_RIEN.
+int MENU_TOUCHE(VueMenu& m, int& c) {
+  const int p = GKSX_NCOOR_G.POSITION;
+  int e = K::EV_RIEN;
+  switch (p) {
+    case 1:
+    case 2:
+      if (GKSX_ATREN_G.OPTIONS & 0x200000) {
+        e = K::EV_GACHETTE;
+        GKSX_NCOOR_P_FX_GACHETTE(p == 1 ? 23 : 24);
+      }
+      break;
+    case 3: c = m.boucle && m.h < 2 ? m.n : m.h - 1; break;
+    case 4: c = m.boucle && m.h >= m.n ? 1 : m.h + 1; break;
+    case 11:
+      if (c == m.f) {
+        if (m.f != 1) {
+          m.f = std::max(1, m.f - m.v + 1);
+          m.l = m.f + m.v - 1;
+          m.h = c = m.f;
+          m.change = true;
+        }
+      } else {
+        c = m.f;
+      }
+      break;
+    case 12:
+      if (c == m.l) {
+        if (m.l != m.n) {
+          m.l = std::min(m.n, m.l + m.v - 1);
+          m.f = m.l - m.v + 1;
+          m.h = c = m.l;
+          m.change = true;
+        }
+      } else {
+        c = m.l;
+      }
+      break;
+    case 5:
+    case 7: c = 1; break;
+    case 6:
+    case 8: c = m.n; break;
+    default: break;
+  }
+  return e;
+}
+
+// The view moved by the scroll bar: its thumb (13), a line (16, 17) or a
+// page (20, 21) up or down.
+void MENU_ASCENSEUR(VueMenu& m) {
+  const int p = GKSX_NCOOR_G.POSITION;
+  if (p == 13 && GKSX_ATREN_G.PREM_LIGNE != m.f) {
+    m.f = GKSX_ATREN_G.PREM_LIGNE;
+    m.l = m.f + m.v - 1;
+    m.change = true;
+  } else if (p == 16 && m.f > 1) {
+    --m.f, --m.l, m.change = true;
+  } else if (p == 17 && m.l < m.n) {
+    ++m.f, ++m.l, m.change = true;
+  } else if (p == 20 && m.f > 1) {
+    m.f = std::max(1, m.f - m.v + 1);
+    m.l = m.f + m.v - 1;
+    m.change = true;
+  } else if (p == 21 && m.l < m.n) {
+    m.l = std::min(m.n, m.l + m.v - 1);
+    m.f = m.l - m.v + 1;
+    m.change = true;
+  }
+}
+
+// The highlight moved to entry c (brought into 1..n), the view scrolled so
+// that it stays in sight.
+void MENU_SUIVRE(VueMenu& m, int c) {
+  c = std::clamp(c, 1, std::max(m.n, 1));
+  if (c == m.h) return;
+  m.h = c;
+  m.change = true;
+  if (m.l < m.h) {
+    m.l = m.h;
+    m.f = m.h - m.v + 1;
+  } else if (m.h < m.f) {
+    m.f = m.h;
+    m.l = m.h + m.v - 1;
+  }
+}
+
+}  // namespace
+
 bool GKSX_ENUNI_P_ATTENDRE_MENU(int& t, int& h, int& f, int& l, bool& change) {
   const auto& a = GKSX_ATREN_G;
-  const int n = a.NB_ARTICLES, v = std::max(a.NB_VISIBLES, 1);
-  const bool boucle = a.SUIVI == 1;
+  VueMenu m{h, f, l, change};
+  m.n = a.NB_ARTICLES, m.v = std::max(a.NB_VISIBLES, 1);
+  m.boucle = a.SUIVI == 1;
   t = 0;
   for (;;) {
     change = false;
@@ -1528,84 +1633,13 @@ bool GKSX_ENUNI_P_ATTENDRE_MENU(int& t, int& h, int& f, int& l, bool& change) {
       GKSX_NCOOR_P_QL_MESURE_XY(x, y);
       if (a.HAUT_LIGNE > 0) c = (a.Y_TEXTE - y) / a.HAUT_LIGNE + f;
     } else if (e == K::EV_POSITION) {
-      const int p = GKSX_NCOOR_G.POSITION;
-      e = K::EV_RIEN;
-      switch (p) {
-        case 1:
-        case 2:
-          if (a.OPTIONS & 0x200000) {
-            e = K::EV_GACHETTE;
-            GKSX_NCOOR_P_FX_GACHETTE(p == 1 ? 23 : 24);
-          }
-          break;
-        case 3: c = boucle && h < 2 ? n : h - 1; break;
-        case 4: c = boucle && h >= n ? 1 : h + 1; break;
-        case 11:
-          if (c == f) {
-            if (f != 1) {
-              f = std::max(1, f - v + 1);
-              l = f + v - 1;
-              h = c = f;
-              change = true;
-            }
-          } else {
-            c = f;
-          }
-          break;
-        case 12:
-          if (c == l) {
-            if (l != n) {
-              l = std::min(n, l + v - 1);
-              f = l - v + 1;
-              h = c = l;
-              change = true;
-            }
-          } else {
-            c = l;
-          }
-          break;
-        case 5:
-        case 7: c = 1; break;
-        case 6:
-        case 8: c = n; break;
-        default: break;
-      }
+      e = MENU_TOUCHE(m, c);
     } else if (e == K::EV_ASCENSEUR) {
-      const int p = GKSX_NCOOR_G.POSITION;
       e = K::EV_RIEN;
-      if (p == 13 && a.PREM_LIGNE != f) {
-        f = a.PREM_LIGNE;
-        l = f + v - 1;
-        change = true;
-      } else if (p == 16 && f > 1) {
-        --f, --l, change = true;
-      } else if (p == 17 && l < n) {
-        ++f, ++l, change = true;
-      } else if (p == 20 && f > 1) {
-        f = std::max(1, f - v + 1);
-        l = f + v - 1;
-        change = true;
-      } else if (p == 21 && l < n) {
-        l = std::min(n, l + v - 1);
-        f = l - v + 1;
-        change = true;
-      }
+      MENU_ASCENSEUR(m);
     }
     if (e == K::EV_GACHETTE) t = GKSX_NCOOR_G.GACHETTE;
-    if (!change && c != h) {
-      c = std::clamp(c, 1, std::max(n, 1));
-      if (c != h) {
-        h = c;
-        change = true;
-        if (l < h) {
-          l = h;
-          f = h - v + 1;
-        } else if (h < f) {
-          f = h;
-          l = h + v - 1;
-        }
-      }
-    }
+    if (!change && c != h) MENU_SUIVRE(m, c);
     if (e == K::EV_SORTIE) {
       h = 0;
       change = true;
