@@ -827,6 +827,87 @@ void INIT_DIGITAL(bool copie) {
   a.ZONE_PIXEL = G.ZONE;
 }
 
+// Option 0x10000, no wait: the request ends at once with the trigger the
+// last locator or stroke read.
+void SANS_ATTENTE(int options) {
+  if (!(options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1)) return;
+  G.FIN_SAISIE = true;
+  G.GACHETTE = GACHETTE_PRECEDENTE;
+}
+
+// The trigger read kept for a later request without wait.
+void GARDER_GACHETTE(int options) {
+  if (!(options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1)) GACHETTE_PRECEDENTE = G.GACHETTE;
+}
+
+// Echo type -90, no interaction: the trigger and the measure as they are.
+// Returns the status: 1 a button trigger inside the echo zone, 0 one
+// outside it, 2 no button trigger.
+int POINT_SANS_INTERACTION() {
+  int x = 0, y = 0;
+  GKSX_NCOOR_P_QL_MESURE_XY(x, y);
+  const int t = GKSX_NCOOR_G.GACHETTE;
+  if (t < 1 || t > 3) return 2;
+  RANGER_POINTS({{x, y}});
+  return x >= G.ZONE[0] && x <= G.ZONE[2] && y >= G.ZONE[1] && y <= G.ZONE[3] ? 1 : 0;
+}
+
+// The echo components of the request (those with a colour), the digital
+// display's place and the rectangle's half size, from the record.
+void COMPOSANTES_POINT(Requete& q, const GKSENINI_MOD::AttributsEcho& e) {
+  q.COMPOSANTE.fill(false);
+  for (int k = 1; k <= 11; ++k) q.COMPOSANTE[std::size_t(k)] = COULEUR(k) >= 0;
+  if (q.COMPOSANTE[6]) q.POS_DIGITAL = e.POSITION_DIGITAL;
+  q.DEMI_TAILLE = {0.5f * e.TAILLE_RECTANGLE[0], 0.5f * e.TAILLE_RECTANGLE[1]};
+}
+
+// Line 1: the initial point (WC), twice when a rubber component anchors
+// on it; the pointer starts there.
+void POINT_INITIAL(const Requete& q, const GKSENINI_MOD::Entree& en) {
+  float x0 = 0, y0 = 0;
+  GKSCOORD_MOD::GKSX_COORD_P_TRANS_WC_EN_DC(en.PX, en.PY, x0, y0);
+  const bool ancre = q.COMPOSANTE[4] || q.COMPOSANTE[5];
+  G.POINT_COURANT = ancre ? 2 : 1;
+  const float x[2] = {x0, x0}, y[2] = {y0, y0};
+  GKSCOORD_MOD::GKSX_COORD_P_VIDER_LIGNES();
+  GKSCOORD_MOD::GKSX_COORD_P_AJOUTER_LIGNE();
+  GKSCOORD_MOD::GKSX_COORD_P_FIXER_LIGNE_COURANTE(1);
+  GKSCOORD_MOD::GKSX_COORD_P_FIXER_LIGNE(G.POINT_COURANT, x, y);
+  int u = 0, v = 0;
+  GKSCOORD_MOD::GKSX_COORD_P_TRANS_DC_EN_PIXEL(x0, y0, u, v);
+  GKSX_NCOOR_P_FX_MESURE_XY(u, v);
+}
+
+// A button trigger read: the request ends unless it is a button released
+// (-2, -3).
+void LIRE_GACHETTE_POINT() {
+  G.GACHETTE = GKSX_NCOOR_G.GACHETTE;
+  G.FIN_SAISIE = G.GACHETTE != -2 && G.GACHETTE != -3;
+}
+
+// One event of the locator wait, the echo taken off and drawn again
+// around it; dedans tells that the pointer has been seen in the window.
+void EVENEMENT_POINT(const Requete& q, int e, int options, bool& dedans) {
+  if (e == K::EV_MOUVEMENT || !dedans) {
+    GKSX_ENUNI_P_TRACE_ECHO(0);
+    MESURE();
+    if (q.TRANS_SELECTION > -2) SELECTE_TRANS();
+    if (e == K::EV_GACHETTE) LIRE_GACHETTE_POINT();
+    dedans = true;
+    GKSX_ENUNI_P_TRACE_ECHO(1);
+  } else if (e == K::EV_SORTIE) {
+    GKSX_ENUNI_P_TRACE_ECHO(0);
+    GKSX_ENUNI_P_TRACE_ECHO(1);
+  } else if (e == K::EV_GACHETTE) {
+    GKSX_ENUNI_P_TRACE_ECHO(0);
+    MESURE();
+    LIRE_GACHETTE_POINT();
+    GKSX_ENUNI_P_TRACE_ECHO(1);
+  } else if (e == K::EV_CARACTERE && (options & GKSATREN_MOD::OPT_CARACTERES_GACHETTES)) {
+    G.FIN_SAISIE = true;
+  }
+}
+
 }  // namespace
 
 void GKSX_ENUNI_P_FX_ECHO_UTILISATEUR(EchoUtilisateur calculer, AfficherUtilisateur afficher) {
@@ -848,15 +929,8 @@ void GKSX_ENUNI_P_ATTENDRE_POINT_SOFT(Primitive p, const Capacites& capa) {
   // The echo attributes from the echo type and the record.
   const GKSENINI_MOD::AttributsEcho e = ATTRIBUTS_ECHO(GKSENINI_MOD::POINT);
   a.OPTIONS = e.OPTIONS;
-  if (type == -90) {  // no interaction: the trigger and the measure as they are
-    int x = 0, y = 0;
-    GKSX_NCOOR_P_QL_MESURE_XY(x, y);
-    const int t = GKSX_NCOOR_G.GACHETTE;
-    int statut = 2;
-    if (t >= 1 && t <= 3) {
-      RANGER_POINTS({{x, y}});
-      statut = x >= G.ZONE[0] && x <= G.ZONE[2] && y >= G.ZONE[1] && y <= G.ZONE[3] ? 1 : 0;
-    }
+  if (type == -90) {
+    const int statut = POINT_SANS_INTERACTION();
     GKSX_ENUNI_P_APP_ENTREE(K::ACTION_FIN);
     GKSX_NCOOR_G.RESULTAT = statut;
     return;
@@ -864,65 +938,23 @@ void GKSX_ENUNI_P_ATTENDRE_POINT_SOFT(Primitive p, const Capacites& capa) {
   GKSDETA_MOD::GKSX_ATRES_G.TAB_COULEUR_PRIM = e.COUL;
   const int options = a.OPTIONS;
   if (capa[36]) SOUS_CODE(36, 0);
-  q.COMPOSANTE.fill(false);
-  for (int k = 1; k <= 11; ++k) q.COMPOSANTE[std::size_t(k)] = COULEUR(k) >= 0;
-  if (q.COMPOSANTE[6]) q.POS_DIGITAL = e.POSITION_DIGITAL;
-  q.DEMI_TAILLE = {0.5f * e.TAILLE_RECTANGLE[0], 0.5f * e.TAILLE_RECTANGLE[1]};
-  // Line 1: the initial point, twice when a rubber component anchors on it;
-  // the pointer starts there.
-  float x0 = 0, y0 = 0;
-  GKSCOORD_MOD::GKSX_COORD_P_TRANS_WC_EN_DC(en.PX, en.PY, x0, y0);
-  const bool ancre = q.COMPOSANTE[4] || q.COMPOSANTE[5];
-  G.POINT_COURANT = ancre ? 2 : 1;
-  {
-    const float x[2] = {x0, x0}, y[2] = {y0, y0};
-    GKSCOORD_MOD::GKSX_COORD_P_VIDER_LIGNES();
-    GKSCOORD_MOD::GKSX_COORD_P_AJOUTER_LIGNE();
-    GKSCOORD_MOD::GKSX_COORD_P_FIXER_LIGNE_COURANTE(1);
-    GKSCOORD_MOD::GKSX_COORD_P_FIXER_LIGNE(G.POINT_COURANT, x, y);
-  }
-  int u = 0, v = 0;
-  GKSCOORD_MOD::GKSX_COORD_P_TRANS_DC_EN_PIXEL(x0, y0, u, v);
-  GKSX_NCOOR_P_FX_MESURE_XY(u, v);
+  COMPOSANTES_POINT(q, e);
+  POINT_INITIAL(q, en);
   MESURE();
   q.TRANS_SELECTION = q.COMPOSANTE[6] || q.COMPOSANTE[7] || q.COMPOSANTE[9] ? -1 : -2;
   if (q.COMPOSANTE[6]) INIT_DIGITAL(true);
   GKSX_ATREN_G.SUIVI = 0;
   bool dedans = false;
-  if (options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1) {
-    G.FIN_SAISIE = true;  // no wait: the status of the last trigger read
-    G.GACHETTE = GACHETTE_PRECEDENTE;
-  }
+  SANS_ATTENTE(options);
   while (!G.FIN_SAISIE) {
-    const int e = GKSX_ENUNI_P_ATTENDRE_EVENT();
-    if (e < 0) break;
-    if (e == K::EV_MOUVEMENT || !dedans) {
-      GKSX_ENUNI_P_TRACE_ECHO(0);
-      MESURE();
-      if (q.TRANS_SELECTION > -2) SELECTE_TRANS();
-      if (e == K::EV_GACHETTE) {
-        G.GACHETTE = GKSX_NCOOR_G.GACHETTE;
-        G.FIN_SAISIE = G.GACHETTE != -2 && G.GACHETTE != -3;
-      }
-      dedans = true;
-      GKSX_ENUNI_P_TRACE_ECHO(1);
-    } else if (e == K::EV_SORTIE) {
-      GKSX_ENUNI_P_TRACE_ECHO(0);
-      GKSX_ENUNI_P_TRACE_ECHO(1);
-    } else if (e == K::EV_GACHETTE) {
-      GKSX_ENUNI_P_TRACE_ECHO(0);
-      MESURE();
-      G.GACHETTE = GKSX_NCOOR_G.GACHETTE;
-      G.FIN_SAISIE = G.GACHETTE != -2 && G.GACHETTE != -3;
-      GKSX_ENUNI_P_TRACE_ECHO(1);
-    } else if (e == K::EV_CARACTERE && (options & GKSATREN_MOD::OPT_CARACTERES_GACHETTES)) {
-      G.FIN_SAISIE = true;
-    }
+    const int ev = GKSX_ENUNI_P_ATTENDRE_EVENT();
+    if (ev < 0) break;
+    EVENEMENT_POINT(q, ev, options, dedans);
   }
   GKSX_ENUNI_P_TRACE_ECHO(0);
   MESURE();
   GKSCOORD_MOD::GKSX_COORD_P_MODIFIER_POINT(G.POINT_COURANT, G.X_DC, G.Y_DC);
-  if (!(options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1)) GACHETTE_PRECEDENTE = G.GACHETTE;
+  GARDER_GACHETTE(options);
   G.ETAT = GKSX_NCOOR_G.ETAT_CLAVIER_SOURIS;
   const int statut = G.FIN_SAISIE ? GKSX_ENUNI_F_STATUT(G.GACHETTE, G.ETAT, options) : 0;
   if (q.COMPOSANTE[6] && a.ECHO) DESSINER(28);
@@ -1109,10 +1141,7 @@ void GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT(Primitive p, const Capacites& capa) {
   q.PRECEDENT = ETAT_PRESENT();
   G.OBJET = OBJET_RIEN;
   GKSX_ATREN_G.SUIVI = 0;
-  if (options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1) {
-    G.FIN_SAISIE = true;  // no wait: the status of the last trigger read
-    G.GACHETTE = GACHETTE_PRECEDENTE;
-  }
+  SANS_ATTENTE(options);
   while (!G.FIN_SAISIE) {
     const int e = GKSX_ENUNI_P_ATTENDRE_EVENT();
     if (e < 0) break;
@@ -1147,7 +1176,7 @@ void GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT(Primitive p, const Capacites& capa) {
   if (q.COMPOSANTE[6] && GKSX_ATREN_G.ECHO) DESSINER(28);
   TRANS_COURANTE(sauvee);
   FIN();
-  if (!(options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1)) GACHETTE_PRECEDENTE = G.GACHETTE;
+  GARDER_GACHETTE(options);
   G.ETAT = GKSX_NCOOR_G.ETAT_CLAVIER_SOURIS;
   GKSX_NCOOR_G.RESULTAT = G.FIN_SAISIE ? GKSX_ENUNI_F_STATUT(G.GACHETTE, G.ETAT, options, true) : 0;
 }
