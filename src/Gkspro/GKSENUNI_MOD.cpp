@@ -1952,8 +1952,9 @@ int CHAINE_ASCENSEUR(int C, int& k) {
 // A character typed at cursor k (C drawn): it replaces the selection while
 // the text stays within capacite; Delete and Backspace remove the
 // selection or one character; -7 is a paste done by the input module.
-// Gives in reference the selection's start. Returns EV_SORTIE when the
-// text was cut, else EV_CARACTERE.
+// Gives in reference the selection's start. Returns EV_SORTIE when
+// characters were removed or pasted, so that the line is drawn again,
+// else EV_CARACTERE.
 int CHAINE_CARACTERE(int C, int capacite, int& k, int& reference) {
   auto& a = GKSX_ATREN_G;
   auto& tx = GKSDETA_MOD::GKSX_ATRES_G;
