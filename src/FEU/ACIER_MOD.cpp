@@ -7,6 +7,7 @@
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "FEU/FEU_COMMANDES.hpp"
+#include "FEU/FEU_ENREGISTREMENT_MOD.hpp"
 #include "FEU/FEU_GRAMMAIRES_MOD.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
@@ -14,51 +15,42 @@ namespace ACIER_MOD {
 
 namespace {
 namespace ENR = VLD_ENREGISTREMENT_MOD;
-using VLD_ENREGISTREMENT_MOD::ENR_FIXER_SI;
-using VLD_ENREGISTREMENT_MOD::ENR_RENDRE_SI;
 constexpr std::string_view NOM = "+ACIER";
 void LOC_DECRIRE(ACIER_STR& a, ENR::Transferts& t) {
   t.texte(a.TITRE).reel(a.DIAMETRE).reel(a.SECTION).reel(a.MODULE_FROID).reel(a.LIMITE_ELASTIQUE);
   t.entier(a.CLASSE).entier(a.LAMINAGE);
 }
+constexpr FEU_ENREGISTREMENT_MOD::FEU_ENR_TYPE<ACIER_STR> LOC_ENREGISTREMENT{NOM, LOC_DECRIRE, ACIER_VIDER};
+constexpr std::tuple LOC_CHAMPS{std::pair{&ACIER_STR::DIAMETRE, &ParamAcier::diametre},
+                                std::pair{&ACIER_STR::SECTION, &ParamAcier::section},
+                                std::pair{&ACIER_STR::MODULE_FROID, &ParamAcier::module},
+                                std::pair{&ACIER_STR::LIMITE_ELASTIQUE, &ParamAcier::limite},
+                                std::pair{&ACIER_STR::CLASSE, &ParamAcier::classe},
+                                std::pair{&ACIER_STR::LAMINAGE, &ParamAcier::laminage}};
 }  // namespace
 
 void ACIER_VIDER(ACIER_STR& a) { a = ACIER_STR{}; }
-void ACIER_FIXER_TITRE(ACIER_STR& a, std::span<const char> titre) { a.TITRE.assign(titre.begin(), titre.end()); }
+void ACIER_FIXER_TITRE(ACIER_STR& a, std::span<const char> titre) {
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_FIXER_TITRE(a.TITRE, titre);
+}
 
 void ACIER_LIRE_TITRE(const ACIER_STR& a, std::int32_t& n, std::span<char> titre) {
-  n = std::int32_t(a.TITRE.size());
-  std::fill(titre.begin(), titre.end(), ' ');
-  std::copy_n(a.TITRE.begin(), std::min(titre.size(), a.TITRE.size()), titre.begin());
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_LIRE_TITRE(a.TITRE, n, titre);
 }
 
 void ACIER_FIXER_PARAM(ACIER_STR& a, const ParamAcier& p) {
-  ENR_FIXER_SI(a.DIAMETRE, p.diametre);
-  ENR_FIXER_SI(a.SECTION, p.section);
-  ENR_FIXER_SI(a.MODULE_FROID, p.module);
-  ENR_FIXER_SI(a.LIMITE_ELASTIQUE, p.limite);
-  ENR_FIXER_SI(a.CLASSE, p.classe);
-  ENR_FIXER_SI(a.LAMINAGE, p.laminage);
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_FIXER_PARAM(a, p, LOC_CHAMPS);
 }
 void ACIER_LIRE_PARAM(const ACIER_STR& a, const ParamAcier& p) {
-  ENR_RENDRE_SI(a.DIAMETRE, p.diametre);
-  ENR_RENDRE_SI(a.SECTION, p.section);
-  ENR_RENDRE_SI(a.MODULE_FROID, p.module);
-  ENR_RENDRE_SI(a.LIMITE_ELASTIQUE, p.limite);
-  ENR_RENDRE_SI(a.CLASSE, p.classe);
-  ENR_RENDRE_SI(a.LAMINAGE, p.laminage);
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_LIRE_PARAM(a, p, LOC_CHAMPS);
 }
 
 void ACIER_ECRIRE_EN_BD(const ACIER_STR& a, std::int32_t num, int& ier) {
-  ACIER_STR copie = a;
-  ier = VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(ENR::ENR_ECRIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(copie, t); }));
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_ECRIRE(LOC_ENREGISTREMENT, a, num, ier);
 }
 
 void ACIER_LIRE_EN_BD(ACIER_STR& a, std::int32_t num, bool& existe, int& ier) {
-  ACIER_VIDER(a);
-  ier = VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(ENR::ENR_LIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(a, t); }, existe), false,
-                            existe);
-  if (ier != 0 || !existe) ACIER_VIDER(a);
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_LIRE(LOC_ENREGISTREMENT, a, num, existe, ier);
 }
 
 void ACIER_RECHERCH_NUM_BD(std::int32_t& trouve, int mode, std::int32_t num, int& ier) {
@@ -69,25 +61,87 @@ void ACIER_RECHERCH_NUM_BD(std::int32_t& trouve, int mode, std::int32_t num, int
 
 // ---- the command ---------------------------------------------------------------------------
 
+namespace {
+
+using namespace FEU_GRAMMAIRES_MOD;
+using namespace FEU_COMMANDES;
+using namespace ACIER_MOD;
+using DEC_MOD::TVD_ICLE;
+using DEC_MOD::TVD_X;
+
+// Sub-messages of 2140.
+enum : int { ST_REDEFINITION = 1, ST_SYNTAXE = 2, ST_ECRITURE = 3, ST_NUMERO = 5 };
+
+// What the command builds: the steel type, its number N, its title, and
+// whether it was refused.
+struct TravailAcier {
+  ACIER_STR a;
+  std::int32_t N = 0;
+  bool refuse = false;
+  std::vector<char> titre;
+};
+
+// The command's first line: its number (refused, ST_NUMERO, when it is
+// none) and its title. A steel type already stored is redefined from its
+// values (ST_REDEFINITION): its title when none is typed, its class,
+// rolling, diameter, area, modulus and yield strength the defaults of the
+// lines to come. Status: the read's when the stored type cannot be read.
+void LOC_LIRE_ENTETE(TravailAcier& w, const CAR_MOD::TabCar& CAR, int& ier) {
+  if (!FEU_NUMERO(TVD_X(ACIER_X_NUMERO), w.N)) {
+    QORERR_MOD::QORERR_SIGNALER(MSG_ACIER, 0, ST_NUMERO);
+    w.refuse = true;
+    return;
+  }
+  TVD_X(ACIER_X_NUMERO) = 0;
+  w.titre = FEU_TITRE_LU(CAR);
+  bool existe = false;
+  ACIER_LIRE_EN_BD(w.a, w.N, existe, ier);
+  if (ier != 0 || !existe) return;
+  QORERR_MOD::QORERR_SIGNALER(MSG_ACIER, w.N, ST_REDEFINITION);
+  if (w.titre.empty()) w.titre = w.a.TITRE;
+  TVD_ICLE(ACIER_ICLE_CLASSE) = w.a.CLASSE;
+  TVD_ICLE(ACIER_ICLE_LAMINAGE) = w.a.LAMINAGE;
+  TVD_X(ACIER_X_DIAMETRE) = w.a.DIAMETRE;
+  TVD_X(ACIER_X_SECTION) = w.a.SECTION;
+  TVD_X(ACIER_X_MODULE) = w.a.MODULE_FROID;
+  TVD_X(ACIER_X_LIMITE) = w.a.LIMITE_ELASTIQUE;
+}
+
+// The steel type stored from the values read: an area not given is that of
+// a round bar of the diameter; a modulus or yield strength not positive
+// (ST_SYNTAXE), or a value out of its range, stores nothing; a failed write
+// is ST_ECRITURE.
+void LOC_STOCKER(TravailAcier& w) {
+  if (!w.titre.empty()) ACIER_FIXER_TITRE(w.a, w.titre);
+  double d = TVD_X(ACIER_X_DIAMETRE), A = TVD_X(ACIER_X_SECTION), E = TVD_X(ACIER_X_MODULE), fy = TVD_X(ACIER_X_LIMITE);
+  std::int32_t classe = TVD_ICLE(ACIER_ICLE_CLASSE), laminage = TVD_ICLE(ACIER_ICLE_LAMINAGE);
+  if (A == 0) A = 0.7853981633974483 * d * d;  // the area of a round bar
+  if (E <= 0 || fy <= 0) {
+    QORERR_MOD::QORERR_SIGNALER(MSG_ACIER, w.N, ST_SYNTAXE);
+    return;
+  }
+  const std::string objet = "acier " + std::to_string(w.N);
+  if (!FEU_VALEUR_DANS(objet, "diametre", d, 0, ACIER_TAILLE_MAX, "m") ||
+      !FEU_VALEUR_DANS(objet, "section", A, 0, ACIER_TAILLE_MAX * ACIER_TAILLE_MAX, "m2") ||
+      !FEU_VALEUR_DANS(objet, "YOUNG", E, 0, ACIER_CONTRAINTE_MAX, "kPa") ||
+      !FEU_VALEUR_DANS(objet, "limite elastique", fy, 0, ACIER_CONTRAINTE_MAX, "kPa"))
+    return;
+  ACIER_FIXER_PARAM(w.a, {&d, &A, &E, &fy, &classe, &laminage});
+  int st = 0;
+  ACIER_ECRIRE_EN_BD(w.a, w.N, st);
+  if (st != 0) QORERR_MOD::QORERR_SIGNALER(MSG_ACIER, w.N, ST_ECRITURE);
+}
+
+}  // namespace
 
 void VEZO_DEF_ACIER(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV, VUES::VueK, int& ier) {
-  using namespace FEU_GRAMMAIRES_MOD;
-  using namespace FEU_COMMANDES;
-  using namespace ACIER_MOD;
-  using DEC_MOD::TVD_ICLE;
-  using DEC_MOD::TVD_X;
-  // Sub-messages of 2140.
-  enum : int { ST_REDEFINITION = 1, ST_SYNTAXE = 2, ST_ECRITURE = 3, ST_NUMERO = 5 };
   auto& g = GRAM_ACIER();
   g.debut_commande(ier);
   DEC_MOD::DEC_LG_CHAINE = 0;
   for (int i = ACIER_X_NUMERO; i <= ACIER_X_LIMITE; ++i) TVD_X(i) = 0;
   TVD_ICLE(ACIER_ICLE_CLASSE) = CLASSE_N;
   TVD_ICLE(ACIER_ICLE_LAMINAGE) = ECROUI_FROID;
-  ACIER_STR a;
-  std::int32_t N = 0;
-  bool refuse = false;
-  std::vector<char> titre;
+  TravailAcier w;
   std::int32_t position = ACIER_POS_ENTETE;
   for (;;) {
     int e = 0;
@@ -97,59 +151,19 @@ void VEZO_DEF_ACIER(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::Vu
       return;
     }
     switch (cas) {
-      case ACIER_CAS_ENTETE: {
+      case ACIER_CAS_ENTETE:
         position = ACIER_POS_ITEMS;
-        if (!FEU_NUMERO(TVD_X(ACIER_X_NUMERO), N)) {
-          QORERR_MOD::QORERR_SIGNALER(MSG_ACIER, 0, ST_NUMERO);
-          refuse = true;
-          break;
-        }
-        TVD_X(ACIER_X_NUMERO) = 0;
-        titre = FEU_TITRE_LU(CAR);
-        bool existe = false;
-        int st = 0;
-        ACIER_LIRE_EN_BD(a, N, existe, st);
-        if (st != 0) {
-          ier = st;
+        LOC_LIRE_ENTETE(w, CAR, e);
+        if (e != 0) {
+          ier = e;
           return;
-        }
-        if (existe) {
-          QORERR_MOD::QORERR_SIGNALER(MSG_ACIER, N, ST_REDEFINITION);
-          if (titre.empty()) titre = a.TITRE;
-          TVD_ICLE(ACIER_ICLE_CLASSE) = a.CLASSE;
-          TVD_ICLE(ACIER_ICLE_LAMINAGE) = a.LAMINAGE;
-          TVD_X(ACIER_X_DIAMETRE) = a.DIAMETRE;
-          TVD_X(ACIER_X_SECTION) = a.SECTION;
-          TVD_X(ACIER_X_MODULE) = a.MODULE_FROID;
-          TVD_X(ACIER_X_LIMITE) = a.LIMITE_ELASTIQUE;
         }
         break;
-      }
-      case ACIER_CAS_FIN: {
-        if (refuse) return;
-        if (!titre.empty()) ACIER_FIXER_TITRE(a, titre);
-        double d = TVD_X(ACIER_X_DIAMETRE), A = TVD_X(ACIER_X_SECTION), E = TVD_X(ACIER_X_MODULE),
-               fy = TVD_X(ACIER_X_LIMITE);
-        std::int32_t classe = TVD_ICLE(ACIER_ICLE_CLASSE), laminage = TVD_ICLE(ACIER_ICLE_LAMINAGE);
-        if (A == 0) A = 0.7853981633974483 * d * d;  // the area of a round bar
-        if (E <= 0 || fy <= 0) {
-          QORERR_MOD::QORERR_SIGNALER(MSG_ACIER, N, ST_SYNTAXE);
-          return;
-        }
-        const std::string objet = "acier " + std::to_string(N);
-        if (!FEU_VALEUR_DANS(objet, "diametre", d, 0, ACIER_TAILLE_MAX, "m") ||
-            !FEU_VALEUR_DANS(objet, "section", A, 0, ACIER_TAILLE_MAX * ACIER_TAILLE_MAX, "m2") ||
-            !FEU_VALEUR_DANS(objet, "YOUNG", E, 0, ACIER_CONTRAINTE_MAX, "kPa") ||
-            !FEU_VALEUR_DANS(objet, "limite elastique", fy, 0, ACIER_CONTRAINTE_MAX, "kPa"))
-          return;
-        ACIER_FIXER_PARAM(a, {&d, &A, &E, &fy, &classe, &laminage});
-        int st = 0;
-        ACIER_ECRIRE_EN_BD(a, N, st);
-        if (st != 0) QORERR_MOD::QORERR_SIGNALER(MSG_ACIER, N, ST_ECRITURE);
+      case ACIER_CAS_FIN:
+        if (!w.refuse) LOC_STOCKER(w);
         return;
-      }
       case ACIER_CAS_SYNTAXE:  // the rest of the line is skipped, what was read stays
-        QORERR_MOD::QORERR_SIGNALER(MSG_ACIER, N, ST_SYNTAXE);
+        QORERR_MOD::QORERR_SIGNALER(MSG_ACIER, w.N, ST_SYNTAXE);
         position = ACIER_POS_LIGNE;
         break;
       default:  // no number: nothing stored

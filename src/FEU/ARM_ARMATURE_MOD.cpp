@@ -10,6 +10,7 @@
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "FEU/FEU_COMMANDES.hpp"
+#include "FEU/FEU_ENREGISTREMENT_MOD.hpp"
 #include "FEU/FEU_GRAMMAIRES_MOD.hpp"
 #include "FEU/SEC_SECTION_MOD.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
@@ -18,8 +19,6 @@ namespace ARM_ARMATURE_MOD {
 
 namespace {
 namespace ENR = VLD_ENREGISTREMENT_MOD;
-using VLD_ENREGISTREMENT_MOD::ENR_FIXER_SI;
-using VLD_ENREGISTREMENT_MOD::ENR_RENDRE_SI;
 constexpr std::string_view NOM = "+ARMATURE";
 constexpr std::size_t CROISSANCE = 20;
 // An entry: two integers and four reals, in words.
@@ -34,35 +33,33 @@ void LOC_DECRIRE(ARM_STR& a, ENR::Transferts& t) {
     t.entier(e.NUM_ACIER).reel(e.QUANTITE).entier(e.CODE_FACE).reel(e.ENROBAGE).reels(e.COORDONNEES);
   }
 }
+constexpr FEU_ENREGISTREMENT_MOD::FEU_ENR_TYPE<ARM_STR> LOC_ENREGISTREMENT{NOM, LOC_DECRIRE, ARM_ARMATURE_VIDER};
+// The fields of an entry.
+constexpr std::tuple LOC_CHAMPS{std::pair{&TYP_PARAM::NUM_ACIER, &ParamEntree::acier},
+                                std::pair{&TYP_PARAM::QUANTITE, &ParamEntree::quantite},
+                                std::pair{&TYP_PARAM::CODE_FACE, &ParamEntree::face},
+                                std::pair{&TYP_PARAM::ENROBAGE, &ParamEntree::enrobage},
+                                std::pair{&TYP_PARAM::COORDONNEES, &ParamEntree::coordonnees}};
 }  // namespace
 
 void ARM_ARMATURE_VIDER(ARM_STR& a) { a = ARM_STR{}; }
-void ARM_ARMATURE_FIXER_TITRE(ARM_STR& a, std::span<const char> titre) { a.TITRE.assign(titre.begin(), titre.end()); }
+void ARM_ARMATURE_FIXER_TITRE(ARM_STR& a, std::span<const char> titre) {
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_FIXER_TITRE(a.TITRE, titre);
+}
 
 void ARM_ARMATURE_LIRE_TITRE(const ARM_STR& a, std::int32_t& n, std::span<char> titre) {
-  n = std::int32_t(a.TITRE.size());
-  std::fill(titre.begin(), titre.end(), ' ');
-  std::copy_n(a.TITRE.begin(), std::min(titre.size(), a.TITRE.size()), titre.begin());
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_LIRE_TITRE(a.TITRE, n, titre);
 }
 
 std::int32_t ARM_ARMATURE_NT_ACIER(const ARM_STR& a) { return a.NB_TYPE; }
 
 void ARM_ARMATURE_LIRE_PARAM_STR(const ARM_STR& a, std::int32_t i, const ParamEntree& p) {
   if (i < 1 || std::size_t(i) > a.P_ARMA.size()) return;
-  const TYP_PARAM& e = a.P_ARMA[std::size_t(i - 1)];
-  ENR_RENDRE_SI(e.NUM_ACIER, p.acier);
-  ENR_RENDRE_SI(e.QUANTITE, p.quantite);
-  ENR_RENDRE_SI(e.CODE_FACE, p.face);
-  ENR_RENDRE_SI(e.ENROBAGE, p.enrobage);
-  ENR_RENDRE_SI(e.COORDONNEES, p.coordonnees);
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_LIRE_PARAM(a.P_ARMA[std::size_t(i - 1)], p, LOC_CHAMPS);
 }
 
 void ARM_ARMATURE_FIXER_PARAM(TYP_PARAM& e, const ParamEntree& p) {
-  ENR_FIXER_SI(e.NUM_ACIER, p.acier);
-  ENR_FIXER_SI(e.QUANTITE, p.quantite);
-  ENR_FIXER_SI(e.CODE_FACE, p.face);
-  ENR_FIXER_SI(e.ENROBAGE, p.enrobage);
-  ENR_FIXER_SI(e.COORDONNEES, p.coordonnees);
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_FIXER_PARAM(e, p, LOC_CHAMPS);
 }
 
 void ARM_AJOUTER_1_TYP_ACIER(ARM_STR& a, const TYP_PARAM& e, bool& ok) {
@@ -83,14 +80,11 @@ void ARM_COPIER_TYP_PARAM_DANS_ARM(ARM_STR& a, const TYP_PARAM& e, std::int32_t 
 void ARM_ARMATURE_ECRIRE_EN_BD(const ARM_STR& a, std::int32_t num, int& ier) {
   ARM_STR copie = a;
   copie.NB_TYPE = std::min<std::int32_t>(copie.NB_TYPE, std::int32_t(copie.P_ARMA.size()));
-  ier = VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(ENR::ENR_ECRIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(copie, t); }));
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_ECRIRE(LOC_ENREGISTREMENT, std::move(copie), num, ier);
 }
 
 void ARM_ARMATURE_LECTURE_EN_BD(ARM_STR& a, std::int32_t num, bool& existe, int& ier) {
-  ARM_ARMATURE_VIDER(a);
-  ier = VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(ENR::ENR_LIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(a, t); }, existe), false,
-                            existe);
-  if (ier != 0 || !existe) ARM_ARMATURE_VIDER(a);
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_LIRE(LOC_ENREGISTREMENT, a, num, existe, ier);
 }
 
 void ARM_ARMATURE_RECHERCH_NUM_BD(std::int32_t& trouve, int mode, std::int32_t num, int& ier) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <new>
 
+#include "FEU/FEU_ENREGISTREMENT_MOD.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace FEU_CARA_BAR_SECT_MOD {
@@ -25,6 +26,8 @@ bool LOC_DANS_TABLE(std::int32_t i) { return i >= 1 && i <= BAR_CARA_FEU.NB; }
 
 // The layouts as the record stores them: NB_ARMA entries.
 void LOC_AJUSTER(FEU_BAR_SEC_STR& r) { r.ARMA.resize(std::size_t(std::max(r.NB_ARMA, 0)), 0); }
+
+constexpr FEU_ENREGISTREMENT_MOD::FEU_ENR_TYPE<FEU_BAR_SEC_STR> LOC_ENREGISTREMENT{NOM, LOC_DECRIRE, FEU_BAR_SEC_VIDER};
 
 }  // namespace
 
@@ -102,7 +105,7 @@ void FEU_BAR_SEC_LIRE_TAB_CARA_INCENDIE(const FEU_BAR_SEC_STR& r, std::span<doub
 void FEU_BAR_SEC_ECRIRE_EN_BD(const FEU_BAR_SEC_STR& r, std::int32_t cle, int& ier) {
   FEU_BAR_SEC_STR copie;
   FEU_BAR_SEC_COPIER(r, copie);
-  ier = VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(ENR::ENR_ECRIRE(NOM, cle, [&](ENR::Transferts& t) { LOC_DECRIRE(copie, t); }));
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_ECRIRE(LOC_ENREGISTREMENT, std::move(copie), cle, ier);
 }
 
 void FEU_TAB_BAR_FIB_ECRIRE_EN_BD(std::int32_t i, int& ier) {
@@ -117,11 +120,7 @@ void FEU_TAB_BAR_FIB_LIRE_EN_BD(std::int32_t i, bool& trouve, int& ier) {
   trouve = false;
   ier = 0;
   if (!LOC_DANS_TABLE(i) || !BAR_CARA_FEU.allouee) return;
-  FEU_BAR_SEC_STR& e = BAR_CARA_FEU.ENTREES[std::size_t(i - 1)];
-  FEU_BAR_SEC_VIDER(e);
-  ier = VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(ENR::ENR_LIRE(NOM, i, [&](ENR::Transferts& t) { LOC_DECRIRE(e, t); }, trouve), false,
-                            trouve);
-  if (ier != 0 || !trouve) FEU_BAR_SEC_VIDER(e);
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_LIRE(LOC_ENREGISTREMENT, BAR_CARA_FEU.ENTREES[std::size_t(i - 1)], i, trouve, ier);
 }
 
 }  // namespace FEU_CARA_BAR_SECT_MOD

@@ -339,19 +339,15 @@ void LOC_INTEGRATION_EFFORTS_ACIERS(bool precontrainte, int type, const double (
 
 // ---- strain plane and secant law of a heated section -------------------------------------
 
-void LOC_CALC_DEF_CTR_FEU_INTEGR_EFF_RIG(
-    int type, bool repere, std::span<double> KR, std::span<const double> EFF_MOY, std::span<double> TAB_PCDG_THERM,
-    std::span<double> TAB_DEF_THERM, std::span<double> TAB_DEF_THERM_PREC, std::span<double> TAB_DEF_TOT,
-    std::span<const double> TMAILLE, std::span<const double> TMAILLEX,
-    const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const std::int32_t> CLASSES,
-    const ACIERS_SECTION& armatures, const ACIERS_SECTION& cables, std::span<double> EPS0PFROID, bool siliceux,
-    bool dilatation, double fck, std::span<double> TAB_SIGB_MAIL, std::span<double> SIG_ARMATURES,
-    std::span<double> SIG_CABLES, std::span<double> SIG_CABLES_PREC, bool traction, int& ier) {
-  ier = 0;
+namespace {
+
+// The total strain plane from the mean forces through the current law (KR,
+// thermal plane TAB_DEF_THERM) in the thermal frame (yG, zG and the angle
+// of cosine c and sine s), then into the geometric frame: TAB_DEF_TOT.
+void LOC_PLAN_TOTAL(int type, std::span<const double> KR, std::span<const double> EFF_MOY,
+                    std::span<const double> TAB_DEF_THERM, double yG, double zG, double c, double s,
+                    std::span<double> TAB_DEF_TOT) {
   const bool d3 = type == QOR_TYPE_PB::PB_ESPACE;
-  double yG = TAB_PCDG_THERM[0], zG = TAB_PCDG_THERM[1];
-  double c = std::cos(TAB_PCDG_THERM[2]), s = std::sin(TAB_PCDG_THERM[2]);
-  // The total plane in the thermal frame, from the mean forces.
   double T[3] = {TAB_DEF_THERM[0], TAB_DEF_THERM[1], d3 ? TAB_DEF_THERM[2] : 0.0};
   if (type == QOR_TYPE_PB::PB_PLAN) {
     T[0] -= EFF_MOY[0] / KR[0], T[1] -= EFF_MOY[2] / KR[1];
@@ -360,7 +356,6 @@ void LOC_CALC_DEF_CTR_FEU_INTEGR_EFF_RIG(
   } else {
     T[0] -= EFF_MOY[0] / KR[0], T[1] -= EFF_MOY[4] / KR[1], T[2] -= EFF_MOY[5] / KR[2];
   }
-  // ... in the geometric frame.
   if (type == QOR_TYPE_PB::PB_PLAN) {
     TAB_DEF_TOT[0] = T[0] + yG * T[1], TAB_DEF_TOT[1] = T[1];
   } else if (type == QOR_TYPE_PB::PB_GRILLE) {
@@ -370,8 +365,18 @@ void LOC_CALC_DEF_CTR_FEU_INTEGR_EFF_RIG(
     TAB_DEF_TOT[1] = c * T[1] - s * T[2];
     TAB_DEF_TOT[2] = s * T[1] + c * T[2];
   }
-  const std::span<const double> E = TAB_DEF_TOT.first(d3 ? 3 : 2);
-  double F[3], K[6];
+}
+
+// The resultants F and the six secant stiffnesses K of the section under
+// plane E (geometric frame): the concrete cells, then the rebars and the
+// tendons about the mesh's centre of gravity, each adding its own.
+void LOC_INTEGRER_SECTION(int type, std::span<const double> E, std::span<const double> TMAILLE,
+                          std::span<const double> TMAILLEX, const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE,
+                          std::span<const std::int32_t> CLASSES, const ACIERS_SECTION& armatures,
+                          const ACIERS_SECTION& cables, std::span<double> EPS0PFROID, bool siliceux, bool dilatation,
+                          double fck, std::span<double> TAB_SIGB_MAIL, std::span<double> SIG_ARMATURES,
+                          std::span<double> SIG_CABLES, std::span<double> SIG_CABLES_PREC, bool traction,
+                          double (&F)[3], double (&K)[6]) {
   LOC_INTEGRATION_EFFORTS_BETON(type, TMAILLE, TMAILLEX, MAILLAGE, E, siliceux, dilatation, traction, fck, F, K,
                                 TAB_SIGB_MAIL);
   double cdg[2];
@@ -396,27 +401,38 @@ void LOC_CALC_DEF_CTR_FEU_INTEGR_EFF_RIG(
                                    EPS0PFROID, SIG_CABLES_PREC);
     ajouter(f, k);
   }
-  const double petit = double(1e-10f);
-  if (K[0] <= petit) {
-    ier = CS_RAIDEUR_NULLE;
+}
+
+// The stiffnesses KR and the thermal frame renewed from K: the principal
+// values about the stiffness centroid (in a plane frame EA and I1, in space
+// EA, I2 and I1), the frame on the centre with the cold-axes option or a
+// vanishing axial stiffness (below 1e-5). Statuses CS_CENTRE and
+// CS_RAIDEUR_NULLE.
+void LOC_RENOUVELER_REPERE(int type, const double (&K)[6], std::span<double> KR, std::span<double> TAB_PCDG_THERM,
+                           int& ier) {
+  double EA = 0, I1 = 0, I2 = 0, angle = 0, yc = 0, zc = 0;
+  int drapeau = 0;
+  LOC_3X3MATRIX2PARAMETERS(K, EA, I1, I2, angle, yc, zc, drapeau);
+  if (drapeau != 0) {
+    ier = drapeau == 2 ? CS_CENTRE : CS_RAIDEUR_NULLE;
     return;
   }
-  if (repere) {
-    double EA = 0, I1 = 0, I2 = 0, angle = 0, yc = 0, zc = 0;
-    int drapeau = 0;
-    LOC_3X3MATRIX2PARAMETERS(K, EA, I1, I2, angle, yc, zc, drapeau);
-    if (drapeau != 0) {
-      ier = drapeau == 2 ? CS_CENTRE : CS_RAIDEUR_NULLE;
-      return;
-    }
-    KR[0] = EA;
-    if (type == QOR_TYPE_PB::PB_PLAN) KR[1] = I1;
-    if (d3) KR[1] = I2, KR[2] = I1;
-    if (FEU_OPTIONS_ANALYSE::OPT_AXES_FROIDS || std::abs(K[0]) < double(1e-5f)) yc = zc = angle = 0.0;
-    TAB_PCDG_THERM[0] = yG = yc, TAB_PCDG_THERM[1] = zG = zc, TAB_PCDG_THERM[2] = angle;
-    c = std::cos(angle), s = std::sin(angle);
-  }
-  // Resultants and total plane in the thermal frame, then the thermal strains.
+  KR[0] = EA;
+  if (type == QOR_TYPE_PB::PB_PLAN) KR[1] = I1;
+  if (type == QOR_TYPE_PB::PB_ESPACE) KR[1] = I2, KR[2] = I1;
+  if (FEU_OPTIONS_ANALYSE::OPT_AXES_FROIDS || std::abs(K[0]) < double(1e-5f)) yc = zc = angle = 0.0;
+  TAB_PCDG_THERM[0] = yc, TAB_PCDG_THERM[1] = zc, TAB_PCDG_THERM[2] = angle;
+}
+
+// The total plane E in the thermal frame (TAB_DEF_THERM_PREC), and the
+// equivalent thermal strains that make the law KR return the resultants F
+// at that plane (TAB_DEF_THERM).
+void LOC_DEFORMATIONS_EQUIVALENTES(int type, std::span<const double> KR, std::span<const double> TAB_PCDG_THERM,
+                                   std::span<const double> E, const double (&F)[3], std::span<double> TAB_DEF_THERM,
+                                   std::span<double> TAB_DEF_THERM_PREC) {
+  const bool d3 = type == QOR_TYPE_PB::PB_ESPACE;
+  const double yG = TAB_PCDG_THERM[0], zG = TAB_PCDG_THERM[1];
+  const double c = std::cos(TAB_PCDG_THERM[2]), s = std::sin(TAB_PCDG_THERM[2]);
   double P[3];
   if (type == QOR_TYPE_PB::PB_PLAN) {
     P[0] = E[0] - yG * E[1], P[1] = E[1];
@@ -435,6 +451,34 @@ void LOC_CALC_DEF_CTR_FEU_INTEGR_EFF_RIG(
     TAB_DEF_THERM[2] = P[2] - F2 / KR[2];
   }
   for (std::size_t i = 0; i < (d3 ? 3u : 2u); ++i) TAB_DEF_THERM_PREC[i] = P[i];
+}
+
+}  // namespace
+
+void LOC_CALC_DEF_CTR_FEU_INTEGR_EFF_RIG(
+    int type, bool repere, std::span<double> KR, std::span<const double> EFF_MOY, std::span<double> TAB_PCDG_THERM,
+    std::span<double> TAB_DEF_THERM, std::span<double> TAB_DEF_THERM_PREC, std::span<double> TAB_DEF_TOT,
+    std::span<const double> TMAILLE, std::span<const double> TMAILLEX,
+    const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const std::int32_t> CLASSES,
+    const ACIERS_SECTION& armatures, const ACIERS_SECTION& cables, std::span<double> EPS0PFROID, bool siliceux,
+    bool dilatation, double fck, std::span<double> TAB_SIGB_MAIL, std::span<double> SIG_ARMATURES,
+    std::span<double> SIG_CABLES, std::span<double> SIG_CABLES_PREC, bool traction, int& ier) {
+  ier = 0;
+  const bool d3 = type == QOR_TYPE_PB::PB_ESPACE;
+  LOC_PLAN_TOTAL(type, KR, EFF_MOY, TAB_DEF_THERM, TAB_PCDG_THERM[0], TAB_PCDG_THERM[1], std::cos(TAB_PCDG_THERM[2]),
+                 std::sin(TAB_PCDG_THERM[2]), TAB_DEF_TOT);
+  const std::span<const double> E = TAB_DEF_TOT.first(d3 ? 3 : 2);
+  double F[3], K[6];
+  LOC_INTEGRER_SECTION(type, E, TMAILLE, TMAILLEX, MAILLAGE, CLASSES, armatures, cables, EPS0PFROID, siliceux,
+                       dilatation, fck, TAB_SIGB_MAIL, SIG_ARMATURES, SIG_CABLES, SIG_CABLES_PREC, traction, F, K);
+  const double petit = double(1e-10f);
+  if (K[0] <= petit) {
+    ier = CS_RAIDEUR_NULLE;
+    return;
+  }
+  if (repere) LOC_RENOUVELER_REPERE(type, K, KR, TAB_PCDG_THERM, ier);
+  if (ier != 0) return;
+  LOC_DEFORMATIONS_EQUIVALENTES(type, KR, TAB_PCDG_THERM, E, F, TAB_DEF_THERM, TAB_DEF_THERM_PREC);
 }
 
 
@@ -874,6 +918,137 @@ void LOC_CABLES_BARRE(std::int32_t ext, std::int32_t chargement, bool phase, std
   }
 }
 
+// The bar's fire section: the record itself into s, its kind, sizes,
+// material, mesh number and principal angle into d. Status 2 (2143) the
+// section unreadable, 1 (2142) not defined.
+void LOC_SECTION_BARRE(const FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_STR& rec, DonneesBarre& d,
+                       SEC_SECTION_MOD::SEC_SECTION_STR& s, int& ier) {
+  d.section = FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_NUM_SEC(rec);
+  bool existe = false;
+  int e = 0;
+  SEC_SECTION_MOD::SEC_LECTURE_EN_BD(s, d.section, existe, e);
+  if (e != 0) return LOC_ERREUR(2143, 0, d.section, 2, ier);
+  if (!existe) return LOC_ERREUR(2142, d.ext, d.section, 1, ier);
+  SEC_SECTION_MOD::SEC_LIRE_PARAM(s, {.type = &d.genre, .epaisseur = &d.taille1, .largeur = &d.taille2, .materiau = &d.materiau,
+                                      .maillage = &d.num_maillage, .reserve = &d.ALPHA});
+}
+
+// The cell mesh and temperatures of section s under fire `feu`: those the
+// cache holds for the fire, else read (the temperatures, then the mesh
+// oriented for the problem type) and kept in it. A section whose mesh cannot
+// be read, or whose temperatures are not one per cell, stops the bar (never
+// a mesh or field of another definition). Statuses DB_TEMPERATURES (2159),
+// 3 and 4 (2126) the temperatures unreadable, DB_MAILLAGE (2139) the mesh.
+void LOC_TEMPERATURES_BARRE(int type, std::int32_t feu, const SEC_SECTION_MOD::SEC_SECTION_STR& s, DonneesBarre& d,
+                            CacheSections* cache, int& ier) {
+  if (cache != nullptr && cache->feu != feu) {
+    cache->sections.clear();
+    cache->feu = feu;
+  }
+  if (cache != nullptr) {
+    if (const auto it = cache->sections.find(d.section); it != cache->sections.end()) {
+      d.MAILLAGE = it->second.MAILLAGE;
+      d.TMAILLE = it->second.TMAILLE;
+      d.TMAILLEX = it->second.TMAILLEX;
+    }
+  }
+  if (!d.TMAILLE.empty()) return;
+  std::int32_t ncell = 0;
+  int e = 0;
+  SEC_SECTION_MOD::SEC_LECTURE_EN_BD_TEMPERATURE(feu, d.section, ncell, e);
+  if (e == 1 || (e == 0 && ncell < 1)) return LOC_ERREUR(2159, feu, d.section, DB_TEMPERATURES, ier);
+  if (e != 0) return LOC_ERREUR_BD(e, 3, ier);
+  SEC_SECTION_MOD::SEC_LECTURE_EN_BD_TEMPERATURE(feu, d.section, ncell, e, &d.TMAILLE, &d.TMAILLEX);
+  if (e != 0) return LOC_ERREUR_BD(e, 4, ier);
+  std::array<char, 1024> msg{};
+  bool existe = false;
+  e = 0;
+  FEU_MAILLAGE_MOD::FEU_MAILLAGE_LIRE_EN_BD(d.MAILLAGE, d.num_maillage, existe, e, msg);
+  if (e != 0 || !existe || d.num_maillage < 1) return LOC_ERREUR(2139, d.section, 12, DB_MAILLAGE, ier);
+  SEC_SECTION_MOD::SEC_ORIENTER_MAILLAGE(s, type, d.MAILLAGE);
+  if (d.MAILLAGE.NBMAILLES != ncell || std::int32_t(d.TMAILLE.size()) != ncell ||
+      std::int32_t(d.TMAILLEX.size()) != ncell)
+    return LOC_ERREUR(2159, feu, d.section, DB_TEMPERATURES, ier);
+  if (cache != nullptr) {
+    ++cache->lectures;
+    cache->sections[d.section] = SectionLue{d.MAILLAGE, d.TMAILLE, d.TMAILLEX};
+  }
+}
+
+// The concrete of the section's material: fck in the stress unit of the
+// material's unit code, the siliceous aggregate (code 1), the tension switch
+// and the expansion. Statuses 6 (2145) unreadable, 5 (2144) not defined, 25
+// (2160) fck not positive.
+void LOC_BETON_BARRE(DonneesBarre& d, int& ier) {
+  MAT_MATERIAU_MOD::MAT_MATERIAU_STR m;
+  bool existe = false;
+  int e = 0;
+  MAT_MATERIAU_MOD::MAT_MATERIAU_LIRE_EN_BD(m, d.materiau, existe, e);
+  if (e != 0) return LOC_ERREUR(2145, 0, d.materiau, 6, ier);
+  if (!existe) return LOC_ERREUR(2144, d.ext, d.materiau, 5, ier);
+  const auto pm = MAT_MATERIAU_MOD::MAT_MATERIAU_PARAM(m);
+  d.fck = pm.FC28;
+  if (!(d.fck > 0)) return LOC_ERREUR(2160, d.materiau, 0, 25, ier);
+  d.fck *= LOC_UNIT(pm.UNITE);
+  d.siliceux = pm.FEU_GRANULAT == 1;
+  d.traction = pm.FEU_TRACTION;
+  d.dilatation = pm.DILATATION;
+}
+
+// The rebars of the record's first layout (none without a layout), placed in
+// the section and given their steels and temperatures (the highest the cells
+// reached). Statuses DB_LECTURE_ARMATURE (2147) the layout unreadable, 7
+// (2146) not defined, those of the placing and of the steels.
+void LOC_ARMATURES_BARRE(int type, const FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_STR& rec, DonneesBarre& d, int& ier) {
+  std::int32_t na = 0;
+  FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_LIRE_ARMA(rec, na);
+  std::vector<std::int32_t> arma(static_cast<std::size_t>(std::max(na, 0)));
+  FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_LIRE_ARMA(rec, na, arma);
+  const std::int32_t a = na >= 1 ? arma[0] : 0;
+  ARM_ARMATURE_MOD::ARM_STR arm;
+  if (a != 0) {
+    bool existe = false;
+    int e = 0;
+    ARM_ARMATURE_MOD::ARM_ARMATURE_LECTURE_EN_BD(arm, a, existe, e);
+    if (e != 0) return LOC_ERREUR(2147, 0, a, DB_LECTURE_ARMATURE, ier);
+    if (!existe) return LOC_ERREUR(2146, d.ext, a, 7, ier);
+    d.NT = ARM_ARMATURE_MOD::ARM_ARMATURE_NT_ACIER(arm);
+  }
+  const auto n = std::size_t(std::max(d.NT, 0));
+  d.TAB_PAS.assign(2 * n, 0.0);
+  for (auto* v : {&d.TAB_AS, &d.TAB_ES, &d.FSYKAS, &d.EPS0AS, &d.TAB_TEMPAS}) v->assign(n, 0.0);
+  for (auto* v : {&d.CHAUD_FROID, &d.BAR_TORON, &d.CLASSES}) v->assign(n, 0);
+  LOC_POSITION_ARMATURES(type, d.genre, d.taille1, d.taille2, arm, d.NT, d.TAB_PAS, ier);
+  if (ier != 0) return;
+  LOC_PARAM_ARMATURES(d.barre, d.MAILLAGE, d.TMAILLEX, arm, d.CLASSES, d.NT, d.TAB_PAS, d.TAB_AS, d.EPS0AS, d.FSYKAS,
+                      d.TAB_TEMPAS, d.BAR_TORON, d.CHAUD_FROID, d.TAB_ES, ier);
+}
+
+// The tendons whose cables cross the bar, placed at its middle (in space
+// with the bar's orientation code), with their properties and temperatures
+// (the current cells'). Statuses: those of the cable search, the
+// orientation read, the placing and the properties.
+void LOC_PRECONTRAINTE_BARRE(int type, std::int32_t chargement, bool phase, VUES::VueV WB, VUES::VueK KB,
+                             DonneesBarre& d, int& ier) {
+  LOC_CABLES_BARRE(d.ext, chargement, phase, d.TAB_NUM_CAB, ier);
+  if (ier != 0) return;
+  d.NCAB = std::int32_t(d.TAB_NUM_CAB.size());
+  const auto nc = std::size_t(d.NCAB);
+  d.TAB_PAP.assign(2 * nc, 0.0);
+  for (auto* v : {&d.TAB_RAY_CAB, &d.TAB_AP, &d.TAB_EP, &d.FSYKAP, &d.EPS0AP, &d.TAB_TEMPAP}) v->assign(nc, 0.0);
+  for (auto* v : {&d.CHAUD_FROID_P, &d.BAR_TORON_P}) v->assign(nc, 0);
+  if (type == QOR_TYPE_PB::PB_ESPACE) {
+    double b = 0;
+    QRN::QRN_DEF_LECT_ROT_BETA(0, d.barre, d.code_orientation, b, WB, KB, ier);
+    if (ier != 0) return;
+  }
+  LOC_POSITION_CABLES(type, d.barre, d.EXC, d.code_orientation, d.beta - d.ALPHA, 0.5, d.cdg, d.TAB_NUM_CAB, d.NCAB,
+                      d.TAB_PAP, WB, KB, ier);
+  if (ier != 0) return;
+  LOC_PARAM_PREC(d.barre, d.MAILLAGE, d.TMAILLE, d.TAB_NUM_CAB, d.TAB_RAY_CAB, d.NCAB, d.TAB_PAP, d.TAB_AP, d.EPS0AP,
+                 d.FSYKAP, d.TAB_TEMPAP, d.BAR_TORON_P, d.CHAUD_FROID_P, d.TAB_EP, ier);
+}
+
 }  // namespace
 
 void LOC_DONNEES_BARRE(int type, std::int32_t barre, const FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_STR& rec,
@@ -886,125 +1061,316 @@ void LOC_DONNEES_BARRE(int type, std::int32_t barre, const FEU_CARA_BAR_SECT_MOD
   d.ext = LOC_NUM_EXT_BAR(barre);
   for (int k = 0; k < 6; ++k) d.EXC[std::size_t(k)] = T.cara0(barre, 8 + k);
   d.beta = T.cara0(barre, 14);
-  // the section
-  d.section = FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_NUM_SEC(rec);
   SEC_SECTION_MOD::SEC_SECTION_STR s;
-  bool existe = false;
+  LOC_SECTION_BARRE(rec, d, s, ier);
+  if (ier != 0) return;
+  // the cold frame (its status is not looked at)
   int e = 0;
-  SEC_SECTION_MOD::SEC_LECTURE_EN_BD(s, d.section, existe, e);
-  if (e != 0) return LOC_ERREUR(2143, 0, d.section, 2, ier);
-  if (!existe) return LOC_ERREUR(2142, d.ext, d.section, 1, ier);
-  SEC_SECTION_MOD::SEC_LIRE_PARAM(s, {.type = &d.genre, .epaisseur = &d.taille1, .largeur = &d.taille2, .materiau = &d.materiau,
-                                      .maillage = &d.num_maillage, .reserve = &d.ALPHA});
-  // the cold frame
-  e = 0;
   FEU_GET_REPEREAFROID(type, barre, d.EXC, d.beta - d.ALPHA, WB, KB, d.POS, d.REPERE_FROID, e);
-  if (cache != nullptr && cache->feu != feu) {
-    cache->sections.clear();
-    cache->feu = feu;
-  }
-  if (cache != nullptr) {
-    if (const auto it = cache->sections.find(d.section); it != cache->sections.end()) {
-      d.MAILLAGE = it->second.MAILLAGE;
-      d.TMAILLE = it->second.TMAILLE;
-      d.TMAILLEX = it->second.TMAILLEX;
-    }
-  }
-  if (d.TMAILLE.empty()) {
-    // its cell temperatures in this fire
-    std::int32_t ncell = 0;
-    SEC_SECTION_MOD::SEC_LECTURE_EN_BD_TEMPERATURE(feu, d.section, ncell, e);
-    if (e == 1 || (e == 0 && ncell < 1)) return LOC_ERREUR(2159, feu, d.section, DB_TEMPERATURES, ier);
-    if (e != 0) return LOC_ERREUR_BD(e, 3, ier);
-    SEC_SECTION_MOD::SEC_LECTURE_EN_BD_TEMPERATURE(feu, d.section, ncell, e, &d.TMAILLE, &d.TMAILLEX);
-    if (e != 0) return LOC_ERREUR_BD(e, 4, ier);
-    // the mesh: a section whose mesh cannot be read, or whose temperatures are
-    // not one per cell, stops the bar (never a mesh or field of another
-    // definition)
-    std::array<char, 1024> msg{};
-    existe = false;
-    e = 0;
-    FEU_MAILLAGE_MOD::FEU_MAILLAGE_LIRE_EN_BD(d.MAILLAGE, d.num_maillage, existe, e, msg);
-    if (e != 0 || !existe || d.num_maillage < 1) return LOC_ERREUR(2139, d.section, 12, DB_MAILLAGE, ier);
-    SEC_SECTION_MOD::SEC_ORIENTER_MAILLAGE(s, type, d.MAILLAGE);
-    if (d.MAILLAGE.NBMAILLES != ncell || std::int32_t(d.TMAILLE.size()) != ncell ||
-        std::int32_t(d.TMAILLEX.size()) != ncell)
-      return LOC_ERREUR(2159, feu, d.section, DB_TEMPERATURES, ier);
-    if (cache != nullptr) {
-      ++cache->lectures;
-      cache->sections[d.section] = SectionLue{d.MAILLAGE, d.TMAILLE, d.TMAILLEX};
-    }
-  }
+  LOC_TEMPERATURES_BARRE(type, feu, s, d, cache, ier);
+  if (ier != 0) return;
   FEU_MAILLAGE_MOD::FEU_MAILLAGE_GET_CDG(d.MAILLAGE, d.cdg);
-  // the concrete
-  MAT_MATERIAU_MOD::MAT_MATERIAU_STR m;
-  MAT_MATERIAU_MOD::MAT_MATERIAU_LIRE_EN_BD(m, d.materiau, existe, e);
-  if (e != 0) return LOC_ERREUR(2145, 0, d.materiau, 6, ier);
-  if (!existe) return LOC_ERREUR(2144, d.ext, d.materiau, 5, ier);
-  const auto pm = MAT_MATERIAU_MOD::MAT_MATERIAU_PARAM(m);
-  d.fck = pm.FC28;
-  if (!(d.fck > 0)) return LOC_ERREUR(2160, d.materiau, 0, 25, ier);
-  d.fck *= LOC_UNIT(pm.UNITE);
-  d.siliceux = pm.FEU_GRANULAT == 1;
-  d.traction = pm.FEU_TRACTION;
-  d.dilatation = pm.DILATATION;
-  // the rebars of the first layout
-  std::int32_t na = 0;
-  FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_LIRE_ARMA(rec, na);
-  std::vector<std::int32_t> arma(static_cast<std::size_t>(std::max(na, 0)));
-  FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_LIRE_ARMA(rec, na, arma);
-  const std::int32_t a = na >= 1 ? arma[0] : 0;
-  ARM_ARMATURE_MOD::ARM_STR arm;
-  if (a != 0) {
-    ARM_ARMATURE_MOD::ARM_ARMATURE_LECTURE_EN_BD(arm, a, existe, e);
-    if (e != 0) return LOC_ERREUR(2147, 0, a, DB_LECTURE_ARMATURE, ier);
-    if (!existe) return LOC_ERREUR(2146, d.ext, a, 7, ier);
-    d.NT = ARM_ARMATURE_MOD::ARM_ARMATURE_NT_ACIER(arm);
-  }
-  const auto n = std::size_t(std::max(d.NT, 0));
-  d.TAB_PAS.assign(2 * n, 0.0);
-  for (auto* v : {&d.TAB_AS, &d.TAB_ES, &d.FSYKAS, &d.EPS0AS, &d.TAB_TEMPAS}) v->assign(n, 0.0);
-  for (auto* v : {&d.CHAUD_FROID, &d.BAR_TORON, &d.CLASSES}) v->assign(n, 0);
-  LOC_POSITION_ARMATURES(type, d.genre, d.taille1, d.taille2, arm, d.NT, d.TAB_PAS, ier);
+  LOC_BETON_BARRE(d, ier);
   if (ier != 0) return;
-  LOC_PARAM_ARMATURES(barre, d.MAILLAGE, d.TMAILLEX, arm, d.CLASSES, d.NT, d.TAB_PAS, d.TAB_AS, d.EPS0AS, d.FSYKAS,
-                      d.TAB_TEMPAS, d.BAR_TORON, d.CHAUD_FROID, d.TAB_ES, ier);
+  LOC_ARMATURES_BARRE(type, rec, d, ier);
   if (ier != 0) return;
-  // the tendons crossing the bar, placed at its middle
-  LOC_CABLES_BARRE(d.ext, chargement, phase, d.TAB_NUM_CAB, ier);
-  if (ier != 0) return;
-  d.NCAB = std::int32_t(d.TAB_NUM_CAB.size());
-  const auto nc = std::size_t(d.NCAB);
-  d.TAB_PAP.assign(2 * nc, 0.0);
-  for (auto* v : {&d.TAB_RAY_CAB, &d.TAB_AP, &d.TAB_EP, &d.FSYKAP, &d.EPS0AP, &d.TAB_TEMPAP}) v->assign(nc, 0.0);
-  for (auto* v : {&d.CHAUD_FROID_P, &d.BAR_TORON_P}) v->assign(nc, 0);
-  if (type == QOR_TYPE_PB::PB_ESPACE) {
-    double b = 0;
-    QRN::QRN_DEF_LECT_ROT_BETA(0, barre, d.code_orientation, b, WB, KB, ier);
-    if (ier != 0) return;
-  }
-  LOC_POSITION_CABLES(type, barre, d.EXC, d.code_orientation, d.beta - d.ALPHA, 0.5, d.cdg, d.TAB_NUM_CAB, d.NCAB,
-                      d.TAB_PAP, WB, KB, ier);
-  if (ier != 0) return;
-  LOC_PARAM_PREC(barre, d.MAILLAGE, d.TMAILLE, d.TAB_NUM_CAB, d.TAB_RAY_CAB, d.NCAB, d.TAB_PAP, d.TAB_AP, d.EPS0AP,
-                 d.FSYKAP, d.TAB_TEMPAP, d.BAR_TORON_P, d.CHAUD_FROID_P, d.TAB_EP, ier);
+  LOC_PRECONTRAINTE_BARRE(type, chargement, phase, WB, KB, d, ier);
   if (ier != 0) return;
   // the mean forces of the last solution
   d.EFF_MOY.assign(type == QOR_TYPE_PB::PB_ESPACE ? 6 : 3, 0.0);
   LOC_CALCUL_EFF_MOYEN(d.ext, cas, IOK, d.EFF_MOY, ier, lus);
 }
 
+namespace {
+
+// What the passes of one call share: the call's arguments, the working
+// frame-update flag f (forced true for the final pass), whether this pass is
+// the final one, and the count of the bars it stored.
+struct PasseSecante {
+  std::int32_t iteration = 0, feu = 0, cas = 0, chargement = 0;
+  bool phase = false, dilatation = false;
+  TablesFeu& T;
+  const StockageChaud& stockage;
+  VUES::VueV WB;
+  VUES::VueK KB;
+  CacheSections* cache = nullptr;
+  ResultatsCas* lus = nullptr;
+  std::span<std::int32_t> IOK;
+  int type = 0;
+  std::size_t nkr = 0;  // strain-plane components: 3 in space, 2 otherwise
+  double tau = 0;       // relative tolerance of the strain test
+  bool f = false;
+  bool finale = false;
+  std::int32_t stockes = 0;
+};
+
+// One fire bar through a pass: its data, its law in the kernel and the nine
+// fire characteristics c1..c9 read from it, its cold E, its stiffnesses (KR0
+// those the kernel held), its thermal frame and planes (PCDG, DEF_THERM,
+// DEF_THERM_PREC, DEF_TOT) and the stresses of the hot plane.
+struct BarreSecante {
+  DonneesBarre d;
+  MDL_MODELE_MOD::LoiBarre loi;
+  std::array<double, 9> c{};
+  double E = 0;
+  std::array<double, 3> KR{}, KR0{};
+  std::array<double, 3> pcdg{}, dth{}, dthp{}, tot{};
+  std::vector<double> sigb, sigas, sigap, sigap_prec, eps0p;
+};
+
+ACIERS_SECTION LOC_ARMATURES(const DonneesBarre& d, std::span<const double> temperatures) {
+  return {d.NT, d.TAB_PAS, d.TAB_AS, d.EPS0AS, d.FSYKAS, temperatures, d.BAR_TORON, d.CHAUD_FROID, d.TAB_ES};
+}
+ACIERS_SECTION LOC_CABLES(const DonneesBarre& d, std::span<const double> temperatures) {
+  return {d.NCAB, d.TAB_PAP, d.TAB_AP, d.EPS0AP, d.FSYKAP, temperatures, d.BAR_TORON_P, d.CHAUD_FROID_P, d.TAB_EP};
+}
+
+// The bar's law and fire characteristics as the kernel holds them, E its
+// Young's modulus, KR = KR0 from them: E c1 and E c6 in a plane frame, E c5
+// for a grid's bending, E c5 and E c6 in space. Status: the kernel's, or
+// CS_E_NUL for E <= 0.
+void LOC_CARA_NOYAU(const PasseSecante& P, std::int32_t b, BarreSecante& B, int& ier) {
+  B.loi = MDL_MODELE_MOD::MDL_LIRE_LOI_BARRE(b, P.WB, P.KB);
+  ier = B.loi.ier;
+  if (ier != 0) return;
+  auto& c = B.c;
+  QRN::QRN_CARA_RDM_BAR_FEU(P.type, 0, B.loi.type, B.loi.g1, B.loi.g2, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7],
+                            c[8], ier);
+  if (ier != 0) return;
+  const double E = B.loi.modules[0];
+  B.E = E;
+  if (!(E > 0)) {
+    ier = CS_E_NUL;
+    return;
+  }
+  const bool grille_ou_espace = P.type == QOR_TYPE_PB::PB_GRILLE || P.type == QOR_TYPE_PB::PB_ESPACE;
+  B.KR = {E * c[0], grille_ou_espace ? E * c[4] : E * c[5], E * c[5]};
+  B.KR0 = B.KR;
+}
+
+// With tendons, their reference strains eps0p from the section at 20
+// degrees everywhere (steel temperatures 0, the frames zero, a copy of KR):
+// kept in the table at iteration 1, taken from it afterwards. Status
+// CS_INSTABLE (2152) when the cold plane fails.
+void LOC_ETAT_FROID_CABLES(PasseSecante& P, std::int32_t b, BarreSecante& B, int& ier) {
+  const DonneesBarre& d = B.d;
+  if (d.NCAB < 1) return;
+  const std::size_t nkr = P.nkr, ncell = std::size_t(d.MAILLAGE.NBMAILLES);
+  std::array<double, 3> krt = B.KR, pc{}, dt{}, dtp{}, tot{};
+  std::vector<double> froid(ncell, 20.0), zeros(std::size_t(d.NCAB), 0.0), zeros_a(std::size_t(d.NT), 0.0), sb(ncell),
+      sa(std::size_t(d.NT)), sp(std::size_t(d.NCAB)), spp(std::size_t(d.NCAB));
+  int e = 0;
+  LOC_CALC_DEF_CTR_FEU_INTEGR_EFF_RIG(P.type, P.f, std::span(krt).first(nkr), d.EFF_MOY, pc, std::span(dt).first(nkr),
+                                      std::span(dtp).first(nkr), std::span(tot).first(nkr), froid, froid, d.MAILLAGE,
+                                      d.CLASSES, LOC_ARMATURES(d, zeros_a), LOC_CABLES(d, zeros), B.eps0p, d.siliceux,
+                                      P.dilatation, d.fck, sb, sa, sp, spp, d.traction, e);
+  if (e != 0) return LOC_ERREUR(2152, d.ext, 0, CS_INSTABLE, ier);
+  auto ref = P.T.eps0pfroid(b);
+  for (std::size_t k = 0; k < std::size_t(d.NCAB) && k < ref.size(); ++k) {
+    if (P.iteration == 1) ref[k] = B.eps0p[k];
+    else B.eps0p[k] = ref[k];
+  }
+}
+
+// The hot strain plane of the bar's mean forces: the frame and planes loaded
+// from the tables, KR from KR0, the cells, rebars and tendons integrated at
+// their temperatures. Status CS_INSTABLE (2152) when it fails.
+void LOC_PLAN_CHAUD(PasseSecante& P, std::int32_t b, BarreSecante& B, int& ier) {
+  const DonneesBarre& d = B.d;
+  const std::size_t nkr = P.nkr;
+  std::copy_n(P.T.pcdg(b).begin(), 3, B.pcdg.begin());
+  std::copy_n(P.T.def_therm(b).begin(), nkr, B.dth.begin());
+  std::copy_n(P.T.def_therm_prec(b).begin(), nkr, B.dthp.begin());
+  B.KR = B.KR0;
+  int e = 0;
+  LOC_CALC_DEF_CTR_FEU_INTEGR_EFF_RIG(P.type, P.f, std::span(B.KR).first(nkr), d.EFF_MOY, B.pcdg,
+                                      std::span(B.dth).first(nkr), std::span(B.dthp).first(nkr),
+                                      std::span(B.tot).first(nkr), d.TMAILLE, d.TMAILLEX, d.MAILLAGE, d.CLASSES,
+                                      LOC_ARMATURES(d, d.TAB_TEMPAS), LOC_CABLES(d, d.TAB_TEMPAP), B.eps0p,
+                                      d.siliceux, P.dilatation, d.fck, B.sigb, B.sigas, B.sigap, B.sigap_prec,
+                                      d.traction, e);
+  if (e != 0) return LOC_ERREUR(2152, d.ext, 0, CS_INSTABLE, ier);
+}
+
+// Final pass: the bar's hot results to the storage, which counts them (its
+// status is not looked at).
+void LOC_STOCKER_BARRE(PasseSecante& P, std::int32_t b, const BarreSecante& B) {
+  if (!P.stockage.stocker) return;
+  const std::size_t nkr = P.nkr;
+  ResultatsBarre r{&B.d, P.type, std::span<const double>(B.KR).first(nkr), P.T.ligne_cara0(b), B.pcdg,
+                   std::span<const double>(B.dth).first(nkr), std::span<const double>(B.tot).first(nkr), B.E,
+                   B.sigb, B.sigas, B.sigap};
+  int es = 0;
+  P.stockage.stocker(r, P.stockes, es);
+}
+
+// Other passes: the strain test of the new thermal plane against the one the
+// table carries, |dth - avant| <= tau |avant| + 1e-6, and with f the
+// stiffness test |KR - KR0| <= r |KR0| + 1e-6, r = 1.5/ncell (1.5
+// sqrt(1/ncell) in space). A failed stiffness test clears both flags;
+// without f the bar converges only when the stiffnesses had settled.
+void LOC_TESTER_BARRE(const PasseSecante& P, std::int32_t b, const BarreSecante& B, bool& converge, bool& critere) {
+  const std::size_t nkr = P.nkr;
+  const auto avant = P.T.def_therm(b);
+  bool deformation = true, raideur = true;
+  for (std::size_t k = 0; k < nkr; ++k)
+    if (!(std::abs(B.dth[k] - avant[k]) <= P.tau * std::abs(avant[k]) + 1e-6)) deformation = false;
+  if (!P.f) {
+    converge = converge && deformation && critere;
+    return;
+  }
+  const double nc = double(std::size_t(B.d.MAILLAGE.NBMAILLES));
+  const double r = P.type == QOR_TYPE_PB::PB_ESPACE ? 1.5 * std::sqrt(1.0 / nc) : 1.5 / nc;
+  for (std::size_t k = 0; k < nkr; ++k)
+    if (!(std::abs(B.KR[k] - B.KR0[k]) <= r * std::abs(B.KR0[k]) + 1e-6)) raideur = false;
+  if (raideur) {
+    converge = converge && deformation;
+  } else {
+    critere = false;
+    converge = false;
+  }
+}
+
+// The tensions of the tendons' cables corrected between two points of each
+// cable in the bar: A the first found from t = 0 up by 0.01 below 0.5, B from
+// t = 1 down above 0.5; stresses handed positive in tension. Status
+// CS_CABLE_HORS_BARRE (2166) for a cable found on neither side; the cable
+// services' own are not looked at.
+void LOC_TENSIONS_CABLES(const PasseSecante& P, std::int32_t b, const BarreSecante& B, int& ier) {
+  const DonneesBarre& d = B.d;
+  if (d.NCAB < 1) return;
+  std::vector<std::array<double, 3>> A(std::size_t(d.NCAB)), Bp(std::size_t(d.NCAB));
+  const int dim = P.type == QOR_TYPE_PB::PB_ESPACE ? 3 : 2;
+  for (std::int32_t k = 0; k < d.NCAB; ++k) {
+    const std::int32_t cab1[1] = {d.TAB_NUM_CAB[std::size_t(k)]};
+    const auto chercher = [&](double t0, double pas, std::array<double, 3>& Pt) {
+      for (double t = t0; pas > 0 ? t < 0.5 : t > 0.5; t += pas) {
+        double dist[1] = {0};
+        std::array<double, 3> xyz{};
+        int trouves = 0, es = 0;
+        PREC_VECT_BAR_CAB_MOD::PREC_DISTANCE_CAB_BAR(b, t, d.NCAB, cab1, dist, std::span(xyz).first(std::size_t(dim)),
+                                                    trouves, P.WB, P.KB, es);
+        if (trouves != 0) {
+          Pt = xyz;
+          return true;
+        }
+      }
+      return false;
+    };
+    if (!chercher(0.0, 0.01, A[std::size_t(k)]) || !chercher(1.0, -0.01, Bp[std::size_t(k)]))
+      return LOC_ERREUR(2166, cab1[0], 0, CS_CABLE_HORS_BARRE, ier);
+  }
+  for (std::int32_t k = 0; k < d.NCAB; ++k) {
+    int es = 0;
+    PREC_VECT_BAR_CAB_MOD::PREC_MODIF_TENSION_CAB(P.type, d.TAB_NUM_CAB[std::size_t(k)], P.cas,
+                                                 std::span<const double>(A[std::size_t(k)]).first(std::size_t(dim)),
+                                                 std::span<const double>(Bp[std::size_t(k)]).first(std::size_t(dim)),
+                                                 -B.sigap_prec[std::size_t(k)], -B.sigap[std::size_t(k)], P.iteration,
+                                                 es);
+  }
+}
+
+// The hot characteristics at the bar's cold E: c1 = KR1/E, the bending ones
+// (c6 plane, c5 grid, c5 and c6 space) from KR2 (and KR3), the others as
+// read; given to the kernel's law of the bar, then with the cold
+// eccentricities and angle into the bar's fire-section record `rec`, kept in
+// the run's table (the stored one belongs to the structure, sealed with the
+// decoding state the run goes back to). Status: the kernel's.
+void LOC_CARA_CHAUDES(const PasseSecante& P, std::int32_t b, FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_STR& rec,
+                      BarreSecante& B, int& ier) {
+  auto& c = B.c;
+  const double E = B.E;
+  c[0] = B.KR[0] / E;
+  if (P.type == QOR_TYPE_PB::PB_PLAN) {
+    c[5] = B.KR[1] / E;
+  } else if (P.type == QOR_TYPE_PB::PB_GRILLE) {
+    c[4] = B.KR[1] / E;
+  } else {
+    c[4] = B.KR[1] / E;
+    c[5] = B.KR[2] / E;
+  }
+  QRN::QRN_CARA_RDM_BAR_FEU(P.type, 1, B.loi.type, B.loi.g1, B.loi.g2, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7],
+                            c[8], ier);
+  if (ier != 0) return;
+  QRN::QRN_CARA_RDM_BAR(1, b, B.loi.type, B.loi.modules, B.loi.g1, B.loi.g2, B.loi.special, B.loi.tab_special, P.WB,
+                        P.KB, ier);
+  if (ier != 0) return;
+  std::array<double, FEU_CARA_BAR_SECT_MOD::NB_CARA_INCENDIE> hot{};
+  std::copy(c.begin(), c.end(), hot.begin());
+  for (int k = 0; k < 6; ++k) hot[std::size_t(9 + k)] = B.d.EXC[std::size_t(k)];
+  hot[15] = B.d.beta;
+  FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_FIXER_STOCKE_CARA_INCENDIE(rec, true);
+  FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_FIXER_TAB_CARA_INCENDIE(rec, hot);
+  int e = 0;
+  FEU_CARA_BAR_SECT_MOD::FEU_FIXER_BAR_SECTION(rec, b, e);
+}
+
+// The bar's axis moved by its thermal centre: the cold eccentricities
+// composed with the thermal frame, given to the kernel (each end present
+// when one of its components is not 0), in space with the cold orientation;
+// in a plane the third components 0. Status: the kernel's.
+void LOC_EXCENTREMENTS(PasseSecante& P, std::int32_t b, const BarreSecante& B, int& ier) {
+  const DonneesBarre& d = B.d;
+  std::array<double, 6> exc = d.EXC;
+  double angle = d.ALPHA;
+  int e = 0;
+  LOC_COMPOSE_EXCENTREMENT(P.type, b, P.T.pcdg(b), exc, angle, P.WB, P.KB, e);
+  int ok1 = (exc[0] != 0 || exc[1] != 0 || exc[2] != 0) ? 1 : 0;
+  int ok2 = (exc[3] != 0 || exc[4] != 0 || exc[5] != 0) ? 1 : 0;
+  if (P.type == QOR_TYPE_PB::PB_ESPACE) {
+    QRN::QRN_DEF_LECT_EXC_BAR(1, b, ok1, std::span(exc).first(3), ok2, std::span(exc).subspan(3, 3), P.WB, P.KB, ier);
+    if (ier != 0) return;
+    int code = d.code_orientation;
+    double beta = d.beta;
+    QRN::QRN_DEF_LECT_ROT_BETA(1, b, code, beta, P.WB, P.KB, ier);
+  } else {
+    exc[2] = exc[5] = 0;
+    QRN::QRN_DEF_LECT_EXC_BAR(1, b, ok1, std::span(exc).first(2), ok2, std::span(exc).subspan(3, 2), P.WB, P.KB, ier);
+  }
+}
+
+// Fire bar b (its fire-section record `rec`) through one pass: its data, its
+// kernel characteristics, the tendons' cold state, the hot plane, then its
+// results stored (final pass) or its tests made, the thermal tables written
+// back, the cable tensions, the hot characteristics and the moved axis.
+// Status: the first step's that failed.
+void LOC_CALCUL_BARRE(PasseSecante& P, std::int32_t b, FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_STR& rec, bool& converge,
+                      bool& critere, int& ier) {
+  BarreSecante B;
+  LOC_DONNEES_BARRE(P.type, b, rec, P.feu, P.cas, P.chargement, P.phase, P.T, P.IOK, P.WB, P.KB, B.d, ier, P.cache,
+                    P.lus);
+  if (ier != 0) return;
+  LOC_CARA_NOYAU(P, b, B, ier);
+  if (ier != 0) return;
+  const DonneesBarre& d = B.d;
+  B.sigb.resize(std::size_t(d.MAILLAGE.NBMAILLES));
+  B.sigas.resize(std::size_t(d.NT));
+  for (auto* v : {&B.sigap, &B.sigap_prec, &B.eps0p}) v->resize(std::size_t(d.NCAB));
+  LOC_ETAT_FROID_CABLES(P, b, B, ier);
+  if (ier != 0) return;
+  LOC_PLAN_CHAUD(P, b, B, ier);
+  if (ier != 0) return;
+  if (P.finale) LOC_STOCKER_BARRE(P, b, B);
+  else LOC_TESTER_BARRE(P, b, B, converge, critere);
+  std::copy_n(B.pcdg.begin(), 3, P.T.pcdg(b).begin());
+  std::copy_n(B.dth.begin(), P.nkr, P.T.def_therm(b).begin());
+  std::copy_n(B.dthp.begin(), P.nkr, P.T.def_therm_prec(b).begin());
+  LOC_TENSIONS_CABLES(P, b, B, ier);
+  if (ier != 0) return;
+  LOC_CARA_CHAUDES(P, b, rec, B, ier);
+  if (ier != 0) return;
+  LOC_EXCENTREMENTS(P, b, B, ier);
+}
+
+}  // namespace
+
 void FEU_CARA_SECANTE(std::int32_t iteration, bool repere, std::int32_t feu, std::int32_t cas,
                       std::int32_t chargement, bool phase, bool dilatation, TablesFeu& T,
                       const StockageChaud& stockage, VUES::VueV WB, VUES::VueK KB, bool& converge, bool& critere,
                       int& ier, CacheSections* cache) {
   ier = 0;
-  const double tau = std::min(0.05, QOR_PARAMETRES_MOD::PRECISION_RELATIVE);
   if (repere) critere = true;
-  bool f = repere;
   const int type = MDL_MODELE_MOD::MDL_TYPE_PB;
-  const int nkr = type == QOR_TYPE_PB::PB_ESPACE ? 3 : 2;
-  const std::size_t nkr_ = std::size_t(nkr);
   std::int32_t p = 0, nn = 0, nb = 0, na = 0, ncg = 0, u = 0, dz = 0, ct = 0;
   int e = 0;
   QOR_RESU_LIRE_BD_MOD::QOR_RESU_LIRE_PARAM_GEN(cas, RESU_CAS_FEU, p, nn, nb, na, ncg, u, dz, ct, e);
@@ -1012,187 +1378,22 @@ void FEU_CARA_SECANTE(std::int32_t iteration, bool repere, std::int32_t feu, std
   // The case's results, read once for the pass: no solve runs before it ends.
   ResultatsCas lus;
   LOC_LIRE_RESULTATS_CAS(cas, lus);
-  bool finale = false;
+  PasseSecante P{.iteration = iteration, .feu = feu, .cas = cas, .chargement = chargement, .phase = phase,
+                 .dilatation = dilatation, .T = T, .stockage = stockage, .WB = WB, .KB = KB, .cache = cache,
+                 .lus = &lus, .IOK = IOK, .type = type, .nkr = type == QOR_TYPE_PB::PB_ESPACE ? 3u : 2u,
+                 .tau = std::min(0.05, QOR_PARAMETRES_MOD::PRECISION_RELATIVE), .f = repere};
   for (;;) {
     converge = true;
-    std::int32_t stockes = 0;
+    P.stockes = 0;
     for (std::int32_t b = 1; b <= MDL_MODELE_MOD::MDL_NB_BAR; ++b) {
       if (!PRS_MOD::PRS_EST_ACTIF_BAR(b)) continue;
       FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_STR rec;
       FEU_CARA_BAR_SECT_MOD::FEU_LIRE_BAR_SECTION(rec, b, e);
       if (!FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_EST_ACTIF(rec)) continue;
-      DonneesBarre d;
-      LOC_DONNEES_BARRE(type, b, rec, feu, cas, chargement, phase, T, IOK, WB, KB, d, ier, cache, &lus);
-      if (ier != 0) return;
-      // the bar's law in the kernel, its characteristics as the last
-      // iteration left them
-      MDL_MODELE_MOD::LoiBarre loi = MDL_MODELE_MOD::MDL_LIRE_LOI_BARRE(b, WB, KB);
-      ier = loi.ier;
-      if (ier != 0) return;
-      std::array<double, 9> c{};
-      QRN::QRN_CARA_RDM_BAR_FEU(type, 0, loi.type, loi.g1, loi.g2,
-                                c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], ier);
-      if (ier != 0) return;
-      const double E = loi.modules[0];
-      if (!(E > 0)) {
-        ier = CS_E_NUL;
-        return;
-      }
-      std::array<double, 3> KR{E * c[0], type == QOR_TYPE_PB::PB_GRILLE || type == QOR_TYPE_PB::PB_ESPACE ? E * c[4] : E * c[5],
-                               E * c[5]};
-      const std::array<double, 3> KR0 = KR;
-      const auto ncell = std::size_t(d.MAILLAGE.NBMAILLES);
-      std::vector<double> sigb(ncell), sigas(std::size_t(d.NT)), sigap(std::size_t(d.NCAB)),
-          sigap_prec(std::size_t(d.NCAB)), eps0p(std::size_t(d.NCAB));
-      const ACIERS_SECTION arm{d.NT, d.TAB_PAS, d.TAB_AS, d.EPS0AS, d.FSYKAS, d.TAB_TEMPAS, d.BAR_TORON,
-                               d.CHAUD_FROID, d.TAB_ES};
-      // the tendons' cold reference state (their reference strains are
-      // those of the first iteration)
-      if (d.NCAB >= 1) {
-        std::array<double, 3> krt = KR, pc{}, dt{}, dtp{}, tot{};
-        std::vector<double> froid(ncell, 20.0), zeros(std::size_t(d.NCAB), 0.0), zeros_a(std::size_t(d.NT), 0.0),
-            sb(ncell), sa(std::size_t(d.NT)), sp(std::size_t(d.NCAB)), spp(std::size_t(d.NCAB));
-        const ACIERS_SECTION arm0{d.NT, d.TAB_PAS, d.TAB_AS, d.EPS0AS, d.FSYKAS, zeros_a, d.BAR_TORON,
-                                  d.CHAUD_FROID, d.TAB_ES};
-        const ACIERS_SECTION cab0{d.NCAB, d.TAB_PAP, d.TAB_AP, d.EPS0AP, d.FSYKAP, zeros, d.BAR_TORON_P,
-                                  d.CHAUD_FROID_P, d.TAB_EP};
-        LOC_CALC_DEF_CTR_FEU_INTEGR_EFF_RIG(type, f, std::span(krt).first(nkr_), d.EFF_MOY, pc,
-                                            std::span(dt).first(nkr_), std::span(dtp).first(nkr_),
-                                            std::span(tot).first(nkr_), froid, froid, d.MAILLAGE, d.CLASSES, arm0,
-                                            cab0, eps0p, d.siliceux, dilatation, d.fck, sb, sa, sp, spp, d.traction,
-                                            e);
-        if (e != 0) return LOC_ERREUR(2152, d.ext, 0, CS_INSTABLE, ier);
-        auto ref = T.eps0pfroid(b);
-        for (std::size_t k = 0; k < std::size_t(d.NCAB) && k < ref.size(); ++k) {
-          if (iteration == 1) ref[k] = eps0p[k];
-          else eps0p[k] = ref[k];
-        }
-      }
-      // the hot strain plane
-      std::array<double, 3> pcdg{}, dth{}, dthp{}, tot{};
-      std::copy_n(T.pcdg(b).begin(), 3, pcdg.begin());
-      std::copy_n(T.def_therm(b).begin(), nkr_, dth.begin());
-      std::copy_n(T.def_therm_prec(b).begin(), nkr_, dthp.begin());
-      KR = KR0;
-      const ACIERS_SECTION cab{d.NCAB, d.TAB_PAP, d.TAB_AP, d.EPS0AP, d.FSYKAP, d.TAB_TEMPAP, d.BAR_TORON_P,
-                               d.CHAUD_FROID_P, d.TAB_EP};
-      LOC_CALC_DEF_CTR_FEU_INTEGR_EFF_RIG(type, f, std::span(KR).first(nkr_), d.EFF_MOY, pcdg,
-                                          std::span(dth).first(nkr_), std::span(dthp).first(nkr_),
-                                          std::span(tot).first(nkr_), d.TMAILLE, d.TMAILLEX, d.MAILLAGE, d.CLASSES,
-                                          arm, cab, eps0p, d.siliceux, dilatation, d.fck, sigb, sigas, sigap,
-                                          sigap_prec, d.traction, e);
-      if (e != 0) return LOC_ERREUR(2152, d.ext, 0, CS_INSTABLE, ier);
-      if (finale) {
-        if (stockage.stocker) {
-          ResultatsBarre r{&d, type, std::span<const double>(KR).first(nkr_), T.ligne_cara0(b), pcdg,
-                           std::span<const double>(dth).first(nkr_), std::span<const double>(tot).first(nkr_), E,
-                           sigb, sigas, sigap};
-          int es = 0;
-          stockage.stocker(r, stockes, es);
-        }
-      } else {
-        // the strain test against the plane carried from the last iteration,
-        // the stiffness test at an update pass
-        const auto avant = T.def_therm(b);
-        bool deformation = true, raideur = true;
-        for (std::size_t k = 0; k < nkr_; ++k)
-          if (!(std::abs(dth[k] - avant[k]) <= tau * std::abs(avant[k]) + 1e-6)) deformation = false;
-        if (f) {
-          const double nc = double(ncell);
-          const double r = type == QOR_TYPE_PB::PB_ESPACE ? 1.5 * std::sqrt(1.0 / nc) : 1.5 / nc;
-          for (std::size_t k = 0; k < nkr_; ++k)
-            if (!(std::abs(KR[k] - KR0[k]) <= r * std::abs(KR0[k]) + 1e-6)) raideur = false;
-          if (raideur) {
-            converge = converge && deformation;
-          } else {
-            critere = false;
-            converge = false;
-          }
-        } else {
-          converge = converge && deformation && critere;
-        }
-      }
-      std::copy_n(pcdg.begin(), 3, T.pcdg(b).begin());
-      std::copy_n(dth.begin(), nkr_, T.def_therm(b).begin());
-      std::copy_n(dthp.begin(), nkr_, T.def_therm_prec(b).begin());
-      // the tendons' tensions between two points of their cable in the bar
-      if (d.NCAB >= 1) {
-        std::vector<std::array<double, 3>> A(std::size_t(d.NCAB)), B(std::size_t(d.NCAB));
-        const int dim = type == QOR_TYPE_PB::PB_ESPACE ? 3 : 2;
-        for (std::int32_t k = 0; k < d.NCAB; ++k) {
-          const std::int32_t cab1[1] = {d.TAB_NUM_CAB[std::size_t(k)]};
-          const auto chercher = [&](double t0, double pas, std::array<double, 3>& P) {
-            for (double t = t0; pas > 0 ? t < 0.5 : t > 0.5; t += pas) {
-              double dist[1] = {0};
-              std::array<double, 3> xyz{};
-              int trouves = 0, es = 0;
-              PREC_VECT_BAR_CAB_MOD::PREC_DISTANCE_CAB_BAR(b, t, d.NCAB, cab1, dist,
-                                                          std::span(xyz).first(std::size_t(dim)), trouves, WB, KB,
-                                                          es);
-              if (trouves != 0) {
-                P = xyz;
-                return true;
-              }
-            }
-            return false;
-          };
-          if (!chercher(0.0, 0.01, A[std::size_t(k)]) || !chercher(1.0, -0.01, B[std::size_t(k)]))
-            return LOC_ERREUR(2166, cab1[0], 0, CS_CABLE_HORS_BARRE, ier);
-        }
-        for (std::int32_t k = 0; k < d.NCAB; ++k) {
-          int es = 0;
-          PREC_VECT_BAR_CAB_MOD::PREC_MODIF_TENSION_CAB(type, d.TAB_NUM_CAB[std::size_t(k)], cas,
-                                                       std::span<const double>(A[std::size_t(k)]).first(std::size_t(dim)),
-                                                       std::span<const double>(B[std::size_t(k)]).first(std::size_t(dim)),
-                                                       -sigap_prec[std::size_t(k)], -sigap[std::size_t(k)], iteration,
-                                                       es);
-        }
-      }
-      // the hot characteristics to the kernel, at the bar's cold E
-      c[0] = KR[0] / E;
-      if (type == QOR_TYPE_PB::PB_PLAN) {
-        c[5] = KR[1] / E;
-      } else if (type == QOR_TYPE_PB::PB_GRILLE) {
-        c[4] = KR[1] / E;
-      } else {
-        c[4] = KR[1] / E;
-        c[5] = KR[2] / E;
-      }
-      QRN::QRN_CARA_RDM_BAR_FEU(type, 1, loi.type, loi.g1, loi.g2,
-                                c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], ier);
-      if (ier != 0) return;
-      QRN::QRN_CARA_RDM_BAR(1, b, loi.type, loi.modules, loi.g1, loi.g2, loi.special, loi.tab_special, WB, KB, ier);
-      if (ier != 0) return;
-      // and to the bar's fire-section record
-      std::array<double, FEU_CARA_BAR_SECT_MOD::NB_CARA_INCENDIE> hot{};
-      std::copy(c.begin(), c.end(), hot.begin());
-      for (int k = 0; k < 6; ++k) hot[std::size_t(9 + k)] = d.EXC[std::size_t(k)];
-      hot[15] = d.beta;
-      FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_FIXER_STOCKE_CARA_INCENDIE(rec, true);
-      FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_FIXER_TAB_CARA_INCENDIE(rec, hot);
-      // kept in the run's table: the stored one belongs to the structure,
-      // sealed with the decoding state that the run goes back to
-      FEU_CARA_BAR_SECT_MOD::FEU_FIXER_BAR_SECTION(rec, b, e);
-      // the axis moved by the thermal centre
-      std::array<double, 6> exc = d.EXC;
-      double angle = d.ALPHA;
-      LOC_COMPOSE_EXCENTREMENT(type, b, T.pcdg(b), exc, angle, WB, KB, e);
-      int ok1 = (exc[0] != 0 || exc[1] != 0 || exc[2] != 0) ? 1 : 0;
-      int ok2 = (exc[3] != 0 || exc[4] != 0 || exc[5] != 0) ? 1 : 0;
-      if (type == QOR_TYPE_PB::PB_ESPACE) {
-        QRN::QRN_DEF_LECT_EXC_BAR(1, b, ok1, std::span(exc).first(3), ok2, std::span(exc).subspan(3, 3), WB, KB,
-                                  ier);
-        if (ier != 0) return;
-        int code = d.code_orientation;
-        double beta = d.beta;
-        QRN::QRN_DEF_LECT_ROT_BETA(1, b, code, beta, WB, KB, ier);
-      } else {
-        exc[2] = exc[5] = 0;
-        QRN::QRN_DEF_LECT_EXC_BAR(1, b, ok1, std::span(exc).first(2), ok2, std::span(exc).subspan(3, 2), WB, KB, ier);
-      }
+      LOC_CALCUL_BARRE(P, b, rec, converge, critere, ier);
       if (ier != 0) return;
     }
-    if (finale) {
+    if (P.finale) {
       if (stockage.ecrire) {
         int e2 = 0;
         stockage.ecrire(cas, e2);
@@ -1202,8 +1403,8 @@ void FEU_CARA_SECANTE(std::int32_t iteration, bool repere, std::int32_t feu, std
       return;
     }
     if (!converge) return;
-    f = true;
-    finale = true;
+    P.f = true;
+    P.finale = true;
   }
 }
 

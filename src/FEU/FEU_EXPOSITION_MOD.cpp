@@ -9,6 +9,7 @@
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "FEU/FEU_COMMANDES.hpp"
+#include "FEU/FEU_ENREGISTREMENT_MOD.hpp"
 #include "FEU/FEU_GRAMMAIRES_MOD.hpp"
 #include "FEU/INC_FEU_MOD.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
@@ -18,8 +19,6 @@ namespace FEU_EXPOSITION_MOD {
 namespace {
 
 namespace ENR = VLD_ENREGISTREMENT_MOD;
-using VLD_ENREGISTREMENT_MOD::ENR_FIXER_SI;
-using VLD_ENREGISTREMENT_MOD::ENR_RENDRE_SI;
 
 constexpr std::string_view NOM = "+EXPO";
 constexpr std::size_t CROISSANCE = 20;
@@ -34,25 +33,23 @@ void LOC_DECRIRE(FEU_EXPO_STR& e, ENR::Transferts& t) {
   if (t.lecture()) e.NB_PRO = std::int32_t(e.P_PRO.size());
   t.reel(e.COEF_CONVECTION).entier(e.MODE_CONVECTION);
 }
+constexpr FEU_ENREGISTREMENT_MOD::FEU_ENR_TYPE<FEU_EXPO_STR> LOC_ENREGISTREMENT{NOM, LOC_DECRIRE, FEU_EXPO_VIDER};
+constexpr std::tuple LOC_CHAMPS{std::pair{&FEU_EXPO_STR::TYPE_EXPO, &ParamExpo::type},
+                                std::pair{&FEU_EXPO_STR::PROTECTION, &ParamExpo::protection},
+                                std::pair{&FEU_EXPO_STR::COEF_CONVECTION, &ParamExpo::coef_convection},
+                                std::pair{&FEU_EXPO_STR::MODE_CONVECTION, &ParamExpo::mode_convection},
+                                std::pair{&FEU_EXPO_STR::TEMP_CONSTANTE, &ParamExpo::temp_constante}};
 
 }  // namespace
 
 void FEU_EXPO_VIDER(FEU_EXPO_STR& e) { e = FEU_EXPO_STR{}; }
 
 void FEU_EXPO_FIXER_PARAM(FEU_EXPO_STR& e, const ParamExpo& p) {
-  ENR_FIXER_SI(e.TYPE_EXPO, p.type);
-  ENR_FIXER_SI(e.PROTECTION, p.protection);
-  ENR_FIXER_SI(e.COEF_CONVECTION, p.coef_convection);
-  ENR_FIXER_SI(e.MODE_CONVECTION, p.mode_convection);
-  ENR_FIXER_SI(e.TEMP_CONSTANTE, p.temp_constante);
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_FIXER_PARAM(e, p, LOC_CHAMPS);
 }
 
 void FEU_EXPO_LIRE_PARAM(const FEU_EXPO_STR& e, const ParamExpo& p) {
-  ENR_RENDRE_SI(e.TYPE_EXPO, p.type);
-  ENR_RENDRE_SI(e.PROTECTION, p.protection);
-  ENR_RENDRE_SI(e.COEF_CONVECTION, p.coef_convection);
-  ENR_RENDRE_SI(e.MODE_CONVECTION, p.mode_convection);
-  ENR_RENDRE_SI(e.TEMP_CONSTANTE, p.temp_constante);
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_LIRE_PARAM(e, p, LOC_CHAMPS);
 }
 
 std::int32_t FEU_EXPO_NB_EXPO(const FEU_EXPO_STR& e) { return e.NB_TT; }
@@ -91,14 +88,11 @@ void FEU_EXPO_ECRIRE_EN_BD(const FEU_EXPO_STR& e, std::int32_t num, int& ier) {
   FEU_EXPO_STR copie = e;
   copie.NB_TT = std::min<std::int32_t>(copie.NB_TT, std::int32_t(copie.TAB_TT.size()));
   copie.P_PRO.resize(std::size_t(std::max(copie.NB_PRO, 0)), 0.0);
-  ier = VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(ENR::ENR_ECRIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(copie, t); }));
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_ECRIRE(LOC_ENREGISTREMENT, std::move(copie), num, ier);
 }
 
 void FEU_EXPO_LIRE_EN_BD(FEU_EXPO_STR& e, std::int32_t num, bool& trouve, int& ier) {
-  FEU_EXPO_VIDER(e);
-  ier = VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(ENR::ENR_LIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(e, t); }, trouve), false,
-                            trouve);
-  if (ier != 0 || !trouve) FEU_EXPO_VIDER(e);
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_LIRE(LOC_ENREGISTREMENT, e, num, trouve, ier);
 }
 
 void FEU_EXPO_RECHERCH_NUM_BD(std::int32_t& trouve, int mode, std::int32_t num, int& ier) {

@@ -87,28 +87,20 @@ void LOC_TRANSFERT(int sens, std::int32_t nb_barres, int& ier) {
   }
 }
 
-// The fire path of a bar's activation: the section's material, then the
-// bar's law from the section's elastic characteristics (a space frame's
-// angle turned by the section's principal angle), from the stored hot
-// characteristics when the option asks for them, or as the kernel holds it
-// while a fire case iterates.
-void LOC_ACTIVER_BARRE(std::int32_t barre, VUES::VueV WB, VUES::VueK KB, MDL_VOISINS_MOD::MateriauBarre& m,
-                       int& code) {
-  namespace QRN = QRN_NOYAU_COMPATIBILITE;
-  // The activation's codes: 9 a fire section that fails, its own message
-  // said (or none stored), 6 its material not stored.
-  constexpr int SECTION = 9, MATERIAU = 6, CARAS = SECTION;
+// The activation's codes: 9 a fire section that fails, its own message said
+// (or none stored), 6 its material not stored.
+constexpr int ACT_SECTION = 9, ACT_MATERIAU = 6, ACT_CARAS = ACT_SECTION;
+
+// The bar's fire section (record r's) into s, and its material's values
+// into m (no age). Codes ACT_SECTION, ACT_MATERIAU.
+void LOC_MATERIAU_SECTION(const FEU_BAR_SEC_STR& r, SEC_SECTION_MOD::SEC_SECTION_STR& s,
+                          MDL_VOISINS_MOD::MateriauBarre& m, int& code) {
   constexpr double AGE_SANS = -1.00000001e8;
-  code = 0;
-  FEU_BAR_SEC_STR r;
-  int e = 0;
-  FEU_LIRE_BAR_SECTION(r, barre, e);
-  const std::int32_t num = FEU_BAR_SEC_NUM_SEC(r);
-  SEC_SECTION_MOD::SEC_SECTION_STR s;
   bool existe = false;
-  SEC_SECTION_MOD::SEC_LECTURE_EN_BD(s, num, existe, e);
+  int e = 0;
+  SEC_SECTION_MOD::SEC_LECTURE_EN_BD(s, FEU_BAR_SEC_NUM_SEC(r), existe, e);
   if (e != 0 || !existe) {
-    code = SECTION;
+    code = ACT_SECTION;
     return;
   }
   std::int32_t mat = 0;
@@ -116,7 +108,7 @@ void LOC_ACTIVER_BARRE(std::int32_t barre, VUES::VueV WB, VUES::VueK KB, MDL_VOI
   MAT_MATERIAU_MOD::MAT_MATERIAU_STR rm;
   MAT_MATERIAU_MOD::MAT_MATERIAU_LIRE_EN_BD(rm, mat, existe, e);
   if (e != 0 || !existe) {
-    code = MATERIAU;
+    code = ACT_MATERIAU;
     return;
   }
   const auto pm = MAT_MATERIAU_MOD::MAT_MATERIAU_PARAM(rm);
@@ -127,6 +119,60 @@ void LOC_ACTIVER_BARRE(std::int32_t barre, VUES::VueV WB, VUES::VueK KB, MDL_VOI
   m.Ro = pm.POIDS_VOLUMIQUE;
   m.Temp = pm.DILATATION;
   m.age = AGE_SANS;
+}
+
+// A space frame's bar angle turned by the section's principal angle alpha
+// (rad). Code: the kernel's.
+void LOC_TOURNER_BARRE(std::int32_t barre, double alpha, VUES::VueV WB, VUES::VueK KB, int& code) {
+  if (MDL_MODELE_MOD::MDL_TYPE_PB != QOR_TYPE_PB::PB_ESPACE) return;
+  int orientation = 0;
+  double beta = 0;
+  QRN_NOYAU_COMPATIBILITE::QRN_DEF_LECT_ROT_BETA(0, barre, orientation, beta, WB, KB, code);
+  if (code != 0) return;
+  beta += alpha;
+  QRN_NOYAU_COMPATIBILITE::QRN_DEF_LECT_ROT_BETA(1, barre, orientation, beta, WB, KB, code);
+}
+
+// The stored hot eccentricities (hot 10..15, each end present when one of
+// its components is not 0) and, in space, angle (hot 16) given to the
+// kernel. Code: the kernel's.
+void LOC_EXCENTREMENTS_CHAUDS(std::int32_t barre, std::span<const double, NB_CARA_INCENDIE> hot, VUES::VueV WB,
+                              VUES::VueK KB, int& code) {
+  namespace QRN = QRN_NOYAU_COMPATIBILITE;
+  std::array<double, 6> exc{};
+  std::copy_n(hot.begin() + 9, 6, exc.begin());
+  int ok1 = (exc[0] != 0 || exc[1] != 0 || exc[2] != 0) ? 1 : 0;
+  int ok2 = (exc[3] != 0 || exc[4] != 0 || exc[5] != 0) ? 1 : 0;
+  if (MDL_MODELE_MOD::MDL_TYPE_PB != QOR_TYPE_PB::PB_ESPACE) {
+    QRN::QRN_DEF_LECT_EXC_BAR(1, barre, ok1, std::span(exc).first(2), ok2, std::span(exc).subspan(3, 2), WB, KB,
+                              code);
+    return;
+  }
+  QRN::QRN_DEF_LECT_EXC_BAR(1, barre, ok1, std::span(exc).first(3), ok2, std::span(exc).subspan(3, 3), WB, KB, code);
+  if (code != 0) return;
+  int orientation = 0;
+  double beta = 0;
+  QRN::QRN_DEF_LECT_ROT_BETA(0, barre, orientation, beta, WB, KB, code);
+  if (code != 0) return;
+  beta = hot[15];
+  QRN::QRN_DEF_LECT_ROT_BETA(1, barre, orientation, beta, WB, KB, code);
+}
+
+// The fire path of a bar's activation: the section's material, then the
+// bar's law from the section's elastic characteristics (a space frame's
+// angle turned by the section's principal angle), from the stored hot
+// characteristics when the option asks for them, or as the kernel holds it
+// while a fire case iterates.
+void LOC_ACTIVER_BARRE(std::int32_t barre, VUES::VueV WB, VUES::VueK KB, MDL_VOISINS_MOD::MateriauBarre& m,
+                       int& code) {
+  namespace QRN = QRN_NOYAU_COMPATIBILITE;
+  code = 0;
+  FEU_BAR_SEC_STR r;
+  int e = 0;
+  FEU_LIRE_BAR_SECTION(r, barre, e);
+  SEC_SECTION_MOD::SEC_SECTION_STR s;
+  LOC_MATERIAU_SECTION(r, s, m, code);
+  if (code != 0) return;
   if (QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::FEU_ITERATION_EN_COURS) return;
   const int type = MDL_MODELE_MOD::MDL_TYPE_PB;
   MDL_MODELE_MOD::LoiBarre loi = MDL_MODELE_MOD::MDL_LIRE_LOI_BARRE(barre, WB, KB);
@@ -139,46 +185,18 @@ void LOC_ACTIVER_BARRE(std::int32_t barre, VUES::VueV WB, VUES::VueK KB, MDL_VOI
     FEU_BAR_SEC_LIRE_TAB_CARA_INCENDIE(r, hot);
     std::copy_n(hot.begin(), 9, c.begin());
   } else {
-    SEC_SECTION_MOD::SEC_SECTION_CARA_ELASTIQUE(type, s, num, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8],
-                                                alpha, e);
+    SEC_SECTION_MOD::SEC_SECTION_CARA_ELASTIQUE(type, s, FEU_BAR_SEC_NUM_SEC(r), c[0], c[1], c[2], c[3], c[4], c[5],
+                                                c[6], c[7], c[8], alpha, e);
     if (e != 0) {
-      code = CARAS;
+      code = ACT_CARAS;
       return;
     }
     if (type == QOR_TYPE_PB::PB_ESPACE && c[7] * c[7] + c[8] * c[8] > double(0.001f) * c[0]) loi.type[1] = 1;
   }
   QRN::QRN_CARA_RDM_BAR_FEU(type, 1, loi.type, loi.g1, loi.g2, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], e);
   QRN::QRN_CARA_RDM_BAR(1, barre, loi.type, loi.modules, loi.g1, loi.g2, loi.special, loi.tab_special, WB, KB, e);
-  if (!chaud) {
-    if (type == QOR_TYPE_PB::PB_ESPACE) {
-      int orientation = 0;
-      double beta = 0;
-      QRN::QRN_DEF_LECT_ROT_BETA(0, barre, orientation, beta, WB, KB, code);
-      if (code != 0) return;
-      beta += alpha;
-      QRN::QRN_DEF_LECT_ROT_BETA(1, barre, orientation, beta, WB, KB, code);
-    }
-    return;
-  }
-  // the stored hot eccentricities and angle
-  std::array<double, 6> exc{};
-  std::copy_n(hot.begin() + 9, 6, exc.begin());
-  int ok1 = (exc[0] != 0 || exc[1] != 0 || exc[2] != 0) ? 1 : 0;
-  int ok2 = (exc[3] != 0 || exc[4] != 0 || exc[5] != 0) ? 1 : 0;
-  if (type == QOR_TYPE_PB::PB_ESPACE) {
-    QRN::QRN_DEF_LECT_EXC_BAR(1, barre, ok1, std::span(exc).first(3), ok2, std::span(exc).subspan(3, 3), WB, KB,
-                              code);
-    if (code != 0) return;
-    int orientation = 0;
-    double beta = 0;
-    QRN::QRN_DEF_LECT_ROT_BETA(0, barre, orientation, beta, WB, KB, code);
-    if (code != 0) return;
-    beta = hot[15];
-    QRN::QRN_DEF_LECT_ROT_BETA(1, barre, orientation, beta, WB, KB, code);
-  } else {
-    QRN::QRN_DEF_LECT_EXC_BAR(1, barre, ok1, std::span(exc).first(2), ok2, std::span(exc).subspan(3, 2), WB, KB,
-                              code);
-  }
+  if (chaud) LOC_EXCENTREMENTS_CHAUDS(barre, hot, WB, KB, code);
+  else LOC_TOURNER_BARRE(barre, alpha, WB, KB, code);
 }
 
 // The hot results of a fire case as the results writer takes them: per bar

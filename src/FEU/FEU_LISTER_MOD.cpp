@@ -90,11 +90,20 @@ void LOC_PARCOURIR(std::int32_t nb, std::span<const double> numeros,
   }
 }
 
-// The line of a listed number that is not stored, then an empty line.
-void LOC_NON_DEFINI(const Sortie& s, std::string_view debut, std::int32_t num, std::string_view fin, int largeur) {
+// Record `num` read by its owner's `lire` into r: true when it is stored;
+// for a number not stored, the line `debut` num (in `largeur` columns)
+// `fin`, then an empty line, and false. ier: the read's (false when not 0).
+template <class R, class Lire>
+bool LOC_LIRE_DEFINI(const Sortie& s, Lire lire, R& r, std::int32_t num, std::string_view debut, std::string_view fin,
+                     int largeur, int& ier) {
+  bool existe = false;
+  lire(r, num, existe, ier);
+  if (ier != 0) return false;
+  if (existe) return true;
   s.reserver(2);
   s.ecrire(std::string(debut) + FMT_I(num, largeur) + std::string(fin));
   s.ecrire("");
+  return false;
 }
 
 // ---- sections and exposures -----------------------------------------------------------------
@@ -102,13 +111,7 @@ void LOC_NON_DEFINI(const Sortie& s, std::string_view debut, std::int32_t num, s
 void LOC_SECTION(const Sortie& s, std::int32_t num, int& ier) {
   using namespace SEC_SECTION_MOD;
   SEC_SECTION_STR sec;
-  bool existe = false;
-  SEC_LECTURE_EN_BD(sec, num, existe, ier);
-  if (ier != 0) return;
-  if (!existe) {
-    LOC_NON_DEFINI(s, " --- SECTION :", num, " Non definie ---", 5);
-    return;
-  }
+  if (!LOC_LIRE_DEFINI(s, SEC_LECTURE_EN_BD, sec, num, " --- SECTION :", " Non definie ---", 5, ier)) return;
   LOC_DEBUT_BLOC(s, LOC_TITRE_BLOC("--- SECTION :       ---", num, sec.TITRE));
   const auto& ex = sec.NUM_EXPOSITION;
   auto expo = [&](std::size_t k) { return I7(k < ex.size() ? ex[k] : 0); };
@@ -155,13 +158,7 @@ void LOC_SECTION(const Sortie& s, std::int32_t num, int& ier) {
 void LOC_EXPOSITION(const Sortie& s, std::int32_t num, int& ier) {
   using namespace FEU_EXPOSITION_MOD;
   FEU_EXPO_STR e;
-  bool existe = false;
-  FEU_EXPO_LIRE_EN_BD(e, num, existe, ier);
-  if (ier != 0) return;
-  if (!existe) {
-    LOC_NON_DEFINI(s, " --- EXPOSITION :", num, " Non definie ---", 5);
-    return;
-  }
+  if (!LOC_LIRE_DEFINI(s, FEU_EXPO_LIRE_EN_BD, e, num, " --- EXPOSITION :", " Non definie ---", 5, ier)) return;
   s.reserver(8);
   s.ecrire("  --- EXPOSITION : " + FMT_I(num, 5) + " ---");
   s.ecrire("");
@@ -212,13 +209,7 @@ void LOC_EXPOSITION(const Sortie& s, std::int32_t num, int& ier) {
 void LOC_ACIER(const Sortie& s, std::int32_t num, int& ier) {
   using namespace ACIER_MOD;
   ACIER_STR a;
-  bool existe = false;
-  ACIER_LIRE_EN_BD(a, num, existe, ier);
-  if (ier != 0) return;
-  if (!existe) {
-    LOC_NON_DEFINI(s, "    --- ACIER : ", num, " Non defini  ---", 9);
-    return;
-  }
+  if (!LOC_LIRE_DEFINI(s, ACIER_LIRE_EN_BD, a, num, "    --- ACIER : ", " Non defini  ---", 9, ier)) return;
   LOC_DEBUT_BLOC(s, LOC_TITRE_BLOC("--- ACIER :         ---", num, a.TITRE));
   s.reserver(6);
   s.ecrire("  . Diametre                 :" + G(a.DIAMETRE));
@@ -233,13 +224,7 @@ void LOC_ACIER(const Sortie& s, std::int32_t num, int& ier) {
 void LOC_ARMATURE(const Sortie& s, std::int32_t num, int& ier) {
   using namespace ARM_ARMATURE_MOD;
   ARM_STR a;
-  bool existe = false;
-  ARM_ARMATURE_LECTURE_EN_BD(a, num, existe, ier);
-  if (ier != 0) return;
-  if (!existe) {
-    LOC_NON_DEFINI(s, " --- ARMATURE : ", num, " Non definie ---", 9);
-    return;
-  }
+  if (!LOC_LIRE_DEFINI(s, ARM_ARMATURE_LECTURE_EN_BD, a, num, " --- ARMATURE : ", " Non definie ---", 9, ier)) return;
   // The number after the colon of "--- ARMATURE :", in columns 15 to 19.
   LOC_DEBUT_BLOC(s, LOC_TITRE_BLOC("--- ARMATURE :      ---", num, a.TITRE, 15));
   for (std::int32_t i = 1; i <= ARM_ARMATURE_NT_ACIER(a); ++i) {

@@ -749,37 +749,46 @@ void LOC_CIRCULATION(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> 
   }
 }
 
-void FEU_MAILLAGE_GET_SECANTSTIFFNESS(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> YOUNG0,
-                                      std::span<const double> YOUNGL, std::span<const double> MU0,
-                                      std::span<const double> MUL, std::span<double> SIGMA_T,
-                                      SECTION_STIFFNESS& r, int& ier, std::span<char> message,
-                                      const std::string& repertoire) {
-  const FEU_MAILLAGE_TYPE& m = MAILLAGE;
+namespace {
+
+// The two ends of a bar (0 the origin, 1 the far end) as the shear and
+// torsion problems start from them: the moduli per cell (E Young's, G
+// shear), the moduli-weighted centroid (yG, zG) and the principal inertias
+// Ia and Ib of each end, at the principal angle of cosine c and sine s.
+struct ExtremitesSection {
+  std::span<const double> E[2], G[2];
+  double yG[2] = {0, 0}, zG[2] = {0, 0}, Ia[2] = {0, 0}, Ib[2] = {0, 0};
+  double c = 1, s = 0;
+};
+
+// The six boundary problems of the two ends: shear along y' and z'
+// (Neumann), torsion (Dirichlet); a shear case whose sources are all 0 has
+// no field to solve for.
+struct ProblemesSection {
+  ProblemeDiffusion cisaillement[2][2], torsion[2];
+  bool avec_source[2][2] = {{false, false}, {false, false}};
+};
+
+// From the sums S_k = sum_i E_i g_k(i) of the six cell integrals g (area,
+// first and second moments) at each end: EA, the centroids, the common
+// principal angle of the summed inertias (0 when their product term is
+// negligible: below 1e-8 in single precision), EIZ and EIY the
+// logarithmic means of the ends' principal inertias. `rigide` false when an
+// end's weighted area is not positive (nothing set). Status FM_INDEX with
+// the message for a principal inertia not positive at an end.
+void LOC_RAIDEURS_FLEXION(const FEU_MAILLAGE_TYPE& m, ExtremitesSection& X, SECTION_STIFFNESS& r, bool& rigide,
+                          int& ier, std::span<char> message) {
   const std::int32_t N = std::max(m.NBMAILLES, 0);
-  const std::size_t n = std::size_t(N);
-  ier = FM_OK;
-  if (YOUNG0.size() != n) {
-    ier = FM_INDEX;
-    LOC_MESSAGE(message, "FEU_MAILLAGE, la taille du tableau ne correspond pas au maillage, young0");
-  }
-  if (YOUNGL.size() != n) {
-    ier = FM_INDEX;
-    LOC_MESSAGE(message, "FEU_MAILLAGE, la taille du tableau ne correspond pas au maillage, youngL");
-  }
-  if (ier != FM_OK) return;
-  // Weighted sums of the six cell integrals, per end.
   double S[2][6] = {};
-  const std::span<const double> E[2] = {YOUNG0, YOUNGL};
   for (int e = 0; e < 2; ++e)
     for (std::int32_t i = 1; i <= N; ++i)
-      for (int k = 0; k < 6; ++k) S[e][k] += E[e][std::size_t(i - 1)] * m.geom(k + 1, i);
-  if (S[0][0] <= 0.0 || S[1][0] <= 0.0) {
-    r = SECTION_STIFFNESS{};
-    std::fill(SIGMA_T.begin(), SIGMA_T.end(), 0.0);
-    return;
-  }
+      for (int k = 0; k < 6; ++k) S[e][k] += X.E[e][std::size_t(i - 1)] * m.geom(k + 1, i);
+  rigide = S[0][0] > 0.0 && S[1][0] > 0.0;
+  if (!rigide) return;
   r.EA = LOC_MOYENNE_LOG(S[0][0], S[1][0]);
-  double yG[2], zG[2], Kyy[2], Kzz[2], Kyz[2];
+  double Kyy[2], Kzz[2], Kyz[2];
+  double* yG = X.yG;
+  double* zG = X.zG;
   for (int e = 0; e < 2; ++e) {
     const double* s = S[e];
     yG[e] = s[1] / s[0], zG[e] = s[2] / s[0];
@@ -791,63 +800,68 @@ void FEU_MAILLAGE_GET_SECANTSTIFFNESS(const FEU_MAILLAGE_TYPE& MAILLAGE, std::sp
   const double Tyy = Kyy[0] + Kyy[1], Tzz = Kzz[0] + Kzz[1], Tyz = Kyz[0] + Kyz[1];
   r.ALPHA = Tyz * Tyz > double(1e-8f) * (Tyy * Tyy + Tzz * Tzz) ? 0.5 * std::atan2(Tyz, 0.5 * (Tyy - Tzz)) : 0.0;
   const double c = std::cos(r.ALPHA), s = std::sin(r.ALPHA);
-  double Ia[2], Ib[2];
+  X.c = c, X.s = s;
   for (int e = 0; e < 2; ++e) {
-    Ia[e] = Kyy[e] * c * c + 2.0 * Kyz[e] * s * c + Kzz[e] * s * s;
-    Ib[e] = Kyy[e] * s * s - 2.0 * Kyz[e] * s * c + Kzz[e] * c * c;
+    X.Ia[e] = Kyy[e] * c * c + 2.0 * Kyz[e] * s * c + Kzz[e] * s * s;
+    X.Ib[e] = Kyy[e] * s * s - 2.0 * Kyz[e] * s * c + Kzz[e] * c * c;
   }
-  if (Ia[0] <= 0.0 || Ib[0] <= 0.0 || Ia[1] <= 0.0 || Ib[1] <= 0.0) {
+  if (X.Ia[0] <= 0.0 || X.Ib[0] <= 0.0 || X.Ia[1] <= 0.0 || X.Ib[1] <= 0.0) {
     ier = FM_INDEX;
     LOC_MESSAGE(message, "FEU_MAILLAGE, inertie principale n\xE9gative ou nulle en d\xE9" "but ou en fin de poutre.");
     return;
   }
-  r.EIZ = LOC_MOYENNE_LOG(Ia[0], Ia[1]);
-  r.EIY = LOC_MOYENNE_LOG(Ib[0], Ib[1]);
-  if (MU0.size() != n || MUL.size() != n || SIGMA_T.size() != 4 * n) return;
+  r.EIZ = LOC_MOYENNE_LOG(X.Ia[0], X.Ia[1]);
+  r.EIY = LOC_MOYENNE_LOG(X.Ib[0], X.Ib[1]);
+}
 
-  // The six boundary problems of the two ends (shear along y' and z', then
-  // torsion), set up first and solved together with one start of the solver
-  // program; the ends of a bar of one modulus share their problems.
-  const std::span<const double> G[2] = {MU0, MUL};
-  ProblemeDiffusion cisaillement[2][2], torsion[2];
-  bool avec_source[2][2] = {};
+// The problems of each end: shear along y' (z'), conductivity 2 G, source
+// E times the principal distance from the centroid over Ia (Ib); torsion,
+// source 2, conductivity 1/G, a G below 1e-6 of the end's largest (in
+// single precision at the origin) taken at that floor. Status FM_MEMOIRE
+// when memory runs short.
+void LOC_POSER_PROBLEMES(const FEU_MAILLAGE_TYPE& m, const ExtremitesSection& X, ProblemesSection& P, int& ier,
+                         std::span<char> message) {
+  const std::int32_t N = std::max(m.NBMAILLES, 0);
+  const std::size_t n = std::size_t(N);
+  const double c = X.c, s = X.s;
   try {
     for (int e = 0; e < 2; ++e) {
       for (int cas = 0; cas < 2; ++cas) {
-        ProblemeDiffusion& q = cisaillement[e][cas];
+        ProblemeDiffusion& q = P.cisaillement[e][cas];
         q.neumann = true;
         q.CONDUCT.assign(n, 0.0), q.SOURCE.assign(n, 0.0);
         for (std::int32_t i = 1; i <= N; ++i) {
           const std::size_t k = std::size_t(i - 1);
-          const double dy = m.geom(2, i) / m.geom(1, i) - yG[e], dz = m.geom(3, i) / m.geom(1, i) - zG[e];
-          q.CONDUCT[k] = 2.0 * G[e][k];
-          q.SOURCE[k] = cas == 0 ? E[e][k] * (dy * c + dz * s) / Ia[e] : E[e][k] * (dz * c - dy * s) / Ib[e];
-          avec_source[e][cas] = avec_source[e][cas] || q.SOURCE[k] != 0.0;
+          const double dy = m.geom(2, i) / m.geom(1, i) - X.yG[e], dz = m.geom(3, i) / m.geom(1, i) - X.zG[e];
+          q.CONDUCT[k] = 2.0 * X.G[e][k];
+          q.SOURCE[k] =
+              cas == 0 ? X.E[e][k] * (dy * c + dz * s) / X.Ia[e] : X.E[e][k] * (dz * c - dy * s) / X.Ib[e];
+          P.avec_source[e][cas] = P.avec_source[e][cas] || q.SOURCE[k] != 0.0;
         }
       }
-      ProblemeDiffusion& t = torsion[e];
+      ProblemeDiffusion& t = P.torsion[e];
       t.SOURCE.assign(n, 2.0), t.CONDUCT.assign(n, 0.0);
-      const double plus_grand = N > 0 ? *std::max_element(G[e].begin(), G[e].end()) : 0.0;
+      const double plus_grand = N > 0 ? *std::max_element(X.G[e].begin(), X.G[e].end()) : 0.0;
       const double seuil = (e == 0 ? double(1e-6f) : 1e-6) * plus_grand;
-      for (std::size_t k = 0; k < n; ++k) t.CONDUCT[k] = G[e][k] >= seuil ? 1.0 / G[e][k] : 1.0 / seuil;
+      for (std::size_t k = 0; k < n; ++k) t.CONDUCT[k] = X.G[e][k] >= seuil ? 1.0 / X.G[e][k] : 1.0 / seuil;
     }
   } catch (const std::bad_alloc&) {
     return LOC_MANQUE(ier, message);
   }
-  std::vector<ProblemeDiffusion*> a_resoudre;
-  for (int e = 0; e < 2; ++e) {
-    for (int cas = 0; cas < 2; ++cas)
-      if (cas == 0 || avec_source[e][cas]) a_resoudre.push_back(&cisaillement[e][cas]);
-    a_resoudre.push_back(&torsion[e]);
-  }
-  LOC_RESOUDRE_DIFFUSIONS(m, a_resoudre, ier, message, repertoire);
-  if (ier > 0) return;
+}
 
-  Cisaillement fin[2];
+// Each end's shear stiffnesses GA = 1 / (2 W), W the work of the field
+// under its sources (a z' case without sources: 1e15), its shear centre
+// from the circulations of the two fields (the centroid when they are
+// parallel) and the polar inertia about it. Status: the circulation's.
+void LOC_CISAILLEMENT(const FEU_MAILLAGE_TYPE& m, const ExtremitesSection& X, ProblemesSection& P,
+                      Cisaillement (&fin)[2], int& ier, std::span<char> message) {
+  const std::int32_t N = std::max(m.NBMAILLES, 0);
+  const std::size_t n = std::size_t(N);
   for (int e = 0; e < 2; ++e) {
     double R[2], Y[2], Z[2];
     for (int cas = 0; cas < 2; ++cas) {
-      ProblemeDiffusion& q = cisaillement[e][cas];
+      ProblemeDiffusion& q = P.cisaillement[e][cas];
       if (q.PHI.size() != n) q.PHI.assign(n, 0.0);  // a case without source: no field
       double W = 0.0;
       for (std::int32_t i = 1; i <= N; ++i) {
@@ -859,37 +873,87 @@ void FEU_MAILLAGE_GET_SECANTSTIFFNESS(const FEU_MAILLAGE_TYPE& MAILLAGE, std::sp
       if (ier > 0) return;
     }
     const double D = Y[0] * Z[1] - Z[0] * Y[1];
-    double yC = yG[e], zC = zG[e];
+    double yC = X.yG[e], zC = X.zG[e];
     if (D != 0.0) yC = 0.5 * (Z[1] * R[0] - Z[0] * R[1]) / D, zC = 0.5 * (Y[0] * R[1] - Y[1] * R[0]) / D;
     double IP = 0.0;
     for (std::int32_t i = 1; i <= N; ++i)
       IP += m.geom(1, i) * (yC * yC + zC * zC) - 2.0 * yC * m.geom(2, i) - 2.0 * zC * m.geom(3, i) + m.geom(4, i) +
             m.geom(5, i);
-    fin[e].IP = IP, fin[e].ey = yC - yG[e], fin[e].ez = zC - zG[e];
+    fin[e].IP = IP, fin[e].ey = yC - X.yG[e], fin[e].ez = zC - X.zG[e];
   }
+}
+
+// The torsion stiffness of one end: GJ = 2 sum phi_i A_i, a corner cell
+// (two outline facets or more) counting a third less.
+double LOC_TORSION(const FEU_MAILLAGE_TYPE& m, const std::vector<double>& PHI) {
+  double tout = 0.0, coins = 0.0;
+  for (std::int32_t i = 1; i <= m.NBMAILLES; ++i) {
+    int bord = 0;
+    for (int j = 1; j <= m.NBFACETS[std::size_t(i - 1)]; ++j)
+      if (m.cote(2, std::abs(m.facette(j, i))) != 0) ++bord;
+    const double v = PHI[std::size_t(i - 1)] * m.geom(1, i);
+    tout += v;
+    if (bord >= 2) coins += v;
+  }
+  return 2.0 * (tout - coins / 3.0);
+}
+
+}  // namespace
+
+void FEU_MAILLAGE_GET_SECANTSTIFFNESS(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> YOUNG0,
+                                      std::span<const double> YOUNGL, std::span<const double> MU0,
+                                      std::span<const double> MUL, std::span<double> SIGMA_T,
+                                      SECTION_STIFFNESS& r, int& ier, std::span<char> message,
+                                      const std::string& repertoire) {
+  const FEU_MAILLAGE_TYPE& m = MAILLAGE;
+  const std::size_t n = std::size_t(std::max(m.NBMAILLES, 0));
+  ier = FM_OK;
+  if (YOUNG0.size() != n) {
+    ier = FM_INDEX;
+    LOC_MESSAGE(message, "FEU_MAILLAGE, la taille du tableau ne correspond pas au maillage, young0");
+  }
+  if (YOUNGL.size() != n) {
+    ier = FM_INDEX;
+    LOC_MESSAGE(message, "FEU_MAILLAGE, la taille du tableau ne correspond pas au maillage, youngL");
+  }
+  if (ier != FM_OK) return;
+  ExtremitesSection X{.E = {YOUNG0, YOUNGL}, .G = {MU0, MUL}};
+  bool rigide = false;
+  LOC_RAIDEURS_FLEXION(m, X, r, rigide, ier, message);
+  if (!rigide) {
+    r = SECTION_STIFFNESS{};
+    std::fill(SIGMA_T.begin(), SIGMA_T.end(), 0.0);
+    return;
+  }
+  if (ier != FM_OK) return;
+  if (MU0.size() != n || MUL.size() != n || SIGMA_T.size() != 4 * n) return;
+
+  // The six problems set up first and solved together with one start of the
+  // solver program; the ends of a bar of one modulus share their problems.
+  ProblemesSection P;
+  LOC_POSER_PROBLEMES(m, X, P, ier, message);
+  if (ier != FM_OK) return;
+  std::vector<ProblemeDiffusion*> a_resoudre;
+  for (int e = 0; e < 2; ++e) {
+    for (int cas = 0; cas < 2; ++cas)
+      if (cas == 0 || P.avec_source[e][cas]) a_resoudre.push_back(&P.cisaillement[e][cas]);
+    a_resoudre.push_back(&P.torsion[e]);
+  }
+  LOC_RESOUDRE_DIFFUSIONS(m, a_resoudre, ier, message, repertoire);
+  if (ier > 0) return;
+
+  Cisaillement fin[2];
+  LOC_CISAILLEMENT(m, X, P, fin, ier, message);
+  if (ier > 0) return;
   r.GAY = std::min(fin[0].GA[0], fin[1].GA[0]);
   r.GAZ = std::min(fin[0].GA[1], fin[1].GA[1]);
-
-  double GJ[2];
-  for (int e = 0; e < 2; ++e) {
-    const std::vector<double>& PHI = torsion[e].PHI;
-    // A corner cell (two outline facets or more) counts a third less.
-    double tout = 0.0, coins = 0.0;
-    for (std::int32_t i = 1; i <= N; ++i) {
-      int bord = 0;
-      for (int j = 1; j <= m.NBFACETS[std::size_t(i - 1)]; ++j)
-        if (m.cote(2, std::abs(m.facette(j, i))) != 0) ++bord;
-      const double v = PHI[std::size_t(i - 1)] * m.geom(1, i);
-      tout += v;
-      if (bord >= 2) coins += v;
-    }
-    GJ[e] = 2.0 * (tout - coins / 3.0);
-  }
+  // The torsion of the weaker end (the far end when either is not a number).
+  const double GJ[2] = {LOC_TORSION(m, P.torsion[0].PHI), LOC_TORSION(m, P.torsion[1].PHI)};
   const int e = (GJ[1] < GJ[0] || std::isnan(GJ[0]) || std::isnan(GJ[1])) ? 1 : 0;
   r.GJ = GJ[e];
   r.IPC = fin[e].IP;
-  r.ECY = c * fin[e].ey + s * fin[e].ez;
-  r.ECZ = c * fin[e].ez - s * fin[e].ey;
+  r.ECY = X.c * fin[e].ey + X.s * fin[e].ez;
+  r.ECZ = X.c * fin[e].ez - X.s * fin[e].ey;
 }
 
 // ---- the Voronoi exchange ------------------------------------------------------------------
@@ -2044,67 +2108,57 @@ namespace FEU_MAILLAGE_MOD {
 
 namespace VTK = QOR_RESU_VTK_ECRITURE_MOD;
 
-void FEU_MAILLAGE_PRINTVTP(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> ORIGINE,
-                           std::span<const double> REPERE, std::string_view nom, int& ier, std::span<char> message,
-                           std::optional<std::span<const double>> TEMPERATURE,
-                           std::optional<std::span<const double>> TEMPERATUREMAX,
-                           std::optional<std::span<const double>> SIGXX) {
-  const FEU_MAILLAGE_TYPE& m = MAILLAGE;
-  const std::int32_t n = std::max(m.NBMAILLES, 0), np = std::max(m.NBPTCOORD, 0);
-  double G[2] = {0.0, 0.0};
-  {
-    const std::vector<double> un(std::size_t(n), 1.0);
-    FEU_MAILLAGE_GET_NEUTRALFIBER(m, un, G, ier, message);
-  }
-  ier = FM_OK;
-  LOC_MESSAGE(message, "");
-  struct Champ {
-    std::string_view nom;
-    const std::optional<std::span<const double>>& valeurs;
-  };
-  const std::array<Champ, 3> champs{{{"temperature", TEMPERATURE}, {"temperature_max", TEMPERATUREMAX},
-                                     {"sigma_axial", SIGXX}}};
-  for (const Champ& c : champs)
-    if (c.valeurs && c.valeurs->size() < std::size_t(n)) {
-      ier = FM_INDEX;
-      return LOC_MESSAGE(message, "FEU_MAILLAGE_PRINTVTP, la taille du tableau ne correspond pas au maillage," +
-                                      std::string(c.nom));
-    }
-  const int unite = VTK::QOR_RESU_VTK_OUVRIR(nom, ier, message);
-  if (unite == 0) return;
-  const auto ecrire = [unite](std::string_view ligne) { UNITES_MOD::ECRIRE_LIGNE(unite, ligne); };
-  const double O[3] = {ORIGINE.size() > 0 ? ORIGINE[0] : 0.0, ORIGINE.size() > 1 ? ORIGINE[1] : 0.0,
-                       ORIGINE.size() > 2 ? ORIGINE[2] : 0.0};
-  const auto F = [&REPERE](int r, int c) {
+namespace {
+
+// A field of the cells, when given, under its name in the file.
+struct ChampVtp {
+  std::string_view nom;
+  const std::optional<std::span<const double>>& valeurs;
+};
+
+// The frame the section is drawn in: the origin O and the columns of the
+// 3 x 3 frame (stored by columns; a value not given is 0): column 1 the
+// normal, 2 and 3 the section's y and z axes.
+struct RepereVtp {
+  double O[3];
+  std::span<const double> REPERE;
+  double F(int r, int c) const {
     const std::size_t k = std::size_t(3 * (c - 1) + r - 1);
     return k < REPERE.size() ? REPERE[k] : 0.0;
-  };
-  VTK::QOR_RESU_VTK_ECRIRE_DEBUT(unite);
-  ecrire(" <Piece NumberOfPoints=\"" + VTK::QOR_RESU_VTK_COMPTE(np) +
-         "\" NumberOfVerts=\"0\" NumberOfLines=\"0\" NumberOfStrips=\"0\" NumberOfPolys=\"" +
-         VTK::QOR_RESU_VTK_COMPTE(n) + "\">");
+  }
+};
+
+// The mesh's points about the area centroid G, placed in the frame.
+void LOC_VTP_POINTS(int unite, const FEU_MAILLAGE_TYPE& m, const double (&G)[2], const RepereVtp& R) {
+  const auto ecrire = [unite](std::string_view ligne) { UNITES_MOD::ECRIRE_LIGNE(unite, ligne); };
+  const std::int32_t np = std::max(m.NBPTCOORD, 0);
   ecrire("<Points>");
   ecrire("<DataArray type=\"Float64\" NumberOfComponents=\"3\" format=\"ascii\">");
   std::string ligne;
   for (std::int32_t p = 1; p <= np; ++p) {
     const double y = m.sommet(1, p) - G[0], z = m.sommet(2, p) - G[1];
-    for (int r = 1; r <= 3; ++r) VTK::QOR_RESU_VTK_AJOUTER_REEL(ligne, O[r - 1] + y * F(r, 2) + z * F(r, 3));
+    for (int r = 1; r <= 3; ++r) VTK::QOR_RESU_VTK_AJOUTER_REEL(ligne, R.O[r - 1] + y * R.F(r, 2) + z * R.F(r, 3));
   }
   ecrire(ligne);
   ecrire("</DataArray>");
   ecrire("</Points>");
-  // The cell data: the normals and the fields in one element, so that readers
-  // keep both.
-  std::string_view scalaires = TEMPERATURE ? "temperature" : SIGXX ? "sigma_axial" : TEMPERATUREMAX ? "temperature_max" : "";
+}
+
+// The cell data of the n cells: the normals and the fields given in one
+// element, so that readers keep both; the scalars named are the
+// temperatures, else the stresses, else the highest temperatures.
+void LOC_VTP_CELLULES(int unite, std::int32_t n, const RepereVtp& R, std::span<const ChampVtp> champs,
+                      std::string_view scalaires) {
+  const auto ecrire = [unite](std::string_view ligne) { UNITES_MOD::ECRIRE_LIGNE(unite, ligne); };
   ecrire("<CellData Normals=\"cell_normals\"" +
          (scalaires.empty() ? std::string() : " Scalars=\"" + std::string(scalaires) + "\"") + ">");
   ecrire("<DataArray type=\"Float64\" Name=\"cell_normals\" NumberOfComponents=\"3\" format=\"ascii\">");
-  ligne.clear();
+  std::string ligne;
   for (std::int32_t c = 1; c <= n; ++c)
-    for (int r = 1; r <= 3; ++r) VTK::QOR_RESU_VTK_AJOUTER_REEL(ligne, F(r, 1));
+    for (int r = 1; r <= 3; ++r) VTK::QOR_RESU_VTK_AJOUTER_REEL(ligne, R.F(r, 1));
   ecrire(ligne);
   ecrire("</DataArray>");
-  for (const Champ& c : champs) {
+  for (const ChampVtp& c : champs) {
     if (!c.valeurs) continue;
     ecrire("<DataArray type=\"Float64\" Name=\"" + std::string(c.nom) + "\" format=\"ascii\">");
     ligne.clear();
@@ -2112,10 +2166,16 @@ void FEU_MAILLAGE_PRINTVTP(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const do
     ecrire(ligne + "</DataArray>");
   }
   ecrire("</CellData>");
+}
+
+// Each cell a polygon of its facets' first points in its own direction
+// (0-based point numbers), with the running offsets.
+void LOC_VTP_POLYGONES(int unite, const FEU_MAILLAGE_TYPE& m) {
+  const auto ecrire = [unite](std::string_view ligne) { UNITES_MOD::ECRIRE_LIGNE(unite, ligne); };
+  const std::int32_t n = std::max(m.NBMAILLES, 0);
   ecrire("<Polys>");
   ecrire("<DataArray type=\"Int32\" Name=\"connectivity\" format=\"ascii\">");
-  ligne.clear();
-  std::string decalages;
+  std::string ligne, decalages;
   std::int64_t total = 0;
   for (std::int32_t c = 1; c <= n; ++c) {
     const std::int32_t nf = m.NBFACETS[std::size_t(c - 1)];
@@ -2132,6 +2192,47 @@ void FEU_MAILLAGE_PRINTVTP(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const do
   ecrire(decalages);
   ecrire("</DataArray>");
   ecrire("</Polys>");
+}
+
+}  // namespace
+
+void FEU_MAILLAGE_PRINTVTP(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> ORIGINE,
+                           std::span<const double> REPERE, std::string_view nom, int& ier, std::span<char> message,
+                           std::optional<std::span<const double>> TEMPERATURE,
+                           std::optional<std::span<const double>> TEMPERATUREMAX,
+                           std::optional<std::span<const double>> SIGXX) {
+  const FEU_MAILLAGE_TYPE& m = MAILLAGE;
+  const std::int32_t n = std::max(m.NBMAILLES, 0), np = std::max(m.NBPTCOORD, 0);
+  double G[2] = {0.0, 0.0};
+  {
+    const std::vector<double> un(std::size_t(n), 1.0);
+    FEU_MAILLAGE_GET_NEUTRALFIBER(m, un, G, ier, message);
+  }
+  ier = FM_OK;
+  LOC_MESSAGE(message, "");
+  const std::array<ChampVtp, 3> champs{{{"temperature", TEMPERATURE}, {"temperature_max", TEMPERATUREMAX},
+                                        {"sigma_axial", SIGXX}}};
+  for (const ChampVtp& c : champs)
+    if (c.valeurs && c.valeurs->size() < std::size_t(n)) {
+      ier = FM_INDEX;
+      return LOC_MESSAGE(message, "FEU_MAILLAGE_PRINTVTP, la taille du tableau ne correspond pas au maillage," +
+                                      std::string(c.nom));
+    }
+  const int unite = VTK::QOR_RESU_VTK_OUVRIR(nom, ier, message);
+  if (unite == 0) return;
+  const auto ecrire = [unite](std::string_view ligne) { UNITES_MOD::ECRIRE_LIGNE(unite, ligne); };
+  const RepereVtp R{{ORIGINE.size() > 0 ? ORIGINE[0] : 0.0, ORIGINE.size() > 1 ? ORIGINE[1] : 0.0,
+                     ORIGINE.size() > 2 ? ORIGINE[2] : 0.0},
+                    REPERE};
+  VTK::QOR_RESU_VTK_ECRIRE_DEBUT(unite);
+  ecrire(" <Piece NumberOfPoints=\"" + VTK::QOR_RESU_VTK_COMPTE(np) +
+         "\" NumberOfVerts=\"0\" NumberOfLines=\"0\" NumberOfStrips=\"0\" NumberOfPolys=\"" +
+         VTK::QOR_RESU_VTK_COMPTE(n) + "\">");
+  LOC_VTP_POINTS(unite, m, G, R);
+  const std::string_view scalaires =
+      TEMPERATURE ? "temperature" : SIGXX ? "sigma_axial" : TEMPERATUREMAX ? "temperature_max" : "";
+  LOC_VTP_CELLULES(unite, n, R, champs, scalaires);
+  LOC_VTP_POLYGONES(unite, m);
   ecrire("</Piece>");
   VTK::QOR_RESU_VTK_ECRIRE_FIN(unite);
   UNITES_MOD::FERMER(unite);

@@ -98,43 +98,42 @@ void FEU_LIRE_PARAM_PREC(const F_PREC_STR& p, std::int32_t* ICAB, double* Y, dou
 
 // ---- bar record -------------------------------------------------------------------------------
 
+namespace {
+
+// The bar record's fields with the accessors' arguments of the same names,
+// in the record's order: `un` for one value, `tab` for an array of n
+// entries (n from the record's ndim: ndim, 3 ndim - 3, or fixed).
+template <class B, class A, class Un, class Tab>
+void LOC_CHAMPS_BARRE(B& b, const A& a, std::int32_t ndim, Un un, Tab tab) {
+  un(b.NDIM, a.NDIM), un(b.NUM_BAR, a.NUM_BAR), un(b.NUM_EXT_BAR, a.NUM_EXT_BAR), un(b.NUM_SEC, a.NUM_SEC);
+  tab(b.KR, a.OPT_KR, ndim);
+  un(b.EXC_Y_THERM, a.EXC_Y_THERM), un(b.EXC_Z_THERM, a.EXC_Z_THERM), un(b.ROT_THERM, a.ROT_THERM);
+  tab(b.TAB_DEF_BAR, a.OPT_TAB_DEF_BAR, ndim);
+  tab(b.RKR, a.OPT_RKR, ndim);
+  un(b.NEFF, a.NEFF);
+  tab(b.EFF, a.OPT_EFF, FEU_NB_EFFORTS(ndim));
+  tab(b.TAB_DEF_TOT, a.OPT_TAB_DEF_TOT, ndim);
+  tab(b.TAB_XYZ_EXTR, a.TAB_XYZ_EXTR, 6);
+  tab(b.REPERE0, a.REPERE0, 9);
+  un(b.XL, a.XL), un(b.HAUTEUR, a.HAUTEUR), un(b.ALPHA, a.ALPHA), un(b.E0, a.E0);
+  un(b.S0, a.S0), un(b.IY0, a.IY0), un(b.IZ0, a.IZ0);
+  tab(b.TAB_CARA0, a.OPT_TAB_CARA0, 16);
+  tab(b.CDG_DESSIN, a.CDG_DESSIN, 2);
+}
+
+}  // namespace
+
+// The arrays take the NDIM the same call sets, else the stored one.
 void FEU_FIXER_PARAM_CARA_BAR(F_BAR_RESU_STR& b, const PARAM_CARA_BAR& p) {
-  const std::int32_t ndim = p.NDIM.value_or(b.NDIM);
-  FEU_FIXER(b.NDIM, p.NDIM), FEU_FIXER(b.NUM_BAR, p.NUM_BAR), FEU_FIXER(b.NUM_EXT_BAR, p.NUM_EXT_BAR);
-  FEU_FIXER(b.NUM_SEC, p.NUM_SEC);
-  FEU_FIXER_TABLEAU(b.KR, p.OPT_KR, ndim);
-  FEU_FIXER(b.EXC_Y_THERM, p.EXC_Y_THERM), FEU_FIXER(b.EXC_Z_THERM, p.EXC_Z_THERM);
-  FEU_FIXER(b.ROT_THERM, p.ROT_THERM);
-  FEU_FIXER_TABLEAU(b.TAB_DEF_BAR, p.OPT_TAB_DEF_BAR, ndim);
-  FEU_FIXER_TABLEAU(b.RKR, p.OPT_RKR, ndim);
-  FEU_FIXER(b.NEFF, p.NEFF);
-  FEU_FIXER_TABLEAU(b.EFF, p.OPT_EFF, FEU_NB_EFFORTS(ndim));
-  FEU_FIXER_TABLEAU(b.TAB_DEF_TOT, p.OPT_TAB_DEF_TOT, ndim);
-  FEU_FIXER_TABLEAU(b.TAB_XYZ_EXTR, p.TAB_XYZ_EXTR, 6);
-  FEU_FIXER_TABLEAU(b.REPERE0, p.REPERE0, 9);
-  FEU_FIXER(b.XL, p.XL), FEU_FIXER(b.HAUTEUR, p.HAUTEUR), FEU_FIXER(b.ALPHA, p.ALPHA), FEU_FIXER(b.E0, p.E0);
-  FEU_FIXER(b.S0, p.S0), FEU_FIXER(b.IY0, p.IY0), FEU_FIXER(b.IZ0, p.IZ0);
-  FEU_FIXER_TABLEAU(b.TAB_CARA0, p.OPT_TAB_CARA0, 16);
-  FEU_FIXER_TABLEAU(b.CDG_DESSIN, p.CDG_DESSIN, 2);
+  LOC_CHAMPS_BARRE(
+      b, p, p.NDIM.value_or(b.NDIM), [](auto& champ, const auto& v) { FEU_FIXER(champ, v); },
+      [](auto& champ, const auto& source, std::int32_t n) { FEU_FIXER_TABLEAU(champ, source, n); });
 }
 
 void FEU_LIRE_PARAM_CARA_BAR(const F_BAR_RESU_STR& b, const LECTURE_CARA_BAR& l) {
-  FEU_LIRE(b.NDIM, l.NDIM), FEU_LIRE(b.NUM_BAR, l.NUM_BAR), FEU_LIRE(b.NUM_EXT_BAR, l.NUM_EXT_BAR);
-  FEU_LIRE(b.NUM_SEC, l.NUM_SEC);
-  FEU_LIRE_TABLEAU(b.KR, l.OPT_KR, b.NDIM);
-  FEU_LIRE(b.EXC_Y_THERM, l.EXC_Y_THERM), FEU_LIRE(b.EXC_Z_THERM, l.EXC_Z_THERM);
-  FEU_LIRE(b.ROT_THERM, l.ROT_THERM);
-  FEU_LIRE_TABLEAU(b.TAB_DEF_BAR, l.OPT_TAB_DEF_BAR, b.NDIM);
-  FEU_LIRE_TABLEAU(b.RKR, l.OPT_RKR, b.NDIM);
-  FEU_LIRE(b.NEFF, l.NEFF);
-  FEU_LIRE_TABLEAU(b.EFF, l.OPT_EFF, FEU_NB_EFFORTS(b.NDIM));
-  FEU_LIRE_TABLEAU(b.TAB_DEF_TOT, l.OPT_TAB_DEF_TOT, b.NDIM);
-  FEU_LIRE_TABLEAU(b.TAB_XYZ_EXTR, l.TAB_XYZ_EXTR, 6);
-  FEU_LIRE_TABLEAU(b.REPERE0, l.REPERE0, 9);
-  FEU_LIRE(b.XL, l.XL), FEU_LIRE(b.HAUTEUR, l.HAUTEUR), FEU_LIRE(b.ALPHA, l.ALPHA), FEU_LIRE(b.E0, l.E0);
-  FEU_LIRE(b.S0, l.S0), FEU_LIRE(b.IY0, l.IY0), FEU_LIRE(b.IZ0, l.IZ0);
-  FEU_LIRE_TABLEAU(b.TAB_CARA0, l.OPT_TAB_CARA0, 16);
-  FEU_LIRE_TABLEAU(b.CDG_DESSIN, l.CDG_DESSIN, 2);
+  LOC_CHAMPS_BARRE(
+      b, l, b.NDIM, [](const auto& champ, auto* v) { FEU_LIRE(champ, v); },
+      [](const auto& champ, const auto& cible, std::int32_t n) { FEU_LIRE_TABLEAU(champ, cible, n); });
 }
 
 void FEU_ALLOUER_ACIER_CARA_BAR(F_BAR_RESU_STR& b, std::int32_t n) { FEU_ALLOUER(b.TAB_ACIER, b.NACIER, n); }

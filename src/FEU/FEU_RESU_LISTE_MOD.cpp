@@ -131,70 +131,68 @@ std::string LOC_DOSSIER(bool& dit) {
 
 // ---- hot characteristics ----------------------------------------------------------------------
 
-// The lines of one bar's hot characteristics; the six field values of its
-// segment into `champs`.
-void LOC_LISTER_CARA(const Sortie& s, int type, F_BAR_RESU_STR b, std::span<double> champs) {
-  std::array<double, 6> eff = b.EFF;
-  for (double& e : eff) e = ZERO_SOUS(e, 1e-9f);
-  double N = 0, M = 0, My = 0;
-  if (type == QOR_TYPE_PB::PB_PLAN) N = eff[0], M = eff[2];
-  if (type == QOR_TYPE_PB::PB_GRILLE) M = eff[2];
-  if (type == QOR_TYPE_PB::PB_ESPACE) N = eff[0], M = eff[5], My = eff[4];
-  for (double& e : b.TAB_DEF_BAR) e = ZERO_SOUS(e, 1e-10f);
-  for (double& e : b.TAB_DEF_TOT) e = ZERO_SOUS(e, 1e-10f);
+// The lines of a plane frame's or grid's bar: its forces, secant
+// stiffnesses, their ratios to the cold modulus E0 and the distances of its
+// fibres to the thermal centre.
+void LOC_LISTER_RIGIDITES_PLAN(const Sortie& s, const F_BAR_RESU_STR& b, double N, double M) {
   const auto& kr = b.KR;
-  auto& rkr = b.RKR;
-  const auto couper_ratios = [&rkr] {
-    for (double& r : rkr)
-      if (r < double(1e-8f)) r = 0.0;  // signed: a negative ratio too
+  const auto& rkr = b.RKR;
+  s.ecrire(FMT_X(3) + A("Effort                              : N     = ", 46) + G(N) + A(" M    = ", 13) + G(M));
+  s.ecrire("  ");
+  s.ecrire(FMT_X(2) + A("Rigidite secante  a chaud           : E1.S  =", 46) + G(kr[0]) + A("-      E2.I =", 13) +
+           G(kr[1]));
+  s.ecrire(FMT_X(2) + A("Ratio Module Secant/ Module initial : E1/E0 =", 46) + G(100 * rkr[0]) +
+           A("% -    E2/E0 =", 14) + G(100 * rkr[1]) + A("% - Module a froid E0 ", 22) + G(b.E0));
+  s.ecrire(FMT_X(2) + A("Distance CDG/ fibre                 :   SUP =", 46) + G(b.HAUTEUR * 0.5 - b.EXC_Y_THERM) +
+           A("-       INF =", 13) + G(b.HAUTEUR * 0.5 + b.EXC_Y_THERM));
+}
+
+// The lines of a space frame's bar: its forces, cold constants and
+// eccentricities, secant stiffnesses, their ratios to the cold modulus E0
+// and the offset of the hot neutral axis from the cold one.
+void LOC_LISTER_RIGIDITES_ESPACE(const Sortie& s, const F_BAR_RESU_STR& b, double N, double M, double My) {
+  const auto& kr = b.KR;
+  const auto& rkr = b.RKR;
+  const auto constante = [&](std::string_view nom, double v) { s.ecrire(FMT_X(4) + PAD(std::string(nom), 53) + G(v)); };
+  const auto xyz = [&](int i) {
+    s.ecrire(FMT_X(6) + "X=" + G(b.TAB_CARA0[i]) + "   Y=" + G(b.TAB_CARA0[i + 1]) + "   Z=" + G(b.TAB_CARA0[i + 2]));
   };
-  s.reserver(10);
-  const bool espace = type == QOR_TYPE_PB::PB_ESPACE;
-  if (!espace) {
-    s.ecrire(FMT_X(3) + A("Effort                              : N     = ", 46) + G(N) + A(" M    = ", 13) + G(M));
-    s.ecrire("  ");
-    s.ecrire(FMT_X(2) + A("Rigidite secante  a chaud           : E1.S  =", 46) + G(kr[0]) + A("-      E2.I =", 13) +
-             G(kr[1]));
-    couper_ratios();
-    s.ecrire(FMT_X(2) + A("Ratio Module Secant/ Module initial : E1/E0 =", 46) + G(100 * rkr[0]) +
-             A("% -    E2/E0 =", 14) + G(100 * rkr[1]) + A("% - Module a froid E0 ", 22) + G(b.E0));
-    s.ecrire(FMT_X(2) + A("Distance CDG/ fibre                 :   SUP =", 46) + G(b.HAUTEUR * 0.5 - b.EXC_Y_THERM) +
-             A("-       INF =", 13) + G(b.HAUTEUR * 0.5 + b.EXC_Y_THERM));
-  } else {
-    const auto constante = [&](std::string_view nom, double v) { s.ecrire(FMT_X(4) + PAD(std::string(nom), 53) + G(v)); };
-    const auto xyz = [&](int i) {
-      s.ecrire(FMT_X(6) + "X=" + G(b.TAB_CARA0[i]) + "   Y=" + G(b.TAB_CARA0[i + 1]) + "   Z=" + G(b.TAB_CARA0[i + 2]));
-    };
-    s.ecrire(FMT_X(3) + A("Effort                              : N     = ", 46) + G(N) + A(" Mz   = ", 13) + G(M) +
-             A(" My   = ", 13) + G(My));
-    s.ecrire("  ");
-    constante("module a froid E0", b.E0);
-    constante("surface brute Sx", b.TAB_CARA0[0]);
-    s.ecrire(FMT_X(4) + "excentrement du debut de poutre dans le repere global");
-    xyz(7);
-    s.ecrire(FMT_X(4) + "excentrement de fin de poutre dans le repere global" + FMT_X(2));
-    xyz(10);
-    s.ecrire(FMT_X(11) + "position du centre de gravite dans le dessin" + FMT_X(2));
-    s.ecrire(FMT_X(8) + "Y=" + G(b.CDG_DESSIN[0]) + "   Z=" + G(b.CDG_DESSIN[1]));
-    constante("angle du repere d inerties propre, rad", b.TAB_CARA0[13]);
-    constante("inertie principale Iy brute", b.TAB_CARA0[4]);
-    constante("inertie principale Iz brute", b.TAB_CARA0[5]);
-    constante("section reduite tranchant Sy", b.TAB_CARA0[1]);
-    constante("section reduite tranchant Sz", b.TAB_CARA0[2]);
-    constante("inertie de torsion J=Ix", b.TAB_CARA0[3]);
-    s.ecrire(FMT_X(7) + "excentrements du centre de torsion dans le repere des inerties propres");
-    s.ecrire(FMT_X(5) + "exty=" + G(b.TAB_CARA0[14]) + "   extz=" + G(b.TAB_CARA0[15]));
-    constante("inertie polaire autour du centre de torsion", b.TAB_CARA0[6]);
-    s.ecrire("  ");
-    s.ecrire(FMT_X(2) + A("Rigidite secante a chaud      : E1.S  =", 46) + G(kr[0]) + A("-      E2.Iy =", 20) +
-             G(kr[1]) + A("-      E2.Iz =", 20) + G(kr[2]));
-    couper_ratios();
-    s.ecrire(FMT_X(2) + A("Ratio Module Secant/ Module initial : E1/E0 =", 46) + G(100 * rkr[0]) +
-             A("% - E2/E0 =", 13) + G(100 * rkr[1]) + A("% - E3/E0 =", 22) + G(100 * rkr[2]) +
-             A("% - Module a froid E0 ", 22) + G(b.E0));
-    s.ecrire(FMT_X(2) + A("Excentrement de fibre neutre chaud/froid  Y =", 46) + G(b.EXC_Y_THERM) + A("  Z =", 13) +
-             G(b.EXC_Z_THERM) + A(" angle rotation :", 17) + G(b.ROT_THERM));
-  }
+  s.ecrire(FMT_X(3) + A("Effort                              : N     = ", 46) + G(N) + A(" Mz   = ", 13) + G(M) +
+           A(" My   = ", 13) + G(My));
+  s.ecrire("  ");
+  constante("module a froid E0", b.E0);
+  constante("surface brute Sx", b.TAB_CARA0[0]);
+  s.ecrire(FMT_X(4) + "excentrement du debut de poutre dans le repere global");
+  xyz(7);
+  s.ecrire(FMT_X(4) + "excentrement de fin de poutre dans le repere global" + FMT_X(2));
+  xyz(10);
+  s.ecrire(FMT_X(11) + "position du centre de gravite dans le dessin" + FMT_X(2));
+  s.ecrire(FMT_X(8) + "Y=" + G(b.CDG_DESSIN[0]) + "   Z=" + G(b.CDG_DESSIN[1]));
+  constante("angle du repere d inerties propre, rad", b.TAB_CARA0[13]);
+  constante("inertie principale Iy brute", b.TAB_CARA0[4]);
+  constante("inertie principale Iz brute", b.TAB_CARA0[5]);
+  constante("section reduite tranchant Sy", b.TAB_CARA0[1]);
+  constante("section reduite tranchant Sz", b.TAB_CARA0[2]);
+  constante("inertie de torsion J=Ix", b.TAB_CARA0[3]);
+  s.ecrire(FMT_X(7) + "excentrements du centre de torsion dans le repere des inerties propres");
+  s.ecrire(FMT_X(5) + "exty=" + G(b.TAB_CARA0[14]) + "   extz=" + G(b.TAB_CARA0[15]));
+  constante("inertie polaire autour du centre de torsion", b.TAB_CARA0[6]);
+  s.ecrire("  ");
+  s.ecrire(FMT_X(2) + A("Rigidite secante a chaud      : E1.S  =", 46) + G(kr[0]) + A("-      E2.Iy =", 20) +
+           G(kr[1]) + A("-      E2.Iz =", 20) + G(kr[2]));
+  s.ecrire(FMT_X(2) + A("Ratio Module Secant/ Module initial : E1/E0 =", 46) + G(100 * rkr[0]) +
+           A("% - E2/E0 =", 13) + G(100 * rkr[1]) + A("% - E3/E0 =", 22) + G(100 * rkr[2]) +
+           A("% - Module a froid E0 ", 22) + G(b.E0));
+  s.ecrire(FMT_X(2) + A("Excentrement de fibre neutre chaud/froid  Y =", 46) + G(b.EXC_Y_THERM) + A("  Z =", 13) +
+           G(b.EXC_Z_THERM) + A(" angle rotation :", 17) + G(b.ROT_THERM));
+}
+
+// The lines of the bar's equivalent geometry (cold constants times the
+// ratios), its thermal and total strains (each rotation the rate times the
+// length, in mrd) and, when the material expands, the temperatures they
+// stand for (strain / alpha; in a plane the difference over the height H).
+void LOC_LISTER_DEFORMATIONS(const Sortie& s, bool espace, const F_BAR_RESU_STR& b) {
+  const auto& rkr = b.RKR;
   const double epst = b.TAB_DEF_BAR[0], gmty = b.TAB_DEF_BAR[1], gmtz = b.TAB_DEF_BAR[2];
   const double eps = b.TAB_DEF_TOT[0], gmy = b.TAB_DEF_TOT[1], gmz = b.TAB_DEF_TOT[2];
   if (!espace)
@@ -228,8 +226,31 @@ void LOC_LISTER_CARA(const Sortie& s, int type, F_BAR_RESU_STR b, std::span<doub
     if (!espace) s.ecrire(FMT_X(10) + A("ecart sur H  dT = Gmy .H/alpha", 38) + G(gmy * b.HAUTEUR / b.ALPHA));
     s.ecrire("  ");
   }
+}
+
+// The lines of one bar's hot characteristics; the six field values of its
+// segment into `champs`. The forces below 1e-9, the strains below 1e-10 and
+// the stiffness ratios below 1e-8 (a negative ratio too) are listed as 0:
+// the single-precision thresholds of the listing.
+void LOC_LISTER_CARA(const Sortie& s, int type, F_BAR_RESU_STR b, std::span<double> champs) {
+  std::array<double, 6> eff = b.EFF;
+  for (double& e : eff) e = ZERO_SOUS(e, 1e-9f);
+  double N = 0, M = 0, My = 0;
+  if (type == QOR_TYPE_PB::PB_PLAN) N = eff[0], M = eff[2];
+  if (type == QOR_TYPE_PB::PB_GRILLE) M = eff[2];
+  if (type == QOR_TYPE_PB::PB_ESPACE) N = eff[0], M = eff[5], My = eff[4];
+  for (double& e : b.TAB_DEF_BAR) e = ZERO_SOUS(e, 1e-10f);
+  for (double& e : b.TAB_DEF_TOT) e = ZERO_SOUS(e, 1e-10f);
+  for (double& r : b.RKR)
+    if (r < double(1e-8f)) r = 0.0;  // signed: a negative ratio too
+  s.reserver(10);
+  const bool espace = type == QOR_TYPE_PB::PB_ESPACE;
+  if (!espace) LOC_LISTER_RIGIDITES_PLAN(s, b, N, M);
+  else LOC_LISTER_RIGIDITES_ESPACE(s, b, N, M, My);
+  LOC_LISTER_DEFORMATIONS(s, espace, b);
   s.reserver(1);
   s.ecrire("  ");
+  const auto& kr = b.KR;
   if (espace)
     std::copy_n(std::array<double, 6>{kr[0], kr[1], kr[2], N, M, My}.begin(), 6, champs.begin());
   else

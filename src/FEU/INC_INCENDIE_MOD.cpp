@@ -214,6 +214,104 @@ void LOC_DISCRETISATION(double D, double dtc, double& dt, std::int32_t& Nt) {
   dt = 60.0 * D / Nt;
 }
 
+namespace {
+
+// The work arrays of one section's transfer, one value per cell: enthalpy
+// (J/m3), conductivity, volumetric capacity, enthalpy step; and four values
+// per exposure (gas temperature, convection, emissivity x Stefan-Boltzmann,
+// protection resistance).
+struct TransfertSection {
+  std::vector<double> QMAILLE, LAMBDA, CAPACITY, DH, EXPOSITIONS;
+};
+
+// The stable step dtc (s) of the explicit scheme from the arrays as they
+// start: status MSG_MEMOIRE after message MSG_CFL (the cause on the console
+// first) for a conductivity not positive (a law of none of the codes) or a
+// step the mesh does not give.
+void LOC_PAS_STABLE(std::int32_t materiau, const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE,
+                    const TransfertSection& w, double& dtc, std::span<char> message, int& ier) {
+  if (!w.LAMBDA.empty() && !(w.LAMBDA[0] > 0)) {
+    LOC_ECRIRE_TEXTE("conductivite thermique du materiau nulle ou negative");
+    LOC_MESSAGE_FEU(MSG_CFL, materiau);
+    ier = MSG_MEMOIRE;
+    return;
+  }
+  int st = 0;
+  FEU_MAILLAGE_MOD::FEU_MAILLAGE_GETMAXTIMESTEPCFL(MAILLAGE, w.LAMBDA, w.CAPACITY, dtc, st, message);
+  if (st != 0) {
+    LOC_ECRIRE_TEXTE({message.data(), message.size()});
+    LOC_MESSAGE_FEU(MSG_CFL, st);
+    ier = MSG_MEMOIRE;
+  }
+}
+
+// The steps that D minutes take under the stable step dtc, bounded before
+// they start: more than INC_NB_PAS_MAX, or more than INC_PAS_MAILLES_MAX on
+// the n cells, is message MSG_TROP_DE_PAS of the section, status
+// INC_TROP_DE_PAS.
+void LOC_VERIFIER_NB_PAS(std::int32_t section, double D, double dtc, std::size_t n, int& ier) {
+  const double pas = INC_NB_PAS_TEMPS(D, dtc);
+  if (pas <= INC_NB_PAS_MAX && pas * double(n) <= INC_PAS_MAILLES_MAX) return;
+  char t[240];
+  std::snprintf(t, sizeof t,
+                "%.6g pas de temps de %.3g s (duree %.6g min) sur %zu mailles : %.3g pas x mailles, au plus "
+                "%.3g pas et %.3g pas x mailles",
+                pas, std::min(dtc, 1.0), D, n, pas * double(n), INC_NB_PAS_MAX, INC_PAS_MAILLES_MAX);
+  QORERR_MOD::QORERR_SIGNALER(MSG_TROP_DE_PAS, section, 0, t);
+  ier = INC_TROP_DE_PAS;
+}
+
+// The time step (truncated to 0.01 s) and the step count into the error
+// file, when it is open.
+void LOC_ECRIRE_DISCRETISATION(double dt, std::int32_t Nt) {
+  if (QORERR_MOD::QORERR_ETAT_FICH_ERREUR() != QORERR_MOD::FICH_ERREUR_OUVERT) return;
+  std::string ligne = "diffusion explicite, pas de temps dt CFL : ";
+  FMT_FORTRAN_MOD::FMT_AJOUTER_F(ligne, std::trunc(100 * dt) / 100, 10, 3);
+  ligne += " nombre pas de temps Nt :";
+  FMT_FORTRAN_MOD::FMT_AJOUTER_I(ligne, Nt, 5);
+  UNITES_MOD::ECRIRE_LIGNE(QORERR_MOD::FCB_IERR[2], ligne);
+}
+
+// Nt steps of dt seconds: at each, the conductivities at the temperatures
+// the step starts from, the exposures at its end (fire time t in minutes),
+// the enthalpies advanced by the diffusion step and turned back into
+// temperatures, the highest kept. Status MSG_MEMOIRE after message MSG_FLUX
+// of the step that failed (the step's text on the console first).
+void LOC_AVANCER(const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE, const MAT_MATERIAU_MOD::MAT_MATERIAU_STR& m,
+                 std::span<const EXPO::FEU_EXPO_STR> EXPO_STRS, const LoiCapacite& loi, double dt, std::int32_t Nt,
+                 TransfertSection& w, std::vector<double>& TMAILLE, std::vector<double>& TMAILLEX,
+                 std::span<char> message, int& ier) {
+  const std::array<double, 1> SOURCE{0.0};
+  const double emissivite = m.FEU_EMISSIVITE;
+  const std::size_t n = w.QMAILLE.size();
+  double t = 0;
+  int st = 0;
+  for (std::int32_t k = 1; k <= Nt; ++k) {
+    t += dt / 60.0;
+    LOC_LAMBDAS(TMAILLE, w.LAMBDA, m.FEU_LOI_CONDUCTIVITE, m.FEU_CONDUCTIVITE, m.FEU_PONDERATION_EC2);
+    for (std::size_t j = 0; j < EXPO_STRS.size(); ++j)
+      LOC_TRANSFERT_PAR_CONVECTION_RAYONNEMENT(EXPO_STRS[j], 0.0, t, emissivite, w.EXPOSITIONS[4 * j],
+                                               w.EXPOSITIONS[4 * j + 1], w.EXPOSITIONS[4 * j + 2],
+                                               w.EXPOSITIONS[4 * j + 3]);
+    FEU_MAILLAGE_MOD::FEU_MAILLAGE_DIFFUSION_STEPFORWARD(MAILLAGE, dt, w.LAMBDA, SOURCE,
+                                                         FEU_MAILLAGE_MOD::FM_EXPOSITIONS, w.EXPOSITIONS, TMAILLE,
+                                                         w.DH, st, message);
+    if (st != 0) {
+      LOC_ECRIRE_TEXTE({message.data(), message.size()});
+      LOC_MESSAGE_FEU(MSG_FLUX, k);
+      ier = MSG_MEMOIRE;
+      return;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+      w.QMAILLE[i] += w.DH[i];
+      TMAILLE[i] = LOC_TEMPERATURE_EN_LIGNE(loi, w.QMAILLE[i]);
+      TMAILLEX[i] = std::max(TMAILLEX[i], TMAILLE[i]);
+    }
+  }
+}
+
+}  // namespace
+
 void LOC_REPARTITION_DE_LA_TEMPERATURE(std::int32_t materiau, std::int32_t section, double D,
                                        const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE,
                                        const MAT_MATERIAU_MOD::MAT_MATERIAU_STR& MATERIAU,
@@ -223,10 +321,10 @@ void LOC_REPARTITION_DE_LA_TEMPERATURE(std::int32_t materiau, std::int32_t secti
   std::int32_t nb = 0;
   FEU_MAILLAGE_MOD::FEU_MAILLAGE_GETNBMAILLE(MAILLAGE, nb);
   const std::size_t n = std::size_t(std::max(nb, 0));
-  std::vector<double> QMAILLE, LAMBDA, CAPACITY, DH, EXPOSITIONS;
+  TransfertSection w;
   try {
-    QMAILLE.resize(n), LAMBDA.resize(n), CAPACITY.resize(n), DH.resize(n);
-    EXPOSITIONS.resize(4 * EXPO_STRS.size());
+    w.QMAILLE.resize(n), w.LAMBDA.resize(n), w.CAPACITY.resize(n), w.DH.resize(n);
+    w.EXPOSITIONS.resize(4 * EXPO_STRS.size());
     TMAILLE.assign(n, T0), TMAILLEX.assign(n, T0);
   } catch (const std::bad_alloc&) {
     LOC_MESSAGE_FEU(MSG_MEMOIRE, 0);
@@ -242,80 +340,26 @@ void LOC_REPARTITION_DE_LA_TEMPERATURE(std::int32_t materiau, std::int32_t secti
   }
   const LoiCapacite loi =
       LOC_LOI_CAPACITE(m.FEU_TENEUR_EAU, m.FEU_CHALEUR_SPECIFIQUE, rho, m.FEU_MASSE_VOLUMIQUE_CSTE);
-  const auto lambda = [&m](double theta) {
-    return LOC_LAMBDA(theta, m.FEU_LOI_CONDUCTIVITE, m.FEU_CONDUCTIVITE, m.FEU_PONDERATION_EC2);
-  };
-  const double h0 = LOC_ENTHALPIE(loi, T0);
-  std::fill(QMAILLE.begin(), QMAILLE.end(), h0);
+  std::fill(w.QMAILLE.begin(), w.QMAILLE.end(), LOC_ENTHALPIE(loi, T0));
   // The explicit step is stable for the smallest volumetric capacity the
   // law takes: the EN law never goes below rho x 900, a user's specific heat
   // may.
   const double c_min = *std::min_element(loi.c.begin(), loi.c.end());
-  std::fill(CAPACITY.begin(), CAPACITY.end(), std::min(rho * 900.0, c_min));
-  std::fill(LAMBDA.begin(), LAMBDA.end(), lambda(20.0));
+  std::fill(w.CAPACITY.begin(), w.CAPACITY.end(), std::min(rho * 900.0, c_min));
+  std::fill(w.LAMBDA.begin(), w.LAMBDA.end(),
+            LOC_LAMBDA(20.0, m.FEU_LOI_CONDUCTIVITE, m.FEU_CONDUCTIVITE, m.FEU_PONDERATION_EC2));
   std::array<char, 1024> message;
   message.fill(' ');
-  int st = 0;
   double dtc = 0;
-  // A conductivity law of none of the codes gives 0: no stable step exists.
-  if (n > 0 && !(LAMBDA[0] > 0)) {
-    LOC_ECRIRE_TEXTE("conductivite thermique du materiau nulle ou negative");
-    LOC_MESSAGE_FEU(MSG_CFL, materiau);
-    ier = MSG_MEMOIRE;
-    return;
-  }
-  FEU_MAILLAGE_MOD::FEU_MAILLAGE_GETMAXTIMESTEPCFL(MAILLAGE, LAMBDA, CAPACITY, dtc, st, message);
-  if (st != 0) {
-    LOC_ECRIRE_TEXTE({message.data(), message.size()});
-    LOC_MESSAGE_FEU(MSG_CFL, st);
-    ier = MSG_MEMOIRE;
-    return;
-  }
-  // Bounded before it starts: the steps the stable step asks for, on every cell.
-  const double pas = INC_NB_PAS_TEMPS(D, dtc);
-  if (!(pas <= INC_NB_PAS_MAX && pas * double(n) <= INC_PAS_MAILLES_MAX)) {
-    char t[240];
-    std::snprintf(t, sizeof t,
-                  "%.6g pas de temps de %.3g s (duree %.6g min) sur %zu mailles : %.3g pas x mailles, au plus "
-                  "%.3g pas et %.3g pas x mailles",
-                  pas, std::min(dtc, 1.0), D, n, pas * double(n), INC_NB_PAS_MAX, INC_PAS_MAILLES_MAX);
-    QORERR_MOD::QORERR_SIGNALER(MSG_TROP_DE_PAS, section, 0, t);
-    ier = INC_TROP_DE_PAS;
-    return;
-  }
+  LOC_PAS_STABLE(materiau, MAILLAGE, w, dtc, message, ier);
+  if (ier != 0) return;
+  LOC_VERIFIER_NB_PAS(section, D, dtc, n, ier);
+  if (ier != 0) return;
   double dt = 0;
   std::int32_t Nt = 0;
   LOC_DISCRETISATION(D, dtc, dt, Nt);
-  if (QORERR_MOD::QORERR_ETAT_FICH_ERREUR() == QORERR_MOD::FICH_ERREUR_OUVERT) {
-    std::string ligne = "diffusion explicite, pas de temps dt CFL : ";
-    FMT_FORTRAN_MOD::FMT_AJOUTER_F(ligne, std::trunc(100 * dt) / 100, 10, 3);
-    ligne += " nombre pas de temps Nt :";
-    FMT_FORTRAN_MOD::FMT_AJOUTER_I(ligne, Nt, 5);
-    UNITES_MOD::ECRIRE_LIGNE(QORERR_MOD::FCB_IERR[2], ligne);
-  }
-  const std::array<double, 1> SOURCE{0.0};
-  const double emissivite = m.FEU_EMISSIVITE;
-  double t = 0;
-  for (std::int32_t k = 1; k <= Nt; ++k) {
-    t += dt / 60.0;
-    LOC_LAMBDAS(TMAILLE, LAMBDA, m.FEU_LOI_CONDUCTIVITE, m.FEU_CONDUCTIVITE, m.FEU_PONDERATION_EC2);
-    for (std::size_t j = 0; j < EXPO_STRS.size(); ++j)
-      LOC_TRANSFERT_PAR_CONVECTION_RAYONNEMENT(EXPO_STRS[j], 0.0, t, emissivite, EXPOSITIONS[4 * j],
-                                               EXPOSITIONS[4 * j + 1], EXPOSITIONS[4 * j + 2], EXPOSITIONS[4 * j + 3]);
-    FEU_MAILLAGE_MOD::FEU_MAILLAGE_DIFFUSION_STEPFORWARD(MAILLAGE, dt, LAMBDA, SOURCE, FEU_MAILLAGE_MOD::FM_EXPOSITIONS,
-                                                         EXPOSITIONS, TMAILLE, DH, st, message);
-    if (st != 0) {
-      LOC_ECRIRE_TEXTE({message.data(), message.size()});
-      LOC_MESSAGE_FEU(MSG_FLUX, k);
-      ier = MSG_MEMOIRE;
-      return;
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-      QMAILLE[i] += DH[i];
-      TMAILLE[i] = LOC_TEMPERATURE_EN_LIGNE(loi, QMAILLE[i]);
-      TMAILLEX[i] = std::max(TMAILLEX[i], TMAILLE[i]);
-    }
-  }
+  LOC_ECRIRE_DISCRETISATION(dt, Nt);
+  LOC_AVANCER(MAILLAGE, m, EXPO_STRS, loi, dt, Nt, w, TMAILLE, TMAILLEX, message, ier);
 }
 
 namespace {

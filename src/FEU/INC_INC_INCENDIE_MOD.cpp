@@ -3,52 +3,46 @@
 
 #include <algorithm>
 
+#include "FEU/FEU_ENREGISTREMENT_MOD.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace INC_INC_INCENDIE_MOD {
 
 namespace {
 namespace ENR = VLD_ENREGISTREMENT_MOD;
-using VLD_ENREGISTREMENT_MOD::ENR_FIXER_SI;
-using VLD_ENREGISTREMENT_MOD::ENR_RENDRE_SI;
 constexpr std::string_view NOM = "+INCENDIE0";
 void LOC_DECRIRE(INC_INC_STR& c, ENR::Transferts& t) {
   t.texte(c.TITRE).entier(c.NUM_FEU).entier(c.NUM_CHARGE).logique(c.DILATATION).logique(c.PHASE);
 }
+constexpr FEU_ENREGISTREMENT_MOD::FEU_ENR_TYPE<INC_INC_STR> LOC_ENREGISTREMENT{NOM, LOC_DECRIRE, INC_INC_VIDER};
+constexpr std::tuple LOC_CHAMPS{std::pair{&INC_INC_STR::NUM_FEU, &ParamIncendie::num_feu},
+                                std::pair{&INC_INC_STR::NUM_CHARGE, &ParamIncendie::num_charge},
+                                std::pair{&INC_INC_STR::DILATATION, &ParamIncendie::dilatation},
+                                std::pair{&INC_INC_STR::PHASE, &ParamIncendie::phase}};
 }  // namespace
 
 void INC_INC_VIDER(INC_INC_STR& c) { c = INC_INC_STR{}; }
-void INC_INC_FIXER_TITRE(INC_INC_STR& c, std::span<const char> texte) { c.TITRE.assign(texte.begin(), texte.end()); }
+void INC_INC_FIXER_TITRE(INC_INC_STR& c, std::span<const char> texte) {
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_FIXER_TITRE(c.TITRE, texte);
+}
 
 void INC_INC_LIRE_TITRE(const INC_INC_STR& c, std::int32_t& lg, std::span<char> texte) {
-  lg = std::int32_t(c.TITRE.size());
-  std::fill(texte.begin(), texte.end(), ' ');
-  std::copy_n(c.TITRE.begin(), std::min(texte.size(), c.TITRE.size()), texte.begin());
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_LIRE_TITRE(c.TITRE, lg, texte);
 }
 
 void INC_INC_FIXER_PARAM(INC_INC_STR& c, const ParamIncendie& p) {
-  ENR_FIXER_SI(c.NUM_FEU, p.num_feu);
-  ENR_FIXER_SI(c.NUM_CHARGE, p.num_charge);
-  ENR_FIXER_SI(c.DILATATION, p.dilatation);
-  ENR_FIXER_SI(c.PHASE, p.phase);
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_FIXER_PARAM(c, p, LOC_CHAMPS);
 }
 void INC_INC_LIRE_PARAM(const INC_INC_STR& c, const ParamIncendie& p) {
-  ENR_RENDRE_SI(c.NUM_FEU, p.num_feu);
-  ENR_RENDRE_SI(c.NUM_CHARGE, p.num_charge);
-  ENR_RENDRE_SI(c.DILATATION, p.dilatation);
-  ENR_RENDRE_SI(c.PHASE, p.phase);
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_LIRE_PARAM(c, p, LOC_CHAMPS);
 }
 
 void INC_INC_ECRIRE_EN_BD(const INC_INC_STR& c, std::int32_t num, int& ier) {
-  INC_INC_STR copie = c;
-  ier = VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(ENR::ENR_ECRIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(copie, t); }));
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_ECRIRE(LOC_ENREGISTREMENT, c, num, ier);
 }
 
 void INC_INC_LIRE_EN_BD(INC_INC_STR& c, std::int32_t num, bool& trouve, int& ier) {
-  INC_INC_VIDER(c);
-  ier = VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(ENR::ENR_LIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(c, t); }, trouve), false,
-                            trouve);
-  if (ier != 0 || !trouve) INC_INC_VIDER(c);
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_LIRE(LOC_ENREGISTREMENT, c, num, trouve, ier);
 }
 
 void INC_INC_LECT_NUM_BD(std::span<std::int32_t> LST_NUM_INC, std::int32_t& nb, int& ier) {

@@ -136,6 +136,22 @@ void LOC_REPERE(std::int32_t barre, const FEU_CARA_SECANTE_MOD::TablesFeu& T, co
   }
 }
 
+// The changes of axes of one kind of end value (forces, or deformations):
+// global to local axes at an end and back, end (with its eccentricity) to
+// node in global axes and back.
+struct PassageAxes {
+  void (*global_vers_local)(int, std::span<const double>, int, double, ROT::TAB2<const double>, ROT::TAB2<double>);
+  void (*extremite_vers_noeud)(int, std::span<const double>, int, double, ROT::TAB2<const double>,
+                               ROT::TAB2<const double>, ROT::TAB2<double>);
+  void (*noeud_vers_extremite)(int, std::span<const double>, int, double, ROT::TAB2<const double>,
+                               ROT::TAB2<const double>, ROT::TAB2<double>);
+  void (*local_vers_global)(int, std::span<const double>, int, double, ROT::TAB2<const double>, ROT::TAB2<double>);
+};
+constexpr PassageAxes PASSAGE_FORCES{ROT::ROT_FE_GLB_VERS_FE_LOC, ROT::ROT_FE_VERS_GLB, ROT::ROT_FN_GLB_VERS_FE_LOC,
+                                     ROT::ROT_FE_LOC_VERS_FE_GLB};
+constexpr PassageAxes PASSAGE_DEFORMATIONS{ROT::ROT_DE_GLB_VERS_DE_LOC, ROT::ROT_DE_LOC_VERS_DN_GLB,
+                                           ROT::ROT_DN_VERS_LOC, ROT::ROT_DE_LOC_VERS_DE_GLB};
+
 // One value set of NDL values at position k0 (1-based) of P moved from the
 // cold axis to the hot one (forces, or deformations).
 void LOC_TRANSFERT(const Repere& R, std::span<double> P, int k0, bool deformation) {
@@ -146,28 +162,16 @@ void LOC_TRANSFERT(const Repere& R, std::span<double> P, int k0, bool deformatio
   const ROT::TAB2<const double> E0(R.exc0m.data(), R.ndim, 1), E(R.excm.data(), R.ndim, 1);
   const bool global = P[2] != 0;
   const int t = R.type, c = R.code_orientation;
-  if (!deformation) {
-    if (global) {
-      ROT::ROT_FE_GLB_VERS_FE_LOC(t, dir, c, R.beta0, A, B);
-      a = b;
-    }
-    ROT::ROT_FE_VERS_GLB(t, dir, c, R.beta0, E0, A, B);
-    ROT::ROT_FN_GLB_VERS_FE_LOC(t, dir, c, R.beta, E, B, A);
-    if (global) {
-      ROT::ROT_FE_LOC_VERS_FE_GLB(t, dir, c, R.beta, A, B);
-      a = b;
-    }
-  } else {
-    if (global) {
-      ROT::ROT_DE_GLB_VERS_DE_LOC(t, dir, c, R.beta0, A, B);
-      a = b;
-    }
-    ROT::ROT_DE_LOC_VERS_DN_GLB(t, dir, c, R.beta0, E0, A, B);
-    ROT::ROT_DN_VERS_LOC(t, dir, c, R.beta, E, B, A);
-    if (global) {
-      ROT::ROT_DE_LOC_VERS_DE_GLB(t, dir, c, R.beta, A, B);
-      a = b;
-    }
+  const PassageAxes& v = deformation ? PASSAGE_DEFORMATIONS : PASSAGE_FORCES;
+  if (global) {
+    v.global_vers_local(t, dir, c, R.beta0, A, B);
+    a = b;
+  }
+  v.extremite_vers_noeud(t, dir, c, R.beta0, E0, A, B);
+  v.noeud_vers_extremite(t, dir, c, R.beta, E, B, A);
+  if (global) {
+    v.local_vers_global(t, dir, c, R.beta, A, B);
+    a = b;
   }
   std::copy_n(a.begin(), R.ndl, P.begin() + (k0 - 1));
 }
@@ -324,77 +328,58 @@ void LOC_MODIFIER_ET_AJOUTER_CHGMT_BARRES(std::int32_t code, double num_ext, std
   LOC_AJOUTER_CHARGE_LISTE(code, nparam, P, 1, liste, r, ier);
 }
 
-void LOC_CHG_INCENDIE(std::int32_t source, bool phase, std::int32_t cible, double coef,
-                      const FEU_CARA_SECANTE_MOD::TablesFeu& T, const Vues& v, int& ier) {
-  ier = 0;
-  using namespace QOR_CHGPHS_STR_MOD;
-  CHGPHS0_STR src, out;
-  bool existe = false;
-  CHGPHS_STR_LIRE_EN_BD(src, source, phase, existe, ier);
-  if (ier != 0 || !existe) {
-    QORERR_MOD::QORERR_SIGNALER(2156, source, 12);
-    ier = CH_SOURCE_ABSENTE;
-    return;
-  }
-  const std::string titre = ITERATION_TITRE;
-  CHGPHS_STR0_FIXER_TITRE(out, titre);
-  const std::int32_t nbar = MDL_MODELE_MOD::MDL_NB_BAR;
-  const std::int32_t n = CHGPHS_STR0_NB_INSTR1(src);
-  std::vector<double> par, lst, feu, autres;
-  for (std::int32_t i = 1; i <= n; ++i) {
-    const auto p = CHGPHS_STR0_PARAMS(src, i);
-    const std::int32_t code = p[0], nparam = p[5], nlist = p[6];
-    if (code == DCX_RETOUR) break;
-    par.assign(std::size_t(std::max(nparam, 0)), 0.0);
-    CHGPHS_STR0_LIRE_TAB_PARAM(src, par, i);
-    lst.assign(std::size_t(std::max(nlist, 0)), 0.0);
-    if (nlist > 0) CHGPHS_STR0_LIRE_TAB_LIST(src, lst, i);
-    if (!LOC_A_SCINDER(code)) {
-      LOC_AJOUTER_CHARGE_LISTE(code, nparam, par, nlist, lst, out, ier);
-      if (ier != 0) return;
-      continue;
-    }
-    // The instruction's bars, fire bars and the others, as user numbers.
-    feu.clear();
-    autres.clear();
-    const auto classer = [&](std::int32_t b, double num) {
-      const bool f = LOC_EST_FEU(b, ier);
-      (f ? feu : autres).push_back(num);
-    };
-    if (nlist <= 0) {
-      for (std::int32_t b = 1; b <= nbar && ier == 0; ++b) classer(b, PRS_MOD::PRS_NUM_EXT_BAR(b));
-    } else {
-      for (const double x : lst) {
-        const auto num = std::int32_t(std::trunc(x));
-        std::int32_t b = 0;
-        MDL_BARRE_RECHERCHE_NUM_INT(num, b);
-        if (b == 0) {
-          QORERR_MOD::QORERR_SIGNALER(2021, num, 10);
-          ier = CH_BARRE_ABSENTE;
-          return;
-        }
-        classer(b, num);
-        if (ier != 0) return;
-      }
-    }
-    if (ier != 0) return;
-    for (const double num : feu) {
+namespace {
+
+// One instruction of the cold record that acts on bars, split: the fire
+// bars' share restated one bar at a time for the hot axis, the other bars'
+// share kept as it was, in one instruction. Statuses: CH_BARRE_ABSENTE
+// (2021/10) a bar of the list not defined, those of the fire-bar test and
+// of the instructions added.
+void LOC_SCINDER_INSTRUCTION(std::int32_t code, std::int32_t nparam, std::span<const double> par, std::int32_t nlist,
+                             std::span<const double> lst, const FEU_CARA_SECANTE_MOD::TablesFeu& T, CHGPHS0_STR& out,
+                             const Vues& v, int& ier) {
+  // The instruction's bars, fire bars and the others, as user numbers.
+  std::vector<double> feu, autres;
+  const auto classer = [&](std::int32_t b, double num) {
+    const bool f = LOC_EST_FEU(b, ier);
+    (f ? feu : autres).push_back(num);
+  };
+  if (nlist <= 0) {
+    for (std::int32_t b = 1; b <= MDL_MODELE_MOD::MDL_NB_BAR && ier == 0; ++b) classer(b, PRS_MOD::PRS_NUM_EXT_BAR(b));
+  } else {
+    for (const double x : lst) {
+      const auto num = std::int32_t(std::trunc(x));
       std::int32_t b = 0;
-      MDL_BARRE_RECHERCHE_NUM_INT(std::int32_t(std::trunc(num)), b);
-      std::vector<double> q(std::max<std::size_t>(par.size(), 24), 0.0);
-      std::copy(par.begin(), par.end(), q.begin());
-      LOC_MODIFIER_ET_AJOUTER_CHGMT_BARRES(code, num, b, T, nparam, q, out, ier, v);
-      if (ier != 0) return;
-    }
-    if (!autres.empty()) {
-      LOC_AJOUTER_CHARGE_LISTE(code, nparam, par, std::int32_t(autres.size()), autres, out, ier);
+      MDL_BARRE_RECHERCHE_NUM_INT(num, b);
+      if (b == 0) {
+        QORERR_MOD::QORERR_SIGNALER(2021, num, 10);
+        ier = CH_BARRE_ABSENTE;
+        return;
+      }
+      classer(b, num);
       if (ier != 0) return;
     }
   }
-  // One imposed thermal deformation per fire bar, in its local axes.
+  if (ier != 0) return;
+  for (const double num : feu) {
+    std::int32_t b = 0;
+    MDL_BARRE_RECHERCHE_NUM_INT(std::int32_t(std::trunc(num)), b);
+    std::vector<double> q(std::max<std::size_t>(par.size(), 24), 0.0);
+    std::copy(par.begin(), par.end(), q.begin());
+    LOC_MODIFIER_ET_AJOUTER_CHGMT_BARRES(code, num, b, T, nparam, q, out, ier, v);
+    if (ier != 0) return;
+  }
+  if (!autres.empty()) LOC_AJOUTER_CHARGE_LISTE(code, nparam, par, std::int32_t(autres.size()), autres, out, ier);
+}
+
+// One imposed uniform deformation per fire bar, in its local axes: coef
+// times its thermal strain plane (the axial strain, then the curvature in
+// a plane, both curvatures in space), the same at both ends. Statuses:
+// those of the fire-bar test and of the instructions added.
+void LOC_DEFORMATIONS_THERMIQUES(double coef, const FEU_CARA_SECANTE_MOD::TablesFeu& T, CHGPHS0_STR& out, int& ier) {
   const std::int32_t ndl = MDL_MODELE_MOD::MDL_NB_DDL;
   const bool espace = MDL_MODELE_MOD::MDL_TYPE_PB == QOR_TYPE_PB::PB_ESPACE;
-  for (std::int32_t b = 1; b <= nbar; ++b) {
+  for (std::int32_t b = 1; b <= MDL_MODELE_MOD::MDL_NB_BAR; ++b) {
     const bool f = LOC_EST_FEU(b, ier);
     if (ier != 0) return;
     if (!f) continue;
@@ -417,6 +402,40 @@ void LOC_CHG_INCENDIE(std::int32_t source, bool phase, std::int32_t cible, doubl
     if (ier != 0) return;
     (*out.TAB_STR1)[std::size_t(out.NB_INSTR1 - 1)].PARAM[1] = ext;
   }
+}
+
+}  // namespace
+
+void LOC_CHG_INCENDIE(std::int32_t source, bool phase, std::int32_t cible, double coef,
+                      const FEU_CARA_SECANTE_MOD::TablesFeu& T, const Vues& v, int& ier) {
+  ier = 0;
+  using namespace QOR_CHGPHS_STR_MOD;
+  CHGPHS0_STR src, out;
+  bool existe = false;
+  CHGPHS_STR_LIRE_EN_BD(src, source, phase, existe, ier);
+  if (ier != 0 || !existe) {
+    QORERR_MOD::QORERR_SIGNALER(2156, source, 12);
+    ier = CH_SOURCE_ABSENTE;
+    return;
+  }
+  const std::string titre = ITERATION_TITRE;
+  CHGPHS_STR0_FIXER_TITRE(out, titre);
+  const std::int32_t n = CHGPHS_STR0_NB_INSTR1(src);
+  std::vector<double> par, lst;
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const auto p = CHGPHS_STR0_PARAMS(src, i);
+    const std::int32_t code = p[0], nparam = p[5], nlist = p[6];
+    if (code == DCX_RETOUR) break;
+    par.assign(std::size_t(std::max(nparam, 0)), 0.0);
+    CHGPHS_STR0_LIRE_TAB_PARAM(src, par, i);
+    lst.assign(std::size_t(std::max(nlist, 0)), 0.0);
+    if (nlist > 0) CHGPHS_STR0_LIRE_TAB_LIST(src, lst, i);
+    if (!LOC_A_SCINDER(code)) LOC_AJOUTER_CHARGE_LISTE(code, nparam, par, nlist, lst, out, ier);
+    else LOC_SCINDER_INSTRUCTION(code, nparam, par, nlist, lst, T, out, v, ier);
+    if (ier != 0) return;
+  }
+  LOC_DEFORMATIONS_THERMIQUES(coef, T, out, ier);
+  if (ier != 0) return;
   LOC_AJOUTER_CHARGE_LISTE(DCX_RETOUR, 0, {}, 0, {}, out, ier);
   if (ier != 0) return;
   CHGPHS_STR_ECRIRE_EN_BD(out, cible, phase, ier);
@@ -563,6 +582,148 @@ void LOC_TITRER_RESULTATS(std::int32_t cas, std::int32_t feu, bool converge, int
   R::RESU_VIDER(r);
 }
 
+// The iteration's record has a key of its own, never a record of the
+// user's (one of ours carries our title): status RS_CLE_OCCUPEE (2167) when
+// key `cle` is the cold record's, holds a record of another title or cannot
+// be read.
+void LOC_VERIFIER_CLE_ITERATION(std::int32_t cle, std::int32_t chargement, bool phase, int& ier) {
+  QOR_CHGPHS_STR_MOD::CHGPHS0_STR r;
+  bool existe = false;
+  int e = 0;
+  QOR_CHGPHS_STR_MOD::CHGPHS_STR_LIRE_EN_BD(r, cle, phase, existe, e);
+  std::int32_t lg = 0;
+  std::string t;
+  if (existe) {
+    QOR_CHGPHS_STR_MOD::CHGPHS_STR0_LIRE_TITRE(r, lg);
+    std::vector<char> car(std::size_t(std::max(lg, 0)));
+    QOR_CHGPHS_STR_MOD::CHGPHS_STR0_LIRE_TITRE(r, lg, car);
+    t.assign(car.begin(), car.end());
+  }
+  if (e != 0 || chargement == cle || (existe && t != ITERATION_TITRE)) {
+    QORERR_MOD::QORERR_SIGNALER(2167, cle);
+    ier = RS_CLE_OCCUPEE;
+  }
+}
+
+// A case with no active bar in the fire is legal, but its result is the cold
+// one: said (MSG_SANS_BARRE_AU_FEU).
+void LOC_SIGNALER_SANS_BARRE_AU_FEU(std::int32_t cas) {
+  bool au_feu = false;
+  for (std::int32_t b = 1; b <= MDL_MODELE_MOD::MDL_NB_BAR && !au_feu; ++b) {
+    int eb = 0;
+    au_feu = PRS_MOD::PRS_EST_ACTIF_BAR(b) && LOC_EST_FEU(b, eb);
+  }
+  if (!au_feu) QORERR_MOD::QORERR_SIGNALER(MSG_SANS_BARRE_AU_FEU, cas);
+}
+
+// What the iterations of one fire case share: its numbers, the key of the
+// iteration's record, the views, the tables of the hot state and the
+// storage of the hot results.
+struct CasFeu {
+  std::int32_t cas = 0, feu = 0, chargement = 0, cle = 0;
+  bool phase = false, dilatation = false;
+  CAR_MOD::TabCar& CAR;
+  VUES::VueV VA;
+  VUES::VueK KA;
+  VUES::VueV WB;
+  VUES::VueK KB;
+  FEU_CARA_SECANTE_MOD::TablesFeu& T;
+  const FEU_CARA_SECANTE_MOD::StockageChaud& stockage;
+};
+
+// The iteration's line to the console (every fifth iteration from the
+// first, or once 10 s have passed since the last one shown) and to the
+// current listing (every iteration).
+void LOC_ANNONCER_ITERATION(std::int32_t k, std::chrono::steady_clock::time_point& derniere, CAR_MOD::TabCar& CAR,
+                            VUES::VueK KA) {
+  const auto maintenant = std::chrono::steady_clock::now();
+  const std::string ligne = " ------ iteration :" + FMT_FORTRAN_MOD::FMT_I(k, 6);
+  if (k % 5 == 1 || maintenant - derniere > std::chrono::seconds(10)) {
+    derniere = maintenant;
+    LOC_CONSOLE(ligne);
+  }
+  if (GST_UNITE_COURANTE() > 0)
+    GST_ECRIRE_LIGNE(GST_UNITE_COURANTE(), ligne, KA, CAR);
+}
+
+// The iterations of the hot state, from k = 1: each renews the fire bars'
+// secant characteristics (their frames every PERIODE_AXES iterations, a
+// period below 2 at every one), rebuilds the iteration's phasing load and
+// runs it. They stop converged, or past NB_ITER_MAX (2156/14, not a
+// failure); k is the last one's number. Statuses: those of the cable count
+// and of the secant step, RS_CHARGE (2156) the load not built, RS_ITERATION
+// (2156/12) the load not run.
+void LOC_ITERER(const CasFeu& C, std::int32_t& k, bool& converge, int& ier) {
+  const Vues vues{C.VA, C.KB, C.WB, C.WB};
+  const std::int32_t nmax = FEU_OPTIONS_ANALYSE::NB_ITER_MAX;
+  const std::int32_t periode = std::max(FEU_OPTIONS_ANALYSE::PERIODE_AXES, 1);
+  auto derniere = std::chrono::steady_clock::now();
+  bool critere = false;
+  // the sections' meshes and fields, read once for the case
+  FEU_CARA_SECANTE_MOD::CacheSections sections;
+  int e = 0;
+  for (;;) {
+    ++k;
+    LOC_ANNONCER_ITERATION(k, derniere, C.CAR, C.KA);
+    const bool maj = periode == 1 || k % periode == 1;
+    if (k == 1) {
+      std::int32_t nb = 0;
+      LOC_GET_NOMBRE_CABLE_PAR_BARRE_MAX(C.phase, C.chargement, nb, ier);
+      if (ier != 0) return;
+      C.T.allouer_cables(nb);
+    }
+    {
+      QOR_CHRONO_MOD::Etape chrono(ETAPE_MECANIQUE);
+      FEU_CARA_SECANTE_MOD::FEU_CARA_SECANTE(k, maj, C.feu, C.cas, C.chargement, C.phase, C.dilatation, C.T,
+                                             C.stockage, C.WB, C.KB, converge, critere, ier, &sections);
+      if (ier != 0) return;
+      LOC_CHG_INCENDIE(C.chargement, C.phase, C.cle, 1.0, C.T, vues, e);
+    }
+    if (e != 0) {
+      QORERR_MOD::QORERR_SIGNALER(2156, 0, e);
+      ier = RS_CHARGE;
+      return;
+    }
+    std::string t;
+    LOC_EXECUTER(C.cle, C.phase, C.cas, t, C.CAR, C.VA, C.KA, C.WB, C.KB, e);
+    if (e != 0) {
+      QORERR_MOD::QORERR_SIGNALER(2156, C.chargement, 12);
+      ier = RS_ITERATION;
+      return;
+    }
+    // Converged at the last allowed iteration is converged.
+    if (converge) return;
+    if (k > nmax) {
+      QORERR_MOD::QORERR_SIGNALER(2156, nmax, 14);
+      return;
+    }
+  }
+}
+
+// The hot results table written under `cas` and emptied, the record of how
+// the case ended (k iterations, converge) and the results' title; `fini`
+// once they are written. Status RS_ECRITURE (2126) a write failed, else
+// RS_NON_CONVERGE for a case that did not converge. The console's line
+// says which way the case ended.
+void LOC_CONCLURE(std::int32_t cas, std::int32_t feu, FEU_MAJ_CARA_SECANTE_MOD::FEU_RESU_CARA_SECANTE& table,
+                  std::int32_t k, bool converge, bool& fini, int& ier) {
+  int e = 0;
+  FEU_MAJ_CARA_SECANTE_MOD::FEU_CARA_SECAN_ECRIRE_EN_BD(table, cas, e);
+  FEU_MAJ_CARA_SECANTE_MOD::FEU_TAB_BAR_CARA_VIDER(table);
+  int ec = 0;
+  FEU_ECRIRE_CONVERGENCE(cas, converge, k, ec);
+  if (ec == 0) LOC_TITRER_RESULTATS(cas, feu, converge, ec);
+  fini = true;
+  if (e != 0 || ec != 0) {
+    QORERR_MOD::QORERR_SIGNALER(2126, 0, e != 0 ? e : ec);
+    ier = RS_ECRITURE;
+  } else if (!converge) {
+    ier = RS_NON_CONVERGE;
+  }
+  LOC_CONSOLE(std::string(" -------- CV ") + (converge ? "OK" : "KO") + " charge incendie " +
+              FMT_FORTRAN_MOD::FMT_I(cas, 6));
+}
+
 }  // namespace
 
 void QOR_CALCUL_CHARGE_INCENDIE_RESOLUTION(std::int32_t cas, std::int32_t feu, std::int32_t chargement, bool phase,
@@ -579,28 +740,9 @@ void QOR_CALCUL_CHARGE_INCENDIE_RESOLUTION(std::int32_t cas, std::int32_t feu, s
     ier = RS_GRILLE;
     return;
   }
-  // The iteration's record has a key of its own, never a record of the
-  // user's (one of ours carries our title).
   const std::int32_t cle = ITERATION_CLE();
-  {
-    QOR_CHGPHS_STR_MOD::CHGPHS0_STR r;
-    bool existe = false;
-    int e = 0;
-    QOR_CHGPHS_STR_MOD::CHGPHS_STR_LIRE_EN_BD(r, cle, phase, existe, e);
-    std::int32_t lg = 0;
-    std::string t;
-    if (existe) {
-      QOR_CHGPHS_STR_MOD::CHGPHS_STR0_LIRE_TITRE(r, lg);
-      std::vector<char> car(std::size_t(std::max(lg, 0)));
-      QOR_CHGPHS_STR_MOD::CHGPHS_STR0_LIRE_TITRE(r, lg, car);
-      t.assign(car.begin(), car.end());
-    }
-    if (e != 0 || chargement == cle || (existe && t != ITERATION_TITRE)) {
-      QORERR_MOD::QORERR_SIGNALER(2167, cle);
-      ier = RS_CLE_OCCUPEE;
-      return;
-    }
-  }
+  LOC_VERIFIER_CLE_ITERATION(cle, chargement, phase, ier);
+  if (ier != 0) return;
   // The cold state.
   int e = 0;
   LOC_EXECUTER(chargement, phase, cas, titre, CAR, VA, KA, WB, KB, e);
@@ -630,15 +772,7 @@ void QOR_CALCUL_CHARGE_INCENDIE_RESOLUTION(std::int32_t cas, std::int32_t feu, s
   T.allouer(MDL_MODELE_MOD::MDL_NB_BAR, type == QOR_TYPE_PB::PB_ESPACE ? 3 : 2);
   LOC_CARACTERISTIQUES_FROIDES(T, WB, KB, ier);
   if (ier != 0) return;
-  // Legal, but its result is the cold one: said.
-  {
-    bool au_feu = false;
-    for (std::int32_t b = 1; b <= MDL_MODELE_MOD::MDL_NB_BAR && !au_feu; ++b) {
-      int eb = 0;
-      au_feu = PRS_MOD::PRS_EST_ACTIF_BAR(b) && LOC_EST_FEU(b, eb);
-    }
-    if (!au_feu) QORERR_MOD::QORERR_SIGNALER(MSG_SANS_BARRE_AU_FEU, cas);
-  }
+  LOC_SIGNALER_SANS_BARRE_AU_FEU(cas);
   // The temperature fields: a failure stops the case (never an older field).
   FEU_MAJ_CARA_SECANTE_MOD::FEU_RESU_CARA_SECANTE table;
   FEU_MAJ_CARA_SECANTE_MOD::FEU_TAB_BAR_CARA_VIDER(table);
@@ -655,75 +789,14 @@ void QOR_CALCUL_CHARGE_INCENDIE_RESOLUTION(std::int32_t cas, std::int32_t feu, s
         FEU_CARA_SECANTE_MOD::LOC_STOCKAGE_RESULTATS(table, r, compte, WB, KB, es);
       },
       [&](std::int32_t n, int& es) { FEU_MAJ_CARA_SECANTE_MOD::FEU_CARA_SECAN_ECRIRE_EN_BD(table, n, es); }};
-  const Vues vues{VA, KB, WB, WB};
-  const std::int32_t nmax = FEU_OPTIONS_ANALYSE::NB_ITER_MAX;
-  // A period below 2 renews the frames at every iteration.
-  const std::int32_t periode = std::max(FEU_OPTIONS_ANALYSE::PERIODE_AXES, 1);
   FEU_ITERATION_EN_COURS = true;
-  using horloge = std::chrono::steady_clock;
-  auto derniere = horloge::now();
-  bool converge = false, critere = false;
-  // the sections' meshes and fields, read once for the case
-  FEU_CARA_SECANTE_MOD::CacheSections sections;
-  for (;;) {
-    ++k;
-    const auto maintenant = horloge::now();
-    const std::string ligne = " ------ iteration :" + FMT_FORTRAN_MOD::FMT_I(k, 6);
-    if (k % 5 == 1 || maintenant - derniere > std::chrono::seconds(10)) {
-      derniere = maintenant;
-      LOC_CONSOLE(ligne);
-    }
-    if (GST_UNITE_COURANTE() > 0)
-      GST_ECRIRE_LIGNE(GST_UNITE_COURANTE(), ligne, KA, CAR);
-    const bool maj = periode == 1 || k % periode == 1;
-    if (k == 1) {
-      std::int32_t nb = 0;
-      LOC_GET_NOMBRE_CABLE_PAR_BARRE_MAX(phase, chargement, nb, ier);
-      if (ier != 0) return;
-      T.allouer_cables(nb);
-    }
-    {
-      QOR_CHRONO_MOD::Etape chrono(ETAPE_MECANIQUE);
-      FEU_CARA_SECANTE_MOD::FEU_CARA_SECANTE(k, maj, feu, cas, chargement, phase, dilatation, T, stockage, WB, KB,
-                                             converge, critere, ier, &sections);
-      if (ier != 0) return;
-      LOC_CHG_INCENDIE(chargement, phase, cle, 1.0, T, vues, e);
-    }
-    if (e != 0) {
-      QORERR_MOD::QORERR_SIGNALER(2156, 0, e);
-      ier = RS_CHARGE;
-      return;
-    }
-    std::string t;
-    LOC_EXECUTER(cle, phase, cas, t, CAR, VA, KA, WB, KB, e);
-    if (e != 0) {
-      QORERR_MOD::QORERR_SIGNALER(2156, chargement, 12);
-      ier = RS_ITERATION;
-      return;
-    }
-    // Converged at the last allowed iteration is converged.
-    if (converge) break;
-    if (k > nmax) {
-      QORERR_MOD::QORERR_SIGNALER(2156, nmax, 14);
-      break;
-    }
-  }
-  // The hot results, the record of how the case ended and the results'
-  // title; a case that did not converge is marked so and fails.
-  FEU_MAJ_CARA_SECANTE_MOD::FEU_CARA_SECAN_ECRIRE_EN_BD(table, cas, e);
-  FEU_MAJ_CARA_SECANTE_MOD::FEU_TAB_BAR_CARA_VIDER(table);
-  int ec = 0;
-  FEU_ECRIRE_CONVERGENCE(cas, converge, k, ec);
-  if (ec == 0) LOC_TITRER_RESULTATS(cas, feu, converge, ec);
-  fini = true;
-  if (e != 0 || ec != 0) {
-    QORERR_MOD::QORERR_SIGNALER(2126, 0, e != 0 ? e : ec);
-    ier = RS_ECRITURE;
-  } else if (!converge) {
-    ier = RS_NON_CONVERGE;
-  }
-  LOC_CONSOLE(std::string(" -------- CV ") + (converge ? "OK" : "KO") + " charge incendie " +
-              FMT_FORTRAN_MOD::FMT_I(cas, 6));
+  bool converge = false;
+  const CasFeu C{.cas = cas, .feu = feu, .chargement = chargement, .cle = cle, .phase = phase,
+                 .dilatation = dilatation, .CAR = CAR, .VA = VA, .KA = KA, .WB = WB, .KB = KB, .T = T,
+                 .stockage = stockage};
+  LOC_ITERER(C, k, converge, ier);
+  if (ier != 0) return;
+  LOC_CONCLURE(cas, feu, table, k, converge, fini, ier);
 }
 
 void FEU_ECRIRE_CONVERGENCE(std::int32_t cas, bool converge, std::int32_t iterations, int& ier) {

@@ -13,6 +13,7 @@
 #include "Edition/QORERR_MOD.hpp"
 #include "FEU/FEU_MAILLAGE_MOD.hpp"
 #include "FEU/FEU_COMMANDES.hpp"
+#include "FEU/FEU_ENREGISTREMENT_MOD.hpp"
 #include "FEU/FEU_GRAMMAIRES_MOD.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
@@ -21,7 +22,6 @@ namespace SEC_SECTION_MOD {
 namespace {
 
 namespace ENR = VLD_ENREGISTREMENT_MOD;
-using VLD_ENREGISTREMENT_MOD::ENR_FIXER_SI;
 using VLD_ENREGISTREMENT_MOD::ENR_RENDRE_SI;
 
 constexpr std::string_view NOM = "+SECTION";
@@ -71,6 +71,16 @@ void LOC_DECRIRE(SEC_SECTION_STR& s, ENR::Transferts& t) {
   t.entier(s.NUM_MATERIAU).entier(s.NUM_MAILLAGE).reel(s.PARAM_RESERVE);
   if (s.TYPE_SECTION == SEC_PERIMETRE) t.table(s.POINT_COORD, 3);
 }
+constexpr FEU_ENREGISTREMENT_MOD::FEU_ENR_TYPE<SEC_SECTION_STR> LOC_ENREGISTREMENT{NOM, LOC_DECRIRE, SEC_VIDER};
+// The fields both accessors carry as they are (the perimeter is cut to whole
+// points when set, the reserved real only read).
+constexpr std::tuple LOC_CHAMPS{std::pair{&SEC_SECTION_STR::TYPE_SECTION, &ParamSection::type},
+                                std::pair{&SEC_SECTION_STR::EPAISSEUR, &ParamSection::epaisseur},
+                                std::pair{&SEC_SECTION_STR::LARGEUR, &ParamSection::largeur},
+                                std::pair{&SEC_SECTION_STR::NUM_MATERIAU, &ParamSection::materiau},
+                                std::pair{&SEC_SECTION_STR::PAS_MAILLAGE, &ParamSection::pas},
+                                std::pair{&SEC_SECTION_STR::NUM_EXPOSITION, &ParamSection::expositions},
+                                std::pair{&SEC_SECTION_STR::NUM_MAILLAGE, &ParamSection::maillage}};
 
 }  // namespace
 
@@ -79,33 +89,21 @@ void SEC_VIDER(SEC_SECTION_STR& s) {
   s.PAS_MAILLAGE = 0.01;
 }
 
-void SEC_FIXER_TITRE(SEC_SECTION_STR& s, std::span<const char> texte) { s.TITRE.assign(texte.begin(), texte.end()); }
+void SEC_FIXER_TITRE(SEC_SECTION_STR& s, std::span<const char> texte) {
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_FIXER_TITRE(s.TITRE, texte);
+}
 
 void SEC_LIRE_TITRE(const SEC_SECTION_STR& s, std::int32_t& lg, std::span<char> texte) {
-  lg = std::int32_t(s.TITRE.size());
-  std::fill(texte.begin(), texte.end(), ' ');
-  std::copy_n(s.TITRE.begin(), std::min(texte.size(), s.TITRE.size()), texte.begin());
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_LIRE_TITRE(s.TITRE, lg, texte);
 }
 
 void SEC_FIXER_PARAM(SEC_SECTION_STR& s, const ParamSection& p) {
-  ENR_FIXER_SI(s.TYPE_SECTION, p.type);
-  ENR_FIXER_SI(s.EPAISSEUR, p.epaisseur);
-  ENR_FIXER_SI(s.LARGEUR, p.largeur);
-  ENR_FIXER_SI(s.NUM_MATERIAU, p.materiau);
-  ENR_FIXER_SI(s.PAS_MAILLAGE, p.pas);
-  ENR_FIXER_SI(s.NUM_EXPOSITION, p.expositions);
-  ENR_FIXER_SI(s.NUM_MAILLAGE, p.maillage);
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_FIXER_PARAM(s, p, LOC_CHAMPS);
   if (p.perimetre) s.POINT_COORD.assign(p.perimetre->begin(), p.perimetre->begin() + std::ptrdiff_t(p.perimetre->size() / 3 * 3));
 }
 
 void SEC_LIRE_PARAM(const SEC_SECTION_STR& s, const ParamSection& p) {
-  ENR_RENDRE_SI(s.TYPE_SECTION, p.type);
-  ENR_RENDRE_SI(s.EPAISSEUR, p.epaisseur);
-  ENR_RENDRE_SI(s.LARGEUR, p.largeur);
-  ENR_RENDRE_SI(s.NUM_MATERIAU, p.materiau);
-  ENR_RENDRE_SI(s.PAS_MAILLAGE, p.pas);
-  ENR_RENDRE_SI(s.NUM_EXPOSITION, p.expositions);
-  ENR_RENDRE_SI(s.NUM_MAILLAGE, p.maillage);
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_LIRE_PARAM(s, p, LOC_CHAMPS);
   ENR_RENDRE_SI(s.POINT_COORD, p.perimetre);
   ENR_RENDRE_SI(s.PARAM_RESERVE, p.reserve);
 }
@@ -113,15 +111,11 @@ void SEC_LIRE_PARAM(const SEC_SECTION_STR& s, const ParamSection& p) {
 std::int32_t SEC_NB_POINTS(const SEC_SECTION_STR& s) { return std::int32_t(s.POINT_COORD.size() / 3); }
 
 void SEC_ECRIRE_EN_BD(const SEC_SECTION_STR& s, std::int32_t num, int& ier) {
-  SEC_SECTION_STR copie = s;
-  ier = VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(ENR::ENR_ECRIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(copie, t); }));
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_ECRIRE(LOC_ENREGISTREMENT, s, num, ier);
 }
 
 void SEC_LECTURE_EN_BD(SEC_SECTION_STR& s, std::int32_t num, bool& trouve, int& ier) {
-  SEC_VIDER(s);
-  ier = VLD_ENREGISTREMENT_MOD::ENR_CODE_RETOUR(ENR::ENR_LIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(s, t); }, trouve), false,
-                            trouve);
-  if (ier != 0 || !trouve) SEC_VIDER(s);
+  FEU_ENREGISTREMENT_MOD::FEU_ENR_LIRE(LOC_ENREGISTREMENT, s, num, trouve, ier);
 }
 
 void SEC_RECHERCH_NUM_BD(std::int32_t num, int mode, std::int32_t& trouve, int& ier) {
@@ -491,6 +485,62 @@ void LOC_STOCKER_PERIMETRE(TravailSection& w) {
   LOC_ECRIRE(w, defaut);
 }
 
+// The command's first line: its number (refused, ST_NUMERO, when it is
+// none) and its title. A section already stored is redefined from its
+// values (ST_REDEFINITION): its title kept, its kind, material, sizes, step
+// and exposures the defaults of the lines to come, the mesh made for the
+// old geometry and its principal angle dropped. Status: the read's when the
+// stored section cannot be read.
+void LOC_LIRE_ENTETE(TravailSection& w, const CAR_MOD::TabCar& CAR, int& ier) {
+  if (!FEU_COMMANDES::FEU_NUMERO(TVD_X(SECTION_X_NUMERO), w.N)) {
+    LOC_MESSAGE(w, ST_NUMERO);
+    w.refuse = true;
+    return;
+  }
+  w.titre = FEU_COMMANDES::FEU_TITRE_LU(CAR);
+  bool existe = false;
+  int st = 0;
+  SEC_LECTURE_EN_BD(w.s, w.N, existe, st);
+  if (st != 0) {
+    ier = st;
+    return;
+  }
+  if (!existe) return;
+  LOC_MESSAGE(w, ST_REDEFINITION);
+  if (!w.s.TITRE.empty()) w.titre = w.s.TITRE;
+  w.s.NUM_MAILLAGE = 0;
+  w.s.PARAM_RESERVE = 0;
+  TVD_ICLE(SECTION_ICLE_GENRE) = w.s.TYPE_SECTION;
+  TVD_X(SECTION_X_MATERIAU) = w.s.NUM_MATERIAU;
+  if (w.s.TYPE_SECTION == SEC_DALLE || w.s.TYPE_SECTION == SEC_RECTANGLE) {
+    TVD_X(SECTION_X_EPAISSEUR) = w.s.EPAISSEUR;
+    TVD_X(SECTION_X_LARGEUR) = w.s.LARGEUR;
+    TVD_X(SECTION_X_PAS) = w.s.PAS_MAILLAGE;
+    const int slots[] = {SECTION_X_EXPO_1, SECTION_X_EXPO_2, SECTION_X_EXPO_3, SECTION_X_EXPO_4};
+    for (std::size_t k = 0; k < 4 && k < w.s.NUM_EXPOSITION.size(); ++k) TVD_X(slots[k]) = w.s.NUM_EXPOSITION[k];
+  }
+}
+
+// A point line of a perimeter: its point kept (beyond SEC_NB_POINTS_MAX the
+// command is refused, said once), the point's slots cleared for the next.
+// Gives the decoder's next position: past the points for a line that gives
+// none.
+std::int32_t LOC_LIRE_POINT(TravailSection& w) {
+  if (TVD_ICLE(SECTION_ICLE_POINT_Y) == 0 && TVD_ICLE(SECTION_ICLE_POINT_Z) == 0 &&
+      TVD_ICLE(SECTION_ICLE_POINT_EXPO) == 0)
+    return SECTION_POS_FIN_POINTS;
+  if (w.points.size() / 3 >= std::size_t(SEC_NB_POINTS_MAX)) {
+    if (!w.refuse) LOC_MESSAGE(w, ST_TROP_DE_POINTS);
+    w.refuse = true;
+  } else {
+    w.points.insert(w.points.end(), {TVD_X(SECTION_X_COORD_Y), TVD_X(SECTION_X_COORD_Z), TVD_X(SECTION_X_EXPO_COTE)});
+  }
+  TVD_X(SECTION_X_COORD_Y) = TVD_X(SECTION_X_COORD_Z) = TVD_X(SECTION_X_EXPO_COTE) = 0;
+  TVD_ICLE(SECTION_ICLE_POINT_Y) = TVD_ICLE(SECTION_ICLE_POINT_Z) = TVD_ICLE(SECTION_ICLE_POINT_EXPO) = 0;
+  DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;  // the token that ended the point
+  return SECTION_POS_POINT_SUIVANT;
+}
+
 }  // namespace
 
 void VEZO_SEC_DEF_SECTION(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV, VUES::VueK, int& ier) {
@@ -512,61 +562,20 @@ void VEZO_SEC_DEF_SECTION(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VU
       return;
     }
     switch (cas) {
-      case SECTION_CAS_ENTETE: {
+      case SECTION_CAS_ENTETE:
         position = SECTION_POS_APRES_ENTETE;
-        if (!FEU_COMMANDES::FEU_NUMERO(TVD_X(SECTION_X_NUMERO), w.N)) {
-          LOC_MESSAGE(w, ST_NUMERO);
-          w.refuse = true;
-          break;
-        }
-        w.titre = FEU_COMMANDES::FEU_TITRE_LU(CAR);
-        bool existe = false;
-        int st = 0;
-        SEC_LECTURE_EN_BD(w.s, w.N, existe, st);
-        if (st != 0) {
-          ier = st;
+        LOC_LIRE_ENTETE(w, CAR, e);
+        if (e != 0) {
+          ier = e;
           return;
         }
-        if (!existe) break;
-        LOC_MESSAGE(w, ST_REDEFINITION);
-        if (!w.s.TITRE.empty()) w.titre = w.s.TITRE;
-        // A new geometry: the mesh made for the old one and its principal
-        // angle no longer hold.
-        w.s.NUM_MAILLAGE = 0;
-        w.s.PARAM_RESERVE = 0;
-        TVD_ICLE(SECTION_ICLE_GENRE) = w.s.TYPE_SECTION;
-        TVD_X(SECTION_X_MATERIAU) = w.s.NUM_MATERIAU;
-        if (w.s.TYPE_SECTION == SEC_DALLE || w.s.TYPE_SECTION == SEC_RECTANGLE) {
-          TVD_X(SECTION_X_EPAISSEUR) = w.s.EPAISSEUR;
-          TVD_X(SECTION_X_LARGEUR) = w.s.LARGEUR;
-          TVD_X(SECTION_X_PAS) = w.s.PAS_MAILLAGE;
-          const int slots[] = {SECTION_X_EXPO_1, SECTION_X_EXPO_2, SECTION_X_EXPO_3, SECTION_X_EXPO_4};
-          for (std::size_t k = 0; k < 4 && k < w.s.NUM_EXPOSITION.size(); ++k) TVD_X(slots[k]) = w.s.NUM_EXPOSITION[k];
-        }
         break;
-      }
       case SECTION_CAS_PERIMETRE:
         position = SECTION_POS_POINTS;
         break;
-      case SECTION_CAS_POINT: {
-        if (TVD_ICLE(SECTION_ICLE_POINT_Y) == 0 && TVD_ICLE(SECTION_ICLE_POINT_Z) == 0 &&
-            TVD_ICLE(SECTION_ICLE_POINT_EXPO) == 0) {
-          position = SECTION_POS_FIN_POINTS;  // a line that gives no point: the points are over
-          break;
-        }
-        if (w.points.size() / 3 >= std::size_t(SEC_NB_POINTS_MAX)) {
-          if (!w.refuse) LOC_MESSAGE(w, ST_TROP_DE_POINTS);
-          w.refuse = true;
-        } else {
-          w.points.insert(w.points.end(),
-                          {TVD_X(SECTION_X_COORD_Y), TVD_X(SECTION_X_COORD_Z), TVD_X(SECTION_X_EXPO_COTE)});
-        }
-        TVD_X(SECTION_X_COORD_Y) = TVD_X(SECTION_X_COORD_Z) = TVD_X(SECTION_X_EXPO_COTE) = 0;
-        TVD_ICLE(SECTION_ICLE_POINT_Y) = TVD_ICLE(SECTION_ICLE_POINT_Z) = TVD_ICLE(SECTION_ICLE_POINT_EXPO) = 0;
-        DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;  // the token that ended the point
-        position = SECTION_POS_POINT_SUIVANT;
+      case SECTION_CAS_POINT:
+        position = LOC_LIRE_POINT(w);
         break;
-      }
       case SECTION_CAS_FIN:
       case SECTION_CAS_FIN_PERIMETRE:
         if (w.refuse) return;

@@ -8,6 +8,7 @@
 
 #include "Gkspro/GKSCOORD_MOD.hpp"
 #include "Gkspro/GKSDETA_MOD.hpp"
+#include "Gkspro/GKSMODUL_MOD.hpp"
 #include "Gkspro/GKSMSG_MOD.hpp"
 
 namespace GKSBGL_MOD {
@@ -158,69 +159,39 @@ void SEGMENT_BGL() { GKSMODS_MOD::GKSX_MODS_P_SEGMENT_PLUME(G.PLUME, DEPLACE_PLU
 
 void MARQUE_POINT_BGL() {
   FX_ATTRIBUTS_LIGNE();
-  int n = 0;
-  C::GKSX_COORD_P_QUEL_NOMBRE_POINTS(n);
-  for (int i = 1; i <= n; ++i) {
-    float x = 0, y = 0;
-    C::GKSX_COORD_P_QUEL_POINT(i, x, y);
+  GKSMODS_MOD::GKSX_MODS_P_CHAQUE_POINT([](float x, float y) {
     G.PLUME.COMMANDE = 'U';
     DEPLACE_PLUME(x, y);
     G.PLUME.COMMANDE = 'D';
     DEPLACE_PLUME(x, y);
     G.PLUME.X_COURANT = x, G.PLUME.Y_COURANT = y;
-  }
+  });
 }
 
-void POLYGONE_DECOUPE_BGL() {
-  int etape = 0;
-  GKSX_NCOOR_P_QL_PARAM_ENTREE(etape);
-  float x = 0, y = 0;
-  GKSX_NCOOR_P_QL_COORD_PRIM_DC(x, y);
-  auto& D = G.DERNIER_POINT;
-  switch (etape) {
-    case SOMMETS_PREMIER:
-      D = {x, y};
-      if (G.NB_SOMMETS > 0) {
-        G.NB_SOMMETS = 0;
-        ++G.NB_CONTOURS;
-      }
-      break;
-    case SOMMETS_SUIVANT:
-      if (x == D[0] && y == D[1]) break;
-      if (G.NB_SOMMETS == 0) {
-        if (G.NB_CONTOURS == -1) {
-          FX_ATTRIBUTS_CONTOUR();
-          G.NB_CONTOURS = 0;
-        }
-        G.PLUME.COMMANDE = 'O';
-        DEPLACE_PLUME(0, 0);
-        G.PLUME.COMMANDE = 'U';
-        DEPLACE_PLUME(D[0], D[1]);
-      }
+// A polygon the plotter fills: each contour from the origin after "OC",
+// pen-up moves to its vertices, "CC" at the end.
+const GKSMODS_MOD::ActionsSommets SOMMETS_BGL = {
+    nullptr,
+    [](bool premier, float x, float y) {
+      if (premier) FX_ATTRIBUTS_CONTOUR();
+      G.PLUME.COMMANDE = 'O';
+      DEPLACE_PLUME(0, 0);
       G.PLUME.COMMANDE = 'U';
       DEPLACE_PLUME(x, y);
-      ++G.NB_SOMMETS;
-      D = {x, y};
-      break;
-    case SOMMETS_FIN:
-      if (G.NB_SOMMETS > 0) {
-        if (x != D[0] || y != D[1]) {
-          G.PLUME.COMMANDE = 'U';
-          DEPLACE_PLUME(x, y);
-        }
-        G.PLUME.X_COURANT = x, G.PLUME.Y_COURANT = y;
-        ++G.NB_CONTOURS;
-      }
-      if (G.NB_CONTOURS > 0) {
-        ECRIRE_LIGNE("CC");
-        G.IX_PLUME = G.IY_PLUME = 0;
-      }
-      G.NB_SOMMETS = 0;
-      G.NB_CONTOURS = -1;
-      break;
-    default: break;
-  }
-}
+    },
+    [](float x, float y) {
+      G.PLUME.COMMANDE = 'U';
+      DEPLACE_PLUME(x, y);
+    },
+    [](bool fin, float x, float y) {
+      if (fin) G.PLUME.X_COURANT = x, G.PLUME.Y_COURANT = y;
+    },
+    [] {
+      ECRIRE_LIGNE("CC");
+      G.IX_PLUME = G.IY_PLUME = 0;
+    }};
+
+void POLYGONE_DECOUPE_BGL() { GKSMODS_MOD::GKSX_MODS_P_SOMMETS(G.SOMMETS, SOMMETS_BGL); }
 
 void OUVRIR_POSTE_BGL() {
   if (G.PREMIER_APPEL) {

@@ -35,12 +35,11 @@ struct TableBGL {
   float ECHELLE = 0;
   GKSMODS_MOD::Plume PLUME{-1, -1, 'U'};  // the move's letter: U "MV", D "DR", O "OC"
   int IX_PLUME = 0, IY_PLUME = 0;
-  std::array<float, 2> DERNIER_POINT{};
-  int NB_SOMMETS = 0, NB_CONTOURS = -1;
+  GKSMODS_MOD::Sommets SOMMETS;
 };
 extern TableBGL GKSX_BGL_G;
 
-void GKSX_MODS_P_MODULE_SORTIE_BGL(std::int16_t* argument);
+// Its entry is declared with the driver table (GKSMODUL_MOD).
 void GKSX_BGL_P_PRIMITIVE(int& code);
 
 }  // namespace GKSBGL_MOD

@@ -8,9 +8,8 @@
 #include "Gkspro/GKSCOORD_MOD.hpp"
 #include "Gkspro/GKSDETA_MOD.hpp"
 #include "Gkspro/GKSLIRP_MOD.hpp"
+#include "Gkspro/GKSMODUL_MOD.hpp"
 #include "Gkspro/GKSMSG_MOD.hpp"
-#include "Gkspro/GKSPRED_MOD.hpp"
-#include "autres/UNITES_MOD.hpp"
 
 namespace GKSCAL_MOD {
 
@@ -19,7 +18,6 @@ TableCAL GKSX_CAL_G;
 namespace {
 
 using namespace GKSNCOOR_MOD;
-using GKSMODS_MOD::CHAINE;
 using GKSMODS_MOD::ENTIER;
 using GKSMODS_MOD::NINT;
 using GKSMODS_MOD::REEL;
@@ -237,61 +235,33 @@ void POLYGONE_CREUX_CAL() {
   GKSMODS_MOD::GKSX_MODS_P_CHAQUE_LIGNE(POLYLIGNE_POSTE, 1);
 }
 
-void POLYGONE_DECOUPE_CAL() {
-  int etape = 0;
-  GKSX_NCOOR_P_QL_PARAM_ENTREE(etape);
-  float x = 0, y = 0;
-  if (etape >= 1 && etape <= 3) GKSX_NCOOR_P_QL_COORD_PRIM_DC(x, y);
-  auto& D = G.DERNIER_POINT;
-  auto& S = G.DEBUT_SURFACE;
-  switch (etape) {
-    case SOMMETS_DEBUT: LEVER_SI_BAISSEE(); break;
-    case SOMMETS_PREMIER:
-      if (G.NB_POINTS > 0) {
-        if (D != S) DEPLACE_PLUME(S[0], S[1]);
-        G.NB_POINTS = 0;
-        ++G.NB_CONTOURS;
-      }
-      D = {x, y};
-      break;
-    case SOMMETS_SUIVANT:
-      if (x == D[0] && y == D[1]) break;
-      if (G.NB_POINTS == 0) {
-        DEPLACE_PLUME(D[0], D[1]);
-        if (G.NB_CONTOURS == -1) {
-          FX_ATTRIBUTS_CONTOUR();
-          S = D;
-          G.NB_CONTOURS = 0;
-        }
-      }
+// A surface the plotter fills: the pen lifted at the start, each contour
+// closed back to the surface's first vertex, ".L" with the colour after the
+// first move and ".L" 0 at the end.
+const GKSMODS_MOD::ActionsSommets SOMMETS_CAL = {
+    LEVER_SI_BAISSEE,
+    [](bool premier, float x, float y) {
       DEPLACE_PLUME(x, y);
-      ++G.NB_POINTS;
-      D = {x, y};
-      break;
-    case SOMMETS_FIN:
-      if (G.NB_POINTS > 0) {
-        if (x != D[0] || y != D[1]) DEPLACE_PLUME(x, y);
-        if (x != S[0] || y != S[1]) DEPLACE_PLUME(S[0], S[1]);
-        ++G.NB_CONTOURS;
+      if (premier) {
+        FX_ATTRIBUTS_CONTOUR();
+        G.DEBUT_SURFACE = {x, y};
       }
-      if (G.NB_CONTOURS > 0) {
-        COMMANDE(".L" + GKSX_CAL_F_HML(0));
-        G.X_PLUME = S[0], G.Y_PLUME = S[1];
-      }
-      G.NB_POINTS = 0;
-      G.NB_CONTOURS = -1;
-      break;
-    default: break;
-  }
-}
+    },
+    [](float x, float y) { DEPLACE_PLUME(x, y); },
+    [](bool, float x, float y) {
+      const auto& S = G.DEBUT_SURFACE;
+      if (x != S[0] || y != S[1]) DEPLACE_PLUME(S[0], S[1]);
+    },
+    [] {
+      COMMANDE(".L" + GKSX_CAL_F_HML(0));
+      G.X_PLUME = G.DEBUT_SURFACE[0], G.Y_PLUME = G.DEBUT_SURFACE[1];
+    }};
+
+void POLYGONE_DECOUPE_CAL() { GKSMODS_MOD::GKSX_MODS_P_SOMMETS(G.SOMMETS, SOMMETS_CAL); }
 
 void MARQUE_POINT_CAL() {
   FX_ATTRIBUTS_LIGNE();
-  int n = 0;
-  C::GKSX_COORD_P_QUEL_NOMBRE_POINTS(n);
-  for (int i = 1; i <= n; ++i) {
-    float x = 0, y = 0;
-    C::GKSX_COORD_P_QUEL_POINT(i, x, y);
+  GKSMODS_MOD::GKSX_MODS_P_CHAQUE_POINT([](float x, float y) {
     LEVER_SI_BAISSEE();
     if (x != G.X_PLUME || y != G.Y_PLUME) {
       G.X_PLUME = x, G.Y_PLUME = y;
@@ -299,7 +269,7 @@ void MARQUE_POINT_CAL() {
     }
     BAISSE_PLUME();
     LEVE_PLUME();
-  }
+  });
 }
 
 // ---- workstation ---------------------------------------------------------------------------------
@@ -307,10 +277,9 @@ void MARQUE_POINT_CAL() {
 // Reads one sub-file: count entries of `valeurs` integers each, handed to
 // `definir` with their index (from `premier`).
 void LIRE_SOUS_FICHIER(int k, int premier, int valeurs, void (*definir)(int, const std::array<int, 8>&)) {
-  int u = 0, statut = 0;
-  GKSPRED_MOD::GKSX_PRED_P_QL_UNITE_PRIM(GKSPRED_MOD::UNITE_SOUS_FIC_PILOTE, u);
-  GKSPRED_MOD::GKSX_PRED_P_OUVRIR_SOUS_FIC_PILOTE(u, CHAINE(k), "", statut);
-  if (statut != 0) return GKSMSG_MOD::P_ERREUR_GKS(-101);
+  const GKSMODS_MOD::SousFichier f(k);
+  if (!f.OUVERT()) return GKSMSG_MOD::P_ERREUR_GKS(-101);
+  const int u = f.UNITE();
   for (int i = premier; i < premier + ENTIER(2); ++i) {
     std::array<int, 8> v{};
     GKSLIRP_MOD::Liste l(u);
@@ -321,7 +290,6 @@ void LIRE_SOUS_FICHIER(int k, int premier, int valeurs, void (*definir)(int, con
     }
     definir(i, v);
   }
-  UNITES_MOD::FERMER(u);
 }
 
 void OUVRIR_POSTE_CAL() {
@@ -375,18 +343,8 @@ void QL_COULEUR_CAL(bool nombre) {
   if (nombre) GKSX_NCOOR_P_FX_COULEUR_AUTORISEE(ENTIER(2) > 2 ? 1 : 0);
 }
 
-const GKSMODS_MOD::Routines ROUTINES = GKSMODS_MOD::GKSX_MODS_F_ROUTINES({{PR_SEGMENT, SEGMENT_CAL},
-                                                                          {PR_LIGNE, POLYLIGNE_CAL},
-                                                                          {PR_LIGNE_EPAISSE, POLYLIGNE_CAL},
-                                                                          {PR_LIGNE_STYLE, POLYLIGNE_CAL},
-                                                                          {PR_LIGNE_STYLE_EPAISSE, POLYLIGNE_CAL},
-                                                                          {PR_CONTOURS, POLYGONE_CREUX_CAL},
-                                                                          {PR_CONTOURS_EPAIS, POLYGONE_CREUX_CAL},
-                                                                          {PR_SOMMETS_PLEIN, POLYGONE_DECOUPE_CAL},
-                                                                          {PR_SOMMETS_MOTIF, POLYGONE_DECOUPE_CAL},
-                                                                          {PR_SOMMETS_HACHURE, POLYGONE_DECOUPE_CAL},
-                                                                          {PR_POINTS, MARQUE_POINT_CAL},
-                                                                          {PR_ATTRIBUTS, INIT_ATTRIBUTS_SORTIE_CAL}});
+const GKSMODS_MOD::Routines ROUTINES = GKSMODS_MOD::GKSX_MODS_F_ROUTINES_TRACEUR(
+    SEGMENT_CAL, POLYLIGNE_CAL, POLYGONE_CREUX_CAL, POLYGONE_DECOUPE_CAL, MARQUE_POINT_CAL, INIT_ATTRIBUTS_SORTIE_CAL);
 
 const GKSMODS_MOD::Pilote PILOTE = {&G.POSTES,
                                     1,

@@ -42,12 +42,12 @@ struct TableCAL {
   int NIVEAU = 0;
   int X_PAS = 0, Y_PAS = 0, PAS_MAX = 32767;
   bool PLUME_BAISSEE = false;
-  std::array<float, 2> DEBUT_SURFACE{}, DERNIER_POINT{};
-  int NB_POINTS = 0, NB_CONTOURS = -1;
+  std::array<float, 2> DEBUT_SURFACE{};
+  GKSMODS_MOD::Sommets SOMMETS;
 };
 extern TableCAL GKSX_CAL_G;
 
-void GKSX_MODS_P_MODULE_SORTIE_CAL(std::int16_t* argument);
+// Its entry is declared with the driver table (GKSMODUL_MOD).
 void GKSX_CAL_P_PRIMITIVE(int& code);
 
 // The codings: HML(n) three base-95 digits, HL(n) two, each plus 32.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Gkspro/GKSMSG_MOD.hpp"
+#include "Gkspro/GKSNCOOR_MOD.hpp"
 #include "Gkspro/GKSPOST_MOD.hpp"
 #include "Gkspro/GKSPRED1_MOD.hpp"
 #include "Gkspro/GKSSORT_MOD.hpp"
@@ -54,6 +55,10 @@ void COORD_RECTANGLE_PIXEL() {
   F.IYMIN = GKSX_COORD_F_ARRONDI(F.YMIN / F.PY);
   F.IYMAX = GKSX_COORD_F_ARRONDI(F.YMAX / F.PY);
 }
+
+// The exchange area's pixel forms convert through this module's pixel size.
+[[maybe_unused]] const bool CONVERSIONS =
+    (GKSNCOOR_MOD::GKSX_NCOOR_P_FX_CONVERSIONS(GKSX_COORD_P_TRANS_DC_EN_PIXEL, GKSX_COORD_P_TRANS_PIXEL_EN_DC), true);
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "Gkspro/GKSCOORD_MOD.hpp"
 #include "Gkspro/GKSDETA_MOD.hpp"
 #include "Gkspro/GKSLIRP_MOD.hpp"
+#include "Gkspro/GKSMODUL_MOD.hpp"
 #include "Gkspro/GKSMSG_MOD.hpp"
 #include "Gkspro/GKSOUTIT_MOD.hpp"
 #include "Gkspro/GKSPRED1_MOD.hpp"
@@ -290,14 +291,10 @@ void POLYGONE_DECOUPE_DXF() {
 void MARQUE_POINT_DXF() {
   FX_CLIPPING();
   FX_CALQUE();
-  int n = 0;
-  C::GKSX_COORD_P_QUEL_NOMBRE_POINTS(n);
-  for (int i = 1; i <= n; ++i) {
-    float x = 0, y = 0;
-    C::GKSX_COORD_P_QUEL_POINT(i, x, y);
+  GKSMODS_MOD::GKSX_MODS_P_CHAQUE_POINT([](float x, float y) {
     LIGNES(ENTITE,
            {"0", "POINT", "8", NOM_CALQUE(), "10", GKSX_DXF_F_REEL(x + REEL(3)), "20", GKSX_DXF_F_REEL(y + REEL(5))});
-  }
+  });
 }
 
 void INIT_ATTRIBUTS_SORTIE_DXF() {

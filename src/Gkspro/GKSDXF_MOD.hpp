@@ -71,7 +71,7 @@ struct TableDXF {
 };
 extern TableDXF GKSX_DXF_G;
 
-void GKSX_MODS_P_MODULE_SORTIE_DXF(std::int16_t* argument);
+// Its entry is declared with the driver table (GKSMODUL_MOD).
 void GKSX_DXF_P_PRIMITIVE(int& code);
 
 // A real in the real layout (w asterisks when it does not fit).

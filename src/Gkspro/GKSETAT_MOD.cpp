@@ -17,31 +17,17 @@
 
 namespace GKSETAT_MOD {
 
-namespace {
-
-int ETAT = 0;
-// The internal reader answers 0 on its very first call in the process.
-bool PREMIER_APPEL = true;
-
-}  // namespace
-
-void GKSX_ETAT_P_QL_ETAT_GKS(int& etat) {
-  if (PREMIER_APPEL) {
-    PREMIER_APPEL = false;
-    etat = 0;
-    return;
-  }
-  etat = ETAT;
-}
+void GKSX_ETAT_P_QL_ETAT_GKS(int& etat) { GKSMSG_MOD::GKSX_MSG_P_QL_ETAT(etat); }
 
 void GKSX_ETAT_P_FX_ETAT_GKS(int etat) {
-  PREMIER_APPEL = false;
-  ETAT = etat;
+  // A kernel no longer closed can be stopped from below it (no file unit left).
+  if (etat != 0) GKSMSG_MOD::GKSX_MSG_P_FX_ARRET(GKS_ARRETER_GKS);
+  GKSMSG_MOD::GKSX_MSG_P_FX_ETAT(etat);
 }
 
 void GKS_QL_ETAT_OPERATOIRE(int& etat) {
   GKSMSG_MOD::P_FX_PROC(GKSMSG_MOD::PROC_ENQUETE);
-  etat = ETAT;
+  etat = GKSMSG_MOD::GKSX_MSG_F_ETAT();
 }
 
 void GKS_PARAMETRER_GKS(std::string_view nom) {
@@ -82,7 +68,7 @@ void GKS_FERMER_GKS() {
 }
 
 void GKS_ARRETER_GKS() {
-  if (ETAT == 0) return;
+  if (GKSMSG_MOD::GKSX_MSG_F_ETAT() == 0) return;
   // The dispatcher calls no driver while an error is pending: the error that
   // led here is set aside so that every driver is told to close.
   const int erreur = GKSMSG_MOD::F_ERREUR_GKS();

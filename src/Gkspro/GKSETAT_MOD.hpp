@@ -11,7 +11,8 @@
 // its initial state, in a fixed order. The drawing layer opens and closes the
 // kernel; nothing else does.
 //
-// Module data: the state (0 at program start).
+// Module data: none of its own; the state (0 at program start) is kept by
+// GKSMSG_MOD, whose state rules read it.
 #pragma once
 
 #include <string_view>

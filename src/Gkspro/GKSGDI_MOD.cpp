@@ -6,6 +6,7 @@
 
 #include "Gksfen/GKSC_CONSOLE_MOD.hpp"
 #include "Gksfen/GKSC_IMPRESSION_MOD.hpp"
+#include "Gkspro/GKSMODUL_MOD.hpp"
 #include "Gkspro/GKSMSG_MOD.hpp"
 #include "Gkspro/GKSOUTIT_MOD.hpp"
 #include "Gkspro/GKSPRED_MOD.hpp"

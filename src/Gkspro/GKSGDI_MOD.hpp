@@ -29,7 +29,7 @@ struct TableImprimante {
 };
 extern TableImprimante GKSX_GDI_G;
 
-void GKSX_MODS_P_MODULE_SORTIE_GDI(std::int16_t* matrice);
+// Its entry is declared with the driver table (GKSMODUL_MOD).
 void GKSX_GDI_P_PRIMITIVE(int& code);
 
 }  // namespace GKSGDI_MOD

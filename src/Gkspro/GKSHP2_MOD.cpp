@@ -7,10 +7,9 @@
 #include "Gkspro/GKSCOORD_MOD.hpp"
 #include "Gkspro/GKSDETA_MOD.hpp"
 #include "Gkspro/GKSLIRP_MOD.hpp"
+#include "Gkspro/GKSMODUL_MOD.hpp"
 #include "Gkspro/GKSMSG_MOD.hpp"
 #include "Gkspro/GKSOUTIT_MOD.hpp"
-#include "Gkspro/GKSPRED_MOD.hpp"
-#include "autres/UNITES_MOD.hpp"
 
 namespace GKSHP2_MOD {
 
@@ -57,10 +56,9 @@ std::string LIGNE_PC(int pen, int r, int v, int b) { return FORMAT_LIGNE("PC%3d,
 int CHARGE_COULEUR_DEFINIES(int index, int& r, int& v, int& b) {
   const int nb = std::clamp(ENTIER(2), 1, 16);
   if (index < 0) FLUX(FORMAT_LIGNE("NP%3d;", nb));
-  int u = 0, statut = 0;
-  GKSPRED_MOD::GKSX_PRED_P_QL_UNITE_PRIM(GKSPRED_MOD::UNITE_SOUS_FIC_PILOTE, u);
-  GKSPRED_MOD::GKSX_PRED_P_OUVRIR_SOUS_FIC_PILOTE(u, CHAINE(1), "", statut);
-  if (statut != 0) return -101;
+  const GKSMODS_MOD::SousFichier f(1);
+  if (!f.OUVERT()) return -101;
+  const int u = f.UNITE();
   auto& t = G.COULEURS.T[std::size_t(FENTE())];
   int resultat = 0;
   for (int i = 0; i <= (index < 0 ? nb - 1 : index); ++i) {
@@ -85,7 +83,6 @@ int CHARGE_COULEUR_DEFINIES(int index, int& r, int& v, int& b) {
     t.BLEU[std::size_t(i)] = float(c[2]) / 255.0f;
     FLUX(LIGNE_PC(i, c[0], c[1], c[2]));
   }
-  UNITES_MOD::FERMER(u);
   return resultat;
 }
 
@@ -296,61 +293,36 @@ void MARQUE_POINT_HP2() {
   GKSMODS_MOD::GKSX_MODS_P_MARQUES_PLUME(G.PLUME, DEPLACE_PLUME);
 }
 
-void POLYGONE_DECOUPE_HP2() {
-  int etape = 0;
-  GKSX_NCOOR_P_QL_PARAM_ENTREE(etape);
-  float x = 0, y = 0;
-  GKSX_NCOOR_P_QL_COORD_PRIM_DC(x, y);
-  auto& D = G.DERNIER_POINT;
-  switch (etape) {
-    case SOMMETS_PREMIER:
-      D = {x, y};
-      if (G.NB_ARETES > 0) {
-        FERMER_POLY();
-        G.NB_ARETES = 0;
-        ++G.NB_CONTOURS;
+// A polygon in polygon mode: "PM" (the fill type after the move to the
+// first vertex), "PM1" between contours, each contour one chained pen-down
+// instruction; "PM2" and "FP" at the end, the pen back at the first vertex.
+const GKSMODS_MOD::ActionsSommets SOMMETS_HP2 = {
+    nullptr,
+    [](bool premier, float x, float y) {
+      G.PLUME.COMMANDE = 'U';
+      if (premier) {
+        DEPLACE_PLUME(x, y);
+        FX_ATTRIBUTS_CONTOUR();
+        G.DEBUT_POLYGONE = {x, y};
+        FLUX("PM");
+      } else {
+        FLUX("PM1");
+        DEPLACE_PLUME(x, y);
       }
-      break;
-    case SOMMETS_SUIVANT:
-      if (x == D[0] && y == D[1]) break;
-      if (G.NB_ARETES == 0) {
-        G.PLUME.COMMANDE = 'U';
-        if (G.NB_CONTOURS == -1) {
-          DEPLACE_PLUME(D[0], D[1]);
-          FX_ATTRIBUTS_CONTOUR();
-          G.DEBUT_POLYGONE = D;
-          G.NB_CONTOURS = 0;
-          FLUX("PM");
-        } else {
-          FLUX("PM1");
-          DEPLACE_PLUME(D[0], D[1]);
-        }
-        G.PLUME.COMMANDE = 'D';
-        G.ETAT = '0';
-      }
-      DEPLACE_PLUME(x, y);
-      ++G.NB_ARETES;
-      D = {x, y};
-      break;
-    case SOMMETS_FIN:
-      if (G.NB_ARETES > 0) {
-        if (x != D[0] || y != D[1]) DEPLACE_PLUME(x, y);
-        FERMER_POLY();
-        ++G.NB_CONTOURS;
-      }
-      if (G.NB_CONTOURS > 0) {
-        FLUX("PM2");
-        FLUX("FP");
-        G.PLUME.X_COURANT = G.DEBUT_POLYGONE[0], G.PLUME.Y_COURANT = G.DEBUT_POLYGONE[1];
-        G.IX_PLUME = GKSMODS_MOD::GKSX_MODS_F_ARONDI_PLUME(G.DEBUT_POLYGONE[0] + REEL(3), G.ECHELLE_X);
-        G.IY_PLUME = GKSMODS_MOD::GKSX_MODS_F_ARONDI_PLUME(G.DEBUT_POLYGONE[1] + REEL(5), G.ECHELLE_Y);
-      }
-      G.NB_ARETES = 0;
-      G.NB_CONTOURS = -1;
-      break;
-    default: break;
-  }
-}
+      G.PLUME.COMMANDE = 'D';
+      G.ETAT = '0';
+    },
+    DEPLACE_PLUME,
+    [](bool, float, float) { FERMER_POLY(); },
+    [] {
+      FLUX("PM2");
+      FLUX("FP");
+      G.PLUME.X_COURANT = G.DEBUT_POLYGONE[0], G.PLUME.Y_COURANT = G.DEBUT_POLYGONE[1];
+      G.IX_PLUME = GKSMODS_MOD::GKSX_MODS_F_ARONDI_PLUME(G.DEBUT_POLYGONE[0] + REEL(3), G.ECHELLE_X);
+      G.IY_PLUME = GKSMODS_MOD::GKSX_MODS_F_ARONDI_PLUME(G.DEBUT_POLYGONE[1] + REEL(5), G.ECHELLE_Y);
+    }};
+
+void POLYGONE_DECOUPE_HP2() { GKSMODS_MOD::GKSX_MODS_P_SOMMETS(G.SOMMETS, SOMMETS_HP2); }
 
 // ---- workstation ------------------------------------------------------------------------------
 
@@ -448,18 +420,8 @@ void EFFACER_POSTE_HP2() {
 }  // namespace
 
 namespace {
-const GKSMODS_MOD::Routines ROUTINES = GKSMODS_MOD::GKSX_MODS_F_ROUTINES({{PR_SEGMENT, SEGMENT_HP2},
-                                                                          {PR_LIGNE, POLYLIGNE_HP2},
-                                                                          {PR_LIGNE_EPAISSE, POLYLIGNE_HP2},
-                                                                          {PR_LIGNE_STYLE, POLYLIGNE_HP2},
-                                                                          {PR_LIGNE_STYLE_EPAISSE, POLYLIGNE_HP2},
-                                                                          {PR_CONTOURS, POLYGONE_CREUX_HP2},
-                                                                          {PR_CONTOURS_EPAIS, POLYGONE_CREUX_HP2},
-                                                                          {PR_SOMMETS_PLEIN, POLYGONE_DECOUPE_HP2},
-                                                                          {PR_SOMMETS_MOTIF, POLYGONE_DECOUPE_HP2},
-                                                                          {PR_SOMMETS_HACHURE, POLYGONE_DECOUPE_HP2},
-                                                                          {PR_POINTS, MARQUE_POINT_HP2},
-                                                                          {PR_ATTRIBUTS, INIT_ATTRIBUTS_SORTIE_HP2}});
+const GKSMODS_MOD::Routines ROUTINES = GKSMODS_MOD::GKSX_MODS_F_ROUTINES_TRACEUR(
+    SEGMENT_HP2, POLYLIGNE_HP2, POLYGONE_CREUX_HP2, POLYGONE_DECOUPE_HP2, MARQUE_POINT_HP2, INIT_ATTRIBUTS_SORTIE_HP2);
 const GKSMODS_MOD::Pilote PILOTE = {&G.POSTES,
                                     1,
                                     QL_COULEUR_PRED_HP2,

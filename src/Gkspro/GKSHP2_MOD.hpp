@@ -50,12 +50,12 @@ struct TableHP2 {
   std::string PAIRE;  // the pending pair of a chain
   GKSMODS_MOD::Plume PLUME;
   int IX_PLUME = 0, IY_PLUME = 0;
-  std::array<float, 2> DERNIER_POINT{}, DEBUT_POLYGONE{};
-  int NB_ARETES = 0, NB_CONTOURS = -1;
+  std::array<float, 2> DEBUT_POLYGONE{};
+  GKSMODS_MOD::Sommets SOMMETS;
 };
 extern TableHP2 GKSX_HP2_G;
 
-void GKSX_MODS_P_MODULE_SORTIE_HP2(std::int16_t* argument);
+// Its entry is declared with the driver table (GKSMODUL_MOD).
 void GKSX_HP2_P_PRIMITIVE(int& code);
 
 }  // namespace GKSHP2_MOD

@@ -29,7 +29,7 @@ struct TableHPL {
 };
 extern TableHPL GKSX_HPL_G;
 
-void GKSX_MODS_P_MODULE_SORTIE_HPL(std::int16_t* argument);
+// Its entry is declared with the driver table (GKSMODUL_MOD).
 void GKSX_HPL_P_PRIMITIVE(int& code);
 
 // The nearest integer to x times s, reached by steps of at most 32767.

@@ -7,6 +7,7 @@
 #include "Gksfen/GKSC_TRAME_MOD.hpp"
 #include "Gkspro/GKSCOORD_MOD.hpp"
 #include "Gkspro/GKSDETA_MOD.hpp"
+#include "Gkspro/GKSMODUL_MOD.hpp"
 #include "Gkspro/GKSOUTIT_MOD.hpp"
 #include "Gkspro/GKSPRED_MOD.hpp"
 

@@ -51,8 +51,8 @@ struct Journal {
 };
 extern Journal GKSX_JNL_G;
 
-void GKSX_MODS_P_MODULE_SORTIE_JNL_TRAME(std::int16_t* argument);
-void GKSX_MODS_P_MODULE_SORTIE_JNL_VECTEUR(std::int16_t* argument);
+// Its entries (raster and vector) are declared with the driver table
+// (GKSMODUL_MOD).
 // Empties the journal, blanks the raster and gives both journals the
 // capability table {1}.
 void GKSJNL_REINITIALISER();

@@ -7,6 +7,7 @@
 
 #include "Gkspro/GKSCOORD_MOD.hpp"
 #include "Gkspro/GKSDETA_MOD.hpp"
+#include "Gkspro/GKSMODUL_MOD.hpp"
 
 namespace GKSKYO_MOD {
 

@@ -25,7 +25,7 @@ struct TableKYO {
 };
 extern TableKYO GKSX_KYO_G;
 
-void GKSX_MODS_P_MODULE_SORTIE_KYO(std::int16_t* argument);
+// Its entry is declared with the driver table (GKSMODUL_MOD).
 void GKSX_KYO_P_PRIMITIVE(int& code);
 
 }  // namespace GKSKYO_MOD

@@ -98,6 +98,16 @@ void GKSX_MODS_P_CHAQUE_LIGNE(void (*tracer)(int), int argument) {
   }
 }
 
+void GKSX_MODS_P_CHAQUE_POINT(void (*point)(float x, float y)) {
+  int n = 0;
+  GKSCOORD_MOD::GKSX_COORD_P_QUEL_NOMBRE_POINTS(n);
+  for (int i = 1; i <= n; ++i) {
+    float x = 0, y = 0;
+    GKSCOORD_MOD::GKSX_COORD_P_QUEL_POINT(i, x, y);
+    point(x, y);
+  }
+}
+
 void GKSX_MODS_P_SEGMENTS_LIGNE(void (*tracer)(float x1, float y1, float x2, float y2), bool fermee) {
   int n = 0;
   GKSCOORD_MOD::GKSX_COORD_P_QUEL_NOMBRE_POINTS(n);
@@ -112,6 +122,49 @@ void GKSX_MODS_P_SEGMENTS_LIGNE(void (*tracer)(float x1, float y1, float x2, flo
     px = qx, py = qy;
   }
   if (fermee) tracer(px, py, x0, y0);
+}
+
+void GKSX_MODS_P_SOMMETS(Sommets& s, const ActionsSommets& a) {
+  using namespace GKSNCOOR_MOD;
+  int etape = 0;
+  GKSX_NCOOR_P_QL_PARAM_ENTREE(etape);
+  float x = 0, y = 0;
+  if (etape >= SOMMETS_PREMIER && etape <= SOMMETS_FIN) GKSX_NCOOR_P_QL_COORD_PRIM_DC(x, y);
+  auto& D = s.DERNIER_POINT;
+  switch (etape) {
+    case SOMMETS_DEBUT:
+      if (a.DEBUT) a.DEBUT();
+      break;
+    case SOMMETS_PREMIER:
+      if (s.NB_ARETES > 0) {
+        a.FIN_CONTOUR(false, D[0], D[1]);
+        s.NB_ARETES = 0;
+        ++s.NB_CONTOURS;
+      }
+      D = {x, y};
+      break;
+    case SOMMETS_SUIVANT:
+      if (x == D[0] && y == D[1]) break;
+      if (s.NB_ARETES == 0) {
+        a.PREMIERE_ARETE(s.NB_CONTOURS == -1, D[0], D[1]);
+        if (s.NB_CONTOURS == -1) s.NB_CONTOURS = 0;
+      }
+      a.SOMMET(x, y);
+      ++s.NB_ARETES;
+      D = {x, y};
+      break;
+    case SOMMETS_FIN:
+      if (s.NB_ARETES > 0) {
+        if (x != D[0] || y != D[1]) a.SOMMET(x, y);
+        a.FIN_CONTOUR(true, x, y);
+        ++s.NB_CONTOURS;
+      }
+      if (s.NB_CONTOURS > 0) a.FIN_SURFACE();
+      s.NB_ARETES = 0;
+      s.NB_CONTOURS = -1;
+      break;
+    default: break;
+  }
 }
 
 void GKSX_MODS_P_MARGE_TRAIT() {
@@ -130,6 +183,23 @@ Routines GKSX_MODS_F_ROUTINES(std::initializer_list<std::pair<int, void (*)()>> 
   Routines t{};
   for (const auto& [code, routine] : r) t[std::size_t(std::clamp(code, 0, 36))] = routine;
   return t;
+}
+
+Routines GKSX_MODS_F_ROUTINES_TRACEUR(void (*segment)(), void (*ligne)(), void (*contours)(), void (*sommets)(),
+                                      void (*points)(), void (*attributs)()) {
+  using namespace GKSNCOOR_MOD;
+  return GKSX_MODS_F_ROUTINES({{PR_SEGMENT, segment},
+                               {PR_LIGNE, ligne},
+                               {PR_LIGNE_EPAISSE, ligne},
+                               {PR_LIGNE_STYLE, ligne},
+                               {PR_LIGNE_STYLE_EPAISSE, ligne},
+                               {PR_CONTOURS, contours},
+                               {PR_CONTOURS_EPAIS, contours},
+                               {PR_SOMMETS_PLEIN, sommets},
+                               {PR_SOMMETS_MOTIF, sommets},
+                               {PR_SOMMETS_HACHURE, sommets},
+                               {PR_POINTS, points},
+                               {PR_ATTRIBUTS, attributs}});
 }
 
 void GKSX_MODS_P_PRIMITIVE(const Routines& r, int code) {
@@ -273,11 +343,21 @@ void GKSX_MODS_P_MARQUES_PLUME(Plume& p, Deplacer deplacer) {
   if (n > 0) p.X_COURANT = x, p.Y_COURANT = y;
 }
 
+SousFichier::SousFichier(int k) {
+  int statut = 0;
+  GKSPRED_MOD::GKSX_PRED_P_QL_UNITE_PRIM(GKSPRED_MOD::UNITE_SOUS_FIC_PILOTE, unite_);
+  GKSPRED_MOD::GKSX_PRED_P_OUVRIR_SOUS_FIC_PILOTE(unite_, CHAINE(k), "", statut);
+  ouvert_ = statut == 0;
+}
+
+SousFichier::~SousFichier() {
+  if (ouvert_) UNITES_MOD::FERMER(unite_);
+}
+
 int GKSX_MODS_F_CHARGE_COULEUR(CouleursPlumes& c, int fente, int index, int& r, int& v, int& b) {
-  int u = 0, statut = 0;
-  GKSPRED_MOD::GKSX_PRED_P_QL_UNITE_PRIM(GKSPRED_MOD::UNITE_SOUS_FIC_PILOTE, u);
-  GKSPRED_MOD::GKSX_PRED_P_OUVRIR_SOUS_FIC_PILOTE(u, CHAINE(1), "", statut);
-  if (statut != 0) return -101;
+  const SousFichier f(1);
+  if (!f.OUVERT()) return -101;
+  const int u = f.UNITE();
   CouleursPlumes::Table& t = c.T[std::size_t(std::clamp(fente, 1, int(c.T.size()) - 1))];
   const int nb = std::clamp(ENTIER(2), 1, 16);
   const int fin = index < 0 ? nb - 1 : index;
@@ -314,7 +394,6 @@ int GKSX_MODS_F_CHARGE_COULEUR(CouleursPlumes& c, int fente, int index, int& r, 
       t.ENTREE[s] = i;
     }
   }
-  UNITES_MOD::FERMER(u);
   return resultat;
 }
 

@@ -15,7 +15,9 @@
 // driver parameters of the call (ENTIER, REEL, CHAINE of the current-driver
 // area), the output line on the workstation's connection unit, the spool
 // files, the pens of the pen plotters (colour tables, nearest pen, moves in
-// pieces of at most 32767 units) and the walks of the polyline buffer.
+// pieces of at most 32767 units), the walks of the polyline buffer and of
+// the vertices of the polygons a plotter fills, the plotters' table of
+// routines and the driver sub-files.
 #pragma once
 
 #include <algorithm>
@@ -83,11 +85,41 @@ void GKSX_MODS_P_MODULE_SORTIE(const Pilote& p);
 // Makes each line of the polyline buffer current in turn and draws it with
 // the argument (the outlines of a hollow fill area).
 void GKSX_MODS_P_CHAQUE_LIGNE(void (*tracer)(int), int argument);
+// Hands each point of the current buffer line, in order, to the argument
+// (the dots of a polymarker).
+void GKSX_MODS_P_CHAQUE_POINT(void (*point)(float x, float y));
 
 // Draws the segments of the current buffer line, point to point, each from
 // the unclipped previous point; closed, also from the last point back to the
 // first (from a one-point line to itself).
 void GKSX_MODS_P_SEGMENTS_LIGNE(void (*tracer)(float x1, float y1, float x2, float y2), bool fermee);
+// The vertices of a fill area that a plotter fills itself (primitive codes
+// 12 to 14), handed one a call by the kernel's clipping: step 0 the start of
+// the area, 1 the first vertex of a contour, 2 the next, 3 the end with the
+// closing point. The walk keeps the last vertex, the edges of the contour in
+// progress and the contours done (-1 before the area's first edge), skips a
+// vertex equal to the last one, and calls the plotter's actions:
+//   DEBUT()                  at step 0 (nullptr: nothing);
+//   PREMIERE_ARETE(p, x, y)  a contour's first edge leaves (x, y), p for
+//                            the area's first contour;
+//   SOMMET(x, y)             the edge to (x, y); the closing edge too, when
+//                            the closing point is not the last vertex;
+//   FIN_CONTOUR(fin, x, y)   a contour of at least one edge ends at (x, y),
+//                            at the next first vertex or at the end (fin);
+//   FIN_SURFACE()            the end of an area with such a contour.
+struct Sommets {
+  std::array<float, 2> DERNIER_POINT{};
+  int NB_ARETES = 0, NB_CONTOURS = -1;
+};
+struct ActionsSommets {
+  void (*DEBUT)();
+  void (*PREMIERE_ARETE)(bool premier, float x, float y);
+  void (*SOMMET)(float x, float y);
+  void (*FIN_CONTOUR)(bool fin, float x, float y);
+  void (*FIN_SURFACE)();
+};
+void GKSX_MODS_P_SOMMETS(Sommets& s, const ActionsSommets& a);
+
 // Widens the kernel's clipping rectangle by the line's width (scale factor
 // times nominal width) on each side, so that the driver does not cut a wide
 // line where the device clips it exactly.
@@ -101,6 +133,30 @@ GKSNCOOR_MOD::Capacites GKSX_MODS_F_CAPACITES(std::initializer_list<int> codes);
 using Routines = std::array<void (*)(), 37>;
 Routines GKSX_MODS_F_ROUTINES(std::initializer_list<std::pair<int, void (*)()>> r);
 void GKSX_MODS_P_PRIMITIVE(const Routines& r, int code);
+
+// The routines of a plotter that fills its own polygons: the segment, the
+// polyline (plain, thick, styled or both), the outlines of a hollow area
+// (plain or thick), the vertices of a solid, pattern or hatched area, the
+// dots and the attributes.
+Routines GKSX_MODS_F_ROUTINES_TRACEUR(void (*segment)(), void (*ligne)(), void (*contours)(), void (*sommets)(),
+                                      void (*points)(), void (*attributs)());
+
+// Text k of the driver's description, a sub-file, open on the sub-file unit
+// while the object lives (closed with it); OUVERT() false when it could not
+// be opened (the drivers' status -101).
+class SousFichier {
+ public:
+  explicit SousFichier(int k);
+  ~SousFichier();
+  SousFichier(const SousFichier&) = delete;
+  SousFichier& operator=(const SousFichier&) = delete;
+  bool OUVERT() const { return ouvert_; }
+  int UNITE() const { return unite_; }
+
+ private:
+  int unite_ = 0;
+  bool ouvert_ = false;
+};
 
 // Driver parameters of the call.
 int ENTIER(int k);

@@ -3,18 +3,6 @@
 
 #include <array>
 
-#include "Gkspro/GKSBGL_MOD.hpp"
-#include "Gkspro/GKSCAL_MOD.hpp"
-#include "Gkspro/GKSDXF_MOD.hpp"
-#include "Gkspro/GKSGDI_MOD.hpp"
-#include "Gkspro/GKSHP2_MOD.hpp"
-#include "Gkspro/GKSHPL_MOD.hpp"
-#include "Gkspro/GKSJNL_MOD.hpp"
-#include "Gkspro/GKSKYO_MOD.hpp"
-#include "Gkspro/GKSPSC_MOD.hpp"
-#include "Gkspro/GKSTEK_MOD.hpp"
-#include "Gkspro/GKSWIN_MOD.hpp"
-
 namespace GKSMODUL_MOD {
 
 namespace {

@@ -34,3 +34,20 @@ void GKSX_MODUL_P_QL_CLASSE_MODULE_SORTIE(int module, int& classe);
 void GKSX_MODUL_P_QL_CATEG_MODULE_SORTIE(int module, int& categorie);
 
 }  // namespace GKSMODUL_MOD
+
+// The entry routine of each driver module, defined by the driver; declared
+// here with the table that selects them, below the drivers.
+namespace GKSPSC_MOD { void GKSX_MODS_P_MODULE_SORTIE_PSC(std::int16_t* argument); }
+namespace GKSKYO_MOD { void GKSX_MODS_P_MODULE_SORTIE_KYO(std::int16_t* argument); }
+namespace GKSBGL_MOD { void GKSX_MODS_P_MODULE_SORTIE_BGL(std::int16_t* argument); }
+namespace GKSHPL_MOD { void GKSX_MODS_P_MODULE_SORTIE_HPL(std::int16_t* argument); }
+namespace GKSDXF_MOD { void GKSX_MODS_P_MODULE_SORTIE_DXF(std::int16_t* argument); }
+namespace GKSCAL_MOD { void GKSX_MODS_P_MODULE_SORTIE_CAL(std::int16_t* argument); }
+namespace GKSWIN_MOD { void GKSX_MODS_P_MODULE_SORTIE_WIN(std::int16_t* matrice); }
+namespace GKSTEK_MOD { void GKSX_MODS_P_MODULE_SORTIE_TEK(std::int16_t* argument); }
+namespace GKSHP2_MOD { void GKSX_MODS_P_MODULE_SORTIE_HP2(std::int16_t* argument); }
+namespace GKSGDI_MOD { void GKSX_MODS_P_MODULE_SORTIE_GDI(std::int16_t* matrice); }
+namespace GKSJNL_MOD {
+void GKSX_MODS_P_MODULE_SORTIE_JNL_TRAME(std::int16_t* argument);
+void GKSX_MODS_P_MODULE_SORTIE_JNL_VECTEUR(std::int16_t* argument);
+}  // namespace GKSJNL_MOD

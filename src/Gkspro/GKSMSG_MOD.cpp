@@ -4,7 +4,6 @@
 #include <string>
 
 #include "Edition/FMT_FORTRAN_MOD.hpp"
-#include "Gkspro/GKSETAT_MOD.hpp"
 #include "Gkspro/GKSLIRP_MOD.hpp"
 #include "Gkspro/GKSPRED_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
@@ -21,6 +20,10 @@ int ERREUR = 0;
 void MSG_TRAITER_DEFAUT(int& erreur, int& procedure, int& unite) { GKS_SORTIR_ERREUR(erreur, procedure, unite); }
 TraiterErreur HOOK = MSG_TRAITER_DEFAUT;
 
+int ETAT = 0;
+bool PREMIER_APPEL = true;
+void (*ARRET)() = nullptr;
+
 }  // namespace
 
 void P_FX_PROC(int p) {
@@ -31,6 +34,25 @@ void P_FX_PROC(int p) {
 void P_FX_FICHIER_ERREUR(int unite) {
   ERREUR = 0;
   UNITE_ERREUR = unite;
+}
+
+void GKSX_MSG_P_QL_ETAT(int& etat) {
+  if (PREMIER_APPEL) {
+    PREMIER_APPEL = false;
+    etat = 0;
+    return;
+  }
+  etat = ETAT;
+}
+int GKSX_MSG_F_ETAT() { return ETAT; }
+void GKSX_MSG_P_FX_ETAT(int etat) {
+  PREMIER_APPEL = false;
+  ETAT = etat;
+}
+
+void GKSX_MSG_P_FX_ARRET(void (*arreter)()) { ARRET = arreter; }
+void GKSX_MSG_P_ARRETER() {
+  if (ARRET) ARRET();
 }
 
 int F_ERREUR_GKS() { return ERREUR; }
@@ -45,7 +67,7 @@ void P_ERREUR_GKS(int erreur) {
 
 bool MSG_GKS(int regle) {
   int etat = 0;
-  GKSETAT_MOD::GKSX_ETAT_P_QL_ETAT_GKS(etat);
+  GKSX_MSG_P_QL_ETAT(etat);
   int erreur = 0;
   switch (regle) {
     case REGLE_FERME: erreur = etat == 0 ? 0 : 1; break;

@@ -13,7 +13,9 @@
 // counts under the last public routine entered.
 //
 // Module data: the error-file unit (given to GKS_OUVRIR_GKS), the current
-// procedure and the current error.
+// procedure and the current error; the operating state that the state rules
+// read (GKSETAT_MOD reads and writes it through its own routines), and the
+// kernel's emergency stop (installed by GKSETAT_MOD).
 //
 // Message files (named in the parameter file), one record per line, read as
 // free-format lists: error file "number  'text'" (text up to 150 characters),
@@ -82,6 +84,17 @@ void GKSX_MSG_P_FX_ERREUR(int erreur);
 // Records erreur as the current error and, unless the procedure is -1000 or
 // erreur is 0, hands it to the hook.
 void P_ERREUR_GKS(int erreur);
+// The operating state, kept here below the modules that change it: the
+// reader answers 0 on its very first call in the process (GKSETAT_MOD's
+// internal reader), the value reads it as it is (its enquiry), the writer
+// stores it.
+void GKSX_MSG_P_QL_ETAT(int& etat);
+int GKSX_MSG_F_ETAT();
+void GKSX_MSG_P_FX_ETAT(int etat);
+// The kernel's emergency stop for the routines below the kernel (nothing
+// until one is installed).
+void GKSX_MSG_P_FX_ARRET(void (*arreter)());
+void GKSX_MSG_P_ARRETER();
 // Applies a state rule to the operating state; records 0 or its error; true
 // when the rule holds.
 bool MSG_GKS(int regle);

@@ -1,15 +1,29 @@
 // GKSNCOOR_MOD: the exchange area's accessors (see the header).
 #include "Gkspro/GKSNCOOR_MOD.hpp"
 
-#include "Gkspro/GKSCOORD_MOD.hpp"
-
 namespace GKSNCOOR_MOD {
 
 Echange GKSX_NCOOR_G;
 
 namespace {
 Echange& E = GKSX_NCOOR_G;
+DcEnPixel DC_EN_PIXEL = nullptr;
+PixelEnDc PIXEL_EN_DC = nullptr;
+
+void EN_PIXEL(float x, float y, int& i, int& j) {
+  i = j = 0;
+  if (DC_EN_PIXEL) DC_EN_PIXEL(x, y, i, j);
+}
+void EN_DC(int i, int j, float& x, float& y) {
+  x = y = 0;
+  if (PIXEL_EN_DC) PIXEL_EN_DC(i, j, x, y);
+}
 }  // namespace
+
+void GKSX_NCOOR_P_FX_CONVERSIONS(DcEnPixel dc_en_pixel, PixelEnDc pixel_en_dc) {
+  DC_EN_PIXEL = dc_en_pixel;
+  PIXEL_EN_DC = pixel_en_dc;
+}
 
 void GKSX_NCOOR_P_FX_PARAM_ENTREE(int p) { E.PARAM_ENTREE = p; }
 void GKSX_NCOOR_P_QL_PARAM_ENTREE(int& p) { p = E.PARAM_ENTREE; }
@@ -22,7 +36,7 @@ void GKSX_NCOOR_P_QL_COORD_PRIM_DC(float& x, float& y) {
   x = E.X_PRIM;
   y = E.Y_PRIM;
 }
-void GKSX_NCOOR_P_QL_COORD_PRIM_PIXEL(int& i, int& j) { GKSCOORD_MOD::GKSX_COORD_P_TRANS_DC_EN_PIXEL(E.X_PRIM, E.Y_PRIM, i, j); }
+void GKSX_NCOOR_P_QL_COORD_PRIM_PIXEL(int& i, int& j) { EN_PIXEL(E.X_PRIM, E.Y_PRIM, i, j); }
 
 void GKSX_NCOOR_P_FX_SEGMENT_PRIM_DC(const float (&x)[2], const float (&y)[2]) {
   E.X_SEGMENT_DC = {x[0], x[1]};
@@ -40,7 +54,7 @@ void GKSX_NCOOR_P_QL_SEGMENT_PRIM_DC(float (&x)[2], float (&y)[2]) {
       x[k] = E.X_SEGMENT_DC[std::size_t(k)];
       y[k] = E.Y_SEGMENT_DC[std::size_t(k)];
     } else {
-      GKSCOORD_MOD::GKSX_COORD_P_TRANS_PIXEL_EN_DC(E.X_SEGMENT_PIXEL[std::size_t(k)], E.Y_SEGMENT_PIXEL[std::size_t(k)],
+      EN_DC(E.X_SEGMENT_PIXEL[std::size_t(k)], E.Y_SEGMENT_PIXEL[std::size_t(k)],
                                                  x[k], y[k]);
     }
   }
@@ -51,7 +65,7 @@ void GKSX_NCOOR_P_QL_SEGMENT_PRIM_PIXEL(int (&i)[2], int (&j)[2]) {
       i[k] = E.X_SEGMENT_PIXEL[std::size_t(k)];
       j[k] = E.Y_SEGMENT_PIXEL[std::size_t(k)];
     } else {
-      GKSCOORD_MOD::GKSX_COORD_P_TRANS_DC_EN_PIXEL(E.X_SEGMENT_DC[std::size_t(k)], E.Y_SEGMENT_DC[std::size_t(k)], i[k],
+      EN_PIXEL(E.X_SEGMENT_DC[std::size_t(k)], E.Y_SEGMENT_DC[std::size_t(k)], i[k],
                                                  j[k]);
     }
   }

@@ -135,6 +135,12 @@ void GKSX_NCOOR_P_FX_SEGMENT_PRIM_DC(const float (&x)[2], const float (&y)[2]);
 void GKSX_NCOOR_P_FX_SEGMENT_PRIM_PIXEL(const int (&i)[2], const int (&j)[2]);
 void GKSX_NCOOR_P_QL_SEGMENT_PRIM_DC(float (&x)[2], float (&y)[2]);
 void GKSX_NCOOR_P_QL_SEGMENT_PRIM_PIXEL(int (&i)[2], int (&j)[2]);
+// The conversions between DC and the current device's pixels that those
+// readers use: the coordinate module's, which installs them (none: the
+// readers give 0).
+using DcEnPixel = void (*)(float x, float y, int& i, int& j);
+using PixelEnDc = void (*)(int i, int j, float& x, float& y);
+void GKSX_NCOOR_P_FX_CONVERSIONS(DcEnPixel dc_en_pixel, PixelEnDc pixel_en_dc);
 void GKSX_NCOOR_P_FX_MARQUE(int m);
 void GKSX_NCOOR_P_QL_MARQUE(int& m);
 // The text field: the first 256 characters and their count.

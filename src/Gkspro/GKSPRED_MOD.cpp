@@ -4,11 +4,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "Gkspro/GKSETAT_MOD.hpp"
 #include "Gkspro/GKSLIRP_MOD.hpp"
 #include "Gkspro/GKSMODUL_MOD.hpp"
 #include "Gkspro/GKSMSG_MOD.hpp"
-#include "Gkspro/GKSTRANS_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
 #include "utipro/UTI_MOD.hpp"
 
@@ -21,6 +19,7 @@ namespace {
 
 using GKSMSG_MOD::P_ERREUR_GKS;
 TablePilotes& G = GKSX_PRED_G;
+unsigned GENERATION = 0;  // counts the write-backs of the drivers' attributes
 
 std::string PRED_COUPER(std::string_view t) {
   const std::string_view s = t.substr(0, LONG_NOM);
@@ -70,9 +69,8 @@ int PRED_NB_LISTE() { return std::min(G.NB_L_PILOTE, MAX_L_PILOTE); }
 // ---- parameter file ------------------------------------------------------------------
 
 void GKSX_PRED_P_PARAMETRER_GKS(std::string_view nom) {
-  int etat = 0;
-  GKSETAT_MOD::GKS_QL_ETAT_OPERATOIRE(etat);
-  if (!G.PREMIER_PARAMETRAGE && etat != 0) return;
+  GKSMSG_MOD::P_FX_PROC(GKSMSG_MOD::PROC_ENQUETE);  // the state read as the kernel's enquiry reads it
+  if (!G.PREMIER_PARAMETRAGE && GKSMSG_MOD::GKSX_MSG_F_ETAT() != 0) return;
   G.NOM_FIC_PARAM = (nom.empty() || nom[0] == ' ') ? std::string("param.gks") : PRED_COUPER(nom);
   int p = UTI_MOD::UTI_F_TAILLE_CHAINE_SANS_ESPACE(G.NOM_FIC_PARAM, 1);
   UTI_MOD::UTI_QL_DEBUT_NOM_FIC(G.NOM_FIC_PARAM, p);
@@ -85,7 +83,7 @@ int GKSX_PRED_F_UNITE_LIBRE() {
     if (!UNITES_MOD::EST_OUVERTE(u)) return u;
   // No unit left: reported, and GKS stops (the program goes on).
   P_ERREUR_GKS(GKSMSG_MOD::ERR_FICHIER);
-  GKSETAT_MOD::GKS_ARRETER_GKS();
+  GKSMSG_MOD::GKSX_MSG_P_ARRETER();
   return 0;
 }
 
@@ -356,11 +354,13 @@ void GKSX_PRED_P_FX_ATTRIBUT_PILOTE(int fente) {
     a.CHAINE_PILOTE[std::size_t(k)] = k <= a.NB_CHAINE ? f.DIVERS_CHAINE[std::size_t(k)] : std::string();
 }
 
+unsigned GKSX_PRED_F_GENERATION() { return GENERATION; }
+
 void GKSX_PRED_P_MAJ_ATTRIBUT_PILOTE() {
   const AttributsPilote& a = GKSX_ATRPI_G;
   if (a.FENTE < 1 || a.FENTE > NB_FENTES) return;
   Fente& f = G.FENTE[std::size_t(a.FENTE)];
-  GKSTRANS_MOD::GKSX_TRANS_P_INVALIDER_DECOUPAGE();  // its pixel size may change
+  ++GENERATION;  // its pixel size may change
   f.NB_DIVERS_ENTIER = std::clamp(a.NB_ENTIER, 0, 15);
   f.NB_DIVERS_REEL = std::clamp(a.NB_REEL, 0, 10);
   f.NB_DIVERS_CHAINE = std::clamp(a.NB_CHAINE, 0, 4);

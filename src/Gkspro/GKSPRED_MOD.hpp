@@ -194,5 +194,9 @@ void GKSX_PRED_P_QL_CATEG_CLASSE_PILOTE(int fente, int& categorie, int& classe);
 void GKSX_PRED_P_FX_ATTRIBUT_PILOTE(int fente);
 // Writes the area's counts and parameters back into its slot.
 void GKSX_PRED_P_MAJ_ATTRIBUT_PILOTE();
+// A number that changes whenever the attributes of a driver are written
+// back (its pixel size may change with them): part of the kernel's
+// clipping generation (GKSTRANS_MOD).
+unsigned GKSX_PRED_F_GENERATION();
 
 }  // namespace GKSPRED_MOD

@@ -83,7 +83,7 @@ struct TablePSC {
 };
 extern TablePSC GKSX_PSC_G;
 
-void GKSX_MODS_P_MODULE_SORTIE_PSC(std::int16_t* argument);
+// Its entry is declared with the driver table (GKSMODUL_MOD).
 void GKSX_PSC_P_PRIMITIVE(int& code);
 
 // The colour sub-file: index < 0 loads the whole table into the current

@@ -1,6 +1,8 @@
 // GKSTEK_MOD: the Tektronix terminal driver (see the header).
 #include "Gkspro/GKSTEK_MOD.hpp"
 
+#include "Gkspro/GKSMODUL_MOD.hpp"
+
 namespace GKSTEK_MOD {
 
 TableTEK GKSX_TEK_G;

@@ -26,7 +26,7 @@ struct TableTEK {
 };
 extern TableTEK GKSX_TEK_G;
 
-void GKSX_MODS_P_MODULE_SORTIE_TEK(std::int16_t* argument);
+// Its entry is declared with the driver table (GKSMODUL_MOD).
 void GKSX_TEK_P_PRIMITIVE(int& code);
 // The four address bytes of a pixel point (offsets of integers 5 and 7).
 std::array<unsigned char, 4> GKSX_TEK_F_CODE_POSITION(int ix, int iy, int dx, int dy);

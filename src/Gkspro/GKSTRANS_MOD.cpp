@@ -3,6 +3,7 @@
 
 #include "Gkspro/GKSMSG_MOD.hpp"
 #include "Gkspro/GKSPOST_MOD.hpp"
+#include "Gkspro/GKSPRED_MOD.hpp"
 
 namespace GKSTRANS_MOD {
 
@@ -178,7 +179,9 @@ void GKSX_TRANS_P_FX_MAJ_RECTANGLE_DECOUPAGE(int poste, int indicateur) {
   T.INDIC_RECT = indicateur;
 }
 void GKSX_TRANS_P_INVALIDER_DECOUPAGE() { ++T.GENERATION; }
-unsigned GKSX_TRANS_F_GENERATION() { return T.GENERATION; }
+// The drivers' attributes count too: a driver's pixel size changes its
+// clipping rectangle in pixels.
+unsigned GKSX_TRANS_F_GENERATION() { return T.GENERATION + GKSPRED_MOD::GKSX_PRED_F_GENERATION(); }
 void GKSX_TRANS_P_QL_MAJ_RECTANGLE_DECOUPAGE(int& poste, int& indicateur) {
   poste = T.POSTE_RECT;
   indicateur = T.INDIC_RECT;

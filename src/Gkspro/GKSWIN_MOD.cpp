@@ -14,6 +14,7 @@
 #include "Gkspro/GKSCOORD_MOD.hpp"
 #include "Gkspro/GKSDETA_MOD.hpp"
 #include "Gkspro/GKSLIRP_MOD.hpp"
+#include "Gkspro/GKSMODUL_MOD.hpp"
 #include "Gkspro/GKSMSG_MOD.hpp"
 #include "Gkspro/GKSOUTIT_MOD.hpp"
 #include "Gkspro/GKSPRED_MOD.hpp"

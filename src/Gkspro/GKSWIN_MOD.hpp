@@ -88,7 +88,7 @@ struct TableFenetres {
 extern TableFenetres GKSX_WIN_G;
 
 // ---- entry and primitive routine ----------------------------------------------------------
-void GKSX_MODS_P_MODULE_SORTIE_WIN(std::int16_t* matrice);
+// Its entry is declared with the driver table (GKSMODUL_MOD).
 void GKSX_WIN_P_PRIMITIVE(int& code);
 void GKSX_WIN_P_SELECTE();
 // The slot of the workstation served made current when that workstation

@@ -16,10 +16,10 @@
 #include "Graphique/DS1_ZOOM_MOD.hpp"
 #include "Graphique/XXDMN_MOD.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
-#include "Gkspro/GKSETAT_MOD.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
 #include "bekpro/BEK_INP_MOD.hpp"
 #include "bekpro/BEK_SORT_MOD.hpp"
+#include "bekpro/BEK_TRNS_MOD.hpp"
 
 namespace DS1_ANALYSE_MOD {
 
@@ -31,7 +31,7 @@ std::function<void(const Trace&)> DS1_TRACE = DS1_TRACE_FENETRE;
 void DS1_TRACE_FENETRE(const Trace& t) {
   namespace X = DS1_XMNF_MOD;
   int etat = 0;
-  GKSETAT_MOD::GKS_QL_ETAT_OPERATOIRE(etat);
+  BEK_TRNS_MOD::BEK_QL_ETAT_OPERATOIRE(etat);
   if (etat <= 0) return;
   switch (t.genre) {
     case Trace::BOUTON:

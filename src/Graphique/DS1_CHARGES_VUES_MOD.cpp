@@ -270,7 +270,11 @@ bool LOC_CMD_CABLE(bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK K
                    int& ier) {
   if (!actif) return false;
   LOC_FIN_LIGNE(CAR, VA, KA, VB, KB, ier);
-  if (ier == 0) DS1_DESSIN_CABLESPRECONTRAINTE(VB, KB);
+  if (ier != 0) return true;
+  DS1_DESSIN_CABLESPRECONTRAINTE(VB, KB);
+  // Cables that pass the view drawn on the structure alone: framed anew
+  // with them, or, under a zoom the user chose, cut at the frame and said.
+  if (B::DS1_GES_NBCABLE > 0) DS1_CADRER_SUR_DESSIN("cables", CAR, VB, KB);
   return true;
 }
 

@@ -4,11 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Gkspro/GKSENUNI_MOD.hpp"
-#include "Gkspro/GKSSORT_MOD.hpp"
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_X2C_MOD.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
+#include "bekpro/BEK_INP_MOD.hpp"
 #include "bekpro/BEK_SORT_MOD.hpp"
 
 namespace DS1_ECHO_MOD {
@@ -32,7 +31,7 @@ double T(const std::vector<double>& t, std::size_t p) { return p >= 1 && p <= t.
 
 void DIAGRAMMES(CourbeEcho& c) {
   if (c.C != 0) c.K = (c.DX * (S_CURSEUR - c.y1) - c.DY * (R_CURSEUR - c.x1)) / c.C;
-  GKSSORT_MOD::GKS_FX_TYPE_COORDONNEES(UTILISATEUR);
+  BEK_INP_MOD::BEK_FX_TYPE_COORDONNEES_ECHO(UTILISATEUR);
   const auto& t = c.SVECHO;
   const std::size_t ns = std::size_t(std::max(c.NS, 1));
   std::vector<double> x, y;
@@ -76,7 +75,7 @@ void DEFORMEE(int couleur, const std::vector<double>& x, const std::vector<doubl
 void DEFORMEES(CourbeEcho& c) {
   const double d2 = c.DX * c.DX + c.DY * c.DY;
   if (d2 > 0) c.K = ((R_CURSEUR - c.x1) * c.DX + (S_CURSEUR - c.y1) * c.DY) / d2;
-  GKSSORT_MOD::GKS_FX_TYPE_COORDONNEES(UTILISATEUR);
+  BEK_INP_MOD::BEK_FX_TYPE_COORDONNEES_ECHO(UTILISATEUR);
   const auto& t = c.SVECHO;
   const std::size_t M = std::size_t(std::max(std::abs(c.NS), 1));
   const bool deux = c.NS < 1;
@@ -174,12 +173,12 @@ void GKS_AFFICHER_ECHO_UTILISATEUR() {
     case E::ECHO_LEGENDE_HAUT:
     case E::ECHO_LEGENDE_COIN:
     case E::ECHO_RECTANGLE:
-      GKSSORT_MOD::GKS_FX_TYPE_COORDONNEES(METRES);
+      BEK_INP_MOD::BEK_FX_TYPE_COORDONNEES_ECHO(METRES);
       LIGNE(e.couleur, e.n, X, Y);
       break;
     case E::ECHO_CURSEUR_VERTICAL:
     case E::ECHO_CURSEUR_HORIZONTAL:
-      GKSSORT_MOD::GKS_FX_TYPE_COORDONNEES(METRES);
+      BEK_INP_MOD::BEK_FX_TYPE_COORDONNEES_ECHO(METRES);
       LIGNE(8, 3, X, Y);
       LIGNE(15, 3, X + 2, Y + 2);
       break;
@@ -194,7 +193,7 @@ void GKS_AFFICHER_ECHO_UTILISATEUR() {
 }
 
 void DS1_INSTALLER_ECHO() {
-  GKSENUNI_MOD::GKSX_ENUNI_P_FX_ECHO_UTILISATEUR(GKS_CALCULER_ECHO_UTILISATEUR, GKS_AFFICHER_ECHO_UTILISATEUR);
+  BEK_INP_MOD::BEK_FX_ECHO_UTILISATEUR(GKS_CALCULER_ECHO_UTILISATEUR, GKS_AFFICHER_ECHO_UTILISATEUR);
 }
 
 }  // namespace DS1_ECHO_MOD

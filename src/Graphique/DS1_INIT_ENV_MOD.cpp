@@ -7,8 +7,6 @@
 #include <cstdio>
 
 #include "Decode/DEC_LECTEUR_MOD.hpp"
-#include "Gksfen/GKSC_FENETRE_MOD.hpp"
-#include "Gkspro/GKSWIN_MOD.hpp"
 #include "Graphique/DS1_ECHO_MOD.hpp"
 #include "Graphique/DS1_INIT_SAISIE_MOD.hpp"
 #include "Graphique/DS1_OUTILS_MOD.hpp"
@@ -113,7 +111,7 @@ bool LIRE_LIGNE_ECHO(std::string& ligne) {
     DS1_REMPLITAB_LASTCMD::DS1_REMPLITAB_DERNIERECOMMANDECOMON(1, ligne);
     return true;
   }
-  if (touche < 0 && !GKSC_FENETRE_MOD::GKSC_AFFICHAGE()) {
+  if (touche < 0 && !I::GKSC_AFFICHAGE0()) {
     // No display and nothing left to read: back to the console.
     QOR_ACTIVATION_ECRITURE_PROMPT(true);
     return false;
@@ -219,13 +217,13 @@ void DS1_DISPOSER_FENETRE(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
 }
 
 double DS1_HAUTEUR_LIGNE_ENTREE(int pixels) {
-  const auto& w = GKSWIN_MOD::GKSX_WIN_G;
-  if (w.POSTE_COURANT < 1 || w.POSTE_COURANT > GKSWIN_MOD::NB_POSTES) return 0;
-  const auto& p = w.POSTES[std::size_t(w.POSTE_COURANT)];
+  int haut = 0, base = 0, statut = 0;
+  I::GKSX_WIN_QL_CARACTERE0(haut, base, statut);
+  if (statut != 0) return 0;
   double l = 0, h = 0;
   int lt = 0, ht = 0;
   I::BEK_QL_TAILLE_AFFICHAGE0(P::DS1_IPLT[0], l, h, lt, ht);
-  return ht > 1 ? (p.HAUT_CAR + p.BASE_CAR + pixels) * h / (ht - 1) : 0;
+  return ht > 1 ? (haut + base + pixels) * h / (ht - 1) : 0;
 }
 
 void DS1_CALCULZONEAFFICHAGEMENU(int mode, double x, double y, double largeur, double hauteur, int ncompte, int n,

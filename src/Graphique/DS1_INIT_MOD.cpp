@@ -7,7 +7,6 @@
 #include "Graphique/DS1_X2D_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
-#include "Gkspro/GKSETAT_MOD.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
 #include "autres/QOR_CHN_MOD.hpp"
 #include "bekpro/BEK_TRNS_MOD.hpp"
@@ -24,7 +23,7 @@ std::string LOC_PARAM_GKS() { return QOR_CHN_MOD::QOR_CHN_ADREXE() + "/ressource
 
 bool DS1_COUCHE_OUVERTE() {
   int etat = 0;
-  GKSETAT_MOD::GKS_QL_ETAT_OPERATOIRE(etat);
+  BEK_TRNS_MOD::BEK_QL_ETAT_OPERATOIRE(etat);
   return etat != 0;
 }
 

@@ -70,6 +70,7 @@ struct Parcours {
   int rang_charge = 0, rang_courbe = 0;
   int sel_type = 0, sel_num = 0;
   std::array<double, 4> zero{};
+  bool cables = false;  // a cable record walked
 };
 
 // Each handler returns true to stop the walk.
@@ -240,6 +241,18 @@ bool LOC_RESULTATS(Parcours& w, std::int32_t i) {
   return false;
 }
 
+// True when a drawn cable's stored box passes the view (the boxes of the
+// cables not drawn yet are zero).
+bool LOC_CABLES_HORS_VUE(VUES::VueV VB) {
+  for (std::int32_t k = 0; k < B::DS1_GES_NBCABLE; ++k) {
+    const std::int32_t b = B::DS1_GES_IBOITECABLE + 4 * k;
+    const double x0 = VB(b), x1 = VB(b + 1), y0 = VB(b + 2), y1 = VB(b + 3);
+    if (x0 == 0 && x1 == 0 && y0 == 0 && y1 == 0) continue;
+    if (x0 < A::DS1_XUSER_MIN || x1 > A::DS1_XUSER_MAX || y0 < A::DS1_YUSER_MIN || y1 > A::DS1_YUSER_MAX) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void DS1_DESSINDONNEESDEJAPROJETEES(int ioptdes, const double* xybt, int& itypobj, double* xobrch, int& nobrch,
@@ -284,7 +297,10 @@ void DS1_DESSINDONNEESDEJAPROJETEES(int ioptdes, const double* xybt, int& itypob
       case B::ENR_LEGENDE:
         if (ioptdes == REDESSIN) LOC_LEGENDE(w, i);
         break;
-      case B::ENR_CABLES: arret = LOC_CABLES(w); break;
+      case B::ENR_CABLES:
+        w.cables = true;
+        arret = LOC_CABLES(w);
+        break;
       case B::ENR_EFFORTS:
       case B::ENR_DEFORMEE: arret = LOC_RESULTATS(w, i); break;
       default: break;
@@ -293,8 +309,9 @@ void DS1_DESSINDONNEESDEJAPROJETEES(int ioptdes, const double* xybt, int& itypob
     i = suivant;
   }
   // A redraw framed anew (a new view) frames on the structure: the curves
-  // it replayed may pass it.
-  if (ioptdes == REDESSIN) DS1_CADRER_SUR_DESSIN({}, CAR, VB, KB);
+  // it replayed may pass it. Under a zoom the user chose, cables cut at the
+  // frame are said (a vertical ratio stretches them past it).
+  if (ioptdes == REDESSIN) DS1_CADRER_SUR_DESSIN(w.cables && LOC_CABLES_HORS_VUE(VB) ? "cables" : "", CAR, VB, KB);
 }
 
 void DS1_CADRER_SUR_DESSIN(std::string_view quoi, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {

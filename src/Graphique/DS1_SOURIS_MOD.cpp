@@ -4,7 +4,6 @@
 #include "Base/QOR_MOTS_CLES.hpp"
 #include "Decode/DEC_LISTE_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
-#include "Gksfen/GKSC_FENETRE_MOD.hpp"
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_REMPLITAB_LASTCMD.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
@@ -38,7 +37,7 @@ bool DANS_LE_DESSIN(double X, double Y) {
 }
 
 // No display to wait on and nothing left in the window's event ring.
-bool PLUS_RIEN_A_LIRE() { return !GKSC_FENETRE_MOD::GKSC_AFFICHAGE(); }
+bool PLUS_RIEN_A_LIRE() { return !QOR_BEKGKS_IHM::GKSC_AFFICHAGE0(); }
 
 }  // namespace
 

@@ -9,7 +9,6 @@
 #include "Graphique/DS1_REMPLITAB_LASTCMD.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
-#include "Gkspro/GKSETAT_MOD.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
 #include "bekpro/BEK_INP_MOD.hpp"
@@ -130,7 +129,7 @@ void DS1_CALCUL_COEFFXY_ZOOM(int option, double& x, double& y, DS1_XMNF_MOD::Def
   namespace P = XXDS7_PIL_MOD;
   const double pas = DS1_INIT_ENV_MOD::DS1_ENV_PAS;
   int etat = 0;
-  GKSETAT_MOD::GKS_QL_ETAT_OPERATOIRE(etat);
+  BEK_TRNS_MOD::BEK_QL_ETAT_OPERATOIRE(etat);
   const bool dessiner = etat > 0 && P::DS1_PRM_IPOSTE[0] > 0;
   int courante = 0;
   if (dessiner) {

@@ -13,8 +13,8 @@
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_INIT_SAISIE_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
-#include "Gkspro/GKSETAT_MOD.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
+#include "bekpro/BEK_TRNS_MOD.hpp"
 
 namespace XXDMN_MOD {
 
@@ -261,7 +261,7 @@ void DS1_EXECUTION_MENU(int numero, double x, double y, VUES::VueV, VUES::VueK K
   if (m->lignes.empty()) return;
   statut = 0;
   int etat = 0;
-  GKSETAT_MOD::GKS_QL_ETAT_OPERATOIRE(etat);
+  BEK_TRNS_MOD::BEK_QL_ETAT_OPERATOIRE(etat);
   if (etat > 0) {
     QOR_BEKGKS_IHM::BEK_FX_POLICE_TEXTE0(m->police, 2);
     QOR_BEKGKS_IHM::BEK_FX_HAUTEUR_TEXTE0(m->hauteur);

@@ -8,9 +8,9 @@
 #include "Decode/DEC_JETON_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
-#include "Gksfen/GKSC_IMPRESSION_MOD.hpp"
 #include "Graphique/DS1_INIT_MOD.hpp"
 #include "Graphique/DS1_REDESSIN_MOD.hpp"
+#include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2B_MOD.hpp"
 #include "Graphique/DS1_X2C_MOD.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
@@ -21,6 +21,7 @@
 namespace XXDS11_SAV_MOD {
 namespace {
 
+namespace A = DS1_X2A_MOD;
 namespace P = XXDS7_PIL_MOD;
 using namespace QOR_MOTS_CLES;
 
@@ -30,6 +31,35 @@ constexpr int IMPRIMANTE = 21, IMPRIMANTE_TEXTE = 20, EPS = 30;
 constexpr int MSG_FICHIER_DESSIN = 2280, MSG_MODE_FERME = 2, MSG_CADRE_SEUL = 3;
 
 bool IMPRESSION(int type) { return type == IMPRIMANTE || type == IMPRIMANTE_TEXTE; }
+
+// The screen's view, at its scale and about its middle, widened to the
+// shape of the file's drawing zone while the file is drawn: the picture is
+// bounded by that zone, inside the file's frame, not by a box of the
+// screen's shape within it. The screen's view is given back after.
+class VueDuFichier {
+ public:
+  VueDuFichier()
+      : x0_(A::DS1_XUSER_MIN), x1_(A::DS1_XUSER_MAX), y0_(A::DS1_YUSER_MIN), y1_(A::DS1_YUSER_MAX) {
+    const double zw = A::DSC_XC1[1] - A::DSC_XC0[1], zh = A::DSC_YC1[1] - A::DSC_YC0[1];
+    const double w = x1_ - x0_, h = y1_ - y0_;
+    if (!(zw > 0 && zh > 0 && w > 0 && h > 0)) return;
+    if (h * zw < w * zh) {
+      const double d = 0.5 * (w * zh / zw - h);
+      A::DS1_YUSER_MIN -= d, A::DS1_YUSER_MAX += d;
+    } else {
+      const double d = 0.5 * (h * zw / zh - w);
+      A::DS1_XUSER_MIN -= d, A::DS1_XUSER_MAX += d;
+    }
+  }
+  ~VueDuFichier() {
+    A::DS1_XUSER_MIN = x0_, A::DS1_XUSER_MAX = x1_, A::DS1_YUSER_MIN = y0_, A::DS1_YUSER_MAX = y1_;
+  }
+  VueDuFichier(const VueDuFichier&) = delete;
+  VueDuFichier& operator=(const VueDuFichier&) = delete;
+
+ private:
+  double x0_, x1_, y0_, y1_;
+};
 
 // The frame and the stored picture on the file workstation of output row
 // `ligne`, which is then closed with its file.
@@ -43,6 +73,7 @@ void DESSINER(int ligne, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
   BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(P::DS1_PRM_ITRN[1][0]);
   DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(1, CAR);
   if (KB.taille() > 0) {
+    const VueDuFichier vue;
     const double boite[4] = {0, 0, 0, 0};
     int objet = 0, n = 0;
     double trouve = 0;
@@ -113,7 +144,7 @@ void DS1_SAUV_DESSINECRAN_SURFICHIER(bool actif, CAR_MOD::TabCar& CAR, VUES::Vue
   P::DS1_PRM_IDEV = 2;
   if (imprimer) P::DS1_IPLT[1] = a_texte ? IMPRIMANTE_TEXTE : IMPRIMANTE;
   // The printer port named by PORT is the spooler's queue.
-  if (IMPRESSION(P::DS1_IPLT[1])) GKSC_IMPRESSION_MOD::GKSC_FILE_IMPRESSION = P::DS1_IWD_NOM[0];
+  if (IMPRESSION(P::DS1_IPLT[1])) QOR_BEKGKS_IHM::GKSC_FX_FILE_IMPRESSION0(P::DS1_IWD_NOM[0]);
   int ligne = 0, statut = 0;
   P::DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(mode, P::DS1_IPLT[1], ligne, statut);
   // A library answer of -110 is a choice the user cancelled; for the

@@ -5,8 +5,11 @@
 #include <array>
 #include <vector>
 
+#include "Gksfen/GKSC_FENETRE_MOD.hpp"
+#include "Gksfen/GKSC_IMPRESSION_MOD.hpp"
 #include "Gkspro/GKSETAT_MOD.hpp"
 #include "Gkspro/GKSSORT_MOD.hpp"
+#include "Gkspro/GKSWIN_MOD.hpp"
 #include "bekpro/BEK_INP_MOD.hpp"
 #include "bekpro/BEK_SORT_MOD.hpp"
 #include "bekpro/BEK_TRNS_MOD.hpp"
@@ -46,6 +49,19 @@ void LOC_POINTS(void (*primitive)(int, const float*, const float*), int n, const
 
 void GKS_PARAMETRER_GKS0(std::string_view nom) { GKSETAT_MOD::GKS_PARAMETRER_GKS(nom); }
 void GKS_FX_MODE_AFFICHAGE0(int mode) { GKSSORT_MOD::GKS_FX_MODE_AFFICHAGE(mode); }
+
+bool GKSC_AFFICHAGE0() { return GKSC_FENETRE_MOD::GKSC_AFFICHAGE(); }
+void GKSC_FX_FILE_IMPRESSION0(std::string_view nom) { GKSC_IMPRESSION_MOD::GKSC_FILE_IMPRESSION = nom; }
+void GKSX_WIN_QL_CARACTERE0(int& haut, int& base, int& statut) {
+  const auto& w = GKSWIN_MOD::GKSX_WIN_G;
+  haut = base = 0;
+  statut = 1;
+  if (w.POSTE_COURANT < 1 || w.POSTE_COURANT > GKSWIN_MOD::NB_POSTES) return;
+  const auto& p = w.POSTES[std::size_t(w.POSTE_COURANT)];
+  haut = p.HAUT_CAR;
+  base = p.BASE_CAR;
+  statut = 0;
+}
 
 void BEK_OUVRIR_BEK0(int unite_erreur, int memoire) { BEK_TRNS_MOD::BEK_OUVRIR_BEK(unite_erreur, memoire); }
 void BEK_OUVRIR_POSTE0(int type, int connexion, int& poste) {

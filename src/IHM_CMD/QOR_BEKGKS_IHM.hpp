@@ -8,7 +8,10 @@
 // that the layer may leave unset to 0 before the call and passes everything
 // else through. Layer routines that take no real (transformation
 // activation, priorities, colours, the input-device setters) are called
-// directly.
+// directly. The drawing code includes nothing of the kernel or the window
+// layer: what it needs of them that the layer does not give (the display,
+// the printer's destination, the input font of the window workstation) is
+// here too.
 //
 // Module data: the corner arrays of the text-extent wrapper (the wrapper is
 // not reentrant). Single thread only.
@@ -23,6 +26,17 @@ namespace QOR_BEKGKS_IHM {
 // Graphics kernel.
 void GKS_PARAMETRER_GKS0(std::string_view nom);
 void GKS_FX_MODE_AFFICHAGE0(int mode);
+
+// Screen and printer of the window layer.
+// True while the window layer draws on a display (false headless).
+bool GKSC_AFFICHAGE0();
+// The printer the next printed document goes to (empty: the one of the
+// environment, else the spooler's default).
+void GKSC_FX_FILE_IMPRESSION0(std::string_view nom);
+// Ascent and descent in pixels of the input font of the current window
+// workstation; statut 0, or 1 (both 0) while no window workstation is
+// current.
+void GKSX_WIN_QL_CARACTERE0(int& haut, int& base, int& statut);
 
 // Layer, workstations and transformations.
 void BEK_OUVRIR_BEK0(int unite_erreur, int memoire);

@@ -23,18 +23,37 @@ constexpr double LIGNE_NULLE = 1e-8;
 // The single-precision constants of the position sampling.
 constexpr double FACTEUR_PAS = double(0.9999f);
 constexpr double TOLERANCE_PAS = double(0.4f);
+// A jump of a line is larger than this fraction of its largest ordinate.
+constexpr double SAUT_RELATIF = 1e-7;
+// A shifted grid's extreme replaces the plain grid's beyond this fraction
+// of the extremes (rounding of the lines and positions).
+constexpr double GAIN_RELATIF = 1e-9;
+
+// The abscissae where a point axle snaps onto a jump of the line: within
+// this distance of it (rounding of the positions' sums), far below any step.
+double LOC_TOLERANCE_SAUT(std::span<const double> S) {
+  return S.empty() ? 0.0 : 1e-9 * (std::abs(S.front()) + std::abs(S.back()) + 1.0);
+}
+
+// A point axle within the tolerance of a jump stands on it: its two readings
+// are then the two sides of the jump, whatever the rounding of its position.
+double LOC_SUR_SAUT(double xa, std::span<const double> sauts, double tol) {
+  const auto it = std::lower_bound(sauts.begin(), sauts.end(), xa - tol);
+  return it != sauts.end() && std::abs(*it - xa) <= tol ? *it : xa;
+}
 
 // The load of one axle on a line: the line integrated over its patch (or
 // read at the axle for a point load), times its load.
 // `curseur`: where the last search of this axle's walk along the line
-// ended (nullptr: a plain search).
+// ended (nullptr: a plain search). `sauts`: the line's jumps (ascending).
 double LOC_ESSIEU(std::span<const double> S, std::span<const double> LI, double xa, double p, double w,
-                  std::size_t* curseur, bool droite = false) {
+                  std::size_t* curseur, bool droite, std::span<const double> sauts, double tol) {
   namespace L = SURCH_LIGNE_MOD;
   if (w > 0) {
     const double a = xa - 0.5 * w, b = xa + 0.5 * w;
     return p / w * (curseur ? L::SURCH_LIGNE_INTEGRALE(S, LI, a, b, *curseur) : L::SURCH_LIGNE_INTEGRALE(S, LI, a, b));
   }
+  xa = LOC_SUR_SAUT(xa, sauts, tol);
   return p * (curseur ? L::SURCH_LIGNE_VALEUR(S, LI, xa, droite, *curseur) : L::SURCH_LIGNE_VALEUR(S, LI, xa, droite));
 }
 
@@ -46,11 +65,34 @@ bool LOC_SAUT(std::span<const double> S, std::span<const double> LI) {
   return false;
 }
 
+// The jumps of a line, ascending: its double abscissae of different
+// ordinates, and its start when its ordinate there is not 0 (the line is 0
+// before it). A difference within rounding of the line's largest ordinate
+// is no jump (the two sides of a moment line's kink extended to it).
+void LOC_AJOUTER_SAUTS(std::span<const double> S, std::span<const double> LI, std::vector<double>& sauts) {
+  const std::size_t n = std::min(S.size(), LI.size());
+  double m = 0;
+  for (std::size_t k = 0; k < n; ++k) m = std::max(m, std::abs(LI[k]));
+  const double seuil = SAUT_RELATIF * m;
+  if (n > 0 && std::abs(LI[0]) > seuil) sauts.push_back(S[0]);
+  for (std::size_t k = 0; k + 1 < n; ++k)
+    if (S[k] == S[k + 1] && std::abs(LI[k] - LI[k + 1]) > seuil) sauts.push_back(S[k]);
+}
+std::vector<double> LOC_SAUTS(std::span<const double> S, std::span<const double> LI_FZ,
+                              std::span<const double> LI_MX, bool torsion) {
+  std::vector<double> sauts;
+  LOC_AJOUTER_SAUTS(S, LI_FZ, sauts);
+  if (torsion) LOC_AJOUTER_SAUTS(S, LI_MX, sauts);
+  std::sort(sauts.begin(), sauts.end());
+  sauts.erase(std::unique(sauts.begin(), sauts.end()), sauts.end());
+  return sauts;
+}
+
 }  // namespace
 
 void LOC_LI_CAMION(int sens, std::span<const double> S, std::span<const double> LI, double pas, const Camion& c,
                    int& nb_pos, double& pas_eff, int& nb_pas_camion, double& sc0, std::vector<double>* ligne,
-                   int& ier, bool droite) {
+                   int& ier, bool droite, double decalage) {
   ier = CNV_OK;
   nb_pos = 0;
   if (pas <= 0) {
@@ -82,7 +124,15 @@ void LOC_LI_CAMION(int sens, std::span<const double> S, std::span<const double> 
   const int k = int(R / pas_eff);
   nb_pos = k + 1;
   if (std::abs((k + 1) * pas_eff - R) < TOLERANCE_PAS * pas_eff) ++nb_pos;
+  // A shifted grid (decalage in (-pas_eff, 0)) starts earlier by that much
+  // and takes one position more: it still covers the whole run.
+  if (decalage != 0) {
+    sc0 += decalage;
+    ++nb_pos;
+  }
   if (!ligne) return;
+  const std::vector<double> sauts = LOC_SAUTS(S.first(n), LI.first(n), {}, false);
+  const double tol = LOC_TOLERANCE_SAUT(S.first(n));
   ligne->assign(std::size_t(nb_pos), 0.0);
   const double signe = sens == 2 ? 1.0 : -1.0;
   // Each axle moves forward along the line from position to position: its
@@ -94,7 +144,8 @@ void LOC_LI_CAMION(int sens, std::span<const double> S, std::span<const double> 
     const double X = sc0 + pas_eff * j;
     double v = 0;
     for (std::size_t i = 0; i < c.X.size(); ++i)
-      v += LOC_ESSIEU(S, LI, X + signe * c.X[i], c.P[i], c.W[i], croissant ? &curseurs[i] : nullptr, droite);
+      v += LOC_ESSIEU(S, LI, X + signe * c.X[i], c.P[i], c.W[i], croissant ? &curseurs[i] : nullptr, droite, sauts,
+                      tol);
     (*ligne)[std::size_t(j)] = v;
   }
 }
@@ -190,10 +241,14 @@ bool LOC_SANS_EFFET(std::span<const double> y_trans, std::span<const double> LI_
 // The sampling of the positions (sized on direction 1), the direction slots
 // of sens_code and their truck lines. False with ier set: CNV_PAS or
 // CNV_LONGUEUR refused by the sizing, CNV_LIGNE_CAMION (message 1206 given).
+// `decalages`: the shift of each slot's grid, in [-step, 0) (empty: the
+// plain grids).
 bool LOC_LIGNES_SENS(Calcul& k, int sens_code, std::span<const double> S, std::span<const double> LI_FZ,
-                     std::span<const double> LI_MX, double pas, const Camion& camion, int& ier) {
+                     std::span<const double> LI_MX, double pas, const Camion& camion,
+                     std::span<const double> decalages, int& ier) {
+  const auto decalage = [&](std::size_t i) { return i < decalages.size() ? decalages[i] : 0.0; };
   double sc0 = 0;
-  LOC_LI_CAMION(1, S, LI_FZ, pas, camion, k.nb_pos, k.pas_eff, k.npc, sc0, nullptr, ier);
+  LOC_LI_CAMION(1, S, LI_FZ, pas, camion, k.nb_pos, k.pas_eff, k.npc, sc0, nullptr, ier, false, decalage(0));
   if (ier != CNV_OK) return false;
   k.sens.assign(sens_code == 3 ? 2 : 1, Sens{});
   k.sens[0].code = sens_code == 2 ? 2 : 1;
@@ -202,16 +257,18 @@ bool LOC_LIGNES_SENS(Calcul& k, int sens_code, std::span<const double> S, std::s
   // after it is the limit of the truck moved on by any small amount.
   const bool ponctuel = std::any_of(camion.W.begin(), camion.W.end(), [](double w) { return !(w > 0); });
   const bool sauts = ponctuel && (LOC_SAUT(S, LI_FZ) || (k.torsion && LOC_SAUT(S, LI_MX)));
-  for (Sens& s : k.sens) {
+  for (std::size_t i = 0; i < k.sens.size(); ++i) {
+    Sens& s = k.sens[i];
+    const double d = decalage(i);
     int n = 0, np = 0;
     double p = 0;
-    LOC_LI_CAMION(s.code, S, LI_FZ, pas, camion, n, p, np, s.sc0, &s.fz, ier);
-    if (ier == CNV_OK && k.torsion) LOC_LI_CAMION(s.code, S, LI_MX, pas, camion, n, p, np, s.sc0, &s.mx, ier);
+    LOC_LI_CAMION(s.code, S, LI_FZ, pas, camion, n, p, np, s.sc0, &s.fz, ier, false, d);
+    if (ier == CNV_OK && k.torsion) LOC_LI_CAMION(s.code, S, LI_MX, pas, camion, n, p, np, s.sc0, &s.mx, ier, false, d);
     s.fz_d = s.fz;
     s.mx_d = s.mx;
-    if (ier == CNV_OK && sauts) LOC_LI_CAMION(s.code, S, LI_FZ, pas, camion, n, p, np, s.sc0, &s.fz_d, ier, true);
+    if (ier == CNV_OK && sauts) LOC_LI_CAMION(s.code, S, LI_FZ, pas, camion, n, p, np, s.sc0, &s.fz_d, ier, true, d);
     if (ier == CNV_OK && sauts && k.torsion)
-      LOC_LI_CAMION(s.code, S, LI_MX, pas, camion, n, p, np, s.sc0, &s.mx_d, ier, true);
+      LOC_LI_CAMION(s.code, S, LI_MX, pas, camion, n, p, np, s.sc0, &s.mx_d, ier, true, d);
     if (ier != CNV_OK) {
       int v = CNV_LIGNE_CAMION;
       QORERR_MOD::QORERR(MSG_CONVOI, CNV_LIGNE_CAMION, v);
@@ -385,6 +442,55 @@ void LOC_FILES_BORD(Calcul& k, bool avec_positions, Extremes& r) {
 
 }  // namespace
 
+namespace {
+
+// The extremes of the sampled positions of k.
+void LOC_EXTREMES(Calcul& k, int nb_files, bool avec_positions, Extremes& r) {
+  if (!k.torsion) {
+    LOC_FILE_AXE(k, avec_positions, r);
+    return;
+  }
+  if (nb_files >= 2) LOC_COMBINER_FILES(k, avec_positions, r);
+  LOC_FILES_BORD(k, avec_positions, r);
+}
+
+// The shifts of the grids that stand an axle of the truck exactly on a jump
+// of the line (a point axle, or either end of a patch), for each direction
+// slot of sens_code: the grid's
+// first position moved back by less than a step, so that the axle's
+// abscissa is a position of it. Each list ascending, without the plain
+// grid's own alignment.
+std::vector<std::vector<double>> LOC_DECALAGES(int sens_code, std::span<const double> S,
+                                               std::span<const double> LI_FZ, double pas, const Camion& c,
+                                               std::span<const double> sauts) {
+  const std::vector<int> codes = sens_code == 3 ? std::vector<int>{1, 2} : std::vector<int>{sens_code == 2 ? 2 : 1};
+  std::vector<std::vector<double>> r(codes.size());
+  for (std::size_t s = 0; s < codes.size(); ++s) {
+    int n = 0, np = 0, ier = CNV_OK;
+    double pe = 0, sc0 = 0;
+    LOC_LI_CAMION(codes[s], S, LI_FZ, pas, c, n, pe, np, sc0, nullptr, ier);
+    if (ier != CNV_OK || !(pe > 0)) continue;
+    const double signe = codes[s] == 2 ? 1.0 : -1.0;
+    const double eps = 1e-9 * pe;
+    for (std::size_t i = 0; i < c.X.size(); ++i) {
+      // A point axle on the jump; a patch with either end on it.
+      const double w = std::max(c.W[i], 0.0);
+      for (const double x : sauts)
+        for (const double bout : {-0.5 * w, 0.5 * w}) {
+          const double u = x - bout - signe * c.X[i] - sc0;  // from the first position
+          const double f = u - pe * std::floor(u / pe);
+          if (f > eps && f < pe - eps) r[s].push_back(f - pe);  // not a position of the plain grid
+          if (!(w > 0)) break;
+        }
+    }
+    std::sort(r[s].begin(), r[s].end());
+    r[s].erase(std::unique(r[s].begin(), r[s].end(), [eps](double a, double b) { return b - a <= eps; }), r[s].end());
+  }
+  return r;
+}
+
+}  // namespace
+
 void SURCH_CALCUL_EFFETS_CONVOI(bool avec_positions, int sens_code, std::span<const double> y_trans,
                                 std::span<const double> S, std::span<const double> LI_FZ,
                                 std::span<const double> LI_MX, double pas, int nb_files, int mode_trans,
@@ -394,26 +500,46 @@ void SURCH_CALCUL_EFFETS_CONVOI(bool avec_positions, int sens_code, std::span<co
   if (S.empty() || camion.nb_cam_file < 1 || (nb_y >= 1 && nb_files < 1)) return;
   if (LOC_SANS_EFFET(y_trans, LI_FZ, LI_MX)) return;
   Calcul k(y_trans, c_trans, nb_files, mode_trans);
-  if (!LOC_LIGNES_SENS(k, sens_code, S, LI_FZ, LI_MX, pas, camion, ier)) return;
-  if (!k.torsion) {
-    LOC_FILE_AXE(k, avec_positions, r);
-    return;
+  if (!LOC_LIGNES_SENS(k, sens_code, S, LI_FZ, LI_MX, pas, camion, {}, ier)) return;
+  LOC_EXTREMES(k, nb_files, avec_positions, r);
+  // A point axle reads both sides of a jump only standing on it, a patch
+  // takes the whole of one side only ending on it: the grids that stand
+  // each axle so on each jump are searched too, an extreme they beat
+  // replacing the plain grid's.
+  const std::vector<double> sauts = LOC_SAUTS(S, LI_FZ, LI_MX, k.torsion);
+  if (sauts.empty()) return;
+  const auto decalages = LOC_DECALAGES(sens_code, S, LI_FZ, pas, camion, sauts);
+  std::size_t nb_grilles = 0;
+  for (const auto& d : decalages) nb_grilles = std::max(nb_grilles, d.size());
+  for (std::size_t g = 0; g < nb_grilles; ++g) {
+    // A slot with fewer shifts keeps its plain grid, one step earlier.
+    std::vector<double> d(decalages.size());
+    for (std::size_t s = 0; s < d.size(); ++s) d[s] = g < decalages[s].size() ? decalages[s][g] : -k.pas_eff;
+    Calcul kg(y_trans, c_trans, nb_files, mode_trans);
+    if (!LOC_LIGNES_SENS(kg, sens_code, S, LI_FZ, LI_MX, pas, camion, d, ier)) return;
+    Extremes e;
+    LOC_EXTREMES(kg, nb_files, avec_positions, e);
+    // Beyond rounding only: a tie keeps the plain grid's placement.
+    const double marge = GAIN_RELATIF * std::max(std::abs(r.effet_max), std::abs(r.effet_min));
+    if (e.effet_max > r.effet_max + marge) r.effet_max = e.effet_max, r.pos_max = std::move(e.pos_max);
+    if (e.effet_min < r.effet_min - marge) r.effet_min = e.effet_min, r.pos_min = std::move(e.pos_min);
   }
-  if (nb_files >= 2) LOC_COMBINER_FILES(k, avec_positions, r);
-  LOC_FILES_BORD(k, avec_positions, r);
 }
 
 double SURCH_CALCUL_EFFORTS_CONCO_B(std::span<const double> S, std::span<const double> LI_FZ,
                                     std::span<const double> LI_MX, bool avec_torsion,
                                     std::span<const PositionCamion> camions, const Camion& c) {
   double total = 0;
+  const std::vector<double> sauts_fz = LOC_SAUTS(S, LI_FZ, {}, false);
+  const std::vector<double> sauts_mx = avec_torsion ? LOC_SAUTS(S, LI_MX, {}, false) : std::vector<double>{};
+  const double tol = LOC_TOLERANCE_SAUT(S);
   for (const PositionCamion& t : camions) {
     const double signe = t.sens == 2 ? 1.0 : -1.0;
     double v = 0;
     for (std::size_t i = 0; i < c.X.size(); ++i) {
       const double xa = t.x + signe * c.X[i];
-      v += LOC_ESSIEU(S, LI_FZ, xa, c.P[i], c.W[i], nullptr, t.apres);
-      if (avec_torsion) v += t.y * LOC_ESSIEU(S, LI_MX, xa, c.P[i], c.W[i], nullptr, t.apres);
+      v += LOC_ESSIEU(S, LI_FZ, xa, c.P[i], c.W[i], nullptr, t.apres, sauts_fz, tol);
+      if (avec_torsion) v += t.y * LOC_ESSIEU(S, LI_MX, xa, c.P[i], c.W[i], nullptr, t.apres, sauts_mx, tol);
     }
     total += t.coeff * v;
   }

@@ -23,6 +23,14 @@
 // minimum 0). The positions of the trucks of each extreme are returned for
 // the concomitant values.
 //
+// A point axle reads both sides of a jump of the line (two ordinates at
+// one abscissa, or the line's start) only standing on it, and an axle with
+// a contact length takes the whole of one side only when its patch ends on
+// it: besides the plain grid, the grids shifted to stand each point axle,
+// and each end of each patch, on each jump are searched, and an extreme
+// they beat is kept with its placement. Elsewhere the step is the search's
+// tolerance; the value is always the exact one at the placement found.
+//
 // The search of the trucks of one file is exact: the best placement of at
 // most NB_CAM_FILE trucks pairwise at least one truck length apart, found by
 // the traffic engine's dynamic programme over the positions (TRQ_CAM, linear
@@ -74,11 +82,13 @@ struct Extremes {
 // positions of direction `sens`. pas: the requested step (adjusted when the
 // truck has a length). Out: the positions' count, the step used, the steps
 // in one truck length, the first position's abscissa; `ligne` (resized)
-// when given. A point axle on a jump reads the value before it, or after
-// it with `droite`. Status CNV_PAS or CNV_LONGUEUR refused, else CNV_OK.
+// when given. A point axle on a jump (or within rounding of it) reads the
+// value before it, or after it with `droite`. `decalage` in [-pas_eff, 0):
+// the grid moved back by that much, with one position more. Status CNV_PAS
+// or CNV_LONGUEUR refused, else CNV_OK.
 void LOC_LI_CAMION(int sens, std::span<const double> S, std::span<const double> LI, double pas, const Camion& c,
                    int& nb_pos, double& pas_eff, int& nb_pas_camion, double& sc0, std::vector<double>* ligne,
-                   int& ier, bool droite = false);
+                   int& ier, bool droite = false, double decalage = 0);
 
 // The best placement of at most `nb` trucks on the values `v`, pairwise at
 // least `ecart` positions apart: the largest sum of positive values

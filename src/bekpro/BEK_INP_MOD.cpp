@@ -3,10 +3,13 @@
 #include "bekpro/BEK_INP_MOD.hpp"
 
 #include <algorithm>
+#include <type_traits>
 #include <vector>
 
 #include "Gkspro/GKSENAPI_MOD.hpp"
+#include "Gkspro/GKSENUNI_MOD.hpp"
 #include "Gkspro/GKSPUP_MOD.hpp"
+#include "Gkspro/GKSSORT_MOD.hpp"
 #include "bekpro/BEK_MSG_MOD.hpp"
 #include "bekpro/BEK_TRNS_MOD.hpp"
 
@@ -315,5 +318,14 @@ void BEK_SAISIR_VALEUR(std::string_view titre, float bas, float haut, float& val
                                        ldr, rec.data());
   GKSENAPI_MOD::GKS_ATTENDRE_VALEUR(poste, app, statut, valeur);
 }
+
+static_assert(std::is_same_v<EchoUtilisateur, GKSENUNI_MOD::EchoUtilisateur> &&
+              std::is_same_v<AfficherUtilisateur, GKSENUNI_MOD::AfficherUtilisateur>);
+
+void BEK_FX_ECHO_UTILISATEUR(EchoUtilisateur calculer, AfficherUtilisateur afficher) {
+  GKSENUNI_MOD::GKSX_ENUNI_P_FX_ECHO_UTILISATEUR(calculer, afficher);
+}
+
+void BEK_FX_TYPE_COORDONNEES_ECHO(int type) { GKSSORT_MOD::GKS_FX_TYPE_COORDONNEES(type); }
 
 }  // namespace BEK_INP_MOD

@@ -84,6 +84,16 @@ void BEK_SAISIR_POINT(std::string_view titre, float& x, float& y, int& t, int& s
 // The value clamped into the ordered bounds in the caller's argument.
 void BEK_SAISIR_VALEUR(std::string_view titre, float bas, float haut, float& valeur, int& statut);
 
+// The caller's own point echo: computed at the pointer (transformation, DC,
+// world coordinates), then drawn by the kernel in exclusive-or, drawn again
+// to remove it (nullptr: none). Kept by the kernel until set again.
+using EchoUtilisateur = void (*)(int tnr, float x, float y, float xw, float yw);
+using AfficherUtilisateur = void (*)();
+void BEK_FX_ECHO_UTILISATEUR(EchoUtilisateur calculer, AfficherUtilisateur afficher);
+// The coordinates of what the echo draws during a request: 2 metres of the
+// display, untransformed; any other value the world coordinates of the
+// current transformation (1, the value when the layer opens). No check.
+void BEK_FX_TYPE_COORDONNEES_ECHO(int type);
 // The echo area of device d for a request: the whole display of the
 // workstation of the current transformation while none is set.
 void BEK_INP_I_P_INIT_ZONE_ECHO(int d);

@@ -68,6 +68,7 @@ void BEK_FERMER_BEK() {
 }
 
 void BEK_QL_ERREUR(int& erreur, int& procedure) { BEK_MSG_P_QL_ERREUR_BEK(erreur, procedure); }
+void BEK_QL_ETAT_OPERATOIRE(int& etat) { GKSETAT_MOD::GKS_QL_ETAT_OPERATOIRE(etat); }
 
 void BEK_OUVRIR_POSTE(int type, int connexion, int& poste) {
   BEK_MSG_P_FX_PROC_BEK(PROC_OUVRIR_POSTE);

@@ -72,6 +72,9 @@ void BEK_OUVRIR_BEK(int unite_erreur, int memoire);
 void BEK_FERMER_BEK();
 // The result of the last public routine (no procedure named, no check).
 void BEK_QL_ERREUR(int& erreur, int& procedure);
+// The kernel's operating state (0 closed, 1 open, 2 a workstation open, 3 one
+// active, 4 a segment open); an enquiry that never fails, no check.
+void BEK_QL_ETAT_OPERATOIRE(int& etat);
 // Opens a workstation of a kernel type on a connection and returns its
 // number (the lowest free one) in poste, 0 when it could not be opened: a
 // fifth workstation is refused with layer error 4, a kernel failure keeps

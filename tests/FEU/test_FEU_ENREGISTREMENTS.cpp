@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
 #include "ESSAI_FEU.hpp"
@@ -249,6 +250,180 @@ TEST_F(Enregistrements, AcierEtArmature) {
   }
   const auto lu = armature(6);
   EXPECT_EQ(lu.P_ARMA.size(), 21u);
+}
+
+// Every owner's read of a record that its walk refuses half-way (a count
+// of 2^30 titles' characters or doublets, more than any sub-entity holds,
+// stored where the layout has its first count) fails as the engine's (code
+// 2) and leaves the caller's record as its emptying makes it, neither half
+// read nor keeping what it held before: a title of length 0, the fields at
+// their empty values (a section's mesh step at its default 0.01).
+TEST_F(Enregistrements, RecordRefusedHalfWayLeavesItEmptied) {
+  namespace ENR = VLD_ENREGISTREMENT_MOD;
+  const auto tronquer = [](std::string_view nom) {
+    std::vector<std::int32_t> tete{1 << 30};
+    if (nom == "+EXPO") tete = {2, 1, 1 << 30};  // the kind and protection, then the doublets' count
+    return ENR::ENR_ECRIRE(nom, 30, [&](ENR::Transferts& t) { t.entiers(tete); });
+  };
+  const std::vector<char> titre{'V', 'i', 'e', 'u', 'x'};
+  struct Cas {
+    const char* nom;
+    std::function<void(bool&, int&, std::int32_t&)> lire;  // found, code, title length
+    std::function<bool()> vide;
+  };
+  SEC_SECTION_MOD::SEC_SECTION_STR s;
+  INC_FEU_MOD::INC_FEU_STR f;
+  INC_INC_INCENDIE_MOD::INC_INC_STR c;
+  ACIER_MOD::ACIER_STR a;
+  ARM_ARMATURE_MOD::ARM_STR r;
+  FEU_EXPOSITION_MOD::FEU_EXPO_STR e;
+  const std::vector<Cas> cas{
+      {"+SECTION",
+       [&](bool& x, int& ier, std::int32_t& lg) {
+         SEC_SECTION_MOD::SEC_FIXER_TITRE(s, titre);
+         s.PAS_MAILLAGE = 0.5, s.EPAISSEUR = 3;
+         SEC_SECTION_MOD::SEC_LECTURE_EN_BD(s, 30, x, ier);
+         SEC_SECTION_MOD::SEC_LIRE_TITRE(s, lg);
+       },
+       [&] { return s.PAS_MAILLAGE == 0.01 && s.EPAISSEUR == 0; }},
+      {"+FEU0",
+       [&](bool& x, int& ier, std::int32_t& lg) {
+         INC_FEU_MOD::INC_FIXER_TITRE(f, titre);
+         f.DUREE = 60;
+         INC_FEU_MOD::INC_LIRE_EN_BD(f, 30, x, ier);
+         INC_FEU_MOD::INC_LIRE_TITRE(f, lg);
+       },
+       [&] { return f.DUREE == 0; }},
+      {"+INCENDIE0",
+       [&](bool& x, int& ier, std::int32_t& lg) {
+         INC_INC_INCENDIE_MOD::INC_INC_FIXER_TITRE(c, titre);
+         c.NUM_FEU = 3;
+         INC_INC_INCENDIE_MOD::INC_INC_LIRE_EN_BD(c, 30, x, ier);
+         INC_INC_INCENDIE_MOD::INC_INC_LIRE_TITRE(c, lg);
+       },
+       [&] { return c.NUM_FEU == 0; }},
+      {"+ACIER",
+       [&](bool& x, int& ier, std::int32_t& lg) {
+         ACIER_MOD::ACIER_FIXER_TITRE(a, titre);
+         a.DIAMETRE = 16;
+         ACIER_MOD::ACIER_LIRE_EN_BD(a, 30, x, ier);
+         ACIER_MOD::ACIER_LIRE_TITRE(a, lg);
+       },
+       [&] { return a.DIAMETRE == 0; }},
+      {"+ARMATURE",
+       [&](bool& x, int& ier, std::int32_t& lg) {
+         ARM_ARMATURE_MOD::ARM_ARMATURE_FIXER_TITRE(r, titre);
+         bool ok = false;
+         ARM_ARMATURE_MOD::ARM_AJOUTER_1_TYP_ACIER(r, {1, 2.0, 0, 0.01, {0, 0}}, ok);
+         ARM_ARMATURE_MOD::ARM_ARMATURE_LECTURE_EN_BD(r, 30, x, ier);
+         ARM_ARMATURE_MOD::ARM_ARMATURE_LIRE_TITRE(r, lg);
+       },
+       [&] { return r.NB_TYPE == 0 && r.P_ARMA.empty(); }},
+      {"+EXPO",
+       [&](bool& x, int& ier, std::int32_t& lg) {
+         e.TYPE_EXPO = 2, e.PROTECTION = 1;
+         FEU_EXPOSITION_MOD::FEU_EXPO_LIRE_EN_BD(e, 30, x, ier);
+         lg = 0;  // no title
+       },
+       [&] { return e.TYPE_EXPO == 0 && e.PROTECTION == 0; }},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    ASSERT_EQ(tronquer(k.nom), ENR::ENR_OK);
+    bool existe = false;
+    int ier = -1;
+    std::int32_t lg = -1;
+    k.lire(existe, ier, lg);
+    EXPECT_EQ(ier, 2);
+    EXPECT_EQ(lg, 0);
+    EXPECT_TRUE(k.vide());
+  }
+}
+
+// The getters give back each field as the record holds it, one argument
+// asked at a time (the others null), every value told apart from the
+// others; a setter given only some arguments sets those fields alone.
+TEST_F(Enregistrements, ParamGettersGiveBackEachField) {
+  ACIER_MOD::ACIER_STR a;
+  a.DIAMETRE = 16, a.SECTION = 201, a.MODULE_FROID = 2e5, a.LIMITE_ELASTIQUE = 500, a.CLASSE = 13, a.LAMINAGE = 621;
+  double fy2 = 400;
+  ACIER_MOD::ACIER_FIXER_PARAM(a, {.limite = &fy2});
+  EXPECT_EQ(a.LIMITE_ELASTIQUE, 400);
+  EXPECT_EQ(a.DIAMETRE, 16);
+  std::vector<double> reels;
+  for (int k = 0; k < 4; ++k) {
+    double v = -1;
+    ACIER_MOD::ParamAcier p;
+    (k == 0 ? p.diametre : k == 1 ? p.section : k == 2 ? p.module : p.limite) = &v;
+    ACIER_MOD::ACIER_LIRE_PARAM(a, p);
+    reels.push_back(v);
+  }
+  EXPECT_EQ(reels, (std::vector<double>{16, 201, 2e5, 400}));
+  std::int32_t c2 = -1, l2 = -1;
+  ACIER_MOD::ACIER_LIRE_PARAM(a, {.classe = &c2});
+  ACIER_MOD::ACIER_LIRE_PARAM(a, {.laminage = &l2});
+  EXPECT_EQ(c2, 13);
+  EXPECT_EQ(l2, 621);
+
+  INC_INC_INCENDIE_MOD::INC_INC_STR c;
+  c.NUM_FEU = 3, c.NUM_CHARGE = 8, c.DILATATION = true, c.PHASE = false;
+  std::int32_t nf2 = -1, nc2 = -1;
+  bool dil2 = false, ph2 = true;
+  INC_INC_INCENDIE_MOD::INC_INC_LIRE_PARAM(c, {.num_feu = &nf2});
+  INC_INC_INCENDIE_MOD::INC_INC_LIRE_PARAM(c, {.num_charge = &nc2});
+  INC_INC_INCENDIE_MOD::INC_INC_LIRE_PARAM(c, {.dilatation = &dil2});
+  INC_INC_INCENDIE_MOD::INC_INC_LIRE_PARAM(c, {.phase = &ph2});
+  EXPECT_EQ(nf2, 3);
+  EXPECT_EQ(nc2, 8);
+  EXPECT_TRUE(dil2);
+  EXPECT_FALSE(ph2);
+
+  FEU_EXPOSITION_MOD::FEU_EXPO_STR e;
+  e.TYPE_EXPO = 2, e.PROTECTION = 1, e.COEF_CONVECTION = 25, e.MODE_CONVECTION = 5, e.TEMP_CONSTANTE = 800;
+  std::int32_t type2 = -1, prot2 = -1, mode2 = -1;
+  double h2 = -1, t2 = -1;
+  FEU_EXPOSITION_MOD::FEU_EXPO_LIRE_PARAM(e, {.type = &type2});
+  FEU_EXPOSITION_MOD::FEU_EXPO_LIRE_PARAM(e, {.protection = &prot2});
+  FEU_EXPOSITION_MOD::FEU_EXPO_LIRE_PARAM(e, {.coef_convection = &h2});
+  FEU_EXPOSITION_MOD::FEU_EXPO_LIRE_PARAM(e, {.mode_convection = &mode2});
+  FEU_EXPOSITION_MOD::FEU_EXPO_LIRE_PARAM(e, {.temp_constante = &t2});
+  EXPECT_EQ((std::vector<double>{double(type2), double(prot2), h2, double(mode2), t2}),
+            (std::vector<double>{2, 1, 25, 5, 800}));
+
+  ARM_ARMATURE_MOD::ARM_STR r;
+  bool ok = false;
+  ARM_ARMATURE_MOD::TYP_PARAM ent{4, 3, 56, 0.03, {0.1, -0.2}};
+  ARM_ARMATURE_MOD::ARM_AJOUTER_1_TYP_ACIER(r, ent, ok);
+  ASSERT_TRUE(ok);
+  std::int32_t acier2 = -1, face2 = -1;
+  double q2 = -1, enr2 = -1;
+  std::array<double, 2> yz2{};
+  ARM_ARMATURE_MOD::ARM_ARMATURE_LIRE_PARAM_STR(r, 1, {.acier = &acier2});
+  ARM_ARMATURE_MOD::ARM_ARMATURE_LIRE_PARAM_STR(r, 1, {.quantite = &q2});
+  ARM_ARMATURE_MOD::ARM_ARMATURE_LIRE_PARAM_STR(r, 1, {.face = &face2});
+  ARM_ARMATURE_MOD::ARM_ARMATURE_LIRE_PARAM_STR(r, 1, {.enrobage = &enr2});
+  ARM_ARMATURE_MOD::ARM_ARMATURE_LIRE_PARAM_STR(r, 1, {.coordonnees = &yz2});
+  EXPECT_EQ((std::vector<double>{double(acier2), q2, double(face2), enr2, yz2[0], yz2[1]}),
+            (std::vector<double>{4, 3, 56, 0.03, 0.1, -0.2}));
+  // Entry 0 (the first is 1): nothing given back.
+  std::int32_t hors = -7;
+  ARM_ARMATURE_MOD::ARM_ARMATURE_LIRE_PARAM_STR(r, 0, {.acier = &hors});
+  EXPECT_EQ(hors, -7);
+}
+
+// A title read into a place shorter than itself is cut to the place; into a
+// longer one it is followed by blanks; its length is the whole title's.
+TEST_F(Enregistrements, TitleCutOrBlankFilled) {
+  INC_FEU_MOD::INC_FEU_STR f;
+  INC_FEU_MOD::INC_FIXER_TITRE(f, std::vector<char>{'I', 'S', 'O', '8', '3', '4'});
+  std::int32_t lg = -1;
+  std::vector<char> court(3, 'x'), long_(9, 'x');
+  INC_FEU_MOD::INC_LIRE_TITRE(f, lg, court);
+  EXPECT_EQ(lg, 6);
+  EXPECT_EQ(texte(court), "ISO");
+  INC_FEU_MOD::INC_LIRE_TITRE(f, lg, long_);
+  EXPECT_EQ(lg, 6);
+  EXPECT_EQ(texte(long_), "ISO834   ");
 }
 
 TEST_F(Enregistrements, TableDesBarres) {

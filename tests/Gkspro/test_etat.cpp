@@ -1,9 +1,13 @@
 // The operating state and the state rules of the public routines.
+#include <filesystem>
 #include <functional>
+#include <unistd.h>
 
 #include "Gkspro/GKSETAT_MOD.hpp"
 #include "Gkspro/GKSLIGN_MOD.hpp"
+#include "Gkspro/GKSPRED_MOD.hpp"
 #include "Gkspro/GKSSORT_MOD.hpp"
+#include "autres/UNITES_MOD.hpp"
 #include "noyau_essai.hpp"
 
 namespace {
@@ -124,6 +128,36 @@ TEST_F(Noyau, UnParametrageManquantLaisseLeNoyauFerme) {
   GKSETAT_MOD::GKS_PARAMETRER_GKS(PARAM());
   GKSETAT_MOD::GKS_OUVRIR_GKS(0, 0);
   EXPECT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0);
+  GKSETAT_MOD::GKS_QL_ETAT_OPERATOIRE(e);
+  EXPECT_EQ(e, 1);
+}
+
+// With every file unit of the pool (20 to 99) taken, asking for one reports
+// error 302 and stops the kernel: its open workstation closed, state 0
+// (from 2); the program goes on, and the kernel opens again afterwards.
+TEST_F(Noyau, PlusDUniteLibreArreteLeNoyau) {
+  AMENER_ETAT(2);
+  const std::string nom =
+      (std::filesystem::temp_directory_path() / ("gks_unites_" + std::to_string(::getpid()))).string();
+  std::vector<int> prises;
+  for (int u = 20; u <= 99; ++u) {
+    if (UNITES_MOD::EST_OUVERTE(u)) continue;
+    int ier = 0;
+    UNITES_MOD::OUVRIR_SEQUENTIEL(u, nom + "_" + std::to_string(u), UNITES_MOD::ACCES_ECRITURE_NEUVE, ier);
+    ASSERT_EQ(ier, 0) << u;
+    prises.push_back(u);
+  }
+  EXPECT_EQ(GKSPRED_MOD::GKSX_PRED_F_UNITE_LIBRE(), 0);
+  const int erreur = GKSMSG_MOD::F_ERREUR_GKS();
+  for (int u : prises) {
+    UNITES_MOD::FERMER(u);
+    std::filesystem::remove(nom + "_" + std::to_string(u));
+  }
+  EXPECT_EQ(erreur, GKSMSG_MOD::ERR_FICHIER);  // recorded (under the last enquiry: not sent to the hook)
+  int e = -1;
+  GKSETAT_MOD::GKS_QL_ETAT_OPERATOIRE(e);
+  EXPECT_EQ(e, 0);
+  GKSETAT_MOD::GKS_OUVRIR_GKS(0, 0);
   GKSETAT_MOD::GKS_QL_ETAT_OPERATOIRE(e);
   EXPECT_EQ(e, 1);
 }

@@ -157,6 +157,16 @@ class Fichiers : public Noyau {
   static void polyligne(std::vector<float> x, std::vector<float> y) {
     GKSSORT_MOD::GKS_POLYLIGNE(int(x.size()), x.data(), y.data());
   }
+  // The small picture of the plotter checks, in WC of transformation 1: the
+  // polyline (10, 10), (20, 10), (20, 15), then the solid triangle (10, 10),
+  // (40, 10), (25, 35).
+  static void ligne_et_triangle() {
+    transformation_1();
+    polyligne({10, 20, 20}, {10, 10, 15});
+    GKSPGON_MOD::GKS_FX_STYLE_POLYGONE(1);
+    std::vector<float> x = {10, 40, 25}, y = {10, 10, 35};
+    GKSSORT_MOD::GKS_POLYGONE(3, x.data(), y.data());
+  }
   // The test picture, in WC of transformation 1: the four line types, a solid
   // triangle, a hatched rectangle, markers, texts in four directions.
   static void image_essai() {
@@ -984,11 +994,7 @@ struct LecteurHpgl2 {
 TEST_F(Fichiers, Hpgl2LaserjetLuParLeLecteur) {
   const fs::path p = DOSSIER() / "essai.hp2";
   ouvrir_fichier(4, LASERJET, p);
-  transformation_1();
-  polyligne({10, 20, 20}, {10, 10, 15});
-  GKSPGON_MOD::GKS_FX_STYLE_POLYGONE(1);
-  std::vector<float> x = {10, 40, 25}, y = {10, 10, 35};
-  GKSSORT_MOD::GKS_POLYGONE(3, x.data(), y.data());
+  ligne_et_triangle();
   fermer_fichier(4);
   EXPECT_TRUE(ERREURS().empty());
   const std::string h = LIRE(p);
@@ -1021,6 +1027,12 @@ TEST_F(Fichiers, Hpgl2LaserjetLuParLeLecteur) {
   EXPECT_EQ(l.compte("FT"), 1);
   EXPECT_EQ(l.compte("FP"), 1);
   EXPECT_EQ(l.compte("PM"), 2);  // PM and PM2
+  // From the polyline's end (1800, 1400): a pen-up move to the first
+  // vertex, the fill type, then the edges chained in one pen-down
+  // instruction, the closing edge last: (2400, 0), (-1200, 2000),
+  // (-1200, -2000).
+  EXPECT_NE(h.find("\nPU-800,-400;\nFT\nPM\nPD2400,0,\n-1200,2000,\n-1200,-2000;\nPM2\nFP\n"), std::string::npos)
+      << h;
   // The spool is gone.
   for (const auto& f : fs::directory_iterator(DOSSIER()))
     EXPECT_NE(f.path().filename().string().rfind("GKS_hp2", 0), 0u) << f.path();
@@ -1319,6 +1331,38 @@ TEST_F(Fichiers, CalcompEnregistrementsEtCommandes) {
             std::string::npos)
       << c;
   EXPECT_EQ(c.substr(c.size() - 5), "!!*8/");
+}
+
+// The triangle WC (10, 10), (40, 10), (25, 35) = steps (800, 800), (3200,
+// 800), (2000, 2800) after the polyline (pen down at (1600, 1200)): the pen
+// lifted, a move to the first vertex, a new level (the second of this
+// file: the line's colour took the first; the count runs on from the files
+// before) and the fill of colour 1 (".L" and 1 + 1),
+// the three edges (2400, 0), (-1200, 2000), (-1200, -2000) and the end of
+// the fill (".L" and 0); then the end of plot.
+TEST_F(Fichiers, CalcompPolygoneRempliParLeTraceur) {
+  using GKSCAL_MOD::GKSX_CAL_F_DEPLACEMENT;
+  using GKSCAL_MOD::GKSX_CAL_F_HML;
+  const fs::path p = DOSSIER() / "triangle.cal";
+  const int niveaux = GKSCAL_MOD::GKSX_CAL_G.NIVEAU;
+  ouvrir_fichier(4, CALCOMP, p);
+  ligne_et_triangle();
+  fermer_fichier(4);
+  EXPECT_TRUE(ERREURS().empty());
+  std::string entete;
+  const std::string c = COMMANDES_CALCOMP(LIRE(p), entete);
+  auto pas = [](int dx, int dy) {
+    std::string s;
+    for (const std::string& m : GKSX_CAL_F_DEPLACEMENT(dx, dy)) s += m;
+    return s;
+  };
+  const std::string n = GKSCAL_MOD::GKSX_CAL_F_HL(niveaux + 2);
+  const std::string niveau = ".I" + n + "\x22.F" + n;
+  const std::string triangle = "#" + pas(-800, -400) + niveau + ".L" + GKSX_CAL_F_HML(2) + pas(2400, 0) +
+                               pas(-1200, 2000) + pas(-1200, -2000) + ".L" + GKSX_CAL_F_HML(0) + "!" +
+                               GKSX_CAL_F_HML(9999) + "/";
+  ASSERT_GE(c.size(), triangle.size());
+  EXPECT_EQ(c.substr(c.size() - triangle.size()), triangle) << c;
 }
 
 }  // namespace calcomp

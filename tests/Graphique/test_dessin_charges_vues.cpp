@@ -17,6 +17,8 @@
 #include "ChgPhasSurch/CHGPHAS_DEF_CHARGE_PHASAGE.hpp"
 #include "Graphique/DS1_CHARGES_VUES_MOD.hpp"
 #include "Graphique/DS1_REDESSIN_MOD.hpp"
+#include "Gksfen/GKSC_TRAME_MOD.hpp"
+#include "Gkspro/GKSWIN_MOD.hpp"
 #include "LECTEUR_ESSAI.hpp"
 #include "VUES_ESSAI.hpp"
 
@@ -138,6 +140,50 @@ TEST_F(DessinVues, LeCableDessineSuitLaSplineALaResolutionDuTraceur) {
   DS1_DESSIN_CABLESPRECONTRAINTE(WB(), KB());
   const std::string m = ::testing::internal::GetCapturedStdout();
   EXPECT_NE(m.find("attention : dessin des cables : aucun cable a dessiner"), std::string::npos) << m;
+}
+
+// On the screen (its raster, no display), ZOOM Y 15 stretches the cable's
+// heights fifteenfold while the view keeps its width (the stretched
+// drawing, 15 m by 20 m, is taller than the zone's shape): its lowest
+// point, 1 m below the bars at mid-span, goes 15 m down, past the view's
+// bottom, the bars still in the view. The
+// cable is then cut at the drawing zone's bottom edge: drawn down to that
+// row, nothing drawn between it and the frame's bottom line; and the
+// console says so.
+TEST_F(DessinVues, ZoomYCoupeLeCableAuCadreDeLEcranEtLeDit) {
+  qor_test_cables::STOCKER_CABLE(1, {{0, 0, 0}, {10, -1, 0}, {20, 0, 0}});
+  ouvrir_ecran();
+  sortie = executer("GEOMETRIE\nCABLE\nZOOM Y 15\n");
+  EXPECT_EQ(sortie.find("erreur"), std::string::npos) << sortie;
+  EXPECT_NE(sortie.find("attention : zoom choisi : dessin coupe au cadre, une partie n'est pas dessinee : cables"),
+            std::string::npos)
+      << sortie;
+  ASSERT_GT(A::DS1_YUSER_MIN, -15.0) << "the stretched cable must pass the view's bottom";
+  ASSERT_LT(A::DS1_YUSER_MIN, 0.0) << "the bars must stay in the view";
+  double l = 0, h = 0;
+  int lt = 0, ht = 0;
+  QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(XXDS7_PIL_MOD::DS1_IPLT[0], l, h, lt, ht);
+  ASSERT_GT(lt, 1);
+  auto u = [&](double x) { return int(std::lround(x / l * (lt - 1))); };
+  auto v = [&](double y) { return ht - 1 - int(std::lround(y / h * (ht - 1))); };
+  const int u0 = u(A::DSC_XC0[0]), u1 = u(A::DSC_XC1[0]), v1 = v(A::DSC_YC0[0]);
+  const int n = GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT;
+  const auto& surface = GKSC_TRAME_MOD::GKSC_SURFACES[std::size_t(n)];
+  // Ink of each row between the zone's sides (the background is 0).
+  std::vector<int> encre(std::size_t(surface.HAUTEUR), 0);
+  for (int y = 0; y < surface.HAUTEUR; ++y)
+    for (int x = u0 + 2; x <= u1 - 2; ++x)
+      if (GKSC_TRAME_MOD::GKSC_PIXEL(n, x, y) != 0) ++encre[std::size_t(y)];
+  // The frame's bottom line: the lowest row inked across most of the zone.
+  int cadre = -1;
+  for (int y = 0; y < surface.HAUTEUR; ++y)
+    if (encre[std::size_t(y)] > (u1 - u0) / 2) cadre = y;
+  ASSERT_GT(cadre, v1) << "zone bottom row " << v1;
+  int bas = -1;
+  for (int y = v1 - 2; y <= v1; ++y)
+    if (encre[std::size_t(y)] > 0) bas = y;
+  EXPECT_GE(bas, v1 - 2) << "the cable reaches the zone's bottom row " << v1;
+  for (int y = v1 + 2; y < cadre - 1; ++y) EXPECT_EQ(encre[std::size_t(y)], 0) << "row " << y << ", zone " << v1;
 }
 
 TEST_F(DessinVues, LaChargeUniformeALaLongueurDeSaClasse) {

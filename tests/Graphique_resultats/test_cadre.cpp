@@ -39,6 +39,22 @@ const char* const PORTIQUE =
     "CHARG 1 'force horizontale'\nNOEUD 4 FX -40\n"
     "EXECUTER\n";
 
+// A 20 m simply supported beam and two cables of three points each, the
+// middle one at mid-span: cable 1 from 0 down to -1 m and back, cable 2
+// from +0.2 m down to -0.8 m and back (each drawn symmetric about
+// mid-span, its lowest point there).
+const char* const POUTRE_CABLES =
+    "ERREUR 'p.err'\nLISTING 'p.lis'\nTITRE 'Poutre a deux cables'\n"
+    "STRUCTURE 2 1 2\nOPTIONS PLAN\nNBPTE 20\nNOEUD\n1 0. 0.\n2 20. 0.\nBARRE\n1 1 2\n"
+    "CARAC\nTOUT SX 6. IZ 4. VY 1. WY 1.\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD 2 DY\n"
+    "MATERIAU 1 'beton'\nYOUNG 36000 POISSON 0.2 POIDSVOL 0.\nMATERIAUX\nTOUT MATERIAU 1\n"
+    "PRECONTRAINTE 1 'P'\nSECTION 0.0015 TENSION 1400 YOUNG 190000 FPRG 1860 RHO1000 2.5\n"
+    "RENTREE 0.\nFROTTEMENT PHI 0. PSI 0.\n"
+    "CABLE 1 'C1'\nBARRE 1\nPRECONTRAINTE 1 TENDONS 1\nTENSION ORIGINE\nPASTRACE 0.05\n"
+    "TRACE\n0 0.\n10 -1.0\n20 0.\n"
+    "CABLE 2 'C2'\nBARRE 1\nPRECONTRAINTE 1 TENDONS 1\nTENSION ORIGINE\nPASTRACE 0.05\n"
+    "TRACE\n0 0.2\n10 -0.8\n20 0.2\n";
+
 // The strokes of a DXF file as ezdxf reads them (lines and polylines of the
 // drawing's layers), the entity's colour index in the colour's first place.
 std::vector<Trait> lire_dxf(const fs::path& f) {
@@ -85,6 +101,8 @@ struct Lecture {
   double fx0 = 0, fx1 = 0, fy0 = 0, fy1 = 0;  // frame
   double X0 = 1e30, X1 = -1e30, Y0 = 1e30, Y1 = -1e30;  // structure
   std::vector<Point> diagramme;
+  std::vector<Point> dernier;  // every point of the colour drawn last
+  std::vector<double> filets;  // heights of the level lines from the frame's right side
   double echelle() const { return (X1 - X0) / 10.0; }  // page units a metre
   double tol() const { return 1e-3 * (fx1 - fx0); }
   // The page units a unit of value, read from the left post's ordinate v
@@ -121,6 +139,10 @@ Lecture analyser(std::vector<Trait> t) {
   });
   const auto bc = boite(*cadre);
   r.fx0 = bc[0], r.fx1 = bc[1], r.fy0 = bc[2], r.fy1 = bc[3];
+  for (const auto& tr : t)
+    if (tr.pts.size() == 2 && std::abs(tr.pts[0][1] - tr.pts[1][1]) < r.tol() &&
+        std::abs(std::max(tr.pts[0][0], tr.pts[1][0]) - r.fx1) < r.tol())
+      r.filets.push_back(tr.pts[0][1]);
   const auto barres =
       std::find_if(cadre, t.end(), [&](const Trait& tr) { return !tr.pts.empty() && tr.rgb != cadre->rgb; });
   const auto courbe =
@@ -133,17 +155,19 @@ Lecture analyser(std::vector<Trait> t) {
         r.Y1 = std::max(r.Y1, p[1]);
   for (const auto& tr : t)
     if (tr.rgb == courbe)
-      for (const auto& p : tr.pts)
+      for (const auto& p : tr.pts) {
+        r.dernier.push_back(p);
         if (p[1] > r.Y0 - r.tol()) r.diagramme.push_back(p);
+      }
   return r;
 }
 
 class Cadre : public essai_lecture::LectureResultats {
  protected:
   // The portal run, then the drawing lines, saved in the three languages.
-  bool dessiner(const std::string& lignes) {
+  bool dessiner(const std::string& lignes, const char* structure = PORTIQUE) {
     ::setenv("DISPLAY", "", 1);
-    DONNEES("p.qor", std::string(PORTIQUE) + "PARAMDESSIN\nTRACEUR 12 'p.dxf' COULEUR\nDESSIN\nGEOMETRIE\n" + lignes +
+    DONNEES("p.qor", std::string(structure) + "PARAMDESSIN\nTRACEUR 12 'p.dxf' COULEUR\nDESSIN\nGEOMETRIE\n" + lignes +
                          "SAUVER\nTRACEUR 30 'p.eps' COULEUR\nSAUVER\nTRACEUR 6 'p.hpgl' COULEUR\nSAUVER\nFINIR\n");
     EXPECT_EQ(EXECUTER({"p.qor"}), 0) << sortie_;
     EXPECT_EQ(essai_qor::COMPTER(sortie_, "erreur :"), 0u) << sortie_;
@@ -259,5 +283,58 @@ TEST_F(Cadre, DeformedShapeWholeInEveryLanguage) {
     const double s = l.echelle(), tol = std::max(l.tol(), 0.03 * s);  // 3 cm of the structure: the terms left out
     for (const Point p : {Point{l.X0, l.Y0}, Point{l.X0 - u * s, l.Y1}, Point{l.X1 - u * s, l.Y1}})
       EXPECT_LT(l.distance(p), tol) << p[0] << " " << p[1];
+  }
+}
+
+// ZOOM Y 10 stretches the heights of the cables tenfold (the view keeps its
+// width, a zoom the user chose): cable 1 goes down to 10 m below the beam at
+// mid-span, cable 2 to 8 m, cable 2 starts and ends 2 m above it. The
+// screen's view holds only part of it and says so once; each file shows
+// them inside its frame, on the trace, at the page's scale (k page units a
+// metre, read from the 20 m beam), and whole where the page has the room
+// (a page of the screen's shape is not a box that cuts them): every file's
+// drawing reaches the hand-worked lowest point, or, cut, the bottom of its
+// frame, never an edge between the two.
+TEST_F(Cadre, CablesStretchedByAVerticalRatioCutOnlyAtTheFrame) {
+  if (!dessiner("CABLE\nZOOM Y 10\n", POUTRE_CABLES)) return;
+  EXPECT_GE(essai_qor::COMPTER(sortie_, "attention : zoom choisi : dessin coupe au cadre, une partie n'est pas "
+                                        "dessinee : cables"),
+            1u)
+      << sortie_;
+  for (const auto& [langage, l] : lectures()) {
+    SCOPED_TRACE(langage);
+    ASSERT_GT(l.X1, l.X0);
+    ASSERT_FALSE(l.dernier.empty());
+    const double k = (l.X1 - l.X0) / 20.0, yb = l.Y0, tol = l.tol();
+    EXPECT_NEAR(l.Y1, yb, tol);  // the beam is level
+    double bas = 1e30;
+    for (const auto& p : l.dernier) {
+      EXPECT_GT(p[0], l.fx0 - tol);
+      EXPECT_LT(p[0], l.fx1 + tol);
+      EXPECT_GT(p[1], l.fy0 - tol);
+      EXPECT_LT(p[1], l.fy1 + tol);
+      bas = std::min(bas, p[1]);
+    }
+    auto proche = [&](Point q) {
+      double d = 1e30;
+      for (const auto& p : l.dernier) d = std::min(d, std::hypot(p[0] - q[0], p[1] - q[1]));
+      return d;
+    };
+    EXPECT_LT(proche({l.X0, yb + 2 * k}), tol);
+    EXPECT_LT(proche({l.X1, yb + 2 * k}), tol);
+    // Whole: cable 1's mid-span point, 10 m down. Cut: at the bottom of the
+    // drawing zone, a margin of a few millimetres (2 % of the frame's
+    // height) above the legend's box (its top, a level line from the
+    // frame's right side, the highest below the cut).
+    const bool entier = proche({0.5 * (l.X0 + l.X1), yb - 10 * k}) < tol;
+    double legende = l.fy0;
+    for (const double y : l.filets)
+      if (y < bas) legende = std::max(legende, y);
+    EXPECT_TRUE(entier || (bas > legende && bas - legende < 0.02 * (l.fy1 - l.fy0)))
+        << "lowest " << bas << " legend " << legende << " frame " << l.fy0 << ".." << l.fy1 << " beam " << yb
+        << " scale " << k;
+    if (entier) {
+      EXPECT_NEAR(bas, yb - 10 * k, tol);
+    }
   }
 }

@@ -111,4 +111,33 @@ TEST_F(Couche, LEmpriseDuTexteRevientEnDouble) {
   EXPECT_NEAR(ex[0], 0.1, 0.002);
 }
 
+// What the drawing code asks of the kernel and of the window layer through
+// the wrappers: the operating state (1 the kernel open, 2 a workstation open,
+// the layer keeping it inactive), the display (none here), the input font of
+// the current window workstation (none until a screen workstation opens).
+TEST_F(Couche, LEtatLAffichageEtLaPoliceDEntreeSansLeNoyau) {
+  int etat = -1;
+  BEK_TRNS_MOD::BEK_QL_ETAT_OPERATOIRE(etat);
+  EXPECT_EQ(etat, 1);
+  EXPECT_FALSE(GKSC_AFFICHAGE0());
+  int haut = 9, base = 9, statut = 9;
+  const int w = poste();
+  ASSERT_EQ(w, 1);
+  BEK_TRNS_MOD::BEK_QL_ETAT_OPERATOIRE(etat);
+  EXPECT_EQ(etat, 2);
+  GKSX_WIN_QL_CARACTERE0(haut, base, statut);
+  EXPECT_EQ(statut, 1);
+  EXPECT_EQ(haut, 0);
+  EXPECT_EQ(base, 0);
+  ASSERT_EQ(poste(qor_test_bek::ECRAN), 2);
+  GKSX_WIN_QL_CARACTERE0(haut, base, statut);
+  EXPECT_EQ(statut, 0);
+  EXPECT_GT(haut, 0);
+  EXPECT_GE(base, 0);
+  BEK_TRNS_MOD::BEK_FERMER_POSTE(2);
+  BEK_TRNS_MOD::BEK_FERMER_POSTE(w);
+  BEK_TRNS_MOD::BEK_QL_ETAT_OPERATOIRE(etat);
+  EXPECT_EQ(etat, 1);
+}
+
 }  // namespace

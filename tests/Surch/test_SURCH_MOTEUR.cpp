@@ -232,11 +232,14 @@ PASCALCUL 0.05
   const auto milieu = [](double x) { return x < 0 || x > L ? 0.0 : x <= 10 ? x / 2 : (L - x) / 2; };
   const double attendu = 1.2 * bc_brute(milieu, 0.01);
   EXPECT_TRUE(proches(p->v.back(), -attendu, LISTE));
-  // The end reaction: the heaviest axles at the support, the first one's
-  // contact partly off the span; the file moves by its step of 0.05 m
-  // (46.080), the brute force on that grid.
-  const auto reaction = [](double x) { return x < 0 || x > L ? 0.0 : 1 - x / L; };
-  EXPECT_TRUE(proches(propre["X1"].appuis_max.at(1)[1], 1.2 * bc_brute(reaction, 0.05), LISTE));
+  // The end reaction (line 1 - x/20 on the span, 0 before it: a jump at the
+  // support): a 12 t contact of 0.25 m just on the span (its centre at
+  // 0.125), the other 12 t at 1.625, the 6 t at 6.125, the truck ahead
+  // touching it (12 t at 10.625 and 12.125, 6 t at 16.625): 12 (0.99375 +
+  // 0.91875 + 0.46875 + 0.39375) + 6 (0.69375 + 0.16875) = 38.475 t, times
+  // 1.2: 46.17, not the 46.08 of the plain grid of 0.05 m, whose positions
+  // put no contact's end on the support.
+  EXPECT_TRUE(proches(propre["X1"].appuis_max.at(1)[1], 1.2 * 38.475, LISTE));
   // Every value of the case the same on the three paths.
   for (auto* autre : {&force, &mixte}) {
     const Bloc &a = propre["X1"], &b = (*autre)["X1"];

@@ -647,4 +647,58 @@ TEST_F(Positions, DeuxFilesDeBcSurLeGrillage) {
   EXPECT_NEAR(somme, e.valeur, 1e-3 * e.valeur);
 }
 
+TEST_F(Positions, LesEssieuxAtteignentLesDeuxCotesDuSautDeLEffortTranchant) {
+  // The same span, the shear at the origin of bar 2 (mid-span: the line
+  // -x/30 before it, 1 - x/30 after, -0.5 to +0.5), every truck moved at 0.3
+  // m, a step whose positions put no axle on 15 m. Minima, the axles placed
+  // by hand (the maxima mirror them):
+  //  tandem of two point axles of 300, 1.2 m apart: on 15 (the near side,
+  //   -0.5) and 13.8 (-0.46): -288, not the -284 (or less) of an axle short
+  //   of the section;
+  //  Bt (16 t, 1.35 m, contacts 0.25 m): centres 14.875 and 13.525, means
+  //   -0.495833 and -0.450833: -16 x 0.946667 = -15.146667;
+  //  Bc (6, 12, 12 t at 2.25, 6.75, 8.25 m; contacts 0.2, 0.25, 0.25): a 12
+  //   t contact ending on 15 (centre 14.875), the other 12 t at 13.375, the 6
+  //   t at 8.875, the second truck ahead touching (12 t at 4.375 and 2.875,
+  //   its 6 t off the span): -12 (0.495833 + 0.445833 + 0.145833 + 0.095833)
+  //   - 6 x 0.295833 = -15.975 for the file, before the case's weighting.
+  const std::string lis = EXECUTER(TRAVEES(false, "0.5",
+                                           "CONVOI 1 'tandem' LARG 1.0\nESSIEUX\n1 ABSCISSE 0. POIDS 300.\n"
+                                           "2 ABSCISSE 1.2 POIDS 300.\n"
+                                           "SURCH 1 'tandem'\nEFFORT TY\nZONE 1\nCONVOI 1 DIRECTION 3 PASCALCUL 0.3\n"
+                                           "SURCH 2 'Bt'\nEFFORT TY\nZONE 1\nVEH4 DIRECTION 3 PASCALCUL 0.3\n"
+                                           "SURCH 3 'Bc'\nEFFORT TY\nZONE 1\nCAMION DIRECTION 3 PASCALCUL 0.3\n"));
+  struct Cas {
+    int numero;
+    bool maxi;
+    double effet;
+    std::vector<std::vector<double>> essieux;  // each truck's, as listed
+  };
+  const Cas cas[] = {
+      {1, false, -288.0, {{15.0, 13.8}}},
+      {1, true, 288.0, {{16.2, 15.0}}},
+      {2, false, -16 * (0.495833333 + 0.450833333), {{14.875, 13.525}}},
+      {3, false, -15.975, {{8.875, 13.375, 14.875}, {-1.625, 2.875, 4.375}}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(::testing::Message() << "cas " << c.numero << (c.maxi ? " max" : " min"));
+    const ExtremumPropre e = LIRE_PROPRE(lis, c.numero, "barre 2 abscisse 0.000", "effort Ty", c.maxi);
+    ASSERT_TRUE(e.trouve) << lis;
+    ASSERT_EQ(e.files.size(), 1u) << lis;
+    const FileCamions& f = e.files[0];
+    EXPECT_NEAR(f.effet, c.effet, 1e-3);
+    // The trucks in any order, each one's axles as listed.
+    std::vector<std::vector<double>> lus;
+    for (const Camion& t : f.camions) lus.push_back(t.essieux);
+    std::sort(lus.begin(), lus.end());
+    std::vector<std::vector<double>> attendus = c.essieux;
+    std::sort(attendus.begin(), attendus.end());
+    ASSERT_EQ(lus.size(), attendus.size()) << lis;
+    for (std::size_t t = 0; t < lus.size(); ++t) {
+      ASSERT_EQ(lus[t].size(), attendus[t].size());
+      for (std::size_t i = 0; i < lus[t].size(); ++i) EXPECT_NEAR(lus[t][i], attendus[t][i], 1e-3) << t << " " << i;
+    }
+  }
+}
+
 }  // namespace

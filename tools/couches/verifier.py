@@ -9,6 +9,12 @@ CMakeLists.txt declares in DEPENDS every folder it includes. The layers
 above the kernel reach it through its facade only: of Noyau_double, a file
 of another folder includes QRN_NOYAU_COMPATIBILITE.hpp alone, or the words
 of its operators, QRN_OPERATEURS.hpp (type names only, no kernel module).
+The drawing code (Graphique) reaches the graphics library (Gkspro, Gksfen)
+through the drawing layer only: bekpro and IHM_CMD.
+Inside a folder listed in COUCHES_INTERNES the files come in layers, lowest
+first: a file includes files of its own layer or of a lower one, and every
+file of the folder belongs to a layer (a file is named by its module, the
+name without .hpp/.cpp).
 
     python3 tools/couches/verifier.py [root]   exit 0 when the layers hold
                                               (root: the checkout, by default this one)
@@ -23,6 +29,43 @@ SRC = os.path.join(sys.argv[1] if len(sys.argv) > 1 else RACINE, 'src')
 # facade, and the words of the operators it makes.
 NOYAU, FACADE = 'Noyau_double', 'QRN_NOYAU_COMPATIBILITE.hpp'
 FACADES = {FACADE, 'QRN_OPERATEURS.hpp'}
+# Folders kept off lower folders that they reach through others.
+PAR_AUTRES = {'Graphique': ({'Gkspro', 'Gksfen'}, 'bekpro and IHM_CMD')}
+# Layers inside a folder, lowest first: (name, modules).
+COUCHES_INTERNES = {
+    'Gkspro': [
+        # The tables the rest reads: errors, state rules and the operating
+        # state, files, readers, the parameter file and driver table, the
+        # output-module table, the kernel-driver exchange area, the attribute
+        # groups, the input entries and data records.
+        ('state', {'GKSMSG_MOD', 'GKSESF_MOD', 'GKSLIRP_MOD', 'GKSPRED_MOD', 'GKSMODUL_MOD', 'GKSNCOOR_MOD',
+                   'GKSASF_MOD', 'GKSLIGN_MOD', 'GKSMARQ_MOD', 'GKSPGON_MOD', 'GKSTEXT_MOD', 'GKSENTREE_MOD',
+                   'GKSPUP_MOD'}),
+        # Opening and closing, transformations, workstations and their
+        # descriptions, primitives, cell arrays, the dispatcher, the
+        # effective attributes, coordinates and clipping, software rendering.
+        ('kernel', {'GKSETAT_MOD', 'GKSTRANS_MOD', 'GKSPOST_MOD', 'GKSPOST2_MOD', 'GKSPRED1_MOD', 'GKSPRED2_MOD',
+                    'GKSSORT_MOD', 'GKSPIXL_MOD', 'GKSDISP_MOD', 'GKSDETA_MOD', 'GKSCOORD_MOD', 'GKSOUTIL_MOD',
+                    'GKSOUTIP_MOD', 'GKSOUTIX_MOD', 'GKSOUTIT_MOD'}),
+        # The output modules and what they share; the screen's input
+        # modules with the logical input devices they serve.
+        ('drivers', {'GKSPSC_MOD', 'GKSKYO_MOD', 'GKSBGL_MOD', 'GKSHPL_MOD', 'GKSDXF_MOD', 'GKSCAL_MOD',
+                     'GKSWIN_MOD', 'GKSTEK_MOD', 'GKSHP2_MOD', 'GKSGDI_MOD', 'GKSJNL_MOD', 'GKSMODS_MOD',
+                     'GKSKWIN_MOD', 'GKSWECHO_MOD', 'GKSATREN_MOD', 'GKSENUNI_MOD', 'GKSENINI_MOD', 'GKSENAPI_MOD',
+                     'DIA_MOD'}),
+    ],
+}
+
+
+def couche_interne(dossier, nom):
+    """Rank and name of the layer of file nom inside its folder (None: none)."""
+    module = os.path.splitext(nom)[0]
+    for rang, (couche, modules) in enumerate(COUCHES_INTERNES[dossier]):
+        if module in modules:
+            return rang, couche
+    return None
+
+
 # Folders of one tier: none of them includes another of the tier.
 TIERS = [{'Composant', 'Memoire', 'autres', 'Dormel'}, {'Edition', 'Veld'}, {'Decode', 'Noyau_double', 'Resu', 'utipro', 'Gksfen'},
          {'Modele', 'Gkspro'},
@@ -57,8 +100,17 @@ def main():
             if not nom.endswith(('.cpp', '.hpp', '.inc')):
                 continue
             with open(os.path.join(chemin, nom), encoding='utf-8', errors='replace') as f:
+                ici = couche_interne(dossier, nom) if dossier in COUCHES_INTERNES else None
+                if dossier in COUCHES_INTERNES and ici is None:
+                    fautes.append(f'src/{dossier}/{nom}: in no layer of {dossier} (tools/couches/verifier.py)')
                 for num, ligne in enumerate(f, 1):
                     m = re.match(r'\s*#include "([^/"]+)/([^"]+)"', ligne)
+                    if m and m.group(1) == dossier and ici is not None:
+                        la = couche_interne(dossier, m.group(2))
+                        if la is not None and la[0] > ici[0]:
+                            fautes.append(f'src/{dossier}/{nom}:{num}: the {ici[1]} layer of {dossier} includes '
+                                          f'{m.group(2)}, of the {la[1]} layer above it')
+                        continue
                     if not m or m.group(1) == dossier:
                         continue
                     autre = m.group(1)
@@ -66,6 +118,9 @@ def main():
                     if autre == NOYAU and m.group(2) not in FACADES:
                         fautes.append(f'{ou}: includes the kernel module {m.group(2)}; the layers above reach '
                                       f'the kernel through its facade {FACADE}')
+                    elif autre in PAR_AUTRES.get(dossier, (set(), ''))[0]:
+                        fautes.append(f'{ou}: {dossier} includes {autre}; it reaches it through '
+                                      f'{PAR_AUTRES[dossier][1]}')
                     elif autre not in rang:
                         fautes.append(f'{ou}: {autre} is no source folder')
                     elif rang[autre] > rang[dossier]:
