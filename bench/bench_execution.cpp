@@ -34,21 +34,11 @@ namespace {
 
 template <class Generer>
 void BM_Execution(benchmark::State& state, Generer generer) {
-  const fs::path dossier = execution_qor::dossier_vide("qor_bench_execution");
-  const fs::path donnees = dossier / "structure.qor";
-  const int noeuds = generer(donnees.string(), int(state.range(0)));
-  execution_qor::Execution run;
-  for (auto _ : state) {
-    // Each run starts from an empty directory but the data file.
-    for (const auto& e : fs::directory_iterator(dossier))
-      if (e.path() != donnees) fs::remove_all(e.path());
-    run = execution_qor::executer(donnees);
-  }
-  for (const auto& [nom, valeur] : run.etapes) state.counters[nom] = valeur;
-  state.counters["cpu_s"] = run.cpu_s;  // user + system, threads included
-  if (!run.ok()) state.SkipWithError("qor n'a pas ecrit ses etapes");
+  int noeuds = 0;
+  execution_qor::executer_banc(state, "qor_bench_execution", "structure.qor", [&](const fs::path& f) {
+    noeuds = generer(f.string(), int(state.range(0)));
+  });
   state.counters["noeuds"] = noeuds;
-  fs::remove_all(dossier);
 }
 
 void BM_Grillage(benchmark::State& state) {

@@ -36,18 +36,8 @@ std::string exemple(int n) {
 }
 
 void BM_Incendie(benchmark::State& state) {
-  const fs::path dossier = execution_qor::dossier_vide("qor_bench_incendie");
-  const fs::path donnees = dossier / "feu.qor";
-  execution_qor::Execution run;
-  for (auto _ : state) {
-    for (const auto& e : fs::directory_iterator(dossier)) fs::remove_all(e.path());
-    std::ofstream(donnees) << exemple(int(state.range(0)));
-    run = execution_qor::executer(donnees);
-    if (!run.ok()) state.SkipWithError("the run did not end");
-  }
-  for (const auto& [nom, s] : run.etapes) state.counters[nom] = s;
-  state.counters["mur_s"] = run.mur_s;
-  fs::remove_all(dossier);
+  execution_qor::executer_banc(state, "qor_bench_incendie", "feu.qor",
+                               [&](const fs::path& f) { std::ofstream(f) << exemple(int(state.range(0))); });
 }
 // 1: 60 minutes, 2: 90, 3: 120.
 BENCHMARK(BM_Incendie)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -75,18 +65,8 @@ std::string poutre(int n, double maille = 0.01, const std::string& options = "")
 }
 
 void BM_IncendieBarres(benchmark::State& state) {
-  const fs::path dossier = execution_qor::dossier_vide("qor_bench_incendie_barres");
-  const fs::path donnees = dossier / "feu.qor";
-  execution_qor::Execution run;
-  for (auto _ : state) {
-    for (const auto& e : fs::directory_iterator(dossier)) fs::remove_all(e.path());
-    std::ofstream(donnees) << poutre(int(state.range(0)));
-    run = execution_qor::executer(donnees);
-    if (!run.ok()) state.SkipWithError("the run did not end");
-  }
-  for (const auto& [nom, s] : run.etapes) state.counters[nom] = s;
-  state.counters["mur_s"] = run.mur_s;
-  fs::remove_all(dossier);
+  execution_qor::executer_banc(state, "qor_bench_incendie_barres", "feu.qor",
+                               [&](const fs::path& f) { std::ofstream(f) << poutre(int(state.range(0))); });
 }
 BENCHMARK(BM_IncendieBarres)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -99,21 +79,14 @@ BENCHMARK(BM_IncendieBarres)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->
 void BM_IncendieExposantBarres(benchmark::State& state) {
   static std::map<int, double> temps;
   const int n = int(state.range(0));
-  const fs::path dossier = execution_qor::dossier_vide("qor_bench_incendie_exposant");
-  const fs::path donnees = dossier / "feu.qor";
-  execution_qor::Execution run;
-  for (auto _ : state) {
-    for (const auto& e : fs::directory_iterator(dossier)) fs::remove_all(e.path());
-    std::ofstream(donnees) << poutre(n, 0.1, "ANALYSE PERIODEAXE ITERATIONS 2 PERIODE 1\n");
-    run = execution_qor::executer(donnees);
-    if (!run.ok()) state.SkipWithError("the run did not end");
-  }
-  const double t = run.etapes.count("mecanique_chaude") ? run.etapes["mecanique_chaude"] : 0.0;
+  const execution_qor::Execution run =
+      execution_qor::executer_banc(state, "qor_bench_incendie_exposant", "feu.qor", [&](const fs::path& f) {
+        std::ofstream(f) << poutre(n, 0.1, "ANALYSE PERIODEAXE ITERATIONS 2 PERIODE 1\n");
+      });
+  const auto mecanique = run.etapes.find("mecanique_chaude");
+  const double t = mecanique != run.etapes.end() ? mecanique->second : 0.0;
   temps[n] = t;
-  state.counters["mecanique_chaude"] = t;
-  state.counters["mur_s"] = run.mur_s;
   if (n == 2000 && temps[100] > 0 && t > 0) state.counters["exposant_100_2000"] = std::log(t / temps[100]) / std::log(20.0);
-  fs::remove_all(dossier);
 }
 BENCHMARK(BM_IncendieExposantBarres)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

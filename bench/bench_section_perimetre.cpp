@@ -124,18 +124,8 @@ std::string donnees(int n) {
 }
 
 void BM_BarresSurUnPerimetre(benchmark::State& state) {
-  const fs::path dossier = execution_qor::dossier_vide("qor_bench_perimetre");
-  execution_qor::Execution run;
-  for (auto _ : state) {
-    for (const auto& e : fs::directory_iterator(dossier)) fs::remove_all(e.path());
-    const fs::path f = dossier / "perimetre.qor";
-    std::ofstream(f) << donnees(int(state.range(0)));
-    run = execution_qor::executer(f);
-    if (!run.ok()) state.SkipWithError("the run did not end");
-  }
-  for (const auto& [nom, t] : run.etapes) state.counters[nom] = t;
-  state.counters["mur_s"] = run.mur_s;
-  fs::remove_all(dossier);
+  execution_qor::executer_banc(state, "qor_bench_perimetre", "perimetre.qor",
+                               [&](const fs::path& f) { std::ofstream(f) << donnees(int(state.range(0))); });
 }
 BENCHMARK(BM_BarresSurUnPerimetre)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -277,12 +277,7 @@ void BM_HistoireTablier(benchmark::State& st) {
     f << "EXECUTER ACCELEROGRAMME" << (tous ? " OUI" : " NON") << "\nFINIR\n";
     st.counters["equations"] = 6.0 * noeuds;
   }
-  execution_qor::Execution run;
-  for (auto _ : st) {
-    for (const auto& e : std::filesystem::directory_iterator(dossier))
-      if (e.path() != donnees) std::filesystem::remove_all(e.path());
-    run = execution_qor::executer(donnees);
-  }
+  execution_qor::Execution run = execution_qor::executer_iterations(st, donnees);
   // The disk's own rate for what the run stored: dd writing as many bytes
   // as the data file holds, in blocks of the base's records (4 kB), into a
   // new file of the same folder.

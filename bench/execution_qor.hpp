@@ -1,13 +1,16 @@
 // Runs of the program itself from a benchmark: qor --chrono started on a
 // data file in its own directory, its stage table read back (one "name
 // value" line per stage on the error stream), with the run's wall time and
-// the CPU time (user + system, its threads included) it used.
+// the CPU time (user + system, its threads included) it used; the loop of a
+// benchmark that repeats such a run.
 #pragma once
 
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
@@ -70,6 +73,43 @@ inline fs::path dossier_vide(const std::string& nom) {
   fs::remove_all(d);
   fs::create_directories(d);
   return d;
+}
+
+// Runs `donnees` (a data file alone in its directory) once per iteration of
+// `state`, each run from a directory empty but for the data file; the last
+// run, the directory left as it ended.
+inline Execution executer_iterations(benchmark::State& state, const fs::path& donnees) {
+  Execution run;
+  for (auto _ : state) {
+    for (const auto& e : fs::directory_iterator(donnees.parent_path()))
+      if (e.path() != donnees) fs::remove_all(e.path());
+    run = executer(donnees);
+  }
+  return run;
+}
+
+// The run's stages, wall time and CPU time as counters of `state`; the
+// benchmark skipped with an error when the run did not end.
+inline void compter_etapes(benchmark::State& state, const Execution& run) {
+  for (const auto& [nom, valeur] : run.etapes) state.counters[nom] = valeur;
+  state.counters["mur_s"] = run.mur_s;
+  state.counters["cpu_s"] = run.cpu_s;  // user + system, threads included
+  if (!run.ok()) state.SkipWithError("the run did not end");
+}
+
+// The whole benchmark of one data file: written by `ecrire` as `fichier`
+// of a fresh directory `nom`, run by executer_iterations, counted by
+// compter_etapes, the directory removed. The last run.
+template <class Ecrire>
+Execution executer_banc(benchmark::State& state, const std::string& nom, const std::string& fichier,
+                        Ecrire&& ecrire) {
+  const fs::path dossier = dossier_vide(nom);
+  const fs::path donnees = dossier / fichier;
+  ecrire(donnees);
+  const Execution run = executer_iterations(state, donnees);
+  compter_etapes(state, run);
+  fs::remove_all(dossier);
+  return run;
 }
 
 }  // namespace execution_qor

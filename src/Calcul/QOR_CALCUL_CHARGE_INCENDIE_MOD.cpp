@@ -110,6 +110,7 @@ void QOR_CALCUL_CHARGE_INCENDIE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, CAR
     // A case that did not converge is stored marked so and its error
     // counted (the run ends with a non-zero status): the others still run.
     const bool non_converge = e == QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::RS_NON_CONVERGE;
+    if (e == QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::RS_DEJA_SIGNALE) return echec(P::PIL_DEJA_SIGNALE);
     if (e != 0 && !non_converge) {
       // The part that failed has said why; the fire case's own statuses
       // would read as other texts of the driver's message family.

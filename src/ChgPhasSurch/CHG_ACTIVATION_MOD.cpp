@@ -76,6 +76,10 @@ int ACT_MATERIAU(bool par_phase, std::int32_t b, std::int32_t num, double date, 
       }
       int code = 0;
       v.FEU_ACTIVER_BARRE(b, WB, KB, m, code);
+      if (code < 0) {  // the fire path said why
+        deja_signale = true;
+        return -code;
+      }
       if (code != 0) return code;
       loi_feu = true;
     }

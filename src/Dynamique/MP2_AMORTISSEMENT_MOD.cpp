@@ -20,6 +20,14 @@ std::int32_t MP2_NUMERO_EXT_BARRE(int b) {
   const auto& ext = PRS_MOD::PRS_LST_NUM_EXT_BAR;
   return std::size_t(b) <= ext.size() ? ext[std::size_t(b - 1)] : b;
 }
+
+// The material of bar `barre` (user number) names definition `numero`,
+// never given: said, with the bar and the number, instead of a run without
+// damping; status 1.
+void MP2_SIGNALER_NON_DEFINI(std::int32_t barre, std::int32_t numero, int& ier) {
+  QORERR_MOD::QORERR_SIGNALER(MP2_MSG_AMORTISSEMENT, SC_NUMERO_MATERIAU, barre, FMT_FORTRAN_MOD::FMT_I(numero, 10));
+  ier = MP2_INCOHERENT;
+}
 }  // namespace
 
 EntreeAmortBarres& MP_AMORTISSEMENT_BARRES() {
@@ -39,13 +47,25 @@ void MP2_RECHERCH_AMORT_ACTIF(bool& OK_ACTIF, std::int32_t& NUM_AMORT_ACTIF, VUE
   std::vector<std::int32_t> premier;
   A::MP1_RECHERCHE_EN_BD(1, nb, premier, ier);
   NUM_AMORT_ACTIF = premier.empty() ? 0 : premier[0];
-  if (ier != 0 || nb < 1) return;
+  if (ier != 0) return;
+  if (nb < 1) {
+    // No definition at all: a material that names one names one never
+    // given (without the materials' owner, none names any).
+    if (!MP_AMORTISSEMENT_BARRES().installee()) return;
+    std::int32_t barre = 0, numero = 0;
+    MP2_AMORT_NON_DEFINI(barre, numero, KB, ier);
+    if (ier == 0 && barre > 0) MP2_SIGNALER_NON_DEFINI(barre, numero, ier);
+    return;
+  }
   OK_ACTIF = true;
   std::vector<std::int32_t> numeros;
   bool existe = false;
   MP_AMORTISSEMENT_BARRES()(true, numeros, existe, ier);
   if (ier != 0) return;
   if (!existe) return void(ier = MP2_INCOHERENT);
+  // Every active bar is looked at: one naming another stored definition
+  // keeps the one in force from applying, one naming a definition never
+  // given is an error whatever the others name.
   for (int b = 1; b <= MDL_MODELE_MOD::MDL_NB_BAR; ++b) {
     bool actif = false;
     QRN_NOYAU_COMPATIBILITE::QOR_G4_BAR_ETAT_ACTIVATION(b, actif, ier, KB);
@@ -57,16 +77,9 @@ void MP2_RECHERCH_AMORT_ACTIF(bool& OK_ACTIF, std::int32_t& NUM_AMORT_ACTIF, VUE
     if (n < 1 || n == NUM_AMORT_ACTIF) continue;
     std::int32_t trouve = 0;
     A::MP1_RECHERCH_NUM_BD(trouve, 1, n, ier);
-    if (ier == A::MP1_ABSENT) {
-      // The material names a definition that was never given: said, with
-      // the bar and the number, instead of a run without damping.
-      QORERR_MOD::QORERR_SIGNALER(MP2_MSG_AMORTISSEMENT, SC_NUMERO_MATERIAU, MP2_NUMERO_EXT_BARRE(b),
-                                  FMT_FORTRAN_MOD::FMT_I(n, 10));
-      return void(ier = MP2_INCOHERENT);
-    }
+    if (ier == A::MP1_ABSENT) return MP2_SIGNALER_NON_DEFINI(MP2_NUMERO_EXT_BARRE(b), n, ier);
     if (ier != 0) return;
     OK_ACTIF = false;
-    return;
   }
 }
 

@@ -38,8 +38,9 @@ EntreeAmortBarres& MP_AMORTISSEMENT_BARRES();
 
 // OK_ACTIF: the definition in force may be applied; NUM_AMORT_ACTIF: the
 // lowest stored number (0: none, OK_ACTIF false). Status 0, 1, 2, or the
-// kernel's bar code; the loop over the bars stops at the first bar naming
-// another definition.
+// kernel's bar code. Whatever the number of definitions (none too), an
+// active bar whose material names a definition never given is message
+// 1204/4 and status 1.
 void MP2_RECHERCH_AMORT_ACTIF(bool& OK_ACTIF, std::int32_t& NUM_AMORT_ACTIF, VUES::VueK KB, int& ier);
 
 // The first active bar whose material names a damping definition that was

@@ -87,8 +87,9 @@ void LOC_TRANSFERT(int sens, std::int32_t nb_barres, int& ier) {
   }
 }
 
-// The activation's codes: 9 a fire section that fails, its own message said
-// (or none stored), 6 its material not stored.
+// The activation's codes: 9 a fire section not stored, or whose
+// characteristics fail (-9 when their own message is said), 6 its
+// material not stored.
 constexpr int ACT_SECTION = 9, ACT_MATERIAU = 6, ACT_CARAS = ACT_SECTION;
 
 // The bar's fire section (record r's) into s, and its material's values
@@ -188,7 +189,8 @@ void LOC_ACTIVER_BARRE(std::int32_t barre, VUES::VueV WB, VUES::VueK KB, MDL_VOI
     SEC_SECTION_MOD::SEC_SECTION_CARA_ELASTIQUE(type, s, FEU_BAR_SEC_NUM_SEC(r), c[0], c[1], c[2], c[3], c[4], c[5],
                                                 c[6], c[7], c[8], alpha, e);
     if (e != 0) {
-      code = ACT_CARAS;
+      // Every failure but a negative size has said why.
+      code = e == SEC_SECTION_MOD::SEC_CARA_TAILLE_NEGATIVE ? ACT_CARAS : -ACT_CARAS;
       return;
     }
     if (type == QOR_TYPE_PB::PB_ESPACE && c[7] * c[7] + c[8] * c[8] > double(0.001f) * c[0]) loi.type[1] = 1;

@@ -502,6 +502,16 @@ void LOC_EXECUTER(std::int32_t numero, bool phase, std::int32_t cas, std::string
   if (e == 0) VAKA_MOD::VAKA_MODIFICATION_SOMMET_PILE(sommet, KB, e);
 }
 
+// The status of a failed run of the loading (execution status e): a run
+// that stopped after its own message (a bar whose fire section failed)
+// ends the case with that message only; any other is said as the loading
+// that could not run (2156/12), with `statut`.
+int LOC_ECHEC_EXECUTION(std::int32_t chargement, int e, int statut) {
+  if (e == CHGPHAS_EXECUTE_MOD::EXE_DEJA_SIGNALE) return RS_DEJA_SIGNALE;
+  QORERR_MOD::QORERR_SIGNALER(2156, chargement, 12);
+  return statut;
+}
+
 // The cold characteristics of every bar the kernel holds: its fire
 // characteristics, end eccentricities, angle and area law. A bar the kernel
 // does not hold (not defined, or without a law) keeps a row of zeros.
@@ -687,8 +697,7 @@ void LOC_ITERER(const CasFeu& C, std::int32_t& k, bool& converge, int& ier) {
     std::string t;
     LOC_EXECUTER(C.cle, C.phase, C.cas, t, C.CAR, C.VA, C.KA, C.WB, C.KB, e);
     if (e != 0) {
-      QORERR_MOD::QORERR_SIGNALER(2156, C.chargement, 12);
-      ier = RS_ITERATION;
+      ier = LOC_ECHEC_EXECUTION(C.chargement, e, RS_ITERATION);
       return;
     }
     // Converged at the last allowed iteration is converged.
@@ -747,8 +756,7 @@ void QOR_CALCUL_CHARGE_INCENDIE_RESOLUTION(std::int32_t cas, std::int32_t feu, s
   int e = 0;
   LOC_EXECUTER(chargement, phase, cas, titre, CAR, VA, KA, WB, KB, e);
   if (e != 0) {
-    QORERR_MOD::QORERR_SIGNALER(2156, chargement, 12);
-    ier = RS_FROID;
+    ier = LOC_ECHEC_EXECUTION(chargement, e, RS_FROID);
     return;
   }
   // From here the case's results are stored: a failure further on leaves

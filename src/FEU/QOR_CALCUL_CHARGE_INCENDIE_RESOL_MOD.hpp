@@ -49,6 +49,7 @@ inline constexpr const char* ETAPE_TEMPERATURES = "temperatures";
 inline constexpr const char* ETAPE_MECANIQUE = "mecanique_chaude";
 
 // Statuses.
+inline constexpr int RS_DEJA_SIGNALE = -1;  // a run of the loading stopped after a message that says why
 inline constexpr int RS_CABLES = 8;
 inline constexpr int RS_FROID = 10;
 inline constexpr int RS_CHARGE = 11;

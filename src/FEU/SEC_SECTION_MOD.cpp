@@ -16,6 +16,7 @@
 #include "FEU/FEU_ENREGISTREMENT_MOD.hpp"
 #include "FEU/FEU_GRAMMAIRES_MOD.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
+#include "Veld/VLD_PARAMETRES_MOD.hpp"
 
 namespace SEC_SECTION_MOD {
 
@@ -436,6 +437,22 @@ int LOC_DEFAUT_TAILLES(const TravailSection& w) {
   return 0;
 }
 
+// The material number given in the command (slot value x; 0: none given):
+// a whole number a material record can have, else message 1145 names it
+// with the range and false (the section is not stored).
+bool LOC_MATERIAU(const TravailSection& w, double x, std::int32_t& materiau) {
+  materiau = 0;
+  if (x == 0) return true;
+  const std::int32_t haut = VLD_PARAMETRES_MOD::VLD_PAR_MAX_S_ENTITE;
+  if (std::isfinite(x) && x >= 1 && x <= double(haut) && x == std::floor(x)) {
+    materiau = std::int32_t(x);
+    return true;
+  }
+  DEC_MOD::DEC_REFUSER_VALEUR("section " + std::to_string(w.N), "MATERIAU", x,
+                              "numero entier de 1 a " + std::to_string(haut));
+  return false;
+}
+
 void LOC_ECRIRE(TravailSection& w, int defaut) {
   if (defaut != 0) {
     if (defaut != REFUS_DIT) LOC_MESSAGE(w, defaut);
@@ -453,7 +470,8 @@ void LOC_ECRIRE(TravailSection& w, int defaut) {
 // The store of a slab, a rectangle or kind 639.
 void LOC_STOCKER(TravailSection& w) {
   if (!w.titre.empty()) SEC_FIXER_TITRE(w.s, w.titre);
-  std::int32_t type = TVD_ICLE(SECTION_ICLE_GENRE), materiau = LOC_ENTIER(TVD_X(SECTION_X_MATERIAU));
+  std::int32_t type = TVD_ICLE(SECTION_ICLE_GENRE), materiau = 0;
+  if (!LOC_MATERIAU(w, TVD_X(SECTION_X_MATERIAU), materiau)) return;
   double pas = TVD_X(SECTION_X_PAS), epaisseur = TVD_X(SECTION_X_EPAISSEUR), largeur = TVD_X(SECTION_X_LARGEUR);
   std::vector<std::int32_t> expo{LOC_ENTIER(TVD_X(SECTION_X_EXPO_1)), LOC_ENTIER(TVD_X(SECTION_X_EXPO_2)), 0, 0};
   if (type != SEC_DALLE) {
@@ -469,7 +487,8 @@ void LOC_STOCKER(TravailSection& w) {
 // appearance, each point given the position of its side's number.
 void LOC_STOCKER_PERIMETRE(TravailSection& w) {
   if (!w.titre.empty()) SEC_FIXER_TITRE(w.s, w.titre);
-  std::int32_t type = SEC_PERIMETRE, materiau = LOC_ENTIER(TVD_X(SECTION_X_MATERIAU));
+  std::int32_t type = SEC_PERIMETRE, materiau = 0;
+  if (!LOC_MATERIAU(w, TVD_X(SECTION_X_MATERIAU), materiau)) return;
   double pas = TVD_X(SECTION_X_PAS);
   std::vector<std::int32_t> expo;
   std::vector<double> table = w.points;

@@ -130,7 +130,8 @@ void SEC_TAILLES_REPERE(const SEC_SECTION_STR& s, int type, double& ty, double& 
 // record not rewritten (message 2139), or no sparse solver program or a
 // failed solve (message 2260); 10 a stored mesh that is missing; 15 no
 // Voronoi program for a perimeter (message 2260). Every output 0 on a
-// failure.
+// failure. Only a negative size has no message of its own.
+inline constexpr int SEC_CARA_TAILLE_NEGATIVE = 1;
 void SEC_SECTION_CARA_ELASTIQUE(int type, SEC_SECTION_STR& s, std::int32_t num, double& A, double& Sy, double& Sz,
                                 double& J, double& Iy, double& Iz, double& Ip, double& ey, double& ez,
                                 double& alpha, int& ier);

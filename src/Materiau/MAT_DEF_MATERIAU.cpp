@@ -74,6 +74,7 @@ void MAT_SLOTS_DEFAUT() {
                 MATERIAU_X_MULT6, MATERIAU_X_B3_FORME, MATERIAU_X_B3_CURE, MATERIAU_X_B3_TYPE_CIMENT})
     TVD_X(i) = 1;
   TVD_X(MATERIAU_X_CONDUCTIVITE) = std::numeric_limits<double>::quiet_NaN();  // no conductivity number given
+  TVD_X(MATERIAU_X_CHALEUR) = std::numeric_limits<double>::quiet_NaN();       // no specific heat given: the EN law
   TVD_X(MATERIAU_X_EMISSIVITE) = 0.7;
   TVD_X(MATERIAU_X_MASSE_VOLUMIQUE) = 2300;
   TVD_ICLE(MATERIAU_ICLE_FEU_TRACTION) = NON;
@@ -92,7 +93,9 @@ bool MAT_VALEURS_FEU_ADMISES(const ParamMateriau& p) {
   return (p.FEU_LOI_CONDUCTIVITE != 0 || dans("CONDUCTIVITE", p.FEU_CONDUCTIVITE, 0, 1000, "de 0 a 1000 W/(m K)")) &&
          dans("EMISSIVITE", p.FEU_EMISSIVITE, 0, 1, "de 0 a 1") &&
          dans("MASSEVOL", p.FEU_MASSE_VOLUMIQUE, 0, 100000, "de 0 a 100000 kg/m3") &&
-         dans("CHALEUR", p.FEU_CHALEUR_SPECIFIQUE, 0, 100000, "de 0 (loi de l'EN 1992-1-2) a 100000 J/(kg K)");
+         (std::isnan(TVD_X(MATERIAU_X_CHALEUR)) ||
+          dans("CHALEUR", p.FEU_CHALEUR_SPECIFIQUE, std::numeric_limits<double>::denorm_min(), 100000,
+               "plus de 0 a 100000 J/(kg K) ; sans CHALEUR, loi de l'EN 1992-1-2"));
 }
 
 // A law code into its slots: a user law -N as 21 and N.
@@ -140,7 +143,9 @@ void MAT_CHARGER_SLOTS(const MAT_MATERIAU_STR& r) {
   TVD_X(MATERIAU_X_TENEUR_EAU) = p.FEU_TENEUR_EAU;
   TVD_X(MATERIAU_X_EMISSIVITE) = p.FEU_EMISSIVITE;
   TVD_X(MATERIAU_X_MASSE_VOLUMIQUE) = p.FEU_MASSE_VOLUMIQUE;
-  TVD_X(MATERIAU_X_CHALEUR) = p.FEU_CHALEUR_SPECIFIQUE;
+  // A stored 0 is the EN law: as if no specific heat were given.
+  TVD_X(MATERIAU_X_CHALEUR) =
+      p.FEU_CHALEUR_SPECIFIQUE == 0 ? std::numeric_limits<double>::quiet_NaN() : p.FEU_CHALEUR_SPECIFIQUE;
   TVD_ICLE(MATERIAU_ICLE_SIGNE_FLUAGE) = p.SIGNE_FLUAGE;
   TVD_ICLE(MATERIAU_ICLE_FLUAGE_LINEAIRE) = p.FLUAGE_NON_LINEAIRE ? NON : OUI;
   TVD_ICLE(MATERIAU_ICLE_FEU) = p.FEU_DEFINI ? 1 : 0;
@@ -306,7 +311,7 @@ bool MAT_CONSTRUIRE_PARAM(ParamMateriau& p) {
   p.FEU_TENEUR_EAU = TVD_X(MATERIAU_X_TENEUR_EAU);
   p.FEU_EMISSIVITE = TVD_X(MATERIAU_X_EMISSIVITE);
   p.FEU_MASSE_VOLUMIQUE = TVD_X(MATERIAU_X_MASSE_VOLUMIQUE);
-  p.FEU_CHALEUR_SPECIFIQUE = TVD_X(MATERIAU_X_CHALEUR);
+  p.FEU_CHALEUR_SPECIFIQUE = std::isnan(TVD_X(MATERIAU_X_CHALEUR)) ? 0.0 : TVD_X(MATERIAU_X_CHALEUR);
   p.FEU_LOI_CONDUCTIVITE = TVD_ICLE(MATERIAU_ICLE_LOI_CONDUCTIVITE);
   p.FEU_GRANULAT = TVD_ICLE(MATERIAU_ICLE_GRANULAT);
   // Only a number given in the command changes the conductivity or the weight.

@@ -131,7 +131,8 @@ struct Voisins {
   // law in the kernel from the section (or its stored hot characteristics;
   // kept as the kernel holds it while a fire case iterates), its moduli
   // those the kernel holds. code 0, 6 (material), 9 (section), 10
-  // (characteristics), or the kernel facade's.
+  // (characteristics), or the kernel facade's; the negative of a code when
+  // the failure's own message is already said.
   Entree<void(std::int32_t barre, VueV WB, VueK KB, MateriauBarre& m, int& code)> FEU_ACTIVER_BARRE;
 
   // ---- the kernel's structure made anew (structure size command) ----------------------

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <vector>
 
@@ -98,8 +99,9 @@ void QOR_OUVRIR_FICH_FINFICHIER(int unite, int lg, std::string_view nom, int& ie
   QOR_FICH_OUVRIR_SEQ(unite, lg, nom, UNITES_MOD::ACCES_AJOUT, ier);
 }
 
-// The copy goes to a temporary file beside the target, then is renamed onto
-// it, so an existing target is never left half-written. Blocks of zeros are
+// The copy goes to a private temporary file beside the target (a new one,
+// never a link followed), then is renamed onto it, so an existing target is
+// never left half-written and two copies never share a file. Blocks of zeros are
 // skipped with lseek, so a sparse database file stays sparse.
 void QOR_COPIE_FICHIER(std::string_view source, std::string_view cible, int& ier) {
   ier = 1;
@@ -107,8 +109,8 @@ void QOR_COPIE_FICHIER(std::string_view source, std::string_view cible, int& ier
   if (src.empty() || dst.empty()) return;
   const int in = ::open(src.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return;
-  const std::string tmp = dst + ".qor-copie";
-  const int out = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  std::string tmp;
+  const int out = QOR_CREER_FICHIER_PROVISOIRE(dst, tmp);
   if (out < 0) {
     ::close(in);
     return;
@@ -135,12 +137,13 @@ void QOR_COPIE_FICHIER(std::string_view source, std::string_view cible, int& ier
   }
   ok = ok && ::ftruncate(out, taille) == 0;
   ::close(in);
+  const int garde = ::dup(out);  // the file's lock, held until it is renamed
   ok = (::close(out) == 0) && ok;
-  if (ok && ::rename(tmp.c_str(), dst.c_str()) == 0) {
+  if (ok && ::rename(tmp.c_str(), dst.c_str()) == 0)
     ier = 0;
-    return;
-  }
-  ::unlink(tmp.c_str());
+  else
+    ::unlink(tmp.c_str());
+  if (garde >= 0) ::close(garde);
 }
 
 int QOR_CREER_FICHIER_PROVISOIRE(const std::string& nom, std::string& provisoire) {
@@ -151,7 +154,59 @@ int QOR_CREER_FICHIER_PROVISOIRE(const std::string& nom, std::string& provisoire
     return -1;
   }
   (void)::fchmod(fd, 0644);
+  (void)::flock(fd, LOCK_EX | LOCK_NB);  // a new file: no one else holds it
   return fd;
+}
+
+namespace {
+
+// Whether a name has the form QOR_CREER_FICHIER_PROVISOIRE gives:
+// "<name>.qor-" and six letters or digits.
+bool QOR_NOM_PROVISOIRE(std::string_view nom) {
+  constexpr std::string_view marque = ".qor-";
+  constexpr std::size_t nb_aleatoires = 6;
+  if (nom.size() <= marque.size() + nb_aleatoires) return false;
+  const std::size_t debut = nom.size() - nb_aleatoires;
+  return nom.substr(debut - marque.size(), marque.size()) == marque &&
+         std::all_of(nom.begin() + std::ptrdiff_t(debut), nom.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+}
+
+// Whether the entry is a leftover to remove: a regular file of the user's
+// (its own entry, not a link's target), unchanged for `age` seconds.
+bool QOR_PROVISOIRE_ABANDONNE(const struct stat& st, long age) {
+  return S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && ::time(nullptr) - st.st_mtime >= age;
+}
+
+}  // namespace
+
+// Each candidate is checked by its own entry (lstat), then opened without
+// following a link and checked again by its descriptor (the same file), then
+// locked without waiting: a writer that holds the file keeps the lock, so a
+// file in use, even idle for hours, is left. Removed only while the lock is
+// held and the name still leads to the file checked.
+int QOR_BALAYER_PROVISOIRES(long age) {
+  DIR* d = ::opendir(".");
+  if (!d) return 0;
+  const int dfd = ::dirfd(d);
+  int nb = 0;
+  while (const dirent* e = ::readdir(d)) {
+    if (!QOR_NOM_PROVISOIRE(e->d_name)) continue;
+    struct stat entree {}, ouvert {}, encore {};
+    if (::fstatat(dfd, e->d_name, &entree, AT_SYMLINK_NOFOLLOW) != 0 || !QOR_PROVISOIRE_ABANDONNE(entree, age))
+      continue;
+    const int fd = ::openat(dfd, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) continue;
+    const bool meme = ::fstat(fd, &ouvert) == 0 && ouvert.st_dev == entree.st_dev && ouvert.st_ino == entree.st_ino &&
+                      QOR_PROVISOIRE_ABANDONNE(ouvert, age);
+    if (meme && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::fstatat(dfd, e->d_name, &encore, AT_SYMLINK_NOFOLLOW) == 0 && encore.st_dev == ouvert.st_dev &&
+        encore.st_ino == ouvert.st_ino && ::unlinkat(dfd, e->d_name, 0) == 0)
+      ++nb;
+    ::close(fd);
+  }
+  ::closedir(d);
+  return nb;
 }
 
 bool QOR_PUBLIER_FICHIER(const std::string& nom, std::string_view contenu) {
@@ -165,10 +220,13 @@ bool QOR_PUBLIER_FICHIER(const std::string& nom, std::string_view contenu) {
     if (ok) fait += std::size_t(w);
   }
   int e = ok ? 0 : (errno != 0 ? errno : EIO);
+  const int garde = ::dup(fd);  // the file's lock, held until it is renamed
   if (::close(fd) != 0 && ok) ok = false, e = errno;
-  if (ok && ::rename(provisoire.c_str(), nom.c_str()) == 0) return true;
-  if (ok) e = errno;
-  ::unlink(provisoire.c_str());
+  const bool publie = ok && ::rename(provisoire.c_str(), nom.c_str()) == 0;
+  if (ok && !publie) e = errno;
+  if (!publie) ::unlink(provisoire.c_str());
+  if (garde >= 0) ::close(garde);
+  if (publie) return true;
   errno = e;
   return false;
 }
@@ -205,6 +263,7 @@ void QOR_SUPPRIMER_FICHIERS_TRAVAIL() {
         !it->is_symlink(e2))
       fs::remove_all(it->path(), e2);
   }
+  QOR_BALAYER_PROVISOIRES();
 }
 
 void QOR_VERROUILLER_REPERTOIRE(int& ier) {

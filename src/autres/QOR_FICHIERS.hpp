@@ -46,8 +46,21 @@ void QOR_OUVRIR_FICH_FINFICHIER(int unite, int lg, std::string_view nom, int& ie
 void QOR_COPIE_FICHIER(std::string_view source, std::string_view cible, int& ier);
 // A new file beside `nom` (in its folder), named "<nom>.qor-XXXXXX", created
 // here with O_EXCL (never a link followed), mode 0644: its descriptor, its
-// name in `provisoire`; -1 (errno set) when it cannot be made.
+// name in `provisoire`; -1 (errno set) when it cannot be made. The
+// descriptor holds an exclusive flock on the file, which marks it in use
+// for QOR_BALAYER_PROVISOIRES: a writer keeps it (or a dup of it) open
+// until the file is renamed or removed.
 int QOR_CREER_FICHIER_PROVISOIRE(const std::string& nom, std::string& provisoire);
+// Age (seconds since its last change) past which a temporary file that no
+// writer holds is taken as the leftover of a killed run.
+constexpr long QOR_AGE_PROVISOIRE_ABANDONNE = 3600;
+// Removes from the working directory the leftover temporary files of
+// QOR_CREER_FICHIER_PROVISOIRE: names "<name>.qor-XXXXXX" (six letters or
+// digits) that are regular files (no link followed, no directory),
+// owned by the user, unchanged for `age` seconds or more and held by no
+// writer (their flock free). Other folders are never looked at. The count
+// removed.
+int QOR_BALAYER_PROVISOIRES(long age = QOR_AGE_PROVISOIRE_ABANDONNE);
 // Writes `contenu` as the whole file `nom`: into a file made by
 // QOR_CREER_FICHIER_PROVISOIRE, renamed onto the name once complete (a link
 // under the name is replaced, not followed). False, with errno, when it
@@ -62,9 +75,10 @@ std::string QOR_NOM_FICHIER(std::string_view nom);
 // The work files a run leaves in its working directory; deleted at the start
 // and at the end of every run.
 const char* const* QOR_FICHIERS_TRAVAIL(int& nb);
-// Deletes every work file of the working directory that exists, and the
-// private exchange folders of child programs (qor_echange_XXXXXX) a killed
-// run left there. Called with the run lock held.
+// Deletes every work file of the working directory that exists, the
+// private exchange folders of child programs (qor_echange_XXXXXX) and the
+// abandoned temporary files (QOR_BALAYER_PROVISOIRES) a killed run left
+// there. Called with the run lock held.
 void QOR_SUPPRIMER_FICHIERS_TRAVAIL();
 // Takes the run lock of the working directory: an exclusive flock on the
 // directory itself, which no file deletion can take away, held until

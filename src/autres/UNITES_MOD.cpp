@@ -41,10 +41,12 @@ struct Fichier {
   std::unique_ptr<char[]> tampon;      // the stream's buffer, released after it
   std::unique_ptr<std::fstream> flux;  // sequential unit
   int fd = -1;                         // direct unit
+  int garde = -1;                      // publication: the temporary file's lock, held until renamed
   std::int64_t lgrec = 0;
   bool echec = false;                  // a write failure was recorded
   ~Fichier() {
     if (fd >= 0) ::close(fd);
+    if (garde >= 0) ::close(garde);
   }
 };
 
@@ -164,9 +166,7 @@ void OUVRIR_SEQUENTIEL(int unite, std::string_view nom, Acces acces, int& ier) {
     const int fd = UNITES_CREER_TEMPORAIRE(chemin, acces == ACCES_PUBLICATION_AJOUT, f->temporaire);
     if (fd >= 0) {
       f->flux->open("/proc/self/fd/" + std::to_string(fd), m | ios::binary);
-      const int e = errno;
-      ::close(fd);
-      errno = e;
+      f->garde = fd;  // kept open, with its lock, until the file is renamed or removed
       if (!f->flux->is_open()) ::unlink(f->temporaire.c_str());
     }
   } else {

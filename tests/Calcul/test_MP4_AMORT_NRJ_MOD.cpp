@@ -139,7 +139,8 @@ TEST_F(Energie, BarreSansMateriau) {
 
 // The definition in force: the lowest number; it applies while no active
 // bar names another; an inactive bar does not count; a bar naming a number
-// not stored, or no material list, is status 1.
+// not stored, or no material list, is status 1, also after a bar naming
+// another stored definition ({7, 5}: 7 stored, 5 not).
 TEST_F(Energie, DefinitionEnVigueur) {
   DeuxBarres s;
   bool ok = true;
@@ -159,7 +160,7 @@ TEST_F(Energie, DefinitionEnVigueur) {
   };
   for (const Cas& k : {Cas{{0, 0}, true, true, 0, true}, Cas{{3, 0}, true, true, 0, true},
                        Cas{{3, 7}, true, true, 0, false}, Cas{{3, 7}, false, true, 0, true},
-                       Cas{{5, 3}, true, true, 1, true}, Cas{{7, 5}, true, true, 0, false},
+                       Cas{{5, 3}, true, true, 1, true}, Cas{{7, 5}, true, true, 1, false},
                        Cas{{0, 0}, true, false, 1, true}, Cas{{3}, true, true, 1, true}}) {
     SCOPED_TRACE(testing::Message() << k.barres.size() << " " << k.barres[0] << " " << k.barre2_active);
     amort = k.barres;

@@ -7,6 +7,7 @@
 // slope at the origin is 1.5 fc / eps_c1, tension admitted on that slope.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -283,6 +284,32 @@ TEST_F(Incendie, AFailedTemperatureComputationStopsTheCase) {
   FEU_MAJ_CARA_SECANTE_MOD::FEU_CARA_SECAN_LIRE_EN_BD(chaud, 1, existe, ier);
   EXPECT_FALSE(existe);
   fermer_base();
+}
+
+// A section whose mesh cannot be made (a triangle of 2 cm cut by cells of
+// 0.5 m) stops the fire case with the mesher's message alone, once: not the
+// loading said undefined, nor the case interrupted under a driver's code,
+// nor the bar's own message (2010/9, for a section that says nothing); the
+// run fails and no iteration starts.
+TEST_F(Incendie, ASectionThatCannotBeMeshedStopsTheCaseWithItsOwnMessage) {
+  std::string d = poutre(500, ISOSTATIQUE, 1.0, LANCER);
+  remplacer(d, "RECTANGLE HAUTEUR 0.6 LARG 0.3 MATERIAU 1 MAILLE 0.05\nEXPOSITION WY 1 VY 1 WZ 1 VZ 1\n",
+            "PERIMETRE MATERIAU 1 MAILLE 0.5\nY 0 Z 0 EXPOSITION 1\nY 0.02 Z 0 EXPOSITION 1\nY 0 Z 0.02 EXPOSITION 1\n");
+  if (HasFatalFailure()) return;
+  DONNEES("poutre.qor", d);
+  EXPECT_EQ(EXECUTER({"poutre.qor"}), 1) << sortie_;
+  const std::string execution = sortie_.substr(std::min(sortie_.find(" Incendie         numero : 1"), sortie_.size()));
+  const auto compter = [&](const std::string& quoi) {
+    std::size_t n = 0;
+    for (auto p = execution.find(quoi); p != std::string::npos; p = execution.find(quoi, p + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(compter("\n erreur "), 1u) << execution;
+  EXPECT_EQ(compter("maillage, section:         1\n"), 1u) << execution;
+  EXPECT_EQ(execution.find("non defini"), std::string::npos) << execution;
+  EXPECT_EQ(execution.find("calcul interrompu"), std::string::npos) << execution;
+  EXPECT_EQ(execution.find("section incendie"), std::string::npos) << execution;
+  EXPECT_EQ(execution.find("iteration :"), std::string::npos) << execution;
 }
 
 // A grid is refused (2156/15) and nothing runs.

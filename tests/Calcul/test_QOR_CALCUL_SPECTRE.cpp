@@ -671,6 +671,43 @@ TEST_F(SpectreProgramme, SaisiesRefuseesOuAverties) {
   }
 }
 
+// A pier of two bars whose materials name damping definitions 2 and 3:
+// whatever the definitions stored (none, one, or two), the spectral run
+// says the first active bar whose material names a definition never given
+// (1204/4) and fails, instead of running without it; with 2 and 3 given,
+// it runs clean. The case (a flat spectrum, the plain sum) needs no
+// damping, so only that check can fail the run.
+TEST_F(SpectreProgramme, UnAmortissementNommeNonDefiniEstDitQuelQueSoitLeNombreDeDefinitions) {
+  const std::string pile =
+      "STRUCTURE 3 2 1\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 0. 6.\n3 0. 12.\nBARRE\n1 1 2\n2 2 3\n"
+      "CARAC\nTOUT SX 1. IZ 0.5\n"
+      "MATERIAU 2 'B2'\nYOUNG 3.E7 POISSON 0.2 AMORTISSEMENT 2\n"
+      "MATERIAU 3 'B3'\nYOUNG 3.E7 POISSON 0.2 AMORTISSEMENT 3\n"
+      "MATERIAUX\n1 MATERIAU 2\n2 MATERIAU 3\nAPPUI\n1 NOEUD 1 DX DY RZ\n"
+      "SECTIONS\n  EFFORT DEPLA 1 A 2\n  SECTION RELATIF 0, 1\nMASSES\nNOEUD 3 DIAGONALE 40. 0. 0.\n";
+  const std::string fin = "EXECUTER MODE\nSPECTRE 1 ACCELERATIONS\nPERIODE 0. AX 10.\nPERIODE 10. AX 10.\n"
+                          "SPECTRE 5 CQC SPECTRE 1 LINEAIRE\nEXECUTER SPECT\nFINIR\n";
+  const auto definition = [](int n) { return "AMORTISSEMENT " + std::to_string(n) + " MODE TOUT TAUX 0.05\n"; };
+  const std::string barre1 = "barre         1 : son materiau nomme l amortissement         2 non defini";
+  const std::string barre2 = "barre         2 : son materiau nomme l amortissement         3 non defini";
+  struct Cas {
+    const char* id;
+    std::string definitions, message;  // message empty: none
+  } const table[] = {
+      {"aucune", "", barre1},
+      {"2", definition(2), barre2},
+      {"1 et 2", definition(1) + definition(2), barre2},
+      {"2 et 3", definition(2) + definition(3), ""},
+  };
+  for (const Cas& c : table) {
+    SCOPED_TRACE(c.id);
+    DONNEES("f.qor", pile + c.definitions + fin);
+    EXPECT_EQ(EXECUTER({"f.qor"}), c.message.empty() ? 0 : 1) << sortie_;
+    EXPECT_EQ(sortie_.find("nomme l amortissement") != std::string::npos, !c.message.empty()) << sortie_;
+    if (!c.message.empty()) EXPECT_NE(sortie_.find("erreur, analyse spectrale : " + c.message), std::string::npos) << sortie_;
+  }
+}
+
 // A case without its rule word combines nothing: its combined moment at the
 // foot is 0 (with the warning above); the same case with LINEAIRE gives the
 // 4800 kN.m of the single mode.

@@ -100,6 +100,7 @@ TEST_F(QORERR, SelectsTheTextByParameterAndByStatus) {
       {1042, 5, 4, " attention  : chargement :         4  non pris en compte - definition circulaire", SEV_ATTENTION},
       {1101, 2, 5, " erreur : precontrainte :         2 : perte instantanee > contrainte de mise en tension ", SEV_ERREUR},
       {3018, 1, 2, " erreur, calcul temporel : nombre de modes calculés insuffisant", SEV_ERREUR},
+      {2010, 7, 9, " erreur : barre :         7 section incendie non definie ou non calculable", SEV_ERREUR},
       // the transverse cut, by its status
       {3000, 7, 2, " erreur : coupe transversale : barre :         7 non definie ou geometrie illisible", SEV_ERREUR},
       {3000, 7, 3, " erreur : coupe transversale : barre :         7 abscisse hors de la barre", SEV_ERREUR},

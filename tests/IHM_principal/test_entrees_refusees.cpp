@@ -319,9 +319,9 @@ std::string BETON_FEU(int n, const std::string& feu) {
 }
 
 // Fire data out of its ranges, or legal but heating nothing, where it is
-// read: each refused with its value and range (1145), an integer beyond the
-// 32-bit range (1116), or warned (2240, 2243, 2244); each said once, and
-// reading goes on. Sizes that overflowed the mesher's counts (a slab of
+// read: each refused with its value and range (1145: a specific heat of 0
+// given and a section's material number that no material can have among
+// them), or warned (2240, 2243, 2244); each said once, and reading goes on. Sizes that overflowed the mesher's counts (a slab of
 // 1E308 or 2^31, steps of 1E-300 and 1E-6, perimeter coordinates of 2^31)
 // are among them.
 TEST_F(Refus, FireDataOutOfItsRangesWhereRead) {
@@ -334,7 +334,10 @@ TEST_F(Refus, FireDataOutOfItsRangesWhereRead) {
        "materiau 3, CONDUCTIVITE 1e+308 (de 0 a 1000 W/(m K))"},
       {BETON_FEU(4, "EMISSIVITE 2"), 1145, "materiau 4, EMISSIVITE 2 (de 0 a 1)"},
       {BETON_FEU(5, "EMISSIVITE -0.7"), 1145, "materiau 5, EMISSIVITE -0.7 (de 0 a 1)"},
-      {BETON_FEU(6, "CHALEUR -5"), 1145, "materiau 6, CHALEUR -5 (de 0 (loi de l'EN 1992-1-2) a 100000 J/(kg K))"},
+      {BETON_FEU(6, "CHALEUR -5"), 1145,
+       "materiau 6, CHALEUR -5 (plus de 0 a 100000 J/(kg K) ; sans CHALEUR, loi de l'EN 1992-1-2)"},
+      {BETON_FEU(8, "CHALEUR 0"), 1145,
+       "materiau 8, CHALEUR 0 (plus de 0 a 100000 J/(kg K) ; sans CHALEUR, loi de l'EN 1992-1-2)"},
       {BETON_FEU(7, "MASSEVOL 1E306"), 1145, "materiau 7, MASSEVOL 1e+306 (de 0 a 100000 kg/m3)"},
       {"SECTION 11\nDALLE HAUTEUR 1E308 MATERIAU 1\n", 1145, "section 11, HAUTEUR 1e+308 (de 0.01 a 1000 m)"},
       {"SECTION 12\nDALLE HAUTEUR 2147483648 MATERIAU 1\n", 1145, "section 12, HAUTEUR 2147483648 (de 0.01 a 1000 m)"},
@@ -347,8 +350,12 @@ TEST_F(Refus, FireDataOutOfItsRangesWhereRead) {
        "section 16 point 2, Y 2147483648 (de -1000 a 1000 m)"},
       {"SECTION 17\nPERIMETRE MAILLE 1E-5\nY 0 Z 0 EXPOSITION 1\nY 1 Z 0\nY 0 Z 1\n", 1145,
        "section 17, MAILLE 1e-05 (trop de mailles, au plus 1000000)"},
-      {"SECTION 18\nRECTANGLE HAUTEUR 0.6 LARG 0.3 MATERIAU 3E9\nEXPOSITION WY 1\n", 1116,
-       "nombre entier hors limites : 3000000000"},
+      {"SECTION 18\nRECTANGLE HAUTEUR 0.6 LARG 0.3 MATERIAU 3E9\nEXPOSITION WY 1\n", 1145,
+       "section 18, MATERIAU 3000000000 (numero entier de 1 a 786432)"},
+      {"SECTION 8\nDALLE HAUTEUR 0.2 MATERIAU 2.5\nEXPOSITION INFERIEURE 1\n", 1145,
+       "section 8, MATERIAU 2.5 (numero entier de 1 a 786432)"},
+      {"SECTION 9\nPERIMETRE MATERIAU -3 MAILLE 0.05\nY 0 Z 0 EXPOSITION 1\nY 1 Z 0\nY 0 Z 1\n", 1145,
+       "section 9, MATERIAU -3 (numero entier de 1 a 786432)"},
       {"SECTION 19\nRECTANGLE HAUTEUR 0.6 LARG 0.3 MATERIAU 1\n", 2240,
        "section :        19 aucune face exposee au feu"},
       {"FEU 21 FINLISTE 1E308\n", 1145, "incendie 21, FINLISTE 1e+308 (de 0 a 10000 min)"},

@@ -1,5 +1,6 @@
 // File units, openers, copy, work files, run lock and the program directory.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <chrono>
@@ -276,6 +278,25 @@ TEST_F(Repertoire, CopyReplacesTheTargetAndKeepsHoles) {
   EXPECT_EQ(ier, 0);
 }
 
+// A link planted beside the target under the name a copy once went through
+// is not followed: its target keeps its content, the copy stands whole under
+// its own name, and nothing is left beside it.
+TEST_F(Repertoire, CopyFollowsNoLinkPlantedBesideTheTarget) {
+  { std::ofstream("BASEIND", std::ios::binary) << "contenu de la base"; }
+  { std::ofstream("cible") << "a ne pas toucher"; }
+  fs::create_symlink("cible", "projet.qoi.qor-copie");
+  int ier = -1;
+  QOR_COPIE_FICHIER("BASEIND", "projet.qoi", ier);
+  EXPECT_EQ(ier, 0);
+  EXPECT_EQ(LIRE("cible"), "a ne pas toucher");
+  EXPECT_FALSE(fs::is_symlink("projet.qoi"));
+  EXPECT_EQ(LIRE("projet.qoi"), "contenu de la base");
+  std::vector<std::string> v;
+  for (const auto& e : fs::directory_iterator(".")) v.push_back(e.path().filename().string());
+  std::sort(v.begin(), v.end());
+  EXPECT_EQ(v, (std::vector<std::string>{"BASEIND", "cible", "projet.qoi", "projet.qoi.qor-copie"}));
+}
+
 TEST_F(Repertoire, WorkFilesAreDeleted) {
   int nb = 0;
   const char* const* noms = QOR_FICHIERS_TRAVAIL(nb);
@@ -292,6 +313,80 @@ TEST_F(Repertoire, WorkFilesAreDeleted) {
   EXPECT_FALSE(fs::exists("qor_echange_Ab12Cd"));
   EXPECT_TRUE(fs::exists("qor_echange_notes_du_projet"));
   EXPECT_TRUE(fs::exists("qor_echange_XYZ123.txt"));
+}
+
+// Leftover temporary files of a killed run are swept from the run folder
+// only when they have the module's own name form, are regular files of the
+// user's, unchanged for an hour and held by no writer: a file idle for two
+// hours but still held by its writer stays; links, folders, look-alike
+// names, fresh files and other folders' files stay too.
+TEST_F(Repertoire, AbandonedTemporaryFilesAreSweptAndOnlyThey) {
+  const auto vieillir = [](const std::string& nom) {
+    const timespec t[2] = {{::time(nullptr) - 7200, 0}, {::time(nullptr) - 7200, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, nom.c_str(), t, AT_SYMLINK_NOFOLLOW), 0) << nom;
+  };
+  struct Cas {
+    const char* nom;
+    bool vieux, balaye;
+  } const cas[] = {
+      {"projet.qoi.qor-Ab12Cd", true, true},    // a killed copy
+      {"qor.ps.qor-zZ9yY8", true, true},        // a killed publication
+      {"projet.qoi.qor-Xy34Zw", false, false},  // fresh: may be a run's at work
+      {"notes.qor-abc", true, false},           // not six characters
+      {"notes.qor-ab_cd1", true, false},        // not letters and digits
+      {".qor-Ab12Cd", true, false},             // no name before the mark
+      {"projet.qor-copie", true, false},        // the old fixed name of a copy
+  };
+  for (const Cas& c : cas) {
+    std::ofstream(c.nom) << "reste";
+    if (c.vieux) vieillir(c.nom);
+  }
+  // A link under the form, to an old file of the same form elsewhere; a
+  // folder under the form; a leftover in a sub-folder.
+  fs::create_directories("sous");
+  std::ofstream("sous/cible.qor-Qq11Ww") << "garde";
+  vieillir("sous/cible.qor-Qq11Ww");
+  fs::create_symlink("sous/cible.qor-Qq11Ww", "lien.qor-Rr22Tt");
+  vieillir("lien.qor-Rr22Tt");
+  fs::create_directories("dossier.qor-Ss33Uu");
+  vieillir("dossier.qor-Ss33Uu");
+  // A writer's file idle for two hours, its descriptor still open.
+  std::string tenu;
+  const int fd = QOR_CREER_FICHIER_PROVISOIRE("journal.lis", tenu);
+  ASSERT_GE(fd, 0);
+  vieillir(tenu);
+
+  EXPECT_EQ(QOR_BALAYER_PROVISOIRES(), 2);
+  for (const Cas& c : cas) EXPECT_EQ(fs::exists(c.nom), !c.balaye) << c.nom;
+  EXPECT_TRUE(fs::is_symlink("lien.qor-Rr22Tt"));
+  EXPECT_EQ(LIRE("sous/cible.qor-Qq11Ww"), "garde");
+  EXPECT_TRUE(fs::is_directory("dossier.qor-Ss33Uu"));
+  EXPECT_TRUE(fs::exists(tenu)) << "held by its writer";
+  // Its writer gone (closed, as a killed run's are), it is swept.
+  ::close(fd);
+  EXPECT_EQ(QOR_BALAYER_PROVISOIRES(), 1);
+  EXPECT_FALSE(fs::exists(tenu));
+}
+
+// A unit being published keeps its temporary file's lock while it is open:
+// the sweep leaves it even when it has been idle for hours, and the file is
+// published whole at its closing.
+TEST_F(Repertoire, APublicationOpenForHoursIsNotSwept) {
+  int ier = -1;
+  OUVRIR_SEQUENTIEL(70, "long.lis", ACCES_PUBLICATION, ier);
+  ASSERT_EQ(ier, UNITES_OK);
+  ECRIRE_LIGNE(70, "debut");
+  VIDER();
+  std::string provisoire;
+  for (const auto& e : fs::directory_iterator("."))
+    if (e.path().filename().string().rfind("long.lis.qor-", 0) == 0) provisoire = e.path().filename().string();
+  ASSERT_FALSE(provisoire.empty());
+  const timespec t[2] = {{::time(nullptr) - 7200, 0}, {::time(nullptr) - 7200, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, provisoire.c_str(), t, 0), 0);
+  EXPECT_EQ(QOR_BALAYER_PROVISOIRES(), 0);
+  ECRIRE_LIGNE(70, "fin");
+  EXPECT_TRUE(FERMER(70));
+  EXPECT_EQ(LIRE("long.lis"), "debut\nfin\n");
 }
 
 TEST_F(Repertoire, SecondRunInTheSameDirectoryIsRefused) {
