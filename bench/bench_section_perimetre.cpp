@@ -39,7 +39,7 @@ namespace {
 // constants kept; the time in seconds.
 double constantes(int n, benchmark::State& state) {
   using namespace SEC_SECTION_MOD;
-  SEC_OUBLIER_CONSTANTES();
+  SEC_CONSTANTES_CONNUES connues;
   QOR_ALEATOIRE_MOD::QOR_ALEATOIRE_GRAINE();
   SEC_SECTION_STR s;
   s.TYPE_SECTION = SEC_PERIMETRE, s.PAS_MAILLAGE = 0.03;
@@ -52,7 +52,7 @@ double constantes(int n, benchmark::State& state) {
     bool trouve = false;
     SEC_LECTURE_EN_BD(lue, 1, trouve, ier);
     double A, Sy, Sz, J, Iy, Iz, Ip, ey, ez, alpha;
-    SEC_SECTION_CARA_ELASTIQUE(310, lue, 1, A, Sy, Sz, J, Iy, Iz, Ip, ey, ez, alpha, ier);
+    SEC_SECTION_CARA_ELASTIQUE(connues, 310, lue, 1, A, Sy, Sz, J, Iy, Iz, Ip, ey, ez, alpha, ier);
     if (ier != 0) state.SkipWithError("the section's constants failed");
   }
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();

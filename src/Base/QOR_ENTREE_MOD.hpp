@@ -34,6 +34,9 @@ class Entree<void(A...)> {
   void installer(Routine r) { routine_ = std::move(r); }
   void desinstaller() { routine_ = nullptr; }
   bool installee() const { return bool(routine_); }
+  // The routine installed (empty when none): kept by whoever replaces it
+  // for a while, to put it back.
+  const Routine& installee_routine() const { return routine_; }
   // The service in the user's words, for the absent answer's message.
   const char* nom() const { return nom_; }
 

@@ -54,7 +54,9 @@ void ARM_ARMATURE_LIRE_TITRE(const ARM_STR& a, std::int32_t& n, std::span<char> 
 std::int32_t ARM_ARMATURE_NT_ACIER(const ARM_STR& a) { return a.NB_TYPE; }
 
 void ARM_ARMATURE_LIRE_PARAM_STR(const ARM_STR& a, std::int32_t i, const ParamEntree& p) {
-  if (i < 1 || std::size_t(i) > a.P_ARMA.size()) return;
+  // The table has room past its entries (it grows by CROISSANCE): only the
+  // NB_TYPE entries in use are given back.
+  if (i < 1 || i > std::min<std::int32_t>(a.NB_TYPE, std::int32_t(a.P_ARMA.size()))) return;
   FEU_ENREGISTREMENT_MOD::FEU_ENR_LIRE_PARAM(a.P_ARMA[std::size_t(i - 1)], p, LOC_CHAMPS);
 }
 

@@ -51,7 +51,7 @@ void ARM_ARMATURE_VIDER(ARM_STR& a);
 void ARM_ARMATURE_FIXER_TITRE(ARM_STR& a, std::span<const char> titre);
 void ARM_ARMATURE_LIRE_TITRE(const ARM_STR& a, std::int32_t& n, std::span<char> titre = {});
 std::int32_t ARM_ARMATURE_NT_ACIER(const ARM_STR& a);
-// Entry i: nothing returned without table or beyond its capacity.
+// Entry i (1..NB_TYPE): nothing returned for an index outside the entries.
 void ARM_ARMATURE_LIRE_PARAM_STR(const ARM_STR& a, std::int32_t i, const ParamEntree& p);
 void ARM_ARMATURE_FIXER_PARAM(TYP_PARAM& e, const ParamEntree& p);
 // Appends a copy of the entry; the table grows by 20 entries.

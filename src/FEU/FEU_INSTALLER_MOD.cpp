@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "Base/QOR_TYPE_PB.hpp"
@@ -159,46 +160,14 @@ void LOC_EXCENTREMENTS_CHAUDS(std::int32_t barre, std::span<const double, NB_CAR
   QRN::QRN_DEF_LECT_ROT_BETA(1, barre, orientation, beta, WB, KB, code);
 }
 
-// The fire path of a bar's activation: the section's material, then the
-// bar's law from the section's elastic characteristics (a space frame's
-// angle turned by the section's principal angle), from the stored hot
-// characteristics when the option asks for them, or as the kernel holds it
-// while a fire case iterates.
-void LOC_ACTIVER_BARRE(std::int32_t barre, VUES::VueV WB, VUES::VueK KB, MDL_VOISINS_MOD::MateriauBarre& m,
-                       int& code) {
-  namespace QRN = QRN_NOYAU_COMPATIBILITE;
-  code = 0;
-  FEU_BAR_SEC_STR r;
-  int e = 0;
-  FEU_LIRE_BAR_SECTION(r, barre, e);
-  SEC_SECTION_MOD::SEC_SECTION_STR s;
-  LOC_MATERIAU_SECTION(r, s, m, code);
-  if (code != 0) return;
-  if (QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::FEU_ITERATION_EN_COURS) return;
-  const int type = MDL_MODELE_MOD::MDL_TYPE_PB;
-  MDL_MODELE_MOD::LoiBarre loi = MDL_MODELE_MOD::MDL_LIRE_LOI_BARRE(barre, WB, KB);
-  e = loi.ier;
-  std::array<double, 9> c{};
-  const bool chaud = FEU_OPTIONS_ANALYSE::OPT_CARA_CHAUD_PHASAGE && FEU_BAR_SEC_STOCKE_CARA_INCENDIE(r);
-  double alpha = 0;
-  std::array<double, NB_CARA_INCENDIE> hot{};
-  if (chaud) {
-    FEU_BAR_SEC_LIRE_TAB_CARA_INCENDIE(r, hot);
-    std::copy_n(hot.begin(), 9, c.begin());
-  } else {
-    SEC_SECTION_MOD::SEC_SECTION_CARA_ELASTIQUE(type, s, FEU_BAR_SEC_NUM_SEC(r), c[0], c[1], c[2], c[3], c[4], c[5],
-                                                c[6], c[7], c[8], alpha, e);
-    if (e != 0) {
-      // Every failure but a negative size has said why.
-      code = e == SEC_SECTION_MOD::SEC_CARA_TAILLE_NEGATIVE ? ACT_CARAS : -ACT_CARAS;
-      return;
-    }
-    if (type == QOR_TYPE_PB::PB_ESPACE && c[7] * c[7] + c[8] * c[8] > double(0.001f) * c[0]) loi.type[1] = 1;
-  }
-  QRN::QRN_CARA_RDM_BAR_FEU(type, 1, loi.type, loi.g1, loi.g2, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], e);
-  QRN::QRN_CARA_RDM_BAR(1, barre, loi.type, loi.modules, loi.g1, loi.g2, loi.special, loi.tab_special, WB, KB, e);
-  if (chaud) LOC_EXCENTREMENTS_CHAUDS(barre, hot, WB, KB, code);
-  else LOC_TOURNER_BARRE(barre, alpha, WB, KB, code);
+// The activation service with a context of its own for the program's run
+// (outside the fire cases, which bind theirs).
+void LOC_INSTALLER_ACTIVATION() {
+  auto contexte = std::make_shared<QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::FEU_CONTEXTE_CALCUL>();
+  MDL_VOISINS_MOD::VOISINS().FEU_ACTIVER_BARRE.installer(
+      [contexte](std::int32_t barre, VUES::VueV WB, VUES::VueK KB, MDL_VOISINS_MOD::MateriauBarre& m, int& code) {
+        FEU_ACTIVER_BARRE(*contexte, barre, WB, KB, m, code);
+      });
 }
 
 // The hot results of a fire case as the results writer takes them: per bar
@@ -229,7 +198,7 @@ void FEU_INSTALLER_SERVICES() {
   v.FEU_TAB_BAR_FIB_ECRIRE_EN_BD.installer(FEU_TAB_BAR_FIB_ECRIRE_EN_BD);
   v.SEC_TAILLES_SECTION.installer(LOC_TAILLES);
   v.ARM_ARMATURE_RECHERCHE.installer(LOC_ARMATURE);
-  v.FEU_ACTIVER_BARRE.installer(LOC_ACTIVER_BARRE);
+  LOC_INSTALLER_ACTIVATION();
   MDL_VOISINS_MOD::MDL_ABONNER_BARRES(
       {.DIMENSIONNER = [](std::int32_t nb_barres_max, int& ier) { FEU_TAB_BAR_FIB_ALLOUER(nb_barres_max, ier); },
        .VIDER = FEU_TAB_BAR_FIB_VIDER,
@@ -251,7 +220,61 @@ void FEU_INSTALLER_SERVICES() {
 void FEU_VIDER_ETAT() {
   FEU_OPTIONS_ANALYSE::FEU_OPTIONS_DEFAUT();
   FEU_TAB_BAR_FIB_VIDER();
-  SEC_SECTION_MOD::SEC_OUBLIER_CONSTANTES();
+  // A new run: its activations start from a new context.
+  if (MDL_VOISINS_MOD::VOISINS().FEU_ACTIVER_BARRE.installee()) LOC_INSTALLER_ACTIVATION();
+}
+
+// The section's material, then the bar's law from the section's elastic
+// characteristics (a space frame's angle turned by the section's principal
+// angle), from the stored hot characteristics when the option asks for them,
+// or as the kernel holds it while the context's iterations run.
+void FEU_ACTIVER_BARRE(QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::FEU_CONTEXTE_CALCUL& contexte, std::int32_t barre,
+                       VUES::VueV WB, VUES::VueK KB, MDL_VOISINS_MOD::MateriauBarre& m, int& code) {
+  namespace QRN = QRN_NOYAU_COMPATIBILITE;
+  code = 0;
+  FEU_BAR_SEC_STR r;
+  int e = 0;
+  FEU_LIRE_BAR_SECTION(r, barre, e);
+  SEC_SECTION_MOD::SEC_SECTION_STR s;
+  LOC_MATERIAU_SECTION(r, s, m, code);
+  if (code != 0) return;
+  if (contexte.ITERATION_EN_COURS) return;
+  const int type = MDL_MODELE_MOD::MDL_TYPE_PB;
+  MDL_MODELE_MOD::LoiBarre loi = MDL_MODELE_MOD::MDL_LIRE_LOI_BARRE(barre, WB, KB);
+  e = loi.ier;
+  std::array<double, 9> c{};
+  const bool chaud = FEU_OPTIONS_ANALYSE::OPT_CARA_CHAUD_PHASAGE && FEU_BAR_SEC_STOCKE_CARA_INCENDIE(r);
+  double alpha = 0;
+  std::array<double, NB_CARA_INCENDIE> hot{};
+  if (chaud) {
+    FEU_BAR_SEC_LIRE_TAB_CARA_INCENDIE(r, hot);
+    std::copy_n(hot.begin(), 9, c.begin());
+  } else {
+    SEC_SECTION_MOD::SEC_SECTION_CARA_ELASTIQUE(contexte.CONSTANTES, type, s, FEU_BAR_SEC_NUM_SEC(r), c[0], c[1], c[2],
+                                                c[3], c[4], c[5], c[6], c[7], c[8], alpha, e);
+    if (e != 0) {
+      // Every failure but a negative size has said why.
+      code = e == SEC_SECTION_MOD::SEC_CARA_TAILLE_NEGATIVE ? ACT_CARAS : -ACT_CARAS;
+      return;
+    }
+    if (type == QOR_TYPE_PB::PB_ESPACE && c[7] * c[7] + c[8] * c[8] > double(0.001f) * c[0]) loi.type[1] = 1;
+  }
+  QRN::QRN_CARA_RDM_BAR_FEU(type, 1, loi.type, loi.g1, loi.g2, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], e);
+  QRN::QRN_CARA_RDM_BAR(1, barre, loi.type, loi.modules, loi.g1, loi.g2, loi.special, loi.tab_special, WB, KB, e);
+  if (chaud) LOC_EXCENTREMENTS_CHAUDS(barre, hot, WB, KB, code);
+  else LOC_TOURNER_BARRE(barre, alpha, WB, KB, code);
+}
+
+FEU_LIAISON_ACTIVATION::FEU_LIAISON_ACTIVATION(QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::FEU_CONTEXTE_CALCUL& contexte) {
+  auto& service = MDL_VOISINS_MOD::VOISINS().FEU_ACTIVER_BARRE;
+  if (!service.installee()) return;
+  remplacee_ = service.installee_routine();
+  service.installer([&contexte](std::int32_t barre, VUES::VueV WB, VUES::VueK KB, MDL_VOISINS_MOD::MateriauBarre& m,
+                                int& code) { FEU_ACTIVER_BARRE(contexte, barre, WB, KB, m, code); });
+}
+
+FEU_LIAISON_ACTIVATION::~FEU_LIAISON_ACTIVATION() {
+  if (remplacee_) MDL_VOISINS_MOD::VOISINS().FEU_ACTIVER_BARRE.installer(std::move(remplacee_));
 }
 
 }  // namespace FEU_INSTALLER_MOD

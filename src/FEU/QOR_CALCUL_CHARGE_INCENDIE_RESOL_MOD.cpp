@@ -17,6 +17,7 @@
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
 #include "Edition/QOR_AFFICHAGE_MOD.hpp"
+#include "FEU/FEU_INSTALLER_MOD.hpp"
 #include "FEU/FEU_MAJ_CARA_SECANTE_MOD.hpp"
 #include "FEU/FEU_OPTIONS_ANALYSE.hpp"
 #include "FEU/INC_FEU_MOD.hpp"
@@ -739,10 +740,9 @@ void QOR_CALCUL_CHARGE_INCENDIE_RESOLUTION(std::int32_t cas, std::int32_t feu, s
                                            bool dilatation, std::string& titre, CAR_MOD::TabCar& CAR,
                                            VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::VueK KB, int& ier) {
   ier = 0;
-  FEU_ITERATION_EN_COURS = false;
-  struct Fin {
-    ~Fin() { FEU_ITERATION_EN_COURS = false; }
-  } fin;
+  // The case's work state: the activations of its runs go through it.
+  FEU_CONTEXTE_CALCUL contexte;
+  const FEU_INSTALLER_MOD::FEU_LIAISON_ACTIVATION liaison(contexte);
   const int type = MDL_MODELE_MOD::MDL_TYPE_PB;
   if (type == QOR_TYPE_PB::PB_GRILLE) {
     QORERR_MOD::QORERR_SIGNALER(2156, cas, 15);
@@ -797,7 +797,7 @@ void QOR_CALCUL_CHARGE_INCENDIE_RESOLUTION(std::int32_t cas, std::int32_t feu, s
         FEU_CARA_SECANTE_MOD::LOC_STOCKAGE_RESULTATS(table, r, compte, WB, KB, es);
       },
       [&](std::int32_t n, int& es) { FEU_MAJ_CARA_SECANTE_MOD::FEU_CARA_SECAN_ECRIRE_EN_BD(table, n, es); }};
-  FEU_ITERATION_EN_COURS = true;
+  contexte.ITERATION_EN_COURS = true;
   bool converge = false;
   const CasFeu C{.cas = cas, .feu = feu, .chargement = chargement, .cle = cle, .phase = phase,
                  .dilatation = dilatation, .CAR = CAR, .VA = VA, .KA = KA, .WB = WB, .KB = KB, .T = T,

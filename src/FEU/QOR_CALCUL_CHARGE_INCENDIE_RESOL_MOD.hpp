@@ -29,14 +29,20 @@
 
 #include "ChgPhasSurch/QOR_CHGPHS_STR_MOD.hpp"
 #include "FEU/FEU_CARA_SECANTE_MOD.hpp"
+#include "FEU/SEC_SECTION_MOD.hpp"
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
 namespace QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD {
 
-// True while the iterations of a fire load case run (bar activation then
-// keeps the hot law the kernel holds).
-inline bool FEU_ITERATION_EN_COURS = false;
+// The work state of one fire case's resolution, made by it and passed to
+// the bar activations of the runs it makes: whether its iterations run (an
+// activation then keeps the hot law the kernel holds) and the constants of
+// the perimeter sections its bars have had.
+struct FEU_CONTEXTE_CALCUL {
+  bool ITERATION_EN_COURS = false;
+  SEC_SECTION_MOD::SEC_CONSTANTES_CONNUES CONSTANTES;
+};
 
 // Key and title of the iteration's phasing record.
 std::int32_t ITERATION_CLE();

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
-#include <mutex>
 
 #include "Base/QOR_TYPE_PB.hpp"
 #include "Decode/DEC_MOD.hpp"
@@ -27,39 +26,25 @@ using VLD_ENREGISTREMENT_MOD::ENR_RENDRE_SI;
 
 constexpr std::string_view NOM = "+SECTION";
 
-// The constants of the perimeter sections computed in this run, by section
-// number, with the signature of the mesh they came from (every bar of a
-// section takes them: its shear and torsion problems are solved once). A
-// mesh whose signature differs (the section redefined, meshed again) has
-// them computed anew. Emptied by SEC_OUBLIER_CONSTANTES.
-struct ConstantesConnues {
-  std::vector<double> signature;
-  FEU_MAILLAGE_MOD::SECTION_STIFFNESS k;
-};
-std::map<std::int32_t, ConstantesConnues> CONSTANTES_CONNUES;
-std::mutex CONSTANTES_VERROU;
-
-// The constants of the mesh of section `num` with unit moduli: those known
-// for the same mesh, else computed (and kept when they could be).
-void SEC_CONSTANTES_MAILLAGE(std::int32_t num, const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& m,
-                             FEU_MAILLAGE_MOD::SECTION_STIFFNESS& k, int& st, std::span<char> message) {
+// The constants of the mesh of section `num` with unit moduli: those the
+// computation knows for the same mesh, else computed (and kept in
+// `connues` when they could be).
+void SEC_CONSTANTES_MAILLAGE(SEC_CONSTANTES_CONNUES& connues, std::int32_t num,
+                             const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& m, FEU_MAILLAGE_MOD::SECTION_STIFFNESS& k,
+                             int& st, std::span<char> message) {
   st = 0;
   std::vector<double> signature;
   FEU_MAILLAGE_MOD::FEU_MAILLAGE_SIGNATURE(m, signature);
-  {
-    const std::lock_guard<std::mutex> verrou(CONSTANTES_VERROU);
-    const auto it = CONSTANTES_CONNUES.find(num);
-    if (it != CONSTANTES_CONNUES.end() && it->second.signature == signature) {
-      k = it->second.k;
-      return;
-    }
+  const auto it = connues.PAR_SECTION.find(num);
+  if (it != connues.PAR_SECTION.end() && it->second.signature == signature) {
+    k = it->second.k;
+    return;
   }
   const std::vector<double> un(std::size_t(std::max(m.NBMAILLES, 0)), 1.0);
   std::vector<double> sigma(4 * un.size());
   FEU_MAILLAGE_MOD::FEU_MAILLAGE_GET_SECANTSTIFFNESS(m, un, un, un, un, sigma, k, st, message);
   if (st > 0) return;
-  const std::lock_guard<std::mutex> verrou(CONSTANTES_VERROU);
-  CONSTANTES_CONNUES[num] = {std::move(signature), k};
+  connues.PAR_SECTION[num] = {std::move(signature), k};
 }
 
 // Message 2260 and its codes: the section's constants could not be had.
@@ -204,14 +189,9 @@ void SEC_TAILLES_REPERE(const SEC_SECTION_STR& s, int type, double& ty, double& 
   tz = debout ? s.EPAISSEUR : s.LARGEUR;
 }
 
-void SEC_OUBLIER_CONSTANTES() {
-  const std::lock_guard<std::mutex> verrou(CONSTANTES_VERROU);
-  CONSTANTES_CONNUES.clear();
-}
-
-void SEC_SECTION_CARA_ELASTIQUE(int type, SEC_SECTION_STR& s, std::int32_t num, double& A, double& Sy, double& Sz,
-                                double& J, double& Iy, double& Iz, double& Ip, double& ey, double& ez,
-                                double& alpha, int& ier) {
+void SEC_SECTION_CARA_ELASTIQUE(SEC_CONSTANTES_CONNUES& connues, int type, SEC_SECTION_STR& s, std::int32_t num,
+                                double& A, double& Sy, double& Sz, double& J, double& Iy, double& Iz, double& Ip,
+                                double& ey, double& ez, double& alpha, int& ier) {
   A = Sy = Sz = J = Iy = Iz = Ip = ey = ez = alpha = 0.0;
   ier = 0;
   // Message 2139 worded by `code` about `param`, then the status.
@@ -257,7 +237,7 @@ void SEC_SECTION_CARA_ELASTIQUE(int type, SEC_SECTION_STR& s, std::int32_t num, 
   FEU_MAILLAGE_MOD::FEU_MAILLAGE_GETNBMAILLE(*m, n);
   FEU_MAILLAGE_MOD::SECTION_STIFFNESS k;
   if (s.TYPE_SECTION == SEC_PERIMETRE) {
-    SEC_CONSTANTES_MAILLAGE(num, *m, k, st, message);
+    SEC_CONSTANTES_MAILLAGE(connues, num, *m, k, st, message);
     if (st == FEU_MAILLAGE_MOD::FM_SANS_SOLVEUR) return echec_programme(CST_SANS_SOLVEUR, 9);
     if (st == FEU_MAILLAGE_MOD::FM_MEMOIRE) return echec(num, 9, 9);
     if (st > 0) return echec_programme(CST_RESOLUTION, 9);

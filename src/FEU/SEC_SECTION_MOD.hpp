@@ -13,9 +13,8 @@
 // Statuses: 0 done, 1 nothing found (search, temperatures), 2 the engine
 // failed.
 //
-// Module data: the constants of the perimeter sections computed in the run,
-// by section number with the signature of their mesh, shared by every bar
-// of the section (SEC_OUBLIER_CONSTANTES empties them).
+// No module data: the constants of the perimeter sections a computation has
+// had are its own (SEC_CONSTANTES_CONNUES, passed in).
 //
 // The command SECTION refuses what no mesh can be made of: a mesh step of 0
 // or less, a slab or rectangle smaller than its step, a perimeter of fewer
@@ -28,16 +27,14 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "FEU/FEU_MAILLAGE_MOD.hpp"
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
-
-namespace FEU_MAILLAGE_MOD {
-struct FEU_MAILLAGE_TYPE;
-}
 
 namespace SEC_SECTION_MOD {
 
@@ -46,6 +43,20 @@ enum TypeSection : std::int32_t { SEC_DALLE = 302, SEC_RECTANGLE = 637, SEC_PERI
 inline constexpr std::int32_t SEC_NB_POINTS_MAX = 1000;
 // The largest size, step or coordinate of a section (m).
 inline constexpr double SEC_TAILLE_MAX = 1000.0;
+
+// The constants of the perimeter sections a computation has had, by section
+// number, with the signature of the mesh they came from: every bar of a
+// section takes them, its shear and torsion problems solved once while its
+// mesh stays the same (a mesh whose signature differs, the section redefined
+// or meshed again, has them computed anew). Made by the computation and
+// passed to its routines; it serves one computation at a time.
+struct SEC_CONSTANTES_CONNUES {
+  struct Connues {
+    std::vector<double> signature;
+    FEU_MAILLAGE_MOD::SECTION_STIFFNESS k;
+  };
+  std::map<std::int32_t, Connues> PAR_SECTION;
+};
 
 struct SEC_SECTION_STR {
   std::vector<char> TITRE;
@@ -124,20 +135,18 @@ void SEC_TAILLES_REPERE(const SEC_SECTION_STR& s, int type, double& ty, double& 
 // mesh is read when it has one stored, else built and stored, and the record
 // rewritten with its number; slabs and rectangles take the closed forms of a
 // rectangle, perimeter sections the constants of the mesh with unit moduli
-// (in a space frame the record keeps their principal angle), computed once
-// for all the bars of a section while its mesh stays the same. Statuses: 0;
+// (in a space frame the record keeps their principal angle), taken from
+// `connues` when the computation has had them for the same mesh, else
+// computed and kept there. Statuses: 0;
 // 1 a negative size; 9 a mesh that cannot be made, read or stored, or a
 // record not rewritten (message 2139), or no sparse solver program or a
 // failed solve (message 2260); 10 a stored mesh that is missing; 15 no
 // Voronoi program for a perimeter (message 2260). Every output 0 on a
 // failure. Only a negative size has no message of its own.
 inline constexpr int SEC_CARA_TAILLE_NEGATIVE = 1;
-void SEC_SECTION_CARA_ELASTIQUE(int type, SEC_SECTION_STR& s, std::int32_t num, double& A, double& Sy, double& Sz,
-                                double& J, double& Iy, double& Iz, double& Ip, double& ey, double& ez,
-                                double& alpha, int& ier);
-// Forgets the perimeter section constants kept for the bars (a new project
-// or base).
-void SEC_OUBLIER_CONSTANTES();
+void SEC_SECTION_CARA_ELASTIQUE(SEC_CONSTANTES_CONNUES& connues, int type, SEC_SECTION_STR& s, std::int32_t num,
+                                double& A, double& Sy, double& Sz, double& J, double& Iy, double& Iz, double& Ip,
+                                double& ey, double& ez, double& alpha, int& ier);
 
 }  // namespace SEC_SECTION_MOD
 

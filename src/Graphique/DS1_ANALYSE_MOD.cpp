@@ -12,6 +12,7 @@
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_INIT_SAISIE_MOD.hpp"
 #include "Graphique/DS1_REMPLITAB_LASTCMD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
 #include "Graphique/DS1_ZOOM_MOD.hpp"
 #include "Graphique/XXDMN_MOD.hpp"
@@ -22,11 +23,6 @@
 #include "bekpro/BEK_TRNS_MOD.hpp"
 
 namespace DS1_ANALYSE_MOD {
-
-int DS1_SRS_ETATSELECTION = 1;
-int DS1_SRS_FAMILLE = 0;
-int DS1_SRS_COMPOSANTE = 0;
-std::function<void(const Trace&)> DS1_TRACE = DS1_TRACE_FENETRE;
 
 void DS1_TRACE_FENETRE(const Trace& t) {
   namespace X = DS1_XMNF_MOD;
@@ -56,12 +52,6 @@ namespace E = DS1_INIT_ENV_MOD;
 namespace M = XXMNU_MOD;
 using DS1_ZOOM_MOD::DS1_NOMBRE8;
 
-// The work field of the result menus and the list flag (1 after one of
-// the first five result buttons, 0 after "Visu").
-std::string TRAVAIL(23, ' ');
-int LG_TRAVAIL = 0;
-int DRAPEAU_LISTE = 0;
-
 // Label k (from 0) of the left bar, without its padding.
 std::string BARRG(int k) {
   std::string l = DS1_INIT_ENV_MOD::BARRG[std::size_t(k)];
@@ -71,18 +61,18 @@ std::string BARRG(int k) {
 void ENVOYER(bool echo, bool fin, const std::string& l, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   E::DS1_ENVOILIGNEBUFFERDECODEUR(echo, fin, int(l.size()), l);
 }
-void TRACER(const Trace& t) {
-  if (DS1_TRACE) DS1_TRACE(t);
+void TRACER(DS1_SEANCE::Seance& seance, const Trace& t) {
+  if (seance.analyse.DS1_TRACE) seance.analyse.DS1_TRACE(t);
 }
-void BOUTON(int numero, double x, double y, double w, double h, int nb, const std::string& libelle, int etat,
-            int couleur) {
-  TRACER({Trace::BOUTON, numero, x, y, w, h, libelle.substr(0, std::size_t(nb)), etat, couleur});
+void BOUTON(DS1_SEANCE::Seance& seance, int numero, double x, double y, double w, double h, int nb,
+            const std::string& libelle, int etat, int couleur) {
+  TRACER(seance, {Trace::BOUTON, numero, x, y, w, h, libelle.substr(0, std::size_t(nb)), etat, couleur});
 }
 // A point of the display with the echo and mode given; (0, 0) when the
 // request ends without a point.
-int POINT(int echo, int mode, double& x, double& y) {
+int POINT(DS1_SEANCE::Seance& seance, int echo, int mode, double& x, double& y) {
   int statut = 0;
-  S::DS1_RELAIS.point(echo, mode, x, y, statut);
+  seance.relais.point(echo, mode, x, y, statut);
   if (statut != 1) x = y = 0;
   return statut;
 }
@@ -96,18 +86,18 @@ void VARIABLE(int code, double v, VUES::VueV VA, VUES::VueK KA) {
 // Opens (mode 1), presses (2) or releases (3) component c of family f, or
 // shows the list of the generalised stresses (4); the command text in
 // TRAVAIL. COORDB(29..34) receive the rows' tops when a column opens.
-void MENU_RESULTATS(int f, int c, Coordb& C, int mode) {
-  TRAVAIL.assign(23, ' ');
-  LG_TRAVAIL = 0;
+void MENU_RESULTATS(DS1_SEANCE::Seance& seance, int f, int c, Coordb& C, int mode) {
+  seance.analyse.TRAVAIL.assign(23, ' ');
+  seance.analyse.LG_TRAVAIL = 0;
   const double X = C[53], DY = C[52] - C[53];
   double W = C[51];
   int nb = 6;
-  const int type = S::DS1_RELAIS.type_pb();
+  const int type = seance.relais.type_pb();
   std::string mot;
   int lg = 0, n = 0;
   if (f == 6) {
-    TRAVAIL.replace(0, 6, "visu  ");
-    LG_TRAVAIL = 6;
+    seance.analyse.TRAVAIL.replace(0, 6, "visu  ");
+    seance.analyse.LG_TRAVAIL = 6;
     W *= double(1.8f);
     nb = 16;
   }
@@ -115,7 +105,7 @@ void MENU_RESULTATS(int f, int c, Coordb& C, int mode) {
     // The generalised stresses: a choice menu of their numbers.
     std::vector<int> nums;
     int statut = 0;
-    S::DS1_RELAIS.contraintes_generalisees(nums, statut);
+    seance.relais.contraintes_generalisees(nums, statut);
     if (statut != 0) {
       std::cout << "******* erreur base de donnee \n";
       return;
@@ -128,18 +118,19 @@ void MENU_RESULTATS(int f, int c, Coordb& C, int mode) {
       QOR_TRANSFORM_ENTIER_CHAINCAR(v, 5, k, t);
       entrees.emplace_back(t, 5);
     }
-    M::DS1_MENULISTECHARGE(X, C[15] - DY - 3 * C[53], "contrg", 6, entrees, TRAVAIL, LG_TRAVAIL);
+    M::DS1_MENULISTECHARGE(seance, X, C[15] - DY - 3 * C[53], "contrg", 6, entrees, seance.analyse.TRAVAIL,
+                           seance.analyse.LG_TRAVAIL);
     return;
   }
   if ((f < 1 || f > 4) && f != 6) return;
   M::DS1_CHAINE_COMPOSANTE(type, f, 0, mot, lg, n);
   if (mode == 1) {
-    TRAVAIL.replace(0, 6, mot.substr(0, 6));
-    LG_TRAVAIL = 6;
+    seance.analyse.TRAVAIL.replace(0, 6, mot.substr(0, 6));
+    seance.analyse.LG_TRAVAIL = 6;
     double Y = C[15] - 7 * DY - 9 * C[53];
     for (int i = 1; i <= n; ++i) {
       M::DS1_CHAINE_COMPOSANTE(type, f, i, mot, lg, n);
-      BOUTON(28 + i, X, Y, W, DY, nb, mot.substr(7, 16), 1, 0);
+      BOUTON(seance, 28 + i, X, Y, W, DY, nb, mot.substr(7, 16), 1, 0);
       C[std::size_t(28 + i)] = Y;
       Y -= DY;
     }
@@ -147,25 +138,26 @@ void MENU_RESULTATS(int f, int c, Coordb& C, int mode) {
   } else if ((mode == 2 || mode == 3) && c >= 1 && c <= n) {
     M::DS1_CHAINE_COMPOSANTE(type, f, c, mot, lg, n);
     if (mode == 2) {
-      TRAVAIL = mot;
-      LG_TRAVAIL = lg;
+      seance.analyse.TRAVAIL = mot;
+      seance.analyse.LG_TRAVAIL = lg;
     }
-    BOUTON(28 + c, X, C[std::size_t(28 + c)], W, DY, nb, mot.substr(7, 16), mode == 2 ? 2 : 1, 0);
+    BOUTON(seance, 28 + c, X, C[std::size_t(28 + c)], W, DY, nb, mot.substr(7, 16), mode == 2 ? 2 : 1, 0);
   }
 }
 
-void TETE_DEPUIS_TRAVAIL() {
-  M::DS1_CCN_CHNE = TRAVAIL;
-  M::DS1_CCN_LGCHNE = LG_TRAVAIL;
+void TETE_DEPUIS_TRAVAIL(DS1_SEANCE::Seance& seance) {
+  seance.barre.DS1_CCN_CHNE = seance.analyse.TRAVAIL;
+  seance.barre.DS1_CCN_LGCHNE = seance.analyse.LG_TRAVAIL;
 }
-void EFFACER_TETE() {
-  M::DS1_CCN_CHNE.assign(23, ' ');
-  M::DS1_CCN_LGCHNE = 1;
+void EFFACER_TETE(DS1_SEANCE::Seance& seance) {
+  seance.barre.DS1_CCN_CHNE.assign(23, ' ');
+  seance.barre.DS1_CCN_LGCHNE = 1;
 }
 
 // ---- the zones -------------------------------------------------------------------------------
 
-bool BARRE_MENUS(double X, double Y, int KEY, Disposition& D, VUES::VueK KA, CAR_MOD::TabCar& CAR, int& CONT) {
+bool BARRE_MENUS(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, Disposition& D, VUES::VueK KA,
+                 CAR_MOD::TabCar& CAR, int& CONT) {
   const auto& T = D.COORDM;
   if (!(T[11] < Y && Y < T[12] && KEY == 1)) return false;
   const double xmax = E::DS1_ENV_LARGEUR, b = double(0.008f);
@@ -182,18 +174,19 @@ bool BARRE_MENUS(double X, double Y, int KEY, Disposition& D, VUES::VueK KA, CAR
       CONT = 1;
     return true;
   }
-  using Menu = void (*)(const M::Coordm&, int, VUES::VueK, CAR_MOD::TabCar&);
+  using Menu = void (*)(DS1_SEANCE::Seance&, const M::Coordm&, int, VUES::VueK, CAR_MOD::TabCar&);
   static constexpr Menu menus[10] = {M::DS1_MENUFICHIER,        M::DS1_MENUNUMEROS,      M::DS1_MENUZOOM,
                                      M::DS1_MENUAFFICHAGE,      M::DS1_MENUSELECTIMMEDIAT, M::DS1_MENUSELECTDIFFERE,
                                      M::DS1_MENUOUTILS,         M::DS1_MENUCABLE,        M::DS1_MENUPHASAGE,
                                      M::DS1_MENUAIDE};
-  TRACER({Trace::ITEM_BARRE, k, 0, 0, 0, 0, "", 1, 0});
-  menus[k - 1](T, k, KA, CAR);
-  TRACER({Trace::ITEM_BARRE, k, 0, 0, 0, 0, "", 0, 0});
+  TRACER(seance, {Trace::ITEM_BARRE, k, 0, 0, 0, 0, "", 1, 0});
+  menus[k - 1](seance, T, k, KA, CAR);
+  TRACER(seance, {Trace::ITEM_BARRE, k, 0, 0, 0, 0, "", 0, 0});
   return true;
 }
 
-bool PREMIERE_COLONNE(double X, double Y, int KEY, Disposition& D, VUES::VueK KA, CAR_MOD::TabCar& CAR, int& CONT) {
+bool PREMIERE_COLONNE(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, Disposition& D, VUES::VueK KA,
+                      CAR_MOD::TabCar& CAR, int& CONT) {
   const auto& C = D.COORDB;
   if (!(C[9] - C[52] < Y && Y < C[50] && C[53] < X && X < C[53] + C[51] && KEY == 1)) return false;
   int k = 0;
@@ -203,19 +196,20 @@ bool PREMIERE_COLONNE(double X, double Y, int KEY, Disposition& D, VUES::VueK KA
     CONT = 1;
     return true;
   }
-  BOUTON(k, C[53], C[std::size_t(k)], C[51], C[52], 6, BARRG(k - 1), 2, 15);
+  BOUTON(seance, k, C[53], C[std::size_t(k)], C[51], C[52], 6, BARRG(k - 1), 2, 15);
   static constexpr const char* lignes[9] = {"print", "cls", "sauv", "geom", "centr", "num", "", "cable ", "cable cons"};
   if (k == 7) {
-    DS1_ZOOM_MOD::DS1_ZOOMAVEC2POINTS(KA, CAR);
+    DS1_ZOOM_MOD::DS1_ZOOMAVEC2POINTS(seance, KA, CAR);
   } else {
     ENVOYER(true, true, lignes[k - 1], KA, CAR);
-    if (k == 2 || k == 5) DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(1, 0);
+    if (k == 2 || k == 5) DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(seance, 1, 0);
   }
-  BOUTON(k, C[53], C[std::size_t(k)], C[51], C[52], 6, BARRG(k - 1), 1, 15);
+  BOUTON(seance, k, C[53], C[std::size_t(k)], C[51], C[52], 6, BARRG(k - 1), 1, 15);
   return true;
 }
 
-bool COULEURS(double X, double Y, int KEY, Disposition& D, VUES::VueV VA, VUES::VueK KA, int& CONT) {
+bool COULEURS(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, Disposition& D, VUES::VueV VA, VUES::VueK KA,
+              int& CONT) {
   const auto& C = D.COORDB;
   const double m = (C[52] - C[53]) / 2, x0 = C[51] + 2 * C[53];
   if (!(x0 < X && X < C[49] - C[53] && C[48] - m < Y && Y < C[50] && KEY == 1)) return false;
@@ -223,45 +217,45 @@ bool COULEURS(double X, double Y, int KEY, Disposition& D, VUES::VueV VA, VUES::
   for (int i = 1; i <= 14 && k < 0; ++i)
     if (C[std::size_t(34 + i)] - m < Y && Y < C[std::size_t(34 + i)]) k = i;
   int etat = 1;
-  int& actif = M::DS1_BOUTONCOULEUR_ACTIF;
+  int& actif = seance.barre.DS1_BOUTONCOULEUR_ACTIF;
   if (k == actif) {
     actif = 0;
   } else if (k > 0) {
-    if (actif > 0) TRACER({Trace::BOUTON_COULEUR, actif, x0, C[std::size_t(34 + actif)], C[51], m, "", 1, 0});
+    if (actif > 0) TRACER(seance, {Trace::BOUTON_COULEUR, actif, x0, C[std::size_t(34 + actif)], C[51], m, "", 1, 0});
     actif = k;
     etat = 2;
     VARIABLE(138, k + 1, VA, KA);
   }
-  if (k > 0) TRACER({Trace::BOUTON_COULEUR, k, x0, C[std::size_t(34 + k)], C[51], m, "", etat, 0});
+  if (k > 0) TRACER(seance, {Trace::BOUTON_COULEUR, k, x0, C[std::size_t(34 + k)], C[51], m, "", etat, 0});
   CONT = 1;
   return true;
 }
 
-bool SELECTION_COURBE(double X, double Y, int KEY, Disposition& D, VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR,
-                      int& CONT) {
+bool SELECTION_COURBE(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, Disposition& D, VUES::VueV VB,
+                      VUES::VueK KB, CAR_MOD::TabCar& CAR, int& CONT) {
   VUES::VueK KA{};
   const auto& C = D.COORDB;
   const double x0 = C[51] + 2 * C[53];
   if (!(x0 < X && X < C[49] - C[53] && C[28] - C[52] < Y && Y < C[27] && KEY == 1)) return false;
   if (C[27] - C[52] < Y && Y < C[27]) {
-    const bool ouvrir = DS1_SRS_ETATSELECTION == 1;
+    const bool ouvrir = seance.analyse.DS1_SRS_ETATSELECTION == 1;
     ENVOYER(true, true, ouvrir ? "selec debut    " : "selec fin effet", KA, CAR);
-    DS1_SRS_ETATSELECTION = ouvrir ? 2 : 1;
-    BOUTON(27, x0, C[27], C[51], C[52], 6, BARRG(26), DS1_SRS_ETATSELECTION, 0);
+    seance.analyse.DS1_SRS_ETATSELECTION = ouvrir ? 2 : 1;
+    BOUTON(seance, 27, x0, C[27], C[51], C[52], 6, BARRG(26), seance.analyse.DS1_SRS_ETATSELECTION, 0);
   } else if (C[28] - C[52] < Y && Y < C[28]) {
-    BOUTON(28, x0, C[28], C[51], C[52], 6, BARRG(27), 2, 0);
+    BOUTON(seance, 28, x0, C[28], C[51], C[52], 6, BARRG(27), 2, 0);
     int lg = 1;
     std::string ligne;
-    DS1_CENTRAGE_MOD::DS1_SAISIECOURBESOURISCENTRAGE(lg, ligne, VB, KB, CAR);
+    DS1_CENTRAGE_MOD::DS1_SAISIECOURBESOURISCENTRAGE(seance, lg, ligne, VB, KB, CAR);
     ENVOYER(true, true, ligne.substr(0, std::size_t(std::max(lg, 0))), KA, CAR);
-    BOUTON(28, x0, C[28], C[51], C[52], 6, BARRG(27), 1, 0);
+    BOUTON(seance, 28, x0, C[28], C[51], C[52], 6, BARRG(27), 1, 0);
   } else {
     CONT = 1;
   }
   return true;
 }
 
-bool RESULTATS(double X, double Y, int KEY, Disposition& D, int& CONT) {
+bool RESULTATS(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, Disposition& D, int& CONT) {
   auto& C = D.COORDB;
   const double H = C[52] - C[53];
   if (!((C[53] < X && X < C[53] + C[51] && C[15] - C[52] < Y && Y < C[10] && KEY == 1) || KEY == 10)) return false;
@@ -274,38 +268,39 @@ bool RESULTATS(double X, double Y, int KEY, Disposition& D, int& CONT) {
     return true;
   }
   mode = famille == 5 ? 4 : famille == -6 ? 5 : 1;
-  DRAPEAU_LISTE = famille > 0 ? 1 : 0;
+  seance.analyse.DRAPEAU_LISTE = famille > 0 ? 1 : 0;
   const double xr = C[53], wr = 1.5 * C[51] + 3 * E::DS1_ENV_LARGEUR / 150;
-  auto effacer_lignes = [&] { TRACER({Trace::RECTANGLE, 0, xr, 0, wr, C[29], "", 0, 7}); };
-  if (std::abs(DS1_SRS_FAMILLE) == std::abs(famille)) {
-    BOUTON(bouton + 9, C[53], C[std::size_t(bouton + 9)], C[51], H, 6, BARRG(bouton + 8), 1, 0);
+  auto effacer_lignes = [&] { TRACER(seance, {Trace::RECTANGLE, 0, xr, 0, wr, C[29], "", 0, 7}); };
+  if (std::abs(seance.analyse.DS1_SRS_FAMILLE) == std::abs(famille)) {
+    BOUTON(seance, bouton + 9, C[53], C[std::size_t(bouton + 9)], C[51], H, 6, BARRG(bouton + 8), 1, 0);
     effacer_lignes();
-    DS1_SRS_FAMILLE = 0;
-    EFFACER_TETE();
+    seance.analyse.DS1_SRS_FAMILLE = 0;
+    EFFACER_TETE(seance);
   } else {
-    if (DS1_SRS_FAMILLE != 0) {
-      const int b = std::abs(DS1_SRS_FAMILLE);
-      BOUTON(b + 9, C[53], C[std::size_t(b + 9)], C[51], H, 6, BARRG(b + 8), 1, 0);
+    if (seance.analyse.DS1_SRS_FAMILLE != 0) {
+      const int b = std::abs(seance.analyse.DS1_SRS_FAMILLE);
+      BOUTON(seance, b + 9, C[53], C[std::size_t(b + 9)], C[51], H, 6, BARRG(b + 8), 1, 0);
     }
-    BOUTON(bouton + 9, C[53], C[std::size_t(bouton + 9)], C[51], H, 6, BARRG(bouton + 8), 2, 0);
+    BOUTON(seance, bouton + 9, C[53], C[std::size_t(bouton + 9)], C[51], H, 6, BARRG(bouton + 8), 2, 0);
     effacer_lignes();
-    MENU_RESULTATS(famille, 0, C, mode);
-    DS1_SRS_FAMILLE = famille;
-    DS1_SRS_COMPOSANTE = 0;
-    TETE_DEPUIS_TRAVAIL();
-    if (DS1_SRS_FAMILLE == 5) {
-      BOUTON(14, C[53], C[14], C[51], H, 6, BARRG(13), 1, 0);
-      if (LG_TRAVAIL == 0) DS1_SRS_FAMILLE = 0;
+    MENU_RESULTATS(seance, famille, 0, C, mode);
+    seance.analyse.DS1_SRS_FAMILLE = famille;
+    seance.analyse.DS1_SRS_COMPOSANTE = 0;
+    TETE_DEPUIS_TRAVAIL(seance);
+    if (seance.analyse.DS1_SRS_FAMILLE == 5) {
+      BOUTON(seance, 14, C[53], C[14], C[51], H, 6, BARRG(13), 1, 0);
+      if (seance.analyse.LG_TRAVAIL == 0) seance.analyse.DS1_SRS_FAMILLE = 0;
     }
   }
   CONT = 1;
   return true;
 }
 
-bool LIGNES_RESULTATS(double X, double Y, int KEY, Disposition& D, VUES::VueK KA, CAR_MOD::TabCar& CAR, int& CONT) {
+bool LIGNES_RESULTATS(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, Disposition& D, VUES::VueK KA,
+                      CAR_MOD::TabCar& CAR, int& CONT) {
   auto& C = D.COORDB;
-  if (!(C[53] < X && X < C[53] + C[51] && C[34] - C[52] - C[53] < Y && Y < C[29] && DS1_SRS_FAMILLE > 0 &&
-        KEY == 1))
+  if (!(C[53] < X && X < C[53] + C[51] && C[34] - C[52] - C[53] < Y && Y < C[29] &&
+        seance.analyse.DS1_SRS_FAMILLE > 0 && KEY == 1))
     return false;
   CONT = 1;
   const double H = C[52] - C[53];
@@ -314,35 +309,38 @@ bool LIGNES_RESULTATS(double X, double Y, int KEY, Disposition& D, VUES::VueK KA
     if (C[std::size_t(28 + i)] - H < Y && Y < C[std::size_t(28 + i)]) r = i;
   if (r == 0) return true;
   int etat = 2;
-  if (r == DS1_SRS_COMPOSANTE) {
+  if (r == seance.analyse.DS1_SRS_COMPOSANTE) {
     etat = 1;
-    DS1_SRS_COMPOSANTE = 0;
+    seance.analyse.DS1_SRS_COMPOSANTE = 0;
   } else {
-    if (DS1_SRS_COMPOSANTE > 0) MENU_RESULTATS(DS1_SRS_FAMILLE, DS1_SRS_COMPOSANTE, C, 3);
-    DS1_SRS_COMPOSANTE = r;
+    if (seance.analyse.DS1_SRS_COMPOSANTE > 0)
+      MENU_RESULTATS(seance, seance.analyse.DS1_SRS_FAMILLE, seance.analyse.DS1_SRS_COMPOSANTE, C, 3);
+    seance.analyse.DS1_SRS_COMPOSANTE = r;
   }
-  EFFACER_TETE();
-  MENU_RESULTATS(DS1_SRS_FAMILLE, r, C, etat);
-  TETE_DEPUIS_TRAVAIL();
-  if (DS1_SRS_FAMILLE == 6) {
+  EFFACER_TETE(seance);
+  MENU_RESULTATS(seance, seance.analyse.DS1_SRS_FAMILLE, r, C, etat);
+  TETE_DEPUIS_TRAVAIL(seance);
+  if (seance.analyse.DS1_SRS_FAMILLE == 6) {
     CONT = 0;
-    ENVOYER(true, true, M::DS1_CCN_CHNE.substr(0, std::size_t(std::clamp(M::DS1_CCN_LGCHNE, 1, 23))), KA, CAR);
-    DS1_SRS_COMPOSANTE = 0;
-    MENU_RESULTATS(6, 0, C, 1);
+    ENVOYER(true, true,
+            seance.barre.DS1_CCN_CHNE.substr(0, std::size_t(std::clamp(seance.barre.DS1_CCN_LGCHNE, 1, 23))), KA, CAR);
+    seance.analyse.DS1_SRS_COMPOSANTE = 0;
+    MENU_RESULTATS(seance, 6, 0, C, 1);
   }
   return true;
 }
 
-bool CHARGES(double X, double Y, int KEY, Disposition& D, VUES::VueK KA, CAR_MOD::TabCar& CAR, int& CONT) {
+bool CHARGES(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, Disposition& D, VUES::VueK KA,
+             CAR_MOD::TabCar& CAR, int& CONT) {
   auto& C = D.COORDB;
-  const bool actifs = DS1_SRS_COMPOSANTE > 0 || DS1_SRS_FAMILLE == 2 || DS1_SRS_FAMILLE == 5 ||
-                      std::abs(DS1_SRS_FAMILLE) == 6;
+  const bool actifs = seance.analyse.DS1_SRS_COMPOSANTE > 0 || seance.analyse.DS1_SRS_FAMILLE == 2 ||
+                      seance.analyse.DS1_SRS_FAMILLE == 5 || std::abs(seance.analyse.DS1_SRS_FAMILLE) == 6;
   if (!(C[53] + C[51] < X && X < 2 * C[51] + 2 * C[53] && C[26] - C[52] - C[53] < Y && Y < C[16] && KEY == 1 &&
         actifs))
     return false;
   static constexpr int genres[11] = {1, 2, 5, 6, 3, 4, 11, 12, 13, 14, 15};
   const double H = C[52] - C[53], x0 = C[51] + 2 * C[53];
-  const bool visu = std::abs(DS1_SRS_FAMILLE) == 6;
+  const bool visu = std::abs(seance.analyse.DS1_SRS_FAMILLE) == 6;
   int b = 0;
   for (int i = 1; i <= 11 && b == 0; ++i) {
     if (visu && i >= 2 && i <= 4) continue;
@@ -352,10 +350,10 @@ bool CHARGES(double X, double Y, int KEY, Disposition& D, VUES::VueK KA, CAR_MOD
     CONT = 1;
     return true;
   }
-  if (b == 5 || b == 6 || b == 11) DS1_SRS_FAMILLE = std::abs(DS1_SRS_FAMILLE);
+  if (b == 5 || b == 6 || b == 11) seance.analyse.DS1_SRS_FAMILLE = std::abs(seance.analyse.DS1_SRS_FAMILLE);
   std::vector<int> nums;
   int statut = 0;
-  S::DS1_RELAIS.liste_cas(DRAPEAU_LISTE, genres[b - 1], nums, statut);
+  seance.relais.liste_cas(seance.analyse.DRAPEAU_LISTE, genres[b - 1], nums, statut);
   if (statut != 0) {
     std::cout << "******* erreur base de donnee \n";
     return true;  // the loop ends without a command
@@ -363,7 +361,7 @@ bool CHARGES(double X, double Y, int KEY, Disposition& D, VUES::VueK KA, CAR_MOD
   if (nums.empty()) {
     CONT = 1;
   } else {
-    BOUTON(15 + b, x0, C[std::size_t(15 + b)], C[51], H, 6, BARRG(14 + b), 2, 0);
+    BOUTON(seance, 15 + b, x0, C[std::size_t(15 + b)], C[51], H, 6, BARRG(14 + b), 2, 0);
     std::vector<std::string> labels;
     for (int v : nums) {
       char t[8];
@@ -372,22 +370,23 @@ bool CHARGES(double X, double Y, int KEY, Disposition& D, VUES::VueK KA, CAR_MOD
       labels.emplace_back(t, 8);
     }
     if (visu && (b == 1 || b == 5 || b == 6)) {
-      M::DS1_CCN_CHNE = "visu  " + std::string(17, ' ');
-      M::DS1_CCN_LGCHNE = 6;
+      seance.barre.DS1_CCN_CHNE = "visu  " + std::string(17, ' ');
+      seance.barre.DS1_CCN_LGCHNE = 6;
     }
-    M::DS1_MENUCHARGE_SSBOUTON(8, x0, C[20] - 9 * C[52] - 11 * C[53], b, int(labels.size()), labels, KA, CAR);
-    BOUTON(15 + b, x0, C[std::size_t(15 + b)], C[51], H, 6, BARRG(14 + b), 1, 0);
-    if (DS1_SRS_FAMILLE == 6) {
-      MENU_RESULTATS(6, 0, C, 1);
-      DS1_SRS_COMPOSANTE = 0;
-      TETE_DEPUIS_TRAVAIL();
+    M::DS1_MENUCHARGE_SSBOUTON(seance, 8, x0, C[20] - 9 * C[52] - 11 * C[53], b, int(labels.size()), labels, KA, CAR);
+    BOUTON(seance, 15 + b, x0, C[std::size_t(15 + b)], C[51], H, 6, BARRG(14 + b), 1, 0);
+    if (seance.analyse.DS1_SRS_FAMILLE == 6) {
+      MENU_RESULTATS(seance, 6, 0, C, 1);
+      seance.analyse.DS1_SRS_COMPOSANTE = 0;
+      TETE_DEPUIS_TRAVAIL(seance);
     }
   }
-  if (DS1_SRS_FAMILLE == 5) DS1_SRS_FAMILLE = 0;
+  if (seance.analyse.DS1_SRS_FAMILLE == 5) seance.analyse.DS1_SRS_FAMILLE = 0;
   return true;
 }
 
-bool DEFILEMENT(double X, double Y, int KEY, Disposition& D, VUES::VueK KA, CAR_MOD::TabCar& CAR, int& CONT) {
+bool DEFILEMENT(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, Disposition& D, VUES::VueK KA,
+                CAR_MOD::TabCar& CAR, int& CONT) {
   auto& SB = D.DEFIL;
   const double AH = E::DS1_ENV_HBAS;
   if (KEY != 1) return false;
@@ -395,14 +394,14 @@ bool DEFILEMENT(double X, double Y, int KEY, Disposition& D, VUES::VueK KA, CAR_
     double x = X, y = Y;
     if (vertical) {
       SB[17] = Y - SB[10];
-      TRACER({Trace::CURSEUR, 1, SB[9], SB[10] + SB[15], SB[14], SB[15], "", 0, 0});
+      TRACER(seance, {Trace::CURSEUR, 1, SB[9], SB[10] + SB[15], SB[14], SB[15], "", 0, 0});
       E::DS1_INIT_COMMONGKS(SB[9], SB[10] + SB[15], 21, 15, 5);
     } else {
       SB[18] = X - SB[11];
-      TRACER({Trace::CURSEUR, 2, SB[11], SB[12], SB[14], SB[16], "", 0, 0});
+      TRACER(seance, {Trace::CURSEUR, 2, SB[11], SB[12], SB[14], SB[16], "", 0, 0});
       E::DS1_INIT_COMMONGKS(SB[11], SB[12], 22, 15, 5);
     }
-    POINT(768, 20544, x, y);
+    POINT(seance, 768, 20544, x, y);
     if (!vertical) {
       // Back to the point settings of the menu mode.
       BEK_INP_MOD::BEK_FX_MODE_SAISIE_POINT(0x20C0);
@@ -446,7 +445,8 @@ bool DEFILEMENT(double X, double Y, int KEY, Disposition& D, VUES::VueK KA, CAR_
   return false;
 }
 
-bool BANDES(double X, double Y, int KEY, Disposition& D, VUES::VueK KA, CAR_MOD::TabCar& CAR, int& CONT) {
+bool BANDES(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, Disposition& D, VUES::VueK KA,
+            CAR_MOD::TabCar& CAR, int& CONT) {
   namespace H = DS1_REMPLITAB_LASTCMD;
   const auto& SB = D.DEFIL;
   const double w = E::DS1_ENV_EPDEFIL, RX = SB[1], AH = E::DS1_ENV_HBAS;
@@ -454,13 +454,13 @@ bool BANDES(double X, double Y, int KEY, Disposition& D, VUES::VueK KA, CAR_MOD:
   const bool echo = SB[3] < Y && Y < k22 * SB[3], messages = k22 * SB[3] < Y && Y < k33 * SB[3];
   const bool fleche = RX - w < X && X < RX;
   if (KEY == 1 && fleche && echo && H::DS1_TMD_NBCMD > 0) {
-    TRACER({Trace::FLECHE, 1, RX - w, AH - k11 * w, k11 * w, k11 * w, "", 2, 0});
-    M::DS1_MENUDERNIERECOMMANDE(KA, CAR);
-    TRACER({Trace::FLECHE, 1, RX - w, AH - k11 * w, k11 * w, k11 * w, "", 1, 0});
+    TRACER(seance, {Trace::FLECHE, 1, RX - w, AH - k11 * w, k11 * w, k11 * w, "", 2, 0});
+    M::DS1_MENUDERNIERECOMMANDE(seance, KA, CAR);
+    TRACER(seance, {Trace::FLECHE, 1, RX - w, AH - k11 * w, k11 * w, k11 * w, "", 1, 0});
     return true;
   }
   if (KEY == 25) {
-    M::DS1_CHOIXDERNIERECOMMANDEPARBOUTONDIRECTION(KA, CAR);
+    M::DS1_CHOIXDERNIERECOMMANDEPARBOUTONDIRECTION(seance, KA, CAR);
     return true;
   }
   const bool dedans = SB[4] < X && X < RX;
@@ -471,11 +471,11 @@ bool BANDES(double X, double Y, int KEY, Disposition& D, VUES::VueK KA, CAR_MOD:
     return true;
   }
   if (KEY == 1 && messages && H::DS1_TMD_NBMSG > 0 && (fleche || dedans)) {
-    if (fleche) TRACER({Trace::FLECHE, 2, RX - w, AH, k11 * w, k11 * w, "", 2, 0});
+    if (fleche) TRACER(seance, {Trace::FLECHE, 2, RX - w, AH, k11 * w, k11 * w, "", 2, 0});
     std::vector<std::string> items(H::DS1_TMD_TABMSG.begin(), H::DS1_TMD_TABMSG.begin() + H::DS1_TMD_NBMSG);
     int choix = H::DS1_TMD_NBMSG, statut = 0;
-    S::DS1_RELAIS.choix(273874, E::DS1_ENV_LGAUCHE, AH, 0, 0, H::DS1_TMD_NBMSG, items, H::LG_LIGNE, choix, statut);
-    if (fleche) TRACER({Trace::FLECHE, 2, RX - w, AH, k11 * w, k11 * w, "", 1, 0});
+    seance.relais.choix(273874, E::DS1_ENV_LGAUCHE, AH, 0, 0, H::DS1_TMD_NBMSG, items, H::LG_LIGNE, choix, statut);
+    if (fleche) TRACER(seance, {Trace::FLECHE, 2, RX - w, AH, k11 * w, k11 * w, "", 1, 0});
     CONT = 1;
     return true;
   }
@@ -484,31 +484,27 @@ bool BANDES(double X, double Y, int KEY, Disposition& D, VUES::VueK KA, CAR_MOD:
 
 // The handle under (X, Y): 24 the reference mark, 25 the legend's top
 // edge, 26 its left edge, 27 its corner; 0 none.
-int POIGNEE(double X, double Y) {
+int POIGNEE(const DS1_SEANCE::Seance& seance, double X, double Y) {
   double x0 = 0, x1 = 0, y0 = 0, dx = 0, dy = 0, lx = 0, ly = 0;
-  S::DS1_RELAIS.cadre(x0, x1, y0, dx, dy, lx, ly);
+  seance.relais.cadre(x0, x1, y0, dx, dy, lx, ly);
   const double a = double(0.003f), b = double(0.002f), c = double(0.005f);
   auto dans = [](double v, double lo, double hi) { return lo < v && v < hi; };
-  if (S::DS1_RELAIS.repere_affiche() && dans(X, x0 + dx - a, x0 + dx + a) && dans(Y, y0 + dy - a, y0 + dy + a))
+  if (seance.relais.repere_affiche() && dans(X, x0 + dx - a, x0 + dx + a) && dans(Y, y0 + dy - a, y0 + dy + a))
     return 24;
-  if (!S::DS1_RELAIS.legende_affichee()) return 0;
+  if (!seance.relais.legende_affichee()) return 0;
   if (dans(X, x0 + lx + c, x1) && dans(Y, y0 + ly - b, y0 + ly + b)) return 25;
   if (dans(X, x0 + lx - b, x0 + lx + b) && dans(Y, y0, y0 + ly - c)) return 26;
   if (dans(X, x0 + lx - c, x0 + lx + c) && dans(Y, y0 + ly - c, y0 + ly + c)) return 27;
   return 0;
 }
 
-bool POIGNEES(double X, double Y, int KEY, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+bool POIGNEES(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   if (KEY != 1) return false;
-  const int genre = POIGNEE(X, Y);
+  const int genre = POIGNEE(seance, X, Y);
   if (genre == 0) return false;
-  DS1_SELECTECHOUSER_REPERELEGENDESELECT(genre, genre == 24 ? 5 : 3, KA, CAR);
+  DS1_SELECTECHOUSER_REPERELEGENDESELECT(seance, genre, genre == 24 ? 5 : 3, KA, CAR);
   return true;
 }
-
-// The first corner and key of a click in the drawing zone, the second
-// corner (kept from one analysis to the next).
-double XC = 0, YC = 0, XD = 0, YD = 0;
 
 void RECTANGLE_XOR(double xa, double ya, double xb, double yb) {
   if (XXDS7_PIL_MOD::DS1_PRM_IPOSTE[0] == 0) return;
@@ -517,43 +513,45 @@ void RECTANGLE_XOR(double xa, double ya, double xb, double yb) {
   QOR_BEKGKS_IHM::BEK_POLYLIGNE0(5, x, y);
 }
 
-bool ZONE_DESSIN(double X, double Y, int KEY, VUES::VueV VA, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+bool ZONE_DESSIN(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, VUES::VueV VA, VUES::VueK KA,
+                 CAR_MOD::TabCar& CAR) {
+  auto& A = seance.analyse;
   double zx0 = 0, zx1 = 0, zy0 = 0, zy1 = 0;
-  S::DS1_RELAIS.zone_dessin(zx0, zx1, zy0, zy1);
+  seance.relais.zone_dessin(zx0, zx1, zy0, zy1);
   if (!(zx0 < X && X < zx1 && zy0 < Y && Y < zy1)) return false;
-  XC = X;
-  YC = Y;
+  A.XC = X;
+  A.YC = Y;
   const int KEY0 = KEY;
   QOR_BEKGKS_IHM::BEK_FX_ZONE_ECHO_POINT0(zx0, zx1, zy0, zy1);
-  if (KEY0 == 3 && !DS1_SRS_RECHERCHE) {
-    DS1_SRS_RECHERCHE = true;
+  if (KEY0 == 3 && !seance.souris.DS1_SRS_RECHERCHE) {
+    seance.souris.DS1_SRS_RECHERCHE = true;
     ENVOYER(false, true, DS1_LIGNE_RECHERCHE(X, Y), KA, CAR);
   } else if (KEY0 == 3) {
     static constexpr std::pair<int, const char*> tetes[] = {
         {6, "menu 1 "}, {21, "menu 2 "}, {22, "menu 3 "}, {23, "menu 4 "}, {10, "menu 5 "}};
-    const int genre = S::DS1_RELAIS.genre_recherche();
+    const int genre = seance.relais.genre_recherche();
     std::string ligne = " ";
     for (const auto& [g, t] : tetes)
       if (g == genre) ligne = std::string(t) + DS1_NOMBRE8(X) + " " + DS1_NOMBRE8(Y) + " ";
-    DS1_SRS_RECHERCHE = false;
+    seance.souris.DS1_SRS_RECHERCHE = false;
     ENVOYER(false, true, ligne, KA, CAR);
   } else if (KEY0 == 1) {
-    DS1_SRS_RECHERCHE = false;
-    E::DS1_INIT_COMMONGKS(XC, YC, 30, 7, 5);  // the rectangle follows the cursor
-    POINT(768, 20544, XD, YD);
+    seance.souris.DS1_SRS_RECHERCHE = false;
+    E::DS1_INIT_COMMONGKS(A.XC, A.YC, 30, 7, 5);  // the rectangle follows the cursor
+    POINT(seance, 768, 20544, A.XD, A.YD);
     const double a = double(0.003f);
-    if (XC - a <= XD && XD <= XC + a && YC - a <= YD && YD <= YC + a) {
-      ENVOYER(true, false, DS1_LIGNE_RECHERCHE(XC, YC), KA, CAR);
+    if (A.XC - a <= A.XD && A.XD <= A.XC + a && A.YC - a <= A.YD && A.YD <= A.YC + a) {
+      ENVOYER(true, false, DS1_LIGNE_RECHERCHE(A.XC, A.YC), KA, CAR);
     } else {
       QOR_BEKGKS_IHM::GKS_FX_MODE_AFFICHAGE0(2);
-      RECTANGLE_XOR(XC, YC, XD, YD);
-      VARIABLE(345, std::min(XC, XD), VA, KA);
-      VARIABLE(346, std::min(YC, YD), VA, KA);
-      VARIABLE(347, std::max(XC, XD), VA, KA);
-      VARIABLE(348, std::max(YC, YD), VA, KA);
+      RECTANGLE_XOR(A.XC, A.YC, A.XD, A.YD);
+      VARIABLE(345, std::min(A.XC, A.XD), VA, KA);
+      VARIABLE(346, std::min(A.YC, A.YD), VA, KA);
+      VARIABLE(347, std::max(A.XC, A.XD), VA, KA);
+      VARIABLE(348, std::max(A.YC, A.YD), VA, KA);
       int statut = 0;
-      XXDMN_MOD::DS1_EXECUTION_MENU(6, XD, YD, VA, KA, CAR, statut);
-      RECTANGLE_XOR(XC, YC, XD, YD);
+      XXDMN_MOD::DS1_EXECUTION_MENU(seance, 6, A.XD, A.YD, VA, KA, CAR, statut);
+      RECTANGLE_XOR(A.XC, A.YC, A.XD, A.YD);
       QOR_BEKGKS_IHM::GKS_FX_MODE_AFFICHAGE0(0);
     }
   }
@@ -563,33 +561,36 @@ bool ZONE_DESSIN(double X, double Y, int KEY, VUES::VueV VA, VUES::VueK KA, CAR_
 
 }  // namespace
 
-void DS1_INIT_ETAT_ANALYSE() {
-  DS1_SRS_RECHERCHE = false;
-  DS1_SRS_ETATSELECTION = 1;
-  DS1_SRS_FAMILLE = 0;
-  DS1_SRS_COMPOSANTE = 0;
-  M::DS1_BOUTONCOULEUR_ACTIF = 0;
+void DS1_INIT_ETAT_ANALYSE(DS1_SEANCE::Seance& seance) {
+  seance.souris.DS1_SRS_RECHERCHE = false;
+  seance.analyse.DS1_SRS_ETATSELECTION = 1;
+  seance.analyse.DS1_SRS_FAMILLE = 0;
+  seance.analyse.DS1_SRS_COMPOSANTE = 0;
+  seance.barre.DS1_BOUTONCOULEUR_ACTIF = 0;
 }
 
-void DS1_INSTALLER_SERVICES() {
-  E::Services s = E::DS1_SERVICES();
-  s.vider_zooms = [] { DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(1, 0); };
+void DS1_INSTALLER_SERVICES(DS1_SEANCE::Seance& seance) {
+  E::Services s = E::DS1_SERVICES(seance);
+  s.vider_zooms = [](DS1_SEANCE::Seance& se) { DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(se, 1, 0); };
   s.initialiser_analyse = DS1_INIT_ETAT_ANALYSE;
-  E::DS1_FIXER_SERVICES(s);
+  E::DS1_FIXER_SERVICES(seance, s);
   // The loop hands the window's own tables; the result menus write the
   // rows of the left bar's table, the drags the scroll-bar record.
   DS1_SOURIS_MOD::Analyse a;
-  a.analyser = [](double X, double Y, int KEY, int, const DS1_XMNF_MOD::CoordM& COORDM, const DS1_XMNF_MOD::CoordB&,
-                  std::span<const std::string>, std::span<const std::string>, VUES::VueV VA, VUES::VueK KA,
-                  VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR, int& CONT) {
-    DS1_ANALYSEPOSITIONSOURISBARREMENU(X, Y, KEY, COORDM, E::COORDB, E::DS1_ENV_DEFIL, VA, KA, VB, KB, CAR, CONT);
+  a.analyser = [](DS1_SEANCE::Seance& seance, double X, double Y, int KEY, int, const DS1_XMNF_MOD::CoordM& COORDM,
+                  const DS1_XMNF_MOD::CoordB&, std::span<const std::string>, std::span<const std::string>,
+                  VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR, int& CONT) {
+    DS1_ANALYSEPOSITIONSOURISBARREMENU(seance, X, Y, KEY, COORDM, E::COORDB, E::DS1_ENV_DEFIL, VA, KA, VB, KB, CAR,
+                                       CONT);
   };
-  a.menu_resultats_ouvert = [] { return DS1_SRS_FAMILLE > 0; };
-  a.boutons_charges_actifs = [] {
-    return DS1_SRS_COMPOSANTE > 0 || DS1_SRS_FAMILLE == 2 || DS1_SRS_FAMILLE == 5 || std::abs(DS1_SRS_FAMILLE) == 6;
+  a.menu_resultats_ouvert = [](const DS1_SEANCE::Seance& se) { return se.analyse.DS1_SRS_FAMILLE > 0; };
+  a.boutons_charges_actifs = [](const DS1_SEANCE::Seance& se) {
+    const auto& A = se.analyse;
+    return A.DS1_SRS_COMPOSANTE > 0 || A.DS1_SRS_FAMILLE == 2 || A.DS1_SRS_FAMILLE == 5 ||
+           std::abs(A.DS1_SRS_FAMILLE) == 6;
   };
-  a.sur_une_poignee = [](double X, double Y) { return POIGNEE(X, Y) != 0; };
-  DS1_SOURIS_MOD::DS1_FIXER_ANALYSE(a);
+  a.sur_une_poignee = [](const DS1_SEANCE::Seance& se, double X, double Y) { return POIGNEE(se, X, Y) != 0; };
+  DS1_SOURIS_MOD::DS1_FIXER_ANALYSE(seance, a);
 }
 
 std::string DS1_LIGNE_RECHERCHE(double x, double y) {
@@ -598,12 +599,13 @@ std::string DS1_LIGNE_RECHERCHE(double x, double y) {
          DS1_NOMBRE8(y + d);
 }
 
-void DS1_SELECTECHOUSER_REPERELEGENDESELECT(int genre, int nb_points, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+void DS1_SELECTECHOUSER_REPERELEGENDESELECT(DS1_SEANCE::Seance& seance, int genre, int nb_points, VUES::VueK KA,
+                                            CAR_MOD::TabCar& CAR) {
   double x0 = 0, x1 = 0, y0 = 0, dx = 0, dy = 0, lx = 0, ly = 0;
-  S::DS1_RELAIS.cadre(x0, x1, y0, dx, dy, lx, ly);
+  seance.relais.cadre(x0, x1, y0, dx, dy, lx, ly);
   double X = x0 + (genre == 24 ? dx : lx), Y = y0 + (genre == 24 ? dy : ly);
   E::DS1_INIT_COMMONGKS(X, Y, genre, 15, nb_points);
-  const int statut = POINT(256, 0x5040, X, Y);
+  const int statut = POINT(seance, 256, 0x5040, X, Y);
   BEK_INP_MOD::BEK_FX_TYPE_ECHO_POINT(512);
   if (statut != 1) return ENVOYER(true, true, " ", KA, CAR);
   double ox = X - x0, oy = Y - y0;
@@ -613,23 +615,23 @@ void DS1_SELECTECHOUSER_REPERELEGENDESELECT(int genre, int nb_points, VUES::VueK
   ENVOYER(true, true, tete + DS1_NOMBRE8(ox) + " " + DS1_NOMBRE8(oy), KA, CAR);
 }
 
-void DS1_ANALYSEPOSITIONSOURISBARREMENU(double X, double Y, int KEY, const XXMNU_MOD::Coordm& COORDM, Coordb& COORDB,
-                                        Defil& DEFIL, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
-                                        CAR_MOD::TabCar& CAR, int& CONT) {
+void DS1_ANALYSEPOSITIONSOURISBARREMENU(DS1_SEANCE::Seance& seance, double X, double Y, int KEY,
+                                        const XXMNU_MOD::Coordm& COORDM, Coordb& COORDB, Defil& DEFIL, VUES::VueV VA,
+                                        VUES::VueK KA, VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR, int& CONT) {
   Disposition D{COORDM, COORDB, DEFIL};
-  if (KEY == 1) DS1_SRS_RECHERCHE = false;
+  if (KEY == 1) seance.souris.DS1_SRS_RECHERCHE = false;
   CONT = 0;
-  if (BARRE_MENUS(X, Y, KEY, D, KA, CAR, CONT)) return;
-  if (PREMIERE_COLONNE(X, Y, KEY, D, KA, CAR, CONT)) return;
-  if (COULEURS(X, Y, KEY, D, VA, KA, CONT)) return;
-  if (SELECTION_COURBE(X, Y, KEY, D, VB, KB, CAR, CONT)) return;
-  if (RESULTATS(X, Y, KEY, D, CONT)) return;
-  if (LIGNES_RESULTATS(X, Y, KEY, D, KA, CAR, CONT)) return;
-  if (CHARGES(X, Y, KEY, D, KA, CAR, CONT)) return;
-  if (DEFILEMENT(X, Y, KEY, D, KA, CAR, CONT)) return;
-  if (BANDES(X, Y, KEY, D, KA, CAR, CONT)) return;
-  if (POIGNEES(X, Y, KEY, KA, CAR)) return;
-  if (ZONE_DESSIN(X, Y, KEY, VA, KA, CAR)) return;
+  if (BARRE_MENUS(seance, X, Y, KEY, D, KA, CAR, CONT)) return;
+  if (PREMIERE_COLONNE(seance, X, Y, KEY, D, KA, CAR, CONT)) return;
+  if (COULEURS(seance, X, Y, KEY, D, VA, KA, CONT)) return;
+  if (SELECTION_COURBE(seance, X, Y, KEY, D, VB, KB, CAR, CONT)) return;
+  if (RESULTATS(seance, X, Y, KEY, D, CONT)) return;
+  if (LIGNES_RESULTATS(seance, X, Y, KEY, D, KA, CAR, CONT)) return;
+  if (CHARGES(seance, X, Y, KEY, D, KA, CAR, CONT)) return;
+  if (DEFILEMENT(seance, X, Y, KEY, D, KA, CAR, CONT)) return;
+  if (BANDES(seance, X, Y, KEY, D, KA, CAR, CONT)) return;
+  if (POIGNEES(seance, X, Y, KEY, KA, CAR)) return;
+  if (ZONE_DESSIN(seance, X, Y, KEY, VA, KA, CAR)) return;
   CONT = 1;
 }
 

@@ -12,9 +12,10 @@
 // button plus one; 345 to 348 the last box drawn in the drawing zone (xmin,
 // ymin, xmax, ymax).
 //
-// Module data: the state of the analysis between clicks (search pending,
-// selection open, result family and component, the drawing zone's first
-// corner) and the relays of the window furniture. Single thread only.
+// State: the analysis between clicks (search pending, selection open,
+// result family and component, the drawing zone's first corner) and the
+// relay of the window furniture, in the drawing session (EtatAnalyse).
+// Single thread only.
 #pragma once
 
 #include <array>
@@ -26,6 +27,10 @@
 #include "Graphique/XXMNU_MOD.hpp"
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
+
+namespace DS1_SEANCE {
+struct Seance;
+}
 
 namespace DS1_ANALYSE_MOD {
 
@@ -41,13 +46,6 @@ struct Disposition {
   Defil& DEFIL;
 };
 
-// A search sent by a right click, its menu not yet asked: the mouse
-// loop's flag (it reads no new position while it is set).
-using DS1_SOURIS_MOD::DS1_SRS_RECHERCHE;
-extern int DS1_SRS_ETATSELECTION;  // 1 no selection open, 2 between "selec debut" and "selec fin effet"
-extern int DS1_SRS_FAMILLE;        // open result family: 0, 1..5, -6 / 6 the display
-extern int DS1_SRS_COMPOSANTE;     // component row pressed, 0 none
-
 // A piece of furniture to draw again: a button (left edge, top, width,
 // height, label, state 1 raised / 2 pressed, text colour), a colour button,
 // an arrow button, a top-bar item highlighted (etat 1) or restored (0), a
@@ -60,22 +58,39 @@ struct Trace {
   int etat = 0, couleur = 0;
 };
 // The furniture drawn in the window (nothing while the graphics kernel is
-// closed); a caller may put its own in its place.
-extern std::function<void(const Trace&)> DS1_TRACE;
+// closed).
 void DS1_TRACE_FENETRE(const Trace& t);
 
+// The analysis' state in a drawing session. A search sent by a right click,
+// its menu not yet asked, is the mouse loop's flag (DS1_SRS_RECHERCHE: the
+// loop reads no new position while it is set).
+struct EtatAnalyse {
+  int DS1_SRS_ETATSELECTION = 1;  // 1 no selection open, 2 between "selec debut" and "selec fin effet"
+  int DS1_SRS_FAMILLE = 0;        // open result family: 0, 1..5, -6 / 6 the display
+  int DS1_SRS_COMPOSANTE = 0;     // component row pressed, 0 none
+  // The furniture's drawing; a caller may put its own in its place.
+  std::function<void(const Trace&)> DS1_TRACE = DS1_TRACE_FENETRE;
+  // The work field of the result menus and the list flag (1 after one of
+  // the first five result buttons, 0 after "Visu").
+  std::string TRAVAIL = std::string(23, ' ');
+  int LG_TRAVAIL = 0;
+  int DRAPEAU_LISTE = 0;
+  // The first corner of a click in the drawing zone, the second corner.
+  double XC = 0, YC = 0, XD = 0, YD = 0;
+};
+
 // The states of the menu mode set up: no search, no selection, no family.
-void DS1_INIT_ETAT_ANALYSE();
+void DS1_INIT_ETAT_ANALYSE(DS1_SEANCE::Seance& seance);
 // Gives the window layout's set-ups the clearing of the zoom undo table
 // and of this state (the other services left as they are), and the mouse
 // loop this analysis.
-void DS1_INSTALLER_SERVICES();
+void DS1_INSTALLER_SERVICES(DS1_SEANCE::Seance& seance);
 
 // The analysis of one click (X, Y in metres of the display) against the
 // window's tables.
-void DS1_ANALYSEPOSITIONSOURISBARREMENU(double X, double Y, int KEY, const XXMNU_MOD::Coordm& COORDM, Coordb& COORDB,
-                                        Defil& DEFIL, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
-                                        CAR_MOD::TabCar& CAR, int& CONT);
+void DS1_ANALYSEPOSITIONSOURISBARREMENU(DS1_SEANCE::Seance& seance, double X, double Y, int KEY,
+                                        const XXMNU_MOD::Coordm& COORDM, Coordb& COORDB, Defil& DEFIL, VUES::VueV VA,
+                                        VUES::VueK KA, VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR, int& CONT);
 
 // "cherche " and the box of +-0.001 about (x, y) in four 8-column fields:
 // 43 characters.
@@ -85,6 +100,7 @@ std::string DS1_LIGNE_RECHERCHE(double x, double y);
 // edge, left edge or corner (25, 26, 27): one point, its line "ref     " or
 // "legende " with the offsets from the frame's lower-left corner (25
 // characters), a blank when cancelled.
-void DS1_SELECTECHOUSER_REPERELEGENDESELECT(int genre, int nb_points, VUES::VueK KA, CAR_MOD::TabCar& CAR);
+void DS1_SELECTECHOUSER_REPERELEGENDESELECT(DS1_SEANCE::Seance& seance, int genre, int nb_points, VUES::VueK KA,
+                                            CAR_MOD::TabCar& CAR);
 
 }  // namespace DS1_ANALYSE_MOD

@@ -13,6 +13,7 @@
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_INIT_SAISIE_MOD.hpp"
 #include "Graphique/DS1_REDESSIN_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
@@ -141,7 +142,8 @@ void RAPPEL_LISTE_CONTRG(std::span<int> liste, int& nb, int& statut) {
   }
 }
 
-void DS1_SAISIECOURBESOURISCENTRAGE(int& lg, std::string& ligne, VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR) {
+void DS1_SAISIECOURBESOURISCENTRAGE(DS1_SEANCE::Seance& seance, int& lg, std::string& ligne, VUES::VueV VB,
+                                    VUES::VueK KB, CAR_MOD::TabCar& CAR) {
   namespace S = DS1_INIT_SAISIE_MOD;
   namespace E = DS1_INIT_ENV_MOD;
   namespace P = XXDS7_PIL_MOD;
@@ -149,7 +151,7 @@ void DS1_SAISIECOURBESOURISCENTRAGE(int& lg, std::string& ligne, VUES::VueV VB, 
   ligne = " ";
   double x = 0, y = 0;
   int statut = 0;
-  S::DS1_RELAIS.point(4, 0x6040, x, y, statut);
+  seance.relais.point(4, 0x6040, x, y, statut);
   if (statut != 1) return;
   double boite[4] = {x - 0.001, y - 0.001, x + 0.001, y + 0.001};
   int type = 0, nb = 0;
@@ -175,10 +177,10 @@ void DS1_SAISIECOURBESOURISCENTRAGE(int& lg, std::string& ligne, VUES::VueV VB, 
   BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(P::DS1_PRM_ITRN[0][1]);
   QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(P::DS1_PRM_IPOSTE[0]);
   double zx0 = 0, zx1 = 0, zy0 = 0, zy1 = 0;
-  S::DS1_RELAIS.zone_dessin(zx0, zx1, zy0, zy1);
+  seance.relais.zone_dessin(zx0, zx1, zy0, zy1);
   QOR_BEKGKS_IHM::BEK_FX_ZONE_ECHO_POINT0(zx0, zx1, zy0, zy1);
   BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(P::DS1_PRM_ITRN[0][1], P::DS1_PRM_ITRN[0][1], 2);
-  S::DS1_RELAIS.point(257, 0x5040, x, y, statut);
+  seance.relais.point(257, 0x5040, x, y, statut);
   BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(P::DS1_PRM_IPOSTE[0]);
   BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(P::DS1_PRM_IPOSTE[0], P::DS1_PRM_IPOSTE[0], 2);
   QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(P::DS1_PRM_ITRN[0][1]);
@@ -192,8 +194,8 @@ void DS1_SAISIECOURBESOURISCENTRAGE(int& lg, std::string& ligne, VUES::VueV VB, 
   DS1_SAUVTYPCOURBE(0, cas, type_resultat, composante);
   std::string libelle;
   int l = 0;
-  DS1_RENVOICHAINE_FCTVAL(0, type_resultat, cas, composante, S::DS1_RELAIS.type_pb(), l, libelle);
-  ligne = DS1_LIGNE_CENTRAGE(libelle, l, S::DS1_RELAIS.coefficient_courbe());
+  DS1_RENVOICHAINE_FCTVAL(0, type_resultat, cas, composante, seance.relais.type_pb(), l, libelle);
+  ligne = DS1_LIGNE_CENTRAGE(libelle, l, seance.relais.coefficient_courbe());
   lg = int(ligne.size());
 }
 

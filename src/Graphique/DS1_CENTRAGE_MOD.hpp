@@ -16,6 +16,10 @@
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
+namespace DS1_SEANCE {
+struct Seance;
+}
+
 namespace DS1_CENTRAGE_MOD {
 
 // Mode 0: the component label ("effort MZ   ", 12 with the blank after it;
@@ -41,6 +45,7 @@ void RAPPEL_LISTE_CONTRG(std::span<int> liste, int& nb, int& statut);
 // The centring tool: a click on a result curve, then a second click that
 // sets its scale; the line (a blank when no curve is under the click or a
 // request is cancelled) and its length.
-void DS1_SAISIECOURBESOURISCENTRAGE(int& lg, std::string& ligne, VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR);
+void DS1_SAISIECOURBESOURISCENTRAGE(DS1_SEANCE::Seance& seance, int& lg, std::string& ligne, VUES::VueV VB,
+                                    VUES::VueK KB, CAR_MOD::TabCar& CAR);
 
 }  // namespace DS1_CENTRAGE_MOD

@@ -21,6 +21,7 @@
 #include "Graphique/DS1_COURBES_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "Graphique/DS1_REDESSIN_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_SELECTION_MOD.hpp"
 #include "Graphique/DS1_STRUCTURE_MOD.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
@@ -53,6 +54,7 @@ constexpr int MSG_VALEURS_DESSIN = 2281, MSG_ZOOM_UN = 1, MSG_COEF_INCHANGE = 2;
 
 // The tokens of one command line.
 struct Ligne {
+  DS1_SEANCE::Seance& seance;
   CAR_MOD::TabCar& CAR;
   VUES::VueV VA;
   VUES::VueK KA;
@@ -170,7 +172,6 @@ void CMD_VUE(Ligne& l) {
 
 // ---- EFFACER -----------------------------------------------------------------------------------------
 // List kind and count of the last erase of marks.
-int GENRE_EFFACE = 0;
 
 void CMD_EFFACER(Ligne& l) {
   if (!l.suivant()) return;
@@ -201,7 +202,8 @@ void CMD_EFFACER(Ligne& l) {
         // Without an object, the kind of the last erase of marks.
         int nt = 0;
         double xt = 0;
-        DS1_GESTION_DESSIN_STRUCTURE(0, GENRE_EFFACE, 0, nullptr, false, nullptr, nt, &xt, l.VB, l.KB);
+        DS1_GESTION_DESSIN_STRUCTURE(0, l.seance.commandes.GENRE_EFFACE, 0, nullptr, false, nullptr, nt, &xt, l.VB,
+                                     l.KB);
         return;
       }
       // Codes that switch the mark off, by layer: bars, supports, nodes.
@@ -218,7 +220,7 @@ void CMD_EFFACER(Ligne& l) {
         in = avec_liste ? LOC_INTERNES(liste, MDL_NOEUD_RECHERCHE_NUM_INT) : LOC_TOUS(B::DS1_GES_NBNOEUD);
         B::DS1_MAJ_TABGESTION_DESSINNOEUD(-2, int(in.size()), in.data(), l.KB);
       }
-      GENRE_EFFACE = objet;
+      l.seance.commandes.GENRE_EFFACE = objet;
       int nt = 0;
       double xt = 0;
       DS1_GESTION_DESSIN_STRUCTURE(0, objet, int(in.size()), in.data(), false, nullptr, nt, &xt, l.VB, l.KB);
@@ -592,6 +594,94 @@ void LOC_APPLIQUER(const Groupe& g0, int signe, bool& ajout, bool sans_etape, bo
   }
 }
 
+// The options EFFET and AJOUT, in any order, where the line has them; false
+// on a failed input.
+bool LOC_OPTIONS_SELECTION(Ligne& l, bool& effet, bool& ajout) {
+  while (l.mot(MOT_EFFET) || l.mot(MOT_AJOUT)) {
+    (l.mot(MOT_EFFET) ? effet : ajout) = true;
+    if (!l.suivant()) return false;
+  }
+  return true;
+}
+
+// SELECTER DEBUT, its word pending: the selections shown from now on, the
+// picture redrawn.
+void LOC_SELECTER_DEBUT(Ligne& l) {
+  if (!l.suivant()) return;
+  if (!l.fin()) return l.erreur(1070, 2);
+  l.terminer();
+  int oui = 1;
+  DS1_MODEVISUALISATIONSELECTIONS(1, oui);
+  LOC_REDESSIN(0, 0, {}, l.CAR, l.VB, l.KB);
+}
+
+// SELECTER FIN [EFFET], its word pending: while the selections are shown
+// (visu), they stop being shown and the format keeps the selected objects
+// (EFFET) or all of them; the picture redrawn.
+void LOC_SELECTER_FIN(Ligne& l, bool visu, bool& effet, bool& ajout) {
+  if (!l.suivant() || !LOC_OPTIONS_SELECTION(l, effet, ajout)) return;
+  if (!l.fin()) return l.erreur(1070, 2);
+  l.terminer();
+  if (!visu) return;
+  int non = 0, statut = 0;
+  DS1_MODEVISUALISATIONSELECTIONS(1, non);
+  B::DS1_X2B_INIT_FORMAT_DESSIN(effet ? 2 : 3, l.VB, l.KB, statut);
+  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
+  DS1_EFFACER_REDESSINER(l.CAR, l.VB, l.KB);
+}
+
+// SELECTER COURBE [n] (courbe) or DESELECTER EFFCOURBE, the word pending:
+// curve n is the selected object, or none.
+void LOC_SELECTER_COURBE(Ligne& l, bool courbe) {
+  if (!l.suivant()) return;
+  double num = 0;
+  if (courbe && l.nombre()) {
+    num = l.e.dernier_nombre;
+    if (!l.suivant()) return;
+  }
+  if (!l.fin()) return l.erreur(1070, 2);
+  l.terminer();
+  std::int32_t n = 0;
+  if (!DEC_MOD::DEC_ENTIER(num, n, "COURBE")) return;
+  DS1_DEFINITION_OBJETSELECT(courbe ? 4 : 0, n, l.VB, l.KB, l.CAR);
+}
+
+// The groups of objects of the line, its first token pending: TOUT (all bars
+// and cables, SELECTER only), or groups [NOEUD | BARRE | APPUI | CABLE |
+// TOUT] list, the options anywhere between them. False when the line failed
+// (said by its message or by the reader).
+bool LOC_LIRE_GROUPES(Ligne& l, int signe, bool& effet, bool& ajout, std::vector<Groupe>& groupes) {
+  if (signe > 0 && l.mot(MOT_TOUT)) {
+    if (!l.suivant() || !LOC_OPTIONS_SELECTION(l, effet, ajout)) return false;
+    if (!l.fin()) {
+      l.erreur(1070, 2);
+      return false;
+    }
+    groupes = {{2, {}}, {8, {}}};
+    return true;
+  }
+  while (LOC_OPTIONS_SELECTION(l, effet, ajout) && !l.fin()) {
+    int genre = 2;
+    if (l.mot(MOT_NOEUD) || l.mot(MOT_BARRE) || l.mot(MOT_APPUI) || l.mot(MOT_CABLE) || l.mot(MOT_TOUT)) {
+      const int c = l.e.code;
+      genre = c == MOT_NOEUD ? 1 : c == MOT_APPUI ? 6 : c == MOT_CABLE ? 8 : 2;
+      if (!l.suivant()) return false;
+    } else if (!l.debut_liste()) {
+      l.erreur(1070, 2);
+      return false;
+    }
+    Groupe g{genre, {}};
+    bool annonce = false;
+    if (!l.tout_ou_liste(g.liste, annonce)) return false;
+    // A list announced that holds no number is ignored.
+    if (!(annonce && g.liste.empty())) groupes.push_back(g);
+  }
+  return l.ier == 0;
+}
+
+// SELECTER and DESELECTER: the one-word forms, or the groups applied in
+// turn; the picture redrawn at the end when the selections are not shown as
+// they are made and EFFET keeps them in the format.
 void CMD_SELECTER(Ligne& l) {
   const int signe = l.e.code == MOT_SELECTER ? 1 : -1;
   int drapeau = 0;
@@ -599,77 +689,16 @@ void CMD_SELECTER(Ligne& l) {
   const bool visu = (drapeau & 1) != 0;
   if (!l.suivant()) return;
   bool effet = false, ajout = false;
-  auto options = [&]() {
-    while (l.mot(MOT_EFFET) || l.mot(MOT_AJOUT)) {
-      (l.mot(MOT_EFFET) ? effet : ajout) = true;
-      if (!l.suivant()) return false;
-    }
-    return true;
-  };
-  if (!options()) return;
-  int statut = 0;
-  // The forms of one word.
-  if (signe > 0 && l.mot(MOT_DEBUT)) {
-    if (!l.suivant()) return;
-    if (!l.fin()) return l.erreur(1070, 2);
-    l.terminer();
-    int oui = 1;
-    DS1_MODEVISUALISATIONSELECTIONS(1, oui);
-    LOC_REDESSIN(0, 0, {}, l.CAR, l.VB, l.KB);
-    return;
-  }
-  if (signe > 0 && l.mot(MOT_FIN)) {
-    if (!l.suivant() || !options()) return;
-    if (!l.fin()) return l.erreur(1070, 2);
-    l.terminer();
-    if (!visu) return;
-    int non = 0;
-    DS1_MODEVISUALISATIONSELECTIONS(1, non);
-    B::DS1_X2B_INIT_FORMAT_DESSIN(effet ? 2 : 3, l.VB, l.KB, statut);
-    DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
-    DS1_EFFACER_REDESSINER(l.CAR, l.VB, l.KB);
-    return;
-  }
-  if ((signe > 0 && l.mot(MOT_COURBE)) || (signe < 0 && l.mot(MOT_EFFCOURBE))) {
-    const bool courbe = l.mot(MOT_COURBE);
-    if (!l.suivant()) return;
-    double num = 0;
-    if (courbe && l.nombre()) {
-      num = l.e.dernier_nombre;
-      if (!l.suivant()) return;
-    }
-    if (!l.fin()) return l.erreur(1070, 2);
-    l.terminer();
-    std::int32_t n = 0;
-    if (!DEC_MOD::DEC_ENTIER(num, n, "COURBE")) return;
-    DS1_DEFINITION_OBJETSELECT(courbe ? 4 : 0, n, l.VB, l.KB, l.CAR);
-    return;
-  }
+  if (!LOC_OPTIONS_SELECTION(l, effet, ajout)) return;
+  if (signe > 0 && l.mot(MOT_DEBUT)) return LOC_SELECTER_DEBUT(l);
+  if (signe > 0 && l.mot(MOT_FIN)) return LOC_SELECTER_FIN(l, visu, effet, ajout);
+  if ((signe > 0 && l.mot(MOT_COURBE)) || (signe < 0 && l.mot(MOT_EFFCOURBE)))
+    return LOC_SELECTER_COURBE(l, l.mot(MOT_COURBE));
   std::vector<Groupe> groupes;
-  if (signe > 0 && l.mot(MOT_TOUT)) {
-    if (!l.suivant() || !options()) return;
-    if (!l.fin()) return l.erreur(1070, 2);
-    groupes = {{2, {}}, {8, {}}};
-  } else {
-    while (!options() ? false : !l.fin()) {
-      int genre = 2;
-      if (l.mot(MOT_NOEUD) || l.mot(MOT_BARRE) || l.mot(MOT_APPUI) || l.mot(MOT_CABLE) || l.mot(MOT_TOUT)) {
-        const int c = l.e.code;
-        genre = c == MOT_NOEUD ? 1 : c == MOT_APPUI ? 6 : c == MOT_CABLE ? 8 : 2;
-        if (!l.suivant()) return;
-      } else if (!l.debut_liste()) {
-        return l.erreur(1070, 2);
-      }
-      Groupe g{genre, {}};
-      bool annonce = false;
-      if (!l.tout_ou_liste(g.liste, annonce)) return;
-      // A list announced that holds no number is ignored.
-      if (!(annonce && g.liste.empty())) groupes.push_back(g);
-    }
-    if (l.ier != 0) return;
-  }
+  if (!LOC_LIRE_GROUPES(l, signe, effet, ajout, groupes)) return;
   l.terminer();
   bool change = false;
+  int statut = 0;
   for (const Groupe& g : groupes) LOC_APPLIQUER(g, signe, ajout, effet, visu, change, l);
   if (!visu && effet) {
     if (change) B::DS1_X2B_INIT_FORMAT_DESSIN(2, l.VB, l.KB, statut);
@@ -886,17 +915,19 @@ void CMD_SYSTEME(Ligne& l) {
 using Traitement = void (*)(Ligne&);
 
 template <Traitement T, bool DESSIN>
-void LOC_COMMANDE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::VueK KB, int& ier) {
+void LOC_COMMANDE(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV WB,
+                  VUES::VueK KB, int& ier) {
   ier = 0;
-  Ligne l{CAR, VA, KA, WB, KB, ier};
+  Ligne l{seance, CAR, VA, KA, WB, KB, ier};
   // Out of its mode the line is passed over.
   if (DESSIN != DS1_MODE_DESSIN_OUVERT()) return l.sauter();
   T(l);
 }
 template <Traitement T>
-void LOC_TOUJOURS(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::VueK KB, int& ier) {
+void LOC_TOUJOURS(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV WB,
+                  VUES::VueK KB, int& ier) {
   ier = 0;
-  Ligne l{CAR, VA, KA, WB, KB, ier};
+  Ligne l{seance, CAR, VA, KA, WB, KB, ier};
   T(l);
 }
 
@@ -908,9 +939,10 @@ void CMD_GEOMETRIE(Ligne& l) {
 }
 
 // The handlers of the table, each named.
-#define DS1_TRAITEMENT(nom, forme)                                                                    \
-  void nom(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::VueK KB, int& ier) { \
-    forme(CAR, VA, KA, WB, KB, ier);                                                                  \
+#define DS1_TRAITEMENT(nom, forme)                                                                        \
+  void nom(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, \
+           VUES::VueK KB, int& ier) {                                                                     \
+    forme(seance, CAR, VA, KA, WB, KB, ier);                                                              \
   }
 DS1_TRAITEMENT(TRT_VUE, (LOC_COMMANDE<CMD_VUE, true>))
 DS1_TRAITEMENT(TRT_EFFACER, (LOC_COMMANDE<CMD_EFFACER, true>))
@@ -926,17 +958,36 @@ DS1_TRAITEMENT(TRT_VALPOINT, (LOC_TOUJOURS<CMD_VALPOINT>))
 DS1_TRAITEMENT(TRT_SYSTEME, (LOC_COMMANDE<CMD_SYSTEME, false>))
 #undef DS1_TRAITEMENT
 
-constexpr DEC_COMMANDES_MOD::Commande TABLE[] = {
-    {MOT_VUE, TRT_VUE},           {MOT_EFFACER, TRT_EFFACER},     {MOT_ZOOM, TRT_ZOOM},
-    {MOT_CENTRER, TRT_ZOOM},      {MOT_LEGENDE, TRT_LEGENDE},     {MOT_REFERENCE, TRT_REFERENCE},
-    {MOT_GEOMETRIE, TRT_GEOMETRIE}, {MOT_NUMEROTER, TRT_NUMEROTER}, {MOT_NUMAPPUI, TRT_NUMEROTER},
-    {MOT_NUMBARRE, TRT_NUMEROTER}, {MOT_POINT, TRT_NUMEROTER},    {MOT_MARQUES, TRT_NUMEROTER},
-    {MOT_SELECTER, TRT_SELECTER}, {MOT_DESELECTER, TRT_SELECTER}, {MOT_CHERCHE, TRT_CHERCHE},
-    {MOT_COULEUR, TRT_COULEUR},   {MOT_VALPOINT, TRT_VALPOINT},   {MOT_AFFCHARGE, TRT_VALPOINT},
-    {MOT_AFFVAL, TRT_VALPOINT},   {MOT_SYSTEME, TRT_SYSTEME},
+constexpr Commande TABLE[] = {
+    {MOT_VUE, TRT_VUE},
+    {MOT_EFFACER, TRT_EFFACER},
+    {MOT_ZOOM, TRT_ZOOM},
+    {MOT_CENTRER, TRT_ZOOM},
+    {MOT_LEGENDE, TRT_LEGENDE},
+    {MOT_REFERENCE, TRT_REFERENCE},
+    {MOT_GEOMETRIE, TRT_GEOMETRIE},
+    {MOT_NUMEROTER, TRT_NUMEROTER},
+    {MOT_NUMAPPUI, TRT_NUMEROTER},
+    {MOT_NUMBARRE, TRT_NUMEROTER},
+    {MOT_POINT, TRT_NUMEROTER},
+    {MOT_MARQUES, TRT_NUMEROTER},
+    {MOT_SELECTER, TRT_SELECTER},
+    {MOT_DESELECTER, TRT_SELECTER},
+    {MOT_CHERCHE, TRT_CHERCHE},
+    {MOT_COULEUR, TRT_COULEUR},
+    {MOT_VALPOINT, TRT_VALPOINT},
+    {MOT_AFFCHARGE, TRT_VALPOINT},
+    {MOT_AFFVAL, TRT_VALPOINT},
+    {MOT_SYSTEME, TRT_SYSTEME},
 };
 
 }  // namespace
+
+const Commande* DS1_CHERCHER_COMMANDE(int code) {
+  for (const auto& c : TABLE)
+    if (c.code == code) return &c;
+  return nullptr;
+}
 
 bool DS1_MODE_DESSIN_OUVERT() { return XXDS7_PIL_MOD::DS1_PRM_IPOSTE[0] != 0; }
 
@@ -1031,4 +1082,4 @@ int DS1_LANCER_COMMANDE_SYSTEME(const std::string& texte) {
 
 }  // namespace DS1_COMMANDES_MOD
 
-std::span<const DEC_COMMANDES_MOD::Commande> DS1_TABLE_COMMANDES() { return DS1_COMMANDES_MOD::TABLE; }
+std::span<const DS1_COMMANDES_MOD::Commande> DS1_TABLE_COMMANDES() { return DS1_COMMANDES_MOD::TABLE; }

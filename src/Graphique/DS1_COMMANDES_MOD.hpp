@@ -10,8 +10,9 @@
 // act only while the drawing mode is open (SYSTEME and the point values:
 // see each); otherwise their line is passed over.
 //
-// Module data: what the numbering and the erase of marks keep from one
-// command to the next. Single thread only.
+// State: what the erase of marks keeps from one command to the next, in the
+// drawing session (EtatCommandes). Each handler of the table receives the
+// session. Single thread only.
 #pragma once
 
 #include <span>
@@ -21,8 +22,33 @@
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
+namespace DS1_SEANCE {
+struct Seance;
+}
+
+namespace DS1_COMMANDES_MOD {
+
+// A drawing command's handler: the drawing session, then the arguments and
+// the status of a command handler of the principal decoder (called with
+// the command keyword pending, returns with the next command's pending).
+using Handler = void (*)(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV WB,
+                         VUES::VueK KB, int& ier);
+struct Commande {
+  int code;          // keyword code of the command
+  Handler executer;  // its handler
+};
+// The entry of `code` in the table, nullptr when the table has none.
+const Commande* DS1_CHERCHER_COMMANDE(int code);
+
+// What the drawing commands keep from one to the next in a session.
+struct EtatCommandes {
+  int GENRE_EFFACE = 0;  // the kind of marks the last EFFACER of marks erased
+};
+
+}  // namespace DS1_COMMANDES_MOD
+
 // The table of the drawing views' commands.
-std::span<const DEC_COMMANDES_MOD::Commande> DS1_TABLE_COMMANDES();
+std::span<const DS1_COMMANDES_MOD::Commande> DS1_TABLE_COMMANDES();
 
 namespace DS1_COMMANDES_MOD {
 

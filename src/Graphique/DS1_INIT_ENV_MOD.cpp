@@ -12,6 +12,7 @@
 #include "Graphique/DS1_OUTILS_MOD.hpp"
 #include "Graphique/DS1_REDESSIN_MOD.hpp"
 #include "Graphique/DS1_REMPLITAB_LASTCMD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_SOURIS_MOD.hpp"
 #include "Graphique/DS1_X2D_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
@@ -44,7 +45,6 @@ namespace P = XXDS7_PIL_MOD;
 namespace I = QOR_BEKGKS_IHM;
 namespace X = DS1_XMNF_MOD;
 
-Services SERVICES;
 bool MODE_OUVERT = false, FIN_SAISIE = false;
 
 // Single-precision constants of the layout, widened.
@@ -58,10 +58,10 @@ bool MODE_MENUS() {
 
 // Erases the graphics screen (its frame drawn again), clears the zoom undo
 // table and redraws the stored picture (none without a computation zone).
-void REDESSINER(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
+void REDESSINER(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
   DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
   DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(0, CAR, VB, KB);
-  if (SERVICES.vider_zooms) SERVICES.vider_zooms();
+  if (seance.services.vider_zooms) seance.services.vider_zooms(seance);
   if (KB.taille() > 0) {
     const double boite[4] = {0, 0, 0, 0};
     int type = 0, n = 0;
@@ -97,12 +97,12 @@ void CONSOLE(std::string_view t) {
 // next one is typed there too; a click, Escape or Up (code 25, the recall of
 // the last commands) hands over "souris" and gives the mouse back, the click
 // taken by the mouse loop at once. False when the window has no more input.
-bool LIRE_LIGNE_ECHO(std::string& ligne) {
+bool LIRE_LIGNE_ECHO(DS1_SEANCE::Seance& seance, std::string& ligne) {
   static constexpr std::string_view INVITE = "> Nouvelle commande ?";
   std::string texte;
   int lg = 0, statut = 0;
   DS1_INIT_SAISIE_MOD::DS1_CALCULZONEAFFICHAGESAISIETEXTE(
-      1, MODE_TEXTE_ECHO, COULEUR_TEXTE_ECHO, INVITE, int(INVITE.size()), LG_LIGNE_ECHO, texte, 0,
+      seance, 1, MODE_TEXTE_ECHO, COULEUR_TEXTE_ECHO, INVITE, int(INVITE.size()), LG_LIGNE_ECHO, texte, 0,
       DS1_ENV_LGAUCHE + DS1_ENV_PAS, C22 * DS1_ENV_EPDEFIL, DS1_ENV_LECHO, DS1_ENV_HECHO, lg, statut);
   int touche = -1;
   DS1_SAISIE_TOUCHE(touche);
@@ -126,8 +126,8 @@ bool LIRE_LIGNE_ECHO(std::string& ligne) {
 
 }  // namespace
 
-void DS1_FIXER_SERVICES(const Services& s) { SERVICES = s; }
-const Services& DS1_SERVICES() { return SERVICES; }
+void DS1_FIXER_SERVICES(DS1_SEANCE::Seance& seance, const Services& s) { seance.services = s; }
+const Services& DS1_SERVICES(const DS1_SEANCE::Seance& seance) { return seance.services; }
 void DS1_FIXER_MODE_OUVERT(bool ouvert) {
   MODE_OUVERT = ouvert;
   if (ouvert) FIN_SAISIE = false;
@@ -149,9 +149,9 @@ void DS1_CALCUL_DISPOSITION(double largeur, double hauteur) {
   DS1_ZONE_DESSIN_MENUS = {DS1_ENV_LGAUCHE, DS1_ENV_XDEFIL, DS1_ENV_HBAS, DS1_ENV_YBARRE};
 }
 
-void DS1_INIT_MENUINTERACTIFS(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
+void DS1_INIT_MENUINTERACTIFS(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
   if (!MODE_MENUS()) return;
-  DS1_SOURIS_MOD::DS1_SRS_RECHERCHE = false;
+  seance.souris.DS1_SRS_RECHERCHE = false;
   double h1 = 0, h2 = 0;
   DS1_OUTILS_MOD::DS1_RAPPELHAUTEURPOLICE(h1, h2);
   I::BEK_FX_HAUTEUR_TEXTE0(h1);
@@ -174,8 +174,8 @@ void DS1_INIT_MENUINTERACTIFS(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB
   B::BEK_FX_MODE_SAISIE_POINT(MODE_POINT);
   DS1_REMPLITAB_LASTCMD::DS1_TMD_NBCMD = 0;
   DS1_REMPLITAB_LASTCMD::DS1_TMD_NBMSG = 0;
-  if (SERVICES.initialiser_analyse) SERVICES.initialiser_analyse();
-  REDESSINER(CAR, VB, KB);
+  if (seance.services.initialiser_analyse) seance.services.initialiser_analyse(seance);
+  REDESSINER(seance, CAR, VB, KB);
 
   SUR_LA_FENETRE(true);
   BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(P::DS1_PRM_IPOSTE[0], P::DS1_PRM_IPOSTE[0], 2);
@@ -201,19 +201,19 @@ void DS1_DESSINER_MOBILIER() {
   X::DS1_DESSINEBOUTONFLECHE(W - 2 * e, DS1_ENV_HBAS - C11 * e, C11 * e, C11 * e, 1, 1);
 }
 
-void DS1_INIT_DESSINCLAVIER(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
+void DS1_INIT_DESSINCLAVIER(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
   const int poste = P::DS1_PRM_IPOSTE[0];
   I::BEK_EFFACER_FENETRE0(poste);
   I::BEK_DESACTIVER_TRANSFORMATION0(poste);
   BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(P::DS1_PRM_ITRN[0][1]);
-  REDESSINER(CAR, VB, KB);
+  REDESSINER(seance, CAR, VB, KB);
 }
 
-void DS1_DISPOSER_FENETRE(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
+void DS1_DISPOSER_FENETRE(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
   if (MODE_MENUS())
-    DS1_INIT_MENUINTERACTIFS(CAR, VB, KB);
+    DS1_INIT_MENUINTERACTIFS(seance, CAR, VB, KB);
   else
-    DS1_INIT_DESSINCLAVIER(CAR, VB, KB);
+    DS1_INIT_DESSINCLAVIER(seance, CAR, VB, KB);
 }
 
 double DS1_HAUTEUR_LIGNE_ENTREE(int pixels) {
@@ -310,7 +310,7 @@ void DS1_ECRITURE_CHAINECAR_CONSOLE(int L, std::string_view ligne) {
   SUR_LA_FENETRE(false);
 }
 
-bool DS1_LECTURE_LIGNE_FENETRE(std::string& ligne) {
+bool DS1_LECTURE_LIGNE_FENETRE(DS1_SEANCE::Seance& seance, std::string& ligne) {
   if (!MODE_OUVERT || P::DS1_PRM_IPOSTE[0] == 0 || FIN_SAISIE) {
     QOR_ACTIVATION_ECRITURE_PROMPT(true);
     return false;
@@ -321,7 +321,7 @@ bool DS1_LECTURE_LIGNE_FENETRE(std::string& ligne) {
     ligne = "souris";
     return true;
   }
-  if (menu) return LIRE_LIGNE_ECHO(ligne);
+  if (menu) return LIRE_LIGNE_ECHO(seance, ligne);
   // The text zone is the layer's default one, the whole window.
   std::string texte;
   int lg = 0, statut = 0;

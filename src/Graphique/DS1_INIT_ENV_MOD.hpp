@@ -11,11 +11,11 @@
 // The set-ups erase the graphics screen and redraw the stored picture with
 // the drawing views; the services of the mouse tools they call (clearing
 // the zoom undo table, resetting the click analysis) are installed by their
-// owners through DS1_FIXER_SERVICES; one not installed is skipped.
+// owners through DS1_FIXER_SERVICES, in the drawing session; one not
+// installed is skipped.
 //
 // Module data: the layout quantities, the bar tables, the scroll-bar
-// record, the bar labels, the installed services, the armed user echo.
-// Single thread only.
+// record, the bar labels, the armed user echo. Single thread only.
 #pragma once
 
 #include <array>
@@ -26,6 +26,10 @@
 #include "Graphique/DS1_XMNF_MOD.hpp"
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
+
+namespace DS1_SEANCE {
+struct Seance;
+}
 
 namespace DS1_INIT_ENV_MOD {
 
@@ -65,11 +69,11 @@ inline constexpr int MODE_TEXTE_ECHO = 33808, COULEUR_TEXTE_ECHO = 271, LG_LIGNE
 
 // What the set-ups need of the mouse tools.
 struct Services {
-  void (*vider_zooms)() = nullptr;         // the zoom undo table cleared
-  void (*initialiser_analyse)() = nullptr; // the click analysis' state reset
+  void (*vider_zooms)(DS1_SEANCE::Seance& seance) = nullptr;          // the zoom undo table cleared
+  void (*initialiser_analyse)(DS1_SEANCE::Seance& seance) = nullptr;  // the click analysis' state reset
 };
-void DS1_FIXER_SERVICES(const Services& s);
-const Services& DS1_SERVICES();
+void DS1_FIXER_SERVICES(DS1_SEANCE::Seance& seance, const Services& s);
+const Services& DS1_SERVICES(const DS1_SEANCE::Seance& seance);
 
 // The layout quantities of a window of W by H metres, its drawing area
 // included.
@@ -78,7 +82,7 @@ void DS1_CALCUL_DISPOSITION(double largeur, double hauteur);
 // The mouse-menu mode (nothing while the menu flag is false): the layout
 // computed, the window cleared, the input devices set, the histories
 // emptied, the picture redrawn and the furniture drawn over it.
-void DS1_INIT_MENUINTERACTIFS(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB);
+void DS1_INIT_MENUINTERACTIFS(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB);
 // The furniture of the mouse-menu layout drawn with the window's own
 // transformation current: the bars with their items and buttons, the end
 // boxes, the bottom band, the scroll bars, the echo lines with their
@@ -86,9 +90,9 @@ void DS1_INIT_MENUINTERACTIFS(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB
 void DS1_DESSINER_MOBILIER();
 // The keyboard mode: the window erased through its own transformation, the
 // drawing transformation made active, the picture redrawn.
-void DS1_INIT_DESSINCLAVIER(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB);
+void DS1_INIT_DESSINCLAVIER(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB);
 // The layout of the mode the menu flag names.
-void DS1_DISPOSER_FENETRE(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB);
+void DS1_DISPOSER_FENETRE(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB);
 
 // Height in metres of one line of the window's input boxes: the input
 // font's ascent and descent and `pixels` more (the box's gaps and frame);
@@ -137,7 +141,7 @@ void DS1_FIXER_MODE_OUVERT(bool ouvert);
 // keyboard mode the entry cancelled by Escape; no display and no event
 // left, the drawing mode closed, the mouse's input ended): reading then
 // goes back to the level below.
-bool DS1_LECTURE_LIGNE_FENETRE(std::string& ligne);
+bool DS1_LECTURE_LIGNE_FENETRE(DS1_SEANCE::Seance& seance, std::string& ligne);
 // Told by the mouse loop when the window can give no more input (no
 // display and no event left): the window's reading level ends.
 void DS1_FIXER_FIN_SAISIE(bool fin);

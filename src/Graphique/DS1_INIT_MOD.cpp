@@ -33,8 +33,8 @@ bool DS1_OUVRIR_COUCHE() {
   return DS1_COUCHE_OUVERTE();
 }
 
-void DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(bool empiler, bool ouvrir, CAR_MOD::TabCar& CAR, VUES::VueK,
-                                       VUES::VueV VB, VUES::VueK KB, bool& actif) {
+void DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(DS1_SEANCE::Seance& seance, bool empiler, bool ouvrir, CAR_MOD::TabCar& CAR,
+                                       VUES::VueK, VUES::VueV VB, VUES::VueK KB, bool& actif) {
   actif = false;
   // Typed at the console, the next commands are typed in the drawing
   // window: a reader level of its own, on top once the window is open. From
@@ -79,11 +79,12 @@ void DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(bool empiler, bool ouvrir, CAR_MOD::TabCa
     // The views' drawing state and frame first, then the window laid out
     // in the mode the menu flag names, its picture redrawn.
     DS1_X2D_MOD::DS1_X2D_OUVERTURE_VUES(CAR, VB, KB);
-    DS1_INIT_ENV_MOD::DS1_DISPOSER_FENETRE(CAR, VB, KB);
+    DS1_INIT_ENV_MOD::DS1_DISPOSER_FENETRE(seance, CAR, VB, KB);
   }
   if (fenetre) {
     int ier = 0;
-    DEC_LECTEUR_MOD::DEC_FIXER_SOURCE_FENETRE(DS1_INIT_ENV_MOD::DS1_LECTURE_LIGNE_FENETRE);
+    DEC_LECTEUR_MOD::DEC_FIXER_SOURCE_FENETRE(
+        [&seance](std::string& ligne) { return DS1_INIT_ENV_MOD::DS1_LECTURE_LIGNE_FENETRE(seance, ligne); });
     DEC_LECTEUR_MOD::DEC_EMPILER_FENETRE(ier);  // a full stack is said by the reader (1063)
   }
 }

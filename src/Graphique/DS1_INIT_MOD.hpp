@@ -14,6 +14,10 @@
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
+namespace DS1_SEANCE {
+struct Seance;
+}
+
 namespace DS1_INIT_MOD {
 
 // Unit of the drawing layer's error lines: the console.
@@ -27,8 +31,8 @@ inline constexpr int UNITE_ERREURS_DESSIN = 6;
 // screen workstation are opened and the window laid out. actif is false on entry and true when the opening went
 // through; a failure has its message 1063 (parameter 3: the screen driver
 // could not be opened, the layer closed again).
-void DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(bool empiler, bool ouvrir, CAR_MOD::TabCar& CAR, VUES::VueK KA,
-                                       VUES::VueV VB, VUES::VueK KB, bool& actif);
+void DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(DS1_SEANCE::Seance& seance, bool empiler, bool ouvrir, CAR_MOD::TabCar& CAR,
+                                       VUES::VueK KA, VUES::VueV VB, VUES::VueK KB, bool& actif);
 
 // Opens the drawing layer on the graphics kernel (its parameter file beside
 // the program); false when the kernel did not open.

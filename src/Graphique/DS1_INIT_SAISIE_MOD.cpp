@@ -9,6 +9,7 @@
 #include "Graphique/DS1_CENTRAGE_MOD.hpp"
 #include "Graphique/DS1_COURBES_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_SOURIS_MOD.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2C_MOD.hpp"
@@ -24,9 +25,9 @@ namespace DS1_INIT_SAISIE_MOD {
 namespace B = QOR_BEKGKS_IHM;
 namespace E = DS1_INIT_ENV_MOD;
 
-void DS1_CALCULZONEAFFICHAGESAISIETEXTE(int placement, int mode, int couleur, std::string_view invite, int lg_invite,
-                                        int lg_max, std::string& texte, int lg_init, double x, double y, double w,
-                                        double h, int& lg, int& statut) {
+void DS1_CALCULZONEAFFICHAGESAISIETEXTE(DS1_SEANCE::Seance& seance, int placement, int mode, int couleur,
+                                        std::string_view invite, int lg_invite, int lg_max, std::string& texte,
+                                        int lg_init, double x, double y, double w, double h, int& lg, int& statut) {
   namespace P = DS1_LEC_FICHPARAM_MOD;
   BEK_INP_MOD::BEK_FX_COULEUR_ENTREE_TEXTE(couleur);
   BEK_INP_MOD::BEK_FX_MODE_SAISIE_TEXTE(mode);
@@ -56,8 +57,8 @@ void DS1_CALCULZONEAFFICHAGESAISIETEXTE(int placement, int mode, int couleur, st
   B::BEK_FX_ZONE_ECHO_TEXTE0(x0, x1, y0, y1);
   lg = std::clamp(lg_init, 0, int(texte.size()));
   statut = 0;
-  DS1_RELAIS.texte(invite.substr(0, std::size_t(std::clamp(lg_invite, 0, int(invite.size())))), lg_max, texte, lg,
-                   statut);
+  seance.relais.texte(invite.substr(0, std::size_t(std::clamp(lg_invite, 0, int(invite.size())))), lg_max, texte, lg,
+                      statut);
   DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(1, statut);
 }
 
@@ -151,7 +152,5 @@ Relais DS1_RELAIS_COUCHE() {
   r.type_pb = [] { return int(MDL_MODELE_MOD::MDL_TYPE_PB); };
   return r;
 }
-
-Relais DS1_RELAIS = DS1_RELAIS_COUCHE();
 
 }  // namespace DS1_INIT_SAISIE_MOD

@@ -3,9 +3,9 @@
 // window, and the relays to the choice menu, the point request and the
 // state of the drawing views that the menus read.
 //
-// The relays are module data, set to plain requests of the drawing layer
-// when the module starts: a caller (the window layout, the drawing views, a
-// test) may put its own in their place. Single thread only.
+// The relays are in the drawing session, set to plain requests of the
+// drawing layer when the session starts: a caller (the window layout, the
+// drawing views, a test) may put its own in their place. Single thread only.
 #pragma once
 
 #include <functional>
@@ -13,6 +13,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace DS1_SEANCE {
+struct Seance;
+}
 
 namespace DS1_INIT_SAISIE_MOD {
 
@@ -24,9 +28,9 @@ namespace DS1_INIT_SAISIE_MOD {
 // first lg_invite characters; texte holds the initial text of lg_init
 // characters and comes back with lg characters typed. The status (1 when
 // confirmed) is recorded as the window's last input status.
-void DS1_CALCULZONEAFFICHAGESAISIETEXTE(int placement, int mode, int couleur, std::string_view invite, int lg_invite,
-                                        int lg_max, std::string& texte, int lg_init, double x, double y, double w,
-                                        double h, int& lg, int& statut);
+void DS1_CALCULZONEAFFICHAGESAISIETEXTE(DS1_SEANCE::Seance& seance, int placement, int mode, int couleur,
+                                        std::string_view invite, int lg_invite, int lg_max, std::string& texte,
+                                        int lg_init, double x, double y, double w, double h, int& lg, int& statut);
 
 // The relays.
 struct Relais {
@@ -78,9 +82,7 @@ struct Relais {
   // of the drag left it.
   std::function<double()> coefficient_courbe;
 };
-extern Relais DS1_RELAIS;
-
-// The relays of the drawing layer alone (the module's start).
+// The relays of the drawing layer alone (a session's start).
 Relais DS1_RELAIS_COUCHE();
 
 }  // namespace DS1_INIT_SAISIE_MOD

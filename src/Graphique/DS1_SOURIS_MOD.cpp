@@ -6,6 +6,7 @@
 #include "Edition/QORERR_MOD.hpp"
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_REMPLITAB_LASTCMD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
@@ -15,16 +16,11 @@
 
 namespace DS1_SOURIS_MOD {
 
-EtatSouris DS1_SRS;
-bool DS1_SRS_RECHERCHE = false;
-int DS1_SRS_TOUCHEFORCEE = 0;
-
 namespace {
 
 namespace E = DS1_INIT_ENV_MOD;
 namespace P = XXDS7_PIL_MOD;
 
-Analyse ANALYSE;
 // The last point request found the window's input ended.
 bool SAISIE_FINIE = false;
 
@@ -41,9 +37,9 @@ bool PLUS_RIEN_A_LIRE() { return !QOR_BEKGKS_IHM::GKSC_AFFICHAGE0(); }
 
 }  // namespace
 
-void DS1_FIXER_ANALYSE(const Analyse& a) { ANALYSE = a; }
+void DS1_FIXER_ANALYSE(DS1_SEANCE::Seance& seance, const Analyse& a) { seance.souris.ANALYSE = a; }
 
-int DS1_ZONE_SOURIS(double X, double Y, int KEY) {
+int DS1_ZONE_SOURIS(const DS1_SEANCE::Seance& seance, double X, double Y, int KEY) {
   const auto& T = E::COORDM;
   const auto& C = E::COORDB;
   const auto& SB = E::DS1_ENV_DEFIL;
@@ -55,11 +51,11 @@ int DS1_ZONE_SOURIS(double X, double Y, int KEY) {
   if (col2 && C[48] - (C[52] - C[53]) / 2 < Y && Y < C[50] && un) return ZONE_COULEURS;
   if (col2 && C[28] - C[52] < Y && Y < C[27] && un) return ZONE_SELECTION;
   if ((col1 && C[15] - C[52] < Y && Y < C[10] && un) || KEY == 10) return ZONE_RESULTATS;
-  if (col1 && C[34] - C[52] - C[53] < Y && Y < C[29] && un && ANALYSE.menu_resultats_ouvert &&
-      ANALYSE.menu_resultats_ouvert())
+  if (col1 && C[34] - C[52] - C[53] < Y && Y < C[29] && un && seance.souris.ANALYSE.menu_resultats_ouvert &&
+      seance.souris.ANALYSE.menu_resultats_ouvert(seance))
     return ZONE_MENU_RESULTATS;
   if (C[53] + C[51] < X && X < 2 * C[51] + 2 * C[53] && C[26] - C[52] - C[53] < Y && Y < C[16] && un &&
-      ANALYSE.boutons_charges_actifs && ANALYSE.boutons_charges_actifs())
+      seance.souris.ANALYSE.boutons_charges_actifs && seance.souris.ANALYSE.boutons_charges_actifs(seance))
     return ZONE_CHARGES;
   if (X > SB[1] && SB[3] < Y && Y < SB[2] && un) return ZONE_DEFIL_DROIT;
   if (SB[4] < X && X < SB[1] && Y < SB[3] && un) return ZONE_DEFIL_BAS;
@@ -71,7 +67,8 @@ int DS1_ZONE_SOURIS(double X, double Y, int KEY) {
   if (bande && bas && un) return ZONE_COMMANDES;
   if (fleche && haut && un && messages) return ZONE_FLECHE_MESSAGES;
   if (bande && haut && un && messages) return ZONE_MESSAGES;
-  if (un && ANALYSE.sur_une_poignee && ANALYSE.sur_une_poignee(X, Y)) return ZONE_POIGNEES;
+  if (un && seance.souris.ANALYSE.sur_une_poignee && seance.souris.ANALYSE.sur_une_poignee(seance, X, Y))
+    return ZONE_POIGNEES;
   if (DANS_LE_DESSIN(X, Y)) return ZONE_DESSIN;
   return ZONE_AUTRE;
 }
@@ -113,37 +110,39 @@ void DS1_SAISIECOORDSOURIS(double& X, double& Y, int& KEY, VUES::VueV VA, VUES::
   QOR_AFFECTATIONVAL_VARBD(QOR_MOTS_CLES::MOT_YSOURIS, Y, VA, KA, ier);
 }
 
-void DS1_MENUSINTERACTIFS(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB) {
+void DS1_MENUSINTERACTIFS(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB,
+                          VUES::VueK KB) {
   const int poste = P::DS1_PRM_IPOSTE[0];
   QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(P::DS1_PRM_ITRN[0][1]);
   BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(poste);
   BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(poste, poste, 2);
-  auto& s = DS1_SRS;
+  auto& s = seance.souris.DS1_SRS;
   SAISIE_FINIE = false;
   do {
     E::DS1_SAISIETOUCHECLAVIER(s.KEY, s.clavier);
-    if (!DS1_SRS_RECHERCHE && !s.clavier) DS1_SAISIECOORDSOURIS(s.X, s.Y, s.KEY, VA, KA);
+    if (!seance.souris.DS1_SRS_RECHERCHE && !s.clavier) DS1_SAISIECOORDSOURIS(s.X, s.Y, s.KEY, VA, KA);
     if (SAISIE_FINIE) {
       // Nothing more will come from the window: its reading level ends.
       E::DS1_FIXER_FIN_SAISIE(true);
       s.CONT = 0;
       break;
     }
-    if (DS1_SRS_TOUCHEFORCEE > 0) {
+    if (seance.souris.DS1_SRS_TOUCHEFORCEE > 0) {
       s.touche_sauvee = s.KEY;
-      s.KEY = DS1_SRS_TOUCHEFORCEE;
+      s.KEY = seance.souris.DS1_SRS_TOUCHEFORCEE;
     }
-    const int zone = DS1_ZONE_SOURIS(s.X, s.Y, s.KEY);
+    const int zone = DS1_ZONE_SOURIS(seance, s.X, s.Y, s.KEY);
     s.CONT = 1;
-    if (ANALYSE.analyser) {
-      ANALYSE.analyser(s.X, s.Y, s.KEY, zone, E::COORDM, E::COORDB, E::BARRE, E::BARRG, VA, KA, VB, KB, CAR, s.CONT);
+    if (seance.souris.ANALYSE.analyser) {
+      seance.souris.ANALYSE.analyser(seance, s.X, s.Y, s.KEY, zone, E::COORDM, E::COORDB, E::BARRE, E::BARRG, VA, KA,
+                                     VB, KB, CAR, s.CONT);
     } else if (zone != ZONE_AUTRE && zone != ZONE_DESSIN) {
       int ier = 0;
       QORERR_MOD::QOR_NON_DISPONIBLE("ce menu du mode dessin", ier, true);
     }
-    if (DS1_SRS_TOUCHEFORCEE > 0) {
+    if (seance.souris.DS1_SRS_TOUCHEFORCEE > 0) {
       s.KEY = s.touche_sauvee;
-      DS1_SRS_TOUCHEFORCEE = 0;
+      seance.souris.DS1_SRS_TOUCHEFORCEE = 0;
     }
   } while (s.CONT != 0);
   BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(P::DS1_PRM_ITRN[0][1]);

@@ -18,8 +18,9 @@
 // or the display gone), the loop ends and the window's reading level with
 // it: a data file or a scripted session never waits.
 //
-// Module data: the last position and key, the flags between runs, the
-// installed analysis (the drawing zones are the drawing views'). Single thread.
+// State: the last position and key, the flags between runs, the installed
+// analysis, in the drawing session (EtatBoucle; the drawing zones are the
+// drawing views'). Single thread.
 #pragma once
 
 #include <array>
@@ -29,6 +30,10 @@
 #include "Graphique/DS1_XMNF_MOD.hpp"
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
+
+namespace DS1_SEANCE {
+struct Seance;
+}
 
 namespace DS1_SOURIS_MOD {
 
@@ -40,11 +45,6 @@ struct EtatSouris {
   int CONT = 0;          // the analysis' continue flag
   int touche_sauvee = 0;
 };
-extern EtatSouris DS1_SRS;
-// A right-button search is pending: the next analysis reuses X and Y.
-extern bool DS1_SRS_RECHERCHE;
-// A key imposed on the next analysis (0: none).
-extern int DS1_SRS_TOUCHEFORCEE;
 
 // The zones, in the order they are tested.
 enum Zone : int {
@@ -56,24 +56,35 @@ enum Zone : int {
 
 // The click analysis of the menus and the states of theirs the zones read.
 struct Analyse {
-  void (*analyser)(double X, double Y, int KEY, int zone, const DS1_XMNF_MOD::CoordM& COORDM,
-                   const DS1_XMNF_MOD::CoordB& COORDB, std::span<const std::string> BARRE,
-                   std::span<const std::string> BARRG, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
-                   CAR_MOD::TabCar& CAR, int& CONT) = nullptr;
-  bool (*menu_resultats_ouvert)() = nullptr;    // zone 6
-  bool (*boutons_charges_actifs)() = nullptr;   // zone 7
-  bool (*sur_une_poignee)(double X, double Y) = nullptr;  // zone 15: legend or reference handle
+  void (*analyser)(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, int zone,
+                   const DS1_XMNF_MOD::CoordM& COORDM, const DS1_XMNF_MOD::CoordB& COORDB,
+                   std::span<const std::string> BARRE, std::span<const std::string> BARRG, VUES::VueV VA, VUES::VueK KA,
+                   VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR, int& CONT) = nullptr;
+  bool (*menu_resultats_ouvert)(const DS1_SEANCE::Seance& seance) = nullptr;   // zone 6
+  bool (*boutons_charges_actifs)(const DS1_SEANCE::Seance& seance) = nullptr;  // zone 7
+  bool (*sur_une_poignee)(const DS1_SEANCE::Seance& seance, double X,
+                          double Y) = nullptr;  // zone 15: legend or reference handle
 };
-void DS1_FIXER_ANALYSE(const Analyse& a);
+// The mouse loop's state in a drawing session.
+struct EtatBoucle {
+  EtatSouris DS1_SRS;
+  // A right-button search is pending: the next analysis reuses X and Y.
+  bool DS1_SRS_RECHERCHE = false;
+  // A key imposed on the next analysis (0: none).
+  int DS1_SRS_TOUCHEFORCEE = 0;
+  Analyse ANALYSE;  // the installed click analysis
+};
+void DS1_FIXER_ANALYSE(DS1_SEANCE::Seance& seance, const Analyse& a);
 
 // The zone of a click at (X, Y) ending with KEY, against the window's
 // layout (bar tables, scroll-bar record, histories) and the drawing zone
 // of the current output.
-int DS1_ZONE_SOURIS(double X, double Y, int KEY);
+int DS1_ZONE_SOURIS(const DS1_SEANCE::Seance& seance, double X, double Y, int KEY);
 
 // The loop (SOURIS): returns when the analysis leaves CONT at 0, or when
 // the window's input has ended.
-void DS1_MENUSINTERACTIFS(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB);
+void DS1_MENUSINTERACTIFS(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB,
+                          VUES::VueK KB);
 // Reads one position for the loop by the window's last input status, and
 // stores it in the variables XSOURIS and YSOURIS (skipped when undefined).
 void DS1_SAISIECOORDSOURIS(double& X, double& Y, int& KEY, VUES::VueV VA, VUES::VueK KA);

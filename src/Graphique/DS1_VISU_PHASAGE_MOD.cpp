@@ -488,7 +488,8 @@ void DS1_VISUALISATION_DEF_PHASAGE(DS1_ENVIRONNEMENT_PHASAGE& env, CAR_MOD::TabC
     DEC_MOD::TVD_X(2) = 13;
     std::int32_t position = 1, nb_icle = 0, nb_x = 0, nb_msg = 0, cas = 0;
     int ier = 0;
-    auto& g = XXVCP_VCP_MOD::GRAMMAIRE_VCP();
+    std::vector<std::int16_t> travail;
+    const auto g = XXVCP_VCP_MOD::GRAMMAIRE_VCP(travail);
     DEC_DECODAGE_GLOBAL_LIGNES(position, int(g.pt_seqs.size()) - 1, g.pt_seqs, g.tab_seqs, nb_icle,
                                DEC_MOD::TVD_ICLE.span(), nb_x, DEC_MOD::TVD_X.span(), nb_msg, DEC_MOD::TVD_IMSG.span(),
                                cas, CAR, VA, KA, ier);

@@ -270,9 +270,8 @@ void DS1_DESSINERECTANGLEECHOCOMMANDE(int option, std::string_view ligne, int L)
   DS1_XMNF_DESSINERECTANGLEPLEIN(x0, x0 + E::DS1_ENV_LECHO, y0, y0 + E::DS1_ENV_HECHO, fond);
   DS1_DESSINE_RECTANGLE_RELIEF(x0, y0 + E::DS1_ENV_HECHO, E::DS1_ENV_HECHO, E::DS1_ENV_LECHO, 1, 2);
   const std::size_t n = std::size_t(std::clamp(L, 0, int(ligne.size())));
-  // The 118-character field, kept from one line to the next (no allocation).
-  static std::string champ;
-  champ.assign(ligne.substr(0, std::min<std::size_t>(n, DS1_REMPLITAB_LASTCMD::LG_LIGNE)));
+  // The 118-character field.
+  std::string champ(ligne.substr(0, std::min<std::size_t>(n, DS1_REMPLITAB_LASTCMD::LG_LIGNE)));
   champ.resize(std::size_t(DS1_REMPLITAB_LASTCMD::LG_LIGNE), ' ');
   double h1 = 0, h2 = 0;
   int p1 = 0, p2 = 0;

@@ -7,6 +7,7 @@
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_INIT_SAISIE_MOD.hpp"
 #include "Graphique/DS1_REMPLITAB_LASTCMD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
@@ -16,10 +17,6 @@
 
 
 namespace DS1_ZOOM_MOD {
-
-std::array<double, 7> UND_TABUND{};
-int UND_NBZOOM = 0;
-int UND_NBREDO = 0;
 
 namespace {
 
@@ -38,34 +35,36 @@ std::string DS1_NOMBRE8(double v) {
   return std::string(t, 8);
 }
 
-void DS1_REMPLITAB_UNDOZOOM(int mode, double facteur) {
+void DS1_REMPLITAB_UNDOZOOM(DS1_SEANCE::Seance& seance, int mode, double facteur) {
+  auto& Z = seance.zooms;
   if (mode == 1) {
-    UND_TABUND.fill(0);
-    UND_NBZOOM = 0;
-    UND_NBREDO = 0;
+    Z.UND_TABUND.fill(0);
+    Z.UND_NBZOOM = 0;
+    Z.UND_NBREDO = 0;
     return;
   }
   if (mode != 0) return;
   // What was undone can no longer be redone over a new zoom: its entries go.
-  for (int k = UND_NBZOOM + 1; k <= 6; ++k) UND_TABUND[std::size_t(k)] = 0;
-  UND_NBREDO = 0;
-  ++UND_NBZOOM;
-  UND_TABUND[std::size_t(UND_NBZOOM)] = facteur;
-  if (UND_NBZOOM > NB_ANNULABLES) {
-    for (int k = 1; k < UND_NBZOOM; ++k) UND_TABUND[std::size_t(k)] = UND_TABUND[std::size_t(k + 1)];
-    UND_NBZOOM = NB_ANNULABLES;
+  for (int k = Z.UND_NBZOOM + 1; k <= 6; ++k) Z.UND_TABUND[std::size_t(k)] = 0;
+  Z.UND_NBREDO = 0;
+  ++Z.UND_NBZOOM;
+  Z.UND_TABUND[std::size_t(Z.UND_NBZOOM)] = facteur;
+  if (Z.UND_NBZOOM > NB_ANNULABLES) {
+    for (int k = 1; k < Z.UND_NBZOOM; ++k) Z.UND_TABUND[std::size_t(k)] = Z.UND_TABUND[std::size_t(k + 1)];
+    Z.UND_NBZOOM = NB_ANNULABLES;
   }
 }
 
-void DS1_LECTURETABCOMMAND_UNDOREDOZOOM(int mode, int& lg, std::string& chaine) {
+void DS1_LECTURETABCOMMAND_UNDOREDOZOOM(DS1_SEANCE::Seance& seance, int mode, int& lg, std::string& chaine) {
+  auto& Z = seance.zooms;
   if (chaine.size() < 23) chaine.resize(23, ' ');
   std::fill_n(chaine.begin(), 23, ' ');
   lg = 1;
-  const int entree = UND_NBZOOM;
+  const int entree = Z.UND_NBZOOM;
   const bool refaire = mode == 1;
   const int k = refaire ? entree + 1 : entree;
-  const double v = k >= 1 && k <= 6 ? UND_TABUND[std::size_t(k)] : 0.0;
-  if (v == 0 || (refaire && UND_NBREDO <= 0)) {
+  const double v = k >= 1 && k <= 6 ? Z.UND_TABUND[std::size_t(k)] : 0.0;
+  if (v == 0 || (refaire && Z.UND_NBREDO <= 0)) {
     MESSAGE(refaire ? "aucun zoom a refaire" : "aucun zoom a defaire");
     return;
   }
@@ -73,12 +72,12 @@ void DS1_LECTURETABCOMMAND_UNDOREDOZOOM(int mode, int& lg, std::string& chaine) 
   std::string n;
   if (refaire) {
     n = DS1_NOMBRE8(std::abs(v));
-    --UND_NBREDO;
-    UND_NBZOOM = k;
+    --Z.UND_NBREDO;
+    Z.UND_NBZOOM = k;
   } else {
     n = DS1_NOMBRE8(std::abs(1 / v));
-    ++UND_NBREDO;
-    --UND_NBZOOM;
+    ++Z.UND_NBREDO;
+    --Z.UND_NBZOOM;
   }
   chaine.replace(0, 23, tete + n + " 0.5 0.5");
   lg = 23;
@@ -163,7 +162,7 @@ void DS1_CALCUL_COEFFXY_ZOOM(int option, double& x, double& y, DS1_XMNF_MOD::Def
   }
 }
 
-void DS1_ZOOMAVEC2POINTS(VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+void DS1_ZOOMAVEC2POINTS(DS1_SEANCE::Seance& seance, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   namespace P = XXDS7_PIL_MOD;
   namespace S = DS1_INIT_SAISIE_MOD;
   std::string ligne = " ";
@@ -173,19 +172,19 @@ void DS1_ZOOMAVEC2POINTS(VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(P::DS1_PRM_ITRN[0][1], P::DS1_PRM_ITRN[0][1], 2);
   BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(P::DS1_PRM_IPOSTE[0], P::DS1_PRM_IPOSTE[0], 2);
   double zx0 = 0, zx1 = 1, zy0 = 0, zy1 = 1;
-  S::DS1_RELAIS.zone_dessin(zx0, zx1, zy0, zy1);
+  seance.relais.zone_dessin(zx0, zx1, zy0, zy1);
   QOR_BEKGKS_IHM::BEK_FX_ZONE_ECHO_POINT0(zx0, zx1, zy0, zy1);
   int statut = 0;
-  S::DS1_RELAIS.point(4, 0x6040, x1, y1, statut);
+  seance.relais.point(4, 0x6040, x1, y1, statut);
   if (statut == 1) {
     x2 = x1;
     y2 = y1;
     DS1_INIT_ENV_MOD::DS1_INIT_COMMONGKS(x1, y1, 30, 15, 5);  // the box follows the cursor
-    S::DS1_RELAIS.point(256, 0x5040, x2, y2, statut);
+    seance.relais.point(256, 0x5040, x2, y2, statut);
     if (statut == 1) {
       double z = 0;
       ligne = DS1_LIGNE_ZOOMAVEC2POINTS(x1, y1, x2, y2, zx0, zx1, zy0, zy1, z);
-      DS1_REMPLITAB_UNDOZOOM(0, z);
+      DS1_REMPLITAB_UNDOZOOM(seance, 0, z);
     }
   }
   // The point settings of the mouse-menu mode, the echo area the display.

@@ -9,7 +9,8 @@
 // centre; a new zoom drops what was undone (nothing is left to redo). Nothing
 // here changes the view: the lines go to the decoder.
 //
-// Module data: the table and its counts. Single thread only.
+// State: the table and its counts, in the drawing session (EtatZooms).
+// Single thread only.
 #pragma once
 
 #include <array>
@@ -19,11 +20,18 @@
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
+namespace DS1_SEANCE {
+struct Seance;
+}
+
 namespace DS1_ZOOM_MOD {
 
-extern std::array<double, 7> UND_TABUND;  // entries 1 to 6 (0 unused)
-extern int UND_NBZOOM;                    // the entry the next undo reads (0: none)
-extern int UND_NBREDO;                    // undone zooms a redo may restore
+// The zoom undo table of a drawing session.
+struct EtatZooms {
+  std::array<double, 7> UND_TABUND{};  // entries 1 to 6 (0 unused)
+  int UND_NBZOOM = 0;                  // the entry the next undo reads (0: none)
+  int UND_NBREDO = 0;                  // undone zooms a redo may restore
+};
 
 // A number of a composed command line: 8 columns, a sign column, the
 // digits and as many decimals as fill the field.
@@ -31,13 +39,13 @@ std::string DS1_NOMBRE8(double v);
 
 // Mode 0 records the factor on top (the oldest dropped beyond five), mode 1
 // clears the table; other modes do nothing.
-void DS1_REMPLITAB_UNDOZOOM(int mode, double facteur);
+void DS1_REMPLITAB_UNDOZOOM(DS1_SEANCE::Seance& seance, int mode, double facteur);
 
 // Mode 0 the undo line, 1 the redo line into chaine (its first 23
 // characters): "zoom    " or "zoom y " with the factor in 8 columns and
 // " 0.5 0.5"; lg 23. Nothing to undo or redo: lg 1 (a blank), the table as
 // it was, and a message line saying so.
-void DS1_LECTURETABCOMMAND_UNDOREDOZOOM(int mode, int& lg, std::string& chaine);
+void DS1_LECTURETABCOMMAND_UNDOREDOZOOM(DS1_SEANCE::Seance& seance, int mode, int& lg, std::string& chaine);
 
 // The zoom line of a box drawn from (x1, y1) to (x2, y2) in a drawing zone
 // x0 .. x1z, y0 .. y1z: the box made 4 wide by 3 high about the middle of
@@ -57,6 +65,6 @@ void DS1_CALCUL_COEFFXY_ZOOM(int option, double& x, double& y, DS1_XMNF_MOD::Def
 
 // Zoom by two points: two clicks in the drawing zone, the factor recorded,
 // the zoom line handed over (a blank when a click was cancelled).
-void DS1_ZOOMAVEC2POINTS(VUES::VueK KA, CAR_MOD::TabCar& CAR);
+void DS1_ZOOMAVEC2POINTS(DS1_SEANCE::Seance& seance, VUES::VueK KA, CAR_MOD::TabCar& CAR);
 
 }  // namespace DS1_ZOOM_MOD

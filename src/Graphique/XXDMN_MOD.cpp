@@ -12,32 +12,23 @@
 #include "Edition/QORERR_MOD.hpp"
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_INIT_SAISIE_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
 #include "bekpro/BEK_TRNS_MOD.hpp"
 
 namespace XXDMN_MOD {
 
-int DMN_ETAT = 0;
-int DMN_NBMAX = 0;
-std::vector<MenuUtilisateur> DMN_MENUS;
-int DMN_CHOIX = 0;
-
 namespace {
-
-// The definition in progress.
-std::optional<MenuUtilisateur> EN_COURS;
-// The menu number of the last definition and execution command, printed
-// when the syntax error comes before the number.
-int NUMERO_DEF = 0, NUMERO_EXE = 0;
 
 constexpr std::size_t LG_ARTICLE = 30;
 
 // Grammars (LIGNESMENU: the number of lines shown).
 constexpr std::array<std::int16_t, 3> PT_NBMENUS = {1, 12, 20};
-std::array<std::int16_t, 19> TAB_NBMENUS = {-8, 1, 6, -2, -2, 1, 1, -6, 12, -15, 2, -8, 1, 3, -10, -9, 1, -15, 2};
+constexpr std::array<std::int16_t, 19> TAB_NBMENUS = {
+    -8, 1, 6, -2, -2, 1, 1, -6, 12, -15, 2, -8, 1, 3, -10, -9, 1, -15, 2};
 constexpr std::array<std::int16_t, 8> PT_DEFMENU = {1, 9, 21, 40, 51, 59, 68, 76};
-std::array<std::int16_t, 75> TAB_DEFMENU = {
+constexpr std::array<std::int16_t, 75> TAB_DEFMENU = {
     -8, 1, 3, -2, -6, 9, -15, 5,                                                     // 1: the number
     -2, 1, 1, -4, -8, 1, 3, -10, -9, 1, -15, 5,                                      // 9: number, title
     -8, 2, 4, -10, -11, -6, 21, -4, -4, -6, 51, -8, 1, 3, 187, -6, 40, -9, 4,  // 21: a line (187 LIGNESMENU)
@@ -46,12 +37,14 @@ std::array<std::int16_t, 75> TAB_DEFMENU = {
     -8, 1, 4, -4, -4, -6, 68, -15, 5,                                                // 59: the action
     -8, 1, 3, -10, -9, 3, -15, 5};                                                   // 68: end of line
 constexpr std::array<std::int16_t, 3> PT_MENU = {1, 12, 20};
-std::array<std::int16_t, 19> TAB_MENU = {-8, 1, 6, -2, -2, 1, 3, -6, 12, -15, 2, -8, 1, 3, -10, -9, 1, -15, 2};
+constexpr std::array<std::int16_t, 19> TAB_MENU = {
+    -8, 1, 6, -2, -2, 1, 3, -6, 12, -15, 2, -8, 1, 3, -10, -9, 1, -15, 2};
 
 // One pass of a grammar from `position` with nb_x real slots; the case, or
-// nullopt after a reading failure (ier set).
+// nullopt after a reading failure (ier set). The decoder works on a copy of
+// the table (it may write marks in it; these tables have none to keep).
 template <std::size_t NP, std::size_t NT>
-std::optional<int> DECODER(const std::array<std::int16_t, NP>& pt, std::array<std::int16_t, NT>& tab,
+std::optional<int> DECODER(const std::array<std::int16_t, NP>& pt, std::array<std::int16_t, NT> tab,
                            std::int32_t position, int nb_x, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
                            int& ier) {
   std::int32_t nb_icle = 0, nx = nb_x, nm = 0, cas = 0;
@@ -68,36 +61,41 @@ std::string TEXTE_LU(CAR_MOD::TabCar& CAR) {
 // A number read as an integer: one no integer holds is said (1116) and is 0.
 int ENTIER(double v) { return DEC_MOD::DEC_ENTIER_LU(v); }
 
-MenuUtilisateur* TROUVER(int numero) {
-  for (auto& m : DMN_MENUS)
+MenuUtilisateur* TROUVER(EtatMenus& M, int numero) {
+  for (auto& m : M.DMN_MENUS)
     if (m.numero == numero) return &m;
   return nullptr;
 }
 
 }  // namespace
 
-const MenuUtilisateur* DS1_CHERCHER_MENU(int numero) { return TROUVER(numero); }
-
-void DS1_INITIALISATION_GESTION_MENU(int nbmax, int& statut) {
-  statut = 0;
-  DMN_MENUS.clear();
-  EN_COURS.reset();
-  DMN_NBMAX = std::max(nbmax, 0);
-  DMN_ETAT = 1;
+const MenuUtilisateur* DS1_CHERCHER_MENU(const DS1_SEANCE::Seance& seance, int numero) {
+  for (const auto& m : seance.menus.DMN_MENUS)
+    if (m.numero == numero) return &m;
+  return nullptr;
 }
 
-void DS1_DEFINITIONMENU_ABANDON() {
-  EN_COURS.reset();
-  if (DMN_ETAT > 1) DMN_ETAT = 1;
+void DS1_INITIALISATION_GESTION_MENU(DS1_SEANCE::Seance& seance, int nbmax, int& statut) {
+  statut = 0;
+  seance.menus.DMN_MENUS.clear();
+  seance.menus.EN_COURS.reset();
+  seance.menus.DMN_NBMAX = std::max(nbmax, 0);
+  seance.menus.DMN_ETAT = 1;
 }
 
-void DS1_DEFINITIONMENU_INITIALISATION(int numero, bool a_titre, const std::string& titre, int& statut) {
+void DS1_DEFINITIONMENU_ABANDON(DS1_SEANCE::Seance& seance) {
+  seance.menus.EN_COURS.reset();
+  if (seance.menus.DMN_ETAT > 1) seance.menus.DMN_ETAT = 1;
+}
+
+void DS1_DEFINITIONMENU_INITIALISATION(DS1_SEANCE::Seance& seance, int numero, bool a_titre, const std::string& titre,
+                                       int& statut) {
   statut = 0;
-  if (DMN_ETAT != 1) {
+  if (seance.menus.DMN_ETAT != 1) {
     statut = 2;
     return;
   }
-  if (!TROUVER(numero) && int(DMN_MENUS.size()) >= DMN_NBMAX) {
+  if (!TROUVER(seance.menus, numero) && int(seance.menus.DMN_MENUS.size()) >= seance.menus.DMN_NBMAX) {
     statut = 4;
     return;
   }
@@ -105,53 +103,54 @@ void DS1_DEFINITIONMENU_INITIALISATION(int numero, bool a_titre, const std::stri
   m.numero = numero;
   m.a_titre = a_titre;
   m.titre = titre;
-  EN_COURS = std::move(m);
-  DMN_ETAT = 2;
+  seance.menus.EN_COURS = std::move(m);
+  seance.menus.DMN_ETAT = 2;
 }
 
-void DS1_DEFINITIONMENU_LIGNECOURANTE(const std::string& libelle, int& statut) {
+void DS1_DEFINITIONMENU_LIGNECOURANTE(DS1_SEANCE::Seance& seance, const std::string& libelle, int& statut) {
   statut = 0;
-  if (DMN_ETAT != 2 || !EN_COURS) {
+  if (seance.menus.DMN_ETAT != 2 || !seance.menus.EN_COURS) {
     statut = 2;
-    return DS1_DEFINITIONMENU_ABANDON();
+    return DS1_DEFINITIONMENU_ABANDON(seance);
   }
-  EN_COURS->lignes.push_back({libelle, {}});
-  EN_COURS->lg_max = std::max(EN_COURS->lg_max, int(libelle.size()));
-  DMN_ETAT = 3;
+  seance.menus.EN_COURS->lignes.push_back({libelle, {}});
+  seance.menus.EN_COURS->lg_max = std::max(seance.menus.EN_COURS->lg_max, int(libelle.size()));
+  seance.menus.DMN_ETAT = 3;
 }
 
-void DS1_DEFINITIONMENU_ACTIONCOURANTE(const std::string& action, int& statut) {
+void DS1_DEFINITIONMENU_ACTIONCOURANTE(DS1_SEANCE::Seance& seance, const std::string& action, int& statut) {
   statut = 0;
-  if (DMN_ETAT != 3 || !EN_COURS || EN_COURS->lignes.empty()) {
+  if (seance.menus.DMN_ETAT != 3 || !seance.menus.EN_COURS || seance.menus.EN_COURS->lignes.empty()) {
     statut = 2;
-    return DS1_DEFINITIONMENU_ABANDON();
+    return DS1_DEFINITIONMENU_ABANDON(seance);
   }
-  EN_COURS->lignes.back().action = action;
-  DMN_ETAT = 2;
+  seance.menus.EN_COURS->lignes.back().action = action;
+  seance.menus.DMN_ETAT = 2;
 }
 
-void DS1_DEFINITIONMENU_FIN(int& statut) {
+void DS1_DEFINITIONMENU_FIN(DS1_SEANCE::Seance& seance, int& statut) {
   statut = 0;
-  if (DMN_ETAT != 2 || !EN_COURS) {
+  if (seance.menus.DMN_ETAT != 2 || !seance.menus.EN_COURS) {
     statut = 2;
-    return DS1_DEFINITIONMENU_ABANDON();
+    return DS1_DEFINITIONMENU_ABANDON(seance);
   }
   // A number defined again keeps its place in the directory.
-  if (MenuUtilisateur* ancien = TROUVER(EN_COURS->numero))
-    *ancien = std::move(*EN_COURS);
+  if (MenuUtilisateur* ancien = TROUVER(seance.menus, seance.menus.EN_COURS->numero))
+    *ancien = std::move(*seance.menus.EN_COURS);
   else
-    DMN_MENUS.push_back(std::move(*EN_COURS));
-  EN_COURS.reset();
-  DMN_ETAT = 1;
+    seance.menus.DMN_MENUS.push_back(std::move(*seance.menus.EN_COURS));
+  seance.menus.EN_COURS.reset();
+  seance.menus.DMN_ETAT = 1;
 }
 
-void DS1_DEFINITION_NBLIGNE_AFFICHAGEMENU(int numero, int nb, int& statut) {
-  MenuUtilisateur* m = TROUVER(numero);
+void DS1_DEFINITION_NBLIGNE_AFFICHAGEMENU(DS1_SEANCE::Seance& seance, int numero, int nb, int& statut) {
+  MenuUtilisateur* m = TROUVER(seance.menus, numero);
   statut = m ? 0 : 1;
   if (m) m->nb_affichees = nb;
 }
 
-void DS1_DEFINITION_NBMAX_MENU(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
+void DS1_DEFINITION_NBMAX_MENU(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
+                               int& ier) {
   DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;
   DEC_MOD::TVD_X(1) = 0;
   const auto cas = DECODER(PT_NBMENUS, TAB_NBMENUS, 1, 1, CAR, VA, KA, ier);
@@ -160,13 +159,13 @@ void DS1_DEFINITION_NBMAX_MENU(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK K
   std::int32_t nbmax = 0;
   if (*cas == 1 && !DEC_MOD::DEC_ENTIER(DEC_MOD::TVD_X(1), nbmax, "NBMENUS")) return;  // the menus stay
   if (*cas == 1)
-    DS1_INITIALISATION_GESTION_MENU(nbmax, statut);
+    DS1_INITIALISATION_GESTION_MENU(seance, nbmax, statut);
   else
     statut = 2;
   if (statut != 0) QORERR_MOD::QORERR(1110, 1, statut);
 }
 
-void DS1_DEFINITION_1MENU(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
+void DS1_DEFINITION_1MENU(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
   DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;
   DEC_MOD::TVD_X(1) = 1;
   DEC_MOD::TVD_X(2) = 0;
@@ -175,28 +174,29 @@ void DS1_DEFINITION_1MENU(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, in
   for (bool fini = false; !fini && statut == 0;) {
     const auto cas = DECODER(PT_DEFMENU, TAB_DEFMENU, position, 2, CAR, VA, KA, ier);
     if (!cas) {
-      DS1_DEFINITIONMENU_ABANDON();
+      DS1_DEFINITIONMENU_ABANDON(seance);
       return;
     }
     switch (*cas) {
       case 1:
-        NUMERO_DEF = ENTIER(DEC_MOD::TVD_X(1));
-        DS1_DEFINITIONMENU_INITIALISATION(NUMERO_DEF, DEC_MOD::DEC_LG_CHAINE > 0, TEXTE_LU(CAR), statut);
+        seance.menus.NUMERO_DEF = ENTIER(DEC_MOD::TVD_X(1));
+        DS1_DEFINITIONMENU_INITIALISATION(seance, seance.menus.NUMERO_DEF, DEC_MOD::DEC_LG_CHAINE > 0, TEXTE_LU(CAR),
+                                          statut);
         position = 21;
         break;
       case 2:
-        DS1_DEFINITIONMENU_LIGNECOURANTE(TEXTE_LU(CAR), statut);
+        DS1_DEFINITIONMENU_LIGNECOURANTE(seance, TEXTE_LU(CAR), statut);
         position = 59;
         break;
       case 3:
-        DS1_DEFINITIONMENU_ACTIONCOURANTE(TEXTE_LU(CAR), statut);
+        DS1_DEFINITIONMENU_ACTIONCOURANTE(seance, TEXTE_LU(CAR), statut);
         position = 21;
         break;
       case 4:
-        DS1_DEFINITIONMENU_FIN(statut);
+        DS1_DEFINITIONMENU_FIN(seance, statut);
         if (statut == 0) {
           int st = 0;
-          DS1_DEFINITION_NBLIGNE_AFFICHAGEMENU(NUMERO_DEF, ENTIER(DEC_MOD::TVD_X(2)), st);
+          DS1_DEFINITION_NBLIGNE_AFFICHAGEMENU(seance, seance.menus.NUMERO_DEF, ENTIER(DEC_MOD::TVD_X(2)), st);
         }
         fini = true;
         break;
@@ -207,24 +207,24 @@ void DS1_DEFINITION_1MENU(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, in
   }
   if (statut != 0) {
     // The half-built menu is dropped: the next definition starts afresh.
-    DS1_DEFINITIONMENU_ABANDON();
-    QORERR_MOD::QORERR(1111, NUMERO_DEF, statut);
+    DS1_DEFINITIONMENU_ABANDON(seance);
+    QORERR_MOD::QORERR(1111, seance.menus.NUMERO_DEF, statut);
   }
 }
 
-void DS1_EXECUTION_1MENU(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
+void DS1_EXECUTION_1MENU(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
   DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;
   for (int i = 1; i <= 3; ++i) DEC_MOD::TVD_X(i) = 0;
   const auto cas = DECODER(PT_MENU, TAB_MENU, 1, 3, CAR, VA, KA, ier);
   if (!cas) return;
   int statut = 0;
   if (*cas == 1) {
-    NUMERO_EXE = ENTIER(DEC_MOD::TVD_X(1));
-    DS1_EXECUTION_MENU(NUMERO_EXE, DEC_MOD::TVD_X(2), DEC_MOD::TVD_X(3), VA, KA, CAR, statut);
+    seance.menus.NUMERO_EXE = ENTIER(DEC_MOD::TVD_X(1));
+    DS1_EXECUTION_MENU(seance, seance.menus.NUMERO_EXE, DEC_MOD::TVD_X(2), DEC_MOD::TVD_X(3), VA, KA, CAR, statut);
   } else {
     statut = 3;
   }
-  if (statut != 0) QORERR_MOD::QORERR(1112, NUMERO_EXE, statut);
+  if (statut != 0) QORERR_MOD::QORERR(1112, seance.menus.NUMERO_EXE, statut);
 }
 
 Disposition DS1_DISPOSITION_MENU(bool F, double X, double Y, int B, int V, double W, double c, double DW,
@@ -250,11 +250,11 @@ Disposition DS1_DISPOSITION_MENU(bool F, double X, double Y, int B, int V, doubl
   return d;
 }
 
-void DS1_EXECUTION_MENU(int numero, double x, double y, VUES::VueV, VUES::VueK KA, CAR_MOD::TabCar& CAR,
-                        int& statut) {
+void DS1_EXECUTION_MENU(DS1_SEANCE::Seance& seance, int numero, double x, double y, VUES::VueV, VUES::VueK KA,
+                        CAR_MOD::TabCar& CAR, int& statut) {
   namespace S = DS1_INIT_SAISIE_MOD;
   statut = 1;
-  const MenuUtilisateur* m = TROUVER(numero);
+  const MenuUtilisateur* m = TROUVER(seance.menus, numero);
   if (!m) return;
   // A menu without a line (a title alone) has nothing to offer: refused
   // like a menu not defined.
@@ -278,7 +278,7 @@ void DS1_EXECUTION_MENU(int numero, double x, double y, VUES::VueV, VUES::VueK K
   auto article = [&](const std::string& t) {
     std::string a = t.substr(0, std::min(t.size(), LG_ARTICLE));
     double l = 0;
-    S::DS1_RELAIS.emprise(a, l, c);
+    seance.relais.emprise(a, l, c);
     W = std::max(W, l);
     a.resize(LG_ARTICLE, ' ');
     items.push_back(std::move(a));
@@ -286,13 +286,13 @@ void DS1_EXECUTION_MENU(int numero, double x, double y, VUES::VueV, VUES::VueK K
   for (const auto& l : m->lignes) article(l.libelle);
   if (F) article(m->titre);
   double DW = 0, DH = 0;
-  S::DS1_RELAIS.affichage(DW, DH);
+  seance.relais.affichage(DW, DH);
   const Disposition d = DS1_DISPOSITION_MENU(F, x, y, B, V, W, c, DW, DH);
   int st = 0;
-  S::DS1_RELAIS.menu(d.drapeau, d.xg, d.xd, d.yb, d.yh, items, B - (F ? 1 : 0), DMN_CHOIX, st);
+  seance.relais.menu(d.drapeau, d.xg, d.xd, d.yb, d.yh, items, B - (F ? 1 : 0), seance.menus.DMN_CHOIX, st);
   DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(1, st);
   // The choice is an item: with a title the items are the blocks after it.
-  const int ligne = DMN_CHOIX;
+  const int ligne = seance.menus.DMN_CHOIX;
   if (st == 1 && ligne >= 1 && ligne <= int(m->lignes.size())) {
     const std::string& a = m->lignes[std::size_t(ligne - 1)].action;
     DS1_INIT_ENV_MOD::DS1_ENVOILIGNEBUFFERDECODEUR(false, true, int(a.size()), a);

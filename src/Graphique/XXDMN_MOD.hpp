@@ -14,15 +14,21 @@
 // a definition that fails is abandoned (a menu of that number defined
 // before stays as it was) and the manager is ready for the next one.
 //
-// Module data: the directory, its capacity, the manager's step, the
-// definition in progress and the last choice. Single thread only.
+// State: the directory, its capacity, the manager's step, the definition
+// in progress and the last choice, in the drawing session (EtatMenus).
+// Single thread only.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
+
+namespace DS1_SEANCE {
+struct Seance;
+}
 
 namespace XXDMN_MOD {
 
@@ -42,34 +48,43 @@ struct MenuUtilisateur {
   int nb_blocs() const { return int(lignes.size()) + (a_titre ? 1 : 0); }
 };
 
-// Manager's step: 0 not started, 1 ready, 2 a menu opened or a line
-// completed, 3 a label stored (its action must follow).
-extern int DMN_ETAT;
-extern int DMN_NBMAX;
-extern std::vector<MenuUtilisateur> DMN_MENUS;  // in the order of first definition
-extern int DMN_CHOIX;                           // the block chosen last, in any menu
+// The user menus of a drawing session.
+struct EtatMenus {
+  // Manager's step: 0 not started, 1 ready, 2 a menu opened or a line
+  // completed, 3 a label stored (its action must follow).
+  int DMN_ETAT = 0;
+  int DMN_NBMAX = 0;
+  std::vector<MenuUtilisateur> DMN_MENUS;   // in the order of first definition
+  int DMN_CHOIX = 0;                        // the block chosen last, in any menu
+  std::optional<MenuUtilisateur> EN_COURS;  // the definition in progress
+  // The menu number of the last definition and execution command, printed
+  // when the syntax error comes before the number.
+  int NUMERO_DEF = 0, NUMERO_EXE = 0;
+};
 
 // The three commands, their keyword pending. ier: 0, or a reading failure
 // (reported by the reader).
-void DS1_DEFINITION_NBMAX_MENU(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier);
-void DS1_DEFINITION_1MENU(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier);
-void DS1_EXECUTION_1MENU(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier);
+void DS1_DEFINITION_NBMAX_MENU(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
+                               int& ier);
+void DS1_DEFINITION_1MENU(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier);
+void DS1_EXECUTION_1MENU(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier);
 
 // The steps of a definition, each with its status (0, or the status of
 // message 1111: 2 the manager not ready for this step, 4 the directory
 // full). A failure after the opening abandons the menu being defined.
-void DS1_INITIALISATION_GESTION_MENU(int nbmax, int& statut);
-void DS1_DEFINITIONMENU_INITIALISATION(int numero, bool a_titre, const std::string& titre, int& statut);
-void DS1_DEFINITIONMENU_LIGNECOURANTE(const std::string& libelle, int& statut);
-void DS1_DEFINITIONMENU_ACTIONCOURANTE(const std::string& action, int& statut);
-void DS1_DEFINITIONMENU_FIN(int& statut);
-void DS1_DEFINITION_NBLIGNE_AFFICHAGEMENU(int numero, int nb, int& statut);
+void DS1_INITIALISATION_GESTION_MENU(DS1_SEANCE::Seance& seance, int nbmax, int& statut);
+void DS1_DEFINITIONMENU_INITIALISATION(DS1_SEANCE::Seance& seance, int numero, bool a_titre, const std::string& titre,
+                                       int& statut);
+void DS1_DEFINITIONMENU_LIGNECOURANTE(DS1_SEANCE::Seance& seance, const std::string& libelle, int& statut);
+void DS1_DEFINITIONMENU_ACTIONCOURANTE(DS1_SEANCE::Seance& seance, const std::string& action, int& statut);
+void DS1_DEFINITIONMENU_FIN(DS1_SEANCE::Seance& seance, int& statut);
+void DS1_DEFINITION_NBLIGNE_AFFICHAGEMENU(DS1_SEANCE::Seance& seance, int numero, int nb, int& statut);
 // Drops the definition in progress; the manager ready again when it was
 // started.
-void DS1_DEFINITIONMENU_ABANDON();
+void DS1_DEFINITIONMENU_ABANDON(DS1_SEANCE::Seance& seance);
 
 // The menu of that number, nullptr when none.
-const MenuUtilisateur* DS1_CHERCHER_MENU(int numero);
+const MenuUtilisateur* DS1_CHERCHER_MENU(const DS1_SEANCE::Seance& seance, int numero);
 
 // Where a menu of B blocks (the title among them when F), V shown, whose
 // widest label is W wide and whose line is c high, goes for the point
@@ -85,7 +100,7 @@ Disposition DS1_DISPOSITION_MENU(bool F, double X, double Y, int B, int V, doubl
 // Shows menu n at (x, y) and hands the chosen line's action to the decoder
 // (no echo, ";"); a dismissed menu hands over one blank. statut 0 shown, 1
 // no such menu or a menu without a line (nothing shown).
-void DS1_EXECUTION_MENU(int numero, double x, double y, VUES::VueV VA, VUES::VueK KA, CAR_MOD::TabCar& CAR,
-                        int& statut);
+void DS1_EXECUTION_MENU(DS1_SEANCE::Seance& seance, int numero, double x, double y, VUES::VueV VA, VUES::VueK KA,
+                        CAR_MOD::TabCar& CAR, int& statut);
 
 }  // namespace XXDMN_MOD

@@ -231,8 +231,8 @@ void LOC_LIRE_COMMANDE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES:
 
 }  // namespace
 
-void DS1_DEFINITIONPILOTEGRAPHIQUE(bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB,
-                                   VUES::VueK KB, int& ier) {
+void DS1_DEFINITIONPILOTEGRAPHIQUE(DS1_SEANCE::Seance& seance, bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA,
+                                   VUES::VueK KA, VUES::VueV VB, VUES::VueK KB, int& ier) {
   using namespace QOR_MOTS_CLES;
   ier = 0;
   Commande c;
@@ -268,7 +268,7 @@ void DS1_DEFINITIONPILOTEGRAPHIQUE(bool actif, CAR_MOD::TabCar& CAR, VUES::VueV 
     DS1_ICOUL[0] = c.couleur - 1;
     if (actif && (type != ancien || DS1_ICOUL[0] != ancienne)) {
       DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(0, type, ligne, statut);
-      if (DS1_PRM_IPOSTE[0] != 0) DS1_INIT_ENV_MOD::DS1_DISPOSER_FENETRE(CAR, VB, KB);
+      if (DS1_PRM_IPOSTE[0] != 0) DS1_INIT_ENV_MOD::DS1_DISPOSER_FENETRE(seance, CAR, VB, KB);
     }
   } else {
     std::int32_t type = DS1_IPLT[1];

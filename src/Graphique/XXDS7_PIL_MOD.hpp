@@ -22,6 +22,10 @@
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
+namespace DS1_SEANCE {
+struct Seance;
+}
+
 namespace XXDS7_PIL_MOD {
 
 // The output-file table, rows 0 to 12: 0 the printer port, 1 the print file
@@ -75,8 +79,8 @@ void DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(int type, std::string_view nom, int&
 // the drawing mode is open reopens the screen workstation and its layout.
 // Failures: message 1098 (1 screen driver, 2 plotter driver, 3 syntax).
 // ier: only a failure of the input itself.
-void DS1_DEFINITIONPILOTEGRAPHIQUE(bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB,
-                                   VUES::VueK KB, int& ier);
+void DS1_DEFINITIONPILOTEGRAPHIQUE(DS1_SEANCE::Seance& seance, bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA,
+                                   VUES::VueK KA, VUES::VueV VB, VUES::VueK KB, int& ier);
 
 // Closes the screen workstation (cleared first) if one is open.
 void DS1_FERMER_POSTE_ECRAN();

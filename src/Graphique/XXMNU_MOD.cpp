@@ -10,6 +10,7 @@
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_INIT_SAISIE_MOD.hpp"
 #include "Graphique/DS1_REMPLITAB_LASTCMD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
 #include "Graphique/DS1_ZOOM_MOD.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
@@ -17,22 +18,11 @@
 
 namespace XXMNU_MOD {
 
-int DS1_BOUTONCOULEUR_ACTIF = 0;
-std::string DS1_CCN_CHNE(23, ' ');
-int DS1_CCN_LGCHNE = 1;
-
 namespace {
 
 namespace S = DS1_INIT_SAISIE_MOD;
 namespace E = DS1_INIT_ENV_MOD;
 using DS1_ZOOM_MOD::DS1_NOMBRE8;
-
-// The last choice of each menu.
-struct Choix {
-  int fichier = 0, numeros = 0, zoom = 0, affichage = 0, immediat = 0, differe = 0, outils = 0, cable = 0,
-      phasage = 0, aide = 0, cas = 0, contrg = 0;
-};
-Choix DERNIER;
 
 std::string CHAMP(std::string_view s, std::size_t w) {
   std::string r(s.substr(0, w));
@@ -50,20 +40,21 @@ void ENVOYER(bool echo, bool fin, const std::string& ligne, VUES::VueK KA, CAR_M
   E::DS1_ENVOILIGNEBUFFERDECODEUR(echo, fin, int(ligne.size()), ligne);
 }
 // The choice menu of the top-bar pull-downs: mode word 1042 below (x, y).
-int MONTRER(const std::vector<std::string>& items, int largeur, double x, double y, int& dernier) {
+int MONTRER(DS1_SEANCE::Seance& seance, const std::vector<std::string>& items, int largeur, double x, double y,
+            int& dernier) {
   int statut = 0;
-  S::DS1_RELAIS.choix(1042, x, y, 0, 0, int(items.size()), items, largeur, dernier, statut);
+  seance.relais.choix(1042, x, y, 0, 0, int(items.size()), items, largeur, dernier, statut);
   return statut == 1 ? dernier : 0;
 }
 // The text prompt of the pull-downs (placement 2, input colour 3840, a zone
 // 0.06 wide at the menu's point). Returns the text typed, its length in lg;
 // false when dismissed.
-bool INVITE(std::string_view invite, int mode, int lg_max, std::string& texte, int lg_init, double x, double y,
-            int& lg) {
+bool INVITE(DS1_SEANCE::Seance& seance, std::string_view invite, int mode, int lg_max, std::string& texte, int lg_init,
+            double x, double y, int& lg) {
   int statut = 0;
   texte.resize(std::size_t(std::max(lg_max, int(texte.size()))), ' ');
-  S::DS1_CALCULZONEAFFICHAGESAISIETEXTE(2, mode, 3840, invite, int(invite.size()), lg_max, texte, lg_init, x, y, 0.06,
-                                       0, lg, statut);
+  S::DS1_CALCULZONEAFFICHAGESAISIETEXTE(seance, 2, mode, 3840, invite, int(invite.size()), lg_max, texte, lg_init, x, y,
+                                        0.06, 0, lg, statut);
   lg = std::clamp(lg, 0, int(texte.size()));
   return statut == 1;
 }
@@ -73,22 +64,23 @@ std::string CITE(std::string_view texte) { return DEC_LECTEUR_MOD::DEC_CITER(std
 
 }  // namespace
 
-void DS1_OUBLIER_CHOIX() { DERNIER = {}; }
+void DS1_OUBLIER_CHOIX(DS1_SEANCE::Seance& seance) { seance.barre.DERNIER = {}; }
 
-void DS1_MENUFICHIER(const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+void DS1_MENUFICHIER(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   static const auto items = TABLE({"Lire fichier qor : ...", "Nom du fichier de sauvegarde des ecrans : ...",
                                    "Langage pour sauvegarde dessin sur fichier", "Impression ...",
                                    "Retour module calcul", "Quitter"},
                                   45);
   const double x = C[std::size_t(k)], y = C[11];
-  switch (MONTRER(items, 45, x, y, DERNIER.fichier)) {
+  switch (MONTRER(seance, items, 45, x, y, seance.barre.DERNIER.fichier)) {
     case 1:
     case 2: {
-      const bool lire = DERNIER.fichier == 1;
+      const bool lire = seance.barre.DERNIER.fichier == 1;
       std::string t(20, ' ');
       int lg = 0;
-      const bool ok = INVITE(lire ? "Nom du fichier a lire m" : "Nom du fichier de sauvegarde des ecrans : ", 1043,
-                             20, t, 0, x, y, lg);
+      const bool ok =
+          INVITE(seance, lire ? "Nom du fichier a lire m" : "Nom du fichier de sauvegarde des ecrans : ", 1043, 20, t,
+                 0, x, y, lg);
       const std::string nom = t.substr(0, std::size_t(lg));
       if (!ok || BLANC(t)) return ENVOYER(true, true, " ", KA, CAR);
       return ENVOYER(true, true, (lire ? "lire " : "tra ") + CITE(nom), KA, CAR);
@@ -106,14 +98,14 @@ void DS1_MENUFICHIER(const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR
   }
 }
 
-void DS1_MENUNUMEROS(const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+void DS1_MENUNUMEROS(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   static const auto items = TABLE({"num noeud", "num barre", "num appui", "num cable"}, 9);
-  const int i = MONTRER(items, 9, C[std::size_t(k)], C[11], DERNIER.numeros);
+  const int i = MONTRER(seance, items, 9, C[std::size_t(k)], C[11], seance.barre.DERNIER.numeros);
   if (i >= 1 && i <= 4) return ENVOYER(true, true, items[std::size_t(i - 1)], KA, CAR);
   ENVOYER(true, false, " ", KA, CAR);
 }
 
-void DS1_MODIFICATIONRAPPORTZOOMXY(const Coordm& C, int k, double& ratio) {
+void DS1_MODIFICATIONRAPPORTZOOMXY(DS1_SEANCE::Seance& seance, const Coordm& C, int k, double& ratio) {
   namespace B = QOR_BEKGKS_IHM;
   const double x = C[std::size_t(k)], y = C[11];
   BEK_INP_MOD::BEK_FX_MODE_SAISIE_VALEUR(9235);
@@ -126,56 +118,56 @@ void DS1_MODIFICATIONRAPPORTZOOMXY(const Coordm& C, int k, double& ratio) {
   BEK_INP_MOD::BEK_FX_COULEUR_GRAPHIQUE_VALEUR(3852);
   ratio = 1.0;
   int statut = 0;
-  S::DS1_RELAIS.valeur("Rapport de zoom y/x", 0.0, 10.0, ratio, statut);
+  seance.relais.valeur("Rapport de zoom y/x", 0.0, 10.0, ratio, statut);
   if (statut != 1) ratio = 0;
 }
 
-void DS1_MENUZOOM(const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+void DS1_MENUZOOM(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   static const auto items = TABLE({"Undo du zoom", "Redo du zoom", "Agrandissement 50%", "Reduction 50%",
                                    "Dilatation y/x", "Dilatation iso y/x", "Centre geom"},
                                   21);
-  const int i = MONTRER(items, 21, C[std::size_t(k)], C[11], DERNIER.zoom);
+  const int i = MONTRER(seance, items, 21, C[std::size_t(k)], C[11], seance.barre.DERNIER.zoom);
   switch (i) {
     case 1:
     case 2: {
       std::string l(120, ' ');
       int lg = 1;
-      DS1_ZOOM_MOD::DS1_LECTURETABCOMMAND_UNDOREDOZOOM(i - 1, lg, l);
+      DS1_ZOOM_MOD::DS1_LECTURETABCOMMAND_UNDOREDOZOOM(seance, i - 1, lg, l);
       return ENVOYER(true, true, l.substr(0, std::size_t(lg)), KA, CAR);
     }
     case 3:
     case 4:
       ENVOYER(true, true, i == 3 ? "zoom 1.5" : "zoom 0.5", KA, CAR);
-      return DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(0, i == 3 ? 1.5 : 0.5);
+      return DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(seance, 0, i == 3 ? 1.5 : 0.5);
     case 5: {
       // The stretch is recorded as the negative of its ratio, which the
       // undo reads as a y/x stretch; a dismissed request (ratio 0) records
       // nothing.
       double r = 0;
-      DS1_MODIFICATIONRAPPORTZOOMXY(C, k, r);
+      DS1_MODIFICATIONRAPPORTZOOMXY(seance, C, k, r);
       ENVOYER(true, true, "zoom y " + DS1_NOMBRE8(r), KA, CAR);
-      if (r > 0) DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(0, -r);
+      if (r > 0) DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(seance, 0, -r);
       return;
     }
     case 6:
       return ENVOYER(true, true, "zoom iso", KA, CAR);
     case 7:
       ENVOYER(true, true, "centr geom", KA, CAR);
-      return DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(1, 0);
+      return DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(seance, 1, 0);
     default:
       return ENVOYER(true, false, " ", KA, CAR);
   }
 }
 
-void DS1_MENUAFFICHAGE(const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+void DS1_MENUAFFICHAGE(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   static const auto items = TABLE({"Vue", "Vue /x", "Vue /y", "Vue /z", "Vue 1 1 1"}, 9);
   static const std::string_view lignes[] = {"", "vue -1 0 0", "vue 0 -1 0", "vue 0 0 -1", "vue 1 1 1"};
   const double x = C[std::size_t(k)], y = C[11];
-  const int i = MONTRER(items, 9, x, y, DERNIER.affichage);
+  const int i = MONTRER(seance, items, 9, x, y, seance.barre.DERNIER.affichage);
   if (i == 1) {
     std::string t(22, ' ');
     int lg = 0;
-    if (!INVITE("Position de la vue : ", 1043, 22, t, 0, x, y, lg)) return ENVOYER(true, false, " ", KA, CAR);
+    if (!INVITE(seance, "Position de la vue : ", 1043, 22, t, 0, x, y, lg)) return ENVOYER(true, false, " ", KA, CAR);
     return ENVOYER(true, true, "vue " + t.substr(0, std::size_t(lg)), KA, CAR);
   }
   if (i >= 2 && i <= 5) return ENVOYER(true, true, std::string(lignes[i - 1]), KA, CAR);
@@ -190,17 +182,17 @@ const std::vector<std::string>& MOTS_SELECTION() {
                                  17);
   return mots;
 }
-void SELECTION(bool immediat, const std::vector<std::string>& items, int largeur, const Coordm& C, int k,
-               int& dernier, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+void SELECTION(DS1_SEANCE::Seance& seance, bool immediat, const std::vector<std::string>& items, int largeur,
+               const Coordm& C, int k, int& dernier, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   const double x = C[std::size_t(k)], y = C[11];
-  const int i = MONTRER(items, largeur, x, y, dernier);
+  const int i = MONTRER(seance, items, largeur, x, y, dernier);
   if (i < 1 || i > 7) return;  // dismissed: no line at all
   const std::string& w = MOTS_SELECTION()[std::size_t(i - 1)];
   if (i == 4) return ENVOYER(true, false, immediat ? w + " effet" : w, KA, CAR);
   std::string t(40, ' ');
   int lg = 0;
   std::string liste = " ";
-  if (INVITE(w, 1043, 40, t, 0, x, y, lg)) liste = t.substr(0, std::size_t(lg));
+  if (INVITE(seance, w, 1043, 40, t, 0, x, y, lg)) liste = t.substr(0, std::size_t(lg));
   std::string ligne = w + liste;
   if (immediat) ligne += " effet ajout";
   ENVOYER(true, false, ligne, KA, CAR);
@@ -208,7 +200,7 @@ void SELECTION(bool immediat, const std::vector<std::string>& items, int largeur
 
 }  // namespace
 
-void DS1_MENUSELECTIMMEDIAT(const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+void DS1_MENUSELECTIMMEDIAT(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   static const auto items = TABLE({"dessine et active graphiquement une liste de barre...",
                                    "dessine et active graphiquement une liste d appui...",
                                    "dessine et active graphiquement une liste de cable...",
@@ -217,10 +209,10 @@ void DS1_MENUSELECTIMMEDIAT(const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabC
                                    "efface et desactive graphiquement une liste d appui...",
                                    "efface et desactive graphiquement une liste de cable..."},
                                   55);
-  SELECTION(true, items, 55, C, k, DERNIER.immediat, KA, CAR);
+  SELECTION(seance, true, items, 55, C, k, seance.barre.DERNIER.immediat, KA, CAR);
 }
 
-void DS1_MENUSELECTDIFFERE(const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+void DS1_MENUSELECTDIFFERE(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   static const auto items = TABLE({"active graphiquement une liste de barre...",
                                    "active graphiquement une liste d appui...",
                                    "active graphiquement une liste de cable...", "active graphiquement tout",
@@ -228,16 +220,16 @@ void DS1_MENUSELECTDIFFERE(const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCa
                                    "desactive graphiquement une liste d appui...",
                                    "desactive graphiquement une liste de cable..."},
                                   45);
-  SELECTION(false, items, 45, C, k, DERNIER.differe, KA, CAR);
+  SELECTION(seance, false, items, 45, C, k, seance.barre.DERNIER.differe, KA, CAR);
 }
 
-void DS1_MENUOUTILS(const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
-  const bool repere = S::DS1_RELAIS.repere_affiche(), legende = S::DS1_RELAIS.legende_affichee();
+void DS1_MENUOUTILS(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+  const bool repere = seance.relais.repere_affiche(), legende = seance.relais.legende_affichee();
   const auto items = TABLE({repere ? "effacer repere" : "afficher repere",
                             legende ? "effacer legende" : "afficher legende", "titre"},
                            18);
   const double x = C[std::size_t(k)], y = C[11];
-  switch (MONTRER(items, 18, x, y, DERNIER.outils)) {
+  switch (MONTRER(seance, items, 18, x, y, seance.barre.DERNIER.outils)) {
     case 1:
       return ENVOYER(true, true, repere ? "effacer ref" : "reference", KA, CAR);
     case 2:
@@ -252,7 +244,7 @@ void DS1_MENUOUTILS(const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR)
       const int lg0 = lg >= 1 ? std::min(lg, 80) : 1;
       chn2.resize(80, ' ');
       int l = 0;
-      if (!INVITE("Titre du dessin :", 1043, 80, chn2, lg0, x, y, l)) return ENVOYER(true, true, " ", KA, CAR);
+      if (!INVITE(seance, "Titre du dessin :", 1043, 80, chn2, lg0, x, y, l)) return ENVOYER(true, true, " ", KA, CAR);
       return ENVOYER(true, true, "titre " + CITE(chn2.substr(0, std::size_t(l))), KA, CAR);
     }
     default:
@@ -260,22 +252,22 @@ void DS1_MENUOUTILS(const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR)
   }
 }
 
-void DS1_MENUCABLE(const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+void DS1_MENUCABLE(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   static const auto items = TABLE({"tang cable", "num cable", "point cable", "selec cable", "deselec cable"}, 19);
   const double x = C[std::size_t(k)], y = C[11];
-  const int i = MONTRER(items, 19, x, y, DERNIER.cable);
+  const int i = MONTRER(seance, items, 19, x, y, seance.barre.DERNIER.cable);
   if (i < 1 || i > 5) return ENVOYER(true, false, " ", KA, CAR);
   const std::string& label = items[std::size_t(i - 1)];
   std::string t = label;
   t.resize(26, ' ');
   const int lg0 = int(label.find_last_not_of(' ')) + 2;
   int statut = 0, lg = 0;
-  S::DS1_CALCULZONEAFFICHAGESAISIETEXTE(2, 1042, 3840, " ", 0, 26, t, lg0, x, y, 0.06, 0, lg, statut);
+  S::DS1_CALCULZONEAFFICHAGESAISIETEXTE(seance, 2, 1042, 3840, " ", 0, 26, t, lg0, x, y, 0.06, 0, lg, statut);
   if (statut != 1) return ENVOYER(true, false, " ", KA, CAR);
   ENVOYER(true, false, t.substr(0, std::size_t(std::clamp(lg, 0, int(t.size())))), KA, CAR);
 }
 
-void DS1_MENUPHASAGE(const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+void DS1_MENUPHASAGE(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   static const auto items = TABLE({"visu phasage", "visu etat n", "avancer 1 fois", "avancer 10 fois",
                                    "avancer de t jour", "aller date t", "aller etat n", "aller fin", "fin"},
                                   24);
@@ -298,23 +290,23 @@ void DS1_MENUPHASAGE(const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR
   // A choice outside the items shows the menu again; a dismissed one ends.
   for (int essai = 0; essai < 100; ++essai) {
     int statut = 0;
-    S::DS1_RELAIS.choix(1042, x, y, 0, 0, 9, items, 24, DERNIER.phasage, statut);
+    seance.relais.choix(1042, x, y, 0, 0, 9, items, 24, seance.barre.DERNIER.phasage, statut);
     if (statut != 1) return ENVOYER(true, false, " ", KA, CAR);
-    i = DERNIER.phasage;
+    i = seance.barre.DERNIER.phasage;
     if (i >= 1 && i <= 9) break;
   }
   if (i < 1 || i > 9) return ENVOYER(true, false, " ", KA, CAR);
   const Article& a = articles[i - 1];
   if (a.invite.empty()) return ENVOYER(true, a.fin, std::string(a.tete), KA, CAR);
   int lg = 0;
-  if (!INVITE(a.invite, 1043, 30, chn1, 0, x, y, lg)) return ENVOYER(true, false, " ", KA, CAR);
+  if (!INVITE(seance, a.invite, 1043, 30, chn1, 0, x, y, lg)) return ENVOYER(true, false, " ", KA, CAR);
   ENVOYER(true, a.fin, std::string(a.tete) + chn1.substr(0, std::size_t(lg)) + std::string(a.queue), KA, CAR);
 }
 
-void DS1_MENUAIDE(const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+void DS1_MENUAIDE(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   static const auto items = TABLE({"Aide QOR", "A propos..."}, 11);
   const double x = C[std::size_t(k)], y = C[11];
-  switch (MONTRER(items, 11, x, y, DERNIER.aide)) {
+  switch (MONTRER(seance, items, 11, x, y, seance.barre.DERNIER.aide)) {
     case 1:
       return ENVOYER(false, true, "aide", KA, CAR);
     case 2:
@@ -341,22 +333,22 @@ void DS1_RENVOICHAINCOUL_FCTNUM(int i, std::string& coul, int& lg) {
   lg = int(coul.find_last_not_of(' ')) + 1;
 }
 
-void DS1_MENUCHARGE_SSBOUTON(int w, double x, double y, int f, int n, std::span<const std::string> labels,
-                             VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+void DS1_MENUCHARGE_SSBOUTON(DS1_SEANCE::Seance& seance, int w, double x, double y, int f, int n,
+                             std::span<const std::string> labels, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   static const auto NCHARG = TABLE(
       {"charg", "comb", "env", "surch", "etat", "phas", "mode", "spect", "flamb", "histo", "incen"}, 5);
   std::vector<std::string> items;
   for (int i = 0; i < n && i < int(labels.size()); ++i) items.push_back(CHAMP(labels[std::size_t(i)], std::size_t(w)));
   int statut = 0;
-  S::DS1_RELAIS.choix(3090, x, y, 0, 0, int(items.size()), items, w, DERNIER.cas, statut);
-  const int k = DERNIER.cas;
+  seance.relais.choix(3090, x, y, 0, 0, int(items.size()), items, w, seance.barre.DERNIER.cas, statut);
+  const int k = seance.barre.DERNIER.cas;
   if (statut != 1 || k < 1 || k > int(items.size()) || f < 1 || f > 11) return ENVOYER(true, false, " ", KA, CAR);
-  std::string com = CHAMP(DS1_CCN_CHNE, std::size_t(std::clamp(DS1_CCN_LGCHNE, 0, 23))) + " " +
-                    NCHARG[std::size_t(f - 1)] + " " + items[std::size_t(k - 1)];
-  if (DS1_BOUTONCOULEUR_ACTIF > 0) {
+  std::string com = CHAMP(seance.barre.DS1_CCN_CHNE, std::size_t(std::clamp(seance.barre.DS1_CCN_LGCHNE, 0, 23))) +
+                    " " + NCHARG[std::size_t(f - 1)] + " " + items[std::size_t(k - 1)];
+  if (seance.barre.DS1_BOUTONCOULEUR_ACTIF > 0) {
     std::string coul;
     int lg = 0;
-    DS1_RENVOICHAINCOUL_FCTNUM(DS1_BOUTONCOULEUR_ACTIF, coul, lg);
+    DS1_RENVOICHAINCOUL_FCTNUM(seance.barre.DS1_BOUTONCOULEUR_ACTIF, coul, lg);
     com += " " + coul.substr(0, std::size_t(lg));
   }
   ENVOYER(true, true, com.substr(0, 120), KA, CAR);
@@ -391,13 +383,13 @@ void DS1_CHAINE_COMPOSANTE(int type_pb, int f, int c, std::string& chaine, int& 
   lg = 11;
 }
 
-void DS1_MENULISTECHARGE(double x, double y, std::string_view famille, int lg_famille,
+void DS1_MENULISTECHARGE(DS1_SEANCE::Seance& seance, double x, double y, std::string_view famille, int lg_famille,
                          std::span<const std::string> entrees, std::string& chaine, int& lg) {
   std::vector<std::string> items;
   for (const auto& e : entrees) items.push_back(CHAMP(e, 5));
   int statut = 0;
-  S::DS1_RELAIS.choix(3090, x, y, 0, 0, int(items.size()), items, 5, DERNIER.contrg, statut);
-  const int k = DERNIER.contrg;
+  seance.relais.choix(3090, x, y, 0, 0, int(items.size()), items, 5, seance.barre.DERNIER.contrg, statut);
+  const int k = seance.barre.DERNIER.contrg;
   if (statut != 1 || k < 1 || k > int(items.size())) return;
   if (chaine.size() < 13) chaine.resize(13, ' ');
   chaine.replace(0, 13, CHAMP(famille, 6) + " " + items[std::size_t(k - 1)] + " ");
@@ -417,7 +409,7 @@ Boite BOITE_ECHO() {
   return {x, y, std::max(E::DS1_ENV_XDEFIL - e - x, 0.0), double(1.1f) * e};
 }
 
-void RAPPEL(bool liste, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+void RAPPEL(DS1_SEANCE::Seance& seance, bool liste, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   namespace H = DS1_REMPLITAB_LASTCMD;
   const Boite b = BOITE_ECHO();
   const int n = H::DS1_TMD_NBCMD;
@@ -427,10 +419,10 @@ void RAPPEL(bool liste, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   BEK_INP_MOD::BEK_FX_COULEUR_ENTREE_MENU(liste ? 271 : 3841);
   int choix = std::max(n, 1), statut = 0;
   if (liste)
-    S::DS1_RELAIS.choix(273874, b.x, b.y, b.w + double(1.1f) * E::DS1_ENV_EPDEFIL + E::DS1_ENV_PAS, 0, 6, items,
+    seance.relais.choix(273874, b.x, b.y, b.w + double(1.1f) * E::DS1_ENV_EPDEFIL + E::DS1_ENV_PAS, 0, 6, items,
                         H::LG_LIGNE, choix, statut);
   else
-    S::DS1_RELAIS.choix(263184, b.x, b.y, b.w, b.h, 1, items, H::LG_LIGNE, choix, statut);
+    seance.relais.choix(263184, b.x, b.y, b.w, b.h, 1, items, H::LG_LIGNE, choix, statut);
   BEK_INP_MOD::BEK_FX_COULEUR_ENTREE_MENU(3840);
   std::string ligne = " ";
   if (statut == 1 && choix >= 1 && choix <= int(items.size())) {
@@ -439,7 +431,7 @@ void RAPPEL(bool liste, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
     const auto fin = t.find_last_not_of(' ');
     const int l0 = fin == std::string::npos ? 0 : int(fin) + 1;
     int lg = 0, st = 0;
-    S::DS1_CALCULZONEAFFICHAGESAISIETEXTE(1, 33808, 271, " ", 0, 80, t, l0, b.x, b.y, b.w, b.h, lg, st);
+    S::DS1_CALCULZONEAFFICHAGESAISIETEXTE(seance, 1, 33808, 271, " ", 0, 80, t, l0, b.x, b.y, b.w, b.h, lg, st);
     if (st == 1) {
       ligne = t.substr(0, std::size_t(std::clamp(lg, 0, int(t.size()))));
       H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(1, ligne);
@@ -454,7 +446,11 @@ void RAPPEL(bool liste, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
 
 }  // namespace
 
-void DS1_MENUDERNIERECOMMANDE(VUES::VueK KA, CAR_MOD::TabCar& CAR) { RAPPEL(true, KA, CAR); }
-void DS1_CHOIXDERNIERECOMMANDEPARBOUTONDIRECTION(VUES::VueK KA, CAR_MOD::TabCar& CAR) { RAPPEL(false, KA, CAR); }
+void DS1_MENUDERNIERECOMMANDE(DS1_SEANCE::Seance& seance, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+  RAPPEL(seance, true, KA, CAR);
+}
+void DS1_CHOIXDERNIERECOMMANDEPARBOUTONDIRECTION(DS1_SEANCE::Seance& seance, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+  RAPPEL(seance, false, KA, CAR);
+}
 
 }  // namespace XXMNU_MOD

@@ -13,8 +13,9 @@
 // COORDM: 12 reals, index 0 unused: the left edges of the ten top-bar items,
 // then the bar's bottom and top.
 //
-// Module data: the last choice of each menu, the command head of the left
-// bar and the active colour button. Single thread only.
+// State: the last choice of each menu, the command head of the left bar
+// and the active colour button, in the drawing session (EtatBarre).
+// Single thread only.
 #pragma once
 
 #include <array>
@@ -26,36 +27,51 @@
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
+namespace DS1_SEANCE {
+struct Seance;
+}
+
 namespace XXMNU_MOD {
 
 using Coordm = DS1_XMNF_MOD::CoordM;
 
-// Active colour button, 0 when none, else 1 to 14.
-extern int DS1_BOUTONCOULEUR_ACTIF;
-// Head of the result command composed for the left bar and its length.
-extern std::string DS1_CCN_CHNE;
-extern int DS1_CCN_LGCHNE;
+// The last choice of each menu.
+struct Choix {
+  int fichier = 0, numeros = 0, zoom = 0, affichage = 0, immediat = 0, differe = 0, outils = 0, cable = 0, phasage = 0,
+      aide = 0, cas = 0, contrg = 0;
+};
+// The menus' state in a drawing session.
+struct EtatBarre {
+  // Active colour button, 0 when none, else 1 to 14.
+  int DS1_BOUTONCOULEUR_ACTIF = 0;
+  // Head of the result command composed for the left bar and its length.
+  std::string DS1_CCN_CHNE = std::string(23, ' ');
+  int DS1_CCN_LGCHNE = 1;
+  Choix DERNIER;
+};
 
 // The top-bar pull-downs (k: the item clicked).
-void DS1_MENUFICHIER(const Coordm& COORDM, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR);
-void DS1_MENUNUMEROS(const Coordm& COORDM, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR);
-void DS1_MENUZOOM(const Coordm& COORDM, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR);
-void DS1_MENUAFFICHAGE(const Coordm& COORDM, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR);
-void DS1_MENUSELECTIMMEDIAT(const Coordm& COORDM, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR);
-void DS1_MENUSELECTDIFFERE(const Coordm& COORDM, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR);
-void DS1_MENUOUTILS(const Coordm& COORDM, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR);
-void DS1_MENUCABLE(const Coordm& COORDM, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR);
-void DS1_MENUPHASAGE(const Coordm& COORDM, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR);
-void DS1_MENUAIDE(const Coordm& COORDM, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR);
+void DS1_MENUFICHIER(DS1_SEANCE::Seance& seance, const Coordm& COORDM, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR);
+void DS1_MENUNUMEROS(DS1_SEANCE::Seance& seance, const Coordm& COORDM, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR);
+void DS1_MENUZOOM(DS1_SEANCE::Seance& seance, const Coordm& COORDM, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR);
+void DS1_MENUAFFICHAGE(DS1_SEANCE::Seance& seance, const Coordm& COORDM, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR);
+void DS1_MENUSELECTIMMEDIAT(DS1_SEANCE::Seance& seance, const Coordm& COORDM, int k, VUES::VueK KA,
+                            CAR_MOD::TabCar& CAR);
+void DS1_MENUSELECTDIFFERE(DS1_SEANCE::Seance& seance, const Coordm& COORDM, int k, VUES::VueK KA,
+                           CAR_MOD::TabCar& CAR);
+void DS1_MENUOUTILS(DS1_SEANCE::Seance& seance, const Coordm& COORDM, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR);
+void DS1_MENUCABLE(DS1_SEANCE::Seance& seance, const Coordm& COORDM, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR);
+void DS1_MENUPHASAGE(DS1_SEANCE::Seance& seance, const Coordm& COORDM, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR);
+void DS1_MENUAIDE(DS1_SEANCE::Seance& seance, const Coordm& COORDM, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR);
 // The stretch ratio y/x asked below item k (0 when dismissed).
-void DS1_MODIFICATIONRAPPORTZOOMXY(const Coordm& COORDM, int k, double& ratio);
+void DS1_MODIFICATIONRAPPORTZOOMXY(DS1_SEANCE::Seance& seance, const Coordm& COORDM, int k, double& ratio);
 
 // The case list of family f (1 to 11: charg comb env surch etat phas mode
 // spect flamb histo incen) at (x, y): n labels of w characters; the chosen
 // case completes the command head with the family word, the label and the
 // active colour's name.
-void DS1_MENUCHARGE_SSBOUTON(int w, double x, double y, int f, int n, std::span<const std::string> labels,
-                             VUES::VueK KA, CAR_MOD::TabCar& CAR);
+void DS1_MENUCHARGE_SSBOUTON(DS1_SEANCE::Seance& seance, int w, double x, double y, int f, int n,
+                             std::span<const std::string> labels, VUES::VueK KA, CAR_MOD::TabCar& CAR);
 // Name of colour button i (1 to 14) and its length without trailing blanks;
 // a blank name of length 0 for any other number.
 void DS1_RENVOICHAINCOUL_FCTNUM(int i, std::string& coul, int& lg);
@@ -69,17 +85,17 @@ void DS1_CHAINE_COMPOSANTE(int type_pb, int f, int c, std::string& chaine, int& 
 // The list of the generalised stresses (entries of 5 characters) shown at
 // (x, y); the chosen one gives "contrg" (the family word), a blank, the
 // entry and a blank: length 12. Dismissed: chaine and lg as they were.
-void DS1_MENULISTECHARGE(double x, double y, std::string_view famille, int lg_famille,
+void DS1_MENULISTECHARGE(DS1_SEANCE::Seance& seance, double x, double y, std::string_view famille, int lg_famille,
                          std::span<const std::string> entrees, std::string& chaine, int& lg);
 
 // Recall of the last commands: the history shown above the command echo
 // box (the arrow button) or inside it (key 25); the chosen line edited in
 // the echo box and handed over without echo, closed by blanks; a confirmed
 // edit goes into the history and turns the keyboard mode on.
-void DS1_MENUDERNIERECOMMANDE(VUES::VueK KA, CAR_MOD::TabCar& CAR);
-void DS1_CHOIXDERNIERECOMMANDEPARBOUTONDIRECTION(VUES::VueK KA, CAR_MOD::TabCar& CAR);
+void DS1_MENUDERNIERECOMMANDE(DS1_SEANCE::Seance& seance, VUES::VueK KA, CAR_MOD::TabCar& CAR);
+void DS1_CHOIXDERNIERECOMMANDEPARBOUTONDIRECTION(DS1_SEANCE::Seance& seance, VUES::VueK KA, CAR_MOD::TabCar& CAR);
 
 // Every last choice back to 0 (the first item at the next opening).
-void DS1_OUBLIER_CHOIX();
+void DS1_OUBLIER_CHOIX(DS1_SEANCE::Seance& seance);
 
 }  // namespace XXMNU_MOD

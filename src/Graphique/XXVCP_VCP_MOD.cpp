@@ -6,7 +6,7 @@ namespace {
 
 const std::int16_t PT_VCP[VCP_NB_SEQS + 1] = {1, 17, 50, 61, 69, 98, 109, 117, 135, 161, 175, 188, 196};
 
-std::int16_t TAB_VCP[] = {
+constexpr std::int16_t TAB_VCP[] = {
     // sequence 1, from 1
     -8, 1, 3, 324, -6, 17, -13, -8, 1, 4, -10, -11, -6, 1, -9, 5,
     // sequence 2, from 17
@@ -35,9 +35,9 @@ std::int16_t TAB_VCP[] = {
 
 }  // namespace
 
-DEC_GRAMMAIRE_MOD::Grammaire& GRAMMAIRE_VCP() {
-  static DEC_GRAMMAIRE_MOD::Grammaire g{PT_VCP, TAB_VCP};
-  return g;
+DEC_GRAMMAIRE_MOD::Grammaire GRAMMAIRE_VCP(std::vector<std::int16_t>& travail) {
+  travail.assign(std::begin(TAB_VCP), std::end(TAB_VCP));
+  return {PT_VCP, travail};
 }
 
 }  // namespace XXVCP_VCP_MOD

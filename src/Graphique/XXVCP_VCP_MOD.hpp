@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "Decode/DEC_GRAMMAIRE_MOD.hpp"
 
@@ -25,7 +26,9 @@ enum CasVcp : int {
 };
 inline constexpr int VCP_NB_SEQS = 12;
 
-// The working table (its sequence starts and codes).
-DEC_GRAMMAIRE_MOD::Grammaire& GRAMMAIRE_VCP();
+// The table (its sequence starts and codes) over a working copy of its
+// codes put in `travail` (the decoder may write marks in it; this table has
+// none to keep from one line to the next).
+DEC_GRAMMAIRE_MOD::Grammaire GRAMMAIRE_VCP(std::vector<std::int16_t>& travail);
 
 }  // namespace XXVCP_VCP_MOD

@@ -38,6 +38,7 @@
 #include "Graphique/DS1_CHARGES_VUES_MOD.hpp"
 #include "Graphique/DS1_INIT_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_SOURIS_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
 #include "Graphique/DS1_ANALYSE_MOD.hpp"
@@ -70,6 +71,7 @@ using DEC_MOD::DEC_ETAT_LECTEUR;
 
 // Views of the current pass, for the small commands below.
 struct Vues {
+  DS1_SEANCE::Seance* seance;  // the drawing mode's state
   CAR_MOD::TabCar* CAR;
   VUES::VueV VA, VB;
   VUES::VueK KA, KB;
@@ -565,12 +567,17 @@ void LOC_MODELE(const Vues& v, DEC_COMMANDES_MOD::Handler handler, int& ier) {
   if (ier != 0) ier = DEC_MOD::DEC_STATUT_SYNTAXE;
 }
 
+// The status of a command that changes no data: a reading failure as it is,
+// any other failure a syntax error that ends its line.
+void LOC_STATUT_LISTE(int& ier) {
+  if (ier == DEC_MOD::ERR_LECTURE) return;
+  if (ier != 0) ier = DEC_MOD::DEC_STATUT_SYNTAXE;
+}
 // A listing command: it reads stored results and changes no data. Its
 // failures were reported; only a failure of the input itself ends the pass.
 void LOC_LISTE(const Vues& v, DEC_COMMANDES_MOD::Handler handler, int& ier) {
   handler(*v.CAR, v.VA, v.KA, v.VB, v.KB, ier);
-  if (ier == DEC_MOD::ERR_LECTURE) return;
-  if (ier != 0) ier = DEC_MOD::DEC_STATUT_SYNTAXE;
+  LOC_STATUT_LISTE(ier);
 }
 
 // ---- this folder's commands: each returns true when the pass ends ---------------------------
@@ -676,8 +683,8 @@ bool CMD_DESSIN(const Vues& v, int&, int& ier) {
     QORERR_MOD::QORERR_SIGNALER(1063, 2);
     return false;
   }
-  DS1_ANALYSE_MOD::DS1_INSTALLER_SERVICES();
-  DS1_INIT_MOD::DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(true, true, *v.CAR, v.KA, v.VB, v.KB, DESSIN_ACTIF);
+  DS1_ANALYSE_MOD::DS1_INSTALLER_SERVICES(*v.seance);
+  DS1_INIT_MOD::DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(*v.seance, true, true, *v.CAR, v.KA, v.VB, v.KB, DESSIN_ACTIF);
   return false;
 }
 // CLAVIER: the whole window for the drawing, commands typed (drawing mode
@@ -689,7 +696,7 @@ bool CMD_CLAVIER(const Vues& v, int&, int& ier) {
   if (!DESSIN_ACTIF) return false;
   bool menu = false, clavier = true;
   DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
-  DS1_INIT_ENV_MOD::DS1_INIT_DESSINCLAVIER(*v.CAR, v.VB, v.KB);
+  DS1_INIT_ENV_MOD::DS1_INIT_DESSINCLAVIER(*v.seance, *v.CAR, v.VB, v.KB);
   DS1_INIT_ENV_MOD::DS1_FIXER_FIN_SAISIE(false);
   return false;
 }
@@ -749,7 +756,7 @@ bool CMD_MENUSOURIS(const Vues& v, int&, int& ier) {
   if (!DESSIN_ACTIF) return false;
   bool menu = true, clavier = false;
   DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
-  DS1_INIT_ENV_MOD::DS1_INIT_MENUINTERACTIFS(*v.CAR, v.VB, v.KB);
+  DS1_INIT_ENV_MOD::DS1_INIT_MENUINTERACTIFS(*v.seance, *v.CAR, v.VB, v.KB);
   DS1_INIT_ENV_MOD::DS1_FIXER_FIN_SAISIE(false);
   return false;
 }
@@ -759,7 +766,7 @@ bool CMD_SOURIS(const Vues& v, int&, int& ier) {
   LOC_JETON_SUIVANT(v, ier);
   if (ier != 0) return false;
   LOC_FIN_COMMANDE(v, ier);
-  if (DESSIN_ACTIF) DS1_SOURIS_MOD::DS1_MENUSINTERACTIFS(*v.CAR, v.VA, v.KA, v.VB, v.KB);
+  if (DESSIN_ACTIF) DS1_SOURIS_MOD::DS1_MENUSINTERACTIFS(*v.seance, *v.CAR, v.VA, v.KA, v.VB, v.KB);
   return false;
 }
 
@@ -772,7 +779,7 @@ bool CMD_SAUVER(const Vues& v, int&, int& ier) {
 
 // ECRAN, TRACEUR, PORT: the drivers of the drawing mode and their files.
 bool CMD_PILOTES(const Vues& v, int&, int& ier) {
-  XXDS7_PIL_MOD::DS1_DEFINITIONPILOTEGRAPHIQUE(DESSIN_ACTIF, *v.CAR, v.VA, v.KA, v.VB, v.KB, ier);
+  XXDS7_PIL_MOD::DS1_DEFINITIONPILOTEGRAPHIQUE(*v.seance, DESSIN_ACTIF, *v.CAR, v.VA, v.KA, v.VB, v.KB, ier);
   return false;
 }
 
@@ -803,16 +810,16 @@ bool CMD_PARAMDESSIN(const Vues& v, int& type_calcul, int& ier) {
 // NBMENUS, DEFMENU: the user menus, in any mode; MENU shows one while the
 // drawing mode is open (otherwise its line is dropped).
 bool CMD_NBMENUS(const Vues& v, int&, int& ier) {
-  XXDMN_MOD::DS1_DEFINITION_NBMAX_MENU(*v.CAR, v.VA, v.KA, ier);
+  XXDMN_MOD::DS1_DEFINITION_NBMAX_MENU(*v.seance, *v.CAR, v.VA, v.KA, ier);
   return false;
 }
 bool CMD_DEFMENU(const Vues& v, int&, int& ier) {
-  XXDMN_MOD::DS1_DEFINITION_1MENU(*v.CAR, v.VA, v.KA, ier);
+  XXDMN_MOD::DS1_DEFINITION_1MENU(*v.seance, *v.CAR, v.VA, v.KA, ier);
   return false;
 }
 bool CMD_MENU(const Vues& v, int&, int& ier) {
   if (DESSIN_ACTIF) {
-    XXDMN_MOD::DS1_EXECUTION_1MENU(*v.CAR, v.VA, v.KA, ier);
+    XXDMN_MOD::DS1_EXECUTION_1MENU(*v.seance, *v.CAR, v.VA, v.KA, ier);
     return false;
   }
   DEC_JETON_MOD::DEC_SAUTER_LIGNE();
@@ -859,7 +866,7 @@ bool LOC_COMMANDE_CONSTRUITE(int code) {
   for (const auto table : TABLES_MODELE)
     if (DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(table(), code)) return true;
   if (DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(QOR_RESU_TABLE_COMMANDES(), code)) return true;
-  if (DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(DS1_TABLE_COMMANDES(), code)) return true;
+  if (DS1_COMMANDES_MOD::DS1_CHERCHER_COMMANDE(code)) return true;
   for (const auto& c : TABLE_PRINCIPALE)
     if (c.code == code) return true;
   return false;
@@ -893,8 +900,9 @@ bool LOC_COMMANDE(const Vues& v, int code, int& type_calcul, int& ier) {
     return false;
   }
   // The drawing views' commands change no data either.
-  if (const auto* c = DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(DS1_TABLE_COMMANDES(), code)) {
-    LOC_LISTE(v, c->executer, ier);
+  if (const auto* c = DS1_COMMANDES_MOD::DS1_CHERCHER_COMMANDE(code)) {
+    c->executer(*v.seance, *v.CAR, v.VA, v.KA, v.VB, v.KB, ier);
+    LOC_STATUT_LISTE(ier);
     return false;
   }
   for (const auto& c : TABLE_PRINCIPALE)
@@ -917,9 +925,9 @@ int QOR_VALEUR_OPTION_EXECUTER(int option) {
 }
 
 namespace {
-void LOC_DECODAGE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
-                  int& type_calcul, int& ier) {
-  const Vues v{&CAR, VA, VB, KA, KB};
+void LOC_DECODAGE(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB,
+                  VUES::VueK KB, int& type_calcul, int& ier) {
+  const Vues v{&seance, &CAR, VA, VB, KA, KB};
   PRJ_PROJET_MOD::PRJ_FIN_AUTORISEE = true;
   SURCH_LECTURE_SURCH_DORMEL_MOD::SURCH_FORCER_DORMEL(false);  // each pass chooses again
   type_calcul = CALCUL_FIN;
@@ -969,9 +977,9 @@ void LOC_DECODAGE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV
 
 }  // namespace
 
-void QOR_DECODAGE_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
-                            int& type_calcul, int& ier) {
-  LOC_DECODAGE(CAR, VA, KA, VB, KB, type_calcul, ier);
+void QOR_DECODAGE_PRINCIPAL(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
+                            VUES::VueV VB, VUES::VueK KB, int& type_calcul, int& ier) {
+  LOC_DECODAGE(seance, CAR, VA, KA, VB, KB, type_calcul, ier);
   // A run starts or the program ends: the drawing mode closes first.
   LOC_FERMER_DESSIN();
 }

@@ -24,6 +24,10 @@
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
+namespace DS1_SEANCE {
+struct Seance;
+}
+
 namespace QOR_DECODAGE_PRINCIPAL_MOD {
 
 // Run kinds returned by a pass: QOR_PILOTES_MOD::TypeCalcul.
@@ -34,10 +38,11 @@ enum Statut : int { DEC_PRINC_OK = 0, DEC_PRINC_ECHEC = 2 };
 // Value that EXECUTE records for each of its options 1 to 12.
 int QOR_VALEUR_OPTION_EXECUTER(int option);
 
-// One decoding pass. type_calcul: the run kind the pass ends with. ier: 0,
-// or 2 when the input, memory or database failed.
-void QOR_DECODAGE_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
-                            int& type_calcul, int& ier);
+// One decoding pass. seance: the drawing mode's state, kept from one pass
+// to the next by the caller. type_calcul: the run kind the pass ends with.
+// ier: 0, or 2 when the input, memory or database failed.
+void QOR_DECODAGE_PRINCIPAL(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
+                            VUES::VueV VB, VUES::VueK KB, int& type_calcul, int& ier);
 
 // The decoding state read back from the database over a reset of the whole
 // work block (after a run, before the drawing mode opens): the input files

@@ -50,6 +50,7 @@
 #include "Prec/PREC_INSTALLER_MOD.hpp"
 #include "FEU/FEU_INSTALLER_MOD.hpp"
 #include "Graphique/DS1_DESSIN_RESULTATS_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Ressort_NL/RNL_INSTALLER_MOD.hpp"
 #include "Surch/SURCH_INSTALLER_MOD.hpp"
 #include "Retrait_fluage_date/FB_INSTALLER_MOD.hpp"
@@ -421,6 +422,8 @@ void QOR_INIT_CHARGE(int& ier) {
 void QOR_BOUCLE_PRINCIPALE(CAR_MOD::TabCar& CAR, int& ier) {
   using namespace QOR_DECODAGE_PRINCIPAL_MOD;
   ier = PRINC_OK;
+  // The drawing mode's state, from one pass to the next.
+  DS1_SEANCE::Seance seance;
   for (int passe = 0;; ++passe) {
     if (passe > 0) {
       // Back from a run: the decoding state, the input files at the line
@@ -438,8 +441,8 @@ void QOR_BOUCLE_PRINCIPALE(CAR_MOD::TabCar& CAR, int& ier) {
     }
     if (QOR_INTERRUPTION_MOD::INTERRUPTION_DEMANDEE()) LOC_APRES_INTERRUPTION();
     int type_calcul = CALCUL_FIN;
-    QOR_DECODAGE_PRINCIPAL(CAR, QOR_BLOC_MOD::VA, QOR_BLOC_MOD::KA, QOR_BLOC_MOD::VB, QOR_BLOC_MOD::KB, type_calcul,
-                           ier);
+    QOR_DECODAGE_PRINCIPAL(seance, CAR, QOR_BLOC_MOD::VA, QOR_BLOC_MOD::KA, QOR_BLOC_MOD::VB, QOR_BLOC_MOD::KB,
+                           type_calcul, ier);
     if (ier != 0) {
       ier = PRINC_ECHEC;
       break;

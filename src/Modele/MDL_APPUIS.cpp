@@ -287,6 +287,7 @@ void MDL_APPUI_DEF_GEN(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB,
       std::int32_t a = 0;
       MDL_APPUI_RECHERCHE_NUM_INT(n, a);
       std::int32_t noeud_defaut = n;
+      const bool nouveau = a == 0;
       if (a != 0) {
         QORERR_MOD::QORERR_SIGNALER(MSG_APPUI_REDEFINI, n);
         int noeud = 0, e = 0;
@@ -311,15 +312,25 @@ void MDL_APPUI_DEF_GEN(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB,
         PRS_MOD::PRS_FIXER_NUM_APPUI(a, n);
         PRS_MOD::PRS_FIXER_ACTIF_APPUI(a, MDL_CREATION_ACTIVE());
       }
+      // A support just numbered whose node cannot be had is not kept: the
+      // kernel would hold no record for it.
+      const auto abandonner = [&] {
+        if (!nouveau) return;
+        PRS_MOD::PRS_FIXER_NUM_APPUI(a, 0);
+        PRS_MOD::PRS_FIXER_ACTIF_APPUI(a, false);
+        --MDL_NB_APPUI;
+      };
       const std::int32_t m = liste_noeuds ? noeud_liste : noeud_defaut;
       if (m <= 0) {
         QORERR_MOD::QORERR_SIGNALER(MSG_NUMERO_APPUI, m, 2);
+        abandonner();
         continue;
       }
       std::int32_t im = 0;
       MDL_NOEUD_RECHERCHE_NUM_INT(m, im);
       if (im == 0 && !MDL_CREER_NOEUD_INACTIF(m, im)) {
         QORERR_MOD::QORERR_SIGNALER(MSG_APPUIS, 1);
+        abandonner();
         return;
       }
       int e = 0;

@@ -128,10 +128,23 @@ bool CAR_MEME_FORME(const std::array<int, 4>& actuel) {
   return actuel[0] == CLASSE_SPECIALE;
 }
 
+// Undefined fire sections and rebars already reported by the current block:
+// a number shared by many bars is said once.
+struct FeuSignales {
+  std::vector<std::int32_t> sections, armatures;
+};
+
+// True the first time `n` is met in `deja`.
+bool PREMIERE_FOIS(std::vector<std::int32_t>& deja, std::int32_t n) {
+  if (std::find(deja.begin(), deja.end(), n) != deja.end()) return false;
+  deja.push_back(n);
+  return true;
+}
+
 // The fire section of a bar for a block of case `cas`; returns the status of
 // the fire-section store. A block without fire data clears the bar's fire
 // section (through the owners of per-bar tables).
-int CAR_SECTION_FEU(int cas, std::int32_t barre) {
+int CAR_SECTION_FEU(int cas, std::int32_t barre, FeuSignales& signales) {
   int ier = 0;
   if (cas != CAS_FEU) {
     for (const auto& o : MDL_VOISINS_MOD::MDL_ABONNES_BARRES())
@@ -159,7 +172,7 @@ int CAR_SECTION_FEU(int cas, std::int32_t barre) {
     double p1 = 0, p2 = 0;
     int st = 1;
     v.SEC_TAILLES_SECTION(S, p1, p2, st);
-    if (st != 0) QORERR_MOD::QORERR_SIGNALER(MSG_CARAS, 5, S);
+    if (st != 0 && PREMIERE_FOIS(signales.sections, S)) QORERR_MOD::QORERR_SIGNALER(MSG_CARAS, 5, S);
     // p1, p2: the section's sizes along the bar's y and z
     if (!ESPACE()) {
       CARASFIBRE[0] = CARASFIBRE[1] = p1 * 0.5;
@@ -174,7 +187,7 @@ int CAR_SECTION_FEU(int cas, std::int32_t barre) {
   if (R > 0) {
     int st = 1;
     v.ARM_ARMATURE_RECHERCHE(R, st);
-    if (st != 0) QORERR_MOD::QORERR_SIGNALER(MSG_CARAS, 6, R);
+    if (st != 0 && PREMIERE_FOIS(signales.armatures, R)) QORERR_MOD::QORERR_SIGNALER(MSG_CARAS, 6, R);
     e.armatures.assign(1, R);
   }
   v.FEU_FIXER_BAR_SECTION(e, barre, ier);
@@ -191,6 +204,7 @@ void LOC_MAJ_CARA_BAR(int cas, std::int32_t n, const std::vector<double>& liste,
   // each bar (a new bar's law is the empty one).
   LoiBarre actuelle;
   BAR_FIB fib;
+  FeuSignales signales;
   for (std::int32_t k = 1; k <= n; ++k) {
     std::int32_t i = 0, u = 0;
     if (TOUTES_BARRES) {
@@ -214,7 +228,7 @@ void LOC_MAJ_CARA_BAR(int cas, std::int32_t n, const std::vector<double>& liste,
       MDL_LIRE_LOI_BARRE(i, WB, KB, actuelle);
     }
     const bool meme_forme = CAR_MEME_FORME(actuelle.type);
-    int st = CAR_SECTION_FEU(cas, i);
+    int st = CAR_SECTION_FEU(cas, i, signales);
 
     int st_fib = 0;
     MDL_LIRE_BAR_FIBRE(MDL_TAB_BAR_FIB, fib, i, st_fib);

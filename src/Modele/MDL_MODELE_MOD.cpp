@@ -88,7 +88,8 @@ std::string MDL_ETAT_INCOHERENCE(std::int64_t octets_zone) {
 
 
 bool MDL_STRUCTURE_DEFINIE(std::string_view quoi, bool noeuds) {
-  const bool cadre = MDL_NB_MAX_NOEUD > 0 && MDL_IND_PB() != 0 && MDL_NB_DDL > 0;
+  // A kernel structure is made only with a node and a bar among the maxima.
+  const bool cadre = MDL_NB_MAX_NOEUD > 0 && MDL_NB_MAX_BAR > 0 && MDL_IND_PB() != 0 && MDL_NB_DDL > 0;
   if (cadre && (!noeuds || MDL_NB_NOEUD > 0)) return true;
   QORERR_MOD::QORERR_SIGNALER(1144, 0, 0, std::string(cadre ? " (aucun noeud) : " : " (STRUCTURE et OPTIONS d'abord) : ") + std::string(quoi));
   return false;

@@ -2,6 +2,7 @@
 // computation-options command (code 7).
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "Decode/DEC_JETON_MOD.hpp"
@@ -29,6 +30,7 @@ enum : int {
   MSG_OPTION_CALCUL = 1002,    // 1 bad option, 2 secondary memory, 3 + page status
   MSG_TAILLE_DEFINIS = 1124,   // maxima below the objects defined
   MSG_TAILLE_MEMOIRE = 1125,   // maxima whose tables do not fit the work memory
+  MSG_TAILLE_INUTILE = 2247,   // maxima under which nothing of a kind can be made
 };
 constexpr int PARAM_VALEUR_INCORRECTE = 2;
 constexpr int PARAM_MEMOIRE_PRIMAIRE = 1;
@@ -37,6 +39,21 @@ constexpr int OPTION_SANS_STRUCTURE = 5;  // OPTIONS before a STRUCTURE taken
 
 // Maxima of the structure size command, in the order read.
 std::int32_t NMA[3] = {0, 0, 0};
+
+// Maxima kept as read, but under what a computed structure needs (a node and
+// a bar, no negative count of supports): said once each, with the value read,
+// the integer taken and the range, as nothing of that kind can then be made.
+void MDL_SIGNALER_TAILLE_INUTILE(const double lus[3], const std::int32_t pris[3]) {
+  const char* noms[3] = {"noeuds", "barres", "appuis"};
+  const std::int32_t minimum[3] = {1, 1, 0};
+  for (int k = 0; k < 3; ++k) {
+    if (pris[k] >= minimum[k]) continue;
+    char t[160];
+    std::snprintf(t, sizeof t, "%s %.10g, soit %d (de %d a 2147483647) : aucun objet de ce genre ne peut etre defini",
+                  noms[k], lus[k], pris[k], minimum[k]);
+    QORERR_MOD::QORERR_SIGNALER(MSG_TAILLE_INUTILE, 0, 0, t);
+  }
+}
 
 // Problem-type rows of TDM_ITDIM (entries 4 to 13) for 210, 220, 310.
 struct LigneType {
@@ -100,6 +117,7 @@ void MDL_DEF_PARAM_STRUCTURE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, Vu
   ier = MDL_OK;
   DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;
   std::int32_t lus[3] = {0, 0, 0};
+  double nombres[3] = {0, 0, 0};
   for (int i = 0; i < 3; ++i) {
     DEC_DECODAGE_SECONDAIRE_FICH(CAR, VA, KA, WB, KB, ier);
     if (ier != 0) return;
@@ -109,9 +127,11 @@ void MDL_DEF_PARAM_STRUCTURE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, Vu
       return;
     }
     DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
-    if (!DEC_MOD::DEC_ENTIER(DEC_MOD::DEC_ETAT_LECTEUR.dernier_nombre, lus[i])) return DEC_JETON_MOD::DEC_SAUTER_LIGNE();
+    nombres[i] = DEC_MOD::DEC_ETAT_LECTEUR.dernier_nombre;
+    if (!DEC_MOD::DEC_ENTIER(nombres[i], lus[i])) return DEC_JETON_MOD::DEC_SAUTER_LIGNE();
   }
   if (!MDL_TAILLE_ADMISE(lus, KA, KB)) return DEC_JETON_MOD::DEC_SAUTER_LIGNE();
+  MDL_SIGNALER_TAILLE_INUTILE(nombres, lus);
   const std::int32_t ancien_max_appuis = std::max(NMA[2], 0);
   std::copy(lus, lus + 3, NMA);
   MDL_NB_MAX_NOEUD = NMA[0];

@@ -312,6 +312,21 @@ TEST_F(Incendie, ASectionThatCannotBeMeshedStopsTheCaseWithItsOwnMessage) {
   EXPECT_EQ(execution.find("iteration :"), std::string::npos) << execution;
 }
 
+// The same section under a plain load case: the mesher's message is said
+// once in the console, and the run still fails.
+TEST_F(Incendie, ASectionThatCannotBeMeshedIsSaidOnceInAColdCase) {
+  std::string d = poutre(500, ISOSTATIQUE, 1.0, "EXECUTER CHARG\nFINIR\n");
+  remplacer(d, "RECTANGLE HAUTEUR 0.6 LARG 0.3 MATERIAU 1 MAILLE 0.05\nEXPOSITION WY 1 VY 1 WZ 1 VZ 1\n",
+            "PERIMETRE MATERIAU 1 MAILLE 0.5\nY 0 Z 0 EXPOSITION 1\nY 0.02 Z 0 EXPOSITION 1\nY 0 Z 0.02 EXPOSITION 1\n");
+  if (HasFatalFailure()) return;
+  DONNEES("poutre.qor", d);
+  EXPECT_NE(EXECUTER({"poutre.qor"}), 0) << sortie_;
+  std::size_t n = 0;
+  for (auto p = sortie_.find("maillage, section:"); p != std::string::npos; p = sortie_.find("maillage, section:", p + 1))
+    ++n;
+  EXPECT_EQ(n, 1u) << sortie_;
+}
+
 // A grid is refused (2156/15) and nothing runs.
 TEST_F(Incendie, AGridIsRefused) {
   std::string d = poutre(500, ISOSTATIQUE, 1.0, LANCER);

@@ -409,6 +409,17 @@ TEST_F(Enregistrements, ParamGettersGiveBackEachField) {
   std::int32_t hors = -7;
   ARM_ARMATURE_MOD::ARM_ARMATURE_LIRE_PARAM_STR(r, 0, {.acier = &hors});
   EXPECT_EQ(hors, -7);
+  // One entry in a table grown to 20: entries 2 and 20 are room, not
+  // entries (nothing given back); 21 is past the room too.
+  ASSERT_EQ(r.P_ARMA.size(), 20u);
+  for (const std::int32_t i : {2, 20, 21}) {
+    SCOPED_TRACE(i);
+    std::int32_t acier = -7;
+    double quantite = -7;
+    ARM_ARMATURE_MOD::ARM_ARMATURE_LIRE_PARAM_STR(r, i, {.acier = &acier, .quantite = &quantite});
+    EXPECT_EQ(acier, -7);
+    EXPECT_EQ(quantite, -7);
+  }
 }
 
 // A title read into a place shorter than itself is cut to the place; into a

@@ -29,8 +29,14 @@ namespace {
 struct Cara {
   double A = -1, Sy = -1, Sz = -1, J = -1, Iy = -1, Iz = -1, Ip = -1, ey = -1, ez = -1, alpha = -1;
   int ier = -1;
+  // Within the computation whose constants are `connues`.
+  void calculer(int type, SEC_SECTION_STR& s, std::int32_t num, SEC_CONSTANTES_CONNUES& connues) {
+    SEC_SECTION_CARA_ELASTIQUE(connues, type, s, num, A, Sy, Sz, J, Iy, Iz, Ip, ey, ez, alpha, ier);
+  }
+  // Within a computation of its own.
   void calculer(int type, SEC_SECTION_STR& s, std::int32_t num) {
-    SEC_SECTION_CARA_ELASTIQUE(type, s, num, A, Sy, Sz, J, Iy, Iz, Ip, ey, ez, alpha, ier);
+    SEC_CONSTANTES_CONNUES connues;
+    calculer(type, s, num, connues);
   }
 };
 
@@ -270,11 +276,11 @@ TEST_F(CaraElastique, PerimetreCorniereEtDisque) {
   EXPECT_EQ(p.J, 0.0);
 }
 
-// The bars of one perimeter section share its constants: ten bars reading
-// the section start the solver program once (a stand-in beside a program
-// directory of the test's own counts its starts, then runs the real one); a
-// section redefined, or the constants forgotten (a new project), has them
-// computed anew.
+// The bars of one perimeter section share its constants within a
+// computation: ten bars reading the section start the solver program once (a
+// stand-in beside a program directory of the test's own counts its starts,
+// then runs the real one); a section redefined, or another computation, has
+// them computed anew.
 TEST_F(CaraElastique, LesBarresDUneSectionPartagentSesConstantes) {
   essai_feu::SolveurCompteur compteur(std::filesystem::current_path() / "programme_compteur");
   int total = 0;
@@ -284,8 +290,8 @@ TEST_F(CaraElastique, LesBarresDUneSectionPartagentSesConstantes) {
     return total;
   };
   QOR_CHN_MOD::QOR_CHN_INITIALISER((compteur.rep / "qor").string(), 0, "");
-  SEC_OUBLIER_CONSTANTES();
   QOR_ALEATOIRE_MOD::QOR_ALEATOIRE_GRAINE();
+  SEC_CONSTANTES_CONNUES connues;
   const auto rectangle = [](double b, double h) {
     return std::vector<double>{0, 0, 1, b, 0, 1, b, h, 1, 0, h, 1};
   };
@@ -300,7 +306,7 @@ TEST_F(CaraElastique, LesBarresDUneSectionPartagentSesConstantes) {
     SEC_LECTURE_EN_BD(s, 11, trouve, e);
     EXPECT_TRUE(trouve);
     Cara c;
-    c.calculer(type, s, 11);
+    c.calculer(type, s, 11, connues);
     EXPECT_EQ(c.ier, 0);
     return c;
   };
@@ -321,9 +327,66 @@ TEST_F(CaraElastique, LesBarresDUneSectionPartagentSesConstantes) {
   EXPECT_LT(autre.J, premiere.J);
   barre(310);
   EXPECT_EQ(lancements(), 2);
-  SEC_OUBLIER_CONSTANTES();
+  connues = {};
   EXPECT_EQ(barre(310).J, autre.J);
   EXPECT_EQ(lancements(), 3);
+  QOR_CHN_MOD::QOR_CHN_INITIALISER(std::string(QOR_RUNTIME_DIR) + "/qor", 0, "");
+}
+
+// Two perimeter sections computed interleaved, within one computation or
+// within two, give each the constants it has alone; each computation solves
+// a section once, whatever it computed in between, and another computation's
+// constants are not its own. Areas by hand: 0.3 x 0.6 = 0.18 m2 and
+// 0.4 x 0.4 = 0.16 m2; the square's two bending constants are equal.
+TEST_F(CaraElastique, SectionsEntrelaceesCommeSeules) {
+  essai_feu::SolveurCompteur compteur(std::filesystem::current_path() / "programme_compteur");
+  int total = 0;
+  const auto lancements = [&] {
+    const std::string l = compteur.lancements();
+    total += int(std::count(l.begin(), l.end(), ';'));
+    return total;
+  };
+  QOR_CHN_MOD::QOR_CHN_INITIALISER((compteur.rep / "qor").string(), 0, "");
+  QOR_ALEATOIRE_MOD::QOR_ALEATOIRE_GRAINE();
+  int ier = -1;
+  SEC_ECRIRE_EN_BD(SECTION(SEC_PERIMETRE, 0, 0, 0.05, {0, 0, 1, 0.3, 0, 1, 0.3, 0.6, 1, 0, 0.6, 1}), 11, ier);
+  ASSERT_EQ(ier, 0);
+  SEC_ECRIRE_EN_BD(SECTION(SEC_PERIMETRE, 0, 0, 0.05, {0, 0, 1, 0.4, 0, 1, 0.4, 0.4, 1, 0, 0.4, 1}), 12, ier);
+  ASSERT_EQ(ier, 0);
+  // Bar of section num, read from the base as its activation does.
+  const auto barre = [&](std::int32_t num, SEC_CONSTANTES_CONNUES& connues) {
+    SEC_SECTION_STR s;
+    bool trouve = false;
+    int e = -1;
+    SEC_LECTURE_EN_BD(s, num, trouve, e);
+    EXPECT_TRUE(trouve);
+    Cara c;
+    c.calculer(310, s, num, connues);
+    EXPECT_EQ(c.ier, 0);
+    return std::array<double, 8>{c.A, c.Sy, c.Sz, c.J, c.Iy, c.Iz, c.Ip, c.alpha};
+  };
+  SEC_CONSTANTES_CONNUES seule11, seule12;
+  const auto a11 = barre(11, seule11), a12 = barre(12, seule12);
+  EXPECT_EQ(lancements(), 2);
+  EXPECT_NEAR(a11[0], 0.18, 1e-9);
+  EXPECT_NEAR(a12[0], 0.16, 1e-9);
+  EXPECT_NEAR(a12[4], a12[5], 1e-6 * a12[5]);
+  SEC_CONSTANTES_CONNUES une;
+  for (int tour = 1; tour <= 2; ++tour) {
+    SCOPED_TRACE(tour);
+    EXPECT_EQ(barre(11, une), a11);
+    EXPECT_EQ(barre(12, une), a12);
+  }
+  EXPECT_EQ(lancements(), 4);
+  SEC_CONSTANTES_CONNUES premiere, seconde;
+  EXPECT_EQ(barre(11, premiere), a11);
+  EXPECT_EQ(barre(12, seconde), a12);
+  EXPECT_EQ(barre(11, seconde), a11);
+  EXPECT_EQ(barre(12, premiere), a12);
+  EXPECT_EQ(lancements(), 8);
+  EXPECT_EQ(barre(11, premiere), a11);
+  EXPECT_EQ(barre(12, seconde), a12);
+  EXPECT_EQ(lancements(), 8);
   QOR_CHN_MOD::QOR_CHN_INITIALISER(std::string(QOR_RUNTIME_DIR) + "/qor", 0, "");
 }
 
@@ -331,7 +394,6 @@ TEST_F(CaraElastique, LesBarresDUneSectionPartagentSesConstantes) {
 // 2260, which names the program and where it was looked for), no constants.
 TEST_F(CaraElastique, SolveurAbsent) {
   QOR_CHN_MOD::QOR_CHN_INITIALISER("/nulle/part/qor", 0, "");
-  SEC_OUBLIER_CONSTANTES();
   QOR_ALEATOIRE_MOD::QOR_ALEATOIRE_GRAINE();
   SEC_SECTION_STR s = SECTION(SEC_PERIMETRE, 0, 0, 0.05, {0, 0, 1, 0.3, 0, 1, 0.3, 0.3, 1, 0, 0.3, 1});
   const int erreurs = QORERR_MOD::QORERR_NB_ERREURS();

@@ -1344,6 +1344,9 @@ TEST_F(Fichiers, CalcompPolygoneRempliParLeTraceur) {
   using GKSCAL_MOD::GKSX_CAL_F_DEPLACEMENT;
   using GKSCAL_MOD::GKSX_CAL_F_HML;
   const fs::path p = DOSSIER() / "triangle.cal";
+  // The fill colour cache outlives the files (as the level count does):
+  // start it as at the run's start, whatever drew before.
+  for (auto& poste : GKSCAL_MOD::GKSX_CAL_G.POSTE) poste.COULEUR_REMPL_OLD = 0;
   const int niveaux = GKSCAL_MOD::GKSX_CAL_G.NIVEAU;
   ouvrir_fichier(4, CALCOMP, p);
   ligne_et_triangle();
@@ -1363,6 +1366,46 @@ TEST_F(Fichiers, CalcompPolygoneRempliParLeTraceur) {
                                GKSX_CAL_F_HML(9999) + "/";
   ASSERT_GE(c.size(), triangle.size());
   EXPECT_EQ(c.substr(c.size() - triangle.size()), triangle) << c;
+}
+
+// The level counter belongs to the run, not to a file: a second file numbers
+// its levels on from the first (its line colour takes the next level; its
+// fill colour, kept from the first file, takes none), and once level 254 is
+// written the later changes write nothing.
+TEST_F(Fichiers, CalcompNiveauxSuiventLeProgrammeDUnFichierAuSuivant) {
+  auto niveau = [](int n) {
+    const std::string h = GKSCAL_MOD::GKSX_CAL_F_HL(n);
+    return ".I" + h + "\x22.F" + h;
+  };
+  std::string entete;
+  const fs::path a = DOSSIER() / "a.cal", b = DOSSIER() / "b.cal";
+  ouvrir_fichier(4, CALCOMP, a);
+  ligne_et_triangle();
+  fermer_fichier(4);
+  const int k = GKSCAL_MOD::GKSX_CAL_G.NIVEAU;
+  ASSERT_GE(k, 1);
+  ASSERT_LT(k, 253);
+  EXPECT_NE(COMMANDES_CALCOMP(LIRE(a), entete).find(niveau(k)), std::string::npos);
+  ouvrir_fichier(4, CALCOMP, b);
+  ligne_et_triangle();
+  fermer_fichier(4);
+  EXPECT_EQ(GKSCAL_MOD::GKSX_CAL_G.NIVEAU, k + 1);
+  const std::string cb = COMMANDES_CALCOMP(LIRE(b), entete);
+  EXPECT_NE(cb.find(niveau(k + 1)), std::string::npos) << cb;
+  EXPECT_EQ(cb.find(niveau(1)), std::string::npos) << cb;
+  // From 253: the next file's level change is 254, the one after writes none.
+  GKSCAL_MOD::GKSX_CAL_G.NIVEAU = 253;
+  ouvrir_fichier(4, CALCOMP, a);
+  ligne_et_triangle();
+  fermer_fichier(4);
+  EXPECT_NE(COMMANDES_CALCOMP(LIRE(a), entete).find(niveau(254)), std::string::npos);
+  ouvrir_fichier(4, CALCOMP, b);
+  ligne_et_triangle();
+  fermer_fichier(4);
+  EXPECT_EQ(GKSCAL_MOD::GKSX_CAL_G.NIVEAU, 254);
+  EXPECT_EQ(COMMANDES_CALCOMP(LIRE(b), entete).find(".F" + GKSCAL_MOD::GKSX_CAL_F_HL(255)), std::string::npos);
+  EXPECT_TRUE(ERREURS().empty());
+  GKSCAL_MOD::GKSX_CAL_G.NIVEAU = k + 1;
 }
 
 }  // namespace calcomp

@@ -22,6 +22,7 @@
 #include "Graphique/DS1_COMMANDES_MOD.hpp"
 #include "Graphique/DS1_INIT_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2B_MOD.hpp"
 #include "Graphique/DS1_X2C_MOD.hpp"
@@ -104,6 +105,7 @@ inline std::vector<Trait> lire_traits(const fs::path& p) {
 
 class Vues : public essai_modele::Modele {
  protected:
+  DS1_SEANCE::Seance seance;  // the drawing mode's state, fresh for each case
   fs::path ancien, dossier;
   int base_avant = 0, niveau_avant = 0;
 
@@ -172,10 +174,17 @@ class Vues : public essai_modele::Modele {
     DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
     bool actif = false;
     ::testing::internal::CaptureStdout();
-    DS1_INIT_MOD::DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(false, true, CAR_MOD::CAR, KA(), WB(), KB(), actif);
+    DS1_INIT_MOD::DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(seance, false, true, CAR_MOD::CAR, KA(), WB(), KB(), actif);
     ::testing::internal::GetCapturedStdout();
     ASSERT_TRUE(actif);
-    for (const auto& c : DS1_TABLE_COMMANDES()) autres.push_back(c);
+  }
+  // The drawing commands, with this case's session, then the others.
+  void commande(int code, int& ier) override {
+    if (const auto* c = DS1_COMMANDES_MOD::DS1_CHERCHER_COMMANDE(code)) {
+      DEC_MOD::DEC_CODE_COMMANDE = code;
+      return c->executer(seance, CAR_MOD::CAR, VA(), KA(), WB(), KB(), ier);
+    }
+    essai_modele::Modele::commande(code, ier);
   }
 
   // The drawing layer and a PostScript file workstation (type 15) as the

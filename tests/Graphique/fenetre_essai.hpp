@@ -20,6 +20,7 @@
 #include "Graphique/DS1_INIT_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "Graphique/DS1_REMPLITAB_LASTCMD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
@@ -43,6 +44,7 @@ inline void MODES(bool menu, bool clavier) { DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEME
 
 class Fenetre : public ::testing::Test {
  protected:
+  DS1_SEANCE::Seance seance;  // the drawing mode's state, fresh for each case
   void SetUp() override {
     ::setenv("DISPLAY", "", 1);
     GKSC_FENETRE_MOD::GKSC_OUBLIER_ECRAN();
@@ -52,14 +54,12 @@ class Fenetre : public ::testing::Test {
     MODES(false, false);
     DS1_REMPLITAB_LASTCMD::DS1_TMD_NBCMD = 0;
     DS1_REMPLITAB_LASTCMD::DS1_TMD_NBMSG = 0;
-    E::DS1_FIXER_SERVICES({});
   }
   void TearDown() override {
     DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE();
     GKSETAT_MOD::GKS_ARRETER_GKS();
     GKSC_FENETRE_MOD::GKSC_OUBLIER_ECRAN();
     GKSC_FENETRE_MOD::GKSC_DELAI_ATTENTE_MS = -1;
-    E::DS1_FIXER_SERVICES({});
     serveur_.arreter();
   }
   // Opens the drawing mode (menu flag as given); the console output dropped.
@@ -69,7 +69,7 @@ class Fenetre : public ::testing::Test {
     MODES(false, false);
     bool actif = false;
     ::testing::internal::CaptureStdout();
-    DS1_INIT_MOD::DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(false, true, CAR_MOD::CAR, {}, {}, {}, actif);
+    DS1_INIT_MOD::DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(seance, false, true, CAR_MOD::CAR, {}, {}, {}, actif);
     ::testing::internal::GetCapturedStdout();
     if (!actif) return false;
     double l = 0, h = 0;
@@ -84,7 +84,7 @@ class Fenetre : public ::testing::Test {
     if (courante > 0) BEK_TRNS_MOD::BEK_FX_TRANSFORMATION(courante);
     if (menu) {
       MODES(true, false);
-      E::DS1_INIT_MENUINTERACTIFS(CAR_MOD::CAR, {}, {});
+      E::DS1_INIT_MENUINTERACTIFS(seance, CAR_MOD::CAR, {}, {});
     }
     return true;
   }

@@ -13,6 +13,7 @@
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_INIT_SAISIE_MOD.hpp"
 #include "Graphique/DS1_REMPLITAB_LASTCMD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
 #include "Graphique/DS1_ZOOM_MOD.hpp"
 #include "Graphique/XXMNU_MOD.hpp"
@@ -50,6 +51,7 @@ struct Reponse {
 
 class Menus : public essai::Lecteur {
  protected:
+  DS1_SEANCE::Seance seance;  // the drawing mode's state, fresh for each case
   std::deque<Reponse> reponses;
   std::vector<AppelChoix> choix;
   std::vector<AppelTexte> textes;
@@ -60,7 +62,7 @@ class Menus : public essai::Lecteur {
   void SetUp() override {
     Lecteur::SetUp();
     initialiser();
-    S::DS1_RELAIS.choix = [this](int mode, double x, double y, double w, double h, int nbh,
+    seance.relais.choix = [this](int mode, double x, double y, double w, double h, int nbh,
                                  std::span<const std::string> items, int largeur, int& c, int& statut) {
       choix.push_back({mode, x, y, w, h, nbh, {items.begin(), items.end()}, largeur, c});
       const Reponse r = prendre();
@@ -69,22 +71,22 @@ class Menus : public essai::Lecteur {
     };
     // The menu request of the user menus; a text 0.002 m a character, a
     // line 0.004 m high; a display of 0.4 by 0.3 m.
-    S::DS1_RELAIS.menu = [this](int drapeau, double xg, double xd, double yb, double yh,
+    seance.relais.menu = [this](int drapeau, double xg, double xd, double yb, double yh,
                                 std::span<const std::string> items, int n, int& c, int& statut) {
       menus.push_back({drapeau, xg, xd, yb, yh, {items.begin(), items.end()}, n, c});
       const Reponse r = prendre();
       statut = r.statut;
       if (statut == 1) c = r.choix;
     };
-    S::DS1_RELAIS.emprise = [](std::string_view t, double& l, double& h) {
+    seance.relais.emprise = [](std::string_view t, double& l, double& h) {
       l = 0.002 * double(t.size());
       h = 0.004;
     };
-    S::DS1_RELAIS.affichage = [](double& l, double& h) {
+    seance.relais.affichage = [](double& l, double& h) {
       l = 0.4;
       h = 0.3;
     };
-    S::DS1_RELAIS.texte = [this](std::string_view invite, int lg_max, std::string& t, int& lg, int& statut) {
+    seance.relais.texte = [this](std::string_view invite, int lg_max, std::string& t, int& lg, int& statut) {
       textes.push_back({std::string(invite), lg_max, t.substr(0, std::size_t(lg))});
       const Reponse r = prendre();
       statut = r.statut;
@@ -94,7 +96,7 @@ class Menus : public essai::Lecteur {
         lg = int(r.texte.size());
       }
     };
-    S::DS1_RELAIS.point = [this](int echo, int mode, double& x, double& y, int& statut) {
+    seance.relais.point = [this](int echo, int mode, double& x, double& y, int& statut) {
       points.emplace_back(echo, mode);
       const Reponse r = prendre();
       statut = r.statut;
@@ -103,14 +105,14 @@ class Menus : public essai::Lecteur {
         y = r.y;
       }
     };
-    S::DS1_RELAIS.valeur = [this](std::string_view, double, double, double& v, int& statut) {
+    seance.relais.valeur = [this](std::string_view, double, double, double& v, int& statut) {
       const Reponse r = prendre();
       statut = r.statut;
       if (statut == 1) v = r.x;
     };
-    S::DS1_RELAIS.repere_affiche = [this] { return repere; };
-    S::DS1_RELAIS.legende_affichee = [this] { return legende; };
-    S::DS1_RELAIS.zone_dessin = [](double& x0, double& x1, double& y0, double& y1) {
+    seance.relais.repere_affiche = [this] { return repere; };
+    seance.relais.legende_affichee = [this] { return legende; };
+    seance.relais.zone_dessin = [](double& x0, double& x1, double& y0, double& y1) {
       x0 = 0;
       x1 = 1;
       y0 = 0;
@@ -118,16 +120,12 @@ class Menus : public essai::Lecteur {
     };
     DS1_REMPLITAB_LASTCMD::DS1_TMD_NBCMD = 0;
     DS1_REMPLITAB_LASTCMD::DS1_TMD_NBMSG = 0;
-    DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(1, 0);
-    XXMNU_MOD::DS1_OUBLIER_CHOIX();
-    XXMNU_MOD::DS1_BOUTONCOULEUR_ACTIF = 0;
     bool m = true, c = false;
     DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, m, c);
     DS1_INIT_ENV_MOD::DS1_CALCUL_DISPOSITION(0.4, 0.3);
     deposer("sentinelle");
   }
   void TearDown() override {
-    S::DS1_RELAIS = S::DS1_RELAIS_COUCHE();
     Lecteur::TearDown();
     // The reader's tables were in this test's block: the other tests of the
     // program find the reader not started.

@@ -65,26 +65,24 @@ class Analyse : public Menus {
   void SetUp() override {
     Menus::SetUp();
     d = DISPOSITION();
-    DS1_INIT_ETAT_ANALYSE();
-    DS1_TRACE = [this](const Trace& t) { traces.push_back(t); };
-    S::DS1_RELAIS.zone_dessin = [](double& x0, double& x1, double& y0, double& y1) {
+    DS1_INIT_ETAT_ANALYSE(seance);
+    seance.analyse.DS1_TRACE = [this](const Trace& t) { traces.push_back(t); };
+    seance.relais.zone_dessin = [](double& x0, double& x1, double& y0, double& y1) {
       x0 = 0.045;
       x1 = 0.39;
       y0 = 0.03;
       y1 = 0.265;
     };
-    S::DS1_RELAIS.genre_recherche = [this] { return genre_trouve; };
-    XXDMN_MOD::DMN_MENUS.clear();
-    XXDMN_MOD::DMN_ETAT = 0;
+    seance.relais.genre_recherche = [this] { return genre_trouve; };
   }
   void TearDown() override {
-    DS1_TRACE = nullptr;
+    seance.analyse.DS1_TRACE = nullptr;
     Menus::TearDown();
   }
   int cliquer_en(double x, double y, int touche = 1) {
     int cont = -1;
-    DS1_ANALYSEPOSITIONSOURISBARREMENU(x, y, touche, d.COORDM, d.COORDB, d.DEFIL, bloc.VA(), bloc.KA(), bloc.VA(),
-                                       bloc.KA(), CAR_MOD::CAR, cont);
+    DS1_ANALYSEPOSITIONSOURISBARREMENU(seance, x, y, touche, d.COORDM, d.COORDB, d.DEFIL, bloc.VA(), bloc.KA(),
+                                       bloc.VA(), bloc.KA(), CAR_MOD::CAR, cont);
     return cont;
   }
   // The values of command-language variables (by keyword code), those
@@ -167,15 +165,15 @@ TEST_F(Analyse, UnArticleDeLaBarreOuvreSonMenu) {
 
 TEST_F(Analyse, EffacerEtCentrerViderLaTableDesZooms) {
   for (double y : {0.258, 0.231, 0.24}) {
-    DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(0, 2.0);
+    DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(seance, 0, 2.0);
     cliquer_en(0.01, y);
   }
   // Cls and Centr cleared the table; Geom, the last, left its zoom.
-  EXPECT_EQ(DS1_ZOOM_MOD::UND_NBZOOM, 1);
-  DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(0, 2.0);
+  EXPECT_EQ(seance.zooms.UND_NBZOOM, 1);
+  DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(seance, 0, 2.0);
   cliquer_en(0.01, 0.258);
   EXPECT_EQ(ligne(), "cls; ");
-  EXPECT_EQ(DS1_ZOOM_MOD::UND_NBZOOM, 0);
+  EXPECT_EQ(seance.zooms.UND_NBZOOM, 0);
   // Pressed then raised, label of 6 characters, text colour 15.
   ASSERT_GE(traces.size(), 2u);
   const Trace& a = traces[traces.size() - 2];
@@ -200,12 +198,12 @@ TEST_F(Analyse, LeBoutonZoomDemandeDeuxPoints) {
 TEST_F(Analyse, UnBoutonDeCouleurSAllumeEtSEteint) {
   // Button 4: top 0.258, half height 0.003.
   EXPECT_EQ(cliquer_en(0.03, 0.2565), 1);
-  EXPECT_EQ(XXMNU_MOD::DS1_BOUTONCOULEUR_ACTIF, 4);
+  EXPECT_EQ(seance.barre.DS1_BOUTONCOULEUR_ACTIF, 4);
   EXPECT_EQ(variables({138}), std::vector<double>{5});
   // Button 6 replaces it: 4 raised, 6 pressed, the variable 7.
   traces.clear();
   EXPECT_EQ(cliquer_en(0.03, 0.2485), 1);
-  EXPECT_EQ(XXMNU_MOD::DS1_BOUTONCOULEUR_ACTIF, 6);
+  EXPECT_EQ(seance.barre.DS1_BOUTONCOULEUR_ACTIF, 6);
   ASSERT_EQ(traces.size(), 2u);
   EXPECT_EQ(traces[0].numero, 4);
   EXPECT_EQ(traces[0].etat, 1);
@@ -214,7 +212,7 @@ TEST_F(Analyse, UnBoutonDeCouleurSAllumeEtSEteint) {
   EXPECT_EQ(variables({138}), std::vector<double>{7});
   // Again: switched off, the variable left at 7.
   EXPECT_EQ(cliquer_en(0.03, 0.2485), 1);
-  EXPECT_EQ(XXMNU_MOD::DS1_BOUTONCOULEUR_ACTIF, 0);
+  EXPECT_EQ(seance.barre.DS1_BOUTONCOULEUR_ACTIF, 0);
   EXPECT_EQ(variables({138}), std::vector<double>{7});
   EXPECT_EQ(ligne(), "sentinelle");
 }
@@ -222,18 +220,18 @@ TEST_F(Analyse, UnBoutonDeCouleurSAllumeEtSEteint) {
 TEST_F(Analyse, LaSelectionSOuvreEtSeFerme) {
   EXPECT_EQ(cliquer_en(0.03, 0.118), 0);
   EXPECT_EQ(ligne(), "selec debut    ; ");
-  EXPECT_EQ(DS1_SRS_ETATSELECTION, 2);
+  EXPECT_EQ(seance.analyse.DS1_SRS_ETATSELECTION, 2);
   EXPECT_EQ(traces.back().etat, 2);
   EXPECT_EQ(cliquer_en(0.03, 0.118), 0);
   EXPECT_EQ(ligne(), "selec fin effet; ");
-  EXPECT_EQ(DS1_SRS_ETATSELECTION, 1);
+  EXPECT_EQ(seance.analyse.DS1_SRS_ETATSELECTION, 1);
   EXPECT_EQ(traces.back().etat, 1);
 }
 
 TEST_F(Analyse, UnClicDroitChercheEtLeSuivantOuvreLeMenuDeLObjet) {
   EXPECT_EQ(cliquer_en(0.2, 0.15, 3), 0);
   EXPECT_EQ(ligne(), "cherche  0.19900  0.14900  0.20100  0.15100; ");
-  EXPECT_TRUE(DS1_SRS_RECHERCHE);
+  EXPECT_TRUE(seance.souris.DS1_SRS_RECHERCHE);
   EXPECT_EQ(DS1_REMPLITAB_LASTCMD::DS1_TMD_NBCMD, 0);  // no echo
   struct Cas {
     int genre;
@@ -245,26 +243,26 @@ TEST_F(Analyse, UnClicDroitChercheEtLeSuivantOuvreLeMenuDeLObjet) {
                                        {23, "menu 4  0.20000  0.15000 ; "},
                                        {10, "menu 5  0.20000  0.15000 ; "},
                                        {7, " ; "}}) {
-    DS1_SRS_RECHERCHE = true;
+    seance.souris.DS1_SRS_RECHERCHE = true;
     genre_trouve = c.genre;
     EXPECT_EQ(cliquer_en(0.2, 0.15, 3), 0);
     EXPECT_EQ(ligne(), c.ligne) << c.genre;
-    EXPECT_FALSE(DS1_SRS_RECHERCHE);
+    EXPECT_FALSE(seance.souris.DS1_SRS_RECHERCHE);
   }
   // A left click ends a pending search.
-  DS1_SRS_RECHERCHE = true;
+  seance.souris.DS1_SRS_RECHERCHE = true;
   cliquer(0.2, 0.15);
   cliquer_en(0.2, 0.15, 1);
-  EXPECT_FALSE(DS1_SRS_RECHERCHE);
+  EXPECT_FALSE(seance.souris.DS1_SRS_RECHERCHE);
 }
 
 TEST_F(Analyse, UnRectangleTraceEcritSesLimitesEtOuvreLeMenu6) {
   int st = 0;
-  XXDMN_MOD::DS1_INITIALISATION_GESTION_MENU(6, st);
-  XXDMN_MOD::DS1_DEFINITIONMENU_INITIALISATION(6, false, "", st);
-  XXDMN_MOD::DS1_DEFINITIONMENU_LIGNECOURANTE("Zoom", st);
-  XXDMN_MOD::DS1_DEFINITIONMENU_ACTIONCOURANTE("zoom 2 0.5 0.5", st);
-  XXDMN_MOD::DS1_DEFINITIONMENU_FIN(st);
+  XXDMN_MOD::DS1_INITIALISATION_GESTION_MENU(seance, 6, st);
+  XXDMN_MOD::DS1_DEFINITIONMENU_INITIALISATION(seance, 6, false, "", st);
+  XXDMN_MOD::DS1_DEFINITIONMENU_LIGNECOURANTE(seance, "Zoom", st);
+  XXDMN_MOD::DS1_DEFINITIONMENU_ACTIONCOURANTE(seance, "zoom 2 0.5 0.5", st);
+  XXDMN_MOD::DS1_DEFINITIONMENU_FIN(seance, st);
   // From the lower right to the upper left, and the opposite way: the same
   // limits.
   struct Cas {
@@ -298,7 +296,7 @@ TEST_F(Analyse, UnRectangleTraceEcritSesLimitesEtOuvreLeMenu6) {
 TEST_F(Analyse, LesPoigneesDeLaLegendeEtDuRepere) {
   // Frame from x 0.05 to 0.38, bottom 0.04; reference mark at (0.01,
   // 0.01) from its corner, legend corner at (0.25, 0.08).
-  S::DS1_RELAIS.cadre = [](double& x0, double& x1, double& y0, double& dx, double& dy, double& lx, double& ly) {
+  seance.relais.cadre = [](double& x0, double& x1, double& y0, double& dx, double& dy, double& lx, double& ly) {
     x0 = 0.05;
     x1 = 0.38;
     y0 = 0.04;
@@ -363,9 +361,9 @@ TEST_F(Analyse, LesMessagesEtLeRappelDesCommandes) {
 }
 
 TEST_F(Analyse, LesBoutonsDeResultatsEtDeCas) {
-  S::DS1_RELAIS.type_pb = [] { return 210; };
+  seance.relais.type_pb = [] { return 210; };
   std::vector<std::pair<int, int>> demandes;
-  S::DS1_RELAIS.liste_cas = [&](int drapeau, int genre, std::vector<int>& n, int& st) {
+  seance.relais.liste_cas = [&](int drapeau, int genre, std::vector<int>& n, int& st) {
     demandes.emplace_back(drapeau, genre);
     n = genre == 1 ? std::vector<int>{3, 12} : std::vector<int>{};
     st = 0;
@@ -376,16 +374,16 @@ TEST_F(Analyse, LesBoutonsDeResultatsEtDeCas) {
   // "Effort" (top 0.18): its column of three rows, the first at
   // C(15) - 7 DY - 9 m = 0.14 - 0.042 - 0.018 = 0.08.
   EXPECT_EQ(cliquer_en(0.01, 0.178), 1);
-  EXPECT_EQ(DS1_SRS_FAMILLE, 1);
+  EXPECT_EQ(seance.analyse.DS1_SRS_FAMILLE, 1);
   EXPECT_NEAR(d.COORDB[29], 0.08, 1e-12);
   EXPECT_NEAR(d.COORDB[31], 0.068, 1e-12);
   EXPECT_NEAR(d.COORDB[34], 0.068, 1e-12);
-  EXPECT_EQ(XXMNU_MOD::DS1_CCN_CHNE.substr(0, 6), "effort");
+  EXPECT_EQ(seance.barre.DS1_CCN_CHNE.substr(0, 6), "effort");
   // Row 3, "MZ": the head "effort MZ".
   EXPECT_EQ(cliquer_en(0.01, 0.066), 1);
-  EXPECT_EQ(DS1_SRS_COMPOSANTE, 3);
-  EXPECT_EQ(XXMNU_MOD::DS1_CCN_LGCHNE, 11);
-  EXPECT_EQ(XXMNU_MOD::DS1_CCN_CHNE.substr(0, 11), "effort MZ  ");
+  EXPECT_EQ(seance.analyse.DS1_SRS_COMPOSANTE, 3);
+  EXPECT_EQ(seance.barre.DS1_CCN_LGCHNE, 11);
+  EXPECT_EQ(seance.barre.DS1_CCN_CHNE.substr(0, 11), "effort MZ  ");
   // "Charg" (top 0.21): the load cases with results; case 12 chosen.
   choisir(2);
   EXPECT_EQ(cliquer_en(0.03, 0.208), 0);
@@ -402,17 +400,17 @@ TEST_F(Analyse, LesBoutonsDeResultatsEtDeCas) {
   EXPECT_EQ(choix.size(), n);
   // "Effort" again closes the family.
   EXPECT_EQ(cliquer_en(0.01, 0.178), 1);
-  EXPECT_EQ(DS1_SRS_FAMILLE, 0);
+  EXPECT_EQ(seance.analyse.DS1_SRS_FAMILLE, 0);
   // "Visu" then "Charg": the defined cases, the head "visu".
   EXPECT_EQ(cliquer_en(0.01, 0.138), 1);
-  EXPECT_EQ(DS1_SRS_FAMILLE, -6);
+  EXPECT_EQ(seance.analyse.DS1_SRS_FAMILLE, -6);
   choisir(1);
   EXPECT_EQ(cliquer_en(0.03, 0.208), 0);
   EXPECT_EQ(demandes.back(), std::make_pair(0, 1));
   EXPECT_EQ(ligne(), "visu   charg        3; ");
   // Key 10 with Y in the "Depla" band opens "Depla" wherever X is.
   EXPECT_EQ(cliquer_en(0.3, 0.17, 10), 1);
-  EXPECT_EQ(DS1_SRS_FAMILLE, 2);
+  EXPECT_EQ(seance.analyse.DS1_SRS_FAMILLE, 2);
 }
 
 }  // namespace

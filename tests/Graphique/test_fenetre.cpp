@@ -230,7 +230,7 @@ TEST_F(Disposition, LeCadreDansLaZoneDeDessinDesMenus) {
   EXPECT_EQ(pixel(xm, B + M / 2), fond);
   EXPECT_EQ(pixel(xm, Hh - t - M / 2), fond);
   MODES(false, true);
-  E::DS1_INIT_DESSINCLAVIER(CAR_MOD::CAR, {}, {});
+  E::DS1_INIT_DESSINCLAVIER(seance, CAR_MOD::CAR, {}, {});
   EXPECT_NEAR(C::DS1_CADRE_XMIN, M, 1e-12);
   EXPECT_NEAR(C::DS1_CADRE_XMAX, W - M, 1e-12);
   EXPECT_NEAR(C::DS1_CADRE_YMIN, M + double(0.14f) * Hh, 1e-12);
@@ -268,12 +268,12 @@ TEST_F(Disposition, LaMiseEnPlaceDesMenusVideLesHistoriques) {
   H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(1, "zoom 2");
   H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(0, "un message");
   const int avant = pixel(largeur_ / 2, hauteur_ - 0.001);
-  E::DS1_INIT_MENUINTERACTIFS(CAR_MOD::CAR, {}, {});
+  E::DS1_INIT_MENUINTERACTIFS(seance, CAR_MOD::CAR, {}, {});
   EXPECT_EQ(H::DS1_TMD_NBCMD, 1);
   EXPECT_EQ(H::DS1_TMD_NBMSG, 1);
   EXPECT_EQ(pixel(largeur_ / 2, hauteur_ - 0.001), avant);
   MODES(true, false);
-  E::DS1_INIT_MENUINTERACTIFS(CAR_MOD::CAR, {}, {});
+  E::DS1_INIT_MENUINTERACTIFS(seance, CAR_MOD::CAR, {}, {});
   EXPECT_EQ(H::DS1_TMD_NBCMD, 0);
   EXPECT_EQ(H::DS1_TMD_NBMSG, 0);
   // The drawing transformation alone is active afterwards.
@@ -551,9 +551,9 @@ struct Clic {
 std::vector<Clic> CLICS;
 int CONT_RENDU = 0;                // the analysis' answer
 std::string LIGNE_RENDUE;          // a line it hands to the decoder
-void ANALYSE_ESSAI(double X, double Y, int KEY, int zone, const DS1_XMNF_MOD::CoordM&, const DS1_XMNF_MOD::CoordB&,
-                   std::span<const std::string>, std::span<const std::string>, VUES::VueV, VUES::VueK, VUES::VueV,
-                   VUES::VueK, CAR_MOD::TabCar&, int& CONT) {
+void ANALYSE_ESSAI(DS1_SEANCE::Seance&, double X, double Y, int KEY, int zone, const DS1_XMNF_MOD::CoordM&,
+                   const DS1_XMNF_MOD::CoordB&, std::span<const std::string>, std::span<const std::string>, VUES::VueV,
+                   VUES::VueK, VUES::VueV, VUES::VueK, CAR_MOD::TabCar&, int& CONT) {
   CLICS.push_back({X, Y, KEY, zone});
   if (!LIGNE_RENDUE.empty()) E::DS1_ENVOILIGNEBUFFERDECODEUR(true, true, int(LIGNE_RENDUE.size()), LIGNE_RENDUE);
   CONT = CONT_RENDU;
@@ -566,15 +566,15 @@ class Souris : public Fenetre {
     CLICS.clear();
     CONT_RENDU = 0;
     LIGNE_RENDUE.clear();
-    S::DS1_FIXER_ANALYSE({ANALYSE_ESSAI});
-    S::DS1_SRS = {};
-    S::DS1_SRS_RECHERCHE = false;
-    S::DS1_SRS_TOUCHEFORCEE = 0;
+    S::DS1_FIXER_ANALYSE(seance, {ANALYSE_ESSAI});
+    seance.souris.DS1_SRS = {};
+    seance.souris.DS1_SRS_RECHERCHE = false;
+    seance.souris.DS1_SRS_TOUCHEFORCEE = 0;
     int s = 1;
     DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(1, s);
   }
   void TearDown() override {
-    S::DS1_FIXER_ANALYSE({});
+    S::DS1_FIXER_ANALYSE(seance, {});
     Fenetre::TearDown();
   }
   // A left click (button code 1, or 3 for the right) at a point in metres,
@@ -594,7 +594,7 @@ class Souris : public Fenetre {
       return ier == 0;
     }();
     ASSERT_TRUE(pret);
-    S::DS1_MENUSINTERACTIFS(CAR_MOD::CAR, bloc.VA(), bloc.KA(), bloc.VA(), bloc.KA());
+    S::DS1_MENUSINTERACTIFS(seance, CAR_MOD::CAR, bloc.VA(), bloc.KA(), bloc.VA(), bloc.KA());
   }
   // Opens in the mouse-menu mode with the window's event ring emptied.
   bool ouvrir_vide() {
@@ -651,17 +651,17 @@ TEST_F(Souris, LesZonesDeLaFenetre) {
       {"dessin, bouton droit", W / 2, Hh / 2, 3, S::ZONE_DESSIN},
       {"dessin, pas de touche", W / 2, Hh / 2, -1, S::ZONE_DESSIN},
   };
-  for (const Cas& c : cas) EXPECT_EQ(S::DS1_ZONE_SOURIS(c.x, c.y, c.key), c.zone) << c.quoi;
+  for (const Cas& c : cas) EXPECT_EQ(S::DS1_ZONE_SOURIS(seance, c.x, c.y, c.key), c.zone) << c.quoi;
   // The load buttons, the open result menu and the message strip need their
   // state; an empty command history leaves its arrow to the strip.
   H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(0, "message");
-  EXPECT_EQ(S::DS1_ZONE_SOURIS(W / 2, 2.7 * e, 1), S::ZONE_MESSAGES);
-  EXPECT_EQ(S::DS1_ZONE_SOURIS(SB[1] - e / 2, 2.7 * e, 1), S::ZONE_FLECHE_MESSAGES);
+  EXPECT_EQ(S::DS1_ZONE_SOURIS(seance, W / 2, 2.7 * e, 1), S::ZONE_MESSAGES);
+  EXPECT_EQ(S::DS1_ZONE_SOURIS(seance, SB[1] - e / 2, 2.7 * e, 1), S::ZONE_FLECHE_MESSAGES);
   H::DS1_TMD_NBCMD = 0;
-  EXPECT_EQ(S::DS1_ZONE_SOURIS(SB[1] - e / 2, 1.6 * e, 1), S::ZONE_COMMANDES);
-  EXPECT_EQ(S::DS1_ZONE_SOURIS(col2, C[16] - C[52] / 2, 1), S::ZONE_AUTRE);
-  S::DS1_FIXER_ANALYSE({ANALYSE_ESSAI, nullptr, [] { return true; }});
-  EXPECT_EQ(S::DS1_ZONE_SOURIS(col2, C[16] - C[52] / 2, 1), S::ZONE_CHARGES);
+  EXPECT_EQ(S::DS1_ZONE_SOURIS(seance, SB[1] - e / 2, 1.6 * e, 1), S::ZONE_COMMANDES);
+  EXPECT_EQ(S::DS1_ZONE_SOURIS(seance, col2, C[16] - C[52] / 2, 1), S::ZONE_AUTRE);
+  S::DS1_FIXER_ANALYSE(seance, {ANALYSE_ESSAI, nullptr, [](const DS1_SEANCE::Seance&) { return true; }});
+  EXPECT_EQ(S::DS1_ZONE_SOURIS(seance, col2, C[16] - C[52] / 2, 1), S::ZONE_CHARGES);
 }
 
 // A click on the top bar reaches the analysis in metres of the window with
@@ -686,7 +686,7 @@ TEST_F(Souris, LaBoucleLitAnalyseEtFinitAvecLaSaisie) {
   DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(0, statut);
   EXPECT_EQ(statut, -1);
   std::string l;
-  EXPECT_FALSE(E::DS1_LECTURE_LIGNE_FENETRE(l));
+  EXPECT_FALSE(E::DS1_LECTURE_LIGNE_FENETRE(seance, l));
   // Transformations as they were: the drawing's active, the window's not.
   EXPECT_EQ(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(P::DS1_PRM_ITRN[0][1])], 1);
   EXPECT_NE(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(P::DS1_PRM_IPOSTE[0])], 1);
@@ -699,20 +699,20 @@ TEST_F(Souris, ToucheForceeEtRecherche) {
   const double x = largeur_ / 2, y = hauteur_ - E::DS1_ENV_HBARRE / 2;
   clic(x, y);
   clic(x, y);
-  S::DS1_SRS_TOUCHEFORCEE = 10;
+  seance.souris.DS1_SRS_TOUCHEFORCEE = 10;
   CONT_RENDU = 1;
   boucle();
   ASSERT_GE(CLICS.size(), 2u);
   EXPECT_EQ(CLICS[0].key, 10);
   EXPECT_EQ(CLICS[0].zone, S::ZONE_RESULTATS);
   EXPECT_EQ(CLICS[1].key, 1);
-  EXPECT_EQ(S::DS1_SRS_TOUCHEFORCEE, 0);
+  EXPECT_EQ(seance.souris.DS1_SRS_TOUCHEFORCEE, 0);
 
   CLICS.clear();
   E::DS1_FIXER_MODE_OUVERT(true);
-  S::DS1_SRS.X = 0.05;
-  S::DS1_SRS.Y = 0.06;
-  S::DS1_SRS_RECHERCHE = true;
+  seance.souris.DS1_SRS.X = 0.05;
+  seance.souris.DS1_SRS.Y = 0.06;
+  seance.souris.DS1_SRS_RECHERCHE = true;
   CONT_RENDU = 0;
   GKSNCOOR_MOD::GKSX_NCOOR_G.GACHETTE = 3;
   boucle();
@@ -741,7 +741,7 @@ TEST_F(Souris, LeClicQuiAFiniLInviteEstReprisHorsDuDessin) {
     // The click that ended the prompt, then the next one.
     clic(c.x, c.y);
     int statut = 1;
-    QOR_BEKGKS_IHM::BEK_SAISIR_POINT0(" ", S::DS1_SRS.X, S::DS1_SRS.Y, statut, statut);
+    QOR_BEKGKS_IHM::BEK_SAISIR_POINT0(" ", seance.souris.DS1_SRS.X, seance.souris.DS1_SRS.Y, statut, statut);
     clic(largeur_ - E::DS1_ENV_EPDEFIL / 2, hauteur_ / 2);
     int s = 0;
     DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(1, s);
@@ -788,7 +788,7 @@ TEST_F(Souris, LaLigneTapeeDansLEchoDesCommandes) {
     MODES(true, true);
     c.gestes();
     std::string l;
-    ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(l)) << c.quoi;
+    ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(seance, l)) << c.quoi;
     EXPECT_EQ(l, c.ligne) << c.quoi;
     // The text zone lies over the lower echo line (its top 2.2 bar
     // thicknesses up), with its own settings; this window's echo line is
@@ -820,7 +820,7 @@ TEST_F(Souris, LaLigneTapeeDansLEchoDesCommandes) {
     EXPECT_EQ(H::DS1_TMD_NBCMD, 0) << c.quoi;  // what was typed is dropped
     // The next line is "souris" at once, and the loop takes the click (or
     // the code) that ended the typing without waiting for another.
-    ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(l)) << c.quoi;
+    ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(seance, l)) << c.quoi;
     EXPECT_EQ(l, "souris") << c.quoi;
     boucle();
     ASSERT_GE(CLICS.size(), 1u) << c.quoi;
@@ -834,7 +834,7 @@ TEST_F(Souris, LaLigneTapeeDansLEchoDesCommandes) {
   vider();
   MODES(true, true);
   std::string l;
-  EXPECT_FALSE(E::DS1_LECTURE_LIGNE_FENETRE(l));
+  EXPECT_FALSE(E::DS1_LECTURE_LIGNE_FENETRE(seance, l));
 }
 
 // The mouse loop and the reader alternate: the window's level hands
@@ -853,7 +853,7 @@ TEST_F(Souris, LaBoucleEtLeLecteurAlternent) {
   std::istringstream console("");
   DEC_LECTEUR_MOD::DEC_FIXER_CONSOLE(&console);
   ASSERT_TRUE(ouvrir_vide());
-  DEC_LECTEUR_MOD::DEC_FIXER_SOURCE_FENETRE(E::DS1_LECTURE_LIGNE_FENETRE);
+  DEC_LECTEUR_MOD::DEC_FIXER_SOURCE_FENETRE([this](std::string& l) { return E::DS1_LECTURE_LIGNE_FENETRE(seance, l); });
   DEC_LECTEUR_MOD::DEC_EMPILER_FENETRE(ier);
   ASSERT_EQ(ier, 0);
   auto ligne = [] {
@@ -869,7 +869,7 @@ TEST_F(Souris, LaBoucleEtLeLecteurAlternent) {
   EXPECT_EQ(ligne(), "souris");
   clic(largeur_ / 2, hauteur_ - E::DS1_ENV_HBARRE / 2);
   LIGNE_RENDUE = "zoom 1.5";
-  S::DS1_MENUSINTERACTIFS(CAR_MOD::CAR, bloc.VA(), bloc.KA(), {}, {});
+  S::DS1_MENUSINTERACTIFS(seance, CAR_MOD::CAR, bloc.VA(), bloc.KA(), {}, {});
   ASSERT_EQ(CLICS.size(), 1u);
   {
     std::int32_t debut = 0, lg = 0, pos = 0;
@@ -884,7 +884,7 @@ TEST_F(Souris, LaBoucleEtLeLecteurAlternent) {
   DEC_LECTEUR_MOD::DEC_FIXER_POSITION(11);
   EXPECT_EQ(ligne(), "souris");
   // Nothing more to read: the window's level ends.
-  S::DS1_MENUSINTERACTIFS(CAR_MOD::CAR, bloc.VA(), bloc.KA(), {}, {});
+  S::DS1_MENUSINTERACTIFS(seance, CAR_MOD::CAR, bloc.VA(), bloc.KA(), {}, {});
   EXPECT_EQ(CLICS.size(), 1u);
   EXPECT_EQ(DEC_LECTEUR_MOD::DEC_NB_NIVEAUX(), 2);
   EXPECT_EQ(ligne(), "<fin>");
@@ -943,7 +943,7 @@ TEST_F(Souris, LaLigneTapeeDansLaVraieFenetre) {
   ASSERT_TRUE(xdotool({"type", "zoom 2"}));
   ASSERT_TRUE(xdotool({"key", "Return"}));
   std::string l;
-  ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(l));
+  ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(seance, l));
   EXPECT_EQ(l, "zoom 2");
   ASSERT_EQ(H::DS1_TMD_NBCMD, 1);
   EXPECT_EQ(H::DS1_TMD_TABCMD[0].substr(0, 7), "zoom 2 ");
@@ -951,7 +951,7 @@ TEST_F(Souris, LaLigneTapeeDansLaVraieFenetre) {
   const double x = largeur_ / 2, y = hauteur_ - E::DS1_ENV_HBARRE / 2;
   ASSERT_TRUE(xdotool({"type", "ab"}));
   ASSERT_TRUE(xdotool({"mousemove", "--sync", std::to_string(u(x)), std::to_string(v(y)), "click", "1"}));
-  ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(l));
+  ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(seance, l));
   EXPECT_EQ(l, "souris");
   boucle();
   ASSERT_EQ(CLICS.size(), 1u);

@@ -14,13 +14,7 @@ using namespace QOR_MOTS_CLES;
 
 class MenusUtilisateur : public Menus {
  protected:
-  void SetUp() override {
-    Menus::SetUp();
-    DMN_ETAT = 0;
-    DMN_NBMAX = 0;
-    DMN_MENUS.clear();
-    DMN_CHOIX = 0;
-  }
+  void SetUp() override { Menus::SetUp(); }
   // Runs the commands of `texte` the way the principal decoder does (the
   // keyword read and left pending for its handler) until a word that is
   // not one of the three; returns what was written on the console.
@@ -39,20 +33,20 @@ class MenusUtilisateur : public Menus {
       }
       if (e.type != DEC_MOD::JETON_MOT) break;
       if (e.code == MOT_NBMENUS)
-        DS1_DEFINITION_NBMAX_MENU(CAR_MOD::CAR, bloc.VA(), bloc.KA(), ier);
+        DS1_DEFINITION_NBMAX_MENU(seance, CAR_MOD::CAR, bloc.VA(), bloc.KA(), ier);
       else if (e.code == MOT_DEFMENU)
-        DS1_DEFINITION_1MENU(CAR_MOD::CAR, bloc.VA(), bloc.KA(), ier);
+        DS1_DEFINITION_1MENU(seance, CAR_MOD::CAR, bloc.VA(), bloc.KA(), ier);
       else if (e.code == MOT_MENU)
-        DS1_EXECUTION_1MENU(CAR_MOD::CAR, bloc.VA(), bloc.KA(), ier);
+        DS1_EXECUTION_1MENU(seance, CAR_MOD::CAR, bloc.VA(), bloc.KA(), ier);
       else
         break;
       EXPECT_EQ(ier, 0);
     }
     return ::testing::internal::GetCapturedStdout();
   }
-  static std::vector<std::string> libelles(int n) {
+  std::vector<std::string> libelles(int n) const {
     std::vector<std::string> r;
-    if (const MenuUtilisateur* m = DS1_CHERCHER_MENU(n))
+    if (const MenuUtilisateur* m = DS1_CHERCHER_MENU(seance, n))
       for (const auto& l : m->lignes) r.push_back(l.libelle + "=" + l.action);
     return r;
   }
@@ -68,12 +62,12 @@ TEST_F(MenusUtilisateur, LeRepertoireGardeSesMenusDansLaLimite) {
       "FIN\n");
   EXPECT_NE(sortie.find("erreur : definition du menu :    4 nombre maximum de menus atteint"), std::string::npos)
       << sortie;
-  ASSERT_EQ(DMN_MENUS.size(), 3u);
+  ASSERT_EQ(seance.menus.DMN_MENUS.size(), 3u);
   EXPECT_EQ(libelles(1), (std::vector<std::string>{"Noeuds=num noeud", "Barres=num barre"}));
-  EXPECT_TRUE(DS1_CHERCHER_MENU(1)->a_titre);
-  EXPECT_EQ(DS1_CHERCHER_MENU(1)->titre, "Objets");
+  EXPECT_TRUE(DS1_CHERCHER_MENU(seance, 1)->a_titre);
+  EXPECT_EQ(DS1_CHERCHER_MENU(seance, 1)->titre, "Objets");
   EXPECT_EQ(libelles(3), (std::vector<std::string>{"Zoom=zoom 1.5"}));  // the empty line skipped
-  EXPECT_EQ(DMN_ETAT, 1);
+  EXPECT_EQ(seance.menus.DMN_ETAT, 1);
   // The lines after the refused definition are left to the decoder.
   EXPECT_EQ(DEC_MOD::DEC_ETAT_LECTEUR.type, DEC_MOD::JETON_TEXTE);
   // Menu 2 again: still three menus, menu 2 with its new lines, in its place.
@@ -81,14 +75,14 @@ TEST_F(MenusUtilisateur, LeRepertoireGardeSesMenusDansLaLimite) {
   // The next command word stays for the decoder.
   EXPECT_EQ(DEC_MOD::DEC_ETAT_LECTEUR.type, DEC_MOD::JETON_MOT);
   EXPECT_EQ(DEC_MOD::DEC_ETAT_LECTEUR.code, MOT_FIN);
-  EXPECT_EQ(DS1_CHERCHER_MENU(2)->nb_affichees, 1);
-  ASSERT_EQ(DMN_MENUS.size(), 3u);
-  EXPECT_EQ(DMN_MENUS[1].numero, 2);
+  EXPECT_EQ(DS1_CHERCHER_MENU(seance, 2)->nb_affichees, 1);
+  ASSERT_EQ(seance.menus.DMN_MENUS.size(), 3u);
+  EXPECT_EQ(seance.menus.DMN_MENUS[1].numero, 2);
   EXPECT_EQ(libelles(2), (std::vector<std::string>{"Vue y=vue 0 -1 0", "Vue z=vue 0 0 -1"}));
   // A new NBMENUS empties the directory.
   executer("NBMENUS 2\nFIN\n");
-  EXPECT_TRUE(DMN_MENUS.empty());
-  EXPECT_EQ(DMN_NBMAX, 2);
+  EXPECT_TRUE(seance.menus.DMN_MENUS.empty());
+  EXPECT_EQ(seance.menus.DMN_NBMAX, 2);
 }
 
 TEST_F(MenusUtilisateur, UneDefinitionRateeEstAbandonnee) {
@@ -101,9 +95,9 @@ TEST_F(MenusUtilisateur, UneDefinitionRateeEstAbandonnee) {
   // being defined dropped, menu 7 as defined before.
   sortie = executer("DEFMENU 7 'Nouveau'\n 'a' 'cls'\n 'b' 'geom'\n 'c'\nFIN\n");
   EXPECT_NE(sortie.find("erreur : definition du menu :    7 erreur de syntaxe"), std::string::npos) << sortie;
-  EXPECT_EQ(DMN_ETAT, 1);
+  EXPECT_EQ(seance.menus.DMN_ETAT, 1);
   EXPECT_EQ(libelles(7), (std::vector<std::string>{"Noeuds=num noeud"}));
-  EXPECT_FALSE(DS1_CHERCHER_MENU(7)->a_titre);
+  EXPECT_FALSE(DS1_CHERCHER_MENU(seance, 7)->a_titre);
   // The next definition is accepted.
   sortie = executer("DEFMENU 8\n 'x' 'vue 1 1 1'\nFIN\n");
   EXPECT_EQ(sortie.find("erreur"), std::string::npos) << sortie;
@@ -113,8 +107,8 @@ TEST_F(MenusUtilisateur, UneDefinitionRateeEstAbandonnee) {
   EXPECT_NE(sortie.find("erreur de syntaxe"), std::string::npos) << sortie;
   EXPECT_NE(sortie.find("erreur : definition du nombre maxi de menus - erreur de syntaxe"), std::string::npos);
   EXPECT_NE(sortie.find("erreur : execution menu :"), std::string::npos);
-  EXPECT_EQ(DMN_ETAT, 1);
-  EXPECT_EQ(DMN_MENUS.size(), 2u);
+  EXPECT_EQ(seance.menus.DMN_ETAT, 1);
+  EXPECT_EQ(seance.menus.DMN_MENUS.size(), 2u);
 }
 
 TEST_F(MenusUtilisateur, LeMenuMontreSesLignesEtEnvoieLActionChoisie) {
@@ -124,7 +118,7 @@ TEST_F(MenusUtilisateur, LeMenuMontreSesLignesEtEnvoieLActionChoisie) {
       " 'Cables' 'num cable'\n 'Noeuds' 'num noeud'\n 'Efface' 'cls'\nFIN\n");
   choisir(3);
   int statut = -1;
-  DS1_EXECUTION_MENU(2, 0.1, 0.2, bloc.VA(), bloc.KA(), CAR_MOD::CAR, statut);
+  DS1_EXECUTION_MENU(seance, 2, 0.1, 0.2, bloc.VA(), bloc.KA(), CAR_MOD::CAR, statut);
   EXPECT_EQ(statut, 0);
   EXPECT_EQ(ligne(), "num cable; ");
   EXPECT_EQ(DS1_REMPLITAB_LASTCMD::DS1_TMD_NBCMD, 0);  // no echo
@@ -146,20 +140,20 @@ TEST_F(MenusUtilisateur, LeMenuMontreSesLignesEtEnvoieLActionChoisie) {
   EXPECT_NEAR(m.yh - m.yb, 0.0471, 1e-7);
   // The next opening starts on the line chosen; dismissed: one blank.
   annuler();
-  DS1_EXECUTION_MENU(2, 0.1, 0.2, bloc.VA(), bloc.KA(), CAR_MOD::CAR, statut);
+  DS1_EXECUTION_MENU(seance, 2, 0.1, 0.2, bloc.VA(), bloc.KA(), CAR_MOD::CAR, statut);
   EXPECT_EQ(menus.back().initial, 3);
   EXPECT_EQ(ligne(), "   ");
   // Five lines shown of six blocks: scrolling, wider by 0.006, lower by
   // one line: 0.004 (7 x 1.3) + 0.0055 = 0.0419.
-  DMN_MENUS[0].nb_affichees = 5;
+  seance.menus.DMN_MENUS[0].nb_affichees = 5;
   annuler();
-  DS1_EXECUTION_MENU(2, 0.1, 0.2, bloc.VA(), bloc.KA(), CAR_MOD::CAR, statut);
+  DS1_EXECUTION_MENU(seance, 2, 0.1, 0.2, bloc.VA(), bloc.KA(), CAR_MOD::CAR, statut);
   EXPECT_EQ(menus.back().drapeau, 3539);
   EXPECT_NEAR(menus.back().xd - menus.back().xg, 0.0722, 1e-7);
   EXPECT_NEAR(menus.back().yh - menus.back().yb, 0.0419, 1e-7);
   // A menu not defined: nothing shown.
   const auto avant = menus.size();
-  DS1_EXECUTION_MENU(6, 0.1, 0.2, bloc.VA(), bloc.KA(), CAR_MOD::CAR, statut);
+  DS1_EXECUTION_MENU(seance, 6, 0.1, 0.2, bloc.VA(), bloc.KA(), CAR_MOD::CAR, statut);
   EXPECT_EQ(statut, 1);
   EXPECT_EQ(menus.size(), avant);
 }

@@ -16,6 +16,7 @@
 #include "Gkspro/GKSWIN_MOD.hpp"
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_INIT_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "Memoire/CAR_MOD.hpp"
@@ -47,6 +48,7 @@ int COMPTER(const std::string& texte, const std::string& motif) {
 
 class ModeDessin : public ::testing::Test {
  protected:
+  DS1_SEANCE::Seance seance;  // the drawing mode's state, fresh for each case
   void SetUp() override {
     ::setenv("DISPLAY", "", 1);
     GKSC_FENETRE_MOD::GKSC_OUBLIER_ECRAN();
@@ -69,7 +71,7 @@ class ModeDessin : public ::testing::Test {
   bool ouvrir(std::string& sortie) {
     bool actif = true;
     CaptureStdout();
-    DS1_INIT_MOD::DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(true, true, CAR_MOD::CAR, {}, {}, {}, actif);
+    DS1_INIT_MOD::DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(seance, true, true, CAR_MOD::CAR, {}, {}, {}, actif);
     sortie = GetCapturedStdout();
     return actif;
   }

@@ -39,20 +39,15 @@ class Session : public Fenetre {
     ASSERT_EQ(ier, 0);
     DEC_LECTEUR_MOD::DEC_INITIALISER_LECTEUR(p, bloc.VA(), bloc.KA(), ier);
     ASSERT_EQ(ier, 0);
-    DS1_INIT_SAISIE_MOD::DS1_RELAIS = DS1_INIT_SAISIE_MOD::DS1_RELAIS_COUCHE();
-    A::DS1_TRACE = A::DS1_TRACE_FENETRE;
-    XXMNU_MOD::DS1_OUBLIER_CHOIX();
-    XXDMN_MOD::DMN_CHOIX = 0;
-    DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(1, 0);
     int st = 0;
-    XXDMN_MOD::DS1_INITIALISATION_GESTION_MENU(14, st);
-    XXDMN_MOD::DS1_DEFINITIONMENU_INITIALISATION(6, false, "", st);
+    XXDMN_MOD::DS1_INITIALISATION_GESTION_MENU(seance, 14, st);
+    XXDMN_MOD::DS1_DEFINITIONMENU_INITIALISATION(seance, 6, false, "", st);
     for (const auto& [l, a] : std::vector<std::pair<std::string, std::string>>{{"Zoom x2", "zoom 2 0.5 0.5"},
                                                                             {"Effacer", "cls"}}) {
-      XXDMN_MOD::DS1_DEFINITIONMENU_LIGNECOURANTE(l, st);
-      XXDMN_MOD::DS1_DEFINITIONMENU_ACTIONCOURANTE(a, st);
+      XXDMN_MOD::DS1_DEFINITIONMENU_LIGNECOURANTE(seance, l, st);
+      XXDMN_MOD::DS1_DEFINITIONMENU_ACTIONCOURANTE(seance, a, st);
     }
-    XXDMN_MOD::DS1_DEFINITIONMENU_FIN(st);
+    XXDMN_MOD::DS1_DEFINITIONMENU_FIN(seance, st);
   }
   void TearDown() override {
     DEC_LECTEUR_MOD::DEC_VIDER_PILE();
@@ -101,7 +96,7 @@ class Session : public Fenetre {
 
   int analyser(double x, double y, int touche = 1) {
     int cont = -1;
-    A::DS1_ANALYSEPOSITIONSOURISBARREMENU(x, y, touche, E::COORDM, E::COORDB, E::DS1_ENV_DEFIL, bloc.VA(),
+    A::DS1_ANALYSEPOSITIONSOURISBARREMENU(seance, x, y, touche, E::COORDM, E::COORDB, E::DS1_ENV_DEFIL, bloc.VA(),
                                           bloc.KA(), bloc.VA(), bloc.KA(), CAR_MOD::CAR, cont);
     return cont;
   }
@@ -144,7 +139,7 @@ class Session : public Fenetre {
     entree();
     double x = 0, y = 0;
     int statut = 0;
-    DS1_INIT_SAISIE_MOD::DS1_RELAIS.point(E::ECHO_POINT, E::MODE_POINT, x, y, statut);
+    seance.relais.point(E::ECHO_POINT, E::MODE_POINT, x, y, statut);
     EXPECT_EQ(statut, 1);
     EXPECT_NEAR(x, mx(0.4), 1e-9);
     EXPECT_EQ(analyser(x, y), 0);
@@ -158,7 +153,7 @@ class Session : public Fenetre {
     // relative to the drawing zone (the frame's, where the views draw), by
     // hand.
     double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-    DS1_INIT_SAISIE_MOD::DS1_RELAIS.zone_dessin(x0, x1, y0, y1);
+    seance.relais.zone_dessin(x0, x1, y0, y1);
     EXPECT_GT(x1 - x0, 0.05);
     EXPECT_GT(y1 - y0, 0.05);
     const double xa = mx(0.3), xb = mx(0.6), ya = my(0.45), yb = my(0.75);
@@ -168,7 +163,7 @@ class Session : public Fenetre {
     EXPECT_NEAR(z[0], (x1 - x0) / (xb - xa), 2e-5) << l[1];
     EXPECT_NEAR(z[1], ((xa + xb) / 2 - x0) / (x1 - x0), 2e-5) << l[1];
     EXPECT_NEAR(z[2], ((ya + yb) / 2 - y0) / (y1 - y0), 2e-5) << l[1];
-    EXPECT_EQ(DS1_ZOOM_MOD::UND_NBZOOM, 1);
+    EXPECT_EQ(seance.zooms.UND_NBZOOM, 1);
     EXPECT_EQ(l[2], "cls; ");
     // The box's limits in variables 345 to 348.
     const double attendu[4] = {mx(0.4), my(0.5), mx(0.7), my(0.8)};
@@ -294,15 +289,17 @@ namespace F = GKSC_FENETRE_MOD;
 TEST_F(Session, TaperDansLaLigneDEchoEtRappelerLaDerniere) {
   ASSERT_TRUE(ouvrir(true));
   F::GKSC_DELAI_ATTENTE_MS = -1;
-  DS1_ANALYSE_MOD::DS1_INSTALLER_SERVICES();
-  DS1_SOURIS_MOD::DS1_SRS = {};
+  DS1_ANALYSE_MOD::DS1_INSTALLER_SERVICES(seance);
+  seance.souris.DS1_SRS = {};
   int s = 1;
   DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(1, s);
   const int n = numero();
   auto taper = [n](const std::string& t) {
     for (const char c : t) F::GKSC_POSTER_TOUCHE(n, 0, static_cast<unsigned char>(c));
   };
-  auto boucle = [&] { DS1_SOURIS_MOD::DS1_MENUSINTERACTIFS(CAR_MOD::CAR, bloc.VA(), bloc.KA(), bloc.VA(), bloc.KA()); };
+  auto boucle = [&] {
+    DS1_SOURIS_MOD::DS1_MENUSINTERACTIFS(seance, CAR_MOD::CAR, bloc.VA(), bloc.KA(), bloc.VA(), bloc.KA());
+  };
   auto drapeaux = [] {
     bool menu = false, clavier = false;
     DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(0, menu, clavier);
@@ -317,7 +314,7 @@ TEST_F(Session, TaperDansLaLigneDEchoEtRappelerLaDerniere) {
   EXPECT_EQ(drapeaux(), std::pair(true, true));
   taper("num appui\r");
   std::string l;
-  ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(l));
+  ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(seance, l));
   EXPECT_EQ(l, "num appui");
   namespace H = DS1_REMPLITAB_LASTCMD;
   ASSERT_GE(H::DS1_TMD_NBCMD, 1);
@@ -327,7 +324,7 @@ TEST_F(Session, TaperDansLaLigneDEchoEtRappelerLaDerniere) {
   F::GKSC_POSTER_TOUCHE(n, 38, 0);  // Up
   F::GKSC_POSTER_TOUCHE(n, 0, 13);  // the newest line chosen
   F::GKSC_POSTER_TOUCHE(n, 0, 13);  // and confirmed unchanged
-  ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(l));
+  ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(seance, l));
   EXPECT_EQ(l, "souris");
   boucle();
   EXPECT_EQ(ligne().substr(0, 9), "num appui");

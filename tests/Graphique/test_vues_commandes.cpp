@@ -262,6 +262,38 @@ TEST_F(Commandes, Selection) {
   EXPECT_EQ(compter(executer("SELECTER BARRE 10 VUE\n"), "erreur : selection des elements, erreur de syntaxe"), 1);
 }
 
+// The one-word forms of the selection: SELECTER DEBUT shows the selections
+// as they are made (the mode's query then answers -1), SELECTER FIN stops
+// showing them (0) and, said again while they are not shown, changes
+// nothing; SELECTER COURBE 4 makes curve 4 the selected object (type 4,
+// number 4), DESELECTER EFFCOURBE leaves none (0, 0); a word after DEBUT is
+// a syntax error and leaves the mode as it was.
+TEST_F(Commandes, SelectionEnUnMot) {
+  executer("GEOMETRIE\n");
+  auto montrees = [] {
+    int f = 1;
+    DS1_MODEVISUALISATIONSELECTIONS(0, f);
+    return f;
+  };
+  auto objet = [] {
+    int type = -1, num = -1;
+    DS1_INIT_LECTURE_OBJETSELECT(0, type, num);
+    return std::vector<int>{type, num};
+  };
+  executer("SELECTER DEBUT\n");
+  EXPECT_EQ(montrees(), -1);
+  executer("SELECTER FIN EFFET\n");
+  EXPECT_EQ(montrees(), 0);
+  executer("SELECTER FIN\n");
+  EXPECT_EQ(montrees(), 0);
+  EXPECT_EQ(compter(executer("SELECTER DEBUT 3\n"), "erreur : selection des elements, erreur de syntaxe"), 1);
+  EXPECT_EQ(montrees(), 0);
+  executer("SELECTER COURBE 4\n");
+  EXPECT_EQ(objet(), (std::vector<int>{4, 4}));
+  executer("DESELECTER EFFCOURBE\n");
+  EXPECT_EQ(objet(), (std::vector<int>{0, 0}));
+}
+
 // Search: a box around node 4's projection in the plan view names it and
 // writes "$btned"; RECUEIL over the whole zone lists every bar and node.
 TEST_F(Commandes, Recherche) {

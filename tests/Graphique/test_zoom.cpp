@@ -10,9 +10,9 @@ namespace {
 using namespace essai_menus;
 using namespace DS1_ZOOM_MOD;
 
-std::string ANNULER(int mode, int& lg) {
+std::string ANNULER(DS1_SEANCE::Seance& seance, int mode, int& lg) {
   std::string l(120, 'x');
-  DS1_LECTURETABCOMMAND_UNDOREDOZOOM(mode, lg, l);
+  DS1_LECTURETABCOMMAND_UNDOREDOZOOM(seance, mode, lg, l);
   EXPECT_EQ(l.substr(23), std::string(97, 'x'));  // only the first 23 written
   return l.substr(0, 23);
 }
@@ -42,94 +42,94 @@ TEST_F(Menus, UneBoiteDeDeuxClicsDonneSonFacteurEtSonCentre) {
 TEST_F(Menus, LeZoomParDeuxPointsEnvoieSaLigneEtEnregistreSonFacteur) {
   cliquer(0.1, 0.2);
   cliquer(0.3, 0.9);
-  DS1_ZOOMAVEC2POINTS(bloc.KA(), CAR_MOD::CAR);
+  DS1_ZOOMAVEC2POINTS(seance, bloc.KA(), CAR_MOD::CAR);
   EXPECT_EQ(ligne(), "zoom  5.00000  0.20000  0.55000; ");
   EXPECT_EQ(derniere_commande(), "zoom  5.00000  0.20000  0.55000");
   ASSERT_EQ(points.size(), 2u);
   EXPECT_EQ(points[0], std::make_pair(4, 0x6040));
   EXPECT_EQ(points[1], std::make_pair(256, 0x5040));
-  EXPECT_EQ(UND_NBZOOM, 1);
-  EXPECT_NEAR(UND_TABUND[1], 5, 1e-12);
+  EXPECT_EQ(seance.zooms.UND_NBZOOM, 1);
+  EXPECT_NEAR(seance.zooms.UND_TABUND[1], 5, 1e-12);
   // A cancelled click: a blank line, nothing recorded.
   for (int annule = 0; annule < 2; ++annule) {
     points.clear();
     if (annule == 1) cliquer(0.1, 0.1);
     annuler();
-    DS1_ZOOMAVEC2POINTS(bloc.KA(), CAR_MOD::CAR);
+    DS1_ZOOMAVEC2POINTS(seance, bloc.KA(), CAR_MOD::CAR);
     EXPECT_EQ(ligne(), " ; ");
-    EXPECT_EQ(UND_NBZOOM, 1);
+    EXPECT_EQ(seance.zooms.UND_NBZOOM, 1);
   }
 }
 
 TEST_F(Menus, AnnulerEtRefaireParcourentLaTable) {
-  for (double f : {2.0, 4.0, 1.5}) DS1_REMPLITAB_UNDOZOOM(0, f);
+  for (double f : {2.0, 4.0, 1.5}) DS1_REMPLITAB_UNDOZOOM(seance, 0, f);
   int lg = 0;
   // 1 / 1.5 = 0.666666..., five decimals.
-  EXPECT_EQ(ANNULER(0, lg), "zoom    0.66666 0.5 0.5");
+  EXPECT_EQ(ANNULER(seance, 0, lg), "zoom    0.66666 0.5 0.5");
   EXPECT_EQ(lg, 23);
-  EXPECT_EQ(ANNULER(0, lg), "zoom    0.25000 0.5 0.5");
-  EXPECT_EQ(ANNULER(1, lg), "zoom    4.00000 0.5 0.5");
-  EXPECT_EQ(ANNULER(1, lg), "zoom    1.50000 0.5 0.5");
-  EXPECT_EQ(UND_NBZOOM, 3);
+  EXPECT_EQ(ANNULER(seance, 0, lg), "zoom    0.25000 0.5 0.5");
+  EXPECT_EQ(ANNULER(seance, 1, lg), "zoom    4.00000 0.5 0.5");
+  EXPECT_EQ(ANNULER(seance, 1, lg), "zoom    1.50000 0.5 0.5");
+  EXPECT_EQ(seance.zooms.UND_NBZOOM, 3);
   // Nothing more to redo: a blank and a message, the table as it was.
   ::testing::internal::CaptureStdout();
-  EXPECT_EQ(ANNULER(1, lg), std::string(23, ' '));
+  EXPECT_EQ(ANNULER(seance, 1, lg), std::string(23, ' '));
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), " aucun zoom a refaire\n");
   EXPECT_EQ(lg, 1);
-  EXPECT_EQ(UND_NBZOOM, 3);
-  EXPECT_EQ(UND_NBREDO, 0);
+  EXPECT_EQ(seance.zooms.UND_NBZOOM, 3);
+  EXPECT_EQ(seance.zooms.UND_NBREDO, 0);
   // Three undos, then a fourth past the start.
-  for (int i = 0; i < 3; ++i) ANNULER(0, lg);
+  for (int i = 0; i < 3; ++i) ANNULER(seance, 0, lg);
   EXPECT_EQ(lg, 23);
   ::testing::internal::CaptureStdout();
-  EXPECT_EQ(ANNULER(0, lg), std::string(23, ' '));
+  EXPECT_EQ(ANNULER(seance, 0, lg), std::string(23, ' '));
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), " aucun zoom a defaire\n");
   EXPECT_EQ(lg, 1);
-  EXPECT_EQ(UND_NBZOOM, 0);
-  EXPECT_EQ(UND_NBREDO, 3);
+  EXPECT_EQ(seance.zooms.UND_NBZOOM, 0);
+  EXPECT_EQ(seance.zooms.UND_NBREDO, 3);
 }
 
 TEST_F(Menus, CinqZoomsSeulementSAnnulent) {
-  for (double f : {2.0, 3.0, 4.0, 5.0, 8.0, 10.0}) DS1_REMPLITAB_UNDOZOOM(0, f);
-  EXPECT_EQ(UND_NBZOOM, 5);
-  EXPECT_EQ(UND_TABUND[1], 3.0);
-  EXPECT_EQ(UND_TABUND[5], 10.0);
+  for (double f : {2.0, 3.0, 4.0, 5.0, 8.0, 10.0}) DS1_REMPLITAB_UNDOZOOM(seance, 0, f);
+  EXPECT_EQ(seance.zooms.UND_NBZOOM, 5);
+  EXPECT_EQ(seance.zooms.UND_TABUND[1], 3.0);
+  EXPECT_EQ(seance.zooms.UND_TABUND[5], 10.0);
   int lg = 0;
   const char* attendus[] = {"zoom    0.10000 0.5 0.5", "zoom    0.12500 0.5 0.5", "zoom    0.20000 0.5 0.5",
                             "zoom    0.25000 0.5 0.5", "zoom    0.33333 0.5 0.5"};
-  for (const char* a : attendus) EXPECT_EQ(ANNULER(0, lg), a);
-  ANNULER(0, lg);
+  for (const char* a : attendus) EXPECT_EQ(ANNULER(seance, 0, lg), a);
+  ANNULER(seance, 0, lg);
   EXPECT_EQ(lg, 1);
 }
 
 TEST_F(Menus, UnNouveauZoomOteCeQuiAvaitEteAnnule) {
-  DS1_REMPLITAB_UNDOZOOM(0, 2.0);
-  DS1_REMPLITAB_UNDOZOOM(0, 4.0);
+  DS1_REMPLITAB_UNDOZOOM(seance, 0, 2.0);
+  DS1_REMPLITAB_UNDOZOOM(seance, 0, 4.0);
   int lg = 0;
-  ANNULER(0, lg);  // the zoom by 4 undone
-  DS1_REMPLITAB_UNDOZOOM(0, 3.0);
+  ANNULER(seance, 0, lg);  // the zoom by 4 undone
+  DS1_REMPLITAB_UNDOZOOM(seance, 0, 3.0);
   // The zoom by 4 belongs to a view that is gone: nothing to redo.
-  EXPECT_EQ(ANNULER(1, lg), std::string(23, ' '));
+  EXPECT_EQ(ANNULER(seance, 1, lg), std::string(23, ' '));
   EXPECT_EQ(lg, 1);
-  EXPECT_EQ(ANNULER(0, lg), "zoom    0.33333 0.5 0.5");
-  EXPECT_EQ(ANNULER(0, lg), "zoom    0.50000 0.5 0.5");
+  EXPECT_EQ(ANNULER(seance, 0, lg), "zoom    0.33333 0.5 0.5");
+  EXPECT_EQ(ANNULER(seance, 0, lg), "zoom    0.50000 0.5 0.5");
   // After a clear neither undo nor redo has anything.
-  DS1_REMPLITAB_UNDOZOOM(1, 0);
-  ANNULER(0, lg);
+  DS1_REMPLITAB_UNDOZOOM(seance, 1, 0);
+  ANNULER(seance, 0, lg);
   EXPECT_EQ(lg, 1);
-  ANNULER(1, lg);
+  ANNULER(seance, 1, lg);
   EXPECT_EQ(lg, 1);
-  EXPECT_EQ(UND_NBZOOM, 0);
+  EXPECT_EQ(seance.zooms.UND_NBZOOM, 0);
   // A mode other than 0 and 1 records nothing.
-  DS1_REMPLITAB_UNDOZOOM(2, 7.0);
-  EXPECT_EQ(UND_NBZOOM, 0);
+  DS1_REMPLITAB_UNDOZOOM(seance, 2, 7.0);
+  EXPECT_EQ(seance.zooms.UND_NBZOOM, 0);
 }
 
 TEST_F(Menus, UneDilatationSAnnuleParSonInverse) {
-  DS1_REMPLITAB_UNDOZOOM(0, -4.0);
+  DS1_REMPLITAB_UNDOZOOM(seance, 0, -4.0);
   int lg = 0;
-  EXPECT_EQ(ANNULER(0, lg), "zoom y  0.25000 0.5 0.5");
-  EXPECT_EQ(ANNULER(1, lg), "zoom y  4.00000 0.5 0.5");
+  EXPECT_EQ(ANNULER(seance, 0, lg), "zoom y  0.25000 0.5 0.5");
+  EXPECT_EQ(ANNULER(seance, 1, lg), "zoom y  4.00000 0.5 0.5");
 }
 
 }  // namespace

@@ -571,9 +571,8 @@ class Centrage : public CommandeEnDessin {
     CommandeEnDessin::TearDown();
     serveur_.arreter();
   }
-  void seance(bool x11) {
+  void centrer_a_la_souris(bool x11) {
     DS1_DESSIN_RESULTATS_MOD::DS1_INSTALLER_DESSIN_RESULTATS();
-    DS1_INIT_SAISIE_MOD::DS1_RELAIS = DS1_INIT_SAISIE_MOD::DS1_RELAIS_COUCHE();
     executer("EFFORT MZ COEF 0.01 CHARG 1\n");
     ASSERT_EQ(enregistrements().size(), 1u);
     double l = 0, h = 0;
@@ -614,7 +613,7 @@ class Centrage : public CommandeEnDessin {
     BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(P::DS1_PRM_IPOSTE[0], P::DS1_PRM_IPOSTE[0], 2);
     int lg = 0;
     std::string ligne;
-    DS1_CENTRAGE_MOD::DS1_SAISIECOURBESOURISCENTRAGE(lg, ligne, WB(), KB(), CAR_MOD::CAR);
+    DS1_CENTRAGE_MOD::DS1_SAISIECOURBESOURISCENTRAGE(seance, lg, ligne, WB(), KB(), CAR_MOD::CAR);
     BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(P::DS1_PRM_ITRN[0][1]);
     QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(P::DS1_PRM_IPOSTE[0]);
     EXPECT_EQ(ligne, "centr effort MZ   coef  0.2E-01");
@@ -632,7 +631,7 @@ class Centrage : public CommandeEnDessin {
 TEST_F(Centrage, FromTheWindowDriversEventSource) {
   ouvrir_ecran();
   GKSC_FENETRE_MOD::GKSC_DELAI_ATTENTE_MS = -1;
-  seance(false);
+  centrer_a_la_souris(false);
 }
 
 TEST_F(Centrage, WithXdotoolInARealWindow) {
@@ -641,5 +640,5 @@ TEST_F(Centrage, WithXdotoolInARealWindow) {
   ouvrir_ecran(serveur_.ecran());
   ASSERT_TRUE(GKSC_FENETRE_MOD::GKSC_AFFICHAGE());
   GKSC_FENETRE_MOD::GKSC_DELAI_ATTENTE_MS = 5000;  // a test that goes wrong ends, never hangs
-  seance(true);
+  centrer_a_la_souris(true);
 }

@@ -392,6 +392,64 @@ TEST_F(Refus, FireDataOutOfItsRangesWhereRead) {
   EXPECT_NE(p.sortie.find("toujours la"), std::string::npos) << p.sortie;
 }
 
+// Mutated lines that stopped or outran the program, each run on its own:
+// what each must say, by number, and the run ends by itself.
+// - A header of 1E-6 bars (0 taken): said when read (2247); the load case and
+//   the runs are refused for want of a structure (1144), no work block sized
+//   on no bar.
+// - A section of 99 m x 0.6 m cut at 0.025 m: 3960 x 24 = 95,040 cells; a fire
+//   of 240 min at the capped step of 1 s takes 60 x 240 / 1 + 2 = 14,402
+//   steps, 14,402 x 95,040 = 1.369E9 steps x cells, over the bound of 1E9:
+//   refused before it starts (2241). 60 min (3,602 steps, 3.4E8) is under it.
+// - A support on a node beyond the maximum of nodes: refused (1014, node
+//   maximum) and not kept, so the run saves the structure and computes on the
+//   two others: a 6 m bar of 0.18 m2 x 25 kN/m3 = 4.5 kN/m, 27 kN, 13.5 kN on
+//   each support.
+// - A header of 0 nodes, a support, then a drawing: said when read (2247),
+//   the support refused with its node (1014) and not kept, so the drawing's
+//   save of the structure reads no support the kernel does not hold.
+TEST_F(Refus, FuzzedLinesAreSaidByNumber) {
+  const std::string charge = "CHARG 1 'service'\nBARRE 1 UNIFORME FY -20\n";
+  const std::string poutre = "SECTION 1 'POUTRE'\nRECTANGLE HAUTEUR 0.6 LARG 99 MATERIAU 1 MAILLE 0.025\n"
+                             "EXPOSITION WY 1 VY 1 WZ 1\nCARAC\nTOUT SECTION 1\n";
+  std::string sans_barre = POUTRE_FEU;
+  sans_barre.replace(0, sans_barre.find('\n'), "STRUCTURE 3 1E-6 1E-45");
+  std::string appui_sans_noeud = POUTRE_FEU;
+  appui_sans_noeud.replace(0, appui_sans_noeud.find('\n'), "STRUCTURE 2 1 3");
+  struct Cas {
+    std::string donnees;
+    std::vector<std::pair<std::string, std::size_t>> attendus;  // text in the error file, count
+    std::vector<std::string> listing = {};                      // lines the listing holds
+  } const cas[] = {
+      {sans_barre + charge + "EXECUTER CHARG 1\nEXECUTER INCEN 1\n",
+       {{" attention : taille de structure : barres 1e-06, soit 0 (de 1 a 2147483647)", 1},
+        {" erreur : structure non definie (STRUCTURE et OPTIONS d'abord) : chargement ignore", 1},
+        {" erreur : structure non definie (STRUCTURE et OPTIONS d'abord) : calcul impossible", 2}}},
+      {POUTRE_FEU + poutre + charge + "FEU 1 'ISO 240' FINLISTE 240\nINCEN 1 'R240' FEU 1 CHARG 1\n"
+                                      "EXECUTER CHARG 1\nEXECUTER INCEN 1\n",
+       {{" attention : section :         1 transfert thermique non calcule : 14402 pas de temps de 1 s "
+         "(duree 240 min) sur 95040 mailles : 1.37e+09 pas x mailles",
+         1},
+        {" erreur : calcul interrompu, cas :         1 incendie", 1}}},
+      {appui_sans_noeud + "APPUI\n3 NOEUD 7 DY\nCHARG 1 'p'\nPOIDS TOUT\nEXECUTER CHARG 1\n"
+                          "RESULTATS CHARG 1 APPUI TOUT\n",
+       {{" erreur : nombre maximum de noeud atteint", 1}, {"base de donnees", 0}, {" erreur", 1}},
+       {"          1          1      0.0000      13.500", "          2          2      0.0000      13.500"}},
+      {"STRUCTURE 0. 2 3\nAPPUI\n3 NOEUD 3 DY\nENV 1 COMB 'G'\nCHARG 1 1. 1.\nDESSIN\nFIN\n",
+       {{" attention : taille de structure : noeuds 0, soit 0 (de 1 a 2147483647)", 1},
+        {" erreur : nombre maximum de noeud atteint", 1},
+        {" erreur", 1}}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.donnees);
+    const Passage p = PASSER(c.donnees + "ECHO toujours la\nFINIR\n");
+    EXPECT_EQ(p.code, 1) << p.sortie;
+    for (const auto& [texte, n] : c.attendus) EXPECT_EQ(COMPTER(p.err, texte), n) << texte << "\n" << p.err;
+    for (const auto& l : c.listing) EXPECT_EQ(COMPTER(p.lis, l), 1u) << l << "\n" << p.lis;
+    EXPECT_NE(p.sortie.find("toujours la"), std::string::npos) << p.sortie;
+  }
+}
+
 // A heat transfer that would take 1.3E7 steps on 2,000 cells (a slab of
 // 0.2 m cut at 1E-4: 2,000 layers by hand) is refused before it starts, the
 // figures in one warning, and the case fails instead of running for hours;

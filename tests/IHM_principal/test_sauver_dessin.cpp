@@ -14,6 +14,7 @@
 #include <string>
 
 #include "../Gksfen/xvfb_essai.hpp"
+#include "ECRAN_QOR.hpp"
 #include "LANCER_QOR.hpp"
 
 namespace fs = std::filesystem;
@@ -487,41 +488,8 @@ TEST_F(Sauver, LEtatPasseParLaBaseAvantLeModeDessinSansRienChanger) {
 namespace {
 
 using essai_qor::ATTENDRE_REPOS;
+using essai_qor::SourisProgramme;
 using essai_qor::TEMPS_PROCESSUS;
-
-// The program at the console on a display of its own (Xvfb), in a run
-// folder of its own; xdotool acts on its window "QOR".
-class SourisProgramme : public ::testing::Test {
- protected:
-  void SetUp() override {
-    xdotool_ = qor_test_x11::PROGRAMME("xdotool");
-    if (xdotool_.empty() || !serveur_.demarrer()) GTEST_SKIP() << "Xvfb ou xdotool absent : essai sur ecran X11 saute";
-    const char* d = std::getenv("DISPLAY");
-    ancien_ = d ? d : "";
-    ::setenv("DISPLAY", serveur_.ecran().c_str(), 1);
-    dir_ = fs::temp_directory_path() / ("qor_souris_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    sortie_ = dir_ / "sortie.txt";
-    pret_ = true;
-  }
-  void TearDown() override {
-    if (!pret_) return;
-    ::setenv("DISPLAY", ancien_.c_str(), 1);
-    fs::remove_all(dir_);
-  }
-  // xdotool on the program's window (found by its name, waited for); its
-  // output in x.txt.
-  bool fenetre(const std::string& action) const {
-    const std::string c = xdotool_ + " search --sync --name '^QOR$' " + action + " > '" + (dir_ / "x.txt").string() +
-                          "' 2>&1";
-    return std::system(c.c_str()) == 0;
-  }
-  qor_test_x11::Xvfb serveur_;
-  std::string xdotool_, ancien_;
-  fs::path dir_, sortie_;
-  bool pret_ = false;
-};
 
 // At the console on a display: MENUSOURIS typed in the window lays it out
 // with its bars, and the mouse loop then waits for a click on the X

@@ -28,6 +28,7 @@
 #include "Decode/DEC_LECTEUR_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Lib_principal/QOR_BLOC_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Lib_principal/QOR_DECODAGE_PRINCIPAL_MOD.hpp"
 #include "Lib_principal/QOR_LECFICHPARAM.hpp"
 #include "Lib_principal/QOR_LIB_PRINCIPAL0.hpp"
@@ -145,7 +146,8 @@ class ProjetEndommage : public ::testing::Test {
     std::istringstream console("LISTING 'geometrie.lis'\nLISTER GEOMETRIE\n");
     DEC_LECTEUR_MOD::DEC_FIXER_CONSOLE(&console);
     int type_calcul = 0;
-    QOR_DECODAGE_PRINCIPAL_MOD::QOR_DECODAGE_PRINCIPAL(CAR_MOD::CAR, QOR_BLOC_MOD::VA, QOR_BLOC_MOD::KA,
+    DS1_SEANCE::Seance seance;
+    QOR_DECODAGE_PRINCIPAL_MOD::QOR_DECODAGE_PRINCIPAL(seance, CAR_MOD::CAR, QOR_BLOC_MOD::VA, QOR_BLOC_MOD::KA,
                                                        QOR_BLOC_MOD::VB, QOR_BLOC_MOD::KB, type_calcul, ier);
     DEC_LECTEUR_MOD::DEC_FIXER_CONSOLE(nullptr);
     UNITES_MOD::FERMER(UNITES_MOD::UNITE_LISTING);

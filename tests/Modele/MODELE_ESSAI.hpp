@@ -113,8 +113,9 @@ class Modele : public ::testing::Test {
     MDL_VOISINS_MOD::MDL_ABONNES_BARRES_VIDER();
   }
 
-  // One command: its keyword is pending, as the principal decoder leaves it.
-  void commande(int code, int& ier) {
+  // One command: its keyword is pending, as the principal decoder leaves it
+  // (a fixture of the drawing mode adds its own commands first).
+  virtual void commande(int code, int& ier) {
     auto* CAR = &CAR_MOD::CAR;
     DEC_MOD::DEC_CODE_COMMANDE = code;
     if (code == 98) {  // maximum number of study points (a command of the principal decoder)

@@ -164,12 +164,18 @@ TEST_F(Appuis, SupportWithoutKindKeepsItsDefinition) {
   EXPECT_EQ(rigide(2).dirs, (std::vector<int>{1, 1, 0}));
 }
 
+// A support refused for its node takes no place: the one support allowed
+// goes to the next line, the line after finds the maximum reached.
 TEST_F(Appuis, Refusals) {
   EXPECT_EQ(executer("STRUCTURE 20 20 1\nOPTIONS PLAN\n"), "");
-  const auto sortie = executer("APPUI\n0 DX\n1 NOEUD -2 DX\n2 NOEUD 1 DX\n");
+  const auto sortie = executer("APPUI\n0 DX\n1 NOEUD -2 DX\n2 NOEUD 1 DX\n3 NOEUD 2 DX\n");
   EXPECT_EQ(compter(sortie, "erreur : numero d'appui :"), 1);
   EXPECT_EQ(compter(sortie, "erreur : numero de noeud :"), 1);
   EXPECT_EQ(compter(sortie, "erreur : nombre maximum d'appuis atteint"), 1) << sortie;
+  EXPECT_EQ(MDL_NB_APPUI, 1);
+  EXPECT_EQ(appui(1), 0);
+  EXPECT_EQ(appui(2), 1);
+  EXPECT_EQ(rigide(2).dirs, (std::vector<int>{1, 0, 0}));
 }
 
 TEST_F(Appuis, RigidSupportRotationIsIgnored) {

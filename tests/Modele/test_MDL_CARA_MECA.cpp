@@ -291,6 +291,26 @@ TEST_F(CarasFeu, OmittedNumberKeepsTheBarsOwn) {
   EXPECT_EQ(*fibre(1).VW, (std::vector<double>{0.25, 0.4, 0.25, 0.4}));
 }
 
+// An undefined section or rebar named by a block of several bars is said
+// once per number, not once per bar: TOUT over the four bars says 5 and 7
+// once each; a block that omits the section looks up each bar's own (5 on
+// bars 1 and 3, 6 on bar 2, none on bar 4): 5 once and 6 once.
+TEST_F(CarasFeu, AnUndefinedNumberIsSaidOncePerBlock) {
+  structure("PLAN");
+  auto sortie = executer("CARAC\nTOUT SECTION 5 ARMATURES 7\n");
+  EXPECT_EQ(compter(sortie, "erreur, section  feu non definie :    5"), 1) << sortie;
+  EXPECT_EQ(compter(sortie, "erreur, armature feu non definie :    7"), 1) << sortie;
+  for (int u : {1, 2, 3, 4}) EXPECT_EQ(feu[barre(u)].num_section, 5) << u;
+  executer("CARAC\n2 SECTION 6\n4 SX 1\n");
+  sortie = executer("CARAC\nTOUT ARMATURES 3\n");
+  EXPECT_EQ(compter(sortie, "erreur, section  feu non definie :    5"), 1) << sortie;
+  EXPECT_EQ(compter(sortie, "erreur, section  feu non definie :    6"), 1) << sortie;
+  EXPECT_EQ(compter(sortie, "feu non definie"), 2) << sortie;
+  // a new command says it again
+  sortie = executer("CARAC\n1 SECTION 5\n");
+  EXPECT_EQ(compter(sortie, "erreur, section  feu non definie :    5"), 1) << sortie;
+}
+
 }  // namespace
 
 // Without the fire data in the program, a characteristics block with fire

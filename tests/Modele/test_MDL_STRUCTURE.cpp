@@ -56,11 +56,41 @@ TEST_F(Structure, AFourthNumberIsNotRead) {
 }
 
 TEST_F(Structure, ZeroOrNegativeMaximaGiveNoEntries) {
-  executer("STRUCTURE -2 3 0\n");
+  const auto sortie = executer("STRUCTURE -2 3 0\n");
+  EXPECT_EQ(compter(sortie, "attention : taille de structure : noeuds -2, soit -2 (de 1 a 2147483647)"), 1) << sortie;
+  EXPECT_EQ(compter(sortie, "attention"), 1) << "no supports are allowed\n" << sortie;
   EXPECT_EQ(MDL_NB_MAX_NOEUD, -2);
   EXPECT_TRUE(PRS_MOD::PRS_LST_NUM_EXT_NOEUD.empty());
   EXPECT_TRUE(PRS_MOD::PRS_LST_NUM_EXT_APPUI.empty());
   EXPECT_EQ(PRS_MOD::PRS_LST_NUM_EXT_BAR.size(), 3u);
+}
+
+// Maxima kept as read (truncated) but under what a computed structure needs:
+// each kind said once when read, with the number read, the integer taken and
+// its range; a structure without supports is not warned of.
+TEST_F(Structure, MaximaUnderANodeAndABarAreSaidWhenRead) {
+  struct Cas {
+    const char* ligne;
+    std::vector<const char*> attendus;
+    std::array<int, 3> maxima;
+  } const cas[] = {
+      {"STRUCTURE 3 1E-6 1E-45\n", {"barres 1e-06, soit 0 (de 1 a 2147483647)"}, {3, 0, 0}},
+      {"STRUCTURE 0.5 2 3\n", {"noeuds 0.5, soit 0 (de 1 a 2147483647)"}, {0, 2, 3}},
+      {"STRUCTURE 3 2 -1.5\n", {"appuis -1.5, soit -1 (de 0 a 2147483647)"}, {3, 2, -1}},
+      {"STRUCTURE 0 -7 -1\n",
+       {"noeuds 0, soit 0 (de 1", "barres -7, soit -7 (de 1", "appuis -1, soit -1 (de 0"},
+       {0, -7, -1}},
+      {"STRUCTURE 3 2 0.9\n", {}, {3, 2, 0}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.ligne);
+    const auto sortie = executer(c.ligne);
+    for (const char* a : c.attendus)
+      EXPECT_EQ(compter(sortie, std::string("attention : taille de structure : ") + a), 1) << sortie;
+    EXPECT_EQ(compter(sortie, "attention"), int(c.attendus.size())) << sortie;
+    EXPECT_EQ(compter(sortie, "erreur"), 0) << sortie;
+    EXPECT_EQ((std::array<int, 3>{MDL_NB_MAX_NOEUD, MDL_NB_MAX_BAR, MDL_NB_MAX_APPUI}), c.maxima);
+  }
 }
 
 TEST_F(Structure, ProblemTypeTables) {

@@ -1,0 +1,38 @@
+// DS1_SEANCE: the state of the drawing mode, one object per program run.
+//
+// The drawing mode keeps nothing at namespace scope: what its commands,
+// its mouse loop and its redraw remember from one call to the next lives
+// here, grouped by what it describes, each group's type with the module
+// that owns it. The principal loop creates the session before the first
+// pass and hands it by reference to the drawing commands; it lives as long
+// as the program, since some of it outlives one opening of the drawing
+// mode (NBMENUS and DEFMENU may come before DESSIN). A test builds its own
+// session, so that each case starts from the state of a program just
+// started.
+//
+// Single thread only.
+#pragma once
+
+#include "Graphique/DS1_ANALYSE_MOD.hpp"
+#include "Graphique/DS1_COMMANDES_MOD.hpp"
+#include "Graphique/DS1_INIT_ENV_MOD.hpp"
+#include "Graphique/DS1_INIT_SAISIE_MOD.hpp"
+#include "Graphique/DS1_SOURIS_MOD.hpp"
+#include "Graphique/DS1_ZOOM_MOD.hpp"
+#include "Graphique/XXDMN_MOD.hpp"
+#include "Graphique/XXMNU_MOD.hpp"
+
+namespace DS1_SEANCE {
+
+struct Seance {
+  XXDMN_MOD::EtatMenus menus;            // the user menus' directory and manager
+  XXMNU_MOD::EtatBarre barre;            // the top bar's menus: last choices, command head, colour
+  DS1_SOURIS_MOD::EtatBoucle souris;     // the mouse loop: last position, flags, installed analysis
+  DS1_ANALYSE_MOD::EtatAnalyse analyse;  // the click analysis between clicks
+  DS1_INIT_ENV_MOD::Services services;   // what the window set-ups need of the mouse tools
+  DS1_ZOOM_MOD::EtatZooms zooms;         // the zoom undo table
+  DS1_INIT_SAISIE_MOD::Relais relais = DS1_INIT_SAISIE_MOD::DS1_RELAIS_COUCHE();  // the menus' requests
+  DS1_COMMANDES_MOD::EtatCommandes commandes;  // what the drawing commands keep
+};
+
+}  // namespace DS1_SEANCE
