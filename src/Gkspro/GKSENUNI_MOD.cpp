@@ -137,6 +137,19 @@ void DESSINER(int code, int param = 0) {
   SOUS_CODE(code, param);
 }
 
+// Echo box opened between actions 5 and 6: the box laid out in colour
+// index couleur and the screen under it saved (sub-code 27), then its
+// frame drawn (sub-code 29) unless option 0x20000. With lignes, a box
+// with no room for a line stops before the frame. False: no room.
+bool OUVRIR_BOITE(int couleur, int options, bool lignes) {
+  GKSDETA_MOD::GKSX_ATRES_G.NUM_COULEUR_PRIM = couleur;
+  const Dessin d;
+  SOUS_CODE(27, 0);
+  if (lignes && GKSX_ATREN_G.NB_VISIBLES <= 0) return false;
+  if (!(options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_2)) SOUS_CODE(29, 0);
+  return true;
+}
+
 // One segment in exclusive-or in the colour of a component.
 void SEGMENT(int x1, int y1, int x2, int y2, int composante) {
   auto& a = GKSDETA_MOD::GKSX_ATRES_G;
@@ -808,15 +821,91 @@ void INIT_DIGITAL(bool copie) {
   a.ZONE_ECHO[0] = Q().POS_DIGITAL[0];
   a.ZONE_ECHO[3] = Q().POS_DIGITAL[1];
   if (copie) SOUS_CODE(PR_MODE_AFFICHAGE, MODE_COPIE);
-  GKSDETA_MOD::GKSX_ATRES_G.NUM_COULEUR_PRIM = 6;
-  {
-    const Dessin d;
-    SOUS_CODE(27, 0);
-    if (!(a.OPTIONS & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_2)) SOUS_CODE(29, 0);
-  }
+  OUVRIR_BOITE(6, a.OPTIONS, false);
   if (copie) SOUS_CODE(PR_MODE_AFFICHAGE, MODE_XOR);
   a.ZONE_ECHO = zone;
   a.ZONE_PIXEL = G.ZONE;
+}
+
+// Option 0x10000, no wait: the request ends at once with the trigger the
+// last locator or stroke read.
+void SANS_ATTENTE(int options) {
+  if (!(options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1)) return;
+  G.FIN_SAISIE = true;
+  G.GACHETTE = GACHETTE_PRECEDENTE;
+}
+
+// The trigger read kept for a later request without wait.
+void GARDER_GACHETTE(int options) {
+  if (!(options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1)) GACHETTE_PRECEDENTE = G.GACHETTE;
+}
+
+// Echo type -90, no interaction: the trigger and the measure as they are.
+// Returns the status: 1 a button trigger inside the echo zone, 0 one
+// outside it, 2 no button trigger.
+int POINT_SANS_INTERACTION() {
+  int x = 0, y = 0;
+  GKSX_NCOOR_P_QL_MESURE_XY(x, y);
+  const int t = GKSX_NCOOR_G.GACHETTE;
+  if (t < 1 || t > 3) return 2;
+  RANGER_POINTS({{x, y}});
+  return x >= G.ZONE[0] && x <= G.ZONE[2] && y >= G.ZONE[1] && y <= G.ZONE[3] ? 1 : 0;
+}
+
+// The echo components of the request (those with a colour), the digital
+// display's place and the rectangle's half size, from the record.
+void COMPOSANTES_POINT(Requete& q, const GKSENINI_MOD::AttributsEcho& e) {
+  q.COMPOSANTE.fill(false);
+  for (int k = 1; k <= 11; ++k) q.COMPOSANTE[std::size_t(k)] = COULEUR(k) >= 0;
+  if (q.COMPOSANTE[6]) q.POS_DIGITAL = e.POSITION_DIGITAL;
+  q.DEMI_TAILLE = {0.5f * e.TAILLE_RECTANGLE[0], 0.5f * e.TAILLE_RECTANGLE[1]};
+}
+
+// Line 1: the initial point (WC), twice when a rubber component anchors
+// on it; the pointer starts there.
+void POINT_INITIAL(const Requete& q, const GKSENINI_MOD::Entree& en) {
+  float x0 = 0, y0 = 0;
+  GKSCOORD_MOD::GKSX_COORD_P_TRANS_WC_EN_DC(en.PX, en.PY, x0, y0);
+  const bool ancre = q.COMPOSANTE[4] || q.COMPOSANTE[5];
+  G.POINT_COURANT = ancre ? 2 : 1;
+  const float x[2] = {x0, x0}, y[2] = {y0, y0};
+  GKSCOORD_MOD::GKSX_COORD_P_VIDER_LIGNES();
+  GKSCOORD_MOD::GKSX_COORD_P_AJOUTER_LIGNE();
+  GKSCOORD_MOD::GKSX_COORD_P_FIXER_LIGNE_COURANTE(1);
+  GKSCOORD_MOD::GKSX_COORD_P_FIXER_LIGNE(G.POINT_COURANT, x, y);
+  int u = 0, v = 0;
+  GKSCOORD_MOD::GKSX_COORD_P_TRANS_DC_EN_PIXEL(x0, y0, u, v);
+  GKSX_NCOOR_P_FX_MESURE_XY(u, v);
+}
+
+// A button trigger read: the request ends unless it is a button released
+// (-2, -3).
+void LIRE_GACHETTE_POINT() {
+  G.GACHETTE = GKSX_NCOOR_G.GACHETTE;
+  G.FIN_SAISIE = G.GACHETTE != -2 && G.GACHETTE != -3;
+}
+
+// One event of the locator wait, the echo taken off and drawn again
+// around it; dedans tells that the pointer has been seen in the window.
+void EVENEMENT_POINT(const Requete& q, int e, int options, bool& dedans) {
+  if (e == K::EV_MOUVEMENT || !dedans) {
+    GKSX_ENUNI_P_TRACE_ECHO(0);
+    MESURE();
+    if (q.TRANS_SELECTION > -2) SELECTE_TRANS();
+    if (e == K::EV_GACHETTE) LIRE_GACHETTE_POINT();
+    dedans = true;
+    GKSX_ENUNI_P_TRACE_ECHO(1);
+  } else if (e == K::EV_SORTIE) {
+    GKSX_ENUNI_P_TRACE_ECHO(0);
+    GKSX_ENUNI_P_TRACE_ECHO(1);
+  } else if (e == K::EV_GACHETTE) {
+    GKSX_ENUNI_P_TRACE_ECHO(0);
+    MESURE();
+    LIRE_GACHETTE_POINT();
+    GKSX_ENUNI_P_TRACE_ECHO(1);
+  } else if (e == K::EV_CARACTERE && (options & GKSATREN_MOD::OPT_CARACTERES_GACHETTES)) {
+    G.FIN_SAISIE = true;
+  }
 }
 
 }  // namespace
@@ -840,15 +929,8 @@ void GKSX_ENUNI_P_ATTENDRE_POINT_SOFT(Primitive p, const Capacites& capa) {
   // The echo attributes from the echo type and the record.
   const GKSENINI_MOD::AttributsEcho e = ATTRIBUTS_ECHO(GKSENINI_MOD::POINT);
   a.OPTIONS = e.OPTIONS;
-  if (type == -90) {  // no interaction: the trigger and the measure as they are
-    int x = 0, y = 0;
-    GKSX_NCOOR_P_QL_MESURE_XY(x, y);
-    const int t = GKSX_NCOOR_G.GACHETTE;
-    int statut = 2;
-    if (t >= 1 && t <= 3) {
-      RANGER_POINTS({{x, y}});
-      statut = x >= G.ZONE[0] && x <= G.ZONE[2] && y >= G.ZONE[1] && y <= G.ZONE[3] ? 1 : 0;
-    }
+  if (type == -90) {
+    const int statut = POINT_SANS_INTERACTION();
     GKSX_ENUNI_P_APP_ENTREE(K::ACTION_FIN);
     GKSX_NCOOR_G.RESULTAT = statut;
     return;
@@ -856,65 +938,23 @@ void GKSX_ENUNI_P_ATTENDRE_POINT_SOFT(Primitive p, const Capacites& capa) {
   GKSDETA_MOD::GKSX_ATRES_G.TAB_COULEUR_PRIM = e.COUL;
   const int options = a.OPTIONS;
   if (capa[36]) SOUS_CODE(36, 0);
-  q.COMPOSANTE.fill(false);
-  for (int k = 1; k <= 11; ++k) q.COMPOSANTE[std::size_t(k)] = COULEUR(k) >= 0;
-  if (q.COMPOSANTE[6]) q.POS_DIGITAL = e.POSITION_DIGITAL;
-  q.DEMI_TAILLE = {0.5f * e.TAILLE_RECTANGLE[0], 0.5f * e.TAILLE_RECTANGLE[1]};
-  // Line 1: the initial point, twice when a rubber component anchors on it;
-  // the pointer starts there.
-  float x0 = 0, y0 = 0;
-  GKSCOORD_MOD::GKSX_COORD_P_TRANS_WC_EN_DC(en.PX, en.PY, x0, y0);
-  const bool ancre = q.COMPOSANTE[4] || q.COMPOSANTE[5];
-  G.POINT_COURANT = ancre ? 2 : 1;
-  {
-    const float x[2] = {x0, x0}, y[2] = {y0, y0};
-    GKSCOORD_MOD::GKSX_COORD_P_VIDER_LIGNES();
-    GKSCOORD_MOD::GKSX_COORD_P_AJOUTER_LIGNE();
-    GKSCOORD_MOD::GKSX_COORD_P_FIXER_LIGNE_COURANTE(1);
-    GKSCOORD_MOD::GKSX_COORD_P_FIXER_LIGNE(G.POINT_COURANT, x, y);
-  }
-  int u = 0, v = 0;
-  GKSCOORD_MOD::GKSX_COORD_P_TRANS_DC_EN_PIXEL(x0, y0, u, v);
-  GKSX_NCOOR_P_FX_MESURE_XY(u, v);
+  COMPOSANTES_POINT(q, e);
+  POINT_INITIAL(q, en);
   MESURE();
   q.TRANS_SELECTION = q.COMPOSANTE[6] || q.COMPOSANTE[7] || q.COMPOSANTE[9] ? -1 : -2;
   if (q.COMPOSANTE[6]) INIT_DIGITAL(true);
   GKSX_ATREN_G.SUIVI = 0;
   bool dedans = false;
-  if (options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1) {
-    G.FIN_SAISIE = true;  // no wait: the status of the last trigger read
-    G.GACHETTE = GACHETTE_PRECEDENTE;
-  }
+  SANS_ATTENTE(options);
   while (!G.FIN_SAISIE) {
-    const int e = GKSX_ENUNI_P_ATTENDRE_EVENT();
-    if (e < 0) break;
-    if (e == K::EV_MOUVEMENT || !dedans) {
-      GKSX_ENUNI_P_TRACE_ECHO(0);
-      MESURE();
-      if (q.TRANS_SELECTION > -2) SELECTE_TRANS();
-      if (e == K::EV_GACHETTE) {
-        G.GACHETTE = GKSX_NCOOR_G.GACHETTE;
-        G.FIN_SAISIE = G.GACHETTE != -2 && G.GACHETTE != -3;
-      }
-      dedans = true;
-      GKSX_ENUNI_P_TRACE_ECHO(1);
-    } else if (e == K::EV_SORTIE) {
-      GKSX_ENUNI_P_TRACE_ECHO(0);
-      GKSX_ENUNI_P_TRACE_ECHO(1);
-    } else if (e == K::EV_GACHETTE) {
-      GKSX_ENUNI_P_TRACE_ECHO(0);
-      MESURE();
-      G.GACHETTE = GKSX_NCOOR_G.GACHETTE;
-      G.FIN_SAISIE = G.GACHETTE != -2 && G.GACHETTE != -3;
-      GKSX_ENUNI_P_TRACE_ECHO(1);
-    } else if (e == K::EV_CARACTERE && (options & GKSATREN_MOD::OPT_CARACTERES_GACHETTES)) {
-      G.FIN_SAISIE = true;
-    }
+    const int ev = GKSX_ENUNI_P_ATTENDRE_EVENT();
+    if (ev < 0) break;
+    EVENEMENT_POINT(q, ev, options, dedans);
   }
   GKSX_ENUNI_P_TRACE_ECHO(0);
   MESURE();
   GKSCOORD_MOD::GKSX_COORD_P_MODIFIER_POINT(G.POINT_COURANT, G.X_DC, G.Y_DC);
-  if (!(options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1)) GACHETTE_PRECEDENTE = G.GACHETTE;
+  GARDER_GACHETTE(options);
   G.ETAT = GKSX_NCOOR_G.ETAT_CLAVIER_SOURIS;
   const int statut = G.FIN_SAISIE ? GKSX_ENUNI_F_STATUT(G.GACHETTE, G.ETAT, options) : 0;
   if (q.COMPOSANTE[6] && a.ECHO) DESSINER(28);
@@ -1101,10 +1141,7 @@ void GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT(Primitive p, const Capacites& capa) {
   q.PRECEDENT = ETAT_PRESENT();
   G.OBJET = OBJET_RIEN;
   GKSX_ATREN_G.SUIVI = 0;
-  if (options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1) {
-    G.FIN_SAISIE = true;  // no wait: the status of the last trigger read
-    G.GACHETTE = GACHETTE_PRECEDENTE;
-  }
+  SANS_ATTENTE(options);
   while (!G.FIN_SAISIE) {
     const int e = GKSX_ENUNI_P_ATTENDRE_EVENT();
     if (e < 0) break;
@@ -1139,7 +1176,7 @@ void GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT(Primitive p, const Capacites& capa) {
   if (q.COMPOSANTE[6] && GKSX_ATREN_G.ECHO) DESSINER(28);
   TRANS_COURANTE(sauvee);
   FIN();
-  if (!(options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1)) GACHETTE_PRECEDENTE = G.GACHETTE;
+  GARDER_GACHETTE(options);
   G.ETAT = GKSX_NCOOR_G.ETAT_CLAVIER_SOURIS;
   GKSX_NCOOR_G.RESULTAT = G.FIN_SAISIE ? GKSX_ENUNI_F_STATUT(G.GACHETTE, G.ETAT, options, true) : 0;
 }
@@ -1148,6 +1185,145 @@ void GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT(Primitive p, const Capacites& capa) {
 namespace {
 
 int PLUS_PROCHE(double x) { return int(std::lround(x)); }
+
+// Work state of a valuator request: the range LO..HI and the value V, the
+// value field (shown, laid from position debut), the bar (shown, vertical),
+// and along its axis the length P, the thickness Q, the offset D of the
+// bar's start, the reference mark r, the origin (ox, oy) and the position
+// prec last drawn.
+struct Valuateur {
+  double LO = 0, HI = 0, V = 0;
+  int options = 0;
+  bool champ = true, echo = false, avec_barre = false, vertical = false;
+  int debut = 1;
+  int P = 0, Q = 0, D = 0, r = 0, ox = 0, oy = 0, prec = 0;
+};
+
+// The box flags by the echo type; gives whether the bar and the value
+// field are shown.
+void DRAPEAUX_VALEUR(int options, bool& barre, bool& champ) {
+  auto& a = GKSX_ATREN_G;
+  const int type = a.TYPE_ECHO;
+  a.TITRE = a.CADRE = a.ASCENSEUR = false;
+  barre = a.ECHO, champ = true;
+  if (type == 2) champ = false;
+  if (type == 3) barre = false;
+  if (type == -1) {
+    a.TITRE = (options & 0x1) != 0;
+    a.CADRE = (options & 0x2) != 0;
+  } else if (type == -2) {
+    a.TITRE = a.CADRE = true;
+  }
+}
+
+// The fields of the box from the record's strings: the title (field 5),
+// the format (field 6, "(F6.2)" unless a string gives one), the labels
+// (fields 2 and 3), then the value HI in field 1 to size the box. Returns
+// where the values are laid in the field table.
+int CHAMPS_VALEUR(double HI) {
+  auto& a = GKSX_ATREN_G;
+  for (const std::string& s : CHAINES()) GKSATREN_MOD::GKSX_ATREN_AJOUTER_CHAMP(s);
+  const int ns = a.NB_CHAMP;
+  if (a.TITRE && ns >= 1) {
+    a.DEB_CHAMP[5] = a.DEB_CHAMP[1];
+    a.FIN_CHAMP[5] = a.FIN_CHAMP[1];
+  }
+  const int k = a.TITRE ? 2 : 1;
+  int debut = ns > 0 ? a.FIN_CHAMP[std::size_t(ns)] + 1 : 1;
+  const auto deb = a.DEB_CHAMP, fin = a.FIN_CHAMP;
+  if (ns >= k) {
+    a.DEB_CHAMP[6] = deb[std::size_t(k)];
+    a.FIN_CHAMP[6] = fin[std::size_t(k)];
+  } else {
+    const std::string_view f = "(F6.2)";
+    a.TAB_CHAMP.replace(std::size_t(debut - 1), f.size(), f);
+    a.DEB_CHAMP[6] = debut;
+    a.FIN_CHAMP[6] = debut + int(f.size()) - 1;
+    debut += int(f.size());
+    a.NB_CHAMP = k;
+  }
+  for (int f : {k + 2, k + 1})
+    if (a.NB_CHAMP < f) a.DEB_CHAMP[std::size_t(f)] = 1, a.FIN_CHAMP[std::size_t(f)] = 0;
+  // The labels in fields 2 and 3.
+  for (int f : {2, 3}) {
+    a.DEB_CHAMP[std::size_t(f)] = a.NB_CHAMP >= k + f - 1 ? deb[std::size_t(k + f - 1)] : 1;
+    a.FIN_CHAMP[std::size_t(f)] = a.NB_CHAMP >= k + f - 1 ? fin[std::size_t(k + f - 1)] : 0;
+  }
+  a.NB_CHAMP = a.TITRE ? 4 : std::max(a.NB_CHAMP, 3);
+  if (!a.TITRE) a.DEB_CHAMP[4] = 1, a.FIN_CHAMP[4] = 0;
+  GKSX_ENUNI_P_CHARGE_CHAMP(1, 6, HI, debut);  // the widest value sizes the box
+  return debut;
+}
+
+// The value V in field 1, drawn when the echo is on and the box is drawn.
+void AFFICHER_VALEUR(const Valuateur& v) {
+  if (!v.champ) return;
+  GKSX_ENUNI_P_CHARGE_CHAMP(1, 6, v.V, v.debut);
+  if (v.echo && !(v.options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_2)) DESSINER(33);
+}
+
+// A line across the bar at position pos along its axis.
+void TRAIT_BARRE(const Valuateur& v, int pos, int couleur) {
+  const int u = pos + v.D;
+  if (v.vertical) {
+    SEGMENT(v.ox, v.oy + u, v.ox + v.Q - 1, v.oy + u, couleur);
+  } else {
+    SEGMENT(v.ox + u, v.oy, v.ox + u, v.oy + v.Q - 1, couleur);
+  }
+}
+
+// Along the bar's axis: its length P, the reference mark r (drawn), the
+// offset D of the bar's start when the reference R lies below LO; without
+// a bar, the box's length and corner.
+void GEOMETRIE_BARRE(Valuateur& v, double R) {
+  const auto& a = GKSX_ATREN_G;
+  const double LO = v.LO, HI = v.HI;
+  if (!v.avec_barre) {
+    v.P = v.vertical ? a.HAUT_BOITE : a.LARG_BOITE;
+    v.ox = a.X_BOITE;
+    v.oy = a.Y_BOITE - a.HAUT_BOITE + 1;
+    v.prec = v.P;
+    return;
+  }
+  v.P = v.vertical ? a.HAUT_BARRE : a.LARG_BARRE;
+  v.Q = v.vertical ? a.LARG_BARRE : a.HAUT_BARRE;
+  v.ox = a.X_BARRE;
+  v.oy = a.Y_BARRE - a.HAUT_BARRE + 1;
+  if (R < LO) {
+    v.D = PLUS_PROCHE((v.P - 1) * (LO - R) / (HI - R));
+    v.r = -v.D;
+    v.P -= v.D;
+  } else if (R > HI) {
+    v.r = v.P - 1;
+    v.P -= PLUS_PROCHE((v.P - 1) * (R - HI) / (R - LO));
+  } else {
+    v.r = PLUS_PROCHE((R - LO) / (HI - LO) * (v.P - 1));
+  }
+  if (v.echo) {
+    const Dessin d;
+    TRAIT_BARRE(v, v.r, 5);
+  }
+  v.prec = v.r;
+}
+
+// The bar follows to pos one pixel at a time: lines in the mark's colour
+// away from the reference, in the bar's background back towards it.
+void SUIVRE_BARRE(Valuateur& v, int pos) {
+  if (!(v.avec_barre && v.echo && v.prec != pos)) {
+    v.prec = pos;
+    return;
+  }
+  const Dessin d;
+  while (v.prec != pos) {
+    const int suivant = v.prec + (pos > v.prec ? 1 : -1);
+    if (std::abs(suivant - v.r) > std::abs(v.prec - v.r)) {
+      TRAIT_BARRE(v, suivant, 5);
+    } else {
+      TRAIT_BARRE(v, v.prec, 6);
+    }
+    v.prec = suivant;
+  }
+}
 
 }  // namespace
 
@@ -1189,172 +1365,72 @@ void GKSX_ENUNI_P_ATTENDRE_VALEUR_SOFT(Primitive p, const Capacites& capa) {
   DEBUT(GKSENINI_MOD::VALEUR, p, K::CONTEXTE_CURSEUR);
   auto& a = GKSX_ATREN_G;
   const GKSENINI_MOD::Entree& en = ENTREE();
-  const double LO = en.BAS, HI = en.HAUT;
-  double V = en.VALEUR;
+  Valuateur v;
+  v.LO = en.BAS, v.HI = en.HAUT, v.V = en.VALEUR;
+  const double LO = v.LO, HI = v.HI;
   // The record: options, colours of the marks, bar size and reference value.
   const GKSENINI_MOD::AttributsEcho e = ATTRIBUTS_ECHO(GKSENINI_MOD::VALEUR);
   a.OPTIONS = e.OPTIONS;
-  const int options = a.OPTIONS;
+  v.options = a.OPTIONS;
   GKSDETA_MOD::GKSX_ATRES_G.TAB_COULEUR_PRIM = e.COUL;
-  const std::array<float, 2> taille = e.TAILLE_BARRE;
-  const double R = e.REFERENCE;
-  // The box: the value field (format "(F6.2)" unless the record gives one),
-  // the two labels, the bar.
-  const int type = a.TYPE_ECHO;
-  a.TITRE = a.CADRE = a.ASCENSEUR = false;
-  bool barre = a.ECHO, champ = true;
-  if (type == 2) champ = false;
-  if (type == 3) barre = false;
-  if (type == -1) {
-    a.TITRE = (options & 0x1) != 0;
-    a.CADRE = (options & 0x2) != 0;
-  } else if (type == -2) {
-    a.TITRE = a.CADRE = true;
-  }
-  int debut = 1;
-  if (champ) {
-    for (const std::string& s : CHAINES()) GKSATREN_MOD::GKSX_ATREN_AJOUTER_CHAMP(s);
-    const int ns = a.NB_CHAMP;
-    if (a.TITRE && ns >= 1) {
-      a.DEB_CHAMP[5] = a.DEB_CHAMP[1];
-      a.FIN_CHAMP[5] = a.FIN_CHAMP[1];
-    }
-    const int k = a.TITRE ? 2 : 1;
-    debut = ns > 0 ? a.FIN_CHAMP[std::size_t(ns)] + 1 : 1;
-    const auto deb = a.DEB_CHAMP, fin = a.FIN_CHAMP;
-    if (ns >= k) {
-      a.DEB_CHAMP[6] = deb[std::size_t(k)];
-      a.FIN_CHAMP[6] = fin[std::size_t(k)];
-    } else {
-      const std::string_view f = "(F6.2)";
-      a.TAB_CHAMP.replace(std::size_t(debut - 1), f.size(), f);
-      a.DEB_CHAMP[6] = debut;
-      a.FIN_CHAMP[6] = debut + int(f.size()) - 1;
-      debut += int(f.size());
-      a.NB_CHAMP = k;
-    }
-    for (int f : {k + 2, k + 1})
-      if (a.NB_CHAMP < f) a.DEB_CHAMP[std::size_t(f)] = 1, a.FIN_CHAMP[std::size_t(f)] = 0;
-    // The labels in fields 2 and 3.
-    for (int f : {2, 3}) {
-      a.DEB_CHAMP[std::size_t(f)] = a.NB_CHAMP >= k + f - 1 ? deb[std::size_t(k + f - 1)] : 1;
-      a.FIN_CHAMP[std::size_t(f)] = a.NB_CHAMP >= k + f - 1 ? fin[std::size_t(k + f - 1)] : 0;
-    }
-    a.NB_CHAMP = a.TITRE ? 4 : std::max(a.NB_CHAMP, 3);
-    if (!a.TITRE) a.DEB_CHAMP[4] = 1, a.FIN_CHAMP[4] = 0;
-    GKSX_ENUNI_P_CHARGE_CHAMP(1, 6, HI, debut);  // the widest value sizes the box
+  // The box: the value field, the two labels, the bar.
+  bool barre = false;
+  DRAPEAUX_VALEUR(v.options, barre, v.champ);
+  if (v.champ) {
+    v.debut = CHAMPS_VALEUR(HI);
   } else {
     a.NB_CHAMP = 0;
   }
   GKSCOORD_MOD::GKSX_COORD_P_FIXER_RECTANGLE_DECOUPAGE(GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT);
   a.LARG_BARRE = a.HAUT_BARRE = 0;
-  if (barre) GKSCOORD_MOD::GKSX_COORD_P_TRANS_DC_EN_PIXEL(taille[0], taille[1], a.LARG_BARRE, a.HAUT_BARRE);
+  if (barre)
+    GKSCOORD_MOD::GKSX_COORD_P_TRANS_DC_EN_PIXEL(e.TAILLE_BARRE[0], e.TAILLE_BARRE[1], a.LARG_BARRE, a.HAUT_BARRE);
   SOUS_CODE(PR_MODE_AFFICHAGE, MODE_COPIE);
   if (capa[36]) SOUS_CODE(36, 0);
-  const bool echo = a.ECHO;
-  if (echo) {
-    GKSDETA_MOD::GKSX_ATRES_G.NUM_COULEUR_PRIM = 1;
-    const Dessin d;
-    SOUS_CODE(27, 0);
-    if (!(options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_2)) SOUS_CODE(29, 0);
-  }
-  const bool avec_barre = a.HAUT_BARRE > 0 && a.LARG_BARRE > 0;
-  a.ZONE_PIXEL = avec_barre ? std::array<int, 4>{a.X_BARRE, a.Y_BARRE - a.HAUT_BARRE + 1,
-                                                 a.X_BARRE + a.LARG_BARRE - 1, a.Y_BARRE}
-                            : std::array<int, 4>{a.X_BOITE, a.Y_BOITE - a.HAUT_BOITE + 1,
-                                                 a.X_BOITE + a.LARG_BOITE - 1, a.Y_BOITE};
-  auto afficher_valeur = [&] {
-    if (!champ) return;
-    GKSX_ENUNI_P_CHARGE_CHAMP(1, 6, V, debut);
-    if (echo && !(options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_2)) DESSINER(33);
-  };
-  afficher_valeur();
-  // Along the bar's axis: its length P, the reference mark r, the offset D
-  // of the bar's start when the reference lies below the low value.
-  const bool vertical = (options & 0x800) != 0;
-  int P = 0, Q = 0, D = 0, r = 0, ox = 0, oy = 0, prec = 0;
-  auto trait = [&](int pos, int couleur) {  // a line across the bar at pos
-    const int u = pos + D;
-    if (vertical) {
-      SEGMENT(ox, oy + u, ox + Q - 1, oy + u, couleur);
-    } else {
-      SEGMENT(ox + u, oy, ox + u, oy + Q - 1, couleur);
-    }
-  };
-  if (avec_barre) {
-    P = vertical ? a.HAUT_BARRE : a.LARG_BARRE;
-    Q = vertical ? a.LARG_BARRE : a.HAUT_BARRE;
-    ox = a.X_BARRE;
-    oy = a.Y_BARRE - a.HAUT_BARRE + 1;
-    if (R < LO) {
-      D = PLUS_PROCHE((P - 1) * (LO - R) / (HI - R));
-      r = -D;
-      P -= D;
-    } else if (R > HI) {
-      r = P - 1;
-      P -= PLUS_PROCHE((P - 1) * (R - HI) / (R - LO));
-    } else {
-      r = PLUS_PROCHE((R - LO) / (HI - LO) * (P - 1));
-    }
-    if (echo) {
-      const Dessin d;
-      trait(r, 5);
-    }
-    prec = r;
-  } else {
-    P = vertical ? a.HAUT_BOITE : a.LARG_BOITE;
-    ox = a.X_BOITE;
-    oy = a.Y_BOITE - a.HAUT_BOITE + 1;
-    prec = P;
-  }
-  const int S = std::max(P - 1, 1);
-  int pos = PLUS_PROCHE((V - LO) / (HI - LO) * S), q = pos;
-  GKSX_NCOOR_P_FX_MESURE_XY(ox + D + pos, oy + D + pos);
+  v.echo = a.ECHO;
+  if (v.echo) OUVRIR_BOITE(1, v.options, false);
+  v.avec_barre = a.HAUT_BARRE > 0 && a.LARG_BARRE > 0;
+  a.ZONE_PIXEL = v.avec_barre ? std::array<int, 4>{a.X_BARRE, a.Y_BARRE - a.HAUT_BARRE + 1,
+                                                   a.X_BARRE + a.LARG_BARRE - 1, a.Y_BARRE}
+                              : std::array<int, 4>{a.X_BOITE, a.Y_BOITE - a.HAUT_BOITE + 1,
+                                                   a.X_BOITE + a.LARG_BOITE - 1, a.Y_BOITE};
+  AFFICHER_VALEUR(v);
+  v.vertical = (v.options & 0x800) != 0;
+  GEOMETRIE_BARRE(v, e.REFERENCE);
+  const int S = std::max(v.P - 1, 1);
+  int pos = PLUS_PROCHE((v.V - LO) / (HI - LO) * S), q = pos;
+  GKSX_NCOOR_P_FX_MESURE_XY(v.ox + v.D + pos, v.oy + v.D + pos);
   a.SUIVI = 0;
   bool redessin = true;
   int t = 0;
   while (t == 0) {
-    if (pos != prec || redessin) {
+    if (pos != v.prec || redessin) {
       redessin = false;
-      // The bar follows one pixel at a time: lines in the mark's colour
-      // away from the reference, in the bar's background back towards it.
-      std::optional<Dessin> d;
-      if (avec_barre && echo && prec != pos) d.emplace();
-      while (avec_barre && echo && prec != pos) {
-        const int suivant = prec + (pos > prec ? 1 : -1);
-        if (std::abs(suivant - r) > std::abs(prec - r)) {
-          trait(suivant, 5);
-        } else {
-          trait(prec, 6);
-        }
-        prec = suivant;
-      }
-      d.reset();
-      prec = pos;
-      V = std::clamp(LO + pos * (HI - LO) / S, LO, HI);
-      afficher_valeur();
+      SUIVRE_BARRE(v, pos);
+      v.V = std::clamp(LO + pos * (HI - LO) / S, LO, HI);
+      AFFICHER_VALEUR(v);
     }
-    if (options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1) break;
+    if (v.options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1) break;
     int d = 0;
     GKSX_ENUNI_P_ATTENDRE_EVALUE(t, d);
     if (t < 0) break;
     if (d != 0) {
       q += d;
-      pos = std::clamp(q, 0, P - 1);
+      pos = std::clamp(q, 0, v.P - 1);
     } else if (t == 7 && GKSX_NCOOR_G.EVENT != K::EV_GACHETTE) {
       redessin = true;
       t = 0;
     }
   }
   G.ETAT = GKSX_NCOOR_G.ETAT_CLAVIER_SOURIS;
-  const bool valide = t > 0 && GKSX_ENUNI_F_STATUT(t, G.ETAT, options) == 1;
-  if (valide) GKSX_NCOOR_P_FX_VALEUR(float(V));
-  if (echo) DESSINER(28);
+  const bool valide = t > 0 && GKSX_ENUNI_F_STATUT(t, G.ETAT, v.options) == 1;
+  if (valide) GKSX_NCOOR_P_FX_VALEUR(float(v.V));
+  if (v.echo) DESSINER(28);
   FIN();
   GKSX_NCOOR_G.RESULTAT = valide ? 1 : 0;
 }
 
-// ---- choice ---------------------------------------------------------------------------
+
 namespace {
 
 // The application told which entry is highlighted; the driver's input state
@@ -1395,13 +1471,7 @@ void CHOIX_MENU(const Capacites& capa) {
   if (capa[36]) SOUS_CODE(36, 0);
   GKSX_NCOOR_G.RESULTAT = 0;
   if (echo) {
-    auto& t = GKSDETA_MOD::GKSX_ATRES_G;
-    t.NUM_COULEUR_PRIM = 1;
-    std::optional<Dessin> d(std::in_place);
-    SOUS_CODE(27, 0);  // lays the box out, saves the screen under it
-    if (a.NB_VISIBLES <= 0) return;
-    if (!PRIS(options, GKSATREN_MOD::OPT_SANS_SAUVEGARDE_2)) SOUS_CODE(29, 0);
-    d.reset();
+    if (!OUVRIR_BOITE(1, options, true)) return;
     CLOTURE_MENU();
   } else {
     // Nothing drawn: every entry counts as shown; the keys move the choice.
@@ -1472,10 +1542,115 @@ void GKSX_ENUNI_P_ATTENDRE_TOUCHE_FONCTION(int& t) {
   }
 }
 
+namespace {
+
+// The menu's view during its wait: the highlighted entry h, the first and
+// last lines shown f and l, whether they changed; n entries, v lines seen,
+// boucle when the arrow keys wrap round.
+struct VueMenu {
+  int& h;
+  int& f;
+  int& l;
+  bool& change;
+  int n = 0, v = 1;
+  bool boucle = false;
+};
+
+// Arrow, Home, End and page keys: gives the entry c to highlight, the page
+// keys scrolling the view when c is already at its edge. Returns EV_GACHETTE
+// when Left or Right end the input (option 0x200000), else EV_RIEN.
+int MENU_TOUCHE(VueMenu& m, int& c) {
+  const int p = GKSX_NCOOR_G.POSITION;
+  int e = K::EV_RIEN;
+  switch (p) {
+    case 1:
+    case 2:
+      if (GKSX_ATREN_G.OPTIONS & 0x200000) {
+        e = K::EV_GACHETTE;
+        GKSX_NCOOR_P_FX_GACHETTE(p == 1 ? 23 : 24);
+      }
+      break;
+    case 3: c = m.boucle && m.h < 2 ? m.n : m.h - 1; break;
+    case 4: c = m.boucle && m.h >= m.n ? 1 : m.h + 1; break;
+    case 11:
+      if (c == m.f) {
+        if (m.f != 1) {
+          m.f = std::max(1, m.f - m.v + 1);
+          m.l = m.f + m.v - 1;
+          m.h = c = m.f;
+          m.change = true;
+        }
+      } else {
+        c = m.f;
+      }
+      break;
+    case 12:
+      if (c == m.l) {
+        if (m.l != m.n) {
+          m.l = std::min(m.n, m.l + m.v - 1);
+          m.f = m.l - m.v + 1;
+          m.h = c = m.l;
+          m.change = true;
+        }
+      } else {
+        c = m.l;
+      }
+      break;
+    case 5:
+    case 7: c = 1; break;
+    case 6:
+    case 8: c = m.n; break;
+    default: break;
+  }
+  return e;
+}
+
+// The view moved by the scroll bar: its thumb (13), a line (16, 17) or a
+// page (20, 21) up or down.
+void MENU_ASCENSEUR(VueMenu& m) {
+  const int p = GKSX_NCOOR_G.POSITION;
+  if (p == 13 && GKSX_ATREN_G.PREM_LIGNE != m.f) {
+    m.f = GKSX_ATREN_G.PREM_LIGNE;
+    m.l = m.f + m.v - 1;
+    m.change = true;
+  } else if (p == 16 && m.f > 1) {
+    --m.f, --m.l, m.change = true;
+  } else if (p == 17 && m.l < m.n) {
+    ++m.f, ++m.l, m.change = true;
+  } else if (p == 20 && m.f > 1) {
+    m.f = std::max(1, m.f - m.v + 1);
+    m.l = m.f + m.v - 1;
+    m.change = true;
+  } else if (p == 21 && m.l < m.n) {
+    m.l = std::min(m.n, m.l + m.v - 1);
+    m.f = m.l - m.v + 1;
+    m.change = true;
+  }
+}
+
+// The highlight moved to entry c (brought into 1..n), the view scrolled so
+// that it stays in sight.
+void MENU_SUIVRE(VueMenu& m, int c) {
+  c = std::clamp(c, 1, std::max(m.n, 1));
+  if (c == m.h) return;
+  m.h = c;
+  m.change = true;
+  if (m.l < m.h) {
+    m.l = m.h;
+    m.f = m.h - m.v + 1;
+  } else if (m.h < m.f) {
+    m.f = m.h;
+    m.l = m.h + m.v - 1;
+  }
+}
+
+}  // namespace
+
 bool GKSX_ENUNI_P_ATTENDRE_MENU(int& t, int& h, int& f, int& l, bool& change) {
   const auto& a = GKSX_ATREN_G;
-  const int n = a.NB_ARTICLES, v = std::max(a.NB_VISIBLES, 1);
-  const bool boucle = a.SUIVI == 1;
+  VueMenu m{h, f, l, change};
+  m.n = a.NB_ARTICLES, m.v = std::max(a.NB_VISIBLES, 1);
+  m.boucle = a.SUIVI == 1;
   t = 0;
   for (;;) {
     change = false;
@@ -1487,84 +1662,13 @@ bool GKSX_ENUNI_P_ATTENDRE_MENU(int& t, int& h, int& f, int& l, bool& change) {
       GKSX_NCOOR_P_QL_MESURE_XY(x, y);
       if (a.HAUT_LIGNE > 0) c = (a.Y_TEXTE - y) / a.HAUT_LIGNE + f;
     } else if (e == K::EV_POSITION) {
-      const int p = GKSX_NCOOR_G.POSITION;
-      e = K::EV_RIEN;
-      switch (p) {
-        case 1:
-        case 2:
-          if (a.OPTIONS & 0x200000) {
-            e = K::EV_GACHETTE;
-            GKSX_NCOOR_P_FX_GACHETTE(p == 1 ? 23 : 24);
-          }
-          break;
-        case 3: c = boucle && h < 2 ? n : h - 1; break;
-        case 4: c = boucle && h >= n ? 1 : h + 1; break;
-        case 11:
-          if (c == f) {
-            if (f != 1) {
-              f = std::max(1, f - v + 1);
-              l = f + v - 1;
-              h = c = f;
-              change = true;
-            }
-          } else {
-            c = f;
-          }
-          break;
-        case 12:
-          if (c == l) {
-            if (l != n) {
-              l = std::min(n, l + v - 1);
-              f = l - v + 1;
-              h = c = l;
-              change = true;
-            }
-          } else {
-            c = l;
-          }
-          break;
-        case 5:
-        case 7: c = 1; break;
-        case 6:
-        case 8: c = n; break;
-        default: break;
-      }
+      e = MENU_TOUCHE(m, c);
     } else if (e == K::EV_ASCENSEUR) {
-      const int p = GKSX_NCOOR_G.POSITION;
       e = K::EV_RIEN;
-      if (p == 13 && a.PREM_LIGNE != f) {
-        f = a.PREM_LIGNE;
-        l = f + v - 1;
-        change = true;
-      } else if (p == 16 && f > 1) {
-        --f, --l, change = true;
-      } else if (p == 17 && l < n) {
-        ++f, ++l, change = true;
-      } else if (p == 20 && f > 1) {
-        f = std::max(1, f - v + 1);
-        l = f + v - 1;
-        change = true;
-      } else if (p == 21 && l < n) {
-        l = std::min(n, l + v - 1);
-        f = l - v + 1;
-        change = true;
-      }
+      MENU_ASCENSEUR(m);
     }
     if (e == K::EV_GACHETTE) t = GKSX_NCOOR_G.GACHETTE;
-    if (!change && c != h) {
-      c = std::clamp(c, 1, std::max(n, 1));
-      if (c != h) {
-        h = c;
-        change = true;
-        if (l < h) {
-          l = h;
-          f = h - v + 1;
-        } else if (h < f) {
-          f = h;
-          l = h + v - 1;
-        }
-      }
-    }
+    if (!change && c != h) MENU_SUIVRE(m, c);
     if (e == K::EV_SORTIE) {
       h = 0;
       change = true;
@@ -1705,25 +1809,231 @@ void DECALER_TEXTE(int j0, int n, int d) {
   std::memmove(t.data() + j0 - 1 + d, t.data() + j0 - 1, std::size_t(n - j0 + 1));
 }
 
+// Echo type -90, no interaction: the trigger as a character, the state as
+// a second one; capacite bounds the text. Gives the request's status.
+int TEXTE_SANS_INTERACTION(int capacite) {
+  const int g = GKSX_NCOOR_G.GACHETTE, etat = GKSX_NCOOR_G.ETAT_CLAVIER_SOURIS;
+  if (g == 0) return 0;
+  std::string s(1, char(g & 0xFF));
+  if (etat != 0) s += char((etat & ~K::ETAT_SOURIS) & 0xFF);
+  if (int(s.size()) > capacite) {
+    GKSMSG_MOD::P_ERREUR_GKS(GKSPUP_MOD::ERR_TROP_COURT);
+    return 0;
+  }
+  GKSX_NCOOR_P_FX_TEXTE(s);
+  return 1;
+}
+
+// The text box flags by the echo type: title, frame, scroll bar and
+// control button (-1: the options' bits 0x1, 0x2, 0x1000, 0x80000; -2:
+// all but the button; 1: none; others unchanged).
+void DRAPEAUX_TEXTE(int options) {
+  auto& a = GKSX_ATREN_G;
+  if (a.TYPE_ECHO == 1) {
+    a.TITRE = a.CADRE = a.ASCENSEUR = a.BOUTON = false;
+  } else if (a.TYPE_ECHO == -1) {
+    a.TITRE = (options & 0x1) != 0;
+    a.CADRE = (options & 0x2) != 0;
+    a.ASCENSEUR = (options & 0x1000) != 0;
+    a.BOUTON = (options & 0x80000) != 0;
+  } else if (a.TYPE_ECHO == -2) {
+    a.TITRE = a.CADRE = a.ASCENSEUR = true;
+    a.BOUTON = false;
+  }
+}
+
+// The fields of the text box: the text (field 1), the title after it;
+// gives the text cut to capacite.
+std::string CHAMPS_TEXTE(const GKSENINI_MOD::Entree& en, int capacite) {
+  auto& a = GKSX_ATREN_G;
+  std::string texte = en.CHAINE.substr(0, std::size_t(capacite));
+  GKSATREN_MOD::GKSX_ATREN_AJOUTER_CHAMP(texte);
+  if (a.TITRE) {
+    const std::vector<std::string> chaines = CHAINES();
+    GKSATREN_MOD::GKSX_ATREN_AJOUTER_CHAMP(chaines.empty() ? std::string() : chaines.front());
+    a.NB_CHAMP = 1;
+  }
+  a.TAILLE_MAX = capacite;
+  return texte;
+}
+
+// The edited text in the kernel's text (blank after it), the view at its
+// start and the selection; gives the starting cursor (before character c).
+int INIT_EDITION(const std::string& texte, int position, int options) {
+  auto& a = GKSX_ATREN_G;
+  auto& t = GKSDETA_MOD::GKSX_ATRES_G;
+  std::fill(t.TEXTE_ES.begin(), t.TEXTE_ES.end(), ' ');
+  std::copy(texte.begin(), texte.end(), t.TEXTE_ES.begin());
+  t.LONG_TEXTE = int(texte.size());
+  const int n = t.LONG_TEXTE;
+  int curseur = std::clamp(position, 1, n + 1);
+  a.PREM_CAR = a.DERN_CAR = a.PREM_CAR_AFF = 1;
+  a.CURSEUR_AFF = a.X_CURSEUR = -1;
+  if ((options & 0x4000) && n > 0) {
+    // The whole text selected, so that typing replaces it.
+    a.ANCRE = 1;
+    a.ETAT_SELECTION = 0;
+    curseur = n + 1;
+  } else {
+    a.ANCRE = n + 1;
+    a.ETAT_SELECTION = (options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1) ? 0 : 2;
+  }
+  a.SUIVI = 0;
+  return curseur;
+}
+
+// Positions j1 .. j2 of the edited text blanked.
+void BLANCHIR_TEXTE(int j1, int j2) {
+  auto& tx = GKSDETA_MOD::GKSX_ATRES_G;
+  for (int j = std::max(j1, 1); j <= j2; ++j) tx.TEXTE_ES[std::size_t(j - 1)] = ' ';
+}
+
+// Arrow, Home, End and page keys: the cursor k moved from the cursor drawn
+// C; Up and Down end the input under option 0x8000 (trigger t given).
+// Returns the event left: EV_GACHETTE when they did, else EV_RIEN.
+int CHAINE_TOUCHE(int C, int& k, int& t) {
+  const auto& a = GKSX_ATREN_G;
+  const int F = a.PREM_CAR, L = a.DERN_CAR, n = GKSDETA_MOD::GKSX_ATRES_G.LONG_TEXTE;
+  int e = K::EV_RIEN;
+  k = C;
+  switch (GKSX_NCOOR_G.POSITION) {
+    case 1: --k; break;
+    case 2: ++k; break;
+    case 3:
+    case 4:
+      if (a.OPTIONS & 0x8000) {  // Up and Down end the input
+        t = GKSX_NCOOR_G.POSITION == 3 ? 25 : 26;
+        GKSX_NCOOR_P_FX_GACHETTE(t);
+        e = K::EV_GACHETTE;
+      }
+      break;
+    case 11: k = k == F ? k - (L - F) / 2 : F; break;
+    case 12: k = k == L ? k + (L - F) / 2 : L; break;
+    case 5:
+    case 7: k = 1; break;
+    case 6:
+    case 8: k = n + 1; break;
+    default: break;
+  }
+  return e;
+}
+
+// The view moved by the scroll bar (the cursor k stays at C). Returns
+// EV_SORTIE when the view changed, so that the line is drawn again, else
+// EV_RIEN.
+int CHAINE_ASCENSEUR(int C, int& k) {
+  auto& a = GKSX_ATREN_G;
+  int& F = a.PREM_CAR;
+  const int L = a.DERN_CAR;
+  int e = K::EV_RIEN;
+  k = C;
+  switch (GKSX_NCOOR_G.POSITION) {
+    case 13:
+      if (F != a.PREM_CAR_AFF) e = K::EV_SORTIE;
+      break;
+    case 14:
+      if (F > 1) --F, e = K::EV_SORTIE;
+      break;
+    case 15:
+      if (F < L - 1) ++F, e = K::EV_SORTIE;
+      break;
+    case 18:
+      if (F > 1) F = std::max((3 * F - L) / 2, 1), e = K::EV_SORTIE;
+      break;
+    case 19:
+      if (F < L - 1) F = std::min((L + F) / 2, L - 1), e = K::EV_SORTIE;
+      break;
+    default: break;
+  }
+  if (a.ETAT_SELECTION == 0 && k == a.ANCRE) a.ETAT_SELECTION = 2;
+  return e;
+}
+
+// A character typed at cursor k (C drawn): it replaces the selection while
+// the text stays within capacite; Delete and Backspace remove the
+// selection or one character; -7 is a paste done by the input module.
+// Gives in reference the selection's start. Returns EV_SORTIE when
+// characters were removed or pasted, so that the line is drawn again,
+// else EV_CARACTERE.
+int CHAINE_CARACTERE(int C, int capacite, int& k, int& reference) {
+  auto& a = GKSX_ATREN_G;
+  auto& tx = GKSDETA_MOD::GKSX_ATRES_G;
+  int& n = tx.LONG_TEXTE;
+  const int A = a.ANCRE;
+  int e = K::EV_CARACTERE;
+  a.ETAT_SELECTION = 2;
+  // The selection: its lower end s and its length m.
+  int s = k, m = 0;
+  if (A < k) {
+    s = A;
+    m = k - A;
+  } else if (C < A) {
+    m = A - k;
+  }
+  const int c = GKSX_NCOOR_G.CARACTERE;
+  if (c >= 32 && n - m < capacite) {  // typing replaces the selection
+    if (m == 0 && k <= n) DECALER_TEXTE(k, n, 1);
+    if (m > 1) {
+      DECALER_TEXTE(s + m, n, -(m - 1));
+      BLANCHIR_TEXTE(n - m + 2, n);
+    }
+    tx.TEXTE_ES[std::size_t(s - 1)] = char(c);
+    a.NB_CAR_AFF = n - m;
+    n = n - m + 1;
+    k = s + 1;
+    a.CURSEUR_AFF = s;
+  } else if (c == -2 || c == -3) {  // Delete, Backspace
+    if (m == 0 && c == -3 && k > 1) {
+      s = k - 1;
+      m = 1;
+    } else if (m == 0 && c == -2 && k <= n) {
+      m = 1;
+    }
+    if (m > 0) {
+      DECALER_TEXTE(s + m, n, -m);
+      BLANCHIR_TEXTE(n - m + 1, n);
+      n -= m;
+      k = s;
+      e = K::EV_SORTIE;
+    }
+  } else if (c == -7) {  // the input module pasted over the selection
+    k = a.CURSEUR;
+    a.CURSEUR_AFF = A;
+    a.NB_CAR_AFF = n - 1;
+    e = K::EV_SORTIE;
+  }
+  reference = s;
+  return e;
+}
+
+// A double click at k0 selects the word there, or the one character;
+// the cursor k goes to its end. Returns EV_SORTIE.
+int CHAINE_DOUBLE_CLIC(int k0, int& k) {
+  auto& a = GKSX_ATREN_G;
+  const int n = GKSDETA_MOD::GKSX_ATRES_G.LONG_TEXTE;
+  k = k0;
+  while (k <= n && CAR_MOT(CAR_TEXTE(k))) ++k;
+  int j = k0;
+  while (j > 0 && CAR_MOT(CAR_TEXTE(j))) --j;
+  a.ANCRE = std::min(j + 1, n + 1);  // past the end of the text nothing is selected
+  a.CURSEUR_AFF = a.ANCRE;
+  a.ETAT_SELECTION = a.ANCRE == k ? 2 : 0;
+  return K::EV_SORTIE;
+}
+
 }  // namespace
 
 void GKSX_ENUNI_P_ATTENDRE_CHAINE(int& t, int& k) {
   auto& a = GKSX_ATREN_G;
-  auto& tx = GKSDETA_MOD::GKSX_ATRES_G;
-  int& n = tx.LONG_TEXTE;
-  int& S = a.ETAT_SELECTION;
-  int& A = a.ANCRE;
-  auto blanc = [&](int j1, int j2) {  // positions j1 .. j2 blanked
-    for (int j = std::max(j1, 1); j <= j2; ++j) tx.TEXTE_ES[std::size_t(j - 1)] = ' ';
-  };
-  const int k0 = k;
   const int capacite = std::min(a.TAILLE_MAX, int(LONG_TEXTE));
+  int& S = a.ETAT_SELECTION;
+  const int k0 = k;
   t = 0;
   for (;;) {
     // A collapse asked for, or a new selection, starts at the cursor drawn.
     if (S != 0) {
       S = 0;
-      A = a.CURSEUR;
+      a.ANCRE = a.CURSEUR;
     }
     const int C = a.CURSEUR;
     int e = GKSX_ENUNI_P_ATTENDRE_EVENT();
@@ -1733,8 +2043,6 @@ void GKSX_ENUNI_P_ATTENDRE_CHAINE(int& t, int& k) {
     }
     int reference = k0;  // what a changed cursor is told from
     bool position = false;
-    int& F = a.PREM_CAR;
-    const int L = a.DERN_CAR;
     switch (e) {
       case K::EV_MOUVEMENT:  // the pointer moved, or a button was pressed in the line
         k = BORNE_PROCHE();
@@ -1742,117 +2050,21 @@ void GKSX_ENUNI_P_ATTENDRE_CHAINE(int& t, int& k) {
         position = true;
         break;
       case K::EV_POSITION:
-        e = K::EV_RIEN;
-        k = C;
-        switch (GKSX_NCOOR_G.POSITION) {
-          case 1: --k; break;
-          case 2: ++k; break;
-          case 3:
-          case 4:
-            if (a.OPTIONS & 0x8000) {  // Up and Down end the input
-              t = GKSX_NCOOR_G.POSITION == 3 ? 25 : 26;
-              GKSX_NCOOR_P_FX_GACHETTE(t);
-              e = K::EV_GACHETTE;
-            }
-            break;
-          case 11: k = k == F ? k - (L - F) / 2 : F; break;
-          case 12: k = k == L ? k + (L - F) / 2 : L; break;
-          case 5:
-          case 7: k = 1; break;
-          case 6:
-          case 8: k = n + 1; break;
-          default: break;
-        }
+        e = CHAINE_TOUCHE(C, k, t);
         position = true;
         break;
-      case K::EV_ASCENSEUR:  // the view moved by the scroll bar
-        e = K::EV_RIEN;
-        k = C;
-        switch (GKSX_NCOOR_G.POSITION) {
-          case 13:
-            if (F != a.PREM_CAR_AFF) e = K::EV_SORTIE;
-            break;
-          case 14:
-            if (F > 1) --F, e = K::EV_SORTIE;
-            break;
-          case 15:
-            if (F < L - 1) ++F, e = K::EV_SORTIE;
-            break;
-          case 18:
-            if (F > 1) F = std::max((3 * F - L) / 2, 1), e = K::EV_SORTIE;
-            break;
-          case 19:
-            if (F < L - 1) F = std::min((L + F) / 2, L - 1), e = K::EV_SORTIE;
-            break;
-          default: break;
-        }
-        if (S == 0 && k == A) S = 2;
-        break;
-      case K::EV_CARACTERE: {
-        S = 2;
-        // The selection: its lower end s and its length m.
-        int s = k, m = 0;
-        if (A < k) {
-          s = A;
-          m = k - A;
-        } else if (C < A) {
-          m = A - k;
-        }
-        const int c = GKSX_NCOOR_G.CARACTERE;
-        if (c >= 32 && n - m < capacite) {  // typing replaces the selection
-          if (m == 0 && k <= n) DECALER_TEXTE(k, n, 1);
-          if (m > 1) {
-            DECALER_TEXTE(s + m, n, -(m - 1));
-            blanc(n - m + 2, n);
-          }
-          tx.TEXTE_ES[std::size_t(s - 1)] = char(c);
-          a.NB_CAR_AFF = n - m;
-          n = n - m + 1;
-          k = s + 1;
-          a.CURSEUR_AFF = s;
-        } else if (c == -2 || c == -3) {  // Delete, Backspace
-          if (m == 0 && c == -3 && k > 1) {
-            s = k - 1;
-            m = 1;
-          } else if (m == 0 && c == -2 && k <= n) {
-            m = 1;
-          }
-          if (m > 0) {
-            DECALER_TEXTE(s + m, n, -m);
-            blanc(n - m + 1, n);
-            n -= m;
-            k = s;
-            e = K::EV_SORTIE;
-          }
-        } else if (c == -7) {  // the input module pasted over the selection
-          k = a.CURSEUR;
-          a.CURSEUR_AFF = A;
-          a.NB_CAR_AFF = n - 1;
-          e = K::EV_SORTIE;
-        }
-        reference = s;
-        break;
-      }
-      case K::EV_DOUBLE_CLIC: {  // the word at the cursor, or the one character there
-        k = k0;
-        while (k <= n && CAR_MOT(CAR_TEXTE(k))) ++k;
-        int j = k0;
-        while (j > 0 && CAR_MOT(CAR_TEXTE(j))) --j;
-        A = std::min(j + 1, n + 1);  // past the end of the text nothing is selected
-        a.CURSEUR_AFF = A;
-        S = A == k ? 2 : 0;
-        e = K::EV_SORTIE;
-        break;
-      }
+      case K::EV_ASCENSEUR: e = CHAINE_ASCENSEUR(C, k); break;
+      case K::EV_CARACTERE: e = CHAINE_CARACTERE(C, capacite, k, reference); break;
+      case K::EV_DOUBLE_CLIC: e = CHAINE_DOUBLE_CLIC(k0, k); break;
       case K::EV_GACHETTE: t = GKSX_NCOOR_G.GACHETTE; break;
       default: break;
     }
     if (position) {
-      k = std::clamp(k, 1, n + 1);
+      k = std::clamp(k, 1, GKSDETA_MOD::GKSX_ATRES_G.LONG_TEXTE + 1);
       // A key without Shift that leaves the cursor still removes the
       // selection; a selection back to its anchor is empty.
       if (S == 2 && k == k0) e = K::EV_SORTIE;
-      if (S == 0 && k == A) S = 2;
+      if (S == 0 && k == a.ANCRE) S = 2;
     }
     if (k != reference || e == K::EV_GACHETTE || e == K::EV_SORTIE) return;
   }
@@ -1867,37 +2079,14 @@ void GKSX_ENUNI_P_ATTENDRE_TEXTE_SOFT(Primitive p, const Capacites& capa) {
   const GKSENINI_MOD::Entree& en = ENTREE();
   auto& t = GKSDETA_MOD::GKSX_ATRES_G;
   const int capacite = std::clamp(en.TAILLE_TEXTE, 1, int(LONG_TEXTE));
-  if (a.TYPE_ECHO == -90) {  // no interaction: the trigger as a character, the state as a second
-    const int g = GKSX_NCOOR_G.GACHETTE, etat = GKSX_NCOOR_G.ETAT_CLAVIER_SOURIS;
-    int statut = 0;
-    if (g != 0) {
-      std::string s(1, char(g & 0xFF));
-      if (etat != 0) s += char((etat & ~K::ETAT_SOURIS) & 0xFF);
-      if (int(s.size()) > capacite) {
-        GKSMSG_MOD::P_ERREUR_GKS(GKSPUP_MOD::ERR_TROP_COURT);
-      } else {
-        GKSX_NCOOR_P_FX_TEXTE(s);
-        statut = 1;
-      }
-    }
+  if (a.TYPE_ECHO == -90) {
+    const int statut = TEXTE_SANS_INTERACTION(capacite);
     GKSX_ENUNI_P_APP_ENTREE(K::ACTION_FIN);
     GKSX_NCOOR_G.RESULTAT = statut;
     return;
   }
-  // The box: one line, the text; title, frame, scroll bar and control
-  // button by the echo type (-1: the options' bits 0x1, 0x2, 0x1000,
-  // 0x80000; -2: all but the button).
-  if (a.TYPE_ECHO == 1) {
-    a.TITRE = a.CADRE = a.ASCENSEUR = a.BOUTON = false;
-  } else if (a.TYPE_ECHO == -1) {
-    a.TITRE = (options & 0x1) != 0;
-    a.CADRE = (options & 0x2) != 0;
-    a.ASCENSEUR = (options & 0x1000) != 0;
-    a.BOUTON = (options & 0x80000) != 0;
-  } else if (a.TYPE_ECHO == -2) {
-    a.TITRE = a.CADRE = a.ASCENSEUR = true;
-    a.BOUTON = false;
-  }
+  // The box: one line, the text.
+  DRAPEAUX_TEXTE(options);
   GKSCOORD_MOD::GKSX_COORD_P_FIXER_RECTANGLE_DECOUPAGE(GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT);
   SOUS_CODE(PR_MODE_AFFICHAGE, MODE_COPIE);
   std::vector<int> ti;
@@ -1906,52 +2095,17 @@ void GKSX_ENUNI_P_ATTENDRE_TEXTE_SOFT(Primitive p, const Capacites& capa) {
   NOMBRES(5, 0, ti, tr, NI, NR);
   COULEUR(1) = NI >= 2 ? ti[1] : 0;
   if (capa[36]) SOUS_CODE(36, 0);
-  const std::string texte = en.CHAINE.substr(0, std::size_t(capacite));
-  GKSATREN_MOD::GKSX_ATREN_AJOUTER_CHAMP(texte);
-  if (a.TITRE) {
-    const std::vector<std::string> chaines = CHAINES();
-    GKSATREN_MOD::GKSX_ATREN_AJOUTER_CHAMP(chaines.empty() ? std::string() : chaines.front());
-    a.NB_CHAMP = 1;
-  }
-  a.TAILLE_MAX = capacite;
+  const std::string texte = CHAMPS_TEXTE(en, capacite);
   const bool echo = a.ECHO;
   const bool dessin = echo && !(options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_2);
-  auto fin = [&](int statut) {
-    if (echo) DESSINER(28);
-    FIN();
-    GKSX_NCOOR_G.RESULTAT = statut;
-  };
   if (echo) {
-    t.NUM_COULEUR_PRIM = 1;
-    std::optional<Dessin> d(std::in_place);
-    SOUS_CODE(27, 0);
-    if (a.NB_VISIBLES <= 0) {
-      d.reset();
+    if (!OUVRIR_BOITE(1, options, true)) {
       FIN();
       return;
     }
-    if (!(options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_2)) SOUS_CODE(29, 0);
-    d.reset();
     CLOTURE_MENU();
   }
-  // The edited text in the kernel's text, blank after it.
-  std::fill(t.TEXTE_ES.begin(), t.TEXTE_ES.end(), ' ');
-  std::copy(texte.begin(), texte.end(), t.TEXTE_ES.begin());
-  t.LONG_TEXTE = int(texte.size());
-  const int n = t.LONG_TEXTE;
-  int curseur = std::clamp(en.POSITION_TEXTE, 1, n + 1);  // before character curseur
-  a.PREM_CAR = a.DERN_CAR = a.PREM_CAR_AFF = 1;
-  a.CURSEUR_AFF = a.X_CURSEUR = -1;
-  if ((options & 0x4000) && n > 0) {
-    // The whole text selected, so that typing replaces it.
-    a.ANCRE = 1;
-    a.ETAT_SELECTION = 0;
-    curseur = n + 1;
-  } else {
-    a.ANCRE = n + 1;
-    a.ETAT_SELECTION = (options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1) ? 0 : 2;
-  }
-  a.SUIVI = 0;
+  int curseur = INIT_EDITION(texte, en.POSITION_TEXTE, options);
   int g = 0;
   for (;;) {
     a.CURSEUR = curseur;
@@ -1965,7 +2119,9 @@ void GKSX_ENUNI_P_ATTENDRE_TEXTE_SOFT(Primitive p, const Capacites& capa) {
   G.ETAT = GKSX_NCOOR_G.ETAT_CLAVIER_SOURIS;
   const bool valide = g > 0 && g != 32 && (g == 25 || g == 26 || GKSX_ENUNI_F_STATUT(g, G.ETAT, options) == 1);
   if (valide) GKSX_NCOOR_P_FX_TEXTE(std::string(t.TEXTE_ES.data(), std::size_t(std::clamp(t.LONG_TEXTE, 0, capacite))));
-  fin(valide ? 1 : 0);
+  if (echo) DESSINER(28);
+  FIN();
+  GKSX_NCOOR_G.RESULTAT = valide ? 1 : 0;
 }
 
 }  // namespace GKSENUNI_MOD

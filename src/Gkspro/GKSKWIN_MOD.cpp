@@ -189,120 +189,160 @@ int SOURIS_DEDANS(int bouton, int x, int y, int dx, int dy, bool touches) {
   return EV_GACHETTE;
 }
 
+// One keyboard or mouse event as read: the request's function code, the
+// button (negative: released), the key's position code and character, the
+// pointer before (x0, y0) and after (X, Y) with the move (dx, dy), touches
+// when the move came from the arrow keys.
+struct Lecture {
+  int code = 0, bouton = 0, position = 0, caractere = 0;
+  int x0 = 0, y0 = 0, dx = 0, dy = 0, X = 0, Y = 0;
+  bool touches = false;
+};
+
+// The thumb of a scroll bar being dragged: the view follows the move, the
+// release ends the drag (and redraws a text that now fits). Returns the
+// event.
+int EVENEMENT_GLISSE(Lecture& l) {
+  auto& a = GKSX_ATREN_G;
+  int e = EV_RIEN;
+  if (l.dx != 0 && l.code == FC_ATTENDRE_TEXTE) {
+    a.ASC_DEPLACEMENT = l.dx;
+    GKSX_KWIN_P_ASCENSEUR_TEXTE(l.position);
+  }
+  if (l.dy != 0 && l.code == FC_ATTENDRE_CHOIX) {
+    a.ASC_DEPLACEMENT = l.dy;
+    GKSX_KWIN_P_ASCENSEUR_CHOIX(l.position);
+  }
+  if (l.position != 0) {
+    K.DECALAGE = a.ASC_DECALAGE;
+    e = EV_ASCENSEUR;
+    GKSX_NCOOR_P_FX_POSITION(l.position);
+  } else if (l.bouton == -1) {
+    a.ASC_GLISSE = false;
+    const auto& t = GKSDETA_MOD::GKSX_ATRES_G;
+    const int largeur_texte = t.POS_CAR[std::size_t(std::clamp(t.LONG_TEXTE + 2, 0, int(t.POS_CAR.size()) - 1))];
+    if (l.code == FC_ATTENDRE_TEXTE && a.LARG_UTILE - 2 * a.ECART >= largeur_texte) e = EV_SORTIE;
+  }
+  return e;
+}
+
+// A button outside the echo zone, e the event so far: on the scroll bar a
+// click on its parts or a grab of its thumb; elsewhere, when nothing else
+// happened, under the options a trigger (a click in the box outside the
+// zone gives no event at all). Returns the event.
+int BOUTON_DEHORS(const Lecture& l, int e) {
+  auto& a = GKSX_ATREN_G;
+  const int bouton = l.bouton, X = l.X, Y = l.Y;
+  const bool sur_barre = a.ASC_AFFICHE && std::abs(bouton) == 1 && a.ASC_GAUCHE <= X && X <= a.ASC_DROITE &&
+                         a.ASC_BAS <= Y && Y <= a.ASC_HAUT;
+  if (sur_barre && bouton == -1) {
+    if (const int p = PARTIE_ASCENSEUR(X, Y); p != 0) {
+      e = EV_ASCENSEUR;
+      GKSX_NCOOR_P_FX_POSITION(p);
+    }
+  } else if (sur_barre && bouton == 1 && a.LONG_COURSE > 0) {
+    const bool pouce = l.code == FC_ATTENDRE_CHOIX ? (a.ASC_FIN_CURSEUR <= Y && Y <= a.ASC_DEB_CURSEUR)
+                                                   : (a.ASC_DEB_CURSEUR <= X && X <= a.ASC_FIN_CURSEUR);
+    if (pouce) {
+      a.ASC_GLISSE = true;
+      a.ASC_DEPLACEMENT = 0;
+      K.DECALAGE = 0;
+      K.ORIGINE = l.code == FC_ATTENDRE_CHOIX ? std::array<int, 2>{a.PREM_LIGNE, a.DERN_LIGNE}
+                                              : std::array<int, 2>{a.PREM_CAR, 0};
+      GKSX_NCOOR_P_FX_MESURE_XY(X, Y);
+    }
+  }
+  if (e == EV_RIEN && ((bouton == 1 && OPTION(GKSATREN_MOD::OPT_GAUCHE_DEHORS)) ||
+                       (bouton == 3 && OPTION(GKSATREN_MOD::OPT_DROIT_DEHORS)))) {
+    const bool boite = a.X_BOITE <= X && X < a.X_BOITE + a.LARG_BOITE - a.LARG_BOUTON &&
+                       a.Y_BOITE - a.HAUT_BOITE < Y && Y <= a.Y_BOITE;
+    if (boite) return EV_RIEN;
+    e = EV_GACHETTE;
+    GKSX_NCOOR_P_FX_GACHETTE(bouton);
+    GKSX_NCOOR_P_FX_MESURE_XY(X, Y);
+    GKSX_NCOOR_P_FX_ETAT_CLAVIER_SOURIS(ETAT_SOURIS);
+    if (!OPTION(GKSATREN_MOD::OPT_SANS_ATTENTE_DEHORS)) ATTEND_SOURIS(-bouton);
+  }
+  return e;
+}
+
+// The arrow keys took the pointer out of the zone: it stops on the edge
+// it crossed. Returns EV_MOUVEMENT when it did, else EV_RIEN.
+int TOUCHES_DEHORS(const Lecture& l) {
+  const auto& z = GKSX_ATREN_G.ZONE_PIXEL;
+  int xs = l.X, ys = l.Y;
+  bool arret = false;
+  if (xs > z[2] && l.x0 < z[2]) xs = z[2], arret = true;
+  if (xs < z[0] && l.x0 > z[0]) xs = z[0], arret = true;
+  if (ys > z[3] && l.y0 < z[3]) ys = z[3], arret = true;
+  if (ys < z[1] && l.y0 > z[1]) ys = z[1], arret = true;
+  if (!arret) return EV_RIEN;
+  GKSX_NCOOR_P_FX_MESURE_XY(xs, ys);
+  PLACER(xs, ys);
+  return EV_MOUVEMENT;
+}
+
+// The pointer outside the echo zone: leaving it may end a choice; then a
+// button or the arrow keys. Returns the event.
+int EVENEMENT_DEHORS(const Lecture& l) {
+  int e = EV_RIEN;
+  if (K.DANS_ZONE) {
+    K.DANS_ZONE = false;
+    if (l.code == FC_ATTENDRE_CHOIX && OPTION(GKSATREN_MOD::OPT_SORTIE_ZONE)) {
+      e = EV_SORTIE;
+      GKSX_NCOOR_P_FX_MESURE_XY(l.X, l.Y);
+    }
+  }
+  if (l.bouton != 0) return BOUTON_DEHORS(l, e);
+  if (l.touches) {
+    const int t = TOUCHES_DEHORS(l);
+    if (t != EV_RIEN) e = t;
+  }
+  return e;
+}
+
+// One keyboard or mouse event read and told to the waits as an event code,
+// with its trigger, key position, character or measure.
 void EVENEMENT_CLAVIER_SOURIS() {
   auto& a = GKSX_ATREN_G;
-  const int code = CODE();
-  int bouton, x, ligne, caractere, touche, double_clic;
-  LIRE(bouton, x, ligne, caractere, touche, double_clic);
+  Lecture l;
+  l.code = CODE();
+  int x, ligne, touche, double_clic;
+  LIRE(l.bouton, x, ligne, l.caractere, touche, double_clic);
   K.POMPE = 1;
   if (double_clic == 1) GKSX_NCOOR_P_FX_ETAT_CLAVIER_SOURIS(ETAT_DOUBLE);
   if (double_clic == -1) GKSX_NCOOR_P_FX_ETAT_CLAVIER_SOURIS(-ETAT_DOUBLE);
-  GKSX_KWIN_P_FX_ETAT_SOURIS(bouton);
+  GKSX_KWIN_P_FX_ETAT_SOURIS(l.bouton);
   const int y = HAUTEUR() - ligne - 1;
-  int x0 = 0, y0 = 0;
-  GKSX_NCOOR_P_QL_MESURE_XY(x0, y0);
-  int dx = 0, dy = 0, position = 0;
-  if (touche != 0 || caractere != 0) GKSX_KWIN_P_TRAITE_EVENEMENT_CLAVIER(dx, dy, position, caractere, bouton, touche);
+  GKSX_NCOOR_P_QL_MESURE_XY(l.x0, l.y0);
+  if (touche != 0 || l.caractere != 0)
+    GKSX_KWIN_P_TRAITE_EVENEMENT_CLAVIER(l.dx, l.dy, l.position, l.caractere, l.bouton, touche);
   const int etat = ETAT();
-  const bool touches = dx != 0 || dy != 0;
-  if (!touches) {
-    dx = x - x0;
-    dy = y - y0;
+  l.touches = l.dx != 0 || l.dy != 0;
+  if (!l.touches) {
+    l.dx = x - l.x0;
+    l.dy = y - l.y0;
   }
-  const int X = x0 + dx, Y = y0 + dy;
-  K.X = X;
-  K.Y = Y;
+  l.X = l.x0 + l.dx, l.Y = l.y0 + l.dy;
+  K.X = l.X;
+  K.Y = l.Y;
   int e = EV_RIEN;
   if (a.ASC_GLISSE) {
-    if (dx != 0 && code == FC_ATTENDRE_TEXTE) {
-      a.ASC_DEPLACEMENT = dx;
-      GKSX_KWIN_P_ASCENSEUR_TEXTE(position);
-    }
-    if (dy != 0 && code == FC_ATTENDRE_CHOIX) {
-      a.ASC_DEPLACEMENT = dy;
-      GKSX_KWIN_P_ASCENSEUR_CHOIX(position);
-    }
-    if (position != 0) {
-      K.DECALAGE = a.ASC_DECALAGE;
-      e = EV_ASCENSEUR;
-      GKSX_NCOOR_P_FX_POSITION(position);
-    } else if (bouton == -1) {
-      a.ASC_GLISSE = false;
-      const auto& t = GKSDETA_MOD::GKSX_ATRES_G;
-      const int largeur_texte = t.POS_CAR[std::size_t(std::clamp(t.LONG_TEXTE + 2, 0, int(t.POS_CAR.size()) - 1))];
-      if (code == FC_ATTENDRE_TEXTE && a.LARG_UTILE - 2 * a.ECART >= largeur_texte) e = EV_SORTIE;
-    }
-  } else if (caractere == -1) {
+    e = EVENEMENT_GLISSE(l);
+  } else if (l.caractere == -1) {
     e = EV_GACHETTE;
-    GKSX_NCOOR_P_FX_GACHETTE(bouton);
-  } else if (position != 0) {
+    GKSX_NCOOR_P_FX_GACHETTE(l.bouton);
+  } else if (l.position != 0) {
     e = EV_POSITION;
-    GKSX_NCOOR_P_FX_POSITION(position);
-    if (code == FC_ATTENDRE_TEXTE && !(etat & ETAT_MAJ)) a.ETAT_SELECTION = 2;
-  } else if (caractere != 0) {
+    GKSX_NCOOR_P_FX_POSITION(l.position);
+    if (l.code == FC_ATTENDRE_TEXTE && !(etat & ETAT_MAJ)) a.ETAT_SELECTION = 2;
+  } else if (l.caractere != 0) {
     e = EV_CARACTERE;
-    GKSX_NCOOR_P_FX_CARACTERE(caractere);
+    GKSX_NCOOR_P_FX_CARACTERE(l.caractere);
   } else {
     const auto& z = a.ZONE_PIXEL;
-    const bool dehors = X < z[0] || X > z[2] - a.LARG_BOUTON || Y < z[1] || Y > z[3];
-    if (!dehors) {
-      e = SOURIS_DEDANS(bouton, X, Y, dx, dy, touches);
-    } else {
-      if (K.DANS_ZONE) {
-        K.DANS_ZONE = false;
-        if (code == FC_ATTENDRE_CHOIX && OPTION(GKSATREN_MOD::OPT_SORTIE_ZONE)) {
-          e = EV_SORTIE;
-          GKSX_NCOOR_P_FX_MESURE_XY(X, Y);
-        }
-      }
-      if (bouton != 0) {
-        const bool sur_barre = a.ASC_AFFICHE && std::abs(bouton) == 1 && a.ASC_GAUCHE <= X && X <= a.ASC_DROITE &&
-                               a.ASC_BAS <= Y && Y <= a.ASC_HAUT;
-        if (sur_barre && bouton == -1) {
-          if (const int p = PARTIE_ASCENSEUR(X, Y); p != 0) {
-            e = EV_ASCENSEUR;
-            GKSX_NCOOR_P_FX_POSITION(p);
-          }
-        } else if (sur_barre && bouton == 1 && a.LONG_COURSE > 0) {
-          const bool pouce = code == FC_ATTENDRE_CHOIX ? (a.ASC_FIN_CURSEUR <= Y && Y <= a.ASC_DEB_CURSEUR)
-                                                       : (a.ASC_DEB_CURSEUR <= X && X <= a.ASC_FIN_CURSEUR);
-          if (pouce) {
-            a.ASC_GLISSE = true;
-            a.ASC_DEPLACEMENT = 0;
-            K.DECALAGE = 0;
-            K.ORIGINE = code == FC_ATTENDRE_CHOIX ? std::array<int, 2>{a.PREM_LIGNE, a.DERN_LIGNE}
-                                                  : std::array<int, 2>{a.PREM_CAR, 0};
-            GKSX_NCOOR_P_FX_MESURE_XY(X, Y);
-          }
-        }
-        if (e == EV_RIEN && ((bouton == 1 && OPTION(GKSATREN_MOD::OPT_GAUCHE_DEHORS)) ||
-                             (bouton == 3 && OPTION(GKSATREN_MOD::OPT_DROIT_DEHORS)))) {
-          const bool boite = a.X_BOITE <= X && X < a.X_BOITE + a.LARG_BOITE - a.LARG_BOUTON &&
-                             a.Y_BOITE - a.HAUT_BOITE < Y && Y <= a.Y_BOITE;
-          if (boite) {
-            GKSX_NCOOR_P_FX_EVENT(EV_RIEN);
-            return;
-          }
-          e = EV_GACHETTE;
-          GKSX_NCOOR_P_FX_GACHETTE(bouton);
-          GKSX_NCOOR_P_FX_MESURE_XY(X, Y);
-          GKSX_NCOOR_P_FX_ETAT_CLAVIER_SOURIS(ETAT_SOURIS);
-          if (!OPTION(GKSATREN_MOD::OPT_SANS_ATTENTE_DEHORS)) ATTEND_SOURIS(-bouton);
-        }
-      } else if (touches) {
-        int xs = X, ys = Y;
-        bool arret = false;
-        if (xs > z[2] && x0 < z[2]) xs = z[2], arret = true;
-        if (xs < z[0] && x0 > z[0]) xs = z[0], arret = true;
-        if (ys > z[3] && y0 < z[3]) ys = z[3], arret = true;
-        if (ys < z[1] && y0 > z[1]) ys = z[1], arret = true;
-        if (arret) {
-          e = EV_MOUVEMENT;
-          GKSX_NCOOR_P_FX_MESURE_XY(xs, ys);
-          PLACER(xs, ys);
-        }
-      }
-    }
+    const bool dehors = l.X < z[0] || l.X > z[2] - a.LARG_BOUTON || l.Y < z[1] || l.Y > z[3];
+    e = dehors ? EVENEMENT_DEHORS(l) : SOURIS_DEDANS(l.bouton, l.X, l.Y, l.dx, l.dy, l.touches);
   }
   GKSX_NCOOR_P_FX_EVENT(e);
 }

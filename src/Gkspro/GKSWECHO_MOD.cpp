@@ -69,184 +69,248 @@ void VIDER(int i) {
   if (CHAMP(i, s, e)) GKSATREN_MOD::GKSX_ATREN_FX_FIN_CHAMP(i, s - 1);
 }
 
+// Work state of the valuator layout, shared by its steps: the room (H high
+// with FV of frame, A wide), the bar margin G, the bar block width K, the
+// content width C and height h, the widths w1..w3 of the value and labels.
+struct MiseValeur {
+  int H = 0, FV = 0, A = 0, HL = 0, e2 = 0;
+  bool o1000 = false, o4000 = false, o8000 = false, un_seul = false;
+  int G = 0, K = 0, C = 0, h = 0;
+  bool valeur = false;
+  int w1 = 0, w2 = 0, w3 = 0;
+  bool l2 = false, l3 = false, etiquettes = false, deux = false;
+};
+
+// Cuts the labels down to L pixels where they are wider.
+void RACCOURCIR_ETIQUETTES(const MiseValeur& m, int L) {
+  if (m.w2 > L) GKSX_WIN_P_DEBORDE_CHAMP(2, L);
+  if (m.w3 > L) GKSX_WIN_P_DEBORDE_CHAMP(3, L);
+}
+
+// Drops the bar (and its margin) when there is no room for it.
+void SUPPRIMER_BARRE(MiseValeur& m) {
+  GKSX_ATREN_G.HAUT_BARRE = 0;
+  m.G = GKSX_ATREN_G.MARGE_BARRE = 0;
+}
+
+// Gives the label block beside the bar the wanted height, the bar centred
+// in it; where the room is short the box takes all of it.
+void CENTRER_BARRE(MiseValeur& m, int voulue) {
+  auto& a = GKSX_ATREN_G;
+  if (2 * m.G + a.HAUT_BARRE >= voulue) return;
+  if (voulue + m.FV <= m.H) {
+    m.h = voulue + m.FV;
+    a.Y_BARRE = (voulue - a.HAUT_BARRE) / 2;
+  } else {
+    m.h = std::max(m.h, m.H);
+    a.Y_BARRE = (m.H - m.FV - a.HAUT_BARRE) / 2;
+  }
+}
+
+// Labels on a line of their own below the value line: one more line when
+// it fits, else the labels are emptied.
+void LIGNE_ETIQUETTES(MiseValeur& m) {
+  auto& a = GKSX_ATREN_G;
+  if (m.h + m.HL <= m.H) {
+    m.h += m.HL;
+  } else {
+    VIDER(2), VIDER(3);
+  }
+  if (!m.o4000) a.Y_BARRE = m.G + m.HL;
+}
+
+// Value beside the bar: the width shared between bar and value, then the
+// height of the value line or of the bar, whichever is taller.
+void VALEUR_A_COTE(MiseValeur& m) {
+  auto& a = GKSX_ATREN_G;
+  m.C = m.K + m.w1;
+  if (m.A < m.K + m.w1) {
+    m.C = m.A;
+    if (m.A < m.w1) {
+      GKSX_WIN_P_DEBORDE_CHAMP(1, m.A - m.e2);
+      m.w1 = m.A;
+      SUPPRIMER_BARRE(m);
+    } else {
+      a.LARG_BARRE = m.A - m.w1 - 2 * m.G;
+    }
+    m.K = 2 * m.G + a.LARG_BARRE;
+  }
+  const int V = 2 * m.G + a.HAUT_BARRE;
+  if (m.HL + m.FV < m.H && m.HL < V) {
+    if (V + m.FV < m.H) {
+      m.h = V + m.FV;
+    } else {
+      a.HAUT_BARRE = m.H - m.FV - 2 * m.G;
+      m.h = m.H;
+    }
+  } else {
+    m.h = m.HL + m.FV;
+    a.Y_BARRE = (m.HL - a.HAUT_BARRE) / 2;
+  }
+  if (m.o1000) a.X_BARRE = m.G + m.w1;
+}
+
+// Value beside the bar, labels in a column beside both (option 0x8000).
+void ETIQUETTES_COLONNE_A_COTE(MiseValeur& m) {
+  auto& a = GKSX_ATREN_G;
+  const int L = std::max(m.w2, m.w3);
+  if (m.un_seul) {
+    if (m.C + L > m.A) {
+      RACCOURCIR_ETIQUETTES(m, m.A - m.C - m.e2);
+      m.C = m.A;
+    } else {
+      m.C += L;
+    }
+    if (m.o4000) a.X_BARRE = m.C - m.K - m.w1 + m.G;
+    if (m.deux) CENTRER_BARRE(m, 2 * m.HL);
+    return;
+  }
+  if (m.w1 < L) {
+    if (m.K + L > m.A) {
+      RACCOURCIR_ETIQUETTES(m, m.A - m.K - m.e2);
+      m.C = m.A;
+    } else {
+      m.C = m.K + L;
+    }
+    if (m.o4000) a.X_BARRE = m.C - m.K + m.G;
+  }
+  CENTRER_BARRE(m, m.deux ? 3 * m.HL : 2 * m.HL);
+}
+
+// Value beside the bar, labels on a line of their own.
+void ETIQUETTES_LIGNE_A_COTE(MiseValeur& m) {
+  auto& a = GKSX_ATREN_G;
+  if (m.C < m.w2 + m.w3) {
+    if (m.w2 + m.w3 + m.w1 > m.A) {
+      m.C = m.A;
+      RACCOURCIR_ETIQUETTES(m, m.A - m.e2);
+    } else {
+      m.C = m.w2 + m.w3 + m.w1;
+    }
+    if (!m.o1000) a.X_BARRE = (m.C - m.w1 - m.K) / 2;
+  }
+  LIGNE_ETIQUETTES(m);
+}
+
+// Value above or below the bar: the width of the wider of the two, then
+// the value line and the bar stacked (the bar dropped when they do not fit).
+void VALEUR_DESSUS(MiseValeur& m) {
+  auto& a = GKSX_ATREN_G;
+  if (m.K < m.w1) {
+    if (m.A < m.w1) {
+      GKSX_WIN_P_DEBORDE_CHAMP(1, m.A - m.e2);
+      m.C = m.A;
+    } else {
+      m.C = m.w1;
+    }
+  }
+  const int F = 2 * m.G + (m.valeur ? m.HL : 0);
+  if (F + m.FV < m.H) {
+    m.h = F + m.FV;
+    a.HAUT_BARRE = std::min(a.HAUT_BARRE, m.H - m.h);
+    m.h += a.HAUT_BARRE;
+    if (m.valeur && !m.o1000) a.Y_BARRE = F - m.G;
+  } else {
+    m.h = m.HL + m.FV;
+    SUPPRIMER_BARRE(m);
+    m.K = a.LARG_BARRE;
+  }
+}
+
+// Value above or below the bar, labels in a column beside (option 0x8000),
+// the bar block made as tall as the labels when that fits.
+void ETIQUETTES_COLONNE_DESSUS(MiseValeur& m) {
+  auto& a = GKSX_ATREN_G;
+  int L = std::max(m.w2, m.w3);
+  if (m.C + L > m.A) {
+    L = m.A - m.C;
+    RACCOURCIR_ETIQUETTES(m, m.A - m.C - m.e2);
+    m.C = m.A;
+  } else {
+    m.C += L;
+  }
+  a.X_BARRE = m.o4000 ? m.G + L : m.G;
+  const int F2 = m.HL * ((m.l2 ? 1 : 0) + (m.l3 ? 1 : 0)), V = 2 * m.G + a.HAUT_BARRE;
+  if (V < F2) {
+    if (m.h + F2 - V <= m.H) {
+      m.h += F2 - V;
+      a.Y_BARRE += (F2 - a.HAUT_BARRE) / 2 - m.G;
+    } else {
+      VIDER(2), VIDER(3);
+    }
+  }
+}
+
+// Value above or below the bar, labels on the value line (both labels and
+// a value) or on a line of their own; the bar centred in the width.
+void ETIQUETTES_LIGNE_DESSUS(MiseValeur& m) {
+  auto& a = GKSX_ATREN_G;
+  int voulue;
+  if (!m.un_seul && m.valeur) {
+    voulue = m.w2 + m.w1 + m.w3;  // on the value line
+  } else {
+    voulue = m.w2 + m.w3;
+    LIGNE_ETIQUETTES(m);
+  }
+  if (m.C < voulue) {
+    if (voulue > m.A) {
+      m.C = m.A;
+      RACCOURCIR_ETIQUETTES(m, m.A - m.e2);
+    } else {
+      m.C = voulue;
+    }
+  }
+  a.X_BARRE = (m.C - m.K) / 2 + m.G;
+}
+
 // The valuator part of the layout: the bar, the value beside, above or
 // below it and the two labels (on the value line, on a line or in a column
-// of their own); returns the box height without the title.
+// of their own); returns the box height without the title and gives in C
+// the content width.
 int HAUTEUR_VALEUR(int H, int FV, int A, int& C) {
   auto& a = GKSX_ATREN_G;
-  const int HL = a.HAUT_LIGNE, e2 = 2 * a.ECART;
-  const bool o1000 = OPTION(0x1000), o2000 = OPTION(0x2000), o4000 = OPTION(0x4000), o8000 = OPTION(0x8000);
-  const bool un_seul = o4000 != o1000;  // exactly one of 0x4000 and 0x1000
-  int G = a.HAUT_BARRE < 1 ? 0 : PIXELS(0.001f, 1);
-  if (A < 2 * G + a.LARG_BARRE) a.LARG_BARRE = A - 2 * G;
-  int K = 2 * G + a.LARG_BARRE;
-  C = K;
-  a.MARGE_BARRE = G;
-  a.X_BARRE = G;
-  a.Y_BARRE = G;
+  MiseValeur m;
+  m.H = H, m.FV = FV, m.A = A;
+  m.HL = a.HAUT_LIGNE, m.e2 = 2 * a.ECART;
+  const bool o2000 = OPTION(0x2000);
+  m.o1000 = OPTION(0x1000), m.o4000 = OPTION(0x4000), m.o8000 = OPTION(0x8000);
+  m.un_seul = m.o4000 != m.o1000;  // exactly one of 0x4000 and 0x1000
+  m.G = a.HAUT_BARRE < 1 ? 0 : PIXELS(0.001f, 1);
+  if (A < 2 * m.G + a.LARG_BARRE) a.LARG_BARRE = A - 2 * m.G;
+  m.K = 2 * m.G + a.LARG_BARRE;
+  C = m.K;
+  a.MARGE_BARRE = m.G;
+  a.X_BARRE = m.G;
+  a.Y_BARRE = m.G;
   if (a.TYPE_ECHO == 2) {
-    if (2 * G + a.HAUT_BARRE + FV < H) return 2 * G + a.HAUT_BARRE + FV;
-    a.HAUT_BARRE = H - FV - 2 * G;
+    if (2 * m.G + a.HAUT_BARRE + FV < H) return 2 * m.G + a.HAUT_BARRE + FV;
+    a.HAUT_BARRE = H - FV - 2 * m.G;
     return H;
   }
-  const bool valeur = !VIDE(1);
-  int w1 = GKSX_WIN_P_QL_LARG_CHAMP(1) + e2;
-  const int w2 = GKSX_WIN_P_QL_LARG_CHAMP(2) + e2, w3 = GKSX_WIN_P_QL_LARG_CHAMP(3) + e2;
-  const bool l2 = !VIDE(2), l3 = !VIDE(3), etiquettes = l2 || l3, deux = l2 && l3;
-  auto raccourcir = [&](int L) {
-    if (w2 > L) GKSX_WIN_P_DEBORDE_CHAMP(2, L);
-    if (w3 > L) GKSX_WIN_P_DEBORDE_CHAMP(3, L);
-  };
-  auto sans_barre = [&] {
-    a.HAUT_BARRE = 0;
-    G = a.MARGE_BARRE = 0;
-  };
-  // A label block of the wanted height beside the bar, the bar centred in it.
-  int h = 0;
-  auto centrer = [&](int voulue) {
-    if (2 * G + a.HAUT_BARRE >= voulue) return;
-    if (voulue + FV <= H) {
-      h = voulue + FV;
-      a.Y_BARRE = (voulue - a.HAUT_BARRE) / 2;
-    } else {
-      h = std::max(h, H);
-      a.Y_BARRE = (H - FV - a.HAUT_BARRE) / 2;
-    }
-  };
+  m.C = C;
+  m.valeur = !VIDE(1);
+  m.w1 = GKSX_WIN_P_QL_LARG_CHAMP(1) + m.e2;
+  m.w2 = GKSX_WIN_P_QL_LARG_CHAMP(2) + m.e2, m.w3 = GKSX_WIN_P_QL_LARG_CHAMP(3) + m.e2;
+  m.l2 = !VIDE(2), m.l3 = !VIDE(3), m.etiquettes = m.l2 || m.l3, m.deux = m.l2 && m.l3;
   if (o2000) {
-    // Value beside the bar.
-    C = K + w1;
-    if (A < K + w1) {
-      C = A;
-      if (A < w1) {
-        GKSX_WIN_P_DEBORDE_CHAMP(1, A - e2);
-        w1 = A;
-        sans_barre();
-      } else {
-        a.LARG_BARRE = A - w1 - 2 * G;
-      }
-      K = 2 * G + a.LARG_BARRE;
-    }
-    const int V = 2 * G + a.HAUT_BARRE;
-    if (HL + FV < H && HL < V) {
-      if (V + FV < H) {
-        h = V + FV;
-      } else {
-        a.HAUT_BARRE = H - FV - 2 * G;
-        h = H;
-      }
-    } else {
-      h = HL + FV;
-      a.Y_BARRE = (HL - a.HAUT_BARRE) / 2;
-    }
-    if (o1000) a.X_BARRE = G + w1;
-    if (etiquettes && o8000) {
-      const int L = std::max(w2, w3);
-      if (un_seul) {
-        if (C + L > A) {
-          raccourcir(A - C - e2);
-          C = A;
-        } else {
-          C += L;
-        }
-        if (o4000) a.X_BARRE = C - K - w1 + G;
-        if (deux) centrer(2 * HL);
-      } else {
-        if (w1 < L) {
-          if (K + L > A) {
-            raccourcir(A - K - e2);
-            C = A;
-          } else {
-            C = K + L;
-          }
-          if (o4000) a.X_BARRE = C - K + G;
-        }
-        centrer(deux ? 3 * HL : 2 * HL);
-      }
-    } else if (etiquettes) {
-      if (C < w2 + w3) {
-        if (w2 + w3 + w1 > A) {
-          C = A;
-          raccourcir(A - e2);
-        } else {
-          C = w2 + w3 + w1;
-        }
-        if (!o1000) a.X_BARRE = (C - w1 - K) / 2;
-      }
-      if (h + HL <= H) {
-        h += HL;
-      } else {
-        VIDER(2), VIDER(3);
-      }
-      if (!o4000) a.Y_BARRE = G + HL;
-    }
-    return h;
-  }
-  // Value above or below the bar.
-  if (K < w1) {
-    if (A < w1) {
-      GKSX_WIN_P_DEBORDE_CHAMP(1, A - e2);
-      C = A;
-    } else {
-      C = w1;
-    }
-  }
-  const int F = 2 * G + (valeur ? HL : 0);
-  if (F + FV < H) {
-    h = F + FV;
-    a.HAUT_BARRE = std::min(a.HAUT_BARRE, H - h);
-    h += a.HAUT_BARRE;
-    if (valeur && !o1000) a.Y_BARRE = F - G;
-  } else {
-    h = HL + FV;
-    sans_barre();
-    K = a.LARG_BARRE;
-  }
-  if (!etiquettes) {
-    a.X_BARRE = (C - K) / 2 + G;
-  } else if (o8000) {
-    int L = std::max(w2, w3);
-    if (C + L > A) {
-      L = A - C;
-      raccourcir(A - C - e2);
-      C = A;
-    } else {
-      C += L;
-    }
-    a.X_BARRE = o4000 ? G + L : G;
-    const int F2 = HL * ((l2 ? 1 : 0) + (l3 ? 1 : 0)), V = 2 * G + a.HAUT_BARRE;
-    if (V < F2) {
-      if (h + F2 - V <= H) {
-        h += F2 - V;
-        a.Y_BARRE += (F2 - a.HAUT_BARRE) / 2 - G;
-      } else {
-        VIDER(2), VIDER(3);
-      }
+    VALEUR_A_COTE(m);
+    if (m.etiquettes && m.o8000) {
+      ETIQUETTES_COLONNE_A_COTE(m);
+    } else if (m.etiquettes) {
+      ETIQUETTES_LIGNE_A_COTE(m);
     }
   } else {
-    int voulue;
-    if (!un_seul && valeur) {
-      voulue = w2 + w1 + w3;  // on the value line
+    VALEUR_DESSUS(m);
+    if (!m.etiquettes) {
+      a.X_BARRE = (m.C - m.K) / 2 + m.G;
+    } else if (m.o8000) {
+      ETIQUETTES_COLONNE_DESSUS(m);
     } else {
-      voulue = w2 + w3;
-      if (h + HL <= H) {
-        h += HL;
-      } else {
-        VIDER(2), VIDER(3);
-      }
-      if (!o4000) a.Y_BARRE = G + HL;
+      ETIQUETTES_LIGNE_DESSUS(m);
     }
-    if (C < voulue) {
-      if (voulue > A) {
-        C = A;
-        raccourcir(A - e2);
-      } else {
-        C = voulue;
-      }
-    }
-    a.X_BARRE = (C - K) / 2 + G;
   }
-  return h;
+  C = m.C;
+  return m.h;
 }
 
 }  // namespace
@@ -387,18 +451,29 @@ void GEOMETRIE_ASCENSEUR_BOUTON() {
   }
 }
 
-}  // namespace
+// Work state of the box layout: the echo zone in pixels (X0, Y0 bottom
+// left, X1, Y1 top right; Wz wide, H high), the title height Tt, the frame
+// widths FH and FV, the room A inside the frame, the content width C and
+// the box height h.
+struct MiseBoite {
+  int code = 0;
+  int X0 = 0, Y0 = 0, X1 = 0, Y1 = 0, Wz = 0, H = 0;
+  int Tt = 0, FH = 0, FV = 0, A = 0;
+  int C = 0, h = 0;
+};
 
-void GKSX_WIN_P_INIT_BOITE() {
+// The zone in pixels, line height, frame and title margins of the request
+// in progress; resets the bar, scroll bar and button flags.
+MiseBoite DIMENSIONS_BOITE() {
   auto& a = GKSX_ATREN_G;
-  const int code = CODE();
-  int X0, Y0, X1, Y1;
-  GKSCOORD_MOD::GKSX_COORD_P_TRANS_DC_EN_PIXEL(a.ZONE_ECHO[0], a.ZONE_ECHO[2], X0, Y0);
-  GKSCOORD_MOD::GKSX_COORD_P_TRANS_DC_EN_PIXEL(a.ZONE_ECHO[1], a.ZONE_ECHO[3], X1, Y1);
-  a.ZONE_PIXEL = {X0, Y0, X1, Y1};
-  const int Wz = X1 - X0 + 1, H = Y1 - Y0 + 1;
+  MiseBoite b;
+  b.code = CODE();
+  GKSCOORD_MOD::GKSX_COORD_P_TRANS_DC_EN_PIXEL(a.ZONE_ECHO[0], a.ZONE_ECHO[2], b.X0, b.Y0);
+  GKSCOORD_MOD::GKSX_COORD_P_TRANS_DC_EN_PIXEL(a.ZONE_ECHO[1], a.ZONE_ECHO[3], b.X1, b.Y1);
+  a.ZONE_PIXEL = {b.X0, b.Y0, b.X1, b.Y1};
+  b.Wz = b.X1 - b.X0 + 1, b.H = b.Y1 - b.Y0 + 1;
   a.NB_ARTICLES = a.NB_CHAMP;
-  a.ECART = code == FC_ATTENDRE_CHOIX ? 2 : 1;
+  a.ECART = b.code == FC_ATTENDRE_CHOIX ? 2 : 1;
   a.EPAIS_CADRE = a.CADRE ? a.ECART : 0;
   a.HAUT_LIGNE = POSTE().HAUT_CAR + POSTE().BASE_CAR + 2 * a.ECART;
   if (!a.CADRE) {
@@ -409,120 +484,139 @@ void GKSX_WIN_P_INIT_BOITE() {
     a.MARGE_X = a.MARGE_Y = PIXELS(a.MARGE_CADRE, 1);
   }
   a.ECART_TITRE = a.TITRE ? a.MARGE_Y / 3 : 0;
-  int Tt = a.TITRE ? a.HAUT_LIGNE + a.ECART_TITRE : 0;
-  if (code != FC_ATTENDRE_VALEUR) a.HAUT_BARRE = a.MARGE_BARRE = 0;
+  b.Tt = a.TITRE ? a.HAUT_LIGNE + a.ECART_TITRE : 0;
+  if (b.code != FC_ATTENDRE_VALEUR) a.HAUT_BARRE = a.MARGE_BARRE = 0;
   a.ASC_AFFICHE = a.BOUTON_AFFICHE = false;
   a.LARG_BOUTON = 0;
-  const int FH = 2 * (a.EPAIS_CADRE + a.MARGE_X), FV = 2 * (a.EPAIS_CADRE + a.MARGE_Y), A = Wz - FH;
-  int C = 0, h = 0;
-  auto sans_titre = [&] {
-    a.TITRE = false;
-    Tt = 0;
-    a.ECART_TITRE = 0;
-  };
-  if (code == FC_ATTENDRE_TEXTE) {
-    h = a.HAUT_LIGNE + FV;
-    if (a.TITRE) {
-      if (H < h + Tt) {
-        sans_titre();
-      } else {
-        h += Tt;
-      }
-    }
-    if (H < h) {
-      a.NB_VISIBLES = 0;
-    } else {
-      if (a.ECHO && a.ASCENSEUR) {
-        a.EPAIS_ASC = PIXELS(0.0064f, 1);
-        a.RETRAIT_FLECHE = PIXELS(0.002f, 1);
-        if (h + a.EPAIS_ASC <= H) {
-          a.ASC_AFFICHE = true;
-          h += a.EPAIS_ASC;
-        }
-      }
-      a.NB_VISIBLES = 1;
-    }
-    if (a.ECHO && a.BOUTON) {
-      a.BOUTON_AFFICHE = true;
-      a.LARG_BOUTON = std::min(PIXELS(0.0064f, 0), A);
-      a.RETRAIT_BOUTON = PIXELS(0.002f, 0);
-    }
-    POSITIONS_CARACTERES();
-    C = A;
-  } else if (code == FC_ATTENDRE_VALEUR) {
-    h = HAUTEUR_VALEUR(H, FV, A, C);
-    if (a.TITRE) {
-      if (H < h + Tt) {
-        sans_titre();
-      } else {
-        h += Tt;
+  b.FH = 2 * (a.EPAIS_CADRE + a.MARGE_X), b.FV = 2 * (a.EPAIS_CADRE + a.MARGE_Y), b.A = b.Wz - b.FH;
+  return b;
+}
+
+void SANS_TITRE(MiseBoite& b) {
+  auto& a = GKSX_ATREN_G;
+  a.TITRE = false;
+  b.Tt = 0;
+  a.ECART_TITRE = 0;
+}
+
+// Adds the title line to the box height, or drops the title when the
+// zone is too low for it.
+void AJOUTER_TITRE(MiseBoite& b) {
+  if (!GKSX_ATREN_G.TITRE) return;
+  if (b.H < b.h + b.Tt) {
+    SANS_TITRE(b);
+  } else {
+    b.h += b.Tt;
+  }
+}
+
+// Text box: one line, the scroll bar below it when it fits, the control
+// button at its right; takes the whole room across.
+void BOITE_TEXTE(MiseBoite& b) {
+  auto& a = GKSX_ATREN_G;
+  b.h = a.HAUT_LIGNE + b.FV;
+  AJOUTER_TITRE(b);
+  if (b.H < b.h) {
+    a.NB_VISIBLES = 0;
+  } else {
+    if (a.ECHO && a.ASCENSEUR) {
+      a.EPAIS_ASC = PIXELS(0.0064f, 1);
+      a.RETRAIT_FLECHE = PIXELS(0.002f, 1);
+      if (b.h + a.EPAIS_ASC <= b.H) {
+        a.ASC_AFFICHE = true;
+        b.h += a.EPAIS_ASC;
       }
     }
     a.NB_VISIBLES = 1;
+  }
+  if (a.ECHO && a.BOUTON) {
+    a.BOUTON_AFFICHE = true;
+    a.LARG_BOUTON = std::min(PIXELS(0.0064f, 0), b.A);
+    a.RETRAIT_BOUTON = PIXELS(0.002f, 0);
+  }
+  POSITIONS_CARACTERES();
+  b.C = b.A;
+}
+
+// Menu or choice list: as many lines as fit, the scroll bar at the right
+// when there is room; the widest item (cut to the room) sizes the box.
+void BOITE_LISTE(MiseBoite& b) {
+  auto& a = GKSX_ATREN_G;
+  const int N = b.code == FC_ATTENDRE_CHOIX ? a.NB_ARTICLES : a.DERN_LIGNE;
+  const bool pleine = (a.OPTIONS & 0x100000) != 0;
+  if (b.H < a.HAUT_LIGNE + b.FV + b.Tt) {
+    a.NB_VISIBLES = 0;
+    SANS_TITRE(b);
+    b.h = pleine ? b.H : a.HAUT_LIGNE + b.FV;
   } else {
-    const int N = code == FC_ATTENDRE_CHOIX ? a.NB_ARTICLES : a.DERN_LIGNE;
-    const bool pleine = (a.OPTIONS & 0x100000) != 0;
-    if (H < a.HAUT_LIGNE + FV + Tt) {
-      a.NB_VISIBLES = 0;
-      sans_titre();
-      h = pleine ? H : a.HAUT_LIGNE + FV;
-    } else {
-      a.NB_VISIBLES = std::min(N, (H - FV - Tt) / std::max(a.HAUT_LIGNE, 1));
-      h = pleine ? H : Tt + a.HAUT_LIGNE * a.NB_VISIBLES + FV;
-    }
-    a.PREM_LIGNE_AFF = a.CHOIX_AFF = -1;
-    int E = 2 * a.ECART;
-    if (a.ASCENSEUR) {
-      a.EPAIS_ASC = PIXELS(0.0064f, 0);
-      a.RETRAIT_FLECHE = PIXELS(0.002f, 0);
-      if (A >= a.EPAIS_ASC + E) {
-        a.ASC_AFFICHE = true;
-        E += a.EPAIS_ASC;
-      }
-    }
-    int w = 0;
-    for (int i = 1; i <= N; ++i) {
-      int l = GKSX_WIN_P_QL_LARG_CHAMP(i);
-      if (l > A - E) {
-        GKSX_WIN_P_DEBORDE_CHAMP(i, A - E);
-        l = A - E;
-      }
-      w = std::max(w, l);
-    }
-    C = w + E;
+    a.NB_VISIBLES = std::min(N, (b.H - b.FV - b.Tt) / std::max(a.HAUT_LIGNE, 1));
+    b.h = pleine ? b.H : b.Tt + a.HAUT_LIGNE * a.NB_VISIBLES + b.FV;
   }
-  a.HAUT_BOITE = h;
-  if (a.TITRE) {
-    int wt = GKSX_WIN_P_QL_LARG_CHAMP(a.NB_ARTICLES + 1) + 2 * a.ECART;
-    if (wt > C) {
-      if (wt > A) {
-        GKSX_WIN_P_DEBORDE_CHAMP(a.NB_ARTICLES + 1, A - 2 * a.ECART);
-        wt = A;
-      }
-      if (code == FC_ATTENDRE_VALEUR && h > 0) a.X_BARRE += (wt - C) / 2;
-      C = wt;
+  a.PREM_LIGNE_AFF = a.CHOIX_AFF = -1;
+  int E = 2 * a.ECART;
+  if (a.ASCENSEUR) {
+    a.EPAIS_ASC = PIXELS(0.0064f, 0);
+    a.RETRAIT_FLECHE = PIXELS(0.002f, 0);
+    if (b.A >= a.EPAIS_ASC + E) {
+      a.ASC_AFFICHE = true;
+      E += a.EPAIS_ASC;
     }
   }
-  if (!a.ASC_AFFICHE) a.EPAIS_ASC = a.RETRAIT_FLECHE = 0;
-  if (!a.BOUTON_AFFICHE) a.LARG_BOUTON = a.RETRAIT_BOUTON = 0;
-  a.LARG_BOITE = (a.OPTIONS & 0x80000) ? Wz : C + FH;
-  a.LARG_UTILE = a.LARG_BOITE - FH;
-  int haut = Y1;
+  int w = 0;
+  for (int i = 1; i <= N; ++i) {
+    int l = GKSX_WIN_P_QL_LARG_CHAMP(i);
+    if (l > b.A - E) {
+      GKSX_WIN_P_DEBORDE_CHAMP(i, b.A - E);
+      l = b.A - E;
+    }
+    w = std::max(w, l);
+  }
+  b.C = w + E;
+}
+
+// Widens the box to the title (cut to the room), the bar moving to stay
+// centred.
+void LARGEUR_TITRE(MiseBoite& b) {
+  auto& a = GKSX_ATREN_G;
+  if (!a.TITRE) return;
+  int wt = GKSX_WIN_P_QL_LARG_CHAMP(a.NB_ARTICLES + 1) + 2 * a.ECART;
+  if (wt <= b.C) return;
+  if (wt > b.A) {
+    GKSX_WIN_P_DEBORDE_CHAMP(a.NB_ARTICLES + 1, b.A - 2 * a.ECART);
+    wt = b.A;
+  }
+  if (b.code == FC_ATTENDRE_VALEUR && b.h > 0) a.X_BARRE += (wt - b.C) / 2;
+  b.C = wt;
+}
+
+// Places the box: its width, its top left corner kept on the screen, the
+// text origin and the bar in screen pixels.
+void PLACER_BOITE(const MiseBoite& b) {
+  auto& a = GKSX_ATREN_G;
+  a.LARG_BOITE = (a.OPTIONS & 0x80000) ? b.Wz : b.C + b.FH;
+  a.LARG_UTILE = a.LARG_BOITE - b.FH;
+  int haut = b.Y1;
   const int hauteur_ecran = POSTE().HAUTEUR;
   if (haut > hauteur_ecran - 1) haut = hauteur_ecran - 1;
   if (haut < a.HAUT_BOITE) haut = a.HAUT_BOITE;
-  a.X_BOITE = X0;
+  a.X_BOITE = b.X0;
   a.Y_BOITE = haut;
-  if ((code == FC_ATTENDRE_CHOIX || code == FC_ATTENDRE_TEXTE) && OPTION(GKSATREN_MOD::OPT_SANS_ATTENTE))
-    a.Y_BOITE = Y0 + a.HAUT_BOITE - 1;
-  if (code == FC_ATTENDRE_CHOIX && OPTION(GKSATREN_MOD::OPT_CURSEUR_CONFINE)) a.X_BOITE = X1 - a.LARG_BOITE + 1;
+  if ((b.code == FC_ATTENDRE_CHOIX || b.code == FC_ATTENDRE_TEXTE) && OPTION(GKSATREN_MOD::OPT_SANS_ATTENTE))
+    a.Y_BOITE = b.Y0 + a.HAUT_BOITE - 1;
+  if (b.code == FC_ATTENDRE_CHOIX && OPTION(GKSATREN_MOD::OPT_CURSEUR_CONFINE)) a.X_BOITE = b.X1 - a.LARG_BOITE + 1;
   const int D = (a.TITRE ? a.ECART_TITRE + a.HAUT_LIGNE : 0) + a.MARGE_Y + a.EPAIS_CADRE;
   a.X_TEXTE = a.X_BOITE + a.MARGE_X + a.EPAIS_CADRE;
   a.Y_TEXTE = a.Y_BOITE - D;
-  if (code == FC_ATTENDRE_VALEUR) {
+  if (b.code == FC_ATTENDRE_VALEUR) {
     a.X_BARRE += a.X_TEXTE;
     a.Y_BARRE = a.Y_TEXTE - a.Y_BARRE;
   }
+}
+
+// Background and text colours from the current colour pair, the four
+// frame colours from the driver's integers 13 and 14 (grey defaults).
+void COULEURS_BOITE() {
+  auto& a = GKSX_ATREN_G;
   const int paire = GKSDETA_MOD::GKSX_ATRES_G.TAB_COULEUR_PRIM[std::size_t(
       std::clamp(GKSDETA_MOD::GKSX_ATRES_G.NUM_COULEUR_PRIM, 0, 12))];
   a.COUL_FOND = paire / 256;
@@ -531,6 +625,28 @@ void GKSX_WIN_P_INIT_BOITE() {
   const int n = p.NB_ENTIER;
   a.COUL_BORD = {n < 13 ? 7 : p.ENTIER_PILOTE[13] & 0xFF, n < 13 ? 15 : (p.ENTIER_PILOTE[13] >> 8) & 0xFF,
                  n < 14 ? 0 : p.ENTIER_PILOTE[14] & 0xFF, n < 14 ? 8 : (p.ENTIER_PILOTE[14] >> 8) & 0xFF};
+}
+
+}  // namespace
+
+void GKSX_WIN_P_INIT_BOITE() {
+  auto& a = GKSX_ATREN_G;
+  MiseBoite b = DIMENSIONS_BOITE();
+  if (b.code == FC_ATTENDRE_TEXTE) {
+    BOITE_TEXTE(b);
+  } else if (b.code == FC_ATTENDRE_VALEUR) {
+    b.h = HAUTEUR_VALEUR(b.H, b.FV, b.A, b.C);
+    AJOUTER_TITRE(b);
+    a.NB_VISIBLES = 1;
+  } else {
+    BOITE_LISTE(b);
+  }
+  a.HAUT_BOITE = b.h;
+  LARGEUR_TITRE(b);
+  if (!a.ASC_AFFICHE) a.EPAIS_ASC = a.RETRAIT_FLECHE = 0;
+  if (!a.BOUTON_AFFICHE) a.LARG_BOUTON = a.RETRAIT_BOUTON = 0;
+  PLACER_BOITE(b);
+  COULEURS_BOITE();
   GEOMETRIE_ASCENSEUR_BOUTON();
 }
 
@@ -743,20 +859,25 @@ void GKSX_WIN_P_AFFICHE_TEXTE(int premier, int dernier, int x, int y, int mode) 
                 std::string_view(t.TEXTE_ES.data() + premier - 1, std::size_t(dernier - premier + 1)));
 }
 
-void GKSX_WIN_P_AFFICHE_TEXTE_WIN() {
-  auto& a = GKSX_ATREN_G;
-  const int p = a.ECART, YT = a.Y_TEXTE, HL = a.HAUT_LIGNE;
-  // 1. The old insertion bar goes.
-  if (a.X_CURSEUR > 1) W::GKSX_WIN_P_SEGMENT(a.X_CURSEUR, YT, a.X_CURSEUR, YT - HL + 1, a.COUL_FOND);
-  a.X_CURSEUR = 1;
-  // 2, 3. Character offsets and the width for characters.
-  POSITIONS_CARACTERES();
-  const int n = std::clamp(GKSDETA_MOD::GKSX_ATRES_G.LONG_TEXTE, 0, int(GKSDETA_MOD::LONG_TEXTE_ES) - 2);
-  const int o = a.LARG_UTILE - 2 * p - 1;
-  // 4. Horizontal scrolling keeps the cursor in view.
-  const int C = a.CURSEUR, C0 = a.CURSEUR_AFF, Aa = a.ANCRE;
-  const bool bouge = C != C0;
-  int premier = std::clamp(a.PREM_CAR, 1, n + 1), dernier = a.DERN_CAR;
+namespace {
+
+// Work state of the text line redraw: frame gap p, top YT and height HL of
+// the line, text length n, room o for characters; the cursor C, the cursor
+// shown C0 and the anchor Aa; the view premier..dernier and, held in it,
+// c, c0, an; the ranges to draw selected (s1..s2) and plain (r1..r2).
+struct VueTexte {
+  int p = 0, YT = 0, HL = 0, n = 0, o = 0;
+  int C = 0, C0 = 0, Aa = 0, premier = 0, dernier = 0;
+  int c = 0, c0 = 0, an = 0, etat = 0;
+  int s1 = 0, s2 = 0, r1 = 0, r2 = 0;
+};
+
+// Horizontal scrolling: moves the view premier..dernier so that the cursor
+// stays in it, a fifth of the room kept on its left when it moves back.
+void DEFILER_TEXTE(VueTexte& v) {
+  const bool bouge = v.C != v.C0;
+  int premier = v.premier, dernier = v.dernier;
+  const int C = v.C, n = v.n, o = v.o;
   if (bouge && C <= premier) {
     premier = std::max(C, 1);
     if (premier > 1) {
@@ -773,74 +894,116 @@ void GKSX_WIN_P_AFFICHE_TEXTE_WIN() {
     while (P(dernier) - P(premier) < o && dernier <= n) ++dernier;
     while (P(dernier) - P(premier) > o && dernier > premier) --dernier;
   }
-  a.PREM_CAR = premier;
-  a.DERN_CAR = dernier;
-  // 5. Cursor, old cursor and anchor held in the view.
-  auto borne = [&](int v) { return std::clamp(v, premier, dernier); };
-  const int c = borne(C), c0 = borne(C0);
-  int an = borne(Aa);
-  auto x = [&](int k) { return a.X_TEXTE + p + P(k) - P(premier) + 1; };
-  auto effacer = [&](int k1, int k2) { REMPLIR(x(k1), YT, P(k2) - P(k1), HL, a.COUL_FOND); };
-  auto dessiner = [&](int k1, int k2, int mode) {
-    GKSX_WIN_P_AFFICHE_TEXTE(k1, k2 - 1, a.X_TEXTE + P(k1) - P(premier), YT, mode);
-  };
+  v.premier = premier;
+  v.dernier = dernier;
+}
+
+int BORNE_VUE(const VueTexte& v, int k) { return std::clamp(k, v.premier, v.dernier); }
+
+// Screen x of the gap before character k of the view.
+int X_CAR(const VueTexte& v, int k) { return GKSX_ATREN_G.X_TEXTE + v.p + P(k) - P(v.premier) + 1; }
+
+void EFFACER_CARS(const VueTexte& v, int k1, int k2) {
+  REMPLIR(X_CAR(v, k1), v.YT, P(k2) - P(k1), v.HL, GKSX_ATREN_G.COUL_FOND);
+}
+
+// Characters k1..k2-1 of the view in the given mode.
+void DESSINER_CARS(const VueTexte& v, int k1, int k2, int mode) {
+  GKSX_WIN_P_AFFICHE_TEXTE(k1, k2 - 1, GKSX_ATREN_G.X_TEXTE + P(k1) - P(v.premier), v.YT, mode);
+}
+
+// Same view and length as shown: only what changed colour is repainted;
+// gives the ranges s and r, the plain range r already cleared.
+void PLAGES_CHANGEES(VueTexte& v) {
+  const int C = v.C, C0 = v.C0, Aa = v.Aa, c = v.c, c0 = v.c0, an = v.an;
   int s1 = 0, s2 = 0, r1 = 0, r2 = 0;
-  const int etat = a.ETAT_SELECTION;
-  if (premier == a.PREM_CAR_AFF && n == a.NB_CAR_AFF) {
-    // 6. Only what changed colour is repainted.
-    if (etat == 0 && Aa < C0) {
-      if (C > Aa) {
-        if (C0 < C) {
-          s1 = c0, s2 = c;
-        } else {
-          r1 = c, r2 = c0;
-        }
+  if (v.etat == 0 && Aa < C0) {
+    if (C > Aa) {
+      if (C0 < C) {
+        s1 = c0, s2 = c;
       } else {
-        s1 = c, s2 = an, r1 = an, r2 = c0;
+        r1 = c, r2 = c0;
       }
-    } else if (etat == 0) {
-      if (C < Aa && C < C0) {
-        s1 = c, s2 = c0;
-        if (C0 == Aa) r1 = c0, r2 = c0 + 1;
-      } else if (C < Aa) {
-        r1 = c0, r2 = c;
-      } else {
-        s1 = an, s2 = c, r1 = c0, r2 = an;
-      }
-    } else if (Aa < C0) {
-      r1 = an, r2 = c0;
-    } else if (Aa > C0) {
-      r1 = c0, r2 = an;
     } else {
-      r1 = c0, r2 = c0 + 1;
+      s1 = c, s2 = an, r1 = an, r2 = c0;
     }
-    s1 = borne(s1), s2 = borne(s2), r1 = borne(r1), r2 = borne(r2);
-    if (r1 < r2) effacer(r1, r2);
+  } else if (v.etat == 0) {
+    if (C < Aa && C < C0) {
+      s1 = c, s2 = c0;
+      if (C0 == Aa) r1 = c0, r2 = c0 + 1;
+    } else if (C < Aa) {
+      r1 = c0, r2 = c;
+    } else {
+      s1 = an, s2 = c, r1 = c0, r2 = an;
+    }
+  } else if (Aa < C0) {
+    r1 = an, r2 = c0;
+  } else if (Aa > C0) {
+    r1 = c0, r2 = an;
   } else {
-    // 7. Scrolled or length changed: the line from a start point.
-    if (etat != 0) an = c;
-    s1 = std::min(c, an), s2 = std::max(c, an);
-    const int debut = premier == a.PREM_CAR_AFF ? c0 : premier;
-    if (debut < s1) {
-      effacer(debut, s1);
-      dessiner(debut, s1, MODE_NORMAL);
-    }
-    r1 = s2, r2 = dernier;
-    REMPLIR(x(s2), YT, a.LARG_UTILE - 2 * p - (P(s2) - P(premier)), HL, a.COUL_FOND);
+    r1 = c0, r2 = c0 + 1;
+  }
+  v.s1 = BORNE_VUE(v, s1), v.s2 = BORNE_VUE(v, s2), v.r1 = BORNE_VUE(v, r1), v.r2 = BORNE_VUE(v, r2);
+  if (v.r1 < v.r2) EFFACER_CARS(v, v.r1, v.r2);
+}
+
+// Scrolled or length changed: the line is drawn again from a start point;
+// the part before the selection is drawn here, the rest cleared, and the
+// ranges s (selection) and r (after it) given.
+void PLAGES_LIGNE(VueTexte& v) {
+  const auto& a = GKSX_ATREN_G;
+  if (v.etat != 0) v.an = v.c;
+  v.s1 = std::min(v.c, v.an), v.s2 = std::max(v.c, v.an);
+  const int debut = v.premier == a.PREM_CAR_AFF ? v.c0 : v.premier;
+  if (debut < v.s1) {
+    EFFACER_CARS(v, debut, v.s1);
+    DESSINER_CARS(v, debut, v.s1, MODE_NORMAL);
+  }
+  v.r1 = v.s2, v.r2 = v.dernier;
+  REMPLIR(X_CAR(v, v.s2), v.YT, a.LARG_UTILE - 2 * v.p - (P(v.s2) - P(v.premier)), v.HL, a.COUL_FOND);
+}
+
+}  // namespace
+
+void GKSX_WIN_P_AFFICHE_TEXTE_WIN() {
+  auto& a = GKSX_ATREN_G;
+  VueTexte v;
+  v.p = a.ECART, v.YT = a.Y_TEXTE, v.HL = a.HAUT_LIGNE;
+  // 1. The old insertion bar goes.
+  if (a.X_CURSEUR > 1) W::GKSX_WIN_P_SEGMENT(a.X_CURSEUR, v.YT, a.X_CURSEUR, v.YT - v.HL + 1, a.COUL_FOND);
+  a.X_CURSEUR = 1;
+  // 2, 3. Character offsets and the width for characters.
+  POSITIONS_CARACTERES();
+  v.n = std::clamp(GKSDETA_MOD::GKSX_ATRES_G.LONG_TEXTE, 0, int(GKSDETA_MOD::LONG_TEXTE_ES) - 2);
+  v.o = a.LARG_UTILE - 2 * v.p - 1;
+  // 4. Horizontal scrolling keeps the cursor in view.
+  v.C = a.CURSEUR, v.C0 = a.CURSEUR_AFF, v.Aa = a.ANCRE;
+  v.premier = std::clamp(a.PREM_CAR, 1, v.n + 1), v.dernier = a.DERN_CAR;
+  DEFILER_TEXTE(v);
+  a.PREM_CAR = v.premier;
+  a.DERN_CAR = v.dernier;
+  // 5. Cursor, old cursor and anchor held in the view.
+  v.c = BORNE_VUE(v, v.C), v.c0 = BORNE_VUE(v, v.C0), v.an = BORNE_VUE(v, v.Aa);
+  v.etat = a.ETAT_SELECTION;
+  // 6, 7. What to repaint.
+  if (v.premier == a.PREM_CAR_AFF && v.n == a.NB_CAR_AFF) {
+    PLAGES_CHANGEES(v);
+  } else {
+    PLAGES_LIGNE(v);
   }
   // 8, 9. The plain rest, then the selection or the insertion bar.
-  if (r1 < r2) dessiner(r1, r2, MODE_NORMAL);
-  if (s1 < s2) {
-    REMPLIR(x(s1), YT, P(s2) - P(s1), HL, a.COUL_TEXTE);
-    dessiner(s1, s2, MODE_INVERSE);
-  } else if (etat == 2 && c == C) {
-    a.X_CURSEUR = x(c);
-    W::GKSX_WIN_P_SEGMENT(a.X_CURSEUR, YT, a.X_CURSEUR, YT - HL + 1, a.COUL_TEXTE);
+  if (v.r1 < v.r2) DESSINER_CARS(v, v.r1, v.r2, MODE_NORMAL);
+  if (v.s1 < v.s2) {
+    REMPLIR(X_CAR(v, v.s1), v.YT, P(v.s2) - P(v.s1), v.HL, a.COUL_TEXTE);
+    DESSINER_CARS(v, v.s1, v.s2, MODE_INVERSE);
+  } else if (v.etat == 2 && v.c == v.C) {
+    a.X_CURSEUR = X_CAR(v, v.c);
+    W::GKSX_WIN_P_SEGMENT(a.X_CURSEUR, v.YT, a.X_CURSEUR, v.YT - v.HL + 1, a.COUL_TEXTE);
   }
   // 10. The thumb follows the view and the length.
-  if (premier != a.PREM_CAR_AFF || n != a.NB_CAR_AFF) {
-    a.PREM_CAR_AFF = premier;
-    a.NB_CAR_AFF = n;
+  if (v.premier != a.PREM_CAR_AFF || v.n != a.NB_CAR_AFF) {
+    a.PREM_CAR_AFF = v.premier;
+    a.NB_CAR_AFF = v.n;
     if (a.ASC_AFFICHE) GKSX_WIN_P_AFFICHE_CONTREPOIDS_HOR();
   }
 }

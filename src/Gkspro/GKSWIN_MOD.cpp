@@ -134,22 +134,27 @@ void EFFACER_POSTE_WIN() {
   T::GKSC_RECTANGLE(n, 1, 0, 0, 0, 0, p.LARGEUR - 1, p.HAUTEUR - 1);
 }
 
-void OUVRIR_POSTE_WIN() {
-  if (G.PREMIERE_OUVERTURE) {
-    for (Poste& p : G.POSTES) p = Poste{};
-    G.ID_POSTE_SELECTE = G.NB_POSTES_WIN = 0;
-    G.MOTIF = 0;
-    if (G.FENETRE_ACTIVE_INIT == 0) {
-      G.FENETRE_ACTIVE_INIT = F::GKSC_QL_FENETRE_ACTIVE();
-      G.FENETRE_FOCUS_INIT = F::GKSC_QL_FOCUS();
-    }
+// The first opening of the session: the workstation table emptied and the
+// window active and focused before the first one remembered.
+void PREMIERE_OUVERTURE_WIN() {
+  for (Poste& p : G.POSTES) p = Poste{};
+  G.ID_POSTE_SELECTE = G.NB_POSTES_WIN = 0;
+  G.MOTIF = 0;
+  if (G.FENETRE_ACTIVE_INIT == 0) {
+    G.FENETRE_ACTIVE_INIT = F::GKSC_QL_FENETRE_ACTIVE();
+    G.FENETRE_FOCUS_INIT = F::GKSC_QL_FOCUS();
   }
+}
+
+// A free slot taken for the workstation being opened and made current.
+// Returns its number, 0 when all are taken (GKS error 42 sent).
+int RESERVER_POSTE_WIN() {
   int slot = 0;
   for (int s = 1; s <= NB_POSTES && !slot; ++s)
     if (G.POSTES[std::size_t(s)].ID == 0) slot = s;
   if (!slot) {
     GKSMSG_MOD::P_ERREUR_GKS(42);
-    return;
+    return 0;
   }
   Poste& p = G.POSTES[std::size_t(slot)];
   const int style = p.STYLE_REMPLISSAGE_OLD;  // the pattern made last outlives the slot
@@ -159,39 +164,33 @@ void OUVRIR_POSTE_WIN() {
   G.POSTE_COURANT = slot;
   G.ID_POSTE_SELECTE = p.ID;
   ++G.NB_POSTES_WIN;
-  bool existante = false;
-  Poignee fenetre = 0;
-  if (GKSX_NCOOR_G.CONNEXION <= 0 || !LIRE_CONNEXION(GKSX_NCOOR_G.CONNEXION, existante, fenetre)) {
-    existante = false;
-    WNAME = "GKS";
-    ICONE.clear();
-  }
-  if (G.PREMIERE_OUVERTURE) {
-    G.PREMIERE_OUVERTURE = false;
-    G.INSTANCE = F::GKSC_QL_MOT_FENETRE(G.FENETRE_ACTIVE_INIT, F::GWL_HINSTANCE);
-    F::GKSC_INIT_CLASSE(G.INSTANCE, G.FENETRE_ACTIVE_INIT, ICONE, existante ? 1 : 0);
-  }
-  int bitmap = ENTIER(9) != 0 ? 1 : 0;
+  return slot;
+}
+
+// The window of slot: an existing one attached, or a new one sized from
+// the driver's integers 5 to 8 (pixels) plus its frame and title, kept
+// within the screen. Gives its handle in p.FENETRE, 0 when it failed.
+void FENETRE_POSTE_WIN(Poste& p, int slot, bool existante, Poignee fenetre, int bitmap) {
   p.EXISTANTE = existante;
   if (existante) {
     F::GKSC_ATTACHER_FENETRE(fenetre, slot, bitmap);
     p.FENETRE = F::GKSC_POIGNEE(slot) == fenetre ? fenetre : 0;
-  } else {
-    const int cadre_x = F::GKSC_QL_METRIQUE_SYSTEME(F::SM_CXFRAME), cadre_y = F::GKSC_QL_METRIQUE_SYSTEME(F::SM_CYFRAME);
-    const int titre = F::GKSC_QL_METRIQUE_SYSTEME(F::SM_CYCAPTION) - F::GKSC_QL_METRIQUE_SYSTEME(F::SM_CYBORDER);
-    const int l = std::min(std::abs(ENTIER(6) - ENTIER(5)) + 2 * cadre_x + 1, F::GKSC_QL_METRIQUE_SYSTEME(F::SM_CXSCREEN));
-    const int h =
-        std::min(std::abs(ENTIER(8) - ENTIER(7)) + 2 * cadre_y + titre + 1, F::GKSC_QL_METRIQUE_SYSTEME(F::SM_CYSCREEN));
-    p.FENETRE = F::GKSC_CREER_FENETRE(WNAME, F::WS_OVERLAPPEDWINDOW, std::min(ENTIER(5), ENTIER(6)),
-                                      std::min(ENTIER(7), ENTIER(8)), l - 2 * cadre_x, h - 2 * cadre_y - titre, 0, 0,
-                                      G.INSTANCE, slot, bitmap);
-  }
-  p.HDC_BITMAP = bitmap;
-  if (p.FENETRE == 0) {
-    FP_FERMER_POSTE_PARAM(slot);
-    GKSMSG_MOD::P_ERREUR_GKS(-110);
     return;
   }
+  const int cadre_x = F::GKSC_QL_METRIQUE_SYSTEME(F::SM_CXFRAME), cadre_y = F::GKSC_QL_METRIQUE_SYSTEME(F::SM_CYFRAME);
+  const int titre = F::GKSC_QL_METRIQUE_SYSTEME(F::SM_CYCAPTION) - F::GKSC_QL_METRIQUE_SYSTEME(F::SM_CYBORDER);
+  const int l = std::min(std::abs(ENTIER(6) - ENTIER(5)) + 2 * cadre_x + 1, F::GKSC_QL_METRIQUE_SYSTEME(F::SM_CXSCREEN));
+  const int h =
+      std::min(std::abs(ENTIER(8) - ENTIER(7)) + 2 * cadre_y + titre + 1, F::GKSC_QL_METRIQUE_SYSTEME(F::SM_CYSCREEN));
+  p.FENETRE = F::GKSC_CREER_FENETRE(WNAME, F::WS_OVERLAPPEDWINDOW, std::min(ENTIER(5), ENTIER(6)),
+                                    std::min(ENTIER(7), ENTIER(8)), l - 2 * cadre_x, h - 2 * cadre_y - titre, 0, 0,
+                                    G.INSTANCE, slot, bitmap);
+}
+
+// The open window's drawing state: its device context, its client size
+// written back as the driver's integers 5 to 8, the palette and colours,
+// the input font (driver parameter 10) and no pen, brush or clip yet.
+void INSTALLER_POSTE_WIN(Poste& p, int slot) {
   p.HDC = F::GKSC_QL_DC(p.FENETRE);
   int gauche = 0, haut = 0;
   F::GKSC_QL_RECTANGLE_CLIENT(p.FENETRE, gauche, haut, p.LARGEUR, p.HAUTEUR);
@@ -217,6 +216,37 @@ void OUVRIR_POSTE_WIN() {
   G.DESSIN.POINTS.clear();
   p.NB_EP_MIN_LIGNE_OLD = p.COULEUR_CRAYON_OLD = p.COULEUR_PINCEAU_OLD = -1;
   p.DECOUPE_OLD = {0, 0, 0, 0};
+}
+
+// Opens a workstation in a window of the screen: a slot taken, the window
+// attached or created, its drawing state set, shown and cleared when new.
+void OUVRIR_POSTE_WIN() {
+  if (G.PREMIERE_OUVERTURE) PREMIERE_OUVERTURE_WIN();
+  const int slot = RESERVER_POSTE_WIN();
+  if (!slot) return;
+  Poste& p = G.POSTES[std::size_t(slot)];
+  // The connection file names the window to draw in, or its title and icon.
+  bool existante = false;
+  Poignee fenetre = 0;
+  if (GKSX_NCOOR_G.CONNEXION <= 0 || !LIRE_CONNEXION(GKSX_NCOOR_G.CONNEXION, existante, fenetre)) {
+    existante = false;
+    WNAME = "GKS";
+    ICONE.clear();
+  }
+  if (G.PREMIERE_OUVERTURE) {
+    G.PREMIERE_OUVERTURE = false;
+    G.INSTANCE = F::GKSC_QL_MOT_FENETRE(G.FENETRE_ACTIVE_INIT, F::GWL_HINSTANCE);
+    F::GKSC_INIT_CLASSE(G.INSTANCE, G.FENETRE_ACTIVE_INIT, ICONE, existante ? 1 : 0);
+  }
+  int bitmap = ENTIER(9) != 0 ? 1 : 0;
+  FENETRE_POSTE_WIN(p, slot, existante, fenetre, bitmap);
+  p.HDC_BITMAP = bitmap;
+  if (p.FENETRE == 0) {
+    FP_FERMER_POSTE_PARAM(slot);
+    GKSMSG_MOD::P_ERREUR_GKS(-110);
+    return;
+  }
+  INSTALLER_POSTE_WIN(p, slot);
   if (!existante) {
     F::GKSC_MONTRER_FENETRE(p.FENETRE, F::SW_SHOW);
     EFFACER_POSTE_WIN();

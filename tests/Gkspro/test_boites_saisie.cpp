@@ -384,7 +384,21 @@ INSTANTIATE_TEST_SUITE_P(
         CasValeur{0x8000 | 0x4000, 127, 57, 25, 21 + (38 - 10) / 2 - 2},
         // Value beside the bar, right of it (0x2000): 104 + 16 wide, one line
         // high; the labels on a line of their own at the top.
-        CasValeur{0x2000, 120, 38, 2, 2 + 19}));
+        CasValeur{0x2000, 120, 38, 2, 2 + 19},
+        // Value left of the bar (0x2000 | 0x1000): the bar after it at 2 + 16;
+        // the labels' line at the top.
+        CasValeur{0x2000 | 0x1000, 120, 38, 2 + 16, 2 + 19},
+        // 0x2000 | 0x4000: the labels' line at the bottom; the bar centred in
+        // the value line at the top, (19 - 10) / 2 = 4.
+        CasValeur{0x2000 | 0x4000, 120, 38, 2, (19 - 10) / 2},
+        // Value and the two labels in one column right of the bar (0x2000 |
+        // 0x8000): 104 + max(9, 23) wide, three lines, the bar centred in them.
+        CasValeur{0x2000 | 0x8000, 127, 3 * 19, 2, (3 * 19 - 10) / 2},
+        // The labels' column beside the value and the bar, two lines high:
+        // 104 + 16 + 23 wide; value left of the bar (0x1000) puts it at
+        // 2 + 16, labels left of both (0x4000) at 143 - 104 - 16 + 2.
+        CasValeur{0x2000 | 0x8000 | 0x1000, 143, 2 * 19, 2 + 16, (2 * 19 - 10) / 2},
+        CasValeur{0x2000 | 0x8000 | 0x4000, 143, 2 * 19, 143 - 104 - 16 + 2, (2 * 19 - 10) / 2}));
 
 // The labels drawn: on the value line, left-aligned at the text's left and
 // right-aligned at the box's right margin.

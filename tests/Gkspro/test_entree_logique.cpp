@@ -578,6 +578,50 @@ TEST_F(Requetes, LeChoixAuClavierDansLeMenu) {
   }
 }
 
+// Ten entries in a box of v lines (v read from the layout): Page Down
+// first goes to the last line shown, then scrolls by v - 1 lines, the
+// highlight on the new last line; Page Up the same way up. From entry 1
+// (view 1..v): one Page Down gives v, two give 2v - 1, three 3v - 2 (at
+// most 10). From entry 10 (view 11 - v..10): one Page Up gives 11 - v, two
+// give 12 - 2v (at least 1); Down after two Page Downs gives 2v.
+TEST_F(Requetes, LesTouchesDePageFontDefilerLeMenu) {
+  fenetre();
+  int ldr = 0;
+  const auto m = menu({"a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8", "a9", "a10"}, ldr);
+  constexpr int PAGE_HAUT = 33, PAGE_BAS = 34, BAS = 40;  // key codes
+  GKS_INIT_ENTREE_CHOIX(1, 1, 1, 1, 3, 0.02f, 0.1f, 0.02f, 0.05f, ldr, m.data());
+  ASSERT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0);
+  F::GKSC_POSTER_TOUCHE(slot(), 0, 27);
+  int stat = -1, choix = -5;
+  GKS_ATTENDRE_CHOIX(1, 1, stat, choix);  // lays the box out once to learn v
+  const int v = GKSATREN_MOD::GKSX_ATREN_G.NB_VISIBLES;
+  ASSERT_GE(v, 2);
+  ASSERT_LE(v, 4);  // so that three pages stay inside the ten entries
+  struct Cas {
+    const char* quoi;
+    int choix_init;
+    std::vector<int> touches;
+    int choix;
+  };
+  const std::vector<Cas> cas = {
+      {"une page en bas", 1, {PAGE_BAS}, v},
+      {"deux pages en bas", 1, {PAGE_BAS, PAGE_BAS}, 2 * v - 1},
+      {"trois pages en bas", 1, {PAGE_BAS, PAGE_BAS, PAGE_BAS}, 3 * v - 2},
+      {"deux pages puis bas", 1, {PAGE_BAS, PAGE_BAS, BAS}, 2 * v},
+      {"une page en haut", 10, {PAGE_HAUT}, 11 - v},
+      {"deux pages en haut", 10, {PAGE_HAUT, PAGE_HAUT}, 12 - 2 * v},
+  };
+  for (const Cas& c : cas) {
+    GKS_INIT_ENTREE_CHOIX(1, 1, 1, c.choix_init, 3, 0.02f, 0.1f, 0.02f, 0.05f, ldr, m.data());
+    for (int t : c.touches) F::GKSC_POSTER_TOUCHE(slot(), t, 0);
+    F::GKSC_POSTER_TOUCHE(slot(), 0, 13);
+    stat = -1, choix = -5;
+    GKS_ATTENDRE_CHOIX(1, 1, stat, choix);
+    EXPECT_EQ(stat, 1) << c.quoi;
+    EXPECT_EQ(choix, c.choix) << c.quoi;
+  }
+}
+
 TEST_F(Requetes, LeMenuMontreSesArticlesEtSeRetire) {
   fenetre();
   int ldr = 0;
