@@ -143,9 +143,9 @@ double LOC_MAX_ABS(const std::vector<double>& v) {
 // reads both sides of a jump, a contact takes the whole of one side, only
 // placed on it), an extreme a grid beats beyond rounding kept with its
 // placement (`places`: the maximum's, the minimum's). The grid of the
-// maximum is computed last: the concomitant values re-apply its loads.
-// False when the engine failed (its texts said).
-bool LOC_EXTREMES_GRILLES(TRQ_EFF::TRQ_T_CONTEXTE& travail, int rang, int num_si, double& emax, double& emin,
+// maximum is computed last: the concomitant values re-apply its loads. The
+// engine's register holds a failure (the first grid that failed stops).
+void LOC_EXTREMES_GRILLES(TRQ_EFF::TRQ_T_CONTEXTE& travail, int rang, int num_si, double& emax, double& emin,
                           std::array<TRQ_CHT::TRQ_T_PLACEMENT, 2>& places) {
   namespace ERR = TRQ_ERR_ERREURS;
   const auto calculer = [&](const TRQ_CHT::TRQ_T_GRILLE_POSITIONS& g, double& a, double& b) {
@@ -161,26 +161,25 @@ bool LOC_EXTREMES_GRILLES(TRQ_EFF::TRQ_T_CONTEXTE& travail, int rang, int num_si
     if (const TRQ_CHT::TRQ_T_CHARGEMENT* L = TRQ_CHT::CHT_DONNER_CHARGEMENT())
       places[std::size_t(e)] = TRQ_CHT::CHT_DONNER_PLACEMENT(*L, e == 0);
   };
-  if (!calculer({}, emax, emin)) return false;
+  if (!calculer({}, emax, emin)) return;
   placer(0);
   placer(1);
   const TRQ_CHT::TRQ_T_CHARGEMENT* L = TRQ_CHT::CHT_DONNER_CHARGEMENT();
-  if (L == nullptr) return true;
+  if (L == nullptr) return;
   const std::vector<TRQ_CHT::TRQ_T_GRILLE_POSITIONS> grilles = TRQ_CHT::CHT_GRILLES_SAUTS(*L);
-  if (grilles.empty()) return true;
+  if (grilles.empty()) return;
   QOR_CHRONO_MOD::CHRONO_COMPTER("nb_grilles_sauts", std::int64_t(grilles.size()));
   TRQ_CHT::TRQ_T_GRILLE_POSITIONS g_max{}, dernier{};
   for (const auto& g : grilles) {
     double a = 0, b = 0;
-    if (!calculer(g, a, b)) return false;
+    if (!calculer(g, a, b)) return;
     dernier = g;
     // Beyond rounding only: a tie keeps the plain grid's placement.
     if (UTI_LI::UTI_LI_DEPASSE(a, emax)) emax = a, g_max = g, placer(0);
     if (UTI_LI::UTI_LI_DEPASSE(-b, -emin)) emin = b, placer(1);
   }
   double a = 0, b = 0;
-  if ((g_max.DECALAGE != dernier.DECALAGE || g_max.APRES != dernier.APRES) && !calculer(g_max, a, b)) return false;
-  return true;
+  if (g_max.DECALAGE != dernier.DECALAGE || g_max.APRES != dernier.APRES) calculer(g_max, a, b);
 }
 
 // The engine's extremes (passe 1) or concomitants (passe 2) of one
@@ -219,11 +218,10 @@ bool LOC_EFFET_MOTEUR(const Probleme& pb, TRQ_EFF::TRQ_T_CONTEXTE& travail, int 
   if (!calcul || (passe == 2 && !succes)) return true;
   double a = 0, b = 0;
   QOR_CHRONO_MOD::CHRONO_COMPTER(passe == 1 ? "nb_extremes" : "nb_concomitants");
-  if (passe == 1) {
-    if (!LOC_EXTREMES_GRILLES(travail, pb.rang, num_si, a, b, places)) return false;
-  } else {
+  if (passe == 1)
+    LOC_EXTREMES_GRILLES(travail, pb.rang, num_si, a, b, places);
+  else
     TRQ_EFF::TRQ_EFF_CALCULER_EFFET_CONCOMITANT(travail, a, b, num_si);
-  }
   if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) {
     SURCH_LECTURE_SURCH_DORMEL_MOD::SURCH_RAPPORT_MOTEUR();
     return false;
