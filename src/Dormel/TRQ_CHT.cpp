@@ -1254,16 +1254,16 @@ std::vector<TRQ_T_GRILLE_POSITIONS> CHT_GRILLES_SAUTS(const TRQ_T_CHARGEMENT& L)
       SI->P_TAB_LI_VAR.TAILLE() < SI->NB_LI)
     return r;
   // The jumps of the surface's lines, in their own abscissae.
-  std::vector<std::span<const double>> z;
-  std::span<const double> x;
+  std::vector<double> sauts;
+  double x_debut = 0.0;
   for (int k = 1; k <= SI->NB_LI; ++k) {
     const TRQ_INF_SI::TRQ_T_LI_VAR& v = SI->P_TAB_LI_VAR(k);
-    const std::size_t n = static_cast<std::size_t>(std::max(v.NB_PTS_LI_VAR, 0));
-    x = v.P_X_LI_VAR.VALEURS().first(std::min(n, v.P_X_LI_VAR.VALEURS().size()));
-    z.push_back(v.P_Z_LI_VAR.VALEURS().first(std::min(x.size(), v.P_Z_LI_VAR.VALEURS().size())));
+    if (v.NB_PTS_LI_VAR < 1 || v.P_X_LI_VAR.VALEURS().empty()) return r;
+    x_debut = v.P_X_LI_VAR.VALEURS()[0];
+    sauts.insert(sauts.end(), v.SAUTS.begin(), v.SAUTS.end());
   }
-  if (x.empty()) return r;
-  const std::vector<double> sauts = UTI_LI::UTI_LI_SAUTS(x, z);
+  std::sort(sauts.begin(), sauts.end());
+  sauts.erase(std::unique(sauts.begin(), sauts.end()), sauts.end());
   const double c = L.NB_PAS_SI * SI->PAS_X_LI_CST;
   if (sauts.empty() || !(c > 0.0)) return r;
   // Each point wheel, and each end of each contact, at the first position of
@@ -1272,7 +1272,7 @@ std::vector<TRQ_T_GRILLE_POSITIONS> CHT_GRILLES_SAUTS(const TRQ_T_CHARGEMENT& L)
   for (int k = 1; k <= 2; ++k) {
     if (L.NB_PTS_LI_CAM[static_cast<std::size_t>(k - 1)] < 1) continue;
     if ((L.MODE_CAMION == 1 && k == 2) || (L.MODE_CAMION == 2 && k == 1)) continue;
-    const double x0 = L.X_DEB_LI_CAM[static_cast<std::size_t>(k - 1)] - L.DECALAGE_LI_CAM - L.P_TABLIER->X_ORIGINE + x[0];
+    const double x0 = L.X_DEB_LI_CAM[static_cast<std::size_t>(k - 1)] - L.DECALAGE_LI_CAM - L.P_TABLIER->X_ORIGINE + x_debut;
     for (int j = 0; j < L.NB_CAM_CHT; ++j) {
       const TRQ_CHA::TRQ_T_CAMION* T = L.P_CAM_CHT[static_cast<std::size_t>(j)].PTR_CAMION;
       if (T == nullptr) continue;

@@ -795,10 +795,12 @@ void TAB_CALCULER_LI_CAMION(TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const TRQ_T_TABLIE
   const bool lignes_propres = FONCTION == nullptr && SI != nullptr && SI->P_TAB_LI_VAR.PRESENT() &&
                               SI->P_TAB_LI_VAR.TAILLE() >= g.L;
   // The host's line k (its abscissae and ordinates; empty without one).
-  const auto ligne_propre = [&](int k, std::span<const double>& xv, std::span<const double>& zv) {
+  const auto ligne_propre = [&](int k, std::span<const double>& xv, std::span<const double>& zv,
+                                std::span<const double>* sauts = nullptr) {
     xv = zv = {};
     if (!lignes_propres) return;
     const TRQ_INF_SI::TRQ_T_LI_VAR& v = SI->P_TAB_LI_VAR(k);
+    if (sauts) *sauts = v.SAUTS;
     const std::size_t n = static_cast<std::size_t>(std::max(v.NB_PTS_LI_VAR, 0));
     xv = v.P_X_LI_VAR.VALEURS().first(std::min(n, v.P_X_LI_VAR.VALEURS().size()));
     zv = v.P_Z_LI_VAR.VALEURS().first(std::min(xv.size(), v.P_Z_LI_VAR.VALEURS().size()));
@@ -838,12 +840,10 @@ void TAB_CALCULER_LI_CAMION(TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const TRQ_T_TABLIE
       if (poids == 0.0) continue;
       // The positions whose contact comes within two steps of a jump of the
       // host's line (the cells the jump smears) take its exact integral.
-      std::span<const double> xv, zv;
-      ligne_propre(k, xv, zv);
+      std::span<const double> xv, zv, s;
+      ligne_propre(k, xv, zv, &s);
       bool sauts = false;
       if (!zv.empty() && DECALAGE > 0) {
-        const std::span<const double> z1[1] = {zv};
-        const std::vector<double> s = UTI_LI::UTI_LI_SAUTS(xv, z1);
         if (!s.empty() && !TRQ_MEM::MEM_OBTENIR([&] { exacte.assign(static_cast<std::size_t>(positions), 0); })) return;
         const double marge = 0.5 * gr.lx + 2.0 * g.h, d = DECALAGE * g.h, c0 = centre(0, xv);
         for (const double x : s) {
@@ -859,16 +859,25 @@ void TAB_CALCULER_LI_CAMION(TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const TRQ_T_TABLIE
           }
         }
       }
+      // The grid's sums at the other positions (all of them without a jump).
       const auto ajouter = [&](std::size_t p, double t) {
-        if (!sauts || !exacte[p]) total[p] += poids * t;
+        if (!exacte[p]) total[p] += poids * t;
       };
       if (SOMMES == nullptr) {
-        TAB_SOMMES_LONGITUDINALES(bx, c.j_x, DECALAGE, colonne_k(k), p_bas, p_haut, ajouter);
+        if (sauts)
+          TAB_SOMMES_LONGITUDINALES(bx, c.j_x, DECALAGE, colonne_k(k), p_bas, p_haut, ajouter);
+        else
+          TAB_SOMMES_LONGITUDINALES(bx, c.j_x, DECALAGE, colonne_k(k), p_bas, p_haut,
+                                    [&](std::size_t p, double t) { total[p] += poids * t; });
         continue;
       }
       const double* T = TAB_SOMMES_GARDEES(*SOMMES, bx, c.j_x, DECALAGE, colonne_k(k), positions);
       if (T == nullptr) return;
-      for (int p = p_bas; p <= p_haut; ++p) ajouter(static_cast<std::size_t>(p), T[static_cast<std::size_t>(p)]);
+      if (sauts)
+        for (int p = p_bas; p <= p_haut; ++p) ajouter(static_cast<std::size_t>(p), T[static_cast<std::size_t>(p)]);
+      else
+        for (int p = p_bas; p <= p_haut; ++p)
+          total[static_cast<std::size_t>(p)] += poids * T[static_cast<std::size_t>(p)];
     }
   }
   for (int p = 0; p < positions; ++p) {
