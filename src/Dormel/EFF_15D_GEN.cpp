@@ -28,7 +28,7 @@ bool LOC_LIGNES(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI* 
     return false;
   }
   const int ny = F->NB_COEF_TRANS;
-  return TRQ_MEM::MEM_OBTENIR([&] {
+  const bool fait = TRQ_MEM::MEM_OBTENIR([&] {
     TRQ_INF_SI::LOC_VIDER_SI(SI_LIGNES);
     SI_LIGNES.NUM_SI = SI.NUM_SI;
     SI_LIGNES.TYPE_SI = TRQ_INF_SI::SI_2D_QUELCONQUE;
@@ -49,6 +49,19 @@ bool LOC_LIGNES(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI* 
     // The zero tolerance follows the largest ordinate, as when lines are valued.
     SI_LIGNES.SEUIL_LI_CST = SI.SEUIL_LI_CST * cmax;
   });
+  if (!fait || !SI.P_TAB_LI_VAR.PRESENT() || SI.P_TAB_LI_VAR.TAILLE() < 1) return fait;
+  // The host's line too, times each coefficient: the point wheels read it
+  // where they stand, and a contact on a jump takes its exact integral.
+  const TRQ_INF_SI::TRQ_T_LI_VAR& v = SI.P_TAB_LI_VAR(1);
+  const std::size_t n = std::min({static_cast<std::size_t>(std::max(v.NB_PTS_LI_VAR, 0)), v.P_X_LI_VAR.VALEURS().size(),
+                                  v.P_Z_LI_VAR.VALEURS().size()});
+  if (n == 0) return fait;
+  TRQ_MEM::TabR2 z;
+  if (!TRQ_MEM::MEM_OBTENIR([&] { z.DIMENSIONNER(static_cast<int>(n), ny); })) return false;
+  for (int k = 1; k <= ny; ++k)
+    for (std::size_t i = 0; i < n; ++i) z(static_cast<int>(i) + 1, k) = F->P_COEF_TRANS(k) * v.P_Z_LI_VAR.VALEURS()[i];
+  TRQ_INF_SI::INF_LI_VAR_VALUER(SI_LIGNES, v.P_X_LI_VAR.VALEURS().first(n), z);
+  return true;
 }
 
 // Runs EFFET on the lines of the surface in place of the surface itself.

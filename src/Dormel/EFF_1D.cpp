@@ -252,7 +252,8 @@ double EFF_1D_VALEUR_CAMION(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI
   for (int w = 1; w <= T.NB_ROUES && w <= T.P_ROUE.TAILLE(); ++w)
     P += static_cast<int>((T.P_ROUE(w).IMPACT_X + 2 * L.LONG_DIFFUSION) / SI.PAS_X_LI_CST + 1.0);
   std::array<double, 1> z{0.0};
-  TRQ_TAB::TAB_CALCULER_LI_CAMION(TRAVAIL, *L.P_TABLIER, T, L.LONG_DIFFUSION, 1, SENS, X, Y, P, 1, z, &SI);
+  TRQ_TAB::TAB_CALCULER_LI_CAMION(TRAVAIL, *L.P_TABLIER, T, L.LONG_DIFFUSION, 1, SENS, X, Y, P, 1, z, &SI, nullptr, nullptr,
+                                  L.APRES_SAUT);
   return z[0];
 }
 

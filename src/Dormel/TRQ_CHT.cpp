@@ -14,6 +14,7 @@
 #include "Dormel/ORDRE.hpp"
 #include "Dormel/TRQ_ERR_ERREURS.hpp"
 #include "Dormel/TRQ_STD_STANDARD.hpp"
+#include "Dormel/UTI_LI.hpp"
 
 namespace TRQ_CHT {
 
@@ -1232,10 +1233,10 @@ void LOC_LI_CAMION(TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const TRQ_T_CHARGE
     P += static_cast<int>((T.P_ROUE(w).IMPACT_X + 2 * L.LONG_DIFFUSION) / h + 1.0);
   if (L.MODE_CAMION == 0 || L.MODE_CAMION == 1)
     TRQ_TAB::TAB_CALCULER_LI_CAMION(TRAVAIL, *L.P_TABLIER, T, L.LONG_DIFFUSION, L.NB_PAS_SI, 1, L.X_DEB_LI_CAM[0], Y, P,
-                                    L.NB_PTS_LI_CAM[0], LIGNE_1, L.P_SI, nullptr, SOMMES);
+                                    L.NB_PTS_LI_CAM[0], LIGNE_1, L.P_SI, nullptr, SOMMES, L.APRES_SAUT);
   if (L.MODE_CAMION == 2 || (L.MODE_CAMION == 0 && !T.SYMETRIQUE))
     TRQ_TAB::TAB_CALCULER_LI_CAMION(TRAVAIL, *L.P_TABLIER, T, L.LONG_DIFFUSION, L.NB_PAS_SI, 2, L.X_DEB_LI_CAM[1], Y, P,
-                                    L.NB_PTS_LI_CAM[1], LIGNE_2, L.P_SI, nullptr, SOMMES);
+                                    L.NB_PTS_LI_CAM[1], LIGNE_2, L.P_SI, nullptr, SOMMES, L.APRES_SAUT);
 }
 
 }  // namespace
@@ -1244,6 +1245,56 @@ void CHT_GENERER_LI_LONG_CAMION(TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const
                                 double Y, std::span<double> LIGNE_1, std::span<double> LIGNE_2,
                                 TRQ_TAB::TRQ_T_SOMMES_LI_CAMION* SOMMES) {
   if (CHT_ETAT().COURANT != nullptr) LOC_LI_CAMION(TRAVAIL, *CHT_ETAT().COURANT, CAMION, Y, LIGNE_1, LIGNE_2, SOMMES);
+}
+
+std::vector<TRQ_T_GRILLE_POSITIONS> CHT_GRILLES_SAUTS(const TRQ_T_CHARGEMENT& L) {
+  std::vector<TRQ_T_GRILLE_POSITIONS> r;
+  const TRQ_INF_SI::TRQ_T_SI* SI = L.P_SI;
+  if (SI == nullptr || L.P_TABLIER == nullptr || !SI->P_TAB_LI_VAR.PRESENT() || SI->NB_LI < 1 ||
+      SI->P_TAB_LI_VAR.TAILLE() < SI->NB_LI)
+    return r;
+  // The jumps of the surface's lines, in their own abscissae.
+  std::vector<double> sauts;
+  double x_debut = 0.0;
+  for (int k = 1; k <= SI->NB_LI; ++k) {
+    const TRQ_INF_SI::TRQ_T_LI_VAR& v = SI->P_TAB_LI_VAR(k);
+    if (v.NB_PTS_LI_VAR < 1 || v.P_X_LI_VAR.VALEURS().empty()) return r;
+    x_debut = v.P_X_LI_VAR.VALEURS()[0];
+    sauts.insert(sauts.end(), v.SAUTS.begin(), v.SAUTS.end());
+  }
+  std::sort(sauts.begin(), sauts.end());
+  sauts.erase(std::unique(sauts.begin(), sauts.end()), sauts.end());
+  const double c = L.NB_PAS_SI * SI->PAS_X_LI_CST;
+  if (sauts.empty() || !(c > 0.0)) return r;
+  // Each point wheel, and each end of each contact, at the first position of
+  // its direction's grid (the plain one), in the lines' abscissae.
+  std::vector<double> points, ponctuels;
+  for (int k = 1; k <= 2; ++k) {
+    if (L.NB_PTS_LI_CAM[static_cast<std::size_t>(k - 1)] < 1) continue;
+    if ((L.MODE_CAMION == 1 && k == 2) || (L.MODE_CAMION == 2 && k == 1)) continue;
+    const double x0 = L.X_DEB_LI_CAM[static_cast<std::size_t>(k - 1)] - L.DECALAGE_LI_CAM - L.P_TABLIER->X_ORIGINE + x_debut;
+    for (int j = 0; j < L.NB_CAM_CHT; ++j) {
+      const TRQ_CHA::TRQ_T_CAMION* T = L.P_CAM_CHT[static_cast<std::size_t>(j)].PTR_CAMION;
+      if (T == nullptr) continue;
+      const bool inverse = k == 2 && !T->SYMETRIQUE;
+      for (int w = 1; w <= T->NB_ROUES && w <= T->P_EXT_ROUE.TAILLE(); ++w) {
+        const TRQ_CHA::TRQ_T_EXT_ROUE& e = T->P_EXT_ROUE(w);
+        const double m = x0 + (inverse ? e.DX_AR : e.DX_AV);
+        const double lx = std::max(e.IMPACT_X_EFF, TRQ_TAB::LONGUEUR_PONCTUELLE);
+        if (lx <= TRQ_TAB::LONGUEUR_PONCTUELLE) {
+          ponctuels.push_back(m);
+          points.push_back(m);
+        } else {
+          points.push_back(m - 0.5 * lx);
+          points.push_back(m + 0.5 * lx);
+        }
+      }
+    }
+  }
+  if (!ponctuels.empty()) r.push_back({0.0, true});
+  for (const double d : UTI_LI::UTI_LI_DECALAGES_SAUTS(points, sauts, c)) r.push_back({d, false});
+  for (const double d : UTI_LI::UTI_LI_DECALAGES_SAUTS(ponctuels, sauts, c)) r.push_back({d, true});
+  return r;
 }
 
 void LOC_ALLOUER_TABLE_CHT_CAM_ZC(TRQ_MEM::Tab1<TRQ_T_CHT_CAM_ZC>& P_CHT_CAM_ZC, int n) {
@@ -1317,6 +1368,14 @@ void CHT_INITIALISER_CALCULS_LI(TRQ_T_CHARGEMENT& L, TRQ_TAB::TRQ_T_TABLIER& TAB
       L.NB_PTS_LI_CAM[static_cast<std::size_t>(k - 1)] = std::max(L.NB_PTS_LI_CAM[static_cast<std::size_t>(k - 1)], n);
     }
   }
+  // A shifted grid starts earlier by less than a step and takes one
+  // position more: it still covers the whole run.
+  if (L.DECALAGE_LI_CAM != 0.0)
+    for (int k = 0; k < 2; ++k)
+      if (L.NB_PTS_LI_CAM[static_cast<std::size_t>(k)] > 0) {
+        L.X_DEB_LI_CAM[static_cast<std::size_t>(k)] += L.DECALAGE_LI_CAM;
+        ++L.NB_PTS_LI_CAM[static_cast<std::size_t>(k)];
+      }
   for (TRQ_T_CAM_CHT& r : L.P_CAM_CHT) r.CAM_RETENU_MV = 0;
   if (L.TYPE_REGLE == REGLE_EC1) {
     L.NB_CAMIONS_FILE = 0;

@@ -260,6 +260,11 @@ struct TRQ_T_CHARGEMENT {
   bool LI_PAS_VARIABLE = false;
   double LONG_DIFFUSION = 0.0;       // kept
   std::array<double, 2> X_DEB_LI_CAM{0.0, 0.0};  // kept
+  // The host's choice for the next computations: the trucks' positions
+  // moved back by -DECALAGE_LI_CAM (in (-step, 0]; one position more), and
+  // a point wheel on a jump of a line reading the side after it.
+  double DECALAGE_LI_CAM = 0.0;
+  bool APRES_SAUT = false;
   // Eurocode.
   int CLASSE_TRAFIC = 2;
   TRQ_T_BLOC_VS VS;
@@ -496,6 +501,20 @@ void CHT_GENERER_LI_LONG_CAMION(TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const
                                 TRQ_TAB::TRQ_T_SOMMES_LI_CAMION* SOMMES = nullptr);
 void LOC_TABULER_LI_LONG_CAMION_EC1_2D(TRQ_T_CHARGEMENT& L, const TRQ_CHA::TRQ_T_CAMION& CAMION,
                                        TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL);
+
+// A grid of the trucks' positions of the loading's computations: its shift
+// (DECALAGE_LI_CAM) and the side of a jump its point wheels read (APRES_SAUT).
+struct TRQ_T_GRILLE_POSITIONS {
+  double DECALAGE = 0.0;
+  bool APRES = false;
+};
+// The grids besides the plain one (shift 0, side before) that stand a wheel
+// of a truck of the loading L, computed last on its surface, on a jump of
+// the surface's lines (UTI_LI): a point wheel on it (both sides read: a
+// grid each), a contact with either end on it; the plain grid's side after
+// when a truck has a point wheel. None for lines without a jump or a
+// loading without trucks.
+std::vector<TRQ_T_GRILLE_POSITIONS> CHT_GRILLES_SAUTS(const TRQ_T_CHARGEMENT& L);
 void LOC_ALLOUER_TABLE_CHT_CAM_ZC(TRQ_MEM::Tab1<TRQ_T_CHT_CAM_ZC>& P_CHT_CAM_ZC, int n);
 void LOC_ALLOUER_LI_CAM_ZC(TRQ_T_CHT_CAM_ZC& ZC, int n, int TAILLE_1, int TAILLE_2);
 void LOC_INIT_IMPACT_X(TRQ_T_CHARGEMENT& L);

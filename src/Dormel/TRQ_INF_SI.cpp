@@ -162,6 +162,8 @@ void INF_VALUER_LIGNES_VAR(TRQ_T_SI& SI, int NLI, Ligne LIGNE) {
     const std::span<double> z = ligne.P_Z_LI_VAR.VALEURS();
     std::fill(z.begin() + static_cast<std::ptrdiff_t>(nz), z.end(), 0.0);
     m = std::max(m, UTI_LI::UTI_LI_MAX_ABS(z));
+    const std::span<const double> zc[1] = {z};
+    if (!TRQ_MEM::MEM_OBTENIR([&] { ligne.SAUTS = UTI_LI::UTI_LI_SAUTS(ligne.P_X_LI_VAR.VALEURS(), zc); })) return;
   }
   SI.SEUIL_LI_VAR = TRQ_STD_STANDARD::TRQ_STD_SEUIL() * m;
 }

@@ -46,6 +46,7 @@ struct TRQ_T_LI_VAR {
   std::int32_t NB_PTS_LI_VAR = 0;
   TRQ_MEM::TabR1 P_X_LI_VAR;
   TRQ_MEM::TabR1 P_Z_LI_VAR;
+  std::vector<double> SAUTS;  // its jumps (UTI_LI::UTI_LI_SAUTS), ascending, set with its points
 };
 
 // One influence surface. A new one has its number, zeros and no table.

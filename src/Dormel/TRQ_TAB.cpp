@@ -510,6 +510,7 @@ struct GroupeX {
 struct TRQ_T_TRAVAIL_LI_CAMION::Tables {
   std::vector<CoefRoue> ROUES;
   std::vector<double> BETA_X, BETA_Y, TOTAL;
+  std::vector<char> EXACTE;      // per position: its contact meets a jump of the line
   std::vector<GroupeX> GROUPES;  // the first of them in use
 };
 
@@ -636,17 +637,25 @@ void TAB_SOMMES_LONGITUDINALES(std::span<const double> BX, int J, int D, std::sp
   for (; p <= P_HAUT; ++p) une(p);
 }
 
-// Wheels whose effective contact is no longer than this are point loads.
-constexpr double LONGUEUR_PONCTUELLE = 1e-6;
-
-// The value at x of a line of ascending abscissae X, linear between its
-// points and 0 outside them; at a jump (two equal abscissae) the value before it.
-double TAB_VALEUR_LIGNE(std::span<const double> X, std::span<const double> Z, double x) {
-  if (X.empty() || x < X.front() || x > X.back()) return 0.0;
-  const auto i = static_cast<std::size_t>(std::lower_bound(X.begin(), X.end(), x) - X.begin());
-  if (i == 0) return Z[0];
-  const double h = X[i] - X[i - 1];
-  return h > 0.0 ? Z[i - 1] + (Z[i] - Z[i - 1]) * (x - X[i - 1]) / h : Z[i];
+// The exact integral of the line (X ascending, Z; 0 outside it) over
+// [a, b]: what a contact meeting a jump of the line takes, which the grid's
+// cells (means across the jump) do not hold. A double abscissa is a segment
+// of no length: nothing.
+double TAB_INTEGRALE_LIGNE(std::span<const double> X, std::span<const double> Z, double a, double b) {
+  const std::size_t n = std::min(X.size(), Z.size());
+  double s = 0.0;
+  std::size_t k = static_cast<std::size_t>(std::upper_bound(X.begin(), X.begin() + static_cast<std::ptrdiff_t>(n), a) -
+                                           X.begin());
+  k = k > 0 ? k - 1 : 0;
+  for (; k + 1 < n && X[k] < b; ++k) {
+    const double h = X[k + 1] - X[k];
+    const double bas = std::max(a, X[k]), haut = std::min(b, X[k + 1]);
+    if (!(h > 0.0) || !(haut > bas)) continue;
+    const double za = Z[k] + (Z[k + 1] - Z[k]) * (bas - X[k]) / h;
+    const double zb = Z[k] + (Z[k + 1] - Z[k]) * (haut - X[k]) / h;
+    s += 0.5 * (haut - bas) * (za + zb);
+  }
+  return s;
 }
 
 // The kept sums of the contact BX from grid point J by LIGNE at the
@@ -685,7 +694,8 @@ void TAB_VIDER_SOMMES_LI_CAMION(TRQ_T_SOMMES_LI_CAMION& SOMMES) { SOMMES.NB = 0;
 void TAB_CALCULER_LI_CAMION(TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const TRQ_T_TABLIER& TABLIER,
                             const TRQ_CHA::TRQ_T_CAMION& CAMION, double DIFFUSION, int DECALAGE, int DIRECTION,
                             double X0, double Y0, int NB_COEF_X, int NB_POSITIONS, std::span<double> Z_LI_CAM,
-                            const TRQ_T_SI* SI, const TRQ_T_REP_TRANS* FONCTION, TRQ_T_SOMMES_LI_CAMION* SOMMES) {
+                            const TRQ_T_SI* SI, const TRQ_T_REP_TRANS* FONCTION, TRQ_T_SOMMES_LI_CAMION* SOMMES,
+                            bool APRES_SAUT) {
   TRQ_T_TRAVAIL_LI_CAMION::Tables& W = TRAVAIL.TABLES();
   GrilleCamion g;
   if (!TAB_GRILLE_CAMION(TABLIER, CAMION, DIFFUSION, SI, FONCTION, g)) return;
@@ -784,25 +794,40 @@ void TAB_CALCULER_LI_CAMION(TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const TRQ_T_TABLIE
   // surface, for the wheels without contact length.
   const bool lignes_propres = FONCTION == nullptr && SI != nullptr && SI->P_TAB_LI_VAR.PRESENT() &&
                               SI->P_TAB_LI_VAR.TAILLE() >= g.L;
+  // The host's line k (its abscissae and ordinates; empty without one).
+  const auto ligne_propre = [&](int k, std::span<const double>& xv, std::span<const double>& zv,
+                                std::span<const double>* sauts = nullptr) {
+    xv = zv = {};
+    if (!lignes_propres) return;
+    const TRQ_INF_SI::TRQ_T_LI_VAR& v = SI->P_TAB_LI_VAR(k);
+    if (sauts) *sauts = v.SAUTS;
+    const std::size_t n = static_cast<std::size_t>(std::max(v.NB_PTS_LI_VAR, 0));
+    xv = v.P_X_LI_VAR.VALEURS().first(std::min(n, v.P_X_LI_VAR.VALEURS().size()));
+    zv = v.P_Z_LI_VAR.VALEURS().first(std::min(xv.size(), v.P_Z_LI_VAR.VALEURS().size()));
+    xv = xv.first(zv.size());
+  };
+  std::vector<char>& exacte = W.EXACTE;
+  const auto colonne_k = [&](int k) { return g.z->COLONNE(k).first(static_cast<std::size_t>(g.N)); };
   for (std::size_t q = 0; q < nb_groupes; ++q) {
     const GroupeX& gr = W.GROUPES[q];
     const CoefRoue& c = roues[static_cast<std::size_t>(gr.roue)];
+    // The centre of the group's contact at position p, in the host's abscissae.
+    const auto centre = [&](int p, std::span<const double> xv) {
+      return gr.dx + X0 + static_cast<double>(p) * DECALAGE * g.h - g.origine + xv[0];
+    };
     if (lignes_propres && gr.lx <= LONGUEUR_PONCTUELLE) {
       // A point load reads the host's line where it stands, not the mean of
       // a grid cell (which would cut a peak at the point by a quarter of a
-      // step times the slope).
+      // step times the slope), on the side of a jump asked for.
       for (int k = gr.k_bas; k <= gr.k_haut; ++k) {
         const double poids = gr.poids[static_cast<std::size_t>(k - 1)] * gr.lx;
         if (poids == 0.0) continue;
-        const TRQ_INF_SI::TRQ_T_LI_VAR& v = SI->P_TAB_LI_VAR(k);
-        const std::size_t n = static_cast<std::size_t>(std::max(v.NB_PTS_LI_VAR, 0));
-        const std::span<const double> xv = v.P_X_LI_VAR.VALEURS().first(std::min(n, v.P_X_LI_VAR.VALEURS().size()));
-        const std::span<const double> zv = v.P_Z_LI_VAR.VALEURS().first(std::min(xv.size(), v.P_Z_LI_VAR.VALEURS().size()));
+        std::span<const double> xv, zv;
+        ligne_propre(k, xv, zv);
         if (zv.empty()) continue;
-        for (int p = 0; p < positions; ++p) {
-          const double x = gr.dx + X0 + static_cast<double>(p) * DECALAGE * g.h - g.origine + xv[0];
-          total[static_cast<std::size_t>(p)] += poids * TAB_VALEUR_LIGNE(xv.first(zv.size()), zv, x);
-        }
+        const double tol = UTI_LI::UTI_LI_TOLERANCE_SAUT(xv);
+        for (int p = 0; p < positions; ++p)
+          total[static_cast<std::size_t>(p)] += poids * UTI_LI::UTI_LI_VALEUR_COTE(xv, zv, centre(p, xv), APRES_SAUT, tol);
       }
       continue;
     }
@@ -813,16 +838,46 @@ void TAB_CALCULER_LI_CAMION(TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const TRQ_T_TABLIE
     for (int k = gr.k_bas; k <= gr.k_haut; ++k) {
       const double poids = gr.poids[static_cast<std::size_t>(k - 1)];
       if (poids == 0.0) continue;
-      const std::span<const double> colonne = g.z->COLONNE(k).first(static_cast<std::size_t>(g.N));
+      // The positions whose contact comes within two steps of a jump of the
+      // host's line (the cells the jump smears) take its exact integral.
+      std::span<const double> xv, zv, s;
+      ligne_propre(k, xv, zv, &s);
+      bool sauts = false;
+      if (!zv.empty() && DECALAGE > 0) {
+        if (!s.empty() && !TRQ_MEM::MEM_OBTENIR([&] { exacte.assign(static_cast<std::size_t>(positions), 0); })) return;
+        const double marge = 0.5 * gr.lx + 2.0 * g.h, d = DECALAGE * g.h, c0 = centre(0, xv);
+        for (const double x : s) {
+          const int de = std::max(static_cast<int>(std::ceil((x - marge - c0) / d)), 0);
+          const int a = std::min(static_cast<int>(std::floor((x + marge - c0) / d)), positions - 1);
+          for (int p = de; p <= a; ++p) {
+            if (exacte[static_cast<std::size_t>(p)]) continue;
+            exacte[static_cast<std::size_t>(p)] = 1;
+            const double m = centre(p, xv);
+            total[static_cast<std::size_t>(p)] +=
+                poids * TAB_INTEGRALE_LIGNE(xv, zv, m - 0.5 * gr.lx, m + 0.5 * gr.lx);
+            sauts = true;
+          }
+        }
+      }
+      // The grid's sums at the other positions (all of them without a jump).
+      const auto ajouter = [&](std::size_t p, double t) {
+        if (!exacte[p]) total[p] += poids * t;
+      };
       if (SOMMES == nullptr) {
-        TAB_SOMMES_LONGITUDINALES(bx, c.j_x, DECALAGE, colonne, p_bas, p_haut,
-                                  [&](std::size_t p, double t) { total[p] += poids * t; });
+        if (sauts)
+          TAB_SOMMES_LONGITUDINALES(bx, c.j_x, DECALAGE, colonne_k(k), p_bas, p_haut, ajouter);
+        else
+          TAB_SOMMES_LONGITUDINALES(bx, c.j_x, DECALAGE, colonne_k(k), p_bas, p_haut,
+                                    [&](std::size_t p, double t) { total[p] += poids * t; });
         continue;
       }
-      const double* T = TAB_SOMMES_GARDEES(*SOMMES, bx, c.j_x, DECALAGE, colonne, positions);
+      const double* T = TAB_SOMMES_GARDEES(*SOMMES, bx, c.j_x, DECALAGE, colonne_k(k), positions);
       if (T == nullptr) return;
-      for (int p = p_bas; p <= p_haut; ++p)
-        total[static_cast<std::size_t>(p)] += poids * T[static_cast<std::size_t>(p)];
+      if (sauts)
+        for (int p = p_bas; p <= p_haut; ++p) ajouter(static_cast<std::size_t>(p), T[static_cast<std::size_t>(p)]);
+      else
+        for (int p = p_bas; p <= p_haut; ++p)
+          total[static_cast<std::size_t>(p)] += poids * T[static_cast<std::size_t>(p)];
     }
   }
   for (int p = 0; p < positions; ++p) {

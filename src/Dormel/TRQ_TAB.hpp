@@ -153,8 +153,11 @@ double TAB_DONNER_POND_TRANS_CAMION(TRQ_T_TABLIER& TABLIER, TRQ_CHA::TRQ_T_CAMIO
 // given, the function's coefficients across on a two-point grid of step
 // 2·DIFFUSION + LONGUEUR. A wheel without contact length (a point load) on a
 // surface valued from the host's lines reads those lines where it stands,
-// not the grid's cell means (the value before a jump). DIRECTION 2 turns the
-// truck about (unless symmetric).
+// not the grid's cell means: on a jump of a line (within its rounding,
+// UTI_LI) the value before it, or after it with APRES_SAUT; a contact that
+// comes within two steps of a jump of those lines takes their exact integral
+// (the cells hold means across the jump). DIRECTION 2 turns the truck about
+// (unless symmetric).
 // NB_COEF_X bounds the longitudinal coefficients of a wheel. A wheel wholly
 // beyond Y_MIN..Y_MAX of a surface of several lines, or off the grid, counts
 // nothing; |values| < 1e-12 are 0. Failures: 1070 (neither surface nor usable
@@ -182,7 +185,9 @@ void TAB_CALCULER_LI_CAMION(TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const TRQ_T_TABLIE
                             double X0, double Y0, int NB_COEF_X, int NB_POSITIONS, std::span<double> Z_LI_CAM,
                             const TRQ_INF_SI::TRQ_T_SI* SI = nullptr,
                             const TRQ_REP_TRANS::TRQ_T_REP_TRANS* FONCTION = nullptr,
-                            TRQ_T_SOMMES_LI_CAMION* SOMMES = nullptr);
+                            TRQ_T_SOMMES_LI_CAMION* SOMMES = nullptr, bool APRES_SAUT = false);
+// Wheels whose effective contact is no longer than this (m) are point loads.
+inline constexpr double LONGUEUR_PONCTUELLE = 1e-6;
 
 // The sums along the deck of truck lines, kept by a caller that makes the
 // lines of the same trucks at several lateral positions on one surface. At

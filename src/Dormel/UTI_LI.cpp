@@ -454,4 +454,67 @@ void UTI_LI_PV_PC_LIGNES(std::span<const double> XV, std::span<const std::span<c
   UTI_PV_PC_LIGNES(XV, PAS, X_ORIG, nullptr, ZV, ZC);
 }
 
+// ---- jumps of a line ----------------------------------------------------------------------------
+
+namespace {
+// A jump is larger than this fraction of the line's largest ordinate.
+constexpr double SAUT_RELATIF = 1e-7;
+}  // namespace
+
+std::vector<double> UTI_LI_SAUTS(std::span<const double> X, std::span<const std::span<const double>> Z) {
+  std::vector<double> sauts;
+  for (const std::span<const double> z : Z) {
+    const std::size_t n = std::min(X.size(), z.size());
+    const double seuil = SAUT_RELATIF * UTI_LI_MAX_ABS(z.first(n));
+    if (n > 0 && std::abs(z[0]) > seuil) sauts.push_back(X[0]);
+    for (std::size_t k = 0; k + 1 < n; ++k)
+      if (X[k] == X[k + 1] && std::abs(z[k] - z[k + 1]) > seuil) sauts.push_back(X[k]);
+  }
+  std::sort(sauts.begin(), sauts.end());
+  sauts.erase(std::unique(sauts.begin(), sauts.end()), sauts.end());
+  return sauts;
+}
+
+double UTI_LI_TOLERANCE_SAUT(std::span<const double> X) {
+  return X.empty() ? 0.0 : 1e-9 * (std::abs(X.front()) + std::abs(X.back()) + 1.0);
+}
+
+double UTI_LI_SUR_SAUT(double x, std::span<const double> SAUTS, double TOL) {
+  const auto it = std::lower_bound(SAUTS.begin(), SAUTS.end(), x - TOL);
+  return it != SAUTS.end() && std::abs(*it - x) <= TOL ? *it : x;
+}
+
+std::vector<double> UTI_LI_DECALAGES_SAUTS(std::span<const double> POINTS, std::span<const double> SAUTS, double PAS) {
+  std::vector<double> r;
+  if (!(PAS > 0)) return r;
+  // The grid's own alignments, and shifts closer than this, are one grid.
+  const double eps = 1e-9 * PAS;
+  for (const double p : POINTS)
+    for (const double x : SAUTS) {
+      const double u = x - p;  // from the first position
+      const double f = u - PAS * std::floor(u / PAS);
+      if (f > eps && f < PAS - eps) r.push_back(f - PAS);
+    }
+  std::sort(r.begin(), r.end());
+  r.erase(std::unique(r.begin(), r.end(), [eps](double a, double b) { return b - a <= eps; }), r.end());
+  return r;
+}
+
+double UTI_LI_VALEUR_COTE(std::span<const double> X, std::span<const double> Z, double x, bool APRES, double TOL) {
+  const std::size_t n = std::min(X.size(), Z.size());
+  if (n == 0) return 0.0;
+  // Within rounding of the line's ends: on them.
+  if (x < X[0] && X[0] - x <= TOL) x = X[0];
+  if (x > X[n - 1] && x - X[n - 1] <= TOL) x = X[n - 1];
+  if (x < X[0] || x > X[n - 1]) return 0.0;
+  const std::span<const double> Xn = X.first(n);
+  std::size_t i = static_cast<std::size_t>(std::lower_bound(Xn.begin(), Xn.end(), x - TOL) - Xn.begin());
+  // On a double abscissa: the side asked for.
+  if (i + 1 < n && X[i + 1] == X[i] && std::abs(X[i] - x) <= TOL) return APRES ? Z[i + 1] : Z[i];
+  i = static_cast<std::size_t>(std::lower_bound(Xn.begin(), Xn.end(), x) - Xn.begin());
+  if (i == 0) return Z[0];
+  const double h = X[i] - X[i - 1];
+  return h > 0.0 ? Z[i - 1] + (Z[i] - Z[i - 1]) * (x - X[i - 1]) / h : Z[i];
+}
+
 }  // namespace UTI_LI

@@ -123,4 +123,29 @@ void UTI_LI_DECOUPER_PV_PC(std::span<const double> XV, double PAS, double X_ORIG
 void UTI_LI_PV_PC_LIGNES(const UTI_T_DECOUPE_PV_PC& D, std::span<const std::span<const double>> ZV,
                          std::span<const std::span<double>> ZC);
 
+// ---- jumps of a line ----------------------------------------------------------------------------
+// A line jumps where two equal abscissae carry different ordinates, and at
+// its start when its ordinate there is not 0 (the line is 0 before it); a
+// difference within 1e-7 of the line's largest ordinate is no jump (the two
+// sides of a kink extended to a double abscissa). A load standing on a jump
+// reads either side; a moving load reaches both only placed on it.
+
+// The jumps of the lines Z (each over the abscissae X), ascending, once each.
+std::vector<double> UTI_LI_SAUTS(std::span<const double> X, std::span<const std::span<const double>> Z);
+// The distance within which an abscissa stands on a jump of a line over X
+// (rounding of a position's sums, far below any step).
+double UTI_LI_TOLERANCE_SAUT(std::span<const double> X);
+// x, or the jump of SAUTS (ascending) within TOL of it.
+double UTI_LI_SUR_SAUT(double x, std::span<const double> SAUTS, double TOL);
+// The shifts d in (-PAS, 0) of a grid of positions of step PAS that stand a
+// point of the load (POINTS: its abscissae at the grid's first position) on
+// a jump: the grid moved back by -d, ascending, once each; a point that a
+// position of the grid already stands on a jump gives none.
+std::vector<double> UTI_LI_DECALAGES_SAUTS(std::span<const double> POINTS, std::span<const double> SAUTS, double PAS);
+// The ordinate at x of the line (X ascending, Z), linear between its points
+// and 0 outside them (an abscissa within TOL of an end on it); on a double
+// abscissa (within TOL) the value before it, or after it with APRES; on the
+// start Z(1) (the side before it is read before it).
+double UTI_LI_VALEUR_COTE(std::span<const double> X, std::span<const double> Z, double x, bool APRES, double TOL);
+
 }  // namespace UTI_LI

@@ -137,13 +137,58 @@ double LOC_MAX_ABS(const std::vector<double>& v) {
   return v.empty() ? -std::numeric_limits<double>::max() : UTI_LI::UTI_LI_MAX_ABS(v);
 }
 
+// The engine's extremes of loading `rang` on surface num_si: on its plain
+// grid of the trucks' positions, then on each grid that stands a wheel on a
+// jump of the surface's lines (TRQ_CHT::CHT_GRILLES_SAUTS: a point wheel
+// reads both sides of a jump, a contact takes the whole of one side, only
+// placed on it), an extreme a grid beats beyond rounding kept with its
+// placement (`places`: the maximum's, the minimum's). The grid of the
+// maximum is computed last: the concomitant values re-apply its loads. The
+// engine's register holds a failure (the first grid that failed stops).
+void LOC_EXTREMES_GRILLES(TRQ_EFF::TRQ_T_CONTEXTE& travail, int rang, int num_si, double& emax, double& emin,
+                          std::array<TRQ_CHT::TRQ_T_PLACEMENT, 2>& places) {
+  namespace ERR = TRQ_ERR_ERREURS;
+  const auto calculer = [&](const TRQ_CHT::TRQ_T_GRILLE_POSITIONS& g, double& a, double& b) {
+    TRQ_CHT::TRQ_CHT_SELECTIONNER_CHARGEMENT(rang);
+    if (TRQ_CHT::TRQ_T_CHARGEMENT* L = TRQ_CHT::CHT_DONNER_CHARGEMENT()) {
+      L->DECALAGE_LI_CAM = g.DECALAGE;
+      L->APRES_SAUT = g.APRES;
+    }
+    TRQ_EFF::TRQ_EFF_CALCULER_EFFET(travail, a, b, rang, num_si);
+    return ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() == 0;
+  };
+  const auto placer = [&](int e) {
+    if (const TRQ_CHT::TRQ_T_CHARGEMENT* L = TRQ_CHT::CHT_DONNER_CHARGEMENT())
+      places[std::size_t(e)] = TRQ_CHT::CHT_DONNER_PLACEMENT(*L, e == 0);
+  };
+  if (!calculer({}, emax, emin)) return;
+  placer(0);
+  placer(1);
+  const TRQ_CHT::TRQ_T_CHARGEMENT* L = TRQ_CHT::CHT_DONNER_CHARGEMENT();
+  if (L == nullptr) return;
+  const std::vector<TRQ_CHT::TRQ_T_GRILLE_POSITIONS> grilles = TRQ_CHT::CHT_GRILLES_SAUTS(*L);
+  if (grilles.empty()) return;
+  QOR_CHRONO_MOD::CHRONO_COMPTER("nb_grilles_sauts", std::int64_t(grilles.size()));
+  TRQ_CHT::TRQ_T_GRILLE_POSITIONS g_max{}, dernier{};
+  for (const auto& g : grilles) {
+    double a = 0, b = 0;
+    if (!calculer(g, a, b)) return;
+    dernier = g;
+    // Beyond rounding only: a tie keeps the plain grid's placement.
+    if (UTI_LI::UTI_LI_DEPASSE(a, emax)) emax = a, g_max = g, placer(0);
+    if (UTI_LI::UTI_LI_DEPASSE(-b, -emin)) emin = b, placer(1);
+  }
+  double a = 0, b = 0;
+  if (g_max.DECALAGE != dernier.DECALAGE || g_max.APRES != dernier.APRES) calculer(g_max, a, b);
+}
+
 // The engine's extremes (passe 1) or concomitants (passe 2) of one
 // component's lines: the line (and its transverse slope on a grid or a space
 // frame) handed as a surface, the loading placed on it. False when the
 // engine failed (its texts said).
 bool LOC_EFFET_MOTEUR(const Probleme& pb, TRQ_EFF::TRQ_T_CONTEXTE& travail, int passe, int pivot,
                       std::span<const double> S, const std::vector<double>& fz, std::vector<double>& mx, double pas,
-                      bool& succes, double& emax, double& emin, int& ier) {
+                      bool& succes, double& emax, double& emin, int& ier, std::array<TRQ_CHT::TRQ_T_PLACEMENT, 2>& places) {
   namespace T = SURCH_DORMEL_QORTAB_MOD;
   namespace ERR = TRQ_ERR_ERREURS;
   emax = emin = 0;
@@ -174,7 +219,7 @@ bool LOC_EFFET_MOTEUR(const Probleme& pb, TRQ_EFF::TRQ_T_CONTEXTE& travail, int 
   double a = 0, b = 0;
   QOR_CHRONO_MOD::CHRONO_COMPTER(passe == 1 ? "nb_extremes" : "nb_concomitants");
   if (passe == 1)
-    TRQ_EFF::TRQ_EFF_CALCULER_EFFET(travail, a, b, pb.rang, num_si);
+    LOC_EXTREMES_GRILLES(travail, pb.rang, num_si, a, b, places);
   else
     TRQ_EFF::TRQ_EFF_CALCULER_EFFET_CONCOMITANT(travail, a, b, num_si);
   if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) {
@@ -292,6 +337,7 @@ void SURCH_CALCUL_EFFORT_EXTREM(const Probleme& pb, const SURCH_SURCHG_MOD::T_SU
     std::vector<double> fz, mx;
     double pas = 0, emax = 0, emin = 0;
     bool succes = false;
+    std::array<TRQ_CHT::TRQ_T_PLACEMENT, 2> places;  // where its extremes' loads stand
   } dernier;
   const auto memes = [](const std::vector<double>& a, const std::vector<double>& b) {
     return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
@@ -326,19 +372,18 @@ void SURCH_CALCUL_EFFORT_EXTREM(const Probleme& pb, const SURCH_SURCHG_MOD::T_SU
           dernier.valide = false;
           dernier.fz = fz, dernier.mx = mx, dernier.pas = pas;
           int st = 0;
-          if (!LOC_EFFET_MOTEUR(pb, *travail, passe, pivot, S, fz, mx, pas, succes, emax, emin, st)) {
+          if (!LOC_EFFET_MOTEUR(pb, *travail, passe, pivot, S, fz, mx, pas, succes, emax, emin, st, dernier.places)) {
             ier = EXT_MOTEUR;
             continue;
           }
           dernier.valide = true;
           dernier.emax = emax, dernier.emin = emin, dernier.succes = succes;
         }
-        // The loading holds the placement of its last computation (the
-        // call just made, or the one whose values this component took).
+        // The placements of the last computation (the call just made, or the
+        // one whose values this component took).
         if (placements && passe == 1 && succes)
-          if (const TRQ_CHT::TRQ_T_CHARGEMENT* L = TRQ_CHT::CHT_DONNER_CHARGEMENT())
-                for (const int e : {0, 1})
-              (*placements)[std::size_t(P - 1)][std::size_t(e)].moteur = TRQ_CHT::CHT_DONNER_PLACEMENT(*L, e == 0);
+          for (const int e : {0, 1})
+            (*placements)[std::size_t(P - 1)][std::size_t(e)].moteur = dernier.places[std::size_t(e)];
       } else if (passe == 1) {
         int st = 0;
         if (convoi) {

@@ -12,8 +12,10 @@
 // values are weighted by the case's factor. On the traffic engine's path
 // (chosen for the case, SURCH_LECTURE_SURCH_DORMEL_MOD) each component's line
 // becomes surface 1 (surface 3 for the concomitants) of the engine's deck
-// and the engine places the case's loading on it; its weighting is the one
-// the user gave (SU_POND_DORMEL).
+// and the engine places the case's loading on it, on its plain grid of
+// truck positions and on the grids that stand a wheel on a jump of the line
+// (a point wheel reading either side, a contact ending on it); its weighting
+// is the one the user gave (SU_POND_DORMEL).
 //
 // Components: entry R of `etudes` (1-based positions of the object) is 0
 // when the component is not studied, else its selector C: R in 1..NDL the

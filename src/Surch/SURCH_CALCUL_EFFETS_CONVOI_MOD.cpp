@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Dormel/TRQ_CAM.hpp"
+#include "Dormel/UTI_LI.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Surch/SURCH_LIGNE_MOD.hpp"
@@ -23,24 +24,9 @@ constexpr double LIGNE_NULLE = 1e-8;
 // The single-precision constants of the position sampling.
 constexpr double FACTEUR_PAS = double(0.9999f);
 constexpr double TOLERANCE_PAS = double(0.4f);
-// A jump of a line is larger than this fraction of its largest ordinate.
-constexpr double SAUT_RELATIF = 1e-7;
 // A shifted grid's extreme replaces the plain grid's beyond this fraction
 // of the extremes (rounding of the lines and positions).
 constexpr double GAIN_RELATIF = 1e-9;
-
-// The abscissae where a point axle snaps onto a jump of the line: within
-// this distance of it (rounding of the positions' sums), far below any step.
-double LOC_TOLERANCE_SAUT(std::span<const double> S) {
-  return S.empty() ? 0.0 : 1e-9 * (std::abs(S.front()) + std::abs(S.back()) + 1.0);
-}
-
-// A point axle within the tolerance of a jump stands on it: its two readings
-// are then the two sides of the jump, whatever the rounding of its position.
-double LOC_SUR_SAUT(double xa, std::span<const double> sauts, double tol) {
-  const auto it = std::lower_bound(sauts.begin(), sauts.end(), xa - tol);
-  return it != sauts.end() && std::abs(*it - xa) <= tol ? *it : xa;
-}
 
 // The load of one axle on a line: the line integrated over its patch (or
 // read at the axle for a point load), times its load.
@@ -53,7 +39,7 @@ double LOC_ESSIEU(std::span<const double> S, std::span<const double> LI, double 
     const double a = xa - 0.5 * w, b = xa + 0.5 * w;
     return p / w * (curseur ? L::SURCH_LIGNE_INTEGRALE(S, LI, a, b, *curseur) : L::SURCH_LIGNE_INTEGRALE(S, LI, a, b));
   }
-  xa = LOC_SUR_SAUT(xa, sauts, tol);
+  xa = UTI_LI::UTI_LI_SUR_SAUT(xa, sauts, tol);
   return p * (curseur ? L::SURCH_LIGNE_VALEUR(S, LI, xa, droite, *curseur) : L::SURCH_LIGNE_VALEUR(S, LI, xa, droite));
 }
 
@@ -65,27 +51,11 @@ bool LOC_SAUT(std::span<const double> S, std::span<const double> LI) {
   return false;
 }
 
-// The jumps of a line, ascending: its double abscissae of different
-// ordinates, and its start when its ordinate there is not 0 (the line is 0
-// before it). A difference within rounding of the line's largest ordinate
-// is no jump (the two sides of a moment line's kink extended to it).
-void LOC_AJOUTER_SAUTS(std::span<const double> S, std::span<const double> LI, std::vector<double>& sauts) {
-  const std::size_t n = std::min(S.size(), LI.size());
-  double m = 0;
-  for (std::size_t k = 0; k < n; ++k) m = std::max(m, std::abs(LI[k]));
-  const double seuil = SAUT_RELATIF * m;
-  if (n > 0 && std::abs(LI[0]) > seuil) sauts.push_back(S[0]);
-  for (std::size_t k = 0; k + 1 < n; ++k)
-    if (S[k] == S[k + 1] && std::abs(LI[k] - LI[k + 1]) > seuil) sauts.push_back(S[k]);
-}
+// The jumps of the lines, ascending (LI_MX with torsion).
 std::vector<double> LOC_SAUTS(std::span<const double> S, std::span<const double> LI_FZ,
                               std::span<const double> LI_MX, bool torsion) {
-  std::vector<double> sauts;
-  LOC_AJOUTER_SAUTS(S, LI_FZ, sauts);
-  if (torsion) LOC_AJOUTER_SAUTS(S, LI_MX, sauts);
-  std::sort(sauts.begin(), sauts.end());
-  sauts.erase(std::unique(sauts.begin(), sauts.end()), sauts.end());
-  return sauts;
+  const std::span<const double> lignes[2] = {LI_FZ, LI_MX};
+  return UTI_LI::UTI_LI_SAUTS(S, std::span(lignes, torsion ? 2 : 1));
 }
 
 }  // namespace
@@ -132,7 +102,7 @@ void LOC_LI_CAMION(int sens, std::span<const double> S, std::span<const double> 
   }
   if (!ligne) return;
   const std::vector<double> sauts = LOC_SAUTS(S.first(n), LI.first(n), {}, false);
-  const double tol = LOC_TOLERANCE_SAUT(S.first(n));
+  const double tol = UTI_LI::UTI_LI_TOLERANCE_SAUT(S.first(n));
   ligne->assign(std::size_t(nb_pos), 0.0);
   const double signe = sens == 2 ? 1.0 : -1.0;
   // Each axle moves forward along the line from position to position: its
@@ -471,20 +441,14 @@ std::vector<std::vector<double>> LOC_DECALAGES(int sens_code, std::span<const do
     LOC_LI_CAMION(codes[s], S, LI_FZ, pas, c, n, pe, np, sc0, nullptr, ier);
     if (ier != CNV_OK || !(pe > 0)) continue;
     const double signe = codes[s] == 2 ? 1.0 : -1.0;
-    const double eps = 1e-9 * pe;
+    // Each point axle, and each end of each patch, at the first position.
+    std::vector<double> points;
     for (std::size_t i = 0; i < c.X.size(); ++i) {
-      // A point axle on the jump; a patch with either end on it.
       const double w = std::max(c.W[i], 0.0);
-      for (const double x : sauts)
-        for (const double bout : {-0.5 * w, 0.5 * w}) {
-          const double u = x - bout - signe * c.X[i] - sc0;  // from the first position
-          const double f = u - pe * std::floor(u / pe);
-          if (f > eps && f < pe - eps) r[s].push_back(f - pe);  // not a position of the plain grid
-          if (!(w > 0)) break;
-        }
+      points.push_back(sc0 + signe * c.X[i] - 0.5 * w);
+      if (w > 0) points.push_back(sc0 + signe * c.X[i] + 0.5 * w);
     }
-    std::sort(r[s].begin(), r[s].end());
-    r[s].erase(std::unique(r[s].begin(), r[s].end(), [eps](double a, double b) { return b - a <= eps; }), r[s].end());
+    r[s] = UTI_LI::UTI_LI_DECALAGES_SAUTS(points, sauts, pe);
   }
   return r;
 }
@@ -532,7 +496,7 @@ double SURCH_CALCUL_EFFORTS_CONCO_B(std::span<const double> S, std::span<const d
   double total = 0;
   const std::vector<double> sauts_fz = LOC_SAUTS(S, LI_FZ, {}, false);
   const std::vector<double> sauts_mx = avec_torsion ? LOC_SAUTS(S, LI_MX, {}, false) : std::vector<double>{};
-  const double tol = LOC_TOLERANCE_SAUT(S);
+  const double tol = UTI_LI::UTI_LI_TOLERANCE_SAUT(S);
   for (const PositionCamion& t : camions) {
     const double signe = t.sens == 2 ? 1.0 : -1.0;
     double v = 0;

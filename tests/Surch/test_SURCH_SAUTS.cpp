@@ -18,8 +18,6 @@ namespace {
 using essai_surch::proches;
 using listing_resultats::Bloc;
 
-class Sauts : public essai_surch::Lancement {};
-
 // The listing's five significant digits.
 constexpr double LISTE = 1e-4;
 
@@ -34,8 +32,12 @@ constexpr double LISTE = 1e-4;
 //  5 a distributed load of density 10 at every loaded length (user load 1),
 //  6 A(l);
 // the distributed ones with the zones' threshold `seuil` (negative: the
-// default 0.01). `moteur`: the run prepares the traffic engine (DORMEL).
-std::string travee(std::vector<double> x, int barre, int premiere, double pas, double seuil, bool moteur) {
+// default 0.01). `moteur`: the run prepares the traffic engine (DORMEL);
+// `distribution`: the deck has a transverse distribution over its bars
+// with these coefficients, which sends every case through the traffic
+// engine.
+std::string travee(std::vector<double> x, int barre, int premiere, double pas, double seuil, bool moteur,
+                   const char* distribution = nullptr) {
   std::ostringstream noeuds, barres;
   const int n = int(x.size()) - 1;
   for (int i = 0; i <= n; ++i) noeuds << i + 1 << " " << x[std::size_t(i)] << " 0.\n";
@@ -49,7 +51,11 @@ std::string travee(std::vector<double> x, int barre, int premiere, double pas, d
     << " DY\nCONVOI 1 'essieu' LARG 1.0\nESSIEUX\n1 ABSCISSE 0. POIDS 100.\n"
     << "CONVOI 2 'tandem' LARG 1.0\nESSIEUX\n1 ABSCISSE 0. POIDS 300.\n2 ABSCISSE 1.2 POIDS 300.\n"
     << "REPARTIE2 1 'densite 10'\nCOUPLES\n0. 10.\n1000. 10.\n"
-    << "TABLIER CLASSE 1\nBARRE " << premiere << " A " << n << "\nZONES\n1 LARG 3.5\n"
+    << "TABLIER CLASSE 1\nBARRE " << premiere << " A " << n << "\n"
+    << (distribution ? "DISTRIBUTION BARRESDIST " + std::to_string(premiere) + " A " + std::to_string(n) +
+                           " COEFFICIENTS " + distribution + "\n"
+                     : "")
+    << "ZONES\n1 LARG 3.5\n"
     << "SURCH 1 'essieu'\nEFFORT TY\nZONE 1\nCONVOI 1" << p << "\n"
     << "SURCH 2 'tandem'\nEFFORT TY\nZONE 1\nCONVOI 2" << p << "\n"
     << "SURCH 3 'Bc'\nEFFORT TY\nZONE 1\nCAMION" << p << "\n"
@@ -115,6 +121,7 @@ struct Cas {
   double L, a;
   bool avant;   // the deck before the section
   double seuil; // the zones' threshold (0.01 by default)
+  int charges = 6;  // the cases checked, the first ones of the six
 };
 
 Attendu point(const Cas& c) { return {100 * (c.L - c.a) / c.L, -100 * c.a / c.L}; }
@@ -139,6 +146,39 @@ Attendu reparti(const Cas& c, Densite q) {
   return {3.5 * q(l1) * aire1, c.avant && a > 0 ? -3.5 * q(l2) * aire2 : 0.0};
 }
 
+// Each case's extremes at the section against the hand values above;
+// `moteur`: the console says the traffic engine computed them too.
+class Sauts : public essai_surch::Lancement {
+ protected:
+  void verifier(const std::vector<Cas>& cas, bool moteur);
+};
+
+void Sauts::verifier(const std::vector<Cas>& cas, bool moteur) {
+  const auto A = [](double l) { return 0.23 + 36 / (l + 12); };
+  const auto q10 = [](double) { return 10.0; };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::map<std::string, Bloc> b;
+    std::string console;
+    ASSERT_EQ(EXECUTER(c.donnees, b, console), 0) << console.substr(console.size() > 3000 ? console.size() - 3000 : 0);
+    EXPECT_EQ(console.find(" erreur :"), std::string::npos) << console;
+    if (moteur) {
+      EXPECT_NE(console.find("-- calcul par le moteur de trafic --"), std::string::npos);
+    }
+    const Attendu attendus[6] = {point(c), tandem(c), bc(c), bt(c), reparti(c, q10), reparti(c, A)};
+    for (int k = 0; k < c.charges; ++k) {
+      SCOPED_TRACE(k + 1);
+      const std::string x = "X" + std::to_string(k + 1);
+      ASSERT_TRUE(b.count(x)) << console;
+      const auto* s = b[x].section(c.barre, 0);
+      ASSERT_NE(s, nullptr);
+      ASSERT_GT(s->v.size(), 1u);
+      EXPECT_TRUE(proches(s->max[1], attendus[k].max, LISTE, 1.0));
+      EXPECT_TRUE(proches(s->v[1], attendus[k].min, LISTE, 1.0));
+    }
+  }
+}
+
 TEST_F(Sauts, ShearReachesBothSidesOfTheJumpAtABarEnd) {
   const std::vector<double> un = {0, 15}, quinze = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
                             trois = {0, 5, 10, 15}, vingt = {0, 1, 2, 3, 4, 5, 6, 10, 15, 20},
@@ -161,25 +201,79 @@ TEST_F(Sauts, ShearReachesBothSidesOfTheJumpAtABarEnd) {
       {"20 m, the deck from bar 6, step 0.3", travee(vingt, 6, 6, 0.3, 0, false), 6, 20, 5, false, 0},
       {"20 m, the deck from bar 6, default step", travee(vingt, 6, 6, 0, 0, false), 6, 20, 5, false, 0},
   };
-  const auto A = [](double l) { return 0.23 + 36 / (l + 12); };
-  const auto q10 = [](double) { return 10.0; };
-  for (const Cas& c : cas) {
-    SCOPED_TRACE(c.nom);
+  verifier(cas, false);
+}
+
+// The same spans with a transverse distribution on the deck (one
+// coefficient 1, or three of 1, 1.00001 and 1 across it: the hand values
+// above within 1e-5): the traffic engine computes every case, on its
+// constant-step tables of the lines, the first on a line, the second on a
+// surface of one line per coefficient. A(l) is left out: the engine's law
+// is A(l) sampled, linear between its points (0.2 % over the closed form at
+// 15 m, not the placement's doing). On the surface only the convoys are
+// checked: its distributed loads take their zones on the grid's cells.
+TEST_F(Sauts, EngineReachesBothSidesOfTheJump) {
+  const std::vector<double> quinze = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+                            vingt = {0, 1, 2, 3, 4, 5, 6, 10, 15, 20};
+  const char* const un = "1.0";
+  const char* const trois = "1.0, 1.00001, 1.0";
+  const std::vector<Cas> cas = {
+      {"15 m, the section at the deck's start, step 0.1", travee(quinze, 1, 1, 0.1, 0, false, un), 1, 15, 0,
+       false, 0, 5},
+      {"20 m, bar 6 at 5 m, step 0.1", travee(vingt, 6, 1, 0.1, 0, false, un), 6, 20, 5, true, 0, 5},
+      {"20 m, bar 6 at 5 m, step 0.3", travee(vingt, 6, 1, 0.3, 0, false, un), 6, 20, 5, true, 0, 5},
+      {"20 m, bar 6 at 5 m, default step and threshold", travee(vingt, 6, 1, 0, -1, false, un), 6, 20, 5, true,
+       0.01, 5},
+      {"20 m, the deck from bar 6, step 0.3", travee(vingt, 6, 6, 0.3, 0, false, un), 6, 20, 5, false, 0, 5},
+      {"15 m, a surface, the deck's start", travee(quinze, 1, 1, 0.1, 0, false, trois), 1, 15, 0, false, 0, 4},
+      {"20 m, a surface, bar 6 at 5 m", travee(vingt, 6, 1, 0.3, 0, false, trois), 6, 20, 5, true, 0, 4},
+  };
+  verifier(cas, true);
+}
+
+// The Eurocode's LM1 at its recommended values (alpha = 1) on one lane of
+// 3 m (a zone of 3 m: no remaining area), on the 20 m span with the section
+// at 5 m (line -s/20 before it, 1 - s/20 after it):
+//  tandem, two axles of 300 kN 1.2 m apart, each on wheels of 0.4 m along
+//  the deck (the mean of the line over the contact): maximum with a contact
+//  from the section on, [5, 5.4] (mean 0.74) and [6.2, 6.6] (0.68): 300 x
+//  1.42 = 426 (point axles would give 300 (0.75 + 13.8/20) = 432); minimum
+//  [4.6, 5] (-0.24) and [3.4, 3.8] (-0.18): -300 x 0.42 = -126 (points:
+//  -300 (0.25 + 3.8/20) = -132). One step of 0.1 m short of the section
+//  they read 423 and -123.
+//  uniform load 9 kN/m2 x 3 m = 27 kN/m on the zone of the extreme's sign,
+//  cut by the default threshold where the line is 0.01 of its largest
+//  ordinate (0.75: at 0.15 m from the supports): 27 (15^2 - 0.15^2)/40 =
+//  151.85981 and -27 (5^2 - 0.15^2)/40 = -16.85981.
+// Totals 577.85981 and -142.85981, whatever the lines' step.
+TEST_F(Sauts, EngineLm1TandemReachesBothSidesOfTheJump) {
+  // The lines' step: the default 0.5 m, 0.3 m, 0.7 m (the shear's tables a
+  // fifth of it).
+  for (const char* pas : {"", "PARAMETRE 0.3\n", "PARAMETRE 0.7\n"}) {
+    SCOPED_TRACE(pas);
+    std::ostringstream o;
+    const std::vector<double> x = {0, 1, 2, 3, 4, 5, 6, 10, 15, 20};
+    o << "LISTING 'donnees.lis'\nSTRUCTURE 10 9 2\nOPTIONS PLAN\nNBPTE 60\nNOEUD\n";
+    for (std::size_t i = 0; i < x.size(); ++i) o << i + 1 << " " << x[i] << " 0.\n";
+    o << "BARRE\n";
+    for (int b = 1; b <= 9; ++b) o << b << " " << b << " " << b + 1 << "\n";
+    o << "CARAC\nTOUT SX 6. IZ 3. VY 1. WY 1.\n" << essai_surch::BETON
+      << "SECTIONS CUMULER\nEFFORT 6\nSECTION RELATIF 0.\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD 10 DY\n"
+      << "TABLIER CLASSE 1 CLASSE CLASSEOPT 1\n" << pas << "BARRE 1 A 9\nZONES\n1 LARG 3.0\n"
+      << "EUROCODE\nCLASSE 1 COEFFS TANDEMS 1. DENSITES 1.\n"
+      << "SURCH 1 'LM1'\nEFFORT TY\nZONE 1\nLM1 CARAC\n"
+      << "EXECUTER SURCH\nRESULTATS SURCH TOUT BARRE TOUT\nFINIR\n";
     std::map<std::string, Bloc> b;
     std::string console;
-    ASSERT_EQ(EXECUTER(c.donnees, b, console), 0) << console.substr(console.size() > 3000 ? console.size() - 3000 : 0);
+    ASSERT_EQ(EXECUTER(o.str(), b, console), 0) << console.substr(console.size() > 3000 ? console.size() - 3000 : 0);
     EXPECT_EQ(console.find(" erreur :"), std::string::npos) << console;
-    const Attendu attendus[6] = {point(c), tandem(c), bc(c), bt(c), reparti(c, q10), reparti(c, A)};
-    for (int k = 0; k < 6; ++k) {
-      SCOPED_TRACE(k + 1);
-      const std::string x = "X" + std::to_string(k + 1);
-      ASSERT_TRUE(b.count(x)) << console;
-      const auto* s = b[x].section(c.barre, 0);
-      ASSERT_NE(s, nullptr);
-      ASSERT_GT(s->v.size(), 1u);
-      EXPECT_TRUE(proches(s->max[1], attendus[k].max, LISTE, 1.0));
-      EXPECT_TRUE(proches(s->v[1], attendus[k].min, LISTE, 1.0));
-    }
+    ASSERT_TRUE(b.count("X1")) << console;
+    const auto* s = b["X1"].section(6, 0);
+    ASSERT_NE(s, nullptr);
+    ASSERT_GT(s->v.size(), 1u);
+    const double udl_max = 27 * (15 * 15 - 0.15 * 0.15) / 40, udl_min = 27 * (5 * 5 - 0.15 * 0.15) / 40;
+    EXPECT_TRUE(proches(s->max[1], 426 + udl_max, LISTE, 1.0));
+    EXPECT_TRUE(proches(s->v[1], -126 - udl_min, LISTE, 1.0));
   }
 }
 
