@@ -704,7 +704,9 @@ TEST_F(SpectreProgramme, UnAmortissementNommeNonDefiniEstDitQuelQueSoitLeNombreD
     DONNEES("f.qor", pile + c.definitions + fin);
     EXPECT_EQ(EXECUTER({"f.qor"}), c.message.empty() ? 0 : 1) << sortie_;
     EXPECT_EQ(sortie_.find("nomme l amortissement") != std::string::npos, !c.message.empty()) << sortie_;
-    if (!c.message.empty()) EXPECT_NE(sortie_.find("erreur, analyse spectrale : " + c.message), std::string::npos) << sortie_;
+    if (!c.message.empty()) {
+      EXPECT_NE(sortie_.find("erreur, analyse spectrale : " + c.message), std::string::npos) << sortie_;
+    }
   }
 }
 
