@@ -72,7 +72,7 @@ void BOUTON(DS1_SEANCE::Seance& seance, int numero, double x, double y, double w
 // request ends without a point.
 int POINT(DS1_SEANCE::Seance& seance, int echo, int mode, double& x, double& y) {
   int statut = 0;
-  seance.relais.point(echo, mode, x, y, statut);
+  seance.relais.point(seance, echo, mode, x, y, statut);
   if (statut != 1) x = y = 0;
   return statut;
 }

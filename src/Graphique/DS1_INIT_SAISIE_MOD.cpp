@@ -92,10 +92,10 @@ Relais DS1_RELAIS_COUCHE() {
     statut = 0;
     B::BEK_SAISIR_TEXTE0(invite, lg_max, texte, lg, statut);
   };
-  r.point = [](int echo, int mode, double& x, double& y, int& statut) {
+  r.point = [](DS1_SEANCE::Seance& seance, int echo, int mode, double& x, double& y, int& statut) {
     int touche = -1;
     statut = 0;
-    DS1_SOURIS_MOD::DS1_SAISESOURIS(echo, mode, x, y, touche, statut);
+    DS1_SOURIS_MOD::DS1_SAISESOURIS(seance, echo, mode, x, y, touche, statut);
   };
   r.valeur = [](std::string_view titre, double bas, double haut, double& valeur, int& statut) {
     double v[3] = {bas, haut, valeur};

@@ -56,8 +56,9 @@ struct Relais {
   // characters the initial text; out: lg characters typed), the status.
   std::function<void(std::string_view invite, int lg_max, std::string& texte, int& lg, int& statut)> texte;
   // A point of the display (metres) with the point echo type and input
-  // mode given; (x, y) in: the initial position.
-  std::function<void(int echo, int mode, double& x, double& y, int& statut)> point;
+  // mode given; (x, y) in: the initial position. The session learns there
+  // when the window's input has ended.
+  std::function<void(DS1_SEANCE::Seance& seance, int echo, int mode, double& x, double& y, int& statut)> point;
   // The value request of the stretch ratio: title, bounds, the value in and
   // out, the status.
   std::function<void(std::string_view titre, double bas, double haut, double& valeur, int& statut)> valeur;
