@@ -529,7 +529,7 @@ bool ZONE_DESSIN(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, VUES::
   } else if (KEY0 == 3) {
     static constexpr std::pair<int, const char*> tetes[] = {
         {6, "menu 1 "}, {21, "menu 2 "}, {22, "menu 3 "}, {23, "menu 4 "}, {10, "menu 5 "}};
-    const int genre = seance.relais.genre_recherche();
+    const int genre = seance.relais.genre_recherche(seance);
     std::string ligne = " ";
     for (const auto& [g, t] : tetes)
       if (g == genre) ligne = std::string(t) + DS1_NOMBRE8(X) + " " + DS1_NOMBRE8(Y) + " ";

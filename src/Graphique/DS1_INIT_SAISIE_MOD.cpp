@@ -123,10 +123,10 @@ Relais DS1_RELAIS_COUCHE() {
     lx = C::DS1_X_LEGENDE;
     ly = C::DS1_Y_LEGENDE;
   };
-  r.genre_recherche = [] {
+  r.genre_recherche = [](DS1_SEANCE::Seance& seance) {
     double boite[4] = {};
     int genre = 0, numero = 0;
-    DS1_SAUVRESULTATS_DERNIERERECHERCHE(0, boite, genre, numero);
+    DS1_SAUVRESULTATS_DERNIERERECHERCHE(seance.recherche, 0, boite, genre, numero);
     return genre;
   };
   // The stored cases of a result family: their count, then their numbers.

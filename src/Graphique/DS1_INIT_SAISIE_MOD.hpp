@@ -70,8 +70,8 @@ struct Relais {
   // offset (dx, dy) and the legend's (lx, ly) from its lower-left corner.
   std::function<void(double& x0, double& x1, double& y0, double& dx, double& dy, double& lx, double& ly)> cadre;
   // Kind of the object the last search found (6 a cable, 21 a node, 23 a
-  // bar; 0 nothing).
-  std::function<int()> genre_recherche;
+  // bar; 0 nothing), as the session keeps it.
+  std::function<int(DS1_SEANCE::Seance& seance)> genre_recherche;
   // The stored cases of a kind (list flag 1 those with results, 0 those
   // defined); status 0, other a database failure.
   std::function<void(int drapeau, int genre, std::vector<int>& numeros, int& statut)> liste_cas;
