@@ -72,7 +72,7 @@ void BOUTON(DS1_SEANCE::Seance& seance, int numero, double x, double y, double w
 // request ends without a point.
 int POINT(DS1_SEANCE::Seance& seance, int echo, int mode, double& x, double& y) {
   int statut = 0;
-  seance.relais.point(echo, mode, x, y, statut);
+  seance.relais.point(seance, echo, mode, x, y, statut);
   if (statut != 1) x = y = 0;
   return statut;
 }
@@ -529,7 +529,7 @@ bool ZONE_DESSIN(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, VUES::
   } else if (KEY0 == 3) {
     static constexpr std::pair<int, const char*> tetes[] = {
         {6, "menu 1 "}, {21, "menu 2 "}, {22, "menu 3 "}, {23, "menu 4 "}, {10, "menu 5 "}};
-    const int genre = seance.relais.genre_recherche();
+    const int genre = seance.relais.genre_recherche(seance);
     std::string ligne = " ";
     for (const auto& [g, t] : tetes)
       if (g == genre) ligne = std::string(t) + DS1_NOMBRE8(X) + " " + DS1_NOMBRE8(Y) + " ";

@@ -151,7 +151,7 @@ void DS1_SAISIECOURBESOURISCENTRAGE(DS1_SEANCE::Seance& seance, int& lg, std::st
   ligne = " ";
   double x = 0, y = 0;
   int statut = 0;
-  seance.relais.point(4, 0x6040, x, y, statut);
+  seance.relais.point(seance, 4, 0x6040, x, y, statut);
   if (statut != 1) return;
   double boite[4] = {x - 0.001, y - 0.001, x + 0.001, y + 0.001};
   int type = 0, nb = 0;
@@ -180,7 +180,7 @@ void DS1_SAISIECOURBESOURISCENTRAGE(DS1_SEANCE::Seance& seance, int& lg, std::st
   seance.relais.zone_dessin(zx0, zx1, zy0, zy1);
   QOR_BEKGKS_IHM::BEK_FX_ZONE_ECHO_POINT0(zx0, zx1, zy0, zy1);
   BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(P::DS1_PRM_ITRN[0][1], P::DS1_PRM_ITRN[0][1], 2);
-  seance.relais.point(257, 0x5040, x, y, statut);
+  seance.relais.point(seance, 257, 0x5040, x, y, statut);
   BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(P::DS1_PRM_IPOSTE[0]);
   BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(P::DS1_PRM_IPOSTE[0], P::DS1_PRM_IPOSTE[0], 2);
   QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(P::DS1_PRM_ITRN[0][1]);

@@ -779,7 +779,7 @@ void CMD_CHERCHE(Ligne& l) {
     trouve[0] = sel_num;
   }
   int num = int(trouve[0]);
-  DS1_SAUVRESULTATS_DERNIERERECHERCHE(1, x.data(), type, num);
+  DS1_SAUVRESULTATS_DERNIERERECHERCHE(l.seance.recherche, 1, x.data(), type, num);
   if (type == 23) LOC_LISTE_VARIABLE("$btbar", LOC_EXTERNES({double(num)}, PRS_MOD::PRS_LST_NUM_EXT_BAR));
   if (type == 6) LOC_LISTE_VARIABLE("$btcab", {double(num)});
   if (type == 21) LOC_LISTE_VARIABLE("$btned", LOC_EXTERNES({double(num)}, PRS_MOD::PRS_LST_NUM_EXT_NOEUD));

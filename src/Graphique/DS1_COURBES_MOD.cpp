@@ -17,8 +17,6 @@ std::array<double, 5> DS1_SVH_PTECHO{};
 
 namespace {
 namespace B = DS1_X2B_MOD;
-std::array<double, 4> RECHERCHE_BOITE{};
-int RECHERCHE_TYPE = 0, RECHERCHE_NUM = 0;
 int COURBE_CAS = 0, COURBE_FAM = 0, COURBE_KIND = 0;
 }  // namespace
 
@@ -37,15 +35,16 @@ void DS1_RECHERCHEPOINTS_SURCOURBE_ECRITURE(int kind, int rang, int ncomp, doubl
   }
 }
 
-void DS1_SAUVRESULTATS_DERNIERERECHERCHE(int option, double* xybt, int& itype, int& num) {
+void DS1_SAUVRESULTATS_DERNIERERECHERCHE(DS1_COURBES_MOD::Recherche& r, int option, double* xybt, int& itype,
+                                         int& num) {
   if (option == 1) {
-    for (int k = 0; k < 4; ++k) RECHERCHE_BOITE[std::size_t(k)] = xybt[k];
-    RECHERCHE_TYPE = itype;
-    RECHERCHE_NUM = num;
+    for (int k = 0; k < 4; ++k) r.boite[std::size_t(k)] = xybt[k];
+    r.type = itype;
+    r.num = num;
   } else {
-    for (int k = 0; k < 4; ++k) xybt[k] = RECHERCHE_BOITE[std::size_t(k)];
-    itype = RECHERCHE_TYPE;
-    num = RECHERCHE_NUM;
+    for (int k = 0; k < 4; ++k) xybt[k] = r.boite[std::size_t(k)];
+    itype = r.type;
+    num = r.num;
   }
 }
 

@@ -3,9 +3,9 @@
 // curve, the last search and the last curve found, the display options of
 // the stored load records, the scale coefficient of a diagram.
 //
-// Module data: the last search (box, type, number) and the last curve found
-// (case, family, kind), zeros at start; the echo area of the result
-// drawings. Single thread only.
+// Module data: the last curve found (case, family, kind), zeros at start;
+// the echo area of the result drawings. The last search (box, type, number)
+// is the drawing session's. Single thread only.
 //
 // The colours of the result drawings are DS1_LEC_FICHPARAM_MOD::DS1_RES_ICOUL:
 // [1] deformed shape (DEPLA), [2] efforts, [3] stresses, [4] pressures, [5]
@@ -25,6 +25,13 @@ extern std::array<double, 20000> DS1_SVH_SVECHO;
 extern int DS1_SVH_PASECHO;
 extern double DS1_SVH_COEFECHO;
 extern std::array<double, 5> DS1_SVH_PTECHO;
+
+// The last search of the drawing's objects: its box, the kind and the
+// number of what it found; zeros at start.
+struct Recherche {
+  std::array<double, 4> boite{};
+  int type = 0, num = 0;
+};
 }  // namespace DS1_COURBES_MOD
 
 // The point values asked for on the result curve of rank rang, written at
@@ -32,7 +39,7 @@ extern std::array<double, 5> DS1_SVH_PTECHO;
 void DS1_RECHERCHEPOINTS_SURCOURBE_ECRITURE(int kind, int rang, int ncomp, double coef, std::int32_t iv1,
                                             std::int32_t ik, std::int32_t iv2, VUES::VueV VB, VUES::VueK KB);
 // Option 1 stores, another option returns.
-void DS1_SAUVRESULTATS_DERNIERERECHERCHE(int option, double* xybt, int& itype, int& num);
+void DS1_SAUVRESULTATS_DERNIERERECHERCHE(DS1_COURBES_MOD::Recherche& r, int option, double* xybt, int& itype, int& num);
 void DS1_SAUVTYPCOURBE(int option, int& icase, int& ifam, int& ikind);
 // The load records of the drawing format chosen by case number (ikey 9) or
 // rank (others; n = 0: all): colour (>= 0 set, -2 negated), display options

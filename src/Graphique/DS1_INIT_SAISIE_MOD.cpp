@@ -92,10 +92,10 @@ Relais DS1_RELAIS_COUCHE() {
     statut = 0;
     B::BEK_SAISIR_TEXTE0(invite, lg_max, texte, lg, statut);
   };
-  r.point = [](int echo, int mode, double& x, double& y, int& statut) {
+  r.point = [](DS1_SEANCE::Seance& seance, int echo, int mode, double& x, double& y, int& statut) {
     int touche = -1;
     statut = 0;
-    DS1_SOURIS_MOD::DS1_SAISESOURIS(echo, mode, x, y, touche, statut);
+    DS1_SOURIS_MOD::DS1_SAISESOURIS(seance, echo, mode, x, y, touche, statut);
   };
   r.valeur = [](std::string_view titre, double bas, double haut, double& valeur, int& statut) {
     double v[3] = {bas, haut, valeur};
@@ -123,10 +123,10 @@ Relais DS1_RELAIS_COUCHE() {
     lx = C::DS1_X_LEGENDE;
     ly = C::DS1_Y_LEGENDE;
   };
-  r.genre_recherche = [] {
+  r.genre_recherche = [](DS1_SEANCE::Seance& seance) {
     double boite[4] = {};
     int genre = 0, numero = 0;
-    DS1_SAUVRESULTATS_DERNIERERECHERCHE(0, boite, genre, numero);
+    DS1_SAUVRESULTATS_DERNIERERECHERCHE(seance.recherche, 0, boite, genre, numero);
     return genre;
   };
   // The stored cases of a result family: their count, then their numbers.

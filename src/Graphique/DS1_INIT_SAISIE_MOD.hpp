@@ -56,8 +56,9 @@ struct Relais {
   // characters the initial text; out: lg characters typed), the status.
   std::function<void(std::string_view invite, int lg_max, std::string& texte, int& lg, int& statut)> texte;
   // A point of the display (metres) with the point echo type and input
-  // mode given; (x, y) in: the initial position.
-  std::function<void(int echo, int mode, double& x, double& y, int& statut)> point;
+  // mode given; (x, y) in: the initial position. The session learns there
+  // when the window's input has ended.
+  std::function<void(DS1_SEANCE::Seance& seance, int echo, int mode, double& x, double& y, int& statut)> point;
   // The value request of the stretch ratio: title, bounds, the value in and
   // out, the status.
   std::function<void(std::string_view titre, double bas, double haut, double& valeur, int& statut)> valeur;
@@ -69,8 +70,8 @@ struct Relais {
   // offset (dx, dy) and the legend's (lx, ly) from its lower-left corner.
   std::function<void(double& x0, double& x1, double& y0, double& dx, double& dy, double& lx, double& ly)> cadre;
   // Kind of the object the last search found (6 a cable, 21 a node, 23 a
-  // bar; 0 nothing).
-  std::function<int()> genre_recherche;
+  // bar; 0 nothing), as the session keeps it.
+  std::function<int(DS1_SEANCE::Seance& seance)> genre_recherche;
   // The stored cases of a kind (list flag 1 those with results, 0 those
   // defined); status 0, other a database failure.
   std::function<void(int drapeau, int genre, std::vector<int>& numeros, int& statut)> liste_cas;

@@ -15,6 +15,7 @@
 
 #include "Graphique/DS1_ANALYSE_MOD.hpp"
 #include "Graphique/DS1_COMMANDES_MOD.hpp"
+#include "Graphique/DS1_COURBES_MOD.hpp"
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_INIT_SAISIE_MOD.hpp"
 #include "Graphique/DS1_SOURIS_MOD.hpp"
@@ -33,6 +34,7 @@ struct Seance {
   DS1_ZOOM_MOD::EtatZooms zooms;         // the zoom undo table
   DS1_INIT_SAISIE_MOD::Relais relais = DS1_INIT_SAISIE_MOD::DS1_RELAIS_COUCHE();  // the menus' requests
   DS1_COMMANDES_MOD::EtatCommandes commandes;  // what the drawing commands keep
+  DS1_COURBES_MOD::Recherche recherche;        // the last search of the drawing's objects
 };
 
 }  // namespace DS1_SEANCE

@@ -21,9 +21,6 @@ namespace {
 namespace E = DS1_INIT_ENV_MOD;
 namespace P = XXDS7_PIL_MOD;
 
-// The last point request found the window's input ended.
-bool SAISIE_FINIE = false;
-
 const double C22 = double(2.2f), C33 = double(3.3f);
 
 bool DANS_LE_DESSIN(double X, double Y) {
@@ -73,7 +70,7 @@ int DS1_ZONE_SOURIS(const DS1_SEANCE::Seance& seance, double X, double Y, int KE
   return ZONE_AUTRE;
 }
 
-void DS1_SAISESOURIS(int type_echo, int mode, double& X, double& Y, int& KEY, int& statut) {
+void DS1_SAISESOURIS(DS1_SEANCE::Seance& seance, int type_echo, int mode, double& X, double& Y, int& KEY, int& statut) {
   KEY = -1;
   BEK_INP_MOD::BEK_FX_MODE_SAISIE_POINT(mode);
   BEK_INP_MOD::BEK_FX_TYPE_ECHO_POINT(type_echo);
@@ -85,25 +82,25 @@ void DS1_SAISESOURIS(int type_echo, int mode, double& X, double& Y, int& KEY, in
     X = 0;
     Y = 0;
     KEY = -1;
-    SAISIE_FINIE = PLUS_RIEN_A_LIRE();
+    seance.souris.DS1_SRS_FINIE = PLUS_RIEN_A_LIRE();
   }
 }
 
-void DS1_SAISIECOORDSOURIS(double& X, double& Y, int& KEY, VUES::VueV VA, VUES::VueK KA) {
+void DS1_SAISIECOORDSOURIS(DS1_SEANCE::Seance& seance, double& X, double& Y, int& KEY, VUES::VueV VA, VUES::VueK KA) {
   int s = 0, statut = 0;
   DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(0, s);
   if (s == 1 || s == -1) {
     s = -1;
     DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(1, s);
-    DS1_SAISESOURIS(E::ECHO_POINT, E::MODE_POINT, X, Y, KEY, statut);
+    DS1_SAISESOURIS(seance, E::ECHO_POINT, E::MODE_POINT, X, Y, KEY, statut);
   } else if (s == 0) {
     // The click that ended the window's text prompt, taken at once; one in
     // the drawing zone is never a pick: the next click is awaited.
     s = -1;
     DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(1, s);
-    DS1_SAISESOURIS(-90, E::MODE_POINT, X, Y, KEY, statut);
-    if (!SAISIE_FINIE && ((X == 0 && Y == 0) || DANS_LE_DESSIN(X, Y)))
-      DS1_SAISESOURIS(E::ECHO_POINT, E::MODE_POINT, X, Y, KEY, statut);
+    DS1_SAISESOURIS(seance, -90, E::MODE_POINT, X, Y, KEY, statut);
+    if (!seance.souris.DS1_SRS_FINIE && ((X == 0 && Y == 0) || DANS_LE_DESSIN(X, Y)))
+      DS1_SAISESOURIS(seance, E::ECHO_POINT, E::MODE_POINT, X, Y, KEY, statut);
   }
   int ier = 0;
   QOR_AFFECTATIONVAL_VARBD(QOR_MOTS_CLES::MOT_XSOURIS, X, VA, KA, ier);
@@ -117,11 +114,11 @@ void DS1_MENUSINTERACTIFS(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES
   BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(poste);
   BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(poste, poste, 2);
   auto& s = seance.souris.DS1_SRS;
-  SAISIE_FINIE = false;
+  seance.souris.DS1_SRS_FINIE = false;
   do {
     E::DS1_SAISIETOUCHECLAVIER(s.KEY, s.clavier);
-    if (!seance.souris.DS1_SRS_RECHERCHE && !s.clavier) DS1_SAISIECOORDSOURIS(s.X, s.Y, s.KEY, VA, KA);
-    if (SAISIE_FINIE) {
+    if (!seance.souris.DS1_SRS_RECHERCHE && !s.clavier) DS1_SAISIECOORDSOURIS(seance, s.X, s.Y, s.KEY, VA, KA);
+    if (seance.souris.DS1_SRS_FINIE) {
       // Nothing more will come from the window: its reading level ends.
       E::DS1_FIXER_FIN_SAISIE(true);
       s.CONT = 0;

@@ -72,6 +72,8 @@ struct EtatBoucle {
   bool DS1_SRS_RECHERCHE = false;
   // A key imposed on the next analysis (0: none).
   int DS1_SRS_TOUCHEFORCEE = 0;
+  // The last point request found the window's input ended.
+  bool DS1_SRS_FINIE = false;
   Analyse ANALYSE;  // the installed click analysis
 };
 void DS1_FIXER_ANALYSE(DS1_SEANCE::Seance& seance, const Analyse& a);
@@ -87,9 +89,9 @@ void DS1_MENUSINTERACTIFS(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES
                           VUES::VueK KB);
 // Reads one position for the loop by the window's last input status, and
 // stores it in the variables XSOURIS and YSOURIS (skipped when undefined).
-void DS1_SAISIECOORDSOURIS(double& X, double& Y, int& KEY, VUES::VueV VA, VUES::VueK KA);
+void DS1_SAISIECOORDSOURIS(DS1_SEANCE::Seance& seance, double& X, double& Y, int& KEY, VUES::VueV VA, VUES::VueK KA);
 // One point request in metres of the window from (X, Y): the code that
 // ended it in KEY; a request without a point gives X = Y = 0, KEY = -1.
-void DS1_SAISESOURIS(int type_echo, int mode, double& X, double& Y, int& KEY, int& statut);
+void DS1_SAISESOURIS(DS1_SEANCE::Seance& seance, int type_echo, int mode, double& X, double& Y, int& KEY, int& statut);
 
 }  // namespace DS1_SOURIS_MOD

@@ -175,12 +175,12 @@ void DS1_ZOOMAVEC2POINTS(DS1_SEANCE::Seance& seance, VUES::VueK KA, CAR_MOD::Tab
   seance.relais.zone_dessin(zx0, zx1, zy0, zy1);
   QOR_BEKGKS_IHM::BEK_FX_ZONE_ECHO_POINT0(zx0, zx1, zy0, zy1);
   int statut = 0;
-  seance.relais.point(4, 0x6040, x1, y1, statut);
+  seance.relais.point(seance, 4, 0x6040, x1, y1, statut);
   if (statut == 1) {
     x2 = x1;
     y2 = y1;
     DS1_INIT_ENV_MOD::DS1_INIT_COMMONGKS(x1, y1, 30, 15, 5);  // the box follows the cursor
-    seance.relais.point(256, 0x5040, x2, y2, statut);
+    seance.relais.point(seance, 256, 0x5040, x2, y2, statut);
     if (statut == 1) {
       double z = 0;
       ligne = DS1_LIGNE_ZOOMAVEC2POINTS(x1, y1, x2, y2, zx0, zx1, zy0, zy1, z);

@@ -96,7 +96,7 @@ class Menus : public essai::Lecteur {
         lg = int(r.texte.size());
       }
     };
-    seance.relais.point = [this](int echo, int mode, double& x, double& y, int& statut) {
+    seance.relais.point = [this](DS1_SEANCE::Seance&, int echo, int mode, double& x, double& y, int& statut) {
       points.emplace_back(echo, mode);
       const Reponse r = prendre();
       statut = r.statut;

@@ -2,6 +2,8 @@
 // coordinates: the zone each click falls in, the command line it hands
 // over, the state it changes, the command-language variables it writes.
 #include "Graphique/DS1_ANALYSE_MOD.hpp"
+#include "Graphique/DS1_COURBES_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/XXDMN_MOD.hpp"
 #include "menus_essai.hpp"
 
@@ -73,7 +75,7 @@ class Analyse : public Menus {
       y0 = 0.03;
       y1 = 0.265;
     };
-    seance.relais.genre_recherche = [this] { return genre_trouve; };
+    seance.relais.genre_recherche = [this](DS1_SEANCE::Seance&) { return genre_trouve; };
   }
   void TearDown() override {
     seance.analyse.DS1_TRACE = nullptr;
@@ -411,6 +413,24 @@ TEST_F(Analyse, LesBoutonsDeResultatsEtDeCas) {
   // Key 10 with Y in the "Depla" band opens "Depla" wherever X is.
   EXPECT_EQ(cliquer_en(0.3, 0.17, 10), 1);
   EXPECT_EQ(seance.analyse.DS1_SRS_FAMILLE, 2);
+}
+
+// The last search is the session's: the layer's relay reads back what the
+// search stored in the same session (a bar, 23, number 7, its box), and a
+// session just started has found nothing (0), whatever another one found.
+TEST(DerniereRecherche, ElleEstCelleDeLaSeance) {
+  DS1_SEANCE::Seance une, autre;
+  double boite[4] = {0.1, 0.2, 0.3, 0.4};
+  int type = 23, num = 7;
+  DS1_SAUVRESULTATS_DERNIERERECHERCHE(une.recherche, 1, boite, type, num);
+  EXPECT_EQ(une.relais.genre_recherche(une), 23);
+  EXPECT_EQ(autre.relais.genre_recherche(autre), 0);
+  double lue[4] = {};
+  int t = 0, n = 0;
+  DS1_SAUVRESULTATS_DERNIERERECHERCHE(une.recherche, 0, lue, t, n);
+  EXPECT_EQ(n, 7);
+  EXPECT_EQ(lue[0], 0.1);
+  EXPECT_EQ(lue[3], 0.4);
 }
 
 }  // namespace

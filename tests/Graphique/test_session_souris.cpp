@@ -139,7 +139,7 @@ class Session : public Fenetre {
     entree();
     double x = 0, y = 0;
     int statut = 0;
-    seance.relais.point(E::ECHO_POINT, E::MODE_POINT, x, y, statut);
+    seance.relais.point(seance, E::ECHO_POINT, E::MODE_POINT, x, y, statut);
     EXPECT_EQ(statut, 1);
     EXPECT_NEAR(x, mx(0.4), 1e-9);
     EXPECT_EQ(analyser(x, y), 0);
