@@ -341,7 +341,14 @@ TEST_F(MenuChoix, LaZoneDuMenuResteDansLaFenetre) {
       {"ouvert vers le haut au bas", 273874, 0.02, 0, 0.05, 0.03, 0.02, 0.07, 0, 0.03},
       {"pendu sous le haut", 1042, 0.02, Hh, 0.05, 0.03, 0.02, 0.07, Hh - 0.03, Hh},
       {"vers le haut passe en haut", 273874, 0.02, Hh - 0.01, 0.05, 0.03, 0.02, 0.07, Hh - 0.03, Hh},
-      {"pendu sous le bas", 1042, 0.02, 0.01, 0.05, 0.03, 0.02, 0.07, 0, 0.01},
+      // Moved up whole, its 0.03 kept: from 0 to 0.03.
+      {"pendu sous le bas", 1042, 0.02, 0.01, 0.05, 0.03, 0.02, 0.07, 0, 0.03},
+      // Hung below the window's bottom (top at -0.05): moved up whole too,
+      // never a box whose bottom is above its top.
+      {"pendu sous la fenetre", 1042, 0.02, -0.05, 0.05, 0.03, 0.02, 0.07, 0, 0.03},
+      // Taller than the window: clipped to it, its top at the top.
+      {"plus haut que la fenetre", 1042, 0.02, 0.05, 0.05, Hh + 0.1, 0.02, 0.07, 0, Hh},
+      {"vers le haut plus haut", 273874, 0.02, -0.2, 0.05, Hh + 0.1, 0.02, 0.07, 0, Hh},
   };
   const auto& z = BEK_INP_MOD::BEK_INP_G;
   const auto M = BEK_INP_MOD::MENU;
