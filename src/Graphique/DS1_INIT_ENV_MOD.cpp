@@ -267,6 +267,7 @@ void DS1_CALCULZONEAFFICHAGEMENU(int mode, double x, double y, double largeur, d
     y1 -= y0;
     y0 = 0;
   }
+  if (x0 < 0) x1 = std::max(x1, std::min(x1 - x0, DS1_ENV_LARGEUR));
   x0 = std::max(x0, 0.0);
   I::BEK_FX_ZONE_ECHO_MENU0(x0, x1, y0, y1);
   I::BEK_SAISIR_MENU0(articles, n, choix, statut);
