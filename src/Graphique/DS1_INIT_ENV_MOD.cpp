@@ -255,12 +255,20 @@ void DS1_CALCULZONEAFFICHAGEMENU(int mode, double x, double y, double largeur, d
     x0 -= x1 - DS1_ENV_LARGEUR;
     x1 = DS1_ENV_LARGEUR;
   }
-  if (y1 > DS1_ENV_HAUTEUR) {
+  // A list passing the bottom edge is moved up, one passing the top moved
+  // down, its size kept; taller than the window, it fills it from the top.
+  if (y1 - y0 >= DS1_ENV_HAUTEUR) {
+    y0 = 0;
+    y1 = DS1_ENV_HAUTEUR;
+  } else if (y1 > DS1_ENV_HAUTEUR) {
     y0 -= y1 - DS1_ENV_HAUTEUR;
     y1 = DS1_ENV_HAUTEUR;
+  } else if (y0 < 0) {
+    y1 -= y0;
+    y0 = 0;
   }
+  if (x0 < 0) x1 = std::max(x1, std::min(x1 - x0, DS1_ENV_LARGEUR));
   x0 = std::max(x0, 0.0);
-  y0 = std::max(y0, 0.0);
   I::BEK_FX_ZONE_ECHO_MENU0(x0, x1, y0, y1);
   I::BEK_SAISIR_MENU0(articles, n, choix, statut);
   DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(1, statut);

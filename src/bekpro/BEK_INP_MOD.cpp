@@ -8,6 +8,7 @@
 
 #include "Gkspro/GKSENAPI_MOD.hpp"
 #include "Gkspro/GKSENUNI_MOD.hpp"
+#include "Gkspro/GKSMSG_MOD.hpp"
 #include "Gkspro/GKSPUP_MOD.hpp"
 #include "Gkspro/GKSSORT_MOD.hpp"
 #include "bekpro/BEK_MSG_MOD.hpp"
@@ -206,6 +207,12 @@ void BEK_SAISIR_MENU(std::span<const std::string> menu, int n, int& choix, int& 
   const int poste = POSTE_COURANT(), app = S.APPAREIL_ENTREE[MENU];
   GKSENAPI_MOD::GKS_INIT_ENTREE_CHOIX(poste, app, 1, choix, S.TYPE_ECHO[MENU], z.xmin, z.xmax, z.ymin, z.ymax, ldr,
                                       rec.data());
+  // A menu the kernel refused (its error said) is not awaited: -1, no
+  // request took place.
+  if (GKSMSG_MOD::F_ERREUR_GKS() != 0) {
+    statut = -1;
+    return;
+  }
   GKSENAPI_MOD::GKS_ATTENDRE_CHOIX(poste, app, statut, choix);
 }
 

@@ -341,7 +341,16 @@ TEST_F(MenuChoix, LaZoneDuMenuResteDansLaFenetre) {
       {"ouvert vers le haut au bas", 273874, 0.02, 0, 0.05, 0.03, 0.02, 0.07, 0, 0.03},
       {"pendu sous le haut", 1042, 0.02, Hh, 0.05, 0.03, 0.02, 0.07, Hh - 0.03, Hh},
       {"vers le haut passe en haut", 273874, 0.02, Hh - 0.01, 0.05, 0.03, 0.02, 0.07, Hh - 0.03, Hh},
-      {"pendu sous le bas", 1042, 0.02, 0.01, 0.05, 0.03, 0.02, 0.07, 0, 0.01},
+      // Moved up whole, its 0.03 kept: from 0 to 0.03.
+      {"pendu sous le bas", 1042, 0.02, 0.01, 0.05, 0.03, 0.02, 0.07, 0, 0.03},
+      // Hung below the window's bottom (top at -0.05): moved up whole too,
+      // never a box whose bottom is above its top.
+      {"pendu sous la fenetre", 1042, 0.02, -0.05, 0.05, 0.03, 0.02, 0.07, 0, 0.03},
+      // Taller than the window: clipped to it, its top at the top.
+      {"plus haut que la fenetre", 1042, 0.02, 0.05, 0.05, Hh + 0.1, 0.02, 0.07, 0, Hh},
+      {"vers le haut plus haut", 273874, 0.02, -0.2, 0.05, Hh + 0.1, 0.02, 0.07, 0, Hh},
+      // Left of the window: moved right whole, 0.05 wide.
+      {"a gauche de la fenetre", 1042, -0.2, 0.1, 0.05, 0.02, 0, 0.05, 0.08, 0.1},
   };
   const auto& z = BEK_INP_MOD::BEK_INP_G;
   const auto M = BEK_INP_MOD::MENU;
@@ -354,6 +363,27 @@ TEST_F(MenuChoix, LaZoneDuMenuResteDansLaFenetre) {
     EXPECT_NEAR(z.ZONE_ECHO_Y_MAX[M], c.y1, 1e-6) << c.quoi;
     EXPECT_EQ(z.MODE_SAISIE[M], c.mode) << c.quoi;
   }
+}
+
+// A menu whose box the kernel refuses (bottom above top) is not awaited:
+// status -1 at once, though a choice waits in the window's queue (the old
+// request waited on a refused menu and the mouse loop took the same click
+// again, for ever).
+TEST_F(MenuChoix, UnMenuRefuseNEstPasAttendu) {
+  ASSERT_TRUE(ouvrir(true));
+  GKSC_FENETRE_MOD::GKSC_POSTER_TOUCHE(numero(), 0, 13);  // Enter
+  const std::vector<std::string> a = {"Un", "Deux"};
+  BEK_INP_MOD::BEK_FX_MODE_SAISIE_MENU(1042);
+  QOR_BEKGKS_IHM::BEK_FX_ZONE_ECHO_MENU0(0.02, 0.07, 0.05, 0.01);
+  int choix = 1, statut = 0;
+  QOR_BEKGKS_IHM::BEK_SAISIR_MENU0(a, 2, choix, statut);
+  EXPECT_EQ(statut, -1);
+  // A box that can be drawn is then awaited and takes the Enter waiting.
+  BEK_INP_MOD::BEK_FX_MODE_SAISIE_MENU(1042);
+  QOR_BEKGKS_IHM::BEK_FX_ZONE_ECHO_MENU0(0.02, 0.07, 0.01, 0.05);
+  QOR_BEKGKS_IHM::BEK_SAISIR_MENU0(a, 2, choix, statut);
+  EXPECT_EQ(statut, 1);
+  EXPECT_EQ(choix, 1);
 }
 
 // A computed zone: the widest item's extent plus 8u, the items' heights
