@@ -377,103 +377,123 @@ bool LOC_ZOOM_ADMIS(const std::vector<double>& x) {
   return true;
 }
 
-void CMD_ZOOM(Ligne& l) {
+// How a form of ZOOM ended: the line left (a word missing: nothing more),
+// refused, or done; the last two redraw.
+enum class Issue { ABANDON, ERREUR, FAIT };
+
+// ZOOM [factor [x [y]]]: the zoom on a point; no number: the drawing
+// centred again.
+Issue LOC_ZOOM_POINT(Ligne& l) {
   namespace X = DS1_X2_MOD;
+  std::vector<double> x;
+  if (!l.nombres(3, x)) return Issue::ABANDON;
+  if (!l.fin()) return Issue::ERREUR;
+  if (x.empty()) {
+    int statut = 0;
+    if (A::DS1_CADRAGE_FAIT)
+      DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(0, X::DS1_XMIN_DESSIN, X::DS1_XMAX_DESSIN, X::DS1_YMIN_DESSIN,
+                                                           X::DS1_YMAX_DESSIN, X::DS1_NB_POINTS_DESSIN, statut);
+  } else if (LOC_ZOOM_ADMIS(x)) {
+    A::DS1_ZOOM_FACTEUR = x[0];
+    if (x.size() > 1) {
+      A::DS1_ZOOM_XC = x[1];
+      if (x.size() > 2) A::DS1_ZOOM_YC = x[2];
+    }
+    if (A::DS1_CADRAGE_FAIT)
+      A::DS1_X2_CALCULCOORDUSER_ZOOM(A::DS1_ZOOM_XC, A::DS1_ZOOM_YC, A::DS1_ZOOM_FACTEUR);
+    else
+      A::DS1_ZOOM_APPLIQUE = false;
+  }
+  return Issue::FAIT;
+}
+
+// ZOOM GEOMETRIE: the framing undone, the structure's extent taken again.
+Issue LOC_ZOOM_GEOMETRIE(Ligne& l) {
+  if (!l.suivant()) return Issue::ABANDON;
+  if (!l.fin()) return Issue::ERREUR;
+  if (A::DS1_CADRAGE_FAIT) {
+    A::DS1_CADRAGE_FAIT = false;
+    DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
+    int nt = 0;
+    double xt = 0;
+    DS1_GESTION_DESSIN_STRUCTURE(-1, 0, 0, nullptr, true, nullptr, nt, &xt, l.VB, l.KB);
+  }
+  return Issue::FAIT;
+}
+
+// ZOOM X|Y|ISO [factor [x [y]]]: the zoom stretching one axis (X, Y) or
+// both (ISO).
+Issue LOC_ZOOM_AXE(Ligne& l) {
+  const int item = l.e.code;
+  std::vector<double> x;
+  if (!l.suivant() || !l.nombres(3, x)) return Issue::ABANDON;
+  if (!l.fin()) return Issue::ERREUR;
+  if (!x.empty() && !LOC_ZOOM_ADMIS(x)) return Issue::FAIT;
+  double v = x.empty() || x[0] == 0 ? 1.0 : x[0];
+  double rapport = 1;
+  if (item == MOT_X) {
+    rapport = 1 / v;
+    A::DS1_ZOOM_FACTEUR = v;
+  } else if (item == MOT_Y) {
+    rapport = v;
+    A::DS1_ZOOM_FACTEUR = 1;
+  }
+  if (x.size() > 1) {
+    A::DS1_ZOOM_XC = x[1];
+    if (x.size() > 2) A::DS1_ZOOM_YC = x[2];
+  }
+  if (A::DS1_CADRAGE_FAIT) {
+    DS1_CALCULCOORDUSER_FCTZOOMXY(item == MOT_ISO ? 0 : 1, rapport, l.VB);
+    A::DS1_X2_CALCULCOORDUSER_ZOOM(A::DS1_ZOOM_XC, A::DS1_ZOOM_YC, A::DS1_ZOOM_FACTEUR);
+  } else {
+    A::DS1_ZOOM_APPLIQUE = false;
+  }
+  return Issue::FAIT;
+}
+
+// ZOOM family [sub-articles] [COEF|MAXIMUM v] ...: the scales of result
+// families; at least one family.
+Issue LOC_ZOOM_FAMILLES(Ligne& l) {
+  const auto& familles = LOC_FAMILLES();
+  bool une = false;
+  while (!l.fin()) {
+    const auto f = std::find_if(familles.begin(), familles.end(), [&](const FamilleZoom& z) { return l.mot(z.code); });
+    if (f == familles.end()) return Issue::ERREUR;
+    une = true;
+    if (!l.suivant()) return Issue::ABANDON;
+    bool ok = true;
+    const int seule = LOC_SOUS_ARTICLES(l, *f, ok);
+    if (!ok) return Issue::ABANDON;
+    int choix = 0;
+    double v = 0;
+    if (l.mot(MOT_COEF) || l.mot(MOT_MAXIMUM)) {
+      choix = l.mot(MOT_COEF) ? 1 : 2;
+      if (!l.suivant()) return Issue::ABANDON;
+      if (!l.nombre()) return Issue::ERREUR;
+      v = l.e.dernier_nombre;
+      if (!l.suivant()) return Issue::ABANDON;
+      if (!LOC_ECHELLE_ADMISE(choix, v)) continue;
+    }
+    for (const int fam : seule != 0 ? std::vector<int>{seule} : f->groupe) LOC_ECHELLE(fam, choix, v, l.VB, l.KB);
+  }
+  return une ? Issue::FAIT : Issue::ERREUR;
+}
+
+void CMD_ZOOM(Ligne& l) {
   A::DS1_ZOOM_XC = A::DS1_ZOOM_YC = 0.5;
   A::DS1_ZOOM_APPLIQUE = true;
   if (!l.suivant()) return;
-  std::vector<double> x;
-  bool erreur = false;
-  if (l.fin() || l.nombre()) {
-    if (!l.nombres(3, x)) return;
-    if (!l.fin()) {
-      erreur = true;
-    } else if (x.empty()) {
-      int statut = 0;
-      if (A::DS1_CADRAGE_FAIT)
-        DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(0, X::DS1_XMIN_DESSIN, X::DS1_XMAX_DESSIN, X::DS1_YMIN_DESSIN,
-                                                             X::DS1_YMAX_DESSIN, X::DS1_NB_POINTS_DESSIN, statut);
-    } else if (LOC_ZOOM_ADMIS(x)) {
-      A::DS1_ZOOM_FACTEUR = x[0];
-      if (x.size() > 1) {
-        A::DS1_ZOOM_XC = x[1];
-        if (x.size() > 2) A::DS1_ZOOM_YC = x[2];
-      }
-      if (A::DS1_CADRAGE_FAIT)
-        A::DS1_X2_CALCULCOORDUSER_ZOOM(A::DS1_ZOOM_XC, A::DS1_ZOOM_YC, A::DS1_ZOOM_FACTEUR);
-      else
-        A::DS1_ZOOM_APPLIQUE = false;
-    }
-  } else if (l.mot(MOT_GEOMETRIE)) {
-    if (!l.suivant()) return;
-    if (!l.fin()) {
-      erreur = true;
-    } else if (A::DS1_CADRAGE_FAIT) {
-      A::DS1_CADRAGE_FAIT = false;
-      X::DS1_X2_EXTREMA_DESSINPROJETE();
-      int nt = 0;
-      double xt = 0;
-      DS1_GESTION_DESSIN_STRUCTURE(-1, 0, 0, nullptr, true, nullptr, nt, &xt, l.VB, l.KB);
-    }
-  } else if (l.mot(MOT_X) || l.mot(MOT_Y) || l.mot(MOT_ISO)) {
-    const int item = l.e.code;
-    if (!l.suivant() || !l.nombres(3, x)) return;
-    if (!l.fin()) {
-      erreur = true;
-    } else if (x.empty() || LOC_ZOOM_ADMIS(x)) {
-      double v = x.empty() || x[0] == 0 ? 1.0 : x[0];
-      double rapport = 1;
-      if (item == MOT_X) {
-        rapport = 1 / v;
-        A::DS1_ZOOM_FACTEUR = v;
-      } else if (item == MOT_Y) {
-        rapport = v;
-        A::DS1_ZOOM_FACTEUR = 1;
-      }
-      if (x.size() > 1) {
-        A::DS1_ZOOM_XC = x[1];
-        if (x.size() > 2) A::DS1_ZOOM_YC = x[2];
-      }
-      if (A::DS1_CADRAGE_FAIT) {
-        DS1_CALCULCOORDUSER_FCTZOOMXY(item == MOT_ISO ? 0 : 1, rapport, l.VB);
-        A::DS1_X2_CALCULCOORDUSER_ZOOM(A::DS1_ZOOM_XC, A::DS1_ZOOM_YC, A::DS1_ZOOM_FACTEUR);
-      } else {
-        A::DS1_ZOOM_APPLIQUE = false;
-      }
-    }
-  } else {
-    // Result families, each with its scale.
-    const auto& familles = LOC_FAMILLES();
-    bool une = false;
-    while (!l.fin()) {
-      const auto f = std::find_if(familles.begin(), familles.end(), [&](const FamilleZoom& z) { return l.mot(z.code); });
-      if (f == familles.end()) {
-        erreur = true;
-        break;
-      }
-      une = true;
-      if (!l.suivant()) return;
-      bool ok = true;
-      const int seule = LOC_SOUS_ARTICLES(l, *f, ok);
-      if (!ok) return;
-      int choix = 0;
-      double v = 0;
-      if (l.mot(MOT_COEF) || l.mot(MOT_MAXIMUM)) {
-        choix = l.mot(MOT_COEF) ? 1 : 2;
-        if (!l.suivant()) return;
-        if (!l.nombre()) {
-          erreur = true;
-          break;
-        }
-        v = l.e.dernier_nombre;
-        if (!l.suivant()) return;
-        if (!LOC_ECHELLE_ADMISE(choix, v)) continue;
-      }
-      for (const int fam : seule != 0 ? std::vector<int>{seule} : f->groupe) LOC_ECHELLE(fam, choix, v, l.VB, l.KB);
-    }
-    erreur = erreur || !une;
-  }
-  if (erreur) {
+  Issue issue = Issue::FAIT;
+  if (l.fin() || l.nombre())
+    issue = LOC_ZOOM_POINT(l);
+  else if (l.mot(MOT_GEOMETRIE))
+    issue = LOC_ZOOM_GEOMETRIE(l);
+  else if (l.mot(MOT_X) || l.mot(MOT_Y) || l.mot(MOT_ISO))
+    issue = LOC_ZOOM_AXE(l);
+  else
+    issue = LOC_ZOOM_FAMILLES(l);
+  if (issue == Issue::ABANDON) return;
+  if (issue == Issue::ERREUR) {
     l.erreur(1066);
   } else {
     l.terminer();

@@ -136,19 +136,22 @@ int LOC_OPTION(Lecture& l, Commande& c) {
   return l.suivant() ? 1 : -1;
 }
 
-// Reads the command after its word; false on a syntax error.
-bool LOC_DECODER(Lecture& l, Commande& c) {
-  const int ndim = QOR_TYPE_PB::PB_NB_COORD(MDL_MODELE_MOD::MDL_TYPE_PB);
+// The drawing's genre from its word; false: not a result word.
+bool LOC_DECODER_GENRE(const Lecture& l, Commande& c) {
   switch (l.e.code) {
-    case MOT_DEPLA: c.genre = GENRE_DEFORMEE; break;
-    case MOT_EFFORT: c.genre = GENRE_EFFORT; break;
-    case MOT_CONTR: c.genre = GENRE_CONTRAINTE; break;
-    case MOT_PRESS: c.genre = GENRE_PRESSION; break;
-    case MOT_CONTRG: c.genre = GENRE_CONTR_G; break;
+    case MOT_DEPLA: c.genre = GENRE_DEFORMEE; return true;
+    case MOT_EFFORT: c.genre = GENRE_EFFORT; return true;
+    case MOT_CONTR: c.genre = GENRE_CONTRAINTE; return true;
+    case MOT_PRESS: c.genre = GENRE_PRESSION; return true;
+    case MOT_CONTRG: c.genre = GENRE_CONTR_G; return true;
     default: return false;
   }
-  if (!l.suivant()) return false;
-  // The component; one that the problem type has not (rank 0) is refused.
+}
+
+// The genre's component, then the next word; one that the problem type has
+// not (rank 0) is refused. false: refused or the line ends.
+bool LOC_DECODER_COMPOSANTE(Lecture& l, Commande& c) {
+  const int ndim = QOR_TYPE_PB::PB_NB_COORD(MDL_MODELE_MOD::MDL_TYPE_PB);
   int k = 0;
   switch (c.genre) {
     case GENRE_DEFORMEE:
@@ -183,7 +186,12 @@ bool LOC_DECODER(Lecture& l, Commande& c) {
       if (!l.suivant()) return false;
       break;
   }
-  // Options, then the family and its numbers.
+  return true;
+}
+
+// Options, then the family word and the next word; false: refused or the
+// line ends.
+bool LOC_DECODER_FAMILLE(Lecture& l, Commande& c) {
   const int familles[] = {MOT_CHARG, MOT_COMB, MOT_ETAT, MOT_PHASAGE, MOT_ENV,    MOT_SURCH,
                           MOT_MODE,  MOT_SPECT, MOT_FLAMB, MOT_HISTO,  MOT_INCEN};
   const int numeros[] = {1, 2, 3, 4, 5, 6, 11, 12, 13, 14, 15};
@@ -196,19 +204,27 @@ bool LOC_DECODER(Lecture& l, Commande& c) {
     c.famille = numeros[f - std::begin(familles)];
     break;
   }
-  if (!l.suivant()) return false;
-  if (!l.fin() && (l.nombre() || l.e.type == DEC_MOD::JETON_LISTE)) {
-    std::int32_t nb = 0;
-    int e = 0;
-    QOR_DECODAGELISTEEXTERNE(l.CAR, l.VA, l.KA, nb, e);
-    if (e != 0) return false;
-    // A number no integer holds is said (1116) and left out.
-    for (std::int32_t i = 0; i < nb; ++i) {
-      std::int32_t n = 0;
-      if (DEC_MOD::DEC_ENTIER(l.VA.lire(l.e.origine_liste + i), n)) c.numeros.push_back(n);
-    }
-    if (DEC_MOD::DEC_NB_MOTS_EN_ATTENTE == 0 && !l.suivant()) return false;
+  return l.suivant();
+}
+
+// The family's numbers when a list follows; false: a list refused or the
+// line ends.
+bool LOC_DECODER_NUMEROS(Lecture& l, Commande& c) {
+  if (l.fin() || !(l.nombre() || l.e.type == DEC_MOD::JETON_LISTE)) return true;
+  std::int32_t nb = 0;
+  int e = 0;
+  QOR_DECODAGELISTEEXTERNE(l.CAR, l.VA, l.KA, nb, e);
+  if (e != 0) return false;
+  // A number no integer holds is said (1116) and left out.
+  for (std::int32_t i = 0; i < nb; ++i) {
+    std::int32_t n = 0;
+    if (DEC_MOD::DEC_ENTIER(l.VA.lire(l.e.origine_liste + i), n)) c.numeros.push_back(n);
   }
+  return DEC_MOD::DEC_NB_MOTS_EN_ATTENTE != 0 || l.suivant();
+}
+
+// To the end of the line: options and a colour number.
+bool LOC_DECODER_FIN(Lecture& l, Commande& c) {
   while (!l.fin()) {
     const int o = LOC_OPTION(l, c);
     if (o < 0) return false;
@@ -219,6 +235,12 @@ bool LOC_DECODER(Lecture& l, Commande& c) {
     if (!l.suivant()) return false;
   }
   return true;
+}
+
+// Reads the command after its word; false on a syntax error.
+bool LOC_DECODER(Lecture& l, Commande& c) {
+  return LOC_DECODER_GENRE(l, c) && l.suivant() && LOC_DECODER_COMPOSANTE(l, c) && LOC_DECODER_FAMILLE(l, c) &&
+         LOC_DECODER_NUMEROS(l, c) && LOC_DECODER_FIN(l, c);
 }
 
 // The reading context of the drawing mode: the bar table of the drawing, the

@@ -234,6 +234,49 @@ bool REPERE_BARRE(Appel& a, int b, int option, double& L, double* RE, double* X)
   return true;
 }
 
+// The frame turned by an imposed rotation coefficient x M at a bar of frame
+// RE (column-major); IREP 0: the rotation in the bar's frame.
+void REPERE_TOURNE(int ITYPE, int IREP, double cf, const double* M, const double* RE, double* CX) {
+  if (ITYPE == QOR_TYPE_PB::PB_PLAN) {
+    const double wz = cf * M[1];
+    double c = RE[0] - wz * RE[1], s = RE[1] + wz * RE[0];
+    const double n = std::hypot(c, s);
+    c /= n, s /= n;
+    const double m[9] = {c, s, 0, -s, c, 0, 0, 0, 1};
+    std::copy(m, m + 9, CX);
+    return;
+  }
+  const double w[3] = {cf * M[0], cf * M[1], cf * M[2]};
+  double W[9];
+  ROTATION_INFINITESIMALE(w, W);
+  const double* A = IREP == 0 ? RE : W;
+  const double* B = IREP == 0 ? W : RE;
+  for (int c = 0; c < 3; ++c)
+    for (int r = 0; r < 3; ++r) {
+      CX[3 * c + r] = 0;
+      for (int k = 0; k < 3; ++k) CX[3 * c + r] += A[3 * k + r] * B[3 * c + k];
+    }
+  NORMER_COLONNES(CX);
+}
+
+// Code 4 with rotations: the tripods at bar point x of frame RE, moved by
+// the imposed translation q.F when there is one (mF); true on a search hit.
+bool TREPIEDS_BARRE(Appel& a, int IREP, double cf, double mF, const Parties& q, const double* x, const double* RE) {
+  double P[3] = {x[0], x[1], a.d == 3 ? x[2] : 0};
+  if (mF != 0) {
+    double Vt[3];
+    if (IREP == 0) {
+      for (int r = 0; r < 3; ++r) Vt[r] = RE[r] * q.F[0] + RE[3 + r] * q.F[1] + RE[6 + r] * q.F[2];
+    } else {
+      for (int r = 0; r < 3; ++r) Vt[r] = q.F[r];
+    }
+    for (int r = 0; r < a.d; ++r) P[r] += Vt[r];
+  }
+  double CX[9];
+  REPERE_TOURNE(a.ctx.ITYPE, IREP, cf, q.M, RE, CX);
+  return TREPIEDS(a, P, 5 * a.LTETE, RE, CX);
+}
+
 // Codes 3 to 8: concentrated and distributed loads and deformations.
 void BARRES(Appel& a, int code, const double* PRS, int NLIST, const double* XLIST) {
   const int ITYPE = a.ctx.ITYPE;
@@ -271,41 +314,8 @@ void BARRES(Appel& a, int code, const double* PRS, int NLIST, const double* XLIS
       if (ITYPE == QOR_TYPE_PB::PB_GRILLE) x[2] = 0;
       const Parties& q = pp[std::size_t(p)];
       for (int r = 0; r < a.d; ++r) V[p * a.d + r] = q.F[r], VV[p * a.d + r] = q.M[r];
-      if (code == 4 && mM != 0) {
-        // The tripods stand on the point moved by the imposed translation.
-        double P[3] = {x[0], x[1], a.d == 3 ? x[2] : 0};
-        if (mF != 0) {
-          double Vt[3];
-          if (IREP == 0) {
-            for (int r = 0; r < 3; ++r) Vt[r] = RE[r] * q.F[0] + RE[3 + r] * q.F[1] + RE[6 + r] * q.F[2];
-          } else {
-            for (int r = 0; r < 3; ++r) Vt[r] = q.F[r];
-          }
-          for (int r = 0; r < a.d; ++r) P[r] += Vt[r];
-        }
-        double CX[9];
-        if (ITYPE == QOR_TYPE_PB::PB_PLAN) {
-          const double wz = cf * q.M[1];
-          double c = RE[0] - wz * RE[1], s = RE[1] + wz * RE[0];
-          const double n = std::hypot(c, s);
-          c /= n, s /= n;
-          const double m[9] = {c, s, 0, -s, c, 0, 0, 0, 1};
-          std::copy(m, m + 9, CX);
-        } else {
-          const double w[3] = {cf * q.M[0], cf * q.M[1], cf * q.M[2]};
-          double W[9];
-          ROTATION_INFINITESIMALE(w, W);
-          const double* A = IREP == 0 ? RE : W;
-          const double* B = IREP == 0 ? W : RE;
-          for (int c = 0; c < 3; ++c)
-            for (int r = 0; r < 3; ++r) {
-              CX[3 * c + r] = 0;
-              for (int k = 0; k < 3; ++k) CX[3 * c + r] += A[3 * k + r] * B[3 * c + k];
-            }
-          NORMER_COLONNES(CX);
-        }
-        if (TREPIEDS(a, P, 5 * a.LTETE, RE, CX)) return;
-      }
+      // The tripods stand on the point moved by the imposed translation.
+      if (code == 4 && mM != 0 && TREPIEDS_BARRE(a, IREP, cf, mF, q, x, RE)) return;
     }
     if (mF != 0 && FLECHE(a, t.genre1, dec1, IREP, cf, NPT, XX, V, RE)) return;
     if (mM == 0 || code == 4) continue;

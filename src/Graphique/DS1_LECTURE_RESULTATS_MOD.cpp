@@ -87,14 +87,30 @@ void LOC_LEGENDE(std::initializer_list<std::pair<int, std::string_view>> textes,
   s.debut_legende = debut;
 }
 
+// Raises VAL_MAX to |x|.
+void LOC_MONTER(Sorties& s, double x) { s.VAL_MAX = std::max(s.VAL_MAX, std::abs(x)); }
+
+// Copies nbn nodes of nval values each, valeur(node, component), into the
+// table DPNED already reserved, raising VAL_MAX.
+template <class Valeur>
+void LOC_COPIER_NOEUDS(std::int32_t nbn, int nval, Valeur valeur, Sorties& s, const Contexte& ctx) {
+  for (std::int32_t n = 1; n <= nbn; ++n)
+    for (int k = 1; k <= nval; ++k) {
+      const double d = valeur(n, k);
+      LOC_MONTER(s, d);
+      ctx.VB(s.DPNED + (n - 1) * nval + k - 1) = d;
+    }
+}
+
+// Bar i's pointer into RSBR: q when the bar is stored and shown, else -q.
+void LOC_POINTER_BARRE(std::int32_t i, std::int32_t q, bool stockee, Sorties& s, const Contexte& ctx) {
+  ctx.KB(s.LPBR + i - 1) = stockee && LOC_MONTREE(ctx, i) ? q : -q;
+}
+
 // ---- the static families: one results record ---------------------------------------------
 
-void LOC_STATIQUE(int famille, std::int32_t num, int code, Sorties& s, const Contexte& ctx, int& ier) {
-  const Modele m = LOC_MODELE();
-  const int nb_minmax = DS1_NB_MINMAX(famille);
-  const int nval = m.ndl * nb_minmax;
-  const bool deformee = code == 0;
-
+// Reads the record num of a family into r; ier the reading's status.
+void LOC_LIRE_ENREGISTREMENT(int famille, std::int32_t num, R::RESU_STR& r, int& ier) {
   std::string nom1, nom2;
   QOR_LST_CODES_MOD::LST_NOMS_CONNEXIONS(famille, nom1, nom2);
   bool existe = false;
@@ -102,49 +118,143 @@ void LOC_STATIQUE(int famille, std::int32_t num, int code, Sorties& s, const Con
   QOR_LST_CODES_MOD::LST_EXIST_NUM_BD(nom1, num, existe, e);
   if (!existe) return void(ier = LEC_NON_STOCKE);
   if (e != 0) return void(ier = LEC_EXISTENCE);
-
-  R::RESU_STR r;
   R::RESU_LIRE_BD(famille, num, r, e);
   if (e != 0) {
     R::RESU_VIDER(r);
-    return void(ier = LEC_ECHEC_BD);
+    ier = LEC_ECHEC_BD;
   }
-  const R::PrologueLu p = R::LOC_PROLOGUE_2(r);
-  const R::VuesGenerales v = R::RESU_POINTEURS_GENERAUX(r);
-  // The record's own extents: what it says and what it holds.
-  const std::int32_t nn_r = std::min<std::int32_t>(std::abs(p.nn), std::int32_t(v.nums_ext_neds.size()));
-  const std::int32_t nb_r = std::min<std::int32_t>(p.nb, std::int32_t(v.nums_ext_bars.size()));
-  if (p.type_pb != m.type || v.depla_neds.n1 != nval) return void(ier = LEC_TYPE_PB);
-  if (std::abs(p.nn) > m.nn) return void(ier = LEC_NOEUDS);
-  if (p.nb > m.nb) return void(ier = LEC_BARRES);
-  if (p.na > m.na) return void(ier = LEC_APPUIS);
-  if (v.depla_neds.n2 < nn_r || std::int32_t(r.TAB_RESULTATS_BARS.size()) < nb_r) return void(ier = LEC_ECHEC_BD);
+}
 
-  // The value position the drawing needs; 0: no bar gets a point.
-  std::int32_t pos = 0;
-  if (deformee) {
-    pos = 2 * m.ndim + m.ndl - 1;
-  } else if (code >= 1 && code <= 20) {
-    pos = code;
-  } else if (code > 20) {
+// The record's own extents (nodes, bars: what it says and what it holds).
+struct Etendues {
+  std::int32_t nn = 0, nb = 0;
+};
+
+// Checks a record's prologue and tables against the model (nval values per
+// node); gives its extents, ier the first mismatch.
+Etendues LOC_VERIFIER_ENREGISTREMENT(const Modele& m, int nval, const R::RESU_STR& r, const R::PrologueLu& p,
+                                     const R::VuesGenerales& v, int& ier) {
+  Etendues x;
+  x.nn = std::min<std::int32_t>(std::abs(p.nn), std::int32_t(v.nums_ext_neds.size()));
+  x.nb = std::min<std::int32_t>(p.nb, std::int32_t(v.nums_ext_bars.size()));
+  if (p.type_pb != m.type || v.depla_neds.n1 != nval) ier = LEC_TYPE_PB;
+  else if (std::abs(p.nn) > m.nn) ier = LEC_NOEUDS;
+  else if (p.nb > m.nb) ier = LEC_BARRES;
+  else if (p.na > m.na) ier = LEC_APPUIS;
+  else if (v.depla_neds.n2 < x.nn || std::int32_t(r.TAB_RESULTATS_BARS.size()) < x.nb) ier = LEC_ECHEC_BD;
+  return x;
+}
+
+// The value position a drawing code needs in the sections' coding; 0: no
+// bar gets a point.
+std::int32_t LOC_POSITION_VALEUR(const Modele& m, int code, const R::VuesGenerales& v) {
+  if (code == 0) return 2 * m.ndim + m.ndl - 1;
+  if (code >= 1 && code <= 20) return code;
+  if (code > 20)
     for (std::int32_t j = 1; j <= v.nums_contr_g.taille(); ++j)
-      if (v.nums_contr_g(j) == code - 20) {
-        pos = 10 * (m.ndim - 1) + j;
-        break;
-      }
-  }
+      if (v.nums_contr_g(j) == code - 20) return 10 * (m.ndim - 1) + j;
+  return 0;
+}
 
-  // Legend: the general title, at most 80 characters.
+// Legend: the record's general title, at most 80 characters, into CAR.
+void LOC_LEGENDE_TITRE(const R::RESU_STR& r, Sorties& s) {
   const std::int32_t lg = std::min<std::int32_t>(std::int32_t(r.TITRE_GENERAL.size()), 80);
-  {
-    std::int32_t debut = 0;
-    QOR_ALLOCATION_TAB_CAR(0, lg, debut, e);
-    if (e == 0 && lg > 0) {
-      CAR_MOD::CAR.ecrire(debut, std::string_view(r.TITRE_GENERAL.data(), std::size_t(lg)));
-      s.lg_legende = lg;
-      s.debut_legende = debut;
+  std::int32_t debut = 0;
+  int e = 0;
+  QOR_ALLOCATION_TAB_CAR(0, lg, debut, e);
+  if (e == 0 && lg > 0) {
+    CAR_MOD::CAR.ecrire(debut, std::string_view(r.TITRE_GENERAL.data(), std::size_t(lg)));
+    s.lg_legende = lg;
+    s.debut_legende = debut;
+  }
+}
+
+// Worst-case count of points: one per section the record holds (nb_r bars).
+std::int64_t LOC_NB_SECTIONS(const R::RESU_STR& r, std::int32_t nb_r) {
+  std::int64_t nse = 0;
+  for (std::int32_t i = 1; i <= nb_r; ++i) {
+    const R::RESU_BAR_STR& b = r.TAB_RESULTATS_BARS[std::size_t(i - 1)];
+    if (b.AVEC_RES) nse += std::min<std::int64_t>(b.NBRE_SE, std::int64_t(b.TAB_RESULTATS_SE.size()));
+  }
+  return nse;
+}
+
+// Whether the record's external node and bar numbers are the model's;
+// ier the first mismatch.
+void LOC_VERIFIER_NUMEROS(const R::VuesGenerales& v, const Etendues& x, int& ier) {
+  for (std::int32_t i = 1; i <= x.nn; ++i)
+    if (std::abs(v.nums_ext_neds[std::size_t(i - 1)]) != PRS_MOD::PRS_NUM_EXT_NOEUD(i)) return void(ier = LEC_NUMS_NOEUDS);
+  for (std::int32_t i = 1; i <= x.nb; ++i)
+    if (std::abs(v.nums_ext_bars[std::size_t(i - 1)]) != PRS_MOD::PRS_NUM_EXT_BAR(i)) return void(ier = LEC_NUMS_BARRES);
+}
+
+// Writes the points of one section into RSBR from position q (advanced):
+// its abscissa, then the value at pos (deformee: NDIM components), once per
+// extreme; raises VAL_MAX.
+void LOC_ECRIRE_SECTION(const Modele& m, bool deformee, int nb_minmax, std::int32_t pos, const R::VuesSectionLue& se,
+                        std::vector<std::int32_t>& iok, std::int32_t& q, Sorties& s, const Contexte& ctx) {
+  R::RESU_DECODAGE_SE_IX(se.codage, pos, iok);
+  if (iok[std::size_t(pos - 1)] == 0) return;
+  std::int32_t npres = 0;
+  for (std::int32_t k : iok) npres += k != 0;
+  auto ecrire = [&](double x) { ctx.VB(s.RSBR + q++ - 1) = x; };
+  // The stored values, 1-based; L = 1 + their count.
+  const std::int32_t nv = std::int32_t(se.toutes.size()), L = nv + 1, mm = nv / 2;
+  auto val = [&](std::int32_t k) { return k >= 1 && k <= nv ? se.toutes[std::size_t(k - 1)] : 0.0; };
+  ecrire(se.xe);
+  if (deformee) {
+    for (int d = 1; d <= m.ndim; ++d) {
+      const double u = npres + m.ndim <= L ? val(npres + d - 1) : 0.0;
+      LOC_MONTER(s, u), ecrire(u);
+    }
+    if (nb_minmax == 2)
+      for (int d = 1; d <= m.ndim; ++d) {
+        const double u = npres + m.ndim + mm <= L ? val(mm + npres + d - 1) : 0.0;
+        LOC_MONTER(s, u), ecrire(u);
+      }
+  } else {
+    const double u = val(npres);
+    LOC_MONTER(s, u), ecrire(u);
+    if (nb_minmax == 2) {
+      const double x = val(npres + mm);
+      LOC_MONTER(s, x), ecrire(x);
     }
   }
+}
+
+// Fills LPBR and RSBR from the record's bars; gives the next free position
+// of RSBR (1-based).
+std::int32_t LOC_ECRIRE_BARRES(const Modele& m, bool deformee, int nb_minmax, std::int32_t pos, const R::RESU_STR& r,
+                               std::int32_t nb_r, Sorties& s, const Contexte& ctx) {
+  std::int32_t q = 1;
+  std::vector<std::int32_t> iok(std::size_t(std::max(pos, 1)));
+  for (std::int32_t i = 1; i <= nb_r; ++i) {
+    const R::RESU_BAR_STR& b = r.TAB_RESULTATS_BARS[std::size_t(i - 1)];
+    LOC_POINTER_BARRE(i, q, b.AVEC_RES, s, ctx);
+    if (!b.AVEC_RES || pos < 1) continue;
+    const std::int32_t nse_b = std::min<std::int32_t>(b.NBRE_SE, std::int32_t(b.TAB_RESULTATS_SE.size()));
+    for (std::int32_t j = 1; j <= nse_b; ++j)
+      LOC_ECRIRE_SECTION(m, deformee, nb_minmax, pos, R::RESU_SECTION_LUE(r, i, j), iok, q, s, ctx);
+  }
+  for (std::int32_t i = nb_r + 1; i <= m.nb + 1; ++i) ctx.KB(s.LPBR + i - 1) = -q;
+  return q;
+}
+
+void LOC_STATIQUE(int famille, std::int32_t num, int code, Sorties& s, const Contexte& ctx, int& ier) {
+  const Modele m = LOC_MODELE();
+  const int nb_minmax = DS1_NB_MINMAX(famille);
+  const int nval = m.ndl * nb_minmax;
+  const bool deformee = code == 0;
+
+  R::RESU_STR r;
+  LOC_LIRE_ENREGISTREMENT(famille, num, r, ier);
+  if (ier != 0) return;
+  const R::PrologueLu p = R::LOC_PROLOGUE_2(r);
+  const R::VuesGenerales v = R::RESU_POINTEURS_GENERAUX(r);
+  const Etendues x = LOC_VERIFIER_ENREGISTREMENT(m, nval, r, p, v, ier);
+  if (ier != 0) return;
+  const std::int32_t pos = LOC_POSITION_VALEUR(m, code, v);
+  LOC_LEGENDE_TITRE(r, s);
 
   const bool contrainte = code >= m.ndl + 1 && code <= m.ndl + 2 * m.ndim - 2;
   if (deformee || contrainte) {
@@ -154,76 +264,22 @@ void LOC_STATIQUE(int famille, std::int32_t num, int code, Sorties& s, const Con
   LOC_RESERVER(m.nb + 1, VAKA_MOD::GENRE_ENTIER, s.LPBR, ctx, ier);
   if (ier != 0) return;
   std::int32_t taille = 0, sommet = 0, haut = 0, util = 0;
+  int e = 0;
   VAKA_MOD::VAKA_INFORMATIONS(taille, sommet, haut, util, ctx.KB, e);
   if (e != 0) return void(ier = LEC_MEMOIRE);
-
-  // Worst case: one point per section the record holds.
-  std::int64_t nse = 0;
-  for (std::int32_t i = 1; i <= nb_r; ++i) {
-    const R::RESU_BAR_STR& b = r.TAB_RESULTATS_BARS[std::size_t(i - 1)];
-    if (b.AVEC_RES) nse += std::min<std::int64_t>(b.NBRE_SE, std::int64_t(b.TAB_RESULTATS_SE.size()));
-  }
+  const std::int64_t nse = LOC_NB_SECTIONS(r, x.nb);
   const int nb_val_point = 1 + nb_minmax * (deformee ? m.ndim : 1);
   if (nse * nb_val_point + 1 > INT32_MAX) return void(ier = LEC_MEMOIRE);
   LOC_RESERVER(std::int32_t(nse * nb_val_point), VAKA_MOD::GENRE_REEL, s.RSBR, ctx, ier);
   if (ier != 0) return;
 
-  for (std::int32_t i = 1; i <= nn_r; ++i)
-    if (std::abs(v.nums_ext_neds[std::size_t(i - 1)]) != PRS_MOD::PRS_NUM_EXT_NOEUD(i))
-      return void(ier = LEC_NUMS_NOEUDS);
-  auto monte = [&](double x) { s.VAL_MAX = std::max(s.VAL_MAX, std::abs(x)); };
-  if (s.DPNED != 0)
-    for (std::int32_t i = 1; i <= nn_r; ++i)
-      for (int k = 1; k <= nval; ++k) {
-        const double d = v.depla_neds(k, i);
-        monte(d);
-        ctx.VB(s.DPNED + (i - 1) * nval + k - 1) = d;
-      }
-  for (std::int32_t i = 1; i <= nb_r; ++i)
-    if (std::abs(v.nums_ext_bars[std::size_t(i - 1)]) != PRS_MOD::PRS_NUM_EXT_BAR(i))
-      return void(ier = LEC_NUMS_BARRES);
-
-  std::int32_t q = 1;
-  auto ecrire = [&](double x) { ctx.VB(s.RSBR + q++ - 1) = x; };
-  std::vector<std::int32_t> iok(std::size_t(std::max(pos, 1)));
-  for (std::int32_t i = 1; i <= nb_r; ++i) {
-    ctx.KB(s.LPBR + i - 1) = -q;
-    const R::RESU_BAR_STR& b = r.TAB_RESULTATS_BARS[std::size_t(i - 1)];
-    if (!b.AVEC_RES) continue;
-    if (LOC_MONTREE(ctx, i)) ctx.KB(s.LPBR + i - 1) = q;
-    if (pos < 1) continue;
-    const std::int32_t nse_b = std::min<std::int32_t>(b.NBRE_SE, std::int32_t(b.TAB_RESULTATS_SE.size()));
-    for (std::int32_t j = 1; j <= nse_b; ++j) {
-      const R::VuesSectionLue se = R::RESU_SECTION_LUE(r, i, j);
-      R::RESU_DECODAGE_SE_IX(se.codage, pos, iok);
-      if (iok[std::size_t(pos - 1)] == 0) continue;
-      std::int32_t npres = 0;
-      for (std::int32_t k : iok) npres += k != 0;
-      // The stored values, 1-based; L = 1 + their count.
-      const std::int32_t nv = std::int32_t(se.toutes.size()), L = nv + 1, mm = nv / 2;
-      auto val = [&](std::int32_t k) { return k >= 1 && k <= nv ? se.toutes[std::size_t(k - 1)] : 0.0; };
-      ecrire(se.xe);
-      if (deformee) {
-        for (int d = 1; d <= m.ndim; ++d) {
-          const double u = npres + m.ndim <= L ? val(npres + d - 1) : 0.0;
-          monte(u), ecrire(u);
-        }
-        if (nb_minmax == 2)
-          for (int d = 1; d <= m.ndim; ++d) {
-            const double u = npres + m.ndim + mm <= L ? val(mm + npres + d - 1) : 0.0;
-            monte(u), ecrire(u);
-          }
-      } else {
-        const double u = val(npres);
-        monte(u), ecrire(u);
-        if (nb_minmax == 2) {
-          const double x = val(npres + mm);
-          monte(x), ecrire(x);
-        }
-      }
-    }
-  }
-  for (std::int32_t i = nb_r + 1; i <= m.nb + 1; ++i) ctx.KB(s.LPBR + i - 1) = -q;
+  // Node numbers are checked before the copy, bar numbers after it.
+  LOC_VERIFIER_NUMEROS(v, Etendues{x.nn, 0}, ier);
+  if (ier != 0) return;
+  if (s.DPNED != 0) LOC_COPIER_NOEUDS(x.nn, nval, [&](std::int32_t n, int k) { return v.depla_neds(k, n); }, s, ctx);
+  LOC_VERIFIER_NUMEROS(v, Etendues{0, x.nb}, ier);
+  if (ier != 0) return;
+  const std::int32_t q = LOC_ECRIRE_BARRES(m, deformee, nb_minmax, pos, r, x.nb, s, ctx);
   R::RESU_VIDER(r);
 
   // RSBR again at its used size, at the same index.
@@ -248,98 +304,114 @@ struct SourceModale {
   bool deformee_ndim_seul = false;  // VAL_MAX takes component NDIM of the bar points only
 };
 
-void LOC_BLOC_MODAL(int code, const SourceModale& src, Sorties& s, const Contexte& ctx, int& ier) {
-  const Modele m = LOC_MODELE();
-  const int c = m.depla(code);
-  const bool deformee = code == 0, depla = m.est_depla(code), effort = m.est_effort(code);
-  auto monte = [&](double x) {
-    if (std::abs(x) > s.VAL_MAX) s.VAL_MAX = std::abs(x);
-  };
+// A modal source read against the model: its values by node, by bar.
+struct VueModale {
+  const Modele& m;
+  const SourceModale& src;
+  bool avec_barres;
+  double noeud(std::int32_t n, int k) const {
+    return src.noeuds_lignes ? (*src.noeuds)(m.ndl * (n - 1) + k, 1) : (*src.noeuds)(n, k);
+  }
+  double barre(std::int32_t i, int k, int p) const {
+    if (!src.barres) return 0.0;
+    return src.barres_lignes ? (*src.barres)(m.ndl * (i - 1) + k, p, 1) : (*src.barres)(i, k, p);
+  }
+  // The column of bar i's last point; 0: the bar has none (stored as inactive).
+  std::int32_t dernier(std::int32_t i) const {
+    if (!src.nb_pe) return 2;
+    const std::int32_t n = (*src.nb_pe)[std::size_t(i - 1)];
+    return n >= 1 && n <= src.xs->n2 ? n : 0;
+  }
+  bool stocke(std::int32_t i) const { return LOC_ACTIF(i) && (!avec_barres || dernier(i) >= 1); }
+};
 
-  // The stored extents against the model's.
-  if (src.noeuds && (deformee || depla || effort)) {
+// 0. The source's stored extents against the model's (the node and bar
+// tables drawn with a deformed shape, a displacement or an effort); ier the
+// mismatch.
+void LOC_VERIFIER_SOURCE(const Modele& m, const SourceModale& src, bool avec_barres, int& ier) {
+  if (src.noeuds && avec_barres) {
     const Table3& t = *src.noeuds;
     const bool ok = src.noeuds_lignes ? t.n1 == m.ndl * m.nn && t.n2 >= 1 : t.n1 == m.nn && t.n2 >= m.ndl;
     if (!ok) return void(ier = LEC_NOEUDS);
   }
-  const bool avec_barres = deformee || depla || effort;
-  if (avec_barres) {
-    if (!src.xs || src.xs->n1 != m.nb || src.xs->n2 < (src.nb_pe ? 1 : 2)) return void(ier = LEC_BARRES);
-    if (src.nb_pe && std::int32_t(src.nb_pe->size()) != m.nb) return void(ier = LEC_BARRES);
-    if (src.barres) {
-      const Table3& t = *src.barres;
-      const bool ok = src.barres_lignes ? t.n1 == m.ndl * m.nb && t.n2 >= 2 : t.n1 == m.nb && t.n2 >= m.ndl && t.n3 >= 2;
-      if (!ok) return void(ier = LEC_BARRES);
+  if (!avec_barres) return;
+  if (!src.xs || src.xs->n1 != m.nb || src.xs->n2 < (src.nb_pe ? 1 : 2)) return void(ier = LEC_BARRES);
+  if (src.nb_pe && std::int32_t(src.nb_pe->size()) != m.nb) return void(ier = LEC_BARRES);
+  if (src.barres) {
+    const Table3& t = *src.barres;
+    const bool ok = src.barres_lignes ? t.n1 == m.ndl * m.nb && t.n2 >= 2 : t.n1 == m.nb && t.n2 >= m.ndl && t.n3 >= 2;
+    if (!ok) ier = LEC_BARRES;
+  }
+}
+
+// 2. LPBR: every stored bar gets 2 points of nb_val_point values; gives the
+// next free position of RSBR (1-based).
+std::int32_t LOC_POINTEURS_MODAUX(const VueModale& vue, int nb_val_point, Sorties& s, const Contexte& ctx) {
+  std::int32_t pos = 1;
+  for (std::int32_t i = 1; i <= vue.m.nb; ++i) {
+    LOC_POINTER_BARRE(i, pos, vue.stocke(i), s, ctx);
+    if (vue.stocke(i)) pos += 2 * nb_val_point;
+  }
+  ctx.KB(s.LPBR + vue.m.nb) = -pos;
+  return pos;
+}
+
+// 3. RSBR: each stored bar's two end points, abscissa then the code's
+// value (deformee: NDIM components); raises VAL_MAX.
+void LOC_VALEURS_MODALES(const VueModale& vue, int code, Sorties& s, const Contexte& ctx) {
+  const Modele& m = vue.m;
+  const bool deformee = code == 0, depla = m.est_depla(code);
+  std::int32_t q = s.RSBR;
+  auto ecrire = [&](double x) { ctx.VB(q++) = x; };
+  for (std::int32_t i = 1; i <= m.nb; ++i) {
+    if (!vue.stocke(i)) continue;
+    const double x1 = (*vue.src.xs)(i, 1), x2 = (*vue.src.xs)(i, vue.dernier(i));
+    if (deformee) {
+      for (int p = 1; p <= 2; ++p) {
+        ecrire(p == 1 ? x1 : x2);
+        for (int k = 1; k <= m.ndim; ++k) {
+          const double u = vue.barre(i, k, p);
+          if (!vue.src.deformee_ndim_seul || k == m.ndim) LOC_MONTER(s, u);
+          ecrire(u);
+        }
+      }
+    } else {
+      const int k = depla ? m.depla(code) : code;
+      const double u1 = vue.barre(i, k, 1), u2 = vue.barre(i, k, 2);
+      ecrire(x1), ecrire(u1), ecrire(x2), ecrire(u2);
+      if (depla || vue.src.barres) LOC_MONTER(s, u1), LOC_MONTER(s, u2);
     }
   }
-  auto noeud = [&](std::int32_t n, int k) {
-    return src.noeuds_lignes ? (*src.noeuds)(m.ndl * (n - 1) + k, 1) : (*src.noeuds)(n, k);
-  };
-  auto barre = [&](std::int32_t i, int k, int p) {
-    if (!src.barres) return 0.0;
-    return src.barres_lignes ? (*src.barres)(m.ndl * (i - 1) + k, p, 1) : (*src.barres)(i, k, p);
-  };
-  // The column of bar i's last point; 0: the bar has none (stored as inactive).
-  auto dernier = [&](std::int32_t i) -> std::int32_t {
-    if (!src.nb_pe) return 2;
-    const std::int32_t n = (*src.nb_pe)[std::size_t(i - 1)];
-    return n >= 1 && n <= src.xs->n2 ? n : 0;
-  };
-  auto stocke = [&](std::int32_t i) { return LOC_ACTIF(i) && (!avec_barres || dernier(i) >= 1); };
+}
 
-  // 1. Node table.
-  if (deformee || depla || (effort && src.noeuds)) {
+void LOC_BLOC_MODAL(int code, const SourceModale& src, Sorties& s, const Contexte& ctx, int& ier) {
+  const Modele m = LOC_MODELE();
+  const bool deformee = code == 0, depla = m.est_depla(code), effort = m.est_effort(code);
+  const bool avec_barres = deformee || depla || effort;
+  LOC_VERIFIER_SOURCE(m, src, avec_barres, ier);
+  if (ier != 0) return;
+  const VueModale vue{m, src, avec_barres};
+
+  // 1. Node table; efforts without nodes: DPNED zero, VAL_MAX 1.
+  if (deformee || depla || effort) {
     LOC_RESERVER(m.nn * m.ndl, VAKA_MOD::GENRE_REEL, s.DPNED, ctx, ier);
     if (ier != 0) return;
-    for (std::int32_t n = 1; n <= m.nn; ++n)
-      for (int k = 1; k <= m.ndl; ++k) {
-        const double d = noeud(n, k);
-        monte(d);
-        ctx.VB(s.DPNED + (n - 1) * m.ndl + k - 1) = d;
-      }
-  } else if (effort) {
-    LOC_RESERVER(m.nn * m.ndl, VAKA_MOD::GENRE_REEL, s.DPNED, ctx, ier);
-    if (ier != 0) return;
-    s.VAL_MAX = 1.0;
+    if (effort && !src.noeuds)
+      s.VAL_MAX = 1.0;
+    else
+      LOC_COPIER_NOEUDS(m.nn, m.ndl, [&](std::int32_t n, int k) { return vue.noeud(n, k); }, s, ctx);
   }
 
   // 2. Pointers.
   const int nb_val_point = deformee ? m.ndim + 1 : (depla || effort) ? 2 : 0;
   LOC_RESERVER(m.nb + 1, VAKA_MOD::GENRE_ENTIER, s.LPBR, ctx, ier);
   if (ier != 0) return;
-  std::int32_t pos = 1;
-  for (std::int32_t i = 1; i <= m.nb; ++i) {
-    ctx.KB(s.LPBR + i - 1) = -pos;
-    if (!stocke(i)) continue;
-    if (LOC_MONTREE(ctx, i)) ctx.KB(s.LPBR + i - 1) = pos;
-    pos += 2 * nb_val_point;
-  }
-  ctx.KB(s.LPBR + m.nb) = -pos;
+  const std::int32_t pos = LOC_POINTEURS_MODAUX(vue, nb_val_point, s, ctx);
 
   // 3. Values.
   LOC_RESERVER(pos, VAKA_MOD::GENRE_REEL, s.RSBR, ctx, ier);
   if (ier != 0 || nb_val_point == 0) return;
-  std::int32_t q = s.RSBR;
-  auto ecrire = [&](double x) { ctx.VB(q++) = x; };
-  for (std::int32_t i = 1; i <= m.nb; ++i) {
-    if (!stocke(i)) continue;
-    const double x1 = (*src.xs)(i, 1), x2 = (*src.xs)(i, dernier(i));
-    if (deformee) {
-      for (int p = 1; p <= 2; ++p) {
-        ecrire(p == 1 ? x1 : x2);
-        for (int k = 1; k <= m.ndim; ++k) {
-          const double u = barre(i, k, p);
-          if (!src.deformee_ndim_seul || k == m.ndim) monte(u);
-          ecrire(u);
-        }
-      }
-    } else {
-      const int k = depla ? c : code;
-      const double u1 = barre(i, k, 1), u2 = barre(i, k, 2);
-      ecrire(x1), ecrire(u1), ecrire(x2), ecrire(u2);
-      if (depla || src.barres) monte(u1), monte(u2);
-    }
-  }
+  LOC_VALEURS_MODALES(vue, code, s, ctx);
   if (effort && !src.barres) s.VAL_MAX = 1.0;
 }
 

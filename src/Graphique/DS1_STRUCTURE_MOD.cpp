@@ -75,98 +75,117 @@ Excentrement LOC_EXC(std::int32_t b, VUES::VueV VB, VUES::VueK KB) {
   return e;
 }
 
-// The kernel reads the marking and the projection need. ok false: a kernel
-// failure on a bar that is drawn.
-bool LOC_PROJETER(int ityplst, int nlst, const double* xlst, bool visu, Projection& p, VUES::VueV VB, VUES::VueK KB) {
-  const std::int32_t nn = M::MDL_NB_NOEUD, nb = std::min(M::MDL_NB_BAR, B::DS1_GES_NBBARRE),
-                     na = std::min(M::MDL_NB_APPUI, B::DS1_GES_NBAPPUI);
-  const int type = M::MDL_TYPE_PB;
-  // The listed internal numbers, by number.
-  const std::int32_t nmax = std::max({nn, nb, na});
-  std::vector<char> liste(std::size_t(nmax) + 1, 0);
-  for (int k = 0; k < nlst; ++k) {
-    const auto i = std::int32_t(std::trunc(xlst[k]));
-    if (i >= 1 && i <= nmax) liste[std::size_t(i)] = 1;
-  }
-  std::vector<int> mn(std::size_t(nn) + 1, 0);
-  std::vector<char> mb(std::size_t(nb) + 1, 0), ma(std::size_t(na) + 1, 0);
+// The marks of the objects to draw, by internal number: nodes (1 marked,
+// below 0 marked and listed), bars, supports.
+struct Marques {
+  std::int32_t nn = 0, nb = 0, na = 0;
+  std::vector<int> mn;
+  std::vector<char> mb, ma;
+};
+
+// Marks the bars drawn (visu: all) with their end nodes; with a list of
+// bars, the listed ones only (liste by number); with a list of nodes or
+// supports, their nodes only.
+void LOC_MARQUER_BARRES(int ityplst, const std::vector<char>& liste, bool visu, Marques& mq, VUES::VueV VB,
+                        VUES::VueK KB) {
   std::array<int, 2> f{};
   Point x0{}, x1{};
-  for (std::int32_t i = 1; i <= nb; ++i) {
+  for (std::int32_t i = 1; i <= mq.nb; ++i) {
     const std::int32_t w = B::MOT_BARRE(KB, i);
     if (!(visu || (w >= 0 && B::CHIFFRE(w, 4) != 0))) continue;
     if (ityplst == S::LISTE_BARRES && !liste[std::size_t(i)]) continue;
     if (!LOC_FINS(i, f, VB, KB) || !LOC_COORD(f[0], x0, VB, KB) || !LOC_COORD(f[1], x1, VB, KB)) continue;
-    mn[std::size_t(f[0])] = mn[std::size_t(f[1])] = 1;
-    if (ityplst != S::LISTE_NOEUDS && ityplst != S::LISTE_APPUIS) mb[std::size_t(i)] = 1;
+    mq.mn[std::size_t(f[0])] = mq.mn[std::size_t(f[1])] = 1;
+    if (ityplst != S::LISTE_NOEUDS && ityplst != S::LISTE_APPUIS) mq.mb[std::size_t(i)] = 1;
   }
-  for (std::int32_t s = 1; s <= na; ++s) {
+}
+
+// Marks the supports drawn (visu: all) on marked nodes; with a list of
+// supports, the listed ones, their nodes marked as listed.
+void LOC_MARQUER_APPUIS(int ityplst, const std::vector<char>& liste, bool visu, Marques& mq, VUES::VueK KB) {
+  for (std::int32_t s = 1; s <= mq.na; ++s) {
     const std::int32_t n = B::NOEUD_APPUI(KB, s);
-    if (n <= 0 || n > nn || mn[std::size_t(n)] == 0) continue;
+    if (n <= 0 || n > mq.nn || mq.mn[std::size_t(n)] == 0) continue;
     if (!(visu || B::CHIFFRE(B::MOT_APPUI(KB, s), 4) != 0)) continue;
     if (ityplst == S::LISTE_APPUIS) {
       if (!liste[std::size_t(s)]) continue;
-      mn[std::size_t(n)] = -std::abs(mn[std::size_t(n)]);
+      mq.mn[std::size_t(n)] = -std::abs(mq.mn[std::size_t(n)]);
     }
-    ma[std::size_t(s)] = 1;
+    mq.ma[std::size_t(s)] = 1;
   }
+}
+
+// With a list of nodes or supports: the listed nodes only stay marked, and
+// the supports on them.
+void LOC_RESTREINDRE_AUX_LISTES(int ityplst, int nlst, const double* xlst, Marques& mq, VUES::VueK KB) {
   if (ityplst == S::LISTE_NOEUDS)
     for (int k = 0; k < nlst; ++k) {
       const auto n = std::int32_t(std::trunc(xlst[k]));
-      if (n >= 1 && n <= nn) mn[std::size_t(n)] = -std::abs(mn[std::size_t(n)]);
+      if (n >= 1 && n <= mq.nn) mq.mn[std::size_t(n)] = -std::abs(mq.mn[std::size_t(n)]);
     }
-  if (ityplst == S::LISTE_NOEUDS || ityplst == S::LISTE_APPUIS) {
-    for (auto& m : mn) m = m < 0 ? 1 : 0;
-    for (std::int32_t s = 1; s <= na; ++s) {
-      const std::int32_t n = B::NOEUD_APPUI(KB, s);
-      if (ma[std::size_t(s)] && mn[std::size_t(n)] == 0) ma[std::size_t(s)] = 0;
+  if (ityplst != S::LISTE_NOEUDS && ityplst != S::LISTE_APPUIS) return;
+  for (auto& m : mq.mn) m = m < 0 ? 1 : 0;
+  for (std::int32_t s = 1; s <= mq.na; ++s) {
+    const std::int32_t n = B::NOEUD_APPUI(KB, s);
+    if (mq.ma[std::size_t(s)] && mq.mn[std::size_t(n)] == 0) mq.ma[std::size_t(s)] = 0;
+  }
+}
+
+// Projects marked bar i (its ends, its eccentric segments, its hinges) into
+// p; false: a kernel failure.
+bool LOC_PROJETER_BARRE(int type, std::int32_t i, Projection& p, VUES::VueV VB, VUES::VueK KB) {
+  std::array<int, 2> f{};
+  const bool fins = LOC_FINS(i, f, VB, KB);
+  const Excentrement e = LOC_EXC(i, VB, KB);
+  std::array<double, 2> xd{}, yd{};
+  bool ok = fins && e.ier == 0;
+  for (int j = 0; j < 2 && ok; ++j) {
+    Point pt{};
+    ok = LOC_COORD(f[std::size_t(j)], pt, VB, KB);
+    A::DS1_X2_PROJETER_POINT(type, pt.data(), xd[std::size_t(j)], yd[std::size_t(j)]);
+    if ((j == 0 ? e.ok1 : e.ok2) == 1) {
+      const Point& ex = j == 0 ? e.e1 : e.e2;
+      p.xe0.push_back(xd[std::size_t(j)]);
+      p.ye0.push_back(yd[std::size_t(j)]);
+      for (int c = 0; c < M::MDL_NB_COORD; ++c) pt[std::size_t(c)] += ex[std::size_t(c)];
+      A::DS1_X2_PROJETER_POINT(type, pt.data(), xd[std::size_t(j)], yd[std::size_t(j)]);
+      p.xe1.push_back(xd[std::size_t(j)]);
+      p.ye1.push_back(yd[std::size_t(j)]);
     }
   }
-  // Projection, in internal order.
-  for (std::int32_t n = 1; n <= nn; ++n) {
-    if (mn[std::size_t(n)] == 0 || !LOC_COORD(n, x0, VB, KB)) continue;
+  int r1 = 0, r2 = 0, ier = 0;
+  if (ok) Q::QRN_DEF_LECT_ARTICULATION_BAR(0, i, r1, r2, VB, KB, ier);
+  if (ier == Q::DBA_ART_NON_DEFINIE) ier = 0;
+  if (!ok || ier != 0) return false;
+  p.barres.push_back(i);
+  p.xa.push_back(xd[0]);
+  p.ya.push_back(yd[0]);
+  p.xb.push_back(xd[1]);
+  p.yb.push_back(yd[1]);
+  const int h = (r1 != 0 ? 1 : 0) + (r2 != 0 ? 2 : 0);
+  p.rotules.push_back(h);
+  p.rotule = p.rotule || h != 0;
+  return true;
+}
+
+// Projects the marked objects into p, in internal order; false: a kernel
+// failure on a bar.
+bool LOC_PROJETER_MARQUES(const Marques& mq, Projection& p, VUES::VueV VB, VUES::VueK KB) {
+  const int type = M::MDL_TYPE_PB;
+  Point x0{};
+  for (std::int32_t n = 1; n <= mq.nn; ++n) {
+    if (mq.mn[std::size_t(n)] == 0 || !LOC_COORD(n, x0, VB, KB)) continue;
     double xd = 0, yd = 0;
     A::DS1_X2_PROJETER_POINT(type, x0.data(), xd, yd);
     p.noeuds.push_back(n);
     p.xn.push_back(xd);
     p.yn.push_back(yd);
   }
-  for (std::int32_t i = 1; i <= nb; ++i) {
-    if (!mb[std::size_t(i)]) continue;
-    const bool fins = LOC_FINS(i, f, VB, KB);
-    const Excentrement e = LOC_EXC(i, VB, KB);
-    std::array<double, 2> xd{}, yd{};
-    bool ok = fins && e.ier == 0;
-    for (int j = 0; j < 2 && ok; ++j) {
-      Point pt{};
-      ok = LOC_COORD(f[std::size_t(j)], pt, VB, KB);
-      A::DS1_X2_PROJETER_POINT(type, pt.data(), xd[std::size_t(j)], yd[std::size_t(j)]);
-      if ((j == 0 ? e.ok1 : e.ok2) == 1) {
-        const Point& ex = j == 0 ? e.e1 : e.e2;
-        p.xe0.push_back(xd[std::size_t(j)]);
-        p.ye0.push_back(yd[std::size_t(j)]);
-        for (int c = 0; c < M::MDL_NB_COORD; ++c) pt[std::size_t(c)] += ex[std::size_t(c)];
-        A::DS1_X2_PROJETER_POINT(type, pt.data(), xd[std::size_t(j)], yd[std::size_t(j)]);
-        p.xe1.push_back(xd[std::size_t(j)]);
-        p.ye1.push_back(yd[std::size_t(j)]);
-      }
-    }
-    int r1 = 0, r2 = 0, ier = 0;
-    if (ok) Q::QRN_DEF_LECT_ARTICULATION_BAR(0, i, r1, r2, VB, KB, ier);
-    if (ier == Q::DBA_ART_NON_DEFINIE) ier = 0;
-    if (!ok || ier != 0) return false;
-    p.barres.push_back(i);
-    p.xa.push_back(xd[0]);
-    p.ya.push_back(yd[0]);
-    p.xb.push_back(xd[1]);
-    p.yb.push_back(yd[1]);
-    const int h = (r1 != 0 ? 1 : 0) + (r2 != 0 ? 2 : 0);
-    p.rotules.push_back(h);
-    p.rotule = p.rotule || h != 0;
-  }
-  for (std::int32_t s = 1; s <= na; ++s) {
+  for (std::int32_t i = 1; i <= mq.nb; ++i)
+    if (mq.mb[std::size_t(i)] && !LOC_PROJETER_BARRE(type, i, p, VB, KB)) return false;
+  for (std::int32_t s = 1; s <= mq.na; ++s) {
     const std::int32_t n = B::NOEUD_APPUI(KB, s);
-    if (!ma[std::size_t(s)] || n <= 0 || mn[std::size_t(n)] == 0 || !LOC_COORD(n, x0, VB, KB)) continue;
+    if (!mq.ma[std::size_t(s)] || n <= 0 || mq.mn[std::size_t(n)] == 0 || !LOC_COORD(n, x0, VB, KB)) continue;
     double xd = 0, yd = 0;
     A::DS1_X2_PROJETER_POINT(type, x0.data(), xd, yd);
     p.appuis.push_back(s);
@@ -174,6 +193,29 @@ bool LOC_PROJETER(int ityplst, int nlst, const double* xlst, bool visu, Projecti
     p.ys.push_back(yd);
   }
   return true;
+}
+
+// The kernel reads the marking and the projection need. ok false: a kernel
+// failure on a bar that is drawn.
+bool LOC_PROJETER(int ityplst, int nlst, const double* xlst, bool visu, Projection& p, VUES::VueV VB, VUES::VueK KB) {
+  Marques mq;
+  mq.nn = M::MDL_NB_NOEUD;
+  mq.nb = std::min(M::MDL_NB_BAR, B::DS1_GES_NBBARRE);
+  mq.na = std::min(M::MDL_NB_APPUI, B::DS1_GES_NBAPPUI);
+  // The listed internal numbers, by number.
+  const std::int32_t nmax = std::max({mq.nn, mq.nb, mq.na});
+  std::vector<char> liste(std::size_t(nmax) + 1, 0);
+  for (int k = 0; k < nlst; ++k) {
+    const auto i = std::int32_t(std::trunc(xlst[k]));
+    if (i >= 1 && i <= nmax) liste[std::size_t(i)] = 1;
+  }
+  mq.mn.assign(std::size_t(mq.nn) + 1, 0);
+  mq.mb.assign(std::size_t(mq.nb) + 1, 0);
+  mq.ma.assign(std::size_t(mq.na) + 1, 0);
+  LOC_MARQUER_BARRES(ityplst, liste, visu, mq, VB, KB);
+  LOC_MARQUER_APPUIS(ityplst, liste, visu, mq, KB);
+  LOC_RESTREINDRE_AUX_LISTES(ityplst, nlst, xlst, mq, KB);
+  return LOC_PROJETER_MARQUES(mq, p, VB, KB);
 }
 
 bool LOC_DEDANS(double x, double y, const std::array<double, 4>& b) {
@@ -284,73 +326,70 @@ void LOC_AXES(std::int32_t b, double e, VUES::VueV VB, VUES::VueK KB) {
   DS1_RAPPELS_MOD::DS1_DESSIN_FLECHEVECTEUR(0, M::MDL_TYPE_PB, 1, 2, 1.0, 1, Qm.data(), comp.data(), R.data(), statut);
 }
 
-void LOC_DESSINER(const Projection& p, double e, bool visu, VUES::VueV VB, VUES::VueK KB) {
-  const std::size_t j = std::size_t(std::clamp(A::DS1_JEU_PARAMETRES, 1, 2) - 1);
-  Caches c;
-  const auto& num_barre = PRS_MOD::PRS_LST_NUM_EXT_BAR;
-  if (!p.barres.empty()) {
-    LOC_TEXTE(c, A::DR1_ICOUL_BARRE());
-    c.texte = -1;
-    for (std::size_t k = 0; k < p.barres.size(); ++k) {
-      const std::int32_t i = p.barres[k];
-      auto mot = B::MOT_BARRE(KB, i);
-      const int col = LOC_COULEUR(mot, visu, A::DR1_ICOUL_BARRE());
-      const double xa = p.xa[k], ya = p.ya[k], xb = p.xb[k], yb = p.yb[k];
-      const double xm = 0.5 * (xa + xb), ym = 0.5 * (ya + yb);
-      bool une = false;
-      if (LOC_DRAPEAU(mot, 5, une) != 0) {
-        LOC_TEXTE(c, une ? 1 : col);
-        LOC_NUMERO(xm, ym, std::abs(num_barre[std::size_t(i - 1)]));
-      }
-      if (LOC_DRAPEAU(mot, 6, une) != 0) {
-        double dx = xb - xa, dy = yb - ya;
-        const double l = std::hypot(dx, dy);
-        if (l > 0) {
-          dx /= l;
-          dy /= l;
-        }
-        const double nx = -dy, ny = dx;
-        const double cx[3] = {xm - e * dx + 0.8 * e * nx, xm, xm - e * dx - 0.8 * e * nx};
-        const double cy[3] = {ym - e * dy + 0.8 * e * ny, ym, ym - e * dy - 0.8 * e * ny};
-        LOC_TRAIT(c, une ? 1 : col);
-        A::DS1_X2_ECRITURE_POLYGONE(3, cx, cy);
-      }
-      if (LOC_DRAPEAU(mot, 7, une) != 0) {
-        LOC_TRAIT(c, une ? 1 : col);
-        LOC_AXES(i, e, VB, KB);
-      }
-      LOC_TRAIT(c, col);
-      const double lx[2] = {xa, xb}, ly[2] = {ya, yb};
-      A::DS1_X2_ECRITURE_POLYGONE(2, lx, ly);
-    }
+// Draws projected bar k of p (mark size e): its number, its direction
+// arrow, its local axes as its flags ask, then its line.
+void LOC_DESSINER_BARRE(const Projection& p, std::size_t k, double e, bool visu, Caches& c, VUES::VueV VB,
+                        VUES::VueK KB) {
+  const std::int32_t i = p.barres[k];
+  auto mot = B::MOT_BARRE(KB, i);
+  const int col = LOC_COULEUR(mot, visu, A::DR1_ICOUL_BARRE());
+  const double xa = p.xa[k], ya = p.ya[k], xb = p.xb[k], yb = p.yb[k];
+  const double xm = 0.5 * (xa + xb), ym = 0.5 * (ya + yb);
+  bool une = false;
+  if (LOC_DRAPEAU(mot, 5, une) != 0) {
+    LOC_TEXTE(c, une ? 1 : col);
+    LOC_NUMERO(xm, ym, std::abs(PRS_MOD::PRS_LST_NUM_EXT_BAR[std::size_t(i - 1)]));
   }
-  if (!p.xe0.empty()) {
-    LOC_TRAIT(c, A::DR1_ICOUL_EXCENTR());
-    for (std::size_t k = 0; k < p.xe0.size(); ++k) {
-      const double lx[2] = {p.xe0[k], p.xe1[k]}, ly[2] = {p.ye0[k], p.ye1[k]};
-      A::DS1_X2_ECRITURE_POLYGONE(2, lx, ly);
+  if (LOC_DRAPEAU(mot, 6, une) != 0) {
+    double dx = xb - xa, dy = yb - ya;
+    const double l = std::hypot(dx, dy);
+    if (l > 0) {
+      dx /= l;
+      dy /= l;
     }
+    const double nx = -dy, ny = dx;
+    const double cx[3] = {xm - e * dx + 0.8 * e * nx, xm, xm - e * dx - 0.8 * e * nx};
+    const double cy[3] = {ym - e * dy + 0.8 * e * ny, ym, ym - e * dy - 0.8 * e * ny};
+    LOC_TRAIT(c, une ? 1 : col);
+    A::DS1_X2_ECRITURE_POLYGONE(3, cx, cy);
   }
-  if (!p.noeuds.empty()) {
-    A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(F::DS1_MRQ_XTLNED[j], F::DS1_MRQ_IMQNED[j], A::DR1_ICOUL_NOEUD());
-    QOR_BEKGKS_IHM::BEK_POLYMARQUE0(int(p.xn.size()), p.xn.data(), p.yn.data());
-    for (std::size_t k = 0; k < p.noeuds.size(); ++k) {
-      bool une = false;
-      if (LOC_DRAPEAU(B::MOT_NOEUD(KB, p.noeuds[k]), 4, une) == 0) continue;
-      LOC_TEXTE(c, une ? 1 : A::DR1_ICOUL_NUM_NOEUD());
-      // Above and right of the node, clear of its mark and of a support's.
-      LOC_NUMERO(p.xn[k] + e, p.yn[k] + 0.5 * e, PRS_MOD::PRS_LST_NUM_EXT_NOEUD[std::size_t(p.noeuds[k] - 1)]);
-    }
+  if (LOC_DRAPEAU(mot, 7, une) != 0) {
+    LOC_TRAIT(c, une ? 1 : col);
+    LOC_AXES(i, e, VB, KB);
   }
-  if (p.rotule) {
-    A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(F::DS1_MRQ_XTLART[j], F::DS1_MRQ_IMQART[j], A::DR1_ICOUL_ARTIC());
-    for (std::size_t k = 0; k < p.barres.size(); ++k) {
-      const int h = p.rotules[k];
-      if (h == 0) continue;
-      if (h != 2) A::DS1_X2_ECRITUREPOLYMARQUE(1, &p.xa[k], &p.ya[k]);
-      if (h != 1) A::DS1_X2_ECRITUREPOLYMARQUE(1, &p.xb[k], &p.yb[k]);
-    }
+  LOC_TRAIT(c, col);
+  const double lx[2] = {xa, xb}, ly[2] = {ya, yb};
+  A::DS1_X2_ECRITURE_POLYGONE(2, lx, ly);
+}
+
+// Draws p's node marks (parameter set j), and the numbers their flags ask
+// at e above and right.
+void LOC_DESSINER_NOEUDS(const Projection& p, std::size_t j, double e, Caches& c, VUES::VueK KB) {
+  A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(F::DS1_MRQ_XTLNED[j], F::DS1_MRQ_IMQNED[j], A::DR1_ICOUL_NOEUD());
+  QOR_BEKGKS_IHM::BEK_POLYMARQUE0(int(p.xn.size()), p.xn.data(), p.yn.data());
+  for (std::size_t k = 0; k < p.noeuds.size(); ++k) {
+    bool une = false;
+    if (LOC_DRAPEAU(B::MOT_NOEUD(KB, p.noeuds[k]), 4, une) == 0) continue;
+    LOC_TEXTE(c, une ? 1 : A::DR1_ICOUL_NUM_NOEUD());
+    // Above and right of the node, clear of its mark and of a support's.
+    LOC_NUMERO(p.xn[k] + e, p.yn[k] + 0.5 * e, PRS_MOD::PRS_LST_NUM_EXT_NOEUD[std::size_t(p.noeuds[k] - 1)]);
   }
+}
+
+// Draws the hinge marks at the bar ends of p that have one (parameter set j).
+void LOC_DESSINER_ROTULES(const Projection& p, std::size_t j) {
+  A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(F::DS1_MRQ_XTLART[j], F::DS1_MRQ_IMQART[j], A::DR1_ICOUL_ARTIC());
+  for (std::size_t k = 0; k < p.barres.size(); ++k) {
+    const int h = p.rotules[k];
+    if (h == 0) continue;
+    if (h != 2) A::DS1_X2_ECRITUREPOLYMARQUE(1, &p.xa[k], &p.ya[k]);
+    if (h != 1) A::DS1_X2_ECRITUREPOLYMARQUE(1, &p.xb[k], &p.yb[k]);
+  }
+}
+
+// Draws p's support marks (parameter set j) in their colours, and the
+// numbers their flags ask at e below and right.
+void LOC_DESSINER_APPUIS(const Projection& p, std::size_t j, double e, bool visu, Caches& c, VUES::VueK KB) {
   for (std::size_t k = 0; k < p.appuis.size(); ++k) {
     const std::int32_t s = p.appuis[k];
     auto mot = B::MOT_APPUI(KB, s);
@@ -369,6 +408,26 @@ void LOC_DESSINER(const Projection& p, double e, bool visu, VUES::VueV VB, VUES:
                  std::abs(PRS_MOD::PRS_LST_NUM_EXT_APPUI[std::size_t(s - 1)]));
     }
   }
+}
+
+void LOC_DESSINER(const Projection& p, double e, bool visu, VUES::VueV VB, VUES::VueK KB) {
+  const std::size_t j = std::size_t(std::clamp(A::DS1_JEU_PARAMETRES, 1, 2) - 1);
+  Caches c;
+  if (!p.barres.empty()) {
+    LOC_TEXTE(c, A::DR1_ICOUL_BARRE());
+    c.texte = -1;
+    for (std::size_t k = 0; k < p.barres.size(); ++k) LOC_DESSINER_BARRE(p, k, e, visu, c, VB, KB);
+  }
+  if (!p.xe0.empty()) {
+    LOC_TRAIT(c, A::DR1_ICOUL_EXCENTR());
+    for (std::size_t k = 0; k < p.xe0.size(); ++k) {
+      const double lx[2] = {p.xe0[k], p.xe1[k]}, ly[2] = {p.ye0[k], p.ye1[k]};
+      A::DS1_X2_ECRITURE_POLYGONE(2, lx, ly);
+    }
+  }
+  if (!p.noeuds.empty()) LOC_DESSINER_NOEUDS(p, j, e, c, KB);
+  if (p.rotule) LOC_DESSINER_ROTULES(p, j);
+  LOC_DESSINER_APPUIS(p, j, e, visu, c, KB);
 }
 
 }  // namespace

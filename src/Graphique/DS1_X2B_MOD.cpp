@@ -215,26 +215,32 @@ void DS1_X2B_INIT_FORMAT_DESSIN(int option, VUES::VueV VB, VUES::VueK KB, int& s
   DS1_FMT_FIN = V::VAKA_SOMMET(KB);
 }
 
-void DS1_X2B_CONSTRUIRE_TABLES(int genre, VUES::VueV VB, VUES::VueK KB) {
-  namespace A = DS1_X2A_MOD;
-  // The words carried over, read before anything is reserved (the new area
-  // may lie over the old one).
+namespace {
+
+// The words of the tables carried over, read before anything is reserved
+// (the new area may lie over the old one); cables as (number, word) pairs.
+struct MotsAnciens {
   std::vector<std::int32_t> noeuds, barres, appuis, cables;
-  if (genre == 5) {
-    for (std::int32_t k = 1; k <= DS1_GES_NBNOEUD; ++k) noeuds.push_back(MOT_NOEUD(KB, k));
-    for (std::int32_t k = 1; k <= DS1_GES_NBBARRE; ++k) barres.push_back(MOT_BARRE(KB, k));
-    for (std::int32_t k = 1; k <= DS1_GES_NBAPPUI; ++k) appuis.push_back(MOT_APPUI(KB, k));
-    for (std::int32_t k = 1; k <= DS1_GES_NBCABLE; ++k) {
-      cables.push_back(KB(DS1_GES_ICABLE + (k - 1) * DS1_GES_LGCABLE));
-      cables.push_back(MOT_CABLE(KB, k));
-    }
+};
+
+MotsAnciens LOC_MOTS_ANCIENS(VUES::VueK KB) {
+  MotsAnciens a;
+  for (std::int32_t k = 1; k <= DS1_GES_NBNOEUD; ++k) a.noeuds.push_back(MOT_NOEUD(KB, k));
+  for (std::int32_t k = 1; k <= DS1_GES_NBBARRE; ++k) a.barres.push_back(MOT_BARRE(KB, k));
+  for (std::int32_t k = 1; k <= DS1_GES_NBAPPUI; ++k) a.appuis.push_back(MOT_APPUI(KB, k));
+  for (std::int32_t k = 1; k <= DS1_GES_NBCABLE; ++k) {
+    a.cables.push_back(KB(DS1_GES_ICABLE + (k - 1) * DS1_GES_LGCABLE));
+    a.cables.push_back(MOT_CABLE(KB, k));
   }
+  return a;
+}
+
+// The numbers of the cables stored in the base, ascending.
+std::vector<std::int32_t> LOC_CABLES_STOCKES() {
   std::int32_t nbc = 0;
   int ier = 0;
   CBL_MOD::CBL_RECHERCH_NB_TABNUM_BD(0, nbc, {}, ier);
   if (ier != 0 || nbc < 0) nbc = 0;
-  const std::int32_t nn = M::MDL_NB_NOEUD, nb = M::MDL_NB_BAR, na = M::MDL_NB_APPUI;
-  // The stored cables, ascending.
   std::vector<std::int32_t> stockes;
   for (std::int32_t cle = 1; nbc > 0 && std::int32_t(stockes.size()) < nbc;) {
     std::int32_t trouve = 0;
@@ -244,12 +250,13 @@ void DS1_X2B_CONSTRUIRE_TABLES(int genre, VUES::VueV VB, VUES::VueK KB) {
     stockes.push_back(trouve);
     cle = trouve + 1;
   }
-  nbc = std::int32_t(stockes.size());
-  const std::int32_t b = LOC_RESERVER(V::MODE_RESERVE_BRUTE, nn + nb + 2 * na + DS1_GES_LGCABLE * nbc,
-                                      V::GENRE_ENTIER, VB, KB);
-  DS1_GES_IBOITECABLE = LOC_RESERVER(V::MODE_RESERVE, 4 * nbc, V::GENRE_REEL, VB, KB);
-  // Cables: the carried entries first (those still stored), then the new.
-  DS1_GES_ICABLE = b + nn + nb + 2 * na;
+  return stockes;
+}
+
+// The cable table at DS1_GES_ICABLE: the carried entries first (those
+// still stored, their sign kept), then the new; sets DS1_GES_NBCABLE.
+void LOC_TABLE_CABLES(const std::vector<std::int32_t>& cables, const std::vector<std::int32_t>& stockes,
+                      VUES::VueK KB) {
   std::int32_t k = 0;
   auto entree = [&](std::int32_t num, std::int32_t mot) {
     const std::int32_t i = DS1_GES_ICABLE + k * DS1_GES_LGCABLE;
@@ -268,23 +275,24 @@ void DS1_X2B_CONSTRUIRE_TABLES(int genre, VUES::VueV VB, VUES::VueK KB) {
     if (!present) entree(num, MOT_CABLE_INITIAL);
   }
   DS1_GES_NBCABLE = k;
-  // Supports, bars, nodes: carried signs, start values.
-  auto remplir = [&](std::int32_t premier, std::int32_t n, const std::vector<std::int32_t>& anciens,
-                     std::int32_t depart) {
-    for (std::int32_t i = 0; i < n; ++i) {
-      const bool cache = std::size_t(i) < anciens.size() && anciens[std::size_t(i)] < 0;
-      KB(premier + i) = cache ? -depart : depart;
-    }
-  };
-  DS1_GES_IAPPUI = b + nn + nb;
-  DS1_GES_INOEUDAPPUI = DS1_GES_IAPPUI + na;
-  remplir(DS1_GES_IAPPUI, na, appuis, 1000 + A::DR1_ICOUL_APPUI());
-  DS1_GES_NBAPPUI = na;
+}
+
+// n words from premier: depart, negative where the carried word was hidden.
+void LOC_REMPLIR(std::int32_t premier, std::int32_t n, const std::vector<std::int32_t>& anciens, std::int32_t depart,
+                 VUES::VueK KB) {
+  for (std::int32_t i = 0; i < n; ++i) {
+    const bool cache = std::size_t(i) < anciens.size() && anciens[std::size_t(i)] < 0;
+    KB(premier + i) = cache ? -depart : depart;
+  }
+}
+
+// The node of each of na supports (rigid, else elastic) at
+// DS1_GES_INOEUDAPPUI; 0 where unread or out of the nn nodes.
+void LOC_NOEUDS_APPUIS(std::int32_t na, std::int32_t nn, VUES::VueV VB, VUES::VueK KB) {
   std::vector<int> dirs(std::size_t(std::max(M::MDL_NB_DDL, 6)), 0);
   std::vector<double> raideur(21, 0.0);
   for (std::int32_t s = 1; s <= na; ++s) {
-    int noeud = 0;
-    ier = 0;
+    int noeud = 0, ier = 0;
     QRN_NOYAU_COMPATIBILITE::QRN_DEF_LECT_APPUI_RIGID(0, s, noeud, dirs, KB, ier);
     if (ier == QRN_NOYAU_COMPATIBILITE::APP_NON_DEFINI && noeud == 0) {
       ier = 0;
@@ -292,11 +300,32 @@ void DS1_X2B_CONSTRUIRE_TABLES(int genre, VUES::VueV VB, VUES::VueK KB) {
     }
     KB(DS1_GES_INOEUDAPPUI + s - 1) = (ier == 0 && noeud > 0 && noeud <= nn) ? noeud : 0;
   }
+}
+
+}  // namespace
+
+void DS1_X2B_CONSTRUIRE_TABLES(int genre, VUES::VueV VB, VUES::VueK KB) {
+  namespace A = DS1_X2A_MOD;
+  const MotsAnciens anciens = genre == 5 ? LOC_MOTS_ANCIENS(KB) : MotsAnciens{};
+  const std::vector<std::int32_t> stockes = LOC_CABLES_STOCKES();
+  const std::int32_t nn = M::MDL_NB_NOEUD, nb = M::MDL_NB_BAR, na = M::MDL_NB_APPUI;
+  const std::int32_t nbc = std::int32_t(stockes.size());
+  const std::int32_t b = LOC_RESERVER(V::MODE_RESERVE_BRUTE, nn + nb + 2 * na + DS1_GES_LGCABLE * nbc,
+                                      V::GENRE_ENTIER, VB, KB);
+  DS1_GES_IBOITECABLE = LOC_RESERVER(V::MODE_RESERVE, 4 * nbc, V::GENRE_REEL, VB, KB);
+  DS1_GES_ICABLE = b + nn + nb + 2 * na;
+  LOC_TABLE_CABLES(anciens.cables, stockes, KB);
+  // Supports, bars, nodes: carried signs, start values.
+  DS1_GES_IAPPUI = b + nn + nb;
+  DS1_GES_INOEUDAPPUI = DS1_GES_IAPPUI + na;
+  LOC_REMPLIR(DS1_GES_IAPPUI, na, anciens.appuis, 1000 + A::DR1_ICOUL_APPUI(), KB);
+  DS1_GES_NBAPPUI = na;
+  LOC_NOEUDS_APPUIS(na, nn, VB, KB);
   DS1_GES_IBARRE = b + nn;
-  remplir(DS1_GES_IBARRE, nb, barres, 1000 + A::DR1_ICOUL_BARRE());
+  LOC_REMPLIR(DS1_GES_IBARRE, nb, anciens.barres, 1000 + A::DR1_ICOUL_BARRE(), KB);
   DS1_GES_NBBARRE = nb;
   DS1_GES_INOEUD = b;
-  remplir(DS1_GES_INOEUD, nn, noeuds, A::DR1_ICOUL_NOEUD());
+  LOC_REMPLIR(DS1_GES_INOEUD, nn, anciens.noeuds, A::DR1_ICOUL_NOEUD(), KB);
   DS1_GES_NBNOEUD = nn;
 }
 

@@ -74,6 +74,157 @@ double LOC_LARGEUR_TEXTE(std::size_t k, double x, double y, std::string_view t, 
   }
   return double(t.size()) * lu;
 }
+
+// A frame's edges on the sheet.
+struct Cadre {
+  double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+};
+
+// The frame of output k1 on its display: the whole display (on the screen
+// with mouse menus, their drawing area), less the outer margin and the
+// bottom share the output keeps.
+Cadre LOC_CADRE_AFFICHAGE(int k1) {
+  const std::size_t k = std::size_t(k1 - 1);
+  double w = 0, h = 0;
+  int lt = 0, ht = 0;
+  QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(P::DS1_IPLT[k], w, h, lt, ht);
+  Cadre c{0, w, 0, h};
+  double f = P::DR1_XFENET[k];
+  bool menus = false, clavier = false;
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(0, menus, clavier);
+  if (menus && k1 == 1) {
+    // The screen's frame lies in the drawing area of the mouse-menu layout,
+    // inside the bars; an area not laid out (an edge near 0) leaves it the
+    // whole display.
+    const auto& z = DS1_INIT_ENV_MOD::DS1_ZONE_DESSIN_MENUS;
+    if (std::all_of(z.begin(), z.end(), [](double v) { return std::abs(v) >= 0.001; })) c = Cadre{z[0], z[1], z[2], z[3]};
+    f = 0;
+  }
+  const double m = F::DR1_XMGEXT[k] / 100;
+  const double hauteur = c.y1 - c.y0;
+  c.x0 += m;
+  c.x1 -= m;
+  c.y0 += m + f * hauteur;
+  c.y1 -= m;
+  return c;
+}
+
+// The screen's frame when the page is the plotter's (iopt 1: cleared):
+// narrowed to the plotter page's proportions, the plotter's parameter set
+// and size factor taken; a page not known keeps the screen's (message).
+void LOC_CADRE_PAGE_TRACEUR(int iopt, Cadre& c) {
+  const int tf = P::DS1_PRM_ITRN[0][0];
+  if (tf != 0) {
+    BEK_TRNS_MOD::BEK_FX_TRANSFORMATION(tf);
+    QOR_BEKGKS_IHM::BEK_FX_CLOTURE0(c.x0, c.x1, c.y0, c.y1);
+    if (iopt == 1) QOR_BEKGKS_IHM::BEK_EFFACER_FENETRE0(tf);
+  }
+  double w2 = 0, h2 = 0;
+  int lt = 0, ht = 0;
+  QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(P::DS1_IPLT[1], w2, h2, lt, ht);
+  if (w2 < 1.0e-5 || h2 < 1.0e-5) {
+    // A plotter whose page is not known: the screen's own proportions.
+    QORERR_MOD::QORERR_SIGNALER(1098, 4);
+    return;
+  }
+  const double r = w2 / h2;
+  if ((c.y1 - c.y0) / (c.x1 - c.x0) > r) {
+    const double d = ((c.y1 - c.y0) - (c.x1 - c.x0) * r) / 2;
+    c.y0 += d;
+    c.y1 -= d;
+  } else {
+    const double d = ((c.x1 - c.x0) - (c.y1 - c.y0) / r) / 2;
+    c.x0 += d;
+    c.x1 -= d;
+  }
+  A::DS1_JEU_PARAMETRES = 2;
+  A::DS1_FACTEUR_TAILLE = (c.y1 - c.y0) / w2;
+}
+
+// On output k's sheet: clipping and window on the frame, cleared (iopt 1,
+// the screen), the background filled (iopt 1), the frame's outline.
+void LOC_FOND_CONTOUR(int k1, int iopt, const Cadre& c) {
+  const std::size_t k = std::size_t(k1 - 1);
+  QOR_BEKGKS_IHM::BEK_FX_CLOTURE0(c.x0, c.x1, c.y0, c.y1);
+  QOR_BEKGKS_IHM::BEK_FX_FENETRE0(c.x0, c.x1, c.y0, c.y1);
+  if (k1 == 1 && iopt == 1 && P::DS1_PRM_ITRN[k][0] != 0) QOR_BEKGKS_IHM::BEK_EFFACER_FENETRE0(P::DS1_PRM_ITRN[k][0]);
+  if (iopt == 1 && F::DR1_ICOULFOND > 0) {
+    const double rx[4] = {c.x0, c.x1, c.x1, c.x0}, ry[4] = {c.y0, c.y0, c.y1, c.y1};
+    QOR_BEKGKS_IHM::BEK_FX_STYLE_POLYGONE0(1);
+    BEK_SORT_MOD::BEK_FX_COULEUR_POLYGONE(F::DR1_ICOULFOND - 1);
+    QOR_BEKGKS_IHM::BEK_POLYGONE0(4, rx, ry);
+  }
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(A::DR1_ICOUL_CADRE(), 1);
+  const double cx[5] = {c.x0, c.x1, c.x1, c.x0, c.x0}, cy[5] = {c.y0, c.y0, c.y1, c.y1, c.y0};
+  A::DS1_X2_ECRITURE_POLYGONE(5, cx, cy);
+}
+
+// The title band's fixed texts at height yt (character width cw, parameter
+// set s): the company at the left, "- QOR" at the right.
+void LOC_BANDEAU(std::size_t k, std::size_t s, const Cadre& c, double cw, double yt) {
+  BEK_INP_MOD::BEK_FX_TYPE_ECHO_TEXTE(-1);
+  QOR_BEKGKS_IHM::BEK_FX_POLICE_TEXTE0(3, 2);
+  QOR_BEKGKS_IHM::BEK_FX_FACTEUR_TEXTE0(1.0);
+  double lu = 0, hu = 0;
+  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(0, F::DR1_XCRTR[s], F::DR1_YCRTR[s], A::DR1_ICOUL_CADRE(), lu, hu);
+  std::string societe = GST_GESTION_EDITION::MAIN_SOCIETE.substr(0, 12);
+  societe.resize(12, ' ');
+  QOR_BEKGKS_IHM::BEK_TEXTE0(c.x0 + cw, yt, "VIRMAT - " + societe);
+  // "- QOR" ends inside the frame, half a character from its edge, when its
+  // glyphs are wider than the nominal width.
+  double xq = c.x1 - 6 * cw;
+  if (const int tf = P::DS1_PRM_ITRN[k][0]; tf != 0) {
+    double cxx = 0, cyy = 0, ex[4] = {}, ey[4] = {};
+    QOR_BEKGKS_IHM::BEK_QL_EMPRISE_TEXTE0(tf, xq, yt, "- QOR", cxx, cyy, ex, ey);
+    xq -= std::max(0.0, std::max({ex[0], ex[1], ex[2], ex[3]}) - (c.x1 - 0.5 * cw));
+  }
+  QOR_BEKGKS_IHM::BEK_TEXTE0(xq, yt, "- QOR");
+}
+
+// The general title (from CAR) in the band between the fixed texts, its
+// characters at most cw x ch, shortened after a word to fit; written with
+// iopt 1 only.
+void LOC_TITRE_BANDEAU(int iopt, std::size_t k, const Cadre& c, double cw, double ch, double yt, CAR_MOD::TabCar& CAR) {
+  int n = 0;
+  std::string titre;
+  QOR_LIREECRIRE_TITRE_GENERAL(0, n, titre, CAR);
+  // The title never passes its room of characters: shortened after a word.
+  titre = DS1_TEXTE_QUI_TIENT(std::string_view(titre).substr(0, std::size_t(std::clamp(n, 0, int(titre.size())))), 0,
+                              [](std::string_view t) { return t.size() <= PLACE_TITRE; });
+  n = titre == "..." ? 0 : int(titre.size());
+  if (n <= 0) return;
+  const double xs = c.x0 + 19 * cw, ws = (c.x1 - 7 * cw) - xs;
+  const double ct = std::min(cw, ws / n);
+  const double htt = cw > 0 ? ch * ct / cw : ch;
+  if (htt > 0) QOR_BEKGKS_IHM::BEK_FX_HAUTEUR_TEXTE0(htt);
+  if (iopt != 1 || ws <= 0 || htt <= 0) return;
+  // Glyphs wider than the nominal width would pass the room: the title is
+  // shortened after its last word that ends inside it, "..." marking the cut.
+  QOR_BEKGKS_IHM::BEK_FX_POLICE_TEXTE0(A::DS1_X2_POLICE(), 2);
+  auto debut = [&](std::size_t m) { return xs + 0.4 * (ws - ct * double(m)); };
+  const std::string vu =
+      DS1_TEXTE_QUI_TIENT(std::string_view(titre).substr(0, std::size_t(n)), 0, [&](std::string_view t) {
+        return debut(t.size()) + LOC_LARGEUR_TEXTE(k, 0, yt, t, ct) <= xs + ws;
+      });
+  if (vu != "...") A::DS1_X2_ECRITURECHAINECARACT(debut(vu.size()), yt + 0.4 * (ch - htt), vu, int(vu.size()));
+}
+
+// Output k's drawing area: the frame less the legend's room (beneath, or
+// at the left when the frame is narrow), the band of height hb and the
+// inner margin mi; the clipping set on it.
+void LOC_ZONE_DESSIN(std::size_t k, Cadre c, double hb, double mi) {
+  if (DS1_LEGENDE_VISIBLE) {
+    if (c.x1 - DS1_X_LEGENDE >= DS1_Y_LEGENDE)
+      c.y0 += DS1_Y_LEGENDE;
+    else
+      c.x1 = c.x0 + DS1_X_LEGENDE;
+  }
+  A::DSC_XC0[k] = c.x0 + mi;
+  A::DSC_XC1[k] = c.x1 - mi;
+  A::DSC_YC0[k] = c.y0 + mi;
+  A::DSC_YC1[k] = c.y1 - hb - mi;
+  QOR_BEKGKS_IHM::BEK_FX_CLOTURE0(A::DSC_XC0[k], A::DSC_XC1[k], A::DSC_YC0[k], A::DSC_YC1[k]);
+}
 }  // namespace
 
 void DS1_X2C_INITIALISER() {
@@ -87,142 +238,28 @@ void DS1_X2C_INITIALISER() {
 void DS1_X2C_DESSINCADRE_ECRITURETITRE(int iopt, CAR_MOD::TabCar& CAR) {
   const int k1 = A::DS1_SORTIE();
   const std::size_t k = std::size_t(k1 - 1);
-  double w = 0, h = 0;
-  int lt = 0, ht = 0;
-  QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(P::DS1_IPLT[k], w, h, lt, ht);
-  double x0 = 0, y0 = 0, x1 = w, y1 = h;
-  double f = P::DR1_XFENET[k];
-  bool menus = false, clavier = false;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(0, menus, clavier);
-  if (menus && k1 == 1) {
-    // The screen's frame lies in the drawing area of the mouse-menu layout,
-    // inside the bars; an area not laid out (an edge near 0) leaves it the
-    // whole display.
-    const auto& z = DS1_INIT_ENV_MOD::DS1_ZONE_DESSIN_MENUS;
-    if (std::all_of(z.begin(), z.end(), [](double v) { return std::abs(v) >= 0.001; })) {
-      x0 = z[0];
-      x1 = z[1];
-      y0 = z[2];
-      y1 = z[3];
-    }
-    f = 0;
-  }
-  const double m = F::DR1_XMGEXT[k] / 100;
-  const double hauteur = y1 - y0;
-  x0 += m;
-  x1 -= m;
-  y0 += m + f * hauteur;
-  y1 -= m;
+  Cadre c = LOC_CADRE_AFFICHAGE(k1);
   A::DS1_JEU_PARAMETRES = k1;
   A::DS1_FACTEUR_TAILLE = 1.0;
-  if (k1 == 1 && P::DS1_PRM_IPAGE == 2) {
-    const int tf = P::DS1_PRM_ITRN[0][0];
-    if (tf != 0) {
-      BEK_TRNS_MOD::BEK_FX_TRANSFORMATION(tf);
-      QOR_BEKGKS_IHM::BEK_FX_CLOTURE0(x0, x1, y0, y1);
-      if (iopt == 1) QOR_BEKGKS_IHM::BEK_EFFACER_FENETRE0(tf);
-    }
-    double w2 = 0, h2 = 0;
-    QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(P::DS1_IPLT[1], w2, h2, lt, ht);
-    if (w2 < 1.0e-5 || h2 < 1.0e-5) {
-      // A plotter whose page is not known: the screen's own proportions.
-      QORERR_MOD::QORERR_SIGNALER(1098, 4);
-    } else {
-      const double r = w2 / h2;
-      if ((y1 - y0) / (x1 - x0) > r) {
-        const double d = ((y1 - y0) - (x1 - x0) * r) / 2;
-        y0 += d;
-        y1 -= d;
-      } else {
-        const double d = ((x1 - x0) - (y1 - y0) / r) / 2;
-        x0 += d;
-        x1 -= d;
-      }
-      A::DS1_JEU_PARAMETRES = 2;
-      A::DS1_FACTEUR_TAILLE = (y1 - y0) / w2;
-    }
-  }
-  DS1_CADRE_XMIN = x0;
-  DS1_CADRE_XMAX = x1;
-  DS1_CADRE_YMIN = y0;
-  DS1_CADRE_YMAX = y1;
+  if (k1 == 1 && P::DS1_PRM_IPAGE == 2) LOC_CADRE_PAGE_TRACEUR(iopt, c);
+  DS1_CADRE_XMIN = c.x0;
+  DS1_CADRE_XMAX = c.x1;
+  DS1_CADRE_YMIN = c.y0;
+  DS1_CADRE_YMAX = c.y1;
   const std::size_t s = std::size_t(A::DS1_JEU_PARAMETRES - 1);
   const double e = A::DS1_FACTEUR_TAILLE;
   const double cw = F::DR1_XCRTR[s] * e / 100, ch = F::DR1_YCRTR[s] * e / 100;
-  const double hb = 2 * ch, yt = y1 - 1.5 * ch;
+  const double hb = 2 * ch, yt = c.y1 - 1.5 * ch;
   LOC_FEUILLE(k, true);
-  QOR_BEKGKS_IHM::BEK_FX_CLOTURE0(x0, x1, y0, y1);
-  QOR_BEKGKS_IHM::BEK_FX_FENETRE0(x0, x1, y0, y1);
-  if (k1 == 1 && iopt == 1 && P::DS1_PRM_ITRN[k][0] != 0) QOR_BEKGKS_IHM::BEK_EFFACER_FENETRE0(P::DS1_PRM_ITRN[k][0]);
-  if (iopt == 1 && F::DR1_ICOULFOND > 0) {
-    const double rx[4] = {x0, x1, x1, x0}, ry[4] = {y0, y0, y1, y1};
-    QOR_BEKGKS_IHM::BEK_FX_STYLE_POLYGONE0(1);
-    BEK_SORT_MOD::BEK_FX_COULEUR_POLYGONE(F::DR1_ICOULFOND - 1);
-    QOR_BEKGKS_IHM::BEK_POLYGONE0(4, rx, ry);
-  }
+  LOC_FOND_CONTOUR(k1, iopt, c);
+  LOC_BANDEAU(k, s, c, cw, yt);
+  LOC_TITRE_BANDEAU(iopt, k, c, cw, ch, yt, CAR);
   A::DS1_X2_FIXERCOULEURTYPETRAIT(A::DR1_ICOUL_CADRE(), 1);
-  const double cx[5] = {x0, x1, x1, x0, x0}, cy[5] = {y0, y0, y1, y1, y0};
-  A::DS1_X2_ECRITURE_POLYGONE(5, cx, cy);
-  BEK_INP_MOD::BEK_FX_TYPE_ECHO_TEXTE(-1);
-  QOR_BEKGKS_IHM::BEK_FX_POLICE_TEXTE0(3, 2);
-  QOR_BEKGKS_IHM::BEK_FX_FACTEUR_TEXTE0(1.0);
-  double lu = 0, hu = 0;
-  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(0, F::DR1_XCRTR[s], F::DR1_YCRTR[s], A::DR1_ICOUL_CADRE(), lu, hu);
-  std::string societe = GST_GESTION_EDITION::MAIN_SOCIETE.substr(0, 12);
-  societe.resize(12, ' ');
-  QOR_BEKGKS_IHM::BEK_TEXTE0(x0 + cw, yt, "VIRMAT - " + societe);
-  // "- QOR" ends inside the frame, half a character from its edge, when its
-  // glyphs are wider than the nominal width.
-  double xq = x1 - 6 * cw;
-  if (const int tf = P::DS1_PRM_ITRN[k][0]; tf != 0) {
-    double cxx = 0, cyy = 0, ex[4] = {}, ey[4] = {};
-    QOR_BEKGKS_IHM::BEK_QL_EMPRISE_TEXTE0(tf, xq, yt, "- QOR", cxx, cyy, ex, ey);
-    xq -= std::max(0.0, std::max({ex[0], ex[1], ex[2], ex[3]}) - (x1 - 0.5 * cw));
-  }
-  QOR_BEKGKS_IHM::BEK_TEXTE0(xq, yt, "- QOR");
-  int n = 0;
-  std::string titre;
-  QOR_LIREECRIRE_TITRE_GENERAL(0, n, titre, CAR);
-  // The title never passes its room of characters: shortened after a word.
-  titre = DS1_TEXTE_QUI_TIENT(std::string_view(titre).substr(0, std::size_t(std::clamp(n, 0, int(titre.size())))), 0,
-                              [](std::string_view t) { return t.size() <= PLACE_TITRE; });
-  n = titre == "..." ? 0 : int(titre.size());
-  if (n > 0) {
-    const double xs = x0 + 19 * cw, ws = (x1 - 7 * cw) - xs;
-    const double ct = std::min(cw, ws / n);
-    const double htt = cw > 0 ? ch * ct / cw : ch;
-    if (htt > 0) QOR_BEKGKS_IHM::BEK_FX_HAUTEUR_TEXTE0(htt);
-    if (iopt == 1 && ws > 0 && htt > 0) {
-      // Glyphs wider than the nominal width would pass the room: the title
-      // is shortened after its last word that ends inside it, "..." marking
-      // the cut.
-      QOR_BEKGKS_IHM::BEK_FX_POLICE_TEXTE0(A::DS1_X2_POLICE(), 2);
-      auto debut = [&](std::size_t m) { return xs + 0.4 * (ws - ct * double(m)); };
-      const std::string vu = DS1_TEXTE_QUI_TIENT(std::string_view(titre).substr(0, std::size_t(n)), 0,
-                                                 [&](std::string_view t) {
-                                                   return debut(t.size()) + LOC_LARGEUR_TEXTE(k, 0, yt, t, ct) <= xs + ws;
-                                                 });
-      if (vu != "...")
-        A::DS1_X2_ECRITURECHAINECARACT(debut(vu.size()), yt + 0.4 * (ch - htt), vu, int(vu.size()));
-    }
-  }
-  A::DS1_X2_FIXERCOULEURTYPETRAIT(A::DR1_ICOUL_CADRE(), 1);
-  LOC_SEGMENT(x0, y1 - hb, x1, y1 - hb);
+  LOC_SEGMENT(c.x0, c.y1 - hb, c.x1, c.y1 - hb);
   DS1_DESSINEREPEREXYZ(DS1_X_REPERE, DS1_Y_REPERE);
   DS1_DESSINE_CONTOURLEGENDE(DS1_X_LEGENDE, DS1_Y_LEGENDE, 1);
   LOC_FEUILLE(k, false);
-  if (DS1_LEGENDE_VISIBLE) {
-    if (x1 - DS1_X_LEGENDE >= DS1_Y_LEGENDE)
-      y0 += DS1_Y_LEGENDE;
-    else
-      x1 = x0 + DS1_X_LEGENDE;
-  }
-  const double mi = F::DR1_XMGINT[s] * e / 100;
-  A::DSC_XC0[k] = x0 + mi;
-  A::DSC_XC1[k] = x1 - mi;
-  A::DSC_YC0[k] = y0 + mi;
-  A::DSC_YC1[k] = y1 - hb - mi;
-  QOR_BEKGKS_IHM::BEK_FX_CLOTURE0(A::DSC_XC0[k], A::DSC_XC1[k], A::DSC_YC0[k], A::DSC_YC1[k]);
+  LOC_ZONE_DESSIN(k, c, hb, F::DR1_XMGINT[s] * e / 100);
 }
 
 std::string DS1_TEXTE_QUI_TIENT(std::string_view texte, std::size_t garde,
