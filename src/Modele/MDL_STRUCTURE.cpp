@@ -239,7 +239,14 @@ void MDL_DECODAGE_OPTION_CALCUL(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB,
       QORERR_MOD::QORERR_SIGNALER(MSG_OPTION_CALCUL, OPTION_SANS_STRUCTURE);
     else
       QRN::QRN_DEF_STRUCTURE(1, type, n, b, s, WB, KB, e);
-    if (e != 0) QORERR_MOD::QORERR_SIGNALER(MSG_OPTION_CALCUL, 2);
+    if (e != 0) {
+      QORERR_MOD::QORERR_SIGNALER(MSG_OPTION_CALCUL, 2);
+      // No kernel structure was made (the zone is emptied): back to the
+      // state before any OPTIONS, so that nothing runs on it.
+      MDL_TYPE_PB = 0;
+      MDL_NB_COORD = MDL_NB_DDL = MDL_NB_DDL_SYM = 0;
+      MDL_MODELE_MOD::MDL_OPTIONS_CALCUL = {};
+    }
     if (max_points > 0) {
       QRN_NOYAU_COMPATIBILITE::QRN_DEF_LECT_NB_MAX_PTE(1, max_points, KB, e);
       if (e != 0) QORERR_MOD::QORERR_SIGNALER(MSG_OPTION_CALCUL, 2);

@@ -405,6 +405,10 @@ TEST_F(Refus, FireDataOutOfItsRangesWhereRead) {
 //   maximum) and not kept, so the run saves the structure and computes on the
 //   two others: a 6 m bar of 0.18 m2 x 25 kN/m3 = 4.5 kN/m, 27 kN, 13.5 kN on
 //   each support.
+// - A header of -1 supports: said when read (2247); the kernel cannot make a
+//   structure of -1 supports (memory shortage of OPTIONS), so the model is
+//   left without a problem type: the load case is refused (1144) and the
+//   runs stop before any stiffness is built on no structure.
 // - A header of 0 nodes, a support, then a drawing: said when read (2247),
 //   the support refused with its node (1014) and not kept, so the drawing's
 //   save of the structure reads no support the kernel does not hold.
@@ -414,6 +418,8 @@ TEST_F(Refus, FuzzedLinesAreSaidByNumber) {
                              "EXPOSITION WY 1 VY 1 WZ 1\nCARAC\nTOUT SECTION 1\n";
   std::string sans_barre = POUTRE_FEU;
   sans_barre.replace(0, sans_barre.find('\n'), "STRUCTURE 3 1E-6 1E-45");
+  std::string appuis_negatifs = POUTRE_FEU;
+  appuis_negatifs.replace(0, appuis_negatifs.find('\n'), "STRUCTURE 2 1 -1");
   std::string appui_sans_noeud = POUTRE_FEU;
   appui_sans_noeud.replace(0, appui_sans_noeud.find('\n'), "STRUCTURE 2 1 3");
   struct Cas {
@@ -425,6 +431,10 @@ TEST_F(Refus, FuzzedLinesAreSaidByNumber) {
        {{" attention : taille de structure : barres 1e-06, soit 0 (de 1 a 2147483647)", 1},
         {" erreur : structure non definie (STRUCTURE et OPTIONS d'abord) : chargement ignore", 1},
         {" erreur : structure non definie (STRUCTURE et OPTIONS d'abord) : calcul impossible", 2}}},
+      {appuis_negatifs + charge + "EXECUTER CHARG 1\nEXECUTER INCEN 1\n",
+       {{" attention : taille de structure : appuis -1, soit -1 (de 0 a 2147483647)", 1},
+        {" erreur : espace memoire insuffisant (zone : secondaire)\n OPTIONS PLAN", 1},
+        {" erreur : structure non definie (STRUCTURE et OPTIONS d'abord) : chargement ignore", 1}}},
       {POUTRE_FEU + poutre + charge + "FEU 1 'ISO 240' FINLISTE 240\nINCEN 1 'R240' FEU 1 CHARG 1\n"
                                       "EXECUTER CHARG 1\nEXECUTER INCEN 1\n",
        {{" attention : section :         1 transfert thermique non calcule : 14402 pas de temps de 1 s "
