@@ -141,6 +141,7 @@ struct TRQ_T_TRAVAIL::Tables {
   // French-rule computations (and the lane positions, lines and trucks of all).
   std::vector<PositionVoie> POSITIONS;
   std::vector<double> Z_LI_VOIE;
+  std::vector<double> Z_LI_VOIE_PROPRE;  // the same on the host's lines (their abscissae)
   std::vector<double> BETA_Y;
   TRQ_BCR_BANDES::TRQ_T_BANDE BANDE_LOCALE;
   EFF_1D::TRQ_T_EFFET_1D STR_CAM;
@@ -375,6 +376,75 @@ void LOC_LIGNE_BANDE(std::vector<double>& BETA_Y, const TRQ_INF_SI::TRQ_T_SI& SI
                     z);
 }
 
+// True when an end of a zone stands within two steps of the grid of a
+// jump of a line of the surface (the grid's cells hold means across it).
+bool LOC_ZONES_PRES_SAUT(const TRQ_INF_SI::TRQ_T_SI& SI, int nl, const std::array<int, 2>& nb_zones,
+                         std::span<const TRQ_BCR_BANDES::TRQ_T_ZONE_EXT> zones) {
+  const double d = 2.0 * std::abs(SI.PAS_X_LI_CST);
+  const auto pres = [&](double x) {
+    for (int j = 1; j <= nl; ++j)
+      for (const double s : SI.P_TAB_LI_VAR(j).SAUTS)
+        if (std::abs(s - x) <= d) return true;
+    return false;
+  };
+  for (int signe = 0; signe < 2; ++signe)
+    for (int k = 0; k < std::min(nb_zones[static_cast<std::size_t>(signe)], static_cast<int>(zones.size())); ++k) {
+      const TRQ_BCR_BANDES::TRQ_T_ZONE_BCR& zb =
+          signe == 0 ? zones[static_cast<std::size_t>(k)].ZONE_POS : zones[static_cast<std::size_t>(k)].ZONE_NEG;
+      if (pres(zb.X_DEBUT_ZONE) || pres(zb.X_FIN_ZONE)) return true;
+    }
+  return false;
+}
+
+// The zones of the strip [Y1, Y2] (its line: the lines across weighted by
+// their lateral coefficients) on the grid X; taken again on the host's lines
+// when a zone ends near a jump of them and the surface holds them over one
+// set of abscissae, so that the zone ends exactly on the jump.
+void LOC_ZONES_BANDE(Tables& TR, const TRQ_INF_SI::TRQ_T_SI& SI, double Y1, double Y2, std::span<const double> X,
+                     std::array<int, 2>& nb_zones, std::span<TRQ_BCR_BANDES::TRQ_T_ZONE_EXT> zones) {
+  LOC_LIGNE_BANDE(TR.BETA_Y, SI, Y1, Y2, TR.Z_LI_VOIE);
+  TRQ_BCR_BANDES::BCR_NEV1AL(static_cast<int>(X.size()), SI.SEUIL_LI_CST, X, TR.Z_LI_VOIE, nb_zones, zones);
+  if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return;
+  const int nl = std::min(SI.NB_LI, SI.P_Y_LI.TAILLE());
+  bool propres = nl >= 1 && SI.P_TAB_LI_VAR.PRESENT() && SI.P_TAB_LI_VAR.TAILLE() >= nl && Y2 > Y1 &&
+                 LOC_ZONES_PRES_SAUT(SI, nl, nb_zones, zones);
+  std::span<const double> xv;
+  if (propres) {
+    const TRQ_INF_SI::TRQ_T_LI_VAR& v1 = SI.P_TAB_LI_VAR(1);
+    xv = v1.P_X_LI_VAR.VALEURS().first(std::min<std::size_t>(static_cast<std::size_t>(std::max(v1.NB_PTS_LI_VAR, 0)),
+                                                              v1.P_X_LI_VAR.VALEURS().size()));
+    for (int j = 1; j <= nl && propres; ++j) {
+      const TRQ_INF_SI::TRQ_T_LI_VAR& v = SI.P_TAB_LI_VAR(j);
+      propres = v.NB_PTS_LI_VAR == static_cast<int>(xv.size()) && v.P_Z_LI_VAR.VALEURS().size() >= xv.size() &&
+                std::equal(xv.begin(), xv.end(), v.P_X_LI_VAR.VALEURS().begin());
+    }
+    propres = propres && !xv.empty();
+  }
+  if (!propres) return;
+  nb_zones = {0, 0};
+  std::fill(zones.begin(), zones.end(), TRQ_BCR_BANDES::TRQ_T_ZONE_EXT{});
+  std::vector<double>& z = TR.Z_LI_VOIE_PROPRE;
+  if (!TRQ_MEM::MEM_OBTENIR([&] {
+        z.assign(xv.size(), 0.0);
+        TR.BETA_Y.assign(static_cast<std::size_t>(nl + 2), 0.0);
+      }))
+    return;
+  int i_deb = 0, nb = 0, ierr = 0;
+  UTI_LI::UTI_LI_BETA_VAR(Y1, Y2, SI.P_Y_LI.VALEURS().first(static_cast<std::size_t>(nl)), TR.BETA_Y, i_deb, nb, ierr);
+  if (ierr != 0) {
+    ERR::ERR_STOCKER_ERREUR(ERR::ERR_INTEGRATION_VAR);
+    return;
+  }
+  for (int k = 1; k <= nb; ++k) {
+    const int j = i_deb + k - 1;
+    const double b = TR.BETA_Y[static_cast<std::size_t>(k - 1)];
+    if (j < 1 || j > nl || b == 0.0) continue;
+    const std::span<const double> l = SI.P_TAB_LI_VAR(j).P_Z_LI_VAR.VALEURS();
+    for (std::size_t i = 0; i < xv.size(); ++i) z[i] += b * l[i];
+  }
+  TRQ_BCR_BANDES::BCR_NEV1AL(static_cast<int>(xv.size()), SI.SEUIL_LI_VAR, xv, z, nb_zones, zones);
+}
+
 }  // namespace
 
 void EFF_2D_LIGNE_BANDE(const TRQ_INF_SI::TRQ_T_SI& SI, double Y1, double Y2, std::span<double> Z) {
@@ -397,10 +467,9 @@ void EFF_CAL_EFFET_2D_LIN_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& T
     TRQ_CHT::TRQ_T_ZONE_CHARGEABLE& z = L.P_ZC[static_cast<std::size_t>(p.ZONE - 1)];
     const double W = z.LARGEUR_VOIE;
     largeur = std::max(largeur, W);
-    LOC_LIGNE_BANDE(TR.BETA_Y, SI, p.Y - W / 2, p.Y + W / 2, TR.Z_LI_VOIE);
     std::array<TRQ_BCR_BANDES::TRQ_T_ZONE_EXT, TRQ_BCR_BANDES::BCR_NB_ZONES_EXT> zones{};
     std::array<int, 2> nb_zones{0, 0};
-    TRQ_BCR_BANDES::BCR_NEV1AL(n, SI.SEUIL_LI_CST, X, TR.Z_LI_VOIE, nb_zones, zones);
+    LOC_ZONES_BANDE(TR, SI, p.Y - W / 2, p.Y + W / 2, X, nb_zones, zones);
     if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return;
     std::array<double, 2> effet{0.0, 0.0}, densite{0.0, 0.0}, longueur{0.0, 0.0};
     TRQ_BCR_BANDES::BCR_EFFETS_EXTREMES(L.PTR_REPARTIE_F61->P_F_DENSITE, zones, nb_zones, effet, densite, longueur);
@@ -695,7 +764,6 @@ bool LOC_CAMION_SEUL(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_CHT::TRQ_T_MO
 bool LOC_BANDES_UDL(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L, std::span<const double> X, double& total,
                     double& total_min) {
   const TRQ_INF_SI::TRQ_T_SI& SI = *L.P_SI;
-  const int n = static_cast<int>(X.size());
   const TRQ_CHA::TRQ_T_REPARTIE* udl = L.UDL.PTR_UDL;
   total = total_min = 0.0;
   for (int k = 1; k <= L.NB_ZC && udl != nullptr; ++k) {
@@ -705,10 +773,9 @@ bool LOC_BANDES_UDL(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L, std::span<co
       b.ZONE = k;
       b.Y1 = z.Y_MIN + (i - 1) * z.LARGEUR_BANDE;
       b.Y2 = (i == z.NB_BANDES_ZC && z.LARGEUR_BANDE_FIN > 0.0) ? b.Y1 + z.LARGEUR_BANDE_FIN : b.Y1 + z.LARGEUR_BANDE;
-      LOC_LIGNE_BANDE(TR.BETA_Y, SI, b.Y1, b.Y2, TR.Z_LI_VOIE);
       std::array<TRQ_BCR_BANDES::TRQ_T_ZONE_EXT, TRQ_BCR_BANDES::BCR_NB_ZONES_EXT> zones{};
       std::array<int, 2> nb_zones{0, 0};
-      TRQ_BCR_BANDES::BCR_NEV1AL(n, SI.SEUIL_LI_CST, X, TR.Z_LI_VOIE, nb_zones, zones);
+      LOC_ZONES_BANDE(TR, SI, b.Y1, b.Y2, X, nb_zones, zones);
       if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return false;
       std::array<double, 2> densite{0.0, 0.0}, longueur{0.0, 0.0};
       TRQ_BCR_BANDES::BCR_EFFETS_EXTREMES(udl->P_F_DENSITE, zones, nb_zones, b.E, densite, longueur);

@@ -210,8 +210,7 @@ TEST_F(Sauts, ShearReachesBothSidesOfTheJumpAtABarEnd) {
 // constant-step tables of the lines, the first on a line, the second on a
 // surface of one line per coefficient. A(l) is left out: the engine's law
 // is A(l) sampled, linear between its points (0.2 % over the closed form at
-// 15 m, not the placement's doing). On the surface only the convoys are
-// checked: its distributed loads take their zones on the grid's cells.
+// 15 m, not the placement's doing).
 TEST_F(Sauts, EngineReachesBothSidesOfTheJump) {
   const std::vector<double> quinze = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
                             vingt = {0, 1, 2, 3, 4, 5, 6, 10, 15, 20};
@@ -225,8 +224,8 @@ TEST_F(Sauts, EngineReachesBothSidesOfTheJump) {
       {"20 m, bar 6 at 5 m, default step and threshold", travee(vingt, 6, 1, 0, -1, false, un), 6, 20, 5, true,
        0.01, 5},
       {"20 m, the deck from bar 6, step 0.3", travee(vingt, 6, 6, 0.3, 0, false, un), 6, 20, 5, false, 0, 5},
-      {"15 m, a surface, the deck's start", travee(quinze, 1, 1, 0.1, 0, false, trois), 1, 15, 0, false, 0, 4},
-      {"20 m, a surface, bar 6 at 5 m", travee(vingt, 6, 1, 0.3, 0, false, trois), 6, 20, 5, true, 0, 4},
+      {"15 m, a surface, the deck's start", travee(quinze, 1, 1, 0.1, 0, false, trois), 1, 15, 0, false, 0, 5},
+      {"20 m, a surface, bar 6 at 5 m", travee(vingt, 6, 1, 0.3, 0, false, trois), 6, 20, 5, true, 0, 5},
   };
   verifier(cas, true);
 }
