@@ -491,6 +491,9 @@ void GKSC_ATTENDRE_EVENEMENT(int numero, int& pompe, int& bouton, int& x, int& y
   if (pompe == 0) {
     pompe = 1;
   } else {
+    // What a request drew (a menu, its echo) shows before the wait for
+    // the user, not only once the request is over.
+    if (numero >= 1 && numero < NB_NUMEROS) GKSC_PRESENTER(numero);
     POMPER();
   }
   Anneau& a = ANNEAUX[std::size_t(numero >= 0 && numero < NB_NUMEROS ? numero : 0)];

@@ -94,23 +94,9 @@ class DeformeeSouris : public essai_qor::SourisProgramme {
     const fs::path dir = dir_ / std::to_string(coef), sortie = dir / "sortie.txt";
     fs::create_directories(dir);
     essai_qor::SessionQor q(dir, sortie);
-    ASSERT_TRUE(q.lancee());
-    q.ecrire(PORTIQUE(coef));
-    ASSERT_TRUE(q.attendre("Execution charge fixe terminee")) << LIRE(sortie);
-    ASSERT_TRUE(fenetre(""));
-    const unsigned long id = std::stoul(LIRE(dir_ / "x.txt"));
-    ASSERT_GE(ATTENDRE_REPOS(q.pid()), 0) << LIRE(sortie);
-    ASSERT_TRUE(fenetre("key --window %1 M E N U S O U R I S Return"));
-    ASSERT_GE(ATTENDRE_REPOS(q.pid()), 0) << LIRE(sortie);
-    ASSERT_TRUE(LIRE_FENETRE(serveur_.ecran(), id, geometrie));
-    L = geometrie.l;
-    H = geometrie.h;
-    u0 = L / 8, u1 = L - L / 50, v0 = H / 10, v1 = 2 * H / 3;
-    // "Geom", the left bar's fourth button: its middle 2.5 % of the width
-    // from the left, 22 % of the height from the top.
-    ASSERT_TRUE(fenetre("mousemove --sync --window %1 " + std::to_string(L / 40) + " " +
-                        std::to_string(22 * H / 100) + " click 1"));
-    attendre(q, id, geometrie, VERT);
+    unsigned long id = 0;
+    ouvrir(q, coef, sortie, "", id, geometrie);
+    if (HasFatalFailure()) return;
     // A box from 3/8 to 1/2 of the width, 1/3 to 1/2 of the height: inside
     // the drawing zone, whatever the bars' sizes.
     const std::string a = std::to_string(3 * L / 8) + " " + std::to_string(H / 3),
@@ -122,11 +108,46 @@ class DeformeeSouris : public essai_qor::SourisProgramme {
     ASSERT_GE(ATTENDRE_REPOS(q.pid()), 0) << LIRE(sortie);
     ASSERT_TRUE(fenetre("key --window %1 Return"));
     attendre(q, id, deformee, BLEU);
+    finir(q, sortie);
+  }
+  // The frame run up to the mouse-menu window (`avant`: lines typed in the
+  // drawing mode first), its structure drawn by a click on the left bar's
+  // "Geom" button and read once shown: `id` the window.
+  void ouvrir(essai_qor::SessionQor& q, int coef, const fs::path& sortie, const std::string& avant, unsigned long& id,
+              Image& geometrie) {
+    ASSERT_TRUE(q.lancee());
+    q.ecrire(PORTIQUE(coef));
+    ASSERT_TRUE(q.attendre("Execution charge fixe terminee")) << LIRE(sortie);
+    ASSERT_TRUE(fenetre(""));
+    id = std::stoul(LIRE(dir_ / "x.txt"));
+    ASSERT_GE(ATTENDRE_REPOS(q.pid()), 0) << LIRE(sortie);
+    if (!avant.empty()) {
+      ASSERT_TRUE(fenetre("key --window %1 " + avant));
+      ASSERT_GE(ATTENDRE_REPOS(q.pid()), 0) << LIRE(sortie);
+    }
+    ASSERT_TRUE(fenetre("key --window %1 M E N U S O U R I S Return"));
+    ASSERT_GE(ATTENDRE_REPOS(q.pid()), 0) << LIRE(sortie);
+    ASSERT_TRUE(LIRE_FENETRE(serveur_.ecran(), id, geometrie));
+    L = geometrie.l;
+    H = geometrie.h;
+    u0 = L / 8, u1 = L - L / 50, v0 = H / 10, v1 = 2 * H / 3;
+    // "Geom", the left bar's fourth button: its middle 2.5 % of the width
+    // from the left, 22 % of the height from the top.
+    ASSERT_TRUE(fenetre("mousemove --sync --window %1 " + std::to_string(L / 40) + " " +
+                        std::to_string(22 * H / 100) + " click 1"));
+    attendre(q, id, geometrie, VERT);
+  }
+  // The run ended; nothing on the console says an error.
+  void finir(essai_qor::SessionQor& q, const fs::path& sortie) {
     ::kill(q.pid(), SIGKILL);
     q.fin(5);
     const std::string t = LIRE(sortie);
     EXPECT_EQ(essai_qor::COMPTER(t, "GKS erreur"), 0u) << t;
     EXPECT_EQ(essai_qor::COMPTER(t, "erreur :"), 0u) << t;
+  }
+  void clic(double u, double v) {
+    ASSERT_TRUE(
+        fenetre("mousemove --sync --window %1 " + std::to_string(int(u)) + " " + std::to_string(int(v)) + " click 1"));
   }
   // The window read once the colour c shows in the drawing zone and the
   // program is idle (at most 2 minutes: a bound against a hang only).
@@ -164,6 +185,48 @@ class DeformeeSouris : public essai_qor::SourisProgramme {
       }
     return {g, d};
   }
+  // The deformed shape `im` against the structure `geometrie`: drawn
+  // displacements dx, dy (m) of the top floor's outer nodes, in a view
+  // fitted on a drawing `largeur` metres wide (the checks told above the
+  // tests).
+  void verifier(const Image& geometrie, const Image& im, double dx, double dy, double largeur) {
+    const int poutre = premiere_ligne(geometrie, VERT);
+    ASSERT_GE(poutre, 0) << "the structure not drawn";
+    const auto [g0, d0] = etendue(geometrie, poutre, VERT);
+    const double s0 = double(d0 - g0) / 40;
+    ASSERT_GT(s0, 5.0);
+    const int bas = derniere_ligne(im, BLEU);
+    ASSERT_GE(bas, 0) << "no deformed shape drawn";
+    std::vector<int> pieds;
+    for (int u = u0; u < u1; ++u)
+      if (im(u, bas) == BLEU && (pieds.empty() || u > pieds.back() + 2)) pieds.push_back(u);
+    ASSERT_EQ(pieds.size(), 9u) << "the feet's row";
+    const double s = double(pieds.back() - pieds.front()) / 40;
+    // Each span read to a pixel at each end.
+    EXPECT_NEAR(s, s0 * 40 / largeur, 3.0 / 40) << "the view's scale";
+    for (int k = 0; k < 9; ++k) EXPECT_NEAR(pieds[std::size_t(k)], pieds.front() + 5 * s * k, 1.5) << "foot " << k + 1;
+    const int haut = premiere_ligne(im, BLEU);
+    EXPECT_NEAR(haut, bas - (12 + dy) * s, 1.5);
+    // The top-right node: the rightmost blue pixel of the top floor's band,
+    // the highest of that column (its column hangs below it).
+    int droite = -1, v_droite = -1;
+    for (int v = haut; v <= haut + 4; ++v)
+      if (const int d = etendue(im, v, BLEU).second; d > droite) droite = d, v_droite = v;
+    EXPECT_NEAR(droite, pieds.back() + dx * s, 1.5);
+    EXPECT_NEAR(v_droite, bas - (12 - dy) * s, 1.5);
+    int cadre = -1;
+    for (int u = droite + 1; u < im.l && cadre < 0; ++u)
+      if (im(u, v_droite) == NOIR) cadre = u;
+    EXPECT_GT(cadre, droite) << "the top-right node lies inside the frame";
+    // The top-right bay's beam, drawn along its whole length to the node.
+    int trous = 0;
+    for (int u = droite - int(5 * s) + 2; u <= droite; ++u) {
+      bool vu = false;
+      for (int v = haut - 1; v <= haut + 4 && !vu; ++v) vu = im(u, v) == BLEU;
+      if (!vu) ++trous;
+    }
+    EXPECT_EQ(trous, 0) << "columns of the top-right beam not drawn";
+  }
   int L = 0, H = 0, u0 = 0, u1 = 0, v0 = 0, v1 = 0;
 };
 
@@ -196,7 +259,7 @@ class DeformeeSouris : public essai_qor::SourisProgramme {
 TEST_F(DeformeeSouris, LaDeformeeDemandeeAuxMenusResteEntiereDansLeCadre) {
   struct Cas {
     int coef;
-    double dx, dy;  // drawn displacements of the top floor's outer nodes (m)
+    double dx, dy;   // drawn displacements of the top floor's outer nodes (m)
     double largeur;  // width of the drawing the view is fitted on (m)
   };
   for (const Cas& c : {Cas{3000, 3.505, 0.075, 40.0}, Cas{5500, 6.426, 0.1375, 46.426}}) {
@@ -204,44 +267,59 @@ TEST_F(DeformeeSouris, LaDeformeeDemandeeAuxMenusResteEntiereDansLeCadre) {
     Image geometrie, im;
     lancer(c.coef, geometrie, im);
     if (HasFatalFailure()) return;
-    const int poutre = premiere_ligne(geometrie, VERT);
-    ASSERT_GE(poutre, 0) << "the structure not drawn";
-    const auto [g0, d0] = etendue(geometrie, poutre, VERT);
-    const double s0 = double(d0 - g0) / 40;
-    ASSERT_GT(s0, 5.0);
-    const int bas = derniere_ligne(im, BLEU);
-    ASSERT_GE(bas, 0) << "no deformed shape drawn";
-    std::vector<int> pieds;
-    for (int u = u0; u < u1; ++u)
-      if (im(u, bas) == BLEU && (pieds.empty() || u > pieds.back() + 2)) pieds.push_back(u);
-    ASSERT_EQ(pieds.size(), 9u) << "the feet's row";
-    const double s = double(pieds.back() - pieds.front()) / 40;
-    // Each span read to a pixel at each end.
-    EXPECT_NEAR(s, s0 * 40 / c.largeur, 3.0 / 40) << "the view's scale";
-    for (int k = 0; k < 9; ++k)
-      EXPECT_NEAR(pieds[std::size_t(k)], pieds.front() + 5 * s * k, 1.5) << "foot " << k + 1;
-    const int haut = premiere_ligne(im, BLEU);
-    EXPECT_NEAR(haut, bas - (12 + c.dy) * s, 1.5);
-    // The top-right node: the rightmost blue pixel of the top floor's band,
-    // the highest of that column (its column hangs below it).
-    int droite = -1, v_droite = -1;
-    for (int v = haut; v <= haut + 4; ++v)
-      if (const int d = etendue(im, v, BLEU).second; d > droite) droite = d, v_droite = v;
-    EXPECT_NEAR(droite, pieds.back() + c.dx * s, 1.5);
-    EXPECT_NEAR(v_droite, bas - (12 - c.dy) * s, 1.5);
-    int cadre = -1;
-    for (int u = droite + 1; u < im.l && cadre < 0; ++u)
-      if (im(u, v_droite) == NOIR) cadre = u;
-    EXPECT_GT(cadre, droite) << "the top-right node lies inside the frame";
-    // The top-right bay's beam, drawn along its whole length to the node.
-    int trous = 0;
-    for (int u = droite - int(5 * s) + 2; u <= droite; ++u) {
-      bool vu = false;
-      for (int v = haut - 1; v <= haut + 4 && !vu; ++v) vu = im(u, v) == BLEU;
-      if (!vu) ++trous;
-    }
-    EXPECT_EQ(trous, 0) << "columns of the top-right beam not drawn";
+    verifier(geometrie, im, c.dx, c.dy, c.largeur);
   }
+}
+
+// The same shape asked for through the left bar: "Depla", then "Charg",
+// whose list of load cases opens in the window, and its first line (case
+// 1) chosen; the coefficient 3000 set before by ZOOM DEPLA COEF, so the
+// shape fits the view and is checked as above. The buttons found from the
+// bar's layout, the window's W x H spread on its pixels: the bar 0.1 W wide
+// under the top bar (0.03 H), its buttons 0.045 W wide with gaps m =
+// 0.0025 W, the left column at m, the right one at 0.05 W; left column
+// buttons 1 to 9 one every p + m (p, the buttons' height, read from the
+// picture: their tops), then from 2 p under button 9's top "Effort",
+// "Depla" (left, one every p + m) and "Charg" (right, first), each p - m
+// high.
+TEST_F(DeformeeSouris, LaDeformeeDuCasChoisiAuxBoutonsResteDansLeCadre) {
+  const fs::path dir = dir_ / "boutons", sortie = dir / "sortie.txt";
+  fs::create_directories(dir);
+  essai_qor::SessionQor q(dir, sortie);
+  unsigned long id = 0;
+  Image geometrie;
+  ouvrir(q, 3000, sortie, "Z O O M space D E P L A space C O E F space 3 0 0 0 Return", id, geometrie);
+  if (HasFatalFailure()) return;
+  const double m = 0.0025 * L, droite = 0.0725 * L, gauche = L / 40.0;
+  // The tops of the left column's first 9 buttons: rows leaving the bar's
+  // colour down the column just inside their left edge.
+  const unsigned long fond = geometrie(int(0.0975 * L), H / 2);
+  const int bord = int(m) + 1;
+  std::vector<int> debuts;
+  for (int v = int(0.03 * H) + 1; v < H && debuts.size() < 9; ++v)
+    if (geometrie(bord, v) != fond && geometrie(bord, v - 1) == fond) debuts.push_back(v);
+  ASSERT_EQ(debuts.size(), 9u) << "the left column's buttons";
+  const double pas = (debuts[8] - debuts[0]) / 8.0, p = pas - m, t = debuts[8] + 2 * p;
+  ASSERT_GT(p - m, 4.0) << "buttons too small to hit";
+  clic(gauche, t + pas + (p - m) / 2);  // "Depla"
+  ASSERT_GE(ATTENDRE_REPOS(q.pid()), 0) << LIRE(sortie);
+  Image avant, liste;
+  ASSERT_TRUE(LIRE_FENETRE(serveur_.ecran(), id, avant));
+  clic(droite, t + (p - m) / 2);  // "Charg"
+  ASSERT_GE(ATTENDRE_REPOS(q.pid()), 0) << LIRE(sortie);
+  ASSERT_TRUE(LIRE_FENETRE(serveur_.ecran(), id, liste));
+  // The list: pixels changed by the click away from the "Charg" button.
+  int change = 0;
+  for (int v = 0; v < H; ++v)
+    for (int u = 0; u < L; ++u)
+      if (liste(u, v) != avant(u, v) && !(u < int(0.1 * L) && v >= int(t) - 2 && v <= int(t + p) + 2)) ++change;
+  EXPECT_GT(change, 100) << "no list of load cases shown";
+  ASSERT_EQ(essai_qor::COMPTER(LIRE(sortie), "GKS erreur"), 0u) << LIRE(sortie);
+  ASSERT_TRUE(fenetre("key --window %1 Return"));
+  Image im;
+  attendre(q, id, im, BLEU);
+  finir(q, sortie);
+  verifier(geometrie, im, 3.505, 0.075, 40.0);
 }
 
 }  // namespace
