@@ -297,47 +297,38 @@ TEST(IncIncendie, DalleSousLeFeuNormalise_ContreDesDifferencesFinies) {
   EXPECT_LT(T.back(), 200.0);
 }
 
+// The error file's text after the heat transfer of a slab at 1 cm over D
+// minutes.
+std::string LIGNE_D_AVANCEMENT(double D) {
+  const auto fichier = std::filesystem::temp_directory_path() / ("qor_avancement_" + std::to_string(::getpid()));
+  int ier = -1;
+  QORERR_MOD::QOR_OUVRIR_FICH_ERREUR(fichier.string(), false, ier);
+  EXPECT_EQ(ier, 0);
+  FEU_MAILLAGE_MOD::Maillage m = DALLE(0.1, 0.01);
+  const std::vector<EXPO::FEU_EXPO_STR> expositions{EXPOSITION(610), EXPOSITION(612)};
+  std::vector<double> T, Tx;
+  LOC_REPARTITION_DE_LA_TEMPERATURE(3, 1, D, *m, BETON(), expositions, 20.0, T, Tx, ier);
+  EXPECT_EQ(ier, 0);
+  QORERR_MOD::QOR_FERMER_FICH_ERREUR();
+  std::ifstream f(fichier);
+  const std::string texte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  std::filesystem::remove(fichier);
+  return texte;
+}
+
 TEST(IncIncendie, LigneDAvancement) {
   // A slab at 1 cm: its border layers' stable step is 0.2 x 2000 x 900 x
   // 0.5 x 0.005 x 0.005 / 1.5 = 3 s; over one minute, 62 steps of 60/62 s,
   // the line showing 0.960 and 62 on the error file.
-  const auto fichier = std::filesystem::temp_directory_path() / ("qor_avancement_" + std::to_string(::getpid()));
-  int ier = -1;
-  QORERR_MOD::QOR_OUVRIR_FICH_ERREUR(fichier.string(), false, ier);
-  ASSERT_EQ(ier, 0);
-  FEU_MAILLAGE_MOD::Maillage m = DALLE(0.1, 0.01);
-  const std::vector<EXPO::FEU_EXPO_STR> expositions{EXPOSITION(610), EXPOSITION(612)};
-  std::vector<double> T, Tx;
-  LOC_REPARTITION_DE_LA_TEMPERATURE(3, 1, 1, *m, BETON(), expositions, 20.0, T, Tx, ier);
-  EXPECT_EQ(ier, 0);
-  QORERR_MOD::QOR_FERMER_FICH_ERREUR();
-  std::ifstream f(fichier);
-  const std::string texte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  const std::string texte = LIGNE_D_AVANCEMENT(1);
   EXPECT_NE(texte.find("diffusion explicite, pas de temps dt CFL :      0.960 nombre pas de temps Nt :   62"),
             std::string::npos)
       << texte;
-  std::filesystem::remove(fichier);
-}
-
-TEST(IncIncendie, LigneDAvancementDePlusDeCinqChiffres) {
-  // The same slab over 1700 min: a stable step above 1 s gives
-  // Nt = 60 x 1700 / 1 + 2 = 102002 steps, six figures that the line
-  // shows whole instead of five stars.
-  const auto fichier = std::filesystem::temp_directory_path() / ("qor_avancement6_" + std::to_string(::getpid()));
-  int ier = -1;
-  QORERR_MOD::QOR_OUVRIR_FICH_ERREUR(fichier.string(), false, ier);
-  ASSERT_EQ(ier, 0);
-  FEU_MAILLAGE_MOD::Maillage m = DALLE(0.1, 0.01);
-  const std::vector<EXPO::FEU_EXPO_STR> expositions{EXPOSITION(610), EXPOSITION(612)};
-  std::vector<double> T, Tx;
-  LOC_REPARTITION_DE_LA_TEMPERATURE(3, 1, 1700, *m, BETON(), expositions, 20.0, T, Tx, ier);
-  EXPECT_EQ(ier, 0);
-  QORERR_MOD::QOR_FERMER_FICH_ERREUR();
-  std::ifstream f(fichier);
-  const std::string texte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  EXPECT_NE(texte.find("nombre pas de temps Nt :102002"), std::string::npos) << texte;
-  EXPECT_EQ(texte.find('*'), std::string::npos) << texte;
-  std::filesystem::remove(fichier);
+  // Over 1700 min: a stable step above 1 s gives Nt = 60 x 1700 / 1 + 2 =
+  // 102002 steps, six figures that the line shows whole instead of stars.
+  const std::string long_ = LIGNE_D_AVANCEMENT(1700);
+  EXPECT_NE(long_.find("nombre pas de temps Nt :102002"), std::string::npos) << long_;
+  EXPECT_EQ(long_.find('*'), std::string::npos) << long_;
 }
 
 TEST(IncIncendie, ChampDUneDalle_Echecs) {
