@@ -4,6 +4,7 @@
 // to see how many starts a computation makes.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -36,6 +37,20 @@ struct SolveurCompteur {
     std::filesystem::remove(compte);
     return tout;
   }
+  // The starts counted since this directory was made.
+  int total() {
+    const std::string l = lancements();
+    vus += int(std::count(l.begin(), l.end(), ';'));
+    return vus;
+  }
+  // The count started again from here.
+  void remettre_a_zero() {
+    lancements();
+    vus = 0;
+  }
+
+ private:
+  int vus = 0;
 };
 
 }  // namespace essai_feu

@@ -209,12 +209,7 @@ TEST_F(Barres, ActivationDansLeContexteDuCalcul) {
 // back (nothing solved again). The area by hand: 0.3 x 0.6 = 0.18 m2.
 TEST_F(Barres, ActivationsPartagentLesConstantesDuContexte) {
   essai_feu::SolveurCompteur compteur(std::filesystem::current_path() / "programme_compteur");
-  int total = 0;
-  const auto lancements = [&] {
-    const std::string l = compteur.lancements();
-    total += int(std::count(l.begin(), l.end(), ';'));
-    return total;
-  };
+  const auto lancements = [&] { return compteur.total(); };
   QOR_CHN_MOD::QOR_CHN_INITIALISER((compteur.rep / "qor").string(), 0, "");
   QOR_ALEATOIRE_MOD::QOR_ALEATOIRE_GRAINE();
   SEC_SECTION_MOD::SEC_SECTION_STR s;
@@ -225,8 +220,7 @@ TEST_F(Barres, ActivationsPartagentLesConstantesDuContexte) {
   SEC_SECTION_MOD::SEC_ECRIRE_EN_BD(s, 2, ier);
   ASSERT_EQ(ier, 0);
   ASSERT_EQ(executer("CARAC\n1, 2 SECTION 2\n"), "");
-  lancements();
-  total = 0;
+  compteur.remettre_a_zero();
   const auto activer = [&](int u) {
     MDL_VOISINS_MOD::MateriauBarre m;
     int code = -1;

@@ -283,12 +283,7 @@ TEST_F(CaraElastique, PerimetreCorniereEtDisque) {
 // them computed anew.
 TEST_F(CaraElastique, LesBarresDUneSectionPartagentSesConstantes) {
   essai_feu::SolveurCompteur compteur(std::filesystem::current_path() / "programme_compteur");
-  int total = 0;
-  const auto lancements = [&] {
-    const std::string l = compteur.lancements();
-    total += int(std::count(l.begin(), l.end(), ';'));
-    return total;
-  };
+  const auto lancements = [&] { return compteur.total(); };
   QOR_CHN_MOD::QOR_CHN_INITIALISER((compteur.rep / "qor").string(), 0, "");
   QOR_ALEATOIRE_MOD::QOR_ALEATOIRE_GRAINE();
   SEC_CONSTANTES_CONNUES connues;
@@ -340,12 +335,7 @@ TEST_F(CaraElastique, LesBarresDUneSectionPartagentSesConstantes) {
 // 0.4 x 0.4 = 0.16 m2; the square's two bending constants are equal.
 TEST_F(CaraElastique, SectionsEntrelaceesCommeSeules) {
   essai_feu::SolveurCompteur compteur(std::filesystem::current_path() / "programme_compteur");
-  int total = 0;
-  const auto lancements = [&] {
-    const std::string l = compteur.lancements();
-    total += int(std::count(l.begin(), l.end(), ';'));
-    return total;
-  };
+  const auto lancements = [&] { return compteur.total(); };
   QOR_CHN_MOD::QOR_CHN_INITIALISER((compteur.rep / "qor").string(), 0, "");
   QOR_ALEATOIRE_MOD::QOR_ALEATOIRE_GRAINE();
   int ier = -1;
