@@ -22,6 +22,18 @@
 #include "Graphique/DS1_ZOOM_MOD.hpp"
 #include "Graphique/XXDMN_MOD.hpp"
 #include "Graphique/XXMNU_MOD.hpp"
+// view and extents
+
+// format and frame
+
+// workstations and parameters
+
+// phasing replay, selection, installed drawings
+
+// echo and curves
+
+// window layout and histories
+
 
 namespace DS1_SEANCE {
 
@@ -35,6 +47,18 @@ struct Seance {
   DS1_INIT_SAISIE_MOD::Relais relais = DS1_INIT_SAISIE_MOD::DS1_RELAIS_COUCHE();  // the menus' requests
   DS1_COMMANDES_MOD::EtatCommandes commandes;  // what the drawing commands keep
   DS1_COURBES_MOD::Recherche recherche;        // the last search of the drawing's objects
+  // view and extents
+
+  // format and frame
+
+  // workstations and parameters
+
+  // phasing replay, selection, installed drawings
+
+  // echo and curves
+
+  // window layout and histories
+
 };
 
 }  // namespace DS1_SEANCE
