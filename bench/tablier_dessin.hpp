@@ -14,6 +14,7 @@
 #include "Gkspro/GKSETAT_MOD.hpp"
 #include "Gkspro/GKSJNL_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2B_MOD.hpp"
 #include "Graphique/DS1_X2D_MOD.hpp"
@@ -26,21 +27,20 @@
 namespace tablier_dessin {
 
 struct Tablier : banc_decodage::BancDecodage {
+  DS1_SEANCE::Seance seance;  // the drawing mode's state of the bench
   int barres = 0, stations = 0;
   explicit Tablier(const std::string& nom) : BancDecodage(nom, 5 * 13334 + 1000) {
-    namespace P = XXDS7_PIL_MOD;
     std::ifstream d(std::string(QOR_SOURCE_DIR) + "/share/qor.par.dessin");
     int statut = 0;
     DS1_LEC_FICHPARAM_MOD::DS1_LECTURE_PARAMDESSIN(d, statut);
     GKSETAT_MOD::GKS_ARRETER_GKS();
     GKSETAT_MOD::GKS_PARAMETRER_GKS(std::string(QOR_SOURCE_DIR) + "/share/ressources/gks/param.gks");
     BEK_TRNS_MOD::BEK_OUVRIR_BEK(0, -1);
-    P::DS1_INIT_PILOTES();
-    P::DS1_IPLT[0] = 90;
-    BEK_TRNS_MOD::BEK_OUVRIR_POSTE(90, 1, P::DS1_PRM_IPOSTE[0]);
-    BEK_TRNS_MOD::BEK_OUVRIR_TRANSFORMATION(P::DS1_PRM_IPOSTE[0], P::DS1_PRM_ITRN[0][0]);
-    BEK_TRNS_MOD::BEK_OUVRIR_TRANSFORMATION(P::DS1_PRM_IPOSTE[0], P::DS1_PRM_ITRN[0][1]);
-    BEK_TRNS_MOD::BEK_DESACTIVER_TRANSFORMATION(P::DS1_PRM_IPOSTE[0]);
+    seance.postes.DS1_IPLT[0] = 90;
+    BEK_TRNS_MOD::BEK_OUVRIR_POSTE(90, 1, seance.postes.DS1_PRM_IPOSTE[0]);
+    BEK_TRNS_MOD::BEK_OUVRIR_TRANSFORMATION(seance.postes.DS1_PRM_IPOSTE[0], seance.postes.DS1_PRM_ITRN[0][0]);
+    BEK_TRNS_MOD::BEK_OUVRIR_TRANSFORMATION(seance.postes.DS1_PRM_IPOSTE[0], seance.postes.DS1_PRM_ITRN[0][1]);
+    BEK_TRNS_MOD::BEK_DESACTIVER_TRANSFORMATION(seance.postes.DS1_PRM_IPOSTE[0]);
     GKSJNL_MOD::GKSJNL_REINITIALISER();
     GKSJNL_MOD::GKSX_JNL_G.ENREGISTRER = false;
   }
@@ -82,7 +82,7 @@ struct Tablier : banc_decodage::BancDecodage {
     }
     executer(texte.str());
     barres = MDL_MODELE_MOD::MDL_NB_BAR;
-    DS1_X2D_MOD::DS1_X2D_OUVERTURE_VUES(CAR_MOD::CAR, WB(), KB());
+    DS1_X2D_MOD::DS1_X2D_OUVERTURE_VUES(seance, CAR_MOD::CAR, WB(), KB());
     A::DS1_VECTEUR_VUE = {0, 0, 1};
     A::DS1_X2_CALCUL_VECTEURROTATIONDESSIN(310, A::DS1_VECTEUR_VUE[0], A::DS1_VECTEUR_VUE[1], A::DS1_VECTEUR_VUE[2],
                                            A::DS1_AXE_X_DESSIN, A::DS1_AXE_Y_DESSIN);

@@ -408,7 +408,7 @@ bool DEFILEMENT(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, Disposi
       BEK_INP_MOD::BEK_FX_TYPE_ECHO_POINT(512);
     }
     double rx = 0.5, ry = 0.5;
-    DS1_ZOOM_MOD::DS1_CALCUL_COEFFXY_ZOOM(vertical ? 2 : 1, rx, ry, SB);
+    DS1_ZOOM_MOD::DS1_CALCUL_COEFFXY_ZOOM(seance, vertical ? 2 : 1, rx, ry, SB);
     const std::string v = DS1_NOMBRE8(vertical ? ry : rx);
     ENVOYER(true, true, vertical ? "zoom 1 0.5 " + v : "zoom 1 " + v + " 0.5", KA, CAR);
   };
@@ -474,7 +474,8 @@ bool BANDES(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, Disposition
     if (fleche) TRACER(seance, {Trace::FLECHE, 2, RX - w, AH, k11 * w, k11 * w, "", 2, 0});
     std::vector<std::string> items(H::DS1_TMD_TABMSG.begin(), H::DS1_TMD_TABMSG.begin() + H::DS1_TMD_NBMSG);
     int choix = H::DS1_TMD_NBMSG, statut = 0;
-    seance.relais.choix(273874, E::DS1_ENV_LGAUCHE, AH, 0, 0, H::DS1_TMD_NBMSG, items, H::LG_LIGNE, choix, statut);
+    seance.relais.choix(seance, 273874, E::DS1_ENV_LGAUCHE, AH, 0, 0, H::DS1_TMD_NBMSG, items, H::LG_LIGNE, choix,
+                        statut);
     if (fleche) TRACER(seance, {Trace::FLECHE, 2, RX - w, AH, k11 * w, k11 * w, "", 1, 0});
     CONT = 1;
     return true;
@@ -506,8 +507,8 @@ bool POIGNEES(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, VUES::Vue
   return true;
 }
 
-void RECTANGLE_XOR(double xa, double ya, double xb, double yb) {
-  if (XXDS7_PIL_MOD::DS1_PRM_IPOSTE[0] == 0) return;
+void RECTANGLE_XOR(DS1_SEANCE::Seance& seance, double xa, double ya, double xb, double yb) {
+  if (seance.postes.DS1_PRM_IPOSTE[0] == 0) return;
   const double x[5] = {xa, xb, xb, xa, xa}, y[5] = {ya, ya, yb, yb, ya};
   BEK_SORT_MOD::BEK_FX_COULEUR_LIGNE(7);
   QOR_BEKGKS_IHM::BEK_POLYLIGNE0(5, x, y);
@@ -517,7 +518,7 @@ bool ZONE_DESSIN(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, VUES::
                  CAR_MOD::TabCar& CAR) {
   auto& A = seance.analyse;
   double zx0 = 0, zx1 = 0, zy0 = 0, zy1 = 0;
-  seance.relais.zone_dessin(zx0, zx1, zy0, zy1);
+  seance.relais.zone_dessin(seance, zx0, zx1, zy0, zy1);
   if (!(zx0 < X && X < zx1 && zy0 < Y && Y < zy1)) return false;
   A.XC = X;
   A.YC = Y;
@@ -544,14 +545,14 @@ bool ZONE_DESSIN(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, VUES::
       ENVOYER(true, false, DS1_LIGNE_RECHERCHE(A.XC, A.YC), KA, CAR);
     } else {
       QOR_BEKGKS_IHM::GKS_FX_MODE_AFFICHAGE0(2);
-      RECTANGLE_XOR(A.XC, A.YC, A.XD, A.YD);
+      RECTANGLE_XOR(seance, A.XC, A.YC, A.XD, A.YD);
       VARIABLE(345, std::min(A.XC, A.XD), VA, KA);
       VARIABLE(346, std::min(A.YC, A.YD), VA, KA);
       VARIABLE(347, std::max(A.XC, A.XD), VA, KA);
       VARIABLE(348, std::max(A.YC, A.YD), VA, KA);
       int statut = 0;
       XXDMN_MOD::DS1_EXECUTION_MENU(seance, 6, A.XD, A.YD, VA, KA, CAR, statut);
-      RECTANGLE_XOR(A.XC, A.YC, A.XD, A.YD);
+      RECTANGLE_XOR(seance, A.XC, A.YC, A.XD, A.YD);
       QOR_BEKGKS_IHM::GKS_FX_MODE_AFFICHAGE0(0);
     }
   }

@@ -154,11 +154,11 @@ namespace Q = QRN_NOYAU_COMPATIBILITE;
 
 // The user window of the current view: the structure is projected and
 // framed first when that is still to do.
-void LOC_FENETRE(VUES::VueV VB, VUES::VueK KB) {
+void LOC_FENETRE(DS1_SEANCE::Seance& seance, VUES::VueV VB, VUES::VueK KB) {
   if (!A::DS1_CADRAGE_FAIT || !A::DS1_ZOOM_APPLIQUE) {
     int nt = 0;
     double xt = 0;
-    DS1_GESTION_DESSIN_STRUCTURE(-1, 0, 0, nullptr, false, nullptr, nt, &xt, VB, KB);
+    DS1_GESTION_DESSIN_STRUCTURE(seance, -1, 0, 0, nullptr, false, nullptr, nt, &xt, VB, KB);
   } else {
     A::DS1_X2_FIXERFENETREUSER();
   }
@@ -167,10 +167,10 @@ void LOC_FENETRE(VUES::VueV VB, VUES::VueK KB) {
 // Index of the current size set (0 the screen's, 1 the file's).
 std::size_t LOC_JEU() { return A::DS1_JEU_PARAMETRES == 2 ? 1 : 0; }
 
-void LOC_MARQUES(int couleur) {
+void LOC_MARQUES(DS1_SEANCE::Seance& seance, int couleur) {
   const std::size_t j = LOC_JEU();
-  A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(DS1_LEC_FICHPARAM_MOD::DS1_MRQ_XTLNED[j], DS1_LEC_FICHPARAM_MOD::DS1_MRQ_IMQNED[j],
-                                         couleur);
+  A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance, DS1_LEC_FICHPARAM_MOD::DS1_MRQ_XTLNED[j],
+                                         DS1_LEC_FICHPARAM_MOD::DS1_MRQ_IMQNED[j], couleur);
 }
 
 void LOC_ELARGIR(std::size_t n, const double* x, const double* y) {
@@ -271,14 +271,15 @@ bool LOC_ECHO_DIAGRAMME(const BarreProjetee& b, int nv, const std::vector<double
 
 }  // namespace
 
-void DS1_DESSINDEFORMEE(int mode, int couleur, int nc, double coefficient, std::int32_t DPNED, std::int32_t LPBR,
-                        std::int32_t RSBR, const double* boite, int& point, VUES::VueV VB, VUES::VueK KB) {
+void DS1_DESSINDEFORMEE(DS1_SEANCE::Seance& seance, int mode, int couleur, int nc, double coefficient,
+                        std::int32_t DPNED, std::int32_t LPBR, std::int32_t RSBR, const double* boite, int& point,
+                        VUES::VueV VB, VUES::VueK KB) {
   const int type_pb = MDL_MODELE_MOD::MDL_TYPE_PB;
   const int ndim = QOR_TYPE_PB::PB_NB_COORD(type_pb), ndl = QOR_TYPE_PB::PB_NB_DDL(type_pb);
   const int nv = nc * ndim + 1;
   const int type_proj = type_pb == QOR_TYPE_PB::PB_GRILLE ? QOR_TYPE_PB::PB_ESPACE : type_pb;
   if (coefficient == 0.0) coefficient = 50.0;
-  LOC_FENETRE(VB, KB);
+  LOC_FENETRE(seance, VB, KB);
   // The echo: which drawn bars and which of their points go into the area.
   namespace S = DS1_COURBES_MOD;
   const std::int32_t W = 2 * (nc + 1);
@@ -303,10 +304,10 @@ void DS1_DESSINDEFORMEE(int mode, int couleur, int nc, double coefficient, std::
     barres_echo = DS1_RETENUS(nb, budget.pas_barres);
     S::DS1_SVH_SVECHO[0] = 0.0;
   }
-  if (mode == MODE_MARQUES) LOC_MARQUES(couleur);
+  if (mode == MODE_MARQUES) LOC_MARQUES(seance, couleur);
   const int cherche = mode == MODE_VALEURS ? std::abs(point) : 0;
   if (mode == MODE_PIQUER) point = 0;
-  A::DS1_X2_FIXERCOULEURTYPETRAIT(couleur, 1);
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, couleur, 1);
 
   PolyligneBarre p;
   std::vector<double> def, xd, yd, noeuds(std::size_t(2 * nc * ndl));
@@ -361,7 +362,7 @@ void DS1_DESSINDEFORMEE(int mode, int couleur, int nc, double coefficient, std::
         A::DS1_X2_ECRITUREPOLYMARQUE(p.nptb, xd.data(), yd.data());
       } else if (mode == MODE_PIQUER && boite) {
         int s = 0;
-        DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(1, p.nptb, xd.data(), yd.data(), boite, s);
+        DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(seance, 1, p.nptb, xd.data(), yd.data(), boite, s);
         if (s != 0) {
           point = (s + avant) * (k == 2 ? -1 : 1);
           // The picked point for the echo: its place and its displacement,
@@ -379,11 +380,12 @@ void DS1_DESSINDEFORMEE(int mode, int couleur, int nc, double coefficient, std::
       } else if (mode == MODE_VALEURS && (point > 0 || k == 2)) {
         const std::size_t j = std::size_t(cherche - avant - 1), jeu = LOC_JEU();
         const int texte = A::DR1_ICOUL_CADRE();
-        A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(DS1_LEC_FICHPARAM_MOD::DS1_MRQ_XTLNED[jeu],
+        A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance, DS1_LEC_FICHPARAM_MOD::DS1_MRQ_XTLNED[jeu],
                                                DS1_LEC_FICHPARAM_MOD::DS1_MRQ_IMQNED[jeu], texte);
         A::DS1_X2_ECRITUREPOLYMARQUE(1, &xd[j], &yd[j]);
         double lu = 0, h = 0;
-        A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(1, 0.7f * A::DS1_CAD_XCAR[jeu], 0.7f * A::DS1_CAD_YCAR[jeu], texte, lu, h);
+        A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 1, 0.7f * A::DS1_CAD_XCAR[jeu], 0.7f * A::DS1_CAD_YCAR[jeu],
+                                               texte, lu, h);
         const double* d = &p.depl[std::size_t(k - 1)][j * std::size_t(p.ncomp)];
         auto etiquette = [&](char axe, double v, double y) {
           std::string t = "D  ";
@@ -391,7 +393,7 @@ void DS1_DESSINDEFORMEE(int mode, int couleur, int nc, double coefficient, std::
           t.resize(13, ' ');
           QOR_TRANSFORM_REEL_CHAINCAR(2, v, 10, &t[3]);
           // Left of the point: the node's number goes to its right.
-          A::DS1_X2_ECRITURECHAINECARACT(xd[j] - 14 * lu, y, t, 13);
+          A::DS1_X2_ECRITURECHAINECARACT(seance, xd[j] - 14 * lu, y, t, 13);
         };
         const double Y = yd[j], dh = 1.8f * h;
         if (type_pb == QOR_TYPE_PB::PB_PLAN) {
@@ -411,8 +413,9 @@ void DS1_DESSINDEFORMEE(int mode, int couleur, int nc, double coefficient, std::
   }
 }
 
-void DESSIN_SELECTION_EFFORTS(int mode, int couleur, int nc, double coefficient, std::int32_t LPBR, std::int32_t RSBR,
-                              const double* boite, int& point, VUES::VueV VB, VUES::VueK KB) {
+void DESSIN_SELECTION_EFFORTS(DS1_SEANCE::Seance& seance, int mode, int couleur, int nc, double coefficient,
+                              std::int32_t LPBR, std::int32_t RSBR, const double* boite, int& point, VUES::VueV VB,
+                              VUES::VueK KB) {
   const int type_pb = MDL_MODELE_MOD::MDL_TYPE_PB, ndim = QOR_TYPE_PB::PB_NB_COORD(type_pb);
   const int nv = nc + 1;
   if (coefficient == 0.0) coefficient = 50.0;
@@ -438,12 +441,12 @@ void DESSIN_SELECTION_EFFORTS(int mode, int couleur, int nc, double coefficient,
     budget = DS1_BUDGET_ECHO_DIAGRAMME(nb, np, nv);
     barres_echo = DS1_RETENUS(nb, budget.pas_barres);
   }
-  if (mode == MODE_MARQUES) LOC_MARQUES(couleur);
+  if (mode == MODE_MARQUES) LOC_MARQUES(seance, couleur);
   // The position in RSBR of the point asked (mode 3), negative on curve 2.
   const std::int32_t P = mode == MODE_VALEURS ? (std::abs(point) - 1) * nv + 1 : 0;
   if (mode == MODE_PIQUER) point = 0;
-  A::DS1_X2_FIXERCOULEURTYPETRAIT(couleur, 1);
-  LOC_FENETRE(VB, KB);
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, couleur, 1);
+  LOC_FENETRE(seance, VB, KB);
 
   std::vector<double> x, y, pts;
   for (std::int32_t i = 1; i <= MDL_MODELE_MOD::MDL_NB_BAR; ++i) {
@@ -491,7 +494,7 @@ void DESSIN_SELECTION_EFFORTS(int mode, int couleur, int nc, double coefficient,
         A::DS1_X2_ECRITUREPOLYMARQUE(npt, &x[1], &y[1]);
       } else if (mode == MODE_PIQUER && boite) {
         int s = 0;
-        DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(1, npt, &x[1], &y[1], boite, s);
+        DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(seance, 1, npt, &x[1], &y[1], boite, s);
         if (s != 0) {
           // The point's number over all bars.
           point = ((s - 1) * nv + l0 - 1) / nv + 1;
@@ -507,11 +510,11 @@ void DESSIN_SELECTION_EFFORTS(int mode, int couleur, int nc, double coefficient,
         const double v = pts[std::size_t((j - 1) * nv + k)];
         const std::size_t jeu = LOC_JEU();
         const int texte = A::DR1_ICOUL_CADRE();
-        A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(DS1_LEC_FICHPARAM_MOD::DS1_MRQ_XTLNED[jeu],
+        A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance, DS1_LEC_FICHPARAM_MOD::DS1_MRQ_XTLNED[jeu],
                                                DS1_LEC_FICHPARAM_MOD::DS1_MRQ_IMQNED[jeu], texte);
         A::DS1_X2_ECRITUREPOLYMARQUE(1, &x[std::size_t(j)], &y[std::size_t(j)]);
         double lu = 0, h = 0;
-        A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(1, A::DS1_CAD_XCAR[jeu], A::DS1_CAD_YCAR[jeu], texte, lu, h);
+        A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 1, A::DS1_CAD_XCAR[jeu], A::DS1_CAD_YCAR[jeu], texte, lu, h);
         std::string t(8, ' ');
         QOR_TRANSFORM_REEL_CHAINCAR(1, v, 8, t.data());
         // Left of the point, ending a character before it (a node's number
@@ -519,7 +522,7 @@ void DESSIN_SELECTION_EFFORTS(int mode, int couleur, int nc, double coefficient,
         // above the point, the second's below, so that an envelope's two
         // values at one point stand apart.
         const double dy = k == 2 ? -1.3 * h : 0.3 * h;
-        A::DS1_X2_ECRITURECHAINECARACT(x[std::size_t(j)] - 9 * lu, y[std::size_t(j)] + dy, t, 8);
+        A::DS1_X2_ECRITURECHAINECARACT(seance, x[std::size_t(j)] - 9 * lu, y[std::size_t(j)] + dy, t, 8);
         return;
       }
     }

@@ -60,19 +60,19 @@ bool MODE_MENUS() {
 // table and redraws the stored picture (none without a computation zone).
 void REDESSINER(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
   DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
-  DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(0, CAR, VB, KB);
+  DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(seance, 0, CAR, VB, KB);
   if (seance.services.vider_zooms) seance.services.vider_zooms(seance);
   if (KB.taille() > 0) {
     const double boite[4] = {0, 0, 0, 0};
     int type = 0, n = 0;
     double trouve = 0;
-    DS1_DESSINDONNEESDEJAPROJETEES(0, boite, type, &trouve, n, VB, KB, CAR);
+    DS1_DESSINDONNEESDEJAPROJETEES(seance, 0, boite, type, &trouve, n, VB, KB, CAR);
   }
 }
 
 // Window's own transformation current (furniture) or the drawing's.
-void SUR_LA_FENETRE(bool fenetre) {
-  const int poste = P::DS1_PRM_IPOSTE[0], dessin = P::DS1_PRM_ITRN[0][1];
+void SUR_LA_FENETRE(DS1_SEANCE::Seance& seance, bool fenetre) {
+  const int poste = seance.postes.DS1_PRM_IPOSTE[0], dessin = seance.postes.DS1_PRM_ITRN[0][1];
   if (fenetre) {
     I::BEK_DESACTIVER_TRANSFORMATION0(dessin);
     BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(poste);
@@ -157,9 +157,9 @@ void DS1_INIT_MENUINTERACTIFS(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, 
   I::BEK_FX_HAUTEUR_TEXTE0(h1);
   double W = 0, H = 0;
   int lt = 0, ht = 0;
-  I::BEK_QL_TAILLE_AFFICHAGE0(P::DS1_IPLT[0], W, H, lt, ht);
+  I::BEK_QL_TAILLE_AFFICHAGE0(seance.postes.DS1_IPLT[0], W, H, lt, ht);
   DS1_CALCUL_DISPOSITION(W, H);
-  BEK_TRNS_MOD::BEK_EFFACER_POSTE(P::DS1_PRM_IPOSTE[0]);
+  BEK_TRNS_MOD::BEK_EFFACER_POSTE(seance.postes.DS1_PRM_IPOSTE[0]);
   namespace B = BEK_INP_MOD;
   B::BEK_FX_APPAREIL_ENTREE_VALEUR(1);
   B::BEK_FX_TYPE_ECHO_TEXTE(-1);
@@ -177,16 +177,16 @@ void DS1_INIT_MENUINTERACTIFS(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, 
   if (seance.services.initialiser_analyse) seance.services.initialiser_analyse(seance);
   REDESSINER(seance, CAR, VB, KB);
 
-  SUR_LA_FENETRE(true);
-  BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(P::DS1_PRM_IPOSTE[0], P::DS1_PRM_IPOSTE[0], 2);
-  DS1_DESSINER_MOBILIER();
-  SUR_LA_FENETRE(false);
+  SUR_LA_FENETRE(seance, true);
+  BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(seance.postes.DS1_PRM_IPOSTE[0], seance.postes.DS1_PRM_IPOSTE[0], 2);
+  DS1_DESSINER_MOBILIER(seance);
+  SUR_LA_FENETRE(seance, false);
 }
 
-void DS1_DESSINER_MOBILIER() {
+void DS1_DESSINER_MOBILIER(DS1_SEANCE::Seance& seance) {
   const double W = DS1_ENV_LARGEUR, H = DS1_ENV_HAUTEUR;
   const double t = DS1_ENV_HBARRE, g = DS1_ENV_LGAUCHE, e = DS1_ENV_EPDEFIL;
-  X::DS1_DESSINEBARREMENU(BARRE, 10, 0, H - t, W, t, COORDM);
+  X::DS1_DESSINEBARREMENU(seance, BARRE, 10, 0, H - t, W, t, COORDM);
   X::DS1_DESSINEBARREMENUTITRE(W, H, t);
   X::DS1_BARREMENUGAUCHE(BARRG, g, H - t, COORDB);
   X::DS1_XMNF_DESSINERECTANGLEPLEIN(g, W, 0, DS1_ENV_HBAS, X::COUL_GRIS);
@@ -202,10 +202,10 @@ void DS1_DESSINER_MOBILIER() {
 }
 
 void DS1_INIT_DESSINCLAVIER(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
-  const int poste = P::DS1_PRM_IPOSTE[0];
+  const int poste = seance.postes.DS1_PRM_IPOSTE[0];
   I::BEK_EFFACER_FENETRE0(poste);
   I::BEK_DESACTIVER_TRANSFORMATION0(poste);
-  BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(P::DS1_PRM_ITRN[0][1]);
+  BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(seance.postes.DS1_PRM_ITRN[0][1]);
   REDESSINER(seance, CAR, VB, KB);
 }
 
@@ -216,23 +216,24 @@ void DS1_DISPOSER_FENETRE(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES
     DS1_INIT_DESSINCLAVIER(seance, CAR, VB, KB);
 }
 
-double DS1_HAUTEUR_LIGNE_ENTREE(int pixels) {
+double DS1_HAUTEUR_LIGNE_ENTREE(DS1_SEANCE::Seance& seance, int pixels) {
   int haut = 0, base = 0, statut = 0;
   I::GKSX_WIN_QL_CARACTERE0(haut, base, statut);
   if (statut != 0) return 0;
   double l = 0, h = 0;
   int lt = 0, ht = 0;
-  I::BEK_QL_TAILLE_AFFICHAGE0(P::DS1_IPLT[0], l, h, lt, ht);
+  I::BEK_QL_TAILLE_AFFICHAGE0(seance.postes.DS1_IPLT[0], l, h, lt, ht);
   return ht > 1 ? (haut + base + pixels) * h / (ht - 1) : 0;
 }
 
-void DS1_CALCULZONEAFFICHAGEMENU(int mode, double x, double y, double largeur, double hauteur, int ncompte, int n,
-                                 std::span<const std::string> articles, int& choix, int& statut) {
+void DS1_CALCULZONEAFFICHAGEMENU(DS1_SEANCE::Seance& seance, int mode, double x, double y, double largeur,
+                                 double hauteur, int ncompte, int n, std::span<const std::string> articles, int& choix,
+                                 int& statut) {
   DS1_OUTILS_MOD::DS1_FX_TEXTE_MENUS();
   BEK_INP_MOD::BEK_FX_MODE_SAISIE_MENU(mode);
   double w = largeur, h = hauteur;
   if (w == 0 || h == 0) {
-    const int tt = P::DS1_PRM_ITRN[std::size_t(P::DS1_PRM_IDEV - 1)][0];
+    const int tt = seance.postes.DS1_PRM_ITRN[std::size_t(seance.postes.DS1_PRM_IDEV - 1)][0];
     double large = 0, somme = 0;
     const int na = std::min(n, int(articles.size()));
     for (int i = 1; i <= na; ++i) {
@@ -249,7 +250,7 @@ void DS1_CALCULZONEAFFICHAGEMENU(int mode, double x, double y, double largeur, d
   }
   // One item at least (its gaps and the box's frame), else the box shows
   // nothing: an echo line of a small window is lower than that.
-  h = std::max(h, DS1_HAUTEUR_LIGNE_ENTREE(13));
+  h = std::max(h, DS1_HAUTEUR_LIGNE_ENTREE(seance, 13));
   double x0 = x, x1 = x + w, y0 = mode == MODE_MENU_VERS_LE_HAUT ? y : y - h, y1 = y0 + h;
   if (x1 > DS1_ENV_LARGEUR) {
     x0 -= x1 - DS1_ENV_LARGEUR;
@@ -299,27 +300,27 @@ void DS1_SAISIETOUCHECLAVIER(int& touche, bool& retour_souris) {
   retour_souris = touche == 25;
 }
 
-void ECRITURE_CHAINECAR_CONSOLE(int L, std::string_view ligne) {
+void ECRITURE_CHAINECAR_CONSOLE(DS1_SEANCE::Seance& seance, int L, std::string_view ligne) {
   const std::string_view t = ligne.substr(0, std::size_t(std::clamp(L, 0, int(ligne.size()))));
   if (MODE_OUVERT && MODE_MENUS()) {
-    SUR_LA_FENETRE(true);
+    SUR_LA_FENETRE(seance, true);
     X::DS1_DESSINERECTANGLEECHOCOMMANDE(0, t, int(t.size()));
-    SUR_LA_FENETRE(false);
+    SUR_LA_FENETRE(seance, false);
     return;
   }
   CONSOLE(t);
 }
 
-void DS1_ECRITURE_CHAINECAR_CONSOLE(int L, std::string_view ligne) {
+void DS1_ECRITURE_CHAINECAR_CONSOLE(DS1_SEANCE::Seance& seance, int L, std::string_view ligne) {
   if (!MODE_OUVERT || !MODE_MENUS()) return;
   const std::string_view t = ligne.substr(0, std::size_t(std::clamp(L, 0, int(ligne.size()))));
-  SUR_LA_FENETRE(true);
+  SUR_LA_FENETRE(seance, true);
   X::DS1_DESSINERECTANGLEECHOCOMMANDE(1, t, int(t.size()));
-  SUR_LA_FENETRE(false);
+  SUR_LA_FENETRE(seance, false);
 }
 
 bool DS1_LECTURE_LIGNE_FENETRE(DS1_SEANCE::Seance& seance, std::string& ligne) {
-  if (!MODE_OUVERT || P::DS1_PRM_IPOSTE[0] == 0 || FIN_SAISIE) {
+  if (!MODE_OUVERT || seance.postes.DS1_PRM_IPOSTE[0] == 0 || FIN_SAISIE) {
     QOR_ACTIVATION_ECRITURE_PROMPT(true);
     return false;
   }

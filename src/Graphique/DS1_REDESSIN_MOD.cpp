@@ -59,6 +59,7 @@ bool LOC_LISTE(const double* xobrch, int nobrch, double v) {
 
 // The walk's state.
 struct Parcours {
+  DS1_SEANCE::Seance& seance;
   int mode = 0;
   const double* boite = nullptr;
   int& itypobj;
@@ -79,21 +80,22 @@ bool LOC_STRUCTURE(Parcours& w) {
   switch (w.mode) {
     case REDESSIN:
     case STRUCTURE_SEULE:
-      DS1_GESTION_DESSIN_STRUCTURE(0, 0, 0, nullptr, false, w.boite, nt, w.xobrch, w.VB, w.KB);
+      DS1_GESTION_DESSIN_STRUCTURE(w.seance, 0, 0, 0, nullptr, false, w.boite, nt, w.xobrch, w.VB, w.KB);
       return false;
     case PIQUER:
-      DS1_GESTION_DESSIN_STRUCTURE(1, 0, 0, nullptr, false, w.boite, w.itypobj, w.xobrch, w.VB, w.KB);
+      DS1_GESTION_DESSIN_STRUCTURE(w.seance, 1, 0, 0, nullptr, false, w.boite, w.itypobj, w.xobrch, w.VB, w.KB);
       return w.itypobj != 0;
     case COLLECTER:
       if (w.itypobj != OBJ_BARRE && w.itypobj != OBJ_NOEUD) return false;
-      DS1_GESTION_DESSIN_STRUCTURE(w.itypobj == OBJ_BARRE ? 2 : 3, 0, 0, nullptr, false, w.boite, nt, w.xobrch, w.VB,
-                                   w.KB);
+      DS1_GESTION_DESSIN_STRUCTURE(w.seance, w.itypobj == OBJ_BARRE ? 2 : 3, 0, 0, nullptr, false, w.boite, nt,
+                                   w.xobrch, w.VB, w.KB);
       w.nobrch = nt;
       return true;
     case LISTE: {
       if (w.itypobj != OBJ_NOEUD && w.itypobj != OBJ_APPUI && w.itypobj != OBJ_BARRE) return false;
       double xt = 0;
-      DS1_GESTION_DESSIN_STRUCTURE(0, w.itypobj, w.nobrch, w.xobrch, false, w.zero.data(), nt, &xt, w.VB, w.KB);
+      DS1_GESTION_DESSIN_STRUCTURE(w.seance, 0, w.itypobj, w.nobrch, w.xobrch, false, w.zero.data(), nt, &xt, w.VB,
+                                   w.KB);
       return true;
     }
     default:
@@ -125,8 +127,9 @@ bool LOC_CHARGE(Parcours& w, std::int32_t i) {
   for (int k = 0; k < p; ++k) reels[std::size_t(k)] = w.VB(i + 11 + k);
   for (int k = 0; k < q; ++k) nums[std::size_t(k)] = w.VB(i + 11 + p + k);
   int touche = 0;
-  R::DS1_DESSIN_SELECTIONCHARGE(option, int(w.VB(i + 6)), int(w.VB(i + 4)), int(w.VB(i + 7)), int(w.VB(i + 8)), p,
-                                reels.data(), q, nums.data(), w.boite ? w.boite : w.zero.data(), touche, w.VB, w.KB);
+  R::DS1_DESSIN_SELECTIONCHARGE(w.seance, option, int(w.VB(i + 6)), int(w.VB(i + 4)), int(w.VB(i + 7)),
+                                int(w.VB(i + 8)), p, reels.data(), q, nums.data(), w.boite ? w.boite : w.zero.data(),
+                                touche, w.VB, w.KB);
   if (double(w.VB(i + 7)) > 1) w.VB(i + 7) = double(w.VB(i + 7)) - 2;
   if (double(w.VB(i + 8)) > 1) w.VB(i + 8) = 0.0;
   if (w.mode == PIQUER && touche != 0) {
@@ -146,7 +149,8 @@ void LOC_LEGENDE(Parcours& w, std::int32_t i) {
     QOR_TRANSFORM_CODASCII_CAR(c, 1, int(w.VB(i + 9 + k)));
     t += c;
   }
-  DS1_ECRITURE_LIGNELEGENDE(int(w.VB(i + 6)), int(w.VB(i + 4)), int(w.VB(i + 5)), int(w.VB(i + 7)), int(t.size()), t);
+  DS1_ECRITURE_LIGNELEGENDE(w.seance, int(w.VB(i + 6)), int(w.VB(i + 4)), int(w.VB(i + 5)), int(w.VB(i + 7)),
+                            int(t.size()), t);
 }
 
 bool LOC_CABLES(Parcours& w) {
@@ -154,21 +158,21 @@ bool LOC_CABLES(Parcours& w) {
   double x = 0;
   switch (w.mode) {
     case REDESSIN:
-      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(0, 0, 0, &x, w.zero.data(), nt, &x, w.VB, w.KB);
+      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(w.seance, 0, 0, 0, &x, w.zero.data(), nt, &x, w.VB, w.KB);
       return false;
     case PIQUER:
-      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(1, 0, 0, &x, w.boite, nt, w.xobrch, w.VB, w.KB);
+      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(w.seance, 1, 0, 0, &x, w.boite, nt, w.xobrch, w.VB, w.KB);
       if (nt == 0) return false;
       w.itypobj = OBJ_CABLE;
       return true;
     case COLLECTER:
       if (w.itypobj != OBJ_CABLE) return false;
-      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(2, 0, 0, &x, w.boite, nt, w.xobrch, w.VB, w.KB);
+      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(w.seance, 2, 0, 0, &x, w.boite, nt, w.xobrch, w.VB, w.KB);
       w.nobrch = nt;
       return true;
     case LISTE:
       if (w.itypobj != OBJ_CABLE) return false;
-      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(0, 0, w.nobrch, w.xobrch, w.boite, nt, &x, w.VB, w.KB);
+      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(w.seance, 0, 0, w.nobrch, w.xobrch, w.boite, nt, &x, w.VB, w.KB);
       return true;
     default:
       return false;
@@ -204,8 +208,8 @@ bool LOC_RESULTATS(Parcours& w, std::int32_t i) {
       case REDESSIN: {
         surligne = (w.sel_type == OBJ_EFFORTS || w.sel_type == OBJ_DEFORMEE) && w.sel_num == w.rang_courbe;
         const std::string libelle(w.CAR.texte(pos, lg));
-        DS1_ECRITURE_LIGNELEGENDE(couleur, fam, cas, kind, int(libelle.size()), libelle);
-        DS1_RECHERCHEPOINTS_SURCOURBE_ECRITURE(kind, w.rang_courbe, ncomp, coeff, iv1, ik, iv2, w.VB, w.KB);
+        DS1_ECRITURE_LIGNELEGENDE(w.seance, couleur, fam, cas, kind, int(libelle.size()), libelle);
+        DS1_RECHERCHEPOINTS_SURCOURBE_ECRITURE(w.seance, kind, w.rang_courbe, ncomp, coeff, iv1, ik, iv2, w.VB, w.KB);
         break;
       }
       case PIQUER:
@@ -221,9 +225,9 @@ bool LOC_RESULTATS(Parcours& w, std::int32_t i) {
     const double* boite = w.boite ? w.boite : w.zero.data();
     auto dessiner = [&](int opt, int col) {
       if (kind == 0)
-        R::DS1_DESSINDEFORMEE(opt, col, ncomp, coeff, iv1, ik, iv2, boite, w.nobrch, w.VB, w.KB);
+        R::DS1_DESSINDEFORMEE(w.seance, opt, col, ncomp, coeff, iv1, ik, iv2, boite, w.nobrch, w.VB, w.KB);
       else
-        R::DESSIN_SELECTION_EFFORTS(opt, col, ncomp, coeff, ik, iv2, boite, w.nobrch, w.VB, w.KB);
+        R::DESSIN_SELECTION_EFFORTS(w.seance, opt, col, ncomp, coeff, ik, iv2, boite, w.nobrch, w.VB, w.KB);
     };
     if (surligne) dessiner(1, c_surligne);
     dessiner(option, couleur);
@@ -255,11 +259,11 @@ bool LOC_CABLES_HORS_VUE(VUES::VueV VB) {
 
 }  // namespace
 
-void DS1_DESSINDONNEESDEJAPROJETEES(int ioptdes, const double* xybt, int& itypobj, double* xobrch, int& nobrch,
-                                    VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR) {
+void DS1_DESSINDONNEESDEJAPROJETEES(DS1_SEANCE::Seance& seance, int ioptdes, const double* xybt, int& itypobj,
+                                    double* xobrch, int& nobrch, VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR) {
   // Without a computation zone there is no drawing format to walk.
   if (VB.taille() == 0 || KB.taille() == 0) return;
-  Parcours w{ioptdes, xybt, itypobj, xobrch, nobrch, VB, KB, CAR};
+  Parcours w{seance, ioptdes, xybt, itypobj, xobrch, nobrch, VB, KB, CAR};
   R::DS1_NOUVEAU_PARCOURS();
   if (ioptdes == PIQUER) {
     itypobj = 0;
@@ -311,10 +315,12 @@ void DS1_DESSINDONNEESDEJAPROJETEES(int ioptdes, const double* xybt, int& itypob
   // A redraw framed anew (a new view) frames on the structure: the curves
   // it replayed may pass it. Under a zoom the user chose, cables cut at the
   // frame are said (a vertical ratio stretches them past it).
-  if (ioptdes == REDESSIN) DS1_CADRER_SUR_DESSIN(w.cables && LOC_CABLES_HORS_VUE(VB) ? "cables" : "", CAR, VB, KB);
+  if (ioptdes == REDESSIN)
+    DS1_CADRER_SUR_DESSIN(seance, w.cables && LOC_CABLES_HORS_VUE(VB) ? "cables" : "", CAR, VB, KB);
 }
 
-void DS1_CADRER_SUR_DESSIN(std::string_view quoi, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
+void DS1_CADRER_SUR_DESSIN(DS1_SEANCE::Seance& seance, std::string_view quoi, CAR_MOD::TabCar& CAR, VUES::VueV VB,
+                           VUES::VueK KB) {
   namespace X = DS1_X2_MOD;
   const double w = A::DS1_XUSER_MAX - A::DS1_XUSER_MIN, h = A::DS1_YUSER_MAX - A::DS1_YUSER_MIN;
   const double ex = 1e-9 * std::abs(w), ey = 1e-9 * std::abs(h);
@@ -326,15 +332,16 @@ void DS1_CADRER_SUR_DESSIN(std::string_view quoi, CAR_MOD::TabCar& CAR, VUES::Vu
     if (!quoi.empty()) QORERR_MOD::QORERR_SIGNALER(2360, 0, 0, quoi);
     return;
   }
-  if (A::DS1_SORTIE() != 1) return;
+  if (A::DS1_SORTIE(seance) != 1) return;
   int statut = 0;
-  DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(0, X::DS1_XMIN_DESSIN, X::DS1_XMAX_DESSIN, X::DS1_YMIN_DESSIN,
-                                                       X::DS1_YMAX_DESSIN, X::DS1_NB_POINTS_DESSIN, statut);
+  DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(seance, 0, X::DS1_XMIN_DESSIN, X::DS1_XMAX_DESSIN,
+                                                        X::DS1_YMIN_DESSIN, X::DS1_YMAX_DESSIN, X::DS1_NB_POINTS_DESSIN,
+                                                        statut);
   if (statut != 0) return;
   // What is drawn already, drawn again in the new window.
-  DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(0, CAR, VB, KB);
+  DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(seance, 0, CAR, VB, KB);
   const double boite[4] = {0, 0, 0, 0};
   int objet = 0, n = 0;
   double trouve = 0;
-  DS1_DESSINDONNEESDEJAPROJETEES(0, boite, objet, &trouve, n, VB, KB, CAR);
+  DS1_DESSINDONNEESDEJAPROJETEES(seance, 0, boite, objet, &trouve, n, VB, KB, CAR);
 }

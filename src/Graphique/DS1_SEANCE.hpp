@@ -27,6 +27,7 @@
 // format and frame
 
 // workstations and parameters
+#include "Graphique/XXDS7_PIL_MOD.hpp"
 
 // phasing replay, selection, installed drawings
 
@@ -52,6 +53,7 @@ struct Seance {
   // format and frame
 
   // workstations and parameters
+  XXDS7_PIL_MOD::Postes postes;  // the drivers, the output-file table, the workstations
 
   // phasing replay, selection, installed drawings
 

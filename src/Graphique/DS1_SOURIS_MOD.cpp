@@ -23,9 +23,9 @@ namespace P = XXDS7_PIL_MOD;
 
 const double C22 = double(2.2f), C33 = double(3.3f);
 
-bool DANS_LE_DESSIN(double X, double Y) {
+bool DANS_LE_DESSIN(const DS1_SEANCE::Seance& seance, double X, double Y) {
   using namespace DS1_X2A_MOD;
-  const std::size_t d = std::size_t(P::DS1_PRM_IDEV - 1);
+  const std::size_t d = std::size_t(seance.postes.DS1_PRM_IDEV - 1);
   return DSC_XC0[d] < X && X < DSC_XC1[d] && DSC_YC0[d] < Y && Y < DSC_YC1[d];
 }
 
@@ -66,7 +66,7 @@ int DS1_ZONE_SOURIS(const DS1_SEANCE::Seance& seance, double X, double Y, int KE
   if (bande && haut && un && messages) return ZONE_MESSAGES;
   if (un && seance.souris.ANALYSE.sur_une_poignee && seance.souris.ANALYSE.sur_une_poignee(seance, X, Y))
     return ZONE_POIGNEES;
-  if (DANS_LE_DESSIN(X, Y)) return ZONE_DESSIN;
+  if (DANS_LE_DESSIN(seance, X, Y)) return ZONE_DESSIN;
   return ZONE_AUTRE;
 }
 
@@ -99,7 +99,7 @@ void DS1_SAISIECOORDSOURIS(DS1_SEANCE::Seance& seance, double& X, double& Y, int
     s = -1;
     DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(1, s);
     DS1_SAISESOURIS(seance, -90, E::MODE_POINT, X, Y, KEY, statut);
-    if (!seance.souris.DS1_SRS_FINIE && ((X == 0 && Y == 0) || DANS_LE_DESSIN(X, Y)))
+    if (!seance.souris.DS1_SRS_FINIE && ((X == 0 && Y == 0) || DANS_LE_DESSIN(seance, X, Y)))
       DS1_SAISESOURIS(seance, E::ECHO_POINT, E::MODE_POINT, X, Y, KEY, statut);
   }
   int ier = 0;
@@ -109,8 +109,8 @@ void DS1_SAISIECOORDSOURIS(DS1_SEANCE::Seance& seance, double& X, double& Y, int
 
 void DS1_MENUSINTERACTIFS(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB,
                           VUES::VueK KB) {
-  const int poste = P::DS1_PRM_IPOSTE[0];
-  QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(P::DS1_PRM_ITRN[0][1]);
+  const int poste = seance.postes.DS1_PRM_IPOSTE[0];
+  QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(seance.postes.DS1_PRM_ITRN[0][1]);
   BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(poste);
   BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(poste, poste, 2);
   auto& s = seance.souris.DS1_SRS;
@@ -142,7 +142,7 @@ void DS1_MENUSINTERACTIFS(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES
       seance.souris.DS1_SRS_TOUCHEFORCEE = 0;
     }
   } while (s.CONT != 0);
-  BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(P::DS1_PRM_ITRN[0][1]);
+  BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(seance.postes.DS1_PRM_ITRN[0][1]);
   QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(poste);
 }
 

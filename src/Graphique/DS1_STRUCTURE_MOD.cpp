@@ -12,6 +12,7 @@
 #include "Edition/QORERR_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "Graphique/DS1_RAPPELS_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2B_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
@@ -222,9 +223,10 @@ bool LOC_DEDANS(double x, double y, const std::array<double, 4>& b) {
   return b[0] <= x && x <= b[2] && b[1] <= y && y <= b[3];
 }
 
-void LOC_CHERCHER(int imode, const Projection& p, const double* xybt, int& ntrouv, double* xtrouv) {
+void LOC_CHERCHER(DS1_SEANCE::Seance& seance, int imode, const Projection& p, const double* xybt, int& ntrouv,
+                  double* xtrouv) {
   std::array<double, 4> b{};
-  DS1_TRANSFORMCOORDECRANUSER(xybt, b[0], b[1], b[2], b[3]);
+  DS1_TRANSFORMCOORDECRANUSER(seance, xybt, b[0], b[1], b[2], b[3]);
   if (imode == S::MODE_PREMIER) {
     for (std::size_t k = 0; k < p.noeuds.size(); ++k) {
       if (!LOC_DEDANS(p.xn[k], p.yn[k], b)) continue;
@@ -286,26 +288,26 @@ struct Caches {
   double hauteur = 0;  // text height in user units
 };
 
-void LOC_TEXTE(Caches& c, int couleur) {
+void LOC_TEXTE(DS1_SEANCE::Seance& seance, Caches& c, int couleur) {
   if (couleur == c.texte) return;
   const std::size_t j = std::size_t(std::clamp(A::DS1_JEU_PARAMETRES, 1, 2) - 1);
   double l = 0;
-  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(1, 0.85 * A::DS1_CAD_XCAR[j], 0.85 * A::DS1_CAD_YCAR[j], couleur, l,
+  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 1, 0.85 * A::DS1_CAD_XCAR[j], 0.85 * A::DS1_CAD_YCAR[j], couleur, l,
                                          c.hauteur);
   c.texte = couleur;
 }
-void LOC_TRAIT(Caches& c, int couleur) {
+void LOC_TRAIT(DS1_SEANCE::Seance& seance, Caches& c, int couleur) {
   if (couleur == c.trait) return;
-  A::DS1_X2_FIXERCOULEURTYPETRAIT(couleur, 1);
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, couleur, 1);
   c.trait = couleur;
 }
-void LOC_NUMERO(double x, double y, std::int32_t num) {
+void LOC_NUMERO(DS1_SEANCE::Seance& seance, double x, double y, std::int32_t num) {
   const std::string t = std::to_string(num);
-  A::DS1_X2_ECRITURECHAINECARACT(x, y, t, int(t.size()));
+  A::DS1_X2_ECRITURECHAINECARACT(seance, x, y, t, int(t.size()));
 }
 
 // The local axes of bar b from the middle of its axis, 3 e long.
-void LOC_AXES(std::int32_t b, double e, VUES::VueV VB, VUES::VueK KB) {
+void LOC_AXES(DS1_SEANCE::Seance& seance, std::int32_t b, double e, VUES::VueV VB, VUES::VueK KB) {
   double L = 0;
   std::array<double, 9> R{};
   Point O{};
@@ -323,13 +325,14 @@ void LOC_AXES(std::int32_t b, double e, VUES::VueV VB, VUES::VueK KB) {
   for (int k = 0; k < M::MDL_NB_COORD; ++k) Qm[std::size_t(k)] += 0.5 * L * R[std::size_t(k)];
   const std::array<double, 3> comp{3 * e, 3 * e, 3 * e};
   int statut = 0;
-  DS1_RAPPELS_MOD::DS1_DESSIN_FLECHEVECTEUR(0, M::MDL_TYPE_PB, 1, 2, 1.0, 1, Qm.data(), comp.data(), R.data(), statut);
+  DS1_RAPPELS_MOD::DS1_DESSIN_FLECHEVECTEUR(seance, 0, M::MDL_TYPE_PB, 1, 2, 1.0, 1, Qm.data(), comp.data(), R.data(),
+                                            statut);
 }
 
 // Draws projected bar k of p (mark size e): its number, its direction
 // arrow, its local axes as its flags ask, then its line.
-void LOC_DESSINER_BARRE(const Projection& p, std::size_t k, double e, bool visu, Caches& c, VUES::VueV VB,
-                        VUES::VueK KB) {
+void LOC_DESSINER_BARRE(DS1_SEANCE::Seance& seance, const Projection& p, std::size_t k, double e, bool visu, Caches& c,
+                        VUES::VueV VB, VUES::VueK KB) {
   const std::int32_t i = p.barres[k];
   auto mot = B::MOT_BARRE(KB, i);
   const int col = LOC_COULEUR(mot, visu, A::DR1_ICOUL_BARRE());
@@ -337,8 +340,8 @@ void LOC_DESSINER_BARRE(const Projection& p, std::size_t k, double e, bool visu,
   const double xm = 0.5 * (xa + xb), ym = 0.5 * (ya + yb);
   bool une = false;
   if (LOC_DRAPEAU(mot, 5, une) != 0) {
-    LOC_TEXTE(c, une ? 1 : col);
-    LOC_NUMERO(xm, ym, std::abs(PRS_MOD::PRS_LST_NUM_EXT_BAR[std::size_t(i - 1)]));
+    LOC_TEXTE(seance, c, une ? 1 : col);
+    LOC_NUMERO(seance, xm, ym, std::abs(PRS_MOD::PRS_LST_NUM_EXT_BAR[std::size_t(i - 1)]));
   }
   if (LOC_DRAPEAU(mot, 6, une) != 0) {
     double dx = xb - xa, dy = yb - ya;
@@ -350,35 +353,36 @@ void LOC_DESSINER_BARRE(const Projection& p, std::size_t k, double e, bool visu,
     const double nx = -dy, ny = dx;
     const double cx[3] = {xm - e * dx + 0.8 * e * nx, xm, xm - e * dx - 0.8 * e * nx};
     const double cy[3] = {ym - e * dy + 0.8 * e * ny, ym, ym - e * dy - 0.8 * e * ny};
-    LOC_TRAIT(c, une ? 1 : col);
+    LOC_TRAIT(seance, c, une ? 1 : col);
     A::DS1_X2_ECRITURE_POLYGONE(3, cx, cy);
   }
   if (LOC_DRAPEAU(mot, 7, une) != 0) {
-    LOC_TRAIT(c, une ? 1 : col);
-    LOC_AXES(i, e, VB, KB);
+    LOC_TRAIT(seance, c, une ? 1 : col);
+    LOC_AXES(seance, i, e, VB, KB);
   }
-  LOC_TRAIT(c, col);
+  LOC_TRAIT(seance, c, col);
   const double lx[2] = {xa, xb}, ly[2] = {ya, yb};
   A::DS1_X2_ECRITURE_POLYGONE(2, lx, ly);
 }
 
 // Draws p's node marks (parameter set j), and the numbers their flags ask
 // at e above and right.
-void LOC_DESSINER_NOEUDS(const Projection& p, std::size_t j, double e, Caches& c, VUES::VueK KB) {
-  A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(F::DS1_MRQ_XTLNED[j], F::DS1_MRQ_IMQNED[j], A::DR1_ICOUL_NOEUD());
+void LOC_DESSINER_NOEUDS(DS1_SEANCE::Seance& seance, const Projection& p, std::size_t j, double e, Caches& c,
+                         VUES::VueK KB) {
+  A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance, F::DS1_MRQ_XTLNED[j], F::DS1_MRQ_IMQNED[j], A::DR1_ICOUL_NOEUD());
   QOR_BEKGKS_IHM::BEK_POLYMARQUE0(int(p.xn.size()), p.xn.data(), p.yn.data());
   for (std::size_t k = 0; k < p.noeuds.size(); ++k) {
     bool une = false;
     if (LOC_DRAPEAU(B::MOT_NOEUD(KB, p.noeuds[k]), 4, une) == 0) continue;
-    LOC_TEXTE(c, une ? 1 : A::DR1_ICOUL_NUM_NOEUD());
+    LOC_TEXTE(seance, c, une ? 1 : A::DR1_ICOUL_NUM_NOEUD());
     // Above and right of the node, clear of its mark and of a support's.
-    LOC_NUMERO(p.xn[k] + e, p.yn[k] + 0.5 * e, PRS_MOD::PRS_LST_NUM_EXT_NOEUD[std::size_t(p.noeuds[k] - 1)]);
+    LOC_NUMERO(seance, p.xn[k] + e, p.yn[k] + 0.5 * e, PRS_MOD::PRS_LST_NUM_EXT_NOEUD[std::size_t(p.noeuds[k] - 1)]);
   }
 }
 
 // Draws the hinge marks at the bar ends of p that have one (parameter set j).
-void LOC_DESSINER_ROTULES(const Projection& p, std::size_t j) {
-  A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(F::DS1_MRQ_XTLART[j], F::DS1_MRQ_IMQART[j], A::DR1_ICOUL_ARTIC());
+void LOC_DESSINER_ROTULES(DS1_SEANCE::Seance& seance, const Projection& p, std::size_t j) {
+  A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance, F::DS1_MRQ_XTLART[j], F::DS1_MRQ_IMQART[j], A::DR1_ICOUL_ARTIC());
   for (std::size_t k = 0; k < p.barres.size(); ++k) {
     const int h = p.rotules[k];
     if (h == 0) continue;
@@ -389,51 +393,53 @@ void LOC_DESSINER_ROTULES(const Projection& p, std::size_t j) {
 
 // Draws p's support marks (parameter set j) in their colours, and the
 // numbers their flags ask at e below and right.
-void LOC_DESSINER_APPUIS(const Projection& p, std::size_t j, double e, bool visu, Caches& c, VUES::VueK KB) {
+void LOC_DESSINER_APPUIS(DS1_SEANCE::Seance& seance, const Projection& p, std::size_t j, double e, bool visu, Caches& c,
+                         VUES::VueK KB) {
   for (std::size_t k = 0; k < p.appuis.size(); ++k) {
     const std::int32_t s = p.appuis[k];
     auto mot = B::MOT_APPUI(KB, s);
     const int col = LOC_COULEUR(mot, visu, A::DR1_ICOUL_APPUI());
     if (col != c.marque) {
-      A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(F::DS1_MRQ_XTLAPP[j], F::DS1_MRQ_IMQAPP[j], col);
+      A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance, F::DS1_MRQ_XTLAPP[j], F::DS1_MRQ_IMQAPP[j], col);
       c.marque = col;
     }
     A::DS1_X2_ECRITUREPOLYMARQUE(1, &p.xs[k], &p.ys[k]);
     bool une = false;
     if (LOC_DRAPEAU(mot, 5, une) != 0) {
-      LOC_TEXTE(c, une ? 1 : A::DR1_ICOUL_APPUI());
+      LOC_TEXTE(seance, c, une ? 1 : A::DR1_ICOUL_APPUI());
       // Below and right of the support, its top half a mark below the node
       // number's base.
-      LOC_NUMERO(p.xs[k] + e, p.ys[k] - 0.5 * e - c.hauteur,
+      LOC_NUMERO(seance, p.xs[k] + e, p.ys[k] - 0.5 * e - c.hauteur,
                  std::abs(PRS_MOD::PRS_LST_NUM_EXT_APPUI[std::size_t(s - 1)]));
     }
   }
 }
 
-void LOC_DESSINER(const Projection& p, double e, bool visu, VUES::VueV VB, VUES::VueK KB) {
+void LOC_DESSINER(DS1_SEANCE::Seance& seance, const Projection& p, double e, bool visu, VUES::VueV VB, VUES::VueK KB) {
   const std::size_t j = std::size_t(std::clamp(A::DS1_JEU_PARAMETRES, 1, 2) - 1);
   Caches c;
   if (!p.barres.empty()) {
-    LOC_TEXTE(c, A::DR1_ICOUL_BARRE());
+    LOC_TEXTE(seance, c, A::DR1_ICOUL_BARRE());
     c.texte = -1;
-    for (std::size_t k = 0; k < p.barres.size(); ++k) LOC_DESSINER_BARRE(p, k, e, visu, c, VB, KB);
+    for (std::size_t k = 0; k < p.barres.size(); ++k) LOC_DESSINER_BARRE(seance, p, k, e, visu, c, VB, KB);
   }
   if (!p.xe0.empty()) {
-    LOC_TRAIT(c, A::DR1_ICOUL_EXCENTR());
+    LOC_TRAIT(seance, c, A::DR1_ICOUL_EXCENTR());
     for (std::size_t k = 0; k < p.xe0.size(); ++k) {
       const double lx[2] = {p.xe0[k], p.xe1[k]}, ly[2] = {p.ye0[k], p.ye1[k]};
       A::DS1_X2_ECRITURE_POLYGONE(2, lx, ly);
     }
   }
-  if (!p.noeuds.empty()) LOC_DESSINER_NOEUDS(p, j, e, c, KB);
-  if (p.rotule) LOC_DESSINER_ROTULES(p, j);
-  LOC_DESSINER_APPUIS(p, j, e, visu, c, KB);
+  if (!p.noeuds.empty()) LOC_DESSINER_NOEUDS(seance, p, j, e, c, KB);
+  if (p.rotule) LOC_DESSINER_ROTULES(seance, p, j);
+  LOC_DESSINER_APPUIS(seance, p, j, e, visu, c, KB);
 }
 
 }  // namespace
 
-void DS1_GESTION_DESSIN_STRUCTURE(int imode, int ityplst, int nlst, const double* xlst, bool lcentre,
-                                  const double* xybt, int& ntrouv, double* xtrouv, VUES::VueV VB, VUES::VueK KB) {
+void DS1_GESTION_DESSIN_STRUCTURE(DS1_SEANCE::Seance& seance, int imode, int ityplst, int nlst, const double* xlst,
+                                  bool lcentre, const double* xybt, int& ntrouv, double* xtrouv, VUES::VueV VB,
+                                  VUES::VueK KB) {
   namespace X = DS1_X2_MOD;
   ntrouv = 0;
   if (xtrouv) xtrouv[0] = 0.0;
@@ -472,7 +478,8 @@ void DS1_GESTION_DESSIN_STRUCTURE(int imode, int ityplst, int nlst, const double
       ymax = X::DS1_YMAX_DESSIN;
     }
     int statut = 0;
-    DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(0, xmin, xmax, ymin, ymax, X::DS1_NB_POINTS_DESSIN, statut);
+    DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(seance, 0, xmin, xmax, ymin, ymax, X::DS1_NB_POINTS_DESSIN,
+                                                          statut);
     if (statut != 0) return;
     A::DS1_CADRAGE_FAIT = true;
   }
@@ -480,15 +487,15 @@ void DS1_GESTION_DESSIN_STRUCTURE(int imode, int ityplst, int nlst, const double
     A::DS1_X2_CALCULCOORDUSER_ZOOM(A::DS1_ZOOM_XC, A::DS1_ZOOM_YC, A::DS1_ZOOM_FACTEUR);
     A::DS1_ZOOM_APPLIQUE = true;
   }
-  const int t = XXDS7_PIL_MOD::DS1_PRM_ITRN[std::size_t(A::DS1_SORTIE() - 1)][1];
+  const int t = seance.postes.DS1_PRM_ITRN[std::size_t(A::DS1_SORTIE(seance) - 1)][1];
   if (t != 0) BEK_TRNS_MOD::BEK_FX_TRANSFORMATION(t);
   A::DS1_X2_FIXERFENETREUSER();
   double rx = 0, ry = 0;
-  DS1_CALCULCOORDECRANUSER(rx, ry);
+  DS1_CALCULCOORDECRANUSER(seance, rx, ry);
   const double e = 0.002 * rx;
   if (imode == DS1_STRUCTURE_MOD::MODE_DESSIN) {
-    LOC_DESSINER(p, e, visu, VB, KB);
+    LOC_DESSINER(seance, p, e, visu, VB, KB);
   } else if (imode >= DS1_STRUCTURE_MOD::MODE_PREMIER && imode <= DS1_STRUCTURE_MOD::MODE_NOEUDS && xybt && xtrouv) {
-    LOC_CHERCHER(imode, p, xybt, ntrouv, xtrouv);
+    LOC_CHERCHER(seance, imode, p, xybt, ntrouv, xtrouv);
   }
 }

@@ -9,6 +9,7 @@
 #include "Base/QOR_TYPE_PB.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
 #include "bekpro/BEK_SORT_MOD.hpp"
@@ -37,15 +38,17 @@ namespace F = DS1_LEC_FICHPARAM_MOD;
 // Colour index read into the per-index tables: 1..256.
 std::size_t LOC_INDICE(int icoul) { return std::size_t(std::clamp(icoul, 1, 256)); }
 // Colours shown on the output being drawn.
-bool LOC_COULEURS() { return XXDS7_PIL_MOD::DS1_ICOUL[std::size_t(DS1_SORTIE() - 1)] != 0; }
+bool LOC_COULEURS(DS1_SEANCE::Seance& seance) {
+  return seance.postes.DS1_ICOUL[std::size_t(DS1_SORTIE(seance) - 1)] != 0;
+}
 // The ink of a black-only output and of the texts of a file: the layer's
 // colour 1, black in every palette of the drivers (their colour 0 is the
 // paper's or the window's background).
 constexpr int ENCRE = 1;
 // Layer colour of lines and markers: index - 1, 16 drawn as 1 on a file.
-int LOC_COULEUR_TRAIT(int icoul) {
-  if (!LOC_COULEURS()) return ENCRE;
-  const int c = DS1_SORTIE() == 2 && icoul == 16 ? 1 : icoul;
+int LOC_COULEUR_TRAIT(DS1_SEANCE::Seance& seance, int icoul) {
+  if (!LOC_COULEURS(seance)) return ENCRE;
+  const int c = DS1_SORTIE(seance) == 2 && icoul == 16 ? 1 : icoul;
   return std::max(c, 1) - 1;
 }
 
@@ -60,7 +63,7 @@ int DR1_ICOUL_ARTIC() { return std::max(F::DS1_STR_ICOUL[5], 1); }
 int DR1_ICOUL_NUM_NOEUD() { return std::max(F::DS1_STR_ICOUL[6], 1); }
 int DR1_ICOUL_CADRE() { return std::max(F::DR1_ICOUL_CADRE, 1); }
 
-int DS1_SORTIE() { return XXDS7_PIL_MOD::DS1_PRM_IDEV == 2 ? 2 : 1; }
+int DS1_SORTIE(DS1_SEANCE::Seance& seance) { return seance.postes.DS1_PRM_IDEV == 2 ? 2 : 1; }
 
 void DS1_X2_VUE_INITIALE(int type_pb) {
   DS1_VECTEUR_VUE = type_pb == QOR_TYPE_PB::PB_GRILLE ? std::array<double, 3>{0, 0, 1} : std::array<double, 3>{1, 1, 1};
@@ -169,22 +172,22 @@ void DS1_X2_INIT_RESULATSDESSINES(int option) {
   DS1_CFF_RMXDSS.fill(0.0);
 }
 
-void DS1_X2_FIXERCOULEURTYPETRAIT(int icoul, int itype) {
+void DS1_X2_FIXERCOULEURTYPETRAIT(DS1_SEANCE::Seance& seance, int icoul, int itype) {
   // Types not set (parameters not read) are solid lines.
-  const int t = LOC_COULEURS() ? itype : F::CHR_ITYCL[LOC_INDICE(icoul)];
+  const int t = LOC_COULEURS(seance) ? itype : F::CHR_ITYCL[LOC_INDICE(icoul)];
   BEK_SORT_MOD::BEK_FX_TYPE_LIGNE(std::max(t, 1));
-  BEK_SORT_MOD::BEK_FX_COULEUR_LIGNE(LOC_COULEUR_TRAIT(icoul));
+  BEK_SORT_MOD::BEK_FX_COULEUR_LIGNE(LOC_COULEUR_TRAIT(seance, icoul));
   double w = F::CHR_IEPCL[LOC_INDICE(icoul)];
   if (w >= 10) w /= 10;
   QOR_BEKGKS_IHM::BEK_FX_FACTEUR_LIGNE0(w);
 }
 
-void DS1_X2_FIXERTAILLEUSERCOULEURCARACT(int option, double larg, double haut, int icoul, double& larg_u,
-                                         double& haut_u) {
+void DS1_X2_FIXERTAILLEUSERCOULEURCARACT(DS1_SEANCE::Seance& seance, int option, double larg, double haut, int icoul,
+                                         double& larg_u, double& haut_u) {
   larg_u = larg * DS1_FACTEUR_TAILLE / 100.0;
   haut_u = haut * DS1_FACTEUR_TAILLE / 100.0;
   if (option == 1) {
-    const std::size_t s = std::size_t(DS1_SORTIE() - 1);
+    const std::size_t s = std::size_t(DS1_SORTIE(seance) - 1);
     const double zone = DSC_XC1[s] - DSC_XC0[s];
     const double r = zone != 0 ? (DS1_XUSER_MAX - DS1_XUSER_MIN) / zone : 0.0;
     if (r > 0) {
@@ -194,21 +197,23 @@ void DS1_X2_FIXERTAILLEUSERCOULEURCARACT(int option, double larg, double haut, i
   }
   // The kernel refuses a height that is not positive (parameters not read).
   if (haut_u > 0) QOR_BEKGKS_IHM::BEK_FX_HAUTEUR_TEXTE0(haut_u);
-  const int c = !LOC_COULEURS() || DS1_SORTIE() == 2 ? ENCRE : std::max(icoul, 1) - 1;
+  const int c = !LOC_COULEURS(seance) || DS1_SORTIE(seance) == 2 ? ENCRE : std::max(icoul, 1) - 1;
   BEK_SORT_MOD::BEK_FX_COULEUR_TEXTE(c);
 }
 
-void DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(double taille, int itype, int icoul) {
+void DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(DS1_SEANCE::Seance& seance, double taille, int itype, int icoul) {
   // A type not set (parameters not read) is the dot.
   BEK_SORT_MOD::BEK_FX_TYPE_MARQUE(std::max(itype, 1));
   QOR_BEKGKS_IHM::BEK_FX_FACTEUR_MARQUE0(taille * 5.0 * DS1_FACTEUR_TAILLE);
-  BEK_SORT_MOD::BEK_FX_COULEUR_MARQUE(LOC_COULEUR_TRAIT(icoul));
+  BEK_SORT_MOD::BEK_FX_COULEUR_MARQUE(LOC_COULEUR_TRAIT(seance, icoul));
 }
 
-int DS1_X2_POLICE() { return DS1_SORTIE() == 2 || XXDS7_PIL_MOD::DS1_PRM_IPAGE == 2 ? 3 : 11; }
+int DS1_X2_POLICE(DS1_SEANCE::Seance& seance) {
+  return DS1_SORTIE(seance) == 2 || seance.postes.DS1_PRM_IPAGE == 2 ? 3 : 11;
+}
 
-void DS1_X2_ECRITURECHAINECARACT(double x, double y, std::string_view texte, int n) {
-  QOR_BEKGKS_IHM::BEK_FX_POLICE_TEXTE0(DS1_X2_POLICE(), 2);
+void DS1_X2_ECRITURECHAINECARACT(DS1_SEANCE::Seance& seance, double x, double y, std::string_view texte, int n) {
+  QOR_BEKGKS_IHM::BEK_FX_POLICE_TEXTE0(DS1_X2_POLICE(seance), 2);
   const std::size_t lg = n <= 0 ? 0 : std::min(std::size_t(n), texte.size());
   QOR_BEKGKS_IHM::BEK_TEXTE0(x, y, texte.substr(0, lg));
 }
@@ -261,19 +266,20 @@ void DS1_MODEVISUALISATIONSELECTIONS(int option, int& flag) {
     flag = VISU_SELECTIONS == 1 ? -1 : 0;
 }
 
-void DS1_CALCULCOORDECRANUSER(double& rx, double& ry) {
+void DS1_CALCULCOORDECRANUSER(DS1_SEANCE::Seance& seance, double& rx, double& ry) {
   namespace A = DS1_X2A_MOD;
-  const std::size_t s = std::size_t(A::DS1_SORTIE() - 1);
+  const std::size_t s = std::size_t(A::DS1_SORTIE(seance) - 1);
   const double zx = A::DSC_XC1[s] - A::DSC_XC0[s], zy = A::DSC_YC1[s] - A::DSC_YC0[s];
   rx = zx != 0 ? (A::DS1_XUSER_MAX - A::DS1_XUSER_MIN) / zx : 0.0;
   ry = zy != 0 ? (A::DS1_YUSER_MAX - A::DS1_YUSER_MIN) / zy : 0.0;
 }
 
-void DS1_TRANSFORMCOORDECRANUSER(const double* boite, double& xmin, double& ymin, double& xmax, double& ymax) {
+void DS1_TRANSFORMCOORDECRANUSER(DS1_SEANCE::Seance& seance, const double* boite, double& xmin, double& ymin,
+                                 double& xmax, double& ymax) {
   namespace A = DS1_X2A_MOD;
-  const std::size_t s = std::size_t(A::DS1_SORTIE() - 1);
+  const std::size_t s = std::size_t(A::DS1_SORTIE(seance) - 1);
   double rx = 0, ry = 0;
-  DS1_CALCULCOORDECRANUSER(rx, ry);
+  DS1_CALCULCOORDECRANUSER(seance, rx, ry);
   xmin = A::DS1_XUSER_MIN + (boite[0] - A::DSC_XC0[s]) * rx;
   ymin = A::DS1_YUSER_MIN + (boite[1] - A::DSC_YC0[s]) * ry;
   xmax = A::DS1_XUSER_MIN + (boite[2] - A::DSC_XC0[s]) * rx;
@@ -302,11 +308,11 @@ bool DS1_SEGMENT_COUPE_BOITE(double x0, double y0, double x1, double y1, double 
   return true;
 }
 
-void DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(int option, int n, const double* x, const double* y,
-                                                     const double* boite, int& segment) {
+void DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(DS1_SEANCE::Seance& seance, int option, int n, const double* x,
+                                                      const double* y, const double* boite, int& segment) {
   segment = 0;
   double bx0 = 0, by0 = 0, bx1 = 0, by1 = 0;
-  DS1_TRANSFORMCOORDECRANUSER(boite, bx0, by0, bx1, by1);
+  DS1_TRANSFORMCOORDECRANUSER(seance, boite, bx0, by0, bx1, by1);
   if (bx0 > bx1) std::swap(bx0, bx1);
   if (by0 > by1) std::swap(by0, by1);
   for (int i = 0; i + 1 < n; ++i) {
@@ -319,5 +325,4 @@ void DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(int option, int n, const d
     }
     return;
   }
-
 }

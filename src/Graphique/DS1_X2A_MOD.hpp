@@ -21,6 +21,10 @@
 #include <span>
 #include <string_view>
 
+namespace DS1_SEANCE {
+struct Seance;
+}
+
 namespace DS1_X2A_MOD {
 
 // ---- view and projection ----------------------------------------------------------------
@@ -62,7 +66,7 @@ extern int DS1_JEU_PARAMETRES;
 extern double DS1_FACTEUR_TAILLE;
 extern std::array<double, 2> DS1_CAD_XCAR, DS1_CAD_YCAR;
 // The output being drawn, 1 or 2.
-int DS1_SORTIE();
+int DS1_SORTIE(DS1_SEANCE::Seance& seance);
 
 // ---- user window and zoom -------------------------------------------------------------
 extern double DS1_XUSER_MIN, DS1_XUSER_MAX, DS1_YUSER_MIN, DS1_YUSER_MAX;
@@ -99,18 +103,18 @@ void DS1_X2_INIT_RESULATSDESSINES(int option);
 
 // ---- attributes and primitives (user coordinates) -----------------------------------
 // Line type and colour of colour index icoul, with the width of the index.
-void DS1_X2_FIXERCOULEURTYPETRAIT(int icoul, int itype);
+void DS1_X2_FIXERCOULEURTYPETRAIT(DS1_SEANCE::Seance& seance, int icoul, int itype);
 // Text height and colour from a width and height in centimetres; the sizes
 // returned in metres of the zone times the size scale, and with option 1 in
 // user units.
-void DS1_X2_FIXERTAILLEUSERCOULEURCARACT(int option, double larg, double haut, int icoul, double& larg_u,
-                                         double& haut_u);
+void DS1_X2_FIXERTAILLEUSERCOULEURCARACT(DS1_SEANCE::Seance& seance, int option, double larg, double haut, int icoul,
+                                         double& larg_u, double& haut_u);
 // Marker type, size factor taille x 5 x the size scale, colour.
-void DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(double taille, int itype, int icoul);
+void DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(DS1_SEANCE::Seance& seance, double taille, int itype, int icoul);
 // The drawing's text font: 3 on a file or in page preview, 11 otherwise.
-int DS1_X2_POLICE();
+int DS1_X2_POLICE(DS1_SEANCE::Seance& seance);
 // The first n characters of the text at (x, y) in the drawing's font.
-void DS1_X2_ECRITURECHAINECARACT(double x, double y, std::string_view texte, int n);
+void DS1_X2_ECRITURECHAINECARACT(DS1_SEANCE::Seance& seance, double x, double y, std::string_view texte, int n);
 // Polyline through n points, in pieces of at most 40 points sharing their
 // joining point; fewer than 2 points draw nothing.
 void DS1_X2_ECRITURE_POLYGONE(int n, const double* x, const double* y);
@@ -139,9 +143,10 @@ int DR1_ICOUL_CADRE();
 void DS1_MODEVISUALISATIONSELECTIONS(int option, int& flag);
 
 // User units per drawing-zone unit, in x and y, of the current output.
-void DS1_CALCULCOORDECRANUSER(double& rx, double& ry);
+void DS1_CALCULCOORDECRANUSER(DS1_SEANCE::Seance& seance, double& rx, double& ry);
 // A box (x0, y0, x1, y1) of the drawing zone in user coordinates.
-void DS1_TRANSFORMCOORDECRANUSER(const double* boite, double& xmin, double& ymin, double& xmax, double& ymax);
+void DS1_TRANSFORMCOORDECRANUSER(DS1_SEANCE::Seance& seance, const double* boite, double& xmin, double& ymin,
+                                 double& xmax, double& ymax);
 // The segment (x0, y0)-(x1, y1) meets the closed box xmin..xmax x
 // ymin..ymax (user coordinates).
 bool DS1_SEGMENT_COUPE_BOITE(double x0, double y0, double x1, double y1, double xmin, double ymin, double xmax,
@@ -149,5 +154,5 @@ bool DS1_SEGMENT_COUPE_BOITE(double x0, double y0, double x1, double y1, double 
 // Number i of the first segment (i, i + 1) of the polyline that meets the
 // box (drawing-zone coordinates), 0 when none; option 1 gives i + 1 when
 // that point is nearer the box centre.
-void DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(int option, int n, const double* x, const double* y,
-                                                     const double* boite, int& segment);
+void DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(DS1_SEANCE::Seance& seance, int option, int n, const double* x,
+                                                      const double* y, const double* boite, int& segment);

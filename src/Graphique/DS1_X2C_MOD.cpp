@@ -12,6 +12,7 @@
 #include "Graphique/DS1_CENTRAGE_MOD.hpp"
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
@@ -45,8 +46,8 @@ void LOC_SEGMENT(double x0, double y0, double x1, double y1) {
 
 // Sheet transformation of output k current and active, the drawing one
 // inactive; or back.
-void LOC_FEUILLE(std::size_t k, bool feuille) {
-  const int tf = P::DS1_PRM_ITRN[k][0], td = P::DS1_PRM_ITRN[k][1];
+void LOC_FEUILLE(DS1_SEANCE::Seance& seance, std::size_t k, bool feuille) {
+  const int tf = seance.postes.DS1_PRM_ITRN[k][0], td = seance.postes.DS1_PRM_ITRN[k][1];
   if (feuille) {
     if (td != 0) BEK_TRNS_MOD::BEK_DESACTIVER_TRANSFORMATION(td);
     if (tf != 0) {
@@ -65,9 +66,9 @@ void LOC_FEUILLE(std::size_t k, bool feuille) {
 // The width of a text written at (x, y) on the frame's sheet: its extent
 // as the output's driver lays it out, else its character count times the
 // nominal character width lu.
-double LOC_LARGEUR_TEXTE(std::size_t k, double x, double y, std::string_view t, double lu) {
+double LOC_LARGEUR_TEXTE(DS1_SEANCE::Seance& seance, std::size_t k, double x, double y, std::string_view t, double lu) {
   if (t.empty()) return 0;
-  if (const int tf = P::DS1_PRM_ITRN[k][0]; tf != 0) {
+  if (const int tf = seance.postes.DS1_PRM_ITRN[k][0]; tf != 0) {
     double cx = 0, cy = 0, ex[4] = {}, ey[4] = {};
     QOR_BEKGKS_IHM::BEK_QL_EMPRISE_TEXTE0(tf, x, y, std::string(t), cx, cy, ex, ey);
     return std::max({ex[0], ex[1], ex[2], ex[3]}) - std::min({ex[0], ex[1], ex[2], ex[3]});
@@ -83,13 +84,13 @@ struct Cadre {
 // The frame of output k1 on its display: the whole display (on the screen
 // with mouse menus, their drawing area), less the outer margin and the
 // bottom share the output keeps.
-Cadre LOC_CADRE_AFFICHAGE(int k1) {
+Cadre LOC_CADRE_AFFICHAGE(DS1_SEANCE::Seance& seance, int k1) {
   const std::size_t k = std::size_t(k1 - 1);
   double w = 0, h = 0;
   int lt = 0, ht = 0;
-  QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(P::DS1_IPLT[k], w, h, lt, ht);
+  QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(seance.postes.DS1_IPLT[k], w, h, lt, ht);
   Cadre c{0, w, 0, h};
-  double f = P::DR1_XFENET[k];
+  double f = seance.postes.DR1_XFENET[k];
   bool menus = false, clavier = false;
   DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(0, menus, clavier);
   if (menus && k1 == 1) {
@@ -112,8 +113,8 @@ Cadre LOC_CADRE_AFFICHAGE(int k1) {
 // The screen's frame when the page is the plotter's (iopt 1: cleared):
 // narrowed to the plotter page's proportions, the plotter's parameter set
 // and size factor taken; a page not known keeps the screen's (message).
-void LOC_CADRE_PAGE_TRACEUR(int iopt, Cadre& c) {
-  const int tf = P::DS1_PRM_ITRN[0][0];
+void LOC_CADRE_PAGE_TRACEUR(DS1_SEANCE::Seance& seance, int iopt, Cadre& c) {
+  const int tf = seance.postes.DS1_PRM_ITRN[0][0];
   if (tf != 0) {
     BEK_TRNS_MOD::BEK_FX_TRANSFORMATION(tf);
     QOR_BEKGKS_IHM::BEK_FX_CLOTURE0(c.x0, c.x1, c.y0, c.y1);
@@ -121,7 +122,7 @@ void LOC_CADRE_PAGE_TRACEUR(int iopt, Cadre& c) {
   }
   double w2 = 0, h2 = 0;
   int lt = 0, ht = 0;
-  QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(P::DS1_IPLT[1], w2, h2, lt, ht);
+  QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(seance.postes.DS1_IPLT[1], w2, h2, lt, ht);
   if (w2 < 1.0e-5 || h2 < 1.0e-5) {
     // A plotter whose page is not known: the screen's own proportions.
     QORERR_MOD::QORERR_SIGNALER(1098, 4);
@@ -143,37 +144,38 @@ void LOC_CADRE_PAGE_TRACEUR(int iopt, Cadre& c) {
 
 // On output k's sheet: clipping and window on the frame, cleared (iopt 1,
 // the screen), the background filled (iopt 1), the frame's outline.
-void LOC_FOND_CONTOUR(int k1, int iopt, const Cadre& c) {
+void LOC_FOND_CONTOUR(DS1_SEANCE::Seance& seance, int k1, int iopt, const Cadre& c) {
   const std::size_t k = std::size_t(k1 - 1);
   QOR_BEKGKS_IHM::BEK_FX_CLOTURE0(c.x0, c.x1, c.y0, c.y1);
   QOR_BEKGKS_IHM::BEK_FX_FENETRE0(c.x0, c.x1, c.y0, c.y1);
-  if (k1 == 1 && iopt == 1 && P::DS1_PRM_ITRN[k][0] != 0) QOR_BEKGKS_IHM::BEK_EFFACER_FENETRE0(P::DS1_PRM_ITRN[k][0]);
+  if (k1 == 1 && iopt == 1 && seance.postes.DS1_PRM_ITRN[k][0] != 0)
+    QOR_BEKGKS_IHM::BEK_EFFACER_FENETRE0(seance.postes.DS1_PRM_ITRN[k][0]);
   if (iopt == 1 && F::DR1_ICOULFOND > 0) {
     const double rx[4] = {c.x0, c.x1, c.x1, c.x0}, ry[4] = {c.y0, c.y0, c.y1, c.y1};
     QOR_BEKGKS_IHM::BEK_FX_STYLE_POLYGONE0(1);
     BEK_SORT_MOD::BEK_FX_COULEUR_POLYGONE(F::DR1_ICOULFOND - 1);
     QOR_BEKGKS_IHM::BEK_POLYGONE0(4, rx, ry);
   }
-  A::DS1_X2_FIXERCOULEURTYPETRAIT(A::DR1_ICOUL_CADRE(), 1);
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, A::DR1_ICOUL_CADRE(), 1);
   const double cx[5] = {c.x0, c.x1, c.x1, c.x0, c.x0}, cy[5] = {c.y0, c.y0, c.y1, c.y1, c.y0};
   A::DS1_X2_ECRITURE_POLYGONE(5, cx, cy);
 }
 
 // The title band's fixed texts at height yt (character width cw, parameter
 // set s): the company at the left, "- QOR" at the right.
-void LOC_BANDEAU(std::size_t k, std::size_t s, const Cadre& c, double cw, double yt) {
+void LOC_BANDEAU(DS1_SEANCE::Seance& seance, std::size_t k, std::size_t s, const Cadre& c, double cw, double yt) {
   BEK_INP_MOD::BEK_FX_TYPE_ECHO_TEXTE(-1);
   QOR_BEKGKS_IHM::BEK_FX_POLICE_TEXTE0(3, 2);
   QOR_BEKGKS_IHM::BEK_FX_FACTEUR_TEXTE0(1.0);
   double lu = 0, hu = 0;
-  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(0, F::DR1_XCRTR[s], F::DR1_YCRTR[s], A::DR1_ICOUL_CADRE(), lu, hu);
+  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 0, F::DR1_XCRTR[s], F::DR1_YCRTR[s], A::DR1_ICOUL_CADRE(), lu, hu);
   std::string societe = GST_GESTION_EDITION::MAIN_SOCIETE.substr(0, 12);
   societe.resize(12, ' ');
   QOR_BEKGKS_IHM::BEK_TEXTE0(c.x0 + cw, yt, "VIRMAT - " + societe);
   // "- QOR" ends inside the frame, half a character from its edge, when its
   // glyphs are wider than the nominal width.
   double xq = c.x1 - 6 * cw;
-  if (const int tf = P::DS1_PRM_ITRN[k][0]; tf != 0) {
+  if (const int tf = seance.postes.DS1_PRM_ITRN[k][0]; tf != 0) {
     double cxx = 0, cyy = 0, ex[4] = {}, ey[4] = {};
     QOR_BEKGKS_IHM::BEK_QL_EMPRISE_TEXTE0(tf, xq, yt, "- QOR", cxx, cyy, ex, ey);
     xq -= std::max(0.0, std::max({ex[0], ex[1], ex[2], ex[3]}) - (c.x1 - 0.5 * cw));
@@ -184,7 +186,8 @@ void LOC_BANDEAU(std::size_t k, std::size_t s, const Cadre& c, double cw, double
 // The general title (from CAR) in the band between the fixed texts, its
 // characters at most cw x ch, shortened after a word to fit; written with
 // iopt 1 only.
-void LOC_TITRE_BANDEAU(int iopt, std::size_t k, const Cadre& c, double cw, double ch, double yt, CAR_MOD::TabCar& CAR) {
+void LOC_TITRE_BANDEAU(DS1_SEANCE::Seance& seance, int iopt, std::size_t k, const Cadre& c, double cw, double ch,
+                       double yt, CAR_MOD::TabCar& CAR) {
   int n = 0;
   std::string titre;
   QOR_LIREECRIRE_TITRE_GENERAL(0, n, titre, CAR);
@@ -200,13 +203,12 @@ void LOC_TITRE_BANDEAU(int iopt, std::size_t k, const Cadre& c, double cw, doubl
   if (iopt != 1 || ws <= 0 || htt <= 0) return;
   // Glyphs wider than the nominal width would pass the room: the title is
   // shortened after its last word that ends inside it, "..." marking the cut.
-  QOR_BEKGKS_IHM::BEK_FX_POLICE_TEXTE0(A::DS1_X2_POLICE(), 2);
+  QOR_BEKGKS_IHM::BEK_FX_POLICE_TEXTE0(A::DS1_X2_POLICE(seance), 2);
   auto debut = [&](std::size_t m) { return xs + 0.4 * (ws - ct * double(m)); };
-  const std::string vu =
-      DS1_TEXTE_QUI_TIENT(std::string_view(titre).substr(0, std::size_t(n)), 0, [&](std::string_view t) {
-        return debut(t.size()) + LOC_LARGEUR_TEXTE(k, 0, yt, t, ct) <= xs + ws;
-      });
-  if (vu != "...") A::DS1_X2_ECRITURECHAINECARACT(debut(vu.size()), yt + 0.4 * (ch - htt), vu, int(vu.size()));
+  const std::string vu = DS1_TEXTE_QUI_TIENT(
+      std::string_view(titre).substr(0, std::size_t(n)), 0,
+      [&](std::string_view t) { return debut(t.size()) + LOC_LARGEUR_TEXTE(seance, k, 0, yt, t, ct) <= xs + ws; });
+  if (vu != "...") A::DS1_X2_ECRITURECHAINECARACT(seance, debut(vu.size()), yt + 0.4 * (ch - htt), vu, int(vu.size()));
 }
 
 // Output k's drawing area: the frame less the legend's room (beneath, or
@@ -235,13 +237,13 @@ void DS1_X2C_INITIALISER() {
   DS1_NB_LIGNES_LEGENDE = 0;
 }
 
-void DS1_X2C_DESSINCADRE_ECRITURETITRE(int iopt, CAR_MOD::TabCar& CAR) {
-  const int k1 = A::DS1_SORTIE();
+void DS1_X2C_DESSINCADRE_ECRITURETITRE(DS1_SEANCE::Seance& seance, int iopt, CAR_MOD::TabCar& CAR) {
+  const int k1 = A::DS1_SORTIE(seance);
   const std::size_t k = std::size_t(k1 - 1);
-  Cadre c = LOC_CADRE_AFFICHAGE(k1);
+  Cadre c = LOC_CADRE_AFFICHAGE(seance, k1);
   A::DS1_JEU_PARAMETRES = k1;
   A::DS1_FACTEUR_TAILLE = 1.0;
-  if (k1 == 1 && P::DS1_PRM_IPAGE == 2) LOC_CADRE_PAGE_TRACEUR(iopt, c);
+  if (k1 == 1 && seance.postes.DS1_PRM_IPAGE == 2) LOC_CADRE_PAGE_TRACEUR(seance, iopt, c);
   DS1_CADRE_XMIN = c.x0;
   DS1_CADRE_XMAX = c.x1;
   DS1_CADRE_YMIN = c.y0;
@@ -250,15 +252,15 @@ void DS1_X2C_DESSINCADRE_ECRITURETITRE(int iopt, CAR_MOD::TabCar& CAR) {
   const double e = A::DS1_FACTEUR_TAILLE;
   const double cw = F::DR1_XCRTR[s] * e / 100, ch = F::DR1_YCRTR[s] * e / 100;
   const double hb = 2 * ch, yt = c.y1 - 1.5 * ch;
-  LOC_FEUILLE(k, true);
-  LOC_FOND_CONTOUR(k1, iopt, c);
-  LOC_BANDEAU(k, s, c, cw, yt);
-  LOC_TITRE_BANDEAU(iopt, k, c, cw, ch, yt, CAR);
-  A::DS1_X2_FIXERCOULEURTYPETRAIT(A::DR1_ICOUL_CADRE(), 1);
+  LOC_FEUILLE(seance, k, true);
+  LOC_FOND_CONTOUR(seance, k1, iopt, c);
+  LOC_BANDEAU(seance, k, s, c, cw, yt);
+  LOC_TITRE_BANDEAU(seance, iopt, k, c, cw, ch, yt, CAR);
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, A::DR1_ICOUL_CADRE(), 1);
   LOC_SEGMENT(c.x0, c.y1 - hb, c.x1, c.y1 - hb);
-  DS1_DESSINEREPEREXYZ(DS1_X_REPERE, DS1_Y_REPERE);
-  DS1_DESSINE_CONTOURLEGENDE(DS1_X_LEGENDE, DS1_Y_LEGENDE, 1);
-  LOC_FEUILLE(k, false);
+  DS1_DESSINEREPEREXYZ(seance, DS1_X_REPERE, DS1_Y_REPERE);
+  DS1_DESSINE_CONTOURLEGENDE(seance, DS1_X_LEGENDE, DS1_Y_LEGENDE, 1);
+  LOC_FEUILLE(seance, k, false);
   LOC_ZONE_DESSIN(k, c, hb, F::DR1_XMGINT[s] * e / 100);
 }
 
@@ -303,38 +305,38 @@ namespace C = DS1_X2C_MOD;
 
 void DS1_INIT_NBLIGNELEGENDE() { C::DS1_NB_LIGNES_LEGENDE = 0; }
 
-void DS1_ECRITURE_LIGNELEGENDE(int icoul, int ifam, int icase, int ikind, int nchar, std::string_view texte) {
+void DS1_ECRITURE_LIGNELEGENDE(DS1_SEANCE::Seance& seance, int icoul, int ifam, int icase, int ikind, int nchar,
+                               std::string_view texte) {
   namespace A = DS1_X2A_MOD;
   if (!C::DS1_LEGENDE_VISIBLE) return;
   const std::string ligne = C::DS1_LIGNE_LEGENDE(ifam, icase, ikind, nchar, texte);
   const double x = C::DS1_CADRE_XMIN + C::DS1_X_LEGENDE + C::DS1_LEGENDE_MARGE;
   const double y = C::DS1_CADRE_YMIN + C::DS1_Y_LEGENDE - C::DS1_LEGENDE_PAS * (C::DS1_NB_LIGNES_LEGENDE + 1);
   if (y < C::DS1_CADRE_YMIN) return;
-  const std::size_t k = std::size_t(A::DS1_SORTIE() - 1);
-  C::LOC_FEUILLE(k, true);
-  A::DS1_X2_FIXERCOULEURTYPETRAIT(icoul, 1);
+  const std::size_t k = std::size_t(A::DS1_SORTIE(seance) - 1);
+  C::LOC_FEUILLE(seance, k, true);
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, icoul, 1);
   C::LOC_SEGMENT(x, y, x + 0.01, y);
   const double haut = (k == 0 ? 180.0 / 2.5 : 100.0 / 2.5) * C::DS1_LEGENDE_PAS;
   double lu = 0, hu = 0;
-  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(0, 100 * C::DS1_LEGENDE_PAS / 5, haut, A::DR1_ICOUL_CADRE(), lu, hu);
+  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 0, 100 * C::DS1_LEGENDE_PAS / 5, haut, A::DR1_ICOUL_CADRE(), lu, hu);
   // The line fits between its sample and the frame's right edge: its title
   // shortened after a word, its kind and case kept whole (their characters
   // narrowed when even they pass the room).
   const double xt = x + 0.013, place = C::DS1_CADRE_XMAX - 0.5 * C::DS1_LEGENDE_MARGE - xt;
   const std::size_t etiquette = C::DS1_LIGNE_LEGENDE(ifam, icase, ikind, 0, {}).size();
-  const std::string vue = C::DS1_TEXTE_QUI_TIENT(ligne, etiquette, [&](std::string_view t) {
-    return C::LOC_LARGEUR_TEXTE(k, xt, y, t, lu) <= place;
-  });
-  const double l = C::LOC_LARGEUR_TEXTE(k, xt, y, vue, lu);
+  const std::string vue = C::DS1_TEXTE_QUI_TIENT(
+      ligne, etiquette, [&](std::string_view t) { return C::LOC_LARGEUR_TEXTE(seance, k, xt, y, t, lu) <= place; });
+  const double l = C::LOC_LARGEUR_TEXTE(seance, k, xt, y, vue, lu);
   if (l > place && l > 0)
-    A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(0, 100 * C::DS1_LEGENDE_PAS / 5 * place / l, haut, A::DR1_ICOUL_CADRE(),
-                                           lu, hu);
-  A::DS1_X2_ECRITURECHAINECARACT(xt, y, vue, int(vue.size()));
+    A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 0, 100 * C::DS1_LEGENDE_PAS / 5 * place / l, haut,
+                                           A::DR1_ICOUL_CADRE(), lu, hu);
+  A::DS1_X2_ECRITURECHAINECARACT(seance, xt, y, vue, int(vue.size()));
   ++C::DS1_NB_LIGNES_LEGENDE;
-  C::LOC_FEUILLE(k, false);
+  C::LOC_FEUILLE(seance, k, false);
 }
 
-void DS1_DESSINE_CONTOURLEGENDE(double dx, double dy, int iopt) {
+void DS1_DESSINE_CONTOURLEGENDE(DS1_SEANCE::Seance& seance, double dx, double dy, int iopt) {
   namespace A = DS1_X2A_MOD;
   C::DS1_NB_LIGNES_LEGENDE = 0;
   if (!C::DS1_LEGENDE_VISIBLE) return;
@@ -342,7 +344,7 @@ void DS1_DESSINE_CONTOURLEGENDE(double dx, double dy, int iopt) {
     C::DS1_LEGENDE_VISIBLE = false;
     return;
   }
-  A::DS1_X2_FIXERCOULEURTYPETRAIT(A::DR1_ICOUL_CADRE(), 1);
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, A::DR1_ICOUL_CADRE(), 1);
   if (iopt == 0) BEK_SORT_MOD::BEK_FX_COULEUR_LIGNE(0);
   const double x = C::DS1_CADRE_XMIN + C::DS1_X_LEGENDE, y = C::DS1_CADRE_YMIN + C::DS1_Y_LEGENDE;
   C::LOC_SEGMENT(x, y, C::DS1_CADRE_XMAX, y);
@@ -351,7 +353,7 @@ void DS1_DESSINE_CONTOURLEGENDE(double dx, double dy, int iopt) {
   C::DS1_Y_LEGENDE = dy;
 }
 
-void DS1_DESSINEREPEREXYZ(double& x, double& y) {
+void DS1_DESSINEREPEREXYZ(DS1_SEANCE::Seance& seance, double& x, double& y) {
   namespace A = DS1_X2A_MOD;
   if (!C::DS1_REPERE_VISIBLE) return;
   const double l = C::DS1_REPERE_LONGUEUR;
@@ -362,7 +364,7 @@ void DS1_DESSINEREPEREXYZ(double& x, double& y) {
   x = std::min(std::max(x, 0.015), (C::DS1_CADRE_XMAX - C::DS1_CADRE_XMIN) - 0.015);
   y = std::min(std::max(y, 0.015), (C::DS1_CADRE_YMAX - C::DS1_CADRE_YMIN) - 0.015);
   const double ox = C::DS1_CADRE_XMIN + x, oy = C::DS1_CADRE_YMIN + y;
-  A::DS1_X2_FIXERCOULEURTYPETRAIT(A::DR1_ICOUL_CADRE(), 1);
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, A::DR1_ICOUL_CADRE(), 1);
   const double h = 0.004, w = 0.002;
   for (int i = 0; i < 3; ++i) {
     const double exi = ox + ex[i], eyi = oy + ey[i];

@@ -7,6 +7,7 @@
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_OUTILS_MOD.hpp"
 #include "Graphique/DS1_REMPLITAB_LASTCMD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
 #include "bekpro/BEK_SORT_MOD.hpp"
@@ -160,8 +161,8 @@ void DS1_EFFACEDESSINE_BOUTONSCROLL(double x, double y, double a, double b, int 
   DS1_DESSINE_RECTANGLE_RELIEF(x, y, a, b, dessiner != 0 ? 0 : 2, barre);
 }
 
-void DS1_DESSINEBARREMENU(std::span<const std::string> labels, int n, double x0, double y0, double L, double t,
-                          CoordM& COORDM) {
+void DS1_DESSINEBARREMENU(DS1_SEANCE::Seance& seance, std::span<const std::string> labels, int n, double x0, double y0,
+                          double L, double t, CoordM& COORDM) {
   namespace P = XXDS7_PIL_MOD;
   COORDM[11] = y0;
   COORDM[12] = y0 + t;
@@ -169,7 +170,7 @@ void DS1_DESSINEBARREMENU(std::span<const std::string> labels, int n, double x0,
   DS1_OUTILS_MOD::DS1_RAPPELHAUTEURPOLICE(h1, h2);
   I::BEK_FX_POLICE_TEXTE0(1, 2);
   I::BEK_FX_HAUTEUR_TEXTE0(h2);
-  const int tt = P::DS1_PRM_ITRN[std::size_t(P::DS1_PRM_IDEV - 1)][0];
+  const int tt = seance.postes.DS1_PRM_ITRN[std::size_t(seance.postes.DS1_PRM_IDEV - 1)][0];
   n = std::clamp(n, 0, std::min(10, int(labels.size())));
   double x = x0 + 3 * E::DS1_ENV_PAS + DECALAGE_BARRE;
   for (int i = 1; i <= n; ++i) {

@@ -21,6 +21,10 @@
 #include <string>
 #include <string_view>
 
+namespace DS1_SEANCE {
+struct Seance;
+}
+
 namespace DS1_XMNF_MOD {
 
 using CoordM = std::array<double, 14>;  // 1..10 items' left edges, 11 bottom, 12 top, 13 after the last
@@ -53,8 +57,8 @@ void DS1_FLECHESCROLLING(double x, double y, double s, int direction);
 void DS1_EFFACEDESSINE_BOUTONSCROLL(double x, double y, double a, double b, int dessiner, int barre);
 // The top bar of n items (labels in fields of 15) from (x0, y0), length L,
 // height t: fills COORDM.
-void DS1_DESSINEBARREMENU(std::span<const std::string> labels, int n, double x0, double y0, double L, double t,
-                          CoordM& COORDM);
+void DS1_DESSINEBARREMENU(DS1_SEANCE::Seance& seance, std::span<const std::string> labels, int n, double x0, double y0,
+                          double L, double t, CoordM& COORDM);
 // Top-bar item i (1 to 10), normal (state 0) or inverted (state 1).
 void DS1_INVERSECOULEURSBARREMENUS(const CoordM& COORDM, std::span<const std::string> labels, int etat, int item);
 // The quit box and the return-arrow box at the ends of the top bar.

@@ -11,13 +11,13 @@
 
 namespace DS1_XXDS2_MOD {
 
-void DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(int option, double xmin, double xmax, double ymin, double ymax,
-                                            int npoints, int& statut) {
+void DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(DS1_SEANCE::Seance& seance, int option, double xmin, double xmax,
+                                            double ymin, double ymax, int npoints, int& statut) {
   namespace A = DS1_X2A_MOD;
   namespace F = DS1_LEC_FICHPARAM_MOD;
   statut = 0;
   const int p = std::clamp(A::DS1_JEU_PARAMETRES, 1, 2);
-  const std::size_t j = std::size_t(p - 1), s = std::size_t(A::DS1_SORTIE() - 1);
+  const std::size_t j = std::size_t(p - 1), s = std::size_t(A::DS1_SORTIE(seance) - 1);
   const double f = A::DS1_FACTEUR_TAILLE;
   const double m = f * std::max({F::DS1_MRQ_XTLART[j], F::DS1_MRQ_XTLNED[j], F::DS1_MRQ_XTLAPP[j], 1.0e-6}) / 100;
   A::DS1_X2_CALCULTAILLECARACT(p, npoints, A::DS1_CAD_XCAR[j], A::DS1_CAD_YCAR[j]);
@@ -60,7 +60,7 @@ void DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(int option, double xmin, double xmax
 
 }  // namespace DS1_XXDS2_MOD
 
-void DS1_CALCULCOORDUSER_FCTZOOMXY(int mode, double rapport, VUES::VueV VB) {
+void DS1_CALCULCOORDUSER_FCTZOOMXY(DS1_SEANCE::Seance& seance, int mode, double rapport, VUES::VueV VB) {
   namespace A = DS1_X2A_MOD;
   namespace X = DS1_X2_MOD;
   namespace B = DS1_X2B_MOD;
@@ -75,8 +75,9 @@ void DS1_CALCULCOORDUSER_FCTZOOMXY(int mode, double rapport, VUES::VueV VB) {
   X::DS1_YMAX_DESSIN *= s;
   A::DS1_COEFF_AFFINITE_Y *= s;
   int statut = 0;
-  DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(0, X::DS1_XMIN_DESSIN, X::DS1_XMAX_DESSIN, X::DS1_YMIN_DESSIN,
-                                                       X::DS1_YMAX_DESSIN, X::DS1_NB_POINTS_DESSIN, statut);
+  DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(seance, 0, X::DS1_XMIN_DESSIN, X::DS1_XMAX_DESSIN,
+                                                        X::DS1_YMIN_DESSIN, X::DS1_YMAX_DESSIN, X::DS1_NB_POINTS_DESSIN,
+                                                        statut);
   const double lw = A::DS1_XUSER_MAX - A::DS1_XUSER_MIN, lh = A::DS1_YUSER_MAX - A::DS1_YUSER_MIN;
   if (lw > 0 && lh > 0 && w > 0) {
     double xc = (xm - A::DS1_XUSER_MIN) / lw, yc = (ym * s - A::DS1_YUSER_MIN) / lh;

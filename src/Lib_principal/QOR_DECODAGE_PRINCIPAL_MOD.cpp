@@ -657,9 +657,9 @@ bool CMD_FERMER_ENREGISTRER(const Vues& v, int& type_calcul, int& ier) {
 // or ends.
 bool DESSIN_ACTIF = false;
 
-void LOC_FERMER_DESSIN() {
+void LOC_FERMER_DESSIN(DS1_SEANCE::Seance& seance) {
   if (!DESSIN_ACTIF) return;
-  DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE();
+  DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance);
   DESSIN_ACTIF = false;
 }
 // DESSIN opens the drawing mode (nothing when it is open); a failure was
@@ -710,7 +710,7 @@ bool CMD_QUIT(const Vues& v, int&, int& ier) {
   LOC_JETON_SUIVANT(v, ier);
   if (ier != 0) return false;
   LOC_FIN_COMMANDE(v, ier);
-  LOC_FERMER_DESSIN();
+  LOC_FERMER_DESSIN(*v.seance);
   return false;
 }
 bool CMD_RET(const Vues& v, int&, int& ier) {
@@ -773,7 +773,7 @@ bool CMD_SOURIS(const Vues& v, int&, int& ier) {
 // SAUVER and IMPRIMER: the picture drawn again in a file or on the printer
 // (SAUVER only while the drawing mode is open).
 bool CMD_SAUVER(const Vues& v, int&, int& ier) {
-  XXDS11_SAV_MOD::DS1_SAUV_DESSINECRAN_SURFICHIER(DESSIN_ACTIF, *v.CAR, v.VA, v.KA, v.VB, v.KB, ier);
+  XXDS11_SAV_MOD::DS1_SAUV_DESSINECRAN_SURFICHIER(*v.seance, DESSIN_ACTIF, *v.CAR, v.VA, v.KA, v.VB, v.KB, ier);
   return false;
 }
 
@@ -879,10 +879,12 @@ bool LOC_COMMANDE(const Vues& v, int code, int& type_calcul, int& ier) {
   // In the drawing mode DEPLA, EFFORT, CONTR, PRESS and CONTRG draw results
   // (a result that could not be drawn was said by its message); closed, the
   // first four skip their line with a warning.
-  if (DS1_DESSIN_RESULTATS_MOD::DS1_COMMANDE_DESSIN_RESULTAT(DESSIN_ACTIF, code, *v.CAR, v.VA, v.KA, v.VB, v.KB))
+  if (DS1_DESSIN_RESULTATS_MOD::DS1_COMMANDE_DESSIN_RESULTAT(*v.seance, DESSIN_ACTIF, code, *v.CAR, v.VA, v.KA, v.VB,
+                                                             v.KB))
     return false;
   // The drawings of cables, loads and phasing (CABLE in the drawing mode, VISU).
-  if (DS1_CHARGES_VUES_MOD::DS1_COMMANDE_DESSIN_CHARGES(DESSIN_ACTIF, code, *v.CAR, v.VA, v.KA, v.VB, v.KB, ier))
+  if (DS1_CHARGES_VUES_MOD::DS1_COMMANDE_DESSIN_CHARGES(*v.seance, DESSIN_ACTIF, code, *v.CAR, v.VA, v.KA, v.VB, v.KB,
+                                                        ier))
     return false;
   for (const auto table : TABLES_MODELE)
     if (const auto* c = DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(table(), code)) {
@@ -981,7 +983,7 @@ void QOR_DECODAGE_PRINCIPAL(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VU
                             VUES::VueV VB, VUES::VueK KB, int& type_calcul, int& ier) {
   LOC_DECODAGE(seance, CAR, VA, KA, VB, KB, type_calcul, ier);
   // A run starts or the program ends: the drawing mode closes first.
-  LOC_FERMER_DESSIN();
+  LOC_FERMER_DESSIN(seance);
 }
 
 void QOR_REPRENDRE_ETAT_DECODAGE(CAR_MOD::TabCar& CAR, int& e) {

@@ -130,7 +130,6 @@ class Vues : public essai_modele::Modele {
     int statut = -1;
     DS1_LEC_FICHPARAM_MOD::DS1_LECTURE_PARAMDESSIN(f, statut);
     ASSERT_EQ(statut, 0);
-    XXDS7_PIL_MOD::DS1_INIT_PILOTES();
     DS1_X2C_MOD::DS1_X2C_INITIALISER();
     DS1_X2B_MOD::DS1_FMT_SOMMET = 0;
     DS1_X2B_MOD::DS1_FMT_DEBUT = 0;
@@ -139,7 +138,7 @@ class Vues : public essai_modele::Modele {
   }
   void TearDown() override {
     fermer_fichier();
-    DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE();
+    DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance);
     GKSC_FENETRE_MOD::GKSC_OUBLIER_ECRAN();
     if (couche_ouverte()) BEK_TRNS_MOD::BEK_FERMER_BEK();
     GKSETAT_MOD::GKS_ARRETER_GKS();
@@ -161,7 +160,7 @@ class Vues : public essai_modele::Modele {
 
   // The drawing state of an opened drawing mode, the format in the kernel
   // zone, without any workstation.
-  void ouvrir_vues() { DS1_X2D_MOD::DS1_X2D_OUVERTURE_VUES(CAR_MOD::CAR, WB(), KB()); }
+  void ouvrir_vues() { DS1_X2D_MOD::DS1_X2D_OUVERTURE_VUES(seance, CAR_MOD::CAR, WB(), KB()); }
 
   // The drawing mode opened on the screen driver, by default without a
   // display (the window is a raster), the drawing commands in the
@@ -195,24 +194,24 @@ class Vues : public essai_modele::Modele {
       QOR_BEKGKS_IHM::BEK_OUVRIR_BEK0(6, -1);
     }
     const fs::path p = dossier / nom;
-    XXDS7_PIL_MOD::DS1_IWD_NOM[2] = p.string();
-    XXDS7_PIL_MOD::DS1_IWD_IWTRA[2] = -std::abs(XXDS7_PIL_MOD::DS1_IWD_IWTRA[2]);
+    seance.postes.DS1_IWD_NOM[2] = p.string();
+    seance.postes.DS1_IWD_IWTRA[2] = -std::abs(seance.postes.DS1_IWD_IWTRA[2]);
     int ligne = 0, statut = -1;
-    XXDS7_PIL_MOD::DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(5, type, ligne, statut);
+    XXDS7_PIL_MOD::DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(seance, 5, type, ligne, statut);
     EXPECT_EQ(statut, 0);
-    XXDS7_PIL_MOD::DS1_IPLT[1] = type;
-    XXDS7_PIL_MOD::DS1_ICOUL[1] = 1;
-    XXDS7_PIL_MOD::DS1_PRM_IDEV = 2;
+    seance.postes.DS1_IPLT[1] = type;
+    seance.postes.DS1_ICOUL[1] = 1;
+    seance.postes.DS1_PRM_IDEV = 2;
     ouvrir_vues();
     return p;
   }
   void fermer_fichier() {
-    if (XXDS7_PIL_MOD::DS1_PRM_IPOSTE[1] != 0) {
-      BEK_TRNS_MOD::BEK_FERMER_POSTE(XXDS7_PIL_MOD::DS1_PRM_IPOSTE[1]);
-      XXDS7_PIL_MOD::DS1_PRM_IPOSTE[1] = 0;
-      UNITES_MOD::FERMER(std::abs(XXDS7_PIL_MOD::DS1_IWD_IWTRA[2]));
+    if (seance.postes.DS1_PRM_IPOSTE[1] != 0) {
+      BEK_TRNS_MOD::BEK_FERMER_POSTE(seance.postes.DS1_PRM_IPOSTE[1]);
+      seance.postes.DS1_PRM_IPOSTE[1] = 0;
+      UNITES_MOD::FERMER(std::abs(seance.postes.DS1_IWD_IWTRA[2]));
     }
-    XXDS7_PIL_MOD::DS1_PRM_IDEV = 1;
+    seance.postes.DS1_PRM_IDEV = 1;
   }
 
   // The strokes of a PostScript file as ghostscript paints them.

@@ -49,14 +49,13 @@ class Fenetre : public ::testing::Test {
     ::setenv("DISPLAY", "", 1);
     GKSC_FENETRE_MOD::GKSC_OUBLIER_ECRAN();
     QOR_CHN_MOD::QOR_CHN_INITIALISER(std::string(QOR_RUNTIME_DIR) + "/qor", 0, "");
-    P::DS1_INIT_PILOTES();
     LIRE_PARAMETRES_LIVRES();
     MODES(false, false);
     DS1_REMPLITAB_LASTCMD::DS1_TMD_NBCMD = 0;
     DS1_REMPLITAB_LASTCMD::DS1_TMD_NBMSG = 0;
   }
   void TearDown() override {
-    DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE();
+    DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance);
     GKSETAT_MOD::GKS_ARRETER_GKS();
     GKSC_FENETRE_MOD::GKSC_OUBLIER_ECRAN();
     GKSC_FENETRE_MOD::GKSC_DELAI_ATTENTE_MS = -1;
@@ -73,12 +72,12 @@ class Fenetre : public ::testing::Test {
     ::testing::internal::GetCapturedStdout();
     if (!actif) return false;
     double l = 0, h = 0;
-    QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(P::DS1_IPLT[0], l, h, lt_, ht_);
+    QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(seance.postes.DS1_IPLT[0], l, h, lt_, ht_);
     largeur_ = l;
     hauteur_ = h;
     int courante = 0;
     BEK_TRNS_MOD::BEK_QL_TRANSFORMATION(courante);
-    BEK_TRNS_MOD::BEK_FX_TRANSFORMATION(P::DS1_PRM_ITRN[0][0]);
+    BEK_TRNS_MOD::BEK_FX_TRANSFORMATION(seance.postes.DS1_PRM_ITRN[0][0]);
     QOR_BEKGKS_IHM::BEK_FX_CLOTURE0(0, l, 0, h);
     QOR_BEKGKS_IHM::BEK_FX_FENETRE0(0, l, 0, h);
     if (courante > 0) BEK_TRNS_MOD::BEK_FX_TRANSFORMATION(courante);

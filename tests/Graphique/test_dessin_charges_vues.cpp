@@ -15,10 +15,11 @@
 #include "../Prec/CABLES_ESSAI.hpp"
 #include "Base/QOR_MOTS_CLES.hpp"
 #include "ChgPhasSurch/CHGPHAS_DEF_CHARGE_PHASAGE.hpp"
-#include "Graphique/DS1_CHARGES_VUES_MOD.hpp"
-#include "Graphique/DS1_REDESSIN_MOD.hpp"
 #include "Gksfen/GKSC_TRAME_MOD.hpp"
 #include "Gkspro/GKSWIN_MOD.hpp"
+#include "Graphique/DS1_CHARGES_VUES_MOD.hpp"
+#include "Graphique/DS1_REDESSIN_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "LECTEUR_ESSAI.hpp"
 #include "VUES_ESSAI.hpp"
 
@@ -35,10 +36,6 @@ double HERMITE(double u, double h, double y0, double p0, double y1, double p1) {
   return (2 * u3 - 3 * u2 + 1) * y0 + (u3 - 2 * u2 + u) * h * p0 + (-2 * u3 + 3 * u2) * y1 + (u3 - u2) * h * p1;
 }
 
-void COMMANDE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::VueK KB, int& ier) {
-  DS1_CHARGES_VUES_MOD::DS1_COMMANDE_DESSIN_CHARGES(true, DEC_MOD::DEC_CODE_COMMANDE, CAR, VA, KA, WB, KB, ier);
-}
-
 // Two 10 m bars along x, in colour 7; the page similarity fitted on their ends.
 class DessinVues : public essai_vues::Vues {
  protected:
@@ -52,8 +49,6 @@ class DessinVues : public essai_vues::Vues {
     essai_vues::Vues::SetUp();
     if (essai_vues::programme("gs").empty()) GTEST_SKIP() << "ghostscript absent (paquet ghostscript)";
     for (const auto& c : CHGPHAS_DEF_MOD::CHG_TABLE_COMMANDES()) autres.push_back(c);
-    autres.push_back({QOR_MOTS_CLES::MOT_VISU, COMMANDE});
-    autres.push_back({QOR_MOTS_CLES::MOT_CABLE, COMMANDE});
     executer(structure);
     C::DS1_REPERE_VISIBLE = false;
     C::DS1_LEGENDE_VISIBLE = false;
@@ -64,6 +59,19 @@ class DessinVues : public essai_vues::Vues {
     essai_vues::Vues::TearDown();
     essai_lecteur::LECTEUR_SUR_BLOC_DURABLE();
   }
+  // VISU and CABLE in the open drawing mode, with this case's session,
+  // after the commands of the tables.
+  void commande(int code, int& ier) override {
+    if ((code == QOR_MOTS_CLES::MOT_VISU || code == QOR_MOTS_CLES::MOT_CABLE) &&
+        !DS1_COMMANDES_MOD::DS1_CHERCHER_COMMANDE(code) &&
+        !DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(MDL_TABLE_COMMANDES(), code) &&
+        !DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(autres, code)) {
+      DEC_MOD::DEC_CODE_COMMANDE = code;
+      DS1_CHARGES_VUES_MOD::DS1_COMMANDE_DESSIN_CHARGES(seance, true, code, CAR_MOD::CAR, VA(), KA(), WB(), KB(), ier);
+      return;
+    }
+    essai_vues::Vues::commande(code, ier);
+  }
   // The structure drawn in the file, then `lignes` executed as commands.
   std::vector<Trait> dessiner(const std::string& nom, const std::string& lignes) {
     const fs::path p = ouvrir_fichier(nom);
@@ -71,7 +79,7 @@ class DessinVues : public essai_vues::Vues {
     const std::array<double, 4> boite{};
     int t = 0, n = 0;
     double x[8] = {};
-    DS1_DESSINDONNEESDEJAPROJETEES(0, boite.data(), t, x, n, WB(), KB(), CAR_MOD::CAR);
+    DS1_DESSINDONNEESDEJAPROJETEES(seance, 0, boite.data(), t, x, n, WB(), KB(), CAR_MOD::CAR);
     sortie = executer(lignes);
     fermer_fichier();
     auto lus = traits(p);
@@ -137,7 +145,7 @@ TEST_F(DessinVues, LeCableDessineSuitLaSplineALaResolutionDuTraceur) {
   // Nothing to draw is said.
   ::testing::internal::CaptureStdout();
   B::DS1_GES_NBCABLE = 0;
-  DS1_DESSIN_CABLESPRECONTRAINTE(WB(), KB());
+  DS1_DESSIN_CABLESPRECONTRAINTE(seance, WB(), KB());
   const std::string m = ::testing::internal::GetCapturedStdout();
   EXPECT_NE(m.find("attention : dessin des cables : aucun cable a dessiner"), std::string::npos) << m;
 }
@@ -162,7 +170,7 @@ TEST_F(DessinVues, ZoomYCoupeLeCableAuCadreDeLEcranEtLeDit) {
   ASSERT_LT(A::DS1_YUSER_MIN, 0.0) << "the bars must stay in the view";
   double l = 0, h = 0;
   int lt = 0, ht = 0;
-  QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(XXDS7_PIL_MOD::DS1_IPLT[0], l, h, lt, ht);
+  QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(seance.postes.DS1_IPLT[0], l, h, lt, ht);
   ASSERT_GT(lt, 1);
   auto u = [&](double x) { return int(std::lround(x / l * (lt - 1))); };
   auto v = [&](double y) { return ht - 1 - int(std::lround(y / h * (ht - 1))); };
@@ -244,12 +252,12 @@ class PhasageVues : public DessinVues {
   fs::path fichier(const std::string& nom) {
     fermer_fichier();
     const fs::path p = dossier / nom;
-    XXDS7_PIL_MOD::DS1_IWD_NOM[2] = p.string();
-    XXDS7_PIL_MOD::DS1_IWD_IWTRA[2] = -std::abs(XXDS7_PIL_MOD::DS1_IWD_IWTRA[2]);
+    seance.postes.DS1_IWD_NOM[2] = p.string();
+    seance.postes.DS1_IWD_IWTRA[2] = -std::abs(seance.postes.DS1_IWD_IWTRA[2]);
     int ligne = 0, statut = -1;
-    XXDS7_PIL_MOD::DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(5, 15, ligne, statut);
+    XXDS7_PIL_MOD::DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(seance, 5, 15, ligne, statut);
     EXPECT_EQ(statut, 0);
-    XXDS7_PIL_MOD::DS1_PRM_IDEV = 2;
+    seance.postes.DS1_PRM_IDEV = 2;
     return p;
   }
   // The bars drawn in a file: sloped 2-point strokes, by their left end's
@@ -280,7 +288,7 @@ TEST_F(PhasageVues, ChaqueEtatSauveMontreLesBarresActiveesJusqueLa) {
   const std::array<double, 4> boite{};
   int t = 0, n = 0;
   double x[8] = {};
-  DS1_DESSINDONNEESDEJAPROJETEES(0, boite.data(), t, x, n, WB(), KB(), CAR_MOD::CAR);
+  DS1_DESSINDONNEESDEJAPROJETEES(seance, 0, boite.data(), t, x, n, WB(), KB(), CAR_MOD::CAR);
   // State 1: phasing 1 up to its saved state; state 2: phasing 2 (which
   // continues 1) up to its own; then phasing 3 to the step that activates
   // bar 3 (its instruction after SUITE: rank from the record).

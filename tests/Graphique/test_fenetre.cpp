@@ -13,6 +13,7 @@
 #include "Gksfen/GKSC_TRAME_MOD.hpp"
 #include "Gkspro/GKSNCOOR_MOD.hpp"
 #include "Graphique/DS1_OUTILS_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2C_MOD.hpp"
 #include "Graphique/DS1_X2D_MOD.hpp"
 #include "Graphique/DS1_XMNF_MOD.hpp"
@@ -246,7 +247,7 @@ TEST_F(Disposition, LEffacementGardeLesBarres) {
   const double e = F2_1 * W / 100, t = 3 * Hh / 100, g = W / 10, B = F3_3 * e, M = 0.01;
   const auto& trame = T::GKSC_SURFACES[std::size_t(numero())];
   const std::vector<std::uint8_t> avant = trame.PIXELS;
-  DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(0, CAR_MOD::CAR, {}, {});
+  DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(seance, 0, CAR_MOD::CAR, {}, {});
   // The frame by hand, and two pixels round it for its outline.
   const int u0 = u(g + M) - 2, u1 = u(W - e - M) + 2, v0 = v(Hh - t - M) - 2, v1 = v(B + M) + 2;
   std::size_t dehors = 0, changes = 0;
@@ -277,8 +278,8 @@ TEST_F(Disposition, LaMiseEnPlaceDesMenusVideLesHistoriques) {
   EXPECT_EQ(H::DS1_TMD_NBCMD, 0);
   EXPECT_EQ(H::DS1_TMD_NBMSG, 0);
   // The drawing transformation alone is active afterwards.
-  EXPECT_EQ(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(P::DS1_PRM_ITRN[0][1])], 1);
-  EXPECT_NE(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(P::DS1_PRM_IPOSTE[0])], 1);
+  EXPECT_EQ(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(seance.postes.DS1_PRM_ITRN[0][1])], 1);
+  EXPECT_NE(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(seance.postes.DS1_PRM_IPOSTE[0])], 1);
 }
 
 // ---- buttons ------------------------------------------------------------------
@@ -295,8 +296,8 @@ std::vector<int> ZONE(const Fenetre& f, double x0, double x1, double y0, double 
 
 TEST_F(Boutons, EtatsDesBoutons) {
   ASSERT_TRUE(ouvrir(false));
-  const int poste = P::DS1_PRM_IPOSTE[0];
-  QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(P::DS1_PRM_ITRN[0][1]);
+  const int poste = seance.postes.DS1_PRM_IPOSTE[0];
+  QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(seance.postes.DS1_PRM_ITRN[0][1]);
   BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(poste);
   const double x = 0.02, y = 0.10, w = 0.03, h = 0.02;
   const auto vide = ZONE(*this, x - 0.002, x + w + 0.002, y - h - 0.002, y + 0.002, numero());
@@ -356,7 +357,7 @@ TEST_F(MenuChoix, LaZoneDuMenuResteDansLaFenetre) {
   const auto M = BEK_INP_MOD::MENU;
   for (const Cas& c : cas) {
     int choix = 1, statut = 0;
-    E::DS1_CALCULZONEAFFICHAGEMENU(c.mode, c.x, c.y, c.w, c.h, 2, 2, articles, choix, statut);
+    E::DS1_CALCULZONEAFFICHAGEMENU(seance, c.mode, c.x, c.y, c.w, c.h, 2, 2, articles, choix, statut);
     EXPECT_NEAR(z.ZONE_ECHO_X_MIN[M], c.x0, 1e-6) << c.quoi;
     EXPECT_NEAR(z.ZONE_ECHO_X_MAX[M], c.x1, 1e-6) << c.quoi;
     EXPECT_NEAR(z.ZONE_ECHO_Y_MIN[M], c.y0, 1e-6) << c.quoi;
@@ -394,7 +395,7 @@ TEST_F(MenuChoix, LaZoneCalculeeDesArticles) {
   const auto M = BEK_INP_MOD::MENU;
   auto zone = [&](const std::vector<std::string>& a, int compte, double& w, double& h) {
     int choix = 1, statut = 0;
-    E::DS1_CALCULZONEAFFICHAGEMENU(1042, 0.01, 0.2, 0, 0, compte, int(a.size()), a, choix, statut);
+    E::DS1_CALCULZONEAFFICHAGEMENU(seance, 1042, 0.01, 0.2, 0, 0, compte, int(a.size()), a, choix, statut);
     w = z.ZONE_ECHO_X_MAX[M] - z.ZONE_ECHO_X_MIN[M];
     h = z.ZONE_ECHO_Y_MAX[M] - z.ZONE_ECHO_Y_MIN[M];
   };
@@ -423,7 +424,7 @@ TEST_F(MenuChoix, LeChoixEtSonStatut) {
   GKSC_FENETRE_MOD::GKSC_POSTER_TOUCHE(numero(), 0, 13);  // Enter
   const std::vector<std::string> a = {"Un", "Deux", "Trois"};
   int choix = 1, statut = 0;
-  E::DS1_CALCULZONEAFFICHAGEMENU(1042, 0.05, 0.2, 0, 0, 3, 3, a, choix, statut);
+  E::DS1_CALCULZONEAFFICHAGEMENU(seance, 1042, 0.05, 0.2, 0, 0, 3, 3, a, choix, statut);
   EXPECT_EQ(statut, 1);
   EXPECT_EQ(choix, 2);
   int dernier = 0;
@@ -455,29 +456,29 @@ TEST_F(LignesEcho, UnMessageVaALaLigneDesMessagesOuALaConsole) {
   const std::string cent = std::string(80, 'x') + std::string(20, 'y');
   // Drawing mode closed: on the console, one blank then 80 characters a line.
   CaptureStdout();
-  E::ECRITURE_CHAINECAR_CONSOLE(100, cent);
-  E::DS1_ECRITURE_CHAINECAR_CONSOLE(100, cent);  // nothing when closed
+  E::ECRITURE_CHAINECAR_CONSOLE(seance, 100, cent);
+  E::DS1_ECRITURE_CHAINECAR_CONSOLE(seance, 100, cent);  // nothing when closed
   EXPECT_EQ(GetCapturedStdout(), " " + std::string(80, 'x') + "\n " + std::string(20, 'y') + "\n");
   EXPECT_EQ(H::DS1_TMD_NBMSG, 0);
   // Open in the keyboard mode: the console still.
   ASSERT_TRUE(ouvrir(false));
   CaptureStdout();
-  E::ECRITURE_CHAINECAR_CONSOLE(5, "abcdefgh");
-  E::DS1_ECRITURE_CHAINECAR_CONSOLE(5, "abcdefgh");
+  E::ECRITURE_CHAINECAR_CONSOLE(seance, 5, "abcdefgh");
+  E::DS1_ECRITURE_CHAINECAR_CONSOLE(seance, 5, "abcdefgh");
   EXPECT_EQ(GetCapturedStdout(), " abcde\n");
-  DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE();
+  DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance);
   // Open in the mouse-menu mode: in the echo lines and their histories.
   ASSERT_TRUE(ouvrir(true));
   CaptureStdout();
-  E::ECRITURE_CHAINECAR_CONSOLE(5, "abcdefgh");
-  E::DS1_ECRITURE_CHAINECAR_CONSOLE(4, "zoom 2");
+  E::ECRITURE_CHAINECAR_CONSOLE(seance, 5, "abcdefgh");
+  E::DS1_ECRITURE_CHAINECAR_CONSOLE(seance, 4, "zoom 2");
   EXPECT_EQ(GetCapturedStdout(), "");
   ASSERT_EQ(H::DS1_TMD_NBMSG, 1);
   EXPECT_EQ(H::DS1_TMD_TABMSG[0], "abcde" + std::string(113, ' '));
   ASSERT_EQ(H::DS1_TMD_NBCMD, 1);
   EXPECT_EQ(H::DS1_TMD_TABCMD[0], "zoom" + std::string(114, ' '));
   // The drawing transformation is the active one again.
-  EXPECT_EQ(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(P::DS1_PRM_ITRN[0][1])], 1);
+  EXPECT_EQ(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(seance.postes.DS1_PRM_ITRN[0][1])], 1);
 }
 
 // ---- keys -----------------------------------------------------------------------
@@ -556,7 +557,7 @@ TEST_F(Fenetre, LaVraieFenetreRelueEgaleLaTrameDansLesDeuxModes) {
       EXPECT_GT(gris, lt_ * ht_ / 20);
     else
       EXPECT_EQ(gris, 0);
-    DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE();
+    DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance);
   }
 }
 
@@ -718,8 +719,8 @@ TEST_F(Souris, LaBoucleLitAnalyseEtFinitAvecLaSaisie) {
   std::string l;
   EXPECT_FALSE(E::DS1_LECTURE_LIGNE_FENETRE(seance, l));
   // Transformations as they were: the drawing's active, the window's not.
-  EXPECT_EQ(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(P::DS1_PRM_ITRN[0][1])], 1);
-  EXPECT_NE(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(P::DS1_PRM_IPOSTE[0])], 1);
+  EXPECT_EQ(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(seance.postes.DS1_PRM_ITRN[0][1])], 1);
+  EXPECT_NE(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(seance.postes.DS1_PRM_IPOSTE[0])], 1);
 }
 
 // A forced key is seen by one analysis only; a pending search reuses the

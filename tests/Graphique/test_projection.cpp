@@ -9,6 +9,7 @@
 #include "Base/QOR_TYPE_PB.hpp"
 #include "Graphique/DS1_COURBES_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
 #include "Graphique/DS1_XXDS2_MOD.hpp"
@@ -179,6 +180,7 @@ TEST(Projection, TailleDesCaracteres) {
 // centred vertically; zoom level 1 about the window's middle. A single
 // point is nothing to frame.
 TEST(Projection, CadrageDansLaZone) {
+  DS1_SEANCE::Seance seance;  // the drawing mode's state, fresh for this case
   F::DS1_MRQ_XTLART = {0, 0};
   F::DS1_MRQ_XTLNED = {0, 0};
   F::DS1_MRQ_XTLAPP = {0, 0};
@@ -191,7 +193,7 @@ TEST(Projection, CadrageDansLaZone) {
   DSC_YC1[0] = 0.22;
   DS1_NIVEAU_ZOOM = 3;
   int statut = -1;
-  DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(0, 0, 40, 0, 10, 10, statut);
+  DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(seance, 0, 0, 40, 0, 10, 10, statut);
   EXPECT_EQ(statut, 0);
   // Markers and characters of 1E-6 cm: 1E-8 m each; the zone less 5.5
   // characters and two markers across, one character and two markers up.
@@ -206,7 +208,7 @@ TEST(Projection, CadrageDansLaZone) {
   EXPECT_NEAR((DS1_YUSER_MAX - DS1_YUSER_MIN) / (DS1_XUSER_MAX - DS1_XUSER_MIN), 0.20 / 0.30, 1e-12);
   EXPECT_EQ(DS1_NIVEAU_ZOOM, 1);
   EXPECT_NEAR(DS1_XUSER_CENTRE, 20 + 2.75e-8 * r, 1e-9);
-  DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(0, 3, 3, 4, 4, 1, statut);
+  DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(seance, 0, 3, 3, 4, 4, 1, statut);
   EXPECT_EQ(statut, 1);
   EXPECT_NEAR(DS1_XUSER_MIN, -m, 1e-9);
 }
@@ -214,6 +216,7 @@ TEST(Projection, CadrageDansLaZone) {
 // Scale coefficient: 1/100 without a largest value; otherwise the window's
 // units per zone metre times the length over the value, over 100.
 TEST(Projection, CoefficientDUnDiagramme) {
+  DS1_SEANCE::Seance seance;  // the drawing mode's state, fresh for this case
   DS1_CADRAGE_FAIT = true;
   DS1_ZOOM_APPLIQUE = true;
   DS1_XUSER_MIN = 0;
@@ -221,10 +224,10 @@ TEST(Projection, CoefficientDUnDiagramme) {
   DSC_XC0[0] = 0.0;
   DSC_XC1[0] = 0.3;
   double c = -1;
-  DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(0, 2, c, {}, {});
+  DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance, 0, 2, c, {}, {});
   EXPECT_EQ(c, 0.01);
   // 200 user units per metre, 2 cm for 500: 200 x 2 / 500 / 100.
-  DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(500, 2, c, {}, {});
+  DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance, 500, 2, c, {}, {});
   EXPECT_NEAR(c, 0.008, 1e-15);
 }
 

@@ -11,6 +11,7 @@
 #include "Decode/DEC_LISTE_MOD.hpp"
 #include "Graphique/DS1_ANALYSE_MOD.hpp"
 #include "Graphique/DS1_INIT_SAISIE_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_ZOOM_MOD.hpp"
 #include "Graphique/XXDMN_MOD.hpp"
 #include "autres/QOR_PROCESSUS.hpp"
@@ -153,7 +154,7 @@ class Session : public Fenetre {
     // relative to the drawing zone (the frame's, where the views draw), by
     // hand.
     double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-    seance.relais.zone_dessin(x0, x1, y0, y1);
+    seance.relais.zone_dessin(seance, x0, x1, y0, y1);
     EXPECT_GT(x1 - x0, 0.05);
     EXPECT_GT(y1 - y0, 0.05);
     const double xa = mx(0.3), xb = mx(0.6), ya = my(0.45), yb = my(0.75);
@@ -223,13 +224,13 @@ TEST_F(Session, LaSauvegardeRemetLeCadreDeLEcranSansRedessiner) {
       std::filesystem::temp_directory_path() / ("qor_cadre_" + std::to_string(::getpid()) + ".ps");
   std::filesystem::remove(f);
   int st = -1;
-  P::DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(15, f.string(), st);
+  P::DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(seance, 15, f.string(), st);
   ASSERT_EQ(st, 0);
-  P::DS1_IPLT[1] = 15;
+  seance.postes.DS1_IPLT[1] = 15;
   // A message and a command line in the echo lines, and a mark on the
   // picture in the middle of the window.
-  E::ECRITURE_CHAINECAR_CONSOLE(12, "un message !");
-  E::DS1_ECRITURE_CHAINECAR_CONSOLE(6, "sauver");
+  E::ECRITURE_CHAINECAR_CONSOLE(seance, 12, "un message !");
+  E::DS1_ECRITURE_CHAINECAR_CONSOLE(seance, 6, "sauver");
   const auto commandes = DS1_REMPLITAB_LASTCMD::DS1_TMD_TABCMD;
   const auto messages = DS1_REMPLITAB_LASTCMD::DS1_TMD_TABMSG;
   const int nc = DS1_REMPLITAB_LASTCMD::DS1_TMD_NBCMD, nm = DS1_REMPLITAB_LASTCMD::DS1_TMD_NBMSG;
@@ -249,12 +250,12 @@ TEST_F(Session, LaSauvegardeRemetLeCadreDeLEcranSansRedessiner) {
   DEC_DECODAGE_SECONDAIRE_FICH(CAR_MOD::CAR, bloc.VA(), bloc.KA(), ier);
   ASSERT_EQ(ier, 0);
   ::testing::internal::CaptureStdout();
-  XXDS11_SAV_MOD::DS1_SAUV_DESSINECRAN_SURFICHIER(true, CAR_MOD::CAR, bloc.VA(), bloc.KA(), {}, {}, ier);
+  XXDS11_SAV_MOD::DS1_SAUV_DESSINECRAN_SURFICHIER(seance, true, CAR_MOD::CAR, bloc.VA(), bloc.KA(), {}, {}, ier);
   const std::string console = ::testing::internal::GetCapturedStdout();
   EXPECT_EQ(ier, 0);
   EXPECT_EQ(console.find("erreur"), std::string::npos) << console;
   EXPECT_TRUE(std::filesystem::exists(f));
-  EXPECT_EQ(P::DS1_PRM_IDEV, 1);
+  EXPECT_EQ(seance.postes.DS1_PRM_IDEV, 1);
   EXPECT_EQ(A::DS1_JEU_PARAMETRES, jeu);
   const std::array<double, 8> apres = {C::DS1_CADRE_XMIN, C::DS1_CADRE_XMAX, C::DS1_CADRE_YMIN, C::DS1_CADRE_YMAX,
                                        A::DSC_XC0[0],     A::DSC_XC1[0],     A::DSC_YC0[0],     A::DSC_YC1[0]};
@@ -267,8 +268,8 @@ TEST_F(Session, LaSauvegardeRemetLeCadreDeLEcranSansRedessiner) {
   EXPECT_EQ(DS1_REMPLITAB_LASTCMD::DS1_TMD_TABCMD, commandes);
   EXPECT_EQ(DS1_REMPLITAB_LASTCMD::DS1_TMD_TABMSG, messages);
   // Drawing goes to the screen's drawing transformation again.
-  EXPECT_EQ(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(P::DS1_PRM_ITRN[0][1])], 1);
-  EXPECT_NE(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(P::DS1_PRM_IPOSTE[0])], 1);
+  EXPECT_EQ(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(seance.postes.DS1_PRM_ITRN[0][1])], 1);
+  EXPECT_NE(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(seance.postes.DS1_PRM_IPOSTE[0])], 1);
   std::filesystem::remove(f);
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Graphique/DS1_REDESSIN_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_STRUCTURE_MOD.hpp"
 #include "VUES_ESSAI.hpp"
 
@@ -59,7 +60,7 @@ class Structure : public essai_vues::Vues {
     const std::array<double, 4> boite{};
     int t = 0, n = 0;
     double x[8] = {};
-    DS1_DESSINDONNEESDEJAPROJETEES(mode, boite.data(), t, x, n, WB(), KB(), CAR_MOD::CAR);
+    DS1_DESSINDONNEESDEJAPROJETEES(seance, mode, boite.data(), t, x, n, WB(), KB(), CAR_MOD::CAR);
   }
 };
 
@@ -143,8 +144,8 @@ TEST_F(Structure, LesExtremitesDesBarresSontLesProjectionsALaMain) {
 // the paper's colour.
 TEST_F(Structure, UnTraceurNoirEtBlancDessineALEncre) {
   const fs::path p = ouvrir_fichier("noir.ps");
-  XXDS7_PIL_MOD::DS1_ICOUL[1] = 0;
-  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(1, CAR_MOD::CAR);
+  seance.postes.DS1_ICOUL[1] = 0;
+  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance, 1, CAR_MOD::CAR);
   B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_STRUCTURE, 4, WB(), KB());
   redessiner(0);
   fermer_fichier();
@@ -284,7 +285,7 @@ TEST_F(Structure, LesBoitesTrouventCeQueLesProjectionsALaMainContiennent) {
   auto chercher = [&](int mode, const std::array<double, 4>& b) {
     std::vector<double> t(8, -1);
     int n = -1;
-    DS1_GESTION_DESSIN_STRUCTURE(mode, 0, 0, nullptr, false, b.data(), n, t.data(), WB(), KB());
+    DS1_GESTION_DESSIN_STRUCTURE(seance, mode, 0, 0, nullptr, false, b.data(), n, t.data(), WB(), KB());
     t.resize(mode == 1 ? 1 : std::size_t(std::max(n, 0)));
     return std::pair{n, t};
   };

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Edition/GST_GESTION_EDITION.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "VUES_ESSAI.hpp"
 
@@ -133,12 +134,12 @@ TEST_F(Cadre, LaLegendePrendSixLignes) {
   C::DS1_Y_LEGENDE = 0.025;
   C::DS1_LEGENDE_PAS = 0.0038;
   ouvrir_fichier("legende.ps");
-  for (int k = 1; k <= 8; ++k) DS1_ECRITURE_LIGNELEGENDE(2, 1, k, 0, 4, "cas ");
+  for (int k = 1; k <= 8; ++k) DS1_ECRITURE_LIGNELEGENDE(seance, 2, 1, k, 0, 4, "cas ");
   EXPECT_EQ(C::DS1_NB_LIGNES_LEGENDE, 6);
-  DS1_DESSINE_CONTOURLEGENDE(-1, 0.02, 1);
+  DS1_DESSINE_CONTOURLEGENDE(seance, -1, 0.02, 1);
   EXPECT_FALSE(C::DS1_LEGENDE_VISIBLE);
   EXPECT_EQ(C::DS1_NB_LIGNES_LEGENDE, 0);
-  DS1_ECRITURE_LIGNELEGENDE(2, 1, 1, 0, 4, "cas ");
+  DS1_ECRITURE_LIGNELEGENDE(seance, 2, 1, 1, 0, 4, "cas ");
   EXPECT_EQ(C::DS1_NB_LIGNES_LEGENDE, 0);
 }
 
@@ -216,7 +217,7 @@ TEST_F(Cadre, UneLigneDeLegendeTropLongueResteDansLeCadre) {
   DS1_X2C_MOD::DS1_LEGENDE_PAS = 0.0038;
   const std::string t = "Pont a trois travees sous seisme, enveloppe des moments de la combinaison ELU fondamentale "
                         "avec les charges de trafic LM1 et la temperature";
-  DS1_ECRITURE_LIGNELEGENDE(2, 1, 1, 3, int(t.size()), t);
+  DS1_ECRITURE_LIGNELEGENDE(seance, 2, 1, 1, 3, int(t.size()), t);
   EXPECT_EQ(C::DS1_NB_LIGNES_LEGENDE, 1);
   fermer_fichier();
   const auto traits_lus = traits(p);
@@ -237,23 +238,23 @@ TEST_F(Cadre, UneLigneDeLegendeTropLongueResteDansLeCadre) {
 TEST_F(Cadre, ApercuDeLaPage) {
   ouvrir_ecran();
   const double l0 = C::DS1_CADRE_XMAX - C::DS1_CADRE_XMIN, h0 = C::DS1_CADRE_YMAX - C::DS1_CADRE_YMIN;
-  XXDS7_PIL_MOD::DS1_PRM_IPAGE = 2;
-  XXDS7_PIL_MOD::DS1_IPLT[1] = 15;
+  seance.postes.DS1_PRM_IPAGE = 2;
+  seance.postes.DS1_IPLT[1] = 15;
   double w2 = 0, h2 = 0;
   int lt = 0, ht = 0;
   QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(15, w2, h2, lt, ht);
-  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(1, CAR_MOD::CAR);
+  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance, 1, CAR_MOD::CAR);
   EXPECT_NEAR((C::DS1_CADRE_YMAX - C::DS1_CADRE_YMIN) / (C::DS1_CADRE_XMAX - C::DS1_CADRE_XMIN), w2 / h2, 1e-9);
   EXPECT_EQ(A::DS1_JEU_PARAMETRES, 2);
-  XXDS7_PIL_MOD::DS1_IPLT[1] = 0;
+  seance.postes.DS1_IPLT[1] = 0;
   ::testing::internal::CaptureStdout();
-  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(1, CAR_MOD::CAR);
+  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance, 1, CAR_MOD::CAR);
   const auto s = ::testing::internal::GetCapturedStdout();
   EXPECT_EQ(compter(s, "attention : taille de page du traceur inconnue, cadre aux proportions de l'ecran"), 1) << s;
   EXPECT_NEAR(C::DS1_CADRE_XMAX - C::DS1_CADRE_XMIN, l0, 1e-12);
   EXPECT_NEAR(C::DS1_CADRE_YMAX - C::DS1_CADRE_YMIN, h0, 1e-12);
   EXPECT_EQ(A::DS1_JEU_PARAMETRES, 1);
-  XXDS7_PIL_MOD::DS1_PRM_IPAGE = 1;
+  seance.postes.DS1_PRM_IPAGE = 1;
 }
 
 }  // namespace
@@ -281,11 +282,11 @@ TEST_F(Cadre, ChaqueLettreDuTitreSeDessine) {
   ::testing::internal::CaptureStdout();
   for (const auto& t : titres) {
     titre(t);
-    DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(1, CAR_MOD::CAR);
+    DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance, 1, CAR_MOD::CAR);
   }
   const std::string sortie = ::testing::internal::GetCapturedStdout();
   fermer_fichier();
-  UNITES_MOD::FERMER(std::abs(XXDS7_PIL_MOD::DS1_IWD_IWTRA[2]));
+  UNITES_MOD::FERMER(std::abs(seance.postes.DS1_IWD_IWTRA[2]));
   std::vector<long> bande;
   for (const auto& tr : traits(p)) {
     if (tr.pts.size() == 5 && tr.pts.front() == tr.pts.back() && tr.pts[0][1] < bas) bande.push_back(0);
@@ -317,7 +318,7 @@ TEST_F(Cadre, LeCadreDeLEcranSelonLeMode) {
   ouvrir_ecran();
   double W = 0, H = 0;
   int lt = 0, ht = 0;
-  QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(XXDS7_PIL_MOD::DS1_IPLT[0], W, H, lt, ht);
+  QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(seance.postes.DS1_IPLT[0], W, H, lt, ht);
   ASSERT_GT(W, 0.1);
   ASSERT_GT(H, 0.1);
   // The shipped parameters: 1 cm outer margin, title band two characters
@@ -344,7 +345,7 @@ TEST_F(Cadre, LeCadreDeLEcranSelonLeMode) {
     bool menu = c.menus, clavier = !c.menus;
     DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
     DS1_INIT_ENV_MOD::DS1_ZONE_DESSIN_MENUS = c.zone;
-    DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(1, CAR_MOD::CAR);
+    DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance, 1, CAR_MOD::CAR);
     const auto& [x0, x1, y0, y1] = c.cadre;
     EXPECT_NEAR(C::DS1_CADRE_XMIN, x0, 1e-12) << c.nom;
     EXPECT_NEAR(C::DS1_CADRE_XMAX, x1, 1e-12) << c.nom;

@@ -14,23 +14,24 @@
 #include <filesystem>
 #include <vector>
 
+#include "../Gksfen/xvfb_essai.hpp"
 #include "../Graphique/VUES_ESSAI.hpp"
 #include "Base/QOR_MOTS_CLES.hpp"
-#include "../Gksfen/xvfb_essai.hpp"
 #include "Gksfen/GKSC_FENETRE_MOD.hpp"
 #include "Gkspro/GKSWIN_MOD.hpp"
 #include "Graphique/DS1_CENTRAGE_MOD.hpp"
 #include "Graphique/DS1_COURBES_MOD.hpp"
-#include "Graphique/DS1_INIT_SAISIE_MOD.hpp"
-#include "Graphique/DS1_DESSIN_RESULTATS_MOD.hpp"
-#include "Graphique/DS1_REDESSIN_MOD.hpp"
 #include "Graphique/DS1_DEFORMEE_EFFORTS_MOD.hpp"
+#include "Graphique/DS1_DESSIN_RESULTATS_MOD.hpp"
 #include "Graphique/DS1_ECHO_MOD.hpp"
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
+#include "Graphique/DS1_INIT_SAISIE_MOD.hpp"
 #include "Graphique/DS1_LECTURE_RESULTATS_MOD.hpp"
+#include "Graphique/DS1_REDESSIN_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
+#include "Memoire/VAKA_MOD.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
 #include "autres/UNITES_MOD.hpp"
-#include "Memoire/VAKA_MOD.hpp"
 
 namespace {
 
@@ -100,7 +101,7 @@ class Dessins : public essai_vues::Vues {
   // PostScript points.
   std::vector<std::array<double, 2>> points_courbe(const fs::path& f) {
     fermer_fichier();
-    UNITES_MOD::FERMER(std::abs(XXDS7_PIL_MOD::DS1_IWD_IWTRA[2]));
+    UNITES_MOD::FERMER(std::abs(seance.postes.DS1_IWD_IWTRA[2]));
     const auto tous = traits(f);
     std::vector<std::array<double, 2>> pts;
     if (tous.empty()) return pts;
@@ -133,10 +134,10 @@ TEST_F(Dessins, MomentDiagramOrdinatesAreTheHandValuesTimesTheCoefficient) {
   const LR::Sorties s = lire(3);
   ASSERT_NEAR(s.VAL_MAX, 125.0, 1e-12);
   double coef = 0;
-  DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(s.VAL_MAX, DS1_X2A_MOD::DS1_CFF_TLEDSS[5], coef, WB(), KB());
+  DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance, s.VAL_MAX, DS1_X2A_MOD::DS1_CFF_TLEDSS[5], coef, WB(), KB());
   ASSERT_GT(coef, 0.0);
   int point = 0;
-  C::DESSIN_SELECTION_EFFORTS(0, COULEUR, 1, coef, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
+  C::DESSIN_SELECTION_EFFORTS(seance, 0, COULEUR, 1, coef, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
   DS1_X2B_MOD::DS1_X2B_RESTAURER_SOMMET(sommet, KB());
   const auto pts = points_courbe(f);
   ASSERT_GE(pts.size(), 8u);
@@ -172,16 +173,16 @@ TEST_F(Dessins, PointValueAndHiddenBar) {
   const std::int32_t sommet = VAKA_MOD::VAKA_SOMMET(KB());
   LR::Sorties s = lire(3);
   int point = 4;
-  C::DESSIN_SELECTION_EFFORTS(3, COULEUR, 1, 0.01, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
+  C::DESSIN_SELECTION_EFFORTS(seance, 3, COULEUR, 1, 0.01, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
   point = 99;
-  C::DESSIN_SELECTION_EFFORTS(3, COULEUR, 1, 0.01, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
+  C::DESSIN_SELECTION_EFFORTS(seance, 3, COULEUR, 1, 0.01, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
   // Bar 1 hidden: only bar 2's diagram, right of the middle support.
   KB()(s.LPBR) = -std::abs(KB()(s.LPBR));
   point = 0;
-  C::DESSIN_SELECTION_EFFORTS(0, COULEUR, 1, 0.01, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
+  C::DESSIN_SELECTION_EFFORTS(seance, 0, COULEUR, 1, 0.01, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
   DS1_X2B_MOD::DS1_X2B_RESTAURER_SOMMET(sommet, KB());
   fermer_fichier();
-  UNITES_MOD::FERMER(std::abs(XXDS7_PIL_MOD::DS1_IWD_IWTRA[2]));
+  UNITES_MOD::FERMER(std::abs(seance.postes.DS1_IWD_IWTRA[2]));
   const auto tous = traits(f);
   ASSERT_FALSE(tous.empty());
   std::vector<std::array<double, 2>> pts;
@@ -220,21 +221,21 @@ TEST_F(Dessins, PickingAValuePoint) {
   int point = -1;
   // The window is framed by the first picking call; the zone's scale after it.
   const std::array<double, 4> rien{};
-  C::DESSIN_SELECTION_EFFORTS(2, COULEUR, 1, 0.01, s.LPBR, s.RSBR, rien.data(), point, WB(), KB());
+  C::DESSIN_SELECTION_EFFORTS(seance, 2, COULEUR, 1, 0.01, s.LPBR, s.RSBR, rien.data(), point, WB(), KB());
   double rx = 0, ry = 0;
-  DS1_CALCULCOORDECRANUSER(rx, ry);
+  DS1_CALCULCOORDECRANUSER(seance, rx, ry);
   ASSERT_GT(rx, 0.0);
-  const std::size_t o = std::size_t(DS1_X2A_MOD::DS1_SORTIE() - 1);
+  const std::size_t o = std::size_t(DS1_X2A_MOD::DS1_SORTIE(seance) - 1);
   auto zone = [&](double x, double y, double r) {
     const double zx = DS1_X2A_MOD::DSC_XC0[o] + (x - DS1_X2A_MOD::DS1_XUSER_MIN) / rx;
     const double zy = DS1_X2A_MOD::DSC_YC0[o] + (y - DS1_X2A_MOD::DS1_YUSER_MIN) / ry;
     return std::array<double, 4>{zx - r / rx, zy - r / ry, zx + r / rx, zy + r / ry};
   };
   auto boite = zone(10.0, 1.25, 0.05);
-  C::DESSIN_SELECTION_EFFORTS(2, COULEUR, 1, 0.01, s.LPBR, s.RSBR, boite.data(), point, WB(), KB());
+  C::DESSIN_SELECTION_EFFORTS(seance, 2, COULEUR, 1, 0.01, s.LPBR, s.RSBR, boite.data(), point, WB(), KB());
   EXPECT_EQ(point, 4);
   boite = zone(5.0, 3.0, 0.05);
-  C::DESSIN_SELECTION_EFFORTS(2, COULEUR, 1, 0.01, s.LPBR, s.RSBR, boite.data(), point, WB(), KB());
+  C::DESSIN_SELECTION_EFFORTS(seance, 2, COULEUR, 1, 0.01, s.LPBR, s.RSBR, boite.data(), point, WB(), KB());
   EXPECT_EQ(point, 0);
   DS1_X2B_MOD::DS1_X2B_RESTAURER_SOMMET(sommet, KB());
 }
@@ -248,7 +249,7 @@ TEST_F(Dessins, DeformedShapeNodesOffsetByTheirDisplacementsTimesTheCoefficient)
   const std::int32_t sommet = VAKA_MOD::VAKA_SOMMET(KB());
   const LR::Sorties s = lire(0);
   int point = 0;
-  C::DS1_DESSINDEFORMEE(0, COULEUR, 1, 0.0, s.DPNED, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
+  C::DS1_DESSINDEFORMEE(seance, 0, COULEUR, 1, 0.0, s.DPNED, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
   DS1_X2B_MOD::DS1_X2B_RESTAURER_SOMMET(sommet, KB());
   const auto pts = points_courbe(f);
   ASSERT_GE(pts.size(), 4u);
@@ -275,11 +276,20 @@ std::size_t COMPTER_TEXTE(const std::string& s, const std::string& motif) {
 // The command through the model fixture's reader: its five words.
 class CommandeEnDessin : public Dessins {
  protected:
-  void SetUp() override {
-    Dessins::SetUp();
+  // The five words, after the commands of the tables, with this case's
+  // session.
+  void commande(int code, int& ier) override {
     using namespace QOR_MOTS_CLES;
-    for (int code : {MOT_DEPLA, MOT_EFFORT, MOT_CONTR, MOT_PRESS, MOT_CONTRG})
-      autres.push_back({code, DS1_DESSIN_RESULTATS_MOD::DS1_DESSIN_DEFORMEEEFFORTSCONTR});
+    const bool resultat =
+        code == MOT_DEPLA || code == MOT_EFFORT || code == MOT_CONTR || code == MOT_PRESS || code == MOT_CONTRG;
+    if (resultat && !DS1_COMMANDES_MOD::DS1_CHERCHER_COMMANDE(code) &&
+        !DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(MDL_TABLE_COMMANDES(), code) &&
+        !DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(autres, code)) {
+      DEC_MOD::DEC_CODE_COMMANDE = code;
+      DS1_DESSIN_RESULTATS_MOD::DS1_DESSIN_DEFORMEEEFFORTSCONTR(seance, CAR_MOD::CAR, VA(), KA(), WB(), KB(), ier);
+      return;
+    }
+    Dessins::commande(code, ier);
   }
   // The result records of the drawing format: code, family, coefficient,
   // colour, numbers.
@@ -330,7 +340,7 @@ TEST_F(CommandeEnDessin, MomentDiagramCommandAndItsRecord) {
     ::testing::internal::CaptureStdout();
     int type = 0, nb = 0;
     double x = 0;
-    DS1_DESSINDONNEESDEJAPROJETEES(0, nullptr, type, &x, nb, WB(), KB(), CAR_MOD::CAR);
+    DS1_DESSINDONNEESDEJAPROJETEES(seance, 0, nullptr, type, &x, nb, WB(), KB(), CAR_MOD::CAR);
     const std::string r = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(COMPTER_TEXTE(r, "verifier les donnees demandees"), 0u) << r;
   }
@@ -384,9 +394,9 @@ TEST_F(CommandeEnDessin, RedrawReplaysTheDiagram) {
   ASSERT_EQ(enregistrements().size(), 1u);
   int type = 0, nb = 0;
   double x = 0;
-  DS1_DESSINDONNEESDEJAPROJETEES(0, nullptr, type, &x, nb, WB(), KB(), CAR_MOD::CAR);
+  DS1_DESSINDONNEESDEJAPROJETEES(seance, 0, nullptr, type, &x, nb, WB(), KB(), CAR_MOD::CAR);
   fermer_fichier();
-  UNITES_MOD::FERMER(std::abs(XXDS7_PIL_MOD::DS1_IWD_IWTRA[2]));
+  UNITES_MOD::FERMER(std::abs(seance.postes.DS1_IWD_IWTRA[2]));
   const auto tous = traits(f);
   std::vector<essai_vues::Trait> courbe;
   for (const auto& t : tous)
@@ -437,10 +447,10 @@ std::vector<double> echo(std::size_t n) {
 
 // A box of half-side r (user units) about the user point (x, y), in the
 // coordinates of the drawing zone, as the cursor gives it.
-std::array<double, 4> boite_zone(double x, double y, double r) {
+std::array<double, 4> boite_zone(DS1_SEANCE::Seance& seance, double x, double y, double r) {
   double rx = 0, ry = 0;
-  DS1_CALCULCOORDECRANUSER(rx, ry);
-  const std::size_t o = std::size_t(DS1_X2A_MOD::DS1_SORTIE() - 1);
+  DS1_CALCULCOORDECRANUSER(seance, rx, ry);
+  const std::size_t o = std::size_t(DS1_X2A_MOD::DS1_SORTIE(seance) - 1);
   const double zx = DS1_X2A_MOD::DSC_XC0[o] + (x - DS1_X2A_MOD::DS1_XUSER_MIN) / rx;
   const double zy = DS1_X2A_MOD::DSC_YC0[o] + (y - DS1_X2A_MOD::DS1_YUSER_MIN) / ry;
   return {zx - r / rx, zy - r / ry, zx + r / rx, zy + r / ry};
@@ -481,7 +491,7 @@ TEST_F(Dessins, DiagramEchoHoldsEachBarsLineAndRawValues) {
   const std::int32_t sommet = VAKA_MOD::VAKA_SOMMET(KB());
   const LR::Sorties s = lire(3);
   int point = 0;
-  C::DESSIN_SELECTION_EFFORTS(4, COULEUR, 1, 0.01, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
+  C::DESSIN_SELECTION_EFFORTS(seance, 4, COULEUR, 1, 0.01, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
   namespace S = DS1_COURBES_MOD;
   EXPECT_EQ(S::DS1_SVH_PASECHO, 2);
   EXPECT_EQ(S::DS1_SVH_COEFECHO, 0.01);
@@ -489,9 +499,9 @@ TEST_F(Dessins, DiagramEchoHoldsEachBarsLineAndRawValues) {
                              4, 10, 0, 1, 0, 0, 125, 3.75, -39.0625, 5, -62.5, 10, 0,   0});
 
   const std::array<double, 4> rien{};
-  C::DESSIN_SELECTION_EFFORTS(2, COULEUR, 1, 0.01, s.LPBR, s.RSBR, rien.data(), point, WB(), KB());
-  const std::array<double, 4> boite = boite_zone(10.0, 1.25, 0.05);
-  C::DESSIN_SELECTION_EFFORTS(2, COULEUR, 1, 0.01, s.LPBR, s.RSBR, boite.data(), point, WB(), KB());
+  C::DESSIN_SELECTION_EFFORTS(seance, 2, COULEUR, 1, 0.01, s.LPBR, s.RSBR, rien.data(), point, WB(), KB());
+  const std::array<double, 4> boite = boite_zone(seance, 10.0, 1.25, 0.05);
+  C::DESSIN_SELECTION_EFFORTS(seance, 2, COULEUR, 1, 0.01, s.LPBR, s.RSBR, boite.data(), point, WB(), KB());
   ASSERT_EQ(point, 4);
   attendre_proche({S::DS1_SVH_PTECHO.begin(), S::DS1_SVH_PTECHO.end()}, {10, 0, 1, 0, 125});
   DS1_X2B_MOD::DS1_X2B_RESTAURER_SOMMET(sommet, KB());
@@ -511,16 +521,16 @@ TEST_F(Dessins, DeformedShapeEchoHoldsPlacesAndDisplacements) {
   const std::int32_t sommet = VAKA_MOD::VAKA_SOMMET(KB());
   const LR::Sorties s = lire(0);
   int point = 0;
-  C::DS1_DESSINDEFORMEE(4, COULEUR, 1, 0.0, s.DPNED, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
+  C::DS1_DESSINDEFORMEE(seance, 4, COULEUR, 1, 0.0, s.DPNED, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
   namespace S = DS1_COURBES_MOD;
   EXPECT_EQ(S::DS1_SVH_PASECHO, 4);
   EXPECT_EQ(S::DS1_SVH_COEFECHO, 50.0);
   attendre_proche(echo(19), {2, 0, 0, 0.01, -0.02, 10, 0, 0, 0, 2, 10, 0, 0, 0, 20, 0, 0, 0.03, 0});
 
   const std::array<double, 4> rien{};
-  C::DS1_DESSINDEFORMEE(2, COULEUR, 1, 50.0, s.DPNED, s.LPBR, s.RSBR, rien.data(), point, WB(), KB());
-  const std::array<double, 4> boite = boite_zone(20.0, 1.5, 0.05);
-  C::DS1_DESSINDEFORMEE(2, COULEUR, 1, 50.0, s.DPNED, s.LPBR, s.RSBR, boite.data(), point, WB(), KB());
+  C::DS1_DESSINDEFORMEE(seance, 2, COULEUR, 1, 50.0, s.DPNED, s.LPBR, s.RSBR, rien.data(), point, WB(), KB());
+  const std::array<double, 4> boite = boite_zone(seance, 20.0, 1.5, 0.05);
+  C::DS1_DESSINDEFORMEE(seance, 2, COULEUR, 1, 50.0, s.DPNED, s.LPBR, s.RSBR, boite.data(), point, WB(), KB());
   ASSERT_EQ(point, 4);
   attendre_proche({S::DS1_SVH_PTECHO.begin(), S::DS1_SVH_PTECHO.begin() + 4}, {20, 0, 0, 0.03});
   DS1_X2B_MOD::DS1_X2B_RESTAURER_SOMMET(sommet, KB());
@@ -545,9 +555,9 @@ TEST_F(CommandeEnDessin, ScaleOfADrawingToAFileFollowsTheFilesZone) {
     DS1_X2A_MOD::DS1_CFF_CFPDSS[5] = DS1_X2A_MOD::DS1_CFF_RMXDSS[5] = 0;
     DS1_X2A_MOD::DSC_XC0[0] = 0;
     DS1_X2A_MOD::DSC_XC1[0] = 2 * (DS1_X2A_MOD::DSC_XC1[1] - DS1_X2A_MOD::DSC_XC0[1]);
-    XXDS7_PIL_MOD::DS1_PRM_IDEV = 2;
+    seance.postes.DS1_PRM_IDEV = 2;
     executer(c.ligne);
-    XXDS7_PIL_MOD::DS1_PRM_IDEV = 1;
+    seance.postes.DS1_PRM_IDEV = 1;
     const auto pts = points_courbe(f);
     ASSERT_GE(pts.size(), 8u);
     const auto gauche = *std::min_element(pts.begin(), pts.end(), [](auto& a, auto& b) { return a[0] < b[0]; });
@@ -577,13 +587,13 @@ class Centrage : public CommandeEnDessin {
     ASSERT_EQ(enregistrements().size(), 1u);
     double l = 0, h = 0;
     int lt = 0, ht = 0;
-    QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(XXDS7_PIL_MOD::DS1_IPLT[0], l, h, lt, ht);
+    QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(seance.postes.DS1_IPLT[0], l, h, lt, ht);
     ASSERT_GT(lt, 1);
     const int fenetre = GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT;
     // A user point to the window's pixel, through the screen's drawing zone
     // (display metres).
     double rx = 0, ry = 0;
-    DS1_CALCULCOORDECRANUSER(rx, ry);
+    DS1_CALCULCOORDECRANUSER(seance, rx, ry);
     auto pixel = [&](double x, double y) {
       const double dx = DS1_X2A_MOD::DSC_XC0[0] + (x - DS1_X2A_MOD::DS1_XUSER_MIN) / rx;
       const double dy = DS1_X2A_MOD::DSC_YC0[0] + (y - DS1_X2A_MOD::DS1_YUSER_MIN) / ry;
@@ -608,14 +618,14 @@ class Centrage : public CommandeEnDessin {
     }
     // The mouse loop's state: the window's own transformation first.
     namespace P = XXDS7_PIL_MOD;
-    QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(P::DS1_PRM_ITRN[0][1]);
-    BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(P::DS1_PRM_IPOSTE[0]);
-    BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(P::DS1_PRM_IPOSTE[0], P::DS1_PRM_IPOSTE[0], 2);
+    QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(seance.postes.DS1_PRM_ITRN[0][1]);
+    BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(seance.postes.DS1_PRM_IPOSTE[0]);
+    BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(seance.postes.DS1_PRM_IPOSTE[0], seance.postes.DS1_PRM_IPOSTE[0], 2);
     int lg = 0;
     std::string ligne;
     DS1_CENTRAGE_MOD::DS1_SAISIECOURBESOURISCENTRAGE(seance, lg, ligne, WB(), KB(), CAR_MOD::CAR);
-    BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(P::DS1_PRM_ITRN[0][1]);
-    QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(P::DS1_PRM_IPOSTE[0]);
+    BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(seance.postes.DS1_PRM_ITRN[0][1]);
+    QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(seance.postes.DS1_PRM_IPOSTE[0]);
     EXPECT_EQ(ligne, "centr effort MZ   coef  0.2E-01");
     EXPECT_EQ(lg, 31);
     const double pas = ry * h / (ht - 1);  // user units a pixel
