@@ -24,20 +24,19 @@
 
 namespace DS1_ANALYSE_MOD {
 
-void DS1_TRACE_FENETRE(const Trace& t) {
+void DS1_TRACE_FENETRE(DS1_SEANCE::Seance& seance, const Trace& t) {
   namespace X = DS1_XMNF_MOD;
   int etat = 0;
   BEK_TRNS_MOD::BEK_QL_ETAT_OPERATOIRE(etat);
   if (etat <= 0) return;
   switch (t.genre) {
     case Trace::BOUTON:
-      return X::DS1_DESSINE_BOUTON(t.x, t.y, t.w, t.h, int(t.libelle.size()), t.libelle, t.etat, t.couleur);
-    case Trace::BOUTON_COULEUR:
-      return X::DS1_DESSINEBOUTONCOULEUR(t.x, t.y, t.w, t.h, t.numero, t.etat);
-    case Trace::FLECHE:
-      return X::DS1_DESSINEBOUTONFLECHE(t.x, t.y, t.w, t.h, 1, t.etat);
+      return X::DS1_DESSINE_BOUTON(seance, t.x, t.y, t.w, t.h, int(t.libelle.size()), t.libelle, t.etat, t.couleur);
+    case Trace::BOUTON_COULEUR: return X::DS1_DESSINEBOUTONCOULEUR(seance, t.x, t.y, t.w, t.h, t.numero, t.etat);
+    case Trace::FLECHE: return X::DS1_DESSINEBOUTONFLECHE(seance, t.x, t.y, t.w, t.h, 1, t.etat);
     case Trace::ITEM_BARRE:
-      return X::DS1_INVERSECOULEURSBARREMENUS(DS1_INIT_ENV_MOD::COORDM, DS1_INIT_ENV_MOD::BARRE, t.etat, t.numero);
+      return X::DS1_INVERSECOULEURSBARREMENUS(seance, DS1_INIT_ENV_MOD::COORDM, DS1_INIT_ENV_MOD::BARRE, t.etat,
+                                              t.numero);
     case Trace::RECTANGLE:
       return X::DS1_XMNF_DESSINERECTANGLEPLEIN(t.x, t.x + t.w, t.y, t.y + t.h, t.couleur);
     case Trace::CURSEUR:
@@ -58,11 +57,12 @@ std::string BARRG(int k) {
   return l.substr(0, l.find_last_not_of(' ') + 1);
 }
 
-void ENVOYER(bool echo, bool fin, const std::string& l, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
-  E::DS1_ENVOILIGNEBUFFERDECODEUR(echo, fin, int(l.size()), l);
+void ENVOYER(DS1_SEANCE::Seance& seance, bool echo, bool fin, const std::string& l, VUES::VueK KA,
+             CAR_MOD::TabCar& CAR) {
+  E::DS1_ENVOILIGNEBUFFERDECODEUR(seance, echo, fin, int(l.size()), l);
 }
 void TRACER(DS1_SEANCE::Seance& seance, const Trace& t) {
-  if (seance.analyse.DS1_TRACE) seance.analyse.DS1_TRACE(t);
+  if (seance.analyse.DS1_TRACE) seance.analyse.DS1_TRACE(seance, t);
 }
 void BOUTON(DS1_SEANCE::Seance& seance, int numero, double x, double y, double w, double h, int nb,
             const std::string& libelle, int etat, int couleur) {
@@ -167,9 +167,9 @@ bool BARRE_MENUS(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, Dispos
   if (k == 0 && T[10] < X && X < xmax - b) k = 10;
   if (k == 0) {
     if (X < b)
-      ENVOYER(true, false, "quit", KA, CAR);
+      ENVOYER(seance, true, false, "quit", KA, CAR);
     else if (X > xmax - b)
-      ENVOYER(true, false, "ret", KA, CAR);
+      ENVOYER(seance, true, false, "ret", KA, CAR);
     else
       CONT = 1;
     return true;
@@ -201,7 +201,7 @@ bool PREMIERE_COLONNE(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, D
   if (k == 7) {
     DS1_ZOOM_MOD::DS1_ZOOMAVEC2POINTS(seance, KA, CAR);
   } else {
-    ENVOYER(true, true, lignes[k - 1], KA, CAR);
+    ENVOYER(seance, true, true, lignes[k - 1], KA, CAR);
     if (k == 2 || k == 5) DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(seance, 1, 0);
   }
   BOUTON(seance, k, C[53], C[std::size_t(k)], C[51], C[52], 6, BARRG(k - 1), 1, 15);
@@ -239,7 +239,7 @@ bool SELECTION_COURBE(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, D
   if (!(x0 < X && X < C[49] - C[53] && C[28] - C[52] < Y && Y < C[27] && KEY == 1)) return false;
   if (C[27] - C[52] < Y && Y < C[27]) {
     const bool ouvrir = seance.analyse.DS1_SRS_ETATSELECTION == 1;
-    ENVOYER(true, true, ouvrir ? "selec debut    " : "selec fin effet", KA, CAR);
+    ENVOYER(seance, true, true, ouvrir ? "selec debut    " : "selec fin effet", KA, CAR);
     seance.analyse.DS1_SRS_ETATSELECTION = ouvrir ? 2 : 1;
     BOUTON(seance, 27, x0, C[27], C[51], C[52], 6, BARRG(26), seance.analyse.DS1_SRS_ETATSELECTION, 0);
   } else if (C[28] - C[52] < Y && Y < C[28]) {
@@ -247,7 +247,7 @@ bool SELECTION_COURBE(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, D
     int lg = 1;
     std::string ligne;
     DS1_CENTRAGE_MOD::DS1_SAISIECOURBESOURISCENTRAGE(seance, lg, ligne, VB, KB, CAR);
-    ENVOYER(true, true, ligne.substr(0, std::size_t(std::max(lg, 0))), KA, CAR);
+    ENVOYER(seance, true, true, ligne.substr(0, std::size_t(std::max(lg, 0))), KA, CAR);
     BOUTON(seance, 28, x0, C[28], C[51], C[52], 6, BARRG(27), 1, 0);
   } else {
     CONT = 1;
@@ -322,7 +322,7 @@ bool LIGNES_RESULTATS(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, D
   TETE_DEPUIS_TRAVAIL(seance);
   if (seance.analyse.DS1_SRS_FAMILLE == 6) {
     CONT = 0;
-    ENVOYER(true, true,
+    ENVOYER(seance, true, true,
             seance.barre.DS1_CCN_CHNE.substr(0, std::size_t(std::clamp(seance.barre.DS1_CCN_LGCHNE, 1, 23))), KA, CAR);
     seance.analyse.DS1_SRS_COMPOSANTE = 0;
     MENU_RESULTATS(seance, 6, 0, C, 1);
@@ -410,17 +410,17 @@ bool DEFILEMENT(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, Disposi
     double rx = 0.5, ry = 0.5;
     DS1_ZOOM_MOD::DS1_CALCUL_COEFFXY_ZOOM(seance, vertical ? 2 : 1, rx, ry, SB);
     const std::string v = DS1_NOMBRE8(vertical ? ry : rx);
-    ENVOYER(true, true, vertical ? "zoom 1 0.5 " + v : "zoom 1 " + v + " 0.5", KA, CAR);
+    ENVOYER(seance, true, true, vertical ? "zoom 1 0.5 " + v : "zoom 1 " + v + " 0.5", KA, CAR);
   };
   if (X > SB[1] && SB[3] < Y && Y < SB[2]) {
     if (SB[5] < Y && Y < SB[2])
-      ENVOYER(true, true, "zoom 1 0.5 0.6", KA, CAR);
+      ENVOYER(seance, true, true, "zoom 1 0.5 0.6", KA, CAR);
     else if (SB[10] + SB[15] < Y && Y < SB[5])
-      ENVOYER(true, true, "zoom 1 0.5 1.5", KA, CAR);
+      ENVOYER(seance, true, true, "zoom 1 0.5 1.5", KA, CAR);
     else if (AH < Y && Y < SB[6])
-      ENVOYER(true, true, "zoom 1 0.5 0.4", KA, CAR);
+      ENVOYER(seance, true, true, "zoom 1 0.5 0.4", KA, CAR);
     else if (SB[6] < Y && Y < SB[10])
-      ENVOYER(true, true, "zoom 1 0.5 -0.5", KA, CAR);
+      ENVOYER(seance, true, true, "zoom 1 0.5 -0.5", KA, CAR);
     else if (SB[10] < Y && Y < SB[10] + SB[15])
       glisser(true);
     else
@@ -429,13 +429,13 @@ bool DEFILEMENT(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, Disposi
   }
   if (SB[4] < X && X < SB[1] && Y < SB[3]) {
     if (SB[4] < X && X < SB[7])
-      ENVOYER(true, true, "zoom 1 0.4 0.5", KA, CAR);
+      ENVOYER(seance, true, true, "zoom 1 0.4 0.5", KA, CAR);
     else if (SB[7] < X && X < SB[11])
-      ENVOYER(true, true, "zoom 1 -0.5 0.5", KA, CAR);
+      ENVOYER(seance, true, true, "zoom 1 -0.5 0.5", KA, CAR);
     else if (SB[8] < X && X < SB[1])
-      ENVOYER(true, true, "zoom 1 0.6 0.5", KA, CAR);
+      ENVOYER(seance, true, true, "zoom 1 0.6 0.5", KA, CAR);
     else if (SB[11] + SB[16] < X && X < SB[8])
-      ENVOYER(true, true, "zoom 1 1.5 0.5", KA, CAR);
+      ENVOYER(seance, true, true, "zoom 1 1.5 0.5", KA, CAR);
     else if (SB[11] < X && X < SB[11] + SB[16])
       glisser(false);
     else
@@ -465,7 +465,7 @@ bool BANDES(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, Disposition
   }
   const bool dedans = SB[4] < X && X < RX;
   if (KEY == 1 && dedans && echo) {
-    ENVOYER(true, true, "", KA, CAR);
+    ENVOYER(seance, true, true, "", KA, CAR);
     bool menu = true, clavier = true;
     DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
     return true;
@@ -526,7 +526,7 @@ bool ZONE_DESSIN(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, VUES::
   QOR_BEKGKS_IHM::BEK_FX_ZONE_ECHO_POINT0(zx0, zx1, zy0, zy1);
   if (KEY0 == 3 && !seance.souris.DS1_SRS_RECHERCHE) {
     seance.souris.DS1_SRS_RECHERCHE = true;
-    ENVOYER(false, true, DS1_LIGNE_RECHERCHE(X, Y), KA, CAR);
+    ENVOYER(seance, false, true, DS1_LIGNE_RECHERCHE(X, Y), KA, CAR);
   } else if (KEY0 == 3) {
     static constexpr std::pair<int, const char*> tetes[] = {
         {6, "menu 1 "}, {21, "menu 2 "}, {22, "menu 3 "}, {23, "menu 4 "}, {10, "menu 5 "}};
@@ -535,14 +535,14 @@ bool ZONE_DESSIN(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, VUES::
     for (const auto& [g, t] : tetes)
       if (g == genre) ligne = std::string(t) + DS1_NOMBRE8(X) + " " + DS1_NOMBRE8(Y) + " ";
     seance.souris.DS1_SRS_RECHERCHE = false;
-    ENVOYER(false, true, ligne, KA, CAR);
+    ENVOYER(seance, false, true, ligne, KA, CAR);
   } else if (KEY0 == 1) {
     seance.souris.DS1_SRS_RECHERCHE = false;
     E::DS1_INIT_COMMONGKS(seance, A.XC, A.YC, 30, 7, 5);  // the rectangle follows the cursor
     POINT(seance, 768, 20544, A.XD, A.YD);
     const double a = double(0.003f);
     if (A.XC - a <= A.XD && A.XD <= A.XC + a && A.YC - a <= A.YD && A.YD <= A.YC + a) {
-      ENVOYER(true, false, DS1_LIGNE_RECHERCHE(A.XC, A.YC), KA, CAR);
+      ENVOYER(seance, true, false, DS1_LIGNE_RECHERCHE(A.XC, A.YC), KA, CAR);
     } else {
       QOR_BEKGKS_IHM::GKS_FX_MODE_AFFICHAGE0(2);
       RECTANGLE_XOR(seance, A.XC, A.YC, A.XD, A.YD);
@@ -608,12 +608,12 @@ void DS1_SELECTECHOUSER_REPERELEGENDESELECT(DS1_SEANCE::Seance& seance, int genr
   E::DS1_INIT_COMMONGKS(seance, X, Y, genre, 15, nb_points);
   const int statut = POINT(seance, 256, 0x5040, X, Y);
   BEK_INP_MOD::BEK_FX_TYPE_ECHO_POINT(512);
-  if (statut != 1) return ENVOYER(true, true, " ", KA, CAR);
+  if (statut != 1) return ENVOYER(seance, true, true, " ", KA, CAR);
   double ox = X - x0, oy = Y - y0;
   if (genre == 25) ox = lx;
   if (genre == 26) oy = ly;
   const std::string tete = genre == 24 ? "ref     " : "legende ";
-  ENVOYER(true, true, tete + DS1_NOMBRE8(ox) + " " + DS1_NOMBRE8(oy), KA, CAR);
+  ENVOYER(seance, true, true, tete + DS1_NOMBRE8(ox) + " " + DS1_NOMBRE8(oy), KA, CAR);
 }
 
 void DS1_ANALYSEPOSITIONSOURISBARREMENU(DS1_SEANCE::Seance& seance, double X, double Y, int KEY,

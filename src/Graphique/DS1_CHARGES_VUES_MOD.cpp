@@ -1,6 +1,5 @@
 // The drawings of loads, phasing and cables on the drawing views.
 #include "Graphique/DS1_CHARGES_VUES_MOD.hpp"
-#include "Graphique/DS1_INIT_ENV_MOD.hpp"
 
 #include <algorithm>
 #include <array>
@@ -15,9 +14,11 @@
 #include "Graphique/DS1_DESSIN_CABLES.hpp"
 #include "Graphique/DS1_DESSIN_FLECHEVECTEUR.hpp"
 #include "Graphique/DS1_DESSIN_SELECTIONCHARGE.hpp"
+#include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "Graphique/DS1_RAPPELS_MOD.hpp"
 #include "Graphique/DS1_REDESSIN_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_STRUCTURE_MOD.hpp"
 #include "Graphique/DS1_VISU_PHASAGE_MOD.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
@@ -133,11 +134,11 @@ struct CablesVues {
     ctx.FEN_XMIN = A::DS1_XUSER_MIN, ctx.FEN_XMAX = A::DS1_XUSER_MAX;
     ctx.FEN_YMIN = A::DS1_YUSER_MIN, ctx.FEN_YMAX = A::DS1_YUSER_MAX;
     double xc = 0, yc = 0;
-    A::DS1_X2_CALCULTAILLECARACT(A::DS1_JEU_PARAMETRES, n, xc, yc);
+    A::DS1_X2_CALCULTAILLECARACT(seance, A::DS1_JEU_PARAMETRES, n, xc, yc);
     sortie.TAILLE_TEXTE(xc, yc);
     A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 1, xc, yc, 1, ctx.W, ctx.H);
-    ctx.TAILLE_MARQUE = DS1_LEC_FICHPARAM_MOD::DS1_MRQ_XTLNED[JEU()];
-    ctx.TYPE_MARQUE = DS1_LEC_FICHPARAM_MOD::DS1_MRQ_IMQNED[JEU()];
+    ctx.TAILLE_MARQUE = seance.parametres.DS1_MRQ_XTLNED[JEU()];
+    ctx.TYPE_MARQUE = seance.parametres.DS1_MRQ_IMQNED[JEU()];
   }
   // The label cells and boxes written back.
   ~CablesVues() {

@@ -580,9 +580,9 @@ void LOC_APPLIQUER(const Groupe& g0, int signe, bool& ajout, bool sans_etape, bo
   int statut = 0;
   if (g.genre == 8) {
     if (g.liste.empty()) g.genre = 7;
-    if (!ajout) DS1_SELECTION_DESELECT_BARRESNOEUDS(-signe, 7, 0, nullptr, l.VB, l.KB, statut);
+    if (!ajout) DS1_SELECTION_DESELECT_BARRESNOEUDS(l.seance, -signe, 7, 0, nullptr, l.VB, l.KB, statut);
     std::vector<double> copie = g.liste;
-    DS1_SELECTION_DESELECT_BARRESNOEUDS(signe, g.genre, int(copie.size()), copie.data(), l.VB, l.KB, statut);
+    DS1_SELECTION_DESELECT_BARRESNOEUDS(l.seance, signe, g.genre, int(copie.size()), copie.data(), l.VB, l.KB, statut);
     if (visu) LOC_REDESSIN(l.seance, 9, 6, ajout ? g.liste : std::vector<double>{}, l.CAR, l.VB, l.KB);
     return;
   }
@@ -592,7 +592,7 @@ void LOC_APPLIQUER(const Groupe& g0, int signe, bool& ajout, bool sans_etape, bo
     ajout = true;
   }
   if (!ajout) {
-    DS1_SELECTION_DESELECT_BARRESNOEUDS(-signe, 0, 0, nullptr, l.VB, l.KB, statut);
+    DS1_SELECTION_DESELECT_BARRESNOEUDS(l.seance, -signe, 0, 0, nullptr, l.VB, l.KB, statut);
     if (!sans_etape) {
       const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_SELECTION, 8, l.VB, l.KB);
       l.VB(h + 4) = -signe;
@@ -609,7 +609,7 @@ void LOC_APPLIQUER(const Groupe& g0, int signe, bool& ajout, bool sans_etape, bo
     l.VB(h + 7) = m;
   }
   std::vector<double> in = g.liste;
-  DS1_SELECTION_DESELECT_BARRESNOEUDS(signe, g.genre, int(in.size()), in.data(), l.VB, l.KB, statut);
+  DS1_SELECTION_DESELECT_BARRESNOEUDS(l.seance, signe, g.genre, int(in.size()), in.data(), l.VB, l.KB, statut);
   if (visu) {
     if (!ajout || g.genre == 0)
       LOC_REDESSIN(l.seance, 7, 0, {}, l.CAR, l.VB, l.KB);
@@ -649,7 +649,7 @@ void LOC_SELECTER_FIN(Ligne& l, bool visu, bool& effet, bool& ajout) {
   if (!visu) return;
   int non = 0, statut = 0;
   DS1_MODEVISUALISATIONSELECTIONS(1, non);
-  B::DS1_X2B_INIT_FORMAT_DESSIN(effet ? 2 : 3, l.VB, l.KB, statut);
+  B::DS1_X2B_INIT_FORMAT_DESSIN(l.seance, effet ? 2 : 3, l.VB, l.KB, statut);
   DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
   DS1_EFFACER_REDESSINER(l.seance, l.CAR, l.VB, l.KB);
 }
@@ -725,7 +725,7 @@ void CMD_SELECTER(Ligne& l) {
   int statut = 0;
   for (const Groupe& g : groupes) LOC_APPLIQUER(g, signe, ajout, effet, visu, change, l);
   if (!visu && effet) {
-    if (change) B::DS1_X2B_INIT_FORMAT_DESSIN(2, l.VB, l.KB, statut);
+    if (change) B::DS1_X2B_INIT_FORMAT_DESSIN(l.seance, 2, l.VB, l.KB, statut);
     DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
     DS1_EFFACER_REDESSINER(l.seance, l.CAR, l.VB, l.KB);
   }
@@ -821,13 +821,13 @@ void CMD_CHERCHE(Ligne& l) {
     int statut = 0;
     if ((drapeau & 1) && type == 23) {
       std::vector<double> e = LOC_EXTERNES({double(num)}, PRS_MOD::PRS_LST_NUM_EXT_BAR);
-      DS1_SELECTION_DESELECT_BARRESNOEUDS(1, 4, int(e.size()), e.data(), l.VB, l.KB, statut);
+      DS1_SELECTION_DESELECT_BARRESNOEUDS(l.seance, 1, 4, int(e.size()), e.data(), l.VB, l.KB, statut);
       int nt = 0;
       double xt = 0, liste = num;
       DS1_GESTION_DESSIN_STRUCTURE(l.seance, 0, 20, 1, &liste, false, nullptr, nt, &xt, l.VB, l.KB);
     } else if ((drapeau & 1) && type == 6) {
       double c = num;
-      DS1_SELECTION_DESELECT_BARRESNOEUDS(1, 9, 1, &c, l.VB, l.KB, statut);
+      DS1_SELECTION_DESELECT_BARRESNOEUDS(l.seance, 1, 9, 1, &c, l.VB, l.KB, statut);
       LOC_REDESSIN(l.seance, 9, 6, {double(num)}, l.CAR, l.VB, l.KB);
     }
   }
@@ -878,7 +878,7 @@ void CMD_COULEUR(Ligne& l) {
   }
   if (couleurs.empty()) return l.erreur(1072);
   l.terminer();
-  for (const auto& [i, c] : couleurs) F::DS1_RES_ICOUL[i] = c;
+  for (const auto& [i, c] : couleurs) l.seance.parametres.DS1_RES_ICOUL[i] = c;
 }
 
 // ---- VALPOINT, AFFCHARGE, AFFVAL -----------------------------------------------------------------------------

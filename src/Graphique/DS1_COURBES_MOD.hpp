@@ -7,7 +7,7 @@
 // the echo area of the result drawings. The last search (box, type, number)
 // is the drawing session's. Single thread only.
 //
-// The colours of the result drawings are DS1_LEC_FICHPARAM_MOD::DS1_RES_ICOUL:
+// The colours of the result drawings are the session's parameters' DS1_RES_ICOUL:
 // [1] deformed shape (DEPLA), [2] efforts, [3] stresses, [4] pressures, [5]
 // generalised stresses (the drawing parameters, then the colour command).
 #pragma once

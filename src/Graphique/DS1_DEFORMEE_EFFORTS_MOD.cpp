@@ -11,6 +11,7 @@
 #include "Edition/QORERR_MOD.hpp"
 #include "Graphique/DS1_COURBES_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_STRUCTURE_MOD.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
@@ -169,8 +170,8 @@ std::size_t LOC_JEU() { return A::DS1_JEU_PARAMETRES == 2 ? 1 : 0; }
 
 void LOC_MARQUES(DS1_SEANCE::Seance& seance, int couleur) {
   const std::size_t j = LOC_JEU();
-  A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance, DS1_LEC_FICHPARAM_MOD::DS1_MRQ_XTLNED[j],
-                                         DS1_LEC_FICHPARAM_MOD::DS1_MRQ_IMQNED[j], couleur);
+  A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance, seance.parametres.DS1_MRQ_XTLNED[j],
+                                         seance.parametres.DS1_MRQ_IMQNED[j], couleur);
 }
 
 void LOC_ELARGIR(std::size_t n, const double* x, const double* y) {
@@ -379,9 +380,9 @@ void DS1_DESSINDEFORMEE(DS1_SEANCE::Seance& seance, int mode, int couleur, int n
         }
       } else if (mode == MODE_VALEURS && (point > 0 || k == 2)) {
         const std::size_t j = std::size_t(cherche - avant - 1), jeu = LOC_JEU();
-        const int texte = A::DR1_ICOUL_CADRE();
-        A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance, DS1_LEC_FICHPARAM_MOD::DS1_MRQ_XTLNED[jeu],
-                                               DS1_LEC_FICHPARAM_MOD::DS1_MRQ_IMQNED[jeu], texte);
+        const int texte = A::DR1_ICOUL_CADRE(seance);
+        A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance, seance.parametres.DS1_MRQ_XTLNED[jeu],
+                                               seance.parametres.DS1_MRQ_IMQNED[jeu], texte);
         A::DS1_X2_ECRITUREPOLYMARQUE(1, &xd[j], &yd[j]);
         double lu = 0, h = 0;
         A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 1, 0.7f * A::DS1_CAD_XCAR[jeu], 0.7f * A::DS1_CAD_YCAR[jeu],
@@ -509,9 +510,9 @@ void DESSIN_SELECTION_EFFORTS(DS1_SEANCE::Seance& seance, int mode, int couleur,
         const std::int32_t j = (P - l0) / nv + 1;
         const double v = pts[std::size_t((j - 1) * nv + k)];
         const std::size_t jeu = LOC_JEU();
-        const int texte = A::DR1_ICOUL_CADRE();
-        A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance, DS1_LEC_FICHPARAM_MOD::DS1_MRQ_XTLNED[jeu],
-                                               DS1_LEC_FICHPARAM_MOD::DS1_MRQ_IMQNED[jeu], texte);
+        const int texte = A::DR1_ICOUL_CADRE(seance);
+        A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance, seance.parametres.DS1_MRQ_XTLNED[jeu],
+                                               seance.parametres.DS1_MRQ_IMQNED[jeu], texte);
         A::DS1_X2_ECRITUREPOLYMARQUE(1, &x[std::size_t(j)], &y[std::size_t(j)]);
         double lu = 0, h = 0;
         A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 1, A::DS1_CAD_XCAR[jeu], A::DS1_CAD_YCAR[jeu], texte, lu, h);

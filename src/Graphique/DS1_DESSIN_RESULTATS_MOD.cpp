@@ -17,10 +17,11 @@
 #include "Graphique/DS1_LECTURE_RESULTATS_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "Graphique/DS1_RAPPELS_MOD.hpp"
+#include "Graphique/DS1_REDESSIN_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2B_MOD.hpp"
 #include "Graphique/DS1_X2C_MOD.hpp"
-#include "Graphique/DS1_REDESSIN_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 
@@ -284,7 +285,7 @@ void DS1_DESSIN_DEFORMEEEFFORTSCONTR(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar
   }
   // A colour no integer holds, or a scale out of its range, refuses the
   // drawing (said); COEF 0 is the coefficient the drawing's size gives.
-  std::int32_t couleur = DS1_LEC_FICHPARAM_MOD::DS1_RES_ICOUL[std::size_t(c.genre)];
+  std::int32_t couleur = seance.parametres.DS1_RES_ICOUL[std::size_t(c.genre)];
   if (c.couleur_donnee && !DEC_MOD::DEC_ENTIER(c.couleur, couleur, "COULEUR")) return;
   if (c.echelle == 1 && c.valeur_echelle == 0)
     QORERR_MOD::QORERR_SIGNALER(MSG_VALEURS_DESSIN, MSG_COEF_CALCULE);

@@ -153,7 +153,7 @@ void DS1_INIT_MENUINTERACTIFS(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, 
   if (!MODE_MENUS()) return;
   seance.souris.DS1_SRS_RECHERCHE = false;
   double h1 = 0, h2 = 0;
-  DS1_OUTILS_MOD::DS1_RAPPELHAUTEURPOLICE(h1, h2);
+  DS1_OUTILS_MOD::DS1_RAPPELHAUTEURPOLICE(seance, h1, h2);
   I::BEK_FX_HAUTEUR_TEXTE0(h1);
   double W = 0, H = 0;
   int lt = 0, ht = 0;
@@ -187,18 +187,18 @@ void DS1_DESSINER_MOBILIER(DS1_SEANCE::Seance& seance) {
   const double W = DS1_ENV_LARGEUR, H = DS1_ENV_HAUTEUR;
   const double t = DS1_ENV_HBARRE, g = DS1_ENV_LGAUCHE, e = DS1_ENV_EPDEFIL;
   X::DS1_DESSINEBARREMENU(seance, BARRE, 10, 0, H - t, W, t, COORDM);
-  X::DS1_DESSINEBARREMENUTITRE(W, H, t);
-  X::DS1_BARREMENUGAUCHE(BARRG, g, H - t, COORDB);
+  X::DS1_DESSINEBARREMENUTITRE(seance, W, H, t);
+  X::DS1_BARREMENUGAUCHE(seance, BARRG, g, H - t, COORDB);
   X::DS1_XMNF_DESSINERECTANGLEPLEIN(g, W, 0, DS1_ENV_HBAS, X::COUL_GRIS);
   DS1_ENV_DEFIL[1] = W - e;
   DS1_ENV_DEFIL[2] = H - t;
   DS1_ENV_DEFIL[3] = e;
   DS1_ENV_DEFIL[4] = g;
   X::DS1_DESSINEBARREDEFILEMENTDROITBAS(W, DS1_ENV_HBAS, e, DS1_ENV_DEFIL);
-  X::DS1_DESSINERECTANGLEECHOCOMMANDE(0, " ", 1);
-  X::DS1_DESSINEBOUTONFLECHE(W - 2 * e, DS1_ENV_HBAS, C11 * e, C11 * e, 1, 1);
-  X::DS1_DESSINERECTANGLEECHOCOMMANDE(1, " ", 1);
-  X::DS1_DESSINEBOUTONFLECHE(W - 2 * e, DS1_ENV_HBAS - C11 * e, C11 * e, C11 * e, 1, 1);
+  X::DS1_DESSINERECTANGLEECHOCOMMANDE(seance, 0, " ", 1);
+  X::DS1_DESSINEBOUTONFLECHE(seance, W - 2 * e, DS1_ENV_HBAS, C11 * e, C11 * e, 1, 1);
+  X::DS1_DESSINERECTANGLEECHOCOMMANDE(seance, 1, " ", 1);
+  X::DS1_DESSINEBOUTONFLECHE(seance, W - 2 * e, DS1_ENV_HBAS - C11 * e, C11 * e, C11 * e, 1, 1);
 }
 
 void DS1_INIT_DESSINCLAVIER(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
@@ -229,7 +229,7 @@ double DS1_HAUTEUR_LIGNE_ENTREE(DS1_SEANCE::Seance& seance, int pixels) {
 void DS1_CALCULZONEAFFICHAGEMENU(DS1_SEANCE::Seance& seance, int mode, double x, double y, double largeur,
                                  double hauteur, int ncompte, int n, std::span<const std::string> articles, int& choix,
                                  int& statut) {
-  DS1_OUTILS_MOD::DS1_FX_TEXTE_MENUS();
+  DS1_OUTILS_MOD::DS1_FX_TEXTE_MENUS(seance);
   BEK_INP_MOD::BEK_FX_MODE_SAISIE_MENU(mode);
   double w = largeur, h = hauteur;
   if (w == 0 || h == 0) {
@@ -276,10 +276,10 @@ void DS1_CALCULZONEAFFICHAGEMENU(DS1_SEANCE::Seance& seance, int mode, double x,
   I::BEK_FX_POLICE_TEXTE0(3, 2);
 }
 
-void DS1_ENVOILIGNEBUFFERDECODEUR(bool echo, bool fin, int L, std::string_view ligne) {
+void DS1_ENVOILIGNEBUFFERDECODEUR(DS1_SEANCE::Seance& seance, bool echo, bool fin, int L, std::string_view ligne) {
   std::string l(ligne.substr(0, std::size_t(std::clamp(L, 0, int(ligne.size())))));
   l.resize(std::size_t(std::max(L, 0)), ' ');
-  if (echo) X::DS1_DESSINERECTANGLEECHOCOMMANDE(1, l, L);
+  if (echo) X::DS1_DESSINERECTANGLEECHOCOMMANDE(seance, 1, l, L);
   l += fin ? "; " : "  ";
   int ier = 0;
   DEC_LECTEUR_MOD::DEC_DEPOSER_LIGNE(l, ier);  // a line too long for the buffer is said by the reader
@@ -304,7 +304,7 @@ void ECRITURE_CHAINECAR_CONSOLE(DS1_SEANCE::Seance& seance, int L, std::string_v
   const std::string_view t = ligne.substr(0, std::size_t(std::clamp(L, 0, int(ligne.size()))));
   if (MODE_OUVERT && MODE_MENUS()) {
     SUR_LA_FENETRE(seance, true);
-    X::DS1_DESSINERECTANGLEECHOCOMMANDE(0, t, int(t.size()));
+    X::DS1_DESSINERECTANGLEECHOCOMMANDE(seance, 0, t, int(t.size()));
     SUR_LA_FENETRE(seance, false);
     return;
   }
@@ -315,7 +315,7 @@ void DS1_ECRITURE_CHAINECAR_CONSOLE(DS1_SEANCE::Seance& seance, int L, std::stri
   if (!MODE_OUVERT || !MODE_MENUS()) return;
   const std::string_view t = ligne.substr(0, std::size_t(std::clamp(L, 0, int(ligne.size()))));
   SUR_LA_FENETRE(seance, true);
-  X::DS1_DESSINERECTANGLEECHOCOMMANDE(1, t, int(t.size()));
+  X::DS1_DESSINERECTANGLEECHOCOMMANDE(seance, 1, t, int(t.size()));
   SUR_LA_FENETRE(seance, false);
 }
 

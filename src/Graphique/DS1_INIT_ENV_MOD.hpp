@@ -113,7 +113,7 @@ void DS1_CALCULZONEAFFICHAGEMENU(DS1_SEANCE::Seance& seance, int mode, double x,
 // Hands a command line to the decoder: its L characters put in the current
 // input level's buffer, followed by ";" (fin true) or a blank, then a
 // blank; with echo, shown in the lower echo line (and the command history).
-void DS1_ENVOILIGNEBUFFERDECODEUR(bool echo, bool fin, int L, std::string_view ligne);
+void DS1_ENVOILIGNEBUFFERDECODEUR(DS1_SEANCE::Seance& seance, bool echo, bool fin, int L, std::string_view ligne);
 
 // Reads one key in the drawing window: its character code, -1 when none.
 void DS1_SAISIE_TOUCHE(int& touche);

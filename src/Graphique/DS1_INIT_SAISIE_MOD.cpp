@@ -31,8 +31,8 @@ void DS1_CALCULZONEAFFICHAGESAISIETEXTE(DS1_SEANCE::Seance& seance, int placemen
   namespace P = DS1_LEC_FICHPARAM_MOD;
   BEK_INP_MOD::BEK_FX_COULEUR_ENTREE_TEXTE(couleur);
   BEK_INP_MOD::BEK_FX_MODE_SAISIE_TEXTE(mode);
-  if (P::DS1_MNU_IPOLICE[1] != 0) B::BEK_FX_POLICE_TEXTE0(P::DS1_MNU_IPOLICE[1], 2);
-  if (P::DS1_MNU_HTEXTE[2] > 0) B::BEK_FX_HAUTEUR_TEXTE0(P::DS1_MNU_HTEXTE[2]);
+  if (seance.parametres.DS1_MNU_IPOLICE[1] != 0) B::BEK_FX_POLICE_TEXTE0(seance.parametres.DS1_MNU_IPOLICE[1], 2);
+  if (seance.parametres.DS1_MNU_HTEXTE[2] > 0) B::BEK_FX_HAUTEUR_TEXTE0(seance.parametres.DS1_MNU_HTEXTE[2]);
   double x0 = x, x1 = x + w, y0 = y - h, y1 = y;
   if (placement != 1) {
     const int idev = std::clamp(seance.postes.DS1_PRM_IDEV, 1, 2);

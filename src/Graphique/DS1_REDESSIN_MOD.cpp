@@ -111,7 +111,8 @@ void LOC_ETAPE(Parcours& w, std::int32_t i) {
   std::vector<double> copie(std::size_t(std::max(n, 0)));
   for (int k = 0; k < n; ++k) copie[std::size_t(k)] = w.VB(m + k);
   int statut = 0;
-  DS1_SELECTION_DESELECT_BARRESNOEUDS(int(w.VB(i + 4)), int(w.VB(i + 5)), n, copie.data(), w.VB, w.KB, statut);
+  DS1_SELECTION_DESELECT_BARRESNOEUDS(w.seance, int(w.VB(i + 4)), int(w.VB(i + 5)), n, copie.data(), w.VB, w.KB,
+                                      statut);
   B::DS1_X2B_RESTAURER_SOMMET(sommet, w.KB);
 }
 
@@ -272,15 +273,16 @@ void DS1_DESSINDONNEESDEJAPROJETEES(DS1_SEANCE::Seance& seance, int ioptdes, con
   }
   if (ioptdes == COLLECTER) nobrch = 0;
   const std::size_t j = std::size_t(std::clamp(A::DS1_JEU_PARAMETRES, 1, 2) - 1);
-  A::DS1_X2_CALCULTAILLECARACT(int(j + 1), DS1_X2_MOD::DS1_NB_POINTS_DESSIN, A::DS1_CAD_XCAR[j], A::DS1_CAD_YCAR[j]);
+  A::DS1_X2_CALCULTAILLECARACT(seance, int(j + 1), DS1_X2_MOD::DS1_NB_POINTS_DESSIN, A::DS1_CAD_XCAR[j],
+                               A::DS1_CAD_YCAR[j]);
   int visu = 0;
   DS1_MODEVISUALISATIONSELECTIONS(0, visu);
   if (ioptdes == REDESSIN) {
     DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
     int statut = 0;
-    if (visu & 1) B::DS1_X2B_INIT_FORMAT_DESSIN(2, VB, KB, statut);
+    if (visu & 1) B::DS1_X2B_INIT_FORMAT_DESSIN(seance, 2, VB, KB, statut);
     DS1_INIT_LECTURE_OBJETSELECT(0, w.sel_type, w.sel_num);
-    DS1_SELECTION_DESELECT_BARRESNOEUDS(1, 0, 0, nullptr, VB, KB, statut);
+    DS1_SELECTION_DESELECT_BARRESNOEUDS(seance, 1, 0, 0, nullptr, VB, KB, statut);
     DS1_INIT_NBLIGNELEGENDE();
   }
   if (B::DS1_FMT_DEBUT == 0) return;

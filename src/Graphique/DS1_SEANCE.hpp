@@ -27,6 +27,7 @@
 // format and frame
 
 // workstations and parameters
+#include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
 
 // phasing replay, selection, installed drawings
@@ -54,6 +55,8 @@ struct Seance {
 
   // workstations and parameters
   XXDS7_PIL_MOD::Postes postes;  // the drivers, the output-file table, the workstations
+  DS1_LEC_FICHPARAM_MOD::ParametresDessin parametres;  // the drawing parameters read from the parameter file
+  bool DESSIN_ACTIF = false;  // the drawing mode opened by DESSIN, until the decoding pass ends
 
   // phasing replay, selection, installed drawings
 

@@ -77,8 +77,8 @@ int LOC_PUBLIER(std::string_view nom, std::int32_t nb, std::int32_t premier, con
 
 }  // namespace
 
-void DS1_SELECTION_DESELECT_BARRESNOEUDS(int signe, int genre, int n, double* liste, VUES::VueV VB, VUES::VueK KB,
-                                         int& statut) {
+void DS1_SELECTION_DESELECT_BARRESNOEUDS(DS1_SEANCE::Seance& seance, int signe, int genre, int n, double* liste,
+                                         VUES::VueV VB, VUES::VueK KB, int& statut) {
   statut = 0;
   if (KB.taille() == 0) return;
   auto interne = [&](void (*recherche)(std::int32_t, std::int32_t&), std::int32_t nb) {
@@ -140,9 +140,7 @@ void DS1_SELECTION_DESELECT_BARRESNOEUDS(int signe, int genre, int n, double* li
       break;
     }
     case 3:
-    case 5:
-      B::DS1_X2B_CONSTRUIRE_TABLES(genre, VB, KB);
-      break;
+    case 5: B::DS1_X2B_CONSTRUIRE_TABLES(seance, genre, VB, KB); break;
     case 7:
       for (std::int32_t k = 1; k <= B::DS1_GES_NBCABLE; ++k) LOC_FIXER(B::MOT_CABLE(KB, k), signe);
       break;

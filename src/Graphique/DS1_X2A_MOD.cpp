@@ -55,13 +55,13 @@ int LOC_COULEUR_TRAIT(DS1_SEANCE::Seance& seance, int icoul) {
 }  // namespace
 
 // A colour index of the parameters; 1 while they have not been read.
-int DR1_ICOUL_NOEUD() { return std::max(F::DS1_STR_ICOUL[1], 1); }
-int DR1_ICOUL_APPUI() { return std::max(F::DS1_STR_ICOUL[2], 1); }
-int DR1_ICOUL_BARRE() { return std::max(F::DS1_STR_ICOUL[3], 1); }
-int DR1_ICOUL_EXCENTR() { return std::max(F::DS1_STR_ICOUL[4], 1); }
-int DR1_ICOUL_ARTIC() { return std::max(F::DS1_STR_ICOUL[5], 1); }
-int DR1_ICOUL_NUM_NOEUD() { return std::max(F::DS1_STR_ICOUL[6], 1); }
-int DR1_ICOUL_CADRE() { return std::max(F::DR1_ICOUL_CADRE, 1); }
+int DR1_ICOUL_NOEUD(DS1_SEANCE::Seance& seance) { return std::max(seance.parametres.DS1_STR_ICOUL[1], 1); }
+int DR1_ICOUL_APPUI(DS1_SEANCE::Seance& seance) { return std::max(seance.parametres.DS1_STR_ICOUL[2], 1); }
+int DR1_ICOUL_BARRE(DS1_SEANCE::Seance& seance) { return std::max(seance.parametres.DS1_STR_ICOUL[3], 1); }
+int DR1_ICOUL_EXCENTR(DS1_SEANCE::Seance& seance) { return std::max(seance.parametres.DS1_STR_ICOUL[4], 1); }
+int DR1_ICOUL_ARTIC(DS1_SEANCE::Seance& seance) { return std::max(seance.parametres.DS1_STR_ICOUL[5], 1); }
+int DR1_ICOUL_NUM_NOEUD(DS1_SEANCE::Seance& seance) { return std::max(seance.parametres.DS1_STR_ICOUL[6], 1); }
+int DR1_ICOUL_CADRE(DS1_SEANCE::Seance& seance) { return std::max(seance.parametres.DR1_ICOUL_CADRE, 1); }
 
 int DS1_SORTIE(DS1_SEANCE::Seance& seance) { return seance.postes.DS1_PRM_IDEV == 2 ? 2 : 1; }
 
@@ -163,9 +163,9 @@ void DS1_X2_CALCULCOORDUSER_ZOOM(double& xc, double& yc, double facteur) {
   DS1_NIVEAU_ZOOM *= d / 2.0;
 }
 
-void DS1_X2_INIT_RESULATSDESSINES(int option) {
+void DS1_X2_INIT_RESULATSDESSINES(DS1_SEANCE::Seance& seance, int option) {
   if (option == 1) {
-    DS1_CFF_TLEDSS.fill(F::DS1_CFF_TLEDEF);
+    DS1_CFF_TLEDSS.fill(seance.parametres.DS1_CFF_TLEDEF);
     DS1_CFF_TLEDSS[0] = 0;
     DS1_CFF_CFPDSS.fill(0.0);
   }
@@ -174,10 +174,10 @@ void DS1_X2_INIT_RESULATSDESSINES(int option) {
 
 void DS1_X2_FIXERCOULEURTYPETRAIT(DS1_SEANCE::Seance& seance, int icoul, int itype) {
   // Types not set (parameters not read) are solid lines.
-  const int t = LOC_COULEURS(seance) ? itype : F::CHR_ITYCL[LOC_INDICE(icoul)];
+  const int t = LOC_COULEURS(seance) ? itype : seance.parametres.CHR_ITYCL[LOC_INDICE(icoul)];
   BEK_SORT_MOD::BEK_FX_TYPE_LIGNE(std::max(t, 1));
   BEK_SORT_MOD::BEK_FX_COULEUR_LIGNE(LOC_COULEUR_TRAIT(seance, icoul));
-  double w = F::CHR_IEPCL[LOC_INDICE(icoul)];
+  double w = seance.parametres.CHR_IEPCL[LOC_INDICE(icoul)];
   if (w >= 10) w /= 10;
   QOR_BEKGKS_IHM::BEK_FX_FACTEUR_LIGNE0(w);
 }
@@ -230,11 +230,12 @@ void DS1_X2_ECRITUREPOLYMARQUE(int n, const double* x, const double* y) {
   for (int i = 0; i < n; ++i) QOR_BEKGKS_IHM::BEK_POLYMARQUE0(1, x + i, y + i);
 }
 
-void DS1_X2_CALCULTAILLECARACT(int ijeu, int npoints, double& xcar, double& ycar) {
+void DS1_X2_CALCULTAILLECARACT(DS1_SEANCE::Seance& seance, int ijeu, int npoints, double& xcar, double& ycar) {
   const std::size_t j = std::size_t(std::clamp(ijeu, 1, 2) - 1);
   const double r = std::min(double(npoints) / 100.0, 1.0);
-  xcar = std::max(F::DS3_XCARMX[j] - (F::DS3_XCARMX[j] - F::DS3_XCARMN[j]) * r, 1.0e-6);
-  ycar = std::max(F::DS3_YCARMX[j] - (F::DS3_YCARMX[j] - F::DS3_YCARMN[j]) * r, 1.0e-6);
+  const auto& p = seance.parametres;
+  xcar = std::max(p.DS3_XCARMX[j] - (p.DS3_XCARMX[j] - p.DS3_XCARMN[j]) * r, 1.0e-6);
+  ycar = std::max(p.DS3_YCARMX[j] - (p.DS3_YCARMX[j] - p.DS3_YCARMN[j]) * r, 1.0e-6);
 }
 
 bool DS1_X2_VALEUR_ADMISE(double v, double haut, bool zero_admis, std::string_view commande, std::string_view mot) {

@@ -99,7 +99,7 @@ bool DS1_X2_POINT_ZOOM_ADMIS(double v, std::string_view commande);
 extern std::array<double, 22> DS1_CFF_CFPDSS, DS1_CFF_TLEDSS, DS1_CFF_RMXDSS;
 // Option 1: lengths to the default diagram size, coefficients to 0; every
 // option clears the largest values.
-void DS1_X2_INIT_RESULATSDESSINES(int option);
+void DS1_X2_INIT_RESULATSDESSINES(DS1_SEANCE::Seance& seance, int option);
 
 // ---- attributes and primitives (user coordinates) -----------------------------------
 // Line type and colour of colour index icoul, with the width of the index.
@@ -122,19 +122,19 @@ void DS1_X2_ECRITURE_POLYGONE(int n, const double* x, const double* y);
 void DS1_X2_ECRITUREPOLYMARQUE(int n, const double* x, const double* y);
 // Character size of size set ijeu for npoints projected points: the largest
 // for none, the smallest from 100 up, linear between.
-void DS1_X2_CALCULTAILLECARACT(int ijeu, int npoints, double& xcar, double& ycar);
+void DS1_X2_CALCULTAILLECARACT(DS1_SEANCE::Seance& seance, int ijeu, int npoints, double& xcar, double& ycar);
 
 inline constexpr int PIECE_POLYLIGNE = 40;
 
 // Colour indexes of the structure (drawing parameters): node markers,
 // supports, bars, eccentric ends, hinges, node numbers; of the frame.
-int DR1_ICOUL_NOEUD();
-int DR1_ICOUL_APPUI();
-int DR1_ICOUL_BARRE();
-int DR1_ICOUL_EXCENTR();
-int DR1_ICOUL_ARTIC();
-int DR1_ICOUL_NUM_NOEUD();
-int DR1_ICOUL_CADRE();
+int DR1_ICOUL_NOEUD(DS1_SEANCE::Seance& seance);
+int DR1_ICOUL_APPUI(DS1_SEANCE::Seance& seance);
+int DR1_ICOUL_BARRE(DS1_SEANCE::Seance& seance);
+int DR1_ICOUL_EXCENTR(DS1_SEANCE::Seance& seance);
+int DR1_ICOUL_ARTIC(DS1_SEANCE::Seance& seance);
+int DR1_ICOUL_NUM_NOEUD(DS1_SEANCE::Seance& seance);
+int DR1_ICOUL_CADRE(DS1_SEANCE::Seance& seance);
 
 }  // namespace DS1_X2A_MOD
 

@@ -161,7 +161,7 @@ std::int32_t DS1_X2B_AJOUTER_LISTE(std::int32_t nb, int genre, VUES::VueV VB, VU
   return i;
 }
 
-void DS1_X2B_INIT_FORMAT_DESSIN(int option, VUES::VueV VB, VUES::VueK KB, int& statut) {
+void DS1_X2B_INIT_FORMAT_DESSIN(DS1_SEANCE::Seance& seance, int option, VUES::VueV VB, VUES::VueK KB, int& statut) {
   statut = 0;
   // Without a computation zone (the window alone) there is no format.
   if (KB.taille() == 0) return;
@@ -196,7 +196,7 @@ void DS1_X2B_INIT_FORMAT_DESSIN(int option, VUES::VueV VB, VUES::VueK KB, int& s
   // Until the new chain is written, an empty one.
   DS1_FMT_DEBUT = 0;
   DS1_FMT_SOMMET = V::VAKA_SOMMET(KB);
-  DS1_SELECTION_DESELECT_BARRESNOEUDS(1, option == 1 ? 3 : 5, 0, nullptr, VB, KB, statut);
+  DS1_SELECTION_DESELECT_BARRESNOEUDS(seance, 1, option == 1 ? 3 : 5, 0, nullptr, VB, KB, statut);
   if (statut != 0) return;
   DS1_RAPPELS_MOD::DS1_VISUALISATIONPHASAGE(VB, KB, statut);
   if (statut != 0) return;
@@ -304,7 +304,7 @@ void LOC_NOEUDS_APPUIS(std::int32_t na, std::int32_t nn, VUES::VueV VB, VUES::Vu
 
 }  // namespace
 
-void DS1_X2B_CONSTRUIRE_TABLES(int genre, VUES::VueV VB, VUES::VueK KB) {
+void DS1_X2B_CONSTRUIRE_TABLES(DS1_SEANCE::Seance& seance, int genre, VUES::VueV VB, VUES::VueK KB) {
   namespace A = DS1_X2A_MOD;
   const MotsAnciens anciens = genre == 5 ? LOC_MOTS_ANCIENS(KB) : MotsAnciens{};
   const std::vector<std::int32_t> stockes = LOC_CABLES_STOCKES();
@@ -318,14 +318,14 @@ void DS1_X2B_CONSTRUIRE_TABLES(int genre, VUES::VueV VB, VUES::VueK KB) {
   // Supports, bars, nodes: carried signs, start values.
   DS1_GES_IAPPUI = b + nn + nb;
   DS1_GES_INOEUDAPPUI = DS1_GES_IAPPUI + na;
-  LOC_REMPLIR(DS1_GES_IAPPUI, na, anciens.appuis, 1000 + A::DR1_ICOUL_APPUI(), KB);
+  LOC_REMPLIR(DS1_GES_IAPPUI, na, anciens.appuis, 1000 + A::DR1_ICOUL_APPUI(seance), KB);
   DS1_GES_NBAPPUI = na;
   LOC_NOEUDS_APPUIS(na, nn, VB, KB);
   DS1_GES_IBARRE = b + nn;
-  LOC_REMPLIR(DS1_GES_IBARRE, nb, anciens.barres, 1000 + A::DR1_ICOUL_BARRE(), KB);
+  LOC_REMPLIR(DS1_GES_IBARRE, nb, anciens.barres, 1000 + A::DR1_ICOUL_BARRE(seance), KB);
   DS1_GES_NBBARRE = nb;
   DS1_GES_INOEUD = b;
-  LOC_REMPLIR(DS1_GES_INOEUD, nn, anciens.noeuds, A::DR1_ICOUL_NOEUD(), KB);
+  LOC_REMPLIR(DS1_GES_INOEUD, nn, anciens.noeuds, A::DR1_ICOUL_NOEUD(seance), KB);
   DS1_GES_NBNOEUD = nn;
 }
 

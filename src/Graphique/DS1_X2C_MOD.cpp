@@ -101,7 +101,7 @@ Cadre LOC_CADRE_AFFICHAGE(DS1_SEANCE::Seance& seance, int k1) {
     if (std::all_of(z.begin(), z.end(), [](double v) { return std::abs(v) >= 0.001; })) c = Cadre{z[0], z[1], z[2], z[3]};
     f = 0;
   }
-  const double m = F::DR1_XMGEXT[k] / 100;
+  const double m = seance.parametres.DR1_XMGEXT[k] / 100;
   const double hauteur = c.y1 - c.y0;
   c.x0 += m;
   c.x1 -= m;
@@ -150,13 +150,13 @@ void LOC_FOND_CONTOUR(DS1_SEANCE::Seance& seance, int k1, int iopt, const Cadre&
   QOR_BEKGKS_IHM::BEK_FX_FENETRE0(c.x0, c.x1, c.y0, c.y1);
   if (k1 == 1 && iopt == 1 && seance.postes.DS1_PRM_ITRN[k][0] != 0)
     QOR_BEKGKS_IHM::BEK_EFFACER_FENETRE0(seance.postes.DS1_PRM_ITRN[k][0]);
-  if (iopt == 1 && F::DR1_ICOULFOND > 0) {
+  if (iopt == 1 && seance.parametres.DR1_ICOULFOND > 0) {
     const double rx[4] = {c.x0, c.x1, c.x1, c.x0}, ry[4] = {c.y0, c.y0, c.y1, c.y1};
     QOR_BEKGKS_IHM::BEK_FX_STYLE_POLYGONE0(1);
-    BEK_SORT_MOD::BEK_FX_COULEUR_POLYGONE(F::DR1_ICOULFOND - 1);
+    BEK_SORT_MOD::BEK_FX_COULEUR_POLYGONE(seance.parametres.DR1_ICOULFOND - 1);
     QOR_BEKGKS_IHM::BEK_POLYGONE0(4, rx, ry);
   }
-  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, A::DR1_ICOUL_CADRE(), 1);
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, A::DR1_ICOUL_CADRE(seance), 1);
   const double cx[5] = {c.x0, c.x1, c.x1, c.x0, c.x0}, cy[5] = {c.y0, c.y0, c.y1, c.y1, c.y0};
   A::DS1_X2_ECRITURE_POLYGONE(5, cx, cy);
 }
@@ -168,7 +168,8 @@ void LOC_BANDEAU(DS1_SEANCE::Seance& seance, std::size_t k, std::size_t s, const
   QOR_BEKGKS_IHM::BEK_FX_POLICE_TEXTE0(3, 2);
   QOR_BEKGKS_IHM::BEK_FX_FACTEUR_TEXTE0(1.0);
   double lu = 0, hu = 0;
-  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 0, F::DR1_XCRTR[s], F::DR1_YCRTR[s], A::DR1_ICOUL_CADRE(), lu, hu);
+  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 0, seance.parametres.DR1_XCRTR[s], seance.parametres.DR1_YCRTR[s],
+                                         A::DR1_ICOUL_CADRE(seance), lu, hu);
   std::string societe = GST_GESTION_EDITION::MAIN_SOCIETE.substr(0, 12);
   societe.resize(12, ' ');
   QOR_BEKGKS_IHM::BEK_TEXTE0(c.x0 + cw, yt, "VIRMAT - " + societe);
@@ -250,18 +251,18 @@ void DS1_X2C_DESSINCADRE_ECRITURETITRE(DS1_SEANCE::Seance& seance, int iopt, CAR
   DS1_CADRE_YMAX = c.y1;
   const std::size_t s = std::size_t(A::DS1_JEU_PARAMETRES - 1);
   const double e = A::DS1_FACTEUR_TAILLE;
-  const double cw = F::DR1_XCRTR[s] * e / 100, ch = F::DR1_YCRTR[s] * e / 100;
+  const double cw = seance.parametres.DR1_XCRTR[s] * e / 100, ch = seance.parametres.DR1_YCRTR[s] * e / 100;
   const double hb = 2 * ch, yt = c.y1 - 1.5 * ch;
   LOC_FEUILLE(seance, k, true);
   LOC_FOND_CONTOUR(seance, k1, iopt, c);
   LOC_BANDEAU(seance, k, s, c, cw, yt);
   LOC_TITRE_BANDEAU(seance, iopt, k, c, cw, ch, yt, CAR);
-  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, A::DR1_ICOUL_CADRE(), 1);
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, A::DR1_ICOUL_CADRE(seance), 1);
   LOC_SEGMENT(c.x0, c.y1 - hb, c.x1, c.y1 - hb);
   DS1_DESSINEREPEREXYZ(seance, DS1_X_REPERE, DS1_Y_REPERE);
   DS1_DESSINE_CONTOURLEGENDE(seance, DS1_X_LEGENDE, DS1_Y_LEGENDE, 1);
   LOC_FEUILLE(seance, k, false);
-  LOC_ZONE_DESSIN(k, c, hb, F::DR1_XMGINT[s] * e / 100);
+  LOC_ZONE_DESSIN(k, c, hb, seance.parametres.DR1_XMGINT[s] * e / 100);
 }
 
 std::string DS1_TEXTE_QUI_TIENT(std::string_view texte, std::size_t garde,
@@ -319,7 +320,8 @@ void DS1_ECRITURE_LIGNELEGENDE(DS1_SEANCE::Seance& seance, int icoul, int ifam, 
   C::LOC_SEGMENT(x, y, x + 0.01, y);
   const double haut = (k == 0 ? 180.0 / 2.5 : 100.0 / 2.5) * C::DS1_LEGENDE_PAS;
   double lu = 0, hu = 0;
-  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 0, 100 * C::DS1_LEGENDE_PAS / 5, haut, A::DR1_ICOUL_CADRE(), lu, hu);
+  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 0, 100 * C::DS1_LEGENDE_PAS / 5, haut, A::DR1_ICOUL_CADRE(seance), lu,
+                                         hu);
   // The line fits between its sample and the frame's right edge: its title
   // shortened after a word, its kind and case kept whole (their characters
   // narrowed when even they pass the room).
@@ -330,7 +332,7 @@ void DS1_ECRITURE_LIGNELEGENDE(DS1_SEANCE::Seance& seance, int icoul, int ifam, 
   const double l = C::LOC_LARGEUR_TEXTE(seance, k, xt, y, vue, lu);
   if (l > place && l > 0)
     A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 0, 100 * C::DS1_LEGENDE_PAS / 5 * place / l, haut,
-                                           A::DR1_ICOUL_CADRE(), lu, hu);
+                                           A::DR1_ICOUL_CADRE(seance), lu, hu);
   A::DS1_X2_ECRITURECHAINECARACT(seance, xt, y, vue, int(vue.size()));
   ++C::DS1_NB_LIGNES_LEGENDE;
   C::LOC_FEUILLE(seance, k, false);
@@ -344,7 +346,7 @@ void DS1_DESSINE_CONTOURLEGENDE(DS1_SEANCE::Seance& seance, double dx, double dy
     C::DS1_LEGENDE_VISIBLE = false;
     return;
   }
-  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, A::DR1_ICOUL_CADRE(), 1);
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, A::DR1_ICOUL_CADRE(seance), 1);
   if (iopt == 0) BEK_SORT_MOD::BEK_FX_COULEUR_LIGNE(0);
   const double x = C::DS1_CADRE_XMIN + C::DS1_X_LEGENDE, y = C::DS1_CADRE_YMIN + C::DS1_Y_LEGENDE;
   C::LOC_SEGMENT(x, y, C::DS1_CADRE_XMAX, y);
@@ -364,7 +366,7 @@ void DS1_DESSINEREPEREXYZ(DS1_SEANCE::Seance& seance, double& x, double& y) {
   x = std::min(std::max(x, 0.015), (C::DS1_CADRE_XMAX - C::DS1_CADRE_XMIN) - 0.015);
   y = std::min(std::max(y, 0.015), (C::DS1_CADRE_YMAX - C::DS1_CADRE_YMIN) - 0.015);
   const double ox = C::DS1_CADRE_XMIN + x, oy = C::DS1_CADRE_YMIN + y;
-  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, A::DR1_ICOUL_CADRE(), 1);
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, A::DR1_ICOUL_CADRE(seance), 1);
   const double h = 0.004, w = 0.002;
   for (int i = 0; i < 3; ++i) {
     const double exi = ox + ex[i], eyi = oy + ey[i];

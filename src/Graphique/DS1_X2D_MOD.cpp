@@ -14,12 +14,12 @@ void DS1_X2D_EFFACERECRANGRAPHIQUE(DS1_SEANCE::Seance& seance, int option, CAR_M
                                    VUES::VueK KB) {
   if (option == 1) {
     int statut = 0;
-    DS1_X2B_MOD::DS1_X2B_INIT_FORMAT_DESSIN(0, VB, KB, statut);
+    DS1_X2B_MOD::DS1_X2B_INIT_FORMAT_DESSIN(seance, 0, VB, KB, statut);
     if (statut != 0) {
       QORERR_MOD::QORERR_SIGNALER(1064, 2);
       return;
     }
-    DS1_X2A_MOD::DS1_X2_INIT_RESULATSDESSINES(0);
+    DS1_X2A_MOD::DS1_X2_INIT_RESULATSDESSINES(seance, 0);
     DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
   }
   DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance, 1, CAR);
@@ -32,11 +32,11 @@ void DS1_X2D_OUVERTURE_VUES(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VU
   A::DS1_ZOOM_APPLIQUE = true;
   A::DS1_CADRAGE_FAIT = false;
   A::DS1_NIVEAU_ZOOM = 1;
-  A::DS1_X2_INIT_RESULATSDESSINES(1);
+  A::DS1_X2_INIT_RESULATSDESSINES(seance, 1);
   // Without a computation zone (the window alone) there is no format.
   if (KB.taille() > 0) {
     int statut = 0;
-    DS1_X2B_MOD::DS1_X2B_INIT_FORMAT_DESSIN(1, VB, KB, statut);
+    DS1_X2B_MOD::DS1_X2B_INIT_FORMAT_DESSIN(seance, 1, VB, KB, statut);
     if (statut != 0) QORERR_MOD::QORERR_SIGNALER(1064, 2);
   }
   int non = 0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2B_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
@@ -19,8 +20,11 @@ void DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(DS1_SEANCE::Seance& seance, int opti
   const int p = std::clamp(A::DS1_JEU_PARAMETRES, 1, 2);
   const std::size_t j = std::size_t(p - 1), s = std::size_t(A::DS1_SORTIE(seance) - 1);
   const double f = A::DS1_FACTEUR_TAILLE;
-  const double m = f * std::max({F::DS1_MRQ_XTLART[j], F::DS1_MRQ_XTLNED[j], F::DS1_MRQ_XTLAPP[j], 1.0e-6}) / 100;
-  A::DS1_X2_CALCULTAILLECARACT(p, npoints, A::DS1_CAD_XCAR[j], A::DS1_CAD_YCAR[j]);
+  const double m = f *
+                   std::max({seance.parametres.DS1_MRQ_XTLART[j], seance.parametres.DS1_MRQ_XTLNED[j],
+                             seance.parametres.DS1_MRQ_XTLAPP[j], 1.0e-6}) /
+                   100;
+  A::DS1_X2_CALCULTAILLECARACT(seance, p, npoints, A::DS1_CAD_XCAR[j], A::DS1_CAD_YCAR[j]);
   const double cx = f * A::DS1_CAD_XCAR[j] / 100, cy = f * A::DS1_CAD_YCAR[j] / 100;
   const double zw = A::DSC_XC1[s] - A::DSC_XC0[s] - (5.5 * cx + 2 * m);
   const double zh = A::DSC_YC1[s] - A::DSC_YC0[s] - (cy + 2 * m);

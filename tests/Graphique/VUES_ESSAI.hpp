@@ -128,7 +128,7 @@ class Vues : public essai_modele::Modele {
     ASSERT_EQ(ier, 0);
     std::ifstream f(essai_modele::chemin_source("share/qor.par.dessin"));
     int statut = -1;
-    DS1_LEC_FICHPARAM_MOD::DS1_LECTURE_PARAMDESSIN(f, statut);
+    DS1_LEC_FICHPARAM_MOD::DS1_LECTURE_PARAMDESSIN(seance, f, statut);
     ASSERT_EQ(statut, 0);
     DS1_X2C_MOD::DS1_X2C_INITIALISER();
     DS1_X2B_MOD::DS1_FMT_SOMMET = 0;

@@ -33,10 +33,10 @@ namespace qor_test_fenetre {
 namespace E = DS1_INIT_ENV_MOD;
 namespace P = XXDS7_PIL_MOD;
 
-inline void LIRE_PARAMETRES_LIVRES() {
+inline void LIRE_PARAMETRES_LIVRES(DS1_SEANCE::Seance& seance) {
   std::ifstream f(std::string(QOR_SOURCE_DIR) + "/share/qor.par.dessin");
   int statut = -1;
-  DS1_LEC_FICHPARAM_MOD::DS1_LECTURE_PARAMDESSIN(f, statut);
+  DS1_LEC_FICHPARAM_MOD::DS1_LECTURE_PARAMDESSIN(seance, f, statut);
   ASSERT_EQ(statut, 0);
 }
 
@@ -49,7 +49,7 @@ class Fenetre : public ::testing::Test {
     ::setenv("DISPLAY", "", 1);
     GKSC_FENETRE_MOD::GKSC_OUBLIER_ECRAN();
     QOR_CHN_MOD::QOR_CHN_INITIALISER(std::string(QOR_RUNTIME_DIR) + "/qor", 0, "");
-    LIRE_PARAMETRES_LIVRES();
+    LIRE_PARAMETRES_LIVRES(seance);
     MODES(false, false);
     DS1_REMPLITAB_LASTCMD::DS1_TMD_NBCMD = 0;
     DS1_REMPLITAB_LASTCMD::DS1_TMD_NBMSG = 0;

@@ -108,12 +108,13 @@ TEST(OutilsDessin, EntierEnTexteCadreADroite) {
 }
 
 TEST(OutilsDessin, LesTaillesDesParametresDeDessin) {
-  LIRE_PARAMETRES_LIVRES();
+  DS1_SEANCE::Seance seance;  // the drawing mode's state, fresh for this case
+  LIRE_PARAMETRES_LIVRES(seance);
   double h1 = 0, h2 = 0, b = 0;
   int p1 = 0, p2 = 0;
-  DS1_RAPPELHAUTEURPOLICE(h1, h2);
-  DS1_RAPPELTYPPOLICE(p1, p2);
-  DS1_RAPPELHAUTEURBOUTON(b);
+  DS1_RAPPELHAUTEURPOLICE(seance, h1, h2);
+  DS1_RAPPELTYPPOLICE(seance, p1, p2);
+  DS1_RAPPELHAUTEURBOUTON(seance, b);
   // The shipped qor.par: 0.003, 0.0035, fonts 3 and 3, buttons 0.008 m.
   EXPECT_DOUBLE_EQ(h1, 0.003);
   EXPECT_DOUBLE_EQ(h2, 0.0035);
@@ -207,7 +208,7 @@ TEST_F(Disposition, LeCadreDansLaZoneDeDessinDesMenus) {
   namespace C = DS1_X2C_MOD;
   const double W = largeur_, Hh = hauteur_;
   const double e = F2_1 * W / 100, t = 3 * Hh / 100, g = W / 10, B = F3_3 * e, M = 0.01;
-  ASSERT_DOUBLE_EQ(DS1_LEC_FICHPARAM_MOD::DR1_XMGEXT[0], 1.0);
+  ASSERT_DOUBLE_EQ(seance.parametres.DR1_XMGEXT[0], 1.0);
   const double x0 = g + M, x1 = W - e - M, y0 = B + M, y1 = Hh - t - M;
   EXPECT_NEAR(C::DS1_CADRE_XMIN, x0, 1e-12);
   EXPECT_NEAR(C::DS1_CADRE_XMAX, x1, 1e-12);
@@ -302,21 +303,21 @@ TEST_F(Boutons, EtatsDesBoutons) {
   const double x = 0.02, y = 0.10, w = 0.03, h = 0.02;
   const auto vide = ZONE(*this, x - 0.002, x + w + 0.002, y - h - 0.002, y + 0.002, numero());
   // Colour 0: nothing at all.
-  X::DS1_DESSINEBOUTONCOULEUR(x, y, w, h, 0, 1);
+  X::DS1_DESSINEBOUTONCOULEUR(seance, x, y, w, h, 0, 1);
   EXPECT_EQ(ZONE(*this, x - 0.002, x + w + 0.002, y - h - 0.002, y + 0.002, numero()), vide);
   // State 3: the label alone, no bevel colour.
-  X::DS1_DESSINE_BOUTON(x, y, w, h, 3, "abc", 3, 0);
+  X::DS1_DESSINE_BOUTON(seance, x, y, w, h, 3, "abc", 3, 0);
   for (int c : ZONE(*this, x, x + w, y - h, y, numero())) ASSERT_TRUE(c != 15 && c != 8) << c;
   // An arrow button raised, pressed, raised again looks as it did first;
   // pressed, its top-left edge is dark and its bottom-right light.
   const double xa = 0.08;
-  X::DS1_DESSINEBOUTONFLECHE(xa, y, w, h, 1, 1);
+  X::DS1_DESSINEBOUTONFLECHE(seance, xa, y, w, h, 1, 1);
   const auto leve = ZONE(*this, xa, xa + w, y - h, y, numero());
   EXPECT_EQ(pixel(xa + w / 2, y - 0.0002), 15);
   EXPECT_EQ(pixel(xa + w / 2, y - h + 0.0002), 8);
-  X::DS1_DESSINEBOUTONFLECHE(xa, y, w, h, 1, 2);
+  X::DS1_DESSINEBOUTONFLECHE(seance, xa, y, w, h, 1, 2);
   EXPECT_NE(ZONE(*this, xa, xa + w, y - h, y, numero()), leve);
-  X::DS1_DESSINEBOUTONFLECHE(xa, y, w, h, 1, 1);
+  X::DS1_DESSINEBOUTONFLECHE(seance, xa, y, w, h, 1, 1);
   EXPECT_EQ(ZONE(*this, xa, xa + w, y - h, y, numero()), leve);
   // The arrow: dark at the triangle's middle.
   EXPECT_EQ(pixel(xa + 0.5 * w, y - 0.6 * h), 0);
@@ -400,7 +401,7 @@ TEST_F(MenuChoix, LaZoneCalculeeDesArticles) {
     h = z.ZONE_ECHO_Y_MAX[M] - z.ZONE_ECHO_Y_MIN[M];
   };
   // Small letters, so that 80 of them fit in the window.
-  DS1_LEC_FICHPARAM_MOD::DS1_MNU_HTEXTE[2] = 0.001;
+  seance.parametres.DS1_MNU_HTEXTE[2] = 0.001;
   double w80 = 0, h80 = 0, w100 = 0, h100 = 0, w79 = 0, h79 = 0, w1 = 0, h1 = 0, w2 = 0, h2 = 0;
   zone({std::string(80, 'i')}, 1, w80, h80);
   zone({std::string(100, 'i') + "   "}, 1, w100, h100);
@@ -440,11 +441,11 @@ TEST_F(LignesEcho, UneLigneDEchoGardeSes118PremiersCaracteres) {
   ASSERT_TRUE(ouvrir(true));
   std::string longue;
   for (int i = 0; i < 130; ++i) longue += char('a' + i % 26);
-  X::DS1_DESSINERECTANGLEECHOCOMMANDE(1, longue, 130);
+  X::DS1_DESSINERECTANGLEECHOCOMMANDE(seance, 1, longue, 130);
   ASSERT_EQ(H::DS1_TMD_NBCMD, 1);
   EXPECT_EQ(H::DS1_TMD_TABCMD[0], longue.substr(0, 118));
   // A blank line clears the line and records nothing.
-  X::DS1_DESSINERECTANGLEECHOCOMMANDE(0, std::string(40, ' '), 40);
+  X::DS1_DESSINERECTANGLEECHOCOMMANDE(seance, 0, std::string(40, ' '), 40);
   EXPECT_EQ(H::DS1_TMD_NBMSG, 0);
   // Width and height of an echo line, by hand.
   const double W = largeur_, u = W / 150, e = F2_1 * W / 100, g = W / 10;
@@ -582,11 +583,12 @@ struct Clic {
 std::vector<Clic> CLICS;
 int CONT_RENDU = 0;                // the analysis' answer
 std::string LIGNE_RENDUE;          // a line it hands to the decoder
-void ANALYSE_ESSAI(DS1_SEANCE::Seance&, double X, double Y, int KEY, int zone, const DS1_XMNF_MOD::CoordM&,
+void ANALYSE_ESSAI(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, int zone, const DS1_XMNF_MOD::CoordM&,
                    const DS1_XMNF_MOD::CoordB&, std::span<const std::string>, std::span<const std::string>, VUES::VueV,
                    VUES::VueK, VUES::VueV, VUES::VueK, CAR_MOD::TabCar&, int& CONT) {
   CLICS.push_back({X, Y, KEY, zone});
-  if (!LIGNE_RENDUE.empty()) E::DS1_ENVOILIGNEBUFFERDECODEUR(true, true, int(LIGNE_RENDUE.size()), LIGNE_RENDUE);
+  if (!LIGNE_RENDUE.empty())
+    E::DS1_ENVOILIGNEBUFFERDECODEUR(seance, true, true, int(LIGNE_RENDUE.size()), LIGNE_RENDUE);
   CONT = CONT_RENDU;
 }
 

@@ -30,7 +30,7 @@ class Format : public essai_vues::Vues {
   }
   void format(int option) {
     int statut = -1;
-    DS1_X2B_INIT_FORMAT_DESSIN(option, WB(), KB(), statut);
+    DS1_X2B_INIT_FORMAT_DESSIN(seance, option, WB(), KB(), statut);
     ASSERT_EQ(statut, 0);
   }
   // Types of the records of the chain, in order.
@@ -48,7 +48,7 @@ class Format : public essai_vues::Vues {
   }
   void etape(int signe, int genre, std::vector<double> l) {
     int statut = -1;
-    DS1_SELECTION_DESELECT_BARRESNOEUDS(signe, genre, int(l.size()), l.data(), WB(), KB(), statut);
+    DS1_SELECTION_DESELECT_BARRESNOEUDS(seance, signe, genre, int(l.size()), l.data(), WB(), KB(), statut);
     EXPECT_EQ(statut, 0);
   }
   static std::vector<double> liste_nommee(const std::string& nom) {
@@ -75,7 +75,7 @@ TEST_F(Format, LaMiseEnPlaceMontreLesBarresEtCeQuiLesPorte) {
   EXPECT_EQ(WB()(h + 4), -1.0);
   EXPECT_EQ(WB()(h + 5), 2.0);
   EXPECT_EQ(WB()(h + 6), 0.0);
-  const int cb = A::DR1_ICOUL_BARRE(), cn = A::DR1_ICOUL_NOEUD(), ca = A::DR1_ICOUL_APPUI();
+  const int cb = A::DR1_ICOUL_BARRE(seance), cn = A::DR1_ICOUL_NOEUD(seance), ca = A::DR1_ICOUL_APPUI(seance);
   EXPECT_EQ(mots_barres(), (std::vector<int>{1000 + cb, 1000 + cb, 1000 + cb}));
   for (int n = 1; n <= 4; ++n) EXPECT_EQ(MOT_NOEUD(KB(), n), cn) << n;
   EXPECT_EQ(MOT_NOEUD(KB(), 5), -cn);
@@ -99,7 +99,7 @@ TEST_F(Format, LaReconstructionGardeLesBarresCachees) {
   DS1_MAJ_TABGESTION_DESSINBARRE(-1, 1, l, KB());
   DS1_MAJ_TABGESTION_DESSINBARRE(7, 0, nullptr, KB());
   format(0);
-  const int cb = A::DR1_ICOUL_BARRE();
+  const int cb = A::DR1_ICOUL_BARRE(seance);
   EXPECT_EQ(mots_barres(), (std::vector<int>{1000 + cb, -(1000 + cb), -(1000 + cb)}));
   EXPECT_EQ(chaine(), (std::vector<int>{3}));
   EXPECT_EQ(liste_etape(DS1_FMT_DEBUT), (std::vector<double>{20, 30}));
@@ -243,7 +243,7 @@ TEST_F(Format, EtapesDeSelection) {
   etape(-1, 0, {});
   std::vector<double> l = {4, 77};
   int statut = 0;
-  DS1_SELECTION_DESELECT_BARRESNOEUDS(1, 1, 2, l.data(), WB(), KB(), statut);
+  DS1_SELECTION_DESELECT_BARRESNOEUDS(seance, 1, 1, 2, l.data(), WB(), KB(), statut);
   EXPECT_EQ(l, (std::vector<double>{4, 0}));
   // Only bar 30 (1-4) ends at node 4.
   EXPECT_EQ(liste_nommee("$barre"), (std::vector<double>{30}));

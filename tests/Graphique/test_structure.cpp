@@ -43,7 +43,7 @@ class Structure : public essai_vues::Vues {
     C::DS1_REPERE_VISIBLE = false;
     C::DS1_LEGENDE_VISIBLE = false;
     // Bars in a colour of their own.
-    DS1_LEC_FICHPARAM_MOD::DS1_STR_ICOUL[3] = 7;
+    seance.parametres.DS1_STR_ICOUL[3] = 7;
   }
   // Opens the file, sets the view (as the view command does) and draws the
   // structure record.

@@ -323,9 +323,9 @@ TEST_F(Cadre, LeCadreDeLEcranSelonLeMode) {
   ASSERT_GT(H, 0.1);
   // The shipped parameters: 1 cm outer margin, title band two characters
   // of 0.35 cm high.
-  const double M = 0.01, MI = F::DR1_XMGINT[0] / 100, HB = 2 * 0.0035, FENETRE = double(0.14f);
-  ASSERT_DOUBLE_EQ(F::DR1_XMGEXT[0] / 100, M);
-  ASSERT_DOUBLE_EQ(F::DR1_YCRTR[0] / 100, 0.0035);
+  const double M = 0.01, MI = seance.parametres.DR1_XMGINT[0] / 100, HB = 2 * 0.0035, FENETRE = double(0.14f);
+  ASSERT_DOUBLE_EQ(seance.parametres.DR1_XMGEXT[0] / 100, M);
+  ASSERT_DOUBLE_EQ(seance.parametres.DR1_YCRTR[0] / 100, 0.0035);
   const std::array<double, 4> zone = {0.05, W - 0.02, 0.03, H - 0.015};
   struct Cas {
     const char* nom;

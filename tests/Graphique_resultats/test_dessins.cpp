@@ -344,7 +344,7 @@ TEST_F(CommandeEnDessin, MomentDiagramCommandAndItsRecord) {
     const std::string r = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(COMPTER_TEXTE(r, "verifier les donnees demandees"), 0u) << r;
   }
-  EXPECT_EQ(e[0].couleur, DS1_LEC_FICHPARAM_MOD::DS1_RES_ICOUL[2]);
+  EXPECT_EQ(e[0].couleur, seance.parametres.DS1_RES_ICOUL[2]);
   const double coef = e[0].coef;
   EXPECT_EQ(coef, DS1_X2A_MOD::DS1_CFF_CFPDSS[5]);
   EXPECT_EQ(DS1_X2A_MOD::DS1_CFF_RMXDSS[5], 125.0);
