@@ -16,9 +16,6 @@ namespace {
 
 namespace E = DS1_INIT_ENV_MOD;
 
-CourbeEcho* COURBE = nullptr;
-double R_CURSEUR = 0, S_CURSEUR = 0;
-
 constexpr int METRES = 2, UTILISATEUR = 1;  // coordinate types of output during a request
 constexpr int MAX_DIAGRAMME = 148;
 
@@ -30,8 +27,8 @@ void LIGNE(int couleur, int n, const double* x, const double* y) {
 // Element p (1-based) of the table, 0 past its end.
 double T(const std::vector<double>& t, std::size_t p) { return p >= 1 && p <= t.size() ? t[p - 1] : 0.0; }
 
-void DIAGRAMMES(CourbeEcho& c) {
-  if (c.C != 0) c.K = (c.DX * (S_CURSEUR - c.y1) - c.DY * (R_CURSEUR - c.x1)) / c.C;
+void DIAGRAMMES(const Etat& e, CourbeEcho& c) {
+  if (c.C != 0) c.K = (c.DX * (e.S_CURSEUR - c.y1) - c.DY * (e.R_CURSEUR - c.x1)) / c.C;
   BEK_INP_MOD::BEK_FX_TYPE_COORDONNEES_ECHO(UTILISATEUR);
   const auto& t = c.SVECHO;
   const std::size_t ns = std::size_t(std::max(c.NS, 1));
@@ -73,9 +70,9 @@ void DEFORMEE(int couleur, const std::vector<double>& x, const std::vector<doubl
   }
 }
 
-void DEFORMEES(CourbeEcho& c) {
+void DEFORMEES(const Etat& e, CourbeEcho& c) {
   const double d2 = c.DX * c.DX + c.DY * c.DY;
-  if (d2 > 0) c.K = ((R_CURSEUR - c.x1) * c.DX + (S_CURSEUR - c.y1) * c.DY) / d2;
+  if (d2 > 0) c.K = ((e.R_CURSEUR - c.x1) * c.DX + (e.S_CURSEUR - c.y1) * c.DY) / d2;
   BEK_INP_MOD::BEK_FX_TYPE_COORDONNEES_ECHO(UTILISATEUR);
   const auto& t = c.SVECHO;
   const std::size_t M = std::size_t(std::max(std::abs(c.NS), 1));
@@ -101,9 +98,9 @@ void DEFORMEES(CourbeEcho& c) {
 
 }  // namespace
 
-void DS1_FIXER_COURBE_ECHO(CourbeEcho* courbe) { COURBE = courbe; }
+void DS1_FIXER_COURBE_ECHO(DS1_SEANCE::Seance& seance, CourbeEcho* courbe) { seance.echo.COURBE = courbe; }
 
-void GKS_CALCULER_ECHO_UTILISATEUR(DS1_SEANCE::Seance&, int, float xf, float yf, float R, float S) {
+void GKS_CALCULER_ECHO_UTILISATEUR(DS1_SEANCE::Seance& seance, int, float xf, float yf, float R, float S) {
   const double x = xf, y = yf;
   auto& X = E::ECO_XECHO;
   auto& Y = E::ECO_YECHO;
@@ -157,14 +154,14 @@ void GKS_CALCULER_ECHO_UTILISATEUR(DS1_SEANCE::Seance&, int, float xf, float yf,
     case E::ECHO_RECTANGLE: points({{x0, y0}, {x, y0}, {x, y}, {x0, y}, {x0, y0}}); break;
     case E::ECHO_DIAGRAMME:
     case E::ECHO_DEFORMEE:
-      R_CURSEUR = R;
-      S_CURSEUR = S;
+      seance.echo.R_CURSEUR = R;
+      seance.echo.S_CURSEUR = S;
       break;
     default: break;
   }
 }
 
-void GKS_AFFICHER_ECHO_UTILISATEUR(DS1_SEANCE::Seance&) {
+void GKS_AFFICHER_ECHO_UTILISATEUR(DS1_SEANCE::Seance& seance) {
   const auto& e = E::DS1_ECHO;
   const double* X = E::ECO_XECHO.data();
   const double* Y = E::ECO_YECHO.data();
@@ -184,10 +181,10 @@ void GKS_AFFICHER_ECHO_UTILISATEUR(DS1_SEANCE::Seance&) {
       LIGNE(15, 3, X + 2, Y + 2);
       break;
     case E::ECHO_DIAGRAMME:
-      if (COURBE) DIAGRAMMES(*COURBE);
+      if (seance.echo.COURBE) DIAGRAMMES(seance.echo, *seance.echo.COURBE);
       break;
     case E::ECHO_DEFORMEE:
-      if (COURBE) DEFORMEES(*COURBE);
+      if (seance.echo.COURBE) DEFORMEES(seance.echo, *seance.echo.COURBE);
       break;
     default: break;
   }

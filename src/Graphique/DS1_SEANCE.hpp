@@ -31,6 +31,8 @@
 // phasing replay, selection, installed drawings
 
 // echo and curves
+#include "Graphique/DS1_CENTRAGE_MOD.hpp"
+#include "Graphique/DS1_ECHO_MOD.hpp"
 
 // window layout and histories
 
@@ -56,6 +58,8 @@ struct Seance {
   // phasing replay, selection, installed drawings
 
   // echo and curves
+  DS1_ECHO_MOD::Etat echo;                      // the user echo's cursor and named curve
+  DS1_CENTRAGE_MOD::Centrage courbes_centrage;  // the curve the centring tool drags
 
   // window layout and histories
 

@@ -138,10 +138,10 @@ class EchoCourbes : public qor_test_bek::Couche {
     const int w = poste();
     ASSERT_GT(w, 0);
     BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(w);
-    O::DS1_FIXER_COURBE_ECHO(&courbe_);
+    O::DS1_FIXER_COURBE_ECHO(seance, &courbe_);
   }
   void TearDown() override {
-    O::DS1_FIXER_COURBE_ECHO(nullptr);
+    O::DS1_FIXER_COURBE_ECHO(seance, nullptr);
     Couche::TearDown();
   }
   std::size_t segments_dessines() {
