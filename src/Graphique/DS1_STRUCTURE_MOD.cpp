@@ -134,7 +134,8 @@ void LOC_RESTREINDRE_AUX_LISTES(int ityplst, int nlst, const double* xlst, Marqu
 
 // Projects marked bar i (its ends, its eccentric segments, its hinges) into
 // p; false: a kernel failure.
-bool LOC_PROJETER_BARRE(int type, std::int32_t i, Projection& p, VUES::VueV VB, VUES::VueK KB) {
+bool LOC_PROJETER_BARRE(DS1_SEANCE::Seance& seance, int type, std::int32_t i, Projection& p, VUES::VueV VB,
+                        VUES::VueK KB) {
   std::array<int, 2> f{};
   const bool fins = LOC_FINS(i, f, VB, KB);
   const Excentrement e = LOC_EXC(i, VB, KB);
@@ -143,13 +144,13 @@ bool LOC_PROJETER_BARRE(int type, std::int32_t i, Projection& p, VUES::VueV VB, 
   for (int j = 0; j < 2 && ok; ++j) {
     Point pt{};
     ok = LOC_COORD(f[std::size_t(j)], pt, VB, KB);
-    A::DS1_X2_PROJETER_POINT(type, pt.data(), xd[std::size_t(j)], yd[std::size_t(j)]);
+    A::DS1_X2_PROJETER_POINT(seance, type, pt.data(), xd[std::size_t(j)], yd[std::size_t(j)]);
     if ((j == 0 ? e.ok1 : e.ok2) == 1) {
       const Point& ex = j == 0 ? e.e1 : e.e2;
       p.xe0.push_back(xd[std::size_t(j)]);
       p.ye0.push_back(yd[std::size_t(j)]);
       for (int c = 0; c < M::MDL_NB_COORD; ++c) pt[std::size_t(c)] += ex[std::size_t(c)];
-      A::DS1_X2_PROJETER_POINT(type, pt.data(), xd[std::size_t(j)], yd[std::size_t(j)]);
+      A::DS1_X2_PROJETER_POINT(seance, type, pt.data(), xd[std::size_t(j)], yd[std::size_t(j)]);
       p.xe1.push_back(xd[std::size_t(j)]);
       p.ye1.push_back(yd[std::size_t(j)]);
     }
@@ -171,24 +172,24 @@ bool LOC_PROJETER_BARRE(int type, std::int32_t i, Projection& p, VUES::VueV VB, 
 
 // Projects the marked objects into p, in internal order; false: a kernel
 // failure on a bar.
-bool LOC_PROJETER_MARQUES(const Marques& mq, Projection& p, VUES::VueV VB, VUES::VueK KB) {
+bool LOC_PROJETER_MARQUES(DS1_SEANCE::Seance& seance, const Marques& mq, Projection& p, VUES::VueV VB, VUES::VueK KB) {
   const int type = M::MDL_TYPE_PB;
   Point x0{};
   for (std::int32_t n = 1; n <= mq.nn; ++n) {
     if (mq.mn[std::size_t(n)] == 0 || !LOC_COORD(n, x0, VB, KB)) continue;
     double xd = 0, yd = 0;
-    A::DS1_X2_PROJETER_POINT(type, x0.data(), xd, yd);
+    A::DS1_X2_PROJETER_POINT(seance, type, x0.data(), xd, yd);
     p.noeuds.push_back(n);
     p.xn.push_back(xd);
     p.yn.push_back(yd);
   }
   for (std::int32_t i = 1; i <= mq.nb; ++i)
-    if (mq.mb[std::size_t(i)] && !LOC_PROJETER_BARRE(type, i, p, VB, KB)) return false;
+    if (mq.mb[std::size_t(i)] && !LOC_PROJETER_BARRE(seance, type, i, p, VB, KB)) return false;
   for (std::int32_t s = 1; s <= mq.na; ++s) {
     const std::int32_t n = B::NOEUD_APPUI(KB, s);
     if (!mq.ma[std::size_t(s)] || n <= 0 || mq.mn[std::size_t(n)] == 0 || !LOC_COORD(n, x0, VB, KB)) continue;
     double xd = 0, yd = 0;
-    A::DS1_X2_PROJETER_POINT(type, x0.data(), xd, yd);
+    A::DS1_X2_PROJETER_POINT(seance, type, x0.data(), xd, yd);
     p.appuis.push_back(s);
     p.xs.push_back(xd);
     p.ys.push_back(yd);
@@ -198,7 +199,8 @@ bool LOC_PROJETER_MARQUES(const Marques& mq, Projection& p, VUES::VueV VB, VUES:
 
 // The kernel reads the marking and the projection need. ok false: a kernel
 // failure on a bar that is drawn.
-bool LOC_PROJETER(int ityplst, int nlst, const double* xlst, bool visu, Projection& p, VUES::VueV VB, VUES::VueK KB) {
+bool LOC_PROJETER(DS1_SEANCE::Seance& seance, int ityplst, int nlst, const double* xlst, bool visu, Projection& p,
+                  VUES::VueV VB, VUES::VueK KB) {
   Marques mq;
   mq.nn = M::MDL_NB_NOEUD;
   mq.nb = std::min(M::MDL_NB_BAR, B::DS1_GES_NBBARRE);
@@ -216,7 +218,7 @@ bool LOC_PROJETER(int ityplst, int nlst, const double* xlst, bool visu, Projecti
   LOC_MARQUER_BARRES(ityplst, liste, visu, mq, VB, KB);
   LOC_MARQUER_APPUIS(ityplst, liste, visu, mq, KB);
   LOC_RESTREINDRE_AUX_LISTES(ityplst, nlst, xlst, mq, KB);
-  return LOC_PROJETER_MARQUES(mq, p, VB, KB);
+  return LOC_PROJETER_MARQUES(seance, mq, p, VB, KB);
 }
 
 bool LOC_DEDANS(double x, double y, const std::array<double, 4>& b) {
@@ -290,10 +292,10 @@ struct Caches {
 
 void LOC_TEXTE(DS1_SEANCE::Seance& seance, Caches& c, int couleur) {
   if (couleur == c.texte) return;
-  const std::size_t j = std::size_t(std::clamp(A::DS1_JEU_PARAMETRES, 1, 2) - 1);
+  const std::size_t j = std::size_t(std::clamp(seance.vue.DS1_JEU_PARAMETRES, 1, 2) - 1);
   double l = 0;
-  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 1, 0.85 * A::DS1_CAD_XCAR[j], 0.85 * A::DS1_CAD_YCAR[j], couleur, l,
-                                         c.hauteur);
+  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 1, 0.85 * seance.vue.DS1_CAD_XCAR[j],
+                                         0.85 * seance.vue.DS1_CAD_YCAR[j], couleur, l, c.hauteur);
   c.texte = couleur;
 }
 void LOC_TRAIT(DS1_SEANCE::Seance& seance, Caches& c, int couleur) {
@@ -419,7 +421,7 @@ void LOC_DESSINER_APPUIS(DS1_SEANCE::Seance& seance, const Projection& p, std::s
 }
 
 void LOC_DESSINER(DS1_SEANCE::Seance& seance, const Projection& p, double e, bool visu, VUES::VueV VB, VUES::VueK KB) {
-  const std::size_t j = std::size_t(std::clamp(A::DS1_JEU_PARAMETRES, 1, 2) - 1);
+  const std::size_t j = std::size_t(std::clamp(seance.vue.DS1_JEU_PARAMETRES, 1, 2) - 1);
   Caches c;
   if (!p.barres.empty()) {
     LOC_TEXTE(seance, c, A::DR1_ICOUL_BARRE(seance));
@@ -448,10 +450,10 @@ void DS1_GESTION_DESSIN_STRUCTURE(DS1_SEANCE::Seance& seance, int imode, int ity
   if (xtrouv) xtrouv[0] = 0.0;
   if (KB.taille() == 0) return;
   int drapeau = 0;
-  DS1_MODEVISUALISATIONSELECTIONS(0, drapeau);
+  DS1_MODEVISUALISATIONSELECTIONS(seance, 0, drapeau);
   const bool visu = (drapeau & 1) != 0;
   Projection p;
-  if (!LOC_PROJETER(ityplst, nlst, xlst, visu, p, VB, KB)) {
+  if (!LOC_PROJETER(seance, ityplst, nlst, xlst, visu, p, VB, KB)) {
     QORERR_MOD::QORERR_SIGNALER(1069, 1);
     return;
   }
@@ -461,7 +463,7 @@ void DS1_GESTION_DESSIN_STRUCTURE(DS1_SEANCE::Seance& seance, int imode, int ity
   bool propre = false;
   if (!p.noeuds.empty()) {
     A::DS1_X2_RECHERCHEEXTREMADESSIN(int(p.xn.size()), p.xn.data(), p.yn.data(), xmin, xmax, ymin, ymax);
-    X::DS1_X2_ELARGIR_EXTREMA(xmin, xmax, ymin, ymax);
+    X::DS1_X2_ELARGIR_EXTREMA(seance, xmin, xmax, ymin, ymax);
     propre = true;
   }
   if (!p.barres.empty()) {
@@ -469,30 +471,30 @@ void DS1_GESTION_DESSIN_STRUCTURE(DS1_SEANCE::Seance& seance, int imode, int ity
     xx.insert(xx.end(), p.xb.begin(), p.xb.end());
     yy.insert(yy.end(), p.yb.begin(), p.yb.end());
     A::DS1_X2_RECHERCHEEXTREMADESSIN(int(xx.size()), xx.data(), yy.data(), xmin, xmax, ymin, ymax);
-    X::DS1_X2_ELARGIR_EXTREMA(xmin, xmax, ymin, ymax);
+    X::DS1_X2_ELARGIR_EXTREMA(seance, xmin, xmax, ymin, ymax);
     propre = true;
   }
-  X::DS1_NB_POINTS_DESSIN = int(p.barres.size() + p.noeuds.size());
-  if (!A::DS1_CADRAGE_FAIT) {
+  seance.etendue.DS1_NB_POINTS_DESSIN = int(p.barres.size() + p.noeuds.size());
+  if (!seance.vue.DS1_CADRAGE_FAIT) {
     if (!(lcentre && propre)) {
-      xmin = X::DS1_XMIN_DESSIN;
-      xmax = X::DS1_XMAX_DESSIN;
-      ymin = X::DS1_YMIN_DESSIN;
-      ymax = X::DS1_YMAX_DESSIN;
+      xmin = seance.etendue.DS1_XMIN_DESSIN;
+      xmax = seance.etendue.DS1_XMAX_DESSIN;
+      ymin = seance.etendue.DS1_YMIN_DESSIN;
+      ymax = seance.etendue.DS1_YMAX_DESSIN;
     }
     int statut = 0;
-    DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(seance, 0, xmin, xmax, ymin, ymax, X::DS1_NB_POINTS_DESSIN,
-                                                          statut);
+    DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(seance, 0, xmin, xmax, ymin, ymax,
+                                                          seance.etendue.DS1_NB_POINTS_DESSIN, statut);
     if (statut != 0) return;
-    A::DS1_CADRAGE_FAIT = true;
+    seance.vue.DS1_CADRAGE_FAIT = true;
   }
-  if (!A::DS1_ZOOM_APPLIQUE) {
-    A::DS1_X2_CALCULCOORDUSER_ZOOM(A::DS1_ZOOM_XC, A::DS1_ZOOM_YC, A::DS1_ZOOM_FACTEUR);
-    A::DS1_ZOOM_APPLIQUE = true;
+  if (!seance.vue.DS1_ZOOM_APPLIQUE) {
+    A::DS1_X2_CALCULCOORDUSER_ZOOM(seance, seance.vue.DS1_ZOOM_XC, seance.vue.DS1_ZOOM_YC, seance.vue.DS1_ZOOM_FACTEUR);
+    seance.vue.DS1_ZOOM_APPLIQUE = true;
   }
   const int t = seance.postes.DS1_PRM_ITRN[std::size_t(A::DS1_SORTIE(seance) - 1)][1];
   if (t != 0) BEK_TRNS_MOD::BEK_FX_TRANSFORMATION(t);
-  A::DS1_X2_FIXERFENETREUSER();
+  A::DS1_X2_FIXERFENETREUSER(seance);
   double rx = 0, ry = 0;
   DS1_CALCULCOORDECRANUSER(seance, rx, ry);
   const double e = 0.002 * rx;

@@ -92,7 +92,7 @@ Cadre LOC_CADRE_AFFICHAGE(DS1_SEANCE::Seance& seance, int k1) {
   Cadre c{0, w, 0, h};
   double f = seance.postes.DR1_XFENET[k];
   bool menus = false, clavier = false;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(0, menus, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menus, clavier);
   if (menus && k1 == 1) {
     // The screen's frame lies in the drawing area of the mouse-menu layout,
     // inside the bars; an area not laid out (an edge near 0) leaves it the
@@ -138,8 +138,8 @@ void LOC_CADRE_PAGE_TRACEUR(DS1_SEANCE::Seance& seance, int iopt, Cadre& c) {
     c.x0 += d;
     c.x1 -= d;
   }
-  A::DS1_JEU_PARAMETRES = 2;
-  A::DS1_FACTEUR_TAILLE = (c.y1 - c.y0) / w2;
+  seance.vue.DS1_JEU_PARAMETRES = 2;
+  seance.vue.DS1_FACTEUR_TAILLE = (c.y1 - c.y0) / w2;
 }
 
 // On output k's sheet: clipping and window on the frame, cleared (iopt 1,
@@ -215,18 +215,19 @@ void LOC_TITRE_BANDEAU(DS1_SEANCE::Seance& seance, int iopt, std::size_t k, cons
 // Output k's drawing area: the frame less the legend's room (beneath, or
 // at the left when the frame is narrow), the band of height hb and the
 // inner margin mi; the clipping set on it.
-void LOC_ZONE_DESSIN(std::size_t k, Cadre c, double hb, double mi) {
+void LOC_ZONE_DESSIN(DS1_SEANCE::Seance& seance, std::size_t k, Cadre c, double hb, double mi) {
   if (DS1_LEGENDE_VISIBLE) {
     if (c.x1 - DS1_X_LEGENDE >= DS1_Y_LEGENDE)
       c.y0 += DS1_Y_LEGENDE;
     else
       c.x1 = c.x0 + DS1_X_LEGENDE;
   }
-  A::DSC_XC0[k] = c.x0 + mi;
-  A::DSC_XC1[k] = c.x1 - mi;
-  A::DSC_YC0[k] = c.y0 + mi;
-  A::DSC_YC1[k] = c.y1 - hb - mi;
-  QOR_BEKGKS_IHM::BEK_FX_CLOTURE0(A::DSC_XC0[k], A::DSC_XC1[k], A::DSC_YC0[k], A::DSC_YC1[k]);
+  seance.vue.DSC_XC0[k] = c.x0 + mi;
+  seance.vue.DSC_XC1[k] = c.x1 - mi;
+  seance.vue.DSC_YC0[k] = c.y0 + mi;
+  seance.vue.DSC_YC1[k] = c.y1 - hb - mi;
+  QOR_BEKGKS_IHM::BEK_FX_CLOTURE0(seance.vue.DSC_XC0[k], seance.vue.DSC_XC1[k], seance.vue.DSC_YC0[k],
+                                  seance.vue.DSC_YC1[k]);
 }
 }  // namespace
 
@@ -242,15 +243,15 @@ void DS1_X2C_DESSINCADRE_ECRITURETITRE(DS1_SEANCE::Seance& seance, int iopt, CAR
   const int k1 = A::DS1_SORTIE(seance);
   const std::size_t k = std::size_t(k1 - 1);
   Cadre c = LOC_CADRE_AFFICHAGE(seance, k1);
-  A::DS1_JEU_PARAMETRES = k1;
-  A::DS1_FACTEUR_TAILLE = 1.0;
+  seance.vue.DS1_JEU_PARAMETRES = k1;
+  seance.vue.DS1_FACTEUR_TAILLE = 1.0;
   if (k1 == 1 && seance.postes.DS1_PRM_IPAGE == 2) LOC_CADRE_PAGE_TRACEUR(seance, iopt, c);
   DS1_CADRE_XMIN = c.x0;
   DS1_CADRE_XMAX = c.x1;
   DS1_CADRE_YMIN = c.y0;
   DS1_CADRE_YMAX = c.y1;
-  const std::size_t s = std::size_t(A::DS1_JEU_PARAMETRES - 1);
-  const double e = A::DS1_FACTEUR_TAILLE;
+  const std::size_t s = std::size_t(seance.vue.DS1_JEU_PARAMETRES - 1);
+  const double e = seance.vue.DS1_FACTEUR_TAILLE;
   const double cw = seance.parametres.DR1_XCRTR[s] * e / 100, ch = seance.parametres.DR1_YCRTR[s] * e / 100;
   const double hb = 2 * ch, yt = c.y1 - 1.5 * ch;
   LOC_FEUILLE(seance, k, true);
@@ -262,7 +263,7 @@ void DS1_X2C_DESSINCADRE_ECRITURETITRE(DS1_SEANCE::Seance& seance, int iopt, CAR
   DS1_DESSINEREPEREXYZ(seance, DS1_X_REPERE, DS1_Y_REPERE);
   DS1_DESSINE_CONTOURLEGENDE(seance, DS1_X_LEGENDE, DS1_Y_LEGENDE, 1);
   LOC_FEUILLE(seance, k, false);
-  LOC_ZONE_DESSIN(k, c, hb, seance.parametres.DR1_XMGINT[s] * e / 100);
+  LOC_ZONE_DESSIN(seance, k, c, hb, seance.parametres.DR1_XMGINT[s] * e / 100);
 }
 
 std::string DS1_TEXTE_QUI_TIENT(std::string_view texte, std::size_t garde,
@@ -361,8 +362,8 @@ void DS1_DESSINEREPEREXYZ(DS1_SEANCE::Seance& seance, double& x, double& y) {
   const double l = C::DS1_REPERE_LONGUEUR;
   const double pts[9] = {l, 0, 0, 0, l, 0, 0, 0, l};
   double ex[3] = {}, ey[3] = {}, coeff = 0;
-  A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(0, QOR_TYPE_PB::PB_ESPACE, A::DS1_AXE_X_DESSIN, A::DS1_AXE_Y_DESSIN, 3, pts,
-                                           ex, ey, coeff);
+  A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(seance, 0, QOR_TYPE_PB::PB_ESPACE, seance.vue.DS1_AXE_X_DESSIN,
+                                           seance.vue.DS1_AXE_Y_DESSIN, 3, pts, ex, ey, coeff);
   x = std::min(std::max(x, 0.015), (C::DS1_CADRE_XMAX - C::DS1_CADRE_XMIN) - 0.015);
   y = std::min(std::max(y, 0.015), (C::DS1_CADRE_YMAX - C::DS1_CADRE_YMIN) - 0.015);
   const double ox = C::DS1_CADRE_XMIN + x, oy = C::DS1_CADRE_YMIN + y;

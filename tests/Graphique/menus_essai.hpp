@@ -121,7 +121,7 @@ class Menus : public essai::Lecteur {
     DS1_REMPLITAB_LASTCMD::DS1_TMD_NBCMD = 0;
     DS1_REMPLITAB_LASTCMD::DS1_TMD_NBMSG = 0;
     bool m = true, c = false;
-    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, m, c);
+    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, m, c);
     DS1_INIT_ENV_MOD::DS1_CALCUL_DISPOSITION(0.4, 0.3);
     deposer("sentinelle");
   }

@@ -355,9 +355,9 @@ TEST_F(Analyse, LesMessagesEtLeRappelDesCommandes) {
   EXPECT_EQ(choix.back().mode, 263184);
   // A click in the echo box: an empty line, the keyboard mode on.
   bool menu = true, clavier = false;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
   EXPECT_EQ(cliquer_en(0.2, 0.012), 0);
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(0, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menu, clavier);
   EXPECT_TRUE(menu);
   EXPECT_TRUE(clavier);
 }

@@ -97,7 +97,8 @@ class Session : public Fenetre {
 
   int analyser(double x, double y, int touche = 1) {
     int cont = -1;
-    A::DS1_ANALYSEPOSITIONSOURISBARREMENU(seance, x, y, touche, E::COORDM, E::COORDB, E::DS1_ENV_DEFIL, bloc.VA(),
+    auto& e = seance.echo_fenetre;
+    A::DS1_ANALYSEPOSITIONSOURISBARREMENU(seance, x, y, touche, e.COORDM, e.COORDB, E::DS1_ENV_DEFIL, bloc.VA(),
                                           bloc.KA(), bloc.VA(), bloc.KA(), CAR_MOD::CAR, cont);
     return cont;
   }
@@ -122,13 +123,14 @@ class Session : public Fenetre {
     bas();
     bas();
     entree();
-    EXPECT_EQ(analyser((E::COORDM[2] + E::COORDM[3]) / 2, (E::COORDM[11] + E::COORDM[12]) / 2), 0);
+    const auto& M = seance.echo_fenetre.COORDM;
+    EXPECT_EQ(analyser((M[2] + M[3]) / 2, (M[11] + M[12]) / 2), 0);
     lignes.push_back(ligne());
     // 2. The "Zoom" button, then a box dragged from (0.3, 0.45) to (0.6,
     // 0.75) of the window (inside the frame).
     appui(0.3, 0.45);
     relache(0.6, 0.75);
-    const auto& C = E::COORDB;
+    const auto& C = seance.echo_fenetre.COORDB;
     EXPECT_EQ(analyser(C[53] + C[51] / 2, C[7] - C[52] / 2), 0);
     lignes.push_back(ligne());
     // 3. A box dragged in the drawing from (0.4, 0.5) to (0.7, 0.8): the
@@ -240,9 +242,10 @@ TEST_F(Session, LaSauvegardeRemetLeCadreDeLEcranSansRedessiner) {
   const std::size_t centre = std::size_t(ht_ / 2) * std::size_t(lt_) + std::size_t(lt_ / 2);
   trame.PIXELS[centre] = std::uint8_t(trame.PIXELS[centre] == 4 ? 5 : 4);
   const std::vector<std::uint8_t> avant = trame.PIXELS;
-  const std::array<double, 8> cadre = {C::DS1_CADRE_XMIN, C::DS1_CADRE_XMAX, C::DS1_CADRE_YMIN, C::DS1_CADRE_YMAX,
-                                       A::DSC_XC0[0],     A::DSC_XC1[0],     A::DSC_YC0[0],     A::DSC_YC1[0]};
-  const int jeu = A::DS1_JEU_PARAMETRES;
+  const std::array<double, 8> cadre = {C::DS1_CADRE_XMIN,     C::DS1_CADRE_XMAX,     C::DS1_CADRE_YMIN,
+                                       C::DS1_CADRE_YMAX,     seance.vue.DSC_XC0[0], seance.vue.DSC_XC1[0],
+                                       seance.vue.DSC_YC0[0], seance.vue.DSC_YC1[0]};
+  const int jeu = seance.vue.DS1_JEU_PARAMETRES;
   ASSERT_EQ(jeu, 1);
   int ier = 0;
   DEC_LECTEUR_MOD::DEC_DEPOSER_LIGNE("SAUVER", ier);
@@ -256,9 +259,10 @@ TEST_F(Session, LaSauvegardeRemetLeCadreDeLEcranSansRedessiner) {
   EXPECT_EQ(console.find("erreur"), std::string::npos) << console;
   EXPECT_TRUE(std::filesystem::exists(f));
   EXPECT_EQ(seance.postes.DS1_PRM_IDEV, 1);
-  EXPECT_EQ(A::DS1_JEU_PARAMETRES, jeu);
-  const std::array<double, 8> apres = {C::DS1_CADRE_XMIN, C::DS1_CADRE_XMAX, C::DS1_CADRE_YMIN, C::DS1_CADRE_YMAX,
-                                       A::DSC_XC0[0],     A::DSC_XC1[0],     A::DSC_YC0[0],     A::DSC_YC1[0]};
+  EXPECT_EQ(seance.vue.DS1_JEU_PARAMETRES, jeu);
+  const std::array<double, 8> apres = {C::DS1_CADRE_XMIN,     C::DS1_CADRE_XMAX,     C::DS1_CADRE_YMIN,
+                                       C::DS1_CADRE_YMAX,     seance.vue.DSC_XC0[0], seance.vue.DSC_XC1[0],
+                                       seance.vue.DSC_YC0[0], seance.vue.DSC_YC1[0]};
   for (std::size_t i = 0; i < cadre.size(); ++i) EXPECT_DOUBLE_EQ(apres[i], cadre[i]) << i;
   std::size_t differents = 0;
   for (std::size_t i = 0; i < avant.size(); ++i) differents += trame.PIXELS[i] != avant[i];
@@ -293,7 +297,7 @@ TEST_F(Session, TaperDansLaLigneDEchoEtRappelerLaDerniere) {
   DS1_ANALYSE_MOD::DS1_INSTALLER_SERVICES(seance);
   seance.souris.DS1_SRS = {};
   int s = 1;
-  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(1, s);
+  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 1, s);
   const int n = numero();
   auto taper = [n](const std::string& t) {
     for (const char c : t) F::GKSC_POSTER_TOUCHE(n, 0, static_cast<unsigned char>(c));
@@ -301,9 +305,9 @@ TEST_F(Session, TaperDansLaLigneDEchoEtRappelerLaDerniere) {
   auto boucle = [&] {
     DS1_SOURIS_MOD::DS1_MENUSINTERACTIFS(seance, CAR_MOD::CAR, bloc.VA(), bloc.KA(), bloc.VA(), bloc.KA());
   };
-  auto drapeaux = [] {
+  auto drapeaux = [this] {
     bool menu = false, clavier = false;
-    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(0, menu, clavier);
+    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menu, clavier);
     return std::pair{menu, clavier};
   };
   const auto& SB = E::DS1_ENV_DEFIL;

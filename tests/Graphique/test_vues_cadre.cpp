@@ -245,7 +245,7 @@ TEST_F(Cadre, ApercuDeLaPage) {
   QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(15, w2, h2, lt, ht);
   DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance, 1, CAR_MOD::CAR);
   EXPECT_NEAR((C::DS1_CADRE_YMAX - C::DS1_CADRE_YMIN) / (C::DS1_CADRE_XMAX - C::DS1_CADRE_XMIN), w2 / h2, 1e-9);
-  EXPECT_EQ(A::DS1_JEU_PARAMETRES, 2);
+  EXPECT_EQ(seance.vue.DS1_JEU_PARAMETRES, 2);
   seance.postes.DS1_IPLT[1] = 0;
   ::testing::internal::CaptureStdout();
   DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance, 1, CAR_MOD::CAR);
@@ -253,7 +253,7 @@ TEST_F(Cadre, ApercuDeLaPage) {
   EXPECT_EQ(compter(s, "attention : taille de page du traceur inconnue, cadre aux proportions de l'ecran"), 1) << s;
   EXPECT_NEAR(C::DS1_CADRE_XMAX - C::DS1_CADRE_XMIN, l0, 1e-12);
   EXPECT_NEAR(C::DS1_CADRE_YMAX - C::DS1_CADRE_YMIN, h0, 1e-12);
-  EXPECT_EQ(A::DS1_JEU_PARAMETRES, 1);
+  EXPECT_EQ(seance.vue.DS1_JEU_PARAMETRES, 1);
   seance.postes.DS1_PRM_IPAGE = 1;
 }
 
@@ -343,7 +343,7 @@ TEST_F(Cadre, LeCadreDeLEcranSelonLeMode) {
   };
   for (const Cas& c : cas) {
     bool menu = c.menus, clavier = !c.menus;
-    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
+    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
     DS1_INIT_ENV_MOD::DS1_ZONE_DESSIN_MENUS = c.zone;
     DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance, 1, CAR_MOD::CAR);
     const auto& [x0, x1, y0, y1] = c.cadre;
@@ -351,14 +351,14 @@ TEST_F(Cadre, LeCadreDeLEcranSelonLeMode) {
     EXPECT_NEAR(C::DS1_CADRE_XMAX, x1, 1e-12) << c.nom;
     EXPECT_NEAR(C::DS1_CADRE_YMIN, y0, 1e-12) << c.nom;
     EXPECT_NEAR(C::DS1_CADRE_YMAX, y1, 1e-12) << c.nom;
-    EXPECT_NEAR(A::DSC_XC0[0], x0 + MI, 1e-12) << c.nom;
-    EXPECT_NEAR(A::DSC_XC1[0], x1 - MI, 1e-12) << c.nom;
-    EXPECT_NEAR(A::DSC_YC0[0], y0 + MI, 1e-12) << c.nom;
-    EXPECT_NEAR(A::DSC_YC1[0], y1 - HB - MI, 1e-12) << c.nom;
-    EXPECT_EQ(A::DS1_JEU_PARAMETRES, 1) << c.nom;
+    EXPECT_NEAR(seance.vue.DSC_XC0[0], x0 + MI, 1e-12) << c.nom;
+    EXPECT_NEAR(seance.vue.DSC_XC1[0], x1 - MI, 1e-12) << c.nom;
+    EXPECT_NEAR(seance.vue.DSC_YC0[0], y0 + MI, 1e-12) << c.nom;
+    EXPECT_NEAR(seance.vue.DSC_YC1[0], y1 - HB - MI, 1e-12) << c.nom;
+    EXPECT_EQ(seance.vue.DS1_JEU_PARAMETRES, 1) << c.nom;
   }
   bool menu = false, clavier = true;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
 }
 
 // The file's frame does not depend on the screen's mode: with the
@@ -368,12 +368,12 @@ TEST_F(Cadre, LeCadreDuFichierIgnoreLesMenus) {
   double w = 0, h = 0;
   page(w, h);
   bool menu = true, clavier = false;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
   DS1_INIT_ENV_MOD::DS1_ZONE_DESSIN_MENUS = {0.05, 0.1, 0.05, 0.1};
   titre("");
   const auto traits = dessiner("menus.ps");
   menu = false;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
   ASSERT_FALSE(traits.empty());
   ASSERT_EQ(traits[0].pts.size(), 5u);
   const auto [cx0, cx1, cy0, cy1] = emprise(traits[0]);

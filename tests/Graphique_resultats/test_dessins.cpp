@@ -134,7 +134,7 @@ TEST_F(Dessins, MomentDiagramOrdinatesAreTheHandValuesTimesTheCoefficient) {
   const LR::Sorties s = lire(3);
   ASSERT_NEAR(s.VAL_MAX, 125.0, 1e-12);
   double coef = 0;
-  DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance, s.VAL_MAX, DS1_X2A_MOD::DS1_CFF_TLEDSS[5], coef, WB(), KB());
+  DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance, s.VAL_MAX, seance.vue.DS1_CFF_TLEDSS[5], coef, WB(), KB());
   ASSERT_GT(coef, 0.0);
   int point = 0;
   C::DESSIN_SELECTION_EFFORTS(seance, 0, COULEUR, 1, coef, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
@@ -227,8 +227,8 @@ TEST_F(Dessins, PickingAValuePoint) {
   ASSERT_GT(rx, 0.0);
   const std::size_t o = std::size_t(DS1_X2A_MOD::DS1_SORTIE(seance) - 1);
   auto zone = [&](double x, double y, double r) {
-    const double zx = DS1_X2A_MOD::DSC_XC0[o] + (x - DS1_X2A_MOD::DS1_XUSER_MIN) / rx;
-    const double zy = DS1_X2A_MOD::DSC_YC0[o] + (y - DS1_X2A_MOD::DS1_YUSER_MIN) / ry;
+    const double zx = seance.vue.DSC_XC0[o] + (x - seance.vue.DS1_XUSER_MIN) / rx;
+    const double zy = seance.vue.DSC_YC0[o] + (y - seance.vue.DS1_YUSER_MIN) / ry;
     return std::array<double, 4>{zx - r / rx, zy - r / ry, zx + r / rx, zy + r / ry};
   };
   auto boite = zone(10.0, 1.25, 0.05);
@@ -273,23 +273,18 @@ std::size_t COMPTER_TEXTE(const std::string& s, const std::string& motif) {
   return n;
 }
 
+void DESSIN_RESULTAT(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::VueK KB, int& ier) {
+  DS1_DESSIN_RESULTATS_MOD::DS1_DESSIN_DEFORMEEEFFORTSCONTR(*essai_vues::SEANCE_COURANTE, CAR, VA, KA, WB, KB, ier);
+}
+
 // The command through the model fixture's reader: its five words.
 class CommandeEnDessin : public Dessins {
  protected:
-  // The five words, after the commands of the tables, with this case's
-  // session.
-  void commande(int code, int& ier) override {
+  void SetUp() override {
+    Dessins::SetUp();
     using namespace QOR_MOTS_CLES;
-    const bool resultat =
-        code == MOT_DEPLA || code == MOT_EFFORT || code == MOT_CONTR || code == MOT_PRESS || code == MOT_CONTRG;
-    if (resultat && !DS1_COMMANDES_MOD::DS1_CHERCHER_COMMANDE(code) &&
-        !DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(MDL_TABLE_COMMANDES(), code) &&
-        !DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(autres, code)) {
-      DEC_MOD::DEC_CODE_COMMANDE = code;
-      DS1_DESSIN_RESULTATS_MOD::DS1_DESSIN_DEFORMEEEFFORTSCONTR(seance, CAR_MOD::CAR, VA(), KA(), WB(), KB(), ier);
-      return;
-    }
-    Dessins::commande(code, ier);
+    for (int code : {MOT_DEPLA, MOT_EFFORT, MOT_CONTR, MOT_PRESS, MOT_CONTRG})
+      autres.push_back({code, DESSIN_RESULTAT});
   }
   // The result records of the drawing format: code, family, coefficient,
   // colour, numbers.
@@ -346,8 +341,8 @@ TEST_F(CommandeEnDessin, MomentDiagramCommandAndItsRecord) {
   }
   EXPECT_EQ(e[0].couleur, seance.parametres.DS1_RES_ICOUL[2]);
   const double coef = e[0].coef;
-  EXPECT_EQ(coef, DS1_X2A_MOD::DS1_CFF_CFPDSS[5]);
-  EXPECT_EQ(DS1_X2A_MOD::DS1_CFF_RMXDSS[5], 125.0);
+  EXPECT_EQ(coef, seance.vue.DS1_CFF_CFPDSS[5]);
+  EXPECT_EQ(seance.vue.DS1_CFF_RMXDSS[5], 125.0);
   const auto pts = points_courbe(f);
   ASSERT_GE(pts.size(), 8u);
   const auto gauche = *std::min_element(pts.begin(), pts.end(), [](auto& a, auto& b) { return a[0] < b[0]; });
@@ -362,7 +357,7 @@ TEST_F(CommandeEnDessin, MomentDiagramCommandAndItsRecord) {
   e = enregistrements();
   ASSERT_EQ(e.size(), 3u) << sortie;
   EXPECT_EQ(e[0].coef, 0.02);
-  EXPECT_EQ(DS1_X2A_MOD::DS1_CFF_CFPDSS[5], 0.02);
+  EXPECT_EQ(seance.vue.DS1_CFF_CFPDSS[5], 0.02);
   EXPECT_EQ(e[1].code, 22);
   EXPECT_EQ(e[1].couleur, 7);
   EXPECT_EQ(e[2].type, DS1_X2B_MOD::ENR_DEFORMEE);
@@ -425,7 +420,7 @@ TEST_F(CommandeEnDessin, FirstStressOfAPlaneFrameTakesTheStressScale) {
   auto e = enregistrements();
   ASSERT_EQ(e.size(), 2u) << sortie;
   EXPECT_EQ(e[0].code, 4);
-  EXPECT_EQ(DS1_X2A_MOD::DS1_CFF_CFPDSS[6], 0.25);
+  EXPECT_EQ(seance.vue.DS1_CFF_CFPDSS[6], 0.25);
   EXPECT_EQ(e[0].coef, 0.25);
   executer("ZOOM CONTR COEF 0.5\n");
   e = enregistrements();
@@ -451,8 +446,8 @@ std::array<double, 4> boite_zone(DS1_SEANCE::Seance& seance, double x, double y,
   double rx = 0, ry = 0;
   DS1_CALCULCOORDECRANUSER(seance, rx, ry);
   const std::size_t o = std::size_t(DS1_X2A_MOD::DS1_SORTIE(seance) - 1);
-  const double zx = DS1_X2A_MOD::DSC_XC0[o] + (x - DS1_X2A_MOD::DS1_XUSER_MIN) / rx;
-  const double zy = DS1_X2A_MOD::DSC_YC0[o] + (y - DS1_X2A_MOD::DS1_YUSER_MIN) / ry;
+  const double zx = seance.vue.DSC_XC0[o] + (x - seance.vue.DS1_XUSER_MIN) / rx;
+  const double zy = seance.vue.DSC_YC0[o] + (y - seance.vue.DS1_YUSER_MIN) / ry;
   return {zx - r / rx, zy - r / ry, zx + r / rx, zy + r / ry};
 }
 
@@ -461,13 +456,19 @@ std::array<double, 4> boite_zone(DS1_SEANCE::Seance& seance, double x, double y,
 double glisser(DS1_SEANCE::Seance& seance, int genre, float R, float S) {
   namespace T = DS1_COURBES_MOD;
   const auto& p = T::DS1_SVH_PTECHO;
-  DS1_ECHO_MOD::CourbeEcho c{p[0], p[1], p[2], p[3], p[4], T::DS1_SVH_PASECHO, T::DS1_SVH_COEFECHO,
+  DS1_ECHO_MOD::CourbeEcho c{p[0],
+                             p[1],
+                             p[2],
+                             p[3],
+                             p[4],
+                             T::DS1_SVH_PASECHO,
+                             T::DS1_SVH_COEFECHO,
                              {T::DS1_SVH_SVECHO.begin(), T::DS1_SVH_SVECHO.end()}};
-  DS1_ECHO_MOD::DS1_FIXER_COURBE_ECHO(&c);
+  DS1_ECHO_MOD::DS1_FIXER_COURBE_ECHO(seance, &c);
   DS1_INIT_ENV_MOD::DS1_INIT_COMMONGKS(seance, 0, 0, genre, 15, 0);
   DS1_ECHO_MOD::GKS_CALCULER_ECHO_UTILISATEUR(seance, 1, 0, 0, R, S);
   DS1_ECHO_MOD::GKS_AFFICHER_ECHO_UTILISATEUR(seance);
-  DS1_ECHO_MOD::DS1_FIXER_COURBE_ECHO(nullptr);
+  DS1_ECHO_MOD::DS1_FIXER_COURBE_ECHO(seance, nullptr);
   return c.K;
 }
 
@@ -495,8 +496,8 @@ TEST_F(Dessins, DiagramEchoHoldsEachBarsLineAndRawValues) {
   namespace S = DS1_COURBES_MOD;
   EXPECT_EQ(S::DS1_SVH_PASECHO, 2);
   EXPECT_EQ(S::DS1_SVH_COEFECHO, 0.01);
-  attendre_proche(echo(27), {4, 0,  0, 1, 0, 0, 0,   3.75, -70.3125, 5, -62.5, 10, 125,
-                             4, 10, 0, 1, 0, 0, 125, 3.75, -39.0625, 5, -62.5, 10, 0,   0});
+  attendre_proche(echo(27), {4,  0, 0, 1, 0, 0,   0,    3.75,     -70.3125, 5,     -62.5, 10, 125, 4,
+                             10, 0, 1, 0, 0, 125, 3.75, -39.0625, 5,        -62.5, 10,    0,  0});
 
   const std::array<double, 4> rien{};
   C::DESSIN_SELECTION_EFFORTS(seance, 2, COULEUR, 1, 0.01, s.LPBR, s.RSBR, rien.data(), point, WB(), KB());
@@ -552,9 +553,9 @@ TEST_F(CommandeEnDessin, ScaleOfADrawingToAFileFollowsTheFilesZone) {
   for (const Cas& c : {Cas{"EFFORT MZ CHARG 1\n", 1.5}, Cas{"EFFORT MZ MAXIMUM 3 CHARG 1\n", 3.0}}) {
     SCOPED_TRACE(c.ligne);
     const fs::path f = ouvrir_fichier("zone" + std::to_string(++n) + ".ps");
-    DS1_X2A_MOD::DS1_CFF_CFPDSS[5] = DS1_X2A_MOD::DS1_CFF_RMXDSS[5] = 0;
-    DS1_X2A_MOD::DSC_XC0[0] = 0;
-    DS1_X2A_MOD::DSC_XC1[0] = 2 * (DS1_X2A_MOD::DSC_XC1[1] - DS1_X2A_MOD::DSC_XC0[1]);
+    seance.vue.DS1_CFF_CFPDSS[5] = seance.vue.DS1_CFF_RMXDSS[5] = 0;
+    seance.vue.DSC_XC0[0] = 0;
+    seance.vue.DSC_XC1[0] = 2 * (seance.vue.DSC_XC1[1] - seance.vue.DSC_XC0[1]);
     seance.postes.DS1_PRM_IDEV = 2;
     executer(c.ligne);
     seance.postes.DS1_PRM_IDEV = 1;
@@ -595,8 +596,8 @@ class Centrage : public CommandeEnDessin {
     double rx = 0, ry = 0;
     DS1_CALCULCOORDECRANUSER(seance, rx, ry);
     auto pixel = [&](double x, double y) {
-      const double dx = DS1_X2A_MOD::DSC_XC0[0] + (x - DS1_X2A_MOD::DS1_XUSER_MIN) / rx;
-      const double dy = DS1_X2A_MOD::DSC_YC0[0] + (y - DS1_X2A_MOD::DS1_YUSER_MIN) / ry;
+      const double dx = seance.vue.DSC_XC0[0] + (x - seance.vue.DS1_XUSER_MIN) / rx;
+      const double dy = seance.vue.DSC_YC0[0] + (y - seance.vue.DS1_YUSER_MIN) / ry;
       return std::array<int, 2>{int(std::lround(dx / l * (lt - 1))), ht - 1 - int(std::lround(dy / h * (ht - 1)))};
     };
     const auto a = pixel(10.0, 1.25), b = pixel(10.0, 2.5);
