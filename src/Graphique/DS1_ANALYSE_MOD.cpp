@@ -24,7 +24,7 @@
 
 namespace DS1_ANALYSE_MOD {
 
-void DS1_TRACE_FENETRE(const Trace& t) {
+void DS1_TRACE_FENETRE(DS1_SEANCE::Seance& seance, const Trace& t) {
   namespace X = DS1_XMNF_MOD;
   int etat = 0;
   BEK_TRNS_MOD::BEK_QL_ETAT_OPERATOIRE(etat);
@@ -37,7 +37,7 @@ void DS1_TRACE_FENETRE(const Trace& t) {
     case Trace::FLECHE:
       return X::DS1_DESSINEBOUTONFLECHE(t.x, t.y, t.w, t.h, 1, t.etat);
     case Trace::ITEM_BARRE:
-      return X::DS1_INVERSECOULEURSBARREMENUS(DS1_INIT_ENV_MOD::COORDM, DS1_INIT_ENV_MOD::BARRE, t.etat, t.numero);
+      return X::DS1_INVERSECOULEURSBARREMENUS(seance.echo_fenetre.COORDM, DS1_INIT_ENV_MOD::BARRE, t.etat, t.numero);
     case Trace::RECTANGLE:
       return X::DS1_XMNF_DESSINERECTANGLEPLEIN(t.x, t.x + t.w, t.y, t.y + t.h, t.couleur);
     case Trace::CURSEUR:
@@ -62,7 +62,7 @@ void ENVOYER(bool echo, bool fin, const std::string& l, VUES::VueK KA, CAR_MOD::
   E::DS1_ENVOILIGNEBUFFERDECODEUR(echo, fin, int(l.size()), l);
 }
 void TRACER(DS1_SEANCE::Seance& seance, const Trace& t) {
-  if (seance.analyse.DS1_TRACE) seance.analyse.DS1_TRACE(t);
+  if (seance.analyse.DS1_TRACE) seance.analyse.DS1_TRACE(seance, t);
 }
 void BOUTON(DS1_SEANCE::Seance& seance, int numero, double x, double y, double w, double h, int nb,
             const std::string& libelle, int etat, int couleur) {
@@ -581,8 +581,8 @@ void DS1_INSTALLER_SERVICES(DS1_SEANCE::Seance& seance) {
   a.analyser = [](DS1_SEANCE::Seance& seance, double X, double Y, int KEY, int, const DS1_XMNF_MOD::CoordM& COORDM,
                   const DS1_XMNF_MOD::CoordB&, std::span<const std::string>, std::span<const std::string>,
                   VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR, int& CONT) {
-    DS1_ANALYSEPOSITIONSOURISBARREMENU(seance, X, Y, KEY, COORDM, E::COORDB, E::DS1_ENV_DEFIL, VA, KA, VB, KB, CAR,
-                                       CONT);
+    DS1_ANALYSEPOSITIONSOURISBARREMENU(seance, X, Y, KEY, COORDM, seance.echo_fenetre.COORDB, E::DS1_ENV_DEFIL, VA, KA,
+                                       VB, KB, CAR, CONT);
   };
   a.menu_resultats_ouvert = [](const DS1_SEANCE::Seance& se) { return se.analyse.DS1_SRS_FAMILLE > 0; };
   a.boutons_charges_actifs = [](const DS1_SEANCE::Seance& se) {

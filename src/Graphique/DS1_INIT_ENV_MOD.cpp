@@ -27,8 +27,6 @@ double DS1_ENV_LARGEUR = 0, DS1_ENV_HAUTEUR = 0, DS1_ENV_PAS = 0, DS1_ENV_EPDEFI
        DS1_ENV_HBAS = 0, DS1_ENV_HBARRE = 0, DS1_ENV_YBARRE = 0, DS1_ENV_LGAUCHE = 0, DS1_ENV_LECHO = 0,
        DS1_ENV_HECHO = 0;
 std::array<double, 4> DS1_ZONE_DESSIN_MENUS{};
-DS1_XMNF_MOD::CoordM COORDM{};
-DS1_XMNF_MOD::CoordB COORDB{};
 DS1_XMNF_MOD::Defil DS1_ENV_DEFIL{};
 const std::array<std::string, 10> BARRE = {"Fichier", "Num",   "Zoom",   "Vue",   "Select_immediat",
                                            "Select_differe", "Outils", "Cable", "Visu", "Aide"};
@@ -36,8 +34,6 @@ const std::array<std::string, 28> BARRG = {"Print", "Cls",   "Sauv",  "Geom",   
                                            "Cable", "Cbl ct", "Effort", "Depla", "Press", "Contr", "Cntrg",
                                            "Visu",  "Charg", "Comb",  "Env",    "Surch", "Etat",  "Phas",
                                            "Mode",  "Spect", "N Crit", "Histo", "Incen", "M_sel", "C_cbr"};
-EchoUtilisateur DS1_ECHO;
-std::array<double, NB_POINTS_ECHO> ECO_XECHO{}, ECO_YECHO{};
 
 namespace {
 
@@ -179,16 +175,16 @@ void DS1_INIT_MENUINTERACTIFS(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, 
 
   SUR_LA_FENETRE(true);
   BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(P::DS1_PRM_IPOSTE[0], P::DS1_PRM_IPOSTE[0], 2);
-  DS1_DESSINER_MOBILIER();
+  DS1_DESSINER_MOBILIER(seance);
   SUR_LA_FENETRE(false);
 }
 
-void DS1_DESSINER_MOBILIER() {
+void DS1_DESSINER_MOBILIER(DS1_SEANCE::Seance& seance) {
   const double W = DS1_ENV_LARGEUR, H = DS1_ENV_HAUTEUR;
   const double t = DS1_ENV_HBARRE, g = DS1_ENV_LGAUCHE, e = DS1_ENV_EPDEFIL;
-  X::DS1_DESSINEBARREMENU(BARRE, 10, 0, H - t, W, t, COORDM);
+  X::DS1_DESSINEBARREMENU(BARRE, 10, 0, H - t, W, t, seance.echo_fenetre.COORDM);
   X::DS1_DESSINEBARREMENUTITRE(W, H, t);
-  X::DS1_BARREMENUGAUCHE(BARRG, g, H - t, COORDB);
+  X::DS1_BARREMENUGAUCHE(BARRG, g, H - t, seance.echo_fenetre.COORDB);
   X::DS1_XMNF_DESSINERECTANGLEPLEIN(g, W, 0, DS1_ENV_HBAS, X::COUL_GRIS);
   DS1_ENV_DEFIL[1] = W - e;
   DS1_ENV_DEFIL[2] = H - t;
@@ -346,11 +342,12 @@ bool DS1_LECTURE_LIGNE_FENETRE(DS1_SEANCE::Seance& seance, std::string& ligne) {
 }
 
 void DS1_INIT_COMMONGKS(DS1_SEANCE::Seance& seance, double x0, double y0, int type, int couleur, int n) {
-  DS1_ECHO.x0 = x0;
-  DS1_ECHO.y0 = y0;
-  DS1_ECHO.type = type;
-  DS1_ECHO.couleur = couleur;
-  DS1_ECHO.n = std::clamp(n, 0, NB_POINTS_ECHO);
+  auto& e = seance.echo_fenetre.DS1_ECHO;
+  e.x0 = x0;
+  e.y0 = y0;
+  e.type = type;
+  e.couleur = couleur;
+  e.n = std::clamp(n, 0, NB_POINTS_ECHO);
   DS1_ECHO_MOD::DS1_INSTALLER_ECHO(seance);
 }
 

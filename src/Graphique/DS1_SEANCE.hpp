@@ -33,6 +33,8 @@
 // phasing replay, selection, installed drawings
 
 // echo and curves
+#include "Graphique/DS1_CENTRAGE_MOD.hpp"
+#include "Graphique/DS1_ECHO_MOD.hpp"
 
 // window layout and histories
 
@@ -60,6 +62,9 @@ struct Seance {
   // phasing replay, selection, installed drawings
 
   // echo and curves
+  DS1_ECHO_MOD::Etat echo;                      // the user echo's cursor and named curve
+  DS1_CENTRAGE_MOD::Centrage courbes_centrage;  // the curve the centring tool drags
+  DS1_INIT_ENV_MOD::EchoFenetre echo_fenetre;   // the armed echo and the bar tables
 
   // window layout and histories
 

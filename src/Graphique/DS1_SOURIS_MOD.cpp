@@ -37,8 +37,8 @@ bool PLUS_RIEN_A_LIRE() { return !QOR_BEKGKS_IHM::GKSC_AFFICHAGE0(); }
 void DS1_FIXER_ANALYSE(DS1_SEANCE::Seance& seance, const Analyse& a) { seance.souris.ANALYSE = a; }
 
 int DS1_ZONE_SOURIS(const DS1_SEANCE::Seance& seance, double X, double Y, int KEY) {
-  const auto& T = E::COORDM;
-  const auto& C = E::COORDB;
+  const auto& T = seance.echo_fenetre.COORDM;
+  const auto& C = seance.echo_fenetre.COORDB;
   const auto& SB = E::DS1_ENV_DEFIL;
   const double w = E::DS1_ENV_EPDEFIL;
   const bool un = KEY == 1;
@@ -131,8 +131,9 @@ void DS1_MENUSINTERACTIFS(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES
     const int zone = DS1_ZONE_SOURIS(seance, s.X, s.Y, s.KEY);
     s.CONT = 1;
     if (seance.souris.ANALYSE.analyser) {
-      seance.souris.ANALYSE.analyser(seance, s.X, s.Y, s.KEY, zone, E::COORDM, E::COORDB, E::BARRE, E::BARRG, VA, KA,
-                                     VB, KB, CAR, s.CONT);
+      const auto& e = seance.echo_fenetre;
+      seance.souris.ANALYSE.analyser(seance, s.X, s.Y, s.KEY, zone, e.COORDM, e.COORDB, E::BARRE, E::BARRG, VA, KA, VB,
+                                     KB, CAR, s.CONT);
     } else if (zone != ZONE_AUTRE && zone != ZONE_DESSIN) {
       int ier = 0;
       QORERR_MOD::QOR_NON_DISPONIBLE("ce menu du mode dessin", ier, true);

@@ -68,7 +68,7 @@ class Analyse : public Menus {
     Menus::SetUp();
     d = DISPOSITION();
     DS1_INIT_ETAT_ANALYSE(seance);
-    seance.analyse.DS1_TRACE = [this](const Trace& t) { traces.push_back(t); };
+    seance.analyse.DS1_TRACE = [this](DS1_SEANCE::Seance&, const Trace& t) { traces.push_back(t); };
     seance.relais.zone_dessin = [](DS1_SEANCE::Seance&, double& x0, double& x1, double& y0, double& y1) {
       x0 = 0.045;
       x1 = 0.39;

@@ -134,28 +134,30 @@ TEST_F(Disposition, LesTablesDesBarresParLesFormules) {
   const double b = F045 * g, m = (0.5 * g - b) / 2, T0 = Hh - t;
   EXPECT_DOUBLE_EQ(E::DS1_ENV_LARGEUR, W);
   EXPECT_DOUBLE_EQ(E::DS1_ENV_HBAS, F3_3 * e);
+  const auto& M = seance.echo_fenetre.COORDM;
+  const auto& C = seance.echo_fenetre.COORDB;
   // Top bar.
-  EXPECT_DOUBLE_EQ(E::COORDM[11], Hh - t);
-  EXPECT_DOUBLE_EQ(E::COORDM[12], Hh);
-  EXPECT_DOUBLE_EQ(E::COORDM[1], 3 * u + F0008);
+  EXPECT_DOUBLE_EQ(M[11], Hh - t);
+  EXPECT_DOUBLE_EQ(M[12], Hh);
+  EXPECT_DOUBLE_EQ(M[1], 3 * u + F0008);
   for (int i = 1; i <= 10; ++i) {
-    const double suivant = E::COORDM[std::size_t(i + 1 <= 10 ? i + 1 : 13)];
-    EXPECT_GT(suivant - E::COORDM[std::size_t(i)], 4 * u) << i;  // label width + 4u
+    const double suivant = M[std::size_t(i + 1 <= 10 ? i + 1 : 13)];
+    EXPECT_GT(suivant - M[std::size_t(i)], 4 * u) << i;  // label width + 4u
   }
   // Left bar.
-  EXPECT_DOUBLE_EQ(E::COORDB[49], g);
-  EXPECT_DOUBLE_EQ(E::COORDB[50], T0);
-  EXPECT_DOUBLE_EQ(E::COORDB[51], b);
-  EXPECT_DOUBLE_EQ(E::COORDB[52], p);
-  EXPECT_DOUBLE_EQ(E::COORDB[53], m);
-  for (int i = 1; i <= 9; ++i) EXPECT_NEAR(E::COORDB[std::size_t(i)], T0 - m - (i - 1) * (p + m), 1e-15) << i;
+  EXPECT_DOUBLE_EQ(C[49], g);
+  EXPECT_DOUBLE_EQ(C[50], T0);
+  EXPECT_DOUBLE_EQ(C[51], b);
+  EXPECT_DOUBLE_EQ(C[52], p);
+  EXPECT_DOUBLE_EQ(C[53], m);
+  for (int i = 1; i <= 9; ++i) EXPECT_NEAR(C[std::size_t(i)], T0 - m - (i - 1) * (p + m), 1e-15) << i;
   for (int k = 1; k <= 14; ++k)
-    EXPECT_NEAR(E::COORDB[std::size_t(34 + k)], T0 - m - (k - 1) * ((p - m) / 2 + m), 1e-15) << k;
+    EXPECT_NEAR(C[std::size_t(34 + k)], T0 - m - (k - 1) * ((p - m) / 2 + m), 1e-15) << k;
   const double y10 = T0 - m - 8 * (p + m) - 2 * p;
-  for (int i = 10; i <= 15; ++i) EXPECT_NEAR(E::COORDB[std::size_t(i)], y10 - (i - 10) * (p + m), 1e-15) << i;
-  for (int i = 16; i <= 26; ++i) EXPECT_NEAR(E::COORDB[std::size_t(i)], y10 - (i - 16) * (p + m), 1e-15) << i;
-  EXPECT_NEAR(E::COORDB[27], E::COORDB[8], 1e-15);
-  EXPECT_NEAR(E::COORDB[28], E::COORDB[8] - (p + m), 1e-15);
+  for (int i = 10; i <= 15; ++i) EXPECT_NEAR(C[std::size_t(i)], y10 - (i - 10) * (p + m), 1e-15) << i;
+  for (int i = 16; i <= 26; ++i) EXPECT_NEAR(C[std::size_t(i)], y10 - (i - 16) * (p + m), 1e-15) << i;
+  EXPECT_NEAR(C[27], C[8], 1e-15);
+  EXPECT_NEAR(C[28], C[8] - (p + m), 1e-15);
   // Scroll-bar record.
   const auto& R = E::DS1_ENV_DEFIL;
   const double B = F3_3 * e;
@@ -180,7 +182,7 @@ TEST_F(Disposition, LesCouleursDesZonesDansLaTrame) {
     int couleur;
   };
   const Cas cas[] = {
-      {"barre du haut, avant le premier article", (t + E::COORDM[1]) / 2, Hh - t / 2, 15},
+      {"barre du haut, avant le premier article", (t + seance.echo_fenetre.COORDM[1]) / 2, Hh - t / 2, 15},
       {"case de sortie", 0.07 * t, Hh - 0.2 * t, 7},
       {"barre de gauche, entre les colonnes", b + 1.5 * m, Hh / 2, 7},
       {"barre de defilement droite", W - e / 2, Hh / 2, 7},
@@ -654,7 +656,7 @@ class Souris : public Fenetre {
 TEST_F(Souris, LesZonesDeLaFenetre) {
   ASSERT_TRUE(ouvrir_vide());
   zone_dessin();
-  const auto& C = E::COORDB;
+  const auto& C = seance.echo_fenetre.COORDB;
   const auto& SB = E::DS1_ENV_DEFIL;
   const double W = largeur_, Hh = hauteur_, e = E::DS1_ENV_EPDEFIL;
   const double col1 = C[53] + C[51] / 2, col2 = 2 * C[53] + C[51] + (C[49] - 3 * C[53] - C[51]) / 2;

@@ -96,7 +96,8 @@ class Session : public Fenetre {
 
   int analyser(double x, double y, int touche = 1) {
     int cont = -1;
-    A::DS1_ANALYSEPOSITIONSOURISBARREMENU(seance, x, y, touche, E::COORDM, E::COORDB, E::DS1_ENV_DEFIL, bloc.VA(),
+    auto& e = seance.echo_fenetre;
+    A::DS1_ANALYSEPOSITIONSOURISBARREMENU(seance, x, y, touche, e.COORDM, e.COORDB, E::DS1_ENV_DEFIL, bloc.VA(),
                                           bloc.KA(), bloc.VA(), bloc.KA(), CAR_MOD::CAR, cont);
     return cont;
   }
@@ -121,13 +122,14 @@ class Session : public Fenetre {
     bas();
     bas();
     entree();
-    EXPECT_EQ(analyser((E::COORDM[2] + E::COORDM[3]) / 2, (E::COORDM[11] + E::COORDM[12]) / 2), 0);
+    const auto& M = seance.echo_fenetre.COORDM;
+    EXPECT_EQ(analyser((M[2] + M[3]) / 2, (M[11] + M[12]) / 2), 0);
     lignes.push_back(ligne());
     // 2. The "Zoom" button, then a box dragged from (0.3, 0.45) to (0.6,
     // 0.75) of the window (inside the frame).
     appui(0.3, 0.45);
     relache(0.6, 0.75);
-    const auto& C = E::COORDB;
+    const auto& C = seance.echo_fenetre.COORDB;
     EXPECT_EQ(analyser(C[53] + C[51] / 2, C[7] - C[52] / 2), 0);
     lignes.push_back(ligne());
     // 3. A box dragged in the drawing from (0.4, 0.5) to (0.7, 0.8): the

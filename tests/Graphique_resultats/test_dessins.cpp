@@ -457,11 +457,11 @@ double glisser(DS1_SEANCE::Seance& seance, int genre, float R, float S) {
   const auto& p = T::DS1_SVH_PTECHO;
   DS1_ECHO_MOD::CourbeEcho c{p[0], p[1], p[2], p[3], p[4], T::DS1_SVH_PASECHO, T::DS1_SVH_COEFECHO,
                              {T::DS1_SVH_SVECHO.begin(), T::DS1_SVH_SVECHO.end()}};
-  DS1_ECHO_MOD::DS1_FIXER_COURBE_ECHO(&c);
+  DS1_ECHO_MOD::DS1_FIXER_COURBE_ECHO(seance, &c);
   DS1_INIT_ENV_MOD::DS1_INIT_COMMONGKS(seance, 0, 0, genre, 15, 0);
   DS1_ECHO_MOD::GKS_CALCULER_ECHO_UTILISATEUR(seance, 1, 0, 0, R, S);
   DS1_ECHO_MOD::GKS_AFFICHER_ECHO_UTILISATEUR(seance);
-  DS1_ECHO_MOD::DS1_FIXER_COURBE_ECHO(nullptr);
+  DS1_ECHO_MOD::DS1_FIXER_COURBE_ECHO(seance, nullptr);
   return c.K;
 }
 
