@@ -83,7 +83,6 @@ void DS1_MODIF_PARAMCHARGE(int ikey, int n, const double* xlst, int icoul, int i
 
 void DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(DS1_SEANCE::Seance& seance, double vmax, double taille, double& coef,
                                                VUES::VueV VB, VUES::VueK KB) {
-  namespace A = DS1_X2A_MOD;
   if (vmax <= 0) {
     coef = 0.01;
     return;

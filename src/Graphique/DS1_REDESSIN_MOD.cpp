@@ -326,7 +326,6 @@ void DS1_DESSINDONNEESDEJAPROJETEES(DS1_SEANCE::Seance& seance, int ioptdes, con
 
 void DS1_CADRER_SUR_DESSIN(DS1_SEANCE::Seance& seance, std::string_view quoi, CAR_MOD::TabCar& CAR, VUES::VueV VB,
                            VUES::VueK KB) {
-  namespace X = DS1_X2_MOD;
   const double w = seance.vue.DS1_XUSER_MAX - seance.vue.DS1_XUSER_MIN,
                h = seance.vue.DS1_YUSER_MAX - seance.vue.DS1_YUSER_MIN;
   const double ex = 1e-9 * std::abs(w), ey = 1e-9 * std::abs(h);

@@ -98,8 +98,6 @@ void DS1_CALCUL_COEFFXY_ZOOM(DS1_SEANCE::Seance& seance, int option, double& x, 
 }
 
 void DS1_CALCUL_COEFFXY_ZOOM(DS1_SEANCE::Seance& seance, int option, double& x, double& y, DS1_XMNF_MOD::Defil& D) {
-  namespace V = DS1_X2_MOD;
-  namespace A = DS1_X2A_MOD;
   const double zero = double(1.0e-5f);
   double EX = seance.etendue.DS1_XMAX_DESSIN - seance.etendue.DS1_XMIN_DESSIN,
          EY = seance.etendue.DS1_YMAX_DESSIN - seance.etendue.DS1_YMIN_DESSIN;
