@@ -408,7 +408,7 @@ bool DEFILEMENT(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, Disposi
       BEK_INP_MOD::BEK_FX_TYPE_ECHO_POINT(512);
     }
     double rx = 0.5, ry = 0.5;
-    DS1_ZOOM_MOD::DS1_CALCUL_COEFFXY_ZOOM(vertical ? 2 : 1, rx, ry, SB);
+    DS1_ZOOM_MOD::DS1_CALCUL_COEFFXY_ZOOM(seance, vertical ? 2 : 1, rx, ry, SB);
     const std::string v = DS1_NOMBRE8(vertical ? ry : rx);
     ENVOYER(true, true, vertical ? "zoom 1 0.5 " + v : "zoom 1 " + v + " 0.5", KA, CAR);
   };
@@ -467,14 +467,15 @@ bool BANDES(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, Disposition
   if (KEY == 1 && dedans && echo) {
     ENVOYER(true, true, "", KA, CAR);
     bool menu = true, clavier = true;
-    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
+    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
     return true;
   }
   if (KEY == 1 && messages && H::DS1_TMD_NBMSG > 0 && (fleche || dedans)) {
     if (fleche) TRACER(seance, {Trace::FLECHE, 2, RX - w, AH, k11 * w, k11 * w, "", 2, 0});
     std::vector<std::string> items(H::DS1_TMD_TABMSG.begin(), H::DS1_TMD_TABMSG.begin() + H::DS1_TMD_NBMSG);
     int choix = H::DS1_TMD_NBMSG, statut = 0;
-    seance.relais.choix(273874, E::DS1_ENV_LGAUCHE, AH, 0, 0, H::DS1_TMD_NBMSG, items, H::LG_LIGNE, choix, statut);
+    seance.relais.choix(seance, 273874, E::DS1_ENV_LGAUCHE, AH, 0, 0, H::DS1_TMD_NBMSG, items, H::LG_LIGNE, choix,
+                        statut);
     if (fleche) TRACER(seance, {Trace::FLECHE, 2, RX - w, AH, k11 * w, k11 * w, "", 1, 0});
     CONT = 1;
     return true;
@@ -517,7 +518,7 @@ bool ZONE_DESSIN(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, VUES::
                  CAR_MOD::TabCar& CAR) {
   auto& A = seance.analyse;
   double zx0 = 0, zx1 = 0, zy0 = 0, zy1 = 0;
-  seance.relais.zone_dessin(zx0, zx1, zy0, zy1);
+  seance.relais.zone_dessin(seance, zx0, zx1, zy0, zy1);
   if (!(zx0 < X && X < zx1 && zy0 < Y && Y < zy1)) return false;
   A.XC = X;
   A.YC = Y;

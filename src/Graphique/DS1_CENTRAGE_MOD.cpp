@@ -153,10 +153,10 @@ void DS1_SAISIECOURBESOURISCENTRAGE(DS1_SEANCE::Seance& seance, int& lg, std::st
   double boite[4] = {x - 0.001, y - 0.001, x + 0.001, y + 0.001};
   int type = 0, nb = 0;
   double trouve[4] = {};
-  DS1_DESSINDONNEESDEJAPROJETEES(1, boite, type, trouve, nb, VB, KB, CAR);
+  DS1_DESSINDONNEESDEJAPROJETEES(seance, 1, boite, type, trouve, nb, VB, KB, CAR);
   if (type != 4 && type != 5) return;
   int t6 = type;
-  DS1_DESSINDONNEESDEJAPROJETEES(6, boite, t6, trouve, nb, VB, KB, CAR);
+  DS1_DESSINDONNEESDEJAPROJETEES(seance, 6, boite, t6, trouve, nb, VB, KB, CAR);
   // The picked curve as the result drawing left it for the echo: its point,
   // its table, its scale.
   namespace R = DS1_COURBES_MOD;
@@ -175,7 +175,7 @@ void DS1_SAISIECOURBESOURISCENTRAGE(DS1_SEANCE::Seance& seance, int& lg, std::st
   BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(P::DS1_PRM_ITRN[0][1]);
   QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(P::DS1_PRM_IPOSTE[0]);
   double zx0 = 0, zx1 = 0, zy0 = 0, zy1 = 0;
-  seance.relais.zone_dessin(zx0, zx1, zy0, zy1);
+  seance.relais.zone_dessin(seance, zx0, zx1, zy0, zy1);
   QOR_BEKGKS_IHM::BEK_FX_ZONE_ECHO_POINT0(zx0, zx1, zy0, zy1);
   BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(P::DS1_PRM_ITRN[0][1], P::DS1_PRM_ITRN[0][1], 2);
   seance.relais.point(seance, 257, 0x5040, x, y, statut);

@@ -46,23 +46,23 @@ bool MODE_OUVERT = false, FIN_SAISIE = false;
 // Single-precision constants of the layout, widened.
 const double C11 = double(1.1f), C22 = double(2.2f);
 
-bool MODE_MENUS() {
+bool MODE_MENUS(DS1_SEANCE::Seance& seance) {
   bool menu = false, clavier = false;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(0, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menu, clavier);
   return menu;
 }
 
 // Erases the graphics screen (its frame drawn again), clears the zoom undo
 // table and redraws the stored picture (none without a computation zone).
 void REDESSINER(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
-  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
-  DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(0, CAR, VB, KB);
+  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(seance);
+  DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(seance, 0, CAR, VB, KB);
   if (seance.services.vider_zooms) seance.services.vider_zooms(seance);
   if (KB.taille() > 0) {
     const double boite[4] = {0, 0, 0, 0};
     int type = 0, n = 0;
     double trouve = 0;
-    DS1_DESSINDONNEESDEJAPROJETEES(0, boite, type, &trouve, n, VB, KB, CAR);
+    DS1_DESSINDONNEESDEJAPROJETEES(seance, 0, boite, type, &trouve, n, VB, KB, CAR);
   }
 }
 
@@ -114,9 +114,9 @@ bool LIRE_LIGNE_ECHO(DS1_SEANCE::Seance& seance, std::string& ligne) {
   }
   ligne = "souris";
   int s = 0;
-  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(1, s);
+  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 1, s);
   bool menu = true, clavier = false;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
   return true;
 }
 
@@ -146,7 +146,7 @@ void DS1_CALCUL_DISPOSITION(double largeur, double hauteur) {
 }
 
 void DS1_INIT_MENUINTERACTIFS(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
-  if (!MODE_MENUS()) return;
+  if (!MODE_MENUS(seance)) return;
   seance.souris.DS1_SRS_RECHERCHE = false;
   double h1 = 0, h2 = 0;
   DS1_OUTILS_MOD::DS1_RAPPELHAUTEURPOLICE(h1, h2);
@@ -206,7 +206,7 @@ void DS1_INIT_DESSINCLAVIER(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VU
 }
 
 void DS1_DISPOSER_FENETRE(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
-  if (MODE_MENUS())
+  if (MODE_MENUS(seance))
     DS1_INIT_MENUINTERACTIFS(seance, CAR, VB, KB);
   else
     DS1_INIT_DESSINCLAVIER(seance, CAR, VB, KB);
@@ -222,8 +222,9 @@ double DS1_HAUTEUR_LIGNE_ENTREE(int pixels) {
   return ht > 1 ? (haut + base + pixels) * h / (ht - 1) : 0;
 }
 
-void DS1_CALCULZONEAFFICHAGEMENU(int mode, double x, double y, double largeur, double hauteur, int ncompte, int n,
-                                 std::span<const std::string> articles, int& choix, int& statut) {
+void DS1_CALCULZONEAFFICHAGEMENU(DS1_SEANCE::Seance& seance, int mode, double x, double y, double largeur,
+                                 double hauteur, int ncompte, int n, std::span<const std::string> articles, int& choix,
+                                 int& statut) {
   DS1_OUTILS_MOD::DS1_FX_TEXTE_MENUS();
   BEK_INP_MOD::BEK_FX_MODE_SAISIE_MENU(mode);
   double w = largeur, h = hauteur;
@@ -267,7 +268,7 @@ void DS1_CALCULZONEAFFICHAGEMENU(int mode, double x, double y, double largeur, d
   x0 = std::max(x0, 0.0);
   I::BEK_FX_ZONE_ECHO_MENU0(x0, x1, y0, y1);
   I::BEK_SAISIR_MENU0(articles, n, choix, statut);
-  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(1, statut);
+  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 1, statut);
   I::BEK_FX_POLICE_TEXTE0(3, 2);
 }
 
@@ -295,9 +296,9 @@ void DS1_SAISIETOUCHECLAVIER(int& touche, bool& retour_souris) {
   retour_souris = touche == 25;
 }
 
-void ECRITURE_CHAINECAR_CONSOLE(int L, std::string_view ligne) {
+void ECRITURE_CHAINECAR_CONSOLE(DS1_SEANCE::Seance& seance, int L, std::string_view ligne) {
   const std::string_view t = ligne.substr(0, std::size_t(std::clamp(L, 0, int(ligne.size()))));
-  if (MODE_OUVERT && MODE_MENUS()) {
+  if (MODE_OUVERT && MODE_MENUS(seance)) {
     SUR_LA_FENETRE(true);
     X::DS1_DESSINERECTANGLEECHOCOMMANDE(0, t, int(t.size()));
     SUR_LA_FENETRE(false);
@@ -306,8 +307,8 @@ void ECRITURE_CHAINECAR_CONSOLE(int L, std::string_view ligne) {
   CONSOLE(t);
 }
 
-void DS1_ECRITURE_CHAINECAR_CONSOLE(int L, std::string_view ligne) {
-  if (!MODE_OUVERT || !MODE_MENUS()) return;
+void DS1_ECRITURE_CHAINECAR_CONSOLE(DS1_SEANCE::Seance& seance, int L, std::string_view ligne) {
+  if (!MODE_OUVERT || !MODE_MENUS(seance)) return;
   const std::string_view t = ligne.substr(0, std::size_t(std::clamp(L, 0, int(ligne.size()))));
   SUR_LA_FENETRE(true);
   X::DS1_DESSINERECTANGLEECHOCOMMANDE(1, t, int(t.size()));
@@ -320,7 +321,7 @@ bool DS1_LECTURE_LIGNE_FENETRE(DS1_SEANCE::Seance& seance, std::string& ligne) {
     return false;
   }
   bool menu = false, clavier = false;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(0, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menu, clavier);
   if (menu && !clavier) {
     ligne = "souris";
     return true;

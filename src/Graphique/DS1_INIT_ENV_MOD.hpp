@@ -104,8 +104,9 @@ double DS1_HAUTEUR_LIGNE_ENTREE(int pixels);
 // zone upward from y, any other hangs it below y; the zone is kept inside
 // the window. choix: in the item shown, out the item chosen; statut the
 // request's (also recorded as the window's last input status).
-void DS1_CALCULZONEAFFICHAGEMENU(int mode, double x, double y, double largeur, double hauteur, int ncompte, int n,
-                                 std::span<const std::string> articles, int& choix, int& statut);
+void DS1_CALCULZONEAFFICHAGEMENU(DS1_SEANCE::Seance& seance, int mode, double x, double y, double largeur,
+                                 double hauteur, int ncompte, int n, std::span<const std::string> articles, int& choix,
+                                 int& statut);
 
 // Hands a command line to the decoder: its L characters put in the current
 // input level's buffer, followed by ";" (fin true) or a blank, then a
@@ -120,10 +121,10 @@ void DS1_SAISIETOUCHECLAVIER(int& touche, bool& retour_souris);
 // Message line: in the upper echo line while the drawing mode is open in
 // the mouse-menu mode, else on the console (one blank, then at most 80
 // characters a line).
-void ECRITURE_CHAINECAR_CONSOLE(int L, std::string_view ligne);
+void ECRITURE_CHAINECAR_CONSOLE(DS1_SEANCE::Seance& seance, int L, std::string_view ligne);
 // Command line into the lower echo line in the mouse-menu mode; nothing
 // otherwise.
-void DS1_ECRITURE_CHAINECAR_CONSOLE(int L, std::string_view ligne);
+void DS1_ECRITURE_CHAINECAR_CONSOLE(DS1_SEANCE::Seance& seance, int L, std::string_view ligne);
 // Set by the opening and the closing of the drawing mode.
 void DS1_FIXER_MODE_OUVERT(bool ouvert);
 

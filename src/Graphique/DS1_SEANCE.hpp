@@ -23,6 +23,8 @@
 #include "Graphique/XXDMN_MOD.hpp"
 #include "Graphique/XXMNU_MOD.hpp"
 // view and extents
+#include "Graphique/DS1_X2A_MOD.hpp"
+#include "Graphique/DS1_X2_MOD.hpp"
 
 // format and frame
 
@@ -50,6 +52,8 @@ struct Seance {
   DS1_COMMANDES_MOD::EtatCommandes commandes;  // what the drawing commands keep
   DS1_COURBES_MOD::Recherche recherche;        // the last search of the drawing's objects
   // view and extents
+  DS1_X2A_MOD::Vue vue;         // the view: projection, user window and zoom, zones, sizes, scales
+  DS1_X2_MOD::Etendue etendue;  // the window's flags and status, the projected drawing's extent
 
   // format and frame
 

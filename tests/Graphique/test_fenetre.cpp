@@ -231,7 +231,7 @@ TEST_F(Disposition, LeCadreDansLaZoneDeDessinDesMenus) {
   EXPECT_EQ(pixel(W - e - M / 2, ym), fond);
   EXPECT_EQ(pixel(xm, B + M / 2), fond);
   EXPECT_EQ(pixel(xm, Hh - t - M / 2), fond);
-  MODES(false, true);
+  MODES(seance, false, true);
   E::DS1_INIT_DESSINCLAVIER(seance, CAR_MOD::CAR, {}, {});
   EXPECT_NEAR(C::DS1_CADRE_XMIN, M, 1e-12);
   EXPECT_NEAR(C::DS1_CADRE_XMAX, W - M, 1e-12);
@@ -248,7 +248,7 @@ TEST_F(Disposition, LEffacementGardeLesBarres) {
   const double e = F2_1 * W / 100, t = 3 * Hh / 100, g = W / 10, B = F3_3 * e, M = 0.01;
   const auto& trame = T::GKSC_SURFACES[std::size_t(numero())];
   const std::vector<std::uint8_t> avant = trame.PIXELS;
-  DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(0, CAR_MOD::CAR, {}, {});
+  DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(seance, 0, CAR_MOD::CAR, {}, {});
   // The frame by hand, and two pixels round it for its outline.
   const int u0 = u(g + M) - 2, u1 = u(W - e - M) + 2, v0 = v(Hh - t - M) - 2, v1 = v(B + M) + 2;
   std::size_t dehors = 0, changes = 0;
@@ -274,7 +274,7 @@ TEST_F(Disposition, LaMiseEnPlaceDesMenusVideLesHistoriques) {
   EXPECT_EQ(H::DS1_TMD_NBCMD, 1);
   EXPECT_EQ(H::DS1_TMD_NBMSG, 1);
   EXPECT_EQ(pixel(largeur_ / 2, hauteur_ - 0.001), avant);
-  MODES(true, false);
+  MODES(seance, true, false);
   E::DS1_INIT_MENUINTERACTIFS(seance, CAR_MOD::CAR, {}, {});
   EXPECT_EQ(H::DS1_TMD_NBCMD, 0);
   EXPECT_EQ(H::DS1_TMD_NBMSG, 0);
@@ -358,7 +358,7 @@ TEST_F(MenuChoix, LaZoneDuMenuResteDansLaFenetre) {
   const auto M = BEK_INP_MOD::MENU;
   for (const Cas& c : cas) {
     int choix = 1, statut = 0;
-    E::DS1_CALCULZONEAFFICHAGEMENU(c.mode, c.x, c.y, c.w, c.h, 2, 2, articles, choix, statut);
+    E::DS1_CALCULZONEAFFICHAGEMENU(seance, c.mode, c.x, c.y, c.w, c.h, 2, 2, articles, choix, statut);
     EXPECT_NEAR(z.ZONE_ECHO_X_MIN[M], c.x0, 1e-6) << c.quoi;
     EXPECT_NEAR(z.ZONE_ECHO_X_MAX[M], c.x1, 1e-6) << c.quoi;
     EXPECT_NEAR(z.ZONE_ECHO_Y_MIN[M], c.y0, 1e-6) << c.quoi;
@@ -396,7 +396,7 @@ TEST_F(MenuChoix, LaZoneCalculeeDesArticles) {
   const auto M = BEK_INP_MOD::MENU;
   auto zone = [&](const std::vector<std::string>& a, int compte, double& w, double& h) {
     int choix = 1, statut = 0;
-    E::DS1_CALCULZONEAFFICHAGEMENU(1042, 0.01, 0.2, 0, 0, compte, int(a.size()), a, choix, statut);
+    E::DS1_CALCULZONEAFFICHAGEMENU(seance, 1042, 0.01, 0.2, 0, 0, compte, int(a.size()), a, choix, statut);
     w = z.ZONE_ECHO_X_MAX[M] - z.ZONE_ECHO_X_MIN[M];
     h = z.ZONE_ECHO_Y_MAX[M] - z.ZONE_ECHO_Y_MIN[M];
   };
@@ -425,11 +425,11 @@ TEST_F(MenuChoix, LeChoixEtSonStatut) {
   GKSC_FENETRE_MOD::GKSC_POSTER_TOUCHE(numero(), 0, 13);  // Enter
   const std::vector<std::string> a = {"Un", "Deux", "Trois"};
   int choix = 1, statut = 0;
-  E::DS1_CALCULZONEAFFICHAGEMENU(1042, 0.05, 0.2, 0, 0, 3, 3, a, choix, statut);
+  E::DS1_CALCULZONEAFFICHAGEMENU(seance, 1042, 0.05, 0.2, 0, 0, 3, 3, a, choix, statut);
   EXPECT_EQ(statut, 1);
   EXPECT_EQ(choix, 2);
   int dernier = 0;
-  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(0, dernier);
+  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 0, dernier);
   EXPECT_EQ(dernier, 1);
 }
 
@@ -457,22 +457,22 @@ TEST_F(LignesEcho, UnMessageVaALaLigneDesMessagesOuALaConsole) {
   const std::string cent = std::string(80, 'x') + std::string(20, 'y');
   // Drawing mode closed: on the console, one blank then 80 characters a line.
   CaptureStdout();
-  E::ECRITURE_CHAINECAR_CONSOLE(100, cent);
-  E::DS1_ECRITURE_CHAINECAR_CONSOLE(100, cent);  // nothing when closed
+  E::ECRITURE_CHAINECAR_CONSOLE(seance, 100, cent);
+  E::DS1_ECRITURE_CHAINECAR_CONSOLE(seance, 100, cent);  // nothing when closed
   EXPECT_EQ(GetCapturedStdout(), " " + std::string(80, 'x') + "\n " + std::string(20, 'y') + "\n");
   EXPECT_EQ(H::DS1_TMD_NBMSG, 0);
   // Open in the keyboard mode: the console still.
   ASSERT_TRUE(ouvrir(false));
   CaptureStdout();
-  E::ECRITURE_CHAINECAR_CONSOLE(5, "abcdefgh");
-  E::DS1_ECRITURE_CHAINECAR_CONSOLE(5, "abcdefgh");
+  E::ECRITURE_CHAINECAR_CONSOLE(seance, 5, "abcdefgh");
+  E::DS1_ECRITURE_CHAINECAR_CONSOLE(seance, 5, "abcdefgh");
   EXPECT_EQ(GetCapturedStdout(), " abcde\n");
   DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE();
   // Open in the mouse-menu mode: in the echo lines and their histories.
   ASSERT_TRUE(ouvrir(true));
   CaptureStdout();
-  E::ECRITURE_CHAINECAR_CONSOLE(5, "abcdefgh");
-  E::DS1_ECRITURE_CHAINECAR_CONSOLE(4, "zoom 2");
+  E::ECRITURE_CHAINECAR_CONSOLE(seance, 5, "abcdefgh");
+  E::DS1_ECRITURE_CHAINECAR_CONSOLE(seance, 4, "zoom 2");
   EXPECT_EQ(GetCapturedStdout(), "");
   ASSERT_EQ(H::DS1_TMD_NBMSG, 1);
   EXPECT_EQ(H::DS1_TMD_TABMSG[0], "abcde" + std::string(113, ' '));
@@ -603,7 +603,7 @@ class Souris : public Fenetre {
     seance.souris.DS1_SRS_RECHERCHE = false;
     seance.souris.DS1_SRS_TOUCHEFORCEE = 0;
     int s = 1;
-    DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(1, s);
+    DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 1, s);
   }
   void TearDown() override {
     S::DS1_FIXER_ANALYSE(seance, {});
@@ -644,10 +644,10 @@ class Souris : public Fenetre {
   }
   // The drawing zone: the window inside its bars.
   void zone_dessin() {
-    DS1_X2A_MOD::DSC_XC0[0] = E::DS1_ENV_LGAUCHE;
-    DS1_X2A_MOD::DSC_XC1[0] = E::DS1_ENV_XDEFIL;
-    DS1_X2A_MOD::DSC_YC0[0] = E::DS1_ENV_HBAS;
-    DS1_X2A_MOD::DSC_YC1[0] = E::DS1_ENV_YBARRE;
+    seance.vue.DSC_XC0[0] = E::DS1_ENV_LGAUCHE;
+    seance.vue.DSC_XC1[0] = E::DS1_ENV_XDEFIL;
+    seance.vue.DSC_YC0[0] = E::DS1_ENV_HBAS;
+    seance.vue.DSC_YC1[0] = E::DS1_ENV_YBARRE;
   }
 };
 
@@ -715,7 +715,7 @@ TEST_F(Souris, LaBoucleLitAnalyseEtFinitAvecLaSaisie) {
   EXPECT_EQ(CLICS[1].key, 3);
   EXPECT_EQ(CLICS[1].zone, S::ZONE_AUTRE);
   int statut = 0;
-  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(0, statut);
+  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 0, statut);
   EXPECT_EQ(statut, -1);
   std::string l;
   EXPECT_FALSE(E::DS1_LECTURE_LIGNE_FENETRE(seance, l));
@@ -776,7 +776,7 @@ TEST_F(Souris, LeClicQuiAFiniLInviteEstReprisHorsDuDessin) {
     QOR_BEKGKS_IHM::BEK_SAISIR_POINT0(" ", seance.souris.DS1_SRS.X, seance.souris.DS1_SRS.Y, statut, statut);
     clic(largeur_ - E::DS1_ENV_EPDEFIL / 2, hauteur_ / 2);
     int s = 0;
-    DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(1, s);
+    DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 1, s);
     E::DS1_FIXER_MODE_OUVERT(true);
     boucle();
     ASSERT_GE(CLICS.size(), 1u) << c.quoi;
@@ -817,7 +817,7 @@ TEST_F(Souris, LaLigneTapeeDansLEchoDesCommandes) {
     vider();
     CLICS.clear();
     H::DS1_TMD_NBCMD = 0;
-    MODES(true, true);
+    MODES(seance, true, true);
     c.gestes();
     std::string l;
     ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(seance, l)) << c.quoi;
@@ -837,10 +837,10 @@ TEST_F(Souris, LaLigneTapeeDansLEchoDesCommandes) {
     EXPECT_EQ(b.MODE_SAISIE[t], 33808) << c.quoi;
     EXPECT_EQ(b.COULEUR_ENTREE[2], 271) << c.quoi;
     int statut = -5;
-    DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(0, statut);
+    DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 0, statut);
     EXPECT_EQ(statut, c.statut) << c.quoi;
     bool menu = false, clavier = false;
-    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(0, menu, clavier);
+    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menu, clavier);
     EXPECT_TRUE(menu) << c.quoi;
     if (std::string(c.ligne) != "souris") {
       EXPECT_TRUE(clavier) << c.quoi;  // the next line is typed there too
@@ -864,7 +864,7 @@ TEST_F(Souris, LaLigneTapeeDansLEchoDesCommandes) {
   }
   // Nothing left to read and no display: the console gets the reading back.
   vider();
-  MODES(true, true);
+  MODES(seance, true, true);
   std::string l;
   EXPECT_FALSE(E::DS1_LECTURE_LIGNE_FENETRE(seance, l));
 }
@@ -971,7 +971,7 @@ TEST_F(Souris, LaLigneTapeeDansLaVraieFenetre) {
     int etat = 0;
     return QOR_LANCER_PROGRAMME(qor_test_x11::PROGRAMME("xdotool"), a, "", etat) == 0;
   };
-  MODES(true, true);
+  MODES(seance, true, true);
   ASSERT_TRUE(xdotool({"type", "zoom 2"}));
   ASSERT_TRUE(xdotool({"key", "Return"}));
   std::string l;
