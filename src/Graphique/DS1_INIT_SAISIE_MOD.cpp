@@ -148,7 +148,7 @@ Relais DS1_RELAIS_COUCHE() {
   };
   // The scale of the curve being centred: the one it was drawn at, as the
   // drag's echo changed it.
-  r.coefficient_courbe = [] { return DS1_COURBES_MOD::DS1_SVH_COEFECHO; };
+  r.coefficient_courbe = [](DS1_SEANCE::Seance& seance) { return seance.courbes.DS1_SVH_COEFECHO; };
   r.type_pb = [] { return int(MDL_MODELE_MOD::MDL_TYPE_PB); };
   return r;
 }

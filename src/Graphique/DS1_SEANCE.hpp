@@ -65,6 +65,7 @@ struct Seance {
   DS1_ECHO_MOD::Etat echo;                      // the user echo's cursor and named curve
   DS1_CENTRAGE_MOD::Centrage courbes_centrage;  // the curve the centring tool drags
   DS1_INIT_ENV_MOD::EchoFenetre echo_fenetre;   // the armed echo and the bar tables
+  DS1_COURBES_MOD::Courbes courbes;             // the result drawings' echo area, the last curve found
 
   // window layout and histories
 
