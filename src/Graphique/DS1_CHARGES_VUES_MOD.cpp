@@ -18,6 +18,7 @@
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "Graphique/DS1_RAPPELS_MOD.hpp"
 #include "Graphique/DS1_REDESSIN_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_STRUCTURE_MOD.hpp"
 #include "Graphique/DS1_VISU_PHASAGE_MOD.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
@@ -175,7 +176,8 @@ struct ChargesVues {
 // The phasing and load-case displays on the views.
 class EnvironnementVues : public DS1_ENVIRONNEMENT_PHASAGE {
  public:
-  EnvironnementVues(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) : CAR_(CAR), VB_(VB), KB_(KB) {}
+  EnvironnementVues(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB)
+      : seance_(seance), CAR_(CAR), VB_(VB), KB_(KB) {}
   DS1_CONTEXTE_CHARGES& CHARGES() override {
     // Built anew for each instruction: the tables change from one to the next.
     charges_.reset();
@@ -206,7 +208,7 @@ class EnvironnementVues : public DS1_ENVIRONNEMENT_PHASAGE {
   }
   void ECHO(std::string_view ligne) override {
     // The window's message line in the mouse-menu mode, else the console.
-    DS1_INIT_ENV_MOD::ECRITURE_CHAINECAR_CONSOLE(int(ligne.size()), ligne);
+    DS1_INIT_ENV_MOD::ECRITURE_CHAINECAR_CONSOLE(seance_, int(ligne.size()), ligne);
   }
   bool AJOUTER_ENREGISTREMENT(std::span<const double> m) override {
     charges_.reset();
@@ -220,6 +222,7 @@ class EnvironnementVues : public DS1_ENVIRONNEMENT_PHASAGE {
   void MENU_RESULTATS_SUIVANT() override {}
 
  private:
+  DS1_SEANCE::Seance& seance_;
   CAR_MOD::TabCar& CAR_;
   VUES::VueV VB_;
   VUES::VueK KB_;
@@ -266,8 +269,8 @@ void LOC_FIN_LIGNE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::Vue
 
 // CABLE: in the drawing mode, every cable drawn and kept in the drawing
 // format (outside it, the cable definition: not handled here).
-bool LOC_CMD_CABLE(bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
-                   int& ier) {
+bool LOC_CMD_CABLE(DS1_SEANCE::Seance&, bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
+                   VUES::VueV VB, VUES::VueK KB, int& ier) {
   if (!actif) return false;
   LOC_FIN_LIGNE(CAR, VA, KA, VB, KB, ier);
   if (ier != 0) return true;
@@ -280,15 +283,15 @@ bool LOC_CMD_CABLE(bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK K
 
 // VISU: the phasing and load-case display; outside the drawing mode its
 // line is passed over, not read as commands.
-bool LOC_CMD_VISU(bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
-                  int&) {
+bool LOC_CMD_VISU(DS1_SEANCE::Seance& seance, bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
+                  VUES::VueV VB, VUES::VueK KB, int&) {
   if (!actif) {
     QORERR_MOD::QORERR_SIGNALER(1109, 0, 12);
     DEC_JETON_MOD::DEC_SAUTER_LIGNE();
     DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
     return true;
   }
-  EnvironnementVues env(CAR, VB, KB);
+  EnvironnementVues env(seance, CAR, VB, KB);
   DS1_VISUALISATION_DEF_PHASAGE(env, CAR, VA, KA);
   return true;
 }
@@ -297,8 +300,8 @@ bool LOC_CMD_VISU(bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA
 // returns false when the command is not its own in the current mode.
 struct CommandeDessin {
   int code;
-  bool (*executer)(bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
-                   int& ier);
+  bool (*executer)(DS1_SEANCE::Seance& seance, bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
+                   VUES::VueV VB, VUES::VueK KB, int& ier);
 };
 using namespace QOR_MOTS_CLES;
 constexpr CommandeDessin COMMANDES_DESSIN[] = {{MOT_CABLE, LOC_CMD_CABLE}, {MOT_VISU, LOC_CMD_VISU}};
@@ -314,11 +317,11 @@ void DS1_INSTALLER_DESSINS_CHARGES() {
   DS1_RAPPELS_MOD::DS1_INSTALLER_PHASAGE(LOC_PHASAGE);
 }
 
-bool DS1_COMMANDE_DESSIN_CHARGES(bool actif, int code, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
-                                 VUES::VueV VB, VUES::VueK KB, int& ier) {
+bool DS1_COMMANDE_DESSIN_CHARGES(DS1_SEANCE::Seance& seance, bool actif, int code, CAR_MOD::TabCar& CAR,
+                                 VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB, int& ier) {
   ier = 0;
   for (const auto& c : COMMANDES_DESSIN)
-    if (c.code == code) return c.executer(actif, CAR, VA, KA, VB, KB, ier);
+    if (c.code == code) return c.executer(seance, actif, CAR, VA, KA, VB, KB, ier);
   return false;
 }
 

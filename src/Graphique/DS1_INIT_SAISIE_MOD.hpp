@@ -38,7 +38,7 @@ struct Relais {
   // sized from the labels), the number of items counted in the height, the
   // items (labels of `largeur` characters), the initial choice in and the
   // choice out, the status (1 when an item was chosen).
-  std::function<void(int mode, double x, double y, double w, double h, int nb_hauteur,
+  std::function<void(DS1_SEANCE::Seance& seance, int mode, double x, double y, double w, double h, int nb_hauteur,
                      std::span<const std::string> items, int largeur, int& choix, int& statut)>
       choix;
   // The menu request: the flag word, the echo zone (left, right, bottom,

@@ -33,7 +33,7 @@
 // echo and curves
 
 // window layout and histories
-
+#include "Graphique/DS1_REMPLITAB_LASTCMD.hpp"
 
 namespace DS1_SEANCE {
 
@@ -58,7 +58,8 @@ struct Seance {
   // echo and curves
 
   // window layout and histories
-
+  DS1_INIT_ENV_MOD::Fenetre fenetre;             // the window's layout and mode flags
+  DS1_REMPLITAB_LASTCMD::Historique historique;  // the last command and message lines
 };
 
 }  // namespace DS1_SEANCE

@@ -23,8 +23,8 @@ namespace {
 constexpr int NB_ANNULABLES = 5;
 
 // A message line: the upper echo line of the window, or the console.
-void MESSAGE(const std::string& texte) {
-  DS1_INIT_ENV_MOD::ECRITURE_CHAINECAR_CONSOLE(int(texte.size()), texte);
+void MESSAGE(DS1_SEANCE::Seance& seance, const std::string& texte) {
+  DS1_INIT_ENV_MOD::ECRITURE_CHAINECAR_CONSOLE(seance, int(texte.size()), texte);
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ void DS1_LECTURETABCOMMAND_UNDOREDOZOOM(DS1_SEANCE::Seance& seance, int mode, in
   const int k = refaire ? entree + 1 : entree;
   const double v = k >= 1 && k <= 6 ? Z.UND_TABUND[std::size_t(k)] : 0.0;
   if (v == 0 || (refaire && Z.UND_NBREDO <= 0)) {
-    MESSAGE(refaire ? "aucun zoom a refaire" : "aucun zoom a defaire");
+    MESSAGE(seance, refaire ? "aucun zoom a refaire" : "aucun zoom a defaire");
     return;
   }
   const std::string tete = v > 0 ? "zoom   " : "zoom y ";
@@ -93,11 +93,11 @@ std::string DS1_LIGNE_ZOOMAVEC2POINTS(double x1, double y1, double x2, double y2
   return "zoom " + DS1_NOMBRE8(facteur) + " " + DS1_NOMBRE8(xrel) + " " + DS1_NOMBRE8(yrel);
 }
 
-void DS1_CALCUL_COEFFXY_ZOOM(int option, double& x, double& y) {
-  DS1_CALCUL_COEFFXY_ZOOM(option, x, y, DS1_INIT_ENV_MOD::DS1_ENV_DEFIL);
+void DS1_CALCUL_COEFFXY_ZOOM(DS1_SEANCE::Seance& seance, int option, double& x, double& y) {
+  DS1_CALCUL_COEFFXY_ZOOM(seance, option, x, y, DS1_INIT_ENV_MOD::DS1_ENV_DEFIL);
 }
 
-void DS1_CALCUL_COEFFXY_ZOOM(int option, double& x, double& y, DS1_XMNF_MOD::Defil& D) {
+void DS1_CALCUL_COEFFXY_ZOOM(DS1_SEANCE::Seance& seance, int option, double& x, double& y, DS1_XMNF_MOD::Defil& D) {
   namespace V = DS1_X2_MOD;
   namespace A = DS1_X2A_MOD;
   const double zero = double(1.0e-5f);
@@ -126,7 +126,7 @@ void DS1_CALCUL_COEFFXY_ZOOM(int option, double& x, double& y, DS1_XMNF_MOD::Def
   if (option != 3) return;
   namespace X = DS1_XMNF_MOD;
   namespace P = XXDS7_PIL_MOD;
-  const double pas = DS1_INIT_ENV_MOD::DS1_ENV_PAS;
+  const double pas = seance.fenetre.DS1_ENV_PAS;
   int etat = 0;
   BEK_TRNS_MOD::BEK_QL_ETAT_OPERATOIRE(etat);
   const bool dessiner = etat > 0 && P::DS1_PRM_IPOSTE[0] > 0;
@@ -190,8 +190,8 @@ void DS1_ZOOMAVEC2POINTS(DS1_SEANCE::Seance& seance, VUES::VueK KA, CAR_MOD::Tab
   // The point settings of the mouse-menu mode, the echo area the display.
   BEK_INP_MOD::BEK_FX_MODE_SAISIE_POINT(0x20C0);
   BEK_INP_MOD::BEK_FX_TYPE_ECHO_POINT(512);
-  QOR_BEKGKS_IHM::BEK_FX_ZONE_ECHO_POINT0(0, DS1_INIT_ENV_MOD::DS1_ENV_LARGEUR, 0, DS1_INIT_ENV_MOD::DS1_ENV_HAUTEUR);
-  DS1_INIT_ENV_MOD::DS1_ENVOILIGNEBUFFERDECODEUR(true, true, int(ligne.size()), ligne);
+  QOR_BEKGKS_IHM::BEK_FX_ZONE_ECHO_POINT0(0, seance.fenetre.DS1_ENV_LARGEUR, 0, seance.fenetre.DS1_ENV_HAUTEUR);
+  DS1_INIT_ENV_MOD::DS1_ENVOILIGNEBUFFERDECODEUR(seance, true, true, int(ligne.size()), ligne);
 }
 
 }  // namespace DS1_ZOOM_MOD

@@ -35,8 +35,11 @@ double HERMITE(double u, double h, double y0, double p0, double y1, double p1) {
   return (2 * u3 - 3 * u2 + 1) * y0 + (u3 - 2 * u2 + u) * h * p0 + (-2 * u3 + 3 * u2) * y1 + (u3 - u2) * h * p1;
 }
 
+// The session of the case running (the model commands' handlers carry none).
+DS1_SEANCE::Seance* SEANCE = nullptr;
 void COMMANDE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::VueK KB, int& ier) {
-  DS1_CHARGES_VUES_MOD::DS1_COMMANDE_DESSIN_CHARGES(true, DEC_MOD::DEC_CODE_COMMANDE, CAR, VA, KA, WB, KB, ier);
+  DS1_CHARGES_VUES_MOD::DS1_COMMANDE_DESSIN_CHARGES(*SEANCE, true, DEC_MOD::DEC_CODE_COMMANDE, CAR, VA, KA, WB, KB,
+                                                    ier);
 }
 
 // Two 10 m bars along x, in colour 7; the page similarity fitted on their ends.
@@ -51,6 +54,7 @@ class DessinVues : public essai_vues::Vues {
   void preparer(const std::string& structure) {
     essai_vues::Vues::SetUp();
     if (essai_vues::programme("gs").empty()) GTEST_SKIP() << "ghostscript absent (paquet ghostscript)";
+    SEANCE = &seance;
     for (const auto& c : CHGPHAS_DEF_MOD::CHG_TABLE_COMMANDES()) autres.push_back(c);
     autres.push_back({QOR_MOTS_CLES::MOT_VISU, COMMANDE});
     autres.push_back({QOR_MOTS_CLES::MOT_CABLE, COMMANDE});

@@ -176,9 +176,9 @@ class Session : public Fenetre {
     }
     // The echoed lines in the command history; menu 6's action is not echoed.
     namespace H = DS1_REMPLITAB_LASTCMD;
-    ASSERT_EQ(H::DS1_TMD_NBCMD, 2);
-    EXPECT_EQ(H::DS1_TMD_TABCMD[0].substr(0, 10), "num appui ");
-    EXPECT_EQ(H::DS1_TMD_TABCMD[1].substr(0, 31), l[1].substr(0, 31));
+    ASSERT_EQ(seance.historique.DS1_TMD_NBCMD, 2);
+    EXPECT_EQ(seance.historique.DS1_TMD_TABCMD[0].substr(0, 10), "num appui ");
+    EXPECT_EQ(seance.historique.DS1_TMD_TABCMD[1].substr(0, 31), l[1].substr(0, 31));
   }
 };
 
@@ -228,11 +228,11 @@ TEST_F(Session, LaSauvegardeRemetLeCadreDeLEcranSansRedessiner) {
   P::DS1_IPLT[1] = 15;
   // A message and a command line in the echo lines, and a mark on the
   // picture in the middle of the window.
-  E::ECRITURE_CHAINECAR_CONSOLE(12, "un message !");
-  E::DS1_ECRITURE_CHAINECAR_CONSOLE(6, "sauver");
-  const auto commandes = DS1_REMPLITAB_LASTCMD::DS1_TMD_TABCMD;
-  const auto messages = DS1_REMPLITAB_LASTCMD::DS1_TMD_TABMSG;
-  const int nc = DS1_REMPLITAB_LASTCMD::DS1_TMD_NBCMD, nm = DS1_REMPLITAB_LASTCMD::DS1_TMD_NBMSG;
+  E::ECRITURE_CHAINECAR_CONSOLE(seance, 12, "un message !");
+  E::DS1_ECRITURE_CHAINECAR_CONSOLE(seance, 6, "sauver");
+  const auto commandes = seance.historique.DS1_TMD_TABCMD;
+  const auto messages = seance.historique.DS1_TMD_TABMSG;
+  const int nc = seance.historique.DS1_TMD_NBCMD, nm = seance.historique.DS1_TMD_NBMSG;
   ASSERT_GE(nc, 1);
   ASSERT_GE(nm, 1);
   auto& trame = GKSC_TRAME_MOD::GKSC_SURFACES[std::size_t(numero())];
@@ -262,10 +262,10 @@ TEST_F(Session, LaSauvegardeRemetLeCadreDeLEcranSansRedessiner) {
   std::size_t differents = 0;
   for (std::size_t i = 0; i < avant.size(); ++i) differents += trame.PIXELS[i] != avant[i];
   EXPECT_EQ(differents, 0u);
-  EXPECT_EQ(DS1_REMPLITAB_LASTCMD::DS1_TMD_NBCMD, nc);
-  EXPECT_EQ(DS1_REMPLITAB_LASTCMD::DS1_TMD_NBMSG, nm);
-  EXPECT_EQ(DS1_REMPLITAB_LASTCMD::DS1_TMD_TABCMD, commandes);
-  EXPECT_EQ(DS1_REMPLITAB_LASTCMD::DS1_TMD_TABMSG, messages);
+  EXPECT_EQ(seance.historique.DS1_TMD_NBCMD, nc);
+  EXPECT_EQ(seance.historique.DS1_TMD_NBMSG, nm);
+  EXPECT_EQ(seance.historique.DS1_TMD_TABCMD, commandes);
+  EXPECT_EQ(seance.historique.DS1_TMD_TABMSG, messages);
   // Drawing goes to the screen's drawing transformation again.
   EXPECT_EQ(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(P::DS1_PRM_ITRN[0][1])], 1);
   EXPECT_NE(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(P::DS1_PRM_IPOSTE[0])], 1);
@@ -317,9 +317,9 @@ TEST_F(Session, TaperDansLaLigneDEchoEtRappelerLaDerniere) {
   ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(seance, l));
   EXPECT_EQ(l, "num appui");
   namespace H = DS1_REMPLITAB_LASTCMD;
-  ASSERT_GE(H::DS1_TMD_NBCMD, 1);
-  EXPECT_EQ(H::DS1_TMD_TABCMD[std::size_t(H::DS1_TMD_NBCMD - 1)].substr(0, 10), "num appui ");
-  const int avant = H::DS1_TMD_NBCMD;
+  ASSERT_GE(seance.historique.DS1_TMD_NBCMD, 1);
+  EXPECT_EQ(seance.historique.DS1_TMD_TABCMD[std::size_t(seance.historique.DS1_TMD_NBCMD - 1)].substr(0, 10), "num appui ");
+  const int avant = seance.historique.DS1_TMD_NBCMD;
   taper("x");
   F::GKSC_POSTER_TOUCHE(n, 38, 0);  // Up
   F::GKSC_POSTER_TOUCHE(n, 0, 13);  // the newest line chosen
@@ -328,7 +328,7 @@ TEST_F(Session, TaperDansLaLigneDEchoEtRappelerLaDerniere) {
   EXPECT_EQ(l, "souris");
   boucle();
   EXPECT_EQ(ligne().substr(0, 9), "num appui");
-  EXPECT_EQ(H::DS1_TMD_NBCMD, avant + 1);  // the recalled line is the newest again
+  EXPECT_EQ(seance.historique.DS1_TMD_NBCMD, avant + 1);  // the recalled line is the newest again
   EXPECT_EQ(drapeaux(), std::pair(true, true));
 }
 

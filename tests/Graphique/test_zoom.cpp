@@ -174,7 +174,7 @@ TEST_F(Curseurs, LaPositionRelativeDuCentreDUnCurseur) {
     D[11] = c.debut;
     D[16] = c.longueur;
     double x = -1, y = -1;
-    DS1_CALCUL_COEFFXY_ZOOM(1, x, y, D);
+    DS1_CALCUL_COEFFXY_ZOOM(seance, 1, x, y, D);
     EXPECT_NEAR(x, c.attendu, 1e-12) << c.debut;
     EXPECT_EQ(y, -1);
   }
@@ -182,12 +182,12 @@ TEST_F(Curseurs, LaPositionRelativeDuCentreDUnCurseur) {
   D[10] = 0.09;
   D[15] = 0.12;
   double x = -1, y = -1;
-  DS1_CALCUL_COEFFXY_ZOOM(2, x, y, D);
+  DS1_CALCUL_COEFFXY_ZOOM(seance, 2, x, y, D);
   EXPECT_NEAR(y, 0.5, 1e-12);
   // A drawing wider than 100000 units: the centre, the cursors left.
   DS1_X2_MOD::DS1_XMAX_DESSIN = 2e5;
   const auto avant = D;
-  DS1_CALCUL_COEFFXY_ZOOM(3, x, y, D);
+  DS1_CALCUL_COEFFXY_ZOOM(seance, 3, x, y, D);
   EXPECT_EQ(x, 0.5);
   EXPECT_EQ(y, 0.5);
   EXPECT_EQ(D, avant);
@@ -197,14 +197,14 @@ TEST_F(Curseurs, LesCurseursSuiventLaVue) {
   double x = 0, y = 0;
   // The whole drawing in view: both cursors fill their tracks.
   vue(0, 10, 0, 5);
-  DS1_CALCUL_COEFFXY_ZOOM(3, x, y, D);
+  DS1_CALCUL_COEFFXY_ZOOM(seance, 3, x, y, D);
   EXPECT_NEAR(D[11], 0.05, 1e-12);
   EXPECT_NEAR(D[16], 0.3, 1e-12);
   EXPECT_NEAR(D[10], 0.05, 1e-12);
   EXPECT_NEAR(D[15], 0.2, 1e-12);
   // The right half and the lower fifth: 0.15 from 0.2; 0.04 from 0.05.
   vue(5, 10, 0, 1);
-  DS1_CALCUL_COEFFXY_ZOOM(3, x, y, D);
+  DS1_CALCUL_COEFFXY_ZOOM(seance, 3, x, y, D);
   EXPECT_NEAR(D[11], 0.2, 1e-12);
   EXPECT_NEAR(D[16], 0.15, 1e-12);
   EXPECT_NEAR(D[10], 0.05, 1e-12);
@@ -214,7 +214,7 @@ TEST_F(Curseurs, LesCurseursSuiventLaVue) {
   // the drawing: the whole track.
   const double pas = 0.4 / 150;
   vue(9.99999, 10, -2, 8);
-  DS1_CALCUL_COEFFXY_ZOOM(3, x, y, D);
+  DS1_CALCUL_COEFFXY_ZOOM(seance, 3, x, y, D);
   EXPECT_NEAR(D[16], pas, 1e-12);
   EXPECT_NEAR(D[11], 0.35 - pas, 1e-12);
   EXPECT_NEAR(D[15], 0.2, 1e-12);
