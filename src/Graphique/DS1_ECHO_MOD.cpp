@@ -103,11 +103,11 @@ void DEFORMEES(CourbeEcho& c) {
 
 void DS1_FIXER_COURBE_ECHO(CourbeEcho* courbe) { COURBE = courbe; }
 
-void GKS_CALCULER_ECHO_UTILISATEUR(DS1_SEANCE::Seance&, int, float xf, float yf, float R, float S) {
+void GKS_CALCULER_ECHO_UTILISATEUR(DS1_SEANCE::Seance& seance, int, float xf, float yf, float R, float S) {
   const double x = xf, y = yf;
   auto& X = E::ECO_XECHO;
   auto& Y = E::ECO_YECHO;
-  auto& D = E::DS1_ENV_DEFIL;
+  auto& D = seance.fenetre.DS1_ENV_DEFIL;
   const double x0 = E::DS1_ECHO.x0, y0 = E::DS1_ECHO.y0;
   namespace C = DS1_X2C_MOD;
   const double FL = C::DS1_CADRE_XMIN, FR = C::DS1_CADRE_XMAX, FB = C::DS1_CADRE_YMIN;

@@ -26,7 +26,6 @@ namespace DS1_INIT_ENV_MOD {
 std::array<double, 4> DS1_ZONE_DESSIN_MENUS{};
 DS1_XMNF_MOD::CoordM COORDM{};
 DS1_XMNF_MOD::CoordB COORDB{};
-DS1_XMNF_MOD::Defil DS1_ENV_DEFIL{};
 const std::array<std::string, 10> BARRE = {"Fichier", "Num",   "Zoom",   "Vue",   "Select_immediat",
                                            "Select_differe", "Outils", "Cable", "Visu", "Aide"};
 const std::array<std::string, 28> BARRG = {"Print", "Cls",   "Sauv",  "Geom",   "Centr", "Num",   "Zoom",
@@ -188,11 +187,12 @@ void DS1_DESSINER_MOBILIER(DS1_SEANCE::Seance& seance) {
   X::DS1_DESSINEBARREMENUTITRE(W, H, t);
   X::DS1_BARREMENUGAUCHE(BARRG, g, H - t, COORDB);
   X::DS1_XMNF_DESSINERECTANGLEPLEIN(g, W, 0, f.DS1_ENV_HBAS, X::COUL_GRIS);
-  DS1_ENV_DEFIL[1] = W - e;
-  DS1_ENV_DEFIL[2] = H - t;
-  DS1_ENV_DEFIL[3] = e;
-  DS1_ENV_DEFIL[4] = g;
-  X::DS1_DESSINEBARREDEFILEMENTDROITBAS(seance, W, f.DS1_ENV_HBAS, e, DS1_ENV_DEFIL);
+  auto& D = seance.fenetre.DS1_ENV_DEFIL;
+  D[1] = W - e;
+  D[2] = H - t;
+  D[3] = e;
+  D[4] = g;
+  X::DS1_DESSINEBARREDEFILEMENTDROITBAS(seance, W, f.DS1_ENV_HBAS, e, D);
   X::DS1_DESSINERECTANGLEECHOCOMMANDE(seance, 0, " ", 1);
   X::DS1_DESSINEBOUTONFLECHE(W - 2 * e, f.DS1_ENV_HBAS, C11 * e, C11 * e, 1, 1);
   X::DS1_DESSINERECTANGLEECHOCOMMANDE(seance, 1, " ", 1);

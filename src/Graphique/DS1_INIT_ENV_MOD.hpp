@@ -46,6 +46,9 @@ struct Fenetre {
   double DS1_ENV_LGAUCHE = 0;  // width of the left bar g = W / 10
   double DS1_ENV_LECHO = 0;    // width of an echo line (set when one is drawn)
   double DS1_ENV_HECHO = 0;    // its height
+  // The scroll-bar record (1-based, see DS1_XMNF_MOD), filled when the
+  // bars are drawn.
+  DS1_XMNF_MOD::Defil DS1_ENV_DEFIL{};
   bool MODE_OUVERT = false;    // the drawing mode open
   bool FIN_SAISIE = false;     // the window can give no more input
 };
@@ -58,7 +61,6 @@ extern std::array<double, 4> DS1_ZONE_DESSIN_MENUS;
 // (1-based, see DS1_XMNF_MOD), filled when the bars are drawn.
 extern DS1_XMNF_MOD::CoordM COORDM;
 extern DS1_XMNF_MOD::CoordB COORDB;
-extern DS1_XMNF_MOD::Defil DS1_ENV_DEFIL;
 // The labels of the top bar (10 fields of 15 characters) and of the left
 // bar (28 fields of 7).
 extern const std::array<std::string, 10> BARRE;

@@ -39,7 +39,7 @@ void DS1_FIXER_ANALYSE(DS1_SEANCE::Seance& seance, const Analyse& a) { seance.so
 int DS1_ZONE_SOURIS(const DS1_SEANCE::Seance& seance, double X, double Y, int KEY) {
   const auto& T = E::COORDM;
   const auto& C = E::COORDB;
-  const auto& SB = E::DS1_ENV_DEFIL;
+  const auto& SB = seance.fenetre.DS1_ENV_DEFIL;
   const double w = seance.fenetre.DS1_ENV_EPDEFIL;
   const bool un = KEY == 1;
   const bool col1 = C[53] < X && X < C[53] + C[51], col2 = 2 * C[53] + C[51] < X && X < C[49] - C[53];

@@ -94,7 +94,7 @@ std::string DS1_LIGNE_ZOOMAVEC2POINTS(double x1, double y1, double x2, double y2
 }
 
 void DS1_CALCUL_COEFFXY_ZOOM(DS1_SEANCE::Seance& seance, int option, double& x, double& y) {
-  DS1_CALCUL_COEFFXY_ZOOM(seance, option, x, y, DS1_INIT_ENV_MOD::DS1_ENV_DEFIL);
+  DS1_CALCUL_COEFFXY_ZOOM(seance, option, x, y, seance.fenetre.DS1_ENV_DEFIL);
 }
 
 void DS1_CALCUL_COEFFXY_ZOOM(DS1_SEANCE::Seance& seance, int option, double& x, double& y, DS1_XMNF_MOD::Defil& D) {

@@ -157,7 +157,7 @@ TEST_F(Disposition, LesTablesDesBarresParLesFormules) {
   EXPECT_NEAR(E::COORDB[27], E::COORDB[8], 1e-15);
   EXPECT_NEAR(E::COORDB[28], E::COORDB[8] - (p + m), 1e-15);
   // Scroll-bar record.
-  const auto& R = E::DS1_ENV_DEFIL;
+  const auto& R = seance.fenetre.DS1_ENV_DEFIL;
   const double B = F3_3 * e;
   const double attendu[17] = {0, W - e, Hh - t, e, g, Hh - t - 1.5 * e, B + 2 * e, g + 1.5 * e, W - e - 2 * e,
                               W - e + e / 5, 0, 0, e - e / 5, 0, e / 1.5, u, u};
@@ -656,7 +656,7 @@ TEST_F(Souris, LesZonesDeLaFenetre) {
   ASSERT_TRUE(ouvrir_vide());
   zone_dessin();
   const auto& C = E::COORDB;
-  const auto& SB = E::DS1_ENV_DEFIL;
+  const auto& SB = seance.fenetre.DS1_ENV_DEFIL;
   const double W = largeur_, Hh = hauteur_, e = seance.fenetre.DS1_ENV_EPDEFIL;
   const double col1 = C[53] + C[51] / 2, col2 = 2 * C[53] + C[51] + (C[49] - 3 * C[53] - C[51]) / 2;
   H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance, 1, "zoom 2");

@@ -96,8 +96,8 @@ class Session : public Fenetre {
 
   int analyser(double x, double y, int touche = 1) {
     int cont = -1;
-    A::DS1_ANALYSEPOSITIONSOURISBARREMENU(seance, x, y, touche, E::COORDM, E::COORDB, E::DS1_ENV_DEFIL, bloc.VA(),
-                                          bloc.KA(), bloc.VA(), bloc.KA(), CAR_MOD::CAR, cont);
+    A::DS1_ANALYSEPOSITIONSOURISBARREMENU(seance, x, y, touche, E::COORDM, E::COORDB, seance.fenetre.DS1_ENV_DEFIL,
+                                          bloc.VA(), bloc.KA(), bloc.VA(), bloc.KA(), CAR_MOD::CAR, cont);
     return cont;
   }
   static std::string ligne() {
@@ -175,10 +175,10 @@ class Session : public Fenetre {
       EXPECT_NEAR(val, attendu[i], 3e-4) << 345 + i;  // a pixel
     }
     // The echoed lines in the command history; menu 6's action is not echoed.
-    namespace H = DS1_REMPLITAB_LASTCMD;
-    ASSERT_EQ(seance.historique.DS1_TMD_NBCMD, 2);
-    EXPECT_EQ(seance.historique.DS1_TMD_TABCMD[0].substr(0, 10), "num appui ");
-    EXPECT_EQ(seance.historique.DS1_TMD_TABCMD[1].substr(0, 31), l[1].substr(0, 31));
+    const auto& H = seance.historique;
+    ASSERT_EQ(H.DS1_TMD_NBCMD, 2);
+    EXPECT_EQ(H.DS1_TMD_TABCMD[0].substr(0, 10), "num appui ");
+    EXPECT_EQ(H.DS1_TMD_TABCMD[1].substr(0, 31), l[1].substr(0, 31));
   }
 };
 
@@ -305,7 +305,7 @@ TEST_F(Session, TaperDansLaLigneDEchoEtRappelerLaDerniere) {
     DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(0, menu, clavier);
     return std::pair{menu, clavier};
   };
-  const auto& SB = E::DS1_ENV_DEFIL;
+  const auto& SB = seance.fenetre.DS1_ENV_DEFIL;
   const double xe = (SB[4] + SB[1]) / 2 / largeur_, ye = 1.6 * SB[3] / hauteur_;
   appui(xe, ye);
   relache(xe, ye);
@@ -316,10 +316,10 @@ TEST_F(Session, TaperDansLaLigneDEchoEtRappelerLaDerniere) {
   std::string l;
   ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(seance, l));
   EXPECT_EQ(l, "num appui");
-  namespace H = DS1_REMPLITAB_LASTCMD;
-  ASSERT_GE(seance.historique.DS1_TMD_NBCMD, 1);
-  EXPECT_EQ(seance.historique.DS1_TMD_TABCMD[std::size_t(seance.historique.DS1_TMD_NBCMD - 1)].substr(0, 10), "num appui ");
-  const int avant = seance.historique.DS1_TMD_NBCMD;
+  const auto& H = seance.historique;
+  ASSERT_GE(H.DS1_TMD_NBCMD, 1);
+  EXPECT_EQ(H.DS1_TMD_TABCMD[std::size_t(H.DS1_TMD_NBCMD - 1)].substr(0, 10), "num appui ");
+  const int avant = H.DS1_TMD_NBCMD;
   taper("x");
   F::GKSC_POSTER_TOUCHE(n, 38, 0);  // Up
   F::GKSC_POSTER_TOUCHE(n, 0, 13);  // the newest line chosen
