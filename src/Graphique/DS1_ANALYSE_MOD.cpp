@@ -37,7 +37,7 @@ void DS1_TRACE_FENETRE(DS1_SEANCE::Seance& seance, const Trace& t) {
     case Trace::FLECHE:
       return X::DS1_DESSINEBOUTONFLECHE(t.x, t.y, t.w, t.h, 1, t.etat);
     case Trace::ITEM_BARRE:
-      return X::DS1_INVERSECOULEURSBARREMENUS(seance, DS1_INIT_ENV_MOD::COORDM, DS1_INIT_ENV_MOD::BARRE, t.etat,
+      return X::DS1_INVERSECOULEURSBARREMENUS(seance, seance.echo_fenetre.COORDM, DS1_INIT_ENV_MOD::BARRE, t.etat,
                                               t.numero);
     case Trace::RECTANGLE:
       return X::DS1_XMNF_DESSINERECTANGLEPLEIN(t.x, t.x + t.w, t.y, t.y + t.h, t.couleur);
@@ -471,7 +471,7 @@ bool BANDES(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, Disposition
   if (KEY == 1 && dedans && echo) {
     ENVOYER(seance, true, true, "", KA, CAR);
     bool menu = true, clavier = true;
-    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
+    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
     return true;
   }
   if (KEY == 1 && messages && T.DS1_TMD_NBMSG > 0 && (fleche || dedans)) {
@@ -522,7 +522,7 @@ bool ZONE_DESSIN(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, VUES::
                  CAR_MOD::TabCar& CAR) {
   auto& A = seance.analyse;
   double zx0 = 0, zx1 = 0, zy0 = 0, zy1 = 0;
-  seance.relais.zone_dessin(zx0, zx1, zy0, zy1);
+  seance.relais.zone_dessin(seance, zx0, zx1, zy0, zy1);
   if (!(zx0 < X && X < zx1 && zy0 < Y && Y < zy1)) return false;
   A.XC = X;
   A.YC = Y;
@@ -585,8 +585,8 @@ void DS1_INSTALLER_SERVICES(DS1_SEANCE::Seance& seance) {
   a.analyser = [](DS1_SEANCE::Seance& seance, double X, double Y, int KEY, int, const DS1_XMNF_MOD::CoordM& COORDM,
                   const DS1_XMNF_MOD::CoordB&, std::span<const std::string>, std::span<const std::string>,
                   VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR, int& CONT) {
-    DS1_ANALYSEPOSITIONSOURISBARREMENU(seance, X, Y, KEY, COORDM, E::COORDB, seance.fenetre.DS1_ENV_DEFIL, VA, KA,
-                                       VB, KB, CAR, CONT);
+    DS1_ANALYSEPOSITIONSOURISBARREMENU(seance, X, Y, KEY, COORDM, seance.echo_fenetre.COORDB,
+                                       seance.fenetre.DS1_ENV_DEFIL, VA, KA, VB, KB, CAR, CONT);
   };
   a.menu_resultats_ouvert = [](const DS1_SEANCE::Seance& se) { return se.analyse.DS1_SRS_FAMILLE > 0; };
   a.boutons_charges_actifs = [](const DS1_SEANCE::Seance& se) {

@@ -1,6 +1,5 @@
 // The drawings of loads, phasing and cables on the drawing views.
 #include "Graphique/DS1_CHARGES_VUES_MOD.hpp"
-#include "Graphique/DS1_INIT_ENV_MOD.hpp"
 
 #include <algorithm>
 #include <array>
@@ -15,6 +14,7 @@
 #include "Graphique/DS1_DESSIN_CABLES.hpp"
 #include "Graphique/DS1_DESSIN_FLECHEVECTEUR.hpp"
 #include "Graphique/DS1_DESSIN_SELECTIONCHARGE.hpp"
+#include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "Graphique/DS1_RAPPELS_MOD.hpp"
 #include "Graphique/DS1_REDESSIN_MOD.hpp"
@@ -33,24 +33,24 @@ namespace {
 namespace A = DS1_X2A_MOD;
 namespace B = DS1_X2B_MOD;
 
-std::size_t JEU() { return std::size_t(std::clamp(A::DS1_JEU_PARAMETRES, 1, 2) - 1); }
+std::size_t JEU(DS1_SEANCE::Seance& seance) { return std::size_t(std::clamp(seance.vue.DS1_JEU_PARAMETRES, 1, 2) - 1); }
 
 // The output of the loads, arrows and cables: the views' projection and
 // primitives.
 class SortieVues : public DS1_SORTIE_DESSIN {
  public:
-  SortieVues(VUES::VueV VB, VUES::VueK KB) : VB_(VB), KB_(KB) {}
+  SortieVues(DS1_SEANCE::Seance& seance, VUES::VueV VB, VUES::VueK KB) : seance_(seance), VB_(VB), KB_(KB) {}
   double RAPPORT_X() override {
     double rx = 0, ry = 0;
-    DS1_CALCULCOORDECRANUSER(rx, ry);
+    DS1_CALCULCOORDECRANUSER(seance_, rx, ry);
     return rx;
   }
   void PROJETER(int ITYPE, const double* p, bool zoom, double& x, double& y) override {
     double coeff = 1;
-    A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(zoom ? 1 : 0, ITYPE, A::DS1_AXE_X_DESSIN, A::DS1_AXE_Y_DESSIN, 1, p, &x,
-                                             &y, coeff);
+    A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(seance_, zoom ? 1 : 0, ITYPE, seance_.vue.DS1_AXE_X_DESSIN,
+                                             seance_.vue.DS1_AXE_Y_DESSIN, 1, p, &x, &y, coeff);
   }
-  void ELARGIR_EXTREMA(double x, double y) override { DS1_X2_MOD::DS1_X2_ELARGIR_EXTREMA(x, x, y, y); }
+  void ELARGIR_EXTREMA(double x, double y) override { DS1_X2_MOD::DS1_X2_ELARGIR_EXTREMA(seance_, x, x, y, y); }
   void POLYLIGNE(int n, const double* x, const double* y) override { A::DS1_X2_ECRITURE_POLYGONE(n, x, y); }
   void MARQUES(int n, const double* x, const double* y) override { A::DS1_X2_ECRITUREPOLYMARQUE(n, x, y); }
   void TEXTE(double x, double y, std::string_view t) override {
@@ -58,43 +58,45 @@ class SortieVues : public DS1_SORTIE_DESSIN {
   }
   void COULEUR_TRAIT(int c, int type) override { A::DS1_X2_FIXERCOULEURTYPETRAIT(c, type); }
   void ATTRIBUTS_MARQUE(double taille, int type, int c) override {
-    A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(taille, type, c);
+    A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance_, taille, type, c);
   }
   void COULEUR_TEXTE(int c) override {
     double w = 0, h = 0;
-    A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(1, larg_, haut_, c, w, h);
+    A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance_, 1, larg_, haut_, c, w, h);
   }
   void ZONE_VERS_UTILISATEUR(const double* b, double& x0, double& y0, double& x1, double& y1) override {
-    DS1_TRANSFORMCOORDECRANUSER(b, x0, y0, x1, y1);
+    DS1_TRANSFORMCOORDECRANUSER(seance_, b, x0, y0, x1, y1);
   }
   int PREMIER_SEGMENT_DANS_BOITE(int n, const double* x, const double* y, const double* b) override {
     int k = 0;
-    DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(0, n, x, y, b, k);
+    DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(seance_, 0, n, x, y, b, k);
     return k;
   }
   double COEFFICIENT_ECHELLE(double vmax, double longueur) override {
     double c = 0;
-    DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(vmax, longueur, c, VB_, KB_);
+    DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance_, vmax, longueur, c, VB_, KB_);
     return c;
   }
   void FIXER_FENETRE() override {
-    if (A::DS1_CADRAGE_FAIT) {
-      A::DS1_X2_FIXERFENETREUSER();
+    if (seance_.vue.DS1_CADRAGE_FAIT) {
+      A::DS1_X2_FIXERFENETREUSER(seance_);
       return;
     }
     int nt = 0;
     double xt = 0;
-    DS1_GESTION_DESSIN_STRUCTURE(DS1_STRUCTURE_MOD::MODE_CADRAGE, 0, 0, nullptr, false, nullptr, nt, &xt, VB_, KB_);
+    DS1_GESTION_DESSIN_STRUCTURE(seance_, DS1_STRUCTURE_MOD::MODE_CADRAGE, 0, 0, nullptr, false, nullptr, nt, &xt, VB_,
+                                 KB_);
   }
   void ATTRIBUTS_TEXTE_CHARGES(int c, double& w, double& h) override {
-    larg_ = 0.7 * A::DS1_CAD_XCAR[JEU()];
-    haut_ = 0.7 * A::DS1_CAD_YCAR[JEU()];
-    A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(1, larg_, haut_, c, w, h);
+    larg_ = 0.7 * seance_.vue.DS1_CAD_XCAR[JEU(seance_)];
+    haut_ = 0.7 * seance_.vue.DS1_CAD_YCAR[JEU(seance_)];
+    A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance_, 1, larg_, haut_, c, w, h);
   }
   // Character size (centimetres) of the following texts.
   void TAILLE_TEXTE(double larg, double haut) { larg_ = larg, haut_ = haut; }
 
  private:
+  DS1_SEANCE::Seance& seance_;
   VUES::VueV VB_;
   VUES::VueK KB_;
   double larg_ = 0.2, haut_ = 0.3;
@@ -115,7 +117,7 @@ struct CablesVues {
   DS1_CONTEXTE_CABLES ctx;
   VUES::VueV VB;
   VUES::VueK KB;
-  CablesVues(VUES::VueV vb, VUES::VueK kb) : sortie(vb, kb), VB(vb), KB(kb) {
+  CablesVues(DS1_SEANCE::Seance& seance, VUES::VueV vb, VUES::VueK kb) : sortie(seance, vb, kb), VB(vb), KB(kb) {
     const std::int32_t n = B::DS1_GES_NBCABLE;
     table = MOTS(KB, B::DS1_GES_ICABLE, n * B::DS1_GES_LGCABLE);
     boites.resize(std::size_t(std::max(n, 0)) * 4);
@@ -125,18 +127,18 @@ struct CablesVues {
     ctx.TABLE = table;
     ctx.BOITES = boites;
     int flag = 0;
-    DS1_MODEVISUALISATIONSELECTIONS(0, flag);
+    DS1_MODEVISUALISATIONSELECTIONS(seance, 0, flag);
     ctx.SELECTIONS = flag != 0;
     // The window, then the character size of the table's cable count.
     sortie.FIXER_FENETRE();
-    ctx.FEN_XMIN = A::DS1_XUSER_MIN, ctx.FEN_XMAX = A::DS1_XUSER_MAX;
-    ctx.FEN_YMIN = A::DS1_YUSER_MIN, ctx.FEN_YMAX = A::DS1_YUSER_MAX;
+    ctx.FEN_XMIN = seance.vue.DS1_XUSER_MIN, ctx.FEN_XMAX = seance.vue.DS1_XUSER_MAX;
+    ctx.FEN_YMIN = seance.vue.DS1_YUSER_MIN, ctx.FEN_YMAX = seance.vue.DS1_YUSER_MAX;
     double xc = 0, yc = 0;
-    A::DS1_X2_CALCULTAILLECARACT(A::DS1_JEU_PARAMETRES, n, xc, yc);
+    A::DS1_X2_CALCULTAILLECARACT(seance.vue.DS1_JEU_PARAMETRES, n, xc, yc);
     sortie.TAILLE_TEXTE(xc, yc);
-    A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(1, xc, yc, 1, ctx.W, ctx.H);
-    ctx.TAILLE_MARQUE = DS1_LEC_FICHPARAM_MOD::DS1_MRQ_XTLNED[JEU()];
-    ctx.TYPE_MARQUE = DS1_LEC_FICHPARAM_MOD::DS1_MRQ_IMQNED[JEU()];
+    A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 1, xc, yc, 1, ctx.W, ctx.H);
+    ctx.TAILLE_MARQUE = DS1_LEC_FICHPARAM_MOD::DS1_MRQ_XTLNED[JEU(seance)];
+    ctx.TYPE_MARQUE = DS1_LEC_FICHPARAM_MOD::DS1_MRQ_IMQNED[JEU(seance)];
   }
   // The label cells and boxes written back.
   ~CablesVues() {
@@ -153,7 +155,8 @@ struct ChargesVues {
   std::vector<std::int32_t> noeuds, barres, appuis, noeud_appui;
   CablesVues cables;
   DS1_CONTEXTE_CHARGES ctx;
-  ChargesVues(VUES::VueV VB, VUES::VueK KB) : sortie(VB, KB), cables(VB, KB) {
+  ChargesVues(DS1_SEANCE::Seance& seance, VUES::VueV VB, VUES::VueK KB)
+      : sortie(seance, VB, KB), cables(seance, VB, KB) {
     noeuds = MOTS(KB, B::DS1_GES_INOEUD, B::DS1_GES_NBNOEUD);
     barres = MOTS(KB, B::DS1_GES_IBARRE, B::DS1_GES_NBBARRE);
     appuis = MOTS(KB, B::DS1_GES_IAPPUI, B::DS1_GES_NBAPPUI);
@@ -164,9 +167,9 @@ struct ChargesVues {
     ctx.BARRES = barres;
     ctx.APPUIS = appuis;
     ctx.NOEUD_APPUI = noeud_appui;
-    ctx.RMX = A::DS1_CFF_RMXDSS.data() + 1;
-    ctx.TLE = A::DS1_CFF_TLEDSS.data() + 1;
-    ctx.CFP = A::DS1_CFF_CFPDSS.data() + 1;
+    ctx.RMX = seance.vue.DS1_CFF_RMXDSS.data() + 1;
+    ctx.TLE = seance.vue.DS1_CFF_TLEDSS.data() + 1;
+    ctx.CFP = seance.vue.DS1_CFF_CFPDSS.data() + 1;
     ctx.cables = &cables.ctx;
     ctx.WB = VB;
     ctx.KB = KB;
@@ -181,7 +184,7 @@ class EnvironnementVues : public DS1_ENVIRONNEMENT_PHASAGE {
   DS1_CONTEXTE_CHARGES& CHARGES() override {
     // Built anew for each instruction: the tables change from one to the next.
     charges_.reset();
-    charges_.emplace(VB_, KB_);
+    charges_.emplace(seance_, VB_, KB_);
     return charges_->ctx;
   }
   void MAJ_BARRES(int code, std::span<const double> l) override {
@@ -198,13 +201,13 @@ class EnvironnementVues : public DS1_ENVIRONNEMENT_PHASAGE {
   }
   void EFFACER_ECRAN() override {
     charges_.reset();
-    DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(0, CAR_, VB_, KB_);
+    DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(seance_, 0, CAR_, VB_, KB_);
   }
   void REDESSINER() override {
     charges_.reset();
     int type = 0, n = 0;
     double trouve = 0;
-    DS1_DESSINDONNEESDEJAPROJETEES(0, nullptr, type, &trouve, n, VB_, KB_, CAR_);
+    DS1_DESSINDONNEESDEJAPROJETEES(seance_, 0, nullptr, type, &trouve, n, VB_, KB_, CAR_);
   }
   void ECHO(std::string_view ligne) override {
     // The window's message line in the mouse-menu mode, else the console.
@@ -217,7 +220,7 @@ class EnvironnementVues : public DS1_ENVIRONNEMENT_PHASAGE {
     return true;
   }
   void LEGENDE(int couleur, int famille, std::int32_t numero, int code, std::string_view texte) override {
-    DS1_ECRITURE_LIGNELEGENDE(couleur, famille, numero, code, int(texte.size()), texte);
+    DS1_ECRITURE_LIGNELEGENDE(seance_, couleur, famille, numero, code, int(texte.size()), texte);
   }
   void MENU_RESULTATS_SUIVANT() override {}
 
@@ -230,16 +233,17 @@ class EnvironnementVues : public DS1_ENVIRONNEMENT_PHASAGE {
 };
 
 // ---- routines the redraw and the structure drawing call back ----------------------
-void LOC_CABLES(int option, int couleur, int n, const double* liste, const double* boite, int& nb, double* trouves,
-                VUES::VueV VB, VUES::VueK KB) {
-  CablesVues c(VB, KB);
+void LOC_CABLES(DS1_SEANCE::Seance& seance, int option, int couleur, int n, const double* liste, const double* boite,
+                int& nb, double* trouves, VUES::VueV VB, VUES::VueK KB) {
+  CablesVues c(seance, VB, KB);
   int statut = 0;
   DS1_DESSIN_LISTECABLEPRECONTRAINTE(c.ctx, option, couleur, n, liste, boite, nb, trouves, statut);
 }
 
-void LOC_CHARGE(int option, int couleur, int genre, int aff1, int aff2, int, const double* valeurs, int q,
-                const double* numeros, const double* boite, int& touche, VUES::VueV VB, VUES::VueK KB) {
-  ChargesVues c(VB, KB);
+void LOC_CHARGE(DS1_SEANCE::Seance& seance, int option, int couleur, int genre, int aff1, int aff2, int,
+                const double* valeurs, int q, const double* numeros, const double* boite, int& touche, VUES::VueV VB,
+                VUES::VueK KB) {
+  ChargesVues c(seance, VB, KB);
   DS1_DESSIN_SELECTIONCHARGE(c.ctx, option, couleur, genre, aff1, aff2, valeurs, q, numeros, boite, touche);
 }
 
@@ -247,9 +251,9 @@ void LOC_PHASAGE(VUES::VueV, VUES::VueK, int& statut) { DS1_VISUALISATIONPHASAGE
 
 // The structure drawing's arrows: points and components given with three
 // values each.
-void LOC_FLECHE(int option, int type_pb, int genre, int repere, double echelle, int n, const double* origines,
-                const double* composantes, const double* R, int& statut) {
-  SortieVues s({}, {});
+void LOC_FLECHE(DS1_SEANCE::Seance& seance, int option, int type_pb, int genre, int repere, double echelle, int n,
+                const double* origines, const double* composantes, const double* R, int& statut) {
+  SortieVues s(seance, {}, {});
   const int d = type_pb == 210 ? 2 : 3;
   std::vector<double> X, V;
   for (int p = 0; p < n; ++p)
@@ -269,15 +273,15 @@ void LOC_FIN_LIGNE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::Vue
 
 // CABLE: in the drawing mode, every cable drawn and kept in the drawing
 // format (outside it, the cable definition: not handled here).
-bool LOC_CMD_CABLE(DS1_SEANCE::Seance&, bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
+bool LOC_CMD_CABLE(DS1_SEANCE::Seance& seance, bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
                    VUES::VueV VB, VUES::VueK KB, int& ier) {
   if (!actif) return false;
   LOC_FIN_LIGNE(CAR, VA, KA, VB, KB, ier);
   if (ier != 0) return true;
-  DS1_DESSIN_CABLESPRECONTRAINTE(VB, KB);
+  DS1_DESSIN_CABLESPRECONTRAINTE(seance, VB, KB);
   // Cables that pass the view drawn on the structure alone: framed anew
   // with them, or, under a zoom the user chose, cut at the frame and said.
-  if (B::DS1_GES_NBCABLE > 0) DS1_CADRER_SUR_DESSIN("cables", CAR, VB, KB);
+  if (B::DS1_GES_NBCABLE > 0) DS1_CADRER_SUR_DESSIN(seance, "cables", CAR, VB, KB);
   return true;
 }
 
@@ -317,8 +321,8 @@ void DS1_INSTALLER_DESSINS_CHARGES() {
   DS1_RAPPELS_MOD::DS1_INSTALLER_PHASAGE(LOC_PHASAGE);
 }
 
-bool DS1_COMMANDE_DESSIN_CHARGES(DS1_SEANCE::Seance& seance, bool actif, int code, CAR_MOD::TabCar& CAR,
-                                 VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB, int& ier) {
+bool DS1_COMMANDE_DESSIN_CHARGES(DS1_SEANCE::Seance& seance, bool actif, int code, CAR_MOD::TabCar& CAR, VUES::VueV VA,
+                                 VUES::VueK KA, VUES::VueV VB, VUES::VueK KB, int& ier) {
   ier = 0;
   for (const auto& c : COMMANDES_DESSIN)
     if (c.code == code) return c.executer(seance, actif, CAR, VA, KA, VB, KB, ier);
@@ -327,14 +331,14 @@ bool DS1_COMMANDE_DESSIN_CHARGES(DS1_SEANCE::Seance& seance, bool actif, int cod
 
 }  // namespace DS1_CHARGES_VUES_MOD
 
-void DS1_DESSIN_CABLESPRECONTRAINTE(VUES::VueV VB, VUES::VueK KB) {
+void DS1_DESSIN_CABLESPRECONTRAINTE(DS1_SEANCE::Seance& seance, VUES::VueV VB, VUES::VueK KB) {
   if (B::DS1_GES_NBCABLE <= 0) {
     // Nothing to draw is said.
     QORERR_MOD::QORERR_SIGNALER(1104, 0, 9);
     return;
   }
   {
-    CablesVues c(VB, KB);
+    CablesVues c(seance, VB, KB);
     int nt = 0, statut = 0;
     double t = 0;
     DS1_DESSIN_LISTECABLEPRECONTRAINTE(c.ctx, 0, 0, 0, nullptr, nullptr, nt, &t, statut);

@@ -116,12 +116,12 @@ struct Ligne {
   }
 };
 
-void LOC_REDESSIN(int mode, int type, std::vector<double> liste, CAR_MOD::TabCar& CAR, VUES::VueV VB,
-                  VUES::VueK KB) {
+void LOC_REDESSIN(DS1_SEANCE::Seance& seance, int mode, int type, std::vector<double> liste, CAR_MOD::TabCar& CAR,
+                  VUES::VueV VB, VUES::VueK KB) {
   const std::array<double, 4> boite{};
   int n = int(liste.size());
   liste.resize(std::max<std::size_t>(liste.size(), 1) + std::size_t(M::MDL_NB_BAR + M::MDL_NB_NOEUD) + 8);
-  DS1_DESSINDONNEESDEJAPROJETEES(mode, boite.data(), type, liste.data(), n, VB, KB, CAR);
+  DS1_DESSINDONNEESDEJAPROJETEES(seance, mode, boite.data(), type, liste.data(), n, VB, KB, CAR);
 }
 
 // Internal numbers of user numbers (0 when unknown).
@@ -160,14 +160,15 @@ void CMD_VUE(Ligne& l) {
   }
   if (grand == 0) return DEC_MOD::DEC_REFUSER_VALEUR("VUE", "direction", 0, "une composante au moins non nulle");
   for (double& v : x) v /= grand;
-  A::DS1_VECTEUR_VUE = {x[0], x[1], x[2]};
-  A::DS1_X2_CALCUL_VECTEURROTATIONDESSIN(M::MDL_TYPE_PB, A::DS1_VECTEUR_VUE[0], A::DS1_VECTEUR_VUE[1],
-                                         A::DS1_VECTEUR_VUE[2], A::DS1_AXE_X_DESSIN, A::DS1_AXE_Y_DESSIN);
+  l.seance.vue.DS1_VECTEUR_VUE = {x[0], x[1], x[2]};
+  A::DS1_X2_CALCUL_VECTEURROTATIONDESSIN(M::MDL_TYPE_PB, l.seance.vue.DS1_VECTEUR_VUE[0],
+                                         l.seance.vue.DS1_VECTEUR_VUE[1], l.seance.vue.DS1_VECTEUR_VUE[2],
+                                         l.seance.vue.DS1_AXE_X_DESSIN, l.seance.vue.DS1_AXE_Y_DESSIN);
   DS1_INITIALISATION_BOITECABLES(l.VB);
-  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
-  DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(0, l.CAR, l.VB, l.KB);
-  A::DS1_CADRAGE_FAIT = false;
-  LOC_REDESSIN(0, 0, {}, l.CAR, l.VB, l.KB);
+  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(l.seance);
+  DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(l.seance, 0, l.CAR, l.VB, l.KB);
+  l.seance.vue.DS1_CADRAGE_FAIT = false;
+  LOC_REDESSIN(l.seance, 0, 0, {}, l.CAR, l.VB, l.KB);
 }
 
 // ---- EFFACER -----------------------------------------------------------------------------------------
@@ -194,7 +195,9 @@ void CMD_EFFACER(Ligne& l) {
   if (!l.fin()) return l.erreur(1067, 1);
   l.terminer();
   switch (calque) {
-    case 0: DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(1, l.CAR, l.VB, l.KB); return;
+    case 0:
+      DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(l.seance, 1, l.CAR, l.VB, l.KB);
+      return;
     case 2: C::DS1_LEGENDE_VISIBLE = false; break;
     case 5: C::DS1_REPERE_VISIBLE = false; break;
     default: {
@@ -202,8 +205,8 @@ void CMD_EFFACER(Ligne& l) {
         // Without an object, the kind of the last erase of marks.
         int nt = 0;
         double xt = 0;
-        DS1_GESTION_DESSIN_STRUCTURE(0, l.seance.commandes.GENRE_EFFACE, 0, nullptr, false, nullptr, nt, &xt, l.VB,
-                                     l.KB);
+        DS1_GESTION_DESSIN_STRUCTURE(l.seance, 0, l.seance.commandes.GENRE_EFFACE, 0, nullptr, false, nullptr, nt, &xt,
+                                     l.VB, l.KB);
         return;
       }
       // Codes that switch the mark off, by layer: bars, supports, nodes.
@@ -223,12 +226,12 @@ void CMD_EFFACER(Ligne& l) {
       l.seance.commandes.GENRE_EFFACE = objet;
       int nt = 0;
       double xt = 0;
-      DS1_GESTION_DESSIN_STRUCTURE(0, objet, int(in.size()), in.data(), false, nullptr, nt, &xt, l.VB, l.KB);
+      DS1_GESTION_DESSIN_STRUCTURE(l.seance, 0, objet, int(in.size()), in.data(), false, nullptr, nt, &xt, l.VB, l.KB);
       return;
     }
   }
-  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
-  DS1_EFFACER_REDESSINER(l.CAR, l.VB, l.KB);
+  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(l.seance);
+  DS1_EFFACER_REDESSINER(l.seance, l.CAR, l.VB, l.KB);
 }
 
 // ---- LEGENDE, REFERENCE -----------------------------------------------------------------------------
@@ -251,15 +254,17 @@ void CMD_LEGENDE(Ligne& l) {
   if (x.size() == 2) {
     C::DS1_X_LEGENDE = x[0];
     C::DS1_Y_LEGENDE = x[1];
-    DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(0, l.CAR, l.VB, l.KB);
+    DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(l.seance, 0, l.CAR, l.VB, l.KB);
     int statut = 0;
     namespace X = DS1_X2_MOD;
-    DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(1, X::DS1_XMIN_DESSIN, X::DS1_XMAX_DESSIN, X::DS1_YMIN_DESSIN,
-                                                         X::DS1_YMAX_DESSIN, X::DS1_NB_POINTS_DESSIN, statut);
-    LOC_REDESSIN(0, 0, {}, l.CAR, l.VB, l.KB);
+    DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(
+        l.seance, 1, l.seance.etendue.DS1_XMIN_DESSIN, l.seance.etendue.DS1_XMAX_DESSIN,
+        l.seance.etendue.DS1_YMIN_DESSIN, l.seance.etendue.DS1_YMAX_DESSIN, l.seance.etendue.DS1_NB_POINTS_DESSIN,
+        statut);
+    LOC_REDESSIN(l.seance, 0, 0, {}, l.CAR, l.VB, l.KB);
     return;
   }
-  DS1_EFFACER_REDESSINER(l.CAR, l.VB, l.KB);
+  DS1_EFFACER_REDESSINER(l.seance, l.CAR, l.VB, l.KB);
 }
 
 void CMD_REFERENCE(Ligne& l) {
@@ -270,8 +275,8 @@ void CMD_REFERENCE(Ligne& l) {
     C::DS1_Y_REPERE = x[1];
   }
   C::DS1_REPERE_VISIBLE = true;
-  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
-  DS1_EFFACER_REDESSINER(l.CAR, l.VB, l.KB);
+  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(l.seance);
+  DS1_EFFACER_REDESSINER(l.seance, l.CAR, l.VB, l.KB);
 }
 
 // ---- ZOOM, CENTRER ------------------------------------------------------------------------------------
@@ -352,15 +357,16 @@ bool LOC_ECHELLE_ADMISE(int choix, double v) {
                       : true;
 }
 
-void LOC_ECHELLE(int famille, int choix, double v, VUES::VueV VB, VUES::VueK KB) {
+void LOC_ECHELLE(DS1_SEANCE::Seance& seance, int famille, int choix, double v, VUES::VueV VB, VUES::VueK KB) {
   const std::size_t f = std::size_t(famille);
   if (choix == 1) {
-    if (v != 0) A::DS1_CFF_CFPDSS[f] = v;
+    if (v != 0) seance.vue.DS1_CFF_CFPDSS[f] = v;
   } else {
-    if (choix == 2) A::DS1_CFF_TLEDSS[f] = v;
-    DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(A::DS1_CFF_RMXDSS[f], A::DS1_CFF_TLEDSS[f], A::DS1_CFF_CFPDSS[f], VB, KB);
+    if (choix == 2) seance.vue.DS1_CFF_TLEDSS[f] = v;
+    DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance, seance.vue.DS1_CFF_RMXDSS[f], seance.vue.DS1_CFF_TLEDSS[f],
+                                              seance.vue.DS1_CFF_CFPDSS[f], VB, KB);
   }
-  B::DS1_MAJ_COEFF_FORMATDESSIN(famille, VB);
+  B::DS1_MAJ_COEFF_FORMATDESSIN(seance, famille, VB);
 }
 
 // The numbers of a zoom: the factor, then the point. A factor 0 is a
@@ -390,19 +396,22 @@ Issue LOC_ZOOM_POINT(Ligne& l) {
   if (!l.fin()) return Issue::ERREUR;
   if (x.empty()) {
     int statut = 0;
-    if (A::DS1_CADRAGE_FAIT)
-      DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(0, X::DS1_XMIN_DESSIN, X::DS1_XMAX_DESSIN, X::DS1_YMIN_DESSIN,
-                                                           X::DS1_YMAX_DESSIN, X::DS1_NB_POINTS_DESSIN, statut);
+    if (l.seance.vue.DS1_CADRAGE_FAIT)
+      DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(
+          l.seance, 0, l.seance.etendue.DS1_XMIN_DESSIN, l.seance.etendue.DS1_XMAX_DESSIN,
+          l.seance.etendue.DS1_YMIN_DESSIN, l.seance.etendue.DS1_YMAX_DESSIN, l.seance.etendue.DS1_NB_POINTS_DESSIN,
+          statut);
   } else if (LOC_ZOOM_ADMIS(x)) {
-    A::DS1_ZOOM_FACTEUR = x[0];
+    l.seance.vue.DS1_ZOOM_FACTEUR = x[0];
     if (x.size() > 1) {
-      A::DS1_ZOOM_XC = x[1];
-      if (x.size() > 2) A::DS1_ZOOM_YC = x[2];
+      l.seance.vue.DS1_ZOOM_XC = x[1];
+      if (x.size() > 2) l.seance.vue.DS1_ZOOM_YC = x[2];
     }
-    if (A::DS1_CADRAGE_FAIT)
-      A::DS1_X2_CALCULCOORDUSER_ZOOM(A::DS1_ZOOM_XC, A::DS1_ZOOM_YC, A::DS1_ZOOM_FACTEUR);
+    if (l.seance.vue.DS1_CADRAGE_FAIT)
+      A::DS1_X2_CALCULCOORDUSER_ZOOM(l.seance, l.seance.vue.DS1_ZOOM_XC, l.seance.vue.DS1_ZOOM_YC,
+                                     l.seance.vue.DS1_ZOOM_FACTEUR);
     else
-      A::DS1_ZOOM_APPLIQUE = false;
+      l.seance.vue.DS1_ZOOM_APPLIQUE = false;
   }
   return Issue::FAIT;
 }
@@ -411,12 +420,12 @@ Issue LOC_ZOOM_POINT(Ligne& l) {
 Issue LOC_ZOOM_GEOMETRIE(Ligne& l) {
   if (!l.suivant()) return Issue::ABANDON;
   if (!l.fin()) return Issue::ERREUR;
-  if (A::DS1_CADRAGE_FAIT) {
-    A::DS1_CADRAGE_FAIT = false;
-    DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
+  if (l.seance.vue.DS1_CADRAGE_FAIT) {
+    l.seance.vue.DS1_CADRAGE_FAIT = false;
+    DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(l.seance);
     int nt = 0;
     double xt = 0;
-    DS1_GESTION_DESSIN_STRUCTURE(-1, 0, 0, nullptr, true, nullptr, nt, &xt, l.VB, l.KB);
+    DS1_GESTION_DESSIN_STRUCTURE(l.seance, -1, 0, 0, nullptr, true, nullptr, nt, &xt, l.VB, l.KB);
   }
   return Issue::FAIT;
 }
@@ -433,20 +442,21 @@ Issue LOC_ZOOM_AXE(Ligne& l) {
   double rapport = 1;
   if (item == MOT_X) {
     rapport = 1 / v;
-    A::DS1_ZOOM_FACTEUR = v;
+    l.seance.vue.DS1_ZOOM_FACTEUR = v;
   } else if (item == MOT_Y) {
     rapport = v;
-    A::DS1_ZOOM_FACTEUR = 1;
+    l.seance.vue.DS1_ZOOM_FACTEUR = 1;
   }
   if (x.size() > 1) {
-    A::DS1_ZOOM_XC = x[1];
-    if (x.size() > 2) A::DS1_ZOOM_YC = x[2];
+    l.seance.vue.DS1_ZOOM_XC = x[1];
+    if (x.size() > 2) l.seance.vue.DS1_ZOOM_YC = x[2];
   }
-  if (A::DS1_CADRAGE_FAIT) {
-    DS1_CALCULCOORDUSER_FCTZOOMXY(item == MOT_ISO ? 0 : 1, rapport, l.VB);
-    A::DS1_X2_CALCULCOORDUSER_ZOOM(A::DS1_ZOOM_XC, A::DS1_ZOOM_YC, A::DS1_ZOOM_FACTEUR);
+  if (l.seance.vue.DS1_CADRAGE_FAIT) {
+    DS1_CALCULCOORDUSER_FCTZOOMXY(l.seance, item == MOT_ISO ? 0 : 1, rapport, l.VB);
+    A::DS1_X2_CALCULCOORDUSER_ZOOM(l.seance, l.seance.vue.DS1_ZOOM_XC, l.seance.vue.DS1_ZOOM_YC,
+                                   l.seance.vue.DS1_ZOOM_FACTEUR);
   } else {
-    A::DS1_ZOOM_APPLIQUE = false;
+    l.seance.vue.DS1_ZOOM_APPLIQUE = false;
   }
   return Issue::FAIT;
 }
@@ -474,14 +484,15 @@ Issue LOC_ZOOM_FAMILLES(Ligne& l) {
       if (!l.suivant()) return Issue::ABANDON;
       if (!LOC_ECHELLE_ADMISE(choix, v)) continue;
     }
-    for (const int fam : seule != 0 ? std::vector<int>{seule} : f->groupe) LOC_ECHELLE(fam, choix, v, l.VB, l.KB);
+    for (const int fam : seule != 0 ? std::vector<int>{seule} : f->groupe)
+      LOC_ECHELLE(l.seance, fam, choix, v, l.VB, l.KB);
   }
   return une ? Issue::FAIT : Issue::ERREUR;
 }
 
 void CMD_ZOOM(Ligne& l) {
-  A::DS1_ZOOM_XC = A::DS1_ZOOM_YC = 0.5;
-  A::DS1_ZOOM_APPLIQUE = true;
+  l.seance.vue.DS1_ZOOM_XC = l.seance.vue.DS1_ZOOM_YC = 0.5;
+  l.seance.vue.DS1_ZOOM_APPLIQUE = true;
   if (!l.suivant()) return;
   Issue issue = Issue::FAIT;
   if (l.fin() || l.nombre())
@@ -498,7 +509,7 @@ void CMD_ZOOM(Ligne& l) {
   } else {
     l.terminer();
   }
-  DS1_EFFACER_REDESSINER(l.CAR, l.VB, l.KB);
+  DS1_EFFACER_REDESSINER(l.seance, l.CAR, l.VB, l.KB);
 }
 
 // ---- NUMEROTER, NUMAPPUI, NUMBARRE, POINT, MARQUES ------------------------------------------------------
@@ -519,9 +530,9 @@ void CMD_NUMEROTER(Ligne& l) {
       B::DS1_MAJ_TABGESTION_DESSINNOEUD(cn, 0, nullptr, l.KB);
       B::DS1_MAJ_TABGESTION_DESSINAPPUI(ca, 0, nullptr, l.KB);
       B::DS1_MAJ_TABGESTION_DESSINCABLE(cc, 0, nullptr, l.KB);
-      LOC_REDESSIN(0, 0, {}, l.CAR, l.VB, l.KB);
+      LOC_REDESSIN(l.seance, 0, 0, {}, l.CAR, l.VB, l.KB);
     } else {
-      LOC_REDESSIN(7, 0, {}, l.CAR, l.VB, l.KB);
+      LOC_REDESSIN(l.seance, 7, 0, {}, l.CAR, l.VB, l.KB);
     }
     return;
   }
@@ -537,7 +548,7 @@ void CMD_NUMEROTER(Ligne& l) {
     if (o == MOT_CABLE) {
       if (cc == 0) continue;
       B::DS1_MAJ_TABGESTION_DESSINCABLE(cc, int(liste.size()), liste.data(), l.KB);
-      LOC_REDESSIN(9, 6, liste, l.CAR, l.VB, l.KB);
+      LOC_REDESSIN(l.seance, 9, 6, liste, l.CAR, l.VB, l.KB);
       continue;
     }
     int genre = 0;
@@ -558,9 +569,9 @@ void CMD_NUMEROTER(Ligne& l) {
       continue;
     }
     if (avec_liste)
-      LOC_REDESSIN(9, genre, in, l.CAR, l.VB, l.KB);
+      LOC_REDESSIN(l.seance, 9, genre, in, l.CAR, l.VB, l.KB);
     else
-      LOC_REDESSIN(7, genre, {}, l.CAR, l.VB, l.KB);
+      LOC_REDESSIN(l.seance, 7, genre, {}, l.CAR, l.VB, l.KB);
   }
   l.terminer();
 }
@@ -579,7 +590,7 @@ void LOC_APPLIQUER(const Groupe& g0, int signe, bool& ajout, bool sans_etape, bo
     if (!ajout) DS1_SELECTION_DESELECT_BARRESNOEUDS(-signe, 7, 0, nullptr, l.VB, l.KB, statut);
     std::vector<double> copie = g.liste;
     DS1_SELECTION_DESELECT_BARRESNOEUDS(signe, g.genre, int(copie.size()), copie.data(), l.VB, l.KB, statut);
-    if (visu) LOC_REDESSIN(9, 6, ajout ? g.liste : std::vector<double>{}, l.CAR, l.VB, l.KB);
+    if (visu) LOC_REDESSIN(l.seance, 9, 6, ajout ? g.liste : std::vector<double>{}, l.CAR, l.VB, l.KB);
     return;
   }
   change = true;
@@ -608,9 +619,9 @@ void LOC_APPLIQUER(const Groupe& g0, int signe, bool& ajout, bool sans_etape, bo
   DS1_SELECTION_DESELECT_BARRESNOEUDS(signe, g.genre, int(in.size()), in.data(), l.VB, l.KB, statut);
   if (visu) {
     if (!ajout || g.genre == 0)
-      LOC_REDESSIN(7, 0, {}, l.CAR, l.VB, l.KB);
+      LOC_REDESSIN(l.seance, 7, 0, {}, l.CAR, l.VB, l.KB);
     else
-      LOC_REDESSIN(9, g.genre == 1 ? 21 : g.genre == 2 ? 23 : 22, in, l.CAR, l.VB, l.KB);
+      LOC_REDESSIN(l.seance, 9, g.genre == 1 ? 21 : g.genre == 2 ? 23 : 22, in, l.CAR, l.VB, l.KB);
   }
 }
 
@@ -631,8 +642,8 @@ void LOC_SELECTER_DEBUT(Ligne& l) {
   if (!l.fin()) return l.erreur(1070, 2);
   l.terminer();
   int oui = 1;
-  DS1_MODEVISUALISATIONSELECTIONS(1, oui);
-  LOC_REDESSIN(0, 0, {}, l.CAR, l.VB, l.KB);
+  DS1_MODEVISUALISATIONSELECTIONS(l.seance, 1, oui);
+  LOC_REDESSIN(l.seance, 0, 0, {}, l.CAR, l.VB, l.KB);
 }
 
 // SELECTER FIN [EFFET], its word pending: while the selections are shown
@@ -644,10 +655,10 @@ void LOC_SELECTER_FIN(Ligne& l, bool visu, bool& effet, bool& ajout) {
   l.terminer();
   if (!visu) return;
   int non = 0, statut = 0;
-  DS1_MODEVISUALISATIONSELECTIONS(1, non);
+  DS1_MODEVISUALISATIONSELECTIONS(l.seance, 1, non);
   B::DS1_X2B_INIT_FORMAT_DESSIN(effet ? 2 : 3, l.VB, l.KB, statut);
-  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
-  DS1_EFFACER_REDESSINER(l.CAR, l.VB, l.KB);
+  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(l.seance);
+  DS1_EFFACER_REDESSINER(l.seance, l.CAR, l.VB, l.KB);
 }
 
 // SELECTER COURBE [n] (courbe) or DESELECTER EFFCOURBE, the word pending:
@@ -663,7 +674,7 @@ void LOC_SELECTER_COURBE(Ligne& l, bool courbe) {
   l.terminer();
   std::int32_t n = 0;
   if (!DEC_MOD::DEC_ENTIER(num, n, "COURBE")) return;
-  DS1_DEFINITION_OBJETSELECT(courbe ? 4 : 0, n, l.VB, l.KB, l.CAR);
+  DS1_DEFINITION_OBJETSELECT(l.seance, courbe ? 4 : 0, n, l.VB, l.KB, l.CAR);
 }
 
 // The groups of objects of the line, its first token pending: TOUT (all bars
@@ -705,7 +716,7 @@ bool LOC_LIRE_GROUPES(Ligne& l, int signe, bool& effet, bool& ajout, std::vector
 void CMD_SELECTER(Ligne& l) {
   const int signe = l.e.code == MOT_SELECTER ? 1 : -1;
   int drapeau = 0;
-  DS1_MODEVISUALISATIONSELECTIONS(0, drapeau);
+  DS1_MODEVISUALISATIONSELECTIONS(l.seance, 0, drapeau);
   const bool visu = (drapeau & 1) != 0;
   if (!l.suivant()) return;
   bool effet = false, ajout = false;
@@ -722,8 +733,8 @@ void CMD_SELECTER(Ligne& l) {
   for (const Groupe& g : groupes) LOC_APPLIQUER(g, signe, ajout, effet, visu, change, l);
   if (!visu && effet) {
     if (change) B::DS1_X2B_INIT_FORMAT_DESSIN(2, l.VB, l.KB, statut);
-    DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
-    DS1_EFFACER_REDESSINER(l.CAR, l.VB, l.KB);
+    DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(l.seance);
+    DS1_EFFACER_REDESSINER(l.seance, l.CAR, l.VB, l.KB);
   }
 }
 
@@ -742,11 +753,12 @@ std::vector<double> LOC_EXTERNES(const std::vector<double>& in, const std::vecto
   return r;
 }
 
-void LOC_VALEUR_POINT(int courbe, int point, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
+void LOC_VALEUR_POINT(DS1_SEANCE::Seance& seance, int courbe, int point, CAR_MOD::TabCar& CAR, VUES::VueV VB,
+                      VUES::VueK KB) {
   const std::array<double, 4> boite{};
   int type = 4, n = point;
   double x = courbe;
-  DS1_DESSINDONNEESDEJAPROJETEES(5, boite.data(), type, &x, n, VB, KB, CAR);
+  DS1_DESSINDONNEESDEJAPROJETEES(seance, 5, boite.data(), type, &x, n, VB, KB, CAR);
   const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_VALEUR_POINT, 6, VB, KB);
   VB(h + 4) = courbe;
   VB(h + 5) = point;
@@ -775,7 +787,7 @@ void CMD_CHERCHE(Ligne& l) {
     for (const auto& s : sortes) {
       int type = s.type, n = 0;
       std::fill(trouve.begin(), trouve.end(), 0.0);
-      DS1_DESSINDONNEESDEJAPROJETEES(8, x.data(), type, trouve.data(), n, l.VB, l.KB, l.CAR);
+      DS1_DESSINDONNEESDEJAPROJETEES(l.seance, 8, x.data(), type, trouve.data(), n, l.VB, l.KB, l.CAR);
       std::vector<double> v(trouve.begin(), trouve.begin() + std::clamp<std::ptrdiff_t>(n, 0, std::ptrdiff_t(place)));
       if (s.type == 23) v = LOC_EXTERNES(v, PRS_MOD::PRS_LST_NUM_EXT_BAR);
       if (s.type == 21) v = LOC_EXTERNES(v, PRS_MOD::PRS_LST_NUM_EXT_NOEUD);
@@ -789,11 +801,11 @@ void CMD_CHERCHE(Ligne& l) {
   if (sel_type != 0) {
     int type = sel_type;
     trouve[0] = sel_num;
-    DS1_DESSINDONNEESDEJAPROJETEES(2, x.data(), type, trouve.data(), point, l.VB, l.KB, l.CAR);
+    DS1_DESSINDONNEESDEJAPROJETEES(l.seance, 2, x.data(), type, trouve.data(), point, l.VB, l.KB, l.CAR);
   }
   int type = 0, n = 0;
   if (point == 0) {
-    DS1_DESSINDONNEESDEJAPROJETEES(1, x.data(), type, trouve.data(), n, l.VB, l.KB, l.CAR);
+    DS1_DESSINDONNEESDEJAPROJETEES(l.seance, 1, x.data(), type, trouve.data(), n, l.VB, l.KB, l.CAR);
   } else {
     type = sel_type;
     trouve[0] = sel_num;
@@ -806,11 +818,11 @@ void CMD_CHERCHE(Ligne& l) {
   if (type == 10) LOC_LISTE_VARIABLE("$btach", {double(num)});
   DS1_INIT_LECTURE_OBJETSELECT(0, sel_type, sel_num);
   if (type != 0 && type == sel_type && num == sel_num) {
-    LOC_VALEUR_POINT(num, point, l.CAR, l.VB, l.KB);
+    LOC_VALEUR_POINT(l.seance, num, point, l.CAR, l.VB, l.KB);
     return;
   }
   int drapeau = 0;
-  DS1_MODEVISUALISATIONSELECTIONS(0, drapeau);
+  DS1_MODEVISUALISATIONSELECTIONS(l.seance, 0, drapeau);
   if (type == 21 || type == 22 || type == 23 || type == 6) {
     DS1_ECRITUREMSGLIGNEBLEUE_TYPOBJET(type, num, l.VB, l.KB);
     int statut = 0;
@@ -819,14 +831,14 @@ void CMD_CHERCHE(Ligne& l) {
       DS1_SELECTION_DESELECT_BARRESNOEUDS(1, 4, int(e.size()), e.data(), l.VB, l.KB, statut);
       int nt = 0;
       double xt = 0, liste = num;
-      DS1_GESTION_DESSIN_STRUCTURE(0, 20, 1, &liste, false, nullptr, nt, &xt, l.VB, l.KB);
+      DS1_GESTION_DESSIN_STRUCTURE(l.seance, 0, 20, 1, &liste, false, nullptr, nt, &xt, l.VB, l.KB);
     } else if ((drapeau & 1) && type == 6) {
       double c = num;
       DS1_SELECTION_DESELECT_BARRESNOEUDS(1, 9, 1, &c, l.VB, l.KB, statut);
-      LOC_REDESSIN(9, 6, {double(num)}, l.CAR, l.VB, l.KB);
+      LOC_REDESSIN(l.seance, 9, 6, {double(num)}, l.CAR, l.VB, l.KB);
     }
   }
-  if (type != 9 && type != 10) DS1_DEFINITION_OBJETSELECT(type, type == 0 ? 0 : num, l.VB, l.KB, l.CAR);
+  if (type != 9 && type != 10) DS1_DEFINITION_OBJETSELECT(l.seance, type, type == 0 ? 0 : num, l.VB, l.KB, l.CAR);
 }
 
 // ---- COULEUR ----------------------------------------------------------------------------------------------
@@ -854,7 +866,7 @@ void CMD_COULEUR(Ligne& l) {
     std::int32_t couleur = 0;
     if (!DEC_MOD::DEC_ENTIER(c, couleur, "COULEUR")) return;
     B::DS1_MAJ_TABGESTION_DESSINCABLE(std::max(0, couleur), int(liste.size()), liste.data(), l.KB);
-    LOC_REDESSIN(9, 6, liste, l.CAR, l.VB, l.KB);
+    LOC_REDESSIN(l.seance, 9, 6, liste, l.CAR, l.VB, l.KB);
     return;
   }
   // Result command -> its colour entry.
@@ -897,7 +909,7 @@ void CMD_VALPOINT(Ligne& l) {
     int type = 0, num = 0;
     DS1_INIT_LECTURE_OBJETSELECT(0, type, num);
     if (type == 4 || type == 5)
-      LOC_VALEUR_POINT(num, point, l.CAR, l.VB, l.KB);
+      LOC_VALEUR_POINT(l.seance, num, point, l.CAR, l.VB, l.KB);
     else
       QORERR_MOD::QORERR_SIGNALER(1065, 2);
     return;
@@ -913,9 +925,9 @@ void CMD_VALPOINT(Ligne& l) {
   const int opt1 = commande == MOT_AFFCHARGE ? 0 : commande == MOT_AFFVAL ? 1 : -1;
   const int opt2 = commande == MOT_VALPOINT ? 1 : -1;
   DS1_MODIF_PARAMCHARGE(cle, int(liste.size()), liste.data(), -2, -1, -1, l.VB);
-  LOC_REDESSIN(9, cle, liste, l.CAR, l.VB, l.KB);
+  LOC_REDESSIN(l.seance, 9, cle, liste, l.CAR, l.VB, l.KB);
   DS1_MODIF_PARAMCHARGE(cle, int(liste.size()), liste.data(), -2, opt2, opt1, l.VB);
-  LOC_REDESSIN(0, 0, {}, l.CAR, l.VB, l.KB);
+  LOC_REDESSIN(l.seance, 0, 0, {}, l.CAR, l.VB, l.KB);
 }
 
 // ---- SYSTEME --------------------------------------------------------------------------------------------------
@@ -955,7 +967,7 @@ void CMD_GEOMETRIE(Ligne& l) {
   if (!l.suivant()) return;
   if (!l.fin()) return l.erreur(1065);
   l.terminer();
-  DS1_DESSINSTRUCTURE(l.VB, l.KB);
+  DS1_DESSINSTRUCTURE(l.seance, l.VB, l.KB);
 }
 
 // The handlers of the table, each named.
@@ -1011,16 +1023,16 @@ const Commande* DS1_CHERCHER_COMMANDE(int code) {
 
 bool DS1_MODE_DESSIN_OUVERT() { return XXDS7_PIL_MOD::DS1_PRM_IPOSTE[0] != 0; }
 
-void DS1_EFFACER_REDESSINER(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
-  DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(0, CAR, VB, KB);
-  LOC_REDESSIN(0, 0, {}, CAR, VB, KB);
+void DS1_EFFACER_REDESSINER(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
+  DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(seance, 0, CAR, VB, KB);
+  LOC_REDESSIN(seance, 0, 0, {}, CAR, VB, KB);
 }
 
-void DS1_DESSINSTRUCTURE(VUES::VueV VB, VUES::VueK KB) {
+void DS1_DESSINSTRUCTURE(DS1_SEANCE::Seance& seance, VUES::VueV VB, VUES::VueK KB) {
   const std::array<double, 4> boite{};
   int nt = 0;
   double xt = 0;
-  DS1_GESTION_DESSIN_STRUCTURE(0, 0, 0, nullptr, false, boite.data(), nt, &xt, VB, KB);
+  DS1_GESTION_DESSIN_STRUCTURE(seance, 0, 0, 0, nullptr, false, boite.data(), nt, &xt, VB, KB);
   if (B::DS1_FMT_DEBUT != 0) B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_STRUCTURE, 4, VB, KB);
 }
 

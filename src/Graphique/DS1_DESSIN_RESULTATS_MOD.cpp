@@ -17,10 +17,11 @@
 #include "Graphique/DS1_LECTURE_RESULTATS_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "Graphique/DS1_RAPPELS_MOD.hpp"
+#include "Graphique/DS1_REDESSIN_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2B_MOD.hpp"
 #include "Graphique/DS1_X2C_MOD.hpp"
-#include "Graphique/DS1_REDESSIN_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 
@@ -266,8 +267,8 @@ void LOC_LECTURE_REDESSIN(int famille, int cas, int code, double& xmax, std::int
 
 }  // namespace
 
-void DS1_DESSIN_DEFORMEEEFFORTSCONTR(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
-                                     int& ier) {
+void DS1_DESSIN_DEFORMEEEFFORTSCONTR(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
+                                     VUES::VueV VB, VUES::VueK KB, int& ier) {
   ier = 0;
   Lecture l{CAR, VA, KA, VB, KB};
   Commande c;
@@ -293,8 +294,8 @@ void DS1_DESSIN_DEFORMEEEFFORTSCONTR(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::
     return;
   const int nb_minmax = LR::DS1_NB_MINMAX(c.famille);
   const std::size_t classe = std::size_t(DS1_CLASSE_COEFF(code, ndim));
-  if (c.echelle == 1) A::DS1_CFF_CFPDSS[classe] = c.valeur_echelle;
-  if (c.echelle == 2) A::DS1_CFF_TLEDSS[classe] = c.valeur_echelle, A::DS1_CFF_CFPDSS[classe] = 0.0;
+  if (c.echelle == 1) seance.vue.DS1_CFF_CFPDSS[classe] = c.valeur_echelle;
+  if (c.echelle == 2) seance.vue.DS1_CFF_TLEDSS[classe] = c.valeur_echelle, seance.vue.DS1_CFF_CFPDSS[classe] = 0.0;
 
   int retenu = 0;
   const LR::Contexte ctx = LOC_CONTEXTE(VB, KB);
@@ -317,28 +318,31 @@ void DS1_DESSIN_DEFORMEEEFFORTSCONTR(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::
       }
       if (mode == DS1_DEFORMEE_EFFORTS_MOD::MODE_DESSIN) {
         lus.push_back(num);
-        DS1_ECRITURE_LIGNELEGENDE(couleur, c.famille, num, code, s.lg_legende,
+        DS1_ECRITURE_LIGNELEGENDE(seance, couleur, c.famille, num, code, s.lg_legende,
                                   CAR.texte(s.debut_legende, s.lg_legende));
       }
       double vmax = s.VAL_MAX;
-      A::DS1_CFF_RMXDSS[classe] = std::max(A::DS1_CFF_RMXDSS[classe], vmax);
-      if (c.echelle != 2) vmax = A::DS1_CFF_RMXDSS[classe];
-      if (A::DS1_CFF_CFPDSS[classe] <= 0.0)
-        DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(vmax, A::DS1_CFF_TLEDSS[classe], A::DS1_CFF_CFPDSS[classe], VB, KB);
+      seance.vue.DS1_CFF_RMXDSS[classe] = std::max(seance.vue.DS1_CFF_RMXDSS[classe], vmax);
+      if (c.echelle != 2) vmax = seance.vue.DS1_CFF_RMXDSS[classe];
+      if (seance.vue.DS1_CFF_CFPDSS[classe] <= 0.0)
+        DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance, vmax, seance.vue.DS1_CFF_TLEDSS[classe],
+                                                  seance.vue.DS1_CFF_CFPDSS[classe], VB, KB);
       int point = 0;
       if (code == 0)
-        DS1_DEFORMEE_EFFORTS_MOD::DS1_DESSINDEFORMEE(mode, couleur, nb_minmax, A::DS1_CFF_CFPDSS[classe], s.DPNED,
-                                                     s.LPBR, s.RSBR, nullptr, point, VB, KB);
+        DS1_DEFORMEE_EFFORTS_MOD::DS1_DESSINDEFORMEE(seance, mode, couleur, nb_minmax,
+                                                     seance.vue.DS1_CFF_CFPDSS[classe], s.DPNED, s.LPBR, s.RSBR,
+                                                     nullptr, point, VB, KB);
       else
-        DS1_DEFORMEE_EFFORTS_MOD::DESSIN_SELECTION_EFFORTS(mode, couleur, nb_minmax, A::DS1_CFF_CFPDSS[classe], s.LPBR,
-                                                           s.RSBR, nullptr, point, VB, KB);
+        DS1_DEFORMEE_EFFORTS_MOD::DESSIN_SELECTION_EFFORTS(seance, mode, couleur, nb_minmax,
+                                                           seance.vue.DS1_CFF_CFPDSS[classe], s.LPBR, s.RSBR, nullptr,
+                                                           point, VB, KB);
       B::DS1_X2B_RESTAURER_SOMMET(sommet, KB);
       une = true;
     }
     return une;
   };
   if (passe(DS1_DEFORMEE_EFFORTS_MOD::MODE_ETENDUE))
-    DS1_CADRER_SUR_DESSIN(code == 0 ? "deformee" : "diagramme", CAR, VB, KB);
+    DS1_CADRER_SUR_DESSIN(seance, code == 0 ? "deformee" : "diagramme", CAR, VB, KB);
   passe(DS1_DEFORMEE_EFFORTS_MOD::MODE_DESSIN);
 
   // The record the redraw replays: kind, code, family, coefficient, colour,
@@ -361,7 +365,7 @@ void DS1_DESSIN_DEFORMEEEFFORTSCONTR(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::
   for (std::size_t k = 0; k < c.numeros.size(); ++k) KB(liste + std::int32_t(k)) = c.numeros[k];
   VB(h + 4) = double(code);
   VB(h + 5) = double(c.famille);
-  VB(h + 6) = A::DS1_CFF_CFPDSS[classe];
+  VB(h + 6) = seance.vue.DS1_CFF_CFPDSS[classe];
   VB(h + 7) = double(couleur);
   VB(h + 8) = double(c.numeros.size());
   VB(h + 9) = double(liste);
@@ -381,8 +385,8 @@ using namespace QOR_MOTS_CLES;
 // drawing mode closed.
 constexpr int LIGNE_HORS_DESSIN = 12;
 
-bool LOC_CMD_RESULTAT(bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB,
-                      VUES::VueK KB) {
+bool LOC_CMD_RESULTAT(DS1_SEANCE::Seance& seance, bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
+                      VUES::VueV VB, VUES::VueK KB) {
   if (!actif) {
     QORERR_MOD::QORERR_SIGNALER(1071, 0, LIGNE_HORS_DESSIN);
     DEC_JETON_MOD::DEC_SAUTER_LIGNE();
@@ -390,17 +394,19 @@ bool LOC_CMD_RESULTAT(bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::Vue
     return true;
   }
   int statut = 0;  // a result that could not be drawn was said by its message
-  DS1_DESSIN_DEFORMEEEFFORTSCONTR(CAR, VA, KA, VB, KB, statut);
+  DS1_DESSIN_DEFORMEEEFFORTSCONTR(seance, CAR, VA, KA, VB, KB, statut);
   return true;
 }
 
-bool LOC_CMD_CONTRG(bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB) {
-  return actif && LOC_CMD_RESULTAT(actif, CAR, VA, KA, VB, KB);
+bool LOC_CMD_CONTRG(DS1_SEANCE::Seance& seance, bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
+                    VUES::VueV VB, VUES::VueK KB) {
+  return actif && LOC_CMD_RESULTAT(seance, actif, CAR, VA, KA, VB, KB);
 }
 
 struct CommandeResultat {
   int code;
-  bool (*executer)(bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB);
+  bool (*executer)(DS1_SEANCE::Seance& seance, bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
+                   VUES::VueV VB, VUES::VueK KB);
 };
 constexpr CommandeResultat COMMANDES_RESULTATS[] = {{MOT_DEPLA, LOC_CMD_RESULTAT},
                                                     {MOT_EFFORT, LOC_CMD_RESULTAT},
@@ -410,10 +416,10 @@ constexpr CommandeResultat COMMANDES_RESULTATS[] = {{MOT_DEPLA, LOC_CMD_RESULTAT
 
 }  // namespace
 
-bool DS1_COMMANDE_DESSIN_RESULTAT(bool actif, int code, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
-                                  VUES::VueV VB, VUES::VueK KB) {
+bool DS1_COMMANDE_DESSIN_RESULTAT(DS1_SEANCE::Seance& seance, bool actif, int code, CAR_MOD::TabCar& CAR, VUES::VueV VA,
+                                  VUES::VueK KA, VUES::VueV VB, VUES::VueK KB) {
   for (const auto& c : COMMANDES_RESULTATS)
-    if (c.code == code) return c.executer(actif, CAR, VA, KA, VB, KB);
+    if (c.code == code) return c.executer(seance, actif, CAR, VA, KA, VB, KB);
   return false;
 }
 

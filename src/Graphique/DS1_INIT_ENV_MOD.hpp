@@ -57,10 +57,6 @@ struct Fenetre {
 // views lies in it in the mouse-menu mode.
 extern std::array<double, 4> DS1_ZONE_DESSIN_MENUS;
 
-// The bar tables and the scroll-bar record of the mouse-menu layout
-// (1-based, see DS1_XMNF_MOD), filled when the bars are drawn.
-extern DS1_XMNF_MOD::CoordM COORDM;
-extern DS1_XMNF_MOD::CoordB COORDB;
 // The labels of the top bar (10 fields of 15 characters) and of the left
 // bar (28 fields of 7).
 extern const std::array<std::string, 10> BARRE;
@@ -165,10 +161,18 @@ struct EchoUtilisateur {
   double x0 = 0, y0 = 0;  // anchor, display metres
   int type = 0, couleur = 0, n = 0;
 };
-extern EchoUtilisateur DS1_ECHO;
-extern std::array<double, NB_POINTS_ECHO> ECO_XECHO, ECO_YECHO;
 // Arms the user echo before a point request: anchor, kind, colour and
 // min(n, 150) points.
 void DS1_INIT_COMMONGKS(DS1_SEANCE::Seance& seance, double x0, double y0, int type, int couleur, int n);
+
+// ---- the echo and the bar tables, in the drawing session ----------------------
+struct EchoFenetre {
+  EchoUtilisateur DS1_ECHO;                                     // the armed user echo
+  std::array<double, NB_POINTS_ECHO> ECO_XECHO{}, ECO_YECHO{};  // its figure, display metres
+  // The bar tables of the mouse-menu layout (1-based, see DS1_XMNF_MOD),
+  // filled when the bars are drawn.
+  DS1_XMNF_MOD::CoordM COORDM{};
+  DS1_XMNF_MOD::CoordB COORDB{};
+};
 
 }  // namespace DS1_INIT_ENV_MOD

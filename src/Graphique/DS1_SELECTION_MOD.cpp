@@ -10,6 +10,7 @@
 #include "Decode/DEC_LISTE_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Graphique/DS1_REDESSIN_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2B_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
@@ -180,18 +181,19 @@ void DS1_INIT_LECTURE_OBJETSELECT(int option, int& type, int& num) {
   }
 }
 
-void DS1_DEFINITION_OBJETSELECT(int type, int num, VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR) {
+void DS1_DEFINITION_OBJETSELECT(DS1_SEANCE::Seance& seance, int type, int num, VUES::VueV VB, VUES::VueK KB,
+                                CAR_MOD::TabCar& CAR) {
   const std::array<double, 4> boite{};
   if (OBJSEL_TYPE != 0) {
     int t = OBJSEL_TYPE, nb = 1;
     double x = OBJSEL_NUM;
-    DS1_DESSINDONNEESDEJAPROJETEES(4, boite.data(), t, &x, nb, VB, KB, CAR);
+    DS1_DESSINDONNEESDEJAPROJETEES(seance, 4, boite.data(), t, &x, nb, VB, KB, CAR);
   }
   OBJSEL_TYPE = type;
   OBJSEL_NUM = num;
   if (type != 0) {
     int t = type, nb = 1;
     double x = num;
-    DS1_DESSINDONNEESDEJAPROJETEES(3, boite.data(), t, &x, nb, VB, KB, CAR);
+    DS1_DESSINDONNEESDEJAPROJETEES(seance, 3, boite.data(), t, &x, nb, VB, KB, CAR);
   }
 }

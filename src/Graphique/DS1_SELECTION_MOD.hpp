@@ -18,6 +18,10 @@
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
+namespace DS1_SEANCE {
+struct Seance;
+}
+
 // One selection step. signe < 0 hides, otherwise shows; liste: n user
 // numbers, replaced in place by internal numbers (0 for an unknown one) for
 // kinds 1, 2, 4 and 6 (cable numbers for 8 and 9). statut: that of the last
@@ -29,4 +33,5 @@ void DS1_SELECTION_DESELECT_BARRESNOEUDS(int signe, int genre, int n, double* li
 void DS1_INIT_LECTURE_OBJETSELECT(int option, int& type, int& num);
 // Makes (type, num) the selected object (type 0: none): the former one
 // redrawn as it was, the new one highlighted.
-void DS1_DEFINITION_OBJETSELECT(int type, int num, VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR);
+void DS1_DEFINITION_OBJETSELECT(DS1_SEANCE::Seance& seance, int type, int num, VUES::VueV VB, VUES::VueK KB,
+                                CAR_MOD::TabCar& CAR);

@@ -695,7 +695,7 @@ bool CMD_CLAVIER(const Vues& v, int&, int& ier) {
   LOC_FIN_COMMANDE(v, ier);
   if (!DESSIN_ACTIF) return false;
   bool menu = false, clavier = true;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(*v.seance, 1, menu, clavier);
   DS1_INIT_ENV_MOD::DS1_INIT_DESSINCLAVIER(*v.seance, *v.CAR, v.VB, v.KB);
   DS1_INIT_ENV_MOD::DS1_FIXER_FIN_SAISIE(*v.seance, false);
   return false;
@@ -755,7 +755,7 @@ bool CMD_MENUSOURIS(const Vues& v, int&, int& ier) {
   LOC_FIN_COMMANDE(v, ier);
   if (!DESSIN_ACTIF) return false;
   bool menu = true, clavier = false;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(*v.seance, 1, menu, clavier);
   DS1_INIT_ENV_MOD::DS1_INIT_MENUINTERACTIFS(*v.seance, *v.CAR, v.VB, v.KB);
   DS1_INIT_ENV_MOD::DS1_FIXER_FIN_SAISIE(*v.seance, false);
   return false;
@@ -773,7 +773,7 @@ bool CMD_SOURIS(const Vues& v, int&, int& ier) {
 // SAUVER and IMPRIMER: the picture drawn again in a file or on the printer
 // (SAUVER only while the drawing mode is open).
 bool CMD_SAUVER(const Vues& v, int&, int& ier) {
-  XXDS11_SAV_MOD::DS1_SAUV_DESSINECRAN_SURFICHIER(DESSIN_ACTIF, *v.CAR, v.VA, v.KA, v.VB, v.KB, ier);
+  XXDS11_SAV_MOD::DS1_SAUV_DESSINECRAN_SURFICHIER(*v.seance, DESSIN_ACTIF, *v.CAR, v.VA, v.KA, v.VB, v.KB, ier);
   return false;
 }
 
@@ -879,7 +879,8 @@ bool LOC_COMMANDE(const Vues& v, int code, int& type_calcul, int& ier) {
   // In the drawing mode DEPLA, EFFORT, CONTR, PRESS and CONTRG draw results
   // (a result that could not be drawn was said by its message); closed, the
   // first four skip their line with a warning.
-  if (DS1_DESSIN_RESULTATS_MOD::DS1_COMMANDE_DESSIN_RESULTAT(DESSIN_ACTIF, code, *v.CAR, v.VA, v.KA, v.VB, v.KB))
+  if (DS1_DESSIN_RESULTATS_MOD::DS1_COMMANDE_DESSIN_RESULTAT(*v.seance, DESSIN_ACTIF, code, *v.CAR, v.VA, v.KA, v.VB,
+                                                             v.KB))
     return false;
   // The drawings of cables, loads and phasing (CABLE in the drawing mode, VISU).
   if (DS1_CHARGES_VUES_MOD::DS1_COMMANDE_DESSIN_CHARGES(*v.seance, DESSIN_ACTIF, code, *v.CAR, v.VA, v.KA, v.VB, v.KB,

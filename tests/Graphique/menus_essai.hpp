@@ -112,14 +112,14 @@ class Menus : public essai::Lecteur {
     };
     seance.relais.repere_affiche = [this] { return repere; };
     seance.relais.legende_affichee = [this] { return legende; };
-    seance.relais.zone_dessin = [](double& x0, double& x1, double& y0, double& y1) {
+    seance.relais.zone_dessin = [](DS1_SEANCE::Seance&, double& x0, double& x1, double& y0, double& y1) {
       x0 = 0;
       x1 = 1;
       y0 = 0;
       y1 = 1;
     };
     bool m = true, c = false;
-    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, m, c);
+    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, m, c);
     DS1_INIT_ENV_MOD::DS1_CALCUL_DISPOSITION(seance, 0.4, 0.3);
     deposer("sentinelle");
   }

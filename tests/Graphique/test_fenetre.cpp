@@ -134,28 +134,30 @@ TEST_F(Disposition, LesTablesDesBarresParLesFormules) {
   const double b = F045 * g, m = (0.5 * g - b) / 2, T0 = Hh - t;
   EXPECT_DOUBLE_EQ(seance.fenetre.DS1_ENV_LARGEUR, W);
   EXPECT_DOUBLE_EQ(seance.fenetre.DS1_ENV_HBAS, F3_3 * e);
+  const auto& M = seance.echo_fenetre.COORDM;
+  const auto& C = seance.echo_fenetre.COORDB;
   // Top bar.
-  EXPECT_DOUBLE_EQ(E::COORDM[11], Hh - t);
-  EXPECT_DOUBLE_EQ(E::COORDM[12], Hh);
-  EXPECT_DOUBLE_EQ(E::COORDM[1], 3 * u + F0008);
+  EXPECT_DOUBLE_EQ(M[11], Hh - t);
+  EXPECT_DOUBLE_EQ(M[12], Hh);
+  EXPECT_DOUBLE_EQ(M[1], 3 * u + F0008);
   for (int i = 1; i <= 10; ++i) {
-    const double suivant = E::COORDM[std::size_t(i + 1 <= 10 ? i + 1 : 13)];
-    EXPECT_GT(suivant - E::COORDM[std::size_t(i)], 4 * u) << i;  // label width + 4u
+    const double suivant = M[std::size_t(i + 1 <= 10 ? i + 1 : 13)];
+    EXPECT_GT(suivant - M[std::size_t(i)], 4 * u) << i;  // label width + 4u
   }
   // Left bar.
-  EXPECT_DOUBLE_EQ(E::COORDB[49], g);
-  EXPECT_DOUBLE_EQ(E::COORDB[50], T0);
-  EXPECT_DOUBLE_EQ(E::COORDB[51], b);
-  EXPECT_DOUBLE_EQ(E::COORDB[52], p);
-  EXPECT_DOUBLE_EQ(E::COORDB[53], m);
-  for (int i = 1; i <= 9; ++i) EXPECT_NEAR(E::COORDB[std::size_t(i)], T0 - m - (i - 1) * (p + m), 1e-15) << i;
+  EXPECT_DOUBLE_EQ(C[49], g);
+  EXPECT_DOUBLE_EQ(C[50], T0);
+  EXPECT_DOUBLE_EQ(C[51], b);
+  EXPECT_DOUBLE_EQ(C[52], p);
+  EXPECT_DOUBLE_EQ(C[53], m);
+  for (int i = 1; i <= 9; ++i) EXPECT_NEAR(C[std::size_t(i)], T0 - m - (i - 1) * (p + m), 1e-15) << i;
   for (int k = 1; k <= 14; ++k)
-    EXPECT_NEAR(E::COORDB[std::size_t(34 + k)], T0 - m - (k - 1) * ((p - m) / 2 + m), 1e-15) << k;
+    EXPECT_NEAR(C[std::size_t(34 + k)], T0 - m - (k - 1) * ((p - m) / 2 + m), 1e-15) << k;
   const double y10 = T0 - m - 8 * (p + m) - 2 * p;
-  for (int i = 10; i <= 15; ++i) EXPECT_NEAR(E::COORDB[std::size_t(i)], y10 - (i - 10) * (p + m), 1e-15) << i;
-  for (int i = 16; i <= 26; ++i) EXPECT_NEAR(E::COORDB[std::size_t(i)], y10 - (i - 16) * (p + m), 1e-15) << i;
-  EXPECT_NEAR(E::COORDB[27], E::COORDB[8], 1e-15);
-  EXPECT_NEAR(E::COORDB[28], E::COORDB[8] - (p + m), 1e-15);
+  for (int i = 10; i <= 15; ++i) EXPECT_NEAR(C[std::size_t(i)], y10 - (i - 10) * (p + m), 1e-15) << i;
+  for (int i = 16; i <= 26; ++i) EXPECT_NEAR(C[std::size_t(i)], y10 - (i - 16) * (p + m), 1e-15) << i;
+  EXPECT_NEAR(C[27], C[8], 1e-15);
+  EXPECT_NEAR(C[28], C[8] - (p + m), 1e-15);
   // Scroll-bar record.
   const auto& R = seance.fenetre.DS1_ENV_DEFIL;
   const double B = F3_3 * e;
@@ -180,7 +182,7 @@ TEST_F(Disposition, LesCouleursDesZonesDansLaTrame) {
     int couleur;
   };
   const Cas cas[] = {
-      {"barre du haut, avant le premier article", (t + E::COORDM[1]) / 2, Hh - t / 2, 15},
+      {"barre du haut, avant le premier article", (t + seance.echo_fenetre.COORDM[1]) / 2, Hh - t / 2, 15},
       {"case de sortie", 0.07 * t, Hh - 0.2 * t, 7},
       {"barre de gauche, entre les colonnes", b + 1.5 * m, Hh / 2, 7},
       {"barre de defilement droite", W - e / 2, Hh / 2, 7},
@@ -229,7 +231,7 @@ TEST_F(Disposition, LeCadreDansLaZoneDeDessinDesMenus) {
   EXPECT_EQ(pixel(W - e - M / 2, ym), fond);
   EXPECT_EQ(pixel(xm, B + M / 2), fond);
   EXPECT_EQ(pixel(xm, Hh - t - M / 2), fond);
-  MODES(false, true);
+  MODES(seance, false, true);
   E::DS1_INIT_DESSINCLAVIER(seance, CAR_MOD::CAR, {}, {});
   EXPECT_NEAR(C::DS1_CADRE_XMIN, M, 1e-12);
   EXPECT_NEAR(C::DS1_CADRE_XMAX, W - M, 1e-12);
@@ -246,7 +248,7 @@ TEST_F(Disposition, LEffacementGardeLesBarres) {
   const double e = F2_1 * W / 100, t = 3 * Hh / 100, g = W / 10, B = F3_3 * e, M = 0.01;
   const auto& trame = T::GKSC_SURFACES[std::size_t(numero())];
   const std::vector<std::uint8_t> avant = trame.PIXELS;
-  DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(0, CAR_MOD::CAR, {}, {});
+  DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(seance, 0, CAR_MOD::CAR, {}, {});
   // The frame by hand, and two pixels round it for its outline.
   const int u0 = u(g + M) - 2, u1 = u(W - e - M) + 2, v0 = v(Hh - t - M) - 2, v1 = v(B + M) + 2;
   std::size_t dehors = 0, changes = 0;
@@ -272,7 +274,7 @@ TEST_F(Disposition, LaMiseEnPlaceDesMenusVideLesHistoriques) {
   EXPECT_EQ(seance.historique.DS1_TMD_NBCMD, 1);
   EXPECT_EQ(seance.historique.DS1_TMD_NBMSG, 1);
   EXPECT_EQ(pixel(largeur_ / 2, hauteur_ - 0.001), avant);
-  MODES(true, false);
+  MODES(seance, true, false);
   E::DS1_INIT_MENUINTERACTIFS(seance, CAR_MOD::CAR, {}, {});
   EXPECT_EQ(seance.historique.DS1_TMD_NBCMD, 0);
   EXPECT_EQ(seance.historique.DS1_TMD_NBMSG, 0);
@@ -427,7 +429,7 @@ TEST_F(MenuChoix, LeChoixEtSonStatut) {
   EXPECT_EQ(statut, 1);
   EXPECT_EQ(choix, 2);
   int dernier = 0;
-  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(0, dernier);
+  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 0, dernier);
   EXPECT_EQ(dernier, 1);
 }
 
@@ -602,7 +604,7 @@ class Souris : public Fenetre {
     seance.souris.DS1_SRS_RECHERCHE = false;
     seance.souris.DS1_SRS_TOUCHEFORCEE = 0;
     int s = 1;
-    DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(1, s);
+    DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 1, s);
   }
   void TearDown() override {
     S::DS1_FIXER_ANALYSE(seance, {});
@@ -643,10 +645,10 @@ class Souris : public Fenetre {
   }
   // The drawing zone: the window inside its bars.
   void zone_dessin() {
-    DS1_X2A_MOD::DSC_XC0[0] = seance.fenetre.DS1_ENV_LGAUCHE;
-    DS1_X2A_MOD::DSC_XC1[0] = seance.fenetre.DS1_ENV_XDEFIL;
-    DS1_X2A_MOD::DSC_YC0[0] = seance.fenetre.DS1_ENV_HBAS;
-    DS1_X2A_MOD::DSC_YC1[0] = seance.fenetre.DS1_ENV_YBARRE;
+    seance.vue.DSC_XC0[0] = seance.fenetre.DS1_ENV_LGAUCHE;
+    seance.vue.DSC_XC1[0] = seance.fenetre.DS1_ENV_XDEFIL;
+    seance.vue.DSC_YC0[0] = seance.fenetre.DS1_ENV_HBAS;
+    seance.vue.DSC_YC1[0] = seance.fenetre.DS1_ENV_YBARRE;
   }
 };
 
@@ -655,7 +657,7 @@ class Souris : public Fenetre {
 TEST_F(Souris, LesZonesDeLaFenetre) {
   ASSERT_TRUE(ouvrir_vide());
   zone_dessin();
-  const auto& C = E::COORDB;
+  const auto& C = seance.echo_fenetre.COORDB;
   const auto& SB = seance.fenetre.DS1_ENV_DEFIL;
   const double W = largeur_, Hh = hauteur_, e = seance.fenetre.DS1_ENV_EPDEFIL;
   const double col1 = C[53] + C[51] / 2, col2 = 2 * C[53] + C[51] + (C[49] - 3 * C[53] - C[51]) / 2;
@@ -714,7 +716,7 @@ TEST_F(Souris, LaBoucleLitAnalyseEtFinitAvecLaSaisie) {
   EXPECT_EQ(CLICS[1].key, 3);
   EXPECT_EQ(CLICS[1].zone, S::ZONE_AUTRE);
   int statut = 0;
-  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(0, statut);
+  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 0, statut);
   EXPECT_EQ(statut, -1);
   std::string l;
   EXPECT_FALSE(E::DS1_LECTURE_LIGNE_FENETRE(seance, l));
@@ -775,7 +777,7 @@ TEST_F(Souris, LeClicQuiAFiniLInviteEstReprisHorsDuDessin) {
     QOR_BEKGKS_IHM::BEK_SAISIR_POINT0(" ", seance.souris.DS1_SRS.X, seance.souris.DS1_SRS.Y, statut, statut);
     clic(largeur_ - seance.fenetre.DS1_ENV_EPDEFIL / 2, hauteur_ / 2);
     int s = 0;
-    DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(1, s);
+    DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 1, s);
     E::DS1_FIXER_MODE_OUVERT(seance, true);
     boucle();
     ASSERT_GE(CLICS.size(), 1u) << c.quoi;
@@ -816,7 +818,7 @@ TEST_F(Souris, LaLigneTapeeDansLEchoDesCommandes) {
     vider();
     CLICS.clear();
     seance.historique.DS1_TMD_NBCMD = 0;
-    MODES(true, true);
+    MODES(seance, true, true);
     c.gestes();
     std::string l;
     ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(seance, l)) << c.quoi;
@@ -827,24 +829,26 @@ TEST_F(Souris, LaLigneTapeeDansLEchoDesCommandes) {
     // echo line's middle, never beyond the message line's middle.
     const auto& b = BEK_INP_MOD::BEK_INP_G;
     const std::size_t t = BEK_INP_MOD::TEXTE;
-    const double e = seance.fenetre.DS1_ENV_EPDEFIL, x0 = seance.fenetre.DS1_ENV_LGAUCHE + seance.fenetre.DS1_ENV_PAS, y1 = double(2.2f) * e;
+    const auto& f = seance.fenetre;
+    const double e = f.DS1_ENV_EPDEFIL, x0 = f.DS1_ENV_LGAUCHE + f.DS1_ENV_PAS, y1 = double(2.2f) * e;
     EXPECT_NEAR(b.ZONE_ECHO_X_MIN[t], x0, 1e-6) << c.quoi;
-    EXPECT_NEAR(b.ZONE_ECHO_X_MAX[t], x0 + seance.fenetre.DS1_ENV_LECHO, 1e-6) << c.quoi;
-    EXPECT_NEAR((b.ZONE_ECHO_Y_MAX[t] + b.ZONE_ECHO_Y_MIN[t]) / 2, y1 - seance.fenetre.DS1_ENV_HECHO / 2, 1e-6) << c.quoi;
-    EXPECT_GT(b.ZONE_ECHO_Y_MAX[t] - b.ZONE_ECHO_Y_MIN[t], seance.fenetre.DS1_ENV_HECHO) << c.quoi;
+    EXPECT_NEAR(b.ZONE_ECHO_X_MAX[t], x0 + f.DS1_ENV_LECHO, 1e-6) << c.quoi;
+    EXPECT_NEAR((b.ZONE_ECHO_Y_MAX[t] + b.ZONE_ECHO_Y_MIN[t]) / 2, y1 - f.DS1_ENV_HECHO / 2, 1e-6) << c.quoi;
+    EXPECT_GT(b.ZONE_ECHO_Y_MAX[t] - b.ZONE_ECHO_Y_MIN[t], f.DS1_ENV_HECHO) << c.quoi;
     EXPECT_LT(b.ZONE_ECHO_Y_MAX[t], double(2.75f) * e) << c.quoi;
     EXPECT_EQ(b.MODE_SAISIE[t], 33808) << c.quoi;
     EXPECT_EQ(b.COULEUR_ENTREE[2], 271) << c.quoi;
     int statut = -5;
-    DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(0, statut);
+    DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 0, statut);
     EXPECT_EQ(statut, c.statut) << c.quoi;
     bool menu = false, clavier = false;
-    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(0, menu, clavier);
+    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menu, clavier);
     EXPECT_TRUE(menu) << c.quoi;
     if (std::string(c.ligne) != "souris") {
       EXPECT_TRUE(clavier) << c.quoi;  // the next line is typed there too
-      ASSERT_EQ(seance.historique.DS1_TMD_NBCMD, 1) << c.quoi;
-      EXPECT_EQ(seance.historique.DS1_TMD_TABCMD[0], std::string(c.ligne) + std::string(118 - std::string(c.ligne).size(), ' '));
+      const auto& h = seance.historique;
+      ASSERT_EQ(h.DS1_TMD_NBCMD, 1) << c.quoi;
+      EXPECT_EQ(h.DS1_TMD_TABCMD[0], std::string(c.ligne) + std::string(118 - std::string(c.ligne).size(), ' '));
       continue;
     }
     EXPECT_FALSE(clavier) << c.quoi;
@@ -863,7 +867,7 @@ TEST_F(Souris, LaLigneTapeeDansLEchoDesCommandes) {
   }
   // Nothing left to read and no display: the console gets the reading back.
   vider();
-  MODES(true, true);
+  MODES(seance, true, true);
   std::string l;
   EXPECT_FALSE(E::DS1_LECTURE_LIGNE_FENETRE(seance, l));
 }
@@ -970,7 +974,7 @@ TEST_F(Souris, LaLigneTapeeDansLaVraieFenetre) {
     int etat = 0;
     return QOR_LANCER_PROGRAMME(qor_test_x11::PROGRAMME("xdotool"), a, "", etat) == 0;
   };
-  MODES(true, true);
+  MODES(seance, true, true);
   ASSERT_TRUE(xdotool({"type", "zoom 2"}));
   ASSERT_TRUE(xdotool({"key", "Return"}));
   std::string l;

@@ -23,15 +23,16 @@ using essai_modele::compter;
 // What the stand-ins were asked, in order.
 std::vector<std::string> APPELS;
 
-void CHARGE(int option, int couleur, int genre, int a1, int a2, int p, const double* v, int q, const double*,
-            const double*, int& touche, VUES::VueV, VUES::VueK) {
+void CHARGE(DS1_SEANCE::Seance&, int option, int couleur, int genre, int a1, int a2, int p, const double* v, int q,
+            const double*, const double*, int& touche, VUES::VueV, VUES::VueK) {
   APPELS.push_back("charge " + std::to_string(option) + " c" + std::to_string(couleur) + " g" + std::to_string(genre) +
                    " " + std::to_string(a1) + std::to_string(a2) + " p" + std::to_string(p) + " q" + std::to_string(q) +
                    (p > 0 ? " v" + std::to_string(int(v[0])) : ""));
   // Kind 7 is under every box.
   touche = option != 0 && genre == 7 ? 1 : 0;
 }
-void CABLES(int option, int, int n, const double*, const double*, int& nb, double*, VUES::VueV, VUES::VueK) {
+void CABLES(DS1_SEANCE::Seance&, int option, int, int n, const double*, const double*, int& nb, double*, VUES::VueV,
+            VUES::VueK) {
   APPELS.push_back("cables " + std::to_string(option) + " n" + std::to_string(n));
   nb = 0;
 }
@@ -44,14 +45,14 @@ void LECTURE(int famille, int cas, int courbe, double& xmax, std::int32_t& iv1, 
   // Case 12: "not drawn, nothing said"; case 13: a reading failure.
   statut = cas == 12 ? 12 : cas == 13 ? 5 : 0;
 }
-void DEFORMEE(int option, int couleur, int ncomp, double coeff, std::int32_t, std::int32_t, std::int32_t,
-              const double*, int& point, VUES::VueV, VUES::VueK) {
+void DEFORMEE(DS1_SEANCE::Seance&, int option, int couleur, int ncomp, double coeff, std::int32_t, std::int32_t,
+              std::int32_t, const double*, int& point, VUES::VueV, VUES::VueK) {
   APPELS.push_back("deformee " + std::to_string(option) + " c" + std::to_string(couleur) + " n" +
                    std::to_string(ncomp) + " x" + std::to_string(coeff));
   if (option == 2) point = 0;
 }
-void EFFORTS(int option, int couleur, int ncomp, double, std::int32_t, std::int32_t, const double*, int& point,
-             VUES::VueV, VUES::VueK) {
+void EFFORTS(DS1_SEANCE::Seance&, int option, int couleur, int ncomp, double, std::int32_t, std::int32_t, const double*,
+             int& point, VUES::VueV, VUES::VueK) {
   APPELS.push_back("efforts " + std::to_string(option) + " c" + std::to_string(couleur) + " n" + std::to_string(ncomp));
   // The diagram answers every box.
   if (option == 2) point = 1;
@@ -107,7 +108,7 @@ class Redessin : public essai_vues::Vues {
                          std::array<double, 4> boite = {0, 0, 1, 1}) {
     x.resize(16, 0.0);
     ::testing::internal::CaptureStdout();
-    DS1_DESSINDONNEESDEJAPROJETEES(mode, boite.data(), type, x.data(), n, WB(), KB(), CAR_MOD::CAR);
+    DS1_DESSINDONNEESDEJAPROJETEES(seance, mode, boite.data(), type, x.data(), n, WB(), KB(), CAR_MOD::CAR);
     return ::testing::internal::GetCapturedStdout();
   }
 };
@@ -149,11 +150,14 @@ TEST_F(Redessin, LaRechercheSArreteAuPremierObjet) {
   redessiner(0, type, x, n);
   APPELS.clear();
   const std::size_t k = 1;
-  const double rx = (A::DS1_XUSER_MAX - A::DS1_XUSER_MIN) / (A::DSC_XC1[k] - A::DSC_XC0[k]);
-  const double ry = (A::DS1_YUSER_MAX - A::DS1_YUSER_MIN) / (A::DSC_YC1[k] - A::DSC_YC0[k]);
+  const double rx =
+      (seance.vue.DS1_XUSER_MAX - seance.vue.DS1_XUSER_MIN) / (seance.vue.DSC_XC1[k] - seance.vue.DSC_XC0[k]);
+  const double ry =
+      (seance.vue.DS1_YUSER_MAX - seance.vue.DS1_YUSER_MIN) / (seance.vue.DSC_YC1[k] - seance.vue.DSC_YC0[k]);
   // Bar 10's middle in the opening's oblique view: (-sqrt 2, -2 / sqrt 6).
   const double u = -std::sqrt(2.0), v = -2 / std::sqrt(6.0);
-  const double zx = A::DSC_XC0[k] + (u - A::DS1_XUSER_MIN) / rx, zy = A::DSC_YC0[k] + (v - A::DS1_YUSER_MIN) / ry;
+  const double zx = seance.vue.DSC_XC0[k] + (u - seance.vue.DS1_XUSER_MIN) / rx,
+               zy = seance.vue.DSC_YC0[k] + (v - seance.vue.DS1_YUSER_MIN) / ry;
   redessiner(1, type, x, n, {zx - 0.0005, zy - 0.0005, zx + 0.0005, zy + 0.0005});
   EXPECT_EQ(type, 23);
   EXPECT_EQ(x[0], 1.0);
@@ -193,10 +197,10 @@ TEST_F(Redessin, CollecteEtListes) {
 // The selected curve (rank 4: the diagram, after the three cases of the
 // deformed shape) is highlighted then drawn; restoring it uses colour 1.
 TEST_F(Redessin, LaCourbeSelectionneeEstSurlignee) {
-  DS1_DEFINITION_OBJETSELECT(4, 4, WB(), KB(), CAR_MOD::CAR);
+  DS1_DEFINITION_OBJETSELECT(seance, 4, 4, WB(), KB(), CAR_MOD::CAR);
   EXPECT_EQ(APPELS, (std::vector<std::string>{"lecture f5 cas2 k2", "efforts 1 c3 n2", "efforts 0 c3 n2"}));
   APPELS.clear();
-  DS1_DEFINITION_OBJETSELECT(0, 0, WB(), KB(), CAR_MOD::CAR);
+  DS1_DEFINITION_OBJETSELECT(seance, 0, 0, WB(), KB(), CAR_MOD::CAR);
   EXPECT_EQ(APPELS, (std::vector<std::string>{"lecture f5 cas2 k2", "efforts 1 c1 n2", "efforts 0 c3 n2"}));
 }
 

@@ -40,9 +40,12 @@ class Excentrements : public essai_vues::Vues {
   // Zone coordinates of a user point (the window set by the last drawing).
   std::array<double, 2> zone(double x, double y) {
     const std::size_t k = 1;
-    const double rx = (A::DS1_XUSER_MAX - A::DS1_XUSER_MIN) / (A::DSC_XC1[k] - A::DSC_XC0[k]);
-    const double ry = (A::DS1_YUSER_MAX - A::DS1_YUSER_MIN) / (A::DSC_YC1[k] - A::DSC_YC0[k]);
-    return {A::DSC_XC0[k] + (x - A::DS1_XUSER_MIN) / rx, A::DSC_YC0[k] + (y - A::DS1_YUSER_MIN) / ry};
+    const double rx =
+        (seance.vue.DS1_XUSER_MAX - seance.vue.DS1_XUSER_MIN) / (seance.vue.DSC_XC1[k] - seance.vue.DSC_XC0[k]);
+    const double ry =
+        (seance.vue.DS1_YUSER_MAX - seance.vue.DS1_YUSER_MIN) / (seance.vue.DSC_YC1[k] - seance.vue.DSC_YC0[k]);
+    return {seance.vue.DSC_XC0[k] + (x - seance.vue.DS1_XUSER_MIN) / rx,
+            seance.vue.DSC_YC0[k] + (y - seance.vue.DS1_YUSER_MIN) / ry};
   }
   std::pair<int, std::vector<double>> chercher(int mode, double x0, double y0, double x1, double y1,
                                                int genre = 0, std::vector<double> liste = {}) {
@@ -50,8 +53,8 @@ class Excentrements : public essai_vues::Vues {
     const std::array<double, 4> boite{a[0], a[1], b[0], b[1]};
     std::vector<double> t(8, 0);
     int n = 0;
-    DS1_GESTION_DESSIN_STRUCTURE(mode, genre, int(liste.size()), liste.data(), false, boite.data(), n, t.data(), WB(),
-                                 KB());
+    DS1_GESTION_DESSIN_STRUCTURE(seance, mode, genre, int(liste.size()), liste.data(), false, boite.data(), n, t.data(),
+                                 WB(), KB());
     t.resize(mode == 1 ? 1 : std::size_t(std::max(n, 0)));
     return {n, t};
   }
@@ -66,7 +69,7 @@ TEST_F(Excentrements, LaBarreJointSesPointsExcentres) {
   const std::array<double, 4> zero{};
   int t = 0, n = 0;
   double x[4] = {};
-  DS1_DESSINDONNEESDEJAPROJETEES(0, zero.data(), t, x, n, WB(), KB(), CAR_MOD::CAR);
+  DS1_DESSINDONNEESDEJAPROJETEES(seance, 0, zero.data(), t, x, n, WB(), KB(), CAR_MOD::CAR);
   fermer_fichier();
   std::map<std::array<double, 3>, std::vector<essai_vues::Trait>> groupes;
   for (const auto& tr : traits(p))
@@ -105,7 +108,7 @@ TEST_F(Excentrements, LesBoitesVoientLesPointsDessines) {
   ouvrir_fichier("boites.ps");
   int nt = 0;
   double xt = 0;
-  DS1_GESTION_DESSIN_STRUCTURE(-1, 0, 0, nullptr, false, nullptr, nt, &xt, WB(), KB());
+  DS1_GESTION_DESSIN_STRUCTURE(seance, -1, 0, 0, nullptr, false, nullptr, nt, &xt, WB(), KB());
   EXPECT_EQ(chercher(1, -0.1, 0.4, 0.1, 0.6), (std::pair{0, std::vector<double>{0}}));
   EXPECT_EQ(chercher(2, -0.1, 0.3, 4.1, 0.7), (std::pair{1, std::vector<double>{1}}));
   EXPECT_EQ(chercher(3, -0.1, 0.3, 4.1, 0.7).first, 0);
@@ -121,7 +124,7 @@ TEST_F(Excentrements, LesListesRestreignentLeDessin) {
   ouvrir_fichier("listes.ps");
   int nt = 0;
   double xt = 0;
-  DS1_GESTION_DESSIN_STRUCTURE(-1, 0, 0, nullptr, false, nullptr, nt, &xt, WB(), KB());
+  DS1_GESTION_DESSIN_STRUCTURE(seance, -1, 0, 0, nullptr, false, nullptr, nt, &xt, WB(), KB());
   const double tout[4] = {-1, -1, 5, 4};
   EXPECT_EQ(chercher(3, tout[0], tout[1], tout[2], tout[3], 23, {2}).second, (std::vector<double>{2, 3}));
   EXPECT_EQ(chercher(2, tout[0], tout[1], tout[2], tout[3], 23, {2}).second, (std::vector<double>{2}));

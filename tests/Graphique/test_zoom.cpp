@@ -146,20 +146,20 @@ class Curseurs : public Menus {
   DS1_XMNF_MOD::Defil D{};
   void SetUp() override {
     Menus::SetUp();
-    DS1_X2_MOD::DS1_XMIN_DESSIN = 0;
-    DS1_X2_MOD::DS1_XMAX_DESSIN = 10;
-    DS1_X2_MOD::DS1_YMIN_DESSIN = 0;
-    DS1_X2_MOD::DS1_YMAX_DESSIN = 5;
+    seance.etendue.DS1_XMIN_DESSIN = 0;
+    seance.etendue.DS1_XMAX_DESSIN = 10;
+    seance.etendue.DS1_YMIN_DESSIN = 0;
+    seance.etendue.DS1_YMAX_DESSIN = 5;
     D[7] = 0.05;
     D[8] = 0.35;
     D[6] = 0.05;
     D[5] = 0.25;
   }
-  static void vue(double x0, double x1, double y0, double y1) {
-    DS1_X2A_MOD::DS1_XUSER_MIN = x0;
-    DS1_X2A_MOD::DS1_XUSER_MAX = x1;
-    DS1_X2A_MOD::DS1_YUSER_MIN = y0;
-    DS1_X2A_MOD::DS1_YUSER_MAX = y1;
+  void vue(double x0, double x1, double y0, double y1) {
+    seance.vue.DS1_XUSER_MIN = x0;
+    seance.vue.DS1_XUSER_MAX = x1;
+    seance.vue.DS1_YUSER_MIN = y0;
+    seance.vue.DS1_YUSER_MAX = y1;
   }
 };
 
@@ -185,7 +185,7 @@ TEST_F(Curseurs, LaPositionRelativeDuCentreDUnCurseur) {
   DS1_CALCUL_COEFFXY_ZOOM(seance, 2, x, y, D);
   EXPECT_NEAR(y, 0.5, 1e-12);
   // A drawing wider than 100000 units: the centre, the cursors left.
-  DS1_X2_MOD::DS1_XMAX_DESSIN = 2e5;
+  seance.etendue.DS1_XMAX_DESSIN = 2e5;
   const auto avant = D;
   DS1_CALCUL_COEFFXY_ZOOM(seance, 3, x, y, D);
   EXPECT_EQ(x, 0.5);
