@@ -160,7 +160,7 @@ bool BARRE_MENUS(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, Dispos
                  CAR_MOD::TabCar& CAR, int& CONT) {
   const auto& T = D.COORDM;
   if (!(T[11] < Y && Y < T[12] && KEY == 1)) return false;
-  const double xmax = E::DS1_ENV_LARGEUR, b = double(0.008f);
+  const double xmax = seance.fenetre.DS1_ENV_LARGEUR, b = double(0.008f);
   int k = 0;
   for (int i = 1; i <= 9 && k == 0; ++i)
     if (T[std::size_t(i)] < X && X < T[std::size_t(i + 1)]) k = i;
@@ -269,7 +269,7 @@ bool RESULTATS(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, Disposit
   }
   mode = famille == 5 ? 4 : famille == -6 ? 5 : 1;
   seance.analyse.DRAPEAU_LISTE = famille > 0 ? 1 : 0;
-  const double xr = C[53], wr = 1.5 * C[51] + 3 * E::DS1_ENV_LARGEUR / 150;
+  const double xr = C[53], wr = 1.5 * C[51] + 3 * seance.fenetre.DS1_ENV_LARGEUR / 150;
   auto effacer_lignes = [&] { TRACER(seance, {Trace::RECTANGLE, 0, xr, 0, wr, C[29], "", 0, 7}); };
   if (std::abs(seance.analyse.DS1_SRS_FAMILLE) == std::abs(famille)) {
     BOUTON(seance, bouton + 9, C[53], C[std::size_t(bouton + 9)], C[51], H, 6, BARRG(bouton + 8), 1, 0);
@@ -388,7 +388,7 @@ bool CHARGES(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, Dispositio
 bool DEFILEMENT(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, Disposition& D, VUES::VueK KA,
                 CAR_MOD::TabCar& CAR, int& CONT) {
   auto& SB = D.DEFIL;
-  const double AH = E::DS1_ENV_HBAS;
+  const double AH = seance.fenetre.DS1_ENV_HBAS;
   if (KEY != 1) return false;
   auto glisser = [&](bool vertical) {
     double x = X, y = Y;
@@ -449,11 +449,13 @@ bool BANDES(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, Disposition
             CAR_MOD::TabCar& CAR, int& CONT) {
   namespace H = DS1_REMPLITAB_LASTCMD;
   const auto& SB = D.DEFIL;
-  const double w = E::DS1_ENV_EPDEFIL, RX = SB[1], AH = E::DS1_ENV_HBAS;
+  const auto& F = seance.fenetre;
+  const auto& T = seance.historique;
+  const double w = F.DS1_ENV_EPDEFIL, RX = SB[1], AH = F.DS1_ENV_HBAS;
   const double k11 = double(1.1f), k22 = double(2.2f), k33 = double(3.3f);
   const bool echo = SB[3] < Y && Y < k22 * SB[3], messages = k22 * SB[3] < Y && Y < k33 * SB[3];
   const bool fleche = RX - w < X && X < RX;
-  if (KEY == 1 && fleche && echo && H::DS1_TMD_NBCMD > 0) {
+  if (KEY == 1 && fleche && echo && T.DS1_TMD_NBCMD > 0) {
     TRACER(seance, {Trace::FLECHE, 1, RX - w, AH - k11 * w, k11 * w, k11 * w, "", 2, 0});
     M::DS1_MENUDERNIERECOMMANDE(seance, KA, CAR);
     TRACER(seance, {Trace::FLECHE, 1, RX - w, AH - k11 * w, k11 * w, k11 * w, "", 1, 0});
@@ -470,11 +472,11 @@ bool BANDES(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, Disposition
     DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
     return true;
   }
-  if (KEY == 1 && messages && H::DS1_TMD_NBMSG > 0 && (fleche || dedans)) {
+  if (KEY == 1 && messages && T.DS1_TMD_NBMSG > 0 && (fleche || dedans)) {
     if (fleche) TRACER(seance, {Trace::FLECHE, 2, RX - w, AH, k11 * w, k11 * w, "", 2, 0});
-    std::vector<std::string> items(H::DS1_TMD_TABMSG.begin(), H::DS1_TMD_TABMSG.begin() + H::DS1_TMD_NBMSG);
-    int choix = H::DS1_TMD_NBMSG, statut = 0;
-    seance.relais.choix(seance, 273874, E::DS1_ENV_LGAUCHE, AH, 0, 0, H::DS1_TMD_NBMSG, items, H::LG_LIGNE, choix,
+    std::vector<std::string> items(T.DS1_TMD_TABMSG.begin(), T.DS1_TMD_TABMSG.begin() + T.DS1_TMD_NBMSG);
+    int choix = T.DS1_TMD_NBMSG, statut = 0;
+    seance.relais.choix(seance, 273874, F.DS1_ENV_LGAUCHE, AH, 0, 0, T.DS1_TMD_NBMSG, items, H::LG_LIGNE, choix,
                         statut);
     if (fleche) TRACER(seance, {Trace::FLECHE, 2, RX - w, AH, k11 * w, k11 * w, "", 1, 0});
     CONT = 1;
@@ -556,7 +558,7 @@ bool ZONE_DESSIN(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, VUES::
       QOR_BEKGKS_IHM::GKS_FX_MODE_AFFICHAGE0(0);
     }
   }
-  QOR_BEKGKS_IHM::BEK_FX_ZONE_ECHO_POINT0(0, E::DS1_ENV_LARGEUR, 0, E::DS1_ENV_HAUTEUR);
+  QOR_BEKGKS_IHM::BEK_FX_ZONE_ECHO_POINT0(0, seance.fenetre.DS1_ENV_LARGEUR, 0, seance.fenetre.DS1_ENV_HAUTEUR);
   return true;
 }
 
@@ -581,8 +583,8 @@ void DS1_INSTALLER_SERVICES(DS1_SEANCE::Seance& seance) {
   a.analyser = [](DS1_SEANCE::Seance& seance, double X, double Y, int KEY, int, const DS1_XMNF_MOD::CoordM& COORDM,
                   const DS1_XMNF_MOD::CoordB&, std::span<const std::string>, std::span<const std::string>,
                   VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR, int& CONT) {
-    DS1_ANALYSEPOSITIONSOURISBARREMENU(seance, X, Y, KEY, COORDM, seance.echo_fenetre.COORDB, E::DS1_ENV_DEFIL, VA, KA,
-                                       VB, KB, CAR, CONT);
+    DS1_ANALYSEPOSITIONSOURISBARREMENU(seance, X, Y, KEY, COORDM, seance.echo_fenetre.COORDB,
+                                       seance.fenetre.DS1_ENV_DEFIL, VA, KA, VB, KB, CAR, CONT);
   };
   a.menu_resultats_ouvert = [](const DS1_SEANCE::Seance& se) { return se.analyse.DS1_SRS_FAMILLE > 0; };
   a.boutons_charges_actifs = [](const DS1_SEANCE::Seance& se) {

@@ -59,8 +59,8 @@ void DS1_FLECHESCROLLING(double x, double y, double s, int direction);
 void DS1_EFFACEDESSINE_BOUTONSCROLL(double x, double y, double a, double b, int dessiner, int barre);
 // The top bar of n items (labels in fields of 15) from (x0, y0), length L,
 // height t: fills COORDM.
-void DS1_DESSINEBARREMENU(DS1_SEANCE::Seance& seance, std::span<const std::string> labels, int n, double x0, double y0,
-                          double L, double t, CoordM& COORDM);
+void DS1_DESSINEBARREMENU(DS1_SEANCE::Seance& seance, std::span<const std::string> labels, int n, double x0,
+                          double y0, double L, double t, CoordM& COORDM);
 // Top-bar item i (1 to 10), normal (state 0) or inverted (state 1).
 void DS1_INVERSECOULEURSBARREMENUS(DS1_SEANCE::Seance& seance, const CoordM& COORDM,
                                    std::span<const std::string> labels, int etat, int item);
@@ -72,7 +72,7 @@ void DS1_BARREMENUGAUCHE(DS1_SEANCE::Seance& seance, std::span<const std::string
                          CoordB& COORDB);
 // The scroll bars and their arrows, B the bottom band's height; elements 1
 // to 4 of the record given, 5 to 16 set here.
-void DS1_DESSINEBARREDEFILEMENTDROITBAS(double W, double B, double e, Defil& DEFIL);
+void DS1_DESSINEBARREDEFILEMENTDROITBAS(DS1_SEANCE::Seance& seance, double W, double B, double e, Defil& DEFIL);
 // Echo line 0 (the upper, messages) or 1 (the lower, command lines) with
 // the first L characters of the line (at most 118), recorded in the
 // message or command history.

@@ -86,11 +86,16 @@ void DS1_MENUFICHIER(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::V
       if (!ok || BLANC(t)) return ENVOYER(seance, true, true, " ", KA, CAR);
       return ENVOYER(seance, true, true, (lire ? "lire " : "tra ") + CITE(nom), KA, CAR);
     }
-    case 3: return ENVOYER(seance, false, true, "menu 13 " + DS1_NOMBRE8(x) + " " + DS1_NOMBRE8(y) + " ", KA, CAR);
-    case 4: return ENVOYER(seance, true, true, "print 'boite'", KA, CAR);
-    case 5: return ENVOYER(seance, true, false, "ret", KA, CAR);
-    case 6: return ENVOYER(seance, true, false, "quit", KA, CAR);
-    default: return ENVOYER(seance, true, false, " ", KA, CAR);
+    case 3:
+      return ENVOYER(seance, false, true, "menu 13 " + DS1_NOMBRE8(x) + " " + DS1_NOMBRE8(y) + " ", KA, CAR);
+    case 4:
+      return ENVOYER(seance, true, true, "print 'boite'", KA, CAR);
+    case 5:
+      return ENVOYER(seance, true, false, "ret", KA, CAR);
+    case 6:
+      return ENVOYER(seance, true, false, "quit", KA, CAR);
+    default:
+      return ENVOYER(seance, true, false, " ", KA, CAR);
   }
 }
 
@@ -145,11 +150,13 @@ void DS1_MENUZOOM(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::VueK
       if (r > 0) DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(seance, 0, -r);
       return;
     }
-    case 6: return ENVOYER(seance, true, true, "zoom iso", KA, CAR);
+    case 6:
+      return ENVOYER(seance, true, true, "zoom iso", KA, CAR);
     case 7:
       ENVOYER(seance, true, true, "centr geom", KA, CAR);
       return DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(seance, 1, 0);
-    default: return ENVOYER(seance, true, false, " ", KA, CAR);
+    default:
+      return ENVOYER(seance, true, false, " ", KA, CAR);
   }
 }
 
@@ -225,8 +232,10 @@ void DS1_MENUOUTILS(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::Vu
                            18);
   const double x = C[std::size_t(k)], y = C[11];
   switch (MONTRER(seance, items, 18, x, y, seance.barre.DERNIER.outils)) {
-    case 1: return ENVOYER(seance, true, true, repere ? "effacer ref" : "reference", KA, CAR);
-    case 2: return ENVOYER(seance, true, true, legende ? "effacer legende" : "legende", KA, CAR);
+    case 1:
+      return ENVOYER(seance, true, true, repere ? "effacer ref" : "reference", KA, CAR);
+    case 2:
+      return ENVOYER(seance, true, true, legende ? "effacer legende" : "legende", KA, CAR);
     case 3: {
       int lg = 0;
       std::string titre;
@@ -241,7 +250,8 @@ void DS1_MENUOUTILS(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::Vu
         return ENVOYER(seance, true, true, " ", KA, CAR);
       return ENVOYER(seance, true, true, "titre " + CITE(chn2.substr(0, std::size_t(l))), KA, CAR);
     }
-    default: return ENVOYER(seance, true, false, " ", KA, CAR);
+    default:
+      return ENVOYER(seance, true, false, " ", KA, CAR);
   }
 }
 
@@ -300,9 +310,12 @@ void DS1_MENUAIDE(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::VueK
   static const auto items = TABLE({"Aide QOR", "A propos..."}, 11);
   const double x = C[std::size_t(k)], y = C[11];
   switch (MONTRER(seance, items, 11, x, y, seance.barre.DERNIER.aide)) {
-    case 1: return ENVOYER(seance, false, true, "aide", KA, CAR);
-    case 2: return ENVOYER(seance, false, true, "menu 14 " + DS1_NOMBRE8(x) + " " + DS1_NOMBRE8(y) + " ", KA, CAR);
-    default: return ENVOYER(seance, true, false, " ", KA, CAR);
+    case 1:
+      return ENVOYER(seance, false, true, "aide", KA, CAR);
+    case 2:
+      return ENVOYER(seance, false, true, "menu 14 " + DS1_NOMBRE8(x) + " " + DS1_NOMBRE8(y) + " ", KA, CAR);
+    default:
+      return ENVOYER(seance, true, false, " ", KA, CAR);
   }
 }
 
@@ -393,24 +406,27 @@ namespace {
 struct Boite {
   double x, y, w, h;
 };
-Boite BOITE_ECHO() {
-  const double e = E::DS1_ENV_EPDEFIL, m = E::DS1_ENV_PAS;
-  const double x = E::DS1_ENV_LGAUCHE + m;
+Boite BOITE_ECHO(DS1_SEANCE::Seance& seance) {
+  const auto& f = seance.fenetre;
+  const double e = f.DS1_ENV_EPDEFIL, m = f.DS1_ENV_PAS;
+  const double x = f.DS1_ENV_LGAUCHE + m;
   const double y = double(3.3f) * e - double(1.1f) * e;
-  return {x, y, std::max(E::DS1_ENV_XDEFIL - e - x, 0.0), double(1.1f) * e};
+  return {x, y, std::max(f.DS1_ENV_XDEFIL - e - x, 0.0), double(1.1f) * e};
 }
 
 void RAPPEL(DS1_SEANCE::Seance& seance, bool liste, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   namespace H = DS1_REMPLITAB_LASTCMD;
-  const Boite b = BOITE_ECHO();
-  const int n = H::DS1_TMD_NBCMD;
-  if (n == 0) H::DS1_TMD_TABCMD[0] = std::string(H::LG_LIGNE, ' ');
+  const Boite b = BOITE_ECHO(seance);
+  auto& T = seance.historique;
+  const int n = T.DS1_TMD_NBCMD;
+  if (n == 0) T.DS1_TMD_TABCMD[0] = std::string(H::LG_LIGNE, ' ');
   std::vector<std::string> items;
-  for (int i = 0; i < std::max(n, 1); ++i) items.push_back(CHAMP(H::DS1_TMD_TABCMD[std::size_t(i)], H::LG_LIGNE));
+  for (int i = 0; i < std::max(n, 1); ++i) items.push_back(CHAMP(T.DS1_TMD_TABCMD[std::size_t(i)], H::LG_LIGNE));
   BEK_INP_MOD::BEK_FX_COULEUR_ENTREE_MENU(liste ? 271 : 3841);
   int choix = std::max(n, 1), statut = 0;
   if (liste)
-    seance.relais.choix(seance, 273874, b.x, b.y, b.w + double(1.1f) * E::DS1_ENV_EPDEFIL + E::DS1_ENV_PAS, 0, 6, items,
+    seance.relais.choix(seance, 273874, b.x, b.y,
+                        b.w + double(1.1f) * seance.fenetre.DS1_ENV_EPDEFIL + seance.fenetre.DS1_ENV_PAS, 0, 6, items,
                         H::LG_LIGNE, choix, statut);
   else
     seance.relais.choix(seance, 263184, b.x, b.y, b.w, b.h, 1, items, H::LG_LIGNE, choix, statut);
@@ -425,7 +441,7 @@ void RAPPEL(DS1_SEANCE::Seance& seance, bool liste, VUES::VueK KA, CAR_MOD::TabC
     S::DS1_CALCULZONEAFFICHAGESAISIETEXTE(seance, 1, 33808, 271, " ", 0, 80, t, l0, b.x, b.y, b.w, b.h, lg, st);
     if (st == 1) {
       ligne = t.substr(0, std::size_t(std::clamp(lg, 0, int(t.size()))));
-      H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(1, ligne);
+      H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance, 1, ligne);
       bool menu = false, clavier = false;
       DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menu, clavier);
       clavier = true;

@@ -696,7 +696,7 @@ bool CMD_CLAVIER(const Vues& v, int&, int& ier) {
   bool menu = false, clavier = true;
   DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(*v.seance, 1, menu, clavier);
   DS1_INIT_ENV_MOD::DS1_INIT_DESSINCLAVIER(*v.seance, *v.CAR, v.VB, v.KB);
-  DS1_INIT_ENV_MOD::DS1_FIXER_FIN_SAISIE(false);
+  DS1_INIT_ENV_MOD::DS1_FIXER_FIN_SAISIE(*v.seance, false);
   return false;
 }
 
@@ -716,7 +716,7 @@ bool CMD_RET(const Vues& v, int&, int& ier) {
   LOC_JETON_SUIVANT(v, ier);
   if (ier != 0) return false;
   LOC_FIN_COMMANDE(v, ier);
-  if (v.seance->DESSIN_ACTIF) DS1_INIT_ENV_MOD::DS1_FIXER_FIN_SAISIE(true);
+  if (v.seance->DESSIN_ACTIF) DS1_INIT_ENV_MOD::DS1_FIXER_FIN_SAISIE(*v.seance, true);
   return false;
 }
 
@@ -756,7 +756,7 @@ bool CMD_MENUSOURIS(const Vues& v, int&, int& ier) {
   bool menu = true, clavier = false;
   DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(*v.seance, 1, menu, clavier);
   DS1_INIT_ENV_MOD::DS1_INIT_MENUINTERACTIFS(*v.seance, *v.CAR, v.VB, v.KB);
-  DS1_INIT_ENV_MOD::DS1_FIXER_FIN_SAISIE(false);
+  DS1_INIT_ENV_MOD::DS1_FIXER_FIN_SAISIE(*v.seance, false);
   return false;
 }
 // SOURIS: the mouse loop, until a click has handed a command line over

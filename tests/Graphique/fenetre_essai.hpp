@@ -53,8 +53,6 @@ class Fenetre : public ::testing::Test {
     QOR_CHN_MOD::QOR_CHN_INITIALISER(std::string(QOR_RUNTIME_DIR) + "/qor", 0, "");
     LIRE_PARAMETRES_LIVRES(seance);
     MODES(seance, false, false);
-    DS1_REMPLITAB_LASTCMD::DS1_TMD_NBCMD = 0;
-    DS1_REMPLITAB_LASTCMD::DS1_TMD_NBMSG = 0;
   }
   void TearDown() override {
     DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance);

@@ -219,15 +219,16 @@ TEST_F(ModeDessin, SurUnEcranXLaFenetreVitEtMeurtAvecLeMode) {
 // e = 2.1f W/100, t = 3H/100, g = W/10, the bottom band 3.3f e.
 TEST(DispositionFenetre, LesGrandeursDeLaFenetreParLesFormules) {
   namespace E = DS1_INIT_ENV_MOD;
-  E::DS1_CALCUL_DISPOSITION(0.40, 0.30);
+  DS1_SEANCE::Seance seance;
+  E::DS1_CALCUL_DISPOSITION(seance, 0.40, 0.30);
   const double e = 2.0999999046325684 * 0.40 / 100;
-  EXPECT_DOUBLE_EQ(E::DS1_ENV_PAS, 0.40 / 150);
-  EXPECT_DOUBLE_EQ(E::DS1_ENV_EPDEFIL, e);
-  EXPECT_DOUBLE_EQ(E::DS1_ENV_XDEFIL, 0.40 - e);
-  EXPECT_DOUBLE_EQ(E::DS1_ENV_HBAS, 3.299999952316284 * e);
-  EXPECT_DOUBLE_EQ(E::DS1_ENV_HBARRE, 0.009);
-  EXPECT_DOUBLE_EQ(E::DS1_ENV_YBARRE, 0.291);
-  EXPECT_DOUBLE_EQ(E::DS1_ENV_LGAUCHE, 0.04);
+  EXPECT_DOUBLE_EQ(seance.fenetre.DS1_ENV_PAS, 0.40 / 150);
+  EXPECT_DOUBLE_EQ(seance.fenetre.DS1_ENV_EPDEFIL, e);
+  EXPECT_DOUBLE_EQ(seance.fenetre.DS1_ENV_XDEFIL, 0.40 - e);
+  EXPECT_DOUBLE_EQ(seance.fenetre.DS1_ENV_HBAS, 3.299999952316284 * e);
+  EXPECT_DOUBLE_EQ(seance.fenetre.DS1_ENV_HBARRE, 0.009);
+  EXPECT_DOUBLE_EQ(seance.fenetre.DS1_ENV_YBARRE, 0.291);
+  EXPECT_DOUBLE_EQ(seance.fenetre.DS1_ENV_LGAUCHE, 0.04);
 }
 
 }  // namespace
