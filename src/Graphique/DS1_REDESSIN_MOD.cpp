@@ -233,7 +233,7 @@ bool LOC_RESULTATS(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
       w.itypobj = kind == 0 ? OBJ_DEFORMEE : OBJ_EFFORTS;
       w.xobrch[0] = w.rang_courbe;
       int cs = cas, fm = fam, kd = kind;
-      DS1_SAUVTYPCOURBE(1, cs, fm, kd);
+      DS1_SAUVTYPCOURBE(seance, 1, cs, fm, kd);
       B::DS1_X2B_RESTAURER_SOMMET(sommet, w.KB);
       return true;
     }
