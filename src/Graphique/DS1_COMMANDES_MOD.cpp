@@ -116,12 +116,12 @@ struct Ligne {
   }
 };
 
-void LOC_REDESSIN(int mode, int type, std::vector<double> liste, CAR_MOD::TabCar& CAR, VUES::VueV VB,
-                  VUES::VueK KB) {
+void LOC_REDESSIN(DS1_SEANCE::Seance& seance, int mode, int type, std::vector<double> liste, CAR_MOD::TabCar& CAR,
+                  VUES::VueV VB, VUES::VueK KB) {
   const std::array<double, 4> boite{};
   int n = int(liste.size());
   liste.resize(std::max<std::size_t>(liste.size(), 1) + std::size_t(M::MDL_NB_BAR + M::MDL_NB_NOEUD) + 8);
-  DS1_DESSINDONNEESDEJAPROJETEES(mode, boite.data(), type, liste.data(), n, VB, KB, CAR);
+  DS1_DESSINDONNEESDEJAPROJETEES(seance, mode, boite.data(), type, liste.data(), n, VB, KB, CAR);
 }
 
 // Internal numbers of user numbers (0 when unknown).
@@ -165,9 +165,9 @@ void CMD_VUE(Ligne& l) {
                                          A::DS1_VECTEUR_VUE[2], A::DS1_AXE_X_DESSIN, A::DS1_AXE_Y_DESSIN);
   DS1_INITIALISATION_BOITECABLES(l.VB);
   DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
-  DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(0, l.CAR, l.VB, l.KB);
+  DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(l.seance, 0, l.CAR, l.VB, l.KB);
   A::DS1_CADRAGE_FAIT = false;
-  LOC_REDESSIN(0, 0, {}, l.CAR, l.VB, l.KB);
+  LOC_REDESSIN(l.seance, 0, 0, {}, l.CAR, l.VB, l.KB);
 }
 
 // ---- EFFACER -----------------------------------------------------------------------------------------
@@ -194,7 +194,7 @@ void CMD_EFFACER(Ligne& l) {
   if (!l.fin()) return l.erreur(1067, 1);
   l.terminer();
   switch (calque) {
-    case 0: DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(1, l.CAR, l.VB, l.KB); return;
+    case 0: DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(l.seance, 1, l.CAR, l.VB, l.KB); return;
     case 2: C::DS1_LEGENDE_VISIBLE = false; break;
     case 5: C::DS1_REPERE_VISIBLE = false; break;
     default: {
@@ -202,8 +202,8 @@ void CMD_EFFACER(Ligne& l) {
         // Without an object, the kind of the last erase of marks.
         int nt = 0;
         double xt = 0;
-        DS1_GESTION_DESSIN_STRUCTURE(0, l.seance.commandes.GENRE_EFFACE, 0, nullptr, false, nullptr, nt, &xt, l.VB,
-                                     l.KB);
+        DS1_GESTION_DESSIN_STRUCTURE(l.seance, 0, l.seance.commandes.GENRE_EFFACE, 0, nullptr, false, nullptr, nt, &xt,
+                                     l.VB, l.KB);
         return;
       }
       // Codes that switch the mark off, by layer: bars, supports, nodes.
@@ -223,12 +223,12 @@ void CMD_EFFACER(Ligne& l) {
       l.seance.commandes.GENRE_EFFACE = objet;
       int nt = 0;
       double xt = 0;
-      DS1_GESTION_DESSIN_STRUCTURE(0, objet, int(in.size()), in.data(), false, nullptr, nt, &xt, l.VB, l.KB);
+      DS1_GESTION_DESSIN_STRUCTURE(l.seance, 0, objet, int(in.size()), in.data(), false, nullptr, nt, &xt, l.VB, l.KB);
       return;
     }
   }
   DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
-  DS1_EFFACER_REDESSINER(l.CAR, l.VB, l.KB);
+  DS1_EFFACER_REDESSINER(l.seance, l.CAR, l.VB, l.KB);
 }
 
 // ---- LEGENDE, REFERENCE -----------------------------------------------------------------------------
@@ -251,15 +251,15 @@ void CMD_LEGENDE(Ligne& l) {
   if (x.size() == 2) {
     C::DS1_X_LEGENDE = x[0];
     C::DS1_Y_LEGENDE = x[1];
-    DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(0, l.CAR, l.VB, l.KB);
+    DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(l.seance, 0, l.CAR, l.VB, l.KB);
     int statut = 0;
     namespace X = DS1_X2_MOD;
     DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(1, X::DS1_XMIN_DESSIN, X::DS1_XMAX_DESSIN, X::DS1_YMIN_DESSIN,
                                                          X::DS1_YMAX_DESSIN, X::DS1_NB_POINTS_DESSIN, statut);
-    LOC_REDESSIN(0, 0, {}, l.CAR, l.VB, l.KB);
+    LOC_REDESSIN(l.seance, 0, 0, {}, l.CAR, l.VB, l.KB);
     return;
   }
-  DS1_EFFACER_REDESSINER(l.CAR, l.VB, l.KB);
+  DS1_EFFACER_REDESSINER(l.seance, l.CAR, l.VB, l.KB);
 }
 
 void CMD_REFERENCE(Ligne& l) {
@@ -271,7 +271,7 @@ void CMD_REFERENCE(Ligne& l) {
   }
   C::DS1_REPERE_VISIBLE = true;
   DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
-  DS1_EFFACER_REDESSINER(l.CAR, l.VB, l.KB);
+  DS1_EFFACER_REDESSINER(l.seance, l.CAR, l.VB, l.KB);
 }
 
 // ---- ZOOM, CENTRER ------------------------------------------------------------------------------------
@@ -352,13 +352,14 @@ bool LOC_ECHELLE_ADMISE(int choix, double v) {
                       : true;
 }
 
-void LOC_ECHELLE(int famille, int choix, double v, VUES::VueV VB, VUES::VueK KB) {
+void LOC_ECHELLE(DS1_SEANCE::Seance& seance, int famille, int choix, double v, VUES::VueV VB, VUES::VueK KB) {
   const std::size_t f = std::size_t(famille);
   if (choix == 1) {
     if (v != 0) A::DS1_CFF_CFPDSS[f] = v;
   } else {
     if (choix == 2) A::DS1_CFF_TLEDSS[f] = v;
-    DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(A::DS1_CFF_RMXDSS[f], A::DS1_CFF_TLEDSS[f], A::DS1_CFF_CFPDSS[f], VB, KB);
+    DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance, A::DS1_CFF_RMXDSS[f], A::DS1_CFF_TLEDSS[f], A::DS1_CFF_CFPDSS[f],
+                                              VB, KB);
   }
   B::DS1_MAJ_COEFF_FORMATDESSIN(famille, VB);
 }
@@ -416,7 +417,7 @@ Issue LOC_ZOOM_GEOMETRIE(Ligne& l) {
     DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
     int nt = 0;
     double xt = 0;
-    DS1_GESTION_DESSIN_STRUCTURE(-1, 0, 0, nullptr, true, nullptr, nt, &xt, l.VB, l.KB);
+    DS1_GESTION_DESSIN_STRUCTURE(l.seance, -1, 0, 0, nullptr, true, nullptr, nt, &xt, l.VB, l.KB);
   }
   return Issue::FAIT;
 }
@@ -474,7 +475,8 @@ Issue LOC_ZOOM_FAMILLES(Ligne& l) {
       if (!l.suivant()) return Issue::ABANDON;
       if (!LOC_ECHELLE_ADMISE(choix, v)) continue;
     }
-    for (const int fam : seule != 0 ? std::vector<int>{seule} : f->groupe) LOC_ECHELLE(fam, choix, v, l.VB, l.KB);
+    for (const int fam : seule != 0 ? std::vector<int>{seule} : f->groupe)
+      LOC_ECHELLE(l.seance, fam, choix, v, l.VB, l.KB);
   }
   return une ? Issue::FAIT : Issue::ERREUR;
 }
@@ -498,7 +500,7 @@ void CMD_ZOOM(Ligne& l) {
   } else {
     l.terminer();
   }
-  DS1_EFFACER_REDESSINER(l.CAR, l.VB, l.KB);
+  DS1_EFFACER_REDESSINER(l.seance, l.CAR, l.VB, l.KB);
 }
 
 // ---- NUMEROTER, NUMAPPUI, NUMBARRE, POINT, MARQUES ------------------------------------------------------
@@ -519,9 +521,9 @@ void CMD_NUMEROTER(Ligne& l) {
       B::DS1_MAJ_TABGESTION_DESSINNOEUD(cn, 0, nullptr, l.KB);
       B::DS1_MAJ_TABGESTION_DESSINAPPUI(ca, 0, nullptr, l.KB);
       B::DS1_MAJ_TABGESTION_DESSINCABLE(cc, 0, nullptr, l.KB);
-      LOC_REDESSIN(0, 0, {}, l.CAR, l.VB, l.KB);
+      LOC_REDESSIN(l.seance, 0, 0, {}, l.CAR, l.VB, l.KB);
     } else {
-      LOC_REDESSIN(7, 0, {}, l.CAR, l.VB, l.KB);
+      LOC_REDESSIN(l.seance, 7, 0, {}, l.CAR, l.VB, l.KB);
     }
     return;
   }
@@ -537,7 +539,7 @@ void CMD_NUMEROTER(Ligne& l) {
     if (o == MOT_CABLE) {
       if (cc == 0) continue;
       B::DS1_MAJ_TABGESTION_DESSINCABLE(cc, int(liste.size()), liste.data(), l.KB);
-      LOC_REDESSIN(9, 6, liste, l.CAR, l.VB, l.KB);
+      LOC_REDESSIN(l.seance, 9, 6, liste, l.CAR, l.VB, l.KB);
       continue;
     }
     int genre = 0;
@@ -558,9 +560,9 @@ void CMD_NUMEROTER(Ligne& l) {
       continue;
     }
     if (avec_liste)
-      LOC_REDESSIN(9, genre, in, l.CAR, l.VB, l.KB);
+      LOC_REDESSIN(l.seance, 9, genre, in, l.CAR, l.VB, l.KB);
     else
-      LOC_REDESSIN(7, genre, {}, l.CAR, l.VB, l.KB);
+      LOC_REDESSIN(l.seance, 7, genre, {}, l.CAR, l.VB, l.KB);
   }
   l.terminer();
 }
@@ -579,7 +581,7 @@ void LOC_APPLIQUER(const Groupe& g0, int signe, bool& ajout, bool sans_etape, bo
     if (!ajout) DS1_SELECTION_DESELECT_BARRESNOEUDS(-signe, 7, 0, nullptr, l.VB, l.KB, statut);
     std::vector<double> copie = g.liste;
     DS1_SELECTION_DESELECT_BARRESNOEUDS(signe, g.genre, int(copie.size()), copie.data(), l.VB, l.KB, statut);
-    if (visu) LOC_REDESSIN(9, 6, ajout ? g.liste : std::vector<double>{}, l.CAR, l.VB, l.KB);
+    if (visu) LOC_REDESSIN(l.seance, 9, 6, ajout ? g.liste : std::vector<double>{}, l.CAR, l.VB, l.KB);
     return;
   }
   change = true;
@@ -608,9 +610,9 @@ void LOC_APPLIQUER(const Groupe& g0, int signe, bool& ajout, bool sans_etape, bo
   DS1_SELECTION_DESELECT_BARRESNOEUDS(signe, g.genre, int(in.size()), in.data(), l.VB, l.KB, statut);
   if (visu) {
     if (!ajout || g.genre == 0)
-      LOC_REDESSIN(7, 0, {}, l.CAR, l.VB, l.KB);
+      LOC_REDESSIN(l.seance, 7, 0, {}, l.CAR, l.VB, l.KB);
     else
-      LOC_REDESSIN(9, g.genre == 1 ? 21 : g.genre == 2 ? 23 : 22, in, l.CAR, l.VB, l.KB);
+      LOC_REDESSIN(l.seance, 9, g.genre == 1 ? 21 : g.genre == 2 ? 23 : 22, in, l.CAR, l.VB, l.KB);
   }
 }
 
@@ -632,7 +634,7 @@ void LOC_SELECTER_DEBUT(Ligne& l) {
   l.terminer();
   int oui = 1;
   DS1_MODEVISUALISATIONSELECTIONS(1, oui);
-  LOC_REDESSIN(0, 0, {}, l.CAR, l.VB, l.KB);
+  LOC_REDESSIN(l.seance, 0, 0, {}, l.CAR, l.VB, l.KB);
 }
 
 // SELECTER FIN [EFFET], its word pending: while the selections are shown
@@ -645,9 +647,9 @@ void LOC_SELECTER_FIN(Ligne& l, bool visu, bool& effet, bool& ajout) {
   if (!visu) return;
   int non = 0, statut = 0;
   DS1_MODEVISUALISATIONSELECTIONS(1, non);
-  B::DS1_X2B_INIT_FORMAT_DESSIN(effet ? 2 : 3, l.VB, l.KB, statut);
+  B::DS1_X2B_INIT_FORMAT_DESSIN(l.seance, effet ? 2 : 3, l.VB, l.KB, statut);
   DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
-  DS1_EFFACER_REDESSINER(l.CAR, l.VB, l.KB);
+  DS1_EFFACER_REDESSINER(l.seance, l.CAR, l.VB, l.KB);
 }
 
 // SELECTER COURBE [n] (courbe) or DESELECTER EFFCOURBE, the word pending:
@@ -663,7 +665,7 @@ void LOC_SELECTER_COURBE(Ligne& l, bool courbe) {
   l.terminer();
   std::int32_t n = 0;
   if (!DEC_MOD::DEC_ENTIER(num, n, "COURBE")) return;
-  DS1_DEFINITION_OBJETSELECT(courbe ? 4 : 0, n, l.VB, l.KB, l.CAR);
+  DS1_DEFINITION_OBJETSELECT(l.seance, courbe ? 4 : 0, n, l.VB, l.KB, l.CAR);
 }
 
 // The groups of objects of the line, its first token pending: TOUT (all bars
@@ -721,9 +723,9 @@ void CMD_SELECTER(Ligne& l) {
   int statut = 0;
   for (const Groupe& g : groupes) LOC_APPLIQUER(g, signe, ajout, effet, visu, change, l);
   if (!visu && effet) {
-    if (change) B::DS1_X2B_INIT_FORMAT_DESSIN(2, l.VB, l.KB, statut);
+    if (change) B::DS1_X2B_INIT_FORMAT_DESSIN(l.seance, 2, l.VB, l.KB, statut);
     DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
-    DS1_EFFACER_REDESSINER(l.CAR, l.VB, l.KB);
+    DS1_EFFACER_REDESSINER(l.seance, l.CAR, l.VB, l.KB);
   }
 }
 
@@ -742,11 +744,12 @@ std::vector<double> LOC_EXTERNES(const std::vector<double>& in, const std::vecto
   return r;
 }
 
-void LOC_VALEUR_POINT(int courbe, int point, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
+void LOC_VALEUR_POINT(DS1_SEANCE::Seance& seance, int courbe, int point, CAR_MOD::TabCar& CAR, VUES::VueV VB,
+                      VUES::VueK KB) {
   const std::array<double, 4> boite{};
   int type = 4, n = point;
   double x = courbe;
-  DS1_DESSINDONNEESDEJAPROJETEES(5, boite.data(), type, &x, n, VB, KB, CAR);
+  DS1_DESSINDONNEESDEJAPROJETEES(seance, 5, boite.data(), type, &x, n, VB, KB, CAR);
   const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_VALEUR_POINT, 6, VB, KB);
   VB(h + 4) = courbe;
   VB(h + 5) = point;
@@ -775,7 +778,7 @@ void CMD_CHERCHE(Ligne& l) {
     for (const auto& s : sortes) {
       int type = s.type, n = 0;
       std::fill(trouve.begin(), trouve.end(), 0.0);
-      DS1_DESSINDONNEESDEJAPROJETEES(8, x.data(), type, trouve.data(), n, l.VB, l.KB, l.CAR);
+      DS1_DESSINDONNEESDEJAPROJETEES(l.seance, 8, x.data(), type, trouve.data(), n, l.VB, l.KB, l.CAR);
       std::vector<double> v(trouve.begin(), trouve.begin() + std::clamp<std::ptrdiff_t>(n, 0, std::ptrdiff_t(place)));
       if (s.type == 23) v = LOC_EXTERNES(v, PRS_MOD::PRS_LST_NUM_EXT_BAR);
       if (s.type == 21) v = LOC_EXTERNES(v, PRS_MOD::PRS_LST_NUM_EXT_NOEUD);
@@ -784,16 +787,16 @@ void CMD_CHERCHE(Ligne& l) {
     return;
   }
   int sel_type = 0, sel_num = 0;
-  DS1_INIT_LECTURE_OBJETSELECT(0, sel_type, sel_num);
+  DS1_INIT_LECTURE_OBJETSELECT(l.seance, 0, sel_type, sel_num);
   int point = 0;
   if (sel_type != 0) {
     int type = sel_type;
     trouve[0] = sel_num;
-    DS1_DESSINDONNEESDEJAPROJETEES(2, x.data(), type, trouve.data(), point, l.VB, l.KB, l.CAR);
+    DS1_DESSINDONNEESDEJAPROJETEES(l.seance, 2, x.data(), type, trouve.data(), point, l.VB, l.KB, l.CAR);
   }
   int type = 0, n = 0;
   if (point == 0) {
-    DS1_DESSINDONNEESDEJAPROJETEES(1, x.data(), type, trouve.data(), n, l.VB, l.KB, l.CAR);
+    DS1_DESSINDONNEESDEJAPROJETEES(l.seance, 1, x.data(), type, trouve.data(), n, l.VB, l.KB, l.CAR);
   } else {
     type = sel_type;
     trouve[0] = sel_num;
@@ -804,9 +807,9 @@ void CMD_CHERCHE(Ligne& l) {
   if (type == 6) LOC_LISTE_VARIABLE("$btcab", {double(num)});
   if (type == 21) LOC_LISTE_VARIABLE("$btned", LOC_EXTERNES({double(num)}, PRS_MOD::PRS_LST_NUM_EXT_NOEUD));
   if (type == 10) LOC_LISTE_VARIABLE("$btach", {double(num)});
-  DS1_INIT_LECTURE_OBJETSELECT(0, sel_type, sel_num);
+  DS1_INIT_LECTURE_OBJETSELECT(l.seance, 0, sel_type, sel_num);
   if (type != 0 && type == sel_type && num == sel_num) {
-    LOC_VALEUR_POINT(num, point, l.CAR, l.VB, l.KB);
+    LOC_VALEUR_POINT(l.seance, num, point, l.CAR, l.VB, l.KB);
     return;
   }
   int drapeau = 0;
@@ -819,14 +822,14 @@ void CMD_CHERCHE(Ligne& l) {
       DS1_SELECTION_DESELECT_BARRESNOEUDS(1, 4, int(e.size()), e.data(), l.VB, l.KB, statut);
       int nt = 0;
       double xt = 0, liste = num;
-      DS1_GESTION_DESSIN_STRUCTURE(0, 20, 1, &liste, false, nullptr, nt, &xt, l.VB, l.KB);
+      DS1_GESTION_DESSIN_STRUCTURE(l.seance, 0, 20, 1, &liste, false, nullptr, nt, &xt, l.VB, l.KB);
     } else if ((drapeau & 1) && type == 6) {
       double c = num;
       DS1_SELECTION_DESELECT_BARRESNOEUDS(1, 9, 1, &c, l.VB, l.KB, statut);
-      LOC_REDESSIN(9, 6, {double(num)}, l.CAR, l.VB, l.KB);
+      LOC_REDESSIN(l.seance, 9, 6, {double(num)}, l.CAR, l.VB, l.KB);
     }
   }
-  if (type != 9 && type != 10) DS1_DEFINITION_OBJETSELECT(type, type == 0 ? 0 : num, l.VB, l.KB, l.CAR);
+  if (type != 9 && type != 10) DS1_DEFINITION_OBJETSELECT(l.seance, type, type == 0 ? 0 : num, l.VB, l.KB, l.CAR);
 }
 
 // ---- COULEUR ----------------------------------------------------------------------------------------------
@@ -854,7 +857,7 @@ void CMD_COULEUR(Ligne& l) {
     std::int32_t couleur = 0;
     if (!DEC_MOD::DEC_ENTIER(c, couleur, "COULEUR")) return;
     B::DS1_MAJ_TABGESTION_DESSINCABLE(std::max(0, couleur), int(liste.size()), liste.data(), l.KB);
-    LOC_REDESSIN(9, 6, liste, l.CAR, l.VB, l.KB);
+    LOC_REDESSIN(l.seance, 9, 6, liste, l.CAR, l.VB, l.KB);
     return;
   }
   // Result command -> its colour entry.
@@ -895,9 +898,9 @@ void CMD_VALPOINT(Ligne& l) {
     l.terminer();
     if (negatif) point = -point;
     int type = 0, num = 0;
-    DS1_INIT_LECTURE_OBJETSELECT(0, type, num);
+    DS1_INIT_LECTURE_OBJETSELECT(l.seance, 0, type, num);
     if (type == 4 || type == 5)
-      LOC_VALEUR_POINT(num, point, l.CAR, l.VB, l.KB);
+      LOC_VALEUR_POINT(l.seance, num, point, l.CAR, l.VB, l.KB);
     else
       QORERR_MOD::QORERR_SIGNALER(1065, 2);
     return;
@@ -913,9 +916,9 @@ void CMD_VALPOINT(Ligne& l) {
   const int opt1 = commande == MOT_AFFCHARGE ? 0 : commande == MOT_AFFVAL ? 1 : -1;
   const int opt2 = commande == MOT_VALPOINT ? 1 : -1;
   DS1_MODIF_PARAMCHARGE(cle, int(liste.size()), liste.data(), -2, -1, -1, l.VB);
-  LOC_REDESSIN(9, cle, liste, l.CAR, l.VB, l.KB);
+  LOC_REDESSIN(l.seance, 9, cle, liste, l.CAR, l.VB, l.KB);
   DS1_MODIF_PARAMCHARGE(cle, int(liste.size()), liste.data(), -2, opt2, opt1, l.VB);
-  LOC_REDESSIN(0, 0, {}, l.CAR, l.VB, l.KB);
+  LOC_REDESSIN(l.seance, 0, 0, {}, l.CAR, l.VB, l.KB);
 }
 
 // ---- SYSTEME --------------------------------------------------------------------------------------------------
@@ -955,7 +958,7 @@ void CMD_GEOMETRIE(Ligne& l) {
   if (!l.suivant()) return;
   if (!l.fin()) return l.erreur(1065);
   l.terminer();
-  DS1_DESSINSTRUCTURE(l.VB, l.KB);
+  DS1_DESSINSTRUCTURE(l.seance, l.VB, l.KB);
 }
 
 // The handlers of the table, each named.
@@ -1011,16 +1014,16 @@ const Commande* DS1_CHERCHER_COMMANDE(int code) {
 
 bool DS1_MODE_DESSIN_OUVERT() { return XXDS7_PIL_MOD::DS1_PRM_IPOSTE[0] != 0; }
 
-void DS1_EFFACER_REDESSINER(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
-  DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(0, CAR, VB, KB);
-  LOC_REDESSIN(0, 0, {}, CAR, VB, KB);
+void DS1_EFFACER_REDESSINER(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
+  DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(seance, 0, CAR, VB, KB);
+  LOC_REDESSIN(seance, 0, 0, {}, CAR, VB, KB);
 }
 
-void DS1_DESSINSTRUCTURE(VUES::VueV VB, VUES::VueK KB) {
+void DS1_DESSINSTRUCTURE(DS1_SEANCE::Seance& seance, VUES::VueV VB, VUES::VueK KB) {
   const std::array<double, 4> boite{};
   int nt = 0;
   double xt = 0;
-  DS1_GESTION_DESSIN_STRUCTURE(0, 0, 0, nullptr, false, boite.data(), nt, &xt, VB, KB);
+  DS1_GESTION_DESSIN_STRUCTURE(seance, 0, 0, 0, nullptr, false, boite.data(), nt, &xt, VB, KB);
   if (B::DS1_FMT_DEBUT != 0) B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_STRUCTURE, 4, VB, KB);
 }
 

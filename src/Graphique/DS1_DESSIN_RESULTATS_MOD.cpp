@@ -254,9 +254,9 @@ LR::Contexte LOC_CONTEXTE(VUES::VueV VB, VUES::VueK KB) {
 }
 
 // The reading as the redraw calls it back.
-void LOC_LECTURE_REDESSIN(int famille, int cas, int code, double& xmax, std::int32_t& iv1, std::int32_t& ik,
-                          std::int32_t& iv2, int& lg, int& pos, VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar&,
-                          int& statut) {
+void LOC_LECTURE_REDESSIN(DS1_SEANCE::Seance&, int famille, int cas, int code, double& xmax, std::int32_t& iv1,
+                          std::int32_t& ik, std::int32_t& iv2, int& lg, int& pos, VUES::VueV VB, VUES::VueK KB,
+                          CAR_MOD::TabCar&, int& statut) {
   LR::Sorties s;
   LR::DS1_LECTURE_RESULTATS_BD_POUR_DESSIN(famille, cas, code, s, LOC_CONTEXTE(VB, KB), statut);
   xmax = s.VAL_MAX;
@@ -266,8 +266,8 @@ void LOC_LECTURE_REDESSIN(int famille, int cas, int code, double& xmax, std::int
 
 }  // namespace
 
-void DS1_DESSIN_DEFORMEEEFFORTSCONTR(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
-                                     int& ier) {
+void DS1_DESSIN_DEFORMEEEFFORTSCONTR(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
+                                     VUES::VueV VB, VUES::VueK KB, int& ier) {
   ier = 0;
   Lecture l{CAR, VA, KA, VB, KB};
   Commande c;
@@ -324,21 +324,22 @@ void DS1_DESSIN_DEFORMEEEFFORTSCONTR(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::
       A::DS1_CFF_RMXDSS[classe] = std::max(A::DS1_CFF_RMXDSS[classe], vmax);
       if (c.echelle != 2) vmax = A::DS1_CFF_RMXDSS[classe];
       if (A::DS1_CFF_CFPDSS[classe] <= 0.0)
-        DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(vmax, A::DS1_CFF_TLEDSS[classe], A::DS1_CFF_CFPDSS[classe], VB, KB);
+        DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance, vmax, A::DS1_CFF_TLEDSS[classe], A::DS1_CFF_CFPDSS[classe],
+                                                  VB, KB);
       int point = 0;
       if (code == 0)
-        DS1_DEFORMEE_EFFORTS_MOD::DS1_DESSINDEFORMEE(mode, couleur, nb_minmax, A::DS1_CFF_CFPDSS[classe], s.DPNED,
-                                                     s.LPBR, s.RSBR, nullptr, point, VB, KB);
+        DS1_DEFORMEE_EFFORTS_MOD::DS1_DESSINDEFORMEE(seance, mode, couleur, nb_minmax, A::DS1_CFF_CFPDSS[classe],
+                                                     s.DPNED, s.LPBR, s.RSBR, nullptr, point, VB, KB);
       else
-        DS1_DEFORMEE_EFFORTS_MOD::DESSIN_SELECTION_EFFORTS(mode, couleur, nb_minmax, A::DS1_CFF_CFPDSS[classe], s.LPBR,
-                                                           s.RSBR, nullptr, point, VB, KB);
+        DS1_DEFORMEE_EFFORTS_MOD::DESSIN_SELECTION_EFFORTS(seance, mode, couleur, nb_minmax, A::DS1_CFF_CFPDSS[classe],
+                                                           s.LPBR, s.RSBR, nullptr, point, VB, KB);
       B::DS1_X2B_RESTAURER_SOMMET(sommet, KB);
       une = true;
     }
     return une;
   };
   if (passe(DS1_DEFORMEE_EFFORTS_MOD::MODE_ETENDUE))
-    DS1_CADRER_SUR_DESSIN(code == 0 ? "deformee" : "diagramme", CAR, VB, KB);
+    DS1_CADRER_SUR_DESSIN(seance, code == 0 ? "deformee" : "diagramme", CAR, VB, KB);
   passe(DS1_DEFORMEE_EFFORTS_MOD::MODE_DESSIN);
 
   // The record the redraw replays: kind, code, family, coefficient, colour,
@@ -368,8 +369,8 @@ void DS1_DESSIN_DEFORMEEEFFORTSCONTR(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::
   ier = retenu;
 }
 
-void DS1_INSTALLER_DESSIN_RESULTATS() {
-  DS1_RAPPELS_MOD::DS1_INSTALLER_RESULTATS(LOC_LECTURE_REDESSIN, DS1_DEFORMEE_EFFORTS_MOD::DS1_DESSINDEFORMEE,
+void DS1_INSTALLER_DESSIN_RESULTATS(DS1_SEANCE::Seance& seance) {
+  DS1_RAPPELS_MOD::DS1_INSTALLER_RESULTATS(seance, LOC_LECTURE_REDESSIN, DS1_DEFORMEE_EFFORTS_MOD::DS1_DESSINDEFORMEE,
                                            DS1_DEFORMEE_EFFORTS_MOD::DESSIN_SELECTION_EFFORTS);
 }
 
@@ -381,8 +382,8 @@ using namespace QOR_MOTS_CLES;
 // drawing mode closed.
 constexpr int LIGNE_HORS_DESSIN = 12;
 
-bool LOC_CMD_RESULTAT(bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB,
-                      VUES::VueK KB) {
+bool LOC_CMD_RESULTAT(DS1_SEANCE::Seance& seance, bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
+                      VUES::VueV VB, VUES::VueK KB) {
   if (!actif) {
     QORERR_MOD::QORERR_SIGNALER(1071, 0, LIGNE_HORS_DESSIN);
     DEC_JETON_MOD::DEC_SAUTER_LIGNE();
@@ -390,17 +391,19 @@ bool LOC_CMD_RESULTAT(bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::Vue
     return true;
   }
   int statut = 0;  // a result that could not be drawn was said by its message
-  DS1_DESSIN_DEFORMEEEFFORTSCONTR(CAR, VA, KA, VB, KB, statut);
+  DS1_DESSIN_DEFORMEEEFFORTSCONTR(seance, CAR, VA, KA, VB, KB, statut);
   return true;
 }
 
-bool LOC_CMD_CONTRG(bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB) {
-  return actif && LOC_CMD_RESULTAT(actif, CAR, VA, KA, VB, KB);
+bool LOC_CMD_CONTRG(DS1_SEANCE::Seance& seance, bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
+                    VUES::VueV VB, VUES::VueK KB) {
+  return actif && LOC_CMD_RESULTAT(seance, actif, CAR, VA, KA, VB, KB);
 }
 
 struct CommandeResultat {
   int code;
-  bool (*executer)(bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB);
+  bool (*executer)(DS1_SEANCE::Seance& seance, bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
+                   VUES::VueV VB, VUES::VueK KB);
 };
 constexpr CommandeResultat COMMANDES_RESULTATS[] = {{MOT_DEPLA, LOC_CMD_RESULTAT},
                                                     {MOT_EFFORT, LOC_CMD_RESULTAT},
@@ -410,10 +413,10 @@ constexpr CommandeResultat COMMANDES_RESULTATS[] = {{MOT_DEPLA, LOC_CMD_RESULTAT
 
 }  // namespace
 
-bool DS1_COMMANDE_DESSIN_RESULTAT(bool actif, int code, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
-                                  VUES::VueV VB, VUES::VueK KB) {
+bool DS1_COMMANDE_DESSIN_RESULTAT(DS1_SEANCE::Seance& seance, bool actif, int code, CAR_MOD::TabCar& CAR, VUES::VueV VA,
+                                  VUES::VueK KA, VUES::VueV VB, VUES::VueK KB) {
   for (const auto& c : COMMANDES_RESULTATS)
-    if (c.code == code) return c.executer(actif, CAR, VA, KA, VB, KB);
+    if (c.code == code) return c.executer(seance, actif, CAR, VA, KA, VB, KB);
   return false;
 }
 

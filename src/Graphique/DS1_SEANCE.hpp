@@ -29,6 +29,8 @@
 // workstations and parameters
 
 // phasing replay, selection, installed drawings
+#include "Graphique/DS1_RAPPELS_MOD.hpp"
+#include "Graphique/DS1_SELECTION_MOD.hpp"
 
 // echo and curves
 
@@ -54,6 +56,8 @@ struct Seance {
   // workstations and parameters
 
   // phasing replay, selection, installed drawings
+  DS1_RAPPELS_MOD::Rappels rappels;               // the drawings the redraw calls back
+  DS1_SELECTION_MOD::ObjetSelectionne selection;  // the selected object
 
   // echo and curves
 

@@ -305,7 +305,7 @@ void LOC_NUMERO(double x, double y, std::int32_t num) {
 }
 
 // The local axes of bar b from the middle of its axis, 3 e long.
-void LOC_AXES(std::int32_t b, double e, VUES::VueV VB, VUES::VueK KB) {
+void LOC_AXES(DS1_SEANCE::Seance& seance, std::int32_t b, double e, VUES::VueV VB, VUES::VueK KB) {
   double L = 0;
   std::array<double, 9> R{};
   Point O{};
@@ -323,13 +323,14 @@ void LOC_AXES(std::int32_t b, double e, VUES::VueV VB, VUES::VueK KB) {
   for (int k = 0; k < M::MDL_NB_COORD; ++k) Qm[std::size_t(k)] += 0.5 * L * R[std::size_t(k)];
   const std::array<double, 3> comp{3 * e, 3 * e, 3 * e};
   int statut = 0;
-  DS1_RAPPELS_MOD::DS1_DESSIN_FLECHEVECTEUR(0, M::MDL_TYPE_PB, 1, 2, 1.0, 1, Qm.data(), comp.data(), R.data(), statut);
+  DS1_RAPPELS_MOD::DS1_DESSIN_FLECHEVECTEUR(seance, 0, M::MDL_TYPE_PB, 1, 2, 1.0, 1, Qm.data(), comp.data(), R.data(),
+                                            statut);
 }
 
 // Draws projected bar k of p (mark size e): its number, its direction
 // arrow, its local axes as its flags ask, then its line.
-void LOC_DESSINER_BARRE(const Projection& p, std::size_t k, double e, bool visu, Caches& c, VUES::VueV VB,
-                        VUES::VueK KB) {
+void LOC_DESSINER_BARRE(DS1_SEANCE::Seance& seance, const Projection& p, std::size_t k, double e, bool visu, Caches& c,
+                        VUES::VueV VB, VUES::VueK KB) {
   const std::int32_t i = p.barres[k];
   auto mot = B::MOT_BARRE(KB, i);
   const int col = LOC_COULEUR(mot, visu, A::DR1_ICOUL_BARRE());
@@ -355,7 +356,7 @@ void LOC_DESSINER_BARRE(const Projection& p, std::size_t k, double e, bool visu,
   }
   if (LOC_DRAPEAU(mot, 7, une) != 0) {
     LOC_TRAIT(c, une ? 1 : col);
-    LOC_AXES(i, e, VB, KB);
+    LOC_AXES(seance, i, e, VB, KB);
   }
   LOC_TRAIT(c, col);
   const double lx[2] = {xa, xb}, ly[2] = {ya, yb};
@@ -410,13 +411,13 @@ void LOC_DESSINER_APPUIS(const Projection& p, std::size_t j, double e, bool visu
   }
 }
 
-void LOC_DESSINER(const Projection& p, double e, bool visu, VUES::VueV VB, VUES::VueK KB) {
+void LOC_DESSINER(DS1_SEANCE::Seance& seance, const Projection& p, double e, bool visu, VUES::VueV VB, VUES::VueK KB) {
   const std::size_t j = std::size_t(std::clamp(A::DS1_JEU_PARAMETRES, 1, 2) - 1);
   Caches c;
   if (!p.barres.empty()) {
     LOC_TEXTE(c, A::DR1_ICOUL_BARRE());
     c.texte = -1;
-    for (std::size_t k = 0; k < p.barres.size(); ++k) LOC_DESSINER_BARRE(p, k, e, visu, c, VB, KB);
+    for (std::size_t k = 0; k < p.barres.size(); ++k) LOC_DESSINER_BARRE(seance, p, k, e, visu, c, VB, KB);
   }
   if (!p.xe0.empty()) {
     LOC_TRAIT(c, A::DR1_ICOUL_EXCENTR());
@@ -432,8 +433,9 @@ void LOC_DESSINER(const Projection& p, double e, bool visu, VUES::VueV VB, VUES:
 
 }  // namespace
 
-void DS1_GESTION_DESSIN_STRUCTURE(int imode, int ityplst, int nlst, const double* xlst, bool lcentre,
-                                  const double* xybt, int& ntrouv, double* xtrouv, VUES::VueV VB, VUES::VueK KB) {
+void DS1_GESTION_DESSIN_STRUCTURE(DS1_SEANCE::Seance& seance, int imode, int ityplst, int nlst, const double* xlst,
+                                  bool lcentre, const double* xybt, int& ntrouv, double* xtrouv, VUES::VueV VB,
+                                  VUES::VueK KB) {
   namespace X = DS1_X2_MOD;
   ntrouv = 0;
   if (xtrouv) xtrouv[0] = 0.0;
@@ -487,7 +489,7 @@ void DS1_GESTION_DESSIN_STRUCTURE(int imode, int ityplst, int nlst, const double
   DS1_CALCULCOORDECRANUSER(rx, ry);
   const double e = 0.002 * rx;
   if (imode == DS1_STRUCTURE_MOD::MODE_DESSIN) {
-    LOC_DESSINER(p, e, visu, VB, KB);
+    LOC_DESSINER(seance, p, e, visu, VB, KB);
   } else if (imode >= DS1_STRUCTURE_MOD::MODE_PREMIER && imode <= DS1_STRUCTURE_MOD::MODE_NOEUDS && xybt && xtrouv) {
     LOC_CHERCHER(imode, p, xybt, ntrouv, xtrouv);
   }

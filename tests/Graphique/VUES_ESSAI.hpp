@@ -161,7 +161,7 @@ class Vues : public essai_modele::Modele {
 
   // The drawing state of an opened drawing mode, the format in the kernel
   // zone, without any workstation.
-  void ouvrir_vues() { DS1_X2D_MOD::DS1_X2D_OUVERTURE_VUES(CAR_MOD::CAR, WB(), KB()); }
+  void ouvrir_vues() { DS1_X2D_MOD::DS1_X2D_OUVERTURE_VUES(seance, CAR_MOD::CAR, WB(), KB()); }
 
   // The drawing mode opened on the screen driver, by default without a
   // display (the window is a raster), the drawing commands in the

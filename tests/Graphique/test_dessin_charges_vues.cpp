@@ -35,10 +35,6 @@ double HERMITE(double u, double h, double y0, double p0, double y1, double p1) {
   return (2 * u3 - 3 * u2 + 1) * y0 + (u3 - 2 * u2 + u) * h * p0 + (-2 * u3 + 3 * u2) * y1 + (u3 - u2) * h * p1;
 }
 
-void COMMANDE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::VueK KB, int& ier) {
-  DS1_CHARGES_VUES_MOD::DS1_COMMANDE_DESSIN_CHARGES(true, DEC_MOD::DEC_CODE_COMMANDE, CAR, VA, KA, WB, KB, ier);
-}
-
 // Two 10 m bars along x, in colour 7; the page similarity fitted on their ends.
 class DessinVues : public essai_vues::Vues {
  protected:
@@ -52,13 +48,20 @@ class DessinVues : public essai_vues::Vues {
     essai_vues::Vues::SetUp();
     if (essai_vues::programme("gs").empty()) GTEST_SKIP() << "ghostscript absent (paquet ghostscript)";
     for (const auto& c : CHGPHAS_DEF_MOD::CHG_TABLE_COMMANDES()) autres.push_back(c);
-    autres.push_back({QOR_MOTS_CLES::MOT_VISU, COMMANDE});
-    autres.push_back({QOR_MOTS_CLES::MOT_CABLE, COMMANDE});
     executer(structure);
     C::DS1_REPERE_VISIBLE = false;
     C::DS1_LEGENDE_VISIBLE = false;
     DS1_LEC_FICHPARAM_MOD::DS1_STR_ICOUL[3] = 7;
-    DS1_CHARGES_VUES_MOD::DS1_INSTALLER_DESSINS_CHARGES();
+    DS1_CHARGES_VUES_MOD::DS1_INSTALLER_DESSINS_CHARGES(seance);
+  }
+  // VISU and CABLE of the drawing mode with this case's session, then the others.
+  void commande(int code, int& ier) override {
+    if (code == QOR_MOTS_CLES::MOT_VISU || code == QOR_MOTS_CLES::MOT_CABLE) {
+      DEC_MOD::DEC_CODE_COMMANDE = code;
+      DS1_CHARGES_VUES_MOD::DS1_COMMANDE_DESSIN_CHARGES(seance, true, code, CAR_MOD::CAR, VA(), KA(), WB(), KB(), ier);
+      return;
+    }
+    essai_vues::Vues::commande(code, ier);
   }
   void TearDown() override {
     essai_vues::Vues::TearDown();
@@ -71,7 +74,7 @@ class DessinVues : public essai_vues::Vues {
     const std::array<double, 4> boite{};
     int t = 0, n = 0;
     double x[8] = {};
-    DS1_DESSINDONNEESDEJAPROJETEES(0, boite.data(), t, x, n, WB(), KB(), CAR_MOD::CAR);
+    DS1_DESSINDONNEESDEJAPROJETEES(seance, 0, boite.data(), t, x, n, WB(), KB(), CAR_MOD::CAR);
     sortie = executer(lignes);
     fermer_fichier();
     auto lus = traits(p);
@@ -137,7 +140,7 @@ TEST_F(DessinVues, LeCableDessineSuitLaSplineALaResolutionDuTraceur) {
   // Nothing to draw is said.
   ::testing::internal::CaptureStdout();
   B::DS1_GES_NBCABLE = 0;
-  DS1_DESSIN_CABLESPRECONTRAINTE(WB(), KB());
+  DS1_DESSIN_CABLESPRECONTRAINTE(seance, WB(), KB());
   const std::string m = ::testing::internal::GetCapturedStdout();
   EXPECT_NE(m.find("attention : dessin des cables : aucun cable a dessiner"), std::string::npos) << m;
 }
@@ -280,7 +283,7 @@ TEST_F(PhasageVues, ChaqueEtatSauveMontreLesBarresActiveesJusqueLa) {
   const std::array<double, 4> boite{};
   int t = 0, n = 0;
   double x[8] = {};
-  DS1_DESSINDONNEESDEJAPROJETEES(0, boite.data(), t, x, n, WB(), KB(), CAR_MOD::CAR);
+  DS1_DESSINDONNEESDEJAPROJETEES(seance, 0, boite.data(), t, x, n, WB(), KB(), CAR_MOD::CAR);
   // State 1: phasing 1 up to its saved state; state 2: phasing 2 (which
   // continues 1) up to its own; then phasing 3 to the step that activates
   // bar 3 (its instruction after SUITE: rank from the record).

@@ -9,6 +9,7 @@
 #include "Base/QOR_TYPE_PB.hpp"
 #include "Graphique/DS1_COURBES_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
 #include "Graphique/DS1_XXDS2_MOD.hpp"
@@ -220,11 +221,12 @@ TEST(Projection, CoefficientDUnDiagramme) {
   DS1_XUSER_MAX = 60;
   DSC_XC0[0] = 0.0;
   DSC_XC1[0] = 0.3;
+  DS1_SEANCE::Seance seance;
   double c = -1;
-  DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(0, 2, c, {}, {});
+  DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance, 0, 2, c, {}, {});
   EXPECT_EQ(c, 0.01);
   // 200 user units per metre, 2 cm for 500: 200 x 2 / 500 / 100.
-  DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(500, 2, c, {}, {});
+  DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance, 500, 2, c, {}, {});
   EXPECT_NEAR(c, 0.008, 1e-15);
 }
 

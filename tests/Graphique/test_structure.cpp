@@ -59,7 +59,7 @@ class Structure : public essai_vues::Vues {
     const std::array<double, 4> boite{};
     int t = 0, n = 0;
     double x[8] = {};
-    DS1_DESSINDONNEESDEJAPROJETEES(mode, boite.data(), t, x, n, WB(), KB(), CAR_MOD::CAR);
+    DS1_DESSINDONNEESDEJAPROJETEES(seance, mode, boite.data(), t, x, n, WB(), KB(), CAR_MOD::CAR);
   }
 };
 
@@ -284,7 +284,7 @@ TEST_F(Structure, LesBoitesTrouventCeQueLesProjectionsALaMainContiennent) {
   auto chercher = [&](int mode, const std::array<double, 4>& b) {
     std::vector<double> t(8, -1);
     int n = -1;
-    DS1_GESTION_DESSIN_STRUCTURE(mode, 0, 0, nullptr, false, b.data(), n, t.data(), WB(), KB());
+    DS1_GESTION_DESSIN_STRUCTURE(seance, mode, 0, 0, nullptr, false, b.data(), n, t.data(), WB(), KB());
     t.resize(mode == 1 ? 1 : std::size_t(std::max(n, 0)));
     return std::pair{n, t};
   };
