@@ -395,11 +395,11 @@ bool DEFILEMENT(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, Disposi
     if (vertical) {
       SB[17] = Y - SB[10];
       TRACER(seance, {Trace::CURSEUR, 1, SB[9], SB[10] + SB[15], SB[14], SB[15], "", 0, 0});
-      E::DS1_INIT_COMMONGKS(SB[9], SB[10] + SB[15], 21, 15, 5);
+      E::DS1_INIT_COMMONGKS(seance, SB[9], SB[10] + SB[15], 21, 15, 5);
     } else {
       SB[18] = X - SB[11];
       TRACER(seance, {Trace::CURSEUR, 2, SB[11], SB[12], SB[14], SB[16], "", 0, 0});
-      E::DS1_INIT_COMMONGKS(SB[11], SB[12], 22, 15, 5);
+      E::DS1_INIT_COMMONGKS(seance, SB[11], SB[12], 22, 15, 5);
     }
     POINT(seance, 768, 20544, x, y);
     if (!vertical) {
@@ -537,7 +537,7 @@ bool ZONE_DESSIN(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, VUES::
     ENVOYER(false, true, ligne, KA, CAR);
   } else if (KEY0 == 1) {
     seance.souris.DS1_SRS_RECHERCHE = false;
-    E::DS1_INIT_COMMONGKS(A.XC, A.YC, 30, 7, 5);  // the rectangle follows the cursor
+    E::DS1_INIT_COMMONGKS(seance, A.XC, A.YC, 30, 7, 5);  // the rectangle follows the cursor
     POINT(seance, 768, 20544, A.XD, A.YD);
     const double a = double(0.003f);
     if (A.XC - a <= A.XD && A.XD <= A.XC + a && A.YC - a <= A.YD && A.YD <= A.YC + a) {
@@ -604,7 +604,7 @@ void DS1_SELECTECHOUSER_REPERELEGENDESELECT(DS1_SEANCE::Seance& seance, int genr
   double x0 = 0, x1 = 0, y0 = 0, dx = 0, dy = 0, lx = 0, ly = 0;
   seance.relais.cadre(x0, x1, y0, dx, dy, lx, ly);
   double X = x0 + (genre == 24 ? dx : lx), Y = y0 + (genre == 24 ? dy : ly);
-  E::DS1_INIT_COMMONGKS(X, Y, genre, 15, nb_points);
+  E::DS1_INIT_COMMONGKS(seance, X, Y, genre, 15, nb_points);
   const int statut = POINT(seance, 256, 0x5040, X, Y);
   BEK_INP_MOD::BEK_FX_TYPE_ECHO_POINT(512);
   if (statut != 1) return ENVOYER(true, true, " ", KA, CAR);

@@ -172,7 +172,7 @@ void DS1_SAISIECOURBESOURISCENTRAGE(DS1_SEANCE::Seance& seance, int& lg, std::st
   COURBE.K = R::DS1_SVH_COEFECHO;
   COURBE.SVECHO.assign(R::DS1_SVH_SVECHO.begin(), R::DS1_SVH_SVECHO.end());
   DS1_ECHO_MOD::DS1_FIXER_COURBE_ECHO(&COURBE);
-  E::DS1_INIT_COMMONGKS(boite[0], boite[1], type == 4 ? 29 : 31, 15, 0);
+  E::DS1_INIT_COMMONGKS(seance, boite[0], boite[1], type == 4 ? 29 : 31, 15, 0);
   // The curve follows the cursor in the drawing's transformation.
   BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(P::DS1_PRM_ITRN[0][1]);
   QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(P::DS1_PRM_IPOSTE[0]);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2C_MOD.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
 #include "bekpro/BEK_INP_MOD.hpp"
@@ -102,7 +103,7 @@ void DEFORMEES(CourbeEcho& c) {
 
 void DS1_FIXER_COURBE_ECHO(CourbeEcho* courbe) { COURBE = courbe; }
 
-void GKS_CALCULER_ECHO_UTILISATEUR(int, float xf, float yf, float R, float S) {
+void GKS_CALCULER_ECHO_UTILISATEUR(DS1_SEANCE::Seance&, int, float xf, float yf, float R, float S) {
   const double x = xf, y = yf;
   auto& X = E::ECO_XECHO;
   auto& Y = E::ECO_YECHO;
@@ -163,7 +164,7 @@ void GKS_CALCULER_ECHO_UTILISATEUR(int, float xf, float yf, float R, float S) {
   }
 }
 
-void GKS_AFFICHER_ECHO_UTILISATEUR() {
+void GKS_AFFICHER_ECHO_UTILISATEUR(DS1_SEANCE::Seance&) {
   const auto& e = E::DS1_ECHO;
   const double* X = E::ECO_XECHO.data();
   const double* Y = E::ECO_YECHO.data();
@@ -192,8 +193,13 @@ void GKS_AFFICHER_ECHO_UTILISATEUR() {
   }
 }
 
-void DS1_INSTALLER_ECHO() {
-  BEK_INP_MOD::BEK_FX_ECHO_UTILISATEUR(GKS_CALCULER_ECHO_UTILISATEUR, GKS_AFFICHER_ECHO_UTILISATEUR);
+void DS1_INSTALLER_ECHO(DS1_SEANCE::Seance& seance) {
+  // The kernel hands the session back as an untyped context.
+  BEK_INP_MOD::BEK_FX_ECHO_UTILISATEUR(
+      [](void* contexte, int tnr, float x, float y, float R, float S) {
+        GKS_CALCULER_ECHO_UTILISATEUR(*static_cast<DS1_SEANCE::Seance*>(contexte), tnr, x, y, R, S);
+      },
+      [](void* contexte) { GKS_AFFICHER_ECHO_UTILISATEUR(*static_cast<DS1_SEANCE::Seance*>(contexte)); }, &seance);
 }
 
 }  // namespace DS1_ECHO_MOD

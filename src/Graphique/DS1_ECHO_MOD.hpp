@@ -17,6 +17,10 @@
 
 #include <vector>
 
+namespace DS1_SEANCE {
+struct Seance;
+}
+
 namespace DS1_ECHO_MOD {
 
 // The picked curve of the result drawing.
@@ -36,9 +40,9 @@ void DS1_FIXER_COURBE_ECHO(CourbeEcho* courbe);
 
 // The hooks the echo engine calls: the cursor (x, y) in display metres and
 // (R, S) in the user coordinates of the transformation in use.
-void GKS_CALCULER_ECHO_UTILISATEUR(int tnr, float x, float y, float R, float S);
-void GKS_AFFICHER_ECHO_UTILISATEUR();
-// Hands both hooks to the echo engine.
-void DS1_INSTALLER_ECHO();
+void GKS_CALCULER_ECHO_UTILISATEUR(DS1_SEANCE::Seance& seance, int tnr, float x, float y, float R, float S);
+void GKS_AFFICHER_ECHO_UTILISATEUR(DS1_SEANCE::Seance& seance);
+// Hands both hooks to the echo engine, with the session they work in.
+void DS1_INSTALLER_ECHO(DS1_SEANCE::Seance& seance);
 
 }  // namespace DS1_ECHO_MOD

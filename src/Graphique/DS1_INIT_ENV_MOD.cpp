@@ -344,13 +344,13 @@ bool DS1_LECTURE_LIGNE_FENETRE(DS1_SEANCE::Seance& seance, std::string& ligne) {
   return true;
 }
 
-void DS1_INIT_COMMONGKS(double x0, double y0, int type, int couleur, int n) {
+void DS1_INIT_COMMONGKS(DS1_SEANCE::Seance& seance, double x0, double y0, int type, int couleur, int n) {
   DS1_ECHO.x0 = x0;
   DS1_ECHO.y0 = y0;
   DS1_ECHO.type = type;
   DS1_ECHO.couleur = couleur;
   DS1_ECHO.n = std::clamp(n, 0, NB_POINTS_ECHO);
-  DS1_ECHO_MOD::DS1_INSTALLER_ECHO();
+  DS1_ECHO_MOD::DS1_INSTALLER_ECHO(seance);
 }
 
 }  // namespace DS1_INIT_ENV_MOD

@@ -161,6 +161,6 @@ extern EchoUtilisateur DS1_ECHO;
 extern std::array<double, NB_POINTS_ECHO> ECO_XECHO, ECO_YECHO;
 // Arms the user echo before a point request: anchor, kind, colour and
 // min(n, 150) points.
-void DS1_INIT_COMMONGKS(double x0, double y0, int type, int couleur, int n);
+void DS1_INIT_COMMONGKS(DS1_SEANCE::Seance& seance, double x0, double y0, int type, int couleur, int n);
 
 }  // namespace DS1_INIT_ENV_MOD

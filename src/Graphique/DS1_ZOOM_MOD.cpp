@@ -179,7 +179,7 @@ void DS1_ZOOMAVEC2POINTS(DS1_SEANCE::Seance& seance, VUES::VueK KA, CAR_MOD::Tab
   if (statut == 1) {
     x2 = x1;
     y2 = y1;
-    DS1_INIT_ENV_MOD::DS1_INIT_COMMONGKS(x1, y1, 30, 15, 5);  // the box follows the cursor
+    DS1_INIT_ENV_MOD::DS1_INIT_COMMONGKS(seance, x1, y1, 30, 15, 5);  // the box follows the cursor
     seance.relais.point(seance, 256, 0x5040, x2, y2, statut);
     if (statut == 1) {
       double z = 0;

@@ -453,15 +453,15 @@ std::array<double, 4> boite_zone(double x, double y, double r) {
 
 // The drag's echo of the picked curve (echo kind) with the cursor at the
 // user point (R, S): the scale it leaves.
-double glisser(int genre, float R, float S) {
+double glisser(DS1_SEANCE::Seance& seance, int genre, float R, float S) {
   namespace T = DS1_COURBES_MOD;
   const auto& p = T::DS1_SVH_PTECHO;
   DS1_ECHO_MOD::CourbeEcho c{p[0], p[1], p[2], p[3], p[4], T::DS1_SVH_PASECHO, T::DS1_SVH_COEFECHO,
                              {T::DS1_SVH_SVECHO.begin(), T::DS1_SVH_SVECHO.end()}};
   DS1_ECHO_MOD::DS1_FIXER_COURBE_ECHO(&c);
-  DS1_INIT_ENV_MOD::DS1_INIT_COMMONGKS(0, 0, genre, 15, 0);
-  DS1_ECHO_MOD::GKS_CALCULER_ECHO_UTILISATEUR(1, 0, 0, R, S);
-  DS1_ECHO_MOD::GKS_AFFICHER_ECHO_UTILISATEUR();
+  DS1_INIT_ENV_MOD::DS1_INIT_COMMONGKS(seance, 0, 0, genre, 15, 0);
+  DS1_ECHO_MOD::GKS_CALCULER_ECHO_UTILISATEUR(seance, 1, 0, 0, R, S);
+  DS1_ECHO_MOD::GKS_AFFICHER_ECHO_UTILISATEUR(seance);
   DS1_ECHO_MOD::DS1_FIXER_COURBE_ECHO(nullptr);
   return c.K;
 }
@@ -501,7 +501,7 @@ TEST_F(Dessins, DiagramEchoHoldsEachBarsLineAndRawValues) {
   attendre_proche({S::DS1_SVH_PTECHO.begin(), S::DS1_SVH_PTECHO.end()}, {10, 0, 1, 0, 125});
   DS1_X2B_MOD::DS1_X2B_RESTAURER_SOMMET(sommet, KB());
 
-  EXPECT_NEAR(glisser(DS1_INIT_ENV_MOD::ECHO_DIAGRAMME, 10.0f, 2.5f), 2.5 / 125, 1e-9);
+  EXPECT_NEAR(glisser(seance, DS1_INIT_ENV_MOD::ECHO_DIAGRAMME, 10.0f, 2.5f), 2.5 / 125, 1e-9);
 }
 
 // The deformed shape's echo at the coefficient 0 (drawn at 50): stride 4
@@ -530,7 +530,7 @@ TEST_F(Dessins, DeformedShapeEchoHoldsPlacesAndDisplacements) {
   attendre_proche({S::DS1_SVH_PTECHO.begin(), S::DS1_SVH_PTECHO.begin() + 4}, {20, 0, 0, 0.03});
   DS1_X2B_MOD::DS1_X2B_RESTAURER_SOMMET(sommet, KB());
 
-  EXPECT_NEAR(glisser(DS1_INIT_ENV_MOD::ECHO_DEFORMEE, 20.0f, 2.4f), 80.0, 1e-4);
+  EXPECT_NEAR(glisser(seance, DS1_INIT_ENV_MOD::ECHO_DEFORMEE, 20.0f, 2.4f), 80.0, 1e-4);
 }
 // Drawn while the output is a file (as a save draws), the moment diagram's
 // scale comes from the file's own drawing zone: the largest value, 125
