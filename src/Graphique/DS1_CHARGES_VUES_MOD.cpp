@@ -246,7 +246,9 @@ void LOC_CHARGE(DS1_SEANCE::Seance& seance, int option, int couleur, int genre, 
   DS1_DESSIN_SELECTIONCHARGE(c.ctx, option, couleur, genre, aff1, aff2, valeurs, q, numeros, boite, touche);
 }
 
-void LOC_PHASAGE(DS1_SEANCE::Seance&, VUES::VueV, VUES::VueK, int& statut) { DS1_VISUALISATIONPHASAGE(statut); }
+void LOC_PHASAGE(DS1_SEANCE::Seance& seance, VUES::VueV, VUES::VueK, int& statut) {
+  DS1_VISUALISATIONPHASAGE(seance, statut);
+}
 
 // The structure drawing's arrows: points and components given with three
 // values each.
@@ -295,7 +297,7 @@ bool LOC_CMD_VISU(DS1_SEANCE::Seance& seance, bool actif, CAR_MOD::TabCar& CAR, 
     return true;
   }
   EnvironnementVues env(seance, CAR, VB, KB);
-  DS1_VISUALISATION_DEF_PHASAGE(env, CAR, VA, KA);
+  DS1_VISUALISATION_DEF_PHASAGE(seance, env, CAR, VA, KA);
   return true;
 }
 

@@ -31,6 +31,7 @@
 // phasing replay, selection, installed drawings
 #include "Graphique/DS1_RAPPELS_MOD.hpp"
 #include "Graphique/DS1_SELECTION_MOD.hpp"
+#include "Graphique/DS1_VISU_PHASAGE_MOD.hpp"
 
 // echo and curves
 
@@ -58,6 +59,7 @@ struct Seance {
   // phasing replay, selection, installed drawings
   DS1_RAPPELS_MOD::Rappels rappels;               // the drawings the redraw calls back
   DS1_SELECTION_MOD::ObjetSelectionne selection;  // the selected object
+  DS1_VISU_PHASAGE_MOD::Phasage phasage;          // the phasing replay
 
   // echo and curves
 
