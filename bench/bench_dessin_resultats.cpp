@@ -73,7 +73,7 @@ void ecrire_cas(int type_pb, int cas, std::int32_t na, int ndl, int neff, const 
 
 // The deck, its load case 1 and the record of its moment diagram.
 struct Diagramme : tablier_dessin::Tablier {
-  Diagramme() : Tablier("qor_bench_diagramme") { DS1_DESSIN_RESULTATS_MOD::DS1_INSTALLER_DESSIN_RESULTATS(); }
+  Diagramme() : Tablier("qor_bench_diagramme") { DS1_DESSIN_RESULTATS_MOD::DS1_INSTALLER_DESSIN_RESULTATS(seance); }
   void charger(int n) {
     namespace B = DS1_X2B_MOD;
     if (!Tablier::charger(n)) return;
@@ -150,7 +150,7 @@ void BM_RedessinDiagramme(benchmark::State& state) {
   int type = 0, n = 0;
   double x[4]{};
   const double boite[4]{};
-  for (auto _ : state) DS1_DESSINDONNEESDEJAPROJETEES(0, boite, type, x, n, d.WB(), d.KB(), CAR_MOD::CAR);
+  for (auto _ : state) DS1_DESSINDONNEESDEJAPROJETEES(d.seance, 0, boite, type, x, n, d.WB(), d.KB(), CAR_MOD::CAR);
   // The diagram widened the drawing's extrema (the structure is not drawn).
   if (DS1_X2_MOD::DS1_XMAX_DESSIN < DS1_X2_MOD::DS1_XMIN_DESSIN) state.SkipWithError("aucun diagramme dessine");
   state.counters["barres"] = d.barres;

@@ -32,7 +32,7 @@ struct Deck : tablier_dessin::Tablier {
     if (Tablier::charger(n)) B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_STRUCTURE, 4, WB(), KB());
   }
   void redessiner(int mode, int& type, std::vector<double>& x, int& n, const std::array<double, 4>& boite) {
-    DS1_DESSINDONNEESDEJAPROJETEES(mode, boite.data(), type, x.data(), n, WB(), KB(), CAR_MOD::CAR);
+    DS1_DESSINDONNEESDEJAPROJETEES(seance, mode, boite.data(), type, x.data(), n, WB(), KB(), CAR_MOD::CAR);
   }
 };
 

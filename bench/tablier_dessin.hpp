@@ -14,6 +14,7 @@
 #include "Gkspro/GKSETAT_MOD.hpp"
 #include "Gkspro/GKSJNL_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2B_MOD.hpp"
 #include "Graphique/DS1_X2D_MOD.hpp"
@@ -26,6 +27,7 @@
 namespace tablier_dessin {
 
 struct Tablier : banc_decodage::BancDecodage {
+  DS1_SEANCE::Seance seance;  // the drawing mode's state
   int barres = 0, stations = 0;
   explicit Tablier(const std::string& nom) : BancDecodage(nom, 5 * 13334 + 1000) {
     namespace P = XXDS7_PIL_MOD;
@@ -82,7 +84,7 @@ struct Tablier : banc_decodage::BancDecodage {
     }
     executer(texte.str());
     barres = MDL_MODELE_MOD::MDL_NB_BAR;
-    DS1_X2D_MOD::DS1_X2D_OUVERTURE_VUES(CAR_MOD::CAR, WB(), KB());
+    DS1_X2D_MOD::DS1_X2D_OUVERTURE_VUES(seance, CAR_MOD::CAR, WB(), KB());
     A::DS1_VECTEUR_VUE = {0, 0, 1};
     A::DS1_X2_CALCUL_VECTEURROTATIONDESSIN(310, A::DS1_VECTEUR_VUE[0], A::DS1_VECTEUR_VUE[1], A::DS1_VECTEUR_VUE[2],
                                            A::DS1_AXE_X_DESSIN, A::DS1_AXE_Y_DESSIN);

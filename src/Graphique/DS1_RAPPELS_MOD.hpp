@@ -3,8 +3,9 @@
 //
 // The redraw walks the drawing format and hands each record of a cable, load
 // or result drawing to the routine of its owner. The owners install their
-// routines here when the program starts (or a test does), so that the walk
-// knows them without depending on their folders. A routine not installed
+// routines in the drawing session when DESSIN opens the drawing mode (or a
+// test does), so that the walk knows them without depending on their
+// folders. A routine not installed
 // answers message 2190 naming what is missing, once per walk; the phasing
 // display table, which only the phasing display reads, is then simply not
 // taken.
