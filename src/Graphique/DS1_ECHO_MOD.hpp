@@ -11,8 +11,8 @@
 // The picked curve belongs to the result drawing, which names it here
 // (DS1_FIXER_COURBE_ECHO); the hooks read it and write its scale.
 //
-// Module data: the cursor in user coordinates, the named curve. Single
-// thread: the hooks run inside the point request.
+// State: the cursor in user coordinates, the named curve, in the drawing
+// session (Etat). Single thread: the hooks run inside the point request.
 #pragma once
 
 #include <vector>
@@ -36,7 +36,14 @@ struct CourbeEcho {
   // dx1, dy1 [, dx2, dy2]).
   std::vector<double> SVECHO;
 };
-void DS1_FIXER_COURBE_ECHO(CourbeEcho* courbe);
+
+// What the hooks keep between the cursor's positions.
+struct Etat {
+  CourbeEcho* COURBE = nullptr;  // the named curve (nullptr: none)
+  double R_CURSEUR = 0, S_CURSEUR = 0;  // the cursor, user coordinates
+};
+
+void DS1_FIXER_COURBE_ECHO(DS1_SEANCE::Seance& seance, CourbeEcho* courbe);
 
 // The hooks the echo engine calls: the cursor (x, y) in display metres and
 // (R, S) in the user coordinates of the transformation in use.

@@ -10,6 +10,7 @@
 #include "Decode/DEC_MOD.hpp"
 #include "Graphique/DS1_DESSIN_RESULTATS_MOD.hpp"
 #include "Graphique/DS1_RAPPELS_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_SELECTION_MOD.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
@@ -335,13 +336,13 @@ int DS1_FAMILLE_COURBE(int s, int dim, int) {
   return s < 0 ? 0 : DS1_DESSIN_RESULTATS_MOD::DS1_CLASSE_COEFF(s, dim);
 }
 
-void DS1_MAJ_COEFF_FORMATDESSIN(int famille, VUES::VueV VB) {
+void DS1_MAJ_COEFF_FORMATDESSIN(DS1_SEANCE::Seance& seance, int famille, VUES::VueV VB) {
   if (famille < 1 || famille > 11 || DS1_FMT_DEBUT == 0) return;
   for (std::int32_t i = DS1_FMT_DEBUT; i != 0; i = std::int32_t(VB(i + 1))) {
     const int t = int(VB(i));
     if (t != ENR_EFFORTS && t != ENR_DEFORMEE) continue;
     if (DS1_FAMILLE_COURBE(int(VB(i + 4)), M::MDL_NB_COORD, M::MDL_NB_DDL) == famille)
-      VB(i + 6) = DS1_X2A_MOD::DS1_CFF_CFPDSS[std::size_t(famille)];
+      VB(i + 6) = seance.vue.DS1_CFF_CFPDSS[std::size_t(famille)];
   }
 }
 

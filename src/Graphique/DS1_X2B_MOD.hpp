@@ -107,7 +107,7 @@ bool DS1_X2B_FORMAT_DESSINE(VUES::VueV VB);
 
 // The coefficient of scale family famille (1..21) into every result record
 // whose curve kind belongs to it.
-void DS1_MAJ_COEFF_FORMATDESSIN(int famille, VUES::VueV VB);
+void DS1_MAJ_COEFF_FORMATDESSIN(DS1_SEANCE::Seance& seance, int famille, VUES::VueV VB);
 // Family (1..11) of a curve kind for the structure's dimension (the degrees
 // of freedom are those of the dimension); 0 when none. In a plane frame the
 // first stress (kind 4) is a stress (6), as the drawing scales it.

@@ -2,6 +2,7 @@
 #include "Graphique/DS1_X2D_MOD.hpp"
 
 #include "Edition/QORERR_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2B_MOD.hpp"
 #include "Graphique/DS1_X2C_MOD.hpp"
@@ -19,20 +20,20 @@ void DS1_X2D_EFFACERECRANGRAPHIQUE(DS1_SEANCE::Seance& seance, int option, CAR_M
       QORERR_MOD::QORERR_SIGNALER(1064, 2);
       return;
     }
-    DS1_X2A_MOD::DS1_X2_INIT_RESULATSDESSINES(0);
-    DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
+    DS1_X2A_MOD::DS1_X2_INIT_RESULATSDESSINES(seance, 0);
+    DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(seance);
   }
-  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(1, CAR);
+  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance, 1, CAR);
 }
 
 void DS1_X2D_OUVERTURE_VUES(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
   namespace A = DS1_X2A_MOD;
-  A::DS1_X2_VUE_INITIALE(MDL_MODELE_MOD::MDL_TYPE_PB);
-  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
-  A::DS1_ZOOM_APPLIQUE = true;
-  A::DS1_CADRAGE_FAIT = false;
-  A::DS1_NIVEAU_ZOOM = 1;
-  A::DS1_X2_INIT_RESULATSDESSINES(1);
+  A::DS1_X2_VUE_INITIALE(seance, MDL_MODELE_MOD::MDL_TYPE_PB);
+  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(seance);
+  seance.vue.DS1_ZOOM_APPLIQUE = true;
+  seance.vue.DS1_CADRAGE_FAIT = false;
+  seance.vue.DS1_NIVEAU_ZOOM = 1;
+  A::DS1_X2_INIT_RESULATSDESSINES(seance, 1);
   // Without a computation zone (the window alone) there is no format.
   if (KB.taille() > 0) {
     int statut = 0;
@@ -40,8 +41,8 @@ void DS1_X2D_OUVERTURE_VUES(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VU
     if (statut != 0) QORERR_MOD::QORERR_SIGNALER(1064, 2);
   }
   int non = 0;
-  DS1_MODEVISUALISATIONSELECTIONS(1, non);
-  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(1, CAR);
+  DS1_MODEVISUALISATIONSELECTIONS(seance, 1, non);
+  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance, 1, CAR);
 }
 
 }  // namespace DS1_X2D_MOD

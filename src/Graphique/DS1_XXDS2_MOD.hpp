@@ -10,18 +10,22 @@
 
 #include "Memoire/VUES.hpp"
 
+namespace DS1_SEANCE {
+struct Seance;
+}
+
 namespace DS1_XXDS2_MOD {
 
 // Frames xmin..xmax x ymin..ymax; npoints sets the character size of the
 // drawing. Option 0 resets the zoom level to 1 about the window's middle,
 // option 1 keeps the level and the centre. statut 1 when the rectangle is
 // empty (nothing changes); a zone without room leaves the window too.
-void DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(int option, double xmin, double xmax, double ymin, double ymax,
-                                            int npoints, int& statut);
+void DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(DS1_SEANCE::Seance& seance, int option, double xmin, double xmax,
+                                            double ymin, double ymax, int npoints, int& statut);
 
 }  // namespace DS1_XXDS2_MOD
 
 // Multiplies the vertical ratio of the drawing by rapport (mode 1; 0 counts
 // as 1) or brings it back to 1 (mode 0), keeping the view's horizontal
 // extent about its former middle; the cable boxes follow.
-void DS1_CALCULCOORDUSER_FCTZOOMXY(int mode, double rapport, VUES::VueV VB);
+void DS1_CALCULCOORDUSER_FCTZOOMXY(DS1_SEANCE::Seance& seance, int mode, double rapport, VUES::VueV VB);

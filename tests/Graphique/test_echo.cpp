@@ -18,21 +18,22 @@ namespace {
 namespace E = DS1_INIT_ENV_MOD;
 namespace O = DS1_ECHO_MOD;
 
-std::vector<std::pair<double, double>> FIGURE(int n) {
+std::vector<std::pair<double, double>> FIGURE(const DS1_SEANCE::Seance& seance, int n) {
+  const auto& e = seance.echo_fenetre;
   std::vector<std::pair<double, double>> r;
-  for (int i = 0; i < n; ++i) r.emplace_back(E::ECO_XECHO[std::size_t(i)], E::ECO_YECHO[std::size_t(i)]);
+  for (int i = 0; i < n; ++i) r.emplace_back(e.ECO_XECHO[std::size_t(i)], e.ECO_YECHO[std::size_t(i)]);
   return r;
 }
 
 TEST(EchoUtilisateur, LArmementBorneSesPoints) {
   DS1_SEANCE::Seance seance;
   E::DS1_INIT_COMMONGKS(seance, 0.1, 0.2, E::ECHO_RECTANGLE, 7, 200);
-  EXPECT_EQ(E::DS1_ECHO.n, 150);
-  EXPECT_EQ(E::DS1_ECHO.x0, 0.1);
-  EXPECT_EQ(E::DS1_ECHO.y0, 0.2);
-  EXPECT_EQ(E::DS1_ECHO.couleur, 7);
+  EXPECT_EQ(seance.echo_fenetre.DS1_ECHO.n, 150);
+  EXPECT_EQ(seance.echo_fenetre.DS1_ECHO.x0, 0.1);
+  EXPECT_EQ(seance.echo_fenetre.DS1_ECHO.y0, 0.2);
+  EXPECT_EQ(seance.echo_fenetre.DS1_ECHO.couleur, 7);
   E::DS1_INIT_COMMONGKS(seance, 0, 0, E::ECHO_DIAGRAMME, 3, 0);
-  EXPECT_EQ(E::DS1_ECHO.n, 0);
+  EXPECT_EQ(seance.echo_fenetre.DS1_ECHO.n, 0);
 }
 
 // The vertical cursor dragged: clamped to its track, its bottom stored.
@@ -57,7 +58,7 @@ TEST(EchoUtilisateur, LeCurseurVerticalSuitSaGlissiere) {
     O::GKS_CALCULER_ECHO_UTILISATEUR(seance, 1, 0.39f, float(c.y), 0, 0);
     const double b = D[10];
     EXPECT_NEAR(b, c.bas, 1e-7) << c.y;
-    const auto f = FIGURE(5);
+    const auto f = FIGURE(seance, 5);
     const std::vector<std::pair<double, double>> attendu = {
         {0.39, b}, {0.39, b + 0.01}, {0.39 + 0.004, b + 0.01}, {0.39 + 0.004, b}, {0.39, b}};
     EXPECT_EQ(f, attendu) << c.y;
@@ -79,8 +80,8 @@ TEST(EchoUtilisateur, LeCurseurHorizontalSuitSaGlissiere) {
   for (const auto& c : cas) {
     O::GKS_CALCULER_ECHO_UTILISATEUR(seance, 1, float(c[0]), 0.004f, 0, 0);
     EXPECT_NEAR(D[11], c[1], 1e-7) << c[0];
-    EXPECT_NEAR(E::ECO_YECHO[0], 0.008 - 0.004, 1e-15);
-    EXPECT_NEAR(E::ECO_XECHO[2], D[11] + 0.02, 1e-15);
+    EXPECT_NEAR(seance.echo_fenetre.ECO_YECHO[0], 0.008 - 0.004, 1e-15);
+    EXPECT_NEAR(seance.echo_fenetre.ECO_XECHO[2], D[11] + 0.02, 1e-15);
   }
 }
 
@@ -92,18 +93,18 @@ TEST(EchoUtilisateur, LesFiguresDuCurseur) {
   const float x = 0.125f, y = 0.0625f;  // exact in both precisions
   E::DS1_INIT_COMMONGKS(seance, x, y, E::ECHO_RECTANGLE, 7, 5);
   O::GKS_CALCULER_ECHO_UTILISATEUR(seance, 1, x, y, 0, 0);
-  for (const auto& p : FIGURE(5)) EXPECT_EQ(p, std::make_pair(double(x), double(y)));
+  for (const auto& p : FIGURE(seance, 5)) EXPECT_EQ(p, std::make_pair(double(x), double(y)));
   O::GKS_CALCULER_ECHO_UTILISATEUR(seance, 1, 0.2f, 0.1f, 0, 0);
   const std::vector<std::pair<double, double>> rect = {
       {x, y}, {double(0.2f), y}, {double(0.2f), double(0.1f)}, {x, double(0.1f)}, {x, y}};
-  EXPECT_EQ(FIGURE(5), rect);
+  EXPECT_EQ(FIGURE(seance, 5), rect);
 
   E::DS1_INIT_COMMONGKS(seance, 0, 0, E::ECHO_CARRE, 7, 5);
   const float cx = 0.1f, cy = 0.3f, s = 0.016f;
   O::GKS_CALCULER_ECHO_UTILISATEUR(seance, 1, cx, cy, 0, 0);
   const std::vector<std::pair<double, double>> carre = {
       {cx - s, cy + s}, {cx + s, cy + s}, {cx + s, cy - s}, {cx - s, cy - s}, {cx - s, cy + s}};
-  EXPECT_EQ(FIGURE(5), carre);
+  EXPECT_EQ(FIGURE(seance, 5), carre);
 
   namespace C = DS1_X2C_MOD;
   C::DS1_CADRE_XMIN = 0.01;
@@ -124,7 +125,7 @@ TEST(EchoUtilisateur, LesFiguresDuCurseur) {
   for (const Cas& c : cas) {
     E::DS1_INIT_COMMONGKS(seance, 0, 0, c.type, 7, 3);
     O::GKS_CALCULER_ECHO_UTILISATEUR(seance, 1, x, y, 0, 0);
-    EXPECT_EQ(FIGURE(3), c.points) << c.type;
+    EXPECT_EQ(FIGURE(seance, 3), c.points) << c.type;
   }
   C::DS1_X2C_INITIALISER();
 }
@@ -138,10 +139,10 @@ class EchoCourbes : public qor_test_bek::Couche {
     const int w = poste();
     ASSERT_GT(w, 0);
     BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(w);
-    O::DS1_FIXER_COURBE_ECHO(&courbe_);
+    O::DS1_FIXER_COURBE_ECHO(seance, &courbe_);
   }
   void TearDown() override {
-    O::DS1_FIXER_COURBE_ECHO(nullptr);
+    O::DS1_FIXER_COURBE_ECHO(seance, nullptr);
     Couche::TearDown();
   }
   std::size_t segments_dessines() {
