@@ -152,7 +152,8 @@ void BM_RedessinDiagramme(benchmark::State& state) {
   const double boite[4]{};
   for (auto _ : state) DS1_DESSINDONNEESDEJAPROJETEES(d.seance, 0, boite, type, x, n, d.WB(), d.KB(), CAR_MOD::CAR);
   // The diagram widened the drawing's extrema (the structure is not drawn).
-  if (DS1_X2_MOD::DS1_XMAX_DESSIN < DS1_X2_MOD::DS1_XMIN_DESSIN) state.SkipWithError("aucun diagramme dessine");
+  if (d.seance.etendue.DS1_XMAX_DESSIN < d.seance.etendue.DS1_XMIN_DESSIN)
+    state.SkipWithError("aucun diagramme dessine");
   state.counters["barres"] = d.barres;
   state.counters["ns_par_barre"] =
       benchmark::Counter(double(d.barres) * double(state.iterations()), benchmark::Counter::kIsRate |

@@ -256,7 +256,6 @@ void CMD_LEGENDE(Ligne& l) {
     C::DS1_Y_LEGENDE = x[1];
     DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(l.seance, 0, l.CAR, l.VB, l.KB);
     int statut = 0;
-    namespace X = DS1_X2_MOD;
     DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(
         l.seance, 1, l.seance.etendue.DS1_XMIN_DESSIN, l.seance.etendue.DS1_XMAX_DESSIN,
         l.seance.etendue.DS1_YMIN_DESSIN, l.seance.etendue.DS1_YMAX_DESSIN, l.seance.etendue.DS1_NB_POINTS_DESSIN,
@@ -390,7 +389,6 @@ enum class Issue { ABANDON, ERREUR, FAIT };
 // ZOOM [factor [x [y]]]: the zoom on a point; no number: the drawing
 // centred again.
 Issue LOC_ZOOM_POINT(Ligne& l) {
-  namespace X = DS1_X2_MOD;
   std::vector<double> x;
   if (!l.nombres(3, x)) return Issue::ABANDON;
   if (!l.fin()) return Issue::ERREUR;

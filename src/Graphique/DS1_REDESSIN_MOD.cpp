@@ -234,7 +234,7 @@ bool LOC_RESULTATS(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
       w.itypobj = kind == 0 ? OBJ_DEFORMEE : OBJ_EFFORTS;
       w.xobrch[0] = w.rang_courbe;
       int cs = cas, fm = fam, kd = kind;
-      DS1_SAUVTYPCOURBE(1, cs, fm, kd);
+      DS1_SAUVTYPCOURBE(seance, 1, cs, fm, kd);
       B::DS1_X2B_RESTAURER_SOMMET(sommet, w.KB);
       return true;
     }
@@ -327,7 +327,6 @@ void DS1_DESSINDONNEESDEJAPROJETEES(DS1_SEANCE::Seance& seance, int ioptdes, con
 
 void DS1_CADRER_SUR_DESSIN(DS1_SEANCE::Seance& seance, std::string_view quoi, CAR_MOD::TabCar& CAR, VUES::VueV VB,
                            VUES::VueK KB) {
-  namespace X = DS1_X2_MOD;
   const double w = seance.vue.DS1_XUSER_MAX - seance.vue.DS1_XUSER_MIN,
                h = seance.vue.DS1_YUSER_MAX - seance.vue.DS1_YUSER_MIN;
   const double ex = 1e-9 * std::abs(w), ey = 1e-9 * std::abs(h);

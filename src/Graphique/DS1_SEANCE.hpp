@@ -40,7 +40,7 @@
 #include "Graphique/DS1_ECHO_MOD.hpp"
 
 // window layout and histories
-
+#include "Graphique/DS1_REMPLITAB_LASTCMD.hpp"
 
 namespace DS1_SEANCE {
 
@@ -71,9 +71,11 @@ struct Seance {
   DS1_ECHO_MOD::Etat echo;                      // the user echo's cursor and named curve
   DS1_CENTRAGE_MOD::Centrage courbes_centrage;  // the curve the centring tool drags
   DS1_INIT_ENV_MOD::EchoFenetre echo_fenetre;   // the armed echo and the bar tables
+  DS1_COURBES_MOD::Courbes courbes;             // the result drawings' echo area, the last curve found
 
   // window layout and histories
-
+  DS1_INIT_ENV_MOD::Fenetre fenetre;             // the window's layout and mode flags
+  DS1_REMPLITAB_LASTCMD::Historique historique;  // the last command and message lines
 };
 
 }  // namespace DS1_SEANCE

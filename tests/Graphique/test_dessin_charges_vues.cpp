@@ -24,7 +24,6 @@
 
 namespace {
 
-namespace A = DS1_X2A_MOD;
 namespace B = DS1_X2B_MOD;
 namespace C = DS1_X2C_MOD;
 namespace fs = std::filesystem;

@@ -138,7 +138,6 @@ TEST_F(Redessin, LeRedessinSuitLaChaine) {
 // box on nothing of the structure gives load rank 2 (its kind is under
 // every box), the results never asked after it.
 TEST_F(Redessin, LaRechercheSArreteAuPremierObjet) {
-  namespace A = DS1_X2A_MOD;
   int type = 0, n = 0;
   std::vector<double> x;
   // The first redraw frames the drawing.

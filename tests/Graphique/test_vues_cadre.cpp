@@ -19,7 +19,6 @@
 
 namespace {
 
-namespace A = DS1_X2A_MOD;
 namespace C = DS1_X2C_MOD;
 namespace F = DS1_LEC_FICHPARAM_MOD;
 using essai_modele::compter;
