@@ -88,7 +88,7 @@ inline int CHIFFRE(std::int32_t mot, int p) {
 // hidden now. Option 3: a step showing everything and a step hiding the bars
 // hidden now appended. statut: that of the tables' build or of the phasing
 // display; the first record is then not written.
-void DS1_X2B_INIT_FORMAT_DESSIN(int option, VUES::VueV VB, VUES::VueK KB, int& statut);
+void DS1_X2B_INIT_FORMAT_DESSIN(DS1_SEANCE::Seance& seance, int option, VUES::VueV VB, VUES::VueK KB, int& statut);
 
 // Back to a top of the work stack of the zone (bytes) taken by VAKA_SOMMET.
 void DS1_X2B_RESTAURER_SOMMET(std::int32_t sommet, VUES::VueK KB);

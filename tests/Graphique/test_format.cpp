@@ -30,7 +30,7 @@ class Format : public essai_vues::Vues {
   }
   void format(int option) {
     int statut = -1;
-    DS1_X2B_INIT_FORMAT_DESSIN(option, WB(), KB(), statut);
+    DS1_X2B_INIT_FORMAT_DESSIN(seance, option, WB(), KB(), statut);
     ASSERT_EQ(statut, 0);
   }
   // Types of the records of the chain, in order.
