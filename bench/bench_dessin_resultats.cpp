@@ -73,7 +73,7 @@ void ecrire_cas(int type_pb, int cas, std::int32_t na, int ndl, int neff, const 
 
 // The deck, its load case 1 and the record of its moment diagram.
 struct Diagramme : tablier_dessin::Tablier {
-  Diagramme() : Tablier("qor_bench_diagramme") { DS1_DESSIN_RESULTATS_MOD::DS1_INSTALLER_DESSIN_RESULTATS(); }
+  Diagramme() : Tablier("qor_bench_diagramme") { DS1_DESSIN_RESULTATS_MOD::DS1_INSTALLER_DESSIN_RESULTATS(seance); }
   void charger(int n) {
     namespace B = DS1_X2B_MOD;
     if (!Tablier::charger(n)) return;

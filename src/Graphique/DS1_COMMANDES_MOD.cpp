@@ -794,7 +794,7 @@ void CMD_CHERCHE(Ligne& l) {
     return;
   }
   int sel_type = 0, sel_num = 0;
-  DS1_INIT_LECTURE_OBJETSELECT(0, sel_type, sel_num);
+  DS1_INIT_LECTURE_OBJETSELECT(l.seance, 0, sel_type, sel_num);
   int point = 0;
   if (sel_type != 0) {
     int type = sel_type;
@@ -814,7 +814,7 @@ void CMD_CHERCHE(Ligne& l) {
   if (type == 6) LOC_LISTE_VARIABLE("$btcab", {double(num)});
   if (type == 21) LOC_LISTE_VARIABLE("$btned", LOC_EXTERNES({double(num)}, PRS_MOD::PRS_LST_NUM_EXT_NOEUD));
   if (type == 10) LOC_LISTE_VARIABLE("$btach", {double(num)});
-  DS1_INIT_LECTURE_OBJETSELECT(0, sel_type, sel_num);
+  DS1_INIT_LECTURE_OBJETSELECT(l.seance, 0, sel_type, sel_num);
   if (type != 0 && type == sel_type && num == sel_num) {
     LOC_VALEUR_POINT(l.seance, num, point, l.CAR, l.VB, l.KB);
     return;
@@ -905,7 +905,7 @@ void CMD_VALPOINT(Ligne& l) {
     l.terminer();
     if (negatif) point = -point;
     int type = 0, num = 0;
-    DS1_INIT_LECTURE_OBJETSELECT(0, type, num);
+    DS1_INIT_LECTURE_OBJETSELECT(l.seance, 0, type, num);
     if (type == 4 || type == 5)
       LOC_VALEUR_POINT(l.seance, num, point, l.CAR, l.VB, l.KB);
     else

@@ -255,9 +255,9 @@ LR::Contexte LOC_CONTEXTE(VUES::VueV VB, VUES::VueK KB) {
 }
 
 // The reading as the redraw calls it back.
-void LOC_LECTURE_REDESSIN(int famille, int cas, int code, double& xmax, std::int32_t& iv1, std::int32_t& ik,
-                          std::int32_t& iv2, int& lg, int& pos, VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar&,
-                          int& statut) {
+void LOC_LECTURE_REDESSIN(DS1_SEANCE::Seance&, int famille, int cas, int code, double& xmax, std::int32_t& iv1,
+                          std::int32_t& ik, std::int32_t& iv2, int& lg, int& pos, VUES::VueV VB, VUES::VueK KB,
+                          CAR_MOD::TabCar&, int& statut) {
   LR::Sorties s;
   LR::DS1_LECTURE_RESULTATS_BD_POUR_DESSIN(famille, cas, code, s, LOC_CONTEXTE(VB, KB), statut);
   xmax = s.VAL_MAX;
@@ -372,8 +372,8 @@ void DS1_DESSIN_DEFORMEEEFFORTSCONTR(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar
   ier = retenu;
 }
 
-void DS1_INSTALLER_DESSIN_RESULTATS() {
-  DS1_RAPPELS_MOD::DS1_INSTALLER_RESULTATS(LOC_LECTURE_REDESSIN, DS1_DEFORMEE_EFFORTS_MOD::DS1_DESSINDEFORMEE,
+void DS1_INSTALLER_DESSIN_RESULTATS(DS1_SEANCE::Seance& seance) {
+  DS1_RAPPELS_MOD::DS1_INSTALLER_RESULTATS(seance, LOC_LECTURE_REDESSIN, DS1_DEFORMEE_EFFORTS_MOD::DS1_DESSINDEFORMEE,
                                            DS1_DEFORMEE_EFFORTS_MOD::DESSIN_SELECTION_EFFORTS);
 }
 

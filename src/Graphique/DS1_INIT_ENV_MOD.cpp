@@ -23,7 +23,6 @@
 
 namespace DS1_INIT_ENV_MOD {
 
-std::array<double, 4> DS1_ZONE_DESSIN_MENUS{};
 const std::array<std::string, 10> BARRE = {"Fichier", "Num",   "Zoom",   "Vue",   "Select_immediat",
                                            "Select_differe", "Outils", "Cable", "Visu", "Aide"};
 const std::array<std::string, 28> BARRG = {"Print", "Cls",   "Sauv",  "Geom",   "Centr", "Num",   "Zoom",
@@ -138,7 +137,7 @@ void DS1_CALCUL_DISPOSITION(DS1_SEANCE::Seance& seance, double largeur, double h
   f.DS1_ENV_HBARRE = 3 * hauteur / 100;
   f.DS1_ENV_YBARRE = hauteur - f.DS1_ENV_HBARRE;
   f.DS1_ENV_LGAUCHE = 10 * largeur / 100;
-  DS1_ZONE_DESSIN_MENUS = {f.DS1_ENV_LGAUCHE, f.DS1_ENV_XDEFIL, f.DS1_ENV_HBAS, f.DS1_ENV_YBARRE};
+  f.DS1_ZONE_DESSIN_MENUS = {f.DS1_ENV_LGAUCHE, f.DS1_ENV_XDEFIL, f.DS1_ENV_HBAS, f.DS1_ENV_YBARRE};
 }
 
 void DS1_INIT_MENUINTERACTIFS(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {

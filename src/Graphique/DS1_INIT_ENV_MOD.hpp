@@ -14,8 +14,9 @@
 // owners through DS1_FIXER_SERVICES, in the drawing session; one not
 // installed is skipped.
 //
-// Module data: the layout quantities, the bar tables, the scroll-bar
-// record, the bar labels, the armed user echo. Single thread only.
+// The layout quantities with the scroll-bar record and the mode flags
+// (Fenetre), the bar tables and the armed user echo (EchoFenetre) are in
+// the drawing session; the bar labels are constants. Single thread only.
 #pragma once
 
 #include <array>
@@ -49,13 +50,13 @@ struct Fenetre {
   // The scroll-bar record (1-based, see DS1_XMNF_MOD), filled when the
   // bars are drawn.
   DS1_XMNF_MOD::Defil DS1_ENV_DEFIL{};
+  // The drawing area of the mouse-menu layout, inside the bars: left,
+  // right, bottom and top edges (g, W - e, 3.3 e, H - t). The frame of the
+  // drawing views lies in it in the mouse-menu mode.
+  std::array<double, 4> DS1_ZONE_DESSIN_MENUS{};
   bool MODE_OUVERT = false;    // the drawing mode open
   bool FIN_SAISIE = false;     // the window can give no more input
 };
-// The drawing area of the mouse-menu layout, inside the bars: left, right,
-// bottom and top edges (g, W - e, 3.3 e, H - t). The frame of the drawing
-// views lies in it in the mouse-menu mode.
-extern std::array<double, 4> DS1_ZONE_DESSIN_MENUS;
 
 // The labels of the top bar (10 fields of 15 characters) and of the left
 // bar (28 fields of 7).

@@ -194,7 +194,8 @@ bool LOC_RESULTATS(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
     double xmax = 0;
     std::int32_t iv1 = 0, ik = 0, iv2 = 0;
     int lg = 0, pos = 0, statut = 0;
-    R::DS1_LECTURE_RESULTATS_BD_POUR_DESSIN(fam, cas, kind, xmax, iv1, ik, iv2, lg, pos, w.VB, w.KB, w.CAR, statut);
+    R::DS1_LECTURE_RESULTATS_BD_POUR_DESSIN(seance, fam, cas, kind, xmax, iv1, ik, iv2, lg, pos, w.VB, w.KB, w.CAR,
+                                            statut);
     if (statut != 0) {
       if (statut != 12) QORERR_MOD::QORERR_SIGNALER(1076, statut);
       B::DS1_X2B_RESTAURER_SOMMET(sommet, w.KB);
@@ -264,7 +265,7 @@ void DS1_DESSINDONNEESDEJAPROJETEES(DS1_SEANCE::Seance& seance, int ioptdes, con
   // Without a computation zone there is no drawing format to walk.
   if (VB.taille() == 0 || KB.taille() == 0) return;
   Parcours w{ioptdes, xybt, itypobj, xobrch, nobrch, VB, KB, CAR};
-  R::DS1_NOUVEAU_PARCOURS();
+  R::DS1_NOUVEAU_PARCOURS(seance);
   if (ioptdes == PIQUER) {
     itypobj = 0;
     xobrch[0] = 0.0;
@@ -280,7 +281,7 @@ void DS1_DESSINDONNEESDEJAPROJETEES(DS1_SEANCE::Seance& seance, int ioptdes, con
     DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(seance);
     int statut = 0;
     if (visu & 1) B::DS1_X2B_INIT_FORMAT_DESSIN(seance, 2, VB, KB, statut);
-    DS1_INIT_LECTURE_OBJETSELECT(0, w.sel_type, w.sel_num);
+    DS1_INIT_LECTURE_OBJETSELECT(seance, 0, w.sel_type, w.sel_num);
     DS1_SELECTION_DESELECT_BARRESNOEUDS(seance, 1, 0, 0, nullptr, VB, KB, statut);
     DS1_INIT_NBLIGNELEGENDE();
   }

@@ -33,6 +33,9 @@
 #include "Graphique/XXDS7_PIL_MOD.hpp"
 
 // phasing replay, selection, installed drawings
+#include "Graphique/DS1_RAPPELS_MOD.hpp"
+#include "Graphique/DS1_SELECTION_MOD.hpp"
+#include "Graphique/DS1_VISU_PHASAGE_MOD.hpp"
 
 // echo and curves
 #include "Graphique/DS1_CENTRAGE_MOD.hpp"
@@ -65,6 +68,9 @@ struct Seance {
   bool DESSIN_ACTIF = false;  // the drawing mode opened by DESSIN, until the decoding pass ends
 
   // phasing replay, selection, installed drawings
+  DS1_RAPPELS_MOD::Rappels rappels;               // the drawings the redraw calls back
+  DS1_SELECTION_MOD::ObjetSelectionne selection;  // the selected object
+  DS1_VISU_PHASAGE_MOD::Phasage phasage;          // the phasing replay
 
   // echo and curves
   DS1_ECHO_MOD::Etat echo;                      // the user echo's cursor and named curve

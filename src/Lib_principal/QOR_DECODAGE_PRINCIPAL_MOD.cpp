@@ -666,7 +666,8 @@ bool CMD_DESSIN(const Vues& v, int&, int& ier) {
   LOC_JETON_SUIVANT(v, ier);
   if (ier != 0) return false;
   LOC_FIN_COMMANDE(v, ier);
-  DS1_CHARGES_VUES_MOD::DS1_INSTALLER_DESSINS_CHARGES();
+  DS1_CHARGES_VUES_MOD::DS1_INSTALLER_DESSINS_CHARGES(*v.seance);
+  DS1_DESSIN_RESULTATS_MOD::DS1_INSTALLER_DESSIN_RESULTATS(*v.seance);
   if (v.seance->DESSIN_ACTIF) return false;
   // The decoding state goes to the database and comes back over a work
   // stack reset, as around a run: the drawing takes the whole free work

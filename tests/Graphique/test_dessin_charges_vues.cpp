@@ -59,7 +59,7 @@ class DessinVues : public essai_vues::Vues {
     C::DS1_REPERE_VISIBLE = false;
     C::DS1_LEGENDE_VISIBLE = false;
     seance.parametres.DS1_STR_ICOUL[3] = 7;
-    DS1_CHARGES_VUES_MOD::DS1_INSTALLER_DESSINS_CHARGES();
+    DS1_CHARGES_VUES_MOD::DS1_INSTALLER_DESSINS_CHARGES(seance);
   }
   void TearDown() override {
     essai_vues::Vues::TearDown();

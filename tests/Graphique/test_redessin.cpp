@@ -37,8 +37,8 @@ void CABLES(DS1_SEANCE::Seance&, int option, int, int n, const double*, const do
   APPELS.push_back("cables " + std::to_string(option) + " n" + std::to_string(n));
   nb = 0;
 }
-void LECTURE(int famille, int cas, int courbe, double& xmax, std::int32_t& iv1, std::int32_t& ik, std::int32_t& iv2,
-             int& lg, int& pos, VUES::VueV, VUES::VueK, CAR_MOD::TabCar&, int& statut) {
+void LECTURE(DS1_SEANCE::Seance&, int famille, int cas, int courbe, double& xmax, std::int32_t& iv1, std::int32_t& ik,
+             std::int32_t& iv2, int& lg, int& pos, VUES::VueV, VUES::VueK, CAR_MOD::TabCar&, int& statut) {
   APPELS.push_back("lecture f" + std::to_string(famille) + " cas" + std::to_string(cas) + " k" + std::to_string(courbe));
   xmax = 1;
   iv1 = ik = iv2 = 1;
@@ -67,9 +67,9 @@ class Redessin : public essai_vues::Vues {
     executer(
         "STRUCTURE 4 3 1\nOPTIONS ESPACE\nNBPTE 20\nNOEUD\n1 0 0 0\n2 4 0 0\n3 4 2 3\n4 0 1 3\n"
         "BARRE\n10 1 2\n20 2 3\n30 1 4\nAPPUI\n1 NOEUD 1 DX DY DZ RX RY RZ\n");
-    R::DS1_INSTALLER_CHARGE(CHARGE);
-    R::DS1_INSTALLER_CABLES(CABLES);
-    R::DS1_INSTALLER_RESULTATS(LECTURE, DEFORMEE, EFFORTS);
+    R::DS1_INSTALLER_CHARGE(seance, CHARGE);
+    R::DS1_INSTALLER_CABLES(seance, CABLES);
+    R::DS1_INSTALLER_RESULTATS(seance, LECTURE, DEFORMEE, EFFORTS);
     ouvrir_fichier("redessin.ps");
     // [3 first step] 2 structure, 11 legend line "AB", 10 load of case 4
     // (kind 3, options 3 and 2, one real 50), 10 load of case 9 (kind 7), 5
@@ -86,12 +86,6 @@ class Redessin : public essai_vues::Vues {
     courbes(B::ENR_EFFORTS, 2, 5, 0.25, 3, {2});
     B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_CABLES, 4, WB(), KB());
     APPELS.clear();
-  }
-  void TearDown() override {
-    R::DS1_INSTALLER_CHARGE(nullptr);
-    R::DS1_INSTALLER_CABLES(nullptr);
-    R::DS1_INSTALLER_RESULTATS(nullptr, nullptr, nullptr);
-    essai_vues::Vues::TearDown();
   }
   void ecrire(std::int32_t h, std::vector<double> v) {
     for (std::size_t k = 0; k < v.size(); ++k) WB()(h + 4 + std::int32_t(k)) = v[k];
@@ -207,15 +201,42 @@ TEST_F(Redessin, LaCourbeSelectionneeEstSurlignee) {
 // Without the owners' routines, a record of theirs is said missing once a
 // walk (message 2190), never drawn silently.
 TEST_F(Redessin, UnDessinAbsentLeDit) {
-  R::DS1_INSTALLER_CHARGE(nullptr);
-  R::DS1_INSTALLER_CABLES(nullptr);
-  R::DS1_INSTALLER_RESULTATS(nullptr, nullptr, nullptr);
+  R::DS1_INSTALLER_CHARGE(seance, nullptr);
+  R::DS1_INSTALLER_CABLES(seance, nullptr);
+  R::DS1_INSTALLER_RESULTATS(seance, nullptr, nullptr, nullptr);
   int type = 0, n = 0;
   std::vector<double> x;
   const auto s = redessiner(0, type, x, n);
   EXPECT_EQ(compter(s, "le dessin des charges non disponible dans cette version"), 1) << s;
   EXPECT_EQ(compter(s, "le dessin des resultats non disponible dans cette version"), 1) << s;
   EXPECT_EQ(compter(s, "le dessin des cables non disponible dans cette version"), 1) << s;
+  // The next walk says them again, once each.
+  const auto t = redessiner(0, type, x, n);
+  EXPECT_EQ(compter(t, "le dessin des charges non disponible dans cette version"), 1) << t;
+  EXPECT_EQ(compter(t, "le dessin des resultats non disponible dans cette version"), 1) << t;
+  EXPECT_EQ(compter(t, "le dessin des cables non disponible dans cette version"), 1) << t;
+}
+
+// The routines are those of the session walked: another session, just
+// started, has none (said missing), and the stand-ins installed in this
+// case's session are not called. The other session draws on this case's
+// file, with its parameters.
+TEST_F(Redessin, LesDessinsSontCeuxDeLaSeance) {
+  DS1_SEANCE::Seance autre;
+  autre.postes = seance.postes;
+  autre.parametres = seance.parametres;
+  const std::array<double, 4> boite{0, 0, 1, 1};
+  int type = 0, n = 0;
+  std::vector<double> x(16, 0.0);
+  ::testing::internal::CaptureStdout();
+  DS1_DESSINDONNEESDEJAPROJETEES(autre, 0, boite.data(), type, x.data(), n, WB(), KB(), CAR_MOD::CAR);
+  const std::string s = ::testing::internal::GetCapturedStdout();
+  EXPECT_TRUE(APPELS.empty());
+  EXPECT_EQ(compter(s, "le dessin des charges non disponible dans cette version"), 1) << s;
+  EXPECT_EQ(compter(s, "le dessin des cables non disponible dans cette version"), 1) << s;
+  // This case's session still draws with its own.
+  redessiner(0, type, x, n);
+  EXPECT_FALSE(APPELS.empty());
 }
 
 }  // namespace

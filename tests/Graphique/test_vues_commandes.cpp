@@ -276,9 +276,9 @@ TEST_F(Commandes, SelectionEnUnMot) {
     DS1_MODEVISUALISATIONSELECTIONS(seance, 0, f);
     return f;
   };
-  auto objet = [] {
+  auto objet = [this] {
     int type = -1, num = -1;
-    DS1_INIT_LECTURE_OBJETSELECT(0, type, num);
+    DS1_INIT_LECTURE_OBJETSELECT(seance, 0, type, num);
     return std::vector<int>{type, num};
   };
   executer("SELECTER DEBUT\n");

@@ -331,7 +331,7 @@ TEST_F(CommandeEnDessin, MomentDiagramCommandAndItsRecord) {
   EXPECT_EQ(COMPTER_TEXTE(sortie, "verifier les donnees demandees"), 1u) << sortie;
   EXPECT_EQ(enregistrements().size(), 1u) << "no record of a case that was not read";
   {  // the redraw reads the cases read, and says nothing
-    DS1_DESSIN_RESULTATS_MOD::DS1_INSTALLER_DESSIN_RESULTATS();
+    DS1_DESSIN_RESULTATS_MOD::DS1_INSTALLER_DESSIN_RESULTATS(seance);
     ::testing::internal::CaptureStdout();
     int type = 0, nb = 0;
     double x = 0;
@@ -383,7 +383,7 @@ TEST_F(CommandeEnDessin, SyntaxErrorsDrawNothing) {
 // same diagram, stroke for stroke, drawn again from the base.
 TEST_F(CommandeEnDessin, RedrawReplaysTheDiagram) {
   if (essai_vues::programme("gs").empty()) GTEST_SKIP() << "ghostscript absent";
-  DS1_DESSIN_RESULTATS_MOD::DS1_INSTALLER_DESSIN_RESULTATS();
+  DS1_DESSIN_RESULTATS_MOD::DS1_INSTALLER_DESSIN_RESULTATS(seance);
   const fs::path f = ouvrir_fichier("redessin.ps");
   executer("EFFORT MZ CHARG 1\n");
   ASSERT_EQ(enregistrements().size(), 1u);
@@ -577,7 +577,7 @@ class Centrage : public CommandeEnDessin {
     serveur_.arreter();
   }
   void centrer_a_la_souris(bool x11) {
-    DS1_DESSIN_RESULTATS_MOD::DS1_INSTALLER_DESSIN_RESULTATS();
+    DS1_DESSIN_RESULTATS_MOD::DS1_INSTALLER_DESSIN_RESULTATS(seance);
     executer("EFFORT MZ COEF 0.01 CHARG 1\n");
     ASSERT_EQ(enregistrements().size(), 1u);
     double l = 0, h = 0;
