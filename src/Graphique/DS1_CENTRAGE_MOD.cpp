@@ -156,10 +156,10 @@ void DS1_SAISIECOURBESOURISCENTRAGE(DS1_SEANCE::Seance& seance, int& lg, std::st
   double boite[4] = {x - 0.001, y - 0.001, x + 0.001, y + 0.001};
   int type = 0, nb = 0;
   double trouve[4] = {};
-  DS1_DESSINDONNEESDEJAPROJETEES(1, boite, type, trouve, nb, VB, KB, CAR);
+  DS1_DESSINDONNEESDEJAPROJETEES(seance, 1, boite, type, trouve, nb, VB, KB, CAR);
   if (type != 4 && type != 5) return;
   int t6 = type;
-  DS1_DESSINDONNEESDEJAPROJETEES(6, boite, t6, trouve, nb, VB, KB, CAR);
+  DS1_DESSINDONNEESDEJAPROJETEES(seance, 6, boite, t6, trouve, nb, VB, KB, CAR);
   // The picked curve as the result drawing left it for the echo: its point,
   // its table, its scale.
   namespace R = DS1_COURBES_MOD;

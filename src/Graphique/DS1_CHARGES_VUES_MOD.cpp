@@ -18,6 +18,7 @@
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "Graphique/DS1_RAPPELS_MOD.hpp"
 #include "Graphique/DS1_REDESSIN_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_STRUCTURE_MOD.hpp"
 #include "Graphique/DS1_VISU_PHASAGE_MOD.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
@@ -38,7 +39,7 @@ std::size_t JEU() { return std::size_t(std::clamp(A::DS1_JEU_PARAMETRES, 1, 2) -
 // primitives.
 class SortieVues : public DS1_SORTIE_DESSIN {
  public:
-  SortieVues(VUES::VueV VB, VUES::VueK KB) : VB_(VB), KB_(KB) {}
+  SortieVues(DS1_SEANCE::Seance& seance, VUES::VueV VB, VUES::VueK KB) : seance_(seance), VB_(VB), KB_(KB) {}
   double RAPPORT_X() override {
     double rx = 0, ry = 0;
     DS1_CALCULCOORDECRANUSER(rx, ry);
@@ -73,7 +74,7 @@ class SortieVues : public DS1_SORTIE_DESSIN {
   }
   double COEFFICIENT_ECHELLE(double vmax, double longueur) override {
     double c = 0;
-    DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(vmax, longueur, c, VB_, KB_);
+    DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance_, vmax, longueur, c, VB_, KB_);
     return c;
   }
   void FIXER_FENETRE() override {
@@ -83,7 +84,8 @@ class SortieVues : public DS1_SORTIE_DESSIN {
     }
     int nt = 0;
     double xt = 0;
-    DS1_GESTION_DESSIN_STRUCTURE(DS1_STRUCTURE_MOD::MODE_CADRAGE, 0, 0, nullptr, false, nullptr, nt, &xt, VB_, KB_);
+    DS1_GESTION_DESSIN_STRUCTURE(seance_, DS1_STRUCTURE_MOD::MODE_CADRAGE, 0, 0, nullptr, false, nullptr, nt, &xt, VB_,
+                                 KB_);
   }
   void ATTRIBUTS_TEXTE_CHARGES(int c, double& w, double& h) override {
     larg_ = 0.7 * A::DS1_CAD_XCAR[JEU()];
@@ -94,6 +96,7 @@ class SortieVues : public DS1_SORTIE_DESSIN {
   void TAILLE_TEXTE(double larg, double haut) { larg_ = larg, haut_ = haut; }
 
  private:
+  DS1_SEANCE::Seance& seance_;
   VUES::VueV VB_;
   VUES::VueK KB_;
   double larg_ = 0.2, haut_ = 0.3;
@@ -112,13 +115,14 @@ struct CablesVues {
   std::vector<std::int32_t> table;
   std::vector<double> boites;
   DS1_CONTEXTE_CABLES ctx;
+  DS1_SEANCE::Seance& seance;
   VUES::VueV VB;
   VUES::VueK KB;
-  CablesVues(VUES::VueV vb, VUES::VueK kb) : sortie(vb, kb), VB(vb), KB(kb) {
-    const std::int32_t n = B::DS1_GES_NBCABLE;
-    table = MOTS(KB, B::DS1_GES_ICABLE, n * B::DS1_GES_LGCABLE);
+  CablesVues(DS1_SEANCE::Seance& s, VUES::VueV vb, VUES::VueK kb) : sortie(s, vb, kb), seance(s), VB(vb), KB(kb) {
+    const std::int32_t n = seance.format.DS1_GES_NBCABLE;
+    table = MOTS(KB, seance.format.DS1_GES_ICABLE, n * B::DS1_GES_LGCABLE);
     boites.resize(std::size_t(std::max(n, 0)) * 4);
-    for (std::size_t k = 0; k < boites.size(); ++k) boites[k] = VB(B::DS1_GES_IBOITECABLE + std::int32_t(k));
+    for (std::size_t k = 0; k < boites.size(); ++k) boites[k] = VB(seance.format.DS1_GES_IBOITECABLE + std::int32_t(k));
     ctx.sortie = &sortie;
     ctx.ITYPE = MDL_MODELE_MOD::MDL_TYPE_PB;
     ctx.TABLE = table;
@@ -139,8 +143,8 @@ struct CablesVues {
   }
   // The label cells and boxes written back.
   ~CablesVues() {
-    for (std::size_t k = 0; k < table.size(); ++k) KB(B::DS1_GES_ICABLE + std::int32_t(k)) = table[k];
-    for (std::size_t k = 0; k < boites.size(); ++k) VB(B::DS1_GES_IBOITECABLE + std::int32_t(k)) = boites[k];
+    for (std::size_t k = 0; k < table.size(); ++k) KB(seance.format.DS1_GES_ICABLE + std::int32_t(k)) = table[k];
+    for (std::size_t k = 0; k < boites.size(); ++k) VB(seance.format.DS1_GES_IBOITECABLE + std::int32_t(k)) = boites[k];
   }
   CablesVues(const CablesVues&) = delete;
   CablesVues& operator=(const CablesVues&) = delete;
@@ -152,11 +156,12 @@ struct ChargesVues {
   std::vector<std::int32_t> noeuds, barres, appuis, noeud_appui;
   CablesVues cables;
   DS1_CONTEXTE_CHARGES ctx;
-  ChargesVues(VUES::VueV VB, VUES::VueK KB) : sortie(VB, KB), cables(VB, KB) {
-    noeuds = MOTS(KB, B::DS1_GES_INOEUD, B::DS1_GES_NBNOEUD);
-    barres = MOTS(KB, B::DS1_GES_IBARRE, B::DS1_GES_NBBARRE);
-    appuis = MOTS(KB, B::DS1_GES_IAPPUI, B::DS1_GES_NBAPPUI);
-    noeud_appui = MOTS(KB, B::DS1_GES_INOEUDAPPUI, B::DS1_GES_NBAPPUI);
+  ChargesVues(DS1_SEANCE::Seance& seance, VUES::VueV VB, VUES::VueK KB)
+      : sortie(seance, VB, KB), cables(seance, VB, KB) {
+    noeuds = MOTS(KB, seance.format.DS1_GES_INOEUD, seance.format.DS1_GES_NBNOEUD);
+    barres = MOTS(KB, seance.format.DS1_GES_IBARRE, seance.format.DS1_GES_NBBARRE);
+    appuis = MOTS(KB, seance.format.DS1_GES_IAPPUI, seance.format.DS1_GES_NBAPPUI);
+    noeud_appui = MOTS(KB, seance.format.DS1_GES_INOEUDAPPUI, seance.format.DS1_GES_NBAPPUI);
     ctx.sortie = &sortie;
     ctx.ITYPE = MDL_MODELE_MOD::MDL_TYPE_PB;
     ctx.NOEUDS = noeuds;
@@ -175,34 +180,35 @@ struct ChargesVues {
 // The phasing and load-case displays on the views.
 class EnvironnementVues : public DS1_ENVIRONNEMENT_PHASAGE {
  public:
-  EnvironnementVues(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) : CAR_(CAR), VB_(VB), KB_(KB) {}
+  EnvironnementVues(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB)
+      : seance_(seance), CAR_(CAR), VB_(VB), KB_(KB) {}
   DS1_CONTEXTE_CHARGES& CHARGES() override {
     // Built anew for each instruction: the tables change from one to the next.
     charges_.reset();
-    charges_.emplace(VB_, KB_);
+    charges_.emplace(seance_, VB_, KB_);
     return charges_->ctx;
   }
   void MAJ_BARRES(int code, std::span<const double> l) override {
     charges_.reset();
-    B::DS1_MAJ_TABGESTION_DESSINBARRE(code, int(l.size()), l.data(), KB_);
+    B::DS1_MAJ_TABGESTION_DESSINBARRE(seance_, code, int(l.size()), l.data(), KB_);
   }
   void MAJ_APPUIS(int code, std::span<const double> l) override {
     charges_.reset();
-    B::DS1_MAJ_TABGESTION_DESSINAPPUI(code, int(l.size()), l.data(), KB_);
+    B::DS1_MAJ_TABGESTION_DESSINAPPUI(seance_, code, int(l.size()), l.data(), KB_);
   }
   void MAJ_CABLES(int code, std::span<const double> l) override {
     charges_.reset();
-    B::DS1_MAJ_TABGESTION_DESSINCABLE(code, int(l.size()), l.data(), KB_);
+    B::DS1_MAJ_TABGESTION_DESSINCABLE(seance_, code, int(l.size()), l.data(), KB_);
   }
   void EFFACER_ECRAN() override {
     charges_.reset();
-    DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(0, CAR_, VB_, KB_);
+    DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(seance_, 0, CAR_, VB_, KB_);
   }
   void REDESSINER() override {
     charges_.reset();
     int type = 0, n = 0;
     double trouve = 0;
-    DS1_DESSINDONNEESDEJAPROJETEES(0, nullptr, type, &trouve, n, VB_, KB_, CAR_);
+    DS1_DESSINDONNEESDEJAPROJETEES(seance_, 0, nullptr, type, &trouve, n, VB_, KB_, CAR_);
   }
   void ECHO(std::string_view ligne) override {
     // The window's message line in the mouse-menu mode, else the console.
@@ -210,7 +216,7 @@ class EnvironnementVues : public DS1_ENVIRONNEMENT_PHASAGE {
   }
   bool AJOUTER_ENREGISTREMENT(std::span<const double> m) override {
     charges_.reset();
-    const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(int(m[0]), std::int32_t(m.size()), VB_, KB_);
+    const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance_, int(m[0]), std::int32_t(m.size()), VB_, KB_);
     for (std::size_t k = 4; k < m.size(); ++k) VB_(h + std::int32_t(k)) = m[k];
     return true;
   }
@@ -220,6 +226,7 @@ class EnvironnementVues : public DS1_ENVIRONNEMENT_PHASAGE {
   void MENU_RESULTATS_SUIVANT() override {}
 
  private:
+  DS1_SEANCE::Seance& seance_;
   CAR_MOD::TabCar& CAR_;
   VUES::VueV VB_;
   VUES::VueK KB_;
@@ -227,16 +234,17 @@ class EnvironnementVues : public DS1_ENVIRONNEMENT_PHASAGE {
 };
 
 // ---- routines the redraw and the structure drawing call back ----------------------
-void LOC_CABLES(int option, int couleur, int n, const double* liste, const double* boite, int& nb, double* trouves,
-                VUES::VueV VB, VUES::VueK KB) {
-  CablesVues c(VB, KB);
+void LOC_CABLES(DS1_SEANCE::Seance& seance, int option, int couleur, int n, const double* liste, const double* boite,
+                int& nb, double* trouves, VUES::VueV VB, VUES::VueK KB) {
+  CablesVues c(seance, VB, KB);
   int statut = 0;
   DS1_DESSIN_LISTECABLEPRECONTRAINTE(c.ctx, option, couleur, n, liste, boite, nb, trouves, statut);
 }
 
-void LOC_CHARGE(int option, int couleur, int genre, int aff1, int aff2, int, const double* valeurs, int q,
-                const double* numeros, const double* boite, int& touche, VUES::VueV VB, VUES::VueK KB) {
-  ChargesVues c(VB, KB);
+void LOC_CHARGE(DS1_SEANCE::Seance& seance, int option, int couleur, int genre, int aff1, int aff2, int,
+                const double* valeurs, int q, const double* numeros, const double* boite, int& touche, VUES::VueV VB,
+                VUES::VueK KB) {
+  ChargesVues c(seance, VB, KB);
   DS1_DESSIN_SELECTIONCHARGE(c.ctx, option, couleur, genre, aff1, aff2, valeurs, q, numeros, boite, touche);
 }
 
@@ -244,9 +252,9 @@ void LOC_PHASAGE(VUES::VueV, VUES::VueK, int& statut) { DS1_VISUALISATIONPHASAGE
 
 // The structure drawing's arrows: points and components given with three
 // values each.
-void LOC_FLECHE(int option, int type_pb, int genre, int repere, double echelle, int n, const double* origines,
-                const double* composantes, const double* R, int& statut) {
-  SortieVues s({}, {});
+void LOC_FLECHE(DS1_SEANCE::Seance& seance, int option, int type_pb, int genre, int repere, double echelle, int n,
+                const double* origines, const double* composantes, const double* R, int& statut) {
+  SortieVues s(seance, {}, {});
   const int d = type_pb == 210 ? 2 : 3;
   std::vector<double> X, V;
   for (int p = 0; p < n; ++p)
@@ -266,29 +274,29 @@ void LOC_FIN_LIGNE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::Vue
 
 // CABLE: in the drawing mode, every cable drawn and kept in the drawing
 // format (outside it, the cable definition: not handled here).
-bool LOC_CMD_CABLE(bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
-                   int& ier) {
+bool LOC_CMD_CABLE(DS1_SEANCE::Seance& seance, bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
+                   VUES::VueV VB, VUES::VueK KB, int& ier) {
   if (!actif) return false;
   LOC_FIN_LIGNE(CAR, VA, KA, VB, KB, ier);
   if (ier != 0) return true;
-  DS1_DESSIN_CABLESPRECONTRAINTE(VB, KB);
+  DS1_DESSIN_CABLESPRECONTRAINTE(seance, VB, KB);
   // Cables that pass the view drawn on the structure alone: framed anew
   // with them, or, under a zoom the user chose, cut at the frame and said.
-  if (B::DS1_GES_NBCABLE > 0) DS1_CADRER_SUR_DESSIN("cables", CAR, VB, KB);
+  if (seance.format.DS1_GES_NBCABLE > 0) DS1_CADRER_SUR_DESSIN(seance, "cables", CAR, VB, KB);
   return true;
 }
 
 // VISU: the phasing and load-case display; outside the drawing mode its
 // line is passed over, not read as commands.
-bool LOC_CMD_VISU(bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
-                  int&) {
+bool LOC_CMD_VISU(DS1_SEANCE::Seance& seance, bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
+                  VUES::VueV VB, VUES::VueK KB, int&) {
   if (!actif) {
     QORERR_MOD::QORERR_SIGNALER(1109, 0, 12);
     DEC_JETON_MOD::DEC_SAUTER_LIGNE();
     DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
     return true;
   }
-  EnvironnementVues env(CAR, VB, KB);
+  EnvironnementVues env(seance, CAR, VB, KB);
   DS1_VISUALISATION_DEF_PHASAGE(env, CAR, VA, KA);
   return true;
 }
@@ -297,8 +305,8 @@ bool LOC_CMD_VISU(bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA
 // returns false when the command is not its own in the current mode.
 struct CommandeDessin {
   int code;
-  bool (*executer)(bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
-                   int& ier);
+  bool (*executer)(DS1_SEANCE::Seance& seance, bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
+                   VUES::VueV VB, VUES::VueK KB, int& ier);
 };
 using namespace QOR_MOTS_CLES;
 constexpr CommandeDessin COMMANDES_DESSIN[] = {{MOT_CABLE, LOC_CMD_CABLE}, {MOT_VISU, LOC_CMD_VISU}};
@@ -314,28 +322,28 @@ void DS1_INSTALLER_DESSINS_CHARGES() {
   DS1_RAPPELS_MOD::DS1_INSTALLER_PHASAGE(LOC_PHASAGE);
 }
 
-bool DS1_COMMANDE_DESSIN_CHARGES(bool actif, int code, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
-                                 VUES::VueV VB, VUES::VueK KB, int& ier) {
+bool DS1_COMMANDE_DESSIN_CHARGES(DS1_SEANCE::Seance& seance, bool actif, int code, CAR_MOD::TabCar& CAR, VUES::VueV VA,
+                                 VUES::VueK KA, VUES::VueV VB, VUES::VueK KB, int& ier) {
   ier = 0;
   for (const auto& c : COMMANDES_DESSIN)
-    if (c.code == code) return c.executer(actif, CAR, VA, KA, VB, KB, ier);
+    if (c.code == code) return c.executer(seance, actif, CAR, VA, KA, VB, KB, ier);
   return false;
 }
 
 }  // namespace DS1_CHARGES_VUES_MOD
 
-void DS1_DESSIN_CABLESPRECONTRAINTE(VUES::VueV VB, VUES::VueK KB) {
-  if (B::DS1_GES_NBCABLE <= 0) {
+void DS1_DESSIN_CABLESPRECONTRAINTE(DS1_SEANCE::Seance& seance, VUES::VueV VB, VUES::VueK KB) {
+  if (seance.format.DS1_GES_NBCABLE <= 0) {
     // Nothing to draw is said.
     QORERR_MOD::QORERR_SIGNALER(1104, 0, 9);
     return;
   }
   {
-    CablesVues c(VB, KB);
+    CablesVues c(seance, VB, KB);
     int nt = 0, statut = 0;
     double t = 0;
     DS1_DESSIN_LISTECABLEPRECONTRAINTE(c.ctx, 0, 0, 0, nullptr, nullptr, nt, &t, statut);
   }
-  const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_CABLES, 4, VB, KB);
+  const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_CABLES, 4, VB, KB);
   VB(h + 3) = 0.0;  // every cable of the table at each redraw
 }

@@ -17,6 +17,10 @@
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
+namespace DS1_SEANCE {
+struct Seance;
+}
+
 namespace DS1_CHARGES_VUES_MOD {
 
 // The arrow, cable, load and phasing-table routines handed to the redraw
@@ -29,11 +33,11 @@ void DS1_INSTALLER_DESSINS_CHARGES();
 // mode its line is passed over with a warning). True when the code is
 // handled here (ier its status); CABLE outside the mode is the cable
 // definition, not handled here.
-bool DS1_COMMANDE_DESSIN_CHARGES(bool actif, int code, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
-                                 VUES::VueV VB, VUES::VueK KB, int& ier);
+bool DS1_COMMANDE_DESSIN_CHARGES(DS1_SEANCE::Seance& seance, bool actif, int code, CAR_MOD::TabCar& CAR, VUES::VueV VA,
+                                 VUES::VueK KA, VUES::VueV VB, VUES::VueK KB, int& ier);
 
 }  // namespace DS1_CHARGES_VUES_MOD
 
 // The cable drawing command: every cable of the table drawn, a cable record
 // appended to the drawing format (message 1104 when there is none to draw).
-void DS1_DESSIN_CABLESPRECONTRAINTE(VUES::VueV VB, VUES::VueK KB);
+void DS1_DESSIN_CABLESPRECONTRAINTE(DS1_SEANCE::Seance& seance, VUES::VueV VB, VUES::VueK KB);

@@ -116,12 +116,12 @@ struct Ligne {
   }
 };
 
-void LOC_REDESSIN(int mode, int type, std::vector<double> liste, CAR_MOD::TabCar& CAR, VUES::VueV VB,
-                  VUES::VueK KB) {
+void LOC_REDESSIN(DS1_SEANCE::Seance& seance, int mode, int type, std::vector<double> liste, CAR_MOD::TabCar& CAR,
+                  VUES::VueV VB, VUES::VueK KB) {
   const std::array<double, 4> boite{};
   int n = int(liste.size());
   liste.resize(std::max<std::size_t>(liste.size(), 1) + std::size_t(M::MDL_NB_BAR + M::MDL_NB_NOEUD) + 8);
-  DS1_DESSINDONNEESDEJAPROJETEES(mode, boite.data(), type, liste.data(), n, VB, KB, CAR);
+  DS1_DESSINDONNEESDEJAPROJETEES(seance, mode, boite.data(), type, liste.data(), n, VB, KB, CAR);
 }
 
 // Internal numbers of user numbers (0 when unknown).
@@ -163,11 +163,11 @@ void CMD_VUE(Ligne& l) {
   A::DS1_VECTEUR_VUE = {x[0], x[1], x[2]};
   A::DS1_X2_CALCUL_VECTEURROTATIONDESSIN(M::MDL_TYPE_PB, A::DS1_VECTEUR_VUE[0], A::DS1_VECTEUR_VUE[1],
                                          A::DS1_VECTEUR_VUE[2], A::DS1_AXE_X_DESSIN, A::DS1_AXE_Y_DESSIN);
-  DS1_INITIALISATION_BOITECABLES(l.VB);
+  DS1_INITIALISATION_BOITECABLES(l.seance, l.VB);
   DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
-  DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(0, l.CAR, l.VB, l.KB);
+  DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(l.seance, 0, l.CAR, l.VB, l.KB);
   A::DS1_CADRAGE_FAIT = false;
-  LOC_REDESSIN(0, 0, {}, l.CAR, l.VB, l.KB);
+  LOC_REDESSIN(l.seance, 0, 0, {}, l.CAR, l.VB, l.KB);
 }
 
 // ---- EFFACER -----------------------------------------------------------------------------------------
@@ -194,7 +194,7 @@ void CMD_EFFACER(Ligne& l) {
   if (!l.fin()) return l.erreur(1067, 1);
   l.terminer();
   switch (calque) {
-    case 0: DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(1, l.CAR, l.VB, l.KB); return;
+    case 0: DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(l.seance, 1, l.CAR, l.VB, l.KB); return;
     case 2: C::DS1_LEGENDE_VISIBLE = false; break;
     case 5: C::DS1_REPERE_VISIBLE = false; break;
     default: {
@@ -202,8 +202,8 @@ void CMD_EFFACER(Ligne& l) {
         // Without an object, the kind of the last erase of marks.
         int nt = 0;
         double xt = 0;
-        DS1_GESTION_DESSIN_STRUCTURE(0, l.seance.commandes.GENRE_EFFACE, 0, nullptr, false, nullptr, nt, &xt, l.VB,
-                                     l.KB);
+        DS1_GESTION_DESSIN_STRUCTURE(l.seance, 0, l.seance.commandes.GENRE_EFFACE, 0, nullptr, false, nullptr, nt, &xt,
+                                     l.VB, l.KB);
         return;
       }
       // Codes that switch the mark off, by layer: bars, supports, nodes.
@@ -211,24 +211,24 @@ void CMD_EFFACER(Ligne& l) {
       const int appui = calque == 3 ? -2 : -5;
       std::vector<double> in;
       if (objet == MOT_BARRE) {
-        in = avec_liste ? LOC_INTERNES(liste, MDL_BARRE_RECHERCHE_NUM_INT) : LOC_TOUS(B::DS1_GES_NBBARRE);
-        B::DS1_MAJ_TABGESTION_DESSINBARRE(barre, int(in.size()), in.data(), l.KB);
+        in = avec_liste ? LOC_INTERNES(liste, MDL_BARRE_RECHERCHE_NUM_INT) : LOC_TOUS(l.seance.format.DS1_GES_NBBARRE);
+        B::DS1_MAJ_TABGESTION_DESSINBARRE(l.seance, barre, int(in.size()), in.data(), l.KB);
       } else if (objet == MOT_APPUI) {
-        in = avec_liste ? LOC_INTERNES(liste, MDL_APPUI_RECHERCHE_NUM_INT) : LOC_TOUS(B::DS1_GES_NBAPPUI);
-        B::DS1_MAJ_TABGESTION_DESSINAPPUI(appui, int(in.size()), in.data(), l.KB);
+        in = avec_liste ? LOC_INTERNES(liste, MDL_APPUI_RECHERCHE_NUM_INT) : LOC_TOUS(l.seance.format.DS1_GES_NBAPPUI);
+        B::DS1_MAJ_TABGESTION_DESSINAPPUI(l.seance, appui, int(in.size()), in.data(), l.KB);
       } else {
-        in = avec_liste ? LOC_INTERNES(liste, MDL_NOEUD_RECHERCHE_NUM_INT) : LOC_TOUS(B::DS1_GES_NBNOEUD);
-        B::DS1_MAJ_TABGESTION_DESSINNOEUD(-2, int(in.size()), in.data(), l.KB);
+        in = avec_liste ? LOC_INTERNES(liste, MDL_NOEUD_RECHERCHE_NUM_INT) : LOC_TOUS(l.seance.format.DS1_GES_NBNOEUD);
+        B::DS1_MAJ_TABGESTION_DESSINNOEUD(l.seance, -2, int(in.size()), in.data(), l.KB);
       }
       l.seance.commandes.GENRE_EFFACE = objet;
       int nt = 0;
       double xt = 0;
-      DS1_GESTION_DESSIN_STRUCTURE(0, objet, int(in.size()), in.data(), false, nullptr, nt, &xt, l.VB, l.KB);
+      DS1_GESTION_DESSIN_STRUCTURE(l.seance, 0, objet, int(in.size()), in.data(), false, nullptr, nt, &xt, l.VB, l.KB);
       return;
     }
   }
   DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
-  DS1_EFFACER_REDESSINER(l.CAR, l.VB, l.KB);
+  DS1_EFFACER_REDESSINER(l.seance, l.CAR, l.VB, l.KB);
 }
 
 // ---- LEGENDE, REFERENCE -----------------------------------------------------------------------------
@@ -251,15 +251,15 @@ void CMD_LEGENDE(Ligne& l) {
   if (x.size() == 2) {
     C::DS1_X_LEGENDE = x[0];
     C::DS1_Y_LEGENDE = x[1];
-    DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(0, l.CAR, l.VB, l.KB);
+    DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(l.seance, 0, l.CAR, l.VB, l.KB);
     int statut = 0;
     namespace X = DS1_X2_MOD;
     DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(1, X::DS1_XMIN_DESSIN, X::DS1_XMAX_DESSIN, X::DS1_YMIN_DESSIN,
                                                          X::DS1_YMAX_DESSIN, X::DS1_NB_POINTS_DESSIN, statut);
-    LOC_REDESSIN(0, 0, {}, l.CAR, l.VB, l.KB);
+    LOC_REDESSIN(l.seance, 0, 0, {}, l.CAR, l.VB, l.KB);
     return;
   }
-  DS1_EFFACER_REDESSINER(l.CAR, l.VB, l.KB);
+  DS1_EFFACER_REDESSINER(l.seance, l.CAR, l.VB, l.KB);
 }
 
 void CMD_REFERENCE(Ligne& l) {
@@ -271,7 +271,7 @@ void CMD_REFERENCE(Ligne& l) {
   }
   C::DS1_REPERE_VISIBLE = true;
   DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
-  DS1_EFFACER_REDESSINER(l.CAR, l.VB, l.KB);
+  DS1_EFFACER_REDESSINER(l.seance, l.CAR, l.VB, l.KB);
 }
 
 // ---- ZOOM, CENTRER ------------------------------------------------------------------------------------
@@ -352,15 +352,16 @@ bool LOC_ECHELLE_ADMISE(int choix, double v) {
                       : true;
 }
 
-void LOC_ECHELLE(int famille, int choix, double v, VUES::VueV VB, VUES::VueK KB) {
+void LOC_ECHELLE(DS1_SEANCE::Seance& seance, int famille, int choix, double v, VUES::VueV VB, VUES::VueK KB) {
   const std::size_t f = std::size_t(famille);
   if (choix == 1) {
     if (v != 0) A::DS1_CFF_CFPDSS[f] = v;
   } else {
     if (choix == 2) A::DS1_CFF_TLEDSS[f] = v;
-    DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(A::DS1_CFF_RMXDSS[f], A::DS1_CFF_TLEDSS[f], A::DS1_CFF_CFPDSS[f], VB, KB);
+    DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance, A::DS1_CFF_RMXDSS[f], A::DS1_CFF_TLEDSS[f], A::DS1_CFF_CFPDSS[f],
+                                              VB, KB);
   }
-  B::DS1_MAJ_COEFF_FORMATDESSIN(famille, VB);
+  B::DS1_MAJ_COEFF_FORMATDESSIN(seance, famille, VB);
 }
 
 // The numbers of a zoom: the factor, then the point. A factor 0 is a
@@ -416,7 +417,7 @@ Issue LOC_ZOOM_GEOMETRIE(Ligne& l) {
     DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
     int nt = 0;
     double xt = 0;
-    DS1_GESTION_DESSIN_STRUCTURE(-1, 0, 0, nullptr, true, nullptr, nt, &xt, l.VB, l.KB);
+    DS1_GESTION_DESSIN_STRUCTURE(l.seance, -1, 0, 0, nullptr, true, nullptr, nt, &xt, l.VB, l.KB);
   }
   return Issue::FAIT;
 }
@@ -443,7 +444,7 @@ Issue LOC_ZOOM_AXE(Ligne& l) {
     if (x.size() > 2) A::DS1_ZOOM_YC = x[2];
   }
   if (A::DS1_CADRAGE_FAIT) {
-    DS1_CALCULCOORDUSER_FCTZOOMXY(item == MOT_ISO ? 0 : 1, rapport, l.VB);
+    DS1_CALCULCOORDUSER_FCTZOOMXY(l.seance, item == MOT_ISO ? 0 : 1, rapport, l.VB);
     A::DS1_X2_CALCULCOORDUSER_ZOOM(A::DS1_ZOOM_XC, A::DS1_ZOOM_YC, A::DS1_ZOOM_FACTEUR);
   } else {
     A::DS1_ZOOM_APPLIQUE = false;
@@ -474,7 +475,8 @@ Issue LOC_ZOOM_FAMILLES(Ligne& l) {
       if (!l.suivant()) return Issue::ABANDON;
       if (!LOC_ECHELLE_ADMISE(choix, v)) continue;
     }
-    for (const int fam : seule != 0 ? std::vector<int>{seule} : f->groupe) LOC_ECHELLE(fam, choix, v, l.VB, l.KB);
+    for (const int fam : seule != 0 ? std::vector<int>{seule} : f->groupe)
+      LOC_ECHELLE(l.seance, fam, choix, v, l.VB, l.KB);
   }
   return une ? Issue::FAIT : Issue::ERREUR;
 }
@@ -498,7 +500,7 @@ void CMD_ZOOM(Ligne& l) {
   } else {
     l.terminer();
   }
-  DS1_EFFACER_REDESSINER(l.CAR, l.VB, l.KB);
+  DS1_EFFACER_REDESSINER(l.seance, l.CAR, l.VB, l.KB);
 }
 
 // ---- NUMEROTER, NUMAPPUI, NUMBARRE, POINT, MARQUES ------------------------------------------------------
@@ -514,14 +516,14 @@ void CMD_NUMEROTER(Ligne& l) {
   if (!l.suivant()) return;
   if (l.fin()) {
     l.terminer();
-    if (cb != 0) B::DS1_MAJ_TABGESTION_DESSINBARRE(cb, 0, nullptr, l.KB);
+    if (cb != 0) B::DS1_MAJ_TABGESTION_DESSINBARRE(l.seance, cb, 0, nullptr, l.KB);
     if (commande == MOT_NUMEROTER) {
-      B::DS1_MAJ_TABGESTION_DESSINNOEUD(cn, 0, nullptr, l.KB);
-      B::DS1_MAJ_TABGESTION_DESSINAPPUI(ca, 0, nullptr, l.KB);
-      B::DS1_MAJ_TABGESTION_DESSINCABLE(cc, 0, nullptr, l.KB);
-      LOC_REDESSIN(0, 0, {}, l.CAR, l.VB, l.KB);
+      B::DS1_MAJ_TABGESTION_DESSINNOEUD(l.seance, cn, 0, nullptr, l.KB);
+      B::DS1_MAJ_TABGESTION_DESSINAPPUI(l.seance, ca, 0, nullptr, l.KB);
+      B::DS1_MAJ_TABGESTION_DESSINCABLE(l.seance, cc, 0, nullptr, l.KB);
+      LOC_REDESSIN(l.seance, 0, 0, {}, l.CAR, l.VB, l.KB);
     } else {
-      LOC_REDESSIN(7, 0, {}, l.CAR, l.VB, l.KB);
+      LOC_REDESSIN(l.seance, 7, 0, {}, l.CAR, l.VB, l.KB);
     }
     return;
   }
@@ -536,31 +538,31 @@ void CMD_NUMEROTER(Ligne& l) {
     if (avec_liste && liste.empty()) continue;
     if (o == MOT_CABLE) {
       if (cc == 0) continue;
-      B::DS1_MAJ_TABGESTION_DESSINCABLE(cc, int(liste.size()), liste.data(), l.KB);
-      LOC_REDESSIN(9, 6, liste, l.CAR, l.VB, l.KB);
+      B::DS1_MAJ_TABGESTION_DESSINCABLE(l.seance, cc, int(liste.size()), liste.data(), l.KB);
+      LOC_REDESSIN(l.seance, 9, 6, liste, l.CAR, l.VB, l.KB);
       continue;
     }
     int genre = 0;
     std::vector<double> in;
     if (o == MOT_NOEUD && cn != 0) {
       in = LOC_INTERNES(liste, MDL_NOEUD_RECHERCHE_NUM_INT);
-      B::DS1_MAJ_TABGESTION_DESSINNOEUD(cn, int(in.size()), in.data(), l.KB);
+      B::DS1_MAJ_TABGESTION_DESSINNOEUD(l.seance, cn, int(in.size()), in.data(), l.KB);
       genre = 21;
     } else if (o == MOT_BARRE && cb != 0) {
       in = LOC_INTERNES(liste, MDL_BARRE_RECHERCHE_NUM_INT);
-      B::DS1_MAJ_TABGESTION_DESSINBARRE(cb, int(in.size()), in.data(), l.KB);
+      B::DS1_MAJ_TABGESTION_DESSINBARRE(l.seance, cb, int(in.size()), in.data(), l.KB);
       genre = 23;
     } else if (o == MOT_APPUI && ca != 0) {
       in = LOC_INTERNES(liste, MDL_APPUI_RECHERCHE_NUM_INT);
-      B::DS1_MAJ_TABGESTION_DESSINAPPUI(ca, int(in.size()), in.data(), l.KB);
+      B::DS1_MAJ_TABGESTION_DESSINAPPUI(l.seance, ca, int(in.size()), in.data(), l.KB);
       genre = 22;
     } else {
       continue;
     }
     if (avec_liste)
-      LOC_REDESSIN(9, genre, in, l.CAR, l.VB, l.KB);
+      LOC_REDESSIN(l.seance, 9, genre, in, l.CAR, l.VB, l.KB);
     else
-      LOC_REDESSIN(7, genre, {}, l.CAR, l.VB, l.KB);
+      LOC_REDESSIN(l.seance, 7, genre, {}, l.CAR, l.VB, l.KB);
   }
   l.terminer();
 }
@@ -576,10 +578,10 @@ void LOC_APPLIQUER(const Groupe& g0, int signe, bool& ajout, bool sans_etape, bo
   int statut = 0;
   if (g.genre == 8) {
     if (g.liste.empty()) g.genre = 7;
-    if (!ajout) DS1_SELECTION_DESELECT_BARRESNOEUDS(-signe, 7, 0, nullptr, l.VB, l.KB, statut);
+    if (!ajout) DS1_SELECTION_DESELECT_BARRESNOEUDS(l.seance, -signe, 7, 0, nullptr, l.VB, l.KB, statut);
     std::vector<double> copie = g.liste;
-    DS1_SELECTION_DESELECT_BARRESNOEUDS(signe, g.genre, int(copie.size()), copie.data(), l.VB, l.KB, statut);
-    if (visu) LOC_REDESSIN(9, 6, ajout ? g.liste : std::vector<double>{}, l.CAR, l.VB, l.KB);
+    DS1_SELECTION_DESELECT_BARRESNOEUDS(l.seance, signe, g.genre, int(copie.size()), copie.data(), l.VB, l.KB, statut);
+    if (visu) LOC_REDESSIN(l.seance, 9, 6, ajout ? g.liste : std::vector<double>{}, l.CAR, l.VB, l.KB);
     return;
   }
   change = true;
@@ -588,16 +590,17 @@ void LOC_APPLIQUER(const Groupe& g0, int signe, bool& ajout, bool sans_etape, bo
     ajout = true;
   }
   if (!ajout) {
-    DS1_SELECTION_DESELECT_BARRESNOEUDS(-signe, 0, 0, nullptr, l.VB, l.KB, statut);
+    DS1_SELECTION_DESELECT_BARRESNOEUDS(l.seance, -signe, 0, 0, nullptr, l.VB, l.KB, statut);
     if (!sans_etape) {
-      const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_SELECTION, 8, l.VB, l.KB);
+      const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(l.seance, B::ENR_SELECTION, 8, l.VB, l.KB);
       l.VB(h + 4) = -signe;
       l.VB(h + 7) = 1;
     }
   }
   if (!sans_etape) {
-    const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_SELECTION, 8, l.VB, l.KB);
-    const std::int32_t m = B::DS1_X2B_AJOUTER_LISTE(std::int32_t(g.liste.size()), VAKA_MOD::GENRE_REEL, l.VB, l.KB);
+    const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(l.seance, B::ENR_SELECTION, 8, l.VB, l.KB);
+    const std::int32_t m =
+        B::DS1_X2B_AJOUTER_LISTE(l.seance, std::int32_t(g.liste.size()), VAKA_MOD::GENRE_REEL, l.VB, l.KB);
     for (std::size_t k = 0; k < g.liste.size(); ++k) l.VB(m + std::int32_t(k)) = g.liste[k];
     l.VB(h + 4) = signe;
     l.VB(h + 5) = g.genre;
@@ -605,12 +608,12 @@ void LOC_APPLIQUER(const Groupe& g0, int signe, bool& ajout, bool sans_etape, bo
     l.VB(h + 7) = m;
   }
   std::vector<double> in = g.liste;
-  DS1_SELECTION_DESELECT_BARRESNOEUDS(signe, g.genre, int(in.size()), in.data(), l.VB, l.KB, statut);
+  DS1_SELECTION_DESELECT_BARRESNOEUDS(l.seance, signe, g.genre, int(in.size()), in.data(), l.VB, l.KB, statut);
   if (visu) {
     if (!ajout || g.genre == 0)
-      LOC_REDESSIN(7, 0, {}, l.CAR, l.VB, l.KB);
+      LOC_REDESSIN(l.seance, 7, 0, {}, l.CAR, l.VB, l.KB);
     else
-      LOC_REDESSIN(9, g.genre == 1 ? 21 : g.genre == 2 ? 23 : 22, in, l.CAR, l.VB, l.KB);
+      LOC_REDESSIN(l.seance, 9, g.genre == 1 ? 21 : g.genre == 2 ? 23 : 22, in, l.CAR, l.VB, l.KB);
   }
 }
 
@@ -632,7 +635,7 @@ void LOC_SELECTER_DEBUT(Ligne& l) {
   l.terminer();
   int oui = 1;
   DS1_MODEVISUALISATIONSELECTIONS(1, oui);
-  LOC_REDESSIN(0, 0, {}, l.CAR, l.VB, l.KB);
+  LOC_REDESSIN(l.seance, 0, 0, {}, l.CAR, l.VB, l.KB);
 }
 
 // SELECTER FIN [EFFET], its word pending: while the selections are shown
@@ -645,9 +648,9 @@ void LOC_SELECTER_FIN(Ligne& l, bool visu, bool& effet, bool& ajout) {
   if (!visu) return;
   int non = 0, statut = 0;
   DS1_MODEVISUALISATIONSELECTIONS(1, non);
-  B::DS1_X2B_INIT_FORMAT_DESSIN(effet ? 2 : 3, l.VB, l.KB, statut);
+  B::DS1_X2B_INIT_FORMAT_DESSIN(l.seance, effet ? 2 : 3, l.VB, l.KB, statut);
   DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
-  DS1_EFFACER_REDESSINER(l.CAR, l.VB, l.KB);
+  DS1_EFFACER_REDESSINER(l.seance, l.CAR, l.VB, l.KB);
 }
 
 // SELECTER COURBE [n] (courbe) or DESELECTER EFFCOURBE, the word pending:
@@ -663,7 +666,7 @@ void LOC_SELECTER_COURBE(Ligne& l, bool courbe) {
   l.terminer();
   std::int32_t n = 0;
   if (!DEC_MOD::DEC_ENTIER(num, n, "COURBE")) return;
-  DS1_DEFINITION_OBJETSELECT(courbe ? 4 : 0, n, l.VB, l.KB, l.CAR);
+  DS1_DEFINITION_OBJETSELECT(l.seance, courbe ? 4 : 0, n, l.VB, l.KB, l.CAR);
 }
 
 // The groups of objects of the line, its first token pending: TOUT (all bars
@@ -721,9 +724,9 @@ void CMD_SELECTER(Ligne& l) {
   int statut = 0;
   for (const Groupe& g : groupes) LOC_APPLIQUER(g, signe, ajout, effet, visu, change, l);
   if (!visu && effet) {
-    if (change) B::DS1_X2B_INIT_FORMAT_DESSIN(2, l.VB, l.KB, statut);
+    if (change) B::DS1_X2B_INIT_FORMAT_DESSIN(l.seance, 2, l.VB, l.KB, statut);
     DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
-    DS1_EFFACER_REDESSINER(l.CAR, l.VB, l.KB);
+    DS1_EFFACER_REDESSINER(l.seance, l.CAR, l.VB, l.KB);
   }
 }
 
@@ -742,12 +745,13 @@ std::vector<double> LOC_EXTERNES(const std::vector<double>& in, const std::vecto
   return r;
 }
 
-void LOC_VALEUR_POINT(int courbe, int point, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
+void LOC_VALEUR_POINT(DS1_SEANCE::Seance& seance, int courbe, int point, CAR_MOD::TabCar& CAR, VUES::VueV VB,
+                      VUES::VueK KB) {
   const std::array<double, 4> boite{};
   int type = 4, n = point;
   double x = courbe;
-  DS1_DESSINDONNEESDEJAPROJETEES(5, boite.data(), type, &x, n, VB, KB, CAR);
-  const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_VALEUR_POINT, 6, VB, KB);
+  DS1_DESSINDONNEESDEJAPROJETEES(seance, 5, boite.data(), type, &x, n, VB, KB, CAR);
+  const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_VALEUR_POINT, 6, VB, KB);
   VB(h + 4) = courbe;
   VB(h + 5) = point;
 }
@@ -765,7 +769,7 @@ void CMD_CHERCHE(Ligne& l) {
   l.terminer();
   if (x.empty()) return;
   x.resize(4, 0.0);
-  const std::size_t place = std::size_t(M::MDL_NB_BAR + M::MDL_NB_NOEUD + B::DS1_GES_NBCABLE) + 1000;
+  const std::size_t place = std::size_t(M::MDL_NB_BAR + M::MDL_NB_NOEUD + l.seance.format.DS1_GES_NBCABLE) + 1000;
   std::vector<double> trouve(place, 0.0);
   if (recueil) {
     const struct {
@@ -775,7 +779,7 @@ void CMD_CHERCHE(Ligne& l) {
     for (const auto& s : sortes) {
       int type = s.type, n = 0;
       std::fill(trouve.begin(), trouve.end(), 0.0);
-      DS1_DESSINDONNEESDEJAPROJETEES(8, x.data(), type, trouve.data(), n, l.VB, l.KB, l.CAR);
+      DS1_DESSINDONNEESDEJAPROJETEES(l.seance, 8, x.data(), type, trouve.data(), n, l.VB, l.KB, l.CAR);
       std::vector<double> v(trouve.begin(), trouve.begin() + std::clamp<std::ptrdiff_t>(n, 0, std::ptrdiff_t(place)));
       if (s.type == 23) v = LOC_EXTERNES(v, PRS_MOD::PRS_LST_NUM_EXT_BAR);
       if (s.type == 21) v = LOC_EXTERNES(v, PRS_MOD::PRS_LST_NUM_EXT_NOEUD);
@@ -789,11 +793,11 @@ void CMD_CHERCHE(Ligne& l) {
   if (sel_type != 0) {
     int type = sel_type;
     trouve[0] = sel_num;
-    DS1_DESSINDONNEESDEJAPROJETEES(2, x.data(), type, trouve.data(), point, l.VB, l.KB, l.CAR);
+    DS1_DESSINDONNEESDEJAPROJETEES(l.seance, 2, x.data(), type, trouve.data(), point, l.VB, l.KB, l.CAR);
   }
   int type = 0, n = 0;
   if (point == 0) {
-    DS1_DESSINDONNEESDEJAPROJETEES(1, x.data(), type, trouve.data(), n, l.VB, l.KB, l.CAR);
+    DS1_DESSINDONNEESDEJAPROJETEES(l.seance, 1, x.data(), type, trouve.data(), n, l.VB, l.KB, l.CAR);
   } else {
     type = sel_type;
     trouve[0] = sel_num;
@@ -806,7 +810,7 @@ void CMD_CHERCHE(Ligne& l) {
   if (type == 10) LOC_LISTE_VARIABLE("$btach", {double(num)});
   DS1_INIT_LECTURE_OBJETSELECT(0, sel_type, sel_num);
   if (type != 0 && type == sel_type && num == sel_num) {
-    LOC_VALEUR_POINT(num, point, l.CAR, l.VB, l.KB);
+    LOC_VALEUR_POINT(l.seance, num, point, l.CAR, l.VB, l.KB);
     return;
   }
   int drapeau = 0;
@@ -816,17 +820,17 @@ void CMD_CHERCHE(Ligne& l) {
     int statut = 0;
     if ((drapeau & 1) && type == 23) {
       std::vector<double> e = LOC_EXTERNES({double(num)}, PRS_MOD::PRS_LST_NUM_EXT_BAR);
-      DS1_SELECTION_DESELECT_BARRESNOEUDS(1, 4, int(e.size()), e.data(), l.VB, l.KB, statut);
+      DS1_SELECTION_DESELECT_BARRESNOEUDS(l.seance, 1, 4, int(e.size()), e.data(), l.VB, l.KB, statut);
       int nt = 0;
       double xt = 0, liste = num;
-      DS1_GESTION_DESSIN_STRUCTURE(0, 20, 1, &liste, false, nullptr, nt, &xt, l.VB, l.KB);
+      DS1_GESTION_DESSIN_STRUCTURE(l.seance, 0, 20, 1, &liste, false, nullptr, nt, &xt, l.VB, l.KB);
     } else if ((drapeau & 1) && type == 6) {
       double c = num;
-      DS1_SELECTION_DESELECT_BARRESNOEUDS(1, 9, 1, &c, l.VB, l.KB, statut);
-      LOC_REDESSIN(9, 6, {double(num)}, l.CAR, l.VB, l.KB);
+      DS1_SELECTION_DESELECT_BARRESNOEUDS(l.seance, 1, 9, 1, &c, l.VB, l.KB, statut);
+      LOC_REDESSIN(l.seance, 9, 6, {double(num)}, l.CAR, l.VB, l.KB);
     }
   }
-  if (type != 9 && type != 10) DS1_DEFINITION_OBJETSELECT(type, type == 0 ? 0 : num, l.VB, l.KB, l.CAR);
+  if (type != 9 && type != 10) DS1_DEFINITION_OBJETSELECT(l.seance, type, type == 0 ? 0 : num, l.VB, l.KB, l.CAR);
 }
 
 // ---- COULEUR ----------------------------------------------------------------------------------------------
@@ -853,8 +857,8 @@ void CMD_COULEUR(Ligne& l) {
     l.terminer();
     std::int32_t couleur = 0;
     if (!DEC_MOD::DEC_ENTIER(c, couleur, "COULEUR")) return;
-    B::DS1_MAJ_TABGESTION_DESSINCABLE(std::max(0, couleur), int(liste.size()), liste.data(), l.KB);
-    LOC_REDESSIN(9, 6, liste, l.CAR, l.VB, l.KB);
+    B::DS1_MAJ_TABGESTION_DESSINCABLE(l.seance, std::max(0, couleur), int(liste.size()), liste.data(), l.KB);
+    LOC_REDESSIN(l.seance, 9, 6, liste, l.CAR, l.VB, l.KB);
     return;
   }
   // Result command -> its colour entry.
@@ -897,7 +901,7 @@ void CMD_VALPOINT(Ligne& l) {
     int type = 0, num = 0;
     DS1_INIT_LECTURE_OBJETSELECT(0, type, num);
     if (type == 4 || type == 5)
-      LOC_VALEUR_POINT(num, point, l.CAR, l.VB, l.KB);
+      LOC_VALEUR_POINT(l.seance, num, point, l.CAR, l.VB, l.KB);
     else
       QORERR_MOD::QORERR_SIGNALER(1065, 2);
     return;
@@ -912,10 +916,10 @@ void CMD_VALPOINT(Ligne& l) {
   l.terminer();
   const int opt1 = commande == MOT_AFFCHARGE ? 0 : commande == MOT_AFFVAL ? 1 : -1;
   const int opt2 = commande == MOT_VALPOINT ? 1 : -1;
-  DS1_MODIF_PARAMCHARGE(cle, int(liste.size()), liste.data(), -2, -1, -1, l.VB);
-  LOC_REDESSIN(9, cle, liste, l.CAR, l.VB, l.KB);
-  DS1_MODIF_PARAMCHARGE(cle, int(liste.size()), liste.data(), -2, opt2, opt1, l.VB);
-  LOC_REDESSIN(0, 0, {}, l.CAR, l.VB, l.KB);
+  DS1_MODIF_PARAMCHARGE(l.seance, cle, int(liste.size()), liste.data(), -2, -1, -1, l.VB);
+  LOC_REDESSIN(l.seance, 9, cle, liste, l.CAR, l.VB, l.KB);
+  DS1_MODIF_PARAMCHARGE(l.seance, cle, int(liste.size()), liste.data(), -2, opt2, opt1, l.VB);
+  LOC_REDESSIN(l.seance, 0, 0, {}, l.CAR, l.VB, l.KB);
 }
 
 // ---- SYSTEME --------------------------------------------------------------------------------------------------
@@ -955,7 +959,7 @@ void CMD_GEOMETRIE(Ligne& l) {
   if (!l.suivant()) return;
   if (!l.fin()) return l.erreur(1065);
   l.terminer();
-  DS1_DESSINSTRUCTURE(l.VB, l.KB);
+  DS1_DESSINSTRUCTURE(l.seance, l.VB, l.KB);
 }
 
 // The handlers of the table, each named.
@@ -1011,17 +1015,17 @@ const Commande* DS1_CHERCHER_COMMANDE(int code) {
 
 bool DS1_MODE_DESSIN_OUVERT() { return XXDS7_PIL_MOD::DS1_PRM_IPOSTE[0] != 0; }
 
-void DS1_EFFACER_REDESSINER(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
-  DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(0, CAR, VB, KB);
-  LOC_REDESSIN(0, 0, {}, CAR, VB, KB);
+void DS1_EFFACER_REDESSINER(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
+  DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(seance, 0, CAR, VB, KB);
+  LOC_REDESSIN(seance, 0, 0, {}, CAR, VB, KB);
 }
 
-void DS1_DESSINSTRUCTURE(VUES::VueV VB, VUES::VueK KB) {
+void DS1_DESSINSTRUCTURE(DS1_SEANCE::Seance& seance, VUES::VueV VB, VUES::VueK KB) {
   const std::array<double, 4> boite{};
   int nt = 0;
   double xt = 0;
-  DS1_GESTION_DESSIN_STRUCTURE(0, 0, 0, nullptr, false, boite.data(), nt, &xt, VB, KB);
-  if (B::DS1_FMT_DEBUT != 0) B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_STRUCTURE, 4, VB, KB);
+  DS1_GESTION_DESSIN_STRUCTURE(seance, 0, 0, 0, nullptr, false, boite.data(), nt, &xt, VB, KB);
+  if (seance.format.DS1_FMT_DEBUT != 0) B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_STRUCTURE, 4, VB, KB);
 }
 
 std::string DS1_ECRITUREMSGLIGNEBLEUE_TYPOBJET(int itypobj, int num, VUES::VueV VB, VUES::VueK KB) {

@@ -56,10 +56,10 @@ namespace DS1_COMMANDES_MOD {
 bool DS1_MODE_DESSIN_OUVERT();
 
 // Erases the screen (no rebuild of the format) and redraws everything.
-void DS1_EFFACER_REDESSINER(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB);
+void DS1_EFFACER_REDESSINER(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB);
 
 // The structure drawn and recorded in the drawing format.
-void DS1_DESSINSTRUCTURE(VUES::VueV VB, VUES::VueK KB);
+void DS1_DESSINSTRUCTURE(DS1_SEANCE::Seance& seance, VUES::VueV VB, VUES::VueK KB);
 
 // The message line naming a bar (23), node (21) or cable (6) found: the
 // line itself, and shown on the console.

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "Graphique/DS1_RAPPELS_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_STRUCTURE_MOD.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2B_MOD.hpp"
@@ -20,18 +21,19 @@ namespace B = DS1_X2B_MOD;
 int COURBE_CAS = 0, COURBE_FAM = 0, COURBE_KIND = 0;
 }  // namespace
 
-void DS1_RECHERCHEPOINTS_SURCOURBE_ECRITURE(int kind, int rang, int ncomp, double coef, std::int32_t iv1,
-                                            std::int32_t ik, std::int32_t iv2, VUES::VueV VB, VUES::VueK KB) {
-  if (B::DS1_FMT_DEBUT == 0) return;
+void DS1_RECHERCHEPOINTS_SURCOURBE_ECRITURE(DS1_SEANCE::Seance& seance, int kind, int rang, int ncomp, double coef,
+                                            std::int32_t iv1, std::int32_t ik, std::int32_t iv2, VUES::VueV VB,
+                                            VUES::VueK KB) {
+  if (seance.format.DS1_FMT_DEBUT == 0) return;
   const std::array<double, 4> zero{};
-  for (std::int32_t i = B::DS1_FMT_DEBUT; i != 0; i = std::int32_t(VB(i + 1))) {
+  for (std::int32_t i = seance.format.DS1_FMT_DEBUT; i != 0; i = std::int32_t(VB(i + 1))) {
     if (int(VB(i)) != B::ENR_VALEUR_POINT || int(VB(i + 4)) != rang) continue;
     int point = int(VB(i + 5));
     const int c = DS1_X2A_MOD::DR1_ICOUL_CADRE();
     if (kind == 0)
-      DS1_RAPPELS_MOD::DS1_DESSINDEFORMEE(3, c, ncomp, coef, iv1, ik, iv2, zero.data(), point, VB, KB);
+      DS1_RAPPELS_MOD::DS1_DESSINDEFORMEE(seance, 3, c, ncomp, coef, iv1, ik, iv2, zero.data(), point, VB, KB);
     else
-      DS1_RAPPELS_MOD::DESSIN_SELECTION_EFFORTS(3, c, ncomp, coef, ik, iv2, zero.data(), point, VB, KB);
+      DS1_RAPPELS_MOD::DESSIN_SELECTION_EFFORTS(seance, 3, c, ncomp, coef, ik, iv2, zero.data(), point, VB, KB);
   }
 }
 
@@ -60,10 +62,11 @@ void DS1_SAUVTYPCOURBE(int option, int& icase, int& ifam, int& ikind) {
   }
 }
 
-void DS1_MODIF_PARAMCHARGE(int ikey, int n, const double* xlst, int icoul, int iopt2, int iopt1, VUES::VueV VB) {
-  if (B::DS1_FMT_DEBUT == 0) return;
+void DS1_MODIF_PARAMCHARGE(DS1_SEANCE::Seance& seance, int ikey, int n, const double* xlst, int icoul, int iopt2,
+                           int iopt1, VUES::VueV VB) {
+  if (seance.format.DS1_FMT_DEBUT == 0) return;
   int rang = 0;
-  for (std::int32_t i = B::DS1_FMT_DEBUT; i != 0; i = std::int32_t(VB(i + 1))) {
+  for (std::int32_t i = seance.format.DS1_FMT_DEBUT; i != 0; i = std::int32_t(VB(i + 1))) {
     if (int(VB(i)) != B::ENR_CHARGE) continue;
     ++rang;
     const double cle = ikey == 9 ? double(VB(i + 5)) : double(rang);
@@ -79,8 +82,8 @@ void DS1_MODIF_PARAMCHARGE(int ikey, int n, const double* xlst, int icoul, int i
   }
 }
 
-void DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(double vmax, double taille, double& coef, VUES::VueV VB,
-                                               VUES::VueK KB) {
+void DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(DS1_SEANCE::Seance& seance, double vmax, double taille, double& coef,
+                                               VUES::VueV VB, VUES::VueK KB) {
   namespace A = DS1_X2A_MOD;
   if (vmax <= 0) {
     coef = 0.01;
@@ -89,7 +92,7 @@ void DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(double vmax, double taille, doubl
   if (!A::DS1_CADRAGE_FAIT || !A::DS1_ZOOM_APPLIQUE) {
     int nt = 0;
     double xt = 0;
-    DS1_GESTION_DESSIN_STRUCTURE(-1, 0, 0, nullptr, false, nullptr, nt, &xt, VB, KB);
+    DS1_GESTION_DESSIN_STRUCTURE(seance, -1, 0, 0, nullptr, false, nullptr, nt, &xt, VB, KB);
   }
   // The drawing zone of the output being drawn (a file has its own): the
   // largest value measures taille centimetres there.

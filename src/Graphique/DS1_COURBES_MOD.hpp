@@ -17,6 +17,10 @@
 
 #include "Memoire/VUES.hpp"
 
+namespace DS1_SEANCE {
+struct Seance;
+}
+
 // Echo area of the result drawings: the blocks they write for the echo
 // routine of the drawing mode, which redraws them with the coefficient the
 // user sets with the mouse.
@@ -36,17 +40,19 @@ struct Recherche {
 
 // The point values asked for on the result curve of rank rang, written at
 // each redraw before the curve (type-7 records of the drawing format).
-void DS1_RECHERCHEPOINTS_SURCOURBE_ECRITURE(int kind, int rang, int ncomp, double coef, std::int32_t iv1,
-                                            std::int32_t ik, std::int32_t iv2, VUES::VueV VB, VUES::VueK KB);
+void DS1_RECHERCHEPOINTS_SURCOURBE_ECRITURE(DS1_SEANCE::Seance& seance, int kind, int rang, int ncomp, double coef,
+                                            std::int32_t iv1, std::int32_t ik, std::int32_t iv2, VUES::VueV VB,
+                                            VUES::VueK KB);
 // Option 1 stores, another option returns.
 void DS1_SAUVRESULTATS_DERNIERERECHERCHE(DS1_COURBES_MOD::Recherche& r, int option, double* xybt, int& itype, int& num);
 void DS1_SAUVTYPCOURBE(int option, int& icase, int& ifam, int& ikind);
 // The load records of the drawing format chosen by case number (ikey 9) or
 // rank (others; n = 0: all): colour (>= 0 set, -2 negated), display options
 // (>= 0 set); a negative value leaves its field.
-void DS1_MODIF_PARAMCHARGE(int ikey, int n, const double* xlst, int icoul, int iopt2, int iopt1, VUES::VueV VB);
+void DS1_MODIF_PARAMCHARGE(DS1_SEANCE::Seance& seance, int ikey, int n, const double* xlst, int icoul, int iopt2,
+                           int iopt1, VUES::VueV VB);
 // Scale coefficient drawing vmax over taille centimetres of the drawing
 // zone of the current output, the screen's or a file's (1/100 when vmax <=
 // 0); the structure is framed first when needed.
-void DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(double vmax, double taille, double& coef, VUES::VueV VB,
-                                               VUES::VueK KB);
+void DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(DS1_SEANCE::Seance& seance, double vmax, double taille, double& coef,
+                                               VUES::VueV VB, VUES::VueK KB);

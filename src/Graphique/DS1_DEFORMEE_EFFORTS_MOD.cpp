@@ -11,6 +11,7 @@
 #include "Edition/QORERR_MOD.hpp"
 #include "Graphique/DS1_COURBES_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_STRUCTURE_MOD.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
@@ -154,11 +155,11 @@ namespace Q = QRN_NOYAU_COMPATIBILITE;
 
 // The user window of the current view: the structure is projected and
 // framed first when that is still to do.
-void LOC_FENETRE(VUES::VueV VB, VUES::VueK KB) {
+void LOC_FENETRE(DS1_SEANCE::Seance& seance, VUES::VueV VB, VUES::VueK KB) {
   if (!A::DS1_CADRAGE_FAIT || !A::DS1_ZOOM_APPLIQUE) {
     int nt = 0;
     double xt = 0;
-    DS1_GESTION_DESSIN_STRUCTURE(-1, 0, 0, nullptr, false, nullptr, nt, &xt, VB, KB);
+    DS1_GESTION_DESSIN_STRUCTURE(seance, -1, 0, 0, nullptr, false, nullptr, nt, &xt, VB, KB);
   } else {
     A::DS1_X2_FIXERFENETREUSER();
   }
@@ -271,14 +272,15 @@ bool LOC_ECHO_DIAGRAMME(const BarreProjetee& b, int nv, const std::vector<double
 
 }  // namespace
 
-void DS1_DESSINDEFORMEE(int mode, int couleur, int nc, double coefficient, std::int32_t DPNED, std::int32_t LPBR,
-                        std::int32_t RSBR, const double* boite, int& point, VUES::VueV VB, VUES::VueK KB) {
+void DS1_DESSINDEFORMEE(DS1_SEANCE::Seance& seance, int mode, int couleur, int nc, double coefficient,
+                        std::int32_t DPNED, std::int32_t LPBR, std::int32_t RSBR, const double* boite, int& point,
+                        VUES::VueV VB, VUES::VueK KB) {
   const int type_pb = MDL_MODELE_MOD::MDL_TYPE_PB;
   const int ndim = QOR_TYPE_PB::PB_NB_COORD(type_pb), ndl = QOR_TYPE_PB::PB_NB_DDL(type_pb);
   const int nv = nc * ndim + 1;
   const int type_proj = type_pb == QOR_TYPE_PB::PB_GRILLE ? QOR_TYPE_PB::PB_ESPACE : type_pb;
   if (coefficient == 0.0) coefficient = 50.0;
-  LOC_FENETRE(VB, KB);
+  LOC_FENETRE(seance, VB, KB);
   // The echo: which drawn bars and which of their points go into the area.
   namespace S = DS1_COURBES_MOD;
   const std::int32_t W = 2 * (nc + 1);
@@ -411,8 +413,9 @@ void DS1_DESSINDEFORMEE(int mode, int couleur, int nc, double coefficient, std::
   }
 }
 
-void DESSIN_SELECTION_EFFORTS(int mode, int couleur, int nc, double coefficient, std::int32_t LPBR, std::int32_t RSBR,
-                              const double* boite, int& point, VUES::VueV VB, VUES::VueK KB) {
+void DESSIN_SELECTION_EFFORTS(DS1_SEANCE::Seance& seance, int mode, int couleur, int nc, double coefficient,
+                              std::int32_t LPBR, std::int32_t RSBR, const double* boite, int& point, VUES::VueV VB,
+                              VUES::VueK KB) {
   const int type_pb = MDL_MODELE_MOD::MDL_TYPE_PB, ndim = QOR_TYPE_PB::PB_NB_COORD(type_pb);
   const int nv = nc + 1;
   if (coefficient == 0.0) coefficient = 50.0;
@@ -443,7 +446,7 @@ void DESSIN_SELECTION_EFFORTS(int mode, int couleur, int nc, double coefficient,
   const std::int32_t P = mode == MODE_VALEURS ? (std::abs(point) - 1) * nv + 1 : 0;
   if (mode == MODE_PIQUER) point = 0;
   A::DS1_X2_FIXERCOULEURTYPETRAIT(couleur, 1);
-  LOC_FENETRE(VB, KB);
+  LOC_FENETRE(seance, VB, KB);
 
   std::vector<double> x, y, pts;
   for (std::int32_t i = 1; i <= MDL_MODELE_MOD::MDL_NB_BAR; ++i) {

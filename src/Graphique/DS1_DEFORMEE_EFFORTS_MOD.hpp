@@ -12,6 +12,10 @@
 
 #include "Memoire/VUES.hpp"
 
+namespace DS1_SEANCE {
+struct Seance;
+}
+
 namespace DS1_DEFORMEE_EFFORTS_MOD {
 
 // ---- deformed shape ------------------------------------------------------------------------
@@ -103,10 +107,12 @@ enum Mode : int { MODE_DESSIN = 0, MODE_MARQUES = 1, MODE_PIQUER = 2, MODE_VALEU
 
 // The deformed shape of nc curves (2 for an envelope) at the coefficient
 // (0 draws at 50).
-void DS1_DESSINDEFORMEE(int mode, int couleur, int nc, double coefficient, std::int32_t DPNED, std::int32_t LPBR,
-                        std::int32_t RSBR, const double* boite, int& point, VUES::VueV VB, VUES::VueK KB);
+void DS1_DESSINDEFORMEE(DS1_SEANCE::Seance& seance, int mode, int couleur, int nc, double coefficient,
+                        std::int32_t DPNED, std::int32_t LPBR, std::int32_t RSBR, const double* boite, int& point,
+                        VUES::VueV VB, VUES::VueK KB);
 // The diagram of one component along the bars.
-void DESSIN_SELECTION_EFFORTS(int mode, int couleur, int nc, double coefficient, std::int32_t LPBR, std::int32_t RSBR,
-                              const double* boite, int& point, VUES::VueV VB, VUES::VueK KB);
+void DESSIN_SELECTION_EFFORTS(DS1_SEANCE::Seance& seance, int mode, int couleur, int nc, double coefficient,
+                              std::int32_t LPBR, std::int32_t RSBR, const double* boite, int& point, VUES::VueV VB,
+                              VUES::VueK KB);
 
 }  // namespace DS1_DEFORMEE_EFFORTS_MOD

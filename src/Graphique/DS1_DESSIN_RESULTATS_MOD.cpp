@@ -17,6 +17,7 @@
 #include "Graphique/DS1_LECTURE_RESULTATS_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "Graphique/DS1_RAPPELS_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2B_MOD.hpp"
 #include "Graphique/DS1_X2C_MOD.hpp"
@@ -245,20 +246,20 @@ bool LOC_DECODER(Lecture& l, Commande& c) {
 
 // The reading context of the drawing mode: the bar table of the drawing, the
 // kernel in the same zone.
-LR::Contexte LOC_CONTEXTE(VUES::VueV VB, VUES::VueK KB) {
+LR::Contexte LOC_CONTEXTE(DS1_SEANCE::Seance& seance, VUES::VueV VB, VUES::VueK KB) {
   LR::Contexte ctx;
   ctx.VB = ctx.WB_noyau = VB;
   ctx.KB = ctx.KB_noyau = KB;
-  ctx.table_barres = B::DS1_GES_NBBARRE > 0 ? B::DS1_GES_IBARRE : 0;
+  ctx.table_barres = seance.format.DS1_GES_NBBARRE > 0 ? seance.format.DS1_GES_IBARRE : 0;
   return ctx;
 }
 
 // The reading as the redraw calls it back.
-void LOC_LECTURE_REDESSIN(int famille, int cas, int code, double& xmax, std::int32_t& iv1, std::int32_t& ik,
-                          std::int32_t& iv2, int& lg, int& pos, VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar&,
-                          int& statut) {
+void LOC_LECTURE_REDESSIN(DS1_SEANCE::Seance& seance, int famille, int cas, int code, double& xmax, std::int32_t& iv1,
+                          std::int32_t& ik, std::int32_t& iv2, int& lg, int& pos, VUES::VueV VB, VUES::VueK KB,
+                          CAR_MOD::TabCar&, int& statut) {
   LR::Sorties s;
-  LR::DS1_LECTURE_RESULTATS_BD_POUR_DESSIN(famille, cas, code, s, LOC_CONTEXTE(VB, KB), statut);
+  LR::DS1_LECTURE_RESULTATS_BD_POUR_DESSIN(famille, cas, code, s, LOC_CONTEXTE(seance, VB, KB), statut);
   xmax = s.VAL_MAX;
   iv1 = s.DPNED, ik = s.LPBR, iv2 = s.RSBR;
   lg = s.lg_legende, pos = s.debut_legende;
@@ -266,8 +267,8 @@ void LOC_LECTURE_REDESSIN(int famille, int cas, int code, double& xmax, std::int
 
 }  // namespace
 
-void DS1_DESSIN_DEFORMEEEFFORTSCONTR(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
-                                     int& ier) {
+void DS1_DESSIN_DEFORMEEEFFORTSCONTR(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
+                                     VUES::VueV VB, VUES::VueK KB, int& ier) {
   ier = 0;
   Lecture l{CAR, VA, KA, VB, KB};
   Commande c;
@@ -297,7 +298,7 @@ void DS1_DESSIN_DEFORMEEEFFORTSCONTR(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::
   if (c.echelle == 2) A::DS1_CFF_TLEDSS[classe] = c.valeur_echelle, A::DS1_CFF_CFPDSS[classe] = 0.0;
 
   int retenu = 0;
-  const LR::Contexte ctx = LOC_CONTEXTE(VB, KB);
+  const LR::Contexte ctx = LOC_CONTEXTE(seance, VB, KB);
   // The cases read: only they go to the record the redraws replay (a case
   // said absent once is not read, and said, again at every redraw). Each
   // case read, its class's coefficient set, its curves drawn in the mode
@@ -324,21 +325,22 @@ void DS1_DESSIN_DEFORMEEEFFORTSCONTR(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::
       A::DS1_CFF_RMXDSS[classe] = std::max(A::DS1_CFF_RMXDSS[classe], vmax);
       if (c.echelle != 2) vmax = A::DS1_CFF_RMXDSS[classe];
       if (A::DS1_CFF_CFPDSS[classe] <= 0.0)
-        DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(vmax, A::DS1_CFF_TLEDSS[classe], A::DS1_CFF_CFPDSS[classe], VB, KB);
+        DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance, vmax, A::DS1_CFF_TLEDSS[classe], A::DS1_CFF_CFPDSS[classe],
+                                                  VB, KB);
       int point = 0;
       if (code == 0)
-        DS1_DEFORMEE_EFFORTS_MOD::DS1_DESSINDEFORMEE(mode, couleur, nb_minmax, A::DS1_CFF_CFPDSS[classe], s.DPNED,
-                                                     s.LPBR, s.RSBR, nullptr, point, VB, KB);
+        DS1_DEFORMEE_EFFORTS_MOD::DS1_DESSINDEFORMEE(seance, mode, couleur, nb_minmax, A::DS1_CFF_CFPDSS[classe],
+                                                     s.DPNED, s.LPBR, s.RSBR, nullptr, point, VB, KB);
       else
-        DS1_DEFORMEE_EFFORTS_MOD::DESSIN_SELECTION_EFFORTS(mode, couleur, nb_minmax, A::DS1_CFF_CFPDSS[classe], s.LPBR,
-                                                           s.RSBR, nullptr, point, VB, KB);
+        DS1_DEFORMEE_EFFORTS_MOD::DESSIN_SELECTION_EFFORTS(seance, mode, couleur, nb_minmax, A::DS1_CFF_CFPDSS[classe],
+                                                           s.LPBR, s.RSBR, nullptr, point, VB, KB);
       B::DS1_X2B_RESTAURER_SOMMET(sommet, KB);
       une = true;
     }
     return une;
   };
   if (passe(DS1_DEFORMEE_EFFORTS_MOD::MODE_ETENDUE))
-    DS1_CADRER_SUR_DESSIN(code == 0 ? "deformee" : "diagramme", CAR, VB, KB);
+    DS1_CADRER_SUR_DESSIN(seance, code == 0 ? "deformee" : "diagramme", CAR, VB, KB);
   passe(DS1_DEFORMEE_EFFORTS_MOD::MODE_DESSIN);
 
   // The record the redraw replays: kind, code, family, coefficient, colour,
@@ -348,7 +350,8 @@ void DS1_DESSIN_DEFORMEEEFFORTSCONTR(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::
     return;
   }
   c.numeros = std::move(lus);
-  const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(code == 0 ? B::ENR_DEFORMEE : B::ENR_EFFORTS, 10, VB, KB);
+  const std::int32_t h =
+      B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, code == 0 ? B::ENR_DEFORMEE : B::ENR_EFFORTS, 10, VB, KB);
   std::int32_t liste = 0;
   int e = 0;
   VAKA_MOD::VAKA_ALLOCATION(VAKA_MOD::MODE_RESERVE, std::int32_t(c.numeros.size()), VAKA_MOD::GENRE_ENTIER, liste, VB,
@@ -381,8 +384,8 @@ using namespace QOR_MOTS_CLES;
 // drawing mode closed.
 constexpr int LIGNE_HORS_DESSIN = 12;
 
-bool LOC_CMD_RESULTAT(bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB,
-                      VUES::VueK KB) {
+bool LOC_CMD_RESULTAT(DS1_SEANCE::Seance& seance, bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
+                      VUES::VueV VB, VUES::VueK KB) {
   if (!actif) {
     QORERR_MOD::QORERR_SIGNALER(1071, 0, LIGNE_HORS_DESSIN);
     DEC_JETON_MOD::DEC_SAUTER_LIGNE();
@@ -390,17 +393,19 @@ bool LOC_CMD_RESULTAT(bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::Vue
     return true;
   }
   int statut = 0;  // a result that could not be drawn was said by its message
-  DS1_DESSIN_DEFORMEEEFFORTSCONTR(CAR, VA, KA, VB, KB, statut);
+  DS1_DESSIN_DEFORMEEEFFORTSCONTR(seance, CAR, VA, KA, VB, KB, statut);
   return true;
 }
 
-bool LOC_CMD_CONTRG(bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB) {
-  return actif && LOC_CMD_RESULTAT(actif, CAR, VA, KA, VB, KB);
+bool LOC_CMD_CONTRG(DS1_SEANCE::Seance& seance, bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
+                    VUES::VueV VB, VUES::VueK KB) {
+  return actif && LOC_CMD_RESULTAT(seance, actif, CAR, VA, KA, VB, KB);
 }
 
 struct CommandeResultat {
   int code;
-  bool (*executer)(bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB);
+  bool (*executer)(DS1_SEANCE::Seance& seance, bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
+                   VUES::VueV VB, VUES::VueK KB);
 };
 constexpr CommandeResultat COMMANDES_RESULTATS[] = {{MOT_DEPLA, LOC_CMD_RESULTAT},
                                                     {MOT_EFFORT, LOC_CMD_RESULTAT},
@@ -410,10 +415,10 @@ constexpr CommandeResultat COMMANDES_RESULTATS[] = {{MOT_DEPLA, LOC_CMD_RESULTAT
 
 }  // namespace
 
-bool DS1_COMMANDE_DESSIN_RESULTAT(bool actif, int code, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
-                                  VUES::VueV VB, VUES::VueK KB) {
+bool DS1_COMMANDE_DESSIN_RESULTAT(DS1_SEANCE::Seance& seance, bool actif, int code, CAR_MOD::TabCar& CAR, VUES::VueV VA,
+                                  VUES::VueK KA, VUES::VueV VB, VUES::VueK KB) {
   for (const auto& c : COMMANDES_RESULTATS)
-    if (c.code == code) return c.executer(actif, CAR, VA, KA, VB, KB);
+    if (c.code == code) return c.executer(seance, actif, CAR, VA, KA, VB, KB);
   return false;
 }
 

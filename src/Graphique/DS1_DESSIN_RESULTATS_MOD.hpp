@@ -14,6 +14,10 @@
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
+namespace DS1_SEANCE {
+struct Seance;
+}
+
 namespace DS1_DESSIN_RESULTATS_MOD {
 
 enum Genre : int { GENRE_DEFORMEE = 1, GENRE_EFFORT = 2, GENRE_CONTRAINTE = 3, GENRE_PRESSION = 4, GENRE_CONTR_G = 5 };
@@ -50,16 +54,16 @@ int DS1_SIGNALER_LECTURE(int statut, int famille, std::int32_t num_resu);
 // diagram) that the redraw replays. A result that cannot be read is said and
 // passed over. Returns the status of the last result that failed (a syntax
 // error: message 1071, status 0).
-void DS1_DESSIN_DEFORMEEEFFORTSCONTR(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
-                                     int& ier);
+void DS1_DESSIN_DEFORMEEEFFORTSCONTR(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
+                                     VUES::VueV VB, VUES::VueK KB, int& ier);
 
 // The result drawing commands as the principal decoder meets them: true when
 // the command was this module's. Drawing mode open (actif), DEPLA, EFFORT,
 // CONTR, PRESS and CONTRG draw; closed, DEPLA, EFFORT, CONTR and PRESS skip
 // the rest of their line with warning 1071 (its words would otherwise be read
 // as commands), and CONTRG is left to the generalised-stress definition.
-bool DS1_COMMANDE_DESSIN_RESULTAT(bool actif, int code, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
-                                  VUES::VueV VB, VUES::VueK KB);
+bool DS1_COMMANDE_DESSIN_RESULTAT(DS1_SEANCE::Seance& seance, bool actif, int code, CAR_MOD::TabCar& CAR, VUES::VueV VA,
+                                  VUES::VueK KA, VUES::VueV VB, VUES::VueK KB);
 
 // The reading, deformed-shape and diagram routines given to the redraw.
 void DS1_INSTALLER_DESSIN_RESULTATS();

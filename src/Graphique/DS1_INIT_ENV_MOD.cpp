@@ -60,13 +60,13 @@ bool MODE_MENUS() {
 // table and redraws the stored picture (none without a computation zone).
 void REDESSINER(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
   DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
-  DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(0, CAR, VB, KB);
+  DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(seance, 0, CAR, VB, KB);
   if (seance.services.vider_zooms) seance.services.vider_zooms(seance);
   if (KB.taille() > 0) {
     const double boite[4] = {0, 0, 0, 0};
     int type = 0, n = 0;
     double trouve = 0;
-    DS1_DESSINDONNEESDEJAPROJETEES(0, boite, type, &trouve, n, VB, KB, CAR);
+    DS1_DESSINDONNEESDEJAPROJETEES(seance, 0, boite, type, &trouve, n, VB, KB, CAR);
   }
 }
 

@@ -78,7 +78,7 @@ void DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(DS1_SEANCE::Seance& seance, bool empiler,
     DS1_INIT_ENV_MOD::DS1_CALCUL_DISPOSITION(l, h);
     // The views' drawing state and frame first, then the window laid out
     // in the mode the menu flag names, its picture redrawn.
-    DS1_X2D_MOD::DS1_X2D_OUVERTURE_VUES(CAR, VB, KB);
+    DS1_X2D_MOD::DS1_X2D_OUVERTURE_VUES(seance, CAR, VB, KB);
     DS1_INIT_ENV_MOD::DS1_DISPOSER_FENETRE(seance, CAR, VB, KB);
   }
   if (fenetre) {

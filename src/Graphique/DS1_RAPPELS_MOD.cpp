@@ -39,33 +39,34 @@ void DS1_INSTALLER_RESULTATS(LectureResultatsFn lecture, DeformeeFn deformee, Ef
 
 void DS1_NOUVEAU_PARCOURS() { DIT[0] = DIT[1] = DIT[2] = DIT[3] = false; }
 
-void DS1_DESSIN_FLECHEVECTEUR(int option, int type_pb, int genre, int repere, double echelle, int n,
-                              const double* origines, const double* composantes, const double* R, int& statut) {
+void DS1_DESSIN_FLECHEVECTEUR(DS1_SEANCE::Seance& seance, int option, int type_pb, int genre, int repere,
+                              double echelle, int n, const double* origines, const double* composantes, const double* R,
+                              int& statut) {
   statut = 0;
   if (FLECHE) {
-    FLECHE(option, type_pb, genre, repere, echelle, n, origines, composantes, R, statut);
+    FLECHE(seance, option, type_pb, genre, repere, echelle, n, origines, composantes, R, statut);
     return;
   }
   LOC_ABSENT(3, "le dessin des fleches");
 }
 
-void DS1_DESSIN_LISTECABLEPRECONTRAINTE(int option, int genre_liste, int n, const double* liste,
-                                        const double* boite, int& nb_trouves, double* trouves, VUES::VueV VB,
-                                        VUES::VueK KB) {
+void DS1_DESSIN_LISTECABLEPRECONTRAINTE(DS1_SEANCE::Seance& seance, int option, int genre_liste, int n,
+                                        const double* liste, const double* boite, int& nb_trouves, double* trouves,
+                                        VUES::VueV VB, VUES::VueK KB) {
   if (CABLES) {
-    CABLES(option, genre_liste, n, liste, boite, nb_trouves, trouves, VB, KB);
+    CABLES(seance, option, genre_liste, n, liste, boite, nb_trouves, trouves, VB, KB);
     return;
   }
   nb_trouves = 0;
   LOC_ABSENT(0, "le dessin des cables");
 }
 
-void DS1_DESSIN_SELECTIONCHARGE(int option, int couleur, int genre, int affichage1, int affichage2, int p,
-                                const double* valeurs, int q, const double* numeros, const double* boite,
-                                int& touche, VUES::VueV VB, VUES::VueK KB) {
+void DS1_DESSIN_SELECTIONCHARGE(DS1_SEANCE::Seance& seance, int option, int couleur, int genre, int affichage1,
+                                int affichage2, int p, const double* valeurs, int q, const double* numeros,
+                                const double* boite, int& touche, VUES::VueV VB, VUES::VueK KB) {
   touche = 0;
   if (CHARGE) {
-    CHARGE(option, couleur, genre, affichage1, affichage2, p, valeurs, q, numeros, boite, touche, VB, KB);
+    CHARGE(seance, option, couleur, genre, affichage1, affichage2, p, valeurs, q, numeros, boite, touche, VB, KB);
     return;
   }
   LOC_ABSENT(1, "le dessin des charges");
@@ -76,11 +77,12 @@ void DS1_VISUALISATIONPHASAGE(VUES::VueV VB, VUES::VueK KB, int& statut) {
   if (PHASAGE) PHASAGE(VB, KB, statut);
 }
 
-void DS1_LECTURE_RESULTATS_BD_POUR_DESSIN(int famille, int cas, int courbe, double& xmax, std::int32_t& iv1,
-                                          std::int32_t& ik, std::int32_t& iv2, int& lg_libelle, int& pos_libelle,
-                                          VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR, int& statut) {
+void DS1_LECTURE_RESULTATS_BD_POUR_DESSIN(DS1_SEANCE::Seance& seance, int famille, int cas, int courbe, double& xmax,
+                                          std::int32_t& iv1, std::int32_t& ik, std::int32_t& iv2, int& lg_libelle,
+                                          int& pos_libelle, VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR,
+                                          int& statut) {
   if (LECTURE && DEFORMEE && EFFORTS) {
-    LECTURE(famille, cas, courbe, xmax, iv1, ik, iv2, lg_libelle, pos_libelle, VB, KB, CAR, statut);
+    LECTURE(seance, famille, cas, courbe, xmax, iv1, ik, iv2, lg_libelle, pos_libelle, VB, KB, CAR, statut);
     return;
   }
   // Status 12 draws nothing and says nothing more.
@@ -88,14 +90,16 @@ void DS1_LECTURE_RESULTATS_BD_POUR_DESSIN(int famille, int cas, int courbe, doub
   LOC_ABSENT(2, "le dessin des resultats");
 }
 
-void DS1_DESSINDEFORMEE(int option, int couleur, int nb_comp, double coeff, std::int32_t iv1, std::int32_t ik,
-                        std::int32_t iv2, const double* boite, int& point, VUES::VueV VB, VUES::VueK KB) {
-  if (DEFORMEE) DEFORMEE(option, couleur, nb_comp, coeff, iv1, ik, iv2, boite, point, VB, KB);
+void DS1_DESSINDEFORMEE(DS1_SEANCE::Seance& seance, int option, int couleur, int nb_comp, double coeff,
+                        std::int32_t iv1, std::int32_t ik, std::int32_t iv2, const double* boite, int& point,
+                        VUES::VueV VB, VUES::VueK KB) {
+  if (DEFORMEE) DEFORMEE(seance, option, couleur, nb_comp, coeff, iv1, ik, iv2, boite, point, VB, KB);
 }
 
-void DESSIN_SELECTION_EFFORTS(int option, int couleur, int nb_comp, double coeff, std::int32_t ik,
-                              std::int32_t iv2, const double* boite, int& point, VUES::VueV VB, VUES::VueK KB) {
-  if (EFFORTS) EFFORTS(option, couleur, nb_comp, coeff, ik, iv2, boite, point, VB, KB);
+void DESSIN_SELECTION_EFFORTS(DS1_SEANCE::Seance& seance, int option, int couleur, int nb_comp, double coeff,
+                              std::int32_t ik, std::int32_t iv2, const double* boite, int& point, VUES::VueV VB,
+                              VUES::VueK KB) {
+  if (EFFORTS) EFFORTS(seance, option, couleur, nb_comp, coeff, ik, iv2, boite, point, VB, KB);
 }
 
 }  // namespace DS1_RAPPELS_MOD

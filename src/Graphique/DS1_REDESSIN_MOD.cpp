@@ -12,6 +12,7 @@
 #include "Edition/QORERR_MOD.hpp"
 #include "Graphique/DS1_COURBES_MOD.hpp"
 #include "Graphique/DS1_RAPPELS_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_SELECTION_MOD.hpp"
 #include "Graphique/DS1_STRUCTURE_MOD.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
@@ -59,6 +60,7 @@ bool LOC_LISTE(const double* xobrch, int nobrch, double v) {
 
 // The walk's state.
 struct Parcours {
+  DS1_SEANCE::Seance& seance;
   int mode = 0;
   const double* boite = nullptr;
   int& itypobj;
@@ -79,21 +81,22 @@ bool LOC_STRUCTURE(Parcours& w) {
   switch (w.mode) {
     case REDESSIN:
     case STRUCTURE_SEULE:
-      DS1_GESTION_DESSIN_STRUCTURE(0, 0, 0, nullptr, false, w.boite, nt, w.xobrch, w.VB, w.KB);
+      DS1_GESTION_DESSIN_STRUCTURE(w.seance, 0, 0, 0, nullptr, false, w.boite, nt, w.xobrch, w.VB, w.KB);
       return false;
     case PIQUER:
-      DS1_GESTION_DESSIN_STRUCTURE(1, 0, 0, nullptr, false, w.boite, w.itypobj, w.xobrch, w.VB, w.KB);
+      DS1_GESTION_DESSIN_STRUCTURE(w.seance, 1, 0, 0, nullptr, false, w.boite, w.itypobj, w.xobrch, w.VB, w.KB);
       return w.itypobj != 0;
     case COLLECTER:
       if (w.itypobj != OBJ_BARRE && w.itypobj != OBJ_NOEUD) return false;
-      DS1_GESTION_DESSIN_STRUCTURE(w.itypobj == OBJ_BARRE ? 2 : 3, 0, 0, nullptr, false, w.boite, nt, w.xobrch, w.VB,
-                                   w.KB);
+      DS1_GESTION_DESSIN_STRUCTURE(w.seance, w.itypobj == OBJ_BARRE ? 2 : 3, 0, 0, nullptr, false, w.boite, nt,
+                                   w.xobrch, w.VB, w.KB);
       w.nobrch = nt;
       return true;
     case LISTE: {
       if (w.itypobj != OBJ_NOEUD && w.itypobj != OBJ_APPUI && w.itypobj != OBJ_BARRE) return false;
       double xt = 0;
-      DS1_GESTION_DESSIN_STRUCTURE(0, w.itypobj, w.nobrch, w.xobrch, false, w.zero.data(), nt, &xt, w.VB, w.KB);
+      DS1_GESTION_DESSIN_STRUCTURE(w.seance, 0, w.itypobj, w.nobrch, w.xobrch, false, w.zero.data(), nt, &xt, w.VB,
+                                   w.KB);
       return true;
     }
     default:
@@ -109,7 +112,8 @@ void LOC_ETAPE(Parcours& w, std::int32_t i) {
   std::vector<double> copie(std::size_t(std::max(n, 0)));
   for (int k = 0; k < n; ++k) copie[std::size_t(k)] = w.VB(m + k);
   int statut = 0;
-  DS1_SELECTION_DESELECT_BARRESNOEUDS(int(w.VB(i + 4)), int(w.VB(i + 5)), n, copie.data(), w.VB, w.KB, statut);
+  DS1_SELECTION_DESELECT_BARRESNOEUDS(w.seance, int(w.VB(i + 4)), int(w.VB(i + 5)), n, copie.data(), w.VB, w.KB,
+                                      statut);
   B::DS1_X2B_RESTAURER_SOMMET(sommet, w.KB);
 }
 
@@ -125,8 +129,9 @@ bool LOC_CHARGE(Parcours& w, std::int32_t i) {
   for (int k = 0; k < p; ++k) reels[std::size_t(k)] = w.VB(i + 11 + k);
   for (int k = 0; k < q; ++k) nums[std::size_t(k)] = w.VB(i + 11 + p + k);
   int touche = 0;
-  R::DS1_DESSIN_SELECTIONCHARGE(option, int(w.VB(i + 6)), int(w.VB(i + 4)), int(w.VB(i + 7)), int(w.VB(i + 8)), p,
-                                reels.data(), q, nums.data(), w.boite ? w.boite : w.zero.data(), touche, w.VB, w.KB);
+  R::DS1_DESSIN_SELECTIONCHARGE(w.seance, option, int(w.VB(i + 6)), int(w.VB(i + 4)), int(w.VB(i + 7)),
+                                int(w.VB(i + 8)), p, reels.data(), q, nums.data(), w.boite ? w.boite : w.zero.data(),
+                                touche, w.VB, w.KB);
   if (double(w.VB(i + 7)) > 1) w.VB(i + 7) = double(w.VB(i + 7)) - 2;
   if (double(w.VB(i + 8)) > 1) w.VB(i + 8) = 0.0;
   if (w.mode == PIQUER && touche != 0) {
@@ -154,21 +159,21 @@ bool LOC_CABLES(Parcours& w) {
   double x = 0;
   switch (w.mode) {
     case REDESSIN:
-      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(0, 0, 0, &x, w.zero.data(), nt, &x, w.VB, w.KB);
+      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(w.seance, 0, 0, 0, &x, w.zero.data(), nt, &x, w.VB, w.KB);
       return false;
     case PIQUER:
-      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(1, 0, 0, &x, w.boite, nt, w.xobrch, w.VB, w.KB);
+      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(w.seance, 1, 0, 0, &x, w.boite, nt, w.xobrch, w.VB, w.KB);
       if (nt == 0) return false;
       w.itypobj = OBJ_CABLE;
       return true;
     case COLLECTER:
       if (w.itypobj != OBJ_CABLE) return false;
-      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(2, 0, 0, &x, w.boite, nt, w.xobrch, w.VB, w.KB);
+      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(w.seance, 2, 0, 0, &x, w.boite, nt, w.xobrch, w.VB, w.KB);
       w.nobrch = nt;
       return true;
     case LISTE:
       if (w.itypobj != OBJ_CABLE) return false;
-      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(0, 0, w.nobrch, w.xobrch, w.boite, nt, &x, w.VB, w.KB);
+      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(w.seance, 0, 0, w.nobrch, w.xobrch, w.boite, nt, &x, w.VB, w.KB);
       return true;
     default:
       return false;
@@ -192,7 +197,8 @@ bool LOC_RESULTATS(Parcours& w, std::int32_t i) {
     double xmax = 0;
     std::int32_t iv1 = 0, ik = 0, iv2 = 0;
     int lg = 0, pos = 0, statut = 0;
-    R::DS1_LECTURE_RESULTATS_BD_POUR_DESSIN(fam, cas, kind, xmax, iv1, ik, iv2, lg, pos, w.VB, w.KB, w.CAR, statut);
+    R::DS1_LECTURE_RESULTATS_BD_POUR_DESSIN(w.seance, fam, cas, kind, xmax, iv1, ik, iv2, lg, pos, w.VB, w.KB, w.CAR,
+                                            statut);
     if (statut != 0) {
       if (statut != 12) QORERR_MOD::QORERR_SIGNALER(1076, statut);
       B::DS1_X2B_RESTAURER_SOMMET(sommet, w.KB);
@@ -205,7 +211,7 @@ bool LOC_RESULTATS(Parcours& w, std::int32_t i) {
         surligne = (w.sel_type == OBJ_EFFORTS || w.sel_type == OBJ_DEFORMEE) && w.sel_num == w.rang_courbe;
         const std::string libelle(w.CAR.texte(pos, lg));
         DS1_ECRITURE_LIGNELEGENDE(couleur, fam, cas, kind, int(libelle.size()), libelle);
-        DS1_RECHERCHEPOINTS_SURCOURBE_ECRITURE(kind, w.rang_courbe, ncomp, coeff, iv1, ik, iv2, w.VB, w.KB);
+        DS1_RECHERCHEPOINTS_SURCOURBE_ECRITURE(w.seance, kind, w.rang_courbe, ncomp, coeff, iv1, ik, iv2, w.VB, w.KB);
         break;
       }
       case PIQUER:
@@ -221,9 +227,9 @@ bool LOC_RESULTATS(Parcours& w, std::int32_t i) {
     const double* boite = w.boite ? w.boite : w.zero.data();
     auto dessiner = [&](int opt, int col) {
       if (kind == 0)
-        R::DS1_DESSINDEFORMEE(opt, col, ncomp, coeff, iv1, ik, iv2, boite, w.nobrch, w.VB, w.KB);
+        R::DS1_DESSINDEFORMEE(w.seance, opt, col, ncomp, coeff, iv1, ik, iv2, boite, w.nobrch, w.VB, w.KB);
       else
-        R::DESSIN_SELECTION_EFFORTS(opt, col, ncomp, coeff, ik, iv2, boite, w.nobrch, w.VB, w.KB);
+        R::DESSIN_SELECTION_EFFORTS(w.seance, opt, col, ncomp, coeff, ik, iv2, boite, w.nobrch, w.VB, w.KB);
     };
     if (surligne) dessiner(1, c_surligne);
     dessiner(option, couleur);
@@ -243,9 +249,9 @@ bool LOC_RESULTATS(Parcours& w, std::int32_t i) {
 
 // True when a drawn cable's stored box passes the view (the boxes of the
 // cables not drawn yet are zero).
-bool LOC_CABLES_HORS_VUE(VUES::VueV VB) {
-  for (std::int32_t k = 0; k < B::DS1_GES_NBCABLE; ++k) {
-    const std::int32_t b = B::DS1_GES_IBOITECABLE + 4 * k;
+bool LOC_CABLES_HORS_VUE(DS1_SEANCE::Seance& seance, VUES::VueV VB) {
+  for (std::int32_t k = 0; k < seance.format.DS1_GES_NBCABLE; ++k) {
+    const std::int32_t b = seance.format.DS1_GES_IBOITECABLE + 4 * k;
     const double x0 = VB(b), x1 = VB(b + 1), y0 = VB(b + 2), y1 = VB(b + 3);
     if (x0 == 0 && x1 == 0 && y0 == 0 && y1 == 0) continue;
     if (x0 < A::DS1_XUSER_MIN || x1 > A::DS1_XUSER_MAX || y0 < A::DS1_YUSER_MIN || y1 > A::DS1_YUSER_MAX) return true;
@@ -255,11 +261,11 @@ bool LOC_CABLES_HORS_VUE(VUES::VueV VB) {
 
 }  // namespace
 
-void DS1_DESSINDONNEESDEJAPROJETEES(int ioptdes, const double* xybt, int& itypobj, double* xobrch, int& nobrch,
-                                    VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR) {
+void DS1_DESSINDONNEESDEJAPROJETEES(DS1_SEANCE::Seance& seance, int ioptdes, const double* xybt, int& itypobj,
+                                    double* xobrch, int& nobrch, VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR) {
   // Without a computation zone there is no drawing format to walk.
   if (VB.taille() == 0 || KB.taille() == 0) return;
-  Parcours w{ioptdes, xybt, itypobj, xobrch, nobrch, VB, KB, CAR};
+  Parcours w{seance, ioptdes, xybt, itypobj, xobrch, nobrch, VB, KB, CAR};
   R::DS1_NOUVEAU_PARCOURS();
   if (ioptdes == PIQUER) {
     itypobj = 0;
@@ -274,13 +280,13 @@ void DS1_DESSINDONNEESDEJAPROJETEES(int ioptdes, const double* xybt, int& itypob
   if (ioptdes == REDESSIN) {
     DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
     int statut = 0;
-    if (visu & 1) B::DS1_X2B_INIT_FORMAT_DESSIN(2, VB, KB, statut);
+    if (visu & 1) B::DS1_X2B_INIT_FORMAT_DESSIN(seance, 2, VB, KB, statut);
     DS1_INIT_LECTURE_OBJETSELECT(0, w.sel_type, w.sel_num);
-    DS1_SELECTION_DESELECT_BARRESNOEUDS(1, 0, 0, nullptr, VB, KB, statut);
+    DS1_SELECTION_DESELECT_BARRESNOEUDS(seance, 1, 0, 0, nullptr, VB, KB, statut);
     DS1_INIT_NBLIGNELEGENDE();
   }
-  if (B::DS1_FMT_DEBUT == 0) return;
-  for (std::int32_t i = B::DS1_FMT_DEBUT; i != 0;) {
+  if (seance.format.DS1_FMT_DEBUT == 0) return;
+  for (std::int32_t i = seance.format.DS1_FMT_DEBUT; i != 0;) {
     const int type = int(VB(i));
     const std::int32_t suivant = std::int32_t(VB(i + 1));
     bool arret = false;
@@ -311,10 +317,12 @@ void DS1_DESSINDONNEESDEJAPROJETEES(int ioptdes, const double* xybt, int& itypob
   // A redraw framed anew (a new view) frames on the structure: the curves
   // it replayed may pass it. Under a zoom the user chose, cables cut at the
   // frame are said (a vertical ratio stretches them past it).
-  if (ioptdes == REDESSIN) DS1_CADRER_SUR_DESSIN(w.cables && LOC_CABLES_HORS_VUE(VB) ? "cables" : "", CAR, VB, KB);
+  if (ioptdes == REDESSIN)
+    DS1_CADRER_SUR_DESSIN(seance, w.cables && LOC_CABLES_HORS_VUE(seance, VB) ? "cables" : "", CAR, VB, KB);
 }
 
-void DS1_CADRER_SUR_DESSIN(std::string_view quoi, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
+void DS1_CADRER_SUR_DESSIN(DS1_SEANCE::Seance& seance, std::string_view quoi, CAR_MOD::TabCar& CAR, VUES::VueV VB,
+                           VUES::VueK KB) {
   namespace X = DS1_X2_MOD;
   const double w = A::DS1_XUSER_MAX - A::DS1_XUSER_MIN, h = A::DS1_YUSER_MAX - A::DS1_YUSER_MIN;
   const double ex = 1e-9 * std::abs(w), ey = 1e-9 * std::abs(h);
@@ -332,9 +340,9 @@ void DS1_CADRER_SUR_DESSIN(std::string_view quoi, CAR_MOD::TabCar& CAR, VUES::Vu
                                                        X::DS1_YMAX_DESSIN, X::DS1_NB_POINTS_DESSIN, statut);
   if (statut != 0) return;
   // What is drawn already, drawn again in the new window.
-  DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(0, CAR, VB, KB);
+  DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(seance, 0, CAR, VB, KB);
   const double boite[4] = {0, 0, 0, 0};
   int objet = 0, n = 0;
   double trouve = 0;
-  DS1_DESSINDONNEESDEJAPROJETEES(0, boite, objet, &trouve, n, VB, KB, CAR);
+  DS1_DESSINDONNEESDEJAPROJETEES(seance, 0, boite, objet, &trouve, n, VB, KB, CAR);
 }

@@ -24,16 +24,21 @@
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
+namespace DS1_SEANCE {
+struct Seance;
+}
+
 // xybt: the search box in drawing-zone coordinates; xobrch, nobrch: the
 // list given (mode 9), the list found (mode 8, room for every object), the
 // number found (modes 1, 2) or the curve rank (2 to 6); nobrch is also the
 // hit flag (1, 2) and the point position (5).
-void DS1_DESSINDONNEESDEJAPROJETEES(int ioptdes, const double* xybt, int& itypobj, double* xobrch, int& nobrch,
-                                    VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR);
+void DS1_DESSINDONNEESDEJAPROJETEES(DS1_SEANCE::Seance& seance, int ioptdes, const double* xybt, int& itypobj,
+                                    double* xobrch, int& nobrch, VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR);
 // The window made to hold the drawing's extent (its extrema, widened by
 // the curves about to be drawn): under the automatic framing a window they
 // pass is fitted to them and what is drawn already drawn again in it (on
 // the screen: a file cannot be erased); under a zoom the user chose the part
 // outside is cut at the frame and, when quoi is given, warning 2360 names
 // it.
-void DS1_CADRER_SUR_DESSIN(std::string_view quoi, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB);
+void DS1_CADRER_SUR_DESSIN(DS1_SEANCE::Seance& seance, std::string_view quoi, CAR_MOD::TabCar& CAR, VUES::VueV VB,
+                           VUES::VueK KB);

@@ -25,6 +25,7 @@
 // view and extents
 
 // format and frame
+#include "Graphique/DS1_X2B_MOD.hpp"
 
 // workstations and parameters
 
@@ -50,6 +51,7 @@ struct Seance {
   // view and extents
 
   // format and frame
+  DS1_X2B_MOD::EtatFormat format;  // the drawing format's chain and the management tables
 
   // workstations and parameters
 

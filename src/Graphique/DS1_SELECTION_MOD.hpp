@@ -18,15 +18,20 @@
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
+namespace DS1_SEANCE {
+struct Seance;
+}
+
 // One selection step. signe < 0 hides, otherwise shows; liste: n user
 // numbers, replaced in place by internal numbers (0 for an unknown one) for
 // kinds 1, 2, 4 and 6 (cable numbers for 8 and 9). statut: that of the last
 // list written (0, or 1 when it could not be written).
-void DS1_SELECTION_DESELECT_BARRESNOEUDS(int signe, int genre, int n, double* liste, VUES::VueV VB, VUES::VueK KB,
-                                         int& statut);
+void DS1_SELECTION_DESELECT_BARRESNOEUDS(DS1_SEANCE::Seance& seance, int signe, int genre, int n, double* liste,
+                                         VUES::VueV VB, VUES::VueK KB, int& statut);
 
 // Option 1 clears the selected object; another option returns it.
 void DS1_INIT_LECTURE_OBJETSELECT(int option, int& type, int& num);
 // Makes (type, num) the selected object (type 0: none): the former one
 // redrawn as it was, the new one highlighted.
-void DS1_DEFINITION_OBJETSELECT(int type, int num, VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR);
+void DS1_DEFINITION_OBJETSELECT(DS1_SEANCE::Seance& seance, int type, int num, VUES::VueV VB, VUES::VueK KB,
+                                CAR_MOD::TabCar& CAR);

@@ -12,6 +12,7 @@
 #include "Edition/QORERR_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "Graphique/DS1_RAPPELS_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2B_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
@@ -86,12 +87,12 @@ struct Marques {
 // Marks the bars drawn (visu: all) with their end nodes; with a list of
 // bars, the listed ones only (liste by number); with a list of nodes or
 // supports, their nodes only.
-void LOC_MARQUER_BARRES(int ityplst, const std::vector<char>& liste, bool visu, Marques& mq, VUES::VueV VB,
-                        VUES::VueK KB) {
+void LOC_MARQUER_BARRES(DS1_SEANCE::Seance& seance, int ityplst, const std::vector<char>& liste, bool visu, Marques& mq,
+                        VUES::VueV VB, VUES::VueK KB) {
   std::array<int, 2> f{};
   Point x0{}, x1{};
   for (std::int32_t i = 1; i <= mq.nb; ++i) {
-    const std::int32_t w = B::MOT_BARRE(KB, i);
+    const std::int32_t w = B::MOT_BARRE(seance, KB, i);
     if (!(visu || (w >= 0 && B::CHIFFRE(w, 4) != 0))) continue;
     if (ityplst == S::LISTE_BARRES && !liste[std::size_t(i)]) continue;
     if (!LOC_FINS(i, f, VB, KB) || !LOC_COORD(f[0], x0, VB, KB) || !LOC_COORD(f[1], x1, VB, KB)) continue;
@@ -102,11 +103,12 @@ void LOC_MARQUER_BARRES(int ityplst, const std::vector<char>& liste, bool visu, 
 
 // Marks the supports drawn (visu: all) on marked nodes; with a list of
 // supports, the listed ones, their nodes marked as listed.
-void LOC_MARQUER_APPUIS(int ityplst, const std::vector<char>& liste, bool visu, Marques& mq, VUES::VueK KB) {
+void LOC_MARQUER_APPUIS(DS1_SEANCE::Seance& seance, int ityplst, const std::vector<char>& liste, bool visu, Marques& mq,
+                        VUES::VueK KB) {
   for (std::int32_t s = 1; s <= mq.na; ++s) {
-    const std::int32_t n = B::NOEUD_APPUI(KB, s);
+    const std::int32_t n = B::NOEUD_APPUI(seance, KB, s);
     if (n <= 0 || n > mq.nn || mq.mn[std::size_t(n)] == 0) continue;
-    if (!(visu || B::CHIFFRE(B::MOT_APPUI(KB, s), 4) != 0)) continue;
+    if (!(visu || B::CHIFFRE(B::MOT_APPUI(seance, KB, s), 4) != 0)) continue;
     if (ityplst == S::LISTE_APPUIS) {
       if (!liste[std::size_t(s)]) continue;
       mq.mn[std::size_t(n)] = -std::abs(mq.mn[std::size_t(n)]);
@@ -117,7 +119,8 @@ void LOC_MARQUER_APPUIS(int ityplst, const std::vector<char>& liste, bool visu, 
 
 // With a list of nodes or supports: the listed nodes only stay marked, and
 // the supports on them.
-void LOC_RESTREINDRE_AUX_LISTES(int ityplst, int nlst, const double* xlst, Marques& mq, VUES::VueK KB) {
+void LOC_RESTREINDRE_AUX_LISTES(DS1_SEANCE::Seance& seance, int ityplst, int nlst, const double* xlst, Marques& mq,
+                                VUES::VueK KB) {
   if (ityplst == S::LISTE_NOEUDS)
     for (int k = 0; k < nlst; ++k) {
       const auto n = std::int32_t(std::trunc(xlst[k]));
@@ -126,7 +129,7 @@ void LOC_RESTREINDRE_AUX_LISTES(int ityplst, int nlst, const double* xlst, Marqu
   if (ityplst != S::LISTE_NOEUDS && ityplst != S::LISTE_APPUIS) return;
   for (auto& m : mq.mn) m = m < 0 ? 1 : 0;
   for (std::int32_t s = 1; s <= mq.na; ++s) {
-    const std::int32_t n = B::NOEUD_APPUI(KB, s);
+    const std::int32_t n = B::NOEUD_APPUI(seance, KB, s);
     if (mq.ma[std::size_t(s)] && mq.mn[std::size_t(n)] == 0) mq.ma[std::size_t(s)] = 0;
   }
 }
@@ -170,7 +173,7 @@ bool LOC_PROJETER_BARRE(int type, std::int32_t i, Projection& p, VUES::VueV VB, 
 
 // Projects the marked objects into p, in internal order; false: a kernel
 // failure on a bar.
-bool LOC_PROJETER_MARQUES(const Marques& mq, Projection& p, VUES::VueV VB, VUES::VueK KB) {
+bool LOC_PROJETER_MARQUES(DS1_SEANCE::Seance& seance, const Marques& mq, Projection& p, VUES::VueV VB, VUES::VueK KB) {
   const int type = M::MDL_TYPE_PB;
   Point x0{};
   for (std::int32_t n = 1; n <= mq.nn; ++n) {
@@ -184,7 +187,7 @@ bool LOC_PROJETER_MARQUES(const Marques& mq, Projection& p, VUES::VueV VB, VUES:
   for (std::int32_t i = 1; i <= mq.nb; ++i)
     if (mq.mb[std::size_t(i)] && !LOC_PROJETER_BARRE(type, i, p, VB, KB)) return false;
   for (std::int32_t s = 1; s <= mq.na; ++s) {
-    const std::int32_t n = B::NOEUD_APPUI(KB, s);
+    const std::int32_t n = B::NOEUD_APPUI(seance, KB, s);
     if (!mq.ma[std::size_t(s)] || n <= 0 || mq.mn[std::size_t(n)] == 0 || !LOC_COORD(n, x0, VB, KB)) continue;
     double xd = 0, yd = 0;
     A::DS1_X2_PROJETER_POINT(type, x0.data(), xd, yd);
@@ -197,11 +200,12 @@ bool LOC_PROJETER_MARQUES(const Marques& mq, Projection& p, VUES::VueV VB, VUES:
 
 // The kernel reads the marking and the projection need. ok false: a kernel
 // failure on a bar that is drawn.
-bool LOC_PROJETER(int ityplst, int nlst, const double* xlst, bool visu, Projection& p, VUES::VueV VB, VUES::VueK KB) {
+bool LOC_PROJETER(DS1_SEANCE::Seance& seance, int ityplst, int nlst, const double* xlst, bool visu, Projection& p,
+                  VUES::VueV VB, VUES::VueK KB) {
   Marques mq;
   mq.nn = M::MDL_NB_NOEUD;
-  mq.nb = std::min(M::MDL_NB_BAR, B::DS1_GES_NBBARRE);
-  mq.na = std::min(M::MDL_NB_APPUI, B::DS1_GES_NBAPPUI);
+  mq.nb = std::min(M::MDL_NB_BAR, seance.format.DS1_GES_NBBARRE);
+  mq.na = std::min(M::MDL_NB_APPUI, seance.format.DS1_GES_NBAPPUI);
   // The listed internal numbers, by number.
   const std::int32_t nmax = std::max({mq.nn, mq.nb, mq.na});
   std::vector<char> liste(std::size_t(nmax) + 1, 0);
@@ -212,10 +216,10 @@ bool LOC_PROJETER(int ityplst, int nlst, const double* xlst, bool visu, Projecti
   mq.mn.assign(std::size_t(mq.nn) + 1, 0);
   mq.mb.assign(std::size_t(mq.nb) + 1, 0);
   mq.ma.assign(std::size_t(mq.na) + 1, 0);
-  LOC_MARQUER_BARRES(ityplst, liste, visu, mq, VB, KB);
-  LOC_MARQUER_APPUIS(ityplst, liste, visu, mq, KB);
-  LOC_RESTREINDRE_AUX_LISTES(ityplst, nlst, xlst, mq, KB);
-  return LOC_PROJETER_MARQUES(mq, p, VB, KB);
+  LOC_MARQUER_BARRES(seance, ityplst, liste, visu, mq, VB, KB);
+  LOC_MARQUER_APPUIS(seance, ityplst, liste, visu, mq, KB);
+  LOC_RESTREINDRE_AUX_LISTES(seance, ityplst, nlst, xlst, mq, KB);
+  return LOC_PROJETER_MARQUES(seance, mq, p, VB, KB);
 }
 
 bool LOC_DEDANS(double x, double y, const std::array<double, 4>& b) {
@@ -305,7 +309,7 @@ void LOC_NUMERO(double x, double y, std::int32_t num) {
 }
 
 // The local axes of bar b from the middle of its axis, 3 e long.
-void LOC_AXES(std::int32_t b, double e, VUES::VueV VB, VUES::VueK KB) {
+void LOC_AXES(DS1_SEANCE::Seance& seance, std::int32_t b, double e, VUES::VueV VB, VUES::VueK KB) {
   double L = 0;
   std::array<double, 9> R{};
   Point O{};
@@ -323,15 +327,16 @@ void LOC_AXES(std::int32_t b, double e, VUES::VueV VB, VUES::VueK KB) {
   for (int k = 0; k < M::MDL_NB_COORD; ++k) Qm[std::size_t(k)] += 0.5 * L * R[std::size_t(k)];
   const std::array<double, 3> comp{3 * e, 3 * e, 3 * e};
   int statut = 0;
-  DS1_RAPPELS_MOD::DS1_DESSIN_FLECHEVECTEUR(0, M::MDL_TYPE_PB, 1, 2, 1.0, 1, Qm.data(), comp.data(), R.data(), statut);
+  DS1_RAPPELS_MOD::DS1_DESSIN_FLECHEVECTEUR(seance, 0, M::MDL_TYPE_PB, 1, 2, 1.0, 1, Qm.data(), comp.data(), R.data(),
+                                            statut);
 }
 
 // Draws projected bar k of p (mark size e): its number, its direction
 // arrow, its local axes as its flags ask, then its line.
-void LOC_DESSINER_BARRE(const Projection& p, std::size_t k, double e, bool visu, Caches& c, VUES::VueV VB,
-                        VUES::VueK KB) {
+void LOC_DESSINER_BARRE(DS1_SEANCE::Seance& seance, const Projection& p, std::size_t k, double e, bool visu, Caches& c,
+                        VUES::VueV VB, VUES::VueK KB) {
   const std::int32_t i = p.barres[k];
-  auto mot = B::MOT_BARRE(KB, i);
+  auto mot = B::MOT_BARRE(seance, KB, i);
   const int col = LOC_COULEUR(mot, visu, A::DR1_ICOUL_BARRE());
   const double xa = p.xa[k], ya = p.ya[k], xb = p.xb[k], yb = p.yb[k];
   const double xm = 0.5 * (xa + xb), ym = 0.5 * (ya + yb);
@@ -355,7 +360,7 @@ void LOC_DESSINER_BARRE(const Projection& p, std::size_t k, double e, bool visu,
   }
   if (LOC_DRAPEAU(mot, 7, une) != 0) {
     LOC_TRAIT(c, une ? 1 : col);
-    LOC_AXES(i, e, VB, KB);
+    LOC_AXES(seance, i, e, VB, KB);
   }
   LOC_TRAIT(c, col);
   const double lx[2] = {xa, xb}, ly[2] = {ya, yb};
@@ -364,12 +369,13 @@ void LOC_DESSINER_BARRE(const Projection& p, std::size_t k, double e, bool visu,
 
 // Draws p's node marks (parameter set j), and the numbers their flags ask
 // at e above and right.
-void LOC_DESSINER_NOEUDS(const Projection& p, std::size_t j, double e, Caches& c, VUES::VueK KB) {
+void LOC_DESSINER_NOEUDS(DS1_SEANCE::Seance& seance, const Projection& p, std::size_t j, double e, Caches& c,
+                         VUES::VueK KB) {
   A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(F::DS1_MRQ_XTLNED[j], F::DS1_MRQ_IMQNED[j], A::DR1_ICOUL_NOEUD());
   QOR_BEKGKS_IHM::BEK_POLYMARQUE0(int(p.xn.size()), p.xn.data(), p.yn.data());
   for (std::size_t k = 0; k < p.noeuds.size(); ++k) {
     bool une = false;
-    if (LOC_DRAPEAU(B::MOT_NOEUD(KB, p.noeuds[k]), 4, une) == 0) continue;
+    if (LOC_DRAPEAU(B::MOT_NOEUD(seance, KB, p.noeuds[k]), 4, une) == 0) continue;
     LOC_TEXTE(c, une ? 1 : A::DR1_ICOUL_NUM_NOEUD());
     // Above and right of the node, clear of its mark and of a support's.
     LOC_NUMERO(p.xn[k] + e, p.yn[k] + 0.5 * e, PRS_MOD::PRS_LST_NUM_EXT_NOEUD[std::size_t(p.noeuds[k] - 1)]);
@@ -389,10 +395,11 @@ void LOC_DESSINER_ROTULES(const Projection& p, std::size_t j) {
 
 // Draws p's support marks (parameter set j) in their colours, and the
 // numbers their flags ask at e below and right.
-void LOC_DESSINER_APPUIS(const Projection& p, std::size_t j, double e, bool visu, Caches& c, VUES::VueK KB) {
+void LOC_DESSINER_APPUIS(DS1_SEANCE::Seance& seance, const Projection& p, std::size_t j, double e, bool visu, Caches& c,
+                         VUES::VueK KB) {
   for (std::size_t k = 0; k < p.appuis.size(); ++k) {
     const std::int32_t s = p.appuis[k];
-    auto mot = B::MOT_APPUI(KB, s);
+    auto mot = B::MOT_APPUI(seance, KB, s);
     const int col = LOC_COULEUR(mot, visu, A::DR1_ICOUL_APPUI());
     if (col != c.marque) {
       A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(F::DS1_MRQ_XTLAPP[j], F::DS1_MRQ_IMQAPP[j], col);
@@ -410,13 +417,13 @@ void LOC_DESSINER_APPUIS(const Projection& p, std::size_t j, double e, bool visu
   }
 }
 
-void LOC_DESSINER(const Projection& p, double e, bool visu, VUES::VueV VB, VUES::VueK KB) {
+void LOC_DESSINER(DS1_SEANCE::Seance& seance, const Projection& p, double e, bool visu, VUES::VueV VB, VUES::VueK KB) {
   const std::size_t j = std::size_t(std::clamp(A::DS1_JEU_PARAMETRES, 1, 2) - 1);
   Caches c;
   if (!p.barres.empty()) {
     LOC_TEXTE(c, A::DR1_ICOUL_BARRE());
     c.texte = -1;
-    for (std::size_t k = 0; k < p.barres.size(); ++k) LOC_DESSINER_BARRE(p, k, e, visu, c, VB, KB);
+    for (std::size_t k = 0; k < p.barres.size(); ++k) LOC_DESSINER_BARRE(seance, p, k, e, visu, c, VB, KB);
   }
   if (!p.xe0.empty()) {
     LOC_TRAIT(c, A::DR1_ICOUL_EXCENTR());
@@ -425,15 +432,16 @@ void LOC_DESSINER(const Projection& p, double e, bool visu, VUES::VueV VB, VUES:
       A::DS1_X2_ECRITURE_POLYGONE(2, lx, ly);
     }
   }
-  if (!p.noeuds.empty()) LOC_DESSINER_NOEUDS(p, j, e, c, KB);
+  if (!p.noeuds.empty()) LOC_DESSINER_NOEUDS(seance, p, j, e, c, KB);
   if (p.rotule) LOC_DESSINER_ROTULES(p, j);
-  LOC_DESSINER_APPUIS(p, j, e, visu, c, KB);
+  LOC_DESSINER_APPUIS(seance, p, j, e, visu, c, KB);
 }
 
 }  // namespace
 
-void DS1_GESTION_DESSIN_STRUCTURE(int imode, int ityplst, int nlst, const double* xlst, bool lcentre,
-                                  const double* xybt, int& ntrouv, double* xtrouv, VUES::VueV VB, VUES::VueK KB) {
+void DS1_GESTION_DESSIN_STRUCTURE(DS1_SEANCE::Seance& seance, int imode, int ityplst, int nlst, const double* xlst,
+                                  bool lcentre, const double* xybt, int& ntrouv, double* xtrouv, VUES::VueV VB,
+                                  VUES::VueK KB) {
   namespace X = DS1_X2_MOD;
   ntrouv = 0;
   if (xtrouv) xtrouv[0] = 0.0;
@@ -442,7 +450,7 @@ void DS1_GESTION_DESSIN_STRUCTURE(int imode, int ityplst, int nlst, const double
   DS1_MODEVISUALISATIONSELECTIONS(0, drapeau);
   const bool visu = (drapeau & 1) != 0;
   Projection p;
-  if (!LOC_PROJETER(ityplst, nlst, xlst, visu, p, VB, KB)) {
+  if (!LOC_PROJETER(seance, ityplst, nlst, xlst, visu, p, VB, KB)) {
     QORERR_MOD::QORERR_SIGNALER(1069, 1);
     return;
   }
@@ -487,7 +495,7 @@ void DS1_GESTION_DESSIN_STRUCTURE(int imode, int ityplst, int nlst, const double
   DS1_CALCULCOORDECRANUSER(rx, ry);
   const double e = 0.002 * rx;
   if (imode == DS1_STRUCTURE_MOD::MODE_DESSIN) {
-    LOC_DESSINER(p, e, visu, VB, KB);
+    LOC_DESSINER(seance, p, e, visu, VB, KB);
   } else if (imode >= DS1_STRUCTURE_MOD::MODE_PREMIER && imode <= DS1_STRUCTURE_MOD::MODE_NOEUDS && xybt && xtrouv) {
     LOC_CHERCHER(imode, p, xybt, ntrouv, xtrouv);
   }

@@ -19,6 +19,10 @@
 
 #include "Memoire/VUES.hpp"
 
+namespace DS1_SEANCE {
+struct Seance;
+}
+
 namespace DS1_STRUCTURE_MOD {
 
 enum Mode : int { MODE_CADRAGE = -1, MODE_DESSIN = 0, MODE_PREMIER = 1, MODE_BARRES = 2, MODE_NOEUDS = 3 };
@@ -36,5 +40,6 @@ enum Trouve : int { TROUVE_NOEUD = 21, TROUVE_BARRE = 23 };
 // first (modes 1 to 3); ntrouv, xtrouv: what modes 1 to 3 found (xtrouv
 // with room for every drawn bar or node). A kernel failure on a drawn bar
 // ends the routine with message 1069, nothing drawn.
-void DS1_GESTION_DESSIN_STRUCTURE(int imode, int ityplst, int nlst, const double* xlst, bool lcentre,
-                                  const double* xybt, int& ntrouv, double* xtrouv, VUES::VueV VB, VUES::VueK KB);
+void DS1_GESTION_DESSIN_STRUCTURE(DS1_SEANCE::Seance& seance, int imode, int ityplst, int nlst, const double* xlst,
+                                  bool lcentre, const double* xybt, int& ntrouv, double* xtrouv, VUES::VueV VB,
+                                  VUES::VueK KB);

@@ -2,6 +2,7 @@
 #include "Graphique/DS1_X2D_MOD.hpp"
 
 #include "Edition/QORERR_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2B_MOD.hpp"
 #include "Graphique/DS1_X2C_MOD.hpp"
@@ -10,10 +11,11 @@
 
 namespace DS1_X2D_MOD {
 
-void DS1_X2D_EFFACERECRANGRAPHIQUE(int option, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
+void DS1_X2D_EFFACERECRANGRAPHIQUE(DS1_SEANCE::Seance& seance, int option, CAR_MOD::TabCar& CAR, VUES::VueV VB,
+                                   VUES::VueK KB) {
   if (option == 1) {
     int statut = 0;
-    DS1_X2B_MOD::DS1_X2B_INIT_FORMAT_DESSIN(0, VB, KB, statut);
+    DS1_X2B_MOD::DS1_X2B_INIT_FORMAT_DESSIN(seance, 0, VB, KB, statut);
     if (statut != 0) {
       QORERR_MOD::QORERR_SIGNALER(1064, 2);
       return;
@@ -24,7 +26,7 @@ void DS1_X2D_EFFACERECRANGRAPHIQUE(int option, CAR_MOD::TabCar& CAR, VUES::VueV 
   DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(1, CAR);
 }
 
-void DS1_X2D_OUVERTURE_VUES(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
+void DS1_X2D_OUVERTURE_VUES(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
   namespace A = DS1_X2A_MOD;
   A::DS1_X2_VUE_INITIALE(MDL_MODELE_MOD::MDL_TYPE_PB);
   DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
@@ -35,7 +37,7 @@ void DS1_X2D_OUVERTURE_VUES(CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) 
   // Without a computation zone (the window alone) there is no format.
   if (KB.taille() > 0) {
     int statut = 0;
-    DS1_X2B_MOD::DS1_X2B_INIT_FORMAT_DESSIN(1, VB, KB, statut);
+    DS1_X2B_MOD::DS1_X2B_INIT_FORMAT_DESSIN(seance, 1, VB, KB, statut);
     if (statut != 0) QORERR_MOD::QORERR_SIGNALER(1064, 2);
   }
   int non = 0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2B_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
@@ -60,7 +61,7 @@ void DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(int option, double xmin, double xmax
 
 }  // namespace DS1_XXDS2_MOD
 
-void DS1_CALCULCOORDUSER_FCTZOOMXY(int mode, double rapport, VUES::VueV VB) {
+void DS1_CALCULCOORDUSER_FCTZOOMXY(DS1_SEANCE::Seance& seance, int mode, double rapport, VUES::VueV VB) {
   namespace A = DS1_X2A_MOD;
   namespace X = DS1_X2_MOD;
   namespace B = DS1_X2B_MOD;
@@ -82,8 +83,8 @@ void DS1_CALCULCOORDUSER_FCTZOOMXY(int mode, double rapport, VUES::VueV VB) {
     double xc = (xm - A::DS1_XUSER_MIN) / lw, yc = (ym * s - A::DS1_YUSER_MIN) / lh;
     A::DS1_X2_CALCULCOORDUSER_ZOOM(xc, yc, lw / w);
   }
-  for (std::int32_t k = 0; k < B::DS1_GES_NBCABLE; ++k) {
-    VB(B::DS1_GES_IBOITECABLE + 4 * k + 2) *= s;
-    VB(B::DS1_GES_IBOITECABLE + 4 * k + 3) *= s;
+  for (std::int32_t k = 0; k < seance.format.DS1_GES_NBCABLE; ++k) {
+    VB(seance.format.DS1_GES_IBOITECABLE + 4 * k + 2) *= s;
+    VB(seance.format.DS1_GES_IBOITECABLE + 4 * k + 3) *= s;
   }
 }

@@ -10,6 +10,10 @@
 
 #include "Memoire/VUES.hpp"
 
+namespace DS1_SEANCE {
+struct Seance;
+}
+
 namespace DS1_XXDS2_MOD {
 
 // Frames xmin..xmax x ymin..ymax; npoints sets the character size of the
@@ -24,4 +28,4 @@ void DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(int option, double xmin, double xmax
 // Multiplies the vertical ratio of the drawing by rapport (mode 1; 0 counts
 // as 1) or brings it back to 1 (mode 0), keeping the view's horizontal
 // extent about its former middle; the cable boxes follow.
-void DS1_CALCULCOORDUSER_FCTZOOMXY(int mode, double rapport, VUES::VueV VB);
+void DS1_CALCULCOORDUSER_FCTZOOMXY(DS1_SEANCE::Seance& seance, int mode, double rapport, VUES::VueV VB);

@@ -10,6 +10,7 @@
 #include "Edition/QORERR_MOD.hpp"
 #include "Graphique/DS1_INIT_MOD.hpp"
 #include "Graphique/DS1_REDESSIN_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2B_MOD.hpp"
 #include "Graphique/DS1_X2C_MOD.hpp"
@@ -63,7 +64,7 @@ class VueDuFichier {
 
 // The frame and the stored picture on the file workstation of output row
 // `ligne`, which is then closed with its file.
-void DESSINER(int ligne, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
+void DESSINER(DS1_SEANCE::Seance& seance, int ligne, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
   const int type = P::DS1_IPLT[1];
   if (IMPRESSION(type) && P::DS1_ICOUL[1] == 2) {
     int nb = 0, couleur = 0, predefinies = 0;
@@ -77,7 +78,7 @@ void DESSINER(int ligne, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
     const double boite[4] = {0, 0, 0, 0};
     int objet = 0, n = 0;
     double trouve = 0;
-    DS1_DESSINDONNEESDEJAPROJETEES(0, boite, objet, &trouve, n, VB, KB, CAR);
+    DS1_DESSINDONNEESDEJAPROJETEES(seance, 0, boite, objet, &trouve, n, VB, KB, CAR);
   }
   BEK_TRNS_MOD::BEK_FERMER_POSTE(P::DS1_PRM_IPOSTE[1]);
   P::DS1_PRM_IPOSTE[1] = 0;
@@ -87,8 +88,8 @@ void DESSINER(int ligne, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
 
 }  // namespace
 
-void DS1_SAUV_DESSINECRAN_SURFICHIER(bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB,
-                                     VUES::VueK KB, int& ier) {
+void DS1_SAUV_DESSINECRAN_SURFICHIER(DS1_SEANCE::Seance& seance, bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA,
+                                     VUES::VueK KA, VUES::VueV VB, VUES::VueK KB, int& ier) {
   ier = 0;
   const auto& e = DEC_MOD::DEC_ETAT_LECTEUR;
   const int mot = e.code;
@@ -152,9 +153,9 @@ void DS1_SAUV_DESSINECRAN_SURFICHIER(bool actif, CAR_MOD::TabCar& CAR, VUES::Vue
   if (statut == 1 || statut == 2 || (statut == 3 && IMPRESSION(P::DS1_IPLT[1])))
     QORERR_MOD::QORERR_SIGNALER(1063, 4);
   else if (statut == 0) {
-    if (KB.taille() == 0 || !DS1_X2B_MOD::DS1_X2B_FORMAT_DESSINE(VB))
+    if (KB.taille() == 0 || !DS1_X2B_MOD::DS1_X2B_FORMAT_DESSINE(seance, VB))
       QORERR_MOD::QORERR_SIGNALER(MSG_FICHIER_DESSIN, MSG_CADRE_SEUL);
-    DESSINER(ligne, CAR, VB, KB);
+    DESSINER(seance, ligne, CAR, VB, KB);
   }
   P::DS1_PRM_IDEV = 1;
   if (actif) {

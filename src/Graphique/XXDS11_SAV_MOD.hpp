@@ -28,11 +28,15 @@
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
+namespace DS1_SEANCE {
+struct Seance;
+}
+
 namespace XXDS11_SAV_MOD {
 
 // The command, its keyword (SAUVER or IMPRIMER) pending; actif: the drawing
 // mode is open. ier: only a failure of the input itself.
-void DS1_SAUV_DESSINECRAN_SURFICHIER(bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB,
-                                     VUES::VueK KB, int& ier);
+void DS1_SAUV_DESSINECRAN_SURFICHIER(DS1_SEANCE::Seance& seance, bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA,
+                                     VUES::VueK KA, VUES::VueV VB, VUES::VueK KB, int& ier);
 
 }  // namespace XXDS11_SAV_MOD

@@ -773,7 +773,7 @@ bool CMD_SOURIS(const Vues& v, int&, int& ier) {
 // SAUVER and IMPRIMER: the picture drawn again in a file or on the printer
 // (SAUVER only while the drawing mode is open).
 bool CMD_SAUVER(const Vues& v, int&, int& ier) {
-  XXDS11_SAV_MOD::DS1_SAUV_DESSINECRAN_SURFICHIER(DESSIN_ACTIF, *v.CAR, v.VA, v.KA, v.VB, v.KB, ier);
+  XXDS11_SAV_MOD::DS1_SAUV_DESSINECRAN_SURFICHIER(*v.seance, DESSIN_ACTIF, *v.CAR, v.VA, v.KA, v.VB, v.KB, ier);
   return false;
 }
 
@@ -879,10 +879,12 @@ bool LOC_COMMANDE(const Vues& v, int code, int& type_calcul, int& ier) {
   // In the drawing mode DEPLA, EFFORT, CONTR, PRESS and CONTRG draw results
   // (a result that could not be drawn was said by its message); closed, the
   // first four skip their line with a warning.
-  if (DS1_DESSIN_RESULTATS_MOD::DS1_COMMANDE_DESSIN_RESULTAT(DESSIN_ACTIF, code, *v.CAR, v.VA, v.KA, v.VB, v.KB))
+  if (DS1_DESSIN_RESULTATS_MOD::DS1_COMMANDE_DESSIN_RESULTAT(*v.seance, DESSIN_ACTIF, code, *v.CAR, v.VA, v.KA, v.VB,
+                                                             v.KB))
     return false;
   // The drawings of cables, loads and phasing (CABLE in the drawing mode, VISU).
-  if (DS1_CHARGES_VUES_MOD::DS1_COMMANDE_DESSIN_CHARGES(DESSIN_ACTIF, code, *v.CAR, v.VA, v.KA, v.VB, v.KB, ier))
+  if (DS1_CHARGES_VUES_MOD::DS1_COMMANDE_DESSIN_CHARGES(*v.seance, DESSIN_ACTIF, code, *v.CAR, v.VA, v.KA, v.VB, v.KB,
+                                                        ier))
     return false;
   for (const auto table : TABLES_MODELE)
     if (const auto* c = DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(table(), code)) {

@@ -132,8 +132,8 @@ class Vues : public essai_modele::Modele {
     ASSERT_EQ(statut, 0);
     XXDS7_PIL_MOD::DS1_INIT_PILOTES();
     DS1_X2C_MOD::DS1_X2C_INITIALISER();
-    DS1_X2B_MOD::DS1_FMT_SOMMET = 0;
-    DS1_X2B_MOD::DS1_FMT_DEBUT = 0;
+    seance.format.DS1_FMT_SOMMET = 0;
+    seance.format.DS1_FMT_DEBUT = 0;
     int non = 0;
     DS1_MODEVISUALISATIONSELECTIONS(1, non);
   }
@@ -153,15 +153,15 @@ class Vues : public essai_modele::Modele {
     // The reader's zone and the drawing format go with the fixture: the
     // next fixtures of this program find neither, as at start.
     DEC_MOD::DEC_ETAT_LECTEUR.init = false;
-    DS1_X2B_MOD::DS1_FMT_DEBUT = 0;
-    DS1_X2B_MOD::DS1_FMT_SOMMET = 0;
-    DS1_X2B_MOD::DS1_GES_NBNOEUD = DS1_X2B_MOD::DS1_GES_NBBARRE = DS1_X2B_MOD::DS1_GES_NBAPPUI = 0;
-    DS1_X2B_MOD::DS1_GES_NBCABLE = 0;
+    seance.format.DS1_FMT_DEBUT = 0;
+    seance.format.DS1_FMT_SOMMET = 0;
+    seance.format.DS1_GES_NBNOEUD = seance.format.DS1_GES_NBBARRE = seance.format.DS1_GES_NBAPPUI = 0;
+    seance.format.DS1_GES_NBCABLE = 0;
   }
 
   // The drawing state of an opened drawing mode, the format in the kernel
   // zone, without any workstation.
-  void ouvrir_vues() { DS1_X2D_MOD::DS1_X2D_OUVERTURE_VUES(CAR_MOD::CAR, WB(), KB()); }
+  void ouvrir_vues() { DS1_X2D_MOD::DS1_X2D_OUVERTURE_VUES(seance, CAR_MOD::CAR, WB(), KB()); }
 
   // The drawing mode opened on the screen driver, by default without a
   // display (the window is a raster), the drawing commands in the

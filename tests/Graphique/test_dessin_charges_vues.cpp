@@ -35,10 +35,6 @@ double HERMITE(double u, double h, double y0, double p0, double y1, double p1) {
   return (2 * u3 - 3 * u2 + 1) * y0 + (u3 - 2 * u2 + u) * h * p0 + (-2 * u3 + 3 * u2) * y1 + (u3 - u2) * h * p1;
 }
 
-void COMMANDE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::VueK KB, int& ier) {
-  DS1_CHARGES_VUES_MOD::DS1_COMMANDE_DESSIN_CHARGES(true, DEC_MOD::DEC_CODE_COMMANDE, CAR, VA, KA, WB, KB, ier);
-}
-
 // Two 10 m bars along x, in colour 7; the page similarity fitted on their ends.
 class DessinVues : public essai_vues::Vues {
  protected:
@@ -52,8 +48,6 @@ class DessinVues : public essai_vues::Vues {
     essai_vues::Vues::SetUp();
     if (essai_vues::programme("gs").empty()) GTEST_SKIP() << "ghostscript absent (paquet ghostscript)";
     for (const auto& c : CHGPHAS_DEF_MOD::CHG_TABLE_COMMANDES()) autres.push_back(c);
-    autres.push_back({QOR_MOTS_CLES::MOT_VISU, COMMANDE});
-    autres.push_back({QOR_MOTS_CLES::MOT_CABLE, COMMANDE});
     executer(structure);
     C::DS1_REPERE_VISIBLE = false;
     C::DS1_LEGENDE_VISIBLE = false;
@@ -64,14 +58,23 @@ class DessinVues : public essai_vues::Vues {
     essai_vues::Vues::TearDown();
     essai_lecteur::LECTEUR_SUR_BLOC_DURABLE();
   }
+  // VISU and CABLE with this case's session, then the others.
+  void commande(int code, int& ier) override {
+    if (code == QOR_MOTS_CLES::MOT_VISU || code == QOR_MOTS_CLES::MOT_CABLE) {
+      DEC_MOD::DEC_CODE_COMMANDE = code;
+      DS1_CHARGES_VUES_MOD::DS1_COMMANDE_DESSIN_CHARGES(seance, true, code, CAR_MOD::CAR, VA(), KA(), WB(), KB(), ier);
+      return;
+    }
+    essai_vues::Vues::commande(code, ier);
+  }
   // The structure drawn in the file, then `lignes` executed as commands.
   std::vector<Trait> dessiner(const std::string& nom, const std::string& lignes) {
     const fs::path p = ouvrir_fichier(nom);
-    B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_STRUCTURE, 4, WB(), KB());
+    B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_STRUCTURE, 4, WB(), KB());
     const std::array<double, 4> boite{};
     int t = 0, n = 0;
     double x[8] = {};
-    DS1_DESSINDONNEESDEJAPROJETEES(0, boite.data(), t, x, n, WB(), KB(), CAR_MOD::CAR);
+    DS1_DESSINDONNEESDEJAPROJETEES(seance, 0, boite.data(), t, x, n, WB(), KB(), CAR_MOD::CAR);
     sortie = executer(lignes);
     fermer_fichier();
     auto lus = traits(p);
@@ -136,8 +139,8 @@ TEST_F(DessinVues, LeCableDessineSuitLaSplineALaResolutionDuTraceur) {
   }
   // Nothing to draw is said.
   ::testing::internal::CaptureStdout();
-  B::DS1_GES_NBCABLE = 0;
-  DS1_DESSIN_CABLESPRECONTRAINTE(WB(), KB());
+  seance.format.DS1_GES_NBCABLE = 0;
+  DS1_DESSIN_CABLESPRECONTRAINTE(seance, WB(), KB());
   const std::string m = ::testing::internal::GetCapturedStdout();
   EXPECT_NE(m.find("attention : dessin des cables : aucun cable a dessiner"), std::string::npos) << m;
 }
@@ -276,11 +279,11 @@ class PhasageVues : public DessinVues {
 TEST_F(PhasageVues, ChaqueEtatSauveMontreLesBarresActiveesJusqueLa) {
   // The whole structure drawn first: the drawing is framed on it.
   ouvrir_fichier("depart.ps");
-  B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_STRUCTURE, 4, WB(), KB());
+  B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_STRUCTURE, 4, WB(), KB());
   const std::array<double, 4> boite{};
   int t = 0, n = 0;
   double x[8] = {};
-  DS1_DESSINDONNEESDEJAPROJETEES(0, boite.data(), t, x, n, WB(), KB(), CAR_MOD::CAR);
+  DS1_DESSINDONNEESDEJAPROJETEES(seance, 0, boite.data(), t, x, n, WB(), KB(), CAR_MOD::CAR);
   // State 1: phasing 1 up to its saved state; state 2: phasing 2 (which
   // continues 1) up to its own; then phasing 3 to the step that activates
   // bar 3 (its instruction after SUITE: rank from the record).

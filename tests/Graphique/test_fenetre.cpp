@@ -246,7 +246,7 @@ TEST_F(Disposition, LEffacementGardeLesBarres) {
   const double e = F2_1 * W / 100, t = 3 * Hh / 100, g = W / 10, B = F3_3 * e, M = 0.01;
   const auto& trame = T::GKSC_SURFACES[std::size_t(numero())];
   const std::vector<std::uint8_t> avant = trame.PIXELS;
-  DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(0, CAR_MOD::CAR, {}, {});
+  DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(seance, 0, CAR_MOD::CAR, {}, {});
   // The frame by hand, and two pixels round it for its outline.
   const int u0 = u(g + M) - 2, u1 = u(W - e - M) + 2, v0 = v(Hh - t - M) - 2, v1 = v(B + M) + 2;
   std::size_t dehors = 0, changes = 0;

@@ -9,6 +9,7 @@
 #include "Base/QOR_TYPE_PB.hpp"
 #include "Graphique/DS1_COURBES_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
 #include "Graphique/DS1_XXDS2_MOD.hpp"
@@ -214,6 +215,7 @@ TEST(Projection, CadrageDansLaZone) {
 // Scale coefficient: 1/100 without a largest value; otherwise the window's
 // units per zone metre times the length over the value, over 100.
 TEST(Projection, CoefficientDUnDiagramme) {
+  DS1_SEANCE::Seance seance;
   DS1_CADRAGE_FAIT = true;
   DS1_ZOOM_APPLIQUE = true;
   DS1_XUSER_MIN = 0;
@@ -221,10 +223,10 @@ TEST(Projection, CoefficientDUnDiagramme) {
   DSC_XC0[0] = 0.0;
   DSC_XC1[0] = 0.3;
   double c = -1;
-  DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(0, 2, c, {}, {});
+  DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance, 0, 2, c, {}, {});
   EXPECT_EQ(c, 0.01);
   // 200 user units per metre, 2 cm for 500: 200 x 2 / 500 / 100.
-  DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(500, 2, c, {}, {});
+  DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance, 500, 2, c, {}, {});
   EXPECT_NEAR(c, 0.008, 1e-15);
 }
 

@@ -23,20 +23,21 @@ using essai_modele::compter;
 // What the stand-ins were asked, in order.
 std::vector<std::string> APPELS;
 
-void CHARGE(int option, int couleur, int genre, int a1, int a2, int p, const double* v, int q, const double*,
-            const double*, int& touche, VUES::VueV, VUES::VueK) {
+void CHARGE(DS1_SEANCE::Seance&, int option, int couleur, int genre, int a1, int a2, int p, const double* v, int q,
+            const double*, const double*, int& touche, VUES::VueV, VUES::VueK) {
   APPELS.push_back("charge " + std::to_string(option) + " c" + std::to_string(couleur) + " g" + std::to_string(genre) +
                    " " + std::to_string(a1) + std::to_string(a2) + " p" + std::to_string(p) + " q" + std::to_string(q) +
                    (p > 0 ? " v" + std::to_string(int(v[0])) : ""));
   // Kind 7 is under every box.
   touche = option != 0 && genre == 7 ? 1 : 0;
 }
-void CABLES(int option, int, int n, const double*, const double*, int& nb, double*, VUES::VueV, VUES::VueK) {
+void CABLES(DS1_SEANCE::Seance&, int option, int, int n, const double*, const double*, int& nb, double*, VUES::VueV,
+            VUES::VueK) {
   APPELS.push_back("cables " + std::to_string(option) + " n" + std::to_string(n));
   nb = 0;
 }
-void LECTURE(int famille, int cas, int courbe, double& xmax, std::int32_t& iv1, std::int32_t& ik, std::int32_t& iv2,
-             int& lg, int& pos, VUES::VueV, VUES::VueK, CAR_MOD::TabCar&, int& statut) {
+void LECTURE(DS1_SEANCE::Seance&, int famille, int cas, int courbe, double& xmax, std::int32_t& iv1, std::int32_t& ik,
+             std::int32_t& iv2, int& lg, int& pos, VUES::VueV, VUES::VueK, CAR_MOD::TabCar&, int& statut) {
   APPELS.push_back("lecture f" + std::to_string(famille) + " cas" + std::to_string(cas) + " k" + std::to_string(courbe));
   xmax = 1;
   iv1 = ik = iv2 = 1;
@@ -44,14 +45,14 @@ void LECTURE(int famille, int cas, int courbe, double& xmax, std::int32_t& iv1, 
   // Case 12: "not drawn, nothing said"; case 13: a reading failure.
   statut = cas == 12 ? 12 : cas == 13 ? 5 : 0;
 }
-void DEFORMEE(int option, int couleur, int ncomp, double coeff, std::int32_t, std::int32_t, std::int32_t,
-              const double*, int& point, VUES::VueV, VUES::VueK) {
+void DEFORMEE(DS1_SEANCE::Seance&, int option, int couleur, int ncomp, double coeff, std::int32_t, std::int32_t,
+              std::int32_t, const double*, int& point, VUES::VueV, VUES::VueK) {
   APPELS.push_back("deformee " + std::to_string(option) + " c" + std::to_string(couleur) + " n" +
                    std::to_string(ncomp) + " x" + std::to_string(coeff));
   if (option == 2) point = 0;
 }
-void EFFORTS(int option, int couleur, int ncomp, double, std::int32_t, std::int32_t, const double*, int& point,
-             VUES::VueV, VUES::VueK) {
+void EFFORTS(DS1_SEANCE::Seance&, int option, int couleur, int ncomp, double, std::int32_t, std::int32_t, const double*,
+             int& point, VUES::VueV, VUES::VueK) {
   APPELS.push_back("efforts " + std::to_string(option) + " c" + std::to_string(couleur) + " n" + std::to_string(ncomp));
   // The diagram answers every box.
   if (option == 2) point = 1;
@@ -73,16 +74,16 @@ class Redessin : public essai_vues::Vues {
     // (kind 3, options 3 and 2, one real 50), 10 load of case 9 (kind 7), 5
     // deformed shape of cases 1, 12, 13 in family 1, 4 diagram of case 2
     // (family 5, component 2), 6 cables.
-    B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_STRUCTURE, 4, WB(), KB());
-    const std::int32_t l = B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_LEGENDE, 11, WB(), KB());
+    B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_STRUCTURE, 4, WB(), KB());
+    const std::int32_t l = B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_LEGENDE, 11, WB(), KB());
     ecrire(l, {1, 4, 3, -1, 2, 'A', 'B'});
-    charge1 = B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_CHARGE, 12, WB(), KB());
+    charge1 = B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_CHARGE, 12, WB(), KB());
     ecrire(charge1, {3, 4, 5, 3, 2, 1, 0, 50});
-    charge2 = B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_CHARGE, 11, WB(), KB());
+    charge2 = B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_CHARGE, 11, WB(), KB());
     ecrire(charge2, {7, 9, 6, 0, 0, 0, 0});
     courbes(B::ENR_DEFORMEE, 0, 1, 0.5, 4, {1, 12, 13});
     courbes(B::ENR_EFFORTS, 2, 5, 0.25, 3, {2});
-    B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_CABLES, 4, WB(), KB());
+    B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_CABLES, 4, WB(), KB());
     APPELS.clear();
   }
   void TearDown() override {
@@ -95,7 +96,7 @@ class Redessin : public essai_vues::Vues {
     for (std::size_t k = 0; k < v.size(); ++k) WB()(h + 4 + std::int32_t(k)) = v[k];
   }
   void courbes(int type, int kind, int famille, double coeff, int couleur, std::vector<int> cas) {
-    const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(type, 10, WB(), KB());
+    const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, type, 10, WB(), KB());
     std::int32_t f = 0;
     int ier = 0;
     VAKA_MOD::VAKA_ALLOCATION(VAKA_MOD::MODE_RESERVE, std::int32_t(cas.size()), VAKA_MOD::GENRE_ENTIER, f, WB(), KB(),
@@ -107,7 +108,7 @@ class Redessin : public essai_vues::Vues {
                          std::array<double, 4> boite = {0, 0, 1, 1}) {
     x.resize(16, 0.0);
     ::testing::internal::CaptureStdout();
-    DS1_DESSINDONNEESDEJAPROJETEES(mode, boite.data(), type, x.data(), n, WB(), KB(), CAR_MOD::CAR);
+    DS1_DESSINDONNEESDEJAPROJETEES(seance, mode, boite.data(), type, x.data(), n, WB(), KB(), CAR_MOD::CAR);
     return ::testing::internal::GetCapturedStdout();
   }
 };
@@ -193,10 +194,10 @@ TEST_F(Redessin, CollecteEtListes) {
 // The selected curve (rank 4: the diagram, after the three cases of the
 // deformed shape) is highlighted then drawn; restoring it uses colour 1.
 TEST_F(Redessin, LaCourbeSelectionneeEstSurlignee) {
-  DS1_DEFINITION_OBJETSELECT(4, 4, WB(), KB(), CAR_MOD::CAR);
+  DS1_DEFINITION_OBJETSELECT(seance, 4, 4, WB(), KB(), CAR_MOD::CAR);
   EXPECT_EQ(APPELS, (std::vector<std::string>{"lecture f5 cas2 k2", "efforts 1 c3 n2", "efforts 0 c3 n2"}));
   APPELS.clear();
-  DS1_DEFINITION_OBJETSELECT(0, 0, WB(), KB(), CAR_MOD::CAR);
+  DS1_DEFINITION_OBJETSELECT(seance, 0, 0, WB(), KB(), CAR_MOD::CAR);
   EXPECT_EQ(APPELS, (std::vector<std::string>{"lecture f5 cas2 k2", "efforts 1 c1 n2", "efforts 0 c3 n2"}));
 }
 

@@ -249,7 +249,7 @@ TEST_F(Session, LaSauvegardeRemetLeCadreDeLEcranSansRedessiner) {
   DEC_DECODAGE_SECONDAIRE_FICH(CAR_MOD::CAR, bloc.VA(), bloc.KA(), ier);
   ASSERT_EQ(ier, 0);
   ::testing::internal::CaptureStdout();
-  XXDS11_SAV_MOD::DS1_SAUV_DESSINECRAN_SURFICHIER(true, CAR_MOD::CAR, bloc.VA(), bloc.KA(), {}, {}, ier);
+  XXDS11_SAV_MOD::DS1_SAUV_DESSINECRAN_SURFICHIER(seance, true, CAR_MOD::CAR, bloc.VA(), bloc.KA(), {}, {}, ier);
   const std::string console = ::testing::internal::GetCapturedStdout();
   EXPECT_EQ(ier, 0);
   EXPECT_EQ(console.find("erreur"), std::string::npos) << console;

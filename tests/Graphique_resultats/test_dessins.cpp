@@ -88,7 +88,7 @@ class Dessins : public essai_vues::Vues {
     LR::Contexte ctx;
     ctx.VB = WB();
     ctx.KB = KB();
-    ctx.table_barres = DS1_X2B_MOD::DS1_GES_IBARRE;
+    ctx.table_barres = seance.format.DS1_GES_IBARRE;
     LR::Sorties s;
     int ier = -1;
     LR::DS1_LECTURE_RESULTATS_BD_POUR_DESSIN(1, 1, code, s, ctx, ier);
@@ -133,10 +133,10 @@ TEST_F(Dessins, MomentDiagramOrdinatesAreTheHandValuesTimesTheCoefficient) {
   const LR::Sorties s = lire(3);
   ASSERT_NEAR(s.VAL_MAX, 125.0, 1e-12);
   double coef = 0;
-  DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(s.VAL_MAX, DS1_X2A_MOD::DS1_CFF_TLEDSS[5], coef, WB(), KB());
+  DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance, s.VAL_MAX, DS1_X2A_MOD::DS1_CFF_TLEDSS[5], coef, WB(), KB());
   ASSERT_GT(coef, 0.0);
   int point = 0;
-  C::DESSIN_SELECTION_EFFORTS(0, COULEUR, 1, coef, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
+  C::DESSIN_SELECTION_EFFORTS(seance, 0, COULEUR, 1, coef, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
   DS1_X2B_MOD::DS1_X2B_RESTAURER_SOMMET(sommet, KB());
   const auto pts = points_courbe(f);
   ASSERT_GE(pts.size(), 8u);
@@ -172,13 +172,13 @@ TEST_F(Dessins, PointValueAndHiddenBar) {
   const std::int32_t sommet = VAKA_MOD::VAKA_SOMMET(KB());
   LR::Sorties s = lire(3);
   int point = 4;
-  C::DESSIN_SELECTION_EFFORTS(3, COULEUR, 1, 0.01, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
+  C::DESSIN_SELECTION_EFFORTS(seance, 3, COULEUR, 1, 0.01, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
   point = 99;
-  C::DESSIN_SELECTION_EFFORTS(3, COULEUR, 1, 0.01, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
+  C::DESSIN_SELECTION_EFFORTS(seance, 3, COULEUR, 1, 0.01, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
   // Bar 1 hidden: only bar 2's diagram, right of the middle support.
   KB()(s.LPBR) = -std::abs(KB()(s.LPBR));
   point = 0;
-  C::DESSIN_SELECTION_EFFORTS(0, COULEUR, 1, 0.01, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
+  C::DESSIN_SELECTION_EFFORTS(seance, 0, COULEUR, 1, 0.01, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
   DS1_X2B_MOD::DS1_X2B_RESTAURER_SOMMET(sommet, KB());
   fermer_fichier();
   UNITES_MOD::FERMER(std::abs(XXDS7_PIL_MOD::DS1_IWD_IWTRA[2]));
@@ -220,7 +220,7 @@ TEST_F(Dessins, PickingAValuePoint) {
   int point = -1;
   // The window is framed by the first picking call; the zone's scale after it.
   const std::array<double, 4> rien{};
-  C::DESSIN_SELECTION_EFFORTS(2, COULEUR, 1, 0.01, s.LPBR, s.RSBR, rien.data(), point, WB(), KB());
+  C::DESSIN_SELECTION_EFFORTS(seance, 2, COULEUR, 1, 0.01, s.LPBR, s.RSBR, rien.data(), point, WB(), KB());
   double rx = 0, ry = 0;
   DS1_CALCULCOORDECRANUSER(rx, ry);
   ASSERT_GT(rx, 0.0);
@@ -231,10 +231,10 @@ TEST_F(Dessins, PickingAValuePoint) {
     return std::array<double, 4>{zx - r / rx, zy - r / ry, zx + r / rx, zy + r / ry};
   };
   auto boite = zone(10.0, 1.25, 0.05);
-  C::DESSIN_SELECTION_EFFORTS(2, COULEUR, 1, 0.01, s.LPBR, s.RSBR, boite.data(), point, WB(), KB());
+  C::DESSIN_SELECTION_EFFORTS(seance, 2, COULEUR, 1, 0.01, s.LPBR, s.RSBR, boite.data(), point, WB(), KB());
   EXPECT_EQ(point, 4);
   boite = zone(5.0, 3.0, 0.05);
-  C::DESSIN_SELECTION_EFFORTS(2, COULEUR, 1, 0.01, s.LPBR, s.RSBR, boite.data(), point, WB(), KB());
+  C::DESSIN_SELECTION_EFFORTS(seance, 2, COULEUR, 1, 0.01, s.LPBR, s.RSBR, boite.data(), point, WB(), KB());
   EXPECT_EQ(point, 0);
   DS1_X2B_MOD::DS1_X2B_RESTAURER_SOMMET(sommet, KB());
 }
@@ -248,7 +248,7 @@ TEST_F(Dessins, DeformedShapeNodesOffsetByTheirDisplacementsTimesTheCoefficient)
   const std::int32_t sommet = VAKA_MOD::VAKA_SOMMET(KB());
   const LR::Sorties s = lire(0);
   int point = 0;
-  C::DS1_DESSINDEFORMEE(0, COULEUR, 1, 0.0, s.DPNED, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
+  C::DS1_DESSINDEFORMEE(seance, 0, COULEUR, 1, 0.0, s.DPNED, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
   DS1_X2B_MOD::DS1_X2B_RESTAURER_SOMMET(sommet, KB());
   const auto pts = points_courbe(f);
   ASSERT_GE(pts.size(), 4u);
@@ -275,11 +275,16 @@ std::size_t COMPTER_TEXTE(const std::string& s, const std::string& motif) {
 // The command through the model fixture's reader: its five words.
 class CommandeEnDessin : public Dessins {
  protected:
-  void SetUp() override {
-    Dessins::SetUp();
+  // The five words with this case's session, then the others.
+  void commande(int code, int& ier) override {
     using namespace QOR_MOTS_CLES;
-    for (int code : {MOT_DEPLA, MOT_EFFORT, MOT_CONTR, MOT_PRESS, MOT_CONTRG})
-      autres.push_back({code, DS1_DESSIN_RESULTATS_MOD::DS1_DESSIN_DEFORMEEEFFORTSCONTR});
+    for (int c : {MOT_DEPLA, MOT_EFFORT, MOT_CONTR, MOT_PRESS, MOT_CONTRG}) {
+      if (c != code) continue;
+      DEC_MOD::DEC_CODE_COMMANDE = code;
+      DS1_DESSIN_RESULTATS_MOD::DS1_DESSIN_DEFORMEEEFFORTSCONTR(seance, CAR_MOD::CAR, VA(), KA(), WB(), KB(), ier);
+      return;
+    }
+    Dessins::commande(code, ier);
   }
   // The result records of the drawing format: code, family, coefficient,
   // colour, numbers.
@@ -291,7 +296,7 @@ class CommandeEnDessin : public Dessins {
   };
   std::vector<Enreg> enregistrements() {
     std::vector<Enreg> r;
-    for (std::int32_t i = DS1_X2B_MOD::DS1_FMT_DEBUT; i != 0; i = std::int32_t(WB()(i + 1))) {
+    for (std::int32_t i = seance.format.DS1_FMT_DEBUT; i != 0; i = std::int32_t(WB()(i + 1))) {
       const int t = int(WB()(i));
       if (t != DS1_X2B_MOD::ENR_EFFORTS && t != DS1_X2B_MOD::ENR_DEFORMEE) continue;
       Enreg e{t, int(WB()(i + 4)), int(WB()(i + 5)), WB()(i + 6), int(WB()(i + 7)), {}};
@@ -330,7 +335,7 @@ TEST_F(CommandeEnDessin, MomentDiagramCommandAndItsRecord) {
     ::testing::internal::CaptureStdout();
     int type = 0, nb = 0;
     double x = 0;
-    DS1_DESSINDONNEESDEJAPROJETEES(0, nullptr, type, &x, nb, WB(), KB(), CAR_MOD::CAR);
+    DS1_DESSINDONNEESDEJAPROJETEES(seance, 0, nullptr, type, &x, nb, WB(), KB(), CAR_MOD::CAR);
     const std::string r = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(COMPTER_TEXTE(r, "verifier les donnees demandees"), 0u) << r;
   }
@@ -384,7 +389,7 @@ TEST_F(CommandeEnDessin, RedrawReplaysTheDiagram) {
   ASSERT_EQ(enregistrements().size(), 1u);
   int type = 0, nb = 0;
   double x = 0;
-  DS1_DESSINDONNEESDEJAPROJETEES(0, nullptr, type, &x, nb, WB(), KB(), CAR_MOD::CAR);
+  DS1_DESSINDONNEESDEJAPROJETEES(seance, 0, nullptr, type, &x, nb, WB(), KB(), CAR_MOD::CAR);
   fermer_fichier();
   UNITES_MOD::FERMER(std::abs(XXDS7_PIL_MOD::DS1_IWD_IWTRA[2]));
   const auto tous = traits(f);
@@ -481,7 +486,7 @@ TEST_F(Dessins, DiagramEchoHoldsEachBarsLineAndRawValues) {
   const std::int32_t sommet = VAKA_MOD::VAKA_SOMMET(KB());
   const LR::Sorties s = lire(3);
   int point = 0;
-  C::DESSIN_SELECTION_EFFORTS(4, COULEUR, 1, 0.01, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
+  C::DESSIN_SELECTION_EFFORTS(seance, 4, COULEUR, 1, 0.01, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
   namespace S = DS1_COURBES_MOD;
   EXPECT_EQ(S::DS1_SVH_PASECHO, 2);
   EXPECT_EQ(S::DS1_SVH_COEFECHO, 0.01);
@@ -489,9 +494,9 @@ TEST_F(Dessins, DiagramEchoHoldsEachBarsLineAndRawValues) {
                              4, 10, 0, 1, 0, 0, 125, 3.75, -39.0625, 5, -62.5, 10, 0,   0});
 
   const std::array<double, 4> rien{};
-  C::DESSIN_SELECTION_EFFORTS(2, COULEUR, 1, 0.01, s.LPBR, s.RSBR, rien.data(), point, WB(), KB());
+  C::DESSIN_SELECTION_EFFORTS(seance, 2, COULEUR, 1, 0.01, s.LPBR, s.RSBR, rien.data(), point, WB(), KB());
   const std::array<double, 4> boite = boite_zone(10.0, 1.25, 0.05);
-  C::DESSIN_SELECTION_EFFORTS(2, COULEUR, 1, 0.01, s.LPBR, s.RSBR, boite.data(), point, WB(), KB());
+  C::DESSIN_SELECTION_EFFORTS(seance, 2, COULEUR, 1, 0.01, s.LPBR, s.RSBR, boite.data(), point, WB(), KB());
   ASSERT_EQ(point, 4);
   attendre_proche({S::DS1_SVH_PTECHO.begin(), S::DS1_SVH_PTECHO.end()}, {10, 0, 1, 0, 125});
   DS1_X2B_MOD::DS1_X2B_RESTAURER_SOMMET(sommet, KB());
@@ -511,16 +516,16 @@ TEST_F(Dessins, DeformedShapeEchoHoldsPlacesAndDisplacements) {
   const std::int32_t sommet = VAKA_MOD::VAKA_SOMMET(KB());
   const LR::Sorties s = lire(0);
   int point = 0;
-  C::DS1_DESSINDEFORMEE(4, COULEUR, 1, 0.0, s.DPNED, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
+  C::DS1_DESSINDEFORMEE(seance, 4, COULEUR, 1, 0.0, s.DPNED, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
   namespace S = DS1_COURBES_MOD;
   EXPECT_EQ(S::DS1_SVH_PASECHO, 4);
   EXPECT_EQ(S::DS1_SVH_COEFECHO, 50.0);
   attendre_proche(echo(19), {2, 0, 0, 0.01, -0.02, 10, 0, 0, 0, 2, 10, 0, 0, 0, 20, 0, 0, 0.03, 0});
 
   const std::array<double, 4> rien{};
-  C::DS1_DESSINDEFORMEE(2, COULEUR, 1, 50.0, s.DPNED, s.LPBR, s.RSBR, rien.data(), point, WB(), KB());
+  C::DS1_DESSINDEFORMEE(seance, 2, COULEUR, 1, 50.0, s.DPNED, s.LPBR, s.RSBR, rien.data(), point, WB(), KB());
   const std::array<double, 4> boite = boite_zone(20.0, 1.5, 0.05);
-  C::DS1_DESSINDEFORMEE(2, COULEUR, 1, 50.0, s.DPNED, s.LPBR, s.RSBR, boite.data(), point, WB(), KB());
+  C::DS1_DESSINDEFORMEE(seance, 2, COULEUR, 1, 50.0, s.DPNED, s.LPBR, s.RSBR, boite.data(), point, WB(), KB());
   ASSERT_EQ(point, 4);
   attendre_proche({S::DS1_SVH_PTECHO.begin(), S::DS1_SVH_PTECHO.begin() + 4}, {20, 0, 0, 0.03});
   DS1_X2B_MOD::DS1_X2B_RESTAURER_SOMMET(sommet, KB());
