@@ -111,6 +111,7 @@ Requete& Q() {
 int GACHETTE_PRECEDENTE = 0;  // the last trigger a locator or stroke read
 EchoUtilisateur CALCULER_UTILISATEUR = nullptr;
 AfficherUtilisateur AFFICHER_UTILISATEUR = nullptr;
+void* CONTEXTE_UTILISATEUR = nullptr;  // handed back to both routines
 
 void ECHO_POINT(std::vector<Trait>& r);
 void AFF_DIGITAL();
@@ -737,13 +738,13 @@ void ECHO_UTILISATEUR(bool dessin) {
     GKSCOORD_MOD::GKSX_COORD_P_TRANS_DC_EN_WC(G.X_DC, G.Y_DC, xw, yw);
     int tnr = 0;
     GKSTRANS_MOD::GKSX_TRANS_P_QL_TRANSFORMATION_COURANTE(tnr);
-    CALCULER_UTILISATEUR(tnr, G.X_DC, G.Y_DC, xw, yw);
+    CALCULER_UTILISATEUR(CONTEXTE_UTILISATEUR, tnr, G.X_DC, G.Y_DC, xw, yw);
   }
   GKSDETA_MOD::GKSX_ATRES_G.NUM_COULEUR_PRIM = 9;
   bool fait = false;  // drawn by the dialogue layer, else by the drawing mode
   DIA_MOD::DIA_AFFICHER_ECHO_UTILISATEUR(fait);
   GKSX_NCOOR_G.CODE_FONCTION = code;
-  if (!fait && AFFICHER_UTILISATEUR) AFFICHER_UTILISATEUR();
+  if (!fait && AFFICHER_UTILISATEUR) AFFICHER_UTILISATEUR(CONTEXTE_UTILISATEUR);
   GKSX_NCOOR_G.CODE_FONCTION = code;
   GKSCOORD_MOD::GKSX_COORD_P_VIDER_LIGNES();
   GKSCOORD_MOD::GKSX_COORD_P_AJOUTER_LIGNE();
@@ -910,9 +911,10 @@ void EVENEMENT_POINT(const Requete& q, int e, int options, bool& dedans) {
 
 }  // namespace
 
-void GKSX_ENUNI_P_FX_ECHO_UTILISATEUR(EchoUtilisateur calculer, AfficherUtilisateur afficher) {
+void GKSX_ENUNI_P_FX_ECHO_UTILISATEUR(EchoUtilisateur calculer, AfficherUtilisateur afficher, void* contexte) {
   CALCULER_UTILISATEUR = calculer;
   AFFICHER_UTILISATEUR = afficher;
+  CONTEXTE_UTILISATEUR = contexte;
 }
 
 void GKSX_ENUNI_P_ATTENDRE_POINT_SOFT(Primitive p, const Capacites& capa) {

@@ -107,9 +107,10 @@ extern EtatEcho GKSX_ENUNI_G;
 enum Objet : int { OBJET_DERNIER = 1, OBJET_PREMIER = 2, OBJET_SOMMET = 3, OBJET_SEGMENT = 4, OBJET_RIEN = 5 };
 // The application's own locator echo (component 9): computed at the pointer
 // (transformation, DC, world coordinates), then drawn through the kernel in
-// exclusive-or (drawn again to remove it).
-using EchoUtilisateur = void (*)(int tnr, float x, float y, float xw, float yw);
-using AfficherUtilisateur = void (*)();
+// exclusive-or (drawn again to remove it). Both get back the context handed
+// with them.
+using EchoUtilisateur = void (*)(void* contexte, int tnr, float x, float y, float xw, float yw);
+using AfficherUtilisateur = void (*)(void* contexte);
 
 // The requests installed in the screen driver (idempotent).
 void GKSX_ENUNI_P_INSTALLER();
@@ -138,8 +139,9 @@ int GKSX_ENUNI_P_ATTENDRE_EVENT();
 // The status rule above.
 int GKSX_ENUNI_F_STATUT(int gachette, int etat, int options, bool ligne = false);
 // The drawing mode's echo routines (nullptr: none); the dialogue layer
-// (DIA_MOD) may draw the echo in their place.
-void GKSX_ENUNI_P_FX_ECHO_UTILISATEUR(EchoUtilisateur calculer, AfficherUtilisateur afficher);
+// (DIA_MOD) may draw the echo in their place; contexte is kept with them
+// and passed back to each call.
+void GKSX_ENUNI_P_FX_ECHO_UTILISATEUR(EchoUtilisateur calculer, AfficherUtilisateur afficher, void* contexte);
 // Field champ of the request's texts from format field format and a value:
 // a run-time format "(...)" (quoted texts, Fw.d, Ew.d, Gw.d, Iw, nX) writes
 // the value from position debut (trailing blanks dropped); an empty format

@@ -24,7 +24,7 @@
 
 namespace DS1_ANALYSE_MOD {
 
-void DS1_TRACE_FENETRE(const Trace& t) {
+void DS1_TRACE_FENETRE(DS1_SEANCE::Seance& seance, const Trace& t) {
   namespace X = DS1_XMNF_MOD;
   int etat = 0;
   BEK_TRNS_MOD::BEK_QL_ETAT_OPERATOIRE(etat);
@@ -37,7 +37,7 @@ void DS1_TRACE_FENETRE(const Trace& t) {
     case Trace::FLECHE:
       return X::DS1_DESSINEBOUTONFLECHE(t.x, t.y, t.w, t.h, 1, t.etat);
     case Trace::ITEM_BARRE:
-      return X::DS1_INVERSECOULEURSBARREMENUS(DS1_INIT_ENV_MOD::COORDM, DS1_INIT_ENV_MOD::BARRE, t.etat, t.numero);
+      return X::DS1_INVERSECOULEURSBARREMENUS(seance.echo_fenetre.COORDM, DS1_INIT_ENV_MOD::BARRE, t.etat, t.numero);
     case Trace::RECTANGLE:
       return X::DS1_XMNF_DESSINERECTANGLEPLEIN(t.x, t.x + t.w, t.y, t.y + t.h, t.couleur);
     case Trace::CURSEUR:
@@ -62,7 +62,7 @@ void ENVOYER(bool echo, bool fin, const std::string& l, VUES::VueK KA, CAR_MOD::
   E::DS1_ENVOILIGNEBUFFERDECODEUR(echo, fin, int(l.size()), l);
 }
 void TRACER(DS1_SEANCE::Seance& seance, const Trace& t) {
-  if (seance.analyse.DS1_TRACE) seance.analyse.DS1_TRACE(t);
+  if (seance.analyse.DS1_TRACE) seance.analyse.DS1_TRACE(seance, t);
 }
 void BOUTON(DS1_SEANCE::Seance& seance, int numero, double x, double y, double w, double h, int nb,
             const std::string& libelle, int etat, int couleur) {
@@ -395,11 +395,11 @@ bool DEFILEMENT(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, Disposi
     if (vertical) {
       SB[17] = Y - SB[10];
       TRACER(seance, {Trace::CURSEUR, 1, SB[9], SB[10] + SB[15], SB[14], SB[15], "", 0, 0});
-      E::DS1_INIT_COMMONGKS(SB[9], SB[10] + SB[15], 21, 15, 5);
+      E::DS1_INIT_COMMONGKS(seance, SB[9], SB[10] + SB[15], 21, 15, 5);
     } else {
       SB[18] = X - SB[11];
       TRACER(seance, {Trace::CURSEUR, 2, SB[11], SB[12], SB[14], SB[16], "", 0, 0});
-      E::DS1_INIT_COMMONGKS(SB[11], SB[12], 22, 15, 5);
+      E::DS1_INIT_COMMONGKS(seance, SB[11], SB[12], 22, 15, 5);
     }
     POINT(seance, 768, 20544, x, y);
     if (!vertical) {
@@ -408,7 +408,7 @@ bool DEFILEMENT(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, Disposi
       BEK_INP_MOD::BEK_FX_TYPE_ECHO_POINT(512);
     }
     double rx = 0.5, ry = 0.5;
-    DS1_ZOOM_MOD::DS1_CALCUL_COEFFXY_ZOOM(vertical ? 2 : 1, rx, ry, SB);
+    DS1_ZOOM_MOD::DS1_CALCUL_COEFFXY_ZOOM(seance, vertical ? 2 : 1, rx, ry, SB);
     const std::string v = DS1_NOMBRE8(vertical ? ry : rx);
     ENVOYER(true, true, vertical ? "zoom 1 0.5 " + v : "zoom 1 " + v + " 0.5", KA, CAR);
   };
@@ -467,14 +467,15 @@ bool BANDES(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, Disposition
   if (KEY == 1 && dedans && echo) {
     ENVOYER(true, true, "", KA, CAR);
     bool menu = true, clavier = true;
-    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
+    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
     return true;
   }
   if (KEY == 1 && messages && H::DS1_TMD_NBMSG > 0 && (fleche || dedans)) {
     if (fleche) TRACER(seance, {Trace::FLECHE, 2, RX - w, AH, k11 * w, k11 * w, "", 2, 0});
     std::vector<std::string> items(H::DS1_TMD_TABMSG.begin(), H::DS1_TMD_TABMSG.begin() + H::DS1_TMD_NBMSG);
     int choix = H::DS1_TMD_NBMSG, statut = 0;
-    seance.relais.choix(273874, E::DS1_ENV_LGAUCHE, AH, 0, 0, H::DS1_TMD_NBMSG, items, H::LG_LIGNE, choix, statut);
+    seance.relais.choix(seance, 273874, E::DS1_ENV_LGAUCHE, AH, 0, 0, H::DS1_TMD_NBMSG, items, H::LG_LIGNE, choix,
+                        statut);
     if (fleche) TRACER(seance, {Trace::FLECHE, 2, RX - w, AH, k11 * w, k11 * w, "", 1, 0});
     CONT = 1;
     return true;
@@ -517,7 +518,7 @@ bool ZONE_DESSIN(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, VUES::
                  CAR_MOD::TabCar& CAR) {
   auto& A = seance.analyse;
   double zx0 = 0, zx1 = 0, zy0 = 0, zy1 = 0;
-  seance.relais.zone_dessin(zx0, zx1, zy0, zy1);
+  seance.relais.zone_dessin(seance, zx0, zx1, zy0, zy1);
   if (!(zx0 < X && X < zx1 && zy0 < Y && Y < zy1)) return false;
   A.XC = X;
   A.YC = Y;
@@ -537,7 +538,7 @@ bool ZONE_DESSIN(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, VUES::
     ENVOYER(false, true, ligne, KA, CAR);
   } else if (KEY0 == 1) {
     seance.souris.DS1_SRS_RECHERCHE = false;
-    E::DS1_INIT_COMMONGKS(A.XC, A.YC, 30, 7, 5);  // the rectangle follows the cursor
+    E::DS1_INIT_COMMONGKS(seance, A.XC, A.YC, 30, 7, 5);  // the rectangle follows the cursor
     POINT(seance, 768, 20544, A.XD, A.YD);
     const double a = double(0.003f);
     if (A.XC - a <= A.XD && A.XD <= A.XC + a && A.YC - a <= A.YD && A.YD <= A.YC + a) {
@@ -580,8 +581,8 @@ void DS1_INSTALLER_SERVICES(DS1_SEANCE::Seance& seance) {
   a.analyser = [](DS1_SEANCE::Seance& seance, double X, double Y, int KEY, int, const DS1_XMNF_MOD::CoordM& COORDM,
                   const DS1_XMNF_MOD::CoordB&, std::span<const std::string>, std::span<const std::string>,
                   VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR, int& CONT) {
-    DS1_ANALYSEPOSITIONSOURISBARREMENU(seance, X, Y, KEY, COORDM, E::COORDB, E::DS1_ENV_DEFIL, VA, KA, VB, KB, CAR,
-                                       CONT);
+    DS1_ANALYSEPOSITIONSOURISBARREMENU(seance, X, Y, KEY, COORDM, seance.echo_fenetre.COORDB, E::DS1_ENV_DEFIL, VA, KA,
+                                       VB, KB, CAR, CONT);
   };
   a.menu_resultats_ouvert = [](const DS1_SEANCE::Seance& se) { return se.analyse.DS1_SRS_FAMILLE > 0; };
   a.boutons_charges_actifs = [](const DS1_SEANCE::Seance& se) {
@@ -604,7 +605,7 @@ void DS1_SELECTECHOUSER_REPERELEGENDESELECT(DS1_SEANCE::Seance& seance, int genr
   double x0 = 0, x1 = 0, y0 = 0, dx = 0, dy = 0, lx = 0, ly = 0;
   seance.relais.cadre(x0, x1, y0, dx, dy, lx, ly);
   double X = x0 + (genre == 24 ? dx : lx), Y = y0 + (genre == 24 ? dy : ly);
-  E::DS1_INIT_COMMONGKS(X, Y, genre, 15, nb_points);
+  E::DS1_INIT_COMMONGKS(seance, X, Y, genre, 15, nb_points);
   const int statut = POINT(seance, 256, 0x5040, X, Y);
   BEK_INP_MOD::BEK_FX_TYPE_ECHO_POINT(512);
   if (statut != 1) return ENVOYER(true, true, " ", KA, CAR);

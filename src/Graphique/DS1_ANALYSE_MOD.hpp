@@ -59,7 +59,7 @@ struct Trace {
 };
 // The furniture drawn in the window (nothing while the graphics kernel is
 // closed).
-void DS1_TRACE_FENETRE(const Trace& t);
+void DS1_TRACE_FENETRE(DS1_SEANCE::Seance& seance, const Trace& t);
 
 // The analysis' state in a drawing session. A search sent by a right click,
 // its menu not yet asked, is the mouse loop's flag (DS1_SRS_RECHERCHE: the
@@ -69,7 +69,7 @@ struct EtatAnalyse {
   int DS1_SRS_FAMILLE = 0;        // open result family: 0, 1..5, -6 / 6 the display
   int DS1_SRS_COMPOSANTE = 0;     // component row pressed, 0 none
   // The furniture's drawing; a caller may put its own in its place.
-  std::function<void(const Trace&)> DS1_TRACE = DS1_TRACE_FENETRE;
+  std::function<void(DS1_SEANCE::Seance&, const Trace&)> DS1_TRACE = DS1_TRACE_FENETRE;
   // The work field of the result menus and the list flag (1 after one of
   // the first five result buttons, 0 after "Visu").
   std::string TRAVAIL = std::string(23, ' ');

@@ -23,9 +23,6 @@ namespace DS1_CENTRAGE_MOD {
 
 namespace {
 
-// The curve being centred, handed to the echo during the drag.
-DS1_ECHO_MOD::CourbeEcho COURBE;
-
 std::string CHAMP(std::string_view s, std::size_t w) {
   std::string r(s.substr(0, w));
   r.resize(w, ' ');
@@ -163,6 +160,7 @@ void DS1_SAISIECOURBESOURISCENTRAGE(DS1_SEANCE::Seance& seance, int& lg, std::st
   // The picked curve as the result drawing left it for the echo: its point,
   // its table, its scale.
   namespace R = DS1_COURBES_MOD;
+  auto& COURBE = seance.courbes_centrage.COURBE;
   COURBE.x1 = R::DS1_SVH_PTECHO[0];
   COURBE.y1 = R::DS1_SVH_PTECHO[1];
   COURBE.DX = R::DS1_SVH_PTECHO[2];
@@ -171,13 +169,13 @@ void DS1_SAISIECOURBESOURISCENTRAGE(DS1_SEANCE::Seance& seance, int& lg, std::st
   COURBE.NS = R::DS1_SVH_PASECHO;
   COURBE.K = R::DS1_SVH_COEFECHO;
   COURBE.SVECHO.assign(R::DS1_SVH_SVECHO.begin(), R::DS1_SVH_SVECHO.end());
-  DS1_ECHO_MOD::DS1_FIXER_COURBE_ECHO(&COURBE);
-  E::DS1_INIT_COMMONGKS(boite[0], boite[1], type == 4 ? 29 : 31, 15, 0);
+  DS1_ECHO_MOD::DS1_FIXER_COURBE_ECHO(seance, &COURBE);
+  E::DS1_INIT_COMMONGKS(seance, boite[0], boite[1], type == 4 ? 29 : 31, 15, 0);
   // The curve follows the cursor in the drawing's transformation.
   BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(P::DS1_PRM_ITRN[0][1]);
   QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(P::DS1_PRM_IPOSTE[0]);
   double zx0 = 0, zx1 = 0, zy0 = 0, zy1 = 0;
-  seance.relais.zone_dessin(zx0, zx1, zy0, zy1);
+  seance.relais.zone_dessin(seance, zx0, zx1, zy0, zy1);
   QOR_BEKGKS_IHM::BEK_FX_ZONE_ECHO_POINT0(zx0, zx1, zy0, zy1);
   BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(P::DS1_PRM_ITRN[0][1], P::DS1_PRM_ITRN[0][1], 2);
   seance.relais.point(seance, 257, 0x5040, x, y, statut);
@@ -185,7 +183,7 @@ void DS1_SAISIECOURBESOURISCENTRAGE(DS1_SEANCE::Seance& seance, int& lg, std::st
   BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(P::DS1_PRM_IPOSTE[0], P::DS1_PRM_IPOSTE[0], 2);
   QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(P::DS1_PRM_ITRN[0][1]);
   QOR_BEKGKS_IHM::BEK_FX_ZONE_ECHO_POINT0(0, E::DS1_ENV_LARGEUR, 0, E::DS1_ENV_HAUTEUR);
-  DS1_ECHO_MOD::DS1_FIXER_COURBE_ECHO(nullptr);
+  DS1_ECHO_MOD::DS1_FIXER_COURBE_ECHO(seance, nullptr);
   // The scale the drag left is the curve's new one.
   R::DS1_SVH_COEFECHO = COURBE.K;
   if (statut != 1) return;

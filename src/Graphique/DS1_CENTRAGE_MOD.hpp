@@ -7,12 +7,13 @@
 // deformed shape, 1..NDL the internal forces, then NS stresses, NDL
 // displacements, NS pressures; 20 + n the generalised stress n.
 //
-// No module data.
+// State: the curve being centred, in the drawing session (Centrage).
 #pragma once
 
 #include <span>
 #include <string>
 
+#include "Graphique/DS1_ECHO_MOD.hpp"
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
@@ -21,6 +22,11 @@ struct Seance;
 }
 
 namespace DS1_CENTRAGE_MOD {
+
+// The curve being centred, handed to the echo during the drag.
+struct Centrage {
+  DS1_ECHO_MOD::CourbeEcho COURBE;
+};
 
 // Mode 0: the component label ("effort MZ   ", 12 with the blank after it;
 // "contrg " and the number in 9 columns, 17; a blank line of length 0 below

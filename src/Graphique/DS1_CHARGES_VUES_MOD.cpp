@@ -1,6 +1,5 @@
 // The drawings of loads, phasing and cables on the drawing views.
 #include "Graphique/DS1_CHARGES_VUES_MOD.hpp"
-#include "Graphique/DS1_INIT_ENV_MOD.hpp"
 
 #include <algorithm>
 #include <array>
@@ -15,6 +14,7 @@
 #include "Graphique/DS1_DESSIN_CABLES.hpp"
 #include "Graphique/DS1_DESSIN_FLECHEVECTEUR.hpp"
 #include "Graphique/DS1_DESSIN_SELECTIONCHARGE.hpp"
+#include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "Graphique/DS1_RAPPELS_MOD.hpp"
 #include "Graphique/DS1_REDESSIN_MOD.hpp"
@@ -33,7 +33,7 @@ namespace {
 namespace A = DS1_X2A_MOD;
 namespace B = DS1_X2B_MOD;
 
-std::size_t JEU() { return std::size_t(std::clamp(A::DS1_JEU_PARAMETRES, 1, 2) - 1); }
+std::size_t JEU(DS1_SEANCE::Seance& seance) { return std::size_t(std::clamp(seance.vue.DS1_JEU_PARAMETRES, 1, 2) - 1); }
 
 // The output of the loads, arrows and cables: the views' projection and
 // primitives.
@@ -42,15 +42,15 @@ class SortieVues : public DS1_SORTIE_DESSIN {
   SortieVues(DS1_SEANCE::Seance& seance, VUES::VueV VB, VUES::VueK KB) : seance_(seance), VB_(VB), KB_(KB) {}
   double RAPPORT_X() override {
     double rx = 0, ry = 0;
-    DS1_CALCULCOORDECRANUSER(rx, ry);
+    DS1_CALCULCOORDECRANUSER(seance_, rx, ry);
     return rx;
   }
   void PROJETER(int ITYPE, const double* p, bool zoom, double& x, double& y) override {
     double coeff = 1;
-    A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(zoom ? 1 : 0, ITYPE, A::DS1_AXE_X_DESSIN, A::DS1_AXE_Y_DESSIN, 1, p, &x,
-                                             &y, coeff);
+    A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(seance_, zoom ? 1 : 0, ITYPE, seance_.vue.DS1_AXE_X_DESSIN,
+                                             seance_.vue.DS1_AXE_Y_DESSIN, 1, p, &x, &y, coeff);
   }
-  void ELARGIR_EXTREMA(double x, double y) override { DS1_X2_MOD::DS1_X2_ELARGIR_EXTREMA(x, x, y, y); }
+  void ELARGIR_EXTREMA(double x, double y) override { DS1_X2_MOD::DS1_X2_ELARGIR_EXTREMA(seance_, x, x, y, y); }
   void POLYLIGNE(int n, const double* x, const double* y) override { A::DS1_X2_ECRITURE_POLYGONE(n, x, y); }
   void MARQUES(int n, const double* x, const double* y) override { A::DS1_X2_ECRITUREPOLYMARQUE(n, x, y); }
   void TEXTE(double x, double y, std::string_view t) override {
@@ -58,18 +58,18 @@ class SortieVues : public DS1_SORTIE_DESSIN {
   }
   void COULEUR_TRAIT(int c, int type) override { A::DS1_X2_FIXERCOULEURTYPETRAIT(c, type); }
   void ATTRIBUTS_MARQUE(double taille, int type, int c) override {
-    A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(taille, type, c);
+    A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance_, taille, type, c);
   }
   void COULEUR_TEXTE(int c) override {
     double w = 0, h = 0;
-    A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(1, larg_, haut_, c, w, h);
+    A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance_, 1, larg_, haut_, c, w, h);
   }
   void ZONE_VERS_UTILISATEUR(const double* b, double& x0, double& y0, double& x1, double& y1) override {
-    DS1_TRANSFORMCOORDECRANUSER(b, x0, y0, x1, y1);
+    DS1_TRANSFORMCOORDECRANUSER(seance_, b, x0, y0, x1, y1);
   }
   int PREMIER_SEGMENT_DANS_BOITE(int n, const double* x, const double* y, const double* b) override {
     int k = 0;
-    DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(0, n, x, y, b, k);
+    DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(seance_, 0, n, x, y, b, k);
     return k;
   }
   double COEFFICIENT_ECHELLE(double vmax, double longueur) override {
@@ -78,8 +78,8 @@ class SortieVues : public DS1_SORTIE_DESSIN {
     return c;
   }
   void FIXER_FENETRE() override {
-    if (A::DS1_CADRAGE_FAIT) {
-      A::DS1_X2_FIXERFENETREUSER();
+    if (seance_.vue.DS1_CADRAGE_FAIT) {
+      A::DS1_X2_FIXERFENETREUSER(seance_);
       return;
     }
     int nt = 0;
@@ -88,9 +88,9 @@ class SortieVues : public DS1_SORTIE_DESSIN {
                                  KB_);
   }
   void ATTRIBUTS_TEXTE_CHARGES(int c, double& w, double& h) override {
-    larg_ = 0.7 * A::DS1_CAD_XCAR[JEU()];
-    haut_ = 0.7 * A::DS1_CAD_YCAR[JEU()];
-    A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(1, larg_, haut_, c, w, h);
+    larg_ = 0.7 * seance_.vue.DS1_CAD_XCAR[JEU(seance_)];
+    haut_ = 0.7 * seance_.vue.DS1_CAD_YCAR[JEU(seance_)];
+    A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance_, 1, larg_, haut_, c, w, h);
   }
   // Character size (centimetres) of the following texts.
   void TAILLE_TEXTE(double larg, double haut) { larg_ = larg, haut_ = haut; }
@@ -118,7 +118,8 @@ struct CablesVues {
   DS1_SEANCE::Seance& seance;
   VUES::VueV VB;
   VUES::VueK KB;
-  CablesVues(DS1_SEANCE::Seance& s, VUES::VueV vb, VUES::VueK kb) : sortie(s, vb, kb), seance(s), VB(vb), KB(kb) {
+  CablesVues(DS1_SEANCE::Seance& seance, VUES::VueV vb, VUES::VueK kb)
+      : sortie(seance, vb, kb), seance(seance), VB(vb), KB(kb) {
     const std::int32_t n = seance.format.DS1_GES_NBCABLE;
     table = MOTS(KB, seance.format.DS1_GES_ICABLE, n * B::DS1_GES_LGCABLE);
     boites.resize(std::size_t(std::max(n, 0)) * 4);
@@ -128,18 +129,18 @@ struct CablesVues {
     ctx.TABLE = table;
     ctx.BOITES = boites;
     int flag = 0;
-    DS1_MODEVISUALISATIONSELECTIONS(0, flag);
+    DS1_MODEVISUALISATIONSELECTIONS(seance, 0, flag);
     ctx.SELECTIONS = flag != 0;
     // The window, then the character size of the table's cable count.
     sortie.FIXER_FENETRE();
-    ctx.FEN_XMIN = A::DS1_XUSER_MIN, ctx.FEN_XMAX = A::DS1_XUSER_MAX;
-    ctx.FEN_YMIN = A::DS1_YUSER_MIN, ctx.FEN_YMAX = A::DS1_YUSER_MAX;
+    ctx.FEN_XMIN = seance.vue.DS1_XUSER_MIN, ctx.FEN_XMAX = seance.vue.DS1_XUSER_MAX;
+    ctx.FEN_YMIN = seance.vue.DS1_YUSER_MIN, ctx.FEN_YMAX = seance.vue.DS1_YUSER_MAX;
     double xc = 0, yc = 0;
-    A::DS1_X2_CALCULTAILLECARACT(A::DS1_JEU_PARAMETRES, n, xc, yc);
+    A::DS1_X2_CALCULTAILLECARACT(seance.vue.DS1_JEU_PARAMETRES, n, xc, yc);
     sortie.TAILLE_TEXTE(xc, yc);
-    A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(1, xc, yc, 1, ctx.W, ctx.H);
-    ctx.TAILLE_MARQUE = DS1_LEC_FICHPARAM_MOD::DS1_MRQ_XTLNED[JEU()];
-    ctx.TYPE_MARQUE = DS1_LEC_FICHPARAM_MOD::DS1_MRQ_IMQNED[JEU()];
+    A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 1, xc, yc, 1, ctx.W, ctx.H);
+    ctx.TAILLE_MARQUE = DS1_LEC_FICHPARAM_MOD::DS1_MRQ_XTLNED[JEU(seance)];
+    ctx.TYPE_MARQUE = DS1_LEC_FICHPARAM_MOD::DS1_MRQ_IMQNED[JEU(seance)];
   }
   // The label cells and boxes written back.
   ~CablesVues() {
@@ -168,9 +169,9 @@ struct ChargesVues {
     ctx.BARRES = barres;
     ctx.APPUIS = appuis;
     ctx.NOEUD_APPUI = noeud_appui;
-    ctx.RMX = A::DS1_CFF_RMXDSS.data() + 1;
-    ctx.TLE = A::DS1_CFF_TLEDSS.data() + 1;
-    ctx.CFP = A::DS1_CFF_CFPDSS.data() + 1;
+    ctx.RMX = seance.vue.DS1_CFF_RMXDSS.data() + 1;
+    ctx.TLE = seance.vue.DS1_CFF_TLEDSS.data() + 1;
+    ctx.CFP = seance.vue.DS1_CFF_CFPDSS.data() + 1;
     ctx.cables = &cables.ctx;
     ctx.WB = VB;
     ctx.KB = KB;
@@ -212,7 +213,7 @@ class EnvironnementVues : public DS1_ENVIRONNEMENT_PHASAGE {
   }
   void ECHO(std::string_view ligne) override {
     // The window's message line in the mouse-menu mode, else the console.
-    DS1_INIT_ENV_MOD::ECRITURE_CHAINECAR_CONSOLE(int(ligne.size()), ligne);
+    DS1_INIT_ENV_MOD::ECRITURE_CHAINECAR_CONSOLE(seance_, int(ligne.size()), ligne);
   }
   bool AJOUTER_ENREGISTREMENT(std::span<const double> m) override {
     charges_.reset();
@@ -221,7 +222,7 @@ class EnvironnementVues : public DS1_ENVIRONNEMENT_PHASAGE {
     return true;
   }
   void LEGENDE(int couleur, int famille, std::int32_t numero, int code, std::string_view texte) override {
-    DS1_ECRITURE_LIGNELEGENDE(couleur, famille, numero, code, int(texte.size()), texte);
+    DS1_ECRITURE_LIGNELEGENDE(seance_, couleur, famille, numero, code, int(texte.size()), texte);
   }
   void MENU_RESULTATS_SUIVANT() override {}
 

@@ -160,13 +160,14 @@ void CMD_VUE(Ligne& l) {
   }
   if (grand == 0) return DEC_MOD::DEC_REFUSER_VALEUR("VUE", "direction", 0, "une composante au moins non nulle");
   for (double& v : x) v /= grand;
-  A::DS1_VECTEUR_VUE = {x[0], x[1], x[2]};
-  A::DS1_X2_CALCUL_VECTEURROTATIONDESSIN(M::MDL_TYPE_PB, A::DS1_VECTEUR_VUE[0], A::DS1_VECTEUR_VUE[1],
-                                         A::DS1_VECTEUR_VUE[2], A::DS1_AXE_X_DESSIN, A::DS1_AXE_Y_DESSIN);
+  l.seance.vue.DS1_VECTEUR_VUE = {x[0], x[1], x[2]};
+  A::DS1_X2_CALCUL_VECTEURROTATIONDESSIN(M::MDL_TYPE_PB, l.seance.vue.DS1_VECTEUR_VUE[0],
+                                         l.seance.vue.DS1_VECTEUR_VUE[1], l.seance.vue.DS1_VECTEUR_VUE[2],
+                                         l.seance.vue.DS1_AXE_X_DESSIN, l.seance.vue.DS1_AXE_Y_DESSIN);
   DS1_INITIALISATION_BOITECABLES(l.seance, l.VB);
-  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
+  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(l.seance);
   DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(l.seance, 0, l.CAR, l.VB, l.KB);
-  A::DS1_CADRAGE_FAIT = false;
+  l.seance.vue.DS1_CADRAGE_FAIT = false;
   LOC_REDESSIN(l.seance, 0, 0, {}, l.CAR, l.VB, l.KB);
 }
 
@@ -194,7 +195,9 @@ void CMD_EFFACER(Ligne& l) {
   if (!l.fin()) return l.erreur(1067, 1);
   l.terminer();
   switch (calque) {
-    case 0: DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(l.seance, 1, l.CAR, l.VB, l.KB); return;
+    case 0:
+      DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(l.seance, 1, l.CAR, l.VB, l.KB);
+      return;
     case 2: C::DS1_LEGENDE_VISIBLE = false; break;
     case 5: C::DS1_REPERE_VISIBLE = false; break;
     default: {
@@ -227,7 +230,7 @@ void CMD_EFFACER(Ligne& l) {
       return;
     }
   }
-  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
+  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(l.seance);
   DS1_EFFACER_REDESSINER(l.seance, l.CAR, l.VB, l.KB);
 }
 
@@ -254,8 +257,10 @@ void CMD_LEGENDE(Ligne& l) {
     DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(l.seance, 0, l.CAR, l.VB, l.KB);
     int statut = 0;
     namespace X = DS1_X2_MOD;
-    DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(1, X::DS1_XMIN_DESSIN, X::DS1_XMAX_DESSIN, X::DS1_YMIN_DESSIN,
-                                                         X::DS1_YMAX_DESSIN, X::DS1_NB_POINTS_DESSIN, statut);
+    DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(
+        l.seance, 1, l.seance.etendue.DS1_XMIN_DESSIN, l.seance.etendue.DS1_XMAX_DESSIN,
+        l.seance.etendue.DS1_YMIN_DESSIN, l.seance.etendue.DS1_YMAX_DESSIN, l.seance.etendue.DS1_NB_POINTS_DESSIN,
+        statut);
     LOC_REDESSIN(l.seance, 0, 0, {}, l.CAR, l.VB, l.KB);
     return;
   }
@@ -270,7 +275,7 @@ void CMD_REFERENCE(Ligne& l) {
     C::DS1_Y_REPERE = x[1];
   }
   C::DS1_REPERE_VISIBLE = true;
-  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
+  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(l.seance);
   DS1_EFFACER_REDESSINER(l.seance, l.CAR, l.VB, l.KB);
 }
 
@@ -355,11 +360,11 @@ bool LOC_ECHELLE_ADMISE(int choix, double v) {
 void LOC_ECHELLE(DS1_SEANCE::Seance& seance, int famille, int choix, double v, VUES::VueV VB, VUES::VueK KB) {
   const std::size_t f = std::size_t(famille);
   if (choix == 1) {
-    if (v != 0) A::DS1_CFF_CFPDSS[f] = v;
+    if (v != 0) seance.vue.DS1_CFF_CFPDSS[f] = v;
   } else {
-    if (choix == 2) A::DS1_CFF_TLEDSS[f] = v;
-    DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance, A::DS1_CFF_RMXDSS[f], A::DS1_CFF_TLEDSS[f], A::DS1_CFF_CFPDSS[f],
-                                              VB, KB);
+    if (choix == 2) seance.vue.DS1_CFF_TLEDSS[f] = v;
+    DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance, seance.vue.DS1_CFF_RMXDSS[f], seance.vue.DS1_CFF_TLEDSS[f],
+                                              seance.vue.DS1_CFF_CFPDSS[f], VB, KB);
   }
   B::DS1_MAJ_COEFF_FORMATDESSIN(seance, famille, VB);
 }
@@ -391,19 +396,22 @@ Issue LOC_ZOOM_POINT(Ligne& l) {
   if (!l.fin()) return Issue::ERREUR;
   if (x.empty()) {
     int statut = 0;
-    if (A::DS1_CADRAGE_FAIT)
-      DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(0, X::DS1_XMIN_DESSIN, X::DS1_XMAX_DESSIN, X::DS1_YMIN_DESSIN,
-                                                           X::DS1_YMAX_DESSIN, X::DS1_NB_POINTS_DESSIN, statut);
+    if (l.seance.vue.DS1_CADRAGE_FAIT)
+      DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(
+          l.seance, 0, l.seance.etendue.DS1_XMIN_DESSIN, l.seance.etendue.DS1_XMAX_DESSIN,
+          l.seance.etendue.DS1_YMIN_DESSIN, l.seance.etendue.DS1_YMAX_DESSIN, l.seance.etendue.DS1_NB_POINTS_DESSIN,
+          statut);
   } else if (LOC_ZOOM_ADMIS(x)) {
-    A::DS1_ZOOM_FACTEUR = x[0];
+    l.seance.vue.DS1_ZOOM_FACTEUR = x[0];
     if (x.size() > 1) {
-      A::DS1_ZOOM_XC = x[1];
-      if (x.size() > 2) A::DS1_ZOOM_YC = x[2];
+      l.seance.vue.DS1_ZOOM_XC = x[1];
+      if (x.size() > 2) l.seance.vue.DS1_ZOOM_YC = x[2];
     }
-    if (A::DS1_CADRAGE_FAIT)
-      A::DS1_X2_CALCULCOORDUSER_ZOOM(A::DS1_ZOOM_XC, A::DS1_ZOOM_YC, A::DS1_ZOOM_FACTEUR);
+    if (l.seance.vue.DS1_CADRAGE_FAIT)
+      A::DS1_X2_CALCULCOORDUSER_ZOOM(l.seance, l.seance.vue.DS1_ZOOM_XC, l.seance.vue.DS1_ZOOM_YC,
+                                     l.seance.vue.DS1_ZOOM_FACTEUR);
     else
-      A::DS1_ZOOM_APPLIQUE = false;
+      l.seance.vue.DS1_ZOOM_APPLIQUE = false;
   }
   return Issue::FAIT;
 }
@@ -412,9 +420,9 @@ Issue LOC_ZOOM_POINT(Ligne& l) {
 Issue LOC_ZOOM_GEOMETRIE(Ligne& l) {
   if (!l.suivant()) return Issue::ABANDON;
   if (!l.fin()) return Issue::ERREUR;
-  if (A::DS1_CADRAGE_FAIT) {
-    A::DS1_CADRAGE_FAIT = false;
-    DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
+  if (l.seance.vue.DS1_CADRAGE_FAIT) {
+    l.seance.vue.DS1_CADRAGE_FAIT = false;
+    DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(l.seance);
     int nt = 0;
     double xt = 0;
     DS1_GESTION_DESSIN_STRUCTURE(l.seance, -1, 0, 0, nullptr, true, nullptr, nt, &xt, l.VB, l.KB);
@@ -434,20 +442,21 @@ Issue LOC_ZOOM_AXE(Ligne& l) {
   double rapport = 1;
   if (item == MOT_X) {
     rapport = 1 / v;
-    A::DS1_ZOOM_FACTEUR = v;
+    l.seance.vue.DS1_ZOOM_FACTEUR = v;
   } else if (item == MOT_Y) {
     rapport = v;
-    A::DS1_ZOOM_FACTEUR = 1;
+    l.seance.vue.DS1_ZOOM_FACTEUR = 1;
   }
   if (x.size() > 1) {
-    A::DS1_ZOOM_XC = x[1];
-    if (x.size() > 2) A::DS1_ZOOM_YC = x[2];
+    l.seance.vue.DS1_ZOOM_XC = x[1];
+    if (x.size() > 2) l.seance.vue.DS1_ZOOM_YC = x[2];
   }
-  if (A::DS1_CADRAGE_FAIT) {
+  if (l.seance.vue.DS1_CADRAGE_FAIT) {
     DS1_CALCULCOORDUSER_FCTZOOMXY(l.seance, item == MOT_ISO ? 0 : 1, rapport, l.VB);
-    A::DS1_X2_CALCULCOORDUSER_ZOOM(A::DS1_ZOOM_XC, A::DS1_ZOOM_YC, A::DS1_ZOOM_FACTEUR);
+    A::DS1_X2_CALCULCOORDUSER_ZOOM(l.seance, l.seance.vue.DS1_ZOOM_XC, l.seance.vue.DS1_ZOOM_YC,
+                                   l.seance.vue.DS1_ZOOM_FACTEUR);
   } else {
-    A::DS1_ZOOM_APPLIQUE = false;
+    l.seance.vue.DS1_ZOOM_APPLIQUE = false;
   }
   return Issue::FAIT;
 }
@@ -482,8 +491,8 @@ Issue LOC_ZOOM_FAMILLES(Ligne& l) {
 }
 
 void CMD_ZOOM(Ligne& l) {
-  A::DS1_ZOOM_XC = A::DS1_ZOOM_YC = 0.5;
-  A::DS1_ZOOM_APPLIQUE = true;
+  l.seance.vue.DS1_ZOOM_XC = l.seance.vue.DS1_ZOOM_YC = 0.5;
+  l.seance.vue.DS1_ZOOM_APPLIQUE = true;
   if (!l.suivant()) return;
   Issue issue = Issue::FAIT;
   if (l.fin() || l.nombre())
@@ -634,7 +643,7 @@ void LOC_SELECTER_DEBUT(Ligne& l) {
   if (!l.fin()) return l.erreur(1070, 2);
   l.terminer();
   int oui = 1;
-  DS1_MODEVISUALISATIONSELECTIONS(1, oui);
+  DS1_MODEVISUALISATIONSELECTIONS(l.seance, 1, oui);
   LOC_REDESSIN(l.seance, 0, 0, {}, l.CAR, l.VB, l.KB);
 }
 
@@ -647,9 +656,9 @@ void LOC_SELECTER_FIN(Ligne& l, bool visu, bool& effet, bool& ajout) {
   l.terminer();
   if (!visu) return;
   int non = 0, statut = 0;
-  DS1_MODEVISUALISATIONSELECTIONS(1, non);
+  DS1_MODEVISUALISATIONSELECTIONS(l.seance, 1, non);
   B::DS1_X2B_INIT_FORMAT_DESSIN(l.seance, effet ? 2 : 3, l.VB, l.KB, statut);
-  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
+  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(l.seance);
   DS1_EFFACER_REDESSINER(l.seance, l.CAR, l.VB, l.KB);
 }
 
@@ -708,7 +717,7 @@ bool LOC_LIRE_GROUPES(Ligne& l, int signe, bool& effet, bool& ajout, std::vector
 void CMD_SELECTER(Ligne& l) {
   const int signe = l.e.code == MOT_SELECTER ? 1 : -1;
   int drapeau = 0;
-  DS1_MODEVISUALISATIONSELECTIONS(0, drapeau);
+  DS1_MODEVISUALISATIONSELECTIONS(l.seance, 0, drapeau);
   const bool visu = (drapeau & 1) != 0;
   if (!l.suivant()) return;
   bool effet = false, ajout = false;
@@ -725,7 +734,7 @@ void CMD_SELECTER(Ligne& l) {
   for (const Groupe& g : groupes) LOC_APPLIQUER(g, signe, ajout, effet, visu, change, l);
   if (!visu && effet) {
     if (change) B::DS1_X2B_INIT_FORMAT_DESSIN(l.seance, 2, l.VB, l.KB, statut);
-    DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
+    DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(l.seance);
     DS1_EFFACER_REDESSINER(l.seance, l.CAR, l.VB, l.KB);
   }
 }
@@ -814,7 +823,7 @@ void CMD_CHERCHE(Ligne& l) {
     return;
   }
   int drapeau = 0;
-  DS1_MODEVISUALISATIONSELECTIONS(0, drapeau);
+  DS1_MODEVISUALISATIONSELECTIONS(l.seance, 0, drapeau);
   if (type == 21 || type == 22 || type == 23 || type == 6) {
     DS1_ECRITUREMSGLIGNEBLEUE_TYPOBJET(type, num, l.VB, l.KB);
     int statut = 0;

@@ -89,7 +89,7 @@ void DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(DS1_SEANCE::Seance& seance, doubl
     coef = 0.01;
     return;
   }
-  if (!A::DS1_CADRAGE_FAIT || !A::DS1_ZOOM_APPLIQUE) {
+  if (!seance.vue.DS1_CADRAGE_FAIT || !seance.vue.DS1_ZOOM_APPLIQUE) {
     int nt = 0;
     double xt = 0;
     DS1_GESTION_DESSIN_STRUCTURE(seance, -1, 0, 0, nullptr, false, nullptr, nt, &xt, VB, KB);
@@ -97,6 +97,6 @@ void DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(DS1_SEANCE::Seance& seance, doubl
   // The drawing zone of the output being drawn (a file has its own): the
   // largest value measures taille centimetres there.
   double rx = 0, ry = 0;
-  DS1_CALCULCOORDECRANUSER(rx, ry);
+  DS1_CALCULCOORDECRANUSER(seance, rx, ry);
   coef = rx != 0 ? rx * taille / vmax / 100 : 0.01;
 }

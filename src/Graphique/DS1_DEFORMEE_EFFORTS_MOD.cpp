@@ -156,28 +156,28 @@ namespace Q = QRN_NOYAU_COMPATIBILITE;
 // The user window of the current view: the structure is projected and
 // framed first when that is still to do.
 void LOC_FENETRE(DS1_SEANCE::Seance& seance, VUES::VueV VB, VUES::VueK KB) {
-  if (!A::DS1_CADRAGE_FAIT || !A::DS1_ZOOM_APPLIQUE) {
+  if (!seance.vue.DS1_CADRAGE_FAIT || !seance.vue.DS1_ZOOM_APPLIQUE) {
     int nt = 0;
     double xt = 0;
     DS1_GESTION_DESSIN_STRUCTURE(seance, -1, 0, 0, nullptr, false, nullptr, nt, &xt, VB, KB);
   } else {
-    A::DS1_X2_FIXERFENETREUSER();
+    A::DS1_X2_FIXERFENETREUSER(seance);
   }
 }
 
 // Index of the current size set (0 the screen's, 1 the file's).
-std::size_t LOC_JEU() { return A::DS1_JEU_PARAMETRES == 2 ? 1 : 0; }
+std::size_t LOC_JEU(DS1_SEANCE::Seance& seance) { return seance.vue.DS1_JEU_PARAMETRES == 2 ? 1 : 0; }
 
-void LOC_MARQUES(int couleur) {
-  const std::size_t j = LOC_JEU();
-  A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(DS1_LEC_FICHPARAM_MOD::DS1_MRQ_XTLNED[j], DS1_LEC_FICHPARAM_MOD::DS1_MRQ_IMQNED[j],
-                                         couleur);
+void LOC_MARQUES(DS1_SEANCE::Seance& seance, int couleur) {
+  const std::size_t j = LOC_JEU(seance);
+  A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance, DS1_LEC_FICHPARAM_MOD::DS1_MRQ_XTLNED[j],
+                                         DS1_LEC_FICHPARAM_MOD::DS1_MRQ_IMQNED[j], couleur);
 }
 
-void LOC_ELARGIR(std::size_t n, const double* x, const double* y) {
+void LOC_ELARGIR(DS1_SEANCE::Seance& seance, std::size_t n, const double* x, const double* y) {
   double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
   A::DS1_X2_RECHERCHEEXTREMADESSIN(int(n), x, y, x0, x1, y0, y1);
-  DS1_X2_MOD::DS1_X2_ELARGIR_EXTREMA(x0, x1, y0, y1);
+  DS1_X2_MOD::DS1_X2_ELARGIR_EXTREMA(seance, x0, x1, y0, y1);
 }
 
 // The node's coordinates into an end (3 reals, the third 0 in the plane).
@@ -205,8 +205,8 @@ bool LOC_BARRE(std::int32_t i, int ndim, std::array<int, 2>& jj, Extremite (&ext
 // One bar of a deformed shape into the echo area at w (when retained): its
 // retained points, each its projected place then per curve its projected
 // displacement, after their count; the end mark 0 after the block.
-void LOC_ECHO_DEFORMEE(const PolyligneBarre& p, int nc, int type_proj, bool retenue, std::int32_t limite,
-                       std::int32_t& w) {
+void LOC_ECHO_DEFORMEE(DS1_SEANCE::Seance& seance, const PolyligneBarre& p, int nc, int type_proj, bool retenue,
+                       std::int32_t limite, std::int32_t& w) {
   namespace S = DS1_COURBES_MOD;
   if (!retenue) return;
   const std::int32_t W = 2 * (nc + 1);
@@ -219,8 +219,9 @@ void LOC_ECHO_DEFORMEE(const PolyligneBarre& p, int nc, int type_proj, bool rete
   const std::size_t n = tous.size() / std::size_t(p.ncomp);
   std::vector<double> x(n), y(n);
   double rapport = 0;
-  A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(1, type_proj, A::DS1_AXE_X_DESSIN, A::DS1_AXE_Y_DESSIN, std::int32_t(n),
-                                           tous.data(), x.data(), y.data(), rapport);
+  A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(seance, 1, type_proj, seance.vue.DS1_AXE_X_DESSIN,
+                                           seance.vue.DS1_AXE_Y_DESSIN, std::int32_t(n), tous.data(), x.data(),
+                                           y.data(), rapport);
   auto& t = S::DS1_SVH_SVECHO;
   std::size_t q = std::size_t(w);  // 0-based position of the first point's first real
   for (int j = 0; j < p.nptb; ++j) {
@@ -305,7 +306,7 @@ void DS1_DESSINDEFORMEE(DS1_SEANCE::Seance& seance, int mode, int couleur, int n
     barres_echo = DS1_RETENUS(nb, budget.pas_barres);
     S::DS1_SVH_SVECHO[0] = 0.0;
   }
-  if (mode == MODE_MARQUES) LOC_MARQUES(couleur);
+  if (mode == MODE_MARQUES) LOC_MARQUES(seance, couleur);
   const int cherche = mode == MODE_VALEURS ? std::abs(point) : 0;
   if (mode == MODE_PIQUER) point = 0;
   A::DS1_X2_FIXERCOULEURTYPETRAIT(couleur, 1);
@@ -345,25 +346,26 @@ void DS1_DESSINDEFORMEE(DS1_SEANCE::Seance& seance, int mode, int couleur, int n
     xd.resize(std::size_t(p.nptb));
     yd.resize(std::size_t(p.nptb));
     if (mode == MODE_ECHO) {
-      LOC_ECHO_DEFORMEE(p, nc, type_proj, barres_echo[std::size_t(rang_echo++)], budget.limite_points, w);
+      LOC_ECHO_DEFORMEE(seance, p, nc, type_proj, barres_echo[std::size_t(rang_echo++)], budget.limite_points, w);
       avant += p.nptb;
       continue;
     }
     for (int k = 1; k <= nc; ++k) {
       DS1_POSITIONS_DEFORMEES(p, k, coefficient, def);
       double rapport = 0;
-      A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(1, type_proj, A::DS1_AXE_X_DESSIN, A::DS1_AXE_Y_DESSIN, p.nptb,
-                                               def.data(), xd.data(), yd.data(), rapport);
+      A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(seance, 1, type_proj, seance.vue.DS1_AXE_X_DESSIN,
+                                               seance.vue.DS1_AXE_Y_DESSIN, p.nptb, def.data(), xd.data(), yd.data(),
+                                               rapport);
       if (mode == MODE_DESSIN) {
-        LOC_ELARGIR(xd.size(), xd.data(), yd.data());
+        LOC_ELARGIR(seance, xd.size(), xd.data(), yd.data());
         A::DS1_X2_ECRITURE_POLYGONE(p.nptb, xd.data(), yd.data());
       } else if (mode == MODE_ETENDUE) {
-        LOC_ELARGIR(xd.size(), xd.data(), yd.data());
+        LOC_ELARGIR(seance, xd.size(), xd.data(), yd.data());
       } else if (mode == MODE_MARQUES) {
         A::DS1_X2_ECRITUREPOLYMARQUE(p.nptb, xd.data(), yd.data());
       } else if (mode == MODE_PIQUER && boite) {
         int s = 0;
-        DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(1, p.nptb, xd.data(), yd.data(), boite, s);
+        DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(seance, 1, p.nptb, xd.data(), yd.data(), boite, s);
         if (s != 0) {
           point = (s + avant) * (k == 2 ? -1 : 1);
           // The picked point for the echo: its place and its displacement,
@@ -373,19 +375,20 @@ void DS1_DESSINDEFORMEE(DS1_SEANCE::Seance& seance, int mode, int couleur, int n
           pt.insert(pt.end(), p.depl[std::size_t(k - 1)].begin() + std::ptrdiff_t((s - 1) * p.ncomp),
                     p.depl[std::size_t(k - 1)].begin() + std::ptrdiff_t(s * p.ncomp));
           double px[2]{}, py[2]{};
-          A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(1, type_proj, A::DS1_AXE_X_DESSIN, A::DS1_AXE_Y_DESSIN, 2, pt.data(),
-                                                   px, py, rapport);
+          A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(seance, 1, type_proj, seance.vue.DS1_AXE_X_DESSIN,
+                                                   seance.vue.DS1_AXE_Y_DESSIN, 2, pt.data(), px, py, rapport);
           S::DS1_SVH_PTECHO = {px[0], py[0], px[1], py[1], 0.0};
           return;
         }
       } else if (mode == MODE_VALEURS && (point > 0 || k == 2)) {
-        const std::size_t j = std::size_t(cherche - avant - 1), jeu = LOC_JEU();
+        const std::size_t j = std::size_t(cherche - avant - 1), jeu = LOC_JEU(seance);
         const int texte = A::DR1_ICOUL_CADRE();
-        A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(DS1_LEC_FICHPARAM_MOD::DS1_MRQ_XTLNED[jeu],
+        A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance, DS1_LEC_FICHPARAM_MOD::DS1_MRQ_XTLNED[jeu],
                                                DS1_LEC_FICHPARAM_MOD::DS1_MRQ_IMQNED[jeu], texte);
         A::DS1_X2_ECRITUREPOLYMARQUE(1, &xd[j], &yd[j]);
         double lu = 0, h = 0;
-        A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(1, 0.7f * A::DS1_CAD_XCAR[jeu], 0.7f * A::DS1_CAD_YCAR[jeu], texte, lu, h);
+        A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 1, 0.7f * seance.vue.DS1_CAD_XCAR[jeu],
+                                               0.7f * seance.vue.DS1_CAD_YCAR[jeu], texte, lu, h);
         const double* d = &p.depl[std::size_t(k - 1)][j * std::size_t(p.ncomp)];
         auto etiquette = [&](char axe, double v, double y) {
           std::string t = "D  ";
@@ -441,7 +444,7 @@ void DESSIN_SELECTION_EFFORTS(DS1_SEANCE::Seance& seance, int mode, int couleur,
     budget = DS1_BUDGET_ECHO_DIAGRAMME(nb, np, nv);
     barres_echo = DS1_RETENUS(nb, budget.pas_barres);
   }
-  if (mode == MODE_MARQUES) LOC_MARQUES(couleur);
+  if (mode == MODE_MARQUES) LOC_MARQUES(seance, couleur);
   // The position in RSBR of the point asked (mode 3), negative on curve 2.
   const std::int32_t P = mode == MODE_VALEURS ? (std::abs(point) - 1) * nv + 1 : 0;
   if (mode == MODE_PIQUER) point = 0;
@@ -468,8 +471,8 @@ void DESSIN_SELECTION_EFFORTS(DS1_SEANCE::Seance& seance, int mode, int couleur,
       longueur2 += (bouts[ndim + k] - bouts[k]) * (bouts[ndim + k] - bouts[k]);
     }
     double xp[2]{}, yp[2]{}, rapport = 0;
-    A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(1, type_pb, A::DS1_AXE_X_DESSIN, A::DS1_AXE_Y_DESSIN, 2, bouts, xp, yp,
-                                             rapport);
+    A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(seance, 1, type_pb, seance.vue.DS1_AXE_X_DESSIN,
+                                             seance.vue.DS1_AXE_Y_DESSIN, 2, bouts, xp, yp, rapport);
     BarreProjetee b;
     b.xa = xp[0], b.ya = yp[0];
     const double lp = std::hypot(xp[1] - xp[0], yp[1] - yp[0]), L = std::sqrt(longueur2);
@@ -484,17 +487,17 @@ void DESSIN_SELECTION_EFFORTS(DS1_SEANCE::Seance& seance, int mode, int couleur,
     for (int k = 1; k <= nc; ++k) {
       DS1_POINTS_DIAGRAMME(b, nc, k, coefficient, pts, x, y);
       if (mode == MODE_DESSIN) {
-        LOC_ELARGIR(x.size(), x.data(), y.data());
+        LOC_ELARGIR(seance, x.size(), x.data(), y.data());
         A::DS1_X2_ECRITURE_POLYGONE(2, &x[0], &y[0]);
         A::DS1_X2_ECRITURE_POLYGONE(2, &x[std::size_t(npt)], &y[std::size_t(npt)]);
         A::DS1_X2_ECRITURE_POLYGONE(npt, &x[1], &y[1]);
       } else if (mode == MODE_ETENDUE) {
-        LOC_ELARGIR(x.size(), x.data(), y.data());
+        LOC_ELARGIR(seance, x.size(), x.data(), y.data());
       } else if (mode == MODE_MARQUES) {
         A::DS1_X2_ECRITUREPOLYMARQUE(npt, &x[1], &y[1]);
       } else if (mode == MODE_PIQUER && boite) {
         int s = 0;
-        DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(1, npt, &x[1], &y[1], boite, s);
+        DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(seance, 1, npt, &x[1], &y[1], boite, s);
         if (s != 0) {
           // The point's number over all bars.
           point = ((s - 1) * nv + l0 - 1) / nv + 1;
@@ -508,13 +511,14 @@ void DESSIN_SELECTION_EFFORTS(DS1_SEANCE::Seance& seance, int mode, int couleur,
       } else if (mode == MODE_VALEURS && (point > 0 || k == 2)) {
         const std::int32_t j = (P - l0) / nv + 1;
         const double v = pts[std::size_t((j - 1) * nv + k)];
-        const std::size_t jeu = LOC_JEU();
+        const std::size_t jeu = LOC_JEU(seance);
         const int texte = A::DR1_ICOUL_CADRE();
-        A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(DS1_LEC_FICHPARAM_MOD::DS1_MRQ_XTLNED[jeu],
+        A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance, DS1_LEC_FICHPARAM_MOD::DS1_MRQ_XTLNED[jeu],
                                                DS1_LEC_FICHPARAM_MOD::DS1_MRQ_IMQNED[jeu], texte);
         A::DS1_X2_ECRITUREPOLYMARQUE(1, &x[std::size_t(j)], &y[std::size_t(j)]);
         double lu = 0, h = 0;
-        A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(1, A::DS1_CAD_XCAR[jeu], A::DS1_CAD_YCAR[jeu], texte, lu, h);
+        A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 1, seance.vue.DS1_CAD_XCAR[jeu], seance.vue.DS1_CAD_YCAR[jeu],
+                                               texte, lu, h);
         std::string t(8, ' ');
         QOR_TRANSFORM_REEL_CHAINCAR(1, v, 8, t.data());
         // Left of the point, ending a character before it (a node's number

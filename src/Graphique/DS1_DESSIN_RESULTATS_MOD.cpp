@@ -17,11 +17,11 @@
 #include "Graphique/DS1_LECTURE_RESULTATS_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "Graphique/DS1_RAPPELS_MOD.hpp"
+#include "Graphique/DS1_REDESSIN_MOD.hpp"
 #include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2B_MOD.hpp"
 #include "Graphique/DS1_X2C_MOD.hpp"
-#include "Graphique/DS1_REDESSIN_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 
@@ -294,8 +294,8 @@ void DS1_DESSIN_DEFORMEEEFFORTSCONTR(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar
     return;
   const int nb_minmax = LR::DS1_NB_MINMAX(c.famille);
   const std::size_t classe = std::size_t(DS1_CLASSE_COEFF(code, ndim));
-  if (c.echelle == 1) A::DS1_CFF_CFPDSS[classe] = c.valeur_echelle;
-  if (c.echelle == 2) A::DS1_CFF_TLEDSS[classe] = c.valeur_echelle, A::DS1_CFF_CFPDSS[classe] = 0.0;
+  if (c.echelle == 1) seance.vue.DS1_CFF_CFPDSS[classe] = c.valeur_echelle;
+  if (c.echelle == 2) seance.vue.DS1_CFF_TLEDSS[classe] = c.valeur_echelle, seance.vue.DS1_CFF_CFPDSS[classe] = 0.0;
 
   int retenu = 0;
   const LR::Contexte ctx = LOC_CONTEXTE(seance, VB, KB);
@@ -318,22 +318,24 @@ void DS1_DESSIN_DEFORMEEEFFORTSCONTR(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar
       }
       if (mode == DS1_DEFORMEE_EFFORTS_MOD::MODE_DESSIN) {
         lus.push_back(num);
-        DS1_ECRITURE_LIGNELEGENDE(couleur, c.famille, num, code, s.lg_legende,
+        DS1_ECRITURE_LIGNELEGENDE(seance, couleur, c.famille, num, code, s.lg_legende,
                                   CAR.texte(s.debut_legende, s.lg_legende));
       }
       double vmax = s.VAL_MAX;
-      A::DS1_CFF_RMXDSS[classe] = std::max(A::DS1_CFF_RMXDSS[classe], vmax);
-      if (c.echelle != 2) vmax = A::DS1_CFF_RMXDSS[classe];
-      if (A::DS1_CFF_CFPDSS[classe] <= 0.0)
-        DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance, vmax, A::DS1_CFF_TLEDSS[classe], A::DS1_CFF_CFPDSS[classe],
-                                                  VB, KB);
+      seance.vue.DS1_CFF_RMXDSS[classe] = std::max(seance.vue.DS1_CFF_RMXDSS[classe], vmax);
+      if (c.echelle != 2) vmax = seance.vue.DS1_CFF_RMXDSS[classe];
+      if (seance.vue.DS1_CFF_CFPDSS[classe] <= 0.0)
+        DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance, vmax, seance.vue.DS1_CFF_TLEDSS[classe],
+                                                  seance.vue.DS1_CFF_CFPDSS[classe], VB, KB);
       int point = 0;
       if (code == 0)
-        DS1_DEFORMEE_EFFORTS_MOD::DS1_DESSINDEFORMEE(seance, mode, couleur, nb_minmax, A::DS1_CFF_CFPDSS[classe],
-                                                     s.DPNED, s.LPBR, s.RSBR, nullptr, point, VB, KB);
+        DS1_DEFORMEE_EFFORTS_MOD::DS1_DESSINDEFORMEE(seance, mode, couleur, nb_minmax,
+                                                     seance.vue.DS1_CFF_CFPDSS[classe], s.DPNED, s.LPBR, s.RSBR,
+                                                     nullptr, point, VB, KB);
       else
-        DS1_DEFORMEE_EFFORTS_MOD::DESSIN_SELECTION_EFFORTS(seance, mode, couleur, nb_minmax, A::DS1_CFF_CFPDSS[classe],
-                                                           s.LPBR, s.RSBR, nullptr, point, VB, KB);
+        DS1_DEFORMEE_EFFORTS_MOD::DESSIN_SELECTION_EFFORTS(seance, mode, couleur, nb_minmax,
+                                                           seance.vue.DS1_CFF_CFPDSS[classe], s.LPBR, s.RSBR, nullptr,
+                                                           point, VB, KB);
       B::DS1_X2B_RESTAURER_SOMMET(sommet, KB);
       une = true;
     }
@@ -364,7 +366,7 @@ void DS1_DESSIN_DEFORMEEEFFORTSCONTR(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar
   for (std::size_t k = 0; k < c.numeros.size(); ++k) KB(liste + std::int32_t(k)) = c.numeros[k];
   VB(h + 4) = double(code);
   VB(h + 5) = double(c.famille);
-  VB(h + 6) = A::DS1_CFF_CFPDSS[classe];
+  VB(h + 6) = seance.vue.DS1_CFF_CFPDSS[classe];
   VB(h + 7) = double(couleur);
   VB(h + 8) = double(c.numeros.size());
   VB(h + 9) = double(liste);

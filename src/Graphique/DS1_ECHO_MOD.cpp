@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2C_MOD.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
 #include "bekpro/BEK_INP_MOD.hpp"
@@ -14,9 +15,6 @@ namespace DS1_ECHO_MOD {
 namespace {
 
 namespace E = DS1_INIT_ENV_MOD;
-
-CourbeEcho* COURBE = nullptr;
-double R_CURSEUR = 0, S_CURSEUR = 0;
 
 constexpr int METRES = 2, UTILISATEUR = 1;  // coordinate types of output during a request
 constexpr int MAX_DIAGRAMME = 148;
@@ -29,8 +27,9 @@ void LIGNE(int couleur, int n, const double* x, const double* y) {
 // Element p (1-based) of the table, 0 past its end.
 double T(const std::vector<double>& t, std::size_t p) { return p >= 1 && p <= t.size() ? t[p - 1] : 0.0; }
 
-void DIAGRAMMES(CourbeEcho& c) {
-  if (c.C != 0) c.K = (c.DX * (S_CURSEUR - c.y1) - c.DY * (R_CURSEUR - c.x1)) / c.C;
+void DIAGRAMMES(DS1_SEANCE::Seance& seance, CourbeEcho& c) {
+  const Etat& e = seance.echo;
+  if (c.C != 0) c.K = (c.DX * (e.S_CURSEUR - c.y1) - c.DY * (e.R_CURSEUR - c.x1)) / c.C;
   BEK_INP_MOD::BEK_FX_TYPE_COORDONNEES_ECHO(UTILISATEUR);
   const auto& t = c.SVECHO;
   const std::size_t ns = std::size_t(std::max(c.NS, 1));
@@ -55,7 +54,7 @@ void DIAGRAMMES(CourbeEcho& c) {
       }
       x.push_back(X0 + DXp * dernier);
       y.push_back(Y0 + DYp * dernier);
-      LIGNE(E::DS1_ECHO.couleur, int(x.size()), x.data(), y.data());
+      LIGNE(seance.echo_fenetre.DS1_ECHO.couleur, int(x.size()), x.data(), y.data());
     }
     p += ns * std::size_t(m);
   }
@@ -72,9 +71,10 @@ void DEFORMEE(int couleur, const std::vector<double>& x, const std::vector<doubl
   }
 }
 
-void DEFORMEES(CourbeEcho& c) {
+void DEFORMEES(DS1_SEANCE::Seance& seance, CourbeEcho& c) {
+  const Etat& e = seance.echo;
   const double d2 = c.DX * c.DX + c.DY * c.DY;
-  if (d2 > 0) c.K = ((R_CURSEUR - c.x1) * c.DX + (S_CURSEUR - c.y1) * c.DY) / d2;
+  if (d2 > 0) c.K = ((e.R_CURSEUR - c.x1) * c.DX + (e.S_CURSEUR - c.y1) * c.DY) / d2;
   BEK_INP_MOD::BEK_FX_TYPE_COORDONNEES_ECHO(UTILISATEUR);
   const auto& t = c.SVECHO;
   const std::size_t M = std::size_t(std::max(std::abs(c.NS), 1));
@@ -92,7 +92,7 @@ void DEFORMEES(CourbeEcho& c) {
         x.push_back(T(t, q + 1) + c.K * T(t, d));
         y.push_back(T(t, q + 2) + c.K * T(t, d + 1));
       }
-      DEFORMEE(E::DS1_ECHO.couleur, x, y);
+      DEFORMEE(seance.echo_fenetre.DS1_ECHO.couleur, x, y);
     }
     p += M * std::size_t(n) + 1;
   }
@@ -100,14 +100,14 @@ void DEFORMEES(CourbeEcho& c) {
 
 }  // namespace
 
-void DS1_FIXER_COURBE_ECHO(CourbeEcho* courbe) { COURBE = courbe; }
+void DS1_FIXER_COURBE_ECHO(DS1_SEANCE::Seance& seance, CourbeEcho* courbe) { seance.echo.COURBE = courbe; }
 
-void GKS_CALCULER_ECHO_UTILISATEUR(int, float xf, float yf, float R, float S) {
+void GKS_CALCULER_ECHO_UTILISATEUR(DS1_SEANCE::Seance& seance, int, float xf, float yf, float R, float S) {
   const double x = xf, y = yf;
-  auto& X = E::ECO_XECHO;
-  auto& Y = E::ECO_YECHO;
+  auto& X = seance.echo_fenetre.ECO_XECHO;
+  auto& Y = seance.echo_fenetre.ECO_YECHO;
   auto& D = E::DS1_ENV_DEFIL;
-  const double x0 = E::DS1_ECHO.x0, y0 = E::DS1_ECHO.y0;
+  const double x0 = seance.echo_fenetre.DS1_ECHO.x0, y0 = seance.echo_fenetre.DS1_ECHO.y0;
   namespace C = DS1_X2C_MOD;
   const double FL = C::DS1_CADRE_XMIN, FR = C::DS1_CADRE_XMAX, FB = C::DS1_CADRE_YMIN;
   const double LX = C::DS1_X_LEGENDE, LY = C::DS1_Y_LEGENDE;
@@ -119,7 +119,7 @@ void GKS_CALCULER_ECHO_UTILISATEUR(int, float xf, float yf, float R, float S) {
       ++i;
     }
   };
-  switch (E::DS1_ECHO.type) {
+  switch (seance.echo_fenetre.DS1_ECHO.type) {
     case E::ECHO_CURSEUR_VERTICAL: {
       double c = y;
       const double h = D[15] - D[17];
@@ -156,17 +156,17 @@ void GKS_CALCULER_ECHO_UTILISATEUR(int, float xf, float yf, float R, float S) {
     case E::ECHO_RECTANGLE: points({{x0, y0}, {x, y0}, {x, y}, {x0, y}, {x0, y0}}); break;
     case E::ECHO_DIAGRAMME:
     case E::ECHO_DEFORMEE:
-      R_CURSEUR = R;
-      S_CURSEUR = S;
+      seance.echo.R_CURSEUR = R;
+      seance.echo.S_CURSEUR = S;
       break;
     default: break;
   }
 }
 
-void GKS_AFFICHER_ECHO_UTILISATEUR() {
-  const auto& e = E::DS1_ECHO;
-  const double* X = E::ECO_XECHO.data();
-  const double* Y = E::ECO_YECHO.data();
+void GKS_AFFICHER_ECHO_UTILISATEUR(DS1_SEANCE::Seance& seance) {
+  const auto& e = seance.echo_fenetre.DS1_ECHO;
+  const double* X = seance.echo_fenetre.ECO_XECHO.data();
+  const double* Y = seance.echo_fenetre.ECO_YECHO.data();
   switch (e.type) {
     case E::ECHO_CARRE:
     case E::ECHO_LEGENDE_GAUCHE:
@@ -183,17 +183,22 @@ void GKS_AFFICHER_ECHO_UTILISATEUR() {
       LIGNE(15, 3, X + 2, Y + 2);
       break;
     case E::ECHO_DIAGRAMME:
-      if (COURBE) DIAGRAMMES(*COURBE);
+      if (seance.echo.COURBE) DIAGRAMMES(seance, *seance.echo.COURBE);
       break;
     case E::ECHO_DEFORMEE:
-      if (COURBE) DEFORMEES(*COURBE);
+      if (seance.echo.COURBE) DEFORMEES(seance, *seance.echo.COURBE);
       break;
     default: break;
   }
 }
 
-void DS1_INSTALLER_ECHO() {
-  BEK_INP_MOD::BEK_FX_ECHO_UTILISATEUR(GKS_CALCULER_ECHO_UTILISATEUR, GKS_AFFICHER_ECHO_UTILISATEUR);
+void DS1_INSTALLER_ECHO(DS1_SEANCE::Seance& seance) {
+  // The kernel hands the session back as an untyped context.
+  BEK_INP_MOD::BEK_FX_ECHO_UTILISATEUR(
+      [](void* contexte, int tnr, float x, float y, float R, float S) {
+        GKS_CALCULER_ECHO_UTILISATEUR(*static_cast<DS1_SEANCE::Seance*>(contexte), tnr, x, y, R, S);
+      },
+      [](void* contexte) { GKS_AFFICHER_ECHO_UTILISATEUR(*static_cast<DS1_SEANCE::Seance*>(contexte)); }, &seance);
 }
 
 }  // namespace DS1_ECHO_MOD

@@ -11,11 +11,15 @@
 // The picked curve belongs to the result drawing, which names it here
 // (DS1_FIXER_COURBE_ECHO); the hooks read it and write its scale.
 //
-// Module data: the cursor in user coordinates, the named curve. Single
-// thread: the hooks run inside the point request.
+// State: the cursor in user coordinates, the named curve, in the drawing
+// session (Etat). Single thread: the hooks run inside the point request.
 #pragma once
 
 #include <vector>
+
+namespace DS1_SEANCE {
+struct Seance;
+}
 
 namespace DS1_ECHO_MOD {
 
@@ -32,13 +36,20 @@ struct CourbeEcho {
   // dx1, dy1 [, dx2, dy2]).
   std::vector<double> SVECHO;
 };
-void DS1_FIXER_COURBE_ECHO(CourbeEcho* courbe);
+
+// What the hooks keep between the cursor's positions.
+struct Etat {
+  CourbeEcho* COURBE = nullptr;  // the named curve (nullptr: none)
+  double R_CURSEUR = 0, S_CURSEUR = 0;  // the cursor, user coordinates
+};
+
+void DS1_FIXER_COURBE_ECHO(DS1_SEANCE::Seance& seance, CourbeEcho* courbe);
 
 // The hooks the echo engine calls: the cursor (x, y) in display metres and
 // (R, S) in the user coordinates of the transformation in use.
-void GKS_CALCULER_ECHO_UTILISATEUR(int tnr, float x, float y, float R, float S);
-void GKS_AFFICHER_ECHO_UTILISATEUR();
-// Hands both hooks to the echo engine.
-void DS1_INSTALLER_ECHO();
+void GKS_CALCULER_ECHO_UTILISATEUR(DS1_SEANCE::Seance& seance, int tnr, float x, float y, float R, float S);
+void GKS_AFFICHER_ECHO_UTILISATEUR(DS1_SEANCE::Seance& seance);
+// Hands both hooks to the echo engine, with the session they work in.
+void DS1_INSTALLER_ECHO(DS1_SEANCE::Seance& seance);
 
 }  // namespace DS1_ECHO_MOD

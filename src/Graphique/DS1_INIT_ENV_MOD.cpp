@@ -27,8 +27,6 @@ double DS1_ENV_LARGEUR = 0, DS1_ENV_HAUTEUR = 0, DS1_ENV_PAS = 0, DS1_ENV_EPDEFI
        DS1_ENV_HBAS = 0, DS1_ENV_HBARRE = 0, DS1_ENV_YBARRE = 0, DS1_ENV_LGAUCHE = 0, DS1_ENV_LECHO = 0,
        DS1_ENV_HECHO = 0;
 std::array<double, 4> DS1_ZONE_DESSIN_MENUS{};
-DS1_XMNF_MOD::CoordM COORDM{};
-DS1_XMNF_MOD::CoordB COORDB{};
 DS1_XMNF_MOD::Defil DS1_ENV_DEFIL{};
 const std::array<std::string, 10> BARRE = {"Fichier", "Num",   "Zoom",   "Vue",   "Select_immediat",
                                            "Select_differe", "Outils", "Cable", "Visu", "Aide"};
@@ -36,8 +34,6 @@ const std::array<std::string, 28> BARRG = {"Print", "Cls",   "Sauv",  "Geom",   
                                            "Cable", "Cbl ct", "Effort", "Depla", "Press", "Contr", "Cntrg",
                                            "Visu",  "Charg", "Comb",  "Env",    "Surch", "Etat",  "Phas",
                                            "Mode",  "Spect", "N Crit", "Histo", "Incen", "M_sel", "C_cbr"};
-EchoUtilisateur DS1_ECHO;
-std::array<double, NB_POINTS_ECHO> ECO_XECHO{}, ECO_YECHO{};
 
 namespace {
 
@@ -50,16 +46,16 @@ bool MODE_OUVERT = false, FIN_SAISIE = false;
 // Single-precision constants of the layout, widened.
 const double C11 = double(1.1f), C22 = double(2.2f);
 
-bool MODE_MENUS() {
+bool MODE_MENUS(DS1_SEANCE::Seance& seance) {
   bool menu = false, clavier = false;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(0, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menu, clavier);
   return menu;
 }
 
 // Erases the graphics screen (its frame drawn again), clears the zoom undo
 // table and redraws the stored picture (none without a computation zone).
 void REDESSINER(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
-  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
+  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(seance);
   DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(seance, 0, CAR, VB, KB);
   if (seance.services.vider_zooms) seance.services.vider_zooms(seance);
   if (KB.taille() > 0) {
@@ -118,9 +114,9 @@ bool LIRE_LIGNE_ECHO(DS1_SEANCE::Seance& seance, std::string& ligne) {
   }
   ligne = "souris";
   int s = 0;
-  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(1, s);
+  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 1, s);
   bool menu = true, clavier = false;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
   return true;
 }
 
@@ -150,7 +146,7 @@ void DS1_CALCUL_DISPOSITION(double largeur, double hauteur) {
 }
 
 void DS1_INIT_MENUINTERACTIFS(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
-  if (!MODE_MENUS()) return;
+  if (!MODE_MENUS(seance)) return;
   seance.souris.DS1_SRS_RECHERCHE = false;
   double h1 = 0, h2 = 0;
   DS1_OUTILS_MOD::DS1_RAPPELHAUTEURPOLICE(h1, h2);
@@ -179,16 +175,16 @@ void DS1_INIT_MENUINTERACTIFS(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, 
 
   SUR_LA_FENETRE(true);
   BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(P::DS1_PRM_IPOSTE[0], P::DS1_PRM_IPOSTE[0], 2);
-  DS1_DESSINER_MOBILIER();
+  DS1_DESSINER_MOBILIER(seance);
   SUR_LA_FENETRE(false);
 }
 
-void DS1_DESSINER_MOBILIER() {
+void DS1_DESSINER_MOBILIER(DS1_SEANCE::Seance& seance) {
   const double W = DS1_ENV_LARGEUR, H = DS1_ENV_HAUTEUR;
   const double t = DS1_ENV_HBARRE, g = DS1_ENV_LGAUCHE, e = DS1_ENV_EPDEFIL;
-  X::DS1_DESSINEBARREMENU(BARRE, 10, 0, H - t, W, t, COORDM);
+  X::DS1_DESSINEBARREMENU(BARRE, 10, 0, H - t, W, t, seance.echo_fenetre.COORDM);
   X::DS1_DESSINEBARREMENUTITRE(W, H, t);
-  X::DS1_BARREMENUGAUCHE(BARRG, g, H - t, COORDB);
+  X::DS1_BARREMENUGAUCHE(BARRG, g, H - t, seance.echo_fenetre.COORDB);
   X::DS1_XMNF_DESSINERECTANGLEPLEIN(g, W, 0, DS1_ENV_HBAS, X::COUL_GRIS);
   DS1_ENV_DEFIL[1] = W - e;
   DS1_ENV_DEFIL[2] = H - t;
@@ -210,7 +206,7 @@ void DS1_INIT_DESSINCLAVIER(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VU
 }
 
 void DS1_DISPOSER_FENETRE(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
-  if (MODE_MENUS())
+  if (MODE_MENUS(seance))
     DS1_INIT_MENUINTERACTIFS(seance, CAR, VB, KB);
   else
     DS1_INIT_DESSINCLAVIER(seance, CAR, VB, KB);
@@ -226,8 +222,9 @@ double DS1_HAUTEUR_LIGNE_ENTREE(int pixels) {
   return ht > 1 ? (haut + base + pixels) * h / (ht - 1) : 0;
 }
 
-void DS1_CALCULZONEAFFICHAGEMENU(int mode, double x, double y, double largeur, double hauteur, int ncompte, int n,
-                                 std::span<const std::string> articles, int& choix, int& statut) {
+void DS1_CALCULZONEAFFICHAGEMENU(DS1_SEANCE::Seance& seance, int mode, double x, double y, double largeur,
+                                 double hauteur, int ncompte, int n, std::span<const std::string> articles, int& choix,
+                                 int& statut) {
   DS1_OUTILS_MOD::DS1_FX_TEXTE_MENUS();
   BEK_INP_MOD::BEK_FX_MODE_SAISIE_MENU(mode);
   double w = largeur, h = hauteur;
@@ -271,7 +268,7 @@ void DS1_CALCULZONEAFFICHAGEMENU(int mode, double x, double y, double largeur, d
   x0 = std::max(x0, 0.0);
   I::BEK_FX_ZONE_ECHO_MENU0(x0, x1, y0, y1);
   I::BEK_SAISIR_MENU0(articles, n, choix, statut);
-  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(1, statut);
+  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 1, statut);
   I::BEK_FX_POLICE_TEXTE0(3, 2);
 }
 
@@ -299,9 +296,9 @@ void DS1_SAISIETOUCHECLAVIER(int& touche, bool& retour_souris) {
   retour_souris = touche == 25;
 }
 
-void ECRITURE_CHAINECAR_CONSOLE(int L, std::string_view ligne) {
+void ECRITURE_CHAINECAR_CONSOLE(DS1_SEANCE::Seance& seance, int L, std::string_view ligne) {
   const std::string_view t = ligne.substr(0, std::size_t(std::clamp(L, 0, int(ligne.size()))));
-  if (MODE_OUVERT && MODE_MENUS()) {
+  if (MODE_OUVERT && MODE_MENUS(seance)) {
     SUR_LA_FENETRE(true);
     X::DS1_DESSINERECTANGLEECHOCOMMANDE(0, t, int(t.size()));
     SUR_LA_FENETRE(false);
@@ -310,8 +307,8 @@ void ECRITURE_CHAINECAR_CONSOLE(int L, std::string_view ligne) {
   CONSOLE(t);
 }
 
-void DS1_ECRITURE_CHAINECAR_CONSOLE(int L, std::string_view ligne) {
-  if (!MODE_OUVERT || !MODE_MENUS()) return;
+void DS1_ECRITURE_CHAINECAR_CONSOLE(DS1_SEANCE::Seance& seance, int L, std::string_view ligne) {
+  if (!MODE_OUVERT || !MODE_MENUS(seance)) return;
   const std::string_view t = ligne.substr(0, std::size_t(std::clamp(L, 0, int(ligne.size()))));
   SUR_LA_FENETRE(true);
   X::DS1_DESSINERECTANGLEECHOCOMMANDE(1, t, int(t.size()));
@@ -324,7 +321,7 @@ bool DS1_LECTURE_LIGNE_FENETRE(DS1_SEANCE::Seance& seance, std::string& ligne) {
     return false;
   }
   bool menu = false, clavier = false;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(0, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menu, clavier);
   if (menu && !clavier) {
     ligne = "souris";
     return true;
@@ -344,13 +341,14 @@ bool DS1_LECTURE_LIGNE_FENETRE(DS1_SEANCE::Seance& seance, std::string& ligne) {
   return true;
 }
 
-void DS1_INIT_COMMONGKS(double x0, double y0, int type, int couleur, int n) {
-  DS1_ECHO.x0 = x0;
-  DS1_ECHO.y0 = y0;
-  DS1_ECHO.type = type;
-  DS1_ECHO.couleur = couleur;
-  DS1_ECHO.n = std::clamp(n, 0, NB_POINTS_ECHO);
-  DS1_ECHO_MOD::DS1_INSTALLER_ECHO();
+void DS1_INIT_COMMONGKS(DS1_SEANCE::Seance& seance, double x0, double y0, int type, int couleur, int n) {
+  auto& e = seance.echo_fenetre.DS1_ECHO;
+  e.x0 = x0;
+  e.y0 = y0;
+  e.type = type;
+  e.couleur = couleur;
+  e.n = std::clamp(n, 0, NB_POINTS_ECHO);
+  DS1_ECHO_MOD::DS1_INSTALLER_ECHO(seance);
 }
 
 }  // namespace DS1_INIT_ENV_MOD

@@ -49,10 +49,8 @@ extern double DS1_ENV_HECHO;    // its height
 // views lies in it in the mouse-menu mode.
 extern std::array<double, 4> DS1_ZONE_DESSIN_MENUS;
 
-// The bar tables and the scroll-bar record of the mouse-menu layout
-// (1-based, see DS1_XMNF_MOD), filled when the bars are drawn.
-extern DS1_XMNF_MOD::CoordM COORDM;
-extern DS1_XMNF_MOD::CoordB COORDB;
+// The scroll-bar record of the mouse-menu layout (1-based, see
+// DS1_XMNF_MOD), filled when the bars are drawn.
 extern DS1_XMNF_MOD::Defil DS1_ENV_DEFIL;
 // The labels of the top bar (10 fields of 15 characters) and of the left
 // bar (28 fields of 7).
@@ -87,7 +85,7 @@ void DS1_INIT_MENUINTERACTIFS(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, 
 // transformation current: the bars with their items and buttons, the end
 // boxes, the bottom band, the scroll bars, the echo lines with their
 // arrows; the bar tables and the scroll-bar record filled.
-void DS1_DESSINER_MOBILIER();
+void DS1_DESSINER_MOBILIER(DS1_SEANCE::Seance& seance);
 // The keyboard mode: the window erased through its own transformation, the
 // drawing transformation made active, the picture redrawn.
 void DS1_INIT_DESSINCLAVIER(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB);
@@ -106,8 +104,9 @@ double DS1_HAUTEUR_LIGNE_ENTREE(int pixels);
 // zone upward from y, any other hangs it below y; the zone is kept inside
 // the window. choix: in the item shown, out the item chosen; statut the
 // request's (also recorded as the window's last input status).
-void DS1_CALCULZONEAFFICHAGEMENU(int mode, double x, double y, double largeur, double hauteur, int ncompte, int n,
-                                 std::span<const std::string> articles, int& choix, int& statut);
+void DS1_CALCULZONEAFFICHAGEMENU(DS1_SEANCE::Seance& seance, int mode, double x, double y, double largeur,
+                                 double hauteur, int ncompte, int n, std::span<const std::string> articles, int& choix,
+                                 int& statut);
 
 // Hands a command line to the decoder: its L characters put in the current
 // input level's buffer, followed by ";" (fin true) or a blank, then a
@@ -122,10 +121,10 @@ void DS1_SAISIETOUCHECLAVIER(int& touche, bool& retour_souris);
 // Message line: in the upper echo line while the drawing mode is open in
 // the mouse-menu mode, else on the console (one blank, then at most 80
 // characters a line).
-void ECRITURE_CHAINECAR_CONSOLE(int L, std::string_view ligne);
+void ECRITURE_CHAINECAR_CONSOLE(DS1_SEANCE::Seance& seance, int L, std::string_view ligne);
 // Command line into the lower echo line in the mouse-menu mode; nothing
 // otherwise.
-void DS1_ECRITURE_CHAINECAR_CONSOLE(int L, std::string_view ligne);
+void DS1_ECRITURE_CHAINECAR_CONSOLE(DS1_SEANCE::Seance& seance, int L, std::string_view ligne);
 // Set by the opening and the closing of the drawing mode.
 void DS1_FIXER_MODE_OUVERT(bool ouvert);
 
@@ -157,10 +156,18 @@ struct EchoUtilisateur {
   double x0 = 0, y0 = 0;  // anchor, display metres
   int type = 0, couleur = 0, n = 0;
 };
-extern EchoUtilisateur DS1_ECHO;
-extern std::array<double, NB_POINTS_ECHO> ECO_XECHO, ECO_YECHO;
 // Arms the user echo before a point request: anchor, kind, colour and
 // min(n, 150) points.
-void DS1_INIT_COMMONGKS(double x0, double y0, int type, int couleur, int n);
+void DS1_INIT_COMMONGKS(DS1_SEANCE::Seance& seance, double x0, double y0, int type, int couleur, int n);
+
+// ---- the echo and the bar tables, in the drawing session ----------------------
+struct EchoFenetre {
+  EchoUtilisateur DS1_ECHO;                                     // the armed user echo
+  std::array<double, NB_POINTS_ECHO> ECO_XECHO{}, ECO_YECHO{};  // its figure, display metres
+  // The bar tables of the mouse-menu layout (1-based, see DS1_XMNF_MOD),
+  // filled when the bars are drawn.
+  DS1_XMNF_MOD::CoordM COORDM{};
+  DS1_XMNF_MOD::CoordB COORDB{};
+};
 
 }  // namespace DS1_INIT_ENV_MOD

@@ -59,15 +59,15 @@ void DS1_CALCULZONEAFFICHAGESAISIETEXTE(DS1_SEANCE::Seance& seance, int placemen
   statut = 0;
   seance.relais.texte(invite.substr(0, std::size_t(std::clamp(lg_invite, 0, int(invite.size())))), lg_max, texte, lg,
                       statut);
-  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(1, statut);
+  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 1, statut);
 }
 
 Relais DS1_RELAIS_COUCHE() {
   Relais r;
-  r.choix = [](int mode, double x, double y, double w, double h, int nb_hauteur, std::span<const std::string> items,
-               int, int& choix, int& statut) {
+  r.choix = [](DS1_SEANCE::Seance& seance, int mode, double x, double y, double w, double h, int nb_hauteur,
+               std::span<const std::string> items, int, int& choix, int& statut) {
     statut = 0;
-    E::DS1_CALCULZONEAFFICHAGEMENU(mode, x, y, w, h, nb_hauteur, int(items.size()), items, choix, statut);
+    E::DS1_CALCULZONEAFFICHAGEMENU(seance, mode, x, y, w, h, nb_hauteur, int(items.size()), items, choix, statut);
   };
   r.menu = [](int drapeau, double xg, double xd, double yb, double yh, std::span<const std::string> items, int n,
               int& choix, int& statut) {
@@ -105,13 +105,13 @@ Relais DS1_RELAIS_COUCHE() {
   };
   r.repere_affiche = [] { return DS1_X2C_MOD::DS1_REPERE_VISIBLE; };
   r.legende_affichee = [] { return DS1_X2C_MOD::DS1_LEGENDE_VISIBLE; };
-  r.zone_dessin = [](double& x0, double& x1, double& y0, double& y1) {
+  r.zone_dessin = [](DS1_SEANCE::Seance& seance, double& x0, double& x1, double& y0, double& y1) {
     namespace A = DS1_X2A_MOD;
     const auto s = std::size_t(std::clamp(A::DS1_SORTIE(), 1, 2) - 1);
-    x0 = A::DSC_XC0[s];
-    x1 = A::DSC_XC1[s];
-    y0 = A::DSC_YC0[s];
-    y1 = A::DSC_YC1[s];
+    x0 = seance.vue.DSC_XC0[s];
+    x1 = seance.vue.DSC_XC1[s];
+    y0 = seance.vue.DSC_YC0[s];
+    y1 = seance.vue.DSC_YC1[s];
   };
   r.cadre = [](double& x0, double& x1, double& y0, double& dx, double& dy, double& lx, double& ly) {
     namespace C = DS1_X2C_MOD;

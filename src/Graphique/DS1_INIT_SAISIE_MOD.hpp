@@ -38,7 +38,7 @@ struct Relais {
   // sized from the labels), the number of items counted in the height, the
   // items (labels of `largeur` characters), the initial choice in and the
   // choice out, the status (1 when an item was chosen).
-  std::function<void(int mode, double x, double y, double w, double h, int nb_hauteur,
+  std::function<void(DS1_SEANCE::Seance& seance, int mode, double x, double y, double w, double h, int nb_hauteur,
                      std::span<const std::string> items, int largeur, int& choix, int& statut)>
       choix;
   // The menu request: the flag word, the echo zone (left, right, bottom,
@@ -65,7 +65,7 @@ struct Relais {
   // State of the drawing views: reference mark shown, legend shown.
   std::function<bool()> repere_affiche, legende_affichee;
   // The drawing zone of the current output: left, right, bottom, top.
-  std::function<void(double& x0, double& x1, double& y0, double& y1)> zone_dessin;
+  std::function<void(DS1_SEANCE::Seance& seance, double& x0, double& x1, double& y0, double& y1)> zone_dessin;
   // The frame of the drawing (left, right, bottom), the reference mark's
   // offset (dx, dy) and the legend's (lx, ly) from its lower-left corner.
   std::function<void(double& x0, double& x1, double& y0, double& dx, double& dy, double& lx, double& ly)> cadre;

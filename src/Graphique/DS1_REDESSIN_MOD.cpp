@@ -60,7 +60,6 @@ bool LOC_LISTE(const double* xobrch, int nobrch, double v) {
 
 // The walk's state.
 struct Parcours {
-  DS1_SEANCE::Seance& seance;
   int mode = 0;
   const double* boite = nullptr;
   int& itypobj;
@@ -76,27 +75,26 @@ struct Parcours {
 };
 
 // Each handler returns true to stop the walk.
-bool LOC_STRUCTURE(Parcours& w) {
+bool LOC_STRUCTURE(DS1_SEANCE::Seance& seance, Parcours& w) {
   int nt = 0;
   switch (w.mode) {
     case REDESSIN:
     case STRUCTURE_SEULE:
-      DS1_GESTION_DESSIN_STRUCTURE(w.seance, 0, 0, 0, nullptr, false, w.boite, nt, w.xobrch, w.VB, w.KB);
+      DS1_GESTION_DESSIN_STRUCTURE(seance, 0, 0, 0, nullptr, false, w.boite, nt, w.xobrch, w.VB, w.KB);
       return false;
     case PIQUER:
-      DS1_GESTION_DESSIN_STRUCTURE(w.seance, 1, 0, 0, nullptr, false, w.boite, w.itypobj, w.xobrch, w.VB, w.KB);
+      DS1_GESTION_DESSIN_STRUCTURE(seance, 1, 0, 0, nullptr, false, w.boite, w.itypobj, w.xobrch, w.VB, w.KB);
       return w.itypobj != 0;
     case COLLECTER:
       if (w.itypobj != OBJ_BARRE && w.itypobj != OBJ_NOEUD) return false;
-      DS1_GESTION_DESSIN_STRUCTURE(w.seance, w.itypobj == OBJ_BARRE ? 2 : 3, 0, 0, nullptr, false, w.boite, nt,
-                                   w.xobrch, w.VB, w.KB);
+      DS1_GESTION_DESSIN_STRUCTURE(seance, w.itypobj == OBJ_BARRE ? 2 : 3, 0, 0, nullptr, false, w.boite, nt, w.xobrch,
+                                   w.VB, w.KB);
       w.nobrch = nt;
       return true;
     case LISTE: {
       if (w.itypobj != OBJ_NOEUD && w.itypobj != OBJ_APPUI && w.itypobj != OBJ_BARRE) return false;
       double xt = 0;
-      DS1_GESTION_DESSIN_STRUCTURE(w.seance, 0, w.itypobj, w.nobrch, w.xobrch, false, w.zero.data(), nt, &xt, w.VB,
-                                   w.KB);
+      DS1_GESTION_DESSIN_STRUCTURE(seance, 0, w.itypobj, w.nobrch, w.xobrch, false, w.zero.data(), nt, &xt, w.VB, w.KB);
       return true;
     }
     default:
@@ -104,7 +102,7 @@ bool LOC_STRUCTURE(Parcours& w) {
   }
 }
 
-void LOC_ETAPE(Parcours& w, std::int32_t i) {
+void LOC_ETAPE(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
   const std::int32_t sommet = VAKA_MOD::VAKA_SOMMET(w.KB);
   const int n = int(w.VB(i + 6));
   const std::int32_t m = std::int32_t(w.VB(i + 7));
@@ -112,12 +110,12 @@ void LOC_ETAPE(Parcours& w, std::int32_t i) {
   std::vector<double> copie(std::size_t(std::max(n, 0)));
   for (int k = 0; k < n; ++k) copie[std::size_t(k)] = w.VB(m + k);
   int statut = 0;
-  DS1_SELECTION_DESELECT_BARRESNOEUDS(w.seance, int(w.VB(i + 4)), int(w.VB(i + 5)), n, copie.data(), w.VB, w.KB,
+  DS1_SELECTION_DESELECT_BARRESNOEUDS(seance, int(w.VB(i + 4)), int(w.VB(i + 5)), n, copie.data(), w.VB, w.KB,
                                       statut);
   B::DS1_X2B_RESTAURER_SOMMET(sommet, w.KB);
 }
 
-bool LOC_CHARGE(Parcours& w, std::int32_t i) {
+bool LOC_CHARGE(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
   ++w.rang_charge;
   int option = w.mode == COLLECTER ? 2 : w.mode == LISTE ? 0 : w.mode;
   if (w.mode == LISTE) {
@@ -129,9 +127,8 @@ bool LOC_CHARGE(Parcours& w, std::int32_t i) {
   for (int k = 0; k < p; ++k) reels[std::size_t(k)] = w.VB(i + 11 + k);
   for (int k = 0; k < q; ++k) nums[std::size_t(k)] = w.VB(i + 11 + p + k);
   int touche = 0;
-  R::DS1_DESSIN_SELECTIONCHARGE(w.seance, option, int(w.VB(i + 6)), int(w.VB(i + 4)), int(w.VB(i + 7)),
-                                int(w.VB(i + 8)), p, reels.data(), q, nums.data(), w.boite ? w.boite : w.zero.data(),
-                                touche, w.VB, w.KB);
+  R::DS1_DESSIN_SELECTIONCHARGE(seance, option, int(w.VB(i + 6)), int(w.VB(i + 4)), int(w.VB(i + 7)), int(w.VB(i + 8)),
+                                p, reels.data(), q, nums.data(), w.boite ? w.boite : w.zero.data(), touche, w.VB, w.KB);
   if (double(w.VB(i + 7)) > 1) w.VB(i + 7) = double(w.VB(i + 7)) - 2;
   if (double(w.VB(i + 8)) > 1) w.VB(i + 8) = 0.0;
   if (w.mode == PIQUER && touche != 0) {
@@ -143,7 +140,7 @@ bool LOC_CHARGE(Parcours& w, std::int32_t i) {
   return false;
 }
 
-void LOC_LEGENDE(Parcours& w, std::int32_t i) {
+void LOC_LEGENDE(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
   const int n = int(w.VB(i + 8));
   std::string t;
   for (int k = 0; k < n; ++k) {
@@ -151,36 +148,37 @@ void LOC_LEGENDE(Parcours& w, std::int32_t i) {
     QOR_TRANSFORM_CODASCII_CAR(c, 1, int(w.VB(i + 9 + k)));
     t += c;
   }
-  DS1_ECRITURE_LIGNELEGENDE(int(w.VB(i + 6)), int(w.VB(i + 4)), int(w.VB(i + 5)), int(w.VB(i + 7)), int(t.size()), t);
+  DS1_ECRITURE_LIGNELEGENDE(seance, int(w.VB(i + 6)), int(w.VB(i + 4)), int(w.VB(i + 5)), int(w.VB(i + 7)),
+                            int(t.size()), t);
 }
 
-bool LOC_CABLES(Parcours& w) {
+bool LOC_CABLES(DS1_SEANCE::Seance& seance, Parcours& w) {
   int nt = 0;
   double x = 0;
   switch (w.mode) {
     case REDESSIN:
-      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(w.seance, 0, 0, 0, &x, w.zero.data(), nt, &x, w.VB, w.KB);
+      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(seance, 0, 0, 0, &x, w.zero.data(), nt, &x, w.VB, w.KB);
       return false;
     case PIQUER:
-      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(w.seance, 1, 0, 0, &x, w.boite, nt, w.xobrch, w.VB, w.KB);
+      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(seance, 1, 0, 0, &x, w.boite, nt, w.xobrch, w.VB, w.KB);
       if (nt == 0) return false;
       w.itypobj = OBJ_CABLE;
       return true;
     case COLLECTER:
       if (w.itypobj != OBJ_CABLE) return false;
-      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(w.seance, 2, 0, 0, &x, w.boite, nt, w.xobrch, w.VB, w.KB);
+      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(seance, 2, 0, 0, &x, w.boite, nt, w.xobrch, w.VB, w.KB);
       w.nobrch = nt;
       return true;
     case LISTE:
       if (w.itypobj != OBJ_CABLE) return false;
-      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(w.seance, 0, 0, w.nobrch, w.xobrch, w.boite, nt, &x, w.VB, w.KB);
+      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(seance, 0, 0, w.nobrch, w.xobrch, w.boite, nt, &x, w.VB, w.KB);
       return true;
     default:
       return false;
   }
 }
 
-bool LOC_RESULTATS(Parcours& w, std::int32_t i) {
+bool LOC_RESULTATS(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
   if (w.mode > CENTRAGE) return false;
   const bool une_courbe = w.mode >= PIQUER_COURBE;
   if (une_courbe && w.itypobj != OBJ_EFFORTS && w.itypobj != OBJ_DEFORMEE) return false;
@@ -197,7 +195,7 @@ bool LOC_RESULTATS(Parcours& w, std::int32_t i) {
     double xmax = 0;
     std::int32_t iv1 = 0, ik = 0, iv2 = 0;
     int lg = 0, pos = 0, statut = 0;
-    R::DS1_LECTURE_RESULTATS_BD_POUR_DESSIN(w.seance, fam, cas, kind, xmax, iv1, ik, iv2, lg, pos, w.VB, w.KB, w.CAR,
+    R::DS1_LECTURE_RESULTATS_BD_POUR_DESSIN(seance, fam, cas, kind, xmax, iv1, ik, iv2, lg, pos, w.VB, w.KB, w.CAR,
                                             statut);
     if (statut != 0) {
       if (statut != 12) QORERR_MOD::QORERR_SIGNALER(1076, statut);
@@ -210,8 +208,8 @@ bool LOC_RESULTATS(Parcours& w, std::int32_t i) {
       case REDESSIN: {
         surligne = (w.sel_type == OBJ_EFFORTS || w.sel_type == OBJ_DEFORMEE) && w.sel_num == w.rang_courbe;
         const std::string libelle(w.CAR.texte(pos, lg));
-        DS1_ECRITURE_LIGNELEGENDE(couleur, fam, cas, kind, int(libelle.size()), libelle);
-        DS1_RECHERCHEPOINTS_SURCOURBE_ECRITURE(w.seance, kind, w.rang_courbe, ncomp, coeff, iv1, ik, iv2, w.VB, w.KB);
+        DS1_ECRITURE_LIGNELEGENDE(seance, couleur, fam, cas, kind, int(libelle.size()), libelle);
+        DS1_RECHERCHEPOINTS_SURCOURBE_ECRITURE(seance, kind, w.rang_courbe, ncomp, coeff, iv1, ik, iv2, w.VB, w.KB);
         break;
       }
       case PIQUER:
@@ -227,9 +225,9 @@ bool LOC_RESULTATS(Parcours& w, std::int32_t i) {
     const double* boite = w.boite ? w.boite : w.zero.data();
     auto dessiner = [&](int opt, int col) {
       if (kind == 0)
-        R::DS1_DESSINDEFORMEE(w.seance, opt, col, ncomp, coeff, iv1, ik, iv2, boite, w.nobrch, w.VB, w.KB);
+        R::DS1_DESSINDEFORMEE(seance, opt, col, ncomp, coeff, iv1, ik, iv2, boite, w.nobrch, w.VB, w.KB);
       else
-        R::DESSIN_SELECTION_EFFORTS(w.seance, opt, col, ncomp, coeff, ik, iv2, boite, w.nobrch, w.VB, w.KB);
+        R::DESSIN_SELECTION_EFFORTS(seance, opt, col, ncomp, coeff, ik, iv2, boite, w.nobrch, w.VB, w.KB);
     };
     if (surligne) dessiner(1, c_surligne);
     dessiner(option, couleur);
@@ -254,7 +252,9 @@ bool LOC_CABLES_HORS_VUE(DS1_SEANCE::Seance& seance, VUES::VueV VB) {
     const std::int32_t b = seance.format.DS1_GES_IBOITECABLE + 4 * k;
     const double x0 = VB(b), x1 = VB(b + 1), y0 = VB(b + 2), y1 = VB(b + 3);
     if (x0 == 0 && x1 == 0 && y0 == 0 && y1 == 0) continue;
-    if (x0 < A::DS1_XUSER_MIN || x1 > A::DS1_XUSER_MAX || y0 < A::DS1_YUSER_MIN || y1 > A::DS1_YUSER_MAX) return true;
+    if (x0 < seance.vue.DS1_XUSER_MIN || x1 > seance.vue.DS1_XUSER_MAX || y0 < seance.vue.DS1_YUSER_MIN ||
+        y1 > seance.vue.DS1_YUSER_MAX)
+      return true;
   }
   return false;
 }
@@ -265,7 +265,7 @@ void DS1_DESSINDONNEESDEJAPROJETEES(DS1_SEANCE::Seance& seance, int ioptdes, con
                                     double* xobrch, int& nobrch, VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR) {
   // Without a computation zone there is no drawing format to walk.
   if (VB.taille() == 0 || KB.taille() == 0) return;
-  Parcours w{seance, ioptdes, xybt, itypobj, xobrch, nobrch, VB, KB, CAR};
+  Parcours w{ioptdes, xybt, itypobj, xobrch, nobrch, VB, KB, CAR};
   R::DS1_NOUVEAU_PARCOURS();
   if (ioptdes == PIQUER) {
     itypobj = 0;
@@ -273,12 +273,13 @@ void DS1_DESSINDONNEESDEJAPROJETEES(DS1_SEANCE::Seance& seance, int ioptdes, con
     nobrch = 0;
   }
   if (ioptdes == COLLECTER) nobrch = 0;
-  const std::size_t j = std::size_t(std::clamp(A::DS1_JEU_PARAMETRES, 1, 2) - 1);
-  A::DS1_X2_CALCULTAILLECARACT(int(j + 1), DS1_X2_MOD::DS1_NB_POINTS_DESSIN, A::DS1_CAD_XCAR[j], A::DS1_CAD_YCAR[j]);
+  const std::size_t j = std::size_t(std::clamp(seance.vue.DS1_JEU_PARAMETRES, 1, 2) - 1);
+  A::DS1_X2_CALCULTAILLECARACT(int(j + 1), seance.etendue.DS1_NB_POINTS_DESSIN, seance.vue.DS1_CAD_XCAR[j],
+                               seance.vue.DS1_CAD_YCAR[j]);
   int visu = 0;
-  DS1_MODEVISUALISATIONSELECTIONS(0, visu);
+  DS1_MODEVISUALISATIONSELECTIONS(seance, 0, visu);
   if (ioptdes == REDESSIN) {
-    DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
+    DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(seance);
     int statut = 0;
     if (visu & 1) B::DS1_X2B_INIT_FORMAT_DESSIN(seance, 2, VB, KB, statut);
     DS1_INIT_LECTURE_OBJETSELECT(0, w.sel_type, w.sel_num);
@@ -291,24 +292,28 @@ void DS1_DESSINDONNEESDEJAPROJETEES(DS1_SEANCE::Seance& seance, int ioptdes, con
     const std::int32_t suivant = std::int32_t(VB(i + 1));
     bool arret = false;
     switch (type) {
-      case B::ENR_STRUCTURE: arret = LOC_STRUCTURE(w); break;
+      case B::ENR_STRUCTURE:
+        arret = LOC_STRUCTURE(seance, w);
+        break;
       case B::ENR_SELECTION:
-        if (ioptdes == REDESSIN) LOC_ETAPE(w, i);
+        if (ioptdes == REDESSIN) LOC_ETAPE(seance, w, i);
         break;
       case B::ENR_CHARGE:
         if (ioptdes == REDESSIN || ioptdes == PIQUER || (ioptdes == COLLECTER && itypobj == OBJ_CHARGE_RANG) ||
             (ioptdes == LISTE && (itypobj == OBJ_CHARGE_CAS || itypobj == OBJ_CHARGE_RANG)))
-          arret = LOC_CHARGE(w, i);
+          arret = LOC_CHARGE(seance, w, i);
         break;
       case B::ENR_LEGENDE:
-        if (ioptdes == REDESSIN) LOC_LEGENDE(w, i);
+        if (ioptdes == REDESSIN) LOC_LEGENDE(seance, w, i);
         break;
       case B::ENR_CABLES:
         w.cables = true;
-        arret = LOC_CABLES(w);
+        arret = LOC_CABLES(seance, w);
         break;
       case B::ENR_EFFORTS:
-      case B::ENR_DEFORMEE: arret = LOC_RESULTATS(w, i); break;
+      case B::ENR_DEFORMEE:
+        arret = LOC_RESULTATS(seance, w, i);
+        break;
       default: break;
     }
     if (arret) break;
@@ -324,20 +329,24 @@ void DS1_DESSINDONNEESDEJAPROJETEES(DS1_SEANCE::Seance& seance, int ioptdes, con
 void DS1_CADRER_SUR_DESSIN(DS1_SEANCE::Seance& seance, std::string_view quoi, CAR_MOD::TabCar& CAR, VUES::VueV VB,
                            VUES::VueK KB) {
   namespace X = DS1_X2_MOD;
-  const double w = A::DS1_XUSER_MAX - A::DS1_XUSER_MIN, h = A::DS1_YUSER_MAX - A::DS1_YUSER_MIN;
+  const double w = seance.vue.DS1_XUSER_MAX - seance.vue.DS1_XUSER_MIN,
+               h = seance.vue.DS1_YUSER_MAX - seance.vue.DS1_YUSER_MIN;
   const double ex = 1e-9 * std::abs(w), ey = 1e-9 * std::abs(h);
-  const bool dehors = X::DS1_XMIN_DESSIN < A::DS1_XUSER_MIN - ex || X::DS1_XMAX_DESSIN > A::DS1_XUSER_MAX + ex ||
-                      X::DS1_YMIN_DESSIN < A::DS1_YUSER_MIN - ey || X::DS1_YMAX_DESSIN > A::DS1_YUSER_MAX + ey;
+  const bool dehors = seance.etendue.DS1_XMIN_DESSIN < seance.vue.DS1_XUSER_MIN - ex ||
+                      seance.etendue.DS1_XMAX_DESSIN > seance.vue.DS1_XUSER_MAX + ex ||
+                      seance.etendue.DS1_YMIN_DESSIN < seance.vue.DS1_YUSER_MIN - ey ||
+                      seance.etendue.DS1_YMAX_DESSIN > seance.vue.DS1_YUSER_MAX + ey;
   if (!dehors) return;
-  if (std::abs(A::DS1_NIVEAU_ZOOM - 1.0) > 1e-9) {
+  if (std::abs(seance.vue.DS1_NIVEAU_ZOOM - 1.0) > 1e-9) {
     // A zoom the user chose: what passes it is cut at the frame, and said.
     if (!quoi.empty()) QORERR_MOD::QORERR_SIGNALER(2360, 0, 0, quoi);
     return;
   }
   if (A::DS1_SORTIE() != 1) return;
   int statut = 0;
-  DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(0, X::DS1_XMIN_DESSIN, X::DS1_XMAX_DESSIN, X::DS1_YMIN_DESSIN,
-                                                       X::DS1_YMAX_DESSIN, X::DS1_NB_POINTS_DESSIN, statut);
+  DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(
+      seance, 0, seance.etendue.DS1_XMIN_DESSIN, seance.etendue.DS1_XMAX_DESSIN, seance.etendue.DS1_YMIN_DESSIN,
+      seance.etendue.DS1_YMAX_DESSIN, seance.etendue.DS1_NB_POINTS_DESSIN, statut);
   if (statut != 0) return;
   // What is drawn already, drawn again in the new window.
   DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(seance, 0, CAR, VB, KB);

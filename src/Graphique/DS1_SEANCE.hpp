@@ -23,6 +23,8 @@
 #include "Graphique/XXDMN_MOD.hpp"
 #include "Graphique/XXMNU_MOD.hpp"
 // view and extents
+#include "Graphique/DS1_X2A_MOD.hpp"
+#include "Graphique/DS1_X2_MOD.hpp"
 
 // format and frame
 #include "Graphique/DS1_X2B_MOD.hpp"
@@ -32,6 +34,8 @@
 // phasing replay, selection, installed drawings
 
 // echo and curves
+#include "Graphique/DS1_CENTRAGE_MOD.hpp"
+#include "Graphique/DS1_ECHO_MOD.hpp"
 
 // window layout and histories
 
@@ -49,6 +53,8 @@ struct Seance {
   DS1_COMMANDES_MOD::EtatCommandes commandes;  // what the drawing commands keep
   DS1_COURBES_MOD::Recherche recherche;        // the last search of the drawing's objects
   // view and extents
+  DS1_X2A_MOD::Vue vue;         // the view: projection, user window and zoom, zones, sizes, scales
+  DS1_X2_MOD::Etendue etendue;  // the window's flags and status, the projected drawing's extent
 
   // format and frame
   DS1_X2B_MOD::EtatFormat format;  // the drawing format's chain and the management tables
@@ -58,6 +64,9 @@ struct Seance {
   // phasing replay, selection, installed drawings
 
   // echo and curves
+  DS1_ECHO_MOD::Etat echo;                      // the user echo's cursor and named curve
+  DS1_CENTRAGE_MOD::Centrage courbes_centrage;  // the curve the centring tool drags
+  DS1_INIT_ENV_MOD::EchoFenetre echo_fenetre;   // the armed echo and the bar tables
 
   // window layout and histories
 

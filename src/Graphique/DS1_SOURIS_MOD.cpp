@@ -23,10 +23,10 @@ namespace P = XXDS7_PIL_MOD;
 
 const double C22 = double(2.2f), C33 = double(3.3f);
 
-bool DANS_LE_DESSIN(double X, double Y) {
-  using namespace DS1_X2A_MOD;
+bool DANS_LE_DESSIN(const DS1_SEANCE::Seance& seance, double X, double Y) {
+  const auto& V = seance.vue;
   const std::size_t d = std::size_t(P::DS1_PRM_IDEV - 1);
-  return DSC_XC0[d] < X && X < DSC_XC1[d] && DSC_YC0[d] < Y && Y < DSC_YC1[d];
+  return V.DSC_XC0[d] < X && X < V.DSC_XC1[d] && V.DSC_YC0[d] < Y && Y < V.DSC_YC1[d];
 }
 
 // No display to wait on and nothing left in the window's event ring.
@@ -37,8 +37,8 @@ bool PLUS_RIEN_A_LIRE() { return !QOR_BEKGKS_IHM::GKSC_AFFICHAGE0(); }
 void DS1_FIXER_ANALYSE(DS1_SEANCE::Seance& seance, const Analyse& a) { seance.souris.ANALYSE = a; }
 
 int DS1_ZONE_SOURIS(const DS1_SEANCE::Seance& seance, double X, double Y, int KEY) {
-  const auto& T = E::COORDM;
-  const auto& C = E::COORDB;
+  const auto& T = seance.echo_fenetre.COORDM;
+  const auto& C = seance.echo_fenetre.COORDB;
   const auto& SB = E::DS1_ENV_DEFIL;
   const double w = E::DS1_ENV_EPDEFIL;
   const bool un = KEY == 1;
@@ -66,7 +66,7 @@ int DS1_ZONE_SOURIS(const DS1_SEANCE::Seance& seance, double X, double Y, int KE
   if (bande && haut && un && messages) return ZONE_MESSAGES;
   if (un && seance.souris.ANALYSE.sur_une_poignee && seance.souris.ANALYSE.sur_une_poignee(seance, X, Y))
     return ZONE_POIGNEES;
-  if (DANS_LE_DESSIN(X, Y)) return ZONE_DESSIN;
+  if (DANS_LE_DESSIN(seance, X, Y)) return ZONE_DESSIN;
   return ZONE_AUTRE;
 }
 
@@ -88,18 +88,18 @@ void DS1_SAISESOURIS(DS1_SEANCE::Seance& seance, int type_echo, int mode, double
 
 void DS1_SAISIECOORDSOURIS(DS1_SEANCE::Seance& seance, double& X, double& Y, int& KEY, VUES::VueV VA, VUES::VueK KA) {
   int s = 0, statut = 0;
-  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(0, s);
+  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 0, s);
   if (s == 1 || s == -1) {
     s = -1;
-    DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(1, s);
+    DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 1, s);
     DS1_SAISESOURIS(seance, E::ECHO_POINT, E::MODE_POINT, X, Y, KEY, statut);
   } else if (s == 0) {
     // The click that ended the window's text prompt, taken at once; one in
     // the drawing zone is never a pick: the next click is awaited.
     s = -1;
-    DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(1, s);
+    DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 1, s);
     DS1_SAISESOURIS(seance, -90, E::MODE_POINT, X, Y, KEY, statut);
-    if (!seance.souris.DS1_SRS_FINIE && ((X == 0 && Y == 0) || DANS_LE_DESSIN(X, Y)))
+    if (!seance.souris.DS1_SRS_FINIE && ((X == 0 && Y == 0) || DANS_LE_DESSIN(seance, X, Y)))
       DS1_SAISESOURIS(seance, E::ECHO_POINT, E::MODE_POINT, X, Y, KEY, statut);
   }
   int ier = 0;
@@ -131,8 +131,9 @@ void DS1_MENUSINTERACTIFS(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES
     const int zone = DS1_ZONE_SOURIS(seance, s.X, s.Y, s.KEY);
     s.CONT = 1;
     if (seance.souris.ANALYSE.analyser) {
-      seance.souris.ANALYSE.analyser(seance, s.X, s.Y, s.KEY, zone, E::COORDM, E::COORDB, E::BARRE, E::BARRG, VA, KA,
-                                     VB, KB, CAR, s.CONT);
+      const auto& e = seance.echo_fenetre;
+      seance.souris.ANALYSE.analyser(seance, s.X, s.Y, s.KEY, zone, e.COORDM, e.COORDB, E::BARRE, E::BARRG, VA, KA, VB,
+                                     KB, CAR, s.CONT);
     } else if (zone != ZONE_AUTRE && zone != ZONE_DESSIN) {
       int ier = 0;
       QORERR_MOD::QOR_NON_DISPONIBLE("ce menu du mode dessin", ier, true);

@@ -136,7 +136,8 @@ void LOC_RESTREINDRE_AUX_LISTES(DS1_SEANCE::Seance& seance, int ityplst, int nls
 
 // Projects marked bar i (its ends, its eccentric segments, its hinges) into
 // p; false: a kernel failure.
-bool LOC_PROJETER_BARRE(int type, std::int32_t i, Projection& p, VUES::VueV VB, VUES::VueK KB) {
+bool LOC_PROJETER_BARRE(DS1_SEANCE::Seance& seance, int type, std::int32_t i, Projection& p, VUES::VueV VB,
+                        VUES::VueK KB) {
   std::array<int, 2> f{};
   const bool fins = LOC_FINS(i, f, VB, KB);
   const Excentrement e = LOC_EXC(i, VB, KB);
@@ -145,13 +146,13 @@ bool LOC_PROJETER_BARRE(int type, std::int32_t i, Projection& p, VUES::VueV VB, 
   for (int j = 0; j < 2 && ok; ++j) {
     Point pt{};
     ok = LOC_COORD(f[std::size_t(j)], pt, VB, KB);
-    A::DS1_X2_PROJETER_POINT(type, pt.data(), xd[std::size_t(j)], yd[std::size_t(j)]);
+    A::DS1_X2_PROJETER_POINT(seance, type, pt.data(), xd[std::size_t(j)], yd[std::size_t(j)]);
     if ((j == 0 ? e.ok1 : e.ok2) == 1) {
       const Point& ex = j == 0 ? e.e1 : e.e2;
       p.xe0.push_back(xd[std::size_t(j)]);
       p.ye0.push_back(yd[std::size_t(j)]);
       for (int c = 0; c < M::MDL_NB_COORD; ++c) pt[std::size_t(c)] += ex[std::size_t(c)];
-      A::DS1_X2_PROJETER_POINT(type, pt.data(), xd[std::size_t(j)], yd[std::size_t(j)]);
+      A::DS1_X2_PROJETER_POINT(seance, type, pt.data(), xd[std::size_t(j)], yd[std::size_t(j)]);
       p.xe1.push_back(xd[std::size_t(j)]);
       p.ye1.push_back(yd[std::size_t(j)]);
     }
@@ -179,18 +180,18 @@ bool LOC_PROJETER_MARQUES(DS1_SEANCE::Seance& seance, const Marques& mq, Project
   for (std::int32_t n = 1; n <= mq.nn; ++n) {
     if (mq.mn[std::size_t(n)] == 0 || !LOC_COORD(n, x0, VB, KB)) continue;
     double xd = 0, yd = 0;
-    A::DS1_X2_PROJETER_POINT(type, x0.data(), xd, yd);
+    A::DS1_X2_PROJETER_POINT(seance, type, x0.data(), xd, yd);
     p.noeuds.push_back(n);
     p.xn.push_back(xd);
     p.yn.push_back(yd);
   }
   for (std::int32_t i = 1; i <= mq.nb; ++i)
-    if (mq.mb[std::size_t(i)] && !LOC_PROJETER_BARRE(type, i, p, VB, KB)) return false;
+    if (mq.mb[std::size_t(i)] && !LOC_PROJETER_BARRE(seance, type, i, p, VB, KB)) return false;
   for (std::int32_t s = 1; s <= mq.na; ++s) {
     const std::int32_t n = B::NOEUD_APPUI(seance, KB, s);
     if (!mq.ma[std::size_t(s)] || n <= 0 || mq.mn[std::size_t(n)] == 0 || !LOC_COORD(n, x0, VB, KB)) continue;
     double xd = 0, yd = 0;
-    A::DS1_X2_PROJETER_POINT(type, x0.data(), xd, yd);
+    A::DS1_X2_PROJETER_POINT(seance, type, x0.data(), xd, yd);
     p.appuis.push_back(s);
     p.xs.push_back(xd);
     p.ys.push_back(yd);
@@ -226,9 +227,10 @@ bool LOC_DEDANS(double x, double y, const std::array<double, 4>& b) {
   return b[0] <= x && x <= b[2] && b[1] <= y && y <= b[3];
 }
 
-void LOC_CHERCHER(int imode, const Projection& p, const double* xybt, int& ntrouv, double* xtrouv) {
+void LOC_CHERCHER(DS1_SEANCE::Seance& seance, int imode, const Projection& p, const double* xybt, int& ntrouv,
+                  double* xtrouv) {
   std::array<double, 4> b{};
-  DS1_TRANSFORMCOORDECRANUSER(xybt, b[0], b[1], b[2], b[3]);
+  DS1_TRANSFORMCOORDECRANUSER(seance, xybt, b[0], b[1], b[2], b[3]);
   if (imode == S::MODE_PREMIER) {
     for (std::size_t k = 0; k < p.noeuds.size(); ++k) {
       if (!LOC_DEDANS(p.xn[k], p.yn[k], b)) continue;
@@ -290,12 +292,12 @@ struct Caches {
   double hauteur = 0;  // text height in user units
 };
 
-void LOC_TEXTE(Caches& c, int couleur) {
+void LOC_TEXTE(DS1_SEANCE::Seance& seance, Caches& c, int couleur) {
   if (couleur == c.texte) return;
-  const std::size_t j = std::size_t(std::clamp(A::DS1_JEU_PARAMETRES, 1, 2) - 1);
+  const std::size_t j = std::size_t(std::clamp(seance.vue.DS1_JEU_PARAMETRES, 1, 2) - 1);
   double l = 0;
-  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(1, 0.85 * A::DS1_CAD_XCAR[j], 0.85 * A::DS1_CAD_YCAR[j], couleur, l,
-                                         c.hauteur);
+  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 1, 0.85 * seance.vue.DS1_CAD_XCAR[j],
+                                         0.85 * seance.vue.DS1_CAD_YCAR[j], couleur, l, c.hauteur);
   c.texte = couleur;
 }
 void LOC_TRAIT(Caches& c, int couleur) {
@@ -342,7 +344,7 @@ void LOC_DESSINER_BARRE(DS1_SEANCE::Seance& seance, const Projection& p, std::si
   const double xm = 0.5 * (xa + xb), ym = 0.5 * (ya + yb);
   bool une = false;
   if (LOC_DRAPEAU(mot, 5, une) != 0) {
-    LOC_TEXTE(c, une ? 1 : col);
+    LOC_TEXTE(seance, c, une ? 1 : col);
     LOC_NUMERO(xm, ym, std::abs(PRS_MOD::PRS_LST_NUM_EXT_BAR[std::size_t(i - 1)]));
   }
   if (LOC_DRAPEAU(mot, 6, une) != 0) {
@@ -371,20 +373,20 @@ void LOC_DESSINER_BARRE(DS1_SEANCE::Seance& seance, const Projection& p, std::si
 // at e above and right.
 void LOC_DESSINER_NOEUDS(DS1_SEANCE::Seance& seance, const Projection& p, std::size_t j, double e, Caches& c,
                          VUES::VueK KB) {
-  A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(F::DS1_MRQ_XTLNED[j], F::DS1_MRQ_IMQNED[j], A::DR1_ICOUL_NOEUD());
+  A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance, F::DS1_MRQ_XTLNED[j], F::DS1_MRQ_IMQNED[j], A::DR1_ICOUL_NOEUD());
   QOR_BEKGKS_IHM::BEK_POLYMARQUE0(int(p.xn.size()), p.xn.data(), p.yn.data());
   for (std::size_t k = 0; k < p.noeuds.size(); ++k) {
     bool une = false;
     if (LOC_DRAPEAU(B::MOT_NOEUD(seance, KB, p.noeuds[k]), 4, une) == 0) continue;
-    LOC_TEXTE(c, une ? 1 : A::DR1_ICOUL_NUM_NOEUD());
+    LOC_TEXTE(seance, c, une ? 1 : A::DR1_ICOUL_NUM_NOEUD());
     // Above and right of the node, clear of its mark and of a support's.
     LOC_NUMERO(p.xn[k] + e, p.yn[k] + 0.5 * e, PRS_MOD::PRS_LST_NUM_EXT_NOEUD[std::size_t(p.noeuds[k] - 1)]);
   }
 }
 
 // Draws the hinge marks at the bar ends of p that have one (parameter set j).
-void LOC_DESSINER_ROTULES(const Projection& p, std::size_t j) {
-  A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(F::DS1_MRQ_XTLART[j], F::DS1_MRQ_IMQART[j], A::DR1_ICOUL_ARTIC());
+void LOC_DESSINER_ROTULES(DS1_SEANCE::Seance& seance, const Projection& p, std::size_t j) {
+  A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance, F::DS1_MRQ_XTLART[j], F::DS1_MRQ_IMQART[j], A::DR1_ICOUL_ARTIC());
   for (std::size_t k = 0; k < p.barres.size(); ++k) {
     const int h = p.rotules[k];
     if (h == 0) continue;
@@ -402,13 +404,13 @@ void LOC_DESSINER_APPUIS(DS1_SEANCE::Seance& seance, const Projection& p, std::s
     auto mot = B::MOT_APPUI(seance, KB, s);
     const int col = LOC_COULEUR(mot, visu, A::DR1_ICOUL_APPUI());
     if (col != c.marque) {
-      A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(F::DS1_MRQ_XTLAPP[j], F::DS1_MRQ_IMQAPP[j], col);
+      A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance, F::DS1_MRQ_XTLAPP[j], F::DS1_MRQ_IMQAPP[j], col);
       c.marque = col;
     }
     A::DS1_X2_ECRITUREPOLYMARQUE(1, &p.xs[k], &p.ys[k]);
     bool une = false;
     if (LOC_DRAPEAU(mot, 5, une) != 0) {
-      LOC_TEXTE(c, une ? 1 : A::DR1_ICOUL_APPUI());
+      LOC_TEXTE(seance, c, une ? 1 : A::DR1_ICOUL_APPUI());
       // Below and right of the support, its top half a mark below the node
       // number's base.
       LOC_NUMERO(p.xs[k] + e, p.ys[k] - 0.5 * e - c.hauteur,
@@ -418,10 +420,10 @@ void LOC_DESSINER_APPUIS(DS1_SEANCE::Seance& seance, const Projection& p, std::s
 }
 
 void LOC_DESSINER(DS1_SEANCE::Seance& seance, const Projection& p, double e, bool visu, VUES::VueV VB, VUES::VueK KB) {
-  const std::size_t j = std::size_t(std::clamp(A::DS1_JEU_PARAMETRES, 1, 2) - 1);
+  const std::size_t j = std::size_t(std::clamp(seance.vue.DS1_JEU_PARAMETRES, 1, 2) - 1);
   Caches c;
   if (!p.barres.empty()) {
-    LOC_TEXTE(c, A::DR1_ICOUL_BARRE());
+    LOC_TEXTE(seance, c, A::DR1_ICOUL_BARRE());
     c.texte = -1;
     for (std::size_t k = 0; k < p.barres.size(); ++k) LOC_DESSINER_BARRE(seance, p, k, e, visu, c, VB, KB);
   }
@@ -433,7 +435,7 @@ void LOC_DESSINER(DS1_SEANCE::Seance& seance, const Projection& p, double e, boo
     }
   }
   if (!p.noeuds.empty()) LOC_DESSINER_NOEUDS(seance, p, j, e, c, KB);
-  if (p.rotule) LOC_DESSINER_ROTULES(p, j);
+  if (p.rotule) LOC_DESSINER_ROTULES(seance, p, j);
   LOC_DESSINER_APPUIS(seance, p, j, e, visu, c, KB);
 }
 
@@ -447,7 +449,7 @@ void DS1_GESTION_DESSIN_STRUCTURE(DS1_SEANCE::Seance& seance, int imode, int ity
   if (xtrouv) xtrouv[0] = 0.0;
   if (KB.taille() == 0) return;
   int drapeau = 0;
-  DS1_MODEVISUALISATIONSELECTIONS(0, drapeau);
+  DS1_MODEVISUALISATIONSELECTIONS(seance, 0, drapeau);
   const bool visu = (drapeau & 1) != 0;
   Projection p;
   if (!LOC_PROJETER(seance, ityplst, nlst, xlst, visu, p, VB, KB)) {
@@ -460,7 +462,7 @@ void DS1_GESTION_DESSIN_STRUCTURE(DS1_SEANCE::Seance& seance, int imode, int ity
   bool propre = false;
   if (!p.noeuds.empty()) {
     A::DS1_X2_RECHERCHEEXTREMADESSIN(int(p.xn.size()), p.xn.data(), p.yn.data(), xmin, xmax, ymin, ymax);
-    X::DS1_X2_ELARGIR_EXTREMA(xmin, xmax, ymin, ymax);
+    X::DS1_X2_ELARGIR_EXTREMA(seance, xmin, xmax, ymin, ymax);
     propre = true;
   }
   if (!p.barres.empty()) {
@@ -468,35 +470,36 @@ void DS1_GESTION_DESSIN_STRUCTURE(DS1_SEANCE::Seance& seance, int imode, int ity
     xx.insert(xx.end(), p.xb.begin(), p.xb.end());
     yy.insert(yy.end(), p.yb.begin(), p.yb.end());
     A::DS1_X2_RECHERCHEEXTREMADESSIN(int(xx.size()), xx.data(), yy.data(), xmin, xmax, ymin, ymax);
-    X::DS1_X2_ELARGIR_EXTREMA(xmin, xmax, ymin, ymax);
+    X::DS1_X2_ELARGIR_EXTREMA(seance, xmin, xmax, ymin, ymax);
     propre = true;
   }
-  X::DS1_NB_POINTS_DESSIN = int(p.barres.size() + p.noeuds.size());
-  if (!A::DS1_CADRAGE_FAIT) {
+  seance.etendue.DS1_NB_POINTS_DESSIN = int(p.barres.size() + p.noeuds.size());
+  if (!seance.vue.DS1_CADRAGE_FAIT) {
     if (!(lcentre && propre)) {
-      xmin = X::DS1_XMIN_DESSIN;
-      xmax = X::DS1_XMAX_DESSIN;
-      ymin = X::DS1_YMIN_DESSIN;
-      ymax = X::DS1_YMAX_DESSIN;
+      xmin = seance.etendue.DS1_XMIN_DESSIN;
+      xmax = seance.etendue.DS1_XMAX_DESSIN;
+      ymin = seance.etendue.DS1_YMIN_DESSIN;
+      ymax = seance.etendue.DS1_YMAX_DESSIN;
     }
     int statut = 0;
-    DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(0, xmin, xmax, ymin, ymax, X::DS1_NB_POINTS_DESSIN, statut);
+    DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(seance, 0, xmin, xmax, ymin, ymax,
+                                                          seance.etendue.DS1_NB_POINTS_DESSIN, statut);
     if (statut != 0) return;
-    A::DS1_CADRAGE_FAIT = true;
+    seance.vue.DS1_CADRAGE_FAIT = true;
   }
-  if (!A::DS1_ZOOM_APPLIQUE) {
-    A::DS1_X2_CALCULCOORDUSER_ZOOM(A::DS1_ZOOM_XC, A::DS1_ZOOM_YC, A::DS1_ZOOM_FACTEUR);
-    A::DS1_ZOOM_APPLIQUE = true;
+  if (!seance.vue.DS1_ZOOM_APPLIQUE) {
+    A::DS1_X2_CALCULCOORDUSER_ZOOM(seance, seance.vue.DS1_ZOOM_XC, seance.vue.DS1_ZOOM_YC, seance.vue.DS1_ZOOM_FACTEUR);
+    seance.vue.DS1_ZOOM_APPLIQUE = true;
   }
   const int t = XXDS7_PIL_MOD::DS1_PRM_ITRN[std::size_t(A::DS1_SORTIE() - 1)][1];
   if (t != 0) BEK_TRNS_MOD::BEK_FX_TRANSFORMATION(t);
-  A::DS1_X2_FIXERFENETREUSER();
+  A::DS1_X2_FIXERFENETREUSER(seance);
   double rx = 0, ry = 0;
-  DS1_CALCULCOORDECRANUSER(rx, ry);
+  DS1_CALCULCOORDECRANUSER(seance, rx, ry);
   const double e = 0.002 * rx;
   if (imode == DS1_STRUCTURE_MOD::MODE_DESSIN) {
     LOC_DESSINER(seance, p, e, visu, VB, KB);
   } else if (imode >= DS1_STRUCTURE_MOD::MODE_PREMIER && imode <= DS1_STRUCTURE_MOD::MODE_NOEUDS && xybt && xtrouv) {
-    LOC_CHERCHER(imode, p, xybt, ntrouv, xtrouv);
+    LOC_CHERCHER(seance, imode, p, xybt, ntrouv, xtrouv);
   }
 }

@@ -9,26 +9,12 @@
 #include "Base/QOR_TYPE_PB.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
 #include "bekpro/BEK_SORT_MOD.hpp"
 
 namespace DS1_X2A_MOD {
-
-std::array<double, 3> DS1_VECTEUR_VUE{1, 1, 1}, DS1_AXE_X_DESSIN{1, 0, 0}, DS1_AXE_Y_DESSIN{0, 1, 0};
-double DS1_COEFF_AFFINITE_Y = 1.0;
-
-std::array<double, 2> DSC_XC0{}, DSC_XC1{}, DSC_YC0{}, DSC_YC1{};
-int DS1_JEU_PARAMETRES = 1;
-double DS1_FACTEUR_TAILLE = 1.0;
-std::array<double, 2> DS1_CAD_XCAR{}, DS1_CAD_YCAR{};
-
-double DS1_XUSER_MIN = 0, DS1_XUSER_MAX = 1, DS1_YUSER_MIN = 0, DS1_YUSER_MAX = 1;
-double DS1_XUSER_CENTRE = 0.5, DS1_YUSER_CENTRE = 0.5, DS1_NIVEAU_ZOOM = 1;
-double DS1_ZOOM_XC = 0.5, DS1_ZOOM_YC = 0.5, DS1_ZOOM_FACTEUR = 0;
-bool DS1_ZOOM_APPLIQUE = true, DS1_CADRAGE_FAIT = false;
-
-std::array<double, 22> DS1_CFF_CFPDSS{}, DS1_CFF_TLEDSS{}, DS1_CFF_RMXDSS{};
 
 namespace {
 
@@ -62,11 +48,13 @@ int DR1_ICOUL_CADRE() { return std::max(F::DR1_ICOUL_CADRE, 1); }
 
 int DS1_SORTIE() { return XXDS7_PIL_MOD::DS1_PRM_IDEV == 2 ? 2 : 1; }
 
-void DS1_X2_VUE_INITIALE(int type_pb) {
-  DS1_VECTEUR_VUE = type_pb == QOR_TYPE_PB::PB_GRILLE ? std::array<double, 3>{0, 0, 1} : std::array<double, 3>{1, 1, 1};
-  DS1_X2_CALCUL_VECTEURROTATIONDESSIN(type_pb, DS1_VECTEUR_VUE[0], DS1_VECTEUR_VUE[1], DS1_VECTEUR_VUE[2],
-                                      DS1_AXE_X_DESSIN, DS1_AXE_Y_DESSIN);
-  DS1_COEFF_AFFINITE_Y = 1.0;
+void DS1_X2_VUE_INITIALE(DS1_SEANCE::Seance& seance, int type_pb) {
+  seance.vue.DS1_VECTEUR_VUE =
+      type_pb == QOR_TYPE_PB::PB_GRILLE ? std::array<double, 3>{0, 0, 1} : std::array<double, 3>{1, 1, 1};
+  DS1_X2_CALCUL_VECTEURROTATIONDESSIN(type_pb, seance.vue.DS1_VECTEUR_VUE[0], seance.vue.DS1_VECTEUR_VUE[1],
+                                      seance.vue.DS1_VECTEUR_VUE[2], seance.vue.DS1_AXE_X_DESSIN,
+                                      seance.vue.DS1_AXE_Y_DESSIN);
+  seance.vue.DS1_COEFF_AFFINITE_Y = 1.0;
 }
 
 void DS1_X2_RECHERCHEEXTREMADESSIN(int n, const double* xd, const double* yd, double& xmin, double& xmax, double& ymin,
@@ -113,11 +101,11 @@ void DS1_X2_CALCUL_VECTEURROTATIONDESSIN(int type_pb, double& vx, double& vy, do
   }
 }
 
-void DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(int option, int type_pb, const std::array<double, 3>& axe_x,
-                                           const std::array<double, 3>& axe_y, int n, const double* x, double* xd,
-                                           double* yd, double& coeff) {
-  coeff = DS1_COEFF_AFFINITE_Y;
-  const double s = (option % 2 != 0) ? DS1_COEFF_AFFINITE_Y : 1.0;
+void DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(DS1_SEANCE::Seance& seance, int option, int type_pb,
+                                           const std::array<double, 3>& axe_x, const std::array<double, 3>& axe_y,
+                                           int n, const double* x, double* xd, double* yd, double& coeff) {
+  coeff = seance.vue.DS1_COEFF_AFFINITE_Y;
+  const double s = (option % 2 != 0) ? seance.vue.DS1_COEFF_AFFINITE_Y : 1.0;
   const bool plan2 = type_pb == QOR_TYPE_PB::PB_PLAN || type_pb == QOR_TYPE_PB::PB_GRILLE;
   const int pas = plan2 ? 2 : 3;
   for (int i = 0; i < n; ++i) {
@@ -135,38 +123,41 @@ void DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(int option, int type_pb, const std::a
   }
 }
 
-void DS1_X2_PROJETER_POINT(int type_pb, const double* x, double& xd, double& yd) {
+void DS1_X2_PROJETER_POINT(DS1_SEANCE::Seance& seance, int type_pb, const double* x, double& xd, double& yd) {
   double c = 0;
-  DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(-1, type_pb, DS1_AXE_X_DESSIN, DS1_AXE_Y_DESSIN, 1, x, &xd, &yd, c);
+  DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(seance, -1, type_pb, seance.vue.DS1_AXE_X_DESSIN, seance.vue.DS1_AXE_Y_DESSIN,
+                                        1, x, &xd, &yd, c);
 }
 
-void DS1_X2_FIXERFENETREUSER() {
-  QOR_BEKGKS_IHM::BEK_FX_FENETRE0(DS1_XUSER_MIN, DS1_XUSER_MAX, DS1_YUSER_MIN, DS1_YUSER_MAX);
+void DS1_X2_FIXERFENETREUSER(DS1_SEANCE::Seance& seance) {
+  QOR_BEKGKS_IHM::BEK_FX_FENETRE0(seance.vue.DS1_XUSER_MIN, seance.vue.DS1_XUSER_MAX, seance.vue.DS1_YUSER_MIN,
+                                  seance.vue.DS1_YUSER_MAX);
 }
 
-void DS1_X2_CALCULCOORDUSER_ZOOM(double& xc, double& yc, double facteur) {
+void DS1_X2_CALCULCOORDUSER_ZOOM(DS1_SEANCE::Seance& seance, double& xc, double& yc, double facteur) {
   double d = 2.0 * facteur;
   if (d == 0.0) {
     d = 2.0;
     xc = yc = 0.5;
   }
-  const double w = DS1_XUSER_MAX - DS1_XUSER_MIN, h = DS1_YUSER_MAX - DS1_YUSER_MIN;
-  DS1_XUSER_CENTRE = DS1_XUSER_MIN + xc * w;
-  DS1_YUSER_CENTRE = DS1_YUSER_MIN + yc * h;
-  DS1_XUSER_MIN = DS1_XUSER_CENTRE - w / d;
-  DS1_XUSER_MAX = DS1_XUSER_CENTRE + w / d;
-  DS1_YUSER_MIN = DS1_YUSER_CENTRE - h / d;
-  DS1_YUSER_MAX = DS1_YUSER_CENTRE + h / d;
-  DS1_NIVEAU_ZOOM *= d / 2.0;
+  const double w = seance.vue.DS1_XUSER_MAX - seance.vue.DS1_XUSER_MIN,
+               h = seance.vue.DS1_YUSER_MAX - seance.vue.DS1_YUSER_MIN;
+  seance.vue.DS1_XUSER_CENTRE = seance.vue.DS1_XUSER_MIN + xc * w;
+  seance.vue.DS1_YUSER_CENTRE = seance.vue.DS1_YUSER_MIN + yc * h;
+  seance.vue.DS1_XUSER_MIN = seance.vue.DS1_XUSER_CENTRE - w / d;
+  seance.vue.DS1_XUSER_MAX = seance.vue.DS1_XUSER_CENTRE + w / d;
+  seance.vue.DS1_YUSER_MIN = seance.vue.DS1_YUSER_CENTRE - h / d;
+  seance.vue.DS1_YUSER_MAX = seance.vue.DS1_YUSER_CENTRE + h / d;
+  seance.vue.DS1_NIVEAU_ZOOM *= d / 2.0;
 }
 
-void DS1_X2_INIT_RESULATSDESSINES(int option) {
+void DS1_X2_INIT_RESULATSDESSINES(DS1_SEANCE::Seance& seance, int option) {
   if (option == 1) {
-    DS1_CFF_TLEDSS.fill(F::DS1_CFF_TLEDEF);
-    DS1_CFF_TLEDSS[0] = 0;
-    DS1_CFF_CFPDSS.fill(0.0);
+    seance.vue.DS1_CFF_TLEDSS.fill(F::DS1_CFF_TLEDEF);
+    seance.vue.DS1_CFF_TLEDSS[0] = 0;
+    seance.vue.DS1_CFF_CFPDSS.fill(0.0);
   }
-  DS1_CFF_RMXDSS.fill(0.0);
+  seance.vue.DS1_CFF_RMXDSS.fill(0.0);
 }
 
 void DS1_X2_FIXERCOULEURTYPETRAIT(int icoul, int itype) {
@@ -179,14 +170,14 @@ void DS1_X2_FIXERCOULEURTYPETRAIT(int icoul, int itype) {
   QOR_BEKGKS_IHM::BEK_FX_FACTEUR_LIGNE0(w);
 }
 
-void DS1_X2_FIXERTAILLEUSERCOULEURCARACT(int option, double larg, double haut, int icoul, double& larg_u,
-                                         double& haut_u) {
-  larg_u = larg * DS1_FACTEUR_TAILLE / 100.0;
-  haut_u = haut * DS1_FACTEUR_TAILLE / 100.0;
+void DS1_X2_FIXERTAILLEUSERCOULEURCARACT(DS1_SEANCE::Seance& seance, int option, double larg, double haut, int icoul,
+                                         double& larg_u, double& haut_u) {
+  larg_u = larg * seance.vue.DS1_FACTEUR_TAILLE / 100.0;
+  haut_u = haut * seance.vue.DS1_FACTEUR_TAILLE / 100.0;
   if (option == 1) {
     const std::size_t s = std::size_t(DS1_SORTIE() - 1);
-    const double zone = DSC_XC1[s] - DSC_XC0[s];
-    const double r = zone != 0 ? (DS1_XUSER_MAX - DS1_XUSER_MIN) / zone : 0.0;
+    const double zone = seance.vue.DSC_XC1[s] - seance.vue.DSC_XC0[s];
+    const double r = zone != 0 ? (seance.vue.DS1_XUSER_MAX - seance.vue.DS1_XUSER_MIN) / zone : 0.0;
     if (r > 0) {
       larg_u *= r;
       haut_u *= r;
@@ -198,10 +189,10 @@ void DS1_X2_FIXERTAILLEUSERCOULEURCARACT(int option, double larg, double haut, i
   BEK_SORT_MOD::BEK_FX_COULEUR_TEXTE(c);
 }
 
-void DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(double taille, int itype, int icoul) {
+void DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(DS1_SEANCE::Seance& seance, double taille, int itype, int icoul) {
   // A type not set (parameters not read) is the dot.
   BEK_SORT_MOD::BEK_FX_TYPE_MARQUE(std::max(itype, 1));
-  QOR_BEKGKS_IHM::BEK_FX_FACTEUR_MARQUE0(taille * 5.0 * DS1_FACTEUR_TAILLE);
+  QOR_BEKGKS_IHM::BEK_FX_FACTEUR_MARQUE0(taille * 5.0 * seance.vue.DS1_FACTEUR_TAILLE);
   BEK_SORT_MOD::BEK_FX_COULEUR_MARQUE(LOC_COULEUR_TRAIT(icoul));
 }
 
@@ -250,34 +241,31 @@ bool DS1_X2_POINT_ZOOM_ADMIS(double v, std::string_view commande) {
 
 }  // namespace DS1_X2A_MOD
 
-namespace {
-int VISU_SELECTIONS = 0;
-}
-
-void DS1_MODEVISUALISATIONSELECTIONS(int option, int& flag) {
+void DS1_MODEVISUALISATIONSELECTIONS(DS1_SEANCE::Seance& seance, int option, int& flag) {
   if (option == 1)
-    VISU_SELECTIONS = (flag & 1) ? 1 : 0;
+    seance.vue.VISU_SELECTIONS = (flag & 1) ? 1 : 0;
   else
-    flag = VISU_SELECTIONS == 1 ? -1 : 0;
+    flag = seance.vue.VISU_SELECTIONS == 1 ? -1 : 0;
 }
 
-void DS1_CALCULCOORDECRANUSER(double& rx, double& ry) {
+void DS1_CALCULCOORDECRANUSER(DS1_SEANCE::Seance& seance, double& rx, double& ry) {
   namespace A = DS1_X2A_MOD;
   const std::size_t s = std::size_t(A::DS1_SORTIE() - 1);
-  const double zx = A::DSC_XC1[s] - A::DSC_XC0[s], zy = A::DSC_YC1[s] - A::DSC_YC0[s];
-  rx = zx != 0 ? (A::DS1_XUSER_MAX - A::DS1_XUSER_MIN) / zx : 0.0;
-  ry = zy != 0 ? (A::DS1_YUSER_MAX - A::DS1_YUSER_MIN) / zy : 0.0;
+  const double zx = seance.vue.DSC_XC1[s] - seance.vue.DSC_XC0[s], zy = seance.vue.DSC_YC1[s] - seance.vue.DSC_YC0[s];
+  rx = zx != 0 ? (seance.vue.DS1_XUSER_MAX - seance.vue.DS1_XUSER_MIN) / zx : 0.0;
+  ry = zy != 0 ? (seance.vue.DS1_YUSER_MAX - seance.vue.DS1_YUSER_MIN) / zy : 0.0;
 }
 
-void DS1_TRANSFORMCOORDECRANUSER(const double* boite, double& xmin, double& ymin, double& xmax, double& ymax) {
+void DS1_TRANSFORMCOORDECRANUSER(DS1_SEANCE::Seance& seance, const double* boite, double& xmin, double& ymin,
+                                 double& xmax, double& ymax) {
   namespace A = DS1_X2A_MOD;
   const std::size_t s = std::size_t(A::DS1_SORTIE() - 1);
   double rx = 0, ry = 0;
-  DS1_CALCULCOORDECRANUSER(rx, ry);
-  xmin = A::DS1_XUSER_MIN + (boite[0] - A::DSC_XC0[s]) * rx;
-  ymin = A::DS1_YUSER_MIN + (boite[1] - A::DSC_YC0[s]) * ry;
-  xmax = A::DS1_XUSER_MIN + (boite[2] - A::DSC_XC0[s]) * rx;
-  ymax = A::DS1_YUSER_MIN + (boite[3] - A::DSC_YC0[s]) * ry;
+  DS1_CALCULCOORDECRANUSER(seance, rx, ry);
+  xmin = seance.vue.DS1_XUSER_MIN + (boite[0] - seance.vue.DSC_XC0[s]) * rx;
+  ymin = seance.vue.DS1_YUSER_MIN + (boite[1] - seance.vue.DSC_YC0[s]) * ry;
+  xmax = seance.vue.DS1_XUSER_MIN + (boite[2] - seance.vue.DSC_XC0[s]) * rx;
+  ymax = seance.vue.DS1_YUSER_MIN + (boite[3] - seance.vue.DSC_YC0[s]) * ry;
 }
 
 // Liang-Barsky clipping of the segment's parameter interval.
@@ -302,11 +290,11 @@ bool DS1_SEGMENT_COUPE_BOITE(double x0, double y0, double x1, double y1, double 
   return true;
 }
 
-void DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(int option, int n, const double* x, const double* y,
-                                                     const double* boite, int& segment) {
+void DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(DS1_SEANCE::Seance& seance, int option, int n, const double* x,
+                                                      const double* y, const double* boite, int& segment) {
   segment = 0;
   double bx0 = 0, by0 = 0, bx1 = 0, by1 = 0;
-  DS1_TRANSFORMCOORDECRANUSER(boite, bx0, by0, bx1, by1);
+  DS1_TRANSFORMCOORDECRANUSER(seance, boite, bx0, by0, bx1, by1);
   if (bx0 > bx1) std::swap(bx0, bx1);
   if (by0 > by1) std::swap(by0, by1);
   for (int i = 0; i + 1 < n; ++i) {
@@ -319,5 +307,4 @@ void DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(int option, int n, const d
     }
     return;
   }
-
 }

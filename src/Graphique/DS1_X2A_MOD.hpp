@@ -14,25 +14,52 @@
 // the drawing and the scale coefficients of the 21 result families live here
 // too; the loads and results drawings read and write them.
 //
-// Module data: all of the above. Single thread only.
+// State: all of the above, in the drawing session (Vue). Single thread only.
 #pragma once
 
 #include <array>
 #include <span>
 #include <string_view>
 
+namespace DS1_SEANCE {
+struct Seance;
+}
+
 namespace DS1_X2A_MOD {
 
-// ---- view and projection ----------------------------------------------------------------
-// View direction in structure axes, from the structure towards the viewer;
-// the horizontal and vertical axes of the drawing plane; the ratio applied
-// to projected heights.
-extern std::array<double, 3> DS1_VECTEUR_VUE, DS1_AXE_X_DESSIN, DS1_AXE_Y_DESSIN;
-extern double DS1_COEFF_AFFINITE_Y;
+// The view of a drawing session.
+struct Vue {
+  // View direction in structure axes, from the structure towards the
+  // viewer; the horizontal and vertical axes of the drawing plane; the ratio
+  // applied to projected heights.
+  std::array<double, 3> DS1_VECTEUR_VUE{1, 1, 1}, DS1_AXE_X_DESSIN{1, 0, 0}, DS1_AXE_Y_DESSIN{0, 1, 0};
+  double DS1_COEFF_AFFINITE_Y = 1.0;
+  // Drawing zone of each output ([0] the screen, [1] the file), metres of
+  // the sheet; the size set (1 the screen's, 2 the file's) and its scale;
+  // the character width and height of the drawing per size set
+  // (centimetres).
+  std::array<double, 2> DSC_XC0{}, DSC_XC1{}, DSC_YC0{}, DSC_YC1{};
+  int DS1_JEU_PARAMETRES = 1;
+  double DS1_FACTEUR_TAILLE = 1.0;
+  std::array<double, 2> DS1_CAD_XCAR{}, DS1_CAD_YCAR{};
+  // The user window, its centre and the zoom level.
+  double DS1_XUSER_MIN = 0, DS1_XUSER_MAX = 1, DS1_YUSER_MIN = 0, DS1_YUSER_MAX = 1;
+  double DS1_XUSER_CENTRE = 0.5, DS1_YUSER_CENTRE = 0.5, DS1_NIVEAU_ZOOM = 1;
+  // Zoom request: fractions of the window, factor; applied or waiting for
+  // the drawing to be framed; the drawing framed.
+  double DS1_ZOOM_XC = 0.5, DS1_ZOOM_YC = 0.5, DS1_ZOOM_FACTEUR = 0;
+  bool DS1_ZOOM_APPLIQUE = true, DS1_CADRAGE_FAIT = false;
+  // Per result family 1..21 (index 0 unused): coefficient (0 not fixed),
+  // drawn length of the largest value (centimetres), largest value drawn.
+  std::array<double, 22> DS1_CFF_CFPDSS{}, DS1_CFF_TLEDSS{}, DS1_CFF_RMXDSS{};
+  // The show-selections mode (1 on).
+  int VISU_SELECTIONS = 0;
+};
 
+// ---- view and projection ----------------------------------------------------------------
 // The view of a newly opened drawing mode: along Z for a grid, (1, 1, 1)
 // otherwise, its axes, the vertical ratio 1.
-void DS1_X2_VUE_INITIALE(int type_pb);
+void DS1_X2_VUE_INITIALE(DS1_SEANCE::Seance& seance, int type_pb);
 
 // Extrema of n projected points (all 0 for n <= 0); the module extrema are
 // left alone.
@@ -47,36 +74,22 @@ void DS1_X2_CALCUL_VECTEURROTATIONDESSIN(int type_pb, double& vx, double& vy, do
 // Projects n points (2 coordinates each for 210 and 220, 3 otherwise) into
 // xd, yd; an odd option multiplies the heights by the vertical ratio, which
 // coeff returns in every case.
-void DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(int option, int type_pb, const std::array<double, 3>& axe_x,
-                                           const std::array<double, 3>& axe_y, int n, const double* x, double* xd,
-                                           double* yd, double& coeff);
+void DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(DS1_SEANCE::Seance& seance, int option, int type_pb,
+                                           const std::array<double, 3>& axe_x, const std::array<double, 3>& axe_y,
+                                           int n, const double* x, double* xd, double* yd, double& coeff);
 // One point with the module axes and the vertical ratio.
-void DS1_X2_PROJETER_POINT(int type_pb, const double* x, double& xd, double& yd);
+void DS1_X2_PROJETER_POINT(DS1_SEANCE::Seance& seance, int type_pb, const double* x, double& xd, double& yd);
 
 // ---- outputs, zone, size set -----------------------------------------------------------
-// Drawing zone of each output ([0] the screen, [1] the file), metres of the
-// sheet; the size set (1 the screen's, 2 the file's) and its scale; the
-// character width and height of the drawing per size set (centimetres).
-extern std::array<double, 2> DSC_XC0, DSC_XC1, DSC_YC0, DSC_YC1;
-extern int DS1_JEU_PARAMETRES;
-extern double DS1_FACTEUR_TAILLE;
-extern std::array<double, 2> DS1_CAD_XCAR, DS1_CAD_YCAR;
 // The output being drawn, 1 or 2.
 int DS1_SORTIE();
 
 // ---- user window and zoom -------------------------------------------------------------
-extern double DS1_XUSER_MIN, DS1_XUSER_MAX, DS1_YUSER_MIN, DS1_YUSER_MAX;
-extern double DS1_XUSER_CENTRE, DS1_YUSER_CENTRE, DS1_NIVEAU_ZOOM;
-// Zoom request: fractions of the window, factor; applied or waiting for the
-// drawing to be framed; the drawing framed.
-extern double DS1_ZOOM_XC, DS1_ZOOM_YC, DS1_ZOOM_FACTEUR;
-extern bool DS1_ZOOM_APPLIQUE, DS1_CADRAGE_FAIT;
-
 // The window of the current drawing transformation becomes the user window.
-void DS1_X2_FIXERFENETREUSER();
+void DS1_X2_FIXERFENETREUSER(DS1_SEANCE::Seance& seance);
 // Zooms the user window by facteur about the point at fractions (xc, yc)
 // of it; a factor 0 is a factor 1 about the middle (xc, yc written back).
-void DS1_X2_CALCULCOORDUSER_ZOOM(double& xc, double& yc, double facteur);
+void DS1_X2_CALCULCOORDUSER_ZOOM(DS1_SEANCE::Seance& seance, double& xc, double& yc, double facteur);
 
 // ---- values of the view commands -----------------------------------------------------
 // The bounds of what the view commands take: a zoom factor and a zoom point
@@ -90,12 +103,9 @@ bool DS1_X2_VALEUR_ADMISE(double v, double haut, bool zero_admis, std::string_vi
 bool DS1_X2_POINT_ZOOM_ADMIS(double v, std::string_view commande);
 
 // ---- result scale coefficients ------------------------------------------------------
-// Per result family 1..21 (index 0 unused): coefficient (0 not fixed),
-// drawn length of the largest value (centimetres), largest value drawn.
-extern std::array<double, 22> DS1_CFF_CFPDSS, DS1_CFF_TLEDSS, DS1_CFF_RMXDSS;
 // Option 1: lengths to the default diagram size, coefficients to 0; every
 // option clears the largest values.
-void DS1_X2_INIT_RESULATSDESSINES(int option);
+void DS1_X2_INIT_RESULATSDESSINES(DS1_SEANCE::Seance& seance, int option);
 
 // ---- attributes and primitives (user coordinates) -----------------------------------
 // Line type and colour of colour index icoul, with the width of the index.
@@ -103,10 +113,10 @@ void DS1_X2_FIXERCOULEURTYPETRAIT(int icoul, int itype);
 // Text height and colour from a width and height in centimetres; the sizes
 // returned in metres of the zone times the size scale, and with option 1 in
 // user units.
-void DS1_X2_FIXERTAILLEUSERCOULEURCARACT(int option, double larg, double haut, int icoul, double& larg_u,
-                                         double& haut_u);
+void DS1_X2_FIXERTAILLEUSERCOULEURCARACT(DS1_SEANCE::Seance& seance, int option, double larg, double haut, int icoul,
+                                         double& larg_u, double& haut_u);
 // Marker type, size factor taille x 5 x the size scale, colour.
-void DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(double taille, int itype, int icoul);
+void DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(DS1_SEANCE::Seance& seance, double taille, int itype, int icoul);
 // The drawing's text font: 3 on a file or in page preview, 11 otherwise.
 int DS1_X2_POLICE();
 // The first n characters of the text at (x, y) in the drawing's font.
@@ -136,12 +146,13 @@ int DR1_ICOUL_CADRE();
 
 // Show-selections mode: option 1 stores the flag (its lowest bit); another
 // option returns it, -1 on and 0 off.
-void DS1_MODEVISUALISATIONSELECTIONS(int option, int& flag);
+void DS1_MODEVISUALISATIONSELECTIONS(DS1_SEANCE::Seance& seance, int option, int& flag);
 
 // User units per drawing-zone unit, in x and y, of the current output.
-void DS1_CALCULCOORDECRANUSER(double& rx, double& ry);
+void DS1_CALCULCOORDECRANUSER(DS1_SEANCE::Seance& seance, double& rx, double& ry);
 // A box (x0, y0, x1, y1) of the drawing zone in user coordinates.
-void DS1_TRANSFORMCOORDECRANUSER(const double* boite, double& xmin, double& ymin, double& xmax, double& ymax);
+void DS1_TRANSFORMCOORDECRANUSER(DS1_SEANCE::Seance& seance, const double* boite, double& xmin, double& ymin,
+                                 double& xmax, double& ymax);
 // The segment (x0, y0)-(x1, y1) meets the closed box xmin..xmax x
 // ymin..ymax (user coordinates).
 bool DS1_SEGMENT_COUPE_BOITE(double x0, double y0, double x1, double y1, double xmin, double ymin, double xmax,
@@ -149,5 +160,5 @@ bool DS1_SEGMENT_COUPE_BOITE(double x0, double y0, double x1, double y1, double 
 // Number i of the first segment (i, i + 1) of the polyline that meets the
 // box (drawing-zone coordinates), 0 when none; option 1 gives i + 1 when
 // that point is nearer the box centre.
-void DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(int option, int n, const double* x, const double* y,
-                                                     const double* boite, int& segment);
+void DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(DS1_SEANCE::Seance& seance, int option, int n, const double* x,
+                                                      const double* y, const double* boite, int& segment);

@@ -355,7 +355,7 @@ void DS1_MAJ_COEFF_FORMATDESSIN(DS1_SEANCE::Seance& seance, int famille, VUES::V
     const int t = int(VB(i));
     if (t != ENR_EFFORTS && t != ENR_DEFORMEE) continue;
     if (DS1_FAMILLE_COURBE(int(VB(i + 4)), M::MDL_NB_COORD, M::MDL_NB_DDL) == famille)
-      VB(i + 6) = DS1_X2A_MOD::DS1_CFF_CFPDSS[std::size_t(famille)];
+      VB(i + 6) = seance.vue.DS1_CFF_CFPDSS[std::size_t(famille)];
   }
 }
 

@@ -12,6 +12,7 @@
 #include "Graphique/DS1_CENTRAGE_MOD.hpp"
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
@@ -83,7 +84,7 @@ struct Cadre {
 // The frame of output k1 on its display: the whole display (on the screen
 // with mouse menus, their drawing area), less the outer margin and the
 // bottom share the output keeps.
-Cadre LOC_CADRE_AFFICHAGE(int k1) {
+Cadre LOC_CADRE_AFFICHAGE(DS1_SEANCE::Seance& seance, int k1) {
   const std::size_t k = std::size_t(k1 - 1);
   double w = 0, h = 0;
   int lt = 0, ht = 0;
@@ -91,7 +92,7 @@ Cadre LOC_CADRE_AFFICHAGE(int k1) {
   Cadre c{0, w, 0, h};
   double f = P::DR1_XFENET[k];
   bool menus = false, clavier = false;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(0, menus, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menus, clavier);
   if (menus && k1 == 1) {
     // The screen's frame lies in the drawing area of the mouse-menu layout,
     // inside the bars; an area not laid out (an edge near 0) leaves it the
@@ -112,7 +113,7 @@ Cadre LOC_CADRE_AFFICHAGE(int k1) {
 // The screen's frame when the page is the plotter's (iopt 1: cleared):
 // narrowed to the plotter page's proportions, the plotter's parameter set
 // and size factor taken; a page not known keeps the screen's (message).
-void LOC_CADRE_PAGE_TRACEUR(int iopt, Cadre& c) {
+void LOC_CADRE_PAGE_TRACEUR(DS1_SEANCE::Seance& seance, int iopt, Cadre& c) {
   const int tf = P::DS1_PRM_ITRN[0][0];
   if (tf != 0) {
     BEK_TRNS_MOD::BEK_FX_TRANSFORMATION(tf);
@@ -137,8 +138,8 @@ void LOC_CADRE_PAGE_TRACEUR(int iopt, Cadre& c) {
     c.x0 += d;
     c.x1 -= d;
   }
-  A::DS1_JEU_PARAMETRES = 2;
-  A::DS1_FACTEUR_TAILLE = (c.y1 - c.y0) / w2;
+  seance.vue.DS1_JEU_PARAMETRES = 2;
+  seance.vue.DS1_FACTEUR_TAILLE = (c.y1 - c.y0) / w2;
 }
 
 // On output k's sheet: clipping and window on the frame, cleared (iopt 1,
@@ -161,12 +162,12 @@ void LOC_FOND_CONTOUR(int k1, int iopt, const Cadre& c) {
 
 // The title band's fixed texts at height yt (character width cw, parameter
 // set s): the company at the left, "- QOR" at the right.
-void LOC_BANDEAU(std::size_t k, std::size_t s, const Cadre& c, double cw, double yt) {
+void LOC_BANDEAU(DS1_SEANCE::Seance& seance, std::size_t k, std::size_t s, const Cadre& c, double cw, double yt) {
   BEK_INP_MOD::BEK_FX_TYPE_ECHO_TEXTE(-1);
   QOR_BEKGKS_IHM::BEK_FX_POLICE_TEXTE0(3, 2);
   QOR_BEKGKS_IHM::BEK_FX_FACTEUR_TEXTE0(1.0);
   double lu = 0, hu = 0;
-  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(0, F::DR1_XCRTR[s], F::DR1_YCRTR[s], A::DR1_ICOUL_CADRE(), lu, hu);
+  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 0, F::DR1_XCRTR[s], F::DR1_YCRTR[s], A::DR1_ICOUL_CADRE(), lu, hu);
   std::string societe = GST_GESTION_EDITION::MAIN_SOCIETE.substr(0, 12);
   societe.resize(12, ' ');
   QOR_BEKGKS_IHM::BEK_TEXTE0(c.x0 + cw, yt, "VIRMAT - " + societe);
@@ -212,18 +213,19 @@ void LOC_TITRE_BANDEAU(int iopt, std::size_t k, const Cadre& c, double cw, doubl
 // Output k's drawing area: the frame less the legend's room (beneath, or
 // at the left when the frame is narrow), the band of height hb and the
 // inner margin mi; the clipping set on it.
-void LOC_ZONE_DESSIN(std::size_t k, Cadre c, double hb, double mi) {
+void LOC_ZONE_DESSIN(DS1_SEANCE::Seance& seance, std::size_t k, Cadre c, double hb, double mi) {
   if (DS1_LEGENDE_VISIBLE) {
     if (c.x1 - DS1_X_LEGENDE >= DS1_Y_LEGENDE)
       c.y0 += DS1_Y_LEGENDE;
     else
       c.x1 = c.x0 + DS1_X_LEGENDE;
   }
-  A::DSC_XC0[k] = c.x0 + mi;
-  A::DSC_XC1[k] = c.x1 - mi;
-  A::DSC_YC0[k] = c.y0 + mi;
-  A::DSC_YC1[k] = c.y1 - hb - mi;
-  QOR_BEKGKS_IHM::BEK_FX_CLOTURE0(A::DSC_XC0[k], A::DSC_XC1[k], A::DSC_YC0[k], A::DSC_YC1[k]);
+  seance.vue.DSC_XC0[k] = c.x0 + mi;
+  seance.vue.DSC_XC1[k] = c.x1 - mi;
+  seance.vue.DSC_YC0[k] = c.y0 + mi;
+  seance.vue.DSC_YC1[k] = c.y1 - hb - mi;
+  QOR_BEKGKS_IHM::BEK_FX_CLOTURE0(seance.vue.DSC_XC0[k], seance.vue.DSC_XC1[k], seance.vue.DSC_YC0[k],
+                                  seance.vue.DSC_YC1[k]);
 }
 }  // namespace
 
@@ -235,31 +237,31 @@ void DS1_X2C_INITIALISER() {
   DS1_NB_LIGNES_LEGENDE = 0;
 }
 
-void DS1_X2C_DESSINCADRE_ECRITURETITRE(int iopt, CAR_MOD::TabCar& CAR) {
+void DS1_X2C_DESSINCADRE_ECRITURETITRE(DS1_SEANCE::Seance& seance, int iopt, CAR_MOD::TabCar& CAR) {
   const int k1 = A::DS1_SORTIE();
   const std::size_t k = std::size_t(k1 - 1);
-  Cadre c = LOC_CADRE_AFFICHAGE(k1);
-  A::DS1_JEU_PARAMETRES = k1;
-  A::DS1_FACTEUR_TAILLE = 1.0;
-  if (k1 == 1 && P::DS1_PRM_IPAGE == 2) LOC_CADRE_PAGE_TRACEUR(iopt, c);
+  Cadre c = LOC_CADRE_AFFICHAGE(seance, k1);
+  seance.vue.DS1_JEU_PARAMETRES = k1;
+  seance.vue.DS1_FACTEUR_TAILLE = 1.0;
+  if (k1 == 1 && P::DS1_PRM_IPAGE == 2) LOC_CADRE_PAGE_TRACEUR(seance, iopt, c);
   DS1_CADRE_XMIN = c.x0;
   DS1_CADRE_XMAX = c.x1;
   DS1_CADRE_YMIN = c.y0;
   DS1_CADRE_YMAX = c.y1;
-  const std::size_t s = std::size_t(A::DS1_JEU_PARAMETRES - 1);
-  const double e = A::DS1_FACTEUR_TAILLE;
+  const std::size_t s = std::size_t(seance.vue.DS1_JEU_PARAMETRES - 1);
+  const double e = seance.vue.DS1_FACTEUR_TAILLE;
   const double cw = F::DR1_XCRTR[s] * e / 100, ch = F::DR1_YCRTR[s] * e / 100;
   const double hb = 2 * ch, yt = c.y1 - 1.5 * ch;
   LOC_FEUILLE(k, true);
   LOC_FOND_CONTOUR(k1, iopt, c);
-  LOC_BANDEAU(k, s, c, cw, yt);
+  LOC_BANDEAU(seance, k, s, c, cw, yt);
   LOC_TITRE_BANDEAU(iopt, k, c, cw, ch, yt, CAR);
   A::DS1_X2_FIXERCOULEURTYPETRAIT(A::DR1_ICOUL_CADRE(), 1);
   LOC_SEGMENT(c.x0, c.y1 - hb, c.x1, c.y1 - hb);
-  DS1_DESSINEREPEREXYZ(DS1_X_REPERE, DS1_Y_REPERE);
+  DS1_DESSINEREPEREXYZ(seance, DS1_X_REPERE, DS1_Y_REPERE);
   DS1_DESSINE_CONTOURLEGENDE(DS1_X_LEGENDE, DS1_Y_LEGENDE, 1);
   LOC_FEUILLE(k, false);
-  LOC_ZONE_DESSIN(k, c, hb, F::DR1_XMGINT[s] * e / 100);
+  LOC_ZONE_DESSIN(seance, k, c, hb, F::DR1_XMGINT[s] * e / 100);
 }
 
 std::string DS1_TEXTE_QUI_TIENT(std::string_view texte, std::size_t garde,
@@ -303,7 +305,8 @@ namespace C = DS1_X2C_MOD;
 
 void DS1_INIT_NBLIGNELEGENDE() { C::DS1_NB_LIGNES_LEGENDE = 0; }
 
-void DS1_ECRITURE_LIGNELEGENDE(int icoul, int ifam, int icase, int ikind, int nchar, std::string_view texte) {
+void DS1_ECRITURE_LIGNELEGENDE(DS1_SEANCE::Seance& seance, int icoul, int ifam, int icase, int ikind, int nchar,
+                               std::string_view texte) {
   namespace A = DS1_X2A_MOD;
   if (!C::DS1_LEGENDE_VISIBLE) return;
   const std::string ligne = C::DS1_LIGNE_LEGENDE(ifam, icase, ikind, nchar, texte);
@@ -316,7 +319,7 @@ void DS1_ECRITURE_LIGNELEGENDE(int icoul, int ifam, int icase, int ikind, int nc
   C::LOC_SEGMENT(x, y, x + 0.01, y);
   const double haut = (k == 0 ? 180.0 / 2.5 : 100.0 / 2.5) * C::DS1_LEGENDE_PAS;
   double lu = 0, hu = 0;
-  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(0, 100 * C::DS1_LEGENDE_PAS / 5, haut, A::DR1_ICOUL_CADRE(), lu, hu);
+  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 0, 100 * C::DS1_LEGENDE_PAS / 5, haut, A::DR1_ICOUL_CADRE(), lu, hu);
   // The line fits between its sample and the frame's right edge: its title
   // shortened after a word, its kind and case kept whole (their characters
   // narrowed when even they pass the room).
@@ -327,8 +330,8 @@ void DS1_ECRITURE_LIGNELEGENDE(int icoul, int ifam, int icase, int ikind, int nc
   });
   const double l = C::LOC_LARGEUR_TEXTE(k, xt, y, vue, lu);
   if (l > place && l > 0)
-    A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(0, 100 * C::DS1_LEGENDE_PAS / 5 * place / l, haut, A::DR1_ICOUL_CADRE(),
-                                           lu, hu);
+    A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 0, 100 * C::DS1_LEGENDE_PAS / 5 * place / l, haut,
+                                           A::DR1_ICOUL_CADRE(), lu, hu);
   A::DS1_X2_ECRITURECHAINECARACT(xt, y, vue, int(vue.size()));
   ++C::DS1_NB_LIGNES_LEGENDE;
   C::LOC_FEUILLE(k, false);
@@ -351,14 +354,14 @@ void DS1_DESSINE_CONTOURLEGENDE(double dx, double dy, int iopt) {
   C::DS1_Y_LEGENDE = dy;
 }
 
-void DS1_DESSINEREPEREXYZ(double& x, double& y) {
+void DS1_DESSINEREPEREXYZ(DS1_SEANCE::Seance& seance, double& x, double& y) {
   namespace A = DS1_X2A_MOD;
   if (!C::DS1_REPERE_VISIBLE) return;
   const double l = C::DS1_REPERE_LONGUEUR;
   const double pts[9] = {l, 0, 0, 0, l, 0, 0, 0, l};
   double ex[3] = {}, ey[3] = {}, coeff = 0;
-  A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(0, QOR_TYPE_PB::PB_ESPACE, A::DS1_AXE_X_DESSIN, A::DS1_AXE_Y_DESSIN, 3, pts,
-                                           ex, ey, coeff);
+  A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(seance, 0, QOR_TYPE_PB::PB_ESPACE, seance.vue.DS1_AXE_X_DESSIN,
+                                           seance.vue.DS1_AXE_Y_DESSIN, 3, pts, ex, ey, coeff);
   x = std::min(std::max(x, 0.015), (C::DS1_CADRE_XMAX - C::DS1_CADRE_XMIN) - 0.015);
   y = std::min(std::max(y, 0.015), (C::DS1_CADRE_YMAX - C::DS1_CADRE_YMIN) - 0.015);
   const double ox = C::DS1_CADRE_XMIN + x, oy = C::DS1_CADRE_YMIN + y;

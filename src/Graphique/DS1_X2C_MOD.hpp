@@ -22,6 +22,10 @@
 
 #include "Memoire/CAR_MOD.hpp"
 
+namespace DS1_SEANCE {
+struct Seance;
+}
+
 namespace DS1_X2C_MOD {
 
 extern double DS1_CADRE_XMIN, DS1_CADRE_XMAX, DS1_CADRE_YMIN, DS1_CADRE_YMAX;
@@ -32,7 +36,7 @@ extern int DS1_NB_LIGNES_LEGENDE;
 
 // Draws the frame of the output being drawn: iopt 1 erases its area first
 // and writes the general title, 0 draws over what is there.
-void DS1_X2C_DESSINCADRE_ECRITURETITRE(int iopt, CAR_MOD::TabCar& CAR);
+void DS1_X2C_DESSINCADRE_ECRITURETITRE(DS1_SEANCE::Seance& seance, int iopt, CAR_MOD::TabCar& CAR);
 
 // The mark, its legend and positions back to those of a fresh start.
 void DS1_X2C_INITIALISER();
@@ -56,11 +60,12 @@ std::string DS1_TEXTE_QUI_TIENT(std::string_view texte, std::size_t garde,
 
 // One legend line: a sample in the colour, then its text
 // (DS1_X2C_MOD::DS1_LIGNE_LEGENDE). A full box drops the line.
-void DS1_ECRITURE_LIGNELEGENDE(int icoul, int ifam, int icase, int ikind, int nchar, std::string_view texte);
+void DS1_ECRITURE_LIGNELEGENDE(DS1_SEANCE::Seance& seance, int icoul, int ifam, int icase, int ikind, int nchar,
+                               std::string_view texte);
 // The legend box's outline (iopt 0 in the background colour), then the new
 // offsets stored; a negative offset switches the legend off.
 void DS1_DESSINE_CONTOURLEGENDE(double dx, double dy, int iopt);
 // The XYZ mark at (x, y) from the frame's lower-left corner, clamped.
-void DS1_DESSINEREPEREXYZ(double& x, double& y);
+void DS1_DESSINEREPEREXYZ(DS1_SEANCE::Seance& seance, double& x, double& y);
 // No legend line written yet.
 void DS1_INIT_NBLIGNELEGENDE();

@@ -12,19 +12,19 @@
 
 namespace DS1_XXDS2_MOD {
 
-void DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(int option, double xmin, double xmax, double ymin, double ymax,
-                                            int npoints, int& statut) {
+void DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(DS1_SEANCE::Seance& seance, int option, double xmin, double xmax,
+                                            double ymin, double ymax, int npoints, int& statut) {
   namespace A = DS1_X2A_MOD;
   namespace F = DS1_LEC_FICHPARAM_MOD;
   statut = 0;
-  const int p = std::clamp(A::DS1_JEU_PARAMETRES, 1, 2);
+  const int p = std::clamp(seance.vue.DS1_JEU_PARAMETRES, 1, 2);
   const std::size_t j = std::size_t(p - 1), s = std::size_t(A::DS1_SORTIE() - 1);
-  const double f = A::DS1_FACTEUR_TAILLE;
+  const double f = seance.vue.DS1_FACTEUR_TAILLE;
   const double m = f * std::max({F::DS1_MRQ_XTLART[j], F::DS1_MRQ_XTLNED[j], F::DS1_MRQ_XTLAPP[j], 1.0e-6}) / 100;
-  A::DS1_X2_CALCULTAILLECARACT(p, npoints, A::DS1_CAD_XCAR[j], A::DS1_CAD_YCAR[j]);
-  const double cx = f * A::DS1_CAD_XCAR[j] / 100, cy = f * A::DS1_CAD_YCAR[j] / 100;
-  const double zw = A::DSC_XC1[s] - A::DSC_XC0[s] - (5.5 * cx + 2 * m);
-  const double zh = A::DSC_YC1[s] - A::DSC_YC0[s] - (cy + 2 * m);
+  A::DS1_X2_CALCULTAILLECARACT(p, npoints, seance.vue.DS1_CAD_XCAR[j], seance.vue.DS1_CAD_YCAR[j]);
+  const double cx = f * seance.vue.DS1_CAD_XCAR[j] / 100, cy = f * seance.vue.DS1_CAD_YCAR[j] / 100;
+  const double zw = seance.vue.DSC_XC1[s] - seance.vue.DSC_XC0[s] - (5.5 * cx + 2 * m);
+  const double zh = seance.vue.DSC_YC1[s] - seance.vue.DSC_YC0[s] - (cy + 2 * m);
   const double dx = xmax - xmin, dy = ymax - ymin;
   if (dx <= 0 && dy <= 0) {
     statut = 1;
@@ -41,21 +41,22 @@ void DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(int option, double xmin, double xmax
     px = (zw * ry - dx) / 2;
   }
   if (r == 0) r = 1;
-  A::DS1_XUSER_MIN = xmin - m * r - px;
-  A::DS1_XUSER_MAX = xmax + m * r + 5.5 * cx * r + px;
-  A::DS1_YUSER_MIN = ymin - m * r - py;
-  A::DS1_YUSER_MAX = ymax + m * r + cy * r + py;
+  seance.vue.DS1_XUSER_MIN = xmin - m * r - px;
+  seance.vue.DS1_XUSER_MAX = xmax + m * r + 5.5 * cx * r + px;
+  seance.vue.DS1_YUSER_MIN = ymin - m * r - py;
+  seance.vue.DS1_YUSER_MAX = ymax + m * r + cy * r + py;
   if (option == 0) {
-    A::DS1_NIVEAU_ZOOM = 1;
-    A::DS1_XUSER_CENTRE = 0.5 * (A::DS1_XUSER_MIN + A::DS1_XUSER_MAX);
-    A::DS1_YUSER_CENTRE = 0.5 * (A::DS1_YUSER_MIN + A::DS1_YUSER_MAX);
+    seance.vue.DS1_NIVEAU_ZOOM = 1;
+    seance.vue.DS1_XUSER_CENTRE = 0.5 * (seance.vue.DS1_XUSER_MIN + seance.vue.DS1_XUSER_MAX);
+    seance.vue.DS1_YUSER_CENTRE = 0.5 * (seance.vue.DS1_YUSER_MIN + seance.vue.DS1_YUSER_MAX);
   } else {
-    const double z = A::DS1_NIVEAU_ZOOM != 0 ? A::DS1_NIVEAU_ZOOM : 1.0;
-    const double w = (A::DS1_XUSER_MAX - A::DS1_XUSER_MIN) / z, h = (A::DS1_YUSER_MAX - A::DS1_YUSER_MIN) / z;
-    A::DS1_XUSER_MIN = A::DS1_XUSER_CENTRE - w / 2;
-    A::DS1_XUSER_MAX = A::DS1_XUSER_CENTRE + w / 2;
-    A::DS1_YUSER_MIN = A::DS1_YUSER_CENTRE - h / 2;
-    A::DS1_YUSER_MAX = A::DS1_YUSER_CENTRE + h / 2;
+    const double z = seance.vue.DS1_NIVEAU_ZOOM != 0 ? seance.vue.DS1_NIVEAU_ZOOM : 1.0;
+    const double w = (seance.vue.DS1_XUSER_MAX - seance.vue.DS1_XUSER_MIN) / z,
+                 h = (seance.vue.DS1_YUSER_MAX - seance.vue.DS1_YUSER_MIN) / z;
+    seance.vue.DS1_XUSER_MIN = seance.vue.DS1_XUSER_CENTRE - w / 2;
+    seance.vue.DS1_XUSER_MAX = seance.vue.DS1_XUSER_CENTRE + w / 2;
+    seance.vue.DS1_YUSER_MIN = seance.vue.DS1_YUSER_CENTRE - h / 2;
+    seance.vue.DS1_YUSER_MAX = seance.vue.DS1_YUSER_CENTRE + h / 2;
   }
 }
 
@@ -65,23 +66,26 @@ void DS1_CALCULCOORDUSER_FCTZOOMXY(DS1_SEANCE::Seance& seance, int mode, double 
   namespace A = DS1_X2A_MOD;
   namespace X = DS1_X2_MOD;
   namespace B = DS1_X2B_MOD;
-  const double w = A::DS1_XUSER_MAX - A::DS1_XUSER_MIN;
-  const double xm = 0.5 * (A::DS1_XUSER_MIN + A::DS1_XUSER_MAX), ym = 0.5 * (A::DS1_YUSER_MIN + A::DS1_YUSER_MAX);
+  const double w = seance.vue.DS1_XUSER_MAX - seance.vue.DS1_XUSER_MIN;
+  const double xm = 0.5 * (seance.vue.DS1_XUSER_MIN + seance.vue.DS1_XUSER_MAX),
+               ym = 0.5 * (seance.vue.DS1_YUSER_MIN + seance.vue.DS1_YUSER_MAX);
   double s = 1.0;
   if (mode == 1)
     s = rapport != 0 ? rapport : 1.0;
-  else if (A::DS1_COEFF_AFFINITE_Y != 0)
-    s = 1.0 / A::DS1_COEFF_AFFINITE_Y;
-  X::DS1_YMIN_DESSIN *= s;
-  X::DS1_YMAX_DESSIN *= s;
-  A::DS1_COEFF_AFFINITE_Y *= s;
+  else if (seance.vue.DS1_COEFF_AFFINITE_Y != 0)
+    s = 1.0 / seance.vue.DS1_COEFF_AFFINITE_Y;
+  seance.etendue.DS1_YMIN_DESSIN *= s;
+  seance.etendue.DS1_YMAX_DESSIN *= s;
+  seance.vue.DS1_COEFF_AFFINITE_Y *= s;
   int statut = 0;
-  DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(0, X::DS1_XMIN_DESSIN, X::DS1_XMAX_DESSIN, X::DS1_YMIN_DESSIN,
-                                                       X::DS1_YMAX_DESSIN, X::DS1_NB_POINTS_DESSIN, statut);
-  const double lw = A::DS1_XUSER_MAX - A::DS1_XUSER_MIN, lh = A::DS1_YUSER_MAX - A::DS1_YUSER_MIN;
+  DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(
+      seance, 0, seance.etendue.DS1_XMIN_DESSIN, seance.etendue.DS1_XMAX_DESSIN, seance.etendue.DS1_YMIN_DESSIN,
+      seance.etendue.DS1_YMAX_DESSIN, seance.etendue.DS1_NB_POINTS_DESSIN, statut);
+  const double lw = seance.vue.DS1_XUSER_MAX - seance.vue.DS1_XUSER_MIN,
+               lh = seance.vue.DS1_YUSER_MAX - seance.vue.DS1_YUSER_MIN;
   if (lw > 0 && lh > 0 && w > 0) {
-    double xc = (xm - A::DS1_XUSER_MIN) / lw, yc = (ym * s - A::DS1_YUSER_MIN) / lh;
-    A::DS1_X2_CALCULCOORDUSER_ZOOM(xc, yc, lw / w);
+    double xc = (xm - seance.vue.DS1_XUSER_MIN) / lw, yc = (ym * s - seance.vue.DS1_YUSER_MIN) / lh;
+    A::DS1_X2_CALCULCOORDUSER_ZOOM(seance, xc, yc, lw / w);
   }
   for (std::int32_t k = 0; k < seance.format.DS1_GES_NBCABLE; ++k) {
     VB(seance.format.DS1_GES_IBOITECABLE + 4 * k + 2) *= s;

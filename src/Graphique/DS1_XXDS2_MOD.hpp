@@ -20,8 +20,8 @@ namespace DS1_XXDS2_MOD {
 // drawing. Option 0 resets the zoom level to 1 about the window's middle,
 // option 1 keeps the level and the centre. statut 1 when the rectangle is
 // empty (nothing changes); a zone without room leaves the window too.
-void DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(int option, double xmin, double xmax, double ymin, double ymax,
-                                            int npoints, int& statut);
+void DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(DS1_SEANCE::Seance& seance, int option, double xmin, double xmax,
+                                            double ymin, double ymax, int npoints, int& statut);
 
 }  // namespace DS1_XXDS2_MOD
 

@@ -23,8 +23,8 @@ namespace {
 constexpr int NB_ANNULABLES = 5;
 
 // A message line: the upper echo line of the window, or the console.
-void MESSAGE(const std::string& texte) {
-  DS1_INIT_ENV_MOD::ECRITURE_CHAINECAR_CONSOLE(int(texte.size()), texte);
+void MESSAGE(DS1_SEANCE::Seance& seance, const std::string& texte) {
+  DS1_INIT_ENV_MOD::ECRITURE_CHAINECAR_CONSOLE(seance, int(texte.size()), texte);
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ void DS1_LECTURETABCOMMAND_UNDOREDOZOOM(DS1_SEANCE::Seance& seance, int mode, in
   const int k = refaire ? entree + 1 : entree;
   const double v = k >= 1 && k <= 6 ? Z.UND_TABUND[std::size_t(k)] : 0.0;
   if (v == 0 || (refaire && Z.UND_NBREDO <= 0)) {
-    MESSAGE(refaire ? "aucun zoom a refaire" : "aucun zoom a defaire");
+    MESSAGE(seance, refaire ? "aucun zoom a refaire" : "aucun zoom a defaire");
     return;
   }
   const std::string tete = v > 0 ? "zoom   " : "zoom y ";
@@ -93,15 +93,16 @@ std::string DS1_LIGNE_ZOOMAVEC2POINTS(double x1, double y1, double x2, double y2
   return "zoom " + DS1_NOMBRE8(facteur) + " " + DS1_NOMBRE8(xrel) + " " + DS1_NOMBRE8(yrel);
 }
 
-void DS1_CALCUL_COEFFXY_ZOOM(int option, double& x, double& y) {
-  DS1_CALCUL_COEFFXY_ZOOM(option, x, y, DS1_INIT_ENV_MOD::DS1_ENV_DEFIL);
+void DS1_CALCUL_COEFFXY_ZOOM(DS1_SEANCE::Seance& seance, int option, double& x, double& y) {
+  DS1_CALCUL_COEFFXY_ZOOM(seance, option, x, y, DS1_INIT_ENV_MOD::DS1_ENV_DEFIL);
 }
 
-void DS1_CALCUL_COEFFXY_ZOOM(int option, double& x, double& y, DS1_XMNF_MOD::Defil& D) {
+void DS1_CALCUL_COEFFXY_ZOOM(DS1_SEANCE::Seance& seance, int option, double& x, double& y, DS1_XMNF_MOD::Defil& D) {
   namespace V = DS1_X2_MOD;
   namespace A = DS1_X2A_MOD;
   const double zero = double(1.0e-5f);
-  double EX = V::DS1_XMAX_DESSIN - V::DS1_XMIN_DESSIN, EY = V::DS1_YMAX_DESSIN - V::DS1_YMIN_DESSIN;
+  double EX = seance.etendue.DS1_XMAX_DESSIN - seance.etendue.DS1_XMIN_DESSIN,
+         EY = seance.etendue.DS1_YMAX_DESSIN - seance.etendue.DS1_YMIN_DESSIN;
   if ((option == 1 || option == 3) && std::abs(EX) > 100000) {
     x = y = 0.5;
     return;
@@ -115,12 +116,14 @@ void DS1_CALCUL_COEFFXY_ZOOM(int option, double& x, double& y, DS1_XMNF_MOD::Def
   const double LX = D[8] - D[7], LY = D[5] - D[6];
   if (option == 1) {
     const double P = D[11] + D[16] / 2 - D[7];
-    x = (V::DS1_XMIN_DESSIN + P * EX / LX - A::DS1_XUSER_MIN) / (A::DS1_XUSER_MAX - A::DS1_XUSER_MIN);
+    x = (seance.etendue.DS1_XMIN_DESSIN + P * EX / LX - seance.vue.DS1_XUSER_MIN) /
+        (seance.vue.DS1_XUSER_MAX - seance.vue.DS1_XUSER_MIN);
     return;
   }
   if (option == 2) {
     const double P = D[10] + D[15] / 2 - D[6];
-    y = (V::DS1_YMIN_DESSIN + P * EY / LY - A::DS1_YUSER_MIN) / (A::DS1_YUSER_MAX - A::DS1_YUSER_MIN);
+    y = (seance.etendue.DS1_YMIN_DESSIN + P * EY / LY - seance.vue.DS1_YUSER_MIN) /
+        (seance.vue.DS1_YUSER_MAX - seance.vue.DS1_YUSER_MIN);
     return;
   }
   if (option != 3) return;
@@ -151,10 +154,12 @@ void DS1_CALCUL_COEFFXY_ZOOM(int option, double& x, double& y, DS1_XMNF_MOD::Def
     if (debut + longueur > haut) debut = haut - longueur;
   };
   if (dessiner) X::DS1_EFFACEDESSINE_BOUTONSCROLL(D[9], D[10] + D[15], D[14], D[15], 0, 1);
-  curseur(D[10], D[15], D[6], D[5], LY, A::DS1_YUSER_MIN, A::DS1_YUSER_MAX, V::DS1_YMIN_DESSIN, EY);
+  curseur(D[10], D[15], D[6], D[5], LY, seance.vue.DS1_YUSER_MIN, seance.vue.DS1_YUSER_MAX,
+          seance.etendue.DS1_YMIN_DESSIN, EY);
   if (dessiner) X::DS1_EFFACEDESSINE_BOUTONSCROLL(D[9], D[10] + D[15], D[14], D[15], 1, 1);
   if (dessiner) X::DS1_EFFACEDESSINE_BOUTONSCROLL(D[11], D[12], D[14], D[16], 0, 2);
-  curseur(D[11], D[16], D[7], D[8], LX, A::DS1_XUSER_MIN, A::DS1_XUSER_MAX, V::DS1_XMIN_DESSIN, EX);
+  curseur(D[11], D[16], D[7], D[8], LX, seance.vue.DS1_XUSER_MIN, seance.vue.DS1_XUSER_MAX,
+          seance.etendue.DS1_XMIN_DESSIN, EX);
   if (dessiner) X::DS1_EFFACEDESSINE_BOUTONSCROLL(D[11], D[12], D[14], D[16], 1, 2);
   if (dessiner && courante != P::DS1_PRM_IPOSTE[0]) {
     QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(P::DS1_PRM_IPOSTE[0]);
@@ -172,14 +177,14 @@ void DS1_ZOOMAVEC2POINTS(DS1_SEANCE::Seance& seance, VUES::VueK KA, CAR_MOD::Tab
   BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(P::DS1_PRM_ITRN[0][1], P::DS1_PRM_ITRN[0][1], 2);
   BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(P::DS1_PRM_IPOSTE[0], P::DS1_PRM_IPOSTE[0], 2);
   double zx0 = 0, zx1 = 1, zy0 = 0, zy1 = 1;
-  seance.relais.zone_dessin(zx0, zx1, zy0, zy1);
+  seance.relais.zone_dessin(seance, zx0, zx1, zy0, zy1);
   QOR_BEKGKS_IHM::BEK_FX_ZONE_ECHO_POINT0(zx0, zx1, zy0, zy1);
   int statut = 0;
   seance.relais.point(seance, 4, 0x6040, x1, y1, statut);
   if (statut == 1) {
     x2 = x1;
     y2 = y1;
-    DS1_INIT_ENV_MOD::DS1_INIT_COMMONGKS(x1, y1, 30, 15, 5);  // the box follows the cursor
+    DS1_INIT_ENV_MOD::DS1_INIT_COMMONGKS(seance, x1, y1, 30, 15, 5);  // the box follows the cursor
     seance.relais.point(seance, 256, 0x5040, x2, y2, statut);
     if (statut == 1) {
       double z = 0;

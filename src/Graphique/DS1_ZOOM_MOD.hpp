@@ -60,8 +60,8 @@ std::string DS1_LIGNE_ZOOMAVEC2POINTS(double x1, double y1, double x2, double y2
 // cursors computed again from the view window and drawn (nothing
 // returned). A drawing wider or higher than 100000 units: both 0.5, the
 // cursors left. DEFIL: the scroll-bar record (the window's own by default).
-void DS1_CALCUL_COEFFXY_ZOOM(int option, double& x, double& y);
-void DS1_CALCUL_COEFFXY_ZOOM(int option, double& x, double& y, DS1_XMNF_MOD::Defil& DEFIL);
+void DS1_CALCUL_COEFFXY_ZOOM(DS1_SEANCE::Seance& seance, int option, double& x, double& y);
+void DS1_CALCUL_COEFFXY_ZOOM(DS1_SEANCE::Seance& seance, int option, double& x, double& y, DS1_XMNF_MOD::Defil& DEFIL);
 
 // Zoom by two points: two clicks in the drawing zone, the factor recorded,
 // the zoom line handed over (a blank when a click was cancelled).

@@ -39,26 +39,31 @@ bool IMPRESSION(int type) { return type == IMPRIMANTE || type == IMPRIMANTE_TEXT
 // screen's shape within it. The screen's view is given back after.
 class VueDuFichier {
  public:
-  VueDuFichier()
-      : x0_(A::DS1_XUSER_MIN), x1_(A::DS1_XUSER_MAX), y0_(A::DS1_YUSER_MIN), y1_(A::DS1_YUSER_MAX) {
-    const double zw = A::DSC_XC1[1] - A::DSC_XC0[1], zh = A::DSC_YC1[1] - A::DSC_YC0[1];
+  explicit VueDuFichier(DS1_SEANCE::Seance& seance)
+      : vue_(seance.vue),
+        x0_(vue_.DS1_XUSER_MIN),
+        x1_(vue_.DS1_XUSER_MAX),
+        y0_(vue_.DS1_YUSER_MIN),
+        y1_(vue_.DS1_YUSER_MAX) {
+    const double zw = vue_.DSC_XC1[1] - vue_.DSC_XC0[1], zh = vue_.DSC_YC1[1] - vue_.DSC_YC0[1];
     const double w = x1_ - x0_, h = y1_ - y0_;
     if (!(zw > 0 && zh > 0 && w > 0 && h > 0)) return;
     if (h * zw < w * zh) {
       const double d = 0.5 * (w * zh / zw - h);
-      A::DS1_YUSER_MIN -= d, A::DS1_YUSER_MAX += d;
+      vue_.DS1_YUSER_MIN -= d, vue_.DS1_YUSER_MAX += d;
     } else {
       const double d = 0.5 * (h * zw / zh - w);
-      A::DS1_XUSER_MIN -= d, A::DS1_XUSER_MAX += d;
+      vue_.DS1_XUSER_MIN -= d, vue_.DS1_XUSER_MAX += d;
     }
   }
   ~VueDuFichier() {
-    A::DS1_XUSER_MIN = x0_, A::DS1_XUSER_MAX = x1_, A::DS1_YUSER_MIN = y0_, A::DS1_YUSER_MAX = y1_;
+    vue_.DS1_XUSER_MIN = x0_, vue_.DS1_XUSER_MAX = x1_, vue_.DS1_YUSER_MIN = y0_, vue_.DS1_YUSER_MAX = y1_;
   }
   VueDuFichier(const VueDuFichier&) = delete;
   VueDuFichier& operator=(const VueDuFichier&) = delete;
 
  private:
+  DS1_X2A_MOD::Vue& vue_;
   double x0_, x1_, y0_, y1_;
 };
 
@@ -72,9 +77,9 @@ void DESSINER(DS1_SEANCE::Seance& seance, int ligne, CAR_MOD::TabCar& CAR, VUES:
     P::DS1_ICOUL[1] = couleur == 1 ? 1 : 0;
   }
   BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(P::DS1_PRM_ITRN[1][0]);
-  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(1, CAR);
+  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance, 1, CAR);
   if (KB.taille() > 0) {
-    const VueDuFichier vue;
+    const VueDuFichier vue(seance);
     const double boite[4] = {0, 0, 0, 0};
     int objet = 0, n = 0;
     double trouve = 0;
@@ -164,7 +169,7 @@ void DS1_SAUV_DESSINECRAN_SURFICHIER(DS1_SEANCE::Seance& seance, bool actif, CAR
     // again (frame, drawing zone, size set, transformations), its outline
     // drawn over the picture, which is not drawn again (in the mouse-menu
     // mode the frame lies inside the bars).
-    DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(0, CAR);
+    DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance, 0, CAR);
   }
   if (couche) BEK_TRNS_MOD::BEK_FERMER_BEK();
 }

@@ -43,7 +43,7 @@ void ENVOYER(bool echo, bool fin, const std::string& ligne, VUES::VueK KA, CAR_M
 int MONTRER(DS1_SEANCE::Seance& seance, const std::vector<std::string>& items, int largeur, double x, double y,
             int& dernier) {
   int statut = 0;
-  seance.relais.choix(1042, x, y, 0, 0, int(items.size()), items, largeur, dernier, statut);
+  seance.relais.choix(seance, 1042, x, y, 0, 0, int(items.size()), items, largeur, dernier, statut);
   return statut == 1 ? dernier : 0;
 }
 // The text prompt of the pull-downs (placement 2, input colour 3840, a zone
@@ -290,7 +290,7 @@ void DS1_MENUPHASAGE(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::V
   // A choice outside the items shows the menu again; a dismissed one ends.
   for (int essai = 0; essai < 100; ++essai) {
     int statut = 0;
-    seance.relais.choix(1042, x, y, 0, 0, 9, items, 24, seance.barre.DERNIER.phasage, statut);
+    seance.relais.choix(seance, 1042, x, y, 0, 0, 9, items, 24, seance.barre.DERNIER.phasage, statut);
     if (statut != 1) return ENVOYER(true, false, " ", KA, CAR);
     i = seance.barre.DERNIER.phasage;
     if (i >= 1 && i <= 9) break;
@@ -340,7 +340,7 @@ void DS1_MENUCHARGE_SSBOUTON(DS1_SEANCE::Seance& seance, int w, double x, double
   std::vector<std::string> items;
   for (int i = 0; i < n && i < int(labels.size()); ++i) items.push_back(CHAMP(labels[std::size_t(i)], std::size_t(w)));
   int statut = 0;
-  seance.relais.choix(3090, x, y, 0, 0, int(items.size()), items, w, seance.barre.DERNIER.cas, statut);
+  seance.relais.choix(seance, 3090, x, y, 0, 0, int(items.size()), items, w, seance.barre.DERNIER.cas, statut);
   const int k = seance.barre.DERNIER.cas;
   if (statut != 1 || k < 1 || k > int(items.size()) || f < 1 || f > 11) return ENVOYER(true, false, " ", KA, CAR);
   std::string com = CHAMP(seance.barre.DS1_CCN_CHNE, std::size_t(std::clamp(seance.barre.DS1_CCN_LGCHNE, 0, 23))) +
@@ -388,7 +388,7 @@ void DS1_MENULISTECHARGE(DS1_SEANCE::Seance& seance, double x, double y, std::st
   std::vector<std::string> items;
   for (const auto& e : entrees) items.push_back(CHAMP(e, 5));
   int statut = 0;
-  seance.relais.choix(3090, x, y, 0, 0, int(items.size()), items, 5, seance.barre.DERNIER.contrg, statut);
+  seance.relais.choix(seance, 3090, x, y, 0, 0, int(items.size()), items, 5, seance.barre.DERNIER.contrg, statut);
   const int k = seance.barre.DERNIER.contrg;
   if (statut != 1 || k < 1 || k > int(items.size())) return;
   if (chaine.size() < 13) chaine.resize(13, ' ');
@@ -419,10 +419,10 @@ void RAPPEL(DS1_SEANCE::Seance& seance, bool liste, VUES::VueK KA, CAR_MOD::TabC
   BEK_INP_MOD::BEK_FX_COULEUR_ENTREE_MENU(liste ? 271 : 3841);
   int choix = std::max(n, 1), statut = 0;
   if (liste)
-    seance.relais.choix(273874, b.x, b.y, b.w + double(1.1f) * E::DS1_ENV_EPDEFIL + E::DS1_ENV_PAS, 0, 6, items,
+    seance.relais.choix(seance, 273874, b.x, b.y, b.w + double(1.1f) * E::DS1_ENV_EPDEFIL + E::DS1_ENV_PAS, 0, 6, items,
                         H::LG_LIGNE, choix, statut);
   else
-    seance.relais.choix(263184, b.x, b.y, b.w, b.h, 1, items, H::LG_LIGNE, choix, statut);
+    seance.relais.choix(seance, 263184, b.x, b.y, b.w, b.h, 1, items, H::LG_LIGNE, choix, statut);
   BEK_INP_MOD::BEK_FX_COULEUR_ENTREE_MENU(3840);
   std::string ligne = " ";
   if (statut == 1 && choix >= 1 && choix <= int(items.size())) {
@@ -436,9 +436,9 @@ void RAPPEL(DS1_SEANCE::Seance& seance, bool liste, VUES::VueK KA, CAR_MOD::TabC
       ligne = t.substr(0, std::size_t(std::clamp(lg, 0, int(t.size()))));
       H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(1, ligne);
       bool menu = false, clavier = false;
-      DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(0, menu, clavier);
+      DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menu, clavier);
       clavier = true;
-      DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
+      DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
     }
   }
   ENVOYER(false, false, ligne, KA, CAR);

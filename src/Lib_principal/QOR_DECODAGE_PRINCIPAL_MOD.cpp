@@ -695,7 +695,7 @@ bool CMD_CLAVIER(const Vues& v, int&, int& ier) {
   LOC_FIN_COMMANDE(v, ier);
   if (!DESSIN_ACTIF) return false;
   bool menu = false, clavier = true;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(*v.seance, 1, menu, clavier);
   DS1_INIT_ENV_MOD::DS1_INIT_DESSINCLAVIER(*v.seance, *v.CAR, v.VB, v.KB);
   DS1_INIT_ENV_MOD::DS1_FIXER_FIN_SAISIE(false);
   return false;
@@ -755,7 +755,7 @@ bool CMD_MENUSOURIS(const Vues& v, int&, int& ier) {
   LOC_FIN_COMMANDE(v, ier);
   if (!DESSIN_ACTIF) return false;
   bool menu = true, clavier = false;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(*v.seance, 1, menu, clavier);
   DS1_INIT_ENV_MOD::DS1_INIT_MENUINTERACTIFS(*v.seance, *v.CAR, v.VB, v.KB);
   DS1_INIT_ENV_MOD::DS1_FIXER_FIN_SAISIE(false);
   return false;

@@ -329,8 +329,8 @@ void BEK_SAISIR_VALEUR(std::string_view titre, float bas, float haut, float& val
 static_assert(std::is_same_v<EchoUtilisateur, GKSENUNI_MOD::EchoUtilisateur> &&
               std::is_same_v<AfficherUtilisateur, GKSENUNI_MOD::AfficherUtilisateur>);
 
-void BEK_FX_ECHO_UTILISATEUR(EchoUtilisateur calculer, AfficherUtilisateur afficher) {
-  GKSENUNI_MOD::GKSX_ENUNI_P_FX_ECHO_UTILISATEUR(calculer, afficher);
+void BEK_FX_ECHO_UTILISATEUR(EchoUtilisateur calculer, AfficherUtilisateur afficher, void* contexte) {
+  GKSENUNI_MOD::GKSX_ENUNI_P_FX_ECHO_UTILISATEUR(calculer, afficher, contexte);
 }
 
 void BEK_FX_TYPE_COORDONNEES_ECHO(int type) { GKSSORT_MOD::GKS_FX_TYPE_COORDONNEES(type); }

@@ -86,10 +86,11 @@ void BEK_SAISIR_VALEUR(std::string_view titre, float bas, float haut, float& val
 
 // The caller's own point echo: computed at the pointer (transformation, DC,
 // world coordinates), then drawn by the kernel in exclusive-or, drawn again
-// to remove it (nullptr: none). Kept by the kernel until set again.
-using EchoUtilisateur = void (*)(int tnr, float x, float y, float xw, float yw);
-using AfficherUtilisateur = void (*)();
-void BEK_FX_ECHO_UTILISATEUR(EchoUtilisateur calculer, AfficherUtilisateur afficher);
+// to remove it (nullptr: none). Kept by the kernel until set again, with
+// the caller's context, which both get back as their first argument.
+using EchoUtilisateur = void (*)(void* contexte, int tnr, float x, float y, float xw, float yw);
+using AfficherUtilisateur = void (*)(void* contexte);
+void BEK_FX_ECHO_UTILISATEUR(EchoUtilisateur calculer, AfficherUtilisateur afficher, void* contexte);
 // The coordinates of what the echo draws during a request: 2 metres of the
 // display, untransformed; any other value the world coordinates of the
 // current transformation (1, the value when the layer opens). No check.

@@ -382,7 +382,7 @@ int SLOT_AUTRE = 0;
 std::vector<int> AVANT_AUTRE, AVANT_REQUETE;
 int APPELS_ECHO = 0, ACTION_ECHO = 0, HORS_ZONE = 0, DANS_ZONE = 0;
 bool DRAPEAU_ECHO = false;
-void ECHO_APPLICATION() {
+void ECHO_APPLICATION(void*) {
   ++APPELS_ECHO;
   ACTION_ECHO = GKSNCOOR_MOD::GKSX_NCOOR_G.ACTION_ENTREE;
   DRAPEAU_ECHO = GKSSORT_MOD::GKSX_SORT_F_ENTREE_EN_COURS();
@@ -420,7 +420,7 @@ TEST_F(Saisie, LEchoDeLApplicationVaALaRequeteSeule) {
   AVANT_AUTRE = TRAME(SLOT_AUTRE);
   AVANT_REQUETE = TRAME(1);
   APPELS_ECHO = HORS_ZONE = DANS_ZONE = 0;
-  U::GKSX_ENUNI_P_FX_ECHO_UTILISATEUR(nullptr, ECHO_APPLICATION);
+  U::GKSX_ENUNI_P_FX_ECHO_UTILISATEUR(nullptr, ECHO_APPLICATION, nullptr);
   GKS_INIT_ENTREE_POINT(1, 1, 1, 50, 40, -9, 0.05f, 0.15f, 0.05f, 0.1f, 0, nullptr);
   ASSERT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0);
   // A click inside the echo area: 0.1 m across, 0.075 m up.
@@ -432,7 +432,7 @@ TEST_F(Saisie, LEchoDeLApplicationVaALaRequeteSeule) {
   int stat = 0, tnr = 0;
   float x = 0, y = 0;
   GKS_ATTENDRE_POINT(1, 1, stat, tnr, x, y);
-  U::GKSX_ENUNI_P_FX_ECHO_UTILISATEUR(nullptr, nullptr);
+  U::GKSX_ENUNI_P_FX_ECHO_UTILISATEUR(nullptr, nullptr, nullptr);
   EXPECT_EQ(stat, 1);
   ASSERT_GE(APPELS_ECHO, 2);
   EXPECT_EQ(APPELS_ECHO % 2, 0);  // drawn as often as removed

@@ -1094,20 +1094,27 @@ TEST_F(Requetes, LAffichageDeLaPositionEtLEchoDeLApplication) {
   EXPECT_EQ(std::string(GKSATREN_MOD::GKSX_ATREN_CHAMP(1)), attendu[0]);
   EXPECT_EQ(std::string(GKSATREN_MOD::GKSX_ATREN_CHAMP(2)), attendu[1]);
   // Echo type -9: the application's echo, computed at the pointer in world
-  // coordinates and drawn as often as it is removed.
-  static int calculs = 0, dessins = 0;
-  static float xw = 0;
-  calculs = dessins = 0;
-  GKSENUNI_MOD::GKSX_ENUNI_P_FX_ECHO_UTILISATEUR([](int, float, float, float u, float) { ++calculs, xw = u; },
-                                                 [] { ++dessins; });
+  // coordinates and drawn as often as it is removed, both routines handed
+  // back the context given with them.
+  struct Echo {
+    int calculs = 0, dessins = 0;
+    float xw = 0;
+  } echo;
+  GKSENUNI_MOD::GKSX_ENUNI_P_FX_ECHO_UTILISATEUR(
+      [](void* e, int, float, float, float u, float) {
+        auto& c = *static_cast<Echo*>(e);
+        ++c.calculs;
+        c.xw = u;
+      },
+      [](void* e) { ++static_cast<Echo*>(e)->dessins; }, &echo);
   GKS_INIT_ENTREE_POINT(1, 1, 1, 0, 0, -9, 0, 0.2f, 0, 0.15f, 0, nullptr);
   JOUER(slot(), {VA(200, 300), CLIC(250, 310)});
   GKS_ATTENDRE_POINT(1, 1, stat, tnr, x, y);
-  GKSENUNI_MOD::GKSX_ENUNI_P_FX_ECHO_UTILISATEUR(nullptr, nullptr);
+  GKSENUNI_MOD::GKSX_ENUNI_P_FX_ECHO_UTILISATEUR(nullptr, nullptr, nullptr);
   ASSERT_EQ(stat, 1);
-  EXPECT_GE(calculs, 2);
-  EXPECT_EQ(dessins, 2 * calculs);
-  EXPECT_NEAR(xw, MONDE(250), 1e-3);
+  EXPECT_GE(echo.calculs, 2);
+  EXPECT_EQ(echo.dessins, 2 * echo.calculs);
+  EXPECT_NEAR(echo.xw, MONDE(250), 1e-3);
   // Echo type -90: no wait; trigger 1 with the measure inside the area gives
   // that point, trigger 4 status 2.
   GKS_INIT_ENTREE_POINT(1, 1, 1, 0, 0, -90, 0, 0.2f, 0, 0.15f, 0, nullptr);
@@ -1135,12 +1142,13 @@ Ecoute ECOUTE;
 
 TEST_F(Requetes, LaCoucheDeDialogue) {
   fenetre();
-  GKSENUNI_MOD::GKSX_ENUNI_P_FX_ECHO_UTILISATEUR([](int, float, float, float, float) { ++ECOUTE.calculs; },
-                                                 [] {
+  GKSENUNI_MOD::GKSX_ENUNI_P_FX_ECHO_UTILISATEUR([](void*, int, float, float, float, float) { ++ECOUTE.calculs; },
+                                                 [](void*) {
                                                    ++ECOUTE.dessins;
                                                    ECOUTE.codes.push_back(GKSNCOOR_MOD::GKSX_NCOOR_G.CODE_FONCTION);
                                                    GKSNCOOR_MOD::GKSX_NCOOR_G.CODE_FONCTION = 5;  // as a polyline would
-                                                 });
+                                                 },
+                                                 nullptr);
   const DIA_MOD::Dialogue couche{nullptr,
                                  [] {
                                    ++ECOUTE.couche;
@@ -1172,7 +1180,7 @@ TEST_F(Requetes, LaCoucheDeDialogue) {
     EXPECT_EQ(ECOUTE.couche, c.par_la_couche ? 2 * ECOUTE.calculs : 0) << c.quoi;
     for (int code : ECOUTE.codes) EXPECT_EQ(code, GKSNCOOR_MOD::FC_ATTENDRE_POINT) << c.quoi;
   }
-  GKSENUNI_MOD::GKSX_ENUNI_P_FX_ECHO_UTILISATEUR(nullptr, nullptr);
+  GKSENUNI_MOD::GKSX_ENUNI_P_FX_ECHO_UTILISATEUR(nullptr, nullptr, nullptr);
 
   // The menu: each change of the highlighted entry heard, in order.
   DIA_MOD::DIA_INSTALLER({nullptr, nullptr, [](int e) {

@@ -103,6 +103,10 @@ inline std::vector<Trait> lire_traits(const fs::path& p) {
   return t;
 }
 
+// The session of the case being run: a test's command handlers of the
+// decoder (plain functions) reach it here.
+inline DS1_SEANCE::Seance* SEANCE_COURANTE = nullptr;
+
 class Vues : public essai_modele::Modele {
  protected:
   DS1_SEANCE::Seance seance;  // the drawing mode's state, fresh for each case
@@ -111,6 +115,7 @@ class Vues : public essai_modele::Modele {
 
   void SetUp() override {
     essai_modele::Modele::SetUp();
+    SEANCE_COURANTE = &seance;
     base_avant = QOR_PARAMETRES_MOD::BD_NUM_BASE;
     niveau_avant = QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION;
     QOR_PARAMETRES_MOD::BD_NUM_BASE = 1;
@@ -135,7 +140,7 @@ class Vues : public essai_modele::Modele {
     seance.format.DS1_FMT_SOMMET = 0;
     seance.format.DS1_FMT_DEBUT = 0;
     int non = 0;
-    DS1_MODEVISUALISATIONSELECTIONS(1, non);
+    DS1_MODEVISUALISATIONSELECTIONS(seance, 1, non);
   }
   void TearDown() override {
     fermer_fichier();
@@ -150,6 +155,7 @@ class Vues : public essai_modele::Modele {
     std::error_code ec;
     if (!std::getenv("QOR_GARDER_ESSAI")) fs::remove_all(dossier, ec);
     essai_modele::Modele::TearDown();
+    SEANCE_COURANTE = nullptr;
     // The reader's zone and the drawing format go with the fixture: the
     // next fixtures of this program find neither, as at start.
     DEC_MOD::DEC_ETAT_LECTEUR.init = false;
@@ -171,7 +177,7 @@ class Vues : public essai_modele::Modele {
     GKSC_FENETRE_MOD::GKSC_OUBLIER_ECRAN();
     QOR_CHN_MOD::QOR_CHN_INITIALISER((fs::path(QOR_RUNTIME_DIR) / "qor").string(), 0, "");
     bool menu = false, clavier = true;
-    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
+    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
     bool actif = false;
     ::testing::internal::CaptureStdout();
     DS1_INIT_MOD::DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(seance, false, true, CAR_MOD::CAR, KA(), WB(), KB(), actif);

@@ -40,7 +40,9 @@ inline void LIRE_PARAMETRES_LIVRES() {
   ASSERT_EQ(statut, 0);
 }
 
-inline void MODES(bool menu, bool clavier) { DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier); }
+inline void MODES(DS1_SEANCE::Seance& seance, bool menu, bool clavier) {
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
+}
 
 class Fenetre : public ::testing::Test {
  protected:
@@ -51,7 +53,7 @@ class Fenetre : public ::testing::Test {
     QOR_CHN_MOD::QOR_CHN_INITIALISER(std::string(QOR_RUNTIME_DIR) + "/qor", 0, "");
     P::DS1_INIT_PILOTES();
     LIRE_PARAMETRES_LIVRES();
-    MODES(false, false);
+    MODES(seance, false, false);
     DS1_REMPLITAB_LASTCMD::DS1_TMD_NBCMD = 0;
     DS1_REMPLITAB_LASTCMD::DS1_TMD_NBMSG = 0;
   }
@@ -66,7 +68,7 @@ class Fenetre : public ::testing::Test {
   // The frame and text transformation maps the window in metres, as the
   // frame of the drawing views lays it out.
   bool ouvrir(bool menu) {
-    MODES(false, false);
+    MODES(seance, false, false);
     bool actif = false;
     ::testing::internal::CaptureStdout();
     DS1_INIT_MOD::DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(seance, false, true, CAR_MOD::CAR, {}, {}, {}, actif);
@@ -83,7 +85,7 @@ class Fenetre : public ::testing::Test {
     QOR_BEKGKS_IHM::BEK_FX_FENETRE0(0, l, 0, h);
     if (courante > 0) BEK_TRNS_MOD::BEK_FX_TRANSFORMATION(courante);
     if (menu) {
-      MODES(true, false);
+      MODES(seance, true, false);
       E::DS1_INIT_MENUINTERACTIFS(seance, CAR_MOD::CAR, {}, {});
     }
     return true;

@@ -62,7 +62,7 @@ class Menus : public essai::Lecteur {
   void SetUp() override {
     Lecteur::SetUp();
     initialiser();
-    seance.relais.choix = [this](int mode, double x, double y, double w, double h, int nbh,
+    seance.relais.choix = [this](DS1_SEANCE::Seance&, int mode, double x, double y, double w, double h, int nbh,
                                  std::span<const std::string> items, int largeur, int& c, int& statut) {
       choix.push_back({mode, x, y, w, h, nbh, {items.begin(), items.end()}, largeur, c});
       const Reponse r = prendre();
@@ -112,7 +112,7 @@ class Menus : public essai::Lecteur {
     };
     seance.relais.repere_affiche = [this] { return repere; };
     seance.relais.legende_affichee = [this] { return legende; };
-    seance.relais.zone_dessin = [](double& x0, double& x1, double& y0, double& y1) {
+    seance.relais.zone_dessin = [](DS1_SEANCE::Seance&, double& x0, double& x1, double& y0, double& y1) {
       x0 = 0;
       x1 = 1;
       y0 = 0;
@@ -121,7 +121,7 @@ class Menus : public essai::Lecteur {
     DS1_REMPLITAB_LASTCMD::DS1_TMD_NBCMD = 0;
     DS1_REMPLITAB_LASTCMD::DS1_TMD_NBMSG = 0;
     bool m = true, c = false;
-    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, m, c);
+    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, m, c);
     DS1_INIT_ENV_MOD::DS1_CALCUL_DISPOSITION(0.4, 0.3);
     deposer("sentinelle");
   }

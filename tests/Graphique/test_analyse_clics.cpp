@@ -68,8 +68,8 @@ class Analyse : public Menus {
     Menus::SetUp();
     d = DISPOSITION();
     DS1_INIT_ETAT_ANALYSE(seance);
-    seance.analyse.DS1_TRACE = [this](const Trace& t) { traces.push_back(t); };
-    seance.relais.zone_dessin = [](double& x0, double& x1, double& y0, double& y1) {
+    seance.analyse.DS1_TRACE = [this](DS1_SEANCE::Seance&, const Trace& t) { traces.push_back(t); };
+    seance.relais.zone_dessin = [](DS1_SEANCE::Seance&, double& x0, double& x1, double& y0, double& y1) {
       x0 = 0.045;
       x1 = 0.39;
       y0 = 0.03;
@@ -355,9 +355,9 @@ TEST_F(Analyse, LesMessagesEtLeRappelDesCommandes) {
   EXPECT_EQ(choix.back().mode, 263184);
   // A click in the echo box: an empty line, the keyboard mode on.
   bool menu = true, clavier = false;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
   EXPECT_EQ(cliquer_en(0.2, 0.012), 0);
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(0, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menu, clavier);
   EXPECT_TRUE(menu);
   EXPECT_TRUE(clavier);
 }

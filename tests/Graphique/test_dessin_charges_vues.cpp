@@ -35,6 +35,11 @@ double HERMITE(double u, double h, double y0, double p0, double y1, double p1) {
   return (2 * u3 - 3 * u2 + 1) * y0 + (u3 - 2 * u2 + u) * h * p0 + (-2 * u3 + 3 * u2) * y1 + (u3 - u2) * h * p1;
 }
 
+void COMMANDE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::VueK KB, int& ier) {
+  DS1_CHARGES_VUES_MOD::DS1_COMMANDE_DESSIN_CHARGES(*essai_vues::SEANCE_COURANTE, true, DEC_MOD::DEC_CODE_COMMANDE, CAR,
+                                                    VA, KA, WB, KB, ier);
+}
+
 // Two 10 m bars along x, in colour 7; the page similarity fitted on their ends.
 class DessinVues : public essai_vues::Vues {
  protected:
@@ -48,6 +53,8 @@ class DessinVues : public essai_vues::Vues {
     essai_vues::Vues::SetUp();
     if (essai_vues::programme("gs").empty()) GTEST_SKIP() << "ghostscript absent (paquet ghostscript)";
     for (const auto& c : CHGPHAS_DEF_MOD::CHG_TABLE_COMMANDES()) autres.push_back(c);
+    autres.push_back({QOR_MOTS_CLES::MOT_VISU, COMMANDE});
+    autres.push_back({QOR_MOTS_CLES::MOT_CABLE, COMMANDE});
     executer(structure);
     C::DS1_REPERE_VISIBLE = false;
     C::DS1_LEGENDE_VISIBLE = false;
@@ -57,15 +64,6 @@ class DessinVues : public essai_vues::Vues {
   void TearDown() override {
     essai_vues::Vues::TearDown();
     essai_lecteur::LECTEUR_SUR_BLOC_DURABLE();
-  }
-  // VISU and CABLE with this case's session, then the others.
-  void commande(int code, int& ier) override {
-    if (code == QOR_MOTS_CLES::MOT_VISU || code == QOR_MOTS_CLES::MOT_CABLE) {
-      DEC_MOD::DEC_CODE_COMMANDE = code;
-      DS1_CHARGES_VUES_MOD::DS1_COMMANDE_DESSIN_CHARGES(seance, true, code, CAR_MOD::CAR, VA(), KA(), WB(), KB(), ier);
-      return;
-    }
-    essai_vues::Vues::commande(code, ier);
   }
   // The structure drawn in the file, then `lignes` executed as commands.
   std::vector<Trait> dessiner(const std::string& nom, const std::string& lignes) {
@@ -161,15 +159,15 @@ TEST_F(DessinVues, ZoomYCoupeLeCableAuCadreDeLEcranEtLeDit) {
   EXPECT_NE(sortie.find("attention : zoom choisi : dessin coupe au cadre, une partie n'est pas dessinee : cables"),
             std::string::npos)
       << sortie;
-  ASSERT_GT(A::DS1_YUSER_MIN, -15.0) << "the stretched cable must pass the view's bottom";
-  ASSERT_LT(A::DS1_YUSER_MIN, 0.0) << "the bars must stay in the view";
+  ASSERT_GT(seance.vue.DS1_YUSER_MIN, -15.0) << "the stretched cable must pass the view's bottom";
+  ASSERT_LT(seance.vue.DS1_YUSER_MIN, 0.0) << "the bars must stay in the view";
   double l = 0, h = 0;
   int lt = 0, ht = 0;
   QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(XXDS7_PIL_MOD::DS1_IPLT[0], l, h, lt, ht);
   ASSERT_GT(lt, 1);
   auto u = [&](double x) { return int(std::lround(x / l * (lt - 1))); };
   auto v = [&](double y) { return ht - 1 - int(std::lround(y / h * (ht - 1))); };
-  const int u0 = u(A::DSC_XC0[0]), u1 = u(A::DSC_XC1[0]), v1 = v(A::DSC_YC0[0]);
+  const int u0 = u(seance.vue.DSC_XC0[0]), u1 = u(seance.vue.DSC_XC1[0]), v1 = v(seance.vue.DSC_YC0[0]);
   const int n = GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT;
   const auto& surface = GKSC_TRAME_MOD::GKSC_SURFACES[std::size_t(n)];
   // Ink of each row between the zone's sides (the background is 0).
@@ -194,8 +192,8 @@ TEST_F(DessinVues, LaChargeUniformeALaLongueurDeSaClasse) {
   // The screen's drawing zone, on which the scales are fixed, as the file's.
   ouvrir_fichier("zones.ps");
   fermer_fichier();
-  A::DSC_XC0[0] = A::DSC_XC0[1], A::DSC_XC1[0] = A::DSC_XC1[1];
-  A::DSC_YC0[0] = A::DSC_YC0[1], A::DSC_YC1[0] = A::DSC_YC1[1];
+  seance.vue.DSC_XC0[0] = seance.vue.DSC_XC0[1], seance.vue.DSC_XC1[0] = seance.vue.DSC_XC1[1];
+  seance.vue.DSC_YC0[0] = seance.vue.DSC_YC0[1], seance.vue.DSC_YC1[0] = seance.vue.DSC_YC1[1];
   const auto lus = dessiner("charge.ps", "VISU CHARG 1\n");
   // The two vertical shafts from (0, 0) and (10, 0), the join of the tips.
   std::vector<Trait> futs;
@@ -206,8 +204,9 @@ TEST_F(DessinVues, LaChargeUniformeALaLongueurDeSaClasse) {
   // The scale is fixed on the screen's zone: a load as large as the largest
   // is drawn the target length of class 16 (centimetres) over 100 in units
   // of the screen's drawing zone.
-  const double ratio = (A::DS1_XUSER_MAX - A::DS1_XUSER_MIN) / (A::DSC_XC1[0] - A::DSC_XC0[0]);
-  const double zone = A::DS1_CFF_TLEDSS[16] / 100;
+  const double ratio =
+      (seance.vue.DS1_XUSER_MAX - seance.vue.DS1_XUSER_MIN) / (seance.vue.DSC_XC1[0] - seance.vue.DSC_XC0[0]);
+  const double zone = seance.vue.DS1_CFF_TLEDSS[16] / 100;
   int trouves = 0;
   for (const auto& f : futs) {
     const double x = (f.pts[0][0] - tx) / s;
@@ -220,7 +219,7 @@ TEST_F(DessinVues, LaChargeUniformeALaLongueurDeSaClasse) {
     }
   }
   EXPECT_EQ(trouves, 2);
-  EXPECT_GT(A::DS1_CFF_CFPDSS[16], 0);
+  EXPECT_GT(seance.vue.DS1_CFF_CFPDSS[16], 0);
 }
 
 }  // namespace

@@ -134,28 +134,30 @@ TEST_F(Disposition, LesTablesDesBarresParLesFormules) {
   const double b = F045 * g, m = (0.5 * g - b) / 2, T0 = Hh - t;
   EXPECT_DOUBLE_EQ(E::DS1_ENV_LARGEUR, W);
   EXPECT_DOUBLE_EQ(E::DS1_ENV_HBAS, F3_3 * e);
+  const auto& M = seance.echo_fenetre.COORDM;
+  const auto& C = seance.echo_fenetre.COORDB;
   // Top bar.
-  EXPECT_DOUBLE_EQ(E::COORDM[11], Hh - t);
-  EXPECT_DOUBLE_EQ(E::COORDM[12], Hh);
-  EXPECT_DOUBLE_EQ(E::COORDM[1], 3 * u + F0008);
+  EXPECT_DOUBLE_EQ(M[11], Hh - t);
+  EXPECT_DOUBLE_EQ(M[12], Hh);
+  EXPECT_DOUBLE_EQ(M[1], 3 * u + F0008);
   for (int i = 1; i <= 10; ++i) {
-    const double suivant = E::COORDM[std::size_t(i + 1 <= 10 ? i + 1 : 13)];
-    EXPECT_GT(suivant - E::COORDM[std::size_t(i)], 4 * u) << i;  // label width + 4u
+    const double suivant = M[std::size_t(i + 1 <= 10 ? i + 1 : 13)];
+    EXPECT_GT(suivant - M[std::size_t(i)], 4 * u) << i;  // label width + 4u
   }
   // Left bar.
-  EXPECT_DOUBLE_EQ(E::COORDB[49], g);
-  EXPECT_DOUBLE_EQ(E::COORDB[50], T0);
-  EXPECT_DOUBLE_EQ(E::COORDB[51], b);
-  EXPECT_DOUBLE_EQ(E::COORDB[52], p);
-  EXPECT_DOUBLE_EQ(E::COORDB[53], m);
-  for (int i = 1; i <= 9; ++i) EXPECT_NEAR(E::COORDB[std::size_t(i)], T0 - m - (i - 1) * (p + m), 1e-15) << i;
+  EXPECT_DOUBLE_EQ(C[49], g);
+  EXPECT_DOUBLE_EQ(C[50], T0);
+  EXPECT_DOUBLE_EQ(C[51], b);
+  EXPECT_DOUBLE_EQ(C[52], p);
+  EXPECT_DOUBLE_EQ(C[53], m);
+  for (int i = 1; i <= 9; ++i) EXPECT_NEAR(C[std::size_t(i)], T0 - m - (i - 1) * (p + m), 1e-15) << i;
   for (int k = 1; k <= 14; ++k)
-    EXPECT_NEAR(E::COORDB[std::size_t(34 + k)], T0 - m - (k - 1) * ((p - m) / 2 + m), 1e-15) << k;
+    EXPECT_NEAR(C[std::size_t(34 + k)], T0 - m - (k - 1) * ((p - m) / 2 + m), 1e-15) << k;
   const double y10 = T0 - m - 8 * (p + m) - 2 * p;
-  for (int i = 10; i <= 15; ++i) EXPECT_NEAR(E::COORDB[std::size_t(i)], y10 - (i - 10) * (p + m), 1e-15) << i;
-  for (int i = 16; i <= 26; ++i) EXPECT_NEAR(E::COORDB[std::size_t(i)], y10 - (i - 16) * (p + m), 1e-15) << i;
-  EXPECT_NEAR(E::COORDB[27], E::COORDB[8], 1e-15);
-  EXPECT_NEAR(E::COORDB[28], E::COORDB[8] - (p + m), 1e-15);
+  for (int i = 10; i <= 15; ++i) EXPECT_NEAR(C[std::size_t(i)], y10 - (i - 10) * (p + m), 1e-15) << i;
+  for (int i = 16; i <= 26; ++i) EXPECT_NEAR(C[std::size_t(i)], y10 - (i - 16) * (p + m), 1e-15) << i;
+  EXPECT_NEAR(C[27], C[8], 1e-15);
+  EXPECT_NEAR(C[28], C[8] - (p + m), 1e-15);
   // Scroll-bar record.
   const auto& R = E::DS1_ENV_DEFIL;
   const double B = F3_3 * e;
@@ -180,7 +182,7 @@ TEST_F(Disposition, LesCouleursDesZonesDansLaTrame) {
     int couleur;
   };
   const Cas cas[] = {
-      {"barre du haut, avant le premier article", (t + E::COORDM[1]) / 2, Hh - t / 2, 15},
+      {"barre du haut, avant le premier article", (t + seance.echo_fenetre.COORDM[1]) / 2, Hh - t / 2, 15},
       {"case de sortie", 0.07 * t, Hh - 0.2 * t, 7},
       {"barre de gauche, entre les colonnes", b + 1.5 * m, Hh / 2, 7},
       {"barre de defilement droite", W - e / 2, Hh / 2, 7},
@@ -229,7 +231,7 @@ TEST_F(Disposition, LeCadreDansLaZoneDeDessinDesMenus) {
   EXPECT_EQ(pixel(W - e - M / 2, ym), fond);
   EXPECT_EQ(pixel(xm, B + M / 2), fond);
   EXPECT_EQ(pixel(xm, Hh - t - M / 2), fond);
-  MODES(false, true);
+  MODES(seance, false, true);
   E::DS1_INIT_DESSINCLAVIER(seance, CAR_MOD::CAR, {}, {});
   EXPECT_NEAR(C::DS1_CADRE_XMIN, M, 1e-12);
   EXPECT_NEAR(C::DS1_CADRE_XMAX, W - M, 1e-12);
@@ -272,7 +274,7 @@ TEST_F(Disposition, LaMiseEnPlaceDesMenusVideLesHistoriques) {
   EXPECT_EQ(H::DS1_TMD_NBCMD, 1);
   EXPECT_EQ(H::DS1_TMD_NBMSG, 1);
   EXPECT_EQ(pixel(largeur_ / 2, hauteur_ - 0.001), avant);
-  MODES(true, false);
+  MODES(seance, true, false);
   E::DS1_INIT_MENUINTERACTIFS(seance, CAR_MOD::CAR, {}, {});
   EXPECT_EQ(H::DS1_TMD_NBCMD, 0);
   EXPECT_EQ(H::DS1_TMD_NBMSG, 0);
@@ -356,7 +358,7 @@ TEST_F(MenuChoix, LaZoneDuMenuResteDansLaFenetre) {
   const auto M = BEK_INP_MOD::MENU;
   for (const Cas& c : cas) {
     int choix = 1, statut = 0;
-    E::DS1_CALCULZONEAFFICHAGEMENU(c.mode, c.x, c.y, c.w, c.h, 2, 2, articles, choix, statut);
+    E::DS1_CALCULZONEAFFICHAGEMENU(seance, c.mode, c.x, c.y, c.w, c.h, 2, 2, articles, choix, statut);
     EXPECT_NEAR(z.ZONE_ECHO_X_MIN[M], c.x0, 1e-6) << c.quoi;
     EXPECT_NEAR(z.ZONE_ECHO_X_MAX[M], c.x1, 1e-6) << c.quoi;
     EXPECT_NEAR(z.ZONE_ECHO_Y_MIN[M], c.y0, 1e-6) << c.quoi;
@@ -394,7 +396,7 @@ TEST_F(MenuChoix, LaZoneCalculeeDesArticles) {
   const auto M = BEK_INP_MOD::MENU;
   auto zone = [&](const std::vector<std::string>& a, int compte, double& w, double& h) {
     int choix = 1, statut = 0;
-    E::DS1_CALCULZONEAFFICHAGEMENU(1042, 0.01, 0.2, 0, 0, compte, int(a.size()), a, choix, statut);
+    E::DS1_CALCULZONEAFFICHAGEMENU(seance, 1042, 0.01, 0.2, 0, 0, compte, int(a.size()), a, choix, statut);
     w = z.ZONE_ECHO_X_MAX[M] - z.ZONE_ECHO_X_MIN[M];
     h = z.ZONE_ECHO_Y_MAX[M] - z.ZONE_ECHO_Y_MIN[M];
   };
@@ -423,11 +425,11 @@ TEST_F(MenuChoix, LeChoixEtSonStatut) {
   GKSC_FENETRE_MOD::GKSC_POSTER_TOUCHE(numero(), 0, 13);  // Enter
   const std::vector<std::string> a = {"Un", "Deux", "Trois"};
   int choix = 1, statut = 0;
-  E::DS1_CALCULZONEAFFICHAGEMENU(1042, 0.05, 0.2, 0, 0, 3, 3, a, choix, statut);
+  E::DS1_CALCULZONEAFFICHAGEMENU(seance, 1042, 0.05, 0.2, 0, 0, 3, 3, a, choix, statut);
   EXPECT_EQ(statut, 1);
   EXPECT_EQ(choix, 2);
   int dernier = 0;
-  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(0, dernier);
+  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 0, dernier);
   EXPECT_EQ(dernier, 1);
 }
 
@@ -455,22 +457,22 @@ TEST_F(LignesEcho, UnMessageVaALaLigneDesMessagesOuALaConsole) {
   const std::string cent = std::string(80, 'x') + std::string(20, 'y');
   // Drawing mode closed: on the console, one blank then 80 characters a line.
   CaptureStdout();
-  E::ECRITURE_CHAINECAR_CONSOLE(100, cent);
-  E::DS1_ECRITURE_CHAINECAR_CONSOLE(100, cent);  // nothing when closed
+  E::ECRITURE_CHAINECAR_CONSOLE(seance, 100, cent);
+  E::DS1_ECRITURE_CHAINECAR_CONSOLE(seance, 100, cent);  // nothing when closed
   EXPECT_EQ(GetCapturedStdout(), " " + std::string(80, 'x') + "\n " + std::string(20, 'y') + "\n");
   EXPECT_EQ(H::DS1_TMD_NBMSG, 0);
   // Open in the keyboard mode: the console still.
   ASSERT_TRUE(ouvrir(false));
   CaptureStdout();
-  E::ECRITURE_CHAINECAR_CONSOLE(5, "abcdefgh");
-  E::DS1_ECRITURE_CHAINECAR_CONSOLE(5, "abcdefgh");
+  E::ECRITURE_CHAINECAR_CONSOLE(seance, 5, "abcdefgh");
+  E::DS1_ECRITURE_CHAINECAR_CONSOLE(seance, 5, "abcdefgh");
   EXPECT_EQ(GetCapturedStdout(), " abcde\n");
   DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE();
   // Open in the mouse-menu mode: in the echo lines and their histories.
   ASSERT_TRUE(ouvrir(true));
   CaptureStdout();
-  E::ECRITURE_CHAINECAR_CONSOLE(5, "abcdefgh");
-  E::DS1_ECRITURE_CHAINECAR_CONSOLE(4, "zoom 2");
+  E::ECRITURE_CHAINECAR_CONSOLE(seance, 5, "abcdefgh");
+  E::DS1_ECRITURE_CHAINECAR_CONSOLE(seance, 4, "zoom 2");
   EXPECT_EQ(GetCapturedStdout(), "");
   ASSERT_EQ(H::DS1_TMD_NBMSG, 1);
   EXPECT_EQ(H::DS1_TMD_TABMSG[0], "abcde" + std::string(113, ' '));
@@ -601,7 +603,7 @@ class Souris : public Fenetre {
     seance.souris.DS1_SRS_RECHERCHE = false;
     seance.souris.DS1_SRS_TOUCHEFORCEE = 0;
     int s = 1;
-    DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(1, s);
+    DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 1, s);
   }
   void TearDown() override {
     S::DS1_FIXER_ANALYSE(seance, {});
@@ -642,10 +644,10 @@ class Souris : public Fenetre {
   }
   // The drawing zone: the window inside its bars.
   void zone_dessin() {
-    DS1_X2A_MOD::DSC_XC0[0] = E::DS1_ENV_LGAUCHE;
-    DS1_X2A_MOD::DSC_XC1[0] = E::DS1_ENV_XDEFIL;
-    DS1_X2A_MOD::DSC_YC0[0] = E::DS1_ENV_HBAS;
-    DS1_X2A_MOD::DSC_YC1[0] = E::DS1_ENV_YBARRE;
+    seance.vue.DSC_XC0[0] = E::DS1_ENV_LGAUCHE;
+    seance.vue.DSC_XC1[0] = E::DS1_ENV_XDEFIL;
+    seance.vue.DSC_YC0[0] = E::DS1_ENV_HBAS;
+    seance.vue.DSC_YC1[0] = E::DS1_ENV_YBARRE;
   }
 };
 
@@ -654,7 +656,7 @@ class Souris : public Fenetre {
 TEST_F(Souris, LesZonesDeLaFenetre) {
   ASSERT_TRUE(ouvrir_vide());
   zone_dessin();
-  const auto& C = E::COORDB;
+  const auto& C = seance.echo_fenetre.COORDB;
   const auto& SB = E::DS1_ENV_DEFIL;
   const double W = largeur_, Hh = hauteur_, e = E::DS1_ENV_EPDEFIL;
   const double col1 = C[53] + C[51] / 2, col2 = 2 * C[53] + C[51] + (C[49] - 3 * C[53] - C[51]) / 2;
@@ -713,7 +715,7 @@ TEST_F(Souris, LaBoucleLitAnalyseEtFinitAvecLaSaisie) {
   EXPECT_EQ(CLICS[1].key, 3);
   EXPECT_EQ(CLICS[1].zone, S::ZONE_AUTRE);
   int statut = 0;
-  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(0, statut);
+  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 0, statut);
   EXPECT_EQ(statut, -1);
   std::string l;
   EXPECT_FALSE(E::DS1_LECTURE_LIGNE_FENETRE(seance, l));
@@ -774,7 +776,7 @@ TEST_F(Souris, LeClicQuiAFiniLInviteEstReprisHorsDuDessin) {
     QOR_BEKGKS_IHM::BEK_SAISIR_POINT0(" ", seance.souris.DS1_SRS.X, seance.souris.DS1_SRS.Y, statut, statut);
     clic(largeur_ - E::DS1_ENV_EPDEFIL / 2, hauteur_ / 2);
     int s = 0;
-    DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(1, s);
+    DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 1, s);
     E::DS1_FIXER_MODE_OUVERT(true);
     boucle();
     ASSERT_GE(CLICS.size(), 1u) << c.quoi;
@@ -815,7 +817,7 @@ TEST_F(Souris, LaLigneTapeeDansLEchoDesCommandes) {
     vider();
     CLICS.clear();
     H::DS1_TMD_NBCMD = 0;
-    MODES(true, true);
+    MODES(seance, true, true);
     c.gestes();
     std::string l;
     ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(seance, l)) << c.quoi;
@@ -835,10 +837,10 @@ TEST_F(Souris, LaLigneTapeeDansLEchoDesCommandes) {
     EXPECT_EQ(b.MODE_SAISIE[t], 33808) << c.quoi;
     EXPECT_EQ(b.COULEUR_ENTREE[2], 271) << c.quoi;
     int statut = -5;
-    DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(0, statut);
+    DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 0, statut);
     EXPECT_EQ(statut, c.statut) << c.quoi;
     bool menu = false, clavier = false;
-    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(0, menu, clavier);
+    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menu, clavier);
     EXPECT_TRUE(menu) << c.quoi;
     if (std::string(c.ligne) != "souris") {
       EXPECT_TRUE(clavier) << c.quoi;  // the next line is typed there too
@@ -862,7 +864,7 @@ TEST_F(Souris, LaLigneTapeeDansLEchoDesCommandes) {
   }
   // Nothing left to read and no display: the console gets the reading back.
   vider();
-  MODES(true, true);
+  MODES(seance, true, true);
   std::string l;
   EXPECT_FALSE(E::DS1_LECTURE_LIGNE_FENETRE(seance, l));
 }
@@ -969,7 +971,7 @@ TEST_F(Souris, LaLigneTapeeDansLaVraieFenetre) {
     int etat = 0;
     return QOR_LANCER_PROGRAMME(qor_test_x11::PROGRAMME("xdotool"), a, "", etat) == 0;
   };
-  MODES(true, true);
+  MODES(seance, true, true);
   ASSERT_TRUE(xdotool({"type", "zoom 2"}));
   ASSERT_TRUE(xdotool({"key", "Return"}));
   std::string l;

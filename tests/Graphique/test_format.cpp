@@ -227,8 +227,8 @@ TEST_F(Format, FamillesEtCoefficientsDesCourbes) {
   WB()(r2 + 4) = 0;
   WB()(r3 + 4) = 2;
   for (const auto r : {r1, r2, r3}) WB()(r + 6) = 0.5;
-  A::DS1_CFF_CFPDSS[2] = 7;
-  A::DS1_CFF_CFPDSS[12] = 9;
+  seance.vue.DS1_CFF_CFPDSS[2] = 7;
+  seance.vue.DS1_CFF_CFPDSS[12] = 9;
   DS1_MAJ_COEFF_FORMATDESSIN(seance, 2, WB());
   DS1_MAJ_COEFF_FORMATDESSIN(seance, 12, WB());
   EXPECT_EQ(WB()(r1 + 6), 7.0);

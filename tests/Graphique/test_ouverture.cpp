@@ -55,7 +55,7 @@ class ModeDessin : public ::testing::Test {
     PROGRAMME_DANS(QOR_RUNTIME_DIR);
     P::DS1_INIT_PILOTES();
     bool menu = false, clavier = false;
-    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
+    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
   }
   void TearDown() override {
     DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE();
@@ -145,10 +145,10 @@ TEST_F(ModeDessin, SansEcranSOuvreEnMemoireEtSeFermeDeuxFois) {
 // mode; the menu flag is left as it was.
 TEST_F(ModeDessin, LaLectureHorsConsoleMetLeModeClavier) {
   bool menu = true, clavier = false;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
   std::string sortie;
   ASSERT_TRUE(ouvrir(sortie)) << sortie;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(0, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menu, clavier);
   EXPECT_TRUE(menu);
   EXPECT_TRUE(clavier);
 }

@@ -64,32 +64,33 @@ TEST(Projection, AxesDuPlanDeDessin) {
 // an odd option stretches the heights, an even one does not, and the ratio
 // is returned in both cases.
 TEST(Projection, PointsParTypeEtRapportVertical) {
-  DS1_COEFF_AFFINITE_Y = 2.5;
+  DS1_SEANCE::Seance seance;
+  seance.vue.DS1_COEFF_AFFINITE_Y = 2.5;
   const std::array<double, 3> ax{0, 1, 0}, ay{-0.8, 0, 0.6};
   double xd[2] = {}, yd[2] = {}, c = 0;
   const double plan[4] = {2, 3, -1, 4};
-  DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(-1, 210, ax, ay, 2, plan, xd, yd, c);
+  DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(seance, -1, 210, ax, ay, 2, plan, xd, yd, c);
   EXPECT_EQ(xd[0], 2);
   EXPECT_EQ(yd[0], 7.5);
   EXPECT_EQ(xd[1], -1);
   EXPECT_EQ(yd[1], 10);
   EXPECT_EQ(c, 2.5);
   // Grid: (2, 3) . axes.
-  DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(0, 220, ax, ay, 1, plan, xd, yd, c);
+  DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(seance, 0, 220, ax, ay, 1, plan, xd, yd, c);
   EXPECT_NEAR(xd[0], 3, EPS);
   EXPECT_NEAR(yd[0], -1.6, EPS);
   EXPECT_EQ(c, 2.5);
   // Space frame, odd option: (1, 2, 3) -> x = 2, y = 2.5 (-0.8 + 1.8).
   const double esp[3] = {1, 2, 3};
-  DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(1, 310, ax, ay, 1, esp, xd, yd, c);
+  DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(seance, 1, 310, ax, ay, 1, esp, xd, yd, c);
   EXPECT_NEAR(xd[0], 2, EPS);
   EXPECT_NEAR(yd[0], 2.5, EPS);
-  DS1_COEFF_AFFINITE_Y = 1.0;
 }
 
 // Extrema of a list (0 for an empty one) and the reset values of the
 // module's extrema (+-1E7, not 0).
 TEST(Projection, ExtremaDesPoints) {
+  DS1_SEANCE::Seance seance;
   double a = 9, b = 9, c = 9, d = 9;
   DS1_X2_RECHERCHEEXTREMADESSIN(0, nullptr, nullptr, a, b, c, d);
   EXPECT_EQ(a, 0);
@@ -102,20 +103,21 @@ TEST(Projection, ExtremaDesPoints) {
   EXPECT_EQ(b, 5);
   EXPECT_EQ(c, -3);
   EXPECT_EQ(d, 4);
-  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE();
-  EXPECT_EQ(DS1_X2_MOD::DS1_XMIN_DESSIN, 1e7);
-  EXPECT_EQ(DS1_X2_MOD::DS1_XMAX_DESSIN, -1e7);
-  EXPECT_EQ(DS1_X2_MOD::DS1_NB_POINTS_DESSIN, 0);
+  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(seance);
+  EXPECT_EQ(seance.etendue.DS1_XMIN_DESSIN, 1e7);
+  EXPECT_EQ(seance.etendue.DS1_XMAX_DESSIN, -1e7);
+  EXPECT_EQ(seance.etendue.DS1_NB_POINTS_DESSIN, 0);
 }
 
 // The show-selections mode reads back -1 after an odd value, 0 after an
 // even one.
 TEST(Projection, ModeVisualisationSelections) {
+  DS1_SEANCE::Seance seance;
   for (const auto& [donne, lu] : {std::pair{3, -1}, std::pair{-2, 0}, std::pair{1, -1}, std::pair{0, 0}}) {
     int f = donne;
-    DS1_MODEVISUALISATIONSELECTIONS(1, f);
+    DS1_MODEVISUALISATIONSELECTIONS(seance, 1, f);
     int r = 99;
-    DS1_MODEVISUALISATIONSELECTIONS(0, r);
+    DS1_MODEVISUALISATIONSELECTIONS(seance, 0, r);
     EXPECT_EQ(r, lu) << donne;
   }
 }
@@ -124,35 +126,36 @@ TEST(Projection, ModeVisualisationSelections) {
 // the level; by 0 changes nothing (the point written back as the middle);
 // by 4 about (0, 1) keeps the upper-left corner's neighbourhood.
 TEST(Projection, ZoomAutourDUnPoint) {
-  DS1_XUSER_MIN = 0;
-  DS1_XUSER_MAX = 40;
-  DS1_YUSER_MIN = -10;
-  DS1_YUSER_MAX = 10;
-  DS1_NIVEAU_ZOOM = 1;
+  DS1_SEANCE::Seance seance;
+  seance.vue.DS1_XUSER_MIN = 0;
+  seance.vue.DS1_XUSER_MAX = 40;
+  seance.vue.DS1_YUSER_MIN = -10;
+  seance.vue.DS1_YUSER_MAX = 10;
+  seance.vue.DS1_NIVEAU_ZOOM = 1;
   double xc = 0.5, yc = 0.5;
-  DS1_X2_CALCULCOORDUSER_ZOOM(xc, yc, 2);
-  EXPECT_EQ(DS1_XUSER_MIN, 10);
-  EXPECT_EQ(DS1_XUSER_MAX, 30);
-  EXPECT_EQ(DS1_YUSER_MIN, -5);
-  EXPECT_EQ(DS1_YUSER_MAX, 5);
-  EXPECT_EQ(DS1_NIVEAU_ZOOM, 2);
+  DS1_X2_CALCULCOORDUSER_ZOOM(seance, xc, yc, 2);
+  EXPECT_EQ(seance.vue.DS1_XUSER_MIN, 10);
+  EXPECT_EQ(seance.vue.DS1_XUSER_MAX, 30);
+  EXPECT_EQ(seance.vue.DS1_YUSER_MIN, -5);
+  EXPECT_EQ(seance.vue.DS1_YUSER_MAX, 5);
+  EXPECT_EQ(seance.vue.DS1_NIVEAU_ZOOM, 2);
   xc = 0.1;
   yc = 0.9;
-  DS1_X2_CALCULCOORDUSER_ZOOM(xc, yc, 0);
+  DS1_X2_CALCULCOORDUSER_ZOOM(seance, xc, yc, 0);
   EXPECT_EQ(xc, 0.5);
   EXPECT_EQ(yc, 0.5);
-  EXPECT_EQ(DS1_XUSER_MIN, 10);
-  EXPECT_EQ(DS1_XUSER_MAX, 30);
-  EXPECT_EQ(DS1_NIVEAU_ZOOM, 2);
+  EXPECT_EQ(seance.vue.DS1_XUSER_MIN, 10);
+  EXPECT_EQ(seance.vue.DS1_XUSER_MAX, 30);
+  EXPECT_EQ(seance.vue.DS1_NIVEAU_ZOOM, 2);
   xc = 0;
   yc = 1;
-  DS1_X2_CALCULCOORDUSER_ZOOM(xc, yc, 4);
+  DS1_X2_CALCULCOORDUSER_ZOOM(seance, xc, yc, 4);
   // Centre (10, 5), half sizes 20/8 and 10/8.
-  EXPECT_EQ(DS1_XUSER_MIN, 7.5);
-  EXPECT_EQ(DS1_XUSER_MAX, 12.5);
-  EXPECT_EQ(DS1_YUSER_MIN, 3.75);
-  EXPECT_EQ(DS1_YUSER_MAX, 6.25);
-  EXPECT_EQ(DS1_NIVEAU_ZOOM, 8);
+  EXPECT_EQ(seance.vue.DS1_XUSER_MIN, 7.5);
+  EXPECT_EQ(seance.vue.DS1_XUSER_MAX, 12.5);
+  EXPECT_EQ(seance.vue.DS1_YUSER_MIN, 3.75);
+  EXPECT_EQ(seance.vue.DS1_YUSER_MAX, 6.25);
+  EXPECT_EQ(seance.vue.DS1_NIVEAU_ZOOM, 8);
 }
 
 // Character size from the point count: the largest for none, halfway for
@@ -180,48 +183,51 @@ TEST(Projection, TailleDesCaracteres) {
 // centred vertically; zoom level 1 about the window's middle. A single
 // point is nothing to frame.
 TEST(Projection, CadrageDansLaZone) {
+  DS1_SEANCE::Seance seance;
   F::DS1_MRQ_XTLART = {0, 0};
   F::DS1_MRQ_XTLNED = {0, 0};
   F::DS1_MRQ_XTLAPP = {0, 0};
   F::DS3_XCARMN = F::DS3_XCARMX = F::DS3_YCARMN = F::DS3_YCARMX = {0, 0};
-  DS1_JEU_PARAMETRES = 1;
-  DS1_FACTEUR_TAILLE = 1;
-  DSC_XC0[0] = 0.05;
-  DSC_XC1[0] = 0.35;
-  DSC_YC0[0] = 0.02;
-  DSC_YC1[0] = 0.22;
-  DS1_NIVEAU_ZOOM = 3;
+  seance.vue.DS1_JEU_PARAMETRES = 1;
+  seance.vue.DS1_FACTEUR_TAILLE = 1;
+  seance.vue.DSC_XC0[0] = 0.05;
+  seance.vue.DSC_XC1[0] = 0.35;
+  seance.vue.DSC_YC0[0] = 0.02;
+  seance.vue.DSC_YC1[0] = 0.22;
+  seance.vue.DS1_NIVEAU_ZOOM = 3;
   int statut = -1;
-  DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(0, 0, 40, 0, 10, 10, statut);
+  DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(seance, 0, 0, 40, 0, 10, 10, statut);
   EXPECT_EQ(statut, 0);
   // Markers and characters of 1E-6 cm: 1E-8 m each; the zone less 5.5
   // characters and two markers across, one character and two markers up.
   const double zw = 0.30 - 7.5e-8, zh = 0.20 - 3e-8;
   const double r = 40 / zw, m = 1e-8 * r;
   const double py = (zh * r - 10) / 2;
-  EXPECT_NEAR(DS1_XUSER_MIN, -m, 1e-9);
-  EXPECT_NEAR(DS1_XUSER_MAX, 40 + m + 5.5e-8 * r, 1e-9);
-  EXPECT_NEAR(DS1_YUSER_MIN, -m - py, 1e-9);
-  EXPECT_NEAR(DS1_YUSER_MAX, 10 + m + 1e-8 * r + py, 1e-9);
+  EXPECT_NEAR(seance.vue.DS1_XUSER_MIN, -m, 1e-9);
+  EXPECT_NEAR(seance.vue.DS1_XUSER_MAX, 40 + m + 5.5e-8 * r, 1e-9);
+  EXPECT_NEAR(seance.vue.DS1_YUSER_MIN, -m - py, 1e-9);
+  EXPECT_NEAR(seance.vue.DS1_YUSER_MAX, 10 + m + 1e-8 * r + py, 1e-9);
   // The window has the zone's proportions.
-  EXPECT_NEAR((DS1_YUSER_MAX - DS1_YUSER_MIN) / (DS1_XUSER_MAX - DS1_XUSER_MIN), 0.20 / 0.30, 1e-12);
-  EXPECT_EQ(DS1_NIVEAU_ZOOM, 1);
-  EXPECT_NEAR(DS1_XUSER_CENTRE, 20 + 2.75e-8 * r, 1e-9);
-  DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(0, 3, 3, 4, 4, 1, statut);
+  EXPECT_NEAR(
+      (seance.vue.DS1_YUSER_MAX - seance.vue.DS1_YUSER_MIN) / (seance.vue.DS1_XUSER_MAX - seance.vue.DS1_XUSER_MIN),
+      0.20 / 0.30, 1e-12);
+  EXPECT_EQ(seance.vue.DS1_NIVEAU_ZOOM, 1);
+  EXPECT_NEAR(seance.vue.DS1_XUSER_CENTRE, 20 + 2.75e-8 * r, 1e-9);
+  DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(seance, 0, 3, 3, 4, 4, 1, statut);
   EXPECT_EQ(statut, 1);
-  EXPECT_NEAR(DS1_XUSER_MIN, -m, 1e-9);
+  EXPECT_NEAR(seance.vue.DS1_XUSER_MIN, -m, 1e-9);
 }
 
 // Scale coefficient: 1/100 without a largest value; otherwise the window's
 // units per zone metre times the length over the value, over 100.
 TEST(Projection, CoefficientDUnDiagramme) {
   DS1_SEANCE::Seance seance;
-  DS1_CADRAGE_FAIT = true;
-  DS1_ZOOM_APPLIQUE = true;
-  DS1_XUSER_MIN = 0;
-  DS1_XUSER_MAX = 60;
-  DSC_XC0[0] = 0.0;
-  DSC_XC1[0] = 0.3;
+  seance.vue.DS1_CADRAGE_FAIT = true;
+  seance.vue.DS1_ZOOM_APPLIQUE = true;
+  seance.vue.DS1_XUSER_MIN = 0;
+  seance.vue.DS1_XUSER_MAX = 60;
+  seance.vue.DSC_XC0[0] = 0.0;
+  seance.vue.DSC_XC1[0] = 0.3;
   double c = -1;
   DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance, 0, 2, c, {}, {});
   EXPECT_EQ(c, 0.01);

@@ -150,11 +150,14 @@ TEST_F(Redessin, LaRechercheSArreteAuPremierObjet) {
   redessiner(0, type, x, n);
   APPELS.clear();
   const std::size_t k = 1;
-  const double rx = (A::DS1_XUSER_MAX - A::DS1_XUSER_MIN) / (A::DSC_XC1[k] - A::DSC_XC0[k]);
-  const double ry = (A::DS1_YUSER_MAX - A::DS1_YUSER_MIN) / (A::DSC_YC1[k] - A::DSC_YC0[k]);
+  const double rx =
+      (seance.vue.DS1_XUSER_MAX - seance.vue.DS1_XUSER_MIN) / (seance.vue.DSC_XC1[k] - seance.vue.DSC_XC0[k]);
+  const double ry =
+      (seance.vue.DS1_YUSER_MAX - seance.vue.DS1_YUSER_MIN) / (seance.vue.DSC_YC1[k] - seance.vue.DSC_YC0[k]);
   // Bar 10's middle in the opening's oblique view: (-sqrt 2, -2 / sqrt 6).
   const double u = -std::sqrt(2.0), v = -2 / std::sqrt(6.0);
-  const double zx = A::DSC_XC0[k] + (u - A::DS1_XUSER_MIN) / rx, zy = A::DSC_YC0[k] + (v - A::DS1_YUSER_MIN) / ry;
+  const double zx = seance.vue.DSC_XC0[k] + (u - seance.vue.DS1_XUSER_MIN) / rx,
+               zy = seance.vue.DSC_YC0[k] + (v - seance.vue.DS1_YUSER_MIN) / ry;
   redessiner(1, type, x, n, {zx - 0.0005, zy - 0.0005, zx + 0.0005, zy + 0.0005});
   EXPECT_EQ(type, 23);
   EXPECT_EQ(x[0], 1.0);

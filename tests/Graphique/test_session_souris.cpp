@@ -96,7 +96,8 @@ class Session : public Fenetre {
 
   int analyser(double x, double y, int touche = 1) {
     int cont = -1;
-    A::DS1_ANALYSEPOSITIONSOURISBARREMENU(seance, x, y, touche, E::COORDM, E::COORDB, E::DS1_ENV_DEFIL, bloc.VA(),
+    auto& e = seance.echo_fenetre;
+    A::DS1_ANALYSEPOSITIONSOURISBARREMENU(seance, x, y, touche, e.COORDM, e.COORDB, E::DS1_ENV_DEFIL, bloc.VA(),
                                           bloc.KA(), bloc.VA(), bloc.KA(), CAR_MOD::CAR, cont);
     return cont;
   }
@@ -121,13 +122,14 @@ class Session : public Fenetre {
     bas();
     bas();
     entree();
-    EXPECT_EQ(analyser((E::COORDM[2] + E::COORDM[3]) / 2, (E::COORDM[11] + E::COORDM[12]) / 2), 0);
+    const auto& M = seance.echo_fenetre.COORDM;
+    EXPECT_EQ(analyser((M[2] + M[3]) / 2, (M[11] + M[12]) / 2), 0);
     lignes.push_back(ligne());
     // 2. The "Zoom" button, then a box dragged from (0.3, 0.45) to (0.6,
     // 0.75) of the window (inside the frame).
     appui(0.3, 0.45);
     relache(0.6, 0.75);
-    const auto& C = E::COORDB;
+    const auto& C = seance.echo_fenetre.COORDB;
     EXPECT_EQ(analyser(C[53] + C[51] / 2, C[7] - C[52] / 2), 0);
     lignes.push_back(ligne());
     // 3. A box dragged in the drawing from (0.4, 0.5) to (0.7, 0.8): the
@@ -153,7 +155,7 @@ class Session : public Fenetre {
     // relative to the drawing zone (the frame's, where the views draw), by
     // hand.
     double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-    seance.relais.zone_dessin(x0, x1, y0, y1);
+    seance.relais.zone_dessin(seance, x0, x1, y0, y1);
     EXPECT_GT(x1 - x0, 0.05);
     EXPECT_GT(y1 - y0, 0.05);
     const double xa = mx(0.3), xb = mx(0.6), ya = my(0.45), yb = my(0.75);
@@ -228,8 +230,8 @@ TEST_F(Session, LaSauvegardeRemetLeCadreDeLEcranSansRedessiner) {
   P::DS1_IPLT[1] = 15;
   // A message and a command line in the echo lines, and a mark on the
   // picture in the middle of the window.
-  E::ECRITURE_CHAINECAR_CONSOLE(12, "un message !");
-  E::DS1_ECRITURE_CHAINECAR_CONSOLE(6, "sauver");
+  E::ECRITURE_CHAINECAR_CONSOLE(seance, 12, "un message !");
+  E::DS1_ECRITURE_CHAINECAR_CONSOLE(seance, 6, "sauver");
   const auto commandes = DS1_REMPLITAB_LASTCMD::DS1_TMD_TABCMD;
   const auto messages = DS1_REMPLITAB_LASTCMD::DS1_TMD_TABMSG;
   const int nc = DS1_REMPLITAB_LASTCMD::DS1_TMD_NBCMD, nm = DS1_REMPLITAB_LASTCMD::DS1_TMD_NBMSG;
@@ -239,9 +241,10 @@ TEST_F(Session, LaSauvegardeRemetLeCadreDeLEcranSansRedessiner) {
   const std::size_t centre = std::size_t(ht_ / 2) * std::size_t(lt_) + std::size_t(lt_ / 2);
   trame.PIXELS[centre] = std::uint8_t(trame.PIXELS[centre] == 4 ? 5 : 4);
   const std::vector<std::uint8_t> avant = trame.PIXELS;
-  const std::array<double, 8> cadre = {C::DS1_CADRE_XMIN, C::DS1_CADRE_XMAX, C::DS1_CADRE_YMIN, C::DS1_CADRE_YMAX,
-                                       A::DSC_XC0[0],     A::DSC_XC1[0],     A::DSC_YC0[0],     A::DSC_YC1[0]};
-  const int jeu = A::DS1_JEU_PARAMETRES;
+  const std::array<double, 8> cadre = {C::DS1_CADRE_XMIN,     C::DS1_CADRE_XMAX,     C::DS1_CADRE_YMIN,
+                                       C::DS1_CADRE_YMAX,     seance.vue.DSC_XC0[0], seance.vue.DSC_XC1[0],
+                                       seance.vue.DSC_YC0[0], seance.vue.DSC_YC1[0]};
+  const int jeu = seance.vue.DS1_JEU_PARAMETRES;
   ASSERT_EQ(jeu, 1);
   int ier = 0;
   DEC_LECTEUR_MOD::DEC_DEPOSER_LIGNE("SAUVER", ier);
@@ -255,9 +258,10 @@ TEST_F(Session, LaSauvegardeRemetLeCadreDeLEcranSansRedessiner) {
   EXPECT_EQ(console.find("erreur"), std::string::npos) << console;
   EXPECT_TRUE(std::filesystem::exists(f));
   EXPECT_EQ(P::DS1_PRM_IDEV, 1);
-  EXPECT_EQ(A::DS1_JEU_PARAMETRES, jeu);
-  const std::array<double, 8> apres = {C::DS1_CADRE_XMIN, C::DS1_CADRE_XMAX, C::DS1_CADRE_YMIN, C::DS1_CADRE_YMAX,
-                                       A::DSC_XC0[0],     A::DSC_XC1[0],     A::DSC_YC0[0],     A::DSC_YC1[0]};
+  EXPECT_EQ(seance.vue.DS1_JEU_PARAMETRES, jeu);
+  const std::array<double, 8> apres = {C::DS1_CADRE_XMIN,     C::DS1_CADRE_XMAX,     C::DS1_CADRE_YMIN,
+                                       C::DS1_CADRE_YMAX,     seance.vue.DSC_XC0[0], seance.vue.DSC_XC1[0],
+                                       seance.vue.DSC_YC0[0], seance.vue.DSC_YC1[0]};
   for (std::size_t i = 0; i < cadre.size(); ++i) EXPECT_DOUBLE_EQ(apres[i], cadre[i]) << i;
   std::size_t differents = 0;
   for (std::size_t i = 0; i < avant.size(); ++i) differents += trame.PIXELS[i] != avant[i];
@@ -292,7 +296,7 @@ TEST_F(Session, TaperDansLaLigneDEchoEtRappelerLaDerniere) {
   DS1_ANALYSE_MOD::DS1_INSTALLER_SERVICES(seance);
   seance.souris.DS1_SRS = {};
   int s = 1;
-  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(1, s);
+  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 1, s);
   const int n = numero();
   auto taper = [n](const std::string& t) {
     for (const char c : t) F::GKSC_POSTER_TOUCHE(n, 0, static_cast<unsigned char>(c));
@@ -300,9 +304,9 @@ TEST_F(Session, TaperDansLaLigneDEchoEtRappelerLaDerniere) {
   auto boucle = [&] {
     DS1_SOURIS_MOD::DS1_MENUSINTERACTIFS(seance, CAR_MOD::CAR, bloc.VA(), bloc.KA(), bloc.VA(), bloc.KA());
   };
-  auto drapeaux = [] {
+  auto drapeaux = [this] {
     bool menu = false, clavier = false;
-    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(0, menu, clavier);
+    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menu, clavier);
     return std::pair{menu, clavier};
   };
   const auto& SB = E::DS1_ENV_DEFIL;

@@ -48,9 +48,10 @@ class Structure : public essai_vues::Vues {
   // structure record.
   fs::path dessiner(const std::string& nom, P3 vue, int type = 15) {
     const fs::path p = ouvrir_fichier(nom, type);
-    A::DS1_VECTEUR_VUE = vue;
-    A::DS1_X2_CALCUL_VECTEURROTATIONDESSIN(310, A::DS1_VECTEUR_VUE[0], A::DS1_VECTEUR_VUE[1], A::DS1_VECTEUR_VUE[2],
-                                           A::DS1_AXE_X_DESSIN, A::DS1_AXE_Y_DESSIN);
+    seance.vue.DS1_VECTEUR_VUE = vue;
+    A::DS1_X2_CALCUL_VECTEURROTATIONDESSIN(310, seance.vue.DS1_VECTEUR_VUE[0], seance.vue.DS1_VECTEUR_VUE[1],
+                                           seance.vue.DS1_VECTEUR_VUE[2], seance.vue.DS1_AXE_X_DESSIN,
+                                           seance.vue.DS1_AXE_Y_DESSIN);
     B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_STRUCTURE, 4, WB(), KB());
     redessiner(0);
     return p;
@@ -144,7 +145,7 @@ TEST_F(Structure, LesExtremitesDesBarresSontLesProjectionsALaMain) {
 TEST_F(Structure, UnTraceurNoirEtBlancDessineALEncre) {
   const fs::path p = ouvrir_fichier("noir.ps");
   XXDS7_PIL_MOD::DS1_ICOUL[1] = 0;
-  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(1, CAR_MOD::CAR);
+  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance, 1, CAR_MOD::CAR);
   B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_STRUCTURE, 4, WB(), KB());
   redessiner(0);
   fermer_fichier();
@@ -202,9 +203,10 @@ TEST_F(Structure, LeDessinDXFDonneLesMemesProjections) {
 TEST_F(Structure, LesNumerosSontALeurPlace) {
   const Vue& v = VUES_TYPES[0];
   const fs::path p = ouvrir_fichier("numeros.ps");
-  A::DS1_VECTEUR_VUE = v.direction;
-  A::DS1_X2_CALCUL_VECTEURROTATIONDESSIN(310, A::DS1_VECTEUR_VUE[0], A::DS1_VECTEUR_VUE[1], A::DS1_VECTEUR_VUE[2],
-                                         A::DS1_AXE_X_DESSIN, A::DS1_AXE_Y_DESSIN);
+  seance.vue.DS1_VECTEUR_VUE = v.direction;
+  A::DS1_X2_CALCUL_VECTEURROTATIONDESSIN(310, seance.vue.DS1_VECTEUR_VUE[0], seance.vue.DS1_VECTEUR_VUE[1],
+                                         seance.vue.DS1_VECTEUR_VUE[2], seance.vue.DS1_AXE_X_DESSIN,
+                                         seance.vue.DS1_AXE_Y_DESSIN);
   B::DS1_MAJ_TABGESTION_DESSINNOEUD(seance, -1, 0, nullptr, KB());
   // The support not drawn: its marker is in the frame's colour.
   B::DS1_MAJ_TABGESTION_DESSINAPPUI(seance, -8, 0, nullptr, KB());
@@ -214,7 +216,7 @@ TEST_F(Structure, LesNumerosSontALeurPlace) {
   B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_STRUCTURE, 4, WB(), KB());
   redessiner(0);
   for (int b = 1; b <= 3; ++b) EXPECT_EQ(B::CHIFFRE(B::MOT_BARRE(seance, KB(), b), 5), 0) << b;
-  const double z[4] = {A::DSC_XC0[1], A::DSC_YC0[1], A::DSC_XC1[1], A::DSC_YC1[1]};
+  const double z[4] = {seance.vue.DSC_XC0[1], seance.vue.DSC_YC0[1], seance.vue.DSC_XC1[1], seance.vue.DSC_YC1[1]};
   fermer_fichier();
   const auto lus = traits(p);
   Similitude sim;
@@ -275,11 +277,15 @@ TEST_F(Structure, LesNumerosSontALeurPlace) {
 TEST_F(Structure, LesBoitesTrouventCeQueLesProjectionsALaMainContiennent) {
   dessiner("boites.ps", {1, 1, 1});
   const std::size_t k = 1;  // the file's zone
-  const double rx = (A::DS1_XUSER_MAX - A::DS1_XUSER_MIN) / (A::DSC_XC1[k] - A::DSC_XC0[k]);
-  const double ry = (A::DS1_YUSER_MAX - A::DS1_YUSER_MIN) / (A::DSC_YC1[k] - A::DSC_YC0[k]);
+  const double rx =
+      (seance.vue.DS1_XUSER_MAX - seance.vue.DS1_XUSER_MIN) / (seance.vue.DSC_XC1[k] - seance.vue.DSC_XC0[k]);
+  const double ry =
+      (seance.vue.DS1_YUSER_MAX - seance.vue.DS1_YUSER_MIN) / (seance.vue.DSC_YC1[k] - seance.vue.DSC_YC0[k]);
   auto zone = [&](double x0, double y0, double x1, double y1) {
-    return std::array<double, 4>{A::DSC_XC0[k] + (x0 - A::DS1_XUSER_MIN) / rx, A::DSC_YC0[k] + (y0 - A::DS1_YUSER_MIN) / ry,
-                                 A::DSC_XC0[k] + (x1 - A::DS1_XUSER_MIN) / rx, A::DSC_YC0[k] + (y1 - A::DS1_YUSER_MIN) / ry};
+    return std::array<double, 4>{seance.vue.DSC_XC0[k] + (x0 - seance.vue.DS1_XUSER_MIN) / rx,
+                                 seance.vue.DSC_YC0[k] + (y0 - seance.vue.DS1_YUSER_MIN) / ry,
+                                 seance.vue.DSC_XC0[k] + (x1 - seance.vue.DS1_XUSER_MIN) / rx,
+                                 seance.vue.DSC_YC0[k] + (y1 - seance.vue.DS1_YUSER_MIN) / ry};
   };
   auto chercher = [&](int mode, const std::array<double, 4>& b) {
     std::vector<double> t(8, -1);

@@ -133,12 +133,12 @@ TEST_F(Cadre, LaLegendePrendSixLignes) {
   C::DS1_Y_LEGENDE = 0.025;
   C::DS1_LEGENDE_PAS = 0.0038;
   ouvrir_fichier("legende.ps");
-  for (int k = 1; k <= 8; ++k) DS1_ECRITURE_LIGNELEGENDE(2, 1, k, 0, 4, "cas ");
+  for (int k = 1; k <= 8; ++k) DS1_ECRITURE_LIGNELEGENDE(seance, 2, 1, k, 0, 4, "cas ");
   EXPECT_EQ(C::DS1_NB_LIGNES_LEGENDE, 6);
   DS1_DESSINE_CONTOURLEGENDE(-1, 0.02, 1);
   EXPECT_FALSE(C::DS1_LEGENDE_VISIBLE);
   EXPECT_EQ(C::DS1_NB_LIGNES_LEGENDE, 0);
-  DS1_ECRITURE_LIGNELEGENDE(2, 1, 1, 0, 4, "cas ");
+  DS1_ECRITURE_LIGNELEGENDE(seance, 2, 1, 1, 0, 4, "cas ");
   EXPECT_EQ(C::DS1_NB_LIGNES_LEGENDE, 0);
 }
 
@@ -216,7 +216,7 @@ TEST_F(Cadre, UneLigneDeLegendeTropLongueResteDansLeCadre) {
   DS1_X2C_MOD::DS1_LEGENDE_PAS = 0.0038;
   const std::string t = "Pont a trois travees sous seisme, enveloppe des moments de la combinaison ELU fondamentale "
                         "avec les charges de trafic LM1 et la temperature";
-  DS1_ECRITURE_LIGNELEGENDE(2, 1, 1, 3, int(t.size()), t);
+  DS1_ECRITURE_LIGNELEGENDE(seance, 2, 1, 1, 3, int(t.size()), t);
   EXPECT_EQ(C::DS1_NB_LIGNES_LEGENDE, 1);
   fermer_fichier();
   const auto traits_lus = traits(p);
@@ -242,17 +242,17 @@ TEST_F(Cadre, ApercuDeLaPage) {
   double w2 = 0, h2 = 0;
   int lt = 0, ht = 0;
   QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(15, w2, h2, lt, ht);
-  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(1, CAR_MOD::CAR);
+  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance, 1, CAR_MOD::CAR);
   EXPECT_NEAR((C::DS1_CADRE_YMAX - C::DS1_CADRE_YMIN) / (C::DS1_CADRE_XMAX - C::DS1_CADRE_XMIN), w2 / h2, 1e-9);
-  EXPECT_EQ(A::DS1_JEU_PARAMETRES, 2);
+  EXPECT_EQ(seance.vue.DS1_JEU_PARAMETRES, 2);
   XXDS7_PIL_MOD::DS1_IPLT[1] = 0;
   ::testing::internal::CaptureStdout();
-  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(1, CAR_MOD::CAR);
+  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance, 1, CAR_MOD::CAR);
   const auto s = ::testing::internal::GetCapturedStdout();
   EXPECT_EQ(compter(s, "attention : taille de page du traceur inconnue, cadre aux proportions de l'ecran"), 1) << s;
   EXPECT_NEAR(C::DS1_CADRE_XMAX - C::DS1_CADRE_XMIN, l0, 1e-12);
   EXPECT_NEAR(C::DS1_CADRE_YMAX - C::DS1_CADRE_YMIN, h0, 1e-12);
-  EXPECT_EQ(A::DS1_JEU_PARAMETRES, 1);
+  EXPECT_EQ(seance.vue.DS1_JEU_PARAMETRES, 1);
   XXDS7_PIL_MOD::DS1_PRM_IPAGE = 1;
 }
 
@@ -281,7 +281,7 @@ TEST_F(Cadre, ChaqueLettreDuTitreSeDessine) {
   ::testing::internal::CaptureStdout();
   for (const auto& t : titres) {
     titre(t);
-    DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(1, CAR_MOD::CAR);
+    DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance, 1, CAR_MOD::CAR);
   }
   const std::string sortie = ::testing::internal::GetCapturedStdout();
   fermer_fichier();
@@ -342,22 +342,22 @@ TEST_F(Cadre, LeCadreDeLEcranSelonLeMode) {
   };
   for (const Cas& c : cas) {
     bool menu = c.menus, clavier = !c.menus;
-    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
+    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
     DS1_INIT_ENV_MOD::DS1_ZONE_DESSIN_MENUS = c.zone;
-    DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(1, CAR_MOD::CAR);
+    DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance, 1, CAR_MOD::CAR);
     const auto& [x0, x1, y0, y1] = c.cadre;
     EXPECT_NEAR(C::DS1_CADRE_XMIN, x0, 1e-12) << c.nom;
     EXPECT_NEAR(C::DS1_CADRE_XMAX, x1, 1e-12) << c.nom;
     EXPECT_NEAR(C::DS1_CADRE_YMIN, y0, 1e-12) << c.nom;
     EXPECT_NEAR(C::DS1_CADRE_YMAX, y1, 1e-12) << c.nom;
-    EXPECT_NEAR(A::DSC_XC0[0], x0 + MI, 1e-12) << c.nom;
-    EXPECT_NEAR(A::DSC_XC1[0], x1 - MI, 1e-12) << c.nom;
-    EXPECT_NEAR(A::DSC_YC0[0], y0 + MI, 1e-12) << c.nom;
-    EXPECT_NEAR(A::DSC_YC1[0], y1 - HB - MI, 1e-12) << c.nom;
-    EXPECT_EQ(A::DS1_JEU_PARAMETRES, 1) << c.nom;
+    EXPECT_NEAR(seance.vue.DSC_XC0[0], x0 + MI, 1e-12) << c.nom;
+    EXPECT_NEAR(seance.vue.DSC_XC1[0], x1 - MI, 1e-12) << c.nom;
+    EXPECT_NEAR(seance.vue.DSC_YC0[0], y0 + MI, 1e-12) << c.nom;
+    EXPECT_NEAR(seance.vue.DSC_YC1[0], y1 - HB - MI, 1e-12) << c.nom;
+    EXPECT_EQ(seance.vue.DS1_JEU_PARAMETRES, 1) << c.nom;
   }
   bool menu = false, clavier = true;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
 }
 
 // The file's frame does not depend on the screen's mode: with the
@@ -367,12 +367,12 @@ TEST_F(Cadre, LeCadreDuFichierIgnoreLesMenus) {
   double w = 0, h = 0;
   page(w, h);
   bool menu = true, clavier = false;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
   DS1_INIT_ENV_MOD::DS1_ZONE_DESSIN_MENUS = {0.05, 0.1, 0.05, 0.1};
   titre("");
   const auto traits = dessiner("menus.ps");
   menu = false;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(1, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
   ASSERT_FALSE(traits.empty());
   ASSERT_EQ(traits[0].pts.size(), 5u);
   const auto [cx0, cx1, cy0, cy1] = emprise(traits[0]);

@@ -51,26 +51,26 @@ class Commandes : public essai_vues::Vues {
 // nothing.
 TEST_F(Commandes, VueEtGeometrie) {
   const double r3 = 1 / std::sqrt(3.0);
-  EXPECT_NEAR(A::DS1_VECTEUR_VUE[2], r3, 1e-12);
-  EXPECT_FALSE(A::DS1_CADRAGE_FAIT);
+  EXPECT_NEAR(seance.vue.DS1_VECTEUR_VUE[2], r3, 1e-12);
+  EXPECT_FALSE(seance.vue.DS1_CADRAGE_FAIT);
   EXPECT_EQ(executer("GEOMETRIE\n"), "");
   EXPECT_EQ(chaine(), (std::vector<int>{3, 2}));
-  EXPECT_TRUE(A::DS1_CADRAGE_FAIT);
-  EXPECT_EQ(DS1_X2_MOD::DS1_NB_POINTS_DESSIN, 7);  // 3 bars + 4 nodes
+  EXPECT_TRUE(seance.vue.DS1_CADRAGE_FAIT);
+  EXPECT_EQ(seance.etendue.DS1_NB_POINTS_DESSIN, 7);  // 3 bars + 4 nodes
   EXPECT_EQ(executer("VUE 0 0 1\n"), "");
-  EXPECT_EQ(A::DS1_AXE_X_DESSIN, (std::array<double, 3>{1, 0, 0}));
-  EXPECT_EQ(A::DS1_AXE_Y_DESSIN, (std::array<double, 3>{0, 1, 0}));
-  EXPECT_TRUE(A::DS1_CADRAGE_FAIT);
+  EXPECT_EQ(seance.vue.DS1_AXE_X_DESSIN, (std::array<double, 3>{1, 0, 0}));
+  EXPECT_EQ(seance.vue.DS1_AXE_Y_DESSIN, (std::array<double, 3>{0, 1, 0}));
+  EXPECT_TRUE(seance.vue.DS1_CADRAGE_FAIT);
   // The plan's extent: x 0 to 4, y 0 to 2.
-  EXPECT_EQ(DS1_X2_MOD::DS1_XMIN_DESSIN, 0);
-  EXPECT_EQ(DS1_X2_MOD::DS1_XMAX_DESSIN, 4);
-  EXPECT_EQ(DS1_X2_MOD::DS1_YMAX_DESSIN, 2);
+  EXPECT_EQ(seance.etendue.DS1_XMIN_DESSIN, 0);
+  EXPECT_EQ(seance.etendue.DS1_XMAX_DESSIN, 4);
+  EXPECT_EQ(seance.etendue.DS1_YMAX_DESSIN, 2);
   executer("VUE 2\n");
   const double n = std::sqrt(6.0);
-  EXPECT_NEAR(A::DS1_VECTEUR_VUE[0], 2 / n, 1e-12);
-  EXPECT_NEAR(A::DS1_VECTEUR_VUE[1], 1 / n, 1e-12);
+  EXPECT_NEAR(seance.vue.DS1_VECTEUR_VUE[0], 2 / n, 1e-12);
+  EXPECT_NEAR(seance.vue.DS1_VECTEUR_VUE[1], 1 / n, 1e-12);
   executer("VUE\n");
-  EXPECT_NEAR(A::DS1_VECTEUR_VUE[0], 2 / n, 1e-12);
+  EXPECT_NEAR(seance.vue.DS1_VECTEUR_VUE[0], 2 / n, 1e-12);
   EXPECT_EQ(compter(executer("VUE 1 2 3 4\n"), "erreur : angle de vue, erreur de syntaxe"), 1);
   EXPECT_EQ(compter(executer("VUE X\n"), "erreur : angle de vue, erreur de syntaxe"), 1);
 }
@@ -80,26 +80,27 @@ TEST_F(Commandes, VueEtGeometrie) {
 // back; a bad word is a zoom syntax error, and the zoom still redraws.
 TEST_F(Commandes, Zoom) {
   executer("GEOMETRIE\n");
-  const double w = A::DS1_XUSER_MAX - A::DS1_XUSER_MIN, xm = 0.5 * (A::DS1_XUSER_MAX + A::DS1_XUSER_MIN);
+  const double w = seance.vue.DS1_XUSER_MAX - seance.vue.DS1_XUSER_MIN,
+               xm = 0.5 * (seance.vue.DS1_XUSER_MAX + seance.vue.DS1_XUSER_MIN);
   executer("ZOOM 2\n");
-  EXPECT_NEAR(A::DS1_XUSER_MAX - A::DS1_XUSER_MIN, w / 2, 1e-12);
-  EXPECT_NEAR(0.5 * (A::DS1_XUSER_MAX + A::DS1_XUSER_MIN), xm, 1e-12);
-  EXPECT_EQ(A::DS1_NIVEAU_ZOOM, 2);
+  EXPECT_NEAR(seance.vue.DS1_XUSER_MAX - seance.vue.DS1_XUSER_MIN, w / 2, 1e-12);
+  EXPECT_NEAR(0.5 * (seance.vue.DS1_XUSER_MAX + seance.vue.DS1_XUSER_MIN), xm, 1e-12);
+  EXPECT_EQ(seance.vue.DS1_NIVEAU_ZOOM, 2);
   executer("ZOOM\n");
-  EXPECT_EQ(A::DS1_NIVEAU_ZOOM, 1);
-  EXPECT_NEAR(A::DS1_XUSER_MAX - A::DS1_XUSER_MIN, w, 1e-9);
+  EXPECT_EQ(seance.vue.DS1_NIVEAU_ZOOM, 1);
+  EXPECT_NEAR(seance.vue.DS1_XUSER_MAX - seance.vue.DS1_XUSER_MIN, w, 1e-9);
   executer("ZOOM Y 2\n");
-  EXPECT_EQ(A::DS1_COEFF_AFFINITE_Y, 2);
+  EXPECT_EQ(seance.vue.DS1_COEFF_AFFINITE_Y, 2);
   executer("ZOOM ISO\n");
-  EXPECT_EQ(A::DS1_COEFF_AFFINITE_Y, 1);
+  EXPECT_EQ(seance.vue.DS1_COEFF_AFFINITE_Y, 1);
   const auto s = executer("ZOOM BARRE\n");
   EXPECT_EQ(compter(s, "erreur : zoom, erreur de syntaxe"), 1);
   // The scale of a family: COEF sets it and the result records follow.
   executer("ZOOM EFFORT NX COEF 0.25\n");
-  EXPECT_EQ(A::DS1_CFF_CFPDSS[2], 0.25);
-  EXPECT_EQ(A::DS1_CFF_CFPDSS[3], 0.0);
+  EXPECT_EQ(seance.vue.DS1_CFF_CFPDSS[2], 0.25);
+  EXPECT_EQ(seance.vue.DS1_CFF_CFPDSS[3], 0.0);
   executer("ZOOM PRESS COEF 3\n");
-  for (int f : {8, 9, 10}) EXPECT_EQ(A::DS1_CFF_CFPDSS[std::size_t(f)], 3) << f;
+  for (int f : {8, 9, 10}) EXPECT_EQ(seance.vue.DS1_CFF_CFPDSS[std::size_t(f)], 3) << f;
 }
 
 // The scale families each form of the zoom's result part reaches: COEF 7
@@ -171,31 +172,31 @@ TEST_F(Commandes, ZoomDesFamillesDeResultats) {
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.ligne);
-    A::DS1_CFF_CFPDSS.fill(0.0);
+    seance.vue.DS1_CFF_CFPDSS.fill(0.0);
     const auto s = executer(std::string("ZOOM ") + c.ligne + " COEF 7\n");
     EXPECT_EQ(compter(s, "erreur : zoom, erreur de syntaxe"), c.erreur ? 1 : 0) << s;
     std::vector<int> atteintes;
     for (int f = 1; f <= 21; ++f)
-      if (A::DS1_CFF_CFPDSS[std::size_t(f)] == 7) atteintes.push_back(f);
+      if (seance.vue.DS1_CFF_CFPDSS[std::size_t(f)] == 7) atteintes.push_back(f);
     EXPECT_EQ(atteintes, c.familles);
   }
   // MAXIMUM gives the family its drawn length of the largest value and
   // computes its coefficient again: with nothing drawn yet, 1/100.
-  A::DS1_CFF_CFPDSS.fill(0.0);
+  seance.vue.DS1_CFF_CFPDSS.fill(0.0);
   executer("ZOOM CHARG GROUPE2 GROUPE4 MAXIMUM 4\n");
-  EXPECT_EQ(A::DS1_CFF_TLEDSS[17], 4);
-  EXPECT_DOUBLE_EQ(A::DS1_CFF_CFPDSS[17], 0.01);
-  EXPECT_EQ(A::DS1_CFF_CFPDSS[16], 0);
+  EXPECT_EQ(seance.vue.DS1_CFF_TLEDSS[17], 4);
+  EXPECT_DOUBLE_EQ(seance.vue.DS1_CFF_CFPDSS[17], 0.01);
+  EXPECT_EQ(seance.vue.DS1_CFF_CFPDSS[16], 0);
 }
 
 // A zoom asked before anything is framed waits; the next structure
 // drawing frames, then applies it.
 TEST_F(Commandes, ZoomEnAttenteDuCadrage) {
   executer("ZOOM 4\n");
-  EXPECT_FALSE(A::DS1_ZOOM_APPLIQUE);
+  EXPECT_FALSE(seance.vue.DS1_ZOOM_APPLIQUE);
   executer("GEOMETRIE\n");
-  EXPECT_TRUE(A::DS1_ZOOM_APPLIQUE);
-  EXPECT_EQ(A::DS1_NIVEAU_ZOOM, 4);
+  EXPECT_TRUE(seance.vue.DS1_ZOOM_APPLIQUE);
+  EXPECT_EQ(seance.vue.DS1_NIVEAU_ZOOM, 4);
 }
 
 // Numbering marks: NUMEROTER BARRE 20 switches the number of bar 20 on
@@ -270,9 +271,9 @@ TEST_F(Commandes, Selection) {
 // a syntax error and leaves the mode as it was.
 TEST_F(Commandes, SelectionEnUnMot) {
   executer("GEOMETRIE\n");
-  auto montrees = [] {
+  auto montrees = [this] {
     int f = 1;
-    DS1_MODEVISUALISATIONSELECTIONS(0, f);
+    DS1_MODEVISUALISATIONSELECTIONS(seance, 0, f);
     return f;
   };
   auto objet = [] {
@@ -300,17 +301,21 @@ TEST_F(Commandes, Recherche) {
   executer("VUE 0 0 1\n");
   executer("GEOMETRIE\n");
   const std::size_t k = 0;
-  const double rx = (A::DS1_XUSER_MAX - A::DS1_XUSER_MIN) / (A::DSC_XC1[k] - A::DSC_XC0[k]);
-  const double ry = (A::DS1_YUSER_MAX - A::DS1_YUSER_MIN) / (A::DSC_YC1[k] - A::DSC_YC0[k]);
+  const double rx =
+      (seance.vue.DS1_XUSER_MAX - seance.vue.DS1_XUSER_MIN) / (seance.vue.DSC_XC1[k] - seance.vue.DSC_XC0[k]);
+  const double ry =
+      (seance.vue.DS1_YUSER_MAX - seance.vue.DS1_YUSER_MIN) / (seance.vue.DSC_YC1[k] - seance.vue.DSC_YC0[k]);
   // Node 4 at (0, 1) in the plan.
-  const double x = A::DSC_XC0[k] + (0 - A::DS1_XUSER_MIN) / rx, y = A::DSC_YC0[k] + (1 - A::DS1_YUSER_MIN) / ry;
+  const double x = seance.vue.DSC_XC0[k] + (0 - seance.vue.DS1_XUSER_MIN) / rx,
+               y = seance.vue.DSC_YC0[k] + (1 - seance.vue.DS1_YUSER_MIN) / ry;
   const std::string ligne = "CHERCHE " + std::to_string(x - 0.001) + " " + std::to_string(y - 0.001) + " " +
                             std::to_string(x + 0.001) + " " + std::to_string(y + 0.001) + "\n";
   const auto s = executer(ligne);
   EXPECT_EQ(compter(s, "noeud         4  x= 0.000000  y= 1.000000  z= 3.000000"), 1) << s;
   EXPECT_EQ(liste_nommee("$btned"), (std::vector<double>{4}));
-  const std::string tout = "CHERCHE RECUEIL " + std::to_string(A::DSC_XC0[k]) + " " + std::to_string(A::DSC_YC0[k]) +
-                           " " + std::to_string(A::DSC_XC1[k]) + " " + std::to_string(A::DSC_YC1[k]) + "\n";
+  const std::string tout = "CHERCHE RECUEIL " + std::to_string(seance.vue.DSC_XC0[k]) + " " +
+                           std::to_string(seance.vue.DSC_YC0[k]) + " " + std::to_string(seance.vue.DSC_XC1[k]) + " " +
+                           std::to_string(seance.vue.DSC_YC1[k]) + "\n";
   executer(tout);
   EXPECT_EQ(liste_nommee("$btbar"), (std::vector<double>{10, 20, 30}));
   EXPECT_EQ(liste_nommee("$btned"), (std::vector<double>{1, 2, 3, 4}));
@@ -328,9 +333,9 @@ TEST_F(Commandes, Couleurs) {
 // over and nothing changes.
 TEST_F(Commandes, HorsDuModeDessinRienNeChange) {
   DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE();
-  const auto avant = A::DS1_VECTEUR_VUE;
+  const auto avant = seance.vue.DS1_VECTEUR_VUE;
   EXPECT_EQ(executer("VUE 0 0 1\nZOOM 3\n"), "");
-  EXPECT_EQ(A::DS1_VECTEUR_VUE, avant);
+  EXPECT_EQ(seance.vue.DS1_VECTEUR_VUE, avant);
 }
 
 // The operating-system command (drawing mode closed): its text runs whole

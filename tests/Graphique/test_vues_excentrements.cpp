@@ -40,9 +40,12 @@ class Excentrements : public essai_vues::Vues {
   // Zone coordinates of a user point (the window set by the last drawing).
   std::array<double, 2> zone(double x, double y) {
     const std::size_t k = 1;
-    const double rx = (A::DS1_XUSER_MAX - A::DS1_XUSER_MIN) / (A::DSC_XC1[k] - A::DSC_XC0[k]);
-    const double ry = (A::DS1_YUSER_MAX - A::DS1_YUSER_MIN) / (A::DSC_YC1[k] - A::DSC_YC0[k]);
-    return {A::DSC_XC0[k] + (x - A::DS1_XUSER_MIN) / rx, A::DSC_YC0[k] + (y - A::DS1_YUSER_MIN) / ry};
+    const double rx =
+        (seance.vue.DS1_XUSER_MAX - seance.vue.DS1_XUSER_MIN) / (seance.vue.DSC_XC1[k] - seance.vue.DSC_XC0[k]);
+    const double ry =
+        (seance.vue.DS1_YUSER_MAX - seance.vue.DS1_YUSER_MIN) / (seance.vue.DSC_YC1[k] - seance.vue.DSC_YC0[k]);
+    return {seance.vue.DSC_XC0[k] + (x - seance.vue.DS1_XUSER_MIN) / rx,
+            seance.vue.DSC_YC0[k] + (y - seance.vue.DS1_YUSER_MIN) / ry};
   }
   std::pair<int, std::vector<double>> chercher(int mode, double x0, double y0, double x1, double y1,
                                                int genre = 0, std::vector<double> liste = {}) {

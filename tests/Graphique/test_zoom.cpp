@@ -146,20 +146,20 @@ class Curseurs : public Menus {
   DS1_XMNF_MOD::Defil D{};
   void SetUp() override {
     Menus::SetUp();
-    DS1_X2_MOD::DS1_XMIN_DESSIN = 0;
-    DS1_X2_MOD::DS1_XMAX_DESSIN = 10;
-    DS1_X2_MOD::DS1_YMIN_DESSIN = 0;
-    DS1_X2_MOD::DS1_YMAX_DESSIN = 5;
+    seance.etendue.DS1_XMIN_DESSIN = 0;
+    seance.etendue.DS1_XMAX_DESSIN = 10;
+    seance.etendue.DS1_YMIN_DESSIN = 0;
+    seance.etendue.DS1_YMAX_DESSIN = 5;
     D[7] = 0.05;
     D[8] = 0.35;
     D[6] = 0.05;
     D[5] = 0.25;
   }
-  static void vue(double x0, double x1, double y0, double y1) {
-    DS1_X2A_MOD::DS1_XUSER_MIN = x0;
-    DS1_X2A_MOD::DS1_XUSER_MAX = x1;
-    DS1_X2A_MOD::DS1_YUSER_MIN = y0;
-    DS1_X2A_MOD::DS1_YUSER_MAX = y1;
+  void vue(double x0, double x1, double y0, double y1) {
+    seance.vue.DS1_XUSER_MIN = x0;
+    seance.vue.DS1_XUSER_MAX = x1;
+    seance.vue.DS1_YUSER_MIN = y0;
+    seance.vue.DS1_YUSER_MAX = y1;
   }
 };
 
@@ -174,7 +174,7 @@ TEST_F(Curseurs, LaPositionRelativeDuCentreDUnCurseur) {
     D[11] = c.debut;
     D[16] = c.longueur;
     double x = -1, y = -1;
-    DS1_CALCUL_COEFFXY_ZOOM(1, x, y, D);
+    DS1_CALCUL_COEFFXY_ZOOM(seance, 1, x, y, D);
     EXPECT_NEAR(x, c.attendu, 1e-12) << c.debut;
     EXPECT_EQ(y, -1);
   }
@@ -182,12 +182,12 @@ TEST_F(Curseurs, LaPositionRelativeDuCentreDUnCurseur) {
   D[10] = 0.09;
   D[15] = 0.12;
   double x = -1, y = -1;
-  DS1_CALCUL_COEFFXY_ZOOM(2, x, y, D);
+  DS1_CALCUL_COEFFXY_ZOOM(seance, 2, x, y, D);
   EXPECT_NEAR(y, 0.5, 1e-12);
   // A drawing wider than 100000 units: the centre, the cursors left.
-  DS1_X2_MOD::DS1_XMAX_DESSIN = 2e5;
+  seance.etendue.DS1_XMAX_DESSIN = 2e5;
   const auto avant = D;
-  DS1_CALCUL_COEFFXY_ZOOM(3, x, y, D);
+  DS1_CALCUL_COEFFXY_ZOOM(seance, 3, x, y, D);
   EXPECT_EQ(x, 0.5);
   EXPECT_EQ(y, 0.5);
   EXPECT_EQ(D, avant);
@@ -197,14 +197,14 @@ TEST_F(Curseurs, LesCurseursSuiventLaVue) {
   double x = 0, y = 0;
   // The whole drawing in view: both cursors fill their tracks.
   vue(0, 10, 0, 5);
-  DS1_CALCUL_COEFFXY_ZOOM(3, x, y, D);
+  DS1_CALCUL_COEFFXY_ZOOM(seance, 3, x, y, D);
   EXPECT_NEAR(D[11], 0.05, 1e-12);
   EXPECT_NEAR(D[16], 0.3, 1e-12);
   EXPECT_NEAR(D[10], 0.05, 1e-12);
   EXPECT_NEAR(D[15], 0.2, 1e-12);
   // The right half and the lower fifth: 0.15 from 0.2; 0.04 from 0.05.
   vue(5, 10, 0, 1);
-  DS1_CALCUL_COEFFXY_ZOOM(3, x, y, D);
+  DS1_CALCUL_COEFFXY_ZOOM(seance, 3, x, y, D);
   EXPECT_NEAR(D[11], 0.2, 1e-12);
   EXPECT_NEAR(D[16], 0.15, 1e-12);
   EXPECT_NEAR(D[10], 0.05, 1e-12);
@@ -214,7 +214,7 @@ TEST_F(Curseurs, LesCurseursSuiventLaVue) {
   // the drawing: the whole track.
   const double pas = 0.4 / 150;
   vue(9.99999, 10, -2, 8);
-  DS1_CALCUL_COEFFXY_ZOOM(3, x, y, D);
+  DS1_CALCUL_COEFFXY_ZOOM(seance, 3, x, y, D);
   EXPECT_NEAR(D[16], pas, 1e-12);
   EXPECT_NEAR(D[11], 0.35 - pas, 1e-12);
   EXPECT_NEAR(D[15], 0.2, 1e-12);

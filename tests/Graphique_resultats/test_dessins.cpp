@@ -133,7 +133,7 @@ TEST_F(Dessins, MomentDiagramOrdinatesAreTheHandValuesTimesTheCoefficient) {
   const LR::Sorties s = lire(3);
   ASSERT_NEAR(s.VAL_MAX, 125.0, 1e-12);
   double coef = 0;
-  DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance, s.VAL_MAX, DS1_X2A_MOD::DS1_CFF_TLEDSS[5], coef, WB(), KB());
+  DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance, s.VAL_MAX, seance.vue.DS1_CFF_TLEDSS[5], coef, WB(), KB());
   ASSERT_GT(coef, 0.0);
   int point = 0;
   C::DESSIN_SELECTION_EFFORTS(seance, 0, COULEUR, 1, coef, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
@@ -222,12 +222,12 @@ TEST_F(Dessins, PickingAValuePoint) {
   const std::array<double, 4> rien{};
   C::DESSIN_SELECTION_EFFORTS(seance, 2, COULEUR, 1, 0.01, s.LPBR, s.RSBR, rien.data(), point, WB(), KB());
   double rx = 0, ry = 0;
-  DS1_CALCULCOORDECRANUSER(rx, ry);
+  DS1_CALCULCOORDECRANUSER(seance, rx, ry);
   ASSERT_GT(rx, 0.0);
   const std::size_t o = std::size_t(DS1_X2A_MOD::DS1_SORTIE() - 1);
   auto zone = [&](double x, double y, double r) {
-    const double zx = DS1_X2A_MOD::DSC_XC0[o] + (x - DS1_X2A_MOD::DS1_XUSER_MIN) / rx;
-    const double zy = DS1_X2A_MOD::DSC_YC0[o] + (y - DS1_X2A_MOD::DS1_YUSER_MIN) / ry;
+    const double zx = seance.vue.DSC_XC0[o] + (x - seance.vue.DS1_XUSER_MIN) / rx;
+    const double zy = seance.vue.DSC_YC0[o] + (y - seance.vue.DS1_YUSER_MIN) / ry;
     return std::array<double, 4>{zx - r / rx, zy - r / ry, zx + r / rx, zy + r / ry};
   };
   auto boite = zone(10.0, 1.25, 0.05);
@@ -272,19 +272,18 @@ std::size_t COMPTER_TEXTE(const std::string& s, const std::string& motif) {
   return n;
 }
 
+void DESSIN_RESULTAT(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::VueK KB, int& ier) {
+  DS1_DESSIN_RESULTATS_MOD::DS1_DESSIN_DEFORMEEEFFORTSCONTR(*essai_vues::SEANCE_COURANTE, CAR, VA, KA, WB, KB, ier);
+}
+
 // The command through the model fixture's reader: its five words.
 class CommandeEnDessin : public Dessins {
  protected:
-  // The five words with this case's session, then the others.
-  void commande(int code, int& ier) override {
+  void SetUp() override {
+    Dessins::SetUp();
     using namespace QOR_MOTS_CLES;
-    for (int c : {MOT_DEPLA, MOT_EFFORT, MOT_CONTR, MOT_PRESS, MOT_CONTRG}) {
-      if (c != code) continue;
-      DEC_MOD::DEC_CODE_COMMANDE = code;
-      DS1_DESSIN_RESULTATS_MOD::DS1_DESSIN_DEFORMEEEFFORTSCONTR(seance, CAR_MOD::CAR, VA(), KA(), WB(), KB(), ier);
-      return;
-    }
-    Dessins::commande(code, ier);
+    for (int code : {MOT_DEPLA, MOT_EFFORT, MOT_CONTR, MOT_PRESS, MOT_CONTRG})
+      autres.push_back({code, DESSIN_RESULTAT});
   }
   // The result records of the drawing format: code, family, coefficient,
   // colour, numbers.
@@ -341,8 +340,8 @@ TEST_F(CommandeEnDessin, MomentDiagramCommandAndItsRecord) {
   }
   EXPECT_EQ(e[0].couleur, DS1_LEC_FICHPARAM_MOD::DS1_RES_ICOUL[2]);
   const double coef = e[0].coef;
-  EXPECT_EQ(coef, DS1_X2A_MOD::DS1_CFF_CFPDSS[5]);
-  EXPECT_EQ(DS1_X2A_MOD::DS1_CFF_RMXDSS[5], 125.0);
+  EXPECT_EQ(coef, seance.vue.DS1_CFF_CFPDSS[5]);
+  EXPECT_EQ(seance.vue.DS1_CFF_RMXDSS[5], 125.0);
   const auto pts = points_courbe(f);
   ASSERT_GE(pts.size(), 8u);
   const auto gauche = *std::min_element(pts.begin(), pts.end(), [](auto& a, auto& b) { return a[0] < b[0]; });
@@ -357,7 +356,7 @@ TEST_F(CommandeEnDessin, MomentDiagramCommandAndItsRecord) {
   e = enregistrements();
   ASSERT_EQ(e.size(), 3u) << sortie;
   EXPECT_EQ(e[0].coef, 0.02);
-  EXPECT_EQ(DS1_X2A_MOD::DS1_CFF_CFPDSS[5], 0.02);
+  EXPECT_EQ(seance.vue.DS1_CFF_CFPDSS[5], 0.02);
   EXPECT_EQ(e[1].code, 22);
   EXPECT_EQ(e[1].couleur, 7);
   EXPECT_EQ(e[2].type, DS1_X2B_MOD::ENR_DEFORMEE);
@@ -420,7 +419,7 @@ TEST_F(CommandeEnDessin, FirstStressOfAPlaneFrameTakesTheStressScale) {
   auto e = enregistrements();
   ASSERT_EQ(e.size(), 2u) << sortie;
   EXPECT_EQ(e[0].code, 4);
-  EXPECT_EQ(DS1_X2A_MOD::DS1_CFF_CFPDSS[6], 0.25);
+  EXPECT_EQ(seance.vue.DS1_CFF_CFPDSS[6], 0.25);
   EXPECT_EQ(e[0].coef, 0.25);
   executer("ZOOM CONTR COEF 0.5\n");
   e = enregistrements();
@@ -442,27 +441,27 @@ std::vector<double> echo(std::size_t n) {
 
 // A box of half-side r (user units) about the user point (x, y), in the
 // coordinates of the drawing zone, as the cursor gives it.
-std::array<double, 4> boite_zone(double x, double y, double r) {
+std::array<double, 4> boite_zone(DS1_SEANCE::Seance& seance, double x, double y, double r) {
   double rx = 0, ry = 0;
-  DS1_CALCULCOORDECRANUSER(rx, ry);
+  DS1_CALCULCOORDECRANUSER(seance, rx, ry);
   const std::size_t o = std::size_t(DS1_X2A_MOD::DS1_SORTIE() - 1);
-  const double zx = DS1_X2A_MOD::DSC_XC0[o] + (x - DS1_X2A_MOD::DS1_XUSER_MIN) / rx;
-  const double zy = DS1_X2A_MOD::DSC_YC0[o] + (y - DS1_X2A_MOD::DS1_YUSER_MIN) / ry;
+  const double zx = seance.vue.DSC_XC0[o] + (x - seance.vue.DS1_XUSER_MIN) / rx;
+  const double zy = seance.vue.DSC_YC0[o] + (y - seance.vue.DS1_YUSER_MIN) / ry;
   return {zx - r / rx, zy - r / ry, zx + r / rx, zy + r / ry};
 }
 
 // The drag's echo of the picked curve (echo kind) with the cursor at the
 // user point (R, S): the scale it leaves.
-double glisser(int genre, float R, float S) {
+double glisser(DS1_SEANCE::Seance& seance, int genre, float R, float S) {
   namespace T = DS1_COURBES_MOD;
   const auto& p = T::DS1_SVH_PTECHO;
   DS1_ECHO_MOD::CourbeEcho c{p[0], p[1], p[2], p[3], p[4], T::DS1_SVH_PASECHO, T::DS1_SVH_COEFECHO,
                              {T::DS1_SVH_SVECHO.begin(), T::DS1_SVH_SVECHO.end()}};
-  DS1_ECHO_MOD::DS1_FIXER_COURBE_ECHO(&c);
-  DS1_INIT_ENV_MOD::DS1_INIT_COMMONGKS(0, 0, genre, 15, 0);
-  DS1_ECHO_MOD::GKS_CALCULER_ECHO_UTILISATEUR(1, 0, 0, R, S);
-  DS1_ECHO_MOD::GKS_AFFICHER_ECHO_UTILISATEUR();
-  DS1_ECHO_MOD::DS1_FIXER_COURBE_ECHO(nullptr);
+  DS1_ECHO_MOD::DS1_FIXER_COURBE_ECHO(seance, &c);
+  DS1_INIT_ENV_MOD::DS1_INIT_COMMONGKS(seance, 0, 0, genre, 15, 0);
+  DS1_ECHO_MOD::GKS_CALCULER_ECHO_UTILISATEUR(seance, 1, 0, 0, R, S);
+  DS1_ECHO_MOD::GKS_AFFICHER_ECHO_UTILISATEUR(seance);
+  DS1_ECHO_MOD::DS1_FIXER_COURBE_ECHO(seance, nullptr);
   return c.K;
 }
 
@@ -495,13 +494,13 @@ TEST_F(Dessins, DiagramEchoHoldsEachBarsLineAndRawValues) {
 
   const std::array<double, 4> rien{};
   C::DESSIN_SELECTION_EFFORTS(seance, 2, COULEUR, 1, 0.01, s.LPBR, s.RSBR, rien.data(), point, WB(), KB());
-  const std::array<double, 4> boite = boite_zone(10.0, 1.25, 0.05);
+  const std::array<double, 4> boite = boite_zone(seance, 10.0, 1.25, 0.05);
   C::DESSIN_SELECTION_EFFORTS(seance, 2, COULEUR, 1, 0.01, s.LPBR, s.RSBR, boite.data(), point, WB(), KB());
   ASSERT_EQ(point, 4);
   attendre_proche({S::DS1_SVH_PTECHO.begin(), S::DS1_SVH_PTECHO.end()}, {10, 0, 1, 0, 125});
   DS1_X2B_MOD::DS1_X2B_RESTAURER_SOMMET(sommet, KB());
 
-  EXPECT_NEAR(glisser(DS1_INIT_ENV_MOD::ECHO_DIAGRAMME, 10.0f, 2.5f), 2.5 / 125, 1e-9);
+  EXPECT_NEAR(glisser(seance, DS1_INIT_ENV_MOD::ECHO_DIAGRAMME, 10.0f, 2.5f), 2.5 / 125, 1e-9);
 }
 
 // The deformed shape's echo at the coefficient 0 (drawn at 50): stride 4
@@ -524,13 +523,13 @@ TEST_F(Dessins, DeformedShapeEchoHoldsPlacesAndDisplacements) {
 
   const std::array<double, 4> rien{};
   C::DS1_DESSINDEFORMEE(seance, 2, COULEUR, 1, 50.0, s.DPNED, s.LPBR, s.RSBR, rien.data(), point, WB(), KB());
-  const std::array<double, 4> boite = boite_zone(20.0, 1.5, 0.05);
+  const std::array<double, 4> boite = boite_zone(seance, 20.0, 1.5, 0.05);
   C::DS1_DESSINDEFORMEE(seance, 2, COULEUR, 1, 50.0, s.DPNED, s.LPBR, s.RSBR, boite.data(), point, WB(), KB());
   ASSERT_EQ(point, 4);
   attendre_proche({S::DS1_SVH_PTECHO.begin(), S::DS1_SVH_PTECHO.begin() + 4}, {20, 0, 0, 0.03});
   DS1_X2B_MOD::DS1_X2B_RESTAURER_SOMMET(sommet, KB());
 
-  EXPECT_NEAR(glisser(DS1_INIT_ENV_MOD::ECHO_DEFORMEE, 20.0f, 2.4f), 80.0, 1e-4);
+  EXPECT_NEAR(glisser(seance, DS1_INIT_ENV_MOD::ECHO_DEFORMEE, 20.0f, 2.4f), 80.0, 1e-4);
 }
 // Drawn while the output is a file (as a save draws), the moment diagram's
 // scale comes from the file's own drawing zone: the largest value, 125
@@ -547,9 +546,9 @@ TEST_F(CommandeEnDessin, ScaleOfADrawingToAFileFollowsTheFilesZone) {
   for (const Cas& c : {Cas{"EFFORT MZ CHARG 1\n", 1.5}, Cas{"EFFORT MZ MAXIMUM 3 CHARG 1\n", 3.0}}) {
     SCOPED_TRACE(c.ligne);
     const fs::path f = ouvrir_fichier("zone" + std::to_string(++n) + ".ps");
-    DS1_X2A_MOD::DS1_CFF_CFPDSS[5] = DS1_X2A_MOD::DS1_CFF_RMXDSS[5] = 0;
-    DS1_X2A_MOD::DSC_XC0[0] = 0;
-    DS1_X2A_MOD::DSC_XC1[0] = 2 * (DS1_X2A_MOD::DSC_XC1[1] - DS1_X2A_MOD::DSC_XC0[1]);
+    seance.vue.DS1_CFF_CFPDSS[5] = seance.vue.DS1_CFF_RMXDSS[5] = 0;
+    seance.vue.DSC_XC0[0] = 0;
+    seance.vue.DSC_XC1[0] = 2 * (seance.vue.DSC_XC1[1] - seance.vue.DSC_XC0[1]);
     XXDS7_PIL_MOD::DS1_PRM_IDEV = 2;
     executer(c.ligne);
     XXDS7_PIL_MOD::DS1_PRM_IDEV = 1;
@@ -588,10 +587,10 @@ class Centrage : public CommandeEnDessin {
     // A user point to the window's pixel, through the screen's drawing zone
     // (display metres).
     double rx = 0, ry = 0;
-    DS1_CALCULCOORDECRANUSER(rx, ry);
+    DS1_CALCULCOORDECRANUSER(seance, rx, ry);
     auto pixel = [&](double x, double y) {
-      const double dx = DS1_X2A_MOD::DSC_XC0[0] + (x - DS1_X2A_MOD::DS1_XUSER_MIN) / rx;
-      const double dy = DS1_X2A_MOD::DSC_YC0[0] + (y - DS1_X2A_MOD::DS1_YUSER_MIN) / ry;
+      const double dx = seance.vue.DSC_XC0[0] + (x - seance.vue.DS1_XUSER_MIN) / rx;
+      const double dy = seance.vue.DSC_YC0[0] + (y - seance.vue.DS1_YUSER_MIN) / ry;
       return std::array<int, 2>{int(std::lround(dx / l * (lt - 1))), ht - 1 - int(std::lround(dy / h * (ht - 1)))};
     };
     const auto a = pixel(10.0, 1.25), b = pixel(10.0, 2.5);
