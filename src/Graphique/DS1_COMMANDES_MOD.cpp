@@ -198,8 +198,8 @@ void CMD_EFFACER(Ligne& l) {
     case 0:
       DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(l.seance, 1, l.CAR, l.VB, l.KB);
       return;
-    case 2: C::DS1_LEGENDE_VISIBLE = false; break;
-    case 5: C::DS1_REPERE_VISIBLE = false; break;
+    case 2: l.seance.cadre.DS1_LEGENDE_VISIBLE = false; break;
+    case 5: l.seance.cadre.DS1_REPERE_VISIBLE = false; break;
     default: {
       if (objet == 0) {
         // Without an object, the kind of the last erase of marks.
@@ -250,10 +250,10 @@ bool LOC_DEUX_NOMBRES(Ligne& l, std::vector<double>& x, int message) {
 void CMD_LEGENDE(Ligne& l) {
   std::vector<double> x;
   if (!LOC_DEUX_NOMBRES(l, x, 1065)) return;
-  C::DS1_LEGENDE_VISIBLE = true;
+  l.seance.cadre.DS1_LEGENDE_VISIBLE = true;
   if (x.size() == 2) {
-    C::DS1_X_LEGENDE = x[0];
-    C::DS1_Y_LEGENDE = x[1];
+    l.seance.cadre.DS1_X_LEGENDE = x[0];
+    l.seance.cadre.DS1_Y_LEGENDE = x[1];
     DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(l.seance, 0, l.CAR, l.VB, l.KB);
     int statut = 0;
     namespace X = DS1_X2_MOD;
@@ -271,10 +271,10 @@ void CMD_REFERENCE(Ligne& l) {
   std::vector<double> x;
   if (!LOC_DEUX_NOMBRES(l, x, 1113)) return;
   if (x.size() == 2) {
-    C::DS1_X_REPERE = x[0];
-    C::DS1_Y_REPERE = x[1];
+    l.seance.cadre.DS1_X_REPERE = x[0];
+    l.seance.cadre.DS1_Y_REPERE = x[1];
   }
-  C::DS1_REPERE_VISIBLE = true;
+  l.seance.cadre.DS1_REPERE_VISIBLE = true;
   DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(l.seance);
   DS1_EFFACER_REDESSINER(l.seance, l.CAR, l.VB, l.KB);
 }

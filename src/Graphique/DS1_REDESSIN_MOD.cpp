@@ -284,7 +284,7 @@ void DS1_DESSINDONNEESDEJAPROJETEES(DS1_SEANCE::Seance& seance, int ioptdes, con
     if (visu & 1) B::DS1_X2B_INIT_FORMAT_DESSIN(seance, 2, VB, KB, statut);
     DS1_INIT_LECTURE_OBJETSELECT(0, w.sel_type, w.sel_num);
     DS1_SELECTION_DESELECT_BARRESNOEUDS(seance, 1, 0, 0, nullptr, VB, KB, statut);
-    DS1_INIT_NBLIGNELEGENDE();
+    DS1_INIT_NBLIGNELEGENDE(seance);
   }
   if (seance.format.DS1_FMT_DEBUT == 0) return;
   for (std::int32_t i = seance.format.DS1_FMT_DEBUT; i != 0;) {

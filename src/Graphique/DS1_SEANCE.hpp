@@ -28,6 +28,7 @@
 
 // format and frame
 #include "Graphique/DS1_X2B_MOD.hpp"
+#include "Graphique/DS1_X2C_MOD.hpp"
 
 // workstations and parameters
 
@@ -58,6 +59,7 @@ struct Seance {
 
   // format and frame
   DS1_X2B_MOD::EtatFormat format;  // the drawing format's chain and the management tables
+  DS1_X2C_MOD::EtatCadre cadre;    // the frame last drawn, the mark and the legend
 
   // workstations and parameters
 

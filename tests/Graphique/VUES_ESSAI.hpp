@@ -136,7 +136,7 @@ class Vues : public essai_modele::Modele {
     DS1_LEC_FICHPARAM_MOD::DS1_LECTURE_PARAMDESSIN(f, statut);
     ASSERT_EQ(statut, 0);
     XXDS7_PIL_MOD::DS1_INIT_PILOTES();
-    DS1_X2C_MOD::DS1_X2C_INITIALISER();
+    DS1_X2C_MOD::DS1_X2C_INITIALISER(seance);
     seance.format.DS1_FMT_SOMMET = 0;
     seance.format.DS1_FMT_DEBUT = 0;
     int non = 0;

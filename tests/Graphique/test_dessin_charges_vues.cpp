@@ -56,8 +56,8 @@ class DessinVues : public essai_vues::Vues {
     autres.push_back({QOR_MOTS_CLES::MOT_VISU, COMMANDE});
     autres.push_back({QOR_MOTS_CLES::MOT_CABLE, COMMANDE});
     executer(structure);
-    C::DS1_REPERE_VISIBLE = false;
-    C::DS1_LEGENDE_VISIBLE = false;
+    seance.cadre.DS1_REPERE_VISIBLE = false;
+    seance.cadre.DS1_LEGENDE_VISIBLE = false;
     DS1_LEC_FICHPARAM_MOD::DS1_STR_ICOUL[3] = 7;
     DS1_CHARGES_VUES_MOD::DS1_INSTALLER_DESSINS_CHARGES();
   }

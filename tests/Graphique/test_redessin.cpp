@@ -132,7 +132,7 @@ TEST_F(Redessin, LeRedessinSuitLaChaine) {
   EXPECT_EQ(WB()(charge1 + 7), 1.0);
   EXPECT_EQ(WB()(charge1 + 8), 0.0);
   // The legend line of the record, then those of the two drawn cases.
-  EXPECT_EQ(DS1_X2C_MOD::DS1_NB_LIGNES_LEGENDE, 3);
+  EXPECT_EQ(seance.cadre.DS1_NB_LIGNES_LEGENDE, 3);
   APPELS.clear();
   redessiner(0, type, x, n);
   EXPECT_EQ(APPELS[0], "charge 0 c5 g3 10 p1 q0 v50");

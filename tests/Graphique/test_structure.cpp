@@ -39,8 +39,8 @@ class Structure : public essai_vues::Vues {
         "BARRE\n10 1 2\n20 2 3\n30 1 4\nAPPUI\n1 NOEUD 1 DX DY DZ RX RY RZ\n");
     ASSERT_EQ(MDL_MODELE_MOD::MDL_NB_BAR, 3);
     // A frame with nothing but its edges and title band.
-    C::DS1_REPERE_VISIBLE = false;
-    C::DS1_LEGENDE_VISIBLE = false;
+    seance.cadre.DS1_REPERE_VISIBLE = false;
+    seance.cadre.DS1_LEGENDE_VISIBLE = false;
     // Bars in a colour of their own.
     DS1_LEC_FICHPARAM_MOD::DS1_STR_ICOUL[3] = 7;
   }

@@ -224,19 +224,19 @@ TEST_F(Commandes, Numerotation) {
 // likewise with its own message.
 TEST_F(Commandes, LegendeEtRepere) {
   executer("EFFACER LEGENDE\n");
-  EXPECT_FALSE(C::DS1_LEGENDE_VISIBLE);
+  EXPECT_FALSE(seance.cadre.DS1_LEGENDE_VISIBLE);
   executer("LEGENDE 0.1 0.03\n");
-  EXPECT_TRUE(C::DS1_LEGENDE_VISIBLE);
-  EXPECT_EQ(C::DS1_X_LEGENDE, 0.1);
-  EXPECT_EQ(C::DS1_Y_LEGENDE, 0.03);
+  EXPECT_TRUE(seance.cadre.DS1_LEGENDE_VISIBLE);
+  EXPECT_EQ(seance.cadre.DS1_X_LEGENDE, 0.1);
+  EXPECT_EQ(seance.cadre.DS1_Y_LEGENDE, 0.03);
   EXPECT_EQ(compter(executer("LEGENDE 0.1\n"), "erreur : angle de vue, erreur de syntaxe"), 1);
   executer("EFFACER REFERENCE\n");
-  EXPECT_FALSE(C::DS1_REPERE_VISIBLE);
+  EXPECT_FALSE(seance.cadre.DS1_REPERE_VISIBLE);
   executer("REFERENCE 0 0\n");
-  EXPECT_TRUE(C::DS1_REPERE_VISIBLE);
+  EXPECT_TRUE(seance.cadre.DS1_REPERE_VISIBLE);
   // Clamped to 0.015 from the frame's corner.
-  EXPECT_EQ(C::DS1_X_REPERE, 0.015);
-  EXPECT_EQ(C::DS1_Y_REPERE, 0.015);
+  EXPECT_EQ(seance.cadre.DS1_X_REPERE, 0.015);
+  EXPECT_EQ(seance.cadre.DS1_Y_REPERE, 0.015);
   EXPECT_EQ(compter(executer("REFERENCE 1 2 3\n"), "erreur : erreur de syntaxe commande : reference"), 1);
 }
 

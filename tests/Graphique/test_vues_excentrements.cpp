@@ -32,8 +32,8 @@ class Excentrements : public essai_vues::Vues {
     executer(
         "STRUCTURE 3 2 2\nOPTIONS PLAN\nNBPTE 20\nNOEUD\n1 0 0\n2 4 0\n3 4 3\nBARRE\n1 1 2\n2 2 3\n"
         "EXCENTREMENT\n1 ORIGINE 0 0.5 EXTREMITE 0 0.5\nAPPUI\n1 NOEUD 1 DX DY RZ\n2 NOEUD 3 DX DY RZ\n");
-    C::DS1_REPERE_VISIBLE = false;
-    C::DS1_LEGENDE_VISIBLE = false;
+    seance.cadre.DS1_REPERE_VISIBLE = false;
+    seance.cadre.DS1_LEGENDE_VISIBLE = false;
     F::DS1_STR_ICOUL[3] = 7;  // bars
     F::DS1_STR_ICOUL[4] = 3;  // eccentric segments
   }
