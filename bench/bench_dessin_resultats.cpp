@@ -78,8 +78,8 @@ struct Diagramme : tablier_dessin::Tablier {
     namespace B = DS1_X2B_MOD;
     if (!Tablier::charger(n)) return;
     stocker_cas();
-    const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_EFFORTS, 10, WB(), KB());
-    const std::int32_t l = B::DS1_X2B_AJOUTER_LISTE(1, VAKA_MOD::GENRE_ENTIER, WB(), KB());
+    const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_EFFORTS, 10, WB(), KB());
+    const std::int32_t l = B::DS1_X2B_AJOUTER_LISTE(seance, 1, VAKA_MOD::GENRE_ENTIER, WB(), KB());
     KB()(l) = 1;
     const double mots[] = {6, 1, 0.01, 3, 1, double(l)};  // MZ, load case, coefficient, colour, one case
     for (int k = 0; k < 6; ++k) WB()(h + 4 + k) = mots[k];
@@ -150,9 +150,9 @@ void BM_RedessinDiagramme(benchmark::State& state) {
   int type = 0, n = 0;
   double x[4]{};
   const double boite[4]{};
-  for (auto _ : state) DS1_DESSINDONNEESDEJAPROJETEES(0, boite, type, x, n, d.WB(), d.KB(), CAR_MOD::CAR);
+  for (auto _ : state) DS1_DESSINDONNEESDEJAPROJETEES(d.seance, 0, boite, type, x, n, d.WB(), d.KB(), CAR_MOD::CAR);
   // The diagram widened the drawing's extrema (the structure is not drawn).
-  if (DS1_X2_MOD::DS1_XMAX_DESSIN < DS1_X2_MOD::DS1_XMIN_DESSIN) state.SkipWithError("aucun diagramme dessine");
+  if (d.seance.etendue.DS1_XMAX_DESSIN < d.seance.etendue.DS1_XMIN_DESSIN) state.SkipWithError("aucun diagramme dessine");
   state.counters["barres"] = d.barres;
   state.counters["ns_par_barre"] =
       benchmark::Counter(double(d.barres) * double(state.iterations()), benchmark::Counter::kIsRate |

@@ -15,6 +15,7 @@
 #include "Gkspro/GKSJNL_MOD.hpp"
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "bekpro/BEK_TRNS_MOD.hpp"
 
@@ -48,11 +49,12 @@ void OUVRIR() {
 
 void BM_MobilierFenetre(benchmark::State& state) {
   OUVRIR();
-  DS1_INIT_ENV_MOD::DS1_DESSINER_MOBILIER();  // warm: the scratch field sized once
+  DS1_SEANCE::Seance seance;
+  DS1_INIT_ENV_MOD::DS1_DESSINER_MOBILIER(seance);  // warm: the scratch field sized once
   long allocations = 0;
   for (auto _ : state) {
     const long a0 = ALLOCATIONS.load();
-    DS1_INIT_ENV_MOD::DS1_DESSINER_MOBILIER();
+    DS1_INIT_ENV_MOD::DS1_DESSINER_MOBILIER(seance);
     allocations += ALLOCATIONS.load() - a0;
   }
   state.counters["allocations"] = double(allocations) / double(state.iterations() * NB_BOUTONS);

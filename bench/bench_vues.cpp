@@ -29,10 +29,10 @@ namespace P = XXDS7_PIL_MOD;
 struct Deck : tablier_dessin::Tablier {
   Deck() : Tablier("qor_bench_vues") {}
   void charger(int n) {
-    if (Tablier::charger(n)) B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_STRUCTURE, 4, WB(), KB());
+    if (Tablier::charger(n)) B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_STRUCTURE, 4, WB(), KB());
   }
   void redessiner(int mode, int& type, std::vector<double>& x, int& n, const std::array<double, 4>& boite) {
-    DS1_DESSINDONNEESDEJAPROJETEES(mode, boite.data(), type, x.data(), n, WB(), KB(), CAR_MOD::CAR);
+    DS1_DESSINDONNEESDEJAPROJETEES(seance, mode, boite.data(), type, x.data(), n, WB(), KB(), CAR_MOD::CAR);
   }
 };
 
@@ -67,7 +67,8 @@ void BM_BoiteBarres(benchmark::State& state) {
   int t0 = 0, n0 = 0;
   d.redessiner(0, t0, x, n0, vide);
   // The left half of the drawing zone.
-  const std::array<double, 4> boite{A::DSC_XC0[0], A::DSC_YC0[0], 0.5 * (A::DSC_XC0[0] + A::DSC_XC1[0]), A::DSC_YC1[0]};
+  const auto& v = d.seance.vue;
+  const std::array<double, 4> boite{v.DSC_XC0[0], v.DSC_YC0[0], 0.5 * (v.DSC_XC0[0] + v.DSC_XC1[0]), v.DSC_YC1[0]};
   int trouvees = 0;
   for (auto _ : state) {
     int type = 23, n = 0;

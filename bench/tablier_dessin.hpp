@@ -14,6 +14,7 @@
 #include "Gkspro/GKSETAT_MOD.hpp"
 #include "Gkspro/GKSJNL_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2B_MOD.hpp"
 #include "Graphique/DS1_X2D_MOD.hpp"
@@ -26,6 +27,7 @@
 namespace tablier_dessin {
 
 struct Tablier : banc_decodage::BancDecodage {
+  DS1_SEANCE::Seance seance;  // the drawing mode's state
   int barres = 0, stations = 0;
   explicit Tablier(const std::string& nom) : BancDecodage(nom, 5 * 13334 + 1000) {
     namespace P = XXDS7_PIL_MOD;
@@ -51,14 +53,13 @@ struct Tablier : banc_decodage::BancDecodage {
   // The grillage of n stations (false: already loaded).
   bool charger(int n) {
     namespace A = DS1_X2A_MOD;
-    namespace B = DS1_X2B_MOD;
     if (n == stations) return false;
     stations = n;
     MDL_MODELE_MOD::MDL_MODELE_REINITIALISER();
     PRS_MOD::PRS_INDEX_INVALIDER();
     int ier = 0;
     VAKA_MOD::VAKA_INITIALISER(std::int32_t(noyau.nb_octets() - 8), 1, KB(), ier);
-    B::DS1_FMT_SOMMET = 0;
+    seance.format.DS1_FMT_SOMMET = 0;
     const auto chemin = rep / "grillage.qor";
     {
       std::ofstream f(chemin);
@@ -82,10 +83,11 @@ struct Tablier : banc_decodage::BancDecodage {
     }
     executer(texte.str());
     barres = MDL_MODELE_MOD::MDL_NB_BAR;
-    DS1_X2D_MOD::DS1_X2D_OUVERTURE_VUES(CAR_MOD::CAR, WB(), KB());
-    A::DS1_VECTEUR_VUE = {0, 0, 1};
-    A::DS1_X2_CALCUL_VECTEURROTATIONDESSIN(310, A::DS1_VECTEUR_VUE[0], A::DS1_VECTEUR_VUE[1], A::DS1_VECTEUR_VUE[2],
-                                           A::DS1_AXE_X_DESSIN, A::DS1_AXE_Y_DESSIN);
+    DS1_X2D_MOD::DS1_X2D_OUVERTURE_VUES(seance, CAR_MOD::CAR, WB(), KB());
+    seance.vue.DS1_VECTEUR_VUE = {0, 0, 1};
+    A::DS1_X2_CALCUL_VECTEURROTATIONDESSIN(310, seance.vue.DS1_VECTEUR_VUE[0], seance.vue.DS1_VECTEUR_VUE[1],
+                                           seance.vue.DS1_VECTEUR_VUE[2], seance.vue.DS1_AXE_X_DESSIN,
+                                           seance.vue.DS1_AXE_Y_DESSIN);
     return true;
   }
 };
