@@ -73,7 +73,7 @@ void ecrire_cas(int type_pb, int cas, std::int32_t na, int ndl, int neff, const 
 
 // The deck, its load case 1 and the record of its moment diagram.
 struct Diagramme : tablier_dessin::Tablier {
-  Diagramme() : Tablier("qor_bench_diagramme") { DS1_DESSIN_RESULTATS_MOD::DS1_INSTALLER_DESSIN_RESULTATS(); }
+  Diagramme() : Tablier("qor_bench_diagramme") { DS1_DESSIN_RESULTATS_MOD::DS1_INSTALLER_DESSIN_RESULTATS(seance); }
   void charger(int n) {
     namespace B = DS1_X2B_MOD;
     if (!Tablier::charger(n)) return;
@@ -152,7 +152,8 @@ void BM_RedessinDiagramme(benchmark::State& state) {
   const double boite[4]{};
   for (auto _ : state) DS1_DESSINDONNEESDEJAPROJETEES(d.seance, 0, boite, type, x, n, d.WB(), d.KB(), CAR_MOD::CAR);
   // The diagram widened the drawing's extrema (the structure is not drawn).
-  if (d.seance.etendue.DS1_XMAX_DESSIN < d.seance.etendue.DS1_XMIN_DESSIN) state.SkipWithError("aucun diagramme dessine");
+  if (d.seance.etendue.DS1_XMAX_DESSIN < d.seance.etendue.DS1_XMIN_DESSIN)
+    state.SkipWithError("aucun diagramme dessine");
   state.counters["barres"] = d.barres;
   state.counters["ns_par_barre"] =
       benchmark::Counter(double(d.barres) * double(state.iterations()), benchmark::Counter::kIsRate |

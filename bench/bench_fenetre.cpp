@@ -28,7 +28,7 @@ namespace {
 // the arrow of the return box and of the two echo lines.
 constexpr int NB_BOUTONS = 28 + 14 + 10 + 3;
 
-void OUVRIR() {
+void OUVRIR(DS1_SEANCE::Seance& seance) {
   using namespace BEK_TRNS_MOD;
   const int w = OUVRIR_JOURNAL_DESSIN();
   int e = 0, p = 0;
@@ -42,14 +42,14 @@ void OUVRIR() {
   P::DS1_PRM_IDEV = 1;
   P::DS1_PRM_IPOSTE[0] = w;
   P::DS1_PRM_ITRN[0] = {w, w};
-  DS1_INIT_ENV_MOD::DS1_CALCUL_DISPOSITION(BEK_POST_G.LARGEUR_EN_METRES[1], BEK_POST_G.HAUTEUR_EN_METRES[1]);
+  DS1_INIT_ENV_MOD::DS1_CALCUL_DISPOSITION(seance, BEK_POST_G.LARGEUR_EN_METRES[1], BEK_POST_G.HAUTEUR_EN_METRES[1]);
   GKSJNL_MOD::GKSJNL_REINITIALISER();
   GKSJNL_MOD::GKSX_JNL_G.ENREGISTRER = false;
 }
 
 void BM_MobilierFenetre(benchmark::State& state) {
-  OUVRIR();
   DS1_SEANCE::Seance seance;
+  OUVRIR(seance);
   DS1_INIT_ENV_MOD::DS1_DESSINER_MOBILIER(seance);  // warm: the scratch field sized once
   long allocations = 0;
   for (auto _ : state) {

@@ -20,7 +20,6 @@
 
 namespace {
 
-namespace A = DS1_X2A_MOD;
 namespace B = DS1_X2B_MOD;
 namespace P = XXDS7_PIL_MOD;
 
@@ -67,8 +66,8 @@ void BM_BoiteBarres(benchmark::State& state) {
   int t0 = 0, n0 = 0;
   d.redessiner(0, t0, x, n0, vide);
   // The left half of the drawing zone.
-  const auto& v = d.seance.vue;
-  const std::array<double, 4> boite{v.DSC_XC0[0], v.DSC_YC0[0], 0.5 * (v.DSC_XC0[0] + v.DSC_XC1[0]), v.DSC_YC1[0]};
+  const auto& V = d.seance.vue;
+  const std::array<double, 4> boite{V.DSC_XC0[0], V.DSC_YC0[0], 0.5 * (V.DSC_XC0[0] + V.DSC_XC1[0]), V.DSC_YC1[0]};
   int trouvees = 0;
   for (auto _ : state) {
     int type = 23, n = 0;

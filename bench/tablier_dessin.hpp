@@ -84,10 +84,10 @@ struct Tablier : banc_decodage::BancDecodage {
     executer(texte.str());
     barres = MDL_MODELE_MOD::MDL_NB_BAR;
     DS1_X2D_MOD::DS1_X2D_OUVERTURE_VUES(seance, CAR_MOD::CAR, WB(), KB());
-    seance.vue.DS1_VECTEUR_VUE = {0, 0, 1};
-    A::DS1_X2_CALCUL_VECTEURROTATIONDESSIN(310, seance.vue.DS1_VECTEUR_VUE[0], seance.vue.DS1_VECTEUR_VUE[1],
-                                           seance.vue.DS1_VECTEUR_VUE[2], seance.vue.DS1_AXE_X_DESSIN,
-                                           seance.vue.DS1_AXE_Y_DESSIN);
+    auto& V = seance.vue;
+    V.DS1_VECTEUR_VUE = {0, 0, 1};
+    A::DS1_X2_CALCUL_VECTEURROTATIONDESSIN(310, V.DS1_VECTEUR_VUE[0], V.DS1_VECTEUR_VUE[1], V.DS1_VECTEUR_VUE[2],
+                                           V.DS1_AXE_X_DESSIN, V.DS1_AXE_Y_DESSIN);
     return true;
   }
 };

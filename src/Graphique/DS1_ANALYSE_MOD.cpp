@@ -37,7 +37,8 @@ void DS1_TRACE_FENETRE(DS1_SEANCE::Seance& seance, const Trace& t) {
     case Trace::FLECHE:
       return X::DS1_DESSINEBOUTONFLECHE(t.x, t.y, t.w, t.h, 1, t.etat);
     case Trace::ITEM_BARRE:
-      return X::DS1_INVERSECOULEURSBARREMENUS(seance.echo_fenetre.COORDM, DS1_INIT_ENV_MOD::BARRE, t.etat, t.numero);
+      return X::DS1_INVERSECOULEURSBARREMENUS(seance, seance.echo_fenetre.COORDM, DS1_INIT_ENV_MOD::BARRE, t.etat,
+                                              t.numero);
     case Trace::RECTANGLE:
       return X::DS1_XMNF_DESSINERECTANGLEPLEIN(t.x, t.x + t.w, t.y, t.y + t.h, t.couleur);
     case Trace::CURSEUR:
@@ -58,8 +59,9 @@ std::string BARRG(int k) {
   return l.substr(0, l.find_last_not_of(' ') + 1);
 }
 
-void ENVOYER(bool echo, bool fin, const std::string& l, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
-  E::DS1_ENVOILIGNEBUFFERDECODEUR(echo, fin, int(l.size()), l);
+void ENVOYER(DS1_SEANCE::Seance& seance, bool echo, bool fin, const std::string& l, VUES::VueK KA,
+             CAR_MOD::TabCar& CAR) {
+  E::DS1_ENVOILIGNEBUFFERDECODEUR(seance, echo, fin, int(l.size()), l);
 }
 void TRACER(DS1_SEANCE::Seance& seance, const Trace& t) {
   if (seance.analyse.DS1_TRACE) seance.analyse.DS1_TRACE(seance, t);
@@ -160,16 +162,16 @@ bool BARRE_MENUS(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, Dispos
                  CAR_MOD::TabCar& CAR, int& CONT) {
   const auto& T = D.COORDM;
   if (!(T[11] < Y && Y < T[12] && KEY == 1)) return false;
-  const double xmax = E::DS1_ENV_LARGEUR, b = double(0.008f);
+  const double xmax = seance.fenetre.DS1_ENV_LARGEUR, b = double(0.008f);
   int k = 0;
   for (int i = 1; i <= 9 && k == 0; ++i)
     if (T[std::size_t(i)] < X && X < T[std::size_t(i + 1)]) k = i;
   if (k == 0 && T[10] < X && X < xmax - b) k = 10;
   if (k == 0) {
     if (X < b)
-      ENVOYER(true, false, "quit", KA, CAR);
+      ENVOYER(seance, true, false, "quit", KA, CAR);
     else if (X > xmax - b)
-      ENVOYER(true, false, "ret", KA, CAR);
+      ENVOYER(seance, true, false, "ret", KA, CAR);
     else
       CONT = 1;
     return true;
@@ -201,7 +203,7 @@ bool PREMIERE_COLONNE(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, D
   if (k == 7) {
     DS1_ZOOM_MOD::DS1_ZOOMAVEC2POINTS(seance, KA, CAR);
   } else {
-    ENVOYER(true, true, lignes[k - 1], KA, CAR);
+    ENVOYER(seance, true, true, lignes[k - 1], KA, CAR);
     if (k == 2 || k == 5) DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(seance, 1, 0);
   }
   BOUTON(seance, k, C[53], C[std::size_t(k)], C[51], C[52], 6, BARRG(k - 1), 1, 15);
@@ -239,7 +241,7 @@ bool SELECTION_COURBE(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, D
   if (!(x0 < X && X < C[49] - C[53] && C[28] - C[52] < Y && Y < C[27] && KEY == 1)) return false;
   if (C[27] - C[52] < Y && Y < C[27]) {
     const bool ouvrir = seance.analyse.DS1_SRS_ETATSELECTION == 1;
-    ENVOYER(true, true, ouvrir ? "selec debut    " : "selec fin effet", KA, CAR);
+    ENVOYER(seance, true, true, ouvrir ? "selec debut    " : "selec fin effet", KA, CAR);
     seance.analyse.DS1_SRS_ETATSELECTION = ouvrir ? 2 : 1;
     BOUTON(seance, 27, x0, C[27], C[51], C[52], 6, BARRG(26), seance.analyse.DS1_SRS_ETATSELECTION, 0);
   } else if (C[28] - C[52] < Y && Y < C[28]) {
@@ -247,7 +249,7 @@ bool SELECTION_COURBE(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, D
     int lg = 1;
     std::string ligne;
     DS1_CENTRAGE_MOD::DS1_SAISIECOURBESOURISCENTRAGE(seance, lg, ligne, VB, KB, CAR);
-    ENVOYER(true, true, ligne.substr(0, std::size_t(std::max(lg, 0))), KA, CAR);
+    ENVOYER(seance, true, true, ligne.substr(0, std::size_t(std::max(lg, 0))), KA, CAR);
     BOUTON(seance, 28, x0, C[28], C[51], C[52], 6, BARRG(27), 1, 0);
   } else {
     CONT = 1;
@@ -269,7 +271,7 @@ bool RESULTATS(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, Disposit
   }
   mode = famille == 5 ? 4 : famille == -6 ? 5 : 1;
   seance.analyse.DRAPEAU_LISTE = famille > 0 ? 1 : 0;
-  const double xr = C[53], wr = 1.5 * C[51] + 3 * E::DS1_ENV_LARGEUR / 150;
+  const double xr = C[53], wr = 1.5 * C[51] + 3 * seance.fenetre.DS1_ENV_LARGEUR / 150;
   auto effacer_lignes = [&] { TRACER(seance, {Trace::RECTANGLE, 0, xr, 0, wr, C[29], "", 0, 7}); };
   if (std::abs(seance.analyse.DS1_SRS_FAMILLE) == std::abs(famille)) {
     BOUTON(seance, bouton + 9, C[53], C[std::size_t(bouton + 9)], C[51], H, 6, BARRG(bouton + 8), 1, 0);
@@ -322,7 +324,7 @@ bool LIGNES_RESULTATS(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, D
   TETE_DEPUIS_TRAVAIL(seance);
   if (seance.analyse.DS1_SRS_FAMILLE == 6) {
     CONT = 0;
-    ENVOYER(true, true,
+    ENVOYER(seance, true, true,
             seance.barre.DS1_CCN_CHNE.substr(0, std::size_t(std::clamp(seance.barre.DS1_CCN_LGCHNE, 1, 23))), KA, CAR);
     seance.analyse.DS1_SRS_COMPOSANTE = 0;
     MENU_RESULTATS(seance, 6, 0, C, 1);
@@ -388,7 +390,7 @@ bool CHARGES(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, Dispositio
 bool DEFILEMENT(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, Disposition& D, VUES::VueK KA,
                 CAR_MOD::TabCar& CAR, int& CONT) {
   auto& SB = D.DEFIL;
-  const double AH = E::DS1_ENV_HBAS;
+  const double AH = seance.fenetre.DS1_ENV_HBAS;
   if (KEY != 1) return false;
   auto glisser = [&](bool vertical) {
     double x = X, y = Y;
@@ -410,17 +412,17 @@ bool DEFILEMENT(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, Disposi
     double rx = 0.5, ry = 0.5;
     DS1_ZOOM_MOD::DS1_CALCUL_COEFFXY_ZOOM(seance, vertical ? 2 : 1, rx, ry, SB);
     const std::string v = DS1_NOMBRE8(vertical ? ry : rx);
-    ENVOYER(true, true, vertical ? "zoom 1 0.5 " + v : "zoom 1 " + v + " 0.5", KA, CAR);
+    ENVOYER(seance, true, true, vertical ? "zoom 1 0.5 " + v : "zoom 1 " + v + " 0.5", KA, CAR);
   };
   if (X > SB[1] && SB[3] < Y && Y < SB[2]) {
     if (SB[5] < Y && Y < SB[2])
-      ENVOYER(true, true, "zoom 1 0.5 0.6", KA, CAR);
+      ENVOYER(seance, true, true, "zoom 1 0.5 0.6", KA, CAR);
     else if (SB[10] + SB[15] < Y && Y < SB[5])
-      ENVOYER(true, true, "zoom 1 0.5 1.5", KA, CAR);
+      ENVOYER(seance, true, true, "zoom 1 0.5 1.5", KA, CAR);
     else if (AH < Y && Y < SB[6])
-      ENVOYER(true, true, "zoom 1 0.5 0.4", KA, CAR);
+      ENVOYER(seance, true, true, "zoom 1 0.5 0.4", KA, CAR);
     else if (SB[6] < Y && Y < SB[10])
-      ENVOYER(true, true, "zoom 1 0.5 -0.5", KA, CAR);
+      ENVOYER(seance, true, true, "zoom 1 0.5 -0.5", KA, CAR);
     else if (SB[10] < Y && Y < SB[10] + SB[15])
       glisser(true);
     else
@@ -429,13 +431,13 @@ bool DEFILEMENT(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, Disposi
   }
   if (SB[4] < X && X < SB[1] && Y < SB[3]) {
     if (SB[4] < X && X < SB[7])
-      ENVOYER(true, true, "zoom 1 0.4 0.5", KA, CAR);
+      ENVOYER(seance, true, true, "zoom 1 0.4 0.5", KA, CAR);
     else if (SB[7] < X && X < SB[11])
-      ENVOYER(true, true, "zoom 1 -0.5 0.5", KA, CAR);
+      ENVOYER(seance, true, true, "zoom 1 -0.5 0.5", KA, CAR);
     else if (SB[8] < X && X < SB[1])
-      ENVOYER(true, true, "zoom 1 0.6 0.5", KA, CAR);
+      ENVOYER(seance, true, true, "zoom 1 0.6 0.5", KA, CAR);
     else if (SB[11] + SB[16] < X && X < SB[8])
-      ENVOYER(true, true, "zoom 1 1.5 0.5", KA, CAR);
+      ENVOYER(seance, true, true, "zoom 1 1.5 0.5", KA, CAR);
     else if (SB[11] < X && X < SB[11] + SB[16])
       glisser(false);
     else
@@ -449,11 +451,13 @@ bool BANDES(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, Disposition
             CAR_MOD::TabCar& CAR, int& CONT) {
   namespace H = DS1_REMPLITAB_LASTCMD;
   const auto& SB = D.DEFIL;
-  const double w = E::DS1_ENV_EPDEFIL, RX = SB[1], AH = E::DS1_ENV_HBAS;
+  const auto& F = seance.fenetre;
+  const auto& T = seance.historique;
+  const double w = F.DS1_ENV_EPDEFIL, RX = SB[1], AH = F.DS1_ENV_HBAS;
   const double k11 = double(1.1f), k22 = double(2.2f), k33 = double(3.3f);
   const bool echo = SB[3] < Y && Y < k22 * SB[3], messages = k22 * SB[3] < Y && Y < k33 * SB[3];
   const bool fleche = RX - w < X && X < RX;
-  if (KEY == 1 && fleche && echo && H::DS1_TMD_NBCMD > 0) {
+  if (KEY == 1 && fleche && echo && T.DS1_TMD_NBCMD > 0) {
     TRACER(seance, {Trace::FLECHE, 1, RX - w, AH - k11 * w, k11 * w, k11 * w, "", 2, 0});
     M::DS1_MENUDERNIERECOMMANDE(seance, KA, CAR);
     TRACER(seance, {Trace::FLECHE, 1, RX - w, AH - k11 * w, k11 * w, k11 * w, "", 1, 0});
@@ -465,16 +469,16 @@ bool BANDES(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, Disposition
   }
   const bool dedans = SB[4] < X && X < RX;
   if (KEY == 1 && dedans && echo) {
-    ENVOYER(true, true, "", KA, CAR);
+    ENVOYER(seance, true, true, "", KA, CAR);
     bool menu = true, clavier = true;
     DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
     return true;
   }
-  if (KEY == 1 && messages && H::DS1_TMD_NBMSG > 0 && (fleche || dedans)) {
+  if (KEY == 1 && messages && T.DS1_TMD_NBMSG > 0 && (fleche || dedans)) {
     if (fleche) TRACER(seance, {Trace::FLECHE, 2, RX - w, AH, k11 * w, k11 * w, "", 2, 0});
-    std::vector<std::string> items(H::DS1_TMD_TABMSG.begin(), H::DS1_TMD_TABMSG.begin() + H::DS1_TMD_NBMSG);
-    int choix = H::DS1_TMD_NBMSG, statut = 0;
-    seance.relais.choix(seance, 273874, E::DS1_ENV_LGAUCHE, AH, 0, 0, H::DS1_TMD_NBMSG, items, H::LG_LIGNE, choix,
+    std::vector<std::string> items(T.DS1_TMD_TABMSG.begin(), T.DS1_TMD_TABMSG.begin() + T.DS1_TMD_NBMSG);
+    int choix = T.DS1_TMD_NBMSG, statut = 0;
+    seance.relais.choix(seance, 273874, F.DS1_ENV_LGAUCHE, AH, 0, 0, T.DS1_TMD_NBMSG, items, H::LG_LIGNE, choix,
                         statut);
     if (fleche) TRACER(seance, {Trace::FLECHE, 2, RX - w, AH, k11 * w, k11 * w, "", 1, 0});
     CONT = 1;
@@ -526,7 +530,7 @@ bool ZONE_DESSIN(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, VUES::
   QOR_BEKGKS_IHM::BEK_FX_ZONE_ECHO_POINT0(zx0, zx1, zy0, zy1);
   if (KEY0 == 3 && !seance.souris.DS1_SRS_RECHERCHE) {
     seance.souris.DS1_SRS_RECHERCHE = true;
-    ENVOYER(false, true, DS1_LIGNE_RECHERCHE(X, Y), KA, CAR);
+    ENVOYER(seance, false, true, DS1_LIGNE_RECHERCHE(X, Y), KA, CAR);
   } else if (KEY0 == 3) {
     static constexpr std::pair<int, const char*> tetes[] = {
         {6, "menu 1 "}, {21, "menu 2 "}, {22, "menu 3 "}, {23, "menu 4 "}, {10, "menu 5 "}};
@@ -535,14 +539,14 @@ bool ZONE_DESSIN(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, VUES::
     for (const auto& [g, t] : tetes)
       if (g == genre) ligne = std::string(t) + DS1_NOMBRE8(X) + " " + DS1_NOMBRE8(Y) + " ";
     seance.souris.DS1_SRS_RECHERCHE = false;
-    ENVOYER(false, true, ligne, KA, CAR);
+    ENVOYER(seance, false, true, ligne, KA, CAR);
   } else if (KEY0 == 1) {
     seance.souris.DS1_SRS_RECHERCHE = false;
     E::DS1_INIT_COMMONGKS(seance, A.XC, A.YC, 30, 7, 5);  // the rectangle follows the cursor
     POINT(seance, 768, 20544, A.XD, A.YD);
     const double a = double(0.003f);
     if (A.XC - a <= A.XD && A.XD <= A.XC + a && A.YC - a <= A.YD && A.YD <= A.YC + a) {
-      ENVOYER(true, false, DS1_LIGNE_RECHERCHE(A.XC, A.YC), KA, CAR);
+      ENVOYER(seance, true, false, DS1_LIGNE_RECHERCHE(A.XC, A.YC), KA, CAR);
     } else {
       QOR_BEKGKS_IHM::GKS_FX_MODE_AFFICHAGE0(2);
       RECTANGLE_XOR(A.XC, A.YC, A.XD, A.YD);
@@ -556,7 +560,7 @@ bool ZONE_DESSIN(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, VUES::
       QOR_BEKGKS_IHM::GKS_FX_MODE_AFFICHAGE0(0);
     }
   }
-  QOR_BEKGKS_IHM::BEK_FX_ZONE_ECHO_POINT0(0, E::DS1_ENV_LARGEUR, 0, E::DS1_ENV_HAUTEUR);
+  QOR_BEKGKS_IHM::BEK_FX_ZONE_ECHO_POINT0(0, seance.fenetre.DS1_ENV_LARGEUR, 0, seance.fenetre.DS1_ENV_HAUTEUR);
   return true;
 }
 
@@ -581,8 +585,8 @@ void DS1_INSTALLER_SERVICES(DS1_SEANCE::Seance& seance) {
   a.analyser = [](DS1_SEANCE::Seance& seance, double X, double Y, int KEY, int, const DS1_XMNF_MOD::CoordM& COORDM,
                   const DS1_XMNF_MOD::CoordB&, std::span<const std::string>, std::span<const std::string>,
                   VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR, int& CONT) {
-    DS1_ANALYSEPOSITIONSOURISBARREMENU(seance, X, Y, KEY, COORDM, seance.echo_fenetre.COORDB, E::DS1_ENV_DEFIL, VA, KA,
-                                       VB, KB, CAR, CONT);
+    DS1_ANALYSEPOSITIONSOURISBARREMENU(seance, X, Y, KEY, COORDM, seance.echo_fenetre.COORDB,
+                                       seance.fenetre.DS1_ENV_DEFIL, VA, KA, VB, KB, CAR, CONT);
   };
   a.menu_resultats_ouvert = [](const DS1_SEANCE::Seance& se) { return se.analyse.DS1_SRS_FAMILLE > 0; };
   a.boutons_charges_actifs = [](const DS1_SEANCE::Seance& se) {
@@ -608,12 +612,12 @@ void DS1_SELECTECHOUSER_REPERELEGENDESELECT(DS1_SEANCE::Seance& seance, int genr
   E::DS1_INIT_COMMONGKS(seance, X, Y, genre, 15, nb_points);
   const int statut = POINT(seance, 256, 0x5040, X, Y);
   BEK_INP_MOD::BEK_FX_TYPE_ECHO_POINT(512);
-  if (statut != 1) return ENVOYER(true, true, " ", KA, CAR);
+  if (statut != 1) return ENVOYER(seance, true, true, " ", KA, CAR);
   double ox = X - x0, oy = Y - y0;
   if (genre == 25) ox = lx;
   if (genre == 26) oy = ly;
   const std::string tete = genre == 24 ? "ref     " : "legende ";
-  ENVOYER(true, true, tete + DS1_NOMBRE8(ox) + " " + DS1_NOMBRE8(oy), KA, CAR);
+  ENVOYER(seance, true, true, tete + DS1_NOMBRE8(ox) + " " + DS1_NOMBRE8(oy), KA, CAR);
 }
 
 void DS1_ANALYSEPOSITIONSOURISBARREMENU(DS1_SEANCE::Seance& seance, double X, double Y, int KEY,

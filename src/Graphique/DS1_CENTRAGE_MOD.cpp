@@ -159,16 +159,15 @@ void DS1_SAISIECOURBESOURISCENTRAGE(DS1_SEANCE::Seance& seance, int& lg, std::st
   DS1_DESSINDONNEESDEJAPROJETEES(seance, 6, boite, t6, trouve, nb, VB, KB, CAR);
   // The picked curve as the result drawing left it for the echo: its point,
   // its table, its scale.
-  namespace R = DS1_COURBES_MOD;
-  auto& COURBE = seance.courbes_centrage.COURBE;
-  COURBE.x1 = R::DS1_SVH_PTECHO[0];
-  COURBE.y1 = R::DS1_SVH_PTECHO[1];
-  COURBE.DX = R::DS1_SVH_PTECHO[2];
-  COURBE.DY = R::DS1_SVH_PTECHO[3];
-  COURBE.C = R::DS1_SVH_PTECHO[4];
-  COURBE.NS = R::DS1_SVH_PASECHO;
-  COURBE.K = R::DS1_SVH_COEFECHO;
-  COURBE.SVECHO.assign(R::DS1_SVH_SVECHO.begin(), R::DS1_SVH_SVECHO.end());
+    auto& COURBE = seance.courbes_centrage.COURBE;
+  COURBE.x1 = seance.courbes.DS1_SVH_PTECHO[0];
+  COURBE.y1 = seance.courbes.DS1_SVH_PTECHO[1];
+  COURBE.DX = seance.courbes.DS1_SVH_PTECHO[2];
+  COURBE.DY = seance.courbes.DS1_SVH_PTECHO[3];
+  COURBE.C = seance.courbes.DS1_SVH_PTECHO[4];
+  COURBE.NS = seance.courbes.DS1_SVH_PASECHO;
+  COURBE.K = seance.courbes.DS1_SVH_COEFECHO;
+  COURBE.SVECHO.assign(seance.courbes.DS1_SVH_SVECHO.begin(), seance.courbes.DS1_SVH_SVECHO.end());
   DS1_ECHO_MOD::DS1_FIXER_COURBE_ECHO(seance, &COURBE);
   E::DS1_INIT_COMMONGKS(seance, boite[0], boite[1], type == 4 ? 29 : 31, 15, 0);
   // The curve follows the cursor in the drawing's transformation.
@@ -182,18 +181,18 @@ void DS1_SAISIECOURBESOURISCENTRAGE(DS1_SEANCE::Seance& seance, int& lg, std::st
   BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(P::DS1_PRM_IPOSTE[0]);
   BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(P::DS1_PRM_IPOSTE[0], P::DS1_PRM_IPOSTE[0], 2);
   QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(P::DS1_PRM_ITRN[0][1]);
-  QOR_BEKGKS_IHM::BEK_FX_ZONE_ECHO_POINT0(0, E::DS1_ENV_LARGEUR, 0, E::DS1_ENV_HAUTEUR);
+  QOR_BEKGKS_IHM::BEK_FX_ZONE_ECHO_POINT0(0, seance.fenetre.DS1_ENV_LARGEUR, 0, seance.fenetre.DS1_ENV_HAUTEUR);
   DS1_ECHO_MOD::DS1_FIXER_COURBE_ECHO(seance, nullptr);
   // The scale the drag left is the curve's new one.
-  R::DS1_SVH_COEFECHO = COURBE.K;
+  seance.courbes.DS1_SVH_COEFECHO = COURBE.K;
   if (statut != 1) return;
   // The curve found: its case, result type and component.
   int cas = 0, type_resultat = 0, composante = 0;
-  DS1_SAUVTYPCOURBE(0, cas, type_resultat, composante);
+  DS1_SAUVTYPCOURBE(seance, 0, cas, type_resultat, composante);
   std::string libelle;
   int l = 0;
   DS1_RENVOICHAINE_FCTVAL(0, type_resultat, cas, composante, seance.relais.type_pb(), l, libelle);
-  ligne = DS1_LIGNE_CENTRAGE(libelle, l, seance.relais.coefficient_courbe());
+  ligne = DS1_LIGNE_CENTRAGE(libelle, l, seance.relais.coefficient_courbe(seance));
   lg = int(ligne.size());
 }
 

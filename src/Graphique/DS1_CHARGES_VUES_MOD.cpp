@@ -249,7 +249,9 @@ void LOC_CHARGE(DS1_SEANCE::Seance& seance, int option, int couleur, int genre, 
   DS1_DESSIN_SELECTIONCHARGE(c.ctx, option, couleur, genre, aff1, aff2, valeurs, q, numeros, boite, touche);
 }
 
-void LOC_PHASAGE(VUES::VueV, VUES::VueK, int& statut) { DS1_VISUALISATIONPHASAGE(statut); }
+void LOC_PHASAGE(DS1_SEANCE::Seance& seance, VUES::VueV, VUES::VueK, int& statut) {
+  DS1_VISUALISATIONPHASAGE(seance, statut);
+}
 
 // The structure drawing's arrows: points and components given with three
 // values each.
@@ -298,7 +300,7 @@ bool LOC_CMD_VISU(DS1_SEANCE::Seance& seance, bool actif, CAR_MOD::TabCar& CAR, 
     return true;
   }
   EnvironnementVues env(seance, CAR, VB, KB);
-  DS1_VISUALISATION_DEF_PHASAGE(env, CAR, VA, KA);
+  DS1_VISUALISATION_DEF_PHASAGE(seance, env, CAR, VA, KA);
   return true;
 }
 
@@ -316,11 +318,11 @@ constexpr CommandeDessin COMMANDES_DESSIN[] = {{MOT_CABLE, LOC_CMD_CABLE}, {MOT_
 
 namespace DS1_CHARGES_VUES_MOD {
 
-void DS1_INSTALLER_DESSINS_CHARGES() {
-  DS1_RAPPELS_MOD::DS1_INSTALLER_FLECHE(LOC_FLECHE);
-  DS1_RAPPELS_MOD::DS1_INSTALLER_CABLES(LOC_CABLES);
-  DS1_RAPPELS_MOD::DS1_INSTALLER_CHARGE(LOC_CHARGE);
-  DS1_RAPPELS_MOD::DS1_INSTALLER_PHASAGE(LOC_PHASAGE);
+void DS1_INSTALLER_DESSINS_CHARGES(DS1_SEANCE::Seance& seance) {
+  DS1_RAPPELS_MOD::DS1_INSTALLER_FLECHE(seance, LOC_FLECHE);
+  DS1_RAPPELS_MOD::DS1_INSTALLER_CABLES(seance, LOC_CABLES);
+  DS1_RAPPELS_MOD::DS1_INSTALLER_CHARGE(seance, LOC_CHARGE);
+  DS1_RAPPELS_MOD::DS1_INSTALLER_PHASAGE(seance, LOC_PHASAGE);
 }
 
 bool DS1_COMMANDE_DESSIN_CHARGES(DS1_SEANCE::Seance& seance, bool actif, int code, CAR_MOD::TabCar& CAR, VUES::VueV VA,

@@ -24,8 +24,8 @@ struct Seance;
 namespace DS1_CHARGES_VUES_MOD {
 
 // The arrow, cable, load and phasing-table routines handed to the redraw
-// and the structure drawing.
-void DS1_INSTALLER_DESSINS_CHARGES();
+// and the structure drawing of the session.
+void DS1_INSTALLER_DESSINS_CHARGES(DS1_SEANCE::Seance& seance);
 
 // A command of the drawing mode (actif: the mode is open), its keyword
 // `code` pending: CABLE draws every cable and keeps it in the drawing

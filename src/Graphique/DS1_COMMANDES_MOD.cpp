@@ -256,7 +256,6 @@ void CMD_LEGENDE(Ligne& l) {
     l.seance.cadre.DS1_Y_LEGENDE = x[1];
     DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(l.seance, 0, l.CAR, l.VB, l.KB);
     int statut = 0;
-    namespace X = DS1_X2_MOD;
     DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(
         l.seance, 1, l.seance.etendue.DS1_XMIN_DESSIN, l.seance.etendue.DS1_XMAX_DESSIN,
         l.seance.etendue.DS1_YMIN_DESSIN, l.seance.etendue.DS1_YMAX_DESSIN, l.seance.etendue.DS1_NB_POINTS_DESSIN,
@@ -390,7 +389,6 @@ enum class Issue { ABANDON, ERREUR, FAIT };
 // ZOOM [factor [x [y]]]: the zoom on a point; no number: the drawing
 // centred again.
 Issue LOC_ZOOM_POINT(Ligne& l) {
-  namespace X = DS1_X2_MOD;
   std::vector<double> x;
   if (!l.nombres(3, x)) return Issue::ABANDON;
   if (!l.fin()) return Issue::ERREUR;
@@ -797,7 +795,7 @@ void CMD_CHERCHE(Ligne& l) {
     return;
   }
   int sel_type = 0, sel_num = 0;
-  DS1_INIT_LECTURE_OBJETSELECT(0, sel_type, sel_num);
+  DS1_INIT_LECTURE_OBJETSELECT(l.seance, 0, sel_type, sel_num);
   int point = 0;
   if (sel_type != 0) {
     int type = sel_type;
@@ -817,7 +815,7 @@ void CMD_CHERCHE(Ligne& l) {
   if (type == 6) LOC_LISTE_VARIABLE("$btcab", {double(num)});
   if (type == 21) LOC_LISTE_VARIABLE("$btned", LOC_EXTERNES({double(num)}, PRS_MOD::PRS_LST_NUM_EXT_NOEUD));
   if (type == 10) LOC_LISTE_VARIABLE("$btach", {double(num)});
-  DS1_INIT_LECTURE_OBJETSELECT(0, sel_type, sel_num);
+  DS1_INIT_LECTURE_OBJETSELECT(l.seance, 0, sel_type, sel_num);
   if (type != 0 && type == sel_type && num == sel_num) {
     LOC_VALEUR_POINT(l.seance, num, point, l.CAR, l.VB, l.KB);
     return;
@@ -908,7 +906,7 @@ void CMD_VALPOINT(Ligne& l) {
     l.terminer();
     if (negatif) point = -point;
     int type = 0, num = 0;
-    DS1_INIT_LECTURE_OBJETSELECT(0, type, num);
+    DS1_INIT_LECTURE_OBJETSELECT(l.seance, 0, type, num);
     if (type == 4 || type == 5)
       LOC_VALEUR_POINT(l.seance, num, point, l.CAR, l.VB, l.KB);
     else

@@ -9,16 +9,8 @@
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2B_MOD.hpp"
 
-namespace DS1_COURBES_MOD {
-std::array<double, 20000> DS1_SVH_SVECHO{};
-int DS1_SVH_PASECHO = 0;
-double DS1_SVH_COEFECHO = 0;
-std::array<double, 5> DS1_SVH_PTECHO{};
-}  // namespace DS1_COURBES_MOD
-
 namespace {
 namespace B = DS1_X2B_MOD;
-int COURBE_CAS = 0, COURBE_FAM = 0, COURBE_KIND = 0;
 }  // namespace
 
 void DS1_RECHERCHEPOINTS_SURCOURBE_ECRITURE(DS1_SEANCE::Seance& seance, int kind, int rang, int ncomp, double coef,
@@ -50,15 +42,16 @@ void DS1_SAUVRESULTATS_DERNIERERECHERCHE(DS1_COURBES_MOD::Recherche& r, int opti
   }
 }
 
-void DS1_SAUVTYPCOURBE(int option, int& icase, int& ifam, int& ikind) {
+void DS1_SAUVTYPCOURBE(DS1_SEANCE::Seance& seance, int option, int& icase, int& ifam, int& ikind) {
+  auto& c = seance.courbes;
   if (option == 1) {
-    COURBE_CAS = icase;
-    COURBE_FAM = ifam;
-    COURBE_KIND = ikind;
+    c.COURBE_CAS = icase;
+    c.COURBE_FAM = ifam;
+    c.COURBE_KIND = ikind;
   } else {
-    icase = COURBE_CAS;
-    ifam = COURBE_FAM;
-    ikind = COURBE_KIND;
+    icase = c.COURBE_CAS;
+    ifam = c.COURBE_FAM;
+    ikind = c.COURBE_KIND;
   }
 }
 
@@ -84,7 +77,6 @@ void DS1_MODIF_PARAMCHARGE(DS1_SEANCE::Seance& seance, int ikey, int n, const do
 
 void DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(DS1_SEANCE::Seance& seance, double vmax, double taille, double& coef,
                                                VUES::VueV VB, VUES::VueK KB) {
-  namespace A = DS1_X2A_MOD;
   if (vmax <= 0) {
     coef = 0.01;
     return;

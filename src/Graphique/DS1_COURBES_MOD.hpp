@@ -3,9 +3,9 @@
 // curve, the last search and the last curve found, the display options of
 // the stored load records, the scale coefficient of a diagram.
 //
-// Module data: the last curve found (case, family, kind), zeros at start;
-// the echo area of the result drawings. The last search (box, type, number)
-// is the drawing session's. Single thread only.
+// State, in the drawing session: the last curve found (case, family,
+// kind), zeros at start, and the echo area of the result drawings
+// (Courbes); the last search (box, type, number). Single thread only.
 //
 // The colours of the result drawings are DS1_LEC_FICHPARAM_MOD::DS1_RES_ICOUL:
 // [1] deformed shape (DEPLA), [2] efforts, [3] stresses, [4] pressures, [5]
@@ -21,14 +21,18 @@ namespace DS1_SEANCE {
 struct Seance;
 }
 
+namespace DS1_COURBES_MOD {
+
 // Echo area of the result drawings: the blocks they write for the echo
 // routine of the drawing mode, which redraws them with the coefficient the
-// user sets with the mouse.
-namespace DS1_COURBES_MOD {
-extern std::array<double, 20000> DS1_SVH_SVECHO;
-extern int DS1_SVH_PASECHO;
-extern double DS1_SVH_COEFECHO;
-extern std::array<double, 5> DS1_SVH_PTECHO;
+// user sets with the mouse; and the last curve found.
+struct Courbes {
+  std::array<double, 20000> DS1_SVH_SVECHO{};
+  int DS1_SVH_PASECHO = 0;
+  double DS1_SVH_COEFECHO = 0;
+  std::array<double, 5> DS1_SVH_PTECHO{};
+  int COURBE_CAS = 0, COURBE_FAM = 0, COURBE_KIND = 0;
+};
 
 // The last search of the drawing's objects: its box, the kind and the
 // number of what it found; zeros at start.
@@ -45,7 +49,7 @@ void DS1_RECHERCHEPOINTS_SURCOURBE_ECRITURE(DS1_SEANCE::Seance& seance, int kind
                                             VUES::VueK KB);
 // Option 1 stores, another option returns.
 void DS1_SAUVRESULTATS_DERNIERERECHERCHE(DS1_COURBES_MOD::Recherche& r, int option, double* xybt, int& itype, int& num);
-void DS1_SAUVTYPCOURBE(int option, int& icase, int& ifam, int& ikind);
+void DS1_SAUVTYPCOURBE(DS1_SEANCE::Seance& seance, int option, int& icase, int& ifam, int& ikind);
 // The load records of the drawing format chosen by case number (ikey 9) or
 // rank (others; n = 0: all): colour (>= 0 set, -2 negated), display options
 // (>= 0 set); a negative value leaves its field.

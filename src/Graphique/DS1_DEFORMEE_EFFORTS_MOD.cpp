@@ -207,7 +207,6 @@ bool LOC_BARRE(std::int32_t i, int ndim, std::array<int, 2>& jj, Extremite (&ext
 // displacement, after their count; the end mark 0 after the block.
 void LOC_ECHO_DEFORMEE(DS1_SEANCE::Seance& seance, const PolyligneBarre& p, int nc, int type_proj, bool retenue,
                        std::int32_t limite, std::int32_t& w) {
-  namespace S = DS1_COURBES_MOD;
   if (!retenue) return;
   const std::int32_t W = 2 * (nc + 1);
   const std::vector<bool> points = DS1_RETENUS(p.nptb, DS1_PAS_POINTS(p.nptb, limite));
@@ -222,7 +221,7 @@ void LOC_ECHO_DEFORMEE(DS1_SEANCE::Seance& seance, const PolyligneBarre& p, int 
   A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(seance, 1, type_proj, seance.vue.DS1_AXE_X_DESSIN,
                                            seance.vue.DS1_AXE_Y_DESSIN, std::int32_t(n), tous.data(), x.data(),
                                            y.data(), rapport);
-  auto& t = S::DS1_SVH_SVECHO;
+  auto& t = seance.courbes.DS1_SVH_SVECHO;
   std::size_t q = std::size_t(w);  // 0-based position of the first point's first real
   for (int j = 0; j < p.nptb; ++j) {
     if (!points[std::size_t(j)]) continue;
@@ -243,9 +242,9 @@ void LOC_ECHO_DEFORMEE(DS1_SEANCE::Seance& seance, const PolyligneBarre& p, int 
 // projected bar), then each retained point's projected abscissa and raw
 // values. False when the bar's header would leave no room: the echo ends
 // there (the header's count 0 ends the data).
-bool LOC_ECHO_DIAGRAMME(const BarreProjetee& b, int nv, const std::vector<double>& pts, std::int32_t limite,
-                        std::int32_t& w) {
-  auto& t = DS1_COURBES_MOD::DS1_SVH_SVECHO;
+bool LOC_ECHO_DIAGRAMME(DS1_SEANCE::Seance& seance, const BarreProjetee& b, int nv, const std::vector<double>& pts,
+                        std::int32_t limite, std::int32_t& w) {
+  auto& t = seance.courbes.DS1_SVH_SVECHO;
   const std::int32_t tete = w, npt = std::int32_t(pts.size()) / nv;
   t[std::size_t(tete - 1)] = 0.0;
   w += 5;
@@ -283,14 +282,13 @@ void DS1_DESSINDEFORMEE(DS1_SEANCE::Seance& seance, int mode, int couleur, int n
   if (coefficient == 0.0) coefficient = 50.0;
   LOC_FENETRE(seance, VB, KB);
   // The echo: which drawn bars and which of their points go into the area.
-  namespace S = DS1_COURBES_MOD;
   const std::int32_t W = 2 * (nc + 1);
   std::vector<bool> barres_echo;
   BudgetEcho budget;
   std::int32_t w = 1, rang_echo = 0;
   if (mode == MODE_ECHO) {
-    S::DS1_SVH_PASECHO = nc == 2 ? -W : W;
-    S::DS1_SVH_COEFECHO = coefficient;
+    seance.courbes.DS1_SVH_PASECHO = nc == 2 ? -W : W;
+    seance.courbes.DS1_SVH_COEFECHO = coefficient;
     std::int32_t nb = 0, np = 0;
     for (std::int32_t i = 1; i <= MDL_MODELE_MOD::MDL_NB_BAR; ++i) {
       std::array<int, 2> jj{};
@@ -304,7 +302,7 @@ void DS1_DESSINDEFORMEE(DS1_SEANCE::Seance& seance, int mode, int couleur, int n
     }
     budget = DS1_BUDGET_ECHO_DEFORMEE(nb, np, W);
     barres_echo = DS1_RETENUS(nb, budget.pas_barres);
-    S::DS1_SVH_SVECHO[0] = 0.0;
+    seance.courbes.DS1_SVH_SVECHO[0] = 0.0;
   }
   if (mode == MODE_MARQUES) LOC_MARQUES(seance, couleur);
   const int cherche = mode == MODE_VALEURS ? std::abs(point) : 0;
@@ -377,7 +375,7 @@ void DS1_DESSINDEFORMEE(DS1_SEANCE::Seance& seance, int mode, int couleur, int n
           double px[2]{}, py[2]{};
           A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(seance, 1, type_proj, seance.vue.DS1_AXE_X_DESSIN,
                                                    seance.vue.DS1_AXE_Y_DESSIN, 2, pt.data(), px, py, rapport);
-          S::DS1_SVH_PTECHO = {px[0], py[0], px[1], py[1], 0.0};
+          seance.courbes.DS1_SVH_PTECHO = {px[0], py[0], px[1], py[1], 0.0};
           return;
         }
       } else if (mode == MODE_VALEURS && (point > 0 || k == 2)) {
@@ -424,14 +422,13 @@ void DESSIN_SELECTION_EFFORTS(DS1_SEANCE::Seance& seance, int mode, int couleur,
   if (coefficient == 0.0) coefficient = 50.0;
   // The echo: which bars with values and which of their points go into the
   // area.
-  namespace S = DS1_COURBES_MOD;
   std::vector<bool> barres_echo;
   BudgetEcho budget;
   std::int32_t w = 1, rang_echo = 0;
   bool echo_plein = false;
   if (mode == MODE_ECHO) {
-    S::DS1_SVH_PASECHO = nv;
-    S::DS1_SVH_COEFECHO = coefficient;
+    seance.courbes.DS1_SVH_PASECHO = nv;
+    seance.courbes.DS1_SVH_COEFECHO = coefficient;
     std::int32_t nb = 0, np = 0;
     for (std::int32_t i = 1; i <= MDL_MODELE_MOD::MDL_NB_BAR; ++i) {
       const std::int32_t l0 = KB.lire(LPBR + i - 1), n = (std::abs(KB.lire(LPBR + i)) - std::abs(l0)) / nv;
@@ -481,7 +478,7 @@ void DESSIN_SELECTION_EFFORTS(DS1_SEANCE::Seance& seance, int mode, int couleur,
     pts.resize(std::size_t(npt * nv));
     for (std::int32_t m = 0; m < npt * nv; ++m) pts[std::size_t(m)] = VB.lire(RSBR + l0 - 1 + m);
     if (mode == MODE_ECHO) {
-      echo_plein = !LOC_ECHO_DIAGRAMME(b, nv, pts, budget.limite_points, w);
+      echo_plein = !LOC_ECHO_DIAGRAMME(seance, b, nv, pts, budget.limite_points, w);
       continue;
     }
     for (int k = 1; k <= nc; ++k) {
@@ -505,7 +502,8 @@ void DESSIN_SELECTION_EFFORTS(DS1_SEANCE::Seance& seance, int mode, int couleur,
           // The picked point for the echo: the bar's line at its abscissa,
           // the line's direction, its value.
           const double a = pts[std::size_t((s - 1) * nv)];
-          S::DS1_SVH_PTECHO = {b.xa + a * b.ux, b.ya + a * b.uy, b.ux, b.uy, pts[std::size_t((s - 1) * nv + k)]};
+          seance.courbes.DS1_SVH_PTECHO = {b.xa + a * b.ux, b.ya + a * b.uy, b.ux, b.uy,
+                                           pts[std::size_t((s - 1) * nv + k)]};
           return;
         }
       } else if (mode == MODE_VALEURS && (point > 0 || k == 2)) {
@@ -531,7 +529,7 @@ void DESSIN_SELECTION_EFFORTS(DS1_SEANCE::Seance& seance, int mode, int couleur,
       }
     }
   }
-  if (mode == MODE_ECHO) S::DS1_SVH_SVECHO[std::size_t(w - 1)] = 0.0;
+  if (mode == MODE_ECHO) seance.courbes.DS1_SVH_SVECHO[std::size_t(w - 1)] = 0.0;
 }
 
 }  // namespace DS1_DEFORMEE_EFFORTS_MOD

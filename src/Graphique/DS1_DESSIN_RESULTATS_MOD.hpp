@@ -65,7 +65,8 @@ void DS1_DESSIN_DEFORMEEEFFORTSCONTR(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar
 bool DS1_COMMANDE_DESSIN_RESULTAT(DS1_SEANCE::Seance& seance, bool actif, int code, CAR_MOD::TabCar& CAR, VUES::VueV VA,
                                   VUES::VueK KA, VUES::VueV VB, VUES::VueK KB);
 
-// The reading, deformed-shape and diagram routines given to the redraw.
-void DS1_INSTALLER_DESSIN_RESULTATS();
+// The reading, deformed-shape and diagram routines given to the redraw of
+// the session.
+void DS1_INSTALLER_DESSIN_RESULTATS(DS1_SEANCE::Seance& seance);
 
 }  // namespace DS1_DESSIN_RESULTATS_MOD

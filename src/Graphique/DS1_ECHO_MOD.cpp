@@ -106,7 +106,7 @@ void GKS_CALCULER_ECHO_UTILISATEUR(DS1_SEANCE::Seance& seance, int, float xf, fl
   const double x = xf, y = yf;
   auto& X = seance.echo_fenetre.ECO_XECHO;
   auto& Y = seance.echo_fenetre.ECO_YECHO;
-  auto& D = E::DS1_ENV_DEFIL;
+  auto& D = seance.fenetre.DS1_ENV_DEFIL;
   const double x0 = seance.echo_fenetre.DS1_ECHO.x0, y0 = seance.echo_fenetre.DS1_ECHO.y0;
   namespace C = DS1_X2C_MOD;
   const double FL = seance.cadre.DS1_CADRE_XMIN, FR = seance.cadre.DS1_CADRE_XMAX, FB = seance.cadre.DS1_CADRE_YMIN;

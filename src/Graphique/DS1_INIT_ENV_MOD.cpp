@@ -23,11 +23,6 @@
 
 namespace DS1_INIT_ENV_MOD {
 
-double DS1_ENV_LARGEUR = 0, DS1_ENV_HAUTEUR = 0, DS1_ENV_PAS = 0, DS1_ENV_EPDEFIL = 0, DS1_ENV_XDEFIL = 0,
-       DS1_ENV_HBAS = 0, DS1_ENV_HBARRE = 0, DS1_ENV_YBARRE = 0, DS1_ENV_LGAUCHE = 0, DS1_ENV_LECHO = 0,
-       DS1_ENV_HECHO = 0;
-std::array<double, 4> DS1_ZONE_DESSIN_MENUS{};
-DS1_XMNF_MOD::Defil DS1_ENV_DEFIL{};
 const std::array<std::string, 10> BARRE = {"Fichier", "Num",   "Zoom",   "Vue",   "Select_immediat",
                                            "Select_differe", "Outils", "Cable", "Visu", "Aide"};
 const std::array<std::string, 28> BARRG = {"Print", "Cls",   "Sauv",  "Geom",   "Centr", "Num",   "Zoom",
@@ -40,8 +35,6 @@ namespace {
 namespace P = XXDS7_PIL_MOD;
 namespace I = QOR_BEKGKS_IHM;
 namespace X = DS1_XMNF_MOD;
-
-bool MODE_OUVERT = false, FIN_SAISIE = false;
 
 // Single-precision constants of the layout, widened.
 const double C11 = double(1.1f), C22 = double(2.2f);
@@ -97,14 +90,15 @@ bool LIRE_LIGNE_ECHO(DS1_SEANCE::Seance& seance, std::string& ligne) {
   static constexpr std::string_view INVITE = "> Nouvelle commande ?";
   std::string texte;
   int lg = 0, statut = 0;
+  const Fenetre& f = seance.fenetre;
   DS1_INIT_SAISIE_MOD::DS1_CALCULZONEAFFICHAGESAISIETEXTE(
       seance, 1, MODE_TEXTE_ECHO, COULEUR_TEXTE_ECHO, INVITE, int(INVITE.size()), LG_LIGNE_ECHO, texte, 0,
-      DS1_ENV_LGAUCHE + DS1_ENV_PAS, C22 * DS1_ENV_EPDEFIL, DS1_ENV_LECHO, DS1_ENV_HECHO, lg, statut);
+      f.DS1_ENV_LGAUCHE + f.DS1_ENV_PAS, C22 * f.DS1_ENV_EPDEFIL, f.DS1_ENV_LECHO, f.DS1_ENV_HECHO, lg, statut);
   int touche = -1;
   DS1_SAISIE_TOUCHE(touche);
   if (statut == 1 && touche != 25) {
     ligne = texte.substr(0, std::size_t(std::clamp(lg, 0, int(texte.size()))));
-    DS1_REMPLITAB_LASTCMD::DS1_REMPLITAB_DERNIERECOMMANDECOMON(1, ligne);
+    DS1_REMPLITAB_LASTCMD::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance, 1, ligne);
     return true;
   }
   if (touche < 0 && !I::GKSC_AFFICHAGE0()) {
@@ -124,25 +118,26 @@ bool LIRE_LIGNE_ECHO(DS1_SEANCE::Seance& seance, std::string& ligne) {
 
 void DS1_FIXER_SERVICES(DS1_SEANCE::Seance& seance, const Services& s) { seance.services = s; }
 const Services& DS1_SERVICES(const DS1_SEANCE::Seance& seance) { return seance.services; }
-void DS1_FIXER_MODE_OUVERT(bool ouvert) {
-  MODE_OUVERT = ouvert;
-  if (ouvert) FIN_SAISIE = false;
+void DS1_FIXER_MODE_OUVERT(DS1_SEANCE::Seance& seance, bool ouvert) {
+  seance.fenetre.MODE_OUVERT = ouvert;
+  if (ouvert) seance.fenetre.FIN_SAISIE = false;
 }
-void DS1_FIXER_FIN_SAISIE(bool fin) { FIN_SAISIE = fin; }
+void DS1_FIXER_FIN_SAISIE(DS1_SEANCE::Seance& seance, bool fin) { seance.fenetre.FIN_SAISIE = fin; }
 
-void DS1_CALCUL_DISPOSITION(double largeur, double hauteur) {
+void DS1_CALCUL_DISPOSITION(DS1_SEANCE::Seance& seance, double largeur, double hauteur) {
   // 2.1 and 3.3 are single-precision constants widened.
   const double c21 = static_cast<double>(2.1f), c33 = static_cast<double>(3.3f);
-  DS1_ENV_LARGEUR = largeur;
-  DS1_ENV_HAUTEUR = hauteur;
-  DS1_ENV_PAS = largeur / 150;
-  DS1_ENV_EPDEFIL = c21 * largeur / 100;
-  DS1_ENV_XDEFIL = largeur - DS1_ENV_EPDEFIL;
-  DS1_ENV_HBAS = c33 * DS1_ENV_EPDEFIL;
-  DS1_ENV_HBARRE = 3 * hauteur / 100;
-  DS1_ENV_YBARRE = hauteur - DS1_ENV_HBARRE;
-  DS1_ENV_LGAUCHE = 10 * largeur / 100;
-  DS1_ZONE_DESSIN_MENUS = {DS1_ENV_LGAUCHE, DS1_ENV_XDEFIL, DS1_ENV_HBAS, DS1_ENV_YBARRE};
+  Fenetre& f = seance.fenetre;
+  f.DS1_ENV_LARGEUR = largeur;
+  f.DS1_ENV_HAUTEUR = hauteur;
+  f.DS1_ENV_PAS = largeur / 150;
+  f.DS1_ENV_EPDEFIL = c21 * largeur / 100;
+  f.DS1_ENV_XDEFIL = largeur - f.DS1_ENV_EPDEFIL;
+  f.DS1_ENV_HBAS = c33 * f.DS1_ENV_EPDEFIL;
+  f.DS1_ENV_HBARRE = 3 * hauteur / 100;
+  f.DS1_ENV_YBARRE = hauteur - f.DS1_ENV_HBARRE;
+  f.DS1_ENV_LGAUCHE = 10 * largeur / 100;
+  f.DS1_ZONE_DESSIN_MENUS = {f.DS1_ENV_LGAUCHE, f.DS1_ENV_XDEFIL, f.DS1_ENV_HBAS, f.DS1_ENV_YBARRE};
 }
 
 void DS1_INIT_MENUINTERACTIFS(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
@@ -154,7 +149,7 @@ void DS1_INIT_MENUINTERACTIFS(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, 
   double W = 0, H = 0;
   int lt = 0, ht = 0;
   I::BEK_QL_TAILLE_AFFICHAGE0(P::DS1_IPLT[0], W, H, lt, ht);
-  DS1_CALCUL_DISPOSITION(W, H);
+  DS1_CALCUL_DISPOSITION(seance, W, H);
   BEK_TRNS_MOD::BEK_EFFACER_POSTE(P::DS1_PRM_IPOSTE[0]);
   namespace B = BEK_INP_MOD;
   B::BEK_FX_APPAREIL_ENTREE_VALEUR(1);
@@ -168,8 +163,8 @@ void DS1_INIT_MENUINTERACTIFS(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, 
   B::BEK_FX_TYPE_ECHO_POINT(ECHO_POINT);
   B::BEK_FX_APPAREIL_ENTREE_POINT(1);
   B::BEK_FX_MODE_SAISIE_POINT(MODE_POINT);
-  DS1_REMPLITAB_LASTCMD::DS1_TMD_NBCMD = 0;
-  DS1_REMPLITAB_LASTCMD::DS1_TMD_NBMSG = 0;
+  seance.historique.DS1_TMD_NBCMD = 0;
+  seance.historique.DS1_TMD_NBMSG = 0;
   if (seance.services.initialiser_analyse) seance.services.initialiser_analyse(seance);
   REDESSINER(seance, CAR, VB, KB);
 
@@ -180,21 +175,23 @@ void DS1_INIT_MENUINTERACTIFS(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, 
 }
 
 void DS1_DESSINER_MOBILIER(DS1_SEANCE::Seance& seance) {
-  const double W = DS1_ENV_LARGEUR, H = DS1_ENV_HAUTEUR;
-  const double t = DS1_ENV_HBARRE, g = DS1_ENV_LGAUCHE, e = DS1_ENV_EPDEFIL;
-  X::DS1_DESSINEBARREMENU(BARRE, 10, 0, H - t, W, t, seance.echo_fenetre.COORDM);
+  const Fenetre& f = seance.fenetre;
+  const double W = f.DS1_ENV_LARGEUR, H = f.DS1_ENV_HAUTEUR;
+  const double t = f.DS1_ENV_HBARRE, g = f.DS1_ENV_LGAUCHE, e = f.DS1_ENV_EPDEFIL;
+  X::DS1_DESSINEBARREMENU(seance, BARRE, 10, 0, H - t, W, t, seance.echo_fenetre.COORDM);
   X::DS1_DESSINEBARREMENUTITRE(W, H, t);
   X::DS1_BARREMENUGAUCHE(BARRG, g, H - t, seance.echo_fenetre.COORDB);
-  X::DS1_XMNF_DESSINERECTANGLEPLEIN(g, W, 0, DS1_ENV_HBAS, X::COUL_GRIS);
-  DS1_ENV_DEFIL[1] = W - e;
-  DS1_ENV_DEFIL[2] = H - t;
-  DS1_ENV_DEFIL[3] = e;
-  DS1_ENV_DEFIL[4] = g;
-  X::DS1_DESSINEBARREDEFILEMENTDROITBAS(W, DS1_ENV_HBAS, e, DS1_ENV_DEFIL);
-  X::DS1_DESSINERECTANGLEECHOCOMMANDE(0, " ", 1);
-  X::DS1_DESSINEBOUTONFLECHE(W - 2 * e, DS1_ENV_HBAS, C11 * e, C11 * e, 1, 1);
-  X::DS1_DESSINERECTANGLEECHOCOMMANDE(1, " ", 1);
-  X::DS1_DESSINEBOUTONFLECHE(W - 2 * e, DS1_ENV_HBAS - C11 * e, C11 * e, C11 * e, 1, 1);
+  X::DS1_XMNF_DESSINERECTANGLEPLEIN(g, W, 0, f.DS1_ENV_HBAS, X::COUL_GRIS);
+  auto& D = seance.fenetre.DS1_ENV_DEFIL;
+  D[1] = W - e;
+  D[2] = H - t;
+  D[3] = e;
+  D[4] = g;
+  X::DS1_DESSINEBARREDEFILEMENTDROITBAS(seance, W, f.DS1_ENV_HBAS, e, D);
+  X::DS1_DESSINERECTANGLEECHOCOMMANDE(seance, 0, " ", 1);
+  X::DS1_DESSINEBOUTONFLECHE(W - 2 * e, f.DS1_ENV_HBAS, C11 * e, C11 * e, 1, 1);
+  X::DS1_DESSINERECTANGLEECHOCOMMANDE(seance, 1, " ", 1);
+  X::DS1_DESSINEBOUTONFLECHE(W - 2 * e, f.DS1_ENV_HBAS - C11 * e, C11 * e, C11 * e, 1, 1);
 }
 
 void DS1_INIT_DESSINCLAVIER(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
@@ -225,6 +222,7 @@ double DS1_HAUTEUR_LIGNE_ENTREE(int pixels) {
 void DS1_CALCULZONEAFFICHAGEMENU(DS1_SEANCE::Seance& seance, int mode, double x, double y, double largeur,
                                  double hauteur, int ncompte, int n, std::span<const std::string> articles, int& choix,
                                  int& statut) {
+  const double W = seance.fenetre.DS1_ENV_LARGEUR, H = seance.fenetre.DS1_ENV_HAUTEUR;
   DS1_OUTILS_MOD::DS1_FX_TEXTE_MENUS();
   BEK_INP_MOD::BEK_FX_MODE_SAISIE_MENU(mode);
   double w = largeur, h = hauteur;
@@ -241,30 +239,30 @@ void DS1_CALCULZONEAFFICHAGEMENU(DS1_SEANCE::Seance& seance, int mode, double x,
       large = std::max(large, *std::max_element(ex, ex + 4) - *std::min_element(ex, ex + 4));
       if (i <= ncompte) somme += std::abs(ey[0] - ey[3]);
     }
-    if (w == 0) w = large + 8 * DS1_ENV_PAS;
+    if (w == 0) w = large + 8 * seance.fenetre.DS1_ENV_PAS;
     if (h == 0) h = somme + 10 * somme / std::max(ncompte, 1);
   }
   // One item at least (its gaps and the box's frame), else the box shows
   // nothing: an echo line of a small window is lower than that.
   h = std::max(h, DS1_HAUTEUR_LIGNE_ENTREE(13));
   double x0 = x, x1 = x + w, y0 = mode == MODE_MENU_VERS_LE_HAUT ? y : y - h, y1 = y0 + h;
-  if (x1 > DS1_ENV_LARGEUR) {
-    x0 -= x1 - DS1_ENV_LARGEUR;
-    x1 = DS1_ENV_LARGEUR;
+  if (x1 > W) {
+    x0 -= x1 - W;
+    x1 = W;
   }
   // A list passing the bottom edge is moved up, one passing the top moved
   // down, its size kept; taller than the window, it fills it from the top.
-  if (y1 - y0 >= DS1_ENV_HAUTEUR) {
+  if (y1 - y0 >= H) {
     y0 = 0;
-    y1 = DS1_ENV_HAUTEUR;
-  } else if (y1 > DS1_ENV_HAUTEUR) {
-    y0 -= y1 - DS1_ENV_HAUTEUR;
-    y1 = DS1_ENV_HAUTEUR;
+    y1 = H;
+  } else if (y1 > H) {
+    y0 -= y1 - H;
+    y1 = H;
   } else if (y0 < 0) {
     y1 -= y0;
     y0 = 0;
   }
-  if (x0 < 0) x1 = std::max(x1, std::min(x1 - x0, DS1_ENV_LARGEUR));
+  if (x0 < 0) x1 = std::max(x1, std::min(x1 - x0, W));
   x0 = std::max(x0, 0.0);
   I::BEK_FX_ZONE_ECHO_MENU0(x0, x1, y0, y1);
   I::BEK_SAISIR_MENU0(articles, n, choix, statut);
@@ -272,10 +270,10 @@ void DS1_CALCULZONEAFFICHAGEMENU(DS1_SEANCE::Seance& seance, int mode, double x,
   I::BEK_FX_POLICE_TEXTE0(3, 2);
 }
 
-void DS1_ENVOILIGNEBUFFERDECODEUR(bool echo, bool fin, int L, std::string_view ligne) {
+void DS1_ENVOILIGNEBUFFERDECODEUR(DS1_SEANCE::Seance& seance, bool echo, bool fin, int L, std::string_view ligne) {
   std::string l(ligne.substr(0, std::size_t(std::clamp(L, 0, int(ligne.size())))));
   l.resize(std::size_t(std::max(L, 0)), ' ');
-  if (echo) X::DS1_DESSINERECTANGLEECHOCOMMANDE(1, l, L);
+  if (echo) X::DS1_DESSINERECTANGLEECHOCOMMANDE(seance, 1, l, L);
   l += fin ? "; " : "  ";
   int ier = 0;
   DEC_LECTEUR_MOD::DEC_DEPOSER_LIGNE(l, ier);  // a line too long for the buffer is said by the reader
@@ -298,9 +296,9 @@ void DS1_SAISIETOUCHECLAVIER(int& touche, bool& retour_souris) {
 
 void ECRITURE_CHAINECAR_CONSOLE(DS1_SEANCE::Seance& seance, int L, std::string_view ligne) {
   const std::string_view t = ligne.substr(0, std::size_t(std::clamp(L, 0, int(ligne.size()))));
-  if (MODE_OUVERT && MODE_MENUS(seance)) {
+  if (seance.fenetre.MODE_OUVERT && MODE_MENUS(seance)) {
     SUR_LA_FENETRE(true);
-    X::DS1_DESSINERECTANGLEECHOCOMMANDE(0, t, int(t.size()));
+    X::DS1_DESSINERECTANGLEECHOCOMMANDE(seance, 0, t, int(t.size()));
     SUR_LA_FENETRE(false);
     return;
   }
@@ -308,15 +306,15 @@ void ECRITURE_CHAINECAR_CONSOLE(DS1_SEANCE::Seance& seance, int L, std::string_v
 }
 
 void DS1_ECRITURE_CHAINECAR_CONSOLE(DS1_SEANCE::Seance& seance, int L, std::string_view ligne) {
-  if (!MODE_OUVERT || !MODE_MENUS(seance)) return;
+  if (!seance.fenetre.MODE_OUVERT || !MODE_MENUS(seance)) return;
   const std::string_view t = ligne.substr(0, std::size_t(std::clamp(L, 0, int(ligne.size()))));
   SUR_LA_FENETRE(true);
-  X::DS1_DESSINERECTANGLEECHOCOMMANDE(1, t, int(t.size()));
+  X::DS1_DESSINERECTANGLEECHOCOMMANDE(seance, 1, t, int(t.size()));
   SUR_LA_FENETRE(false);
 }
 
 bool DS1_LECTURE_LIGNE_FENETRE(DS1_SEANCE::Seance& seance, std::string& ligne) {
-  if (!MODE_OUVERT || P::DS1_PRM_IPOSTE[0] == 0 || FIN_SAISIE) {
+  if (!seance.fenetre.MODE_OUVERT || P::DS1_PRM_IPOSTE[0] == 0 || seance.fenetre.FIN_SAISIE) {
     QOR_ACTIVATION_ECRITURE_PROMPT(true);
     return false;
   }
@@ -337,7 +335,7 @@ bool DS1_LECTURE_LIGNE_FENETRE(DS1_SEANCE::Seance& seance, std::string& ligne) {
     return false;
   }
   ligne = texte.substr(0, std::size_t(std::max(lg, 0)));
-  DS1_REMPLITAB_LASTCMD::DS1_REMPLITAB_DERNIERECOMMANDECOMON(1, ligne);
+  DS1_REMPLITAB_LASTCMD::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance, 1, ligne);
   return true;
 }
 

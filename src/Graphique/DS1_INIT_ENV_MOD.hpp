@@ -14,8 +14,9 @@
 // owners through DS1_FIXER_SERVICES, in the drawing session; one not
 // installed is skipped.
 //
-// Module data: the layout quantities, the bar tables, the scroll-bar
-// record, the bar labels, the armed user echo. Single thread only.
+// The layout quantities with the scroll-bar record and the mode flags
+// (Fenetre), the bar tables and the armed user echo (EchoFenetre) are in
+// the drawing session; the bar labels are constants. Single thread only.
 #pragma once
 
 #include <array>
@@ -33,25 +34,30 @@ struct Seance;
 
 namespace DS1_INIT_ENV_MOD {
 
-extern double DS1_ENV_LARGEUR;  // window width W
-extern double DS1_ENV_HAUTEUR;  // window height H
-extern double DS1_ENV_PAS;      // spacing unit u = W / 150
-extern double DS1_ENV_EPDEFIL;  // scroll-bar thickness e = 2.1 W / 100
-extern double DS1_ENV_XDEFIL;   // left edge of the right scroll bar W - e
-extern double DS1_ENV_HBAS;     // height of the bottom band 3.3 e
-extern double DS1_ENV_HBARRE;   // height of the top bar t = 3 H / 100
-extern double DS1_ENV_YBARRE;   // lower edge of the top bar H - t
-extern double DS1_ENV_LGAUCHE;  // width of the left bar g = W / 10
-extern double DS1_ENV_LECHO;    // width of an echo line (set when one is drawn)
-extern double DS1_ENV_HECHO;    // its height
-// The drawing area of the mouse-menu layout, inside the bars: left, right,
-// bottom and top edges (g, W - e, 3.3 e, H - t). The frame of the drawing
-// views lies in it in the mouse-menu mode.
-extern std::array<double, 4> DS1_ZONE_DESSIN_MENUS;
+// The layout of the mouse-menu mode and the window's mode flags.
+struct Fenetre {
+  double DS1_ENV_LARGEUR = 0;  // window width W
+  double DS1_ENV_HAUTEUR = 0;  // window height H
+  double DS1_ENV_PAS = 0;      // spacing unit u = W / 150
+  double DS1_ENV_EPDEFIL = 0;  // scroll-bar thickness e = 2.1 W / 100
+  double DS1_ENV_XDEFIL = 0;   // left edge of the right scroll bar W - e
+  double DS1_ENV_HBAS = 0;     // height of the bottom band 3.3 e
+  double DS1_ENV_HBARRE = 0;   // height of the top bar t = 3 H / 100
+  double DS1_ENV_YBARRE = 0;   // lower edge of the top bar H - t
+  double DS1_ENV_LGAUCHE = 0;  // width of the left bar g = W / 10
+  double DS1_ENV_LECHO = 0;    // width of an echo line (set when one is drawn)
+  double DS1_ENV_HECHO = 0;    // its height
+  // The scroll-bar record (1-based, see DS1_XMNF_MOD), filled when the
+  // bars are drawn.
+  DS1_XMNF_MOD::Defil DS1_ENV_DEFIL{};
+  // The drawing area of the mouse-menu layout, inside the bars: left,
+  // right, bottom and top edges (g, W - e, 3.3 e, H - t). The frame of the
+  // drawing views lies in it in the mouse-menu mode.
+  std::array<double, 4> DS1_ZONE_DESSIN_MENUS{};
+  bool MODE_OUVERT = false;    // the drawing mode open
+  bool FIN_SAISIE = false;     // the window can give no more input
+};
 
-// The scroll-bar record of the mouse-menu layout (1-based, see
-// DS1_XMNF_MOD), filled when the bars are drawn.
-extern DS1_XMNF_MOD::Defil DS1_ENV_DEFIL;
 // The labels of the top bar (10 fields of 15 characters) and of the left
 // bar (28 fields of 7).
 extern const std::array<std::string, 10> BARRE;
@@ -75,7 +81,7 @@ const Services& DS1_SERVICES(const DS1_SEANCE::Seance& seance);
 
 // The layout quantities of a window of W by H metres, its drawing area
 // included.
-void DS1_CALCUL_DISPOSITION(double largeur, double hauteur);
+void DS1_CALCUL_DISPOSITION(DS1_SEANCE::Seance& seance, double largeur, double hauteur);
 
 // The mouse-menu mode (nothing while the menu flag is false): the layout
 // computed, the window cleared, the input devices set, the histories
@@ -111,7 +117,7 @@ void DS1_CALCULZONEAFFICHAGEMENU(DS1_SEANCE::Seance& seance, int mode, double x,
 // Hands a command line to the decoder: its L characters put in the current
 // input level's buffer, followed by ";" (fin true) or a blank, then a
 // blank; with echo, shown in the lower echo line (and the command history).
-void DS1_ENVOILIGNEBUFFERDECODEUR(bool echo, bool fin, int L, std::string_view ligne);
+void DS1_ENVOILIGNEBUFFERDECODEUR(DS1_SEANCE::Seance& seance, bool echo, bool fin, int L, std::string_view ligne);
 
 // Reads one key in the drawing window: its character code, -1 when none.
 void DS1_SAISIE_TOUCHE(int& touche);
@@ -126,7 +132,7 @@ void ECRITURE_CHAINECAR_CONSOLE(DS1_SEANCE::Seance& seance, int L, std::string_v
 // otherwise.
 void DS1_ECRITURE_CHAINECAR_CONSOLE(DS1_SEANCE::Seance& seance, int L, std::string_view ligne);
 // Set by the opening and the closing of the drawing mode.
-void DS1_FIXER_MODE_OUVERT(bool ouvert);
+void DS1_FIXER_MODE_OUVERT(DS1_SEANCE::Seance& seance, bool ouvert);
 
 // The next command line typed in the drawing window. In the mouse-menu
 // mode the word "souris" at once (the mouse loop runs next), unless the
@@ -143,7 +149,7 @@ void DS1_FIXER_MODE_OUVERT(bool ouvert);
 bool DS1_LECTURE_LIGNE_FENETRE(DS1_SEANCE::Seance& seance, std::string& ligne);
 // Told by the mouse loop when the window can give no more input (no
 // display and no event left): the window's reading level ends.
-void DS1_FIXER_FIN_SAISIE(bool fin);
+void DS1_FIXER_FIN_SAISIE(DS1_SEANCE::Seance& seance, bool fin);
 
 // ---- user echo ------------------------------------------------------------
 // The echo figure's kinds.

@@ -68,14 +68,14 @@ void DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(DS1_SEANCE::Seance& seance, bool empiler,
     }
   }
   actif = true;
-  DS1_INIT_ENV_MOD::DS1_FIXER_MODE_OUVERT(true);
+  DS1_INIT_ENV_MOD::DS1_FIXER_MODE_OUVERT(seance, true);
   if (ouvrir) {
     // The layout of the mode the menu flag names; the keyboard mode keeps
     // the quantities of the window's size too.
     double l = 0, h = 0;
     int lt = 0, ht = 0;
     QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(P::DS1_IPLT[0], l, h, lt, ht);
-    DS1_INIT_ENV_MOD::DS1_CALCUL_DISPOSITION(l, h);
+    DS1_INIT_ENV_MOD::DS1_CALCUL_DISPOSITION(seance, l, h);
     // The views' drawing state and frame first, then the window laid out
     // in the mode the menu flag names, its picture redrawn.
     DS1_X2D_MOD::DS1_X2D_OUVERTURE_VUES(seance, CAR, VB, KB);
@@ -89,8 +89,8 @@ void DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(DS1_SEANCE::Seance& seance, bool empiler,
   }
 }
 
-void DS1_FIN_MODE_GRAPHIQUE() {
-  DS1_INIT_ENV_MOD::DS1_FIXER_MODE_OUVERT(false);
+void DS1_FIN_MODE_GRAPHIQUE(DS1_SEANCE::Seance& seance) {
+  DS1_INIT_ENV_MOD::DS1_FIXER_MODE_OUVERT(seance, false);
   P::DS1_FERMER_POSTE_ECRAN();
   if (DS1_COUCHE_OUVERTE()) BEK_TRNS_MOD::BEK_FERMER_BEK();
 }

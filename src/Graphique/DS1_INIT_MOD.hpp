@@ -42,6 +42,6 @@ bool DS1_COUCHE_OUVERTE();
 
 // Clears and closes the screen workstation and closes the drawing layer;
 // the caller clears its flag.
-void DS1_FIN_MODE_GRAPHIQUE();
+void DS1_FIN_MODE_GRAPHIQUE(DS1_SEANCE::Seance& seance);
 
 }  // namespace DS1_INIT_MOD

@@ -40,7 +40,7 @@ void DS1_CALCULZONEAFFICHAGESAISIETEXTE(DS1_SEANCE::Seance& seance, int placemen
     B::BEK_QL_EMPRISE_TEXTE0(XXDS7_PIL_MOD::DS1_PRM_ITRN[std::size_t(idev - 1)][0], 0, 0, "M", cx, cy, ex, ey);
     const double c = ey[2] - ey[1];
     const int k = mode == 1043 ? 2 : 1;
-    y0 = y - c * (k + 1) - 4 * E::DS1_ENV_PAS;
+    y0 = y - c * (k + 1) - 4 * seance.fenetre.DS1_ENV_PAS;
   }
   // The text box needs one line of the window's input font: a zone lower
   // than that (an echo line of a small window) is grown about its middle,
@@ -52,8 +52,8 @@ void DS1_CALCULZONEAFFICHAGESAISIETEXTE(DS1_SEANCE::Seance& seance, int placemen
   }
   y0 = std::max(y0, 0.0);
   x0 = std::max(x0, 0.0);
-  if (E::DS1_ENV_HAUTEUR > 0) y1 = std::min(y1, E::DS1_ENV_HAUTEUR);
-  if (E::DS1_ENV_LARGEUR > 0) x1 = std::min(x1, E::DS1_ENV_LARGEUR);
+  if (const double H = seance.fenetre.DS1_ENV_HAUTEUR; H > 0) y1 = std::min(y1, H);
+  if (const double W = seance.fenetre.DS1_ENV_LARGEUR; W > 0) x1 = std::min(x1, W);
   B::BEK_FX_ZONE_ECHO_TEXTE0(x0, x1, y0, y1);
   lg = std::clamp(lg_init, 0, int(texte.size()));
   statut = 0;
@@ -148,7 +148,7 @@ Relais DS1_RELAIS_COUCHE() {
   };
   // The scale of the curve being centred: the one it was drawn at, as the
   // drag's echo changed it.
-  r.coefficient_courbe = [] { return DS1_COURBES_MOD::DS1_SVH_COEFECHO; };
+  r.coefficient_courbe = [](DS1_SEANCE::Seance& seance) { return seance.courbes.DS1_SVH_COEFECHO; };
   r.type_pb = [] { return int(MDL_MODELE_MOD::MDL_TYPE_PB); };
   return r;
 }

@@ -83,7 +83,7 @@ struct Relais {
   std::function<int()> type_pb;
   // The scale coefficient of the result curve being centred, as the echo
   // of the drag left it.
-  std::function<double()> coefficient_courbe;
+  std::function<double(DS1_SEANCE::Seance& seance)> coefficient_courbe;
 };
 // The relays of the drawing layer alone (a session's start).
 Relais DS1_RELAIS_COUCHE();

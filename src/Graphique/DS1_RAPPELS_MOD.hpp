@@ -3,13 +3,15 @@
 //
 // The redraw walks the drawing format and hands each record of a cable, load
 // or result drawing to the routine of its owner. The owners install their
-// routines here when the program starts (or a test does), so that the walk
-// knows them without depending on their folders. A routine not installed
+// routines in the drawing session when DESSIN opens the drawing mode (or a
+// test does), so that the walk knows them without depending on their
+// folders. A routine not installed
 // answers message 2190 naming what is missing, once per walk; the phasing
 // display table, which only the phasing display reads, is then simply not
 // taken.
 //
-// Module data: the installed routines. Single thread only.
+// State: the installed routines and what was said missing during the walk,
+// in the drawing session (Rappels). Single thread only.
 #pragma once
 
 #include <cstdint>
@@ -34,7 +36,7 @@ using ChargeFn = void (*)(DS1_SEANCE::Seance& seance, int option, int couleur, i
                           int affichage2, int p, const double* valeurs, int q, const double* numeros,
                           const double* boite, int& touche, VUES::VueV VB, VUES::VueK KB);
 // The phasing display's table on the work stack.
-using PhasageFn = void (*)(VUES::VueV VB, VUES::VueK KB, int& statut);
+using PhasageFn = void (*)(DS1_SEANCE::Seance& seance, VUES::VueV VB, VUES::VueK KB, int& statut);
 // Results of a case read onto the work stack: largest value, 1-based
 // indexes of the two real areas (VB) and of the integer area (KB), the
 // label's length and position in CAR.
@@ -56,11 +58,25 @@ using EffortsFn = void (*)(DS1_SEANCE::Seance& seance, int option, int couleur, 
 using FlecheFn = void (*)(DS1_SEANCE::Seance& seance, int option, int type_pb, int genre, int repere, double echelle,
                           int n, const double* origines, const double* composantes, const double* R, int& statut);
 
-void DS1_INSTALLER_FLECHE(FlecheFn f);
-void DS1_INSTALLER_CABLES(CablesFn f);
-void DS1_INSTALLER_CHARGE(ChargeFn f);
-void DS1_INSTALLER_PHASAGE(PhasageFn f);
-void DS1_INSTALLER_RESULTATS(LectureResultatsFn lecture, DeformeeFn deformee, EffortsFn efforts);
+// The routines installed in a drawing session, and what was said missing
+// during its current walk: cables, loads, results, arrows.
+struct Rappels {
+  FlecheFn FLECHE = nullptr;
+  CablesFn CABLES = nullptr;
+  ChargeFn CHARGE = nullptr;
+  PhasageFn PHASAGE = nullptr;
+  LectureResultatsFn LECTURE = nullptr;
+  DeformeeFn DEFORMEE = nullptr;
+  EffortsFn EFFORTS = nullptr;
+  bool DIT[4] = {false, false, false, false};
+};
+
+void DS1_INSTALLER_FLECHE(DS1_SEANCE::Seance& seance, FlecheFn f);
+void DS1_INSTALLER_CABLES(DS1_SEANCE::Seance& seance, CablesFn f);
+void DS1_INSTALLER_CHARGE(DS1_SEANCE::Seance& seance, ChargeFn f);
+void DS1_INSTALLER_PHASAGE(DS1_SEANCE::Seance& seance, PhasageFn f);
+void DS1_INSTALLER_RESULTATS(DS1_SEANCE::Seance& seance, LectureResultatsFn lecture, DeformeeFn deformee,
+                             EffortsFn efforts);
 
 // Called by the walk; each forwards to the installed routine or answers
 // 2190 (once per walk, see DS1_NOUVEAU_PARCOURS).
@@ -70,7 +86,7 @@ void DS1_DESSIN_LISTECABLEPRECONTRAINTE(DS1_SEANCE::Seance& seance, int option, 
 void DS1_DESSIN_SELECTIONCHARGE(DS1_SEANCE::Seance& seance, int option, int couleur, int genre, int affichage1,
                                 int affichage2, int p, const double* valeurs, int q, const double* numeros,
                                 const double* boite, int& touche, VUES::VueV VB, VUES::VueK KB);
-void DS1_VISUALISATIONPHASAGE(VUES::VueV VB, VUES::VueK KB, int& statut);
+void DS1_VISUALISATIONPHASAGE(DS1_SEANCE::Seance& seance, VUES::VueV VB, VUES::VueK KB, int& statut);
 void DS1_LECTURE_RESULTATS_BD_POUR_DESSIN(DS1_SEANCE::Seance& seance, int famille, int cas, int courbe, double& xmax,
                                           std::int32_t& iv1, std::int32_t& ik, std::int32_t& iv2, int& lg_libelle,
                                           int& pos_libelle, VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR,
@@ -87,6 +103,6 @@ void DS1_DESSIN_FLECHEVECTEUR(DS1_SEANCE::Seance& seance, int option, int type_p
                               int& statut);
 
 // A new walk: the missing routines may be said again.
-void DS1_NOUVEAU_PARCOURS();
+void DS1_NOUVEAU_PARCOURS(DS1_SEANCE::Seance& seance);
 
 }  // namespace DS1_RAPPELS_MOD

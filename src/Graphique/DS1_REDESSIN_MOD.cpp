@@ -235,7 +235,7 @@ bool LOC_RESULTATS(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
       w.itypobj = kind == 0 ? OBJ_DEFORMEE : OBJ_EFFORTS;
       w.xobrch[0] = w.rang_courbe;
       int cs = cas, fm = fam, kd = kind;
-      DS1_SAUVTYPCOURBE(1, cs, fm, kd);
+      DS1_SAUVTYPCOURBE(seance, 1, cs, fm, kd);
       B::DS1_X2B_RESTAURER_SOMMET(sommet, w.KB);
       return true;
     }
@@ -266,7 +266,7 @@ void DS1_DESSINDONNEESDEJAPROJETEES(DS1_SEANCE::Seance& seance, int ioptdes, con
   // Without a computation zone there is no drawing format to walk.
   if (VB.taille() == 0 || KB.taille() == 0) return;
   Parcours w{ioptdes, xybt, itypobj, xobrch, nobrch, VB, KB, CAR};
-  R::DS1_NOUVEAU_PARCOURS();
+  R::DS1_NOUVEAU_PARCOURS(seance);
   if (ioptdes == PIQUER) {
     itypobj = 0;
     xobrch[0] = 0.0;
@@ -282,7 +282,7 @@ void DS1_DESSINDONNEESDEJAPROJETEES(DS1_SEANCE::Seance& seance, int ioptdes, con
     DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(seance);
     int statut = 0;
     if (visu & 1) B::DS1_X2B_INIT_FORMAT_DESSIN(seance, 2, VB, KB, statut);
-    DS1_INIT_LECTURE_OBJETSELECT(0, w.sel_type, w.sel_num);
+    DS1_INIT_LECTURE_OBJETSELECT(seance, 0, w.sel_type, w.sel_num);
     DS1_SELECTION_DESELECT_BARRESNOEUDS(seance, 1, 0, 0, nullptr, VB, KB, statut);
     DS1_INIT_NBLIGNELEGENDE(seance);
   }
@@ -328,7 +328,6 @@ void DS1_DESSINDONNEESDEJAPROJETEES(DS1_SEANCE::Seance& seance, int ioptdes, con
 
 void DS1_CADRER_SUR_DESSIN(DS1_SEANCE::Seance& seance, std::string_view quoi, CAR_MOD::TabCar& CAR, VUES::VueV VB,
                            VUES::VueK KB) {
-  namespace X = DS1_X2_MOD;
   const double w = seance.vue.DS1_XUSER_MAX - seance.vue.DS1_XUSER_MIN,
                h = seance.vue.DS1_YUSER_MAX - seance.vue.DS1_YUSER_MIN;
   const double ex = 1e-9 * std::abs(w), ey = 1e-9 * std::abs(h);

@@ -3,12 +3,9 @@
 
 #include <algorithm>
 
-namespace DS1_REMPLITAB_LASTCMD {
+#include "Graphique/DS1_SEANCE.hpp"
 
-std::array<std::string, 20> DS1_TMD_TABCMD{};
-int DS1_TMD_NBCMD = 0;
-std::array<std::string, 11> DS1_TMD_TABMSG{};
-int DS1_TMD_NBMSG = 0;
+namespace DS1_REMPLITAB_LASTCMD {
 
 namespace {
 template <std::size_t N>
@@ -27,11 +24,12 @@ void LOC_AJOUTER(std::array<std::string, N>& table, int& nb, std::string_view te
 }
 }  // namespace
 
-void DS1_REMPLITAB_DERNIERECOMMANDECOMON(int option, std::string_view texte) {
+void DS1_REMPLITAB_DERNIERECOMMANDECOMON(DS1_SEANCE::Seance& seance, int option, std::string_view texte) {
+  auto& h = seance.historique;
   if (option == 1)
-    LOC_AJOUTER(DS1_TMD_TABCMD, DS1_TMD_NBCMD, texte);
+    LOC_AJOUTER(h.DS1_TMD_TABCMD, h.DS1_TMD_NBCMD, texte);
   else if (option == 0)
-    LOC_AJOUTER(DS1_TMD_TABMSG, DS1_TMD_NBMSG, texte);
+    LOC_AJOUTER(h.DS1_TMD_TABMSG, h.DS1_TMD_NBMSG, texte);
 }
 
 }  // namespace DS1_REMPLITAB_LASTCMD

@@ -33,13 +33,16 @@
 // workstations and parameters
 
 // phasing replay, selection, installed drawings
+#include "Graphique/DS1_RAPPELS_MOD.hpp"
+#include "Graphique/DS1_SELECTION_MOD.hpp"
+#include "Graphique/DS1_VISU_PHASAGE_MOD.hpp"
 
 // echo and curves
 #include "Graphique/DS1_CENTRAGE_MOD.hpp"
 #include "Graphique/DS1_ECHO_MOD.hpp"
 
 // window layout and histories
-
+#include "Graphique/DS1_REMPLITAB_LASTCMD.hpp"
 
 namespace DS1_SEANCE {
 
@@ -64,14 +67,19 @@ struct Seance {
   // workstations and parameters
 
   // phasing replay, selection, installed drawings
+  DS1_RAPPELS_MOD::Rappels rappels;               // the drawings the redraw calls back
+  DS1_SELECTION_MOD::ObjetSelectionne selection;  // the selected object
+  DS1_VISU_PHASAGE_MOD::Phasage phasage;          // the phasing replay
 
   // echo and curves
   DS1_ECHO_MOD::Etat echo;                      // the user echo's cursor and named curve
   DS1_CENTRAGE_MOD::Centrage courbes_centrage;  // the curve the centring tool drags
   DS1_INIT_ENV_MOD::EchoFenetre echo_fenetre;   // the armed echo and the bar tables
+  DS1_COURBES_MOD::Courbes courbes;             // the result drawings' echo area, the last curve found
 
   // window layout and histories
-
+  DS1_INIT_ENV_MOD::Fenetre fenetre;             // the window's layout and mode flags
+  DS1_REMPLITAB_LASTCMD::Historique historique;  // the last command and message lines
 };
 
 }  // namespace DS1_SEANCE

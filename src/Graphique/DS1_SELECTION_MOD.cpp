@@ -19,8 +19,6 @@ namespace {
 
 namespace B = DS1_X2B_MOD;
 
-int OBJSEL_TYPE = 0, OBJSEL_NUM = 0;
-
 template <class Mot>
 void LOC_FIXER(Mot&& mot, int signe) {
   const std::int32_t w = mot;
@@ -173,25 +171,27 @@ void DS1_SELECTION_DESELECT_BARRESNOEUDS(DS1_SEANCE::Seance& seance, int signe, 
                        PRS_MOD::PRS_LST_NUM_EXT_APPUI, KB);
 }
 
-void DS1_INIT_LECTURE_OBJETSELECT(int option, int& type, int& num) {
+void DS1_INIT_LECTURE_OBJETSELECT(DS1_SEANCE::Seance& seance, int option, int& type, int& num) {
+  auto& S = seance.selection;
   if (option == 1) {
-    OBJSEL_TYPE = OBJSEL_NUM = 0;
+    S.OBJSEL_TYPE = S.OBJSEL_NUM = 0;
   } else {
-    type = OBJSEL_TYPE;
-    num = OBJSEL_NUM;
+    type = S.OBJSEL_TYPE;
+    num = S.OBJSEL_NUM;
   }
 }
 
 void DS1_DEFINITION_OBJETSELECT(DS1_SEANCE::Seance& seance, int type, int num, VUES::VueV VB, VUES::VueK KB,
                                 CAR_MOD::TabCar& CAR) {
+  auto& S = seance.selection;
   const std::array<double, 4> boite{};
-  if (OBJSEL_TYPE != 0) {
-    int t = OBJSEL_TYPE, nb = 1;
-    double x = OBJSEL_NUM;
+  if (S.OBJSEL_TYPE != 0) {
+    int t = S.OBJSEL_TYPE, nb = 1;
+    double x = S.OBJSEL_NUM;
     DS1_DESSINDONNEESDEJAPROJETEES(seance, 4, boite.data(), t, &x, nb, VB, KB, CAR);
   }
-  OBJSEL_TYPE = type;
-  OBJSEL_NUM = num;
+  S.OBJSEL_TYPE = type;
+  S.OBJSEL_NUM = num;
   if (type != 0) {
     int t = type, nb = 1;
     double x = num;

@@ -12,7 +12,8 @@
 // nodes, bars and supports shown as the named lists "$noeud", "$barre" and
 // "$appui" of the command language.
 //
-// Module data: the selected object (type, number). Single thread only.
+// State: the selected object (type, number), in the drawing session
+// (ObjetSelectionne). Single thread only.
 #pragma once
 
 #include "Memoire/CAR_MOD.hpp"
@@ -22,6 +23,16 @@ namespace DS1_SEANCE {
 struct Seance;
 }
 
+namespace DS1_SELECTION_MOD {
+
+// The selected object of a drawing session (type 0: none).
+struct ObjetSelectionne {
+  int OBJSEL_TYPE = 0;
+  int OBJSEL_NUM = 0;
+};
+
+}  // namespace DS1_SELECTION_MOD
+
 // One selection step. signe < 0 hides, otherwise shows; liste: n user
 // numbers, replaced in place by internal numbers (0 for an unknown one) for
 // kinds 1, 2, 4 and 6 (cable numbers for 8 and 9). statut: that of the last
@@ -30,7 +41,7 @@ void DS1_SELECTION_DESELECT_BARRESNOEUDS(DS1_SEANCE::Seance& seance, int signe, 
                                          VUES::VueV VB, VUES::VueK KB, int& statut);
 
 // Option 1 clears the selected object; another option returns it.
-void DS1_INIT_LECTURE_OBJETSELECT(int option, int& type, int& num);
+void DS1_INIT_LECTURE_OBJETSELECT(DS1_SEANCE::Seance& seance, int option, int& type, int& num);
 // Makes (type, num) the selected object (type 0: none): the former one
 // redrawn as it was, the new one highlighted.
 void DS1_DEFINITION_OBJETSELECT(DS1_SEANCE::Seance& seance, int type, int num, VUES::VueV VB, VUES::VueK KB,

@@ -39,8 +39,8 @@ void DS1_FIXER_ANALYSE(DS1_SEANCE::Seance& seance, const Analyse& a) { seance.so
 int DS1_ZONE_SOURIS(const DS1_SEANCE::Seance& seance, double X, double Y, int KEY) {
   const auto& T = seance.echo_fenetre.COORDM;
   const auto& C = seance.echo_fenetre.COORDB;
-  const auto& SB = E::DS1_ENV_DEFIL;
-  const double w = E::DS1_ENV_EPDEFIL;
+  const auto& SB = seance.fenetre.DS1_ENV_DEFIL;
+  const double w = seance.fenetre.DS1_ENV_EPDEFIL;
   const bool un = KEY == 1;
   const bool col1 = C[53] < X && X < C[53] + C[51], col2 = 2 * C[53] + C[51] < X && X < C[49] - C[53];
   if (T[11] < Y && Y < T[12] && un) return ZONE_BARRE_HAUT;
@@ -56,7 +56,7 @@ int DS1_ZONE_SOURIS(const DS1_SEANCE::Seance& seance, double X, double Y, int KE
     return ZONE_CHARGES;
   if (X > SB[1] && SB[3] < Y && Y < SB[2] && un) return ZONE_DEFIL_DROIT;
   if (SB[4] < X && X < SB[1] && Y < SB[3] && un) return ZONE_DEFIL_BAS;
-  const bool commandes = DS1_REMPLITAB_LASTCMD::DS1_TMD_NBCMD > 0, messages = DS1_REMPLITAB_LASTCMD::DS1_TMD_NBMSG > 0;
+  const bool commandes = seance.historique.DS1_TMD_NBCMD > 0, messages = seance.historique.DS1_TMD_NBMSG > 0;
   const bool fleche = SB[1] - w < X && X < SB[1], bande = SB[4] < X && X < SB[1];
   const bool bas = SB[3] < Y && Y < C22 * SB[3], haut = C22 * SB[3] < Y && Y < C33 * SB[3];
   if (fleche && bas && un && commandes) return ZONE_FLECHE_COMMANDES;
@@ -120,7 +120,7 @@ void DS1_MENUSINTERACTIFS(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES
     if (!seance.souris.DS1_SRS_RECHERCHE && !s.clavier) DS1_SAISIECOORDSOURIS(seance, s.X, s.Y, s.KEY, VA, KA);
     if (seance.souris.DS1_SRS_FINIE) {
       // Nothing more will come from the window: its reading level ends.
-      E::DS1_FIXER_FIN_SAISIE(true);
+      E::DS1_FIXER_FIN_SAISIE(seance, true);
       s.CONT = 0;
       break;
     }

@@ -20,23 +20,12 @@
 #include "Decode/QOR_TRANSFORM_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/XXVCP_VCP_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 
 namespace DS1_VISU_PHASAGE_MOD {
-
-std::vector<LignePhasage> TAB_PHASAGES_VISU;
-std::int32_t NUM_PHASAGE_VISU = 0;
-int RANG_COURANT = 0;
-std::int32_t NUM_INSTR_COURANTE = 1;
-double DATE_COURANTE = 0;
-std::int32_t DERNIER_RANG = 0;
-bool REPRISE_DEBUT = false;
-std::string TPRMPT;
-std::string LIGNE_ECHO;
-int FIN_PHASAGE_VISU = 0;
-int ICOUL = 13;
 
 namespace {
 
@@ -102,12 +91,12 @@ void TOUT(DS1_ENVIRONNEMENT_PHASAGE& env, int code_barres, int code_appuis) {
 }
 
 // The pairs (state number, rank) of the top phasing's saved states.
-std::vector<std::pair<double, std::int32_t>> TABLE_ETATS() {
+std::vector<std::pair<double, std::int32_t>> TABLE_ETATS(const Phasage& P) {
   std::vector<std::pair<double, std::int32_t>> etats;
   CS::CHGPHS0_STR r;
   bool existe = false;
   int ier = 0;
-  CS::CHGPHS_STR_LIRE_EN_BD(r, NUM_PHASAGE_VISU, true, existe, ier);
+  CS::CHGPHS_STR_LIRE_EN_BD(r, P.NUM_PHASAGE_VISU, true, existe, ier);
   if (ier != 0 || !existe) return etats;
   for (std::int32_t i = 1; i <= CS::CHGPHS_STR0_NB_INSTR1(r); ++i) {
     const Instruction in = LIRE_INSTRUCTION(r, i);
@@ -117,8 +106,8 @@ std::vector<std::pair<double, std::int32_t>> TABLE_ETATS() {
   return etats;
 }
 
-void EFFACER_LIGNES() {
-  for (LignePhasage& l : TAB_PHASAGES_VISU) l = LignePhasage{};
+void EFFACER_LIGNES(Phasage& P) {
+  for (LignePhasage& l : P.TAB_PHASAGES_VISU) l = LignePhasage{};
 }
 
 // Targets of one step command.
@@ -129,18 +118,18 @@ struct Cibles {
 };
 
 // The echo line of an instruction of phasing p.
-void ECHO_INSTRUCTION(DS1_ENVIRONNEMENT_PHASAGE& env, std::int32_t p, std::int32_t ligne) {
-  const int L = int(TPRMPT.size());
+void ECHO_INSTRUCTION(Phasage& P, DS1_ENVIRONNEMENT_PHASAGE& env, std::int32_t p, std::int32_t ligne) {
+  const int L = int(P.TPRMPT.size());
   std::string t = "..";
   for (int k = 1; k <= 22; ++k) {
     // The title's last 22 characters, a shorter one padded with blanks.
     const int j = L - 22 + k;
-    t += j >= 1 && j <= L ? TPRMPT[std::size_t(j - 1)] : ' ';
+    t += j >= 1 && j <= L ? P.TPRMPT[std::size_t(j - 1)] : ' ';
   }
   t += "    Phase:" + FMT_FORTRAN_MOD::FMT_I(p, 5) + " Ligne:" + FMT_FORTRAN_MOD::FMT_I(ligne, 5) +
-       " date:" + FMT_FORTRAN_MOD::FMT_F(DATE_COURANTE, 8, 1);
-  LIGNE_ECHO = t;
-  env.ECHO(std::string_view(LIGNE_ECHO).substr(0, 80));
+       " date:" + FMT_FORTRAN_MOD::FMT_F(P.DATE_COURANTE, 8, 1);
+  P.LIGNE_ECHO = t;
+  env.ECHO(std::string_view(P.LIGNE_ECHO).substr(0, 80));
 }
 
 // A continuation: each listed phasing in a free row (the table grows when
@@ -148,7 +137,7 @@ void ECHO_INSTRUCTION(DS1_ENVIRONNEMENT_PHASAGE& env, std::int32_t p, std::int32
 // phasing that is not defined is said and skipped; when none is left the
 // continuing phasing goes on with its next instruction (replaying this one
 // again would say it for ever).
-bool CONTINUER(const Instruction& in) {
+bool CONTINUER(Phasage& P, const Instruction& in) {
   bool ajoute = false;
   for (double qd : in.liste) {
     const auto q = std::int32_t(qd);
@@ -160,9 +149,9 @@ bool CONTINUER(const Instruction& in) {
       QORERR_MOD::QORERR_SIGNALER(MSG_CHARGES, q, CHG_PHASAGE_ABSENT);
       continue;
     }
-    std::size_t libre = TAB_PHASAGES_VISU.size();
-    for (std::size_t r = 0; r < TAB_PHASAGES_VISU.size(); ++r) {
-      const std::int32_t n = TAB_PHASAGES_VISU[r].num;
+    std::size_t libre = P.TAB_PHASAGES_VISU.size();
+    for (std::size_t r = 0; r < P.TAB_PHASAGES_VISU.size(); ++r) {
+      const std::int32_t n = P.TAB_PHASAGES_VISU[r].num;
       if (n == q || n == -q) {
         QORERR_MOD::QORERR_SIGNALER(MSG_CHARGES, q, CHG_BOUCLE);
         return false;
@@ -172,12 +161,12 @@ bool CONTINUER(const Instruction& in) {
         break;
       }
     }
-    if (libre == TAB_PHASAGES_VISU.size()) TAB_PHASAGES_VISU.emplace_back();
-    TAB_PHASAGES_VISU[libre] = {q, RANG_COURANT, 0};
-    ++TAB_PHASAGES_VISU[std::size_t(RANG_COURANT - 1)].attente;
+    if (libre == P.TAB_PHASAGES_VISU.size()) P.TAB_PHASAGES_VISU.emplace_back();
+    P.TAB_PHASAGES_VISU[libre] = {q, P.RANG_COURANT, 0};
+    ++P.TAB_PHASAGES_VISU[std::size_t(P.RANG_COURANT - 1)].attente;
     ajoute = true;
   }
-  if (ajoute) NUM_INSTR_COURANTE = 0;
+  if (ajoute) P.NUM_INSTR_COURANTE = 0;
   return true;
 }
 
@@ -195,13 +184,13 @@ std::vector<double> INTERNES(const std::vector<double>& liste, void (*chercher)(
 // Executes instruction i of phasing p (row RANG_COURANT). Returns false
 // when the loop must stop before finishing it (a date beyond the target).
 enum class Suite { FINIE, REPRENDRE, QUITTER, ECHEC_MEMOIRE };
-Suite EXECUTER(DS1_ENVIRONNEMENT_PHASAGE& env, const Instruction& in, std::int32_t p, Cibles& c) {
+Suite EXECUTER(Phasage& P, DS1_ENVIRONNEMENT_PHASAGE& env, const Instruction& in, std::int32_t p, Cibles& c) {
   ++c.faits;
   const int code = in.code();
   if (code == CE::DCX_CHANGER_DATE) {
     const double d = in.param.empty() ? 0.0 : in.param[0];
     if (c.date != 0 && d > c.date) {
-      DATE_COURANTE = c.date;
+      P.DATE_COURANTE = c.date;
       if (!c.arret_date) {
         c.arret_date = true;
         --c.faits;
@@ -213,16 +202,16 @@ Suite EXECUTER(DS1_ENVIRONNEMENT_PHASAGE& env, const Instruction& in, std::int32
     if (c.date != 0)
       c.arret_date = false;
     else
-      DATE_COURANTE = std::max(DATE_COURANTE, d);
+      P.DATE_COURANTE = std::max(P.DATE_COURANTE, d);
   } else {
     c.arret_date = false;
   }
-  if (RANG_COURANT == 1) DERNIER_RANG = in.p[1];
-  ECHO_INSTRUCTION(env, p, in.p[2]);
+  if (P.RANG_COURANT == 1) P.DERNIER_RANG = in.p[1];
+  ECHO_INSTRUCTION(P, env, p, in.p[2]);
   if (code == CE::DCX_SUITE_DE || code == CE::DCX_SUITE_DE_ET) {
-    if (!CONTINUER(in)) c.echec = true;
+    if (!CONTINUER(P, in)) c.echec = true;
   } else if (CE::MOT_DE_CHARGE(code)) {
-    if (!DESSINER_CHARGE(env, in, -NUM_PHASAGE_VISU, ICOUL, 1, 0)) return Suite::ECHEC_MEMOIRE;
+    if (!DESSINER_CHARGE(env, in, -P.NUM_PHASAGE_VISU, P.ICOUL, 1, 0)) return Suite::ECHEC_MEMOIRE;
   } else if (code == CE::DCX_ACTIV_BARRES || code == CE::DCX_ACTIV_BARRES_ET) {
     env.MAJ_BARRES(BAR_NOUVEAU, INTERNES(in.liste, MDL_BARRE_RECHERCHE_NUM_INT));
   } else if (code == CE::DCX_ACTIV_APPUIS || code == CE::DCX_ACTIV_APPUIS_ET) {
@@ -234,62 +223,62 @@ Suite EXECUTER(DS1_ENVIRONNEMENT_PHASAGE& env, const Instruction& in, std::int32
 }
 
 // The next row to replay (1-based), 0 when every row waits or is done.
-int LIGNE_SUIVANTE() {
-  const int n = int(TAB_PHASAGES_VISU.size());
+int LIGNE_SUIVANTE(Phasage& P) {
+  const int n = int(P.TAB_PHASAGES_VISU.size());
   for (int essai = 0; essai <= n; ++essai) {
-    ++RANG_COURANT;
-    if (RANG_COURANT > n || TAB_PHASAGES_VISU[std::size_t(RANG_COURANT - 1)].num == 0) RANG_COURANT = 1;
-    const LignePhasage& l = TAB_PHASAGES_VISU[std::size_t(RANG_COURANT - 1)];
-    if (l.num > 0 && l.attente <= 0) return RANG_COURANT;
+    ++P.RANG_COURANT;
+    if (P.RANG_COURANT > n || P.TAB_PHASAGES_VISU[std::size_t(P.RANG_COURANT - 1)].num == 0) P.RANG_COURANT = 1;
+    const LignePhasage& l = P.TAB_PHASAGES_VISU[std::size_t(P.RANG_COURANT - 1)];
+    if (l.num > 0 && l.attente <= 0) return P.RANG_COURANT;
   }
   return 0;
 }
 
 // The stepping loop; false when the command ends at once (no redraw).
-bool BOUCLE(DS1_ENVIRONNEMENT_PHASAGE& env, Cibles& c) {
+bool BOUCLE(Phasage& P, DS1_ENVIRONNEMENT_PHASAGE& env, Cibles& c) {
   for (;;) {
-    if (LIGNE_SUIVANTE() == 0) break;
-    LignePhasage& ligne = TAB_PHASAGES_VISU[std::size_t(RANG_COURANT - 1)];
+    if (LIGNE_SUIVANTE(P) == 0) break;
+    LignePhasage& ligne = P.TAB_PHASAGES_VISU[std::size_t(P.RANG_COURANT - 1)];
     const std::int32_t p = ligne.num;
     CS::CHGPHS0_STR r;
     bool existe = false;
     int ier = 0;
     CS::CHGPHS_STR_LIRE_EN_BD(r, p, true, existe, ier);
-    if (ier != 0 || !existe || NUM_INSTR_COURANTE > CS::CHGPHS_STR0_NB_INSTR1(r)) break;
-    const Instruction in = LIRE_INSTRUCTION(r, NUM_INSTR_COURANTE);
+    if (ier != 0 || !existe || P.NUM_INSTR_COURANTE > CS::CHGPHS_STR0_NB_INSTR1(r)) break;
+    const Instruction in = LIRE_INSTRUCTION(r, P.NUM_INSTR_COURANTE);
     if (in.code() == CE::DCX_RETOUR) {
-      FIN_PHASAGE_VISU = 10;
+      P.FIN_PHASAGE_VISU = 10;
       env.MENU_RESULTATS_SUIVANT();
       if (ligne.appelant != 0) {
         ligne.num = -p;
-        --TAB_PHASAGES_VISU[std::size_t(ligne.appelant - 1)].attente;
-        NUM_INSTR_COURANTE = 2;
+        --P.TAB_PHASAGES_VISU[std::size_t(ligne.appelant - 1)].attente;
+        P.NUM_INSTR_COURANTE = 2;
         continue;
       }
-      NUM_PHASAGE_VISU = 0;
-      EFFACER_LIGNES();
-      DERNIER_RANG = 0;
-      DATE_COURANTE = 0;
-      NUM_INSTR_COURANTE = 1;
+      P.NUM_PHASAGE_VISU = 0;
+      EFFACER_LIGNES(P);
+      P.DERNIER_RANG = 0;
+      P.DATE_COURANTE = 0;
+      P.NUM_INSTR_COURANTE = 1;
       break;
     }
     Instruction lu = in;
     if (in.p[3] >= 1) {
       std::vector<char> t(std::size_t(in.p[3]), ' ');
-      CS::CHGPHS_STR0_LIRE_TIT_PROMPT(r, t, NUM_INSTR_COURANTE);
-      TPRMPT.assign(t.begin(), t.end());
+      CS::CHGPHS_STR0_LIRE_TIT_PROMPT(r, t, P.NUM_INSTR_COURANTE);
+      P.TPRMPT.assign(t.begin(), t.end());
       lu.p[3] = 0;  // read here
     }
-    const Suite s = EXECUTER(env, lu, p, c);
+    const Suite s = EXECUTER(P, env, lu, p, c);
     if (s == Suite::ECHEC_MEMOIRE) {
       QORERR_MOD::QORERR_SIGNALER(MSG_MEMOIRE, 1);
       return false;
     }
     if (s == Suite::REPRENDRE) continue;
     if (s == Suite::QUITTER) break;
-    c.arret = (c.rang > 0 && RANG_COURANT == 1 && DERNIER_RANG == c.rang) || (c.nb_pas > 0 && c.faits == c.nb_pas);
+    c.arret = (c.rang > 0 && P.RANG_COURANT == 1 && P.DERNIER_RANG == c.rang) || (c.nb_pas > 0 && c.faits == c.nb_pas);
     if (c.echec) break;
-    ++NUM_INSTR_COURANTE;
+    ++P.NUM_INSTR_COURANTE;
     if (c.arret) break;
   }
   return true;
@@ -297,11 +286,13 @@ bool BOUCLE(DS1_ENVIRONNEMENT_PHASAGE& env, Cibles& c) {
 
 }  // namespace
 
-void DS1_PHASAGE_CHOISIR(DS1_ENVIRONNEMENT_PHASAGE& env, std::int32_t n, bool par_etat, int couleur) {
-  ICOUL = couleur;
+void DS1_PHASAGE_CHOISIR(DS1_SEANCE::Seance& seance, DS1_ENVIRONNEMENT_PHASAGE& env, std::int32_t n, bool par_etat,
+                         int couleur) {
+  Phasage& P = seance.phasage;
+  P.ICOUL = couleur;
   TOUT(env, BAR_CACHE, APP_CACHE);
   env.EFFACER_ECRAN();
-  NUM_PHASAGE_VISU = 0;
+  P.NUM_PHASAGE_VISU = 0;
   std::int32_t choisi = n;
   if (par_etat) {
     choisi = 0;
@@ -335,15 +326,16 @@ void DS1_PHASAGE_CHOISIR(DS1_ENVIRONNEMENT_PHASAGE& env, std::int32_t n, bool pa
     QORERR_MOD::QORERR_SIGNALER(MSG_CHARGES, choisi, CHG_PHASAGE_ABSENT);
     return;
   }
-  NUM_PHASAGE_VISU = choisi;
-  REPRISE_DEBUT = true;
-  DERNIER_RANG = 0;
-  DATE_COURANTE = 0;
-  if (par_etat) DS1_PHASAGE_AVANCER(env, PAS_ETAT, double(n));
+  P.NUM_PHASAGE_VISU = choisi;
+  P.REPRISE_DEBUT = true;
+  P.DERNIER_RANG = 0;
+  P.DATE_COURANTE = 0;
+  if (par_etat) DS1_PHASAGE_AVANCER(seance, env, PAS_ETAT, double(n));
 }
 
-void DS1_PHASAGE_AVANCER(DS1_ENVIRONNEMENT_PHASAGE& env, int mode, double valeur) {
-  if (NUM_PHASAGE_VISU == 0) return;
+void DS1_PHASAGE_AVANCER(DS1_SEANCE::Seance& seance, DS1_ENVIRONNEMENT_PHASAGE& env, int mode, double valeur) {
+  Phasage& P = seance.phasage;
+  if (P.NUM_PHASAGE_VISU == 0) return;
   // A rank, a state or a count no integer holds is said (1116); nothing moves.
   std::int32_t entier = 0;
   if ((mode == PAS_RANG || mode == PAS_ETAT || mode == PAS_N) && !DEC_MOD::DEC_ENTIER(valeur, entier)) return;
@@ -355,7 +347,7 @@ void DS1_PHASAGE_AVANCER(DS1_ENVIRONNEMENT_PHASAGE& env, int mode, double valeur
     case PAS_RANG: c.rang = entier; break;
     case PAS_DATE: c.date = valeur; break;
     case PAS_ETAT: {
-      const auto etats = TABLE_ETATS();
+      const auto etats = TABLE_ETATS(P);
       const auto it = std::find_if(etats.begin(), etats.end(), [&](const auto& e) { return e.first == valeur; });
       if (it == etats.end()) {
         QORERR_MOD::QORERR_SIGNALER(MSG_CHARGES, entier, CHG_ETAT_ABSENT);
@@ -366,47 +358,47 @@ void DS1_PHASAGE_AVANCER(DS1_ENVIRONNEMENT_PHASAGE& env, int mode, double valeur
     }
     case PAS_UN: c.nb_pas = 1; break;
     case PAS_N: c.nb_pas = entier; break;
-    case PAS_JOURS: c.date = DATE_COURANTE + valeur; break;
+    case PAS_JOURS: c.date = P.DATE_COURANTE + valeur; break;
     default: break;
   }
-  if ((c.date != 0 && c.date < DATE_COURANTE) || (c.rang != 0 && c.rang < DERNIER_RANG)) REPRISE_DEBUT = true;
-  if (REPRISE_DEBUT) {
+  if ((c.date != 0 && c.date < P.DATE_COURANTE) || (c.rang != 0 && c.rang < P.DERNIER_RANG)) P.REPRISE_DEBUT = true;
+  if (P.REPRISE_DEBUT) {
     // Replayed from its start, the phasing builds everything again.
     TOUT(env, BAR_CACHE, APP_CACHE);
-    EFFACER_LIGNES();
-    if (TAB_PHASAGES_VISU.empty()) TAB_PHASAGES_VISU.emplace_back();
-    TAB_PHASAGES_VISU[0].num = NUM_PHASAGE_VISU;
-    DERNIER_RANG = 0;
-    DATE_COURANTE = 0;
-    REPRISE_DEBUT = false;
-    RANG_COURANT = 0;
-    NUM_INSTR_COURANTE = 1;
+    EFFACER_LIGNES(P);
+    if (P.TAB_PHASAGES_VISU.empty()) P.TAB_PHASAGES_VISU.emplace_back();
+    P.TAB_PHASAGES_VISU[0].num = P.NUM_PHASAGE_VISU;
+    P.DERNIER_RANG = 0;
+    P.DATE_COURANTE = 0;
+    P.REPRISE_DEBUT = false;
+    P.RANG_COURANT = 0;
+    P.NUM_INSTR_COURANTE = 1;
   }
-  if (!BOUCLE(env, c)) return;
+  if (!BOUCLE(P, env, c)) return;
   // The step is shown whenever it carried out an instruction, the step that
   // reaches the phasing's end included (its last instructions drawn); a step
   // after the end does nothing.
-  if (NUM_PHASAGE_VISU != 0 || c.faits > 0) env.REDESSINER();
+  if (P.NUM_PHASAGE_VISU != 0 || c.faits > 0) env.REDESSINER();
 }
 
-void DS1_PHASAGE_QUITTER(DS1_ENVIRONNEMENT_PHASAGE& env) {
+void DS1_PHASAGE_QUITTER(DS1_SEANCE::Seance& seance, DS1_ENVIRONNEMENT_PHASAGE& env) {
   TOUT(env, BAR_CONSTRUIT, APP_CONSTRUIT);
-  NUM_PHASAGE_VISU = 0;
+  seance.phasage.NUM_PHASAGE_VISU = 0;
   env.REDESSINER();
 }
 
 }  // namespace DS1_VISU_PHASAGE_MOD
 
-void DS1_VISUALISATIONPHASAGE(int& statut) {
-  namespace V = DS1_VISU_PHASAGE_MOD;
-  V::NUM_PHASAGE_VISU = 0;
+void DS1_VISUALISATIONPHASAGE(DS1_SEANCE::Seance& seance, int& statut) {
+  DS1_VISU_PHASAGE_MOD::Phasage& P = seance.phasage;
+  P.NUM_PHASAGE_VISU = 0;
   std::int32_t nb = 0;
   statut = 0;
   QOR_CHGPHS_STR_MOD::CHGPHS_STR_RECHERCHE_LST_EN_BD(true, 0, nb, {}, statut);
   if (statut != 0) return;
-  V::TAB_PHASAGES_VISU.assign(std::size_t(std::max(nb, 1)), V::LignePhasage{});
-  V::RANG_COURANT = 0;
-  V::NUM_INSTR_COURANTE = 1;
+  P.TAB_PHASAGES_VISU.assign(std::size_t(std::max(nb, 1)), DS1_VISU_PHASAGE_MOD::LignePhasage{});
+  P.RANG_COURANT = 0;
+  P.NUM_INSTR_COURANTE = 1;
 }
 
 void DS1_VISUALISATIONCHARGE(DS1_ENVIRONNEMENT_PHASAGE& env, int ICOUL, int ICOMP, int IVAL, int nb,
@@ -481,8 +473,8 @@ void DS1_VISUALISATIONCHARGE(DS1_ENVIRONNEMENT_PHASAGE& env, int ICOUL, int ICOM
     QORERR_MOD::QORERR_SIGNALER(V::MSG_CHARGES, 0, V::CHG_AUCUN);
 }
 
-void DS1_VISUALISATION_DEF_PHASAGE(DS1_ENVIRONNEMENT_PHASAGE& env, CAR_MOD::TabCar& CAR, VUES::VueV VA,
-                                   VUES::VueK KA) {
+void DS1_VISUALISATION_DEF_PHASAGE(DS1_SEANCE::Seance& seance, DS1_ENVIRONNEMENT_PHASAGE& env, CAR_MOD::TabCar& CAR,
+                                   VUES::VueV VA, VUES::VueK KA) {
   namespace V = DS1_VISU_PHASAGE_MOD;
   for (;;) {
     DEC_MOD::TVD_X(2) = 13;
@@ -500,22 +492,22 @@ void DS1_VISUALISATION_DEF_PHASAGE(DS1_ENVIRONNEMENT_PHASAGE& env, CAR_MOD::TabC
         // A number or a colour no integer holds is said (1116): nothing chosen.
         std::int32_t numero = 0, couleur = 0;
         if (DEC_MOD::DEC_ENTIER(x1, numero) && DEC_MOD::DEC_ENTIER(DEC_MOD::TVD_X(2), couleur, "couleur"))
-          V::DS1_PHASAGE_CHOISIR(env, numero, DEC_MOD::TVD_ICLE(2) == 1, couleur);
+          V::DS1_PHASAGE_CHOISIR(seance, env, numero, DEC_MOD::TVD_ICLE(2) == 1, couleur);
         break;
       }
       case XXVCP_VCP_MOD::VCP_CAS_AVANCER:
-        V::DS1_PHASAGE_AVANCER(env, DEC_MOD::TVD_ICLE(1), x1);
+        V::DS1_PHASAGE_AVANCER(seance, env, DEC_MOD::TVD_ICLE(1), x1);
         break;
       case XXVCP_VCP_MOD::VCP_CAS_QUITTER:
-        V::DS1_PHASAGE_QUITTER(env);
+        V::DS1_PHASAGE_QUITTER(seance, env);
         DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;  // the leave word is the line's own
         return;
       case XXVCP_VCP_MOD::VCP_CAS_CHARGES: {
         std::int32_t couleur = 0;
         if (!DEC_MOD::DEC_ENTIER(DEC_MOD::TVD_X(2), couleur, "couleur")) return;
-        V::ICOUL = couleur;
+        seance.phasage.ICOUL = couleur;
         const std::vector<double> liste = MDL_MODELE_MOD::MDL_LISTE_LUE(VA);
-        DS1_VISUALISATIONCHARGE(env, V::ICOUL, 1, 0, int(liste.size()), liste.data());
+        DS1_VISUALISATIONCHARGE(env, seance.phasage.ICOUL, 1, 0, int(liste.size()), liste.data());
         return;
       }
       case XXVCP_VCP_MOD::VCP_CAS_AUTRE:

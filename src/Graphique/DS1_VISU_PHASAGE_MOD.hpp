@@ -12,11 +12,11 @@
 // others (SUITE) replays them first, each in a row of the display's table;
 // the instruction counter is shared by all rows.
 //
-// Module data (kept from one command to the next, single thread): the rows
-// (number, calling row, rows it still waits for; the table grows when a
-// continuation needs a row), the position, the current date, the prompt
-// title, the echo line, the end flag the mouse-menu loop reads and resets,
-// the load colour. Built again with the drawing format.
+// State (kept from one command to the next, in the drawing session, single
+// thread): the rows (number, calling row, rows it still waits for; the
+// table grows when a continuation needs a row), the position, the current
+// date, the prompt title, the echo line, the end flag the mouse-menu loop
+// reads and resets, the load colour. Built again with the drawing format.
 //
 // What the display needs of the drawing views and the window comes through
 // DS1_ENVIRONNEMENT_PHASAGE.
@@ -31,6 +31,10 @@
 #include "Graphique/DS1_DESSIN_SELECTIONCHARGE.hpp"
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
+
+namespace DS1_SEANCE {
+struct Seance;
+}
 
 // The drawing views and the window, as the phasing and load-case displays
 // use them.
@@ -73,18 +77,20 @@ struct LignePhasage {
   int attente = 0;           // rows filled by its continuations not yet at their end
 };
 
-// Module data.
-extern std::vector<LignePhasage> TAB_PHASAGES_VISU;
-extern std::int32_t NUM_PHASAGE_VISU;   // top phasing, 0 none
-extern int RANG_COURANT;                // row being replayed (1-based), 0 before row 1
-extern std::int32_t NUM_INSTR_COURANTE; // next instruction of every row
-extern double DATE_COURANTE;
-extern std::int32_t DERNIER_RANG;       // rank of the last instruction of row 1 executed
-extern bool REPRISE_DEBUT;
-extern std::string TPRMPT;              // prompt title of the last instruction that had one
-extern std::string LIGNE_ECHO;
-extern int FIN_PHASAGE_VISU;            // 10 when a replayed phasing has reached its end
-extern int ICOUL;                       // colour of the load drawings
+// The display's state in a drawing session.
+struct Phasage {
+  std::vector<LignePhasage> TAB_PHASAGES_VISU;
+  std::int32_t NUM_PHASAGE_VISU = 0;    // top phasing, 0 none
+  int RANG_COURANT = 0;                 // row being replayed (1-based), 0 before row 1
+  std::int32_t NUM_INSTR_COURANTE = 1;  // next instruction of every row
+  double DATE_COURANTE = 0;
+  std::int32_t DERNIER_RANG = 0;        // rank of the last instruction of row 1 executed
+  bool REPRISE_DEBUT = false;
+  std::string TPRMPT;                   // prompt title of the last instruction that had one
+  std::string LIGNE_ECHO;
+  int FIN_PHASAGE_VISU = 0;             // 10 when a replayed phasing has reached its end
+  int ICOUL = 13;                       // colour of the load drawings
+};
 
 // Modes of a step command.
 enum ModePas : int {
@@ -93,23 +99,24 @@ enum ModePas : int {
 
 // Chooses phasing n (par_etat: the phasing that saves state n, then goes
 // to that state): every bar, support and cable hidden, the screen erased.
-void DS1_PHASAGE_CHOISIR(DS1_ENVIRONNEMENT_PHASAGE& env, std::int32_t n, bool par_etat, int couleur);
+void DS1_PHASAGE_CHOISIR(DS1_SEANCE::Seance& seance, DS1_ENVIRONNEMENT_PHASAGE& env, std::int32_t n, bool par_etat,
+                         int couleur);
 // One step command of the mode, with its value (rank, date, state, count, days).
-void DS1_PHASAGE_AVANCER(DS1_ENVIRONNEMENT_PHASAGE& env, int mode, double valeur);
+void DS1_PHASAGE_AVANCER(DS1_SEANCE::Seance& seance, DS1_ENVIRONNEMENT_PHASAGE& env, int mode, double valeur);
 // Leaves the display: everything shown again, no phasing current.
-void DS1_PHASAGE_QUITTER(DS1_ENVIRONNEMENT_PHASAGE& env);
+void DS1_PHASAGE_QUITTER(DS1_SEANCE::Seance& seance, DS1_ENVIRONNEMENT_PHASAGE& env);
 
 }  // namespace DS1_VISU_PHASAGE_MOD
 
 // Builds the display's table from the phase records stored (one row each),
 // forgets the current phasing. statut: that of the count of the records.
-void DS1_VISUALISATIONPHASAGE(int& statut);
+void DS1_VISUALISATIONPHASAGE(DS1_SEANCE::Seance& seance, int& statut);
 
 // The command of code 324 (its keyword read): the lines of the display
 // (choose, step, leave, load cases) until a line begins with another word,
 // which stays for the principal decoder.
-void DS1_VISUALISATION_DEF_PHASAGE(DS1_ENVIRONNEMENT_PHASAGE& env, CAR_MOD::TabCar& CAR, VUES::VueV VA,
-                                   VUES::VueK KA);
+void DS1_VISUALISATION_DEF_PHASAGE(DS1_SEANCE::Seance& seance, DS1_ENVIRONNEMENT_PHASAGE& env, CAR_MOD::TabCar& CAR,
+                                   VUES::VueV VA, VUES::VueK KA);
 
 // The loads of stored load cases (count < 1: every stored case) with a
 // legend line each, in the colour; each legend and instruction appended to

@@ -212,7 +212,7 @@ void DS1_X2B_INIT_FORMAT_DESSIN(DS1_SEANCE::Seance& seance, int option, VUES::Vu
   seance.format.DS1_FMT_SOMMET = V::VAKA_SOMMET(KB);
   DS1_SELECTION_DESELECT_BARRESNOEUDS(seance, 1, option == 1 ? 3 : 5, 0, nullptr, VB, KB, statut);
   if (statut != 0) return;
-  DS1_RAPPELS_MOD::DS1_VISUALISATIONPHASAGE(VB, KB, statut);
+  DS1_RAPPELS_MOD::DS1_VISUALISATIONPHASAGE(seance, VB, KB, statut);
   if (statut != 0) return;
   const std::int32_t h = LOC_RESERVER(V::MODE_RESERVE, 8, V::GENRE_REEL, VB, KB);
   const std::int32_t m = LOC_RESERVER(V::MODE_RESERVE, M::MDL_NB_BAR, V::GENRE_REEL, VB, KB);
@@ -224,7 +224,7 @@ void DS1_X2B_INIT_FORMAT_DESSIN(DS1_SEANCE::Seance& seance, int option, VUES::Vu
   VB(h + 3) = 0.0;
   LOC_ECRIRE_ETAPE(h, -1.0, 2, m, VB);
   int type = 0, num = 0;
-  DS1_INIT_LECTURE_OBJETSELECT(1, type, num);
+  DS1_INIT_LECTURE_OBJETSELECT(seance, 1, type, num);
   LOC_FIN_COMMUNE(seance, h, VB, KB);
   seance.format.DS1_FMT_FIN = V::VAKA_SOMMET(KB);
 }

@@ -91,7 +91,7 @@ Cadre LOC_CADRE_AFFICHAGE(DS1_SEANCE::Seance& seance, int k1) {
     // The screen's frame lies in the drawing area of the mouse-menu layout,
     // inside the bars; an area not laid out (an edge near 0) leaves it the
     // whole display.
-    const auto& z = DS1_INIT_ENV_MOD::DS1_ZONE_DESSIN_MENUS;
+    const auto& z = seance.fenetre.DS1_ZONE_DESSIN_MENUS;
     if (std::all_of(z.begin(), z.end(), [](double v) { return std::abs(v) >= 0.001; })) c = Cadre{z[0], z[1], z[2], z[3]};
     f = 0;
   }

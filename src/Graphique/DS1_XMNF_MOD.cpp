@@ -7,6 +7,7 @@
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_OUTILS_MOD.hpp"
 #include "Graphique/DS1_REMPLITAB_LASTCMD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
 #include "bekpro/BEK_SORT_MOD.hpp"
@@ -15,7 +16,6 @@ namespace DS1_XMNF_MOD {
 namespace {
 
 namespace I = QOR_BEKGKS_IHM;
-namespace E = DS1_INIT_ENV_MOD;
 
 constexpr int SOLIDE = 1;  // interior style of a solid polygon
 // Single-precision constants of the furniture, widened.
@@ -160,8 +160,8 @@ void DS1_EFFACEDESSINE_BOUTONSCROLL(double x, double y, double a, double b, int 
   DS1_DESSINE_RECTANGLE_RELIEF(x, y, a, b, dessiner != 0 ? 0 : 2, barre);
 }
 
-void DS1_DESSINEBARREMENU(std::span<const std::string> labels, int n, double x0, double y0, double L, double t,
-                          CoordM& COORDM) {
+void DS1_DESSINEBARREMENU(DS1_SEANCE::Seance& seance, std::span<const std::string> labels, int n, double x0,
+                          double y0, double L, double t, CoordM& COORDM) {
   namespace P = XXDS7_PIL_MOD;
   COORDM[11] = y0;
   COORDM[12] = y0 + t;
@@ -171,19 +171,21 @@ void DS1_DESSINEBARREMENU(std::span<const std::string> labels, int n, double x0,
   I::BEK_FX_HAUTEUR_TEXTE0(h2);
   const int tt = P::DS1_PRM_ITRN[std::size_t(P::DS1_PRM_IDEV - 1)][0];
   n = std::clamp(n, 0, std::min(10, int(labels.size())));
-  double x = x0 + 3 * E::DS1_ENV_PAS + DECALAGE_BARRE;
+  const double u = seance.fenetre.DS1_ENV_PAS;
+  double x = x0 + 3 * u + DECALAGE_BARRE;
   for (int i = 1; i <= n; ++i) {
     double cx = 0, cy = 0, ex[4] = {}, ey[4] = {};
     I::BEK_QL_EMPRISE_TEXTE0(tt, x, y0, SANS_BLANCS(labels[std::size_t(i - 1)]), cx, cy, ex, ey);
     COORDM[std::size_t(i)] = x;
-    x += *std::max_element(ex, ex + 4) - *std::min_element(ex, ex + 4) + 4 * E::DS1_ENV_PAS;
+    x += *std::max_element(ex, ex + 4) - *std::min_element(ex, ex + 4) + 4 * u;
   }
   COORDM[13] = x;
   DS1_XMNF_DESSINERECTANGLEPLEIN(0, L, y0, y0 + t, COUL_CLAIR);
-  for (int i = 1; i <= n; ++i) DS1_INVERSECOULEURSBARREMENUS(COORDM, labels, 0, i);
+  for (int i = 1; i <= n; ++i) DS1_INVERSECOULEURSBARREMENUS(seance, COORDM, labels, 0, i);
 }
 
-void DS1_INVERSECOULEURSBARREMENUS(const CoordM& COORDM, std::span<const std::string> labels, int etat, int item) {
+void DS1_INVERSECOULEURSBARREMENUS(DS1_SEANCE::Seance& seance, const CoordM& COORDM,
+                                   std::span<const std::string> labels, int etat, int item) {
   if (item < 1 || item > 10 || std::size_t(item) > labels.size()) return;
   const double droite = item == 10 ? COORDM[13] : COORDM[std::size_t(item + 1)];
   DS1_XMNF_DESSINERECTANGLEPLEIN(COORDM[std::size_t(item)], droite, COORDM[11] + BORD_ARTICLE, COORDM[12],
@@ -192,7 +194,8 @@ void DS1_INVERSECOULEURSBARREMENUS(const CoordM& COORDM, std::span<const std::st
   int p1 = 0, p2 = 0;
   DS1_OUTILS_MOD::DS1_RAPPELHAUTEURPOLICE(h1, h2);
   DS1_OUTILS_MOD::DS1_RAPPELTYPPOLICE(p1, p2);
-  TEXTE(COORDM[std::size_t(item)] + E::DS1_ENV_PAS, COORDM[11] + E::DS1_ENV_PAS / 2,
+  const double u = seance.fenetre.DS1_ENV_PAS;
+  TEXTE(COORDM[std::size_t(item)] + u, COORDM[11] + u / 2,
         CHAMP(labels[std::size_t(item - 1)], 15), p1, h2, etat == 1 ? COUL_CLAIR : COUL_SOMBRE);
 }
 
@@ -239,7 +242,7 @@ void DS1_BARREMENUGAUCHE(std::span<const std::string> labels, double g, double T
   for (int i = 27; i <= 28; ++i, y -= p + m) bouton(i, x2, y, p, COUL_SOMBRE);
 }
 
-void DS1_DESSINEBARREDEFILEMENTDROITBAS(double W, double B, double e, Defil& R) {
+void DS1_DESSINEBARREDEFILEMENTDROITBAS(DS1_SEANCE::Seance& seance, double W, double B, double e, Defil& R) {
   DS1_XMNF_DESSINERECTANGLEPLEIN(R[1], W, B, R[2], COUL_GRIS);
   DS1_XMNF_DESSINERECTANGLEPLEIN(R[4], R[1], 0, e, COUL_GRIS);
   const double s = e / 1.5;
@@ -256,19 +259,20 @@ void DS1_DESSINEBARREDEFILEMENTDROITBAS(double W, double B, double e, Defil& R) 
   R[11] = (R[7] + R[8]) / 2;
   R[12] = e - e / 5;
   R[14] = e / 1.5;
-  R[15] = E::DS1_ENV_PAS;
-  R[16] = E::DS1_ENV_PAS;
+  R[15] = seance.fenetre.DS1_ENV_PAS;
+  R[16] = seance.fenetre.DS1_ENV_PAS;
 }
 
-void DS1_DESSINERECTANGLEECHOCOMMANDE(int option, std::string_view ligne, int L) {
-  const double e = E::DS1_ENV_EPDEFIL, u = E::DS1_ENV_PAS, g = E::DS1_ENV_LGAUCHE, W = E::DS1_ENV_LARGEUR;
-  const double B = option == 0 ? E::DS1_ENV_HBAS : E::DS1_ENV_HBAS - HAUT_ECHO * e;
+void DS1_DESSINERECTANGLEECHOCOMMANDE(DS1_SEANCE::Seance& seance, int option, std::string_view ligne, int L) {
+  auto& f = seance.fenetre;
+  const double e = f.DS1_ENV_EPDEFIL, u = f.DS1_ENV_PAS, g = f.DS1_ENV_LGAUCHE, W = f.DS1_ENV_LARGEUR;
+  const double B = option == 0 ? f.DS1_ENV_HBAS : f.DS1_ENV_HBAS - HAUT_ECHO * e;
   const int fond = option == 0 ? COUL_OMBRE : COUL_ECHO_COMMANDE;
-  E::DS1_ENV_LECHO = (W - e - u) - (g + u) - e;
-  E::DS1_ENV_HECHO = e - u / 2;
+  f.DS1_ENV_LECHO = (W - e - u) - (g + u) - e;
+  f.DS1_ENV_HECHO = e - u / 2;
   const double x0 = g + u, y0 = B - e + u / 4;
-  DS1_XMNF_DESSINERECTANGLEPLEIN(x0, x0 + E::DS1_ENV_LECHO, y0, y0 + E::DS1_ENV_HECHO, fond);
-  DS1_DESSINE_RECTANGLE_RELIEF(x0, y0 + E::DS1_ENV_HECHO, E::DS1_ENV_HECHO, E::DS1_ENV_LECHO, 1, 2);
+  DS1_XMNF_DESSINERECTANGLEPLEIN(x0, x0 + f.DS1_ENV_LECHO, y0, y0 + f.DS1_ENV_HECHO, fond);
+  DS1_DESSINE_RECTANGLE_RELIEF(x0, y0 + f.DS1_ENV_HECHO, f.DS1_ENV_HECHO, f.DS1_ENV_LECHO, 1, 2);
   const std::size_t n = std::size_t(std::clamp(L, 0, int(ligne.size())));
   // The 118-character field.
   std::string champ(ligne.substr(0, std::min<std::size_t>(n, DS1_REMPLITAB_LASTCMD::LG_LIGNE)));
@@ -278,7 +282,7 @@ void DS1_DESSINERECTANGLEECHOCOMMANDE(int option, std::string_view ligne, int L)
   DS1_OUTILS_MOD::DS1_RAPPELHAUTEURPOLICE(h1, h2);
   DS1_OUTILS_MOD::DS1_RAPPELTYPPOLICE(p1, p2);
   TEXTE(g + 1.25 * u, B - e + 0.5 * u, champ, p1, h2, COUL_CLAIR);
-  DS1_REMPLITAB_LASTCMD::DS1_REMPLITAB_DERNIERECOMMANDECOMON(option == 0 ? 0 : 1, champ);
+  DS1_REMPLITAB_LASTCMD::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance, option == 0 ? 0 : 1, champ);
 }
 
 }  // namespace DS1_XMNF_MOD

@@ -21,6 +21,10 @@
 #include <string>
 #include <string_view>
 
+namespace DS1_SEANCE {
+struct Seance;
+}
+
 namespace DS1_XMNF_MOD {
 
 using CoordM = std::array<double, 14>;  // 1..10 items' left edges, 11 bottom, 12 top, 13 after the last
@@ -53,10 +57,11 @@ void DS1_FLECHESCROLLING(double x, double y, double s, int direction);
 void DS1_EFFACEDESSINE_BOUTONSCROLL(double x, double y, double a, double b, int dessiner, int barre);
 // The top bar of n items (labels in fields of 15) from (x0, y0), length L,
 // height t: fills COORDM.
-void DS1_DESSINEBARREMENU(std::span<const std::string> labels, int n, double x0, double y0, double L, double t,
-                          CoordM& COORDM);
+void DS1_DESSINEBARREMENU(DS1_SEANCE::Seance& seance, std::span<const std::string> labels, int n, double x0,
+                          double y0, double L, double t, CoordM& COORDM);
 // Top-bar item i (1 to 10), normal (state 0) or inverted (state 1).
-void DS1_INVERSECOULEURSBARREMENUS(const CoordM& COORDM, std::span<const std::string> labels, int etat, int item);
+void DS1_INVERSECOULEURSBARREMENUS(DS1_SEANCE::Seance& seance, const CoordM& COORDM,
+                                   std::span<const std::string> labels, int etat, int item);
 // The quit box and the return-arrow box at the ends of the top bar.
 void DS1_DESSINEBARREMENUTITRE(double W, double H, double t);
 // The left bar of width g and top T: 28 buttons (labels in fields of 7)
@@ -64,10 +69,10 @@ void DS1_DESSINEBARREMENUTITRE(double W, double H, double t);
 void DS1_BARREMENUGAUCHE(std::span<const std::string> labels, double g, double T, CoordB& COORDB);
 // The scroll bars and their arrows, B the bottom band's height; elements 1
 // to 4 of the record given, 5 to 16 set here.
-void DS1_DESSINEBARREDEFILEMENTDROITBAS(double W, double B, double e, Defil& DEFIL);
+void DS1_DESSINEBARREDEFILEMENTDROITBAS(DS1_SEANCE::Seance& seance, double W, double B, double e, Defil& DEFIL);
 // Echo line 0 (the upper, messages) or 1 (the lower, command lines) with
 // the first L characters of the line (at most 118), recorded in the
 // message or command history.
-void DS1_DESSINERECTANGLEECHOCOMMANDE(int option, std::string_view ligne, int L);
+void DS1_DESSINERECTANGLEECHOCOMMANDE(DS1_SEANCE::Seance& seance, int option, std::string_view ligne, int L);
 
 }  // namespace DS1_XMNF_MOD

@@ -64,7 +64,6 @@ void DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(DS1_SEANCE::Seance& seance, int opti
 
 void DS1_CALCULCOORDUSER_FCTZOOMXY(DS1_SEANCE::Seance& seance, int mode, double rapport, VUES::VueV VB) {
   namespace A = DS1_X2A_MOD;
-  namespace X = DS1_X2_MOD;
   namespace B = DS1_X2B_MOD;
   const double w = seance.vue.DS1_XUSER_MAX - seance.vue.DS1_XUSER_MIN;
   const double xm = 0.5 * (seance.vue.DS1_XUSER_MIN + seance.vue.DS1_XUSER_MAX),

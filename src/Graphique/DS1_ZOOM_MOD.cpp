@@ -94,12 +94,10 @@ std::string DS1_LIGNE_ZOOMAVEC2POINTS(double x1, double y1, double x2, double y2
 }
 
 void DS1_CALCUL_COEFFXY_ZOOM(DS1_SEANCE::Seance& seance, int option, double& x, double& y) {
-  DS1_CALCUL_COEFFXY_ZOOM(seance, option, x, y, DS1_INIT_ENV_MOD::DS1_ENV_DEFIL);
+  DS1_CALCUL_COEFFXY_ZOOM(seance, option, x, y, seance.fenetre.DS1_ENV_DEFIL);
 }
 
 void DS1_CALCUL_COEFFXY_ZOOM(DS1_SEANCE::Seance& seance, int option, double& x, double& y, DS1_XMNF_MOD::Defil& D) {
-  namespace V = DS1_X2_MOD;
-  namespace A = DS1_X2A_MOD;
   const double zero = double(1.0e-5f);
   double EX = seance.etendue.DS1_XMAX_DESSIN - seance.etendue.DS1_XMIN_DESSIN,
          EY = seance.etendue.DS1_YMAX_DESSIN - seance.etendue.DS1_YMIN_DESSIN;
@@ -129,7 +127,7 @@ void DS1_CALCUL_COEFFXY_ZOOM(DS1_SEANCE::Seance& seance, int option, double& x, 
   if (option != 3) return;
   namespace X = DS1_XMNF_MOD;
   namespace P = XXDS7_PIL_MOD;
-  const double pas = DS1_INIT_ENV_MOD::DS1_ENV_PAS;
+  const double pas = seance.fenetre.DS1_ENV_PAS;
   int etat = 0;
   BEK_TRNS_MOD::BEK_QL_ETAT_OPERATOIRE(etat);
   const bool dessiner = etat > 0 && P::DS1_PRM_IPOSTE[0] > 0;
@@ -195,8 +193,8 @@ void DS1_ZOOMAVEC2POINTS(DS1_SEANCE::Seance& seance, VUES::VueK KA, CAR_MOD::Tab
   // The point settings of the mouse-menu mode, the echo area the display.
   BEK_INP_MOD::BEK_FX_MODE_SAISIE_POINT(0x20C0);
   BEK_INP_MOD::BEK_FX_TYPE_ECHO_POINT(512);
-  QOR_BEKGKS_IHM::BEK_FX_ZONE_ECHO_POINT0(0, DS1_INIT_ENV_MOD::DS1_ENV_LARGEUR, 0, DS1_INIT_ENV_MOD::DS1_ENV_HAUTEUR);
-  DS1_INIT_ENV_MOD::DS1_ENVOILIGNEBUFFERDECODEUR(true, true, int(ligne.size()), ligne);
+  QOR_BEKGKS_IHM::BEK_FX_ZONE_ECHO_POINT0(0, seance.fenetre.DS1_ENV_LARGEUR, 0, seance.fenetre.DS1_ENV_HAUTEUR);
+  DS1_INIT_ENV_MOD::DS1_ENVOILIGNEBUFFERDECODEUR(seance, true, true, int(ligne.size()), ligne);
 }
 
 }  // namespace DS1_ZOOM_MOD

@@ -295,9 +295,9 @@ void DS1_EXECUTION_MENU(DS1_SEANCE::Seance& seance, int numero, double x, double
   const int ligne = seance.menus.DMN_CHOIX;
   if (st == 1 && ligne >= 1 && ligne <= int(m->lignes.size())) {
     const std::string& a = m->lignes[std::size_t(ligne - 1)].action;
-    DS1_INIT_ENV_MOD::DS1_ENVOILIGNEBUFFERDECODEUR(false, true, int(a.size()), a);
+    DS1_INIT_ENV_MOD::DS1_ENVOILIGNEBUFFERDECODEUR(seance, false, true, int(a.size()), a);
   } else {
-    DS1_INIT_ENV_MOD::DS1_ENVOILIGNEBUFFERDECODEUR(false, false, 1, " ");
+    DS1_INIT_ENV_MOD::DS1_ENVOILIGNEBUFFERDECODEUR(seance, false, false, 1, " ");
   }
 }
 

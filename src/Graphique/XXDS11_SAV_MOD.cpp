@@ -22,7 +22,6 @@
 namespace XXDS11_SAV_MOD {
 namespace {
 
-namespace A = DS1_X2A_MOD;
 namespace P = XXDS7_PIL_MOD;
 using namespace QOR_MOTS_CLES;
 

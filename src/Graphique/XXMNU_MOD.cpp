@@ -36,8 +36,9 @@ std::vector<std::string> TABLE(std::initializer_list<std::string_view> l, std::s
 }
 bool BLANC(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 
-void ENVOYER(bool echo, bool fin, const std::string& ligne, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
-  E::DS1_ENVOILIGNEBUFFERDECODEUR(echo, fin, int(ligne.size()), ligne);
+void ENVOYER(DS1_SEANCE::Seance& seance, bool echo, bool fin, const std::string& ligne, VUES::VueK KA,
+             CAR_MOD::TabCar& CAR) {
+  E::DS1_ENVOILIGNEBUFFERDECODEUR(seance, echo, fin, int(ligne.size()), ligne);
 }
 // The choice menu of the top-bar pull-downs: mode word 1042 below (x, y).
 int MONTRER(DS1_SEANCE::Seance& seance, const std::vector<std::string>& items, int largeur, double x, double y,
@@ -82,27 +83,27 @@ void DS1_MENUFICHIER(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::V
           INVITE(seance, lire ? "Nom du fichier a lire m" : "Nom du fichier de sauvegarde des ecrans : ", 1043, 20, t,
                  0, x, y, lg);
       const std::string nom = t.substr(0, std::size_t(lg));
-      if (!ok || BLANC(t)) return ENVOYER(true, true, " ", KA, CAR);
-      return ENVOYER(true, true, (lire ? "lire " : "tra ") + CITE(nom), KA, CAR);
+      if (!ok || BLANC(t)) return ENVOYER(seance, true, true, " ", KA, CAR);
+      return ENVOYER(seance, true, true, (lire ? "lire " : "tra ") + CITE(nom), KA, CAR);
     }
     case 3:
-      return ENVOYER(false, true, "menu 13 " + DS1_NOMBRE8(x) + " " + DS1_NOMBRE8(y) + " ", KA, CAR);
+      return ENVOYER(seance, false, true, "menu 13 " + DS1_NOMBRE8(x) + " " + DS1_NOMBRE8(y) + " ", KA, CAR);
     case 4:
-      return ENVOYER(true, true, "print 'boite'", KA, CAR);
+      return ENVOYER(seance, true, true, "print 'boite'", KA, CAR);
     case 5:
-      return ENVOYER(true, false, "ret", KA, CAR);
+      return ENVOYER(seance, true, false, "ret", KA, CAR);
     case 6:
-      return ENVOYER(true, false, "quit", KA, CAR);
+      return ENVOYER(seance, true, false, "quit", KA, CAR);
     default:
-      return ENVOYER(true, false, " ", KA, CAR);
+      return ENVOYER(seance, true, false, " ", KA, CAR);
   }
 }
 
 void DS1_MENUNUMEROS(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   static const auto items = TABLE({"num noeud", "num barre", "num appui", "num cable"}, 9);
   const int i = MONTRER(seance, items, 9, C[std::size_t(k)], C[11], seance.barre.DERNIER.numeros);
-  if (i >= 1 && i <= 4) return ENVOYER(true, true, items[std::size_t(i - 1)], KA, CAR);
-  ENVOYER(true, false, " ", KA, CAR);
+  if (i >= 1 && i <= 4) return ENVOYER(seance, true, true, items[std::size_t(i - 1)], KA, CAR);
+  ENVOYER(seance, true, false, " ", KA, CAR);
 }
 
 void DS1_MODIFICATIONRAPPORTZOOMXY(DS1_SEANCE::Seance& seance, const Coordm& C, int k, double& ratio) {
@@ -133,11 +134,11 @@ void DS1_MENUZOOM(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::VueK
       std::string l(120, ' ');
       int lg = 1;
       DS1_ZOOM_MOD::DS1_LECTURETABCOMMAND_UNDOREDOZOOM(seance, i - 1, lg, l);
-      return ENVOYER(true, true, l.substr(0, std::size_t(lg)), KA, CAR);
+      return ENVOYER(seance, true, true, l.substr(0, std::size_t(lg)), KA, CAR);
     }
     case 3:
     case 4:
-      ENVOYER(true, true, i == 3 ? "zoom 1.5" : "zoom 0.5", KA, CAR);
+      ENVOYER(seance, true, true, i == 3 ? "zoom 1.5" : "zoom 0.5", KA, CAR);
       return DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(seance, 0, i == 3 ? 1.5 : 0.5);
     case 5: {
       // The stretch is recorded as the negative of its ratio, which the
@@ -145,17 +146,17 @@ void DS1_MENUZOOM(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::VueK
       // nothing.
       double r = 0;
       DS1_MODIFICATIONRAPPORTZOOMXY(seance, C, k, r);
-      ENVOYER(true, true, "zoom y " + DS1_NOMBRE8(r), KA, CAR);
+      ENVOYER(seance, true, true, "zoom y " + DS1_NOMBRE8(r), KA, CAR);
       if (r > 0) DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(seance, 0, -r);
       return;
     }
     case 6:
-      return ENVOYER(true, true, "zoom iso", KA, CAR);
+      return ENVOYER(seance, true, true, "zoom iso", KA, CAR);
     case 7:
-      ENVOYER(true, true, "centr geom", KA, CAR);
+      ENVOYER(seance, true, true, "centr geom", KA, CAR);
       return DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(seance, 1, 0);
     default:
-      return ENVOYER(true, false, " ", KA, CAR);
+      return ENVOYER(seance, true, false, " ", KA, CAR);
   }
 }
 
@@ -167,11 +168,12 @@ void DS1_MENUAFFICHAGE(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES:
   if (i == 1) {
     std::string t(22, ' ');
     int lg = 0;
-    if (!INVITE(seance, "Position de la vue : ", 1043, 22, t, 0, x, y, lg)) return ENVOYER(true, false, " ", KA, CAR);
-    return ENVOYER(true, true, "vue " + t.substr(0, std::size_t(lg)), KA, CAR);
+    if (!INVITE(seance, "Position de la vue : ", 1043, 22, t, 0, x, y, lg))
+      return ENVOYER(seance, true, false, " ", KA, CAR);
+    return ENVOYER(seance, true, true, "vue " + t.substr(0, std::size_t(lg)), KA, CAR);
   }
-  if (i >= 2 && i <= 5) return ENVOYER(true, true, std::string(lignes[i - 1]), KA, CAR);
-  ENVOYER(true, false, " ", KA, CAR);
+  if (i >= 2 && i <= 5) return ENVOYER(seance, true, true, std::string(lignes[i - 1]), KA, CAR);
+  ENVOYER(seance, true, false, " ", KA, CAR);
 }
 
 namespace {
@@ -188,14 +190,14 @@ void SELECTION(DS1_SEANCE::Seance& seance, bool immediat, const std::vector<std:
   const int i = MONTRER(seance, items, largeur, x, y, dernier);
   if (i < 1 || i > 7) return;  // dismissed: no line at all
   const std::string& w = MOTS_SELECTION()[std::size_t(i - 1)];
-  if (i == 4) return ENVOYER(true, false, immediat ? w + " effet" : w, KA, CAR);
+  if (i == 4) return ENVOYER(seance, true, false, immediat ? w + " effet" : w, KA, CAR);
   std::string t(40, ' ');
   int lg = 0;
   std::string liste = " ";
   if (INVITE(seance, w, 1043, 40, t, 0, x, y, lg)) liste = t.substr(0, std::size_t(lg));
   std::string ligne = w + liste;
   if (immediat) ligne += " effet ajout";
-  ENVOYER(true, false, ligne, KA, CAR);
+  ENVOYER(seance, true, false, ligne, KA, CAR);
 }
 
 }  // namespace
@@ -231,9 +233,9 @@ void DS1_MENUOUTILS(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::Vu
   const double x = C[std::size_t(k)], y = C[11];
   switch (MONTRER(seance, items, 18, x, y, seance.barre.DERNIER.outils)) {
     case 1:
-      return ENVOYER(true, true, repere ? "effacer ref" : "reference", KA, CAR);
+      return ENVOYER(seance, true, true, repere ? "effacer ref" : "reference", KA, CAR);
     case 2:
-      return ENVOYER(true, true, legende ? "effacer legende" : "legende", KA, CAR);
+      return ENVOYER(seance, true, true, legende ? "effacer legende" : "legende", KA, CAR);
     case 3: {
       int lg = 0;
       std::string titre;
@@ -244,11 +246,12 @@ void DS1_MENUOUTILS(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::Vu
       const int lg0 = lg >= 1 ? std::min(lg, 80) : 1;
       chn2.resize(80, ' ');
       int l = 0;
-      if (!INVITE(seance, "Titre du dessin :", 1043, 80, chn2, lg0, x, y, l)) return ENVOYER(true, true, " ", KA, CAR);
-      return ENVOYER(true, true, "titre " + CITE(chn2.substr(0, std::size_t(l))), KA, CAR);
+      if (!INVITE(seance, "Titre du dessin :", 1043, 80, chn2, lg0, x, y, l))
+        return ENVOYER(seance, true, true, " ", KA, CAR);
+      return ENVOYER(seance, true, true, "titre " + CITE(chn2.substr(0, std::size_t(l))), KA, CAR);
     }
     default:
-      return ENVOYER(true, false, " ", KA, CAR);
+      return ENVOYER(seance, true, false, " ", KA, CAR);
   }
 }
 
@@ -256,15 +259,15 @@ void DS1_MENUCABLE(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::Vue
   static const auto items = TABLE({"tang cable", "num cable", "point cable", "selec cable", "deselec cable"}, 19);
   const double x = C[std::size_t(k)], y = C[11];
   const int i = MONTRER(seance, items, 19, x, y, seance.barre.DERNIER.cable);
-  if (i < 1 || i > 5) return ENVOYER(true, false, " ", KA, CAR);
+  if (i < 1 || i > 5) return ENVOYER(seance, true, false, " ", KA, CAR);
   const std::string& label = items[std::size_t(i - 1)];
   std::string t = label;
   t.resize(26, ' ');
   const int lg0 = int(label.find_last_not_of(' ')) + 2;
   int statut = 0, lg = 0;
   S::DS1_CALCULZONEAFFICHAGESAISIETEXTE(seance, 2, 1042, 3840, " ", 0, 26, t, lg0, x, y, 0.06, 0, lg, statut);
-  if (statut != 1) return ENVOYER(true, false, " ", KA, CAR);
-  ENVOYER(true, false, t.substr(0, std::size_t(std::clamp(lg, 0, int(t.size())))), KA, CAR);
+  if (statut != 1) return ENVOYER(seance, true, false, " ", KA, CAR);
+  ENVOYER(seance, true, false, t.substr(0, std::size_t(std::clamp(lg, 0, int(t.size())))), KA, CAR);
 }
 
 void DS1_MENUPHASAGE(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
@@ -291,16 +294,16 @@ void DS1_MENUPHASAGE(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::V
   for (int essai = 0; essai < 100; ++essai) {
     int statut = 0;
     seance.relais.choix(seance, 1042, x, y, 0, 0, 9, items, 24, seance.barre.DERNIER.phasage, statut);
-    if (statut != 1) return ENVOYER(true, false, " ", KA, CAR);
+    if (statut != 1) return ENVOYER(seance, true, false, " ", KA, CAR);
     i = seance.barre.DERNIER.phasage;
     if (i >= 1 && i <= 9) break;
   }
-  if (i < 1 || i > 9) return ENVOYER(true, false, " ", KA, CAR);
+  if (i < 1 || i > 9) return ENVOYER(seance, true, false, " ", KA, CAR);
   const Article& a = articles[i - 1];
-  if (a.invite.empty()) return ENVOYER(true, a.fin, std::string(a.tete), KA, CAR);
+  if (a.invite.empty()) return ENVOYER(seance, true, a.fin, std::string(a.tete), KA, CAR);
   int lg = 0;
-  if (!INVITE(seance, a.invite, 1043, 30, chn1, 0, x, y, lg)) return ENVOYER(true, false, " ", KA, CAR);
-  ENVOYER(true, a.fin, std::string(a.tete) + chn1.substr(0, std::size_t(lg)) + std::string(a.queue), KA, CAR);
+  if (!INVITE(seance, a.invite, 1043, 30, chn1, 0, x, y, lg)) return ENVOYER(seance, true, false, " ", KA, CAR);
+  ENVOYER(seance, true, a.fin, std::string(a.tete) + chn1.substr(0, std::size_t(lg)) + std::string(a.queue), KA, CAR);
 }
 
 void DS1_MENUAIDE(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
@@ -308,11 +311,11 @@ void DS1_MENUAIDE(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::VueK
   const double x = C[std::size_t(k)], y = C[11];
   switch (MONTRER(seance, items, 11, x, y, seance.barre.DERNIER.aide)) {
     case 1:
-      return ENVOYER(false, true, "aide", KA, CAR);
+      return ENVOYER(seance, false, true, "aide", KA, CAR);
     case 2:
-      return ENVOYER(false, true, "menu 14 " + DS1_NOMBRE8(x) + " " + DS1_NOMBRE8(y) + " ", KA, CAR);
+      return ENVOYER(seance, false, true, "menu 14 " + DS1_NOMBRE8(x) + " " + DS1_NOMBRE8(y) + " ", KA, CAR);
     default:
-      return ENVOYER(true, false, " ", KA, CAR);
+      return ENVOYER(seance, true, false, " ", KA, CAR);
   }
 }
 
@@ -342,7 +345,8 @@ void DS1_MENUCHARGE_SSBOUTON(DS1_SEANCE::Seance& seance, int w, double x, double
   int statut = 0;
   seance.relais.choix(seance, 3090, x, y, 0, 0, int(items.size()), items, w, seance.barre.DERNIER.cas, statut);
   const int k = seance.barre.DERNIER.cas;
-  if (statut != 1 || k < 1 || k > int(items.size()) || f < 1 || f > 11) return ENVOYER(true, false, " ", KA, CAR);
+  if (statut != 1 || k < 1 || k > int(items.size()) || f < 1 || f > 11)
+    return ENVOYER(seance, true, false, " ", KA, CAR);
   std::string com = CHAMP(seance.barre.DS1_CCN_CHNE, std::size_t(std::clamp(seance.barre.DS1_CCN_LGCHNE, 0, 23))) +
                     " " + NCHARG[std::size_t(f - 1)] + " " + items[std::size_t(k - 1)];
   if (seance.barre.DS1_BOUTONCOULEUR_ACTIF > 0) {
@@ -351,7 +355,7 @@ void DS1_MENUCHARGE_SSBOUTON(DS1_SEANCE::Seance& seance, int w, double x, double
     DS1_RENVOICHAINCOUL_FCTNUM(seance.barre.DS1_BOUTONCOULEUR_ACTIF, coul, lg);
     com += " " + coul.substr(0, std::size_t(lg));
   }
-  ENVOYER(true, true, com.substr(0, 120), KA, CAR);
+  ENVOYER(seance, true, true, com.substr(0, 120), KA, CAR);
 }
 
 void DS1_CHAINE_COMPOSANTE(int type_pb, int f, int c, std::string& chaine, int& lg, int& n) {
@@ -402,24 +406,27 @@ namespace {
 struct Boite {
   double x, y, w, h;
 };
-Boite BOITE_ECHO() {
-  const double e = E::DS1_ENV_EPDEFIL, m = E::DS1_ENV_PAS;
-  const double x = E::DS1_ENV_LGAUCHE + m;
+Boite BOITE_ECHO(DS1_SEANCE::Seance& seance) {
+  const auto& f = seance.fenetre;
+  const double e = f.DS1_ENV_EPDEFIL, m = f.DS1_ENV_PAS;
+  const double x = f.DS1_ENV_LGAUCHE + m;
   const double y = double(3.3f) * e - double(1.1f) * e;
-  return {x, y, std::max(E::DS1_ENV_XDEFIL - e - x, 0.0), double(1.1f) * e};
+  return {x, y, std::max(f.DS1_ENV_XDEFIL - e - x, 0.0), double(1.1f) * e};
 }
 
 void RAPPEL(DS1_SEANCE::Seance& seance, bool liste, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   namespace H = DS1_REMPLITAB_LASTCMD;
-  const Boite b = BOITE_ECHO();
-  const int n = H::DS1_TMD_NBCMD;
-  if (n == 0) H::DS1_TMD_TABCMD[0] = std::string(H::LG_LIGNE, ' ');
+  const Boite b = BOITE_ECHO(seance);
+  auto& T = seance.historique;
+  const int n = T.DS1_TMD_NBCMD;
+  if (n == 0) T.DS1_TMD_TABCMD[0] = std::string(H::LG_LIGNE, ' ');
   std::vector<std::string> items;
-  for (int i = 0; i < std::max(n, 1); ++i) items.push_back(CHAMP(H::DS1_TMD_TABCMD[std::size_t(i)], H::LG_LIGNE));
+  for (int i = 0; i < std::max(n, 1); ++i) items.push_back(CHAMP(T.DS1_TMD_TABCMD[std::size_t(i)], H::LG_LIGNE));
   BEK_INP_MOD::BEK_FX_COULEUR_ENTREE_MENU(liste ? 271 : 3841);
   int choix = std::max(n, 1), statut = 0;
   if (liste)
-    seance.relais.choix(seance, 273874, b.x, b.y, b.w + double(1.1f) * E::DS1_ENV_EPDEFIL + E::DS1_ENV_PAS, 0, 6, items,
+    seance.relais.choix(seance, 273874, b.x, b.y,
+                        b.w + double(1.1f) * seance.fenetre.DS1_ENV_EPDEFIL + seance.fenetre.DS1_ENV_PAS, 0, 6, items,
                         H::LG_LIGNE, choix, statut);
   else
     seance.relais.choix(seance, 263184, b.x, b.y, b.w, b.h, 1, items, H::LG_LIGNE, choix, statut);
@@ -434,14 +441,14 @@ void RAPPEL(DS1_SEANCE::Seance& seance, bool liste, VUES::VueK KA, CAR_MOD::TabC
     S::DS1_CALCULZONEAFFICHAGESAISIETEXTE(seance, 1, 33808, 271, " ", 0, 80, t, l0, b.x, b.y, b.w, b.h, lg, st);
     if (st == 1) {
       ligne = t.substr(0, std::size_t(std::clamp(lg, 0, int(t.size()))));
-      H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(1, ligne);
+      H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance, 1, ligne);
       bool menu = false, clavier = false;
       DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menu, clavier);
       clavier = true;
       DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
     }
   }
-  ENVOYER(false, false, ligne, KA, CAR);
+  ENVOYER(seance, false, false, ligne, KA, CAR);
 }
 
 }  // namespace

@@ -657,9 +657,9 @@ bool CMD_FERMER_ENREGISTRER(const Vues& v, int& type_calcul, int& ier) {
 // or ends.
 bool DESSIN_ACTIF = false;
 
-void LOC_FERMER_DESSIN() {
+void LOC_FERMER_DESSIN(DS1_SEANCE::Seance& seance) {
   if (!DESSIN_ACTIF) return;
-  DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE();
+  DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance);
   DESSIN_ACTIF = false;
 }
 // DESSIN opens the drawing mode (nothing when it is open); a failure was
@@ -668,7 +668,8 @@ bool CMD_DESSIN(const Vues& v, int&, int& ier) {
   LOC_JETON_SUIVANT(v, ier);
   if (ier != 0) return false;
   LOC_FIN_COMMANDE(v, ier);
-  DS1_CHARGES_VUES_MOD::DS1_INSTALLER_DESSINS_CHARGES();
+  DS1_CHARGES_VUES_MOD::DS1_INSTALLER_DESSINS_CHARGES(*v.seance);
+  DS1_DESSIN_RESULTATS_MOD::DS1_INSTALLER_DESSIN_RESULTATS(*v.seance);
   if (DESSIN_ACTIF) return false;
   // The decoding state goes to the database and comes back over a work
   // stack reset, as around a run: the drawing takes the whole free work
@@ -697,7 +698,7 @@ bool CMD_CLAVIER(const Vues& v, int&, int& ier) {
   bool menu = false, clavier = true;
   DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(*v.seance, 1, menu, clavier);
   DS1_INIT_ENV_MOD::DS1_INIT_DESSINCLAVIER(*v.seance, *v.CAR, v.VB, v.KB);
-  DS1_INIT_ENV_MOD::DS1_FIXER_FIN_SAISIE(false);
+  DS1_INIT_ENV_MOD::DS1_FIXER_FIN_SAISIE(*v.seance, false);
   return false;
 }
 
@@ -710,14 +711,14 @@ bool CMD_QUIT(const Vues& v, int&, int& ier) {
   LOC_JETON_SUIVANT(v, ier);
   if (ier != 0) return false;
   LOC_FIN_COMMANDE(v, ier);
-  LOC_FERMER_DESSIN();
+  LOC_FERMER_DESSIN(*v.seance);
   return false;
 }
 bool CMD_RET(const Vues& v, int&, int& ier) {
   LOC_JETON_SUIVANT(v, ier);
   if (ier != 0) return false;
   LOC_FIN_COMMANDE(v, ier);
-  if (DESSIN_ACTIF) DS1_INIT_ENV_MOD::DS1_FIXER_FIN_SAISIE(true);
+  if (DESSIN_ACTIF) DS1_INIT_ENV_MOD::DS1_FIXER_FIN_SAISIE(*v.seance, true);
   return false;
 }
 
@@ -757,7 +758,7 @@ bool CMD_MENUSOURIS(const Vues& v, int&, int& ier) {
   bool menu = true, clavier = false;
   DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(*v.seance, 1, menu, clavier);
   DS1_INIT_ENV_MOD::DS1_INIT_MENUINTERACTIFS(*v.seance, *v.CAR, v.VB, v.KB);
-  DS1_INIT_ENV_MOD::DS1_FIXER_FIN_SAISIE(false);
+  DS1_INIT_ENV_MOD::DS1_FIXER_FIN_SAISIE(*v.seance, false);
   return false;
 }
 // SOURIS: the mouse loop, until a click has handed a command line over
@@ -983,7 +984,7 @@ void QOR_DECODAGE_PRINCIPAL(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VU
                             VUES::VueV VB, VUES::VueK KB, int& type_calcul, int& ier) {
   LOC_DECODAGE(seance, CAR, VA, KA, VB, KB, type_calcul, ier);
   // A run starts or the program ends: the drawing mode closes first.
-  LOC_FERMER_DESSIN();
+  LOC_FERMER_DESSIN(seance);
 }
 
 void QOR_REPRENDRE_ETAT_DECODAGE(CAR_MOD::TabCar& CAR, int& e) {

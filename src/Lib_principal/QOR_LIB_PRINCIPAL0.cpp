@@ -49,7 +49,6 @@
 #include "Materiau/MAT_INSTALLER_MOD.hpp"
 #include "Prec/PREC_INSTALLER_MOD.hpp"
 #include "FEU/FEU_INSTALLER_MOD.hpp"
-#include "Graphique/DS1_DESSIN_RESULTATS_MOD.hpp"
 #include "Graphique/DS1_SEANCE.hpp"
 #include "Ressort_NL/RNL_INSTALLER_MOD.hpp"
 #include "Surch/SURCH_INSTALLER_MOD.hpp"
@@ -304,8 +303,6 @@ void QOR_INSTALLER_SERVICES() {
   // Fire data: the bars' fire sections, their table beside the structure,
   // the options' row of "+j".
   FEU_INSTALLER_MOD::FEU_INSTALLER_SERVICES();
-  // The result drawings that the drawing mode's redraw replays.
-  DS1_DESSIN_RESULTATS_MOD::DS1_INSTALLER_DESSIN_RESULTATS();
   // Eigenmode parameters saved with the decoding state.
   MPP_PARAM_MODE_MOD::MPP_INSTALLER_RANGEE();
   // The time histories' storage switch (every step or the last) likewise.

@@ -118,11 +118,9 @@ class Menus : public essai::Lecteur {
       y0 = 0;
       y1 = 1;
     };
-    DS1_REMPLITAB_LASTCMD::DS1_TMD_NBCMD = 0;
-    DS1_REMPLITAB_LASTCMD::DS1_TMD_NBMSG = 0;
     bool m = true, c = false;
     DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, m, c);
-    DS1_INIT_ENV_MOD::DS1_CALCUL_DISPOSITION(0.4, 0.3);
+    DS1_INIT_ENV_MOD::DS1_CALCUL_DISPOSITION(seance, 0.4, 0.3);
     deposer("sentinelle");
   }
   void TearDown() override {
@@ -157,10 +155,9 @@ class Menus : public essai::Lecteur {
     return std::string(CAR_MOD::CAR.texte(debut, lg));
   }
   // The newest line of the command history without its trailing blanks ("" when empty).
-  static std::string derniere_commande() {
-    namespace H = DS1_REMPLITAB_LASTCMD;
-    if (H::DS1_TMD_NBCMD == 0) return "";
-    std::string s = H::DS1_TMD_TABCMD[std::size_t(H::DS1_TMD_NBCMD - 1)];
+  std::string derniere_commande() const {
+    if (seance.historique.DS1_TMD_NBCMD == 0) return "";
+    std::string s = seance.historique.DS1_TMD_TABCMD[std::size_t(seance.historique.DS1_TMD_NBCMD - 1)];
     return s.substr(0, s.find_last_not_of(' ') + 1);
   }
 };

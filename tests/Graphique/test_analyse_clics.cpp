@@ -23,7 +23,7 @@ struct Tables {
   Coordb COORDB{};
   Defil DEFIL{};
 };
-Tables DISPOSITION() {
+Tables DISPOSITION(const DS1_SEANCE::Seance& seance) {
   Tables d;
   for (int k = 1; k <= 10; ++k) d.COORDM[std::size_t(k)] = 0.035 * k;
   d.COORDM[11] = 0.27;
@@ -41,7 +41,7 @@ Tables DISPOSITION() {
   C[52] = 0.008;
   C[53] = 0.002;
   auto& SB = d.DEFIL;
-  const double w = DS1_INIT_ENV_MOD::DS1_ENV_EPDEFIL;
+  const double w = seance.fenetre.DS1_ENV_EPDEFIL;
   SB[1] = 0.4 - w;
   SB[2] = 0.27;
   SB[3] = w;
@@ -66,7 +66,7 @@ class Analyse : public Menus {
   int genre_trouve = 0;
   void SetUp() override {
     Menus::SetUp();
-    d = DISPOSITION();
+    d = DISPOSITION(seance);
     DS1_INIT_ETAT_ANALYSE(seance);
     seance.analyse.DS1_TRACE = [this](DS1_SEANCE::Seance&, const Trace& t) { traces.push_back(t); };
     seance.relais.zone_dessin = [](DS1_SEANCE::Seance&, double& x0, double& x1, double& y0, double& y1) {
@@ -234,7 +234,7 @@ TEST_F(Analyse, UnClicDroitChercheEtLeSuivantOuvreLeMenuDeLObjet) {
   EXPECT_EQ(cliquer_en(0.2, 0.15, 3), 0);
   EXPECT_EQ(ligne(), "cherche  0.19900  0.14900  0.20100  0.15100; ");
   EXPECT_TRUE(seance.souris.DS1_SRS_RECHERCHE);
-  EXPECT_EQ(DS1_REMPLITAB_LASTCMD::DS1_TMD_NBCMD, 0);  // no echo
+  EXPECT_EQ(seance.historique.DS1_TMD_NBCMD, 0);  // no echo
   struct Cas {
     int genre;
     std::string ligne;
@@ -337,14 +337,14 @@ TEST_F(Analyse, LesPoigneesDeLaLegendeEtDuRepere) {
 
 TEST_F(Analyse, LesMessagesEtLeRappelDesCommandes) {
   namespace H = DS1_REMPLITAB_LASTCMD;
-  H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(0, "attention : rien");
+  H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance, 0, "attention : rien");
   annuler();
   EXPECT_EQ(cliquer_en(0.2, 0.022), 1);
   ASSERT_EQ(choix.size(), 1u);
   EXPECT_EQ(choix[0].mode, 273874);
   EXPECT_EQ(choix[0].items.size(), 1u);
   // The arrow of the echo box with a history: the list of the last commands.
-  H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(1, "geom");
+  H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance, 1, "geom");
   choisir(1);
   taper("geom");
   EXPECT_EQ(cliquer_en(0.389, 0.012), 0);

@@ -24,7 +24,6 @@
 
 namespace {
 
-namespace A = DS1_X2A_MOD;
 namespace B = DS1_X2B_MOD;
 namespace C = DS1_X2C_MOD;
 namespace fs = std::filesystem;
@@ -59,7 +58,7 @@ class DessinVues : public essai_vues::Vues {
     seance.cadre.DS1_REPERE_VISIBLE = false;
     seance.cadre.DS1_LEGENDE_VISIBLE = false;
     DS1_LEC_FICHPARAM_MOD::DS1_STR_ICOUL[3] = 7;
-    DS1_CHARGES_VUES_MOD::DS1_INSTALLER_DESSINS_CHARGES();
+    DS1_CHARGES_VUES_MOD::DS1_INSTALLER_DESSINS_CHARGES(seance);
   }
   void TearDown() override {
     essai_vues::Vues::TearDown();

@@ -39,7 +39,7 @@ TEST(EchoUtilisateur, LArmementBorneSesPoints) {
 // The vertical cursor dragged: clamped to its track, its bottom stored.
 TEST(EchoUtilisateur, LeCurseurVerticalSuitSaGlissiere) {
   DS1_SEANCE::Seance seance;
-  auto& D = E::DS1_ENV_DEFIL;
+  auto& D = seance.fenetre.DS1_ENV_DEFIL;
   D = {};
   D[5] = 0.25;   // highest y of the travel
   D[6] = 0.05;   // lowest
@@ -67,7 +67,7 @@ TEST(EchoUtilisateur, LeCurseurVerticalSuitSaGlissiere) {
 
 TEST(EchoUtilisateur, LeCurseurHorizontalSuitSaGlissiere) {
   DS1_SEANCE::Seance seance;
-  auto& D = E::DS1_ENV_DEFIL;
+  auto& D = seance.fenetre.DS1_ENV_DEFIL;
   D = {};
   D[7] = 0.05;
   D[8] = 0.35;

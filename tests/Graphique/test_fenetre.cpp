@@ -132,8 +132,8 @@ TEST_F(Disposition, LesTablesDesBarresParLesFormules) {
   const double W = largeur_, Hh = hauteur_;
   const double u = W / 150, e = F2_1 * W / 100, t = 3 * Hh / 100, g = W / 10, p = 0.008;
   const double b = F045 * g, m = (0.5 * g - b) / 2, T0 = Hh - t;
-  EXPECT_DOUBLE_EQ(E::DS1_ENV_LARGEUR, W);
-  EXPECT_DOUBLE_EQ(E::DS1_ENV_HBAS, F3_3 * e);
+  EXPECT_DOUBLE_EQ(seance.fenetre.DS1_ENV_LARGEUR, W);
+  EXPECT_DOUBLE_EQ(seance.fenetre.DS1_ENV_HBAS, F3_3 * e);
   const auto& M = seance.echo_fenetre.COORDM;
   const auto& C = seance.echo_fenetre.COORDB;
   // Top bar.
@@ -159,7 +159,7 @@ TEST_F(Disposition, LesTablesDesBarresParLesFormules) {
   EXPECT_NEAR(C[27], C[8], 1e-15);
   EXPECT_NEAR(C[28], C[8] - (p + m), 1e-15);
   // Scroll-bar record.
-  const auto& R = E::DS1_ENV_DEFIL;
+  const auto& R = seance.fenetre.DS1_ENV_DEFIL;
   const double B = F3_3 * e;
   const double attendu[17] = {0, W - e, Hh - t, e, g, Hh - t - 1.5 * e, B + 2 * e, g + 1.5 * e, W - e - 2 * e,
                               W - e + e / 5, 0, 0, e - e / 5, 0, e / 1.5, u, u};
@@ -267,17 +267,17 @@ TEST_F(Disposition, LEffacementGardeLesBarres) {
 // nothing and keeps them.
 TEST_F(Disposition, LaMiseEnPlaceDesMenusVideLesHistoriques) {
   ASSERT_TRUE(ouvrir(false));
-  H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(1, "zoom 2");
-  H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(0, "un message");
+  H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance, 1, "zoom 2");
+  H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance, 0, "un message");
   const int avant = pixel(largeur_ / 2, hauteur_ - 0.001);
   E::DS1_INIT_MENUINTERACTIFS(seance, CAR_MOD::CAR, {}, {});
-  EXPECT_EQ(H::DS1_TMD_NBCMD, 1);
-  EXPECT_EQ(H::DS1_TMD_NBMSG, 1);
+  EXPECT_EQ(seance.historique.DS1_TMD_NBCMD, 1);
+  EXPECT_EQ(seance.historique.DS1_TMD_NBMSG, 1);
   EXPECT_EQ(pixel(largeur_ / 2, hauteur_ - 0.001), avant);
   MODES(seance, true, false);
   E::DS1_INIT_MENUINTERACTIFS(seance, CAR_MOD::CAR, {}, {});
-  EXPECT_EQ(H::DS1_TMD_NBCMD, 0);
-  EXPECT_EQ(H::DS1_TMD_NBMSG, 0);
+  EXPECT_EQ(seance.historique.DS1_TMD_NBCMD, 0);
+  EXPECT_EQ(seance.historique.DS1_TMD_NBMSG, 0);
   // The drawing transformation alone is active afterwards.
   EXPECT_EQ(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(P::DS1_PRM_ITRN[0][1])], 1);
   EXPECT_NE(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(P::DS1_PRM_IPOSTE[0])], 1);
@@ -413,7 +413,7 @@ TEST_F(MenuChoix, LaZoneCalculeeDesArticles) {
   zone({"M"}, 1, w1, h1);
   zone({"M", "M", "M"}, 2, w2, h2);
   EXPECT_NEAR(h2 / h1, 12.0 / 11.0, 1e-5);
-  EXPECT_GT(w1, 8 * E::DS1_ENV_PAS);
+  EXPECT_GT(w1, 8 * seance.fenetre.DS1_ENV_PAS);
   EXPECT_NEAR(w1, w2, 1e-7);
 }
 
@@ -441,16 +441,16 @@ TEST_F(LignesEcho, UneLigneDEchoGardeSes118PremiersCaracteres) {
   ASSERT_TRUE(ouvrir(true));
   std::string longue;
   for (int i = 0; i < 130; ++i) longue += char('a' + i % 26);
-  X::DS1_DESSINERECTANGLEECHOCOMMANDE(1, longue, 130);
-  ASSERT_EQ(H::DS1_TMD_NBCMD, 1);
-  EXPECT_EQ(H::DS1_TMD_TABCMD[0], longue.substr(0, 118));
+  X::DS1_DESSINERECTANGLEECHOCOMMANDE(seance, 1, longue, 130);
+  ASSERT_EQ(seance.historique.DS1_TMD_NBCMD, 1);
+  EXPECT_EQ(seance.historique.DS1_TMD_TABCMD[0], longue.substr(0, 118));
   // A blank line clears the line and records nothing.
-  X::DS1_DESSINERECTANGLEECHOCOMMANDE(0, std::string(40, ' '), 40);
-  EXPECT_EQ(H::DS1_TMD_NBMSG, 0);
+  X::DS1_DESSINERECTANGLEECHOCOMMANDE(seance, 0, std::string(40, ' '), 40);
+  EXPECT_EQ(seance.historique.DS1_TMD_NBMSG, 0);
   // Width and height of an echo line, by hand.
   const double W = largeur_, u = W / 150, e = F2_1 * W / 100, g = W / 10;
-  EXPECT_NEAR(E::DS1_ENV_LECHO, (W - e - u) - (g + u) - e, 1e-15);
-  EXPECT_NEAR(E::DS1_ENV_HECHO, e - u / 2, 1e-15);
+  EXPECT_NEAR(seance.fenetre.DS1_ENV_LECHO, (W - e - u) - (g + u) - e, 1e-15);
+  EXPECT_NEAR(seance.fenetre.DS1_ENV_HECHO, e - u / 2, 1e-15);
 }
 
 TEST_F(LignesEcho, UnMessageVaALaLigneDesMessagesOuALaConsole) {
@@ -460,24 +460,24 @@ TEST_F(LignesEcho, UnMessageVaALaLigneDesMessagesOuALaConsole) {
   E::ECRITURE_CHAINECAR_CONSOLE(seance, 100, cent);
   E::DS1_ECRITURE_CHAINECAR_CONSOLE(seance, 100, cent);  // nothing when closed
   EXPECT_EQ(GetCapturedStdout(), " " + std::string(80, 'x') + "\n " + std::string(20, 'y') + "\n");
-  EXPECT_EQ(H::DS1_TMD_NBMSG, 0);
+  EXPECT_EQ(seance.historique.DS1_TMD_NBMSG, 0);
   // Open in the keyboard mode: the console still.
   ASSERT_TRUE(ouvrir(false));
   CaptureStdout();
   E::ECRITURE_CHAINECAR_CONSOLE(seance, 5, "abcdefgh");
   E::DS1_ECRITURE_CHAINECAR_CONSOLE(seance, 5, "abcdefgh");
   EXPECT_EQ(GetCapturedStdout(), " abcde\n");
-  DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE();
+  DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance);
   // Open in the mouse-menu mode: in the echo lines and their histories.
   ASSERT_TRUE(ouvrir(true));
   CaptureStdout();
   E::ECRITURE_CHAINECAR_CONSOLE(seance, 5, "abcdefgh");
   E::DS1_ECRITURE_CHAINECAR_CONSOLE(seance, 4, "zoom 2");
   EXPECT_EQ(GetCapturedStdout(), "");
-  ASSERT_EQ(H::DS1_TMD_NBMSG, 1);
-  EXPECT_EQ(H::DS1_TMD_TABMSG[0], "abcde" + std::string(113, ' '));
-  ASSERT_EQ(H::DS1_TMD_NBCMD, 1);
-  EXPECT_EQ(H::DS1_TMD_TABCMD[0], "zoom" + std::string(114, ' '));
+  ASSERT_EQ(seance.historique.DS1_TMD_NBMSG, 1);
+  EXPECT_EQ(seance.historique.DS1_TMD_TABMSG[0], "abcde" + std::string(113, ' '));
+  ASSERT_EQ(seance.historique.DS1_TMD_NBCMD, 1);
+  EXPECT_EQ(seance.historique.DS1_TMD_TABCMD[0], "zoom" + std::string(114, ' '));
   // The drawing transformation is the active one again.
   EXPECT_EQ(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(P::DS1_PRM_ITRN[0][1])], 1);
 }
@@ -558,7 +558,7 @@ TEST_F(Fenetre, LaVraieFenetreRelueEgaleLaTrameDansLesDeuxModes) {
       EXPECT_GT(gris, lt_ * ht_ / 20);
     else
       EXPECT_EQ(gris, 0);
-    DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE();
+    DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance);
   }
 }
 
@@ -583,11 +583,12 @@ struct Clic {
 std::vector<Clic> CLICS;
 int CONT_RENDU = 0;                // the analysis' answer
 std::string LIGNE_RENDUE;          // a line it hands to the decoder
-void ANALYSE_ESSAI(DS1_SEANCE::Seance&, double X, double Y, int KEY, int zone, const DS1_XMNF_MOD::CoordM&,
+void ANALYSE_ESSAI(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, int zone, const DS1_XMNF_MOD::CoordM&,
                    const DS1_XMNF_MOD::CoordB&, std::span<const std::string>, std::span<const std::string>, VUES::VueV,
                    VUES::VueK, VUES::VueV, VUES::VueK, CAR_MOD::TabCar&, int& CONT) {
   CLICS.push_back({X, Y, KEY, zone});
-  if (!LIGNE_RENDUE.empty()) E::DS1_ENVOILIGNEBUFFERDECODEUR(true, true, int(LIGNE_RENDUE.size()), LIGNE_RENDUE);
+  if (!LIGNE_RENDUE.empty())
+    E::DS1_ENVOILIGNEBUFFERDECODEUR(seance, true, true, int(LIGNE_RENDUE.size()), LIGNE_RENDUE);
   CONT = CONT_RENDU;
 }
 
@@ -644,10 +645,10 @@ class Souris : public Fenetre {
   }
   // The drawing zone: the window inside its bars.
   void zone_dessin() {
-    seance.vue.DSC_XC0[0] = E::DS1_ENV_LGAUCHE;
-    seance.vue.DSC_XC1[0] = E::DS1_ENV_XDEFIL;
-    seance.vue.DSC_YC0[0] = E::DS1_ENV_HBAS;
-    seance.vue.DSC_YC1[0] = E::DS1_ENV_YBARRE;
+    seance.vue.DSC_XC0[0] = seance.fenetre.DS1_ENV_LGAUCHE;
+    seance.vue.DSC_XC1[0] = seance.fenetre.DS1_ENV_XDEFIL;
+    seance.vue.DSC_YC0[0] = seance.fenetre.DS1_ENV_HBAS;
+    seance.vue.DSC_YC1[0] = seance.fenetre.DS1_ENV_YBARRE;
   }
 };
 
@@ -657,18 +658,18 @@ TEST_F(Souris, LesZonesDeLaFenetre) {
   ASSERT_TRUE(ouvrir_vide());
   zone_dessin();
   const auto& C = seance.echo_fenetre.COORDB;
-  const auto& SB = E::DS1_ENV_DEFIL;
-  const double W = largeur_, Hh = hauteur_, e = E::DS1_ENV_EPDEFIL;
+  const auto& SB = seance.fenetre.DS1_ENV_DEFIL;
+  const double W = largeur_, Hh = hauteur_, e = seance.fenetre.DS1_ENV_EPDEFIL;
   const double col1 = C[53] + C[51] / 2, col2 = 2 * C[53] + C[51] + (C[49] - 3 * C[53] - C[51]) / 2;
-  H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(1, "zoom 2");
+  H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance, 1, "zoom 2");
   struct Cas {
     const char* quoi;
     double x, y;
     int key, zone;
   };
   const std::vector<Cas> cas = {
-      {"barre du haut", W / 2, Hh - E::DS1_ENV_HBARRE / 2, 1, S::ZONE_BARRE_HAUT},
-      {"barre du haut, bouton droit", W / 2, Hh - E::DS1_ENV_HBARRE / 2, 3, S::ZONE_AUTRE},
+      {"barre du haut", W / 2, Hh - seance.fenetre.DS1_ENV_HBARRE / 2, 1, S::ZONE_BARRE_HAUT},
+      {"barre du haut, bouton droit", W / 2, Hh - seance.fenetre.DS1_ENV_HBARRE / 2, 3, S::ZONE_AUTRE},
       {"bouton Print", col1, C[1] - C[52] / 2, 1, S::ZONE_BOUTONS},
       {"bouton de couleur 1", col2, C[35] - 0.0005, 1, S::ZONE_COULEURS},
       {"bouton M_sel", col2, C[27] - C[52] / 2, 1, S::ZONE_SELECTION},
@@ -686,10 +687,10 @@ TEST_F(Souris, LesZonesDeLaFenetre) {
   for (const Cas& c : cas) EXPECT_EQ(S::DS1_ZONE_SOURIS(seance, c.x, c.y, c.key), c.zone) << c.quoi;
   // The load buttons, the open result menu and the message strip need their
   // state; an empty command history leaves its arrow to the strip.
-  H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(0, "message");
+  H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance, 0, "message");
   EXPECT_EQ(S::DS1_ZONE_SOURIS(seance, W / 2, 2.7 * e, 1), S::ZONE_MESSAGES);
   EXPECT_EQ(S::DS1_ZONE_SOURIS(seance, SB[1] - e / 2, 2.7 * e, 1), S::ZONE_FLECHE_MESSAGES);
-  H::DS1_TMD_NBCMD = 0;
+  seance.historique.DS1_TMD_NBCMD = 0;
   EXPECT_EQ(S::DS1_ZONE_SOURIS(seance, SB[1] - e / 2, 1.6 * e, 1), S::ZONE_COMMANDES);
   EXPECT_EQ(S::DS1_ZONE_SOURIS(seance, col2, C[16] - C[52] / 2, 1), S::ZONE_AUTRE);
   S::DS1_FIXER_ANALYSE(seance, {ANALYSE_ESSAI, nullptr, [](const DS1_SEANCE::Seance&) { return true; }});
@@ -702,7 +703,7 @@ TEST_F(Souris, LesZonesDeLaFenetre) {
 // ended (no display, no event left), which ends the window's reading.
 TEST_F(Souris, LaBoucleLitAnalyseEtFinitAvecLaSaisie) {
   ASSERT_TRUE(ouvrir_vide());
-  const double x = largeur_ / 2, y = hauteur_ - E::DS1_ENV_HBARRE / 2;
+  const double x = largeur_ / 2, y = hauteur_ - seance.fenetre.DS1_ENV_HBARRE / 2;
   clic(x, y);
   clic(x, y, 3);
   CONT_RENDU = 1;
@@ -728,7 +729,7 @@ TEST_F(Souris, LaBoucleLitAnalyseEtFinitAvecLaSaisie) {
 // previous position with the key just read.
 TEST_F(Souris, ToucheForceeEtRecherche) {
   ASSERT_TRUE(ouvrir_vide());
-  const double x = largeur_ / 2, y = hauteur_ - E::DS1_ENV_HBARRE / 2;
+  const double x = largeur_ / 2, y = hauteur_ - seance.fenetre.DS1_ENV_HBARRE / 2;
   clic(x, y);
   clic(x, y);
   seance.souris.DS1_SRS_TOUCHEFORCEE = 10;
@@ -741,7 +742,7 @@ TEST_F(Souris, ToucheForceeEtRecherche) {
   EXPECT_EQ(seance.souris.DS1_SRS_TOUCHEFORCEE, 0);
 
   CLICS.clear();
-  E::DS1_FIXER_MODE_OUVERT(true);
+  E::DS1_FIXER_MODE_OUVERT(seance, true);
   seance.souris.DS1_SRS.X = 0.05;
   seance.souris.DS1_SRS.Y = 0.06;
   seance.souris.DS1_SRS_RECHERCHE = true;
@@ -765,7 +766,7 @@ TEST_F(Souris, LeClicQuiAFiniLInviteEstReprisHorsDuDessin) {
     double x, y;
     int zone;
   };
-  const double yb = hauteur_ - E::DS1_ENV_HBARRE / 2;
+  const double yb = hauteur_ - seance.fenetre.DS1_ENV_HBARRE / 2;
   const Cas cas[] = {{"sur la barre du haut", largeur_ / 2, yb, S::ZONE_BARRE_HAUT},
                      {"dans le dessin", largeur_ / 2, hauteur_ / 2, S::ZONE_DEFIL_DROIT}};
   for (const Cas& c : cas) {
@@ -774,10 +775,10 @@ TEST_F(Souris, LeClicQuiAFiniLInviteEstReprisHorsDuDessin) {
     clic(c.x, c.y);
     int statut = 1;
     QOR_BEKGKS_IHM::BEK_SAISIR_POINT0(" ", seance.souris.DS1_SRS.X, seance.souris.DS1_SRS.Y, statut, statut);
-    clic(largeur_ - E::DS1_ENV_EPDEFIL / 2, hauteur_ / 2);
+    clic(largeur_ - seance.fenetre.DS1_ENV_EPDEFIL / 2, hauteur_ / 2);
     int s = 0;
     DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 1, s);
-    E::DS1_FIXER_MODE_OUVERT(true);
+    E::DS1_FIXER_MODE_OUVERT(seance, true);
     boucle();
     ASSERT_GE(CLICS.size(), 1u) << c.quoi;
     EXPECT_EQ(CLICS[0].zone, c.zone) << c.quoi;
@@ -796,7 +797,7 @@ TEST_F(Souris, LaLigneTapeeDansLEchoDesCommandes) {
   auto taper = [n](const std::string& t) {
     for (const char c : t) GKSC_FENETRE_MOD::GKSC_POSTER_TOUCHE(n, 0, static_cast<unsigned char>(c));
   };
-  const double xb = largeur_ / 2, yb = hauteur_ - E::DS1_ENV_HBARRE / 2;
+  const double xb = largeur_ / 2, yb = hauteur_ - seance.fenetre.DS1_ENV_HBARRE / 2;
   struct Cas {
     const char* quoi;
     std::function<void()> gestes;
@@ -816,7 +817,7 @@ TEST_F(Souris, LaLigneTapeeDansLEchoDesCommandes) {
   for (const Cas& c : cas) {
     vider();
     CLICS.clear();
-    H::DS1_TMD_NBCMD = 0;
+    seance.historique.DS1_TMD_NBCMD = 0;
     MODES(seance, true, true);
     c.gestes();
     std::string l;
@@ -828,11 +829,12 @@ TEST_F(Souris, LaLigneTapeeDansLEchoDesCommandes) {
     // echo line's middle, never beyond the message line's middle.
     const auto& b = BEK_INP_MOD::BEK_INP_G;
     const std::size_t t = BEK_INP_MOD::TEXTE;
-    const double e = E::DS1_ENV_EPDEFIL, x0 = E::DS1_ENV_LGAUCHE + E::DS1_ENV_PAS, y1 = double(2.2f) * e;
+    const auto& f = seance.fenetre;
+    const double e = f.DS1_ENV_EPDEFIL, x0 = f.DS1_ENV_LGAUCHE + f.DS1_ENV_PAS, y1 = double(2.2f) * e;
     EXPECT_NEAR(b.ZONE_ECHO_X_MIN[t], x0, 1e-6) << c.quoi;
-    EXPECT_NEAR(b.ZONE_ECHO_X_MAX[t], x0 + E::DS1_ENV_LECHO, 1e-6) << c.quoi;
-    EXPECT_NEAR((b.ZONE_ECHO_Y_MAX[t] + b.ZONE_ECHO_Y_MIN[t]) / 2, y1 - E::DS1_ENV_HECHO / 2, 1e-6) << c.quoi;
-    EXPECT_GT(b.ZONE_ECHO_Y_MAX[t] - b.ZONE_ECHO_Y_MIN[t], E::DS1_ENV_HECHO) << c.quoi;
+    EXPECT_NEAR(b.ZONE_ECHO_X_MAX[t], x0 + f.DS1_ENV_LECHO, 1e-6) << c.quoi;
+    EXPECT_NEAR((b.ZONE_ECHO_Y_MAX[t] + b.ZONE_ECHO_Y_MIN[t]) / 2, y1 - f.DS1_ENV_HECHO / 2, 1e-6) << c.quoi;
+    EXPECT_GT(b.ZONE_ECHO_Y_MAX[t] - b.ZONE_ECHO_Y_MIN[t], f.DS1_ENV_HECHO) << c.quoi;
     EXPECT_LT(b.ZONE_ECHO_Y_MAX[t], double(2.75f) * e) << c.quoi;
     EXPECT_EQ(b.MODE_SAISIE[t], 33808) << c.quoi;
     EXPECT_EQ(b.COULEUR_ENTREE[2], 271) << c.quoi;
@@ -844,12 +846,13 @@ TEST_F(Souris, LaLigneTapeeDansLEchoDesCommandes) {
     EXPECT_TRUE(menu) << c.quoi;
     if (std::string(c.ligne) != "souris") {
       EXPECT_TRUE(clavier) << c.quoi;  // the next line is typed there too
-      ASSERT_EQ(H::DS1_TMD_NBCMD, 1) << c.quoi;
-      EXPECT_EQ(H::DS1_TMD_TABCMD[0], std::string(c.ligne) + std::string(118 - std::string(c.ligne).size(), ' '));
+      const auto& h = seance.historique;
+      ASSERT_EQ(h.DS1_TMD_NBCMD, 1) << c.quoi;
+      EXPECT_EQ(h.DS1_TMD_TABCMD[0], std::string(c.ligne) + std::string(118 - std::string(c.ligne).size(), ' '));
       continue;
     }
     EXPECT_FALSE(clavier) << c.quoi;
-    EXPECT_EQ(H::DS1_TMD_NBCMD, 0) << c.quoi;  // what was typed is dropped
+    EXPECT_EQ(seance.historique.DS1_TMD_NBCMD, 0) << c.quoi;  // what was typed is dropped
     // The next line is "souris" at once, and the loop takes the click (or
     // the code) that ended the typing without waiting for another.
     ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(seance, l)) << c.quoi;
@@ -899,7 +902,7 @@ TEST_F(Souris, LaBoucleEtLeLecteurAlternent) {
     return fin ? std::string("<fin>") : l;
   };
   EXPECT_EQ(ligne(), "souris");
-  clic(largeur_ / 2, hauteur_ - E::DS1_ENV_HBARRE / 2);
+  clic(largeur_ / 2, hauteur_ - seance.fenetre.DS1_ENV_HBARRE / 2);
   LIGNE_RENDUE = "zoom 1.5";
   S::DS1_MENUSINTERACTIFS(seance, CAR_MOD::CAR, bloc.VA(), bloc.KA(), {}, {});
   ASSERT_EQ(CLICS.size(), 1u);
@@ -911,8 +914,8 @@ TEST_F(Souris, LaBoucleEtLeLecteurAlternent) {
     EXPECT_EQ(CAR_MOD::CAR.texte(debut, lg), "zoom 1.5; ");
   }
   // Shown in the command echo line and kept in its history.
-  ASSERT_EQ(H::DS1_TMD_NBCMD, 1);
-  EXPECT_EQ(H::DS1_TMD_TABCMD[0], "zoom 1.5" + std::string(110, ' '));
+  ASSERT_EQ(seance.historique.DS1_TMD_NBCMD, 1);
+  EXPECT_EQ(seance.historique.DS1_TMD_TABCMD[0], "zoom 1.5" + std::string(110, ' '));
   DEC_LECTEUR_MOD::DEC_FIXER_POSITION(11);
   EXPECT_EQ(ligne(), "souris");
   // Nothing more to read: the window's level ends.
@@ -940,7 +943,7 @@ TEST_F(Souris, UnClicDansLaVraieFenetreDonneSaLigne) {
   if (!xvfb()) GTEST_SKIP() << "Xvfb ou xdotool absent : essai sur ecran X11 saute";
   ASSERT_TRUE(ouvrir_vide());
   ASSERT_TRUE(GKSC_FENETRE_MOD::GKSC_AFFICHAGE());
-  const double x = largeur_ / 2, y = hauteur_ - E::DS1_ENV_HBARRE / 2;
+  const double x = largeur_ / 2, y = hauteur_ - seance.fenetre.DS1_ENV_HBARRE / 2;
   const std::string f = std::to_string(GKSC_FENETRE_MOD::GKSC_FENETRE_X11(numero()));
   int etat = 0;
   ASSERT_EQ(QOR_LANCER_PROGRAMME(qor_test_x11::PROGRAMME("xdotool"),
@@ -954,8 +957,8 @@ TEST_F(Souris, UnClicDansLaVraieFenetreDonneSaLigne) {
   EXPECT_EQ(CLICS[0].zone, S::ZONE_BARRE_HAUT);
   EXPECT_EQ(CLICS[0].key, 1);
   EXPECT_NEAR(CLICS[0].x, x, 2 * largeur_ / lt_);
-  ASSERT_EQ(H::DS1_TMD_NBCMD, 1);
-  EXPECT_EQ(H::DS1_TMD_TABCMD[0], "zoom 1.5" + std::string(110, ' '));
+  ASSERT_EQ(seance.historique.DS1_TMD_NBCMD, 1);
+  EXPECT_EQ(seance.historique.DS1_TMD_TABCMD[0], "zoom 1.5" + std::string(110, ' '));
 }
 
 // In a real window: a line typed with xdotool in the command echo line
@@ -977,10 +980,10 @@ TEST_F(Souris, LaLigneTapeeDansLaVraieFenetre) {
   std::string l;
   ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(seance, l));
   EXPECT_EQ(l, "zoom 2");
-  ASSERT_EQ(H::DS1_TMD_NBCMD, 1);
-  EXPECT_EQ(H::DS1_TMD_TABCMD[0].substr(0, 7), "zoom 2 ");
+  ASSERT_EQ(seance.historique.DS1_TMD_NBCMD, 1);
+  EXPECT_EQ(seance.historique.DS1_TMD_TABCMD[0].substr(0, 7), "zoom 2 ");
 
-  const double x = largeur_ / 2, y = hauteur_ - E::DS1_ENV_HBARRE / 2;
+  const double x = largeur_ / 2, y = hauteur_ - seance.fenetre.DS1_ENV_HBARRE / 2;
   ASSERT_TRUE(xdotool({"type", "ab"}));
   ASSERT_TRUE(xdotool({"mousemove", "--sync", std::to_string(u(x)), std::to_string(v(y)), "click", "1"}));
   ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(seance, l));
@@ -988,7 +991,7 @@ TEST_F(Souris, LaLigneTapeeDansLaVraieFenetre) {
   boucle();
   ASSERT_EQ(CLICS.size(), 1u);
   EXPECT_EQ(CLICS[0].zone, S::ZONE_BARRE_HAUT);
-  EXPECT_EQ(H::DS1_TMD_NBCMD, 1);
+  EXPECT_EQ(seance.historique.DS1_TMD_NBCMD, 1);
 }
 
 }  // namespace

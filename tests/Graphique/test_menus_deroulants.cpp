@@ -101,7 +101,7 @@ TEST_F(Menus, ChaqueArticleDonneSaLigneDeCommande) {
   const Coordm barre = BARRE();
   for (const Cas& k : cas) {
     DS1_OUBLIER_CHOIX(seance);
-    DS1_REMPLITAB_LASTCMD::DS1_TMD_NBCMD = 0;
+    seance.historique.DS1_TMD_NBCMD = 0;
     reponses.assign(k.script.begin(), k.script.end());
     choix.clear();
     k.menu(seance, barre, k.k, bloc.KA(), CAR_MOD::CAR);
@@ -395,7 +395,7 @@ TEST_F(Menus, LesComposantesDesFamillesDeResultats) {
 
 TEST_F(Menus, LeRappelDesDernieresCommandes) {
   namespace H = DS1_REMPLITAB_LASTCMD;
-  for (const char* l : {"reference", "visu fin", "legende"}) H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(1, l);
+  for (const char* l : {"reference", "visu fin", "legende"}) H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance, 1, l);
   choisir(2);
   taper("visu fin");
   DS1_MENUDERNIERECOMMANDE(seance, bloc.KA(), CAR_MOD::CAR);
@@ -409,7 +409,7 @@ TEST_F(Menus, LeRappelDesDernieresCommandes) {
   ASSERT_EQ(textes.size(), 1u);
   EXPECT_EQ(textes[0].initial, "visu fin");
   EXPECT_EQ(textes[0].lg_max, 80);
-  EXPECT_EQ(H::DS1_TMD_NBCMD, 4);
+  EXPECT_EQ(seance.historique.DS1_TMD_NBCMD, 4);
   EXPECT_EQ(derniere_commande(), "visu fin");
   bool menu = false, clavier = false;
   DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menu, clavier);
@@ -421,7 +421,7 @@ TEST_F(Menus, LeRappelDesDernieresCommandes) {
   annuler();
   DS1_MENUDERNIERECOMMANDE(seance, bloc.KA(), CAR_MOD::CAR);
   EXPECT_EQ(ligne(), "   ");
-  EXPECT_EQ(H::DS1_TMD_NBCMD, 4);
+  EXPECT_EQ(seance.historique.DS1_TMD_NBCMD, 4);
   DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menu, clavier);
   EXPECT_FALSE(clavier);
 }
@@ -437,18 +437,18 @@ TEST_F(Menus, LaToucheDeRappelSurUnHistoriqueVide) {
   ASSERT_EQ(choix[0].items.size(), 1u);
   EXPECT_EQ(choix[0].items[0], std::string(118, ' '));
   EXPECT_EQ(ligne(), "  ");  // an empty line, closed by blanks
-  EXPECT_EQ(H::DS1_TMD_NBCMD, 0);
+  EXPECT_EQ(seance.historique.DS1_TMD_NBCMD, 0);
   bool menu = false, clavier = false;
   DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menu, clavier);
   EXPECT_TRUE(clavier);
   // A full history of 19 lines stays at 19 after a recall.
-  for (int i = 1; i <= 19; ++i) H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(1, "ligne " + std::to_string(i));
+  for (int i = 1; i <= 19; ++i) H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance, 1, "ligne " + std::to_string(i));
   choisir(1);
   taper("ligne 1");
   DS1_CHOIXDERNIERECOMMANDEPARBOUTONDIRECTION(seance, bloc.KA(), CAR_MOD::CAR);
-  EXPECT_EQ(H::DS1_TMD_NBCMD, 19);
+  EXPECT_EQ(seance.historique.DS1_TMD_NBCMD, 19);
   EXPECT_EQ(derniere_commande(), "ligne 1");
-  EXPECT_EQ(H::DS1_TMD_TABCMD[0].substr(0, 8), "ligne 2 ");
+  EXPECT_EQ(seance.historique.DS1_TMD_TABCMD[0].substr(0, 8), "ligne 2 ");
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST_F(MenusUtilisateur, LeMenuMontreSesLignesEtEnvoieLActionChoisie) {
   DS1_EXECUTION_MENU(seance, 2, 0.1, 0.2, bloc.VA(), bloc.KA(), CAR_MOD::CAR, statut);
   EXPECT_EQ(statut, 0);
   EXPECT_EQ(ligne(), "num cable; ");
-  EXPECT_EQ(DS1_REMPLITAB_LASTCMD::DS1_TMD_NBCMD, 0);  // no echo
+  EXPECT_EQ(seance.historique.DS1_TMD_NBCMD, 0);  // no echo
   ASSERT_EQ(menus.size(), 1u);
   const AppelMenu& m = menus[0];
   // Six blocks (the title and five lines), all shown: no scrolling, flag

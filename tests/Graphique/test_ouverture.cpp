@@ -58,7 +58,7 @@ class ModeDessin : public ::testing::Test {
     DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
   }
   void TearDown() override {
-    DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE();
+    DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance);
     GKSETAT_MOD::GKS_ARRETER_GKS();
     GKSC_FENETRE_MOD::GKSC_OUBLIER_ECRAN();
     serveur_.arreter();
@@ -133,7 +133,7 @@ TEST_F(ModeDessin, SansEcranSOuvreEnMemoireEtSeFermeDeuxFois) {
     EXPECT_EQ(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[6], ACTIVE) << fois;
     EXPECT_NE(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[1], ACTIVE) << fois;
     EXPECT_NE(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[5], ACTIVE) << fois;
-    DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE();
+    DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance);
     EXPECT_EQ(P::DS1_PRM_IPOSTE[0], 0) << fois;
     EXPECT_EQ(ETAT_NOYAU(), 0) << fois;
   }
@@ -210,7 +210,7 @@ TEST_F(ModeDessin, SurUnEcranXLaFenetreVitEtMeurtAvecLeMode) {
     const unsigned long f = GKSC_FENETRE_MOD::GKSC_FENETRE_X11(GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT);
     ASSERT_NE(f, 0u);
     EXPECT_EQ(nom_fenetre(f), "QOR") << fois;
-    DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE();
+    DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance);
     EXPECT_EQ(nom_fenetre(f), "") << fois;
     EXPECT_EQ(ETAT_NOYAU(), 0);
   }
@@ -220,15 +220,16 @@ TEST_F(ModeDessin, SurUnEcranXLaFenetreVitEtMeurtAvecLeMode) {
 // e = 2.1f W/100, t = 3H/100, g = W/10, the bottom band 3.3f e.
 TEST(DispositionFenetre, LesGrandeursDeLaFenetreParLesFormules) {
   namespace E = DS1_INIT_ENV_MOD;
-  E::DS1_CALCUL_DISPOSITION(0.40, 0.30);
+  DS1_SEANCE::Seance seance;
+  E::DS1_CALCUL_DISPOSITION(seance, 0.40, 0.30);
   const double e = 2.0999999046325684 * 0.40 / 100;
-  EXPECT_DOUBLE_EQ(E::DS1_ENV_PAS, 0.40 / 150);
-  EXPECT_DOUBLE_EQ(E::DS1_ENV_EPDEFIL, e);
-  EXPECT_DOUBLE_EQ(E::DS1_ENV_XDEFIL, 0.40 - e);
-  EXPECT_DOUBLE_EQ(E::DS1_ENV_HBAS, 3.299999952316284 * e);
-  EXPECT_DOUBLE_EQ(E::DS1_ENV_HBARRE, 0.009);
-  EXPECT_DOUBLE_EQ(E::DS1_ENV_YBARRE, 0.291);
-  EXPECT_DOUBLE_EQ(E::DS1_ENV_LGAUCHE, 0.04);
+  EXPECT_DOUBLE_EQ(seance.fenetre.DS1_ENV_PAS, 0.40 / 150);
+  EXPECT_DOUBLE_EQ(seance.fenetre.DS1_ENV_EPDEFIL, e);
+  EXPECT_DOUBLE_EQ(seance.fenetre.DS1_ENV_XDEFIL, 0.40 - e);
+  EXPECT_DOUBLE_EQ(seance.fenetre.DS1_ENV_HBAS, 3.299999952316284 * e);
+  EXPECT_DOUBLE_EQ(seance.fenetre.DS1_ENV_HBARRE, 0.009);
+  EXPECT_DOUBLE_EQ(seance.fenetre.DS1_ENV_YBARRE, 0.291);
+  EXPECT_DOUBLE_EQ(seance.fenetre.DS1_ENV_LGAUCHE, 0.04);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "../ChgPhasSurch/ESSAI_CHGPHAS.hpp"
 #include "Base/QOR_MOTS_CLES.hpp"
 #include "ChgPhasSurch/CHGPHAS_CLASSE_ETAT.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_VISU_PHASAGE_MOD.hpp"
 #include "LECTEUR_ESSAI.hpp"
 #include "SORTIE_ESSAI.hpp"
@@ -81,12 +82,6 @@ class EnvEssai : public DS1_ENVIRONNEMENT_PHASAGE {
   }
 };
 
-EnvEssai* ENV = nullptr;
-void COMMANDE_VISU(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV, VUES::VueK, int& ier) {
-  ier = 0;
-  DS1_VISUALISATION_DEF_PHASAGE(*ENV, CAR, VA, KA);
-}
-
 class Phasage : public essai_chgphas::Chgphas {
  protected:
   void SetUp() override {
@@ -110,14 +105,15 @@ class Phasage : public essai_chgphas::Chgphas {
     tle.fill(5.0);
     for (int i = 1; i <= 3; ++i) env.barres[i] = 1;
     for (int i = 1; i <= 4; ++i) env.appuis[i] = 1;
-    ENV = &env;
-    autres.push_back({QOR_MOTS_CLES::MOT_VISU, COMMANDE_VISU});
-    V::FIN_PHASAGE_VISU = 0;
+  }
+  // VISU with this case's session and views, then the others.
+  void commande(int code, int& ier) override {
+    if (code != QOR_MOTS_CLES::MOT_VISU) return Chgphas::commande(code, ier);
+    DEC_MOD::DEC_CODE_COMMANDE = code;
+    ier = 0;
+    DS1_VISUALISATION_DEF_PHASAGE(seance, env, CAR_MOD::CAR, VA(), KA());
   }
   void TearDown() override {
-    ENV = nullptr;
-    V::FIN_PHASAGE_VISU = 0;
-    V::NUM_PHASAGE_VISU = 0;
     Chgphas::TearDown();
     essai_lecteur::LECTEUR_SUR_BLOC_DURABLE();
   }
@@ -131,7 +127,7 @@ class Phasage : public essai_chgphas::Chgphas {
   }
   void format() {
     int st = -1;
-    DS1_VISUALISATIONPHASAGE(st);
+    DS1_VISUALISATIONPHASAGE(seance, st);
     ASSERT_EQ(st, 0);
   }
   static QOR_CHGPHS_STR_MOD::CHGPHS0_STR lire(int n) {
@@ -142,21 +138,40 @@ class Phasage : public essai_chgphas::Chgphas {
     EXPECT_TRUE(existe && ier == 0);
     return r;
   }
-  void avancer(int mode = V::PAS_UN, double v = 0) { V::DS1_PHASAGE_AVANCER(env, mode, v); }
+  void avancer(int mode = V::PAS_UN, double v = 0) { V::DS1_PHASAGE_AVANCER(seance, env, mode, v); }
   void montres(std::set<int> b, std::set<int> a, const std::string& quoi) {
     EXPECT_EQ(EnvEssai::montres(env.barres), b) << quoi;
     EXPECT_EQ(EnvEssai::montres(env.appuis), a) << quoi;
   }
+  DS1_SEANCE::Seance seance;
   SortieEssai s;
   EnvEssai env;
   std::vector<std::int32_t> noeuds{1, 1, 1, 1}, bars{1, 1, 1}, apps{1, 1, 1, 1}, noeud_appui{1, 2, 3, 4};
   std::array<double, DS1_NB_ECHELLES> rmx{}, tle{}, cfp{};
 };
 
+// The replay is that of the session: another session, just started, has no
+// phasing current, and its step moves nothing (no object, no redraw); this
+// case's session then steps as chosen.
+TEST_F(Phasage, LeRejeuEstCeluiDeLaSeance) {
+  phases_2_et_3();
+  format();
+  V::DS1_PHASAGE_CHOISIR(seance, env, 3, false, 13);
+  DS1_SEANCE::Seance autre;
+  EXPECT_EQ(autre.phasage.NUM_PHASAGE_VISU, 0);
+  const int avant = env.redessins;
+  V::DS1_PHASAGE_AVANCER(autre, env, V::PAS_FIN, 0);
+  EXPECT_EQ(env.redessins, avant);
+  montres({}, {}, "autre seance : rien ne bouge");
+  avancer(V::PAS_FIN);
+  EXPECT_EQ(env.redessins, avant + 1);
+  montres({1, 2, 3}, {1, 2, 3, 4}, "fin du phasage de la seance");
+}
+
 TEST_F(Phasage, PasAPasLesObjetsMontresSontCeuxDesEnregistrements) {
   phases_2_et_3();
   format();
-  V::DS1_PHASAGE_CHOISIR(env, 3, false, 13);
+  V::DS1_PHASAGE_CHOISIR(seance, env, 3, false, 13);
   montres({}, {}, "choix : tout cache");
   EXPECT_EQ(env.effacements, 1);
   // One instruction a step; (bars, supports) shown after each, and the
@@ -187,7 +202,7 @@ TEST_F(Phasage, PasAPasLesObjetsMontresSontCeuxDesEnregistrements) {
     avancer();
     montres(p.barres, p.appuis, p.quoi);
     EXPECT_EQ(env.redessins, ++redessins) << p.quoi;
-    EXPECT_EQ(V::NUM_PHASAGE_VISU, 3) << p.quoi;
+    EXPECT_EQ(seance.phasage.NUM_PHASAGE_VISU, 3) << p.quoi;
     // Built in this step: digit 3; in an earlier one: 1.
     if (std::string(p.quoi).rfind("fin de 2", 0) == 0) {
       EXPECT_EQ(env.barres[3], 3);
@@ -195,7 +210,7 @@ TEST_F(Phasage, PasAPasLesObjetsMontresSontCeuxDesEnregistrements) {
     }
   }
   EXPECT_EQ(env.appuis[4], 1);
-  EXPECT_DOUBLE_EQ(V::DATE_COURANTE, 30);
+  EXPECT_DOUBLE_EQ(seance.phasage.DATE_COURANTE, 30);
   // The node load went to the drawing list under the negated phasing.
   ASSERT_EQ(env.enregs.size(), 1u);
   EXPECT_EQ(env.enregs[0][0], 10);
@@ -211,8 +226,8 @@ TEST_F(Phasage, PasAPasLesObjetsMontresSontCeuxDesEnregistrements) {
   // The end: no redraw, no phasing current, the end flag for the menu loop;
   // a further step does nothing.
   avancer();
-  EXPECT_EQ(V::NUM_PHASAGE_VISU, 0);
-  EXPECT_EQ(V::FIN_PHASAGE_VISU, 10);
+  EXPECT_EQ(seance.phasage.NUM_PHASAGE_VISU, 0);
+  EXPECT_EQ(seance.phasage.FIN_PHASAGE_VISU, 10);
   EXPECT_EQ(env.redessins, redessins);
   avancer();
   EXPECT_EQ(env.redessins, redessins);
@@ -224,10 +239,10 @@ TEST_F(Phasage, LaTableSAgranditPourUneSuite) {
   // need two more rows.
   format();
   phases_2_et_3();
-  V::DS1_PHASAGE_CHOISIR(env, 3, false, 13);
+  V::DS1_PHASAGE_CHOISIR(seance, env, 3, false, 13);
   avancer(V::PAS_FIN);
-  EXPECT_EQ(V::NUM_PHASAGE_VISU, 0);
-  EXPECT_EQ(V::FIN_PHASAGE_VISU, 10);
+  EXPECT_EQ(seance.phasage.NUM_PHASAGE_VISU, 0);
+  EXPECT_EQ(seance.phasage.FIN_PHASAGE_VISU, 10);
   montres({1, 2, 3}, {1, 2, 3, 4}, "fin");
 }
 
@@ -235,21 +250,21 @@ TEST_F(Phasage, DatesRangsEtEtats) {
   phases_2_et_3();
   format();
   // 15 days: stops before DATE 20, shows 15; the next step runs DATE 20.
-  V::DS1_PHASAGE_CHOISIR(env, 3, false, 13);
+  V::DS1_PHASAGE_CHOISIR(seance, env, 3, false, 13);
   avancer(V::PAS_JOURS, 15);
   montres({1, 2}, {1, 2, 3}, "15 jours");
-  EXPECT_DOUBLE_EQ(V::DATE_COURANTE, 15);
+  EXPECT_DOUBLE_EQ(seance.phasage.DATE_COURANTE, 15);
   avancer();
-  EXPECT_DOUBLE_EQ(V::DATE_COURANTE, 20);
+  EXPECT_DOUBLE_EQ(seance.phasage.DATE_COURANTE, 20);
   // Back to a date: replayed from the start, stopped before DATE 10.
   avancer(V::PAS_DATE, 5);
   montres({1}, {1, 2}, "date 5");
-  EXPECT_DOUBLE_EQ(V::DATE_COURANTE, 5);
+  EXPECT_DOUBLE_EQ(seance.phasage.DATE_COURANTE, 5);
   // The phasing that saves state 2 is phasing 2; its state reached.
-  V::DS1_PHASAGE_CHOISIR(env, 2, true, 13);
-  EXPECT_EQ(V::NUM_PHASAGE_VISU, 2);
+  V::DS1_PHASAGE_CHOISIR(seance, env, 2, true, 13);
+  EXPECT_EQ(seance.phasage.NUM_PHASAGE_VISU, 2);
   montres({1, 2}, {1, 2, 3}, "etat 2");
-  EXPECT_EQ(V::DERNIER_RANG, QOR_CHGPHS_STR_MOD::CHGPHS_STR0_PARAMS(lire(2), 5)[1]);
+  EXPECT_EQ(seance.phasage.DERNIER_RANG, QOR_CHGPHS_STR_MOD::CHGPHS_STR0_PARAMS(lire(2), 5)[1]);
   // A rank behind (ET ACTIVER APPUI 3): replayed from the start up to it.
   avancer(V::PAS_RANG, QOR_CHGPHS_STR_MOD::CHGPHS_STR0_PARAMS(lire(2), 3)[1]);
   montres({1, 2}, {1, 2, 3}, "rang de ACTIVER APPUI 3");
@@ -257,15 +272,15 @@ TEST_F(Phasage, DatesRangsEtEtats) {
   EXPECT_EQ(env.barres[1], 3) << "replayed in this step";
   // A state no phasing saves; a state the current phasing does not save.
   ::testing::internal::CaptureStdout();
-  V::DS1_PHASAGE_CHOISIR(env, 9, true, 13);
-  EXPECT_EQ(V::NUM_PHASAGE_VISU, 0);
-  V::DS1_PHASAGE_CHOISIR(env, 2, false, 13);
+  V::DS1_PHASAGE_CHOISIR(seance, env, 9, true, 13);
+  EXPECT_EQ(seance.phasage.NUM_PHASAGE_VISU, 0);
+  V::DS1_PHASAGE_CHOISIR(seance, env, 2, false, 13);
   avancer(V::PAS_ETAT, 1);
   const std::string m = ::testing::internal::GetCapturedStdout();
   EXPECT_NE(m.find("erreur : aucun phasage ne sauve l'etat :         9"), std::string::npos) << m;
   EXPECT_NE(m.find("attention : etat :         1 non sauve par le phasage visualise"), std::string::npos) << m;
   // Leaving shows everything.
-  V::DS1_PHASAGE_QUITTER(env);
+  V::DS1_PHASAGE_QUITTER(seance, env);
   montres({1, 2, 3}, {1, 2, 3, 4}, "quitter");
 }
 
@@ -278,7 +293,7 @@ TEST_F(Phasage, LignesTapees) {
       "VISU AVANCER 2\nVISU ALLER FIN\n");
   EXPECT_NE(m.find("attention : phasage :         7 non defini"), std::string::npos) << m;
   montres({1, 2, 3}, {1, 2, 3, 4}, "aller fin");
-  EXPECT_EQ(V::FIN_PHASAGE_VISU, 10);
+  EXPECT_EQ(seance.phasage.FIN_PHASAGE_VISU, 10);
   // A syntax error.
   const std::string e = executer("VISU AVANCER PROJET\n");
   EXPECT_NE(e.find("erreur : visualisation du phasage, erreur de syntaxe"), std::string::npos) << e;
@@ -292,21 +307,21 @@ TEST_F(Phasage, LaFinEtLaSortieDessinentLesDernieresInstructions) {
   // them, and so does leaving part way; a step after the end draws nothing.
   phases_2_et_3();
   format();
-  V::DS1_PHASAGE_CHOISIR(env, 3, false, 13);
+  V::DS1_PHASAGE_CHOISIR(seance, env, 3, false, 13);
   avancer();
   const int avant = env.redessins;
   avancer(V::PAS_FIN);
-  EXPECT_EQ(V::NUM_PHASAGE_VISU, 0);
+  EXPECT_EQ(seance.phasage.NUM_PHASAGE_VISU, 0);
   EXPECT_EQ(env.redessins, avant + 1);
   EXPECT_EQ(env.barres_dessinees, (std::set<int>{1, 2, 3}));
   EXPECT_EQ(env.appuis_dessines, (std::set<int>{1, 2, 3, 4}));
   avancer(V::PAS_FIN);
   EXPECT_EQ(env.redessins, avant + 1);
 
-  V::DS1_PHASAGE_CHOISIR(env, 3, false, 13);
+  V::DS1_PHASAGE_CHOISIR(seance, env, 3, false, 13);
   avancer();
   const int pas = env.redessins;
-  V::DS1_PHASAGE_QUITTER(env);
+  V::DS1_PHASAGE_QUITTER(seance, env);
   EXPECT_EQ(env.redessins, pas + 1);
   EXPECT_EQ(env.barres_dessinees, (std::set<int>{1, 2, 3}));
   EXPECT_EQ(env.appuis_dessines, (std::set<int>{1, 2, 3, 4}));
@@ -317,7 +332,7 @@ TEST_F(Phasage, LEchoCadreLeTitreADroiteSurVingtDeuxCaracteres) {
   // with copies of its first character; a longer one keeps its end.
   phases_2_et_3();
   format();
-  V::DS1_PHASAGE_CHOISIR(env, 3, false, 13);
+  V::DS1_PHASAGE_CHOISIR(seance, env, 3, false, 13);
   avancer(V::PAS_FIN);
   ASSERT_FALSE(env.echos.empty());
   bool court = false;
@@ -347,7 +362,7 @@ TEST_F(Phasage, UneSuiteDUnPhasageNonDefiniEstDiteUneFois) {
   format();
   for (const int mode : {V::PAS_FIN, V::PAS_UN}) {
     ::testing::internal::CaptureStdout();
-    V::DS1_PHASAGE_CHOISIR(env, 5, false, 13);
+    V::DS1_PHASAGE_CHOISIR(seance, env, 5, false, 13);
     avancer(mode);
     if (mode == V::PAS_UN) avancer(V::PAS_FIN);
     const std::string m = ::testing::internal::GetCapturedStdout();
@@ -357,8 +372,8 @@ TEST_F(Phasage, UneSuiteDUnPhasageNonDefiniEstDiteUneFois) {
       ++n;
     EXPECT_EQ(n, 1u) << mode << "\n" << d << m;
     EXPECT_EQ(env.barres[2], 3) << mode << ": the phasing's own activation replayed";
-    EXPECT_EQ(V::FIN_PHASAGE_VISU, 10) << mode;
-    V::DS1_PHASAGE_QUITTER(env);
+    EXPECT_EQ(seance.phasage.FIN_PHASAGE_VISU, 10) << mode;
+    V::DS1_PHASAGE_QUITTER(seance, env);
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include "Graphique/DS1_RAPPELS_MOD.hpp"
 #include "Graphique/DS1_REDESSIN_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_SELECTION_MOD.hpp"
 #include "VUES_ESSAI.hpp"
 
@@ -66,9 +67,9 @@ class Redessin : public essai_vues::Vues {
     executer(
         "STRUCTURE 4 3 1\nOPTIONS ESPACE\nNBPTE 20\nNOEUD\n1 0 0 0\n2 4 0 0\n3 4 2 3\n4 0 1 3\n"
         "BARRE\n10 1 2\n20 2 3\n30 1 4\nAPPUI\n1 NOEUD 1 DX DY DZ RX RY RZ\n");
-    R::DS1_INSTALLER_CHARGE(CHARGE);
-    R::DS1_INSTALLER_CABLES(CABLES);
-    R::DS1_INSTALLER_RESULTATS(LECTURE, DEFORMEE, EFFORTS);
+    R::DS1_INSTALLER_CHARGE(seance, CHARGE);
+    R::DS1_INSTALLER_CABLES(seance, CABLES);
+    R::DS1_INSTALLER_RESULTATS(seance, LECTURE, DEFORMEE, EFFORTS);
     ouvrir_fichier("redessin.ps");
     // [3 first step] 2 structure, 11 legend line "AB", 10 load of case 4
     // (kind 3, options 3 and 2, one real 50), 10 load of case 9 (kind 7), 5
@@ -85,12 +86,6 @@ class Redessin : public essai_vues::Vues {
     courbes(B::ENR_EFFORTS, 2, 5, 0.25, 3, {2});
     B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_CABLES, 4, WB(), KB());
     APPELS.clear();
-  }
-  void TearDown() override {
-    R::DS1_INSTALLER_CHARGE(nullptr);
-    R::DS1_INSTALLER_CABLES(nullptr);
-    R::DS1_INSTALLER_RESULTATS(nullptr, nullptr, nullptr);
-    essai_vues::Vues::TearDown();
   }
   void ecrire(std::int32_t h, std::vector<double> v) {
     for (std::size_t k = 0; k < v.size(); ++k) WB()(h + 4 + std::int32_t(k)) = v[k];
@@ -143,7 +138,6 @@ TEST_F(Redessin, LeRedessinSuitLaChaine) {
 // box on nothing of the structure gives load rank 2 (its kind is under
 // every box), the results never asked after it.
 TEST_F(Redessin, LaRechercheSArreteAuPremierObjet) {
-  namespace A = DS1_X2A_MOD;
   int type = 0, n = 0;
   std::vector<double> x;
   // The first redraw frames the drawing.
@@ -207,15 +201,41 @@ TEST_F(Redessin, LaCourbeSelectionneeEstSurlignee) {
 // Without the owners' routines, a record of theirs is said missing once a
 // walk (message 2190), never drawn silently.
 TEST_F(Redessin, UnDessinAbsentLeDit) {
-  R::DS1_INSTALLER_CHARGE(nullptr);
-  R::DS1_INSTALLER_CABLES(nullptr);
-  R::DS1_INSTALLER_RESULTATS(nullptr, nullptr, nullptr);
+  R::DS1_INSTALLER_CHARGE(seance, nullptr);
+  R::DS1_INSTALLER_CABLES(seance, nullptr);
+  R::DS1_INSTALLER_RESULTATS(seance, nullptr, nullptr, nullptr);
   int type = 0, n = 0;
   std::vector<double> x;
   const auto s = redessiner(0, type, x, n);
   EXPECT_EQ(compter(s, "le dessin des charges non disponible dans cette version"), 1) << s;
   EXPECT_EQ(compter(s, "le dessin des resultats non disponible dans cette version"), 1) << s;
   EXPECT_EQ(compter(s, "le dessin des cables non disponible dans cette version"), 1) << s;
+  // The next walk says them again, once each.
+  const auto t = redessiner(0, type, x, n);
+  EXPECT_EQ(compter(t, "le dessin des charges non disponible dans cette version"), 1) << t;
+  EXPECT_EQ(compter(t, "le dessin des resultats non disponible dans cette version"), 1) << t;
+  EXPECT_EQ(compter(t, "le dessin des cables non disponible dans cette version"), 1) << t;
+}
+
+// The routines are those of the session walked: another session, just
+// started, has none (said missing), and the stand-ins installed in this
+// case's session are not called. It walks this case's chain: the format's
+// anchors copied, the chain itself lies in the zone.
+TEST_F(Redessin, LesDessinsSontCeuxDeLaSeance) {
+  DS1_SEANCE::Seance autre;
+  autre.format = seance.format;
+  const std::array<double, 4> boite{0, 0, 1, 1};
+  int type = 0, n = 0;
+  std::vector<double> x(16, 0.0);
+  ::testing::internal::CaptureStdout();
+  DS1_DESSINDONNEESDEJAPROJETEES(autre, 0, boite.data(), type, x.data(), n, WB(), KB(), CAR_MOD::CAR);
+  const std::string s = ::testing::internal::GetCapturedStdout();
+  EXPECT_TRUE(APPELS.empty());
+  EXPECT_EQ(compter(s, "le dessin des charges non disponible dans cette version"), 1) << s;
+  EXPECT_EQ(compter(s, "le dessin des cables non disponible dans cette version"), 1) << s;
+  // This case's session still draws with its own.
+  redessiner(0, type, x, n);
+  EXPECT_FALSE(APPELS.empty());
 }
 
 }  // namespace

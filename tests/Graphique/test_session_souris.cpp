@@ -97,8 +97,8 @@ class Session : public Fenetre {
   int analyser(double x, double y, int touche = 1) {
     int cont = -1;
     auto& e = seance.echo_fenetre;
-    A::DS1_ANALYSEPOSITIONSOURISBARREMENU(seance, x, y, touche, e.COORDM, e.COORDB, E::DS1_ENV_DEFIL, bloc.VA(),
-                                          bloc.KA(), bloc.VA(), bloc.KA(), CAR_MOD::CAR, cont);
+    A::DS1_ANALYSEPOSITIONSOURISBARREMENU(seance, x, y, touche, e.COORDM, e.COORDB, seance.fenetre.DS1_ENV_DEFIL,
+                                          bloc.VA(), bloc.KA(), bloc.VA(), bloc.KA(), CAR_MOD::CAR, cont);
     return cont;
   }
   static std::string ligne() {
@@ -177,10 +177,10 @@ class Session : public Fenetre {
       EXPECT_NEAR(val, attendu[i], 3e-4) << 345 + i;  // a pixel
     }
     // The echoed lines in the command history; menu 6's action is not echoed.
-    namespace H = DS1_REMPLITAB_LASTCMD;
-    ASSERT_EQ(H::DS1_TMD_NBCMD, 2);
-    EXPECT_EQ(H::DS1_TMD_TABCMD[0].substr(0, 10), "num appui ");
-    EXPECT_EQ(H::DS1_TMD_TABCMD[1].substr(0, 31), l[1].substr(0, 31));
+    const auto& H = seance.historique;
+    ASSERT_EQ(H.DS1_TMD_NBCMD, 2);
+    EXPECT_EQ(H.DS1_TMD_TABCMD[0].substr(0, 10), "num appui ");
+    EXPECT_EQ(H.DS1_TMD_TABCMD[1].substr(0, 31), l[1].substr(0, 31));
   }
 };
 
@@ -232,9 +232,9 @@ TEST_F(Session, LaSauvegardeRemetLeCadreDeLEcranSansRedessiner) {
   // picture in the middle of the window.
   E::ECRITURE_CHAINECAR_CONSOLE(seance, 12, "un message !");
   E::DS1_ECRITURE_CHAINECAR_CONSOLE(seance, 6, "sauver");
-  const auto commandes = DS1_REMPLITAB_LASTCMD::DS1_TMD_TABCMD;
-  const auto messages = DS1_REMPLITAB_LASTCMD::DS1_TMD_TABMSG;
-  const int nc = DS1_REMPLITAB_LASTCMD::DS1_TMD_NBCMD, nm = DS1_REMPLITAB_LASTCMD::DS1_TMD_NBMSG;
+  const auto commandes = seance.historique.DS1_TMD_TABCMD;
+  const auto messages = seance.historique.DS1_TMD_TABMSG;
+  const int nc = seance.historique.DS1_TMD_NBCMD, nm = seance.historique.DS1_TMD_NBMSG;
   ASSERT_GE(nc, 1);
   ASSERT_GE(nm, 1);
   auto& trame = GKSC_TRAME_MOD::GKSC_SURFACES[std::size_t(numero())];
@@ -268,10 +268,10 @@ TEST_F(Session, LaSauvegardeRemetLeCadreDeLEcranSansRedessiner) {
   std::size_t differents = 0;
   for (std::size_t i = 0; i < avant.size(); ++i) differents += trame.PIXELS[i] != avant[i];
   EXPECT_EQ(differents, 0u);
-  EXPECT_EQ(DS1_REMPLITAB_LASTCMD::DS1_TMD_NBCMD, nc);
-  EXPECT_EQ(DS1_REMPLITAB_LASTCMD::DS1_TMD_NBMSG, nm);
-  EXPECT_EQ(DS1_REMPLITAB_LASTCMD::DS1_TMD_TABCMD, commandes);
-  EXPECT_EQ(DS1_REMPLITAB_LASTCMD::DS1_TMD_TABMSG, messages);
+  EXPECT_EQ(seance.historique.DS1_TMD_NBCMD, nc);
+  EXPECT_EQ(seance.historique.DS1_TMD_NBMSG, nm);
+  EXPECT_EQ(seance.historique.DS1_TMD_TABCMD, commandes);
+  EXPECT_EQ(seance.historique.DS1_TMD_TABMSG, messages);
   // Drawing goes to the screen's drawing transformation again.
   EXPECT_EQ(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(P::DS1_PRM_ITRN[0][1])], 1);
   EXPECT_NE(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(P::DS1_PRM_IPOSTE[0])], 1);
@@ -311,7 +311,7 @@ TEST_F(Session, TaperDansLaLigneDEchoEtRappelerLaDerniere) {
     DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menu, clavier);
     return std::pair{menu, clavier};
   };
-  const auto& SB = E::DS1_ENV_DEFIL;
+  const auto& SB = seance.fenetre.DS1_ENV_DEFIL;
   const double xe = (SB[4] + SB[1]) / 2 / largeur_, ye = 1.6 * SB[3] / hauteur_;
   appui(xe, ye);
   relache(xe, ye);
@@ -322,10 +322,10 @@ TEST_F(Session, TaperDansLaLigneDEchoEtRappelerLaDerniere) {
   std::string l;
   ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(seance, l));
   EXPECT_EQ(l, "num appui");
-  namespace H = DS1_REMPLITAB_LASTCMD;
-  ASSERT_GE(H::DS1_TMD_NBCMD, 1);
-  EXPECT_EQ(H::DS1_TMD_TABCMD[std::size_t(H::DS1_TMD_NBCMD - 1)].substr(0, 10), "num appui ");
-  const int avant = H::DS1_TMD_NBCMD;
+  const auto& H = seance.historique;
+  ASSERT_GE(H.DS1_TMD_NBCMD, 1);
+  EXPECT_EQ(H.DS1_TMD_TABCMD[std::size_t(H.DS1_TMD_NBCMD - 1)].substr(0, 10), "num appui ");
+  const int avant = H.DS1_TMD_NBCMD;
   taper("x");
   F::GKSC_POSTER_TOUCHE(n, 38, 0);  // Up
   F::GKSC_POSTER_TOUCHE(n, 0, 13);  // the newest line chosen
@@ -334,7 +334,7 @@ TEST_F(Session, TaperDansLaLigneDEchoEtRappelerLaDerniere) {
   EXPECT_EQ(l, "souris");
   boucle();
   EXPECT_EQ(ligne().substr(0, 9), "num appui");
-  EXPECT_EQ(H::DS1_TMD_NBCMD, avant + 1);  // the recalled line is the newest again
+  EXPECT_EQ(seance.historique.DS1_TMD_NBCMD, avant + 1);  // the recalled line is the newest again
   EXPECT_EQ(drapeaux(), std::pair(true, true));
 }
 

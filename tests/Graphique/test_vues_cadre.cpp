@@ -19,7 +19,6 @@
 
 namespace {
 
-namespace A = DS1_X2A_MOD;
 namespace C = DS1_X2C_MOD;
 namespace F = DS1_LEC_FICHPARAM_MOD;
 using essai_modele::compter;
@@ -346,7 +345,7 @@ TEST_F(Cadre, LeCadreDeLEcranSelonLeMode) {
   for (const Cas& c : cas) {
     bool menu = c.menus, clavier = !c.menus;
     DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
-    DS1_INIT_ENV_MOD::DS1_ZONE_DESSIN_MENUS = c.zone;
+    seance.fenetre.DS1_ZONE_DESSIN_MENUS = c.zone;
     DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance, 1, CAR_MOD::CAR);
     const auto& [x0, x1, y0, y1] = c.cadre;
     EXPECT_NEAR(seance.cadre.DS1_CADRE_XMIN, x0, 1e-12) << c.nom;
@@ -371,7 +370,7 @@ TEST_F(Cadre, LeCadreDuFichierIgnoreLesMenus) {
   page(w, h);
   bool menu = true, clavier = false;
   DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
-  DS1_INIT_ENV_MOD::DS1_ZONE_DESSIN_MENUS = {0.05, 0.1, 0.05, 0.1};
+  seance.fenetre.DS1_ZONE_DESSIN_MENUS = {0.05, 0.1, 0.05, 0.1};
   titre("");
   const auto traits = dessiner("menus.ps");
   menu = false;

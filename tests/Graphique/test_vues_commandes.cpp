@@ -14,7 +14,6 @@
 
 namespace {
 
-namespace A = DS1_X2A_MOD;
 namespace B = DS1_X2B_MOD;
 namespace C = DS1_X2C_MOD;
 using essai_modele::compter;
@@ -276,9 +275,9 @@ TEST_F(Commandes, SelectionEnUnMot) {
     DS1_MODEVISUALISATIONSELECTIONS(seance, 0, f);
     return f;
   };
-  auto objet = [] {
+  auto objet = [this] {
     int type = -1, num = -1;
-    DS1_INIT_LECTURE_OBJETSELECT(0, type, num);
+    DS1_INIT_LECTURE_OBJETSELECT(seance, 0, type, num);
     return std::vector<int>{type, num};
   };
   executer("SELECTER DEBUT\n");
@@ -332,7 +331,7 @@ TEST_F(Commandes, Couleurs) {
 // The drawing commands need the drawing mode: closed, their line is passed
 // over and nothing changes.
 TEST_F(Commandes, HorsDuModeDessinRienNeChange) {
-  DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE();
+  DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance);
   const auto avant = seance.vue.DS1_VECTEUR_VUE;
   EXPECT_EQ(executer("VUE 0 0 1\nZOOM 3\n"), "");
   EXPECT_EQ(seance.vue.DS1_VECTEUR_VUE, avant);
@@ -342,7 +341,7 @@ TEST_F(Commandes, HorsDuModeDessinRienNeChange) {
 // as the one argument of /bin/sh -c, whatever its length; exit 0 says
 // nothing, any other status is an error naming the command and its status.
 TEST_F(Commandes, CommandeDuSysteme) {
-  DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE();
+  DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance);
   const std::string long_texte = "echo une commande de plus de quarante caracteres > sortie.txt";
   ASSERT_GT(long_texte.size(), 40u);
   EXPECT_EQ(executer("SYSTEME '" + long_texte + "'\n"), "");

@@ -16,7 +16,6 @@
 
 namespace {
 
-namespace A = DS1_X2A_MOD;
 namespace B = DS1_X2B_MOD;
 namespace C = DS1_X2C_MOD;
 namespace F = DS1_LEC_FICHPARAM_MOD;

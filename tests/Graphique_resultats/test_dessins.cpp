@@ -330,7 +330,7 @@ TEST_F(CommandeEnDessin, MomentDiagramCommandAndItsRecord) {
   EXPECT_EQ(COMPTER_TEXTE(sortie, "verifier les donnees demandees"), 1u) << sortie;
   EXPECT_EQ(enregistrements().size(), 1u) << "no record of a case that was not read";
   {  // the redraw reads the cases read, and says nothing
-    DS1_DESSIN_RESULTATS_MOD::DS1_INSTALLER_DESSIN_RESULTATS();
+    DS1_DESSIN_RESULTATS_MOD::DS1_INSTALLER_DESSIN_RESULTATS(seance);
     ::testing::internal::CaptureStdout();
     int type = 0, nb = 0;
     double x = 0;
@@ -382,7 +382,7 @@ TEST_F(CommandeEnDessin, SyntaxErrorsDrawNothing) {
 // same diagram, stroke for stroke, drawn again from the base.
 TEST_F(CommandeEnDessin, RedrawReplaysTheDiagram) {
   if (essai_vues::programme("gs").empty()) GTEST_SKIP() << "ghostscript absent";
-  DS1_DESSIN_RESULTATS_MOD::DS1_INSTALLER_DESSIN_RESULTATS();
+  DS1_DESSIN_RESULTATS_MOD::DS1_INSTALLER_DESSIN_RESULTATS(seance);
   const fs::path f = ouvrir_fichier("redessin.ps");
   executer("EFFORT MZ CHARG 1\n");
   ASSERT_EQ(enregistrements().size(), 1u);
@@ -434,8 +434,8 @@ TEST_F(CommandeEnDessin, FirstStressOfAPlaneFrameTakesTheStressScale) {
 namespace {
 
 // The echo area of the result drawings, as the centring's drag reads it.
-std::vector<double> echo(std::size_t n) {
-  const auto& t = DS1_COURBES_MOD::DS1_SVH_SVECHO;
+std::vector<double> echo(const DS1_SEANCE::Seance& seance, std::size_t n) {
+  const auto& t = seance.courbes.DS1_SVH_SVECHO;
   return {t.begin(), t.begin() + std::ptrdiff_t(n)};
 }
 
@@ -453,10 +453,10 @@ std::array<double, 4> boite_zone(DS1_SEANCE::Seance& seance, double x, double y,
 // The drag's echo of the picked curve (echo kind) with the cursor at the
 // user point (R, S): the scale it leaves.
 double glisser(DS1_SEANCE::Seance& seance, int genre, float R, float S) {
-  namespace T = DS1_COURBES_MOD;
-  const auto& p = T::DS1_SVH_PTECHO;
-  DS1_ECHO_MOD::CourbeEcho c{p[0], p[1], p[2], p[3], p[4], T::DS1_SVH_PASECHO, T::DS1_SVH_COEFECHO,
-                             {T::DS1_SVH_SVECHO.begin(), T::DS1_SVH_SVECHO.end()}};
+  const auto& T = seance.courbes;
+  const auto& p = T.DS1_SVH_PTECHO;
+  DS1_ECHO_MOD::CourbeEcho c{p[0], p[1], p[2], p[3], p[4], T.DS1_SVH_PASECHO, T.DS1_SVH_COEFECHO,
+                             {T.DS1_SVH_SVECHO.begin(), T.DS1_SVH_SVECHO.end()}};
   DS1_ECHO_MOD::DS1_FIXER_COURBE_ECHO(seance, &c);
   DS1_INIT_ENV_MOD::DS1_INIT_COMMONGKS(seance, 0, 0, genre, 15, 0);
   DS1_ECHO_MOD::GKS_CALCULER_ECHO_UTILISATEUR(seance, 1, 0, 0, R, S);
@@ -486,10 +486,10 @@ TEST_F(Dessins, DiagramEchoHoldsEachBarsLineAndRawValues) {
   const LR::Sorties s = lire(3);
   int point = 0;
   C::DESSIN_SELECTION_EFFORTS(seance, 4, COULEUR, 1, 0.01, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
-  namespace S = DS1_COURBES_MOD;
-  EXPECT_EQ(S::DS1_SVH_PASECHO, 2);
-  EXPECT_EQ(S::DS1_SVH_COEFECHO, 0.01);
-  attendre_proche(echo(27), {4, 0,  0, 1, 0, 0, 0,   3.75, -70.3125, 5, -62.5, 10, 125,
+  const auto& S = seance.courbes;
+  EXPECT_EQ(S.DS1_SVH_PASECHO, 2);
+  EXPECT_EQ(S.DS1_SVH_COEFECHO, 0.01);
+  attendre_proche(echo(seance, 27), {4, 0,  0, 1, 0, 0, 0,   3.75, -70.3125, 5, -62.5, 10, 125,
                              4, 10, 0, 1, 0, 0, 125, 3.75, -39.0625, 5, -62.5, 10, 0,   0});
 
   const std::array<double, 4> rien{};
@@ -497,7 +497,7 @@ TEST_F(Dessins, DiagramEchoHoldsEachBarsLineAndRawValues) {
   const std::array<double, 4> boite = boite_zone(seance, 10.0, 1.25, 0.05);
   C::DESSIN_SELECTION_EFFORTS(seance, 2, COULEUR, 1, 0.01, s.LPBR, s.RSBR, boite.data(), point, WB(), KB());
   ASSERT_EQ(point, 4);
-  attendre_proche({S::DS1_SVH_PTECHO.begin(), S::DS1_SVH_PTECHO.end()}, {10, 0, 1, 0, 125});
+  attendre_proche({S.DS1_SVH_PTECHO.begin(), S.DS1_SVH_PTECHO.end()}, {10, 0, 1, 0, 125});
   DS1_X2B_MOD::DS1_X2B_RESTAURER_SOMMET(sommet, KB());
 
   EXPECT_NEAR(glisser(seance, DS1_INIT_ENV_MOD::ECHO_DIAGRAMME, 10.0f, 2.5f), 2.5 / 125, 1e-9);
@@ -516,17 +516,17 @@ TEST_F(Dessins, DeformedShapeEchoHoldsPlacesAndDisplacements) {
   const LR::Sorties s = lire(0);
   int point = 0;
   C::DS1_DESSINDEFORMEE(seance, 4, COULEUR, 1, 0.0, s.DPNED, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
-  namespace S = DS1_COURBES_MOD;
-  EXPECT_EQ(S::DS1_SVH_PASECHO, 4);
-  EXPECT_EQ(S::DS1_SVH_COEFECHO, 50.0);
-  attendre_proche(echo(19), {2, 0, 0, 0.01, -0.02, 10, 0, 0, 0, 2, 10, 0, 0, 0, 20, 0, 0, 0.03, 0});
+  const auto& S = seance.courbes;
+  EXPECT_EQ(S.DS1_SVH_PASECHO, 4);
+  EXPECT_EQ(S.DS1_SVH_COEFECHO, 50.0);
+  attendre_proche(echo(seance, 19), {2, 0, 0, 0.01, -0.02, 10, 0, 0, 0, 2, 10, 0, 0, 0, 20, 0, 0, 0.03, 0});
 
   const std::array<double, 4> rien{};
   C::DS1_DESSINDEFORMEE(seance, 2, COULEUR, 1, 50.0, s.DPNED, s.LPBR, s.RSBR, rien.data(), point, WB(), KB());
   const std::array<double, 4> boite = boite_zone(seance, 20.0, 1.5, 0.05);
   C::DS1_DESSINDEFORMEE(seance, 2, COULEUR, 1, 50.0, s.DPNED, s.LPBR, s.RSBR, boite.data(), point, WB(), KB());
   ASSERT_EQ(point, 4);
-  attendre_proche({S::DS1_SVH_PTECHO.begin(), S::DS1_SVH_PTECHO.begin() + 4}, {20, 0, 0, 0.03});
+  attendre_proche({S.DS1_SVH_PTECHO.begin(), S.DS1_SVH_PTECHO.begin() + 4}, {20, 0, 0, 0.03});
   DS1_X2B_MOD::DS1_X2B_RESTAURER_SOMMET(sommet, KB());
 
   EXPECT_NEAR(glisser(seance, DS1_INIT_ENV_MOD::ECHO_DEFORMEE, 20.0f, 2.4f), 80.0, 1e-4);
@@ -576,7 +576,7 @@ class Centrage : public CommandeEnDessin {
     serveur_.arreter();
   }
   void centrer_a_la_souris(bool x11) {
-    DS1_DESSIN_RESULTATS_MOD::DS1_INSTALLER_DESSIN_RESULTATS();
+    DS1_DESSIN_RESULTATS_MOD::DS1_INSTALLER_DESSIN_RESULTATS(seance);
     executer("EFFORT MZ COEF 0.01 CHARG 1\n");
     ASSERT_EQ(enregistrements().size(), 1u);
     double l = 0, h = 0;
@@ -623,7 +623,7 @@ class Centrage : public CommandeEnDessin {
     EXPECT_EQ(ligne, "centr effort MZ   coef  0.2E-01");
     EXPECT_EQ(lg, 31);
     const double pas = ry * h / (ht - 1);  // user units a pixel
-    EXPECT_NEAR(DS1_COURBES_MOD::DS1_SVH_COEFECHO, 2.5 / 125, pas / 125);
+    EXPECT_NEAR(seance.courbes.DS1_SVH_COEFECHO, 2.5 / 125, pas / 125);
     executer(ligne + "\n");
     const auto e = enregistrements();
     ASSERT_EQ(e.size(), 1u);

@@ -353,6 +353,45 @@ TEST_F(Saisie, UnPointEstLuDansLaTransformationQuiLeContient) {
   }
 }
 
+// The caller's own echo (type -9) handed to the kernel through the layer
+// with its context: both routines get that context back; the computing one
+// at the pointer, with the transformation holding the pointer and its world
+// coordinates there (pixel (300, 400) in transformation 5: world
+// = (metres - 0.05) / 0.1 x 100); the figure drawn and removed once each.
+TEST_F(Saisie, LEchoDeLAppelantRecoitSonContexte) {
+  ASSERT_EQ(poste(ECRAN), 1);
+  dessin();
+  struct Echo {
+    int calculs = 0, dessins = 0, tnr = 0;
+    float xw = 0, yw = 0;
+  } echo;
+  BEK_FX_ECHO_UTILISATEUR(
+      [](void* contexte, int tnr, float, float, float xw, float yw) {
+        auto& e = *static_cast<Echo*>(contexte);
+        ++e.calculs;
+        e.tnr = tnr;
+        e.xw = xw;
+        e.yw = yw;
+      },
+      [](void* contexte) { ++static_cast<Echo*>(contexte)->dessins; }, &echo);
+  BEK_FX_TYPE_ECHO_POINT(-9);
+  const int u = 300, v = 400;
+  F::GKSC_RANGER_EVENEMENT(slot(), u - 20, v, 0);
+  F::GKSC_RANGER_EVENEMENT(slot(), u, v, 0);
+  F::GKSC_RANGER_EVENEMENT(slot(), u, v, 1);
+  F::GKSC_RANGER_EVENEMENT(slot(), u, v, -1);
+  float x = 50, y = 50;
+  int t = 5, statut = 0;
+  BEK_SAISIR_POINT("", x, y, t, statut);
+  BEK_FX_ECHO_UTILISATEUR(nullptr, nullptr, nullptr);
+  ASSERT_EQ(statut, 1);
+  ASSERT_GE(echo.calculs, 1);
+  EXPECT_EQ(echo.dessins, 2 * echo.calculs);
+  EXPECT_EQ(echo.tnr, 5);
+  EXPECT_NEAR(echo.xw, (u * PX - 0.05) / 0.1 * 100, 0.2);
+  EXPECT_NEAR(echo.yw, ((H - 1 - v) * PY - 0.05) / 0.1 * 100, 0.2);
+}
+
 TEST_F(Saisie, UnMenuEstChoisiAuClavierDeLaFenetre) {
   ASSERT_EQ(poste(ECRAN), 1);
   BEK_FX_TYPE_ECHO_MENU(3);
