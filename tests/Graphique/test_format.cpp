@@ -89,6 +89,29 @@ TEST_F(Format, LaMiseEnPlaceMontreLesBarresEtCeQuiLesPorte) {
   EXPECT_EQ(seance.format.DS1_GES_NBCABLE, 0);
 }
 
+// The chain and the tables belong to the session: a session just started
+// has neither (nothing drawn, no bar counted), and its own set-up in the
+// same zone leaves this case's anchors and chain as they were.
+TEST_F(Format, LeFormatEstCeluiDeLaSeance) {
+  format(1);
+  DS1_X2B_AJOUTER_ENREGISTREMENT(seance, ENR_STRUCTURE, 4, WB(), KB());
+  const EtatFormat avant = seance.format;
+  DS1_SEANCE::Seance autre;
+  EXPECT_EQ(autre.format.DS1_FMT_DEBUT, 0);
+  EXPECT_EQ(autre.format.DS1_GES_NBBARRE, 0);
+  EXPECT_FALSE(DS1_X2B_FORMAT_DESSINE(autre, WB()));
+  EXPECT_TRUE(DS1_X2B_FORMAT_DESSINE(seance, WB()));
+  int statut = -1;
+  DS1_X2B_INIT_FORMAT_DESSIN(autre, 1, WB(), KB(), statut);
+  ASSERT_EQ(statut, 0);
+  EXPECT_EQ(autre.format.DS1_GES_NBBARRE, 3);
+  EXPECT_NE(autre.format.DS1_FMT_DEBUT, avant.DS1_FMT_DEBUT);
+  EXPECT_EQ(seance.format.DS1_FMT_DEBUT, avant.DS1_FMT_DEBUT);
+  EXPECT_EQ(seance.format.DS1_FMT_LIEN, avant.DS1_FMT_LIEN);
+  EXPECT_EQ(seance.format.DS1_GES_IBARRE, avant.DS1_GES_IBARRE);
+  EXPECT_EQ(chaine(), (std::vector<int>{3, 2}));
+}
+
 // Bars 20 and 30 hidden, their digits changed: the rebuild keeps them
 // hidden with their start value, and the new first step lists their user
 // numbers in internal order.
