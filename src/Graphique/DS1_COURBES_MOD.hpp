@@ -13,6 +13,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 #include <cstdint>
 
 #include "Memoire/VUES.hpp"
@@ -27,7 +28,7 @@ namespace DS1_COURBES_MOD {
 // routine of the drawing mode, which redraws them with the coefficient the
 // user sets with the mouse; and the last curve found.
 struct Courbes {
-  std::array<double, 20000> DS1_SVH_SVECHO{};
+  std::vector<double> DS1_SVH_SVECHO = std::vector<double>(20000, 0.0);  // on the heap: the session may sit on a stack
   int DS1_SVH_PASECHO = 0;
   double DS1_SVH_COEFECHO = 0;
   std::array<double, 5> DS1_SVH_PTECHO{};
