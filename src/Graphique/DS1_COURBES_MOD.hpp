@@ -54,7 +54,8 @@ void DS1_SAUVTYPCOURBE(DS1_SEANCE::Seance& seance, int option, int& icase, int& 
 // The load records of the drawing format chosen by case number (ikey 9) or
 // rank (others; n = 0: all): colour (>= 0 set, -2 negated), display options
 // (>= 0 set); a negative value leaves its field.
-void DS1_MODIF_PARAMCHARGE(int ikey, int n, const double* xlst, int icoul, int iopt2, int iopt1, VUES::VueV VB);
+void DS1_MODIF_PARAMCHARGE(DS1_SEANCE::Seance& seance, int ikey, int n, const double* xlst, int icoul, int iopt2,
+                           int iopt1, VUES::VueV VB);
 // Scale coefficient drawing vmax over taille centimetres of the drawing
 // zone of the current output, the screen's or a file's (1/100 when vmax <=
 // 0); the structure is framed first when needed.

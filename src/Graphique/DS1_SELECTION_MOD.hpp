@@ -37,8 +37,8 @@ struct ObjetSelectionne {
 // numbers, replaced in place by internal numbers (0 for an unknown one) for
 // kinds 1, 2, 4 and 6 (cable numbers for 8 and 9). statut: that of the last
 // list written (0, or 1 when it could not be written).
-void DS1_SELECTION_DESELECT_BARRESNOEUDS(int signe, int genre, int n, double* liste, VUES::VueV VB, VUES::VueK KB,
-                                         int& statut);
+void DS1_SELECTION_DESELECT_BARRESNOEUDS(DS1_SEANCE::Seance& seance, int signe, int genre, int n, double* liste,
+                                         VUES::VueV VB, VUES::VueK KB, int& statut);
 
 // Option 1 clears the selected object; another option returns it.
 void DS1_INIT_LECTURE_OBJETSELECT(DS1_SEANCE::Seance& seance, int option, int& type, int& num);
