@@ -51,14 +51,13 @@ struct Tablier : banc_decodage::BancDecodage {
   // The grillage of n stations (false: already loaded).
   bool charger(int n) {
     namespace A = DS1_X2A_MOD;
-    namespace B = DS1_X2B_MOD;
     if (n == stations) return false;
     stations = n;
     MDL_MODELE_MOD::MDL_MODELE_REINITIALISER();
     PRS_MOD::PRS_INDEX_INVALIDER();
     int ier = 0;
     VAKA_MOD::VAKA_INITIALISER(std::int32_t(noyau.nb_octets() - 8), 1, KB(), ier);
-    B::DS1_FMT_SOMMET = 0;
+    seance.format.DS1_FMT_SOMMET = 0;
     const auto chemin = rep / "grillage.qor";
     {
       std::ofstream f(chemin);

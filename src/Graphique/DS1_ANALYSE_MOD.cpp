@@ -489,12 +489,12 @@ bool BANDES(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, Disposition
 // edge, 26 its left edge, 27 its corner; 0 none.
 int POIGNEE(const DS1_SEANCE::Seance& seance, double X, double Y) {
   double x0 = 0, x1 = 0, y0 = 0, dx = 0, dy = 0, lx = 0, ly = 0;
-  seance.relais.cadre(x0, x1, y0, dx, dy, lx, ly);
+  seance.relais.cadre(seance, x0, x1, y0, dx, dy, lx, ly);
   const double a = double(0.003f), b = double(0.002f), c = double(0.005f);
   auto dans = [](double v, double lo, double hi) { return lo < v && v < hi; };
-  if (seance.relais.repere_affiche() && dans(X, x0 + dx - a, x0 + dx + a) && dans(Y, y0 + dy - a, y0 + dy + a))
+  if (seance.relais.repere_affiche(seance) && dans(X, x0 + dx - a, x0 + dx + a) && dans(Y, y0 + dy - a, y0 + dy + a))
     return 24;
-  if (!seance.relais.legende_affichee()) return 0;
+  if (!seance.relais.legende_affichee(seance)) return 0;
   if (dans(X, x0 + lx + c, x1) && dans(Y, y0 + ly - b, y0 + ly + b)) return 25;
   if (dans(X, x0 + lx - b, x0 + lx + b) && dans(Y, y0, y0 + ly - c)) return 26;
   if (dans(X, x0 + lx - c, x0 + lx + c) && dans(Y, y0 + ly - c, y0 + ly + c)) return 27;
@@ -605,7 +605,7 @@ std::string DS1_LIGNE_RECHERCHE(double x, double y) {
 void DS1_SELECTECHOUSER_REPERELEGENDESELECT(DS1_SEANCE::Seance& seance, int genre, int nb_points, VUES::VueK KA,
                                             CAR_MOD::TabCar& CAR) {
   double x0 = 0, x1 = 0, y0 = 0, dx = 0, dy = 0, lx = 0, ly = 0;
-  seance.relais.cadre(x0, x1, y0, dx, dy, lx, ly);
+  seance.relais.cadre(seance, x0, x1, y0, dx, dy, lx, ly);
   double X = x0 + (genre == 24 ? dx : lx), Y = y0 + (genre == 24 ? dy : ly);
   E::DS1_INIT_COMMONGKS(seance, X, Y, genre, 15, nb_points);
   const int statut = POINT(seance, 256, 0x5040, X, Y);

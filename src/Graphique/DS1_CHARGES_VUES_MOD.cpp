@@ -115,13 +115,15 @@ struct CablesVues {
   std::vector<std::int32_t> table;
   std::vector<double> boites;
   DS1_CONTEXTE_CABLES ctx;
+  DS1_SEANCE::Seance& seance;
   VUES::VueV VB;
   VUES::VueK KB;
-  CablesVues(DS1_SEANCE::Seance& seance, VUES::VueV vb, VUES::VueK kb) : sortie(seance, vb, kb), VB(vb), KB(kb) {
-    const std::int32_t n = B::DS1_GES_NBCABLE;
-    table = MOTS(KB, B::DS1_GES_ICABLE, n * B::DS1_GES_LGCABLE);
+  CablesVues(DS1_SEANCE::Seance& seance, VUES::VueV vb, VUES::VueK kb)
+      : sortie(seance, vb, kb), seance(seance), VB(vb), KB(kb) {
+    const std::int32_t n = seance.format.DS1_GES_NBCABLE;
+    table = MOTS(KB, seance.format.DS1_GES_ICABLE, n * B::DS1_GES_LGCABLE);
     boites.resize(std::size_t(std::max(n, 0)) * 4);
-    for (std::size_t k = 0; k < boites.size(); ++k) boites[k] = VB(B::DS1_GES_IBOITECABLE + std::int32_t(k));
+    for (std::size_t k = 0; k < boites.size(); ++k) boites[k] = VB(seance.format.DS1_GES_IBOITECABLE + std::int32_t(k));
     ctx.sortie = &sortie;
     ctx.ITYPE = MDL_MODELE_MOD::MDL_TYPE_PB;
     ctx.TABLE = table;
@@ -142,8 +144,8 @@ struct CablesVues {
   }
   // The label cells and boxes written back.
   ~CablesVues() {
-    for (std::size_t k = 0; k < table.size(); ++k) KB(B::DS1_GES_ICABLE + std::int32_t(k)) = table[k];
-    for (std::size_t k = 0; k < boites.size(); ++k) VB(B::DS1_GES_IBOITECABLE + std::int32_t(k)) = boites[k];
+    for (std::size_t k = 0; k < table.size(); ++k) KB(seance.format.DS1_GES_ICABLE + std::int32_t(k)) = table[k];
+    for (std::size_t k = 0; k < boites.size(); ++k) VB(seance.format.DS1_GES_IBOITECABLE + std::int32_t(k)) = boites[k];
   }
   CablesVues(const CablesVues&) = delete;
   CablesVues& operator=(const CablesVues&) = delete;
@@ -157,10 +159,10 @@ struct ChargesVues {
   DS1_CONTEXTE_CHARGES ctx;
   ChargesVues(DS1_SEANCE::Seance& seance, VUES::VueV VB, VUES::VueK KB)
       : sortie(seance, VB, KB), cables(seance, VB, KB) {
-    noeuds = MOTS(KB, B::DS1_GES_INOEUD, B::DS1_GES_NBNOEUD);
-    barres = MOTS(KB, B::DS1_GES_IBARRE, B::DS1_GES_NBBARRE);
-    appuis = MOTS(KB, B::DS1_GES_IAPPUI, B::DS1_GES_NBAPPUI);
-    noeud_appui = MOTS(KB, B::DS1_GES_INOEUDAPPUI, B::DS1_GES_NBAPPUI);
+    noeuds = MOTS(KB, seance.format.DS1_GES_INOEUD, seance.format.DS1_GES_NBNOEUD);
+    barres = MOTS(KB, seance.format.DS1_GES_IBARRE, seance.format.DS1_GES_NBBARRE);
+    appuis = MOTS(KB, seance.format.DS1_GES_IAPPUI, seance.format.DS1_GES_NBAPPUI);
+    noeud_appui = MOTS(KB, seance.format.DS1_GES_INOEUDAPPUI, seance.format.DS1_GES_NBAPPUI);
     ctx.sortie = &sortie;
     ctx.ITYPE = MDL_MODELE_MOD::MDL_TYPE_PB;
     ctx.NOEUDS = noeuds;
@@ -189,15 +191,15 @@ class EnvironnementVues : public DS1_ENVIRONNEMENT_PHASAGE {
   }
   void MAJ_BARRES(int code, std::span<const double> l) override {
     charges_.reset();
-    B::DS1_MAJ_TABGESTION_DESSINBARRE(code, int(l.size()), l.data(), KB_);
+    B::DS1_MAJ_TABGESTION_DESSINBARRE(seance_, code, int(l.size()), l.data(), KB_);
   }
   void MAJ_APPUIS(int code, std::span<const double> l) override {
     charges_.reset();
-    B::DS1_MAJ_TABGESTION_DESSINAPPUI(code, int(l.size()), l.data(), KB_);
+    B::DS1_MAJ_TABGESTION_DESSINAPPUI(seance_, code, int(l.size()), l.data(), KB_);
   }
   void MAJ_CABLES(int code, std::span<const double> l) override {
     charges_.reset();
-    B::DS1_MAJ_TABGESTION_DESSINCABLE(code, int(l.size()), l.data(), KB_);
+    B::DS1_MAJ_TABGESTION_DESSINCABLE(seance_, code, int(l.size()), l.data(), KB_);
   }
   void EFFACER_ECRAN() override {
     charges_.reset();
@@ -215,7 +217,7 @@ class EnvironnementVues : public DS1_ENVIRONNEMENT_PHASAGE {
   }
   bool AJOUTER_ENREGISTREMENT(std::span<const double> m) override {
     charges_.reset();
-    const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(int(m[0]), std::int32_t(m.size()), VB_, KB_);
+    const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance_, int(m[0]), std::int32_t(m.size()), VB_, KB_);
     for (std::size_t k = 4; k < m.size(); ++k) VB_(h + std::int32_t(k)) = m[k];
     return true;
   }
@@ -283,7 +285,7 @@ bool LOC_CMD_CABLE(DS1_SEANCE::Seance& seance, bool actif, CAR_MOD::TabCar& CAR,
   DS1_DESSIN_CABLESPRECONTRAINTE(seance, VB, KB);
   // Cables that pass the view drawn on the structure alone: framed anew
   // with them, or, under a zoom the user chose, cut at the frame and said.
-  if (B::DS1_GES_NBCABLE > 0) DS1_CADRER_SUR_DESSIN(seance, "cables", CAR, VB, KB);
+  if (seance.format.DS1_GES_NBCABLE > 0) DS1_CADRER_SUR_DESSIN(seance, "cables", CAR, VB, KB);
   return true;
 }
 
@@ -334,7 +336,7 @@ bool DS1_COMMANDE_DESSIN_CHARGES(DS1_SEANCE::Seance& seance, bool actif, int cod
 }  // namespace DS1_CHARGES_VUES_MOD
 
 void DS1_DESSIN_CABLESPRECONTRAINTE(DS1_SEANCE::Seance& seance, VUES::VueV VB, VUES::VueK KB) {
-  if (B::DS1_GES_NBCABLE <= 0) {
+  if (seance.format.DS1_GES_NBCABLE <= 0) {
     // Nothing to draw is said.
     QORERR_MOD::QORERR_SIGNALER(1104, 0, 9);
     return;
@@ -345,6 +347,6 @@ void DS1_DESSIN_CABLESPRECONTRAINTE(DS1_SEANCE::Seance& seance, VUES::VueV VB, V
     double t = 0;
     DS1_DESSIN_LISTECABLEPRECONTRAINTE(c.ctx, 0, 0, 0, nullptr, nullptr, nt, &t, statut);
   }
-  const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_CABLES, 4, VB, KB);
+  const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_CABLES, 4, VB, KB);
   VB(h + 3) = 0.0;  // every cable of the table at each redraw
 }

@@ -164,7 +164,7 @@ void CMD_VUE(Ligne& l) {
   A::DS1_X2_CALCUL_VECTEURROTATIONDESSIN(M::MDL_TYPE_PB, l.seance.vue.DS1_VECTEUR_VUE[0],
                                          l.seance.vue.DS1_VECTEUR_VUE[1], l.seance.vue.DS1_VECTEUR_VUE[2],
                                          l.seance.vue.DS1_AXE_X_DESSIN, l.seance.vue.DS1_AXE_Y_DESSIN);
-  DS1_INITIALISATION_BOITECABLES(l.VB);
+  DS1_INITIALISATION_BOITECABLES(l.seance, l.VB);
   DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(l.seance);
   DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(l.seance, 0, l.CAR, l.VB, l.KB);
   l.seance.vue.DS1_CADRAGE_FAIT = false;
@@ -198,8 +198,8 @@ void CMD_EFFACER(Ligne& l) {
     case 0:
       DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(l.seance, 1, l.CAR, l.VB, l.KB);
       return;
-    case 2: C::DS1_LEGENDE_VISIBLE = false; break;
-    case 5: C::DS1_REPERE_VISIBLE = false; break;
+    case 2: l.seance.cadre.DS1_LEGENDE_VISIBLE = false; break;
+    case 5: l.seance.cadre.DS1_REPERE_VISIBLE = false; break;
     default: {
       if (objet == 0) {
         // Without an object, the kind of the last erase of marks.
@@ -214,14 +214,14 @@ void CMD_EFFACER(Ligne& l) {
       const int appui = calque == 3 ? -2 : -5;
       std::vector<double> in;
       if (objet == MOT_BARRE) {
-        in = avec_liste ? LOC_INTERNES(liste, MDL_BARRE_RECHERCHE_NUM_INT) : LOC_TOUS(B::DS1_GES_NBBARRE);
-        B::DS1_MAJ_TABGESTION_DESSINBARRE(barre, int(in.size()), in.data(), l.KB);
+        in = avec_liste ? LOC_INTERNES(liste, MDL_BARRE_RECHERCHE_NUM_INT) : LOC_TOUS(l.seance.format.DS1_GES_NBBARRE);
+        B::DS1_MAJ_TABGESTION_DESSINBARRE(l.seance, barre, int(in.size()), in.data(), l.KB);
       } else if (objet == MOT_APPUI) {
-        in = avec_liste ? LOC_INTERNES(liste, MDL_APPUI_RECHERCHE_NUM_INT) : LOC_TOUS(B::DS1_GES_NBAPPUI);
-        B::DS1_MAJ_TABGESTION_DESSINAPPUI(appui, int(in.size()), in.data(), l.KB);
+        in = avec_liste ? LOC_INTERNES(liste, MDL_APPUI_RECHERCHE_NUM_INT) : LOC_TOUS(l.seance.format.DS1_GES_NBAPPUI);
+        B::DS1_MAJ_TABGESTION_DESSINAPPUI(l.seance, appui, int(in.size()), in.data(), l.KB);
       } else {
-        in = avec_liste ? LOC_INTERNES(liste, MDL_NOEUD_RECHERCHE_NUM_INT) : LOC_TOUS(B::DS1_GES_NBNOEUD);
-        B::DS1_MAJ_TABGESTION_DESSINNOEUD(-2, int(in.size()), in.data(), l.KB);
+        in = avec_liste ? LOC_INTERNES(liste, MDL_NOEUD_RECHERCHE_NUM_INT) : LOC_TOUS(l.seance.format.DS1_GES_NBNOEUD);
+        B::DS1_MAJ_TABGESTION_DESSINNOEUD(l.seance, -2, int(in.size()), in.data(), l.KB);
       }
       l.seance.commandes.GENRE_EFFACE = objet;
       int nt = 0;
@@ -250,10 +250,10 @@ bool LOC_DEUX_NOMBRES(Ligne& l, std::vector<double>& x, int message) {
 void CMD_LEGENDE(Ligne& l) {
   std::vector<double> x;
   if (!LOC_DEUX_NOMBRES(l, x, 1065)) return;
-  C::DS1_LEGENDE_VISIBLE = true;
+  l.seance.cadre.DS1_LEGENDE_VISIBLE = true;
   if (x.size() == 2) {
-    C::DS1_X_LEGENDE = x[0];
-    C::DS1_Y_LEGENDE = x[1];
+    l.seance.cadre.DS1_X_LEGENDE = x[0];
+    l.seance.cadre.DS1_Y_LEGENDE = x[1];
     DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(l.seance, 0, l.CAR, l.VB, l.KB);
     int statut = 0;
     DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(
@@ -270,10 +270,10 @@ void CMD_REFERENCE(Ligne& l) {
   std::vector<double> x;
   if (!LOC_DEUX_NOMBRES(l, x, 1113)) return;
   if (x.size() == 2) {
-    C::DS1_X_REPERE = x[0];
-    C::DS1_Y_REPERE = x[1];
+    l.seance.cadre.DS1_X_REPERE = x[0];
+    l.seance.cadre.DS1_Y_REPERE = x[1];
   }
-  C::DS1_REPERE_VISIBLE = true;
+  l.seance.cadre.DS1_REPERE_VISIBLE = true;
   DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(l.seance);
   DS1_EFFACER_REDESSINER(l.seance, l.CAR, l.VB, l.KB);
 }
@@ -523,11 +523,11 @@ void CMD_NUMEROTER(Ligne& l) {
   if (!l.suivant()) return;
   if (l.fin()) {
     l.terminer();
-    if (cb != 0) B::DS1_MAJ_TABGESTION_DESSINBARRE(cb, 0, nullptr, l.KB);
+    if (cb != 0) B::DS1_MAJ_TABGESTION_DESSINBARRE(l.seance, cb, 0, nullptr, l.KB);
     if (commande == MOT_NUMEROTER) {
-      B::DS1_MAJ_TABGESTION_DESSINNOEUD(cn, 0, nullptr, l.KB);
-      B::DS1_MAJ_TABGESTION_DESSINAPPUI(ca, 0, nullptr, l.KB);
-      B::DS1_MAJ_TABGESTION_DESSINCABLE(cc, 0, nullptr, l.KB);
+      B::DS1_MAJ_TABGESTION_DESSINNOEUD(l.seance, cn, 0, nullptr, l.KB);
+      B::DS1_MAJ_TABGESTION_DESSINAPPUI(l.seance, ca, 0, nullptr, l.KB);
+      B::DS1_MAJ_TABGESTION_DESSINCABLE(l.seance, cc, 0, nullptr, l.KB);
       LOC_REDESSIN(l.seance, 0, 0, {}, l.CAR, l.VB, l.KB);
     } else {
       LOC_REDESSIN(l.seance, 7, 0, {}, l.CAR, l.VB, l.KB);
@@ -545,7 +545,7 @@ void CMD_NUMEROTER(Ligne& l) {
     if (avec_liste && liste.empty()) continue;
     if (o == MOT_CABLE) {
       if (cc == 0) continue;
-      B::DS1_MAJ_TABGESTION_DESSINCABLE(cc, int(liste.size()), liste.data(), l.KB);
+      B::DS1_MAJ_TABGESTION_DESSINCABLE(l.seance, cc, int(liste.size()), liste.data(), l.KB);
       LOC_REDESSIN(l.seance, 9, 6, liste, l.CAR, l.VB, l.KB);
       continue;
     }
@@ -553,15 +553,15 @@ void CMD_NUMEROTER(Ligne& l) {
     std::vector<double> in;
     if (o == MOT_NOEUD && cn != 0) {
       in = LOC_INTERNES(liste, MDL_NOEUD_RECHERCHE_NUM_INT);
-      B::DS1_MAJ_TABGESTION_DESSINNOEUD(cn, int(in.size()), in.data(), l.KB);
+      B::DS1_MAJ_TABGESTION_DESSINNOEUD(l.seance, cn, int(in.size()), in.data(), l.KB);
       genre = 21;
     } else if (o == MOT_BARRE && cb != 0) {
       in = LOC_INTERNES(liste, MDL_BARRE_RECHERCHE_NUM_INT);
-      B::DS1_MAJ_TABGESTION_DESSINBARRE(cb, int(in.size()), in.data(), l.KB);
+      B::DS1_MAJ_TABGESTION_DESSINBARRE(l.seance, cb, int(in.size()), in.data(), l.KB);
       genre = 23;
     } else if (o == MOT_APPUI && ca != 0) {
       in = LOC_INTERNES(liste, MDL_APPUI_RECHERCHE_NUM_INT);
-      B::DS1_MAJ_TABGESTION_DESSINAPPUI(ca, int(in.size()), in.data(), l.KB);
+      B::DS1_MAJ_TABGESTION_DESSINAPPUI(l.seance, ca, int(in.size()), in.data(), l.KB);
       genre = 22;
     } else {
       continue;
@@ -599,14 +599,15 @@ void LOC_APPLIQUER(const Groupe& g0, int signe, bool& ajout, bool sans_etape, bo
   if (!ajout) {
     DS1_SELECTION_DESELECT_BARRESNOEUDS(l.seance, -signe, 0, 0, nullptr, l.VB, l.KB, statut);
     if (!sans_etape) {
-      const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_SELECTION, 8, l.VB, l.KB);
+      const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(l.seance, B::ENR_SELECTION, 8, l.VB, l.KB);
       l.VB(h + 4) = -signe;
       l.VB(h + 7) = 1;
     }
   }
   if (!sans_etape) {
-    const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_SELECTION, 8, l.VB, l.KB);
-    const std::int32_t m = B::DS1_X2B_AJOUTER_LISTE(std::int32_t(g.liste.size()), VAKA_MOD::GENRE_REEL, l.VB, l.KB);
+    const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(l.seance, B::ENR_SELECTION, 8, l.VB, l.KB);
+    const std::int32_t m =
+        B::DS1_X2B_AJOUTER_LISTE(l.seance, std::int32_t(g.liste.size()), VAKA_MOD::GENRE_REEL, l.VB, l.KB);
     for (std::size_t k = 0; k < g.liste.size(); ++k) l.VB(m + std::int32_t(k)) = g.liste[k];
     l.VB(h + 4) = signe;
     l.VB(h + 5) = g.genre;
@@ -757,7 +758,7 @@ void LOC_VALEUR_POINT(DS1_SEANCE::Seance& seance, int courbe, int point, CAR_MOD
   int type = 4, n = point;
   double x = courbe;
   DS1_DESSINDONNEESDEJAPROJETEES(seance, 5, boite.data(), type, &x, n, VB, KB, CAR);
-  const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_VALEUR_POINT, 6, VB, KB);
+  const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_VALEUR_POINT, 6, VB, KB);
   VB(h + 4) = courbe;
   VB(h + 5) = point;
 }
@@ -775,7 +776,7 @@ void CMD_CHERCHE(Ligne& l) {
   l.terminer();
   if (x.empty()) return;
   x.resize(4, 0.0);
-  const std::size_t place = std::size_t(M::MDL_NB_BAR + M::MDL_NB_NOEUD + B::DS1_GES_NBCABLE) + 1000;
+  const std::size_t place = std::size_t(M::MDL_NB_BAR + M::MDL_NB_NOEUD + l.seance.format.DS1_GES_NBCABLE) + 1000;
   std::vector<double> trouve(place, 0.0);
   if (recueil) {
     const struct {
@@ -863,7 +864,7 @@ void CMD_COULEUR(Ligne& l) {
     l.terminer();
     std::int32_t couleur = 0;
     if (!DEC_MOD::DEC_ENTIER(c, couleur, "COULEUR")) return;
-    B::DS1_MAJ_TABGESTION_DESSINCABLE(std::max(0, couleur), int(liste.size()), liste.data(), l.KB);
+    B::DS1_MAJ_TABGESTION_DESSINCABLE(l.seance, std::max(0, couleur), int(liste.size()), liste.data(), l.KB);
     LOC_REDESSIN(l.seance, 9, 6, liste, l.CAR, l.VB, l.KB);
     return;
   }
@@ -922,9 +923,9 @@ void CMD_VALPOINT(Ligne& l) {
   l.terminer();
   const int opt1 = commande == MOT_AFFCHARGE ? 0 : commande == MOT_AFFVAL ? 1 : -1;
   const int opt2 = commande == MOT_VALPOINT ? 1 : -1;
-  DS1_MODIF_PARAMCHARGE(cle, int(liste.size()), liste.data(), -2, -1, -1, l.VB);
+  DS1_MODIF_PARAMCHARGE(l.seance, cle, int(liste.size()), liste.data(), -2, -1, -1, l.VB);
   LOC_REDESSIN(l.seance, 9, cle, liste, l.CAR, l.VB, l.KB);
-  DS1_MODIF_PARAMCHARGE(cle, int(liste.size()), liste.data(), -2, opt2, opt1, l.VB);
+  DS1_MODIF_PARAMCHARGE(l.seance, cle, int(liste.size()), liste.data(), -2, opt2, opt1, l.VB);
   LOC_REDESSIN(l.seance, 0, 0, {}, l.CAR, l.VB, l.KB);
 }
 
@@ -1031,7 +1032,7 @@ void DS1_DESSINSTRUCTURE(DS1_SEANCE::Seance& seance, VUES::VueV VB, VUES::VueK K
   int nt = 0;
   double xt = 0;
   DS1_GESTION_DESSIN_STRUCTURE(seance, 0, 0, 0, nullptr, false, boite.data(), nt, &xt, VB, KB);
-  if (B::DS1_FMT_DEBUT != 0) B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_STRUCTURE, 4, VB, KB);
+  if (seance.format.DS1_FMT_DEBUT != 0) B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_STRUCTURE, 4, VB, KB);
 }
 
 std::string DS1_ECRITUREMSGLIGNEBLEUE_TYPOBJET(int itypobj, int num, VUES::VueV VB, VUES::VueK KB) {

@@ -16,9 +16,9 @@ namespace B = DS1_X2B_MOD;
 void DS1_RECHERCHEPOINTS_SURCOURBE_ECRITURE(DS1_SEANCE::Seance& seance, int kind, int rang, int ncomp, double coef,
                                             std::int32_t iv1, std::int32_t ik, std::int32_t iv2, VUES::VueV VB,
                                             VUES::VueK KB) {
-  if (B::DS1_FMT_DEBUT == 0) return;
+  if (seance.format.DS1_FMT_DEBUT == 0) return;
   const std::array<double, 4> zero{};
-  for (std::int32_t i = B::DS1_FMT_DEBUT; i != 0; i = std::int32_t(VB(i + 1))) {
+  for (std::int32_t i = seance.format.DS1_FMT_DEBUT; i != 0; i = std::int32_t(VB(i + 1))) {
     if (int(VB(i)) != B::ENR_VALEUR_POINT || int(VB(i + 4)) != rang) continue;
     int point = int(VB(i + 5));
     const int c = DS1_X2A_MOD::DR1_ICOUL_CADRE(seance);
@@ -55,10 +55,11 @@ void DS1_SAUVTYPCOURBE(DS1_SEANCE::Seance& seance, int option, int& icase, int& 
   }
 }
 
-void DS1_MODIF_PARAMCHARGE(int ikey, int n, const double* xlst, int icoul, int iopt2, int iopt1, VUES::VueV VB) {
-  if (B::DS1_FMT_DEBUT == 0) return;
+void DS1_MODIF_PARAMCHARGE(DS1_SEANCE::Seance& seance, int ikey, int n, const double* xlst, int icoul, int iopt2,
+                           int iopt1, VUES::VueV VB) {
+  if (seance.format.DS1_FMT_DEBUT == 0) return;
   int rang = 0;
-  for (std::int32_t i = B::DS1_FMT_DEBUT; i != 0; i = std::int32_t(VB(i + 1))) {
+  for (std::int32_t i = seance.format.DS1_FMT_DEBUT; i != 0; i = std::int32_t(VB(i + 1))) {
     if (int(VB(i)) != B::ENR_CHARGE) continue;
     ++rang;
     const double cle = ikey == 9 ? double(VB(i + 5)) : double(rang);

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 #include <cstdint>
 
 #include "Memoire/VUES.hpp"
@@ -27,7 +28,7 @@ namespace DS1_COURBES_MOD {
 // routine of the drawing mode, which redraws them with the coefficient the
 // user sets with the mouse; and the last curve found.
 struct Courbes {
-  std::array<double, 20000> DS1_SVH_SVECHO{};
+  std::vector<double> DS1_SVH_SVECHO = std::vector<double>(20000, 0.0);  // on the heap: the session may sit on a stack
   int DS1_SVH_PASECHO = 0;
   double DS1_SVH_COEFECHO = 0;
   std::array<double, 5> DS1_SVH_PTECHO{};
@@ -53,7 +54,8 @@ void DS1_SAUVTYPCOURBE(DS1_SEANCE::Seance& seance, int option, int& icase, int& 
 // The load records of the drawing format chosen by case number (ikey 9) or
 // rank (others; n = 0: all): colour (>= 0 set, -2 negated), display options
 // (>= 0 set); a negative value leaves its field.
-void DS1_MODIF_PARAMCHARGE(int ikey, int n, const double* xlst, int icoul, int iopt2, int iopt1, VUES::VueV VB);
+void DS1_MODIF_PARAMCHARGE(DS1_SEANCE::Seance& seance, int ikey, int n, const double* xlst, int icoul, int iopt2,
+                           int iopt1, VUES::VueV VB);
 // Scale coefficient drawing vmax over taille centimetres of the drawing
 // zone of the current output, the screen's or a file's (1/100 when vmax <=
 // 0); the structure is framed first when needed.

@@ -246,20 +246,20 @@ bool LOC_DECODER(Lecture& l, Commande& c) {
 
 // The reading context of the drawing mode: the bar table of the drawing, the
 // kernel in the same zone.
-LR::Contexte LOC_CONTEXTE(VUES::VueV VB, VUES::VueK KB) {
+LR::Contexte LOC_CONTEXTE(DS1_SEANCE::Seance& seance, VUES::VueV VB, VUES::VueK KB) {
   LR::Contexte ctx;
   ctx.VB = ctx.WB_noyau = VB;
   ctx.KB = ctx.KB_noyau = KB;
-  ctx.table_barres = B::DS1_GES_NBBARRE > 0 ? B::DS1_GES_IBARRE : 0;
+  ctx.table_barres = seance.format.DS1_GES_NBBARRE > 0 ? seance.format.DS1_GES_IBARRE : 0;
   return ctx;
 }
 
 // The reading as the redraw calls it back.
-void LOC_LECTURE_REDESSIN(DS1_SEANCE::Seance&, int famille, int cas, int code, double& xmax, std::int32_t& iv1,
+void LOC_LECTURE_REDESSIN(DS1_SEANCE::Seance& seance, int famille, int cas, int code, double& xmax, std::int32_t& iv1,
                           std::int32_t& ik, std::int32_t& iv2, int& lg, int& pos, VUES::VueV VB, VUES::VueK KB,
                           CAR_MOD::TabCar&, int& statut) {
   LR::Sorties s;
-  LR::DS1_LECTURE_RESULTATS_BD_POUR_DESSIN(famille, cas, code, s, LOC_CONTEXTE(VB, KB), statut);
+  LR::DS1_LECTURE_RESULTATS_BD_POUR_DESSIN(famille, cas, code, s, LOC_CONTEXTE(seance, VB, KB), statut);
   xmax = s.VAL_MAX;
   iv1 = s.DPNED, ik = s.LPBR, iv2 = s.RSBR;
   lg = s.lg_legende, pos = s.debut_legende;
@@ -298,7 +298,7 @@ void DS1_DESSIN_DEFORMEEEFFORTSCONTR(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar
   if (c.echelle == 2) seance.vue.DS1_CFF_TLEDSS[classe] = c.valeur_echelle, seance.vue.DS1_CFF_CFPDSS[classe] = 0.0;
 
   int retenu = 0;
-  const LR::Contexte ctx = LOC_CONTEXTE(VB, KB);
+  const LR::Contexte ctx = LOC_CONTEXTE(seance, VB, KB);
   // The cases read: only they go to the record the redraws replay (a case
   // said absent once is not read, and said, again at every redraw). Each
   // case read, its class's coefficient set, its curves drawn in the mode
@@ -352,7 +352,8 @@ void DS1_DESSIN_DEFORMEEEFFORTSCONTR(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar
     return;
   }
   c.numeros = std::move(lus);
-  const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(code == 0 ? B::ENR_DEFORMEE : B::ENR_EFFORTS, 10, VB, KB);
+  const std::int32_t h =
+      B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, code == 0 ? B::ENR_DEFORMEE : B::ENR_EFFORTS, 10, VB, KB);
   std::int32_t liste = 0;
   int e = 0;
   VAKA_MOD::VAKA_ALLOCATION(VAKA_MOD::MODE_RESERVE, std::int32_t(c.numeros.size()), VAKA_MOD::GENRE_ENTIER, liste, VB,

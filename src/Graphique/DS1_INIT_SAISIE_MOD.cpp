@@ -103,8 +103,8 @@ Relais DS1_RELAIS_COUCHE() {
     B::BEK_SAISIR_VALEUR0(titre, v, statut);
     valeur = v[2];
   };
-  r.repere_affiche = [] { return DS1_X2C_MOD::DS1_REPERE_VISIBLE; };
-  r.legende_affichee = [] { return DS1_X2C_MOD::DS1_LEGENDE_VISIBLE; };
+  r.repere_affiche = [](const DS1_SEANCE::Seance& seance) { return seance.cadre.DS1_REPERE_VISIBLE; };
+  r.legende_affichee = [](const DS1_SEANCE::Seance& seance) { return seance.cadre.DS1_LEGENDE_VISIBLE; };
   r.zone_dessin = [](DS1_SEANCE::Seance& seance, double& x0, double& x1, double& y0, double& y1) {
     namespace A = DS1_X2A_MOD;
     const auto s = std::size_t(std::clamp(A::DS1_SORTIE(seance), 1, 2) - 1);
@@ -113,15 +113,15 @@ Relais DS1_RELAIS_COUCHE() {
     y0 = seance.vue.DSC_YC0[s];
     y1 = seance.vue.DSC_YC1[s];
   };
-  r.cadre = [](double& x0, double& x1, double& y0, double& dx, double& dy, double& lx, double& ly) {
-    namespace C = DS1_X2C_MOD;
-    x0 = C::DS1_CADRE_XMIN;
-    x1 = C::DS1_CADRE_XMAX;
-    y0 = C::DS1_CADRE_YMIN;
-    dx = C::DS1_X_REPERE;
-    dy = C::DS1_Y_REPERE;
-    lx = C::DS1_X_LEGENDE;
-    ly = C::DS1_Y_LEGENDE;
+  r.cadre = [](const DS1_SEANCE::Seance& seance, double& x0, double& x1, double& y0, double& dx, double& dy, double& lx,
+               double& ly) {
+    x0 = seance.cadre.DS1_CADRE_XMIN;
+    x1 = seance.cadre.DS1_CADRE_XMAX;
+    y0 = seance.cadre.DS1_CADRE_YMIN;
+    dx = seance.cadre.DS1_X_REPERE;
+    dy = seance.cadre.DS1_Y_REPERE;
+    lx = seance.cadre.DS1_X_LEGENDE;
+    ly = seance.cadre.DS1_Y_LEGENDE;
   };
   r.genre_recherche = [](DS1_SEANCE::Seance& seance) {
     double boite[4] = {};

@@ -63,12 +63,14 @@ struct Relais {
   // out, the status.
   std::function<void(std::string_view titre, double bas, double haut, double& valeur, int& statut)> valeur;
   // State of the drawing views: reference mark shown, legend shown.
-  std::function<bool()> repere_affiche, legende_affichee;
+  std::function<bool(const DS1_SEANCE::Seance& seance)> repere_affiche, legende_affichee;
   // The drawing zone of the current output: left, right, bottom, top.
   std::function<void(DS1_SEANCE::Seance& seance, double& x0, double& x1, double& y0, double& y1)> zone_dessin;
   // The frame of the drawing (left, right, bottom), the reference mark's
   // offset (dx, dy) and the legend's (lx, ly) from its lower-left corner.
-  std::function<void(double& x0, double& x1, double& y0, double& dx, double& dy, double& lx, double& ly)> cadre;
+  std::function<void(const DS1_SEANCE::Seance& seance, double& x0, double& x1, double& y0, double& dx, double& dy,
+                     double& lx, double& ly)>
+      cadre;
   // Kind of the object the last search found (6 a cable, 21 a node, 23 a
   // bar; 0 nothing), as the session keeps it.
   std::function<int(DS1_SEANCE::Seance& seance)> genre_recherche;

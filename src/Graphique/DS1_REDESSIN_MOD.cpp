@@ -110,7 +110,8 @@ void LOC_ETAPE(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
   std::vector<double> copie(std::size_t(std::max(n, 0)));
   for (int k = 0; k < n; ++k) copie[std::size_t(k)] = w.VB(m + k);
   int statut = 0;
-  DS1_SELECTION_DESELECT_BARRESNOEUDS(seance, int(w.VB(i + 4)), int(w.VB(i + 5)), n, copie.data(), w.VB, w.KB, statut);
+  DS1_SELECTION_DESELECT_BARRESNOEUDS(seance, int(w.VB(i + 4)), int(w.VB(i + 5)), n, copie.data(), w.VB, w.KB,
+                                      statut);
   B::DS1_X2B_RESTAURER_SOMMET(sommet, w.KB);
 }
 
@@ -247,8 +248,8 @@ bool LOC_RESULTATS(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
 // True when a drawn cable's stored box passes the view (the boxes of the
 // cables not drawn yet are zero).
 bool LOC_CABLES_HORS_VUE(DS1_SEANCE::Seance& seance, VUES::VueV VB) {
-  for (std::int32_t k = 0; k < B::DS1_GES_NBCABLE; ++k) {
-    const std::int32_t b = B::DS1_GES_IBOITECABLE + 4 * k;
+  for (std::int32_t k = 0; k < seance.format.DS1_GES_NBCABLE; ++k) {
+    const std::int32_t b = seance.format.DS1_GES_IBOITECABLE + 4 * k;
     const double x0 = VB(b), x1 = VB(b + 1), y0 = VB(b + 2), y1 = VB(b + 3);
     if (x0 == 0 && x1 == 0 && y0 == 0 && y1 == 0) continue;
     if (x0 < seance.vue.DS1_XUSER_MIN || x1 > seance.vue.DS1_XUSER_MAX || y0 < seance.vue.DS1_YUSER_MIN ||
@@ -283,10 +284,10 @@ void DS1_DESSINDONNEESDEJAPROJETEES(DS1_SEANCE::Seance& seance, int ioptdes, con
     if (visu & 1) B::DS1_X2B_INIT_FORMAT_DESSIN(seance, 2, VB, KB, statut);
     DS1_INIT_LECTURE_OBJETSELECT(seance, 0, w.sel_type, w.sel_num);
     DS1_SELECTION_DESELECT_BARRESNOEUDS(seance, 1, 0, 0, nullptr, VB, KB, statut);
-    DS1_INIT_NBLIGNELEGENDE();
+    DS1_INIT_NBLIGNELEGENDE(seance);
   }
-  if (B::DS1_FMT_DEBUT == 0) return;
-  for (std::int32_t i = B::DS1_FMT_DEBUT; i != 0;) {
+  if (seance.format.DS1_FMT_DEBUT == 0) return;
+  for (std::int32_t i = seance.format.DS1_FMT_DEBUT; i != 0;) {
     const int type = int(VB(i));
     const std::int32_t suivant = std::int32_t(VB(i + 1));
     bool arret = false;

@@ -27,6 +27,8 @@
 #include "Graphique/DS1_X2_MOD.hpp"
 
 // format and frame
+#include "Graphique/DS1_X2B_MOD.hpp"
+#include "Graphique/DS1_X2C_MOD.hpp"
 
 // workstations and parameters
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
@@ -61,6 +63,8 @@ struct Seance {
   DS1_X2_MOD::Etendue etendue;  // the window's flags and status, the projected drawing's extent
 
   // format and frame
+  DS1_X2B_MOD::EtatFormat format;  // the drawing format's chain and the management tables
+  DS1_X2C_MOD::EtatCadre cadre;    // the frame last drawn, the mark and the legend
 
   // workstations and parameters
   XXDS7_PIL_MOD::Postes postes;                        // the drivers, the output-file table, the workstations

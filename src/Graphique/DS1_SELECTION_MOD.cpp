@@ -27,38 +27,39 @@ void LOC_FIXER(Mot&& mot, int signe) {
 }
 
 // End nodes of bar k; false when they cannot be read.
-bool LOC_FINS(std::int32_t k, std::array<int, 2>& fins, VUES::VueV VB, VUES::VueK KB) {
+bool LOC_FINS(DS1_SEANCE::Seance& seance, std::int32_t k, std::array<int, 2>& fins, VUES::VueV VB, VUES::VueK KB) {
   int nb = 0, ier = 0;
   QRN_NOYAU_COMPATIBILITE::QRN_DEF_LECT_NOEUDS_BAR(0, k, nb, fins, VB, KB, ier);
-  return ier == 0 && fins[0] >= 1 && fins[0] <= B::DS1_GES_NBNOEUD && fins[1] >= 1 &&
-         fins[1] <= B::DS1_GES_NBNOEUD;
+  return ier == 0 && fins[0] >= 1 && fins[0] <= seance.format.DS1_GES_NBNOEUD && fins[1] >= 1 &&
+         fins[1] <= seance.format.DS1_GES_NBNOEUD;
 }
 
 // The bars with an end at a marked node get the step's sign.
-void LOC_BARRES_AUX_NOEUDS(const std::vector<char>& marque, int signe, VUES::VueV VB, VUES::VueK KB) {
+void LOC_BARRES_AUX_NOEUDS(DS1_SEANCE::Seance& seance, const std::vector<char>& marque, int signe, VUES::VueV VB,
+                           VUES::VueK KB) {
   std::array<int, 2> f{};
-  for (std::int32_t k = 1; k <= B::DS1_GES_NBBARRE; ++k) {
-    if (!LOC_FINS(k, f, VB, KB)) continue;
-    if (marque[std::size_t(f[0])] || marque[std::size_t(f[1])]) LOC_FIXER(B::MOT_BARRE(KB, k), signe);
+  for (std::int32_t k = 1; k <= seance.format.DS1_GES_NBBARRE; ++k) {
+    if (!LOC_FINS(seance, k, f, VB, KB)) continue;
+    if (marque[std::size_t(f[0])] || marque[std::size_t(f[1])]) LOC_FIXER(B::MOT_BARRE(seance, KB, k), signe);
   }
 }
 
 // Nodes and supports shown: those at the ends of the bars shown.
-void LOC_DERIVER_NOEUDS_APPUIS(VUES::VueV VB, VUES::VueK KB) {
-  for (std::int32_t k = 1; k <= B::DS1_GES_NBNOEUD; ++k) LOC_FIXER(B::MOT_NOEUD(KB, k), -1);
-  for (std::int32_t k = 1; k <= B::DS1_GES_NBAPPUI; ++k) LOC_FIXER(B::MOT_APPUI(KB, k), -1);
-  std::vector<char> vu(std::size_t(B::DS1_GES_NBNOEUD) + 1, 0);
+void LOC_DERIVER_NOEUDS_APPUIS(DS1_SEANCE::Seance& seance, VUES::VueV VB, VUES::VueK KB) {
+  for (std::int32_t k = 1; k <= seance.format.DS1_GES_NBNOEUD; ++k) LOC_FIXER(B::MOT_NOEUD(seance, KB, k), -1);
+  for (std::int32_t k = 1; k <= seance.format.DS1_GES_NBAPPUI; ++k) LOC_FIXER(B::MOT_APPUI(seance, KB, k), -1);
+  std::vector<char> vu(std::size_t(seance.format.DS1_GES_NBNOEUD) + 1, 0);
   std::array<int, 2> f{};
-  for (std::int32_t k = 1; k <= B::DS1_GES_NBBARRE; ++k) {
-    if (B::MOT_BARRE(KB, k) < 0 || !LOC_FINS(k, f, VB, KB)) continue;
+  for (std::int32_t k = 1; k <= seance.format.DS1_GES_NBBARRE; ++k) {
+    if (B::MOT_BARRE(seance, KB, k) < 0 || !LOC_FINS(seance, k, f, VB, KB)) continue;
     for (const int n : f) {
-      LOC_FIXER(B::MOT_NOEUD(KB, n), 1);
+      LOC_FIXER(B::MOT_NOEUD(seance, KB, n), 1);
       vu[std::size_t(n)] = 1;
     }
   }
-  for (std::int32_t s = 1; s <= B::DS1_GES_NBAPPUI; ++s) {
-    const std::int32_t n = B::NOEUD_APPUI(KB, s);
-    if (n > 0 && vu[std::size_t(n)]) LOC_FIXER(B::MOT_APPUI(KB, s), 1);
+  for (std::int32_t s = 1; s <= seance.format.DS1_GES_NBAPPUI; ++s) {
+    const std::int32_t n = B::NOEUD_APPUI(seance, KB, s);
+    if (n > 0 && vu[std::size_t(n)]) LOC_FIXER(B::MOT_APPUI(seance, KB, s), 1);
   }
 }
 
@@ -91,28 +92,28 @@ void DS1_SELECTION_DESELECT_BARRESNOEUDS(DS1_SEANCE::Seance& seance, int signe, 
   };
   switch (genre) {
     case 0:
-      for (std::int32_t k = 1; k <= B::DS1_GES_NBBARRE; ++k) LOC_FIXER(B::MOT_BARRE(KB, k), signe);
-      for (std::int32_t k = 1; k <= B::DS1_GES_NBNOEUD; ++k) LOC_FIXER(B::MOT_NOEUD(KB, k), signe);
-      for (std::int32_t k = 1; k <= B::DS1_GES_NBAPPUI; ++k) LOC_FIXER(B::MOT_APPUI(KB, k), signe);
+      for (std::int32_t k = 1; k <= seance.format.DS1_GES_NBBARRE; ++k) LOC_FIXER(B::MOT_BARRE(seance, KB, k), signe);
+      for (std::int32_t k = 1; k <= seance.format.DS1_GES_NBNOEUD; ++k) LOC_FIXER(B::MOT_NOEUD(seance, KB, k), signe);
+      for (std::int32_t k = 1; k <= seance.format.DS1_GES_NBAPPUI; ++k) LOC_FIXER(B::MOT_APPUI(seance, KB, k), signe);
       break;
     case 1: {
-      interne(MDL_NOEUD_RECHERCHE_NUM_INT, B::DS1_GES_NBNOEUD);
+      interne(MDL_NOEUD_RECHERCHE_NUM_INT, seance.format.DS1_GES_NBNOEUD);
       for (int i = 0; i < n; ++i)
-        if (liste[i] > 0) LOC_FIXER(B::MOT_NOEUD(KB, std::int32_t(liste[i])), signe);
-      std::vector<char> marque(std::size_t(B::DS1_GES_NBNOEUD) + 1, 0);
-      for (std::int32_t k = 1; k <= B::DS1_GES_NBNOEUD; ++k) {
-        const std::int64_t w = B::MOT_NOEUD(KB, k);
+        if (liste[i] > 0) LOC_FIXER(B::MOT_NOEUD(seance, KB, std::int32_t(liste[i])), signe);
+      std::vector<char> marque(std::size_t(seance.format.DS1_GES_NBNOEUD) + 1, 0);
+      for (std::int32_t k = 1; k <= seance.format.DS1_GES_NBNOEUD; ++k) {
+        const std::int64_t w = B::MOT_NOEUD(seance, KB, k);
         marque[std::size_t(k)] = w * signe >= 0;
       }
-      LOC_BARRES_AUX_NOEUDS(marque, signe, VB, KB);
+      LOC_BARRES_AUX_NOEUDS(seance, marque, signe, VB, KB);
       break;
     }
     case 2:
     case 4:
-      interne(MDL_BARRE_RECHERCHE_NUM_INT, B::DS1_GES_NBBARRE);
+      interne(MDL_BARRE_RECHERCHE_NUM_INT, seance.format.DS1_GES_NBBARRE);
       for (int i = 0; i < n; ++i) {
         if (liste[i] <= 0) continue;
-        auto mot = B::MOT_BARRE(KB, std::int32_t(liste[i]));
+        auto mot = B::MOT_BARRE(seance, KB, std::int32_t(liste[i]));
         if (genre == 2) {
           LOC_FIXER(mot, signe);
         } else {
@@ -123,34 +124,34 @@ void DS1_SELECTION_DESELECT_BARRESNOEUDS(DS1_SEANCE::Seance& seance, int signe, 
       break;
     case 6: {
       if (n > 0) {
-        interne(MDL_APPUI_RECHERCHE_NUM_INT, B::DS1_GES_NBAPPUI);
+        interne(MDL_APPUI_RECHERCHE_NUM_INT, seance.format.DS1_GES_NBAPPUI);
         for (int i = 0; i < n; ++i)
-          if (liste[i] > 0) LOC_FIXER(B::MOT_APPUI(KB, std::int32_t(liste[i])), signe);
+          if (liste[i] > 0) LOC_FIXER(B::MOT_APPUI(seance, KB, std::int32_t(liste[i])), signe);
       } else {
-        for (std::int32_t k = 1; k <= B::DS1_GES_NBAPPUI; ++k) LOC_FIXER(B::MOT_APPUI(KB, k), signe);
+        for (std::int32_t k = 1; k <= seance.format.DS1_GES_NBAPPUI; ++k) LOC_FIXER(B::MOT_APPUI(seance, KB, k), signe);
       }
-      std::vector<char> marque(std::size_t(B::DS1_GES_NBNOEUD) + 1, 0);
-      for (std::int32_t s = 1; s <= B::DS1_GES_NBAPPUI; ++s) {
-        const std::int64_t w = B::MOT_APPUI(KB, s);
-        const std::int32_t nd = B::NOEUD_APPUI(KB, s);
+      std::vector<char> marque(std::size_t(seance.format.DS1_GES_NBNOEUD) + 1, 0);
+      for (std::int32_t s = 1; s <= seance.format.DS1_GES_NBAPPUI; ++s) {
+        const std::int64_t w = B::MOT_APPUI(seance, KB, s);
+        const std::int32_t nd = B::NOEUD_APPUI(seance, KB, s);
         if (w * signe >= 0 && nd > 0) marque[std::size_t(nd)] = 1;
       }
-      LOC_BARRES_AUX_NOEUDS(marque, signe, VB, KB);
+      LOC_BARRES_AUX_NOEUDS(seance, marque, signe, VB, KB);
       break;
     }
     case 3:
     case 5: B::DS1_X2B_CONSTRUIRE_TABLES(seance, genre, VB, KB); break;
     case 7:
-      for (std::int32_t k = 1; k <= B::DS1_GES_NBCABLE; ++k) LOC_FIXER(B::MOT_CABLE(KB, k), signe);
+      for (std::int32_t k = 1; k <= seance.format.DS1_GES_NBCABLE; ++k) LOC_FIXER(B::MOT_CABLE(seance, KB, k), signe);
       break;
     case 8:
     case 9:
       for (int i = 0; i < n; ++i) {
         std::int32_t num = 0;
         if (!DEC_MOD::DEC_ENTIER(liste[i], num, "cable")) continue;
-        for (std::int32_t k = 1; k <= B::DS1_GES_NBCABLE; ++k) {
-          if (KB(B::DS1_GES_ICABLE + (k - 1) * B::DS1_GES_LGCABLE) != num) continue;
-          auto mot = B::MOT_CABLE(KB, k);
+        for (std::int32_t k = 1; k <= seance.format.DS1_GES_NBCABLE; ++k) {
+          if (KB(seance.format.DS1_GES_ICABLE + (k - 1) * B::DS1_GES_LGCABLE) != num) continue;
+          auto mot = B::MOT_CABLE(seance, KB, k);
           if (genre == 8)
             LOC_FIXER(mot, signe);
           else
@@ -162,10 +163,12 @@ void DS1_SELECTION_DESELECT_BARRESNOEUDS(DS1_SEANCE::Seance& seance, int signe, 
     default:
       break;
   }
-  if (genre == 2 || genre == 3 || genre == 6) LOC_DERIVER_NOEUDS_APPUIS(VB, KB);
-  LOC_PUBLIER("$noeud", B::DS1_GES_NBNOEUD, B::DS1_GES_INOEUD, PRS_MOD::PRS_LST_NUM_EXT_NOEUD, KB);
-  LOC_PUBLIER("$barre", B::DS1_GES_NBBARRE, B::DS1_GES_IBARRE, PRS_MOD::PRS_LST_NUM_EXT_BAR, KB);
-  statut = LOC_PUBLIER("$appui", B::DS1_GES_NBAPPUI, B::DS1_GES_IAPPUI, PRS_MOD::PRS_LST_NUM_EXT_APPUI, KB);
+  if (genre == 2 || genre == 3 || genre == 6) LOC_DERIVER_NOEUDS_APPUIS(seance, VB, KB);
+  LOC_PUBLIER("$noeud", seance.format.DS1_GES_NBNOEUD, seance.format.DS1_GES_INOEUD, PRS_MOD::PRS_LST_NUM_EXT_NOEUD,
+              KB);
+  LOC_PUBLIER("$barre", seance.format.DS1_GES_NBBARRE, seance.format.DS1_GES_IBARRE, PRS_MOD::PRS_LST_NUM_EXT_BAR, KB);
+  statut = LOC_PUBLIER("$appui", seance.format.DS1_GES_NBAPPUI, seance.format.DS1_GES_IAPPUI,
+                       PRS_MOD::PRS_LST_NUM_EXT_APPUI, KB);
 }
 
 void DS1_INIT_LECTURE_OBJETSELECT(DS1_SEANCE::Seance& seance, int option, int& type, int& num) {

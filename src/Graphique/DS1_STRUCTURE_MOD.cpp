@@ -87,12 +87,12 @@ struct Marques {
 // Marks the bars drawn (visu: all) with their end nodes; with a list of
 // bars, the listed ones only (liste by number); with a list of nodes or
 // supports, their nodes only.
-void LOC_MARQUER_BARRES(int ityplst, const std::vector<char>& liste, bool visu, Marques& mq, VUES::VueV VB,
-                        VUES::VueK KB) {
+void LOC_MARQUER_BARRES(DS1_SEANCE::Seance& seance, int ityplst, const std::vector<char>& liste, bool visu, Marques& mq,
+                        VUES::VueV VB, VUES::VueK KB) {
   std::array<int, 2> f{};
   Point x0{}, x1{};
   for (std::int32_t i = 1; i <= mq.nb; ++i) {
-    const std::int32_t w = B::MOT_BARRE(KB, i);
+    const std::int32_t w = B::MOT_BARRE(seance, KB, i);
     if (!(visu || (w >= 0 && B::CHIFFRE(w, 4) != 0))) continue;
     if (ityplst == S::LISTE_BARRES && !liste[std::size_t(i)]) continue;
     if (!LOC_FINS(i, f, VB, KB) || !LOC_COORD(f[0], x0, VB, KB) || !LOC_COORD(f[1], x1, VB, KB)) continue;
@@ -103,11 +103,12 @@ void LOC_MARQUER_BARRES(int ityplst, const std::vector<char>& liste, bool visu, 
 
 // Marks the supports drawn (visu: all) on marked nodes; with a list of
 // supports, the listed ones, their nodes marked as listed.
-void LOC_MARQUER_APPUIS(int ityplst, const std::vector<char>& liste, bool visu, Marques& mq, VUES::VueK KB) {
+void LOC_MARQUER_APPUIS(DS1_SEANCE::Seance& seance, int ityplst, const std::vector<char>& liste, bool visu, Marques& mq,
+                        VUES::VueK KB) {
   for (std::int32_t s = 1; s <= mq.na; ++s) {
-    const std::int32_t n = B::NOEUD_APPUI(KB, s);
+    const std::int32_t n = B::NOEUD_APPUI(seance, KB, s);
     if (n <= 0 || n > mq.nn || mq.mn[std::size_t(n)] == 0) continue;
-    if (!(visu || B::CHIFFRE(B::MOT_APPUI(KB, s), 4) != 0)) continue;
+    if (!(visu || B::CHIFFRE(B::MOT_APPUI(seance, KB, s), 4) != 0)) continue;
     if (ityplst == S::LISTE_APPUIS) {
       if (!liste[std::size_t(s)]) continue;
       mq.mn[std::size_t(n)] = -std::abs(mq.mn[std::size_t(n)]);
@@ -118,7 +119,8 @@ void LOC_MARQUER_APPUIS(int ityplst, const std::vector<char>& liste, bool visu, 
 
 // With a list of nodes or supports: the listed nodes only stay marked, and
 // the supports on them.
-void LOC_RESTREINDRE_AUX_LISTES(int ityplst, int nlst, const double* xlst, Marques& mq, VUES::VueK KB) {
+void LOC_RESTREINDRE_AUX_LISTES(DS1_SEANCE::Seance& seance, int ityplst, int nlst, const double* xlst, Marques& mq,
+                                VUES::VueK KB) {
   if (ityplst == S::LISTE_NOEUDS)
     for (int k = 0; k < nlst; ++k) {
       const auto n = std::int32_t(std::trunc(xlst[k]));
@@ -127,7 +129,7 @@ void LOC_RESTREINDRE_AUX_LISTES(int ityplst, int nlst, const double* xlst, Marqu
   if (ityplst != S::LISTE_NOEUDS && ityplst != S::LISTE_APPUIS) return;
   for (auto& m : mq.mn) m = m < 0 ? 1 : 0;
   for (std::int32_t s = 1; s <= mq.na; ++s) {
-    const std::int32_t n = B::NOEUD_APPUI(KB, s);
+    const std::int32_t n = B::NOEUD_APPUI(seance, KB, s);
     if (mq.ma[std::size_t(s)] && mq.mn[std::size_t(n)] == 0) mq.ma[std::size_t(s)] = 0;
   }
 }
@@ -186,7 +188,7 @@ bool LOC_PROJETER_MARQUES(DS1_SEANCE::Seance& seance, const Marques& mq, Project
   for (std::int32_t i = 1; i <= mq.nb; ++i)
     if (mq.mb[std::size_t(i)] && !LOC_PROJETER_BARRE(seance, type, i, p, VB, KB)) return false;
   for (std::int32_t s = 1; s <= mq.na; ++s) {
-    const std::int32_t n = B::NOEUD_APPUI(KB, s);
+    const std::int32_t n = B::NOEUD_APPUI(seance, KB, s);
     if (!mq.ma[std::size_t(s)] || n <= 0 || mq.mn[std::size_t(n)] == 0 || !LOC_COORD(n, x0, VB, KB)) continue;
     double xd = 0, yd = 0;
     A::DS1_X2_PROJETER_POINT(seance, type, x0.data(), xd, yd);
@@ -203,8 +205,8 @@ bool LOC_PROJETER(DS1_SEANCE::Seance& seance, int ityplst, int nlst, const doubl
                   VUES::VueV VB, VUES::VueK KB) {
   Marques mq;
   mq.nn = M::MDL_NB_NOEUD;
-  mq.nb = std::min(M::MDL_NB_BAR, B::DS1_GES_NBBARRE);
-  mq.na = std::min(M::MDL_NB_APPUI, B::DS1_GES_NBAPPUI);
+  mq.nb = std::min(M::MDL_NB_BAR, seance.format.DS1_GES_NBBARRE);
+  mq.na = std::min(M::MDL_NB_APPUI, seance.format.DS1_GES_NBAPPUI);
   // The listed internal numbers, by number.
   const std::int32_t nmax = std::max({mq.nn, mq.nb, mq.na});
   std::vector<char> liste(std::size_t(nmax) + 1, 0);
@@ -215,9 +217,9 @@ bool LOC_PROJETER(DS1_SEANCE::Seance& seance, int ityplst, int nlst, const doubl
   mq.mn.assign(std::size_t(mq.nn) + 1, 0);
   mq.mb.assign(std::size_t(mq.nb) + 1, 0);
   mq.ma.assign(std::size_t(mq.na) + 1, 0);
-  LOC_MARQUER_BARRES(ityplst, liste, visu, mq, VB, KB);
-  LOC_MARQUER_APPUIS(ityplst, liste, visu, mq, KB);
-  LOC_RESTREINDRE_AUX_LISTES(ityplst, nlst, xlst, mq, KB);
+  LOC_MARQUER_BARRES(seance, ityplst, liste, visu, mq, VB, KB);
+  LOC_MARQUER_APPUIS(seance, ityplst, liste, visu, mq, KB);
+  LOC_RESTREINDRE_AUX_LISTES(seance, ityplst, nlst, xlst, mq, KB);
   return LOC_PROJETER_MARQUES(seance, mq, p, VB, KB);
 }
 
@@ -336,7 +338,7 @@ void LOC_AXES(DS1_SEANCE::Seance& seance, std::int32_t b, double e, VUES::VueV V
 void LOC_DESSINER_BARRE(DS1_SEANCE::Seance& seance, const Projection& p, std::size_t k, double e, bool visu, Caches& c,
                         VUES::VueV VB, VUES::VueK KB) {
   const std::int32_t i = p.barres[k];
-  auto mot = B::MOT_BARRE(KB, i);
+  auto mot = B::MOT_BARRE(seance, KB, i);
   const int col = LOC_COULEUR(mot, visu, A::DR1_ICOUL_BARRE(seance));
   const double xa = p.xa[k], ya = p.ya[k], xb = p.xb[k], yb = p.yb[k];
   const double xm = 0.5 * (xa + xb), ym = 0.5 * (ya + yb);
@@ -376,7 +378,7 @@ void LOC_DESSINER_NOEUDS(DS1_SEANCE::Seance& seance, const Projection& p, std::s
   QOR_BEKGKS_IHM::BEK_POLYMARQUE0(int(p.xn.size()), p.xn.data(), p.yn.data());
   for (std::size_t k = 0; k < p.noeuds.size(); ++k) {
     bool une = false;
-    if (LOC_DRAPEAU(B::MOT_NOEUD(KB, p.noeuds[k]), 4, une) == 0) continue;
+    if (LOC_DRAPEAU(B::MOT_NOEUD(seance, KB, p.noeuds[k]), 4, une) == 0) continue;
     LOC_TEXTE(seance, c, une ? 1 : A::DR1_ICOUL_NUM_NOEUD(seance));
     // Above and right of the node, clear of its mark and of a support's.
     LOC_NUMERO(seance, p.xn[k] + e, p.yn[k] + 0.5 * e, PRS_MOD::PRS_LST_NUM_EXT_NOEUD[std::size_t(p.noeuds[k] - 1)]);
@@ -401,7 +403,7 @@ void LOC_DESSINER_APPUIS(DS1_SEANCE::Seance& seance, const Projection& p, std::s
                          VUES::VueK KB) {
   for (std::size_t k = 0; k < p.appuis.size(); ++k) {
     const std::int32_t s = p.appuis[k];
-    auto mot = B::MOT_APPUI(KB, s);
+    auto mot = B::MOT_APPUI(seance, KB, s);
     const int col = LOC_COULEUR(mot, visu, A::DR1_ICOUL_APPUI(seance));
     if (col != c.marque) {
       A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance, seance.parametres.DS1_MRQ_XTLAPP[j],

@@ -22,7 +22,8 @@
 // 0 off, 1 on, 2 shown once. Everything lies on the work stack above
 // DS1_FMT_SOMMET and goes at the next set-up.
 //
-// Module data: the anchors of the chain and of the tables. Single thread.
+// State: the anchors of the chain and of the tables, in the drawing session
+// (EtatFormat). Single thread.
 #pragma once
 
 #include <cstdint>
@@ -48,31 +49,32 @@ enum TypeEnregistrement : int {
   ENR_LEGENDE = 11,
 };
 
-extern std::int32_t DS1_FMT_DEBUT;   // index in VB of the first record
-extern std::int32_t DS1_FMT_LIEN;    // index in VB of the last record's next-record word
-extern std::int32_t DS1_FMT_SOMMET;  // stack top (bytes) at the last set-up; 0 before
-// Stack top after the format's last allocation: when the stack has grown
-// past it since (the kernel's records of objects defined meanwhile), a new
-// set-up builds above them instead of releasing them.
-extern std::int32_t DS1_FMT_FIN;
+// The anchors of the chain and of the management tables of a session.
+struct EtatFormat {
+  std::int32_t DS1_FMT_DEBUT = 0;   // index in VB of the first record
+  std::int32_t DS1_FMT_LIEN = 0;    // index in VB of the last record's next-record word
+  std::int32_t DS1_FMT_SOMMET = 0;  // stack top (bytes) at the last set-up; 0 before
+  // Stack top after the format's last allocation: when the stack has grown
+  // past it since (the kernel's records of objects defined meanwhile), a new
+  // set-up builds above them instead of releasing them.
+  std::int32_t DS1_FMT_FIN = 0;
 
-// Management tables: counts and first indexes in KB (cables: 4 integers
-// each; their boxes, 4 reals each, in VB).
-extern std::int32_t DS1_GES_NBNOEUD, DS1_GES_NBBARRE, DS1_GES_NBAPPUI, DS1_GES_NBCABLE;
-extern std::int32_t DS1_GES_INOEUD, DS1_GES_IBARRE, DS1_GES_IAPPUI, DS1_GES_INOEUDAPPUI, DS1_GES_ICABLE;
-extern std::int32_t DS1_GES_IBOITECABLE;
+  // Management tables: counts and first indexes in KB (cables: 4 integers
+  // each; their boxes, 4 reals each, in VB).
+  std::int32_t DS1_GES_NBNOEUD = 0, DS1_GES_NBBARRE = 0, DS1_GES_NBAPPUI = 0, DS1_GES_NBCABLE = 0;
+  std::int32_t DS1_GES_INOEUD = 1, DS1_GES_IBARRE = 1, DS1_GES_IAPPUI = 1, DS1_GES_INOEUDAPPUI = 1, DS1_GES_ICABLE = 1;
+  std::int32_t DS1_GES_IBOITECABLE = 1;
+};
 inline constexpr std::int32_t DS1_GES_LGCABLE = 4;
 inline constexpr int MOT_CABLE_INITIAL = 1013;
 
 // Words of internal node, bar, support k (1-based) and the node of support k.
-inline VUES::Ref<std::int32_t> MOT_NOEUD(VUES::VueK KB, std::int32_t k) { return KB(DS1_GES_INOEUD + k - 1); }
-inline VUES::Ref<std::int32_t> MOT_BARRE(VUES::VueK KB, std::int32_t k) { return KB(DS1_GES_IBARRE + k - 1); }
-inline VUES::Ref<std::int32_t> MOT_APPUI(VUES::VueK KB, std::int32_t k) { return KB(DS1_GES_IAPPUI + k - 1); }
-inline std::int32_t NOEUD_APPUI(VUES::VueK KB, std::int32_t k) { return KB(DS1_GES_INOEUDAPPUI + k - 1); }
+VUES::Ref<std::int32_t> MOT_NOEUD(const DS1_SEANCE::Seance& seance, VUES::VueK KB, std::int32_t k);
+VUES::Ref<std::int32_t> MOT_BARRE(const DS1_SEANCE::Seance& seance, VUES::VueK KB, std::int32_t k);
+VUES::Ref<std::int32_t> MOT_APPUI(const DS1_SEANCE::Seance& seance, VUES::VueK KB, std::int32_t k);
+std::int32_t NOEUD_APPUI(const DS1_SEANCE::Seance& seance, VUES::VueK KB, std::int32_t k);
 // Word of cable entry k (1-based, table order).
-inline VUES::Ref<std::int32_t> MOT_CABLE(VUES::VueK KB, std::int32_t k) {
-  return KB(DS1_GES_ICABLE + (k - 1) * DS1_GES_LGCABLE + 1);
-}
+VUES::Ref<std::int32_t> MOT_CABLE(const DS1_SEANCE::Seance& seance, VUES::VueK KB, std::int32_t k);
 // Decimal digit p (1 the units) of a word's magnitude.
 inline int CHIFFRE(std::int32_t mot, int p) {
   std::int32_t a = mot < 0 ? -mot : mot;
@@ -95,15 +97,17 @@ void DS1_X2B_RESTAURER_SOMMET(std::int32_t sommet, VUES::VueK KB);
 
 // Appends a record of nb words (cleared) of the type: linked at the end of
 // the chain, its four common words written; returns its index in VB.
-std::int32_t DS1_X2B_AJOUTER_ENREGISTREMENT(int type, std::int32_t nb, VUES::VueV VB, VUES::VueK KB);
+std::int32_t DS1_X2B_AJOUTER_ENREGISTREMENT(DS1_SEANCE::Seance& seance, int type, std::int32_t nb, VUES::VueV VB,
+                                            VUES::VueK KB);
 // The block of a record's list, right after it: nb cleared elements of the
 // kind (VAKA_MOD genre: reals in VB, integers in KB); its index. Writers of
 // records with a list take it here, so that the format knows its extent.
-std::int32_t DS1_X2B_AJOUTER_LISTE(std::int32_t nb, int genre, VUES::VueV VB, VUES::VueK KB);
+std::int32_t DS1_X2B_AJOUTER_LISTE(DS1_SEANCE::Seance& seance, std::int32_t nb, int genre, VUES::VueV VB,
+                                   VUES::VueK KB);
 
 // True when the chain holds a record that draws something (a structure,
 // a result, cables, a value, a load, a legend): not the selection steps alone.
-bool DS1_X2B_FORMAT_DESSINE(VUES::VueV VB);
+bool DS1_X2B_FORMAT_DESSINE(const DS1_SEANCE::Seance& seance, VUES::VueV VB);
 
 // The coefficient of scale family famille (1..21) into every result record
 // whose curve kind belongs to it.
@@ -116,10 +120,10 @@ int DS1_FAMILLE_COURBE(int s, int dim, int ndl);
 // Field updates of the words (codes: see the table above; code >= 0 sets the
 // colour). n > 0: the objects listed (internal numbers, cable numbers for
 // cables; 0 skipped); n = 0: every object whose word is not negative.
-void DS1_MAJ_TABGESTION_DESSINBARRE(int code, int n, const double* liste, VUES::VueK KB);
-void DS1_MAJ_TABGESTION_DESSINNOEUD(int code, int n, const double* liste, VUES::VueK KB);
-void DS1_MAJ_TABGESTION_DESSINAPPUI(int code, int n, const double* liste, VUES::VueK KB);
-void DS1_MAJ_TABGESTION_DESSINCABLE(int code, int n, const double* liste, VUES::VueK KB);
+void DS1_MAJ_TABGESTION_DESSINBARRE(DS1_SEANCE::Seance& seance, int code, int n, const double* liste, VUES::VueK KB);
+void DS1_MAJ_TABGESTION_DESSINNOEUD(DS1_SEANCE::Seance& seance, int code, int n, const double* liste, VUES::VueK KB);
+void DS1_MAJ_TABGESTION_DESSINAPPUI(DS1_SEANCE::Seance& seance, int code, int n, const double* liste, VUES::VueK KB);
+void DS1_MAJ_TABGESTION_DESSINCABLE(DS1_SEANCE::Seance& seance, int code, int n, const double* liste, VUES::VueK KB);
 
 // Builds (kind 3: new, 5: keeping the signs) the management tables; the
 // selection routine calls it.
@@ -128,4 +132,4 @@ void DS1_X2B_CONSTRUIRE_TABLES(DS1_SEANCE::Seance& seance, int genre, VUES::VueV
 }  // namespace DS1_X2B_MOD
 
 // Every cable box to zero.
-void DS1_INITIALISATION_BOITECABLES(VUES::VueV VB);
+void DS1_INITIALISATION_BOITECABLES(DS1_SEANCE::Seance& seance, VUES::VueV VB);

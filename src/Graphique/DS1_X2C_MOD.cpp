@@ -24,12 +24,6 @@
 
 namespace DS1_X2C_MOD {
 
-double DS1_CADRE_XMIN = 0, DS1_CADRE_XMAX = 0, DS1_CADRE_YMIN = 0, DS1_CADRE_YMAX = 0;
-bool DS1_REPERE_VISIBLE = true, DS1_LEGENDE_VISIBLE = true;
-double DS1_X_REPERE = 0.02, DS1_Y_REPERE = 0.02, DS1_REPERE_LONGUEUR = 0.01;
-double DS1_X_LEGENDE = 0.13, DS1_Y_LEGENDE = 0.025, DS1_LEGENDE_MARGE = 0.003, DS1_LEGENDE_PAS = 0.0038;
-int DS1_NB_LIGNES_LEGENDE = 0;
-
 namespace {
 
 namespace A = DS1_X2A_MOD;
@@ -216,11 +210,11 @@ void LOC_TITRE_BANDEAU(DS1_SEANCE::Seance& seance, int iopt, std::size_t k, cons
 // at the left when the frame is narrow), the band of height hb and the
 // inner margin mi; the clipping set on it.
 void LOC_ZONE_DESSIN(DS1_SEANCE::Seance& seance, std::size_t k, Cadre c, double hb, double mi) {
-  if (DS1_LEGENDE_VISIBLE) {
-    if (c.x1 - DS1_X_LEGENDE >= DS1_Y_LEGENDE)
-      c.y0 += DS1_Y_LEGENDE;
+  if (seance.cadre.DS1_LEGENDE_VISIBLE) {
+    if (c.x1 - seance.cadre.DS1_X_LEGENDE >= seance.cadre.DS1_Y_LEGENDE)
+      c.y0 += seance.cadre.DS1_Y_LEGENDE;
     else
-      c.x1 = c.x0 + DS1_X_LEGENDE;
+      c.x1 = c.x0 + seance.cadre.DS1_X_LEGENDE;
   }
   seance.vue.DSC_XC0[k] = c.x0 + mi;
   seance.vue.DSC_XC1[k] = c.x1 - mi;
@@ -231,12 +225,12 @@ void LOC_ZONE_DESSIN(DS1_SEANCE::Seance& seance, std::size_t k, Cadre c, double 
 }
 }  // namespace
 
-void DS1_X2C_INITIALISER() {
-  DS1_REPERE_VISIBLE = DS1_LEGENDE_VISIBLE = true;
-  DS1_X_REPERE = DS1_Y_REPERE = 0.02;
-  DS1_X_LEGENDE = 0.13;
-  DS1_Y_LEGENDE = 0.025;
-  DS1_NB_LIGNES_LEGENDE = 0;
+void DS1_X2C_INITIALISER(DS1_SEANCE::Seance& seance) {
+  seance.cadre.DS1_REPERE_VISIBLE = seance.cadre.DS1_LEGENDE_VISIBLE = true;
+  seance.cadre.DS1_X_REPERE = seance.cadre.DS1_Y_REPERE = 0.02;
+  seance.cadre.DS1_X_LEGENDE = 0.13;
+  seance.cadre.DS1_Y_LEGENDE = 0.025;
+  seance.cadre.DS1_NB_LIGNES_LEGENDE = 0;
 }
 
 void DS1_X2C_DESSINCADRE_ECRITURETITRE(DS1_SEANCE::Seance& seance, int iopt, CAR_MOD::TabCar& CAR) {
@@ -246,10 +240,10 @@ void DS1_X2C_DESSINCADRE_ECRITURETITRE(DS1_SEANCE::Seance& seance, int iopt, CAR
   seance.vue.DS1_JEU_PARAMETRES = k1;
   seance.vue.DS1_FACTEUR_TAILLE = 1.0;
   if (k1 == 1 && seance.postes.DS1_PRM_IPAGE == 2) LOC_CADRE_PAGE_TRACEUR(seance, iopt, c);
-  DS1_CADRE_XMIN = c.x0;
-  DS1_CADRE_XMAX = c.x1;
-  DS1_CADRE_YMIN = c.y0;
-  DS1_CADRE_YMAX = c.y1;
+  seance.cadre.DS1_CADRE_XMIN = c.x0;
+  seance.cadre.DS1_CADRE_XMAX = c.x1;
+  seance.cadre.DS1_CADRE_YMIN = c.y0;
+  seance.cadre.DS1_CADRE_YMAX = c.y1;
   const std::size_t s = std::size_t(seance.vue.DS1_JEU_PARAMETRES - 1);
   const double e = seance.vue.DS1_FACTEUR_TAILLE;
   const double cw = seance.parametres.DR1_XCRTR[s] * e / 100, ch = seance.parametres.DR1_YCRTR[s] * e / 100;
@@ -260,8 +254,8 @@ void DS1_X2C_DESSINCADRE_ECRITURETITRE(DS1_SEANCE::Seance& seance, int iopt, CAR
   LOC_TITRE_BANDEAU(seance, iopt, k, c, cw, ch, yt, CAR);
   A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, A::DR1_ICOUL_CADRE(seance), 1);
   LOC_SEGMENT(c.x0, c.y1 - hb, c.x1, c.y1 - hb);
-  DS1_DESSINEREPEREXYZ(seance, DS1_X_REPERE, DS1_Y_REPERE);
-  DS1_DESSINE_CONTOURLEGENDE(seance, DS1_X_LEGENDE, DS1_Y_LEGENDE, 1);
+  DS1_DESSINEREPEREXYZ(seance, seance.cadre.DS1_X_REPERE, seance.cadre.DS1_Y_REPERE);
+  DS1_DESSINE_CONTOURLEGENDE(seance, seance.cadre.DS1_X_LEGENDE, seance.cadre.DS1_Y_LEGENDE, 1);
   LOC_FEUILLE(seance, k, false);
   LOC_ZONE_DESSIN(seance, k, c, hb, seance.parametres.DR1_XMGINT[s] * e / 100);
 }
@@ -305,68 +299,70 @@ namespace {
 namespace C = DS1_X2C_MOD;
 }
 
-void DS1_INIT_NBLIGNELEGENDE() { C::DS1_NB_LIGNES_LEGENDE = 0; }
+void DS1_INIT_NBLIGNELEGENDE(DS1_SEANCE::Seance& seance) { seance.cadre.DS1_NB_LIGNES_LEGENDE = 0; }
 
 void DS1_ECRITURE_LIGNELEGENDE(DS1_SEANCE::Seance& seance, int icoul, int ifam, int icase, int ikind, int nchar,
                                std::string_view texte) {
   namespace A = DS1_X2A_MOD;
-  if (!C::DS1_LEGENDE_VISIBLE) return;
+  if (!seance.cadre.DS1_LEGENDE_VISIBLE) return;
   const std::string ligne = C::DS1_LIGNE_LEGENDE(ifam, icase, ikind, nchar, texte);
-  const double x = C::DS1_CADRE_XMIN + C::DS1_X_LEGENDE + C::DS1_LEGENDE_MARGE;
-  const double y = C::DS1_CADRE_YMIN + C::DS1_Y_LEGENDE - C::DS1_LEGENDE_PAS * (C::DS1_NB_LIGNES_LEGENDE + 1);
-  if (y < C::DS1_CADRE_YMIN) return;
+  const double x = seance.cadre.DS1_CADRE_XMIN + seance.cadre.DS1_X_LEGENDE + seance.cadre.DS1_LEGENDE_MARGE;
+  const double y = seance.cadre.DS1_CADRE_YMIN + seance.cadre.DS1_Y_LEGENDE -
+                   seance.cadre.DS1_LEGENDE_PAS * (seance.cadre.DS1_NB_LIGNES_LEGENDE + 1);
+  if (y < seance.cadre.DS1_CADRE_YMIN) return;
   const std::size_t k = std::size_t(A::DS1_SORTIE(seance) - 1);
   C::LOC_FEUILLE(seance, k, true);
   A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, icoul, 1);
   C::LOC_SEGMENT(x, y, x + 0.01, y);
-  const double haut = (k == 0 ? 180.0 / 2.5 : 100.0 / 2.5) * C::DS1_LEGENDE_PAS;
+  const double haut = (k == 0 ? 180.0 / 2.5 : 100.0 / 2.5) * seance.cadre.DS1_LEGENDE_PAS;
   double lu = 0, hu = 0;
-  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 0, 100 * C::DS1_LEGENDE_PAS / 5, haut, A::DR1_ICOUL_CADRE(seance), lu,
-                                         hu);
+  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 0, 100 * seance.cadre.DS1_LEGENDE_PAS / 5, haut,
+                                         A::DR1_ICOUL_CADRE(seance), lu, hu);
   // The line fits between its sample and the frame's right edge: its title
   // shortened after a word, its kind and case kept whole (their characters
   // narrowed when even they pass the room).
-  const double xt = x + 0.013, place = C::DS1_CADRE_XMAX - 0.5 * C::DS1_LEGENDE_MARGE - xt;
+  const double xt = x + 0.013, place = seance.cadre.DS1_CADRE_XMAX - 0.5 * seance.cadre.DS1_LEGENDE_MARGE - xt;
   const std::size_t etiquette = C::DS1_LIGNE_LEGENDE(ifam, icase, ikind, 0, {}).size();
   const std::string vue = C::DS1_TEXTE_QUI_TIENT(
       ligne, etiquette, [&](std::string_view t) { return C::LOC_LARGEUR_TEXTE(seance, k, xt, y, t, lu) <= place; });
   const double l = C::LOC_LARGEUR_TEXTE(seance, k, xt, y, vue, lu);
   if (l > place && l > 0)
-    A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 0, 100 * C::DS1_LEGENDE_PAS / 5 * place / l, haut,
+    A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 0, 100 * seance.cadre.DS1_LEGENDE_PAS / 5 * place / l, haut,
                                            A::DR1_ICOUL_CADRE(seance), lu, hu);
   A::DS1_X2_ECRITURECHAINECARACT(seance, xt, y, vue, int(vue.size()));
-  ++C::DS1_NB_LIGNES_LEGENDE;
+  ++seance.cadre.DS1_NB_LIGNES_LEGENDE;
   C::LOC_FEUILLE(seance, k, false);
 }
 
 void DS1_DESSINE_CONTOURLEGENDE(DS1_SEANCE::Seance& seance, double dx, double dy, int iopt) {
   namespace A = DS1_X2A_MOD;
-  C::DS1_NB_LIGNES_LEGENDE = 0;
-  if (!C::DS1_LEGENDE_VISIBLE) return;
+  seance.cadre.DS1_NB_LIGNES_LEGENDE = 0;
+  if (!seance.cadre.DS1_LEGENDE_VISIBLE) return;
   if (dx < 0 || dy < 0) {
-    C::DS1_LEGENDE_VISIBLE = false;
+    seance.cadre.DS1_LEGENDE_VISIBLE = false;
     return;
   }
   A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, A::DR1_ICOUL_CADRE(seance), 1);
   if (iopt == 0) BEK_SORT_MOD::BEK_FX_COULEUR_LIGNE(0);
-  const double x = C::DS1_CADRE_XMIN + C::DS1_X_LEGENDE, y = C::DS1_CADRE_YMIN + C::DS1_Y_LEGENDE;
-  C::LOC_SEGMENT(x, y, C::DS1_CADRE_XMAX, y);
-  C::LOC_SEGMENT(x, y, x, C::DS1_CADRE_YMIN);
-  C::DS1_X_LEGENDE = dx;
-  C::DS1_Y_LEGENDE = dy;
+  const double x = seance.cadre.DS1_CADRE_XMIN + seance.cadre.DS1_X_LEGENDE,
+               y = seance.cadre.DS1_CADRE_YMIN + seance.cadre.DS1_Y_LEGENDE;
+  C::LOC_SEGMENT(x, y, seance.cadre.DS1_CADRE_XMAX, y);
+  C::LOC_SEGMENT(x, y, x, seance.cadre.DS1_CADRE_YMIN);
+  seance.cadre.DS1_X_LEGENDE = dx;
+  seance.cadre.DS1_Y_LEGENDE = dy;
 }
 
 void DS1_DESSINEREPEREXYZ(DS1_SEANCE::Seance& seance, double& x, double& y) {
   namespace A = DS1_X2A_MOD;
-  if (!C::DS1_REPERE_VISIBLE) return;
-  const double l = C::DS1_REPERE_LONGUEUR;
+  if (!seance.cadre.DS1_REPERE_VISIBLE) return;
+  const double l = seance.cadre.DS1_REPERE_LONGUEUR;
   const double pts[9] = {l, 0, 0, 0, l, 0, 0, 0, l};
   double ex[3] = {}, ey[3] = {}, coeff = 0;
   A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(seance, 0, QOR_TYPE_PB::PB_ESPACE, seance.vue.DS1_AXE_X_DESSIN,
                                            seance.vue.DS1_AXE_Y_DESSIN, 3, pts, ex, ey, coeff);
-  x = std::min(std::max(x, 0.015), (C::DS1_CADRE_XMAX - C::DS1_CADRE_XMIN) - 0.015);
-  y = std::min(std::max(y, 0.015), (C::DS1_CADRE_YMAX - C::DS1_CADRE_YMIN) - 0.015);
-  const double ox = C::DS1_CADRE_XMIN + x, oy = C::DS1_CADRE_YMIN + y;
+  x = std::min(std::max(x, 0.015), (seance.cadre.DS1_CADRE_XMAX - seance.cadre.DS1_CADRE_XMIN) - 0.015);
+  y = std::min(std::max(y, 0.015), (seance.cadre.DS1_CADRE_YMAX - seance.cadre.DS1_CADRE_YMIN) - 0.015);
+  const double ox = seance.cadre.DS1_CADRE_XMIN + x, oy = seance.cadre.DS1_CADRE_YMIN + y;
   A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, A::DR1_ICOUL_CADRE(seance), 1);
   const double h = 0.004, w = 0.002;
   for (int i = 0; i < 3; ++i) {
@@ -387,6 +383,6 @@ void DS1_DESSINEREPEREXYZ(DS1_SEANCE::Seance& seance, double& x, double& y) {
       A::DS1_X2_ECRITURE_POLYGONE(4, zx, zy);
     }
   }
-  C::DS1_X_REPERE = x;
-  C::DS1_Y_REPERE = y;
+  seance.cadre.DS1_X_REPERE = x;
+  seance.cadre.DS1_Y_REPERE = y;
 }

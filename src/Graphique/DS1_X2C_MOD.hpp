@@ -11,8 +11,9 @@
 // viewport. In page preview (a plotter driver chosen) the screen's frame
 // takes the proportions of the plotter's page.
 //
-// Module data: the frame last drawn, the mark and the legend with their
-// positions and the legend line count. Single thread only.
+// State: the frame last drawn, the mark and the legend with their positions
+// and the legend line count, in the drawing session (EtatCadre). Single
+// thread only.
 #pragma once
 
 #include <cstddef>
@@ -28,18 +29,21 @@ struct Seance;
 
 namespace DS1_X2C_MOD {
 
-extern double DS1_CADRE_XMIN, DS1_CADRE_XMAX, DS1_CADRE_YMIN, DS1_CADRE_YMAX;
-extern bool DS1_REPERE_VISIBLE, DS1_LEGENDE_VISIBLE;
-extern double DS1_X_REPERE, DS1_Y_REPERE, DS1_REPERE_LONGUEUR;
-extern double DS1_X_LEGENDE, DS1_Y_LEGENDE, DS1_LEGENDE_MARGE, DS1_LEGENDE_PAS;
-extern int DS1_NB_LIGNES_LEGENDE;
+// The frame last drawn (metres of the sheet), the mark and the legend.
+struct EtatCadre {
+  double DS1_CADRE_XMIN = 0, DS1_CADRE_XMAX = 0, DS1_CADRE_YMIN = 0, DS1_CADRE_YMAX = 0;
+  bool DS1_REPERE_VISIBLE = true, DS1_LEGENDE_VISIBLE = true;
+  double DS1_X_REPERE = 0.02, DS1_Y_REPERE = 0.02, DS1_REPERE_LONGUEUR = 0.01;
+  double DS1_X_LEGENDE = 0.13, DS1_Y_LEGENDE = 0.025, DS1_LEGENDE_MARGE = 0.003, DS1_LEGENDE_PAS = 0.0038;
+  int DS1_NB_LIGNES_LEGENDE = 0;
+};
 
 // Draws the frame of the output being drawn: iopt 1 erases its area first
 // and writes the general title, 0 draws over what is there.
 void DS1_X2C_DESSINCADRE_ECRITURETITRE(DS1_SEANCE::Seance& seance, int iopt, CAR_MOD::TabCar& CAR);
 
 // The mark, its legend and positions back to those of a fresh start.
-void DS1_X2C_INITIALISER();
+void DS1_X2C_INITIALISER(DS1_SEANCE::Seance& seance);
 
 // The text of a legend line: the component's label followed by the result
 // kind and the case (DS1_RENVOICHAINE_FCTVAL in mode 1, for the current
@@ -68,4 +72,4 @@ void DS1_DESSINE_CONTOURLEGENDE(DS1_SEANCE::Seance& seance, double dx, double dy
 // The XYZ mark at (x, y) from the frame's lower-left corner, clamped.
 void DS1_DESSINEREPEREXYZ(DS1_SEANCE::Seance& seance, double& x, double& y);
 // No legend line written yet.
-void DS1_INIT_NBLIGNELEGENDE();
+void DS1_INIT_NBLIGNELEGENDE(DS1_SEANCE::Seance& seance);

@@ -89,8 +89,8 @@ void DS1_CALCULCOORDUSER_FCTZOOMXY(DS1_SEANCE::Seance& seance, int mode, double 
     double xc = (xm - seance.vue.DS1_XUSER_MIN) / lw, yc = (ym * s - seance.vue.DS1_YUSER_MIN) / lh;
     A::DS1_X2_CALCULCOORDUSER_ZOOM(seance, xc, yc, lw / w);
   }
-  for (std::int32_t k = 0; k < B::DS1_GES_NBCABLE; ++k) {
-    VB(B::DS1_GES_IBOITECABLE + 4 * k + 2) *= s;
-    VB(B::DS1_GES_IBOITECABLE + 4 * k + 3) *= s;
+  for (std::int32_t k = 0; k < seance.format.DS1_GES_NBCABLE; ++k) {
+    VB(seance.format.DS1_GES_IBOITECABLE + 4 * k + 2) *= s;
+    VB(seance.format.DS1_GES_IBOITECABLE + 4 * k + 3) *= s;
   }
 }

@@ -226,7 +226,7 @@ void DS1_MENUSELECTDIFFERE(DS1_SEANCE::Seance& seance, const Coordm& C, int k, V
 }
 
 void DS1_MENUOUTILS(DS1_SEANCE::Seance& seance, const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
-  const bool repere = seance.relais.repere_affiche(), legende = seance.relais.legende_affichee();
+  const bool repere = seance.relais.repere_affiche(seance), legende = seance.relais.legende_affichee(seance);
   const auto items = TABLE({repere ? "effacer repere" : "afficher repere",
                             legende ? "effacer legende" : "afficher legende", "titre"},
                            18);

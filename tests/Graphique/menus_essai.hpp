@@ -110,8 +110,8 @@ class Menus : public essai::Lecteur {
       statut = r.statut;
       if (statut == 1) v = r.x;
     };
-    seance.relais.repere_affiche = [this] { return repere; };
-    seance.relais.legende_affichee = [this] { return legende; };
+    seance.relais.repere_affiche = [this](const DS1_SEANCE::Seance&) { return repere; };
+    seance.relais.legende_affichee = [this](const DS1_SEANCE::Seance&) { return legende; };
     seance.relais.zone_dessin = [](DS1_SEANCE::Seance&, double& x0, double& x1, double& y0, double& y1) {
       x0 = 0;
       x1 = 1;

@@ -298,7 +298,8 @@ TEST_F(Analyse, UnRectangleTraceEcritSesLimitesEtOuvreLeMenu6) {
 TEST_F(Analyse, LesPoigneesDeLaLegendeEtDuRepere) {
   // Frame from x 0.05 to 0.38, bottom 0.04; reference mark at (0.01,
   // 0.01) from its corner, legend corner at (0.25, 0.08).
-  seance.relais.cadre = [](double& x0, double& x1, double& y0, double& dx, double& dy, double& lx, double& ly) {
+  seance.relais.cadre = [](const DS1_SEANCE::Seance&, double& x0, double& x1, double& y0, double& dx, double& dy,
+                           double& lx, double& ly) {
     x0 = 0.05;
     x1 = 0.38;
     y0 = 0.04;

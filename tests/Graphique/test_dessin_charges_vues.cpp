@@ -56,8 +56,8 @@ class DessinVues : public essai_vues::Vues {
     autres.push_back({QOR_MOTS_CLES::MOT_VISU, COMMANDE});
     autres.push_back({QOR_MOTS_CLES::MOT_CABLE, COMMANDE});
     executer(structure);
-    C::DS1_REPERE_VISIBLE = false;
-    C::DS1_LEGENDE_VISIBLE = false;
+    seance.cadre.DS1_REPERE_VISIBLE = false;
+    seance.cadre.DS1_LEGENDE_VISIBLE = false;
     seance.parametres.DS1_STR_ICOUL[3] = 7;
     DS1_CHARGES_VUES_MOD::DS1_INSTALLER_DESSINS_CHARGES(seance);
   }
@@ -68,7 +68,7 @@ class DessinVues : public essai_vues::Vues {
   // The structure drawn in the file, then `lignes` executed as commands.
   std::vector<Trait> dessiner(const std::string& nom, const std::string& lignes) {
     const fs::path p = ouvrir_fichier(nom);
-    B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_STRUCTURE, 4, WB(), KB());
+    B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_STRUCTURE, 4, WB(), KB());
     const std::array<double, 4> boite{};
     int t = 0, n = 0;
     double x[8] = {};
@@ -137,7 +137,7 @@ TEST_F(DessinVues, LeCableDessineSuitLaSplineALaResolutionDuTraceur) {
   }
   // Nothing to draw is said.
   ::testing::internal::CaptureStdout();
-  B::DS1_GES_NBCABLE = 0;
+  seance.format.DS1_GES_NBCABLE = 0;
   DS1_DESSIN_CABLESPRECONTRAINTE(seance, WB(), KB());
   const std::string m = ::testing::internal::GetCapturedStdout();
   EXPECT_NE(m.find("attention : dessin des cables : aucun cable a dessiner"), std::string::npos) << m;
@@ -278,7 +278,7 @@ class PhasageVues : public DessinVues {
 TEST_F(PhasageVues, ChaqueEtatSauveMontreLesBarresActiveesJusqueLa) {
   // The whole structure drawn first: the drawing is framed on it.
   ouvrir_fichier("depart.ps");
-  B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_STRUCTURE, 4, WB(), KB());
+  B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_STRUCTURE, 4, WB(), KB());
   const std::array<double, 4> boite{};
   int t = 0, n = 0;
   double x[8] = {};

@@ -107,11 +107,11 @@ TEST(EchoUtilisateur, LesFiguresDuCurseur) {
   EXPECT_EQ(FIGURE(seance, 5), carre);
 
   namespace C = DS1_X2C_MOD;
-  C::DS1_CADRE_XMIN = 0.01;
-  C::DS1_CADRE_XMAX = 0.39;
-  C::DS1_CADRE_YMIN = 0.02;
-  C::DS1_X_LEGENDE = 0.13;
-  C::DS1_Y_LEGENDE = 0.025;
+  seance.cadre.DS1_CADRE_XMIN = 0.01;
+  seance.cadre.DS1_CADRE_XMAX = 0.39;
+  seance.cadre.DS1_CADRE_YMIN = 0.02;
+  seance.cadre.DS1_X_LEGENDE = 0.13;
+  seance.cadre.DS1_Y_LEGENDE = 0.025;
   struct Cas {
     int type;
     std::vector<std::pair<double, double>> points;
@@ -127,7 +127,7 @@ TEST(EchoUtilisateur, LesFiguresDuCurseur) {
     O::GKS_CALCULER_ECHO_UTILISATEUR(seance, 1, x, y, 0, 0);
     EXPECT_EQ(FIGURE(seance, 3), c.points) << c.type;
   }
-  C::DS1_X2C_INITIALISER();
+  C::DS1_X2C_INITIALISER(seance);
 }
 
 // ---- the picked curves, drawn on the raster journal ------------------------------------

@@ -212,10 +212,10 @@ TEST_F(Disposition, LeCadreDansLaZoneDeDessinDesMenus) {
   const double e = F2_1 * W / 100, t = 3 * Hh / 100, g = W / 10, B = F3_3 * e, M = 0.01;
   ASSERT_DOUBLE_EQ(seance.parametres.DR1_XMGEXT[0], 1.0);
   const double x0 = g + M, x1 = W - e - M, y0 = B + M, y1 = Hh - t - M;
-  EXPECT_NEAR(C::DS1_CADRE_XMIN, x0, 1e-12);
-  EXPECT_NEAR(C::DS1_CADRE_XMAX, x1, 1e-12);
-  EXPECT_NEAR(C::DS1_CADRE_YMIN, y0, 1e-12);
-  EXPECT_NEAR(C::DS1_CADRE_YMAX, y1, 1e-12);
+  EXPECT_NEAR(seance.cadre.DS1_CADRE_XMIN, x0, 1e-12);
+  EXPECT_NEAR(seance.cadre.DS1_CADRE_XMAX, x1, 1e-12);
+  EXPECT_NEAR(seance.cadre.DS1_CADRE_YMIN, y0, 1e-12);
+  EXPECT_NEAR(seance.cadre.DS1_CADRE_YMAX, y1, 1e-12);
   const int fond = pixel(W / 2, Hh / 2);
   // Some pixel of the line within a pixel of where it is drawn.
   auto trait = [&](double x, double y) {
@@ -235,10 +235,10 @@ TEST_F(Disposition, LeCadreDansLaZoneDeDessinDesMenus) {
   EXPECT_EQ(pixel(xm, Hh - t - M / 2), fond);
   MODES(seance, false, true);
   E::DS1_INIT_DESSINCLAVIER(seance, CAR_MOD::CAR, {}, {});
-  EXPECT_NEAR(C::DS1_CADRE_XMIN, M, 1e-12);
-  EXPECT_NEAR(C::DS1_CADRE_XMAX, W - M, 1e-12);
-  EXPECT_NEAR(C::DS1_CADRE_YMIN, M + double(0.14f) * Hh, 1e-12);
-  EXPECT_NEAR(C::DS1_CADRE_YMAX, Hh - M, 1e-12);
+  EXPECT_NEAR(seance.cadre.DS1_CADRE_XMIN, M, 1e-12);
+  EXPECT_NEAR(seance.cadre.DS1_CADRE_XMAX, W - M, 1e-12);
+  EXPECT_NEAR(seance.cadre.DS1_CADRE_YMIN, M + double(0.14f) * Hh, 1e-12);
+  EXPECT_NEAR(seance.cadre.DS1_CADRE_YMAX, Hh - M, 1e-12);
 }
 
 // The erase of the graphics screen in the mouse-menu mode (the Cls button,

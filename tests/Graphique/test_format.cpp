@@ -37,7 +37,7 @@ class Format : public essai_vues::Vues {
   // Types of the records of the chain, in order.
   std::vector<int> chaine() {
     std::vector<int> t;
-    for (std::int32_t i = DS1_FMT_DEBUT; i != 0; i = std::int32_t(WB()(i + 1))) t.push_back(int(WB()(i)));
+    for (std::int32_t i = seance.format.DS1_FMT_DEBUT; i != 0; i = std::int32_t(WB()(i + 1))) t.push_back(int(WB()(i)));
     return t;
   }
   std::vector<double> liste_etape(std::int32_t h) {
@@ -62,7 +62,7 @@ class Format : public essai_vues::Vues {
     return v;
   }
   std::vector<int> mots_barres() {
-    return {MOT_BARRE(KB(), 1), MOT_BARRE(KB(), 2), MOT_BARRE(KB(), 3)};
+    return {MOT_BARRE(seance, KB(), 1), MOT_BARRE(seance, KB(), 2), MOT_BARRE(seance, KB(), 3)};
   }
 };
 
@@ -72,22 +72,45 @@ class Format : public essai_vues::Vues {
 TEST_F(Format, LaMiseEnPlaceMontreLesBarresEtCeQuiLesPorte) {
   format(1);
   EXPECT_EQ(chaine(), (std::vector<int>{3}));
-  const std::int32_t h = DS1_FMT_DEBUT;
+  const std::int32_t h = seance.format.DS1_FMT_DEBUT;
   EXPECT_EQ(WB()(h + 4), -1.0);
   EXPECT_EQ(WB()(h + 5), 2.0);
   EXPECT_EQ(WB()(h + 6), 0.0);
   const int cb = A::DR1_ICOUL_BARRE(seance), cn = A::DR1_ICOUL_NOEUD(seance), ca = A::DR1_ICOUL_APPUI(seance);
   EXPECT_EQ(mots_barres(), (std::vector<int>{1000 + cb, 1000 + cb, 1000 + cb}));
-  for (int n = 1; n <= 4; ++n) EXPECT_EQ(MOT_NOEUD(KB(), n), cn) << n;
-  EXPECT_EQ(MOT_NOEUD(KB(), 5), -cn);
-  EXPECT_EQ(MOT_APPUI(KB(), 1), 1000 + ca);
-  EXPECT_EQ(MOT_APPUI(KB(), 2), -(1000 + ca));
-  EXPECT_EQ(NOEUD_APPUI(KB(), 1), 1);
-  EXPECT_EQ(NOEUD_APPUI(KB(), 2), 5);
+  for (int n = 1; n <= 4; ++n) EXPECT_EQ(MOT_NOEUD(seance, KB(), n), cn) << n;
+  EXPECT_EQ(MOT_NOEUD(seance, KB(), 5), -cn);
+  EXPECT_EQ(MOT_APPUI(seance, KB(), 1), 1000 + ca);
+  EXPECT_EQ(MOT_APPUI(seance, KB(), 2), -(1000 + ca));
+  EXPECT_EQ(NOEUD_APPUI(seance, KB(), 1), 1);
+  EXPECT_EQ(NOEUD_APPUI(seance, KB(), 2), 5);
   EXPECT_EQ(liste_nommee("$noeud"), (std::vector<double>{1, 2, 3, 4}));
   EXPECT_EQ(liste_nommee("$barre"), (std::vector<double>{10, 20, 30}));
   EXPECT_EQ(liste_nommee("$appui"), (std::vector<double>{1}));
-  EXPECT_EQ(DS1_GES_NBCABLE, 0);
+  EXPECT_EQ(seance.format.DS1_GES_NBCABLE, 0);
+}
+
+// The chain and the tables belong to the session: a session just started
+// has neither (nothing drawn, no bar counted), and its own set-up in the
+// same zone leaves this case's anchors and chain as they were.
+TEST_F(Format, LeFormatEstCeluiDeLaSeance) {
+  format(1);
+  DS1_X2B_AJOUTER_ENREGISTREMENT(seance, ENR_STRUCTURE, 4, WB(), KB());
+  const EtatFormat avant = seance.format;
+  DS1_SEANCE::Seance autre;
+  EXPECT_EQ(autre.format.DS1_FMT_DEBUT, 0);
+  EXPECT_EQ(autre.format.DS1_GES_NBBARRE, 0);
+  EXPECT_FALSE(DS1_X2B_FORMAT_DESSINE(autre, WB()));
+  EXPECT_TRUE(DS1_X2B_FORMAT_DESSINE(seance, WB()));
+  int statut = -1;
+  DS1_X2B_INIT_FORMAT_DESSIN(autre, 1, WB(), KB(), statut);
+  ASSERT_EQ(statut, 0);
+  EXPECT_EQ(autre.format.DS1_GES_NBBARRE, 3);
+  EXPECT_NE(autre.format.DS1_FMT_DEBUT, avant.DS1_FMT_DEBUT);
+  EXPECT_EQ(seance.format.DS1_FMT_DEBUT, avant.DS1_FMT_DEBUT);
+  EXPECT_EQ(seance.format.DS1_FMT_LIEN, avant.DS1_FMT_LIEN);
+  EXPECT_EQ(seance.format.DS1_GES_IBARRE, avant.DS1_GES_IBARRE);
+  EXPECT_EQ(chaine(), (std::vector<int>{3, 2}));
 }
 
 // Bars 20 and 30 hidden, their digits changed: the rebuild keeps them
@@ -97,13 +120,13 @@ TEST_F(Format, LaReconstructionGardeLesBarresCachees) {
   format(1);
   etape(-1, 2, {30, 20});
   const double l[1] = {2};
-  DS1_MAJ_TABGESTION_DESSINBARRE(-1, 1, l, KB());
-  DS1_MAJ_TABGESTION_DESSINBARRE(7, 0, nullptr, KB());
+  DS1_MAJ_TABGESTION_DESSINBARRE(seance, -1, 1, l, KB());
+  DS1_MAJ_TABGESTION_DESSINBARRE(seance, 7, 0, nullptr, KB());
   format(0);
   const int cb = A::DR1_ICOUL_BARRE(seance);
   EXPECT_EQ(mots_barres(), (std::vector<int>{1000 + cb, -(1000 + cb), -(1000 + cb)}));
   EXPECT_EQ(chaine(), (std::vector<int>{3}));
-  EXPECT_EQ(liste_etape(DS1_FMT_DEBUT), (std::vector<double>{20, 30}));
+  EXPECT_EQ(liste_etape(seance.format.DS1_FMT_DEBUT), (std::vector<double>{20, 30}));
   // Nodes 3 and 4 now hang on hidden bars only.
   EXPECT_EQ(liste_nommee("$noeud"), (std::vector<double>{1, 2}));
   EXPECT_EQ(liste_nommee("$barre"), (std::vector<double>{10}));
@@ -132,18 +155,18 @@ TEST_F(Format, LaReconstructionGardeLesObjetsDefinisEntreTemps) {
 // everything and one hiding those bars, its list just their numbers.
 TEST_F(Format, CompactageEtPointDeReprise) {
   format(1);
-  DS1_X2B_AJOUTER_ENREGISTREMENT(ENR_STRUCTURE, 4, WB(), KB());
-  for (int k = 0; k < 2; ++k) DS1_X2B_AJOUTER_ENREGISTREMENT(ENR_SELECTION, 8, WB(), KB());
-  DS1_X2B_AJOUTER_ENREGISTREMENT(ENR_CHARGE, 11, WB(), KB());
+  DS1_X2B_AJOUTER_ENREGISTREMENT(seance, ENR_STRUCTURE, 4, WB(), KB());
+  for (int k = 0; k < 2; ++k) DS1_X2B_AJOUTER_ENREGISTREMENT(seance, ENR_SELECTION, 8, WB(), KB());
+  DS1_X2B_AJOUTER_ENREGISTREMENT(seance, ENR_CHARGE, 11, WB(), KB());
   etape(-1, 2, {20});
   format(2);
   EXPECT_EQ(chaine(), (std::vector<int>{3, 2, 8, 8, 10}));
-  EXPECT_EQ(liste_etape(DS1_FMT_DEBUT), (std::vector<double>{20}));
+  EXPECT_EQ(liste_etape(seance.format.DS1_FMT_DEBUT), (std::vector<double>{20}));
   const std::int32_t avant = VAKA_MOD::VAKA_SOMMET(KB());
   format(3);
   EXPECT_EQ(chaine(), (std::vector<int>{3, 2, 8, 8, 10, 3, 3}));
-  std::int32_t a = DS1_FMT_DEBUT, b = 0;
-  for (std::int32_t i = DS1_FMT_DEBUT; i != 0; i = std::int32_t(WB()(i + 1))) a = b, b = i;
+  std::int32_t a = seance.format.DS1_FMT_DEBUT, b = 0;
+  for (std::int32_t i = seance.format.DS1_FMT_DEBUT; i != 0; i = std::int32_t(WB()(i + 1))) a = b, b = i;
   EXPECT_EQ(WB()(a + 4), 1.0);
   EXPECT_EQ(WB()(a + 5), 0.0);
   EXPECT_EQ(WB()(b + 4), -1.0);
@@ -157,7 +180,7 @@ TEST_F(Format, CompactageEtPointDeReprise) {
 // word before, word after).
 TEST_F(Format, MiseAJourDesChampsDecimaux) {
   format(1);
-  using Maj = void (*)(int, int, const double*, VUES::VueK);
+  using Maj = void (*)(DS1_SEANCE::Seance&, int, int, const double*, VUES::VueK);
   struct Cas {
     Maj maj;
     int code;
@@ -177,12 +200,12 @@ TEST_F(Format, MiseAJourDesChampsDecimaux) {
       {DS1_MAJ_TABGESTION_DESSINAPPUI, -11, true, 2004, 4},      {DS1_MAJ_TABGESTION_DESSINAPPUI, -9, true, -1004, -3004},
   };
   for (const Cas& c : cas) {
-    VUES::Ref<std::int32_t> mot = c.maj == DS1_MAJ_TABGESTION_DESSINNOEUD   ? MOT_NOEUD(KB(), 1)
-                                  : c.maj == DS1_MAJ_TABGESTION_DESSINAPPUI ? MOT_APPUI(KB(), 1)
-                                                                            : MOT_BARRE(KB(), 1);
+    VUES::Ref<std::int32_t> mot = c.maj == DS1_MAJ_TABGESTION_DESSINNOEUD   ? MOT_NOEUD(seance, KB(), 1)
+                                  : c.maj == DS1_MAJ_TABGESTION_DESSINAPPUI ? MOT_APPUI(seance, KB(), 1)
+                                                                            : MOT_BARRE(seance, KB(), 1);
     mot = c.avant;
     const double un[1] = {1};
-    c.maj(c.code, c.liste ? 1 : 0, c.liste ? un : nullptr, KB());
+    c.maj(seance, c.code, c.liste ? 1 : 0, c.liste ? un : nullptr, KB());
     EXPECT_EQ(std::int32_t(mot), c.apres) << c.code << " " << c.avant;
   }
 }
@@ -194,20 +217,20 @@ TEST_F(Format, MiseAJourDesCablesParNumero) {
   std::int32_t i = 0;
   int ier = 0;
   VAKA_MOD::VAKA_ALLOCATION(VAKA_MOD::MODE_RESERVE, 8, VAKA_MOD::GENRE_ENTIER, i, WB(), KB(), ier);
-  DS1_GES_ICABLE = i;
-  DS1_GES_NBCABLE = 2;
+  seance.format.DS1_GES_ICABLE = i;
+  seance.format.DS1_GES_NBCABLE = 2;
   const std::int32_t t[8] = {7, 1013, 0, 0, 12, -1013, 0, 0};
   for (int k = 0; k < 8; ++k) KB()(i + k) = t[k];
   const double l[2] = {12, 99};
-  DS1_MAJ_TABGESTION_DESSINCABLE(-1, 2, l, KB());
-  EXPECT_EQ(MOT_CABLE(KB(), 1), 1013);
-  EXPECT_EQ(MOT_CABLE(KB(), 2), -11013);
-  DS1_MAJ_TABGESTION_DESSINCABLE(5, 0, nullptr, KB());
-  EXPECT_EQ(MOT_CABLE(KB(), 1), 1005);
-  EXPECT_EQ(MOT_CABLE(KB(), 2), -11013);
+  DS1_MAJ_TABGESTION_DESSINCABLE(seance, -1, 2, l, KB());
+  EXPECT_EQ(MOT_CABLE(seance, KB(), 1), 1013);
+  EXPECT_EQ(MOT_CABLE(seance, KB(), 2), -11013);
+  DS1_MAJ_TABGESTION_DESSINCABLE(seance, 5, 0, nullptr, KB());
+  EXPECT_EQ(MOT_CABLE(seance, KB(), 1), 1005);
+  EXPECT_EQ(MOT_CABLE(seance, KB(), 2), -11013);
   etape(-1, 8, {7});
-  EXPECT_EQ(MOT_CABLE(KB(), 1), -1005);
-  DS1_GES_NBCABLE = 0;
+  EXPECT_EQ(MOT_CABLE(seance, KB(), 1), -1005);
+  seance.format.DS1_GES_NBCABLE = 0;
 }
 
 // The family of each curve kind of a space frame (DIM 3, NDL 6) and of a
@@ -221,9 +244,9 @@ TEST_F(Format, FamillesEtCoefficientsDesCourbes) {
   const int plan[12] = {1, 2, 3, 5, 6, 6, 1, 1, 7, 8, 9, 0};
   for (int s = 0; s <= 11; ++s) EXPECT_EQ(DS1_FAMILLE_COURBE(s, 2, 3), plan[s]) << s;
   format(1);
-  const std::int32_t r1 = DS1_X2B_AJOUTER_ENREGISTREMENT(ENR_EFFORTS, 10, WB(), KB());
-  const std::int32_t r2 = DS1_X2B_AJOUTER_ENREGISTREMENT(ENR_DEFORMEE, 10, WB(), KB());
-  const std::int32_t r3 = DS1_X2B_AJOUTER_ENREGISTREMENT(ENR_EFFORTS, 10, WB(), KB());
+  const std::int32_t r1 = DS1_X2B_AJOUTER_ENREGISTREMENT(seance, ENR_EFFORTS, 10, WB(), KB());
+  const std::int32_t r2 = DS1_X2B_AJOUTER_ENREGISTREMENT(seance, ENR_DEFORMEE, 10, WB(), KB());
+  const std::int32_t r3 = DS1_X2B_AJOUTER_ENREGISTREMENT(seance, ENR_EFFORTS, 10, WB(), KB());
   WB()(r1 + 4) = 1;
   WB()(r2 + 4) = 0;
   WB()(r3 + 4) = 2;

@@ -75,23 +75,23 @@ class Redessin : public essai_vues::Vues {
     // (kind 3, options 3 and 2, one real 50), 10 load of case 9 (kind 7), 5
     // deformed shape of cases 1, 12, 13 in family 1, 4 diagram of case 2
     // (family 5, component 2), 6 cables.
-    B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_STRUCTURE, 4, WB(), KB());
-    const std::int32_t l = B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_LEGENDE, 11, WB(), KB());
+    B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_STRUCTURE, 4, WB(), KB());
+    const std::int32_t l = B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_LEGENDE, 11, WB(), KB());
     ecrire(l, {1, 4, 3, -1, 2, 'A', 'B'});
-    charge1 = B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_CHARGE, 12, WB(), KB());
+    charge1 = B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_CHARGE, 12, WB(), KB());
     ecrire(charge1, {3, 4, 5, 3, 2, 1, 0, 50});
-    charge2 = B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_CHARGE, 11, WB(), KB());
+    charge2 = B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_CHARGE, 11, WB(), KB());
     ecrire(charge2, {7, 9, 6, 0, 0, 0, 0});
     courbes(B::ENR_DEFORMEE, 0, 1, 0.5, 4, {1, 12, 13});
     courbes(B::ENR_EFFORTS, 2, 5, 0.25, 3, {2});
-    B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_CABLES, 4, WB(), KB());
+    B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_CABLES, 4, WB(), KB());
     APPELS.clear();
   }
   void ecrire(std::int32_t h, std::vector<double> v) {
     for (std::size_t k = 0; k < v.size(); ++k) WB()(h + 4 + std::int32_t(k)) = v[k];
   }
   void courbes(int type, int kind, int famille, double coeff, int couleur, std::vector<int> cas) {
-    const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(type, 10, WB(), KB());
+    const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, type, 10, WB(), KB());
     std::int32_t f = 0;
     int ier = 0;
     VAKA_MOD::VAKA_ALLOCATION(VAKA_MOD::MODE_RESERVE, std::int32_t(cas.size()), VAKA_MOD::GENRE_ENTIER, f, WB(), KB(),
@@ -127,7 +127,7 @@ TEST_F(Redessin, LeRedessinSuitLaChaine) {
   EXPECT_EQ(WB()(charge1 + 7), 1.0);
   EXPECT_EQ(WB()(charge1 + 8), 0.0);
   // The legend line of the record, then those of the two drawn cases.
-  EXPECT_EQ(DS1_X2C_MOD::DS1_NB_LIGNES_LEGENDE, 3);
+  EXPECT_EQ(seance.cadre.DS1_NB_LIGNES_LEGENDE, 3);
   APPELS.clear();
   redessiner(0, type, x, n);
   EXPECT_EQ(APPELS[0], "charge 0 c5 g3 10 p1 q0 v50");
@@ -219,10 +219,12 @@ TEST_F(Redessin, UnDessinAbsentLeDit) {
 
 // The routines are those of the session walked: another session, just
 // started, has none (said missing), and the stand-ins installed in this
-// case's session are not called. The other session draws on this case's
-// file, with its parameters.
+// case's session are not called. It walks this case's chain (the format's
+// anchors copied, the chain itself lies in the zone) on this case's file,
+// with its parameters.
 TEST_F(Redessin, LesDessinsSontCeuxDeLaSeance) {
   DS1_SEANCE::Seance autre;
+  autre.format = seance.format;
   autre.postes = seance.postes;
   autre.parametres = seance.parametres;
   const std::array<double, 4> boite{0, 0, 1, 1};

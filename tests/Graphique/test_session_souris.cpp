@@ -242,9 +242,10 @@ TEST_F(Session, LaSauvegardeRemetLeCadreDeLEcranSansRedessiner) {
   const std::size_t centre = std::size_t(ht_ / 2) * std::size_t(lt_) + std::size_t(lt_ / 2);
   trame.PIXELS[centre] = std::uint8_t(trame.PIXELS[centre] == 4 ? 5 : 4);
   const std::vector<std::uint8_t> avant = trame.PIXELS;
-  const std::array<double, 8> cadre = {C::DS1_CADRE_XMIN,     C::DS1_CADRE_XMAX,     C::DS1_CADRE_YMIN,
-                                       C::DS1_CADRE_YMAX,     seance.vue.DSC_XC0[0], seance.vue.DSC_XC1[0],
-                                       seance.vue.DSC_YC0[0], seance.vue.DSC_YC1[0]};
+  const std::array<double, 8> cadre = {seance.cadre.DS1_CADRE_XMIN, seance.cadre.DS1_CADRE_XMAX,
+                                       seance.cadre.DS1_CADRE_YMIN, seance.cadre.DS1_CADRE_YMAX,
+                                       seance.vue.DSC_XC0[0],       seance.vue.DSC_XC1[0],
+                                       seance.vue.DSC_YC0[0],       seance.vue.DSC_YC1[0]};
   const int jeu = seance.vue.DS1_JEU_PARAMETRES;
   ASSERT_EQ(jeu, 1);
   int ier = 0;
@@ -260,9 +261,10 @@ TEST_F(Session, LaSauvegardeRemetLeCadreDeLEcranSansRedessiner) {
   EXPECT_TRUE(std::filesystem::exists(f));
   EXPECT_EQ(seance.postes.DS1_PRM_IDEV, 1);
   EXPECT_EQ(seance.vue.DS1_JEU_PARAMETRES, jeu);
-  const std::array<double, 8> apres = {C::DS1_CADRE_XMIN,     C::DS1_CADRE_XMAX,     C::DS1_CADRE_YMIN,
-                                       C::DS1_CADRE_YMAX,     seance.vue.DSC_XC0[0], seance.vue.DSC_XC1[0],
-                                       seance.vue.DSC_YC0[0], seance.vue.DSC_YC1[0]};
+  const std::array<double, 8> apres = {seance.cadre.DS1_CADRE_XMIN, seance.cadre.DS1_CADRE_XMAX,
+                                       seance.cadre.DS1_CADRE_YMIN, seance.cadre.DS1_CADRE_YMAX,
+                                       seance.vue.DSC_XC0[0],       seance.vue.DSC_XC1[0],
+                                       seance.vue.DSC_YC0[0],       seance.vue.DSC_YC1[0]};
   for (std::size_t i = 0; i < cadre.size(); ++i) EXPECT_DOUBLE_EQ(apres[i], cadre[i]) << i;
   std::size_t differents = 0;
   for (std::size_t i = 0; i < avant.size(); ++i) differents += trame.PIXELS[i] != avant[i];

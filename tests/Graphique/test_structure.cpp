@@ -40,8 +40,8 @@ class Structure : public essai_vues::Vues {
         "BARRE\n10 1 2\n20 2 3\n30 1 4\nAPPUI\n1 NOEUD 1 DX DY DZ RX RY RZ\n");
     ASSERT_EQ(MDL_MODELE_MOD::MDL_NB_BAR, 3);
     // A frame with nothing but its edges and title band.
-    C::DS1_REPERE_VISIBLE = false;
-    C::DS1_LEGENDE_VISIBLE = false;
+    seance.cadre.DS1_REPERE_VISIBLE = false;
+    seance.cadre.DS1_LEGENDE_VISIBLE = false;
     // Bars in a colour of their own.
     seance.parametres.DS1_STR_ICOUL[3] = 7;
   }
@@ -53,7 +53,7 @@ class Structure : public essai_vues::Vues {
     A::DS1_X2_CALCUL_VECTEURROTATIONDESSIN(310, seance.vue.DS1_VECTEUR_VUE[0], seance.vue.DS1_VECTEUR_VUE[1],
                                            seance.vue.DS1_VECTEUR_VUE[2], seance.vue.DS1_AXE_X_DESSIN,
                                            seance.vue.DS1_AXE_Y_DESSIN);
-    B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_STRUCTURE, 4, WB(), KB());
+    B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_STRUCTURE, 4, WB(), KB());
     redessiner(0);
     return p;
   }
@@ -147,7 +147,7 @@ TEST_F(Structure, UnTraceurNoirEtBlancDessineALEncre) {
   const fs::path p = ouvrir_fichier("noir.ps");
   seance.postes.DS1_ICOUL[1] = 0;
   DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance, 1, CAR_MOD::CAR);
-  B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_STRUCTURE, 4, WB(), KB());
+  B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_STRUCTURE, 4, WB(), KB());
   redessiner(0);
   fermer_fichier();
   const auto lus = traits(p);
@@ -208,15 +208,15 @@ TEST_F(Structure, LesNumerosSontALeurPlace) {
   A::DS1_X2_CALCUL_VECTEURROTATIONDESSIN(310, seance.vue.DS1_VECTEUR_VUE[0], seance.vue.DS1_VECTEUR_VUE[1],
                                          seance.vue.DS1_VECTEUR_VUE[2], seance.vue.DS1_AXE_X_DESSIN,
                                          seance.vue.DS1_AXE_Y_DESSIN);
-  B::DS1_MAJ_TABGESTION_DESSINNOEUD(-1, 0, nullptr, KB());
+  B::DS1_MAJ_TABGESTION_DESSINNOEUD(seance, -1, 0, nullptr, KB());
   // The support not drawn: its marker is in the frame's colour.
-  B::DS1_MAJ_TABGESTION_DESSINAPPUI(-8, 0, nullptr, KB());
+  B::DS1_MAJ_TABGESTION_DESSINAPPUI(seance, -8, 0, nullptr, KB());
   // Digit 5 of every bar to 2: shown once.
-  B::DS1_MAJ_TABGESTION_DESSINBARRE(-1, 0, nullptr, KB());
-  B::DS1_MAJ_TABGESTION_DESSINBARRE(-2, 0, nullptr, KB());
-  B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_STRUCTURE, 4, WB(), KB());
+  B::DS1_MAJ_TABGESTION_DESSINBARRE(seance, -1, 0, nullptr, KB());
+  B::DS1_MAJ_TABGESTION_DESSINBARRE(seance, -2, 0, nullptr, KB());
+  B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_STRUCTURE, 4, WB(), KB());
   redessiner(0);
-  for (int b = 1; b <= 3; ++b) EXPECT_EQ(B::CHIFFRE(B::MOT_BARRE(KB(), b), 5), 0) << b;
+  for (int b = 1; b <= 3; ++b) EXPECT_EQ(B::CHIFFRE(B::MOT_BARRE(seance, KB(), b), 5), 0) << b;
   const double z[4] = {seance.vue.DSC_XC0[1], seance.vue.DSC_YC0[1], seance.vue.DSC_XC1[1], seance.vue.DSC_YC1[1]};
   fermer_fichier();
   const auto lus = traits(p);

@@ -43,8 +43,8 @@ class Cadre : public essai_vues::Vues {
   void SetUp() override {
     essai_vues::Vues::SetUp();
     if (essai_vues::programme("gs").empty()) GTEST_SKIP() << "ghostscript absent (paquet ghostscript)";
-    C::DS1_REPERE_VISIBLE = false;
-    C::DS1_LEGENDE_VISIBLE = false;
+    seance.cadre.DS1_REPERE_VISIBLE = false;
+    seance.cadre.DS1_LEGENDE_VISIBLE = false;
   }
   void titre(const std::string& t) {
     int lg = int(t.size());
@@ -129,17 +129,17 @@ TEST_F(Cadre, LeTitreTientDansSaPlace) {
 // Legend lines: with the start values (top 0.025 above the frame's bottom,
 // pitch 0.0038) six fit; the seventh and later are dropped.
 TEST_F(Cadre, LaLegendePrendSixLignes) {
-  C::DS1_LEGENDE_VISIBLE = true;
-  C::DS1_Y_LEGENDE = 0.025;
-  C::DS1_LEGENDE_PAS = 0.0038;
+  seance.cadre.DS1_LEGENDE_VISIBLE = true;
+  seance.cadre.DS1_Y_LEGENDE = 0.025;
+  seance.cadre.DS1_LEGENDE_PAS = 0.0038;
   ouvrir_fichier("legende.ps");
   for (int k = 1; k <= 8; ++k) DS1_ECRITURE_LIGNELEGENDE(seance, 2, 1, k, 0, 4, "cas ");
-  EXPECT_EQ(C::DS1_NB_LIGNES_LEGENDE, 6);
+  EXPECT_EQ(seance.cadre.DS1_NB_LIGNES_LEGENDE, 6);
   DS1_DESSINE_CONTOURLEGENDE(seance, -1, 0.02, 1);
-  EXPECT_FALSE(C::DS1_LEGENDE_VISIBLE);
-  EXPECT_EQ(C::DS1_NB_LIGNES_LEGENDE, 0);
+  EXPECT_FALSE(seance.cadre.DS1_LEGENDE_VISIBLE);
+  EXPECT_EQ(seance.cadre.DS1_NB_LIGNES_LEGENDE, 0);
   DS1_ECRITURE_LIGNELEGENDE(seance, 2, 1, 1, 0, 4, "cas ");
-  EXPECT_EQ(C::DS1_NB_LIGNES_LEGENDE, 0);
+  EXPECT_EQ(seance.cadre.DS1_NB_LIGNES_LEGENDE, 0);
 }
 
 // The text of a legend line: the component label of the result family,
@@ -209,19 +209,19 @@ TEST(TexteQuiTient, RaccourciApresUnMotAvecPointsDeSuspension) {
 // title shortened; its kind and case are drawn (strokes well beyond the
 // sample).
 TEST_F(Cadre, UneLigneDeLegendeTropLongueResteDansLeCadre) {
-  C::DS1_LEGENDE_VISIBLE = true;
+  seance.cadre.DS1_LEGENDE_VISIBLE = true;
   double w = 0, h = 0;
   page(w, h);
   const auto p = ouvrir_fichier("legende_longue.ps");
-  DS1_X2C_MOD::DS1_LEGENDE_PAS = 0.0038;
+  seance.cadre.DS1_LEGENDE_PAS = 0.0038;
   const std::string t = "Pont a trois travees sous seisme, enveloppe des moments de la combinaison ELU fondamentale "
                         "avec les charges de trafic LM1 et la temperature";
   DS1_ECRITURE_LIGNELEGENDE(seance, 2, 1, 1, 3, int(t.size()), t);
-  EXPECT_EQ(C::DS1_NB_LIGNES_LEGENDE, 1);
+  EXPECT_EQ(seance.cadre.DS1_NB_LIGNES_LEGENDE, 1);
   fermer_fichier();
   const auto traits_lus = traits(p);
-  const double x1 = C::DS1_CADRE_XMAX * PT;
-  const double xl = (C::DS1_CADRE_XMIN + C::DS1_X_LEGENDE) * PT;
+  const double x1 = seance.cadre.DS1_CADRE_XMAX * PT;
+  const double xl = (seance.cadre.DS1_CADRE_XMIN + seance.cadre.DS1_X_LEGENDE) * PT;
   std::size_t texte = 0;
   for (const auto& tr : traits_lus)
     for (const auto& q : tr.pts) {
@@ -236,22 +236,25 @@ TEST_F(Cadre, UneLigneDeLegendeTropLongueResteDansLeCadre) {
 // whose page is not known gives a warning and the screen's own frame.
 TEST_F(Cadre, ApercuDeLaPage) {
   ouvrir_ecran();
-  const double l0 = C::DS1_CADRE_XMAX - C::DS1_CADRE_XMIN, h0 = C::DS1_CADRE_YMAX - C::DS1_CADRE_YMIN;
+  const double l0 = seance.cadre.DS1_CADRE_XMAX - seance.cadre.DS1_CADRE_XMIN,
+               h0 = seance.cadre.DS1_CADRE_YMAX - seance.cadre.DS1_CADRE_YMIN;
   seance.postes.DS1_PRM_IPAGE = 2;
   seance.postes.DS1_IPLT[1] = 15;
   double w2 = 0, h2 = 0;
   int lt = 0, ht = 0;
   QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(15, w2, h2, lt, ht);
   DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance, 1, CAR_MOD::CAR);
-  EXPECT_NEAR((C::DS1_CADRE_YMAX - C::DS1_CADRE_YMIN) / (C::DS1_CADRE_XMAX - C::DS1_CADRE_XMIN), w2 / h2, 1e-9);
+  EXPECT_NEAR((seance.cadre.DS1_CADRE_YMAX - seance.cadre.DS1_CADRE_YMIN) /
+                  (seance.cadre.DS1_CADRE_XMAX - seance.cadre.DS1_CADRE_XMIN),
+              w2 / h2, 1e-9);
   EXPECT_EQ(seance.vue.DS1_JEU_PARAMETRES, 2);
   seance.postes.DS1_IPLT[1] = 0;
   ::testing::internal::CaptureStdout();
   DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance, 1, CAR_MOD::CAR);
   const auto s = ::testing::internal::GetCapturedStdout();
   EXPECT_EQ(compter(s, "attention : taille de page du traceur inconnue, cadre aux proportions de l'ecran"), 1) << s;
-  EXPECT_NEAR(C::DS1_CADRE_XMAX - C::DS1_CADRE_XMIN, l0, 1e-12);
-  EXPECT_NEAR(C::DS1_CADRE_YMAX - C::DS1_CADRE_YMIN, h0, 1e-12);
+  EXPECT_NEAR(seance.cadre.DS1_CADRE_XMAX - seance.cadre.DS1_CADRE_XMIN, l0, 1e-12);
+  EXPECT_NEAR(seance.cadre.DS1_CADRE_YMAX - seance.cadre.DS1_CADRE_YMIN, h0, 1e-12);
   EXPECT_EQ(seance.vue.DS1_JEU_PARAMETRES, 1);
   seance.postes.DS1_PRM_IPAGE = 1;
 }
@@ -346,10 +349,10 @@ TEST_F(Cadre, LeCadreDeLEcranSelonLeMode) {
     seance.fenetre.DS1_ZONE_DESSIN_MENUS = c.zone;
     DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance, 1, CAR_MOD::CAR);
     const auto& [x0, x1, y0, y1] = c.cadre;
-    EXPECT_NEAR(C::DS1_CADRE_XMIN, x0, 1e-12) << c.nom;
-    EXPECT_NEAR(C::DS1_CADRE_XMAX, x1, 1e-12) << c.nom;
-    EXPECT_NEAR(C::DS1_CADRE_YMIN, y0, 1e-12) << c.nom;
-    EXPECT_NEAR(C::DS1_CADRE_YMAX, y1, 1e-12) << c.nom;
+    EXPECT_NEAR(seance.cadre.DS1_CADRE_XMIN, x0, 1e-12) << c.nom;
+    EXPECT_NEAR(seance.cadre.DS1_CADRE_XMAX, x1, 1e-12) << c.nom;
+    EXPECT_NEAR(seance.cadre.DS1_CADRE_YMIN, y0, 1e-12) << c.nom;
+    EXPECT_NEAR(seance.cadre.DS1_CADRE_YMAX, y1, 1e-12) << c.nom;
     EXPECT_NEAR(seance.vue.DSC_XC0[0], x0 + MI, 1e-12) << c.nom;
     EXPECT_NEAR(seance.vue.DSC_XC1[0], x1 - MI, 1e-12) << c.nom;
     EXPECT_NEAR(seance.vue.DSC_YC0[0], y0 + MI, 1e-12) << c.nom;

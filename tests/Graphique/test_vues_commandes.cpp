@@ -40,7 +40,7 @@ class Commandes : public essai_vues::Vues {
   // Types of the records of the drawing format, in order.
   std::vector<int> chaine() {
     std::vector<int> t;
-    for (std::int32_t i = B::DS1_FMT_DEBUT; i != 0; i = std::int32_t(WB()(i + 1))) t.push_back(int(WB()(i)));
+    for (std::int32_t i = seance.format.DS1_FMT_DEBUT; i != 0; i = std::int32_t(WB()(i + 1))) t.push_back(int(WB()(i)));
     return t;
   }
 };
@@ -205,17 +205,17 @@ TEST_F(Commandes, ZoomEnAttenteDuCadrage) {
 // (shown-once, then cleared by the drawing); a bad group is an error.
 TEST_F(Commandes, Numerotation) {
   executer("GEOMETRIE\n");
-  const std::int32_t base = B::MOT_BARRE(KB(), 1);
+  const std::int32_t base = B::MOT_BARRE(seance, KB(), 1);
   executer("NUMEROTER BARRE 20\n");
-  EXPECT_EQ(B::MOT_BARRE(KB(), 2), base + 10000);
-  EXPECT_EQ(B::MOT_BARRE(KB(), 1), base);
+  EXPECT_EQ(B::MOT_BARRE(seance, KB(), 2), base + 10000);
+  EXPECT_EQ(B::MOT_BARRE(seance, KB(), 1), base);
   executer("NUMAPPUI BARRE\n");
-  for (int b = 1; b <= 3; ++b) EXPECT_EQ(B::CHIFFRE(B::MOT_BARRE(KB(), b), 6), 1) << b;
+  for (int b = 1; b <= 3; ++b) EXPECT_EQ(B::CHIFFRE(B::MOT_BARRE(seance, KB(), b), 6), 1) << b;
   executer("EFFACER NUMEROTER BARRE 20\n");
-  EXPECT_EQ(B::CHIFFRE(B::MOT_BARRE(KB(), 2), 5), 0);
+  EXPECT_EQ(B::CHIFFRE(B::MOT_BARRE(seance, KB(), 2), 5), 0);
   executer("NUMEROTER NOEUD 3 4\n");
-  EXPECT_EQ(B::CHIFFRE(B::MOT_NOEUD(KB(), 3), 4), 1);
-  EXPECT_EQ(B::CHIFFRE(B::MOT_NOEUD(KB(), 1), 4), 0);
+  EXPECT_EQ(B::CHIFFRE(B::MOT_NOEUD(seance, KB(), 3), 4), 1);
+  EXPECT_EQ(B::CHIFFRE(B::MOT_NOEUD(seance, KB(), 1), 4), 0);
   EXPECT_EQ(compter(executer("NUMEROTER 3\n"), "erreur : numerotation des elements, erreur de syntaxe"), 1);
 }
 
@@ -224,19 +224,19 @@ TEST_F(Commandes, Numerotation) {
 // likewise with its own message.
 TEST_F(Commandes, LegendeEtRepere) {
   executer("EFFACER LEGENDE\n");
-  EXPECT_FALSE(C::DS1_LEGENDE_VISIBLE);
+  EXPECT_FALSE(seance.cadre.DS1_LEGENDE_VISIBLE);
   executer("LEGENDE 0.1 0.03\n");
-  EXPECT_TRUE(C::DS1_LEGENDE_VISIBLE);
-  EXPECT_EQ(C::DS1_X_LEGENDE, 0.1);
-  EXPECT_EQ(C::DS1_Y_LEGENDE, 0.03);
+  EXPECT_TRUE(seance.cadre.DS1_LEGENDE_VISIBLE);
+  EXPECT_EQ(seance.cadre.DS1_X_LEGENDE, 0.1);
+  EXPECT_EQ(seance.cadre.DS1_Y_LEGENDE, 0.03);
   EXPECT_EQ(compter(executer("LEGENDE 0.1\n"), "erreur : angle de vue, erreur de syntaxe"), 1);
   executer("EFFACER REFERENCE\n");
-  EXPECT_FALSE(C::DS1_REPERE_VISIBLE);
+  EXPECT_FALSE(seance.cadre.DS1_REPERE_VISIBLE);
   executer("REFERENCE 0 0\n");
-  EXPECT_TRUE(C::DS1_REPERE_VISIBLE);
+  EXPECT_TRUE(seance.cadre.DS1_REPERE_VISIBLE);
   // Clamped to 0.015 from the frame's corner.
-  EXPECT_EQ(C::DS1_X_REPERE, 0.015);
-  EXPECT_EQ(C::DS1_Y_REPERE, 0.015);
+  EXPECT_EQ(seance.cadre.DS1_X_REPERE, 0.015);
+  EXPECT_EQ(seance.cadre.DS1_Y_REPERE, 0.015);
   EXPECT_EQ(compter(executer("REFERENCE 1 2 3\n"), "erreur : erreur de syntaxe commande : reference"), 1);
 }
 

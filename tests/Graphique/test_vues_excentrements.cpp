@@ -32,8 +32,8 @@ class Excentrements : public essai_vues::Vues {
     executer(
         "STRUCTURE 3 2 2\nOPTIONS PLAN\nNBPTE 20\nNOEUD\n1 0 0\n2 4 0\n3 4 3\nBARRE\n1 1 2\n2 2 3\n"
         "EXCENTREMENT\n1 ORIGINE 0 0.5 EXTREMITE 0 0.5\nAPPUI\n1 NOEUD 1 DX DY RZ\n2 NOEUD 3 DX DY RZ\n");
-    C::DS1_REPERE_VISIBLE = false;
-    C::DS1_LEGENDE_VISIBLE = false;
+    seance.cadre.DS1_REPERE_VISIBLE = false;
+    seance.cadre.DS1_LEGENDE_VISIBLE = false;
     seance.parametres.DS1_STR_ICOUL[3] = 7;  // bars
     seance.parametres.DS1_STR_ICOUL[4] = 3;  // eccentric segments
   }
@@ -65,7 +65,7 @@ class Excentrements : public essai_vues::Vues {
 // all at one scale.
 TEST_F(Excentrements, LaBarreJointSesPointsExcentres) {
   const auto p = ouvrir_fichier("exc.ps");
-  B::DS1_X2B_AJOUTER_ENREGISTREMENT(B::ENR_STRUCTURE, 4, WB(), KB());
+  B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_STRUCTURE, 4, WB(), KB());
   const std::array<double, 4> zero{};
   int t = 0, n = 0;
   double x[4] = {};
@@ -134,7 +134,7 @@ TEST_F(Excentrements, LesListesRestreignentLeDessin) {
   EXPECT_EQ(chercher(2, tout[0], tout[1], tout[2], tout[3], 21, {1, 3}).first, 0);
   // A bar hidden (display state 0) hides its nodes unless another bar
   // carries them.
-  B::MOT_BARRE(KB(), 2) = 7;
+  B::MOT_BARRE(seance, KB(), 2) = 7;
   EXPECT_EQ(chercher(3, tout[0], tout[1], tout[2], tout[3]).second, (std::vector<double>{1, 2}));
 }
 

@@ -89,7 +89,7 @@ class Dessins : public essai_vues::Vues {
     LR::Contexte ctx;
     ctx.VB = WB();
     ctx.KB = KB();
-    ctx.table_barres = DS1_X2B_MOD::DS1_GES_IBARRE;
+    ctx.table_barres = seance.format.DS1_GES_IBARRE;
     LR::Sorties s;
     int ier = -1;
     LR::DS1_LECTURE_RESULTATS_BD_POUR_DESSIN(1, 1, code, s, ctx, ier);
@@ -296,7 +296,7 @@ class CommandeEnDessin : public Dessins {
   };
   std::vector<Enreg> enregistrements() {
     std::vector<Enreg> r;
-    for (std::int32_t i = DS1_X2B_MOD::DS1_FMT_DEBUT; i != 0; i = std::int32_t(WB()(i + 1))) {
+    for (std::int32_t i = seance.format.DS1_FMT_DEBUT; i != 0; i = std::int32_t(WB()(i + 1))) {
       const int t = int(WB()(i));
       if (t != DS1_X2B_MOD::ENR_EFFORTS && t != DS1_X2B_MOD::ENR_DEFORMEE) continue;
       Enreg e{t, int(WB()(i + 4)), int(WB()(i + 5)), WB()(i + 6), int(WB()(i + 7)), {}};
