@@ -36,12 +36,11 @@ void OUVRIR(DS1_SEANCE::Seance& seance) {
   if (e != 0 || w != 1) std::abort();
   std::ifstream f(std::string(QOR_SOURCE_DIR) + "/share/qor.par.dessin");
   int statut = 0;
-  DS1_LEC_FICHPARAM_MOD::DS1_LECTURE_PARAMDESSIN(f, statut);
+  DS1_LEC_FICHPARAM_MOD::DS1_LECTURE_PARAMDESSIN(seance, f, statut);
   if (statut != 0) std::abort();
-  namespace P = XXDS7_PIL_MOD;
-  P::DS1_PRM_IDEV = 1;
-  P::DS1_PRM_IPOSTE[0] = w;
-  P::DS1_PRM_ITRN[0] = {w, w};
+  seance.postes.DS1_PRM_IDEV = 1;
+  seance.postes.DS1_PRM_IPOSTE[0] = w;
+  seance.postes.DS1_PRM_ITRN[0] = {w, w};
   DS1_INIT_ENV_MOD::DS1_CALCUL_DISPOSITION(seance, BEK_POST_G.LARGEUR_EN_METRES[1], BEK_POST_G.HAUTEUR_EN_METRES[1]);
   GKSJNL_MOD::GKSJNL_REINITIALISER();
   GKSJNL_MOD::GKSX_JNL_G.ENREGISTRER = false;

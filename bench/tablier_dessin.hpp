@@ -30,19 +30,17 @@ struct Tablier : banc_decodage::BancDecodage {
   DS1_SEANCE::Seance seance;  // the drawing mode's state
   int barres = 0, stations = 0;
   explicit Tablier(const std::string& nom) : BancDecodage(nom, 5 * 13334 + 1000) {
-    namespace P = XXDS7_PIL_MOD;
     std::ifstream d(std::string(QOR_SOURCE_DIR) + "/share/qor.par.dessin");
     int statut = 0;
-    DS1_LEC_FICHPARAM_MOD::DS1_LECTURE_PARAMDESSIN(d, statut);
+    DS1_LEC_FICHPARAM_MOD::DS1_LECTURE_PARAMDESSIN(seance, d, statut);
     GKSETAT_MOD::GKS_ARRETER_GKS();
     GKSETAT_MOD::GKS_PARAMETRER_GKS(std::string(QOR_SOURCE_DIR) + "/share/ressources/gks/param.gks");
     BEK_TRNS_MOD::BEK_OUVRIR_BEK(0, -1);
-    P::DS1_INIT_PILOTES();
-    P::DS1_IPLT[0] = 90;
-    BEK_TRNS_MOD::BEK_OUVRIR_POSTE(90, 1, P::DS1_PRM_IPOSTE[0]);
-    BEK_TRNS_MOD::BEK_OUVRIR_TRANSFORMATION(P::DS1_PRM_IPOSTE[0], P::DS1_PRM_ITRN[0][0]);
-    BEK_TRNS_MOD::BEK_OUVRIR_TRANSFORMATION(P::DS1_PRM_IPOSTE[0], P::DS1_PRM_ITRN[0][1]);
-    BEK_TRNS_MOD::BEK_DESACTIVER_TRANSFORMATION(P::DS1_PRM_IPOSTE[0]);
+    seance.postes.DS1_IPLT[0] = 90;
+    BEK_TRNS_MOD::BEK_OUVRIR_POSTE(90, 1, seance.postes.DS1_PRM_IPOSTE[0]);
+    BEK_TRNS_MOD::BEK_OUVRIR_TRANSFORMATION(seance.postes.DS1_PRM_IPOSTE[0], seance.postes.DS1_PRM_ITRN[0][0]);
+    BEK_TRNS_MOD::BEK_OUVRIR_TRANSFORMATION(seance.postes.DS1_PRM_IPOSTE[0], seance.postes.DS1_PRM_ITRN[0][1]);
+    BEK_TRNS_MOD::BEK_DESACTIVER_TRANSFORMATION(seance.postes.DS1_PRM_IPOSTE[0]);
     GKSJNL_MOD::GKSJNL_REINITIALISER();
     GKSJNL_MOD::GKSX_JNL_G.ENREGISTRER = false;
   }

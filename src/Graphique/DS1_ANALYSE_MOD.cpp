@@ -31,11 +31,9 @@ void DS1_TRACE_FENETRE(DS1_SEANCE::Seance& seance, const Trace& t) {
   if (etat <= 0) return;
   switch (t.genre) {
     case Trace::BOUTON:
-      return X::DS1_DESSINE_BOUTON(t.x, t.y, t.w, t.h, int(t.libelle.size()), t.libelle, t.etat, t.couleur);
-    case Trace::BOUTON_COULEUR:
-      return X::DS1_DESSINEBOUTONCOULEUR(t.x, t.y, t.w, t.h, t.numero, t.etat);
-    case Trace::FLECHE:
-      return X::DS1_DESSINEBOUTONFLECHE(t.x, t.y, t.w, t.h, 1, t.etat);
+      return X::DS1_DESSINE_BOUTON(seance, t.x, t.y, t.w, t.h, int(t.libelle.size()), t.libelle, t.etat, t.couleur);
+    case Trace::BOUTON_COULEUR: return X::DS1_DESSINEBOUTONCOULEUR(seance, t.x, t.y, t.w, t.h, t.numero, t.etat);
+    case Trace::FLECHE: return X::DS1_DESSINEBOUTONFLECHE(seance, t.x, t.y, t.w, t.h, 1, t.etat);
     case Trace::ITEM_BARRE:
       return X::DS1_INVERSECOULEURSBARREMENUS(seance, seance.echo_fenetre.COORDM, DS1_INIT_ENV_MOD::BARRE, t.etat,
                                               t.numero);
@@ -511,8 +509,8 @@ bool POIGNEES(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, VUES::Vue
   return true;
 }
 
-void RECTANGLE_XOR(double xa, double ya, double xb, double yb) {
-  if (XXDS7_PIL_MOD::DS1_PRM_IPOSTE[0] == 0) return;
+void RECTANGLE_XOR(DS1_SEANCE::Seance& seance, double xa, double ya, double xb, double yb) {
+  if (seance.postes.DS1_PRM_IPOSTE[0] == 0) return;
   const double x[5] = {xa, xb, xb, xa, xa}, y[5] = {ya, ya, yb, yb, ya};
   BEK_SORT_MOD::BEK_FX_COULEUR_LIGNE(7);
   QOR_BEKGKS_IHM::BEK_POLYLIGNE0(5, x, y);
@@ -549,14 +547,14 @@ bool ZONE_DESSIN(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, VUES::
       ENVOYER(seance, true, false, DS1_LIGNE_RECHERCHE(A.XC, A.YC), KA, CAR);
     } else {
       QOR_BEKGKS_IHM::GKS_FX_MODE_AFFICHAGE0(2);
-      RECTANGLE_XOR(A.XC, A.YC, A.XD, A.YD);
+      RECTANGLE_XOR(seance, A.XC, A.YC, A.XD, A.YD);
       VARIABLE(345, std::min(A.XC, A.XD), VA, KA);
       VARIABLE(346, std::min(A.YC, A.YD), VA, KA);
       VARIABLE(347, std::max(A.XC, A.XD), VA, KA);
       VARIABLE(348, std::max(A.YC, A.YD), VA, KA);
       int statut = 0;
       XXDMN_MOD::DS1_EXECUTION_MENU(seance, 6, A.XD, A.YD, VA, KA, CAR, statut);
-      RECTANGLE_XOR(A.XC, A.YC, A.XD, A.YD);
+      RECTANGLE_XOR(seance, A.XC, A.YC, A.XD, A.YD);
       QOR_BEKGKS_IHM::GKS_FX_MODE_AFFICHAGE0(0);
     }
   }

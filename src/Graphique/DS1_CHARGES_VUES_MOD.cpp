@@ -54,9 +54,9 @@ class SortieVues : public DS1_SORTIE_DESSIN {
   void POLYLIGNE(int n, const double* x, const double* y) override { A::DS1_X2_ECRITURE_POLYGONE(n, x, y); }
   void MARQUES(int n, const double* x, const double* y) override { A::DS1_X2_ECRITUREPOLYMARQUE(n, x, y); }
   void TEXTE(double x, double y, std::string_view t) override {
-    A::DS1_X2_ECRITURECHAINECARACT(x, y, t, int(t.size()));
+    A::DS1_X2_ECRITURECHAINECARACT(seance_, x, y, t, int(t.size()));
   }
-  void COULEUR_TRAIT(int c, int type) override { A::DS1_X2_FIXERCOULEURTYPETRAIT(c, type); }
+  void COULEUR_TRAIT(int c, int type) override { A::DS1_X2_FIXERCOULEURTYPETRAIT(seance_, c, type); }
   void ATTRIBUTS_MARQUE(double taille, int type, int c) override {
     A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance_, taille, type, c);
   }
@@ -136,11 +136,11 @@ struct CablesVues {
     ctx.FEN_XMIN = seance.vue.DS1_XUSER_MIN, ctx.FEN_XMAX = seance.vue.DS1_XUSER_MAX;
     ctx.FEN_YMIN = seance.vue.DS1_YUSER_MIN, ctx.FEN_YMAX = seance.vue.DS1_YUSER_MAX;
     double xc = 0, yc = 0;
-    A::DS1_X2_CALCULTAILLECARACT(seance.vue.DS1_JEU_PARAMETRES, n, xc, yc);
+    A::DS1_X2_CALCULTAILLECARACT(seance, seance.vue.DS1_JEU_PARAMETRES, n, xc, yc);
     sortie.TAILLE_TEXTE(xc, yc);
     A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 1, xc, yc, 1, ctx.W, ctx.H);
-    ctx.TAILLE_MARQUE = DS1_LEC_FICHPARAM_MOD::DS1_MRQ_XTLNED[JEU(seance)];
-    ctx.TYPE_MARQUE = DS1_LEC_FICHPARAM_MOD::DS1_MRQ_IMQNED[JEU(seance)];
+    ctx.TAILLE_MARQUE = seance.parametres.DS1_MRQ_XTLNED[JEU(seance)];
+    ctx.TYPE_MARQUE = seance.parametres.DS1_MRQ_IMQNED[JEU(seance)];
   }
   // The label cells and boxes written back.
   ~CablesVues() {

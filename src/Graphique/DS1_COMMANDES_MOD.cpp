@@ -884,7 +884,7 @@ void CMD_COULEUR(Ligne& l) {
   }
   if (couleurs.empty()) return l.erreur(1072);
   l.terminer();
-  for (const auto& [i, c] : couleurs) F::DS1_RES_ICOUL[i] = c;
+  for (const auto& [i, c] : couleurs) l.seance.parametres.DS1_RES_ICOUL[i] = c;
 }
 
 // ---- VALPOINT, AFFCHARGE, AFFVAL -----------------------------------------------------------------------------
@@ -951,7 +951,7 @@ void LOC_COMMANDE(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV V
   ier = 0;
   Ligne l{seance, CAR, VA, KA, WB, KB, ier};
   // Out of its mode the line is passed over.
-  if (DESSIN != DS1_MODE_DESSIN_OUVERT()) return l.sauter();
+  if (DESSIN != DS1_MODE_DESSIN_OUVERT(seance)) return l.sauter();
   T(l);
 }
 template <Traitement T>
@@ -1020,7 +1020,7 @@ const Commande* DS1_CHERCHER_COMMANDE(int code) {
   return nullptr;
 }
 
-bool DS1_MODE_DESSIN_OUVERT() { return XXDS7_PIL_MOD::DS1_PRM_IPOSTE[0] != 0; }
+bool DS1_MODE_DESSIN_OUVERT(DS1_SEANCE::Seance& seance) { return seance.postes.DS1_PRM_IPOSTE[0] != 0; }
 
 void DS1_EFFACER_REDESSINER(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
   DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(seance, 0, CAR, VB, KB);

@@ -7,7 +7,7 @@
 // kind), zeros at start, and the echo area of the result drawings
 // (Courbes); the last search (box, type, number). Single thread only.
 //
-// The colours of the result drawings are DS1_LEC_FICHPARAM_MOD::DS1_RES_ICOUL:
+// The colours of the result drawings are the session's parameters' DS1_RES_ICOUL:
 // [1] deformed shape (DEPLA), [2] efforts, [3] stresses, [4] pressures, [5]
 // generalised stresses (the drawing parameters, then the colour command).
 #pragma once

@@ -170,8 +170,8 @@ std::size_t LOC_JEU(DS1_SEANCE::Seance& seance) { return seance.vue.DS1_JEU_PARA
 
 void LOC_MARQUES(DS1_SEANCE::Seance& seance, int couleur) {
   const std::size_t j = LOC_JEU(seance);
-  A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance, DS1_LEC_FICHPARAM_MOD::DS1_MRQ_XTLNED[j],
-                                         DS1_LEC_FICHPARAM_MOD::DS1_MRQ_IMQNED[j], couleur);
+  A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance, seance.parametres.DS1_MRQ_XTLNED[j],
+                                         seance.parametres.DS1_MRQ_IMQNED[j], couleur);
 }
 
 void LOC_ELARGIR(DS1_SEANCE::Seance& seance, std::size_t n, const double* x, const double* y) {
@@ -307,7 +307,7 @@ void DS1_DESSINDEFORMEE(DS1_SEANCE::Seance& seance, int mode, int couleur, int n
   if (mode == MODE_MARQUES) LOC_MARQUES(seance, couleur);
   const int cherche = mode == MODE_VALEURS ? std::abs(point) : 0;
   if (mode == MODE_PIQUER) point = 0;
-  A::DS1_X2_FIXERCOULEURTYPETRAIT(couleur, 1);
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, couleur, 1);
 
   PolyligneBarre p;
   std::vector<double> def, xd, yd, noeuds(std::size_t(2 * nc * ndl));
@@ -380,9 +380,9 @@ void DS1_DESSINDEFORMEE(DS1_SEANCE::Seance& seance, int mode, int couleur, int n
         }
       } else if (mode == MODE_VALEURS && (point > 0 || k == 2)) {
         const std::size_t j = std::size_t(cherche - avant - 1), jeu = LOC_JEU(seance);
-        const int texte = A::DR1_ICOUL_CADRE();
-        A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance, DS1_LEC_FICHPARAM_MOD::DS1_MRQ_XTLNED[jeu],
-                                               DS1_LEC_FICHPARAM_MOD::DS1_MRQ_IMQNED[jeu], texte);
+        const int texte = A::DR1_ICOUL_CADRE(seance);
+        A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance, seance.parametres.DS1_MRQ_XTLNED[jeu],
+                                               seance.parametres.DS1_MRQ_IMQNED[jeu], texte);
         A::DS1_X2_ECRITUREPOLYMARQUE(1, &xd[j], &yd[j]);
         double lu = 0, h = 0;
         A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 1, 0.7f * seance.vue.DS1_CAD_XCAR[jeu],
@@ -394,7 +394,7 @@ void DS1_DESSINDEFORMEE(DS1_SEANCE::Seance& seance, int mode, int couleur, int n
           t.resize(13, ' ');
           QOR_TRANSFORM_REEL_CHAINCAR(2, v, 10, &t[3]);
           // Left of the point: the node's number goes to its right.
-          A::DS1_X2_ECRITURECHAINECARACT(xd[j] - 14 * lu, y, t, 13);
+          A::DS1_X2_ECRITURECHAINECARACT(seance, xd[j] - 14 * lu, y, t, 13);
         };
         const double Y = yd[j], dh = 1.8f * h;
         if (type_pb == QOR_TYPE_PB::PB_PLAN) {
@@ -445,7 +445,7 @@ void DESSIN_SELECTION_EFFORTS(DS1_SEANCE::Seance& seance, int mode, int couleur,
   // The position in RSBR of the point asked (mode 3), negative on curve 2.
   const std::int32_t P = mode == MODE_VALEURS ? (std::abs(point) - 1) * nv + 1 : 0;
   if (mode == MODE_PIQUER) point = 0;
-  A::DS1_X2_FIXERCOULEURTYPETRAIT(couleur, 1);
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, couleur, 1);
   LOC_FENETRE(seance, VB, KB);
 
   std::vector<double> x, y, pts;
@@ -510,9 +510,9 @@ void DESSIN_SELECTION_EFFORTS(DS1_SEANCE::Seance& seance, int mode, int couleur,
         const std::int32_t j = (P - l0) / nv + 1;
         const double v = pts[std::size_t((j - 1) * nv + k)];
         const std::size_t jeu = LOC_JEU(seance);
-        const int texte = A::DR1_ICOUL_CADRE();
-        A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance, DS1_LEC_FICHPARAM_MOD::DS1_MRQ_XTLNED[jeu],
-                                               DS1_LEC_FICHPARAM_MOD::DS1_MRQ_IMQNED[jeu], texte);
+        const int texte = A::DR1_ICOUL_CADRE(seance);
+        A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance, seance.parametres.DS1_MRQ_XTLNED[jeu],
+                                               seance.parametres.DS1_MRQ_IMQNED[jeu], texte);
         A::DS1_X2_ECRITUREPOLYMARQUE(1, &x[std::size_t(j)], &y[std::size_t(j)]);
         double lu = 0, h = 0;
         A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 1, seance.vue.DS1_CAD_XCAR[jeu], seance.vue.DS1_CAD_YCAR[jeu],
@@ -524,7 +524,7 @@ void DESSIN_SELECTION_EFFORTS(DS1_SEANCE::Seance& seance, int mode, int couleur,
         // above the point, the second's below, so that an envelope's two
         // values at one point stand apart.
         const double dy = k == 2 ? -1.3 * h : 0.3 * h;
-        A::DS1_X2_ECRITURECHAINECARACT(x[std::size_t(j)] - 9 * lu, y[std::size_t(j)] + dy, t, 8);
+        A::DS1_X2_ECRITURECHAINECARACT(seance, x[std::size_t(j)] - 9 * lu, y[std::size_t(j)] + dy, t, 8);
         return;
       }
     }

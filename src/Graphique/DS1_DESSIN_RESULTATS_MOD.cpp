@@ -285,7 +285,7 @@ void DS1_DESSIN_DEFORMEEEFFORTSCONTR(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar
   }
   // A colour no integer holds, or a scale out of its range, refuses the
   // drawing (said); COEF 0 is the coefficient the drawing's size gives.
-  std::int32_t couleur = DS1_LEC_FICHPARAM_MOD::DS1_RES_ICOUL[std::size_t(c.genre)];
+  std::int32_t couleur = seance.parametres.DS1_RES_ICOUL[std::size_t(c.genre)];
   if (c.couleur_donnee && !DEC_MOD::DEC_ENTIER(c.couleur, couleur, "COULEUR")) return;
   if (c.echelle == 1 && c.valeur_echelle == 0)
     QORERR_MOD::QORERR_SIGNALER(MSG_VALEURS_DESSIN, MSG_COEF_CALCULE);

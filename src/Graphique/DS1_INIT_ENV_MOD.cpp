@@ -60,8 +60,8 @@ void REDESSINER(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB,
 }
 
 // Window's own transformation current (furniture) or the drawing's.
-void SUR_LA_FENETRE(bool fenetre) {
-  const int poste = P::DS1_PRM_IPOSTE[0], dessin = P::DS1_PRM_ITRN[0][1];
+void SUR_LA_FENETRE(DS1_SEANCE::Seance& seance, bool fenetre) {
+  const int poste = seance.postes.DS1_PRM_IPOSTE[0], dessin = seance.postes.DS1_PRM_ITRN[0][1];
   if (fenetre) {
     I::BEK_DESACTIVER_TRANSFORMATION0(dessin);
     BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(poste);
@@ -144,13 +144,13 @@ void DS1_INIT_MENUINTERACTIFS(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, 
   if (!MODE_MENUS(seance)) return;
   seance.souris.DS1_SRS_RECHERCHE = false;
   double h1 = 0, h2 = 0;
-  DS1_OUTILS_MOD::DS1_RAPPELHAUTEURPOLICE(h1, h2);
+  DS1_OUTILS_MOD::DS1_RAPPELHAUTEURPOLICE(seance, h1, h2);
   I::BEK_FX_HAUTEUR_TEXTE0(h1);
   double W = 0, H = 0;
   int lt = 0, ht = 0;
-  I::BEK_QL_TAILLE_AFFICHAGE0(P::DS1_IPLT[0], W, H, lt, ht);
+  I::BEK_QL_TAILLE_AFFICHAGE0(seance.postes.DS1_IPLT[0], W, H, lt, ht);
   DS1_CALCUL_DISPOSITION(seance, W, H);
-  BEK_TRNS_MOD::BEK_EFFACER_POSTE(P::DS1_PRM_IPOSTE[0]);
+  BEK_TRNS_MOD::BEK_EFFACER_POSTE(seance.postes.DS1_PRM_IPOSTE[0]);
   namespace B = BEK_INP_MOD;
   B::BEK_FX_APPAREIL_ENTREE_VALEUR(1);
   B::BEK_FX_TYPE_ECHO_TEXTE(-1);
@@ -168,10 +168,10 @@ void DS1_INIT_MENUINTERACTIFS(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, 
   if (seance.services.initialiser_analyse) seance.services.initialiser_analyse(seance);
   REDESSINER(seance, CAR, VB, KB);
 
-  SUR_LA_FENETRE(true);
-  BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(P::DS1_PRM_IPOSTE[0], P::DS1_PRM_IPOSTE[0], 2);
+  SUR_LA_FENETRE(seance, true);
+  BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(seance.postes.DS1_PRM_IPOSTE[0], seance.postes.DS1_PRM_IPOSTE[0], 2);
   DS1_DESSINER_MOBILIER(seance);
-  SUR_LA_FENETRE(false);
+  SUR_LA_FENETRE(seance, false);
 }
 
 void DS1_DESSINER_MOBILIER(DS1_SEANCE::Seance& seance) {
@@ -179,8 +179,8 @@ void DS1_DESSINER_MOBILIER(DS1_SEANCE::Seance& seance) {
   const double W = f.DS1_ENV_LARGEUR, H = f.DS1_ENV_HAUTEUR;
   const double t = f.DS1_ENV_HBARRE, g = f.DS1_ENV_LGAUCHE, e = f.DS1_ENV_EPDEFIL;
   X::DS1_DESSINEBARREMENU(seance, BARRE, 10, 0, H - t, W, t, seance.echo_fenetre.COORDM);
-  X::DS1_DESSINEBARREMENUTITRE(W, H, t);
-  X::DS1_BARREMENUGAUCHE(BARRG, g, H - t, seance.echo_fenetre.COORDB);
+  X::DS1_DESSINEBARREMENUTITRE(seance, W, H, t);
+  X::DS1_BARREMENUGAUCHE(seance, BARRG, g, H - t, seance.echo_fenetre.COORDB);
   X::DS1_XMNF_DESSINERECTANGLEPLEIN(g, W, 0, f.DS1_ENV_HBAS, X::COUL_GRIS);
   auto& D = seance.fenetre.DS1_ENV_DEFIL;
   D[1] = W - e;
@@ -189,16 +189,16 @@ void DS1_DESSINER_MOBILIER(DS1_SEANCE::Seance& seance) {
   D[4] = g;
   X::DS1_DESSINEBARREDEFILEMENTDROITBAS(seance, W, f.DS1_ENV_HBAS, e, D);
   X::DS1_DESSINERECTANGLEECHOCOMMANDE(seance, 0, " ", 1);
-  X::DS1_DESSINEBOUTONFLECHE(W - 2 * e, f.DS1_ENV_HBAS, C11 * e, C11 * e, 1, 1);
+  X::DS1_DESSINEBOUTONFLECHE(seance, W - 2 * e, f.DS1_ENV_HBAS, C11 * e, C11 * e, 1, 1);
   X::DS1_DESSINERECTANGLEECHOCOMMANDE(seance, 1, " ", 1);
-  X::DS1_DESSINEBOUTONFLECHE(W - 2 * e, f.DS1_ENV_HBAS - C11 * e, C11 * e, C11 * e, 1, 1);
+  X::DS1_DESSINEBOUTONFLECHE(seance, W - 2 * e, f.DS1_ENV_HBAS - C11 * e, C11 * e, C11 * e, 1, 1);
 }
 
 void DS1_INIT_DESSINCLAVIER(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
-  const int poste = P::DS1_PRM_IPOSTE[0];
+  const int poste = seance.postes.DS1_PRM_IPOSTE[0];
   I::BEK_EFFACER_FENETRE0(poste);
   I::BEK_DESACTIVER_TRANSFORMATION0(poste);
-  BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(P::DS1_PRM_ITRN[0][1]);
+  BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(seance.postes.DS1_PRM_ITRN[0][1]);
   REDESSINER(seance, CAR, VB, KB);
 }
 
@@ -209,13 +209,13 @@ void DS1_DISPOSER_FENETRE(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES
     DS1_INIT_DESSINCLAVIER(seance, CAR, VB, KB);
 }
 
-double DS1_HAUTEUR_LIGNE_ENTREE(int pixels) {
+double DS1_HAUTEUR_LIGNE_ENTREE(DS1_SEANCE::Seance& seance, int pixels) {
   int haut = 0, base = 0, statut = 0;
   I::GKSX_WIN_QL_CARACTERE0(haut, base, statut);
   if (statut != 0) return 0;
   double l = 0, h = 0;
   int lt = 0, ht = 0;
-  I::BEK_QL_TAILLE_AFFICHAGE0(P::DS1_IPLT[0], l, h, lt, ht);
+  I::BEK_QL_TAILLE_AFFICHAGE0(seance.postes.DS1_IPLT[0], l, h, lt, ht);
   return ht > 1 ? (haut + base + pixels) * h / (ht - 1) : 0;
 }
 
@@ -223,11 +223,11 @@ void DS1_CALCULZONEAFFICHAGEMENU(DS1_SEANCE::Seance& seance, int mode, double x,
                                  double hauteur, int ncompte, int n, std::span<const std::string> articles, int& choix,
                                  int& statut) {
   const double W = seance.fenetre.DS1_ENV_LARGEUR, H = seance.fenetre.DS1_ENV_HAUTEUR;
-  DS1_OUTILS_MOD::DS1_FX_TEXTE_MENUS();
+  DS1_OUTILS_MOD::DS1_FX_TEXTE_MENUS(seance);
   BEK_INP_MOD::BEK_FX_MODE_SAISIE_MENU(mode);
   double w = largeur, h = hauteur;
   if (w == 0 || h == 0) {
-    const int tt = P::DS1_PRM_ITRN[std::size_t(P::DS1_PRM_IDEV - 1)][0];
+    const int tt = seance.postes.DS1_PRM_ITRN[std::size_t(seance.postes.DS1_PRM_IDEV - 1)][0];
     double large = 0, somme = 0;
     const int na = std::min(n, int(articles.size()));
     for (int i = 1; i <= na; ++i) {
@@ -244,7 +244,7 @@ void DS1_CALCULZONEAFFICHAGEMENU(DS1_SEANCE::Seance& seance, int mode, double x,
   }
   // One item at least (its gaps and the box's frame), else the box shows
   // nothing: an echo line of a small window is lower than that.
-  h = std::max(h, DS1_HAUTEUR_LIGNE_ENTREE(13));
+  h = std::max(h, DS1_HAUTEUR_LIGNE_ENTREE(seance, 13));
   double x0 = x, x1 = x + w, y0 = mode == MODE_MENU_VERS_LE_HAUT ? y : y - h, y1 = y0 + h;
   if (x1 > W) {
     x0 -= x1 - W;
@@ -297,9 +297,9 @@ void DS1_SAISIETOUCHECLAVIER(int& touche, bool& retour_souris) {
 void ECRITURE_CHAINECAR_CONSOLE(DS1_SEANCE::Seance& seance, int L, std::string_view ligne) {
   const std::string_view t = ligne.substr(0, std::size_t(std::clamp(L, 0, int(ligne.size()))));
   if (seance.fenetre.MODE_OUVERT && MODE_MENUS(seance)) {
-    SUR_LA_FENETRE(true);
+    SUR_LA_FENETRE(seance, true);
     X::DS1_DESSINERECTANGLEECHOCOMMANDE(seance, 0, t, int(t.size()));
-    SUR_LA_FENETRE(false);
+    SUR_LA_FENETRE(seance, false);
     return;
   }
   CONSOLE(t);
@@ -308,13 +308,13 @@ void ECRITURE_CHAINECAR_CONSOLE(DS1_SEANCE::Seance& seance, int L, std::string_v
 void DS1_ECRITURE_CHAINECAR_CONSOLE(DS1_SEANCE::Seance& seance, int L, std::string_view ligne) {
   if (!seance.fenetre.MODE_OUVERT || !MODE_MENUS(seance)) return;
   const std::string_view t = ligne.substr(0, std::size_t(std::clamp(L, 0, int(ligne.size()))));
-  SUR_LA_FENETRE(true);
+  SUR_LA_FENETRE(seance, true);
   X::DS1_DESSINERECTANGLEECHOCOMMANDE(seance, 1, t, int(t.size()));
-  SUR_LA_FENETRE(false);
+  SUR_LA_FENETRE(seance, false);
 }
 
 bool DS1_LECTURE_LIGNE_FENETRE(DS1_SEANCE::Seance& seance, std::string& ligne) {
-  if (!seance.fenetre.MODE_OUVERT || P::DS1_PRM_IPOSTE[0] == 0 || seance.fenetre.FIN_SAISIE) {
+  if (!seance.fenetre.MODE_OUVERT || seance.postes.DS1_PRM_IPOSTE[0] == 0 || seance.fenetre.FIN_SAISIE) {
     QOR_ACTIVATION_ECRITURE_PROMPT(true);
     return false;
   }

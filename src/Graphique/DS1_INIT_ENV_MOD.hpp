@@ -101,7 +101,7 @@ void DS1_DISPOSER_FENETRE(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES
 // Height in metres of one line of the window's input boxes: the input
 // font's ascent and descent and `pixels` more (the box's gaps and frame);
 // 0 without a window. A zone lower than that shows nothing.
-double DS1_HAUTEUR_LIGNE_ENTREE(int pixels);
+double DS1_HAUTEUR_LIGNE_ENTREE(DS1_SEANCE::Seance& seance, int pixels);
 
 // Places a choice menu of n items at (x, y) and requests the choice. A
 // width or height of 0 is computed from the items (for this call only);

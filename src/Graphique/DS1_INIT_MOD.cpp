@@ -4,6 +4,7 @@
 #include "Decode/DEC_LECTEUR_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2D_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
@@ -50,17 +51,17 @@ void DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(DS1_SEANCE::Seance& seance, bool empiler,
   }
   QOR_ACTIVATION_ECRITURE_PROMPT(false);
   if (ouvrir) {
-    P::DS1_PRM_IDEV = 1;
+    seance.postes.DS1_PRM_IDEV = 1;
     int ligne = 0, statut = 0;
     if (DS1_OUVRIR_COUCHE())
-      P::DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(1, P::DS1_IPLT[0], ligne, statut);
+      P::DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(seance, 1, seance.postes.DS1_IPLT[0], ligne, statut);
     else
       statut = 1;
     if (statut != 0) {
       // Never an open drawing mode on a dead workstation: the layer goes
       // too, and the next opening starts afresh.
       if (DS1_COUCHE_OUVERTE()) {
-        P::DS1_FERMER_POSTE_ECRAN();
+        P::DS1_FERMER_POSTE_ECRAN(seance);
         BEK_TRNS_MOD::BEK_FERMER_BEK();
       }
       QORERR_MOD::QORERR_SIGNALER(1063, 3);
@@ -74,7 +75,7 @@ void DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(DS1_SEANCE::Seance& seance, bool empiler,
     // the quantities of the window's size too.
     double l = 0, h = 0;
     int lt = 0, ht = 0;
-    QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(P::DS1_IPLT[0], l, h, lt, ht);
+    QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(seance.postes.DS1_IPLT[0], l, h, lt, ht);
     DS1_INIT_ENV_MOD::DS1_CALCUL_DISPOSITION(seance, l, h);
     // The views' drawing state and frame first, then the window laid out
     // in the mode the menu flag names, its picture redrawn.
@@ -91,7 +92,7 @@ void DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(DS1_SEANCE::Seance& seance, bool empiler,
 
 void DS1_FIN_MODE_GRAPHIQUE(DS1_SEANCE::Seance& seance) {
   DS1_INIT_ENV_MOD::DS1_FIXER_MODE_OUVERT(seance, false);
-  P::DS1_FERMER_POSTE_ECRAN();
+  P::DS1_FERMER_POSTE_ECRAN(seance);
   if (DS1_COUCHE_OUVERTE()) BEK_TRNS_MOD::BEK_FERMER_BEK();
 }
 

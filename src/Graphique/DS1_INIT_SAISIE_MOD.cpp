@@ -31,13 +31,13 @@ void DS1_CALCULZONEAFFICHAGESAISIETEXTE(DS1_SEANCE::Seance& seance, int placemen
   namespace P = DS1_LEC_FICHPARAM_MOD;
   BEK_INP_MOD::BEK_FX_COULEUR_ENTREE_TEXTE(couleur);
   BEK_INP_MOD::BEK_FX_MODE_SAISIE_TEXTE(mode);
-  if (P::DS1_MNU_IPOLICE[1] != 0) B::BEK_FX_POLICE_TEXTE0(P::DS1_MNU_IPOLICE[1], 2);
-  if (P::DS1_MNU_HTEXTE[2] > 0) B::BEK_FX_HAUTEUR_TEXTE0(P::DS1_MNU_HTEXTE[2]);
+  if (seance.parametres.DS1_MNU_IPOLICE[1] != 0) B::BEK_FX_POLICE_TEXTE0(seance.parametres.DS1_MNU_IPOLICE[1], 2);
+  if (seance.parametres.DS1_MNU_HTEXTE[2] > 0) B::BEK_FX_HAUTEUR_TEXTE0(seance.parametres.DS1_MNU_HTEXTE[2]);
   double x0 = x, x1 = x + w, y0 = y - h, y1 = y;
   if (placement != 1) {
-    const int idev = std::clamp(XXDS7_PIL_MOD::DS1_PRM_IDEV, 1, 2);
+    const int idev = std::clamp(seance.postes.DS1_PRM_IDEV, 1, 2);
     double cx = 0, cy = 0, ex[4] = {}, ey[4] = {};
-    B::BEK_QL_EMPRISE_TEXTE0(XXDS7_PIL_MOD::DS1_PRM_ITRN[std::size_t(idev - 1)][0], 0, 0, "M", cx, cy, ex, ey);
+    B::BEK_QL_EMPRISE_TEXTE0(seance.postes.DS1_PRM_ITRN[std::size_t(idev - 1)][0], 0, 0, "M", cx, cy, ex, ey);
     const double c = ey[2] - ey[1];
     const int k = mode == 1043 ? 2 : 1;
     y0 = y - c * (k + 1) - 4 * seance.fenetre.DS1_ENV_PAS;
@@ -45,7 +45,7 @@ void DS1_CALCULZONEAFFICHAGESAISIETEXTE(DS1_SEANCE::Seance& seance, int placemen
   // The text box needs one line of the window's input font: a zone lower
   // than that (an echo line of a small window) is grown about its middle,
   // else the box could show nothing and no key would ever be typed.
-  if (const double l = E::DS1_HAUTEUR_LIGNE_ENTREE(3); y1 - y0 < l) {
+  if (const double l = E::DS1_HAUTEUR_LIGNE_ENTREE(seance, 3); y1 - y0 < l) {
     const double m = (y0 + y1) / 2;
     y0 = m - l / 2;
     y1 = m + l / 2;
@@ -76,17 +76,17 @@ Relais DS1_RELAIS_COUCHE() {
     statut = 0;
     B::BEK_SAISIR_MENU0(items, n, choix, statut);
   };
-  r.emprise = [](std::string_view texte, double& largeur, double& hauteur) {
-    const int idev = std::clamp(XXDS7_PIL_MOD::DS1_PRM_IDEV, 1, 2);
+  r.emprise = [](DS1_SEANCE::Seance& seance, std::string_view texte, double& largeur, double& hauteur) {
+    const int idev = std::clamp(seance.postes.DS1_PRM_IDEV, 1, 2);
     double cx = 0, cy = 0, ex[4] = {}, ey[4] = {};
-    B::BEK_QL_EMPRISE_TEXTE0(XXDS7_PIL_MOD::DS1_PRM_ITRN[std::size_t(idev - 1)][0], 0, 0, texte, cx, cy, ex, ey);
+    B::BEK_QL_EMPRISE_TEXTE0(seance.postes.DS1_PRM_ITRN[std::size_t(idev - 1)][0], 0, 0, texte, cx, cy, ex, ey);
     largeur = ex[1] - ex[0];
     hauteur = ey[3] - ey[0];
   };
-  r.affichage = [](double& largeur, double& hauteur) {
+  r.affichage = [](DS1_SEANCE::Seance& seance, double& largeur, double& hauteur) {
     int lt = 0, ht = 0;
     largeur = hauteur = 0;
-    B::BEK_QL_TAILLE_AFFICHAGE0(XXDS7_PIL_MOD::DS1_IPLT[0], largeur, hauteur, lt, ht);
+    B::BEK_QL_TAILLE_AFFICHAGE0(seance.postes.DS1_IPLT[0], largeur, hauteur, lt, ht);
   };
   r.texte = [](std::string_view invite, int lg_max, std::string& texte, int& lg, int& statut) {
     statut = 0;
@@ -107,7 +107,7 @@ Relais DS1_RELAIS_COUCHE() {
   r.legende_affichee = [](const DS1_SEANCE::Seance& seance) { return seance.cadre.DS1_LEGENDE_VISIBLE; };
   r.zone_dessin = [](DS1_SEANCE::Seance& seance, double& x0, double& x1, double& y0, double& y1) {
     namespace A = DS1_X2A_MOD;
-    const auto s = std::size_t(std::clamp(A::DS1_SORTIE(), 1, 2) - 1);
+    const auto s = std::size_t(std::clamp(A::DS1_SORTIE(seance), 1, 2) - 1);
     x0 = seance.vue.DSC_XC0[s];
     x1 = seance.vue.DSC_XC1[s];
     y0 = seance.vue.DSC_YC0[s];

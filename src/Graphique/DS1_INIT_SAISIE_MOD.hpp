@@ -49,9 +49,9 @@ struct Relais {
       menu;
   // Width and height of a text in the frame-and-text transformation of the
   // current output.
-  std::function<void(std::string_view texte, double& largeur, double& hauteur)> emprise;
+  std::function<void(DS1_SEANCE::Seance& seance, std::string_view texte, double& largeur, double& hauteur)> emprise;
   // Size of the screen's display, metres.
-  std::function<void(double& largeur, double& hauteur)> affichage;
+  std::function<void(DS1_SEANCE::Seance& seance, double& largeur, double& hauteur)> affichage;
   // The text request: prompt, longest text, the text (in: its first lg
   // characters the initial text; out: lg characters typed), the status.
   std::function<void(std::string_view invite, int lg_max, std::string& texte, int& lg, int& statut)> texte;

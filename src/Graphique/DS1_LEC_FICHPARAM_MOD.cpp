@@ -6,29 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "Graphique/DS1_SEANCE.hpp"
 #include "autres/UNITES_MOD.hpp"
 
 namespace DS1_LEC_FICHPARAM_MOD {
-
-std::array<double, 2> DR1_XMGEXT{}, DR1_XMGINT{}, DR1_XCRTR{}, DR1_YCRTR{};
-std::array<double, 2> DS3_XCARMN{}, DS3_YCARMN{}, DS3_XCARMX{}, DS3_YCARMX{};
-std::array<double, 2> DS1_MRQ_XTLART{}, DS1_MRQ_XTLNED{}, DS1_MRQ_XTLAPP{};
-std::array<int, 2> DS1_MRQ_IMQNED{}, DS1_MRQ_IMQAPP{}, DS1_MRQ_IMQART{};
-double DS1_CFF_TLEDEF = 0;
-std::array<int, 257> CHR_IEPCL{};
-// Solid lines until the section is read: 0 is no line type of the library.
-std::array<int, 257> CHR_ITYCL = [] {
-  std::array<int, 257> t{};
-  t.fill(1);
-  return t;
-}();
-int DR1_ICOUL_CADRE = 0;
-std::array<int, 9> DS1_STR_ICOUL{};
-std::array<int, 6> DS1_RES_ICOUL{};
-int DR1_ICOULFOND = 0;
-std::array<double, 3> DS1_MNU_HTEXTE{};
-std::array<int, 3> DS1_MNU_IPOLICE{};
-double DS1_MNU_HBOUTON = 0;
 
 namespace {
 
@@ -90,51 +71,52 @@ class Lecteur {
 
 }  // namespace
 
-void DS1_LECTURE_PARAMDESSIN(std::istream& f, int& statut) {
+void DS1_LECTURE_PARAMDESSIN(DS1_SEANCE::Seance& seance, std::istream& f, int& statut) {
+  auto& p = seance.parametres;
   statut = 0;
   Lecteur l(f);
   // Each read stops the whole reading once a value failed or the file ended.
   auto reel = [&](double& v) { return !l.erreur() && !l.fin() && l.lire(&v, 1); };
   auto entier = [&](int& v) { return !l.erreur() && !l.fin() && l.lire(&v, 1); };
   for (std::size_t k = 0; k < 2; ++k) {
-    for (auto* t : {&DR1_XMGEXT, &DR1_XMGINT, &DR1_XCRTR, &DR1_YCRTR, &DS3_XCARMN, &DS3_YCARMN, &DS3_XCARMX,
-                    &DS3_YCARMX, &DS1_MRQ_XTLART, &DS1_MRQ_XTLNED, &DS1_MRQ_XTLAPP})
+    for (auto* t : {&p.DR1_XMGEXT, &p.DR1_XMGINT, &p.DR1_XCRTR, &p.DR1_YCRTR, &p.DS3_XCARMN, &p.DS3_YCARMN,
+                    &p.DS3_XCARMX, &p.DS3_YCARMX, &p.DS1_MRQ_XTLART, &p.DS1_MRQ_XTLNED, &p.DS1_MRQ_XTLAPP})
       reel((*t)[k]);
-    for (auto* t : {&DS1_MRQ_IMQNED, &DS1_MRQ_IMQAPP, &DS1_MRQ_IMQART}) entier((*t)[k]);
+    for (auto* t : {&p.DS1_MRQ_IMQNED, &p.DS1_MRQ_IMQAPP, &p.DS1_MRQ_IMQART}) entier((*t)[k]);
   }
-  reel(DS1_CFF_TLEDEF);
+  reel(p.DS1_CFF_TLEDEF);
   for (std::size_t i = 1; i <= 16; ++i) {
-    int v[2] = {CHR_IEPCL[i], CHR_ITYCL[i]};
+    int v[2] = {p.CHR_IEPCL[i], p.CHR_ITYCL[i]};
     if (!l.erreur() && !l.fin() && l.lire(v, 2)) {
-      CHR_IEPCL[i] = v[0];
-      CHR_ITYCL[i] = v[1];
+      p.CHR_IEPCL[i] = v[0];
+      p.CHR_ITYCL[i] = v[1];
     }
   }
-  entier(DR1_ICOUL_CADRE);
-  for (std::size_t i = 1; i <= 8; ++i) entier(DS1_STR_ICOUL[i]);
-  for (std::size_t i : {2, 3, 1, 4, 5}) entier(DS1_RES_ICOUL[i]);
+  entier(p.DR1_ICOUL_CADRE);
+  for (std::size_t i = 1; i <= 8; ++i) entier(p.DS1_STR_ICOUL[i]);
+  for (std::size_t i : {2, 3, 1, 4, 5}) entier(p.DS1_RES_ICOUL[i]);
   // Lowered by one only when read: a section read again gives the same
   // colour, and one cut short before it leaves it as it was.
   int fond = 0;
-  if (entier(fond)) DR1_ICOULFOND = fond - 1;
-  reel(DS1_MNU_HTEXTE[1]);
-  reel(DS1_MNU_HTEXTE[2]);
-  entier(DS1_MNU_IPOLICE[1]);
-  entier(DS1_MNU_IPOLICE[2]);
-  reel(DS1_MNU_HBOUTON);
+  if (entier(fond)) p.DR1_ICOULFOND = fond - 1;
+  reel(p.DS1_MNU_HTEXTE[1]);
+  reel(p.DS1_MNU_HTEXTE[2]);
+  entier(p.DS1_MNU_IPOLICE[1]);
+  entier(p.DS1_MNU_IPOLICE[2]);
+  reel(p.DS1_MNU_HBOUTON);
   if (l.erreur())
     statut = 1;
   else if (l.fin())
     statut = 2;
 }
 
-void DS1_LECTURE_PARAMDESSIN_FICHPARAM(int unite, int& statut) {
+void DS1_LECTURE_PARAMDESSIN_FICHPARAM(DS1_SEANCE::Seance& seance, int unite, int& statut) {
   std::iostream* f = UNITES_MOD::FLUX(unite);
   if (!f) {
     statut = 1;
     return;
   }
-  DS1_LECTURE_PARAMDESSIN(*f, statut);
+  DS1_LECTURE_PARAMDESSIN(seance, *f, statut);
 }
 
 }  // namespace DS1_LEC_FICHPARAM_MOD

@@ -9,30 +9,47 @@
 // button height. Everything is 0 until the section has been read, but the
 // line types, solid (1).
 //
-// Module data: the values read. Single thread only.
+// State: the values read, in the drawing session (ParametresDessin). Single
+// thread only.
 #pragma once
 
 #include <array>
 #include <istream>
 
+namespace DS1_SEANCE {
+struct Seance;
+}
+
 namespace DS1_LEC_FICHPARAM_MOD {
 
-// Records 1 to 28: [0] the screen, [1] files.
-extern std::array<double, 2> DR1_XMGEXT, DR1_XMGINT, DR1_XCRTR, DR1_YCRTR;  // margins, title characters (cm)
-extern std::array<double, 2> DS3_XCARMN, DS3_YCARMN, DS3_XCARMX, DS3_YCARMX;  // character sizes
-extern std::array<double, 2> DS1_MRQ_XTLART, DS1_MRQ_XTLNED, DS1_MRQ_XTLAPP;  // marker sizes
-extern std::array<int, 2> DS1_MRQ_IMQNED, DS1_MRQ_IMQAPP, DS1_MRQ_IMQART;     // marker types
-extern double DS1_CFF_TLEDEF;                                               // record 29
-// Records 30 to 45: width factor and line type of colour index i (1..16
-// read; index 0 unused).
-extern std::array<int, 257> CHR_IEPCL, CHR_ITYCL;
-extern int DR1_ICOUL_CADRE;                     // record 46
-extern std::array<int, 9> DS1_STR_ICOUL;        // records 47 to 54, entries 1..8
-extern std::array<int, 6> DS1_RES_ICOUL;        // records 55 to 59, entries 2, 3, 1, 4, 5
-extern int DR1_ICOULFOND;                       // record 60 less 1 (0: the frame is not filled)
-extern std::array<double, 3> DS1_MNU_HTEXTE;    // records 61, 62 (entries 1, 2)
-extern std::array<int, 3> DS1_MNU_IPOLICE;      // records 63, 64 (entries 1, 2)
-extern double DS1_MNU_HBOUTON;                  // record 65
+// Solid lines until the section is read: 0 is no line type of the library.
+inline constexpr std::array<int, 257> TRAITS_PLEINS = [] {
+  std::array<int, 257> t{};
+  t.fill(1);
+  return t;
+}();
+
+struct ParametresDessin {
+  // Records 1 to 28: [0] the screen, [1] files.
+  std::array<double, 2> DR1_XMGEXT{}, DR1_XMGINT{}, DR1_XCRTR{}, DR1_YCRTR{};    // margins, title characters (cm)
+  std::array<double, 2> DS3_XCARMN{}, DS3_YCARMN{}, DS3_XCARMX{}, DS3_YCARMX{};  // character sizes
+  std::array<double, 2> DS1_MRQ_XTLART{}, DS1_MRQ_XTLNED{}, DS1_MRQ_XTLAPP{};    // marker sizes
+  std::array<int, 2> DS1_MRQ_IMQNED{}, DS1_MRQ_IMQAPP{}, DS1_MRQ_IMQART{};       // marker types
+  double DS1_CFF_TLEDEF = 0;                                                     // record 29
+  // Records 30 to 45: width factor and line type of colour index i (1..16
+  // read; index 0 unused).
+  std::array<int, 257> CHR_IEPCL{}, CHR_ITYCL = TRAITS_PLEINS;
+  int DR1_ICOUL_CADRE = 0;                 // record 46
+  std::array<int, 9> DS1_STR_ICOUL{};      // records 47 to 54, entries 1..8
+  std::array<int, 6> DS1_RES_ICOUL{};      // records 55 to 59, entries 2, 3, 1, 4, 5
+  int DR1_ICOULFOND = 0;                   // record 60 less 1 (0: the frame is not filled)
+  std::array<double, 3> DS1_MNU_HTEXTE{};  // records 61, 62 (entries 1, 2)
+  std::array<int, 3> DS1_MNU_IPOLICE{};    // records 63, 64 (entries 1, 2)
+  double DS1_MNU_HBOUTON = 0;              // record 65
+  // Where the section starts in the parameter file (-1: not read yet), so
+  // that each reading takes it from its start.
+  std::streampos DEBUT_SECTION = -1;
+};
 
 inline constexpr int NB_ENREGISTREMENTS = 65;
 
@@ -40,10 +57,10 @@ inline constexpr int NB_ENREGISTREMENTS = 65;
 // value that is no number of its kind (reading stops there); 2 the section
 // cut short by the end of the file. The values read before a failure stay;
 // those not reached keep their previous values.
-void DS1_LECTURE_PARAMDESSIN(std::istream& f, int& statut);
+void DS1_LECTURE_PARAMDESSIN(DS1_SEANCE::Seance& seance, std::istream& f, int& statut);
 
 // The same from a numbered unit of the file service (status 1 when the
 // unit is not open).
-void DS1_LECTURE_PARAMDESSIN_FICHPARAM(int unite, int& statut);
+void DS1_LECTURE_PARAMDESSIN_FICHPARAM(DS1_SEANCE::Seance& seance, int unite, int& statut);
 
 }  // namespace DS1_LEC_FICHPARAM_MOD

@@ -31,6 +31,8 @@
 #include "Graphique/DS1_X2C_MOD.hpp"
 
 // workstations and parameters
+#include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+#include "Graphique/XXDS7_PIL_MOD.hpp"
 
 // phasing replay, selection, installed drawings
 #include "Graphique/DS1_RAPPELS_MOD.hpp"
@@ -65,6 +67,9 @@ struct Seance {
   DS1_X2C_MOD::EtatCadre cadre;    // the frame last drawn, the mark and the legend
 
   // workstations and parameters
+  XXDS7_PIL_MOD::Postes postes;                        // the drivers, the output-file table, the workstations
+  DS1_LEC_FICHPARAM_MOD::ParametresDessin parametres;  // the drawing parameters read from the parameter file
+  bool DESSIN_ACTIF = false;  // the drawing mode opened by DESSIN, until the decoding pass ends
 
   // phasing replay, selection, installed drawings
   DS1_RAPPELS_MOD::Rappels rappels;               // the drawings the redraw calls back

@@ -25,7 +25,7 @@ const double C22 = double(2.2f), C33 = double(3.3f);
 
 bool DANS_LE_DESSIN(const DS1_SEANCE::Seance& seance, double X, double Y) {
   const auto& V = seance.vue;
-  const std::size_t d = std::size_t(P::DS1_PRM_IDEV - 1);
+  const std::size_t d = std::size_t(seance.postes.DS1_PRM_IDEV - 1);
   return V.DSC_XC0[d] < X && X < V.DSC_XC1[d] && V.DSC_YC0[d] < Y && Y < V.DSC_YC1[d];
 }
 
@@ -109,8 +109,8 @@ void DS1_SAISIECOORDSOURIS(DS1_SEANCE::Seance& seance, double& X, double& Y, int
 
 void DS1_MENUSINTERACTIFS(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB,
                           VUES::VueK KB) {
-  const int poste = P::DS1_PRM_IPOSTE[0];
-  QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(P::DS1_PRM_ITRN[0][1]);
+  const int poste = seance.postes.DS1_PRM_IPOSTE[0];
+  QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(seance.postes.DS1_PRM_ITRN[0][1]);
   BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(poste);
   BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(poste, poste, 2);
   auto& s = seance.souris.DS1_SRS;
@@ -143,7 +143,7 @@ void DS1_MENUSINTERACTIFS(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES
       seance.souris.DS1_SRS_TOUCHEFORCEE = 0;
     }
   } while (s.CONT != 0);
-  BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(P::DS1_PRM_ITRN[0][1]);
+  BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(seance.postes.DS1_PRM_ITRN[0][1]);
   QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(poste);
 }
 

@@ -300,14 +300,14 @@ void LOC_TEXTE(DS1_SEANCE::Seance& seance, Caches& c, int couleur) {
                                          0.85 * seance.vue.DS1_CAD_YCAR[j], couleur, l, c.hauteur);
   c.texte = couleur;
 }
-void LOC_TRAIT(Caches& c, int couleur) {
+void LOC_TRAIT(DS1_SEANCE::Seance& seance, Caches& c, int couleur) {
   if (couleur == c.trait) return;
-  A::DS1_X2_FIXERCOULEURTYPETRAIT(couleur, 1);
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, couleur, 1);
   c.trait = couleur;
 }
-void LOC_NUMERO(double x, double y, std::int32_t num) {
+void LOC_NUMERO(DS1_SEANCE::Seance& seance, double x, double y, std::int32_t num) {
   const std::string t = std::to_string(num);
-  A::DS1_X2_ECRITURECHAINECARACT(x, y, t, int(t.size()));
+  A::DS1_X2_ECRITURECHAINECARACT(seance, x, y, t, int(t.size()));
 }
 
 // The local axes of bar b from the middle of its axis, 3 e long.
@@ -339,13 +339,13 @@ void LOC_DESSINER_BARRE(DS1_SEANCE::Seance& seance, const Projection& p, std::si
                         VUES::VueV VB, VUES::VueK KB) {
   const std::int32_t i = p.barres[k];
   auto mot = B::MOT_BARRE(seance, KB, i);
-  const int col = LOC_COULEUR(mot, visu, A::DR1_ICOUL_BARRE());
+  const int col = LOC_COULEUR(mot, visu, A::DR1_ICOUL_BARRE(seance));
   const double xa = p.xa[k], ya = p.ya[k], xb = p.xb[k], yb = p.yb[k];
   const double xm = 0.5 * (xa + xb), ym = 0.5 * (ya + yb);
   bool une = false;
   if (LOC_DRAPEAU(mot, 5, une) != 0) {
     LOC_TEXTE(seance, c, une ? 1 : col);
-    LOC_NUMERO(xm, ym, std::abs(PRS_MOD::PRS_LST_NUM_EXT_BAR[std::size_t(i - 1)]));
+    LOC_NUMERO(seance, xm, ym, std::abs(PRS_MOD::PRS_LST_NUM_EXT_BAR[std::size_t(i - 1)]));
   }
   if (LOC_DRAPEAU(mot, 6, une) != 0) {
     double dx = xb - xa, dy = yb - ya;
@@ -357,14 +357,14 @@ void LOC_DESSINER_BARRE(DS1_SEANCE::Seance& seance, const Projection& p, std::si
     const double nx = -dy, ny = dx;
     const double cx[3] = {xm - e * dx + 0.8 * e * nx, xm, xm - e * dx - 0.8 * e * nx};
     const double cy[3] = {ym - e * dy + 0.8 * e * ny, ym, ym - e * dy - 0.8 * e * ny};
-    LOC_TRAIT(c, une ? 1 : col);
+    LOC_TRAIT(seance, c, une ? 1 : col);
     A::DS1_X2_ECRITURE_POLYGONE(3, cx, cy);
   }
   if (LOC_DRAPEAU(mot, 7, une) != 0) {
-    LOC_TRAIT(c, une ? 1 : col);
+    LOC_TRAIT(seance, c, une ? 1 : col);
     LOC_AXES(seance, i, e, VB, KB);
   }
-  LOC_TRAIT(c, col);
+  LOC_TRAIT(seance, c, col);
   const double lx[2] = {xa, xb}, ly[2] = {ya, yb};
   A::DS1_X2_ECRITURE_POLYGONE(2, lx, ly);
 }
@@ -373,20 +373,22 @@ void LOC_DESSINER_BARRE(DS1_SEANCE::Seance& seance, const Projection& p, std::si
 // at e above and right.
 void LOC_DESSINER_NOEUDS(DS1_SEANCE::Seance& seance, const Projection& p, std::size_t j, double e, Caches& c,
                          VUES::VueK KB) {
-  A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance, F::DS1_MRQ_XTLNED[j], F::DS1_MRQ_IMQNED[j], A::DR1_ICOUL_NOEUD());
+  A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance, seance.parametres.DS1_MRQ_XTLNED[j],
+                                         seance.parametres.DS1_MRQ_IMQNED[j], A::DR1_ICOUL_NOEUD(seance));
   QOR_BEKGKS_IHM::BEK_POLYMARQUE0(int(p.xn.size()), p.xn.data(), p.yn.data());
   for (std::size_t k = 0; k < p.noeuds.size(); ++k) {
     bool une = false;
     if (LOC_DRAPEAU(B::MOT_NOEUD(seance, KB, p.noeuds[k]), 4, une) == 0) continue;
-    LOC_TEXTE(seance, c, une ? 1 : A::DR1_ICOUL_NUM_NOEUD());
+    LOC_TEXTE(seance, c, une ? 1 : A::DR1_ICOUL_NUM_NOEUD(seance));
     // Above and right of the node, clear of its mark and of a support's.
-    LOC_NUMERO(p.xn[k] + e, p.yn[k] + 0.5 * e, PRS_MOD::PRS_LST_NUM_EXT_NOEUD[std::size_t(p.noeuds[k] - 1)]);
+    LOC_NUMERO(seance, p.xn[k] + e, p.yn[k] + 0.5 * e, PRS_MOD::PRS_LST_NUM_EXT_NOEUD[std::size_t(p.noeuds[k] - 1)]);
   }
 }
 
 // Draws the hinge marks at the bar ends of p that have one (parameter set j).
 void LOC_DESSINER_ROTULES(DS1_SEANCE::Seance& seance, const Projection& p, std::size_t j) {
-  A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance, F::DS1_MRQ_XTLART[j], F::DS1_MRQ_IMQART[j], A::DR1_ICOUL_ARTIC());
+  A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance, seance.parametres.DS1_MRQ_XTLART[j],
+                                         seance.parametres.DS1_MRQ_IMQART[j], A::DR1_ICOUL_ARTIC(seance));
   for (std::size_t k = 0; k < p.barres.size(); ++k) {
     const int h = p.rotules[k];
     if (h == 0) continue;
@@ -402,18 +404,19 @@ void LOC_DESSINER_APPUIS(DS1_SEANCE::Seance& seance, const Projection& p, std::s
   for (std::size_t k = 0; k < p.appuis.size(); ++k) {
     const std::int32_t s = p.appuis[k];
     auto mot = B::MOT_APPUI(seance, KB, s);
-    const int col = LOC_COULEUR(mot, visu, A::DR1_ICOUL_APPUI());
+    const int col = LOC_COULEUR(mot, visu, A::DR1_ICOUL_APPUI(seance));
     if (col != c.marque) {
-      A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance, F::DS1_MRQ_XTLAPP[j], F::DS1_MRQ_IMQAPP[j], col);
+      A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance, seance.parametres.DS1_MRQ_XTLAPP[j],
+                                             seance.parametres.DS1_MRQ_IMQAPP[j], col);
       c.marque = col;
     }
     A::DS1_X2_ECRITUREPOLYMARQUE(1, &p.xs[k], &p.ys[k]);
     bool une = false;
     if (LOC_DRAPEAU(mot, 5, une) != 0) {
-      LOC_TEXTE(seance, c, une ? 1 : A::DR1_ICOUL_APPUI());
+      LOC_TEXTE(seance, c, une ? 1 : A::DR1_ICOUL_APPUI(seance));
       // Below and right of the support, its top half a mark below the node
       // number's base.
-      LOC_NUMERO(p.xs[k] + e, p.ys[k] - 0.5 * e - c.hauteur,
+      LOC_NUMERO(seance, p.xs[k] + e, p.ys[k] - 0.5 * e - c.hauteur,
                  std::abs(PRS_MOD::PRS_LST_NUM_EXT_APPUI[std::size_t(s - 1)]));
     }
   }
@@ -423,12 +426,12 @@ void LOC_DESSINER(DS1_SEANCE::Seance& seance, const Projection& p, double e, boo
   const std::size_t j = std::size_t(std::clamp(seance.vue.DS1_JEU_PARAMETRES, 1, 2) - 1);
   Caches c;
   if (!p.barres.empty()) {
-    LOC_TEXTE(seance, c, A::DR1_ICOUL_BARRE());
+    LOC_TEXTE(seance, c, A::DR1_ICOUL_BARRE(seance));
     c.texte = -1;
     for (std::size_t k = 0; k < p.barres.size(); ++k) LOC_DESSINER_BARRE(seance, p, k, e, visu, c, VB, KB);
   }
   if (!p.xe0.empty()) {
-    LOC_TRAIT(c, A::DR1_ICOUL_EXCENTR());
+    LOC_TRAIT(seance, c, A::DR1_ICOUL_EXCENTR(seance));
     for (std::size_t k = 0; k < p.xe0.size(); ++k) {
       const double lx[2] = {p.xe0[k], p.xe1[k]}, ly[2] = {p.ye0[k], p.ye1[k]};
       A::DS1_X2_ECRITURE_POLYGONE(2, lx, ly);
@@ -491,7 +494,7 @@ void DS1_GESTION_DESSIN_STRUCTURE(DS1_SEANCE::Seance& seance, int imode, int ity
     A::DS1_X2_CALCULCOORDUSER_ZOOM(seance, seance.vue.DS1_ZOOM_XC, seance.vue.DS1_ZOOM_YC, seance.vue.DS1_ZOOM_FACTEUR);
     seance.vue.DS1_ZOOM_APPLIQUE = true;
   }
-  const int t = XXDS7_PIL_MOD::DS1_PRM_ITRN[std::size_t(A::DS1_SORTIE() - 1)][1];
+  const int t = seance.postes.DS1_PRM_ITRN[std::size_t(A::DS1_SORTIE(seance) - 1)][1];
   if (t != 0) BEK_TRNS_MOD::BEK_FX_TRANSFORMATION(t);
   A::DS1_X2_FIXERFENETREUSER(seance);
   double rx = 0, ry = 0;

@@ -23,30 +23,32 @@ namespace F = DS1_LEC_FICHPARAM_MOD;
 // Colour index read into the per-index tables: 1..256.
 std::size_t LOC_INDICE(int icoul) { return std::size_t(std::clamp(icoul, 1, 256)); }
 // Colours shown on the output being drawn.
-bool LOC_COULEURS() { return XXDS7_PIL_MOD::DS1_ICOUL[std::size_t(DS1_SORTIE() - 1)] != 0; }
+bool LOC_COULEURS(DS1_SEANCE::Seance& seance) {
+  return seance.postes.DS1_ICOUL[std::size_t(DS1_SORTIE(seance) - 1)] != 0;
+}
 // The ink of a black-only output and of the texts of a file: the layer's
 // colour 1, black in every palette of the drivers (their colour 0 is the
 // paper's or the window's background).
 constexpr int ENCRE = 1;
 // Layer colour of lines and markers: index - 1, 16 drawn as 1 on a file.
-int LOC_COULEUR_TRAIT(int icoul) {
-  if (!LOC_COULEURS()) return ENCRE;
-  const int c = DS1_SORTIE() == 2 && icoul == 16 ? 1 : icoul;
+int LOC_COULEUR_TRAIT(DS1_SEANCE::Seance& seance, int icoul) {
+  if (!LOC_COULEURS(seance)) return ENCRE;
+  const int c = DS1_SORTIE(seance) == 2 && icoul == 16 ? 1 : icoul;
   return std::max(c, 1) - 1;
 }
 
 }  // namespace
 
 // A colour index of the parameters; 1 while they have not been read.
-int DR1_ICOUL_NOEUD() { return std::max(F::DS1_STR_ICOUL[1], 1); }
-int DR1_ICOUL_APPUI() { return std::max(F::DS1_STR_ICOUL[2], 1); }
-int DR1_ICOUL_BARRE() { return std::max(F::DS1_STR_ICOUL[3], 1); }
-int DR1_ICOUL_EXCENTR() { return std::max(F::DS1_STR_ICOUL[4], 1); }
-int DR1_ICOUL_ARTIC() { return std::max(F::DS1_STR_ICOUL[5], 1); }
-int DR1_ICOUL_NUM_NOEUD() { return std::max(F::DS1_STR_ICOUL[6], 1); }
-int DR1_ICOUL_CADRE() { return std::max(F::DR1_ICOUL_CADRE, 1); }
+int DR1_ICOUL_NOEUD(DS1_SEANCE::Seance& seance) { return std::max(seance.parametres.DS1_STR_ICOUL[1], 1); }
+int DR1_ICOUL_APPUI(DS1_SEANCE::Seance& seance) { return std::max(seance.parametres.DS1_STR_ICOUL[2], 1); }
+int DR1_ICOUL_BARRE(DS1_SEANCE::Seance& seance) { return std::max(seance.parametres.DS1_STR_ICOUL[3], 1); }
+int DR1_ICOUL_EXCENTR(DS1_SEANCE::Seance& seance) { return std::max(seance.parametres.DS1_STR_ICOUL[4], 1); }
+int DR1_ICOUL_ARTIC(DS1_SEANCE::Seance& seance) { return std::max(seance.parametres.DS1_STR_ICOUL[5], 1); }
+int DR1_ICOUL_NUM_NOEUD(DS1_SEANCE::Seance& seance) { return std::max(seance.parametres.DS1_STR_ICOUL[6], 1); }
+int DR1_ICOUL_CADRE(DS1_SEANCE::Seance& seance) { return std::max(seance.parametres.DR1_ICOUL_CADRE, 1); }
 
-int DS1_SORTIE() { return XXDS7_PIL_MOD::DS1_PRM_IDEV == 2 ? 2 : 1; }
+int DS1_SORTIE(DS1_SEANCE::Seance& seance) { return seance.postes.DS1_PRM_IDEV == 2 ? 2 : 1; }
 
 void DS1_X2_VUE_INITIALE(DS1_SEANCE::Seance& seance, int type_pb) {
   seance.vue.DS1_VECTEUR_VUE =
@@ -153,19 +155,19 @@ void DS1_X2_CALCULCOORDUSER_ZOOM(DS1_SEANCE::Seance& seance, double& xc, double&
 
 void DS1_X2_INIT_RESULATSDESSINES(DS1_SEANCE::Seance& seance, int option) {
   if (option == 1) {
-    seance.vue.DS1_CFF_TLEDSS.fill(F::DS1_CFF_TLEDEF);
+    seance.vue.DS1_CFF_TLEDSS.fill(seance.parametres.DS1_CFF_TLEDEF);
     seance.vue.DS1_CFF_TLEDSS[0] = 0;
     seance.vue.DS1_CFF_CFPDSS.fill(0.0);
   }
   seance.vue.DS1_CFF_RMXDSS.fill(0.0);
 }
 
-void DS1_X2_FIXERCOULEURTYPETRAIT(int icoul, int itype) {
+void DS1_X2_FIXERCOULEURTYPETRAIT(DS1_SEANCE::Seance& seance, int icoul, int itype) {
   // Types not set (parameters not read) are solid lines.
-  const int t = LOC_COULEURS() ? itype : F::CHR_ITYCL[LOC_INDICE(icoul)];
+  const int t = LOC_COULEURS(seance) ? itype : seance.parametres.CHR_ITYCL[LOC_INDICE(icoul)];
   BEK_SORT_MOD::BEK_FX_TYPE_LIGNE(std::max(t, 1));
-  BEK_SORT_MOD::BEK_FX_COULEUR_LIGNE(LOC_COULEUR_TRAIT(icoul));
-  double w = F::CHR_IEPCL[LOC_INDICE(icoul)];
+  BEK_SORT_MOD::BEK_FX_COULEUR_LIGNE(LOC_COULEUR_TRAIT(seance, icoul));
+  double w = seance.parametres.CHR_IEPCL[LOC_INDICE(icoul)];
   if (w >= 10) w /= 10;
   QOR_BEKGKS_IHM::BEK_FX_FACTEUR_LIGNE0(w);
 }
@@ -175,7 +177,7 @@ void DS1_X2_FIXERTAILLEUSERCOULEURCARACT(DS1_SEANCE::Seance& seance, int option,
   larg_u = larg * seance.vue.DS1_FACTEUR_TAILLE / 100.0;
   haut_u = haut * seance.vue.DS1_FACTEUR_TAILLE / 100.0;
   if (option == 1) {
-    const std::size_t s = std::size_t(DS1_SORTIE() - 1);
+    const std::size_t s = std::size_t(DS1_SORTIE(seance) - 1);
     const double zone = seance.vue.DSC_XC1[s] - seance.vue.DSC_XC0[s];
     const double r = zone != 0 ? (seance.vue.DS1_XUSER_MAX - seance.vue.DS1_XUSER_MIN) / zone : 0.0;
     if (r > 0) {
@@ -185,7 +187,7 @@ void DS1_X2_FIXERTAILLEUSERCOULEURCARACT(DS1_SEANCE::Seance& seance, int option,
   }
   // The kernel refuses a height that is not positive (parameters not read).
   if (haut_u > 0) QOR_BEKGKS_IHM::BEK_FX_HAUTEUR_TEXTE0(haut_u);
-  const int c = !LOC_COULEURS() || DS1_SORTIE() == 2 ? ENCRE : std::max(icoul, 1) - 1;
+  const int c = !LOC_COULEURS(seance) || DS1_SORTIE(seance) == 2 ? ENCRE : std::max(icoul, 1) - 1;
   BEK_SORT_MOD::BEK_FX_COULEUR_TEXTE(c);
 }
 
@@ -193,13 +195,15 @@ void DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(DS1_SEANCE::Seance& seance, double tail
   // A type not set (parameters not read) is the dot.
   BEK_SORT_MOD::BEK_FX_TYPE_MARQUE(std::max(itype, 1));
   QOR_BEKGKS_IHM::BEK_FX_FACTEUR_MARQUE0(taille * 5.0 * seance.vue.DS1_FACTEUR_TAILLE);
-  BEK_SORT_MOD::BEK_FX_COULEUR_MARQUE(LOC_COULEUR_TRAIT(icoul));
+  BEK_SORT_MOD::BEK_FX_COULEUR_MARQUE(LOC_COULEUR_TRAIT(seance, icoul));
 }
 
-int DS1_X2_POLICE() { return DS1_SORTIE() == 2 || XXDS7_PIL_MOD::DS1_PRM_IPAGE == 2 ? 3 : 11; }
+int DS1_X2_POLICE(DS1_SEANCE::Seance& seance) {
+  return DS1_SORTIE(seance) == 2 || seance.postes.DS1_PRM_IPAGE == 2 ? 3 : 11;
+}
 
-void DS1_X2_ECRITURECHAINECARACT(double x, double y, std::string_view texte, int n) {
-  QOR_BEKGKS_IHM::BEK_FX_POLICE_TEXTE0(DS1_X2_POLICE(), 2);
+void DS1_X2_ECRITURECHAINECARACT(DS1_SEANCE::Seance& seance, double x, double y, std::string_view texte, int n) {
+  QOR_BEKGKS_IHM::BEK_FX_POLICE_TEXTE0(DS1_X2_POLICE(seance), 2);
   const std::size_t lg = n <= 0 ? 0 : std::min(std::size_t(n), texte.size());
   QOR_BEKGKS_IHM::BEK_TEXTE0(x, y, texte.substr(0, lg));
 }
@@ -216,11 +220,12 @@ void DS1_X2_ECRITUREPOLYMARQUE(int n, const double* x, const double* y) {
   for (int i = 0; i < n; ++i) QOR_BEKGKS_IHM::BEK_POLYMARQUE0(1, x + i, y + i);
 }
 
-void DS1_X2_CALCULTAILLECARACT(int ijeu, int npoints, double& xcar, double& ycar) {
+void DS1_X2_CALCULTAILLECARACT(DS1_SEANCE::Seance& seance, int ijeu, int npoints, double& xcar, double& ycar) {
   const std::size_t j = std::size_t(std::clamp(ijeu, 1, 2) - 1);
   const double r = std::min(double(npoints) / 100.0, 1.0);
-  xcar = std::max(F::DS3_XCARMX[j] - (F::DS3_XCARMX[j] - F::DS3_XCARMN[j]) * r, 1.0e-6);
-  ycar = std::max(F::DS3_YCARMX[j] - (F::DS3_YCARMX[j] - F::DS3_YCARMN[j]) * r, 1.0e-6);
+  const auto& p = seance.parametres;
+  xcar = std::max(p.DS3_XCARMX[j] - (p.DS3_XCARMX[j] - p.DS3_XCARMN[j]) * r, 1.0e-6);
+  ycar = std::max(p.DS3_YCARMX[j] - (p.DS3_YCARMX[j] - p.DS3_YCARMN[j]) * r, 1.0e-6);
 }
 
 bool DS1_X2_VALEUR_ADMISE(double v, double haut, bool zero_admis, std::string_view commande, std::string_view mot) {
@@ -250,7 +255,7 @@ void DS1_MODEVISUALISATIONSELECTIONS(DS1_SEANCE::Seance& seance, int option, int
 
 void DS1_CALCULCOORDECRANUSER(DS1_SEANCE::Seance& seance, double& rx, double& ry) {
   namespace A = DS1_X2A_MOD;
-  const std::size_t s = std::size_t(A::DS1_SORTIE() - 1);
+  const std::size_t s = std::size_t(A::DS1_SORTIE(seance) - 1);
   const double zx = seance.vue.DSC_XC1[s] - seance.vue.DSC_XC0[s], zy = seance.vue.DSC_YC1[s] - seance.vue.DSC_YC0[s];
   rx = zx != 0 ? (seance.vue.DS1_XUSER_MAX - seance.vue.DS1_XUSER_MIN) / zx : 0.0;
   ry = zy != 0 ? (seance.vue.DS1_YUSER_MAX - seance.vue.DS1_YUSER_MIN) / zy : 0.0;
@@ -259,7 +264,7 @@ void DS1_CALCULCOORDECRANUSER(DS1_SEANCE::Seance& seance, double& rx, double& ry
 void DS1_TRANSFORMCOORDECRANUSER(DS1_SEANCE::Seance& seance, const double* boite, double& xmin, double& ymin,
                                  double& xmax, double& ymax) {
   namespace A = DS1_X2A_MOD;
-  const std::size_t s = std::size_t(A::DS1_SORTIE() - 1);
+  const std::size_t s = std::size_t(A::DS1_SORTIE(seance) - 1);
   double rx = 0, ry = 0;
   DS1_CALCULCOORDECRANUSER(seance, rx, ry);
   xmin = seance.vue.DS1_XUSER_MIN + (boite[0] - seance.vue.DSC_XC0[s]) * rx;

@@ -82,7 +82,7 @@ void DS1_X2_PROJETER_POINT(DS1_SEANCE::Seance& seance, int type_pb, const double
 
 // ---- outputs, zone, size set -----------------------------------------------------------
 // The output being drawn, 1 or 2.
-int DS1_SORTIE();
+int DS1_SORTIE(DS1_SEANCE::Seance& seance);
 
 // ---- user window and zoom -------------------------------------------------------------
 // The window of the current drawing transformation becomes the user window.
@@ -109,7 +109,7 @@ void DS1_X2_INIT_RESULATSDESSINES(DS1_SEANCE::Seance& seance, int option);
 
 // ---- attributes and primitives (user coordinates) -----------------------------------
 // Line type and colour of colour index icoul, with the width of the index.
-void DS1_X2_FIXERCOULEURTYPETRAIT(int icoul, int itype);
+void DS1_X2_FIXERCOULEURTYPETRAIT(DS1_SEANCE::Seance& seance, int icoul, int itype);
 // Text height and colour from a width and height in centimetres; the sizes
 // returned in metres of the zone times the size scale, and with option 1 in
 // user units.
@@ -118,9 +118,9 @@ void DS1_X2_FIXERTAILLEUSERCOULEURCARACT(DS1_SEANCE::Seance& seance, int option,
 // Marker type, size factor taille x 5 x the size scale, colour.
 void DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(DS1_SEANCE::Seance& seance, double taille, int itype, int icoul);
 // The drawing's text font: 3 on a file or in page preview, 11 otherwise.
-int DS1_X2_POLICE();
+int DS1_X2_POLICE(DS1_SEANCE::Seance& seance);
 // The first n characters of the text at (x, y) in the drawing's font.
-void DS1_X2_ECRITURECHAINECARACT(double x, double y, std::string_view texte, int n);
+void DS1_X2_ECRITURECHAINECARACT(DS1_SEANCE::Seance& seance, double x, double y, std::string_view texte, int n);
 // Polyline through n points, in pieces of at most 40 points sharing their
 // joining point; fewer than 2 points draw nothing.
 void DS1_X2_ECRITURE_POLYGONE(int n, const double* x, const double* y);
@@ -128,19 +128,19 @@ void DS1_X2_ECRITURE_POLYGONE(int n, const double* x, const double* y);
 void DS1_X2_ECRITUREPOLYMARQUE(int n, const double* x, const double* y);
 // Character size of size set ijeu for npoints projected points: the largest
 // for none, the smallest from 100 up, linear between.
-void DS1_X2_CALCULTAILLECARACT(int ijeu, int npoints, double& xcar, double& ycar);
+void DS1_X2_CALCULTAILLECARACT(DS1_SEANCE::Seance& seance, int ijeu, int npoints, double& xcar, double& ycar);
 
 inline constexpr int PIECE_POLYLIGNE = 40;
 
 // Colour indexes of the structure (drawing parameters): node markers,
 // supports, bars, eccentric ends, hinges, node numbers; of the frame.
-int DR1_ICOUL_NOEUD();
-int DR1_ICOUL_APPUI();
-int DR1_ICOUL_BARRE();
-int DR1_ICOUL_EXCENTR();
-int DR1_ICOUL_ARTIC();
-int DR1_ICOUL_NUM_NOEUD();
-int DR1_ICOUL_CADRE();
+int DR1_ICOUL_NOEUD(DS1_SEANCE::Seance& seance);
+int DR1_ICOUL_APPUI(DS1_SEANCE::Seance& seance);
+int DR1_ICOUL_BARRE(DS1_SEANCE::Seance& seance);
+int DR1_ICOUL_EXCENTR(DS1_SEANCE::Seance& seance);
+int DR1_ICOUL_ARTIC(DS1_SEANCE::Seance& seance);
+int DR1_ICOUL_NUM_NOEUD(DS1_SEANCE::Seance& seance);
+int DR1_ICOUL_CADRE(DS1_SEANCE::Seance& seance);
 
 }  // namespace DS1_X2A_MOD
 

@@ -40,8 +40,8 @@ void LOC_SEGMENT(double x0, double y0, double x1, double y1) {
 
 // Sheet transformation of output k current and active, the drawing one
 // inactive; or back.
-void LOC_FEUILLE(std::size_t k, bool feuille) {
-  const int tf = P::DS1_PRM_ITRN[k][0], td = P::DS1_PRM_ITRN[k][1];
+void LOC_FEUILLE(DS1_SEANCE::Seance& seance, std::size_t k, bool feuille) {
+  const int tf = seance.postes.DS1_PRM_ITRN[k][0], td = seance.postes.DS1_PRM_ITRN[k][1];
   if (feuille) {
     if (td != 0) BEK_TRNS_MOD::BEK_DESACTIVER_TRANSFORMATION(td);
     if (tf != 0) {
@@ -60,9 +60,9 @@ void LOC_FEUILLE(std::size_t k, bool feuille) {
 // The width of a text written at (x, y) on the frame's sheet: its extent
 // as the output's driver lays it out, else its character count times the
 // nominal character width lu.
-double LOC_LARGEUR_TEXTE(std::size_t k, double x, double y, std::string_view t, double lu) {
+double LOC_LARGEUR_TEXTE(DS1_SEANCE::Seance& seance, std::size_t k, double x, double y, std::string_view t, double lu) {
   if (t.empty()) return 0;
-  if (const int tf = P::DS1_PRM_ITRN[k][0]; tf != 0) {
+  if (const int tf = seance.postes.DS1_PRM_ITRN[k][0]; tf != 0) {
     double cx = 0, cy = 0, ex[4] = {}, ey[4] = {};
     QOR_BEKGKS_IHM::BEK_QL_EMPRISE_TEXTE0(tf, x, y, std::string(t), cx, cy, ex, ey);
     return std::max({ex[0], ex[1], ex[2], ex[3]}) - std::min({ex[0], ex[1], ex[2], ex[3]});
@@ -82,9 +82,9 @@ Cadre LOC_CADRE_AFFICHAGE(DS1_SEANCE::Seance& seance, int k1) {
   const std::size_t k = std::size_t(k1 - 1);
   double w = 0, h = 0;
   int lt = 0, ht = 0;
-  QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(P::DS1_IPLT[k], w, h, lt, ht);
+  QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(seance.postes.DS1_IPLT[k], w, h, lt, ht);
   Cadre c{0, w, 0, h};
-  double f = P::DR1_XFENET[k];
+  double f = seance.postes.DR1_XFENET[k];
   bool menus = false, clavier = false;
   DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menus, clavier);
   if (menus && k1 == 1) {
@@ -95,7 +95,7 @@ Cadre LOC_CADRE_AFFICHAGE(DS1_SEANCE::Seance& seance, int k1) {
     if (std::all_of(z.begin(), z.end(), [](double v) { return std::abs(v) >= 0.001; })) c = Cadre{z[0], z[1], z[2], z[3]};
     f = 0;
   }
-  const double m = F::DR1_XMGEXT[k] / 100;
+  const double m = seance.parametres.DR1_XMGEXT[k] / 100;
   const double hauteur = c.y1 - c.y0;
   c.x0 += m;
   c.x1 -= m;
@@ -108,7 +108,7 @@ Cadre LOC_CADRE_AFFICHAGE(DS1_SEANCE::Seance& seance, int k1) {
 // narrowed to the plotter page's proportions, the plotter's parameter set
 // and size factor taken; a page not known keeps the screen's (message).
 void LOC_CADRE_PAGE_TRACEUR(DS1_SEANCE::Seance& seance, int iopt, Cadre& c) {
-  const int tf = P::DS1_PRM_ITRN[0][0];
+  const int tf = seance.postes.DS1_PRM_ITRN[0][0];
   if (tf != 0) {
     BEK_TRNS_MOD::BEK_FX_TRANSFORMATION(tf);
     QOR_BEKGKS_IHM::BEK_FX_CLOTURE0(c.x0, c.x1, c.y0, c.y1);
@@ -116,7 +116,7 @@ void LOC_CADRE_PAGE_TRACEUR(DS1_SEANCE::Seance& seance, int iopt, Cadre& c) {
   }
   double w2 = 0, h2 = 0;
   int lt = 0, ht = 0;
-  QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(P::DS1_IPLT[1], w2, h2, lt, ht);
+  QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(seance.postes.DS1_IPLT[1], w2, h2, lt, ht);
   if (w2 < 1.0e-5 || h2 < 1.0e-5) {
     // A plotter whose page is not known: the screen's own proportions.
     QORERR_MOD::QORERR_SIGNALER(1098, 4);
@@ -138,18 +138,19 @@ void LOC_CADRE_PAGE_TRACEUR(DS1_SEANCE::Seance& seance, int iopt, Cadre& c) {
 
 // On output k's sheet: clipping and window on the frame, cleared (iopt 1,
 // the screen), the background filled (iopt 1), the frame's outline.
-void LOC_FOND_CONTOUR(int k1, int iopt, const Cadre& c) {
+void LOC_FOND_CONTOUR(DS1_SEANCE::Seance& seance, int k1, int iopt, const Cadre& c) {
   const std::size_t k = std::size_t(k1 - 1);
   QOR_BEKGKS_IHM::BEK_FX_CLOTURE0(c.x0, c.x1, c.y0, c.y1);
   QOR_BEKGKS_IHM::BEK_FX_FENETRE0(c.x0, c.x1, c.y0, c.y1);
-  if (k1 == 1 && iopt == 1 && P::DS1_PRM_ITRN[k][0] != 0) QOR_BEKGKS_IHM::BEK_EFFACER_FENETRE0(P::DS1_PRM_ITRN[k][0]);
-  if (iopt == 1 && F::DR1_ICOULFOND > 0) {
+  if (k1 == 1 && iopt == 1 && seance.postes.DS1_PRM_ITRN[k][0] != 0)
+    QOR_BEKGKS_IHM::BEK_EFFACER_FENETRE0(seance.postes.DS1_PRM_ITRN[k][0]);
+  if (iopt == 1 && seance.parametres.DR1_ICOULFOND > 0) {
     const double rx[4] = {c.x0, c.x1, c.x1, c.x0}, ry[4] = {c.y0, c.y0, c.y1, c.y1};
     QOR_BEKGKS_IHM::BEK_FX_STYLE_POLYGONE0(1);
-    BEK_SORT_MOD::BEK_FX_COULEUR_POLYGONE(F::DR1_ICOULFOND - 1);
+    BEK_SORT_MOD::BEK_FX_COULEUR_POLYGONE(seance.parametres.DR1_ICOULFOND - 1);
     QOR_BEKGKS_IHM::BEK_POLYGONE0(4, rx, ry);
   }
-  A::DS1_X2_FIXERCOULEURTYPETRAIT(A::DR1_ICOUL_CADRE(), 1);
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, A::DR1_ICOUL_CADRE(seance), 1);
   const double cx[5] = {c.x0, c.x1, c.x1, c.x0, c.x0}, cy[5] = {c.y0, c.y0, c.y1, c.y1, c.y0};
   A::DS1_X2_ECRITURE_POLYGONE(5, cx, cy);
 }
@@ -161,14 +162,15 @@ void LOC_BANDEAU(DS1_SEANCE::Seance& seance, std::size_t k, std::size_t s, const
   QOR_BEKGKS_IHM::BEK_FX_POLICE_TEXTE0(3, 2);
   QOR_BEKGKS_IHM::BEK_FX_FACTEUR_TEXTE0(1.0);
   double lu = 0, hu = 0;
-  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 0, F::DR1_XCRTR[s], F::DR1_YCRTR[s], A::DR1_ICOUL_CADRE(), lu, hu);
+  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 0, seance.parametres.DR1_XCRTR[s], seance.parametres.DR1_YCRTR[s],
+                                         A::DR1_ICOUL_CADRE(seance), lu, hu);
   std::string societe = GST_GESTION_EDITION::MAIN_SOCIETE.substr(0, 12);
   societe.resize(12, ' ');
   QOR_BEKGKS_IHM::BEK_TEXTE0(c.x0 + cw, yt, "VIRMAT - " + societe);
   // "- QOR" ends inside the frame, half a character from its edge, when its
   // glyphs are wider than the nominal width.
   double xq = c.x1 - 6 * cw;
-  if (const int tf = P::DS1_PRM_ITRN[k][0]; tf != 0) {
+  if (const int tf = seance.postes.DS1_PRM_ITRN[k][0]; tf != 0) {
     double cxx = 0, cyy = 0, ex[4] = {}, ey[4] = {};
     QOR_BEKGKS_IHM::BEK_QL_EMPRISE_TEXTE0(tf, xq, yt, "- QOR", cxx, cyy, ex, ey);
     xq -= std::max(0.0, std::max({ex[0], ex[1], ex[2], ex[3]}) - (c.x1 - 0.5 * cw));
@@ -179,7 +181,8 @@ void LOC_BANDEAU(DS1_SEANCE::Seance& seance, std::size_t k, std::size_t s, const
 // The general title (from CAR) in the band between the fixed texts, its
 // characters at most cw x ch, shortened after a word to fit; written with
 // iopt 1 only.
-void LOC_TITRE_BANDEAU(int iopt, std::size_t k, const Cadre& c, double cw, double ch, double yt, CAR_MOD::TabCar& CAR) {
+void LOC_TITRE_BANDEAU(DS1_SEANCE::Seance& seance, int iopt, std::size_t k, const Cadre& c, double cw, double ch,
+                       double yt, CAR_MOD::TabCar& CAR) {
   int n = 0;
   std::string titre;
   QOR_LIREECRIRE_TITRE_GENERAL(0, n, titre, CAR);
@@ -195,13 +198,12 @@ void LOC_TITRE_BANDEAU(int iopt, std::size_t k, const Cadre& c, double cw, doubl
   if (iopt != 1 || ws <= 0 || htt <= 0) return;
   // Glyphs wider than the nominal width would pass the room: the title is
   // shortened after its last word that ends inside it, "..." marking the cut.
-  QOR_BEKGKS_IHM::BEK_FX_POLICE_TEXTE0(A::DS1_X2_POLICE(), 2);
+  QOR_BEKGKS_IHM::BEK_FX_POLICE_TEXTE0(A::DS1_X2_POLICE(seance), 2);
   auto debut = [&](std::size_t m) { return xs + 0.4 * (ws - ct * double(m)); };
-  const std::string vu =
-      DS1_TEXTE_QUI_TIENT(std::string_view(titre).substr(0, std::size_t(n)), 0, [&](std::string_view t) {
-        return debut(t.size()) + LOC_LARGEUR_TEXTE(k, 0, yt, t, ct) <= xs + ws;
-      });
-  if (vu != "...") A::DS1_X2_ECRITURECHAINECARACT(debut(vu.size()), yt + 0.4 * (ch - htt), vu, int(vu.size()));
+  const std::string vu = DS1_TEXTE_QUI_TIENT(
+      std::string_view(titre).substr(0, std::size_t(n)), 0,
+      [&](std::string_view t) { return debut(t.size()) + LOC_LARGEUR_TEXTE(seance, k, 0, yt, t, ct) <= xs + ws; });
+  if (vu != "...") A::DS1_X2_ECRITURECHAINECARACT(seance, debut(vu.size()), yt + 0.4 * (ch - htt), vu, int(vu.size()));
 }
 
 // Output k's drawing area: the frame less the legend's room (beneath, or
@@ -232,30 +234,30 @@ void DS1_X2C_INITIALISER(DS1_SEANCE::Seance& seance) {
 }
 
 void DS1_X2C_DESSINCADRE_ECRITURETITRE(DS1_SEANCE::Seance& seance, int iopt, CAR_MOD::TabCar& CAR) {
-  const int k1 = A::DS1_SORTIE();
+  const int k1 = A::DS1_SORTIE(seance);
   const std::size_t k = std::size_t(k1 - 1);
   Cadre c = LOC_CADRE_AFFICHAGE(seance, k1);
   seance.vue.DS1_JEU_PARAMETRES = k1;
   seance.vue.DS1_FACTEUR_TAILLE = 1.0;
-  if (k1 == 1 && P::DS1_PRM_IPAGE == 2) LOC_CADRE_PAGE_TRACEUR(seance, iopt, c);
+  if (k1 == 1 && seance.postes.DS1_PRM_IPAGE == 2) LOC_CADRE_PAGE_TRACEUR(seance, iopt, c);
   seance.cadre.DS1_CADRE_XMIN = c.x0;
   seance.cadre.DS1_CADRE_XMAX = c.x1;
   seance.cadre.DS1_CADRE_YMIN = c.y0;
   seance.cadre.DS1_CADRE_YMAX = c.y1;
   const std::size_t s = std::size_t(seance.vue.DS1_JEU_PARAMETRES - 1);
   const double e = seance.vue.DS1_FACTEUR_TAILLE;
-  const double cw = F::DR1_XCRTR[s] * e / 100, ch = F::DR1_YCRTR[s] * e / 100;
+  const double cw = seance.parametres.DR1_XCRTR[s] * e / 100, ch = seance.parametres.DR1_YCRTR[s] * e / 100;
   const double hb = 2 * ch, yt = c.y1 - 1.5 * ch;
-  LOC_FEUILLE(k, true);
-  LOC_FOND_CONTOUR(k1, iopt, c);
+  LOC_FEUILLE(seance, k, true);
+  LOC_FOND_CONTOUR(seance, k1, iopt, c);
   LOC_BANDEAU(seance, k, s, c, cw, yt);
-  LOC_TITRE_BANDEAU(iopt, k, c, cw, ch, yt, CAR);
-  A::DS1_X2_FIXERCOULEURTYPETRAIT(A::DR1_ICOUL_CADRE(), 1);
+  LOC_TITRE_BANDEAU(seance, iopt, k, c, cw, ch, yt, CAR);
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, A::DR1_ICOUL_CADRE(seance), 1);
   LOC_SEGMENT(c.x0, c.y1 - hb, c.x1, c.y1 - hb);
   DS1_DESSINEREPEREXYZ(seance, seance.cadre.DS1_X_REPERE, seance.cadre.DS1_Y_REPERE);
   DS1_DESSINE_CONTOURLEGENDE(seance, seance.cadre.DS1_X_LEGENDE, seance.cadre.DS1_Y_LEGENDE, 1);
-  LOC_FEUILLE(k, false);
-  LOC_ZONE_DESSIN(seance, k, c, hb, F::DR1_XMGINT[s] * e / 100);
+  LOC_FEUILLE(seance, k, false);
+  LOC_ZONE_DESSIN(seance, k, c, hb, seance.parametres.DR1_XMGINT[s] * e / 100);
 }
 
 std::string DS1_TEXTE_QUI_TIENT(std::string_view texte, std::size_t garde,
@@ -308,29 +310,28 @@ void DS1_ECRITURE_LIGNELEGENDE(DS1_SEANCE::Seance& seance, int icoul, int ifam, 
   const double y = seance.cadre.DS1_CADRE_YMIN + seance.cadre.DS1_Y_LEGENDE -
                    seance.cadre.DS1_LEGENDE_PAS * (seance.cadre.DS1_NB_LIGNES_LEGENDE + 1);
   if (y < seance.cadre.DS1_CADRE_YMIN) return;
-  const std::size_t k = std::size_t(A::DS1_SORTIE() - 1);
-  C::LOC_FEUILLE(k, true);
-  A::DS1_X2_FIXERCOULEURTYPETRAIT(icoul, 1);
+  const std::size_t k = std::size_t(A::DS1_SORTIE(seance) - 1);
+  C::LOC_FEUILLE(seance, k, true);
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, icoul, 1);
   C::LOC_SEGMENT(x, y, x + 0.01, y);
   const double haut = (k == 0 ? 180.0 / 2.5 : 100.0 / 2.5) * seance.cadre.DS1_LEGENDE_PAS;
   double lu = 0, hu = 0;
-  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 0, 100 * seance.cadre.DS1_LEGENDE_PAS / 5, haut, A::DR1_ICOUL_CADRE(),
-                                         lu, hu);
+  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 0, 100 * seance.cadre.DS1_LEGENDE_PAS / 5, haut,
+                                         A::DR1_ICOUL_CADRE(seance), lu, hu);
   // The line fits between its sample and the frame's right edge: its title
   // shortened after a word, its kind and case kept whole (their characters
   // narrowed when even they pass the room).
   const double xt = x + 0.013, place = seance.cadre.DS1_CADRE_XMAX - 0.5 * seance.cadre.DS1_LEGENDE_MARGE - xt;
   const std::size_t etiquette = C::DS1_LIGNE_LEGENDE(ifam, icase, ikind, 0, {}).size();
-  const std::string vue = C::DS1_TEXTE_QUI_TIENT(ligne, etiquette, [&](std::string_view t) {
-    return C::LOC_LARGEUR_TEXTE(k, xt, y, t, lu) <= place;
-  });
-  const double l = C::LOC_LARGEUR_TEXTE(k, xt, y, vue, lu);
+  const std::string vue = C::DS1_TEXTE_QUI_TIENT(
+      ligne, etiquette, [&](std::string_view t) { return C::LOC_LARGEUR_TEXTE(seance, k, xt, y, t, lu) <= place; });
+  const double l = C::LOC_LARGEUR_TEXTE(seance, k, xt, y, vue, lu);
   if (l > place && l > 0)
     A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 0, 100 * seance.cadre.DS1_LEGENDE_PAS / 5 * place / l, haut,
-                                           A::DR1_ICOUL_CADRE(), lu, hu);
-  A::DS1_X2_ECRITURECHAINECARACT(xt, y, vue, int(vue.size()));
+                                           A::DR1_ICOUL_CADRE(seance), lu, hu);
+  A::DS1_X2_ECRITURECHAINECARACT(seance, xt, y, vue, int(vue.size()));
   ++seance.cadre.DS1_NB_LIGNES_LEGENDE;
-  C::LOC_FEUILLE(k, false);
+  C::LOC_FEUILLE(seance, k, false);
 }
 
 void DS1_DESSINE_CONTOURLEGENDE(DS1_SEANCE::Seance& seance, double dx, double dy, int iopt) {
@@ -341,7 +342,7 @@ void DS1_DESSINE_CONTOURLEGENDE(DS1_SEANCE::Seance& seance, double dx, double dy
     seance.cadre.DS1_LEGENDE_VISIBLE = false;
     return;
   }
-  A::DS1_X2_FIXERCOULEURTYPETRAIT(A::DR1_ICOUL_CADRE(), 1);
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, A::DR1_ICOUL_CADRE(seance), 1);
   if (iopt == 0) BEK_SORT_MOD::BEK_FX_COULEUR_LIGNE(0);
   const double x = seance.cadre.DS1_CADRE_XMIN + seance.cadre.DS1_X_LEGENDE,
                y = seance.cadre.DS1_CADRE_YMIN + seance.cadre.DS1_Y_LEGENDE;
@@ -362,7 +363,7 @@ void DS1_DESSINEREPEREXYZ(DS1_SEANCE::Seance& seance, double& x, double& y) {
   x = std::min(std::max(x, 0.015), (seance.cadre.DS1_CADRE_XMAX - seance.cadre.DS1_CADRE_XMIN) - 0.015);
   y = std::min(std::max(y, 0.015), (seance.cadre.DS1_CADRE_YMAX - seance.cadre.DS1_CADRE_YMIN) - 0.015);
   const double ox = seance.cadre.DS1_CADRE_XMIN + x, oy = seance.cadre.DS1_CADRE_YMIN + y;
-  A::DS1_X2_FIXERCOULEURTYPETRAIT(A::DR1_ICOUL_CADRE(), 1);
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, A::DR1_ICOUL_CADRE(seance), 1);
   const double h = 0.004, w = 0.002;
   for (int i = 0; i < 3; ++i) {
     const double exi = ox + ex[i], eyi = oy + ey[i];

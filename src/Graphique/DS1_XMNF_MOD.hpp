@@ -43,12 +43,14 @@ void DS1_DESSINE_POLYGONE(int n, const double* x, const double* y, int couleur);
 void DS1_DESSINE_RECTANGLE_RELIEF(double x, double y, double a, double b, int style, int orientation);
 // Bevelled button w by h: state 1 raised, 2 pressed, any other the label
 // alone; the label's first nc characters in the text colour.
-void DS1_DESSINE_BOUTON(double x, double y, double w, double h, int nc, std::string_view label, int etat,
-                        int couleur_texte);
+void DS1_DESSINE_BOUTON(DS1_SEANCE::Seance& seance, double x, double y, double w, double h, int nc,
+                        std::string_view label, int etat, int couleur_texte);
 // Button with a triangle: direction 1 up, 2 down.
-void DS1_DESSINEBOUTONFLECHE(double x, double y, double w, double h, int direction, int etat);
+void DS1_DESSINEBOUTONFLECHE(DS1_SEANCE::Seance& seance, double x, double y, double w, double h, int direction,
+                             int etat);
 // Framed colour swatch (nothing for colour 0): state 1 raised, 2 pressed.
-void DS1_DESSINEBOUTONCOULEUR(double x, double y, double w, double h, int couleur, int etat);
+void DS1_DESSINEBOUTONCOULEUR(DS1_SEANCE::Seance& seance, double x, double y, double w, double h, int couleur,
+                              int etat);
 // Outlined arrow of a scroll bar, tip (x, y), size s: direction 1 up, 2
 // right, 3 down, 4 left.
 void DS1_FLECHESCROLLING(double x, double y, double s, int direction);
@@ -63,10 +65,11 @@ void DS1_DESSINEBARREMENU(DS1_SEANCE::Seance& seance, std::span<const std::strin
 void DS1_INVERSECOULEURSBARREMENUS(DS1_SEANCE::Seance& seance, const CoordM& COORDM,
                                    std::span<const std::string> labels, int etat, int item);
 // The quit box and the return-arrow box at the ends of the top bar.
-void DS1_DESSINEBARREMENUTITRE(double W, double H, double t);
+void DS1_DESSINEBARREMENUTITRE(DS1_SEANCE::Seance& seance, double W, double H, double t);
 // The left bar of width g and top T: 28 buttons (labels in fields of 7)
 // and 14 colour buttons; fills COORDB.
-void DS1_BARREMENUGAUCHE(std::span<const std::string> labels, double g, double T, CoordB& COORDB);
+void DS1_BARREMENUGAUCHE(DS1_SEANCE::Seance& seance, std::span<const std::string> labels, double g, double T,
+                         CoordB& COORDB);
 // The scroll bars and their arrows, B the bottom band's height; elements 1
 // to 4 of the record given, 5 to 16 set here.
 void DS1_DESSINEBARREDEFILEMENTDROITBAS(DS1_SEANCE::Seance& seance, double W, double B, double e, Defil& DEFIL);

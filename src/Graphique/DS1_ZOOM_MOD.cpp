@@ -130,13 +130,13 @@ void DS1_CALCUL_COEFFXY_ZOOM(DS1_SEANCE::Seance& seance, int option, double& x, 
   const double pas = seance.fenetre.DS1_ENV_PAS;
   int etat = 0;
   BEK_TRNS_MOD::BEK_QL_ETAT_OPERATOIRE(etat);
-  const bool dessiner = etat > 0 && P::DS1_PRM_IPOSTE[0] > 0;
+  const bool dessiner = etat > 0 && seance.postes.DS1_PRM_IPOSTE[0] > 0;
   int courante = 0;
   if (dessiner) {
     QOR_BEKGKS_IHM::BEK_QL_TRANSFORMATION0(courante);
-    if (courante != P::DS1_PRM_IPOSTE[0]) {
+    if (courante != seance.postes.DS1_PRM_IPOSTE[0]) {
       QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(courante);
-      BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(P::DS1_PRM_IPOSTE[0]);
+      BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(seance.postes.DS1_PRM_IPOSTE[0]);
     }
   }
   // A cursor: its length from the view's share of the drawing, its start
@@ -159,8 +159,8 @@ void DS1_CALCUL_COEFFXY_ZOOM(DS1_SEANCE::Seance& seance, int option, double& x, 
   curseur(D[11], D[16], D[7], D[8], LX, seance.vue.DS1_XUSER_MIN, seance.vue.DS1_XUSER_MAX,
           seance.etendue.DS1_XMIN_DESSIN, EX);
   if (dessiner) X::DS1_EFFACEDESSINE_BOUTONSCROLL(D[11], D[12], D[14], D[16], 1, 2);
-  if (dessiner && courante != P::DS1_PRM_IPOSTE[0]) {
-    QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(P::DS1_PRM_IPOSTE[0]);
+  if (dessiner && courante != seance.postes.DS1_PRM_IPOSTE[0]) {
+    QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(seance.postes.DS1_PRM_IPOSTE[0]);
     BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(courante);
   }
 }
@@ -172,8 +172,8 @@ void DS1_ZOOMAVEC2POINTS(DS1_SEANCE::Seance& seance, VUES::VueK KA, CAR_MOD::Tab
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   // The workstation's own transformation first in input priority: the
   // clicks come back in metres of the display, like the drawing zone.
-  BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(P::DS1_PRM_ITRN[0][1], P::DS1_PRM_ITRN[0][1], 2);
-  BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(P::DS1_PRM_IPOSTE[0], P::DS1_PRM_IPOSTE[0], 2);
+  BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(seance.postes.DS1_PRM_ITRN[0][1], seance.postes.DS1_PRM_ITRN[0][1], 2);
+  BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(seance.postes.DS1_PRM_IPOSTE[0], seance.postes.DS1_PRM_IPOSTE[0], 2);
   double zx0 = 0, zx1 = 1, zy0 = 0, zy1 = 1;
   seance.relais.zone_dessin(seance, zx0, zx1, zy0, zy1);
   QOR_BEKGKS_IHM::BEK_FX_ZONE_ECHO_POINT0(zx0, zx1, zy0, zy1);

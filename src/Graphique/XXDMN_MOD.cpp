@@ -278,7 +278,7 @@ void DS1_EXECUTION_MENU(DS1_SEANCE::Seance& seance, int numero, double x, double
   auto article = [&](const std::string& t) {
     std::string a = t.substr(0, std::min(t.size(), LG_ARTICLE));
     double l = 0;
-    seance.relais.emprise(a, l, c);
+    seance.relais.emprise(seance, a, l, c);
     W = std::max(W, l);
     a.resize(LG_ARTICLE, ' ');
     items.push_back(std::move(a));
@@ -286,7 +286,7 @@ void DS1_EXECUTION_MENU(DS1_SEANCE::Seance& seance, int numero, double x, double
   for (const auto& l : m->lignes) article(l.libelle);
   if (F) article(m->titre);
   double DW = 0, DH = 0;
-  seance.relais.affichage(DW, DH);
+  seance.relais.affichage(seance, DW, DH);
   const Disposition d = DS1_DISPOSITION_MENU(F, x, y, B, V, W, c, DW, DH);
   int st = 0;
   seance.relais.menu(d.drapeau, d.xg, d.xd, d.yb, d.yh, items, B - (F ? 1 : 0), seance.menus.DMN_CHOIX, st);

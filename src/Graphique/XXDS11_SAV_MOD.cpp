@@ -69,13 +69,13 @@ class VueDuFichier {
 // The frame and the stored picture on the file workstation of output row
 // `ligne`, which is then closed with its file.
 void DESSINER(DS1_SEANCE::Seance& seance, int ligne, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
-  const int type = P::DS1_IPLT[1];
-  if (IMPRESSION(type) && P::DS1_ICOUL[1] == 2) {
+  const int type = seance.postes.DS1_IPLT[1];
+  if (IMPRESSION(type) && seance.postes.DS1_ICOUL[1] == 2) {
     int nb = 0, couleur = 0, predefinies = 0;
     QOR_BEKGKS_IHM::BEK_QL_POSSIBILITE_COULEUR0(type, nb, couleur, predefinies);
-    P::DS1_ICOUL[1] = couleur == 1 ? 1 : 0;
+    seance.postes.DS1_ICOUL[1] = couleur == 1 ? 1 : 0;
   }
-  BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(P::DS1_PRM_ITRN[1][0]);
+  BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(seance.postes.DS1_PRM_ITRN[1][0]);
   DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance, 1, CAR);
   if (KB.taille() > 0) {
     const VueDuFichier vue(seance);
@@ -84,10 +84,10 @@ void DESSINER(DS1_SEANCE::Seance& seance, int ligne, CAR_MOD::TabCar& CAR, VUES:
     double trouve = 0;
     DS1_DESSINDONNEESDEJAPROJETEES(seance, 0, boite, objet, &trouve, n, VB, KB, CAR);
   }
-  BEK_TRNS_MOD::BEK_FERMER_POSTE(P::DS1_PRM_IPOSTE[1]);
-  P::DS1_PRM_IPOSTE[1] = 0;
-  P::DS1_PRM_ITRN[1] = {};
-  P::DS1_FERMER_FICHIER_TRACEUR(ligne);
+  BEK_TRNS_MOD::BEK_FERMER_POSTE(seance.postes.DS1_PRM_IPOSTE[1]);
+  seance.postes.DS1_PRM_IPOSTE[1] = 0;
+  seance.postes.DS1_PRM_ITRN[1] = {};
+  P::DS1_FERMER_FICHIER_TRACEUR(seance, ligne);
 }
 
 }  // namespace
@@ -134,9 +134,9 @@ void DS1_SAUV_DESSINECRAN_SURFICHIER(DS1_SEANCE::Seance& seance, bool actif, CAR
     mode = 4;
   } else if (a_texte) {
     mode = 5;
-    P::DS1_IWD_NOM[2] =
+    seance.postes.DS1_IWD_NOM[2] =
         TEXTE_MOD::CP1252_VERS_UTF8(QOR_NOM_FICHIER(texte)).substr(0, std::size_t(P::DS1_IWD_LGMAX));
-  } else if (P::DS1_IPLT[1] == EPS) {
+  } else if (seance.postes.DS1_IPLT[1] == EPS) {
     mode = 6;
   }
   // Printing with the drawing mode closed: the layer for this print alone.
@@ -145,25 +145,25 @@ void DS1_SAUV_DESSINECRAN_SURFICHIER(DS1_SEANCE::Seance& seance, bool actif, CAR
     QORERR_MOD::QORERR_SIGNALER(1063, 4);
     return;
   }
-  if (actif) QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(P::DS1_PRM_ITRN[0][1]);
-  P::DS1_PRM_IDEV = 2;
-  if (imprimer) P::DS1_IPLT[1] = a_texte ? IMPRIMANTE_TEXTE : IMPRIMANTE;
+  if (actif) QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(seance.postes.DS1_PRM_ITRN[0][1]);
+  seance.postes.DS1_PRM_IDEV = 2;
+  if (imprimer) seance.postes.DS1_IPLT[1] = a_texte ? IMPRIMANTE_TEXTE : IMPRIMANTE;
   // The printer port named by PORT is the spooler's queue.
-  if (IMPRESSION(P::DS1_IPLT[1])) QOR_BEKGKS_IHM::GKSC_FX_FILE_IMPRESSION0(P::DS1_IWD_NOM[0]);
+  if (IMPRESSION(seance.postes.DS1_IPLT[1])) QOR_BEKGKS_IHM::GKSC_FX_FILE_IMPRESSION0(seance.postes.DS1_IWD_NOM[0]);
   int ligne = 0, statut = 0;
-  P::DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(mode, P::DS1_IPLT[1], ligne, statut);
+  P::DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(seance, mode, seance.postes.DS1_IPLT[1], ligne, statut);
   // A library answer of -110 is a choice the user cancelled; for the
   // printer, which asks nothing, it means no printer: said.
-  if (statut == 1 || statut == 2 || (statut == 3 && IMPRESSION(P::DS1_IPLT[1])))
+  if (statut == 1 || statut == 2 || (statut == 3 && IMPRESSION(seance.postes.DS1_IPLT[1])))
     QORERR_MOD::QORERR_SIGNALER(1063, 4);
   else if (statut == 0) {
     if (KB.taille() == 0 || !DS1_X2B_MOD::DS1_X2B_FORMAT_DESSINE(seance, VB))
       QORERR_MOD::QORERR_SIGNALER(MSG_FICHIER_DESSIN, MSG_CADRE_SEUL);
     DESSINER(seance, ligne, CAR, VB, KB);
   }
-  P::DS1_PRM_IDEV = 1;
+  seance.postes.DS1_PRM_IDEV = 1;
   if (actif) {
-    BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(P::DS1_PRM_ITRN[0][1]);
+    BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(seance.postes.DS1_PRM_ITRN[0][1]);
     // The file's frame is the views' frame now: the screen's is laid out
     // again (frame, drawing zone, size set, transformations), its outline
     // drawn over the picture, which is not drawn again (in the mouse-menu

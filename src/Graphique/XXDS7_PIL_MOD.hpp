@@ -10,9 +10,9 @@
 // its start the first time it is opened after being named, and appended to
 // afterwards.
 //
-// Module data: the table, the current types and colour modes, the device
-// being drawn on, its workstations and their two transformations (frame and
-// text, drawing). Single thread only.
+// State: the table, the current types and colour modes, the device being
+// drawn on, its workstations and their two transformations (frame and
+// text, drawing), in the drawing session (Postes). Single thread only.
 #pragma once
 
 #include <array>
@@ -34,28 +34,32 @@ namespace XXDS7_PIL_MOD {
 // to 12); a negative value marks the file to be rewritten from its start.
 inline constexpr int DS1_IWD_LGMAX = 1024;
 inline constexpr int NB_LIGNES = 13;
-extern int DS1_IWD_IWCNX;                          // connection of the screen's connection file
-extern std::array<int, NB_LIGNES> DS1_IWD_IWTRA;   // index 0 unused
-extern std::array<std::string, NB_LIGNES> DS1_IWD_NOM;  // row names, at most 1024 characters
+// The window driver of the graphics configuration that the drawing mode
+// starts on.
+inline constexpr int ECRAN_DEFAUT = 1;
 
-// Current drivers: type of device 1 (screen) and 2 (plotter); colour mode
-// (0 black and white, 1 colour, 2 as the device allows).
-extern std::array<int, 2> DS1_IPLT;
-extern std::array<int, 2> DS1_ICOUL;
-extern int DS1_PRM_IPAGE;                   // 1 the screen's proportions, 2 the plotter page's
-extern int DS1_PRM_IDEV;                    // device drawn on: 1 screen, 2 file
-extern std::array<int, 2> DS1_PRM_IPOSTE;   // workstation of each device
-// DS1_PRM_ITRN[i][0] frame and text, [i][1] drawing transformation of device i+1.
-extern std::array<std::array<int, 2>, 2> DS1_PRM_ITRN;
-extern std::array<double, 2> DR1_XFENET;    // share of the width kept clear left of the frame
+// The table, the drivers and the workstations of a session, as at start-up:
+// connections 68 (screen's file) and 69 to 79 (rows 1 to 11), row 1 named
+// "ECRAN", the window driver as the screen type, no plotter type.
+struct Postes {
+  int DS1_IWD_IWCNX = 68;  // connection of the screen's connection file
+  std::array<int, NB_LIGNES> DS1_IWD_IWTRA{0, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 0};  // index 0 unused
+  std::array<std::string, NB_LIGNES> DS1_IWD_NOM{"", "ECRAN"};  // row names, at most 1024 characters
+
+  // Current drivers: type of device 1 (screen) and 2 (plotter); colour mode
+  // (0 black and white, 1 colour, 2 as the device allows).
+  std::array<int, 2> DS1_IPLT{ECRAN_DEFAUT, 0};
+  std::array<int, 2> DS1_ICOUL{1, 0};
+  int DS1_PRM_IPAGE = 1;                // 1 the screen's proportions, 2 the plotter page's
+  int DS1_PRM_IDEV = 1;                 // device drawn on: 1 screen, 2 file
+  std::array<int, 2> DS1_PRM_IPOSTE{};  // workstation of each device
+  // DS1_PRM_ITRN[i][0] frame and text, [i][1] drawing transformation of device i+1.
+  std::array<std::array<int, 2>, 2> DS1_PRM_ITRN{};
+  std::array<double, 2> DR1_XFENET{};  // share of the width kept clear left of the frame
+};
 
 // The screen's connection file: ressources/bekgks/win.cnx beside the program.
 std::string DS1_CHEMIN_CONNEXION();
-
-// The table and drivers as at start-up: connections 68 (screen's file) and
-// 69 to 79 (rows 1 to 11), row 1 named "ECRAN", the window driver as the
-// screen type, no plotter type.
-void DS1_INIT_PILOTES();
 
 // Checks a driver type and, in the modes that open, opens its workstation.
 // mode 0 reopen (the current workstation of the device closed first), 1
@@ -63,12 +67,12 @@ void DS1_INIT_PILOTES();
 // its row, 4/5/6 open in row 1/2/12 marked for rewriting. statut: 0; 1 the
 // type is in neither list or the workstation could not be opened; 2 the
 // plotter's file could not be opened; 3 the plotter driver reported -110.
-void DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(int mode, int type, int& ligne, int& statut);
+void DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(DS1_SEANCE::Seance& seance, int mode, int type, int& ligne, int& statut);
 
 // Names the output row of a plotter type (a type below 1: row 0, the
 // printer port) and marks it for rewriting; the name is cut to 1024
 // characters. statut 1 when the type is no plotter type.
-void DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(int type, std::string_view nom, int& statut);
+void DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(DS1_SEANCE::Seance& seance, int type, std::string_view nom, int& statut);
 
 // The driver command, its keyword pending: ECRAN n [COULEUR|NOIRBLANC]...
 // (screen driver and colour mode), TRACEUR n|'file' [COULEUR|NOIRBLANC|
@@ -83,11 +87,11 @@ void DS1_DEFINITIONPILOTEGRAPHIQUE(DS1_SEANCE::Seance& seance, bool actif, CAR_M
                                    VUES::VueK KA, VUES::VueV VB, VUES::VueK KB, int& ier);
 
 // Closes the screen workstation (cleared first) if one is open.
-void DS1_FERMER_POSTE_ECRAN();
+void DS1_FERMER_POSTE_ECRAN(DS1_SEANCE::Seance& seance);
 // Closes the file of output row `ligne` once its drawing is complete: the
 // file takes its name then (nothing for the printer types). False when its
 // writing failed (the failure is said by the message layer; nothing is put
 // under the name).
-bool DS1_FERMER_FICHIER_TRACEUR(int ligne);
+bool DS1_FERMER_FICHIER_TRACEUR(DS1_SEANCE::Seance& seance, int ligne);
 
 }  // namespace XXDS7_PIL_MOD

@@ -654,13 +654,11 @@ bool CMD_FERMER_ENREGISTRER(const Vues& v, int& type_calcul, int& ier) {
 }
 
 // The drawing mode: open from DESSIN until the decoder hands over to a run
-// or ends.
-bool DESSIN_ACTIF = false;
-
+// or ends (the session's DESSIN_ACTIF).
 void LOC_FERMER_DESSIN(DS1_SEANCE::Seance& seance) {
-  if (!DESSIN_ACTIF) return;
+  if (!seance.DESSIN_ACTIF) return;
   DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance);
-  DESSIN_ACTIF = false;
+  seance.DESSIN_ACTIF = false;
 }
 // DESSIN opens the drawing mode (nothing when it is open); a failure was
 // said by its message and reading goes on.
@@ -670,7 +668,7 @@ bool CMD_DESSIN(const Vues& v, int&, int& ier) {
   LOC_FIN_COMMANDE(v, ier);
   DS1_CHARGES_VUES_MOD::DS1_INSTALLER_DESSINS_CHARGES(*v.seance);
   DS1_DESSIN_RESULTATS_MOD::DS1_INSTALLER_DESSIN_RESULTATS(*v.seance);
-  if (DESSIN_ACTIF) return false;
+  if (v.seance->DESSIN_ACTIF) return false;
   // The decoding state goes to the database and comes back over a work
   // stack reset, as around a run: the drawing takes the whole free work
   // zone. The listing's page count is kept.
@@ -685,7 +683,8 @@ bool CMD_DESSIN(const Vues& v, int&, int& ier) {
     return false;
   }
   DS1_ANALYSE_MOD::DS1_INSTALLER_SERVICES(*v.seance);
-  DS1_INIT_MOD::DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(*v.seance, true, true, *v.CAR, v.KA, v.VB, v.KB, DESSIN_ACTIF);
+  DS1_INIT_MOD::DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(*v.seance, true, true, *v.CAR, v.KA, v.VB, v.KB,
+                                                  v.seance->DESSIN_ACTIF);
   return false;
 }
 // CLAVIER: the whole window for the drawing, commands typed (drawing mode
@@ -694,7 +693,7 @@ bool CMD_CLAVIER(const Vues& v, int&, int& ier) {
   LOC_JETON_SUIVANT(v, ier);
   if (ier != 0) return false;
   LOC_FIN_COMMANDE(v, ier);
-  if (!DESSIN_ACTIF) return false;
+  if (!v.seance->DESSIN_ACTIF) return false;
   bool menu = false, clavier = true;
   DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(*v.seance, 1, menu, clavier);
   DS1_INIT_ENV_MOD::DS1_INIT_DESSINCLAVIER(*v.seance, *v.CAR, v.VB, v.KB);
@@ -718,7 +717,7 @@ bool CMD_RET(const Vues& v, int&, int& ier) {
   LOC_JETON_SUIVANT(v, ier);
   if (ier != 0) return false;
   LOC_FIN_COMMANDE(v, ier);
-  if (DESSIN_ACTIF) DS1_INIT_ENV_MOD::DS1_FIXER_FIN_SAISIE(*v.seance, true);
+  if (v.seance->DESSIN_ACTIF) DS1_INIT_ENV_MOD::DS1_FIXER_FIN_SAISIE(*v.seance, true);
   return false;
 }
 
@@ -754,7 +753,7 @@ bool CMD_MENUSOURIS(const Vues& v, int&, int& ier) {
   LOC_JETON_SUIVANT(v, ier);
   if (ier != 0) return false;
   LOC_FIN_COMMANDE(v, ier);
-  if (!DESSIN_ACTIF) return false;
+  if (!v.seance->DESSIN_ACTIF) return false;
   bool menu = true, clavier = false;
   DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(*v.seance, 1, menu, clavier);
   DS1_INIT_ENV_MOD::DS1_INIT_MENUINTERACTIFS(*v.seance, *v.CAR, v.VB, v.KB);
@@ -767,20 +766,21 @@ bool CMD_SOURIS(const Vues& v, int&, int& ier) {
   LOC_JETON_SUIVANT(v, ier);
   if (ier != 0) return false;
   LOC_FIN_COMMANDE(v, ier);
-  if (DESSIN_ACTIF) DS1_SOURIS_MOD::DS1_MENUSINTERACTIFS(*v.seance, *v.CAR, v.VA, v.KA, v.VB, v.KB);
+  if (v.seance->DESSIN_ACTIF) DS1_SOURIS_MOD::DS1_MENUSINTERACTIFS(*v.seance, *v.CAR, v.VA, v.KA, v.VB, v.KB);
   return false;
 }
 
 // SAUVER and IMPRIMER: the picture drawn again in a file or on the printer
 // (SAUVER only while the drawing mode is open).
 bool CMD_SAUVER(const Vues& v, int&, int& ier) {
-  XXDS11_SAV_MOD::DS1_SAUV_DESSINECRAN_SURFICHIER(*v.seance, DESSIN_ACTIF, *v.CAR, v.VA, v.KA, v.VB, v.KB, ier);
+  XXDS11_SAV_MOD::DS1_SAUV_DESSINECRAN_SURFICHIER(*v.seance, v.seance->DESSIN_ACTIF, *v.CAR, v.VA, v.KA, v.VB, v.KB,
+                                                  ier);
   return false;
 }
 
 // ECRAN, TRACEUR, PORT: the drivers of the drawing mode and their files.
 bool CMD_PILOTES(const Vues& v, int&, int& ier) {
-  XXDS7_PIL_MOD::DS1_DEFINITIONPILOTEGRAPHIQUE(*v.seance, DESSIN_ACTIF, *v.CAR, v.VA, v.KA, v.VB, v.KB, ier);
+  XXDS7_PIL_MOD::DS1_DEFINITIONPILOTEGRAPHIQUE(*v.seance, v.seance->DESSIN_ACTIF, *v.CAR, v.VA, v.KA, v.VB, v.KB, ier);
   return false;
 }
 
@@ -789,14 +789,14 @@ bool CMD_PILOTES(const Vues& v, int&, int& ier) {
 // it again gives the same values. A value that is no number ends the run
 // (message 1080); a section cut short is said and reading goes on.
 bool CMD_PARAMDESSIN(const Vues& v, int& type_calcul, int& ier) {
-  static std::streampos debut = -1;
+  std::streampos& debut = v.seance->parametres.DEBUT_SECTION;
   std::iostream* f = UNITES_MOD::FLUX(UNITES_MOD::UNITE_PARAM);
   int statut = 1;
   if (f) {
     f->clear();
     if (debut == std::streampos(-1)) debut = f->tellg();
     f->seekg(debut);
-    DS1_LEC_FICHPARAM_MOD::DS1_LECTURE_PARAMDESSIN(*f, statut);
+    DS1_LEC_FICHPARAM_MOD::DS1_LECTURE_PARAMDESSIN(*v.seance, *f, statut);
   }
   if (statut != 0) QORERR_MOD::QORERR_SIGNALER(1080, 4, 4);
   if (statut == 1) {
@@ -819,7 +819,7 @@ bool CMD_DEFMENU(const Vues& v, int&, int& ier) {
   return false;
 }
 bool CMD_MENU(const Vues& v, int&, int& ier) {
-  if (DESSIN_ACTIF) {
+  if (v.seance->DESSIN_ACTIF) {
     XXDMN_MOD::DS1_EXECUTION_1MENU(*v.seance, *v.CAR, v.VA, v.KA, ier);
     return false;
   }
@@ -880,12 +880,12 @@ bool LOC_COMMANDE(const Vues& v, int code, int& type_calcul, int& ier) {
   // In the drawing mode DEPLA, EFFORT, CONTR, PRESS and CONTRG draw results
   // (a result that could not be drawn was said by its message); closed, the
   // first four skip their line with a warning.
-  if (DS1_DESSIN_RESULTATS_MOD::DS1_COMMANDE_DESSIN_RESULTAT(*v.seance, DESSIN_ACTIF, code, *v.CAR, v.VA, v.KA, v.VB,
-                                                             v.KB))
+  if (DS1_DESSIN_RESULTATS_MOD::DS1_COMMANDE_DESSIN_RESULTAT(*v.seance, v.seance->DESSIN_ACTIF, code, *v.CAR, v.VA,
+                                                             v.KA, v.VB, v.KB))
     return false;
   // The drawings of cables, loads and phasing (CABLE in the drawing mode, VISU).
-  if (DS1_CHARGES_VUES_MOD::DS1_COMMANDE_DESSIN_CHARGES(*v.seance, DESSIN_ACTIF, code, *v.CAR, v.VA, v.KA, v.VB, v.KB,
-                                                        ier))
+  if (DS1_CHARGES_VUES_MOD::DS1_COMMANDE_DESSIN_CHARGES(*v.seance, v.seance->DESSIN_ACTIF, code, *v.CAR, v.VA, v.KA,
+                                                        v.VB, v.KB, ier))
     return false;
   for (const auto table : TABLES_MODELE)
     if (const auto* c = DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(table(), code)) {

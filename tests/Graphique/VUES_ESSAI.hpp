@@ -133,9 +133,8 @@ class Vues : public essai_modele::Modele {
     ASSERT_EQ(ier, 0);
     std::ifstream f(essai_modele::chemin_source("share/qor.par.dessin"));
     int statut = -1;
-    DS1_LEC_FICHPARAM_MOD::DS1_LECTURE_PARAMDESSIN(f, statut);
+    DS1_LEC_FICHPARAM_MOD::DS1_LECTURE_PARAMDESSIN(seance, f, statut);
     ASSERT_EQ(statut, 0);
-    XXDS7_PIL_MOD::DS1_INIT_PILOTES();
     DS1_X2C_MOD::DS1_X2C_INITIALISER(seance);
     seance.format.DS1_FMT_SOMMET = 0;
     seance.format.DS1_FMT_DEBUT = 0;
@@ -201,24 +200,24 @@ class Vues : public essai_modele::Modele {
       QOR_BEKGKS_IHM::BEK_OUVRIR_BEK0(6, -1);
     }
     const fs::path p = dossier / nom;
-    XXDS7_PIL_MOD::DS1_IWD_NOM[2] = p.string();
-    XXDS7_PIL_MOD::DS1_IWD_IWTRA[2] = -std::abs(XXDS7_PIL_MOD::DS1_IWD_IWTRA[2]);
+    seance.postes.DS1_IWD_NOM[2] = p.string();
+    seance.postes.DS1_IWD_IWTRA[2] = -std::abs(seance.postes.DS1_IWD_IWTRA[2]);
     int ligne = 0, statut = -1;
-    XXDS7_PIL_MOD::DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(5, type, ligne, statut);
+    XXDS7_PIL_MOD::DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(seance, 5, type, ligne, statut);
     EXPECT_EQ(statut, 0);
-    XXDS7_PIL_MOD::DS1_IPLT[1] = type;
-    XXDS7_PIL_MOD::DS1_ICOUL[1] = 1;
-    XXDS7_PIL_MOD::DS1_PRM_IDEV = 2;
+    seance.postes.DS1_IPLT[1] = type;
+    seance.postes.DS1_ICOUL[1] = 1;
+    seance.postes.DS1_PRM_IDEV = 2;
     ouvrir_vues();
     return p;
   }
   void fermer_fichier() {
-    if (XXDS7_PIL_MOD::DS1_PRM_IPOSTE[1] != 0) {
-      BEK_TRNS_MOD::BEK_FERMER_POSTE(XXDS7_PIL_MOD::DS1_PRM_IPOSTE[1]);
-      XXDS7_PIL_MOD::DS1_PRM_IPOSTE[1] = 0;
-      UNITES_MOD::FERMER(std::abs(XXDS7_PIL_MOD::DS1_IWD_IWTRA[2]));
+    if (seance.postes.DS1_PRM_IPOSTE[1] != 0) {
+      BEK_TRNS_MOD::BEK_FERMER_POSTE(seance.postes.DS1_PRM_IPOSTE[1]);
+      seance.postes.DS1_PRM_IPOSTE[1] = 0;
+      UNITES_MOD::FERMER(std::abs(seance.postes.DS1_IWD_IWTRA[2]));
     }
-    XXDS7_PIL_MOD::DS1_PRM_IDEV = 1;
+    seance.postes.DS1_PRM_IDEV = 1;
   }
 
   // The strokes of a PostScript file as ghostscript paints them.

@@ -33,10 +33,10 @@ namespace qor_test_fenetre {
 namespace E = DS1_INIT_ENV_MOD;
 namespace P = XXDS7_PIL_MOD;
 
-inline void LIRE_PARAMETRES_LIVRES() {
+inline void LIRE_PARAMETRES_LIVRES(DS1_SEANCE::Seance& seance) {
   std::ifstream f(std::string(QOR_SOURCE_DIR) + "/share/qor.par.dessin");
   int statut = -1;
-  DS1_LEC_FICHPARAM_MOD::DS1_LECTURE_PARAMDESSIN(f, statut);
+  DS1_LEC_FICHPARAM_MOD::DS1_LECTURE_PARAMDESSIN(seance, f, statut);
   ASSERT_EQ(statut, 0);
 }
 
@@ -51,8 +51,7 @@ class Fenetre : public ::testing::Test {
     ::setenv("DISPLAY", "", 1);
     GKSC_FENETRE_MOD::GKSC_OUBLIER_ECRAN();
     QOR_CHN_MOD::QOR_CHN_INITIALISER(std::string(QOR_RUNTIME_DIR) + "/qor", 0, "");
-    P::DS1_INIT_PILOTES();
-    LIRE_PARAMETRES_LIVRES();
+    LIRE_PARAMETRES_LIVRES(seance);
     MODES(seance, false, false);
   }
   void TearDown() override {
@@ -73,12 +72,12 @@ class Fenetre : public ::testing::Test {
     ::testing::internal::GetCapturedStdout();
     if (!actif) return false;
     double l = 0, h = 0;
-    QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(P::DS1_IPLT[0], l, h, lt_, ht_);
+    QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(seance.postes.DS1_IPLT[0], l, h, lt_, ht_);
     largeur_ = l;
     hauteur_ = h;
     int courante = 0;
     BEK_TRNS_MOD::BEK_QL_TRANSFORMATION(courante);
-    BEK_TRNS_MOD::BEK_FX_TRANSFORMATION(P::DS1_PRM_ITRN[0][0]);
+    BEK_TRNS_MOD::BEK_FX_TRANSFORMATION(seance.postes.DS1_PRM_ITRN[0][0]);
     QOR_BEKGKS_IHM::BEK_FX_CLOTURE0(0, l, 0, h);
     QOR_BEKGKS_IHM::BEK_FX_FENETRE0(0, l, 0, h);
     if (courante > 0) BEK_TRNS_MOD::BEK_FX_TRANSFORMATION(courante);

@@ -78,11 +78,11 @@ class Menus : public essai::Lecteur {
       statut = r.statut;
       if (statut == 1) c = r.choix;
     };
-    seance.relais.emprise = [](std::string_view t, double& l, double& h) {
+    seance.relais.emprise = [](DS1_SEANCE::Seance&, std::string_view t, double& l, double& h) {
       l = 0.002 * double(t.size());
       h = 0.004;
     };
-    seance.relais.affichage = [](double& l, double& h) {
+    seance.relais.affichage = [](DS1_SEANCE::Seance&, double& l, double& h) {
       l = 0.4;
       h = 0.3;
     };

@@ -17,6 +17,7 @@
 #include "ChgPhasSurch/CHGPHAS_DEF_CHARGE_PHASAGE.hpp"
 #include "Graphique/DS1_CHARGES_VUES_MOD.hpp"
 #include "Graphique/DS1_REDESSIN_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Gksfen/GKSC_TRAME_MOD.hpp"
 #include "Gkspro/GKSWIN_MOD.hpp"
 #include "LECTEUR_ESSAI.hpp"
@@ -57,7 +58,7 @@ class DessinVues : public essai_vues::Vues {
     executer(structure);
     seance.cadre.DS1_REPERE_VISIBLE = false;
     seance.cadre.DS1_LEGENDE_VISIBLE = false;
-    DS1_LEC_FICHPARAM_MOD::DS1_STR_ICOUL[3] = 7;
+    seance.parametres.DS1_STR_ICOUL[3] = 7;
     DS1_CHARGES_VUES_MOD::DS1_INSTALLER_DESSINS_CHARGES(seance);
   }
   void TearDown() override {
@@ -162,7 +163,7 @@ TEST_F(DessinVues, ZoomYCoupeLeCableAuCadreDeLEcranEtLeDit) {
   ASSERT_LT(seance.vue.DS1_YUSER_MIN, 0.0) << "the bars must stay in the view";
   double l = 0, h = 0;
   int lt = 0, ht = 0;
-  QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(XXDS7_PIL_MOD::DS1_IPLT[0], l, h, lt, ht);
+  QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(seance.postes.DS1_IPLT[0], l, h, lt, ht);
   ASSERT_GT(lt, 1);
   auto u = [&](double x) { return int(std::lround(x / l * (lt - 1))); };
   auto v = [&](double y) { return ht - 1 - int(std::lround(y / h * (ht - 1))); };
@@ -245,12 +246,12 @@ class PhasageVues : public DessinVues {
   fs::path fichier(const std::string& nom) {
     fermer_fichier();
     const fs::path p = dossier / nom;
-    XXDS7_PIL_MOD::DS1_IWD_NOM[2] = p.string();
-    XXDS7_PIL_MOD::DS1_IWD_IWTRA[2] = -std::abs(XXDS7_PIL_MOD::DS1_IWD_IWTRA[2]);
+    seance.postes.DS1_IWD_NOM[2] = p.string();
+    seance.postes.DS1_IWD_IWTRA[2] = -std::abs(seance.postes.DS1_IWD_IWTRA[2]);
     int ligne = 0, statut = -1;
-    XXDS7_PIL_MOD::DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(5, 15, ligne, statut);
+    XXDS7_PIL_MOD::DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(seance, 5, 15, ligne, statut);
     EXPECT_EQ(statut, 0);
-    XXDS7_PIL_MOD::DS1_PRM_IDEV = 2;
+    seance.postes.DS1_PRM_IDEV = 2;
     return p;
   }
   // The bars drawn in a file: sloped 2-point strokes, by their left end's

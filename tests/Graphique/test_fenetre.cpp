@@ -13,6 +13,7 @@
 #include "Gksfen/GKSC_TRAME_MOD.hpp"
 #include "Gkspro/GKSNCOOR_MOD.hpp"
 #include "Graphique/DS1_OUTILS_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2C_MOD.hpp"
 #include "Graphique/DS1_X2D_MOD.hpp"
 #include "Graphique/DS1_XMNF_MOD.hpp"
@@ -107,12 +108,13 @@ TEST(OutilsDessin, EntierEnTexteCadreADroite) {
 }
 
 TEST(OutilsDessin, LesTaillesDesParametresDeDessin) {
-  LIRE_PARAMETRES_LIVRES();
+  DS1_SEANCE::Seance seance;  // the drawing mode's state, fresh for this case
+  LIRE_PARAMETRES_LIVRES(seance);
   double h1 = 0, h2 = 0, b = 0;
   int p1 = 0, p2 = 0;
-  DS1_RAPPELHAUTEURPOLICE(h1, h2);
-  DS1_RAPPELTYPPOLICE(p1, p2);
-  DS1_RAPPELHAUTEURBOUTON(b);
+  DS1_RAPPELHAUTEURPOLICE(seance, h1, h2);
+  DS1_RAPPELTYPPOLICE(seance, p1, p2);
+  DS1_RAPPELHAUTEURBOUTON(seance, b);
   // The shipped qor.par: 0.003, 0.0035, fonts 3 and 3, buttons 0.008 m.
   EXPECT_DOUBLE_EQ(h1, 0.003);
   EXPECT_DOUBLE_EQ(h2, 0.0035);
@@ -208,7 +210,7 @@ TEST_F(Disposition, LeCadreDansLaZoneDeDessinDesMenus) {
   namespace C = DS1_X2C_MOD;
   const double W = largeur_, Hh = hauteur_;
   const double e = F2_1 * W / 100, t = 3 * Hh / 100, g = W / 10, B = F3_3 * e, M = 0.01;
-  ASSERT_DOUBLE_EQ(DS1_LEC_FICHPARAM_MOD::DR1_XMGEXT[0], 1.0);
+  ASSERT_DOUBLE_EQ(seance.parametres.DR1_XMGEXT[0], 1.0);
   const double x0 = g + M, x1 = W - e - M, y0 = B + M, y1 = Hh - t - M;
   EXPECT_NEAR(seance.cadre.DS1_CADRE_XMIN, x0, 1e-12);
   EXPECT_NEAR(seance.cadre.DS1_CADRE_XMAX, x1, 1e-12);
@@ -279,8 +281,8 @@ TEST_F(Disposition, LaMiseEnPlaceDesMenusVideLesHistoriques) {
   EXPECT_EQ(seance.historique.DS1_TMD_NBCMD, 0);
   EXPECT_EQ(seance.historique.DS1_TMD_NBMSG, 0);
   // The drawing transformation alone is active afterwards.
-  EXPECT_EQ(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(P::DS1_PRM_ITRN[0][1])], 1);
-  EXPECT_NE(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(P::DS1_PRM_IPOSTE[0])], 1);
+  EXPECT_EQ(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(seance.postes.DS1_PRM_ITRN[0][1])], 1);
+  EXPECT_NE(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(seance.postes.DS1_PRM_IPOSTE[0])], 1);
 }
 
 // ---- buttons ------------------------------------------------------------------
@@ -297,27 +299,27 @@ std::vector<int> ZONE(const Fenetre& f, double x0, double x1, double y0, double 
 
 TEST_F(Boutons, EtatsDesBoutons) {
   ASSERT_TRUE(ouvrir(false));
-  const int poste = P::DS1_PRM_IPOSTE[0];
-  QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(P::DS1_PRM_ITRN[0][1]);
+  const int poste = seance.postes.DS1_PRM_IPOSTE[0];
+  QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(seance.postes.DS1_PRM_ITRN[0][1]);
   BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(poste);
   const double x = 0.02, y = 0.10, w = 0.03, h = 0.02;
   const auto vide = ZONE(*this, x - 0.002, x + w + 0.002, y - h - 0.002, y + 0.002, numero());
   // Colour 0: nothing at all.
-  X::DS1_DESSINEBOUTONCOULEUR(x, y, w, h, 0, 1);
+  X::DS1_DESSINEBOUTONCOULEUR(seance, x, y, w, h, 0, 1);
   EXPECT_EQ(ZONE(*this, x - 0.002, x + w + 0.002, y - h - 0.002, y + 0.002, numero()), vide);
   // State 3: the label alone, no bevel colour.
-  X::DS1_DESSINE_BOUTON(x, y, w, h, 3, "abc", 3, 0);
+  X::DS1_DESSINE_BOUTON(seance, x, y, w, h, 3, "abc", 3, 0);
   for (int c : ZONE(*this, x, x + w, y - h, y, numero())) ASSERT_TRUE(c != 15 && c != 8) << c;
   // An arrow button raised, pressed, raised again looks as it did first;
   // pressed, its top-left edge is dark and its bottom-right light.
   const double xa = 0.08;
-  X::DS1_DESSINEBOUTONFLECHE(xa, y, w, h, 1, 1);
+  X::DS1_DESSINEBOUTONFLECHE(seance, xa, y, w, h, 1, 1);
   const auto leve = ZONE(*this, xa, xa + w, y - h, y, numero());
   EXPECT_EQ(pixel(xa + w / 2, y - 0.0002), 15);
   EXPECT_EQ(pixel(xa + w / 2, y - h + 0.0002), 8);
-  X::DS1_DESSINEBOUTONFLECHE(xa, y, w, h, 1, 2);
+  X::DS1_DESSINEBOUTONFLECHE(seance, xa, y, w, h, 1, 2);
   EXPECT_NE(ZONE(*this, xa, xa + w, y - h, y, numero()), leve);
-  X::DS1_DESSINEBOUTONFLECHE(xa, y, w, h, 1, 1);
+  X::DS1_DESSINEBOUTONFLECHE(seance, xa, y, w, h, 1, 1);
   EXPECT_EQ(ZONE(*this, xa, xa + w, y - h, y, numero()), leve);
   // The arrow: dark at the triangle's middle.
   EXPECT_EQ(pixel(xa + 0.5 * w, y - 0.6 * h), 0);
@@ -401,7 +403,7 @@ TEST_F(MenuChoix, LaZoneCalculeeDesArticles) {
     h = z.ZONE_ECHO_Y_MAX[M] - z.ZONE_ECHO_Y_MIN[M];
   };
   // Small letters, so that 80 of them fit in the window.
-  DS1_LEC_FICHPARAM_MOD::DS1_MNU_HTEXTE[2] = 0.001;
+  seance.parametres.DS1_MNU_HTEXTE[2] = 0.001;
   double w80 = 0, h80 = 0, w100 = 0, h100 = 0, w79 = 0, h79 = 0, w1 = 0, h1 = 0, w2 = 0, h2 = 0;
   zone({std::string(80, 'i')}, 1, w80, h80);
   zone({std::string(100, 'i') + "   "}, 1, w100, h100);
@@ -479,7 +481,7 @@ TEST_F(LignesEcho, UnMessageVaALaLigneDesMessagesOuALaConsole) {
   ASSERT_EQ(seance.historique.DS1_TMD_NBCMD, 1);
   EXPECT_EQ(seance.historique.DS1_TMD_TABCMD[0], "zoom" + std::string(114, ' '));
   // The drawing transformation is the active one again.
-  EXPECT_EQ(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(P::DS1_PRM_ITRN[0][1])], 1);
+  EXPECT_EQ(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(seance.postes.DS1_PRM_ITRN[0][1])], 1);
 }
 
 // ---- keys -----------------------------------------------------------------------
@@ -721,8 +723,8 @@ TEST_F(Souris, LaBoucleLitAnalyseEtFinitAvecLaSaisie) {
   std::string l;
   EXPECT_FALSE(E::DS1_LECTURE_LIGNE_FENETRE(seance, l));
   // Transformations as they were: the drawing's active, the window's not.
-  EXPECT_EQ(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(P::DS1_PRM_ITRN[0][1])], 1);
-  EXPECT_NE(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(P::DS1_PRM_IPOSTE[0])], 1);
+  EXPECT_EQ(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(seance.postes.DS1_PRM_ITRN[0][1])], 1);
+  EXPECT_NE(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(seance.postes.DS1_PRM_IPOSTE[0])], 1);
 }
 
 // A forced key is seen by one analysis only; a pending search reuses the

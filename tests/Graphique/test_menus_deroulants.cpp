@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "Edition/GST_GESTION_EDITION.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "menus_essai.hpp"
 
 namespace {

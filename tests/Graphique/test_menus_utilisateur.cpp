@@ -3,6 +3,7 @@
 // the menu's place and flag word computed by hand, the chosen action
 // handed to the decoder, and the messages of each failure.
 #include "Base/QOR_MOTS_CLES.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/XXDMN_MOD.hpp"
 #include "menus_essai.hpp"
 

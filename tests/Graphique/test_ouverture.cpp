@@ -53,7 +53,6 @@ class ModeDessin : public ::testing::Test {
     ::setenv("DISPLAY", "", 1);
     GKSC_FENETRE_MOD::GKSC_OUBLIER_ECRAN();
     PROGRAMME_DANS(QOR_RUNTIME_DIR);
-    P::DS1_INIT_PILOTES();
     bool menu = false, clavier = false;
     DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
   }
@@ -122,19 +121,19 @@ TEST_F(ModeDessin, SansEcranSOuvreEnMemoireEtSeFermeDeuxFois) {
   for (int fois = 0; fois < 2; ++fois) {
     ASSERT_TRUE(ouvrir(sortie)) << sortie;
     tout += sortie;
-    EXPECT_EQ(P::DS1_PRM_IPOSTE[0], 1) << fois;
+    EXPECT_EQ(seance.postes.DS1_PRM_IPOSTE[0], 1) << fois;
     // The workstation's own transformation is 1; the frame and the drawing
     // take the first two numbered ones after the four workstations'.
-    EXPECT_EQ(P::DS1_PRM_ITRN[0][0], 5) << fois;
-    EXPECT_EQ(P::DS1_PRM_ITRN[0][1], 6) << fois;
-    EXPECT_EQ(P::DR1_XFENET[0], 0.14000000059604645) << fois;
+    EXPECT_EQ(seance.postes.DS1_PRM_ITRN[0][0], 5) << fois;
+    EXPECT_EQ(seance.postes.DS1_PRM_ITRN[0][1], 6) << fois;
+    EXPECT_EQ(seance.postes.DR1_XFENET[0], 0.14000000059604645) << fois;
     EXPECT_NE(ETAT_NOYAU(), 0) << fois;
     // The keyboard layout leaves the drawing transformation alone active.
     EXPECT_EQ(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[6], ACTIVE) << fois;
     EXPECT_NE(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[1], ACTIVE) << fois;
     EXPECT_NE(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[5], ACTIVE) << fois;
     DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance);
-    EXPECT_EQ(P::DS1_PRM_IPOSTE[0], 0) << fois;
+    EXPECT_EQ(seance.postes.DS1_PRM_IPOSTE[0], 0) << fois;
     EXPECT_EQ(ETAT_NOYAU(), 0) << fois;
   }
   EXPECT_EQ(COMPTER(tout, "pas d'ecran X11"), 1) << tout;
@@ -177,14 +176,14 @@ TEST_F(ModeDessin, UnPiloteEcranQuiEchoueLaisseToutFerme) {
     else
       fs::create_directory(dossier);
     description_ecran(c.pil);
-    P::DS1_IPLT[0] = c.type;
+    seance.postes.DS1_IPLT[0] = c.type;
     std::string sortie;
     EXPECT_FALSE(ouvrir(sortie)) << c.quoi;
     EXPECT_EQ(COMPTER(sortie, "erreur : erreur ouverture pilote graphique ecran"), 1) << c.quoi << "\n" << sortie;
     if (*c.dit) {
       EXPECT_EQ(COMPTER(sortie, c.dit), 1) << c.quoi << "\n" << sortie;
     }
-    EXPECT_EQ(P::DS1_PRM_IPOSTE[0], 0) << c.quoi;
+    EXPECT_EQ(seance.postes.DS1_PRM_IPOSTE[0], 0) << c.quoi;
     EXPECT_EQ(ETAT_NOYAU(), 0) << c.quoi;
   }
   // A missing connection file is made, and the window takes the driver's
@@ -192,7 +191,7 @@ TEST_F(ModeDessin, UnPiloteEcranQuiEchoueLaisseToutFerme) {
   fs::remove_all(dossier);
   fs::create_directory(dossier);
   description_ecran("ecran.pil");
-  P::DS1_IPLT[0] = 1;
+  seance.postes.DS1_IPLT[0] = 1;
   std::string sortie;
   EXPECT_TRUE(ouvrir(sortie)) << sortie;
   EXPECT_TRUE(fs::is_regular_file(cnx));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 
 namespace {
 
@@ -29,18 +30,19 @@ std::string SECTION_NUMEROTEE(int jusqua = NB_ENREGISTREMENTS) {
   return s;
 }
 
-int LIRE(const std::string& texte) {
+int LIRE(DS1_SEANCE::Seance& seance, const std::string& texte) {
   std::istringstream f(texte);
   int statut = -1;
-  DS1_LECTURE_PARAMDESSIN(f, statut);
+  DS1_LECTURE_PARAMDESSIN(seance, f, statut);
   return statut;
 }
 
 class Parametres : public ::testing::Test {
  protected:
+  DS1_SEANCE::Seance seance;  // the drawing mode's state, fresh for each case
   void SetUp() override {
     // Known values before each reading: what a reading does not reach keeps them.
-    ASSERT_EQ(LIRE(SECTION_NUMEROTEE()), 0);
+    ASSERT_EQ(LIRE(seance, SECTION_NUMEROTEE()), 0);
   }
 };
 
@@ -53,35 +55,35 @@ TEST_F(Parametres, ChaqueEnregistrementRemplitSaValeur) {
     double lu, attendu;
   };
   const Cas cas[] = {
-      {"DR1_XMGEXT[0]", double(DR1_XMGEXT[0]), 1},
-      {"DR1_YCRTR[0]", double(DR1_YCRTR[0]), 4},
-      {"DS3_YCARMX[0]", double(DS3_YCARMX[0]), 8},
-      {"DS1_MRQ_XTLART[0]", double(DS1_MRQ_XTLART[0]), 9},
-      {"DS1_MRQ_XTLAPP[0]", double(DS1_MRQ_XTLAPP[0]), 11},
-      {"DS1_MRQ_IMQNED[0]", double(DS1_MRQ_IMQNED[0]), 12},
-      {"DS1_MRQ_IMQART[0]", double(DS1_MRQ_IMQART[0]), 14},
-      {"DR1_XMGEXT[1]", double(DR1_XMGEXT[1]), 15},
-      {"DS1_MRQ_IMQART[1]", double(DS1_MRQ_IMQART[1]), 28},
-      {"DS1_CFF_TLEDEF", double(DS1_CFF_TLEDEF), 29},
-      {"CHR_IEPCL[1]", double(CHR_IEPCL[1]), 30},
-      {"CHR_ITYCL[1]", double(CHR_ITYCL[1]), 130},
-      {"CHR_IEPCL[16]", double(CHR_IEPCL[16]), 45},
-      {"CHR_ITYCL[16]", double(CHR_ITYCL[16]), 145},
-      {"CHR_IEPCL[17]", double(CHR_IEPCL[17]), 0},
-      {"DR1_ICOUL_CADRE", double(DR1_ICOUL_CADRE), 46},
-      {"DS1_STR_ICOUL[1]", double(DS1_STR_ICOUL[1]), 47},
-      {"DS1_STR_ICOUL[8]", double(DS1_STR_ICOUL[8]), 54},
-      {"DS1_RES_ICOUL[2]", double(DS1_RES_ICOUL[2]), 55},
-      {"DS1_RES_ICOUL[3]", double(DS1_RES_ICOUL[3]), 56},
-      {"DS1_RES_ICOUL[1]", double(DS1_RES_ICOUL[1]), 57},
-      {"DS1_RES_ICOUL[4]", double(DS1_RES_ICOUL[4]), 58},
-      {"DS1_RES_ICOUL[5]", double(DS1_RES_ICOUL[5]), 59},
-      {"DR1_ICOULFOND", double(DR1_ICOULFOND), 59},
-      {"DS1_MNU_HTEXTE[1]", double(DS1_MNU_HTEXTE[1]), 61},
-      {"DS1_MNU_HTEXTE[2]", double(DS1_MNU_HTEXTE[2]), 62},
-      {"DS1_MNU_IPOLICE[1]", double(DS1_MNU_IPOLICE[1]), 63},
-      {"DS1_MNU_IPOLICE[2]", double(DS1_MNU_IPOLICE[2]), 64},
-      {"DS1_MNU_HBOUTON", double(DS1_MNU_HBOUTON), 65},
+      {"DR1_XMGEXT[0]", double(seance.parametres.DR1_XMGEXT[0]), 1},
+      {"DR1_YCRTR[0]", double(seance.parametres.DR1_YCRTR[0]), 4},
+      {"DS3_YCARMX[0]", double(seance.parametres.DS3_YCARMX[0]), 8},
+      {"DS1_MRQ_XTLART[0]", double(seance.parametres.DS1_MRQ_XTLART[0]), 9},
+      {"DS1_MRQ_XTLAPP[0]", double(seance.parametres.DS1_MRQ_XTLAPP[0]), 11},
+      {"DS1_MRQ_IMQNED[0]", double(seance.parametres.DS1_MRQ_IMQNED[0]), 12},
+      {"DS1_MRQ_IMQART[0]", double(seance.parametres.DS1_MRQ_IMQART[0]), 14},
+      {"DR1_XMGEXT[1]", double(seance.parametres.DR1_XMGEXT[1]), 15},
+      {"DS1_MRQ_IMQART[1]", double(seance.parametres.DS1_MRQ_IMQART[1]), 28},
+      {"DS1_CFF_TLEDEF", double(seance.parametres.DS1_CFF_TLEDEF), 29},
+      {"CHR_IEPCL[1]", double(seance.parametres.CHR_IEPCL[1]), 30},
+      {"CHR_ITYCL[1]", double(seance.parametres.CHR_ITYCL[1]), 130},
+      {"CHR_IEPCL[16]", double(seance.parametres.CHR_IEPCL[16]), 45},
+      {"CHR_ITYCL[16]", double(seance.parametres.CHR_ITYCL[16]), 145},
+      {"CHR_IEPCL[17]", double(seance.parametres.CHR_IEPCL[17]), 0},
+      {"DR1_ICOUL_CADRE", double(seance.parametres.DR1_ICOUL_CADRE), 46},
+      {"DS1_STR_ICOUL[1]", double(seance.parametres.DS1_STR_ICOUL[1]), 47},
+      {"DS1_STR_ICOUL[8]", double(seance.parametres.DS1_STR_ICOUL[8]), 54},
+      {"DS1_RES_ICOUL[2]", double(seance.parametres.DS1_RES_ICOUL[2]), 55},
+      {"DS1_RES_ICOUL[3]", double(seance.parametres.DS1_RES_ICOUL[3]), 56},
+      {"DS1_RES_ICOUL[1]", double(seance.parametres.DS1_RES_ICOUL[1]), 57},
+      {"DS1_RES_ICOUL[4]", double(seance.parametres.DS1_RES_ICOUL[4]), 58},
+      {"DS1_RES_ICOUL[5]", double(seance.parametres.DS1_RES_ICOUL[5]), 59},
+      {"DR1_ICOULFOND", double(seance.parametres.DR1_ICOULFOND), 59},
+      {"DS1_MNU_HTEXTE[1]", double(seance.parametres.DS1_MNU_HTEXTE[1]), 61},
+      {"DS1_MNU_HTEXTE[2]", double(seance.parametres.DS1_MNU_HTEXTE[2]), 62},
+      {"DS1_MNU_IPOLICE[1]", double(seance.parametres.DS1_MNU_IPOLICE[1]), 63},
+      {"DS1_MNU_IPOLICE[2]", double(seance.parametres.DS1_MNU_IPOLICE[2]), 64},
+      {"DS1_MNU_HBOUTON", double(seance.parametres.DS1_MNU_HBOUTON), 65},
   };
   for (const Cas& c : cas) EXPECT_EQ(c.lu, c.attendu) << c.quoi;
 }
@@ -90,17 +92,17 @@ TEST_F(Parametres, ChaqueEnregistrementRemplitSaValeur) {
 // line-style record of one value takes its second from the next record.
 TEST_F(Parametres, LesEnregistrementsSeLisentEnListe) {
   std::string s = "\n\n  2.5, 7. 9.\n" + SECTION_NUMEROTEE().substr(SECTION_NUMEROTEE().find('\n') + 1);
-  ASSERT_EQ(LIRE(s), 0);
-  EXPECT_EQ(DR1_XMGEXT[0], 2.5);
-  EXPECT_EQ(DR1_XMGINT[0], 2);
+  ASSERT_EQ(LIRE(seance, s), 0);
+  EXPECT_EQ(seance.parametres.DR1_XMGEXT[0], 2.5);
+  EXPECT_EQ(seance.parametres.DR1_XMGINT[0], 2);
   // Record 30 cut in two lines: "30" then "130 ...".
   std::string t = SECTION_NUMEROTEE();
   const std::size_t p = t.find("30 130");
   t.replace(p, 6, "30\n130");
-  ASSERT_EQ(LIRE(t), 0);  // one read takes both lines
-  EXPECT_EQ(CHR_IEPCL[1], 30);
-  EXPECT_EQ(CHR_ITYCL[1], 130);
-  EXPECT_EQ(CHR_IEPCL[2], 31);
+  ASSERT_EQ(LIRE(seance, t), 0);  // one read takes both lines
+  EXPECT_EQ(seance.parametres.CHR_IEPCL[1], 30);
+  EXPECT_EQ(seance.parametres.CHR_ITYCL[1], 130);
+  EXPECT_EQ(seance.parametres.CHR_IEPCL[2], 31);
 }
 
 // A value that is no number of its kind stops the reading with status 1:
@@ -117,15 +119,15 @@ TEST_F(Parametres, UneValeurIllisibleArreteLaLecture) {
       {"un mot pour un type de trait", 30, "trait 2"},
   };
   for (const Cas& c : cas) {
-    ASSERT_EQ(LIRE(SECTION_NUMEROTEE()), 0);
+    ASSERT_EQ(LIRE(seance, SECTION_NUMEROTEE()), 0);
     std::string s;
     for (int n = 1; n <= NB_ENREGISTREMENTS; ++n) s += (n == c.enregistrement ? c.texte : std::to_string(2 * n)) + "\n";
-    EXPECT_EQ(LIRE(s), 1) << c.quoi;
-    EXPECT_EQ(DR1_XMGEXT[0], 2) << c.quoi;  // record 1 read
-    EXPECT_EQ(DS1_MNU_HBOUTON, 65) << c.quoi;  // never reached
-    EXPECT_EQ(DR1_ICOULFOND, 59) << c.quoi;
+    EXPECT_EQ(LIRE(seance, s), 1) << c.quoi;
+    EXPECT_EQ(seance.parametres.DR1_XMGEXT[0], 2) << c.quoi;     // record 1 read
+    EXPECT_EQ(seance.parametres.DS1_MNU_HBOUTON, 65) << c.quoi;  // never reached
+    EXPECT_EQ(seance.parametres.DR1_ICOULFOND, 59) << c.quoi;
   }
-  EXPECT_EQ(DS1_MRQ_XTLAPP[0], 22);  // record 11, read before the last case's failure at 30
+  EXPECT_EQ(seance.parametres.DS1_MRQ_XTLAPP[0], 22);  // record 11, read before the last case's failure at 30
 }
 
 // A section cut short is status 2 (said by the command); what it did not
@@ -133,28 +135,29 @@ TEST_F(Parametres, UneValeurIllisibleArreteLaLecture) {
 // times it is read.
 TEST_F(Parametres, UneSectionCourteNeFaitPasDeriverLeFond) {
   for (int fois = 0; fois < 3; ++fois) {
-    EXPECT_EQ(LIRE(SECTION_NUMEROTEE(50)), 2) << fois;
-    EXPECT_EQ(DS1_STR_ICOUL[4], 50) << fois;
-    EXPECT_EQ(DS1_STR_ICOUL[5], 51) << fois;  // from the full reading before
-    EXPECT_EQ(DR1_ICOULFOND, 59) << fois;
+    EXPECT_EQ(LIRE(seance, SECTION_NUMEROTEE(50)), 2) << fois;
+    EXPECT_EQ(seance.parametres.DS1_STR_ICOUL[4], 50) << fois;
+    EXPECT_EQ(seance.parametres.DS1_STR_ICOUL[5], 51) << fois;  // from the full reading before
+    EXPECT_EQ(seance.parametres.DR1_ICOULFOND, 59) << fois;
   }
-  EXPECT_EQ(LIRE(""), 2);
-  EXPECT_EQ(DR1_XMGEXT[0], 1);
+  EXPECT_EQ(LIRE(seance, ""), 2);
+  EXPECT_EQ(seance.parametres.DR1_XMGEXT[0], 1);
 }
 
 // The shipped section reads whole, twice with the same values; its
 // background value 1 means an unfilled frame.
 TEST(ParametresLivres, LaSectionLivreeSeLitEntiereEtDeuxFoisPareil) {
+  DS1_SEANCE::Seance seance;
   for (int fois = 0; fois < 2; ++fois) {
     std::ifstream f(std::string(QOR_SOURCE_DIR) + "/share/qor.par.dessin");
     ASSERT_TRUE(f) << fois;
     int statut = -1;
-    DS1_LECTURE_PARAMDESSIN(f, statut);
+    DS1_LECTURE_PARAMDESSIN(seance, f, statut);
     EXPECT_EQ(statut, 0) << fois;
-    EXPECT_EQ(DR1_ICOULFOND, 0) << fois;
-    EXPECT_EQ(DR1_XCRTR[1], 0.25) << fois;
-    EXPECT_EQ(DS1_MRQ_IMQAPP[0], 4) << fois;
-    EXPECT_EQ(DS1_MNU_HBOUTON, 0.008) << fois;
+    EXPECT_EQ(seance.parametres.DR1_ICOULFOND, 0) << fois;
+    EXPECT_EQ(seance.parametres.DR1_XCRTR[1], 0.25) << fois;
+    EXPECT_EQ(seance.parametres.DS1_MRQ_IMQAPP[0], 4) << fois;
+    EXPECT_EQ(seance.parametres.DS1_MNU_HBOUTON, 0.008) << fois;
     std::string reste;
     EXPECT_FALSE(std::getline(f, reste) && reste.find_first_not_of(" \t\r") != std::string::npos) << reste;
   }
@@ -170,9 +173,10 @@ namespace {
 // contrast ratio of at least 3 by relative luminance) and every result
 // family from the bars it is drawn over.
 TEST(ParametresLivres, ChaqueDessinSeVoitSurLePapierEtSurLesBarres) {
+  DS1_SEANCE::Seance seance;
   std::ifstream f(std::string(QOR_SOURCE_DIR) + "/share/qor.par.dessin");
   int statut = -1;
-  DS1_LECTURE_PARAMDESSIN(f, statut);
+  DS1_LECTURE_PARAMDESSIN(seance, f, statut);
   ASSERT_EQ(statut, 0);
   std::ifstream p(std::string(QOR_SOURCE_DIR) + "/share/ressources/gks/couleurs.pil");
   std::vector<std::array<double, 3>> palette;
@@ -192,10 +196,12 @@ TEST(ParametresLivres, ChaqueDessinSeVoitSurLePapierEtSurLesBarres) {
     const char* quoi;
     int couleur;
   } cas[] = {
-      {"cadre", DR1_ICOUL_CADRE},          {"noeuds", DS1_STR_ICOUL[1]},       {"appuis", DS1_STR_ICOUL[2]},
-      {"barres", DS1_STR_ICOUL[3]},        {"excentrements", DS1_STR_ICOUL[4]}, {"articulations", DS1_STR_ICOUL[5]},
-      {"numeros", DS1_STR_ICOUL[6]},       {"DEPLA", DS1_RES_ICOUL[1]},        {"EFFORT", DS1_RES_ICOUL[2]},
-      {"CONTR", DS1_RES_ICOUL[3]},         {"PRESS", DS1_RES_ICOUL[4]},        {"CONTRG", DS1_RES_ICOUL[5]},
+      {"cadre", seance.parametres.DR1_ICOUL_CADRE},          {"noeuds", seance.parametres.DS1_STR_ICOUL[1]},
+      {"appuis", seance.parametres.DS1_STR_ICOUL[2]},        {"barres", seance.parametres.DS1_STR_ICOUL[3]},
+      {"excentrements", seance.parametres.DS1_STR_ICOUL[4]}, {"articulations", seance.parametres.DS1_STR_ICOUL[5]},
+      {"numeros", seance.parametres.DS1_STR_ICOUL[6]},       {"DEPLA", seance.parametres.DS1_RES_ICOUL[1]},
+      {"EFFORT", seance.parametres.DS1_RES_ICOUL[2]},        {"CONTR", seance.parametres.DS1_RES_ICOUL[3]},
+      {"PRESS", seance.parametres.DS1_RES_ICOUL[4]},         {"CONTRG", seance.parametres.DS1_RES_ICOUL[5]},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.quoi);
@@ -203,7 +209,8 @@ TEST(ParametresLivres, ChaqueDessinSeVoitSurLePapierEtSurLesBarres) {
     EXPECT_GE((papier + 0.05) / (luminance(c.couleur) + 0.05), 3.0) << "colour " << c.couleur;
   }
   for (std::size_t famille = 1; famille <= 5; ++famille)
-    EXPECT_NE(DS1_RES_ICOUL[famille], DS1_STR_ICOUL[3]) << "result family " << famille;
+    EXPECT_NE(seance.parametres.DS1_RES_ICOUL[famille], seance.parametres.DS1_STR_ICOUL[3])
+        << "result family " << famille;
 }
 
 }  // namespace

@@ -4,12 +4,12 @@
 // graphics configuration gives each of these types the driver of its
 // language.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "Gkspro/GKSETAT_MOD.hpp"
 #include "Gkspro/GKSMSG_MOD.hpp"
@@ -18,6 +18,7 @@
 #include "Gkspro/GKSPRED_MOD.hpp"
 #include "Gkspro/GKSSORT_MOD.hpp"
 #include "Gkspro/GKSTEK_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
 
@@ -27,11 +28,11 @@ using namespace XXDS7_PIL_MOD;
 
 class Pilotes : public ::testing::Test {
  protected:
-  void SetUp() override { DS1_INIT_PILOTES(); }
-  static int verifier(int mode, int type, int& ligne) {
+  DS1_SEANCE::Seance seance;  // the drawing mode's state, fresh for each case
+  int verifier(int mode, int type, int& ligne) {
     int statut = -1;
     ligne = -1;
-    DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(mode, type, ligne, statut);
+    DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(seance, mode, type, ligne, statut);
     return statut;
   }
 };
@@ -39,12 +40,12 @@ class Pilotes : public ::testing::Test {
 // The start-up table: rows 1 to 11 on connections 69 to 79, row 12 none,
 // row 1 named "ECRAN"; the screen driver 1, no plotter.
 TEST_F(Pilotes, LaTableDeDemarrage) {
-  EXPECT_EQ(DS1_IWD_IWCNX, 68);
-  for (int r = 1; r <= 11; ++r) EXPECT_EQ(DS1_IWD_IWTRA[std::size_t(r)], 68 + r) << r;
-  EXPECT_EQ(DS1_IWD_IWTRA[12], 0);
-  EXPECT_EQ(DS1_IWD_NOM[1], "ECRAN");
-  EXPECT_EQ(DS1_IPLT[0], 1);
-  EXPECT_EQ(DS1_IPLT[1], 0);
+  EXPECT_EQ(seance.postes.DS1_IWD_IWCNX, 68);
+  for (int r = 1; r <= 11; ++r) EXPECT_EQ(seance.postes.DS1_IWD_IWTRA[std::size_t(r)], 68 + r) << r;
+  EXPECT_EQ(seance.postes.DS1_IWD_IWTRA[12], 0);
+  EXPECT_EQ(seance.postes.DS1_IWD_NOM[1], "ECRAN");
+  EXPECT_EQ(seance.postes.DS1_IPLT[0], 1);
+  EXPECT_EQ(seance.postes.DS1_IPLT[1], 0);
 }
 
 // Screen types 1 to 4 only in mode 2; plotter types in mode 3 with their
@@ -80,20 +81,20 @@ TEST_F(Pilotes, LesTypesEtLeursLignes) {
 // nothing.
 TEST_F(Pilotes, NommerUneLigneLaMarquePourLaReecrire) {
   int statut = -1;
-  DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(10, "plan.tek", statut);
+  DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(seance, 10, "plan.tek", statut);
   EXPECT_EQ(statut, 0);
-  EXPECT_EQ(DS1_IWD_NOM[4], "plan.tek");
-  EXPECT_EQ(DS1_IWD_IWTRA[4], -72);
+  EXPECT_EQ(seance.postes.DS1_IWD_NOM[4], "plan.tek");
+  EXPECT_EQ(seance.postes.DS1_IWD_IWTRA[4], -72);
   // Named again: still marked once, the connection number kept.
-  DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(11, std::string(1500, 'a'), statut);
-  EXPECT_EQ(DS1_IWD_IWTRA[4], -72);
-  EXPECT_EQ(DS1_IWD_NOM[4].size(), 1024u);
-  DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(0, "lp0", statut);
+  DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(seance, 11, std::string(1500, 'a'), statut);
+  EXPECT_EQ(seance.postes.DS1_IWD_IWTRA[4], -72);
+  EXPECT_EQ(seance.postes.DS1_IWD_NOM[4].size(), 1024u);
+  DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(seance, 0, "lp0", statut);
   EXPECT_EQ(statut, 0);
-  EXPECT_EQ(DS1_IWD_NOM[0], "lp0");
-  DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(19, "rien", statut);
+  EXPECT_EQ(seance.postes.DS1_IWD_NOM[0], "lp0");
+  DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(seance, 19, "rien", statut);
   EXPECT_EQ(statut, 1);
-  for (const auto& n : DS1_IWD_NOM) EXPECT_NE(n, "rien");
+  for (const auto& n : seance.postes.DS1_IWD_NOM) EXPECT_NE(n, "rien");
 }
 
 // Modes 4, 5 and 6 (a print or a save) take rows 1, 2 and 12 whatever the
@@ -104,13 +105,13 @@ TEST_F(Pilotes, LesModesDImpressionPrennentLeursLignes) {
     int mode, ligne;
   };
   for (const Cas& c : {Cas{4, 1}, Cas{5, 2}, Cas{6, 12}}) {
-    DS1_INIT_PILOTES();
-    DS1_IWD_NOM[std::size_t(c.ligne)] = "";  // no file: nothing is opened
+    seance.postes = {};
+    seance.postes.DS1_IWD_NOM[std::size_t(c.ligne)] = "";  // no file: nothing is opened
     int ligne = 0;
     EXPECT_EQ(verifier(c.mode, 6, ligne), 2) << c.mode;
     EXPECT_EQ(ligne, c.ligne) << c.mode;
-    EXPECT_EQ(DS1_IWD_IWTRA[std::size_t(c.ligne)], c.ligne == 12 ? 0 : -(68 + c.ligne)) << c.mode;
-    EXPECT_EQ(DS1_PRM_IPOSTE[1], 0) << c.mode;
+    EXPECT_EQ(seance.postes.DS1_IWD_IWTRA[std::size_t(c.ligne)], c.ligne == 12 ? 0 : -(68 + c.ligne)) << c.mode;
+    EXPECT_EQ(seance.postes.DS1_PRM_IPOSTE[1], 0) << c.mode;
   }
 }
 
@@ -140,7 +141,7 @@ TEST(PilotesDeLaConfiguration, ChaqueTypeOuvreLePiloteDeSonLangage) {
       {26, 11, 8, ""},      {27, 11, 8, ""},      {28, 11, 8, ""},      {29, 11, 8, ""},
       {30, 12, 2, "%!PS-Adobe-3.0 EPSF-3.0\n"},   {31, 12, 2, "%!PS-Adobe-3.0 EPSF-3.0\n"},
   };
-  XXDS7_PIL_MOD::DS1_INIT_PILOTES();
+  DS1_SEANCE::Seance seance;
   GKSETAT_MOD::GKS_PARAMETRER_GKS(std::string(QOR_RUNTIME_DIR) + "/ressources/gks/param.gks");
   GKSETAT_MOD::GKS_OUVRIR_GKS(0, 0);
   ASSERT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0);
@@ -149,7 +150,7 @@ TEST(PilotesDeLaConfiguration, ChaqueTypeOuvreLePiloteDeSonLangage) {
   constexpr int UNITE = 70;
   for (const Cas& c : cas) {
     int ligne = 0, statut = -1;
-    XXDS7_PIL_MOD::DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(c.ligne == 0 ? 2 : 3, c.type, ligne, statut);
+    XXDS7_PIL_MOD::DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(seance, c.ligne == 0 ? 2 : 3, c.type, ligne, statut);
     EXPECT_EQ(statut, 0) << c.type;
     if (c.ligne != 0) {
       EXPECT_EQ(ligne, c.ligne) << c.type;

@@ -161,10 +161,11 @@ TEST(Projection, ZoomAutourDUnPoint) {
 // Character size from the point count: the largest for none, halfway for
 // 50, the smallest from 100 up; never below 1E-6.
 TEST(Projection, TailleDesCaracteres) {
-  F::DS3_XCARMN = {0.1, 0.2};
-  F::DS3_XCARMX = {0.3, 0.6};
-  F::DS3_YCARMN = {0.2, 0};
-  F::DS3_YCARMX = {0.4, 0};
+  DS1_SEANCE::Seance seance;  // the drawing mode's state, fresh for this case
+  seance.parametres.DS3_XCARMN = {0.1, 0.2};
+  seance.parametres.DS3_XCARMX = {0.3, 0.6};
+  seance.parametres.DS3_YCARMN = {0.2, 0};
+  seance.parametres.DS3_YCARMX = {0.4, 0};
   struct Cas {
     int jeu, n;
     double x, y;
@@ -172,7 +173,7 @@ TEST(Projection, TailleDesCaracteres) {
   for (const Cas& c : {Cas{1, 0, 0.3, 0.4}, Cas{1, 50, 0.2, 0.3}, Cas{1, 100, 0.1, 0.2}, Cas{1, 5000, 0.1, 0.2},
                        Cas{2, 25, 0.5, 1e-6}}) {
     double x = 0, y = 0;
-    DS1_X2_CALCULTAILLECARACT(c.jeu, c.n, x, y);
+    DS1_X2_CALCULTAILLECARACT(seance, c.jeu, c.n, x, y);
     EXPECT_NEAR(x, c.x, EPS) << c.n;
     EXPECT_NEAR(y, c.y, EPS) << c.n;
   }
@@ -184,10 +185,11 @@ TEST(Projection, TailleDesCaracteres) {
 // point is nothing to frame.
 TEST(Projection, CadrageDansLaZone) {
   DS1_SEANCE::Seance seance;
-  F::DS1_MRQ_XTLART = {0, 0};
-  F::DS1_MRQ_XTLNED = {0, 0};
-  F::DS1_MRQ_XTLAPP = {0, 0};
-  F::DS3_XCARMN = F::DS3_XCARMX = F::DS3_YCARMN = F::DS3_YCARMX = {0, 0};
+  seance.parametres.DS1_MRQ_XTLART = {0, 0};
+  seance.parametres.DS1_MRQ_XTLNED = {0, 0};
+  seance.parametres.DS1_MRQ_XTLAPP = {0, 0};
+  seance.parametres.DS3_XCARMN = seance.parametres.DS3_XCARMX = seance.parametres.DS3_YCARMN =
+      seance.parametres.DS3_YCARMX = {0, 0};
   seance.vue.DS1_JEU_PARAMETRES = 1;
   seance.vue.DS1_FACTEUR_TAILLE = 1;
   seance.vue.DSC_XC0[0] = 0.05;

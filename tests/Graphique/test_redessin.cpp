@@ -219,11 +219,14 @@ TEST_F(Redessin, UnDessinAbsentLeDit) {
 
 // The routines are those of the session walked: another session, just
 // started, has none (said missing), and the stand-ins installed in this
-// case's session are not called. It walks this case's chain: the format's
-// anchors copied, the chain itself lies in the zone.
+// case's session are not called. It walks this case's chain (the format's
+// anchors copied, the chain itself lies in the zone) on this case's file,
+// with its parameters.
 TEST_F(Redessin, LesDessinsSontCeuxDeLaSeance) {
   DS1_SEANCE::Seance autre;
   autre.format = seance.format;
+  autre.postes = seance.postes;
+  autre.parametres = seance.parametres;
   const std::array<double, 4> boite{0, 0, 1, 1};
   int type = 0, n = 0;
   std::vector<double> x(16, 0.0);

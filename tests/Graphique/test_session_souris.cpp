@@ -11,6 +11,7 @@
 #include "Decode/DEC_LISTE_MOD.hpp"
 #include "Graphique/DS1_ANALYSE_MOD.hpp"
 #include "Graphique/DS1_INIT_SAISIE_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_ZOOM_MOD.hpp"
 #include "Graphique/XXDMN_MOD.hpp"
 #include "autres/QOR_PROCESSUS.hpp"
@@ -225,9 +226,9 @@ TEST_F(Session, LaSauvegardeRemetLeCadreDeLEcranSansRedessiner) {
       std::filesystem::temp_directory_path() / ("qor_cadre_" + std::to_string(::getpid()) + ".ps");
   std::filesystem::remove(f);
   int st = -1;
-  P::DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(15, f.string(), st);
+  P::DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(seance, 15, f.string(), st);
   ASSERT_EQ(st, 0);
-  P::DS1_IPLT[1] = 15;
+  seance.postes.DS1_IPLT[1] = 15;
   // A message and a command line in the echo lines, and a mark on the
   // picture in the middle of the window.
   E::ECRITURE_CHAINECAR_CONSOLE(seance, 12, "un message !");
@@ -258,7 +259,7 @@ TEST_F(Session, LaSauvegardeRemetLeCadreDeLEcranSansRedessiner) {
   EXPECT_EQ(ier, 0);
   EXPECT_EQ(console.find("erreur"), std::string::npos) << console;
   EXPECT_TRUE(std::filesystem::exists(f));
-  EXPECT_EQ(P::DS1_PRM_IDEV, 1);
+  EXPECT_EQ(seance.postes.DS1_PRM_IDEV, 1);
   EXPECT_EQ(seance.vue.DS1_JEU_PARAMETRES, jeu);
   const std::array<double, 8> apres = {seance.cadre.DS1_CADRE_XMIN, seance.cadre.DS1_CADRE_XMAX,
                                        seance.cadre.DS1_CADRE_YMIN, seance.cadre.DS1_CADRE_YMAX,
@@ -273,8 +274,8 @@ TEST_F(Session, LaSauvegardeRemetLeCadreDeLEcranSansRedessiner) {
   EXPECT_EQ(seance.historique.DS1_TMD_TABCMD, commandes);
   EXPECT_EQ(seance.historique.DS1_TMD_TABMSG, messages);
   // Drawing goes to the screen's drawing transformation again.
-  EXPECT_EQ(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(P::DS1_PRM_ITRN[0][1])], 1);
-  EXPECT_NE(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(P::DS1_PRM_IPOSTE[0])], 1);
+  EXPECT_EQ(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(seance.postes.DS1_PRM_ITRN[0][1])], 1);
+  EXPECT_NE(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(seance.postes.DS1_PRM_IPOSTE[0])], 1);
   std::filesystem::remove(f);
 }
 

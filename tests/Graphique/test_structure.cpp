@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Graphique/DS1_REDESSIN_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_STRUCTURE_MOD.hpp"
 #include "VUES_ESSAI.hpp"
 
@@ -42,7 +43,7 @@ class Structure : public essai_vues::Vues {
     seance.cadre.DS1_REPERE_VISIBLE = false;
     seance.cadre.DS1_LEGENDE_VISIBLE = false;
     // Bars in a colour of their own.
-    DS1_LEC_FICHPARAM_MOD::DS1_STR_ICOUL[3] = 7;
+    seance.parametres.DS1_STR_ICOUL[3] = 7;
   }
   // Opens the file, sets the view (as the view command does) and draws the
   // structure record.
@@ -144,7 +145,7 @@ TEST_F(Structure, LesExtremitesDesBarresSontLesProjectionsALaMain) {
 // the paper's colour.
 TEST_F(Structure, UnTraceurNoirEtBlancDessineALEncre) {
   const fs::path p = ouvrir_fichier("noir.ps");
-  XXDS7_PIL_MOD::DS1_ICOUL[1] = 0;
+  seance.postes.DS1_ICOUL[1] = 0;
   DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance, 1, CAR_MOD::CAR);
   B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_STRUCTURE, 4, WB(), KB());
   redessiner(0);

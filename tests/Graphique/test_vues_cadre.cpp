@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Edition/GST_GESTION_EDITION.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "VUES_ESSAI.hpp"
 
@@ -237,8 +238,8 @@ TEST_F(Cadre, ApercuDeLaPage) {
   ouvrir_ecran();
   const double l0 = seance.cadre.DS1_CADRE_XMAX - seance.cadre.DS1_CADRE_XMIN,
                h0 = seance.cadre.DS1_CADRE_YMAX - seance.cadre.DS1_CADRE_YMIN;
-  XXDS7_PIL_MOD::DS1_PRM_IPAGE = 2;
-  XXDS7_PIL_MOD::DS1_IPLT[1] = 15;
+  seance.postes.DS1_PRM_IPAGE = 2;
+  seance.postes.DS1_IPLT[1] = 15;
   double w2 = 0, h2 = 0;
   int lt = 0, ht = 0;
   QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(15, w2, h2, lt, ht);
@@ -247,7 +248,7 @@ TEST_F(Cadre, ApercuDeLaPage) {
                   (seance.cadre.DS1_CADRE_XMAX - seance.cadre.DS1_CADRE_XMIN),
               w2 / h2, 1e-9);
   EXPECT_EQ(seance.vue.DS1_JEU_PARAMETRES, 2);
-  XXDS7_PIL_MOD::DS1_IPLT[1] = 0;
+  seance.postes.DS1_IPLT[1] = 0;
   ::testing::internal::CaptureStdout();
   DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance, 1, CAR_MOD::CAR);
   const auto s = ::testing::internal::GetCapturedStdout();
@@ -255,7 +256,7 @@ TEST_F(Cadre, ApercuDeLaPage) {
   EXPECT_NEAR(seance.cadre.DS1_CADRE_XMAX - seance.cadre.DS1_CADRE_XMIN, l0, 1e-12);
   EXPECT_NEAR(seance.cadre.DS1_CADRE_YMAX - seance.cadre.DS1_CADRE_YMIN, h0, 1e-12);
   EXPECT_EQ(seance.vue.DS1_JEU_PARAMETRES, 1);
-  XXDS7_PIL_MOD::DS1_PRM_IPAGE = 1;
+  seance.postes.DS1_PRM_IPAGE = 1;
 }
 
 }  // namespace
@@ -287,7 +288,7 @@ TEST_F(Cadre, ChaqueLettreDuTitreSeDessine) {
   }
   const std::string sortie = ::testing::internal::GetCapturedStdout();
   fermer_fichier();
-  UNITES_MOD::FERMER(std::abs(XXDS7_PIL_MOD::DS1_IWD_IWTRA[2]));
+  UNITES_MOD::FERMER(std::abs(seance.postes.DS1_IWD_IWTRA[2]));
   std::vector<long> bande;
   for (const auto& tr : traits(p)) {
     if (tr.pts.size() == 5 && tr.pts.front() == tr.pts.back() && tr.pts[0][1] < bas) bande.push_back(0);
@@ -319,14 +320,14 @@ TEST_F(Cadre, LeCadreDeLEcranSelonLeMode) {
   ouvrir_ecran();
   double W = 0, H = 0;
   int lt = 0, ht = 0;
-  QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(XXDS7_PIL_MOD::DS1_IPLT[0], W, H, lt, ht);
+  QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(seance.postes.DS1_IPLT[0], W, H, lt, ht);
   ASSERT_GT(W, 0.1);
   ASSERT_GT(H, 0.1);
   // The shipped parameters: 1 cm outer margin, title band two characters
   // of 0.35 cm high.
-  const double M = 0.01, MI = F::DR1_XMGINT[0] / 100, HB = 2 * 0.0035, FENETRE = double(0.14f);
-  ASSERT_DOUBLE_EQ(F::DR1_XMGEXT[0] / 100, M);
-  ASSERT_DOUBLE_EQ(F::DR1_YCRTR[0] / 100, 0.0035);
+  const double M = 0.01, MI = seance.parametres.DR1_XMGINT[0] / 100, HB = 2 * 0.0035, FENETRE = double(0.14f);
+  ASSERT_DOUBLE_EQ(seance.parametres.DR1_XMGEXT[0] / 100, M);
+  ASSERT_DOUBLE_EQ(seance.parametres.DR1_YCRTR[0] / 100, 0.0035);
   const std::array<double, 4> zone = {0.05, W - 0.02, 0.03, H - 0.015};
   struct Cas {
     const char* nom;

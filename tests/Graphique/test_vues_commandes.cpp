@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Decode/DEC_LISTE_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_SELECTION_MOD.hpp"
 #include "VUES_ESSAI.hpp"
 
@@ -323,8 +324,8 @@ TEST_F(Commandes, Recherche) {
 // Colours of the result drawings; a pair without its number is an error.
 TEST_F(Commandes, Couleurs) {
   executer("COULEUR DEPLA 3 CONTR 7\n");
-  EXPECT_EQ(DS1_LEC_FICHPARAM_MOD::DS1_RES_ICOUL[1], 3);
-  EXPECT_EQ(DS1_LEC_FICHPARAM_MOD::DS1_RES_ICOUL[3], 7);
+  EXPECT_EQ(seance.parametres.DS1_RES_ICOUL[1], 3);
+  EXPECT_EQ(seance.parametres.DS1_RES_ICOUL[3], 7);
   EXPECT_EQ(compter(executer("COULEUR EFFORT\n"), "erreur : changement de couleur, erreur de syntaxe"), 1);
 }
 

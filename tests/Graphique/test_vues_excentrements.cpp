@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Graphique/DS1_REDESSIN_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_STRUCTURE_MOD.hpp"
 #include "VUES_ESSAI.hpp"
 
@@ -33,8 +34,8 @@ class Excentrements : public essai_vues::Vues {
         "EXCENTREMENT\n1 ORIGINE 0 0.5 EXTREMITE 0 0.5\nAPPUI\n1 NOEUD 1 DX DY RZ\n2 NOEUD 3 DX DY RZ\n");
     seance.cadre.DS1_REPERE_VISIBLE = false;
     seance.cadre.DS1_LEGENDE_VISIBLE = false;
-    F::DS1_STR_ICOUL[3] = 7;  // bars
-    F::DS1_STR_ICOUL[4] = 3;  // eccentric segments
+    seance.parametres.DS1_STR_ICOUL[3] = 7;  // bars
+    seance.parametres.DS1_STR_ICOUL[4] = 3;  // eccentric segments
   }
   // Zone coordinates of a user point (the window set by the last drawing).
   std::array<double, 2> zone(double x, double y) {

@@ -1,6 +1,7 @@
 // The zoom by two points and the zoom undo table: the factor and relative
 // centre of a box computed by hand, undo and redo walking the table, five
 // zooms kept, nothing to undo or redo said and the view left alone.
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
 #include "menus_essai.hpp"

@@ -14,23 +14,24 @@
 #include <filesystem>
 #include <vector>
 
+#include "../Gksfen/xvfb_essai.hpp"
 #include "../Graphique/VUES_ESSAI.hpp"
 #include "Base/QOR_MOTS_CLES.hpp"
-#include "../Gksfen/xvfb_essai.hpp"
 #include "Gksfen/GKSC_FENETRE_MOD.hpp"
 #include "Gkspro/GKSWIN_MOD.hpp"
 #include "Graphique/DS1_CENTRAGE_MOD.hpp"
 #include "Graphique/DS1_COURBES_MOD.hpp"
-#include "Graphique/DS1_INIT_SAISIE_MOD.hpp"
-#include "Graphique/DS1_DESSIN_RESULTATS_MOD.hpp"
-#include "Graphique/DS1_REDESSIN_MOD.hpp"
 #include "Graphique/DS1_DEFORMEE_EFFORTS_MOD.hpp"
+#include "Graphique/DS1_DESSIN_RESULTATS_MOD.hpp"
 #include "Graphique/DS1_ECHO_MOD.hpp"
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
+#include "Graphique/DS1_INIT_SAISIE_MOD.hpp"
 #include "Graphique/DS1_LECTURE_RESULTATS_MOD.hpp"
+#include "Graphique/DS1_REDESSIN_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
+#include "Memoire/VAKA_MOD.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
 #include "autres/UNITES_MOD.hpp"
-#include "Memoire/VAKA_MOD.hpp"
 
 namespace {
 
@@ -100,7 +101,7 @@ class Dessins : public essai_vues::Vues {
   // PostScript points.
   std::vector<std::array<double, 2>> points_courbe(const fs::path& f) {
     fermer_fichier();
-    UNITES_MOD::FERMER(std::abs(XXDS7_PIL_MOD::DS1_IWD_IWTRA[2]));
+    UNITES_MOD::FERMER(std::abs(seance.postes.DS1_IWD_IWTRA[2]));
     const auto tous = traits(f);
     std::vector<std::array<double, 2>> pts;
     if (tous.empty()) return pts;
@@ -181,7 +182,7 @@ TEST_F(Dessins, PointValueAndHiddenBar) {
   C::DESSIN_SELECTION_EFFORTS(seance, 0, COULEUR, 1, 0.01, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
   DS1_X2B_MOD::DS1_X2B_RESTAURER_SOMMET(sommet, KB());
   fermer_fichier();
-  UNITES_MOD::FERMER(std::abs(XXDS7_PIL_MOD::DS1_IWD_IWTRA[2]));
+  UNITES_MOD::FERMER(std::abs(seance.postes.DS1_IWD_IWTRA[2]));
   const auto tous = traits(f);
   ASSERT_FALSE(tous.empty());
   std::vector<std::array<double, 2>> pts;
@@ -224,7 +225,7 @@ TEST_F(Dessins, PickingAValuePoint) {
   double rx = 0, ry = 0;
   DS1_CALCULCOORDECRANUSER(seance, rx, ry);
   ASSERT_GT(rx, 0.0);
-  const std::size_t o = std::size_t(DS1_X2A_MOD::DS1_SORTIE() - 1);
+  const std::size_t o = std::size_t(DS1_X2A_MOD::DS1_SORTIE(seance) - 1);
   auto zone = [&](double x, double y, double r) {
     const double zx = seance.vue.DSC_XC0[o] + (x - seance.vue.DS1_XUSER_MIN) / rx;
     const double zy = seance.vue.DSC_YC0[o] + (y - seance.vue.DS1_YUSER_MIN) / ry;
@@ -338,7 +339,7 @@ TEST_F(CommandeEnDessin, MomentDiagramCommandAndItsRecord) {
     const std::string r = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(COMPTER_TEXTE(r, "verifier les donnees demandees"), 0u) << r;
   }
-  EXPECT_EQ(e[0].couleur, DS1_LEC_FICHPARAM_MOD::DS1_RES_ICOUL[2]);
+  EXPECT_EQ(e[0].couleur, seance.parametres.DS1_RES_ICOUL[2]);
   const double coef = e[0].coef;
   EXPECT_EQ(coef, seance.vue.DS1_CFF_CFPDSS[5]);
   EXPECT_EQ(seance.vue.DS1_CFF_RMXDSS[5], 125.0);
@@ -390,7 +391,7 @@ TEST_F(CommandeEnDessin, RedrawReplaysTheDiagram) {
   double x = 0;
   DS1_DESSINDONNEESDEJAPROJETEES(seance, 0, nullptr, type, &x, nb, WB(), KB(), CAR_MOD::CAR);
   fermer_fichier();
-  UNITES_MOD::FERMER(std::abs(XXDS7_PIL_MOD::DS1_IWD_IWTRA[2]));
+  UNITES_MOD::FERMER(std::abs(seance.postes.DS1_IWD_IWTRA[2]));
   const auto tous = traits(f);
   std::vector<essai_vues::Trait> courbe;
   for (const auto& t : tous)
@@ -444,7 +445,7 @@ std::vector<double> echo(const DS1_SEANCE::Seance& seance, std::size_t n) {
 std::array<double, 4> boite_zone(DS1_SEANCE::Seance& seance, double x, double y, double r) {
   double rx = 0, ry = 0;
   DS1_CALCULCOORDECRANUSER(seance, rx, ry);
-  const std::size_t o = std::size_t(DS1_X2A_MOD::DS1_SORTIE() - 1);
+  const std::size_t o = std::size_t(DS1_X2A_MOD::DS1_SORTIE(seance) - 1);
   const double zx = seance.vue.DSC_XC0[o] + (x - seance.vue.DS1_XUSER_MIN) / rx;
   const double zy = seance.vue.DSC_YC0[o] + (y - seance.vue.DS1_YUSER_MIN) / ry;
   return {zx - r / rx, zy - r / ry, zx + r / rx, zy + r / ry};
@@ -549,9 +550,9 @@ TEST_F(CommandeEnDessin, ScaleOfADrawingToAFileFollowsTheFilesZone) {
     seance.vue.DS1_CFF_CFPDSS[5] = seance.vue.DS1_CFF_RMXDSS[5] = 0;
     seance.vue.DSC_XC0[0] = 0;
     seance.vue.DSC_XC1[0] = 2 * (seance.vue.DSC_XC1[1] - seance.vue.DSC_XC0[1]);
-    XXDS7_PIL_MOD::DS1_PRM_IDEV = 2;
+    seance.postes.DS1_PRM_IDEV = 2;
     executer(c.ligne);
-    XXDS7_PIL_MOD::DS1_PRM_IDEV = 1;
+    seance.postes.DS1_PRM_IDEV = 1;
     const auto pts = points_courbe(f);
     ASSERT_GE(pts.size(), 8u);
     const auto gauche = *std::min_element(pts.begin(), pts.end(), [](auto& a, auto& b) { return a[0] < b[0]; });
@@ -581,7 +582,7 @@ class Centrage : public CommandeEnDessin {
     ASSERT_EQ(enregistrements().size(), 1u);
     double l = 0, h = 0;
     int lt = 0, ht = 0;
-    QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(XXDS7_PIL_MOD::DS1_IPLT[0], l, h, lt, ht);
+    QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(seance.postes.DS1_IPLT[0], l, h, lt, ht);
     ASSERT_GT(lt, 1);
     const int fenetre = GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT;
     // A user point to the window's pixel, through the screen's drawing zone
@@ -612,14 +613,14 @@ class Centrage : public CommandeEnDessin {
     }
     // The mouse loop's state: the window's own transformation first.
     namespace P = XXDS7_PIL_MOD;
-    QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(P::DS1_PRM_ITRN[0][1]);
-    BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(P::DS1_PRM_IPOSTE[0]);
-    BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(P::DS1_PRM_IPOSTE[0], P::DS1_PRM_IPOSTE[0], 2);
+    QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(seance.postes.DS1_PRM_ITRN[0][1]);
+    BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(seance.postes.DS1_PRM_IPOSTE[0]);
+    BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(seance.postes.DS1_PRM_IPOSTE[0], seance.postes.DS1_PRM_IPOSTE[0], 2);
     int lg = 0;
     std::string ligne;
     DS1_CENTRAGE_MOD::DS1_SAISIECOURBESOURISCENTRAGE(seance, lg, ligne, WB(), KB(), CAR_MOD::CAR);
-    BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(P::DS1_PRM_ITRN[0][1]);
-    QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(P::DS1_PRM_IPOSTE[0]);
+    BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(seance.postes.DS1_PRM_ITRN[0][1]);
+    QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(seance.postes.DS1_PRM_IPOSTE[0]);
     EXPECT_EQ(ligne, "centr effort MZ   coef  0.2E-01");
     EXPECT_EQ(lg, 31);
     const double pas = ry * h / (ht - 1);  // user units a pixel
