@@ -7,14 +7,7 @@ mutable variable there, an `extern` of one in a header, or a `static`
 mutable variable inside a function or a class is refused: the drawing
 mode's state lives in its session, passed by reference.
 
-The variables not yet moved into the session are listed, one "file name"
-a line, in etat_graphique_restes.txt beside this script; the list may only
-shrink: a variable not in it is refused, and so is a line of it that names
-a variable no longer there (take the line out).
-
     python3 tools/couches/etat_graphique.py [folder]   exit 0 when the state holds
-    python3 tools/couches/etat_graphique.py --elaguer  drops the lines of
-                                                       variables gone
 """
 import os
 import re
@@ -22,7 +15,6 @@ import sys
 
 RACINE = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
 DOSSIER = os.path.join(RACINE, 'src', 'Graphique')
-RESTES = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'etat_graphique_restes.txt')
 # Declarations of the system's own, not state of the program.
 SYSTEME = {'environ'}
 
@@ -219,15 +211,8 @@ def noms(decl):
 
 
 def main(arguments):
-    elaguer = arguments[:1] == ['--elaguer']
-    if elaguer:
-        arguments = []
     dossier = arguments[0] if arguments else DOSSIER
-    restes = set()
-    if os.path.exists(RESTES) and not arguments:
-        with open(RESTES, encoding='utf-8') as f:
-            restes = {tuple(l.split()) for l in f if l.strip() and not l.startswith('#')}
-    fautes, vus = [], set()
+    fautes = []
     for nom in sorted(os.listdir(dossier)):
         if not nom.endswith(('.cpp', '.hpp', '.inc', '.h')):
             continue
@@ -236,18 +221,7 @@ def main(arguments):
             for n in noms(decl):
                 if n in SYSTEME and decl.startswith('extern'):
                     continue
-                if (nom, n) in restes:
-                    vus.add((nom, n))
-                    continue
                 fautes.append(f'{os.path.relpath(chemin, RACINE)}:{ligne}: variable hors de la seance : {n} ({decl})')
-    if elaguer:
-        with open(RESTES, encoding='utf-8') as f:
-            lignes = [l for l in f if l.startswith('#') or not l.strip() or tuple(l.split()) in vus]
-        with open(RESTES, 'w', encoding='utf-8') as f:
-            f.writelines(lignes)
-        restes = vus
-    for nom, n in sorted(restes - vus):
-        fautes.append(f'{os.path.relpath(RESTES, RACINE)}: {nom} {n} n\'existe plus : retirer la ligne')
     for f in fautes:
         print(f, file=sys.stderr)
     return 1 if fautes else 0
