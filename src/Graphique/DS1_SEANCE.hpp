@@ -4,7 +4,9 @@
 // its mouse loop and its redraw remember from one call to the next lives
 // here, grouped by what it describes, each group's type with the module
 // that owns it. The principal loop creates the session before the first
-// pass and hands it by reference to the drawing commands; it lives as long
+// pass and hands it by reference to the drawing commands; the redraw walk
+// passes it on to the drawings it calls back, and the graphics kernel gives
+// it back to the echo hooks as their context. It lives as long
 // as the program, since some of it outlives one opening of the drawing
 // mode (NBMENUS and DEFMENU may come before DESSIN). A test builds its own
 // session, so that each case starts from the state of a program just
@@ -14,37 +16,26 @@
 #pragma once
 
 #include "Graphique/DS1_ANALYSE_MOD.hpp"
+#include "Graphique/DS1_CENTRAGE_MOD.hpp"
 #include "Graphique/DS1_COMMANDES_MOD.hpp"
 #include "Graphique/DS1_COURBES_MOD.hpp"
+#include "Graphique/DS1_ECHO_MOD.hpp"
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_INIT_SAISIE_MOD.hpp"
+#include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+#include "Graphique/DS1_RAPPELS_MOD.hpp"
+#include "Graphique/DS1_REMPLITAB_LASTCMD.hpp"
+#include "Graphique/DS1_SELECTION_MOD.hpp"
 #include "Graphique/DS1_SOURIS_MOD.hpp"
-#include "Graphique/DS1_ZOOM_MOD.hpp"
-#include "Graphique/XXDMN_MOD.hpp"
-#include "Graphique/XXMNU_MOD.hpp"
-// view and extents
+#include "Graphique/DS1_VISU_PHASAGE_MOD.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
-#include "Graphique/DS1_X2_MOD.hpp"
-
-// format and frame
 #include "Graphique/DS1_X2B_MOD.hpp"
 #include "Graphique/DS1_X2C_MOD.hpp"
-
-// workstations and parameters
-#include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+#include "Graphique/DS1_X2_MOD.hpp"
+#include "Graphique/DS1_ZOOM_MOD.hpp"
+#include "Graphique/XXDMN_MOD.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
-
-// phasing replay, selection, installed drawings
-#include "Graphique/DS1_RAPPELS_MOD.hpp"
-#include "Graphique/DS1_SELECTION_MOD.hpp"
-#include "Graphique/DS1_VISU_PHASAGE_MOD.hpp"
-
-// echo and curves
-#include "Graphique/DS1_CENTRAGE_MOD.hpp"
-#include "Graphique/DS1_ECHO_MOD.hpp"
-
-// window layout and histories
-#include "Graphique/DS1_REMPLITAB_LASTCMD.hpp"
+#include "Graphique/XXMNU_MOD.hpp"
 
 namespace DS1_SEANCE {
 
