@@ -189,87 +189,145 @@ void SEC_TAILLES_REPERE(const SEC_SECTION_STR& s, int type, double& ty, double& 
   tz = debout ? s.EPAISSEUR : s.LARGEUR;
 }
 
+namespace {
+
+// Work state of the characteristics of section `num`: the text the mesh
+// programs leave on a failure, and the status given back.
+struct LOC_CARA {
+  std::int32_t num;
+  int& ier;
+  std::array<char, 1024> message;
+
+  // Message 2139 worded by `code` about `param`, then the status; false,
+  // for the steps that stop there.
+  bool echec(std::int32_t param, int code, int statut) {
+    QORERR_MOD::QORERR_SIGNALER(FEU_COMMANDES::MSG_INCENDIE, param, code);
+    ier = statut;
+    return false;
+  }
+  // Message 2260 about the section: a child program missing (where it was
+  // looked for) or the solve of its constants failed, with the text found;
+  // false as well.
+  bool echec_programme(int code, int statut) {
+    std::string_view texte(message.data(), message.size());
+    texte = texte.substr(0, texte.find_last_not_of(' ') + 1);
+    QORERR_MOD::QORERR_SIGNALER(MSG_CONSTANTES, num, code, texte);
+    ier = statut;
+    return false;
+  }
+};
+
+// The section's cell mesh in `m`: read when it has one stored, else built;
+// stored under the section's number with the record rewritten when that
+// changes (the record's write status in `st_section`). False on a failure,
+// its message sent and its status set.
+bool LOC_CARA_MAILLAGE(LOC_CARA& w, int type, SEC_SECTION_STR& s, FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& m,
+                       int& st_section) {
+  int st = 0;
+  if (s.NUM_MAILLAGE != 0) {
+    bool existe = false;
+    FEU_MAILLAGE_MOD::FEU_MAILLAGE_LIRE_EN_BD(m, s.NUM_MAILLAGE, existe, st, w.message);
+    if (st != 0) return w.echec(w.num, 12, 9);
+    if (!existe) return w.echec(s.NUM_MAILLAGE, 12, 10);
+    SEC_ORIENTER_MAILLAGE(s, type, m);
+  } else {
+    SEC_MAILLER(s, type, m, st, w.message);
+    if (st == FEU_MAILLAGE_MOD::FM_SANS_VORONOI) return w.echec_programme(CST_SANS_VORONOI, 15);
+    if (st != 0) return w.echec(w.num, 12, 9);
+  }
+  // The mesh and the record are written when they change: a mesh read back
+  // under the section's own number is there already (its readers orient it).
+  if (s.NUM_MAILLAGE != w.num) {
+    FEU_MAILLAGE_MOD::FEU_MAILLAGE_ECRIRE_EN_BD(m, w.num, st);
+    if (st != 0) return w.echec(w.num, 13, 9);
+    s.NUM_MAILLAGE = w.num;
+    SEC_ECRIRE_EN_BD(s, w.num, st_section);
+  }
+  return true;
+}
+
+// The constants of a perimeter section's mesh `m` with unit moduli in `k`
+// (from `connues` or computed). False on a failure, its message sent.
+bool LOC_CARA_CONSTANTES(LOC_CARA& w, SEC_CONSTANTES_CONNUES& connues, FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& m,
+                         FEU_MAILLAGE_MOD::SECTION_STIFFNESS& k) {
+  int st = 0;
+  SEC_CONSTANTES_MAILLAGE(connues, w.num, m, k, st, w.message);
+  if (st == FEU_MAILLAGE_MOD::FM_SANS_SOLVEUR) return w.echec_programme(CST_SANS_SOLVEUR, 9);
+  if (st == FEU_MAILLAGE_MOD::FM_MEMOIRE) return w.echec(w.num, 9, 9);
+  if (st > 0) return w.echec_programme(CST_RESOLUTION, 9);
+  return true;
+}
+
+// The characteristics by problem type (m, m², m⁴), outputs of the entry.
+struct LOC_CARACTERISTIQUES {
+  double A = 0.0, Sy = 0.0, Sz = 0.0, J = 0.0, Iy = 0.0, Iz = 0.0, Ip = 0.0, ey = 0.0, ez = 0.0, alpha = 0.0;
+};
+
+// A rectangle's closed forms, sizes u along the mesh's y and v along its z
+// (m), or a perimeter's mesh constants `k`; in a space frame a perimeter's
+// principal angle is kept in the record `s`.
+LOC_CARACTERISTIQUES LOC_CARA_FORMULES(int type, bool perimetre, double u, double v,
+                                       const FEU_MAILLAGE_MOD::SECTION_STIFFNESS& k, SEC_SECTION_STR& s) {
+  LOC_CARACTERISTIQUES c;
+  if (type == QOR_TYPE_PB::PB_PLAN) {
+    c.A = perimetre ? k.EA : u * v;
+    c.Sy = perimetre ? k.GAY : 5.0 * u * v / 6.0;
+    c.Iz = perimetre ? k.EIZ : u * u * u * v / 12.0;
+  } else if (type == QOR_TYPE_PB::PB_GRILLE) {
+    // J of a thin rectangle, its smaller side cubed
+    const double a = std::max(u, v), b = std::min(u, v);
+    c.Sy = 5.0 * u * v / 6.0, c.J = b * b * b * a / 3.0, c.Iy = u * u * u * v / 12.0;
+  } else if (type == QOR_TYPE_PB::PB_ESPACE && perimetre) {
+    c.A = k.EA, c.Sy = k.GAY, c.Sz = k.GAZ, c.J = k.GJ, c.Iy = k.EIY, c.Iz = k.EIZ, c.Ip = k.IPC, c.ey = k.ECY;
+    c.ez = k.ECZ, c.alpha = k.ALPHA;
+    s.PARAM_RESERVE = k.ALPHA;
+  } else if (type == QOR_TYPE_PB::PB_ESPACE) {
+    c.A = u * v, c.Sy = c.Sz = 5.0 * u * v / 6.0, c.Iy = u * v * v * v / 12.0, c.Iz = u * u * u * v / 12.0;
+    c.Ip = c.Iy + c.Iz;
+    // The first term of Saint-Venant's series for a rectangle.
+    const double a = std::max(u, v), b = std::min(u, v);
+    if (a * b != 0.0)
+      c.J = a * b * b * b / 3.0 * (1.0 - 192.0 / 306.0196847852814 * (b / a) * std::tanh(1.5707963267948966 * a / b));
+  }
+  return c;
+}
+
+}  // namespace
+
 void SEC_SECTION_CARA_ELASTIQUE(SEC_CONSTANTES_CONNUES& connues, int type, SEC_SECTION_STR& s, std::int32_t num,
                                 double& A, double& Sy, double& Sz, double& J, double& Iy, double& Iz, double& Ip,
                                 double& ey, double& ez, double& alpha, int& ier) {
   A = Sy = Sz = J = Iy = Iz = Ip = ey = ez = alpha = 0.0;
   ier = 0;
-  // Message 2139 worded by `code` about `param`, then the status.
-  const auto echec = [&ier](std::int32_t param, int code, int statut) {
-    QORERR_MOD::QORERR_SIGNALER(FEU_COMMANDES::MSG_INCENDIE, param, code);
-    ier = statut;
-  };
-  std::array<char, 1024> message;
-  // Message 2260 about the section: a child program missing (where it was
-  // looked for) or the solve of its constants failed, with the text found.
-  const auto echec_programme = [&](int code, int statut) {
-    std::string_view texte(message.data(), message.size());
-    texte = texte.substr(0, texte.find_last_not_of(' ') + 1);
-    QORERR_MOD::QORERR_SIGNALER(MSG_CONSTANTES, num, code, texte);
-    ier = statut;
-  };
-  message.fill(' ');
+  LOC_CARA w{num, ier, {}};
+  w.message.fill(' ');
   FEU_MAILLAGE_MOD::Maillage m;
   int st = 0;
-  FEU_MAILLAGE_MOD::FEU_MAILLAGE(m, st, message);
-  if (st != 0) return echec(num, 12, 9);
-  if (s.NUM_MAILLAGE != 0) {
-    bool existe = false;
-    FEU_MAILLAGE_MOD::FEU_MAILLAGE_LIRE_EN_BD(*m, s.NUM_MAILLAGE, existe, st, message);
-    if (st != 0) return echec(num, 12, 9);
-    if (!existe) return echec(s.NUM_MAILLAGE, 12, 10);
-    SEC_ORIENTER_MAILLAGE(s, type, *m);
-  } else {
-    SEC_MAILLER(s, type, *m, st, message);
-    if (st == FEU_MAILLAGE_MOD::FM_SANS_VORONOI) return echec_programme(CST_SANS_VORONOI, 15);
-    if (st != 0) return echec(num, 12, 9);
+  FEU_MAILLAGE_MOD::FEU_MAILLAGE(m, st, w.message);
+  if (st != 0) {
+    w.echec(num, 12, 9);
+    return;
   }
-  // The mesh and the record are written when they change: a mesh read back
-  // under the section's own number is there already (its readers orient it).
   int st_section = 0;
-  if (s.NUM_MAILLAGE != num) {
-    FEU_MAILLAGE_MOD::FEU_MAILLAGE_ECRIRE_EN_BD(*m, num, st);
-    if (st != 0) return echec(num, 13, 9);
-    s.NUM_MAILLAGE = num;
-    SEC_ECRIRE_EN_BD(s, num, st_section);
-  }
+  if (!LOC_CARA_MAILLAGE(w, type, s, *m, st_section)) return;
   std::int32_t n = 0;
   FEU_MAILLAGE_MOD::FEU_MAILLAGE_GETNBMAILLE(*m, n);
   FEU_MAILLAGE_MOD::SECTION_STIFFNESS k;
-  if (s.TYPE_SECTION == SEC_PERIMETRE) {
-    SEC_CONSTANTES_MAILLAGE(connues, num, *m, k, st, message);
-    if (st == FEU_MAILLAGE_MOD::FM_SANS_SOLVEUR) return echec_programme(CST_SANS_SOLVEUR, 9);
-    if (st == FEU_MAILLAGE_MOD::FM_MEMOIRE) return echec(num, 9, 9);
-    if (st > 0) return echec_programme(CST_RESOLUTION, 9);
+  if (s.TYPE_SECTION == SEC_PERIMETRE && !LOC_CARA_CONSTANTES(w, connues, *m, k)) return;
+  if (st_section != 0) {
+    w.echec(num, 12, 9);
+    return;
   }
-  if (st_section != 0) return echec(num, 12, 9);
   const bool perimetre = s.TYPE_SECTION == SEC_PERIMETRE;
   // u the size along the mesh's y, v along its z (the frame of SEC_MAILLER).
   double u = 1.0, v = 1.0;
   if (!perimetre) SEC_TAILLES_REPERE(s, type, u, v);
   if (u < 0.0 || v < 0.0) {
-    ier = 1;
+    ier = SEC_CARA_TAILLE_NEGATIVE;
     return;
   }
-  if (type == QOR_TYPE_PB::PB_PLAN) {
-    A = perimetre ? k.EA : u * v;
-    Sy = perimetre ? k.GAY : 5.0 * u * v / 6.0;
-    Iz = perimetre ? k.EIZ : u * u * u * v / 12.0;
-  } else if (type == QOR_TYPE_PB::PB_GRILLE) {
-    // J of a thin rectangle, its smaller side cubed
-    const double a = std::max(u, v), b = std::min(u, v);
-    Sy = 5.0 * u * v / 6.0, J = b * b * b * a / 3.0, Iy = u * u * u * v / 12.0;
-  } else if (type == QOR_TYPE_PB::PB_ESPACE && perimetre) {
-    A = k.EA, Sy = k.GAY, Sz = k.GAZ, J = k.GJ, Iy = k.EIY, Iz = k.EIZ, Ip = k.IPC, ey = k.ECY, ez = k.ECZ;
-    alpha = k.ALPHA;
-    s.PARAM_RESERVE = k.ALPHA;
-  } else if (type == QOR_TYPE_PB::PB_ESPACE) {
-    A = u * v, Sy = Sz = 5.0 * u * v / 6.0, Iy = u * v * v * v / 12.0, Iz = u * u * u * v / 12.0, Ip = Iy + Iz;
-    // The first term of Saint-Venant's series for a rectangle.
-    const double a = std::max(u, v), b = std::min(u, v);
-    if (a * b != 0.0)
-      J = a * b * b * b / 3.0 * (1.0 - 192.0 / 306.0196847852814 * (b / a) * std::tanh(1.5707963267948966 * a / b));
-  }
+  const LOC_CARACTERISTIQUES c = LOC_CARA_FORMULES(type, perimetre, u, v, k, s);
+  A = c.A, Sy = c.Sy, Sz = c.Sz, J = c.J, Iy = c.Iy, Iz = c.Iz, Ip = c.Ip, ey = c.ey, ez = c.ez, alpha = c.alpha;
 }
 
 }  // namespace SEC_SECTION_MOD

@@ -490,92 +490,119 @@ void POSITION_DIGITAL(int NR, const std::vector<float>& tr, int poste, Attributs
   e.POSITION_DIGITAL = {c[0], c[3]};
 }
 
+// The locator's rules (record of 13 integers, 4 reals): options, the colour
+// of each component (type -100 all from the record, -k component k from it,
+// k component k by default), the digital display, the fixed rectangle's size.
+// False when the type asks no interaction (no frame margin then).
+bool ECHO_POINT(int classe, int entree, int type, int poste, AttributsEcho& e) {
+  std::vector<int> ti;
+  std::vector<float> tr;
+  auto& COUL = e.COUL;
+  NOMBRES_ECHO(classe, entree, 13, 4, ti, tr, e.NI, e.NR);
+  e.OPTIONS = 0;
+  if (type == -90) return false;  // no interaction: nothing more
+  // Components 1 to 11 start off, so that nothing depends on an earlier
+  // request.
+  for (int k = 1; k <= 11; ++k) COUL[std::size_t(k)] = -1;
+  if (type == -100) {
+    if (e.NI >= 1) e.OPTIONS = ti[0];
+    for (int i = 2; i <= std::min(e.NI, 11); ++i) COUL[std::size_t(i - 1)] = ti[std::size_t(i - 1)];
+  } else if (type < 0 && -type <= 11) {
+    if (e.NI >= 1) e.OPTIONS = ti[0];
+    COUL[std::size_t(-type)] = e.NI >= 2 ? ti[1] : -type == 6 ? 0 : 12;
+  } else if (type >= 1 && type <= 12) {
+    COUL[std::size_t(type)] = type == 6 ? 0 : 12;
+  }
+  int j = 0;  // first real after the digital display's
+  if (COUL[6] >= 0) {
+    POSITION_DIGITAL(e.NR, tr, poste, e);
+    j = 2;
+  }
+  e.TAILLE_RECTANGLE = e.NR > j + 1 ? std::array<float, 2>{tr[std::size_t(j)], tr[std::size_t(j + 1)]}
+                                    : std::array<float, 2>{0.01f, 0.006f};
+  return true;
+}
+
+// The stroke's rules (record of 7 integers, 2 reals): the edit position,
+// the default colours of components 1 to 4 (5 for type 3, the digital
+// display for type 2), taken from the record for type -1.
+void ECHO_LIGNE(int classe, int entree, int type, int poste, AttributsEcho& e) {
+  std::vector<int> ti;
+  std::vector<float> tr;
+  auto& COUL = e.COUL;
+  NOMBRES_ECHO(classe, entree, 7, 2, ti, tr, e.NI, e.NR);
+  auto TI = [&](int i) { return i <= std::min(e.NI, 7) ? ti[std::size_t(i - 1)] : 0; };
+  e.OPTIONS = 0;
+  if (e.NI >= 1) e.POSITION_EDITION = ti[0];
+  for (int k = 1; k <= 11; ++k) COUL[std::size_t(k)] = -1;
+  COUL[1] = 7;
+  COUL[2] = 8;
+  COUL[3] = 4;
+  COUL[4] = 9;
+  if (type == 3) COUL[5] = 11;
+  if (type == 2) COUL[6] = 0;
+  if (type == -1) {
+    if (e.NI >= 1) e.OPTIONS = ti[0];
+    for (int i = 2; i <= std::min(e.NI, 11); ++i) COUL[std::size_t(i - 1)] = TI(i);
+    if (e.NI > 7) COUL[6] = TI(8);
+    if (e.NI > 6) COUL[5] = TI(7);
+    for (int k = 4; k >= 1; --k)
+      if (e.NI > k + 1 && TI(k + 2) >= 0) COUL[std::size_t(k)] = TI(k + 2);
+  }
+  if (COUL[6] >= 0) POSITION_DIGITAL(e.NR, tr, poste, e);
+}
+
+// The valuator's rules (record of 6 integers, 3 reals): options, colour 1
+// and colours 5 and 6 packed in one integer (256 by 256), the bar's size
+// (default the echo area's), the reference value (default the low bound).
+void ECHO_VALEUR(int classe, int entree, const Entree& en, const std::array<float, 4>& zone, AttributsEcho& e) {
+  std::vector<int> ti;
+  std::vector<float> tr;
+  auto& COUL = e.COUL;
+  NOMBRES_ECHO(classe, entree, 6, 3, ti, tr, e.NI, e.NR);
+  e.OPTIONS = e.NI >= 1 ? ti[0] : 0;
+  if (e.NI >= 2) {
+    const int t3 = e.NI == 2 ? ti[1] : ti[2];
+    COUL[1] = ti[1];
+    COUL[6] = t3 / 256;
+    COUL[5] = t3 - 256 * COUL[6];
+  } else {
+    COUL[1] = COUL[5] = COUL[6] = 0;
+  }
+  e.TAILLE_BARRE = e.NR >= 2 ? std::array<float, 2>{tr[0], tr[1]}
+                             : std::array<float, 2>{zone[1] - zone[0], zone[3] - zone[2]};
+  e.REFERENCE = e.NR >= 3 ? tr[2] : en.BAS;
+}
+
+// The choice's and the string's rules: the entry's input mode and the box's
+// colour. False when no frame margin is due (a string without interaction,
+// a box without record).
+bool ECHO_CHOIX_TEXTE(int classe, int entree, int type, const Entree& en, AttributsEcho& e) {
+  if (classe == TEXTE && type == -90) return false;  // the buffer size alone, kept in the entry
+  std::vector<int> ti;
+  std::vector<float> tr;
+  NOMBRES_ECHO(classe, entree, classe == CHOIX ? 7 : 5, 0, ti, tr, e.NI, e.NR);
+  e.OPTIONS = e.NI >= 1 ? en.MODE_SAISIE : 0;
+  e.COUL[1] = e.NI >= 2 ? ti[1] : 0;
+  return en.NB_LIGNES != 0;  // no margin for a box without record
+}
+
 }  // namespace
 
 void GKSX_ENINI_P_QL_ATTRIBUT_ECHO(int classe, int entree, int type, const std::array<float, 4>& zone, int poste,
                                    AttributsEcho& e) {
   const Entree* en = GKSX_ENINI_ENTREE(classe, entree);
   if (!en) return;
-  std::vector<int> ti;
-  std::vector<float> tr;
-  auto& COUL = e.COUL;
+  bool marge = true;
   switch (classe) {
-    case POINT: {
-      NOMBRES_ECHO(classe, entree, 13, 4, ti, tr, e.NI, e.NR);
-      e.OPTIONS = 0;
-      if (type == -90) return;  // no interaction: nothing more
-      // Components 1 to 11 start off, so that nothing depends on an earlier
-      // request.
-      for (int k = 1; k <= 11; ++k) COUL[std::size_t(k)] = -1;
-      if (type == -100) {
-        if (e.NI >= 1) e.OPTIONS = ti[0];
-        for (int i = 2; i <= std::min(e.NI, 11); ++i) COUL[std::size_t(i - 1)] = ti[std::size_t(i - 1)];
-      } else if (type < 0 && -type <= 11) {
-        if (e.NI >= 1) e.OPTIONS = ti[0];
-        COUL[std::size_t(-type)] = e.NI >= 2 ? ti[1] : -type == 6 ? 0 : 12;
-      } else if (type >= 1 && type <= 12) {
-        COUL[std::size_t(type)] = type == 6 ? 0 : 12;
-      }
-      int j = 0;  // first real after the digital display's
-      if (COUL[6] >= 0) {
-        POSITION_DIGITAL(e.NR, tr, poste, e);
-        j = 2;
-      }
-      e.TAILLE_RECTANGLE = e.NR > j + 1 ? std::array<float, 2>{tr[std::size_t(j)], tr[std::size_t(j + 1)]}
-                                        : std::array<float, 2>{0.01f, 0.006f};
-      break;
-    }
-    case LIGNE: {
-      NOMBRES_ECHO(classe, entree, 7, 2, ti, tr, e.NI, e.NR);
-      auto TI = [&](int i) { return i <= std::min(e.NI, 7) ? ti[std::size_t(i - 1)] : 0; };
-      e.OPTIONS = 0;
-      if (e.NI >= 1) e.POSITION_EDITION = ti[0];
-      for (int k = 1; k <= 11; ++k) COUL[std::size_t(k)] = -1;
-      COUL[1] = 7;
-      COUL[2] = 8;
-      COUL[3] = 4;
-      COUL[4] = 9;
-      if (type == 3) COUL[5] = 11;
-      if (type == 2) COUL[6] = 0;
-      if (type == -1) {
-        if (e.NI >= 1) e.OPTIONS = ti[0];
-        for (int i = 2; i <= std::min(e.NI, 11); ++i) COUL[std::size_t(i - 1)] = TI(i);
-        if (e.NI > 7) COUL[6] = TI(8);
-        if (e.NI > 6) COUL[5] = TI(7);
-        for (int k = 4; k >= 1; --k)
-          if (e.NI > k + 1 && TI(k + 2) >= 0) COUL[std::size_t(k)] = TI(k + 2);
-      }
-      if (COUL[6] >= 0) POSITION_DIGITAL(e.NR, tr, poste, e);
-      break;
-    }
-    case VALEUR: {
-      NOMBRES_ECHO(classe, entree, 6, 3, ti, tr, e.NI, e.NR);
-      e.OPTIONS = e.NI >= 1 ? ti[0] : 0;
-      if (e.NI >= 2) {
-        const int t3 = e.NI == 2 ? ti[1] : ti[2];
-        COUL[1] = ti[1];
-        COUL[6] = t3 / 256;
-        COUL[5] = t3 - 256 * COUL[6];
-      } else {
-        COUL[1] = COUL[5] = COUL[6] = 0;
-      }
-      e.TAILLE_BARRE = e.NR >= 2 ? std::array<float, 2>{tr[0], tr[1]}
-                                 : std::array<float, 2>{zone[1] - zone[0], zone[3] - zone[2]};
-      e.REFERENCE = e.NR >= 3 ? tr[2] : en->BAS;
-      break;
-    }
+    case POINT: marge = ECHO_POINT(classe, entree, type, poste, e); break;
+    case LIGNE: ECHO_LIGNE(classe, entree, type, poste, e); break;
+    case VALEUR: ECHO_VALEUR(classe, entree, *en, zone, e); break;
     case CHOIX:
-    case TEXTE: {
-      if (classe == TEXTE && type == -90) return;  // the buffer size alone, kept in the entry
-      NOMBRES_ECHO(classe, entree, classe == CHOIX ? 7 : 5, 0, ti, tr, e.NI, e.NR);
-      e.OPTIONS = e.NI >= 1 ? en->MODE_SAISIE : 0;
-      COUL[1] = e.NI >= 2 ? ti[1] : 0;
-      if (en->NB_LIGNES == 0) return;  // no margin for a box without record
-      break;
-    }
+    case TEXTE: marge = ECHO_CHOIX_TEXTE(classe, entree, type, *en, e); break;
     default: return;
   }
-  e.MARGE_CADRE = 0.0024f;
+  if (marge) e.MARGE_CADRE = 0.0024f;
 }
 
 void GKSX_ENINI_P_QL_ATTRIBUT_ENTREE(int classe, GKSENTREE_MOD::AttributsEntree& a, std::array<int, 13>& couleurs) {

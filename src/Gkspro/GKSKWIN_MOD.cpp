@@ -383,100 +383,133 @@ void GKSX_KWIN_P_FX_ETAT_SOURIS(int code) {
   }
 }
 
-void GKSX_KWIN_P_TRAITE_EVENEMENT_CLAVIER(int& dx, int& dy, int& position, int& caractere, int& gachette,
-                                          int touche) {
+namespace {
+
+// Cut (24), copy (3) or paste (22) between the anchor and the cursor of the
+// edited text; gives the character code told on: -2 cut, -7 pasted, 0 none.
+int TRAITE_PRESSE_PAPIERS(int caractere, bool edition) {
   auto& a = GKSX_ATREN_G;
   auto& t = GKSDETA_MOD::GKSX_ATRES_G;
+  const int bas = std::min(a.ANCRE, a.CURSEUR), haut = std::max(a.ANCRE, a.CURSEUR);
+  const std::string_view texte(t.TEXTE_ES.data(), std::size_t(std::clamp(t.LONG_TEXTE, 0, int(t.TEXTE_ES.size()))));
+  if (caractere == 24)
+    return edition && a.ANCRE != a.CURSEUR && F::GKSC_COPIER_TEXTE(POSTE(), texte, bas, haut) > 0 ? -2 : 0;
+  if (caractere == 3) {
+    if (edition && a.ANCRE != a.CURSEUR) F::GKSC_COPIER_TEXTE(POSTE(), texte, bas, haut);
+    return 0;
+  }
+  if (!edition) return 0;
+  std::string s(texte);
+  const int capacite = std::min(a.TAILLE_MAX > 0 ? a.TAILLE_MAX : int(t.TEXTE_ES.size()), int(t.TEXTE_ES.size()));
+  const int n = F::GKSC_COLLER_TEXTE(POSTE(), s, bas, haut, t.LONG_TEXTE, capacite);
+  if (n < 0) return 0;
+  std::copy_n(s.begin(), std::min(s.size(), t.TEXTE_ES.size()), t.TEXTE_ES.begin());
+  t.LONG_TEXTE += n - (haut - bas);
+  a.ANCRE = bas;
+  a.CURSEUR = bas + n;
+  return -7;
+}
+
+// A printable character while the cursor is moved: space triggers, '+' and
+// '-' grow or shrink the keyboard steps unless characters are triggers.
+// Clears the character when it gives no trigger.
+void TRAITE_CARACTERE_CURSEUR(int& caractere, int& gachette) {
+  const bool gachettes = OPTION(GKSATREN_MOD::OPT_CARACTERES_GACHETTES);
+  if (caractere == ' ') {
+    gachette = 32;
+  } else if (!gachettes && caractere == '+') {
+    K.PAS[2] += K.PAS[4];
+    K.PAS[3] += K.PAS[4];
+  } else if (!gachettes && caractere == '-') {
+    for (int k : {2, 3})
+      if (K.PAS[std::size_t(k)] > K.PAS[4]) K.PAS[std::size_t(k)] -= K.PAS[4];
+  } else if (gachettes && caractere != '+' && caractere != '-') {
+    gachette = caractere;
+  }
+  if (gachette == 0) caractere = 0;
+}
+
+// A character typed: escape, return and tab trigger, backspace erases, the
+// clipboard keys act on the edited text; gives the trigger or the character.
+void TRAITE_CARACTERE(int& caractere, int& gachette, bool edition) {
+  switch (caractere) {
+    case 27: gachette = 6; break;
+    case 13: gachette = 7; break;
+    case 9: gachette = 9; break;
+    case 8:
+      if (edition) {
+        caractere = -3;
+      } else {
+        gachette = -3;
+      }
+      break;
+    case 24:
+    case 3:
+    case 22: caractere = TRAITE_PRESSE_PAPIERS(caractere, edition); break;
+    default:
+      if (caractere < 32 || caractere >= 256) {
+        caractere = 0;
+      } else if (K.CONTEXTE == CONTEXTE_CURSEUR) {
+        TRAITE_CARACTERE_CURSEUR(caractere, gachette);
+      }
+      break;
+  }
+}
+
+// A key pressed: shift, control and alt kept in the keyboard state; arrows
+// and page keys move the cursor (dx, dy in pixels) or, in editing, give a
+// position code; delete erases; F1..F3 trigger 1..3.
+void TRAITE_TOUCHE_ENFONCEE(int& dx, int& dy, int& position, int& caractere, int& gachette, int touche,
+                            bool edition) {
+  const int etat = ETAT();
+  const bool ctrl = etat == ETAT_CTRL, simple = etat == 0 || etat == ETAT_MAJ;
+  auto choisir = [&](int p_simple, int p_ctrl) { return simple ? p_simple : ctrl ? p_ctrl : 0; };
+  const auto& pas = K.PAS;
+  switch (touche) {
+    case 16: GKSX_NCOOR_P_FX_ETAT_CLAVIER_SOURIS(ETAT_MAJ); break;
+    case 17: GKSX_NCOOR_P_FX_ETAT_CLAVIER_SOURIS(ETAT_CTRL); break;
+    case 18: GKSX_NCOOR_P_FX_ETAT_CLAVIER_SOURIS(ETAT_ALT); break;
+    case 33: edition ? position = choisir(11, 7) : dy = pas[3]; break;
+    case 34: edition ? position = choisir(12, 8) : dy = -pas[3]; break;
+    case 35: edition ? position = choisir(6, 6) : dx = pas[2]; break;
+    case 36: edition ? position = choisir(5, 5) : dx = -pas[2]; break;
+    case 37: edition ? position = choisir(1, 5) : dx = -choisir(pas[0], pas[2]); break;
+    case 38: edition ? position = choisir(3, 7) : dy = choisir(pas[1], pas[3]); break;
+    case 39: edition ? position = choisir(2, 6) : dx = choisir(pas[0], pas[2]); break;
+    case 40: edition ? position = choisir(4, 8) : dy = -choisir(pas[1], pas[3]); break;
+    case 46:
+      if (edition) {
+        caractere = choisir(-2, -3);
+      } else {
+        gachette = choisir(-2, -3);
+      }
+      break;
+    case 112:
+    case 113:
+    case 114: gachette = touche - 111; break;
+    default: break;
+  }
+}
+
+// A key released (its code negated): shift, control or alt leave the keyboard state.
+void TRAITE_TOUCHE_RELACHEE(int touche) {
+  if (touche == -16) GKSX_NCOOR_P_FX_ETAT_CLAVIER_SOURIS(-ETAT_MAJ);
+  if (touche == -17) GKSX_NCOOR_P_FX_ETAT_CLAVIER_SOURIS(-ETAT_CTRL);
+  if (touche == -18) GKSX_NCOOR_P_FX_ETAT_CLAVIER_SOURIS(-ETAT_ALT);
+}
+
+}  // namespace
+
+void GKSX_KWIN_P_TRAITE_EVENEMENT_CLAVIER(int& dx, int& dy, int& position, int& caractere, int& gachette,
+                                          int touche) {
   const bool edition = K.CONTEXTE == CONTEXTE_EDITION;
   gachette = 0;
   if (caractere != 0) {
-    const int bas = std::min(a.ANCRE, a.CURSEUR), haut = std::max(a.ANCRE, a.CURSEUR);
-    const std::string_view texte(t.TEXTE_ES.data(), std::size_t(std::clamp(t.LONG_TEXTE, 0, int(t.TEXTE_ES.size()))));
-    switch (caractere) {
-      case 27: gachette = 6; break;
-      case 13: gachette = 7; break;
-      case 9: gachette = 9; break;
-      case 8:
-        if (edition) {
-          caractere = -3;
-        } else {
-          gachette = -3;
-        }
-        break;
-      case 24:
-        caractere = edition && a.ANCRE != a.CURSEUR && F::GKSC_COPIER_TEXTE(POSTE(), texte, bas, haut) > 0 ? -2 : 0;
-        break;
-      case 3:
-        if (edition && a.ANCRE != a.CURSEUR) F::GKSC_COPIER_TEXTE(POSTE(), texte, bas, haut);
-        caractere = 0;
-        break;
-      case 22: {
-        caractere = 0;
-        if (!edition) break;
-        std::string s(texte);
-        const int capacite = std::min(a.TAILLE_MAX > 0 ? a.TAILLE_MAX : int(t.TEXTE_ES.size()), int(t.TEXTE_ES.size()));
-        const int n = F::GKSC_COLLER_TEXTE(POSTE(), s, bas, haut, t.LONG_TEXTE, capacite);
-        if (n < 0) break;
-        std::copy_n(s.begin(), std::min(s.size(), t.TEXTE_ES.size()), t.TEXTE_ES.begin());
-        t.LONG_TEXTE += n - (haut - bas);
-        a.ANCRE = bas;
-        a.CURSEUR = bas + n;
-        caractere = -7;
-        break;
-      }
-      default:
-        if (caractere < 32 || caractere >= 256) {
-          caractere = 0;
-        } else if (K.CONTEXTE == CONTEXTE_CURSEUR) {
-          const bool gachettes = OPTION(GKSATREN_MOD::OPT_CARACTERES_GACHETTES);
-          if (caractere == ' ') {
-            gachette = 32;
-          } else if (!gachettes && caractere == '+') {
-            K.PAS[2] += K.PAS[4];
-            K.PAS[3] += K.PAS[4];
-          } else if (!gachettes && caractere == '-') {
-            for (int k : {2, 3})
-              if (K.PAS[std::size_t(k)] > K.PAS[4]) K.PAS[std::size_t(k)] -= K.PAS[4];
-          } else if (gachettes && caractere != '+' && caractere != '-') {
-            gachette = caractere;
-          }
-          if (gachette == 0) caractere = 0;
-        }
-        break;
-    }
+    TRAITE_CARACTERE(caractere, gachette, edition);
   } else if (touche > 0) {
-    const int etat = ETAT();
-    const bool ctrl = etat == ETAT_CTRL, simple = etat == 0 || etat == ETAT_MAJ;
-    auto choisir = [&](int p_simple, int p_ctrl) { return simple ? p_simple : ctrl ? p_ctrl : 0; };
-    const auto& pas = K.PAS;
-    switch (touche) {
-      case 16: GKSX_NCOOR_P_FX_ETAT_CLAVIER_SOURIS(ETAT_MAJ); break;
-      case 17: GKSX_NCOOR_P_FX_ETAT_CLAVIER_SOURIS(ETAT_CTRL); break;
-      case 18: GKSX_NCOOR_P_FX_ETAT_CLAVIER_SOURIS(ETAT_ALT); break;
-      case 33: edition ? position = choisir(11, 7) : dy = pas[3]; break;
-      case 34: edition ? position = choisir(12, 8) : dy = -pas[3]; break;
-      case 35: edition ? position = choisir(6, 6) : dx = pas[2]; break;
-      case 36: edition ? position = choisir(5, 5) : dx = -pas[2]; break;
-      case 37: edition ? position = choisir(1, 5) : dx = -choisir(pas[0], pas[2]); break;
-      case 38: edition ? position = choisir(3, 7) : dy = choisir(pas[1], pas[3]); break;
-      case 39: edition ? position = choisir(2, 6) : dx = choisir(pas[0], pas[2]); break;
-      case 40: edition ? position = choisir(4, 8) : dy = -choisir(pas[1], pas[3]); break;
-      case 46:
-        if (edition) {
-          caractere = choisir(-2, -3);
-        } else {
-          gachette = choisir(-2, -3);
-        }
-        break;
-      case 112:
-      case 113:
-      case 114: gachette = touche - 111; break;
-      default: break;
-    }
+    TRAITE_TOUCHE_ENFONCEE(dx, dy, position, caractere, gachette, touche, edition);
   } else if (touche < 0) {
-    if (touche == -16) GKSX_NCOOR_P_FX_ETAT_CLAVIER_SOURIS(-ETAT_MAJ);
-    if (touche == -17) GKSX_NCOOR_P_FX_ETAT_CLAVIER_SOURIS(-ETAT_CTRL);
-    if (touche == -18) GKSX_NCOOR_P_FX_ETAT_CLAVIER_SOURIS(-ETAT_ALT);
+    TRAITE_TOUCHE_RELACHEE(touche);
   }
   if (gachette != 0) caractere = -1;
 }

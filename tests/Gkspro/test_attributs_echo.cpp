@@ -59,8 +59,14 @@ class AttributsEchoEntree : public Noyau {
     const GKSPUP_MOD::Ligne* d = ldr > 0 ? l.data() : nullptr;
     switch (classe) {
       case POINT: GKSX_ENINI_P_FX_ATTRIBUT_ENTREE_POINT(entree, 1, 0, 0, ldr, d); break;
+      case LIGNE: {
+        const float x0 = 0, y0 = 0;
+        GKSX_ENINI_P_FX_ATTRIBUT_ENTREE_LIGNE(entree, 1, 1, &x0, &y0, 64, ldr, d);
+        break;
+      }
       case VALEUR: GKSX_ENINI_P_FX_ATTRIBUT_ENTREE_VALEUR(entree, 5, 2, 9, ldr, d); break;
       case CHOIX: GKSX_ENINI_P_FX_ATTRIBUT_ENTREE_CHOIX(entree, 1, 1, 1042, ldr, d); break;
+      case TEXTE: GKSX_ENINI_P_FX_ATTRIBUT_ENTREE_TEXTE(entree, 3, "Arc", 80, 1, 1042, ldr, d); break;
       default: break;
     }
     auto& a = GKSENTREE_MOD::GKSX_ATRIN_G;
@@ -70,6 +76,24 @@ class AttributsEchoEntree : public Noyau {
     a.ZONE_ECHO = {0.01f, 0.05f, 0.02f, 0.04f};
     GKSENTREE_MOD::GKSX_ENINI_P_QL_ATTRIBUT_ENTREE(classe, a, couleurs);
     return GKSX_ENINI_G_ECHO;
+  }
+  // The query from colours all 99, checked for the options word, the colours
+  // (entry 0 and 12 keep the 99), the digital display's position when on
+  // and the frame margin.
+  AttributsEcho verifier(int classe, const char* quoi, int type, const Enreg& r, int options,
+                         std::array<int, 13> attendu, std::array<float, 2> position) {
+    std::array<int, 13> couleurs;
+    couleurs.fill(99);
+    const AttributsEcho e = demander(classe, type, r, couleurs);
+    attendu[12] = 99;
+    EXPECT_EQ(GKSATREN_MOD::GKSX_ATREN_G.OPTIONS, options) << quoi;
+    EXPECT_EQ(couleurs, attendu) << quoi;
+    if (couleurs[6] >= 0) {
+      EXPECT_FLOAT_EQ(e.POSITION_DIGITAL[0], position[0]) << quoi;
+      EXPECT_FLOAT_EQ(e.POSITION_DIGITAL[1], position[1]) << quoi;
+    }
+    EXPECT_FLOAT_EQ(GKSATREN_MOD::GKSX_ATREN_G.MARGE_CADRE, 0.0024f) << quoi;
+    return e;
   }
   int poste_ = 0;
 };
@@ -106,20 +130,9 @@ TEST_F(AttributsEchoEntree, LeLocalisateurSuitSonTypeDEcho) {
        {0.01f, 0.006f}},
   };
   for (const Cas& c : cas) {
-    std::array<int, 13> couleurs;
-    couleurs.fill(99);
-    const AttributsEcho e = demander(POINT, c.type, c.r, couleurs);
-    auto attendu = c.couleurs;
-    attendu[12] = 99;
-    EXPECT_EQ(GKSATREN_MOD::GKSX_ATREN_G.OPTIONS, c.options) << c.quoi;
-    EXPECT_EQ(couleurs, attendu) << c.quoi;
-    if (couleurs[6] >= 0) {
-      EXPECT_FLOAT_EQ(e.POSITION_DIGITAL[0], c.position[0]) << c.quoi;
-      EXPECT_FLOAT_EQ(e.POSITION_DIGITAL[1], c.position[1]) << c.quoi;
-    }
+    const AttributsEcho e = verifier(POINT, c.quoi, c.type, c.r, c.options, c.couleurs, c.position);
     EXPECT_FLOAT_EQ(e.TAILLE_RECTANGLE[0], c.rectangle[0]) << c.quoi;
     EXPECT_FLOAT_EQ(e.TAILLE_RECTANGLE[1], c.rectangle[1]) << c.quoi;
-    EXPECT_FLOAT_EQ(GKSATREN_MOD::GKSX_ATREN_G.MARGE_CADRE, 0.0024f) << c.quoi;
   }
   // -90: the options word alone, the rest as it was.
   GKSATREN_MOD::GKSX_ATREN_G.MARGE_CADRE = 0.5f;
@@ -129,6 +142,37 @@ TEST_F(AttributsEchoEntree, LeLocalisateurSuitSonTypeDEcho) {
   EXPECT_EQ(GKSATREN_MOD::GKSX_ATREN_G.OPTIONS, 0);
   EXPECT_EQ(couleurs[1], 99);
   EXPECT_FLOAT_EQ(GKSATREN_MOD::GKSX_ATREN_G.MARGE_CADRE, 0.5f);
+}
+
+// Stroke: components 1..4 on in colours 7, 8, 4, 9, the rest off, then by
+// echo type: 3 adds component 5 in 11, 2 the digital display (colour 0, at
+// the viewport's left and top edges, 0 and 0.15 m). Type -1 with integers
+// (3, 1, 2, 3, 4, 5, 6): options 3, COUL(1..6) := 1..6, then COUL(5) :=
+// TI(7) = 6, COUL(4) := TI(6) = 5, COUL(3) := TI(5) = 4, COUL(2) := TI(4)
+// = 3, COUL(1) := TI(3) = 2, so (2, 3, 4, 5, 6, 6), and the display on.
+// The first integer is the edit position in every case.
+TEST_F(AttributsEchoEntree, LaLigneColoreSesComposantesParTypeDEcho) {
+  struct Cas {
+    const char* quoi;
+    int type;
+    Enreg r;
+    int options, edition;
+    std::array<int, 13> couleurs;  // entry 0 and 12 keep the 99 put in
+  };
+  const std::vector<Cas> cas = {
+      {"2: l'affichage numerique", 2, {{5}, {}, {}}, 0, 5, COULEURS({{1, 7}, {2, 8}, {3, 4}, {4, 9}, {6, 0}})},
+      {"3: la composante 5", 3, {{4}, {}, {}}, 0, 4, COULEURS({{1, 7}, {2, 8}, {3, 4}, {4, 9}, {5, 11}})},
+      {"-1: les couleurs de l'enregistrement",
+       -1,
+       {{3, 1, 2, 3, 4, 5, 6}, {}, {}},
+       3,
+       3,
+       COULEURS({{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 6}})},
+  };
+  for (const Cas& c : cas) {
+    const AttributsEcho e = verifier(LIGNE, c.quoi, c.type, c.r, c.options, c.couleurs, {0.0f, 0.15f});
+    EXPECT_EQ(e.POSITION_EDITION, c.edition) << c.quoi;
+  }
 }
 
 // Valuator: the second integer 3842 = 15 x 256 + 2 colours components 5
@@ -169,6 +213,25 @@ TEST_F(AttributsEchoEntree, LeChoixDonneSonModeEtSesArticles) {
   demander(CHOIX, 3, {{}, {}, {"Dalle"}}, couleurs);
   EXPECT_EQ(r.OPTIONS, 0);
   EXPECT_EQ(couleurs[1], 0);
+}
+
+// String: the entry mode and the second integer's colour as for the choice;
+// with echo type -90 only the buffer size, so options word, colours and
+// frame margin keep what the caller put in.
+TEST_F(AttributsEchoEntree, LeTexteSansInteractionNeRendQueSonTampon) {
+  auto& r = GKSATREN_MOD::GKSX_ATREN_G;
+  std::array<int, 13> couleurs;
+  couleurs.fill(99);
+  demander(TEXTE, 1, {{7, 3852}, {}, {"Titre"}}, couleurs);
+  EXPECT_EQ(r.OPTIONS, 1042);
+  EXPECT_EQ(couleurs[1], 3852);
+  couleurs.fill(99);
+  r.OPTIONS = 5;
+  r.MARGE_CADRE = 0.5f;
+  demander(TEXTE, -90, {{7, 3852}, {}, {"Titre"}}, couleurs);
+  EXPECT_EQ(r.OPTIONS, 5);
+  EXPECT_EQ(couleurs[1], 99);
+  EXPECT_FLOAT_EQ(r.MARGE_CADRE, 0.5f);
 }
 
 }  // namespace
