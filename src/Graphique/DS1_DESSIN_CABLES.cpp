@@ -360,28 +360,128 @@ std::vector<DS1_TRAVEE_CABLE> DS1_TRAVEES_CABLE(int ndim, std::span<const int> T
   return travees;
 }
 
+namespace {
+
+// The selection zone of a search (user units, from the box) or, in the
+// drawing mode, the cells of the cables drawn freed; gives the largest
+// number of the table (drawing mode only, else 0) that sizes the labels.
+std::int32_t PREPARER_LISTE(DS1_CONTEXTE_CABLES& ctx, int IMODE, int NLST, const double* XLST, int compte,
+                            const double* BOX, double& X1, double& Y1, double& X2, double& Y2) {
+  const std::size_t nb = ctx.TABLE.size() / DS1_CAB_LG_ENTREE;
+  std::int32_t nmax = 0;
+  if (IMODE != 0) {
+    ctx.sortie->ZONE_VERS_UTILISATEUR(BOX, X1, Y1, X2, Y2);
+    return nmax;
+  }
+  for (std::size_t p = 0; p < nb; ++p) nmax = std::max(nmax, MOT(ctx, p, DS1_CAB_NUM));
+  for (int k = 0; k < compte; ++k) {
+    const long p = ENTREE_CABLE(ctx, NLST, XLST, k);
+    if (p < 0) continue;
+    MOT(ctx, std::size_t(p), DS1_CAB_ICEL1) = 0;
+    MOT(ctx, std::size_t(p), DS1_CAB_ICEL2) = 0;
+  }
+  return nmax;
+}
+
+// What a cable's code word asks: drawn or not, the colour (the call's when
+// given), its numbers, point markers and symbols.
+struct AspectCable {
+  bool dessine = false;
+  int couleur = 0;
+  bool numeros = false, marques = false, symboles = false;
+};
+
+AspectCable ASPECT_CABLE(const DS1_CONTEXTE_CABLES& ctx, std::int32_t code, int ICOUL) {
+  AspectCable a;
+  const int etat = CHIFFRE(code, 3);
+  if (!ctx.SELECTIONS && (code < 0 || etat == 0)) return a;
+  a.dessine = true;
+  a.couleur = int(std::labs(long(code)) % 1000);
+  if (ctx.SELECTIONS)
+    a.couleur = code > 0 ? 13 : 5;
+  else if (etat == 2)
+    a.couleur = 0;
+  else if (etat == 3)
+    a.couleur = 5;
+  if (ICOUL != 0) a.couleur = ICOUL;
+  a.numeros = CHIFFRE(code, 4) == 1, a.marques = CHIFFRE(code, 5) == 1, a.symboles = CHIFFRE(code, 6) == 1;
+  return a;
+}
+
+// The stored box of entry pos (stockee: one is stored) widens the drawing's
+// extrema; in the box search (IMODE 2) a stored box inside the zone adds
+// the cable to those found. True when the cable is to be read and traced:
+// not settled by its box, and not wholly out of the window.
+bool PASSER_BOITE(DS1_CONTEXTE_CABLES& ctx, std::size_t pos, int IMODE, double X1, double Y1, double X2, double Y2,
+                  std::int32_t num, int& NTROUV, double* XTROUV, bool& stockee) {
+  DS1_SORTIE_DESSIN& s = *ctx.sortie;
+  const double* b = ctx.BOITES.data() + 4 * pos;
+  stockee = std::fabs(b[0]) + std::fabs(b[1]) + std::fabs(b[2]) + std::fabs(b[3]) != 0;
+  if (!stockee) return true;
+  s.ELARGIR_EXTREMA(b[0], b[2]);
+  s.ELARGIR_EXTREMA(b[1], b[3]);
+  if (IMODE == 2) {
+    if (b[0] >= X1 && b[1] <= X2 && b[2] >= Y1 && b[3] <= Y2) XTROUV[NTROUV++] = double(num);
+    return false;
+  }
+  return !(b[1] < ctx.FEN_XMIN || b[0] > ctx.FEN_XMAX || b[3] < ctx.FEN_YMIN || b[2] > ctx.FEN_YMAX);
+}
+
+// Cable num read from the database, its points and their spline in tr.
+// Gives CAB_OK, or the status of the failure (fautif the cable named, num
+// but for a memory failure); existe false (said) when no longer stored.
+int LIRE_TRACE(std::int32_t num, TRACE_CABLE& tr, bool& existe, std::int32_t& fautif) {
+  CBL_MOD::CBL_CABLE c;
+  existe = false;
+  int ier = 0;
+  CBL_MOD::CBL_LIRE_EN_BD(c, num, existe, ier);
+  if (ier != 0) return fautif = num, CAB_BASE;
+  if (!existe) {
+    // A cable of the table no longer stored is said and passed over.
+    QORERR_MOD::QORERR_SIGNALER(MSG_CABLES, num, CAB_ABSENT);
+    return CAB_OK;
+  }
+  try {
+    PREC_TRACE_CABLE_MOD::PREC_LIRE_POINTS(c, tr);
+  } catch (const std::bad_alloc&) {
+    return CAB_MEMOIRE;
+  }
+  CBL_MOD::CBL_VIDER(c);
+  if (tr.N() < 2) return CAB_OK;
+  int sp = 0;
+  QOR_SPLINE_MOD::QOR_SPLINE_XYZ_DE_T(tr.XYZ, tr.T, tr.TYPES, tr.PHI_RAYON, tr.THETAS, tr.XYZ_P, sp);
+  if (sp == 0) return CAB_OK;
+  fautif = num;
+  return CAB_SPLINE + sp;
+}
+
+// Traces (or searches) the cable of entry pos, then its points and, in the
+// drawing mode, its number; true when the point search (IMODE 1) hit it.
+bool TRACER_ENTREE(DS1_CONTEXTE_CABLES& ctx, const DS1_GRILLE_NUMEROS& grille, std::size_t pos,
+                   const TRACE_CABLE& tr, int IMODE, const AspectCable& a, bool stockee, const double* BOX) {
+  EtatCable e{ctx, grille, pos, {}, {}, {}, true, 0, 0, 0, false};
+  const bool touche = TRACER_CABLE(e, tr, IMODE, a.couleur, a.numeros, stockee, BOX);
+  if (touche && IMODE == 1) return true;
+  if (a.marques || a.symboles) DESSINER_POINTS(ctx, tr, a.symboles);
+  if (IMODE == 0 && a.numeros) {
+    CHERCHER_NUMERO_FIN(e);
+    ECRIRE_NUMEROS(e, a.couleur);
+  }
+  return false;
+}
+
+}  // namespace
+
 void DS1_DESSIN_LISTECABLEPRECONTRAINTE(DS1_CONTEXTE_CABLES& ctx, int IMODE, int ICOUL, int NLST,
                                         const double* XLST, const double* BOX, int& NTROUV,
                                         double* XTROUV, int& statut) {
   statut = CAB_OK;
   NTROUV = 0;
-  DS1_SORTIE_DESSIN& s = *ctx.sortie;
   const std::size_t nb = ctx.TABLE.size() / DS1_CAB_LG_ENTREE;
   const int compte = NLST == 0 ? int(nb) : NLST;
   if (compte <= 0) return;
   double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-  std::int32_t nmax = 0;
-  if (IMODE != 0) {
-    s.ZONE_VERS_UTILISATEUR(BOX, X1, Y1, X2, Y2);
-  } else {
-    for (std::size_t p = 0; p < nb; ++p) nmax = std::max(nmax, MOT(ctx, p, DS1_CAB_NUM));
-    for (int k = 0; k < compte; ++k) {
-      const long p = ENTREE_CABLE(ctx, NLST, XLST, k);
-      if (p < 0) continue;
-      MOT(ctx, std::size_t(p), DS1_CAB_ICEL1) = 0;
-      MOT(ctx, std::size_t(p), DS1_CAB_ICEL2) = 0;
-    }
-  }
+  const std::int32_t nmax = PREPARER_LISTE(ctx, IMODE, NLST, XLST, compte, BOX, X1, Y1, X2, Y2);
   const DS1_GRILLE_NUMEROS grille = DS1_GRILLE_NUMEROS_CABLES(
       nmax, ctx.W, ctx.H, ctx.FEN_XMIN, ctx.FEN_XMAX, ctx.FEN_YMIN, ctx.FEN_YMAX);
   std::int32_t num_fautif = 0;
@@ -389,74 +489,19 @@ void DS1_DESSIN_LISTECABLEPRECONTRAINTE(DS1_CONTEXTE_CABLES& ctx, int IMODE, int
     const long pl = ENTREE_CABLE(ctx, NLST, XLST, k);
     if (pl < 0) continue;
     const auto pos = std::size_t(pl);
-    const std::int32_t num = MOT(ctx, pos, DS1_CAB_NUM), code = MOT(ctx, pos, DS1_CAB_ICOD);
-    const int etat = CHIFFRE(code, 3);
-    if (!ctx.SELECTIONS && (code < 0 || etat == 0)) continue;
-    int couleur = int(std::labs(long(code)) % 1000);
-    if (ctx.SELECTIONS)
-      couleur = code > 0 ? 13 : 5;
-    else if (etat == 2)
-      couleur = 0;
-    else if (etat == 3)
-      couleur = 5;
-    if (ICOUL != 0) couleur = ICOUL;
-    const bool numeros = CHIFFRE(code, 4) == 1, marques = CHIFFRE(code, 5) == 1,
-               symboles = CHIFFRE(code, 6) == 1;
-    double* b = ctx.BOITES.data() + 4 * pos;
-    const bool stockee = std::fabs(b[0]) + std::fabs(b[1]) + std::fabs(b[2]) + std::fabs(b[3]) != 0;
-    if (stockee) {
-      s.ELARGIR_EXTREMA(b[0], b[2]);
-      s.ELARGIR_EXTREMA(b[1], b[3]);
-    }
-    if (IMODE == 2 && stockee) {
-      if (b[0] >= X1 && b[1] <= X2 && b[2] >= Y1 && b[3] <= Y2) XTROUV[NTROUV++] = double(num);
-      continue;
-    }
-    if (stockee && (b[1] < ctx.FEN_XMIN || b[0] > ctx.FEN_XMAX || b[3] < ctx.FEN_YMIN ||
-                    b[2] > ctx.FEN_YMAX))
-      continue;
-    CBL_MOD::CBL_CABLE c;
-    bool existe = false;
-    int ier = 0;
-    CBL_MOD::CBL_LIRE_EN_BD(c, num, existe, ier);
-    if (ier != 0) {
-      statut = CAB_BASE;
-      num_fautif = num;
-      break;
-    }
-    if (!existe) {
-      // A cable of the table no longer stored is said and passed over.
-      QORERR_MOD::QORERR_SIGNALER(MSG_CABLES, num, CAB_ABSENT);
-      continue;
-    }
+    const std::int32_t num = MOT(ctx, pos, DS1_CAB_NUM);
+    const AspectCable a = ASPECT_CABLE(ctx, MOT(ctx, pos, DS1_CAB_ICOD), ICOUL);
+    if (!a.dessine) continue;
+    bool stockee = false, existe = false;
+    if (!PASSER_BOITE(ctx, pos, IMODE, X1, Y1, X2, Y2, num, NTROUV, XTROUV, stockee)) continue;
     TRACE_CABLE tr;
-    try {
-      PREC_TRACE_CABLE_MOD::PREC_LIRE_POINTS(c, tr);
-    } catch (const std::bad_alloc&) {
-      statut = CAB_MEMOIRE;
-      break;
-    }
-    CBL_MOD::CBL_VIDER(c);
-    if (tr.N() >= 2) {
-      int sp = 0;
-      QOR_SPLINE_MOD::QOR_SPLINE_XYZ_DE_T(tr.XYZ, tr.T, tr.TYPES, tr.PHI_RAYON, tr.THETAS, tr.XYZ_P, sp);
-      if (sp != 0) {
-        statut = CAB_SPLINE + sp;
-        num_fautif = num;
-        break;
-      }
-    }
-    EtatCable e{ctx, grille, pos, {}, {}, {}, true, 0, 0, 0, false};
-    const bool touche = TRACER_CABLE(e, tr, IMODE, couleur, numeros, stockee, BOX);
-    if (touche && IMODE == 1) {
+    statut = LIRE_TRACE(num, tr, existe, num_fautif);
+    if (statut != CAB_OK) break;
+    if (!existe) continue;
+    if (TRACER_ENTREE(ctx, grille, pos, tr, IMODE, a, stockee, BOX)) {
       NTROUV = 1;
       XTROUV[0] = double(num);
       break;
-    }
-    if (marques || symboles) DESSINER_POINTS(ctx, tr, symboles);
-    if (IMODE == 0 && numeros) {
-      CHERCHER_NUMERO_FIN(e);
-      ECRIRE_NUMEROS(e, couleur);
     }
   }
   if (statut != CAB_OK) QORERR_MOD::QORERR_SIGNALER(MSG_CABLES, num_fautif, statut);

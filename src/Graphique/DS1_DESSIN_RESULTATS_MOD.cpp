@@ -265,112 +265,130 @@ void LOC_LECTURE_REDESSIN(DS1_SEANCE::Seance& seance, int famille, int cas, int 
   lg = s.lg_legende, pos = s.debut_legende;
 }
 
+// The work state of one drawing command: the command read, its drawing
+// code, scale class and colour, the cases read and the status kept.
+struct Dessin {
+  Commande c;
+  int code = 0, nb_minmax = 0, retenu = 0;
+  std::size_t classe = 0;
+  std::int32_t couleur = 0;
+  std::vector<std::int32_t> lus;
+};
+
+// Reads and checks the command, sets its class's scale; false when nothing
+// is to be drawn (ier set on a reading failure, a refusal said).
+bool LOC_COMMANDE(DS1_SEANCE::Seance& seance, Lecture& l, Dessin& d, int& ier) {
+  Commande& c = d.c;
+  const bool ok = LOC_DECODER(l, c);
+  if (l.ier != 0) return ier = l.ier, false;
+  const int ndim = QOR_TYPE_PB::PB_NB_COORD(MDL_MODELE_MOD::MDL_TYPE_PB), ndl = QOR_TYPE_PB::PB_NB_DDL(MDL_MODELE_MOD::MDL_TYPE_PB);
+  if (!ok || !DS1_CODE_DESSIN(c.genre, c.c, ndim, ndl, d.code)) {
+    int e = 0;
+    QORERR_MOD::QORERR(1071, 2, e);
+    if (!l.fin()) DEC_JETON_MOD::DEC_SAUTER_LIGNE();
+    DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+    return false;
+  }
+  // A colour no integer holds, or a scale out of its range, refuses the
+  // drawing (said); COEF 0 is the coefficient the drawing's size gives.
+  d.couleur = seance.parametres.DS1_RES_ICOUL[std::size_t(c.genre)];
+  if (c.couleur_donnee && !DEC_MOD::DEC_ENTIER(c.couleur, d.couleur, "COULEUR")) return false;
+  if (c.echelle == 1 && c.valeur_echelle == 0)
+    QORERR_MOD::QORERR_SIGNALER(MSG_VALEURS_DESSIN, MSG_COEF_CALCULE);
+  else if ((c.echelle == 1 && !A::DS1_X2_VALEUR_ADMISE(c.valeur_echelle, A::DS1_COEF_MAX, false, "dessin", "COEF")) ||
+           (c.echelle == 2 && !A::DS1_X2_VALEUR_ADMISE(c.valeur_echelle, A::DS1_LONGUEUR_MAX, false, "dessin", "MAXIMUM")))
+    return false;
+  d.nb_minmax = LR::DS1_NB_MINMAX(c.famille);
+  d.classe = std::size_t(DS1_CLASSE_COEFF(d.code, ndim));
+  if (c.echelle == 1) seance.vue.DS1_CFF_CFPDSS[d.classe] = c.valeur_echelle;
+  if (c.echelle == 2) seance.vue.DS1_CFF_TLEDSS[d.classe] = c.valeur_echelle, seance.vue.DS1_CFF_CFPDSS[d.classe] = 0.0;
+  return true;
+}
+
+// One pass over the cases in the mode given (extent only, or drawn): each
+// case read, its class's coefficient set, its curves drawn. In the drawing
+// pass the cases read go to d.lus (only they are replayed by the redraws: a
+// case said absent once is not read, and said, again) with their legend
+// line. True when a case was read.
+bool LOC_PASSE(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, Dessin& d, const LR::Contexte& ctx, int mode,
+               VUES::VueV VB, VUES::VueK KB) {
+  const Commande& c = d.c;
+  auto& cfp = seance.vue.DS1_CFF_CFPDSS[d.classe];
+  bool une = false;
+  for (const std::int32_t num : c.numeros) {
+    const std::int32_t sommet = VAKA_MOD::VAKA_SOMMET(KB);
+    LR::Sorties s;
+    int st = 0;
+    LR::DS1_LECTURE_RESULTATS_BD_POUR_DESSIN(c.famille, num, d.code, s, ctx, st);
+    if (st != 0) {
+      if (mode == DS1_DEFORMEE_EFFORTS_MOD::MODE_DESSIN) d.retenu = DS1_SIGNALER_LECTURE(st, c.famille, num);
+      B::DS1_X2B_RESTAURER_SOMMET(sommet, KB);
+      continue;
+    }
+    if (mode == DS1_DEFORMEE_EFFORTS_MOD::MODE_DESSIN) {
+      d.lus.push_back(num);
+      DS1_ECRITURE_LIGNELEGENDE(seance, d.couleur, c.famille, num, d.code, s.lg_legende,
+                                CAR.texte(s.debut_legende, s.lg_legende));
+    }
+    double vmax = s.VAL_MAX;
+    seance.vue.DS1_CFF_RMXDSS[d.classe] = std::max(seance.vue.DS1_CFF_RMXDSS[d.classe], vmax);
+    if (c.echelle != 2) vmax = seance.vue.DS1_CFF_RMXDSS[d.classe];
+    if (cfp <= 0.0)
+      DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance, vmax, seance.vue.DS1_CFF_TLEDSS[d.classe], cfp, VB, KB);
+    int point = 0;
+    if (d.code == 0)
+      DS1_DEFORMEE_EFFORTS_MOD::DS1_DESSINDEFORMEE(seance, mode, d.couleur, d.nb_minmax, cfp, s.DPNED, s.LPBR, s.RSBR,
+                                                   nullptr, point, VB, KB);
+    else
+      DS1_DEFORMEE_EFFORTS_MOD::DESSIN_SELECTION_EFFORTS(seance, mode, d.couleur, d.nb_minmax, cfp, s.LPBR, s.RSBR,
+                                                         nullptr, point, VB, KB);
+    B::DS1_X2B_RESTAURER_SOMMET(sommet, KB);
+    une = true;
+  }
+  return une;
+}
+
+// The record the redraw replays: kind, code, family, coefficient, colour,
+// the numbers of the cases read; ier the status kept, or the allocation's.
+void LOC_ENREGISTRER(DS1_SEANCE::Seance& seance, Dessin& d, VUES::VueV VB, VUES::VueK KB, int& ier) {
+  const int code = d.code;
+  const std::int32_t h =
+      B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, code == 0 ? B::ENR_DEFORMEE : B::ENR_EFFORTS, 10, VB, KB);
+  std::int32_t liste = 0;
+  int e = 0;
+  VAKA_MOD::VAKA_ALLOCATION(VAKA_MOD::MODE_RESERVE, std::int32_t(d.lus.size()), VAKA_MOD::GENRE_ENTIER, liste, VB, KB,
+                            e);
+  if (e != 0) {
+    int m = 0;
+    QORERR_MOD::QORERR(1071, 1, m);
+    return void(ier = e);
+  }
+  for (std::size_t k = 0; k < d.lus.size(); ++k) KB(liste + std::int32_t(k)) = d.lus[k];
+  VB(h + 4) = double(code);
+  VB(h + 5) = double(d.c.famille);
+  VB(h + 6) = seance.vue.DS1_CFF_CFPDSS[d.classe];
+  VB(h + 7) = double(d.couleur);
+  VB(h + 8) = double(d.lus.size());
+  VB(h + 9) = double(liste);
+  ier = d.retenu;
+}
+
 }  // namespace
 
 void DS1_DESSIN_DEFORMEEEFFORTSCONTR(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
                                      VUES::VueV VB, VUES::VueK KB, int& ier) {
   ier = 0;
   Lecture l{CAR, VA, KA, VB, KB};
-  Commande c;
-  const bool ok = LOC_DECODER(l, c);
-  if (l.ier != 0) return void(ier = l.ier);
-  const int ndim = QOR_TYPE_PB::PB_NB_COORD(MDL_MODELE_MOD::MDL_TYPE_PB), ndl = QOR_TYPE_PB::PB_NB_DDL(MDL_MODELE_MOD::MDL_TYPE_PB);
-  int code = 0;
-  if (!ok || !DS1_CODE_DESSIN(c.genre, c.c, ndim, ndl, code)) {
-    int e = 0;
-    QORERR_MOD::QORERR(1071, 2, e);
-    if (!l.fin()) DEC_JETON_MOD::DEC_SAUTER_LIGNE();
-    DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
-    return;
-  }
-  // A colour no integer holds, or a scale out of its range, refuses the
-  // drawing (said); COEF 0 is the coefficient the drawing's size gives.
-  std::int32_t couleur = seance.parametres.DS1_RES_ICOUL[std::size_t(c.genre)];
-  if (c.couleur_donnee && !DEC_MOD::DEC_ENTIER(c.couleur, couleur, "COULEUR")) return;
-  if (c.echelle == 1 && c.valeur_echelle == 0)
-    QORERR_MOD::QORERR_SIGNALER(MSG_VALEURS_DESSIN, MSG_COEF_CALCULE);
-  else if ((c.echelle == 1 && !A::DS1_X2_VALEUR_ADMISE(c.valeur_echelle, A::DS1_COEF_MAX, false, "dessin", "COEF")) ||
-           (c.echelle == 2 && !A::DS1_X2_VALEUR_ADMISE(c.valeur_echelle, A::DS1_LONGUEUR_MAX, false, "dessin", "MAXIMUM")))
-    return;
-  const int nb_minmax = LR::DS1_NB_MINMAX(c.famille);
-  const std::size_t classe = std::size_t(DS1_CLASSE_COEFF(code, ndim));
-  if (c.echelle == 1) seance.vue.DS1_CFF_CFPDSS[classe] = c.valeur_echelle;
-  if (c.echelle == 2) seance.vue.DS1_CFF_TLEDSS[classe] = c.valeur_echelle, seance.vue.DS1_CFF_CFPDSS[classe] = 0.0;
-
-  int retenu = 0;
+  Dessin d;
+  if (!LOC_COMMANDE(seance, l, d, ier)) return;
+  // First the extent of the curves (the view framed on them), then drawn.
   const LR::Contexte ctx = LOC_CONTEXTE(seance, VB, KB);
-  // The cases read: only they go to the record the redraws replay (a case
-  // said absent once is not read, and said, again at every redraw). Each
-  // case read, its class's coefficient set, its curves drawn in the mode
-  // given (first their extent only, then drawn).
-  std::vector<std::int32_t> lus;
-  auto passe = [&](int mode) {
-    bool une = false;
-    for (const std::int32_t num : c.numeros) {
-      const std::int32_t sommet = VAKA_MOD::VAKA_SOMMET(KB);
-      LR::Sorties s;
-      int st = 0;
-      LR::DS1_LECTURE_RESULTATS_BD_POUR_DESSIN(c.famille, num, code, s, ctx, st);
-      if (st != 0) {
-        if (mode == DS1_DEFORMEE_EFFORTS_MOD::MODE_DESSIN) retenu = DS1_SIGNALER_LECTURE(st, c.famille, num);
-        B::DS1_X2B_RESTAURER_SOMMET(sommet, KB);
-        continue;
-      }
-      if (mode == DS1_DEFORMEE_EFFORTS_MOD::MODE_DESSIN) {
-        lus.push_back(num);
-        DS1_ECRITURE_LIGNELEGENDE(seance, couleur, c.famille, num, code, s.lg_legende,
-                                  CAR.texte(s.debut_legende, s.lg_legende));
-      }
-      double vmax = s.VAL_MAX;
-      seance.vue.DS1_CFF_RMXDSS[classe] = std::max(seance.vue.DS1_CFF_RMXDSS[classe], vmax);
-      if (c.echelle != 2) vmax = seance.vue.DS1_CFF_RMXDSS[classe];
-      if (seance.vue.DS1_CFF_CFPDSS[classe] <= 0.0)
-        DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance, vmax, seance.vue.DS1_CFF_TLEDSS[classe],
-                                                  seance.vue.DS1_CFF_CFPDSS[classe], VB, KB);
-      int point = 0;
-      if (code == 0)
-        DS1_DEFORMEE_EFFORTS_MOD::DS1_DESSINDEFORMEE(seance, mode, couleur, nb_minmax,
-                                                     seance.vue.DS1_CFF_CFPDSS[classe], s.DPNED, s.LPBR, s.RSBR,
-                                                     nullptr, point, VB, KB);
-      else
-        DS1_DEFORMEE_EFFORTS_MOD::DESSIN_SELECTION_EFFORTS(seance, mode, couleur, nb_minmax,
-                                                           seance.vue.DS1_CFF_CFPDSS[classe], s.LPBR, s.RSBR, nullptr,
-                                                           point, VB, KB);
-      B::DS1_X2B_RESTAURER_SOMMET(sommet, KB);
-      une = true;
-    }
-    return une;
-  };
-  if (passe(DS1_DEFORMEE_EFFORTS_MOD::MODE_ETENDUE))
-    DS1_CADRER_SUR_DESSIN(seance, code == 0 ? "deformee" : "diagramme", CAR, VB, KB);
-  passe(DS1_DEFORMEE_EFFORTS_MOD::MODE_DESSIN);
-
-  // The record the redraw replays: kind, code, family, coefficient, colour,
-  // the numbers; none when cases were asked and none was read.
-  if (lus.empty() && !c.numeros.empty()) {
-    ier = retenu;
-    return;
-  }
-  c.numeros = std::move(lus);
-  const std::int32_t h =
-      B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, code == 0 ? B::ENR_DEFORMEE : B::ENR_EFFORTS, 10, VB, KB);
-  std::int32_t liste = 0;
-  int e = 0;
-  VAKA_MOD::VAKA_ALLOCATION(VAKA_MOD::MODE_RESERVE, std::int32_t(c.numeros.size()), VAKA_MOD::GENRE_ENTIER, liste, VB,
-                            KB, e);
-  if (e != 0) {
-    int m = 0;
-    QORERR_MOD::QORERR(1071, 1, m);
-    return void(ier = e);
-  }
-  for (std::size_t k = 0; k < c.numeros.size(); ++k) KB(liste + std::int32_t(k)) = c.numeros[k];
-  VB(h + 4) = double(code);
-  VB(h + 5) = double(c.famille);
-  VB(h + 6) = seance.vue.DS1_CFF_CFPDSS[classe];
-  VB(h + 7) = double(couleur);
-  VB(h + 8) = double(c.numeros.size());
-  VB(h + 9) = double(liste);
-  ier = retenu;
+  if (LOC_PASSE(seance, CAR, d, ctx, DS1_DEFORMEE_EFFORTS_MOD::MODE_ETENDUE, VB, KB))
+    DS1_CADRER_SUR_DESSIN(seance, d.code == 0 ? "deformee" : "diagramme", CAR, VB, KB);
+  LOC_PASSE(seance, CAR, d, ctx, DS1_DEFORMEE_EFFORTS_MOD::MODE_DESSIN, VB, KB);
+  // No record when cases were asked and none was read.
+  if (d.lus.empty() && !d.c.numeros.empty()) return void(ier = d.retenu);
+  LOC_ENREGISTRER(seance, d, VB, KB, ier);
 }
 
 void DS1_INSTALLER_DESSIN_RESULTATS(DS1_SEANCE::Seance& seance) {

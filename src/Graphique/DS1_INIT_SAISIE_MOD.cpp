@@ -62,8 +62,11 @@ void DS1_CALCULZONEAFFICHAGESAISIETEXTE(DS1_SEANCE::Seance& seance, int placemen
   DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 1, statut);
 }
 
-Relais DS1_RELAIS_COUCHE() {
-  Relais r;
+namespace {
+
+// The requests to the graphics layer: menus, text, point and value input,
+// text extent and display size.
+void relais_requetes_couche(Relais& r) {
   r.choix = [](DS1_SEANCE::Seance& seance, int mode, double x, double y, double w, double h, int nb_hauteur,
                std::span<const std::string> items, int, int& choix, int& statut) {
     statut = 0;
@@ -103,6 +106,11 @@ Relais DS1_RELAIS_COUCHE() {
     B::BEK_SAISIR_VALEUR0(titre, v, statut);
     valeur = v[2];
   };
+}
+
+// The queries of the drawing state kept in the session: frame, marks,
+// drawing zone, last search, curve scale.
+void relais_etat_dessin(Relais& r) {
   r.repere_affiche = [](const DS1_SEANCE::Seance& seance) { return seance.cadre.DS1_REPERE_VISIBLE; };
   r.legende_affichee = [](const DS1_SEANCE::Seance& seance) { return seance.cadre.DS1_LEGENDE_VISIBLE; };
   r.zone_dessin = [](DS1_SEANCE::Seance& seance, double& x0, double& x1, double& y0, double& y1) {
@@ -129,6 +137,14 @@ Relais DS1_RELAIS_COUCHE() {
     DS1_SAUVRESULTATS_DERNIERERECHERCHE(seance.recherche, 0, boite, genre, numero);
     return genre;
   };
+  // The scale of the curve being centred: the one it was drawn at, as the
+  // drag's echo changed it.
+  r.coefficient_courbe = [](DS1_SEANCE::Seance& seance) { return seance.courbes.DS1_SVH_COEFECHO; };
+}
+
+// The stored lists: cases of a result family, generalised stresses, and
+// the problem type of the model.
+void relais_listes_stockees(Relais& r) {
   // The stored cases of a result family: their count, then their numbers.
   r.liste_cas = [](int drapeau, int genre, std::vector<int>& numeros, int& statut) {
     numeros.clear();
@@ -146,10 +162,16 @@ Relais DS1_RELAIS_COUCHE() {
     numeros.assign(std::size_t(std::max(nb, 0)), 0);
     if (statut == 0 && nb > 0) DS1_CENTRAGE_MOD::RAPPEL_LISTE_CONTRG(numeros, nb, statut);
   };
-  // The scale of the curve being centred: the one it was drawn at, as the
-  // drag's echo changed it.
-  r.coefficient_courbe = [](DS1_SEANCE::Seance& seance) { return seance.courbes.DS1_SVH_COEFECHO; };
   r.type_pb = [] { return int(MDL_MODELE_MOD::MDL_TYPE_PB); };
+}
+
+}  // namespace
+
+Relais DS1_RELAIS_COUCHE() {
+  Relais r;
+  relais_requetes_couche(r);
+  relais_etat_dessin(r);
+  relais_listes_stockees(r);
   return r;
 }
 

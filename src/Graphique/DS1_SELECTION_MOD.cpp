@@ -75,93 +75,115 @@ int LOC_PUBLIER(std::string_view nom, std::int32_t nb, std::int32_t premier, con
   return ier;
 }
 
+// The user numbers of the list turned into internal ones (0 for a number
+// not found or above nb); a number no integer holds is said (1116) and
+// selects nothing.
+void LOC_INTERNES(double* liste, int n, void (*recherche)(std::int32_t, std::int32_t&), std::int32_t nb) {
+  for (int i = 0; i < n; ++i) {
+    std::int32_t numero = 0, k = 0;
+    if (DEC_MOD::DEC_ENTIER(liste[i], numero)) recherche(numero, k);
+    if (k > nb) k = 0;
+    liste[i] = double(k);
+  }
+}
+
+// Every bar, node and support gets the sign.
+void LOC_TOUT(DS1_SEANCE::Seance& seance, int signe, VUES::VueK KB) {
+  for (std::int32_t k = 1; k <= seance.format.DS1_GES_NBBARRE; ++k) LOC_FIXER(B::MOT_BARRE(seance, KB, k), signe);
+  for (std::int32_t k = 1; k <= seance.format.DS1_GES_NBNOEUD; ++k) LOC_FIXER(B::MOT_NOEUD(seance, KB, k), signe);
+  for (std::int32_t k = 1; k <= seance.format.DS1_GES_NBAPPUI; ++k) LOC_FIXER(B::MOT_APPUI(seance, KB, k), signe);
+}
+
+// The nodes of the list (user numbers, made internal) get the sign, then
+// the bars with an end at a node of that sign.
+void LOC_NOEUDS(DS1_SEANCE::Seance& seance, int signe, int n, double* liste, VUES::VueV VB, VUES::VueK KB) {
+  LOC_INTERNES(liste, n, MDL_NOEUD_RECHERCHE_NUM_INT, seance.format.DS1_GES_NBNOEUD);
+  for (int i = 0; i < n; ++i)
+    if (liste[i] > 0) LOC_FIXER(B::MOT_NOEUD(seance, KB, std::int32_t(liste[i])), signe);
+  std::vector<char> marque(std::size_t(seance.format.DS1_GES_NBNOEUD) + 1, 0);
+  for (std::int32_t k = 1; k <= seance.format.DS1_GES_NBNOEUD; ++k) {
+    const std::int64_t w = B::MOT_NOEUD(seance, KB, k);
+    marque[std::size_t(k)] = w * signe >= 0;
+  }
+  LOC_BARRES_AUX_NOEUDS(seance, marque, signe, VB, KB);
+}
+
+// The bars of the list (user numbers, made internal): genre 2 gives them
+// the sign, genre 4 turns each over (shown to hidden and back).
+void LOC_BARRES(DS1_SEANCE::Seance& seance, int genre, int signe, int n, double* liste, VUES::VueK KB) {
+  LOC_INTERNES(liste, n, MDL_BARRE_RECHERCHE_NUM_INT, seance.format.DS1_GES_NBBARRE);
+  for (int i = 0; i < n; ++i) {
+    if (liste[i] <= 0) continue;
+    auto mot = B::MOT_BARRE(seance, KB, std::int32_t(liste[i]));
+    if (genre == 2) {
+      LOC_FIXER(mot, signe);
+    } else {
+      const std::int32_t w = mot;
+      mot = w < 1 ? std::abs(w) : -std::abs(w);
+    }
+  }
+}
+
+// The supports of the list (all of them when it is empty) get the sign,
+// then the bars with an end at the node of a support of that sign.
+void LOC_APPUIS(DS1_SEANCE::Seance& seance, int signe, int n, double* liste, VUES::VueV VB, VUES::VueK KB) {
+  if (n > 0) {
+    LOC_INTERNES(liste, n, MDL_APPUI_RECHERCHE_NUM_INT, seance.format.DS1_GES_NBAPPUI);
+    for (int i = 0; i < n; ++i)
+      if (liste[i] > 0) LOC_FIXER(B::MOT_APPUI(seance, KB, std::int32_t(liste[i])), signe);
+  } else {
+    for (std::int32_t k = 1; k <= seance.format.DS1_GES_NBAPPUI; ++k) LOC_FIXER(B::MOT_APPUI(seance, KB, k), signe);
+  }
+  std::vector<char> marque(std::size_t(seance.format.DS1_GES_NBNOEUD) + 1, 0);
+  for (std::int32_t s = 1; s <= seance.format.DS1_GES_NBAPPUI; ++s) {
+    const std::int64_t w = B::MOT_APPUI(seance, KB, s);
+    const std::int32_t nd = B::NOEUD_APPUI(seance, KB, s);
+    if (w * signe >= 0 && nd > 0) marque[std::size_t(nd)] = 1;
+  }
+  LOC_BARRES_AUX_NOEUDS(seance, marque, signe, VB, KB);
+}
+
+// The cables: genre 7 all of them get the sign; genre 8 those of the list
+// (user numbers; one no integer holds is said and passed over) get it,
+// genre 9 those of the list are turned over.
+void LOC_CABLES(DS1_SEANCE::Seance& seance, int genre, int signe, int n, const double* liste, VUES::VueK KB) {
+  if (genre == 7) {
+    for (std::int32_t k = 1; k <= seance.format.DS1_GES_NBCABLE; ++k) LOC_FIXER(B::MOT_CABLE(seance, KB, k), signe);
+    return;
+  }
+  for (int i = 0; i < n; ++i) {
+    std::int32_t num = 0;
+    if (!DEC_MOD::DEC_ENTIER(liste[i], num, "cable")) continue;
+    for (std::int32_t k = 1; k <= seance.format.DS1_GES_NBCABLE; ++k) {
+      if (KB(seance.format.DS1_GES_ICABLE + (k - 1) * B::DS1_GES_LGCABLE) != num) continue;
+      auto mot = B::MOT_CABLE(seance, KB, k);
+      if (genre == 8)
+        LOC_FIXER(mot, signe);
+      else
+        mot = -std::int32_t(mot);
+      break;
+    }
+  }
+}
+
 }  // namespace
 
 void DS1_SELECTION_DESELECT_BARRESNOEUDS(DS1_SEANCE::Seance& seance, int signe, int genre, int n, double* liste,
                                          VUES::VueV VB, VUES::VueK KB, int& statut) {
   statut = 0;
   if (KB.taille() == 0) return;
-  auto interne = [&](void (*recherche)(std::int32_t, std::int32_t&), std::int32_t nb) {
-    for (int i = 0; i < n; ++i) {
-      // A number no integer holds is said (1116) and selects nothing.
-      std::int32_t numero = 0, k = 0;
-      if (DEC_MOD::DEC_ENTIER(liste[i], numero)) recherche(numero, k);
-      if (k > nb) k = 0;
-      liste[i] = double(k);
-    }
-  };
   switch (genre) {
-    case 0:
-      for (std::int32_t k = 1; k <= seance.format.DS1_GES_NBBARRE; ++k) LOC_FIXER(B::MOT_BARRE(seance, KB, k), signe);
-      for (std::int32_t k = 1; k <= seance.format.DS1_GES_NBNOEUD; ++k) LOC_FIXER(B::MOT_NOEUD(seance, KB, k), signe);
-      for (std::int32_t k = 1; k <= seance.format.DS1_GES_NBAPPUI; ++k) LOC_FIXER(B::MOT_APPUI(seance, KB, k), signe);
-      break;
-    case 1: {
-      interne(MDL_NOEUD_RECHERCHE_NUM_INT, seance.format.DS1_GES_NBNOEUD);
-      for (int i = 0; i < n; ++i)
-        if (liste[i] > 0) LOC_FIXER(B::MOT_NOEUD(seance, KB, std::int32_t(liste[i])), signe);
-      std::vector<char> marque(std::size_t(seance.format.DS1_GES_NBNOEUD) + 1, 0);
-      for (std::int32_t k = 1; k <= seance.format.DS1_GES_NBNOEUD; ++k) {
-        const std::int64_t w = B::MOT_NOEUD(seance, KB, k);
-        marque[std::size_t(k)] = w * signe >= 0;
-      }
-      LOC_BARRES_AUX_NOEUDS(seance, marque, signe, VB, KB);
-      break;
-    }
+    case 0: LOC_TOUT(seance, signe, KB); break;
+    case 1: LOC_NOEUDS(seance, signe, n, liste, VB, KB); break;
     case 2:
-    case 4:
-      interne(MDL_BARRE_RECHERCHE_NUM_INT, seance.format.DS1_GES_NBBARRE);
-      for (int i = 0; i < n; ++i) {
-        if (liste[i] <= 0) continue;
-        auto mot = B::MOT_BARRE(seance, KB, std::int32_t(liste[i]));
-        if (genre == 2) {
-          LOC_FIXER(mot, signe);
-        } else {
-          const std::int32_t w = mot;
-          mot = w < 1 ? std::abs(w) : -std::abs(w);
-        }
-      }
-      break;
-    case 6: {
-      if (n > 0) {
-        interne(MDL_APPUI_RECHERCHE_NUM_INT, seance.format.DS1_GES_NBAPPUI);
-        for (int i = 0; i < n; ++i)
-          if (liste[i] > 0) LOC_FIXER(B::MOT_APPUI(seance, KB, std::int32_t(liste[i])), signe);
-      } else {
-        for (std::int32_t k = 1; k <= seance.format.DS1_GES_NBAPPUI; ++k) LOC_FIXER(B::MOT_APPUI(seance, KB, k), signe);
-      }
-      std::vector<char> marque(std::size_t(seance.format.DS1_GES_NBNOEUD) + 1, 0);
-      for (std::int32_t s = 1; s <= seance.format.DS1_GES_NBAPPUI; ++s) {
-        const std::int64_t w = B::MOT_APPUI(seance, KB, s);
-        const std::int32_t nd = B::NOEUD_APPUI(seance, KB, s);
-        if (w * signe >= 0 && nd > 0) marque[std::size_t(nd)] = 1;
-      }
-      LOC_BARRES_AUX_NOEUDS(seance, marque, signe, VB, KB);
-      break;
-    }
+    case 4: LOC_BARRES(seance, genre, signe, n, liste, KB); break;
+    case 6: LOC_APPUIS(seance, signe, n, liste, VB, KB); break;
     case 3:
     case 5: B::DS1_X2B_CONSTRUIRE_TABLES(seance, genre, VB, KB); break;
     case 7:
-      for (std::int32_t k = 1; k <= seance.format.DS1_GES_NBCABLE; ++k) LOC_FIXER(B::MOT_CABLE(seance, KB, k), signe);
-      break;
     case 8:
-    case 9:
-      for (int i = 0; i < n; ++i) {
-        std::int32_t num = 0;
-        if (!DEC_MOD::DEC_ENTIER(liste[i], num, "cable")) continue;
-        for (std::int32_t k = 1; k <= seance.format.DS1_GES_NBCABLE; ++k) {
-          if (KB(seance.format.DS1_GES_ICABLE + (k - 1) * B::DS1_GES_LGCABLE) != num) continue;
-          auto mot = B::MOT_CABLE(seance, KB, k);
-          if (genre == 8)
-            LOC_FIXER(mot, signe);
-          else
-            mot = -std::int32_t(mot);
-          break;
-        }
-      }
-      break;
-    default:
-      break;
+    case 9: LOC_CABLES(seance, genre, signe, n, liste, KB); break;
+    default: break;
   }
   if (genre == 2 || genre == 3 || genre == 6) LOC_DERIVER_NOEUDS_APPUIS(seance, VB, KB);
   LOC_PUBLIER("$noeud", seance.format.DS1_GES_NBNOEUD, seance.format.DS1_GES_INOEUD, PRS_MOD::PRS_LST_NUM_EXT_NOEUD,

@@ -230,6 +230,14 @@ TEST_F(Format, MiseAJourDesCablesParNumero) {
   EXPECT_EQ(MOT_CABLE(seance, KB(), 2), -11013);
   etape(-1, 8, {7});
   EXPECT_EQ(MOT_CABLE(seance, KB(), 1), -1005);
+  // Turning over (9) flips the sign of the cables listed only; the whole
+  // table step (7) gives every cable the sign, its value kept.
+  etape(1, 9, {12});
+  EXPECT_EQ(MOT_CABLE(seance, KB(), 1), -1005);
+  EXPECT_EQ(MOT_CABLE(seance, KB(), 2), 11013);
+  etape(1, 7, {});
+  EXPECT_EQ(MOT_CABLE(seance, KB(), 1), 1005);
+  EXPECT_EQ(MOT_CABLE(seance, KB(), 2), 11013);
   seance.format.DS1_GES_NBCABLE = 0;
 }
 
