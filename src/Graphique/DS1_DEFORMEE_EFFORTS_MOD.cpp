@@ -454,6 +454,114 @@ bool LOC_COURBES_DEFORMEE(DS1_SEANCE::Seance& seance, const TravailDeformee& t, 
   return false;
 }
 
+// The fixed data of one diagram's drawing: its mode, the problem's sizes
+// (NV = 1 + nc reals a value point), its tables in VB / KB.
+struct TravailEfforts {
+  int mode = 0, nc = 0, type_pb = 0, ndim = 0, nv = 0;
+  double coefficient = 0;
+  std::int32_t LPBR = 0, RSBR = 0;
+  const double* boite = nullptr;
+  VUES::VueV VB;
+  VUES::VueK KB;
+};
+
+// The diagram's echo set up: stride and coefficient, the budget of the bars
+// with values and their value points.
+EchoBarres LOC_ECHO_DEBUT_EFFORTS(DS1_SEANCE::Seance& seance, const TravailEfforts& t) {
+  seance.courbes.DS1_SVH_PASECHO = t.nv;
+  seance.courbes.DS1_SVH_COEFECHO = t.coefficient;
+  std::int32_t nb = 0, np = 0;
+  for (std::int32_t i = 1; i <= MDL_MODELE_MOD::MDL_NB_BAR; ++i) {
+    const std::int32_t l0 = t.KB.lire(t.LPBR + i - 1), n = (std::abs(t.KB.lire(t.LPBR + i)) - std::abs(l0)) / t.nv;
+    std::array<int, 2> jj{};
+    Extremite ext[2];
+    if (n > 0 && l0 >= 0 && LOC_BARRE(i, t.ndim, jj, ext, t.VB, t.KB) && LOC_NOEUDS(jj, ext, t.VB, t.KB))
+      ++nb, np += n;
+  }
+  EchoBarres echo;
+  echo.budget = DS1_BUDGET_ECHO_DIAGRAMME(nb, np, t.nv);
+  echo.barres = DS1_RETENUS(nb, echo.budget.pas_barres);
+  return echo;
+}
+
+// The bar between its (eccentric) ends ext, seen in the drawing plane.
+BarreProjetee LOC_BARRE_PROJETEE(DS1_SEANCE::Seance& seance, int type_pb, int ndim, const Extremite (&ext)[2]) {
+  double bouts[6]{}, longueur2 = 0;
+  for (int k = 0; k < ndim; ++k) {
+    bouts[k] = ext[0].X[k] + (ext[0].excentree ? ext[0].E[k] : 0.0);
+    bouts[ndim + k] = ext[1].X[k] + (ext[1].excentree ? ext[1].E[k] : 0.0);
+    longueur2 += (bouts[ndim + k] - bouts[k]) * (bouts[ndim + k] - bouts[k]);
+  }
+  double xp[2]{}, yp[2]{};
+  LOC_PROJETER(seance, type_pb, 2, bouts, xp, yp);
+  BarreProjetee b;
+  b.xa = xp[0], b.ya = yp[0];
+  const double lp = std::hypot(xp[1] - xp[0], yp[1] - yp[0]), L = std::sqrt(longueur2);
+  if (lp > 0) b.ux = (xp[1] - xp[0]) / lp, b.uy = (yp[1] - yp[0]) / lp;
+  b.r = L > 0 ? lp / L : 0.0;
+  return b;
+}
+
+// The pick on curve k of bar b, its value points pts from l0 in RSBR and
+// their drawn places (x, y): true when the box meets it, point then its
+// number over all bars (negative on curve 2) and the echo's picked point
+// the bar's line at its abscissa, the line's direction, its value.
+bool LOC_PIQUER_EFFORTS(DS1_SEANCE::Seance& seance, const TravailEfforts& t, const BarreProjetee& b,
+                        const std::vector<double>& pts, std::int32_t l0, int k, const std::vector<double>& x,
+                        const std::vector<double>& y, int& point) {
+  const int nv = t.nv, npt = int(pts.size()) / nv;
+  const int s = LOC_SEGMENT_PIQUE(seance, npt, &x[1], &y[1], t.boite);
+  if (s == 0) return false;
+  point = ((s - 1) * nv + l0 - 1) / nv + 1;
+  if (k == 2) point = -point;
+  const double a = pts[std::size_t((s - 1) * nv)];
+  seance.courbes.DS1_SVH_PTECHO = {b.xa + a * b.ux, b.ya + a * b.uy, b.ux, b.uy, pts[std::size_t((s - 1) * nv + k)]};
+  return true;
+}
+
+// The value v of curve k written at its drawn point (x, y).
+void LOC_VALEUR_EFFORT(DS1_SEANCE::Seance& seance, int k, double v, double x, double y) {
+  double lu = 0, h = 0;
+  LOC_MARQUE_VALEUR(seance, x, y, 1.0, lu, h);
+  std::string t(8, ' ');
+  QOR_TRANSFORM_REEL_CHAINCAR(1, v, 8, t.data());
+  // Left of the point, ending a character before it (a node's number is
+  // written to the right of its node): the first curve's value above the
+  // point, the second's below, so that an envelope's two values at one point
+  // stand apart.
+  const double dy = k == 2 ? -1.3 * h : 0.3 * h;
+  A::DS1_X2_ECRITURECHAINECARACT(seance, x - 9 * lu, y + dy, t, 8);
+}
+
+// The mode's work on each curve of bar b's diagram, its value points pts
+// from l0 in RSBR, P the place in RSBR of the point asked: true when the
+// drawing ends there (a point picked, or its value written).
+bool LOC_COURBES_EFFORTS(DS1_SEANCE::Seance& seance, const TravailEfforts& t, const BarreProjetee& b,
+                         const std::vector<double>& pts, std::int32_t l0, std::int32_t P, int& point) {
+  const std::int32_t npt = std::int32_t(pts.size()) / t.nv;
+  std::vector<double> x, y;
+  for (int k = 1; k <= t.nc; ++k) {
+    DS1_POINTS_DIAGRAMME(b, t.nc, k, t.coefficient, pts, x, y);
+    if (t.mode == MODE_DESSIN) {
+      LOC_ELARGIR(seance, x.size(), x.data(), y.data());
+      A::DS1_X2_ECRITURE_POLYGONE(2, &x[0], &y[0]);
+      A::DS1_X2_ECRITURE_POLYGONE(2, &x[std::size_t(npt)], &y[std::size_t(npt)]);
+      A::DS1_X2_ECRITURE_POLYGONE(npt, &x[1], &y[1]);
+    } else if (t.mode == MODE_ETENDUE) {
+      LOC_ELARGIR(seance, x.size(), x.data(), y.data());
+    } else if (t.mode == MODE_MARQUES) {
+      A::DS1_X2_ECRITUREPOLYMARQUE(npt, &x[1], &y[1]);
+    } else if (t.mode == MODE_PIQUER && t.boite) {
+      if (LOC_PIQUER_EFFORTS(seance, t, b, pts, l0, k, x, y, point)) return true;
+    } else if (t.mode == MODE_VALEURS && (point > 0 || k == 2)) {
+      const std::int32_t j = (P - l0) / t.nv + 1;
+      LOC_VALEUR_EFFORT(seance, k, pts[std::size_t((j - 1) * t.nv + k)], x[std::size_t(j)], y[std::size_t(j)]);
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 void DS1_DESSINDEFORMEE(DS1_SEANCE::Seance& seance, int mode, int couleur, int nc, double coefficient,
@@ -504,119 +612,39 @@ void DS1_DESSINDEFORMEE(DS1_SEANCE::Seance& seance, int mode, int couleur, int n
 void DESSIN_SELECTION_EFFORTS(DS1_SEANCE::Seance& seance, int mode, int couleur, int nc, double coefficient,
                               std::int32_t LPBR, std::int32_t RSBR, const double* boite, int& point, VUES::VueV VB,
                               VUES::VueK KB) {
-  const int type_pb = MDL_MODELE_MOD::MDL_TYPE_PB, ndim = QOR_TYPE_PB::PB_NB_COORD(type_pb);
-  const int nv = nc + 1;
-  if (coefficient == 0.0) coefficient = 50.0;
-  // The echo: which bars with values and which of their points go into the
-  // area.
-  std::vector<bool> barres_echo;
-  BudgetEcho budget;
-  std::int32_t w = 1, rang_echo = 0;
-  bool echo_plein = false;
-  if (mode == MODE_ECHO) {
-    seance.courbes.DS1_SVH_PASECHO = nv;
-    seance.courbes.DS1_SVH_COEFECHO = coefficient;
-    std::int32_t nb = 0, np = 0;
-    for (std::int32_t i = 1; i <= MDL_MODELE_MOD::MDL_NB_BAR; ++i) {
-      const std::int32_t l0 = KB.lire(LPBR + i - 1), n = (std::abs(KB.lire(LPBR + i)) - std::abs(l0)) / nv;
-      std::array<int, 2> jj{};
-      Extremite ext[2];
-      if (n > 0 && l0 >= 0 && LOC_BARRE(i, ndim, jj, ext, VB, KB) && LOC_NOEUD(jj[0], ext[0], VB, KB) &&
-          LOC_NOEUD(jj[1], ext[1], VB, KB))
-        ++nb, np += n;
-    }
-    budget = DS1_BUDGET_ECHO_DIAGRAMME(nb, np, nv);
-    barres_echo = DS1_RETENUS(nb, budget.pas_barres);
-  }
-  if (mode == MODE_MARQUES) LOC_MARQUES(seance, couleur);
+  TravailEfforts t;
+  t.mode = mode, t.nc = nc, t.type_pb = MDL_MODELE_MOD::MDL_TYPE_PB, t.ndim = QOR_TYPE_PB::PB_NB_COORD(t.type_pb);
+  t.nv = nc + 1;
+  t.coefficient = coefficient == 0.0 ? 50.0 : coefficient;
+  t.LPBR = LPBR, t.RSBR = RSBR, t.boite = boite, t.VB = VB, t.KB = KB;
+  EchoBarres echo;
+  if (mode == MODE_ECHO) echo = LOC_ECHO_DEBUT_EFFORTS(seance, t);
   // The position in RSBR of the point asked (mode 3), negative on curve 2.
-  const std::int32_t P = mode == MODE_VALEURS ? (std::abs(point) - 1) * nv + 1 : 0;
-  if (mode == MODE_PIQUER) point = 0;
-  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, couleur, 1);
+  const std::int32_t P = mode == MODE_VALEURS ? (std::abs(point) - 1) * t.nv + 1 : 0;
+  LOC_DEBUT_MODE(seance, mode, couleur, point);
   LOC_FENETRE(seance, VB, KB);
 
-  std::vector<double> x, y, pts;
+  std::vector<double> pts;
   for (std::int32_t i = 1; i <= MDL_MODELE_MOD::MDL_NB_BAR; ++i) {
     std::array<int, 2> jj{};
     Extremite ext[2];
-    if (!LOC_BARRE(i, ndim, jj, ext, VB, KB)) continue;
+    if (!LOC_BARRE(i, t.ndim, jj, ext, VB, KB)) continue;
     const std::int32_t l0 = KB.lire(LPBR + i - 1), l1 = KB.lire(LPBR + i);
     if (mode == MODE_VALEURS && std::abs(l1) <= P) continue;
     if (mode == MODE_VALEURS && P < std::abs(l0)) return;
-    const std::int32_t npt = (std::abs(l1) - std::abs(l0)) / nv;
+    const std::int32_t npt = (std::abs(l1) - std::abs(l0)) / t.nv;
     if (npt < 1 || l0 < 0) continue;
-    if (mode == MODE_ECHO && (echo_plein || !barres_echo[std::size_t(rang_echo++)])) continue;
-    // The bar between its (eccentric) ends, in the drawing plane.
-    if (!LOC_NOEUD(jj[0], ext[0], VB, KB) || !LOC_NOEUD(jj[1], ext[1], VB, KB)) continue;
-    double bouts[6]{}, longueur2 = 0;
-    for (int k = 0; k < ndim; ++k) {
-      bouts[k] = ext[0].X[k] + (ext[0].excentree ? ext[0].E[k] : 0.0);
-      bouts[ndim + k] = ext[1].X[k] + (ext[1].excentree ? ext[1].E[k] : 0.0);
-      longueur2 += (bouts[ndim + k] - bouts[k]) * (bouts[ndim + k] - bouts[k]);
-    }
-    double xp[2]{}, yp[2]{}, rapport = 0;
-    A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(seance, 1, type_pb, seance.vue.DS1_AXE_X_DESSIN,
-                                             seance.vue.DS1_AXE_Y_DESSIN, 2, bouts, xp, yp, rapport);
-    BarreProjetee b;
-    b.xa = xp[0], b.ya = yp[0];
-    const double lp = std::hypot(xp[1] - xp[0], yp[1] - yp[0]), L = std::sqrt(longueur2);
-    if (lp > 0) b.ux = (xp[1] - xp[0]) / lp, b.uy = (yp[1] - yp[0]) / lp;
-    b.r = L > 0 ? lp / L : 0.0;
-    pts.resize(std::size_t(npt * nv));
-    for (std::int32_t m = 0; m < npt * nv; ++m) pts[std::size_t(m)] = VB.lire(RSBR + l0 - 1 + m);
+    if (mode == MODE_ECHO && (echo.plein || !echo.barres[std::size_t(echo.rang++)])) continue;
+    if (!LOC_NOEUDS(jj, ext, VB, KB)) continue;
+    const BarreProjetee b = LOC_BARRE_PROJETEE(seance, t.type_pb, t.ndim, ext);
+    LOC_POINTS_RSBR(VB, RSBR, l0, npt * t.nv, pts);
     if (mode == MODE_ECHO) {
-      echo_plein = !LOC_ECHO_DIAGRAMME(seance, b, nv, pts, budget.limite_points, w);
+      echo.plein = !LOC_ECHO_DIAGRAMME(seance, b, t.nv, pts, echo.budget.limite_points, echo.w);
       continue;
     }
-    for (int k = 1; k <= nc; ++k) {
-      DS1_POINTS_DIAGRAMME(b, nc, k, coefficient, pts, x, y);
-      if (mode == MODE_DESSIN) {
-        LOC_ELARGIR(seance, x.size(), x.data(), y.data());
-        A::DS1_X2_ECRITURE_POLYGONE(2, &x[0], &y[0]);
-        A::DS1_X2_ECRITURE_POLYGONE(2, &x[std::size_t(npt)], &y[std::size_t(npt)]);
-        A::DS1_X2_ECRITURE_POLYGONE(npt, &x[1], &y[1]);
-      } else if (mode == MODE_ETENDUE) {
-        LOC_ELARGIR(seance, x.size(), x.data(), y.data());
-      } else if (mode == MODE_MARQUES) {
-        A::DS1_X2_ECRITUREPOLYMARQUE(npt, &x[1], &y[1]);
-      } else if (mode == MODE_PIQUER && boite) {
-        int s = 0;
-        DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(seance, 1, npt, &x[1], &y[1], boite, s);
-        if (s != 0) {
-          // The point's number over all bars.
-          point = ((s - 1) * nv + l0 - 1) / nv + 1;
-          if (k == 2) point = -point;
-          // The picked point for the echo: the bar's line at its abscissa,
-          // the line's direction, its value.
-          const double a = pts[std::size_t((s - 1) * nv)];
-          seance.courbes.DS1_SVH_PTECHO = {b.xa + a * b.ux, b.ya + a * b.uy, b.ux, b.uy,
-                                           pts[std::size_t((s - 1) * nv + k)]};
-          return;
-        }
-      } else if (mode == MODE_VALEURS && (point > 0 || k == 2)) {
-        const std::int32_t j = (P - l0) / nv + 1;
-        const double v = pts[std::size_t((j - 1) * nv + k)];
-        const std::size_t jeu = LOC_JEU(seance);
-        const int texte = A::DR1_ICOUL_CADRE(seance);
-        A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance, seance.parametres.DS1_MRQ_XTLNED[jeu],
-                                               seance.parametres.DS1_MRQ_IMQNED[jeu], texte);
-        A::DS1_X2_ECRITUREPOLYMARQUE(1, &x[std::size_t(j)], &y[std::size_t(j)]);
-        double lu = 0, h = 0;
-        A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 1, seance.vue.DS1_CAD_XCAR[jeu], seance.vue.DS1_CAD_YCAR[jeu],
-                                               texte, lu, h);
-        std::string t(8, ' ');
-        QOR_TRANSFORM_REEL_CHAINCAR(1, v, 8, t.data());
-        // Left of the point, ending a character before it (a node's number
-        // is written to the right of its node): the first curve's value
-        // above the point, the second's below, so that an envelope's two
-        // values at one point stand apart.
-        const double dy = k == 2 ? -1.3 * h : 0.3 * h;
-        A::DS1_X2_ECRITURECHAINECARACT(seance, x[std::size_t(j)] - 9 * lu, y[std::size_t(j)] + dy, t, 8);
-        return;
-      }
-    }
+    if (LOC_COURBES_EFFORTS(seance, t, b, pts, l0, P, point)) return;
   }
-  if (mode == MODE_ECHO) seance.courbes.DS1_SVH_SVECHO[std::size_t(w - 1)] = 0.0;
+  if (mode == MODE_ECHO) seance.courbes.DS1_SVH_SVECHO[std::size_t(echo.w - 1)] = 0.0;
 }
 
 }  // namespace DS1_DEFORMEE_EFFORTS_MOD
