@@ -270,55 +270,324 @@ bool LOC_ECHO_DIAGRAMME(DS1_SEANCE::Seance& seance, const BarreProjetee& b, int 
   return true;
 }
 
+// Both end nodes of a bar read into its ends (false when one cannot be).
+bool LOC_NOEUDS(const std::array<int, 2>& jj, Extremite (&ext)[2], VUES::VueV VB, VUES::VueK KB) {
+  return LOC_NOEUD(jj[0], ext[0], VB, KB) && LOC_NOEUD(jj[1], ext[1], VB, KB);
+}
+
+// The n reals of a bar's result points from l0, its block's 1-based place in
+// RSBR, into pts.
+void LOC_POINTS_RSBR(VUES::VueV VB, std::int32_t RSBR, std::int32_t l0, std::int32_t n, std::vector<double>& pts) {
+  pts.resize(std::size_t(n));
+  for (std::int32_t m = 0; m < n; ++m) pts[std::size_t(m)] = VB.lire(RSBR + l0 - 1 + m);
+}
+
+// n points (ncomp reals each, as type_proj's) projected on the drawing
+// plane into x, y.
+void LOC_PROJETER(DS1_SEANCE::Seance& seance, int type_proj, int n, const double* pts, double* x, double* y) {
+  double rapport = 0;
+  A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(seance, 1, type_proj, seance.vue.DS1_AXE_X_DESSIN,
+                                           seance.vue.DS1_AXE_Y_DESSIN, n, pts, x, y, rapport);
+}
+
+// The set-up of a mode before the bars: the markers' size and colour for
+// the marks, no point picked yet, the line's colour.
+void LOC_DEBUT_MODE(DS1_SEANCE::Seance& seance, int mode, int couleur, int& point) {
+  if (mode == MODE_MARQUES) LOC_MARQUES(seance, couleur);
+  if (mode == MODE_PIQUER) point = 0;
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, couleur, 1);
+}
+
+// The 1-based segment of the n-point polygon (x, y) that the box meets, 0
+// none.
+int LOC_SEGMENT_PIQUE(DS1_SEANCE::Seance& seance, int n, const double* x, const double* y, const double* boite) {
+  int s = 0;
+  DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(seance, 1, n, x, y, boite, s);
+  return s;
+}
+
+// A value's point marked at (x, y) in the frame's colour, then the text
+// set to that colour at echelle times the characters' size: gives a
+// character's width lu and height h (user units).
+void LOC_MARQUE_VALEUR(DS1_SEANCE::Seance& seance, double x, double y, double echelle, double& lu, double& h) {
+  const std::size_t jeu = LOC_JEU(seance);
+  const int texte = A::DR1_ICOUL_CADRE(seance);
+  LOC_MARQUES(seance, texte);
+  A::DS1_X2_ECRITUREPOLYMARQUE(1, &x, &y);
+  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 1, echelle * seance.vue.DS1_CAD_XCAR[jeu],
+                                         echelle * seance.vue.DS1_CAD_YCAR[jeu], texte, lu, h);
+}
+
+// Which bars and which of their points go into the echo area, and where the
+// next block goes (w, 1-based); plein once a bar found no room.
+struct EchoBarres {
+  std::vector<bool> barres;
+  BudgetEcho budget;
+  std::int32_t w = 1, rang = 0;
+  bool plein = false;
+};
+
+// The fixed data of one deformed shape's drawing: its mode, the problem's
+// sizes (NV reals a result point), its tables in VB / KB.
+struct TravailDeformee {
+  int mode = 0, nc = 0, type_pb = 0, ndim = 0, ndl = 0, nv = 0, type_proj = 0;
+  double coefficient = 0;
+  std::int32_t DPNED = 0, LPBR = 0, RSBR = 0;
+  const double* boite = nullptr;
+  VUES::VueV VB;
+  VUES::VueK KB;
+};
+
+// The deformed shape's echo set up: stride and coefficient, the budget of
+// the bars that would be drawn and their points, the area emptied.
+EchoBarres LOC_ECHO_DEBUT_DEFORMEE(DS1_SEANCE::Seance& seance, const TravailDeformee& t) {
+  const std::int32_t W = 2 * (t.nc + 1);
+  seance.courbes.DS1_SVH_PASECHO = t.nc == 2 ? -W : W;
+  seance.courbes.DS1_SVH_COEFECHO = t.coefficient;
+  std::int32_t nb = 0, np = 0;
+  for (std::int32_t i = 1; i <= MDL_MODELE_MOD::MDL_NB_BAR; ++i) {
+    std::array<int, 2> jj{};
+    Extremite ext[2];
+    if (!LOC_BARRE(i, t.ndim, jj, ext, t.VB, t.KB) || t.KB.lire(t.LPBR + i - 1) < 1 || !LOC_NOEUDS(jj, ext, t.VB, t.KB))
+      continue;
+    ++nb;
+    np += (std::abs(t.KB.lire(t.LPBR + i)) - std::abs(t.KB.lire(t.LPBR + i - 1))) / t.nv + 2 +
+          int(ext[0].excentree) + int(ext[1].excentree);
+  }
+  EchoBarres echo;
+  echo.budget = DS1_BUDGET_ECHO_DEFORMEE(nb, np, W);
+  echo.barres = DS1_RETENUS(nb, echo.budget.pas_barres);
+  seance.courbes.DS1_SVH_SVECHO[0] = 0.0;
+  return echo;
+}
+
+// Bar i's polyline into p: its axis, its nodes' blocks in DPNED and its npt
+// result points from l0 in RSBR; jj its nodes, ext its ends read.
+void LOC_POLYLIGNE_BARRE(const TravailDeformee& t, std::int32_t i, const std::array<int, 2>& jj,
+                         const Extremite (&ext)[2], std::int32_t l0, std::int32_t npt, PolyligneBarre& p) {
+  const int bloc = t.nc * t.ndl;  // a node's reals in DPNED
+  double L = 0, O[3]{}, c[3]{};
+  int ier = 0;
+  Q::QRN_LECT_MATRICE_K_BAR(5, i, L, std::span<double>(c, std::size_t(t.ndim)),
+                            std::span<double>(O, std::size_t(t.ndim)), t.VB, t.KB, ier);
+  std::vector<double> noeuds(std::size_t(2 * bloc)), pts;
+  for (int k = 0; k < 2; ++k)
+    for (int m = 0; m < bloc; ++m)
+      noeuds[std::size_t(k * bloc + m)] = t.VB.lire(t.DPNED + (jj[std::size_t(k)] - 1) * bloc + m);
+  LOC_POINTS_RSBR(t.VB, t.RSBR, l0, npt * t.nv, pts);
+  const std::span<const double> tous(noeuds);
+  DS1_POLYLIGNE_DEFORMEE(t.type_pb, t.nc, ext, tous.first(std::size_t(bloc)), tous.last(std::size_t(bloc)), O, c,
+                         pts, p);
+}
+
+// The pick on curve k of a bar whose points before are `avant`, its
+// projected deformed points (xd, yd): true when the box meets it, point then
+// its number (negative on curve 2) and the echo's picked point its place and
+// displacement, projected, not amplified.
+bool LOC_PIQUER_DEFORMEE(DS1_SEANCE::Seance& seance, const TravailDeformee& t, const PolyligneBarre& p, int k,
+                         const std::vector<double>& xd, const std::vector<double>& yd, std::int32_t avant,
+                         int& point) {
+  const int s = LOC_SEGMENT_PIQUE(seance, p.nptb, xd.data(), yd.data(), t.boite);
+  if (s == 0) return false;
+  point = (s + avant) * (k == 2 ? -1 : 1);
+  std::vector<double> pt(p.pos.begin() + std::ptrdiff_t((s - 1) * p.ncomp), p.pos.begin() + std::ptrdiff_t(s * p.ncomp));
+  pt.insert(pt.end(), p.depl[std::size_t(k - 1)].begin() + std::ptrdiff_t((s - 1) * p.ncomp),
+            p.depl[std::size_t(k - 1)].begin() + std::ptrdiff_t(s * p.ncomp));
+  double px[2]{}, py[2]{};
+  LOC_PROJETER(seance, t.type_proj, 2, pt.data(), px, py);
+  seance.courbes.DS1_SVH_PTECHO = {px[0], py[0], px[1], py[1], 0.0};
+  return true;
+}
+
+// The displacement of point j (0-based) of the bar on curve k written left
+// of its deformed place (x, y): one label a component, in metres.
+void LOC_VALEURS_DEFORMEE(DS1_SEANCE::Seance& seance, int type_pb, const PolyligneBarre& p, int k, std::size_t j,
+                          double x, double y) {
+  double lu = 0, h = 0;
+  LOC_MARQUE_VALEUR(seance, x, y, 0.7f, lu, h);
+  const double* d = &p.depl[std::size_t(k - 1)][j * std::size_t(p.ncomp)];
+  auto etiquette = [&](char axe, double v, double yt) {
+    std::string t = "D  ";
+    t[1] = axe;
+    t.resize(13, ' ');
+    QOR_TRANSFORM_REEL_CHAINCAR(2, v, 10, &t[3]);
+    // Left of the point: the node's number goes to its right.
+    A::DS1_X2_ECRITURECHAINECARACT(seance, x - 14 * lu, yt, t, 13);
+  };
+  const double dh = 1.8f * h;
+  if (type_pb == QOR_TYPE_PB::PB_PLAN) {
+    etiquette('x', d[0], y);
+    etiquette('y', d[1], y - dh);
+  } else if (type_pb == QOR_TYPE_PB::PB_GRILLE) {
+    etiquette('z', d[2], y);
+  } else if (type_pb == QOR_TYPE_PB::PB_ESPACE) {
+    etiquette('x', d[0], y + dh);
+    etiquette('y', d[1], y);
+    etiquette('z', d[2], y - dh);
+  }
+}
+
+// The mode's work on each curve of one bar's polyline p, the bar's points
+// before being `avant` and `cherche` the point asked: true when the
+// drawing ends there (a point picked, or the values written).
+bool LOC_COURBES_DEFORMEE(DS1_SEANCE::Seance& seance, const TravailDeformee& t, const PolyligneBarre& p,
+                          std::int32_t avant, int cherche, int& point) {
+  std::vector<double> def, xd(std::size_t(p.nptb)), yd(std::size_t(p.nptb));
+  for (int k = 1; k <= t.nc; ++k) {
+    DS1_POSITIONS_DEFORMEES(p, k, t.coefficient, def);
+    LOC_PROJETER(seance, t.type_proj, p.nptb, def.data(), xd.data(), yd.data());
+    if (t.mode == MODE_DESSIN) {
+      LOC_ELARGIR(seance, xd.size(), xd.data(), yd.data());
+      A::DS1_X2_ECRITURE_POLYGONE(p.nptb, xd.data(), yd.data());
+    } else if (t.mode == MODE_ETENDUE) {
+      LOC_ELARGIR(seance, xd.size(), xd.data(), yd.data());
+    } else if (t.mode == MODE_MARQUES) {
+      A::DS1_X2_ECRITUREPOLYMARQUE(p.nptb, xd.data(), yd.data());
+    } else if (t.mode == MODE_PIQUER && t.boite) {
+      if (LOC_PIQUER_DEFORMEE(seance, t, p, k, xd, yd, avant, point)) return true;
+    } else if (t.mode == MODE_VALEURS && (point > 0 || k == 2)) {
+      const std::size_t j = std::size_t(cherche - avant - 1);
+      LOC_VALEURS_DEFORMEE(seance, t.type_pb, p, k, j, xd[j], yd[j]);
+      return true;
+    }
+  }
+  return false;
+}
+
+// The fixed data of one diagram's drawing: its mode, the problem's sizes
+// (NV = 1 + nc reals a value point), its tables in VB / KB.
+struct TravailEfforts {
+  int mode = 0, nc = 0, type_pb = 0, ndim = 0, nv = 0;
+  double coefficient = 0;
+  std::int32_t LPBR = 0, RSBR = 0;
+  const double* boite = nullptr;
+  VUES::VueV VB;
+  VUES::VueK KB;
+};
+
+// The diagram's echo set up: stride and coefficient, the budget of the bars
+// with values and their value points.
+EchoBarres LOC_ECHO_DEBUT_EFFORTS(DS1_SEANCE::Seance& seance, const TravailEfforts& t) {
+  seance.courbes.DS1_SVH_PASECHO = t.nv;
+  seance.courbes.DS1_SVH_COEFECHO = t.coefficient;
+  std::int32_t nb = 0, np = 0;
+  for (std::int32_t i = 1; i <= MDL_MODELE_MOD::MDL_NB_BAR; ++i) {
+    const std::int32_t l0 = t.KB.lire(t.LPBR + i - 1), n = (std::abs(t.KB.lire(t.LPBR + i)) - std::abs(l0)) / t.nv;
+    std::array<int, 2> jj{};
+    Extremite ext[2];
+    if (n > 0 && l0 >= 0 && LOC_BARRE(i, t.ndim, jj, ext, t.VB, t.KB) && LOC_NOEUDS(jj, ext, t.VB, t.KB))
+      ++nb, np += n;
+  }
+  EchoBarres echo;
+  echo.budget = DS1_BUDGET_ECHO_DIAGRAMME(nb, np, t.nv);
+  echo.barres = DS1_RETENUS(nb, echo.budget.pas_barres);
+  return echo;
+}
+
+// The bar between its (eccentric) ends ext, seen in the drawing plane.
+BarreProjetee LOC_BARRE_PROJETEE(DS1_SEANCE::Seance& seance, int type_pb, int ndim, const Extremite (&ext)[2]) {
+  double bouts[6]{}, longueur2 = 0;
+  for (int k = 0; k < ndim; ++k) {
+    bouts[k] = ext[0].X[k] + (ext[0].excentree ? ext[0].E[k] : 0.0);
+    bouts[ndim + k] = ext[1].X[k] + (ext[1].excentree ? ext[1].E[k] : 0.0);
+    longueur2 += (bouts[ndim + k] - bouts[k]) * (bouts[ndim + k] - bouts[k]);
+  }
+  double xp[2]{}, yp[2]{};
+  LOC_PROJETER(seance, type_pb, 2, bouts, xp, yp);
+  BarreProjetee b;
+  b.xa = xp[0], b.ya = yp[0];
+  const double lp = std::hypot(xp[1] - xp[0], yp[1] - yp[0]), L = std::sqrt(longueur2);
+  if (lp > 0) b.ux = (xp[1] - xp[0]) / lp, b.uy = (yp[1] - yp[0]) / lp;
+  b.r = L > 0 ? lp / L : 0.0;
+  return b;
+}
+
+// The pick on curve k of bar b, its value points pts from l0 in RSBR and
+// their drawn places (x, y): true when the box meets it, point then its
+// number over all bars (negative on curve 2) and the echo's picked point
+// the bar's line at its abscissa, the line's direction, its value.
+bool LOC_PIQUER_EFFORTS(DS1_SEANCE::Seance& seance, const TravailEfforts& t, const BarreProjetee& b,
+                        const std::vector<double>& pts, std::int32_t l0, int k, const std::vector<double>& x,
+                        const std::vector<double>& y, int& point) {
+  const int nv = t.nv, npt = int(pts.size()) / nv;
+  const int s = LOC_SEGMENT_PIQUE(seance, npt, &x[1], &y[1], t.boite);
+  if (s == 0) return false;
+  point = ((s - 1) * nv + l0 - 1) / nv + 1;
+  if (k == 2) point = -point;
+  const double a = pts[std::size_t((s - 1) * nv)];
+  seance.courbes.DS1_SVH_PTECHO = {b.xa + a * b.ux, b.ya + a * b.uy, b.ux, b.uy, pts[std::size_t((s - 1) * nv + k)]};
+  return true;
+}
+
+// The value v of curve k written at its drawn point (x, y).
+void LOC_VALEUR_EFFORT(DS1_SEANCE::Seance& seance, int k, double v, double x, double y) {
+  double lu = 0, h = 0;
+  LOC_MARQUE_VALEUR(seance, x, y, 1.0, lu, h);
+  std::string t(8, ' ');
+  QOR_TRANSFORM_REEL_CHAINCAR(1, v, 8, t.data());
+  // Left of the point, ending a character before it (a node's number is
+  // written to the right of its node): the first curve's value above the
+  // point, the second's below, so that an envelope's two values at one point
+  // stand apart.
+  const double dy = k == 2 ? -1.3 * h : 0.3 * h;
+  A::DS1_X2_ECRITURECHAINECARACT(seance, x - 9 * lu, y + dy, t, 8);
+}
+
+// The mode's work on each curve of bar b's diagram, its value points pts
+// from l0 in RSBR, P the place in RSBR of the point asked: true when the
+// drawing ends there (a point picked, or its value written).
+bool LOC_COURBES_EFFORTS(DS1_SEANCE::Seance& seance, const TravailEfforts& t, const BarreProjetee& b,
+                         const std::vector<double>& pts, std::int32_t l0, std::int32_t P, int& point) {
+  const std::int32_t npt = std::int32_t(pts.size()) / t.nv;
+  std::vector<double> x, y;
+  for (int k = 1; k <= t.nc; ++k) {
+    DS1_POINTS_DIAGRAMME(b, t.nc, k, t.coefficient, pts, x, y);
+    if (t.mode == MODE_DESSIN) {
+      LOC_ELARGIR(seance, x.size(), x.data(), y.data());
+      A::DS1_X2_ECRITURE_POLYGONE(2, &x[0], &y[0]);
+      A::DS1_X2_ECRITURE_POLYGONE(2, &x[std::size_t(npt)], &y[std::size_t(npt)]);
+      A::DS1_X2_ECRITURE_POLYGONE(npt, &x[1], &y[1]);
+    } else if (t.mode == MODE_ETENDUE) {
+      LOC_ELARGIR(seance, x.size(), x.data(), y.data());
+    } else if (t.mode == MODE_MARQUES) {
+      A::DS1_X2_ECRITUREPOLYMARQUE(npt, &x[1], &y[1]);
+    } else if (t.mode == MODE_PIQUER && t.boite) {
+      if (LOC_PIQUER_EFFORTS(seance, t, b, pts, l0, k, x, y, point)) return true;
+    } else if (t.mode == MODE_VALEURS && (point > 0 || k == 2)) {
+      const std::int32_t j = (P - l0) / t.nv + 1;
+      LOC_VALEUR_EFFORT(seance, k, pts[std::size_t((j - 1) * t.nv + k)], x[std::size_t(j)], y[std::size_t(j)]);
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 void DS1_DESSINDEFORMEE(DS1_SEANCE::Seance& seance, int mode, int couleur, int nc, double coefficient,
                         std::int32_t DPNED, std::int32_t LPBR, std::int32_t RSBR, const double* boite, int& point,
                         VUES::VueV VB, VUES::VueK KB) {
-  const int type_pb = MDL_MODELE_MOD::MDL_TYPE_PB;
-  const int ndim = QOR_TYPE_PB::PB_NB_COORD(type_pb), ndl = QOR_TYPE_PB::PB_NB_DDL(type_pb);
-  const int nv = nc * ndim + 1;
-  const int type_proj = type_pb == QOR_TYPE_PB::PB_GRILLE ? QOR_TYPE_PB::PB_ESPACE : type_pb;
-  if (coefficient == 0.0) coefficient = 50.0;
+  TravailDeformee t;
+  t.mode = mode, t.nc = nc, t.type_pb = MDL_MODELE_MOD::MDL_TYPE_PB;
+  t.ndim = QOR_TYPE_PB::PB_NB_COORD(t.type_pb), t.ndl = QOR_TYPE_PB::PB_NB_DDL(t.type_pb);
+  t.nv = nc * t.ndim + 1;
+  t.type_proj = t.type_pb == QOR_TYPE_PB::PB_GRILLE ? QOR_TYPE_PB::PB_ESPACE : t.type_pb;
+  t.coefficient = coefficient == 0.0 ? 50.0 : coefficient;
+  t.DPNED = DPNED, t.LPBR = LPBR, t.RSBR = RSBR, t.boite = boite, t.VB = VB, t.KB = KB;
   LOC_FENETRE(seance, VB, KB);
-  // The echo: which drawn bars and which of their points go into the area.
-  const std::int32_t W = 2 * (nc + 1);
-  std::vector<bool> barres_echo;
-  BudgetEcho budget;
-  std::int32_t w = 1, rang_echo = 0;
-  if (mode == MODE_ECHO) {
-    seance.courbes.DS1_SVH_PASECHO = nc == 2 ? -W : W;
-    seance.courbes.DS1_SVH_COEFECHO = coefficient;
-    std::int32_t nb = 0, np = 0;
-    for (std::int32_t i = 1; i <= MDL_MODELE_MOD::MDL_NB_BAR; ++i) {
-      std::array<int, 2> jj{};
-      Extremite ext[2];
-      if (!LOC_BARRE(i, ndim, jj, ext, VB, KB) || KB.lire(LPBR + i - 1) < 1 || !LOC_NOEUD(jj[0], ext[0], VB, KB) ||
-          !LOC_NOEUD(jj[1], ext[1], VB, KB))
-        continue;
-      ++nb;
-      np += (std::abs(KB.lire(LPBR + i)) - std::abs(KB.lire(LPBR + i - 1))) / nv + 2 + int(ext[0].excentree) +
-            int(ext[1].excentree);
-    }
-    budget = DS1_BUDGET_ECHO_DEFORMEE(nb, np, W);
-    barres_echo = DS1_RETENUS(nb, budget.pas_barres);
-    seance.courbes.DS1_SVH_SVECHO[0] = 0.0;
-  }
-  if (mode == MODE_MARQUES) LOC_MARQUES(seance, couleur);
+  EchoBarres echo;
+  if (mode == MODE_ECHO) echo = LOC_ECHO_DEBUT_DEFORMEE(seance, t);
   const int cherche = mode == MODE_VALEURS ? std::abs(point) : 0;
-  if (mode == MODE_PIQUER) point = 0;
-  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, couleur, 1);
+  LOC_DEBUT_MODE(seance, mode, couleur, point);
 
   PolyligneBarre p;
-  std::vector<double> def, xd, yd, noeuds(std::size_t(2 * nc * ndl));
   std::int32_t avant = 0;  // points of the earlier bars
   for (std::int32_t i = 1; i <= MDL_MODELE_MOD::MDL_NB_BAR; ++i) {
     std::array<int, 2> jj{};
     Extremite ext[2];
-    if (!LOC_BARRE(i, ndim, jj, ext, VB, KB)) continue;
+    if (!LOC_BARRE(i, t.ndim, jj, ext, VB, KB)) continue;
     const std::int32_t l0 = KB.lire(LPBR + i - 1), l1 = KB.lire(LPBR + i);
-    const std::int32_t npt = (std::abs(l1) - std::abs(l0)) / nv;
-    int ier = 0;
+    const std::int32_t npt = (std::abs(l1) - std::abs(l0)) / t.nv;
     const std::int32_t nptb = npt + 2 + int(ext[0].excentree) + int(ext[1].excentree);
     if (mode == MODE_VALEURS && avant + nptb < cherche) {
       avant += nptb;
@@ -326,90 +595,16 @@ void DS1_DESSINDEFORMEE(DS1_SEANCE::Seance& seance, int mode, int couleur, int n
     }
     if (mode == MODE_VALEURS && cherche <= avant) return;
     // A bar whose nodes cannot be read is passed over.
-    if (l0 < 1 || !LOC_NOEUD(jj[0], ext[0], VB, KB) || !LOC_NOEUD(jj[1], ext[1], VB, KB)) {
+    if (l0 < 1 || !LOC_NOEUDS(jj, ext, VB, KB)) {
       avant += nptb;
       continue;
     }
-    double L = 0, O[3]{}, c[3]{};
-    Q::QRN_LECT_MATRICE_K_BAR(5, i, L, std::span<double>(c, std::size_t(ndim)), std::span<double>(O, std::size_t(ndim)),
-                              VB, KB, ier);
-    for (int k = 0; k < 2; ++k)
-      for (int m = 0; m < nc * ndl; ++m)
-        noeuds[std::size_t(k * nc * ndl + m)] = VB.lire(DPNED + (jj[std::size_t(k)] - 1) * nc * ndl + m);
-    const std::span<const double> tous(noeuds);
-    std::vector<double> pts(std::size_t(npt * nv));
-    for (std::int32_t m = 0; m < npt * nv; ++m) pts[std::size_t(m)] = VB.lire(RSBR + l0 - 1 + m);
-    DS1_POLYLIGNE_DEFORMEE(type_pb, nc, ext, tous.first(std::size_t(nc * ndl)), tous.last(std::size_t(nc * ndl)), O,
-                           c, pts, p);
-    xd.resize(std::size_t(p.nptb));
-    yd.resize(std::size_t(p.nptb));
-    if (mode == MODE_ECHO) {
-      LOC_ECHO_DEFORMEE(seance, p, nc, type_proj, barres_echo[std::size_t(rang_echo++)], budget.limite_points, w);
-      avant += p.nptb;
-      continue;
-    }
-    for (int k = 1; k <= nc; ++k) {
-      DS1_POSITIONS_DEFORMEES(p, k, coefficient, def);
-      double rapport = 0;
-      A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(seance, 1, type_proj, seance.vue.DS1_AXE_X_DESSIN,
-                                               seance.vue.DS1_AXE_Y_DESSIN, p.nptb, def.data(), xd.data(), yd.data(),
-                                               rapport);
-      if (mode == MODE_DESSIN) {
-        LOC_ELARGIR(seance, xd.size(), xd.data(), yd.data());
-        A::DS1_X2_ECRITURE_POLYGONE(p.nptb, xd.data(), yd.data());
-      } else if (mode == MODE_ETENDUE) {
-        LOC_ELARGIR(seance, xd.size(), xd.data(), yd.data());
-      } else if (mode == MODE_MARQUES) {
-        A::DS1_X2_ECRITUREPOLYMARQUE(p.nptb, xd.data(), yd.data());
-      } else if (mode == MODE_PIQUER && boite) {
-        int s = 0;
-        DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(seance, 1, p.nptb, xd.data(), yd.data(), boite, s);
-        if (s != 0) {
-          point = (s + avant) * (k == 2 ? -1 : 1);
-          // The picked point for the echo: its place and its displacement,
-          // projected, not amplified.
-          std::vector<double> pt(p.pos.begin() + std::ptrdiff_t((s - 1) * p.ncomp),
-                                 p.pos.begin() + std::ptrdiff_t(s * p.ncomp));
-          pt.insert(pt.end(), p.depl[std::size_t(k - 1)].begin() + std::ptrdiff_t((s - 1) * p.ncomp),
-                    p.depl[std::size_t(k - 1)].begin() + std::ptrdiff_t(s * p.ncomp));
-          double px[2]{}, py[2]{};
-          A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(seance, 1, type_proj, seance.vue.DS1_AXE_X_DESSIN,
-                                                   seance.vue.DS1_AXE_Y_DESSIN, 2, pt.data(), px, py, rapport);
-          seance.courbes.DS1_SVH_PTECHO = {px[0], py[0], px[1], py[1], 0.0};
-          return;
-        }
-      } else if (mode == MODE_VALEURS && (point > 0 || k == 2)) {
-        const std::size_t j = std::size_t(cherche - avant - 1), jeu = LOC_JEU(seance);
-        const int texte = A::DR1_ICOUL_CADRE(seance);
-        A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance, seance.parametres.DS1_MRQ_XTLNED[jeu],
-                                               seance.parametres.DS1_MRQ_IMQNED[jeu], texte);
-        A::DS1_X2_ECRITUREPOLYMARQUE(1, &xd[j], &yd[j]);
-        double lu = 0, h = 0;
-        A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 1, 0.7f * seance.vue.DS1_CAD_XCAR[jeu],
-                                               0.7f * seance.vue.DS1_CAD_YCAR[jeu], texte, lu, h);
-        const double* d = &p.depl[std::size_t(k - 1)][j * std::size_t(p.ncomp)];
-        auto etiquette = [&](char axe, double v, double y) {
-          std::string t = "D  ";
-          t[1] = axe;
-          t.resize(13, ' ');
-          QOR_TRANSFORM_REEL_CHAINCAR(2, v, 10, &t[3]);
-          // Left of the point: the node's number goes to its right.
-          A::DS1_X2_ECRITURECHAINECARACT(seance, xd[j] - 14 * lu, y, t, 13);
-        };
-        const double Y = yd[j], dh = 1.8f * h;
-        if (type_pb == QOR_TYPE_PB::PB_PLAN) {
-          etiquette('x', d[0], Y);
-          etiquette('y', d[1], Y - dh);
-        } else if (type_pb == QOR_TYPE_PB::PB_GRILLE) {
-          etiquette('z', d[2], Y);
-        } else if (type_pb == QOR_TYPE_PB::PB_ESPACE) {
-          etiquette('x', d[0], Y + dh);
-          etiquette('y', d[1], Y);
-          etiquette('z', d[2], Y - dh);
-        }
-        return;
-      }
-    }
+    LOC_POLYLIGNE_BARRE(t, i, jj, ext, l0, npt, p);
+    if (mode == MODE_ECHO)
+      LOC_ECHO_DEFORMEE(seance, p, nc, t.type_proj, echo.barres[std::size_t(echo.rang++)], echo.budget.limite_points,
+                        echo.w);
+    else if (LOC_COURBES_DEFORMEE(seance, t, p, avant, cherche, point))
+      return;
     avant += p.nptb;
   }
 }
@@ -417,119 +612,39 @@ void DS1_DESSINDEFORMEE(DS1_SEANCE::Seance& seance, int mode, int couleur, int n
 void DESSIN_SELECTION_EFFORTS(DS1_SEANCE::Seance& seance, int mode, int couleur, int nc, double coefficient,
                               std::int32_t LPBR, std::int32_t RSBR, const double* boite, int& point, VUES::VueV VB,
                               VUES::VueK KB) {
-  const int type_pb = MDL_MODELE_MOD::MDL_TYPE_PB, ndim = QOR_TYPE_PB::PB_NB_COORD(type_pb);
-  const int nv = nc + 1;
-  if (coefficient == 0.0) coefficient = 50.0;
-  // The echo: which bars with values and which of their points go into the
-  // area.
-  std::vector<bool> barres_echo;
-  BudgetEcho budget;
-  std::int32_t w = 1, rang_echo = 0;
-  bool echo_plein = false;
-  if (mode == MODE_ECHO) {
-    seance.courbes.DS1_SVH_PASECHO = nv;
-    seance.courbes.DS1_SVH_COEFECHO = coefficient;
-    std::int32_t nb = 0, np = 0;
-    for (std::int32_t i = 1; i <= MDL_MODELE_MOD::MDL_NB_BAR; ++i) {
-      const std::int32_t l0 = KB.lire(LPBR + i - 1), n = (std::abs(KB.lire(LPBR + i)) - std::abs(l0)) / nv;
-      std::array<int, 2> jj{};
-      Extremite ext[2];
-      if (n > 0 && l0 >= 0 && LOC_BARRE(i, ndim, jj, ext, VB, KB) && LOC_NOEUD(jj[0], ext[0], VB, KB) &&
-          LOC_NOEUD(jj[1], ext[1], VB, KB))
-        ++nb, np += n;
-    }
-    budget = DS1_BUDGET_ECHO_DIAGRAMME(nb, np, nv);
-    barres_echo = DS1_RETENUS(nb, budget.pas_barres);
-  }
-  if (mode == MODE_MARQUES) LOC_MARQUES(seance, couleur);
+  TravailEfforts t;
+  t.mode = mode, t.nc = nc, t.type_pb = MDL_MODELE_MOD::MDL_TYPE_PB, t.ndim = QOR_TYPE_PB::PB_NB_COORD(t.type_pb);
+  t.nv = nc + 1;
+  t.coefficient = coefficient == 0.0 ? 50.0 : coefficient;
+  t.LPBR = LPBR, t.RSBR = RSBR, t.boite = boite, t.VB = VB, t.KB = KB;
+  EchoBarres echo;
+  if (mode == MODE_ECHO) echo = LOC_ECHO_DEBUT_EFFORTS(seance, t);
   // The position in RSBR of the point asked (mode 3), negative on curve 2.
-  const std::int32_t P = mode == MODE_VALEURS ? (std::abs(point) - 1) * nv + 1 : 0;
-  if (mode == MODE_PIQUER) point = 0;
-  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, couleur, 1);
+  const std::int32_t P = mode == MODE_VALEURS ? (std::abs(point) - 1) * t.nv + 1 : 0;
+  LOC_DEBUT_MODE(seance, mode, couleur, point);
   LOC_FENETRE(seance, VB, KB);
 
-  std::vector<double> x, y, pts;
+  std::vector<double> pts;
   for (std::int32_t i = 1; i <= MDL_MODELE_MOD::MDL_NB_BAR; ++i) {
     std::array<int, 2> jj{};
     Extremite ext[2];
-    if (!LOC_BARRE(i, ndim, jj, ext, VB, KB)) continue;
+    if (!LOC_BARRE(i, t.ndim, jj, ext, VB, KB)) continue;
     const std::int32_t l0 = KB.lire(LPBR + i - 1), l1 = KB.lire(LPBR + i);
     if (mode == MODE_VALEURS && std::abs(l1) <= P) continue;
     if (mode == MODE_VALEURS && P < std::abs(l0)) return;
-    const std::int32_t npt = (std::abs(l1) - std::abs(l0)) / nv;
+    const std::int32_t npt = (std::abs(l1) - std::abs(l0)) / t.nv;
     if (npt < 1 || l0 < 0) continue;
-    if (mode == MODE_ECHO && (echo_plein || !barres_echo[std::size_t(rang_echo++)])) continue;
-    // The bar between its (eccentric) ends, in the drawing plane.
-    if (!LOC_NOEUD(jj[0], ext[0], VB, KB) || !LOC_NOEUD(jj[1], ext[1], VB, KB)) continue;
-    double bouts[6]{}, longueur2 = 0;
-    for (int k = 0; k < ndim; ++k) {
-      bouts[k] = ext[0].X[k] + (ext[0].excentree ? ext[0].E[k] : 0.0);
-      bouts[ndim + k] = ext[1].X[k] + (ext[1].excentree ? ext[1].E[k] : 0.0);
-      longueur2 += (bouts[ndim + k] - bouts[k]) * (bouts[ndim + k] - bouts[k]);
-    }
-    double xp[2]{}, yp[2]{}, rapport = 0;
-    A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(seance, 1, type_pb, seance.vue.DS1_AXE_X_DESSIN,
-                                             seance.vue.DS1_AXE_Y_DESSIN, 2, bouts, xp, yp, rapport);
-    BarreProjetee b;
-    b.xa = xp[0], b.ya = yp[0];
-    const double lp = std::hypot(xp[1] - xp[0], yp[1] - yp[0]), L = std::sqrt(longueur2);
-    if (lp > 0) b.ux = (xp[1] - xp[0]) / lp, b.uy = (yp[1] - yp[0]) / lp;
-    b.r = L > 0 ? lp / L : 0.0;
-    pts.resize(std::size_t(npt * nv));
-    for (std::int32_t m = 0; m < npt * nv; ++m) pts[std::size_t(m)] = VB.lire(RSBR + l0 - 1 + m);
+    if (mode == MODE_ECHO && (echo.plein || !echo.barres[std::size_t(echo.rang++)])) continue;
+    if (!LOC_NOEUDS(jj, ext, VB, KB)) continue;
+    const BarreProjetee b = LOC_BARRE_PROJETEE(seance, t.type_pb, t.ndim, ext);
+    LOC_POINTS_RSBR(VB, RSBR, l0, npt * t.nv, pts);
     if (mode == MODE_ECHO) {
-      echo_plein = !LOC_ECHO_DIAGRAMME(seance, b, nv, pts, budget.limite_points, w);
+      echo.plein = !LOC_ECHO_DIAGRAMME(seance, b, t.nv, pts, echo.budget.limite_points, echo.w);
       continue;
     }
-    for (int k = 1; k <= nc; ++k) {
-      DS1_POINTS_DIAGRAMME(b, nc, k, coefficient, pts, x, y);
-      if (mode == MODE_DESSIN) {
-        LOC_ELARGIR(seance, x.size(), x.data(), y.data());
-        A::DS1_X2_ECRITURE_POLYGONE(2, &x[0], &y[0]);
-        A::DS1_X2_ECRITURE_POLYGONE(2, &x[std::size_t(npt)], &y[std::size_t(npt)]);
-        A::DS1_X2_ECRITURE_POLYGONE(npt, &x[1], &y[1]);
-      } else if (mode == MODE_ETENDUE) {
-        LOC_ELARGIR(seance, x.size(), x.data(), y.data());
-      } else if (mode == MODE_MARQUES) {
-        A::DS1_X2_ECRITUREPOLYMARQUE(npt, &x[1], &y[1]);
-      } else if (mode == MODE_PIQUER && boite) {
-        int s = 0;
-        DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(seance, 1, npt, &x[1], &y[1], boite, s);
-        if (s != 0) {
-          // The point's number over all bars.
-          point = ((s - 1) * nv + l0 - 1) / nv + 1;
-          if (k == 2) point = -point;
-          // The picked point for the echo: the bar's line at its abscissa,
-          // the line's direction, its value.
-          const double a = pts[std::size_t((s - 1) * nv)];
-          seance.courbes.DS1_SVH_PTECHO = {b.xa + a * b.ux, b.ya + a * b.uy, b.ux, b.uy,
-                                           pts[std::size_t((s - 1) * nv + k)]};
-          return;
-        }
-      } else if (mode == MODE_VALEURS && (point > 0 || k == 2)) {
-        const std::int32_t j = (P - l0) / nv + 1;
-        const double v = pts[std::size_t((j - 1) * nv + k)];
-        const std::size_t jeu = LOC_JEU(seance);
-        const int texte = A::DR1_ICOUL_CADRE(seance);
-        A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance, seance.parametres.DS1_MRQ_XTLNED[jeu],
-                                               seance.parametres.DS1_MRQ_IMQNED[jeu], texte);
-        A::DS1_X2_ECRITUREPOLYMARQUE(1, &x[std::size_t(j)], &y[std::size_t(j)]);
-        double lu = 0, h = 0;
-        A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 1, seance.vue.DS1_CAD_XCAR[jeu], seance.vue.DS1_CAD_YCAR[jeu],
-                                               texte, lu, h);
-        std::string t(8, ' ');
-        QOR_TRANSFORM_REEL_CHAINCAR(1, v, 8, t.data());
-        // Left of the point, ending a character before it (a node's number
-        // is written to the right of its node): the first curve's value
-        // above the point, the second's below, so that an envelope's two
-        // values at one point stand apart.
-        const double dy = k == 2 ? -1.3 * h : 0.3 * h;
-        A::DS1_X2_ECRITURECHAINECARACT(seance, x[std::size_t(j)] - 9 * lu, y[std::size_t(j)] + dy, t, 8);
-        return;
-      }
-    }
+    if (LOC_COURBES_EFFORTS(seance, t, b, pts, l0, P, point)) return;
   }
-  if (mode == MODE_ECHO) seance.courbes.DS1_SVH_SVECHO[std::size_t(w - 1)] = 0.0;
+  if (mode == MODE_ECHO) seance.courbes.DS1_SVH_SVECHO[std::size_t(echo.w - 1)] = 0.0;
 }
 
 }  // namespace DS1_DEFORMEE_EFFORTS_MOD

@@ -265,6 +265,60 @@ TEST_F(Dessins, DeformedShapeNodesOffsetByTheirDisplacementsTimesTheCoefficient)
   EXPECT_NEAR(n1[1] - n2[1], -1.0 * echelle, 0.15);
 }
 
+// The displacements of one point written at it (mode 3): point 4 is node 3
+// (each bar has its two nodes only: the record holds no displacement at the
+// sections), drawn at (20, 0) + 50 x (0, 0.03) = (20, 1.5), node 1 at
+// (0.5, -1); its two labels (Dx, Dy) stand at it in the text colour, Dy a
+// line below Dx. A point beyond the last writes nothing.
+TEST_F(Dessins, DeformedShapePointDisplacementsWrittenAtIt) {
+  if (essai_vues::programme("gs").empty()) GTEST_SKIP() << "ghostscript absent";
+  const fs::path f = ouvrir_fichier("deformee_valeur.ps");
+  const std::int32_t sommet = VAKA_MOD::VAKA_SOMMET(KB());
+  const LR::Sorties s = lire(0);
+  for (int p : {4, 99}) {
+    int point = p;
+    C::DS1_DESSINDEFORMEE(seance, 3, COULEUR, 1, 50.0, s.DPNED, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
+  }
+  int point = 0;
+  C::DS1_DESSINDEFORMEE(seance, 0, COULEUR, 1, 50.0, s.DPNED, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
+  DS1_X2B_MOD::DS1_X2B_RESTAURER_SOMMET(sommet, KB());
+  fermer_fichier();
+  UNITES_MOD::FERMER(std::abs(seance.postes.DS1_IWD_IWTRA[2]));
+  const auto tous = traits(f);
+  ASSERT_FALSE(tous.empty());
+  std::vector<std::array<double, 2>> courbe;
+  for (const auto& tr : tous)
+    if (tr.rgb == tous.back().rgb) courbe.insert(courbe.end(), tr.pts.begin(), tr.pts.end());
+  ASSERT_GE(courbe.size(), 4u);
+  const auto n1 = *std::min_element(courbe.begin(), courbe.end(), [](auto& a, auto& b) { return a[0] < b[0]; });
+  const auto n3 = *std::max_element(courbe.begin(), courbe.end(), [](auto& a, auto& b) { return a[0] < b[0]; });
+  const double echelle = (n3[0] - n1[0]) / (20.0 - 0.5);
+  ASSERT_GT(echelle, 1.0);
+  EXPECT_NEAR(n3[1] - n1[1], (1.5 - -1.0) * echelle, 0.15);
+  // Text strokes (the page's frame and title block aside, far from the
+  // nodes): the two labels within 5 m of node 3, Dx on its line and Dy a
+  // line below; none near nodes 1 and 2 (10 m and more away).
+  const double x2 = n1[0] + 9.5 * echelle;  // node 2 drawn at (10, 0)
+  const auto n2 = *std::min_element(courbe.begin(), courbe.end(),
+                                    [&](auto& a, auto& b) { return std::abs(a[0] - x2) < std::abs(b[0] - x2); });
+  std::size_t ligne = 0, dessous = 0;
+  for (const auto& tr : tous) {
+    if (tr.rgb == tous.back().rgb) continue;
+    for (const auto& q : tr.pts) {
+      EXPECT_GT(std::hypot(q[0] - n1[0], q[1] - n1[1]), 3.0 * echelle);
+      EXPECT_GT(std::hypot(q[0] - n2[0], q[1] - n2[1]), 3.0 * echelle);
+    }
+    const auto& q = tr.pts.front();
+    if (std::hypot(q[0] - n3[0], q[1] - n3[1]) > 5.0 * echelle) continue;
+    if (std::abs(q[1] - n3[1]) < 0.5 * echelle)
+      ++ligne;
+    else if (q[1] < n3[1])
+      ++dessous;
+  }
+  EXPECT_GT(ligne, 5u);
+  EXPECT_GT(dessous, 5u);
+}
+
 namespace {
 
 std::size_t COMPTER_TEXTE(const std::string& s, const std::string& motif) {
