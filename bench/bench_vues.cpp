@@ -21,7 +21,6 @@
 namespace {
 
 namespace B = DS1_X2B_MOD;
-namespace P = XXDS7_PIL_MOD;
 
 // For each size, the deck with its structure recorded in the drawing
 // format. One bench (one base) for the whole process.

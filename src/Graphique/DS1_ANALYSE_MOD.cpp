@@ -46,7 +46,6 @@ void DS1_TRACE_FENETRE(DS1_SEANCE::Seance& seance, const Trace& t) {
 
 namespace {
 
-namespace S = DS1_INIT_SAISIE_MOD;
 namespace E = DS1_INIT_ENV_MOD;
 namespace M = XXMNU_MOD;
 using DS1_ZOOM_MOD::DS1_NOMBRE8;

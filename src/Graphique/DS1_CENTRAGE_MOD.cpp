@@ -141,9 +141,7 @@ void RAPPEL_LISTE_CONTRG(std::span<int> liste, int& nb, int& statut) {
 
 void DS1_SAISIECOURBESOURISCENTRAGE(DS1_SEANCE::Seance& seance, int& lg, std::string& ligne, VUES::VueV VB,
                                     VUES::VueK KB, CAR_MOD::TabCar& CAR) {
-  namespace S = DS1_INIT_SAISIE_MOD;
   namespace E = DS1_INIT_ENV_MOD;
-  namespace P = XXDS7_PIL_MOD;
   lg = 1;
   ligne = " ";
   double x = 0, y = 0;

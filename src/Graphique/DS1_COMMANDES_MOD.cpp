@@ -45,7 +45,6 @@ namespace {
 using namespace QOR_MOTS_CLES;
 namespace A = DS1_X2A_MOD;
 namespace B = DS1_X2B_MOD;
-namespace C = DS1_X2C_MOD;
 namespace M = MDL_MODELE_MOD;
 
 // Warnings of the view values taken otherwise than given: a zoom factor 0
@@ -843,7 +842,6 @@ void CMD_CHERCHE(Ligne& l) {
 // ---- COULEUR ----------------------------------------------------------------------------------------------
 void CMD_COULEUR(Ligne& l) {
   if (!l.suivant()) return;
-  namespace F = DS1_LEC_FICHPARAM_MOD;
   if (l.mot(MOT_CABLE)) {
     if (!l.suivant()) return;
     std::vector<double> liste;

@@ -108,7 +108,6 @@ void GKS_CALCULER_ECHO_UTILISATEUR(DS1_SEANCE::Seance& seance, int, float xf, fl
   auto& Y = seance.echo_fenetre.ECO_YECHO;
   auto& D = seance.fenetre.DS1_ENV_DEFIL;
   const double x0 = seance.echo_fenetre.DS1_ECHO.x0, y0 = seance.echo_fenetre.DS1_ECHO.y0;
-  namespace C = DS1_X2C_MOD;
   const double FL = seance.cadre.DS1_CADRE_XMIN, FR = seance.cadre.DS1_CADRE_XMAX, FB = seance.cadre.DS1_CADRE_YMIN;
   const double LX = seance.cadre.DS1_X_LEGENDE, LY = seance.cadre.DS1_Y_LEGENDE;
   auto points = [&](std::initializer_list<std::pair<double, double>> p) {

@@ -32,7 +32,6 @@ const std::array<std::string, 28> BARRG = {"Print", "Cls",   "Sauv",  "Geom",   
 
 namespace {
 
-namespace P = XXDS7_PIL_MOD;
 namespace I = QOR_BEKGKS_IHM;
 namespace X = DS1_XMNF_MOD;
 

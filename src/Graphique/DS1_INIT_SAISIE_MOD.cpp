@@ -28,7 +28,6 @@ namespace E = DS1_INIT_ENV_MOD;
 void DS1_CALCULZONEAFFICHAGESAISIETEXTE(DS1_SEANCE::Seance& seance, int placement, int mode, int couleur,
                                         std::string_view invite, int lg_invite, int lg_max, std::string& texte,
                                         int lg_init, double x, double y, double w, double h, int& lg, int& statut) {
-  namespace P = DS1_LEC_FICHPARAM_MOD;
   BEK_INP_MOD::BEK_FX_COULEUR_ENTREE_TEXTE(couleur);
   BEK_INP_MOD::BEK_FX_MODE_SAISIE_TEXTE(mode);
   if (seance.parametres.DS1_MNU_IPOLICE[1] != 0) B::BEK_FX_POLICE_TEXTE0(seance.parametres.DS1_MNU_IPOLICE[1], 2);

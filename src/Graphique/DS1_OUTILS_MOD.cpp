@@ -10,7 +10,6 @@
 
 namespace DS1_OUTILS_MOD {
 
-namespace L = DS1_LEC_FICHPARAM_MOD;
 
 void DS1_RAPPELHAUTEURPOLICE(DS1_SEANCE::Seance& seance, double& h1, double& h2) {
   h1 = seance.parametres.DS1_MNU_HTEXTE[1];

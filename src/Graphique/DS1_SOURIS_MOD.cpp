@@ -19,7 +19,6 @@ namespace DS1_SOURIS_MOD {
 namespace {
 
 namespace E = DS1_INIT_ENV_MOD;
-namespace P = XXDS7_PIL_MOD;
 
 const double C22 = double(2.2f), C33 = double(3.3f);
 

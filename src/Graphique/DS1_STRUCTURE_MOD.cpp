@@ -28,7 +28,6 @@ namespace {
 
 namespace A = DS1_X2A_MOD;
 namespace B = DS1_X2B_MOD;
-namespace F = DS1_LEC_FICHPARAM_MOD;
 namespace M = MDL_MODELE_MOD;
 namespace Q = QRN_NOYAU_COMPATIBILITE;
 namespace S = DS1_STRUCTURE_MOD;

@@ -18,7 +18,6 @@ namespace DS1_X2A_MOD {
 
 namespace {
 
-namespace F = DS1_LEC_FICHPARAM_MOD;
 
 // Colour index read into the per-index tables: 1..256.
 std::size_t LOC_INDICE(int icoul) { return std::size_t(std::clamp(icoul, 1, 256)); }

@@ -400,6 +400,5 @@ void DS1_MAJ_TABGESTION_DESSINCABLE(DS1_SEANCE::Seance& seance, int code, int n,
 }  // namespace DS1_X2B_MOD
 
 void DS1_INITIALISATION_BOITECABLES(DS1_SEANCE::Seance& seance, VUES::VueV VB) {
-  namespace B = DS1_X2B_MOD;
   for (std::int32_t i = 0; i < 4 * seance.format.DS1_GES_NBCABLE; ++i) VB(seance.format.DS1_GES_IBOITECABLE + i) = 0.0;
 }

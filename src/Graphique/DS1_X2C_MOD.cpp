@@ -27,8 +27,6 @@ namespace DS1_X2C_MOD {
 namespace {
 
 namespace A = DS1_X2A_MOD;
-namespace F = DS1_LEC_FICHPARAM_MOD;
-namespace P = XXDS7_PIL_MOD;
 
 // Room of the general title in the band.
 constexpr std::size_t PLACE_TITRE = 60;

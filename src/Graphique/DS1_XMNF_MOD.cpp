@@ -164,7 +164,6 @@ void DS1_EFFACEDESSINE_BOUTONSCROLL(double x, double y, double a, double b, int 
 
 void DS1_DESSINEBARREMENU(DS1_SEANCE::Seance& seance, std::span<const std::string> labels, int n, double x0,
                           double y0, double L, double t, CoordM& COORDM) {
-  namespace P = XXDS7_PIL_MOD;
   COORDM[11] = y0;
   COORDM[12] = y0 + t;
   double h1 = 0, h2 = 0;

@@ -15,7 +15,6 @@ namespace DS1_XXDS2_MOD {
 void DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(DS1_SEANCE::Seance& seance, int option, double xmin, double xmax,
                                             double ymin, double ymax, int npoints, int& statut) {
   namespace A = DS1_X2A_MOD;
-  namespace F = DS1_LEC_FICHPARAM_MOD;
   statut = 0;
   const int p = std::clamp(seance.vue.DS1_JEU_PARAMETRES, 1, 2);
   const std::size_t j = std::size_t(p - 1), s = std::size_t(A::DS1_SORTIE(seance) - 1);
@@ -67,7 +66,6 @@ void DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(DS1_SEANCE::Seance& seance, int opti
 
 void DS1_CALCULCOORDUSER_FCTZOOMXY(DS1_SEANCE::Seance& seance, int mode, double rapport, VUES::VueV VB) {
   namespace A = DS1_X2A_MOD;
-  namespace B = DS1_X2B_MOD;
   const double w = seance.vue.DS1_XUSER_MAX - seance.vue.DS1_XUSER_MIN;
   const double xm = 0.5 * (seance.vue.DS1_XUSER_MIN + seance.vue.DS1_XUSER_MAX),
                ym = 0.5 * (seance.vue.DS1_YUSER_MIN + seance.vue.DS1_YUSER_MAX);

@@ -126,7 +126,6 @@ void DS1_CALCUL_COEFFXY_ZOOM(DS1_SEANCE::Seance& seance, int option, double& x, 
   }
   if (option != 3) return;
   namespace X = DS1_XMNF_MOD;
-  namespace P = XXDS7_PIL_MOD;
   const double pas = seance.fenetre.DS1_ENV_PAS;
   int etat = 0;
   BEK_TRNS_MOD::BEK_QL_ETAT_OPERATOIRE(etat);
@@ -166,8 +165,6 @@ void DS1_CALCUL_COEFFXY_ZOOM(DS1_SEANCE::Seance& seance, int option, double& x, 
 }
 
 void DS1_ZOOMAVEC2POINTS(DS1_SEANCE::Seance& seance, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
-  namespace P = XXDS7_PIL_MOD;
-  namespace S = DS1_INIT_SAISIE_MOD;
   std::string ligne = " ";
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   // The workstation's own transformation first in input priority: the

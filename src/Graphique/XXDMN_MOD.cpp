@@ -252,7 +252,6 @@ Disposition DS1_DISPOSITION_MENU(bool F, double X, double Y, int B, int V, doubl
 
 void DS1_EXECUTION_MENU(DS1_SEANCE::Seance& seance, int numero, double x, double y, VUES::VueV, VUES::VueK KA,
                         CAR_MOD::TabCar& CAR, int& statut) {
-  namespace S = DS1_INIT_SAISIE_MOD;
   statut = 1;
   const MenuUtilisateur* m = TROUVER(seance.menus, numero);
   if (!m) return;

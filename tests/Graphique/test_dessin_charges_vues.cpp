@@ -26,7 +26,6 @@
 namespace {
 
 namespace B = DS1_X2B_MOD;
-namespace C = DS1_X2C_MOD;
 namespace fs = std::filesystem;
 using essai_vues::Trait;
 

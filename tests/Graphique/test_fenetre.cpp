@@ -207,7 +207,6 @@ TEST_F(Disposition, LesCouleursDesZonesDansLaTrame) {
 // the fraction 0.14 of its height kept free below it.
 TEST_F(Disposition, LeCadreDansLaZoneDeDessinDesMenus) {
   ASSERT_TRUE(ouvrir(true));
-  namespace C = DS1_X2C_MOD;
   const double W = largeur_, Hh = hauteur_;
   const double e = F2_1 * W / 100, t = 3 * Hh / 100, g = W / 10, B = F3_3 * e, M = 0.01;
   ASSERT_DOUBLE_EQ(seance.parametres.DR1_XMGEXT[0], 1.0);

@@ -205,7 +205,6 @@ TEST_F(Menus, UneSelectionAbandonneeNeDonneAucuneLigne) {
 }
 
 TEST_F(Menus, LeZoomDuMenuRempliEtVideLaTableDAnnulation) {
-  namespace Z = DS1_ZOOM_MOD;
   const Coordm barre = BARRE();
   choisir(3);
   DS1_MENUZOOM(seance, barre, 3, bloc.KA(), CAR_MOD::CAR);

@@ -28,7 +28,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-namespace P = XXDS7_PIL_MOD;
 using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStdout;
 

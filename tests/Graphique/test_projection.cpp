@@ -17,7 +17,6 @@
 namespace {
 
 using namespace DS1_X2A_MOD;
-namespace F = DS1_LEC_FICHPARAM_MOD;
 constexpr double EPS = 1e-12;
 
 void axes(int type, std::array<double, 3> v, std::array<double, 3>& vn, std::array<double, 3>& ax,

@@ -221,7 +221,6 @@ namespace F = GKSC_FENETRE_MOD;
 TEST_F(Session, LaSauvegardeRemetLeCadreDeLEcranSansRedessiner) {
   ASSERT_TRUE(ouvrir(true));
   namespace A = DS1_X2A_MOD;
-  namespace C = DS1_X2C_MOD;
   const std::filesystem::path f =
       std::filesystem::temp_directory_path() / ("qor_cadre_" + std::to_string(::getpid()) + ".ps");
   std::filesystem::remove(f);

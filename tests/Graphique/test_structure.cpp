@@ -20,7 +20,6 @@ namespace {
 
 namespace A = DS1_X2A_MOD;
 namespace B = DS1_X2B_MOD;
-namespace C = DS1_X2C_MOD;
 using P3 = std::array<double, 3>;
 namespace fs = std::filesystem;
 constexpr double PT_PAR_M = 72 / 0.0254;

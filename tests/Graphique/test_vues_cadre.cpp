@@ -20,8 +20,6 @@
 
 namespace {
 
-namespace C = DS1_X2C_MOD;
-namespace F = DS1_LEC_FICHPARAM_MOD;
 using essai_modele::compter;
 namespace fs = std::filesystem;
 constexpr double PT = 72 / 0.0254;  // points per metre

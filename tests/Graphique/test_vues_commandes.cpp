@@ -16,7 +16,6 @@
 namespace {
 
 namespace B = DS1_X2B_MOD;
-namespace C = DS1_X2C_MOD;
 using essai_modele::compter;
 namespace fs = std::filesystem;
 

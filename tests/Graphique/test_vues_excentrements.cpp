@@ -18,8 +18,6 @@
 namespace {
 
 namespace B = DS1_X2B_MOD;
-namespace C = DS1_X2C_MOD;
-namespace F = DS1_LEC_FICHPARAM_MOD;
 
 // Plane frame: nodes 1 (0, 0), 2 (4, 0), 3 (4, 3); bar 1 (1-2) with both
 // ends 0.5 above its nodes; bar 2 (2-3) plain; supports 1 at node 1 and 2 at

@@ -666,7 +666,6 @@ class Centrage : public CommandeEnDessin {
       GKSC_FENETRE_MOD::GKSC_RANGER_EVENEMENT(fenetre, b[0], b[1], -1);
     }
     // The mouse loop's state: the window's own transformation first.
-    namespace P = XXDS7_PIL_MOD;
     QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(seance.postes.DS1_PRM_ITRN[0][1]);
     BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(seance.postes.DS1_PRM_IPOSTE[0]);
     BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(seance.postes.DS1_PRM_IPOSTE[0], seance.postes.DS1_PRM_IPOSTE[0], 2);
