@@ -223,14 +223,6 @@ void LOC_ZONE_DESSIN(DS1_SEANCE::Seance& seance, std::size_t k, Cadre c, double 
 }
 }  // namespace
 
-void DS1_X2C_INITIALISER(DS1_SEANCE::Seance& seance) {
-  seance.cadre.DS1_REPERE_VISIBLE = seance.cadre.DS1_LEGENDE_VISIBLE = true;
-  seance.cadre.DS1_X_REPERE = seance.cadre.DS1_Y_REPERE = 0.02;
-  seance.cadre.DS1_X_LEGENDE = 0.13;
-  seance.cadre.DS1_Y_LEGENDE = 0.025;
-  seance.cadre.DS1_NB_LIGNES_LEGENDE = 0;
-}
-
 void DS1_X2C_DESSINCADRE_ECRITURETITRE(DS1_SEANCE::Seance& seance, int iopt, CAR_MOD::TabCar& CAR) {
   const int k1 = A::DS1_SORTIE(seance);
   const std::size_t k = std::size_t(k1 - 1);

@@ -42,9 +42,6 @@ struct EtatCadre {
 // and writes the general title, 0 draws over what is there.
 void DS1_X2C_DESSINCADRE_ECRITURETITRE(DS1_SEANCE::Seance& seance, int iopt, CAR_MOD::TabCar& CAR);
 
-// The mark, its legend and positions back to those of a fresh start.
-void DS1_X2C_INITIALISER(DS1_SEANCE::Seance& seance);
-
 // The text of a legend line: the component's label followed by the result
 // kind and the case (DS1_RENVOICHAINE_FCTVAL in mode 1, for the current
 // problem type; a time-history case shows its number / 10000), four blanks,

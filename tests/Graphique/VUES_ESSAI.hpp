@@ -135,9 +135,6 @@ class Vues : public essai_modele::Modele {
     int statut = -1;
     DS1_LEC_FICHPARAM_MOD::DS1_LECTURE_PARAMDESSIN(seance, f, statut);
     ASSERT_EQ(statut, 0);
-    DS1_X2C_MOD::DS1_X2C_INITIALISER(seance);
-    seance.format.DS1_FMT_SOMMET = 0;
-    seance.format.DS1_FMT_DEBUT = 0;
     int non = 0;
     DS1_MODEVISUALISATIONSELECTIONS(seance, 1, non);
   }
@@ -155,13 +152,9 @@ class Vues : public essai_modele::Modele {
     if (!std::getenv("QOR_GARDER_ESSAI")) fs::remove_all(dossier, ec);
     essai_modele::Modele::TearDown();
     SEANCE_COURANTE = nullptr;
-    // The reader's zone and the drawing format go with the fixture: the
-    // next fixtures of this program find neither, as at start.
+    // The reader's zone goes with the fixture (the drawing format goes with
+    // its session): the next fixtures of this program find none, as at start.
     DEC_MOD::DEC_ETAT_LECTEUR.init = false;
-    seance.format.DS1_FMT_DEBUT = 0;
-    seance.format.DS1_FMT_SOMMET = 0;
-    seance.format.DS1_GES_NBNOEUD = seance.format.DS1_GES_NBBARRE = seance.format.DS1_GES_NBAPPUI = 0;
-    seance.format.DS1_GES_NBCABLE = 0;
   }
 
   // The drawing state of an opened drawing mode, the format in the kernel

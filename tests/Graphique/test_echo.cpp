@@ -127,7 +127,6 @@ TEST(EchoUtilisateur, LesFiguresDuCurseur) {
     O::GKS_CALCULER_ECHO_UTILISATEUR(seance, 1, x, y, 0, 0);
     EXPECT_EQ(FIGURE(seance, 3), c.points) << c.type;
   }
-  C::DS1_X2C_INITIALISER(seance);
 }
 
 // ---- the picked curves, drawn on the raster journal ------------------------------------
