@@ -200,4 +200,6 @@ void DS1_INSTALLER_ECHO(DS1_SEANCE::Seance& seance) {
       [](void* contexte) { GKS_AFFICHER_ECHO_UTILISATEUR(*static_cast<DS1_SEANCE::Seance*>(contexte)); }, &seance);
 }
 
+void DS1_RETIRER_ECHO() { BEK_INP_MOD::BEK_FX_ECHO_UTILISATEUR(nullptr, nullptr, nullptr); }
+
 }  // namespace DS1_ECHO_MOD

@@ -51,5 +51,7 @@ void GKS_CALCULER_ECHO_UTILISATEUR(DS1_SEANCE::Seance& seance, int tnr, float x,
 void GKS_AFFICHER_ECHO_UTILISATEUR(DS1_SEANCE::Seance& seance);
 // Hands both hooks to the echo engine, with the session they work in.
 void DS1_INSTALLER_ECHO(DS1_SEANCE::Seance& seance);
+// Takes both hooks, and the session they were given, back from the engine.
+void DS1_RETIRER_ECHO();
 
 }  // namespace DS1_ECHO_MOD

@@ -40,6 +40,13 @@
 namespace DS1_SEANCE {
 
 struct Seance {
+  Seance() = default;
+  // The echo engine keeps the session it was armed with: an ending session
+  // takes its hooks back, so that no request calls into it afterwards.
+  ~Seance();
+  Seance(const Seance&) = delete;
+  Seance& operator=(const Seance&) = delete;
+
   XXDMN_MOD::EtatMenus menus;            // the user menus' directory and manager
   XXMNU_MOD::EtatBarre barre;            // the top bar's menus: last choices, command head, colour
   DS1_SOURIS_MOD::EtatBoucle souris;     // the mouse loop: last position, flags, installed analysis

@@ -5,13 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "../bekpro/couche_essai.hpp"
+#include "Gksfen/GKSC_FENETRE_MOD.hpp"
+#include "Gkspro/GKSWIN_MOD.hpp"
 #include "Graphique/DS1_ECHO_MOD.hpp"
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2C_MOD.hpp"
+#include "bekpro/BEK_INP_MOD.hpp"
 
 namespace {
 
@@ -202,6 +206,34 @@ TEST_F(EchoCourbes, LesDeformees) {
   for (int i = 0; i < 400; ++i) c.SVECHO.insert(c.SVECHO.end(), {0.001 * i, 0.01 + 0.0001 * (i % 7), 0, 0});
   c.SVECHO.push_back(0);
   EXPECT_EQ(segments_dessines(), 399u);
+}
+
+// A session armed the echo and ended: the engine must not call into it. A
+// point request with the caller's own echo type (-9) afterwards reads its
+// click as usual; with the hooks left behind it would read the session's
+// freed memory (the sanitized build says so).
+class EchoFini : public qor_test_bek::Couche {};
+
+TEST_F(EchoFini, UneSeanceFinieReprendSonEcho) {
+  ASSERT_EQ(poste(qor_test_bek::ECRAN), 1);
+  int t = 0;
+  BEK_TRNS_MOD::BEK_OUVRIR_TRANSFORMATION(1, t);
+  ASSERT_EQ(t, 5);
+  {
+    auto finie = std::make_unique<DS1_SEANCE::Seance>();
+    E::DS1_INIT_COMMONGKS(*finie, 0, 0, E::ECHO_CARRE, 7, 3);
+  }
+  BEK_INP_MOD::BEK_FX_TYPE_ECHO_POINT(-9);
+  const int slot = GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT;
+  GKSC_FENETRE_MOD::GKSC_RANGER_EVENEMENT(slot, 280, 400, 0);
+  GKSC_FENETRE_MOD::GKSC_RANGER_EVENEMENT(slot, 300, 400, 0);
+  GKSC_FENETRE_MOD::GKSC_RANGER_EVENEMENT(slot, 300, 400, 1);
+  GKSC_FENETRE_MOD::GKSC_RANGER_EVENEMENT(slot, 300, 400, -1);
+  float x = 50, y = 50;
+  int statut = 0;
+  t = 5;
+  BEK_INP_MOD::BEK_SAISIR_POINT("", x, y, t, statut);
+  EXPECT_EQ(statut, 1);
 }
 
 }  // namespace
