@@ -18,16 +18,33 @@
 // and the rate in GFLOP/s; dpbtrf is rated on n kd (kd + 3) operations, its
 // own count for the same band. MUMPS (sequential, the library of the outside
 // solver program) is timed on its analysis and factorisation of the same
-// matrix, given as its upper triangle, symmetric positive definite. Argument 2 of the skyline benchmark is the
-// number of threads (0: the processors the run may use).
+// matrix, given as its upper triangle, symmetric positive definite. CHOLMOD
+// (supernodal) is timed on its numerical factorisation of the same matrix in
+// the same order (natural ordering: the fill is the profile's envelope), the
+// analysis done once before: the
+// counter `rapport_cholmod` of the skyline benchmark is its time over
+// CHOLMOD's on the same model and threads, both measured in the same run.
+// CHOLMOD's threads are those of the BLAS it is linked with: the threaded
+// figure needs the threaded OpenBLAS found first (LD_LIBRARY_PATH at its
+// folder, openblas-pthread); the serial one takes one whatever is asked.
+// Argument 2 of the skyline benchmark is the number of threads (0: the
+// processors the run may use).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
 #include <dmumps_c.h>
+#if defined(QOR_CHOLMOD)
+#include <dlfcn.h>
+
+#include <map>
+
+#include <cholmod.h>
+#endif
 
 #include "Noyau_double/MAT_SYM_CIEL.hpp"
 
@@ -158,6 +175,60 @@ Modele modele(int genre, int taille) {
   }
 }
 
+#if defined(QOR_CHOLMOD)
+// CHOLMOD's numerical factorisation of m on `fils` BLAS threads, in seconds
+// (median of three, the analysis done before); kept per model and threads so
+// that the skyline benchmark of the same model reads it.
+double secondes_cholmod(int genre, int taille, int fils, const Matrice& m) {
+  static std::map<std::array<int, 3>, double> deja;
+  const std::array<int, 3> cle{genre, taille, fils};
+  if (auto it = deja.find(cle); it != deja.end()) return it->second;
+  using Fixer = void (*)(int);
+  if (auto fixer = reinterpret_cast<Fixer>(dlsym(RTLD_DEFAULT, "openblas_set_num_threads")))
+    fixer(fils > 0 ? fils : 1);
+  cholmod_common c;
+  cholmod_start(&c);
+  const int n = m.neq();
+  std::int64_t nnz = n;
+  for (int j = 1; j <= n; ++j)
+    for (int k = m.pt[j - 1]; k < m.pt[j]; ++k) nnz += m.sup[std::size_t(k - 1)] != 0.0;
+  cholmod_sparse* a = cholmod_allocate_sparse(std::size_t(n), std::size_t(n), std::size_t(nnz), 1, 1, 1,
+                                              CHOLMOD_REAL, &c);
+  auto* p = static_cast<int*>(a->p);
+  auto* li = static_cast<int*>(a->i);
+  auto* x = static_cast<double*>(a->x);
+  int q = 0;
+  for (int j = 1; j <= n; ++j) {
+    p[j - 1] = q;
+    const int h = m.pt[j] - m.pt[j - 1];
+    for (int k = 0; k < h; ++k) {
+      const double v = m.sup[std::size_t(m.pt[j - 1] - 1 + k)];
+      if (v == 0.0) continue;
+      li[q] = j - 1 - h + k;
+      x[q++] = v;
+    }
+    li[q] = j - 1;
+    x[q++] = m.diag[std::size_t(j - 1)];
+  }
+  p[n] = q;
+  c.nmethods = 1;
+  c.method[0].ordering = CHOLMOD_NATURAL;
+  cholmod_factor* l = cholmod_analyze(a, &c);
+  std::vector<double> t;
+  for (int r = 0; r < 3; ++r) {
+    const auto t0 = std::chrono::steady_clock::now();
+    cholmod_factorize(a, l, &c);
+    t.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+  }
+  std::sort(t.begin(), t.end());
+  const bool bon = c.status == CHOLMOD_OK;
+  cholmod_free_factor(&l, &c);
+  cholmod_free_sparse(&a, &c);
+  cholmod_finish(&c);
+  return deja[cle] = bon ? t[1] : 0.0;
+}
+#endif
+
 void compteurs(benchmark::State& st, const Matrice& m, double ops) {
   st.counters["equations"] = m.neq();
   st.counters["profil"] = double(m.sup.size());
@@ -170,18 +241,28 @@ void BM_CielFactorisation(benchmark::State& st) {
   const Matrice m0 = assembler(modele(int(st.range(0)), int(st.range(1))));
   MAT_SYM_FIXER_NB_FILS(int(st.range(2)));
   Matrice m = m0;
+  double secondes = 0.0;
   for (auto _ : st) {
     st.PauseTiming();
     std::copy(m0.diag.begin(), m0.diag.end(), m.diag.begin());
     std::copy(m0.sup.begin(), m0.sup.end(), m.sup.begin());
     st.ResumeTiming();
+    const auto t0 = std::chrono::steady_clock::now();
     int code = 0, eq = 0;
     MAT_SYM_TRIANGULARISER(m.diag, m.sup, m.pt, code, eq);
+    secondes += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     if (code != MAT_SYM_OK) st.SkipWithError("factorisation");
     benchmark::DoNotOptimize(m.diag.data());
   }
   MAT_SYM_FIXER_NB_FILS(0);
   compteurs(st, m0, operations(m0));
+#if defined(QOR_CHOLMOD)
+  // The skyline's time a factorisation over CHOLMOD's (measured here, after).
+  const double chol_s = secondes_cholmod(int(st.range(0)), int(st.range(1)), int(st.range(2)), m0);
+  st.counters["cholmod_s"] = chol_s;
+  if (chol_s > 0.0 && st.iterations() > 0)
+    st.counters["rapport_cholmod"] = secondes / double(st.iterations()) / chol_s;
+#endif
 }
 
 // One right-hand side solved with the factors (arguments as above): the

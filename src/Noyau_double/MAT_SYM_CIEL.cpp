@@ -483,7 +483,8 @@ inline void LOC_TERME_TN(std::int64_t k, const double* a, const double* b, doubl
 // column j of B is B + j ldb.
 // The terms outside the tiles of a kernel: rows mt..m-1 of columns 0..nt-1,
 // and every row of columns nt..n-1.
-void LOC_GEMM_TN_BORDS(std::int64_t k, std::int64_t m, std::int64_t n, std::int64_t mt,
+// Not inlined: a vector form calling it would fuse its products.
+__attribute__((noinline)) void LOC_GEMM_TN_BORDS(std::int64_t k, std::int64_t m, std::int64_t n, std::int64_t mt,
                        std::int64_t nt, const double* const* A, std::int64_t qa, const double* B,
                        std::int64_t ldb, double* C, std::int64_t ldc) {
   for (std::int64_t j = 0; j < n; ++j)
@@ -539,7 +540,91 @@ __attribute__((target("avx512f"))) void LOC_GEMM_TN_AVX512(std::int64_t k, std::
   LOC_GEMM_TN_BORDS(k, m, n, m4, n4, A, qa, B, ldb, C, ldc);
 }
 
-// 2 x 4 tiles, four terms of k per step (sixteen vector registers).
+// AVX2: each term of C as four sums of lanes (term q in lane q mod 4, fused
+// multiply-adds in increasing q up to k4, the largest multiple of four),
+// reduced ((t0 + t1) + (t2 + t3)), then the terms from k4 on added in order
+// (see LOC_RESTE_FUSIONNE), then subtracted from C. The terms of rows
+// 0..m2-1 (m2 even) and
+// columns 0..n4-1 (n4 a multiple of four) take this form, the others the
+// plain dot product: the sums, and so the factors, do not depend on the
+// tiles that compute them. A tile is R rows (columns of A) by NC columns
+// of B: 4 x 3 holds its twelve sums, the three terms of B and one of A in
+// the sixteen registers, twelve multiply-adds for seven loads (twelve
+// chains of sums, enough to keep both multiply-add units busy); the edges
+// of that region take 2 rows or fewer columns.
+// The terms past k4 (fewer than four): in pairs, each product rounded and
+// added, the odd last one fused, as the compiled loop of the first AVX2
+// kernel took them; kept so that the factors stay those of that form.
+constexpr bool LOC_RESTE_FUSIONNE(std::int64_t q, std::int64_t k4, std::int64_t k) {
+  return q + 1 == k && (k - k4) % 2 == 1;
+}
+
+// A product rounded on its own: the empty statement hides it from the
+// compiler, which would otherwise fuse it with the addition that follows.
+template <class V>
+__attribute__((target("avx2,fma"), always_inline)) inline V LOC_ARRONDI(V p) {
+  __asm__("" : "+x"(p));
+  return p;
+}
+
+template <int R, int NC>
+__attribute__((target("avx2,fma"), always_inline)) inline void LOC_TUILE_AVX2(
+    std::int64_t k, std::int64_t k4, const double* const* a, const double* b, std::int64_t ldb, double* C,
+    std::int64_t ldc) {
+  __m256d c[NC][R];
+  for (auto& l : c)
+    for (auto& v : l) v = _mm256_setzero_pd();
+  const double* bj[NC];
+  for (int jj = 0; jj < NC; ++jj) bj[jj] = b + jj * ldb;
+  for (std::int64_t q = 0; q < k4; q += 4) {
+    __m256d vb[NC];
+    for (int jj = 0; jj < NC; ++jj) vb[jj] = _mm256_loadu_pd(bj[jj] + q);
+    for (int ii = 0; ii < R; ++ii) {
+      const __m256d va = _mm256_loadu_pd(a[ii] + q);
+      for (int jj = 0; jj < NC; ++jj) c[jj][ii] = _mm256_fmadd_pd(va, vb[jj], c[jj][ii]);
+    }
+  }
+  for (int jj = 0; jj < NC; ++jj) {
+    double* cj = C + jj * ldc;
+    if constexpr (R == 4) {
+      // Lane r of h01 + h23 (halves exchanged) is ((t0 + t1) + (t2 + t3))
+      // of row r.
+      const __m256d h01 = _mm256_hadd_pd(c[jj][0], c[jj][1]), h23 = _mm256_hadd_pd(c[jj][2], c[jj][3]);
+      __m256d s4 = _mm256_add_pd(_mm256_permute2f128_pd(h01, h23, 0x20), _mm256_permute2f128_pd(h01, h23, 0x31));
+      for (std::int64_t q = k4; q < k; ++q) {
+        const __m256d p = _mm256_set_pd(a[3][q], a[2][q], a[1][q], a[0][q]), bq = _mm256_set1_pd(bj[jj][q]);
+        s4 = LOC_RESTE_FUSIONNE(q, k4, k) ? _mm256_fmadd_pd(p, bq, s4) : _mm256_add_pd(s4, LOC_ARRONDI(_mm256_mul_pd(p, bq)));
+      }
+      _mm256_storeu_pd(cj, _mm256_sub_pd(_mm256_loadu_pd(cj), s4));
+    } else {
+      static_assert(R == 2);
+      const __m256d h = _mm256_hadd_pd(c[jj][0], c[jj][1]);
+      __m128d s2 = _mm_add_pd(_mm256_castpd256_pd128(h), _mm256_extractf128_pd(h, 1));
+      for (std::int64_t q = k4; q < k; ++q) {
+        const __m128d p = _mm_set_pd(a[1][q], a[0][q]), bq = _mm_set1_pd(bj[jj][q]);
+        s2 = LOC_RESTE_FUSIONNE(q, k4, k) ? _mm_fmadd_pd(p, bq, s2) : _mm_add_pd(s2, LOC_ARRONDI(_mm_mul_pd(p, bq)));
+      }
+      _mm_storeu_pd(cj, _mm_sub_pd(_mm_loadu_pd(cj), s2));
+    }
+  }
+}
+
+// The columns of one tile width NC across the rows of A.
+template <int NC>
+__attribute__((target("avx2,fma"), always_inline)) inline void LOC_COLONNES_AVX2(
+    std::int64_t k, std::int64_t k4, std::int64_t m2, const double* const* A, std::int64_t qa, const double* b,
+    std::int64_t ldb, double* C, std::int64_t ldc) {
+  std::int64_t i = 0;
+  for (; i + 4 <= m2; i += 4) {
+    const double* const a[4] = {A[i] + qa, A[i + 1] + qa, A[i + 2] + qa, A[i + 3] + qa};
+    LOC_TUILE_AVX2<4, NC>(k, k4, a, b, ldb, C + i, ldc);
+  }
+  if (i < m2) {
+    const double* const a[2] = {A[i] + qa, A[i + 1] + qa};
+    LOC_TUILE_AVX2<2, NC>(k, k4, a, b, ldb, C + i, ldc);
+  }
+}
+
 __attribute__((target("avx2,fma"))) void LOC_GEMM_TN_AVX2(std::int64_t k, std::int64_t m,
                                                           std::int64_t n, const double* const* A,
                                                           std::int64_t qa, const double* B,
@@ -547,36 +632,10 @@ __attribute__((target("avx2,fma"))) void LOC_GEMM_TN_AVX2(std::int64_t k, std::i
                                                           std::int64_t ldc) {
   const std::int64_t m2 = m - m % 2, n4 = n - n % 4;
   const std::int64_t k4 = k - k % 4;
-  for (std::int64_t j = 0; j < n4; j += 4) {
-    const double* b0 = B + j * ldb;
-    for (std::int64_t i = 0; i < m2; i += 2) {
-      const double* a0 = A[i] + qa;
-      const double* a1 = A[i + 1] + qa;
-      __m256d c0[4], c1[4];
-      for (int jj = 0; jj < 4; ++jj) c0[jj] = c1[jj] = _mm256_setzero_pd();
-      for (std::int64_t q = 0; q < k4; q += 4) {
-        const __m256d va0 = _mm256_loadu_pd(a0 + q), va1 = _mm256_loadu_pd(a1 + q);
-        for (int jj = 0; jj < 4; ++jj) {
-          const __m256d vb = _mm256_loadu_pd(b0 + jj * ldb + q);
-          c0[jj] = _mm256_fmadd_pd(va0, vb, c0[jj]);
-          c1[jj] = _mm256_fmadd_pd(va1, vb, c1[jj]);
-        }
-      }
-      for (int jj = 0; jj < 4; ++jj) {
-        alignas(32) double t0[4], t1[4];
-        _mm256_store_pd(t0, c0[jj]);
-        _mm256_store_pd(t1, c1[jj]);
-        double s0 = (t0[0] + t0[1]) + (t0[2] + t0[3]), s1 = (t1[0] + t1[1]) + (t1[2] + t1[3]);
-        const double* b = b0 + jj * ldb;
-        for (std::int64_t q = k4; q < k; ++q) {
-          s0 += a0[q] * b[q];
-          s1 += a1[q] * b[q];
-        }
-        C[i + (j + jj) * ldc] -= s0;
-        C[i + 1 + (j + jj) * ldc] -= s1;
-      }
-    }
-  }
+  std::int64_t j = 0;
+  for (; j + 3 <= n4; j += 3) LOC_COLONNES_AVX2<3>(k, k4, m2, A, qa, B + j * ldb, ldb, C + j * ldc, ldc);
+  if (n4 - j == 2) LOC_COLONNES_AVX2<2>(k, k4, m2, A, qa, B + j * ldb, ldb, C + j * ldc, ldc);
+  if (n4 - j == 1) LOC_COLONNES_AVX2<1>(k, k4, m2, A, qa, B + j * ldb, ldb, C + j * ldc, ldc);
   LOC_GEMM_TN_BORDS(k, m, n, m2, n4, A, qa, B, ldb, C, ldc);
 }
 
