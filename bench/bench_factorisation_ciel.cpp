@@ -21,12 +21,14 @@
 // matrix, given as its upper triangle, symmetric positive definite. CHOLMOD
 // (supernodal) is timed on its numerical factorisation of the same matrix in
 // the same order (natural ordering: the fill is the profile's envelope), the
-// analysis done once before: the
+// analysis done before: the
 // counter `rapport_cholmod` of the skyline benchmark is its time over
-// CHOLMOD's on the same model and threads, both measured in the same run.
-// CHOLMOD's threads are those of the BLAS it is linked with: the threaded
-// figure needs the threaded OpenBLAS found first (LD_LIBRARY_PATH at its
-// folder, openblas-pthread); the serial one takes one whatever is asked.
+// CHOLMOD's on the same model and threads, CHOLMOD run right after the
+// skyline's iterations (repetitions give a median of the ratio).
+// CHOLMOD's threads (its OpenMP ones and those of the BLAS it is linked
+// with) are set to the skyline's: the BLAS's only where it is the threaded
+// OpenBLAS (found first, LD_LIBRARY_PATH at its folder openblas-pthread);
+// the serial one takes one whatever is asked.
 // Argument 2 of the skyline benchmark is the number of threads (0: the
 // processors the run may use).
 #include <benchmark/benchmark.h>
@@ -44,8 +46,6 @@
 #endif
 #if defined(QOR_CHOLMOD)
 #include <dlfcn.h>
-
-#include <map>
 
 #include <cholmod.h>
 #endif
@@ -181,15 +181,14 @@ Modele modele(int genre, int taille) {
 
 #if defined(QOR_CHOLMOD)
 // CHOLMOD's numerical factorisation of m on `fils` BLAS threads, in seconds
-// (median of three, the analysis done before); kept per model and threads so
-// that the skyline benchmark of the same model reads it.
-double secondes_cholmod(int genre, int taille, int fils, const Matrice& m) {
-  static std::map<std::array<int, 3>, double> deja;
-  const std::array<int, 3> cle{genre, taille, fils};
-  if (auto it = deja.find(cle); it != deja.end()) return it->second;
+// (one run, the analysis done before), measured right after the skyline's so
+// that a drift of the machine's speed moves both.
+double secondes_cholmod(int fils, const Matrice& m) {
+  // Its OpenMP threads too: left at one per processor, they spin beside the
+  // run's own on the processors it is pinned to.
   using Fixer = void (*)(int);
-  if (auto fixer = reinterpret_cast<Fixer>(dlsym(RTLD_DEFAULT, "openblas_set_num_threads")))
-    fixer(fils > 0 ? fils : 1);
+  for (const char* nom : {"openblas_set_num_threads", "omp_set_num_threads"})
+    if (auto fixer = reinterpret_cast<Fixer>(dlsym(RTLD_DEFAULT, nom))) fixer(fils > 0 ? fils : 1);
   cholmod_common c;
   cholmod_start(&c);
   const int n = m.neq();
@@ -218,18 +217,14 @@ double secondes_cholmod(int genre, int taille, int fils, const Matrice& m) {
   c.nmethods = 1;
   c.method[0].ordering = CHOLMOD_NATURAL;
   cholmod_factor* l = cholmod_analyze(a, &c);
-  std::vector<double> t;
-  for (int r = 0; r < 3; ++r) {
-    const auto t0 = std::chrono::steady_clock::now();
-    cholmod_factorize(a, l, &c);
-    t.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-  }
-  std::sort(t.begin(), t.end());
+  const auto t0 = std::chrono::steady_clock::now();
+  cholmod_factorize(a, l, &c);
+  const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   const bool bon = c.status == CHOLMOD_OK;
   cholmod_free_factor(&l, &c);
   cholmod_free_sparse(&a, &c);
   cholmod_finish(&c);
-  return deja[cle] = bon ? t[1] : 0.0;
+  return bon ? t : 0.0;
 }
 #endif
 
@@ -262,7 +257,7 @@ void BM_CielFactorisation(benchmark::State& st) {
   compteurs(st, m0, operations(m0));
 #if defined(QOR_CHOLMOD)
   // The skyline's time a factorisation over CHOLMOD's (measured here, after).
-  const double chol_s = secondes_cholmod(int(st.range(0)), int(st.range(1)), int(st.range(2)), m0);
+  const double chol_s = secondes_cholmod(int(st.range(2)), m0);
   st.counters["cholmod_s"] = chol_s;
   if (chol_s > 0.0 && st.iterations() > 0)
     st.counters["rapport_cholmod"] = secondes / double(st.iterations()) / chol_s;
