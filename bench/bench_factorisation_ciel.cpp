@@ -26,9 +26,9 @@
 // CHOLMOD's on the same model and threads, CHOLMOD run right after the
 // skyline's iterations (repetitions give a median of the ratio).
 // CHOLMOD's threads (its OpenMP ones and those of the BLAS it is linked
-// with) are set to the skyline's: the BLAS's only where it is the threaded
-// OpenBLAS (found first, LD_LIBRARY_PATH at its folder openblas-pthread);
-// the serial one takes one whatever is asked.
+// with) are set to the skyline's where the BLAS is the threaded OpenBLAS
+// (found first: LD_LIBRARY_PATH at its folder openblas-pthread); with the
+// serial one CHOLMOD runs on one thread whatever is asked.
 // Argument 2 of the skyline benchmark is the number of threads (0: the
 // processors the run may use).
 #include <benchmark/benchmark.h>
@@ -185,10 +185,14 @@ Modele modele(int genre, int taille) {
 // that a drift of the machine's speed moves both.
 double secondes_cholmod(int fils, const Matrice& m) {
   // Its OpenMP threads too: left at one per processor, they spin beside the
-  // run's own on the processors it is pinned to.
+  // run's own on the processors it is pinned to; one with a serial BLAS,
+  // which leaves them nothing to share.
   using Fixer = void (*)(int);
+  using Parallele = int (*)();
+  const auto parallele = reinterpret_cast<Parallele>(dlsym(RTLD_DEFAULT, "openblas_get_parallel"));
+  const int nf = parallele != nullptr && parallele() != 0 ? std::max(fils, 1) : 1;
   for (const char* nom : {"openblas_set_num_threads", "omp_set_num_threads"})
-    if (auto fixer = reinterpret_cast<Fixer>(dlsym(RTLD_DEFAULT, nom))) fixer(fils > 0 ? fils : 1);
+    if (auto fixer = reinterpret_cast<Fixer>(dlsym(RTLD_DEFAULT, nom))) fixer(nf);
   cholmod_common c;
   cholmod_start(&c);
   const int n = m.neq();
