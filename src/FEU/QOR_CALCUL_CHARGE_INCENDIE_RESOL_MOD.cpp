@@ -436,11 +436,12 @@ void LOC_CHG_INCENDIE(std::int32_t source, bool phase, std::int32_t cible, doubl
   if (ier != 0) return;
   LOC_AJOUTER_CHARGE_LISTE(DCX_RETOUR, 0, {}, 0, {}, out, ier);
   if (ier != 0) return;
-  const auto st = VLD_ENREGISTREMENT_MOD::ENR_ECRIRE(CHARGE_ITERATION_ENTITE, cible, [&](VLD_ENREGISTREMENT_MOD::Transferts& t) {
+  namespace ENR = VLD_ENREGISTREMENT_MOD;
+  const auto st = ENR::ENR_ECRIRE(CHARGE_ITERATION_ENTITE, cible, [&](ENR::Transferts& t) {
     t.logique(phase);
     CHGPHS_STR_DECRIRE(out, t);
   });
-  if (st != VLD_ENREGISTREMENT_MOD::ENR_OK) ier = CHS_BD;
+  if (st != ENR::ENR_OK) ier = CHS_BD;
 }
 
 void FEU_LIRE_CHARGE_ITERATION(std::int32_t cas, bool& phase, QOR_CHGPHS_STR_MOD::CHGPHS0_STR& r, bool& existe,
@@ -847,27 +848,34 @@ void QOR_CALCUL_CHARGE_INCENDIE_RESOLUTION(std::int32_t cas, std::int32_t feu, s
   LOC_CONCLURE(cas, feu, table, k, converge, fini, ier);
 }
 
+namespace {
+
+// The record of how a case ended, in both directions.
+void LOC_DECRIRE_FIN(VLD_ENREGISTREMENT_MOD::Transferts& t, bool& converge, std::int32_t& iterations,
+                     RUINE_CAS& ruine) {
+  t.logique(converge).entier(iterations).entier(ruine.barre).texte(ruine.raison);
+}
+
+}  // namespace
+
 void FEU_ECRIRE_CONVERGENCE(std::int32_t cas, bool converge, std::int32_t iterations, int& ier,
                             const RUINE_CAS& ruine) {
+  namespace ENR = VLD_ENREGISTREMENT_MOD;
   RUINE_CAS r = ruine;
-  const auto st = VLD_ENREGISTREMENT_MOD::ENR_ECRIRE(CONVERGENCE_ENTITE, cas, [&](VLD_ENREGISTREMENT_MOD::Transferts& t) {
-    t.logique(converge).entier(iterations).entier(r.barre).texte(r.raison);
-  });
-  ier = st == VLD_ENREGISTREMENT_MOD::ENR_OK ? 0 : 2;
+  const auto st = ENR::ENR_ECRIRE(CONVERGENCE_ENTITE, cas,
+                                  [&](ENR::Transferts& t) { LOC_DECRIRE_FIN(t, converge, iterations, r); });
+  ier = st == ENR::ENR_OK ? 0 : 2;
 }
 
 void FEU_LIRE_CONVERGENCE(std::int32_t cas, bool& existe, bool& converge, std::int32_t& iterations, int& ier,
                           RUINE_CAS* ruine) {
+  namespace ENR = VLD_ENREGISTREMENT_MOD;
   existe = converge = false;
   iterations = 0;
   RUINE_CAS r;
-  const auto st = VLD_ENREGISTREMENT_MOD::ENR_LIRE(
-      CONVERGENCE_ENTITE, cas,
-      [&](VLD_ENREGISTREMENT_MOD::Transferts& t) {
-        t.logique(converge).entier(iterations).entier(r.barre).texte(r.raison);
-      },
-      existe);
-  ier = st == VLD_ENREGISTREMENT_MOD::ENR_OK ? 0 : 2;
+  const auto st = ENR::ENR_LIRE(
+      CONVERGENCE_ENTITE, cas, [&](ENR::Transferts& t) { LOC_DECRIRE_FIN(t, converge, iterations, r); }, existe);
+  ier = st == ENR::ENR_OK ? 0 : 2;
   if (ruine) *ruine = ier == 0 ? std::move(r) : RUINE_CAS{};
 }
 
