@@ -401,10 +401,11 @@ __attribute__((target("avx512f"))) double crete_avx512(std::int64_t tours) {
   return r;
 }
 #endif
-double crete_simple(std::int64_t tours) {
+__attribute__((noinline)) double crete_simple(std::int64_t tours) {
   __m128d c[12];
   for (int i = 0; i < 12; ++i) c[i] = _mm_set1_pd(1.0 + 1e-9 * i);
-  const __m128d a = _mm_set1_pd(0.999999999), b = _mm_set1_pd(1e-9);
+  __m128d a = _mm_set1_pd(0.999999999), b = _mm_set1_pd(1e-9);
+  __asm__("" : "+x"(a), "+x"(b));  // values the compiler may not reason about
   for (std::int64_t t = 0; t < tours; ++t)
     for (auto& v : c) v = _mm_add_pd(_mm_mul_pd(v, a), b);
   double r = 0.0;
