@@ -554,14 +554,14 @@ __attribute__((target("avx512f"))) void LOC_GEMM_TN_AVX512(std::int64_t k, std::
 // multiply-adds in increasing q up to k4, the largest multiple of four),
 // reduced ((t0 + t1) + (t2 + t3)), then the terms from k4 on added in order
 // (see LOC_RESTE_FUSIONNE), then subtracted from C. The terms of rows
-// 0..m2-1 (m2 even) and
-// columns 0..n4-1 (n4 a multiple of four) take this form, the others the
-// plain dot product: the sums, and so the factors, do not depend on the
-// tiles that compute them. A tile is R rows (columns of A) by NC columns
-// of B: 4 x 3 holds its twelve sums, the three terms of B and one of A in
-// the sixteen registers, twelve multiply-adds for seven loads (twelve
-// chains of sums, enough to keep both multiply-add units busy); the edges
-// of that region take 2 rows or fewer columns.
+// 0..m2-1 (m2 even) and columns 0..n4-1 (n4 a multiple of four) take this
+// form, the others the plain dot product: the sums, and so the factors, do
+// not depend on the tiles that compute them. A tile is R rows (columns of
+// A) by NC columns of B: 4 x 3 holds its twelve sums, the three terms of B
+// and one of A in the sixteen registers, twelve multiply-adds for seven
+// loads (twelve chains of sums, enough to keep both multiply-add units
+// busy); the edges of that region take 2 rows or fewer columns.
+//
 // The terms past k4 (fewer than four): in pairs, each product rounded and
 // added, the odd last one fused, as the compiled loop of the first AVX2
 // kernel took them; kept so that the factors stay those of that form.
