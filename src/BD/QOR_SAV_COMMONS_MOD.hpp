@@ -23,11 +23,15 @@
 // words and one transfer routine serving both directions, so the order and
 // the sizes cannot differ between writer and reader. The data of a row belong
 // to its owner (the reader, the listing layout, the messages, the model, the
-// projects); a row whose owner sits above this folder (drawing, cables,
-// modes, buckling, time histories, fire) is filled by that owner's installer
-// through QOR_SAV_INSTALLER_RANGEE, and until then is a placeholder that
-// writes the owner's fixed defaults and reads into nothing, so that the
-// stored layout never changes.
+// projects, the parameters); a row whose owner sits above this folder
+// (drawing, cables, modes, buckling, time histories, fire) is filled by that
+// owner through QOR_SAV_INSTALLER_RANGEE (the drawing rows by the drawing
+// session that is alive). In a program without that owner (the tests of the
+// lower folders) the row is a placeholder that writes a fresh program's
+// values and reads into nothing, so that the stored layout never changes.
+// An owner whose row points into CAR (the drawing's output-file names) puts
+// its texts there before a save and takes them back once CAR is restored
+// (QOR_SAV_INSTALLER_TEXTES).
 //
 // Names of the error and listing files travel as (maximum length, length,
 // start in CAR): they are copied into zones of CAR reserved at the first save.
@@ -124,7 +128,7 @@ enum Rangee : int {
   RJ_HISTOIRES = 47,               // time-history settings
   RJ_FEU = 48,                     // fire run settings
   RJ_FEU_ANALYSE = 49,             // fire analysis settings
-  RJ_FEU_SECANTE = 50,             // a parameter of the hot secant characteristics
+  RJ_FEU_SECANTE = 50,             // the relative tolerance of the hot secant characteristics
   RJ_SURCHARGES = 51,              // moving-load tables of the traffic engine (sub-entity 4)
   RJ_RELAX_TEMPS_EQUIVALENT = 52,  // cables' relaxation in equivalent time (sub-entity 5)
 };
@@ -158,6 +162,22 @@ const std::vector<RangeeEtat>& QOR_SAV_RANGEES();
 bool QOR_SAV_INSTALLER_RANGEE(int numero, TransfertRangee transfert, std::function<void()> fraiche = {});
 // The placeholder transfers back (tests).
 void QOR_SAV_RANGEES_PAR_DEFAUT();
+
+// Texts of an owner above this folder that its row locates in CAR: put
+// there before a save (false: no room in CAR, the save fails with
+// SAV_FICHIERS_CAR), taken back after a restore once CAR holds the saved
+// characters. One pair per row; empty functions: none.
+struct TextesCar {
+  std::function<bool(CAR_MOD::TabCar&)> vers_car;
+  std::function<void(const CAR_MOD::TabCar&)> depuis_car;
+};
+// Installs the pair of row `numero` (a row waiting for an owner above this
+// folder, as for QOR_SAV_INSTALLER_RANGEE) and returns the pair it replaces.
+TextesCar QOR_SAV_INSTALLER_TEXTES(int numero, TextesCar textes);
+// Every installed vers_car in row order (ier 0 or SAV_FICHIERS_CAR), every
+// depuis_car.
+void QOR_SAV_TEXTES_VERS_CAR(CAR_MOD::TabCar& CAR, int& ier);
+void QOR_SAV_TEXTES_DEPUIS_CAR(const CAR_MOD::TabCar& CAR);
 
 // ---- transfers ----------------------------------------------------------------------------
 // All module data into (sens 0) or from (sens 1) the open sub-entity. ier:
