@@ -298,6 +298,11 @@ std::vector<RangeeEtat> LOC_RANGEES_INITIALES() {
       {RJ_SURCHARGES, 15, "surcharges mobiles", [](int, int& ier) { return SAV_DEFAUTS<std::int32_t, 15>(ier); }},
       // Added: relaxation of tendons in equivalent time, off.
       {RJ_RELAX_TEMPS_EQUIVALENT, 1, "cables", [](int, int& ier) { return SAV_DEFAUTS<bool, 1>(ier); }},
+      // Added: the frame's background and the menus' text heights, fonts and
+      // button height, none read.
+      {RJ_MENUS_DESSIN_TAILLES, 1 + 2 * 2 + 2 + 2, DESSIN,
+       [](int, int& ier) { return SAV_DEFAUTS<std::int32_t, 1>(ier) && SAV_DEFAUTS<double, 2>(ier) &&
+                                  SAV_DEFAUTS<std::int32_t, 2>(ier) && SAV_DEFAUTS<double, 1>(ier); }},
   };
 }
 

@@ -15,10 +15,12 @@
 // rows 22 to 32), the listing page layout (15), drawing output, project
 // flags and name, drawing settings, cables, run settings.
 // Rows added after that layout (51: the moving loads' tables for the traffic
-// engine; 52: the cables' relaxation in equivalent time of heat treatment)
-// travel each in its own sub-entity of "+j" (4 for row 51, 5 for row 52), so
-// that a state saved before a row lacks that row alone: its owner then takes
-// its fresh state, and the rows saved with it are read as they were.
+// engine; 52: the cables' relaxation in equivalent time of heat treatment;
+// 53: the drawing parameters that row 42 leaves out, the frame's background
+// and the menus' sizes and fonts) travel each in its own sub-entity of "+j"
+// (4 for row 51, 5 for row 52, 6 for row 53), so that a state saved before a
+// row lacks that row alone: its owner then takes its fresh state, and the
+// rows saved with it are read as they were.
 // The rows are a table (QOR_SAV_RANGEES): each row has its fixed size in
 // words and one transfer routine serving both directions, so the order and
 // the sizes cannot differ between writer and reader. The data of a row belong
@@ -131,6 +133,7 @@ enum Rangee : int {
   RJ_FEU_SECANTE = 50,             // the relative tolerance of the hot secant characteristics
   RJ_SURCHARGES = 51,              // moving-load tables of the traffic engine (sub-entity 4)
   RJ_RELAX_TEMPS_EQUIVALENT = 52,  // cables' relaxation in equivalent time (sub-entity 5)
+  RJ_MENUS_DESSIN_TAILLES = 53,    // drawing background, menus' text sizes and fonts (sub-entity 6)
 };
 // Transfer of one row into (sens 0) or from (sens 1) the open sub-entity;
 // false at the first failing transfer, ier the engine status
@@ -138,7 +141,7 @@ enum Rangee : int {
 using TransfertRangee = std::function<bool(int sens, int& ier)>;
 inline constexpr int SAV_ECHEC_TRANSFERT = -1;
 struct RangeeEtat {
-  int numero;                 // 1..51, the stored order
+  int numero;                 // 1..53, the stored order
   int nb_mots;                // fixed size in 4-byte words (int, logical, character 1; real 2);
                               // an added row: the size of its owner's fresh state
   const char* proprietaire;   // the owner of the data
@@ -150,7 +153,7 @@ inline constexpr int DERNIERE_RANGEE_1ER_GROUPE = RJ_JETON;
 // Rows of sub-entity 1; the added rows, in sub-entity 4.
 inline constexpr int NB_RANGEES = RJ_FEU_SECANTE;
 inline constexpr int PREMIERE_RANGEE_AJOUTEE = RJ_SURCHARGES;
-inline constexpr int DERNIERE_RANGEE_AJOUTEE = RJ_RELAX_TEMPS_EQUIVALENT;
+inline constexpr int DERNIERE_RANGEE_AJOUTEE = RJ_MENUS_DESSIN_TAILLES;
 // The sub-entity of "+j" holding an added row.
 constexpr int SAV_SOUS_ENTITE_RANGEE(int numero) { return 4 + numero - PREMIERE_RANGEE_AJOUTEE; }
 // The rows in their stored order.

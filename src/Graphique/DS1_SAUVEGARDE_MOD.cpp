@@ -191,6 +191,25 @@ bool RANGEE_MENUS(Seance& s, Liaison& l, int sens, int& ier) {
   return true;
 }
 
+// Row 53 (added, its own sub-entity): the frame's background, the menus'
+// text heights, fonts and button height. A state saved before it leaves
+// the session's.
+bool RANGEE_MENUS_TAILLES(Seance& s, Liaison& l, int sens, int& ier) {
+  auto q = s.parametres;
+  std::array<int, 1> fond{q.DR1_ICOULFOND};
+  std::array<double, 1> bouton{q.DS1_MNU_HBOUTON};
+  if (!T_(fond, ier) || !T_1(q.DS1_MNU_HTEXTE, 2, ier) || !T_1(q.DS1_MNU_IPOLICE, 2, ier) || !T_(bouton, ier))
+    return false;
+  if (sens == 1 && !l.lu.ancien) {
+    auto& d = s.parametres;
+    d.DR1_ICOULFOND = fond[0];
+    d.DS1_MNU_HTEXTE = q.DS1_MNU_HTEXTE;
+    d.DS1_MNU_IPOLICE = q.DS1_MNU_IPOLICE;
+    d.DS1_MNU_HBOUTON = bouton[0];
+  }
+  return true;
+}
+
 using Transfert = bool (*)(Seance&, Liaison&, int, int&);
 struct Rangee {
   int numero;
@@ -201,6 +220,7 @@ constexpr Rangee RANGEES[] = {
     {C::RJ_ENVIRONNEMENT_DESSIN, RANGEE_ENVIRONNEMENT}, {C::RJ_COULEURS_DESSIN, RANGEE_COULEURS},
     {C::RJ_REGLAGES_DESSIN, RANGEE_REGLAGES}, {C::RJ_CADRE_DESSIN, RANGEE_CADRE},
     {C::RJ_VUE_DESSIN, RANGEE_VUE},         {C::RJ_MENUS_DESSIN, RANGEE_MENUS},
+    {C::RJ_MENUS_DESSIN_TAILLES, RANGEE_MENUS_TAILLES},
 };
 
 }  // namespace

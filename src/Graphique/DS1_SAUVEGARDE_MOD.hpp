@@ -18,10 +18,14 @@
 //      support and hinge marker types (screen, files);
 //   43 the last choice of each menu of the window's bars (12) and the active
 //      colour button, then 5 spare words.
-// That is what PARAMDESSIN reads of records 1 to 59, what ECRAN, TRACEUR and
-// PORT set, and the window's mode. The page proportions (ECRAN or TRACEUR
-// alone), the frame's background and the menus' text heights, fonts and
-// button height (records 60 to 65) are not kept: PARAMDESSIN gives them.
+// and, added after that layout in a sub-entity of its own,
+//   53 the frame's background, the menus' text heights and fonts and the
+//      buttons' height (records 60 to 65 of the parameter file's section).
+// That is what PARAMDESSIN reads, what ECRAN, TRACEUR and PORT set, and the
+// window's mode: a project reopened draws, and lays its window out, as it
+// was left. The page proportions (ECRAN or TRACEUR alone) last for the
+// session. A state saved before row 53 leaves those values to the session
+// (PARAMDESSIN gives them).
 // The names of the output files are put in CAR before a save (one slot of
 // DS1_IWD_LGMAX characters per named row, kept from one save to the next)
 // and taken from it once a restore has brought CAR back.
