@@ -313,8 +313,8 @@ TEST_F(Sauver, LesLiensPlantesNeSontPasSuivis) {
     EXPECT_EQ(e.path().filename().string().find(".qor-"), std::string::npos) << e.path();
 }
 
-// The plotter, its file and the printer's queue last for the session: a
-// project saved, closed and opened again keeps them.
+// The plotter, its file and the printer's queue go with the project: saved,
+// closed and opened again in the same session, it gives them back.
 TEST_F(Sauver, LeTraceurVautPourLaSession) {
   int code = -3;
   const std::string s =
