@@ -1,5 +1,5 @@
 // A project keeps the drawing mode's settings and the fire iteration's
-// tolerance: one program sets them by its commands and its parameter file,
+// options and tolerance: one program sets them by its commands and its parameter file,
 // draws, saves a project with the drawing mode open; a second program, whose
 // parameter file says otherwise, opens the project and draws with nothing
 // but the project's settings. The drawing it saves equals the first one byte
@@ -92,6 +92,7 @@ TEST_F(ProjetDessin, UnAutreProgrammeRedessineAvecLesReglagesDuProjet) {
                      {"couleur 1 : facteur", "2 3"}});
   DONNEES("a.qor", std::string(PORTIQUE) +
                        "PARAMDESSIN\nECRAN 2 NOIRBLANC\nTRACEUR 15 'portique.ps' COULEUR\nPORT 'lp7'\n"
+                       "ANALYSE PERIODEAXE ITERATIONS 200 PERIODE 3\n"
                        "DESSIN\nMENUSOURIS\nGEOMETRIE\nSAUVER\nENREGISTRER 'p'\nFINIR\n");
   ASSERT_EQ(EXECUTER({"a.qor"}), 0) << sortie_;
   const std::string avant = LIRE(dir_ / "portique.ps");
@@ -127,6 +128,7 @@ TEST_F(ProjetDessin, UnAutreProgrammeRedessineAvecLesReglagesDuProjet) {
   const auto& vue = p.at(C::RJ_VUE_DESSIN);
   EXPECT_EQ(vue[1], 0);  // NOIRBLANC
   EXPECT_EQ(vue[2], 1);  // COULEUR
+  EXPECT_EQ(p.at(C::RJ_FEU_ANALYSE), (std::vector<std::int32_t>{0, 200, 3, 0, 0, 0}));
   EXPECT_EQ(REEL(p.at(C::RJ_FEU_SECANTE), 0), 0.0007);
   EXPECT_EQ(REEL(p.at(C::RJ_MENUS_DESSIN_TAILLES), 1 + 2 + 2 + 2), 0.008);  // the buttons' height
 }
