@@ -39,6 +39,7 @@
 #include "Graphique/DS1_INIT_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "Graphique/DS1_SEANCE.hpp"
+#include "Graphique/DS1_X2D_MOD.hpp"
 #include "Graphique/DS1_SOURIS_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
 #include "Graphique/DS1_ANALYSE_MOD.hpp"
@@ -705,6 +706,8 @@ void LOC_DESSIN_DU_PROJET(const Vues& v, bool avant) {
   DS1_DESSIN_RESULTATS_MOD::DS1_INSTALLER_DESSIN_RESULTATS(s);
   if (!avant) DS1_ANALYSE_MOD::DS1_INSTALLER_SERVICES(s);
   DS1_INIT_MOD::DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(s, false, !avant, *v.CAR, v.KA, v.VB, v.KB, s.DESSIN_ACTIF);
+  // The window kept: the views, the format and the frame of the project's structure.
+  if (avant && s.DESSIN_ACTIF) DS1_X2D_MOD::DS1_X2D_OUVERTURE_VUES(s, *v.CAR, v.VB, v.KB);
 }
 
 // CLAVIER: the whole window for the drawing, commands typed (drawing mode
