@@ -280,6 +280,9 @@ std::vector<RangeeEtat> LOC_RANGEES_INITIALES() {
       {RJ_MODES, 1 + 4 + 1, "modes propres", DEFAUT_MODES},
       {RJ_FLAMBEMENT, 6, "flambement", [](int, int& ier) { return SAV_DEFAUTS<std::int32_t, 6>(ier); }},
       {RJ_HISTOIRES, 4, "histoires temporelles", [](int, int& ier) { return SAV_DEFAUTS<bool, 4>(ier); }},
+      // The fire run command takes nothing but its cases (the run list) and
+      // the fire resolution keeps its work state in its own context: no
+      // variable of the program is the row's; it keeps its place, empty.
       {RJ_FEU, 2, "incendie",
        [](int, int& ier) { return SAV_DEFAUTS<bool, 1>(ier) && SAV_DEFAUTS<std::int32_t, 1>(ier); }},
       {RJ_FEU_ANALYSE, 1 + 2 + 3, "incendie", DEFAUT_FEU_ANALYSE},

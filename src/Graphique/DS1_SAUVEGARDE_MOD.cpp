@@ -4,6 +4,7 @@
 #include "Graphique/DS1_SAUVEGARDE_MOD.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "BD/BD_NUM_MOD.hpp"
@@ -36,7 +37,7 @@ bool T_1(std::array<T, N>& a, std::size_t n, int& ier) {
 }
 
 // Row 34: the output-file table. The names' lengths and places come back
-// after CAR (DEPUIS_CAR).
+// after CAR (DEPUIS_CAR); the units written are the session's, fixed.
 bool RANGEE_SORTIE(Seance& s, Liaison& l, int sens, int& ier) {
   auto p = s.postes;
   std::array<int, 2> tete{p.DS1_IWD_IWCNX, DS1_IWD_LGMAX};
@@ -50,8 +51,12 @@ bool RANGEE_SORTIE(Seance& s, Liaison& l, int sens, int& ier) {
     l.lu.ancien = true;  // saved before the drawing mode held its rows
     return true;
   }
-  s.postes.DS1_IWD_IWCNX = tete[0];
-  s.postes.DS1_IWD_IWTRA = p.DS1_IWD_IWTRA;
+  // The connections are the program's own: only the rows' rewrite marks
+  // come back.
+  for (std::size_t i = 1; i < std::size_t(NB_LIGNES); ++i) {
+    int& u = s.postes.DS1_IWD_IWTRA[i];
+    u = p.DS1_IWD_IWTRA[i] < 0 ? -std::abs(u) : std::abs(u);
+  }
   l.lu = {.en_attente = true, .ancien = false, .longueur = lg, .debut = debut};
   return true;
 }

@@ -58,8 +58,7 @@ class SauvegardeDessin : public qor_test_bd::BaseTest {
   // Every value the rows keep, none at its start value.
   static void REMPLIR(Seance& s) {
     auto& p = s.postes;
-    p.DS1_IWD_IWCNX = 67;
-    for (int i = 1; i <= 12; ++i) p.DS1_IWD_IWTRA[std::size_t(i)] = i % 2 ? -(80 + i) : 80 + i;
+    for (int i = 1; i <= 12; ++i) p.DS1_IWD_IWTRA[std::size_t(i)] *= i % 2 ? -1 : 1;  // rows to rewrite
     p.DS1_IWD_NOM[0] = "lp7";
     p.DS1_IWD_NOM[1] = "impression.ps";
     p.DS1_IWD_NOM[8] = "dessins/pont.ps";
@@ -103,7 +102,6 @@ class SauvegardeDessin : public qor_test_bd::BaseTest {
   }
   static void COMPARER(const Seance& a, const Seance& b) {
     const auto &p = a.postes, &r = b.postes;
-    EXPECT_EQ(r.DS1_IWD_IWCNX, p.DS1_IWD_IWCNX);
     EXPECT_EQ(r.DS1_IWD_IWTRA, p.DS1_IWD_IWTRA);
     EXPECT_EQ(r.DS1_IWD_NOM, p.DS1_IWD_NOM);
     EXPECT_EQ(r.DS1_IPLT, p.DS1_IPLT);
@@ -200,3 +198,20 @@ TEST_F(SauvegardeDessin, LaSeanceVivanteEstCelleQuiEstEcrite) {
 }
 
 }  // namespace
+
+// The units of a stored table are not taken: a state that names others (a
+// damaged file) leaves the program's units, with their rewrite marks.
+TEST_F(SauvegardeDessin, LesUnitesRestentCellesDuProgramme) {
+  {
+    Seance s;
+    REMPLIR(s);
+    s.postes.DS1_IWD_IWCNX = 61;
+    for (int i = 1; i <= 12; ++i) s.postes.DS1_IWD_IWTRA[std::size_t(i)] = i % 2 ? -5 : 62;
+    TRANSFERER(0);
+  }
+  Seance lue;
+  lue.postes.DS1_IWD_IWTRA[12] = 80;  // an own unit for row 12
+  TRANSFERER(1);
+  EXPECT_EQ(lue.postes.DS1_IWD_IWCNX, 68);
+  EXPECT_EQ(lue.postes.DS1_IWD_IWTRA, (std::array<int, 13>{0, -69, 70, -71, 72, -73, 74, -75, 76, -77, 78, -79, 80}));
+}
