@@ -24,6 +24,7 @@
 #include "Edition/QORERR_MOD.hpp"
 #include "Edition/QOR_AFFICHAGE_MOD.hpp"
 #include "FEU/FEU_MAILLAGE_MOD.hpp"
+#include "FEU/FEU_MAILLAGE_VTK.hpp"
 #include "FEU/FEU_MAJ_CARA_SECANTE_MOD.hpp"
 #include "FEU/INC_FEU_MOD.hpp"
 #include "FEU/INC_INCENDIE_MOD.hpp"

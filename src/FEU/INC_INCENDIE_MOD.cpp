@@ -15,6 +15,7 @@
 #include "FEU/INC_FEU_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
+#include "FEU/FEU_MAILLAGE_CHALEUR.hpp"
 
 namespace INC_INCENDIE_MOD {
 

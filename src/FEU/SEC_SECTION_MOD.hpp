@@ -32,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "FEU/FEU_MAILLAGE_CONSTANTES.hpp"
 #include "FEU/FEU_MAILLAGE_MOD.hpp"
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"

@@ -16,7 +16,12 @@
 #include <vector>
 
 #include "../BD/BaseTest.hpp"
+#include "FEU/FEU_MAILLAGE_CHALEUR.hpp"
+#include "FEU/FEU_MAILLAGE_DALLE.hpp"
 #include "FEU/FEU_MAILLAGE_MOD.hpp"
+#include "FEU/FEU_MAILLAGE_PERIMETRE.hpp"
+#include "FEU/FEU_MAILLAGE_RECTANGLE.hpp"
+#include "FEU/FEU_MAILLAGE_VORONOI.hpp"
 
 using namespace FEU_MAILLAGE_MOD;
 

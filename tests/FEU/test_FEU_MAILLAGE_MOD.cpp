@@ -18,7 +18,13 @@
 #include <vector>
 
 #include "../BD/BaseTest.hpp"
+#include "FEU/FEU_MAILLAGE_DALLE.hpp"
 #include "FEU/FEU_MAILLAGE_MOD.hpp"
+#include "FEU/FEU_MAILLAGE_PERIMETRE.hpp"
+#include "FEU/FEU_MAILLAGE_POLYGONE.hpp"
+#include "FEU/FEU_MAILLAGE_RECTANGLE.hpp"
+#include "FEU/FEU_MAILLAGE_SYMETRIE.hpp"
+#include "FEU/FEU_MAILLAGE_VORONOI.hpp"
 #include "autres/QOR_ALEATOIRE_MOD.hpp"
 
 using namespace FEU_MAILLAGE_MOD;

@@ -20,6 +20,7 @@
 #include "Resu_Liste/QOR_RESU_COMMANDES.hpp"
 #include "ESSAI_FEU.hpp"
 #include "FEU/FEU_MAILLAGE_MOD.hpp"
+#include "FEU/FEU_MAILLAGE_RECTANGLE.hpp"
 #include "FEU/FEU_MAJ_CARA_SECANTE_MOD.hpp"
 #include "FEU/FEU_RESU_LISTE_MOD.hpp"
 #include "Materiau/MAT_MATERIAU_MOD.hpp"

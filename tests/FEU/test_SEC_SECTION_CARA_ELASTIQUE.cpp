@@ -16,6 +16,7 @@
 
 #include "../BD/BaseTest.hpp"
 #include "FEU/FEU_MAILLAGE_MOD.hpp"
+#include "FEU/FEU_MAILLAGE_POLYGONE.hpp"
 #include "FEU/SEC_SECTION_MOD.hpp"
 #include "autres/QOR_ALEATOIRE_MOD.hpp"
 #include "autres/QOR_CHN_MOD.hpp"
