@@ -470,6 +470,28 @@ TEST_F(Commandes, SectionPerimetre) {
   feu(1);  // the command after the points is read as a command
 }
 
+// The points end at the first line that is not a point: a blank line or a
+// comment after the block (as every data file puts one) ends them, and the
+// next command is read as a command.
+TEST_F(Commandes, SectionPerimetreFinieParUneLigneBlancheOuUnCommentaire) {
+  const char* fins[] = {"\n", "REM les aciers\n", "\nREM les aciers\n\n", "   \nREM\nREM deux lignes\n"};
+  std::int32_t n = 10;
+  for (const char* fin : fins) {
+    SCOPED_TRACE(fin);
+    ++n;
+    const std::string m = executer("SECTION " + std::to_string(n) +
+                                   "\nPERIMETRE MATERIAU 1 MAILLE 0.05\nY 0 Z 0 EXPOSITION 1\n"
+                                   "Y 0.3 Z 0 EXPOSITION 1\nY 0.3 Z 0.6 EXPOSITION 2\nY 0 Z 0.6 EXPOSITION 1\n" +
+                                   fin + "FEU " + std::to_string(n) + " FINLISTE 30\n");
+    EXPECT_EQ(m, "");
+    const auto s = section(n);
+    EXPECT_EQ(s.TYPE_SECTION, 638);
+    EXPECT_EQ(s.NUM_EXPOSITION, (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(s.POINT_COORD, (std::vector<double>{0, 0, 1, 0.3, 0, 1, 0.3, 0.6, 2, 0, 0.6, 1}));
+    EXPECT_EQ(feu(n).DUREE, 30.0);
+  }
+}
+
 TEST_F(Commandes, SectionRefus) {
   struct Cas {
     const char* lignes;
