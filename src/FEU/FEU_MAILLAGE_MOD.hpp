@@ -43,10 +43,10 @@
 // Statuses (MaillageStatut): 0 done; 1 a cell number beyond the mesh, or an
 // output that is not a Voronoi diagram; 2 the database engine failed; 3 the
 // memory ran short (the message says so); 200 no qvoronoi program; 201 no
-// sparse solver program (the message gives its path); a file
-// that cannot be opened gives its errno, a qvoronoi that fails its exit
-// status. The message arguments are the caller's fixed-length texts,
-// blank-padded.
+// sparse solver program (the message gives its path); 202 qvoronoi stopped
+// at its time bound; a file that cannot be opened gives its errno, a
+// qvoronoi that fails its exit status. The message arguments are the
+// caller's fixed-length texts, blank-padded.
 #pragma once
 
 #include <cstdint>
@@ -63,6 +63,7 @@ enum MaillageStatut : int {
   FM_MEMOIRE = 3,  // an array could not be allocated
   FM_SANS_VORONOI = 200,  // no qvoronoi program to run
   FM_SANS_SOLVEUR = 201,  // no sparse solver program (the message: where it was looked for)
+  FM_DELAI_VORONOI = 202,  // qvoronoi still running at its time bound, killed
 };
 
 // Capacities of a new mesh.

@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <new>
 #include <string>
 #include <vector>
 
+#include "Base/TEXTE_MOD.hpp"
 #include "FEU/FEU_MAILLAGE_INTERNE.hpp"
 #include "FEU/FEU_MAILLAGE_POLYGONE.hpp"
 #include "FEU/FEU_MAILLAGE_SYMETRIE.hpp"
@@ -15,6 +17,8 @@
 #include "autres/QOR_ALEATOIRE_MOD.hpp"
 
 namespace FEU_MAILLAGE_MOD {
+
+using TEXTE_MOD::TEXTE_REEL;
 
 namespace {
 
@@ -39,7 +43,15 @@ struct CoinRentrant {
   double rayon;
 };
 
-void LOC_SITES_DU_BORD(const Table& p, double h, std::vector<double>& sites, std::vector<CoinRentrant>& rentrants) {
+// The border sites a perimeter may have: as many as the cells of a mesh.
+constexpr double SITES_DU_BORD_MAX = double(FEU_NB_MAILLES_MAX);
+
+// False, nothing added along the sides, when the pairs along the sides
+// would pass SITES_DU_BORD_MAX (`paires` their count): a corner so sharp
+// that its sites stand far off the perimeter asks for more than any mesh
+// may hold.
+bool LOC_SITES_DU_BORD(const Table& p, double h, std::vector<double>& sites, std::vector<CoinRentrant>& rentrants,
+                       double& paires) {
   const std::int32_t np = p.n();
   // Per side: inside near its start, its mirror, inside near its end, its mirror.
   std::vector<std::array<Point, 4>> cotes(std::size_t(np) + 1);
@@ -61,6 +73,12 @@ void LOC_SITES_DU_BORD(const Table& p, double h, std::vector<double>& sites, std
       rentrants.push_back({P, norme(S1 - P)});
     }
   }
+  paires = 0.0;
+  for (std::int32_t k = 1; k <= np; ++k) {
+    const auto& [I1, O1, I2, O2] = cotes[std::size_t(k)];
+    paires += std::max(std::floor(norme(O2 - O1) / (0.7 * h)) - 1.0, 0.0);
+  }
+  if (!(paires <= SITES_DU_BORD_MAX)) return false;
   for (std::int32_t k = 1; k <= np; ++k) {
     const auto& [I1, O1, I2, O2] = cotes[std::size_t(k)];
     const std::int32_t n = std::int32_t(std::floor(norme(O2 - O1) / (0.7 * h)));
@@ -70,6 +88,7 @@ void LOC_SITES_DU_BORD(const Table& p, double h, std::vector<double>& sites, std
       sites.push_back(i.y), sites.push_back(i.z), sites.push_back(o.y), sites.push_back(o.z);
     }
   }
+  return true;
 }
 
 // Random sites inside the cut perimeter, no closer than about 0.894 h to any
@@ -265,16 +284,20 @@ double LOC_DISTANCE_SEGMENT(Point M, Point A, Point B) {
 // than the step, no three successive points on a line (no corner to place
 // sites around), no two sides that do not meet closer than the step (the
 // sites of the one and the mirrors of the other would mix). "" when it
-// holds, else what is wrong.
+// holds, else what is wrong, with its figures.
 std::string LOC_PERIMETRE_MAILLABLE(const Table& p, double h) {
   const std::int32_t n = p.n();
   const auto point = [&](std::int32_t k) { return Point{p.y(k), p.z(k)}; };
+  const std::string pas = " pour un pas de " + TEXTE_REEL(h) + " m";
   for (std::int32_t k = 1; k <= n; ++k) {
     const Point P = point(k), A = point(p.pred(k)), B = point(p.succ(k));
     const double la = norme(A - P), lb = norme(B - P);
-    if (lb < h) return "cote du perimetre plus court que le pas de maillage";
+    if (lb < h)
+      return "cote du perimetre plus court que le pas de maillage : cote de " + TEXTE_REEL(lb) + " m depuis y " +
+             TEXTE_REEL(P.y) + " z " + TEXTE_REEL(P.z) + pas;
     const double croix = ((A - P).y * (B - P).z - (A - P).z * (B - P).y) / (la * lb);
-    if (std::fabs(croix) < 1e-9 && scalaire(A - P, B - P) < 0) return "trois points du perimetre alignes";
+    if (std::fabs(croix) < 1e-9 && scalaire(A - P, B - P) < 0)
+      return "trois points du perimetre alignes : en y " + TEXTE_REEL(P.y) + " z " + TEXTE_REEL(P.z);
   }
   for (std::int32_t i = 1; i <= n; ++i)
     for (std::int32_t j = i + 2; j <= n; ++j) {
@@ -282,9 +305,39 @@ std::string LOC_PERIMETRE_MAILLABLE(const Table& p, double h) {
       const Point a = point(i), b = point(p.succ(i)), c = point(j), d = point(p.succ(j));
       const double dist = std::min({LOC_DISTANCE_SEGMENT(a, c, d), LOC_DISTANCE_SEGMENT(b, c, d),
                                     LOC_DISTANCE_SEGMENT(c, a, b), LOC_DISTANCE_SEGMENT(d, a, b)});
-      if (dist < h) return "section plus mince que le pas de maillage";
+      if (dist < h)
+        return "section plus mince que le pas de maillage : " + TEXTE_REEL(dist) + " m entre les cotes depuis y " +
+               TEXTE_REEL(a.y) + " z " + TEXTE_REEL(a.z) + " et y " + TEXTE_REEL(c.y) + " z " + TEXTE_REEL(c.z) + pas;
     }
   return {};
+}
+
+// The area, the box and the cell counts of a perimeter at step h: the
+// cells its area holds (truncated as FEU_MAILLAGE_NB_PAS does) and the
+// steps squared of its box (the interior sites are drawn over the box);
+// `fini` false when a coordinate or the step is not finite, or the step
+// not positive.
+struct ComptePerimetre {
+  bool fini = false;
+  double aire = 0, largeur = 0, hauteur = 0, mailles = 0, boite = 0;
+};
+ComptePerimetre LOC_COMPTE_PERIMETRE(std::span<const double> PERIMETRE, int lignes, double h) {
+  ComptePerimetre c;
+  const Table t{PERIMETRE, lignes};
+  for (std::int32_t i = 1; i <= t.n(); ++i)
+    if (!std::isfinite(t.y(i)) || !std::isfinite(t.z(i))) return c;
+  if (!(h > 0) || !std::isfinite(h)) return c;
+  c.fini = true;
+  double ymin = 0, ymax = 0, zmin = 0, zmax = 0;
+  LOC_PERIMETRE_GETBOUNDINGBOX(PERIMETRE, lignes, ymin, ymax, zmin, zmax);
+  c.largeur = ymax - ymin, c.hauteur = zmax - zmin;
+  c.aire = FEU_MAILLAGE_AIRE_PERIMETRE(PERIMETRE, lignes);
+  // As FEU_MAILLAGE_NB_PAS: a quotient a rounding below a whole number keeps it.
+  constexpr double JEU = 1.0e-9;
+  c.mailles = std::floor(c.aire / (h * h) * (1.0 + JEU));
+  // A flat box still holds a row of cells.
+  c.boite = std::floor(std::max(c.largeur, h) / h * (1.0 + JEU)) * std::floor(std::max(c.hauteur, h) / h * (1.0 + JEU));
+  return c;
 }
 
 // The mesh of a polygon must have its boundary on the perimeter's sides and
@@ -326,16 +379,39 @@ bool LOC_MAILLAGE_FIDELE(const FEU_MAILLAGE_TYPE& m, std::span<const double> PER
 }  // namespace
 
 std::int64_t FEU_MAILLAGE_NB_MAILLES_PERIMETRE(std::span<const double> PERIMETRE, int lignes, double h) {
+  const ComptePerimetre c = LOC_COMPTE_PERIMETRE(PERIMETRE, lignes, h);
+  const double max = double(FEU_NB_MAILLES_MAX);
+  if (!c.fini || !(c.mailles <= max) || !(c.boite <= max)) return -1;
+  return std::int64_t(c.mailles);
+}
+
+std::string FEU_MAILLAGE_TEXTE_MAILLES_PERIMETRE(std::span<const double> PERIMETRE, int lignes, double h) {
+  const ComptePerimetre c = LOC_COMPTE_PERIMETRE(PERIMETRE, lignes, h);
+  const std::string max = ", au plus " + std::to_string(FEU_NB_MAILLES_MAX);
+  if (!c.fini) return "perimetre non fini ou pas de maillage non fini, nul ou negatif";
+  if (!(c.mailles <= double(FEU_NB_MAILLES_MAX)))
+    return TEXTE_REEL(c.mailles) + " mailles, aire " + TEXTE_REEL(c.aire) + " m2 au pas de " + TEXTE_REEL(h) + " m" +
+           max;
+  if (!(c.boite <= double(FEU_NB_MAILLES_MAX)))
+    return "boite englobante de " + TEXTE_REEL(c.largeur) + " x " + TEXTE_REEL(c.hauteur) + " m, " +
+           TEXTE_REEL(c.boite) + " mailles au pas de " + TEXTE_REEL(h) + " m" + max;
+  return {};
+}
+
+std::string FEU_MAILLAGE_DEFAUT_PERIMETRE(std::span<const double> PERIMETRE, int lignes, double h) {
   const Table t{PERIMETRE, lignes};
-  for (std::int32_t i = 1; i <= t.n(); ++i)
-    if (!std::isfinite(t.y(i)) || !std::isfinite(t.z(i))) return -1;
-  double ymin = 0, ymax = 0, zmin = 0, zmax = 0;
-  LOC_PERIMETRE_GETBOUNDINGBOX(PERIMETRE, lignes, ymin, ymax, zmin, zmax);
-  // A flat box still holds a row of cells.
-  const std::int64_t ny = FEU_MAILLAGE_NB_PAS(std::max(ymax - ymin, h), h);
-  const std::int64_t nz = FEU_MAILLAGE_NB_PAS(std::max(zmax - zmin, h), h);
-  if (ny < 0 || nz < 0 || ny * nz > FEU_NB_MAILLES_MAX) return -1;
-  return ny * nz;
+  for (std::int32_t k = 1; k <= t.n(); ++k) {
+    const std::int32_t s = t.succ(k);
+    const double l = std::hypot(t.y(s) - t.y(k), t.z(s) - t.z(k));
+    if (l < h)
+      return "cote du perimetre plus court que le pas de maillage : cote " + std::to_string(k) + " de " +
+             TEXTE_REEL(l) + " m pour un pas de " + TEXTE_REEL(h) + " m";
+  }
+  const double aire = FEU_MAILLAGE_AIRE_PERIMETRE(PERIMETRE, lignes);
+  if (aire < h * h)
+    return "aire du perimetre plus petite qu'une maille : " + TEXTE_REEL(aire) + " m2 pour un pas de " + TEXTE_REEL(h) +
+           " m";
+  return {};
 }
 
 void FEU_MAILLAGE_PERIMETRE3D(FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> PERIMETRE, double h, int& ier,
@@ -343,17 +419,21 @@ void FEU_MAILLAGE_PERIMETRE3D(FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const doubl
   FEU_MAILLAGE_TYPE& m = MAILLAGE;
   ier = FM_OK;
   m.NBPOINTS = m.NBMAILLES = m.NBFACETSTOTAL = m.NBPTCOORD = 0;
-  if (FEU_MAILLAGE_NB_MAILLES_PERIMETRE(PERIMETRE, 3, h) < 0) {
+  // The cells and the outline checked before any room is taken or any site
+  // drawn (a section stored by an earlier version may not have been).
+  std::string refus = FEU_MAILLAGE_TEXTE_MAILLES_PERIMETRE(PERIMETRE, 3, h);
+  if (refus.empty()) refus = FEU_MAILLAGE_DEFAUT_PERIMETRE(PERIMETRE, 3, h);
+  if (!refus.empty()) {
     ier = FM_INDEX;
-    return LOC_MESSAGE(message, "perimetre non fini, pas de maillage nul, negatif ou trop de mailles (au plus " +
-                                    std::to_string(FEU_NB_MAILLES_MAX) + ")");
+    return LOC_MESSAGE(message, refus);
   }
   bool sym_y = false, sym_z = false;
   std::vector<double> decoupe;
   LOC_DETECTSYMMETRY(PERIMETRE, sym_y, sym_z, decoupe, ier, message);
   if (ier != 0) return;
   const Table p{decoupe, 2};
-  if (const std::string refus = LOC_PERIMETRE_MAILLABLE(p, h); !refus.empty()) {
+  refus = LOC_PERIMETRE_MAILLABLE(p, h);
+  if (!refus.empty()) {
     ier = FM_INDEX;
     return LOC_MESSAGE(message, refus);
   }
@@ -361,7 +441,13 @@ void FEU_MAILLAGE_PERIMETRE3D(FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const doubl
   std::vector<CoinRentrant> rentrants;
   std::int32_t premier_interieur = 0;  // the sites before it are the border's
   try {
-    LOC_SITES_DU_BORD(p, h, sites, rentrants);
+    double paires = 0;
+    if (!LOC_SITES_DU_BORD(p, h, sites, rentrants, paires)) {
+      ier = FM_INDEX;
+      return LOC_MESSAGE(message, "angle du perimetre trop aigu pour le pas " + TEXTE_REEL(h) +
+                                      " m : " + TEXTE_REEL(2 * paires) + " sites le long des cotes, au plus " +
+                                      TEXTE_REEL(2 * SITES_DU_BORD_MAX));
+    }
   } catch (const std::bad_alloc&) {
     ier = 1000;
     return LOC_MESSAGE(message, TEXTE_MEMOIRE);

@@ -38,6 +38,16 @@ void LOC_PERIMETRE_GETBOUNDINGBOX(std::span<const double> perimetre, int lignes,
   }
 }
 
+double FEU_MAILLAGE_AIRE_PERIMETRE(std::span<const double> perimetre, int lignes) {
+  const Table t{perimetre, lignes};
+  double s = 0.0;
+  for (std::int32_t i = 1; i <= t.n(); ++i) {
+    const std::int32_t j = t.succ(i);
+    s += t.y(i) * t.z(j) - t.y(j) * t.z(i);
+  }
+  return std::fabs(s) / 2.0;
+}
+
 void LOC_CALCUL_GEOMPROP(FEU_MAILLAGE_TYPE& MAILLAGE) {
   FEU_MAILLAGE_TYPE& m = MAILLAGE;
   for (std::int32_t i = 1; i <= m.NBMAILLES; ++i) {

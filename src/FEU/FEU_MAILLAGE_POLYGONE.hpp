@@ -19,6 +19,9 @@ bool LOC_PERIMETRE_ESTDANSPERIMETRE(std::span<const double> perimetre, int ligne
                                     double* angle = nullptr);
 void LOC_PERIMETRE_GETBOUNDINGBOX(std::span<const double> perimetre, int lignes, double& ymin, double& ymax,
                                   double& zmin, double& zmax);
+// The area enclosed by the polygon (m2, either direction), by the shoelace
+// formula: |sum (y_i z_i+1 - y_i+1 z_i)| / 2.
+double FEU_MAILLAGE_AIRE_PERIMETRE(std::span<const double> perimetre, int lignes);
 // GEOMPROP of every cell from its point and its oriented facets.
 void LOC_CALCUL_GEOMPROP(FEU_MAILLAGE_TYPE& MAILLAGE);
 // Each boundary facet takes the exposure (row 3 of the perimeter) of the

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -122,8 +123,10 @@ std::string LOC_PROGRAMME_QVORONOI() {
   return {};
 }
 
+double FEU_MAILLAGE_DELAI_VORONOI(std::int32_t N) { return 30.0 + 1.0e-4 * double(std::max(N, 0)); }
+
 void LOC_ECHANGE_VORONOI(std::span<const double> POINTSTOVORONOI, std::int32_t N, EchangeVoronoi& v, int& ier,
-                         std::span<char> message, const std::string& programme) {
+                         std::span<char> message, const std::string& programme, double delai) {
   ier = FM_OK;
   v = EchangeVoronoi{};
   const std::int32_t n = std::clamp<std::int32_t>(N, 0, std::int32_t(POINTSTOVORONOI.size() / 2));
@@ -166,14 +169,28 @@ void LOC_ECHANGE_VORONOI(std::span<const double> POINTSTOVORONOI, std::int32_t N
     }
   }
   // qvoronoi reads and writes the exchange files itself (TI, TO): no shell.
+  // It runs under a time bound: a diagram it cannot settle is given up, said.
   int etat = 0;
-  const int e = QOR_LANCER_PROGRAMME(chemin, {"R0", "C-1.1e-7", "o", "Fv", "TI", sites, "TO", diagramme}, "", etat);
+  const double borne = delai > 0 ? delai : FEU_MAILLAGE_DELAI_VORONOI(n);
+  const std::string nom = "programme qvoronoi " + TEXTE_MOD::UTF8_VERS_CP1252(chemin);
+  const int e =
+      QOR_LANCER_PROGRAMME(chemin, {"R0", "C-1.1e-7", "o", "Fv", "TI", sites, "TO", diagramme}, "", etat, borne);
+  if (e == ETIMEDOUT) {
+    ier = FM_DELAI_VORONOI;
+    char t[96];
+    std::snprintf(t, sizeof t, " arrete au bout de %.4g s (sa borne de temps pour %d sites)", borne, int(n));
+    return LOC_MESSAGE(message, nom + t);
+  }
   if (e != 0) {
     ier = e;
-    return LOC_MESSAGE(message, std::strerror(e));
+    return LOC_MESSAGE(message, nom + " : " + std::strerror(e));
   }
   const int sortie = WIFEXITED(etat) ? WEXITSTATUS(etat) : WIFSIGNALED(etat) ? 128 + WTERMSIG(etat) : 1;
-  if (sortie > 0) return void(ier = sortie);
+  if (sortie > 0) {
+    ier = sortie;
+    return LOC_MESSAGE(message, nom + (WIFSIGNALED(etat) ? " arrete par le signal " + std::to_string(WTERMSIG(etat))
+                                                         : " en echec, code de sortie " + std::to_string(sortie)));
+  }
   std::ifstream f(diagramme);
   if (!f) {
     ier = errno != 0 ? errno : ENOENT;

@@ -27,10 +27,19 @@ struct EchangeVoronoi {
 
 // The qvoronoi program to run, "" when there is none.
 std::string LOC_PROGRAMME_QVORONOI();
+// The time qvoronoi is given for N sites, in seconds: 30 s and 0.1 ms a
+// site, several times what it takes on the sites of a mesh (about 25 us a
+// site: 5 s for 200,000), so that only a diagram it cannot settle reaches
+// it.
+double FEU_MAILLAGE_DELAI_VORONOI(std::int32_t N);
 // The Voronoi diagram of the first N sites (2 x N, y then z) through the
-// exchange files; `programme` "" for LOC_PROGRAMME_QVORONOI(). No program:
-// FM_SANS_VORONOI, the message lists the places looked at.
+// exchange files; `programme` "" for LOC_PROGRAMME_QVORONOI(), `delai` the
+// time bound in seconds (0 or less: FEU_MAILLAGE_DELAI_VORONOI(N)). No
+// program: FM_SANS_VORONOI, the message lists the places looked at. The
+// program still running at the bound: killed, FM_DELAI_VORONOI, the message
+// names it and the bound. A program that fails: its exit status (128 and
+// the signal for one killed), the message names it and the status.
 void LOC_ECHANGE_VORONOI(std::span<const double> POINTSTOVORONOI, std::int32_t N, EchangeVoronoi& v, int& ier,
-                         std::span<char> message, const std::string& programme = {});
+                         std::span<char> message, const std::string& programme = {}, double delai = 0.0);
 
 }  // namespace FEU_MAILLAGE_MOD

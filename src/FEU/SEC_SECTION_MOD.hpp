@@ -20,10 +20,17 @@
 // or less, a slab or rectangle smaller than its step, a perimeter of fewer
 // than three distinct points, of no area, crossing itself or of more than
 // SEC_NB_POINTS_MAX points; and, naming the value and its range (message
-// 1145), a size, step or coordinate beyond SEC_TAILLE_MAX or not finite, or
-// a step that would cut it into more cells than a mesh may have. A section
-// with no exposed face is stored with a warning. A redefined section forgets
-// its mesh and the principal angle kept for it.
+// 1145), a size, step or coordinate beyond SEC_TAILLE_MAX or not finite, a
+// step that would cut it into more cells than a mesh may have (a perimeter:
+// its area over the step squared, and its box likewise), or a perimeter too
+// small for its step (a side shorter than the step, an area below one
+// cell), the message giving the figures. A section with no exposed face is
+// stored with a warning. A redefined section forgets its mesh and the
+// principal angle kept for it.
+//
+// A mesh that cannot be made (SEC_MAILLER) leaves in the message the
+// section's kind, sizes or points and area, its step and cells, then the
+// generator's reason.
 #pragma once
 
 #include <cstdint>

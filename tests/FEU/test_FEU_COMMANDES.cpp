@@ -517,8 +517,40 @@ TEST_F(Commandes, SectionRefus) {
   }
 }
 
+// A perimeter is refused when read if its mesh would pass the cell bound
+// (its area over the step squared) or if it is too small for its step (an
+// area below one cell, a side shorter than the step): message 1145 with the
+// figures, nothing stored. A beam 1000 m x 0.6 m at 5 cm (240,000 cells) is
+// stored.
+TEST_F(Commandes, SectionPerimetreRefuseeAvecSesChiffres) {
+  struct Cas {
+    const char* lignes;
+    const char* message;
+  };
+  const Cas cas[] = {
+      {"SECTION 4\nPERIMETRE MAILLE 0.05\nY 0 Z 0\nY 0.3 Z 0\nY 0.15 Z 1e-9\n",
+       "erreur : valeur refusee : section 4, MAILLE 0.05 (aire du perimetre plus petite qu'une maille : 1.5e-10 m2 "
+       "pour un pas de 0.05 m)"},
+      {"SECTION 4\nPERIMETRE MAILLE 0.05\nY 0 Z 0\nY 1 Z 0\nY 1 Z 0.98\nY 0.98 Z 1\nY 0 Z 1\n",
+       "erreur : valeur refusee : section 4, MAILLE 0.05 (cote du perimetre plus court que le pas de maillage : "
+       "cote 3 de 0.0282843 m pour un pas de 0.05 m)"},
+      {"SECTION 4\nPERIMETRE MAILLE 0.0005\nY 0 Z 0\nY 1000 Z 0\nY 1000 Z 0.6\nY 0 Z 0.6\n",
+       "erreur : valeur refusee : section 4, MAILLE 0.0005 (2.4e+09 mailles, aire 600 m2 au pas de 0.0005 m, "
+       "au plus 1000000)"},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.lignes);
+    const std::string m = executer(k.lignes);
+    EXPECT_TRUE(contient(m, k.message)) << m;
+    section(4, false);
+  }
+  EXPECT_EQ(executer("SECTION 5\nPERIMETRE MAILLE 0.05\nY 0 Z 0 EXPOSITION 1\nY 1000 Z 0\nY 1000 Z 0.6\nY 0 Z 0.6\n"), "");
+  EXPECT_EQ(SEC_SECTION_MOD::SEC_NB_POINTS(section(5)), 4);
+}
+
 TEST_F(Commandes, SectionPerimetreLimite) {
-  std::string lignes = "SECTION 8\nPERIMETRE\n";
+  // Sides of 6.3 mm, longer than the step.
+  std::string lignes = "SECTION 8\nPERIMETRE MAILLE 0.005\n";
   // 1000 points on a circle are taken; one more refuses the section.
   for (int k = 0; k < 1000; ++k) {
     const double a = 2 * M_PI * k / 1000;
