@@ -175,31 +175,33 @@ void LOC_TEMPERATURES_BARRE(int type, std::int32_t feu, const SEC_SECTION_MOD::S
   }
   if (cache != nullptr) {
     if (const auto it = cache->sections.find(d.section); it != cache->sections.end()) {
-      d.MAILLAGE = it->second.MAILLAGE;
-      d.TMAILLE = it->second.TMAILLE;
-      d.TMAILLEX = it->second.TMAILLEX;
+      d.SECTION_PARTAGEE = &it->second;
+      return;
     }
   }
-  if (!d.TMAILLE.empty()) return;
+  // Read into the bar's own, which the cache then takes.
+  SectionLue& lue = d.SECTION_PROPRE;
   std::int32_t ncell = 0;
   int e = 0;
   SEC_SECTION_MOD::SEC_LECTURE_EN_BD_TEMPERATURE(feu, d.section, ncell, e);
   if (e == 1 || (e == 0 && ncell < 1)) return LOC_ERREUR(2159, feu, d.section, DB_TEMPERATURES, ier);
   if (e != 0) return LOC_ERREUR_BD(e, 3, ier);
-  SEC_SECTION_MOD::SEC_LECTURE_EN_BD_TEMPERATURE(feu, d.section, ncell, e, &d.TMAILLE, &d.TMAILLEX);
+  SEC_SECTION_MOD::SEC_LECTURE_EN_BD_TEMPERATURE(feu, d.section, ncell, e, &lue.TMAILLE, &lue.TMAILLEX);
   if (e != 0) return LOC_ERREUR_BD(e, 4, ier);
   std::array<char, 1024> msg{};
   bool existe = false;
   e = 0;
-  FEU_MAILLAGE_MOD::FEU_MAILLAGE_LIRE_EN_BD(d.MAILLAGE, d.num_maillage, existe, e, msg);
+  FEU_MAILLAGE_MOD::FEU_MAILLAGE_LIRE_EN_BD(lue.MAILLAGE, d.num_maillage, existe, e, msg);
   if (e != 0 || !existe || d.num_maillage < 1) return LOC_ERREUR(2139, d.section, 12, DB_MAILLAGE, ier);
-  SEC_SECTION_MOD::SEC_ORIENTER_MAILLAGE(s, type, d.MAILLAGE);
-  if (d.MAILLAGE.NBMAILLES != ncell || std::int32_t(d.TMAILLE.size()) != ncell ||
-      std::int32_t(d.TMAILLEX.size()) != ncell)
+  SEC_SECTION_MOD::SEC_ORIENTER_MAILLAGE(s, type, lue.MAILLAGE);
+  if (lue.MAILLAGE.NBMAILLES != ncell || std::int32_t(lue.TMAILLE.size()) != ncell ||
+      std::int32_t(lue.TMAILLEX.size()) != ncell)
     return LOC_ERREUR(2159, feu, d.section, DB_TEMPERATURES, ier);
   if (cache != nullptr) {
     ++cache->lectures;
-    cache->sections[d.section] = SectionLue{d.MAILLAGE, d.TMAILLE, d.TMAILLEX};
+    SectionLue& place = cache->sections[d.section];
+    place = std::move(lue);
+    d.SECTION_PARTAGEE = &place;
   }
 }
 
@@ -248,7 +250,7 @@ void LOC_ARMATURES_BARRE(int type, const FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_STR&
   for (auto* v : {&d.CHAUD_FROID, &d.BAR_TORON, &d.CLASSES}) v->assign(n, 0);
   LOC_POSITION_ARMATURES(type, d.genre, d.taille1, d.taille2, arm, d.NT, d.TAB_PAS, ier);
   if (ier != 0) return;
-  LOC_PARAM_ARMATURES(d.barre, d.MAILLAGE, d.TMAILLEX, arm, d.CLASSES, d.NT, d.TAB_PAS, d.TAB_AS, d.EPS0AS, d.FSYKAS,
+  LOC_PARAM_ARMATURES(d.barre, d.maillage(), d.tmaillex(), arm, d.CLASSES, d.NT, d.TAB_PAS, d.TAB_AS, d.EPS0AS, d.FSYKAS,
                       d.TAB_TEMPAS, d.BAR_TORON, d.CHAUD_FROID, d.TAB_ES, ier);
 }
 
@@ -273,7 +275,7 @@ void LOC_PRECONTRAINTE_BARRE(int type, std::int32_t chargement, bool phase, VUES
   LOC_POSITION_CABLES(type, d.barre, d.EXC, d.code_orientation, d.beta - d.ALPHA, 0.5, d.cdg, d.TAB_NUM_CAB, d.NCAB,
                       d.TAB_PAP, WB, KB, ier);
   if (ier != 0) return;
-  LOC_PARAM_PREC(d.barre, d.MAILLAGE, d.TMAILLE, d.TAB_NUM_CAB, d.TAB_RAY_CAB, d.NCAB, d.TAB_PAP, d.TAB_AP, d.EPS0AP,
+  LOC_PARAM_PREC(d.barre, d.maillage(), d.tmaille(), d.TAB_NUM_CAB, d.TAB_RAY_CAB, d.NCAB, d.TAB_PAP, d.TAB_AP, d.EPS0AP,
                  d.FSYKAP, d.TAB_TEMPAP, d.BAR_TORON_P, d.CHAUD_FROID_P, d.TAB_EP, ier);
 }
 
@@ -297,7 +299,7 @@ void LOC_DONNEES_BARRE(int type, std::int32_t barre, const FEU_CARA_BAR_SECT_MOD
   FEU_GET_REPEREAFROID(type, barre, d.EXC, d.beta - d.ALPHA, WB, KB, d.POS, d.REPERE_FROID, e);
   LOC_TEMPERATURES_BARRE(type, feu, s, d, cache, ier);
   if (ier != 0) return;
-  FEU_MAILLAGE_MOD::FEU_MAILLAGE_GET_CDG(d.MAILLAGE, d.cdg);
+  FEU_MAILLAGE_MOD::FEU_MAILLAGE_GET_CDG(d.maillage(), d.cdg);
   LOC_BETON_BARRE(d, ier);
   if (ier != 0) return;
   LOC_ARMATURES_BARRE(type, rec, d, ier);

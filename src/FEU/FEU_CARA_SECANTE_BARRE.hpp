@@ -108,6 +108,23 @@ double LOC_UNIT(std::int32_t code);
 
 // ---- the data of a fire bar ----------------------------------------------------------------
 
+// The cell mesh of a fire section, oriented for the problem type, and its
+// temperature fields under a fire (the current and the highest reached,
+// one per cell).
+struct SectionLue {
+  FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE MAILLAGE;
+  std::vector<double> TMAILLE, TMAILLEX;
+};
+// The sections as a fire case read them: read once per case, not once per
+// bar and pass (the fields do not change while the case iterates), and
+// shared by the bars of each section, not copied to them. Entries stay in
+// place while the fire is the same (the bars of a pass point to them).
+struct CacheSections {
+  std::int32_t feu = 0;
+  std::map<std::int32_t, SectionLue> sections;
+  std::int64_t lectures = 0;  // sections read from the database
+};
+
 // Everything known of one fire bar for one pass: identity, cold geometry,
 // section, cell temperatures and mesh, concrete, rebars (first layout) and
 // tendons crossing it (placed at mid-bar), mean forces.
@@ -117,8 +134,14 @@ struct DonneesBarre {
   double beta = 0;
   double taille1 = 0, taille2 = 0, ALPHA = 0;
   std::int32_t materiau = 0, num_maillage = 0, genre = 0;  // genre: the section's kind
-  std::vector<double> TMAILLE, TMAILLEX;
-  FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE MAILLAGE;
+  // The section's mesh and temperatures: the case's cache entry when the
+  // bar was read with one (shared), else the bar's own.
+  const SectionLue* SECTION_PARTAGEE = nullptr;
+  SectionLue SECTION_PROPRE;
+  const SectionLue& section_lue() const { return SECTION_PARTAGEE ? *SECTION_PARTAGEE : SECTION_PROPRE; }
+  const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& maillage() const { return section_lue().MAILLAGE; }
+  std::span<const double> tmaille() const { return section_lue().TMAILLE; }
+  std::span<const double> tmaillex() const { return section_lue().TMAILLEX; }
   double cdg[2] = {0, 0};
   std::array<double, 6> POS{};
   std::array<double, 9> REPERE_FROID{};
@@ -143,19 +166,6 @@ struct DonneesBarre {
 inline constexpr int DB_LECTURE_ARMATURE = 8;
 inline constexpr int DB_MAILLAGE = 27;
 inline constexpr int DB_TEMPERATURES = 28;
-
-// The cell meshes and temperature fields of the fire sections as a fire case
-// read them, by section: read once per case, not once per bar and pass (the
-// fields do not change while the case iterates).
-struct SectionLue {
-  FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE MAILLAGE;
-  std::vector<double> TMAILLE, TMAILLEX;
-};
-struct CacheSections {
-  std::int32_t feu = 0;
-  std::map<std::int32_t, SectionLue> sections;
-  std::int64_t lectures = 0;  // sections read from the database
-};
 
 // The data of fire bar `barre` (record `rec` of the fire-section table) for
 // fire `feu`, fire case `cas`, on the record `chargement` (phase flag) of the

@@ -112,13 +112,13 @@ void LOC_CARA_NOYAU(const PasseSecante& P, std::int32_t b, BarreSecante& B, int&
 void LOC_ETAT_FROID_CABLES(PasseSecante& P, std::int32_t b, BarreSecante& B, int& ier) {
   const DonneesBarre& d = B.d;
   if (d.NCAB < 1) return;
-  const std::size_t nkr = P.nkr, ncell = std::size_t(d.MAILLAGE.NBMAILLES);
+  const std::size_t nkr = P.nkr, ncell = std::size_t(d.maillage().NBMAILLES);
   std::array<double, 3> krt = B.KR, pc{}, dt{}, dtp{}, tot{};
   std::vector<double> froid(ncell, 20.0), zeros(std::size_t(d.NCAB), 0.0), zeros_a(std::size_t(d.NT), 0.0), sb(ncell),
       sa(std::size_t(d.NT)), sp(std::size_t(d.NCAB)), spp(std::size_t(d.NCAB));
   int e = 0;
   LOC_CALC_DEF_CTR_FEU_INTEGR_EFF_RIG(P.type, P.f, std::span(krt).first(nkr), d.EFF_MOY, pc, std::span(dt).first(nkr),
-                                      std::span(dtp).first(nkr), std::span(tot).first(nkr), froid, froid, d.MAILLAGE,
+                                      std::span(dtp).first(nkr), std::span(tot).first(nkr), froid, froid, d.maillage(),
                                       d.CLASSES, LOC_ARMATURES(d, zeros_a), LOC_CABLES(d, zeros), B.eps0p, d.siliceux,
                                       P.dilatation, d.fck, sb, sa, sp, spp, d.traction, e);
   if (e != 0) return LOC_ERREUR(2152, d.ext, 0, CS_INSTABLE, ier);
@@ -142,7 +142,7 @@ void LOC_PLAN_CHAUD(PasseSecante& P, std::int32_t b, BarreSecante& B, int& ier) 
   int e = 0;
   LOC_CALC_DEF_CTR_FEU_INTEGR_EFF_RIG(P.type, P.f, std::span(B.KR).first(nkr), d.EFF_MOY, B.pcdg,
                                       std::span(B.dth).first(nkr), std::span(B.dthp).first(nkr),
-                                      std::span(B.tot).first(nkr), d.TMAILLE, d.TMAILLEX, d.MAILLAGE, d.CLASSES,
+                                      std::span(B.tot).first(nkr), d.tmaille(), d.tmaillex(), d.maillage(), d.CLASSES,
                                       LOC_ARMATURES(d, d.TAB_TEMPAS), LOC_CABLES(d, d.TAB_TEMPAP), B.eps0p,
                                       d.siliceux, P.dilatation, d.fck, B.sigb, B.sigas, B.sigap, B.sigap_prec,
                                       d.traction, e);
@@ -176,7 +176,7 @@ void LOC_TESTER_BARRE(const PasseSecante& P, std::int32_t b, const BarreSecante&
     converge = converge && deformation && critere;
     return;
   }
-  const double nc = double(std::size_t(B.d.MAILLAGE.NBMAILLES));
+  const double nc = double(std::size_t(B.d.maillage().NBMAILLES));
   const double r = P.type == QOR_TYPE_PB::PB_ESPACE ? 1.5 * std::sqrt(1.0 / nc) : 1.5 / nc;
   for (std::size_t k = 0; k < nkr; ++k)
     if (!(std::abs(B.KR[k] - B.KR0[k]) <= r * std::abs(B.KR0[k]) + 1e-6)) raideur = false;
@@ -300,7 +300,7 @@ void LOC_CALCUL_BARRE(PasseSecante& P, std::int32_t b, FEU_CARA_BAR_SECT_MOD::FE
   LOC_CARA_NOYAU(P, b, B, ier);
   if (ier != 0) return;
   const DonneesBarre& d = B.d;
-  B.sigb.resize(std::size_t(d.MAILLAGE.NBMAILLES));
+  B.sigb.resize(std::size_t(d.maillage().NBMAILLES));
   B.sigas.resize(std::size_t(d.NT));
   for (auto* v : {&B.sigap, &B.sigap_prec, &B.eps0p}) v->resize(std::size_t(d.NCAB));
   LOC_ETAT_FROID_CABLES(P, b, B, ier);
@@ -411,15 +411,15 @@ void LOC_STOCKAGE_RESULTATS(FEU_MAJ_CARA_SECANTE_MOD::FEU_RESU_CARA_SECANTE& tab
     M::FEU_COPIER_PREC_DANS_CARA_BAR(b, p, i);
   }
   std::int32_t n = 0;
-  FEU_MAILLAGE_MOD::FEU_MAILLAGE_GETNBMAILLE(d.MAILLAGE, n);
+  FEU_MAILLAGE_MOD::FEU_MAILLAGE_GETNBMAILLE(d.maillage(), n);
   M::FEU_ALLOUER_MAILLE_CARA_BAR(b, n);
   std::array<char, 1024> msg{};
   for (std::int32_t i = 1; i <= n; ++i) {
     const auto k = std::size_t(i - 1);
     double y = 0, z = 0;
-    FEU_MAILLAGE_MOD::FEU_MAILLAGE_GETPOSMAILLE(d.MAILLAGE, i, y, z, e, msg);
+    FEU_MAILLAGE_MOD::FEU_MAILLAGE_GETPOSMAILLE(d.maillage(), i, y, z, e, msg);
     M::MAILLE_STR m;
-    M::FEU_FIXER_PARAM_MAILLE(m, y, z, r.SIGB[k], d.TMAILLE[k], d.TMAILLEX[k]);
+    M::FEU_FIXER_PARAM_MAILLE(m, y, z, r.SIGB[k], d.tmaille()[k], d.tmaillex()[k]);
     M::FEU_COPIER_MAILLE_DANS_CARA_BAR(b, m, i);
   }
   bool trouve = false;

@@ -21,6 +21,7 @@
 #include "FEU/FEU_COMMANDES.hpp"
 #include "FEU/FEU_ENREGISTREMENT_MOD.hpp"
 #include "FEU/FEU_GRAMMAIRES_MOD.hpp"
+#include "Veld/VLD_COM_MOD.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 #include "Veld/VLD_PARAMETRES_MOD.hpp"
 
@@ -344,11 +345,52 @@ LOC_CARACTERISTIQUES LOC_CARA_FORMULES(int type, bool perimetre, double u, doubl
 
 }  // namespace
 
+namespace {
+
+// The characteristics the computation gave for section `num` as `s` holds
+// it, in problem type `type`, the base unchanged since (the mesh stored
+// under the section's own number): null when there are none.
+const SEC_CONSTANTES_CONNUES::Donnees* LOC_DONNEES_CONNUES(const SEC_CONSTANTES_CONNUES& connues, int type,
+                                                           const SEC_SECTION_STR& s, std::int32_t num) {
+  const auto it = connues.DONNEES.find(num);
+  if (it == connues.DONNEES.end()) return nullptr;
+  const SEC_CONSTANTES_CONNUES::Donnees& d = it->second;
+  const bool memes = d.generation == VLD_COM_MOD::VLD_GENERATION && d.type == type && s.NUM_MAILLAGE == num &&
+                     d.NUM_MAILLAGE == num && d.TYPE_SECTION == s.TYPE_SECTION && d.EPAISSEUR == s.EPAISSEUR &&
+                     d.LARGEUR == s.LARGEUR && d.PAS_MAILLAGE == s.PAS_MAILLAGE && d.POINT_COORD == s.POINT_COORD;
+  return memes ? &d : nullptr;
+}
+
+// Keeps the characteristics just had for section `num` (its record `s` as
+// the call left it) with the base's state after the call.
+void LOC_GARDER_DONNEES(SEC_CONSTANTES_CONNUES& connues, int type, const SEC_SECTION_STR& s, std::int32_t num,
+                        const std::array<double, 10>& valeurs, bool angle) {
+  SEC_CONSTANTES_CONNUES::Donnees& d = connues.DONNEES[num];
+  d.generation = VLD_COM_MOD::VLD_GENERATION;
+  d.type = type;
+  d.TYPE_SECTION = s.TYPE_SECTION, d.NUM_MAILLAGE = s.NUM_MAILLAGE;
+  d.EPAISSEUR = s.EPAISSEUR, d.LARGEUR = s.LARGEUR, d.PAS_MAILLAGE = s.PAS_MAILLAGE;
+  d.POINT_COORD = s.POINT_COORD;
+  d.valeurs = valeurs;
+  d.angle = angle;
+}
+
+}  // namespace
+
 void SEC_SECTION_CARA_ELASTIQUE(SEC_CONSTANTES_CONNUES& connues, int type, SEC_SECTION_STR& s, std::int32_t num,
                                 double& A, double& Sy, double& Sz, double& J, double& Iy, double& Iz, double& Ip,
                                 double& ey, double& ez, double& alpha, int& ier) {
   A = Sy = Sz = J = Iy = Iz = Ip = ey = ez = alpha = 0.0;
   ier = 0;
+  // A bar of a section whose characteristics the computation has, the base
+  // unchanged since: they are the same, its mesh is not read again.
+  if (const SEC_CONSTANTES_CONNUES::Donnees* d = LOC_DONNEES_CONNUES(connues, type, s, num)) {
+    const auto& v = d->valeurs;
+    A = v[0], Sy = v[1], Sz = v[2], J = v[3], Iy = v[4], Iz = v[5], Ip = v[6], ey = v[7], ez = v[8], alpha = v[9];
+    if (d->angle) s.PARAM_RESERVE = alpha;
+    return;
+  }
+  ++connues.lectures;
   LOC_CARA w{num, ier, {}};
   w.message.fill(' ');
   FEU_MAILLAGE_MOD::Maillage m;
@@ -378,6 +420,8 @@ void SEC_SECTION_CARA_ELASTIQUE(SEC_CONSTANTES_CONNUES& connues, int type, SEC_S
   }
   const LOC_CARACTERISTIQUES c = LOC_CARA_FORMULES(type, perimetre, u, v, k, s);
   A = c.A, Sy = c.Sy, Sz = c.Sz, J = c.J, Iy = c.Iy, Iz = c.Iz, Ip = c.Ip, ey = c.ey, ez = c.ez, alpha = c.alpha;
+  LOC_GARDER_DONNEES(connues, type, s, num, {A, Sy, Sz, J, Iy, Iz, Ip, ey, ez, alpha},
+                     type == QOR_TYPE_PB::PB_ESPACE && perimetre);
 }
 
 }  // namespace SEC_SECTION_MOD

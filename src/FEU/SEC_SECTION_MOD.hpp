@@ -33,6 +33,7 @@
 // generator's reason.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <span>
@@ -56,14 +57,30 @@ inline constexpr double SEC_TAILLE_MAX = 1000.0;
 // number, with the signature of the mesh they came from: every bar of a
 // section takes them, its shear and torsion problems solved once while its
 // mesh stays the same (a mesh whose signature differs, the section redefined
-// or meshed again, has them computed anew). Made by the computation and
-// passed to its routines; it serves one computation at a time.
+// or meshed again, has them computed anew). With them, the characteristics
+// last given for the section, the problem type and the section's values
+// they were had for, and the state of the base then (VLD_GENERATION): while
+// the base has not changed, a bar of the same section takes them as they
+// are, its mesh neither read nor copied nor signed again. Made by the
+// computation and passed to its routines; it serves one computation at a
+// time.
 struct SEC_CONSTANTES_CONNUES {
   struct Connues {
     std::vector<double> signature;
     FEU_MAILLAGE_MOD::SECTION_STIFFNESS k;
   };
   std::map<std::int32_t, Connues> PAR_SECTION;
+  struct Donnees {
+    std::uint64_t generation = 0;  // the base's state when they were had
+    int type = 0;
+    std::int32_t TYPE_SECTION = 0, NUM_MAILLAGE = 0;
+    double EPAISSEUR = 0, LARGEUR = 0, PAS_MAILLAGE = 0;
+    std::vector<double> POINT_COORD;
+    std::array<double, 10> valeurs{};  // A, Sy, Sz, J, Iy, Iz, Ip, ey, ez, alpha
+    bool angle = false;                // the call sets the record's PARAM_RESERVE to alpha
+  };
+  std::map<std::int32_t, Donnees> DONNEES;
+  std::int64_t lectures = 0;  // characteristics had by reading the section's mesh
 };
 
 struct SEC_SECTION_STR {
