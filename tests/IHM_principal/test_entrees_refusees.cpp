@@ -280,7 +280,8 @@ TEST_F(Refus, ObjectNumbersTheBaseCannotHold) {
 
 // Messages said where they belong: a listing that the disk cannot take is
 // an error at the command that wrote it, not at the end; a base whose index
-// file cannot be created says the system's reason.
+// file cannot be created names its files and the limit that held, then the
+// system's reason.
 TEST_F(Refus, FileFailuresAreSaidWhereTheyHappen) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   Passage p = PASSER("LISTING '/dev/full'\n" + POUTRE + "LISTER GEOMETRIE\nECHO apres\nFINIR\n");
@@ -298,7 +299,10 @@ TEST_F(Refus, FileFailuresAreSaidWhereTheyHappen) {
   p = PASSER("FINIR\n");
   ::setrlimit(RLIMIT_FSIZE, &avant);
   EXPECT_EQ(p.code, 2) << p.sortie;
-  EXPECT_EQ(COMPTER(p.sortie, " erreur : ouverture de la base de donnees\n"), 1u) << p.sortie;
+  EXPECT_EQ(COMPTER(p.sortie, " erreur : ouverture de la base de donnees : BASEIND et BASEDAT, limite de taille des "
+                             "fichiers du processus atteinte : 65536 octets (ulimit -f)\n"),
+            1u)
+      << p.sortie;
   EXPECT_EQ(COMPTER(p.sortie, "ouverture ou creation impossible du fichier d'index (erreur systeme : File too large)"),
             1u)
       << p.sortie;
