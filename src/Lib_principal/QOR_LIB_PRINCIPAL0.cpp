@@ -270,8 +270,8 @@ int LOC_EXECUTION(const std::vector<std::string>& arguments) {
   if (ier == 0) mo = mo_pris;
   P::MEMOIRE_MO = mo;
   if (ier != 0 && mo >= QOR_BLOC_MOD::BLOC_MO_MIN && mo <= QOR_BLOC_MOD::BLOC_MO_MAX) {
-    ECRIRE_CONSOLE(" Memoire de travail impossible a obtenir, meme " + std::to_string(QOR_BLOC_MOD::BLOC_MO_MIN) +
-                   " Mo : limite de memoire du processus");
+    LOC_MEMOIRE_EPUISEE("memoire de travail impossible a obtenir, meme " + std::to_string(QOR_BLOC_MOD::BLOC_MO_MIN) +
+                        " Mo");
     return PRINC_ECHEC;
   }
   if (ier != 0) {
