@@ -1,6 +1,7 @@
 // File units, openers, copy, work files, run lock and the program directory.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -325,14 +326,28 @@ TEST_F(Repertoire, EachKindOfNameIsWrittenByItsRule) {
   EXPECT_EQ(LIRE("cible"), "a garder");
   EXPECT_FALSE(fs::exists("absente"));
 
-  // A FIFO with its reader receives the whole text, and stays a FIFO.
+  // A FIFO with its reader receives the whole text, and stays a FIFO. The
+  // reader is there before the writer (opened without waiting) and reads
+  // until the writer closes, or for thirty seconds.
   ASSERT_EQ(::mkfifo("tube", 0644), 0);
+  const int lu = ::open("tube", O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(lu, 0);
   std::string recu;
-  std::thread lecteur([&] { recu = LIRE("tube"); });
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  std::thread lecteur([&] {
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    char b[4096];
+    while (std::chrono::steady_clock::now() < fin) {
+      pollfd p{lu, POLLIN, 0};
+      ::poll(&p, 1, 100);
+      const ssize_t n = ::read(lu, b, sizeof b);
+      if (n > 0) recu.append(b, std::size_t(n));
+      if (n == 0 && !recu.empty()) break;
+    }
+  });
   const std::string gros(200000, 'x');  // more than a pipe holds: the writer waits for its reader
   EXPECT_TRUE(QOR_PUBLIER_FICHIER("tube", gros));
   lecteur.join();
+  ::close(lu);
   EXPECT_EQ(recu, gros);
   EXPECT_EQ(fs::symlink_status("tube").type(), fs::file_type::fifo);
 
