@@ -319,9 +319,9 @@ std::string BETON_FEU(int n, const std::string& feu) {
 }
 
 // Fire data out of its ranges, or legal but heating nothing, where it is
-// read: each refused with its value and range (1145: a specific heat of 0
-// given and a section's material number that no material can have among
-// them), or warned (2240, 2243, 2244); each said once, and reading goes on. Sizes that overflowed the mesher's counts (a slab of
+// read: each refused with its value and range (1145: a section's material
+// number that no material can have among them), or warned (2240, 2243,
+// 2244); each said once, and reading goes on. Sizes that overflowed the mesher's counts (a slab of
 // 1E308 or 2^31, steps of 1E-300 and 1E-6, perimeter coordinates of 2^31)
 // are among them.
 TEST_F(Refus, FireDataOutOfItsRangesWhereRead) {
@@ -334,10 +334,7 @@ TEST_F(Refus, FireDataOutOfItsRangesWhereRead) {
        "materiau 3, CONDUCTIVITE 1e+308 (de 0 a 1000 W/(m K))"},
       {BETON_FEU(4, "EMISSIVITE 2"), 1145, "materiau 4, EMISSIVITE 2 (de 0 a 1)"},
       {BETON_FEU(5, "EMISSIVITE -0.7"), 1145, "materiau 5, EMISSIVITE -0.7 (de 0 a 1)"},
-      {BETON_FEU(6, "CHALEUR -5"), 1145,
-       "materiau 6, CHALEUR -5 (plus de 0 a 100000 J/(kg K) ; sans CHALEUR, loi de l'EN 1992-1-2)"},
-      {BETON_FEU(8, "CHALEUR 0"), 1145,
-       "materiau 8, CHALEUR 0 (plus de 0 a 100000 J/(kg K) ; sans CHALEUR, loi de l'EN 1992-1-2)"},
+      {BETON_FEU(6, "CHALEUR -5"), 1145, "materiau 6, CHALEUR -5 (de 0 (loi de l'EN 1992-1-2) a 100000 J/(kg K))"},
       {BETON_FEU(7, "MASSEVOL 1E306"), 1145, "materiau 7, MASSEVOL 1e+306 (de 0 a 100000 kg/m3)"},
       {"SECTION 11\nDALLE HAUTEUR 1E308 MATERIAU 1\n", 1145, "section 11, HAUTEUR 1e+308 (de 0.01 a 1000 m)"},
       {"SECTION 12\nDALLE HAUTEUR 2147483648 MATERIAU 1\n", 1145, "section 12, HAUTEUR 2147483648 (de 0.01 a 1000 m)"},
@@ -390,6 +387,27 @@ TEST_F(Refus, FireDataOutOfItsRangesWhereRead) {
   }
   EXPECT_EQ(COMPTER(p.err, " erreur"), erreurs) << p.err;
   EXPECT_NE(p.sortie.find("toujours la"), std::string::npos) << p.sortie;
+}
+
+// A fire value refused in MATERIAU refuses that item alone: the material is
+// stored with its cold values, so a cold load case on it runs. Two spans of
+// 6 m under 25 kN/m: end reactions 3/8 q L = 56.25, middle 10/8 q L = 187.5.
+TEST_F(Refus, ARefusedFireValueKeepsTheMaterialForColdCases) {
+  const Passage p = PASSER(
+      "STRUCTURE 3 2 3\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 6. 0.\n3 12. 0.\nBARRE\n1 1 2\n2 2 3\n"
+      "CARAC\nTOUT SX 0.18 IZ 0.0054 VY 0.3 WY 0.3\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD 2 DY\n3 NOEUD 3 DY\n"
+      "MATERIAU 1 'BETON C30/37'\nYOUNG FEU EC2 KPA FCK 30 SIGNE OUI\nPOISSON 0.2 POIDSVOL 25 TEMPERATURE 1E-5\n"
+      "GRANULATS SILICEUX CONDUCTIVITE 2000 MASSEVOL 2400 TENEUREAU 0.015 EMISSIVITE 0.7\n"
+      "MATERIAUX\nTOUT MATERIAU 1\nCHARG 1 'service'\nBARRE 1, 2 UNIFORME FY -25\nEXECUTER CHARG 1\n"
+      "RESULTATS CHARG 1 APPUI TOUT\nFINIR\n");
+  EXPECT_EQ(p.code, 1) << p.sortie;
+  EXPECT_EQ(COMPTER(p.err, " erreur : valeur refusee : materiau 1, CONDUCTIVITE 2000 (de 0 a 1000 W/(m K))"), 1u)
+      << p.err;
+  EXPECT_EQ(COMPTER(p.err, " erreur"), 1u) << p.err;
+  for (const char* ligne : {"          1          1      0.0000      56.250      0.0000",
+                            "          2          2      0.0000      187.50      0.0000",
+                            "          3          3      0.0000      56.250      0.0000"})
+    EXPECT_EQ(COMPTER(p.lis, ligne), 1u) << ligne << "\n" << p.lis;
 }
 
 // Mutated lines that stopped or outran the program, each run on its own:
