@@ -247,6 +247,11 @@ void RESU_FIXER_TITRE(std::span<const char> titre, RESU_STR& r);
 // drawings say so.
 inline constexpr std::string_view RESU_MENTION_NON_CONVERGE = "NON CONVERGE";
 bool RESU_NON_CONVERGE(const RESU_STR& r);
+// A combination or envelope record whose title begins with this mention was
+// made without cases it names (no stored results, or themselves made so):
+// the title goes on with them, its listings say so and list no value.
+inline constexpr std::string_view RESU_MENTION_INCOMPLET = "INCOMPLET";
+bool RESU_INCOMPLET(const RESU_STR& r);
 // Length of the general title; copies its characters into `titre` over the
 // smaller of both lengths.
 int RESU_LIRE_TITRE(const RESU_STR& r, std::span<char> titre = {});
