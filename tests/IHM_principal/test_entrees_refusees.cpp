@@ -389,6 +389,30 @@ TEST_F(Refus, FireDataOutOfItsRangesWhereRead) {
   EXPECT_NE(p.sortie.find("toujours la"), std::string::npos) << p.sortie;
 }
 
+// CHALEUR 0 is the specific heat of EN 1992-1-2's law, as when none is
+// given: the temperatures of a slab of 0.2 m under 30 minutes of the standard
+// fire are listed the same to the last digit; a constant 900 J/(kg K) gives
+// others (the law is 900 J/(kg K) up to 100 degrees C, then 1470 at its
+// peak for 1.5 % of water, 1000 from 200 and 1100 from 400: it stores more
+// heat than 900 throughout, and its cells are cooler).
+TEST_F(Refus, SpecificHeatZeroIsTheLaw) {
+  const auto temperatures = [&](const std::string& chaleur) {
+    std::string donnees = POUTRE_FEU;
+    donnees.replace(donnees.find("EMISSIVITE 0.7\n"), 15, "EMISSIVITE 0.7" + chaleur + "\n");
+    const Passage p = PASSER(donnees + "SECTION 1 'DALLE'\nDALLE HAUTEUR 0.2 MATERIAU 1 MAILLE 0.02\n"
+                                       "EXPOSITION INFERIEURE 1\nFEU 1 'ISO' FINLISTE 30\nRESULTATS FEU 1 SECTION 1\n"
+                                       "FINIR\n");
+    EXPECT_EQ(p.code, 0) << chaleur << "\n" << p.sortie;
+    const std::size_t d = p.lis.find(" --- DUREE :    30.00000    ---");
+    EXPECT_NE(d, std::string::npos) << p.lis;
+    return d == std::string::npos ? std::string() : p.lis.substr(d, p.lis.find("\n\n", d) - d);  // the table
+  };
+  const std::string loi = temperatures(""), zero = temperatures(" CHALEUR 0"), cste = temperatures(" CHALEUR 900");
+  ASSERT_NE(loi.find("Temperature"), std::string::npos) << loi;
+  EXPECT_EQ(zero, loi);
+  EXPECT_NE(cste, loi);
+}
+
 // A fire value refused in MATERIAU refuses that item alone: the material is
 // stored with its cold values, so a cold load case on it runs. Two spans of
 // 6 m under 25 kN/m: end reactions 3/8 q L = 56.25, middle 10/8 q L = 187.5.
