@@ -1203,8 +1203,10 @@ TEST(QorD1Resol, UnDepartDesModesPrecedentsDonneLesMemesModes) {
     const Modes seul = calculer(p, methode, {});
     const Modes deux = calculer(p, methode, seul.phi);
     const Modes apres_raide = calculer(p, methode, calculer(raide, methode, {}).phi);
-    if (methode == 2) EXPECT_LE(deux.nb_iterations, 3);
-    if (methode == 2) EXPECT_LT(deux.nb_iterations, seul.nb_iterations);
+    if (methode == 2) {
+      EXPECT_LE(deux.nb_iterations, 3);
+      EXPECT_LT(deux.nb_iterations, seul.nb_iterations);
+    }
     for (const Modes* autre : {&deux, &apres_raide}) {
       for (std::size_t k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
