@@ -173,6 +173,13 @@ void QORERR_ECRIRE_OMIS() {
 
 }  // namespace
 
+std::string QORERR_MOT_GENRE(int genre) {
+  std::string mot = genre >= 1 && genre <= 15 ? MOTS_GENRE[size_t(genre)] : "";
+  mot.erase(mot.find_last_not_of(' ') + 1);
+  return mot;
+}
+
+
 bool QORERR_TEXTE(int numero, int param, int statut, std::string_view texte, std::string& lignes,
                   int& severite) {
   lignes.clear();

@@ -47,6 +47,10 @@ void QORERR(int numero, int param, int& ier, std::string_view texte = {}, int lg
 // Numbers of objects for a message that names several in one line: sorted,
 // each once, runs of consecutive numbers written "a A b" ("1 A 3, 7").
 std::string QORERR_LISTE_NUMEROS(std::vector<std::int32_t> numeros);
+// The word of a results kind 1..15 that the messages name it by
+// ("chargement", "combinaison", ..., "incendie"), without trailing blanks;
+// empty for any other kind.
+std::string QORERR_MOT_GENRE(int genre);
 
 // A service whose owner is not in the program: message 2190 "erreur : <quoi>
 // non disponible dans cette version" (2191, a warning, when `attention`), and
