@@ -162,7 +162,7 @@ void SP4_KSI_MODES(const T::TABMODS_STR& modes, VUES::VueK KB, std::vector<doubl
 void SP4_ECRIT_SPECTRE_BD(const SP1_SPECTRE_MOD::SPECTRE_STR& spectre, std::int32_t numero,
                           const T::TABMODS_STR& modes, const std::array<double, 3>& coefs,
                           std::span<const double> ksi, std::vector<S::EffetsSpectre>& effets, VUES::VueK KB,
-                          VUES::VueV WB, int& ier) {
+                          VUES::VueV WB, int& ier, bool ecrire) {
   ier = SP4_OK;
   const int nb = std::max(T::MOD_TABMODS_NB_MODE(modes), 0);
   const int ndl = Q::QRN_NB_DDL(KB);
@@ -255,6 +255,11 @@ void SP4_ECRIT_SPECTRE_BD(const SP1_SPECTRE_MOD::SPECTRE_STR& spectre, std::int3
       QOR_DYN_RESU_MOD::QOR_DYN_CTRG_RESULTS(g, defs_cg, WB, KB, true, CONVENTION_STATIQUE, &lus);
     }
   }
+  if (ecrire) SP4_ECRIRE_EFFETS_BD(effets, numero, ier);
+}
+
+void SP4_ECRIRE_EFFETS_BD(const std::vector<S::EffetsSpectre>& effets, std::int32_t numero, int& ier) {
+  ier = SP4_OK;
   for (int k = 1; k <= S::SPEC_NB_FAMILLES; ++k) {
     S::SPEC_TABSPEC_MODE_ECRIRE_EN_BD(effets, numero, k, ier);
     if (ier != 0) return void(ier = SP4_ECHEC_BD);
