@@ -1751,18 +1751,18 @@ void LOC_BALAYER(const LOC_NoyauxBloc& k, const LOC_Facteur& f, double* x, std::
     if (fin <= rassembles) return;
     const std::int64_t debut = rassembles;
     fin = std::min(f.neq, std::max(fin, debut + LOC_PAQUET));
-    // The order read once (this library aliases freely: each store to x
-    // reloaded it).
+    // A row at a time: its equation read once, its values taken from the
+    // vectors (each read along its equations) and its row of x written
+    // whole, once (a vector at a time wrote each row's cache line 8 C
+    // times, from the second-level cache).
     const std::int32_t* const e = f.externe;
-    for (std::int64_t l = 0; l < nv; ++l) {
-      const double* bl = b + l * f.neq;
-      if (e == nullptr)
-        for (std::int64_t j = debut; j < fin; ++j) x[j * w + l] = bl[j];
-      else
-        for (std::int64_t j = debut; j < fin; ++j) x[j * w + l] = bl[e[j]];
+    const std::int64_t neq = f.neq;
+    for (std::int64_t j = debut; j < fin; ++j) {
+      const std::int64_t ej = e == nullptr ? j : e[j];
+      double* const xj = x + j * w;
+      for (std::int64_t l = 0; l < nv; ++l) xj[l] = b[l * neq + ej];
+      for (std::int64_t l = nv; l < L; ++l) xj[l] = 0.0;
     }
-    for (std::int64_t j = debut; j < fin; ++j)
-      for (std::int64_t l = nv; l < L; ++l) x[j * w + l] = 0.0;
     rassembles = fin;
   };
   for (std::int64_t j0 = 0; j0 < f.neq; j0 += nb) {
@@ -1822,12 +1822,11 @@ void LOC_BALAYER(const LOC_NoyauxBloc& k, const LOC_Facteur& f, double* x, std::
   const auto rendre_depuis = [&](std::int64_t debut) {
     if (debut >= rendus) return;
     const std::int32_t* const e = f.externe;
-    for (std::int64_t l = 0; l < nv; ++l) {
-      double* rl = r + l * f.neq;
-      if (e == nullptr)
-        for (std::int64_t j = debut; j < rendus; ++j) rl[j] = x[j * w + l];
-      else
-        for (std::int64_t j = debut; j < rendus; ++j) rl[e[j]] = x[j * w + l];
+    const std::int64_t neq = f.neq;
+    for (std::int64_t j = debut; j < rendus; ++j) {
+      const std::int64_t ej = e == nullptr ? j : e[j];
+      const double* const xj = x + j * w;
+      for (std::int64_t l = 0; l < nv; ++l) r[l * neq + ej] = xj[l];
     }
     rendus = debut;
   };
