@@ -163,7 +163,8 @@ void QOR_CALCUL_SPECTRE_NOYAU(VUES::VueV VA, VUES::VueK KA, std::int32_t zone_li
   ier = SPC_OK;
   std::vector<std::int32_t> cas = SPC_CAS(VA, ier);
   if (ier != 0) return void(ier = SPC_ECHEC);
-  QOR_CALCUL_MODE_PROPRE_MOD::MP_CONSTRUIRE_MATRICES(KB, WB, ier);
+  // K and M: the static solves and the inertia loads take nothing of KC.
+  QOR_CALCUL_MODE_PROPRE_MOD::MP_CONSTRUIRE_MATRICES(KB, WB, ier, false);
   if (ier != 0) return;
   T::TABMODS_STR modes;
   bool existe = false;

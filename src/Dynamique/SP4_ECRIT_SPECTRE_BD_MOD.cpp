@@ -1,6 +1,7 @@
 // SP4_ECRIT_SPECTRE_BD_MOD: the effects of every mode (see the header).
 #include "Dynamique/SP4_ECRIT_SPECTRE_BD_MOD.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -114,12 +115,14 @@ void LOC_LIRE_BARRES_APPUIS(int ndl, S::EffetsSpectre& e, Extremites& ext, QOR_D
   }
 }
 
-// A node table from a node-major vector, times a factor.
+// A node table from a node-major vector, times a factor: its values made in
+// the table's order (component after component), not zeroed first.
 S::Tableau LOC_NOEUDS(std::span<const double> v, int nb_noeuds, int ndl, double facteur) {
   S::Tableau t;
-  t.dimensionner(nb_noeuds, ndl);
-  for (int n = 1; n <= nb_noeuds; ++n)
-    for (int c = 1; c <= ndl; ++c) t(n, c) = facteur * v[std::size_t((n - 1) * ndl + (c - 1))];
+  t.n1 = nb_noeuds, t.n2 = ndl, t.n3 = 1;
+  t.v.reserve(std::size_t(std::max(nb_noeuds, 0)) * std::size_t(std::max(ndl, 0)));
+  for (int c = 1; c <= ndl; ++c)
+    for (int n = 1; n <= nb_noeuds; ++n) t.v.push_back(facteur * v[std::size_t((n - 1) * ndl + (c - 1))]);
   return t;
 }
 
