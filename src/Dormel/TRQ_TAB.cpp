@@ -637,27 +637,6 @@ void TAB_SOMMES_LONGITUDINALES(std::span<const double> BX, int J, int D, std::sp
   for (; p <= P_HAUT; ++p) une(p);
 }
 
-// The exact integral of the line (X ascending, Z; 0 outside it) over
-// [a, b]: what a contact meeting a jump of the line takes, which the grid's
-// cells (means across the jump) do not hold. A double abscissa is a segment
-// of no length: nothing.
-double TAB_INTEGRALE_LIGNE(std::span<const double> X, std::span<const double> Z, double a, double b) {
-  const std::size_t n = std::min(X.size(), Z.size());
-  double s = 0.0;
-  std::size_t k = static_cast<std::size_t>(std::upper_bound(X.begin(), X.begin() + static_cast<std::ptrdiff_t>(n), a) -
-                                           X.begin());
-  k = k > 0 ? k - 1 : 0;
-  for (; k + 1 < n && X[k] < b; ++k) {
-    const double h = X[k + 1] - X[k];
-    const double bas = std::max(a, X[k]), haut = std::min(b, X[k + 1]);
-    if (!(h > 0.0) || !(haut > bas)) continue;
-    const double za = Z[k] + (Z[k + 1] - Z[k]) * (bas - X[k]) / h;
-    const double zb = Z[k] + (Z[k + 1] - Z[k]) * (haut - X[k]) / h;
-    s += 0.5 * (haut - bas) * (za + zb);
-  }
-  return s;
-}
-
 // The kept sums of the contact BX from grid point J by LIGNE at the
 // positions 0..P - 1 of step D, made now when not kept (0 off the grid);
 // null when storage ran out (10).
@@ -826,8 +805,10 @@ void TAB_CALCULER_LI_CAMION(TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const TRQ_T_TABLIE
         ligne_propre(k, xv, zv);
         if (zv.empty()) continue;
         const double tol = UTI_LI::UTI_LI_TOLERANCE_SAUT(xv);
+        std::size_t curseur = 0;  // the positions walk forward along the line
         for (int p = 0; p < positions; ++p)
-          total[static_cast<std::size_t>(p)] += poids * UTI_LI::UTI_LI_VALEUR_COTE(xv, zv, centre(p, xv), APRES_SAUT, tol);
+          total[static_cast<std::size_t>(p)] +=
+              poids * UTI_LI::UTI_LI_VALEUR_COTE(xv, zv, centre(p, xv), APRES_SAUT, tol, &curseur);
       }
       continue;
     }
@@ -854,7 +835,7 @@ void TAB_CALCULER_LI_CAMION(TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const TRQ_T_TABLIE
             exacte[static_cast<std::size_t>(p)] = 1;
             const double m = centre(p, xv);
             total[static_cast<std::size_t>(p)] +=
-                poids * TAB_INTEGRALE_LIGNE(xv, zv, m - 0.5 * gr.lx, m + 0.5 * gr.lx);
+                poids * UTI_LI::UTI_LI_INTEGRALE(xv, zv, m - 0.5 * gr.lx, m + 0.5 * gr.lx);
             sauts = true;
           }
         }

@@ -123,29 +123,42 @@ void UTI_LI_DECOUPER_PV_PC(std::span<const double> XV, double PAS, double X_ORIG
 void UTI_LI_PV_PC_LIGNES(const UTI_T_DECOUPE_PV_PC& D, std::span<const std::span<const double>> ZV,
                          std::span<const std::span<double>> ZC);
 
-// ---- jumps of a line ----------------------------------------------------------------------------
-// A line jumps where two equal abscissae carry different ordinates, and at
-// its start when its ordinate there is not 0 (the line is 0 before it); a
-// difference within 1e-7 of the line's largest ordinate is no jump (the two
-// sides of a kink extended to a double abscissa). A load standing on a jump
-// reads either side; a moving load reaches both only placed on it.
+// ---- reading a line and its jumps -------------------------------------------------------
+// A line is its ordinates Z at ascending abscissae X, linear between its
+// points and 0 outside them. It jumps where two equal abscissae carry
+// different ordinates, and at its start when its ordinate there is not 0
+// (the line is 0 before it); a difference within 1e-7 of the line's largest
+// ordinate is no jump (the two sides of a kink extended to a double
+// abscissa). A load standing on a jump reads either side; a moving load
+// reaches both only placed on it. Both moving-load paths read their lines
+// and place their loads on the jumps through these routines.
 
 // The jumps of the lines Z (each over the abscissae X), ascending, once each.
 std::vector<double> UTI_LI_SAUTS(std::span<const double> X, std::span<const std::span<const double>> Z);
 // The distance within which an abscissa stands on a jump of a line over X
 // (rounding of a position's sums, far below any step).
 double UTI_LI_TOLERANCE_SAUT(std::span<const double> X);
-// x, or the jump of SAUTS (ascending) within TOL of it.
-double UTI_LI_SUR_SAUT(double x, std::span<const double> SAUTS, double TOL);
+// The ordinate at x of the line (X, Z), an abscissa within TOL of an end on
+// it. On equal abscissae within TOL of x, the first of their ordinates (the
+// side before them), or with APRES the last (the side after them), unless
+// that last is the line's fall to 0 at its end (only 0 after it): then the
+// one before it, the value at the end's own point (at a deck's end that
+// ends on a section, the node beyond the section); at the start, Z(1).
+// Elsewhere the line on the segment that ends at x, or with APRES the one
+// that starts there. CURSEUR, when given, is where the last reading of a
+// walk along the line stood (0 at first), from where the segment is sought
+// and which it updates: the same value as the plain search, in a few
+// comparisons for a load moved by small steps.
+double UTI_LI_VALEUR_COTE(std::span<const double> X, std::span<const double> Z, double x, bool APRES, double TOL,
+                          std::size_t* CURSEUR = nullptr);
+// The integral of the line (X, Z) over [A, B] (0 when B <= A; a double
+// abscissa adds nothing); CURSEUR as for UTI_LI_VALEUR_COTE.
+double UTI_LI_INTEGRALE(std::span<const double> X, std::span<const double> Z, double A, double B,
+                        std::size_t* CURSEUR = nullptr);
 // The shifts d in (-PAS, 0) of a grid of positions of step PAS that stand a
 // point of the load (POINTS: its abscissae at the grid's first position) on
 // a jump: the grid moved back by -d, ascending, once each; a point that a
 // position of the grid already stands on a jump gives none.
 std::vector<double> UTI_LI_DECALAGES_SAUTS(std::span<const double> POINTS, std::span<const double> SAUTS, double PAS);
-// The ordinate at x of the line (X ascending, Z), linear between its points
-// and 0 outside them (an abscissa within TOL of an end on it); on a double
-// abscissa (within TOL) the value before it, or after it with APRES; on the
-// start Z(1) (the side before it is read before it).
-double UTI_LI_VALEUR_COTE(std::span<const double> X, std::span<const double> Z, double x, bool APRES, double TOL);
 
 }  // namespace UTI_LI

@@ -298,14 +298,16 @@ void SURCH_CALCUL_EFFORT_EXTREM(const Probleme& pb, const SURCH_SURCHG_MOD::T_SU
       const auto& deb = f.TAB_DEB_PTS_BARRE;
       std::vector<double> x1(deb.size()), x2(deb.size());
       for (std::size_t k = 0; k < deb.size(); ++k) {
-        const int fin = k + 1 < deb.size() ? deb[k + 1] : f.npts;  // the next bar's first point, or the closing one
+        const int fin = k + 1 < deb.size() ? deb[k + 1] : f.npts;  // the next bar's first point, or the last closing one
         x1[k] = S[std::size_t(std::max(deb[k], 1) - 1)];
         x2[k] = S[std::size_t(std::max(fin, 1) - 1)];
       }
       SURCH_DORMEL_QORTAB_MOD::QORTAB_INIT_X_BARRE_TABLIER(std::max(MDL_MODELE_MOD::MDL_NB_BAR, 0), x1, x2);
     }
     int st = 0;
-    SURCH_DORMEL_QORTAB_MOD::QORTAB_INITRANS(pb.type_pb, S, pb.y_min, pb.y_max, pb.pas_li / 5, st);
+    // The deck's span: the lines' last point, just past the deck's end, left out.
+    SURCH_DORMEL_QORTAB_MOD::QORTAB_INITRANS(pb.type_pb, S.first(S.empty() ? 0 : S.size() - 1), pb.y_min, pb.y_max,
+                                             pb.pas_li / 5, st);
   }
   // The transverse rule and the coefficient per number of files.
   int mode = cas.SU_MODE_TRANS;
