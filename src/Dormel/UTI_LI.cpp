@@ -495,6 +495,31 @@ std::vector<double> UTI_LI_DECALAGES_SAUTS(std::span<const double> POINTS, std::
   return r;
 }
 
+std::vector<UTI_T_GRILLE> UTI_LI_GRILLES_SAUTS(std::span<const double> BORDS, std::span<const double> PONCTUELS,
+                                               std::span<const double> SAUTS, double PAS) {
+  std::vector<UTI_T_GRILLE> r;
+  if (SAUTS.empty() || !(PAS > 0.0)) return r;
+  if (!PONCTUELS.empty()) r.push_back({0.0, true});
+  for (const double d : UTI_LI_DECALAGES_SAUTS(BORDS, SAUTS, PAS)) r.push_back({d, false});
+  for (const double d : UTI_LI_DECALAGES_SAUTS(PONCTUELS, SAUTS, PAS)) r.push_back({d, true});
+  return r;
+}
+
+bool UTI_LI_EXTREMES_GRILLES(const std::size_t& NB, const std::function<bool(std::size_t, double&, double&)>& CALCULER,
+                             const std::function<void(int, std::size_t)>& GARDER, double& MAX, double& MIN) {
+  if (!CALCULER(0, MAX, MIN)) return false;
+  GARDER(0, 0);
+  GARDER(1, 0);
+  for (std::size_t g = 1; g <= NB; ++g) {
+    double a = 0.0, b = 0.0;
+    if (!CALCULER(g, a, b)) return false;
+    if (UTI_LI_DEPASSE(a, MAX)) MAX = a, GARDER(0, g);
+    if (UTI_LI_DEPASSE(-b, -MIN)) MIN = b, GARDER(1, g);
+  }
+  return true;
+}
+
+
 namespace {
 
 // The first index i of X(0..n-1) where X(i) > x (STRICT) or X(i) >= x, n if

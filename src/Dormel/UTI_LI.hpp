@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -160,5 +161,39 @@ double UTI_LI_INTEGRALE(std::span<const double> X, std::span<const double> Z, do
 // a jump: the grid moved back by -d, ascending, once each; a point that a
 // position of the grid already stands on a jump gives none.
 std::vector<double> UTI_LI_DECALAGES_SAUTS(std::span<const double> POINTS, std::span<const double> SAUTS, double PAS);
+
+// ---- placing a moving load on the jumps -------------------------------------------------
+// A moving load is placed at the positions of a grid of constant step; on a
+// line with jumps the best placement may stand an axle on a jump (a point
+// axle reading either side, a contact taking the whole of one side), which
+// the plain grid does not reach. The grids that do are searched besides it,
+// an extreme one of them beats beyond rounding replacing the plain grid's.
+
+// A grid of the load's positions: moved back by -DECALAGE (in (-step, 0];
+// one position more when moved), its point axles reading the side after a
+// jump they stand on with APRES (else the side before).
+struct UTI_T_GRILLE {
+  double DECALAGE = 0.0;
+  bool APRES = false;
+};
+// The grids besides the plain one (no shift, the side before) for the load
+// whose contact edges and point axles stand at BORDS, the point axles among
+// them at PONCTUELS, at the first position of the plain grid of step PAS, on
+// lines that jump at SAUTS: the plain grid read after the jumps when the
+// load has point axles; each grid that stands an edge or a point axle on a
+// jump, read before; each that stands a point axle on one, read after.
+// None on lines without a jump.
+std::vector<UTI_T_GRILLE> UTI_LI_GRILLES_SAUTS(std::span<const double> BORDS, std::span<const double> PONCTUELS,
+                                               std::span<const double> SAUTS, double PAS);
+// The extremes of a moving load over its plain grid (g = 0) and NB more
+// (g = 1..NB, NB read once the plain grid's are computed: CALCULER(0) may
+// set it): CALCULER(g, MAX, MIN) computes those of grid g (false: a
+// failure, which ends the search: false); the plain grid's are kept, and a
+// later grid's extreme replaces the kept one only when it beats it beyond
+// rounding (UTI_LI_DEPASSE: a tie keeps the earlier placement); GARDER(e, g)
+// is told each extreme kept (e 0 the maximum, 1 the minimum), the plain
+// grid's included, so that the caller keeps its placement.
+bool UTI_LI_EXTREMES_GRILLES(const std::size_t& NB, const std::function<bool(std::size_t, double&, double&)>& CALCULER,
+                             const std::function<void(int, std::size_t)>& GARDER, double& MAX, double& MIN);
 
 }  // namespace UTI_LI

@@ -34,14 +34,6 @@ double LOC_ESSIEU(std::span<const double> S, std::span<const double> LI, double 
   return p * UTI_LI::UTI_LI_VALEUR_COTE(S, LI, xa, droite, tol, curseur);
 }
 
-// A line with a jump: two equal abscissae of different ordinates.
-bool LOC_SAUT(std::span<const double> S, std::span<const double> LI) {
-  const std::size_t n = std::min(S.size(), LI.size());
-  for (std::size_t k = 0; k + 1 < n; ++k)
-    if (S[k] == S[k + 1] && LI[k] != LI[k + 1]) return true;
-  return false;
-}
-
 // The jumps of the lines, ascending (LI_MX with torsion).
 std::vector<double> LOC_SAUTS(std::span<const double> S, std::span<const double> LI_FZ,
                               std::span<const double> LI_MX, bool torsion) {
@@ -201,10 +193,10 @@ bool LOC_SANS_EFFET(std::span<const double> y_trans, std::span<const double> LI_
 // of sens_code and their truck lines. False with ier set: CNV_PAS or
 // CNV_LONGUEUR refused by the sizing, CNV_LIGNE_CAMION (message 1206 given).
 // `decalages`: the shift of each slot's grid, in [-step, 0) (empty: the
-// plain grids).
+// plain grids); `sauts_lignes`: the lines jump.
 bool LOC_LIGNES_SENS(Calcul& k, int sens_code, std::span<const double> S, std::span<const double> LI_FZ,
                      std::span<const double> LI_MX, double pas, const Camion& camion,
-                     std::span<const double> decalages, int& ier) {
+                     std::span<const double> decalages, bool sauts_lignes, int& ier) {
   const auto decalage = [&](std::size_t i) { return i < decalages.size() ? decalages[i] : 0.0; };
   double sc0 = 0;
   LOC_LI_CAMION(1, S, LI_FZ, pas, camion, k.nb_pos, k.pas_eff, k.npc, sc0, nullptr, ier, false, decalage(0));
@@ -215,7 +207,7 @@ bool LOC_LIGNES_SENS(Calcul& k, int sens_code, std::span<const double> S, std::s
   // A point axle on a line's jump reads the value before it; the value
   // after it is the limit of the truck moved on by any small amount.
   const bool ponctuel = std::any_of(camion.W.begin(), camion.W.end(), [](double w) { return !(w > 0); });
-  const bool sauts = ponctuel && (LOC_SAUT(S, LI_FZ) || (k.torsion && LOC_SAUT(S, LI_MX)));
+  const bool sauts = ponctuel && sauts_lignes;
   for (std::size_t i = 0; i < k.sens.size(); ++i) {
     Sens& s = k.sens[i];
     const double d = decalage(i);
@@ -437,7 +429,10 @@ std::vector<std::vector<double>> LOC_DECALAGES(int sens_code, std::span<const do
       points.push_back(sc0 + signe * c.X[i] - 0.5 * w);
       if (w > 0) points.push_back(sc0 + signe * c.X[i] + 0.5 * w);
     }
-    r[s] = UTI_LI::UTI_LI_DECALAGES_SAUTS(points, sauts, pe);
+    // Both sides of a jump are read at every position (Sens): the grids of
+    // the edges, read before, serve for the point axles' sides too.
+    for (const UTI_LI::UTI_T_GRILLE& g : UTI_LI::UTI_LI_GRILLES_SAUTS(points, {}, sauts, pe))
+      r[s].push_back(g.DECALAGE);
   }
   return r;
 }
@@ -452,30 +447,39 @@ void SURCH_CALCUL_EFFETS_CONVOI(bool avec_positions, int sens_code, std::span<co
   const int nb_y = int(y_trans.size());
   if (S.empty() || camion.nb_cam_file < 1 || (nb_y >= 1 && nb_files < 1)) return;
   if (LOC_SANS_EFFET(y_trans, LI_FZ, LI_MX)) return;
-  Calcul k(y_trans, c_trans, nb_files, mode_trans);
-  if (!LOC_LIGNES_SENS(k, sens_code, S, LI_FZ, LI_MX, pas, camion, {}, ier)) return;
-  LOC_EXTREMES(k, nb_files, avec_positions, r);
   // A point axle reads both sides of a jump only standing on it, a patch
-  // takes the whole of one side only ending on it: the grids that stand
-  // each axle so on each jump are searched too, an extreme they beat
-  // replacing the plain grid's.
-  const std::vector<double> sauts = LOC_SAUTS(S, LI_FZ, LI_MX, k.torsion);
-  if (sauts.empty()) return;
-  const auto decalages = LOC_DECALAGES(sens_code, S, LI_FZ, pas, camion, sauts);
+  // takes the whole of one side only ending on it: besides the plain grid
+  // (g = 0), the grids that stand each axle so on each jump are searched
+  // (g >= 1), an extreme they beat replacing the plain grid's.
+  const std::vector<double> sauts = LOC_SAUTS(S, LI_FZ, LI_MX, !y_trans.empty());
+  std::vector<std::vector<double>> decalages;
+  double pas_eff = 0;
   std::size_t nb_grilles = 0;
-  for (const auto& d : decalages) nb_grilles = std::max(nb_grilles, d.size());
-  for (std::size_t g = 0; g < nb_grilles; ++g) {
+  Extremes e;
+  const auto calculer = [&](std::size_t g, double& emax, double& emin) {
     // A slot with fewer shifts keeps its plain grid, one step earlier.
-    std::vector<double> d(decalages.size());
-    for (std::size_t s = 0; s < d.size(); ++s) d[s] = g < decalages[s].size() ? decalages[s][g] : -k.pas_eff;
     Calcul kg(y_trans, c_trans, nb_files, mode_trans);
-    if (!LOC_LIGNES_SENS(kg, sens_code, S, LI_FZ, LI_MX, pas, camion, d, ier)) return;
-    Extremes e;
+    std::vector<double> d;
+    if (g > 0) {
+      d.resize(decalages.size());
+      for (std::size_t s = 0; s < d.size(); ++s) d[s] = g - 1 < decalages[s].size() ? decalages[s][g - 1] : -pas_eff;
+    }
+    if (!LOC_LIGNES_SENS(kg, sens_code, S, LI_FZ, LI_MX, pas, camion, d, !sauts.empty(), ier)) return false;
+    e = Extremes{};
     LOC_EXTREMES(kg, nb_files, avec_positions, e);
-    // Beyond rounding only: a tie keeps the plain grid's placement.
-    if (UTI_LI::UTI_LI_DEPASSE(e.effet_max, r.effet_max)) r.effet_max = e.effet_max, r.pos_max = std::move(e.pos_max);
-    if (UTI_LI::UTI_LI_DEPASSE(-e.effet_min, -r.effet_min)) r.effet_min = e.effet_min, r.pos_min = std::move(e.pos_min);
-  }
+    emax = e.effet_max, emin = e.effet_min;
+    if (g == 0 && !sauts.empty()) {
+      pas_eff = kg.pas_eff;
+      decalages = LOC_DECALAGES(sens_code, S, LI_FZ, pas, camion, sauts);
+      for (const auto& ds : decalages) nb_grilles = std::max(nb_grilles, ds.size());
+    }
+    return true;
+  };
+  const auto garder = [&](int extreme, std::size_t) {
+    if (extreme == 0) r.pos_max = std::move(e.pos_max);
+    else r.pos_min = std::move(e.pos_min);
+  };
+  UTI_LI::UTI_LI_EXTREMES_GRILLES(nb_grilles, calculer, garder, r.effet_max, r.effet_min);
 }
 
 double SURCH_CALCUL_EFFORTS_CONCO_B(std::span<const double> S, std::span<const double> LI_FZ,

@@ -3,7 +3,8 @@
 // on hand-derived cases and on polynomials whose integrals are known in
 // closed form; the largest absolute value of a table; when an extreme
 // replaces the one kept; reading a line on either side of its jumps, its
-// integrals, its jumps and the grids that stand a load on them.
+// integrals, its jumps, the grids that stand a load on them and the
+// extremes over those grids.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -564,4 +565,72 @@ TEST(UTI_LI_LECTURE, LesLecturesSuiviesSontLesSimplesAuBitPres) {
       EXPECT_EQ(UTI_LI_INTEGRALE(S, LI, t - 0.3, t + 0.3, &ci), UTI_LI_INTEGRALE(S, LI, t - 0.3, t + 0.3)) << t;
     }
   }
+}
+
+// The grids of a load whose contact edges stand at 0.1 and 0.5 and whose
+// point axle stands at 0.2 at the first position, step 0.5, on lines that
+// jump at 4 and 7.25: the plain grid read after (a point axle), then the
+// grids that stand an edge or the axle on a jump (read before), then those
+// that stand the axle on one (read after); none without a jump.
+TEST(UTI_LI_PLACEMENT, GrillesDesSauts) {
+  const std::vector<double> bords{0.1, 0.2, 0.5}, ponctuels{0.2}, sauts{4, 7.25};
+  const std::vector<UTI_T_GRILLE> g = UTI_LI_GRILLES_SAUTS(bords, ponctuels, sauts, 0.5);
+  // From the edge 0.1 the jumps are 3.9 and 7.15 away, 0.4 and 0.15 beyond
+  // a position of the grid: the grid moved back by 0.1 and 0.35; from the
+  // axle 0.2, 0.3 and 0.05: by 0.2 and 0.45; from the edge 0.5, 0 (a
+  // position already stands it on the jump at 4) and 0.25: by 0.25.
+  const std::vector<double> avant{-0.45, -0.35, -0.25, -0.2, -0.1}, apres{-0.45, -0.2};
+  ASSERT_EQ(g.size(), 1 + avant.size() + apres.size());
+  EXPECT_EQ(g[0].DECALAGE, 0.0);
+  EXPECT_TRUE(g[0].APRES);
+  for (std::size_t k = 0; k < avant.size(); ++k) {
+    EXPECT_NEAR(g[1 + k].DECALAGE, avant[k], 1e-12) << k;
+    EXPECT_FALSE(g[1 + k].APRES) << k;
+  }
+  for (std::size_t k = 0; k < apres.size(); ++k) {
+    EXPECT_NEAR(g[1 + avant.size() + k].DECALAGE, apres[k], 1e-12) << k;
+    EXPECT_TRUE(g[1 + avant.size() + k].APRES) << k;
+  }
+  EXPECT_TRUE(UTI_LI_GRILLES_SAUTS(bords, ponctuels, {}, 0.5).empty());
+  // Without a point axle, no grid read after.
+  for (const UTI_T_GRILLE& x : UTI_LI_GRILLES_SAUTS(bords, {}, sauts, 0.5)) EXPECT_FALSE(x.APRES);
+}
+
+// The extremes over the plain grid and three more: a grid beats the kept
+// extreme only beyond rounding (a tie keeps the earlier placement), each
+// kept one is told with its grid, and a failed grid ends the search with
+// what was kept.
+TEST(UTI_LI_PLACEMENT, ExtremesDesGrilles) {
+  struct Grille {
+    double max, min;
+    bool ok = true;
+  };
+  const auto chercher = [](const std::vector<Grille>& grilles, double& max, double& min, std::size_t& g_max,
+                           std::size_t& g_min) {
+    std::size_t nb = 0;
+    const auto calculer = [&](std::size_t g, double& a, double& b) {
+      if (g == 0) nb = grilles.size() - 1;
+      a = grilles[g].max, b = grilles[g].min;
+      return grilles[g].ok;
+    };
+    const auto garder = [&](int e, std::size_t g) { (e == 0 ? g_max : g_min) = g; };
+    return UTI_LI_EXTREMES_GRILLES(nb, calculer, garder, max, min);
+  };
+  double max = 0, min = 0;
+  std::size_t g_max = 99, g_min = 99;
+  ASSERT_TRUE(chercher({{10, -5}, {10 + 1e-12, -5 - 1e-12}, {12, -4}, {11, -6}}, max, min, g_max, g_min));
+  EXPECT_EQ(max, 12);
+  EXPECT_EQ(g_max, 2u);
+  EXPECT_EQ(min, -6);
+  EXPECT_EQ(g_min, 3u);
+  // Ties to rounding only: the plain grid's placement.
+  ASSERT_TRUE(chercher({{10, -5}, {10 + 1e-12, -5 - 1e-12}}, max, min, g_max, g_min));
+  EXPECT_EQ(max, 10);
+  EXPECT_EQ(g_max, 0u);
+  EXPECT_EQ(g_min, 0u);
+  // A failure at grid 2: the search stops with grid 1's maximum.
+  EXPECT_FALSE(chercher({{10, -5}, {11, -5}, {20, -20, false}, {30, -30}}, max, min, g_max, g_min));
+  EXPECT_EQ(max, 11);
+  EXPECT_EQ(g_max, 1u);
+  EXPECT_EQ(min, -5);
 }
