@@ -163,7 +163,10 @@ void TRQ_EFF_CALCULER_EFFET_GRILLES(TRQ_T_CONTEXTE& CONTEXTE, int NUM_CHARGEMENT
       L->DECALAGE_LI_CAM = p.DECALAGE;
       L->APRES_SAUT = p.APRES;
     }
+    // The grids after the plain one change only the trucks' positions.
+    EFF_2D_LIN::EFF_2D_LIN_REPRENDRE_REPARTIE(CONTEXTE.SURFACES.SURFACE, g > 0);
     TRQ_EFF_CALCULER_EFFET(CONTEXTE, a, b, NUM_CHARGEMENT, NUM_SI);
+    EFF_2D_LIN::EFF_2D_LIN_REPRENDRE_REPARTIE(CONTEXTE.SURFACES.SURFACE, false);
     if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() != 0) return false;
     dernier = g;
     if (g == 0)

@@ -510,7 +510,9 @@ struct GroupeX {
 struct TRQ_T_TRAVAIL_LI_CAMION::Tables {
   std::vector<CoefRoue> ROUES;
   std::vector<double> BETA_X, BETA_Y, TOTAL;
-  std::vector<char> EXACTE;      // per position: its contact meets a jump of the line
+  // The positions whose contact meets a jump of the line: ranges [first,
+  // last], ascending and apart.
+  std::vector<std::pair<int, int>> EXACTES;
   std::vector<GroupeX> GROUPES;  // the first of them in use
 };
 
@@ -606,9 +608,10 @@ using TAB_QUATRE = double __attribute__((vector_size(32)));
 // SORTIE(p, T(p)), p = P_BAS..P_HAUT: the sum along the deck of the
 // contact's coefficients BX (from grid point J + p·D) by the surface line
 // LIGNE (grid points 1..its size), where the contact meets the grid.
+// The blocks of four positions go straight into DIRECT(p) when given.
 template <class Sortie>
 void TAB_SOMMES_LONGITUDINALES(std::span<const double> BX, int J, int D, std::span<const double> LIGNE, int P_BAS,
-                               int P_HAUT, Sortie SORTIE) {
+                               int P_HAUT, Sortie SORTIE, double* DIRECT = nullptr) {
   const int N = static_cast<int>(LIGNE.size()), nb = static_cast<int>(BX.size());
   const auto une = [&](int p) {
     const int j_x = J + p * D;
@@ -629,8 +632,12 @@ void TAB_SOMMES_LONGITUDINALES(std::span<const double> BX, int J, int D, std::sp
     std::array<double, 64> bloc;
     while (p + 3 <= haut) {
       const int k = std::min(64, (haut - p + 1) / 4 * 4);
-      TAB_SOMMES_QUATRE(BX.data(), nb, LIGNE.data() + (J + p - 1), k, bloc.data());
-      for (int r = 0; r < k; ++r) SORTIE(static_cast<std::size_t>(p + r), bloc[static_cast<std::size_t>(r)]);
+      if (DIRECT != nullptr) {
+        TAB_SOMMES_QUATRE(BX.data(), nb, LIGNE.data() + (J + p - 1), k, DIRECT + p);
+      } else {
+        TAB_SOMMES_QUATRE(BX.data(), nb, LIGNE.data() + (J + p - 1), k, bloc.data());
+        for (int r = 0; r < k; ++r) SORTIE(static_cast<std::size_t>(p + r), bloc[static_cast<std::size_t>(r)]);
+      }
       p += k;
     }
   }
@@ -662,7 +669,7 @@ const double* TAB_SOMMES_GARDEES(TRQ_T_SOMMES_LI_CAMION& SOMMES, std::span<const
   n.J_X = J;
   n.DECALAGE = D;
   const auto [p_bas, p_haut] = TAB_POSITIONS_SUR_GRILLE(J, static_cast<int>(BX.size()), D, N, P);
-  TAB_SOMMES_LONGITUDINALES(BX, J, D, LIGNE, p_bas, p_haut, [&](std::size_t p, double t) { n.T[p] = t; });
+  TAB_SOMMES_LONGITUDINALES(BX, J, D, LIGNE, p_bas, p_haut, [&](std::size_t p, double t) { n.T[p] = t; }, n.T.data());
   return n.T.data();
 }
 
@@ -818,24 +825,39 @@ void TAB_AJOUTER_PONCTUELS(const GroupeX& gr, const LignesPropres& lp, const Pos
 
 // Step 3b, near the jumps: the positions whose contact comes within two
 // steps of a jump of the host's line k (the cells the jump smears) take its
-// exact integral, marked in `exacte`. True when some did.
-bool TAB_AJOUTER_EXACTES(const GroupeX& gr, double poids, std::span<const double> xv, std::span<const double> zv,
-                         std::span<const double> sauts, const PositionsCamion& P, std::vector<char>& exacte,
-                         std::vector<double>& total) {
-  bool fait = false;
+// exact integral; `exactes` (emptied first) receives them, as ranges.
+void TAB_AJOUTER_EXACTES(const GroupeX& gr, double poids, std::span<const double> xv, std::span<const double> zv,
+                         std::span<const double> sauts, const PositionsCamion& P,
+                         std::vector<std::pair<int, int>>& exactes, std::vector<double>& total) {
+  exactes.clear();
   const double marge = 0.5 * gr.lx + 2.0 * P.g->h, d = P.DECALAGE * P.g->h, c0 = P.centre(gr, 0, xv);
+  int fin = -1;  // the last position taken so far
   for (const double x : sauts) {
-    const int de = std::max(static_cast<int>(std::ceil((x - marge - c0) / d)), 0);
+    const int de = std::max({static_cast<int>(std::ceil((x - marge - c0) / d)), 0, fin + 1});
     const int a = std::min(static_cast<int>(std::floor((x + marge - c0) / d)), P.positions - 1);
+    if (a < de) continue;
     for (int p = de; p <= a; ++p) {
-      if (exacte[static_cast<std::size_t>(p)]) continue;
-      exacte[static_cast<std::size_t>(p)] = 1;
       const double m = P.centre(gr, p, xv);
       total[static_cast<std::size_t>(p)] += poids * UTI_LI::UTI_LI_INTEGRALE(xv, zv, m - 0.5 * gr.lx, m + 0.5 * gr.lx);
-      fait = true;
     }
+    if (!exactes.empty() && exactes.back().second + 1 == de)
+      exactes.back().second = a;
+    else
+      exactes.emplace_back(de, a);
+    fin = a;
   }
-  return fait;
+}
+
+// total(p) += poids T(p), p = BAS..HAUT outside the ranges `hors` (ascending).
+void TAB_AJOUTER_HORS(std::vector<double>& total, double poids, const double* T, int BAS, int HAUT,
+                      std::span<const std::pair<int, int>> hors) {
+  double* const t = total.data();
+  int p = BAS;
+  for (const auto& [de, a] : hors) {
+    for (const int fin = std::min(HAUT, de - 1); p <= fin; ++p) t[p] += poids * T[p];
+    p = std::max(p, a + 1);
+  }
+  for (; p <= HAUT; ++p) t[p] += poids * T[p];
 }
 
 // Step 3b: an axle line with a contact, surface line by surface line: the
@@ -846,38 +868,32 @@ bool TAB_AJOUTER_CONTACTS(TRQ_T_TRAVAIL_LI_CAMION::Tables& W, const GroupeX& gr,
                           TRQ_T_SOMMES_LI_CAMION* SOMMES) {
   const GrilleCamion& g = *P.g;
   std::vector<double>& total = W.TOTAL;
-  std::vector<char>& exacte = W.EXACTE;
+  std::vector<std::pair<int, int>>& exactes = W.EXACTES;
   const auto [p_bas, p_haut] = TAB_POSITIONS_SUR_GRILLE(c.j_x, c.nb_x, P.DECALAGE, g.N, P.positions);
   for (int k = gr.k_bas; k <= gr.k_haut; ++k) {
     const double poids = gr.poids[static_cast<std::size_t>(k - 1)];
     if (poids == 0.0) continue;
     std::span<const double> xv, zv, s;
     lp.ligne(k, xv, zv, s);
-    bool sauts = false;
-    if (!zv.empty() && P.DECALAGE > 0) {
-      if (!s.empty() && !TRQ_MEM::MEM_OBTENIR([&] { exacte.assign(static_cast<std::size_t>(P.positions), 0); }))
-        return false;
-      sauts = TAB_AJOUTER_EXACTES(gr, poids, xv, zv, s, P, exacte, total);
-    }
+    exactes.clear();
+    if (!zv.empty() && P.DECALAGE > 0 && !s.empty() &&
+        !TRQ_MEM::MEM_OBTENIR([&] { TAB_AJOUTER_EXACTES(gr, poids, xv, zv, s, P, exactes, total); }))
+      return false;
     const std::span<const double> ligne = g.z->COLONNE(k).first(static_cast<std::size_t>(g.N));
-    // The grid's sums at the other positions (all of them without a jump).
-    const auto ajouter = [&](std::size_t p, double t) {
-      if (!exacte[p]) total[p] += poids * t;
-    };
     if (SOMMES == nullptr) {
-      if (sauts)
-        TAB_SOMMES_LONGITUDINALES(bx, c.j_x, P.DECALAGE, ligne, p_bas, p_haut, ajouter);
-      else
-        TAB_SOMMES_LONGITUDINALES(bx, c.j_x, P.DECALAGE, ligne, p_bas, p_haut,
-                                  [&](std::size_t p, double t) { total[p] += poids * t; });
+      // The grid's sums at the other positions (all of them without a jump),
+      // met in ascending order.
+      std::size_t r = 0;
+      TAB_SOMMES_LONGITUDINALES(bx, c.j_x, P.DECALAGE, ligne, p_bas, p_haut, [&](std::size_t p, double t) {
+        while (r < exactes.size() && static_cast<std::size_t>(exactes[r].second) < p) ++r;
+        if (r < exactes.size() && static_cast<std::size_t>(exactes[r].first) <= p) return;
+        total[p] += poids * t;
+      });
       continue;
     }
     const double* T = TAB_SOMMES_GARDEES(*SOMMES, bx, c.j_x, P.DECALAGE, ligne, P.positions);
     if (T == nullptr) return false;
-    if (sauts)
-      for (int p = p_bas; p <= p_haut; ++p) ajouter(static_cast<std::size_t>(p), T[static_cast<std::size_t>(p)]);
-    else
-      for (int p = p_bas; p <= p_haut; ++p) total[static_cast<std::size_t>(p)] += poids * T[static_cast<std::size_t>(p)];
+    TAB_AJOUTER_HORS(total, poids, T, p_bas, p_haut, exactes);
   }
   return true;
 }
