@@ -3,7 +3,10 @@
 // project saved before any run and reopened, in the same program and in
 // another. One small structure carries the data of every kind: a two-bar
 // deck on three supports (a fire section on its bars, masses, a deck for the
-// moving loads) and, beside it, a beam on nonlinear foundation springs.
+// moving loads) and, beside it, a beam on nonlinear foundation springs; the
+// project holds the drawing settings too (the parameters of qor.par, the
+// plotter in colour), and a drawing of results saved to a file is one more
+// kind, whose file must be the same byte for byte.
 //
 // For each kind B one program runs the chain B, A1, B, A2, B, ..., then
 // closes, reopens the project saved before the first run and runs B again;
@@ -89,6 +92,7 @@ POIDS 1
 FIN PHASAGE
 FEU 1 'ISO 834 - 30 min' FINLISTE 30 TEMPERATURE 20
 INCEN 1 'R30' FEU 1 CHARG 1
+INCEN 2 'R30 sur le phasage' FEU 1 PHASAGE 1
 TABLIER CLASSE 1
 PARAMETRE 0.25
 BARRE 1 A 2
@@ -112,15 +116,26 @@ AX 0, 0.3, 0.6, 0.9, 1.2, 0.9, 0.6, 0.3, 0, 0
 DYNAMIQUE CHARG 2 'Pietons'
 PASTEMPS 0.01 DUREE 0.1 MODE 1
 BARRE 1 A 2 FY 1.
+PARAMDESSIN
+TRACEUR 15 COULEUR
 )";
 
 // A run kind: the heading its results are listed under, its runs (with
-// those it needs before it) and the listing of its results.
+// those it needs before it) and the listing of its results; whether it
+// stores results (the data listing stores none). A drawing saves its file
+// under the name of the piece ("@" in its commands).
 struct Genre {
   const char* nom;
   const char* titre;
   const char* calcul;
+  bool ecrit = true;
 };
+constexpr const char* DESSIN = "dessin";
+std::string CALCUL(const Genre& g, const std::string& nom) {
+  std::string c = g.calcul;
+  for (std::size_t p = c.find('@'); p != std::string::npos; p = c.find('@', p + nom.size())) c.replace(p, 1, nom);
+  return c;
+}
 const Genre GENRES[] = {
     {"charges", "RESULTATS DU CHARGEMENT :        2", "EXECUTER\nRESULTATS CHARG 1, 2 NOEUD TOUT APPUI TOUT BARRE TOUT\n"},
     {"phasage", "RESULTATS DU PHASAGE :        1", "EXECUTER PHASAGE\nRESULTATS PHASAGE 1 NOEUD TOUT APPUI TOUT BARRE TOUT\n"},
@@ -131,8 +146,13 @@ const Genre GENRES[] = {
     {"accelerogramme", "RESULTATS DE L HISTORIQUE :        1", "EXECUTER MODE\nEXECUTER ACCELEROGRAMME\nRESULTATS\nHISTO 1 NOEUD 2 DEPLA APPUI EFFORT\n"},
     {"dynamique", "RESULTATS DE L HISTORIQUE :        2", "EXECUTER MODE\nEXECUTER DYNAMIQUE 2\nRESULTATS\nHISTO 2 NOEUD 2 DEPLA APPUI EFFORT\n"},
     {"flambement", "RESULTATS DU MODE CRITIQUE :        2", "EXECUTER CHARG 1\nEXECUTER FLAMB CHARG 1\nRESULTATS FLAMB TOUT MODE DEPLA\n"},
-    {"incendie", "RESULTATS CHARGE INCENDIE :        1", "EXECUTER INCEN\nRESULTATS INCEN 1 NOEUD TOUT APPUI TOUT BARRE TOUT\n"},
+    {"incendie", "RESULTATS CHARGE INCENDIE :        1",
+     "EXECUTER INCEN\nRESULTATS INCEN 1, 2 NOEUD TOUT APPUI TOUT BARRE TOUT\nRESULTATS INCEN 1 BARRE 1 CARAC CHAUD\n"},
     {"ressorts", "RESULTATS CHARGE RESSORT NL :        2", "EXECUTER 2 FONDATION\nRESULTATS FONDATION 2 NOEUD TOUT APPUI TOUT\n"},
+    {DESSIN, "RESULTATS DU CHARGEMENT :        1", "EXECUTER\nRESULTATS CHARG 1 APPUI TOUT\nDESSIN\nEFFORT MZ CHARG 1\nSAUVER '@.ps'\n"},
+    // the user's load cases and phases, whatever ran (a run's own working
+    // records are not among them)
+    {"donnees", "DEFINITION DU PHASAGE :    1", "LISTER CHARG\nLISTER PHASAGE\n", false},
 };
 constexpr std::size_t NB_GENRES = std::size(GENRES);
 // What may run before B: every kind, and a run of a case that does not
@@ -149,14 +169,15 @@ std::string apres(std::size_t i) { return "b" + std::to_string(i); }
 
 // B's run, its listing to <nom>.lis, the base saved as project <nom>.
 std::string B(const Genre& b, const std::string& nom) {
-  return "LISTING '" + nom + ".lis'\n" + b.calcul + "ENREGISTRER '" + nom + "'\n";
+  return "LISTING '" + nom + ".lis'\n" + CALCUL(b, nom) + "ENREGISTRER '" + nom + "'\n";
 }
 std::string CHAINE(const Genre& b) {
   std::string d = std::string("ERREUR 'chaine.err'\nLISTING 'donnees.lis'\n") + DONNEES + "ENREGISTRER 'depart'\n" +
                   B(b, apres(0));
   const std::vector<Genre> avants = AVANTS();
   for (std::size_t i = 0; i < avants.size(); ++i)
-    d += "LISTING 'a" + std::to_string(i + 1) + ".lis'\n" + avants[i].calcul + B(b, apres(i + 1));
+    d += "LISTING 'a" + std::to_string(i + 1) + ".lis'\n" + CALCUL(avants[i], "a" + std::to_string(i + 1)) +
+         B(b, apres(i + 1));
   return d + "FERMER\nPROJET 'depart'\n" + B(b, "repris") + "FINIR\n";
 }
 std::string AUTRE(const Genre& b) { return "ERREUR 'autre.err'\nPROJET 'depart'\n" + B(b, "autre") + "FINIR\n"; }
@@ -198,17 +219,20 @@ std::vector<int> EXECUTER_TOUS(const std::vector<std::pair<fs::path, std::string
 }
 
 // A listing without what belongs to the page or to the decoding pass: the
-// page headers (date, page number), the run times, the message counts of
-// the pass, the end of the program.
+// page headers (date, page number, units), the run times, the message
+// counts of the pass, the end of the program and the blank lines it ends
+// with (a last page begun for the end of the program alone).
 std::vector<std::string> LISTING(const fs::path& f) {
   std::vector<std::string> lignes;
   std::istringstream in(essai_qor::LIRE(f));
   for (std::string l; std::getline(in, l);) {
     if (l.find("PROGRAMME QOR Version") != std::string::npos || l.find("Temps ") != std::string::npos ||
+        l.find("Valeurs dans les unites des donnees") != std::string::npos ||
         l.find("Nombre de messages d") != std::string::npos || l.find("fin d'execution") != std::string::npos)
       continue;
     lignes.push_back(l);
   }
+  while (!lignes.empty() && lignes.back().find_first_not_of(' ') == std::string::npos) lignes.pop_back();
   return lignes;
 }
 // The first line where two listings part, or "" when they agree.
@@ -333,7 +357,11 @@ TEST_F(CalculsIndependants, EveryRunKindAfterEveryOther) {
     ASSERT_NE(essai_qor::LIRE(d / (apres(0) + ".lis")).find(b.titre), std::string::npos)
         << essai_qor::LIRE(d / (apres(0) + ".lis"));
     const Contenu ref = ECRIT(projet(b.nom, "depart"), projet(b.nom, apres(0)));
-    ASSERT_FALSE(ref.empty());
+    // what B stored beside the decoding state ("+j", not a result)
+    std::string resultats;
+    for (const auto& [nom, sous] : ref)
+      if (nom != "+j") resultats += nom + " ";
+    ASSERT_EQ(resultats.empty(), !b.ecrit) << resultats;
     std::vector<std::pair<std::string, std::string>> suites;  // (piece, what ran before)
     const std::vector<Genre> avants = AVANTS();
     for (std::size_t i = 1; i <= avants.size(); ++i) suites.push_back({apres(i), std::string("apres ") + avants[i - 1].nom});
@@ -343,6 +371,11 @@ TEST_F(CalculsIndependants, EveryRunKindAfterEveryOther) {
       SCOPED_TRACE(avant);
       EXPECT_EQ(ECART(seul, LISTING(d / (piece + ".lis"))), "");
       EXPECT_EQ(RECORDS_CHANGES(ref, projet(b.nom, piece, &ref)), std::vector<std::string>{});
+      if (b.nom == std::string_view(DESSIN)) {
+        const std::string dessin = essai_qor::LIRE(d / (piece + ".ps"));
+        EXPECT_NE(dessin.find("showpage"), std::string::npos);
+        EXPECT_TRUE(dessin == essai_qor::LIRE(d / (apres(0) + ".ps")));
+      }
     }
   }
 }
