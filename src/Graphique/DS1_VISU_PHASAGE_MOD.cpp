@@ -119,7 +119,8 @@ struct Cibles {
 
 // The echo line of an instruction of phasing p: the instruction whole (its
 // prompt title without its outer blanks), then the phase, the data-file
-// line and the date; the step's caption in the legend the same.
+// line and the date; the step's caption in the legend the same (the
+// instruction first: a legend too short for it all keeps it).
 void ECHO_INSTRUCTION(Phasage& P, DS1_ENVIRONNEMENT_PHASAGE& env, std::int32_t p, std::int32_t ligne) {
   const std::size_t d = P.TPRMPT.find_first_not_of(' ');
   const std::string instruction = d == std::string::npos ? "" : P.TPRMPT.substr(d, P.TPRMPT.find_last_not_of(' ') + 1 - d);
@@ -129,8 +130,7 @@ void ECHO_INSTRUCTION(Phasage& P, DS1_ENVIRONNEMENT_PHASAGE& env, std::int32_t p
   std::string date = FMT_FORTRAN_MOD::FMT_F(P.DATE_COURANTE, 8, 1);
   date.erase(0, date.find_first_not_of(' '));
   P.LEGENDE_PHASAGE = P.NUM_PHASAGE_VISU;
-  P.LEGENDE_ETAPE = "phase " + std::to_string(p) + " ligne " + std::to_string(ligne) + " date " + date + " : " +
-                    instruction;
+  P.LEGENDE_ETAPE = instruction + " - phase " + std::to_string(p) + " ligne " + std::to_string(ligne) + " date " + date;
 }
 
 // A continuation: each listed phasing in a free row (the table grows when

@@ -392,6 +392,8 @@ void DS1_ECRITURE_LIGNELEGENDE(DS1_SEANCE::Seance& seance, int icoul, int ifam, 
       [&](std::string_view t) { return C::LOC_LARGEUR_TEXTE(seance, k, xt, y0, t, lu) <= place; });
   A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, icoul, 1);
   C::LOC_SEGMENT(x, y0, x + 0.01, y0);
+  // The text in the frame's colour and line, whatever the sample's width.
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, A::DR1_ICOUL_CADRE(seance), 1);
   A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 0, 100 * cadre.DS1_LEGENDE_PAS / 5, haut, A::DR1_ICOUL_CADRE(seance),
                                          lu, hu);
   for (const std::string& l : lignes) {

@@ -341,15 +341,14 @@ TEST_F(Phasage, LEchoEtLaLegendeMontrentChaqueInstructionEntiere) {
   EXPECT_EQ(env.echos[0].substr(0, premiere.size()), premiere) << env.echos[0];
   EXPECT_EQ(env.echos[0].substr(env.echos[0].size() - 14), " date:     0.0") << env.echos[0];
   const std::string& l = seance.phasage.LEGENDE_ETAPE;
-  EXPECT_EQ(l.substr(0, 14), "phase 4 ligne ") << l;
-  EXPECT_EQ(l.substr(l.find(" date ")), " date 0.0 : PHASAGE 4 'travee d acces et cable 4' ACTIVER APPUI 3, 4") << l;
+  EXPECT_EQ(l.substr(0, l.find(" ligne ")), "PHASAGE 4 'travee d acces et cable 4' ACTIVER APPUI 3, 4 - phase 4") << l;
+  EXPECT_EQ(l.substr(l.find(" date ")), " date 0.0") << l;
   EXPECT_EQ(seance.phasage.LEGENDE_PHASAGE, 4);
   avancer(V::PAS_FIN);
   ASSERT_EQ(env.echos.size(), 2u);
   const std::string seconde = "ET ACTIVER BARRE 2 A 3    Phase:    4 Ligne:";
   EXPECT_EQ(env.echos[1].substr(0, seconde.size()), seconde) << env.echos[1];
-  EXPECT_EQ(l.substr(0, 23), "fin du phasage - phase ") << l;
-  EXPECT_EQ(l.substr(l.find(" : ")), " : ET ACTIVER BARRE 2 A 3") << l;
+  EXPECT_EQ(l.substr(0, l.find(" ligne ")), "fin du phasage - ET ACTIVER BARRE 2 A 3 - phase 4") << l;
   V::DS1_PHASAGE_QUITTER(seance, env);
   EXPECT_EQ(l, "");
 }

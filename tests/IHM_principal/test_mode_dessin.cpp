@@ -12,6 +12,7 @@
 #include <string>
 
 #include "../Gksfen/xvfb_essai.hpp"
+#include "ECRAN_QOR.hpp"
 #include "LANCER_QOR.hpp"
 
 namespace fs = std::filesystem;
@@ -20,20 +21,9 @@ using essai_qor::LIRE;
 
 namespace {
 
-class Dessin : public ::testing::Test {
+class Dessin : public essai_qor::DossierEcran {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("qor_dessin_prog_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    const char* d = std::getenv("DISPLAY");
-    ecran_ = d ? d : "";
-  }
-  void TearDown() override {
-    ::setenv("DISPLAY", ecran_.c_str(), 1);
-    serveur_.arreter();
-    fs::remove_all(dir_);
-  }
+  Dessin() : DossierEcran("qor_dessin_prog_") {}
   // Runs the data; the console output.
   std::string passer(const std::string& donnees, int& code) {
     EXPECT_FALSE(donnees.empty());
@@ -55,9 +45,6 @@ class Dessin : public ::testing::Test {
                           " > /dev/null 2>&1";
     return std::system(c.c_str()) == 0;
   }
-  fs::path dir_;
-  std::string ecran_;
-  qor_test_x11::Xvfb serveur_;
 };
 
 // The shipped example (PARAMDESSIN, DESSIN, CLAVIER, EXECUTER, DESSIN,
