@@ -962,8 +962,9 @@ TEST_F(Programme, EachListingFileStartsAtPageOne) {
 
 // A material defined and given to the bars, saved in a project, comes back
 // in another run that opens the project: its listing as the layouts give it
-// (BPEL 91, fc28 40 MPa: Ei28 = 11000 40^0.333333 = 37619.4), and the bars'
-// constants in the geometry listing.
+// (BPEL 91, fc28 40 MPa: Ei28 = 11000 40^0.333333 = 37619.4 MPa, the law
+// given without a unit word), and the bars' constants in the geometry
+// listing with that unit.
 TEST_F(Programme, AMaterialSavedInAProjectIsListedByAnotherRun) {
   DONNEES("un.txt", std::string(CADRE) +
                         "MATERIAU 3 'BETON B40'\n"
@@ -980,7 +981,7 @@ TEST_F(Programme, AMaterialSavedInAProjectIsListedByAnotherRun) {
       " --- MATERIAU :    3  -- BETON B40 ---",
       "  ",
       "  . Module d'Young - loi BPEL 91 - Fc28 :  40",
-      "      => Valeur obtenue a 28 jours - Ei28 :   37619.    ",
+      "      => Valeur obtenue a 28 jours - Ei28 :   37619. MPa",
       "  . Coefficient de Poisson :  0.20000    ",
       "  . Poids volumique        :   25.000    ",
       "  . Coef. dilat. thermique :  0.10000E-04",
@@ -988,7 +989,8 @@ TEST_F(Programme, AMaterialSavedInAProjectIsListedByAnotherRun) {
   };
   EXPECT_EQ(LIGNES_ENTRE(lis, " --- MATERIAU :", "CONSTANTES DES MATERIAUX"), page) << lis;
   for (const char* barre : {"          1", "          2", "          3"})
-    EXPECT_EQ(COMPTER(lis, std::string(barre) + "            3      37619.       0.20000        25.000       0.10000E-04\n"),
+    EXPECT_EQ(COMPTER(lis, std::string(barre) +
+                               "            3      37619.       0.20000        25.000       0.10000E-04  (E en MPa)\n"),
               1u)
         << barre << "\n" << lis;
 }
