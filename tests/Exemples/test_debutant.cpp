@@ -134,6 +134,32 @@ TEST(Debutant, PileSousSpectreEurocode) {
   PRES(appui[2], 39233., 1e-3);
 }
 
+// A pier whose principal axes are turned: each mode answers both horizontal
+// directions. A spectral case's direction coefficients weight the
+// accelerations inside each mode before the modes are combined; the EN
+// 1998-1 combination of the directions' maxima is a combination of one
+// case per direction (the hand values of the file's header).
+TEST(Debutant, PileAuxAxesTournesDirectionsDansLesModesOuCombinees) {
+  const Passage r = executer("pile_directions");
+  sans_message(r);
+  const struct {
+    const char* titre;
+    double dx, dy;
+  } cas[] = {
+      {"RESULTATS REPONSE SPECTRALE :       10", 8.0188e-3, 4.6395e-3},
+      {"RESULTATS REPONSE SPECTRALE :       11", 6.8608e-3, 4.0450e-3},
+      {"RESULTATS REPONSE SPECTRALE :       12", 4.0450e-3, 2.8696e-3},
+      {"RESULTATS DE LA COMBINAISON :        1", 6.8608e-3 + 0.3 * 4.0450e-3, 4.0450e-3 + 0.3 * 2.8696e-3},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.titre);
+    const std::vector<double> tete = ligne(r.listing, c.titre, {"2"});
+    ASSERT_EQ(tete.size(), 6u) << r.listing;
+    PRES(tete[0], c.dx, 2e-4);
+    PRES(tete[1], c.dy, 2e-4);
+  }
+}
+
 // The vertical part of the same spectrum: its AX is a_vg itself, with the
 // plateau 3.0 and S 1; the deck mass on the pier's axial mode (EA/H =
 // 7.5e6 kN/m, T = 0.0649 s, between TB 0.05 and TC 0.15): 800 x 2.2 x 3.0.
