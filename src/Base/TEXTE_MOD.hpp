@@ -11,9 +11,11 @@
 #pragma once
 
 #include <iosfwd>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace TEXTE_MOD {
 
@@ -26,6 +28,9 @@ std::string CP1252_VERS_UTF8(std::string_view cp1252);
 // True when every byte is plain ASCII: the text is then the same in both
 // codes and needs no conversion.
 bool TEXTE_ASCII(std::string_view t);
+// A real in a message, six significant digits as printf's %g gives them
+// ("1.5e-10", "0.05", "240000").
+std::string TEXTE_REEL(double x);
 // Upper case without accents, byte by byte on Windows-1252 ("é" -> "E",
 // "œ" -> "O"), for keyword matching.
 char MAJUSCULE_SANS_ACCENT(char c);
@@ -56,6 +61,14 @@ struct ArretProgramme : std::runtime_error {
   int code;
   ArretProgramme(int code_sortie, const std::string& raison)
       : std::runtime_error(raison), code(code_sortie) {}
+};
+// Thrown where an allocation the program cannot go without fails: what it
+// was for. Caught with every other std::bad_alloc where the program stops
+// with its numbered message (exit code 2).
+struct MemoireEpuisee : std::bad_alloc {
+  std::string quoi;
+  explicit MemoireEpuisee(std::string pour) : quoi(std::move(pour)) {}
+  const char* what() const noexcept override { return quoi.c_str(); }
 };
 
 }  // namespace TEXTE_MOD

@@ -3,7 +3,10 @@
 // project saved before any run and reopened, in the same program and in
 // another. One small structure carries the data of every kind: a two-bar
 // deck on three supports (a fire section on its bars, masses, a deck for the
-// moving loads) and, beside it, a beam on nonlinear foundation springs.
+// moving loads) and, beside it, a beam on nonlinear foundation springs; the
+// project holds the drawing settings too (the parameters of qor.par, the
+// plotter in colour), and a drawing of results saved to a file is one more
+// kind, whose file must be the same byte for byte.
 //
 // For each kind B one program runs the chain B, A1, B, A2, B, ..., then
 // closes, reopens the project saved before the first run and runs B again;
@@ -11,13 +14,18 @@
 // its listing goes to a file of its own and the base is saved as a project:
 // each listing is compared with the first one without the page headers and
 // the decoding pass's summaries, and each stored record of the first
-// project with the same record of the later one, word for word.
+// project with the same record of the later one, word for word. The eigen
+// runs start from the modes a run before stored on the same structure: their
+// listings agree to the digit, their records as reals to the eigen
+// tolerance (the last bits of a converged mode depend on its start).
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstring>
 #include <map>
 #include <sstream>
 #include <string>
@@ -113,30 +121,41 @@ AX 0, 0.3, 0.6, 0.9, 1.2, 0.9, 0.6, 0.3, 0, 0
 DYNAMIQUE CHARG 2 'Pietons'
 PASTEMPS 0.01 DUREE 0.1 MODE 1
 BARRE 1 A 2 FY 1.
+PARAMDESSIN
+TRACEUR 15 COULEUR
 )";
 
 // A run kind: the heading its results are listed under, its runs (with
 // those it needs before it) and the listing of its results; whether it
-// stores results (the data listing stores none).
+// stores results (the data listing stores none). A drawing saves its file
+// under the name of the piece ("@" in its commands).
 struct Genre {
   const char* nom;
   const char* titre;
   const char* calcul;
   bool ecrit = true;
+  bool propres = false;  // runs on modes, which start from the stored ones
 };
+constexpr const char* DESSIN = "dessin";
+std::string CALCUL(const Genre& g, const std::string& nom) {
+  std::string c = g.calcul;
+  for (std::size_t p = c.find('@'); p != std::string::npos; p = c.find('@', p + nom.size())) c.replace(p, 1, nom);
+  return c;
+}
 const Genre GENRES[] = {
     {"charges", "RESULTATS DU CHARGEMENT :        2", "EXECUTER\nRESULTATS CHARG 1, 2 NOEUD TOUT APPUI TOUT BARRE TOUT\n"},
     {"phasage", "RESULTATS DU PHASAGE :        1", "EXECUTER PHASAGE\nRESULTATS PHASAGE 1 NOEUD TOUT APPUI TOUT BARRE TOUT\n"},
     {"lm1", "RESULTATS DE LA SURCHARGE :        1", "EXECUTER SURCH 1\nRESULTATS SURCH 1 APPUI TOUT BARRE TOUT\nLISTER SURCH 1\n"},
     {"bc", "RESULTATS DE LA SURCHARGE :        2", "EXECUTER SURCH 2\nRESULTATS SURCH 2 APPUI TOUT BARRE TOUT\nLISTER SURCH 2\n"},
-    {"modes", "RESULTATS DU MODE PROPRE :        1", "EXECUTER MODE\nRESULTATS MODE TOUT FREQUENCES DEPLA\n"},
-    {"spectre", "RESULTATS REPONSE SPECTRALE :       10", "EXECUTER MODE\nEXECUTER SPECT\nRESULTATS SPECT 10 BARRE TOUT EFFORT APPUI\n"},
-    {"accelerogramme", "RESULTATS DE L HISTORIQUE :        1", "EXECUTER MODE\nEXECUTER ACCELEROGRAMME\nRESULTATS\nHISTO 1 NOEUD 2 DEPLA APPUI EFFORT\n"},
-    {"dynamique", "RESULTATS DE L HISTORIQUE :        2", "EXECUTER MODE\nEXECUTER DYNAMIQUE 2\nRESULTATS\nHISTO 2 NOEUD 2 DEPLA APPUI EFFORT\n"},
-    {"flambement", "RESULTATS DU MODE CRITIQUE :        2", "EXECUTER CHARG 1\nEXECUTER FLAMB CHARG 1\nRESULTATS FLAMB TOUT MODE DEPLA\n"},
+    {"modes", "RESULTATS DU MODE PROPRE :        1", "EXECUTER MODE\nRESULTATS MODE TOUT FREQUENCES DEPLA\n", true, true},
+    {"spectre", "RESULTATS REPONSE SPECTRALE :       10", "EXECUTER MODE\nEXECUTER SPECT\nRESULTATS SPECT 10 BARRE TOUT EFFORT APPUI\n", true, true},
+    {"accelerogramme", "RESULTATS DE L HISTORIQUE :        1", "EXECUTER MODE\nEXECUTER ACCELEROGRAMME\nRESULTATS\nHISTO 1 NOEUD 2 DEPLA APPUI EFFORT\n", true, true},
+    {"dynamique", "RESULTATS DE L HISTORIQUE :        2", "EXECUTER MODE\nEXECUTER DYNAMIQUE 2\nRESULTATS\nHISTO 2 NOEUD 2 DEPLA APPUI EFFORT\n", true, true},
+    {"flambement", "RESULTATS DU MODE CRITIQUE :        2", "EXECUTER CHARG 1\nEXECUTER FLAMB CHARG 1\nRESULTATS FLAMB TOUT MODE DEPLA\n", true, true},
     {"incendie", "RESULTATS CHARGE INCENDIE :        1",
      "EXECUTER INCEN\nRESULTATS INCEN 1, 2 NOEUD TOUT APPUI TOUT BARRE TOUT\nRESULTATS INCEN 1 BARRE 1 CARAC CHAUD\n"},
     {"ressorts", "RESULTATS CHARGE RESSORT NL :        2", "EXECUTER 2 FONDATION\nRESULTATS FONDATION 2 NOEUD TOUT APPUI TOUT\n"},
+    {DESSIN, "RESULTATS DU CHARGEMENT :        1", "EXECUTER\nRESULTATS CHARG 1 APPUI TOUT\nDESSIN\nEFFORT MZ CHARG 1\nSAUVER '@.ps'\n"},
     // the user's load cases and phases, whatever ran (a run's own working
     // records are not among them)
     {"donnees", "DEFINITION DU PHASAGE :    1", "LISTER CHARG\nLISTER PHASAGE\n", false},
@@ -156,14 +175,15 @@ std::string apres(std::size_t i) { return "b" + std::to_string(i); }
 
 // B's run, its listing to <nom>.lis, the base saved as project <nom>.
 std::string B(const Genre& b, const std::string& nom) {
-  return "LISTING '" + nom + ".lis'\n" + b.calcul + "ENREGISTRER '" + nom + "'\n";
+  return "LISTING '" + nom + ".lis'\n" + CALCUL(b, nom) + "ENREGISTRER '" + nom + "'\n";
 }
 std::string CHAINE(const Genre& b) {
   std::string d = std::string("ERREUR 'chaine.err'\nLISTING 'donnees.lis'\n") + DONNEES + "ENREGISTRER 'depart'\n" +
                   B(b, apres(0));
   const std::vector<Genre> avants = AVANTS();
   for (std::size_t i = 0; i < avants.size(); ++i)
-    d += "LISTING 'a" + std::to_string(i + 1) + ".lis'\n" + avants[i].calcul + B(b, apres(i + 1));
+    d += "LISTING 'a" + std::to_string(i + 1) + ".lis'\n" + CALCUL(avants[i], "a" + std::to_string(i + 1)) +
+         B(b, apres(i + 1));
   return d + "FERMER\nPROJET 'depart'\n" + B(b, "repris") + "FINIR\n";
 }
 std::string AUTRE(const Genre& b) { return "ERREUR 'autre.err'\nPROJET 'depart'\n" + B(b, "autre") + "FINIR\n"; }
@@ -303,15 +323,43 @@ Contenu ECRIT(const Contenu& avant, const Contenu& apres_b) {
   }
   return c;
 }
-// The records of `ecrit` that another project does not hold as they are;
-// the decoding state is not a result.
-std::vector<std::string> RECORDS_CHANGES(const Contenu& ecrit, const Contenu& autre) {
+// The 8-byte real of words k and k + 1 of a record.
+double REEL(const std::vector<std::int32_t>& m, std::size_t k) {
+  double x = 0;
+  std::memcpy(&x, m.data() + k, sizeof x);
+  return x;
+}
+// Whether two records agree as reals: of the same length, every word that
+// differs lies in a real (paired with the word before or after it) whose
+// two values agree to 1e-9 of the larger, or to 1e-12 of the largest real
+// of the records (what is zero to rounding).
+bool PROCHES(const std::vector<std::int32_t>& a, const std::vector<std::int32_t>& b) {
+  if (a.size() != b.size()) return false;
+  double echelle = 0;
+  for (std::size_t k = 0; k + 1 < a.size(); ++k)
+    for (const double x : {REEL(a, k), REEL(b, k)})
+      if (std::isnormal(x) && std::fabs(x) < 1e100) echelle = std::max(echelle, std::fabs(x));
+  const auto reel_proche = [&](std::size_t k) {
+    const double x = REEL(a, k), y = REEL(b, k);
+    return std::isfinite(x) && std::isfinite(y) &&
+           std::fabs(x - y) <= std::max(1e-9 * std::max(std::fabs(x), std::fabs(y)), 1e-12 * echelle);
+  };
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i] && !((i >= 1 && reel_proche(i - 1)) || (i + 1 < a.size() && reel_proche(i))))
+      return false;
+  return true;
+}
+// The records of `ecrit` that another project does not hold as they are
+// (as reals to the eigen tolerance: `reels`); the decoding state is not a
+// result.
+std::vector<std::string> RECORDS_CHANGES(const Contenu& ecrit, const Contenu& autre, bool reels) {
   std::vector<std::string> changes;
   for (const auto& [nom, sous] : ecrit) {
     if (nom == "+j") continue;
     const auto it = autre.find(nom);
     for (const auto& [s, mots] : sous)
-      if (it == autre.end() || !it->second.count(s) || it->second.at(s) != mots)
+      if (it == autre.end() || !it->second.count(s) ||
+          (it->second.at(s) != mots && !(reels && PROCHES(mots, it->second.at(s)))))
         changes.push_back(nom + " (" + std::to_string(s) + ")");
   }
   return changes;
@@ -356,7 +404,12 @@ TEST_F(CalculsIndependants, EveryRunKindAfterEveryOther) {
     for (const auto& [piece, avant] : suites) {
       SCOPED_TRACE(avant);
       EXPECT_EQ(ECART(seul, LISTING(d / (piece + ".lis"))), "");
-      EXPECT_EQ(RECORDS_CHANGES(ref, projet(b.nom, piece, &ref)), std::vector<std::string>{});
+      EXPECT_EQ(RECORDS_CHANGES(ref, projet(b.nom, piece, &ref), b.propres), std::vector<std::string>{});
+      if (b.nom == std::string_view(DESSIN)) {
+        const std::string dessin = essai_qor::LIRE(d / (piece + ".ps"));
+        EXPECT_NE(dessin.find("showpage"), std::string::npos);
+        EXPECT_TRUE(dessin == essai_qor::LIRE(d / (apres(0) + ".ps")));
+      }
     }
   }
 }

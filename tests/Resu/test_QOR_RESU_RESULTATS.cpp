@@ -253,8 +253,8 @@ TEST(Record, GeneralisedStressEntriesCopyTheirTitles) {
 }
 
 // The mention a title begins with, read from the record or from the title
-// alone (a drawing's legend): "NON CONVERGE", the failure's "RUINE barre N :
-// reason" up to the separator, nothing for a computed case.
+// alone (a drawing's legend): "NON CONVERGE", "INCOMPLET", the failure's
+// "RUINE barre N : reason" up to the separator, nothing for a computed case.
 TEST(Record, LaMentionDUnTitre) {
   const std::string ruine = RESU_MENTION_RUINE_BARRE(3, "caracteristiques secantes nulles");
   const struct {
@@ -263,6 +263,7 @@ TEST(Record, LaMentionDUnTitre) {
       {"NON CONVERGE - R60 - feu 2 : 60 min", "NON CONVERGE"},
       {ruine + " - R60 - feu 2 : 60 min", "RUINE barre 3 : caracteristiques secantes nulles"},
       {ruine, ruine},
+      {"INCOMPLET (CHARG 3) - ELU", "INCOMPLET"},
       {"R60 - feu 2 : 60 min", ""},
       {"", ""},
   };
