@@ -185,14 +185,15 @@ TEST_F(Programme, ShippedPortalFrameRunsWithoutErrors) {
 
 // The shipped materials example: two materials given to the bars and
 // listed, without any message. The concrete's modulus by the EC2 law in
-// kN/m2: 1000 x 22000 (43/10)^0.3 = 34.077E6.
+// kN/m2 (KPA): 1000 x 22000 (43/10)^0.3 = 34.077E6, listed with its unit.
 TEST_F(Programme, ShippedMaterialsExampleRunsWithoutMessages) {
   fs::copy_file(std::string(QOR_SOURCE_DIR) + "/examples/materiaux.qor", dir_ / "materiaux.qor");
   EXPECT_EQ(EXECUTER({"materiaux.qor"}), 0) << sortie_;
   const std::string lis = LIRE(dir_ / "materiaux.lis");
   EXPECT_EQ(COMPTER(lis, " --- MATERIAU :"), 2u) << lis;
-  EXPECT_EQ(COMPTER(lis, "     0.34077E+08   0.20000        25.000       0.10000E-04\n"), 2u) << lis;
-  EXPECT_EQ(COMPTER(lis, "     0.21000E+09   0.30000        78.500       0.12000E-04\n"), 1u) << lis;
+  EXPECT_EQ(COMPTER(lis, "     0.34077E+08   0.20000        25.000       0.10000E-04  (E en kN/m2)\n"), 2u) << lis;
+  EXPECT_EQ(COMPTER(lis, "     0.21000E+09   0.30000        78.500       0.12000E-04  (E en kN/m2)\n"), 1u) << lis;
+  EXPECT_EQ(COMPTER(lis, "      => Valeur obtenue a 28 jours - Ei28 :  0.34077E+08 kN/m2\n"), 1u) << lis;
   const std::string err = LIRE(dir_ / "materiaux.err");
   EXPECT_EQ(err.find("erreur"), std::string::npos) << err;
   EXPECT_EQ(err.find("attention"), std::string::npos) << err;
