@@ -123,12 +123,13 @@ struct Cibles {
 // instruction first: a legend too short for it all keeps it).
 void ECHO_INSTRUCTION(Phasage& P, DS1_ENVIRONNEMENT_PHASAGE& env, std::int32_t p, std::int32_t ligne) {
   const std::size_t d = P.TPRMPT.find_first_not_of(' ');
-  const std::string instruction = d == std::string::npos ? "" : P.TPRMPT.substr(d, P.TPRMPT.find_last_not_of(' ') + 1 - d);
-  P.LIGNE_ECHO = instruction + "    Phase:" + FMT_FORTRAN_MOD::FMT_I(p, 5) + " Ligne:" + FMT_FORTRAN_MOD::FMT_I(ligne, 5) +
-                 " date:" + FMT_FORTRAN_MOD::FMT_F(P.DATE_COURANTE, 8, 1);
+  const std::string instruction =
+      d == std::string::npos ? "" : P.TPRMPT.substr(d, P.TPRMPT.find_last_not_of(' ') + 1 - d);
+  const std::string date_echo = FMT_FORTRAN_MOD::FMT_F(P.DATE_COURANTE, 8, 1);
+  P.LIGNE_ECHO = instruction + "    Phase:" + FMT_FORTRAN_MOD::FMT_I(p, 5) +
+                 " Ligne:" + FMT_FORTRAN_MOD::FMT_I(ligne, 5) + " date:" + date_echo;
   env.ECHO(P.LIGNE_ECHO);
-  std::string date = FMT_FORTRAN_MOD::FMT_F(P.DATE_COURANTE, 8, 1);
-  date.erase(0, date.find_first_not_of(' '));
+  const std::string date = date_echo.substr(date_echo.find_first_not_of(' '));
   P.LEGENDE_PHASAGE = P.NUM_PHASAGE_VISU;
   P.LEGENDE_ETAPE = instruction + " - phase " + std::to_string(p) + " ligne " + std::to_string(ligne) + " date " + date;
 }

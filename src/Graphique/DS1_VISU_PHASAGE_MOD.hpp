@@ -98,7 +98,6 @@ struct Phasage {
   std::string LEGENDE_ETAPE;
 };
 
-
 // Modes of a step command.
 enum ModePas : int {
   PAS_RANG = 1, PAS_DATE = 2, PAS_ETAT = 3, PAS_FIN = 4, PAS_UN = 5, PAS_N = 6, PAS_JOURS = 7,

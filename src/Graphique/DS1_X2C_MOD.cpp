@@ -372,7 +372,8 @@ void DS1_ECRITURE_LIGNELEGENDE(DS1_SEANCE::Seance& seance, int icoul, int ifam, 
   while (libres < 3 && y(cadre.DS1_NB_LIGNES_LEGENDE + libres) >= cadre.DS1_CADRE_YMIN) ++libres;
   if (libres == 0) return;
   // The text and, for a result, the mark its stored title begins with.
-  std::string_view titre = texte.substr(0, std::size_t(std::clamp<std::ptrdiff_t>(nchar, 0, std::ptrdiff_t(texte.size()))));
+  const auto n = std::clamp<std::ptrdiff_t>(nchar, 0, std::ptrdiff_t(texte.size()));
+  std::string_view titre = texte.substr(0, std::size_t(n));
   const std::string mention = ikind >= 0 ? R::RESU_MENTION_TITRE(titre) : std::string();
   if (!mention.empty()) {
     titre.remove_prefix(mention.size());

@@ -176,7 +176,8 @@ void LST_YOUNG(const Sortie& s, const ParamMateriau& p) {
   MAT_CALCUL_MODULE_YOUNG_MOD::MAT_CALCUL_MODULE_YOUNG(28, loi, p.MODULE_YOUNG, p.FC28, p.FCP, p.CIMENT,
                                                        p.POIDS_VOLUMIQUE_SEC, LST_TRAVAIL, 28, E, st);
   if (st == 0)
-    s.ecrire(LST_AVEC_UNITE("     " + std::string(Libelle(" => Valeur obtenue a 28 jours - Ei28 : ", 39)) + Sortie::G(E),
+    s.ecrire(LST_AVEC_UNITE("     " + std::string(Libelle(" => Valeur obtenue a 28 jours - Ei28 : ", 39)) +
+                                Sortie::G(E),
                             loi));
   else
     s.b5(Libelle(" => Parametres incorrects - module non defini -", 47));

@@ -234,7 +234,8 @@ TEST_F(Dessin, AideMotEcritLesFormesDeLaReference) {
   ASSERT_NE(f, std::string::npos);
   const std::size_t debut = f + std::string("Formes :\n\n```\n").size();
   const std::string formes = doc.substr(debut, doc.find("```", debut) - debut);
-  std::string attendu = " Formes de NOEUD (doc/commandes.md) :\n Definit les noeuds : numeros et coordonnees globales.\n";
+  std::string attendu =
+      " Formes de NOEUD (doc/commandes.md) :\n Definit les noeuds : numeros et coordonnees globales.\n";
   std::istringstream l(formes);
   for (std::string ligne; std::getline(l, ligne);) attendu += " " + ligne + "\n";
   EXPECT_EQ(COMPTER(s, attendu), 1u) << attendu << "\n" << s;

@@ -134,7 +134,8 @@ TEST_F(DefMateriauEspace, PerFibreRowsOfASpaceFrame) {
 }
 
 TEST_F(DefMateriau, RedefinitionChangesOnlyWhatItStates) {
-  ASSERT_EQ(executer("MATERIAU 3 'AVANT'\nYOUNG EC2 MPA FCK 35 POISSON 0.25 HYGROMETRIE 60 65\nCONDUCTIVITE 1.6\n"), "");
+  ASSERT_EQ(
+      executer("MATERIAU 3 'AVANT'\nYOUNG EC2 MPA FCK 35 POISSON 0.25 HYGROMETRIE 60 65\nCONDUCTIVITE 1.6\n"), "");
   const std::string sortie = executer("MATERIAU 3\nPOISSON 0.2\n");
   EXPECT_EQ(compter(sortie, "attention : redefinition du materiau :         3"), 1) << sortie;
   EXPECT_EQ(compter(sortie, "attention"), 1) << sortie;  // the law, not given again, says nothing
