@@ -239,6 +239,12 @@ struct UTI_PV_PC_CALCUL {
   // on the same segment (REPRISE).
   void MORCEAU(double TA, double TB, double W, double D, std::uint32_t SEGMENT, std::uint32_t CELLULE,
                UTI_MORCEAU::Genre GENRE, bool REPRISE, bool PREMIER) {
+    AJOUTER(TA, TB, W, D, SEGMENT, GENRE, REPRISE, PREMIER);
+    V::ECRIRE(ZC, CELLULE, somme);
+  }
+  // The piece's trapezium added to its cell's sum.
+  void AJOUTER(double TA, double TB, double W, double D, std::uint32_t SEGMENT, UTI_MORCEAU::Genre GENRE,
+               bool REPRISE, bool PREMIER) {
     const T z1 = V::LIRE(ZV, SEGMENT), z2 = V::LIRE(ZV, SEGMENT + 1);
     T za = z2, zb = z2;
     if (GENRE == UTI_MORCEAU::INVERSE) {
@@ -253,7 +259,6 @@ struct UTI_PV_PC_CALCUL {
     if (PREMIER) somme = T{};
     somme += 0.5 * (za + zb) * W;
     z_fin = zb;
-    V::ECRIRE(ZC, CELLULE, somme);
   }
   void PREMIERE(std::size_t r) { V::ECRIRE(ZC, r, V::LIRE(ZV, 0)); }
   void DERNIERE(std::size_t r) { V::ECRIRE(ZC, r, V::LIRE(ZV, NV - 1)); }
@@ -355,21 +360,36 @@ void UTI_PV_PC_PARCOURIR(std::span<const double> XV, double PAS, double X_ORIG, 
   P.MOYENNES(moyennes_debut, moyennes_fin, UTI_INVERSE_EXACT(PAS), PAS);
 }
 
-// The C lines ZV(c) onto the cells ZC(c) (already 0) by the walk, or by the
-// pieces of the cut D when given.
+// The C lines ZV(c) onto the cells ZC(c) (already 0) by the walk.
 template <std::size_t C>
-void UTI_PV_PC_CALCULER(std::span<const double> XV, double PAS, double X_ORIG, int NC, const UTI_T_DECOUPE_PV_PC* D,
+void UTI_PV_PC_CALCULER(std::span<const double> XV, double PAS, double X_ORIG, int NC,
                         const std::array<const double*, C>& ZV, const std::array<double*, C>& ZC) {
   UTI_PV_PC_CALCUL<C> calcul{ZV, ZC, XV.size()};
-  if (D == nullptr) {
-    UTI_PV_PC_PARCOURIR(XV, PAS, X_ORIG, NC, calcul);
-    return;
+  UTI_PV_PC_PARCOURIR(XV, PAS, X_ORIG, NC, calcul);
+}
+
+// The C lines ZV(c) onto the NC cells ZC(c) by the pieces of the cut D:
+// the walk's values, each cell written once. A mean is its sum of trapezia,
+// written at the cell's last piece times the step's exact reciprocal (or
+// over the step), as the walk writes the sum and then scales it; the cells
+// the cut does not write are set to 0.
+template <std::size_t C>
+void UTI_PV_PC_REJOUER(const UTI_T_DECOUPE_PV_PC& D, std::size_t NC, const std::array<const double*, C>& ZV,
+                       const std::array<double*, C>& ZC) {
+  const std::size_t debut = std::min(D.ECRITES_DEBUT, NC), fin = std::max(std::min(D.ECRITES_FIN, NC), debut);
+  for (double* z : ZC) {
+    std::fill(z, z + debut, 0.0);
+    std::fill(z + fin, z + NC, 0.0);
   }
-  for (const UTI_MORCEAU& m : D->MORCEAUX)
-    calcul.MORCEAU(m.TA, m.TB, m.W, m.D, m.SEGMENT, m.CELLULE, m.GENRE, m.REPRISE, m.PREMIER);
-  calcul.MOYENNES(D->MOYENNES_DEBUT, D->MOYENNES_FIN, D->INV_PAS, D->PAS);
-  for (const std::uint32_t r : D->PREMIERES) calcul.PREMIERE(r);
-  if (D->DERNIERE >= 0) calcul.DERNIERE(static_cast<std::size_t>(D->DERNIERE));
+  const double inv_pas = D.INV_PAS, pas = D.PAS;
+  UTI_PV_PC_CALCUL<C> calcul{ZV, ZC, D.X.size()};
+  for (const UTI_MORCEAU& m : D.MORCEAUX) {
+    calcul.AJOUTER(m.TA, m.TB, m.W, m.D, m.SEGMENT, m.GENRE, m.REPRISE, m.PREMIER);
+    if (m.DERNIER)
+      UTI_VOIES<C>::ECRIRE(ZC, m.CELLULE, inv_pas != 0.0 ? calcul.somme * inv_pas : calcul.somme / pas);
+  }
+  for (const std::uint32_t r : D.PREMIERES) calcul.PREMIERE(r);
+  if (D.DERNIERE >= 0) calcul.DERNIERE(static_cast<std::size_t>(D.DERNIERE));
 }
 
 // UTI_LI_PV_PC_LIGNES by the walk, or by the cut D when given (made of XV,
@@ -387,12 +407,18 @@ void UTI_PV_PC_LIGNES(std::span<const double> XV, double PAS, double X_ORIG, con
     for (std::size_t c = 0; c < m; ++c) UTI_LI_PV_PC(XV, ZV[c], PAS, X_ORIG, ZC[c]);
     return;
   }
-  for (std::size_t c = 0; c < m; ++c) std::fill(ZC[c].begin(), ZC[c].end(), 0.0);
   const int nc = m > 0 ? static_cast<int>(ZC[0].size()) : 0;
   std::size_t c = 0;
+  if (D != nullptr) {
+    for (; c + 2 <= m; c += 2)
+      UTI_PV_PC_REJOUER<2>(*D, std::size_t(nc), {ZV[c].data(), ZV[c + 1].data()}, {ZC[c].data(), ZC[c + 1].data()});
+    if (c < m) UTI_PV_PC_REJOUER<1>(*D, std::size_t(nc), {ZV[c].data()}, {ZC[c].data()});
+    return;
+  }
+  for (std::size_t k = 0; k < m; ++k) std::fill(ZC[k].begin(), ZC[k].end(), 0.0);
   for (; c + 2 <= m; c += 2)
-    UTI_PV_PC_CALCULER<2>(XV, PAS, X_ORIG, nc, D, {ZV[c].data(), ZV[c + 1].data()}, {ZC[c].data(), ZC[c + 1].data()});
-  if (c < m) UTI_PV_PC_CALCULER<1>(XV, PAS, X_ORIG, nc, D, {ZV[c].data()}, {ZC[c].data()});
+    UTI_PV_PC_CALCULER<2>(XV, PAS, X_ORIG, nc, {ZV[c].data(), ZV[c + 1].data()}, {ZC[c].data(), ZC[c + 1].data()});
+  if (c < m) UTI_PV_PC_CALCULER<1>(XV, PAS, X_ORIG, nc, {ZV[c].data()}, {ZC[c].data()});
 }
 
 }  // namespace
@@ -406,10 +432,26 @@ void UTI_LI_DECOUPER_PV_PC(std::span<const double> XV, double PAS, double X_ORIG
   D.PREMIERES.clear();
   D.DERNIERE = -1;
   D.MOYENNES_DEBUT = D.MOYENNES_FIN = 0;
+  D.ECRITES_DEBUT = D.ECRITES_FIN = 0;
   D.INV_PAS = UTI_INVERSE_EXACT(PAS);
   if (XV.size() < 2 || !(PAS > 0.0)) return;
   UTI_PV_PC_ENREGISTREMENT e{D};
   UTI_PV_PC_PARCOURIR(XV, PAS, X_ORIG, D.NC, e);
+  for (std::size_t i = 0; i < D.MORCEAUX.size(); ++i)
+    D.MORCEAUX[i].DERNIER = i + 1 == D.MORCEAUX.size() || D.MORCEAUX[i + 1].PREMIER;
+  // The cells written follow each other (the first value's, the means, the
+  // last value's); else none is taken as written and all are set to 0 first.
+  std::size_t bas = std::size_t(D.NC), haut = 0, nb = 0;
+  const auto ecrite = [&](std::size_t de, std::size_t a) {
+    if (a <= de) return;
+    bas = std::min(bas, de);
+    haut = std::max(haut, a);
+    nb += a - de;
+  };
+  for (const std::uint32_t r : D.PREMIERES) ecrite(r, std::size_t(r) + 1);
+  ecrite(D.MOYENNES_DEBUT, D.MOYENNES_FIN);
+  if (D.DERNIERE >= 0) ecrite(std::size_t(D.DERNIERE), std::size_t(D.DERNIERE) + 1);
+  if (bas < haut && haut - bas == nb) D.ECRITES_DEBUT = bas, D.ECRITES_FIN = haut;
 }
 
 void UTI_LI_PV_PC_LIGNES(const UTI_T_DECOUPE_PV_PC& D, std::span<const std::span<const double>> ZV,
@@ -428,7 +470,7 @@ void UTI_LI_PV_PC(std::span<const double> XV, std::span<const double> ZV, double
     ZC[static_cast<std::size_t>(k - 1)] = ZV[0];
     return;
   }
-  UTI_PV_PC_CALCULER<1>(XV.first(nv), PAS, X_ORIG, nc, nullptr, {ZV.data()}, {ZC.data()});
+  UTI_PV_PC_CALCULER<1>(XV.first(nv), PAS, X_ORIG, nc, {ZV.data()}, {ZC.data()});
 }
 
 double UTI_LI_MAX_ABS(std::span<const double> V) {
