@@ -97,7 +97,7 @@ struct BandeConco {
 // Strips that read the same surface lines are walked along the deck side by
 // side, this many at a time: their running areas are independent sums,
 // held in registers, so a group costs one pass whatever the latency of a sum.
-constexpr std::size_t GROUPE_CONCO = 8;
+constexpr std::size_t GROUPE_CONCO = 16;
 using LigneGroupe = std::array<double, GROUPE_CONCO>;
 
 // The grid points the running area up to an end of a patch interval reads:
@@ -1406,6 +1406,8 @@ bool LOC_INTEGRER_GROUPE(Tables& TR, const PreparationConco& P, const TRQ_CHT::T
     LOC_PARCOURIR_LARGEUR<2>(TR, X, TR.LIGNES_GROUPE, TR.BETA_GROUPE, nz, G.LUS);
   else if (RANGS.size() <= 4)
     LOC_PARCOURIR_LARGEUR<4>(TR, X, TR.LIGNES_GROUPE, TR.BETA_GROUPE, nz, G.LUS);
+  else if (RANGS.size() <= 8)
+    LOC_PARCOURIR_LARGEUR<8>(TR, X, TR.LIGNES_GROUPE, TR.BETA_GROUPE, nz, G.LUS);
   else
     LOC_PARCOURIR_LARGEUR<GROUPE_CONCO>(TR, X, TR.LIGNES_GROUPE, TR.BETA_GROUPE, nz, G.LUS);
   std::size_t p = 0;

@@ -64,7 +64,7 @@ void LOC_LI_CST_VALUER(TRQ_T_TABLIER& T, TRQ_T_SI& SI, const TRQ_MEM::TabR2& Z) 
 // a line of that size keeps its storage (10 on exhaustion: false).
 bool TAB_DIMENSIONNER_LIGNE(TRQ_INF_SI::TRQ_T_LI_VAR& l, int n) {
   for (TRQ_MEM::TabR1* t : {&l.P_X_LI_VAR, &l.P_Z_LI_VAR})
-    if (!t->PRESENT() || t->TAILLE() != n) TRQ_MEM::MEM_ALLOUER_R1(*t, n);
+    if (!t->PRESENT() || t->TAILLE() != n) TRQ_MEM::MEM_ALLOUER_R1_A_ECRIRE(*t, n);
   if (!l.P_X_LI_VAR.PRESENT() || !l.P_Z_LI_VAR.PRESENT()) return false;
   l.NB_PTS_LI_VAR = n;
   return true;
@@ -169,7 +169,7 @@ const Retabulation* TAB_RETABULER(std::span<const double> X, const TRQ_MEM::TabR
   r.POINTS = 0;
   // Every cell is written by the retabulation: a table of that size keeps its storage.
   if (!r.Z_CST.PRESENT() || r.Z_CST.LIGNES() != POINTS || r.Z_CST.COLONNES() != m)
-    TRQ_MEM::MEM_ALLOUER_R2(r.Z_CST, POINTS, m);
+    TRQ_MEM::MEM_ALLOUER_R2_A_ECRIRE(r.Z_CST, POINTS, m);
   if (!r.Z_CST.PRESENT() || !TRQ_MEM::MEM_OBTENIR([&] {
         r.X.assign(X.begin(), X.end());
         r.Z.resize(n * static_cast<std::size_t>(m));
@@ -660,7 +660,7 @@ const double* TAB_SOMMES_GARDEES(TRQ_T_SOMMES_LI_CAMION& SOMMES, std::span<const
         if (SOMMES.NB == SOMMES.SOMMES.size()) SOMMES.SOMMES.emplace_back();
         TRQ_T_SOMMES_LI_CAMION::Somme& n = SOMMES.SOMMES[SOMMES.NB];
         n.BETA_X.assign(BX.begin(), BX.end());
-        n.T.assign(static_cast<std::size_t>(P), 0.0);
+        n.T.resize(static_cast<std::size_t>(P));
       }))
     return nullptr;
   TRQ_T_SOMMES_LI_CAMION::Somme& n = SOMMES.SOMMES[SOMMES.NB++];
@@ -668,7 +668,12 @@ const double* TAB_SOMMES_GARDEES(TRQ_T_SOMMES_LI_CAMION& SOMMES, std::span<const
   n.N = N;
   n.J_X = J;
   n.DECALAGE = D;
+  // The sums write every position where the contact meets the grid; the others are 0.
   const auto [p_bas, p_haut] = TAB_POSITIONS_SUR_GRILLE(J, static_cast<int>(BX.size()), D, N, P);
+  const std::size_t de = static_cast<std::size_t>(std::clamp(p_bas, 0, P));
+  const std::size_t a = p_haut >= p_bas ? static_cast<std::size_t>(std::clamp(p_haut + 1, 0, P)) : de;
+  std::fill(n.T.begin(), n.T.begin() + static_cast<std::ptrdiff_t>(de), 0.0);
+  std::fill(n.T.begin() + static_cast<std::ptrdiff_t>(std::max(a, de)), n.T.end(), 0.0);
   TAB_SOMMES_LONGITUDINALES(BX, J, D, LIGNE, p_bas, p_haut, [&](std::size_t p, double t) { n.T[p] = t; }, n.T.data());
   return n.T.data();
 }

@@ -503,18 +503,41 @@ namespace {
 constexpr double SAUT_RELATIF = 1e-7;
 }  // namespace
 
-std::vector<double> UTI_LI_SAUTS(std::span<const double> X, std::span<const std::span<const double>> Z) {
+namespace {
+// The jumps of the lines Z over X, line c's largest |ordinate| MAXIMA(c)
+// (read from the line when not given): the double abscissae sought once
+// for all the lines.
+std::vector<double> UTI_SAUTS(std::span<const double> X, std::span<const std::span<const double>> Z,
+                              std::span<const double> MAXIMA) {
   std::vector<double> sauts;
-  for (const std::span<const double> z : Z) {
+  std::size_t nmax = 0;
+  for (const std::span<const double> z : Z) nmax = std::max(nmax, std::min(X.size(), z.size()));
+  std::vector<std::size_t> doubles;  // k: X(k) = X(k + 1)
+  for (std::size_t k = 0; k + 1 < nmax; ++k)
+    if (X[k] == X[k + 1]) doubles.push_back(k);
+  for (std::size_t c = 0; c < Z.size(); ++c) {
+    const std::span<const double> z = Z[c];
     const std::size_t n = std::min(X.size(), z.size());
-    const double seuil = SAUT_RELATIF * UTI_LI_MAX_ABS(z.first(n));
+    const double seuil = SAUT_RELATIF * (c < MAXIMA.size() ? MAXIMA[c] : UTI_LI_MAX_ABS(z.first(n)));
     if (n > 0 && std::abs(z[0]) > seuil) sauts.push_back(X[0]);
-    for (std::size_t k = 0; k + 1 < n; ++k)
-      if (X[k] == X[k + 1] && std::abs(z[k] - z[k + 1]) > seuil) sauts.push_back(X[k]);
+    for (const std::size_t k : doubles) {
+      if (k + 1 >= n) break;
+      if (std::abs(z[k] - z[k + 1]) > seuil) sauts.push_back(X[k]);
+    }
   }
   std::sort(sauts.begin(), sauts.end());
   sauts.erase(std::unique(sauts.begin(), sauts.end()), sauts.end());
   return sauts;
+}
+}  // namespace
+
+std::vector<double> UTI_LI_SAUTS(std::span<const double> X, std::span<const std::span<const double>> Z) {
+  return UTI_SAUTS(X, Z, {});
+}
+
+std::vector<double> UTI_LI_SAUTS(std::span<const double> X, std::span<const double> Z, double MAX_ABS_Z) {
+  const std::span<const double> z[1] = {Z};
+  return UTI_SAUTS(X, z, std::span<const double>(&MAX_ABS_Z, 1));
 }
 
 double UTI_LI_TOLERANCE_SAUT(std::span<const double> X) {

@@ -140,6 +140,9 @@ void UTI_LI_PV_PC_LIGNES(const UTI_T_DECOUPE_PV_PC& D, std::span<const std::span
 
 // The jumps of the lines Z (each over the abscissae X), ascending, once each.
 std::vector<double> UTI_LI_SAUTS(std::span<const double> X, std::span<const std::span<const double>> Z);
+// The jumps of the line Z whose largest |ordinate| (UTI_LI_MAX_ABS of its
+// points over X) the caller has: the same.
+std::vector<double> UTI_LI_SAUTS(std::span<const double> X, std::span<const double> Z, double MAX_ABS_Z);
 // The distance within which an abscissa stands on a jump of a line over X
 // (rounding of a position's sums, far below any step).
 double UTI_LI_TOLERANCE_SAUT(std::span<const double> X);
