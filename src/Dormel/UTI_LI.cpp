@@ -504,40 +504,33 @@ constexpr double SAUT_RELATIF = 1e-7;
 }  // namespace
 
 namespace {
-// The jumps of the lines Z over X, line c's largest |ordinate| MAXIMA(c)
-// (read from the line when not given): the double abscissae sought once
-// for all the lines.
-std::vector<double> UTI_SAUTS(std::span<const double> X, std::span<const std::span<const double>> Z,
-                              std::span<const double> MAXIMA) {
-  std::vector<double> sauts;
-  std::size_t nmax = 0;
-  for (const std::span<const double> z : Z) nmax = std::max(nmax, std::min(X.size(), z.size()));
-  std::vector<std::size_t> doubles;  // k: X(k) = X(k + 1)
-  for (std::size_t k = 0; k + 1 < nmax; ++k)
-    if (X[k] == X[k + 1]) doubles.push_back(k);
-  for (std::size_t c = 0; c < Z.size(); ++c) {
-    const std::span<const double> z = Z[c];
-    const std::size_t n = std::min(X.size(), z.size());
-    const double seuil = SAUT_RELATIF * (c < MAXIMA.size() ? MAXIMA[c] : UTI_LI_MAX_ABS(z.first(n)));
-    if (n > 0 && std::abs(z[0]) > seuil) sauts.push_back(X[0]);
-    for (const std::size_t k : doubles) {
-      if (k + 1 >= n) break;
-      if (std::abs(z[k] - z[k + 1]) > seuil) sauts.push_back(X[k]);
-    }
-  }
+// The jumps of line z over X, whose largest |ordinate| is MAXI, added to SAUTS.
+void UTI_SAUTS_LIGNE(std::span<const double> X, std::span<const double> z, double MAXI, std::vector<double>& SAUTS) {
+  const std::size_t n = std::min(X.size(), z.size());
+  const double seuil = SAUT_RELATIF * MAXI;
+  if (n > 0 && std::abs(z[0]) > seuil) SAUTS.push_back(X[0]);
+  for (std::size_t k = 0; k + 1 < n; ++k)
+    if (X[k] == X[k + 1] && std::abs(z[k] - z[k + 1]) > seuil) SAUTS.push_back(X[k]);
+}
+void UTI_TRIER_SAUTS(std::vector<double>& sauts) {
   std::sort(sauts.begin(), sauts.end());
   sauts.erase(std::unique(sauts.begin(), sauts.end()), sauts.end());
-  return sauts;
 }
 }  // namespace
 
 std::vector<double> UTI_LI_SAUTS(std::span<const double> X, std::span<const std::span<const double>> Z) {
-  return UTI_SAUTS(X, Z, {});
+  std::vector<double> sauts;
+  for (const std::span<const double> z : Z)
+    UTI_SAUTS_LIGNE(X, z, UTI_LI_MAX_ABS(z.first(std::min(X.size(), z.size()))), sauts);
+  UTI_TRIER_SAUTS(sauts);
+  return sauts;
 }
 
 std::vector<double> UTI_LI_SAUTS(std::span<const double> X, std::span<const double> Z, double MAX_ABS_Z) {
-  const std::span<const double> z[1] = {Z};
-  return UTI_SAUTS(X, z, std::span<const double>(&MAX_ABS_Z, 1));
+  std::vector<double> sauts;
+  UTI_SAUTS_LIGNE(X, Z, MAX_ABS_Z, sauts);
+  UTI_TRIER_SAUTS(sauts);
+  return sauts;
 }
 
 double UTI_LI_TOLERANCE_SAUT(std::span<const double> X) {
