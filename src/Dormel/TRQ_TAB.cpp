@@ -153,6 +153,65 @@ const Retabulation* TAB_RETABULATION_GARDEE(std::span<const double> X, const TRQ
   return nullptr;
 }
 
+// The kept retabulation of lines opposite to the first N rows of Z (each
+// ordinate the other's negative) made theirs, as the latest; null when none
+// or when the cells cannot all be told. Each step of a retabulation adds
+// two values of the lines or multiplies one by a constant of the cut, and
+// rounding is symmetric: a cell that is not 0 is, bit for bit, the opposite
+// of the kept one. The cells of the first and last values are the lines'
+// own, those the cut leaves out are 0; a kept cell 0 elsewhere (of either
+// sign) or not finite is not told, and the lines are retabulated.
+const Retabulation* TAB_RETABULATION_OPPOSEE(std::span<const double> X, const TRQ_MEM::TabR2& Z, int POINTS,
+                                             double PAS, double X0) {
+  const std::size_t n = X.size();
+  const std::size_t m = static_cast<std::size_t>(Z.COLONNES());
+  if (n < 2) return nullptr;
+  for (auto r = GLB_RETABULATIONS.begin(); r != GLB_RETABULATIONS.end(); ++r) {
+    if (r->POINTS != POINTS || !TAB_MEMES_BITS(std::span(&r->PAS, 1), std::span(&PAS, 1)) ||
+        !TAB_MEMES_BITS(std::span(&r->X0, 1), std::span(&X0, 1)) || r->Z.size() != n * m ||
+        r->Z_CST.LIGNES() != POINTS || r->Z_CST.COLONNES() != static_cast<int>(m))
+      continue;
+    bool opposees = true;
+    for (std::size_t j = 1; j <= m && opposees; ++j) {
+      const std::span<const double> z = Z.COLONNE(static_cast<int>(j)).first(n);
+      const double* k = r->Z.data() + (j - 1) * n;
+      for (std::size_t i = 0; i < n && opposees; ++i) opposees = z[i] == -k[i];
+    }
+    if (!opposees || !TAB_MEMES_BITS(r->X, X)) continue;
+    const UTI_LI::UTI_T_DECOUPE_PV_PC* d = TAB_DECOUPE(X, POINTS, PAS, X0);
+    if (d == nullptr) return nullptr;
+    const std::size_t nc = static_cast<std::size_t>(POINTS);
+    const bool bornes = d->ECRITES_DEBUT < d->ECRITES_FIN;
+    const auto hors = [&](std::size_t c) { return bornes && (c < d->ECRITES_DEBUT || c >= d->ECRITES_FIN); };
+    const auto premiere = [&](std::size_t c) {
+      return std::find(d->PREMIERES.begin(), d->PREMIERES.end(), static_cast<std::uint32_t>(c)) != d->PREMIERES.end();
+    };
+    const auto derniere = [&](std::size_t c) { return d->DERNIERE >= 0 && static_cast<std::size_t>(d->DERNIERE) == c; };
+    for (std::size_t j = 1; j <= m; ++j) {
+      const std::span<const double> cellules = r->Z_CST.COLONNE(static_cast<int>(j));
+      for (std::size_t c = 0; c < nc; ++c) {
+        const double v = cellules[c];
+        if (!(std::isfinite(v) && v != 0.0) && !hors(c) && !premiere(c) && !derniere(c)) return nullptr;
+      }
+    }
+    for (std::size_t j = 1; j <= m; ++j) {
+      const std::span<const double> z = Z.COLONNE(static_cast<int>(j)).first(n);
+      const std::span<double> cellules = r->Z_CST.COLONNE(static_cast<int>(j));
+      for (std::size_t c = 0; c < nc; ++c) cellules[c] = -cellules[c];
+      if (bornes) {
+        std::fill(cellules.begin(), cellules.begin() + static_cast<std::ptrdiff_t>(d->ECRITES_DEBUT), 0.0);
+        std::fill(cellules.begin() + static_cast<std::ptrdiff_t>(d->ECRITES_FIN), cellules.end(), 0.0);
+      }
+      for (const std::uint32_t c : d->PREMIERES) cellules[c] = z[0];
+      if (d->DERNIERE >= 0) cellules[static_cast<std::size_t>(d->DERNIERE)] = z[n - 1];
+      std::ranges::copy(z, r->Z.begin() + static_cast<std::ptrdiff_t>((j - 1) * n));
+    }
+    GLB_RETABULATIONS.splice(GLB_RETABULATIONS.begin(), GLB_RETABULATIONS, r);
+    return &GLB_RETABULATIONS.front();
+  }
+  return nullptr;
+}
+
 // The first N rows of Z (over X) retabulated onto POINTS points of step PAS
 // from X0, kept as the latest (the oldest kept one gives its place); null
 // when storage ran out (10).
@@ -293,6 +352,7 @@ void TRQ_TAB_SI_VAR_VALUER(std::span<const double> X_SI_VAR, const TRQ_MEM::TabR
   }
   const double x0 = X0.value_or(X_SI_VAR[0]);
   const Retabulation* r = TAB_RETABULATION_GARDEE(X_SI_VAR, Z_SI_VAR, POINTS, h, x0);
+  if (r == nullptr) r = TAB_RETABULATION_OPPOSEE(X_SI_VAR, Z_SI_VAR, POINTS, h, x0);
   if (r == nullptr) r = TAB_RETABULER(X_SI_VAR, Z_SI_VAR, POINTS, h, x0);
   if (r == nullptr) return;
   const TRQ_MEM::TabR2& z_cst = r->Z_CST;

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "Dormel/ORDRE.hpp"
@@ -218,15 +219,25 @@ struct UTI_VOIES<2> {
   }
 };
 
+// Two lines read from one table of their values side by side (point s at
+// 2s and 2s + 1, in the first pointer): a pair in one load.
+struct UTI_VOIES_ENTRELACEES : UTI_VOIES<2> {
+  static T LIRE(const std::array<const double*, 2>& z, std::size_t s) {
+    T v;
+    std::memcpy(&v, z[0] + 2 * s, sizeof v);
+    return v;
+  }
+};
+
 using UTI_MORCEAU = UTI_T_DECOUPE_PV_PC::Morceau;
 
 // The lines' side of a retabulation, for C lines (ZV(c) onto ZC(c), cells
 // already 0): each piece's trapezium added to its cell's integral, the
 // means, the cells of the first and last values; each line's values
 // computed as for the line alone.
-template <std::size_t C>
+template <std::size_t C, class VOIES = UTI_VOIES<C>>
 struct UTI_PV_PC_CALCUL {
-  using V = UTI_VOIES<C>;
+  using V = VOIES;
   using T = typename V::T;
   std::array<const double*, C> ZV;
   std::array<double*, C> ZC;
@@ -373,7 +384,7 @@ void UTI_PV_PC_CALCULER(std::span<const double> XV, double PAS, double X_ORIG, i
 // written at the cell's last piece times the step's exact reciprocal (or
 // over the step), as the walk writes the sum and then scales it; the cells
 // the cut does not write are set to 0.
-template <std::size_t C>
+template <std::size_t C, class VOIES = UTI_VOIES<C>>
 void UTI_PV_PC_REJOUER(const UTI_T_DECOUPE_PV_PC& D, std::size_t NC, const std::array<const double*, C>& ZV,
                        const std::array<double*, C>& ZC) {
   const std::size_t debut = std::min(D.ECRITES_DEBUT, NC), fin = std::max(std::min(D.ECRITES_FIN, NC), debut);
@@ -382,7 +393,7 @@ void UTI_PV_PC_REJOUER(const UTI_T_DECOUPE_PV_PC& D, std::size_t NC, const std::
     std::fill(z + fin, z + NC, 0.0);
   }
   const double inv_pas = D.INV_PAS, pas = D.PAS;
-  UTI_PV_PC_CALCUL<C> calcul{ZV, ZC, D.X.size()};
+  UTI_PV_PC_CALCUL<C, VOIES> calcul{ZV, ZC, D.X.size()};
   for (const UTI_MORCEAU& m : D.MORCEAUX) {
     calcul.AJOUTER(m.TA, m.TB, m.W, m.D, m.SEGMENT, m.GENRE, m.REPRISE, m.PREMIER);
     if (m.DERNIER)
@@ -410,8 +421,16 @@ void UTI_PV_PC_LIGNES(std::span<const double> XV, double PAS, double X_ORIG, con
   const int nc = m > 0 ? static_cast<int>(ZC[0].size()) : 0;
   std::size_t c = 0;
   if (D != nullptr) {
-    for (; c + 2 <= m; c += 2)
-      UTI_PV_PC_REJOUER<2>(*D, std::size_t(nc), {ZV[c].data(), ZV[c + 1].data()}, {ZC[c].data(), ZC[c + 1].data()});
+    // Each pair of lines read side by side: the pieces outnumber the points.
+    std::vector<double> paire(m >= 2 ? 2 * XV.size() : 0);
+    for (; c + 2 <= m; c += 2) {
+      for (std::size_t s = 0; s < XV.size(); ++s) {
+        paire[2 * s] = ZV[c][s];
+        paire[2 * s + 1] = ZV[c + 1][s];
+      }
+      UTI_PV_PC_REJOUER<2, UTI_VOIES_ENTRELACEES>(*D, std::size_t(nc), {paire.data(), nullptr},
+                                                   {ZC[c].data(), ZC[c + 1].data()});
+    }
     if (c < m) UTI_PV_PC_REJOUER<1>(*D, std::size_t(nc), {ZV[c].data()}, {ZC[c].data()});
     return;
   }
