@@ -914,7 +914,8 @@ void TAB_AJOUTER_EXACTES(const GroupeX& gr, double poids, std::span<const double
 }
 
 // total(p) += poids T(p), p = BAS..HAUT outside the ranges `hors` (ascending).
-void TAB_AJOUTER_HORS(std::vector<double>& total, double poids, const double* T, int BAS, int HAUT,
+// Made for the wider vectors too: the same product and sum at each position.
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void TAB_AJOUTER_HORS(std::vector<double>& total, double poids, const double* T, int BAS, int HAUT,
                       std::span<const std::pair<int, int>> hors) {
   double* const t = total.data();
   int p = BAS;
@@ -963,6 +964,11 @@ bool TAB_AJOUTER_CONTACTS(TRQ_T_TRAVAIL_LI_CAMION::Tables& W, const GroupeX& gr,
   return true;
 }
 
+// Z(p) = T(p), p < N, but 0 where |T(p)| < 1e-12 (rounding of sums that cancel).
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void TAB_ECRIRE_TOTAUX(const double* T, int N, double* Z) {
+  for (int p = 0; p < N; ++p) Z[p] = std::abs(T[p]) < 1e-12 ? 0.0 : T[p];
+}
+
 }  // namespace
 
 void TAB_CALCULER_LI_CAMION(TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const TRQ_T_TABLIER& TABLIER,
@@ -999,10 +1005,7 @@ void TAB_CALCULER_LI_CAMION(TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const TRQ_T_TABLIE
         static_cast<std::size_t>(std::clamp(c.nb_x, 0, room_x)));
     if (!TAB_AJOUTER_CONTACTS(W, gr, c, bx, lp, P, SOMMES)) return;
   }
-  for (int p = 0; p < P.positions; ++p) {
-    const double t = total[static_cast<std::size_t>(p)];
-    Z_LI_CAM[static_cast<std::size_t>(p)] = std::abs(t) < 1e-12 ? 0.0 : t;
-  }
+  TAB_ECRIRE_TOTAUX(total.data(), P.positions, Z_LI_CAM.data());
 }
 
 }  // namespace TRQ_TAB
