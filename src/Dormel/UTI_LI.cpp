@@ -528,7 +528,22 @@ void UTI_SAUTS_LIGNE(std::span<const double> X, std::span<const double> z, doubl
   const std::size_t n = std::min(X.size(), z.size());
   const double seuil = SAUT_RELATIF * MAXI;
   if (n > 0 && std::abs(z[0]) > seuil) SAUTS.push_back(X[0]);
-  for (std::size_t k = 0; k + 1 < n; ++k)
+  std::size_t k = 0;
+  for (; k + 9 <= n; k += 8) {
+    // Eight abscissae against their next ones, four pairs at once: a block
+    // without a double abscissa holds no jump.
+    UTI_ENTIERS egal = {0, 0};
+    for (std::size_t i = 0; i < 8; i += 2) {
+      UTI_PAIRE a, b;
+      std::memcpy(&a, X.data() + k + i, sizeof a);
+      std::memcpy(&b, X.data() + k + i + 1, sizeof b);
+      egal |= a == b;
+    }
+    if ((egal[0] | egal[1]) == 0) continue;
+    for (std::size_t i = k; i < k + 8; ++i)
+      if (X[i] == X[i + 1] && std::abs(z[i] - z[i + 1]) > seuil) SAUTS.push_back(X[i]);
+  }
+  for (; k + 1 < n; ++k)
     if (X[k] == X[k + 1] && std::abs(z[k] - z[k + 1]) > seuil) SAUTS.push_back(X[k]);
 }
 void UTI_TRIER_SAUTS(std::vector<double>& sauts) {
