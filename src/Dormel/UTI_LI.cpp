@@ -489,7 +489,7 @@ std::vector<double> UTI_LI_PLIS(std::span<const double> X, std::span<const std::
     std::vector<std::pair<std::size_t, std::size_t>> g;
     for (std::size_t i = 0; i < n;) {
       std::size_t j = i;
-      while (j + 1 < n && X[j + 1] == X[i]) ++j;
+      while (j + 1 < n && X[j + 1] == X[j]) ++j;
       g.emplace_back(i, j);
       i = j + 1;
     }
