@@ -1253,22 +1253,26 @@ std::vector<TRQ_T_GRILLE_POSITIONS> CHT_GRILLES_SAUTS(const TRQ_T_CHARGEMENT& L)
   if (SI == nullptr || L.P_TABLIER == nullptr || !SI->P_TAB_LI_VAR.PRESENT() || SI->NB_LI < 1 ||
       SI->P_TAB_LI_VAR.TAILLE() < SI->NB_LI)
     return r;
-  // The jumps of the surface's lines, in their own abscissae.
-  std::vector<double> sauts;
+  // The jumps and kinks of the surface's lines, in their own abscissae.
+  std::vector<double> sauts, plis;
   double x_debut = 0.0;
   for (int k = 1; k <= SI->NB_LI; ++k) {
     const TRQ_INF_SI::TRQ_T_LI_VAR& v = SI->P_TAB_LI_VAR(k);
     if (v.NB_PTS_LI_VAR < 1 || v.P_X_LI_VAR.VALEURS().empty()) return r;
     x_debut = v.P_X_LI_VAR.VALEURS()[0];
     sauts.insert(sauts.end(), v.SAUTS.begin(), v.SAUTS.end());
+    plis.insert(plis.end(), v.PLIS.begin(), v.PLIS.end());
   }
-  std::sort(sauts.begin(), sauts.end());
-  sauts.erase(std::unique(sauts.begin(), sauts.end()), sauts.end());
+  for (std::vector<double>* t : {&sauts, &plis}) {
+    std::sort(t->begin(), t->end());
+    t->erase(std::unique(t->begin(), t->end()), t->end());
+  }
   const double c = L.NB_PAS_SI * SI->PAS_X_LI_CST;
-  if (sauts.empty() || !(c > 0.0)) return r;
+  if ((sauts.empty() && plis.empty()) || !(c > 0.0)) return r;
   // Each point wheel, and each end of each contact, at the first position of
-  // its direction's grid (the plain one), in the lines' abscissae.
-  std::vector<double> points, ponctuels;
+  // its direction's grid (the plain one), in the lines' abscissae; and each
+  // contact's centre.
+  std::vector<double> points, ponctuels, centres;
   for (int k = 1; k <= 2; ++k) {
     if (L.NB_PTS_LI_CAM[static_cast<std::size_t>(k - 1)] < 1) continue;
     if ((L.MODE_CAMION == 1 && k == 2) || (L.MODE_CAMION == 2 && k == 1)) continue;
@@ -1287,11 +1291,17 @@ std::vector<TRQ_T_GRILLE_POSITIONS> CHT_GRILLES_SAUTS(const TRQ_T_CHARGEMENT& L)
         } else {
           points.push_back(m - 0.5 * lx);
           points.push_back(m + 0.5 * lx);
+          centres.push_back(m);
         }
       }
     }
   }
-  return UTI_LI::UTI_LI_GRILLES_SAUTS(points, ponctuels, sauts, c);
+  r = UTI_LI::UTI_LI_GRILLES_SAUTS(points, ponctuels, sauts, c);
+  if (plis.empty()) return r;
+  centres.insert(centres.end(), points.begin(), points.end());
+  const std::vector<TRQ_T_GRILLE_POSITIONS> p = UTI_LI::UTI_LI_GRILLES_PLIS(centres, plis, c, r);
+  r.insert(r.end(), p.begin(), p.end());
+  return r;
 }
 
 void LOC_ALLOUER_TABLE_CHT_CAM_ZC(TRQ_MEM::Tab1<TRQ_T_CHT_CAM_ZC>& P_CHT_CAM_ZC, int n) {

@@ -511,7 +511,9 @@ using TRQ_T_GRILLE_POSITIONS = UTI_LI::UTI_T_GRILLE;
 // the surface's lines (UTI_LI_GRILLES_SAUTS): a point wheel on it (both
 // sides read: a grid each), a contact with either end on it; the plain
 // grid's side after when a truck has a point wheel. None for lines without
-// a jump or a loading without trucks.
+// a jump or a loading without trucks. Then those that stand a contact
+// centred on a kink of the lines, or with an edge on it
+// (UTI_LI_GRILLES_PLIS).
 std::vector<TRQ_T_GRILLE_POSITIONS> CHT_GRILLES_SAUTS(const TRQ_T_CHARGEMENT& L);
 void LOC_ALLOUER_TABLE_CHT_CAM_ZC(TRQ_MEM::Tab1<TRQ_T_CHT_CAM_ZC>& P_CHT_CAM_ZC, int n);
 void LOC_ALLOUER_LI_CAM_ZC(TRQ_T_CHT_CAM_ZC& ZC, int n, int TAILLE_1, int TAILLE_2);

@@ -47,6 +47,8 @@ struct TRQ_T_LI_VAR {
   TRQ_MEM::TabR1 P_X_LI_VAR;
   TRQ_MEM::TabR1 P_Z_LI_VAR;
   std::vector<double> SAUTS;  // its jumps (UTI_LI::UTI_LI_SAUTS), ascending, set with its points
+  std::vector<double> PLIS;   // its kinks (UTI_LI::UTI_LI_PLIS), the same
+  std::vector<double> SINGULIERS;  // its jumps and kinks together, ascending
 };
 
 // One influence surface. A new one has its number, zeros and no table.

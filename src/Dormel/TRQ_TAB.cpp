@@ -839,18 +839,18 @@ int TAB_GROUPES_ESSIEUX(TRQ_T_TRAVAIL_LI_CAMION::Tables& W, const TRQ_CHA::TRQ_T
 
 // The host's own lines of a surface (variable steps), one per lateral line
 // of the surface, read for the wheels without contact length and near the
-// jumps; none for a transverse function or a surface without them.
+// jumps and kinks; none for a transverse function or a surface without them.
 struct LignesPropres {
   const TRQ_T_SI* SI = nullptr;
   bool actives = false;
   LignesPropres(const TRQ_T_SI* si, const TRQ_T_REP_TRANS* fonction, int L)
       : SI(si), actives(fonction == nullptr && si != nullptr && si->P_TAB_LI_VAR.PRESENT() && si->P_TAB_LI_VAR.TAILLE() >= L) {}
-  // Line k: its abscissae, ordinates and jumps (all empty without one).
+  // Line k: its abscissae, ordinates and jumps and kinks (all empty without one).
   void ligne(int k, std::span<const double>& xv, std::span<const double>& zv, std::span<const double>& sauts) const {
     xv = zv = sauts = {};
     if (!actives) return;
     const TRQ_INF_SI::TRQ_T_LI_VAR& v = SI->P_TAB_LI_VAR(k);
-    sauts = v.SAUTS;
+    sauts = v.SINGULIERS;
     const std::size_t n = static_cast<std::size_t>(std::max(v.NB_PTS_LI_VAR, 0));
     xv = v.P_X_LI_VAR.VALEURS().first(std::min(n, v.P_X_LI_VAR.VALEURS().size()));
     zv = v.P_Z_LI_VAR.VALEURS().first(std::min(xv.size(), v.P_Z_LI_VAR.VALEURS().size()));
@@ -888,9 +888,9 @@ void TAB_AJOUTER_PONCTUELS(const GroupeX& gr, const LignesPropres& lp, const Pos
   }
 }
 
-// Step 3b, near the jumps: the positions whose contact comes within two
-// steps of a jump of the host's line k (the cells the jump smears) take its
-// exact integral; `exactes` (emptied first) receives them, as ranges.
+// Step 3b, near the jumps and kinks: the positions whose contact comes
+// within two steps of a jump or a kink of the host's line k (the cells the
+// jump smears, or that cut the peak) take its exact integral; `exactes` (emptied first) receives them, as ranges.
 void TAB_AJOUTER_EXACTES(const GroupeX& gr, double poids, std::span<const double> xv, std::span<const double> zv,
                          std::span<const double> sauts, const PositionsCamion& P,
                          std::vector<std::pair<int, int>>& exactes, std::vector<double>& total) {

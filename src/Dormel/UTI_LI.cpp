@@ -567,8 +567,50 @@ std::vector<double> UTI_LI_SAUTS(std::span<const double> X, std::span<const doub
   return sauts;
 }
 
+namespace {
+// A kink breaks the slope more than this many times its neighbours do.
+constexpr double PLI_VOISINS = 10.0;
+}  // namespace
+
+std::vector<double> UTI_LI_PLIS(std::span<const double> X, std::span<const std::span<const double>> Z) {
+  std::vector<double> plis;
+  for (const std::span<const double> z : Z) {
+    const std::size_t n = std::min(X.size(), z.size());
+    if (n < 4 || !(X[n - 1] > X[0])) continue;
+    // The points grouped by abscissa: each group's first and last point.
+    std::vector<std::pair<std::size_t, std::size_t>> g;
+    for (std::size_t i = 0; i < n;) {
+      std::size_t j = i;
+      while (j + 1 < n && X[j + 1] == X[j]) ++j;
+      g.emplace_back(i, j);
+      i = j + 1;
+    }
+    // The break of the slope at each group with a segment on either side,
+    // the line's last segment left out (0 elsewhere).
+    const auto pente = [&](std::size_t a, std::size_t b) { return (z[b] - z[a]) / (X[b] - X[a]); };
+    std::vector<double> rupture(g.size(), 0.0);
+    for (std::size_t k = 1; k + 2 < g.size(); ++k)
+      rupture[k] = std::abs(pente(g[k].second, g[k + 1].first) - pente(g[k - 1].second, g[k].first));
+    const double seuil = SAUT_RELATIF * UTI_LI_MAX_ABS(z.first(n)) / (X[n - 1] - X[0]);
+    for (std::size_t k = 1; k + 2 < g.size(); ++k) {
+      if (g[k].second == g[k].first || !(rupture[k] > seuil)) continue;
+      if (rupture[k] > PLI_VOISINS * std::max(rupture[k - 1], rupture[k + 1])) plis.push_back(X[g[k].first]);
+    }
+  }
+  std::sort(plis.begin(), plis.end());
+  plis.erase(std::unique(plis.begin(), plis.end()), plis.end());
+  return plis;
+}
+
 double UTI_LI_TOLERANCE_SAUT(std::span<const double> X) {
   return X.empty() ? 0.0 : 1e-9 * (std::abs(X.front()) + std::abs(X.back()) + 1.0);
+}
+
+double UTI_LI_DECALAGE(double T, double PAS) {
+  if (!(PAS > 0)) return 0.0;
+  const double eps = 1e-9 * PAS;
+  const double f = T - PAS * std::floor(T / PAS);
+  return f > eps && f < PAS - eps ? f - PAS : 0.0;
 }
 
 std::vector<double> UTI_LI_DECALAGES_SAUTS(std::span<const double> POINTS, std::span<const double> SAUTS, double PAS) {
@@ -577,11 +619,8 @@ std::vector<double> UTI_LI_DECALAGES_SAUTS(std::span<const double> POINTS, std::
   // The grid's own alignments, and shifts closer than this, are one grid.
   const double eps = 1e-9 * PAS;
   for (const double p : POINTS)
-    for (const double x : SAUTS) {
-      const double u = x - p;  // from the first position
-      const double f = u - PAS * std::floor(u / PAS);
-      if (f > eps && f < PAS - eps) r.push_back(f - PAS);
-    }
+    for (const double x : SAUTS)
+      if (const double d = UTI_LI_DECALAGE(x - p, PAS); d != 0.0) r.push_back(d);  // moved from the first position
   std::sort(r.begin(), r.end());
   r.erase(std::unique(r.begin(), r.end(), [eps](double a, double b) { return b - a <= eps; }), r.end());
   return r;
@@ -594,6 +633,16 @@ std::vector<UTI_T_GRILLE> UTI_LI_GRILLES_SAUTS(std::span<const double> BORDS, st
   if (!PONCTUELS.empty()) r.push_back({0.0, true});
   for (const double d : UTI_LI_DECALAGES_SAUTS(BORDS, SAUTS, PAS)) r.push_back({d, false});
   for (const double d : UTI_LI_DECALAGES_SAUTS(PONCTUELS, SAUTS, PAS)) r.push_back({d, true});
+  return r;
+}
+
+std::vector<UTI_T_GRILLE> UTI_LI_GRILLES_PLIS(std::span<const double> POINTS, std::span<const double> PLIS, double PAS,
+                                              std::span<const UTI_T_GRILLE> DEJA) {
+  std::vector<UTI_T_GRILLE> r;
+  const double eps = 1e-9 * PAS;
+  for (const double d : UTI_LI_DECALAGES_SAUTS(POINTS, PLIS, PAS))
+    if (std::none_of(DEJA.begin(), DEJA.end(), [&](const UTI_T_GRILLE& g) { return !g.APRES && std::abs(g.DECALAGE - d) <= eps; }))
+      r.push_back({d, false});
   return r;
 }
 

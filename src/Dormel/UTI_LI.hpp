@@ -143,6 +143,16 @@ std::vector<double> UTI_LI_SAUTS(std::span<const double> X, std::span<const std:
 // The jumps of the line Z whose largest |ordinate| (UTI_LI_MAX_ABS of its
 // points over X) the caller has: the same.
 std::vector<double> UTI_LI_SAUTS(std::span<const double> X, std::span<const double> Z, double MAX_ABS_Z);
+// The kinks of the lines Z (each over the abscissae X), ascending, once
+// each: the abscissae given twice or more (a section's own points, a bar's
+// end) where the slope of the segment that ends there and that of the one
+// that starts there differ beyond rounding and by more than ten times the
+// same difference at the points on either side (a line smooth across a
+// node changes its slope as much at its neighbours); the line's last
+// segment (its fall to 0 beyond the deck) is not read. A contact across a
+// kink (the peak of a moment's line at its section) takes the line's own
+// integral, as across a jump: a grid's cells would cut the peak.
+std::vector<double> UTI_LI_PLIS(std::span<const double> X, std::span<const std::span<const double>> Z);
 // The distance within which an abscissa stands on a jump of a line over X
 // (rounding of a position's sums, far below any step).
 double UTI_LI_TOLERANCE_SAUT(std::span<const double> X);
@@ -192,6 +202,16 @@ struct UTI_T_GRILLE {
 // None on lines without a jump.
 std::vector<UTI_T_GRILLE> UTI_LI_GRILLES_SAUTS(std::span<const double> BORDS, std::span<const double> PONCTUELS,
                                                std::span<const double> SAUTS, double PAS);
+// The grids besides the plain one and the jumps' (DEJA) that stand a point
+// of the load (POINTS: its contacts' centres and edges, at the first
+// position of the plain grid of step PAS) on a kink of the lines (PLIS),
+// read before: an axle over a moment's section, where its line peaks, or a
+// contact's edge there. None on lines without a kink.
+std::vector<UTI_T_GRILLE> UTI_LI_GRILLES_PLIS(std::span<const double> POINTS, std::span<const double> PLIS, double PAS,
+                                              std::span<const UTI_T_GRILLE> DEJA);
+// The grid shift (in (-PAS, 0], 0 for the plain grid) that moves the load by
+// T from the plain grid's first position, up to whole steps.
+double UTI_LI_DECALAGE(double T, double PAS);
 // The extremes of a moving load over its plain grid (g = 0) and NB more
 // (g = 1..NB, NB read once the plain grid's are computed: CALCULER(0) may
 // set it): CALCULER(g, MAX, MIN) computes those of grid g (false: a

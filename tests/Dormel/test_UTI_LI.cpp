@@ -650,3 +650,42 @@ TEST(UTI_LI_PLACEMENT, ExtremesDesGrilles) {
   EXPECT_EQ(g_max, 1u);
   EXPECT_EQ(min, -5);
 }
+
+// The kinks of a line at its double abscissae, a table of lines of a 10 m
+// span (each closed by its fall to 0 just beyond the end, which is no kink):
+// the moment's line peaking at its section (slopes 0.75 and -0.25), at 2.5
+// inside a bar and at a bar's end (the node three times, the peak's sides
+// bent by rounding); a line straight across a node (none); a smooth line
+// (x (10 - x) / 10, its slope turning by 0.1 at every point of 0.5 m, the
+// node's too: none); a shear's jump (no kink, its slopes equal); the peak
+// and a smooth node at once (the peak alone).
+TEST(UTI_LI_PLIS_, KinksAtTheSectionsOnly) {
+  struct Cas {
+    const char* nom;
+    std::vector<double> x, z, plis;
+  };
+  std::vector<double> xs, zs;
+  for (int i = 0; i <= 20; ++i) {
+    xs.push_back(0.5 * i);
+    zs.push_back(0.5 * i * (10 - 0.5 * i) / 10);
+    if (i == 10) xs.push_back(5), zs.push_back(2.5);
+  }
+  xs.insert(xs.end(), {10, 10.0001});
+  zs.insert(zs.end(), {0, 0});
+  const Cas cas[] = {
+      {"peak inside a bar", {0, 1, 2, 2.5, 2.5, 3, 5, 5, 7.5, 10, 10, 10.0001},
+       {0, 0.75, 1.5, 1.875, 1.875, 1.75, 1.25, 1.25, 0.625, 0, 0, 0}, {2.5}},
+      {"peak at a bar's end", {0, 1, 2, 2.5, 2.5, 2.5, 3, 5, 10, 10, 10.0001},
+       {0, 0.75, 1.5, 1.8750006, 1.8749981, 1.8749981, 1.75, 1.25, 0, 0, 0}, {2.5}},
+      {"straight across a node", {0, 2.5, 5, 5, 7.5, 10, 10, 10.0001}, {0, 0.25, 0.5, 0.5, 0.75, 1, 1, 0}, {}},
+      {"smooth", xs, zs, {}},
+      {"a jump", {0, 2.5, 5, 5, 7.5, 10, 10, 10.0001}, {0, -0.25, -0.5, 0.5, 0.25, 0, 0, 0}, {}},
+      {"peak and a smooth node", {0, 1, 2, 2, 3, 4, 4, 5, 10, 10, 10.0001},
+       {0, 0.9, 1.7, 1.7, 2.4, 3.0, 3.0, 2.5, 0, 0, 0}, {4}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const std::span<const double> lignes[] = {c.z};
+    EXPECT_EQ(UTI_LI_PLIS(c.x, lignes), c.plis);
+  }
+}

@@ -580,3 +580,134 @@ TEST_F(Sauts, SpanAgainstItsBarsAndItsTwinReachBothSidesOfEveryJump) {
       }
     }
 }
+
+namespace {
+
+// A simple span of 10 m on `n` equal bars (bar i from node i to node i + 1,
+// pinned at node 1, rolling at the last), every bar cut at `relatifs` of its
+// length, LM1 at its default class on one zone of 7 m (two lanes of 3 m and
+// 1 m of remaining area: alpha_Q 0.9 and 0.8 on 300 and 200 kN, the
+// distributed load 0.7 x 9 x 3 + 2.5 x 3 + 2.5 x 1 = 28.9 kN/m), the
+// moment (case 1) and the shear (case 2). The minima of the moment at the
+// abscissae `x`, each read on bar `barres` at its section `numeros`, listed
+// with nine digits as the nodes of a second structure.
+std::string travee_lm1(int n, const std::vector<double>& relatifs, const std::vector<int>& barres,
+                       const std::vector<int>& numeros) {
+  std::ostringstream o;
+  o << "LISTING 'donnees.lis'\nSTRUCTURE " << n + 1 << " " << n << " 2\nOPTIONS PLAN\nNBPTE 60\nNOEUD\n";
+  for (int i = 0; i <= n; ++i) o << i + 1 << " " << 10.0 * i / n << " 0.\n";
+  o << "BARRE\n";
+  for (int b = 1; b <= n; ++b) o << b << " " << b << " " << b + 1 << "\n";
+  o << "CARAC\nTOUT SX 6. IZ 3. VY 1. WY 1.\n" << essai_surch::BETON << "SECTIONS REMPLACER\nEFFORT TOUT\n";
+  for (const double r : relatifs) o << "SECTION RELATIF " << r << "\n1 A " << n << "\n";
+  o << "APPUI\n1 NOEUD 1 DX DY\n2 NOEUD " << n + 1 << " DY\nTABLIER\nBARRE 1 A " << n << "\nZONES\n1 LARG 7.0\n"
+    << "SURCH 1 'moments'\nEFFORT MZ\nZONE 1\nLM1 CARAC\n"
+    << "SURCH 2 'efforts tranchants'\nEFFORT TY\nZONE 1\nLM1 CARAC\n"
+    << "EXECUTER SURCH\nRESULTATS SURCH TOUT BARRE TOUT\n";
+  for (std::size_t k = 0; k < barres.size(); ++k)
+    o << "EXTRAIRE SURCH 1 MINIMUM BARRE " << barres[k] << " SECTION " << numeros[k] << " EFFORT\nSOIT V" << k + 1
+      << " MZ\n";
+  const std::size_t m = barres.size();
+  o << "FERMER\n\nSTRUCTURE " << m + 1 << " 1 0\nOPTIONS PLAN\nNBPTE 2\nNOEUD\n";
+  for (std::size_t k = 1; k <= m; ++k) o << k << " (V" << k << ") 0\n";
+  o << m + 1 << " 1.E9 1.\nBARRE\n1 1 " << m + 1 << "\nLISTER GEOMETRIE\nFINIR\n";
+  return o.str();
+}
+
+}  // namespace
+
+// LM1 on the simple span of 10 m, its moments at sections inside the bars
+// and at their ends: the span on two bars of 5 m (sections at 0, 1/4, 1/2,
+// 3/4 and 1 of each) and on four of 2.5 m (at 0, 1/2 and 1), so that x =
+// 2.5 is once inside a bar and once the end of two. The moment line at a,
+// a (L - s)/L beyond it and s (L - a)/L before it, slopes sL = (L - a)/L and
+// sR = a/L on either side of its peak a (L - a)/L. Each tandem axle stands on
+// 0.4 m along the deck (the mean of the line over it), the second 1.2 m
+// from the first: with the first contact centred at a + d over the peak and
+// the second beyond it on the gentler side, the sum of their means is
+// largest at d = 0.2 sL - 0.6 sR, within [-0.2, 0] of a contact edge on the
+// peak at mid-span, where it is flat:
+//  x = 2.5: d = 0, means 1.875 - 0.05 and 0.25 (6.3) = 3.4;
+//  x = 1.25: d = 0.1, 1.06875 + 0.93125 = 2.0; x = 3.75: d = -0.1, 2.26875 +
+//  1.93125 = 4.2; x = 5: 2.2 + 2.2 = 4.4;
+// times 430 kN. The distributed load 28.9 kN/m on the area of the line cut by
+// the default threshold where it is 0.01 of its peak, L peak / 2 - 0.005 peak
+// (peak/sL + peak/sR): 9.3740625, 5.468203125, 11.717578125, 12.49875. The
+// sagging moments listed negative: -1732.9104063, -1018.0310703,
+// -2144.6380078, -2253.213875, symmetric about mid-span. The shear at x =
+// 1.25 and 2.5 inside a bar, both sides of the jump of its line at the
+// section (-s/L before, 1 - s/L beyond): the contacts from the section on,
+// and before it (the second one at [a - 1.6, a - 1.2], its part on the deck),
+// the distributed load on (L - a)^2/(2L) and a^2/(2L) cut at e = 0.01
+// max(a, L - a): 430 (1.59) + 28.9 (76.5625 - 0.0875^2)/20 = 794.3208 and
+// -430 (0.105 + 0.05^2/20/0.4) - 28.9 (1.5625 - 0.0875^2)/20 = -47.53097 at
+// 1.25; 430 (1.34) + 28.9 (56.25 - 0.075^2)/20 = 657.47322 and -430 (0.34) -
+// 28.9 (6.25 - 0.075^2)/20 = -155.22313 at 2.5.
+// Every moment to its nine digits listed, whichever bar holds the section,
+// so that both decks give the same extremes at the same x (but as said
+// below).
+TEST_F(Sauts, Lm1MomentsInsideBarsAsAtTheirEnds) {
+  struct Lecture {
+    double x;  // along the span
+    double mz;
+    double ecart;  // the relative difference accepted
+  };
+  // At 3.75 and 6.25 the best move of the tandem, 0.1 m short of its centre
+  // on the peak, falls between the positions tried (every 0.5 m from the
+  // centre or an edge of a contact on the peak): 4.196875 for 4.2, within 1e-3.
+  const Lecture attendus[] = {{1.25, -1018.0310703, 1e-8}, {2.5, -1732.9104063, 1e-8}, {3.75, -2144.6380078, 1e-3},
+                              {5, -2253.213875, 1e-8},     {6.25, -2144.6380078, 1e-3}, {7.5, -1732.9104063, 1e-8},
+                              {8.75, -1018.0310703, 1e-8}};
+  struct Deck {
+    const char* nom;
+    int n;
+    std::vector<double> relatifs;
+  };
+  const Deck decks[] = {{"two bars", 2, {0, 0.25, 0.5, 0.75, 1}}, {"four bars", 4, {0, 0.5, 1}}};
+  std::vector<double> deux;
+  for (const Deck& d : decks) {
+    SCOPED_TRACE(d.nom);
+    const double lb = 10.0 / d.n;
+    // Every reading of each x: on the bar that holds it, and at the origin of
+    // the next when it is a bar end.
+    std::vector<int> barres, numeros;
+    std::vector<double> xs;
+    for (const Lecture& a : attendus) {
+      const int b = std::min(int(a.x / lb - 1e-9) + 1, d.n);
+      for (std::size_t k = 0; k < d.relatifs.size(); ++k)
+        if (std::abs((b - 1 + d.relatifs[k]) * lb - a.x) < 1e-9) barres.push_back(b), numeros.push_back(int(k) + 1);
+      if (std::abs(b * lb - a.x) < 1e-9 && b < d.n) barres.push_back(b + 1), numeros.push_back(1);
+      while (xs.size() < barres.size()) xs.push_back(a.x);
+    }
+    std::map<std::string, Bloc> blocs;
+    std::string console;
+    ASSERT_EQ(EXECUTER(travee_lm1(d.n, d.relatifs, barres, numeros), blocs, console), 0)
+        << console.substr(console.size() > 3000 ? console.size() - 3000 : 0);
+    EXPECT_EQ(console.find(" erreur :"), std::string::npos) << console;
+    std::vector<double> v = abscisses_listees(essai_qor::LIRE(dir_ / "donnees.lis"));
+    ASSERT_EQ(v.size(), barres.size() + 1);
+    for (std::size_t k = 0; k < barres.size(); ++k) {
+      SCOPED_TRACE(::testing::Message() << "x = " << xs[k] << ", bar " << barres[k] << " section " << numeros[k]);
+      const Lecture& a =
+          *std::find_if(std::begin(attendus), std::end(attendus), [&](const Lecture& l) { return l.x == xs[k]; });
+      // Nine digits listed; a section at a bar's end stands on the kernel's
+      // line of that end, within 1e-6 of the span's.
+      const bool extremite = numeros[k] == int(d.relatifs.size());
+      EXPECT_TRUE(proches(v[k], a.mz, std::max(a.ecart, extremite ? 1e-6 : 0.0)));
+    }
+    // The shear inside a bar of the two-bar deck (relative 1/4 and 1/2 of bar 1).
+    if (d.n == 2) {
+      ASSERT_TRUE(blocs.count("X2")) << console;
+      const struct {
+        double x, max, min;
+      } tranchants[] = {{1.25, 794.3208, -47.53097}, {2.5, 657.47322, -155.22313}};
+      for (const auto& t : tranchants) {
+        const auto* s = blocs["X2"].section(1, t.x);
+        ASSERT_NE(s, nullptr);
+        ASSERT_GT(s->v.size(), 1u);
+        EXPECT_TRUE(proches(s->max[1], t.max, LISTE, 1.0)) << t.x;
+        EXPECT_TRUE(proches(s->v[1], t.min, LISTE, 1.0)) << t.x;
+      }
+    }
+  }
+}
