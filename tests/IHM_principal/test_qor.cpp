@@ -1277,6 +1277,81 @@ TEST_F(Programme, ASaveOverWhatIsNoProjectIsSaidAndTheWorkKept) {
   EXPECT_EQ(LIRE(dir_ / "fichier" / "p.qoi"), "notes\n");
 }
 
+// A save refused by the end command asks for a name again, the work kept
+// (p.qoi is a folder): from a data file the next line is the answer when it
+// is a name, else the work is kept and the line read as a command (here the
+// node 9 added and then saved); at the end of input the run says what is
+// lost. At a terminal the name typed after the refusal is the answer.
+TEST_F(Programme, ARefusedSaveAsksForANameAgain) {
+  const std::string refus =
+      " erreur : projet non enregistre, le travail en cours est garde : p : p.qoi est un repertoire, laisse tel quel\n";
+  const std::string garde = "> Nom projet sauvegarde ? (entre quotes) sinon valider (sans reponse : travail garde, non enregistre)";
+  const std::string perdu = " erreur : fin des donnees apres un enregistrement en echec, modifications non enregistrees "
+                            "perdues : modele defini dans la session, sans projet";
+  struct Cas {
+    const char* quoi;
+    const char* fin;    // the lines after the frame
+    const char* sauve;  // the project saved ("" none)
+    int noeuds;         // nodes in it
+    bool perdu;         // the end of input said the work lost
+    unsigned questions; // name questions asked
+  };
+  const Cas cas[] = {
+      {"question", "FINIR\n'p'\n'q'\n", "q", 4, false, 2},
+      {"commande", "FINIR 'p'\n'q'\n", "q", 4, false, 1},
+      {"commande_puis_ligne", "FINIR 'p'\n\nNOEUD\n9 1. 1.\nFINIR\n'q'\n", "q", 5, false, 2},
+      {"fin_des_donnees", "FINIR\n'p'\n", "", 0, true, 2},
+      {"fin_apres_commande", "FINIR 'p'\nNOEUD\n9 1. 1.\nFINIR\n", "", 0, true, 2},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    const fs::path d = dir_ / c.quoi;
+    fs::create_directories(d / "p.qoi");
+    std::ofstream(d / "a.qor") << CADRE << c.fin;
+    EXPECT_EQ(essai_qor::LANCER_QOR(d, {"a.qor"}, {}, d / "sortie.txt", 120), 1);
+    sortie_ = LIRE(d / "sortie.txt");
+    EXPECT_EQ(COMPTER(sortie_, refus), 1u) << sortie_;
+    EXPECT_EQ(COMPTER(sortie_, "mot non attendu"), 0u) << sortie_;
+    EXPECT_EQ(COMPTER(sortie_, perdu), c.perdu ? 1u : 0u) << sortie_;
+    EXPECT_TRUE(fs::is_directory(d / "p.qoi"));
+    EXPECT_EQ(COMPTER(sortie_, "> Nom projet sauvegarde ?"), c.questions) << sortie_;
+    if (*c.sauve == '\0') {
+      // The line after the refusal is a command: the work kept, said.
+      if (std::string(c.quoi) == "fin_apres_commande") EXPECT_EQ(COMPTER(sortie_, garde), 1u) << sortie_;
+      EXPECT_EQ(COMPTER(sortie_, "=> Enregistrement projet"), 0u) << sortie_;
+      continue;
+    }
+    EXPECT_EQ(COMPTER(sortie_, "=> Enregistrement projet : " + std::string(c.sauve) + "\n"), 1u) << sortie_;
+    std::ofstream(d / "b.qor") << "PROJET '" << c.sauve << "'\nLISTING 'b.lis'\nLISTER NOEUD\nFINIR\n";
+    EXPECT_EQ(essai_qor::LANCER_QOR(d, {"b.qor"}, {}, d / "sortie.txt", 120), 0) << LIRE(d / "sortie.txt");
+    EXPECT_NE(LIRE(d / "b.lis").find(" Nombre total de noeuds :    " + std::to_string(c.noeuds)), std::string::npos);
+  }
+
+  // At a terminal.
+  const fs::path d = dir_ / "terminal";
+  fs::create_directories(d / "p.qoi");
+  int maitre = -1;
+  const pid_t pid = LANCER_TERMINAL(d, maitre);
+  if (pid < 0) GTEST_SKIP() << "no pseudo-terminal on this machine";
+  std::string vu;
+  ASSERT_TRUE(ATTENDRE(maitre, vu, "> Nouvelle commande ?")) << vu;
+  ASSERT_TRUE(TAPER(maitre, "STRUCTURE 10 10 4\nOPTIONS PLAN\nNBPTE 40\nNOEUD\n1 0. 0.\n\nFINIR\n"));
+  ASSERT_TRUE(ATTENDRE(maitre, vu, "> Nom projet sauvegarde ?")) << vu;
+  ASSERT_TRUE(TAPER(maitre, "'p'\n"));
+  ASSERT_TRUE(ATTENDRE(maitre, vu, "p.qoi est un repertoire, laisse tel quel")) << vu;
+  const size_t apres = vu.find("p.qoi est un repertoire");
+  ASSERT_TRUE(ATTENDRE(maitre, vu, "> Nom projet sauvegarde ?", apres)) << vu;
+  ASSERT_TRUE(TAPER(maitre, "'q'\n"));
+  ASSERT_TRUE(ATTENDRE(maitre, vu, "=> Enregistrement projet : q", apres)) << vu;
+  int statut = 0;
+  if (!ATTENDRE_FIN(pid, statut)) FAIL() << "qor did not end after the save:\n" << vu;
+  ::close(maitre);
+  EXPECT_TRUE(WIFEXITED(statut));
+  EXPECT_EQ(WEXITSTATUS(statut), 1) << vu;
+  EXPECT_EQ(vu.find("mot non attendu"), std::string::npos) << vu;
+  EXPECT_TRUE(fs::is_regular_file(d / "q.qoi"));
+}
+
 // Temporary files that killed runs left in the VTK folder and in a drawing
 // folder, old enough and held by no writer, are swept by the next run as
 // those of the run folder are; fresh ones are left (a run may be at work).
