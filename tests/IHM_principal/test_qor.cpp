@@ -1222,10 +1222,10 @@ TEST_F(Programme, TheListingAndErrorFileFollowNoLink) {
   EXPECT_EQ(fs::status(dir_ / "run" / "d.err").permissions() & fs::perms::all, fs::perms(0640));
   // Seen from the session: the listing was being written beside its name.
   const std::string vu = LIRE(dir_ / "run" / "vu.txt");
-  EXPECT_NE(vu.find("d.lis.qor-"), std::string::npos) << vu;
+  EXPECT_NE(vu.find("d.lis.~qor"), std::string::npos) << vu;
   if (root) EXPECT_EQ(fs::symlink_status(dir_ / "run" / "nul").type(), fs::file_type::character);
   for (const auto& e : fs::directory_iterator(dir_ / "run"))
-    EXPECT_EQ(e.path().filename().string().find(".qor-"), std::string::npos) << e.path();
+    EXPECT_EQ(e.path().filename().string().find(".~qor"), std::string::npos) << e.path();
 }
 
 // FINIR 'p' where p.qoi is no project's file (a link to a file outside the
@@ -1352,9 +1352,11 @@ TEST_F(Programme, ARefusedSaveAsksForANameAgain) {
   EXPECT_TRUE(fs::is_regular_file(d / "q.qoi"));
 }
 
-// Temporary files that killed runs left in the VTK folder and in a drawing
-// folder, old enough and held by no writer, are swept by the next run as
-// those of the run folder are; fresh ones are left (a run may be at work).
+// Temporary files that killed runs left in the run folder and in a folder
+// the run writes into (here its listing's), old enough and held by no
+// writer, are swept by the next run; fresh ones are left (a run may be at
+// work), and so are the user's files of a like form, in those folders or
+// in their sub-folders, and a leftover in a folder the run does not write.
 TEST_F(Programme, LeftoversAreSweptFromEveryFolderWritten) {
   const auto reste = [&](const std::string& f, long age) {
     fs::create_directories((dir_ / f).parent_path());
@@ -1362,14 +1364,17 @@ TEST_F(Programme, LeftoversAreSweptFromEveryFolderWritten) {
     const timespec t[2] = {{::time(nullptr) - age, 0}, {::time(nullptr) - age, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, (dir_ / f).c_str(), t, 0), 0);
   };
-  const char* const restes[] = {"c.ps.qor-Ab12Cd", "a/feu00000001section00000001duree0030.00.vtp.qor-Xy34Zw",
-                                "out/c.ps.qor-Qr56St"};
+  const char* const restes[] = {"c.ps.~qorAb12Cd", "out/c.ps.~qorQr56St"};
+  const char* const gardes[] = {"x.qor-abc123", "out/x.qor-abc123", "out/sous/x.qor-abc123",
+                                "out/sous/c.ps.~qorMn78Op", "a/feu00000001section00000001duree0030.00.vtp.~qorXy34Zw"};
   for (const char* f : restes) reste(f, 3 * 3600);
-  reste("out/d.ps.qor-Fr12Es", 60);
-  DONNEES("a.qor", "FINIR\n");
+  for (const char* f : gardes) reste(f, 3 * 3600);
+  reste("out/d.ps.~qorFr12Es", 60);
+  DONNEES("a.qor", "LISTING 'out/a.lis'\nFINIR\n");
   EXPECT_EQ(EXECUTER({"a.qor"}), 0) << sortie_;
   for (const char* f : restes) EXPECT_FALSE(fs::exists(dir_ / f)) << f;
-  EXPECT_TRUE(fs::exists(dir_ / "out/d.ps.qor-Fr12Es"));
+  for (const char* f : gardes) EXPECT_TRUE(fs::exists(dir_ / f)) << f;
+  EXPECT_TRUE(fs::exists(dir_ / "out/d.ps.~qorFr12Es"));
 }
 
 TEST_F(Programme, ASecondRunIsRefusedWhateverFileIsRemoved) {
