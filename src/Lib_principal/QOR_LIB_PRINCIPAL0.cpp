@@ -46,6 +46,7 @@
 #include "Edition/QORERR_MOD.hpp"
 #include "Edition/QOR_AFFICHAGE_MOD.hpp"
 #include "Lib_principal/QOR_BLOC_MOD.hpp"
+#include "Memoire/FILS_MOD.hpp"
 #include "Lib_principal/QOR_DECODAGE_PRINCIPAL_MOD.hpp"
 #include "Lib_principal/QOR_LECFICHPARAM.hpp"
 #include "Materiau/MAT_INSTALLER_MOD.hpp"
@@ -225,6 +226,7 @@ int LOC_CODE_SORTIE(int ier) {
 
 // Steps 1 to 7 of the run; returns the loop's status.
 int LOC_EXECUTION(const std::vector<std::string>& arguments) {
+  (void)FILS_MOD::FILS_ARENE_UNIQUE_SOUS_LIMITE();
   const int nb_args = int(arguments.size()) - 1;
   QOR_CHN_MOD::QOR_CHN_INITIALISER(LOC_CHEMIN_PROGRAMME(arguments.empty() ? "qor" : arguments[0]), nb_args,
                                    nb_args >= 1 ? arguments[1] : "");
