@@ -305,9 +305,10 @@ void PRJ_MONTRER(const std::string& ligne, bool console) {
 // answer taken. Read from a data file, the next line answers only when it is
 // a valid answer (OUI or NON; a quoted name, an empty line or the cancel
 // word); otherwise it is left to be decoded as a command and the question
-// takes its safe answer: no save, no overwrite.
+// takes its safe answer: no save, no overwrite (after a refused save, the
+// work kept: `garde`).
 int PRJ_QUESTION(std::string_view question, int position, std::int16_t (&tab)[std::size(TAB_FERMER)],
-                 CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA) {
+                 CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, bool garde = false) {
   // Drawing environment: the interactive-menu flag is set while a question waits.
   const bool dessin = PRJ_DESSIN.MODE_ACTIF && PRJ_DESSIN.MODE_ACTIF();
   if ((position == POS_OUI_NON || dessin) && PRJ_DESSIN.QUESTION_EN_ATTENTE) PRJ_DESSIN.QUESTION_EN_ATTENTE();
@@ -328,7 +329,7 @@ int PRJ_QUESTION(std::string_view question, int position, std::int16_t (&tab)[st
     DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
     cas = position == POS_OUI_NON ? CF_NON : CF_VIDE;
     reponse = " (sans reponse : ";
-    reponse += position == POS_OUI_NON ? "NON)" : "pas d'enregistrement)";
+    reponse += position == POS_OUI_NON ? "NON)" : garde ? "travail garde, non enregistre)" : "pas d'enregistrement)";
   } else {
     switch (cas) {
       case CF_OUI: reponse = " OUI"; break;
@@ -399,6 +400,7 @@ enum Enregistrement : int {
 // files there may be a project's).
 void PRJ_ECHEC_ENREGISTREMENT(const std::string& cible, const std::string& raison, bool precedent = true) {
   QORERR_MOD::QORERR_SIGNALER(1126, 0, 0, cible + " : " + raison);
+  PRJ_ECHEC_EN_COURS = true;
   if (precedent && LOC_EXISTENCE_PROJET(int(cible.size()), cible))
     ECRIRE_CONSOLE("=> Projet precedent conserve : " + cible);
 }
@@ -449,7 +451,10 @@ Enregistrement PRJ_ENREGISTRER(int nbase, const std::string& cndex, const std::s
     return ENR_BASE_FERMEE;
   }
   const std::string raison = PRJ_COPIER_PAIRE(cndex, cdata, PRJ_NOM_INDEX(cible), PRJ_NOM_DONNEES(cible));
-  if (raison.empty()) return ENR_FAIT;
+  if (raison.empty()) {
+    PRJ_ECHEC_EN_COURS = false;
+    return ENR_FAIT;
+  }
   PRJ_ECHEC_ENREGISTREMENT(cible, raison);
   return ENR_BASE_FERMEE;
 }
@@ -744,6 +749,7 @@ void PRJ_FERMER_ENREGISTRER_PROJET(int nbase, int lg_index, std::string_view cnd
   const std::string courant = PRJ_NOM_COURANT();
   std::string cible = PRJ_CHAINE(CAR);
   enum { INDECIS, OUI, NON } decision = INDECIS;
+  bool refusee = false;  // a name refused: asked again, the work kept unless one is given
   if (!courant.empty() && cible.empty()) {
     cible = courant;
     decision = OUI;
@@ -755,9 +761,13 @@ void PRJ_FERMER_ENREGISTRER_PROJET(int nbase, int lg_index, std::string_view cnd
   while (decision == INDECIS) {
     while (cible.empty()) {
       DEC_MOD::DEC_LG_CHAINE = 0;
-      cas = PRJ_QUESTION("> Nom projet sauvegarde ? (entre quotes) sinon valider", POS_NOM, tab, CAR, VA, KA);
+      cas = PRJ_QUESTION("> Nom projet sauvegarde ? (entre quotes) sinon valider", POS_NOM, tab, CAR, VA, KA, refusee);
       if (cas == CF_NOM) {
         cible = PRJ_CHAINE(CAR);
+      } else if (cas == CF_VIDE && refusee) {
+        // No other name: the work stays, unsaved, and the session goes on.
+        action = ACTION_CONTINUER;
+        return;
       } else if (cas == CF_VIDE) {
         decision = NON;
         break;
@@ -775,11 +785,12 @@ void PRJ_FERMER_ENREGISTRER_PROJET(int nbase, int lg_index, std::string_view cnd
     }
     if (decision != INDECIS) break;
     if (const std::string refus = PRJ_CIBLE_REFUSEE(cible); !refus.empty()) {
-      // Said before any question: the work stays, unsaved, and the session
-      // goes on; the next end command asks again.
+      // Said before any question: the work stays, unsaved, and another name
+      // is asked.
       PRJ_ECHEC_ENREGISTREMENT(cible, refus, false);
-      action = ACTION_CONTINUER;
-      return;
+      cible.clear();
+      refusee = true;
+      continue;
     }
     if (cible == courant || !LOC_EXISTENCE_PROJET(int(cible.size()), cible)) {
       decision = OUI;

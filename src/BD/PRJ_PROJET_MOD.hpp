@@ -66,6 +66,7 @@ namespace PRJ_PROJET_MOD {
 constexpr std::int32_t PRJ_LG_MAX_NOM = 1024;
 inline bool PRJ_DONNEES_MODIFIEES = false;  // changes not saved in a project
 inline bool PRJ_FIN_AUTORISEE = true;       // the end command may end the run
+inline bool PRJ_ECHEC_EN_COURS = false;     // the last save failed (the work kept, unsaved)
 inline std::int32_t PRJ_LG_NOM_COURANT = 0;   // current project name: length (0: none)
 inline std::int32_t PRJ_POS_NOM_COURANT = 0;  //   and start of its zone in CAR
 

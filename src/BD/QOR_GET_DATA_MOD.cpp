@@ -79,7 +79,7 @@ enum Cas : int {
 // Parameters of message 1099.
 enum Param : int {
   P_SELECTEUR = 3, P_NOEUD = 5, P_APPUI = 6, P_BARRE = 7, P_SECTION = 8, P_NON_STOCKE = 9, P_INDISPONIBLE = 10,
-  P_TABLES = 11, P_MODES = 12, P_VARIABLES = 13, P_ABSENT = 100,
+  P_TABLES = 11, P_MODES = 12, P_VARIABLES = 13, P_INCOMPLET = 14, P_ABSENT = 100,
 };
 
 // An item that ends without assigning and without a message (a cable number
@@ -395,6 +395,10 @@ bool GET_SELECTEUR_VALIDE(int type, int selecteur) {
 
 int GET_EXTRAIRE(const Extraction& x, int cas) {
   if (!GET_SELECTEUR_VALIDE(x.type, x.selecteur)) return GET_MESSAGE(P_SELECTEUR);
+  // A combination or envelope made without some of its cases gives no
+  // value, as its listing lists none.
+  if ((cas == CAS_NOEUD || cas == CAS_APPUI || cas == CAS_SECTION) && L::QOR_RESU_LIRE_INCOMPLET(x.cas, x.type))
+    return GET_MESSAGE(P_INCOMPLET);
   switch (cas) {
     case CAS_NOEUD: return GET_NOEUD_RESULTAT(x);
     case CAS_COORD: return GET_COORDONNEES(x);

@@ -46,6 +46,7 @@
 #include "Edition/QORERR_MOD.hpp"
 #include "Edition/QOR_AFFICHAGE_MOD.hpp"
 #include "Lib_principal/QOR_BLOC_MOD.hpp"
+#include "Memoire/FILS_MOD.hpp"
 #include "Lib_principal/QOR_DECODAGE_PRINCIPAL_MOD.hpp"
 #include "Lib_principal/QOR_LECFICHPARAM.hpp"
 #include "Materiau/MAT_INSTALLER_MOD.hpp"
@@ -185,17 +186,18 @@ void LOC_APRES_INTERRUPTION() {
   DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
 }
 
-// The console input ended by a signal with changes not saved: what is
-// dropped, as an error (the exit code says so).
+// The console input ended by a signal, or the input ended after a save that
+// failed, with changes not saved: what is dropped, as an error (the exit
+// code says so).
 void LOC_FIN_PAR_SIGNAL() {
   const int sig = DEC_LECTEUR_MOD::DEC_SIGNAL_FIN_ENTREE();
-  if (sig == 0 || !PRJ_PROJET_MOD::PRJ_DONNEES_MODIFIEES) return;
+  if (!PRJ_PROJET_MOD::PRJ_DONNEES_MODIFIEES || (sig == 0 && !PRJ_PROJET_MOD::PRJ_ECHEC_EN_COURS)) return;
   const std::string projet = PRJ_PROJET_MOD::PRJ_NOM_COURANT();
+  const std::string perdu = projet.empty() ? std::string("modele defini dans la session, sans projet")
+                                           : "modifications du projet " + projet + " depuis son dernier enregistrement";
+  if (sig == 0) return QORERR_MOD::QORERR_SIGNALER(1129, 0, 0, perdu);
   const std::string nom_signal = sig == SIGTERM ? "SIGTERM" : sig == SIGHUP ? "SIGHUP" : "signal " + std::to_string(sig);
-  QORERR_MOD::QORERR_SIGNALER(1139, 0, 0,
-                     nom_signal + " : " +
-                         (projet.empty() ? std::string("modele defini dans la session, sans projet")
-                                         : "modifications du projet " + projet + " depuis son dernier enregistrement"));
+  QORERR_MOD::QORERR_SIGNALER(1139, 0, 0, nom_signal + " : " + perdu);
 }
 
 // Message 1166: the memory is exhausted, with what it was for when that is
@@ -224,6 +226,7 @@ int LOC_CODE_SORTIE(int ier) {
 
 // Steps 1 to 7 of the run; returns the loop's status.
 int LOC_EXECUTION(const std::vector<std::string>& arguments) {
+  (void)FILS_MOD::FILS_ARENE_UNIQUE_SOUS_LIMITE();
   const int nb_args = int(arguments.size()) - 1;
   QOR_CHN_MOD::QOR_CHN_INITIALISER(LOC_CHEMIN_PROGRAMME(arguments.empty() ? "qor" : arguments[0]), nb_args,
                                    nb_args >= 1 ? arguments[1] : "");

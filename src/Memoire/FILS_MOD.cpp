@@ -1,7 +1,9 @@
 // FILS_MOD: the pool of worker threads (see the header).
 #include "Memoire/FILS_MOD.hpp"
 
+#include <malloc.h>
 #include <sched.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
@@ -271,5 +273,12 @@ std::size_t FILS_NOMBRE(int demande) {
 std::size_t FILS_NB_DEMARRES() { return LOC_RESERVE().nb_demarres(); }
 
 bool FILS_PARTAGE_POSSIBLE() { return !FILS_DANS_RESERVE; }
+
+bool FILS_ARENE_UNIQUE_SOUS_LIMITE() {
+  rlimit l{};
+  if (::getrlimit(RLIMIT_AS, &l) != 0 || l.rlim_cur == RLIM_INFINITY) return false;
+  (void)::mallopt(M_ARENA_MAX, 1);
+  return true;
+}
 
 }  // namespace FILS_MOD

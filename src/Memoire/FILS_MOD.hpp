@@ -72,4 +72,12 @@ bool FILS_PARTAGE_POSSIBLE();
 // Number of threads the pool has started so far (for the tests).
 std::size_t FILS_NB_DEMARRES();
 
+// Under an address-space limit (ulimit -v), every thread allocates from the
+// process's one arena instead of reserving an arena of its own (64 MB of
+// addresses each): a thread started near the limit would otherwise find no
+// memory for its thread-local data, which the C library cannot report but
+// by aborting. Called once at the start, before any thread is made; true
+// when a limit holds.
+bool FILS_ARENE_UNIQUE_SOUS_LIMITE();
+
 }  // namespace FILS_MOD

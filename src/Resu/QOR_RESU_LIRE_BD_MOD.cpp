@@ -137,6 +137,14 @@ void QOR_RESU_LIRE_PARAM_GEN(std::int32_t numero_cas, int type, std::int32_t& ty
   centaines = l.centaines;
 }
 
+bool QOR_RESU_LIRE_INCOMPLET(std::int32_t numero_cas, int type) {
+  if (numero_cas <= 0) return false;
+  R::RESU_STR r;
+  int e = 0;
+  R::RESU_LIRE_BD_1(type, numero_cas, r, nullptr, e);
+  return e == 0 && R::RESU_INCOMPLET(r);
+}
+
 void QOR_RESU_LIRE_NUMS_CONTRG(std::int32_t numero_cas, int type, std::int32_t& ncg,
                                std::span<std::int32_t> numeros, int& ier) {
   ier = LIR_OK;

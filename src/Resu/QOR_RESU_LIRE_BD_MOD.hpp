@@ -104,6 +104,11 @@ struct SortiesBarre {
 void QOR_RESU_LIRE_RESU_1BAR(int mode, std::int32_t numero, std::int32_t& rang, std::int32_t numero_cas, int type,
                              std::int32_t section, std::int32_t& nb_sections, int& ier, const SortiesBarre& s = {});
 
+// Whether the record of (kind, case) is marked INCOMPLET (a combination or
+// an envelope made without some of its cases, RESU_INCOMPLET); false when it
+// cannot be read. Only its prologue and titles are read.
+bool QOR_RESU_LIRE_INCOMPLET(std::int32_t numero_cas, int type);
+
 // ---- a record read once for many sections ---------------------------------------------------------
 // A caller that reads every section of many bars (the secant update of the
 // nonlinear springs, after each solve) reads the record once and then each

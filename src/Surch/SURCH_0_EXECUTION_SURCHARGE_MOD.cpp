@@ -829,6 +829,17 @@ bool LOC_ETUDIER_EN_PARALLELE(const Donnees& d, const Charges& ch, std::vector<O
     }
     return true;
   }
+  // However the main thread leaves (an allocation that fails throws), the
+  // team is told to stop before it is joined: threads waiting for room in
+  // the window would otherwise wait for ever.
+  struct Fermeture {
+    const decltype(arreter)& arreter_;
+    std::optional<std::jthread>& equipe_;
+    ~Fermeture() {
+      arreter_();
+      equipe_.reset();
+    }
+  } const fermeture{arreter, equipe};
   QOR_CHRONO_MOD::Etape chrono(ETAPE_EFFETS);
   bool ok = true;
   for (std::size_t k = i; k < objets.size() && ok; ++k) {

@@ -150,8 +150,13 @@ void QOR_COPIE_FICHIER(std::string_view source, std::string_view cible, int& ier
 
 namespace {
 
-// Characters the temporary name adds to the file's: ".qor-" and six.
-constexpr std::size_t LG_MARQUE_PROVISOIRE = 11;
+// The mark of a temporary name, after the file's name and before six
+// letters or digits: a form a user's own file is not given (".qor-" and six
+// was one a user's files took).
+constexpr std::string_view MARQUE_PROVISOIRE = ".~qor";
+constexpr std::size_t NB_ALEATOIRES_PROVISOIRE = 6;
+// Characters the temporary name adds to the file's.
+constexpr std::size_t LG_MARQUE_PROVISOIRE = MARQUE_PROVISOIRE.size() + NB_ALEATOIRES_PROVISOIRE;
 
 // The permissions a new file takes: 0666 less the process's umask, read
 // from the process's status (asking umask() sets it, which other threads
@@ -187,7 +192,7 @@ int QOR_CREER_FICHIER_PROVISOIRE(const std::string& nom, std::string& provisoire
     while (n > 0 && (static_cast<unsigned char>(base[n]) & 0xC0) == 0x80) --n;
     base.resize(n);
   }
-  provisoire = (barre == std::string::npos ? std::string() : nom.substr(0, barre + 1)) + base + ".qor-XXXXXX";
+  provisoire = (barre == std::string::npos ? std::string() : nom.substr(0, barre + 1)) + base + std::string(MARQUE_PROVISOIRE) + "XXXXXX";
   const int fd = ::mkostemp(provisoire.data(), O_CLOEXEC);
   if (fd < 0) {
     provisoire.clear();
@@ -201,10 +206,10 @@ int QOR_CREER_FICHIER_PROVISOIRE(const std::string& nom, std::string& provisoire
 namespace {
 
 // Whether a name has the form QOR_CREER_FICHIER_PROVISOIRE gives:
-// "<name>.qor-" and six letters or digits.
+// "<name>.~qor" and six letters or digits.
 bool QOR_NOM_PROVISOIRE(std::string_view nom) {
-  constexpr std::string_view marque = ".qor-";
-  constexpr std::size_t nb_aleatoires = 6;
+  constexpr std::string_view marque = MARQUE_PROVISOIRE;
+  constexpr std::size_t nb_aleatoires = NB_ALEATOIRES_PROVISOIRE;
   if (nom.size() <= marque.size() + nb_aleatoires) return false;
   const std::size_t debut = nom.size() - nb_aleatoires;
   return nom.substr(debut - marque.size(), marque.size()) == marque &&
@@ -227,9 +232,8 @@ namespace {
 // descriptor (the same file), then locked without waiting: a writer that
 // holds the file keeps the lock, so a file in use, even idle for hours, is
 // left. Removed only while the lock is held and the name still leads to
-// the file checked. The sub-folders met (not links, not hidden) are added
-// to `sous` when it is given. The count removed.
-int QOR_BALAYER_DOSSIER(int dfd, long age, std::vector<std::string>* sous) {
+// the file checked. The count removed.
+int QOR_BALAYER_DOSSIER(int dfd, long age) {
   DIR* d = ::fdopendir(dfd);
   if (!d) {
     ::close(dfd);
@@ -237,7 +241,6 @@ int QOR_BALAYER_DOSSIER(int dfd, long age, std::vector<std::string>* sous) {
   }
   int nb = 0;
   while (const dirent* e = ::readdir(d)) {
-    if (sous && e->d_name[0] != '.' && (e->d_type == DT_DIR || e->d_type == DT_UNKNOWN)) sous->push_back(e->d_name);
     if (!QOR_NOM_PROVISOIRE(e->d_name)) continue;
     struct stat entree {}, ouvert {}, encore {};
     if (::fstatat(dfd, e->d_name, &entree, AT_SYMLINK_NOFOLLOW) != 0 || !QOR_PROVISOIRE_ABANDONNE(entree, age))
@@ -270,51 +273,31 @@ using IdentiteDossier = std::pair<dev_t, ino_t>;
 std::vector<std::string> DOSSIERS_ECRITS;
 std::set<IdentiteDossier> DOSSIERS_BALAYES;
 
-// Sweeps folder `dfd` (which it closes) and, while `profondeur` > 0, its
-// sub-folders on the same file system; `vus` collects the folders swept.
-int QOR_BALAYER_ARBRE(int dfd, long age, int profondeur, dev_t disque, std::set<IdentiteDossier>& vus) {
-  struct stat st {};
-  if (::fstat(dfd, &st) != 0 || st.st_dev != disque || !vus.insert({st.st_dev, st.st_ino}).second) {
-    ::close(dfd);
-    return 0;
-  }
-  std::vector<std::string> sous;
-  if (profondeur > 0) {
-    const int copie = ::dup(dfd);
-    int nb = QOR_BALAYER_DOSSIER(dfd, age, &sous);
-    if (copie < 0) return nb;
-    for (const std::string& s : sous) {
-      const int f = QOR_OUVRIR_DOSSIER(copie, s.c_str());
-      if (f >= 0) nb += QOR_BALAYER_ARBRE(f, age, profondeur - 1, disque, vus);
-    }
-    ::close(copie);
-    return nb;
-  }
-  return QOR_BALAYER_DOSSIER(dfd, age, nullptr);
-}
-
 }  // namespace
 
 int QOR_BALAYER_PROVISOIRES(long age, const std::string& dossier) {
   const int dfd = QOR_OUVRIR_DOSSIER(AT_FDCWD, dossier.empty() ? "." : dossier.c_str());
-  return dfd < 0 ? 0 : QOR_BALAYER_DOSSIER(dfd, age, nullptr);
+  return dfd < 0 ? 0 : QOR_BALAYER_DOSSIER(dfd, age);
 }
 
 int QOR_BALAYER_DOSSIERS_ECRITS(long age) {
   std::set<IdentiteDossier> vus;
   int nb = 0;
-  const int racine = QOR_OUVRIR_DOSSIER(AT_FDCWD, ".");
   struct stat st {};
-  if (racine >= 0 && ::fstat(racine, &st) == 0) nb += QOR_BALAYER_ARBRE(racine, age, QOR_PROFONDEUR_BALAYAGE, st.st_dev, vus);
-  else if (racine >= 0) ::close(racine);
   for (const std::string& d : DOSSIERS_ECRITS) {
     const int dfd = QOR_OUVRIR_DOSSIER(AT_FDCWD, d.c_str());
     if (dfd < 0 || ::fstat(dfd, &st) != 0 || !vus.insert({st.st_dev, st.st_ino}).second) {
       if (dfd >= 0) ::close(dfd);
       continue;
     }
-    nb += QOR_BALAYER_DOSSIER(dfd, age, nullptr);
+    nb += QOR_BALAYER_DOSSIER(dfd, age);
   }
+  // The run folder, where the work files are, even before a file is
+  // written there.
+  const int racine = QOR_OUVRIR_DOSSIER(AT_FDCWD, ".");
+  if (racine >= 0 && ::fstat(racine, &st) == 0 && vus.insert({st.st_dev, st.st_ino}).second)
+    nb += QOR_BALAYER_DOSSIER(racine, age);
+  else if (racine >= 0) ::close(racine);
   return nb;
 }
 
@@ -366,7 +349,7 @@ void QOR_DOSSIER_ECRIT(const std::string& nom) {
     return;
   }
   DOSSIERS_ECRITS.push_back(QOR_NOM_ABSOLU(dossier));
-  (void)QOR_BALAYER_DOSSIER(dfd, QOR_AGE_PROVISOIRE_ABANDONNE, nullptr);
+  (void)QOR_BALAYER_DOSSIER(dfd, QOR_AGE_PROVISOIRE_ABANDONNE);
 }
 
 // How long an opening waits for a FIFO's reader.

@@ -46,7 +46,7 @@ void QOR_OUVRIR_FICH_FINFICHIER(int unite, int lg, std::string_view nom, int& ie
 // replaced only once the copy is complete, keeping its mode); runs of zero
 // blocks are left as holes. Status 0 or 1.
 void QOR_COPIE_FICHIER(std::string_view source, std::string_view cible, int& ier);
-// A new file beside `nom` (in its folder), named "<nom>.qor-XXXXXX", created
+// A new file beside `nom` (in its folder), named "<nom>.~qorXXXXXX", created
 // here with O_EXCL (never a link followed), with the mode the umask gives a
 // new file: its descriptor, its name in `provisoire`; -1 (errno set) when it
 // cannot be made. A file name that leaves no room for the 11 characters of
@@ -61,20 +61,15 @@ int QOR_CREER_FICHIER_PROVISOIRE(const std::string& nom, std::string& provisoire
 constexpr long QOR_AGE_PROVISOIRE_ABANDONNE = 3600;
 // Removes from folder `dossier` (the working directory by default) the
 // leftover temporary files of QOR_CREER_FICHIER_PROVISOIRE: names
-// "<name>.qor-XXXXXX" (six letters or digits) that are regular files (no
+// "<name>.~qorXXXXXX" (six letters or digits) that are regular files (no
 // link followed, no directory), owned by the user, unchanged for `age`
 // seconds or more and held by no writer (their flock free). A folder that is
 // a link is not entered. The count removed.
 int QOR_BALAYER_PROVISOIRES(long age = QOR_AGE_PROVISOIRE_ABANDONNE, const std::string& dossier = ".");
-// Folders below the working directory that the run's sweep enters: the
-// output folders a user names (VTK folders, drawing folders) sit one or two
-// levels down.
-constexpr int QOR_PROFONDEUR_BALAYAGE = 2;
-// The sweep of every folder the program writes into: the working directory
-// and its folders down to QOR_PROFONDEUR_BALAYAGE levels (no link followed,
-// no other file system entered, hidden folders left), then every other
-// folder this process has written into through QOR_FICHIER_ECRIT. The count
-// removed.
+// The sweep of the folders the program writes into: every folder this
+// process has written into through QOR_FICHIER_ECRIT (the VTK folder, a
+// drawing folder), and the working directory; not their sub-folders, which
+// hold the user's own files. The count removed.
 int QOR_BALAYER_DOSSIERS_ECRITS(long age = QOR_AGE_PROVISOIRE_ABANDONNE);
 // Writes `contenu` as the whole file `nom`, through QOR_FICHIER_ECRIT. False,
 // with errno, when it fails or is refused (EPERM for a name that is no

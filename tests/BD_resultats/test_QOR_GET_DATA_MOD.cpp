@@ -218,6 +218,47 @@ TEST_F(Extraction, MaximaOfAnEnvelope) {
   EXPECT_EQ(valeur(j[2]), 101.25);
 }
 
+// A combination made without some of its cases (its title begins with
+// INCOMPLET) gives no value: the extraction is refused and says why, its
+// variables undefined, ERREUR 1; the same record whole gives its values
+// (node 10: Dx 101.25, Rz 103.25).
+TEST_F(Extraction, AnIncompleteCombinationIsRefused) {
+  struct Cas {
+    const char* titre;
+    bool incomplet;
+  } const cas[] = {{"INCOMPLET (sans resultats : chargement 2) - ELU", true}, {"ELU", false}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.titre);
+    qor_test_resu::RESU_STR r = qor_test_resu::exemple(210, 1);
+    const std::string titre = c.titre;
+    QOR_RESU_RESULTATS::RESU_FIXER_TITRE(std::span<const char>(titre.data(), titre.size()), r);
+    int ier = 0;
+    qor_test_resu::RESU_ECRIRE_BD(2, 1, r, ier);
+    ASSERT_EQ(ier, 0);
+    std::string sortie;
+    const auto j = lire("extraire comb 1 noeud 10\n(dx) (rz) (erreur)", sortie);
+    ASSERT_EQ(j.size(), 3u);
+    if (c.incomplet) {
+      EXPECT_NE(sortie.find("erreur : extraction de resultats, INCOMPLET : des cas nommes n'ont pas de resultats en "
+                            "base (voir le titre du cas)"),
+                std::string::npos)
+          << sortie;
+      EXPECT_TRUE(indefinie(j[0]));
+      EXPECT_TRUE(indefinie(j[1]));
+      EXPECT_EQ(valeur(j[2]), 1.0);
+    } else {
+      EXPECT_EQ(sortie, "");
+      EXPECT_EQ(valeur(j[0]), 101.25);
+      EXPECT_EQ(valeur(j[1]), 103.25);
+      EXPECT_EQ(valeur(j[2]), 0.0);
+    }
+    // Through a bar's section too.
+    const auto s = lire("extraire comb 1 barre 1 section 1 effort\n(erreur)", sortie);
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(valeur(s[0]), c.incomplet ? 1.0 : 0.0) << sortie;
+  }
+}
+
 TEST_F(Extraction, BucklingCablesAndTimeHistoryEnvelopes) {
   // Two buckling modes; node 102 of mode 2 displaced by (0, -1, 0.5).
   V::VOISINS().DZZ_TABMODS_LIRE_EN_BD.installer([](V::TableModesCritiques& t, bool& present, int& ier) {

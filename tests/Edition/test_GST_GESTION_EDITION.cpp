@@ -50,7 +50,7 @@ class Listing : public ::testing::Test {
     const fs::path n(nom_);
     fs::path en_cours;
     for (const auto& e : fs::directory_iterator(n.parent_path()))
-      if (e.path().filename().string().rfind(n.filename().string() + ".qor-", 0) == 0) en_cours = e.path();
+      if (e.path().filename().string().rfind(n.filename().string() + ".~qor", 0) == 0) en_cours = e.path();
     EXPECT_FALSE(en_cours.empty()) << "the listing is written beside its name";
     std::ifstream f(en_cours);
     std::vector<std::string> r;

@@ -1243,10 +1243,10 @@ TEST_F(Programme, TheListingAndErrorFileFollowNoLink) {
   EXPECT_EQ(fs::status(dir_ / "run" / "d.err").permissions() & fs::perms::all, fs::perms(0640));
   // Seen from the session: the listing was being written beside its name.
   const std::string vu = LIRE(dir_ / "run" / "vu.txt");
-  EXPECT_NE(vu.find("d.lis.qor-"), std::string::npos) << vu;
+  EXPECT_NE(vu.find("d.lis.~qor"), std::string::npos) << vu;
   if (root) EXPECT_EQ(fs::symlink_status(dir_ / "run" / "nul").type(), fs::file_type::character);
   for (const auto& e : fs::directory_iterator(dir_ / "run"))
-    EXPECT_EQ(e.path().filename().string().find(".qor-"), std::string::npos) << e.path();
+    EXPECT_EQ(e.path().filename().string().find(".~qor"), std::string::npos) << e.path();
 }
 
 // FINIR 'p' where p.qoi is no project's file (a link to a file outside the
@@ -1298,9 +1298,86 @@ TEST_F(Programme, ASaveOverWhatIsNoProjectIsSaidAndTheWorkKept) {
   EXPECT_EQ(LIRE(dir_ / "fichier" / "p.qoi"), "notes\n");
 }
 
-// Temporary files that killed runs left in the VTK folder and in a drawing
-// folder, old enough and held by no writer, are swept by the next run as
-// those of the run folder are; fresh ones are left (a run may be at work).
+// A save refused by the end command asks for a name again, the work kept
+// (p.qoi is a folder): from a data file the next line is the answer when it
+// is a name, else the work is kept and the line read as a command (here the
+// node 9 added and then saved); at the end of input the run says what is
+// lost. At a terminal the name typed after the refusal is the answer.
+TEST_F(Programme, ARefusedSaveAsksForANameAgain) {
+  const std::string refus =
+      " erreur : projet non enregistre, le travail en cours est garde : p : p.qoi est un repertoire, laisse tel quel\n";
+  const std::string garde = "> Nom projet sauvegarde ? (entre quotes) sinon valider (sans reponse : travail garde, non enregistre)";
+  const std::string perdu = " erreur : fin des donnees apres un enregistrement en echec, modifications non enregistrees "
+                            "perdues : modele defini dans la session, sans projet";
+  struct Cas {
+    const char* quoi;
+    const char* fin;    // the lines after the frame
+    const char* sauve;  // the project saved ("" none)
+    int noeuds;         // nodes in it
+    bool perdu;         // the end of input said the work lost
+    unsigned questions; // name questions asked
+  };
+  const Cas cas[] = {
+      {"question", "FINIR\n'p'\n'q'\n", "q", 4, false, 2},
+      {"commande", "FINIR 'p'\n'q'\n", "q", 4, false, 1},
+      {"commande_puis_ligne", "FINIR 'p'\n\nNOEUD\n9 1. 1.\nFINIR\n'q'\n", "q", 5, false, 2},
+      {"fin_des_donnees", "FINIR\n'p'\n", "", 0, true, 2},
+      {"fin_apres_commande", "FINIR 'p'\nNOEUD\n9 1. 1.\nFINIR\n", "", 0, true, 2},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    const fs::path d = dir_ / c.quoi;
+    fs::create_directories(d / "p.qoi");
+    std::ofstream(d / "a.qor") << CADRE << c.fin;
+    EXPECT_EQ(essai_qor::LANCER_QOR(d, {"a.qor"}, {}, d / "sortie.txt", 120), 1);
+    sortie_ = LIRE(d / "sortie.txt");
+    EXPECT_EQ(COMPTER(sortie_, refus), 1u) << sortie_;
+    EXPECT_EQ(COMPTER(sortie_, "mot non attendu"), 0u) << sortie_;
+    EXPECT_EQ(COMPTER(sortie_, perdu), c.perdu ? 1u : 0u) << sortie_;
+    EXPECT_TRUE(fs::is_directory(d / "p.qoi"));
+    EXPECT_EQ(COMPTER(sortie_, "> Nom projet sauvegarde ?"), c.questions) << sortie_;
+    if (*c.sauve == '\0') {
+      // The line after the refusal is a command: the work kept, said.
+      if (std::string(c.quoi) == "fin_apres_commande") EXPECT_EQ(COMPTER(sortie_, garde), 1u) << sortie_;
+      EXPECT_EQ(COMPTER(sortie_, "=> Enregistrement projet"), 0u) << sortie_;
+      continue;
+    }
+    EXPECT_EQ(COMPTER(sortie_, "=> Enregistrement projet : " + std::string(c.sauve) + "\n"), 1u) << sortie_;
+    std::ofstream(d / "b.qor") << "PROJET '" << c.sauve << "'\nLISTING 'b.lis'\nLISTER NOEUD\nFINIR\n";
+    EXPECT_EQ(essai_qor::LANCER_QOR(d, {"b.qor"}, {}, d / "sortie.txt", 120), 0) << LIRE(d / "sortie.txt");
+    EXPECT_NE(LIRE(d / "b.lis").find(" Nombre total de noeuds :    " + std::to_string(c.noeuds)), std::string::npos);
+  }
+
+  // At a terminal.
+  const fs::path d = dir_ / "terminal";
+  fs::create_directories(d / "p.qoi");
+  int maitre = -1;
+  const pid_t pid = LANCER_TERMINAL(d, maitre);
+  if (pid < 0) GTEST_SKIP() << "no pseudo-terminal on this machine";
+  std::string vu;
+  ASSERT_TRUE(ATTENDRE(maitre, vu, "> Nouvelle commande ?")) << vu;
+  ASSERT_TRUE(TAPER(maitre, "STRUCTURE 10 10 4\nOPTIONS PLAN\nNBPTE 40\nNOEUD\n1 0. 0.\n\nFINIR\n"));
+  ASSERT_TRUE(ATTENDRE(maitre, vu, "> Nom projet sauvegarde ?")) << vu;
+  ASSERT_TRUE(TAPER(maitre, "'p'\n"));
+  ASSERT_TRUE(ATTENDRE(maitre, vu, "p.qoi est un repertoire, laisse tel quel")) << vu;
+  const size_t apres = vu.find("p.qoi est un repertoire");
+  ASSERT_TRUE(ATTENDRE(maitre, vu, "> Nom projet sauvegarde ?", apres)) << vu;
+  ASSERT_TRUE(TAPER(maitre, "'q'\n"));
+  ASSERT_TRUE(ATTENDRE(maitre, vu, "=> Enregistrement projet : q", apres)) << vu;
+  int statut = 0;
+  if (!ATTENDRE_FIN(pid, statut)) FAIL() << "qor did not end after the save:\n" << vu;
+  ::close(maitre);
+  EXPECT_TRUE(WIFEXITED(statut));
+  EXPECT_EQ(WEXITSTATUS(statut), 1) << vu;
+  EXPECT_EQ(vu.find("mot non attendu"), std::string::npos) << vu;
+  EXPECT_TRUE(fs::is_regular_file(d / "q.qoi"));
+}
+
+// Temporary files that killed runs left in the run folder and in a folder
+// the run writes into (here its listing's), old enough and held by no
+// writer, are swept by the next run; fresh ones are left (a run may be at
+// work), and so are the user's files of a like form, in those folders or
+// in their sub-folders, and a leftover in a folder the run does not write.
 TEST_F(Programme, LeftoversAreSweptFromEveryFolderWritten) {
   const auto reste = [&](const std::string& f, long age) {
     fs::create_directories((dir_ / f).parent_path());
@@ -1308,14 +1385,17 @@ TEST_F(Programme, LeftoversAreSweptFromEveryFolderWritten) {
     const timespec t[2] = {{::time(nullptr) - age, 0}, {::time(nullptr) - age, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, (dir_ / f).c_str(), t, 0), 0);
   };
-  const char* const restes[] = {"c.ps.qor-Ab12Cd", "a/feu00000001section00000001duree0030.00.vtp.qor-Xy34Zw",
-                                "out/c.ps.qor-Qr56St"};
+  const char* const restes[] = {"c.ps.~qorAb12Cd", "out/c.ps.~qorQr56St"};
+  const char* const gardes[] = {"x.qor-abc123", "out/x.qor-abc123", "out/sous/x.qor-abc123",
+                                "out/sous/c.ps.~qorMn78Op", "a/feu00000001section00000001duree0030.00.vtp.~qorXy34Zw"};
   for (const char* f : restes) reste(f, 3 * 3600);
-  reste("out/d.ps.qor-Fr12Es", 60);
-  DONNEES("a.qor", "FINIR\n");
+  for (const char* f : gardes) reste(f, 3 * 3600);
+  reste("out/d.ps.~qorFr12Es", 60);
+  DONNEES("a.qor", "LISTING 'out/a.lis'\nFINIR\n");
   EXPECT_EQ(EXECUTER({"a.qor"}), 0) << sortie_;
   for (const char* f : restes) EXPECT_FALSE(fs::exists(dir_ / f)) << f;
-  EXPECT_TRUE(fs::exists(dir_ / "out/d.ps.qor-Fr12Es"));
+  for (const char* f : gardes) EXPECT_TRUE(fs::exists(dir_ / f)) << f;
+  EXPECT_TRUE(fs::exists(dir_ / "out/d.ps.~qorFr12Es"));
 }
 
 TEST_F(Programme, ASecondRunIsRefusedWhateverFileIsRemoved) {

@@ -363,7 +363,7 @@ TEST_F(Sauver, ChaqueNomEstEcritSelonCeQuIlEst) {
   if (root)
     for (const char* f : {"nul", "nul.dxf"}) EXPECT_EQ(fs::symlink_status(dir_ / f).type(), fs::file_type::character) << f;
   for (const auto& e : fs::directory_iterator(dir_))
-    EXPECT_EQ(e.path().filename().string().find(".qor-"), std::string::npos) << e.path();
+    EXPECT_EQ(e.path().filename().string().find(".~qor"), std::string::npos) << e.path();
 }
 
 // Every name the file system takes is taken: a drawing of 250 or 255

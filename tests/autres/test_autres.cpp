@@ -247,7 +247,7 @@ TEST_F(Repertoire, PublishedFilesAppearWholeOrNotAtAll) {
   EXPECT_TRUE(WIFSIGNALED(statut));
   EXPECT_EQ(LIRE("c.ps"), "neuf\nsuite\n");
   std::vector<std::string> restes = fichiers();
-  std::erase_if(restes, [](const std::string& f) { return f.rfind("c.ps.qor-", 0) == 0; });
+  std::erase_if(restes, [](const std::string& f) { return f.rfind("c.ps.~qor", 0) == 0; });
   EXPECT_EQ(restes, (std::vector<std::string>{"c.dxf", "c.ps", "cible"}));
 }
 
@@ -361,7 +361,7 @@ TEST_F(Repertoire, EachKindOfNameIsWrittenByItsRule) {
   EXPECT_EQ(ier, 1);
   EXPECT_TRUE(fs::is_symlink("lien.ps"));
   for (const auto& e : fs::directory_iterator("."))
-    EXPECT_EQ(e.path().filename().string().find(".qor-"), std::string::npos) << e.path();
+    EXPECT_EQ(e.path().filename().string().find(".~qor"), std::string::npos) << e.path();
 }
 
 // Every name the file system takes is written: a name of 250 or 255
@@ -376,7 +376,7 @@ TEST_F(Repertoire, ANameTheFileSystemTakesIsWrittenWhateverItsLength) {
     ASSERT_GE(fd, 0) << std::strerror(errno);
     EXPECT_LE(provisoire.size(), 255u);
     EXPECT_EQ(provisoire.substr(0, std::min<std::size_t>(lg, 244)), nom.substr(0, std::min<std::size_t>(lg, 244)));
-    EXPECT_EQ(provisoire.substr(provisoire.size() - 11, 5), ".qor-");
+    EXPECT_EQ(provisoire.substr(provisoire.size() - 11, 5), ".~qor");
     ::close(fd);
     fs::remove(provisoire);
     ASSERT_TRUE(QOR_PUBLIER_FICHIER(nom, "%!PS\n"));
@@ -397,12 +397,13 @@ TEST_F(Repertoire, ANameTheFileSystemTakesIsWrittenWhateverItsLength) {
   EXPECT_EQ(errno, ENAMETOOLONG);
 }
 
-// The run's sweep covers every folder the program writes into: the run
-// folder and its folders two levels down (a VTK folder, a drawing folder),
-// and any other folder a file was written into by this process, which is
-// also swept before its first temporary file. A folder three levels down,
-// one reached through a link, and fresh leftovers are not touched.
-TEST_F(Repertoire, TheRunsSweepCoversEveryFolderItWritesInto) {
+// The run's sweep covers the folders the program writes into: the run
+// folder, and every folder a file was written into by this process (a VTK
+// folder, a drawing folder, one outside the run folder), which is also
+// swept before its first temporary file. Their sub-folders, a folder not
+// written into, one reached through a link, and fresh leftovers are not
+// touched: they may be the user's or a run's at work.
+TEST_F(Repertoire, TheRunsSweepCoversTheFoldersItWritesInto) {
   const auto reste = [](const fs::path& f, bool vieux) {
     if (f.has_parent_path()) fs::create_directories(f.parent_path());
     std::ofstream(f) << "reste";
@@ -415,23 +416,27 @@ TEST_F(Repertoire, TheRunsSweepCoversEveryFolderItWritesInto) {
     fs::path f;
     bool vieux, balaye;
   } const cas[] = {
-      {"c.ps.qor-Ab12Cd", true, true},
-      {"t/feu00000001section00000001duree0030.00.vtp.qor-Xy34Zw", true, true},
-      {"out/dessins/c.ps.qor-Qr56St", true, true},
-      {"out/dessins/plus/c.ps.qor-Mn78Op", true, false},  // three levels down
-      {"out/c.ps.qor-Gh90Ij", false, false},              // fresh: may be a run's at work
-      {ailleurs / "c.ps.qor-Kl12Mn", true, true},         // written into below
-      {ailleurs / "sous/c.ps.qor-Kl34Mn", true, false},   // not written into
+      {"c.ps.~qorAb12Cd", true, true},                                            // run folder
+      {"c.ps.~qorGh90Ij", false, false},                                          // fresh: may be a run's at work
+      {"t/feu00000001section00000001duree0030.00.vtp.~qorXy34Zw", true, true},    // written into below
+      {"t/sous/c.ps.~qorMn78Op", true, false},                                    // below a folder written into
+      {"out/dessins/c.ps.~qorQr56St", true, false},                               // not written into
+      {ailleurs / "c.ps.~qorKl12Mn", true, true},                                 // written into below
+      {ailleurs / "sous/c.ps.~qorKl34Mn", true, false},                           // not written into
   };
   for (const Cas& c : cas) reste(c.f, c.vieux);
   fs::create_directory_symlink(ailleurs / "sous", "pont");
-  EXPECT_EQ(QOR_BALAYER_DOSSIERS_ECRITS(), 3);
-  EXPECT_TRUE(fs::exists(ailleurs / "c.ps.qor-Kl12Mn")) << "not yet written into";
-  // The first file written there sweeps its folder first.
-  ASSERT_TRUE(QOR_PUBLIER_FICHIER((ailleurs / "d.ps").string(), "%!PS\n"));
-  EXPECT_FALSE(fs::exists(ailleurs / "c.ps.qor-Kl12Mn"));
-  reste(ailleurs / "c.ps.qor-Kl12Mn", true);
   EXPECT_EQ(QOR_BALAYER_DOSSIERS_ECRITS(), 1);
+  EXPECT_TRUE(fs::exists(ailleurs / "c.ps.~qorKl12Mn")) << "not yet written into";
+  EXPECT_TRUE(fs::exists("t/feu00000001section00000001duree0030.00.vtp.~qorXy34Zw")) << "not yet written into";
+  // The first file written in a folder sweeps it first.
+  ASSERT_TRUE(QOR_PUBLIER_FICHIER((ailleurs / "d.ps").string(), "%!PS\n"));
+  ASSERT_TRUE(QOR_PUBLIER_FICHIER("t/feu.pvd", "<VTKFile/>\n"));
+  EXPECT_FALSE(fs::exists(ailleurs / "c.ps.~qorKl12Mn"));
+  EXPECT_FALSE(fs::exists("t/feu00000001section00000001duree0030.00.vtp.~qorXy34Zw"));
+  reste(ailleurs / "c.ps.~qorKl12Mn", true);
+  reste("t/feu00000001section00000001duree0030.00.vtp.~qorXy34Zw", true);
+  EXPECT_EQ(QOR_BALAYER_DOSSIERS_ECRITS(), 2);
   for (const Cas& c : cas) EXPECT_EQ(fs::exists(c.f), !c.balaye) << c.f;
   fs::remove_all(ailleurs);
 }
@@ -523,13 +528,14 @@ TEST_F(Repertoire, AbandonedTemporaryFilesAreSweptAndOnlyThey) {
     const char* nom;
     bool vieux, balaye;
   } const cas[] = {
-      {"projet.qoi.qor-Ab12Cd", true, true},    // a killed copy
-      {"qor.ps.qor-zZ9yY8", true, true},        // a killed publication
-      {"projet.qoi.qor-Xy34Zw", false, false},  // fresh: may be a run's at work
-      {"notes.qor-abc", true, false},           // not six characters
-      {"notes.qor-ab_cd1", true, false},        // not letters and digits
-      {".qor-Ab12Cd", true, false},             // no name before the mark
+      {"projet.qoi.~qorAb12Cd", true, true},    // a killed copy
+      {"qor.ps.~qorzZ9yY8", true, true},        // a killed publication
+      {"projet.qoi.~qorXy34Zw", false, false},  // fresh: may be a run's at work
+      {"notes.~qorabc", true, false},           // not six characters
+      {"notes.~qorab_cd1", true, false},        // not letters and digits
+      {".~qorAb12Cd", true, false},             // no name before the mark
       {"projet.qor-copie", true, false},        // the old fixed name of a copy
+      {"x.qor-abc123", true, false},            // a user's file, of a form temporary names once had
   };
   for (const Cas& c : cas) {
     std::ofstream(c.nom) << "reste";
@@ -538,12 +544,12 @@ TEST_F(Repertoire, AbandonedTemporaryFilesAreSweptAndOnlyThey) {
   // A link under the form, to an old file of the same form elsewhere; a
   // folder under the form; a leftover in a sub-folder.
   fs::create_directories("sous");
-  std::ofstream("sous/cible.qor-Qq11Ww") << "garde";
-  vieillir("sous/cible.qor-Qq11Ww");
-  fs::create_symlink("sous/cible.qor-Qq11Ww", "lien.qor-Rr22Tt");
-  vieillir("lien.qor-Rr22Tt");
-  fs::create_directories("dossier.qor-Ss33Uu");
-  vieillir("dossier.qor-Ss33Uu");
+  std::ofstream("sous/cible.~qorQq11Ww") << "garde";
+  vieillir("sous/cible.~qorQq11Ww");
+  fs::create_symlink("sous/cible.~qorQq11Ww", "lien.~qorRr22Tt");
+  vieillir("lien.~qorRr22Tt");
+  fs::create_directories("dossier.~qorSs33Uu");
+  vieillir("dossier.~qorSs33Uu");
   // A writer's file idle for two hours, its descriptor still open.
   std::string tenu;
   const int fd = QOR_CREER_FICHIER_PROVISOIRE("journal.lis", tenu);
@@ -552,9 +558,9 @@ TEST_F(Repertoire, AbandonedTemporaryFilesAreSweptAndOnlyThey) {
 
   EXPECT_EQ(QOR_BALAYER_PROVISOIRES(), 2);
   for (const Cas& c : cas) EXPECT_EQ(fs::exists(c.nom), !c.balaye) << c.nom;
-  EXPECT_TRUE(fs::is_symlink("lien.qor-Rr22Tt"));
-  EXPECT_EQ(LIRE("sous/cible.qor-Qq11Ww"), "garde");
-  EXPECT_TRUE(fs::is_directory("dossier.qor-Ss33Uu"));
+  EXPECT_TRUE(fs::is_symlink("lien.~qorRr22Tt"));
+  EXPECT_EQ(LIRE("sous/cible.~qorQq11Ww"), "garde");
+  EXPECT_TRUE(fs::is_directory("dossier.~qorSs33Uu"));
   EXPECT_TRUE(fs::exists(tenu)) << "held by its writer";
   // Its writer gone (closed, as a killed run's are), it is swept.
   ::close(fd);
@@ -573,7 +579,7 @@ TEST_F(Repertoire, APublicationOpenForHoursIsNotSwept) {
   VIDER();
   std::string provisoire;
   for (const auto& e : fs::directory_iterator("."))
-    if (e.path().filename().string().rfind("long.lis.qor-", 0) == 0) provisoire = e.path().filename().string();
+    if (e.path().filename().string().rfind("long.lis.~qor", 0) == 0) provisoire = e.path().filename().string();
   ASSERT_FALSE(provisoire.empty());
   const timespec t[2] = {{::time(nullptr) - 7200, 0}, {::time(nullptr) - 7200, 0}};
   ASSERT_EQ(::utimensat(AT_FDCWD, provisoire.c_str(), t, 0), 0);
