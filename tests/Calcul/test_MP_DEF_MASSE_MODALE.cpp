@@ -46,9 +46,10 @@ class Masses : public essai_calcul::ProgrammeCalcul {
   // Term (i, j) of a bar's entry; n = 6 in a plane frame, 12 in space.
   static double barre(const S::MASSE_P& s, int b, int entree, int i, int j, int n = 6) {
     std::vector<double> m(std::size_t(n * n));
-    std::vector<double> e(std::size_t(n / 3 * 2));
+    const int dim = n == 12 ? 3 : 2;  // eccentricity components of an end
+    std::vector<double> e(std::size_t(dim * 2));
     int ier = 0;
-    S::MP_MASSE_P_LIRE_PARAM_BAR_MP(s, b, entree, ier, n, m, n / 3, e);
+    S::MP_MASSE_P_LIRE_PARAM_BAR_MP(s, b, entree, ier, n, m, dim, e);
     return m[std::size_t((j - 1) * n + i - 1)];
   }
   static double noeud(const S::MASSE_P& s, int n, int i, int j) {

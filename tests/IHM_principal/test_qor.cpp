@@ -1221,7 +1221,9 @@ TEST_F(Programme, TheListingAndErrorFileFollowNoLink) {
   fs::permissions(dir_ / "run" / "d.lis", fs::perms(0600));
   fs::permissions(dir_ / "run" / "d.err", fs::perms(0640));
   const bool root = ::geteuid() == 0;
-  if (root) ASSERT_EQ(::mknod((dir_ / "run" / "nul").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+  if (root) {
+    ASSERT_EQ(::mknod((dir_ / "run" / "nul").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+  }
   DONNEES("run/a.qor", std::string("ERREUR 'c.err'\nLISTING 'c.lis'\n") + CADRE +
                            "LISTER NOEUD\nERREUR 'd.err'\nLISTING 'd.lis'\nLISTER NOEUD\nNOEUD\n9 1. 1.\n"
                            "SYSTEME 'ls > vu.txt'\n" +
@@ -1244,7 +1246,9 @@ TEST_F(Programme, TheListingAndErrorFileFollowNoLink) {
   // Seen from the session: the listing was being written beside its name.
   const std::string vu = LIRE(dir_ / "run" / "vu.txt");
   EXPECT_NE(vu.find("d.lis.~qor"), std::string::npos) << vu;
-  if (root) EXPECT_EQ(fs::symlink_status(dir_ / "run" / "nul").type(), fs::file_type::character);
+  if (root) {
+    EXPECT_EQ(fs::symlink_status(dir_ / "run" / "nul").type(), fs::file_type::character);
+  }
   for (const auto& e : fs::directory_iterator(dir_ / "run"))
     EXPECT_EQ(e.path().filename().string().find(".~qor"), std::string::npos) << e.path();
 }

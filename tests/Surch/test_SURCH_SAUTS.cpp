@@ -567,7 +567,9 @@ TEST_F(Sauts, SpanAgainstItsBarsAndItsTwinReachBothSidesOfEveryJump) {
       std::string console;
       ASSERT_EQ(EXECUTER(d, b, console), 0) << console.substr(console.size() > 3000 ? console.size() - 3000 : 0);
       EXPECT_EQ(console.find(" erreur :"), std::string::npos) << console;
-      if (*moteur) EXPECT_NE(console.find("-- calcul par le moteur de trafic --"), std::string::npos);
+      if (*moteur) {
+        EXPECT_NE(console.find("-- calcul par le moteur de trafic --"), std::string::npos);
+      }
       for (const Valeur& v : attendus) {
         SCOPED_TRACE(::testing::Message() << "case " << v.cas << " bar " << v.barre << " at " << v.x);
         const std::string x = "X" + std::to_string(v.cas);
