@@ -36,7 +36,7 @@ void OUVRIR(DS1_SEANCE::Seance& seance) {
   if (e != 0 || w != 1) std::abort();
   std::ifstream f(std::string(QOR_SOURCE_DIR) + "/share/qor.par.dessin");
   int statut = 0;
-  DS1_LEC_FICHPARAM_MOD::DS1_LECTURE_PARAMDESSIN(seance, f, statut);
+  DS1_LEC_FICHPARAM_MOD::DS1_LECTURE_PARAMDESSIN(seance.parametres, f, statut);
   if (statut != 0) std::abort();
   seance.postes.DS1_PRM_IDEV = 1;
   seance.postes.DS1_PRM_IPOSTE[0] = w;

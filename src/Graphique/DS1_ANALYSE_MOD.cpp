@@ -468,7 +468,7 @@ bool BANDES(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, Disposition
   if (KEY == 1 && dedans && echo) {
     ENVOYER(seance, true, true, "", KA, CAR);
     bool menu = true, clavier = true;
-    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
+    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 1, menu, clavier);
     return true;
   }
   if (KEY == 1 && messages && T.DS1_TMD_NBMSG > 0 && (fleche || dedans)) {

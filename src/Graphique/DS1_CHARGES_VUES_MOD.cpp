@@ -42,34 +42,34 @@ class SortieVues : public DS1_SORTIE_DESSIN {
   SortieVues(DS1_SEANCE::Seance& seance, VUES::VueV VB, VUES::VueK KB) : seance_(seance), VB_(VB), KB_(KB) {}
   double RAPPORT_X() override {
     double rx = 0, ry = 0;
-    DS1_CALCULCOORDECRANUSER(seance_, rx, ry);
+    DS1_CALCULCOORDECRANUSER(seance_.vue, seance_.postes, rx, ry);
     return rx;
   }
   void PROJETER(int ITYPE, const double* p, bool zoom, double& x, double& y) override {
     double coeff = 1;
-    A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(seance_, zoom ? 1 : 0, ITYPE, seance_.vue.DS1_AXE_X_DESSIN,
+    A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(seance_.vue, zoom ? 1 : 0, ITYPE, seance_.vue.DS1_AXE_X_DESSIN,
                                              seance_.vue.DS1_AXE_Y_DESSIN, 1, p, &x, &y, coeff);
   }
-  void ELARGIR_EXTREMA(double x, double y) override { DS1_X2_MOD::DS1_X2_ELARGIR_EXTREMA(seance_, x, x, y, y); }
+  void ELARGIR_EXTREMA(double x, double y) override { DS1_X2_MOD::DS1_X2_ELARGIR_EXTREMA(seance_.etendue, x, x, y, y); }
   void POLYLIGNE(int n, const double* x, const double* y) override { A::DS1_X2_ECRITURE_POLYGONE(n, x, y); }
   void MARQUES(int n, const double* x, const double* y) override { A::DS1_X2_ECRITUREPOLYMARQUE(n, x, y); }
   void TEXTE(double x, double y, std::string_view t) override {
-    A::DS1_X2_ECRITURECHAINECARACT(seance_, x, y, t, int(t.size()));
+    A::DS1_X2_ECRITURECHAINECARACT(seance_.postes, x, y, t, int(t.size()));
   }
-  void COULEUR_TRAIT(int c, int type) override { A::DS1_X2_FIXERCOULEURTYPETRAIT(seance_, c, type); }
+  void COULEUR_TRAIT(int c, int type) override { A::DS1_X2_FIXERCOULEURTYPETRAIT(seance_.postes, seance_.parametres, c, type); }
   void ATTRIBUTS_MARQUE(double taille, int type, int c) override {
-    A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance_, taille, type, c);
+    A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance_.vue, seance_.postes, taille, type, c);
   }
   void COULEUR_TEXTE(int c) override {
     double w = 0, h = 0;
-    A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance_, 1, larg_, haut_, c, w, h);
+    A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance_.vue, seance_.postes, 1, larg_, haut_, c, w, h);
   }
   void ZONE_VERS_UTILISATEUR(const double* b, double& x0, double& y0, double& x1, double& y1) override {
-    DS1_TRANSFORMCOORDECRANUSER(seance_, b, x0, y0, x1, y1);
+    DS1_TRANSFORMCOORDECRANUSER(seance_.vue, seance_.postes, b, x0, y0, x1, y1);
   }
   int PREMIER_SEGMENT_DANS_BOITE(int n, const double* x, const double* y, const double* b) override {
     int k = 0;
-    DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(seance_, 0, n, x, y, b, k);
+    DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(seance_.vue, seance_.postes, 0, n, x, y, b, k);
     return k;
   }
   double COEFFICIENT_ECHELLE(double vmax, double longueur) override {
@@ -79,7 +79,7 @@ class SortieVues : public DS1_SORTIE_DESSIN {
   }
   void FIXER_FENETRE() override {
     if (seance_.vue.DS1_CADRAGE_FAIT) {
-      A::DS1_X2_FIXERFENETREUSER(seance_);
+      A::DS1_X2_FIXERFENETREUSER(seance_.vue);
       return;
     }
     int nt = 0;
@@ -90,7 +90,7 @@ class SortieVues : public DS1_SORTIE_DESSIN {
   void ATTRIBUTS_TEXTE_CHARGES(int c, double& w, double& h) override {
     larg_ = 0.7 * seance_.vue.DS1_CAD_XCAR[JEU(seance_)];
     haut_ = 0.7 * seance_.vue.DS1_CAD_YCAR[JEU(seance_)];
-    A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance_, 1, larg_, haut_, c, w, h);
+    A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance_.vue, seance_.postes, 1, larg_, haut_, c, w, h);
   }
   // Character size (centimetres) of the following texts.
   void TAILLE_TEXTE(double larg, double haut) { larg_ = larg, haut_ = haut; }
@@ -129,16 +129,16 @@ struct CablesVues {
     ctx.TABLE = table;
     ctx.BOITES = boites;
     int flag = 0;
-    DS1_MODEVISUALISATIONSELECTIONS(seance, 0, flag);
+    DS1_MODEVISUALISATIONSELECTIONS(seance.vue, 0, flag);
     ctx.SELECTIONS = flag != 0;
     // The window, then the character size of the table's cable count.
     sortie.FIXER_FENETRE();
     ctx.FEN_XMIN = seance.vue.DS1_XUSER_MIN, ctx.FEN_XMAX = seance.vue.DS1_XUSER_MAX;
     ctx.FEN_YMIN = seance.vue.DS1_YUSER_MIN, ctx.FEN_YMAX = seance.vue.DS1_YUSER_MAX;
     double xc = 0, yc = 0;
-    A::DS1_X2_CALCULTAILLECARACT(seance, seance.vue.DS1_JEU_PARAMETRES, n, xc, yc);
+    A::DS1_X2_CALCULTAILLECARACT(seance.parametres, seance.vue.DS1_JEU_PARAMETRES, n, xc, yc);
     sortie.TAILLE_TEXTE(xc, yc);
-    A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 1, xc, yc, 1, ctx.W, ctx.H);
+    A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance.vue, seance.postes, 1, xc, yc, 1, ctx.W, ctx.H);
     ctx.TAILLE_MARQUE = seance.parametres.DS1_MRQ_XTLNED[JEU(seance)];
     ctx.TYPE_MARQUE = seance.parametres.DS1_MRQ_IMQNED[JEU(seance)];
   }

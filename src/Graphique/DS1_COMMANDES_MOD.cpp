@@ -164,7 +164,7 @@ void CMD_VUE(Ligne& l) {
                                          l.seance.vue.DS1_VECTEUR_VUE[1], l.seance.vue.DS1_VECTEUR_VUE[2],
                                          l.seance.vue.DS1_AXE_X_DESSIN, l.seance.vue.DS1_AXE_Y_DESSIN);
   DS1_INITIALISATION_BOITECABLES(l.seance, l.VB);
-  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(l.seance);
+  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(l.seance.etendue);
   DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(l.seance, 0, l.CAR, l.VB, l.KB);
   l.seance.vue.DS1_CADRAGE_FAIT = false;
   LOC_REDESSIN(l.seance, 0, 0, {}, l.CAR, l.VB, l.KB);
@@ -229,7 +229,7 @@ void CMD_EFFACER(Ligne& l) {
       return;
     }
   }
-  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(l.seance);
+  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(l.seance.etendue);
   DS1_EFFACER_REDESSINER(l.seance, l.CAR, l.VB, l.KB);
 }
 
@@ -273,7 +273,7 @@ void CMD_REFERENCE(Ligne& l) {
     l.seance.cadre.DS1_Y_REPERE = x[1];
   }
   l.seance.cadre.DS1_REPERE_VISIBLE = true;
-  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(l.seance);
+  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(l.seance.etendue);
   DS1_EFFACER_REDESSINER(l.seance, l.CAR, l.VB, l.KB);
 }
 
@@ -405,7 +405,7 @@ Issue LOC_ZOOM_POINT(Ligne& l) {
       if (x.size() > 2) l.seance.vue.DS1_ZOOM_YC = x[2];
     }
     if (l.seance.vue.DS1_CADRAGE_FAIT)
-      A::DS1_X2_CALCULCOORDUSER_ZOOM(l.seance, l.seance.vue.DS1_ZOOM_XC, l.seance.vue.DS1_ZOOM_YC,
+      A::DS1_X2_CALCULCOORDUSER_ZOOM(l.seance.vue, l.seance.vue.DS1_ZOOM_XC, l.seance.vue.DS1_ZOOM_YC,
                                      l.seance.vue.DS1_ZOOM_FACTEUR);
     else
       l.seance.vue.DS1_ZOOM_APPLIQUE = false;
@@ -419,7 +419,7 @@ Issue LOC_ZOOM_GEOMETRIE(Ligne& l) {
   if (!l.fin()) return Issue::ERREUR;
   if (l.seance.vue.DS1_CADRAGE_FAIT) {
     l.seance.vue.DS1_CADRAGE_FAIT = false;
-    DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(l.seance);
+    DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(l.seance.etendue);
     int nt = 0;
     double xt = 0;
     DS1_GESTION_DESSIN_STRUCTURE(l.seance, -1, 0, 0, nullptr, true, nullptr, nt, &xt, l.VB, l.KB);
@@ -450,7 +450,7 @@ Issue LOC_ZOOM_AXE(Ligne& l) {
   }
   if (l.seance.vue.DS1_CADRAGE_FAIT) {
     DS1_CALCULCOORDUSER_FCTZOOMXY(l.seance, item == MOT_ISO ? 0 : 1, rapport, l.VB);
-    A::DS1_X2_CALCULCOORDUSER_ZOOM(l.seance, l.seance.vue.DS1_ZOOM_XC, l.seance.vue.DS1_ZOOM_YC,
+    A::DS1_X2_CALCULCOORDUSER_ZOOM(l.seance.vue, l.seance.vue.DS1_ZOOM_XC, l.seance.vue.DS1_ZOOM_YC,
                                    l.seance.vue.DS1_ZOOM_FACTEUR);
   } else {
     l.seance.vue.DS1_ZOOM_APPLIQUE = false;
@@ -640,7 +640,7 @@ void LOC_SELECTER_DEBUT(Ligne& l) {
   if (!l.fin()) return l.erreur(1070, 2);
   l.terminer();
   int oui = 1;
-  DS1_MODEVISUALISATIONSELECTIONS(l.seance, 1, oui);
+  DS1_MODEVISUALISATIONSELECTIONS(l.seance.vue, 1, oui);
   LOC_REDESSIN(l.seance, 0, 0, {}, l.CAR, l.VB, l.KB);
 }
 
@@ -653,9 +653,9 @@ void LOC_SELECTER_FIN(Ligne& l, bool visu, bool& effet, bool& ajout) {
   l.terminer();
   if (!visu) return;
   int non = 0, statut = 0;
-  DS1_MODEVISUALISATIONSELECTIONS(l.seance, 1, non);
+  DS1_MODEVISUALISATIONSELECTIONS(l.seance.vue, 1, non);
   B::DS1_X2B_INIT_FORMAT_DESSIN(l.seance, effet ? 2 : 3, l.VB, l.KB, statut);
-  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(l.seance);
+  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(l.seance.etendue);
   DS1_EFFACER_REDESSINER(l.seance, l.CAR, l.VB, l.KB);
 }
 
@@ -714,7 +714,7 @@ bool LOC_LIRE_GROUPES(Ligne& l, int signe, bool& effet, bool& ajout, std::vector
 void CMD_SELECTER(Ligne& l) {
   const int signe = l.e.code == MOT_SELECTER ? 1 : -1;
   int drapeau = 0;
-  DS1_MODEVISUALISATIONSELECTIONS(l.seance, 0, drapeau);
+  DS1_MODEVISUALISATIONSELECTIONS(l.seance.vue, 0, drapeau);
   const bool visu = (drapeau & 1) != 0;
   if (!l.suivant()) return;
   bool effet = false, ajout = false;
@@ -731,7 +731,7 @@ void CMD_SELECTER(Ligne& l) {
   for (const Groupe& g : groupes) LOC_APPLIQUER(g, signe, ajout, effet, visu, change, l);
   if (!visu && effet) {
     if (change) B::DS1_X2B_INIT_FORMAT_DESSIN(l.seance, 2, l.VB, l.KB, statut);
-    DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(l.seance);
+    DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(l.seance.etendue);
     DS1_EFFACER_REDESSINER(l.seance, l.CAR, l.VB, l.KB);
   }
 }
@@ -820,7 +820,7 @@ void CMD_CHERCHE(Ligne& l) {
     return;
   }
   int drapeau = 0;
-  DS1_MODEVISUALISATIONSELECTIONS(l.seance, 0, drapeau);
+  DS1_MODEVISUALISATIONSELECTIONS(l.seance.vue, 0, drapeau);
   if (type == 21 || type == 22 || type == 23 || type == 6) {
     DS1_ECRITUREMSGLIGNEBLEUE_TYPOBJET(type, num, l.VB, l.KB);
     int statut = 0;

@@ -21,7 +21,7 @@ void DS1_RECHERCHEPOINTS_SURCOURBE_ECRITURE(DS1_SEANCE::Seance& seance, int kind
   for (std::int32_t i = seance.format.DS1_FMT_DEBUT; i != 0; i = std::int32_t(VB(i + 1))) {
     if (int(VB(i)) != B::ENR_VALEUR_POINT || int(VB(i + 4)) != rang) continue;
     int point = int(VB(i + 5));
-    const int c = DS1_X2A_MOD::DR1_ICOUL_CADRE(seance);
+    const int c = DS1_X2A_MOD::DR1_ICOUL_CADRE(seance.parametres);
     if (kind == 0)
       DS1_RAPPELS_MOD::DS1_DESSINDEFORMEE(seance, 3, c, ncomp, coef, iv1, ik, iv2, zero.data(), point, VB, KB);
     else
@@ -89,6 +89,6 @@ void DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(DS1_SEANCE::Seance& seance, doubl
   // The drawing zone of the output being drawn (a file has its own): the
   // largest value measures taille centimetres there.
   double rx = 0, ry = 0;
-  DS1_CALCULCOORDECRANUSER(seance, rx, ry);
+  DS1_CALCULCOORDECRANUSER(seance.vue, seance.postes, rx, ry);
   coef = rx != 0 ? rx * taille / vmax / 100 : 0.01;
 }

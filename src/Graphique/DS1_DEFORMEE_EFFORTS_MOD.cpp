@@ -161,7 +161,7 @@ void LOC_FENETRE(DS1_SEANCE::Seance& seance, VUES::VueV VB, VUES::VueK KB) {
     double xt = 0;
     DS1_GESTION_DESSIN_STRUCTURE(seance, -1, 0, 0, nullptr, false, nullptr, nt, &xt, VB, KB);
   } else {
-    A::DS1_X2_FIXERFENETREUSER(seance);
+    A::DS1_X2_FIXERFENETREUSER(seance.vue);
   }
 }
 
@@ -170,14 +170,14 @@ std::size_t LOC_JEU(DS1_SEANCE::Seance& seance) { return seance.vue.DS1_JEU_PARA
 
 void LOC_MARQUES(DS1_SEANCE::Seance& seance, int couleur) {
   const std::size_t j = LOC_JEU(seance);
-  A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance, seance.parametres.DS1_MRQ_XTLNED[j],
+  A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance.vue, seance.postes, seance.parametres.DS1_MRQ_XTLNED[j],
                                          seance.parametres.DS1_MRQ_IMQNED[j], couleur);
 }
 
 void LOC_ELARGIR(DS1_SEANCE::Seance& seance, std::size_t n, const double* x, const double* y) {
   double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
   A::DS1_X2_RECHERCHEEXTREMADESSIN(int(n), x, y, x0, x1, y0, y1);
-  DS1_X2_MOD::DS1_X2_ELARGIR_EXTREMA(seance, x0, x1, y0, y1);
+  DS1_X2_MOD::DS1_X2_ELARGIR_EXTREMA(seance.etendue, x0, x1, y0, y1);
 }
 
 // The node's coordinates into an end (3 reals, the third 0 in the plane).
@@ -218,7 +218,7 @@ void LOC_ECHO_DEFORMEE(DS1_SEANCE::Seance& seance, const PolyligneBarre& p, int 
   const std::size_t n = tous.size() / std::size_t(p.ncomp);
   std::vector<double> x(n), y(n);
   double rapport = 0;
-  A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(seance, 1, type_proj, seance.vue.DS1_AXE_X_DESSIN,
+  A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(seance.vue, 1, type_proj, seance.vue.DS1_AXE_X_DESSIN,
                                            seance.vue.DS1_AXE_Y_DESSIN, std::int32_t(n), tous.data(), x.data(),
                                            y.data(), rapport);
   auto& t = seance.courbes.DS1_SVH_SVECHO;
@@ -286,7 +286,7 @@ void LOC_POINTS_RSBR(VUES::VueV VB, std::int32_t RSBR, std::int32_t l0, std::int
 // plane into x, y.
 void LOC_PROJETER(DS1_SEANCE::Seance& seance, int type_proj, int n, const double* pts, double* x, double* y) {
   double rapport = 0;
-  A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(seance, 1, type_proj, seance.vue.DS1_AXE_X_DESSIN,
+  A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(seance.vue, 1, type_proj, seance.vue.DS1_AXE_X_DESSIN,
                                            seance.vue.DS1_AXE_Y_DESSIN, n, pts, x, y, rapport);
 }
 
@@ -295,14 +295,14 @@ void LOC_PROJETER(DS1_SEANCE::Seance& seance, int type_proj, int n, const double
 void LOC_DEBUT_MODE(DS1_SEANCE::Seance& seance, int mode, int couleur, int& point) {
   if (mode == MODE_MARQUES) LOC_MARQUES(seance, couleur);
   if (mode == MODE_PIQUER) point = 0;
-  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, couleur, 1);
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance.postes, seance.parametres, couleur, 1);
 }
 
 // The 1-based segment of the n-point polygon (x, y) that the box meets, 0
 // none.
 int LOC_SEGMENT_PIQUE(DS1_SEANCE::Seance& seance, int n, const double* x, const double* y, const double* boite) {
   int s = 0;
-  DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(seance, 1, n, x, y, boite, s);
+  DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(seance.vue, seance.postes, 1, n, x, y, boite, s);
   return s;
 }
 
@@ -311,10 +311,10 @@ int LOC_SEGMENT_PIQUE(DS1_SEANCE::Seance& seance, int n, const double* x, const 
 // character's width lu and height h (user units).
 void LOC_MARQUE_VALEUR(DS1_SEANCE::Seance& seance, double x, double y, double echelle, double& lu, double& h) {
   const std::size_t jeu = LOC_JEU(seance);
-  const int texte = A::DR1_ICOUL_CADRE(seance);
+  const int texte = A::DR1_ICOUL_CADRE(seance.parametres);
   LOC_MARQUES(seance, texte);
   A::DS1_X2_ECRITUREPOLYMARQUE(1, &x, &y);
-  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 1, echelle * seance.vue.DS1_CAD_XCAR[jeu],
+  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance.vue, seance.postes, 1, echelle * seance.vue.DS1_CAD_XCAR[jeu],
                                          echelle * seance.vue.DS1_CAD_YCAR[jeu], texte, lu, h);
 }
 
@@ -412,7 +412,7 @@ void LOC_VALEURS_DEFORMEE(DS1_SEANCE::Seance& seance, int type_pb, const Polylig
     t.resize(13, ' ');
     QOR_TRANSFORM_REEL_CHAINCAR(2, v, 10, &t[3]);
     // Left of the point: the node's number goes to its right.
-    A::DS1_X2_ECRITURECHAINECARACT(seance, x - 14 * lu, yt, t, 13);
+    A::DS1_X2_ECRITURECHAINECARACT(seance.postes, x - 14 * lu, yt, t, 13);
   };
   const double dh = 1.8f * h;
   if (type_pb == QOR_TYPE_PB::PB_PLAN) {
@@ -530,7 +530,7 @@ void LOC_VALEUR_EFFORT(DS1_SEANCE::Seance& seance, int k, double v, double x, do
   // point, the second's below, so that an envelope's two values at one point
   // stand apart.
   const double dy = k == 2 ? -1.3 * h : 0.3 * h;
-  A::DS1_X2_ECRITURECHAINECARACT(seance, x - 9 * lu, y + dy, t, 8);
+  A::DS1_X2_ECRITURECHAINECARACT(seance.postes, x - 9 * lu, y + dy, t, 8);
 }
 
 // The mode's work on each curve of bar b's diagram, its value points pts

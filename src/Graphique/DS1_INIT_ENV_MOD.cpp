@@ -40,14 +40,14 @@ const double C11 = double(1.1f), C22 = double(2.2f);
 
 bool MODE_MENUS(DS1_SEANCE::Seance& seance) {
   bool menu = false, clavier = false;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 0, menu, clavier);
   return menu;
 }
 
 // Erases the graphics screen (its frame drawn again), clears the zoom undo
 // table and redraws the stored picture (none without a computation zone).
 void REDESSINER(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
-  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(seance);
+  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(seance.etendue);
   DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(seance, 0, CAR, VB, KB);
   if (seance.services.vider_zooms) seance.services.vider_zooms(seance);
   if (KB.taille() > 0) {
@@ -97,7 +97,7 @@ bool LIRE_LIGNE_ECHO(DS1_SEANCE::Seance& seance, std::string& ligne) {
   DS1_SAISIE_TOUCHE(touche);
   if (statut == 1 && touche != 25) {
     ligne = texte.substr(0, std::size_t(std::clamp(lg, 0, int(texte.size()))));
-    DS1_REMPLITAB_LASTCMD::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance, 1, ligne);
+    DS1_REMPLITAB_LASTCMD::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance.historique, 1, ligne);
     return true;
   }
   if (touche < 0 && !I::GKSC_AFFICHAGE0()) {
@@ -107,9 +107,9 @@ bool LIRE_LIGNE_ECHO(DS1_SEANCE::Seance& seance, std::string& ligne) {
   }
   ligne = "souris";
   int s = 0;
-  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 1, s);
+  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 1, s);
   bool menu = true, clavier = false;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 1, menu, clavier);
   return true;
 }
 
@@ -143,7 +143,7 @@ void DS1_INIT_MENUINTERACTIFS(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, 
   if (!MODE_MENUS(seance)) return;
   seance.souris.DS1_SRS_RECHERCHE = false;
   double h1 = 0, h2 = 0;
-  DS1_OUTILS_MOD::DS1_RAPPELHAUTEURPOLICE(seance, h1, h2);
+  DS1_OUTILS_MOD::DS1_RAPPELHAUTEURPOLICE(seance.parametres, h1, h2);
   I::BEK_FX_HAUTEUR_TEXTE0(h1);
   double W = 0, H = 0;
   int lt = 0, ht = 0;
@@ -222,7 +222,7 @@ void DS1_CALCULZONEAFFICHAGEMENU(DS1_SEANCE::Seance& seance, int mode, double x,
                                  double hauteur, int ncompte, int n, std::span<const std::string> articles, int& choix,
                                  int& statut) {
   const double W = seance.fenetre.DS1_ENV_LARGEUR, H = seance.fenetre.DS1_ENV_HAUTEUR;
-  DS1_OUTILS_MOD::DS1_FX_TEXTE_MENUS(seance);
+  DS1_OUTILS_MOD::DS1_FX_TEXTE_MENUS(seance.parametres);
   BEK_INP_MOD::BEK_FX_MODE_SAISIE_MENU(mode);
   double w = largeur, h = hauteur;
   if (w == 0 || h == 0) {
@@ -265,7 +265,7 @@ void DS1_CALCULZONEAFFICHAGEMENU(DS1_SEANCE::Seance& seance, int mode, double x,
   x0 = std::max(x0, 0.0);
   I::BEK_FX_ZONE_ECHO_MENU0(x0, x1, y0, y1);
   I::BEK_SAISIR_MENU0(articles, n, choix, statut);
-  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 1, statut);
+  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 1, statut);
   I::BEK_FX_POLICE_TEXTE0(3, 2);
 }
 
@@ -318,7 +318,7 @@ bool DS1_LECTURE_LIGNE_FENETRE(DS1_SEANCE::Seance& seance, std::string& ligne) {
     return false;
   }
   bool menu = false, clavier = false;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 0, menu, clavier);
   if (menu && !clavier) {
     ligne = "souris";
     return true;
@@ -334,7 +334,7 @@ bool DS1_LECTURE_LIGNE_FENETRE(DS1_SEANCE::Seance& seance, std::string& ligne) {
     return false;
   }
   ligne = texte.substr(0, std::size_t(std::max(lg, 0)));
-  DS1_REMPLITAB_LASTCMD::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance, 1, ligne);
+  DS1_REMPLITAB_LASTCMD::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance.historique, 1, ligne);
   return true;
 }
 

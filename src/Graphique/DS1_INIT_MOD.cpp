@@ -44,24 +44,24 @@ void DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(DS1_SEANCE::Seance& seance, bool empiler,
   bool fenetre = false;
   if (empiler) {
     bool menu = false, clavier = false;
-    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menu, clavier);
+    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 0, menu, clavier);
     fenetre = DEC_LECTEUR_MOD::DEC_LECTURE_CONSOLE();
     clavier = !fenetre;
-    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
+    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 1, menu, clavier);
   }
   QOR_ACTIVATION_ECRITURE_PROMPT(false);
   if (ouvrir) {
     seance.postes.DS1_PRM_IDEV = 1;
     int ligne = 0, statut = 0;
     if (DS1_OUVRIR_COUCHE())
-      P::DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(seance, 1, seance.postes.DS1_IPLT[0], ligne, statut);
+      P::DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(seance.postes, 1, seance.postes.DS1_IPLT[0], ligne, statut);
     else
       statut = 1;
     if (statut != 0) {
       // Never an open drawing mode on a dead workstation: the layer goes
       // too, and the next opening starts afresh.
       if (DS1_COUCHE_OUVERTE()) {
-        P::DS1_FERMER_POSTE_ECRAN(seance);
+        P::DS1_FERMER_POSTE_ECRAN(seance.postes);
         BEK_TRNS_MOD::BEK_FERMER_BEK();
       }
       QORERR_MOD::QORERR_SIGNALER(1063, 3);
@@ -92,7 +92,7 @@ void DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(DS1_SEANCE::Seance& seance, bool empiler,
 
 void DS1_FIN_MODE_GRAPHIQUE(DS1_SEANCE::Seance& seance) {
   DS1_INIT_ENV_MOD::DS1_FIXER_MODE_OUVERT(seance, false);
-  P::DS1_FERMER_POSTE_ECRAN(seance);
+  P::DS1_FERMER_POSTE_ECRAN(seance.postes);
   if (DS1_COUCHE_OUVERTE()) BEK_TRNS_MOD::BEK_FERMER_BEK();
 }
 

@@ -58,7 +58,7 @@ void DS1_CALCULZONEAFFICHAGESAISIETEXTE(DS1_SEANCE::Seance& seance, int placemen
   statut = 0;
   seance.relais.texte(invite.substr(0, std::size_t(std::clamp(lg_invite, 0, int(invite.size())))), lg_max, texte, lg,
                       statut);
-  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 1, statut);
+  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 1, statut);
 }
 
 namespace {
@@ -114,7 +114,7 @@ void relais_etat_dessin(Relais& r) {
   r.legende_affichee = [](const DS1_SEANCE::Seance& seance) { return seance.cadre.DS1_LEGENDE_VISIBLE; };
   r.zone_dessin = [](DS1_SEANCE::Seance& seance, double& x0, double& x1, double& y0, double& y1) {
     namespace A = DS1_X2A_MOD;
-    const auto s = std::size_t(std::clamp(A::DS1_SORTIE(seance), 1, 2) - 1);
+    const auto s = std::size_t(std::clamp(A::DS1_SORTIE(seance.postes), 1, 2) - 1);
     x0 = seance.vue.DSC_XC0[s];
     x1 = seance.vue.DSC_XC1[s];
     y0 = seance.vue.DSC_YC0[s];

@@ -274,12 +274,12 @@ void DS1_DESSINDONNEESDEJAPROJETEES(DS1_SEANCE::Seance& seance, int ioptdes, con
   }
   if (ioptdes == COLLECTER) nobrch = 0;
   const std::size_t j = std::size_t(std::clamp(seance.vue.DS1_JEU_PARAMETRES, 1, 2) - 1);
-  A::DS1_X2_CALCULTAILLECARACT(seance, int(j + 1), seance.etendue.DS1_NB_POINTS_DESSIN, seance.vue.DS1_CAD_XCAR[j],
+  A::DS1_X2_CALCULTAILLECARACT(seance.parametres, int(j + 1), seance.etendue.DS1_NB_POINTS_DESSIN, seance.vue.DS1_CAD_XCAR[j],
                                seance.vue.DS1_CAD_YCAR[j]);
   int visu = 0;
-  DS1_MODEVISUALISATIONSELECTIONS(seance, 0, visu);
+  DS1_MODEVISUALISATIONSELECTIONS(seance.vue, 0, visu);
   if (ioptdes == REDESSIN) {
-    DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(seance);
+    DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(seance.etendue);
     int statut = 0;
     if (visu & 1) B::DS1_X2B_INIT_FORMAT_DESSIN(seance, 2, VB, KB, statut);
     DS1_INIT_LECTURE_OBJETSELECT(seance, 0, w.sel_type, w.sel_num);
@@ -341,7 +341,7 @@ void DS1_CADRER_SUR_DESSIN(DS1_SEANCE::Seance& seance, std::string_view quoi, CA
     if (!quoi.empty()) QORERR_MOD::QORERR_SIGNALER(2360, 0, 0, quoi);
     return;
   }
-  if (A::DS1_SORTIE(seance) != 1) return;
+  if (A::DS1_SORTIE(seance.postes) != 1) return;
   int statut = 0;
   DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(
       seance, 0, seance.etendue.DS1_XMIN_DESSIN, seance.etendue.DS1_XMAX_DESSIN, seance.etendue.DS1_YMIN_DESSIN,

@@ -87,16 +87,16 @@ void DS1_SAISESOURIS(DS1_SEANCE::Seance& seance, int type_echo, int mode, double
 
 void DS1_SAISIECOORDSOURIS(DS1_SEANCE::Seance& seance, double& X, double& Y, int& KEY, VUES::VueV VA, VUES::VueK KA) {
   int s = 0, statut = 0;
-  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 0, s);
+  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 0, s);
   if (s == 1 || s == -1) {
     s = -1;
-    DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 1, s);
+    DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 1, s);
     DS1_SAISESOURIS(seance, E::ECHO_POINT, E::MODE_POINT, X, Y, KEY, statut);
   } else if (s == 0) {
     // The click that ended the window's text prompt, taken at once; one in
     // the drawing zone is never a pick: the next click is awaited.
     s = -1;
-    DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 1, s);
+    DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 1, s);
     DS1_SAISESOURIS(seance, -90, E::MODE_POINT, X, Y, KEY, statut);
     if (!seance.souris.DS1_SRS_FINIE && ((X == 0 && Y == 0) || DANS_LE_DESSIN(seance, X, Y)))
       DS1_SAISESOURIS(seance, E::ECHO_POINT, E::MODE_POINT, X, Y, KEY, statut);

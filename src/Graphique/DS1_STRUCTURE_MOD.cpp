@@ -145,13 +145,13 @@ bool LOC_PROJETER_BARRE(DS1_SEANCE::Seance& seance, int type, std::int32_t i, Pr
   for (int j = 0; j < 2 && ok; ++j) {
     Point pt{};
     ok = LOC_COORD(f[std::size_t(j)], pt, VB, KB);
-    A::DS1_X2_PROJETER_POINT(seance, type, pt.data(), xd[std::size_t(j)], yd[std::size_t(j)]);
+    A::DS1_X2_PROJETER_POINT(seance.vue, type, pt.data(), xd[std::size_t(j)], yd[std::size_t(j)]);
     if ((j == 0 ? e.ok1 : e.ok2) == 1) {
       const Point& ex = j == 0 ? e.e1 : e.e2;
       p.xe0.push_back(xd[std::size_t(j)]);
       p.ye0.push_back(yd[std::size_t(j)]);
       for (int c = 0; c < M::MDL_NB_COORD; ++c) pt[std::size_t(c)] += ex[std::size_t(c)];
-      A::DS1_X2_PROJETER_POINT(seance, type, pt.data(), xd[std::size_t(j)], yd[std::size_t(j)]);
+      A::DS1_X2_PROJETER_POINT(seance.vue, type, pt.data(), xd[std::size_t(j)], yd[std::size_t(j)]);
       p.xe1.push_back(xd[std::size_t(j)]);
       p.ye1.push_back(yd[std::size_t(j)]);
     }
@@ -179,7 +179,7 @@ bool LOC_PROJETER_MARQUES(DS1_SEANCE::Seance& seance, const Marques& mq, Project
   for (std::int32_t n = 1; n <= mq.nn; ++n) {
     if (mq.mn[std::size_t(n)] == 0 || !LOC_COORD(n, x0, VB, KB)) continue;
     double xd = 0, yd = 0;
-    A::DS1_X2_PROJETER_POINT(seance, type, x0.data(), xd, yd);
+    A::DS1_X2_PROJETER_POINT(seance.vue, type, x0.data(), xd, yd);
     p.noeuds.push_back(n);
     p.xn.push_back(xd);
     p.yn.push_back(yd);
@@ -190,7 +190,7 @@ bool LOC_PROJETER_MARQUES(DS1_SEANCE::Seance& seance, const Marques& mq, Project
     const std::int32_t n = B::NOEUD_APPUI(seance, KB, s);
     if (!mq.ma[std::size_t(s)] || n <= 0 || mq.mn[std::size_t(n)] == 0 || !LOC_COORD(n, x0, VB, KB)) continue;
     double xd = 0, yd = 0;
-    A::DS1_X2_PROJETER_POINT(seance, type, x0.data(), xd, yd);
+    A::DS1_X2_PROJETER_POINT(seance.vue, type, x0.data(), xd, yd);
     p.appuis.push_back(s);
     p.xs.push_back(xd);
     p.ys.push_back(yd);
@@ -229,7 +229,7 @@ bool LOC_DEDANS(double x, double y, const std::array<double, 4>& b) {
 void LOC_CHERCHER(DS1_SEANCE::Seance& seance, int imode, const Projection& p, const double* xybt, int& ntrouv,
                   double* xtrouv) {
   std::array<double, 4> b{};
-  DS1_TRANSFORMCOORDECRANUSER(seance, xybt, b[0], b[1], b[2], b[3]);
+  DS1_TRANSFORMCOORDECRANUSER(seance.vue, seance.postes, xybt, b[0], b[1], b[2], b[3]);
   if (imode == S::MODE_PREMIER) {
     for (std::size_t k = 0; k < p.noeuds.size(); ++k) {
       if (!LOC_DEDANS(p.xn[k], p.yn[k], b)) continue;
@@ -295,18 +295,18 @@ void LOC_TEXTE(DS1_SEANCE::Seance& seance, Caches& c, int couleur) {
   if (couleur == c.texte) return;
   const std::size_t j = std::size_t(std::clamp(seance.vue.DS1_JEU_PARAMETRES, 1, 2) - 1);
   double l = 0;
-  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 1, 0.85 * seance.vue.DS1_CAD_XCAR[j],
+  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance.vue, seance.postes, 1, 0.85 * seance.vue.DS1_CAD_XCAR[j],
                                          0.85 * seance.vue.DS1_CAD_YCAR[j], couleur, l, c.hauteur);
   c.texte = couleur;
 }
 void LOC_TRAIT(DS1_SEANCE::Seance& seance, Caches& c, int couleur) {
   if (couleur == c.trait) return;
-  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, couleur, 1);
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance.postes, seance.parametres, couleur, 1);
   c.trait = couleur;
 }
 void LOC_NUMERO(DS1_SEANCE::Seance& seance, double x, double y, std::int32_t num) {
   const std::string t = std::to_string(num);
-  A::DS1_X2_ECRITURECHAINECARACT(seance, x, y, t, int(t.size()));
+  A::DS1_X2_ECRITURECHAINECARACT(seance.postes, x, y, t, int(t.size()));
 }
 
 // The local axes of bar b from the middle of its axis, 3 e long.
@@ -338,7 +338,7 @@ void LOC_DESSINER_BARRE(DS1_SEANCE::Seance& seance, const Projection& p, std::si
                         VUES::VueV VB, VUES::VueK KB) {
   const std::int32_t i = p.barres[k];
   auto mot = B::MOT_BARRE(seance, KB, i);
-  const int col = LOC_COULEUR(mot, visu, A::DR1_ICOUL_BARRE(seance));
+  const int col = LOC_COULEUR(mot, visu, A::DR1_ICOUL_BARRE(seance.parametres));
   const double xa = p.xa[k], ya = p.ya[k], xb = p.xb[k], yb = p.yb[k];
   const double xm = 0.5 * (xa + xb), ym = 0.5 * (ya + yb);
   bool une = false;
@@ -372,13 +372,13 @@ void LOC_DESSINER_BARRE(DS1_SEANCE::Seance& seance, const Projection& p, std::si
 // at e above and right.
 void LOC_DESSINER_NOEUDS(DS1_SEANCE::Seance& seance, const Projection& p, std::size_t j, double e, Caches& c,
                          VUES::VueK KB) {
-  A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance, seance.parametres.DS1_MRQ_XTLNED[j],
-                                         seance.parametres.DS1_MRQ_IMQNED[j], A::DR1_ICOUL_NOEUD(seance));
+  A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance.vue, seance.postes, seance.parametres.DS1_MRQ_XTLNED[j],
+                                         seance.parametres.DS1_MRQ_IMQNED[j], A::DR1_ICOUL_NOEUD(seance.parametres));
   QOR_BEKGKS_IHM::BEK_POLYMARQUE0(int(p.xn.size()), p.xn.data(), p.yn.data());
   for (std::size_t k = 0; k < p.noeuds.size(); ++k) {
     bool une = false;
     if (LOC_DRAPEAU(B::MOT_NOEUD(seance, KB, p.noeuds[k]), 4, une) == 0) continue;
-    LOC_TEXTE(seance, c, une ? 1 : A::DR1_ICOUL_NUM_NOEUD(seance));
+    LOC_TEXTE(seance, c, une ? 1 : A::DR1_ICOUL_NUM_NOEUD(seance.parametres));
     // Above and right of the node, clear of its mark and of a support's.
     LOC_NUMERO(seance, p.xn[k] + e, p.yn[k] + 0.5 * e, PRS_MOD::PRS_LST_NUM_EXT_NOEUD[std::size_t(p.noeuds[k] - 1)]);
   }
@@ -386,8 +386,8 @@ void LOC_DESSINER_NOEUDS(DS1_SEANCE::Seance& seance, const Projection& p, std::s
 
 // Draws the hinge marks at the bar ends of p that have one (parameter set j).
 void LOC_DESSINER_ROTULES(DS1_SEANCE::Seance& seance, const Projection& p, std::size_t j) {
-  A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance, seance.parametres.DS1_MRQ_XTLART[j],
-                                         seance.parametres.DS1_MRQ_IMQART[j], A::DR1_ICOUL_ARTIC(seance));
+  A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance.vue, seance.postes, seance.parametres.DS1_MRQ_XTLART[j],
+                                         seance.parametres.DS1_MRQ_IMQART[j], A::DR1_ICOUL_ARTIC(seance.parametres));
   for (std::size_t k = 0; k < p.barres.size(); ++k) {
     const int h = p.rotules[k];
     if (h == 0) continue;
@@ -403,16 +403,16 @@ void LOC_DESSINER_APPUIS(DS1_SEANCE::Seance& seance, const Projection& p, std::s
   for (std::size_t k = 0; k < p.appuis.size(); ++k) {
     const std::int32_t s = p.appuis[k];
     auto mot = B::MOT_APPUI(seance, KB, s);
-    const int col = LOC_COULEUR(mot, visu, A::DR1_ICOUL_APPUI(seance));
+    const int col = LOC_COULEUR(mot, visu, A::DR1_ICOUL_APPUI(seance.parametres));
     if (col != c.marque) {
-      A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance, seance.parametres.DS1_MRQ_XTLAPP[j],
+      A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance.vue, seance.postes, seance.parametres.DS1_MRQ_XTLAPP[j],
                                              seance.parametres.DS1_MRQ_IMQAPP[j], col);
       c.marque = col;
     }
     A::DS1_X2_ECRITUREPOLYMARQUE(1, &p.xs[k], &p.ys[k]);
     bool une = false;
     if (LOC_DRAPEAU(mot, 5, une) != 0) {
-      LOC_TEXTE(seance, c, une ? 1 : A::DR1_ICOUL_APPUI(seance));
+      LOC_TEXTE(seance, c, une ? 1 : A::DR1_ICOUL_APPUI(seance.parametres));
       // Below and right of the support, its top half a mark below the node
       // number's base.
       LOC_NUMERO(seance, p.xs[k] + e, p.ys[k] - 0.5 * e - c.hauteur,
@@ -425,12 +425,12 @@ void LOC_DESSINER(DS1_SEANCE::Seance& seance, const Projection& p, double e, boo
   const std::size_t j = std::size_t(std::clamp(seance.vue.DS1_JEU_PARAMETRES, 1, 2) - 1);
   Caches c;
   if (!p.barres.empty()) {
-    LOC_TEXTE(seance, c, A::DR1_ICOUL_BARRE(seance));
+    LOC_TEXTE(seance, c, A::DR1_ICOUL_BARRE(seance.parametres));
     c.texte = -1;
     for (std::size_t k = 0; k < p.barres.size(); ++k) LOC_DESSINER_BARRE(seance, p, k, e, visu, c, VB, KB);
   }
   if (!p.xe0.empty()) {
-    LOC_TRAIT(seance, c, A::DR1_ICOUL_EXCENTR(seance));
+    LOC_TRAIT(seance, c, A::DR1_ICOUL_EXCENTR(seance.parametres));
     for (std::size_t k = 0; k < p.xe0.size(); ++k) {
       const double lx[2] = {p.xe0[k], p.xe1[k]}, ly[2] = {p.ye0[k], p.ye1[k]};
       A::DS1_X2_ECRITURE_POLYGONE(2, lx, ly);
@@ -451,7 +451,7 @@ void DS1_GESTION_DESSIN_STRUCTURE(DS1_SEANCE::Seance& seance, int imode, int ity
   if (xtrouv) xtrouv[0] = 0.0;
   if (KB.taille() == 0) return;
   int drapeau = 0;
-  DS1_MODEVISUALISATIONSELECTIONS(seance, 0, drapeau);
+  DS1_MODEVISUALISATIONSELECTIONS(seance.vue, 0, drapeau);
   const bool visu = (drapeau & 1) != 0;
   Projection p;
   if (!LOC_PROJETER(seance, ityplst, nlst, xlst, visu, p, VB, KB)) {
@@ -464,7 +464,7 @@ void DS1_GESTION_DESSIN_STRUCTURE(DS1_SEANCE::Seance& seance, int imode, int ity
   bool propre = false;
   if (!p.noeuds.empty()) {
     A::DS1_X2_RECHERCHEEXTREMADESSIN(int(p.xn.size()), p.xn.data(), p.yn.data(), xmin, xmax, ymin, ymax);
-    X::DS1_X2_ELARGIR_EXTREMA(seance, xmin, xmax, ymin, ymax);
+    X::DS1_X2_ELARGIR_EXTREMA(seance.etendue, xmin, xmax, ymin, ymax);
     propre = true;
   }
   if (!p.barres.empty()) {
@@ -472,7 +472,7 @@ void DS1_GESTION_DESSIN_STRUCTURE(DS1_SEANCE::Seance& seance, int imode, int ity
     xx.insert(xx.end(), p.xb.begin(), p.xb.end());
     yy.insert(yy.end(), p.yb.begin(), p.yb.end());
     A::DS1_X2_RECHERCHEEXTREMADESSIN(int(xx.size()), xx.data(), yy.data(), xmin, xmax, ymin, ymax);
-    X::DS1_X2_ELARGIR_EXTREMA(seance, xmin, xmax, ymin, ymax);
+    X::DS1_X2_ELARGIR_EXTREMA(seance.etendue, xmin, xmax, ymin, ymax);
     propre = true;
   }
   seance.etendue.DS1_NB_POINTS_DESSIN = int(p.barres.size() + p.noeuds.size());
@@ -490,14 +490,14 @@ void DS1_GESTION_DESSIN_STRUCTURE(DS1_SEANCE::Seance& seance, int imode, int ity
     seance.vue.DS1_CADRAGE_FAIT = true;
   }
   if (!seance.vue.DS1_ZOOM_APPLIQUE) {
-    A::DS1_X2_CALCULCOORDUSER_ZOOM(seance, seance.vue.DS1_ZOOM_XC, seance.vue.DS1_ZOOM_YC, seance.vue.DS1_ZOOM_FACTEUR);
+    A::DS1_X2_CALCULCOORDUSER_ZOOM(seance.vue, seance.vue.DS1_ZOOM_XC, seance.vue.DS1_ZOOM_YC, seance.vue.DS1_ZOOM_FACTEUR);
     seance.vue.DS1_ZOOM_APPLIQUE = true;
   }
-  const int t = seance.postes.DS1_PRM_ITRN[std::size_t(A::DS1_SORTIE(seance) - 1)][1];
+  const int t = seance.postes.DS1_PRM_ITRN[std::size_t(A::DS1_SORTIE(seance.postes) - 1)][1];
   if (t != 0) BEK_TRNS_MOD::BEK_FX_TRANSFORMATION(t);
-  A::DS1_X2_FIXERFENETREUSER(seance);
+  A::DS1_X2_FIXERFENETREUSER(seance.vue);
   double rx = 0, ry = 0;
-  DS1_CALCULCOORDECRANUSER(seance, rx, ry);
+  DS1_CALCULCOORDECRANUSER(seance.vue, seance.postes, rx, ry);
   const double e = 0.002 * rx;
   if (imode == DS1_STRUCTURE_MOD::MODE_DESSIN) {
     LOC_DESSINER(seance, p, e, visu, VB, KB);

@@ -332,14 +332,14 @@ void DS1_X2B_CONSTRUIRE_TABLES(DS1_SEANCE::Seance& seance, int genre, VUES::VueV
   // Supports, bars, nodes: carried signs, start values.
   seance.format.DS1_GES_IAPPUI = b + nn + nb;
   seance.format.DS1_GES_INOEUDAPPUI = seance.format.DS1_GES_IAPPUI + na;
-  LOC_REMPLIR(seance.format.DS1_GES_IAPPUI, na, anciens.appuis, 1000 + A::DR1_ICOUL_APPUI(seance), KB);
+  LOC_REMPLIR(seance.format.DS1_GES_IAPPUI, na, anciens.appuis, 1000 + A::DR1_ICOUL_APPUI(seance.parametres), KB);
   seance.format.DS1_GES_NBAPPUI = na;
   LOC_NOEUDS_APPUIS(seance, na, nn, VB, KB);
   seance.format.DS1_GES_IBARRE = b + nn;
-  LOC_REMPLIR(seance.format.DS1_GES_IBARRE, nb, anciens.barres, 1000 + A::DR1_ICOUL_BARRE(seance), KB);
+  LOC_REMPLIR(seance.format.DS1_GES_IBARRE, nb, anciens.barres, 1000 + A::DR1_ICOUL_BARRE(seance.parametres), KB);
   seance.format.DS1_GES_NBBARRE = nb;
   seance.format.DS1_GES_INOEUD = b;
-  LOC_REMPLIR(seance.format.DS1_GES_INOEUD, nn, anciens.noeuds, A::DR1_ICOUL_NOEUD(seance), KB);
+  LOC_REMPLIR(seance.format.DS1_GES_INOEUD, nn, anciens.noeuds, A::DR1_ICOUL_NOEUD(seance.parametres), KB);
   seance.format.DS1_GES_NBNOEUD = nn;
 }
 

@@ -84,7 +84,7 @@ Cadre LOC_CADRE_AFFICHAGE(DS1_SEANCE::Seance& seance, int k1) {
   Cadre c{0, w, 0, h};
   double f = seance.postes.DR1_XFENET[k];
   bool menus = false, clavier = false;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menus, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 0, menus, clavier);
   if (menus && k1 == 1) {
     // The screen's frame lies in the drawing area of the mouse-menu layout,
     // inside the bars; an area not laid out (an edge near 0) leaves it the
@@ -148,7 +148,7 @@ void LOC_FOND_CONTOUR(DS1_SEANCE::Seance& seance, int k1, int iopt, const Cadre&
     BEK_SORT_MOD::BEK_FX_COULEUR_POLYGONE(seance.parametres.DR1_ICOULFOND - 1);
     QOR_BEKGKS_IHM::BEK_POLYGONE0(4, rx, ry);
   }
-  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, A::DR1_ICOUL_CADRE(seance), 1);
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance.postes, seance.parametres, A::DR1_ICOUL_CADRE(seance.parametres), 1);
   const double cx[5] = {c.x0, c.x1, c.x1, c.x0, c.x0}, cy[5] = {c.y0, c.y0, c.y1, c.y1, c.y0};
   A::DS1_X2_ECRITURE_POLYGONE(5, cx, cy);
 }
@@ -160,8 +160,8 @@ void LOC_BANDEAU(DS1_SEANCE::Seance& seance, std::size_t k, std::size_t s, const
   QOR_BEKGKS_IHM::BEK_FX_POLICE_TEXTE0(3, 2);
   QOR_BEKGKS_IHM::BEK_FX_FACTEUR_TEXTE0(1.0);
   double lu = 0, hu = 0;
-  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 0, seance.parametres.DR1_XCRTR[s], seance.parametres.DR1_YCRTR[s],
-                                         A::DR1_ICOUL_CADRE(seance), lu, hu);
+  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance.vue, seance.postes, 0, seance.parametres.DR1_XCRTR[s], seance.parametres.DR1_YCRTR[s],
+                                         A::DR1_ICOUL_CADRE(seance.parametres), lu, hu);
   std::string societe = GST_GESTION_EDITION::MAIN_SOCIETE.substr(0, 12);
   societe.resize(12, ' ');
   QOR_BEKGKS_IHM::BEK_TEXTE0(c.x0 + cw, yt, "VIRMAT - " + societe);
@@ -196,12 +196,12 @@ void LOC_TITRE_BANDEAU(DS1_SEANCE::Seance& seance, int iopt, std::size_t k, cons
   if (iopt != 1 || ws <= 0 || htt <= 0) return;
   // Glyphs wider than the nominal width would pass the room: the title is
   // shortened after its last word that ends inside it, "..." marking the cut.
-  QOR_BEKGKS_IHM::BEK_FX_POLICE_TEXTE0(A::DS1_X2_POLICE(seance), 2);
+  QOR_BEKGKS_IHM::BEK_FX_POLICE_TEXTE0(A::DS1_X2_POLICE(seance.postes), 2);
   auto debut = [&](std::size_t m) { return xs + 0.4 * (ws - ct * double(m)); };
   const std::string vu = DS1_TEXTE_QUI_TIENT(
       std::string_view(titre).substr(0, std::size_t(n)), 0,
       [&](std::string_view t) { return debut(t.size()) + LOC_LARGEUR_TEXTE(seance, k, 0, yt, t, ct) <= xs + ws; });
-  if (vu != "...") A::DS1_X2_ECRITURECHAINECARACT(seance, debut(vu.size()), yt + 0.4 * (ch - htt), vu, int(vu.size()));
+  if (vu != "...") A::DS1_X2_ECRITURECHAINECARACT(seance.postes, debut(vu.size()), yt + 0.4 * (ch - htt), vu, int(vu.size()));
 }
 
 // Output k's drawing area: the frame less the legend's room (beneath, or
@@ -224,7 +224,7 @@ void LOC_ZONE_DESSIN(DS1_SEANCE::Seance& seance, std::size_t k, Cadre c, double 
 }  // namespace
 
 void DS1_X2C_DESSINCADRE_ECRITURETITRE(DS1_SEANCE::Seance& seance, int iopt, CAR_MOD::TabCar& CAR) {
-  const int k1 = A::DS1_SORTIE(seance);
+  const int k1 = A::DS1_SORTIE(seance.postes);
   const std::size_t k = std::size_t(k1 - 1);
   Cadre c = LOC_CADRE_AFFICHAGE(seance, k1);
   seance.vue.DS1_JEU_PARAMETRES = k1;
@@ -242,7 +242,7 @@ void DS1_X2C_DESSINCADRE_ECRITURETITRE(DS1_SEANCE::Seance& seance, int iopt, CAR
   LOC_FOND_CONTOUR(seance, k1, iopt, c);
   LOC_BANDEAU(seance, k, s, c, cw, yt);
   LOC_TITRE_BANDEAU(seance, iopt, k, c, cw, ch, yt, CAR);
-  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, A::DR1_ICOUL_CADRE(seance), 1);
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance.postes, seance.parametres, A::DR1_ICOUL_CADRE(seance.parametres), 1);
   LOC_SEGMENT(c.x0, c.y1 - hb, c.x1, c.y1 - hb);
   DS1_DESSINEREPEREXYZ(seance, seance.cadre.DS1_X_REPERE, seance.cadre.DS1_Y_REPERE);
   DS1_DESSINE_CONTOURLEGENDE(seance, seance.cadre.DS1_X_LEGENDE, seance.cadre.DS1_Y_LEGENDE, 1);
@@ -300,14 +300,14 @@ void DS1_ECRITURE_LIGNELEGENDE(DS1_SEANCE::Seance& seance, int icoul, int ifam, 
   const double y = seance.cadre.DS1_CADRE_YMIN + seance.cadre.DS1_Y_LEGENDE -
                    seance.cadre.DS1_LEGENDE_PAS * (seance.cadre.DS1_NB_LIGNES_LEGENDE + 1);
   if (y < seance.cadre.DS1_CADRE_YMIN) return;
-  const std::size_t k = std::size_t(A::DS1_SORTIE(seance) - 1);
+  const std::size_t k = std::size_t(A::DS1_SORTIE(seance.postes) - 1);
   C::LOC_FEUILLE(seance, k, true);
-  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, icoul, 1);
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance.postes, seance.parametres, icoul, 1);
   C::LOC_SEGMENT(x, y, x + 0.01, y);
   const double haut = (k == 0 ? 180.0 / 2.5 : 100.0 / 2.5) * seance.cadre.DS1_LEGENDE_PAS;
   double lu = 0, hu = 0;
-  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 0, 100 * seance.cadre.DS1_LEGENDE_PAS / 5, haut,
-                                         A::DR1_ICOUL_CADRE(seance), lu, hu);
+  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance.vue, seance.postes, 0, 100 * seance.cadre.DS1_LEGENDE_PAS / 5, haut,
+                                         A::DR1_ICOUL_CADRE(seance.parametres), lu, hu);
   // The line fits between its sample and the frame's right edge: its title
   // shortened after a word, its kind and case kept whole (their characters
   // narrowed when even they pass the room).
@@ -317,9 +317,9 @@ void DS1_ECRITURE_LIGNELEGENDE(DS1_SEANCE::Seance& seance, int icoul, int ifam, 
       ligne, etiquette, [&](std::string_view t) { return C::LOC_LARGEUR_TEXTE(seance, k, xt, y, t, lu) <= place; });
   const double l = C::LOC_LARGEUR_TEXTE(seance, k, xt, y, vue, lu);
   if (l > place && l > 0)
-    A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 0, 100 * seance.cadre.DS1_LEGENDE_PAS / 5 * place / l, haut,
-                                           A::DR1_ICOUL_CADRE(seance), lu, hu);
-  A::DS1_X2_ECRITURECHAINECARACT(seance, xt, y, vue, int(vue.size()));
+    A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance.vue, seance.postes, 0, 100 * seance.cadre.DS1_LEGENDE_PAS / 5 * place / l, haut,
+                                           A::DR1_ICOUL_CADRE(seance.parametres), lu, hu);
+  A::DS1_X2_ECRITURECHAINECARACT(seance.postes, xt, y, vue, int(vue.size()));
   ++seance.cadre.DS1_NB_LIGNES_LEGENDE;
   C::LOC_FEUILLE(seance, k, false);
 }
@@ -332,7 +332,7 @@ void DS1_DESSINE_CONTOURLEGENDE(DS1_SEANCE::Seance& seance, double dx, double dy
     seance.cadre.DS1_LEGENDE_VISIBLE = false;
     return;
   }
-  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, A::DR1_ICOUL_CADRE(seance), 1);
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance.postes, seance.parametres, A::DR1_ICOUL_CADRE(seance.parametres), 1);
   if (iopt == 0) BEK_SORT_MOD::BEK_FX_COULEUR_LIGNE(0);
   const double x = seance.cadre.DS1_CADRE_XMIN + seance.cadre.DS1_X_LEGENDE,
                y = seance.cadre.DS1_CADRE_YMIN + seance.cadre.DS1_Y_LEGENDE;
@@ -348,12 +348,12 @@ void DS1_DESSINEREPEREXYZ(DS1_SEANCE::Seance& seance, double& x, double& y) {
   const double l = seance.cadre.DS1_REPERE_LONGUEUR;
   const double pts[9] = {l, 0, 0, 0, l, 0, 0, 0, l};
   double ex[3] = {}, ey[3] = {}, coeff = 0;
-  A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(seance, 0, QOR_TYPE_PB::PB_ESPACE, seance.vue.DS1_AXE_X_DESSIN,
+  A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(seance.vue, 0, QOR_TYPE_PB::PB_ESPACE, seance.vue.DS1_AXE_X_DESSIN,
                                            seance.vue.DS1_AXE_Y_DESSIN, 3, pts, ex, ey, coeff);
   x = std::min(std::max(x, 0.015), (seance.cadre.DS1_CADRE_XMAX - seance.cadre.DS1_CADRE_XMIN) - 0.015);
   y = std::min(std::max(y, 0.015), (seance.cadre.DS1_CADRE_YMAX - seance.cadre.DS1_CADRE_YMIN) - 0.015);
   const double ox = seance.cadre.DS1_CADRE_XMIN + x, oy = seance.cadre.DS1_CADRE_YMIN + y;
-  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, A::DR1_ICOUL_CADRE(seance), 1);
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance.postes, seance.parametres, A::DR1_ICOUL_CADRE(seance.parametres), 1);
   const double h = 0.004, w = 0.002;
   for (int i = 0; i < 3; ++i) {
     const double exi = ox + ex[i], eyi = oy + ey[i];

@@ -20,20 +20,20 @@ void DS1_X2D_EFFACERECRANGRAPHIQUE(DS1_SEANCE::Seance& seance, int option, CAR_M
       QORERR_MOD::QORERR_SIGNALER(1064, 2);
       return;
     }
-    DS1_X2A_MOD::DS1_X2_INIT_RESULATSDESSINES(seance, 0);
-    DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(seance);
+    DS1_X2A_MOD::DS1_X2_INIT_RESULATSDESSINES(seance.vue, seance.parametres, 0);
+    DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(seance.etendue);
   }
   DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance, 1, CAR);
 }
 
 void DS1_X2D_OUVERTURE_VUES(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
   namespace A = DS1_X2A_MOD;
-  A::DS1_X2_VUE_INITIALE(seance, MDL_MODELE_MOD::MDL_TYPE_PB);
-  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(seance);
+  A::DS1_X2_VUE_INITIALE(seance.vue, MDL_MODELE_MOD::MDL_TYPE_PB);
+  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(seance.etendue);
   seance.vue.DS1_ZOOM_APPLIQUE = true;
   seance.vue.DS1_CADRAGE_FAIT = false;
   seance.vue.DS1_NIVEAU_ZOOM = 1;
-  A::DS1_X2_INIT_RESULATSDESSINES(seance, 1);
+  A::DS1_X2_INIT_RESULATSDESSINES(seance.vue, seance.parametres, 1);
   // Without a computation zone (the window alone) there is no format.
   if (KB.taille() > 0) {
     int statut = 0;
@@ -41,7 +41,7 @@ void DS1_X2D_OUVERTURE_VUES(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VU
     if (statut != 0) QORERR_MOD::QORERR_SIGNALER(1064, 2);
   }
   int non = 0;
-  DS1_MODEVISUALISATIONSELECTIONS(seance, 1, non);
+  DS1_MODEVISUALISATIONSELECTIONS(seance.vue, 1, non);
   DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance, 1, CAR);
 }
 

@@ -104,8 +104,8 @@ void DS1_DESSINE_BOUTON(DS1_SEANCE::Seance& seance, double x, double y, double w
   }
   double h1 = 0, h2 = 0;
   int p1 = 0, p2 = 0;
-  DS1_OUTILS_MOD::DS1_RAPPELHAUTEURPOLICE(seance, h1, h2);
-  DS1_OUTILS_MOD::DS1_RAPPELTYPPOLICE(seance, p1, p2);
+  DS1_OUTILS_MOD::DS1_RAPPELHAUTEURPOLICE(seance.parametres, h1, h2);
+  DS1_OUTILS_MOD::DS1_RAPPELTYPPOLICE(seance.parametres, p1, p2);
   const std::size_t n = std::size_t(std::clamp(nc, 0, int(label.size())));
   TEXTE(x + w / 14, y - h + h / 3, label.substr(0, n), p2, h1, couleur_texte);
 }
@@ -125,7 +125,7 @@ void DS1_DESSINEBOUTONFLECHE(DS1_SEANCE::Seance& seance, double x, double y, dou
 void DS1_DESSINEBOUTONCOULEUR(DS1_SEANCE::Seance& seance, double x, double y, double w, double h, int couleur,
                               int etat) {
   if (couleur == 0) return;
-  DS1_OUTILS_MOD::DS1_FX_TEXTE_MENUS(seance);
+  DS1_OUTILS_MOD::DS1_FX_TEXTE_MENUS(seance.parametres);
   BEK_SORT_MOD::BEK_FX_COULEUR_TEXTE(COUL_CLAIR);
   const bool leve = etat == 1;
   LIGNE(x + w, y, x + w, y - h, x, y - h, leve ? COUL_OMBRE : COUL_CLAIR);
@@ -167,7 +167,7 @@ void DS1_DESSINEBARREMENU(DS1_SEANCE::Seance& seance, std::span<const std::strin
   COORDM[11] = y0;
   COORDM[12] = y0 + t;
   double h1 = 0, h2 = 0;
-  DS1_OUTILS_MOD::DS1_RAPPELHAUTEURPOLICE(seance, h1, h2);
+  DS1_OUTILS_MOD::DS1_RAPPELHAUTEURPOLICE(seance.parametres, h1, h2);
   I::BEK_FX_POLICE_TEXTE0(1, 2);
   I::BEK_FX_HAUTEUR_TEXTE0(h2);
   const int tt = seance.postes.DS1_PRM_ITRN[std::size_t(seance.postes.DS1_PRM_IDEV - 1)][0];
@@ -193,8 +193,8 @@ void DS1_INVERSECOULEURSBARREMENUS(DS1_SEANCE::Seance& seance, const CoordM& COO
                                  etat == 1 ? COUL_SOMBRE : COUL_CLAIR);
   double h1 = 0, h2 = 0;
   int p1 = 0, p2 = 0;
-  DS1_OUTILS_MOD::DS1_RAPPELHAUTEURPOLICE(seance, h1, h2);
-  DS1_OUTILS_MOD::DS1_RAPPELTYPPOLICE(seance, p1, p2);
+  DS1_OUTILS_MOD::DS1_RAPPELHAUTEURPOLICE(seance.parametres, h1, h2);
+  DS1_OUTILS_MOD::DS1_RAPPELTYPPOLICE(seance.parametres, p1, p2);
   const double u = seance.fenetre.DS1_ENV_PAS;
   TEXTE(COORDM[std::size_t(item)] + u, COORDM[11] + u / 2,
         CHAMP(labels[std::size_t(item - 1)], 15), p1, h2, etat == 1 ? COUL_CLAIR : COUL_SOMBRE);
@@ -213,7 +213,7 @@ void DS1_DESSINEBARREMENUTITRE(DS1_SEANCE::Seance& seance, double W, double H, d
 void DS1_BARREMENUGAUCHE(DS1_SEANCE::Seance& seance, std::span<const std::string> labels, double g, double T,
                          CoordB& COORDB) {
   double p = 0;
-  DS1_OUTILS_MOD::DS1_RAPPELHAUTEURBOUTON(seance, p);
+  DS1_OUTILS_MOD::DS1_RAPPELHAUTEURBOUTON(seance.parametres, p);
   const double b = LARGEUR_BOUTON * g, m = (0.5 * g - b) / 2, x2 = b + 2 * m;
   DS1_XMNF_DESSINERECTANGLEPLEIN(0, g, 0, T, COUL_GRIS);
   COORDB[49] = g;
@@ -281,10 +281,10 @@ void DS1_DESSINERECTANGLEECHOCOMMANDE(DS1_SEANCE::Seance& seance, int option, st
   champ.resize(std::size_t(DS1_REMPLITAB_LASTCMD::LG_LIGNE), ' ');
   double h1 = 0, h2 = 0;
   int p1 = 0, p2 = 0;
-  DS1_OUTILS_MOD::DS1_RAPPELHAUTEURPOLICE(seance, h1, h2);
-  DS1_OUTILS_MOD::DS1_RAPPELTYPPOLICE(seance, p1, p2);
+  DS1_OUTILS_MOD::DS1_RAPPELHAUTEURPOLICE(seance.parametres, h1, h2);
+  DS1_OUTILS_MOD::DS1_RAPPELTYPPOLICE(seance.parametres, p1, p2);
   TEXTE(g + 1.25 * u, B - e + 0.5 * u, champ, p1, h2, COUL_CLAIR);
-  DS1_REMPLITAB_LASTCMD::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance, option == 0 ? 0 : 1, champ);
+  DS1_REMPLITAB_LASTCMD::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance.historique, option == 0 ? 0 : 1, champ);
 }
 
 }  // namespace DS1_XMNF_MOD

@@ -17,13 +17,13 @@ void DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(DS1_SEANCE::Seance& seance, int opti
   namespace A = DS1_X2A_MOD;
   statut = 0;
   const int p = std::clamp(seance.vue.DS1_JEU_PARAMETRES, 1, 2);
-  const std::size_t j = std::size_t(p - 1), s = std::size_t(A::DS1_SORTIE(seance) - 1);
+  const std::size_t j = std::size_t(p - 1), s = std::size_t(A::DS1_SORTIE(seance.postes) - 1);
   const double f = seance.vue.DS1_FACTEUR_TAILLE;
   const double m = f *
                    std::max({seance.parametres.DS1_MRQ_XTLART[j], seance.parametres.DS1_MRQ_XTLNED[j],
                              seance.parametres.DS1_MRQ_XTLAPP[j], 1.0e-6}) /
                    100;
-  A::DS1_X2_CALCULTAILLECARACT(seance, p, npoints, seance.vue.DS1_CAD_XCAR[j], seance.vue.DS1_CAD_YCAR[j]);
+  A::DS1_X2_CALCULTAILLECARACT(seance.parametres, p, npoints, seance.vue.DS1_CAD_XCAR[j], seance.vue.DS1_CAD_YCAR[j]);
   const double cx = f * seance.vue.DS1_CAD_XCAR[j] / 100, cy = f * seance.vue.DS1_CAD_YCAR[j] / 100;
   const double zw = seance.vue.DSC_XC1[s] - seance.vue.DSC_XC0[s] - (5.5 * cx + 2 * m);
   const double zh = seance.vue.DSC_YC1[s] - seance.vue.DSC_YC0[s] - (cy + 2 * m);
@@ -85,7 +85,7 @@ void DS1_CALCULCOORDUSER_FCTZOOMXY(DS1_SEANCE::Seance& seance, int mode, double 
                lh = seance.vue.DS1_YUSER_MAX - seance.vue.DS1_YUSER_MIN;
   if (lw > 0 && lh > 0 && w > 0) {
     double xc = (xm - seance.vue.DS1_XUSER_MIN) / lw, yc = (ym * s - seance.vue.DS1_YUSER_MIN) / lh;
-    A::DS1_X2_CALCULCOORDUSER_ZOOM(seance, xc, yc, lw / w);
+    A::DS1_X2_CALCULCOORDUSER_ZOOM(seance.vue, xc, yc, lw / w);
   }
   for (std::int32_t k = 0; k < seance.format.DS1_GES_NBCABLE; ++k) {
     VB(seance.format.DS1_GES_IBOITECABLE + 4 * k + 2) *= s;

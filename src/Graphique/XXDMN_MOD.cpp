@@ -289,7 +289,7 @@ void DS1_EXECUTION_MENU(DS1_SEANCE::Seance& seance, int numero, double x, double
   const Disposition d = DS1_DISPOSITION_MENU(F, x, y, B, V, W, c, DW, DH);
   int st = 0;
   seance.relais.menu(d.drapeau, d.xg, d.xd, d.yb, d.yh, items, B - (F ? 1 : 0), seance.menus.DMN_CHOIX, st);
-  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 1, st);
+  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 1, st);
   // The choice is an item: with a title the items are the blocks after it.
   const int ligne = seance.menus.DMN_CHOIX;
   if (st == 1 && ligne >= 1 && ligne <= int(m->lignes.size())) {

@@ -87,7 +87,7 @@ void DESSINER(DS1_SEANCE::Seance& seance, int ligne, CAR_MOD::TabCar& CAR, VUES:
   BEK_TRNS_MOD::BEK_FERMER_POSTE(seance.postes.DS1_PRM_IPOSTE[1]);
   seance.postes.DS1_PRM_IPOSTE[1] = 0;
   seance.postes.DS1_PRM_ITRN[1] = {};
-  P::DS1_FERMER_FICHIER_TRACEUR(seance, ligne);
+  P::DS1_FERMER_FICHIER_TRACEUR(seance.postes, ligne);
 }
 
 }  // namespace
@@ -151,7 +151,7 @@ void DS1_SAUV_DESSINECRAN_SURFICHIER(DS1_SEANCE::Seance& seance, bool actif, CAR
   // The printer port named by PORT is the spooler's queue.
   if (IMPRESSION(seance.postes.DS1_IPLT[1])) QOR_BEKGKS_IHM::GKSC_FX_FILE_IMPRESSION0(seance.postes.DS1_IWD_NOM[0]);
   int ligne = 0, statut = 0;
-  P::DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(seance, mode, seance.postes.DS1_IPLT[1], ligne, statut);
+  P::DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(seance.postes, mode, seance.postes.DS1_IPLT[1], ligne, statut);
   // A library answer of -110 is a choice the user cancelled; for the
   // printer, which asks nothing, it means no printer: said.
   if (statut == 1 || statut == 2 || (statut == 3 && IMPRESSION(seance.postes.DS1_IPLT[1])))

@@ -441,11 +441,11 @@ void RAPPEL(DS1_SEANCE::Seance& seance, bool liste, VUES::VueK KA, CAR_MOD::TabC
     S::DS1_CALCULZONEAFFICHAGESAISIETEXTE(seance, 1, 33808, 271, " ", 0, 80, t, l0, b.x, b.y, b.w, b.h, lg, st);
     if (st == 1) {
       ligne = t.substr(0, std::size_t(std::clamp(lg, 0, int(t.size()))));
-      H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance, 1, ligne);
+      H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance.historique, 1, ligne);
       bool menu = false, clavier = false;
-      DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menu, clavier);
+      DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 0, menu, clavier);
       clavier = true;
-      DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
+      DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 1, menu, clavier);
     }
   }
   ENVOYER(seance, false, false, ligne, KA, CAR);

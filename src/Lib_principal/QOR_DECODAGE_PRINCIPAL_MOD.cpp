@@ -718,7 +718,7 @@ bool CMD_CLAVIER(const Vues& v, int&, int& ier) {
   LOC_FIN_COMMANDE(v, ier);
   if (!v.seance->DESSIN_ACTIF) return false;
   bool menu = false, clavier = true;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(*v.seance, 1, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(v.seance->etendue, 1, menu, clavier);
   DS1_INIT_ENV_MOD::DS1_INIT_DESSINCLAVIER(*v.seance, *v.CAR, v.VB, v.KB);
   DS1_INIT_ENV_MOD::DS1_FIXER_FIN_SAISIE(*v.seance, false);
   return false;
@@ -778,7 +778,7 @@ bool CMD_MENUSOURIS(const Vues& v, int&, int& ier) {
   LOC_FIN_COMMANDE(v, ier);
   if (!v.seance->DESSIN_ACTIF) return false;
   bool menu = true, clavier = false;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(*v.seance, 1, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(v.seance->etendue, 1, menu, clavier);
   DS1_INIT_ENV_MOD::DS1_INIT_MENUINTERACTIFS(*v.seance, *v.CAR, v.VB, v.KB);
   DS1_INIT_ENV_MOD::DS1_FIXER_FIN_SAISIE(*v.seance, false);
   return false;
@@ -803,7 +803,10 @@ bool CMD_SAUVER(const Vues& v, int&, int& ier) {
 
 // ECRAN, TRACEUR, PORT: the drivers of the drawing mode and their files.
 bool CMD_PILOTES(const Vues& v, int&, int& ier) {
-  XXDS7_PIL_MOD::DS1_DEFINITIONPILOTEGRAPHIQUE(*v.seance, v.seance->DESSIN_ACTIF, *v.CAR, v.VA, v.KA, v.VB, v.KB, ier);
+  XXDS7_PIL_MOD::DS1_DEFINITIONPILOTEGRAPHIQUE(
+      v.seance->postes, v.seance->DESSIN_ACTIF,
+      [&] { DS1_INIT_ENV_MOD::DS1_DISPOSER_FENETRE(*v.seance, *v.CAR, v.VB, v.KB); }, *v.CAR, v.VA, v.KA, v.VB, v.KB,
+      ier);
   return false;
 }
 
@@ -819,7 +822,7 @@ bool CMD_PARAMDESSIN(const Vues& v, int& type_calcul, int& ier) {
     f->clear();
     if (debut == std::streampos(-1)) debut = f->tellg();
     f->seekg(debut);
-    DS1_LEC_FICHPARAM_MOD::DS1_LECTURE_PARAMDESSIN(*v.seance, *f, statut);
+    DS1_LEC_FICHPARAM_MOD::DS1_LECTURE_PARAMDESSIN(v.seance->parametres, *f, statut);
   }
   if (statut != 0) QORERR_MOD::QORERR_SIGNALER(1080, 4, 4);
   if (statut == 1) {

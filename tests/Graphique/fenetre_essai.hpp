@@ -36,12 +36,12 @@ namespace P = XXDS7_PIL_MOD;
 inline void LIRE_PARAMETRES_LIVRES(DS1_SEANCE::Seance& seance) {
   std::ifstream f(std::string(QOR_SOURCE_DIR) + "/share/qor.par.dessin");
   int statut = -1;
-  DS1_LEC_FICHPARAM_MOD::DS1_LECTURE_PARAMDESSIN(seance, f, statut);
+  DS1_LEC_FICHPARAM_MOD::DS1_LECTURE_PARAMDESSIN(seance.parametres, f, statut);
   ASSERT_EQ(statut, 0);
 }
 
 inline void MODES(DS1_SEANCE::Seance& seance, bool menu, bool clavier) {
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 1, menu, clavier);
 }
 
 class Fenetre : public ::testing::Test {

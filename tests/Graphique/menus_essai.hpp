@@ -119,7 +119,7 @@ class Menus : public essai::Lecteur {
       y1 = 1;
     };
     bool m = true, c = false;
-    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, m, c);
+    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 1, m, c);
     DS1_INIT_ENV_MOD::DS1_CALCUL_DISPOSITION(seance, 0.4, 0.3);
     deposer("sentinelle");
   }

@@ -337,14 +337,14 @@ TEST_F(Analyse, LesPoigneesDeLaLegendeEtDuRepere) {
 
 TEST_F(Analyse, LesMessagesEtLeRappelDesCommandes) {
   namespace H = DS1_REMPLITAB_LASTCMD;
-  H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance, 0, "attention : rien");
+  H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance.historique, 0, "attention : rien");
   annuler();
   EXPECT_EQ(cliquer_en(0.2, 0.022), 1);
   ASSERT_EQ(choix.size(), 1u);
   EXPECT_EQ(choix[0].mode, 273874);
   EXPECT_EQ(choix[0].items.size(), 1u);
   // The arrow of the echo box with a history: the list of the last commands.
-  H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance, 1, "geom");
+  H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance.historique, 1, "geom");
   choisir(1);
   taper("geom");
   EXPECT_EQ(cliquer_en(0.389, 0.012), 0);
@@ -356,9 +356,9 @@ TEST_F(Analyse, LesMessagesEtLeRappelDesCommandes) {
   EXPECT_EQ(choix.back().mode, 263184);
   // A click in the echo box: an empty line, the keyboard mode on.
   bool menu = true, clavier = false;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 1, menu, clavier);
   EXPECT_EQ(cliquer_en(0.2, 0.012), 0);
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 0, menu, clavier);
   EXPECT_TRUE(menu);
   EXPECT_TRUE(clavier);
 }

@@ -248,7 +248,7 @@ class PhasageVues : public DessinVues {
     seance.postes.DS1_IWD_NOM[2] = p.string();
     seance.postes.DS1_IWD_IWTRA[2] = -std::abs(seance.postes.DS1_IWD_IWTRA[2]);
     int ligne = 0, statut = -1;
-    XXDS7_PIL_MOD::DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(seance, 5, 15, ligne, statut);
+    XXDS7_PIL_MOD::DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(seance.postes, 5, 15, ligne, statut);
     EXPECT_EQ(statut, 0);
     seance.postes.DS1_PRM_IDEV = 2;
     return p;

@@ -112,9 +112,9 @@ TEST(OutilsDessin, LesTaillesDesParametresDeDessin) {
   LIRE_PARAMETRES_LIVRES(seance);
   double h1 = 0, h2 = 0, b = 0;
   int p1 = 0, p2 = 0;
-  DS1_RAPPELHAUTEURPOLICE(seance, h1, h2);
-  DS1_RAPPELTYPPOLICE(seance, p1, p2);
-  DS1_RAPPELHAUTEURBOUTON(seance, b);
+  DS1_RAPPELHAUTEURPOLICE(seance.parametres, h1, h2);
+  DS1_RAPPELTYPPOLICE(seance.parametres, p1, p2);
+  DS1_RAPPELHAUTEURBOUTON(seance.parametres, b);
   // The shipped qor.par: 0.003, 0.0035, fonts 3 and 3, buttons 0.008 m.
   EXPECT_DOUBLE_EQ(h1, 0.003);
   EXPECT_DOUBLE_EQ(h2, 0.0035);
@@ -268,8 +268,8 @@ TEST_F(Disposition, LEffacementGardeLesBarres) {
 // nothing and keeps them.
 TEST_F(Disposition, LaMiseEnPlaceDesMenusVideLesHistoriques) {
   ASSERT_TRUE(ouvrir(false));
-  H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance, 1, "zoom 2");
-  H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance, 0, "un message");
+  H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance.historique, 1, "zoom 2");
+  H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance.historique, 0, "un message");
   const int avant = pixel(largeur_ / 2, hauteur_ - 0.001);
   E::DS1_INIT_MENUINTERACTIFS(seance, CAR_MOD::CAR, {}, {});
   EXPECT_EQ(seance.historique.DS1_TMD_NBCMD, 1);
@@ -430,7 +430,7 @@ TEST_F(MenuChoix, LeChoixEtSonStatut) {
   EXPECT_EQ(statut, 1);
   EXPECT_EQ(choix, 2);
   int dernier = 0;
-  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 0, dernier);
+  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 0, dernier);
   EXPECT_EQ(dernier, 1);
 }
 
@@ -605,7 +605,7 @@ class Souris : public Fenetre {
     seance.souris.DS1_SRS_RECHERCHE = false;
     seance.souris.DS1_SRS_TOUCHEFORCEE = 0;
     int s = 1;
-    DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 1, s);
+    DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 1, s);
   }
   void TearDown() override {
     S::DS1_FIXER_ANALYSE(seance, {});
@@ -662,7 +662,7 @@ TEST_F(Souris, LesZonesDeLaFenetre) {
   const auto& SB = seance.fenetre.DS1_ENV_DEFIL;
   const double W = largeur_, Hh = hauteur_, e = seance.fenetre.DS1_ENV_EPDEFIL;
   const double col1 = C[53] + C[51] / 2, col2 = 2 * C[53] + C[51] + (C[49] - 3 * C[53] - C[51]) / 2;
-  H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance, 1, "zoom 2");
+  H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance.historique, 1, "zoom 2");
   struct Cas {
     const char* quoi;
     double x, y;
@@ -688,7 +688,7 @@ TEST_F(Souris, LesZonesDeLaFenetre) {
   for (const Cas& c : cas) EXPECT_EQ(S::DS1_ZONE_SOURIS(seance, c.x, c.y, c.key), c.zone) << c.quoi;
   // The load buttons, the open result menu and the message strip need their
   // state; an empty command history leaves its arrow to the strip.
-  H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance, 0, "message");
+  H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance.historique, 0, "message");
   EXPECT_EQ(S::DS1_ZONE_SOURIS(seance, W / 2, 2.7 * e, 1), S::ZONE_MESSAGES);
   EXPECT_EQ(S::DS1_ZONE_SOURIS(seance, SB[1] - e / 2, 2.7 * e, 1), S::ZONE_FLECHE_MESSAGES);
   seance.historique.DS1_TMD_NBCMD = 0;
@@ -717,7 +717,7 @@ TEST_F(Souris, LaBoucleLitAnalyseEtFinitAvecLaSaisie) {
   EXPECT_EQ(CLICS[1].key, 3);
   EXPECT_EQ(CLICS[1].zone, S::ZONE_AUTRE);
   int statut = 0;
-  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 0, statut);
+  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 0, statut);
   EXPECT_EQ(statut, -1);
   std::string l;
   EXPECT_FALSE(E::DS1_LECTURE_LIGNE_FENETRE(seance, l));
@@ -778,7 +778,7 @@ TEST_F(Souris, LeClicQuiAFiniLInviteEstReprisHorsDuDessin) {
     QOR_BEKGKS_IHM::BEK_SAISIR_POINT0(" ", seance.souris.DS1_SRS.X, seance.souris.DS1_SRS.Y, statut, statut);
     clic(largeur_ - seance.fenetre.DS1_ENV_EPDEFIL / 2, hauteur_ / 2);
     int s = 0;
-    DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 1, s);
+    DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 1, s);
     E::DS1_FIXER_MODE_OUVERT(seance, true);
     boucle();
     ASSERT_GE(CLICS.size(), 1u) << c.quoi;
@@ -840,10 +840,10 @@ TEST_F(Souris, LaLigneTapeeDansLEchoDesCommandes) {
     EXPECT_EQ(b.MODE_SAISIE[t], 33808) << c.quoi;
     EXPECT_EQ(b.COULEUR_ENTREE[2], 271) << c.quoi;
     int statut = -5;
-    DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 0, statut);
+    DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 0, statut);
     EXPECT_EQ(statut, c.statut) << c.quoi;
     bool menu = false, clavier = false;
-    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menu, clavier);
+    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 0, menu, clavier);
     EXPECT_TRUE(menu) << c.quoi;
     if (std::string(c.ligne) != "souris") {
       EXPECT_TRUE(clavier) << c.quoi;  // the next line is typed there too

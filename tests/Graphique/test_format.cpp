@@ -76,7 +76,7 @@ TEST_F(Format, LaMiseEnPlaceMontreLesBarresEtCeQuiLesPorte) {
   EXPECT_EQ(WB()(h + 4), -1.0);
   EXPECT_EQ(WB()(h + 5), 2.0);
   EXPECT_EQ(WB()(h + 6), 0.0);
-  const int cb = A::DR1_ICOUL_BARRE(seance), cn = A::DR1_ICOUL_NOEUD(seance), ca = A::DR1_ICOUL_APPUI(seance);
+  const int cb = A::DR1_ICOUL_BARRE(seance.parametres), cn = A::DR1_ICOUL_NOEUD(seance.parametres), ca = A::DR1_ICOUL_APPUI(seance.parametres);
   EXPECT_EQ(mots_barres(), (std::vector<int>{1000 + cb, 1000 + cb, 1000 + cb}));
   for (int n = 1; n <= 4; ++n) EXPECT_EQ(MOT_NOEUD(seance, KB(), n), cn) << n;
   EXPECT_EQ(MOT_NOEUD(seance, KB(), 5), -cn);
@@ -123,7 +123,7 @@ TEST_F(Format, LaReconstructionGardeLesBarresCachees) {
   DS1_MAJ_TABGESTION_DESSINBARRE(seance, -1, 1, l, KB());
   DS1_MAJ_TABGESTION_DESSINBARRE(seance, 7, 0, nullptr, KB());
   format(0);
-  const int cb = A::DR1_ICOUL_BARRE(seance);
+  const int cb = A::DR1_ICOUL_BARRE(seance.parametres);
   EXPECT_EQ(mots_barres(), (std::vector<int>{1000 + cb, -(1000 + cb), -(1000 + cb)}));
   EXPECT_EQ(chaine(), (std::vector<int>{3}));
   EXPECT_EQ(liste_etape(seance.format.DS1_FMT_DEBUT), (std::vector<double>{20, 30}));

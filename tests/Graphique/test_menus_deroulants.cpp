@@ -395,7 +395,7 @@ TEST_F(Menus, LesComposantesDesFamillesDeResultats) {
 
 TEST_F(Menus, LeRappelDesDernieresCommandes) {
   namespace H = DS1_REMPLITAB_LASTCMD;
-  for (const char* l : {"reference", "visu fin", "legende"}) H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance, 1, l);
+  for (const char* l : {"reference", "visu fin", "legende"}) H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance.historique, 1, l);
   choisir(2);
   taper("visu fin");
   DS1_MENUDERNIERECOMMANDE(seance, bloc.KA(), CAR_MOD::CAR);
@@ -412,17 +412,17 @@ TEST_F(Menus, LeRappelDesDernieresCommandes) {
   EXPECT_EQ(seance.historique.DS1_TMD_NBCMD, 4);
   EXPECT_EQ(derniere_commande(), "visu fin");
   bool menu = false, clavier = false;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 0, menu, clavier);
   EXPECT_TRUE(menu);
   EXPECT_TRUE(clavier);
   // Dismissed: one blank, nothing else changes.
   clavier = false;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 1, menu, clavier);
   annuler();
   DS1_MENUDERNIERECOMMANDE(seance, bloc.KA(), CAR_MOD::CAR);
   EXPECT_EQ(ligne(), "   ");
   EXPECT_EQ(seance.historique.DS1_TMD_NBCMD, 4);
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 0, menu, clavier);
   EXPECT_FALSE(clavier);
 }
 
@@ -439,10 +439,10 @@ TEST_F(Menus, LaToucheDeRappelSurUnHistoriqueVide) {
   EXPECT_EQ(ligne(), "  ");  // an empty line, closed by blanks
   EXPECT_EQ(seance.historique.DS1_TMD_NBCMD, 0);
   bool menu = false, clavier = false;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 0, menu, clavier);
   EXPECT_TRUE(clavier);
   // A full history of 19 lines stays at 19 after a recall.
-  for (int i = 1; i <= 19; ++i) H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance, 1, "ligne " + std::to_string(i));
+  for (int i = 1; i <= 19; ++i) H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance.historique, 1, "ligne " + std::to_string(i));
   choisir(1);
   taper("ligne 1");
   DS1_CHOIXDERNIERECOMMANDEPARBOUTONDIRECTION(seance, bloc.KA(), CAR_MOD::CAR);

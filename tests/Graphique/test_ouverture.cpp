@@ -53,7 +53,7 @@ class ModeDessin : public ::testing::Test {
     GKSC_FENETRE_MOD::GKSC_OUBLIER_ECRAN();
     PROGRAMME_DANS(QOR_RUNTIME_DIR);
     bool menu = false, clavier = false;
-    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
+    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 1, menu, clavier);
   }
   void TearDown() override {
     DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance);
@@ -143,10 +143,10 @@ TEST_F(ModeDessin, SansEcranSOuvreEnMemoireEtSeFermeDeuxFois) {
 // mode; the menu flag is left as it was.
 TEST_F(ModeDessin, LaLectureHorsConsoleMetLeModeClavier) {
   bool menu = true, clavier = false;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 1, menu, clavier);
   std::string sortie;
   ASSERT_TRUE(ouvrir(sortie)) << sortie;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 0, menu, clavier);
   EXPECT_TRUE(menu);
   EXPECT_TRUE(clavier);
 }

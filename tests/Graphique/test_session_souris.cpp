@@ -225,7 +225,7 @@ TEST_F(Session, LaSauvegardeRemetLeCadreDeLEcranSansRedessiner) {
       std::filesystem::temp_directory_path() / ("qor_cadre_" + std::to_string(::getpid()) + ".ps");
   std::filesystem::remove(f);
   int st = -1;
-  P::DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(seance, 15, f.string(), st);
+  P::DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(seance.postes, 15, f.string(), st);
   ASSERT_EQ(st, 0);
   seance.postes.DS1_IPLT[1] = 15;
   // A message and a command line in the echo lines, and a mark on the
@@ -298,7 +298,7 @@ TEST_F(Session, TaperDansLaLigneDEchoEtRappelerLaDerniere) {
   DS1_ANALYSE_MOD::DS1_INSTALLER_SERVICES(seance);
   seance.souris.DS1_SRS = {};
   int s = 1;
-  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 1, s);
+  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 1, s);
   const int n = numero();
   auto taper = [n](const std::string& t) {
     for (const char c : t) F::GKSC_POSTER_TOUCHE(n, 0, static_cast<unsigned char>(c));
@@ -308,7 +308,7 @@ TEST_F(Session, TaperDansLaLigneDEchoEtRappelerLaDerniere) {
   };
   auto drapeaux = [this] {
     bool menu = false, clavier = false;
-    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menu, clavier);
+    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 0, menu, clavier);
     return std::pair{menu, clavier};
   };
   const auto& SB = seance.fenetre.DS1_ENV_DEFIL;

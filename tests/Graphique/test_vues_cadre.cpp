@@ -343,7 +343,7 @@ TEST_F(Cadre, LeCadreDeLEcranSelonLeMode) {
   };
   for (const Cas& c : cas) {
     bool menu = c.menus, clavier = !c.menus;
-    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
+    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 1, menu, clavier);
     seance.fenetre.DS1_ZONE_DESSIN_MENUS = c.zone;
     DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance, 1, CAR_MOD::CAR);
     const auto& [x0, x1, y0, y1] = c.cadre;
@@ -358,7 +358,7 @@ TEST_F(Cadre, LeCadreDeLEcranSelonLeMode) {
     EXPECT_EQ(seance.vue.DS1_JEU_PARAMETRES, 1) << c.nom;
   }
   bool menu = false, clavier = true;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 1, menu, clavier);
 }
 
 // The file's frame does not depend on the screen's mode: with the
@@ -368,12 +368,12 @@ TEST_F(Cadre, LeCadreDuFichierIgnoreLesMenus) {
   double w = 0, h = 0;
   page(w, h);
   bool menu = true, clavier = false;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 1, menu, clavier);
   seance.fenetre.DS1_ZONE_DESSIN_MENUS = {0.05, 0.1, 0.05, 0.1};
   titre("");
   const auto traits = dessiner("menus.ps");
   menu = false;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 1, menu, clavier);
   ASSERT_FALSE(traits.empty());
   ASSERT_EQ(traits[0].pts.size(), 5u);
   const auto [cx0, cx1, cy0, cy1] = emprise(traits[0]);

@@ -272,7 +272,7 @@ TEST_F(Commandes, SelectionEnUnMot) {
   executer("GEOMETRIE\n");
   auto montrees = [this] {
     int f = 1;
-    DS1_MODEVISUALISATIONSELECTIONS(seance, 0, f);
+    DS1_MODEVISUALISATIONSELECTIONS(seance.vue, 0, f);
     return f;
   };
   auto objet = [this] {

@@ -223,9 +223,9 @@ TEST_F(Dessins, PickingAValuePoint) {
   const std::array<double, 4> rien{};
   C::DESSIN_SELECTION_EFFORTS(seance, 2, COULEUR, 1, 0.01, s.LPBR, s.RSBR, rien.data(), point, WB(), KB());
   double rx = 0, ry = 0;
-  DS1_CALCULCOORDECRANUSER(seance, rx, ry);
+  DS1_CALCULCOORDECRANUSER(seance.vue, seance.postes, rx, ry);
   ASSERT_GT(rx, 0.0);
-  const std::size_t o = std::size_t(DS1_X2A_MOD::DS1_SORTIE(seance) - 1);
+  const std::size_t o = std::size_t(DS1_X2A_MOD::DS1_SORTIE(seance.postes) - 1);
   auto zone = [&](double x, double y, double r) {
     const double zx = seance.vue.DSC_XC0[o] + (x - seance.vue.DS1_XUSER_MIN) / rx;
     const double zy = seance.vue.DSC_YC0[o] + (y - seance.vue.DS1_YUSER_MIN) / ry;
@@ -498,8 +498,8 @@ std::vector<double> echo(const DS1_SEANCE::Seance& seance, std::size_t n) {
 // coordinates of the drawing zone, as the cursor gives it.
 std::array<double, 4> boite_zone(DS1_SEANCE::Seance& seance, double x, double y, double r) {
   double rx = 0, ry = 0;
-  DS1_CALCULCOORDECRANUSER(seance, rx, ry);
-  const std::size_t o = std::size_t(DS1_X2A_MOD::DS1_SORTIE(seance) - 1);
+  DS1_CALCULCOORDECRANUSER(seance.vue, seance.postes, rx, ry);
+  const std::size_t o = std::size_t(DS1_X2A_MOD::DS1_SORTIE(seance.postes) - 1);
   const double zx = seance.vue.DSC_XC0[o] + (x - seance.vue.DS1_XUSER_MIN) / rx;
   const double zy = seance.vue.DSC_YC0[o] + (y - seance.vue.DS1_YUSER_MIN) / ry;
   return {zx - r / rx, zy - r / ry, zx + r / rx, zy + r / ry};
@@ -642,7 +642,7 @@ class Centrage : public CommandeEnDessin {
     // A user point to the window's pixel, through the screen's drawing zone
     // (display metres).
     double rx = 0, ry = 0;
-    DS1_CALCULCOORDECRANUSER(seance, rx, ry);
+    DS1_CALCULCOORDECRANUSER(seance.vue, seance.postes, rx, ry);
     auto pixel = [&](double x, double y) {
       const double dx = seance.vue.DSC_XC0[0] + (x - seance.vue.DS1_XUSER_MIN) / rx;
       const double dy = seance.vue.DSC_YC0[0] + (y - seance.vue.DS1_YUSER_MIN) / ry;
