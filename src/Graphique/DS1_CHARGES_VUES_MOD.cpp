@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -191,15 +192,15 @@ class EnvironnementVues : public DS1_ENVIRONNEMENT_PHASAGE {
   }
   void MAJ_BARRES(int code, std::span<const double> l) override {
     charges_.reset();
-    B::DS1_MAJ_TABGESTION_DESSINBARRE(seance_, code, int(l.size()), l.data(), KB_);
+    B::DS1_MAJ_TABGESTION_DESSINBARRE(seance_.format, code, int(l.size()), l.data(), KB_);
   }
   void MAJ_APPUIS(int code, std::span<const double> l) override {
     charges_.reset();
-    B::DS1_MAJ_TABGESTION_DESSINAPPUI(seance_, code, int(l.size()), l.data(), KB_);
+    B::DS1_MAJ_TABGESTION_DESSINAPPUI(seance_.format, code, int(l.size()), l.data(), KB_);
   }
   void MAJ_CABLES(int code, std::span<const double> l) override {
     charges_.reset();
-    B::DS1_MAJ_TABGESTION_DESSINCABLE(seance_, code, int(l.size()), l.data(), KB_);
+    B::DS1_MAJ_TABGESTION_DESSINCABLE(seance_.format, code, int(l.size()), l.data(), KB_);
   }
   void EFFACER_ECRAN() override {
     charges_.reset();
@@ -217,7 +218,7 @@ class EnvironnementVues : public DS1_ENVIRONNEMENT_PHASAGE {
   }
   bool AJOUTER_ENREGISTREMENT(std::span<const double> m) override {
     charges_.reset();
-    const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance_, int(m[0]), std::int32_t(m.size()), VB_, KB_);
+    const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance_.format, int(m[0]), std::int32_t(m.size()), VB_, KB_);
     for (std::size_t k = 4; k < m.size(); ++k) VB_(h + std::int32_t(k)) = m[k];
     return true;
   }
@@ -250,7 +251,7 @@ void LOC_CHARGE(DS1_SEANCE::Seance& seance, int option, int couleur, int genre, 
 }
 
 void LOC_PHASAGE(DS1_SEANCE::Seance& seance, VUES::VueV, VUES::VueK, int& statut) {
-  DS1_VISUALISATIONPHASAGE(seance, statut);
+  DS1_VISUALISATIONPHASAGE(seance.phasage, statut);
 }
 
 // The structure drawing's arrows: points and components given with three
@@ -300,7 +301,7 @@ bool LOC_CMD_VISU(DS1_SEANCE::Seance& seance, bool actif, CAR_MOD::TabCar& CAR, 
     return true;
   }
   EnvironnementVues env(seance, CAR, VB, KB);
-  DS1_VISUALISATION_DEF_PHASAGE(seance, env, CAR, VA, KA);
+  DS1_VISUALISATION_DEF_PHASAGE(seance.phasage, env, CAR, VA, KA);
   return true;
 }
 
@@ -319,10 +320,10 @@ constexpr CommandeDessin COMMANDES_DESSIN[] = {{MOT_CABLE, LOC_CMD_CABLE}, {MOT_
 namespace DS1_CHARGES_VUES_MOD {
 
 void DS1_INSTALLER_DESSINS_CHARGES(DS1_SEANCE::Seance& seance) {
-  DS1_RAPPELS_MOD::DS1_INSTALLER_FLECHE(seance, LOC_FLECHE);
-  DS1_RAPPELS_MOD::DS1_INSTALLER_CABLES(seance, LOC_CABLES);
-  DS1_RAPPELS_MOD::DS1_INSTALLER_CHARGE(seance, LOC_CHARGE);
-  DS1_RAPPELS_MOD::DS1_INSTALLER_PHASAGE(seance, LOC_PHASAGE);
+  DS1_RAPPELS_MOD::DS1_INSTALLER_FLECHE(seance.rappels, std::bind_front(LOC_FLECHE, std::ref(seance)));
+  DS1_RAPPELS_MOD::DS1_INSTALLER_CABLES(seance.rappels, std::bind_front(LOC_CABLES, std::ref(seance)));
+  DS1_RAPPELS_MOD::DS1_INSTALLER_CHARGE(seance.rappels, std::bind_front(LOC_CHARGE, std::ref(seance)));
+  DS1_RAPPELS_MOD::DS1_INSTALLER_PHASAGE(seance.rappels, std::bind_front(LOC_PHASAGE, std::ref(seance)));
 }
 
 bool DS1_COMMANDE_DESSIN_CHARGES(DS1_SEANCE::Seance& seance, bool actif, int code, CAR_MOD::TabCar& CAR, VUES::VueV VA,
@@ -347,6 +348,6 @@ void DS1_DESSIN_CABLESPRECONTRAINTE(DS1_SEANCE::Seance& seance, VUES::VueV VB, V
     double t = 0;
     DS1_DESSIN_LISTECABLEPRECONTRAINTE(c.ctx, 0, 0, 0, nullptr, nullptr, nt, &t, statut);
   }
-  const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_CABLES, 4, VB, KB);
+  const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance.format, B::ENR_CABLES, 4, VB, KB);
   VB(h + 3) = 0.0;  // every cable of the table at each redraw
 }

@@ -23,9 +23,9 @@ void DS1_RECHERCHEPOINTS_SURCOURBE_ECRITURE(DS1_SEANCE::Seance& seance, int kind
     int point = int(VB(i + 5));
     const int c = DS1_X2A_MOD::DR1_ICOUL_CADRE(seance.parametres);
     if (kind == 0)
-      DS1_RAPPELS_MOD::DS1_DESSINDEFORMEE(seance, 3, c, ncomp, coef, iv1, ik, iv2, zero.data(), point, VB, KB);
+      DS1_RAPPELS_MOD::DS1_DESSINDEFORMEE(seance.rappels, 3, c, ncomp, coef, iv1, ik, iv2, zero.data(), point, VB, KB);
     else
-      DS1_RAPPELS_MOD::DESSIN_SELECTION_EFFORTS(seance, 3, c, ncomp, coef, ik, iv2, zero.data(), point, VB, KB);
+      DS1_RAPPELS_MOD::DESSIN_SELECTION_EFFORTS(seance.rappels, 3, c, ncomp, coef, ik, iv2, zero.data(), point, VB, KB);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -353,7 +354,7 @@ bool LOC_PASSE(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, Dessin& d, cons
 void LOC_ENREGISTRER(DS1_SEANCE::Seance& seance, Dessin& d, VUES::VueV VB, VUES::VueK KB, int& ier) {
   const int code = d.code;
   const std::int32_t h =
-      B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, code == 0 ? B::ENR_DEFORMEE : B::ENR_EFFORTS, 10, VB, KB);
+      B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance.format, code == 0 ? B::ENR_DEFORMEE : B::ENR_EFFORTS, 10, VB, KB);
   std::int32_t liste = 0;
   int e = 0;
   VAKA_MOD::VAKA_ALLOCATION(VAKA_MOD::MODE_RESERVE, std::int32_t(d.lus.size()), VAKA_MOD::GENRE_ENTIER, liste, VB, KB,
@@ -392,8 +393,10 @@ void DS1_DESSIN_DEFORMEEEFFORTSCONTR(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar
 }
 
 void DS1_INSTALLER_DESSIN_RESULTATS(DS1_SEANCE::Seance& seance) {
-  DS1_RAPPELS_MOD::DS1_INSTALLER_RESULTATS(seance, LOC_LECTURE_REDESSIN, DS1_DEFORMEE_EFFORTS_MOD::DS1_DESSINDEFORMEE,
-                                           DS1_DEFORMEE_EFFORTS_MOD::DESSIN_SELECTION_EFFORTS);
+  DS1_RAPPELS_MOD::DS1_INSTALLER_RESULTATS(seance.rappels, std::bind_front(LOC_LECTURE_REDESSIN, std::ref(seance)),
+                                           std::bind_front(DS1_DEFORMEE_EFFORTS_MOD::DS1_DESSINDEFORMEE, std::ref(seance)),
+                                           std::bind_front(DS1_DEFORMEE_EFFORTS_MOD::DESSIN_SELECTION_EFFORTS,
+                                                           std::ref(seance)));
 }
 
 namespace {

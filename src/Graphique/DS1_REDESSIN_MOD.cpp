@@ -110,7 +110,7 @@ void LOC_ETAPE(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
   std::vector<double> copie(std::size_t(std::max(n, 0)));
   for (int k = 0; k < n; ++k) copie[std::size_t(k)] = w.VB(m + k);
   int statut = 0;
-  DS1_SELECTION_DESELECT_BARRESNOEUDS(seance, int(w.VB(i + 4)), int(w.VB(i + 5)), n, copie.data(), w.VB, w.KB,
+  DS1_SELECTION_DESELECT_BARRESNOEUDS(seance.format, seance.parametres, int(w.VB(i + 4)), int(w.VB(i + 5)), n, copie.data(), w.VB, w.KB,
                                       statut);
   B::DS1_X2B_RESTAURER_SOMMET(sommet, w.KB);
 }
@@ -127,7 +127,7 @@ bool LOC_CHARGE(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
   for (int k = 0; k < p; ++k) reels[std::size_t(k)] = w.VB(i + 11 + k);
   for (int k = 0; k < q; ++k) nums[std::size_t(k)] = w.VB(i + 11 + p + k);
   int touche = 0;
-  R::DS1_DESSIN_SELECTIONCHARGE(seance, option, int(w.VB(i + 6)), int(w.VB(i + 4)), int(w.VB(i + 7)), int(w.VB(i + 8)),
+  R::DS1_DESSIN_SELECTIONCHARGE(seance.rappels, option, int(w.VB(i + 6)), int(w.VB(i + 4)), int(w.VB(i + 7)), int(w.VB(i + 8)),
                                 p, reels.data(), q, nums.data(), w.boite ? w.boite : w.zero.data(), touche, w.VB, w.KB);
   if (double(w.VB(i + 7)) > 1) w.VB(i + 7) = double(w.VB(i + 7)) - 2;
   if (double(w.VB(i + 8)) > 1) w.VB(i + 8) = 0.0;
@@ -157,21 +157,21 @@ bool LOC_CABLES(DS1_SEANCE::Seance& seance, Parcours& w) {
   double x = 0;
   switch (w.mode) {
     case REDESSIN:
-      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(seance, 0, 0, 0, &x, w.zero.data(), nt, &x, w.VB, w.KB);
+      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(seance.rappels, 0, 0, 0, &x, w.zero.data(), nt, &x, w.VB, w.KB);
       return false;
     case PIQUER:
-      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(seance, 1, 0, 0, &x, w.boite, nt, w.xobrch, w.VB, w.KB);
+      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(seance.rappels, 1, 0, 0, &x, w.boite, nt, w.xobrch, w.VB, w.KB);
       if (nt == 0) return false;
       w.itypobj = OBJ_CABLE;
       return true;
     case COLLECTER:
       if (w.itypobj != OBJ_CABLE) return false;
-      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(seance, 2, 0, 0, &x, w.boite, nt, w.xobrch, w.VB, w.KB);
+      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(seance.rappels, 2, 0, 0, &x, w.boite, nt, w.xobrch, w.VB, w.KB);
       w.nobrch = nt;
       return true;
     case LISTE:
       if (w.itypobj != OBJ_CABLE) return false;
-      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(seance, 0, 0, w.nobrch, w.xobrch, w.boite, nt, &x, w.VB, w.KB);
+      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(seance.rappels, 0, 0, w.nobrch, w.xobrch, w.boite, nt, &x, w.VB, w.KB);
       return true;
     default:
       return false;
@@ -195,7 +195,7 @@ bool LOC_RESULTATS(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
     double xmax = 0;
     std::int32_t iv1 = 0, ik = 0, iv2 = 0;
     int lg = 0, pos = 0, statut = 0;
-    R::DS1_LECTURE_RESULTATS_BD_POUR_DESSIN(seance, fam, cas, kind, xmax, iv1, ik, iv2, lg, pos, w.VB, w.KB, w.CAR,
+    R::DS1_LECTURE_RESULTATS_BD_POUR_DESSIN(seance.rappels, fam, cas, kind, xmax, iv1, ik, iv2, lg, pos, w.VB, w.KB, w.CAR,
                                             statut);
     if (statut != 0) {
       if (statut != 12) QORERR_MOD::QORERR_SIGNALER(1076, statut);
@@ -225,9 +225,9 @@ bool LOC_RESULTATS(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
     const double* boite = w.boite ? w.boite : w.zero.data();
     auto dessiner = [&](int opt, int col) {
       if (kind == 0)
-        R::DS1_DESSINDEFORMEE(seance, opt, col, ncomp, coeff, iv1, ik, iv2, boite, w.nobrch, w.VB, w.KB);
+        R::DS1_DESSINDEFORMEE(seance.rappels, opt, col, ncomp, coeff, iv1, ik, iv2, boite, w.nobrch, w.VB, w.KB);
       else
-        R::DESSIN_SELECTION_EFFORTS(seance, opt, col, ncomp, coeff, ik, iv2, boite, w.nobrch, w.VB, w.KB);
+        R::DESSIN_SELECTION_EFFORTS(seance.rappels, opt, col, ncomp, coeff, ik, iv2, boite, w.nobrch, w.VB, w.KB);
     };
     if (surligne) dessiner(1, c_surligne);
     dessiner(option, couleur);
@@ -266,7 +266,7 @@ void DS1_DESSINDONNEESDEJAPROJETEES(DS1_SEANCE::Seance& seance, int ioptdes, con
   // Without a computation zone there is no drawing format to walk.
   if (VB.taille() == 0 || KB.taille() == 0) return;
   Parcours w{ioptdes, xybt, itypobj, xobrch, nobrch, VB, KB, CAR};
-  R::DS1_NOUVEAU_PARCOURS(seance);
+  R::DS1_NOUVEAU_PARCOURS(seance.rappels);
   if (ioptdes == PIQUER) {
     itypobj = 0;
     xobrch[0] = 0.0;
@@ -281,9 +281,9 @@ void DS1_DESSINDONNEESDEJAPROJETEES(DS1_SEANCE::Seance& seance, int ioptdes, con
   if (ioptdes == REDESSIN) {
     DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(seance.etendue);
     int statut = 0;
-    if (visu & 1) B::DS1_X2B_INIT_FORMAT_DESSIN(seance, 2, VB, KB, statut);
-    DS1_INIT_LECTURE_OBJETSELECT(seance, 0, w.sel_type, w.sel_num);
-    DS1_SELECTION_DESELECT_BARRESNOEUDS(seance, 1, 0, 0, nullptr, VB, KB, statut);
+    if (visu & 1) B::DS1_X2B_INIT_FORMAT_DESSIN(seance.format, seance.selection, seance.parametres, seance.rappels, 2, VB, KB, statut);
+    DS1_INIT_LECTURE_OBJETSELECT(seance.selection, 0, w.sel_type, w.sel_num);
+    DS1_SELECTION_DESELECT_BARRESNOEUDS(seance.format, seance.parametres, 1, 0, 0, nullptr, VB, KB, statut);
     DS1_INIT_NBLIGNELEGENDE(seance);
   }
   if (seance.format.DS1_FMT_DEBUT == 0) return;
@@ -353,4 +353,14 @@ void DS1_CADRER_SUR_DESSIN(DS1_SEANCE::Seance& seance, std::string_view quoi, CA
   int objet = 0, n = 0;
   double trouve = 0;
   DS1_DESSINDONNEESDEJAPROJETEES(seance, 0, boite, objet, &trouve, n, VB, KB, CAR);
+}
+
+DS1_SELECTION_MOD::DessinObjet DS1_DESSIN_OBJET(DS1_SEANCE::Seance& seance, VUES::VueV VB, VUES::VueK KB,
+                                                CAR_MOD::TabCar& CAR) {
+  return [&seance, VB, KB, &CAR](int mode, int type, int num) {
+    const std::array<double, 4> boite{};
+    int t = type, nb = 1;
+    double x = num;
+    DS1_DESSINDONNEESDEJAPROJETEES(seance, mode, boite.data(), t, &x, nb, VB, KB, CAR);
+  };
 }

@@ -21,6 +21,7 @@
 
 #include <string_view>
 
+#include "Graphique/DS1_SELECTION_MOD.hpp"
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
@@ -42,3 +43,7 @@ void DS1_DESSINDONNEESDEJAPROJETEES(DS1_SEANCE::Seance& seance, int ioptdes, con
 // it.
 void DS1_CADRER_SUR_DESSIN(DS1_SEANCE::Seance& seance, std::string_view quoi, CAR_MOD::TabCar& CAR, VUES::VueV VB,
                            VUES::VueK KB);
+// The redraw of one object of the picture in a mode of the walk (3
+// highlighted, 4 restored), for the selection of an object.
+DS1_SELECTION_MOD::DessinObjet DS1_DESSIN_OBJET(DS1_SEANCE::Seance& seance, VUES::VueV VB, VUES::VueK KB,
+                                                CAR_MOD::TabCar& CAR);

@@ -91,7 +91,7 @@ void LOC_MARQUER_BARRES(DS1_SEANCE::Seance& seance, int ityplst, const std::vect
   std::array<int, 2> f{};
   Point x0{}, x1{};
   for (std::int32_t i = 1; i <= mq.nb; ++i) {
-    const std::int32_t w = B::MOT_BARRE(seance, KB, i);
+    const std::int32_t w = B::MOT_BARRE(seance.format, KB, i);
     if (!(visu || (w >= 0 && B::CHIFFRE(w, 4) != 0))) continue;
     if (ityplst == S::LISTE_BARRES && !liste[std::size_t(i)]) continue;
     if (!LOC_FINS(i, f, VB, KB) || !LOC_COORD(f[0], x0, VB, KB) || !LOC_COORD(f[1], x1, VB, KB)) continue;
@@ -105,9 +105,9 @@ void LOC_MARQUER_BARRES(DS1_SEANCE::Seance& seance, int ityplst, const std::vect
 void LOC_MARQUER_APPUIS(DS1_SEANCE::Seance& seance, int ityplst, const std::vector<char>& liste, bool visu, Marques& mq,
                         VUES::VueK KB) {
   for (std::int32_t s = 1; s <= mq.na; ++s) {
-    const std::int32_t n = B::NOEUD_APPUI(seance, KB, s);
+    const std::int32_t n = B::NOEUD_APPUI(seance.format, KB, s);
     if (n <= 0 || n > mq.nn || mq.mn[std::size_t(n)] == 0) continue;
-    if (!(visu || B::CHIFFRE(B::MOT_APPUI(seance, KB, s), 4) != 0)) continue;
+    if (!(visu || B::CHIFFRE(B::MOT_APPUI(seance.format, KB, s), 4) != 0)) continue;
     if (ityplst == S::LISTE_APPUIS) {
       if (!liste[std::size_t(s)]) continue;
       mq.mn[std::size_t(n)] = -std::abs(mq.mn[std::size_t(n)]);
@@ -128,7 +128,7 @@ void LOC_RESTREINDRE_AUX_LISTES(DS1_SEANCE::Seance& seance, int ityplst, int nls
   if (ityplst != S::LISTE_NOEUDS && ityplst != S::LISTE_APPUIS) return;
   for (auto& m : mq.mn) m = m < 0 ? 1 : 0;
   for (std::int32_t s = 1; s <= mq.na; ++s) {
-    const std::int32_t n = B::NOEUD_APPUI(seance, KB, s);
+    const std::int32_t n = B::NOEUD_APPUI(seance.format, KB, s);
     if (mq.ma[std::size_t(s)] && mq.mn[std::size_t(n)] == 0) mq.ma[std::size_t(s)] = 0;
   }
 }
@@ -187,7 +187,7 @@ bool LOC_PROJETER_MARQUES(DS1_SEANCE::Seance& seance, const Marques& mq, Project
   for (std::int32_t i = 1; i <= mq.nb; ++i)
     if (mq.mb[std::size_t(i)] && !LOC_PROJETER_BARRE(seance, type, i, p, VB, KB)) return false;
   for (std::int32_t s = 1; s <= mq.na; ++s) {
-    const std::int32_t n = B::NOEUD_APPUI(seance, KB, s);
+    const std::int32_t n = B::NOEUD_APPUI(seance.format, KB, s);
     if (!mq.ma[std::size_t(s)] || n <= 0 || mq.mn[std::size_t(n)] == 0 || !LOC_COORD(n, x0, VB, KB)) continue;
     double xd = 0, yd = 0;
     A::DS1_X2_PROJETER_POINT(seance.vue, type, x0.data(), xd, yd);
@@ -328,7 +328,7 @@ void LOC_AXES(DS1_SEANCE::Seance& seance, std::int32_t b, double e, VUES::VueV V
   for (int k = 0; k < M::MDL_NB_COORD; ++k) Qm[std::size_t(k)] += 0.5 * L * R[std::size_t(k)];
   const std::array<double, 3> comp{3 * e, 3 * e, 3 * e};
   int statut = 0;
-  DS1_RAPPELS_MOD::DS1_DESSIN_FLECHEVECTEUR(seance, 0, M::MDL_TYPE_PB, 1, 2, 1.0, 1, Qm.data(), comp.data(), R.data(),
+  DS1_RAPPELS_MOD::DS1_DESSIN_FLECHEVECTEUR(seance.rappels, 0, M::MDL_TYPE_PB, 1, 2, 1.0, 1, Qm.data(), comp.data(), R.data(),
                                             statut);
 }
 
@@ -337,7 +337,7 @@ void LOC_AXES(DS1_SEANCE::Seance& seance, std::int32_t b, double e, VUES::VueV V
 void LOC_DESSINER_BARRE(DS1_SEANCE::Seance& seance, const Projection& p, std::size_t k, double e, bool visu, Caches& c,
                         VUES::VueV VB, VUES::VueK KB) {
   const std::int32_t i = p.barres[k];
-  auto mot = B::MOT_BARRE(seance, KB, i);
+  auto mot = B::MOT_BARRE(seance.format, KB, i);
   const int col = LOC_COULEUR(mot, visu, A::DR1_ICOUL_BARRE(seance.parametres));
   const double xa = p.xa[k], ya = p.ya[k], xb = p.xb[k], yb = p.yb[k];
   const double xm = 0.5 * (xa + xb), ym = 0.5 * (ya + yb);
@@ -377,7 +377,7 @@ void LOC_DESSINER_NOEUDS(DS1_SEANCE::Seance& seance, const Projection& p, std::s
   QOR_BEKGKS_IHM::BEK_POLYMARQUE0(int(p.xn.size()), p.xn.data(), p.yn.data());
   for (std::size_t k = 0; k < p.noeuds.size(); ++k) {
     bool une = false;
-    if (LOC_DRAPEAU(B::MOT_NOEUD(seance, KB, p.noeuds[k]), 4, une) == 0) continue;
+    if (LOC_DRAPEAU(B::MOT_NOEUD(seance.format, KB, p.noeuds[k]), 4, une) == 0) continue;
     LOC_TEXTE(seance, c, une ? 1 : A::DR1_ICOUL_NUM_NOEUD(seance.parametres));
     // Above and right of the node, clear of its mark and of a support's.
     LOC_NUMERO(seance, p.xn[k] + e, p.yn[k] + 0.5 * e, PRS_MOD::PRS_LST_NUM_EXT_NOEUD[std::size_t(p.noeuds[k] - 1)]);
@@ -402,7 +402,7 @@ void LOC_DESSINER_APPUIS(DS1_SEANCE::Seance& seance, const Projection& p, std::s
                          VUES::VueK KB) {
   for (std::size_t k = 0; k < p.appuis.size(); ++k) {
     const std::int32_t s = p.appuis[k];
-    auto mot = B::MOT_APPUI(seance, KB, s);
+    auto mot = B::MOT_APPUI(seance.format, KB, s);
     const int col = LOC_COULEUR(mot, visu, A::DR1_ICOUL_APPUI(seance.parametres));
     if (col != c.marque) {
       A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance.vue, seance.postes, seance.parametres.DS1_MRQ_XTLAPP[j],

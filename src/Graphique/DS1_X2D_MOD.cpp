@@ -15,7 +15,7 @@ void DS1_X2D_EFFACERECRANGRAPHIQUE(DS1_SEANCE::Seance& seance, int option, CAR_M
                                    VUES::VueK KB) {
   if (option == 1) {
     int statut = 0;
-    DS1_X2B_MOD::DS1_X2B_INIT_FORMAT_DESSIN(seance, 0, VB, KB, statut);
+    DS1_X2B_MOD::DS1_X2B_INIT_FORMAT_DESSIN(seance.format, seance.selection, seance.parametres, seance.rappels, 0, VB, KB, statut);
     if (statut != 0) {
       QORERR_MOD::QORERR_SIGNALER(1064, 2);
       return;
@@ -37,7 +37,7 @@ void DS1_X2D_OUVERTURE_VUES(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VU
   // Without a computation zone (the window alone) there is no format.
   if (KB.taille() > 0) {
     int statut = 0;
-    DS1_X2B_MOD::DS1_X2B_INIT_FORMAT_DESSIN(seance, 1, VB, KB, statut);
+    DS1_X2B_MOD::DS1_X2B_INIT_FORMAT_DESSIN(seance.format, seance.selection, seance.parametres, seance.rappels, 1, VB, KB, statut);
     if (statut != 0) QORERR_MOD::QORERR_SIGNALER(1064, 2);
   }
   int non = 0;

@@ -157,7 +157,7 @@ void DS1_SAUV_DESSINECRAN_SURFICHIER(DS1_SEANCE::Seance& seance, bool actif, CAR
   if (statut == 1 || statut == 2 || (statut == 3 && IMPRESSION(seance.postes.DS1_IPLT[1])))
     QORERR_MOD::QORERR_SIGNALER(1063, 4);
   else if (statut == 0) {
-    if (KB.taille() == 0 || !DS1_X2B_MOD::DS1_X2B_FORMAT_DESSINE(seance, VB))
+    if (KB.taille() == 0 || !DS1_X2B_MOD::DS1_X2B_FORMAT_DESSINE(seance.format, VB))
       QORERR_MOD::QORERR_SIGNALER(MSG_FICHIER_DESSIN, MSG_CADRE_SEUL);
     DESSINER(seance, ligne, CAR, VB, KB);
   }

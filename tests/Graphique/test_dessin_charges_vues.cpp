@@ -67,7 +67,7 @@ class DessinVues : public essai_vues::Vues {
   // The structure drawn in the file, then `lignes` executed as commands.
   std::vector<Trait> dessiner(const std::string& nom, const std::string& lignes) {
     const fs::path p = ouvrir_fichier(nom);
-    B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_STRUCTURE, 4, WB(), KB());
+    B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance.format, B::ENR_STRUCTURE, 4, WB(), KB());
     const std::array<double, 4> boite{};
     int t = 0, n = 0;
     double x[8] = {};
@@ -277,7 +277,7 @@ class PhasageVues : public DessinVues {
 TEST_F(PhasageVues, ChaqueEtatSauveMontreLesBarresActiveesJusqueLa) {
   // The whole structure drawn first: the drawing is framed on it.
   ouvrir_fichier("depart.ps");
-  B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_STRUCTURE, 4, WB(), KB());
+  B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance.format, B::ENR_STRUCTURE, 4, WB(), KB());
   const std::array<double, 4> boite{};
   int t = 0, n = 0;
   double x[8] = {};

@@ -204,17 +204,17 @@ TEST_F(Commandes, ZoomEnAttenteDuCadrage) {
 // (shown-once, then cleared by the drawing); a bad group is an error.
 TEST_F(Commandes, Numerotation) {
   executer("GEOMETRIE\n");
-  const std::int32_t base = B::MOT_BARRE(seance, KB(), 1);
+  const std::int32_t base = B::MOT_BARRE(seance.format, KB(), 1);
   executer("NUMEROTER BARRE 20\n");
-  EXPECT_EQ(B::MOT_BARRE(seance, KB(), 2), base + 10000);
-  EXPECT_EQ(B::MOT_BARRE(seance, KB(), 1), base);
+  EXPECT_EQ(B::MOT_BARRE(seance.format, KB(), 2), base + 10000);
+  EXPECT_EQ(B::MOT_BARRE(seance.format, KB(), 1), base);
   executer("NUMAPPUI BARRE\n");
-  for (int b = 1; b <= 3; ++b) EXPECT_EQ(B::CHIFFRE(B::MOT_BARRE(seance, KB(), b), 6), 1) << b;
+  for (int b = 1; b <= 3; ++b) EXPECT_EQ(B::CHIFFRE(B::MOT_BARRE(seance.format, KB(), b), 6), 1) << b;
   executer("EFFACER NUMEROTER BARRE 20\n");
-  EXPECT_EQ(B::CHIFFRE(B::MOT_BARRE(seance, KB(), 2), 5), 0);
+  EXPECT_EQ(B::CHIFFRE(B::MOT_BARRE(seance.format, KB(), 2), 5), 0);
   executer("NUMEROTER NOEUD 3 4\n");
-  EXPECT_EQ(B::CHIFFRE(B::MOT_NOEUD(seance, KB(), 3), 4), 1);
-  EXPECT_EQ(B::CHIFFRE(B::MOT_NOEUD(seance, KB(), 1), 4), 0);
+  EXPECT_EQ(B::CHIFFRE(B::MOT_NOEUD(seance.format, KB(), 3), 4), 1);
+  EXPECT_EQ(B::CHIFFRE(B::MOT_NOEUD(seance.format, KB(), 1), 4), 0);
   EXPECT_EQ(compter(executer("NUMEROTER 3\n"), "erreur : numerotation des elements, erreur de syntaxe"), 1);
 }
 
@@ -277,7 +277,7 @@ TEST_F(Commandes, SelectionEnUnMot) {
   };
   auto objet = [this] {
     int type = -1, num = -1;
-    DS1_INIT_LECTURE_OBJETSELECT(seance, 0, type, num);
+    DS1_INIT_LECTURE_OBJETSELECT(seance.selection, 0, type, num);
     return std::vector<int>{type, num};
   };
   executer("SELECTER DEBUT\n");

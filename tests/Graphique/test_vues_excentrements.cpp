@@ -63,7 +63,7 @@ class Excentrements : public essai_vues::Vues {
 // all at one scale.
 TEST_F(Excentrements, LaBarreJointSesPointsExcentres) {
   const auto p = ouvrir_fichier("exc.ps");
-  B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_STRUCTURE, 4, WB(), KB());
+  B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance.format, B::ENR_STRUCTURE, 4, WB(), KB());
   const std::array<double, 4> zero{};
   int t = 0, n = 0;
   double x[4] = {};
@@ -132,7 +132,7 @@ TEST_F(Excentrements, LesListesRestreignentLeDessin) {
   EXPECT_EQ(chercher(2, tout[0], tout[1], tout[2], tout[3], 21, {1, 3}).first, 0);
   // A bar hidden (display state 0) hides its nodes unless another bar
   // carries them.
-  B::MOT_BARRE(seance, KB(), 2) = 7;
+  B::MOT_BARRE(seance.format, KB(), 2) = 7;
   EXPECT_EQ(chercher(3, tout[0], tout[1], tout[2], tout[3]).second, (std::vector<double>{1, 2}));
 }
 
