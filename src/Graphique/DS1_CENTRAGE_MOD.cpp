@@ -186,7 +186,7 @@ void DS1_SAISIECOURBESOURISCENTRAGE(DS1_SEANCE::Seance& seance, int& lg, std::st
   if (statut != 1) return;
   // The curve found: its case, result type and component.
   int cas = 0, type_resultat = 0, composante = 0;
-  DS1_SAUVTYPCOURBE(seance, 0, cas, type_resultat, composante);
+  DS1_SAUVTYPCOURBE(seance.courbes, 0, cas, type_resultat, composante);
   std::string libelle;
   int l = 0;
   DS1_RENVOICHAINE_FCTVAL(0, type_resultat, cas, composante, seance.relais.type_pb(), l, libelle);

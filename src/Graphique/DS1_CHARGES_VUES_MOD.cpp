@@ -75,7 +75,7 @@ class SortieVues : public DS1_SORTIE_DESSIN {
   }
   double COEFFICIENT_ECHELLE(double vmax, double longueur) override {
     double c = 0;
-    DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance_, vmax, longueur, c, VB_, KB_);
+    DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance_.vue, seance_.etendue, seance_.format, seance_.postes, seance_.parametres, seance_.rappels, vmax, longueur, c, VB_, KB_);
     return c;
   }
   void FIXER_FENETRE() override {
@@ -85,7 +85,7 @@ class SortieVues : public DS1_SORTIE_DESSIN {
     }
     int nt = 0;
     double xt = 0;
-    DS1_GESTION_DESSIN_STRUCTURE(seance_, DS1_STRUCTURE_MOD::MODE_CADRAGE, 0, 0, nullptr, false, nullptr, nt, &xt, VB_,
+    DS1_GESTION_DESSIN_STRUCTURE(seance_.vue, seance_.etendue, seance_.format, seance_.postes, seance_.parametres, seance_.rappels, DS1_STRUCTURE_MOD::MODE_CADRAGE, 0, 0, nullptr, false, nullptr, nt, &xt, VB_,
                                  KB_);
   }
   void ATTRIBUTS_TEXTE_CHARGES(int c, double& w, double& h) override {
@@ -223,7 +223,7 @@ class EnvironnementVues : public DS1_ENVIRONNEMENT_PHASAGE {
     return true;
   }
   void LEGENDE(int couleur, int famille, std::int32_t numero, int code, std::string_view texte) override {
-    DS1_ECRITURE_LIGNELEGENDE(seance_, couleur, famille, numero, code, int(texte.size()), texte);
+    DS1_ECRITURE_LIGNELEGENDE(seance_.cadre, seance_.vue, seance_.postes, seance_.parametres, couleur, famille, numero, code, int(texte.size()), texte);
   }
   void MENU_RESULTATS_SUIVANT() override {}
 

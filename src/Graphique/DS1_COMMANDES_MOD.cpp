@@ -204,7 +204,7 @@ void CMD_EFFACER(Ligne& l) {
         // Without an object, the kind of the last erase of marks.
         int nt = 0;
         double xt = 0;
-        DS1_GESTION_DESSIN_STRUCTURE(l.seance, 0, l.seance.commandes.GENRE_EFFACE, 0, nullptr, false, nullptr, nt, &xt,
+        DS1_GESTION_DESSIN_STRUCTURE(l.seance.vue, l.seance.etendue, l.seance.format, l.seance.postes, l.seance.parametres, l.seance.rappels, 0, l.seance.commandes.GENRE_EFFACE, 0, nullptr, false, nullptr, nt, &xt,
                                      l.VB, l.KB);
         return;
       }
@@ -225,7 +225,7 @@ void CMD_EFFACER(Ligne& l) {
       l.seance.commandes.GENRE_EFFACE = objet;
       int nt = 0;
       double xt = 0;
-      DS1_GESTION_DESSIN_STRUCTURE(l.seance, 0, objet, int(in.size()), in.data(), false, nullptr, nt, &xt, l.VB, l.KB);
+      DS1_GESTION_DESSIN_STRUCTURE(l.seance.vue, l.seance.etendue, l.seance.format, l.seance.postes, l.seance.parametres, l.seance.rappels, 0, objet, int(in.size()), in.data(), false, nullptr, nt, &xt, l.VB, l.KB);
       return;
     }
   }
@@ -256,7 +256,7 @@ void CMD_LEGENDE(Ligne& l) {
     DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(l.seance, 0, l.CAR, l.VB, l.KB);
     int statut = 0;
     DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(
-        l.seance, 1, l.seance.etendue.DS1_XMIN_DESSIN, l.seance.etendue.DS1_XMAX_DESSIN,
+        l.seance.vue, l.seance.postes, l.seance.parametres, 1, l.seance.etendue.DS1_XMIN_DESSIN, l.seance.etendue.DS1_XMAX_DESSIN,
         l.seance.etendue.DS1_YMIN_DESSIN, l.seance.etendue.DS1_YMAX_DESSIN, l.seance.etendue.DS1_NB_POINTS_DESSIN,
         statut);
     LOC_REDESSIN(l.seance, 0, 0, {}, l.CAR, l.VB, l.KB);
@@ -361,7 +361,7 @@ void LOC_ECHELLE(DS1_SEANCE::Seance& seance, int famille, int choix, double v, V
     if (v != 0) seance.vue.DS1_CFF_CFPDSS[f] = v;
   } else {
     if (choix == 2) seance.vue.DS1_CFF_TLEDSS[f] = v;
-    DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance, seance.vue.DS1_CFF_RMXDSS[f], seance.vue.DS1_CFF_TLEDSS[f],
+    DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance.vue, seance.etendue, seance.format, seance.postes, seance.parametres, seance.rappels, seance.vue.DS1_CFF_RMXDSS[f], seance.vue.DS1_CFF_TLEDSS[f],
                                               seance.vue.DS1_CFF_CFPDSS[f], VB, KB);
   }
   B::DS1_MAJ_COEFF_FORMATDESSIN(seance.format, seance.vue, famille, VB);
@@ -395,7 +395,7 @@ Issue LOC_ZOOM_POINT(Ligne& l) {
     int statut = 0;
     if (l.seance.vue.DS1_CADRAGE_FAIT)
       DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(
-          l.seance, 0, l.seance.etendue.DS1_XMIN_DESSIN, l.seance.etendue.DS1_XMAX_DESSIN,
+          l.seance.vue, l.seance.postes, l.seance.parametres, 0, l.seance.etendue.DS1_XMIN_DESSIN, l.seance.etendue.DS1_XMAX_DESSIN,
           l.seance.etendue.DS1_YMIN_DESSIN, l.seance.etendue.DS1_YMAX_DESSIN, l.seance.etendue.DS1_NB_POINTS_DESSIN,
           statut);
   } else if (LOC_ZOOM_ADMIS(x)) {
@@ -422,7 +422,7 @@ Issue LOC_ZOOM_GEOMETRIE(Ligne& l) {
     DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(l.seance.etendue);
     int nt = 0;
     double xt = 0;
-    DS1_GESTION_DESSIN_STRUCTURE(l.seance, -1, 0, 0, nullptr, true, nullptr, nt, &xt, l.VB, l.KB);
+    DS1_GESTION_DESSIN_STRUCTURE(l.seance.vue, l.seance.etendue, l.seance.format, l.seance.postes, l.seance.parametres, l.seance.rappels, -1, 0, 0, nullptr, true, nullptr, nt, &xt, l.VB, l.KB);
   }
   return Issue::FAIT;
 }
@@ -449,7 +449,7 @@ Issue LOC_ZOOM_AXE(Ligne& l) {
     if (x.size() > 2) l.seance.vue.DS1_ZOOM_YC = x[2];
   }
   if (l.seance.vue.DS1_CADRAGE_FAIT) {
-    DS1_CALCULCOORDUSER_FCTZOOMXY(l.seance, item == MOT_ISO ? 0 : 1, rapport, l.VB);
+    DS1_CALCULCOORDUSER_FCTZOOMXY(l.seance.vue, l.seance.etendue, l.seance.format, l.seance.postes, l.seance.parametres, item == MOT_ISO ? 0 : 1, rapport, l.VB);
     A::DS1_X2_CALCULCOORDUSER_ZOOM(l.seance.vue, l.seance.vue.DS1_ZOOM_XC, l.seance.vue.DS1_ZOOM_YC,
                                    l.seance.vue.DS1_ZOOM_FACTEUR);
   } else {
@@ -829,7 +829,7 @@ void CMD_CHERCHE(Ligne& l) {
       DS1_SELECTION_DESELECT_BARRESNOEUDS(l.seance.format, l.seance.parametres, 1, 4, int(e.size()), e.data(), l.VB, l.KB, statut);
       int nt = 0;
       double xt = 0, liste = num;
-      DS1_GESTION_DESSIN_STRUCTURE(l.seance, 0, 20, 1, &liste, false, nullptr, nt, &xt, l.VB, l.KB);
+      DS1_GESTION_DESSIN_STRUCTURE(l.seance.vue, l.seance.etendue, l.seance.format, l.seance.postes, l.seance.parametres, l.seance.rappels, 0, 20, 1, &liste, false, nullptr, nt, &xt, l.VB, l.KB);
     } else if ((drapeau & 1) && type == 6) {
       double c = num;
       DS1_SELECTION_DESELECT_BARRESNOEUDS(l.seance.format, l.seance.parametres, 1, 9, 1, &c, l.VB, l.KB, statut);
@@ -922,9 +922,9 @@ void CMD_VALPOINT(Ligne& l) {
   l.terminer();
   const int opt1 = commande == MOT_AFFCHARGE ? 0 : commande == MOT_AFFVAL ? 1 : -1;
   const int opt2 = commande == MOT_VALPOINT ? 1 : -1;
-  DS1_MODIF_PARAMCHARGE(l.seance, cle, int(liste.size()), liste.data(), -2, -1, -1, l.VB);
+  DS1_MODIF_PARAMCHARGE(l.seance.format, cle, int(liste.size()), liste.data(), -2, -1, -1, l.VB);
   LOC_REDESSIN(l.seance, 9, cle, liste, l.CAR, l.VB, l.KB);
-  DS1_MODIF_PARAMCHARGE(l.seance, cle, int(liste.size()), liste.data(), -2, opt2, opt1, l.VB);
+  DS1_MODIF_PARAMCHARGE(l.seance.format, cle, int(liste.size()), liste.data(), -2, opt2, opt1, l.VB);
   LOC_REDESSIN(l.seance, 0, 0, {}, l.CAR, l.VB, l.KB);
 }
 
@@ -1030,7 +1030,7 @@ void DS1_DESSINSTRUCTURE(DS1_SEANCE::Seance& seance, VUES::VueV VB, VUES::VueK K
   const std::array<double, 4> boite{};
   int nt = 0;
   double xt = 0;
-  DS1_GESTION_DESSIN_STRUCTURE(seance, 0, 0, 0, nullptr, false, boite.data(), nt, &xt, VB, KB);
+  DS1_GESTION_DESSIN_STRUCTURE(seance.vue, seance.etendue, seance.format, seance.postes, seance.parametres, seance.rappels, 0, 0, 0, nullptr, false, boite.data(), nt, &xt, VB, KB);
   if (seance.format.DS1_FMT_DEBUT != 0) B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance.format, B::ENR_STRUCTURE, 4, VB, KB);
 }
 

@@ -80,21 +80,21 @@ bool LOC_STRUCTURE(DS1_SEANCE::Seance& seance, Parcours& w) {
   switch (w.mode) {
     case REDESSIN:
     case STRUCTURE_SEULE:
-      DS1_GESTION_DESSIN_STRUCTURE(seance, 0, 0, 0, nullptr, false, w.boite, nt, w.xobrch, w.VB, w.KB);
+      DS1_GESTION_DESSIN_STRUCTURE(seance.vue, seance.etendue, seance.format, seance.postes, seance.parametres, seance.rappels, 0, 0, 0, nullptr, false, w.boite, nt, w.xobrch, w.VB, w.KB);
       return false;
     case PIQUER:
-      DS1_GESTION_DESSIN_STRUCTURE(seance, 1, 0, 0, nullptr, false, w.boite, w.itypobj, w.xobrch, w.VB, w.KB);
+      DS1_GESTION_DESSIN_STRUCTURE(seance.vue, seance.etendue, seance.format, seance.postes, seance.parametres, seance.rappels, 1, 0, 0, nullptr, false, w.boite, w.itypobj, w.xobrch, w.VB, w.KB);
       return w.itypobj != 0;
     case COLLECTER:
       if (w.itypobj != OBJ_BARRE && w.itypobj != OBJ_NOEUD) return false;
-      DS1_GESTION_DESSIN_STRUCTURE(seance, w.itypobj == OBJ_BARRE ? 2 : 3, 0, 0, nullptr, false, w.boite, nt, w.xobrch,
+      DS1_GESTION_DESSIN_STRUCTURE(seance.vue, seance.etendue, seance.format, seance.postes, seance.parametres, seance.rappels, w.itypobj == OBJ_BARRE ? 2 : 3, 0, 0, nullptr, false, w.boite, nt, w.xobrch,
                                    w.VB, w.KB);
       w.nobrch = nt;
       return true;
     case LISTE: {
       if (w.itypobj != OBJ_NOEUD && w.itypobj != OBJ_APPUI && w.itypobj != OBJ_BARRE) return false;
       double xt = 0;
-      DS1_GESTION_DESSIN_STRUCTURE(seance, 0, w.itypobj, w.nobrch, w.xobrch, false, w.zero.data(), nt, &xt, w.VB, w.KB);
+      DS1_GESTION_DESSIN_STRUCTURE(seance.vue, seance.etendue, seance.format, seance.postes, seance.parametres, seance.rappels, 0, w.itypobj, w.nobrch, w.xobrch, false, w.zero.data(), nt, &xt, w.VB, w.KB);
       return true;
     }
     default:
@@ -148,7 +148,7 @@ void LOC_LEGENDE(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
     QOR_TRANSFORM_CODASCII_CAR(c, 1, int(w.VB(i + 9 + k)));
     t += c;
   }
-  DS1_ECRITURE_LIGNELEGENDE(seance, int(w.VB(i + 6)), int(w.VB(i + 4)), int(w.VB(i + 5)), int(w.VB(i + 7)),
+  DS1_ECRITURE_LIGNELEGENDE(seance.cadre, seance.vue, seance.postes, seance.parametres, int(w.VB(i + 6)), int(w.VB(i + 4)), int(w.VB(i + 5)), int(w.VB(i + 7)),
                             int(t.size()), t);
 }
 
@@ -208,8 +208,8 @@ bool LOC_RESULTATS(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
       case REDESSIN: {
         surligne = (w.sel_type == OBJ_EFFORTS || w.sel_type == OBJ_DEFORMEE) && w.sel_num == w.rang_courbe;
         const std::string libelle(w.CAR.texte(pos, lg));
-        DS1_ECRITURE_LIGNELEGENDE(seance, couleur, fam, cas, kind, int(libelle.size()), libelle);
-        DS1_RECHERCHEPOINTS_SURCOURBE_ECRITURE(seance, kind, w.rang_courbe, ncomp, coeff, iv1, ik, iv2, w.VB, w.KB);
+        DS1_ECRITURE_LIGNELEGENDE(seance.cadre, seance.vue, seance.postes, seance.parametres, couleur, fam, cas, kind, int(libelle.size()), libelle);
+        DS1_RECHERCHEPOINTS_SURCOURBE_ECRITURE(seance.format, seance.parametres, seance.rappels, kind, w.rang_courbe, ncomp, coeff, iv1, ik, iv2, w.VB, w.KB);
         break;
       }
       case PIQUER:
@@ -235,7 +235,7 @@ bool LOC_RESULTATS(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
       w.itypobj = kind == 0 ? OBJ_DEFORMEE : OBJ_EFFORTS;
       w.xobrch[0] = w.rang_courbe;
       int cs = cas, fm = fam, kd = kind;
-      DS1_SAUVTYPCOURBE(seance, 1, cs, fm, kd);
+      DS1_SAUVTYPCOURBE(seance.courbes, 1, cs, fm, kd);
       B::DS1_X2B_RESTAURER_SOMMET(sommet, w.KB);
       return true;
     }
@@ -284,7 +284,7 @@ void DS1_DESSINDONNEESDEJAPROJETEES(DS1_SEANCE::Seance& seance, int ioptdes, con
     if (visu & 1) B::DS1_X2B_INIT_FORMAT_DESSIN(seance.format, seance.selection, seance.parametres, seance.rappels, 2, VB, KB, statut);
     DS1_INIT_LECTURE_OBJETSELECT(seance.selection, 0, w.sel_type, w.sel_num);
     DS1_SELECTION_DESELECT_BARRESNOEUDS(seance.format, seance.parametres, 1, 0, 0, nullptr, VB, KB, statut);
-    DS1_INIT_NBLIGNELEGENDE(seance);
+    DS1_INIT_NBLIGNELEGENDE(seance.cadre);
   }
   if (seance.format.DS1_FMT_DEBUT == 0) return;
   for (std::int32_t i = seance.format.DS1_FMT_DEBUT; i != 0;) {
@@ -344,7 +344,7 @@ void DS1_CADRER_SUR_DESSIN(DS1_SEANCE::Seance& seance, std::string_view quoi, CA
   if (A::DS1_SORTIE(seance.postes) != 1) return;
   int statut = 0;
   DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(
-      seance, 0, seance.etendue.DS1_XMIN_DESSIN, seance.etendue.DS1_XMAX_DESSIN, seance.etendue.DS1_YMIN_DESSIN,
+      seance.vue, seance.postes, seance.parametres, 0, seance.etendue.DS1_XMIN_DESSIN, seance.etendue.DS1_XMAX_DESSIN, seance.etendue.DS1_YMIN_DESSIN,
       seance.etendue.DS1_YMAX_DESSIN, seance.etendue.DS1_NB_POINTS_DESSIN, statut);
   if (statut != 0) return;
   // What is drawn already, drawn again in the new window.

@@ -23,7 +23,7 @@ void DS1_X2D_EFFACERECRANGRAPHIQUE(DS1_SEANCE::Seance& seance, int option, CAR_M
     DS1_X2A_MOD::DS1_X2_INIT_RESULATSDESSINES(seance.vue, seance.parametres, 0);
     DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(seance.etendue);
   }
-  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance, 1, CAR);
+  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance.cadre, seance.vue, seance.postes, seance.parametres, seance.etendue, seance.fenetre, 1, CAR);
 }
 
 void DS1_X2D_OUVERTURE_VUES(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
@@ -42,7 +42,7 @@ void DS1_X2D_OUVERTURE_VUES(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VU
   }
   int non = 0;
   DS1_MODEVISUALISATIONSELECTIONS(seance.vue, 1, non);
-  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance, 1, CAR);
+  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance.cadre, seance.vue, seance.postes, seance.parametres, seance.etendue, seance.fenetre, 1, CAR);
 }
 
 }  // namespace DS1_X2D_MOD

@@ -134,7 +134,7 @@ TEST_F(Dessins, MomentDiagramOrdinatesAreTheHandValuesTimesTheCoefficient) {
   const LR::Sorties s = lire(3);
   ASSERT_NEAR(s.VAL_MAX, 125.0, 1e-12);
   double coef = 0;
-  DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance, s.VAL_MAX, seance.vue.DS1_CFF_TLEDSS[5], coef, WB(), KB());
+  DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance.vue, seance.etendue, seance.format, seance.postes, seance.parametres, seance.rappels, s.VAL_MAX, seance.vue.DS1_CFF_TLEDSS[5], coef, WB(), KB());
   ASSERT_GT(coef, 0.0);
   int point = 0;
   C::DESSIN_SELECTION_EFFORTS(seance, 0, COULEUR, 1, coef, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
