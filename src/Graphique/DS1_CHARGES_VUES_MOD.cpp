@@ -57,7 +57,9 @@ class SortieVues : public DS1_SORTIE_DESSIN {
   void TEXTE(double x, double y, std::string_view t) override {
     A::DS1_X2_ECRITURECHAINECARACT(seance_.postes, x, y, t, int(t.size()));
   }
-  void COULEUR_TRAIT(int c, int type) override { A::DS1_X2_FIXERCOULEURTYPETRAIT(seance_.postes, seance_.parametres, c, type); }
+  void COULEUR_TRAIT(int c, int type) override {
+    A::DS1_X2_FIXERCOULEURTYPETRAIT(seance_.postes, seance_.parametres, c, type);
+  }
   void ATTRIBUTS_MARQUE(double taille, int type, int c) override {
     A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance_.vue, seance_.postes, taille, type, c);
   }
@@ -75,7 +77,8 @@ class SortieVues : public DS1_SORTIE_DESSIN {
   }
   double COEFFICIENT_ECHELLE(double vmax, double longueur) override {
     double c = 0;
-    DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance_.vue, seance_.etendue, seance_.format, seance_.postes, seance_.parametres, seance_.rappels, vmax, longueur, c, VB_, KB_);
+    DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance_.vue, seance_.etendue, seance_.format, seance_.postes,
+                                              seance_.parametres, seance_.rappels, vmax, longueur, c, VB_, KB_);
     return c;
   }
   void FIXER_FENETRE() override {
@@ -85,8 +88,9 @@ class SortieVues : public DS1_SORTIE_DESSIN {
     }
     int nt = 0;
     double xt = 0;
-    DS1_GESTION_DESSIN_STRUCTURE(seance_.vue, seance_.etendue, seance_.format, seance_.postes, seance_.parametres, seance_.rappels, DS1_STRUCTURE_MOD::MODE_CADRAGE, 0, 0, nullptr, false, nullptr, nt, &xt, VB_,
-                                 KB_);
+    DS1_GESTION_DESSIN_STRUCTURE(seance_.vue, seance_.etendue, seance_.format, seance_.postes, seance_.parametres,
+                                 seance_.rappels, DS1_STRUCTURE_MOD::MODE_CADRAGE, 0, 0, nullptr, false, nullptr, nt,
+                                 &xt, VB_, KB_);
   }
   void ATTRIBUTS_TEXTE_CHARGES(int c, double& w, double& h) override {
     larg_ = 0.7 * seance_.vue.DS1_CAD_XCAR[JEU(seance_)];
@@ -214,16 +218,18 @@ class EnvironnementVues : public DS1_ENVIRONNEMENT_PHASAGE {
   }
   void ECHO(std::string_view ligne) override {
     // The window's message line in the mouse-menu mode, else the console.
-    DS1_INIT_ENV_MOD::ECRITURE_CHAINECAR_CONSOLE(seance_, int(ligne.size()), ligne);
+    DS1_INIT_ENV_MOD::ECRITURE_CHAINECAR_CONSOLE(seance_.environnement(), int(ligne.size()), ligne);
   }
   bool AJOUTER_ENREGISTREMENT(std::span<const double> m) override {
     charges_.reset();
-    const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance_.format, int(m[0]), std::int32_t(m.size()), VB_, KB_);
+    const std::int32_t h =
+        B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance_.format, int(m[0]), std::int32_t(m.size()), VB_, KB_);
     for (std::size_t k = 4; k < m.size(); ++k) VB_(h + std::int32_t(k)) = m[k];
     return true;
   }
   void LEGENDE(int couleur, int famille, std::int32_t numero, int code, std::string_view texte) override {
-    DS1_ECRITURE_LIGNELEGENDE(seance_.cadre, seance_.vue, seance_.postes, seance_.parametres, couleur, famille, numero, code, int(texte.size()), texte);
+    DS1_ECRITURE_LIGNELEGENDE(seance_.cadre, seance_.vue, seance_.postes, seance_.parametres, couleur, famille, numero,
+                              code, int(texte.size()), texte);
   }
   void MENU_RESULTATS_SUIVANT() override {}
 

@@ -204,8 +204,9 @@ void CMD_EFFACER(Ligne& l) {
         // Without an object, the kind of the last erase of marks.
         int nt = 0;
         double xt = 0;
-        DS1_GESTION_DESSIN_STRUCTURE(l.seance.vue, l.seance.etendue, l.seance.format, l.seance.postes, l.seance.parametres, l.seance.rappels, 0, l.seance.commandes.GENRE_EFFACE, 0, nullptr, false, nullptr, nt, &xt,
-                                     l.VB, l.KB);
+        DS1_GESTION_DESSIN_STRUCTURE(l.seance.vue, l.seance.etendue, l.seance.format, l.seance.postes,
+                                     l.seance.parametres, l.seance.rappels, 0, l.seance.commandes.GENRE_EFFACE, 0,
+                                     nullptr, false, nullptr, nt, &xt, l.VB, l.KB);
         return;
       }
       // Codes that switch the mark off, by layer: bars, supports, nodes.
@@ -225,7 +226,9 @@ void CMD_EFFACER(Ligne& l) {
       l.seance.commandes.GENRE_EFFACE = objet;
       int nt = 0;
       double xt = 0;
-      DS1_GESTION_DESSIN_STRUCTURE(l.seance.vue, l.seance.etendue, l.seance.format, l.seance.postes, l.seance.parametres, l.seance.rappels, 0, objet, int(in.size()), in.data(), false, nullptr, nt, &xt, l.VB, l.KB);
+      DS1_GESTION_DESSIN_STRUCTURE(l.seance.vue, l.seance.etendue, l.seance.format, l.seance.postes,
+                                   l.seance.parametres, l.seance.rappels, 0, objet, int(in.size()), in.data(), false,
+                                   nullptr, nt, &xt, l.VB, l.KB);
       return;
     }
   }
@@ -256,9 +259,9 @@ void CMD_LEGENDE(Ligne& l) {
     DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(l.seance, 0, l.CAR, l.VB, l.KB);
     int statut = 0;
     DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(
-        l.seance.vue, l.seance.postes, l.seance.parametres, 1, l.seance.etendue.DS1_XMIN_DESSIN, l.seance.etendue.DS1_XMAX_DESSIN,
-        l.seance.etendue.DS1_YMIN_DESSIN, l.seance.etendue.DS1_YMAX_DESSIN, l.seance.etendue.DS1_NB_POINTS_DESSIN,
-        statut);
+        l.seance.vue, l.seance.postes, l.seance.parametres, 1, l.seance.etendue.DS1_XMIN_DESSIN,
+        l.seance.etendue.DS1_XMAX_DESSIN, l.seance.etendue.DS1_YMIN_DESSIN, l.seance.etendue.DS1_YMAX_DESSIN,
+        l.seance.etendue.DS1_NB_POINTS_DESSIN, statut);
     LOC_REDESSIN(l.seance, 0, 0, {}, l.CAR, l.VB, l.KB);
     return;
   }
@@ -361,8 +364,9 @@ void LOC_ECHELLE(DS1_SEANCE::Seance& seance, int famille, int choix, double v, V
     if (v != 0) seance.vue.DS1_CFF_CFPDSS[f] = v;
   } else {
     if (choix == 2) seance.vue.DS1_CFF_TLEDSS[f] = v;
-    DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance.vue, seance.etendue, seance.format, seance.postes, seance.parametres, seance.rappels, seance.vue.DS1_CFF_RMXDSS[f], seance.vue.DS1_CFF_TLEDSS[f],
-                                              seance.vue.DS1_CFF_CFPDSS[f], VB, KB);
+    DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance.vue, seance.etendue, seance.format, seance.postes,
+                                              seance.parametres, seance.rappels, seance.vue.DS1_CFF_RMXDSS[f],
+                                              seance.vue.DS1_CFF_TLEDSS[f], seance.vue.DS1_CFF_CFPDSS[f], VB, KB);
   }
   B::DS1_MAJ_COEFF_FORMATDESSIN(seance.format, seance.vue, famille, VB);
 }
@@ -395,9 +399,9 @@ Issue LOC_ZOOM_POINT(Ligne& l) {
     int statut = 0;
     if (l.seance.vue.DS1_CADRAGE_FAIT)
       DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(
-          l.seance.vue, l.seance.postes, l.seance.parametres, 0, l.seance.etendue.DS1_XMIN_DESSIN, l.seance.etendue.DS1_XMAX_DESSIN,
-          l.seance.etendue.DS1_YMIN_DESSIN, l.seance.etendue.DS1_YMAX_DESSIN, l.seance.etendue.DS1_NB_POINTS_DESSIN,
-          statut);
+          l.seance.vue, l.seance.postes, l.seance.parametres, 0, l.seance.etendue.DS1_XMIN_DESSIN,
+          l.seance.etendue.DS1_XMAX_DESSIN, l.seance.etendue.DS1_YMIN_DESSIN, l.seance.etendue.DS1_YMAX_DESSIN,
+          l.seance.etendue.DS1_NB_POINTS_DESSIN, statut);
   } else if (LOC_ZOOM_ADMIS(x)) {
     l.seance.vue.DS1_ZOOM_FACTEUR = x[0];
     if (x.size() > 1) {
@@ -422,7 +426,8 @@ Issue LOC_ZOOM_GEOMETRIE(Ligne& l) {
     DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(l.seance.etendue);
     int nt = 0;
     double xt = 0;
-    DS1_GESTION_DESSIN_STRUCTURE(l.seance.vue, l.seance.etendue, l.seance.format, l.seance.postes, l.seance.parametres, l.seance.rappels, -1, 0, 0, nullptr, true, nullptr, nt, &xt, l.VB, l.KB);
+    DS1_GESTION_DESSIN_STRUCTURE(l.seance.vue, l.seance.etendue, l.seance.format, l.seance.postes, l.seance.parametres,
+                                 l.seance.rappels, -1, 0, 0, nullptr, true, nullptr, nt, &xt, l.VB, l.KB);
   }
   return Issue::FAIT;
 }
@@ -449,7 +454,8 @@ Issue LOC_ZOOM_AXE(Ligne& l) {
     if (x.size() > 2) l.seance.vue.DS1_ZOOM_YC = x[2];
   }
   if (l.seance.vue.DS1_CADRAGE_FAIT) {
-    DS1_CALCULCOORDUSER_FCTZOOMXY(l.seance.vue, l.seance.etendue, l.seance.format, l.seance.postes, l.seance.parametres, item == MOT_ISO ? 0 : 1, rapport, l.VB);
+    DS1_CALCULCOORDUSER_FCTZOOMXY(l.seance.vue, l.seance.etendue, l.seance.format, l.seance.postes, l.seance.parametres,
+                                  item == MOT_ISO ? 0 : 1, rapport, l.VB);
     A::DS1_X2_CALCULCOORDUSER_ZOOM(l.seance.vue, l.seance.vue.DS1_ZOOM_XC, l.seance.vue.DS1_ZOOM_YC,
                                    l.seance.vue.DS1_ZOOM_FACTEUR);
   } else {
@@ -584,9 +590,12 @@ void LOC_APPLIQUER(const Groupe& g0, int signe, bool& ajout, bool sans_etape, bo
   int statut = 0;
   if (g.genre == 8) {
     if (g.liste.empty()) g.genre = 7;
-    if (!ajout) DS1_SELECTION_DESELECT_BARRESNOEUDS(l.seance.format, l.seance.parametres, -signe, 7, 0, nullptr, l.VB, l.KB, statut);
+    if (!ajout)
+      DS1_SELECTION_DESELECT_BARRESNOEUDS(l.seance.format, l.seance.parametres, -signe, 7, 0, nullptr, l.VB, l.KB,
+                                          statut);
     std::vector<double> copie = g.liste;
-    DS1_SELECTION_DESELECT_BARRESNOEUDS(l.seance.format, l.seance.parametres, signe, g.genre, int(copie.size()), copie.data(), l.VB, l.KB, statut);
+    DS1_SELECTION_DESELECT_BARRESNOEUDS(l.seance.format, l.seance.parametres, signe, g.genre, int(copie.size()),
+                                        copie.data(), l.VB, l.KB, statut);
     if (visu) LOC_REDESSIN(l.seance, 9, 6, ajout ? g.liste : std::vector<double>{}, l.CAR, l.VB, l.KB);
     return;
   }
@@ -596,7 +605,8 @@ void LOC_APPLIQUER(const Groupe& g0, int signe, bool& ajout, bool sans_etape, bo
     ajout = true;
   }
   if (!ajout) {
-    DS1_SELECTION_DESELECT_BARRESNOEUDS(l.seance.format, l.seance.parametres, -signe, 0, 0, nullptr, l.VB, l.KB, statut);
+    DS1_SELECTION_DESELECT_BARRESNOEUDS(l.seance.format, l.seance.parametres, -signe, 0, 0, nullptr, l.VB, l.KB,
+                                        statut);
     if (!sans_etape) {
       const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(l.seance.format, B::ENR_SELECTION, 8, l.VB, l.KB);
       l.VB(h + 4) = -signe;
@@ -614,7 +624,8 @@ void LOC_APPLIQUER(const Groupe& g0, int signe, bool& ajout, bool sans_etape, bo
     l.VB(h + 7) = m;
   }
   std::vector<double> in = g.liste;
-  DS1_SELECTION_DESELECT_BARRESNOEUDS(l.seance.format, l.seance.parametres, signe, g.genre, int(in.size()), in.data(), l.VB, l.KB, statut);
+  DS1_SELECTION_DESELECT_BARRESNOEUDS(l.seance.format, l.seance.parametres, signe, g.genre, int(in.size()), in.data(),
+                                      l.VB, l.KB, statut);
   if (visu) {
     if (!ajout || g.genre == 0)
       LOC_REDESSIN(l.seance, 7, 0, {}, l.CAR, l.VB, l.KB);
@@ -654,7 +665,8 @@ void LOC_SELECTER_FIN(Ligne& l, bool visu, bool& effet, bool& ajout) {
   if (!visu) return;
   int non = 0, statut = 0;
   DS1_MODEVISUALISATIONSELECTIONS(l.seance.vue, 1, non);
-  B::DS1_X2B_INIT_FORMAT_DESSIN(l.seance.format, l.seance.selection, l.seance.parametres, l.seance.rappels, effet ? 2 : 3, l.VB, l.KB, statut);
+  B::DS1_X2B_INIT_FORMAT_DESSIN(l.seance.format, l.seance.selection, l.seance.parametres, l.seance.rappels,
+                                effet ? 2 : 3, l.VB, l.KB, statut);
   DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(l.seance.etendue);
   DS1_EFFACER_REDESSINER(l.seance, l.CAR, l.VB, l.KB);
 }
@@ -730,7 +742,9 @@ void CMD_SELECTER(Ligne& l) {
   int statut = 0;
   for (const Groupe& g : groupes) LOC_APPLIQUER(g, signe, ajout, effet, visu, change, l);
   if (!visu && effet) {
-    if (change) B::DS1_X2B_INIT_FORMAT_DESSIN(l.seance.format, l.seance.selection, l.seance.parametres, l.seance.rappels, 2, l.VB, l.KB, statut);
+    if (change)
+      B::DS1_X2B_INIT_FORMAT_DESSIN(l.seance.format, l.seance.selection, l.seance.parametres, l.seance.rappels, 2, l.VB,
+                                    l.KB, statut);
     DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(l.seance.etendue);
     DS1_EFFACER_REDESSINER(l.seance, l.CAR, l.VB, l.KB);
   }
@@ -826,10 +840,13 @@ void CMD_CHERCHE(Ligne& l) {
     int statut = 0;
     if ((drapeau & 1) && type == 23) {
       std::vector<double> e = LOC_EXTERNES({double(num)}, PRS_MOD::PRS_LST_NUM_EXT_BAR);
-      DS1_SELECTION_DESELECT_BARRESNOEUDS(l.seance.format, l.seance.parametres, 1, 4, int(e.size()), e.data(), l.VB, l.KB, statut);
+      DS1_SELECTION_DESELECT_BARRESNOEUDS(l.seance.format, l.seance.parametres, 1, 4, int(e.size()), e.data(), l.VB,
+                                          l.KB, statut);
       int nt = 0;
       double xt = 0, liste = num;
-      DS1_GESTION_DESSIN_STRUCTURE(l.seance.vue, l.seance.etendue, l.seance.format, l.seance.postes, l.seance.parametres, l.seance.rappels, 0, 20, 1, &liste, false, nullptr, nt, &xt, l.VB, l.KB);
+      DS1_GESTION_DESSIN_STRUCTURE(l.seance.vue, l.seance.etendue, l.seance.format, l.seance.postes,
+                                   l.seance.parametres, l.seance.rappels, 0, 20, 1, &liste, false, nullptr, nt, &xt,
+                                   l.VB, l.KB);
     } else if ((drapeau & 1) && type == 6) {
       double c = num;
       DS1_SELECTION_DESELECT_BARRESNOEUDS(l.seance.format, l.seance.parametres, 1, 9, 1, &c, l.VB, l.KB, statut);
@@ -837,7 +854,8 @@ void CMD_CHERCHE(Ligne& l) {
     }
   }
   if (type != 9 && type != 10)
-    DS1_DEFINITION_OBJETSELECT(l.seance.selection, DS1_DESSIN_OBJET(l.seance, l.VB, l.KB, l.CAR), type, type == 0 ? 0 : num);
+    DS1_DEFINITION_OBJETSELECT(l.seance.selection, DS1_DESSIN_OBJET(l.seance, l.VB, l.KB, l.CAR), type,
+                               type == 0 ? 0 : num);
 }
 
 // ---- COULEUR ----------------------------------------------------------------------------------------------
@@ -1030,7 +1048,8 @@ void DS1_DESSINSTRUCTURE(DS1_SEANCE::Seance& seance, VUES::VueV VB, VUES::VueK K
   const std::array<double, 4> boite{};
   int nt = 0;
   double xt = 0;
-  DS1_GESTION_DESSIN_STRUCTURE(seance.vue, seance.etendue, seance.format, seance.postes, seance.parametres, seance.rappels, 0, 0, 0, nullptr, false, boite.data(), nt, &xt, VB, KB);
+  DS1_GESTION_DESSIN_STRUCTURE(seance.vue, seance.etendue, seance.format, seance.postes, seance.parametres,
+                               seance.rappels, 0, 0, 0, nullptr, false, boite.data(), nt, &xt, VB, KB);
   if (seance.format.DS1_FMT_DEBUT != 0) B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance.format, B::ENR_STRUCTURE, 4, VB, KB);
 }
 

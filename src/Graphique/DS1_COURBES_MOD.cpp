@@ -14,9 +14,9 @@ namespace B = DS1_X2B_MOD;
 
 void DS1_RECHERCHEPOINTS_SURCOURBE_ECRITURE(const DS1_X2B_MOD::EtatFormat& format,
                                             const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres,
-                                            DS1_RAPPELS_MOD::Rappels& rappels, int kind, int rang, int ncomp, double coef,
-                                            std::int32_t iv1, std::int32_t ik, std::int32_t iv2, VUES::VueV VB,
-                                            VUES::VueK KB) {
+                                            DS1_RAPPELS_MOD::Rappels& rappels, int kind, int rang, int ncomp,
+                                            double coef, std::int32_t iv1, std::int32_t ik, std::int32_t iv2,
+                                            VUES::VueV VB, VUES::VueK KB) {
   if (format.DS1_FMT_DEBUT == 0) return;
   const std::array<double, 4> zero{};
   for (std::int32_t i = format.DS1_FMT_DEBUT; i != 0; i = std::int32_t(VB(i + 1))) {
@@ -56,8 +56,8 @@ void DS1_SAUVTYPCOURBE(DS1_COURBES_MOD::Courbes& courbes, int option, int& icase
   }
 }
 
-void DS1_MODIF_PARAMCHARGE(const DS1_X2B_MOD::EtatFormat& format, int ikey, int n, const double* xlst, int icoul, int iopt2,
-                           int iopt1, VUES::VueV VB) {
+void DS1_MODIF_PARAMCHARGE(const DS1_X2B_MOD::EtatFormat& format, int ikey, int n, const double* xlst, int icoul,
+                           int iopt2, int iopt1, VUES::VueV VB) {
   if (format.DS1_FMT_DEBUT == 0) return;
   int rang = 0;
   for (std::int32_t i = format.DS1_FMT_DEBUT; i != 0; i = std::int32_t(VB(i + 1))) {
@@ -80,8 +80,8 @@ void DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(DS1_X2A_MOD::Vue& vue, DS1_X2_MOD
                                                const DS1_X2B_MOD::EtatFormat& format,
                                                const XXDS7_PIL_MOD::Postes& postes,
                                                const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres,
-                                               DS1_RAPPELS_MOD::Rappels& rappels, double vmax, double taille, double& coef,
-                                               VUES::VueV VB, VUES::VueK KB) {
+                                               DS1_RAPPELS_MOD::Rappels& rappels, double vmax, double taille,
+                                               double& coef, VUES::VueV VB, VUES::VueK KB) {
   if (vmax <= 0) {
     coef = 0.01;
     return;
@@ -89,7 +89,8 @@ void DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(DS1_X2A_MOD::Vue& vue, DS1_X2_MOD
   if (!vue.DS1_CADRAGE_FAIT || !vue.DS1_ZOOM_APPLIQUE) {
     int nt = 0;
     double xt = 0;
-    DS1_GESTION_DESSIN_STRUCTURE(vue, etendue, format, postes, parametres, rappels, -1, 0, 0, nullptr, false, nullptr, nt, &xt, VB, KB);
+    DS1_GESTION_DESSIN_STRUCTURE(vue, etendue, format, postes, parametres, rappels, -1, 0, 0, nullptr, false, nullptr,
+                                 nt, &xt, VB, KB);
   }
   // The drawing zone of the output being drawn (a file has its own): the
   // largest value measures taille centimetres there.

@@ -236,8 +236,8 @@ void LOC_ECHO_DEFORMEE(const Trace& trace, const PolyligneBarre& p, int nc, int 
   std::vector<double> x(n), y(n);
   double rapport = 0;
   A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(trace.vue, 1, type_proj, trace.vue.DS1_AXE_X_DESSIN,
-                                           trace.vue.DS1_AXE_Y_DESSIN, std::int32_t(n), tous.data(), x.data(),
-                                           y.data(), rapport);
+                                           trace.vue.DS1_AXE_Y_DESSIN, std::int32_t(n), tous.data(), x.data(), y.data(),
+                                           rapport);
   auto& t = trace.courbes.DS1_SVH_SVECHO;
   std::size_t q = std::size_t(w);  // 0-based position of the first point's first real
   for (int j = 0; j < p.nptb; ++j) {
@@ -402,8 +402,7 @@ void LOC_POLYLIGNE_BARRE(const TravailDeformee& t, std::int32_t i, const std::ar
 // its number (negative on curve 2) and the echo's picked point its place and
 // displacement, projected, not amplified.
 bool LOC_PIQUER_DEFORMEE(const Trace& trace, const TravailDeformee& t, const PolyligneBarre& p, int k,
-                         const std::vector<double>& xd, const std::vector<double>& yd, std::int32_t avant,
-                         int& point) {
+                         const std::vector<double>& xd, const std::vector<double>& yd, std::int32_t avant, int& point) {
   const int s = LOC_SEGMENT_PIQUE(trace, p.nptb, xd.data(), yd.data(), t.boite);
   if (s == 0) return false;
   point = (s + avant) * (k == 2 ? -1 : 1);
@@ -418,8 +417,8 @@ bool LOC_PIQUER_DEFORMEE(const Trace& trace, const TravailDeformee& t, const Pol
 
 // The displacement of point j (0-based) of the bar on curve k written left
 // of its deformed place (x, y): one label a component, in metres.
-void LOC_VALEURS_DEFORMEE(const Trace& trace, int type_pb, const PolyligneBarre& p, int k, std::size_t j,
-                          double x, double y) {
+void LOC_VALEURS_DEFORMEE(const Trace& trace, int type_pb, const PolyligneBarre& p, int k, std::size_t j, double x,
+                          double y) {
   double lu = 0, h = 0;
   LOC_MARQUE_VALEUR(trace, x, y, 0.7f, lu, h);
   const double* d = &p.depl[std::size_t(k - 1)][j * std::size_t(p.ncomp)];
@@ -447,8 +446,8 @@ void LOC_VALEURS_DEFORMEE(const Trace& trace, int type_pb, const PolyligneBarre&
 // The mode's work on each curve of one bar's polyline p, the bar's points
 // before being `avant` and `cherche` the point asked: true when the
 // drawing ends there (a point picked, or the values written).
-bool LOC_COURBES_DEFORMEE(const Trace& trace, const TravailDeformee& t, const PolyligneBarre& p,
-                          std::int32_t avant, int cherche, int& point) {
+bool LOC_COURBES_DEFORMEE(const Trace& trace, const TravailDeformee& t, const PolyligneBarre& p, std::int32_t avant,
+                          int cherche, int& point) {
   std::vector<double> def, xd(std::size_t(p.nptb)), yd(std::size_t(p.nptb));
   for (int k = 1; k <= t.nc; ++k) {
     DS1_POSITIONS_DEFORMEES(p, k, t.coefficient, def);

@@ -328,14 +328,16 @@ bool LOC_PASSE(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, Dessin& d, cons
     }
     if (mode == DS1_DEFORMEE_EFFORTS_MOD::MODE_DESSIN) {
       d.lus.push_back(num);
-      DS1_ECRITURE_LIGNELEGENDE(seance.cadre, seance.vue, seance.postes, seance.parametres, d.couleur, c.famille, num, d.code, s.lg_legende,
-                                CAR.texte(s.debut_legende, s.lg_legende));
+      DS1_ECRITURE_LIGNELEGENDE(seance.cadre, seance.vue, seance.postes, seance.parametres, d.couleur, c.famille, num,
+                                d.code, s.lg_legende, CAR.texte(s.debut_legende, s.lg_legende));
     }
     double vmax = s.VAL_MAX;
     seance.vue.DS1_CFF_RMXDSS[d.classe] = std::max(seance.vue.DS1_CFF_RMXDSS[d.classe], vmax);
     if (c.echelle != 2) vmax = seance.vue.DS1_CFF_RMXDSS[d.classe];
     if (cfp <= 0.0)
-      DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance.vue, seance.etendue, seance.format, seance.postes, seance.parametres, seance.rappels, vmax, seance.vue.DS1_CFF_TLEDSS[d.classe], cfp, VB, KB);
+      DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance.vue, seance.etendue, seance.format, seance.postes,
+                                                seance.parametres, seance.rappels, vmax,
+                                                seance.vue.DS1_CFF_TLEDSS[d.classe], cfp, VB, KB);
     int point = 0;
     if (d.code == 0)
       DS1_DEFORMEE_EFFORTS_MOD::DS1_DESSINDEFORMEE(seance, mode, d.couleur, d.nb_minmax, cfp, s.DPNED, s.LPBR, s.RSBR,
@@ -393,10 +395,10 @@ void DS1_DESSIN_DEFORMEEEFFORTSCONTR(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar
 }
 
 void DS1_INSTALLER_DESSIN_RESULTATS(DS1_SEANCE::Seance& seance) {
-  DS1_RAPPELS_MOD::DS1_INSTALLER_RESULTATS(seance.rappels, std::bind_front(LOC_LECTURE_REDESSIN, std::ref(seance)),
-                                           std::bind_front(DS1_DEFORMEE_EFFORTS_MOD::DS1_DESSINDEFORMEE, std::ref(seance)),
-                                           std::bind_front(DS1_DEFORMEE_EFFORTS_MOD::DESSIN_SELECTION_EFFORTS,
-                                                           std::ref(seance)));
+  DS1_RAPPELS_MOD::DS1_INSTALLER_RESULTATS(
+      seance.rappels, std::bind_front(LOC_LECTURE_REDESSIN, std::ref(seance)),
+      std::bind_front(DS1_DEFORMEE_EFFORTS_MOD::DS1_DESSINDEFORMEE, std::ref(seance)),
+      std::bind_front(DS1_DEFORMEE_EFFORTS_MOD::DESSIN_SELECTION_EFFORTS, std::ref(seance)));
 }
 
 namespace {

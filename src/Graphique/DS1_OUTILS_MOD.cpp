@@ -8,7 +8,6 @@
 
 namespace DS1_OUTILS_MOD {
 
-
 void DS1_RAPPELHAUTEURPOLICE(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, double& h1, double& h2) {
   h1 = parametres.DS1_MNU_HTEXTE[1];
   h2 = parametres.DS1_MNU_HTEXTE[2];

@@ -23,8 +23,7 @@ void DS1_INSTALLER_FLECHE(Rappels& rappels, FlecheFn f) { rappels.FLECHE = std::
 void DS1_INSTALLER_CABLES(Rappels& rappels, CablesFn f) { rappels.CABLES = std::move(f); }
 void DS1_INSTALLER_CHARGE(Rappels& rappels, ChargeFn f) { rappels.CHARGE = std::move(f); }
 void DS1_INSTALLER_PHASAGE(Rappels& rappels, PhasageFn f) { rappels.PHASAGE = std::move(f); }
-void DS1_INSTALLER_RESULTATS(Rappels& rappels, LectureResultatsFn lecture, DeformeeFn deformee,
-                             EffortsFn efforts) {
+void DS1_INSTALLER_RESULTATS(Rappels& rappels, LectureResultatsFn lecture, DeformeeFn deformee, EffortsFn efforts) {
   rappels.LECTURE = std::move(lecture);
   rappels.DEFORMEE = std::move(deformee);
   rappels.EFFORTS = std::move(efforts);
@@ -35,9 +34,8 @@ void DS1_NOUVEAU_PARCOURS(Rappels& rappels) {
   dit[0] = dit[1] = dit[2] = dit[3] = false;
 }
 
-void DS1_DESSIN_FLECHEVECTEUR(Rappels& rappels, int option, int type_pb, int genre, int repere,
-                              double echelle, int n, const double* origines, const double* composantes, const double* R,
-                              int& statut) {
+void DS1_DESSIN_FLECHEVECTEUR(Rappels& rappels, int option, int type_pb, int genre, int repere, double echelle, int n,
+                              const double* origines, const double* composantes, const double* R, int& statut) {
   statut = 0;
   if (const auto& f = rappels.FLECHE) {
     f(option, type_pb, genre, repere, echelle, n, origines, composantes, R, statut);
@@ -46,9 +44,9 @@ void DS1_DESSIN_FLECHEVECTEUR(Rappels& rappels, int option, int type_pb, int gen
   LOC_ABSENT(rappels, 3, "le dessin des fleches");
 }
 
-void DS1_DESSIN_LISTECABLEPRECONTRAINTE(Rappels& rappels, int option, int genre_liste, int n,
-                                        const double* liste, const double* boite, int& nb_trouves, double* trouves,
-                                        VUES::VueV VB, VUES::VueK KB) {
+void DS1_DESSIN_LISTECABLEPRECONTRAINTE(Rappels& rappels, int option, int genre_liste, int n, const double* liste,
+                                        const double* boite, int& nb_trouves, double* trouves, VUES::VueV VB,
+                                        VUES::VueK KB) {
   if (const auto& f = rappels.CABLES) {
     f(option, genre_liste, n, liste, boite, nb_trouves, trouves, VB, KB);
     return;
@@ -57,9 +55,9 @@ void DS1_DESSIN_LISTECABLEPRECONTRAINTE(Rappels& rappels, int option, int genre_
   LOC_ABSENT(rappels, 0, "le dessin des cables");
 }
 
-void DS1_DESSIN_SELECTIONCHARGE(Rappels& rappels, int option, int couleur, int genre, int affichage1,
-                                int affichage2, int p, const double* valeurs, int q, const double* numeros,
-                                const double* boite, int& touche, VUES::VueV VB, VUES::VueK KB) {
+void DS1_DESSIN_SELECTIONCHARGE(Rappels& rappels, int option, int couleur, int genre, int affichage1, int affichage2,
+                                int p, const double* valeurs, int q, const double* numeros, const double* boite,
+                                int& touche, VUES::VueV VB, VUES::VueK KB) {
   touche = 0;
   if (const auto& f = rappels.CHARGE) {
     f(option, couleur, genre, affichage1, affichage2, p, valeurs, q, numeros, boite, touche, VB, KB);
@@ -87,16 +85,14 @@ void DS1_LECTURE_RESULTATS_BD_POUR_DESSIN(Rappels& rappels, int famille, int cas
   LOC_ABSENT(rappels, 2, "le dessin des resultats");
 }
 
-void DS1_DESSINDEFORMEE(Rappels& rappels, int option, int couleur, int nb_comp, double coeff,
-                        std::int32_t iv1, std::int32_t ik, std::int32_t iv2, const double* boite, int& point,
-                        VUES::VueV VB, VUES::VueK KB) {
-  if (const auto& f = rappels.DEFORMEE)
-    f(option, couleur, nb_comp, coeff, iv1, ik, iv2, boite, point, VB, KB);
+void DS1_DESSINDEFORMEE(Rappels& rappels, int option, int couleur, int nb_comp, double coeff, std::int32_t iv1,
+                        std::int32_t ik, std::int32_t iv2, const double* boite, int& point, VUES::VueV VB,
+                        VUES::VueK KB) {
+  if (const auto& f = rappels.DEFORMEE) f(option, couleur, nb_comp, coeff, iv1, ik, iv2, boite, point, VB, KB);
 }
 
-void DESSIN_SELECTION_EFFORTS(Rappels& rappels, int option, int couleur, int nb_comp, double coeff,
-                              std::int32_t ik, std::int32_t iv2, const double* boite, int& point, VUES::VueV VB,
-                              VUES::VueK KB) {
+void DESSIN_SELECTION_EFFORTS(Rappels& rappels, int option, int couleur, int nb_comp, double coeff, std::int32_t ik,
+                              std::int32_t iv2, const double* boite, int& point, VUES::VueV VB, VUES::VueK KB) {
   if (const auto& f = rappels.EFFORTS) f(option, couleur, nb_comp, coeff, ik, iv2, boite, point, VB, KB);
 }
 

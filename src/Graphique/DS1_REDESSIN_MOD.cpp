@@ -80,21 +80,26 @@ bool LOC_STRUCTURE(DS1_SEANCE::Seance& seance, Parcours& w) {
   switch (w.mode) {
     case REDESSIN:
     case STRUCTURE_SEULE:
-      DS1_GESTION_DESSIN_STRUCTURE(seance.vue, seance.etendue, seance.format, seance.postes, seance.parametres, seance.rappels, 0, 0, 0, nullptr, false, w.boite, nt, w.xobrch, w.VB, w.KB);
+      DS1_GESTION_DESSIN_STRUCTURE(seance.vue, seance.etendue, seance.format, seance.postes, seance.parametres,
+                                   seance.rappels, 0, 0, 0, nullptr, false, w.boite, nt, w.xobrch, w.VB, w.KB);
       return false;
     case PIQUER:
-      DS1_GESTION_DESSIN_STRUCTURE(seance.vue, seance.etendue, seance.format, seance.postes, seance.parametres, seance.rappels, 1, 0, 0, nullptr, false, w.boite, w.itypobj, w.xobrch, w.VB, w.KB);
+      DS1_GESTION_DESSIN_STRUCTURE(seance.vue, seance.etendue, seance.format, seance.postes, seance.parametres,
+                                   seance.rappels, 1, 0, 0, nullptr, false, w.boite, w.itypobj, w.xobrch, w.VB, w.KB);
       return w.itypobj != 0;
     case COLLECTER:
       if (w.itypobj != OBJ_BARRE && w.itypobj != OBJ_NOEUD) return false;
-      DS1_GESTION_DESSIN_STRUCTURE(seance.vue, seance.etendue, seance.format, seance.postes, seance.parametres, seance.rappels, w.itypobj == OBJ_BARRE ? 2 : 3, 0, 0, nullptr, false, w.boite, nt, w.xobrch,
-                                   w.VB, w.KB);
+      DS1_GESTION_DESSIN_STRUCTURE(seance.vue, seance.etendue, seance.format, seance.postes, seance.parametres,
+                                   seance.rappels, w.itypobj == OBJ_BARRE ? 2 : 3, 0, 0, nullptr, false, w.boite, nt,
+                                   w.xobrch, w.VB, w.KB);
       w.nobrch = nt;
       return true;
     case LISTE: {
       if (w.itypobj != OBJ_NOEUD && w.itypobj != OBJ_APPUI && w.itypobj != OBJ_BARRE) return false;
       double xt = 0;
-      DS1_GESTION_DESSIN_STRUCTURE(seance.vue, seance.etendue, seance.format, seance.postes, seance.parametres, seance.rappels, 0, w.itypobj, w.nobrch, w.xobrch, false, w.zero.data(), nt, &xt, w.VB, w.KB);
+      DS1_GESTION_DESSIN_STRUCTURE(seance.vue, seance.etendue, seance.format, seance.postes, seance.parametres,
+                                   seance.rappels, 0, w.itypobj, w.nobrch, w.xobrch, false, w.zero.data(), nt, &xt,
+                                   w.VB, w.KB);
       return true;
     }
     default:
@@ -110,8 +115,8 @@ void LOC_ETAPE(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
   std::vector<double> copie(std::size_t(std::max(n, 0)));
   for (int k = 0; k < n; ++k) copie[std::size_t(k)] = w.VB(m + k);
   int statut = 0;
-  DS1_SELECTION_DESELECT_BARRESNOEUDS(seance.format, seance.parametres, int(w.VB(i + 4)), int(w.VB(i + 5)), n, copie.data(), w.VB, w.KB,
-                                      statut);
+  DS1_SELECTION_DESELECT_BARRESNOEUDS(seance.format, seance.parametres, int(w.VB(i + 4)), int(w.VB(i + 5)), n,
+                                      copie.data(), w.VB, w.KB, statut);
   B::DS1_X2B_RESTAURER_SOMMET(sommet, w.KB);
 }
 
@@ -127,8 +132,9 @@ bool LOC_CHARGE(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
   for (int k = 0; k < p; ++k) reels[std::size_t(k)] = w.VB(i + 11 + k);
   for (int k = 0; k < q; ++k) nums[std::size_t(k)] = w.VB(i + 11 + p + k);
   int touche = 0;
-  R::DS1_DESSIN_SELECTIONCHARGE(seance.rappels, option, int(w.VB(i + 6)), int(w.VB(i + 4)), int(w.VB(i + 7)), int(w.VB(i + 8)),
-                                p, reels.data(), q, nums.data(), w.boite ? w.boite : w.zero.data(), touche, w.VB, w.KB);
+  R::DS1_DESSIN_SELECTIONCHARGE(seance.rappels, option, int(w.VB(i + 6)), int(w.VB(i + 4)), int(w.VB(i + 7)),
+                                int(w.VB(i + 8)), p, reels.data(), q, nums.data(), w.boite ? w.boite : w.zero.data(),
+                                touche, w.VB, w.KB);
   if (double(w.VB(i + 7)) > 1) w.VB(i + 7) = double(w.VB(i + 7)) - 2;
   if (double(w.VB(i + 8)) > 1) w.VB(i + 8) = 0.0;
   if (w.mode == PIQUER && touche != 0) {
@@ -148,8 +154,8 @@ void LOC_LEGENDE(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
     QOR_TRANSFORM_CODASCII_CAR(c, 1, int(w.VB(i + 9 + k)));
     t += c;
   }
-  DS1_ECRITURE_LIGNELEGENDE(seance.cadre, seance.vue, seance.postes, seance.parametres, int(w.VB(i + 6)), int(w.VB(i + 4)), int(w.VB(i + 5)), int(w.VB(i + 7)),
-                            int(t.size()), t);
+  DS1_ECRITURE_LIGNELEGENDE(seance.cadre, seance.vue, seance.postes, seance.parametres, int(w.VB(i + 6)),
+                            int(w.VB(i + 4)), int(w.VB(i + 5)), int(w.VB(i + 7)), int(t.size()), t);
 }
 
 bool LOC_CABLES(DS1_SEANCE::Seance& seance, Parcours& w) {
@@ -195,8 +201,8 @@ bool LOC_RESULTATS(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
     double xmax = 0;
     std::int32_t iv1 = 0, ik = 0, iv2 = 0;
     int lg = 0, pos = 0, statut = 0;
-    R::DS1_LECTURE_RESULTATS_BD_POUR_DESSIN(seance.rappels, fam, cas, kind, xmax, iv1, ik, iv2, lg, pos, w.VB, w.KB, w.CAR,
-                                            statut);
+    R::DS1_LECTURE_RESULTATS_BD_POUR_DESSIN(seance.rappels, fam, cas, kind, xmax, iv1, ik, iv2, lg, pos, w.VB, w.KB,
+                                            w.CAR, statut);
     if (statut != 0) {
       if (statut != 12) QORERR_MOD::QORERR_SIGNALER(1076, statut);
       B::DS1_X2B_RESTAURER_SOMMET(sommet, w.KB);
@@ -208,8 +214,10 @@ bool LOC_RESULTATS(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
       case REDESSIN: {
         surligne = (w.sel_type == OBJ_EFFORTS || w.sel_type == OBJ_DEFORMEE) && w.sel_num == w.rang_courbe;
         const std::string libelle(w.CAR.texte(pos, lg));
-        DS1_ECRITURE_LIGNELEGENDE(seance.cadre, seance.vue, seance.postes, seance.parametres, couleur, fam, cas, kind, int(libelle.size()), libelle);
-        DS1_RECHERCHEPOINTS_SURCOURBE_ECRITURE(seance.format, seance.parametres, seance.rappels, kind, w.rang_courbe, ncomp, coeff, iv1, ik, iv2, w.VB, w.KB);
+        DS1_ECRITURE_LIGNELEGENDE(seance.cadre, seance.vue, seance.postes, seance.parametres, couleur, fam, cas, kind,
+                                  int(libelle.size()), libelle);
+        DS1_RECHERCHEPOINTS_SURCOURBE_ECRITURE(seance.format, seance.parametres, seance.rappels, kind, w.rang_courbe,
+                                               ncomp, coeff, iv1, ik, iv2, w.VB, w.KB);
         break;
       }
       case PIQUER:
@@ -274,14 +282,16 @@ void DS1_DESSINDONNEESDEJAPROJETEES(DS1_SEANCE::Seance& seance, int ioptdes, con
   }
   if (ioptdes == COLLECTER) nobrch = 0;
   const std::size_t j = std::size_t(std::clamp(seance.vue.DS1_JEU_PARAMETRES, 1, 2) - 1);
-  A::DS1_X2_CALCULTAILLECARACT(seance.parametres, int(j + 1), seance.etendue.DS1_NB_POINTS_DESSIN, seance.vue.DS1_CAD_XCAR[j],
-                               seance.vue.DS1_CAD_YCAR[j]);
+  A::DS1_X2_CALCULTAILLECARACT(seance.parametres, int(j + 1), seance.etendue.DS1_NB_POINTS_DESSIN,
+                               seance.vue.DS1_CAD_XCAR[j], seance.vue.DS1_CAD_YCAR[j]);
   int visu = 0;
   DS1_MODEVISUALISATIONSELECTIONS(seance.vue, 0, visu);
   if (ioptdes == REDESSIN) {
     DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(seance.etendue);
     int statut = 0;
-    if (visu & 1) B::DS1_X2B_INIT_FORMAT_DESSIN(seance.format, seance.selection, seance.parametres, seance.rappels, 2, VB, KB, statut);
+    if (visu & 1)
+      B::DS1_X2B_INIT_FORMAT_DESSIN(seance.format, seance.selection, seance.parametres, seance.rappels, 2, VB, KB,
+                                    statut);
     DS1_INIT_LECTURE_OBJETSELECT(seance.selection, 0, w.sel_type, w.sel_num);
     DS1_SELECTION_DESELECT_BARRESNOEUDS(seance.format, seance.parametres, 1, 0, 0, nullptr, VB, KB, statut);
     DS1_INIT_NBLIGNELEGENDE(seance.cadre);
@@ -326,6 +336,18 @@ void DS1_DESSINDONNEESDEJAPROJETEES(DS1_SEANCE::Seance& seance, int ioptdes, con
     DS1_CADRER_SUR_DESSIN(seance, w.cables && LOC_CABLES_HORS_VUE(seance, VB) ? "cables" : "", CAR, VB, KB);
 }
 
+namespace {
+
+// The whole picture drawn again from the format.
+void LOC_TOUT_REDESSINER(DS1_SEANCE::Seance& seance, VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR) {
+  const double boite[4] = {0, 0, 0, 0};
+  int objet = 0, n = 0;
+  double trouve = 0;
+  DS1_DESSINDONNEESDEJAPROJETEES(seance, 0, boite, objet, &trouve, n, VB, KB, CAR);
+}
+
+}  // namespace
+
 void DS1_CADRER_SUR_DESSIN(DS1_SEANCE::Seance& seance, std::string_view quoi, CAR_MOD::TabCar& CAR, VUES::VueV VB,
                            VUES::VueK KB) {
   const double w = seance.vue.DS1_XUSER_MAX - seance.vue.DS1_XUSER_MIN,
@@ -344,15 +366,12 @@ void DS1_CADRER_SUR_DESSIN(DS1_SEANCE::Seance& seance, std::string_view quoi, CA
   if (A::DS1_SORTIE(seance.postes) != 1) return;
   int statut = 0;
   DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(
-      seance.vue, seance.postes, seance.parametres, 0, seance.etendue.DS1_XMIN_DESSIN, seance.etendue.DS1_XMAX_DESSIN, seance.etendue.DS1_YMIN_DESSIN,
-      seance.etendue.DS1_YMAX_DESSIN, seance.etendue.DS1_NB_POINTS_DESSIN, statut);
+      seance.vue, seance.postes, seance.parametres, 0, seance.etendue.DS1_XMIN_DESSIN, seance.etendue.DS1_XMAX_DESSIN,
+      seance.etendue.DS1_YMIN_DESSIN, seance.etendue.DS1_YMAX_DESSIN, seance.etendue.DS1_NB_POINTS_DESSIN, statut);
   if (statut != 0) return;
   // What is drawn already, drawn again in the new window.
   DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(seance, 0, CAR, VB, KB);
-  const double boite[4] = {0, 0, 0, 0};
-  int objet = 0, n = 0;
-  double trouve = 0;
-  DS1_DESSINDONNEESDEJAPROJETEES(seance, 0, boite, objet, &trouve, n, VB, KB, CAR);
+  LOC_TOUT_REDESSINER(seance, VB, KB, CAR);
 }
 
 DS1_SELECTION_MOD::DessinObjet DS1_DESSIN_OBJET(DS1_SEANCE::Seance& seance, VUES::VueV VB, VUES::VueK KB,
@@ -362,5 +381,22 @@ DS1_SELECTION_MOD::DessinObjet DS1_DESSIN_OBJET(DS1_SEANCE::Seance& seance, VUES
     int t = type, nb = 1;
     double x = num;
     DS1_DESSINDONNEESDEJAPROJETEES(seance, mode, boite.data(), t, &x, nb, VB, KB, CAR);
+  };
+}
+
+DS1_INIT_ENV_MOD::Redessin DS1_REDESSIN_FENETRE(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB,
+                                                VUES::VueK KB) {
+  return [&seance, &CAR, VB, KB] {
+    DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(seance.etendue);
+    DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(seance, 0, CAR, VB, KB);
+    if (seance.services.vider_zooms) seance.services.vider_zooms();
+    if (KB.taille() > 0) LOC_TOUT_REDESSINER(seance, VB, KB, CAR);
+  };
+}
+
+DS1_CENTRAGE_MOD::Recherche DS1_RECHERCHE_DESSIN(DS1_SEANCE::Seance& seance, VUES::VueV VB, VUES::VueK KB,
+                                                 CAR_MOD::TabCar& CAR) {
+  return [&seance, VB, KB, &CAR](int mode, const double* boite, int& type, double* trouve, int& nb) {
+    DS1_DESSINDONNEESDEJAPROJETEES(seance, mode, boite, type, trouve, nb, VB, KB, CAR);
   };
 }

@@ -44,7 +44,9 @@
 namespace DS1_SEANCE {
 
 struct Seance {
-  Seance() = default;
+  // A session as at start-up: the menus' relays bound to the drawing layer
+  // and to this session's members.
+  Seance();
   // The echo engine keeps the session it was armed with: an ending session
   // takes its hooks back, so that no request calls into it afterwards.
   ~Seance();
@@ -57,7 +59,7 @@ struct Seance {
   DS1_ANALYSE_MOD::EtatAnalyse analyse;  // the click analysis between clicks
   DS1_INIT_ENV_MOD::Services services;   // what the window set-ups need of the mouse tools
   DS1_ZOOM_MOD::EtatZooms zooms;         // the zoom undo table
-  DS1_INIT_SAISIE_MOD::Relais relais = DS1_INIT_SAISIE_MOD::DS1_RELAIS_COUCHE();  // the menus' requests
+  DS1_INIT_SAISIE_MOD::Relais relais;    // the menus' requests
   DS1_COMMANDES_MOD::EtatCommandes commandes;  // what the drawing commands keep
   DS1_COURBES_MOD::Recherche recherche;        // the last search of the drawing's objects
   // view and extents
@@ -90,6 +92,10 @@ struct Seance {
   // window layout and histories
   DS1_INIT_ENV_MOD::Fenetre fenetre;             // the window's layout and mode flags
   DS1_REMPLITAB_LASTCMD::Historique historique;  // the last command and message lines
+
+  // The window's environment of this session: its layout, tables and
+  // histories, flags, parameters, drivers and services.
+  DS1_INIT_ENV_MOD::Environnement environnement();
 
   // The drawing rows of the decoding state bound to this session while it
   // lives (last, so that it ends first).

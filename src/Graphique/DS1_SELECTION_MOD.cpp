@@ -25,7 +25,8 @@ void LOC_FIXER(Mot&& mot, int signe) {
 }
 
 // End nodes of bar k; false when they cannot be read.
-bool LOC_FINS(const DS1_X2B_MOD::EtatFormat& format, std::int32_t k, std::array<int, 2>& fins, VUES::VueV VB, VUES::VueK KB) {
+bool LOC_FINS(const DS1_X2B_MOD::EtatFormat& format, std::int32_t k, std::array<int, 2>& fins, VUES::VueV VB,
+              VUES::VueK KB) {
   int nb = 0, ier = 0;
   QRN_NOYAU_COMPATIBILITE::QRN_DEF_LECT_NOEUDS_BAR(0, k, nb, fins, VB, KB, ier);
   return ier == 0 && fins[0] >= 1 && fins[0] <= format.DS1_GES_NBNOEUD && fins[1] >= 1 &&
@@ -33,8 +34,8 @@ bool LOC_FINS(const DS1_X2B_MOD::EtatFormat& format, std::int32_t k, std::array<
 }
 
 // The bars with an end at a marked node get the step's sign.
-void LOC_BARRES_AUX_NOEUDS(const DS1_X2B_MOD::EtatFormat& format, const std::vector<char>& marque, int signe, VUES::VueV VB,
-                           VUES::VueK KB) {
+void LOC_BARRES_AUX_NOEUDS(const DS1_X2B_MOD::EtatFormat& format, const std::vector<char>& marque, int signe,
+                           VUES::VueV VB, VUES::VueK KB) {
   std::array<int, 2> f{};
   for (std::int32_t k = 1; k <= format.DS1_GES_NBBARRE; ++k) {
     if (!LOC_FINS(format, k, f, VB, KB)) continue;
@@ -144,7 +145,8 @@ void LOC_APPUIS(const DS1_X2B_MOD::EtatFormat& format, int signe, int n, double*
 // The cables: genre 7 all of them get the sign; genre 8 those of the list
 // (user numbers; one no integer holds is said and passed over) get it,
 // genre 9 those of the list are turned over.
-void LOC_CABLES(const DS1_X2B_MOD::EtatFormat& format, int genre, int signe, int n, const double* liste, VUES::VueK KB) {
+void LOC_CABLES(const DS1_X2B_MOD::EtatFormat& format, int genre, int signe, int n, const double* liste,
+                VUES::VueK KB) {
   if (genre == 7) {
     for (std::int32_t k = 1; k <= format.DS1_GES_NBCABLE; ++k) LOC_FIXER(B::MOT_CABLE(format, KB, k), signe);
     return;
@@ -166,8 +168,9 @@ void LOC_CABLES(const DS1_X2B_MOD::EtatFormat& format, int genre, int signe, int
 
 }  // namespace
 
-void DS1_SELECTION_DESELECT_BARRESNOEUDS(DS1_X2B_MOD::EtatFormat& format, const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, int signe, int genre, int n, double* liste,
-                                         VUES::VueV VB, VUES::VueK KB, int& statut) {
+void DS1_SELECTION_DESELECT_BARRESNOEUDS(DS1_X2B_MOD::EtatFormat& format,
+                                         const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, int signe,
+                                         int genre, int n, double* liste, VUES::VueV VB, VUES::VueK KB, int& statut) {
   statut = 0;
   if (KB.taille() == 0) return;
   switch (genre) {
@@ -184,11 +187,9 @@ void DS1_SELECTION_DESELECT_BARRESNOEUDS(DS1_X2B_MOD::EtatFormat& format, const 
     default: break;
   }
   if (genre == 2 || genre == 3 || genre == 6) LOC_DERIVER_NOEUDS_APPUIS(format, VB, KB);
-  LOC_PUBLIER("$noeud", format.DS1_GES_NBNOEUD, format.DS1_GES_INOEUD, PRS_MOD::PRS_LST_NUM_EXT_NOEUD,
-              KB);
+  LOC_PUBLIER("$noeud", format.DS1_GES_NBNOEUD, format.DS1_GES_INOEUD, PRS_MOD::PRS_LST_NUM_EXT_NOEUD, KB);
   LOC_PUBLIER("$barre", format.DS1_GES_NBBARRE, format.DS1_GES_IBARRE, PRS_MOD::PRS_LST_NUM_EXT_BAR, KB);
-  statut = LOC_PUBLIER("$appui", format.DS1_GES_NBAPPUI, format.DS1_GES_IAPPUI,
-                       PRS_MOD::PRS_LST_NUM_EXT_APPUI, KB);
+  statut = LOC_PUBLIER("$appui", format.DS1_GES_NBAPPUI, format.DS1_GES_IAPPUI, PRS_MOD::PRS_LST_NUM_EXT_APPUI, KB);
 }
 
 void DS1_INIT_LECTURE_OBJETSELECT(DS1_SELECTION_MOD::ObjetSelectionne& selection, int option, int& type, int& num) {

@@ -94,8 +94,8 @@ struct Marques {
 // Marks the bars drawn (visu: all) with their end nodes; with a list of
 // bars, the listed ones only (liste by number); with a list of nodes or
 // supports, their nodes only.
-void LOC_MARQUER_BARRES(const B::EtatFormat& format, int ityplst, const std::vector<char>& liste, bool visu, Marques& mq,
-                        VUES::VueV VB, VUES::VueK KB) {
+void LOC_MARQUER_BARRES(const B::EtatFormat& format, int ityplst, const std::vector<char>& liste, bool visu,
+                        Marques& mq, VUES::VueV VB, VUES::VueK KB) {
   std::array<int, 2> f{};
   Point x0{}, x1{};
   for (std::int32_t i = 1; i <= mq.nb; ++i) {
@@ -110,8 +110,8 @@ void LOC_MARQUER_BARRES(const B::EtatFormat& format, int ityplst, const std::vec
 
 // Marks the supports drawn (visu: all) on marked nodes; with a list of
 // supports, the listed ones, their nodes marked as listed.
-void LOC_MARQUER_APPUIS(const B::EtatFormat& format, int ityplst, const std::vector<char>& liste, bool visu, Marques& mq,
-                        VUES::VueK KB) {
+void LOC_MARQUER_APPUIS(const B::EtatFormat& format, int ityplst, const std::vector<char>& liste, bool visu,
+                        Marques& mq, VUES::VueK KB) {
   for (std::int32_t s = 1; s <= mq.na; ++s) {
     const std::int32_t n = B::NOEUD_APPUI(format, KB, s);
     if (n <= 0 || n > mq.nn || mq.mn[std::size_t(n)] == 0) continue;
@@ -143,8 +143,7 @@ void LOC_RESTREINDRE_AUX_LISTES(const B::EtatFormat& format, int ityplst, int nl
 
 // Projects marked bar i (its ends, its eccentric segments, its hinges) into
 // p; false: a kernel failure.
-bool LOC_PROJETER_BARRE(const A::Vue& vue, int type, std::int32_t i, Projection& p, VUES::VueV VB,
-                        VUES::VueK KB) {
+bool LOC_PROJETER_BARRE(const A::Vue& vue, int type, std::int32_t i, Projection& p, VUES::VueV VB, VUES::VueK KB) {
   std::array<int, 2> f{};
   const bool fins = LOC_FINS(i, f, VB, KB);
   const Excentrement e = LOC_EXC(i, VB, KB);
@@ -181,7 +180,8 @@ bool LOC_PROJETER_BARRE(const A::Vue& vue, int type, std::int32_t i, Projection&
 
 // Projects the marked objects into p, in internal order; false: a kernel
 // failure on a bar.
-bool LOC_PROJETER_MARQUES(const A::Vue& vue, const B::EtatFormat& format, const Marques& mq, Projection& p, VUES::VueV VB, VUES::VueK KB) {
+bool LOC_PROJETER_MARQUES(const A::Vue& vue, const B::EtatFormat& format, const Marques& mq, Projection& p,
+                          VUES::VueV VB, VUES::VueK KB) {
   const int type = M::MDL_TYPE_PB;
   Point x0{};
   for (std::int32_t n = 1; n <= mq.nn; ++n) {
@@ -208,8 +208,8 @@ bool LOC_PROJETER_MARQUES(const A::Vue& vue, const B::EtatFormat& format, const 
 
 // The kernel reads the marking and the projection need. ok false: a kernel
 // failure on a bar that is drawn.
-bool LOC_PROJETER(const A::Vue& vue, const B::EtatFormat& format, int ityplst, int nlst, const double* xlst, bool visu, Projection& p,
-                  VUES::VueV VB, VUES::VueK KB) {
+bool LOC_PROJETER(const A::Vue& vue, const B::EtatFormat& format, int ityplst, int nlst, const double* xlst, bool visu,
+                  Projection& p, VUES::VueV VB, VUES::VueK KB) {
   Marques mq;
   mq.nn = M::MDL_NB_NOEUD;
   mq.nb = std::min(M::MDL_NB_BAR, format.DS1_GES_NBBARRE);
@@ -234,8 +234,8 @@ bool LOC_DEDANS(double x, double y, const std::array<double, 4>& b) {
   return b[0] <= x && x <= b[2] && b[1] <= y && y <= b[3];
 }
 
-void LOC_CHERCHER(const A::Vue& vue, const XXDS7_PIL_MOD::Postes& postes, int imode, const Projection& p, const double* xybt, int& ntrouv,
-                  double* xtrouv) {
+void LOC_CHERCHER(const A::Vue& vue, const XXDS7_PIL_MOD::Postes& postes, int imode, const Projection& p,
+                  const double* xybt, int& ntrouv, double* xtrouv) {
   std::array<double, 4> b{};
   DS1_TRANSFORMCOORDECRANUSER(vue, postes, xybt, b[0], b[1], b[2], b[3]);
   if (imode == S::MODE_PREMIER) {
@@ -336,8 +336,8 @@ void LOC_AXES(const Trace& trace, std::int32_t b, double e, VUES::VueV VB, VUES:
   for (int k = 0; k < M::MDL_NB_COORD; ++k) Qm[std::size_t(k)] += 0.5 * L * R[std::size_t(k)];
   const std::array<double, 3> comp{3 * e, 3 * e, 3 * e};
   int statut = 0;
-  DS1_RAPPELS_MOD::DS1_DESSIN_FLECHEVECTEUR(trace.rappels, 0, M::MDL_TYPE_PB, 1, 2, 1.0, 1, Qm.data(), comp.data(), R.data(),
-                                            statut);
+  DS1_RAPPELS_MOD::DS1_DESSIN_FLECHEVECTEUR(trace.rappels, 0, M::MDL_TYPE_PB, 1, 2, 1.0, 1, Qm.data(), comp.data(),
+                                            R.data(), statut);
 }
 
 // Draws projected bar k of p (mark size e): its number, its direction
@@ -378,8 +378,7 @@ void LOC_DESSINER_BARRE(const Trace& trace, const Projection& p, std::size_t k, 
 
 // Draws p's node marks (parameter set j), and the numbers their flags ask
 // at e above and right.
-void LOC_DESSINER_NOEUDS(const Trace& trace, const Projection& p, std::size_t j, double e, Caches& c,
-                         VUES::VueK KB) {
+void LOC_DESSINER_NOEUDS(const Trace& trace, const Projection& p, std::size_t j, double e, Caches& c, VUES::VueK KB) {
   A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(trace.vue, trace.postes, trace.parametres.DS1_MRQ_XTLNED[j],
                                          trace.parametres.DS1_MRQ_IMQNED[j], A::DR1_ICOUL_NOEUD(trace.parametres));
   QOR_BEKGKS_IHM::BEK_POLYMARQUE0(int(p.xn.size()), p.xn.data(), p.yn.data());
@@ -454,9 +453,9 @@ void LOC_DESSINER(const Trace& trace, const Projection& p, double e, bool visu, 
 void DS1_GESTION_DESSIN_STRUCTURE(DS1_X2A_MOD::Vue& vue, DS1_X2_MOD::Etendue& etendue,
                                   const DS1_X2B_MOD::EtatFormat& format, const XXDS7_PIL_MOD::Postes& postes,
                                   const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres,
-                                  DS1_RAPPELS_MOD::Rappels& rappels, int imode, int ityplst, int nlst, const double* xlst,
-                                  bool lcentre, const double* xybt, int& ntrouv, double* xtrouv, VUES::VueV VB,
-                                  VUES::VueK KB) {
+                                  DS1_RAPPELS_MOD::Rappels& rappels, int imode, int ityplst, int nlst,
+                                  const double* xlst, bool lcentre, const double* xybt, int& ntrouv, double* xtrouv,
+                                  VUES::VueV VB, VUES::VueK KB) {
   namespace X = DS1_X2_MOD;
   ntrouv = 0;
   if (xtrouv) xtrouv[0] = 0.0;

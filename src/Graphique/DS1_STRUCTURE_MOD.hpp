@@ -45,6 +45,6 @@ enum Trouve : int { TROUVE_NOEUD = 21, TROUVE_BARRE = 23 };
 void DS1_GESTION_DESSIN_STRUCTURE(DS1_X2A_MOD::Vue& vue, DS1_X2_MOD::Etendue& etendue,
                                   const DS1_X2B_MOD::EtatFormat& format, const XXDS7_PIL_MOD::Postes& postes,
                                   const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres,
-                                  DS1_RAPPELS_MOD::Rappels& rappels, int imode, int ityplst, int nlst, const double* xlst,
-                                  bool lcentre, const double* xybt, int& ntrouv, double* xtrouv, VUES::VueV VB,
-                                  VUES::VueK KB);
+                                  DS1_RAPPELS_MOD::Rappels& rappels, int imode, int ityplst, int nlst,
+                                  const double* xlst, bool lcentre, const double* xybt, int& ntrouv, double* xtrouv,
+                                  VUES::VueV VB, VUES::VueK KB);

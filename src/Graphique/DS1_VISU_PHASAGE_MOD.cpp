@@ -285,8 +285,7 @@ bool BOUCLE(Phasage& P, DS1_ENVIRONNEMENT_PHASAGE& env, Cibles& c) {
 
 }  // namespace
 
-void DS1_PHASAGE_CHOISIR(Phasage& phasage, DS1_ENVIRONNEMENT_PHASAGE& env, std::int32_t n, bool par_etat,
-                         int couleur) {
+void DS1_PHASAGE_CHOISIR(Phasage& phasage, DS1_ENVIRONNEMENT_PHASAGE& env, std::int32_t n, bool par_etat, int couleur) {
   Phasage& P = phasage;
   P.ICOUL = couleur;
   TOUT(env, BAR_CACHE, APP_CACHE);
@@ -472,8 +471,8 @@ void DS1_VISUALISATIONCHARGE(DS1_ENVIRONNEMENT_PHASAGE& env, int ICOUL, int ICOM
     QORERR_MOD::QORERR_SIGNALER(V::MSG_CHARGES, 0, V::CHG_AUCUN);
 }
 
-void DS1_VISUALISATION_DEF_PHASAGE(DS1_VISU_PHASAGE_MOD::Phasage& phasage, DS1_ENVIRONNEMENT_PHASAGE& env, CAR_MOD::TabCar& CAR,
-                                   VUES::VueV VA, VUES::VueK KA) {
+void DS1_VISUALISATION_DEF_PHASAGE(DS1_VISU_PHASAGE_MOD::Phasage& phasage, DS1_ENVIRONNEMENT_PHASAGE& env,
+                                   CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA) {
   namespace V = DS1_VISU_PHASAGE_MOD;
   for (;;) {
     DEC_MOD::TVD_X(2) = 13;
@@ -494,9 +493,7 @@ void DS1_VISUALISATION_DEF_PHASAGE(DS1_VISU_PHASAGE_MOD::Phasage& phasage, DS1_E
           V::DS1_PHASAGE_CHOISIR(phasage, env, numero, DEC_MOD::TVD_ICLE(2) == 1, couleur);
         break;
       }
-      case XXVCP_VCP_MOD::VCP_CAS_AVANCER:
-        V::DS1_PHASAGE_AVANCER(phasage, env, DEC_MOD::TVD_ICLE(1), x1);
-        break;
+      case XXVCP_VCP_MOD::VCP_CAS_AVANCER: V::DS1_PHASAGE_AVANCER(phasage, env, DEC_MOD::TVD_ICLE(1), x1); break;
       case XXVCP_VCP_MOD::VCP_CAS_QUITTER:
         V::DS1_PHASAGE_QUITTER(phasage, env);
         DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;  // the leave word is the line's own

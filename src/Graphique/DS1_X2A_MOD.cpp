@@ -36,22 +36,35 @@ int LOC_COULEUR_TRAIT(const XXDS7_PIL_MOD::Postes& postes, int icoul) {
 }  // namespace
 
 // A colour index of the parameters; 1 while they have not been read.
-int DR1_ICOUL_NOEUD(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres) { return std::max(parametres.DS1_STR_ICOUL[1], 1); }
-int DR1_ICOUL_APPUI(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres) { return std::max(parametres.DS1_STR_ICOUL[2], 1); }
-int DR1_ICOUL_BARRE(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres) { return std::max(parametres.DS1_STR_ICOUL[3], 1); }
-int DR1_ICOUL_EXCENTR(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres) { return std::max(parametres.DS1_STR_ICOUL[4], 1); }
-int DR1_ICOUL_ARTIC(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres) { return std::max(parametres.DS1_STR_ICOUL[5], 1); }
-int DR1_ICOUL_NUM_NOEUD(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres) { return std::max(parametres.DS1_STR_ICOUL[6], 1); }
-int DR1_ICOUL_CADRE(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres) { return std::max(parametres.DR1_ICOUL_CADRE, 1); }
+int DR1_ICOUL_NOEUD(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres) {
+  return std::max(parametres.DS1_STR_ICOUL[1], 1);
+}
+int DR1_ICOUL_APPUI(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres) {
+  return std::max(parametres.DS1_STR_ICOUL[2], 1);
+}
+int DR1_ICOUL_BARRE(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres) {
+  return std::max(parametres.DS1_STR_ICOUL[3], 1);
+}
+int DR1_ICOUL_EXCENTR(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres) {
+  return std::max(parametres.DS1_STR_ICOUL[4], 1);
+}
+int DR1_ICOUL_ARTIC(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres) {
+  return std::max(parametres.DS1_STR_ICOUL[5], 1);
+}
+int DR1_ICOUL_NUM_NOEUD(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres) {
+  return std::max(parametres.DS1_STR_ICOUL[6], 1);
+}
+int DR1_ICOUL_CADRE(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres) {
+  return std::max(parametres.DR1_ICOUL_CADRE, 1);
+}
 
 int DS1_SORTIE(const XXDS7_PIL_MOD::Postes& postes) { return postes.DS1_PRM_IDEV == 2 ? 2 : 1; }
 
 void DS1_X2_VUE_INITIALE(Vue& vue, int type_pb) {
   vue.DS1_VECTEUR_VUE =
       type_pb == QOR_TYPE_PB::PB_GRILLE ? std::array<double, 3>{0, 0, 1} : std::array<double, 3>{1, 1, 1};
-  DS1_X2_CALCUL_VECTEURROTATIONDESSIN(type_pb, vue.DS1_VECTEUR_VUE[0], vue.DS1_VECTEUR_VUE[1],
-                                      vue.DS1_VECTEUR_VUE[2], vue.DS1_AXE_X_DESSIN,
-                                      vue.DS1_AXE_Y_DESSIN);
+  DS1_X2_CALCUL_VECTEURROTATIONDESSIN(type_pb, vue.DS1_VECTEUR_VUE[0], vue.DS1_VECTEUR_VUE[1], vue.DS1_VECTEUR_VUE[2],
+                                      vue.DS1_AXE_X_DESSIN, vue.DS1_AXE_Y_DESSIN);
   vue.DS1_COEFF_AFFINITE_Y = 1.0;
 }
 
@@ -99,9 +112,9 @@ void DS1_X2_CALCUL_VECTEURROTATIONDESSIN(int type_pb, double& vx, double& vy, do
   }
 }
 
-void DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(const Vue& vue, int option, int type_pb,
-                                           const std::array<double, 3>& axe_x, const std::array<double, 3>& axe_y,
-                                           int n, const double* x, double* xd, double* yd, double& coeff) {
+void DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(const Vue& vue, int option, int type_pb, const std::array<double, 3>& axe_x,
+                                           const std::array<double, 3>& axe_y, int n, const double* x, double* xd,
+                                           double* yd, double& coeff) {
   coeff = vue.DS1_COEFF_AFFINITE_Y;
   const double s = (option % 2 != 0) ? vue.DS1_COEFF_AFFINITE_Y : 1.0;
   const bool plan2 = type_pb == QOR_TYPE_PB::PB_PLAN || type_pb == QOR_TYPE_PB::PB_GRILLE;
@@ -123,13 +136,12 @@ void DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(const Vue& vue, int option, int type_
 
 void DS1_X2_PROJETER_POINT(const Vue& vue, int type_pb, const double* x, double& xd, double& yd) {
   double c = 0;
-  DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(vue, -1, type_pb, vue.DS1_AXE_X_DESSIN, vue.DS1_AXE_Y_DESSIN,
-                                        1, x, &xd, &yd, c);
+  DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(vue, -1, type_pb, vue.DS1_AXE_X_DESSIN, vue.DS1_AXE_Y_DESSIN, 1, x, &xd, &yd,
+                                        c);
 }
 
 void DS1_X2_FIXERFENETREUSER(const Vue& vue) {
-  QOR_BEKGKS_IHM::BEK_FX_FENETRE0(vue.DS1_XUSER_MIN, vue.DS1_XUSER_MAX, vue.DS1_YUSER_MIN,
-                                  vue.DS1_YUSER_MAX);
+  QOR_BEKGKS_IHM::BEK_FX_FENETRE0(vue.DS1_XUSER_MIN, vue.DS1_XUSER_MAX, vue.DS1_YUSER_MIN, vue.DS1_YUSER_MAX);
 }
 
 void DS1_X2_CALCULCOORDUSER_ZOOM(Vue& vue, double& xc, double& yc, double facteur) {
@@ -138,8 +150,7 @@ void DS1_X2_CALCULCOORDUSER_ZOOM(Vue& vue, double& xc, double& yc, double facteu
     d = 2.0;
     xc = yc = 0.5;
   }
-  const double w = vue.DS1_XUSER_MAX - vue.DS1_XUSER_MIN,
-               h = vue.DS1_YUSER_MAX - vue.DS1_YUSER_MIN;
+  const double w = vue.DS1_XUSER_MAX - vue.DS1_XUSER_MIN, h = vue.DS1_YUSER_MAX - vue.DS1_YUSER_MIN;
   vue.DS1_XUSER_CENTRE = vue.DS1_XUSER_MIN + xc * w;
   vue.DS1_YUSER_CENTRE = vue.DS1_YUSER_MIN + yc * h;
   vue.DS1_XUSER_MIN = vue.DS1_XUSER_CENTRE - w / d;
@@ -158,7 +169,8 @@ void DS1_X2_INIT_RESULATSDESSINES(Vue& vue, const DS1_LEC_FICHPARAM_MOD::Paramet
   vue.DS1_CFF_RMXDSS.fill(0.0);
 }
 
-void DS1_X2_FIXERCOULEURTYPETRAIT(const XXDS7_PIL_MOD::Postes& postes, const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, int icoul, int itype) {
+void DS1_X2_FIXERCOULEURTYPETRAIT(const XXDS7_PIL_MOD::Postes& postes,
+                                  const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, int icoul, int itype) {
   // Types not set (parameters not read) are solid lines.
   const int t = LOC_COULEURS(postes) ? itype : parametres.CHR_ITYCL[LOC_INDICE(icoul)];
   BEK_SORT_MOD::BEK_FX_TYPE_LIGNE(std::max(t, 1));
@@ -168,8 +180,8 @@ void DS1_X2_FIXERCOULEURTYPETRAIT(const XXDS7_PIL_MOD::Postes& postes, const DS1
   QOR_BEKGKS_IHM::BEK_FX_FACTEUR_LIGNE0(w);
 }
 
-void DS1_X2_FIXERTAILLEUSERCOULEURCARACT(const Vue& vue, const XXDS7_PIL_MOD::Postes& postes, int option, double larg, double haut, int icoul,
-                                         double& larg_u, double& haut_u) {
+void DS1_X2_FIXERTAILLEUSERCOULEURCARACT(const Vue& vue, const XXDS7_PIL_MOD::Postes& postes, int option, double larg,
+                                         double haut, int icoul, double& larg_u, double& haut_u) {
   larg_u = larg * vue.DS1_FACTEUR_TAILLE / 100.0;
   haut_u = haut * vue.DS1_FACTEUR_TAILLE / 100.0;
   if (option == 1) {
@@ -187,7 +199,8 @@ void DS1_X2_FIXERTAILLEUSERCOULEURCARACT(const Vue& vue, const XXDS7_PIL_MOD::Po
   BEK_SORT_MOD::BEK_FX_COULEUR_TEXTE(c);
 }
 
-void DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(const Vue& vue, const XXDS7_PIL_MOD::Postes& postes, double taille, int itype, int icoul) {
+void DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(const Vue& vue, const XXDS7_PIL_MOD::Postes& postes, double taille, int itype,
+                                         int icoul) {
   // A type not set (parameters not read) is the dot.
   BEK_SORT_MOD::BEK_FX_TYPE_MARQUE(std::max(itype, 1));
   QOR_BEKGKS_IHM::BEK_FX_FACTEUR_MARQUE0(taille * 5.0 * vue.DS1_FACTEUR_TAILLE);
@@ -198,7 +211,8 @@ int DS1_X2_POLICE(const XXDS7_PIL_MOD::Postes& postes) {
   return DS1_SORTIE(postes) == 2 || postes.DS1_PRM_IPAGE == 2 ? 3 : 11;
 }
 
-void DS1_X2_ECRITURECHAINECARACT(const XXDS7_PIL_MOD::Postes& postes, double x, double y, std::string_view texte, int n) {
+void DS1_X2_ECRITURECHAINECARACT(const XXDS7_PIL_MOD::Postes& postes, double x, double y, std::string_view texte,
+                                 int n) {
   QOR_BEKGKS_IHM::BEK_FX_POLICE_TEXTE0(DS1_X2_POLICE(postes), 2);
   const std::size_t lg = n <= 0 ? 0 : std::min(std::size_t(n), texte.size());
   QOR_BEKGKS_IHM::BEK_TEXTE0(x, y, texte.substr(0, lg));
@@ -216,7 +230,8 @@ void DS1_X2_ECRITUREPOLYMARQUE(int n, const double* x, const double* y) {
   for (int i = 0; i < n; ++i) QOR_BEKGKS_IHM::BEK_POLYMARQUE0(1, x + i, y + i);
 }
 
-void DS1_X2_CALCULTAILLECARACT(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, int ijeu, int npoints, double& xcar, double& ycar) {
+void DS1_X2_CALCULTAILLECARACT(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, int ijeu, int npoints,
+                               double& xcar, double& ycar) {
   const std::size_t j = std::size_t(std::clamp(ijeu, 1, 2) - 1);
   const double r = std::min(double(npoints) / 100.0, 1.0);
   const auto& p = parametres;
@@ -249,7 +264,8 @@ void DS1_MODEVISUALISATIONSELECTIONS(DS1_X2A_MOD::Vue& vue, int option, int& fla
     flag = vue.VISU_SELECTIONS == 1 ? -1 : 0;
 }
 
-void DS1_CALCULCOORDECRANUSER(const DS1_X2A_MOD::Vue& vue, const XXDS7_PIL_MOD::Postes& postes, double& rx, double& ry) {
+void DS1_CALCULCOORDECRANUSER(const DS1_X2A_MOD::Vue& vue, const XXDS7_PIL_MOD::Postes& postes, double& rx,
+                              double& ry) {
   namespace A = DS1_X2A_MOD;
   const std::size_t s = std::size_t(A::DS1_SORTIE(postes) - 1);
   const double zx = vue.DSC_XC1[s] - vue.DSC_XC0[s], zy = vue.DSC_YC1[s] - vue.DSC_YC0[s];
@@ -257,8 +273,8 @@ void DS1_CALCULCOORDECRANUSER(const DS1_X2A_MOD::Vue& vue, const XXDS7_PIL_MOD::
   ry = zy != 0 ? (vue.DS1_YUSER_MAX - vue.DS1_YUSER_MIN) / zy : 0.0;
 }
 
-void DS1_TRANSFORMCOORDECRANUSER(const DS1_X2A_MOD::Vue& vue, const XXDS7_PIL_MOD::Postes& postes, const double* boite, double& xmin, double& ymin,
-                                 double& xmax, double& ymax) {
+void DS1_TRANSFORMCOORDECRANUSER(const DS1_X2A_MOD::Vue& vue, const XXDS7_PIL_MOD::Postes& postes, const double* boite,
+                                 double& xmin, double& ymin, double& xmax, double& ymax) {
   namespace A = DS1_X2A_MOD;
   const std::size_t s = std::size_t(A::DS1_SORTIE(postes) - 1);
   double rx = 0, ry = 0;
@@ -291,8 +307,9 @@ bool DS1_SEGMENT_COUPE_BOITE(double x0, double y0, double x1, double y1, double 
   return true;
 }
 
-void DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(const DS1_X2A_MOD::Vue& vue, const XXDS7_PIL_MOD::Postes& postes, int option, int n, const double* x,
-                                                      const double* y, const double* boite, int& segment) {
+void DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(const DS1_X2A_MOD::Vue& vue, const XXDS7_PIL_MOD::Postes& postes,
+                                                      int option, int n, const double* x, const double* y,
+                                                      const double* boite, int& segment) {
   segment = 0;
   double bx0 = 0, by0 = 0, bx1 = 0, by1 = 0;
   DS1_TRANSFORMCOORDECRANUSER(vue, postes, boite, bx0, by0, bx1, by1);

@@ -73,9 +73,9 @@ void DS1_X2_CALCUL_VECTEURROTATIONDESSIN(int type_pb, double& vx, double& vy, do
 // Projects n points (2 coordinates each for 210 and 220, 3 otherwise) into
 // xd, yd; an odd option multiplies the heights by the vertical ratio, which
 // coeff returns in every case.
-void DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(const Vue& vue, int option, int type_pb,
-                                           const std::array<double, 3>& axe_x, const std::array<double, 3>& axe_y,
-                                           int n, const double* x, double* xd, double* yd, double& coeff);
+void DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(const Vue& vue, int option, int type_pb, const std::array<double, 3>& axe_x,
+                                           const std::array<double, 3>& axe_y, int n, const double* x, double* xd,
+                                           double* yd, double& coeff);
 // One point with the module axes and the vertical ratio.
 void DS1_X2_PROJETER_POINT(const Vue& vue, int type_pb, const double* x, double& xd, double& yd);
 
@@ -108,18 +108,21 @@ void DS1_X2_INIT_RESULATSDESSINES(Vue& vue, const DS1_LEC_FICHPARAM_MOD::Paramet
 
 // ---- attributes and primitives (user coordinates) -----------------------------------
 // Line type and colour of colour index icoul, with the width of the index.
-void DS1_X2_FIXERCOULEURTYPETRAIT(const XXDS7_PIL_MOD::Postes& postes, const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, int icoul, int itype);
+void DS1_X2_FIXERCOULEURTYPETRAIT(const XXDS7_PIL_MOD::Postes& postes,
+                                  const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, int icoul, int itype);
 // Text height and colour from a width and height in centimetres; the sizes
 // returned in metres of the zone times the size scale, and with option 1 in
 // user units.
-void DS1_X2_FIXERTAILLEUSERCOULEURCARACT(const Vue& vue, const XXDS7_PIL_MOD::Postes& postes, int option, double larg, double haut, int icoul,
-                                         double& larg_u, double& haut_u);
+void DS1_X2_FIXERTAILLEUSERCOULEURCARACT(const Vue& vue, const XXDS7_PIL_MOD::Postes& postes, int option, double larg,
+                                         double haut, int icoul, double& larg_u, double& haut_u);
 // Marker type, size factor taille x 5 x the size scale, colour.
-void DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(const Vue& vue, const XXDS7_PIL_MOD::Postes& postes, double taille, int itype, int icoul);
+void DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(const Vue& vue, const XXDS7_PIL_MOD::Postes& postes, double taille, int itype,
+                                         int icoul);
 // The drawing's text font: 3 on a file or in page preview, 11 otherwise.
 int DS1_X2_POLICE(const XXDS7_PIL_MOD::Postes& postes);
 // The first n characters of the text at (x, y) in the drawing's font.
-void DS1_X2_ECRITURECHAINECARACT(const XXDS7_PIL_MOD::Postes& postes, double x, double y, std::string_view texte, int n);
+void DS1_X2_ECRITURECHAINECARACT(const XXDS7_PIL_MOD::Postes& postes, double x, double y, std::string_view texte,
+                                 int n);
 // Polyline through n points, in pieces of at most 40 points sharing their
 // joining point; fewer than 2 points draw nothing.
 void DS1_X2_ECRITURE_POLYGONE(int n, const double* x, const double* y);
@@ -127,7 +130,8 @@ void DS1_X2_ECRITURE_POLYGONE(int n, const double* x, const double* y);
 void DS1_X2_ECRITUREPOLYMARQUE(int n, const double* x, const double* y);
 // Character size of size set ijeu for npoints projected points: the largest
 // for none, the smallest from 100 up, linear between.
-void DS1_X2_CALCULTAILLECARACT(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, int ijeu, int npoints, double& xcar, double& ycar);
+void DS1_X2_CALCULTAILLECARACT(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, int ijeu, int npoints,
+                               double& xcar, double& ycar);
 
 inline constexpr int PIECE_POLYLIGNE = 40;
 
@@ -150,8 +154,8 @@ void DS1_MODEVISUALISATIONSELECTIONS(DS1_X2A_MOD::Vue& vue, int option, int& fla
 // User units per drawing-zone unit, in x and y, of the current output.
 void DS1_CALCULCOORDECRANUSER(const DS1_X2A_MOD::Vue& vue, const XXDS7_PIL_MOD::Postes& postes, double& rx, double& ry);
 // A box (x0, y0, x1, y1) of the drawing zone in user coordinates.
-void DS1_TRANSFORMCOORDECRANUSER(const DS1_X2A_MOD::Vue& vue, const XXDS7_PIL_MOD::Postes& postes, const double* boite, double& xmin, double& ymin,
-                                 double& xmax, double& ymax);
+void DS1_TRANSFORMCOORDECRANUSER(const DS1_X2A_MOD::Vue& vue, const XXDS7_PIL_MOD::Postes& postes, const double* boite,
+                                 double& xmin, double& ymin, double& xmax, double& ymax);
 // The segment (x0, y0)-(x1, y1) meets the closed box xmin..xmax x
 // ymin..ymax (user coordinates).
 bool DS1_SEGMENT_COUPE_BOITE(double x0, double y0, double x1, double y1, double xmin, double ymin, double xmax,
@@ -159,5 +163,6 @@ bool DS1_SEGMENT_COUPE_BOITE(double x0, double y0, double x1, double y1, double 
 // Number i of the first segment (i, i + 1) of the polyline that meets the
 // box (drawing-zone coordinates), 0 when none; option 1 gives i + 1 when
 // that point is nearer the box centre.
-void DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(const DS1_X2A_MOD::Vue& vue, const XXDS7_PIL_MOD::Postes& postes, int option, int n, const double* x,
-                                                      const double* y, const double* boite, int& segment);
+void DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(const DS1_X2A_MOD::Vue& vue, const XXDS7_PIL_MOD::Postes& postes,
+                                                      int option, int n, const double* x, const double* y,
+                                                      const double* boite, int& segment);

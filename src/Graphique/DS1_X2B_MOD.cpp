@@ -166,14 +166,16 @@ bool DS1_X2B_FORMAT_DESSINE(const EtatFormat& format, VUES::VueV VB) {
   return false;
 }
 
-std::int32_t DS1_X2B_AJOUTER_LISTE(EtatFormat& format, std::int32_t nb, int genre, VUES::VueV VB,
-                                   VUES::VueK KB) {
+std::int32_t DS1_X2B_AJOUTER_LISTE(EtatFormat& format, std::int32_t nb, int genre, VUES::VueV VB, VUES::VueK KB) {
   const std::int32_t i = LOC_RESERVER(V::MODE_RESERVE, nb, genre, VB, KB);
   format.DS1_FMT_FIN = V::VAKA_SOMMET(KB);
   return i;
 }
 
-void DS1_X2B_INIT_FORMAT_DESSIN(EtatFormat& format, DS1_SELECTION_MOD::ObjetSelectionne& selection, const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, DS1_RAPPELS_MOD::Rappels& rappels, int option, VUES::VueV VB, VUES::VueK KB, int& statut) {
+void DS1_X2B_INIT_FORMAT_DESSIN(EtatFormat& format, DS1_SELECTION_MOD::ObjetSelectionne& selection,
+                                const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres,
+                                DS1_RAPPELS_MOD::Rappels& rappels, int option, VUES::VueV VB, VUES::VueK KB,
+                                int& statut) {
   statut = 0;
   // Without a computation zone (the window alone) there is no format.
   if (KB.taille() == 0) return;
@@ -203,8 +205,7 @@ void DS1_X2B_INIT_FORMAT_DESSIN(EtatFormat& format, DS1_SELECTION_MOD::ObjetSele
     // kernel's records of objects defined in the meantime stay.
     if (V::VAKA_SOMMET(KB) == format.DS1_FMT_FIN) DS1_X2B_RESTAURER_SOMMET(format.DS1_FMT_SOMMET, KB);
   } else {
-    format.DS1_GES_NBNOEUD = format.DS1_GES_NBBARRE = format.DS1_GES_NBAPPUI =
-        format.DS1_GES_NBCABLE = 0;
+    format.DS1_GES_NBNOEUD = format.DS1_GES_NBBARRE = format.DS1_GES_NBAPPUI = format.DS1_GES_NBCABLE = 0;
   }
   // Until the new chain is written, an empty one.
   format.DS1_FMT_DEBUT = 0;
@@ -317,7 +318,8 @@ void LOC_NOEUDS_APPUIS(const EtatFormat& format, std::int32_t na, std::int32_t n
 
 }  // namespace
 
-void DS1_X2B_CONSTRUIRE_TABLES(EtatFormat& format, const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, int genre, VUES::VueV VB, VUES::VueK KB) {
+void DS1_X2B_CONSTRUIRE_TABLES(EtatFormat& format, const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, int genre,
+                               VUES::VueV VB, VUES::VueK KB) {
   namespace A = DS1_X2A_MOD;
   const MotsAnciens anciens = genre == 5 ? LOC_MOTS_ANCIENS(format, KB) : MotsAnciens{};
   const std::vector<std::int32_t> stockes = LOC_CABLES_STOCKES();

@@ -90,7 +90,10 @@ inline int CHIFFRE(std::int32_t mot, int p) {
 // hidden now. Option 3: a step showing everything and a step hiding the bars
 // hidden now appended. statut: that of the tables' build or of the phasing
 // display; the first record is then not written.
-void DS1_X2B_INIT_FORMAT_DESSIN(EtatFormat& format, DS1_SELECTION_MOD::ObjetSelectionne& selection, const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, DS1_RAPPELS_MOD::Rappels& rappels, int option, VUES::VueV VB, VUES::VueK KB, int& statut);
+void DS1_X2B_INIT_FORMAT_DESSIN(EtatFormat& format, DS1_SELECTION_MOD::ObjetSelectionne& selection,
+                                const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres,
+                                DS1_RAPPELS_MOD::Rappels& rappels, int option, VUES::VueV VB, VUES::VueK KB,
+                                int& statut);
 
 // Back to a top of the work stack of the zone (bytes) taken by VAKA_SOMMET.
 void DS1_X2B_RESTAURER_SOMMET(std::int32_t sommet, VUES::VueK KB);
@@ -102,8 +105,7 @@ std::int32_t DS1_X2B_AJOUTER_ENREGISTREMENT(EtatFormat& format, int type, std::i
 // The block of a record's list, right after it: nb cleared elements of the
 // kind (VAKA_MOD genre: reals in VB, integers in KB); its index. Writers of
 // records with a list take it here, so that the format knows its extent.
-std::int32_t DS1_X2B_AJOUTER_LISTE(EtatFormat& format, std::int32_t nb, int genre, VUES::VueV VB,
-                                   VUES::VueK KB);
+std::int32_t DS1_X2B_AJOUTER_LISTE(EtatFormat& format, std::int32_t nb, int genre, VUES::VueV VB, VUES::VueK KB);
 
 // True when the chain holds a record that draws something (a structure,
 // a result, cables, a value, a load, a legend): not the selection steps alone.
@@ -127,7 +129,8 @@ void DS1_MAJ_TABGESTION_DESSINCABLE(const EtatFormat& format, int code, int n, c
 
 // Builds (kind 3: new, 5: keeping the signs) the management tables; the
 // selection routine calls it.
-void DS1_X2B_CONSTRUIRE_TABLES(EtatFormat& format, const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, int genre, VUES::VueV VB, VUES::VueK KB);
+void DS1_X2B_CONSTRUIRE_TABLES(EtatFormat& format, const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, int genre,
+                               VUES::VueV VB, VUES::VueK KB);
 
 }  // namespace DS1_X2B_MOD
 

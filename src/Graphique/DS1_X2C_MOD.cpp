@@ -57,7 +57,8 @@ void LOC_FEUILLE(const XXDS7_PIL_MOD::Postes& postes, std::size_t k, bool feuill
 // The width of a text written at (x, y) on the frame's sheet: its extent
 // as the output's driver lays it out, else its character count times the
 // nominal character width lu.
-double LOC_LARGEUR_TEXTE(const XXDS7_PIL_MOD::Postes& postes, std::size_t k, double x, double y, std::string_view t, double lu) {
+double LOC_LARGEUR_TEXTE(const XXDS7_PIL_MOD::Postes& postes, std::size_t k, double x, double y, std::string_view t,
+                         double lu) {
   if (t.empty()) return 0;
   if (const int tf = postes.DS1_PRM_ITRN[k][0]; tf != 0) {
     double cx = 0, cy = 0, ex[4] = {}, ey[4] = {};
@@ -75,7 +76,8 @@ struct Cadre {
 // The frame of output k1 on its display: the whole display (on the screen
 // with mouse menus, their drawing area), less the outer margin and the
 // bottom share the output keeps.
-Cadre LOC_CADRE_AFFICHAGE(const XXDS7_PIL_MOD::Postes& postes, const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, DS1_X2_MOD::Etendue& etendue,
+Cadre LOC_CADRE_AFFICHAGE(const XXDS7_PIL_MOD::Postes& postes,
+                          const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, DS1_X2_MOD::Etendue& etendue,
                           const DS1_INIT_ENV_MOD::Fenetre& fenetre, int k1) {
   const std::size_t k = std::size_t(k1 - 1);
   double w = 0, h = 0;
@@ -136,7 +138,8 @@ void LOC_CADRE_PAGE_TRACEUR(DS1_X2A_MOD::Vue& vue, const XXDS7_PIL_MOD::Postes& 
 
 // On output k's sheet: clipping and window on the frame, cleared (iopt 1,
 // the screen), the background filled (iopt 1), the frame's outline.
-void LOC_FOND_CONTOUR(const XXDS7_PIL_MOD::Postes& postes, const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, int k1, int iopt, const Cadre& c) {
+void LOC_FOND_CONTOUR(const XXDS7_PIL_MOD::Postes& postes, const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres,
+                      int k1, int iopt, const Cadre& c) {
   const std::size_t k = std::size_t(k1 - 1);
   QOR_BEKGKS_IHM::BEK_FX_CLOTURE0(c.x0, c.x1, c.y0, c.y1);
   QOR_BEKGKS_IHM::BEK_FX_FENETRE0(c.x0, c.x1, c.y0, c.y1);
@@ -155,7 +158,9 @@ void LOC_FOND_CONTOUR(const XXDS7_PIL_MOD::Postes& postes, const DS1_LEC_FICHPAR
 
 // The title band's fixed texts at height yt (character width cw, parameter
 // set s): the company at the left, "- QOR" at the right.
-void LOC_BANDEAU(const DS1_X2A_MOD::Vue& vue, const XXDS7_PIL_MOD::Postes& postes, const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, std::size_t k, std::size_t s, const Cadre& c, double cw, double yt) {
+void LOC_BANDEAU(const DS1_X2A_MOD::Vue& vue, const XXDS7_PIL_MOD::Postes& postes,
+                 const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, std::size_t k, std::size_t s,
+                 const Cadre& c, double cw, double yt) {
   BEK_INP_MOD::BEK_FX_TYPE_ECHO_TEXTE(-1);
   QOR_BEKGKS_IHM::BEK_FX_POLICE_TEXTE0(3, 2);
   QOR_BEKGKS_IHM::BEK_FX_FACTEUR_TEXTE0(1.0);
@@ -179,8 +184,8 @@ void LOC_BANDEAU(const DS1_X2A_MOD::Vue& vue, const XXDS7_PIL_MOD::Postes& poste
 // The general title (from CAR) in the band between the fixed texts, its
 // characters at most cw x ch, shortened after a word to fit; written with
 // iopt 1 only.
-void LOC_TITRE_BANDEAU(const XXDS7_PIL_MOD::Postes& postes, int iopt, std::size_t k, const Cadre& c, double cw, double ch,
-                       double yt, CAR_MOD::TabCar& CAR) {
+void LOC_TITRE_BANDEAU(const XXDS7_PIL_MOD::Postes& postes, int iopt, std::size_t k, const Cadre& c, double cw,
+                       double ch, double yt, CAR_MOD::TabCar& CAR) {
   int n = 0;
   std::string titre;
   QOR_LIREECRIRE_TITRE_GENERAL(0, n, titre, CAR);
@@ -218,13 +223,14 @@ void LOC_ZONE_DESSIN(const EtatCadre& cadre, DS1_X2A_MOD::Vue& vue, std::size_t 
   vue.DSC_XC1[k] = c.x1 - mi;
   vue.DSC_YC0[k] = c.y0 + mi;
   vue.DSC_YC1[k] = c.y1 - hb - mi;
-  QOR_BEKGKS_IHM::BEK_FX_CLOTURE0(vue.DSC_XC0[k], vue.DSC_XC1[k], vue.DSC_YC0[k],
-                                  vue.DSC_YC1[k]);
+  QOR_BEKGKS_IHM::BEK_FX_CLOTURE0(vue.DSC_XC0[k], vue.DSC_XC1[k], vue.DSC_YC0[k], vue.DSC_YC1[k]);
 }
 }  // namespace
 
-void DS1_X2C_DESSINCADRE_ECRITURETITRE(EtatCadre& cadre, DS1_X2A_MOD::Vue& vue, const XXDS7_PIL_MOD::Postes& postes, const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres,
-                                       DS1_X2_MOD::Etendue& etendue, const DS1_INIT_ENV_MOD::Fenetre& fenetre, int iopt, CAR_MOD::TabCar& CAR) {
+void DS1_X2C_DESSINCADRE_ECRITURETITRE(EtatCadre& cadre, DS1_X2A_MOD::Vue& vue, const XXDS7_PIL_MOD::Postes& postes,
+                                       const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres,
+                                       DS1_X2_MOD::Etendue& etendue, const DS1_INIT_ENV_MOD::Fenetre& fenetre, int iopt,
+                                       CAR_MOD::TabCar& CAR) {
   const int k1 = A::DS1_SORTIE(postes);
   const std::size_t k = std::size_t(k1 - 1);
   Cadre c = LOC_CADRE_AFFICHAGE(postes, parametres, etendue, fenetre, k1);
@@ -292,15 +298,16 @@ namespace C = DS1_X2C_MOD;
 
 void DS1_INIT_NBLIGNELEGENDE(DS1_X2C_MOD::EtatCadre& cadre) { cadre.DS1_NB_LIGNES_LEGENDE = 0; }
 
-void DS1_ECRITURE_LIGNELEGENDE(DS1_X2C_MOD::EtatCadre& cadre, const DS1_X2A_MOD::Vue& vue, const XXDS7_PIL_MOD::Postes& postes,
-                               const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, int icoul, int ifam, int icase, int ikind, int nchar,
-                               std::string_view texte) {
+void DS1_ECRITURE_LIGNELEGENDE(DS1_X2C_MOD::EtatCadre& cadre, const DS1_X2A_MOD::Vue& vue,
+                               const XXDS7_PIL_MOD::Postes& postes,
+                               const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, int icoul, int ifam,
+                               int icase, int ikind, int nchar, std::string_view texte) {
   namespace A = DS1_X2A_MOD;
   if (!cadre.DS1_LEGENDE_VISIBLE) return;
   const std::string ligne = C::DS1_LIGNE_LEGENDE(ifam, icase, ikind, nchar, texte);
   const double x = cadre.DS1_CADRE_XMIN + cadre.DS1_X_LEGENDE + cadre.DS1_LEGENDE_MARGE;
-  const double y = cadre.DS1_CADRE_YMIN + cadre.DS1_Y_LEGENDE -
-                   cadre.DS1_LEGENDE_PAS * (cadre.DS1_NB_LIGNES_LEGENDE + 1);
+  const double y =
+      cadre.DS1_CADRE_YMIN + cadre.DS1_Y_LEGENDE - cadre.DS1_LEGENDE_PAS * (cadre.DS1_NB_LIGNES_LEGENDE + 1);
   if (y < cadre.DS1_CADRE_YMIN) return;
   const std::size_t k = std::size_t(A::DS1_SORTIE(postes) - 1);
   C::LOC_FEUILLE(postes, k, true);
@@ -326,7 +333,9 @@ void DS1_ECRITURE_LIGNELEGENDE(DS1_X2C_MOD::EtatCadre& cadre, const DS1_X2A_MOD:
   C::LOC_FEUILLE(postes, k, false);
 }
 
-void DS1_DESSINE_CONTOURLEGENDE(DS1_X2C_MOD::EtatCadre& cadre, const XXDS7_PIL_MOD::Postes& postes, const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, double dx, double dy, int iopt) {
+void DS1_DESSINE_CONTOURLEGENDE(DS1_X2C_MOD::EtatCadre& cadre, const XXDS7_PIL_MOD::Postes& postes,
+                                const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, double dx, double dy,
+                                int iopt) {
   namespace A = DS1_X2A_MOD;
   cadre.DS1_NB_LIGNES_LEGENDE = 0;
   if (!cadre.DS1_LEGENDE_VISIBLE) return;
@@ -336,23 +345,23 @@ void DS1_DESSINE_CONTOURLEGENDE(DS1_X2C_MOD::EtatCadre& cadre, const XXDS7_PIL_M
   }
   A::DS1_X2_FIXERCOULEURTYPETRAIT(postes, parametres, A::DR1_ICOUL_CADRE(parametres), 1);
   if (iopt == 0) BEK_SORT_MOD::BEK_FX_COULEUR_LIGNE(0);
-  const double x = cadre.DS1_CADRE_XMIN + cadre.DS1_X_LEGENDE,
-               y = cadre.DS1_CADRE_YMIN + cadre.DS1_Y_LEGENDE;
+  const double x = cadre.DS1_CADRE_XMIN + cadre.DS1_X_LEGENDE, y = cadre.DS1_CADRE_YMIN + cadre.DS1_Y_LEGENDE;
   C::LOC_SEGMENT(x, y, cadre.DS1_CADRE_XMAX, y);
   C::LOC_SEGMENT(x, y, x, cadre.DS1_CADRE_YMIN);
   cadre.DS1_X_LEGENDE = dx;
   cadre.DS1_Y_LEGENDE = dy;
 }
 
-void DS1_DESSINEREPEREXYZ(DS1_X2C_MOD::EtatCadre& cadre, const DS1_X2A_MOD::Vue& vue, const XXDS7_PIL_MOD::Postes& postes,
+void DS1_DESSINEREPEREXYZ(DS1_X2C_MOD::EtatCadre& cadre, const DS1_X2A_MOD::Vue& vue,
+                          const XXDS7_PIL_MOD::Postes& postes,
                           const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, double& x, double& y) {
   namespace A = DS1_X2A_MOD;
   if (!cadre.DS1_REPERE_VISIBLE) return;
   const double l = cadre.DS1_REPERE_LONGUEUR;
   const double pts[9] = {l, 0, 0, 0, l, 0, 0, 0, l};
   double ex[3] = {}, ey[3] = {}, coeff = 0;
-  A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(vue, 0, QOR_TYPE_PB::PB_ESPACE, vue.DS1_AXE_X_DESSIN,
-                                           vue.DS1_AXE_Y_DESSIN, 3, pts, ex, ey, coeff);
+  A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(vue, 0, QOR_TYPE_PB::PB_ESPACE, vue.DS1_AXE_X_DESSIN, vue.DS1_AXE_Y_DESSIN,
+                                           3, pts, ex, ey, coeff);
   x = std::min(std::max(x, 0.015), (cadre.DS1_CADRE_XMAX - cadre.DS1_CADRE_XMIN) - 0.015);
   y = std::min(std::max(y, 0.015), (cadre.DS1_CADRE_YMAX - cadre.DS1_CADRE_YMIN) - 0.015);
   const double ox = cadre.DS1_CADRE_XMIN + x, oy = cadre.DS1_CADRE_YMIN + y;

@@ -41,8 +41,10 @@ struct EtatCadre {
 
 // Draws the frame of the output being drawn: iopt 1 erases its area first
 // and writes the general title, 0 draws over what is there.
-void DS1_X2C_DESSINCADRE_ECRITURETITRE(EtatCadre& cadre, DS1_X2A_MOD::Vue& vue, const XXDS7_PIL_MOD::Postes& postes, const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres,
-                                       DS1_X2_MOD::Etendue& etendue, const DS1_INIT_ENV_MOD::Fenetre& fenetre, int iopt, CAR_MOD::TabCar& CAR);
+void DS1_X2C_DESSINCADRE_ECRITURETITRE(EtatCadre& cadre, DS1_X2A_MOD::Vue& vue, const XXDS7_PIL_MOD::Postes& postes,
+                                       const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres,
+                                       DS1_X2_MOD::Etendue& etendue, const DS1_INIT_ENV_MOD::Fenetre& fenetre, int iopt,
+                                       CAR_MOD::TabCar& CAR);
 
 // The text of a legend line: the component's label followed by the result
 // kind and the case (DS1_RENVOICHAINE_FCTVAL in mode 1, for the current
@@ -63,14 +65,18 @@ std::string DS1_TEXTE_QUI_TIENT(std::string_view texte, std::size_t garde,
 
 // One legend line: a sample in the colour, then its text
 // (DS1_X2C_MOD::DS1_LIGNE_LEGENDE). A full box drops the line.
-void DS1_ECRITURE_LIGNELEGENDE(DS1_X2C_MOD::EtatCadre& cadre, const DS1_X2A_MOD::Vue& vue, const XXDS7_PIL_MOD::Postes& postes,
-                               const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, int icoul, int ifam, int icase, int ikind, int nchar,
-                               std::string_view texte);
+void DS1_ECRITURE_LIGNELEGENDE(DS1_X2C_MOD::EtatCadre& cadre, const DS1_X2A_MOD::Vue& vue,
+                               const XXDS7_PIL_MOD::Postes& postes,
+                               const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, int icoul, int ifam,
+                               int icase, int ikind, int nchar, std::string_view texte);
 // The legend box's outline (iopt 0 in the background colour), then the new
 // offsets stored; a negative offset switches the legend off.
-void DS1_DESSINE_CONTOURLEGENDE(DS1_X2C_MOD::EtatCadre& cadre, const XXDS7_PIL_MOD::Postes& postes, const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, double dx, double dy, int iopt);
+void DS1_DESSINE_CONTOURLEGENDE(DS1_X2C_MOD::EtatCadre& cadre, const XXDS7_PIL_MOD::Postes& postes,
+                                const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, double dx, double dy,
+                                int iopt);
 // The XYZ mark at (x, y) from the frame's lower-left corner, clamped.
-void DS1_DESSINEREPEREXYZ(DS1_X2C_MOD::EtatCadre& cadre, const DS1_X2A_MOD::Vue& vue, const XXDS7_PIL_MOD::Postes& postes,
+void DS1_DESSINEREPEREXYZ(DS1_X2C_MOD::EtatCadre& cadre, const DS1_X2A_MOD::Vue& vue,
+                          const XXDS7_PIL_MOD::Postes& postes,
                           const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, double& x, double& y);
 // No legend line written yet.
 void DS1_INIT_NBLIGNELEGENDE(DS1_X2C_MOD::EtatCadre& cadre);

@@ -76,7 +76,8 @@ void DESSINER(DS1_SEANCE::Seance& seance, int ligne, CAR_MOD::TabCar& CAR, VUES:
     seance.postes.DS1_ICOUL[1] = couleur == 1 ? 1 : 0;
   }
   BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(seance.postes.DS1_PRM_ITRN[1][0]);
-  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance.cadre, seance.vue, seance.postes, seance.parametres, seance.etendue, seance.fenetre, 1, CAR);
+  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance.cadre, seance.vue, seance.postes, seance.parametres,
+                                                 seance.etendue, seance.fenetre, 1, CAR);
   if (KB.taille() > 0) {
     const VueDuFichier vue(seance);
     const double boite[4] = {0, 0, 0, 0};
@@ -168,7 +169,8 @@ void DS1_SAUV_DESSINECRAN_SURFICHIER(DS1_SEANCE::Seance& seance, bool actif, CAR
     // again (frame, drawing zone, size set, transformations), its outline
     // drawn over the picture, which is not drawn again (in the mouse-menu
     // mode the frame lies inside the bars).
-    DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance.cadre, seance.vue, seance.postes, seance.parametres, seance.etendue, seance.fenetre, 0, CAR);
+    DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance.cadre, seance.vue, seance.postes, seance.parametres,
+                                                   seance.etendue, seance.fenetre, 0, CAR);
   }
   if (couche) BEK_TRNS_MOD::BEK_FERMER_BEK();
 }

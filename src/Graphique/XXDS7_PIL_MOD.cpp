@@ -313,8 +313,7 @@ void DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(Postes& postes, int type, std::strin
 }
 
 bool DS1_FERMER_FICHIER_TRACEUR(const Postes& postes, int ligne) {
-  if (ligne < 1 || ligne >= NB_LIGNES || postes.DS1_IPLT[1] == 20 || postes.DS1_IPLT[1] == 21)
-    return true;
+  if (ligne < 1 || ligne >= NB_LIGNES || postes.DS1_IPLT[1] == 20 || postes.DS1_IPLT[1] == 21) return true;
   return UNITES_MOD::FERMER(std::abs(postes.DS1_IWD_IWTRA[std::size_t(ligne)]));
 }
 

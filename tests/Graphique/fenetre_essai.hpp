@@ -17,6 +17,7 @@
 #include "Gkspro/GKSETAT_MOD.hpp"
 #include "Gkspro/GKSWIN_MOD.hpp"
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
+#include "Graphique/DS1_REDESSIN_MOD.hpp"
 #include "Graphique/DS1_INIT_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "Graphique/DS1_REMPLITAB_LASTCMD.hpp"
@@ -83,7 +84,7 @@ class Fenetre : public ::testing::Test {
     if (courante > 0) BEK_TRNS_MOD::BEK_FX_TRANSFORMATION(courante);
     if (menu) {
       MODES(seance, true, false);
-      E::DS1_INIT_MENUINTERACTIFS(seance, CAR_MOD::CAR, {}, {});
+      E::DS1_INIT_MENUINTERACTIFS(seance.environnement(), DS1_REDESSIN_FENETRE(seance, CAR_MOD::CAR, {}, {}));
     }
     return true;
   }

@@ -67,15 +67,15 @@ class Analyse : public Menus {
   void SetUp() override {
     Menus::SetUp();
     d = DISPOSITION(seance);
-    DS1_INIT_ETAT_ANALYSE(seance);
-    seance.analyse.DS1_TRACE = [this](DS1_SEANCE::Seance&, const Trace& t) { traces.push_back(t); };
-    seance.relais.zone_dessin = [](DS1_SEANCE::Seance&, double& x0, double& x1, double& y0, double& y1) {
+    DS1_INIT_ETAT_ANALYSE(seance.analyse, seance.souris, seance.barre);
+    seance.analyse.DS1_TRACE = [this](const Trace& t) { traces.push_back(t); };
+    seance.relais.zone_dessin = [](double& x0, double& x1, double& y0, double& y1) {
       x0 = 0.045;
       x1 = 0.39;
       y0 = 0.03;
       y1 = 0.265;
     };
-    seance.relais.genre_recherche = [this](DS1_SEANCE::Seance&) { return genre_trouve; };
+    seance.relais.genre_recherche = [this]() { return genre_trouve; };
   }
   void TearDown() override {
     seance.analyse.DS1_TRACE = nullptr;
@@ -167,12 +167,12 @@ TEST_F(Analyse, UnArticleDeLaBarreOuvreSonMenu) {
 
 TEST_F(Analyse, EffacerEtCentrerViderLaTableDesZooms) {
   for (double y : {0.258, 0.231, 0.24}) {
-    DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(seance, 0, 2.0);
+    DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(seance.zooms, 0, 2.0);
     cliquer_en(0.01, y);
   }
   // Cls and Centr cleared the table; Geom, the last, left its zoom.
   EXPECT_EQ(seance.zooms.UND_NBZOOM, 1);
-  DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(seance, 0, 2.0);
+  DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(seance.zooms, 0, 2.0);
   cliquer_en(0.01, 0.258);
   EXPECT_EQ(ligne(), "cls; ");
   EXPECT_EQ(seance.zooms.UND_NBZOOM, 0);
@@ -260,11 +260,11 @@ TEST_F(Analyse, UnClicDroitChercheEtLeSuivantOuvreLeMenuDeLObjet) {
 
 TEST_F(Analyse, UnRectangleTraceEcritSesLimitesEtOuvreLeMenu6) {
   int st = 0;
-  XXDMN_MOD::DS1_INITIALISATION_GESTION_MENU(seance, 6, st);
-  XXDMN_MOD::DS1_DEFINITIONMENU_INITIALISATION(seance, 6, false, "", st);
-  XXDMN_MOD::DS1_DEFINITIONMENU_LIGNECOURANTE(seance, "Zoom", st);
-  XXDMN_MOD::DS1_DEFINITIONMENU_ACTIONCOURANTE(seance, "zoom 2 0.5 0.5", st);
-  XXDMN_MOD::DS1_DEFINITIONMENU_FIN(seance, st);
+  XXDMN_MOD::DS1_INITIALISATION_GESTION_MENU(seance.menus, 6, st);
+  XXDMN_MOD::DS1_DEFINITIONMENU_INITIALISATION(seance.menus, 6, false, "", st);
+  XXDMN_MOD::DS1_DEFINITIONMENU_LIGNECOURANTE(seance.menus, "Zoom", st);
+  XXDMN_MOD::DS1_DEFINITIONMENU_ACTIONCOURANTE(seance.menus, "zoom 2 0.5 0.5", st);
+  XXDMN_MOD::DS1_DEFINITIONMENU_FIN(seance.menus, st);
   // From the lower right to the upper left, and the opposite way: the same
   // limits.
   struct Cas {
@@ -298,8 +298,7 @@ TEST_F(Analyse, UnRectangleTraceEcritSesLimitesEtOuvreLeMenu6) {
 TEST_F(Analyse, LesPoigneesDeLaLegendeEtDuRepere) {
   // Frame from x 0.05 to 0.38, bottom 0.04; reference mark at (0.01,
   // 0.01) from its corner, legend corner at (0.25, 0.08).
-  seance.relais.cadre = [](const DS1_SEANCE::Seance&, double& x0, double& x1, double& y0, double& dx, double& dy,
-                           double& lx, double& ly) {
+  seance.relais.cadre = [](double& x0, double& x1, double& y0, double& dx, double& dy, double& lx, double& ly) {
     x0 = 0.05;
     x1 = 0.38;
     y0 = 0.04;
@@ -424,8 +423,8 @@ TEST(DerniereRecherche, ElleEstCelleDeLaSeance) {
   double boite[4] = {0.1, 0.2, 0.3, 0.4};
   int type = 23, num = 7;
   DS1_SAUVRESULTATS_DERNIERERECHERCHE(une.recherche, 1, boite, type, num);
-  EXPECT_EQ(une.relais.genre_recherche(une), 23);
-  EXPECT_EQ(autre.relais.genre_recherche(autre), 0);
+  EXPECT_EQ(une.relais.genre_recherche(), 23);
+  EXPECT_EQ(autre.relais.genre_recherche(), 0);
   double lue[4] = {};
   int t = 0, n = 0;
   DS1_SAUVRESULTATS_DERNIERERECHERCHE(une.recherche, 0, lue, t, n);

@@ -31,7 +31,8 @@ class Format : public essai_vues::Vues {
   }
   void format(int option) {
     int statut = -1;
-    DS1_X2B_INIT_FORMAT_DESSIN(seance.format, seance.selection, seance.parametres, seance.rappels, option, WB(), KB(), statut);
+    DS1_X2B_INIT_FORMAT_DESSIN(seance.format, seance.selection, seance.parametres, seance.rappels, option, WB(), KB(),
+                               statut);
     ASSERT_EQ(statut, 0);
   }
   // Types of the records of the chain, in order.
@@ -49,7 +50,8 @@ class Format : public essai_vues::Vues {
   }
   void etape(int signe, int genre, std::vector<double> l) {
     int statut = -1;
-    DS1_SELECTION_DESELECT_BARRESNOEUDS(seance.format, seance.parametres, signe, genre, int(l.size()), l.data(), WB(), KB(), statut);
+    DS1_SELECTION_DESELECT_BARRESNOEUDS(seance.format, seance.parametres, signe, genre, int(l.size()), l.data(), WB(),
+                                        KB(), statut);
     EXPECT_EQ(statut, 0);
   }
   static std::vector<double> liste_nommee(const std::string& nom) {
@@ -76,7 +78,8 @@ TEST_F(Format, LaMiseEnPlaceMontreLesBarresEtCeQuiLesPorte) {
   EXPECT_EQ(WB()(h + 4), -1.0);
   EXPECT_EQ(WB()(h + 5), 2.0);
   EXPECT_EQ(WB()(h + 6), 0.0);
-  const int cb = A::DR1_ICOUL_BARRE(seance.parametres), cn = A::DR1_ICOUL_NOEUD(seance.parametres), ca = A::DR1_ICOUL_APPUI(seance.parametres);
+  const int cb = A::DR1_ICOUL_BARRE(seance.parametres), cn = A::DR1_ICOUL_NOEUD(seance.parametres),
+            ca = A::DR1_ICOUL_APPUI(seance.parametres);
   EXPECT_EQ(mots_barres(), (std::vector<int>{1000 + cb, 1000 + cb, 1000 + cb}));
   for (int n = 1; n <= 4; ++n) EXPECT_EQ(MOT_NOEUD(seance.format, KB(), n), cn) << n;
   EXPECT_EQ(MOT_NOEUD(seance.format, KB(), 5), -cn);

@@ -219,7 +219,7 @@ TEST_F(ModeDessin, SurUnEcranXLaFenetreVitEtMeurtAvecLeMode) {
 TEST(DispositionFenetre, LesGrandeursDeLaFenetreParLesFormules) {
   namespace E = DS1_INIT_ENV_MOD;
   DS1_SEANCE::Seance seance;
-  E::DS1_CALCUL_DISPOSITION(seance, 0.40, 0.30);
+  E::DS1_CALCUL_DISPOSITION(seance.fenetre, 0.40, 0.30);
   const double e = 2.0999999046325684 * 0.40 / 100;
   EXPECT_DOUBLE_EQ(seance.fenetre.DS1_ENV_PAS, 0.40 / 150);
   EXPECT_DOUBLE_EQ(seance.fenetre.DS1_ENV_EPDEFIL, e);

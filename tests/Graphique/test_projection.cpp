@@ -197,7 +197,8 @@ TEST(Projection, CadrageDansLaZone) {
   seance.vue.DSC_YC1[0] = 0.22;
   seance.vue.DS1_NIVEAU_ZOOM = 3;
   int statut = -1;
-  DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(seance.vue, seance.postes, seance.parametres, 0, 0, 40, 0, 10, 10, statut);
+  DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(seance.vue, seance.postes, seance.parametres, 0, 0, 40, 0, 10,
+                                                        10, statut);
   EXPECT_EQ(statut, 0);
   // Markers and characters of 1E-6 cm: 1E-8 m each; the zone less 5.5
   // characters and two markers across, one character and two markers up.
@@ -214,7 +215,8 @@ TEST(Projection, CadrageDansLaZone) {
       0.20 / 0.30, 1e-12);
   EXPECT_EQ(seance.vue.DS1_NIVEAU_ZOOM, 1);
   EXPECT_NEAR(seance.vue.DS1_XUSER_CENTRE, 20 + 2.75e-8 * r, 1e-9);
-  DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(seance.vue, seance.postes, seance.parametres, 0, 3, 3, 4, 4, 1, statut);
+  DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(seance.vue, seance.postes, seance.parametres, 0, 3, 3, 4, 4, 1,
+                                                        statut);
   EXPECT_EQ(statut, 1);
   EXPECT_NEAR(seance.vue.DS1_XUSER_MIN, -m, 1e-9);
 }
@@ -230,10 +232,12 @@ TEST(Projection, CoefficientDUnDiagramme) {
   seance.vue.DSC_XC0[0] = 0.0;
   seance.vue.DSC_XC1[0] = 0.3;
   double c = -1;
-  DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance.vue, seance.etendue, seance.format, seance.postes, seance.parametres, seance.rappels, 0, 2, c, {}, {});
+  DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance.vue, seance.etendue, seance.format, seance.postes, seance.parametres,
+                                            seance.rappels, 0, 2, c, {}, {});
   EXPECT_EQ(c, 0.01);
   // 200 user units per metre, 2 cm for 500: 200 x 2 / 500 / 100.
-  DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance.vue, seance.etendue, seance.format, seance.postes, seance.parametres, seance.rappels, 500, 2, c, {}, {});
+  DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance.vue, seance.etendue, seance.format, seance.postes, seance.parametres,
+                                            seance.rappels, 500, 2, c, {}, {});
   EXPECT_NEAR(c, 0.008, 1e-15);
 }
 

@@ -24,21 +24,20 @@ using essai_modele::compter;
 // What the stand-ins were asked, in order.
 std::vector<std::string> APPELS;
 
-void CHARGE(int option, int couleur, int genre, int a1, int a2, int p, const double* v, int q,
-            const double*, const double*, int& touche, VUES::VueV, VUES::VueK) {
+void CHARGE(int option, int couleur, int genre, int a1, int a2, int p, const double* v, int q, const double*,
+            const double*, int& touche, VUES::VueV, VUES::VueK) {
   APPELS.push_back("charge " + std::to_string(option) + " c" + std::to_string(couleur) + " g" + std::to_string(genre) +
                    " " + std::to_string(a1) + std::to_string(a2) + " p" + std::to_string(p) + " q" + std::to_string(q) +
                    (p > 0 ? " v" + std::to_string(int(v[0])) : ""));
   // Kind 7 is under every box.
   touche = option != 0 && genre == 7 ? 1 : 0;
 }
-void CABLES(int option, int, int n, const double*, const double*, int& nb, double*, VUES::VueV,
-            VUES::VueK) {
+void CABLES(int option, int, int n, const double*, const double*, int& nb, double*, VUES::VueV, VUES::VueK) {
   APPELS.push_back("cables " + std::to_string(option) + " n" + std::to_string(n));
   nb = 0;
 }
-void LECTURE(int famille, int cas, int courbe, double& xmax, std::int32_t& iv1, std::int32_t& ik,
-             std::int32_t& iv2, int& lg, int& pos, VUES::VueV, VUES::VueK, CAR_MOD::TabCar&, int& statut) {
+void LECTURE(int famille, int cas, int courbe, double& xmax, std::int32_t& iv1, std::int32_t& ik, std::int32_t& iv2,
+             int& lg, int& pos, VUES::VueV, VUES::VueK, CAR_MOD::TabCar&, int& statut) {
   APPELS.push_back("lecture f" + std::to_string(famille) + " cas" + std::to_string(cas) + " k" + std::to_string(courbe));
   xmax = 1;
   iv1 = ik = iv2 = 1;
@@ -46,14 +45,14 @@ void LECTURE(int famille, int cas, int courbe, double& xmax, std::int32_t& iv1, 
   // Case 12: "not drawn, nothing said"; case 13: a reading failure.
   statut = cas == 12 ? 12 : cas == 13 ? 5 : 0;
 }
-void DEFORMEE(int option, int couleur, int ncomp, double coeff, std::int32_t, std::int32_t,
-              std::int32_t, const double*, int& point, VUES::VueV, VUES::VueK) {
+void DEFORMEE(int option, int couleur, int ncomp, double coeff, std::int32_t, std::int32_t, std::int32_t, const double*,
+              int& point, VUES::VueV, VUES::VueK) {
   APPELS.push_back("deformee " + std::to_string(option) + " c" + std::to_string(couleur) + " n" +
                    std::to_string(ncomp) + " x" + std::to_string(coeff));
   if (option == 2) point = 0;
 }
-void EFFORTS(int option, int couleur, int ncomp, double, std::int32_t, std::int32_t, const double*,
-             int& point, VUES::VueV, VUES::VueK) {
+void EFFORTS(int option, int couleur, int ncomp, double, std::int32_t, std::int32_t, const double*, int& point,
+             VUES::VueV, VUES::VueK) {
   APPELS.push_back("efforts " + std::to_string(option) + " c" + std::to_string(couleur) + " n" + std::to_string(ncomp));
   // The diagram answers every box.
   if (option == 2) point = 1;

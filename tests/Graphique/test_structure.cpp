@@ -145,7 +145,8 @@ TEST_F(Structure, LesExtremitesDesBarresSontLesProjectionsALaMain) {
 TEST_F(Structure, UnTraceurNoirEtBlancDessineALEncre) {
   const fs::path p = ouvrir_fichier("noir.ps");
   seance.postes.DS1_ICOUL[1] = 0;
-  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance.cadre, seance.vue, seance.postes, seance.parametres, seance.etendue, seance.fenetre, 1, CAR_MOD::CAR);
+  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance.cadre, seance.vue, seance.postes, seance.parametres,
+                                                 seance.etendue, seance.fenetre, 1, CAR_MOD::CAR);
   B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance.format, B::ENR_STRUCTURE, 4, WB(), KB());
   redessiner(0);
   fermer_fichier();
@@ -290,7 +291,8 @@ TEST_F(Structure, LesBoitesTrouventCeQueLesProjectionsALaMainContiennent) {
   auto chercher = [&](int mode, const std::array<double, 4>& b) {
     std::vector<double> t(8, -1);
     int n = -1;
-    DS1_GESTION_DESSIN_STRUCTURE(seance.vue, seance.etendue, seance.format, seance.postes, seance.parametres, seance.rappels, mode, 0, 0, nullptr, false, b.data(), n, t.data(), WB(), KB());
+    DS1_GESTION_DESSIN_STRUCTURE(seance.vue, seance.etendue, seance.format, seance.postes, seance.parametres,
+                                 seance.rappels, mode, 0, 0, nullptr, false, b.data(), n, t.data(), WB(), KB());
     t.resize(mode == 1 ? 1 : std::size_t(std::max(n, 0)));
     return std::pair{n, t};
   };

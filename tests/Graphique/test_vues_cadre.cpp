@@ -131,7 +131,8 @@ TEST_F(Cadre, LaLegendePrendSixLignes) {
   seance.cadre.DS1_Y_LEGENDE = 0.025;
   seance.cadre.DS1_LEGENDE_PAS = 0.0038;
   ouvrir_fichier("legende.ps");
-  for (int k = 1; k <= 8; ++k) DS1_ECRITURE_LIGNELEGENDE(seance.cadre, seance.vue, seance.postes, seance.parametres, 2, 1, k, 0, 4, "cas ");
+  for (int k = 1; k <= 8; ++k)
+    DS1_ECRITURE_LIGNELEGENDE(seance.cadre, seance.vue, seance.postes, seance.parametres, 2, 1, k, 0, 4, "cas ");
   EXPECT_EQ(seance.cadre.DS1_NB_LIGNES_LEGENDE, 6);
   DS1_DESSINE_CONTOURLEGENDE(seance.cadre, seance.postes, seance.parametres, -1, 0.02, 1);
   EXPECT_FALSE(seance.cadre.DS1_LEGENDE_VISIBLE);
@@ -241,14 +242,16 @@ TEST_F(Cadre, ApercuDeLaPage) {
   double w2 = 0, h2 = 0;
   int lt = 0, ht = 0;
   QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(15, w2, h2, lt, ht);
-  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance.cadre, seance.vue, seance.postes, seance.parametres, seance.etendue, seance.fenetre, 1, CAR_MOD::CAR);
+  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance.cadre, seance.vue, seance.postes, seance.parametres,
+                                                 seance.etendue, seance.fenetre, 1, CAR_MOD::CAR);
   EXPECT_NEAR((seance.cadre.DS1_CADRE_YMAX - seance.cadre.DS1_CADRE_YMIN) /
                   (seance.cadre.DS1_CADRE_XMAX - seance.cadre.DS1_CADRE_XMIN),
               w2 / h2, 1e-9);
   EXPECT_EQ(seance.vue.DS1_JEU_PARAMETRES, 2);
   seance.postes.DS1_IPLT[1] = 0;
   ::testing::internal::CaptureStdout();
-  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance.cadre, seance.vue, seance.postes, seance.parametres, seance.etendue, seance.fenetre, 1, CAR_MOD::CAR);
+  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance.cadre, seance.vue, seance.postes, seance.parametres,
+                                                 seance.etendue, seance.fenetre, 1, CAR_MOD::CAR);
   const auto s = ::testing::internal::GetCapturedStdout();
   EXPECT_EQ(compter(s, "attention : taille de page du traceur inconnue, cadre aux proportions de l'ecran"), 1) << s;
   EXPECT_NEAR(seance.cadre.DS1_CADRE_XMAX - seance.cadre.DS1_CADRE_XMIN, l0, 1e-12);
@@ -282,7 +285,8 @@ TEST_F(Cadre, ChaqueLettreDuTitreSeDessine) {
   ::testing::internal::CaptureStdout();
   for (const auto& t : titres) {
     titre(t);
-    DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance.cadre, seance.vue, seance.postes, seance.parametres, seance.etendue, seance.fenetre, 1, CAR_MOD::CAR);
+    DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance.cadre, seance.vue, seance.postes, seance.parametres,
+                                                   seance.etendue, seance.fenetre, 1, CAR_MOD::CAR);
   }
   const std::string sortie = ::testing::internal::GetCapturedStdout();
   fermer_fichier();
@@ -345,7 +349,8 @@ TEST_F(Cadre, LeCadreDeLEcranSelonLeMode) {
     bool menu = c.menus, clavier = !c.menus;
     DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 1, menu, clavier);
     seance.fenetre.DS1_ZONE_DESSIN_MENUS = c.zone;
-    DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance.cadre, seance.vue, seance.postes, seance.parametres, seance.etendue, seance.fenetre, 1, CAR_MOD::CAR);
+    DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance.cadre, seance.vue, seance.postes, seance.parametres,
+                                                   seance.etendue, seance.fenetre, 1, CAR_MOD::CAR);
     const auto& [x0, x1, y0, y1] = c.cadre;
     EXPECT_NEAR(seance.cadre.DS1_CADRE_XMIN, x0, 1e-12) << c.nom;
     EXPECT_NEAR(seance.cadre.DS1_CADRE_XMAX, x1, 1e-12) << c.nom;

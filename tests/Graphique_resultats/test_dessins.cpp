@@ -134,7 +134,8 @@ TEST_F(Dessins, MomentDiagramOrdinatesAreTheHandValuesTimesTheCoefficient) {
   const LR::Sorties s = lire(3);
   ASSERT_NEAR(s.VAL_MAX, 125.0, 1e-12);
   double coef = 0;
-  DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance.vue, seance.etendue, seance.format, seance.postes, seance.parametres, seance.rappels, s.VAL_MAX, seance.vue.DS1_CFF_TLEDSS[5], coef, WB(), KB());
+  DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance.vue, seance.etendue, seance.format, seance.postes, seance.parametres,
+                                            seance.rappels, s.VAL_MAX, seance.vue.DS1_CFF_TLEDSS[5], coef, WB(), KB());
   ASSERT_GT(coef, 0.0);
   int point = 0;
   C::DESSIN_SELECTION_EFFORTS(seance, 0, COULEUR, 1, coef, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
@@ -512,11 +513,12 @@ double glisser(DS1_SEANCE::Seance& seance, int genre, float R, float S) {
   const auto& p = T.DS1_SVH_PTECHO;
   DS1_ECHO_MOD::CourbeEcho c{p[0], p[1], p[2], p[3], p[4], T.DS1_SVH_PASECHO, T.DS1_SVH_COEFECHO,
                              {T.DS1_SVH_SVECHO.begin(), T.DS1_SVH_SVECHO.end()}};
-  DS1_ECHO_MOD::DS1_FIXER_COURBE_ECHO(seance, &c);
-  DS1_INIT_ENV_MOD::DS1_INIT_COMMONGKS(seance, 0, 0, genre, 15, 0);
-  DS1_ECHO_MOD::GKS_CALCULER_ECHO_UTILISATEUR(seance, 1, 0, 0, R, S);
-  DS1_ECHO_MOD::GKS_AFFICHER_ECHO_UTILISATEUR(seance);
-  DS1_ECHO_MOD::DS1_FIXER_COURBE_ECHO(seance, nullptr);
+  DS1_ECHO_MOD::DS1_FIXER_COURBE_ECHO(seance.echo, &c);
+  DS1_INIT_ENV_MOD::DS1_INIT_COMMONGKS(seance.echo_fenetre, 0, 0, genre, 15, 0);
+  DS1_ECHO_MOD::GKS_CALCULER_ECHO_UTILISATEUR(seance.echo, seance.echo_fenetre, seance.fenetre.DS1_ENV_DEFIL,
+                                              seance.cadre, 1, 0, 0, R, S);
+  DS1_ECHO_MOD::GKS_AFFICHER_ECHO_UTILISATEUR(seance.echo, seance.echo_fenetre);
+  DS1_ECHO_MOD::DS1_FIXER_COURBE_ECHO(seance.echo, nullptr);
   return c.K;
 }
 
@@ -671,7 +673,9 @@ class Centrage : public CommandeEnDessin {
     BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(seance.postes.DS1_PRM_IPOSTE[0], seance.postes.DS1_PRM_IPOSTE[0], 2);
     int lg = 0;
     std::string ligne;
-    DS1_CENTRAGE_MOD::DS1_SAISIECOURBESOURISCENTRAGE(seance, lg, ligne, WB(), KB(), CAR_MOD::CAR);
+    DS1_CENTRAGE_MOD::DS1_SAISIECOURBESOURISCENTRAGE(seance.courbes_centrage, seance.courbes, seance.echo,
+                                                     seance.relais, seance.postes, seance.fenetre,
+                                                     DS1_RECHERCHE_DESSIN(seance, WB(), KB(), CAR_MOD::CAR), lg, ligne);
     BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(seance.postes.DS1_PRM_ITRN[0][1]);
     QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(seance.postes.DS1_PRM_IPOSTE[0]);
     EXPECT_EQ(ligne, "centr effort MZ   coef  0.2E-01");
