@@ -28,14 +28,6 @@
 
 namespace DS1_DESSIN_RESULTATS_MOD {
 
-namespace {
-
-// TB_TYPES_COEFFS(0:21, NDIM): the class of each code.
-constexpr std::array<int, 22> CLASSES_PLAN{1, 2, 3, 5, 6, 6, 1, 1, 7, 8, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 11};
-constexpr std::array<int, 22> CLASSES_ESPACE{1, 2, 3, 3, 4, 5, 5, 6, 6, 6, 6, 1, 1, 1, 7, 7, 7, 8, 9, 9, 10, 11};
-
-}  // namespace
-
 bool DS1_CODE_DESSIN(int genre, const Composantes& c, int ndim, int ndl, int& code) {
   switch (genre) {
     case GENRE_DEFORMEE: code = c.c3 == 0 ? 0 : (2 * ndim - 2) + ndl + c.c3; return true;
@@ -54,8 +46,8 @@ bool DS1_CODE_DESSIN(int genre, const Composantes& c, int ndim, int ndl, int& co
 }
 
 int DS1_CLASSE_COEFF(int code, int ndim) {
-  const auto& t = ndim == 3 ? CLASSES_ESPACE : CLASSES_PLAN;
-  return t[std::size_t(std::clamp(code, 0, 21))];
+  // The class of a curve kind is the family the format scales it by.
+  return DS1_X2B_MOD::DS1_FAMILLE_COURBE(std::max(code, 0), ndim, 0);
 }
 
 int DS1_SIGNALER_LECTURE(int statut, int famille, std::int32_t num_resu) {

@@ -7,7 +7,6 @@
 #include <cstdio>
 
 #include "Decode/DEC_LECTEUR_MOD.hpp"
-#include "Graphique/DS1_INIT_SAISIE_MOD.hpp"
 #include "Graphique/DS1_OUTILS_MOD.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
 #include "bekpro/BEK_INP_MOD.hpp"
@@ -63,15 +62,13 @@ void CONSOLE(std::string_view t) {
 // next one is typed there too; a click, Escape or Up (code 25, the recall of
 // the last commands) hands over "souris" and gives the mouse back, the click
 // taken by the mouse loop at once. False when the window has no more input.
-bool LIRE_LIGNE_ECHO(const Environnement& env, const DS1_INIT_SAISIE_MOD::Relais& relais, std::string& ligne) {
+bool LIRE_LIGNE_ECHO(const Environnement& env, const ZoneTexte& zone_texte, std::string& ligne) {
   static constexpr std::string_view INVITE = "> Nouvelle commande ?";
   std::string texte;
   int lg = 0, statut = 0;
   const Fenetre& f = env.fenetre;
-  DS1_INIT_SAISIE_MOD::DS1_CALCULZONEAFFICHAGESAISIETEXTE(
-      env.parametres, env.postes, env.fenetre, env.etendue, relais, 1, MODE_TEXTE_ECHO, COULEUR_TEXTE_ECHO, INVITE,
-      int(INVITE.size()), LG_LIGNE_ECHO, texte, 0, f.DS1_ENV_LGAUCHE + f.DS1_ENV_PAS, C22 * f.DS1_ENV_EPDEFIL,
-      f.DS1_ENV_LECHO, f.DS1_ENV_HECHO, lg, statut);
+  zone_texte(1, MODE_TEXTE_ECHO, COULEUR_TEXTE_ECHO, INVITE, int(INVITE.size()), LG_LIGNE_ECHO, texte, 0,
+             f.DS1_ENV_LGAUCHE + f.DS1_ENV_PAS, C22 * f.DS1_ENV_EPDEFIL, f.DS1_ENV_LECHO, f.DS1_ENV_HECHO, lg, statut);
   int touche = -1;
   DS1_SAISIE_TOUCHE(touche);
   if (statut == 1 && touche != 25) {
@@ -290,8 +287,7 @@ void DS1_ECRITURE_CHAINECAR_CONSOLE(const Environnement& env, int L, std::string
   SUR_LA_FENETRE(env.postes, false);
 }
 
-bool DS1_LECTURE_LIGNE_FENETRE(const Environnement& env, const DS1_INIT_SAISIE_MOD::Relais& relais,
-                               std::string& ligne) {
+bool DS1_LECTURE_LIGNE_FENETRE(const Environnement& env, const ZoneTexte& zone_texte, std::string& ligne) {
   if (!env.fenetre.MODE_OUVERT || env.postes.DS1_PRM_IPOSTE[0] == 0 || env.fenetre.FIN_SAISIE) {
     QOR_ACTIVATION_ECRITURE_PROMPT(true);
     return false;
@@ -302,7 +298,7 @@ bool DS1_LECTURE_LIGNE_FENETRE(const Environnement& env, const DS1_INIT_SAISIE_M
     ligne = "souris";
     return true;
   }
-  if (menu) return LIRE_LIGNE_ECHO(env, relais, ligne);
+  if (menu) return LIRE_LIGNE_ECHO(env, zone_texte, ligne);
   // The text zone is the layer's default one, the whole window.
   std::string texte;
   int lg = 0, statut = 0;

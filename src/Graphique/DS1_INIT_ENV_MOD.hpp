@@ -32,10 +32,6 @@
 #include "Graphique/DS1_XMNF_MOD.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
 
-namespace DS1_INIT_SAISIE_MOD {
-struct Relais;
-}
-
 namespace DS1_INIT_ENV_MOD {
 
 // The layout of the mouse-menu mode and the window's mode flags.
@@ -88,6 +84,14 @@ const Services& DS1_SERVICES(const Services& services);
 // The layout quantities of a window of W by H metres, its drawing area
 // included.
 void DS1_CALCUL_DISPOSITION(Fenetre& fenetre, double largeur, double hauteur);
+
+// A line of text typed in a zone of the window: placement, mode and colour
+// words, the prompt (its first lg_invite characters), the longest text, the
+// text (in: its first lg_init characters; out: lg typed), the zone (x, y, w,
+// h), the status (DS1_INIT_SAISIE_MOD::DS1_CALCULZONEAFFICHAGESAISIETEXTE).
+using ZoneTexte =
+    std::function<void(int placement, int mode, int couleur, std::string_view invite, int lg_invite, int lg_max,
+                       std::string& texte, int lg_init, double x, double y, double w, double h, int& lg, int& statut)>;
 
 // The erase of the graphics screen and the redraw of the stored picture that
 // the set-ups ask of the drawing views (the zoom undo table cleared with it).
@@ -167,8 +171,8 @@ void DS1_FIXER_MODE_OUVERT(Fenetre& fenetre, bool ouvert);
 // line kept in the command history. False when nothing was typed (in the
 // keyboard mode the entry cancelled by Escape; no display and no event
 // left, the drawing mode closed, the mouse's input ended): reading then
-// goes back to the level below.
-bool DS1_LECTURE_LIGNE_FENETRE(const Environnement& env, const DS1_INIT_SAISIE_MOD::Relais& relais, std::string& ligne);
+// goes back to the level below. The echo line is typed through zone_texte.
+bool DS1_LECTURE_LIGNE_FENETRE(const Environnement& env, const ZoneTexte& zone_texte, std::string& ligne);
 // Told by the mouse loop when the window can give no more input (no
 // display and no event left): the window's reading level ends.
 void DS1_FIXER_FIN_SAISIE(Fenetre& fenetre, bool fin);

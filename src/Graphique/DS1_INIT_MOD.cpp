@@ -86,7 +86,7 @@ void DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(DS1_SEANCE::Seance& seance, bool empiler,
   if (fenetre) {
     int ier = 0;
     DEC_LECTEUR_MOD::DEC_FIXER_SOURCE_FENETRE([&seance](std::string& ligne) {
-      return DS1_INIT_ENV_MOD::DS1_LECTURE_LIGNE_FENETRE(seance.environnement(), seance.relais, ligne);
+      return DS1_INIT_ENV_MOD::DS1_LECTURE_LIGNE_FENETRE(seance.environnement(), seance.relais.zone_texte, ligne);
     });
     DEC_LECTEUR_MOD::DEC_EMPILER_FENETRE(ier);  // a full stack is said by the reader (1063)
   }

@@ -100,9 +100,7 @@ struct Relais {
   // points: DS1_INIT_COMMONGKS) and handed to the echo engine.
   std::function<void(double x0, double y0, int type, int couleur, int n)> armer_echo;
   // A line of text in a zone of the window (DS1_CALCULZONEAFFICHAGESAISIETEXTE).
-  std::function<void(int placement, int mode, int couleur, std::string_view invite, int lg_invite, int lg_max,
-                     std::string& texte, int lg_init, double x, double y, double w, double h, int& lg, int& statut)>
-      zone_texte;
+  DS1_INIT_ENV_MOD::ZoneTexte zone_texte;
 };
 
 }  // namespace DS1_INIT_SAISIE_MOD

@@ -99,7 +99,7 @@ struct Seance {
 
   // The drawing rows of the decoding state bound to this session while it
   // lives (last, so that it ends first).
-  DS1_SAUVEGARDE_MOD::Liaison sauvegarde{*this};
+  DS1_SAUVEGARDE_MOD::Liaison sauvegarde{{postes, parametres, etendue, barre, DESSIN_ACTIF, DESSIN_ACTIF_RESTAURE}};
 };
 
 }  // namespace DS1_SEANCE

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "Decode/DEC_MOD.hpp"
-#include "Graphique/DS1_DESSIN_RESULTATS_MOD.hpp"
 #include "Graphique/DS1_RAPPELS_MOD.hpp"
 #include "Graphique/DS1_SELECTION_MOD.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
@@ -347,7 +346,12 @@ void DS1_X2B_CONSTRUIRE_TABLES(EtatFormat& format, const DS1_LEC_FICHPARAM_MOD::
 // The scale family of a curve kind is the result drawing's scale class: one
 // table for the drawing and for the coefficient changes.
 int DS1_FAMILLE_COURBE(int s, int dim, int) {
-  return s < 0 ? 0 : DS1_DESSIN_RESULTATS_MOD::DS1_CLASSE_COEFF(s, dim);
+  // TB_TYPES_COEFFS(0:21, NDIM): the family of each kind, the generalised
+  // stresses (21 and above) one family.
+  static constexpr std::array<int, 22> PLAN{1, 2, 3, 5, 6, 6, 1, 1, 7, 8, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 11};
+  static constexpr std::array<int, 22> ESPACE{1, 2, 3, 3, 4, 5, 5, 6, 6, 6, 6, 1, 1, 1, 7, 7, 7, 8, 9, 9, 10, 11};
+  if (s < 0) return 0;
+  return (dim == 3 ? ESPACE : PLAN)[std::size_t(std::min(s, 21))];
 }
 
 void DS1_MAJ_COEFF_FORMATDESSIN(const EtatFormat& format, const DS1_X2A_MOD::Vue& vue, int famille, VUES::VueV VB) {

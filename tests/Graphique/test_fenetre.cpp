@@ -728,7 +728,7 @@ TEST_F(Souris, LaBoucleLitAnalyseEtFinitAvecLaSaisie) {
   DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 0, statut);
   EXPECT_EQ(statut, -1);
   std::string l;
-  EXPECT_FALSE(E::DS1_LECTURE_LIGNE_FENETRE(seance.environnement(), seance.relais, l));
+  EXPECT_FALSE(E::DS1_LECTURE_LIGNE_FENETRE(seance.environnement(), seance.relais.zone_texte, l));
   // Transformations as they were: the drawing's active, the window's not.
   EXPECT_EQ(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(seance.postes.DS1_PRM_ITRN[0][1])], 1);
   EXPECT_NE(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(seance.postes.DS1_PRM_IPOSTE[0])], 1);
@@ -830,7 +830,7 @@ TEST_F(Souris, LaLigneTapeeDansLEchoDesCommandes) {
     MODES(seance, true, true);
     c.gestes();
     std::string l;
-    ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(seance.environnement(), seance.relais, l)) << c.quoi;
+    ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(seance.environnement(), seance.relais.zone_texte, l)) << c.quoi;
     EXPECT_EQ(l, c.ligne) << c.quoi;
     // The text zone lies over the lower echo line (its top 2.2 bar
     // thicknesses up), with its own settings; this window's echo line is
@@ -864,7 +864,7 @@ TEST_F(Souris, LaLigneTapeeDansLEchoDesCommandes) {
     EXPECT_EQ(seance.historique.DS1_TMD_NBCMD, 0) << c.quoi;  // what was typed is dropped
     // The next line is "souris" at once, and the loop takes the click (or
     // the code) that ended the typing without waiting for another.
-    ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(seance.environnement(), seance.relais, l)) << c.quoi;
+    ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(seance.environnement(), seance.relais.zone_texte, l)) << c.quoi;
     EXPECT_EQ(l, "souris") << c.quoi;
     boucle();
     ASSERT_GE(CLICS.size(), 1u) << c.quoi;
@@ -878,7 +878,7 @@ TEST_F(Souris, LaLigneTapeeDansLEchoDesCommandes) {
   vider();
   MODES(seance, true, true);
   std::string l;
-  EXPECT_FALSE(E::DS1_LECTURE_LIGNE_FENETRE(seance.environnement(), seance.relais, l));
+  EXPECT_FALSE(E::DS1_LECTURE_LIGNE_FENETRE(seance.environnement(), seance.relais.zone_texte, l));
 }
 
 // The mouse loop and the reader alternate: the window's level hands
@@ -897,8 +897,9 @@ TEST_F(Souris, LaBoucleEtLeLecteurAlternent) {
   std::istringstream console("");
   DEC_LECTEUR_MOD::DEC_FIXER_CONSOLE(&console);
   ASSERT_TRUE(ouvrir_vide());
-  DEC_LECTEUR_MOD::DEC_FIXER_SOURCE_FENETRE(
-      [this](std::string& l) { return E::DS1_LECTURE_LIGNE_FENETRE(seance.environnement(), seance.relais, l); });
+  DEC_LECTEUR_MOD::DEC_FIXER_SOURCE_FENETRE([this](std::string& l) {
+    return E::DS1_LECTURE_LIGNE_FENETRE(seance.environnement(), seance.relais.zone_texte, l);
+  });
   DEC_LECTEUR_MOD::DEC_EMPILER_FENETRE(ier);
   ASSERT_EQ(ier, 0);
   auto ligne = [] {
@@ -990,7 +991,7 @@ TEST_F(Souris, LaLigneTapeeDansLaVraieFenetre) {
   ASSERT_TRUE(xdotool({"type", "zoom 2"}));
   ASSERT_TRUE(xdotool({"key", "Return"}));
   std::string l;
-  ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(seance.environnement(), seance.relais, l));
+  ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(seance.environnement(), seance.relais.zone_texte, l));
   EXPECT_EQ(l, "zoom 2");
   ASSERT_EQ(seance.historique.DS1_TMD_NBCMD, 1);
   EXPECT_EQ(seance.historique.DS1_TMD_TABCMD[0].substr(0, 7), "zoom 2 ");
@@ -998,7 +999,7 @@ TEST_F(Souris, LaLigneTapeeDansLaVraieFenetre) {
   const double x = largeur_ / 2, y = hauteur_ - seance.fenetre.DS1_ENV_HBARRE / 2;
   ASSERT_TRUE(xdotool({"type", "ab"}));
   ASSERT_TRUE(xdotool({"mousemove", "--sync", std::to_string(u(x)), std::to_string(v(y)), "click", "1"}));
-  ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(seance.environnement(), seance.relais, l));
+  ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(seance.environnement(), seance.relais.zone_texte, l));
   EXPECT_EQ(l, "souris");
   boucle();
   ASSERT_EQ(CLICS.size(), 1u);

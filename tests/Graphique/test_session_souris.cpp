@@ -321,7 +321,7 @@ TEST_F(Session, TaperDansLaLigneDEchoEtRappelerLaDerniere) {
   EXPECT_EQ(drapeaux(), std::pair(true, true));
   taper("num appui\r");
   std::string l;
-  ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(seance.environnement(), seance.relais, l));
+  ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(seance.environnement(), seance.relais.zone_texte, l));
   EXPECT_EQ(l, "num appui");
   const auto& H = seance.historique;
   ASSERT_GE(H.DS1_TMD_NBCMD, 1);
@@ -331,7 +331,7 @@ TEST_F(Session, TaperDansLaLigneDEchoEtRappelerLaDerniere) {
   F::GKSC_POSTER_TOUCHE(n, 38, 0);  // Up
   F::GKSC_POSTER_TOUCHE(n, 0, 13);  // the newest line chosen
   F::GKSC_POSTER_TOUCHE(n, 0, 13);  // and confirmed unchanged
-  ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(seance.environnement(), seance.relais, l));
+  ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(seance.environnement(), seance.relais.zone_texte, l));
   EXPECT_EQ(l, "souris");
   boucle();
   EXPECT_EQ(ligne().substr(0, 9), "num appui");
