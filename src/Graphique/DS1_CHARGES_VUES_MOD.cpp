@@ -256,8 +256,8 @@ void LOC_CHARGE(DS1_SEANCE::Seance& seance, int option, int couleur, int genre, 
   DS1_DESSIN_SELECTIONCHARGE(c.ctx, option, couleur, genre, aff1, aff2, valeurs, q, numeros, boite, touche);
 }
 
-void LOC_PHASAGE(DS1_SEANCE::Seance& seance, VUES::VueV, VUES::VueK, int& statut) {
-  DS1_VISUALISATIONPHASAGE(seance.phasage, statut);
+void LOC_PHASAGE(DS1_VISU_PHASAGE_MOD::Phasage& phasage, VUES::VueV, VUES::VueK, int& statut) {
+  DS1_VISUALISATIONPHASAGE(phasage, statut);
 }
 
 // The structure drawing's arrows: points and components given with three
@@ -329,7 +329,7 @@ void DS1_INSTALLER_DESSINS_CHARGES(DS1_SEANCE::Seance& seance) {
   DS1_RAPPELS_MOD::DS1_INSTALLER_FLECHE(seance.rappels, std::bind_front(LOC_FLECHE, std::ref(seance)));
   DS1_RAPPELS_MOD::DS1_INSTALLER_CABLES(seance.rappels, std::bind_front(LOC_CABLES, std::ref(seance)));
   DS1_RAPPELS_MOD::DS1_INSTALLER_CHARGE(seance.rappels, std::bind_front(LOC_CHARGE, std::ref(seance)));
-  DS1_RAPPELS_MOD::DS1_INSTALLER_PHASAGE(seance.rappels, std::bind_front(LOC_PHASAGE, std::ref(seance)));
+  DS1_RAPPELS_MOD::DS1_INSTALLER_PHASAGE(seance.rappels, std::bind_front(LOC_PHASAGE, std::ref(seance.phasage)));
 }
 
 bool DS1_COMMANDE_DESSIN_CHARGES(DS1_SEANCE::Seance& seance, bool actif, int code, CAR_MOD::TabCar& CAR, VUES::VueV VA,

@@ -968,7 +968,7 @@ void LOC_COMMANDE(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV V
   ier = 0;
   Ligne l{seance, CAR, VA, KA, WB, KB, ier};
   // Out of its mode the line is passed over.
-  if (DESSIN != DS1_MODE_DESSIN_OUVERT(seance)) return l.sauter();
+  if (DESSIN != DS1_MODE_DESSIN_OUVERT(seance.postes)) return l.sauter();
   T(l);
 }
 template <Traitement T>
@@ -1037,7 +1037,7 @@ const Commande* DS1_CHERCHER_COMMANDE(int code) {
   return nullptr;
 }
 
-bool DS1_MODE_DESSIN_OUVERT(DS1_SEANCE::Seance& seance) { return seance.postes.DS1_PRM_IPOSTE[0] != 0; }
+bool DS1_MODE_DESSIN_OUVERT(const XXDS7_PIL_MOD::Postes& postes) { return postes.DS1_PRM_IPOSTE[0] != 0; }
 
 void DS1_EFFACER_REDESSINER(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
   DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(seance, 0, CAR, VB, KB);

@@ -67,7 +67,7 @@ void GKS_AFFICHER_ECHO_UTILISATEUR(const Etat& echo, const DS1_INIT_ENV_MOD::Ech
 // Hands both hooks to the echo engine, with what they work in.
 void DS1_INSTALLER_ECHO(Etat& echo, DS1_INIT_ENV_MOD::EchoFenetre& arme, DS1_XMNF_MOD::Defil& defil,
                         const DS1_X2C_MOD::EtatCadre& cadre);
-// Takes both hooks, and the session they were given, back from the engine.
+// Takes both hooks, and the state they were given, back from the engine.
 void DS1_RETIRER_ECHO();
 
 }  // namespace DS1_ECHO_MOD

@@ -92,9 +92,9 @@ void DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(DS1_SEANCE::Seance& seance, bool empiler,
   }
 }
 
-void DS1_FIN_MODE_GRAPHIQUE(DS1_SEANCE::Seance& seance) {
-  DS1_INIT_ENV_MOD::DS1_FIXER_MODE_OUVERT(seance.fenetre, false);
-  P::DS1_FERMER_POSTE_ECRAN(seance.postes);
+void DS1_FIN_MODE_GRAPHIQUE(DS1_INIT_ENV_MOD::Fenetre& fenetre, XXDS7_PIL_MOD::Postes& postes) {
+  DS1_INIT_ENV_MOD::DS1_FIXER_MODE_OUVERT(fenetre, false);
+  P::DS1_FERMER_POSTE_ECRAN(postes);
   if (DS1_COUCHE_OUVERTE()) BEK_TRNS_MOD::BEK_FERMER_BEK();
 }
 

@@ -107,7 +107,8 @@ bool LOC_STRUCTURE(DS1_SEANCE::Seance& seance, Parcours& w) {
   }
 }
 
-void LOC_ETAPE(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
+void LOC_ETAPE(DS1_X2B_MOD::EtatFormat& format, const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, Parcours& w,
+               std::int32_t i) {
   const std::int32_t sommet = VAKA_MOD::VAKA_SOMMET(w.KB);
   const int n = int(w.VB(i + 6));
   const std::int32_t m = std::int32_t(w.VB(i + 7));
@@ -115,12 +116,12 @@ void LOC_ETAPE(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
   std::vector<double> copie(std::size_t(std::max(n, 0)));
   for (int k = 0; k < n; ++k) copie[std::size_t(k)] = w.VB(m + k);
   int statut = 0;
-  DS1_SELECTION_DESELECT_BARRESNOEUDS(seance.format, seance.parametres, int(w.VB(i + 4)), int(w.VB(i + 5)), n,
-                                      copie.data(), w.VB, w.KB, statut);
+  DS1_SELECTION_DESELECT_BARRESNOEUDS(format, parametres, int(w.VB(i + 4)), int(w.VB(i + 5)), n, copie.data(), w.VB,
+                                      w.KB, statut);
   B::DS1_X2B_RESTAURER_SOMMET(sommet, w.KB);
 }
 
-bool LOC_CHARGE(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
+bool LOC_CHARGE(DS1_RAPPELS_MOD::Rappels& rappels, Parcours& w, std::int32_t i) {
   ++w.rang_charge;
   int option = w.mode == COLLECTER ? 2 : w.mode == LISTE ? 0 : w.mode;
   if (w.mode == LISTE) {
@@ -132,9 +133,8 @@ bool LOC_CHARGE(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
   for (int k = 0; k < p; ++k) reels[std::size_t(k)] = w.VB(i + 11 + k);
   for (int k = 0; k < q; ++k) nums[std::size_t(k)] = w.VB(i + 11 + p + k);
   int touche = 0;
-  R::DS1_DESSIN_SELECTIONCHARGE(seance.rappels, option, int(w.VB(i + 6)), int(w.VB(i + 4)), int(w.VB(i + 7)),
-                                int(w.VB(i + 8)), p, reels.data(), q, nums.data(), w.boite ? w.boite : w.zero.data(),
-                                touche, w.VB, w.KB);
+  R::DS1_DESSIN_SELECTIONCHARGE(rappels, option, int(w.VB(i + 6)), int(w.VB(i + 4)), int(w.VB(i + 7)), int(w.VB(i + 8)),
+                                p, reels.data(), q, nums.data(), w.boite ? w.boite : w.zero.data(), touche, w.VB, w.KB);
   if (double(w.VB(i + 7)) > 1) w.VB(i + 7) = double(w.VB(i + 7)) - 2;
   if (double(w.VB(i + 8)) > 1) w.VB(i + 8) = 0.0;
   if (w.mode == PIQUER && touche != 0) {
@@ -146,7 +146,8 @@ bool LOC_CHARGE(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
   return false;
 }
 
-void LOC_LEGENDE(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
+void LOC_LEGENDE(DS1_X2C_MOD::EtatCadre& cadre, const DS1_X2A_MOD::Vue& vue, const XXDS7_PIL_MOD::Postes& postes,
+                 const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, Parcours& w, std::int32_t i) {
   const int n = int(w.VB(i + 8));
   std::string t;
   for (int k = 0; k < n; ++k) {
@@ -154,30 +155,30 @@ void LOC_LEGENDE(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
     QOR_TRANSFORM_CODASCII_CAR(c, 1, int(w.VB(i + 9 + k)));
     t += c;
   }
-  DS1_ECRITURE_LIGNELEGENDE(seance.cadre, seance.vue, seance.postes, seance.parametres, int(w.VB(i + 6)),
-                            int(w.VB(i + 4)), int(w.VB(i + 5)), int(w.VB(i + 7)), int(t.size()), t);
+  DS1_ECRITURE_LIGNELEGENDE(cadre, vue, postes, parametres, int(w.VB(i + 6)), int(w.VB(i + 4)), int(w.VB(i + 5)),
+                            int(w.VB(i + 7)), int(t.size()), t);
 }
 
-bool LOC_CABLES(DS1_SEANCE::Seance& seance, Parcours& w) {
+bool LOC_CABLES(DS1_RAPPELS_MOD::Rappels& rappels, Parcours& w) {
   int nt = 0;
   double x = 0;
   switch (w.mode) {
     case REDESSIN:
-      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(seance.rappels, 0, 0, 0, &x, w.zero.data(), nt, &x, w.VB, w.KB);
+      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(rappels, 0, 0, 0, &x, w.zero.data(), nt, &x, w.VB, w.KB);
       return false;
     case PIQUER:
-      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(seance.rappels, 1, 0, 0, &x, w.boite, nt, w.xobrch, w.VB, w.KB);
+      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(rappels, 1, 0, 0, &x, w.boite, nt, w.xobrch, w.VB, w.KB);
       if (nt == 0) return false;
       w.itypobj = OBJ_CABLE;
       return true;
     case COLLECTER:
       if (w.itypobj != OBJ_CABLE) return false;
-      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(seance.rappels, 2, 0, 0, &x, w.boite, nt, w.xobrch, w.VB, w.KB);
+      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(rappels, 2, 0, 0, &x, w.boite, nt, w.xobrch, w.VB, w.KB);
       w.nobrch = nt;
       return true;
     case LISTE:
       if (w.itypobj != OBJ_CABLE) return false;
-      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(seance.rappels, 0, 0, w.nobrch, w.xobrch, w.boite, nt, &x, w.VB, w.KB);
+      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(rappels, 0, 0, w.nobrch, w.xobrch, w.boite, nt, &x, w.VB, w.KB);
       return true;
     default:
       return false;
@@ -255,13 +256,12 @@ bool LOC_RESULTATS(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
 
 // True when a drawn cable's stored box passes the view (the boxes of the
 // cables not drawn yet are zero).
-bool LOC_CABLES_HORS_VUE(DS1_SEANCE::Seance& seance, VUES::VueV VB) {
-  for (std::int32_t k = 0; k < seance.format.DS1_GES_NBCABLE; ++k) {
-    const std::int32_t b = seance.format.DS1_GES_IBOITECABLE + 4 * k;
+bool LOC_CABLES_HORS_VUE(const DS1_X2B_MOD::EtatFormat& format, const DS1_X2A_MOD::Vue& vue, VUES::VueV VB) {
+  for (std::int32_t k = 0; k < format.DS1_GES_NBCABLE; ++k) {
+    const std::int32_t b = format.DS1_GES_IBOITECABLE + 4 * k;
     const double x0 = VB(b), x1 = VB(b + 1), y0 = VB(b + 2), y1 = VB(b + 3);
     if (x0 == 0 && x1 == 0 && y0 == 0 && y1 == 0) continue;
-    if (x0 < seance.vue.DS1_XUSER_MIN || x1 > seance.vue.DS1_XUSER_MAX || y0 < seance.vue.DS1_YUSER_MIN ||
-        y1 > seance.vue.DS1_YUSER_MAX)
+    if (x0 < vue.DS1_XUSER_MIN || x1 > vue.DS1_XUSER_MAX || y0 < vue.DS1_YUSER_MIN || y1 > vue.DS1_YUSER_MAX)
       return true;
   }
   return false;
@@ -306,19 +306,19 @@ void DS1_DESSINDONNEESDEJAPROJETEES(DS1_SEANCE::Seance& seance, int ioptdes, con
         arret = LOC_STRUCTURE(seance, w);
         break;
       case B::ENR_SELECTION:
-        if (ioptdes == REDESSIN) LOC_ETAPE(seance, w, i);
+        if (ioptdes == REDESSIN) LOC_ETAPE(seance.format, seance.parametres, w, i);
         break;
       case B::ENR_CHARGE:
         if (ioptdes == REDESSIN || ioptdes == PIQUER || (ioptdes == COLLECTER && itypobj == OBJ_CHARGE_RANG) ||
             (ioptdes == LISTE && (itypobj == OBJ_CHARGE_CAS || itypobj == OBJ_CHARGE_RANG)))
-          arret = LOC_CHARGE(seance, w, i);
+          arret = LOC_CHARGE(seance.rappels, w, i);
         break;
       case B::ENR_LEGENDE:
-        if (ioptdes == REDESSIN) LOC_LEGENDE(seance, w, i);
+        if (ioptdes == REDESSIN) LOC_LEGENDE(seance.cadre, seance.vue, seance.postes, seance.parametres, w, i);
         break;
       case B::ENR_CABLES:
         w.cables = true;
-        arret = LOC_CABLES(seance, w);
+        arret = LOC_CABLES(seance.rappels, w);
         break;
       case B::ENR_EFFORTS:
       case B::ENR_DEFORMEE:
@@ -333,7 +333,8 @@ void DS1_DESSINDONNEESDEJAPROJETEES(DS1_SEANCE::Seance& seance, int ioptdes, con
   // it replayed may pass it. Under a zoom the user chose, cables cut at the
   // frame are said (a vertical ratio stretches them past it).
   if (ioptdes == REDESSIN)
-    DS1_CADRER_SUR_DESSIN(seance, w.cables && LOC_CABLES_HORS_VUE(seance, VB) ? "cables" : "", CAR, VB, KB);
+    DS1_CADRER_SUR_DESSIN(seance, w.cables && LOC_CABLES_HORS_VUE(seance.format, seance.vue, VB) ? "cables" : "", CAR,
+                          VB, KB);
 }
 
 namespace {

@@ -664,7 +664,7 @@ bool CMD_FERMER_ENREGISTRER(const Vues& v, int& type_calcul, int& ier) {
 // or ends (the session's DESSIN_ACTIF).
 void LOC_FERMER_DESSIN(DS1_SEANCE::Seance& seance) {
   if (!seance.DESSIN_ACTIF) return;
-  DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance);
+  DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance.fenetre, seance.postes);
   seance.DESSIN_ACTIF = false;
 }
 // DESSIN opens the drawing mode (nothing when it is open); a failure was

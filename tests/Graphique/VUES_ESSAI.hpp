@@ -140,7 +140,7 @@ class Vues : public essai_modele::Modele {
   }
   void TearDown() override {
     fermer_fichier();
-    DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance);
+    DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance.fenetre, seance.postes);
     GKSC_FENETRE_MOD::GKSC_OUBLIER_ECRAN();
     if (couche_ouverte()) BEK_TRNS_MOD::BEK_FERMER_BEK();
     GKSETAT_MOD::GKS_ARRETER_GKS();

@@ -56,7 +56,7 @@ class Fenetre : public ::testing::Test {
     MODES(seance, false, false);
   }
   void TearDown() override {
-    DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance);
+    DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance.fenetre, seance.postes);
     GKSETAT_MOD::GKS_ARRETER_GKS();
     GKSC_FENETRE_MOD::GKSC_OUBLIER_ECRAN();
     GKSC_FENETRE_MOD::GKSC_DELAI_ATTENTE_MS = -1;

@@ -470,7 +470,7 @@ TEST_F(LignesEcho, UnMessageVaALaLigneDesMessagesOuALaConsole) {
   E::ECRITURE_CHAINECAR_CONSOLE(seance.environnement(), 5, "abcdefgh");
   E::DS1_ECRITURE_CHAINECAR_CONSOLE(seance.environnement(), 5, "abcdefgh");
   EXPECT_EQ(GetCapturedStdout(), " abcde\n");
-  DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance);
+  DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance.fenetre, seance.postes);
   // Open in the mouse-menu mode: in the echo lines and their histories.
   ASSERT_TRUE(ouvrir(true));
   CaptureStdout();
@@ -561,7 +561,7 @@ TEST_F(Fenetre, LaVraieFenetreRelueEgaleLaTrameDansLesDeuxModes) {
       EXPECT_GT(gris, lt_ * ht_ / 20);
     else
       EXPECT_EQ(gris, 0);
-    DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance);
+    DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance.fenetre, seance.postes);
   }
 }
 

@@ -56,7 +56,7 @@ class ModeDessin : public ::testing::Test {
     DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 1, menu, clavier);
   }
   void TearDown() override {
-    DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance);
+    DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance.fenetre, seance.postes);
     GKSETAT_MOD::GKS_ARRETER_GKS();
     GKSC_FENETRE_MOD::GKSC_OUBLIER_ECRAN();
     serveur_.arreter();
@@ -131,7 +131,7 @@ TEST_F(ModeDessin, SansEcranSOuvreEnMemoireEtSeFermeDeuxFois) {
     EXPECT_EQ(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[6], ACTIVE) << fois;
     EXPECT_NE(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[1], ACTIVE) << fois;
     EXPECT_NE(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[5], ACTIVE) << fois;
-    DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance);
+    DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance.fenetre, seance.postes);
     EXPECT_EQ(seance.postes.DS1_PRM_IPOSTE[0], 0) << fois;
     EXPECT_EQ(ETAT_NOYAU(), 0) << fois;
   }
@@ -208,7 +208,7 @@ TEST_F(ModeDessin, SurUnEcranXLaFenetreVitEtMeurtAvecLeMode) {
     const unsigned long f = GKSC_FENETRE_MOD::GKSC_FENETRE_X11(GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT);
     ASSERT_NE(f, 0u);
     EXPECT_EQ(nom_fenetre(f), "QOR") << fois;
-    DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance);
+    DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance.fenetre, seance.postes);
     EXPECT_EQ(nom_fenetre(f), "") << fois;
     EXPECT_EQ(ETAT_NOYAU(), 0);
   }

@@ -331,7 +331,7 @@ TEST_F(Commandes, Couleurs) {
 // The drawing commands need the drawing mode: closed, their line is passed
 // over and nothing changes.
 TEST_F(Commandes, HorsDuModeDessinRienNeChange) {
-  DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance);
+  DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance.fenetre, seance.postes);
   const auto avant = seance.vue.DS1_VECTEUR_VUE;
   EXPECT_EQ(executer("VUE 0 0 1\nZOOM 3\n"), "");
   EXPECT_EQ(seance.vue.DS1_VECTEUR_VUE, avant);
@@ -341,7 +341,7 @@ TEST_F(Commandes, HorsDuModeDessinRienNeChange) {
 // as the one argument of /bin/sh -c, whatever its length; exit 0 says
 // nothing, any other status is an error naming the command and its status.
 TEST_F(Commandes, CommandeDuSysteme) {
-  DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance);
+  DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance.fenetre, seance.postes);
   const std::string long_texte = "echo une commande de plus de quarante caracteres > sortie.txt";
   ASSERT_GT(long_texte.size(), 40u);
   EXPECT_EQ(executer("SYSTEME '" + long_texte + "'\n"), "");
