@@ -34,7 +34,7 @@ namespace {
 namespace A = DS1_X2A_MOD;
 namespace B = DS1_X2B_MOD;
 
-std::size_t JEU(DS1_SEANCE::Seance& seance) { return std::size_t(std::clamp(seance.vue.DS1_JEU_PARAMETRES, 1, 2) - 1); }
+std::size_t JEU(const A::Vue& vue) { return std::size_t(std::clamp(vue.DS1_JEU_PARAMETRES, 1, 2) - 1); }
 
 // The output of the loads, arrows and cables: the views' projection and
 // primitives.
@@ -93,8 +93,8 @@ class SortieVues : public DS1_SORTIE_DESSIN {
                                  &xt, VB_, KB_);
   }
   void ATTRIBUTS_TEXTE_CHARGES(int c, double& w, double& h) override {
-    larg_ = 0.7 * seance_.vue.DS1_CAD_XCAR[JEU(seance_)];
-    haut_ = 0.7 * seance_.vue.DS1_CAD_YCAR[JEU(seance_)];
+    larg_ = 0.7 * seance_.vue.DS1_CAD_XCAR[JEU(seance_.vue)];
+    haut_ = 0.7 * seance_.vue.DS1_CAD_YCAR[JEU(seance_.vue)];
     A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance_.vue, seance_.postes, 1, larg_, haut_, c, w, h);
   }
   // Character size (centimetres) of the following texts.
@@ -144,8 +144,8 @@ struct CablesVues {
     A::DS1_X2_CALCULTAILLECARACT(seance.parametres, seance.vue.DS1_JEU_PARAMETRES, n, xc, yc);
     sortie.TAILLE_TEXTE(xc, yc);
     A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance.vue, seance.postes, 1, xc, yc, 1, ctx.W, ctx.H);
-    ctx.TAILLE_MARQUE = seance.parametres.DS1_MRQ_XTLNED[JEU(seance)];
-    ctx.TYPE_MARQUE = seance.parametres.DS1_MRQ_IMQNED[JEU(seance)];
+    ctx.TAILLE_MARQUE = seance.parametres.DS1_MRQ_XTLNED[JEU(seance.vue)];
+    ctx.TYPE_MARQUE = seance.parametres.DS1_MRQ_IMQNED[JEU(seance.vue)];
   }
   // The label cells and boxes written back.
   ~CablesVues() {
