@@ -32,6 +32,13 @@ constexpr int MSG_FICHIER_DESSIN = 2280, MSG_MODE_FERME = 2, MSG_CADRE_SEUL = 3;
 
 bool IMPRESSION(int type) { return type == IMPRIMANTE || type == IMPRIMANTE_TEXTE; }
 
+// The frame of the output being drawn, from the session's members (iopt as
+// DS1_X2C_DESSINCADRE_ECRITURETITRE: 1 erases and titles, 0 draws over).
+void LOC_CADRE(DS1_SEANCE::Seance& seance, int iopt, CAR_MOD::TabCar& CAR) {
+  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance.cadre, seance.vue, seance.postes, seance.parametres,
+                                                 seance.etendue, seance.fenetre, iopt, CAR);
+}
+
 // The screen's view, at its scale and about its middle, widened to the
 // shape of the file's drawing zone while the file is drawn: the picture is
 // bounded by that zone, inside the file's frame, not by a box of the
@@ -76,8 +83,7 @@ void DESSINER(DS1_SEANCE::Seance& seance, int ligne, CAR_MOD::TabCar& CAR, VUES:
     seance.postes.DS1_ICOUL[1] = couleur == 1 ? 1 : 0;
   }
   BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(seance.postes.DS1_PRM_ITRN[1][0]);
-  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance.cadre, seance.vue, seance.postes, seance.parametres,
-                                                 seance.etendue, seance.fenetre, 1, CAR);
+  LOC_CADRE(seance, 1, CAR);
   if (KB.taille() > 0) {
     const VueDuFichier vue(seance);
     const double boite[4] = {0, 0, 0, 0};
@@ -170,8 +176,7 @@ void DS1_SAUV_DESSINECRAN_SURFICHIER(DS1_SEANCE::Seance& seance, bool actif, CAR
     // again (frame, drawing zone, size set, transformations), its outline
     // drawn over the picture, which is not drawn again (in the mouse-menu
     // mode the frame lies inside the bars).
-    DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance.cadre, seance.vue, seance.postes, seance.parametres,
-                                                   seance.etendue, seance.fenetre, 0, CAR);
+    LOC_CADRE(seance, 0, CAR);
   }
   if (couche) BEK_TRNS_MOD::BEK_FERMER_BEK();
 }

@@ -1,6 +1,8 @@
 // The click analysis of the drawing window on a layout of hand-set
 // coordinates: the zone each click falls in, the command line it hands
 // over, the state it changes, the command-language variables it writes.
+#include <array>
+
 #include "Graphique/DS1_ANALYSE_MOD.hpp"
 #include "Graphique/DS1_COURBES_MOD.hpp"
 #include "Graphique/DS1_SEANCE.hpp"
@@ -431,6 +433,47 @@ TEST(DerniereRecherche, ElleEstCelleDeLaSeance) {
   EXPECT_EQ(n, 7);
   EXPECT_EQ(lue[0], 0.1);
   EXPECT_EQ(lue[3], 0.4);
+}
+
+// The relays and services a session starts with are bound to its own
+// members: with two sessions alive, each reads its own drawing zone (that of
+// the output being drawn: the file's for the first, the screen's for the
+// second), its own frame and marks, and drops its own mouse search.
+TEST(RelaisDeLaSeance, ChaqueSeanceLitSesMembres) {
+  DS1_SEANCE::Seance une, autre;
+  une.postes.DS1_PRM_IDEV = 2;
+  une.vue.DSC_XC0 = {0.01, 0.11};
+  une.vue.DSC_XC1 = {0.02, 0.12};
+  une.vue.DSC_YC0 = {0.03, 0.13};
+  une.vue.DSC_YC1 = {0.04, 0.14};
+  autre.vue.DSC_XC0 = {0.21, 0.31};
+  autre.vue.DSC_XC1 = {0.22, 0.32};
+  autre.vue.DSC_YC0 = {0.23, 0.33};
+  autre.vue.DSC_YC1 = {0.24, 0.34};
+  double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  une.relais.zone_dessin(x0, x1, y0, y1);
+  EXPECT_EQ((std::array<double, 4>{x0, x1, y0, y1}), (std::array<double, 4>{0.11, 0.12, 0.13, 0.14}));
+  autre.relais.zone_dessin(x0, x1, y0, y1);
+  EXPECT_EQ((std::array<double, 4>{x0, x1, y0, y1}), (std::array<double, 4>{0.21, 0.22, 0.23, 0.24}));
+
+  une.cadre.DS1_CADRE_XMIN = 0.05;
+  une.cadre.DS1_CADRE_XMAX = 0.25;
+  une.cadre.DS1_CADRE_YMIN = 0.06;
+  une.cadre.DS1_X_LEGENDE = 0.07;
+  une.cadre.DS1_Y_LEGENDE = 0.08;
+  une.cadre.DS1_LEGENDE_VISIBLE = false;
+  double dx = 0, dy = 0, lx = 0, ly = 0;
+  une.relais.cadre(x0, x1, y0, dx, dy, lx, ly);
+  EXPECT_EQ((std::array<double, 7>{x0, x1, y0, dx, dy, lx, ly}),
+            (std::array<double, 7>{0.05, 0.25, 0.06, 0.02, 0.02, 0.07, 0.08}));
+  EXPECT_FALSE(une.relais.legende_affichee());
+  EXPECT_TRUE(autre.relais.legende_affichee());
+  EXPECT_TRUE(une.relais.repere_affiche());
+
+  une.souris.DS1_SRS_RECHERCHE = autre.souris.DS1_SRS_RECHERCHE = true;
+  une.services.oublier_recherche();
+  EXPECT_FALSE(une.souris.DS1_SRS_RECHERCHE);
+  EXPECT_TRUE(autre.souris.DS1_SRS_RECHERCHE);
 }
 
 }  // namespace
