@@ -78,8 +78,8 @@ struct Diagramme : tablier_dessin::Tablier {
     namespace B = DS1_X2B_MOD;
     if (!Tablier::charger(n)) return;
     stocker_cas();
-    const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_EFFORTS, 10, WB(), KB());
-    const std::int32_t l = B::DS1_X2B_AJOUTER_LISTE(seance, 1, VAKA_MOD::GENRE_ENTIER, WB(), KB());
+    const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance.format, B::ENR_EFFORTS, 10, WB(), KB());
+    const std::int32_t l = B::DS1_X2B_AJOUTER_LISTE(seance.format, 1, VAKA_MOD::GENRE_ENTIER, WB(), KB());
     KB()(l) = 1;
     const double mots[] = {6, 1, 0.01, 3, 1, double(l)};  // MZ, load case, coefficient, colour, one case
     for (int k = 0; k < 6; ++k) WB()(h + 4 + k) = mots[k];

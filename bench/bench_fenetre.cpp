@@ -36,12 +36,13 @@ void OUVRIR(DS1_SEANCE::Seance& seance) {
   if (e != 0 || w != 1) std::abort();
   std::ifstream f(std::string(QOR_SOURCE_DIR) + "/share/qor.par.dessin");
   int statut = 0;
-  DS1_LEC_FICHPARAM_MOD::DS1_LECTURE_PARAMDESSIN(seance, f, statut);
+  DS1_LEC_FICHPARAM_MOD::DS1_LECTURE_PARAMDESSIN(seance.parametres, f, statut);
   if (statut != 0) std::abort();
   seance.postes.DS1_PRM_IDEV = 1;
   seance.postes.DS1_PRM_IPOSTE[0] = w;
   seance.postes.DS1_PRM_ITRN[0] = {w, w};
-  DS1_INIT_ENV_MOD::DS1_CALCUL_DISPOSITION(seance, BEK_POST_G.LARGEUR_EN_METRES[1], BEK_POST_G.HAUTEUR_EN_METRES[1]);
+  DS1_INIT_ENV_MOD::DS1_CALCUL_DISPOSITION(seance.fenetre, BEK_POST_G.LARGEUR_EN_METRES[1],
+                                           BEK_POST_G.HAUTEUR_EN_METRES[1]);
   GKSJNL_MOD::GKSJNL_REINITIALISER();
   GKSJNL_MOD::GKSX_JNL_G.ENREGISTRER = false;
 }
@@ -49,11 +50,11 @@ void OUVRIR(DS1_SEANCE::Seance& seance) {
 void BM_MobilierFenetre(benchmark::State& state) {
   DS1_SEANCE::Seance seance;
   OUVRIR(seance);
-  DS1_INIT_ENV_MOD::DS1_DESSINER_MOBILIER(seance);  // warm: the scratch field sized once
+  DS1_INIT_ENV_MOD::DS1_DESSINER_MOBILIER(seance.environnement());  // warm: the scratch field sized once
   long allocations = 0;
   for (auto _ : state) {
     const long a0 = ALLOCATIONS.load();
-    DS1_INIT_ENV_MOD::DS1_DESSINER_MOBILIER(seance);
+    DS1_INIT_ENV_MOD::DS1_DESSINER_MOBILIER(seance.environnement());
     allocations += ALLOCATIONS.load() - a0;
   }
   state.counters["allocations"] = double(allocations) / double(state.iterations() * NB_BOUTONS);

@@ -27,7 +27,7 @@ namespace B = DS1_X2B_MOD;
 struct Deck : tablier_dessin::Tablier {
   Deck() : Tablier("qor_bench_vues") {}
   void charger(int n) {
-    if (Tablier::charger(n)) B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_STRUCTURE, 4, WB(), KB());
+    if (Tablier::charger(n)) B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance.format, B::ENR_STRUCTURE, 4, WB(), KB());
   }
   void redessiner(int mode, int& type, std::vector<double>& x, int& n, const std::array<double, 4>& boite) {
     DS1_DESSINDONNEESDEJAPROJETEES(seance, mode, boite.data(), type, x.data(), n, WB(), KB(), CAR_MOD::CAR);

@@ -32,7 +32,7 @@ struct Tablier : banc_decodage::BancDecodage {
   explicit Tablier(const std::string& nom) : BancDecodage(nom, 5 * 13334 + 1000) {
     std::ifstream d(std::string(QOR_SOURCE_DIR) + "/share/qor.par.dessin");
     int statut = 0;
-    DS1_LEC_FICHPARAM_MOD::DS1_LECTURE_PARAMDESSIN(seance, d, statut);
+    DS1_LEC_FICHPARAM_MOD::DS1_LECTURE_PARAMDESSIN(seance.parametres, d, statut);
     GKSETAT_MOD::GKS_ARRETER_GKS();
     GKSETAT_MOD::GKS_PARAMETRER_GKS(std::string(QOR_SOURCE_DIR) + "/share/ressources/gks/param.gks");
     BEK_TRNS_MOD::BEK_OUVRIR_BEK(0, -1);

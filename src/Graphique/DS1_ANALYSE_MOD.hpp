@@ -22,6 +22,9 @@
 #include <functional>
 #include <string>
 
+#include "Graphique/DS1_INIT_ENV_MOD.hpp"
+#include "Graphique/DS1_INIT_SAISIE_MOD.hpp"
+#include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "Graphique/DS1_SOURIS_MOD.hpp"
 #include "Graphique/DS1_XMNF_MOD.hpp"
 #include "Graphique/XXMNU_MOD.hpp"
@@ -58,8 +61,9 @@ struct Trace {
   int etat = 0, couleur = 0;
 };
 // The furniture drawn in the window (nothing while the graphics kernel is
-// closed).
-void DS1_TRACE_FENETRE(DS1_SEANCE::Seance& seance, const Trace& t);
+// closed), with the top bar's table COORDM.
+void DS1_TRACE_FENETRE(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres,
+                       const DS1_INIT_ENV_MOD::Fenetre& fenetre, const DS1_XMNF_MOD::CoordM& COORDM, const Trace& t);
 
 // The analysis' state in a drawing session. A search sent by a right click,
 // its menu not yet asked, is the mouse loop's flag (DS1_SRS_RECHERCHE: the
@@ -68,8 +72,9 @@ struct EtatAnalyse {
   int DS1_SRS_ETATSELECTION = 1;  // 1 no selection open, 2 between "selec debut" and "selec fin effet"
   int DS1_SRS_FAMILLE = 0;        // open result family: 0, 1..5, -6 / 6 the display
   int DS1_SRS_COMPOSANTE = 0;     // component row pressed, 0 none
-  // The furniture's drawing; a caller may put its own in its place.
-  std::function<void(DS1_SEANCE::Seance&, const Trace&)> DS1_TRACE = DS1_TRACE_FENETRE;
+  // The furniture's drawing (DS1_TRACE_FENETRE in the session's window);
+  // a caller may put its own in its place.
+  std::function<void(const Trace&)> DS1_TRACE;
   // The work field of the result menus and the list flag (1 after one of
   // the first five result buttons, 0 after "Visu").
   std::string TRAVAIL = std::string(23, ' ');
@@ -79,8 +84,9 @@ struct EtatAnalyse {
   double XC = 0, YC = 0, XD = 0, YD = 0;
 };
 
-// The states of the menu mode set up: no search, no selection, no family.
-void DS1_INIT_ETAT_ANALYSE(DS1_SEANCE::Seance& seance);
+// The states of the menu mode set up: no search, no selection, no family,
+// no active colour.
+void DS1_INIT_ETAT_ANALYSE(EtatAnalyse& analyse, DS1_SOURIS_MOD::EtatBoucle& souris, XXMNU_MOD::EtatBarre& barre);
 // Gives the window layout's set-ups the clearing of the zoom undo table
 // and of this state (the other services left as they are), and the mouse
 // loop this analysis.
@@ -99,8 +105,8 @@ std::string DS1_LIGNE_RECHERCHE(double x, double y);
 // The placement tool of the reference mark (kind 24) or of the legend's top
 // edge, left edge or corner (25, 26, 27): one point, its line "ref     " or
 // "legende " with the offsets from the frame's lower-left corner (25
-// characters), a blank when cancelled.
-void DS1_SELECTECHOUSER_REPERELEGENDESELECT(DS1_SEANCE::Seance& seance, int genre, int nb_points, VUES::VueK KA,
-                                            CAR_MOD::TabCar& CAR);
+// characters), a blank when cancelled; the requests made through the relays.
+void DS1_SELECTECHOUSER_REPERELEGENDESELECT(const DS1_INIT_SAISIE_MOD::Relais& relais, int genre, int nb_points,
+                                            VUES::VueK KA, CAR_MOD::TabCar& CAR);
 
 }  // namespace DS1_ANALYSE_MOD

@@ -8,14 +8,6 @@
 
 #include "Comb_Charg/QOR_CTRG_CONTR_GEN_MOD.hpp"
 #include "Decode/QOR_TRANSFORM_MOD.hpp"
-#include "Graphique/DS1_COURBES_MOD.hpp"
-#include "Graphique/DS1_ECHO_MOD.hpp"
-#include "Graphique/DS1_INIT_ENV_MOD.hpp"
-#include "Graphique/DS1_INIT_SAISIE_MOD.hpp"
-#include "Graphique/DS1_REDESSIN_MOD.hpp"
-#include "Graphique/DS1_SEANCE.hpp"
-#include "Graphique/DS1_X2A_MOD.hpp"
-#include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
 #include "bekpro/BEK_TRNS_MOD.hpp"
 
@@ -139,58 +131,59 @@ void RAPPEL_LISTE_CONTRG(std::span<int> liste, int& nb, int& statut) {
   }
 }
 
-void DS1_SAISIECOURBESOURISCENTRAGE(DS1_SEANCE::Seance& seance, int& lg, std::string& ligne, VUES::VueV VB,
-                                    VUES::VueK KB, CAR_MOD::TabCar& CAR) {
-  namespace E = DS1_INIT_ENV_MOD;
+void DS1_SAISIECOURBESOURISCENTRAGE(Centrage& centrage, DS1_COURBES_MOD::Courbes& courbes, DS1_ECHO_MOD::Etat& echo,
+                                    const DS1_INIT_SAISIE_MOD::Relais& relais, const XXDS7_PIL_MOD::Postes& postes,
+                                    const DS1_INIT_ENV_MOD::Fenetre& fenetre, const Recherche& chercher, int& lg,
+                                    std::string& ligne) {
   lg = 1;
   ligne = " ";
   double x = 0, y = 0;
   int statut = 0;
-  seance.relais.point(seance, 4, 0x6040, x, y, statut);
+  relais.point(4, 0x6040, x, y, statut);
   if (statut != 1) return;
   double boite[4] = {x - 0.001, y - 0.001, x + 0.001, y + 0.001};
   int type = 0, nb = 0;
   double trouve[4] = {};
-  DS1_DESSINDONNEESDEJAPROJETEES(seance, 1, boite, type, trouve, nb, VB, KB, CAR);
+  chercher(1, boite, type, trouve, nb);
   if (type != 4 && type != 5) return;
   int t6 = type;
-  DS1_DESSINDONNEESDEJAPROJETEES(seance, 6, boite, t6, trouve, nb, VB, KB, CAR);
+  chercher(6, boite, t6, trouve, nb);
   // The picked curve as the result drawing left it for the echo: its point,
   // its table, its scale.
-    auto& COURBE = seance.courbes_centrage.COURBE;
-  COURBE.x1 = seance.courbes.DS1_SVH_PTECHO[0];
-  COURBE.y1 = seance.courbes.DS1_SVH_PTECHO[1];
-  COURBE.DX = seance.courbes.DS1_SVH_PTECHO[2];
-  COURBE.DY = seance.courbes.DS1_SVH_PTECHO[3];
-  COURBE.C = seance.courbes.DS1_SVH_PTECHO[4];
-  COURBE.NS = seance.courbes.DS1_SVH_PASECHO;
-  COURBE.K = seance.courbes.DS1_SVH_COEFECHO;
-  COURBE.SVECHO.assign(seance.courbes.DS1_SVH_SVECHO.begin(), seance.courbes.DS1_SVH_SVECHO.end());
-  DS1_ECHO_MOD::DS1_FIXER_COURBE_ECHO(seance, &COURBE);
-  E::DS1_INIT_COMMONGKS(seance, boite[0], boite[1], type == 4 ? 29 : 31, 15, 0);
+  auto& COURBE = centrage.COURBE;
+  COURBE.x1 = courbes.DS1_SVH_PTECHO[0];
+  COURBE.y1 = courbes.DS1_SVH_PTECHO[1];
+  COURBE.DX = courbes.DS1_SVH_PTECHO[2];
+  COURBE.DY = courbes.DS1_SVH_PTECHO[3];
+  COURBE.C = courbes.DS1_SVH_PTECHO[4];
+  COURBE.NS = courbes.DS1_SVH_PASECHO;
+  COURBE.K = courbes.DS1_SVH_COEFECHO;
+  COURBE.SVECHO.assign(courbes.DS1_SVH_SVECHO.begin(), courbes.DS1_SVH_SVECHO.end());
+  DS1_ECHO_MOD::DS1_FIXER_COURBE_ECHO(echo, &COURBE);
+  relais.armer_echo(boite[0], boite[1], type == 4 ? 29 : 31, 15, 0);
   // The curve follows the cursor in the drawing's transformation.
-  BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(seance.postes.DS1_PRM_ITRN[0][1]);
-  QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(seance.postes.DS1_PRM_IPOSTE[0]);
+  BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(postes.DS1_PRM_ITRN[0][1]);
+  QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(postes.DS1_PRM_IPOSTE[0]);
   double zx0 = 0, zx1 = 0, zy0 = 0, zy1 = 0;
-  seance.relais.zone_dessin(seance, zx0, zx1, zy0, zy1);
+  relais.zone_dessin(zx0, zx1, zy0, zy1);
   QOR_BEKGKS_IHM::BEK_FX_ZONE_ECHO_POINT0(zx0, zx1, zy0, zy1);
-  BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(seance.postes.DS1_PRM_ITRN[0][1], seance.postes.DS1_PRM_ITRN[0][1], 2);
-  seance.relais.point(seance, 257, 0x5040, x, y, statut);
-  BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(seance.postes.DS1_PRM_IPOSTE[0]);
-  BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(seance.postes.DS1_PRM_IPOSTE[0], seance.postes.DS1_PRM_IPOSTE[0], 2);
-  QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(seance.postes.DS1_PRM_ITRN[0][1]);
-  QOR_BEKGKS_IHM::BEK_FX_ZONE_ECHO_POINT0(0, seance.fenetre.DS1_ENV_LARGEUR, 0, seance.fenetre.DS1_ENV_HAUTEUR);
-  DS1_ECHO_MOD::DS1_FIXER_COURBE_ECHO(seance, nullptr);
+  BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(postes.DS1_PRM_ITRN[0][1], postes.DS1_PRM_ITRN[0][1], 2);
+  relais.point(257, 0x5040, x, y, statut);
+  BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(postes.DS1_PRM_IPOSTE[0]);
+  BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(postes.DS1_PRM_IPOSTE[0], postes.DS1_PRM_IPOSTE[0], 2);
+  QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(postes.DS1_PRM_ITRN[0][1]);
+  QOR_BEKGKS_IHM::BEK_FX_ZONE_ECHO_POINT0(0, fenetre.DS1_ENV_LARGEUR, 0, fenetre.DS1_ENV_HAUTEUR);
+  DS1_ECHO_MOD::DS1_FIXER_COURBE_ECHO(echo, nullptr);
   // The scale the drag left is the curve's new one.
-  seance.courbes.DS1_SVH_COEFECHO = COURBE.K;
+  courbes.DS1_SVH_COEFECHO = COURBE.K;
   if (statut != 1) return;
   // The curve found: its case, result type and component.
   int cas = 0, type_resultat = 0, composante = 0;
-  DS1_SAUVTYPCOURBE(seance, 0, cas, type_resultat, composante);
+  DS1_SAUVTYPCOURBE(courbes, 0, cas, type_resultat, composante);
   std::string libelle;
   int l = 0;
-  DS1_RENVOICHAINE_FCTVAL(0, type_resultat, cas, composante, seance.relais.type_pb(), l, libelle);
-  ligne = DS1_LIGNE_CENTRAGE(libelle, l, seance.relais.coefficient_courbe(seance));
+  DS1_RENVOICHAINE_FCTVAL(0, type_resultat, cas, composante, relais.type_pb(), l, libelle);
+  ligne = DS1_LIGNE_CENTRAGE(libelle, l, relais.coefficient_courbe());
   lg = int(ligne.size());
 }
 

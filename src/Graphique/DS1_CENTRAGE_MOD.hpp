@@ -10,16 +10,15 @@
 // State: the curve being centred, in the drawing session (Centrage).
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 
+#include "Graphique/DS1_COURBES_MOD.hpp"
 #include "Graphique/DS1_ECHO_MOD.hpp"
-#include "Memoire/CAR_MOD.hpp"
-#include "Memoire/VUES.hpp"
-
-namespace DS1_SEANCE {
-struct Seance;
-}
+#include "Graphique/DS1_INIT_ENV_MOD.hpp"
+#include "Graphique/DS1_INIT_SAISIE_MOD.hpp"
+#include "Graphique/XXDS7_PIL_MOD.hpp"
 
 namespace DS1_CENTRAGE_MOD {
 
@@ -48,10 +47,18 @@ std::string DS1_LIGNE_CENTRAGE(const std::string& libelle, int lg, double coef);
 // ones); status 0, or 2 a database failure.
 void RAPPEL_LISTE_CONTRG(std::span<int> liste, int& nb, int& statut);
 
-// The centring tool: a click on a result curve, then a second click that
-// sets its scale; the line (a blank when no curve is under the click or a
-// request is cancelled) and its length.
-void DS1_SAISIECOURBESOURISCENTRAGE(DS1_SEANCE::Seance& seance, int& lg, std::string& ligne, VUES::VueV VB,
-                                    VUES::VueK KB, CAR_MOD::TabCar& CAR);
+// The redraw walk's search in a box of the drawing zone (mode 1 the first
+// object hit, its type and number; mode 6 the curve of that rank made ready
+// for centring).
+using Recherche = std::function<void(int mode, const double* boite, int& type, double* trouve, int& nb)>;
+
+// The centring tool: a click on a result curve (found by chercher), then a
+// second click that sets its scale, the curve dragged by the echo; the line
+// (a blank when no curve is under the click or a request is cancelled) and
+// its length.
+void DS1_SAISIECOURBESOURISCENTRAGE(Centrage& centrage, DS1_COURBES_MOD::Courbes& courbes, DS1_ECHO_MOD::Etat& echo,
+                                    const DS1_INIT_SAISIE_MOD::Relais& relais, const XXDS7_PIL_MOD::Postes& postes,
+                                    const DS1_INIT_ENV_MOD::Fenetre& fenetre, const Recherche& chercher, int& lg,
+                                    std::string& ligne);
 
 }  // namespace DS1_CENTRAGE_MOD

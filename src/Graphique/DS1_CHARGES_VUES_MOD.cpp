@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -33,7 +34,7 @@ namespace {
 namespace A = DS1_X2A_MOD;
 namespace B = DS1_X2B_MOD;
 
-std::size_t JEU(DS1_SEANCE::Seance& seance) { return std::size_t(std::clamp(seance.vue.DS1_JEU_PARAMETRES, 1, 2) - 1); }
+std::size_t JEU(const A::Vue& vue) { return std::size_t(std::clamp(vue.DS1_JEU_PARAMETRES, 1, 2) - 1); }
 
 // The output of the loads, arrows and cables: the views' projection and
 // primitives.
@@ -42,55 +43,59 @@ class SortieVues : public DS1_SORTIE_DESSIN {
   SortieVues(DS1_SEANCE::Seance& seance, VUES::VueV VB, VUES::VueK KB) : seance_(seance), VB_(VB), KB_(KB) {}
   double RAPPORT_X() override {
     double rx = 0, ry = 0;
-    DS1_CALCULCOORDECRANUSER(seance_, rx, ry);
+    DS1_CALCULCOORDECRANUSER(seance_.vue, seance_.postes, rx, ry);
     return rx;
   }
   void PROJETER(int ITYPE, const double* p, bool zoom, double& x, double& y) override {
     double coeff = 1;
-    A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(seance_, zoom ? 1 : 0, ITYPE, seance_.vue.DS1_AXE_X_DESSIN,
+    A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(seance_.vue, zoom ? 1 : 0, ITYPE, seance_.vue.DS1_AXE_X_DESSIN,
                                              seance_.vue.DS1_AXE_Y_DESSIN, 1, p, &x, &y, coeff);
   }
-  void ELARGIR_EXTREMA(double x, double y) override { DS1_X2_MOD::DS1_X2_ELARGIR_EXTREMA(seance_, x, x, y, y); }
+  void ELARGIR_EXTREMA(double x, double y) override { DS1_X2_MOD::DS1_X2_ELARGIR_EXTREMA(seance_.etendue, x, x, y, y); }
   void POLYLIGNE(int n, const double* x, const double* y) override { A::DS1_X2_ECRITURE_POLYGONE(n, x, y); }
   void MARQUES(int n, const double* x, const double* y) override { A::DS1_X2_ECRITUREPOLYMARQUE(n, x, y); }
   void TEXTE(double x, double y, std::string_view t) override {
-    A::DS1_X2_ECRITURECHAINECARACT(seance_, x, y, t, int(t.size()));
+    A::DS1_X2_ECRITURECHAINECARACT(seance_.postes, x, y, t, int(t.size()));
   }
-  void COULEUR_TRAIT(int c, int type) override { A::DS1_X2_FIXERCOULEURTYPETRAIT(seance_, c, type); }
+  void COULEUR_TRAIT(int c, int type) override {
+    A::DS1_X2_FIXERCOULEURTYPETRAIT(seance_.postes, seance_.parametres, c, type);
+  }
   void ATTRIBUTS_MARQUE(double taille, int type, int c) override {
-    A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance_, taille, type, c);
+    A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance_.vue, seance_.postes, taille, type, c);
   }
   void COULEUR_TEXTE(int c) override {
     double w = 0, h = 0;
-    A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance_, 1, larg_, haut_, c, w, h);
+    A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance_.vue, seance_.postes, 1, larg_, haut_, c, w, h);
   }
   void ZONE_VERS_UTILISATEUR(const double* b, double& x0, double& y0, double& x1, double& y1) override {
-    DS1_TRANSFORMCOORDECRANUSER(seance_, b, x0, y0, x1, y1);
+    DS1_TRANSFORMCOORDECRANUSER(seance_.vue, seance_.postes, b, x0, y0, x1, y1);
   }
   int PREMIER_SEGMENT_DANS_BOITE(int n, const double* x, const double* y, const double* b) override {
     int k = 0;
-    DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(seance_, 0, n, x, y, b, k);
+    DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(seance_.vue, seance_.postes, 0, n, x, y, b, k);
     return k;
   }
   double COEFFICIENT_ECHELLE(double vmax, double longueur) override {
     double c = 0;
-    DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance_, vmax, longueur, c, VB_, KB_);
+    DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance_.vue, seance_.etendue, seance_.format, seance_.postes,
+                                              seance_.parametres, seance_.rappels, vmax, longueur, c, VB_, KB_);
     return c;
   }
   void FIXER_FENETRE() override {
     if (seance_.vue.DS1_CADRAGE_FAIT) {
-      A::DS1_X2_FIXERFENETREUSER(seance_);
+      A::DS1_X2_FIXERFENETREUSER(seance_.vue);
       return;
     }
     int nt = 0;
     double xt = 0;
-    DS1_GESTION_DESSIN_STRUCTURE(seance_, DS1_STRUCTURE_MOD::MODE_CADRAGE, 0, 0, nullptr, false, nullptr, nt, &xt, VB_,
-                                 KB_);
+    DS1_GESTION_DESSIN_STRUCTURE(seance_.vue, seance_.etendue, seance_.format, seance_.postes, seance_.parametres,
+                                 seance_.rappels, DS1_STRUCTURE_MOD::MODE_CADRAGE, 0, 0, nullptr, false, nullptr, nt,
+                                 &xt, VB_, KB_);
   }
   void ATTRIBUTS_TEXTE_CHARGES(int c, double& w, double& h) override {
-    larg_ = 0.7 * seance_.vue.DS1_CAD_XCAR[JEU(seance_)];
-    haut_ = 0.7 * seance_.vue.DS1_CAD_YCAR[JEU(seance_)];
-    A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance_, 1, larg_, haut_, c, w, h);
+    larg_ = 0.7 * seance_.vue.DS1_CAD_XCAR[JEU(seance_.vue)];
+    haut_ = 0.7 * seance_.vue.DS1_CAD_YCAR[JEU(seance_.vue)];
+    A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance_.vue, seance_.postes, 1, larg_, haut_, c, w, h);
   }
   // Character size (centimetres) of the following texts.
   void TAILLE_TEXTE(double larg, double haut) { larg_ = larg, haut_ = haut; }
@@ -129,18 +134,18 @@ struct CablesVues {
     ctx.TABLE = table;
     ctx.BOITES = boites;
     int flag = 0;
-    DS1_MODEVISUALISATIONSELECTIONS(seance, 0, flag);
+    DS1_MODEVISUALISATIONSELECTIONS(seance.vue, 0, flag);
     ctx.SELECTIONS = flag != 0;
     // The window, then the character size of the table's cable count.
     sortie.FIXER_FENETRE();
     ctx.FEN_XMIN = seance.vue.DS1_XUSER_MIN, ctx.FEN_XMAX = seance.vue.DS1_XUSER_MAX;
     ctx.FEN_YMIN = seance.vue.DS1_YUSER_MIN, ctx.FEN_YMAX = seance.vue.DS1_YUSER_MAX;
     double xc = 0, yc = 0;
-    A::DS1_X2_CALCULTAILLECARACT(seance, seance.vue.DS1_JEU_PARAMETRES, n, xc, yc);
+    A::DS1_X2_CALCULTAILLECARACT(seance.parametres, seance.vue.DS1_JEU_PARAMETRES, n, xc, yc);
     sortie.TAILLE_TEXTE(xc, yc);
-    A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 1, xc, yc, 1, ctx.W, ctx.H);
-    ctx.TAILLE_MARQUE = seance.parametres.DS1_MRQ_XTLNED[JEU(seance)];
-    ctx.TYPE_MARQUE = seance.parametres.DS1_MRQ_IMQNED[JEU(seance)];
+    A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance.vue, seance.postes, 1, xc, yc, 1, ctx.W, ctx.H);
+    ctx.TAILLE_MARQUE = seance.parametres.DS1_MRQ_XTLNED[JEU(seance.vue)];
+    ctx.TYPE_MARQUE = seance.parametres.DS1_MRQ_IMQNED[JEU(seance.vue)];
   }
   // The label cells and boxes written back.
   ~CablesVues() {
@@ -191,15 +196,15 @@ class EnvironnementVues : public DS1_ENVIRONNEMENT_PHASAGE {
   }
   void MAJ_BARRES(int code, std::span<const double> l) override {
     charges_.reset();
-    B::DS1_MAJ_TABGESTION_DESSINBARRE(seance_, code, int(l.size()), l.data(), KB_);
+    B::DS1_MAJ_TABGESTION_DESSINBARRE(seance_.format, code, int(l.size()), l.data(), KB_);
   }
   void MAJ_APPUIS(int code, std::span<const double> l) override {
     charges_.reset();
-    B::DS1_MAJ_TABGESTION_DESSINAPPUI(seance_, code, int(l.size()), l.data(), KB_);
+    B::DS1_MAJ_TABGESTION_DESSINAPPUI(seance_.format, code, int(l.size()), l.data(), KB_);
   }
   void MAJ_CABLES(int code, std::span<const double> l) override {
     charges_.reset();
-    B::DS1_MAJ_TABGESTION_DESSINCABLE(seance_, code, int(l.size()), l.data(), KB_);
+    B::DS1_MAJ_TABGESTION_DESSINCABLE(seance_.format, code, int(l.size()), l.data(), KB_);
   }
   void EFFACER_ECRAN() override {
     charges_.reset();
@@ -213,16 +218,18 @@ class EnvironnementVues : public DS1_ENVIRONNEMENT_PHASAGE {
   }
   void ECHO(std::string_view ligne) override {
     // The window's message line in the mouse-menu mode, else the console.
-    DS1_INIT_ENV_MOD::ECRITURE_CHAINECAR_CONSOLE(seance_, int(ligne.size()), ligne);
+    DS1_INIT_ENV_MOD::ECRITURE_CHAINECAR_CONSOLE(seance_.environnement(), int(ligne.size()), ligne);
   }
   bool AJOUTER_ENREGISTREMENT(std::span<const double> m) override {
     charges_.reset();
-    const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance_, int(m[0]), std::int32_t(m.size()), VB_, KB_);
+    const std::int32_t h =
+        B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance_.format, int(m[0]), std::int32_t(m.size()), VB_, KB_);
     for (std::size_t k = 4; k < m.size(); ++k) VB_(h + std::int32_t(k)) = m[k];
     return true;
   }
   void LEGENDE(int couleur, int famille, std::int32_t numero, int code, std::string_view texte) override {
-    DS1_ECRITURE_LIGNELEGENDE(seance_, couleur, famille, numero, code, int(texte.size()), texte);
+    DS1_ECRITURE_LIGNELEGENDE(seance_.cadre, seance_.vue, seance_.postes, seance_.parametres, couleur, famille, numero,
+                              code, int(texte.size()), texte);
   }
   void MENU_RESULTATS_SUIVANT() override {}
 
@@ -249,8 +256,8 @@ void LOC_CHARGE(DS1_SEANCE::Seance& seance, int option, int couleur, int genre, 
   DS1_DESSIN_SELECTIONCHARGE(c.ctx, option, couleur, genre, aff1, aff2, valeurs, q, numeros, boite, touche);
 }
 
-void LOC_PHASAGE(DS1_SEANCE::Seance& seance, VUES::VueV, VUES::VueK, int& statut) {
-  DS1_VISUALISATIONPHASAGE(seance, statut);
+void LOC_PHASAGE(DS1_VISU_PHASAGE_MOD::Phasage& phasage, VUES::VueV, VUES::VueK, int& statut) {
+  DS1_VISUALISATIONPHASAGE(phasage, statut);
 }
 
 // The structure drawing's arrows: points and components given with three
@@ -300,7 +307,7 @@ bool LOC_CMD_VISU(DS1_SEANCE::Seance& seance, bool actif, CAR_MOD::TabCar& CAR, 
     return true;
   }
   EnvironnementVues env(seance, CAR, VB, KB);
-  DS1_VISUALISATION_DEF_PHASAGE(seance, env, CAR, VA, KA);
+  DS1_VISUALISATION_DEF_PHASAGE(seance.phasage, env, CAR, VA, KA);
   return true;
 }
 
@@ -319,10 +326,10 @@ constexpr CommandeDessin COMMANDES_DESSIN[] = {{MOT_CABLE, LOC_CMD_CABLE}, {MOT_
 namespace DS1_CHARGES_VUES_MOD {
 
 void DS1_INSTALLER_DESSINS_CHARGES(DS1_SEANCE::Seance& seance) {
-  DS1_RAPPELS_MOD::DS1_INSTALLER_FLECHE(seance, LOC_FLECHE);
-  DS1_RAPPELS_MOD::DS1_INSTALLER_CABLES(seance, LOC_CABLES);
-  DS1_RAPPELS_MOD::DS1_INSTALLER_CHARGE(seance, LOC_CHARGE);
-  DS1_RAPPELS_MOD::DS1_INSTALLER_PHASAGE(seance, LOC_PHASAGE);
+  DS1_RAPPELS_MOD::DS1_INSTALLER_FLECHE(seance.rappels, std::bind_front(LOC_FLECHE, std::ref(seance)));
+  DS1_RAPPELS_MOD::DS1_INSTALLER_CABLES(seance.rappels, std::bind_front(LOC_CABLES, std::ref(seance)));
+  DS1_RAPPELS_MOD::DS1_INSTALLER_CHARGE(seance.rappels, std::bind_front(LOC_CHARGE, std::ref(seance)));
+  DS1_RAPPELS_MOD::DS1_INSTALLER_PHASAGE(seance.rappels, std::bind_front(LOC_PHASAGE, std::ref(seance.phasage)));
 }
 
 bool DS1_COMMANDE_DESSIN_CHARGES(DS1_SEANCE::Seance& seance, bool actif, int code, CAR_MOD::TabCar& CAR, VUES::VueV VA,
@@ -347,6 +354,6 @@ void DS1_DESSIN_CABLESPRECONTRAINTE(DS1_SEANCE::Seance& seance, VUES::VueV VB, V
     double t = 0;
     DS1_DESSIN_LISTECABLEPRECONTRAINTE(c.ctx, 0, 0, 0, nullptr, nullptr, nt, &t, statut);
   }
-  const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_CABLES, 4, VB, KB);
+  const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance.format, B::ENR_CABLES, 4, VB, KB);
   VB(h + 3) = 0.0;  // every cable of the table at each redraw
 }

@@ -163,8 +163,8 @@ void CMD_VUE(Ligne& l) {
   A::DS1_X2_CALCUL_VECTEURROTATIONDESSIN(M::MDL_TYPE_PB, l.seance.vue.DS1_VECTEUR_VUE[0],
                                          l.seance.vue.DS1_VECTEUR_VUE[1], l.seance.vue.DS1_VECTEUR_VUE[2],
                                          l.seance.vue.DS1_AXE_X_DESSIN, l.seance.vue.DS1_AXE_Y_DESSIN);
-  DS1_INITIALISATION_BOITECABLES(l.seance, l.VB);
-  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(l.seance);
+  DS1_INITIALISATION_BOITECABLES(l.seance.format, l.VB);
+  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(l.seance.etendue);
   DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(l.seance, 0, l.CAR, l.VB, l.KB);
   l.seance.vue.DS1_CADRAGE_FAIT = false;
   LOC_REDESSIN(l.seance, 0, 0, {}, l.CAR, l.VB, l.KB);
@@ -204,8 +204,9 @@ void CMD_EFFACER(Ligne& l) {
         // Without an object, the kind of the last erase of marks.
         int nt = 0;
         double xt = 0;
-        DS1_GESTION_DESSIN_STRUCTURE(l.seance, 0, l.seance.commandes.GENRE_EFFACE, 0, nullptr, false, nullptr, nt, &xt,
-                                     l.VB, l.KB);
+        DS1_GESTION_DESSIN_STRUCTURE(l.seance.vue, l.seance.etendue, l.seance.format, l.seance.postes,
+                                     l.seance.parametres, l.seance.rappels, 0, l.seance.commandes.GENRE_EFFACE, 0,
+                                     nullptr, false, nullptr, nt, &xt, l.VB, l.KB);
         return;
       }
       // Codes that switch the mark off, by layer: bars, supports, nodes.
@@ -214,22 +215,24 @@ void CMD_EFFACER(Ligne& l) {
       std::vector<double> in;
       if (objet == MOT_BARRE) {
         in = avec_liste ? LOC_INTERNES(liste, MDL_BARRE_RECHERCHE_NUM_INT) : LOC_TOUS(l.seance.format.DS1_GES_NBBARRE);
-        B::DS1_MAJ_TABGESTION_DESSINBARRE(l.seance, barre, int(in.size()), in.data(), l.KB);
+        B::DS1_MAJ_TABGESTION_DESSINBARRE(l.seance.format, barre, int(in.size()), in.data(), l.KB);
       } else if (objet == MOT_APPUI) {
         in = avec_liste ? LOC_INTERNES(liste, MDL_APPUI_RECHERCHE_NUM_INT) : LOC_TOUS(l.seance.format.DS1_GES_NBAPPUI);
-        B::DS1_MAJ_TABGESTION_DESSINAPPUI(l.seance, appui, int(in.size()), in.data(), l.KB);
+        B::DS1_MAJ_TABGESTION_DESSINAPPUI(l.seance.format, appui, int(in.size()), in.data(), l.KB);
       } else {
         in = avec_liste ? LOC_INTERNES(liste, MDL_NOEUD_RECHERCHE_NUM_INT) : LOC_TOUS(l.seance.format.DS1_GES_NBNOEUD);
-        B::DS1_MAJ_TABGESTION_DESSINNOEUD(l.seance, -2, int(in.size()), in.data(), l.KB);
+        B::DS1_MAJ_TABGESTION_DESSINNOEUD(l.seance.format, -2, int(in.size()), in.data(), l.KB);
       }
       l.seance.commandes.GENRE_EFFACE = objet;
       int nt = 0;
       double xt = 0;
-      DS1_GESTION_DESSIN_STRUCTURE(l.seance, 0, objet, int(in.size()), in.data(), false, nullptr, nt, &xt, l.VB, l.KB);
+      DS1_GESTION_DESSIN_STRUCTURE(l.seance.vue, l.seance.etendue, l.seance.format, l.seance.postes,
+                                   l.seance.parametres, l.seance.rappels, 0, objet, int(in.size()), in.data(), false,
+                                   nullptr, nt, &xt, l.VB, l.KB);
       return;
     }
   }
-  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(l.seance);
+  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(l.seance.etendue);
   DS1_EFFACER_REDESSINER(l.seance, l.CAR, l.VB, l.KB);
 }
 
@@ -256,9 +259,9 @@ void CMD_LEGENDE(Ligne& l) {
     DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(l.seance, 0, l.CAR, l.VB, l.KB);
     int statut = 0;
     DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(
-        l.seance, 1, l.seance.etendue.DS1_XMIN_DESSIN, l.seance.etendue.DS1_XMAX_DESSIN,
-        l.seance.etendue.DS1_YMIN_DESSIN, l.seance.etendue.DS1_YMAX_DESSIN, l.seance.etendue.DS1_NB_POINTS_DESSIN,
-        statut);
+        l.seance.vue, l.seance.postes, l.seance.parametres, 1, l.seance.etendue.DS1_XMIN_DESSIN,
+        l.seance.etendue.DS1_XMAX_DESSIN, l.seance.etendue.DS1_YMIN_DESSIN, l.seance.etendue.DS1_YMAX_DESSIN,
+        l.seance.etendue.DS1_NB_POINTS_DESSIN, statut);
     LOC_REDESSIN(l.seance, 0, 0, {}, l.CAR, l.VB, l.KB);
     return;
   }
@@ -273,7 +276,7 @@ void CMD_REFERENCE(Ligne& l) {
     l.seance.cadre.DS1_Y_REPERE = x[1];
   }
   l.seance.cadre.DS1_REPERE_VISIBLE = true;
-  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(l.seance);
+  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(l.seance.etendue);
   DS1_EFFACER_REDESSINER(l.seance, l.CAR, l.VB, l.KB);
 }
 
@@ -361,10 +364,11 @@ void LOC_ECHELLE(DS1_SEANCE::Seance& seance, int famille, int choix, double v, V
     if (v != 0) seance.vue.DS1_CFF_CFPDSS[f] = v;
   } else {
     if (choix == 2) seance.vue.DS1_CFF_TLEDSS[f] = v;
-    DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance, seance.vue.DS1_CFF_RMXDSS[f], seance.vue.DS1_CFF_TLEDSS[f],
-                                              seance.vue.DS1_CFF_CFPDSS[f], VB, KB);
+    DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance.vue, seance.etendue, seance.format, seance.postes,
+                                              seance.parametres, seance.rappels, seance.vue.DS1_CFF_RMXDSS[f],
+                                              seance.vue.DS1_CFF_TLEDSS[f], seance.vue.DS1_CFF_CFPDSS[f], VB, KB);
   }
-  B::DS1_MAJ_COEFF_FORMATDESSIN(seance, famille, VB);
+  B::DS1_MAJ_COEFF_FORMATDESSIN(seance.format, seance.vue, famille, VB);
 }
 
 // The numbers of a zoom: the factor, then the point. A factor 0 is a
@@ -395,9 +399,9 @@ Issue LOC_ZOOM_POINT(Ligne& l) {
     int statut = 0;
     if (l.seance.vue.DS1_CADRAGE_FAIT)
       DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(
-          l.seance, 0, l.seance.etendue.DS1_XMIN_DESSIN, l.seance.etendue.DS1_XMAX_DESSIN,
-          l.seance.etendue.DS1_YMIN_DESSIN, l.seance.etendue.DS1_YMAX_DESSIN, l.seance.etendue.DS1_NB_POINTS_DESSIN,
-          statut);
+          l.seance.vue, l.seance.postes, l.seance.parametres, 0, l.seance.etendue.DS1_XMIN_DESSIN,
+          l.seance.etendue.DS1_XMAX_DESSIN, l.seance.etendue.DS1_YMIN_DESSIN, l.seance.etendue.DS1_YMAX_DESSIN,
+          l.seance.etendue.DS1_NB_POINTS_DESSIN, statut);
   } else if (LOC_ZOOM_ADMIS(x)) {
     l.seance.vue.DS1_ZOOM_FACTEUR = x[0];
     if (x.size() > 1) {
@@ -405,7 +409,7 @@ Issue LOC_ZOOM_POINT(Ligne& l) {
       if (x.size() > 2) l.seance.vue.DS1_ZOOM_YC = x[2];
     }
     if (l.seance.vue.DS1_CADRAGE_FAIT)
-      A::DS1_X2_CALCULCOORDUSER_ZOOM(l.seance, l.seance.vue.DS1_ZOOM_XC, l.seance.vue.DS1_ZOOM_YC,
+      A::DS1_X2_CALCULCOORDUSER_ZOOM(l.seance.vue, l.seance.vue.DS1_ZOOM_XC, l.seance.vue.DS1_ZOOM_YC,
                                      l.seance.vue.DS1_ZOOM_FACTEUR);
     else
       l.seance.vue.DS1_ZOOM_APPLIQUE = false;
@@ -419,10 +423,11 @@ Issue LOC_ZOOM_GEOMETRIE(Ligne& l) {
   if (!l.fin()) return Issue::ERREUR;
   if (l.seance.vue.DS1_CADRAGE_FAIT) {
     l.seance.vue.DS1_CADRAGE_FAIT = false;
-    DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(l.seance);
+    DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(l.seance.etendue);
     int nt = 0;
     double xt = 0;
-    DS1_GESTION_DESSIN_STRUCTURE(l.seance, -1, 0, 0, nullptr, true, nullptr, nt, &xt, l.VB, l.KB);
+    DS1_GESTION_DESSIN_STRUCTURE(l.seance.vue, l.seance.etendue, l.seance.format, l.seance.postes, l.seance.parametres,
+                                 l.seance.rappels, -1, 0, 0, nullptr, true, nullptr, nt, &xt, l.VB, l.KB);
   }
   return Issue::FAIT;
 }
@@ -449,8 +454,9 @@ Issue LOC_ZOOM_AXE(Ligne& l) {
     if (x.size() > 2) l.seance.vue.DS1_ZOOM_YC = x[2];
   }
   if (l.seance.vue.DS1_CADRAGE_FAIT) {
-    DS1_CALCULCOORDUSER_FCTZOOMXY(l.seance, item == MOT_ISO ? 0 : 1, rapport, l.VB);
-    A::DS1_X2_CALCULCOORDUSER_ZOOM(l.seance, l.seance.vue.DS1_ZOOM_XC, l.seance.vue.DS1_ZOOM_YC,
+    DS1_CALCULCOORDUSER_FCTZOOMXY(l.seance.vue, l.seance.etendue, l.seance.format, l.seance.postes, l.seance.parametres,
+                                  item == MOT_ISO ? 0 : 1, rapport, l.VB);
+    A::DS1_X2_CALCULCOORDUSER_ZOOM(l.seance.vue, l.seance.vue.DS1_ZOOM_XC, l.seance.vue.DS1_ZOOM_YC,
                                    l.seance.vue.DS1_ZOOM_FACTEUR);
   } else {
     l.seance.vue.DS1_ZOOM_APPLIQUE = false;
@@ -522,11 +528,11 @@ void CMD_NUMEROTER(Ligne& l) {
   if (!l.suivant()) return;
   if (l.fin()) {
     l.terminer();
-    if (cb != 0) B::DS1_MAJ_TABGESTION_DESSINBARRE(l.seance, cb, 0, nullptr, l.KB);
+    if (cb != 0) B::DS1_MAJ_TABGESTION_DESSINBARRE(l.seance.format, cb, 0, nullptr, l.KB);
     if (commande == MOT_NUMEROTER) {
-      B::DS1_MAJ_TABGESTION_DESSINNOEUD(l.seance, cn, 0, nullptr, l.KB);
-      B::DS1_MAJ_TABGESTION_DESSINAPPUI(l.seance, ca, 0, nullptr, l.KB);
-      B::DS1_MAJ_TABGESTION_DESSINCABLE(l.seance, cc, 0, nullptr, l.KB);
+      B::DS1_MAJ_TABGESTION_DESSINNOEUD(l.seance.format, cn, 0, nullptr, l.KB);
+      B::DS1_MAJ_TABGESTION_DESSINAPPUI(l.seance.format, ca, 0, nullptr, l.KB);
+      B::DS1_MAJ_TABGESTION_DESSINCABLE(l.seance.format, cc, 0, nullptr, l.KB);
       LOC_REDESSIN(l.seance, 0, 0, {}, l.CAR, l.VB, l.KB);
     } else {
       LOC_REDESSIN(l.seance, 7, 0, {}, l.CAR, l.VB, l.KB);
@@ -544,7 +550,7 @@ void CMD_NUMEROTER(Ligne& l) {
     if (avec_liste && liste.empty()) continue;
     if (o == MOT_CABLE) {
       if (cc == 0) continue;
-      B::DS1_MAJ_TABGESTION_DESSINCABLE(l.seance, cc, int(liste.size()), liste.data(), l.KB);
+      B::DS1_MAJ_TABGESTION_DESSINCABLE(l.seance.format, cc, int(liste.size()), liste.data(), l.KB);
       LOC_REDESSIN(l.seance, 9, 6, liste, l.CAR, l.VB, l.KB);
       continue;
     }
@@ -552,15 +558,15 @@ void CMD_NUMEROTER(Ligne& l) {
     std::vector<double> in;
     if (o == MOT_NOEUD && cn != 0) {
       in = LOC_INTERNES(liste, MDL_NOEUD_RECHERCHE_NUM_INT);
-      B::DS1_MAJ_TABGESTION_DESSINNOEUD(l.seance, cn, int(in.size()), in.data(), l.KB);
+      B::DS1_MAJ_TABGESTION_DESSINNOEUD(l.seance.format, cn, int(in.size()), in.data(), l.KB);
       genre = 21;
     } else if (o == MOT_BARRE && cb != 0) {
       in = LOC_INTERNES(liste, MDL_BARRE_RECHERCHE_NUM_INT);
-      B::DS1_MAJ_TABGESTION_DESSINBARRE(l.seance, cb, int(in.size()), in.data(), l.KB);
+      B::DS1_MAJ_TABGESTION_DESSINBARRE(l.seance.format, cb, int(in.size()), in.data(), l.KB);
       genre = 23;
     } else if (o == MOT_APPUI && ca != 0) {
       in = LOC_INTERNES(liste, MDL_APPUI_RECHERCHE_NUM_INT);
-      B::DS1_MAJ_TABGESTION_DESSINAPPUI(l.seance, ca, int(in.size()), in.data(), l.KB);
+      B::DS1_MAJ_TABGESTION_DESSINAPPUI(l.seance.format, ca, int(in.size()), in.data(), l.KB);
       genre = 22;
     } else {
       continue;
@@ -584,9 +590,12 @@ void LOC_APPLIQUER(const Groupe& g0, int signe, bool& ajout, bool sans_etape, bo
   int statut = 0;
   if (g.genre == 8) {
     if (g.liste.empty()) g.genre = 7;
-    if (!ajout) DS1_SELECTION_DESELECT_BARRESNOEUDS(l.seance, -signe, 7, 0, nullptr, l.VB, l.KB, statut);
+    if (!ajout)
+      DS1_SELECTION_DESELECT_BARRESNOEUDS(l.seance.format, l.seance.parametres, -signe, 7, 0, nullptr, l.VB, l.KB,
+                                          statut);
     std::vector<double> copie = g.liste;
-    DS1_SELECTION_DESELECT_BARRESNOEUDS(l.seance, signe, g.genre, int(copie.size()), copie.data(), l.VB, l.KB, statut);
+    DS1_SELECTION_DESELECT_BARRESNOEUDS(l.seance.format, l.seance.parametres, signe, g.genre, int(copie.size()),
+                                        copie.data(), l.VB, l.KB, statut);
     if (visu) LOC_REDESSIN(l.seance, 9, 6, ajout ? g.liste : std::vector<double>{}, l.CAR, l.VB, l.KB);
     return;
   }
@@ -596,17 +605,18 @@ void LOC_APPLIQUER(const Groupe& g0, int signe, bool& ajout, bool sans_etape, bo
     ajout = true;
   }
   if (!ajout) {
-    DS1_SELECTION_DESELECT_BARRESNOEUDS(l.seance, -signe, 0, 0, nullptr, l.VB, l.KB, statut);
+    DS1_SELECTION_DESELECT_BARRESNOEUDS(l.seance.format, l.seance.parametres, -signe, 0, 0, nullptr, l.VB, l.KB,
+                                        statut);
     if (!sans_etape) {
-      const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(l.seance, B::ENR_SELECTION, 8, l.VB, l.KB);
+      const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(l.seance.format, B::ENR_SELECTION, 8, l.VB, l.KB);
       l.VB(h + 4) = -signe;
       l.VB(h + 7) = 1;
     }
   }
   if (!sans_etape) {
-    const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(l.seance, B::ENR_SELECTION, 8, l.VB, l.KB);
+    const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(l.seance.format, B::ENR_SELECTION, 8, l.VB, l.KB);
     const std::int32_t m =
-        B::DS1_X2B_AJOUTER_LISTE(l.seance, std::int32_t(g.liste.size()), VAKA_MOD::GENRE_REEL, l.VB, l.KB);
+        B::DS1_X2B_AJOUTER_LISTE(l.seance.format, std::int32_t(g.liste.size()), VAKA_MOD::GENRE_REEL, l.VB, l.KB);
     for (std::size_t k = 0; k < g.liste.size(); ++k) l.VB(m + std::int32_t(k)) = g.liste[k];
     l.VB(h + 4) = signe;
     l.VB(h + 5) = g.genre;
@@ -614,7 +624,8 @@ void LOC_APPLIQUER(const Groupe& g0, int signe, bool& ajout, bool sans_etape, bo
     l.VB(h + 7) = m;
   }
   std::vector<double> in = g.liste;
-  DS1_SELECTION_DESELECT_BARRESNOEUDS(l.seance, signe, g.genre, int(in.size()), in.data(), l.VB, l.KB, statut);
+  DS1_SELECTION_DESELECT_BARRESNOEUDS(l.seance.format, l.seance.parametres, signe, g.genre, int(in.size()), in.data(),
+                                      l.VB, l.KB, statut);
   if (visu) {
     if (!ajout || g.genre == 0)
       LOC_REDESSIN(l.seance, 7, 0, {}, l.CAR, l.VB, l.KB);
@@ -640,7 +651,7 @@ void LOC_SELECTER_DEBUT(Ligne& l) {
   if (!l.fin()) return l.erreur(1070, 2);
   l.terminer();
   int oui = 1;
-  DS1_MODEVISUALISATIONSELECTIONS(l.seance, 1, oui);
+  DS1_MODEVISUALISATIONSELECTIONS(l.seance.vue, 1, oui);
   LOC_REDESSIN(l.seance, 0, 0, {}, l.CAR, l.VB, l.KB);
 }
 
@@ -653,9 +664,10 @@ void LOC_SELECTER_FIN(Ligne& l, bool visu, bool& effet, bool& ajout) {
   l.terminer();
   if (!visu) return;
   int non = 0, statut = 0;
-  DS1_MODEVISUALISATIONSELECTIONS(l.seance, 1, non);
-  B::DS1_X2B_INIT_FORMAT_DESSIN(l.seance, effet ? 2 : 3, l.VB, l.KB, statut);
-  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(l.seance);
+  DS1_MODEVISUALISATIONSELECTIONS(l.seance.vue, 1, non);
+  B::DS1_X2B_INIT_FORMAT_DESSIN(l.seance.format, l.seance.selection, l.seance.parametres, l.seance.rappels,
+                                effet ? 2 : 3, l.VB, l.KB, statut);
+  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(l.seance.etendue);
   DS1_EFFACER_REDESSINER(l.seance, l.CAR, l.VB, l.KB);
 }
 
@@ -672,7 +684,7 @@ void LOC_SELECTER_COURBE(Ligne& l, bool courbe) {
   l.terminer();
   std::int32_t n = 0;
   if (!DEC_MOD::DEC_ENTIER(num, n, "COURBE")) return;
-  DS1_DEFINITION_OBJETSELECT(l.seance, courbe ? 4 : 0, n, l.VB, l.KB, l.CAR);
+  DS1_DEFINITION_OBJETSELECT(l.seance.selection, DS1_DESSIN_OBJET(l.seance, l.VB, l.KB, l.CAR), courbe ? 4 : 0, n);
 }
 
 // The groups of objects of the line, its first token pending: TOUT (all bars
@@ -714,7 +726,7 @@ bool LOC_LIRE_GROUPES(Ligne& l, int signe, bool& effet, bool& ajout, std::vector
 void CMD_SELECTER(Ligne& l) {
   const int signe = l.e.code == MOT_SELECTER ? 1 : -1;
   int drapeau = 0;
-  DS1_MODEVISUALISATIONSELECTIONS(l.seance, 0, drapeau);
+  DS1_MODEVISUALISATIONSELECTIONS(l.seance.vue, 0, drapeau);
   const bool visu = (drapeau & 1) != 0;
   if (!l.suivant()) return;
   bool effet = false, ajout = false;
@@ -730,8 +742,10 @@ void CMD_SELECTER(Ligne& l) {
   int statut = 0;
   for (const Groupe& g : groupes) LOC_APPLIQUER(g, signe, ajout, effet, visu, change, l);
   if (!visu && effet) {
-    if (change) B::DS1_X2B_INIT_FORMAT_DESSIN(l.seance, 2, l.VB, l.KB, statut);
-    DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(l.seance);
+    if (change)
+      B::DS1_X2B_INIT_FORMAT_DESSIN(l.seance.format, l.seance.selection, l.seance.parametres, l.seance.rappels, 2, l.VB,
+                                    l.KB, statut);
+    DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(l.seance.etendue);
     DS1_EFFACER_REDESSINER(l.seance, l.CAR, l.VB, l.KB);
   }
 }
@@ -757,7 +771,7 @@ void LOC_VALEUR_POINT(DS1_SEANCE::Seance& seance, int courbe, int point, CAR_MOD
   int type = 4, n = point;
   double x = courbe;
   DS1_DESSINDONNEESDEJAPROJETEES(seance, 5, boite.data(), type, &x, n, VB, KB, CAR);
-  const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_VALEUR_POINT, 6, VB, KB);
+  const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance.format, B::ENR_VALEUR_POINT, 6, VB, KB);
   VB(h + 4) = courbe;
   VB(h + 5) = point;
 }
@@ -794,7 +808,7 @@ void CMD_CHERCHE(Ligne& l) {
     return;
   }
   int sel_type = 0, sel_num = 0;
-  DS1_INIT_LECTURE_OBJETSELECT(l.seance, 0, sel_type, sel_num);
+  DS1_INIT_LECTURE_OBJETSELECT(l.seance.selection, 0, sel_type, sel_num);
   int point = 0;
   if (sel_type != 0) {
     int type = sel_type;
@@ -814,29 +828,34 @@ void CMD_CHERCHE(Ligne& l) {
   if (type == 6) LOC_LISTE_VARIABLE("$btcab", {double(num)});
   if (type == 21) LOC_LISTE_VARIABLE("$btned", LOC_EXTERNES({double(num)}, PRS_MOD::PRS_LST_NUM_EXT_NOEUD));
   if (type == 10) LOC_LISTE_VARIABLE("$btach", {double(num)});
-  DS1_INIT_LECTURE_OBJETSELECT(l.seance, 0, sel_type, sel_num);
+  DS1_INIT_LECTURE_OBJETSELECT(l.seance.selection, 0, sel_type, sel_num);
   if (type != 0 && type == sel_type && num == sel_num) {
     LOC_VALEUR_POINT(l.seance, num, point, l.CAR, l.VB, l.KB);
     return;
   }
   int drapeau = 0;
-  DS1_MODEVISUALISATIONSELECTIONS(l.seance, 0, drapeau);
+  DS1_MODEVISUALISATIONSELECTIONS(l.seance.vue, 0, drapeau);
   if (type == 21 || type == 22 || type == 23 || type == 6) {
     DS1_ECRITUREMSGLIGNEBLEUE_TYPOBJET(type, num, l.VB, l.KB);
     int statut = 0;
     if ((drapeau & 1) && type == 23) {
       std::vector<double> e = LOC_EXTERNES({double(num)}, PRS_MOD::PRS_LST_NUM_EXT_BAR);
-      DS1_SELECTION_DESELECT_BARRESNOEUDS(l.seance, 1, 4, int(e.size()), e.data(), l.VB, l.KB, statut);
+      DS1_SELECTION_DESELECT_BARRESNOEUDS(l.seance.format, l.seance.parametres, 1, 4, int(e.size()), e.data(), l.VB,
+                                          l.KB, statut);
       int nt = 0;
       double xt = 0, liste = num;
-      DS1_GESTION_DESSIN_STRUCTURE(l.seance, 0, 20, 1, &liste, false, nullptr, nt, &xt, l.VB, l.KB);
+      DS1_GESTION_DESSIN_STRUCTURE(l.seance.vue, l.seance.etendue, l.seance.format, l.seance.postes,
+                                   l.seance.parametres, l.seance.rappels, 0, 20, 1, &liste, false, nullptr, nt, &xt,
+                                   l.VB, l.KB);
     } else if ((drapeau & 1) && type == 6) {
       double c = num;
-      DS1_SELECTION_DESELECT_BARRESNOEUDS(l.seance, 1, 9, 1, &c, l.VB, l.KB, statut);
+      DS1_SELECTION_DESELECT_BARRESNOEUDS(l.seance.format, l.seance.parametres, 1, 9, 1, &c, l.VB, l.KB, statut);
       LOC_REDESSIN(l.seance, 9, 6, {double(num)}, l.CAR, l.VB, l.KB);
     }
   }
-  if (type != 9 && type != 10) DS1_DEFINITION_OBJETSELECT(l.seance, type, type == 0 ? 0 : num, l.VB, l.KB, l.CAR);
+  if (type != 9 && type != 10)
+    DS1_DEFINITION_OBJETSELECT(l.seance.selection, DS1_DESSIN_OBJET(l.seance, l.VB, l.KB, l.CAR), type,
+                               type == 0 ? 0 : num);
 }
 
 // ---- COULEUR ----------------------------------------------------------------------------------------------
@@ -862,7 +881,7 @@ void CMD_COULEUR(Ligne& l) {
     l.terminer();
     std::int32_t couleur = 0;
     if (!DEC_MOD::DEC_ENTIER(c, couleur, "COULEUR")) return;
-    B::DS1_MAJ_TABGESTION_DESSINCABLE(l.seance, std::max(0, couleur), int(liste.size()), liste.data(), l.KB);
+    B::DS1_MAJ_TABGESTION_DESSINCABLE(l.seance.format, std::max(0, couleur), int(liste.size()), liste.data(), l.KB);
     LOC_REDESSIN(l.seance, 9, 6, liste, l.CAR, l.VB, l.KB);
     return;
   }
@@ -904,7 +923,7 @@ void CMD_VALPOINT(Ligne& l) {
     l.terminer();
     if (negatif) point = -point;
     int type = 0, num = 0;
-    DS1_INIT_LECTURE_OBJETSELECT(l.seance, 0, type, num);
+    DS1_INIT_LECTURE_OBJETSELECT(l.seance.selection, 0, type, num);
     if (type == 4 || type == 5)
       LOC_VALEUR_POINT(l.seance, num, point, l.CAR, l.VB, l.KB);
     else
@@ -921,9 +940,9 @@ void CMD_VALPOINT(Ligne& l) {
   l.terminer();
   const int opt1 = commande == MOT_AFFCHARGE ? 0 : commande == MOT_AFFVAL ? 1 : -1;
   const int opt2 = commande == MOT_VALPOINT ? 1 : -1;
-  DS1_MODIF_PARAMCHARGE(l.seance, cle, int(liste.size()), liste.data(), -2, -1, -1, l.VB);
+  DS1_MODIF_PARAMCHARGE(l.seance.format, cle, int(liste.size()), liste.data(), -2, -1, -1, l.VB);
   LOC_REDESSIN(l.seance, 9, cle, liste, l.CAR, l.VB, l.KB);
-  DS1_MODIF_PARAMCHARGE(l.seance, cle, int(liste.size()), liste.data(), -2, opt2, opt1, l.VB);
+  DS1_MODIF_PARAMCHARGE(l.seance.format, cle, int(liste.size()), liste.data(), -2, opt2, opt1, l.VB);
   LOC_REDESSIN(l.seance, 0, 0, {}, l.CAR, l.VB, l.KB);
 }
 
@@ -949,7 +968,7 @@ void LOC_COMMANDE(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV V
   ier = 0;
   Ligne l{seance, CAR, VA, KA, WB, KB, ier};
   // Out of its mode the line is passed over.
-  if (DESSIN != DS1_MODE_DESSIN_OUVERT(seance)) return l.sauter();
+  if (DESSIN != DS1_MODE_DESSIN_OUVERT(seance.postes)) return l.sauter();
   T(l);
 }
 template <Traitement T>
@@ -1018,7 +1037,7 @@ const Commande* DS1_CHERCHER_COMMANDE(int code) {
   return nullptr;
 }
 
-bool DS1_MODE_DESSIN_OUVERT(DS1_SEANCE::Seance& seance) { return seance.postes.DS1_PRM_IPOSTE[0] != 0; }
+bool DS1_MODE_DESSIN_OUVERT(const XXDS7_PIL_MOD::Postes& postes) { return postes.DS1_PRM_IPOSTE[0] != 0; }
 
 void DS1_EFFACER_REDESSINER(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
   DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(seance, 0, CAR, VB, KB);
@@ -1029,8 +1048,9 @@ void DS1_DESSINSTRUCTURE(DS1_SEANCE::Seance& seance, VUES::VueV VB, VUES::VueK K
   const std::array<double, 4> boite{};
   int nt = 0;
   double xt = 0;
-  DS1_GESTION_DESSIN_STRUCTURE(seance, 0, 0, 0, nullptr, false, boite.data(), nt, &xt, VB, KB);
-  if (seance.format.DS1_FMT_DEBUT != 0) B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_STRUCTURE, 4, VB, KB);
+  DS1_GESTION_DESSIN_STRUCTURE(seance.vue, seance.etendue, seance.format, seance.postes, seance.parametres,
+                               seance.rappels, 0, 0, 0, nullptr, false, boite.data(), nt, &xt, VB, KB);
+  if (seance.format.DS1_FMT_DEBUT != 0) B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance.format, B::ENR_STRUCTURE, 4, VB, KB);
 }
 
 std::string DS1_ECRITUREMSGLIGNEBLEUE_TYPOBJET(int itypobj, int num, VUES::VueV VB, VUES::VueK KB) {

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "Decode/DEC_COMMANDES_MOD.hpp"
+#include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
@@ -53,7 +54,7 @@ std::span<const DS1_COMMANDES_MOD::Commande> DS1_TABLE_COMMANDES();
 namespace DS1_COMMANDES_MOD {
 
 // True while the drawing mode is open (its screen workstation exists).
-bool DS1_MODE_DESSIN_OUVERT(DS1_SEANCE::Seance& seance);
+bool DS1_MODE_DESSIN_OUVERT(const XXDS7_PIL_MOD::Postes& postes);
 
 // Erases the screen (no rebuild of the format) and redraws everything.
 void DS1_EFFACER_REDESSINER(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB);

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "Graphique/DS1_RAPPELS_MOD.hpp"
-#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_STRUCTURE_MOD.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2B_MOD.hpp"
@@ -13,19 +12,21 @@ namespace {
 namespace B = DS1_X2B_MOD;
 }  // namespace
 
-void DS1_RECHERCHEPOINTS_SURCOURBE_ECRITURE(DS1_SEANCE::Seance& seance, int kind, int rang, int ncomp, double coef,
-                                            std::int32_t iv1, std::int32_t ik, std::int32_t iv2, VUES::VueV VB,
-                                            VUES::VueK KB) {
-  if (seance.format.DS1_FMT_DEBUT == 0) return;
+void DS1_RECHERCHEPOINTS_SURCOURBE_ECRITURE(const DS1_X2B_MOD::EtatFormat& format,
+                                            const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres,
+                                            DS1_RAPPELS_MOD::Rappels& rappels, int kind, int rang, int ncomp,
+                                            double coef, std::int32_t iv1, std::int32_t ik, std::int32_t iv2,
+                                            VUES::VueV VB, VUES::VueK KB) {
+  if (format.DS1_FMT_DEBUT == 0) return;
   const std::array<double, 4> zero{};
-  for (std::int32_t i = seance.format.DS1_FMT_DEBUT; i != 0; i = std::int32_t(VB(i + 1))) {
+  for (std::int32_t i = format.DS1_FMT_DEBUT; i != 0; i = std::int32_t(VB(i + 1))) {
     if (int(VB(i)) != B::ENR_VALEUR_POINT || int(VB(i + 4)) != rang) continue;
     int point = int(VB(i + 5));
-    const int c = DS1_X2A_MOD::DR1_ICOUL_CADRE(seance);
+    const int c = DS1_X2A_MOD::DR1_ICOUL_CADRE(parametres);
     if (kind == 0)
-      DS1_RAPPELS_MOD::DS1_DESSINDEFORMEE(seance, 3, c, ncomp, coef, iv1, ik, iv2, zero.data(), point, VB, KB);
+      DS1_RAPPELS_MOD::DS1_DESSINDEFORMEE(rappels, 3, c, ncomp, coef, iv1, ik, iv2, zero.data(), point, VB, KB);
     else
-      DS1_RAPPELS_MOD::DESSIN_SELECTION_EFFORTS(seance, 3, c, ncomp, coef, ik, iv2, zero.data(), point, VB, KB);
+      DS1_RAPPELS_MOD::DESSIN_SELECTION_EFFORTS(rappels, 3, c, ncomp, coef, ik, iv2, zero.data(), point, VB, KB);
   }
 }
 
@@ -42,8 +43,8 @@ void DS1_SAUVRESULTATS_DERNIERERECHERCHE(DS1_COURBES_MOD::Recherche& r, int opti
   }
 }
 
-void DS1_SAUVTYPCOURBE(DS1_SEANCE::Seance& seance, int option, int& icase, int& ifam, int& ikind) {
-  auto& c = seance.courbes;
+void DS1_SAUVTYPCOURBE(DS1_COURBES_MOD::Courbes& courbes, int option, int& icase, int& ifam, int& ikind) {
+  auto& c = courbes;
   if (option == 1) {
     c.COURBE_CAS = icase;
     c.COURBE_FAM = ifam;
@@ -55,11 +56,11 @@ void DS1_SAUVTYPCOURBE(DS1_SEANCE::Seance& seance, int option, int& icase, int& 
   }
 }
 
-void DS1_MODIF_PARAMCHARGE(DS1_SEANCE::Seance& seance, int ikey, int n, const double* xlst, int icoul, int iopt2,
-                           int iopt1, VUES::VueV VB) {
-  if (seance.format.DS1_FMT_DEBUT == 0) return;
+void DS1_MODIF_PARAMCHARGE(const DS1_X2B_MOD::EtatFormat& format, int ikey, int n, const double* xlst, int icoul,
+                           int iopt2, int iopt1, VUES::VueV VB) {
+  if (format.DS1_FMT_DEBUT == 0) return;
   int rang = 0;
-  for (std::int32_t i = seance.format.DS1_FMT_DEBUT; i != 0; i = std::int32_t(VB(i + 1))) {
+  for (std::int32_t i = format.DS1_FMT_DEBUT; i != 0; i = std::int32_t(VB(i + 1))) {
     if (int(VB(i)) != B::ENR_CHARGE) continue;
     ++rang;
     const double cle = ikey == 9 ? double(VB(i + 5)) : double(rang);
@@ -75,20 +76,25 @@ void DS1_MODIF_PARAMCHARGE(DS1_SEANCE::Seance& seance, int ikey, int n, const do
   }
 }
 
-void DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(DS1_SEANCE::Seance& seance, double vmax, double taille, double& coef,
-                                               VUES::VueV VB, VUES::VueK KB) {
+void DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(DS1_X2A_MOD::Vue& vue, DS1_X2_MOD::Etendue& etendue,
+                                               const DS1_X2B_MOD::EtatFormat& format,
+                                               const XXDS7_PIL_MOD::Postes& postes,
+                                               const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres,
+                                               DS1_RAPPELS_MOD::Rappels& rappels, double vmax, double taille,
+                                               double& coef, VUES::VueV VB, VUES::VueK KB) {
   if (vmax <= 0) {
     coef = 0.01;
     return;
   }
-  if (!seance.vue.DS1_CADRAGE_FAIT || !seance.vue.DS1_ZOOM_APPLIQUE) {
+  if (!vue.DS1_CADRAGE_FAIT || !vue.DS1_ZOOM_APPLIQUE) {
     int nt = 0;
     double xt = 0;
-    DS1_GESTION_DESSIN_STRUCTURE(seance, -1, 0, 0, nullptr, false, nullptr, nt, &xt, VB, KB);
+    DS1_GESTION_DESSIN_STRUCTURE(vue, etendue, format, postes, parametres, rappels, -1, 0, 0, nullptr, false, nullptr,
+                                 nt, &xt, VB, KB);
   }
   // The drawing zone of the output being drawn (a file has its own): the
   // largest value measures taille centimetres there.
   double rx = 0, ry = 0;
-  DS1_CALCULCOORDECRANUSER(seance, rx, ry);
+  DS1_CALCULCOORDECRANUSER(vue, postes, rx, ry);
   coef = rx != 0 ? rx * taille / vmax / 100 : 0.01;
 }

@@ -16,11 +16,13 @@
 #include <vector>
 #include <cstdint>
 
+#include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+#include "Graphique/DS1_RAPPELS_MOD.hpp"
+#include "Graphique/DS1_X2A_MOD.hpp"
+#include "Graphique/DS1_X2B_MOD.hpp"
+#include "Graphique/DS1_X2_MOD.hpp"
+#include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "Memoire/VUES.hpp"
-
-namespace DS1_SEANCE {
-struct Seance;
-}
 
 namespace DS1_COURBES_MOD {
 
@@ -45,19 +47,25 @@ struct Recherche {
 
 // The point values asked for on the result curve of rank rang, written at
 // each redraw before the curve (type-7 records of the drawing format).
-void DS1_RECHERCHEPOINTS_SURCOURBE_ECRITURE(DS1_SEANCE::Seance& seance, int kind, int rang, int ncomp, double coef,
-                                            std::int32_t iv1, std::int32_t ik, std::int32_t iv2, VUES::VueV VB,
-                                            VUES::VueK KB);
+void DS1_RECHERCHEPOINTS_SURCOURBE_ECRITURE(const DS1_X2B_MOD::EtatFormat& format,
+                                            const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres,
+                                            DS1_RAPPELS_MOD::Rappels& rappels, int kind, int rang, int ncomp,
+                                            double coef, std::int32_t iv1, std::int32_t ik, std::int32_t iv2,
+                                            VUES::VueV VB, VUES::VueK KB);
 // Option 1 stores, another option returns.
 void DS1_SAUVRESULTATS_DERNIERERECHERCHE(DS1_COURBES_MOD::Recherche& r, int option, double* xybt, int& itype, int& num);
-void DS1_SAUVTYPCOURBE(DS1_SEANCE::Seance& seance, int option, int& icase, int& ifam, int& ikind);
+void DS1_SAUVTYPCOURBE(DS1_COURBES_MOD::Courbes& courbes, int option, int& icase, int& ifam, int& ikind);
 // The load records of the drawing format chosen by case number (ikey 9) or
 // rank (others; n = 0: all): colour (>= 0 set, -2 negated), display options
 // (>= 0 set); a negative value leaves its field.
-void DS1_MODIF_PARAMCHARGE(DS1_SEANCE::Seance& seance, int ikey, int n, const double* xlst, int icoul, int iopt2,
-                           int iopt1, VUES::VueV VB);
+void DS1_MODIF_PARAMCHARGE(const DS1_X2B_MOD::EtatFormat& format, int ikey, int n, const double* xlst, int icoul,
+                           int iopt2, int iopt1, VUES::VueV VB);
 // Scale coefficient drawing vmax over taille centimetres of the drawing
 // zone of the current output, the screen's or a file's (1/100 when vmax <=
 // 0); the structure is framed first when needed.
-void DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(DS1_SEANCE::Seance& seance, double vmax, double taille, double& coef,
-                                               VUES::VueV VB, VUES::VueK KB);
+void DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(DS1_X2A_MOD::Vue& vue, DS1_X2_MOD::Etendue& etendue,
+                                               const DS1_X2B_MOD::EtatFormat& format,
+                                               const XXDS7_PIL_MOD::Postes& postes,
+                                               const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres,
+                                               DS1_RAPPELS_MOD::Rappels& rappels, double vmax, double taille,
+                                               double& coef, VUES::VueV VB, VUES::VueK KB);

@@ -153,31 +153,48 @@ namespace {
 namespace A = DS1_X2A_MOD;
 namespace Q = QRN_NOYAU_COMPATIBILITE;
 
+// What the result curves read and write of the session: the view, the
+// projected extent, the outputs and the parameters, the echo area, and for
+// the framing on the structure the format and the installed arrows.
+struct Trace {
+  A::Vue& vue;
+  DS1_X2_MOD::Etendue& etendue;
+  const DS1_X2B_MOD::EtatFormat& format;
+  const XXDS7_PIL_MOD::Postes& postes;
+  const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres;
+  DS1_RAPPELS_MOD::Rappels& rappels;
+  DS1_COURBES_MOD::Courbes& courbes;
+};
+Trace LOC_TRACE(DS1_SEANCE::Seance& s) {
+  return {s.vue, s.etendue, s.format, s.postes, s.parametres, s.rappels, s.courbes};
+}
+
 // The user window of the current view: the structure is projected and
 // framed first when that is still to do.
-void LOC_FENETRE(DS1_SEANCE::Seance& seance, VUES::VueV VB, VUES::VueK KB) {
-  if (!seance.vue.DS1_CADRAGE_FAIT || !seance.vue.DS1_ZOOM_APPLIQUE) {
+void LOC_FENETRE(const Trace& trace, VUES::VueV VB, VUES::VueK KB) {
+  if (!trace.vue.DS1_CADRAGE_FAIT || !trace.vue.DS1_ZOOM_APPLIQUE) {
     int nt = 0;
     double xt = 0;
-    DS1_GESTION_DESSIN_STRUCTURE(seance, -1, 0, 0, nullptr, false, nullptr, nt, &xt, VB, KB);
+    DS1_GESTION_DESSIN_STRUCTURE(trace.vue, trace.etendue, trace.format, trace.postes, trace.parametres, trace.rappels,
+                                 -1, 0, 0, nullptr, false, nullptr, nt, &xt, VB, KB);
   } else {
-    A::DS1_X2_FIXERFENETREUSER(seance);
+    A::DS1_X2_FIXERFENETREUSER(trace.vue);
   }
 }
 
 // Index of the current size set (0 the screen's, 1 the file's).
-std::size_t LOC_JEU(DS1_SEANCE::Seance& seance) { return seance.vue.DS1_JEU_PARAMETRES == 2 ? 1 : 0; }
+std::size_t LOC_JEU(const Trace& trace) { return trace.vue.DS1_JEU_PARAMETRES == 2 ? 1 : 0; }
 
-void LOC_MARQUES(DS1_SEANCE::Seance& seance, int couleur) {
-  const std::size_t j = LOC_JEU(seance);
-  A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance, seance.parametres.DS1_MRQ_XTLNED[j],
-                                         seance.parametres.DS1_MRQ_IMQNED[j], couleur);
+void LOC_MARQUES(const Trace& trace, int couleur) {
+  const std::size_t j = LOC_JEU(trace);
+  A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(trace.vue, trace.postes, trace.parametres.DS1_MRQ_XTLNED[j],
+                                         trace.parametres.DS1_MRQ_IMQNED[j], couleur);
 }
 
-void LOC_ELARGIR(DS1_SEANCE::Seance& seance, std::size_t n, const double* x, const double* y) {
+void LOC_ELARGIR(const Trace& trace, std::size_t n, const double* x, const double* y) {
   double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
   A::DS1_X2_RECHERCHEEXTREMADESSIN(int(n), x, y, x0, x1, y0, y1);
-  DS1_X2_MOD::DS1_X2_ELARGIR_EXTREMA(seance, x0, x1, y0, y1);
+  DS1_X2_MOD::DS1_X2_ELARGIR_EXTREMA(trace.etendue, x0, x1, y0, y1);
 }
 
 // The node's coordinates into an end (3 reals, the third 0 in the plane).
@@ -205,7 +222,7 @@ bool LOC_BARRE(std::int32_t i, int ndim, std::array<int, 2>& jj, Extremite (&ext
 // One bar of a deformed shape into the echo area at w (when retained): its
 // retained points, each its projected place then per curve its projected
 // displacement, after their count; the end mark 0 after the block.
-void LOC_ECHO_DEFORMEE(DS1_SEANCE::Seance& seance, const PolyligneBarre& p, int nc, int type_proj, bool retenue,
+void LOC_ECHO_DEFORMEE(const Trace& trace, const PolyligneBarre& p, int nc, int type_proj, bool retenue,
                        std::int32_t limite, std::int32_t& w) {
   if (!retenue) return;
   const std::int32_t W = 2 * (nc + 1);
@@ -218,10 +235,10 @@ void LOC_ECHO_DEFORMEE(DS1_SEANCE::Seance& seance, const PolyligneBarre& p, int 
   const std::size_t n = tous.size() / std::size_t(p.ncomp);
   std::vector<double> x(n), y(n);
   double rapport = 0;
-  A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(seance, 1, type_proj, seance.vue.DS1_AXE_X_DESSIN,
-                                           seance.vue.DS1_AXE_Y_DESSIN, std::int32_t(n), tous.data(), x.data(),
-                                           y.data(), rapport);
-  auto& t = seance.courbes.DS1_SVH_SVECHO;
+  A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(trace.vue, 1, type_proj, trace.vue.DS1_AXE_X_DESSIN,
+                                           trace.vue.DS1_AXE_Y_DESSIN, std::int32_t(n), tous.data(), x.data(), y.data(),
+                                           rapport);
+  auto& t = trace.courbes.DS1_SVH_SVECHO;
   std::size_t q = std::size_t(w);  // 0-based position of the first point's first real
   for (int j = 0; j < p.nptb; ++j) {
     if (!points[std::size_t(j)]) continue;
@@ -242,9 +259,9 @@ void LOC_ECHO_DEFORMEE(DS1_SEANCE::Seance& seance, const PolyligneBarre& p, int 
 // projected bar), then each retained point's projected abscissa and raw
 // values. False when the bar's header would leave no room: the echo ends
 // there (the header's count 0 ends the data).
-bool LOC_ECHO_DIAGRAMME(DS1_SEANCE::Seance& seance, const BarreProjetee& b, int nv, const std::vector<double>& pts,
+bool LOC_ECHO_DIAGRAMME(const Trace& trace, const BarreProjetee& b, int nv, const std::vector<double>& pts,
                         std::int32_t limite, std::int32_t& w) {
-  auto& t = seance.courbes.DS1_SVH_SVECHO;
+  auto& t = trace.courbes.DS1_SVH_SVECHO;
   const std::int32_t tete = w, npt = std::int32_t(pts.size()) / nv;
   t[std::size_t(tete - 1)] = 0.0;
   w += 5;
@@ -284,38 +301,38 @@ void LOC_POINTS_RSBR(VUES::VueV VB, std::int32_t RSBR, std::int32_t l0, std::int
 
 // n points (ncomp reals each, as type_proj's) projected on the drawing
 // plane into x, y.
-void LOC_PROJETER(DS1_SEANCE::Seance& seance, int type_proj, int n, const double* pts, double* x, double* y) {
+void LOC_PROJETER(const Trace& trace, int type_proj, int n, const double* pts, double* x, double* y) {
   double rapport = 0;
-  A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(seance, 1, type_proj, seance.vue.DS1_AXE_X_DESSIN,
-                                           seance.vue.DS1_AXE_Y_DESSIN, n, pts, x, y, rapport);
+  A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(trace.vue, 1, type_proj, trace.vue.DS1_AXE_X_DESSIN,
+                                           trace.vue.DS1_AXE_Y_DESSIN, n, pts, x, y, rapport);
 }
 
 // The set-up of a mode before the bars: the markers' size and colour for
 // the marks, no point picked yet, the line's colour.
-void LOC_DEBUT_MODE(DS1_SEANCE::Seance& seance, int mode, int couleur, int& point) {
-  if (mode == MODE_MARQUES) LOC_MARQUES(seance, couleur);
+void LOC_DEBUT_MODE(const Trace& trace, int mode, int couleur, int& point) {
+  if (mode == MODE_MARQUES) LOC_MARQUES(trace, couleur);
   if (mode == MODE_PIQUER) point = 0;
-  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, couleur, 1);
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(trace.postes, trace.parametres, couleur, 1);
 }
 
 // The 1-based segment of the n-point polygon (x, y) that the box meets, 0
 // none.
-int LOC_SEGMENT_PIQUE(DS1_SEANCE::Seance& seance, int n, const double* x, const double* y, const double* boite) {
+int LOC_SEGMENT_PIQUE(const Trace& trace, int n, const double* x, const double* y, const double* boite) {
   int s = 0;
-  DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(seance, 1, n, x, y, boite, s);
+  DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(trace.vue, trace.postes, 1, n, x, y, boite, s);
   return s;
 }
 
 // A value's point marked at (x, y) in the frame's colour, then the text
 // set to that colour at echelle times the characters' size: gives a
 // character's width lu and height h (user units).
-void LOC_MARQUE_VALEUR(DS1_SEANCE::Seance& seance, double x, double y, double echelle, double& lu, double& h) {
-  const std::size_t jeu = LOC_JEU(seance);
-  const int texte = A::DR1_ICOUL_CADRE(seance);
-  LOC_MARQUES(seance, texte);
+void LOC_MARQUE_VALEUR(const Trace& trace, double x, double y, double echelle, double& lu, double& h) {
+  const std::size_t jeu = LOC_JEU(trace);
+  const int texte = A::DR1_ICOUL_CADRE(trace.parametres);
+  LOC_MARQUES(trace, texte);
   A::DS1_X2_ECRITUREPOLYMARQUE(1, &x, &y);
-  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 1, echelle * seance.vue.DS1_CAD_XCAR[jeu],
-                                         echelle * seance.vue.DS1_CAD_YCAR[jeu], texte, lu, h);
+  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(trace.vue, trace.postes, 1, echelle * trace.vue.DS1_CAD_XCAR[jeu],
+                                         echelle * trace.vue.DS1_CAD_YCAR[jeu], texte, lu, h);
 }
 
 // Which bars and which of their points go into the echo area, and where the
@@ -340,10 +357,10 @@ struct TravailDeformee {
 
 // The deformed shape's echo set up: stride and coefficient, the budget of
 // the bars that would be drawn and their points, the area emptied.
-EchoBarres LOC_ECHO_DEBUT_DEFORMEE(DS1_SEANCE::Seance& seance, const TravailDeformee& t) {
+EchoBarres LOC_ECHO_DEBUT_DEFORMEE(const Trace& trace, const TravailDeformee& t) {
   const std::int32_t W = 2 * (t.nc + 1);
-  seance.courbes.DS1_SVH_PASECHO = t.nc == 2 ? -W : W;
-  seance.courbes.DS1_SVH_COEFECHO = t.coefficient;
+  trace.courbes.DS1_SVH_PASECHO = t.nc == 2 ? -W : W;
+  trace.courbes.DS1_SVH_COEFECHO = t.coefficient;
   std::int32_t nb = 0, np = 0;
   for (std::int32_t i = 1; i <= MDL_MODELE_MOD::MDL_NB_BAR; ++i) {
     std::array<int, 2> jj{};
@@ -357,7 +374,7 @@ EchoBarres LOC_ECHO_DEBUT_DEFORMEE(DS1_SEANCE::Seance& seance, const TravailDefo
   EchoBarres echo;
   echo.budget = DS1_BUDGET_ECHO_DEFORMEE(nb, np, W);
   echo.barres = DS1_RETENUS(nb, echo.budget.pas_barres);
-  seance.courbes.DS1_SVH_SVECHO[0] = 0.0;
+  trace.courbes.DS1_SVH_SVECHO[0] = 0.0;
   return echo;
 }
 
@@ -384,27 +401,26 @@ void LOC_POLYLIGNE_BARRE(const TravailDeformee& t, std::int32_t i, const std::ar
 // projected deformed points (xd, yd): true when the box meets it, point then
 // its number (negative on curve 2) and the echo's picked point its place and
 // displacement, projected, not amplified.
-bool LOC_PIQUER_DEFORMEE(DS1_SEANCE::Seance& seance, const TravailDeformee& t, const PolyligneBarre& p, int k,
-                         const std::vector<double>& xd, const std::vector<double>& yd, std::int32_t avant,
-                         int& point) {
-  const int s = LOC_SEGMENT_PIQUE(seance, p.nptb, xd.data(), yd.data(), t.boite);
+bool LOC_PIQUER_DEFORMEE(const Trace& trace, const TravailDeformee& t, const PolyligneBarre& p, int k,
+                         const std::vector<double>& xd, const std::vector<double>& yd, std::int32_t avant, int& point) {
+  const int s = LOC_SEGMENT_PIQUE(trace, p.nptb, xd.data(), yd.data(), t.boite);
   if (s == 0) return false;
   point = (s + avant) * (k == 2 ? -1 : 1);
   std::vector<double> pt(p.pos.begin() + std::ptrdiff_t((s - 1) * p.ncomp), p.pos.begin() + std::ptrdiff_t(s * p.ncomp));
   pt.insert(pt.end(), p.depl[std::size_t(k - 1)].begin() + std::ptrdiff_t((s - 1) * p.ncomp),
             p.depl[std::size_t(k - 1)].begin() + std::ptrdiff_t(s * p.ncomp));
   double px[2]{}, py[2]{};
-  LOC_PROJETER(seance, t.type_proj, 2, pt.data(), px, py);
-  seance.courbes.DS1_SVH_PTECHO = {px[0], py[0], px[1], py[1], 0.0};
+  LOC_PROJETER(trace, t.type_proj, 2, pt.data(), px, py);
+  trace.courbes.DS1_SVH_PTECHO = {px[0], py[0], px[1], py[1], 0.0};
   return true;
 }
 
 // The displacement of point j (0-based) of the bar on curve k written left
 // of its deformed place (x, y): one label a component, in metres.
-void LOC_VALEURS_DEFORMEE(DS1_SEANCE::Seance& seance, int type_pb, const PolyligneBarre& p, int k, std::size_t j,
-                          double x, double y) {
+void LOC_VALEURS_DEFORMEE(const Trace& trace, int type_pb, const PolyligneBarre& p, int k, std::size_t j, double x,
+                          double y) {
   double lu = 0, h = 0;
-  LOC_MARQUE_VALEUR(seance, x, y, 0.7f, lu, h);
+  LOC_MARQUE_VALEUR(trace, x, y, 0.7f, lu, h);
   const double* d = &p.depl[std::size_t(k - 1)][j * std::size_t(p.ncomp)];
   auto etiquette = [&](char axe, double v, double yt) {
     std::string t = "D  ";
@@ -412,7 +428,7 @@ void LOC_VALEURS_DEFORMEE(DS1_SEANCE::Seance& seance, int type_pb, const Polylig
     t.resize(13, ' ');
     QOR_TRANSFORM_REEL_CHAINCAR(2, v, 10, &t[3]);
     // Left of the point: the node's number goes to its right.
-    A::DS1_X2_ECRITURECHAINECARACT(seance, x - 14 * lu, yt, t, 13);
+    A::DS1_X2_ECRITURECHAINECARACT(trace.postes, x - 14 * lu, yt, t, 13);
   };
   const double dh = 1.8f * h;
   if (type_pb == QOR_TYPE_PB::PB_PLAN) {
@@ -430,24 +446,24 @@ void LOC_VALEURS_DEFORMEE(DS1_SEANCE::Seance& seance, int type_pb, const Polylig
 // The mode's work on each curve of one bar's polyline p, the bar's points
 // before being `avant` and `cherche` the point asked: true when the
 // drawing ends there (a point picked, or the values written).
-bool LOC_COURBES_DEFORMEE(DS1_SEANCE::Seance& seance, const TravailDeformee& t, const PolyligneBarre& p,
-                          std::int32_t avant, int cherche, int& point) {
+bool LOC_COURBES_DEFORMEE(const Trace& trace, const TravailDeformee& t, const PolyligneBarre& p, std::int32_t avant,
+                          int cherche, int& point) {
   std::vector<double> def, xd(std::size_t(p.nptb)), yd(std::size_t(p.nptb));
   for (int k = 1; k <= t.nc; ++k) {
     DS1_POSITIONS_DEFORMEES(p, k, t.coefficient, def);
-    LOC_PROJETER(seance, t.type_proj, p.nptb, def.data(), xd.data(), yd.data());
+    LOC_PROJETER(trace, t.type_proj, p.nptb, def.data(), xd.data(), yd.data());
     if (t.mode == MODE_DESSIN) {
-      LOC_ELARGIR(seance, xd.size(), xd.data(), yd.data());
+      LOC_ELARGIR(trace, xd.size(), xd.data(), yd.data());
       A::DS1_X2_ECRITURE_POLYGONE(p.nptb, xd.data(), yd.data());
     } else if (t.mode == MODE_ETENDUE) {
-      LOC_ELARGIR(seance, xd.size(), xd.data(), yd.data());
+      LOC_ELARGIR(trace, xd.size(), xd.data(), yd.data());
     } else if (t.mode == MODE_MARQUES) {
       A::DS1_X2_ECRITUREPOLYMARQUE(p.nptb, xd.data(), yd.data());
     } else if (t.mode == MODE_PIQUER && t.boite) {
-      if (LOC_PIQUER_DEFORMEE(seance, t, p, k, xd, yd, avant, point)) return true;
+      if (LOC_PIQUER_DEFORMEE(trace, t, p, k, xd, yd, avant, point)) return true;
     } else if (t.mode == MODE_VALEURS && (point > 0 || k == 2)) {
       const std::size_t j = std::size_t(cherche - avant - 1);
-      LOC_VALEURS_DEFORMEE(seance, t.type_pb, p, k, j, xd[j], yd[j]);
+      LOC_VALEURS_DEFORMEE(trace, t.type_pb, p, k, j, xd[j], yd[j]);
       return true;
     }
   }
@@ -467,9 +483,9 @@ struct TravailEfforts {
 
 // The diagram's echo set up: stride and coefficient, the budget of the bars
 // with values and their value points.
-EchoBarres LOC_ECHO_DEBUT_EFFORTS(DS1_SEANCE::Seance& seance, const TravailEfforts& t) {
-  seance.courbes.DS1_SVH_PASECHO = t.nv;
-  seance.courbes.DS1_SVH_COEFECHO = t.coefficient;
+EchoBarres LOC_ECHO_DEBUT_EFFORTS(const Trace& trace, const TravailEfforts& t) {
+  trace.courbes.DS1_SVH_PASECHO = t.nv;
+  trace.courbes.DS1_SVH_COEFECHO = t.coefficient;
   std::int32_t nb = 0, np = 0;
   for (std::int32_t i = 1; i <= MDL_MODELE_MOD::MDL_NB_BAR; ++i) {
     const std::int32_t l0 = t.KB.lire(t.LPBR + i - 1), n = (std::abs(t.KB.lire(t.LPBR + i)) - std::abs(l0)) / t.nv;
@@ -485,7 +501,7 @@ EchoBarres LOC_ECHO_DEBUT_EFFORTS(DS1_SEANCE::Seance& seance, const TravailEffor
 }
 
 // The bar between its (eccentric) ends ext, seen in the drawing plane.
-BarreProjetee LOC_BARRE_PROJETEE(DS1_SEANCE::Seance& seance, int type_pb, int ndim, const Extremite (&ext)[2]) {
+BarreProjetee LOC_BARRE_PROJETEE(const Trace& trace, int type_pb, int ndim, const Extremite (&ext)[2]) {
   double bouts[6]{}, longueur2 = 0;
   for (int k = 0; k < ndim; ++k) {
     bouts[k] = ext[0].X[k] + (ext[0].excentree ? ext[0].E[k] : 0.0);
@@ -493,7 +509,7 @@ BarreProjetee LOC_BARRE_PROJETEE(DS1_SEANCE::Seance& seance, int type_pb, int nd
     longueur2 += (bouts[ndim + k] - bouts[k]) * (bouts[ndim + k] - bouts[k]);
   }
   double xp[2]{}, yp[2]{};
-  LOC_PROJETER(seance, type_pb, 2, bouts, xp, yp);
+  LOC_PROJETER(trace, type_pb, 2, bouts, xp, yp);
   BarreProjetee b;
   b.xa = xp[0], b.ya = yp[0];
   const double lp = std::hypot(xp[1] - xp[0], yp[1] - yp[0]), L = std::sqrt(longueur2);
@@ -506,23 +522,23 @@ BarreProjetee LOC_BARRE_PROJETEE(DS1_SEANCE::Seance& seance, int type_pb, int nd
 // their drawn places (x, y): true when the box meets it, point then its
 // number over all bars (negative on curve 2) and the echo's picked point
 // the bar's line at its abscissa, the line's direction, its value.
-bool LOC_PIQUER_EFFORTS(DS1_SEANCE::Seance& seance, const TravailEfforts& t, const BarreProjetee& b,
+bool LOC_PIQUER_EFFORTS(const Trace& trace, const TravailEfforts& t, const BarreProjetee& b,
                         const std::vector<double>& pts, std::int32_t l0, int k, const std::vector<double>& x,
                         const std::vector<double>& y, int& point) {
   const int nv = t.nv, npt = int(pts.size()) / nv;
-  const int s = LOC_SEGMENT_PIQUE(seance, npt, &x[1], &y[1], t.boite);
+  const int s = LOC_SEGMENT_PIQUE(trace, npt, &x[1], &y[1], t.boite);
   if (s == 0) return false;
   point = ((s - 1) * nv + l0 - 1) / nv + 1;
   if (k == 2) point = -point;
   const double a = pts[std::size_t((s - 1) * nv)];
-  seance.courbes.DS1_SVH_PTECHO = {b.xa + a * b.ux, b.ya + a * b.uy, b.ux, b.uy, pts[std::size_t((s - 1) * nv + k)]};
+  trace.courbes.DS1_SVH_PTECHO = {b.xa + a * b.ux, b.ya + a * b.uy, b.ux, b.uy, pts[std::size_t((s - 1) * nv + k)]};
   return true;
 }
 
 // The value v of curve k written at its drawn point (x, y).
-void LOC_VALEUR_EFFORT(DS1_SEANCE::Seance& seance, int k, double v, double x, double y) {
+void LOC_VALEUR_EFFORT(const Trace& trace, int k, double v, double x, double y) {
   double lu = 0, h = 0;
-  LOC_MARQUE_VALEUR(seance, x, y, 1.0, lu, h);
+  LOC_MARQUE_VALEUR(trace, x, y, 1.0, lu, h);
   std::string t(8, ' ');
   QOR_TRANSFORM_REEL_CHAINCAR(1, v, 8, t.data());
   // Left of the point, ending a character before it (a node's number is
@@ -530,32 +546,32 @@ void LOC_VALEUR_EFFORT(DS1_SEANCE::Seance& seance, int k, double v, double x, do
   // point, the second's below, so that an envelope's two values at one point
   // stand apart.
   const double dy = k == 2 ? -1.3 * h : 0.3 * h;
-  A::DS1_X2_ECRITURECHAINECARACT(seance, x - 9 * lu, y + dy, t, 8);
+  A::DS1_X2_ECRITURECHAINECARACT(trace.postes, x - 9 * lu, y + dy, t, 8);
 }
 
 // The mode's work on each curve of bar b's diagram, its value points pts
 // from l0 in RSBR, P the place in RSBR of the point asked: true when the
 // drawing ends there (a point picked, or its value written).
-bool LOC_COURBES_EFFORTS(DS1_SEANCE::Seance& seance, const TravailEfforts& t, const BarreProjetee& b,
+bool LOC_COURBES_EFFORTS(const Trace& trace, const TravailEfforts& t, const BarreProjetee& b,
                          const std::vector<double>& pts, std::int32_t l0, std::int32_t P, int& point) {
   const std::int32_t npt = std::int32_t(pts.size()) / t.nv;
   std::vector<double> x, y;
   for (int k = 1; k <= t.nc; ++k) {
     DS1_POINTS_DIAGRAMME(b, t.nc, k, t.coefficient, pts, x, y);
     if (t.mode == MODE_DESSIN) {
-      LOC_ELARGIR(seance, x.size(), x.data(), y.data());
+      LOC_ELARGIR(trace, x.size(), x.data(), y.data());
       A::DS1_X2_ECRITURE_POLYGONE(2, &x[0], &y[0]);
       A::DS1_X2_ECRITURE_POLYGONE(2, &x[std::size_t(npt)], &y[std::size_t(npt)]);
       A::DS1_X2_ECRITURE_POLYGONE(npt, &x[1], &y[1]);
     } else if (t.mode == MODE_ETENDUE) {
-      LOC_ELARGIR(seance, x.size(), x.data(), y.data());
+      LOC_ELARGIR(trace, x.size(), x.data(), y.data());
     } else if (t.mode == MODE_MARQUES) {
       A::DS1_X2_ECRITUREPOLYMARQUE(npt, &x[1], &y[1]);
     } else if (t.mode == MODE_PIQUER && t.boite) {
-      if (LOC_PIQUER_EFFORTS(seance, t, b, pts, l0, k, x, y, point)) return true;
+      if (LOC_PIQUER_EFFORTS(trace, t, b, pts, l0, k, x, y, point)) return true;
     } else if (t.mode == MODE_VALEURS && (point > 0 || k == 2)) {
       const std::int32_t j = (P - l0) / t.nv + 1;
-      LOC_VALEUR_EFFORT(seance, k, pts[std::size_t((j - 1) * t.nv + k)], x[std::size_t(j)], y[std::size_t(j)]);
+      LOC_VALEUR_EFFORT(trace, k, pts[std::size_t((j - 1) * t.nv + k)], x[std::size_t(j)], y[std::size_t(j)]);
       return true;
     }
   }
@@ -567,6 +583,7 @@ bool LOC_COURBES_EFFORTS(DS1_SEANCE::Seance& seance, const TravailEfforts& t, co
 void DS1_DESSINDEFORMEE(DS1_SEANCE::Seance& seance, int mode, int couleur, int nc, double coefficient,
                         std::int32_t DPNED, std::int32_t LPBR, std::int32_t RSBR, const double* boite, int& point,
                         VUES::VueV VB, VUES::VueK KB) {
+  const Trace trace = LOC_TRACE(seance);
   TravailDeformee t;
   t.mode = mode, t.nc = nc, t.type_pb = MDL_MODELE_MOD::MDL_TYPE_PB;
   t.ndim = QOR_TYPE_PB::PB_NB_COORD(t.type_pb), t.ndl = QOR_TYPE_PB::PB_NB_DDL(t.type_pb);
@@ -574,11 +591,11 @@ void DS1_DESSINDEFORMEE(DS1_SEANCE::Seance& seance, int mode, int couleur, int n
   t.type_proj = t.type_pb == QOR_TYPE_PB::PB_GRILLE ? QOR_TYPE_PB::PB_ESPACE : t.type_pb;
   t.coefficient = coefficient == 0.0 ? 50.0 : coefficient;
   t.DPNED = DPNED, t.LPBR = LPBR, t.RSBR = RSBR, t.boite = boite, t.VB = VB, t.KB = KB;
-  LOC_FENETRE(seance, VB, KB);
+  LOC_FENETRE(trace, VB, KB);
   EchoBarres echo;
-  if (mode == MODE_ECHO) echo = LOC_ECHO_DEBUT_DEFORMEE(seance, t);
+  if (mode == MODE_ECHO) echo = LOC_ECHO_DEBUT_DEFORMEE(trace, t);
   const int cherche = mode == MODE_VALEURS ? std::abs(point) : 0;
-  LOC_DEBUT_MODE(seance, mode, couleur, point);
+  LOC_DEBUT_MODE(trace, mode, couleur, point);
 
   PolyligneBarre p;
   std::int32_t avant = 0;  // points of the earlier bars
@@ -601,9 +618,9 @@ void DS1_DESSINDEFORMEE(DS1_SEANCE::Seance& seance, int mode, int couleur, int n
     }
     LOC_POLYLIGNE_BARRE(t, i, jj, ext, l0, npt, p);
     if (mode == MODE_ECHO)
-      LOC_ECHO_DEFORMEE(seance, p, nc, t.type_proj, echo.barres[std::size_t(echo.rang++)], echo.budget.limite_points,
+      LOC_ECHO_DEFORMEE(trace, p, nc, t.type_proj, echo.barres[std::size_t(echo.rang++)], echo.budget.limite_points,
                         echo.w);
-    else if (LOC_COURBES_DEFORMEE(seance, t, p, avant, cherche, point))
+    else if (LOC_COURBES_DEFORMEE(trace, t, p, avant, cherche, point))
       return;
     avant += p.nptb;
   }
@@ -612,17 +629,18 @@ void DS1_DESSINDEFORMEE(DS1_SEANCE::Seance& seance, int mode, int couleur, int n
 void DESSIN_SELECTION_EFFORTS(DS1_SEANCE::Seance& seance, int mode, int couleur, int nc, double coefficient,
                               std::int32_t LPBR, std::int32_t RSBR, const double* boite, int& point, VUES::VueV VB,
                               VUES::VueK KB) {
+  const Trace trace = LOC_TRACE(seance);
   TravailEfforts t;
   t.mode = mode, t.nc = nc, t.type_pb = MDL_MODELE_MOD::MDL_TYPE_PB, t.ndim = QOR_TYPE_PB::PB_NB_COORD(t.type_pb);
   t.nv = nc + 1;
   t.coefficient = coefficient == 0.0 ? 50.0 : coefficient;
   t.LPBR = LPBR, t.RSBR = RSBR, t.boite = boite, t.VB = VB, t.KB = KB;
   EchoBarres echo;
-  if (mode == MODE_ECHO) echo = LOC_ECHO_DEBUT_EFFORTS(seance, t);
+  if (mode == MODE_ECHO) echo = LOC_ECHO_DEBUT_EFFORTS(trace, t);
   // The position in RSBR of the point asked (mode 3), negative on curve 2.
   const std::int32_t P = mode == MODE_VALEURS ? (std::abs(point) - 1) * t.nv + 1 : 0;
-  LOC_DEBUT_MODE(seance, mode, couleur, point);
-  LOC_FENETRE(seance, VB, KB);
+  LOC_DEBUT_MODE(trace, mode, couleur, point);
+  LOC_FENETRE(trace, VB, KB);
 
   std::vector<double> pts;
   for (std::int32_t i = 1; i <= MDL_MODELE_MOD::MDL_NB_BAR; ++i) {
@@ -636,15 +654,15 @@ void DESSIN_SELECTION_EFFORTS(DS1_SEANCE::Seance& seance, int mode, int couleur,
     if (npt < 1 || l0 < 0) continue;
     if (mode == MODE_ECHO && (echo.plein || !echo.barres[std::size_t(echo.rang++)])) continue;
     if (!LOC_NOEUDS(jj, ext, VB, KB)) continue;
-    const BarreProjetee b = LOC_BARRE_PROJETEE(seance, t.type_pb, t.ndim, ext);
+    const BarreProjetee b = LOC_BARRE_PROJETEE(trace, t.type_pb, t.ndim, ext);
     LOC_POINTS_RSBR(VB, RSBR, l0, npt * t.nv, pts);
     if (mode == MODE_ECHO) {
-      echo.plein = !LOC_ECHO_DIAGRAMME(seance, b, t.nv, pts, echo.budget.limite_points, echo.w);
+      echo.plein = !LOC_ECHO_DIAGRAMME(trace, b, t.nv, pts, echo.budget.limite_points, echo.w);
       continue;
     }
-    if (LOC_COURBES_EFFORTS(seance, t, b, pts, l0, P, point)) return;
+    if (LOC_COURBES_EFFORTS(trace, t, b, pts, l0, P, point)) return;
   }
-  if (mode == MODE_ECHO) seance.courbes.DS1_SVH_SVECHO[std::size_t(echo.w - 1)] = 0.0;
+  if (mode == MODE_ECHO) trace.courbes.DS1_SVH_SVECHO[std::size_t(echo.w - 1)] = 0.0;
 }
 
 }  // namespace DS1_DEFORMEE_EFFORTS_MOD

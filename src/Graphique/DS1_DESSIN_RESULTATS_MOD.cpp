@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,14 +28,6 @@
 
 namespace DS1_DESSIN_RESULTATS_MOD {
 
-namespace {
-
-// TB_TYPES_COEFFS(0:21, NDIM): the class of each code.
-constexpr std::array<int, 22> CLASSES_PLAN{1, 2, 3, 5, 6, 6, 1, 1, 7, 8, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 11};
-constexpr std::array<int, 22> CLASSES_ESPACE{1, 2, 3, 3, 4, 5, 5, 6, 6, 6, 6, 1, 1, 1, 7, 7, 7, 8, 9, 9, 10, 11};
-
-}  // namespace
-
 bool DS1_CODE_DESSIN(int genre, const Composantes& c, int ndim, int ndl, int& code) {
   switch (genre) {
     case GENRE_DEFORMEE: code = c.c3 == 0 ? 0 : (2 * ndim - 2) + ndl + c.c3; return true;
@@ -53,8 +46,8 @@ bool DS1_CODE_DESSIN(int genre, const Composantes& c, int ndim, int ndl, int& co
 }
 
 int DS1_CLASSE_COEFF(int code, int ndim) {
-  const auto& t = ndim == 3 ? CLASSES_ESPACE : CLASSES_PLAN;
-  return t[std::size_t(std::clamp(code, 0, 21))];
+  // The class of a curve kind is the family the format scales it by.
+  return DS1_X2B_MOD::DS1_FAMILLE_COURBE(std::max(code, 0), ndim, 0);
 }
 
 int DS1_SIGNALER_LECTURE(int statut, int famille, std::int32_t num_resu) {
@@ -246,11 +239,11 @@ bool LOC_DECODER(Lecture& l, Commande& c) {
 
 // The reading context of the drawing mode: the bar table of the drawing, the
 // kernel in the same zone.
-LR::Contexte LOC_CONTEXTE(DS1_SEANCE::Seance& seance, VUES::VueV VB, VUES::VueK KB) {
+LR::Contexte LOC_CONTEXTE(const B::EtatFormat& format, VUES::VueV VB, VUES::VueK KB) {
   LR::Contexte ctx;
   ctx.VB = ctx.WB_noyau = VB;
   ctx.KB = ctx.KB_noyau = KB;
-  ctx.table_barres = seance.format.DS1_GES_NBBARRE > 0 ? seance.format.DS1_GES_IBARRE : 0;
+  ctx.table_barres = format.DS1_GES_NBBARRE > 0 ? format.DS1_GES_IBARRE : 0;
   return ctx;
 }
 
@@ -259,7 +252,7 @@ void LOC_LECTURE_REDESSIN(DS1_SEANCE::Seance& seance, int famille, int cas, int 
                           std::int32_t& ik, std::int32_t& iv2, int& lg, int& pos, VUES::VueV VB, VUES::VueK KB,
                           CAR_MOD::TabCar&, int& statut) {
   LR::Sorties s;
-  LR::DS1_LECTURE_RESULTATS_BD_POUR_DESSIN(famille, cas, code, s, LOC_CONTEXTE(seance, VB, KB), statut);
+  LR::DS1_LECTURE_RESULTATS_BD_POUR_DESSIN(famille, cas, code, s, LOC_CONTEXTE(seance.format, VB, KB), statut);
   xmax = s.VAL_MAX;
   iv1 = s.DPNED, ik = s.LPBR, iv2 = s.RSBR;
   lg = s.lg_legende, pos = s.debut_legende;
@@ -277,7 +270,8 @@ struct Dessin {
 
 // Reads and checks the command, sets its class's scale; false when nothing
 // is to be drawn (ier set on a reading failure, a refusal said).
-bool LOC_COMMANDE(DS1_SEANCE::Seance& seance, Lecture& l, Dessin& d, int& ier) {
+bool LOC_COMMANDE(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, A::Vue& vue, Lecture& l, Dessin& d,
+                  int& ier) {
   Commande& c = d.c;
   const bool ok = LOC_DECODER(l, c);
   if (l.ier != 0) return ier = l.ier, false;
@@ -291,7 +285,7 @@ bool LOC_COMMANDE(DS1_SEANCE::Seance& seance, Lecture& l, Dessin& d, int& ier) {
   }
   // A colour no integer holds, or a scale out of its range, refuses the
   // drawing (said); COEF 0 is the coefficient the drawing's size gives.
-  d.couleur = seance.parametres.DS1_RES_ICOUL[std::size_t(c.genre)];
+  d.couleur = parametres.DS1_RES_ICOUL[std::size_t(c.genre)];
   if (c.couleur_donnee && !DEC_MOD::DEC_ENTIER(c.couleur, d.couleur, "COULEUR")) return false;
   if (c.echelle == 1 && c.valeur_echelle == 0)
     QORERR_MOD::QORERR_SIGNALER(MSG_VALEURS_DESSIN, MSG_COEF_CALCULE);
@@ -300,8 +294,8 @@ bool LOC_COMMANDE(DS1_SEANCE::Seance& seance, Lecture& l, Dessin& d, int& ier) {
     return false;
   d.nb_minmax = LR::DS1_NB_MINMAX(c.famille);
   d.classe = std::size_t(DS1_CLASSE_COEFF(d.code, ndim));
-  if (c.echelle == 1) seance.vue.DS1_CFF_CFPDSS[d.classe] = c.valeur_echelle;
-  if (c.echelle == 2) seance.vue.DS1_CFF_TLEDSS[d.classe] = c.valeur_echelle, seance.vue.DS1_CFF_CFPDSS[d.classe] = 0.0;
+  if (c.echelle == 1) vue.DS1_CFF_CFPDSS[d.classe] = c.valeur_echelle;
+  if (c.echelle == 2) vue.DS1_CFF_TLEDSS[d.classe] = c.valeur_echelle, vue.DS1_CFF_CFPDSS[d.classe] = 0.0;
   return true;
 }
 
@@ -327,14 +321,16 @@ bool LOC_PASSE(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, Dessin& d, cons
     }
     if (mode == DS1_DEFORMEE_EFFORTS_MOD::MODE_DESSIN) {
       d.lus.push_back(num);
-      DS1_ECRITURE_LIGNELEGENDE(seance, d.couleur, c.famille, num, d.code, s.lg_legende,
-                                CAR.texte(s.debut_legende, s.lg_legende));
+      DS1_ECRITURE_LIGNELEGENDE(seance.cadre, seance.vue, seance.postes, seance.parametres, d.couleur, c.famille, num,
+                                d.code, s.lg_legende, CAR.texte(s.debut_legende, s.lg_legende));
     }
     double vmax = s.VAL_MAX;
     seance.vue.DS1_CFF_RMXDSS[d.classe] = std::max(seance.vue.DS1_CFF_RMXDSS[d.classe], vmax);
     if (c.echelle != 2) vmax = seance.vue.DS1_CFF_RMXDSS[d.classe];
     if (cfp <= 0.0)
-      DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance, vmax, seance.vue.DS1_CFF_TLEDSS[d.classe], cfp, VB, KB);
+      DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance.vue, seance.etendue, seance.format, seance.postes,
+                                                seance.parametres, seance.rappels, vmax,
+                                                seance.vue.DS1_CFF_TLEDSS[d.classe], cfp, VB, KB);
     int point = 0;
     if (d.code == 0)
       DS1_DEFORMEE_EFFORTS_MOD::DS1_DESSINDEFORMEE(seance, mode, d.couleur, d.nb_minmax, cfp, s.DPNED, s.LPBR, s.RSBR,
@@ -350,10 +346,10 @@ bool LOC_PASSE(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, Dessin& d, cons
 
 // The record the redraw replays: kind, code, family, coefficient, colour,
 // the numbers of the cases read; ier the status kept, or the allocation's.
-void LOC_ENREGISTRER(DS1_SEANCE::Seance& seance, Dessin& d, VUES::VueV VB, VUES::VueK KB, int& ier) {
+void LOC_ENREGISTRER(B::EtatFormat& format, const A::Vue& vue, Dessin& d, VUES::VueV VB, VUES::VueK KB, int& ier) {
   const int code = d.code;
   const std::int32_t h =
-      B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, code == 0 ? B::ENR_DEFORMEE : B::ENR_EFFORTS, 10, VB, KB);
+      B::DS1_X2B_AJOUTER_ENREGISTREMENT(format, code == 0 ? B::ENR_DEFORMEE : B::ENR_EFFORTS, 10, VB, KB);
   std::int32_t liste = 0;
   int e = 0;
   VAKA_MOD::VAKA_ALLOCATION(VAKA_MOD::MODE_RESERVE, std::int32_t(d.lus.size()), VAKA_MOD::GENRE_ENTIER, liste, VB, KB,
@@ -366,7 +362,7 @@ void LOC_ENREGISTRER(DS1_SEANCE::Seance& seance, Dessin& d, VUES::VueV VB, VUES:
   for (std::size_t k = 0; k < d.lus.size(); ++k) KB(liste + std::int32_t(k)) = d.lus[k];
   VB(h + 4) = double(code);
   VB(h + 5) = double(d.c.famille);
-  VB(h + 6) = seance.vue.DS1_CFF_CFPDSS[d.classe];
+  VB(h + 6) = vue.DS1_CFF_CFPDSS[d.classe];
   VB(h + 7) = double(d.couleur);
   VB(h + 8) = double(d.lus.size());
   VB(h + 9) = double(liste);
@@ -380,20 +376,22 @@ void DS1_DESSIN_DEFORMEEEFFORTSCONTR(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar
   ier = 0;
   Lecture l{CAR, VA, KA, VB, KB};
   Dessin d;
-  if (!LOC_COMMANDE(seance, l, d, ier)) return;
+  if (!LOC_COMMANDE(seance.parametres, seance.vue, l, d, ier)) return;
   // First the extent of the curves (the view framed on them), then drawn.
-  const LR::Contexte ctx = LOC_CONTEXTE(seance, VB, KB);
+  const LR::Contexte ctx = LOC_CONTEXTE(seance.format, VB, KB);
   if (LOC_PASSE(seance, CAR, d, ctx, DS1_DEFORMEE_EFFORTS_MOD::MODE_ETENDUE, VB, KB))
     DS1_CADRER_SUR_DESSIN(seance, d.code == 0 ? "deformee" : "diagramme", CAR, VB, KB);
   LOC_PASSE(seance, CAR, d, ctx, DS1_DEFORMEE_EFFORTS_MOD::MODE_DESSIN, VB, KB);
   // No record when cases were asked and none was read.
   if (d.lus.empty() && !d.c.numeros.empty()) return void(ier = d.retenu);
-  LOC_ENREGISTRER(seance, d, VB, KB, ier);
+  LOC_ENREGISTRER(seance.format, seance.vue, d, VB, KB, ier);
 }
 
 void DS1_INSTALLER_DESSIN_RESULTATS(DS1_SEANCE::Seance& seance) {
-  DS1_RAPPELS_MOD::DS1_INSTALLER_RESULTATS(seance, LOC_LECTURE_REDESSIN, DS1_DEFORMEE_EFFORTS_MOD::DS1_DESSINDEFORMEE,
-                                           DS1_DEFORMEE_EFFORTS_MOD::DESSIN_SELECTION_EFFORTS);
+  DS1_RAPPELS_MOD::DS1_INSTALLER_RESULTATS(
+      seance.rappels, std::bind_front(LOC_LECTURE_REDESSIN, std::ref(seance)),
+      std::bind_front(DS1_DEFORMEE_EFFORTS_MOD::DS1_DESSINDEFORMEE, std::ref(seance)),
+      std::bind_front(DS1_DEFORMEE_EFFORTS_MOD::DESSIN_SELECTION_EFFORTS, std::ref(seance)));
 }
 
 namespace {

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
-#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2C_MOD.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
 #include "bekpro/BEK_INP_MOD.hpp"
@@ -27,8 +26,7 @@ void LIGNE(int couleur, int n, const double* x, const double* y) {
 // Element p (1-based) of the table, 0 past its end.
 double T(const std::vector<double>& t, std::size_t p) { return p >= 1 && p <= t.size() ? t[p - 1] : 0.0; }
 
-void DIAGRAMMES(DS1_SEANCE::Seance& seance, CourbeEcho& c) {
-  const Etat& e = seance.echo;
+void DIAGRAMMES(const Etat& e, const DS1_INIT_ENV_MOD::EchoFenetre& arme, CourbeEcho& c) {
   if (c.C != 0) c.K = (c.DX * (e.S_CURSEUR - c.y1) - c.DY * (e.R_CURSEUR - c.x1)) / c.C;
   BEK_INP_MOD::BEK_FX_TYPE_COORDONNEES_ECHO(UTILISATEUR);
   const auto& t = c.SVECHO;
@@ -54,7 +52,7 @@ void DIAGRAMMES(DS1_SEANCE::Seance& seance, CourbeEcho& c) {
       }
       x.push_back(X0 + DXp * dernier);
       y.push_back(Y0 + DYp * dernier);
-      LIGNE(seance.echo_fenetre.DS1_ECHO.couleur, int(x.size()), x.data(), y.data());
+      LIGNE(arme.DS1_ECHO.couleur, int(x.size()), x.data(), y.data());
     }
     p += ns * std::size_t(m);
   }
@@ -71,8 +69,7 @@ void DEFORMEE(int couleur, const std::vector<double>& x, const std::vector<doubl
   }
 }
 
-void DEFORMEES(DS1_SEANCE::Seance& seance, CourbeEcho& c) {
-  const Etat& e = seance.echo;
+void DEFORMEES(const Etat& e, const DS1_INIT_ENV_MOD::EchoFenetre& arme, CourbeEcho& c) {
   const double d2 = c.DX * c.DX + c.DY * c.DY;
   if (d2 > 0) c.K = ((e.R_CURSEUR - c.x1) * c.DX + (e.S_CURSEUR - c.y1) * c.DY) / d2;
   BEK_INP_MOD::BEK_FX_TYPE_COORDONNEES_ECHO(UTILISATEUR);
@@ -92,7 +89,7 @@ void DEFORMEES(DS1_SEANCE::Seance& seance, CourbeEcho& c) {
         x.push_back(T(t, q + 1) + c.K * T(t, d));
         y.push_back(T(t, q + 2) + c.K * T(t, d + 1));
       }
-      DEFORMEE(seance.echo_fenetre.DS1_ECHO.couleur, x, y);
+      DEFORMEE(arme.DS1_ECHO.couleur, x, y);
     }
     p += M * std::size_t(n) + 1;
   }
@@ -100,16 +97,17 @@ void DEFORMEES(DS1_SEANCE::Seance& seance, CourbeEcho& c) {
 
 }  // namespace
 
-void DS1_FIXER_COURBE_ECHO(DS1_SEANCE::Seance& seance, CourbeEcho* courbe) { seance.echo.COURBE = courbe; }
+void DS1_FIXER_COURBE_ECHO(Etat& echo, CourbeEcho* courbe) { echo.COURBE = courbe; }
 
-void GKS_CALCULER_ECHO_UTILISATEUR(DS1_SEANCE::Seance& seance, int, float xf, float yf, float R, float S) {
+void GKS_CALCULER_ECHO_UTILISATEUR(Etat& echo, DS1_INIT_ENV_MOD::EchoFenetre& arme, DS1_XMNF_MOD::Defil& defil,
+                                   const DS1_X2C_MOD::EtatCadre& cadre, int, float xf, float yf, float R, float S) {
   const double x = xf, y = yf;
-  auto& X = seance.echo_fenetre.ECO_XECHO;
-  auto& Y = seance.echo_fenetre.ECO_YECHO;
-  auto& D = seance.fenetre.DS1_ENV_DEFIL;
-  const double x0 = seance.echo_fenetre.DS1_ECHO.x0, y0 = seance.echo_fenetre.DS1_ECHO.y0;
-  const double FL = seance.cadre.DS1_CADRE_XMIN, FR = seance.cadre.DS1_CADRE_XMAX, FB = seance.cadre.DS1_CADRE_YMIN;
-  const double LX = seance.cadre.DS1_X_LEGENDE, LY = seance.cadre.DS1_Y_LEGENDE;
+  auto& X = arme.ECO_XECHO;
+  auto& Y = arme.ECO_YECHO;
+  auto& D = defil;
+  const double x0 = arme.DS1_ECHO.x0, y0 = arme.DS1_ECHO.y0;
+  const double FL = cadre.DS1_CADRE_XMIN, FR = cadre.DS1_CADRE_XMAX, FB = cadre.DS1_CADRE_YMIN;
+  const double LX = cadre.DS1_X_LEGENDE, LY = cadre.DS1_Y_LEGENDE;
   auto points = [&](std::initializer_list<std::pair<double, double>> p) {
     std::size_t i = 0;
     for (const auto& [u, v] : p) {
@@ -118,7 +116,7 @@ void GKS_CALCULER_ECHO_UTILISATEUR(DS1_SEANCE::Seance& seance, int, float xf, fl
       ++i;
     }
   };
-  switch (seance.echo_fenetre.DS1_ECHO.type) {
+  switch (arme.DS1_ECHO.type) {
     case E::ECHO_CURSEUR_VERTICAL: {
       double c = y;
       const double h = D[15] - D[17];
@@ -155,17 +153,17 @@ void GKS_CALCULER_ECHO_UTILISATEUR(DS1_SEANCE::Seance& seance, int, float xf, fl
     case E::ECHO_RECTANGLE: points({{x0, y0}, {x, y0}, {x, y}, {x0, y}, {x0, y0}}); break;
     case E::ECHO_DIAGRAMME:
     case E::ECHO_DEFORMEE:
-      seance.echo.R_CURSEUR = R;
-      seance.echo.S_CURSEUR = S;
+      echo.R_CURSEUR = R;
+      echo.S_CURSEUR = S;
       break;
     default: break;
   }
 }
 
-void GKS_AFFICHER_ECHO_UTILISATEUR(DS1_SEANCE::Seance& seance) {
-  const auto& e = seance.echo_fenetre.DS1_ECHO;
-  const double* X = seance.echo_fenetre.ECO_XECHO.data();
-  const double* Y = seance.echo_fenetre.ECO_YECHO.data();
+void GKS_AFFICHER_ECHO_UTILISATEUR(const Etat& echo, const DS1_INIT_ENV_MOD::EchoFenetre& arme) {
+  const auto& e = arme.DS1_ECHO;
+  const double* X = arme.ECO_XECHO.data();
+  const double* Y = arme.ECO_YECHO.data();
   switch (e.type) {
     case E::ECHO_CARRE:
     case E::ECHO_LEGENDE_GAUCHE:
@@ -182,22 +180,31 @@ void GKS_AFFICHER_ECHO_UTILISATEUR(DS1_SEANCE::Seance& seance) {
       LIGNE(15, 3, X + 2, Y + 2);
       break;
     case E::ECHO_DIAGRAMME:
-      if (seance.echo.COURBE) DIAGRAMMES(seance, *seance.echo.COURBE);
+      if (echo.COURBE) DIAGRAMMES(echo, arme, *echo.COURBE);
       break;
     case E::ECHO_DEFORMEE:
-      if (seance.echo.COURBE) DEFORMEES(seance, *seance.echo.COURBE);
+      if (echo.COURBE) DEFORMEES(echo, arme, *echo.COURBE);
       break;
     default: break;
   }
 }
 
-void DS1_INSTALLER_ECHO(DS1_SEANCE::Seance& seance) {
-  // The kernel hands the session back as an untyped context.
+void DS1_INSTALLER_ECHO(Etat& echo, DS1_INIT_ENV_MOD::EchoFenetre& arme, DS1_XMNF_MOD::Defil& defil,
+                        const DS1_X2C_MOD::EtatCadre& cadre) {
+  echo.ARME = &arme;
+  echo.DEFIL = &defil;
+  echo.CADRE = &cadre;
+  // The kernel hands the echo's state back as an untyped context.
   BEK_INP_MOD::BEK_FX_ECHO_UTILISATEUR(
       [](void* contexte, int tnr, float x, float y, float R, float S) {
-        GKS_CALCULER_ECHO_UTILISATEUR(*static_cast<DS1_SEANCE::Seance*>(contexte), tnr, x, y, R, S);
+        auto& e = *static_cast<Etat*>(contexte);
+        GKS_CALCULER_ECHO_UTILISATEUR(e, *e.ARME, *e.DEFIL, *e.CADRE, tnr, x, y, R, S);
       },
-      [](void* contexte) { GKS_AFFICHER_ECHO_UTILISATEUR(*static_cast<DS1_SEANCE::Seance*>(contexte)); }, &seance);
+      [](void* contexte) {
+        const auto& e = *static_cast<Etat*>(contexte);
+        GKS_AFFICHER_ECHO_UTILISATEUR(e, *e.ARME);
+      },
+      &echo);
 }
 
 void DS1_RETIRER_ECHO() { BEK_INP_MOD::BEK_FX_ECHO_UTILISATEUR(nullptr, nullptr, nullptr); }

@@ -7,16 +7,7 @@
 #include <cstdio>
 
 #include "Decode/DEC_LECTEUR_MOD.hpp"
-#include "Graphique/DS1_ECHO_MOD.hpp"
-#include "Graphique/DS1_INIT_SAISIE_MOD.hpp"
 #include "Graphique/DS1_OUTILS_MOD.hpp"
-#include "Graphique/DS1_REDESSIN_MOD.hpp"
-#include "Graphique/DS1_REMPLITAB_LASTCMD.hpp"
-#include "Graphique/DS1_SEANCE.hpp"
-#include "Graphique/DS1_SOURIS_MOD.hpp"
-#include "Graphique/DS1_X2D_MOD.hpp"
-#include "Graphique/DS1_X2_MOD.hpp"
-#include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
 #include "bekpro/BEK_INP_MOD.hpp"
 #include "bekpro/BEK_TRNS_MOD.hpp"
@@ -38,29 +29,15 @@ namespace X = DS1_XMNF_MOD;
 // Single-precision constants of the layout, widened.
 const double C11 = double(1.1f), C22 = double(2.2f);
 
-bool MODE_MENUS(DS1_SEANCE::Seance& seance) {
+bool MODE_MENUS(DS1_X2_MOD::Etendue& etendue) {
   bool menu = false, clavier = false;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(etendue, 0, menu, clavier);
   return menu;
 }
 
-// Erases the graphics screen (its frame drawn again), clears the zoom undo
-// table and redraws the stored picture (none without a computation zone).
-void REDESSINER(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
-  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(seance);
-  DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(seance, 0, CAR, VB, KB);
-  if (seance.services.vider_zooms) seance.services.vider_zooms(seance);
-  if (KB.taille() > 0) {
-    const double boite[4] = {0, 0, 0, 0};
-    int type = 0, n = 0;
-    double trouve = 0;
-    DS1_DESSINDONNEESDEJAPROJETEES(seance, 0, boite, type, &trouve, n, VB, KB, CAR);
-  }
-}
-
 // Window's own transformation current (furniture) or the drawing's.
-void SUR_LA_FENETRE(DS1_SEANCE::Seance& seance, bool fenetre) {
-  const int poste = seance.postes.DS1_PRM_IPOSTE[0], dessin = seance.postes.DS1_PRM_ITRN[0][1];
+void SUR_LA_FENETRE(const XXDS7_PIL_MOD::Postes& postes, bool fenetre) {
+  const int poste = postes.DS1_PRM_IPOSTE[0], dessin = postes.DS1_PRM_ITRN[0][1];
   if (fenetre) {
     I::BEK_DESACTIVER_TRANSFORMATION0(dessin);
     BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(poste);
@@ -85,19 +62,18 @@ void CONSOLE(std::string_view t) {
 // next one is typed there too; a click, Escape or Up (code 25, the recall of
 // the last commands) hands over "souris" and gives the mouse back, the click
 // taken by the mouse loop at once. False when the window has no more input.
-bool LIRE_LIGNE_ECHO(DS1_SEANCE::Seance& seance, std::string& ligne) {
+bool LIRE_LIGNE_ECHO(const Environnement& env, const ZoneTexte& zone_texte, std::string& ligne) {
   static constexpr std::string_view INVITE = "> Nouvelle commande ?";
   std::string texte;
   int lg = 0, statut = 0;
-  const Fenetre& f = seance.fenetre;
-  DS1_INIT_SAISIE_MOD::DS1_CALCULZONEAFFICHAGESAISIETEXTE(
-      seance, 1, MODE_TEXTE_ECHO, COULEUR_TEXTE_ECHO, INVITE, int(INVITE.size()), LG_LIGNE_ECHO, texte, 0,
-      f.DS1_ENV_LGAUCHE + f.DS1_ENV_PAS, C22 * f.DS1_ENV_EPDEFIL, f.DS1_ENV_LECHO, f.DS1_ENV_HECHO, lg, statut);
+  const Fenetre& f = env.fenetre;
+  zone_texte(1, MODE_TEXTE_ECHO, COULEUR_TEXTE_ECHO, INVITE, int(INVITE.size()), LG_LIGNE_ECHO, texte, 0,
+             f.DS1_ENV_LGAUCHE + f.DS1_ENV_PAS, C22 * f.DS1_ENV_EPDEFIL, f.DS1_ENV_LECHO, f.DS1_ENV_HECHO, lg, statut);
   int touche = -1;
   DS1_SAISIE_TOUCHE(touche);
   if (statut == 1 && touche != 25) {
     ligne = texte.substr(0, std::size_t(std::clamp(lg, 0, int(texte.size()))));
-    DS1_REMPLITAB_LASTCMD::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance, 1, ligne);
+    DS1_REMPLITAB_LASTCMD::DS1_REMPLITAB_DERNIERECOMMANDECOMON(env.historique, 1, ligne);
     return true;
   }
   if (touche < 0 && !I::GKSC_AFFICHAGE0()) {
@@ -107,26 +83,26 @@ bool LIRE_LIGNE_ECHO(DS1_SEANCE::Seance& seance, std::string& ligne) {
   }
   ligne = "souris";
   int s = 0;
-  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 1, s);
+  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(env.etendue, 1, s);
   bool menu = true, clavier = false;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(env.etendue, 1, menu, clavier);
   return true;
 }
 
 }  // namespace
 
-void DS1_FIXER_SERVICES(DS1_SEANCE::Seance& seance, const Services& s) { seance.services = s; }
-const Services& DS1_SERVICES(const DS1_SEANCE::Seance& seance) { return seance.services; }
-void DS1_FIXER_MODE_OUVERT(DS1_SEANCE::Seance& seance, bool ouvert) {
-  seance.fenetre.MODE_OUVERT = ouvert;
-  if (ouvert) seance.fenetre.FIN_SAISIE = false;
+void DS1_FIXER_SERVICES(Services& services, const Services& s) { services = s; }
+const Services& DS1_SERVICES(const Services& services) { return services; }
+void DS1_FIXER_MODE_OUVERT(Fenetre& fenetre, bool ouvert) {
+  fenetre.MODE_OUVERT = ouvert;
+  if (ouvert) fenetre.FIN_SAISIE = false;
 }
-void DS1_FIXER_FIN_SAISIE(DS1_SEANCE::Seance& seance, bool fin) { seance.fenetre.FIN_SAISIE = fin; }
+void DS1_FIXER_FIN_SAISIE(Fenetre& fenetre, bool fin) { fenetre.FIN_SAISIE = fin; }
 
-void DS1_CALCUL_DISPOSITION(DS1_SEANCE::Seance& seance, double largeur, double hauteur) {
+void DS1_CALCUL_DISPOSITION(Fenetre& fenetre, double largeur, double hauteur) {
   // 2.1 and 3.3 are single-precision constants widened.
   const double c21 = static_cast<double>(2.1f), c33 = static_cast<double>(3.3f);
-  Fenetre& f = seance.fenetre;
+  Fenetre& f = fenetre;
   f.DS1_ENV_LARGEUR = largeur;
   f.DS1_ENV_HAUTEUR = hauteur;
   f.DS1_ENV_PAS = largeur / 150;
@@ -139,17 +115,17 @@ void DS1_CALCUL_DISPOSITION(DS1_SEANCE::Seance& seance, double largeur, double h
   f.DS1_ZONE_DESSIN_MENUS = {f.DS1_ENV_LGAUCHE, f.DS1_ENV_XDEFIL, f.DS1_ENV_HBAS, f.DS1_ENV_YBARRE};
 }
 
-void DS1_INIT_MENUINTERACTIFS(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
-  if (!MODE_MENUS(seance)) return;
-  seance.souris.DS1_SRS_RECHERCHE = false;
+void DS1_INIT_MENUINTERACTIFS(const Environnement& env, const Redessin& redessiner) {
+  if (!MODE_MENUS(env.etendue)) return;
+  if (env.services.oublier_recherche) env.services.oublier_recherche();
   double h1 = 0, h2 = 0;
-  DS1_OUTILS_MOD::DS1_RAPPELHAUTEURPOLICE(seance, h1, h2);
+  DS1_OUTILS_MOD::DS1_RAPPELHAUTEURPOLICE(env.parametres, h1, h2);
   I::BEK_FX_HAUTEUR_TEXTE0(h1);
   double W = 0, H = 0;
   int lt = 0, ht = 0;
-  I::BEK_QL_TAILLE_AFFICHAGE0(seance.postes.DS1_IPLT[0], W, H, lt, ht);
-  DS1_CALCUL_DISPOSITION(seance, W, H);
-  BEK_TRNS_MOD::BEK_EFFACER_POSTE(seance.postes.DS1_PRM_IPOSTE[0]);
+  I::BEK_QL_TAILLE_AFFICHAGE0(env.postes.DS1_IPLT[0], W, H, lt, ht);
+  DS1_CALCUL_DISPOSITION(env.fenetre, W, H);
+  BEK_TRNS_MOD::BEK_EFFACER_POSTE(env.postes.DS1_PRM_IPOSTE[0]);
   namespace B = BEK_INP_MOD;
   B::BEK_FX_APPAREIL_ENTREE_VALEUR(1);
   B::BEK_FX_TYPE_ECHO_TEXTE(-1);
@@ -162,71 +138,70 @@ void DS1_INIT_MENUINTERACTIFS(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, 
   B::BEK_FX_TYPE_ECHO_POINT(ECHO_POINT);
   B::BEK_FX_APPAREIL_ENTREE_POINT(1);
   B::BEK_FX_MODE_SAISIE_POINT(MODE_POINT);
-  seance.historique.DS1_TMD_NBCMD = 0;
-  seance.historique.DS1_TMD_NBMSG = 0;
-  if (seance.services.initialiser_analyse) seance.services.initialiser_analyse(seance);
-  REDESSINER(seance, CAR, VB, KB);
+  env.historique.DS1_TMD_NBCMD = 0;
+  env.historique.DS1_TMD_NBMSG = 0;
+  if (env.services.initialiser_analyse) env.services.initialiser_analyse();
+  redessiner();
 
-  SUR_LA_FENETRE(seance, true);
-  BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(seance.postes.DS1_PRM_IPOSTE[0], seance.postes.DS1_PRM_IPOSTE[0], 2);
-  DS1_DESSINER_MOBILIER(seance);
-  SUR_LA_FENETRE(seance, false);
+  SUR_LA_FENETRE(env.postes, true);
+  BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(env.postes.DS1_PRM_IPOSTE[0], env.postes.DS1_PRM_IPOSTE[0], 2);
+  DS1_DESSINER_MOBILIER(env);
+  SUR_LA_FENETRE(env.postes, false);
 }
 
-void DS1_DESSINER_MOBILIER(DS1_SEANCE::Seance& seance) {
-  const Fenetre& f = seance.fenetre;
+void DS1_DESSINER_MOBILIER(const Environnement& env) {
+  const Fenetre& f = env.fenetre;
   const double W = f.DS1_ENV_LARGEUR, H = f.DS1_ENV_HAUTEUR;
   const double t = f.DS1_ENV_HBARRE, g = f.DS1_ENV_LGAUCHE, e = f.DS1_ENV_EPDEFIL;
-  X::DS1_DESSINEBARREMENU(seance, BARRE, 10, 0, H - t, W, t, seance.echo_fenetre.COORDM);
-  X::DS1_DESSINEBARREMENUTITRE(seance, W, H, t);
-  X::DS1_BARREMENUGAUCHE(seance, BARRG, g, H - t, seance.echo_fenetre.COORDB);
+  X::DS1_DESSINEBARREMENU(env.parametres, env.postes, env.fenetre, BARRE, 10, 0, H - t, W, t, env.echo.COORDM);
+  X::DS1_DESSINEBARREMENUTITRE(env.parametres, W, H, t);
+  X::DS1_BARREMENUGAUCHE(env.parametres, BARRG, g, H - t, env.echo.COORDB);
   X::DS1_XMNF_DESSINERECTANGLEPLEIN(g, W, 0, f.DS1_ENV_HBAS, X::COUL_GRIS);
-  auto& D = seance.fenetre.DS1_ENV_DEFIL;
+  auto& D = env.fenetre.DS1_ENV_DEFIL;
   D[1] = W - e;
   D[2] = H - t;
   D[3] = e;
   D[4] = g;
-  X::DS1_DESSINEBARREDEFILEMENTDROITBAS(seance, W, f.DS1_ENV_HBAS, e, D);
-  X::DS1_DESSINERECTANGLEECHOCOMMANDE(seance, 0, " ", 1);
-  X::DS1_DESSINEBOUTONFLECHE(seance, W - 2 * e, f.DS1_ENV_HBAS, C11 * e, C11 * e, 1, 1);
-  X::DS1_DESSINERECTANGLEECHOCOMMANDE(seance, 1, " ", 1);
-  X::DS1_DESSINEBOUTONFLECHE(seance, W - 2 * e, f.DS1_ENV_HBAS - C11 * e, C11 * e, C11 * e, 1, 1);
+  X::DS1_DESSINEBARREDEFILEMENTDROITBAS(env.fenetre, W, f.DS1_ENV_HBAS, e, D);
+  X::DS1_DESSINERECTANGLEECHOCOMMANDE(env.fenetre, env.historique, env.parametres, 0, " ", 1);
+  X::DS1_DESSINEBOUTONFLECHE(env.parametres, W - 2 * e, f.DS1_ENV_HBAS, C11 * e, C11 * e, 1, 1);
+  X::DS1_DESSINERECTANGLEECHOCOMMANDE(env.fenetre, env.historique, env.parametres, 1, " ", 1);
+  X::DS1_DESSINEBOUTONFLECHE(env.parametres, W - 2 * e, f.DS1_ENV_HBAS - C11 * e, C11 * e, C11 * e, 1, 1);
 }
 
-void DS1_INIT_DESSINCLAVIER(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
-  const int poste = seance.postes.DS1_PRM_IPOSTE[0];
+void DS1_INIT_DESSINCLAVIER(const XXDS7_PIL_MOD::Postes& postes, const Redessin& redessiner) {
+  const int poste = postes.DS1_PRM_IPOSTE[0];
   I::BEK_EFFACER_FENETRE0(poste);
   I::BEK_DESACTIVER_TRANSFORMATION0(poste);
-  BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(seance.postes.DS1_PRM_ITRN[0][1]);
-  REDESSINER(seance, CAR, VB, KB);
+  BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(postes.DS1_PRM_ITRN[0][1]);
+  redessiner();
 }
 
-void DS1_DISPOSER_FENETRE(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
-  if (MODE_MENUS(seance))
-    DS1_INIT_MENUINTERACTIFS(seance, CAR, VB, KB);
+void DS1_DISPOSER_FENETRE(const Environnement& env, const Redessin& redessiner) {
+  if (MODE_MENUS(env.etendue))
+    DS1_INIT_MENUINTERACTIFS(env, redessiner);
   else
-    DS1_INIT_DESSINCLAVIER(seance, CAR, VB, KB);
+    DS1_INIT_DESSINCLAVIER(env.postes, redessiner);
 }
 
-double DS1_HAUTEUR_LIGNE_ENTREE(DS1_SEANCE::Seance& seance, int pixels) {
+double DS1_HAUTEUR_LIGNE_ENTREE(const XXDS7_PIL_MOD::Postes& postes, int pixels) {
   int haut = 0, base = 0, statut = 0;
   I::GKSX_WIN_QL_CARACTERE0(haut, base, statut);
   if (statut != 0) return 0;
   double l = 0, h = 0;
   int lt = 0, ht = 0;
-  I::BEK_QL_TAILLE_AFFICHAGE0(seance.postes.DS1_IPLT[0], l, h, lt, ht);
+  I::BEK_QL_TAILLE_AFFICHAGE0(postes.DS1_IPLT[0], l, h, lt, ht);
   return ht > 1 ? (haut + base + pixels) * h / (ht - 1) : 0;
 }
 
-void DS1_CALCULZONEAFFICHAGEMENU(DS1_SEANCE::Seance& seance, int mode, double x, double y, double largeur,
-                                 double hauteur, int ncompte, int n, std::span<const std::string> articles, int& choix,
-                                 int& statut) {
-  const double W = seance.fenetre.DS1_ENV_LARGEUR, H = seance.fenetre.DS1_ENV_HAUTEUR;
-  DS1_OUTILS_MOD::DS1_FX_TEXTE_MENUS(seance);
+void DS1_CALCULZONEAFFICHAGEMENU(const Environnement& env, int mode, double x, double y, double largeur, double hauteur,
+                                 int ncompte, int n, std::span<const std::string> articles, int& choix, int& statut) {
+  const double W = env.fenetre.DS1_ENV_LARGEUR, H = env.fenetre.DS1_ENV_HAUTEUR;
+  DS1_OUTILS_MOD::DS1_FX_TEXTE_MENUS(env.parametres);
   BEK_INP_MOD::BEK_FX_MODE_SAISIE_MENU(mode);
   double w = largeur, h = hauteur;
   if (w == 0 || h == 0) {
-    const int tt = seance.postes.DS1_PRM_ITRN[std::size_t(seance.postes.DS1_PRM_IDEV - 1)][0];
+    const int tt = env.postes.DS1_PRM_ITRN[std::size_t(env.postes.DS1_PRM_IDEV - 1)][0];
     double large = 0, somme = 0;
     const int na = std::min(n, int(articles.size()));
     for (int i = 1; i <= na; ++i) {
@@ -238,12 +213,12 @@ void DS1_CALCULZONEAFFICHAGEMENU(DS1_SEANCE::Seance& seance, int mode, double x,
       large = std::max(large, *std::max_element(ex, ex + 4) - *std::min_element(ex, ex + 4));
       if (i <= ncompte) somme += std::abs(ey[0] - ey[3]);
     }
-    if (w == 0) w = large + 8 * seance.fenetre.DS1_ENV_PAS;
+    if (w == 0) w = large + 8 * env.fenetre.DS1_ENV_PAS;
     if (h == 0) h = somme + 10 * somme / std::max(ncompte, 1);
   }
   // One item at least (its gaps and the box's frame), else the box shows
   // nothing: an echo line of a small window is lower than that.
-  h = std::max(h, DS1_HAUTEUR_LIGNE_ENTREE(seance, 13));
+  h = std::max(h, DS1_HAUTEUR_LIGNE_ENTREE(env.postes, 13));
   double x0 = x, x1 = x + w, y0 = mode == MODE_MENU_VERS_LE_HAUT ? y : y - h, y1 = y0 + h;
   if (x1 > W) {
     x0 -= x1 - W;
@@ -265,14 +240,14 @@ void DS1_CALCULZONEAFFICHAGEMENU(DS1_SEANCE::Seance& seance, int mode, double x,
   x0 = std::max(x0, 0.0);
   I::BEK_FX_ZONE_ECHO_MENU0(x0, x1, y0, y1);
   I::BEK_SAISIR_MENU0(articles, n, choix, statut);
-  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 1, statut);
+  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(env.etendue, 1, statut);
   I::BEK_FX_POLICE_TEXTE0(3, 2);
 }
 
-void DS1_ENVOILIGNEBUFFERDECODEUR(DS1_SEANCE::Seance& seance, bool echo, bool fin, int L, std::string_view ligne) {
+void DS1_ENVOILIGNEBUFFERDECODEUR(const Environnement& env, bool echo, bool fin, int L, std::string_view ligne) {
   std::string l(ligne.substr(0, std::size_t(std::clamp(L, 0, int(ligne.size())))));
   l.resize(std::size_t(std::max(L, 0)), ' ');
-  if (echo) X::DS1_DESSINERECTANGLEECHOCOMMANDE(seance, 1, l, L);
+  if (echo) X::DS1_DESSINERECTANGLEECHOCOMMANDE(env.fenetre, env.historique, env.parametres, 1, l, L);
   l += fin ? "; " : "  ";
   int ier = 0;
   DEC_LECTEUR_MOD::DEC_DEPOSER_LIGNE(l, ier);  // a line too long for the buffer is said by the reader
@@ -293,37 +268,37 @@ void DS1_SAISIETOUCHECLAVIER(int& touche, bool& retour_souris) {
   retour_souris = touche == 25;
 }
 
-void ECRITURE_CHAINECAR_CONSOLE(DS1_SEANCE::Seance& seance, int L, std::string_view ligne) {
+void ECRITURE_CHAINECAR_CONSOLE(const Environnement& env, int L, std::string_view ligne) {
   const std::string_view t = ligne.substr(0, std::size_t(std::clamp(L, 0, int(ligne.size()))));
-  if (seance.fenetre.MODE_OUVERT && MODE_MENUS(seance)) {
-    SUR_LA_FENETRE(seance, true);
-    X::DS1_DESSINERECTANGLEECHOCOMMANDE(seance, 0, t, int(t.size()));
-    SUR_LA_FENETRE(seance, false);
+  if (env.fenetre.MODE_OUVERT && MODE_MENUS(env.etendue)) {
+    SUR_LA_FENETRE(env.postes, true);
+    X::DS1_DESSINERECTANGLEECHOCOMMANDE(env.fenetre, env.historique, env.parametres, 0, t, int(t.size()));
+    SUR_LA_FENETRE(env.postes, false);
     return;
   }
   CONSOLE(t);
 }
 
-void DS1_ECRITURE_CHAINECAR_CONSOLE(DS1_SEANCE::Seance& seance, int L, std::string_view ligne) {
-  if (!seance.fenetre.MODE_OUVERT || !MODE_MENUS(seance)) return;
+void DS1_ECRITURE_CHAINECAR_CONSOLE(const Environnement& env, int L, std::string_view ligne) {
+  if (!env.fenetre.MODE_OUVERT || !MODE_MENUS(env.etendue)) return;
   const std::string_view t = ligne.substr(0, std::size_t(std::clamp(L, 0, int(ligne.size()))));
-  SUR_LA_FENETRE(seance, true);
-  X::DS1_DESSINERECTANGLEECHOCOMMANDE(seance, 1, t, int(t.size()));
-  SUR_LA_FENETRE(seance, false);
+  SUR_LA_FENETRE(env.postes, true);
+  X::DS1_DESSINERECTANGLEECHOCOMMANDE(env.fenetre, env.historique, env.parametres, 1, t, int(t.size()));
+  SUR_LA_FENETRE(env.postes, false);
 }
 
-bool DS1_LECTURE_LIGNE_FENETRE(DS1_SEANCE::Seance& seance, std::string& ligne) {
-  if (!seance.fenetre.MODE_OUVERT || seance.postes.DS1_PRM_IPOSTE[0] == 0 || seance.fenetre.FIN_SAISIE) {
+bool DS1_LECTURE_LIGNE_FENETRE(const Environnement& env, const ZoneTexte& zone_texte, std::string& ligne) {
+  if (!env.fenetre.MODE_OUVERT || env.postes.DS1_PRM_IPOSTE[0] == 0 || env.fenetre.FIN_SAISIE) {
     QOR_ACTIVATION_ECRITURE_PROMPT(true);
     return false;
   }
   bool menu = false, clavier = false;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(env.etendue, 0, menu, clavier);
   if (menu && !clavier) {
     ligne = "souris";
     return true;
   }
-  if (menu) return LIRE_LIGNE_ECHO(seance, ligne);
+  if (menu) return LIRE_LIGNE_ECHO(env, zone_texte, ligne);
   // The text zone is the layer's default one, the whole window.
   std::string texte;
   int lg = 0, statut = 0;
@@ -334,18 +309,17 @@ bool DS1_LECTURE_LIGNE_FENETRE(DS1_SEANCE::Seance& seance, std::string& ligne) {
     return false;
   }
   ligne = texte.substr(0, std::size_t(std::max(lg, 0)));
-  DS1_REMPLITAB_LASTCMD::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance, 1, ligne);
+  DS1_REMPLITAB_LASTCMD::DS1_REMPLITAB_DERNIERECOMMANDECOMON(env.historique, 1, ligne);
   return true;
 }
 
-void DS1_INIT_COMMONGKS(DS1_SEANCE::Seance& seance, double x0, double y0, int type, int couleur, int n) {
-  auto& e = seance.echo_fenetre.DS1_ECHO;
+void DS1_INIT_COMMONGKS(EchoFenetre& echo, double x0, double y0, int type, int couleur, int n) {
+  auto& e = echo.DS1_ECHO;
   e.x0 = x0;
   e.y0 = y0;
   e.type = type;
   e.couleur = couleur;
   e.n = std::clamp(n, 0, NB_POINTS_ECHO);
-  DS1_ECHO_MOD::DS1_INSTALLER_ECHO(seance);
 }
 
 }  // namespace DS1_INIT_ENV_MOD

@@ -4,6 +4,7 @@
 #include "Decode/DEC_LECTEUR_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
+#include "Graphique/DS1_REDESSIN_MOD.hpp"
 #include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2D_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
@@ -44,24 +45,24 @@ void DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(DS1_SEANCE::Seance& seance, bool empiler,
   bool fenetre = false;
   if (empiler) {
     bool menu = false, clavier = false;
-    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menu, clavier);
+    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 0, menu, clavier);
     fenetre = DEC_LECTEUR_MOD::DEC_LECTURE_CONSOLE();
     clavier = !fenetre;
-    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
+    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 1, menu, clavier);
   }
   QOR_ACTIVATION_ECRITURE_PROMPT(false);
   if (ouvrir) {
     seance.postes.DS1_PRM_IDEV = 1;
     int ligne = 0, statut = 0;
     if (DS1_OUVRIR_COUCHE())
-      P::DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(seance, 1, seance.postes.DS1_IPLT[0], ligne, statut);
+      P::DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(seance.postes, 1, seance.postes.DS1_IPLT[0], ligne, statut);
     else
       statut = 1;
     if (statut != 0) {
       // Never an open drawing mode on a dead workstation: the layer goes
       // too, and the next opening starts afresh.
       if (DS1_COUCHE_OUVERTE()) {
-        P::DS1_FERMER_POSTE_ECRAN(seance);
+        P::DS1_FERMER_POSTE_ECRAN(seance.postes);
         BEK_TRNS_MOD::BEK_FERMER_BEK();
       }
       QORERR_MOD::QORERR_SIGNALER(1063, 3);
@@ -69,30 +70,31 @@ void DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(DS1_SEANCE::Seance& seance, bool empiler,
     }
   }
   actif = true;
-  DS1_INIT_ENV_MOD::DS1_FIXER_MODE_OUVERT(seance, true);
+  DS1_INIT_ENV_MOD::DS1_FIXER_MODE_OUVERT(seance.fenetre, true);
   if (ouvrir) {
     // The layout of the mode the menu flag names; the keyboard mode keeps
     // the quantities of the window's size too.
     double l = 0, h = 0;
     int lt = 0, ht = 0;
     QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(seance.postes.DS1_IPLT[0], l, h, lt, ht);
-    DS1_INIT_ENV_MOD::DS1_CALCUL_DISPOSITION(seance, l, h);
+    DS1_INIT_ENV_MOD::DS1_CALCUL_DISPOSITION(seance.fenetre, l, h);
     // The views' drawing state and frame first, then the window laid out
     // in the mode the menu flag names, its picture redrawn.
     DS1_X2D_MOD::DS1_X2D_OUVERTURE_VUES(seance, CAR, VB, KB);
-    DS1_INIT_ENV_MOD::DS1_DISPOSER_FENETRE(seance, CAR, VB, KB);
+    DS1_INIT_ENV_MOD::DS1_DISPOSER_FENETRE(seance.environnement(), DS1_REDESSIN_FENETRE(seance, CAR, VB, KB));
   }
   if (fenetre) {
     int ier = 0;
-    DEC_LECTEUR_MOD::DEC_FIXER_SOURCE_FENETRE(
-        [&seance](std::string& ligne) { return DS1_INIT_ENV_MOD::DS1_LECTURE_LIGNE_FENETRE(seance, ligne); });
+    DEC_LECTEUR_MOD::DEC_FIXER_SOURCE_FENETRE([&seance](std::string& ligne) {
+      return DS1_INIT_ENV_MOD::DS1_LECTURE_LIGNE_FENETRE(seance.environnement(), seance.relais.zone_texte, ligne);
+    });
     DEC_LECTEUR_MOD::DEC_EMPILER_FENETRE(ier);  // a full stack is said by the reader (1063)
   }
 }
 
-void DS1_FIN_MODE_GRAPHIQUE(DS1_SEANCE::Seance& seance) {
-  DS1_INIT_ENV_MOD::DS1_FIXER_MODE_OUVERT(seance, false);
-  P::DS1_FERMER_POSTE_ECRAN(seance);
+void DS1_FIN_MODE_GRAPHIQUE(DS1_INIT_ENV_MOD::Fenetre& fenetre, XXDS7_PIL_MOD::Postes& postes) {
+  DS1_INIT_ENV_MOD::DS1_FIXER_MODE_OUVERT(fenetre, false);
+  P::DS1_FERMER_POSTE_ECRAN(postes);
   if (DS1_COUCHE_OUVERTE()) BEK_TRNS_MOD::BEK_FERMER_BEK();
 }
 

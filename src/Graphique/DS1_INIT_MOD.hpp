@@ -11,6 +11,8 @@
 // it). Single thread only.
 #pragma once
 
+#include "Graphique/DS1_INIT_ENV_MOD.hpp"
+#include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
@@ -42,6 +44,6 @@ bool DS1_COUCHE_OUVERTE();
 
 // Clears and closes the screen workstation and closes the drawing layer;
 // the caller clears its flag.
-void DS1_FIN_MODE_GRAPHIQUE(DS1_SEANCE::Seance& seance);
+void DS1_FIN_MODE_GRAPHIQUE(DS1_INIT_ENV_MOD::Fenetre& fenetre, XXDS7_PIL_MOD::Postes& postes);
 
 }  // namespace DS1_INIT_MOD

@@ -1,11 +1,13 @@
 // DS1_INIT_SAISIE_MOD: the requests through which the menus and mouse tools
-// of the drawing window ask the operator: a line of text in a zone of the
-// window, and the relays to the choice menu, the point request and the
-// state of the drawing views that the menus read.
+// of the drawing window ask the operator and act: a line of text in a zone
+// of the window, and the relays to the choice menu, the point request, the
+// command lines handed to the decoder, the message line, the echo armed for
+// the next point and the state of the drawing views that the menus read.
 //
-// The relays are in the drawing session, set to plain requests of the
-// drawing layer when the session starts: a caller (the window layout, the
-// drawing views, a test) may put its own in their place. Single thread only.
+// The relays are in the drawing session, bound to the plain requests of the
+// drawing layer and to the session's own members when the session starts
+// (DS1_SEANCE): a caller (the window layout, the drawing views, a test) may
+// put its own in their place. Single thread only.
 #pragma once
 
 #include <functional>
@@ -14,11 +16,14 @@
 #include <string_view>
 #include <vector>
 
-namespace DS1_SEANCE {
-struct Seance;
-}
+#include "Graphique/DS1_INIT_ENV_MOD.hpp"
+#include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+#include "Graphique/DS1_X2_MOD.hpp"
+#include "Graphique/XXDS7_PIL_MOD.hpp"
 
 namespace DS1_INIT_SAISIE_MOD {
+
+struct Relais;
 
 // A line of text read in a zone of the window. placement 1: the zone is x
 // to x + w, y - h to y; any other: x to x + w, from y down by the height of
@@ -27,10 +32,14 @@ namespace DS1_INIT_SAISIE_MOD {
 // font when lower. The zone is kept inside the window. The prompt is its
 // first lg_invite characters; texte holds the initial text of lg_init
 // characters and comes back with lg characters typed. The status (1 when
-// confirmed) is recorded as the window's last input status.
-void DS1_CALCULZONEAFFICHAGESAISIETEXTE(DS1_SEANCE::Seance& seance, int placement, int mode, int couleur,
-                                        std::string_view invite, int lg_invite, int lg_max, std::string& texte,
-                                        int lg_init, double x, double y, double w, double h, int& lg, int& statut);
+// confirmed) is recorded as the window's last input status; the text is
+// requested through the relay of text requests.
+void DS1_CALCULZONEAFFICHAGESAISIETEXTE(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres,
+                                        const XXDS7_PIL_MOD::Postes& postes, const DS1_INIT_ENV_MOD::Fenetre& fenetre,
+                                        DS1_X2_MOD::Etendue& etendue, const Relais& relais, int placement, int mode,
+                                        int couleur, std::string_view invite, int lg_invite, int lg_max,
+                                        std::string& texte, int lg_init, double x, double y, double w, double h,
+                                        int& lg, int& statut);
 
 // The relays.
 struct Relais {
@@ -38,7 +47,7 @@ struct Relais {
   // sized from the labels), the number of items counted in the height, the
   // items (labels of `largeur` characters), the initial choice in and the
   // choice out, the status (1 when an item was chosen).
-  std::function<void(DS1_SEANCE::Seance& seance, int mode, double x, double y, double w, double h, int nb_hauteur,
+  std::function<void(int mode, double x, double y, double w, double h, int nb_hauteur,
                      std::span<const std::string> items, int largeur, int& choix, int& statut)>
       choix;
   // The menu request: the flag word, the echo zone (left, right, bottom,
@@ -49,31 +58,29 @@ struct Relais {
       menu;
   // Width and height of a text in the frame-and-text transformation of the
   // current output.
-  std::function<void(DS1_SEANCE::Seance& seance, std::string_view texte, double& largeur, double& hauteur)> emprise;
+  std::function<void(std::string_view texte, double& largeur, double& hauteur)> emprise;
   // Size of the screen's display, metres.
-  std::function<void(DS1_SEANCE::Seance& seance, double& largeur, double& hauteur)> affichage;
+  std::function<void(double& largeur, double& hauteur)> affichage;
   // The text request: prompt, longest text, the text (in: its first lg
   // characters the initial text; out: lg characters typed), the status.
   std::function<void(std::string_view invite, int lg_max, std::string& texte, int& lg, int& statut)> texte;
   // A point of the display (metres) with the point echo type and input
-  // mode given; (x, y) in: the initial position. The session learns there
+  // mode given; (x, y) in: the initial position. The mouse loop learns there
   // when the window's input has ended.
-  std::function<void(DS1_SEANCE::Seance& seance, int echo, int mode, double& x, double& y, int& statut)> point;
+  std::function<void(int echo, int mode, double& x, double& y, int& statut)> point;
   // The value request of the stretch ratio: title, bounds, the value in and
   // out, the status.
   std::function<void(std::string_view titre, double bas, double haut, double& valeur, int& statut)> valeur;
   // State of the drawing views: reference mark shown, legend shown.
-  std::function<bool(const DS1_SEANCE::Seance& seance)> repere_affiche, legende_affichee;
+  std::function<bool()> repere_affiche, legende_affichee;
   // The drawing zone of the current output: left, right, bottom, top.
-  std::function<void(DS1_SEANCE::Seance& seance, double& x0, double& x1, double& y0, double& y1)> zone_dessin;
+  std::function<void(double& x0, double& x1, double& y0, double& y1)> zone_dessin;
   // The frame of the drawing (left, right, bottom), the reference mark's
   // offset (dx, dy) and the legend's (lx, ly) from its lower-left corner.
-  std::function<void(const DS1_SEANCE::Seance& seance, double& x0, double& x1, double& y0, double& dx, double& dy,
-                     double& lx, double& ly)>
-      cadre;
+  std::function<void(double& x0, double& x1, double& y0, double& dx, double& dy, double& lx, double& ly)> cadre;
   // Kind of the object the last search found (6 a cable, 21 a node, 23 a
   // bar; 0 nothing), as the session keeps it.
-  std::function<int(DS1_SEANCE::Seance& seance)> genre_recherche;
+  std::function<int()> genre_recherche;
   // The stored cases of a kind (list flag 1 those with results, 0 those
   // defined); status 0, other a database failure.
   std::function<void(int drapeau, int genre, std::vector<int>& numeros, int& statut)> liste_cas;
@@ -83,9 +90,17 @@ struct Relais {
   std::function<int()> type_pb;
   // The scale coefficient of the result curve being centred, as the echo
   // of the drag left it.
-  std::function<double(DS1_SEANCE::Seance& seance)> coefficient_courbe;
+  std::function<double()> coefficient_courbe;
+  // A command line handed to the decoder (DS1_ENVOILIGNEBUFFERDECODEUR):
+  // with echo shown in the command echo line; fin closes it with ";".
+  std::function<void(bool echo, bool fin, std::string_view ligne)> envoyer;
+  // A message line: the upper echo line of the window, or the console.
+  std::function<void(std::string_view ligne)> message;
+  // The user echo of the next point request armed (anchor, kind, colour,
+  // points: DS1_INIT_COMMONGKS) and handed to the echo engine.
+  std::function<void(double x0, double y0, int type, int couleur, int n)> armer_echo;
+  // A line of text in a zone of the window (DS1_CALCULZONEAFFICHAGESAISIETEXTE).
+  DS1_INIT_ENV_MOD::ZoneTexte zone_texte;
 };
-// The relays of the drawing layer alone (a session's start).
-Relais DS1_RELAIS_COUCHE();
 
 }  // namespace DS1_INIT_SAISIE_MOD

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "Graphique/DS1_SEANCE.hpp"
 #include "autres/UNITES_MOD.hpp"
 
 namespace DS1_LEC_FICHPARAM_MOD {
@@ -71,8 +70,8 @@ class Lecteur {
 
 }  // namespace
 
-void DS1_LECTURE_PARAMDESSIN(DS1_SEANCE::Seance& seance, std::istream& f, int& statut) {
-  auto& p = seance.parametres;
+void DS1_LECTURE_PARAMDESSIN(ParametresDessin& parametres, std::istream& f, int& statut) {
+  auto& p = parametres;
   statut = 0;
   Lecteur l(f);
   // Each read stops the whole reading once a value failed or the file ended.
@@ -110,13 +109,13 @@ void DS1_LECTURE_PARAMDESSIN(DS1_SEANCE::Seance& seance, std::istream& f, int& s
     statut = 2;
 }
 
-void DS1_LECTURE_PARAMDESSIN_FICHPARAM(DS1_SEANCE::Seance& seance, int unite, int& statut) {
+void DS1_LECTURE_PARAMDESSIN_FICHPARAM(ParametresDessin& parametres, int unite, int& statut) {
   std::iostream* f = UNITES_MOD::FLUX(unite);
   if (!f) {
     statut = 1;
     return;
   }
-  DS1_LECTURE_PARAMDESSIN(seance, *f, statut);
+  DS1_LECTURE_PARAMDESSIN(parametres, *f, statut);
 }
 
 }  // namespace DS1_LEC_FICHPARAM_MOD

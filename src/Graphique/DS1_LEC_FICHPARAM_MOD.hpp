@@ -16,10 +16,6 @@
 #include <array>
 #include <istream>
 
-namespace DS1_SEANCE {
-struct Seance;
-}
-
 namespace DS1_LEC_FICHPARAM_MOD {
 
 // Solid lines until the section is read: 0 is no line type of the library.
@@ -57,10 +53,10 @@ inline constexpr int NB_ENREGISTREMENTS = 65;
 // value that is no number of its kind (reading stops there); 2 the section
 // cut short by the end of the file. The values read before a failure stay;
 // those not reached keep their previous values.
-void DS1_LECTURE_PARAMDESSIN(DS1_SEANCE::Seance& seance, std::istream& f, int& statut);
+void DS1_LECTURE_PARAMDESSIN(ParametresDessin& parametres, std::istream& f, int& statut);
 
 // The same from a numbered unit of the file service (status 1 when the
 // unit is not open).
-void DS1_LECTURE_PARAMDESSIN_FICHPARAM(DS1_SEANCE::Seance& seance, int unite, int& statut);
+void DS1_LECTURE_PARAMDESSIN_FICHPARAM(ParametresDessin& parametres, int unite, int& statut);
 
 }  // namespace DS1_LEC_FICHPARAM_MOD

@@ -4,30 +4,27 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
-#include "Graphique/DS1_SEANCE.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
 
 namespace DS1_OUTILS_MOD {
 
-
-void DS1_RAPPELHAUTEURPOLICE(DS1_SEANCE::Seance& seance, double& h1, double& h2) {
-  h1 = seance.parametres.DS1_MNU_HTEXTE[1];
-  h2 = seance.parametres.DS1_MNU_HTEXTE[2];
+void DS1_RAPPELHAUTEURPOLICE(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, double& h1, double& h2) {
+  h1 = parametres.DS1_MNU_HTEXTE[1];
+  h2 = parametres.DS1_MNU_HTEXTE[2];
 }
 
-void DS1_RAPPELTYPPOLICE(DS1_SEANCE::Seance& seance, int& police1, int& police2) {
-  police1 = seance.parametres.DS1_MNU_IPOLICE[1];
-  police2 = seance.parametres.DS1_MNU_IPOLICE[2];
+void DS1_RAPPELTYPPOLICE(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, int& police1, int& police2) {
+  police1 = parametres.DS1_MNU_IPOLICE[1];
+  police2 = parametres.DS1_MNU_IPOLICE[2];
 }
 
-void DS1_FX_TEXTE_MENUS(DS1_SEANCE::Seance& seance) {
-  QOR_BEKGKS_IHM::BEK_FX_POLICE_TEXTE0(seance.parametres.DS1_MNU_IPOLICE[1], 2);
-  QOR_BEKGKS_IHM::BEK_FX_HAUTEUR_TEXTE0(seance.parametres.DS1_MNU_HTEXTE[2]);
+void DS1_FX_TEXTE_MENUS(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres) {
+  QOR_BEKGKS_IHM::BEK_FX_POLICE_TEXTE0(parametres.DS1_MNU_IPOLICE[1], 2);
+  QOR_BEKGKS_IHM::BEK_FX_HAUTEUR_TEXTE0(parametres.DS1_MNU_HTEXTE[2]);
 }
 
-void DS1_RAPPELHAUTEURBOUTON(DS1_SEANCE::Seance& seance, double& hauteur) {
-  hauteur = seance.parametres.DS1_MNU_HBOUTON;
+void DS1_RAPPELHAUTEURBOUTON(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, double& hauteur) {
+  hauteur = parametres.DS1_MNU_HBOUTON;
 }
 
 void DS1_CALCULLONGUEURCHAINSANSBLANC(int& n, int& longueur, std::string_view texte) {

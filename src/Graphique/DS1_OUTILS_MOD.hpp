@@ -9,25 +9,22 @@
 #include <string>
 #include <string_view>
 
+#include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "Memoire/CAR_MOD.hpp"
-
-namespace DS1_SEANCE {
-struct Seance;
-}
 
 namespace DS1_OUTILS_MOD {
 
 // The two character heights of the menus (metres): the first for the
 // buttons' labels, the second for the titles and the command line.
-void DS1_RAPPELHAUTEURPOLICE(DS1_SEANCE::Seance& seance, double& h1, double& h2);
+void DS1_RAPPELHAUTEURPOLICE(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, double& h1, double& h2);
 // The two font numbers of the menus.
-void DS1_RAPPELTYPPOLICE(DS1_SEANCE::Seance& seance, int& police1, int& police2);
+void DS1_RAPPELTYPPOLICE(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, int& police1, int& police2);
 // The text font of the menus (the first font number, precision 2) and their
 // height (the second character height).
-void DS1_FX_TEXTE_MENUS(DS1_SEANCE::Seance& seance);
+void DS1_FX_TEXTE_MENUS(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres);
 
 // The height of a button of the left bar (metres).
-void DS1_RAPPELHAUTEURBOUTON(DS1_SEANCE::Seance& seance, double& hauteur);
+void DS1_RAPPELHAUTEURBOUTON(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, double& hauteur);
 
 // Position of the last non-blank among the first n characters of the text,
 // n itself when they are all blank. n = 0 is first set to the text's length.

@@ -80,21 +80,26 @@ bool LOC_STRUCTURE(DS1_SEANCE::Seance& seance, Parcours& w) {
   switch (w.mode) {
     case REDESSIN:
     case STRUCTURE_SEULE:
-      DS1_GESTION_DESSIN_STRUCTURE(seance, 0, 0, 0, nullptr, false, w.boite, nt, w.xobrch, w.VB, w.KB);
+      DS1_GESTION_DESSIN_STRUCTURE(seance.vue, seance.etendue, seance.format, seance.postes, seance.parametres,
+                                   seance.rappels, 0, 0, 0, nullptr, false, w.boite, nt, w.xobrch, w.VB, w.KB);
       return false;
     case PIQUER:
-      DS1_GESTION_DESSIN_STRUCTURE(seance, 1, 0, 0, nullptr, false, w.boite, w.itypobj, w.xobrch, w.VB, w.KB);
+      DS1_GESTION_DESSIN_STRUCTURE(seance.vue, seance.etendue, seance.format, seance.postes, seance.parametres,
+                                   seance.rappels, 1, 0, 0, nullptr, false, w.boite, w.itypobj, w.xobrch, w.VB, w.KB);
       return w.itypobj != 0;
     case COLLECTER:
       if (w.itypobj != OBJ_BARRE && w.itypobj != OBJ_NOEUD) return false;
-      DS1_GESTION_DESSIN_STRUCTURE(seance, w.itypobj == OBJ_BARRE ? 2 : 3, 0, 0, nullptr, false, w.boite, nt, w.xobrch,
-                                   w.VB, w.KB);
+      DS1_GESTION_DESSIN_STRUCTURE(seance.vue, seance.etendue, seance.format, seance.postes, seance.parametres,
+                                   seance.rappels, w.itypobj == OBJ_BARRE ? 2 : 3, 0, 0, nullptr, false, w.boite, nt,
+                                   w.xobrch, w.VB, w.KB);
       w.nobrch = nt;
       return true;
     case LISTE: {
       if (w.itypobj != OBJ_NOEUD && w.itypobj != OBJ_APPUI && w.itypobj != OBJ_BARRE) return false;
       double xt = 0;
-      DS1_GESTION_DESSIN_STRUCTURE(seance, 0, w.itypobj, w.nobrch, w.xobrch, false, w.zero.data(), nt, &xt, w.VB, w.KB);
+      DS1_GESTION_DESSIN_STRUCTURE(seance.vue, seance.etendue, seance.format, seance.postes, seance.parametres,
+                                   seance.rappels, 0, w.itypobj, w.nobrch, w.xobrch, false, w.zero.data(), nt, &xt,
+                                   w.VB, w.KB);
       return true;
     }
     default:
@@ -102,7 +107,8 @@ bool LOC_STRUCTURE(DS1_SEANCE::Seance& seance, Parcours& w) {
   }
 }
 
-void LOC_ETAPE(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
+void LOC_ETAPE(DS1_X2B_MOD::EtatFormat& format, const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, Parcours& w,
+               std::int32_t i) {
   const std::int32_t sommet = VAKA_MOD::VAKA_SOMMET(w.KB);
   const int n = int(w.VB(i + 6));
   const std::int32_t m = std::int32_t(w.VB(i + 7));
@@ -110,12 +116,12 @@ void LOC_ETAPE(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
   std::vector<double> copie(std::size_t(std::max(n, 0)));
   for (int k = 0; k < n; ++k) copie[std::size_t(k)] = w.VB(m + k);
   int statut = 0;
-  DS1_SELECTION_DESELECT_BARRESNOEUDS(seance, int(w.VB(i + 4)), int(w.VB(i + 5)), n, copie.data(), w.VB, w.KB,
-                                      statut);
+  DS1_SELECTION_DESELECT_BARRESNOEUDS(format, parametres, int(w.VB(i + 4)), int(w.VB(i + 5)), n, copie.data(), w.VB,
+                                      w.KB, statut);
   B::DS1_X2B_RESTAURER_SOMMET(sommet, w.KB);
 }
 
-bool LOC_CHARGE(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
+bool LOC_CHARGE(DS1_RAPPELS_MOD::Rappels& rappels, Parcours& w, std::int32_t i) {
   ++w.rang_charge;
   int option = w.mode == COLLECTER ? 2 : w.mode == LISTE ? 0 : w.mode;
   if (w.mode == LISTE) {
@@ -127,7 +133,7 @@ bool LOC_CHARGE(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
   for (int k = 0; k < p; ++k) reels[std::size_t(k)] = w.VB(i + 11 + k);
   for (int k = 0; k < q; ++k) nums[std::size_t(k)] = w.VB(i + 11 + p + k);
   int touche = 0;
-  R::DS1_DESSIN_SELECTIONCHARGE(seance, option, int(w.VB(i + 6)), int(w.VB(i + 4)), int(w.VB(i + 7)), int(w.VB(i + 8)),
+  R::DS1_DESSIN_SELECTIONCHARGE(rappels, option, int(w.VB(i + 6)), int(w.VB(i + 4)), int(w.VB(i + 7)), int(w.VB(i + 8)),
                                 p, reels.data(), q, nums.data(), w.boite ? w.boite : w.zero.data(), touche, w.VB, w.KB);
   if (double(w.VB(i + 7)) > 1) w.VB(i + 7) = double(w.VB(i + 7)) - 2;
   if (double(w.VB(i + 8)) > 1) w.VB(i + 8) = 0.0;
@@ -140,7 +146,8 @@ bool LOC_CHARGE(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
   return false;
 }
 
-void LOC_LEGENDE(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
+void LOC_LEGENDE(DS1_X2C_MOD::EtatCadre& cadre, const DS1_X2A_MOD::Vue& vue, const XXDS7_PIL_MOD::Postes& postes,
+                 const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, Parcours& w, std::int32_t i) {
   const int n = int(w.VB(i + 8));
   std::string t;
   for (int k = 0; k < n; ++k) {
@@ -148,30 +155,30 @@ void LOC_LEGENDE(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
     QOR_TRANSFORM_CODASCII_CAR(c, 1, int(w.VB(i + 9 + k)));
     t += c;
   }
-  DS1_ECRITURE_LIGNELEGENDE(seance, int(w.VB(i + 6)), int(w.VB(i + 4)), int(w.VB(i + 5)), int(w.VB(i + 7)),
-                            int(t.size()), t);
+  DS1_ECRITURE_LIGNELEGENDE(cadre, vue, postes, parametres, int(w.VB(i + 6)), int(w.VB(i + 4)), int(w.VB(i + 5)),
+                            int(w.VB(i + 7)), int(t.size()), t);
 }
 
-bool LOC_CABLES(DS1_SEANCE::Seance& seance, Parcours& w) {
+bool LOC_CABLES(DS1_RAPPELS_MOD::Rappels& rappels, Parcours& w) {
   int nt = 0;
   double x = 0;
   switch (w.mode) {
     case REDESSIN:
-      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(seance, 0, 0, 0, &x, w.zero.data(), nt, &x, w.VB, w.KB);
+      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(rappels, 0, 0, 0, &x, w.zero.data(), nt, &x, w.VB, w.KB);
       return false;
     case PIQUER:
-      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(seance, 1, 0, 0, &x, w.boite, nt, w.xobrch, w.VB, w.KB);
+      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(rappels, 1, 0, 0, &x, w.boite, nt, w.xobrch, w.VB, w.KB);
       if (nt == 0) return false;
       w.itypobj = OBJ_CABLE;
       return true;
     case COLLECTER:
       if (w.itypobj != OBJ_CABLE) return false;
-      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(seance, 2, 0, 0, &x, w.boite, nt, w.xobrch, w.VB, w.KB);
+      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(rappels, 2, 0, 0, &x, w.boite, nt, w.xobrch, w.VB, w.KB);
       w.nobrch = nt;
       return true;
     case LISTE:
       if (w.itypobj != OBJ_CABLE) return false;
-      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(seance, 0, 0, w.nobrch, w.xobrch, w.boite, nt, &x, w.VB, w.KB);
+      R::DS1_DESSIN_LISTECABLEPRECONTRAINTE(rappels, 0, 0, w.nobrch, w.xobrch, w.boite, nt, &x, w.VB, w.KB);
       return true;
     default:
       return false;
@@ -195,8 +202,8 @@ bool LOC_RESULTATS(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
     double xmax = 0;
     std::int32_t iv1 = 0, ik = 0, iv2 = 0;
     int lg = 0, pos = 0, statut = 0;
-    R::DS1_LECTURE_RESULTATS_BD_POUR_DESSIN(seance, fam, cas, kind, xmax, iv1, ik, iv2, lg, pos, w.VB, w.KB, w.CAR,
-                                            statut);
+    R::DS1_LECTURE_RESULTATS_BD_POUR_DESSIN(seance.rappels, fam, cas, kind, xmax, iv1, ik, iv2, lg, pos, w.VB, w.KB,
+                                            w.CAR, statut);
     if (statut != 0) {
       if (statut != 12) QORERR_MOD::QORERR_SIGNALER(1076, statut);
       B::DS1_X2B_RESTAURER_SOMMET(sommet, w.KB);
@@ -208,8 +215,10 @@ bool LOC_RESULTATS(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
       case REDESSIN: {
         surligne = (w.sel_type == OBJ_EFFORTS || w.sel_type == OBJ_DEFORMEE) && w.sel_num == w.rang_courbe;
         const std::string libelle(w.CAR.texte(pos, lg));
-        DS1_ECRITURE_LIGNELEGENDE(seance, couleur, fam, cas, kind, int(libelle.size()), libelle);
-        DS1_RECHERCHEPOINTS_SURCOURBE_ECRITURE(seance, kind, w.rang_courbe, ncomp, coeff, iv1, ik, iv2, w.VB, w.KB);
+        DS1_ECRITURE_LIGNELEGENDE(seance.cadre, seance.vue, seance.postes, seance.parametres, couleur, fam, cas, kind,
+                                  int(libelle.size()), libelle);
+        DS1_RECHERCHEPOINTS_SURCOURBE_ECRITURE(seance.format, seance.parametres, seance.rappels, kind, w.rang_courbe,
+                                               ncomp, coeff, iv1, ik, iv2, w.VB, w.KB);
         break;
       }
       case PIQUER:
@@ -225,9 +234,9 @@ bool LOC_RESULTATS(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
     const double* boite = w.boite ? w.boite : w.zero.data();
     auto dessiner = [&](int opt, int col) {
       if (kind == 0)
-        R::DS1_DESSINDEFORMEE(seance, opt, col, ncomp, coeff, iv1, ik, iv2, boite, w.nobrch, w.VB, w.KB);
+        R::DS1_DESSINDEFORMEE(seance.rappels, opt, col, ncomp, coeff, iv1, ik, iv2, boite, w.nobrch, w.VB, w.KB);
       else
-        R::DESSIN_SELECTION_EFFORTS(seance, opt, col, ncomp, coeff, ik, iv2, boite, w.nobrch, w.VB, w.KB);
+        R::DESSIN_SELECTION_EFFORTS(seance.rappels, opt, col, ncomp, coeff, ik, iv2, boite, w.nobrch, w.VB, w.KB);
     };
     if (surligne) dessiner(1, c_surligne);
     dessiner(option, couleur);
@@ -235,7 +244,7 @@ bool LOC_RESULTATS(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
       w.itypobj = kind == 0 ? OBJ_DEFORMEE : OBJ_EFFORTS;
       w.xobrch[0] = w.rang_courbe;
       int cs = cas, fm = fam, kd = kind;
-      DS1_SAUVTYPCOURBE(seance, 1, cs, fm, kd);
+      DS1_SAUVTYPCOURBE(seance.courbes, 1, cs, fm, kd);
       B::DS1_X2B_RESTAURER_SOMMET(sommet, w.KB);
       return true;
     }
@@ -247,13 +256,12 @@ bool LOC_RESULTATS(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
 
 // True when a drawn cable's stored box passes the view (the boxes of the
 // cables not drawn yet are zero).
-bool LOC_CABLES_HORS_VUE(DS1_SEANCE::Seance& seance, VUES::VueV VB) {
-  for (std::int32_t k = 0; k < seance.format.DS1_GES_NBCABLE; ++k) {
-    const std::int32_t b = seance.format.DS1_GES_IBOITECABLE + 4 * k;
+bool LOC_CABLES_HORS_VUE(const DS1_X2B_MOD::EtatFormat& format, const DS1_X2A_MOD::Vue& vue, VUES::VueV VB) {
+  for (std::int32_t k = 0; k < format.DS1_GES_NBCABLE; ++k) {
+    const std::int32_t b = format.DS1_GES_IBOITECABLE + 4 * k;
     const double x0 = VB(b), x1 = VB(b + 1), y0 = VB(b + 2), y1 = VB(b + 3);
     if (x0 == 0 && x1 == 0 && y0 == 0 && y1 == 0) continue;
-    if (x0 < seance.vue.DS1_XUSER_MIN || x1 > seance.vue.DS1_XUSER_MAX || y0 < seance.vue.DS1_YUSER_MIN ||
-        y1 > seance.vue.DS1_YUSER_MAX)
+    if (x0 < vue.DS1_XUSER_MIN || x1 > vue.DS1_XUSER_MAX || y0 < vue.DS1_YUSER_MIN || y1 > vue.DS1_YUSER_MAX)
       return true;
   }
   return false;
@@ -266,7 +274,7 @@ void DS1_DESSINDONNEESDEJAPROJETEES(DS1_SEANCE::Seance& seance, int ioptdes, con
   // Without a computation zone there is no drawing format to walk.
   if (VB.taille() == 0 || KB.taille() == 0) return;
   Parcours w{ioptdes, xybt, itypobj, xobrch, nobrch, VB, KB, CAR};
-  R::DS1_NOUVEAU_PARCOURS(seance);
+  R::DS1_NOUVEAU_PARCOURS(seance.rappels);
   if (ioptdes == PIQUER) {
     itypobj = 0;
     xobrch[0] = 0.0;
@@ -274,21 +282,23 @@ void DS1_DESSINDONNEESDEJAPROJETEES(DS1_SEANCE::Seance& seance, int ioptdes, con
   }
   if (ioptdes == COLLECTER) nobrch = 0;
   const std::size_t j = std::size_t(std::clamp(seance.vue.DS1_JEU_PARAMETRES, 1, 2) - 1);
-  A::DS1_X2_CALCULTAILLECARACT(seance, int(j + 1), seance.etendue.DS1_NB_POINTS_DESSIN, seance.vue.DS1_CAD_XCAR[j],
-                               seance.vue.DS1_CAD_YCAR[j]);
+  A::DS1_X2_CALCULTAILLECARACT(seance.parametres, int(j + 1), seance.etendue.DS1_NB_POINTS_DESSIN,
+                               seance.vue.DS1_CAD_XCAR[j], seance.vue.DS1_CAD_YCAR[j]);
   int visu = 0;
-  DS1_MODEVISUALISATIONSELECTIONS(seance, 0, visu);
+  DS1_MODEVISUALISATIONSELECTIONS(seance.vue, 0, visu);
   if (ioptdes == REDESSIN) {
-    DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(seance);
+    DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(seance.etendue);
     int statut = 0;
-    if (visu & 1) B::DS1_X2B_INIT_FORMAT_DESSIN(seance, 2, VB, KB, statut);
-    DS1_INIT_LECTURE_OBJETSELECT(seance, 0, w.sel_type, w.sel_num);
-    DS1_SELECTION_DESELECT_BARRESNOEUDS(seance, 1, 0, 0, nullptr, VB, KB, statut);
-    DS1_INIT_NBLIGNELEGENDE(seance);
+    if (visu & 1)
+      B::DS1_X2B_INIT_FORMAT_DESSIN(seance.format, seance.selection, seance.parametres, seance.rappels, 2, VB, KB,
+                                    statut);
+    DS1_INIT_LECTURE_OBJETSELECT(seance.selection, 0, w.sel_type, w.sel_num);
+    DS1_SELECTION_DESELECT_BARRESNOEUDS(seance.format, seance.parametres, 1, 0, 0, nullptr, VB, KB, statut);
+    DS1_INIT_NBLIGNELEGENDE(seance.cadre);
     // The caption of the phasing step shown comes first.
     if (const auto& P = seance.phasage; !P.LEGENDE_ETAPE.empty())
-      DS1_ECRITURE_LIGNELEGENDE(seance, P.ICOUL, 4, P.LEGENDE_PHASAGE, -1, int(P.LEGENDE_ETAPE.size()),
-                                P.LEGENDE_ETAPE);
+      DS1_ECRITURE_LIGNELEGENDE(seance.cadre, seance.vue, seance.postes, seance.parametres, P.ICOUL, 4,
+                                P.LEGENDE_PHASAGE, -1, int(P.LEGENDE_ETAPE.size()), P.LEGENDE_ETAPE);
   }
   if (seance.format.DS1_FMT_DEBUT == 0) return;
   for (std::int32_t i = seance.format.DS1_FMT_DEBUT; i != 0;) {
@@ -300,19 +310,19 @@ void DS1_DESSINDONNEESDEJAPROJETEES(DS1_SEANCE::Seance& seance, int ioptdes, con
         arret = LOC_STRUCTURE(seance, w);
         break;
       case B::ENR_SELECTION:
-        if (ioptdes == REDESSIN) LOC_ETAPE(seance, w, i);
+        if (ioptdes == REDESSIN) LOC_ETAPE(seance.format, seance.parametres, w, i);
         break;
       case B::ENR_CHARGE:
         if (ioptdes == REDESSIN || ioptdes == PIQUER || (ioptdes == COLLECTER && itypobj == OBJ_CHARGE_RANG) ||
             (ioptdes == LISTE && (itypobj == OBJ_CHARGE_CAS || itypobj == OBJ_CHARGE_RANG)))
-          arret = LOC_CHARGE(seance, w, i);
+          arret = LOC_CHARGE(seance.rappels, w, i);
         break;
       case B::ENR_LEGENDE:
-        if (ioptdes == REDESSIN) LOC_LEGENDE(seance, w, i);
+        if (ioptdes == REDESSIN) LOC_LEGENDE(seance.cadre, seance.vue, seance.postes, seance.parametres, w, i);
         break;
       case B::ENR_CABLES:
         w.cables = true;
-        arret = LOC_CABLES(seance, w);
+        arret = LOC_CABLES(seance.rappels, w);
         break;
       case B::ENR_EFFORTS:
       case B::ENR_DEFORMEE:
@@ -327,8 +337,21 @@ void DS1_DESSINDONNEESDEJAPROJETEES(DS1_SEANCE::Seance& seance, int ioptdes, con
   // it replayed may pass it. Under a zoom the user chose, cables cut at the
   // frame are said (a vertical ratio stretches them past it).
   if (ioptdes == REDESSIN)
-    DS1_CADRER_SUR_DESSIN(seance, w.cables && LOC_CABLES_HORS_VUE(seance, VB) ? "cables" : "", CAR, VB, KB);
+    DS1_CADRER_SUR_DESSIN(seance, w.cables && LOC_CABLES_HORS_VUE(seance.format, seance.vue, VB) ? "cables" : "", CAR,
+                          VB, KB);
 }
+
+namespace {
+
+// The whole picture drawn again from the format.
+void LOC_TOUT_REDESSINER(DS1_SEANCE::Seance& seance, VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR) {
+  const double boite[4] = {0, 0, 0, 0};
+  int objet = 0, n = 0;
+  double trouve = 0;
+  DS1_DESSINDONNEESDEJAPROJETEES(seance, 0, boite, objet, &trouve, n, VB, KB, CAR);
+}
+
+}  // namespace
 
 void DS1_CADRER_SUR_DESSIN(DS1_SEANCE::Seance& seance, std::string_view quoi, CAR_MOD::TabCar& CAR, VUES::VueV VB,
                            VUES::VueK KB) {
@@ -345,16 +368,40 @@ void DS1_CADRER_SUR_DESSIN(DS1_SEANCE::Seance& seance, std::string_view quoi, CA
     if (!quoi.empty()) QORERR_MOD::QORERR_SIGNALER(2360, 0, 0, quoi);
     return;
   }
-  if (A::DS1_SORTIE(seance) != 1) return;
+  if (A::DS1_SORTIE(seance.postes) != 1) return;
   int statut = 0;
   DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(
-      seance, 0, seance.etendue.DS1_XMIN_DESSIN, seance.etendue.DS1_XMAX_DESSIN, seance.etendue.DS1_YMIN_DESSIN,
-      seance.etendue.DS1_YMAX_DESSIN, seance.etendue.DS1_NB_POINTS_DESSIN, statut);
+      seance.vue, seance.postes, seance.parametres, 0, seance.etendue.DS1_XMIN_DESSIN, seance.etendue.DS1_XMAX_DESSIN,
+      seance.etendue.DS1_YMIN_DESSIN, seance.etendue.DS1_YMAX_DESSIN, seance.etendue.DS1_NB_POINTS_DESSIN, statut);
   if (statut != 0) return;
   // What is drawn already, drawn again in the new window.
   DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(seance, 0, CAR, VB, KB);
-  const double boite[4] = {0, 0, 0, 0};
-  int objet = 0, n = 0;
-  double trouve = 0;
-  DS1_DESSINDONNEESDEJAPROJETEES(seance, 0, boite, objet, &trouve, n, VB, KB, CAR);
+  LOC_TOUT_REDESSINER(seance, VB, KB, CAR);
+}
+
+DS1_SELECTION_MOD::DessinObjet DS1_DESSIN_OBJET(DS1_SEANCE::Seance& seance, VUES::VueV VB, VUES::VueK KB,
+                                                CAR_MOD::TabCar& CAR) {
+  return [&seance, VB, KB, &CAR](int mode, int type, int num) {
+    const std::array<double, 4> boite{};
+    int t = type, nb = 1;
+    double x = num;
+    DS1_DESSINDONNEESDEJAPROJETEES(seance, mode, boite.data(), t, &x, nb, VB, KB, CAR);
+  };
+}
+
+DS1_INIT_ENV_MOD::Redessin DS1_REDESSIN_FENETRE(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB,
+                                                VUES::VueK KB) {
+  return [&seance, &CAR, VB, KB] {
+    DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(seance.etendue);
+    DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(seance, 0, CAR, VB, KB);
+    if (seance.services.vider_zooms) seance.services.vider_zooms();
+    if (KB.taille() > 0) LOC_TOUT_REDESSINER(seance, VB, KB, CAR);
+  };
+}
+
+DS1_CENTRAGE_MOD::Recherche DS1_RECHERCHE_DESSIN(DS1_SEANCE::Seance& seance, VUES::VueV VB, VUES::VueK KB,
+                                                 CAR_MOD::TabCar& CAR) {
+  return [&seance, VB, KB, &CAR](int mode, const double* boite, int& type, double* trouve, int& nb) {
+    DS1_DESSINDONNEESDEJAPROJETEES(seance, mode, boite, type, trouve, nb, VB, KB, CAR);
+  };
 }

@@ -21,6 +21,9 @@
 
 #include <string_view>
 
+#include "Graphique/DS1_CENTRAGE_MOD.hpp"
+#include "Graphique/DS1_INIT_ENV_MOD.hpp"
+#include "Graphique/DS1_SELECTION_MOD.hpp"
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
@@ -42,3 +45,15 @@ void DS1_DESSINDONNEESDEJAPROJETEES(DS1_SEANCE::Seance& seance, int ioptdes, con
 // it.
 void DS1_CADRER_SUR_DESSIN(DS1_SEANCE::Seance& seance, std::string_view quoi, CAR_MOD::TabCar& CAR, VUES::VueV VB,
                            VUES::VueK KB);
+// The redraw of one object of the picture in a mode of the walk (3
+// highlighted, 4 restored), for the selection of an object.
+DS1_SELECTION_MOD::DessinObjet DS1_DESSIN_OBJET(DS1_SEANCE::Seance& seance, VUES::VueV VB, VUES::VueK KB,
+                                                CAR_MOD::TabCar& CAR);
+// What the window's set-ups ask of the drawing views: the graphics screen
+// erased (its frame drawn again), the zoom undo table cleared and the stored
+// picture redrawn (none without a computation zone).
+DS1_INIT_ENV_MOD::Redessin DS1_REDESSIN_FENETRE(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VB,
+                                                VUES::VueK KB);
+// The walk's searches in a box (the modes above) for the centring tool.
+DS1_CENTRAGE_MOD::Recherche DS1_RECHERCHE_DESSIN(DS1_SEANCE::Seance& seance, VUES::VueV VB, VUES::VueK KB,
+                                                 CAR_MOD::TabCar& CAR);

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "Graphique/DS1_SEANCE.hpp"
-
 namespace DS1_REMPLITAB_LASTCMD {
 
 namespace {
@@ -24,8 +22,8 @@ void LOC_AJOUTER(std::array<std::string, N>& table, int& nb, std::string_view te
 }
 }  // namespace
 
-void DS1_REMPLITAB_DERNIERECOMMANDECOMON(DS1_SEANCE::Seance& seance, int option, std::string_view texte) {
-  auto& h = seance.historique;
+void DS1_REMPLITAB_DERNIERECOMMANDECOMON(Historique& historique, int option, std::string_view texte) {
+  auto& h = historique;
   if (option == 1)
     LOC_AJOUTER(h.DS1_TMD_TABCMD, h.DS1_TMD_NBCMD, texte);
   else if (option == 0)

@@ -10,10 +10,6 @@
 #include <string>
 #include <string_view>
 
-namespace DS1_SEANCE {
-struct Seance;
-}
-
 namespace DS1_REMPLITAB_LASTCMD {
 
 inline constexpr int LG_LIGNE = 118;
@@ -29,6 +25,6 @@ struct Historique {
 // command history (at most 19 lines), option 0 to the message history (at
 // most 10); one more drops the oldest; a blank text is not kept. Other
 // options record nothing.
-void DS1_REMPLITAB_DERNIERECOMMANDECOMON(DS1_SEANCE::Seance& seance, int option, std::string_view texte);
+void DS1_REMPLITAB_DERNIERECOMMANDECOMON(Historique& historique, int option, std::string_view texte);
 
 }  // namespace DS1_REMPLITAB_LASTCMD

@@ -8,7 +8,10 @@
 #include <string>
 
 #include "BD/BD_NUM_MOD.hpp"
-#include "Graphique/DS1_SEANCE.hpp"
+#include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+#include "Graphique/DS1_X2_MOD.hpp"
+#include "Graphique/XXDS7_PIL_MOD.hpp"
+#include "Graphique/XXMNU_MOD.hpp"
 #include "Memoire/CAR_MOD.hpp"
 #include "Veld/VLD_MODULE.hpp"
 
@@ -17,7 +20,7 @@ namespace DS1_SAUVEGARDE_MOD {
 namespace {
 
 namespace C = QOR_SAV_COMMONS_MOD;
-using DS1_SEANCE::Seance;
+using Membres = Liaison::Membres;
 using XXDS7_PIL_MOD::DS1_IWD_LGMAX;
 using XXDS7_PIL_MOD::NB_LIGNES;
 
@@ -38,7 +41,7 @@ bool T_1(std::array<T, N>& a, std::size_t n, int& ier) {
 
 // Row 34: the output-file table. The names' lengths and places come back
 // after CAR (DEPUIS_CAR); the units written are the session's, fixed.
-bool RANGEE_SORTIE(Seance& s, Liaison& l, int sens, int& ier) {
+bool RANGEE_SORTIE(Membres& s, Liaison& l, int sens, int& ier) {
   auto p = s.postes;
   std::array<int, 2> tete{p.DS1_IWD_IWCNX, DS1_IWD_LGMAX};
   std::array<int, NB_LIGNES> lg{}, debut = p.DS1_IWD_L1DSC;
@@ -63,7 +66,7 @@ bool RANGEE_SORTIE(Seance& s, Liaison& l, int sens, int& ier) {
 
 // The names into CAR: a slot of DS1_IWD_LGMAX characters for each named
 // row, kept while it lies under CAR's top. False when CAR has no room.
-bool VERS_CAR(Seance& s, CAR_MOD::TabCar& CAR) {
+bool VERS_CAR(Membres& s, CAR_MOD::TabCar& CAR) {
   auto& p = s.postes;
   for (int i = 0; i < NB_LIGNES; ++i) {
     const std::string& nom = p.DS1_IWD_NOM[std::size_t(i)];
@@ -87,7 +90,7 @@ bool VERS_CAR(Seance& s, CAR_MOD::TabCar& CAR) {
 
 // The names read back from CAR; a place outside the restored characters
 // gives no name.
-void DEPUIS_CAR(Seance& s, Liaison& l, const CAR_MOD::TabCar& CAR) {
+void DEPUIS_CAR(Membres& s, Liaison& l, const CAR_MOD::TabCar& CAR) {
   if (!l.lu.en_attente) return;
   l.lu.en_attente = false;
   auto& p = s.postes;
@@ -100,15 +103,15 @@ void DEPUIS_CAR(Seance& s, Liaison& l, const CAR_MOD::TabCar& CAR) {
 }
 
 // Row 37: the drawing mode open, noted for the project command.
-bool RANGEE_OUVERT(Seance& s, Liaison& l, int sens, int& ier) {
-  std::array<bool, 1> actif{s.DESSIN_ACTIF};
+bool RANGEE_OUVERT(Membres& s, Liaison& l, int sens, int& ier) {
+  std::array<bool, 1> actif{s.actif};
   if (!T_(actif, ier)) return false;
-  if (sens == 1 && !l.lu.ancien) s.DESSIN_ACTIF_RESTAURE = actif[0];
+  if (sens == 1 && !l.lu.ancien) s.actif_restaure = actif[0];
   return true;
 }
 
 // Row 38: the window's mode, menus or keyboard.
-bool RANGEE_ENVIRONNEMENT(Seance& s, Liaison& l, int sens, int& ier) {
+bool RANGEE_ENVIRONNEMENT(Membres& s, Liaison& l, int sens, int& ier) {
   std::array<bool, 2> f{s.etendue.MENU, s.etendue.CLAVIER};
   if (!T_(f, ier)) return false;
   if (sens == 1 && !l.lu.ancien) s.etendue.MENU = f[0], s.etendue.CLAVIER = f[1];
@@ -116,7 +119,7 @@ bool RANGEE_ENVIRONNEMENT(Seance& s, Liaison& l, int sens, int& ier) {
 }
 
 // Row 39: the driver types, the width factor and line type of every colour.
-bool RANGEE_COULEURS(Seance& s, Liaison& l, int sens, int& ier) {
+bool RANGEE_COULEURS(Membres& s, Liaison& l, int sens, int& ier) {
   auto iplt = s.postes.DS1_IPLT;
   auto ep = s.parametres.CHR_IEPCL, ty = s.parametres.CHR_ITYCL;
   if (!T_(iplt, ier) || !T_1(ep, 256, ier) || !T_1(ty, 256, ier)) return false;
@@ -129,7 +132,7 @@ bool RANGEE_COULEURS(Seance& s, Liaison& l, int sens, int& ier) {
 }
 
 // Row 40: the structure's, the result families' and the frame's colours.
-bool RANGEE_REGLAGES(Seance& s, Liaison& l, int sens, int& ier) {
+bool RANGEE_REGLAGES(Membres& s, Liaison& l, int sens, int& ier) {
   auto str = s.parametres.DS1_STR_ICOUL;
   auto res = s.parametres.DS1_RES_ICOUL;
   std::array<int, 1> cadre{s.parametres.DR1_ICOUL_CADRE};
@@ -143,7 +146,7 @@ bool RANGEE_REGLAGES(Seance& s, Liaison& l, int sens, int& ier) {
 }
 
 // Row 41: the frame and title block, and the share left of the frame.
-bool RANGEE_CADRE(Seance& s, Liaison& l, int sens, int& ier) {
+bool RANGEE_CADRE(Membres& s, Liaison& l, int sens, int& ier) {
   auto q = s.parametres;
   auto xfenet = s.postes.DR1_XFENET;
   if (!T_(q.DR1_XMGEXT, ier) || !T_(q.DR1_XMGINT, ier) || !T_(q.DR1_XCRTR, ier) || !T_(q.DR1_YCRTR, ier) ||
@@ -159,7 +162,7 @@ bool RANGEE_CADRE(Seance& s, Liaison& l, int sens, int& ier) {
 
 // Row 42: the device, the colour modes, the diagram size, the character and
 // marker sizes, the marker types.
-bool RANGEE_VUE(Seance& s, Liaison& l, int sens, int& ier) {
+bool RANGEE_VUE(Membres& s, Liaison& l, int sens, int& ier) {
   auto q = s.parametres;
   std::array<int, 1> idev{s.postes.DS1_PRM_IDEV};
   auto icoul = s.postes.DS1_ICOUL;
@@ -183,7 +186,7 @@ bool RANGEE_VUE(Seance& s, Liaison& l, int sens, int& ier) {
 }
 
 // Row 43: the last choice of each menu and the active colour button.
-bool RANGEE_MENUS(Seance& s, Liaison& l, int sens, int& ier) {
+bool RANGEE_MENUS(Membres& s, Liaison& l, int sens, int& ier) {
   auto& c = s.barre.DERNIER;
   std::array<int, NB_MOTS_MENUS> m{c.fichier,  c.numeros, c.zoom,    c.affichage, c.immediat, c.differe,
                                    c.outils,   c.cable,   c.phasage, c.aide,      c.cas,      c.contrg,
@@ -199,7 +202,7 @@ bool RANGEE_MENUS(Seance& s, Liaison& l, int sens, int& ier) {
 // Row 53 (added, its own sub-entity): the frame's background, the menus'
 // text heights, fonts and button height. A state saved before it leaves
 // the session's.
-bool RANGEE_MENUS_TAILLES(Seance& s, Liaison& l, int sens, int& ier) {
+bool RANGEE_MENUS_TAILLES(Membres& s, Liaison& l, int sens, int& ier) {
   auto q = s.parametres;
   std::array<int, 1> fond{q.DR1_ICOULFOND};
   std::array<double, 1> bouton{q.DS1_MNU_HBOUTON};
@@ -215,7 +218,7 @@ bool RANGEE_MENUS_TAILLES(Seance& s, Liaison& l, int sens, int& ier) {
   return true;
 }
 
-using Transfert = bool (*)(Seance&, Liaison&, int, int&);
+using Transfert = bool (*)(Membres&, Liaison&, int, int&);
 struct Rangee {
   int numero;
   Transfert t;
@@ -230,11 +233,11 @@ constexpr Rangee RANGEES[] = {
 
 }  // namespace
 
-Liaison::Liaison(Seance& seance) {
+Liaison::Liaison(const Membres& membres) : membres_(membres) {
   for (const auto& r : C::QOR_SAV_RANGEES())
     if (std::any_of(std::begin(RANGEES), std::end(RANGEES), [&](const Rangee& x) { return x.numero == r.numero; }))
       avant_.push_back(r);
-  Seance* s = &seance;
+  Membres* s = &membres_;
   for (const Rangee& r : RANGEES)
     C::QOR_SAV_INSTALLER_RANGEE(r.numero, [s, this, t = r.t](int sens, int& ier) { return t(*s, *this, sens, ier); });
   textes_avant_ = C::QOR_SAV_INSTALLER_TEXTES(

@@ -31,7 +31,8 @@
 // and taken from it once a restore has brought CAR back.
 //
 // The rows belong to the session alive: a session installs them when it
-// starts (its member Liaison) and puts back what it replaced when it ends,
+// starts (its member Liaison, bound to the members the rows hold) and puts
+// back what it replaced when it ends,
 // so that the program's one session, made before the first command is read,
 // is what a save writes and what every restore fills (after a run, around
 // DESSIN, on a project opened: `qor projet.qoi` or PROJET). The open flag
@@ -45,12 +46,22 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
 
-namespace DS1_SEANCE {
-struct Seance;
+namespace XXDS7_PIL_MOD {
+struct Postes;
+}
+namespace DS1_LEC_FICHPARAM_MOD {
+struct ParametresDessin;
+}
+namespace DS1_X2_MOD {
+struct Etendue;
+}
+namespace XXMNU_MOD {
+struct EtatBarre;
 }
 
 namespace DS1_SAUVEGARDE_MOD {
@@ -59,7 +70,18 @@ inline constexpr int NB_MOTS_MENUS = 18;  // row 43
 
 class Liaison {
  public:
-  explicit Liaison(DS1_SEANCE::Seance& seance);
+  // The members of the session the rows write and read: the output-file
+  // table and drivers, the drawing parameters, the window's flags, the
+  // menus' last choices, the drawing mode's open flag and the flag read back.
+  struct Membres {
+    XXDS7_PIL_MOD::Postes& postes;
+    DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres;
+    DS1_X2_MOD::Etendue& etendue;
+    XXMNU_MOD::EtatBarre& barre;
+    const bool& actif;
+    std::optional<bool>& actif_restaure;
+  };
+  explicit Liaison(const Membres& membres);
   ~Liaison();
   Liaison(const Liaison&) = delete;
   Liaison& operator=(const Liaison&) = delete;
@@ -74,6 +96,7 @@ class Liaison {
   Lu lu;
 
  private:
+  Membres membres_;
   std::vector<QOR_SAV_COMMONS_MOD::RangeeEtat> avant_;
   QOR_SAV_COMMONS_MOD::TextesCar textes_avant_;
 };

@@ -4,10 +4,15 @@
 // its mouse loop and its redraw remember from one call to the next lives
 // here, grouped by what it describes, each group's type with the module
 // that owns it. The principal loop creates the session before the first
-// pass and hands it by reference to the drawing commands; the redraw walk
-// passes it on to the drawings it calls back, and the graphics kernel gives
-// it back to the echo hooks as their context. What a project keeps of it
-// goes through the decoding state (DS1_SAUVEGARDE_MOD). It lives as long
+// pass and hands it by reference to the drawing commands, the redraw walk
+// and the click analysis, which need all of it; they hand each routine the
+// members it uses (the view, the frame, the output posts, the format
+// chain...). What is called back with the session is bound to it where it
+// is installed: the drawings of loads, cables and results the redraw calls,
+// the click analysis of the mouse loop, the menus' relays (bound here when
+// the session starts), the echo hooks (the engine gets the echo's own
+// state). What a project keeps of it goes through the decoding state
+// (DS1_SAUVEGARDE_MOD, bound to the members its rows hold). It lives as long
 // as the program, since some of it outlives one opening of the drawing
 // mode (NBMENUS and DEFMENU may come before DESSIN). A test builds its own
 // session, so that each case starts from the state of a program just
@@ -44,9 +49,12 @@
 namespace DS1_SEANCE {
 
 struct Seance {
-  Seance() = default;
-  // The echo engine keeps the session it was armed with: an ending session
-  // takes its hooks back, so that no request calls into it afterwards.
+  // A session as at start-up: the menus' relays bound to the drawing layer
+  // and to this session's members.
+  Seance();
+  // The echo engine keeps the session's echo it was armed with: an ending
+  // session takes its hooks back, so that no request calls into it
+  // afterwards.
   ~Seance();
   Seance(const Seance&) = delete;
   Seance& operator=(const Seance&) = delete;
@@ -57,7 +65,7 @@ struct Seance {
   DS1_ANALYSE_MOD::EtatAnalyse analyse;  // the click analysis between clicks
   DS1_INIT_ENV_MOD::Services services;   // what the window set-ups need of the mouse tools
   DS1_ZOOM_MOD::EtatZooms zooms;         // the zoom undo table
-  DS1_INIT_SAISIE_MOD::Relais relais = DS1_INIT_SAISIE_MOD::DS1_RELAIS_COUCHE();  // the menus' requests
+  DS1_INIT_SAISIE_MOD::Relais relais;    // the menus' requests
   DS1_COMMANDES_MOD::EtatCommandes commandes;  // what the drawing commands keep
   DS1_COURBES_MOD::Recherche recherche;        // the last search of the drawing's objects
   // view and extents
@@ -91,9 +99,13 @@ struct Seance {
   DS1_INIT_ENV_MOD::Fenetre fenetre;             // the window's layout and mode flags
   DS1_REMPLITAB_LASTCMD::Historique historique;  // the last command and message lines
 
+  // The window's environment of this session: its layout, tables and
+  // histories, flags, parameters, drivers and services.
+  DS1_INIT_ENV_MOD::Environnement environnement();
+
   // The drawing rows of the decoding state bound to this session while it
   // lives (last, so that it ends first).
-  DS1_SAUVEGARDE_MOD::Liaison sauvegarde{*this};
+  DS1_SAUVEGARDE_MOD::Liaison sauvegarde{{postes, parametres, etendue, barre, DESSIN_ACTIF, DESSIN_ACTIF_RESTAURE}};
 };
 
 }  // namespace DS1_SEANCE

@@ -16,11 +16,13 @@
 // (ObjetSelectionne). Single thread only.
 #pragma once
 
-#include "Memoire/CAR_MOD.hpp"
+#include <functional>
+
+#include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
-namespace DS1_SEANCE {
-struct Seance;
+namespace DS1_X2B_MOD {
+struct EtatFormat;
 }
 
 namespace DS1_SELECTION_MOD {
@@ -31,18 +33,24 @@ struct ObjetSelectionne {
   int OBJSEL_NUM = 0;
 };
 
+// The redraw of one object of the picture (type, number): highlighted
+// (mode 3) or as it was drawn (mode 4), as the redraw walk's modes say.
+enum ModeObjet : int { SURLIGNER = 3, RESTAURER = 4 };
+using DessinObjet = std::function<void(int mode, int type, int num)>;
+
 }  // namespace DS1_SELECTION_MOD
 
 // One selection step. signe < 0 hides, otherwise shows; liste: n user
 // numbers, replaced in place by internal numbers (0 for an unknown one) for
 // kinds 1, 2, 4 and 6 (cable numbers for 8 and 9). statut: that of the last
 // list written (0, or 1 when it could not be written).
-void DS1_SELECTION_DESELECT_BARRESNOEUDS(DS1_SEANCE::Seance& seance, int signe, int genre, int n, double* liste,
-                                         VUES::VueV VB, VUES::VueK KB, int& statut);
+void DS1_SELECTION_DESELECT_BARRESNOEUDS(DS1_X2B_MOD::EtatFormat& format,
+                                         const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, int signe,
+                                         int genre, int n, double* liste, VUES::VueV VB, VUES::VueK KB, int& statut);
 
 // Option 1 clears the selected object; another option returns it.
-void DS1_INIT_LECTURE_OBJETSELECT(DS1_SEANCE::Seance& seance, int option, int& type, int& num);
+void DS1_INIT_LECTURE_OBJETSELECT(DS1_SELECTION_MOD::ObjetSelectionne& selection, int option, int& type, int& num);
 // Makes (type, num) the selected object (type 0: none): the former one
-// redrawn as it was, the new one highlighted.
-void DS1_DEFINITION_OBJETSELECT(DS1_SEANCE::Seance& seance, int type, int num, VUES::VueV VB, VUES::VueK KB,
-                                CAR_MOD::TabCar& CAR);
+// redrawn as it was, the new one highlighted, by dessiner.
+void DS1_DEFINITION_OBJETSELECT(DS1_SELECTION_MOD::ObjetSelectionne& selection,
+                                const DS1_SELECTION_MOD::DessinObjet& dessiner, int type, int num);

@@ -27,13 +27,13 @@
 #include <span>
 #include <string>
 
+#include <functional>
+
+#include "Graphique/DS1_INIT_ENV_MOD.hpp"
+#include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_XMNF_MOD.hpp"
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
-
-namespace DS1_SEANCE {
-struct Seance;
-}
 
 namespace DS1_SOURIS_MOD {
 
@@ -54,16 +54,17 @@ enum Zone : int {
   ZONE_MESSAGES = 14, ZONE_POIGNEES = 15, ZONE_DESSIN = 16, ZONE_AUTRE = 17
 };
 
-// The click analysis of the menus and the states of theirs the zones read.
+// The click analysis of the menus and the states of theirs the zones read,
+// bound to the session the menus work in.
 struct Analyse {
-  void (*analyser)(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, int zone,
-                   const DS1_XMNF_MOD::CoordM& COORDM, const DS1_XMNF_MOD::CoordB& COORDB,
-                   std::span<const std::string> BARRE, std::span<const std::string> BARRG, VUES::VueV VA, VUES::VueK KA,
-                   VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR, int& CONT) = nullptr;
-  bool (*menu_resultats_ouvert)(const DS1_SEANCE::Seance& seance) = nullptr;   // zone 6
-  bool (*boutons_charges_actifs)(const DS1_SEANCE::Seance& seance) = nullptr;  // zone 7
-  bool (*sur_une_poignee)(const DS1_SEANCE::Seance& seance, double X,
-                          double Y) = nullptr;  // zone 15: legend or reference handle
+  std::function<void(double X, double Y, int KEY, int zone, const DS1_XMNF_MOD::CoordM& COORDM,
+                     const DS1_XMNF_MOD::CoordB& COORDB, std::span<const std::string> BARRE,
+                     std::span<const std::string> BARRG, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
+                     CAR_MOD::TabCar& CAR, int& CONT)>
+      analyser;
+  std::function<bool()> menu_resultats_ouvert;              // zone 6
+  std::function<bool()> boutons_charges_actifs;             // zone 7
+  std::function<bool(double X, double Y)> sur_une_poignee;  // zone 15: legend or reference handle
 };
 // The mouse loop's state in a drawing session.
 struct EtatBoucle {
@@ -76,22 +77,25 @@ struct EtatBoucle {
   bool DS1_SRS_FINIE = false;
   Analyse ANALYSE;  // the installed click analysis
 };
-void DS1_FIXER_ANALYSE(DS1_SEANCE::Seance& seance, const Analyse& a);
+void DS1_FIXER_ANALYSE(EtatBoucle& souris, const Analyse& a);
 
 // The zone of a click at (X, Y) ending with KEY, against the window's
 // layout (bar tables, scroll-bar record, histories) and the drawing zone
 // of the current output.
-int DS1_ZONE_SOURIS(const DS1_SEANCE::Seance& seance, double X, double Y, int KEY);
+int DS1_ZONE_SOURIS(const EtatBoucle& souris, const DS1_INIT_ENV_MOD::Environnement& env, const DS1_X2A_MOD::Vue& vue,
+                    double X, double Y, int KEY);
 
 // The loop (SOURIS): returns when the analysis leaves CONT at 0, or when
 // the window's input has ended.
-void DS1_MENUSINTERACTIFS(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB,
-                          VUES::VueK KB);
+void DS1_MENUSINTERACTIFS(EtatBoucle& souris, const DS1_INIT_ENV_MOD::Environnement& env, const DS1_X2A_MOD::Vue& vue,
+                          CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB);
 // Reads one position for the loop by the window's last input status, and
 // stores it in the variables XSOURIS and YSOURIS (skipped when undefined).
-void DS1_SAISIECOORDSOURIS(DS1_SEANCE::Seance& seance, double& X, double& Y, int& KEY, VUES::VueV VA, VUES::VueK KA);
+void DS1_SAISIECOORDSOURIS(EtatBoucle& souris, DS1_X2_MOD::Etendue& etendue, const DS1_X2A_MOD::Vue& vue,
+                           const XXDS7_PIL_MOD::Postes& postes, double& X, double& Y, int& KEY, VUES::VueV VA,
+                           VUES::VueK KA);
 // One point request in metres of the window from (X, Y): the code that
 // ended it in KEY; a request without a point gives X = Y = 0, KEY = -1.
-void DS1_SAISESOURIS(DS1_SEANCE::Seance& seance, int type_echo, int mode, double& X, double& Y, int& KEY, int& statut);
+void DS1_SAISESOURIS(EtatBoucle& souris, int type_echo, int mode, double& X, double& Y, int& KEY, int& statut);
 
 }  // namespace DS1_SOURIS_MOD

@@ -12,7 +12,6 @@
 #include "Edition/QORERR_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "Graphique/DS1_RAPPELS_MOD.hpp"
-#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2B_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
@@ -45,6 +44,15 @@ struct Projection {
   std::vector<std::int32_t> appuis;  // internal numbers of the drawn supports
   std::vector<double> xs, ys;
   bool rotule = false;
+};
+
+// What the drawing of the structure reads of the session.
+struct Trace {
+  const A::Vue& vue;
+  const XXDS7_PIL_MOD::Postes& postes;
+  const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres;
+  const B::EtatFormat& format;
+  DS1_RAPPELS_MOD::Rappels& rappels;
 };
 
 bool LOC_FINS(std::int32_t b, std::array<int, 2>& fins, VUES::VueV VB, VUES::VueK KB) {
@@ -86,12 +94,12 @@ struct Marques {
 // Marks the bars drawn (visu: all) with their end nodes; with a list of
 // bars, the listed ones only (liste by number); with a list of nodes or
 // supports, their nodes only.
-void LOC_MARQUER_BARRES(DS1_SEANCE::Seance& seance, int ityplst, const std::vector<char>& liste, bool visu, Marques& mq,
-                        VUES::VueV VB, VUES::VueK KB) {
+void LOC_MARQUER_BARRES(const B::EtatFormat& format, int ityplst, const std::vector<char>& liste, bool visu,
+                        Marques& mq, VUES::VueV VB, VUES::VueK KB) {
   std::array<int, 2> f{};
   Point x0{}, x1{};
   for (std::int32_t i = 1; i <= mq.nb; ++i) {
-    const std::int32_t w = B::MOT_BARRE(seance, KB, i);
+    const std::int32_t w = B::MOT_BARRE(format, KB, i);
     if (!(visu || (w >= 0 && B::CHIFFRE(w, 4) != 0))) continue;
     if (ityplst == S::LISTE_BARRES && !liste[std::size_t(i)]) continue;
     if (!LOC_FINS(i, f, VB, KB) || !LOC_COORD(f[0], x0, VB, KB) || !LOC_COORD(f[1], x1, VB, KB)) continue;
@@ -102,12 +110,12 @@ void LOC_MARQUER_BARRES(DS1_SEANCE::Seance& seance, int ityplst, const std::vect
 
 // Marks the supports drawn (visu: all) on marked nodes; with a list of
 // supports, the listed ones, their nodes marked as listed.
-void LOC_MARQUER_APPUIS(DS1_SEANCE::Seance& seance, int ityplst, const std::vector<char>& liste, bool visu, Marques& mq,
-                        VUES::VueK KB) {
+void LOC_MARQUER_APPUIS(const B::EtatFormat& format, int ityplst, const std::vector<char>& liste, bool visu,
+                        Marques& mq, VUES::VueK KB) {
   for (std::int32_t s = 1; s <= mq.na; ++s) {
-    const std::int32_t n = B::NOEUD_APPUI(seance, KB, s);
+    const std::int32_t n = B::NOEUD_APPUI(format, KB, s);
     if (n <= 0 || n > mq.nn || mq.mn[std::size_t(n)] == 0) continue;
-    if (!(visu || B::CHIFFRE(B::MOT_APPUI(seance, KB, s), 4) != 0)) continue;
+    if (!(visu || B::CHIFFRE(B::MOT_APPUI(format, KB, s), 4) != 0)) continue;
     if (ityplst == S::LISTE_APPUIS) {
       if (!liste[std::size_t(s)]) continue;
       mq.mn[std::size_t(n)] = -std::abs(mq.mn[std::size_t(n)]);
@@ -118,7 +126,7 @@ void LOC_MARQUER_APPUIS(DS1_SEANCE::Seance& seance, int ityplst, const std::vect
 
 // With a list of nodes or supports: the listed nodes only stay marked, and
 // the supports on them.
-void LOC_RESTREINDRE_AUX_LISTES(DS1_SEANCE::Seance& seance, int ityplst, int nlst, const double* xlst, Marques& mq,
+void LOC_RESTREINDRE_AUX_LISTES(const B::EtatFormat& format, int ityplst, int nlst, const double* xlst, Marques& mq,
                                 VUES::VueK KB) {
   if (ityplst == S::LISTE_NOEUDS)
     for (int k = 0; k < nlst; ++k) {
@@ -128,15 +136,14 @@ void LOC_RESTREINDRE_AUX_LISTES(DS1_SEANCE::Seance& seance, int ityplst, int nls
   if (ityplst != S::LISTE_NOEUDS && ityplst != S::LISTE_APPUIS) return;
   for (auto& m : mq.mn) m = m < 0 ? 1 : 0;
   for (std::int32_t s = 1; s <= mq.na; ++s) {
-    const std::int32_t n = B::NOEUD_APPUI(seance, KB, s);
+    const std::int32_t n = B::NOEUD_APPUI(format, KB, s);
     if (mq.ma[std::size_t(s)] && mq.mn[std::size_t(n)] == 0) mq.ma[std::size_t(s)] = 0;
   }
 }
 
 // Projects marked bar i (its ends, its eccentric segments, its hinges) into
 // p; false: a kernel failure.
-bool LOC_PROJETER_BARRE(DS1_SEANCE::Seance& seance, int type, std::int32_t i, Projection& p, VUES::VueV VB,
-                        VUES::VueK KB) {
+bool LOC_PROJETER_BARRE(const A::Vue& vue, int type, std::int32_t i, Projection& p, VUES::VueV VB, VUES::VueK KB) {
   std::array<int, 2> f{};
   const bool fins = LOC_FINS(i, f, VB, KB);
   const Excentrement e = LOC_EXC(i, VB, KB);
@@ -145,13 +152,13 @@ bool LOC_PROJETER_BARRE(DS1_SEANCE::Seance& seance, int type, std::int32_t i, Pr
   for (int j = 0; j < 2 && ok; ++j) {
     Point pt{};
     ok = LOC_COORD(f[std::size_t(j)], pt, VB, KB);
-    A::DS1_X2_PROJETER_POINT(seance, type, pt.data(), xd[std::size_t(j)], yd[std::size_t(j)]);
+    A::DS1_X2_PROJETER_POINT(vue, type, pt.data(), xd[std::size_t(j)], yd[std::size_t(j)]);
     if ((j == 0 ? e.ok1 : e.ok2) == 1) {
       const Point& ex = j == 0 ? e.e1 : e.e2;
       p.xe0.push_back(xd[std::size_t(j)]);
       p.ye0.push_back(yd[std::size_t(j)]);
       for (int c = 0; c < M::MDL_NB_COORD; ++c) pt[std::size_t(c)] += ex[std::size_t(c)];
-      A::DS1_X2_PROJETER_POINT(seance, type, pt.data(), xd[std::size_t(j)], yd[std::size_t(j)]);
+      A::DS1_X2_PROJETER_POINT(vue, type, pt.data(), xd[std::size_t(j)], yd[std::size_t(j)]);
       p.xe1.push_back(xd[std::size_t(j)]);
       p.ye1.push_back(yd[std::size_t(j)]);
     }
@@ -173,24 +180,25 @@ bool LOC_PROJETER_BARRE(DS1_SEANCE::Seance& seance, int type, std::int32_t i, Pr
 
 // Projects the marked objects into p, in internal order; false: a kernel
 // failure on a bar.
-bool LOC_PROJETER_MARQUES(DS1_SEANCE::Seance& seance, const Marques& mq, Projection& p, VUES::VueV VB, VUES::VueK KB) {
+bool LOC_PROJETER_MARQUES(const A::Vue& vue, const B::EtatFormat& format, const Marques& mq, Projection& p,
+                          VUES::VueV VB, VUES::VueK KB) {
   const int type = M::MDL_TYPE_PB;
   Point x0{};
   for (std::int32_t n = 1; n <= mq.nn; ++n) {
     if (mq.mn[std::size_t(n)] == 0 || !LOC_COORD(n, x0, VB, KB)) continue;
     double xd = 0, yd = 0;
-    A::DS1_X2_PROJETER_POINT(seance, type, x0.data(), xd, yd);
+    A::DS1_X2_PROJETER_POINT(vue, type, x0.data(), xd, yd);
     p.noeuds.push_back(n);
     p.xn.push_back(xd);
     p.yn.push_back(yd);
   }
   for (std::int32_t i = 1; i <= mq.nb; ++i)
-    if (mq.mb[std::size_t(i)] && !LOC_PROJETER_BARRE(seance, type, i, p, VB, KB)) return false;
+    if (mq.mb[std::size_t(i)] && !LOC_PROJETER_BARRE(vue, type, i, p, VB, KB)) return false;
   for (std::int32_t s = 1; s <= mq.na; ++s) {
-    const std::int32_t n = B::NOEUD_APPUI(seance, KB, s);
+    const std::int32_t n = B::NOEUD_APPUI(format, KB, s);
     if (!mq.ma[std::size_t(s)] || n <= 0 || mq.mn[std::size_t(n)] == 0 || !LOC_COORD(n, x0, VB, KB)) continue;
     double xd = 0, yd = 0;
-    A::DS1_X2_PROJETER_POINT(seance, type, x0.data(), xd, yd);
+    A::DS1_X2_PROJETER_POINT(vue, type, x0.data(), xd, yd);
     p.appuis.push_back(s);
     p.xs.push_back(xd);
     p.ys.push_back(yd);
@@ -200,12 +208,12 @@ bool LOC_PROJETER_MARQUES(DS1_SEANCE::Seance& seance, const Marques& mq, Project
 
 // The kernel reads the marking and the projection need. ok false: a kernel
 // failure on a bar that is drawn.
-bool LOC_PROJETER(DS1_SEANCE::Seance& seance, int ityplst, int nlst, const double* xlst, bool visu, Projection& p,
-                  VUES::VueV VB, VUES::VueK KB) {
+bool LOC_PROJETER(const A::Vue& vue, const B::EtatFormat& format, int ityplst, int nlst, const double* xlst, bool visu,
+                  Projection& p, VUES::VueV VB, VUES::VueK KB) {
   Marques mq;
   mq.nn = M::MDL_NB_NOEUD;
-  mq.nb = std::min(M::MDL_NB_BAR, seance.format.DS1_GES_NBBARRE);
-  mq.na = std::min(M::MDL_NB_APPUI, seance.format.DS1_GES_NBAPPUI);
+  mq.nb = std::min(M::MDL_NB_BAR, format.DS1_GES_NBBARRE);
+  mq.na = std::min(M::MDL_NB_APPUI, format.DS1_GES_NBAPPUI);
   // The listed internal numbers, by number.
   const std::int32_t nmax = std::max({mq.nn, mq.nb, mq.na});
   std::vector<char> liste(std::size_t(nmax) + 1, 0);
@@ -216,20 +224,20 @@ bool LOC_PROJETER(DS1_SEANCE::Seance& seance, int ityplst, int nlst, const doubl
   mq.mn.assign(std::size_t(mq.nn) + 1, 0);
   mq.mb.assign(std::size_t(mq.nb) + 1, 0);
   mq.ma.assign(std::size_t(mq.na) + 1, 0);
-  LOC_MARQUER_BARRES(seance, ityplst, liste, visu, mq, VB, KB);
-  LOC_MARQUER_APPUIS(seance, ityplst, liste, visu, mq, KB);
-  LOC_RESTREINDRE_AUX_LISTES(seance, ityplst, nlst, xlst, mq, KB);
-  return LOC_PROJETER_MARQUES(seance, mq, p, VB, KB);
+  LOC_MARQUER_BARRES(format, ityplst, liste, visu, mq, VB, KB);
+  LOC_MARQUER_APPUIS(format, ityplst, liste, visu, mq, KB);
+  LOC_RESTREINDRE_AUX_LISTES(format, ityplst, nlst, xlst, mq, KB);
+  return LOC_PROJETER_MARQUES(vue, format, mq, p, VB, KB);
 }
 
 bool LOC_DEDANS(double x, double y, const std::array<double, 4>& b) {
   return b[0] <= x && x <= b[2] && b[1] <= y && y <= b[3];
 }
 
-void LOC_CHERCHER(DS1_SEANCE::Seance& seance, int imode, const Projection& p, const double* xybt, int& ntrouv,
-                  double* xtrouv) {
+void LOC_CHERCHER(const A::Vue& vue, const XXDS7_PIL_MOD::Postes& postes, int imode, const Projection& p,
+                  const double* xybt, int& ntrouv, double* xtrouv) {
   std::array<double, 4> b{};
-  DS1_TRANSFORMCOORDECRANUSER(seance, xybt, b[0], b[1], b[2], b[3]);
+  DS1_TRANSFORMCOORDECRANUSER(vue, postes, xybt, b[0], b[1], b[2], b[3]);
   if (imode == S::MODE_PREMIER) {
     for (std::size_t k = 0; k < p.noeuds.size(); ++k) {
       if (!LOC_DEDANS(p.xn[k], p.yn[k], b)) continue;
@@ -291,26 +299,26 @@ struct Caches {
   double hauteur = 0;  // text height in user units
 };
 
-void LOC_TEXTE(DS1_SEANCE::Seance& seance, Caches& c, int couleur) {
+void LOC_TEXTE(const Trace& trace, Caches& c, int couleur) {
   if (couleur == c.texte) return;
-  const std::size_t j = std::size_t(std::clamp(seance.vue.DS1_JEU_PARAMETRES, 1, 2) - 1);
+  const std::size_t j = std::size_t(std::clamp(trace.vue.DS1_JEU_PARAMETRES, 1, 2) - 1);
   double l = 0;
-  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 1, 0.85 * seance.vue.DS1_CAD_XCAR[j],
-                                         0.85 * seance.vue.DS1_CAD_YCAR[j], couleur, l, c.hauteur);
+  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(trace.vue, trace.postes, 1, 0.85 * trace.vue.DS1_CAD_XCAR[j],
+                                         0.85 * trace.vue.DS1_CAD_YCAR[j], couleur, l, c.hauteur);
   c.texte = couleur;
 }
-void LOC_TRAIT(DS1_SEANCE::Seance& seance, Caches& c, int couleur) {
+void LOC_TRAIT(const Trace& trace, Caches& c, int couleur) {
   if (couleur == c.trait) return;
-  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, couleur, 1);
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(trace.postes, trace.parametres, couleur, 1);
   c.trait = couleur;
 }
-void LOC_NUMERO(DS1_SEANCE::Seance& seance, double x, double y, std::int32_t num) {
+void LOC_NUMERO(const Trace& trace, double x, double y, std::int32_t num) {
   const std::string t = std::to_string(num);
-  A::DS1_X2_ECRITURECHAINECARACT(seance, x, y, t, int(t.size()));
+  A::DS1_X2_ECRITURECHAINECARACT(trace.postes, x, y, t, int(t.size()));
 }
 
 // The local axes of bar b from the middle of its axis, 3 e long.
-void LOC_AXES(DS1_SEANCE::Seance& seance, std::int32_t b, double e, VUES::VueV VB, VUES::VueK KB) {
+void LOC_AXES(const Trace& trace, std::int32_t b, double e, VUES::VueV VB, VUES::VueK KB) {
   double L = 0;
   std::array<double, 9> R{};
   Point O{};
@@ -328,23 +336,23 @@ void LOC_AXES(DS1_SEANCE::Seance& seance, std::int32_t b, double e, VUES::VueV V
   for (int k = 0; k < M::MDL_NB_COORD; ++k) Qm[std::size_t(k)] += 0.5 * L * R[std::size_t(k)];
   const std::array<double, 3> comp{3 * e, 3 * e, 3 * e};
   int statut = 0;
-  DS1_RAPPELS_MOD::DS1_DESSIN_FLECHEVECTEUR(seance, 0, M::MDL_TYPE_PB, 1, 2, 1.0, 1, Qm.data(), comp.data(), R.data(),
-                                            statut);
+  DS1_RAPPELS_MOD::DS1_DESSIN_FLECHEVECTEUR(trace.rappels, 0, M::MDL_TYPE_PB, 1, 2, 1.0, 1, Qm.data(), comp.data(),
+                                            R.data(), statut);
 }
 
 // Draws projected bar k of p (mark size e): its number, its direction
 // arrow, its local axes as its flags ask, then its line.
-void LOC_DESSINER_BARRE(DS1_SEANCE::Seance& seance, const Projection& p, std::size_t k, double e, bool visu, Caches& c,
+void LOC_DESSINER_BARRE(const Trace& trace, const Projection& p, std::size_t k, double e, bool visu, Caches& c,
                         VUES::VueV VB, VUES::VueK KB) {
   const std::int32_t i = p.barres[k];
-  auto mot = B::MOT_BARRE(seance, KB, i);
-  const int col = LOC_COULEUR(mot, visu, A::DR1_ICOUL_BARRE(seance));
+  auto mot = B::MOT_BARRE(trace.format, KB, i);
+  const int col = LOC_COULEUR(mot, visu, A::DR1_ICOUL_BARRE(trace.parametres));
   const double xa = p.xa[k], ya = p.ya[k], xb = p.xb[k], yb = p.yb[k];
   const double xm = 0.5 * (xa + xb), ym = 0.5 * (ya + yb);
   bool une = false;
   if (LOC_DRAPEAU(mot, 5, une) != 0) {
-    LOC_TEXTE(seance, c, une ? 1 : col);
-    LOC_NUMERO(seance, xm, ym, std::abs(PRS_MOD::PRS_LST_NUM_EXT_BAR[std::size_t(i - 1)]));
+    LOC_TEXTE(trace, c, une ? 1 : col);
+    LOC_NUMERO(trace, xm, ym, std::abs(PRS_MOD::PRS_LST_NUM_EXT_BAR[std::size_t(i - 1)]));
   }
   if (LOC_DRAPEAU(mot, 6, une) != 0) {
     double dx = xb - xa, dy = yb - ya;
@@ -356,38 +364,37 @@ void LOC_DESSINER_BARRE(DS1_SEANCE::Seance& seance, const Projection& p, std::si
     const double nx = -dy, ny = dx;
     const double cx[3] = {xm - e * dx + 0.8 * e * nx, xm, xm - e * dx - 0.8 * e * nx};
     const double cy[3] = {ym - e * dy + 0.8 * e * ny, ym, ym - e * dy - 0.8 * e * ny};
-    LOC_TRAIT(seance, c, une ? 1 : col);
+    LOC_TRAIT(trace, c, une ? 1 : col);
     A::DS1_X2_ECRITURE_POLYGONE(3, cx, cy);
   }
   if (LOC_DRAPEAU(mot, 7, une) != 0) {
-    LOC_TRAIT(seance, c, une ? 1 : col);
-    LOC_AXES(seance, i, e, VB, KB);
+    LOC_TRAIT(trace, c, une ? 1 : col);
+    LOC_AXES(trace, i, e, VB, KB);
   }
-  LOC_TRAIT(seance, c, col);
+  LOC_TRAIT(trace, c, col);
   const double lx[2] = {xa, xb}, ly[2] = {ya, yb};
   A::DS1_X2_ECRITURE_POLYGONE(2, lx, ly);
 }
 
 // Draws p's node marks (parameter set j), and the numbers their flags ask
 // at e above and right.
-void LOC_DESSINER_NOEUDS(DS1_SEANCE::Seance& seance, const Projection& p, std::size_t j, double e, Caches& c,
-                         VUES::VueK KB) {
-  A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance, seance.parametres.DS1_MRQ_XTLNED[j],
-                                         seance.parametres.DS1_MRQ_IMQNED[j], A::DR1_ICOUL_NOEUD(seance));
+void LOC_DESSINER_NOEUDS(const Trace& trace, const Projection& p, std::size_t j, double e, Caches& c, VUES::VueK KB) {
+  A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(trace.vue, trace.postes, trace.parametres.DS1_MRQ_XTLNED[j],
+                                         trace.parametres.DS1_MRQ_IMQNED[j], A::DR1_ICOUL_NOEUD(trace.parametres));
   QOR_BEKGKS_IHM::BEK_POLYMARQUE0(int(p.xn.size()), p.xn.data(), p.yn.data());
   for (std::size_t k = 0; k < p.noeuds.size(); ++k) {
     bool une = false;
-    if (LOC_DRAPEAU(B::MOT_NOEUD(seance, KB, p.noeuds[k]), 4, une) == 0) continue;
-    LOC_TEXTE(seance, c, une ? 1 : A::DR1_ICOUL_NUM_NOEUD(seance));
+    if (LOC_DRAPEAU(B::MOT_NOEUD(trace.format, KB, p.noeuds[k]), 4, une) == 0) continue;
+    LOC_TEXTE(trace, c, une ? 1 : A::DR1_ICOUL_NUM_NOEUD(trace.parametres));
     // Above and right of the node, clear of its mark and of a support's.
-    LOC_NUMERO(seance, p.xn[k] + e, p.yn[k] + 0.5 * e, PRS_MOD::PRS_LST_NUM_EXT_NOEUD[std::size_t(p.noeuds[k] - 1)]);
+    LOC_NUMERO(trace, p.xn[k] + e, p.yn[k] + 0.5 * e, PRS_MOD::PRS_LST_NUM_EXT_NOEUD[std::size_t(p.noeuds[k] - 1)]);
   }
 }
 
 // Draws the hinge marks at the bar ends of p that have one (parameter set j).
-void LOC_DESSINER_ROTULES(DS1_SEANCE::Seance& seance, const Projection& p, std::size_t j) {
-  A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance, seance.parametres.DS1_MRQ_XTLART[j],
-                                         seance.parametres.DS1_MRQ_IMQART[j], A::DR1_ICOUL_ARTIC(seance));
+void LOC_DESSINER_ROTULES(const Trace& trace, const Projection& p, std::size_t j) {
+  A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(trace.vue, trace.postes, trace.parametres.DS1_MRQ_XTLART[j],
+                                         trace.parametres.DS1_MRQ_IMQART[j], A::DR1_ICOUL_ARTIC(trace.parametres));
   for (std::size_t k = 0; k < p.barres.size(); ++k) {
     const int h = p.rotules[k];
     if (h == 0) continue;
@@ -398,63 +405,66 @@ void LOC_DESSINER_ROTULES(DS1_SEANCE::Seance& seance, const Projection& p, std::
 
 // Draws p's support marks (parameter set j) in their colours, and the
 // numbers their flags ask at e below and right.
-void LOC_DESSINER_APPUIS(DS1_SEANCE::Seance& seance, const Projection& p, std::size_t j, double e, bool visu, Caches& c,
+void LOC_DESSINER_APPUIS(const Trace& trace, const Projection& p, std::size_t j, double e, bool visu, Caches& c,
                          VUES::VueK KB) {
   for (std::size_t k = 0; k < p.appuis.size(); ++k) {
     const std::int32_t s = p.appuis[k];
-    auto mot = B::MOT_APPUI(seance, KB, s);
-    const int col = LOC_COULEUR(mot, visu, A::DR1_ICOUL_APPUI(seance));
+    auto mot = B::MOT_APPUI(trace.format, KB, s);
+    const int col = LOC_COULEUR(mot, visu, A::DR1_ICOUL_APPUI(trace.parametres));
     if (col != c.marque) {
-      A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(seance, seance.parametres.DS1_MRQ_XTLAPP[j],
-                                             seance.parametres.DS1_MRQ_IMQAPP[j], col);
+      A::DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(trace.vue, trace.postes, trace.parametres.DS1_MRQ_XTLAPP[j],
+                                             trace.parametres.DS1_MRQ_IMQAPP[j], col);
       c.marque = col;
     }
     A::DS1_X2_ECRITUREPOLYMARQUE(1, &p.xs[k], &p.ys[k]);
     bool une = false;
     if (LOC_DRAPEAU(mot, 5, une) != 0) {
-      LOC_TEXTE(seance, c, une ? 1 : A::DR1_ICOUL_APPUI(seance));
+      LOC_TEXTE(trace, c, une ? 1 : A::DR1_ICOUL_APPUI(trace.parametres));
       // Below and right of the support, its top half a mark below the node
       // number's base.
-      LOC_NUMERO(seance, p.xs[k] + e, p.ys[k] - 0.5 * e - c.hauteur,
+      LOC_NUMERO(trace, p.xs[k] + e, p.ys[k] - 0.5 * e - c.hauteur,
                  std::abs(PRS_MOD::PRS_LST_NUM_EXT_APPUI[std::size_t(s - 1)]));
     }
   }
 }
 
-void LOC_DESSINER(DS1_SEANCE::Seance& seance, const Projection& p, double e, bool visu, VUES::VueV VB, VUES::VueK KB) {
-  const std::size_t j = std::size_t(std::clamp(seance.vue.DS1_JEU_PARAMETRES, 1, 2) - 1);
+void LOC_DESSINER(const Trace& trace, const Projection& p, double e, bool visu, VUES::VueV VB, VUES::VueK KB) {
+  const std::size_t j = std::size_t(std::clamp(trace.vue.DS1_JEU_PARAMETRES, 1, 2) - 1);
   Caches c;
   if (!p.barres.empty()) {
-    LOC_TEXTE(seance, c, A::DR1_ICOUL_BARRE(seance));
+    LOC_TEXTE(trace, c, A::DR1_ICOUL_BARRE(trace.parametres));
     c.texte = -1;
-    for (std::size_t k = 0; k < p.barres.size(); ++k) LOC_DESSINER_BARRE(seance, p, k, e, visu, c, VB, KB);
+    for (std::size_t k = 0; k < p.barres.size(); ++k) LOC_DESSINER_BARRE(trace, p, k, e, visu, c, VB, KB);
   }
   if (!p.xe0.empty()) {
-    LOC_TRAIT(seance, c, A::DR1_ICOUL_EXCENTR(seance));
+    LOC_TRAIT(trace, c, A::DR1_ICOUL_EXCENTR(trace.parametres));
     for (std::size_t k = 0; k < p.xe0.size(); ++k) {
       const double lx[2] = {p.xe0[k], p.xe1[k]}, ly[2] = {p.ye0[k], p.ye1[k]};
       A::DS1_X2_ECRITURE_POLYGONE(2, lx, ly);
     }
   }
-  if (!p.noeuds.empty()) LOC_DESSINER_NOEUDS(seance, p, j, e, c, KB);
-  if (p.rotule) LOC_DESSINER_ROTULES(seance, p, j);
-  LOC_DESSINER_APPUIS(seance, p, j, e, visu, c, KB);
+  if (!p.noeuds.empty()) LOC_DESSINER_NOEUDS(trace, p, j, e, c, KB);
+  if (p.rotule) LOC_DESSINER_ROTULES(trace, p, j);
+  LOC_DESSINER_APPUIS(trace, p, j, e, visu, c, KB);
 }
 
 }  // namespace
 
-void DS1_GESTION_DESSIN_STRUCTURE(DS1_SEANCE::Seance& seance, int imode, int ityplst, int nlst, const double* xlst,
-                                  bool lcentre, const double* xybt, int& ntrouv, double* xtrouv, VUES::VueV VB,
-                                  VUES::VueK KB) {
+void DS1_GESTION_DESSIN_STRUCTURE(DS1_X2A_MOD::Vue& vue, DS1_X2_MOD::Etendue& etendue,
+                                  const DS1_X2B_MOD::EtatFormat& format, const XXDS7_PIL_MOD::Postes& postes,
+                                  const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres,
+                                  DS1_RAPPELS_MOD::Rappels& rappels, int imode, int ityplst, int nlst,
+                                  const double* xlst, bool lcentre, const double* xybt, int& ntrouv, double* xtrouv,
+                                  VUES::VueV VB, VUES::VueK KB) {
   namespace X = DS1_X2_MOD;
   ntrouv = 0;
   if (xtrouv) xtrouv[0] = 0.0;
   if (KB.taille() == 0) return;
   int drapeau = 0;
-  DS1_MODEVISUALISATIONSELECTIONS(seance, 0, drapeau);
+  DS1_MODEVISUALISATIONSELECTIONS(vue, 0, drapeau);
   const bool visu = (drapeau & 1) != 0;
   Projection p;
-  if (!LOC_PROJETER(seance, ityplst, nlst, xlst, visu, p, VB, KB)) {
+  if (!LOC_PROJETER(vue, format, ityplst, nlst, xlst, visu, p, VB, KB)) {
     QORERR_MOD::QORERR_SIGNALER(1069, 1);
     return;
   }
@@ -464,7 +474,7 @@ void DS1_GESTION_DESSIN_STRUCTURE(DS1_SEANCE::Seance& seance, int imode, int ity
   bool propre = false;
   if (!p.noeuds.empty()) {
     A::DS1_X2_RECHERCHEEXTREMADESSIN(int(p.xn.size()), p.xn.data(), p.yn.data(), xmin, xmax, ymin, ymax);
-    X::DS1_X2_ELARGIR_EXTREMA(seance, xmin, xmax, ymin, ymax);
+    X::DS1_X2_ELARGIR_EXTREMA(etendue, xmin, xmax, ymin, ymax);
     propre = true;
   }
   if (!p.barres.empty()) {
@@ -472,36 +482,36 @@ void DS1_GESTION_DESSIN_STRUCTURE(DS1_SEANCE::Seance& seance, int imode, int ity
     xx.insert(xx.end(), p.xb.begin(), p.xb.end());
     yy.insert(yy.end(), p.yb.begin(), p.yb.end());
     A::DS1_X2_RECHERCHEEXTREMADESSIN(int(xx.size()), xx.data(), yy.data(), xmin, xmax, ymin, ymax);
-    X::DS1_X2_ELARGIR_EXTREMA(seance, xmin, xmax, ymin, ymax);
+    X::DS1_X2_ELARGIR_EXTREMA(etendue, xmin, xmax, ymin, ymax);
     propre = true;
   }
-  seance.etendue.DS1_NB_POINTS_DESSIN = int(p.barres.size() + p.noeuds.size());
-  if (!seance.vue.DS1_CADRAGE_FAIT) {
+  etendue.DS1_NB_POINTS_DESSIN = int(p.barres.size() + p.noeuds.size());
+  if (!vue.DS1_CADRAGE_FAIT) {
     if (!(lcentre && propre)) {
-      xmin = seance.etendue.DS1_XMIN_DESSIN;
-      xmax = seance.etendue.DS1_XMAX_DESSIN;
-      ymin = seance.etendue.DS1_YMIN_DESSIN;
-      ymax = seance.etendue.DS1_YMAX_DESSIN;
+      xmin = etendue.DS1_XMIN_DESSIN;
+      xmax = etendue.DS1_XMAX_DESSIN;
+      ymin = etendue.DS1_YMIN_DESSIN;
+      ymax = etendue.DS1_YMAX_DESSIN;
     }
     int statut = 0;
-    DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(seance, 0, xmin, xmax, ymin, ymax,
-                                                          seance.etendue.DS1_NB_POINTS_DESSIN, statut);
+    DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(vue, postes, parametres, 0, xmin, xmax, ymin, ymax,
+                                                          etendue.DS1_NB_POINTS_DESSIN, statut);
     if (statut != 0) return;
-    seance.vue.DS1_CADRAGE_FAIT = true;
+    vue.DS1_CADRAGE_FAIT = true;
   }
-  if (!seance.vue.DS1_ZOOM_APPLIQUE) {
-    A::DS1_X2_CALCULCOORDUSER_ZOOM(seance, seance.vue.DS1_ZOOM_XC, seance.vue.DS1_ZOOM_YC, seance.vue.DS1_ZOOM_FACTEUR);
-    seance.vue.DS1_ZOOM_APPLIQUE = true;
+  if (!vue.DS1_ZOOM_APPLIQUE) {
+    A::DS1_X2_CALCULCOORDUSER_ZOOM(vue, vue.DS1_ZOOM_XC, vue.DS1_ZOOM_YC, vue.DS1_ZOOM_FACTEUR);
+    vue.DS1_ZOOM_APPLIQUE = true;
   }
-  const int t = seance.postes.DS1_PRM_ITRN[std::size_t(A::DS1_SORTIE(seance) - 1)][1];
+  const int t = postes.DS1_PRM_ITRN[std::size_t(A::DS1_SORTIE(postes) - 1)][1];
   if (t != 0) BEK_TRNS_MOD::BEK_FX_TRANSFORMATION(t);
-  A::DS1_X2_FIXERFENETREUSER(seance);
+  A::DS1_X2_FIXERFENETREUSER(vue);
   double rx = 0, ry = 0;
-  DS1_CALCULCOORDECRANUSER(seance, rx, ry);
+  DS1_CALCULCOORDECRANUSER(vue, postes, rx, ry);
   const double e = 0.002 * rx;
   if (imode == DS1_STRUCTURE_MOD::MODE_DESSIN) {
-    LOC_DESSINER(seance, p, e, visu, VB, KB);
+    LOC_DESSINER({vue, postes, parametres, format, rappels}, p, e, visu, VB, KB);
   } else if (imode >= DS1_STRUCTURE_MOD::MODE_PREMIER && imode <= DS1_STRUCTURE_MOD::MODE_NOEUDS && xybt && xtrouv) {
-    LOC_CHERCHER(seance, imode, p, xybt, ntrouv, xtrouv);
+    LOC_CHERCHER(vue, postes, imode, p, xybt, ntrouv, xtrouv);
   }
 }

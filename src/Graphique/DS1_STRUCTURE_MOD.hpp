@@ -17,11 +17,13 @@
 // Module data: none; the work arrays live for one call. Single thread.
 #pragma once
 
+#include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+#include "Graphique/DS1_RAPPELS_MOD.hpp"
+#include "Graphique/DS1_X2A_MOD.hpp"
+#include "Graphique/DS1_X2B_MOD.hpp"
+#include "Graphique/DS1_X2_MOD.hpp"
+#include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "Memoire/VUES.hpp"
-
-namespace DS1_SEANCE {
-struct Seance;
-}
 
 namespace DS1_STRUCTURE_MOD {
 
@@ -40,6 +42,9 @@ enum Trouve : int { TROUVE_NOEUD = 21, TROUVE_BARRE = 23 };
 // first (modes 1 to 3); ntrouv, xtrouv: what modes 1 to 3 found (xtrouv
 // with room for every drawn bar or node). A kernel failure on a drawn bar
 // ends the routine with message 1069, nothing drawn.
-void DS1_GESTION_DESSIN_STRUCTURE(DS1_SEANCE::Seance& seance, int imode, int ityplst, int nlst, const double* xlst,
-                                  bool lcentre, const double* xybt, int& ntrouv, double* xtrouv, VUES::VueV VB,
-                                  VUES::VueK KB);
+void DS1_GESTION_DESSIN_STRUCTURE(DS1_X2A_MOD::Vue& vue, DS1_X2_MOD::Etendue& etendue,
+                                  const DS1_X2B_MOD::EtatFormat& format, const XXDS7_PIL_MOD::Postes& postes,
+                                  const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres,
+                                  DS1_RAPPELS_MOD::Rappels& rappels, int imode, int ityplst, int nlst,
+                                  const double* xlst, bool lcentre, const double* xybt, int& ntrouv, double* xtrouv,
+                                  VUES::VueV VB, VUES::VueK KB);

@@ -20,7 +20,6 @@
 #include "Decode/QOR_TRANSFORM_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
-#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/XXVCP_VCP_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
@@ -289,9 +288,8 @@ bool BOUCLE(Phasage& P, DS1_ENVIRONNEMENT_PHASAGE& env, Cibles& c) {
 
 }  // namespace
 
-void DS1_PHASAGE_CHOISIR(DS1_SEANCE::Seance& seance, DS1_ENVIRONNEMENT_PHASAGE& env, std::int32_t n, bool par_etat,
-                         int couleur) {
-  Phasage& P = seance.phasage;
+void DS1_PHASAGE_CHOISIR(Phasage& phasage, DS1_ENVIRONNEMENT_PHASAGE& env, std::int32_t n, bool par_etat, int couleur) {
+  Phasage& P = phasage;
   P.ICOUL = couleur;
   P.LEGENDE_ETAPE.clear();
   TOUT(env, BAR_CACHE, APP_CACHE);
@@ -334,11 +332,11 @@ void DS1_PHASAGE_CHOISIR(DS1_SEANCE::Seance& seance, DS1_ENVIRONNEMENT_PHASAGE& 
   P.REPRISE_DEBUT = true;
   P.DERNIER_RANG = 0;
   P.DATE_COURANTE = 0;
-  if (par_etat) DS1_PHASAGE_AVANCER(seance, env, PAS_ETAT, double(n));
+  if (par_etat) DS1_PHASAGE_AVANCER(phasage, env, PAS_ETAT, double(n));
 }
 
-void DS1_PHASAGE_AVANCER(DS1_SEANCE::Seance& seance, DS1_ENVIRONNEMENT_PHASAGE& env, int mode, double valeur) {
-  Phasage& P = seance.phasage;
+void DS1_PHASAGE_AVANCER(Phasage& phasage, DS1_ENVIRONNEMENT_PHASAGE& env, int mode, double valeur) {
+  Phasage& P = phasage;
   if (P.NUM_PHASAGE_VISU == 0) return;
   // A rank, a state or a count no integer holds is said (1116); nothing moves.
   std::int32_t entier = 0;
@@ -385,17 +383,17 @@ void DS1_PHASAGE_AVANCER(DS1_SEANCE::Seance& seance, DS1_ENVIRONNEMENT_PHASAGE& 
   if (P.NUM_PHASAGE_VISU != 0 || c.faits > 0) env.REDESSINER();
 }
 
-void DS1_PHASAGE_QUITTER(DS1_SEANCE::Seance& seance, DS1_ENVIRONNEMENT_PHASAGE& env) {
+void DS1_PHASAGE_QUITTER(Phasage& phasage, DS1_ENVIRONNEMENT_PHASAGE& env) {
   TOUT(env, BAR_CONSTRUIT, APP_CONSTRUIT);
-  seance.phasage.NUM_PHASAGE_VISU = 0;
-  seance.phasage.LEGENDE_ETAPE.clear();
+  phasage.NUM_PHASAGE_VISU = 0;
+  phasage.LEGENDE_ETAPE.clear();
   env.REDESSINER();
 }
 
 }  // namespace DS1_VISU_PHASAGE_MOD
 
-void DS1_VISUALISATIONPHASAGE(DS1_SEANCE::Seance& seance, int& statut) {
-  DS1_VISU_PHASAGE_MOD::Phasage& P = seance.phasage;
+void DS1_VISUALISATIONPHASAGE(DS1_VISU_PHASAGE_MOD::Phasage& phasage, int& statut) {
+  DS1_VISU_PHASAGE_MOD::Phasage& P = phasage;
   P.NUM_PHASAGE_VISU = 0;
   P.LEGENDE_ETAPE.clear();
   std::int32_t nb = 0;
@@ -479,8 +477,8 @@ void DS1_VISUALISATIONCHARGE(DS1_ENVIRONNEMENT_PHASAGE& env, int ICOUL, int ICOM
     QORERR_MOD::QORERR_SIGNALER(V::MSG_CHARGES, 0, V::CHG_AUCUN);
 }
 
-void DS1_VISUALISATION_DEF_PHASAGE(DS1_SEANCE::Seance& seance, DS1_ENVIRONNEMENT_PHASAGE& env, CAR_MOD::TabCar& CAR,
-                                   VUES::VueV VA, VUES::VueK KA) {
+void DS1_VISUALISATION_DEF_PHASAGE(DS1_VISU_PHASAGE_MOD::Phasage& phasage, DS1_ENVIRONNEMENT_PHASAGE& env,
+                                   CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA) {
   namespace V = DS1_VISU_PHASAGE_MOD;
   for (;;) {
     DEC_MOD::TVD_X(2) = 13;
@@ -498,22 +496,20 @@ void DS1_VISUALISATION_DEF_PHASAGE(DS1_SEANCE::Seance& seance, DS1_ENVIRONNEMENT
         // A number or a colour no integer holds is said (1116): nothing chosen.
         std::int32_t numero = 0, couleur = 0;
         if (DEC_MOD::DEC_ENTIER(x1, numero) && DEC_MOD::DEC_ENTIER(DEC_MOD::TVD_X(2), couleur, "couleur"))
-          V::DS1_PHASAGE_CHOISIR(seance, env, numero, DEC_MOD::TVD_ICLE(2) == 1, couleur);
+          V::DS1_PHASAGE_CHOISIR(phasage, env, numero, DEC_MOD::TVD_ICLE(2) == 1, couleur);
         break;
       }
-      case XXVCP_VCP_MOD::VCP_CAS_AVANCER:
-        V::DS1_PHASAGE_AVANCER(seance, env, DEC_MOD::TVD_ICLE(1), x1);
-        break;
+      case XXVCP_VCP_MOD::VCP_CAS_AVANCER: V::DS1_PHASAGE_AVANCER(phasage, env, DEC_MOD::TVD_ICLE(1), x1); break;
       case XXVCP_VCP_MOD::VCP_CAS_QUITTER:
-        V::DS1_PHASAGE_QUITTER(seance, env);
+        V::DS1_PHASAGE_QUITTER(phasage, env);
         DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;  // the leave word is the line's own
         return;
       case XXVCP_VCP_MOD::VCP_CAS_CHARGES: {
         std::int32_t couleur = 0;
         if (!DEC_MOD::DEC_ENTIER(DEC_MOD::TVD_X(2), couleur, "couleur")) return;
-        seance.phasage.ICOUL = couleur;
+        phasage.ICOUL = couleur;
         const std::vector<double> liste = MDL_MODELE_MOD::MDL_LISTE_LUE(VA);
-        DS1_VISUALISATIONCHARGE(env, seance.phasage.ICOUL, 1, 0, int(liste.size()), liste.data());
+        DS1_VISUALISATIONCHARGE(env, phasage.ICOUL, 1, 0, int(liste.size()), liste.data());
         return;
       }
       case XXVCP_VCP_MOD::VCP_CAS_AUTRE:

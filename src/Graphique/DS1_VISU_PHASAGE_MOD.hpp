@@ -33,10 +33,6 @@
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
-namespace DS1_SEANCE {
-struct Seance;
-}
-
 // The drawing views and the window, as the phasing and load-case displays
 // use them.
 class DS1_ENVIRONNEMENT_PHASAGE {
@@ -105,24 +101,23 @@ enum ModePas : int {
 
 // Chooses phasing n (par_etat: the phasing that saves state n, then goes
 // to that state): every bar, support and cable hidden, the screen erased.
-void DS1_PHASAGE_CHOISIR(DS1_SEANCE::Seance& seance, DS1_ENVIRONNEMENT_PHASAGE& env, std::int32_t n, bool par_etat,
-                         int couleur);
+void DS1_PHASAGE_CHOISIR(Phasage& phasage, DS1_ENVIRONNEMENT_PHASAGE& env, std::int32_t n, bool par_etat, int couleur);
 // One step command of the mode, with its value (rank, date, state, count, days).
-void DS1_PHASAGE_AVANCER(DS1_SEANCE::Seance& seance, DS1_ENVIRONNEMENT_PHASAGE& env, int mode, double valeur);
+void DS1_PHASAGE_AVANCER(Phasage& phasage, DS1_ENVIRONNEMENT_PHASAGE& env, int mode, double valeur);
 // Leaves the display: everything shown again, no phasing current.
-void DS1_PHASAGE_QUITTER(DS1_SEANCE::Seance& seance, DS1_ENVIRONNEMENT_PHASAGE& env);
+void DS1_PHASAGE_QUITTER(Phasage& phasage, DS1_ENVIRONNEMENT_PHASAGE& env);
 
 }  // namespace DS1_VISU_PHASAGE_MOD
 
 // Builds the display's table from the phase records stored (one row each),
 // forgets the current phasing. statut: that of the count of the records.
-void DS1_VISUALISATIONPHASAGE(DS1_SEANCE::Seance& seance, int& statut);
+void DS1_VISUALISATIONPHASAGE(DS1_VISU_PHASAGE_MOD::Phasage& phasage, int& statut);
 
 // The command of code 324 (its keyword read): the lines of the display
 // (choose, step, leave, load cases) until a line begins with another word,
 // which stays for the principal decoder.
-void DS1_VISUALISATION_DEF_PHASAGE(DS1_SEANCE::Seance& seance, DS1_ENVIRONNEMENT_PHASAGE& env, CAR_MOD::TabCar& CAR,
-                                   VUES::VueV VA, VUES::VueK KA);
+void DS1_VISUALISATION_DEF_PHASAGE(DS1_VISU_PHASAGE_MOD::Phasage& phasage, DS1_ENVIRONNEMENT_PHASAGE& env,
+                                   CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA);
 
 // The loads of stored load cases (count < 1: every stored case) with a
 // legend line each, in the colour; each legend and instruction appended to

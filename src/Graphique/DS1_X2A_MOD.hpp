@@ -21,9 +21,8 @@
 #include <span>
 #include <string_view>
 
-namespace DS1_SEANCE {
-struct Seance;
-}
+#include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+#include "Graphique/XXDS7_PIL_MOD.hpp"
 
 namespace DS1_X2A_MOD {
 
@@ -59,7 +58,7 @@ struct Vue {
 // ---- view and projection ----------------------------------------------------------------
 // The view of a newly opened drawing mode: along Z for a grid, (1, 1, 1)
 // otherwise, its axes, the vertical ratio 1.
-void DS1_X2_VUE_INITIALE(DS1_SEANCE::Seance& seance, int type_pb);
+void DS1_X2_VUE_INITIALE(Vue& vue, int type_pb);
 
 // Extrema of n projected points (all 0 for n <= 0); the module extrema are
 // left alone.
@@ -74,22 +73,22 @@ void DS1_X2_CALCUL_VECTEURROTATIONDESSIN(int type_pb, double& vx, double& vy, do
 // Projects n points (2 coordinates each for 210 and 220, 3 otherwise) into
 // xd, yd; an odd option multiplies the heights by the vertical ratio, which
 // coeff returns in every case.
-void DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(DS1_SEANCE::Seance& seance, int option, int type_pb,
-                                           const std::array<double, 3>& axe_x, const std::array<double, 3>& axe_y,
-                                           int n, const double* x, double* xd, double* yd, double& coeff);
+void DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(const Vue& vue, int option, int type_pb, const std::array<double, 3>& axe_x,
+                                           const std::array<double, 3>& axe_y, int n, const double* x, double* xd,
+                                           double* yd, double& coeff);
 // One point with the module axes and the vertical ratio.
-void DS1_X2_PROJETER_POINT(DS1_SEANCE::Seance& seance, int type_pb, const double* x, double& xd, double& yd);
+void DS1_X2_PROJETER_POINT(const Vue& vue, int type_pb, const double* x, double& xd, double& yd);
 
 // ---- outputs, zone, size set -----------------------------------------------------------
 // The output being drawn, 1 or 2.
-int DS1_SORTIE(DS1_SEANCE::Seance& seance);
+int DS1_SORTIE(const XXDS7_PIL_MOD::Postes& postes);
 
 // ---- user window and zoom -------------------------------------------------------------
 // The window of the current drawing transformation becomes the user window.
-void DS1_X2_FIXERFENETREUSER(DS1_SEANCE::Seance& seance);
+void DS1_X2_FIXERFENETREUSER(const Vue& vue);
 // Zooms the user window by facteur about the point at fractions (xc, yc)
 // of it; a factor 0 is a factor 1 about the middle (xc, yc written back).
-void DS1_X2_CALCULCOORDUSER_ZOOM(DS1_SEANCE::Seance& seance, double& xc, double& yc, double facteur);
+void DS1_X2_CALCULCOORDUSER_ZOOM(Vue& vue, double& xc, double& yc, double facteur);
 
 // ---- values of the view commands -----------------------------------------------------
 // The bounds of what the view commands take: a zoom factor and a zoom point
@@ -105,22 +104,25 @@ bool DS1_X2_POINT_ZOOM_ADMIS(double v, std::string_view commande);
 // ---- result scale coefficients ------------------------------------------------------
 // Option 1: lengths to the default diagram size, coefficients to 0; every
 // option clears the largest values.
-void DS1_X2_INIT_RESULATSDESSINES(DS1_SEANCE::Seance& seance, int option);
+void DS1_X2_INIT_RESULATSDESSINES(Vue& vue, const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, int option);
 
 // ---- attributes and primitives (user coordinates) -----------------------------------
 // Line type and colour of colour index icoul, with the width of the index.
-void DS1_X2_FIXERCOULEURTYPETRAIT(DS1_SEANCE::Seance& seance, int icoul, int itype);
+void DS1_X2_FIXERCOULEURTYPETRAIT(const XXDS7_PIL_MOD::Postes& postes,
+                                  const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, int icoul, int itype);
 // Text height and colour from a width and height in centimetres; the sizes
 // returned in metres of the zone times the size scale, and with option 1 in
 // user units.
-void DS1_X2_FIXERTAILLEUSERCOULEURCARACT(DS1_SEANCE::Seance& seance, int option, double larg, double haut, int icoul,
-                                         double& larg_u, double& haut_u);
+void DS1_X2_FIXERTAILLEUSERCOULEURCARACT(const Vue& vue, const XXDS7_PIL_MOD::Postes& postes, int option, double larg,
+                                         double haut, int icoul, double& larg_u, double& haut_u);
 // Marker type, size factor taille x 5 x the size scale, colour.
-void DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(DS1_SEANCE::Seance& seance, double taille, int itype, int icoul);
+void DS1_X2_FIXERTAILLEUSERTYPCOULMARQUE(const Vue& vue, const XXDS7_PIL_MOD::Postes& postes, double taille, int itype,
+                                         int icoul);
 // The drawing's text font: 3 on a file or in page preview, 11 otherwise.
-int DS1_X2_POLICE(DS1_SEANCE::Seance& seance);
+int DS1_X2_POLICE(const XXDS7_PIL_MOD::Postes& postes);
 // The first n characters of the text at (x, y) in the drawing's font.
-void DS1_X2_ECRITURECHAINECARACT(DS1_SEANCE::Seance& seance, double x, double y, std::string_view texte, int n);
+void DS1_X2_ECRITURECHAINECARACT(const XXDS7_PIL_MOD::Postes& postes, double x, double y, std::string_view texte,
+                                 int n);
 // Polyline through n points, in pieces of at most 40 points sharing their
 // joining point; fewer than 2 points draw nothing.
 void DS1_X2_ECRITURE_POLYGONE(int n, const double* x, const double* y);
@@ -128,31 +130,32 @@ void DS1_X2_ECRITURE_POLYGONE(int n, const double* x, const double* y);
 void DS1_X2_ECRITUREPOLYMARQUE(int n, const double* x, const double* y);
 // Character size of size set ijeu for npoints projected points: the largest
 // for none, the smallest from 100 up, linear between.
-void DS1_X2_CALCULTAILLECARACT(DS1_SEANCE::Seance& seance, int ijeu, int npoints, double& xcar, double& ycar);
+void DS1_X2_CALCULTAILLECARACT(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, int ijeu, int npoints,
+                               double& xcar, double& ycar);
 
 inline constexpr int PIECE_POLYLIGNE = 40;
 
 // Colour indexes of the structure (drawing parameters): node markers,
 // supports, bars, eccentric ends, hinges, node numbers; of the frame.
-int DR1_ICOUL_NOEUD(DS1_SEANCE::Seance& seance);
-int DR1_ICOUL_APPUI(DS1_SEANCE::Seance& seance);
-int DR1_ICOUL_BARRE(DS1_SEANCE::Seance& seance);
-int DR1_ICOUL_EXCENTR(DS1_SEANCE::Seance& seance);
-int DR1_ICOUL_ARTIC(DS1_SEANCE::Seance& seance);
-int DR1_ICOUL_NUM_NOEUD(DS1_SEANCE::Seance& seance);
-int DR1_ICOUL_CADRE(DS1_SEANCE::Seance& seance);
+int DR1_ICOUL_NOEUD(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres);
+int DR1_ICOUL_APPUI(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres);
+int DR1_ICOUL_BARRE(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres);
+int DR1_ICOUL_EXCENTR(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres);
+int DR1_ICOUL_ARTIC(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres);
+int DR1_ICOUL_NUM_NOEUD(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres);
+int DR1_ICOUL_CADRE(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres);
 
 }  // namespace DS1_X2A_MOD
 
 // Show-selections mode: option 1 stores the flag (its lowest bit); another
 // option returns it, -1 on and 0 off.
-void DS1_MODEVISUALISATIONSELECTIONS(DS1_SEANCE::Seance& seance, int option, int& flag);
+void DS1_MODEVISUALISATIONSELECTIONS(DS1_X2A_MOD::Vue& vue, int option, int& flag);
 
 // User units per drawing-zone unit, in x and y, of the current output.
-void DS1_CALCULCOORDECRANUSER(DS1_SEANCE::Seance& seance, double& rx, double& ry);
+void DS1_CALCULCOORDECRANUSER(const DS1_X2A_MOD::Vue& vue, const XXDS7_PIL_MOD::Postes& postes, double& rx, double& ry);
 // A box (x0, y0, x1, y1) of the drawing zone in user coordinates.
-void DS1_TRANSFORMCOORDECRANUSER(DS1_SEANCE::Seance& seance, const double* boite, double& xmin, double& ymin,
-                                 double& xmax, double& ymax);
+void DS1_TRANSFORMCOORDECRANUSER(const DS1_X2A_MOD::Vue& vue, const XXDS7_PIL_MOD::Postes& postes, const double* boite,
+                                 double& xmin, double& ymin, double& xmax, double& ymax);
 // The segment (x0, y0)-(x1, y1) meets the closed box xmin..xmax x
 // ymin..ymax (user coordinates).
 bool DS1_SEGMENT_COUPE_BOITE(double x0, double y0, double x1, double y1, double xmin, double ymin, double xmax,
@@ -160,5 +163,6 @@ bool DS1_SEGMENT_COUPE_BOITE(double x0, double y0, double x1, double y1, double 
 // Number i of the first segment (i, i + 1) of the polyline that meets the
 // box (drawing-zone coordinates), 0 when none; option 1 gives i + 1 when
 // that point is nearer the box centre.
-void DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(DS1_SEANCE::Seance& seance, int option, int n, const double* x,
-                                                      const double* y, const double* boite, int& segment);
+void DS1_RECHERCHE_1ERSEGMENTPOLYGONE_INTERCEPTEBOITE(const DS1_X2A_MOD::Vue& vue, const XXDS7_PIL_MOD::Postes& postes,
+                                                      int option, int n, const double* x, const double* y,
+                                                      const double* boite, int& segment);

@@ -8,9 +8,7 @@
 #include <vector>
 
 #include "Decode/DEC_MOD.hpp"
-#include "Graphique/DS1_DESSIN_RESULTATS_MOD.hpp"
 #include "Graphique/DS1_RAPPELS_MOD.hpp"
-#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_SELECTION_MOD.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
@@ -21,20 +19,20 @@
 
 namespace DS1_X2B_MOD {
 
-VUES::Ref<std::int32_t> MOT_NOEUD(const DS1_SEANCE::Seance& seance, VUES::VueK KB, std::int32_t k) {
-  return KB(seance.format.DS1_GES_INOEUD + k - 1);
+VUES::Ref<std::int32_t> MOT_NOEUD(const EtatFormat& format, VUES::VueK KB, std::int32_t k) {
+  return KB(format.DS1_GES_INOEUD + k - 1);
 }
-VUES::Ref<std::int32_t> MOT_BARRE(const DS1_SEANCE::Seance& seance, VUES::VueK KB, std::int32_t k) {
-  return KB(seance.format.DS1_GES_IBARRE + k - 1);
+VUES::Ref<std::int32_t> MOT_BARRE(const EtatFormat& format, VUES::VueK KB, std::int32_t k) {
+  return KB(format.DS1_GES_IBARRE + k - 1);
 }
-VUES::Ref<std::int32_t> MOT_APPUI(const DS1_SEANCE::Seance& seance, VUES::VueK KB, std::int32_t k) {
-  return KB(seance.format.DS1_GES_IAPPUI + k - 1);
+VUES::Ref<std::int32_t> MOT_APPUI(const EtatFormat& format, VUES::VueK KB, std::int32_t k) {
+  return KB(format.DS1_GES_IAPPUI + k - 1);
 }
-std::int32_t NOEUD_APPUI(const DS1_SEANCE::Seance& seance, VUES::VueK KB, std::int32_t k) {
-  return KB(seance.format.DS1_GES_INOEUDAPPUI + k - 1);
+std::int32_t NOEUD_APPUI(const EtatFormat& format, VUES::VueK KB, std::int32_t k) {
+  return KB(format.DS1_GES_INOEUDAPPUI + k - 1);
 }
-VUES::Ref<std::int32_t> MOT_CABLE(const DS1_SEANCE::Seance& seance, VUES::VueK KB, std::int32_t k) {
-  return KB(seance.format.DS1_GES_ICABLE + (k - 1) * DS1_GES_LGCABLE + 1);
+VUES::Ref<std::int32_t> MOT_CABLE(const EtatFormat& format, VUES::VueK KB, std::int32_t k) {
+  return KB(format.DS1_GES_ICABLE + (k - 1) * DS1_GES_LGCABLE + 1);
 }
 
 namespace {
@@ -50,11 +48,11 @@ std::int32_t LOC_RESERVER(int mode, std::int32_t nb, int genre, VUES::VueV VB, V
 }
 
 // The list of record h: the user numbers of the bars hidden now.
-void LOC_FIN_COMMUNE(DS1_SEANCE::Seance& seance, std::int32_t h, VUES::VueV VB, VUES::VueK KB) {
+void LOC_FIN_COMMUNE(const EtatFormat& format, std::int32_t h, VUES::VueV VB, VUES::VueK KB) {
   const std::int32_t m = std::int32_t(VB(h + 7));
   std::int32_t n = 0;
-  for (std::int32_t k = 1; k <= seance.format.DS1_GES_NBBARRE; ++k) {
-    if (MOT_BARRE(seance, KB, k) >= 0) continue;
+  for (std::int32_t k = 1; k <= format.DS1_GES_NBBARRE; ++k) {
+    if (MOT_BARRE(format, KB, k) >= 0) continue;
     VB(m + n) = double(std::abs(PRS_MOD::PRS_LST_NUM_EXT_BAR[std::size_t(k - 1)]));
     ++n;
   }
@@ -145,88 +143,89 @@ void DS1_X2B_RESTAURER_SOMMET(std::int32_t sommet, VUES::VueK KB) {
   V::VAKA_MODIFICATION_SOMMET_PILE(sommet, KB, ier);
 }
 
-std::int32_t DS1_X2B_AJOUTER_ENREGISTREMENT(DS1_SEANCE::Seance& seance, int type, std::int32_t nb, VUES::VueV VB,
+std::int32_t DS1_X2B_AJOUTER_ENREGISTREMENT(EtatFormat& format, int type, std::int32_t nb, VUES::VueV VB,
                                             VUES::VueK KB) {
   const std::int32_t h = LOC_RESERVER(V::MODE_RESERVE, nb, V::GENRE_REEL, VB, KB);
-  VB(seance.format.DS1_FMT_LIEN) = double(h);
-  seance.format.DS1_FMT_LIEN = h + 1;
+  VB(format.DS1_FMT_LIEN) = double(h);
+  format.DS1_FMT_LIEN = h + 1;
   VB(h) = double(type);
   VB(h + 1) = 0.0;
   VB(h + 2) = double(nb);
   VB(h + 3) = 0.0;
-  seance.format.DS1_FMT_FIN = V::VAKA_SOMMET(KB);
+  format.DS1_FMT_FIN = V::VAKA_SOMMET(KB);
   return h;
 }
 
-bool DS1_X2B_FORMAT_DESSINE(const DS1_SEANCE::Seance& seance, VUES::VueV VB) {
-  if (seance.format.DS1_FMT_DEBUT == 0 || VB.taille() == 0) return false;
-  for (std::int32_t i = seance.format.DS1_FMT_DEBUT; i != 0; i = std::int32_t(VB(i + 1))) {
+bool DS1_X2B_FORMAT_DESSINE(const EtatFormat& format, VUES::VueV VB) {
+  if (format.DS1_FMT_DEBUT == 0 || VB.taille() == 0) return false;
+  for (std::int32_t i = format.DS1_FMT_DEBUT; i != 0; i = std::int32_t(VB(i + 1))) {
     const int type = int(VB(i));
     if (type != ENR_SELECTION && type != ENR_NEUTRALISE) return true;
   }
   return false;
 }
 
-std::int32_t DS1_X2B_AJOUTER_LISTE(DS1_SEANCE::Seance& seance, std::int32_t nb, int genre, VUES::VueV VB,
-                                   VUES::VueK KB) {
+std::int32_t DS1_X2B_AJOUTER_LISTE(EtatFormat& format, std::int32_t nb, int genre, VUES::VueV VB, VUES::VueK KB) {
   const std::int32_t i = LOC_RESERVER(V::MODE_RESERVE, nb, genre, VB, KB);
-  seance.format.DS1_FMT_FIN = V::VAKA_SOMMET(KB);
+  format.DS1_FMT_FIN = V::VAKA_SOMMET(KB);
   return i;
 }
 
-void DS1_X2B_INIT_FORMAT_DESSIN(DS1_SEANCE::Seance& seance, int option, VUES::VueV VB, VUES::VueK KB, int& statut) {
+void DS1_X2B_INIT_FORMAT_DESSIN(EtatFormat& format, DS1_SELECTION_MOD::ObjetSelectionne& selection,
+                                const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres,
+                                DS1_RAPPELS_MOD::Rappels& rappels, int option, VUES::VueV VB, VUES::VueK KB,
+                                int& statut) {
   statut = 0;
   // Without a computation zone (the window alone) there is no format.
   if (KB.taille() == 0) return;
   if (option == 2) {
-    for (std::int32_t i = std::int32_t(VB(seance.format.DS1_FMT_DEBUT + 1)); i != 0; i = std::int32_t(VB(i + 1)))
+    for (std::int32_t i = std::int32_t(VB(format.DS1_FMT_DEBUT + 1)); i != 0; i = std::int32_t(VB(i + 1)))
       if (std::int32_t(VB(i)) == ENR_SELECTION) VB(i) = double(ENR_NEUTRALISE);
-    LOC_FIN_COMMUNE(seance, seance.format.DS1_FMT_DEBUT, VB, KB);
+    LOC_FIN_COMMUNE(format, format.DS1_FMT_DEBUT, VB, KB);
     return;
   }
   if (option == 3) {
-    const std::int32_t a = DS1_X2B_AJOUTER_ENREGISTREMENT(seance, ENR_SELECTION, 8, VB, KB);
+    const std::int32_t a = DS1_X2B_AJOUTER_ENREGISTREMENT(format, ENR_SELECTION, 8, VB, KB);
     LOC_ECRIRE_ETAPE(a, 1.0, 0, 0, VB);
-    const std::int32_t b = DS1_X2B_AJOUTER_ENREGISTREMENT(seance, ENR_SELECTION, 8, VB, KB);
-    const std::int32_t m = LOC_RESERVER(V::MODE_EMPRUNT, seance.format.DS1_GES_NBBARRE, V::GENRE_REEL, VB, KB);
+    const std::int32_t b = DS1_X2B_AJOUTER_ENREGISTREMENT(format, ENR_SELECTION, 8, VB, KB);
+    const std::int32_t m = LOC_RESERVER(V::MODE_EMPRUNT, format.DS1_GES_NBBARRE, V::GENRE_REEL, VB, KB);
     LOC_ECRIRE_ETAPE(b, -1.0, 2, m, VB);
-    LOC_FIN_COMMUNE(seance, b, VB, KB);
+    LOC_FIN_COMMUNE(format, b, VB, KB);
     LOC_RESERVER(V::MODE_RESERVE_BRUTE, std::int32_t(VB(b + 6)), V::GENRE_REEL, VB, KB);
-    seance.format.DS1_FMT_FIN = V::VAKA_SOMMET(KB);
+    format.DS1_FMT_FIN = V::VAKA_SOMMET(KB);
     return;
   }
   if (option != 0 && option != 1) {
-    LOC_FIN_COMMUNE(seance, seance.format.DS1_FMT_DEBUT, VB, KB);
+    LOC_FIN_COMMUNE(format, format.DS1_FMT_DEBUT, VB, KB);
     return;
   }
-  if (option == 0 && seance.format.DS1_FMT_SOMMET > 0) {
+  if (option == 0 && format.DS1_FMT_SOMMET > 0) {
     // Released only when nothing was allocated above the format since: the
     // kernel's records of objects defined in the meantime stay.
-    if (V::VAKA_SOMMET(KB) == seance.format.DS1_FMT_FIN) DS1_X2B_RESTAURER_SOMMET(seance.format.DS1_FMT_SOMMET, KB);
+    if (V::VAKA_SOMMET(KB) == format.DS1_FMT_FIN) DS1_X2B_RESTAURER_SOMMET(format.DS1_FMT_SOMMET, KB);
   } else {
-    seance.format.DS1_GES_NBNOEUD = seance.format.DS1_GES_NBBARRE = seance.format.DS1_GES_NBAPPUI =
-        seance.format.DS1_GES_NBCABLE = 0;
+    format.DS1_GES_NBNOEUD = format.DS1_GES_NBBARRE = format.DS1_GES_NBAPPUI = format.DS1_GES_NBCABLE = 0;
   }
   // Until the new chain is written, an empty one.
-  seance.format.DS1_FMT_DEBUT = 0;
-  seance.format.DS1_FMT_SOMMET = V::VAKA_SOMMET(KB);
-  DS1_SELECTION_DESELECT_BARRESNOEUDS(seance, 1, option == 1 ? 3 : 5, 0, nullptr, VB, KB, statut);
+  format.DS1_FMT_DEBUT = 0;
+  format.DS1_FMT_SOMMET = V::VAKA_SOMMET(KB);
+  DS1_SELECTION_DESELECT_BARRESNOEUDS(format, parametres, 1, option == 1 ? 3 : 5, 0, nullptr, VB, KB, statut);
   if (statut != 0) return;
-  DS1_RAPPELS_MOD::DS1_VISUALISATIONPHASAGE(seance, VB, KB, statut);
+  DS1_RAPPELS_MOD::DS1_VISUALISATIONPHASAGE(rappels, VB, KB, statut);
   if (statut != 0) return;
   const std::int32_t h = LOC_RESERVER(V::MODE_RESERVE, 8, V::GENRE_REEL, VB, KB);
   const std::int32_t m = LOC_RESERVER(V::MODE_RESERVE, M::MDL_NB_BAR, V::GENRE_REEL, VB, KB);
-  seance.format.DS1_FMT_DEBUT = h;
-  seance.format.DS1_FMT_LIEN = h + 1;
+  format.DS1_FMT_DEBUT = h;
+  format.DS1_FMT_LIEN = h + 1;
   VB(h) = double(ENR_SELECTION);
   VB(h + 1) = 0.0;
   VB(h + 2) = 8.0;
   VB(h + 3) = 0.0;
   LOC_ECRIRE_ETAPE(h, -1.0, 2, m, VB);
   int type = 0, num = 0;
-  DS1_INIT_LECTURE_OBJETSELECT(seance, 1, type, num);
-  LOC_FIN_COMMUNE(seance, h, VB, KB);
-  seance.format.DS1_FMT_FIN = V::VAKA_SOMMET(KB);
+  DS1_INIT_LECTURE_OBJETSELECT(selection, 1, type, num);
+  LOC_FIN_COMMUNE(format, h, VB, KB);
+  format.DS1_FMT_FIN = V::VAKA_SOMMET(KB);
 }
 
 namespace {
@@ -237,14 +236,14 @@ struct MotsAnciens {
   std::vector<std::int32_t> noeuds, barres, appuis, cables;
 };
 
-MotsAnciens LOC_MOTS_ANCIENS(DS1_SEANCE::Seance& seance, VUES::VueK KB) {
+MotsAnciens LOC_MOTS_ANCIENS(const EtatFormat& format, VUES::VueK KB) {
   MotsAnciens a;
-  for (std::int32_t k = 1; k <= seance.format.DS1_GES_NBNOEUD; ++k) a.noeuds.push_back(MOT_NOEUD(seance, KB, k));
-  for (std::int32_t k = 1; k <= seance.format.DS1_GES_NBBARRE; ++k) a.barres.push_back(MOT_BARRE(seance, KB, k));
-  for (std::int32_t k = 1; k <= seance.format.DS1_GES_NBAPPUI; ++k) a.appuis.push_back(MOT_APPUI(seance, KB, k));
-  for (std::int32_t k = 1; k <= seance.format.DS1_GES_NBCABLE; ++k) {
-    a.cables.push_back(KB(seance.format.DS1_GES_ICABLE + (k - 1) * DS1_GES_LGCABLE));
-    a.cables.push_back(MOT_CABLE(seance, KB, k));
+  for (std::int32_t k = 1; k <= format.DS1_GES_NBNOEUD; ++k) a.noeuds.push_back(MOT_NOEUD(format, KB, k));
+  for (std::int32_t k = 1; k <= format.DS1_GES_NBBARRE; ++k) a.barres.push_back(MOT_BARRE(format, KB, k));
+  for (std::int32_t k = 1; k <= format.DS1_GES_NBAPPUI; ++k) a.appuis.push_back(MOT_APPUI(format, KB, k));
+  for (std::int32_t k = 1; k <= format.DS1_GES_NBCABLE; ++k) {
+    a.cables.push_back(KB(format.DS1_GES_ICABLE + (k - 1) * DS1_GES_LGCABLE));
+    a.cables.push_back(MOT_CABLE(format, KB, k));
   }
   return a;
 }
@@ -269,11 +268,11 @@ std::vector<std::int32_t> LOC_CABLES_STOCKES() {
 
 // The cable table at DS1_GES_ICABLE: the carried entries first (those
 // still stored, their sign kept), then the new; sets DS1_GES_NBCABLE.
-void LOC_TABLE_CABLES(DS1_SEANCE::Seance& seance, const std::vector<std::int32_t>& cables,
+void LOC_TABLE_CABLES(EtatFormat& format, const std::vector<std::int32_t>& cables,
                       const std::vector<std::int32_t>& stockes, VUES::VueK KB) {
   std::int32_t k = 0;
   auto entree = [&](std::int32_t num, std::int32_t mot) {
-    const std::int32_t i = seance.format.DS1_GES_ICABLE + k * DS1_GES_LGCABLE;
+    const std::int32_t i = format.DS1_GES_ICABLE + k * DS1_GES_LGCABLE;
     KB(i) = num;
     KB(i + 1) = mot;
     KB(i + 2) = 0;
@@ -288,7 +287,7 @@ void LOC_TABLE_CABLES(DS1_SEANCE::Seance& seance, const std::vector<std::int32_t
     for (std::size_t i = 0; i + 1 < cables.size(); i += 2) present = present || cables[i] == num;
     if (!present) entree(num, MOT_CABLE_INITIAL);
   }
-  seance.format.DS1_GES_NBCABLE = k;
+  format.DS1_GES_NBCABLE = k;
 }
 
 // n words from premier: depart, negative where the carried word was hidden.
@@ -302,7 +301,7 @@ void LOC_REMPLIR(std::int32_t premier, std::int32_t n, const std::vector<std::in
 
 // The node of each of na supports (rigid, else elastic) at
 // DS1_GES_INOEUDAPPUI; 0 where unread or out of the nn nodes.
-void LOC_NOEUDS_APPUIS(DS1_SEANCE::Seance& seance, std::int32_t na, std::int32_t nn, VUES::VueV VB, VUES::VueK KB) {
+void LOC_NOEUDS_APPUIS(const EtatFormat& format, std::int32_t na, std::int32_t nn, VUES::VueV VB, VUES::VueK KB) {
   std::vector<int> dirs(std::size_t(std::max(M::MDL_NB_DDL, 6)), 0);
   std::vector<double> raideur(21, 0.0);
   for (std::int32_t s = 1; s <= na; ++s) {
@@ -312,86 +311,92 @@ void LOC_NOEUDS_APPUIS(DS1_SEANCE::Seance& seance, std::int32_t na, std::int32_t
       ier = 0;
       QRN_NOYAU_COMPATIBILITE::QRN_DEF_LECT_APPUI_ELAST(0, s, noeud, raideur, VB, KB, ier);
     }
-    KB(seance.format.DS1_GES_INOEUDAPPUI + s - 1) = (ier == 0 && noeud > 0 && noeud <= nn) ? noeud : 0;
+    KB(format.DS1_GES_INOEUDAPPUI + s - 1) = (ier == 0 && noeud > 0 && noeud <= nn) ? noeud : 0;
   }
 }
 
 }  // namespace
 
-void DS1_X2B_CONSTRUIRE_TABLES(DS1_SEANCE::Seance& seance, int genre, VUES::VueV VB, VUES::VueK KB) {
+void DS1_X2B_CONSTRUIRE_TABLES(EtatFormat& format, const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, int genre,
+                               VUES::VueV VB, VUES::VueK KB) {
   namespace A = DS1_X2A_MOD;
-  const MotsAnciens anciens = genre == 5 ? LOC_MOTS_ANCIENS(seance, KB) : MotsAnciens{};
+  const MotsAnciens anciens = genre == 5 ? LOC_MOTS_ANCIENS(format, KB) : MotsAnciens{};
   const std::vector<std::int32_t> stockes = LOC_CABLES_STOCKES();
   const std::int32_t nn = M::MDL_NB_NOEUD, nb = M::MDL_NB_BAR, na = M::MDL_NB_APPUI;
   const std::int32_t nbc = std::int32_t(stockes.size());
   const std::int32_t b = LOC_RESERVER(V::MODE_RESERVE_BRUTE, nn + nb + 2 * na + DS1_GES_LGCABLE * nbc,
                                       V::GENRE_ENTIER, VB, KB);
-  seance.format.DS1_GES_IBOITECABLE = LOC_RESERVER(V::MODE_RESERVE, 4 * nbc, V::GENRE_REEL, VB, KB);
-  seance.format.DS1_GES_ICABLE = b + nn + nb + 2 * na;
-  LOC_TABLE_CABLES(seance, anciens.cables, stockes, KB);
+  format.DS1_GES_IBOITECABLE = LOC_RESERVER(V::MODE_RESERVE, 4 * nbc, V::GENRE_REEL, VB, KB);
+  format.DS1_GES_ICABLE = b + nn + nb + 2 * na;
+  LOC_TABLE_CABLES(format, anciens.cables, stockes, KB);
   // Supports, bars, nodes: carried signs, start values.
-  seance.format.DS1_GES_IAPPUI = b + nn + nb;
-  seance.format.DS1_GES_INOEUDAPPUI = seance.format.DS1_GES_IAPPUI + na;
-  LOC_REMPLIR(seance.format.DS1_GES_IAPPUI, na, anciens.appuis, 1000 + A::DR1_ICOUL_APPUI(seance), KB);
-  seance.format.DS1_GES_NBAPPUI = na;
-  LOC_NOEUDS_APPUIS(seance, na, nn, VB, KB);
-  seance.format.DS1_GES_IBARRE = b + nn;
-  LOC_REMPLIR(seance.format.DS1_GES_IBARRE, nb, anciens.barres, 1000 + A::DR1_ICOUL_BARRE(seance), KB);
-  seance.format.DS1_GES_NBBARRE = nb;
-  seance.format.DS1_GES_INOEUD = b;
-  LOC_REMPLIR(seance.format.DS1_GES_INOEUD, nn, anciens.noeuds, A::DR1_ICOUL_NOEUD(seance), KB);
-  seance.format.DS1_GES_NBNOEUD = nn;
+  format.DS1_GES_IAPPUI = b + nn + nb;
+  format.DS1_GES_INOEUDAPPUI = format.DS1_GES_IAPPUI + na;
+  LOC_REMPLIR(format.DS1_GES_IAPPUI, na, anciens.appuis, 1000 + A::DR1_ICOUL_APPUI(parametres), KB);
+  format.DS1_GES_NBAPPUI = na;
+  LOC_NOEUDS_APPUIS(format, na, nn, VB, KB);
+  format.DS1_GES_IBARRE = b + nn;
+  LOC_REMPLIR(format.DS1_GES_IBARRE, nb, anciens.barres, 1000 + A::DR1_ICOUL_BARRE(parametres), KB);
+  format.DS1_GES_NBBARRE = nb;
+  format.DS1_GES_INOEUD = b;
+  LOC_REMPLIR(format.DS1_GES_INOEUD, nn, anciens.noeuds, A::DR1_ICOUL_NOEUD(parametres), KB);
+  format.DS1_GES_NBNOEUD = nn;
 }
 
 // The scale family of a curve kind is the result drawing's scale class: one
 // table for the drawing and for the coefficient changes.
 int DS1_FAMILLE_COURBE(int s, int dim, int) {
-  return s < 0 ? 0 : DS1_DESSIN_RESULTATS_MOD::DS1_CLASSE_COEFF(s, dim);
+  // TB_TYPES_COEFFS(0:21, NDIM): the family of each kind, the generalised
+  // stresses (21 and above) one family.
+  static constexpr std::array<int, 22> PLAN{1, 2, 3, 5, 6, 6, 1, 1, 7, 8, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 11};
+  static constexpr std::array<int, 22> ESPACE{1, 2, 3, 3, 4, 5, 5, 6, 6, 6, 6, 1, 1, 1, 7, 7, 7, 8, 9, 9, 10, 11};
+  if (s < 0) return 0;
+  return (dim == 3 ? ESPACE : PLAN)[std::size_t(std::min(s, 21))];
 }
 
-void DS1_MAJ_COEFF_FORMATDESSIN(DS1_SEANCE::Seance& seance, int famille, VUES::VueV VB) {
-  if (famille < 1 || famille > 11 || seance.format.DS1_FMT_DEBUT == 0) return;
-  for (std::int32_t i = seance.format.DS1_FMT_DEBUT; i != 0; i = std::int32_t(VB(i + 1))) {
+void DS1_MAJ_COEFF_FORMATDESSIN(const EtatFormat& format, const DS1_X2A_MOD::Vue& vue, int famille, VUES::VueV VB) {
+  if (famille < 1 || famille > 11 || format.DS1_FMT_DEBUT == 0) return;
+  for (std::int32_t i = format.DS1_FMT_DEBUT; i != 0; i = std::int32_t(VB(i + 1))) {
     const int t = int(VB(i));
     if (t != ENR_EFFORTS && t != ENR_DEFORMEE) continue;
     if (DS1_FAMILLE_COURBE(int(VB(i + 4)), M::MDL_NB_COORD, M::MDL_NB_DDL) == famille)
-      VB(i + 6) = seance.vue.DS1_CFF_CFPDSS[std::size_t(famille)];
+      VB(i + 6) = vue.DS1_CFF_CFPDSS[std::size_t(famille)];
   }
 }
 
-void DS1_MAJ_TABGESTION_DESSINBARRE(DS1_SEANCE::Seance& seance, int code, int n, const double* liste, VUES::VueK KB) {
+void DS1_MAJ_TABGESTION_DESSINBARRE(const EtatFormat& format, int code, int n, const double* liste, VUES::VueK KB) {
   if (code < -14) return;
-  LOC_MAJ_TABLE(code, n, liste, seance.format.DS1_GES_NBBARRE, {POS_BARRE, ACT_BARRE}, false,
-                [&](std::int32_t k) { return MOT_BARRE(seance, KB, k); });
+  LOC_MAJ_TABLE(code, n, liste, format.DS1_GES_NBBARRE, {POS_BARRE, ACT_BARRE}, false,
+                [&](std::int32_t k) { return MOT_BARRE(format, KB, k); });
 }
 
-void DS1_MAJ_TABGESTION_DESSINNOEUD(DS1_SEANCE::Seance& seance, int code, int n, const double* liste, VUES::VueK KB) {
+void DS1_MAJ_TABGESTION_DESSINNOEUD(const EtatFormat& format, int code, int n, const double* liste, VUES::VueK KB) {
   if (code < -3) return;
-  LOC_MAJ_TABLE(code, n, liste, seance.format.DS1_GES_NBNOEUD, {POS_NOEUD, ACT_NOEUD}, true,
-                [&](std::int32_t k) { return MOT_NOEUD(seance, KB, k); });
+  LOC_MAJ_TABLE(code, n, liste, format.DS1_GES_NBNOEUD, {POS_NOEUD, ACT_NOEUD}, true,
+                [&](std::int32_t k) { return MOT_NOEUD(format, KB, k); });
 }
 
-void DS1_MAJ_TABGESTION_DESSINAPPUI(DS1_SEANCE::Seance& seance, int code, int n, const double* liste, VUES::VueK KB) {
+void DS1_MAJ_TABGESTION_DESSINAPPUI(const EtatFormat& format, int code, int n, const double* liste, VUES::VueK KB) {
   if (code < -11) return;
-  LOC_MAJ_TABLE(code, n, liste, seance.format.DS1_GES_NBAPPUI, {POS_APPUI, ACT_APPUI}, false,
-                [&](std::int32_t k) { return MOT_APPUI(seance, KB, k); });
+  LOC_MAJ_TABLE(code, n, liste, format.DS1_GES_NBAPPUI, {POS_APPUI, ACT_APPUI}, false,
+                [&](std::int32_t k) { return MOT_APPUI(format, KB, k); });
 }
 
-void DS1_MAJ_TABGESTION_DESSINCABLE(DS1_SEANCE::Seance& seance, int code, int n, const double* liste, VUES::VueK KB) {
+void DS1_MAJ_TABGESTION_DESSINCABLE(const EtatFormat& format, int code, int n, const double* liste, VUES::VueK KB) {
   if (code < -14) return;
   const TableChamps t{POS_BARRE, ACT_BARRE};
   if (n <= 0) {
-    for (std::int32_t k = 1; k <= seance.format.DS1_GES_NBCABLE; ++k)
-      if (MOT_CABLE(seance, KB, k) >= 0) LOC_MAJ_MOT(MOT_CABLE(seance, KB, k), code, t, false);
+    for (std::int32_t k = 1; k <= format.DS1_GES_NBCABLE; ++k)
+      if (MOT_CABLE(format, KB, k) >= 0) LOC_MAJ_MOT(MOT_CABLE(format, KB, k), code, t, false);
     return;
   }
   for (int i = 0; i < n; ++i) {
     // A cable number no integer holds is said (1116) and matches no cable.
     std::int32_t num = 0;
     if (!DEC_MOD::DEC_ENTIER(liste[i], num, "cable")) continue;
-    for (std::int32_t k = 1; k <= seance.format.DS1_GES_NBCABLE; ++k) {
-      if (KB(seance.format.DS1_GES_ICABLE + (k - 1) * DS1_GES_LGCABLE) != num) continue;
-      LOC_MAJ_MOT(MOT_CABLE(seance, KB, k), code, t, false);
+    for (std::int32_t k = 1; k <= format.DS1_GES_NBCABLE; ++k) {
+      if (KB(format.DS1_GES_ICABLE + (k - 1) * DS1_GES_LGCABLE) != num) continue;
+      LOC_MAJ_MOT(MOT_CABLE(format, KB, k), code, t, false);
       break;
     }
   }
@@ -399,6 +404,6 @@ void DS1_MAJ_TABGESTION_DESSINCABLE(DS1_SEANCE::Seance& seance, int code, int n,
 
 }  // namespace DS1_X2B_MOD
 
-void DS1_INITIALISATION_BOITECABLES(DS1_SEANCE::Seance& seance, VUES::VueV VB) {
-  for (std::int32_t i = 0; i < 4 * seance.format.DS1_GES_NBCABLE; ++i) VB(seance.format.DS1_GES_IBOITECABLE + i) = 0.0;
+void DS1_INITIALISATION_BOITECABLES(const DS1_X2B_MOD::EtatFormat& format, VUES::VueV VB) {
+  for (std::int32_t i = 0; i < 4 * format.DS1_GES_NBCABLE; ++i) VB(format.DS1_GES_IBOITECABLE + i) = 0.0;
 }

@@ -28,11 +28,11 @@
 
 #include <cstdint>
 
+#include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+#include "Graphique/DS1_RAPPELS_MOD.hpp"
+#include "Graphique/DS1_SELECTION_MOD.hpp"
+#include "Graphique/DS1_X2A_MOD.hpp"
 #include "Memoire/VUES.hpp"
-
-namespace DS1_SEANCE {
-struct Seance;
-}
 
 namespace DS1_X2B_MOD {
 
@@ -69,12 +69,12 @@ inline constexpr std::int32_t DS1_GES_LGCABLE = 4;
 inline constexpr int MOT_CABLE_INITIAL = 1013;
 
 // Words of internal node, bar, support k (1-based) and the node of support k.
-VUES::Ref<std::int32_t> MOT_NOEUD(const DS1_SEANCE::Seance& seance, VUES::VueK KB, std::int32_t k);
-VUES::Ref<std::int32_t> MOT_BARRE(const DS1_SEANCE::Seance& seance, VUES::VueK KB, std::int32_t k);
-VUES::Ref<std::int32_t> MOT_APPUI(const DS1_SEANCE::Seance& seance, VUES::VueK KB, std::int32_t k);
-std::int32_t NOEUD_APPUI(const DS1_SEANCE::Seance& seance, VUES::VueK KB, std::int32_t k);
+VUES::Ref<std::int32_t> MOT_NOEUD(const EtatFormat& format, VUES::VueK KB, std::int32_t k);
+VUES::Ref<std::int32_t> MOT_BARRE(const EtatFormat& format, VUES::VueK KB, std::int32_t k);
+VUES::Ref<std::int32_t> MOT_APPUI(const EtatFormat& format, VUES::VueK KB, std::int32_t k);
+std::int32_t NOEUD_APPUI(const EtatFormat& format, VUES::VueK KB, std::int32_t k);
 // Word of cable entry k (1-based, table order).
-VUES::Ref<std::int32_t> MOT_CABLE(const DS1_SEANCE::Seance& seance, VUES::VueK KB, std::int32_t k);
+VUES::Ref<std::int32_t> MOT_CABLE(const EtatFormat& format, VUES::VueK KB, std::int32_t k);
 // Decimal digit p (1 the units) of a word's magnitude.
 inline int CHIFFRE(std::int32_t mot, int p) {
   std::int32_t a = mot < 0 ? -mot : mot;
@@ -90,28 +90,30 @@ inline int CHIFFRE(std::int32_t mot, int p) {
 // hidden now. Option 3: a step showing everything and a step hiding the bars
 // hidden now appended. statut: that of the tables' build or of the phasing
 // display; the first record is then not written.
-void DS1_X2B_INIT_FORMAT_DESSIN(DS1_SEANCE::Seance& seance, int option, VUES::VueV VB, VUES::VueK KB, int& statut);
+void DS1_X2B_INIT_FORMAT_DESSIN(EtatFormat& format, DS1_SELECTION_MOD::ObjetSelectionne& selection,
+                                const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres,
+                                DS1_RAPPELS_MOD::Rappels& rappels, int option, VUES::VueV VB, VUES::VueK KB,
+                                int& statut);
 
 // Back to a top of the work stack of the zone (bytes) taken by VAKA_SOMMET.
 void DS1_X2B_RESTAURER_SOMMET(std::int32_t sommet, VUES::VueK KB);
 
 // Appends a record of nb words (cleared) of the type: linked at the end of
 // the chain, its four common words written; returns its index in VB.
-std::int32_t DS1_X2B_AJOUTER_ENREGISTREMENT(DS1_SEANCE::Seance& seance, int type, std::int32_t nb, VUES::VueV VB,
+std::int32_t DS1_X2B_AJOUTER_ENREGISTREMENT(EtatFormat& format, int type, std::int32_t nb, VUES::VueV VB,
                                             VUES::VueK KB);
 // The block of a record's list, right after it: nb cleared elements of the
 // kind (VAKA_MOD genre: reals in VB, integers in KB); its index. Writers of
 // records with a list take it here, so that the format knows its extent.
-std::int32_t DS1_X2B_AJOUTER_LISTE(DS1_SEANCE::Seance& seance, std::int32_t nb, int genre, VUES::VueV VB,
-                                   VUES::VueK KB);
+std::int32_t DS1_X2B_AJOUTER_LISTE(EtatFormat& format, std::int32_t nb, int genre, VUES::VueV VB, VUES::VueK KB);
 
 // True when the chain holds a record that draws something (a structure,
 // a result, cables, a value, a load, a legend): not the selection steps alone.
-bool DS1_X2B_FORMAT_DESSINE(const DS1_SEANCE::Seance& seance, VUES::VueV VB);
+bool DS1_X2B_FORMAT_DESSINE(const EtatFormat& format, VUES::VueV VB);
 
 // The coefficient of scale family famille (1..21) into every result record
 // whose curve kind belongs to it.
-void DS1_MAJ_COEFF_FORMATDESSIN(DS1_SEANCE::Seance& seance, int famille, VUES::VueV VB);
+void DS1_MAJ_COEFF_FORMATDESSIN(const EtatFormat& format, const DS1_X2A_MOD::Vue& vue, int famille, VUES::VueV VB);
 // Family (1..11) of a curve kind for the structure's dimension (the degrees
 // of freedom are those of the dimension); 0 when none. In a plane frame the
 // first stress (kind 4) is a stress (6), as the drawing scales it.
@@ -120,16 +122,17 @@ int DS1_FAMILLE_COURBE(int s, int dim, int ndl);
 // Field updates of the words (codes: see the table above; code >= 0 sets the
 // colour). n > 0: the objects listed (internal numbers, cable numbers for
 // cables; 0 skipped); n = 0: every object whose word is not negative.
-void DS1_MAJ_TABGESTION_DESSINBARRE(DS1_SEANCE::Seance& seance, int code, int n, const double* liste, VUES::VueK KB);
-void DS1_MAJ_TABGESTION_DESSINNOEUD(DS1_SEANCE::Seance& seance, int code, int n, const double* liste, VUES::VueK KB);
-void DS1_MAJ_TABGESTION_DESSINAPPUI(DS1_SEANCE::Seance& seance, int code, int n, const double* liste, VUES::VueK KB);
-void DS1_MAJ_TABGESTION_DESSINCABLE(DS1_SEANCE::Seance& seance, int code, int n, const double* liste, VUES::VueK KB);
+void DS1_MAJ_TABGESTION_DESSINBARRE(const EtatFormat& format, int code, int n, const double* liste, VUES::VueK KB);
+void DS1_MAJ_TABGESTION_DESSINNOEUD(const EtatFormat& format, int code, int n, const double* liste, VUES::VueK KB);
+void DS1_MAJ_TABGESTION_DESSINAPPUI(const EtatFormat& format, int code, int n, const double* liste, VUES::VueK KB);
+void DS1_MAJ_TABGESTION_DESSINCABLE(const EtatFormat& format, int code, int n, const double* liste, VUES::VueK KB);
 
 // Builds (kind 3: new, 5: keeping the signs) the management tables; the
 // selection routine calls it.
-void DS1_X2B_CONSTRUIRE_TABLES(DS1_SEANCE::Seance& seance, int genre, VUES::VueV VB, VUES::VueK KB);
+void DS1_X2B_CONSTRUIRE_TABLES(EtatFormat& format, const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, int genre,
+                               VUES::VueV VB, VUES::VueK KB);
 
 }  // namespace DS1_X2B_MOD
 
 // Every cable box to zero.
-void DS1_INITIALISATION_BOITECABLES(DS1_SEANCE::Seance& seance, VUES::VueV VB);
+void DS1_INITIALISATION_BOITECABLES(const DS1_X2B_MOD::EtatFormat& format, VUES::VueV VB);

@@ -12,7 +12,6 @@
 #include "Graphique/DS1_CENTRAGE_MOD.hpp"
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
-#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
@@ -39,8 +38,8 @@ void LOC_SEGMENT(double x0, double y0, double x1, double y1) {
 
 // Sheet transformation of output k current and active, the drawing one
 // inactive; or back.
-void LOC_FEUILLE(DS1_SEANCE::Seance& seance, std::size_t k, bool feuille) {
-  const int tf = seance.postes.DS1_PRM_ITRN[k][0], td = seance.postes.DS1_PRM_ITRN[k][1];
+void LOC_FEUILLE(const XXDS7_PIL_MOD::Postes& postes, std::size_t k, bool feuille) {
+  const int tf = postes.DS1_PRM_ITRN[k][0], td = postes.DS1_PRM_ITRN[k][1];
   if (feuille) {
     if (td != 0) BEK_TRNS_MOD::BEK_DESACTIVER_TRANSFORMATION(td);
     if (tf != 0) {
@@ -59,9 +58,10 @@ void LOC_FEUILLE(DS1_SEANCE::Seance& seance, std::size_t k, bool feuille) {
 // The width of a text written at (x, y) on the frame's sheet: its extent
 // as the output's driver lays it out, else its character count times the
 // nominal character width lu.
-double LOC_LARGEUR_TEXTE(DS1_SEANCE::Seance& seance, std::size_t k, double x, double y, std::string_view t, double lu) {
+double LOC_LARGEUR_TEXTE(const XXDS7_PIL_MOD::Postes& postes, std::size_t k, double x, double y, std::string_view t,
+                         double lu) {
   if (t.empty()) return 0;
-  if (const int tf = seance.postes.DS1_PRM_ITRN[k][0]; tf != 0) {
+  if (const int tf = postes.DS1_PRM_ITRN[k][0]; tf != 0) {
     double cx = 0, cy = 0, ex[4] = {}, ey[4] = {};
     QOR_BEKGKS_IHM::BEK_QL_EMPRISE_TEXTE0(tf, x, y, std::string(t), cx, cy, ex, ey);
     return std::max({ex[0], ex[1], ex[2], ex[3]}) - std::min({ex[0], ex[1], ex[2], ex[3]});
@@ -77,24 +77,26 @@ struct Cadre {
 // The frame of output k1 on its display: the whole display (on the screen
 // with mouse menus, their drawing area), less the outer margin and the
 // bottom share the output keeps.
-Cadre LOC_CADRE_AFFICHAGE(DS1_SEANCE::Seance& seance, int k1) {
+Cadre LOC_CADRE_AFFICHAGE(const XXDS7_PIL_MOD::Postes& postes,
+                          const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, DS1_X2_MOD::Etendue& etendue,
+                          const DS1_INIT_ENV_MOD::Fenetre& fenetre, int k1) {
   const std::size_t k = std::size_t(k1 - 1);
   double w = 0, h = 0;
   int lt = 0, ht = 0;
-  QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(seance.postes.DS1_IPLT[k], w, h, lt, ht);
+  QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(postes.DS1_IPLT[k], w, h, lt, ht);
   Cadre c{0, w, 0, h};
-  double f = seance.postes.DR1_XFENET[k];
+  double f = postes.DR1_XFENET[k];
   bool menus = false, clavier = false;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menus, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(etendue, 0, menus, clavier);
   if (menus && k1 == 1) {
     // The screen's frame lies in the drawing area of the mouse-menu layout,
     // inside the bars; an area not laid out (an edge near 0) leaves it the
     // whole display.
-    const auto& z = seance.fenetre.DS1_ZONE_DESSIN_MENUS;
+    const auto& z = fenetre.DS1_ZONE_DESSIN_MENUS;
     if (std::all_of(z.begin(), z.end(), [](double v) { return std::abs(v) >= 0.001; })) c = Cadre{z[0], z[1], z[2], z[3]};
     f = 0;
   }
-  const double m = seance.parametres.DR1_XMGEXT[k] / 100;
+  const double m = parametres.DR1_XMGEXT[k] / 100;
   const double hauteur = c.y1 - c.y0;
   c.x0 += m;
   c.x1 -= m;
@@ -106,8 +108,8 @@ Cadre LOC_CADRE_AFFICHAGE(DS1_SEANCE::Seance& seance, int k1) {
 // The screen's frame when the page is the plotter's (iopt 1: cleared):
 // narrowed to the plotter page's proportions, the plotter's parameter set
 // and size factor taken; a page not known keeps the screen's (message).
-void LOC_CADRE_PAGE_TRACEUR(DS1_SEANCE::Seance& seance, int iopt, Cadre& c) {
-  const int tf = seance.postes.DS1_PRM_ITRN[0][0];
+void LOC_CADRE_PAGE_TRACEUR(DS1_X2A_MOD::Vue& vue, const XXDS7_PIL_MOD::Postes& postes, int iopt, Cadre& c) {
+  const int tf = postes.DS1_PRM_ITRN[0][0];
   if (tf != 0) {
     BEK_TRNS_MOD::BEK_FX_TRANSFORMATION(tf);
     QOR_BEKGKS_IHM::BEK_FX_CLOTURE0(c.x0, c.x1, c.y0, c.y1);
@@ -115,7 +117,7 @@ void LOC_CADRE_PAGE_TRACEUR(DS1_SEANCE::Seance& seance, int iopt, Cadre& c) {
   }
   double w2 = 0, h2 = 0;
   int lt = 0, ht = 0;
-  QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(seance.postes.DS1_IPLT[1], w2, h2, lt, ht);
+  QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(postes.DS1_IPLT[1], w2, h2, lt, ht);
   if (w2 < 1.0e-5 || h2 < 1.0e-5) {
     // A plotter whose page is not known: the screen's own proportions.
     QORERR_MOD::QORERR_SIGNALER(1098, 4);
@@ -131,45 +133,48 @@ void LOC_CADRE_PAGE_TRACEUR(DS1_SEANCE::Seance& seance, int iopt, Cadre& c) {
     c.x0 += d;
     c.x1 -= d;
   }
-  seance.vue.DS1_JEU_PARAMETRES = 2;
-  seance.vue.DS1_FACTEUR_TAILLE = (c.y1 - c.y0) / w2;
+  vue.DS1_JEU_PARAMETRES = 2;
+  vue.DS1_FACTEUR_TAILLE = (c.y1 - c.y0) / w2;
 }
 
 // On output k's sheet: clipping and window on the frame, cleared (iopt 1,
 // the screen), the background filled (iopt 1), the frame's outline.
-void LOC_FOND_CONTOUR(DS1_SEANCE::Seance& seance, int k1, int iopt, const Cadre& c) {
+void LOC_FOND_CONTOUR(const XXDS7_PIL_MOD::Postes& postes, const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres,
+                      int k1, int iopt, const Cadre& c) {
   const std::size_t k = std::size_t(k1 - 1);
   QOR_BEKGKS_IHM::BEK_FX_CLOTURE0(c.x0, c.x1, c.y0, c.y1);
   QOR_BEKGKS_IHM::BEK_FX_FENETRE0(c.x0, c.x1, c.y0, c.y1);
-  if (k1 == 1 && iopt == 1 && seance.postes.DS1_PRM_ITRN[k][0] != 0)
-    QOR_BEKGKS_IHM::BEK_EFFACER_FENETRE0(seance.postes.DS1_PRM_ITRN[k][0]);
-  if (iopt == 1 && seance.parametres.DR1_ICOULFOND > 0) {
+  if (k1 == 1 && iopt == 1 && postes.DS1_PRM_ITRN[k][0] != 0)
+    QOR_BEKGKS_IHM::BEK_EFFACER_FENETRE0(postes.DS1_PRM_ITRN[k][0]);
+  if (iopt == 1 && parametres.DR1_ICOULFOND > 0) {
     const double rx[4] = {c.x0, c.x1, c.x1, c.x0}, ry[4] = {c.y0, c.y0, c.y1, c.y1};
     QOR_BEKGKS_IHM::BEK_FX_STYLE_POLYGONE0(1);
-    BEK_SORT_MOD::BEK_FX_COULEUR_POLYGONE(seance.parametres.DR1_ICOULFOND - 1);
+    BEK_SORT_MOD::BEK_FX_COULEUR_POLYGONE(parametres.DR1_ICOULFOND - 1);
     QOR_BEKGKS_IHM::BEK_POLYGONE0(4, rx, ry);
   }
-  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, A::DR1_ICOUL_CADRE(seance), 1);
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(postes, parametres, A::DR1_ICOUL_CADRE(parametres), 1);
   const double cx[5] = {c.x0, c.x1, c.x1, c.x0, c.x0}, cy[5] = {c.y0, c.y0, c.y1, c.y1, c.y0};
   A::DS1_X2_ECRITURE_POLYGONE(5, cx, cy);
 }
 
 // The title band's fixed texts at height yt (character width cw, parameter
 // set s): the company at the left, "- QOR" at the right.
-void LOC_BANDEAU(DS1_SEANCE::Seance& seance, std::size_t k, std::size_t s, const Cadre& c, double cw, double yt) {
+void LOC_BANDEAU(const DS1_X2A_MOD::Vue& vue, const XXDS7_PIL_MOD::Postes& postes,
+                 const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, std::size_t k, std::size_t s,
+                 const Cadre& c, double cw, double yt) {
   BEK_INP_MOD::BEK_FX_TYPE_ECHO_TEXTE(-1);
   QOR_BEKGKS_IHM::BEK_FX_POLICE_TEXTE0(3, 2);
   QOR_BEKGKS_IHM::BEK_FX_FACTEUR_TEXTE0(1.0);
   double lu = 0, hu = 0;
-  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 0, seance.parametres.DR1_XCRTR[s], seance.parametres.DR1_YCRTR[s],
-                                         A::DR1_ICOUL_CADRE(seance), lu, hu);
+  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(vue, postes, 0, parametres.DR1_XCRTR[s], parametres.DR1_YCRTR[s],
+                                         A::DR1_ICOUL_CADRE(parametres), lu, hu);
   std::string societe = GST_GESTION_EDITION::MAIN_SOCIETE.substr(0, 12);
   societe.resize(12, ' ');
   QOR_BEKGKS_IHM::BEK_TEXTE0(c.x0 + cw, yt, "VIRMAT - " + societe);
   // "- QOR" ends inside the frame, half a character from its edge, when its
   // glyphs are wider than the nominal width.
   double xq = c.x1 - 6 * cw;
-  if (const int tf = seance.postes.DS1_PRM_ITRN[k][0]; tf != 0) {
+  if (const int tf = postes.DS1_PRM_ITRN[k][0]; tf != 0) {
     double cxx = 0, cyy = 0, ex[4] = {}, ey[4] = {};
     QOR_BEKGKS_IHM::BEK_QL_EMPRISE_TEXTE0(tf, xq, yt, "- QOR", cxx, cyy, ex, ey);
     xq -= std::max(0.0, std::max({ex[0], ex[1], ex[2], ex[3]}) - (c.x1 - 0.5 * cw));
@@ -180,8 +185,8 @@ void LOC_BANDEAU(DS1_SEANCE::Seance& seance, std::size_t k, std::size_t s, const
 // The general title (from CAR) in the band between the fixed texts, its
 // characters at most cw x ch, shortened after a word to fit; written with
 // iopt 1 only.
-void LOC_TITRE_BANDEAU(DS1_SEANCE::Seance& seance, int iopt, std::size_t k, const Cadre& c, double cw, double ch,
-                       double yt, CAR_MOD::TabCar& CAR) {
+void LOC_TITRE_BANDEAU(const XXDS7_PIL_MOD::Postes& postes, int iopt, std::size_t k, const Cadre& c, double cw,
+                       double ch, double yt, CAR_MOD::TabCar& CAR) {
   int n = 0;
   std::string titre;
   QOR_LIREECRIRE_TITRE_GENERAL(0, n, titre, CAR);
@@ -197,58 +202,60 @@ void LOC_TITRE_BANDEAU(DS1_SEANCE::Seance& seance, int iopt, std::size_t k, cons
   if (iopt != 1 || ws <= 0 || htt <= 0) return;
   // Glyphs wider than the nominal width would pass the room: the title is
   // shortened after its last word that ends inside it, "..." marking the cut.
-  QOR_BEKGKS_IHM::BEK_FX_POLICE_TEXTE0(A::DS1_X2_POLICE(seance), 2);
+  QOR_BEKGKS_IHM::BEK_FX_POLICE_TEXTE0(A::DS1_X2_POLICE(postes), 2);
   auto debut = [&](std::size_t m) { return xs + 0.4 * (ws - ct * double(m)); };
   const std::string vu = DS1_TEXTE_QUI_TIENT(
       std::string_view(titre).substr(0, std::size_t(n)), 0,
-      [&](std::string_view t) { return debut(t.size()) + LOC_LARGEUR_TEXTE(seance, k, 0, yt, t, ct) <= xs + ws; });
-  if (vu != "...") A::DS1_X2_ECRITURECHAINECARACT(seance, debut(vu.size()), yt + 0.4 * (ch - htt), vu, int(vu.size()));
+      [&](std::string_view t) { return debut(t.size()) + LOC_LARGEUR_TEXTE(postes, k, 0, yt, t, ct) <= xs + ws; });
+  if (vu != "...") A::DS1_X2_ECRITURECHAINECARACT(postes, debut(vu.size()), yt + 0.4 * (ch - htt), vu, int(vu.size()));
 }
 
 // Output k's drawing area: the frame less the legend's room (beneath, or
 // at the left when the frame is narrow), the band of height hb and the
 // inner margin mi; the clipping set on it.
-void LOC_ZONE_DESSIN(DS1_SEANCE::Seance& seance, std::size_t k, Cadre c, double hb, double mi) {
-  if (seance.cadre.DS1_LEGENDE_VISIBLE) {
-    if (c.x1 - seance.cadre.DS1_X_LEGENDE >= seance.cadre.DS1_Y_LEGENDE)
-      c.y0 += seance.cadre.DS1_Y_LEGENDE;
+void LOC_ZONE_DESSIN(const EtatCadre& cadre, DS1_X2A_MOD::Vue& vue, std::size_t k, Cadre c, double hb, double mi) {
+  if (cadre.DS1_LEGENDE_VISIBLE) {
+    if (c.x1 - cadre.DS1_X_LEGENDE >= cadre.DS1_Y_LEGENDE)
+      c.y0 += cadre.DS1_Y_LEGENDE;
     else
-      c.x1 = c.x0 + seance.cadre.DS1_X_LEGENDE;
+      c.x1 = c.x0 + cadre.DS1_X_LEGENDE;
   }
-  seance.vue.DSC_XC0[k] = c.x0 + mi;
-  seance.vue.DSC_XC1[k] = c.x1 - mi;
-  seance.vue.DSC_YC0[k] = c.y0 + mi;
-  seance.vue.DSC_YC1[k] = c.y1 - hb - mi;
-  QOR_BEKGKS_IHM::BEK_FX_CLOTURE0(seance.vue.DSC_XC0[k], seance.vue.DSC_XC1[k], seance.vue.DSC_YC0[k],
-                                  seance.vue.DSC_YC1[k]);
+  vue.DSC_XC0[k] = c.x0 + mi;
+  vue.DSC_XC1[k] = c.x1 - mi;
+  vue.DSC_YC0[k] = c.y0 + mi;
+  vue.DSC_YC1[k] = c.y1 - hb - mi;
+  QOR_BEKGKS_IHM::BEK_FX_CLOTURE0(vue.DSC_XC0[k], vue.DSC_XC1[k], vue.DSC_YC0[k], vue.DSC_YC1[k]);
 }
 }  // namespace
 
-void DS1_X2C_DESSINCADRE_ECRITURETITRE(DS1_SEANCE::Seance& seance, int iopt, CAR_MOD::TabCar& CAR) {
-  const int k1 = A::DS1_SORTIE(seance);
+void DS1_X2C_DESSINCADRE_ECRITURETITRE(EtatCadre& cadre, DS1_X2A_MOD::Vue& vue, const XXDS7_PIL_MOD::Postes& postes,
+                                       const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres,
+                                       DS1_X2_MOD::Etendue& etendue, const DS1_INIT_ENV_MOD::Fenetre& fenetre, int iopt,
+                                       CAR_MOD::TabCar& CAR) {
+  const int k1 = A::DS1_SORTIE(postes);
   const std::size_t k = std::size_t(k1 - 1);
-  Cadre c = LOC_CADRE_AFFICHAGE(seance, k1);
-  seance.vue.DS1_JEU_PARAMETRES = k1;
-  seance.vue.DS1_FACTEUR_TAILLE = 1.0;
-  if (k1 == 1 && seance.postes.DS1_PRM_IPAGE == 2) LOC_CADRE_PAGE_TRACEUR(seance, iopt, c);
-  seance.cadre.DS1_CADRE_XMIN = c.x0;
-  seance.cadre.DS1_CADRE_XMAX = c.x1;
-  seance.cadre.DS1_CADRE_YMIN = c.y0;
-  seance.cadre.DS1_CADRE_YMAX = c.y1;
-  const std::size_t s = std::size_t(seance.vue.DS1_JEU_PARAMETRES - 1);
-  const double e = seance.vue.DS1_FACTEUR_TAILLE;
-  const double cw = seance.parametres.DR1_XCRTR[s] * e / 100, ch = seance.parametres.DR1_YCRTR[s] * e / 100;
+  Cadre c = LOC_CADRE_AFFICHAGE(postes, parametres, etendue, fenetre, k1);
+  vue.DS1_JEU_PARAMETRES = k1;
+  vue.DS1_FACTEUR_TAILLE = 1.0;
+  if (k1 == 1 && postes.DS1_PRM_IPAGE == 2) LOC_CADRE_PAGE_TRACEUR(vue, postes, iopt, c);
+  cadre.DS1_CADRE_XMIN = c.x0;
+  cadre.DS1_CADRE_XMAX = c.x1;
+  cadre.DS1_CADRE_YMIN = c.y0;
+  cadre.DS1_CADRE_YMAX = c.y1;
+  const std::size_t s = std::size_t(vue.DS1_JEU_PARAMETRES - 1);
+  const double e = vue.DS1_FACTEUR_TAILLE;
+  const double cw = parametres.DR1_XCRTR[s] * e / 100, ch = parametres.DR1_YCRTR[s] * e / 100;
   const double hb = 2 * ch, yt = c.y1 - 1.5 * ch;
-  LOC_FEUILLE(seance, k, true);
-  LOC_FOND_CONTOUR(seance, k1, iopt, c);
-  LOC_BANDEAU(seance, k, s, c, cw, yt);
-  LOC_TITRE_BANDEAU(seance, iopt, k, c, cw, ch, yt, CAR);
-  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, A::DR1_ICOUL_CADRE(seance), 1);
+  LOC_FEUILLE(postes, k, true);
+  LOC_FOND_CONTOUR(postes, parametres, k1, iopt, c);
+  LOC_BANDEAU(vue, postes, parametres, k, s, c, cw, yt);
+  LOC_TITRE_BANDEAU(postes, iopt, k, c, cw, ch, yt, CAR);
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(postes, parametres, A::DR1_ICOUL_CADRE(parametres), 1);
   LOC_SEGMENT(c.x0, c.y1 - hb, c.x1, c.y1 - hb);
-  DS1_DESSINEREPEREXYZ(seance, seance.cadre.DS1_X_REPERE, seance.cadre.DS1_Y_REPERE);
-  DS1_DESSINE_CONTOURLEGENDE(seance, seance.cadre.DS1_X_LEGENDE, seance.cadre.DS1_Y_LEGENDE, 1);
-  LOC_FEUILLE(seance, k, false);
-  LOC_ZONE_DESSIN(seance, k, c, hb, seance.parametres.DR1_XMGINT[s] * e / 100);
+  DS1_DESSINEREPEREXYZ(cadre, vue, postes, parametres, cadre.DS1_X_REPERE, cadre.DS1_Y_REPERE);
+  DS1_DESSINE_CONTOURLEGENDE(cadre, postes, parametres, cadre.DS1_X_LEGENDE, cadre.DS1_Y_LEGENDE, 1);
+  LOC_FEUILLE(postes, k, false);
+  LOC_ZONE_DESSIN(cadre, vue, k, c, hb, parametres.DR1_XMGINT[s] * e / 100);
 }
 
 std::string DS1_TEXTE_QUI_TIENT(std::string_view texte, std::size_t garde,
@@ -359,12 +366,13 @@ namespace C = DS1_X2C_MOD;
 namespace R = QOR_RESU_RESULTATS;
 }
 
-void DS1_INIT_NBLIGNELEGENDE(DS1_SEANCE::Seance& seance) { seance.cadre.DS1_NB_LIGNES_LEGENDE = 0; }
+void DS1_INIT_NBLIGNELEGENDE(DS1_X2C_MOD::EtatCadre& cadre) { cadre.DS1_NB_LIGNES_LEGENDE = 0; }
 
-void DS1_ECRITURE_LIGNELEGENDE(DS1_SEANCE::Seance& seance, int icoul, int ifam, int icase, int ikind, int nchar,
-                               std::string_view texte) {
+void DS1_ECRITURE_LIGNELEGENDE(DS1_X2C_MOD::EtatCadre& cadre, const DS1_X2A_MOD::Vue& vue,
+                               const XXDS7_PIL_MOD::Postes& postes,
+                               const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, int icoul, int ifam,
+                               int icase, int ikind, int nchar, std::string_view texte) {
   namespace A = DS1_X2A_MOD;
-  auto& cadre = seance.cadre;
   if (!cadre.DS1_LEGENDE_VISIBLE) return;
   const double x = cadre.DS1_CADRE_XMIN + cadre.DS1_X_LEGENDE + cadre.DS1_LEGENDE_MARGE;
   const auto y = [&](int n) { return cadre.DS1_CADRE_YMIN + cadre.DS1_Y_LEGENDE - cadre.DS1_LEGENDE_PAS * (n + 1); };
@@ -379,63 +387,66 @@ void DS1_ECRITURE_LIGNELEGENDE(DS1_SEANCE::Seance& seance, int icoul, int ifam, 
     titre.remove_prefix(mention.size());
     if (titre.starts_with(R::RESU_SEPARATEUR_MENTION)) titre.remove_prefix(R::RESU_SEPARATEUR_MENTION.size());
   }
-  const std::size_t k = std::size_t(A::DS1_SORTIE(seance) - 1);
-  C::LOC_FEUILLE(seance, k, true);
+  const std::size_t k = std::size_t(A::DS1_SORTIE(postes) - 1);
+  C::LOC_FEUILLE(postes, k, true);
   const double haut = (k == 0 ? 180.0 / 2.5 : 100.0 / 2.5) * cadre.DS1_LEGENDE_PAS;
   double lu = 0, hu = 0;
-  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 0, 100 * cadre.DS1_LEGENDE_PAS / 5, haut, A::DR1_ICOUL_CADRE(seance),
+  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(vue, postes, 0, 100 * cadre.DS1_LEGENDE_PAS / 5, haut, A::DR1_ICOUL_CADRE(parametres),
                                          lu, hu);
   // The lines fit between the sample and the frame's right edge.
   const double xt = x + 0.013, place = cadre.DS1_CADRE_XMAX - 0.5 * cadre.DS1_LEGENDE_MARGE - xt;
   const double y0 = y(cadre.DS1_NB_LIGNES_LEGENDE);
   const auto lignes = C::DS1_LIGNES_LEGENDE(
       ifam, icase, ikind, mention, titre, std::size_t(libres),
-      [&](std::string_view t) { return C::LOC_LARGEUR_TEXTE(seance, k, xt, y0, t, lu) <= place; });
-  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, icoul, 1);
+      [&](std::string_view t) { return C::LOC_LARGEUR_TEXTE(postes, k, xt, y0, t, lu) <= place; });
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(postes, parametres, icoul, 1);
   C::LOC_SEGMENT(x, y0, x + 0.01, y0);
   // The text in the frame's colour and line, whatever the sample's width.
-  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, A::DR1_ICOUL_CADRE(seance), 1);
-  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 0, 100 * cadre.DS1_LEGENDE_PAS / 5, haut, A::DR1_ICOUL_CADRE(seance),
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(postes, parametres, A::DR1_ICOUL_CADRE(parametres), 1);
+  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(vue, postes, 0, 100 * cadre.DS1_LEGENDE_PAS / 5, haut, A::DR1_ICOUL_CADRE(parametres),
                                          lu, hu);
   for (const std::string& l : lignes) {
     const double yl = y(cadre.DS1_NB_LIGNES_LEGENDE);
     if (yl < cadre.DS1_CADRE_YMIN) break;
-    A::DS1_X2_ECRITURECHAINECARACT(seance, xt, yl, l, int(l.size()));
+    A::DS1_X2_ECRITURECHAINECARACT(postes, xt, yl, l, int(l.size()));
     ++cadre.DS1_NB_LIGNES_LEGENDE;
   }
-  C::LOC_FEUILLE(seance, k, false);
+  C::LOC_FEUILLE(postes, k, false);
 }
 
-void DS1_DESSINE_CONTOURLEGENDE(DS1_SEANCE::Seance& seance, double dx, double dy, int iopt) {
+void DS1_DESSINE_CONTOURLEGENDE(DS1_X2C_MOD::EtatCadre& cadre, const XXDS7_PIL_MOD::Postes& postes,
+                                const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, double dx, double dy,
+                                int iopt) {
   namespace A = DS1_X2A_MOD;
-  seance.cadre.DS1_NB_LIGNES_LEGENDE = 0;
-  if (!seance.cadre.DS1_LEGENDE_VISIBLE) return;
+  cadre.DS1_NB_LIGNES_LEGENDE = 0;
+  if (!cadre.DS1_LEGENDE_VISIBLE) return;
   if (dx < 0 || dy < 0) {
-    seance.cadre.DS1_LEGENDE_VISIBLE = false;
+    cadre.DS1_LEGENDE_VISIBLE = false;
     return;
   }
-  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, A::DR1_ICOUL_CADRE(seance), 1);
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(postes, parametres, A::DR1_ICOUL_CADRE(parametres), 1);
   if (iopt == 0) BEK_SORT_MOD::BEK_FX_COULEUR_LIGNE(0);
-  const double x = seance.cadre.DS1_CADRE_XMIN + seance.cadre.DS1_X_LEGENDE,
-               y = seance.cadre.DS1_CADRE_YMIN + seance.cadre.DS1_Y_LEGENDE;
-  C::LOC_SEGMENT(x, y, seance.cadre.DS1_CADRE_XMAX, y);
-  C::LOC_SEGMENT(x, y, x, seance.cadre.DS1_CADRE_YMIN);
-  seance.cadre.DS1_X_LEGENDE = dx;
-  seance.cadre.DS1_Y_LEGENDE = dy;
+  const double x = cadre.DS1_CADRE_XMIN + cadre.DS1_X_LEGENDE, y = cadre.DS1_CADRE_YMIN + cadre.DS1_Y_LEGENDE;
+  C::LOC_SEGMENT(x, y, cadre.DS1_CADRE_XMAX, y);
+  C::LOC_SEGMENT(x, y, x, cadre.DS1_CADRE_YMIN);
+  cadre.DS1_X_LEGENDE = dx;
+  cadre.DS1_Y_LEGENDE = dy;
 }
 
-void DS1_DESSINEREPEREXYZ(DS1_SEANCE::Seance& seance, double& x, double& y) {
+void DS1_DESSINEREPEREXYZ(DS1_X2C_MOD::EtatCadre& cadre, const DS1_X2A_MOD::Vue& vue,
+                          const XXDS7_PIL_MOD::Postes& postes,
+                          const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, double& x, double& y) {
   namespace A = DS1_X2A_MOD;
-  if (!seance.cadre.DS1_REPERE_VISIBLE) return;
-  const double l = seance.cadre.DS1_REPERE_LONGUEUR;
+  if (!cadre.DS1_REPERE_VISIBLE) return;
+  const double l = cadre.DS1_REPERE_LONGUEUR;
   const double pts[9] = {l, 0, 0, 0, l, 0, 0, 0, l};
   double ex[3] = {}, ey[3] = {}, coeff = 0;
-  A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(seance, 0, QOR_TYPE_PB::PB_ESPACE, seance.vue.DS1_AXE_X_DESSIN,
-                                           seance.vue.DS1_AXE_Y_DESSIN, 3, pts, ex, ey, coeff);
-  x = std::min(std::max(x, 0.015), (seance.cadre.DS1_CADRE_XMAX - seance.cadre.DS1_CADRE_XMIN) - 0.015);
-  y = std::min(std::max(y, 0.015), (seance.cadre.DS1_CADRE_YMAX - seance.cadre.DS1_CADRE_YMIN) - 0.015);
-  const double ox = seance.cadre.DS1_CADRE_XMIN + x, oy = seance.cadre.DS1_CADRE_YMIN + y;
-  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, A::DR1_ICOUL_CADRE(seance), 1);
+  A::DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(vue, 0, QOR_TYPE_PB::PB_ESPACE, vue.DS1_AXE_X_DESSIN, vue.DS1_AXE_Y_DESSIN,
+                                           3, pts, ex, ey, coeff);
+  x = std::min(std::max(x, 0.015), (cadre.DS1_CADRE_XMAX - cadre.DS1_CADRE_XMIN) - 0.015);
+  y = std::min(std::max(y, 0.015), (cadre.DS1_CADRE_YMAX - cadre.DS1_CADRE_YMIN) - 0.015);
+  const double ox = cadre.DS1_CADRE_XMIN + x, oy = cadre.DS1_CADRE_YMIN + y;
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(postes, parametres, A::DR1_ICOUL_CADRE(parametres), 1);
   const double h = 0.004, w = 0.002;
   for (int i = 0; i < 3; ++i) {
     const double exi = ox + ex[i], eyi = oy + ey[i];
@@ -455,6 +466,6 @@ void DS1_DESSINEREPEREXYZ(DS1_SEANCE::Seance& seance, double& x, double& y) {
       A::DS1_X2_ECRITURE_POLYGONE(4, zx, zy);
     }
   }
-  seance.cadre.DS1_X_REPERE = x;
-  seance.cadre.DS1_Y_REPERE = y;
+  cadre.DS1_X_REPERE = x;
+  cadre.DS1_Y_REPERE = y;
 }

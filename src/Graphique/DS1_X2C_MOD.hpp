@@ -22,11 +22,12 @@
 #include <string_view>
 #include <vector>
 
+#include "Graphique/DS1_INIT_ENV_MOD.hpp"
+#include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+#include "Graphique/DS1_X2A_MOD.hpp"
+#include "Graphique/DS1_X2_MOD.hpp"
+#include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "Memoire/CAR_MOD.hpp"
-
-namespace DS1_SEANCE {
-struct Seance;
-}
 
 namespace DS1_X2C_MOD {
 
@@ -41,7 +42,10 @@ struct EtatCadre {
 
 // Draws the frame of the output being drawn: iopt 1 erases its area first
 // and writes the general title, 0 draws over what is there.
-void DS1_X2C_DESSINCADRE_ECRITURETITRE(DS1_SEANCE::Seance& seance, int iopt, CAR_MOD::TabCar& CAR);
+void DS1_X2C_DESSINCADRE_ECRITURETITRE(EtatCadre& cadre, DS1_X2A_MOD::Vue& vue, const XXDS7_PIL_MOD::Postes& postes,
+                                       const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres,
+                                       DS1_X2_MOD::Etendue& etendue, const DS1_INIT_ENV_MOD::Fenetre& fenetre, int iopt,
+                                       CAR_MOD::TabCar& CAR);
 
 // The lines of one legend entry, each accepted by `tient`: its label (the
 // component's label, the result family and the case as
@@ -74,12 +78,18 @@ std::string DS1_TEXTE_QUI_TIENT(std::string_view texte, std::size_t garde,
 // title; for a result, ikind 0 or more, the mark of a case that did not
 // end as computed is the one its stored title begins with), at most three
 // lines and those left in the box; a full box drops the lines that pass it.
-void DS1_ECRITURE_LIGNELEGENDE(DS1_SEANCE::Seance& seance, int icoul, int ifam, int icase, int ikind, int nchar,
-                               std::string_view texte);
+void DS1_ECRITURE_LIGNELEGENDE(DS1_X2C_MOD::EtatCadre& cadre, const DS1_X2A_MOD::Vue& vue,
+                               const XXDS7_PIL_MOD::Postes& postes,
+                               const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, int icoul, int ifam,
+                               int icase, int ikind, int nchar, std::string_view texte);
 // The legend box's outline (iopt 0 in the background colour), then the new
 // offsets stored; a negative offset switches the legend off.
-void DS1_DESSINE_CONTOURLEGENDE(DS1_SEANCE::Seance& seance, double dx, double dy, int iopt);
+void DS1_DESSINE_CONTOURLEGENDE(DS1_X2C_MOD::EtatCadre& cadre, const XXDS7_PIL_MOD::Postes& postes,
+                                const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, double dx, double dy,
+                                int iopt);
 // The XYZ mark at (x, y) from the frame's lower-left corner, clamped.
-void DS1_DESSINEREPEREXYZ(DS1_SEANCE::Seance& seance, double& x, double& y);
+void DS1_DESSINEREPEREXYZ(DS1_X2C_MOD::EtatCadre& cadre, const DS1_X2A_MOD::Vue& vue,
+                          const XXDS7_PIL_MOD::Postes& postes,
+                          const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, double& x, double& y);
 // No legend line written yet.
-void DS1_INIT_NBLIGNELEGENDE(DS1_SEANCE::Seance& seance);
+void DS1_INIT_NBLIGNELEGENDE(DS1_X2C_MOD::EtatCadre& cadre);

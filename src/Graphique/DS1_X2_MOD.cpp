@@ -3,12 +3,10 @@
 
 #include <algorithm>
 
-#include "Graphique/DS1_SEANCE.hpp"
-
 namespace DS1_X2_MOD {
 
-void DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(DS1_SEANCE::Seance& seance, int option, bool& menu, bool& clavier) {
-  auto& E = seance.etendue;
+void DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(Etendue& etendue, int option, bool& menu, bool& clavier) {
+  auto& E = etendue;
   if (option == 1) {
     E.MENU = menu;
     E.CLAVIER = clavier;
@@ -18,15 +16,15 @@ void DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(DS1_SEANCE::Seance& seance, int option, 
   }
 }
 
-void DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(DS1_SEANCE::Seance& seance, int option, int& statut) {
+void DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(Etendue& etendue, int option, int& statut) {
   if (option == 1)
-    seance.etendue.STATUT_SAISIE = statut;
+    etendue.STATUT_SAISIE = statut;
   else
-    statut = seance.etendue.STATUT_SAISIE;
+    statut = etendue.STATUT_SAISIE;
 }
 
-void DS1_X2_EXTREMA_DESSINPROJETE(DS1_SEANCE::Seance& seance) {
-  auto& E = seance.etendue;
+void DS1_X2_EXTREMA_DESSINPROJETE(Etendue& etendue) {
+  auto& E = etendue;
   E.DS1_XMIN_DESSIN = EXTREMUM_REMIS;
   E.DS1_XMAX_DESSIN = -EXTREMUM_REMIS;
   E.DS1_YMIN_DESSIN = EXTREMUM_REMIS;
@@ -34,8 +32,8 @@ void DS1_X2_EXTREMA_DESSINPROJETE(DS1_SEANCE::Seance& seance) {
   E.DS1_NB_POINTS_DESSIN = 0;
 }
 
-void DS1_X2_ELARGIR_EXTREMA(DS1_SEANCE::Seance& seance, double xmin, double xmax, double ymin, double ymax) {
-  auto& E = seance.etendue;
+void DS1_X2_ELARGIR_EXTREMA(Etendue& etendue, double xmin, double xmax, double ymin, double ymax) {
+  auto& E = etendue;
   E.DS1_XMIN_DESSIN = std::min(E.DS1_XMIN_DESSIN, xmin);
   E.DS1_XMAX_DESSIN = std::max(E.DS1_XMAX_DESSIN, xmax);
   E.DS1_YMIN_DESSIN = std::min(E.DS1_YMIN_DESSIN, ymin);

@@ -8,10 +8,6 @@
 // projected yet); in the drawing session (Etendue). Single thread only.
 #pragma once
 
-namespace DS1_SEANCE {
-struct Seance;
-}
-
 namespace DS1_X2_MOD {
 
 inline constexpr double EXTREMUM_REMIS = 1.0e7;
@@ -28,13 +24,13 @@ struct Etendue {
 };
 
 // Option 1 stores both flags, any other option returns them.
-void DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(DS1_SEANCE::Seance& seance, int option, bool& menu, bool& clavier);
+void DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(Etendue& etendue, int option, bool& menu, bool& clavier);
 // Option 1 stores the status of the last input request, option 0 returns it.
-void DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(DS1_SEANCE::Seance& seance, int option, int& statut);
+void DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(Etendue& etendue, int option, int& statut);
 
 // Back to nothing projected: minima 1E7, maxima -1E7, no point.
-void DS1_X2_EXTREMA_DESSINPROJETE(DS1_SEANCE::Seance& seance);
+void DS1_X2_EXTREMA_DESSINPROJETE(Etendue& etendue);
 // Widens the extrema with a box (xmin, xmax, ymin, ymax).
-void DS1_X2_ELARGIR_EXTREMA(DS1_SEANCE::Seance& seance, double xmin, double xmax, double ymin, double ymax);
+void DS1_X2_ELARGIR_EXTREMA(Etendue& etendue, double xmin, double xmax, double ymin, double ymax);
 
 }  // namespace DS1_X2_MOD

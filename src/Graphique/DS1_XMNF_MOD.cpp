@@ -7,7 +7,6 @@
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_OUTILS_MOD.hpp"
 #include "Graphique/DS1_REMPLITAB_LASTCMD.hpp"
-#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
 #include "bekpro/BEK_SORT_MOD.hpp"
@@ -85,8 +84,8 @@ void DS1_DESSINE_RECTANGLE_RELIEF(double x, double y, double a, double b, int st
   LIGNE(x, y - h, x, y, x + w, y, haut);
 }
 
-void DS1_DESSINE_BOUTON(DS1_SEANCE::Seance& seance, double x, double y, double w, double h, int nc,
-                        std::string_view label, int etat, int couleur_texte) {
+void DS1_DESSINE_BOUTON(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, double x, double y, double w,
+                        double h, int nc, std::string_view label, int etat, int couleur_texte) {
   const double d = BISEAU;
   const double cx[6] = {x, x, x + w, x + w - d, x + d, x + d}, cy[6] = {y - h, y, y, y - d, y - d, y - h + d};
   const double ox[6] = {x + d, x, x + w, x + w, x + w - d, x + w - d},
@@ -104,15 +103,15 @@ void DS1_DESSINE_BOUTON(DS1_SEANCE::Seance& seance, double x, double y, double w
   }
   double h1 = 0, h2 = 0;
   int p1 = 0, p2 = 0;
-  DS1_OUTILS_MOD::DS1_RAPPELHAUTEURPOLICE(seance, h1, h2);
-  DS1_OUTILS_MOD::DS1_RAPPELTYPPOLICE(seance, p1, p2);
+  DS1_OUTILS_MOD::DS1_RAPPELHAUTEURPOLICE(parametres, h1, h2);
+  DS1_OUTILS_MOD::DS1_RAPPELTYPPOLICE(parametres, p1, p2);
   const std::size_t n = std::size_t(std::clamp(nc, 0, int(label.size())));
   TEXTE(x + w / 14, y - h + h / 3, label.substr(0, n), p2, h1, couleur_texte);
 }
 
-void DS1_DESSINEBOUTONFLECHE(DS1_SEANCE::Seance& seance, double x, double y, double w, double h, int direction,
-                             int etat) {
-  DS1_DESSINE_BOUTON(seance, x, y, w, h, 1, " ", etat, COUL_ECHO_COMMANDE);
+void DS1_DESSINEBOUTONFLECHE(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, double x, double y, double w,
+                             double h, int direction, int etat) {
+  DS1_DESSINE_BOUTON(parametres, x, y, w, h, 1, " ", etat, COUL_ECHO_COMMANDE);
   if (direction == 1) {
     const double tx[3] = {x + 0.30 * w, x + 0.70 * w, x + 0.50 * w}, ty[3] = {y - 0.70 * h, y - 0.70 * h, y - 0.35 * h};
     POLYGONE_PLEIN(3, tx, ty, COUL_SOMBRE);
@@ -122,10 +121,10 @@ void DS1_DESSINEBOUTONFLECHE(DS1_SEANCE::Seance& seance, double x, double y, dou
   }
 }
 
-void DS1_DESSINEBOUTONCOULEUR(DS1_SEANCE::Seance& seance, double x, double y, double w, double h, int couleur,
-                              int etat) {
+void DS1_DESSINEBOUTONCOULEUR(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, double x, double y, double w,
+                              double h, int couleur, int etat) {
   if (couleur == 0) return;
-  DS1_OUTILS_MOD::DS1_FX_TEXTE_MENUS(seance);
+  DS1_OUTILS_MOD::DS1_FX_TEXTE_MENUS(parametres);
   BEK_SORT_MOD::BEK_FX_COULEUR_TEXTE(COUL_CLAIR);
   const bool leve = etat == 1;
   LIGNE(x + w, y, x + w, y - h, x, y - h, leve ? COUL_OMBRE : COUL_CLAIR);
@@ -162,17 +161,19 @@ void DS1_EFFACEDESSINE_BOUTONSCROLL(double x, double y, double a, double b, int 
   DS1_DESSINE_RECTANGLE_RELIEF(x, y, a, b, dessiner != 0 ? 0 : 2, barre);
 }
 
-void DS1_DESSINEBARREMENU(DS1_SEANCE::Seance& seance, std::span<const std::string> labels, int n, double x0,
-                          double y0, double L, double t, CoordM& COORDM) {
+void DS1_DESSINEBARREMENU(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres,
+                          const XXDS7_PIL_MOD::Postes& postes, const DS1_INIT_ENV_MOD::Fenetre& fenetre,
+                          std::span<const std::string> labels, int n, double x0, double y0, double L, double t,
+                          CoordM& COORDM) {
   COORDM[11] = y0;
   COORDM[12] = y0 + t;
   double h1 = 0, h2 = 0;
-  DS1_OUTILS_MOD::DS1_RAPPELHAUTEURPOLICE(seance, h1, h2);
+  DS1_OUTILS_MOD::DS1_RAPPELHAUTEURPOLICE(parametres, h1, h2);
   I::BEK_FX_POLICE_TEXTE0(1, 2);
   I::BEK_FX_HAUTEUR_TEXTE0(h2);
-  const int tt = seance.postes.DS1_PRM_ITRN[std::size_t(seance.postes.DS1_PRM_IDEV - 1)][0];
+  const int tt = postes.DS1_PRM_ITRN[std::size_t(postes.DS1_PRM_IDEV - 1)][0];
   n = std::clamp(n, 0, std::min(10, int(labels.size())));
-  const double u = seance.fenetre.DS1_ENV_PAS;
+  const double u = fenetre.DS1_ENV_PAS;
   double x = x0 + 3 * u + DECALAGE_BARRE;
   for (int i = 1; i <= n; ++i) {
     double cx = 0, cy = 0, ex[4] = {}, ey[4] = {};
@@ -182,10 +183,11 @@ void DS1_DESSINEBARREMENU(DS1_SEANCE::Seance& seance, std::span<const std::strin
   }
   COORDM[13] = x;
   DS1_XMNF_DESSINERECTANGLEPLEIN(0, L, y0, y0 + t, COUL_CLAIR);
-  for (int i = 1; i <= n; ++i) DS1_INVERSECOULEURSBARREMENUS(seance, COORDM, labels, 0, i);
+  for (int i = 1; i <= n; ++i) DS1_INVERSECOULEURSBARREMENUS(parametres, fenetre, COORDM, labels, 0, i);
 }
 
-void DS1_INVERSECOULEURSBARREMENUS(DS1_SEANCE::Seance& seance, const CoordM& COORDM,
+void DS1_INVERSECOULEURSBARREMENUS(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres,
+                                   const DS1_INIT_ENV_MOD::Fenetre& fenetre, const CoordM& COORDM,
                                    std::span<const std::string> labels, int etat, int item) {
   if (item < 1 || item > 10 || std::size_t(item) > labels.size()) return;
   const double droite = item == 10 ? COORDM[13] : COORDM[std::size_t(item + 1)];
@@ -193,27 +195,28 @@ void DS1_INVERSECOULEURSBARREMENUS(DS1_SEANCE::Seance& seance, const CoordM& COO
                                  etat == 1 ? COUL_SOMBRE : COUL_CLAIR);
   double h1 = 0, h2 = 0;
   int p1 = 0, p2 = 0;
-  DS1_OUTILS_MOD::DS1_RAPPELHAUTEURPOLICE(seance, h1, h2);
-  DS1_OUTILS_MOD::DS1_RAPPELTYPPOLICE(seance, p1, p2);
-  const double u = seance.fenetre.DS1_ENV_PAS;
+  DS1_OUTILS_MOD::DS1_RAPPELHAUTEURPOLICE(parametres, h1, h2);
+  DS1_OUTILS_MOD::DS1_RAPPELTYPPOLICE(parametres, p1, p2);
+  const double u = fenetre.DS1_ENV_PAS;
   TEXTE(COORDM[std::size_t(item)] + u, COORDM[11] + u / 2,
         CHAMP(labels[std::size_t(item - 1)], 15), p1, h2, etat == 1 ? COUL_CLAIR : COUL_SOMBRE);
 }
 
-void DS1_DESSINEBARREMENUTITRE(DS1_SEANCE::Seance& seance, double W, double H, double t) {
+void DS1_DESSINEBARREMENUTITRE(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, double W, double H,
+                               double t) {
   DS1_XMNF_DESSINERECTANGLEPLEIN(0, t, H - t, H, COUL_GRIS);
   DS1_XMNF_DESSINERECTANGLEPLEIN(W - t, W, H - t, H, COUL_GRIS);
   const double x1 = 0.15 * t, x2 = 0.85 * t, y1 = H - 0.55 * t, y2 = H - 0.45 * t;
   DS1_XMNF_DESSINERECTANGLEPLEIN(x1, x2, y1, y2, COUL_CLAIR);
   const double bx[5] = {x1, x2, x2, x1, x1}, by[5] = {y1, y1, y2, y2, y1};
   DS1_DESSINE_POLYGONE(5, bx, by, COUL_SOMBRE);
-  DS1_DESSINEBOUTONFLECHE(seance, W - t, H, t, t, 2, 1);
+  DS1_DESSINEBOUTONFLECHE(parametres, W - t, H, t, t, 2, 1);
 }
 
-void DS1_BARREMENUGAUCHE(DS1_SEANCE::Seance& seance, std::span<const std::string> labels, double g, double T,
-                         CoordB& COORDB) {
+void DS1_BARREMENUGAUCHE(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, std::span<const std::string> labels,
+                         double g, double T, CoordB& COORDB) {
   double p = 0;
-  DS1_OUTILS_MOD::DS1_RAPPELHAUTEURBOUTON(seance, p);
+  DS1_OUTILS_MOD::DS1_RAPPELHAUTEURBOUTON(parametres, p);
   const double b = LARGEUR_BOUTON * g, m = (0.5 * g - b) / 2, x2 = b + 2 * m;
   DS1_XMNF_DESSINERECTANGLEPLEIN(0, g, 0, T, COUL_GRIS);
   COORDB[49] = g;
@@ -224,7 +227,7 @@ void DS1_BARREMENUGAUCHE(DS1_SEANCE::Seance& seance, std::span<const std::string
   auto bouton = [&](int i, double x, double y, double h, int couleur) {
     COORDB[std::size_t(i)] = y;
     const std::string_view l = std::size_t(i) <= labels.size() ? std::string_view(labels[std::size_t(i - 1)]) : "";
-    DS1_DESSINE_BOUTON(seance, x, y, b, h, std::min(6, int(l.size())), l, 1, couleur);
+    DS1_DESSINE_BOUTON(parametres, x, y, b, h, std::min(6, int(l.size())), l, 1, couleur);
   };
   double y = T - m;
   for (int i = 1; i <= 9; ++i, y -= p + m) bouton(i, m, y, p, COUL_CLAIR);
@@ -233,7 +236,7 @@ void DS1_BARREMENUGAUCHE(DS1_SEANCE::Seance& seance, std::span<const std::string
   y = T - m;
   for (int k = 1; k <= 14; ++k, y -= hc + m) {
     COORDB[std::size_t(34 + k)] = y;
-    DS1_DESSINEBOUTONCOULEUR(seance, x2, y, b, hc, k + 1, 1);
+    DS1_DESSINEBOUTONCOULEUR(parametres, x2, y, b, hc, k + 1, 1);
   }
   const double y0 = COORDB[9] - 2 * p;
   y = y0;
@@ -244,7 +247,8 @@ void DS1_BARREMENUGAUCHE(DS1_SEANCE::Seance& seance, std::span<const std::string
   for (int i = 27; i <= 28; ++i, y -= p + m) bouton(i, x2, y, p, COUL_SOMBRE);
 }
 
-void DS1_DESSINEBARREDEFILEMENTDROITBAS(DS1_SEANCE::Seance& seance, double W, double B, double e, Defil& R) {
+void DS1_DESSINEBARREDEFILEMENTDROITBAS(const DS1_INIT_ENV_MOD::Fenetre& fenetre, double W, double B, double e,
+                                        Defil& R) {
   DS1_XMNF_DESSINERECTANGLEPLEIN(R[1], W, B, R[2], COUL_GRIS);
   DS1_XMNF_DESSINERECTANGLEPLEIN(R[4], R[1], 0, e, COUL_GRIS);
   const double s = e / 1.5;
@@ -261,12 +265,14 @@ void DS1_DESSINEBARREDEFILEMENTDROITBAS(DS1_SEANCE::Seance& seance, double W, do
   R[11] = (R[7] + R[8]) / 2;
   R[12] = e - e / 5;
   R[14] = e / 1.5;
-  R[15] = seance.fenetre.DS1_ENV_PAS;
-  R[16] = seance.fenetre.DS1_ENV_PAS;
+  R[15] = fenetre.DS1_ENV_PAS;
+  R[16] = fenetre.DS1_ENV_PAS;
 }
 
-void DS1_DESSINERECTANGLEECHOCOMMANDE(DS1_SEANCE::Seance& seance, int option, std::string_view ligne, int L) {
-  auto& f = seance.fenetre;
+void DS1_DESSINERECTANGLEECHOCOMMANDE(DS1_INIT_ENV_MOD::Fenetre& fenetre, DS1_REMPLITAB_LASTCMD::Historique& historique,
+                                      const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, int option,
+                                      std::string_view ligne, int L) {
+  auto& f = fenetre;
   const double e = f.DS1_ENV_EPDEFIL, u = f.DS1_ENV_PAS, g = f.DS1_ENV_LGAUCHE, W = f.DS1_ENV_LARGEUR;
   const double B = option == 0 ? f.DS1_ENV_HBAS : f.DS1_ENV_HBAS - HAUT_ECHO * e;
   const int fond = option == 0 ? COUL_OMBRE : COUL_ECHO_COMMANDE;
@@ -281,10 +287,10 @@ void DS1_DESSINERECTANGLEECHOCOMMANDE(DS1_SEANCE::Seance& seance, int option, st
   champ.resize(std::size_t(DS1_REMPLITAB_LASTCMD::LG_LIGNE), ' ');
   double h1 = 0, h2 = 0;
   int p1 = 0, p2 = 0;
-  DS1_OUTILS_MOD::DS1_RAPPELHAUTEURPOLICE(seance, h1, h2);
-  DS1_OUTILS_MOD::DS1_RAPPELTYPPOLICE(seance, p1, p2);
+  DS1_OUTILS_MOD::DS1_RAPPELHAUTEURPOLICE(parametres, h1, h2);
+  DS1_OUTILS_MOD::DS1_RAPPELTYPPOLICE(parametres, p1, p2);
   TEXTE(g + 1.25 * u, B - e + 0.5 * u, champ, p1, h2, COUL_CLAIR);
-  DS1_REMPLITAB_LASTCMD::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance, option == 0 ? 0 : 1, champ);
+  DS1_REMPLITAB_LASTCMD::DS1_REMPLITAB_DERNIERECOMMANDECOMON(historique, option == 0 ? 0 : 1, champ);
 }
 
 }  // namespace DS1_XMNF_MOD

@@ -21,8 +21,12 @@
 #include <string>
 #include <string_view>
 
-namespace DS1_SEANCE {
-struct Seance;
+#include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
+#include "Graphique/DS1_REMPLITAB_LASTCMD.hpp"
+#include "Graphique/XXDS7_PIL_MOD.hpp"
+
+namespace DS1_INIT_ENV_MOD {
+struct Fenetre;
 }
 
 namespace DS1_XMNF_MOD {
@@ -43,14 +47,14 @@ void DS1_DESSINE_POLYGONE(int n, const double* x, const double* y, int couleur);
 void DS1_DESSINE_RECTANGLE_RELIEF(double x, double y, double a, double b, int style, int orientation);
 // Bevelled button w by h: state 1 raised, 2 pressed, any other the label
 // alone; the label's first nc characters in the text colour.
-void DS1_DESSINE_BOUTON(DS1_SEANCE::Seance& seance, double x, double y, double w, double h, int nc,
-                        std::string_view label, int etat, int couleur_texte);
+void DS1_DESSINE_BOUTON(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, double x, double y, double w,
+                        double h, int nc, std::string_view label, int etat, int couleur_texte);
 // Button with a triangle: direction 1 up, 2 down.
-void DS1_DESSINEBOUTONFLECHE(DS1_SEANCE::Seance& seance, double x, double y, double w, double h, int direction,
-                             int etat);
+void DS1_DESSINEBOUTONFLECHE(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, double x, double y, double w,
+                             double h, int direction, int etat);
 // Framed colour swatch (nothing for colour 0): state 1 raised, 2 pressed.
-void DS1_DESSINEBOUTONCOULEUR(DS1_SEANCE::Seance& seance, double x, double y, double w, double h, int couleur,
-                              int etat);
+void DS1_DESSINEBOUTONCOULEUR(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, double x, double y, double w,
+                              double h, int couleur, int etat);
 // Outlined arrow of a scroll bar, tip (x, y), size s: direction 1 up, 2
 // right, 3 down, 4 left.
 void DS1_FLECHESCROLLING(double x, double y, double s, int direction);
@@ -59,23 +63,29 @@ void DS1_FLECHESCROLLING(double x, double y, double s, int direction);
 void DS1_EFFACEDESSINE_BOUTONSCROLL(double x, double y, double a, double b, int dessiner, int barre);
 // The top bar of n items (labels in fields of 15) from (x0, y0), length L,
 // height t: fills COORDM.
-void DS1_DESSINEBARREMENU(DS1_SEANCE::Seance& seance, std::span<const std::string> labels, int n, double x0,
-                          double y0, double L, double t, CoordM& COORDM);
+void DS1_DESSINEBARREMENU(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres,
+                          const XXDS7_PIL_MOD::Postes& postes, const DS1_INIT_ENV_MOD::Fenetre& fenetre,
+                          std::span<const std::string> labels, int n, double x0, double y0, double L, double t,
+                          CoordM& COORDM);
 // Top-bar item i (1 to 10), normal (state 0) or inverted (state 1).
-void DS1_INVERSECOULEURSBARREMENUS(DS1_SEANCE::Seance& seance, const CoordM& COORDM,
+void DS1_INVERSECOULEURSBARREMENUS(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres,
+                                   const DS1_INIT_ENV_MOD::Fenetre& fenetre, const CoordM& COORDM,
                                    std::span<const std::string> labels, int etat, int item);
 // The quit box and the return-arrow box at the ends of the top bar.
-void DS1_DESSINEBARREMENUTITRE(DS1_SEANCE::Seance& seance, double W, double H, double t);
+void DS1_DESSINEBARREMENUTITRE(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, double W, double H, double t);
 // The left bar of width g and top T: 28 buttons (labels in fields of 7)
 // and 14 colour buttons; fills COORDB.
-void DS1_BARREMENUGAUCHE(DS1_SEANCE::Seance& seance, std::span<const std::string> labels, double g, double T,
-                         CoordB& COORDB);
+void DS1_BARREMENUGAUCHE(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, std::span<const std::string> labels,
+                         double g, double T, CoordB& COORDB);
 // The scroll bars and their arrows, B the bottom band's height; elements 1
 // to 4 of the record given, 5 to 16 set here.
-void DS1_DESSINEBARREDEFILEMENTDROITBAS(DS1_SEANCE::Seance& seance, double W, double B, double e, Defil& DEFIL);
+void DS1_DESSINEBARREDEFILEMENTDROITBAS(const DS1_INIT_ENV_MOD::Fenetre& fenetre, double W, double B, double e,
+                                        Defil& DEFIL);
 // Echo line 0 (the upper, messages) or 1 (the lower, command lines) with
 // the first L characters of the line (at most 118), recorded in the
 // message or command history.
-void DS1_DESSINERECTANGLEECHOCOMMANDE(DS1_SEANCE::Seance& seance, int option, std::string_view ligne, int L);
+void DS1_DESSINERECTANGLEECHOCOMMANDE(DS1_INIT_ENV_MOD::Fenetre& fenetre, DS1_REMPLITAB_LASTCMD::Historique& historique,
+                                      const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, int option,
+                                      std::string_view ligne, int L);
 
 }  // namespace DS1_XMNF_MOD

@@ -4,13 +4,6 @@
 #include <cmath>
 
 #include "Decode/QOR_TRANSFORM_MOD.hpp"
-#include "Graphique/DS1_INIT_ENV_MOD.hpp"
-#include "Graphique/DS1_INIT_SAISIE_MOD.hpp"
-#include "Graphique/DS1_REMPLITAB_LASTCMD.hpp"
-#include "Graphique/DS1_SEANCE.hpp"
-#include "Graphique/DS1_X2A_MOD.hpp"
-#include "Graphique/DS1_X2_MOD.hpp"
-#include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
 #include "bekpro/BEK_INP_MOD.hpp"
 #include "bekpro/BEK_TRNS_MOD.hpp"
@@ -22,11 +15,6 @@ namespace {
 
 constexpr int NB_ANNULABLES = 5;
 
-// A message line: the upper echo line of the window, or the console.
-void MESSAGE(DS1_SEANCE::Seance& seance, const std::string& texte) {
-  DS1_INIT_ENV_MOD::ECRITURE_CHAINECAR_CONSOLE(seance, int(texte.size()), texte);
-}
-
 }  // namespace
 
 std::string DS1_NOMBRE8(double v) {
@@ -35,8 +23,8 @@ std::string DS1_NOMBRE8(double v) {
   return std::string(t, 8);
 }
 
-void DS1_REMPLITAB_UNDOZOOM(DS1_SEANCE::Seance& seance, int mode, double facteur) {
-  auto& Z = seance.zooms;
+void DS1_REMPLITAB_UNDOZOOM(EtatZooms& zooms, int mode, double facteur) {
+  auto& Z = zooms;
   if (mode == 1) {
     Z.UND_TABUND.fill(0);
     Z.UND_NBZOOM = 0;
@@ -55,8 +43,9 @@ void DS1_REMPLITAB_UNDOZOOM(DS1_SEANCE::Seance& seance, int mode, double facteur
   }
 }
 
-void DS1_LECTURETABCOMMAND_UNDOREDOZOOM(DS1_SEANCE::Seance& seance, int mode, int& lg, std::string& chaine) {
-  auto& Z = seance.zooms;
+void DS1_LECTURETABCOMMAND_UNDOREDOZOOM(EtatZooms& zooms, const DS1_INIT_SAISIE_MOD::Relais& relais, int mode, int& lg,
+                                        std::string& chaine) {
+  auto& Z = zooms;
   if (chaine.size() < 23) chaine.resize(23, ' ');
   std::fill_n(chaine.begin(), 23, ' ');
   lg = 1;
@@ -65,7 +54,7 @@ void DS1_LECTURETABCOMMAND_UNDOREDOZOOM(DS1_SEANCE::Seance& seance, int mode, in
   const int k = refaire ? entree + 1 : entree;
   const double v = k >= 1 && k <= 6 ? Z.UND_TABUND[std::size_t(k)] : 0.0;
   if (v == 0 || (refaire && Z.UND_NBREDO <= 0)) {
-    MESSAGE(seance, refaire ? "aucun zoom a refaire" : "aucun zoom a defaire");
+    relais.message(refaire ? "aucun zoom a refaire" : "aucun zoom a defaire");
     return;
   }
   const std::string tete = v > 0 ? "zoom   " : "zoom y ";
@@ -93,14 +82,17 @@ std::string DS1_LIGNE_ZOOMAVEC2POINTS(double x1, double y1, double x2, double y2
   return "zoom " + DS1_NOMBRE8(facteur) + " " + DS1_NOMBRE8(xrel) + " " + DS1_NOMBRE8(yrel);
 }
 
-void DS1_CALCUL_COEFFXY_ZOOM(DS1_SEANCE::Seance& seance, int option, double& x, double& y) {
-  DS1_CALCUL_COEFFXY_ZOOM(seance, option, x, y, seance.fenetre.DS1_ENV_DEFIL);
+void DS1_CALCUL_COEFFXY_ZOOM(const DS1_X2A_MOD::Vue& vue, const DS1_X2_MOD::Etendue& etendue,
+                             const XXDS7_PIL_MOD::Postes& postes, DS1_INIT_ENV_MOD::Fenetre& fenetre, int option,
+                             double& x, double& y) {
+  DS1_CALCUL_COEFFXY_ZOOM(vue, etendue, postes, fenetre, option, x, y, fenetre.DS1_ENV_DEFIL);
 }
 
-void DS1_CALCUL_COEFFXY_ZOOM(DS1_SEANCE::Seance& seance, int option, double& x, double& y, DS1_XMNF_MOD::Defil& D) {
+void DS1_CALCUL_COEFFXY_ZOOM(const DS1_X2A_MOD::Vue& vue, const DS1_X2_MOD::Etendue& etendue,
+                             const XXDS7_PIL_MOD::Postes& postes, const DS1_INIT_ENV_MOD::Fenetre& fenetre, int option,
+                             double& x, double& y, DS1_XMNF_MOD::Defil& D) {
   const double zero = double(1.0e-5f);
-  double EX = seance.etendue.DS1_XMAX_DESSIN - seance.etendue.DS1_XMIN_DESSIN,
-         EY = seance.etendue.DS1_YMAX_DESSIN - seance.etendue.DS1_YMIN_DESSIN;
+  double EX = etendue.DS1_XMAX_DESSIN - etendue.DS1_XMIN_DESSIN, EY = etendue.DS1_YMAX_DESSIN - etendue.DS1_YMIN_DESSIN;
   if ((option == 1 || option == 3) && std::abs(EX) > 100000) {
     x = y = 0.5;
     return;
@@ -114,28 +106,26 @@ void DS1_CALCUL_COEFFXY_ZOOM(DS1_SEANCE::Seance& seance, int option, double& x, 
   const double LX = D[8] - D[7], LY = D[5] - D[6];
   if (option == 1) {
     const double P = D[11] + D[16] / 2 - D[7];
-    x = (seance.etendue.DS1_XMIN_DESSIN + P * EX / LX - seance.vue.DS1_XUSER_MIN) /
-        (seance.vue.DS1_XUSER_MAX - seance.vue.DS1_XUSER_MIN);
+    x = (etendue.DS1_XMIN_DESSIN + P * EX / LX - vue.DS1_XUSER_MIN) / (vue.DS1_XUSER_MAX - vue.DS1_XUSER_MIN);
     return;
   }
   if (option == 2) {
     const double P = D[10] + D[15] / 2 - D[6];
-    y = (seance.etendue.DS1_YMIN_DESSIN + P * EY / LY - seance.vue.DS1_YUSER_MIN) /
-        (seance.vue.DS1_YUSER_MAX - seance.vue.DS1_YUSER_MIN);
+    y = (etendue.DS1_YMIN_DESSIN + P * EY / LY - vue.DS1_YUSER_MIN) / (vue.DS1_YUSER_MAX - vue.DS1_YUSER_MIN);
     return;
   }
   if (option != 3) return;
   namespace X = DS1_XMNF_MOD;
-  const double pas = seance.fenetre.DS1_ENV_PAS;
+  const double pas = fenetre.DS1_ENV_PAS;
   int etat = 0;
   BEK_TRNS_MOD::BEK_QL_ETAT_OPERATOIRE(etat);
-  const bool dessiner = etat > 0 && seance.postes.DS1_PRM_IPOSTE[0] > 0;
+  const bool dessiner = etat > 0 && postes.DS1_PRM_IPOSTE[0] > 0;
   int courante = 0;
   if (dessiner) {
     QOR_BEKGKS_IHM::BEK_QL_TRANSFORMATION0(courante);
-    if (courante != seance.postes.DS1_PRM_IPOSTE[0]) {
+    if (courante != postes.DS1_PRM_IPOSTE[0]) {
       QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(courante);
-      BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(seance.postes.DS1_PRM_IPOSTE[0]);
+      BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(postes.DS1_PRM_IPOSTE[0]);
     }
   }
   // A cursor: its length from the view's share of the drawing, its start
@@ -151,47 +141,47 @@ void DS1_CALCUL_COEFFXY_ZOOM(DS1_SEANCE::Seance& seance, int option, double& x, 
     if (debut + longueur > haut) debut = haut - longueur;
   };
   if (dessiner) X::DS1_EFFACEDESSINE_BOUTONSCROLL(D[9], D[10] + D[15], D[14], D[15], 0, 1);
-  curseur(D[10], D[15], D[6], D[5], LY, seance.vue.DS1_YUSER_MIN, seance.vue.DS1_YUSER_MAX,
-          seance.etendue.DS1_YMIN_DESSIN, EY);
+  curseur(D[10], D[15], D[6], D[5], LY, vue.DS1_YUSER_MIN, vue.DS1_YUSER_MAX, etendue.DS1_YMIN_DESSIN, EY);
   if (dessiner) X::DS1_EFFACEDESSINE_BOUTONSCROLL(D[9], D[10] + D[15], D[14], D[15], 1, 1);
   if (dessiner) X::DS1_EFFACEDESSINE_BOUTONSCROLL(D[11], D[12], D[14], D[16], 0, 2);
-  curseur(D[11], D[16], D[7], D[8], LX, seance.vue.DS1_XUSER_MIN, seance.vue.DS1_XUSER_MAX,
-          seance.etendue.DS1_XMIN_DESSIN, EX);
+  curseur(D[11], D[16], D[7], D[8], LX, vue.DS1_XUSER_MIN, vue.DS1_XUSER_MAX, etendue.DS1_XMIN_DESSIN, EX);
   if (dessiner) X::DS1_EFFACEDESSINE_BOUTONSCROLL(D[11], D[12], D[14], D[16], 1, 2);
-  if (dessiner && courante != seance.postes.DS1_PRM_IPOSTE[0]) {
-    QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(seance.postes.DS1_PRM_IPOSTE[0]);
+  if (dessiner && courante != postes.DS1_PRM_IPOSTE[0]) {
+    QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(postes.DS1_PRM_IPOSTE[0]);
     BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(courante);
   }
 }
 
-void DS1_ZOOMAVEC2POINTS(DS1_SEANCE::Seance& seance, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+void DS1_ZOOMAVEC2POINTS(EtatZooms& zooms, const DS1_INIT_SAISIE_MOD::Relais& relais,
+                         const XXDS7_PIL_MOD::Postes& postes, const DS1_INIT_ENV_MOD::Fenetre& fenetre, VUES::VueK KA,
+                         CAR_MOD::TabCar& CAR) {
   std::string ligne = " ";
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   // The workstation's own transformation first in input priority: the
   // clicks come back in metres of the display, like the drawing zone.
-  BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(seance.postes.DS1_PRM_ITRN[0][1], seance.postes.DS1_PRM_ITRN[0][1], 2);
-  BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(seance.postes.DS1_PRM_IPOSTE[0], seance.postes.DS1_PRM_IPOSTE[0], 2);
+  BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(postes.DS1_PRM_ITRN[0][1], postes.DS1_PRM_ITRN[0][1], 2);
+  BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(postes.DS1_PRM_IPOSTE[0], postes.DS1_PRM_IPOSTE[0], 2);
   double zx0 = 0, zx1 = 1, zy0 = 0, zy1 = 1;
-  seance.relais.zone_dessin(seance, zx0, zx1, zy0, zy1);
+  relais.zone_dessin(zx0, zx1, zy0, zy1);
   QOR_BEKGKS_IHM::BEK_FX_ZONE_ECHO_POINT0(zx0, zx1, zy0, zy1);
   int statut = 0;
-  seance.relais.point(seance, 4, 0x6040, x1, y1, statut);
+  relais.point(4, 0x6040, x1, y1, statut);
   if (statut == 1) {
     x2 = x1;
     y2 = y1;
-    DS1_INIT_ENV_MOD::DS1_INIT_COMMONGKS(seance, x1, y1, 30, 15, 5);  // the box follows the cursor
-    seance.relais.point(seance, 256, 0x5040, x2, y2, statut);
+    relais.armer_echo(x1, y1, 30, 15, 5);  // the box follows the cursor
+    relais.point(256, 0x5040, x2, y2, statut);
     if (statut == 1) {
       double z = 0;
       ligne = DS1_LIGNE_ZOOMAVEC2POINTS(x1, y1, x2, y2, zx0, zx1, zy0, zy1, z);
-      DS1_REMPLITAB_UNDOZOOM(seance, 0, z);
+      DS1_REMPLITAB_UNDOZOOM(zooms, 0, z);
     }
   }
   // The point settings of the mouse-menu mode, the echo area the display.
   BEK_INP_MOD::BEK_FX_MODE_SAISIE_POINT(0x20C0);
   BEK_INP_MOD::BEK_FX_TYPE_ECHO_POINT(512);
-  QOR_BEKGKS_IHM::BEK_FX_ZONE_ECHO_POINT0(0, seance.fenetre.DS1_ENV_LARGEUR, 0, seance.fenetre.DS1_ENV_HAUTEUR);
-  DS1_INIT_ENV_MOD::DS1_ENVOILIGNEBUFFERDECODEUR(seance, true, true, int(ligne.size()), ligne);
+  QOR_BEKGKS_IHM::BEK_FX_ZONE_ECHO_POINT0(0, fenetre.DS1_ENV_LARGEUR, 0, fenetre.DS1_ENV_HAUTEUR);
+  relais.envoyer(true, true, ligne);
 }
 
 }  // namespace DS1_ZOOM_MOD

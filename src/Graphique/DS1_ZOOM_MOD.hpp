@@ -16,13 +16,14 @@
 #include <array>
 #include <string>
 
+#include "Graphique/DS1_INIT_ENV_MOD.hpp"
+#include "Graphique/DS1_INIT_SAISIE_MOD.hpp"
+#include "Graphique/DS1_X2A_MOD.hpp"
+#include "Graphique/DS1_X2_MOD.hpp"
 #include "Graphique/DS1_XMNF_MOD.hpp"
+#include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
-
-namespace DS1_SEANCE {
-struct Seance;
-}
 
 namespace DS1_ZOOM_MOD {
 
@@ -39,13 +40,14 @@ std::string DS1_NOMBRE8(double v);
 
 // Mode 0 records the factor on top (the oldest dropped beyond five), mode 1
 // clears the table; other modes do nothing.
-void DS1_REMPLITAB_UNDOZOOM(DS1_SEANCE::Seance& seance, int mode, double facteur);
+void DS1_REMPLITAB_UNDOZOOM(EtatZooms& zooms, int mode, double facteur);
 
 // Mode 0 the undo line, 1 the redo line into chaine (its first 23
 // characters): "zoom    " or "zoom y " with the factor in 8 columns and
 // " 0.5 0.5"; lg 23. Nothing to undo or redo: lg 1 (a blank), the table as
-// it was, and a message line saying so.
-void DS1_LECTURETABCOMMAND_UNDOREDOZOOM(DS1_SEANCE::Seance& seance, int mode, int& lg, std::string& chaine);
+// it was, and a message line saying so (the relay of message lines).
+void DS1_LECTURETABCOMMAND_UNDOREDOZOOM(EtatZooms& zooms, const DS1_INIT_SAISIE_MOD::Relais& relais, int mode, int& lg,
+                                        std::string& chaine);
 
 // The zoom line of a box drawn from (x1, y1) to (x2, y2) in a drawing zone
 // x0 .. x1z, y0 .. y1z: the box made 4 wide by 3 high about the middle of
@@ -60,11 +62,18 @@ std::string DS1_LIGNE_ZOOMAVEC2POINTS(double x1, double y1, double x2, double y2
 // cursors computed again from the view window and drawn (nothing
 // returned). A drawing wider or higher than 100000 units: both 0.5, the
 // cursors left. DEFIL: the scroll-bar record (the window's own by default).
-void DS1_CALCUL_COEFFXY_ZOOM(DS1_SEANCE::Seance& seance, int option, double& x, double& y);
-void DS1_CALCUL_COEFFXY_ZOOM(DS1_SEANCE::Seance& seance, int option, double& x, double& y, DS1_XMNF_MOD::Defil& DEFIL);
+void DS1_CALCUL_COEFFXY_ZOOM(const DS1_X2A_MOD::Vue& vue, const DS1_X2_MOD::Etendue& etendue,
+                             const XXDS7_PIL_MOD::Postes& postes, DS1_INIT_ENV_MOD::Fenetre& fenetre, int option,
+                             double& x, double& y);
+void DS1_CALCUL_COEFFXY_ZOOM(const DS1_X2A_MOD::Vue& vue, const DS1_X2_MOD::Etendue& etendue,
+                             const XXDS7_PIL_MOD::Postes& postes, const DS1_INIT_ENV_MOD::Fenetre& fenetre, int option,
+                             double& x, double& y, DS1_XMNF_MOD::Defil& DEFIL);
 
 // Zoom by two points: two clicks in the drawing zone, the factor recorded,
-// the zoom line handed over (a blank when a click was cancelled).
-void DS1_ZOOMAVEC2POINTS(DS1_SEANCE::Seance& seance, VUES::VueK KA, CAR_MOD::TabCar& CAR);
+// the zoom line handed over (a blank when a click was cancelled), the
+// requests made through the relays.
+void DS1_ZOOMAVEC2POINTS(EtatZooms& zooms, const DS1_INIT_SAISIE_MOD::Relais& relais,
+                         const XXDS7_PIL_MOD::Postes& postes, const DS1_INIT_ENV_MOD::Fenetre& fenetre, VUES::VueK KA,
+                         CAR_MOD::TabCar& CAR);
 
 }  // namespace DS1_ZOOM_MOD

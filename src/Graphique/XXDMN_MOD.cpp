@@ -10,10 +10,6 @@
 #include "Decode/DEC_GRAMMAIRE_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
-#include "Graphique/DS1_INIT_ENV_MOD.hpp"
-#include "Graphique/DS1_INIT_SAISIE_MOD.hpp"
-#include "Graphique/DS1_SEANCE.hpp"
-#include "Graphique/DS1_X2_MOD.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
 #include "bekpro/BEK_TRNS_MOD.hpp"
 
@@ -69,33 +65,33 @@ MenuUtilisateur* TROUVER(EtatMenus& M, int numero) {
 
 }  // namespace
 
-const MenuUtilisateur* DS1_CHERCHER_MENU(const DS1_SEANCE::Seance& seance, int numero) {
-  for (const auto& m : seance.menus.DMN_MENUS)
+const MenuUtilisateur* DS1_CHERCHER_MENU(const EtatMenus& menus, int numero) {
+  for (const auto& m : menus.DMN_MENUS)
     if (m.numero == numero) return &m;
   return nullptr;
 }
 
-void DS1_INITIALISATION_GESTION_MENU(DS1_SEANCE::Seance& seance, int nbmax, int& statut) {
+void DS1_INITIALISATION_GESTION_MENU(EtatMenus& menus, int nbmax, int& statut) {
   statut = 0;
-  seance.menus.DMN_MENUS.clear();
-  seance.menus.EN_COURS.reset();
-  seance.menus.DMN_NBMAX = std::max(nbmax, 0);
-  seance.menus.DMN_ETAT = 1;
+  menus.DMN_MENUS.clear();
+  menus.EN_COURS.reset();
+  menus.DMN_NBMAX = std::max(nbmax, 0);
+  menus.DMN_ETAT = 1;
 }
 
-void DS1_DEFINITIONMENU_ABANDON(DS1_SEANCE::Seance& seance) {
-  seance.menus.EN_COURS.reset();
-  if (seance.menus.DMN_ETAT > 1) seance.menus.DMN_ETAT = 1;
+void DS1_DEFINITIONMENU_ABANDON(EtatMenus& menus) {
+  menus.EN_COURS.reset();
+  if (menus.DMN_ETAT > 1) menus.DMN_ETAT = 1;
 }
 
-void DS1_DEFINITIONMENU_INITIALISATION(DS1_SEANCE::Seance& seance, int numero, bool a_titre, const std::string& titre,
+void DS1_DEFINITIONMENU_INITIALISATION(EtatMenus& menus, int numero, bool a_titre, const std::string& titre,
                                        int& statut) {
   statut = 0;
-  if (seance.menus.DMN_ETAT != 1) {
+  if (menus.DMN_ETAT != 1) {
     statut = 2;
     return;
   }
-  if (!TROUVER(seance.menus, numero) && int(seance.menus.DMN_MENUS.size()) >= seance.menus.DMN_NBMAX) {
+  if (!TROUVER(menus, numero) && int(menus.DMN_MENUS.size()) >= menus.DMN_NBMAX) {
     statut = 4;
     return;
   }
@@ -103,54 +99,53 @@ void DS1_DEFINITIONMENU_INITIALISATION(DS1_SEANCE::Seance& seance, int numero, b
   m.numero = numero;
   m.a_titre = a_titre;
   m.titre = titre;
-  seance.menus.EN_COURS = std::move(m);
-  seance.menus.DMN_ETAT = 2;
+  menus.EN_COURS = std::move(m);
+  menus.DMN_ETAT = 2;
 }
 
-void DS1_DEFINITIONMENU_LIGNECOURANTE(DS1_SEANCE::Seance& seance, const std::string& libelle, int& statut) {
+void DS1_DEFINITIONMENU_LIGNECOURANTE(EtatMenus& menus, const std::string& libelle, int& statut) {
   statut = 0;
-  if (seance.menus.DMN_ETAT != 2 || !seance.menus.EN_COURS) {
+  if (menus.DMN_ETAT != 2 || !menus.EN_COURS) {
     statut = 2;
-    return DS1_DEFINITIONMENU_ABANDON(seance);
+    return DS1_DEFINITIONMENU_ABANDON(menus);
   }
-  seance.menus.EN_COURS->lignes.push_back({libelle, {}});
-  seance.menus.EN_COURS->lg_max = std::max(seance.menus.EN_COURS->lg_max, int(libelle.size()));
-  seance.menus.DMN_ETAT = 3;
+  menus.EN_COURS->lignes.push_back({libelle, {}});
+  menus.EN_COURS->lg_max = std::max(menus.EN_COURS->lg_max, int(libelle.size()));
+  menus.DMN_ETAT = 3;
 }
 
-void DS1_DEFINITIONMENU_ACTIONCOURANTE(DS1_SEANCE::Seance& seance, const std::string& action, int& statut) {
+void DS1_DEFINITIONMENU_ACTIONCOURANTE(EtatMenus& menus, const std::string& action, int& statut) {
   statut = 0;
-  if (seance.menus.DMN_ETAT != 3 || !seance.menus.EN_COURS || seance.menus.EN_COURS->lignes.empty()) {
+  if (menus.DMN_ETAT != 3 || !menus.EN_COURS || menus.EN_COURS->lignes.empty()) {
     statut = 2;
-    return DS1_DEFINITIONMENU_ABANDON(seance);
+    return DS1_DEFINITIONMENU_ABANDON(menus);
   }
-  seance.menus.EN_COURS->lignes.back().action = action;
-  seance.menus.DMN_ETAT = 2;
+  menus.EN_COURS->lignes.back().action = action;
+  menus.DMN_ETAT = 2;
 }
 
-void DS1_DEFINITIONMENU_FIN(DS1_SEANCE::Seance& seance, int& statut) {
+void DS1_DEFINITIONMENU_FIN(EtatMenus& menus, int& statut) {
   statut = 0;
-  if (seance.menus.DMN_ETAT != 2 || !seance.menus.EN_COURS) {
+  if (menus.DMN_ETAT != 2 || !menus.EN_COURS) {
     statut = 2;
-    return DS1_DEFINITIONMENU_ABANDON(seance);
+    return DS1_DEFINITIONMENU_ABANDON(menus);
   }
   // A number defined again keeps its place in the directory.
-  if (MenuUtilisateur* ancien = TROUVER(seance.menus, seance.menus.EN_COURS->numero))
-    *ancien = std::move(*seance.menus.EN_COURS);
+  if (MenuUtilisateur* ancien = TROUVER(menus, menus.EN_COURS->numero))
+    *ancien = std::move(*menus.EN_COURS);
   else
-    seance.menus.DMN_MENUS.push_back(std::move(*seance.menus.EN_COURS));
-  seance.menus.EN_COURS.reset();
-  seance.menus.DMN_ETAT = 1;
+    menus.DMN_MENUS.push_back(std::move(*menus.EN_COURS));
+  menus.EN_COURS.reset();
+  menus.DMN_ETAT = 1;
 }
 
-void DS1_DEFINITION_NBLIGNE_AFFICHAGEMENU(DS1_SEANCE::Seance& seance, int numero, int nb, int& statut) {
-  MenuUtilisateur* m = TROUVER(seance.menus, numero);
+void DS1_DEFINITION_NBLIGNE_AFFICHAGEMENU(EtatMenus& menus, int numero, int nb, int& statut) {
+  MenuUtilisateur* m = TROUVER(menus, numero);
   statut = m ? 0 : 1;
   if (m) m->nb_affichees = nb;
 }
 
-void DS1_DEFINITION_NBMAX_MENU(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
-                               int& ier) {
+void DS1_DEFINITION_NBMAX_MENU(EtatMenus& menus, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
   DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;
   DEC_MOD::TVD_X(1) = 0;
   const auto cas = DECODER(PT_NBMENUS, TAB_NBMENUS, 1, 1, CAR, VA, KA, ier);
@@ -159,13 +154,13 @@ void DS1_DEFINITION_NBMAX_MENU(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR,
   std::int32_t nbmax = 0;
   if (*cas == 1 && !DEC_MOD::DEC_ENTIER(DEC_MOD::TVD_X(1), nbmax, "NBMENUS")) return;  // the menus stay
   if (*cas == 1)
-    DS1_INITIALISATION_GESTION_MENU(seance, nbmax, statut);
+    DS1_INITIALISATION_GESTION_MENU(menus, nbmax, statut);
   else
     statut = 2;
   if (statut != 0) QORERR_MOD::QORERR(1110, 1, statut);
 }
 
-void DS1_DEFINITION_1MENU(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
+void DS1_DEFINITION_1MENU(EtatMenus& menus, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
   DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;
   DEC_MOD::TVD_X(1) = 1;
   DEC_MOD::TVD_X(2) = 0;
@@ -174,29 +169,28 @@ void DS1_DEFINITION_1MENU(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES
   for (bool fini = false; !fini && statut == 0;) {
     const auto cas = DECODER(PT_DEFMENU, TAB_DEFMENU, position, 2, CAR, VA, KA, ier);
     if (!cas) {
-      DS1_DEFINITIONMENU_ABANDON(seance);
+      DS1_DEFINITIONMENU_ABANDON(menus);
       return;
     }
     switch (*cas) {
       case 1:
-        seance.menus.NUMERO_DEF = ENTIER(DEC_MOD::TVD_X(1));
-        DS1_DEFINITIONMENU_INITIALISATION(seance, seance.menus.NUMERO_DEF, DEC_MOD::DEC_LG_CHAINE > 0, TEXTE_LU(CAR),
-                                          statut);
+        menus.NUMERO_DEF = ENTIER(DEC_MOD::TVD_X(1));
+        DS1_DEFINITIONMENU_INITIALISATION(menus, menus.NUMERO_DEF, DEC_MOD::DEC_LG_CHAINE > 0, TEXTE_LU(CAR), statut);
         position = 21;
         break;
       case 2:
-        DS1_DEFINITIONMENU_LIGNECOURANTE(seance, TEXTE_LU(CAR), statut);
+        DS1_DEFINITIONMENU_LIGNECOURANTE(menus, TEXTE_LU(CAR), statut);
         position = 59;
         break;
       case 3:
-        DS1_DEFINITIONMENU_ACTIONCOURANTE(seance, TEXTE_LU(CAR), statut);
+        DS1_DEFINITIONMENU_ACTIONCOURANTE(menus, TEXTE_LU(CAR), statut);
         position = 21;
         break;
       case 4:
-        DS1_DEFINITIONMENU_FIN(seance, statut);
+        DS1_DEFINITIONMENU_FIN(menus, statut);
         if (statut == 0) {
           int st = 0;
-          DS1_DEFINITION_NBLIGNE_AFFICHAGEMENU(seance, seance.menus.NUMERO_DEF, ENTIER(DEC_MOD::TVD_X(2)), st);
+          DS1_DEFINITION_NBLIGNE_AFFICHAGEMENU(menus, menus.NUMERO_DEF, ENTIER(DEC_MOD::TVD_X(2)), st);
         }
         fini = true;
         break;
@@ -207,24 +201,26 @@ void DS1_DEFINITION_1MENU(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES
   }
   if (statut != 0) {
     // The half-built menu is dropped: the next definition starts afresh.
-    DS1_DEFINITIONMENU_ABANDON(seance);
-    QORERR_MOD::QORERR(1111, seance.menus.NUMERO_DEF, statut);
+    DS1_DEFINITIONMENU_ABANDON(menus);
+    QORERR_MOD::QORERR(1111, menus.NUMERO_DEF, statut);
   }
 }
 
-void DS1_EXECUTION_1MENU(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
+void DS1_EXECUTION_1MENU(EtatMenus& menus, const DS1_INIT_SAISIE_MOD::Relais& relais, DS1_X2_MOD::Etendue& etendue,
+                         CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
   DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;
   for (int i = 1; i <= 3; ++i) DEC_MOD::TVD_X(i) = 0;
   const auto cas = DECODER(PT_MENU, TAB_MENU, 1, 3, CAR, VA, KA, ier);
   if (!cas) return;
   int statut = 0;
   if (*cas == 1) {
-    seance.menus.NUMERO_EXE = ENTIER(DEC_MOD::TVD_X(1));
-    DS1_EXECUTION_MENU(seance, seance.menus.NUMERO_EXE, DEC_MOD::TVD_X(2), DEC_MOD::TVD_X(3), VA, KA, CAR, statut);
+    menus.NUMERO_EXE = ENTIER(DEC_MOD::TVD_X(1));
+    DS1_EXECUTION_MENU(menus, relais, etendue, menus.NUMERO_EXE, DEC_MOD::TVD_X(2), DEC_MOD::TVD_X(3), VA, KA, CAR,
+                       statut);
   } else {
     statut = 3;
   }
-  if (statut != 0) QORERR_MOD::QORERR(1112, seance.menus.NUMERO_EXE, statut);
+  if (statut != 0) QORERR_MOD::QORERR(1112, menus.NUMERO_EXE, statut);
 }
 
 Disposition DS1_DISPOSITION_MENU(bool F, double X, double Y, int B, int V, double W, double c, double DW,
@@ -250,10 +246,10 @@ Disposition DS1_DISPOSITION_MENU(bool F, double X, double Y, int B, int V, doubl
   return d;
 }
 
-void DS1_EXECUTION_MENU(DS1_SEANCE::Seance& seance, int numero, double x, double y, VUES::VueV, VUES::VueK KA,
-                        CAR_MOD::TabCar& CAR, int& statut) {
+void DS1_EXECUTION_MENU(EtatMenus& menus, const DS1_INIT_SAISIE_MOD::Relais& relais, DS1_X2_MOD::Etendue& etendue,
+                        int numero, double x, double y, VUES::VueV, VUES::VueK KA, CAR_MOD::TabCar& CAR, int& statut) {
   statut = 1;
-  const MenuUtilisateur* m = TROUVER(seance.menus, numero);
+  const MenuUtilisateur* m = TROUVER(menus, numero);
   if (!m) return;
   // A menu without a line (a title alone) has nothing to offer: refused
   // like a menu not defined.
@@ -277,7 +273,7 @@ void DS1_EXECUTION_MENU(DS1_SEANCE::Seance& seance, int numero, double x, double
   auto article = [&](const std::string& t) {
     std::string a = t.substr(0, std::min(t.size(), LG_ARTICLE));
     double l = 0;
-    seance.relais.emprise(seance, a, l, c);
+    relais.emprise(a, l, c);
     W = std::max(W, l);
     a.resize(LG_ARTICLE, ' ');
     items.push_back(std::move(a));
@@ -285,18 +281,18 @@ void DS1_EXECUTION_MENU(DS1_SEANCE::Seance& seance, int numero, double x, double
   for (const auto& l : m->lignes) article(l.libelle);
   if (F) article(m->titre);
   double DW = 0, DH = 0;
-  seance.relais.affichage(seance, DW, DH);
+  relais.affichage(DW, DH);
   const Disposition d = DS1_DISPOSITION_MENU(F, x, y, B, V, W, c, DW, DH);
   int st = 0;
-  seance.relais.menu(d.drapeau, d.xg, d.xd, d.yb, d.yh, items, B - (F ? 1 : 0), seance.menus.DMN_CHOIX, st);
-  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 1, st);
+  relais.menu(d.drapeau, d.xg, d.xd, d.yb, d.yh, items, B - (F ? 1 : 0), menus.DMN_CHOIX, st);
+  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(etendue, 1, st);
   // The choice is an item: with a title the items are the blocks after it.
-  const int ligne = seance.menus.DMN_CHOIX;
+  const int ligne = menus.DMN_CHOIX;
   if (st == 1 && ligne >= 1 && ligne <= int(m->lignes.size())) {
     const std::string& a = m->lignes[std::size_t(ligne - 1)].action;
-    DS1_INIT_ENV_MOD::DS1_ENVOILIGNEBUFFERDECODEUR(seance, false, true, int(a.size()), a);
+    relais.envoyer(false, true, a);
   } else {
-    DS1_INIT_ENV_MOD::DS1_ENVOILIGNEBUFFERDECODEUR(seance, false, false, 1, " ");
+    relais.envoyer(false, false, " ");
   }
 }
 

@@ -23,12 +23,10 @@
 #include <string>
 #include <vector>
 
+#include "Graphique/DS1_INIT_SAISIE_MOD.hpp"
+#include "Graphique/DS1_X2_MOD.hpp"
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
-
-namespace DS1_SEANCE {
-struct Seance;
-}
 
 namespace XXDMN_MOD {
 
@@ -64,27 +62,27 @@ struct EtatMenus {
 
 // The three commands, their keyword pending. ier: 0, or a reading failure
 // (reported by the reader).
-void DS1_DEFINITION_NBMAX_MENU(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
-                               int& ier);
-void DS1_DEFINITION_1MENU(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier);
-void DS1_EXECUTION_1MENU(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier);
+void DS1_DEFINITION_NBMAX_MENU(EtatMenus& menus, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier);
+void DS1_DEFINITION_1MENU(EtatMenus& menus, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier);
+void DS1_EXECUTION_1MENU(EtatMenus& menus, const DS1_INIT_SAISIE_MOD::Relais& relais, DS1_X2_MOD::Etendue& etendue,
+                         CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier);
 
 // The steps of a definition, each with its status (0, or the status of
 // message 1111: 2 the manager not ready for this step, 4 the directory
 // full). A failure after the opening abandons the menu being defined.
-void DS1_INITIALISATION_GESTION_MENU(DS1_SEANCE::Seance& seance, int nbmax, int& statut);
-void DS1_DEFINITIONMENU_INITIALISATION(DS1_SEANCE::Seance& seance, int numero, bool a_titre, const std::string& titre,
+void DS1_INITIALISATION_GESTION_MENU(EtatMenus& menus, int nbmax, int& statut);
+void DS1_DEFINITIONMENU_INITIALISATION(EtatMenus& menus, int numero, bool a_titre, const std::string& titre,
                                        int& statut);
-void DS1_DEFINITIONMENU_LIGNECOURANTE(DS1_SEANCE::Seance& seance, const std::string& libelle, int& statut);
-void DS1_DEFINITIONMENU_ACTIONCOURANTE(DS1_SEANCE::Seance& seance, const std::string& action, int& statut);
-void DS1_DEFINITIONMENU_FIN(DS1_SEANCE::Seance& seance, int& statut);
-void DS1_DEFINITION_NBLIGNE_AFFICHAGEMENU(DS1_SEANCE::Seance& seance, int numero, int nb, int& statut);
+void DS1_DEFINITIONMENU_LIGNECOURANTE(EtatMenus& menus, const std::string& libelle, int& statut);
+void DS1_DEFINITIONMENU_ACTIONCOURANTE(EtatMenus& menus, const std::string& action, int& statut);
+void DS1_DEFINITIONMENU_FIN(EtatMenus& menus, int& statut);
+void DS1_DEFINITION_NBLIGNE_AFFICHAGEMENU(EtatMenus& menus, int numero, int nb, int& statut);
 // Drops the definition in progress; the manager ready again when it was
 // started.
-void DS1_DEFINITIONMENU_ABANDON(DS1_SEANCE::Seance& seance);
+void DS1_DEFINITIONMENU_ABANDON(EtatMenus& menus);
 
 // The menu of that number, nullptr when none.
-const MenuUtilisateur* DS1_CHERCHER_MENU(const DS1_SEANCE::Seance& seance, int numero);
+const MenuUtilisateur* DS1_CHERCHER_MENU(const EtatMenus& menus, int numero);
 
 // Where a menu of B blocks (the title among them when F), V shown, whose
 // widest label is W wide and whose line is c high, goes for the point
@@ -98,9 +96,11 @@ Disposition DS1_DISPOSITION_MENU(bool F, double X, double Y, int B, int V, doubl
                                  double DH);
 
 // Shows menu n at (x, y) and hands the chosen line's action to the decoder
-// (no echo, ";"); a dismissed menu hands over one blank. statut 0 shown, 1
+// (no echo, ";"); a dismissed menu hands over one blank (both through the
+// relays). statut 0 shown, 1
 // no such menu or a menu without a line (nothing shown).
-void DS1_EXECUTION_MENU(DS1_SEANCE::Seance& seance, int numero, double x, double y, VUES::VueV VA, VUES::VueK KA,
-                        CAR_MOD::TabCar& CAR, int& statut);
+void DS1_EXECUTION_MENU(EtatMenus& menus, const DS1_INIT_SAISIE_MOD::Relais& relais, DS1_X2_MOD::Etendue& etendue,
+                        int numero, double x, double y, VUES::VueV VA, VUES::VueK KA, CAR_MOD::TabCar& CAR,
+                        int& statut);
 
 }  // namespace XXDMN_MOD

@@ -32,6 +32,13 @@ constexpr int MSG_FICHIER_DESSIN = 2280, MSG_MODE_FERME = 2, MSG_CADRE_SEUL = 3;
 
 bool IMPRESSION(int type) { return type == IMPRIMANTE || type == IMPRIMANTE_TEXTE; }
 
+// The frame of the output being drawn, from the session's members (iopt as
+// DS1_X2C_DESSINCADRE_ECRITURETITRE: 1 erases and titles, 0 draws over).
+void LOC_CADRE(DS1_SEANCE::Seance& seance, int iopt, CAR_MOD::TabCar& CAR) {
+  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance.cadre, seance.vue, seance.postes, seance.parametres,
+                                                 seance.etendue, seance.fenetre, iopt, CAR);
+}
+
 // The screen's view, at its scale and about its middle, widened to the
 // shape of the file's drawing zone while the file is drawn: the picture is
 // bounded by that zone, inside the file's frame, not by a box of the
@@ -76,7 +83,7 @@ void DESSINER(DS1_SEANCE::Seance& seance, int ligne, CAR_MOD::TabCar& CAR, VUES:
     seance.postes.DS1_ICOUL[1] = couleur == 1 ? 1 : 0;
   }
   BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(seance.postes.DS1_PRM_ITRN[1][0]);
-  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance, 1, CAR);
+  LOC_CADRE(seance, 1, CAR);
   if (KB.taille() > 0) {
     const VueDuFichier vue(seance);
     const double boite[4] = {0, 0, 0, 0};
@@ -87,7 +94,7 @@ void DESSINER(DS1_SEANCE::Seance& seance, int ligne, CAR_MOD::TabCar& CAR, VUES:
   BEK_TRNS_MOD::BEK_FERMER_POSTE(seance.postes.DS1_PRM_IPOSTE[1]);
   seance.postes.DS1_PRM_IPOSTE[1] = 0;
   seance.postes.DS1_PRM_ITRN[1] = {};
-  P::DS1_FERMER_FICHIER_TRACEUR(seance, ligne);
+  P::DS1_FERMER_FICHIER_TRACEUR(seance.postes, ligne);
 }
 
 }  // namespace
@@ -151,14 +158,14 @@ void DS1_SAUV_DESSINECRAN_SURFICHIER(DS1_SEANCE::Seance& seance, bool actif, CAR
   // The printer port named by PORT is the spooler's queue.
   if (IMPRESSION(seance.postes.DS1_IPLT[1])) QOR_BEKGKS_IHM::GKSC_FX_FILE_IMPRESSION0(seance.postes.DS1_IWD_NOM[0]);
   int ligne = 0, statut = 0;
-  P::DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(seance, mode, seance.postes.DS1_IPLT[1], ligne, statut);
+  P::DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(seance.postes, mode, seance.postes.DS1_IPLT[1], ligne, statut);
   // A library answer of -110 is a choice the user cancelled; for the
   // printer, which asks nothing, it means no printer: said.
   // A file that could not be opened has said why (statut 2).
   if (statut == 1 || (statut == 3 && IMPRESSION(seance.postes.DS1_IPLT[1])))
     QORERR_MOD::QORERR_SIGNALER(1063, 4);
   else if (statut == 0) {
-    if (KB.taille() == 0 || !DS1_X2B_MOD::DS1_X2B_FORMAT_DESSINE(seance, VB))
+    if (KB.taille() == 0 || !DS1_X2B_MOD::DS1_X2B_FORMAT_DESSINE(seance.format, VB))
       QORERR_MOD::QORERR_SIGNALER(MSG_FICHIER_DESSIN, MSG_CADRE_SEUL);
     DESSINER(seance, ligne, CAR, VB, KB);
   }
@@ -169,7 +176,7 @@ void DS1_SAUV_DESSINECRAN_SURFICHIER(DS1_SEANCE::Seance& seance, bool actif, CAR
     // again (frame, drawing zone, size set, transformations), its outline
     // drawn over the picture, which is not drawn again (in the mouse-menu
     // mode the frame lies inside the bars).
-    DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance, 0, CAR);
+    LOC_CADRE(seance, 0, CAR);
   }
   if (couche) BEK_TRNS_MOD::BEK_FERMER_BEK();
 }

@@ -11,8 +11,6 @@
 #include "Decode/DEC_JETON_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
-#include "Graphique/DS1_INIT_ENV_MOD.hpp"
-#include "Graphique/DS1_SEANCE.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
 #include "autres/QOR_CHN_MOD.hpp"
 #include "autres/QOR_FICHIERS.hpp"
@@ -48,35 +46,35 @@ const double XFENET_ECRAN = static_cast<double>(0.14f);
 
 // Opens the two transformations of device d on its workstation and leaves
 // all three of the workstation inactive.
-void LOC_TRANSFORMATIONS(DS1_SEANCE::Seance& seance, int d) {
-  auto& t = seance.postes.DS1_PRM_ITRN[std::size_t(d)];
-  QOR_BEKGKS_IHM::BEK_OUVRIR_TRANSFORMATION0(seance.postes.DS1_PRM_IPOSTE[std::size_t(d)], t[0]);
-  QOR_BEKGKS_IHM::BEK_OUVRIR_TRANSFORMATION0(seance.postes.DS1_PRM_IPOSTE[std::size_t(d)], t[1]);
-  QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(seance.postes.DS1_PRM_IPOSTE[std::size_t(d)]);
+void LOC_TRANSFORMATIONS(Postes& postes, int d) {
+  auto& t = postes.DS1_PRM_ITRN[std::size_t(d)];
+  QOR_BEKGKS_IHM::BEK_OUVRIR_TRANSFORMATION0(postes.DS1_PRM_IPOSTE[std::size_t(d)], t[0]);
+  QOR_BEKGKS_IHM::BEK_OUVRIR_TRANSFORMATION0(postes.DS1_PRM_IPOSTE[std::size_t(d)], t[1]);
+  QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(postes.DS1_PRM_IPOSTE[std::size_t(d)]);
   QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(t[0]);
   QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(t[1]);
 }
 
 // The screen workstation of a screen type, on the connection file.
-void LOC_OUVRIR_ECRAN(DS1_SEANCE::Seance& seance, int mode, int type, int& statut) {
-  if (mode == 0) DS1_FERMER_POSTE_ECRAN(seance);
-  seance.postes.DR1_XFENET[0] = XFENET_ECRAN;
+void LOC_OUVRIR_ECRAN(Postes& postes, int mode, int type, int& statut) {
+  if (mode == 0) DS1_FERMER_POSTE_ECRAN(postes);
+  postes.DR1_XFENET[0] = XFENET_ECRAN;
   const std::string chemin = DS1_CHEMIN_CONNEXION();
   const int lg = int(chemin.size());
   // A missing connection file is created empty (the window then takes the
   // driver's own name); the read-only opening decides.
   int s = 0;
-  QOR_OUVRIR_FICH_LECTECRIT_DEBUT(seance.postes.DS1_IWD_IWCNX, lg, chemin, s);
-  UNITES_MOD::FERMER(seance.postes.DS1_IWD_IWCNX);
-  QOR_OUVRIR_FICH_LECTSEUL(seance.postes.DS1_IWD_IWCNX, lg, chemin, statut);
+  QOR_OUVRIR_FICH_LECTECRIT_DEBUT(postes.DS1_IWD_IWCNX, lg, chemin, s);
+  UNITES_MOD::FERMER(postes.DS1_IWD_IWCNX);
+  QOR_OUVRIR_FICH_LECTSEUL(postes.DS1_IWD_IWCNX, lg, chemin, statut);
   if (statut != 0) {
-    UNITES_MOD::FERMER(seance.postes.DS1_IWD_IWCNX);
+    UNITES_MOD::FERMER(postes.DS1_IWD_IWCNX);
     std::printf(" Probleme d'ouverture du fichier : %s\n", chemin.c_str());
     std::fflush(stdout);
     return;
   }
-  QOR_BEKGKS_IHM::BEK_OUVRIR_POSTE0(type, seance.postes.DS1_IWD_IWCNX, seance.postes.DS1_PRM_IPOSTE[0]);
-  UNITES_MOD::FERMER(seance.postes.DS1_IWD_IWCNX);
+  QOR_BEKGKS_IHM::BEK_OUVRIR_POSTE0(type, postes.DS1_IWD_IWCNX, postes.DS1_PRM_IPOSTE[0]);
+  UNITES_MOD::FERMER(postes.DS1_IWD_IWCNX);
   int erreur = 0, procedure = 0;
   BEK_TRNS_MOD::BEK_QL_ERREUR(erreur, procedure);
   if (erreur != 0) {
@@ -85,28 +83,28 @@ void LOC_OUVRIR_ECRAN(DS1_SEANCE::Seance& seance, int mode, int type, int& statu
   }
   // A warning still opens; no workstation is a failure, never an open
   // drawing mode on a dead screen.
-  if (seance.postes.DS1_PRM_IPOSTE[0] == 0) {
+  if (postes.DS1_PRM_IPOSTE[0] == 0) {
     statut = 1;
     return;
   }
-  LOC_TRANSFORMATIONS(seance, 0);
+  LOC_TRANSFORMATIONS(postes, 0);
 }
 
 // The file workstation of a plotter type, on its row's file.
-void LOC_OUVRIR_TRACEUR(DS1_SEANCE::Seance& seance, int mode, int type, int ligne, int& statut) {
-  if (mode == 0 && seance.postes.DS1_PRM_IPOSTE[1] != 0) {
-    BEK_TRNS_MOD::BEK_FERMER_POSTE(seance.postes.DS1_PRM_IPOSTE[1]);
-    seance.postes.DS1_PRM_IPOSTE[1] = 0;
+void LOC_OUVRIR_TRACEUR(Postes& postes, int mode, int type, int ligne, int& statut) {
+  if (mode == 0 && postes.DS1_PRM_IPOSTE[1] != 0) {
+    BEK_TRNS_MOD::BEK_FERMER_POSTE(postes.DS1_PRM_IPOSTE[1]);
+    postes.DS1_PRM_IPOSTE[1] = 0;
   }
-  seance.postes.DR1_XFENET[1] = 0;
-  int& marque = seance.postes.DS1_IWD_IWTRA[std::size_t(ligne)];
+  postes.DR1_XFENET[1] = 0;
+  int& marque = postes.DS1_IWD_IWTRA[std::size_t(ligne)];
   // The print file, the file of types 30 and 31 (one drawing a file, its
   // connection 0 cannot carry the mark) and the DXF file (one document a
   // file: readers stop at the first end of file) are always written anew.
   const bool neuf = marque < 0 || ligne == 1 || ligne == LIGNE_DXF || ligne == 12;
   const int cnx = std::abs(marque);
   if (type != 20 && type != 21) {
-    const std::string& nom = seance.postes.DS1_IWD_NOM[std::size_t(ligne)];
+    const std::string& nom = postes.DS1_IWD_NOM[std::size_t(ligne)];
     int s = 0;
     // The file is written under a temporary name and takes its name when
     // complete (DS1_FERMER_FICHIER_TRACEUR): a cut drawing never stands
@@ -129,11 +127,11 @@ void LOC_OUVRIR_TRACEUR(DS1_SEANCE::Seance& seance, int mode, int type, int lign
     if (remplace && ligne == LIGNE_DXF)
       QORERR_MOD::QORERR_SIGNALER(MSG_FICHIER_DESSIN, MSG_DXF_REMPLACE, 0, TEXTE_MOD::UTF8_VERS_CP1252(nom));
   }
-  QOR_BEKGKS_IHM::BEK_OUVRIR_POSTE0(type, cnx, seance.postes.DS1_PRM_IPOSTE[1]);
+  QOR_BEKGKS_IHM::BEK_OUVRIR_POSTE0(type, cnx, postes.DS1_PRM_IPOSTE[1]);
   int erreur = 0, procedure = 0;
   BEK_TRNS_MOD::BEK_QL_ERREUR(erreur, procedure);
   if (erreur == -110) statut = 3;
-  else if (erreur != 0 || seance.postes.DS1_PRM_IPOSTE[1] == 0)
+  else if (erreur != 0 || postes.DS1_PRM_IPOSTE[1] == 0)
     statut = 1;
   if (statut != 0) {
     // Nothing drawn: the file keeps what it held.
@@ -143,7 +141,7 @@ void LOC_OUVRIR_TRACEUR(DS1_SEANCE::Seance& seance, int mode, int type, int lign
   // Written from its start once: the next drawings are appended. A failed
   // opening keeps the mark, so that the file is still rewritten next time.
   marque = cnx;
-  LOC_TRANSFORMATIONS(seance, 1);
+  LOC_TRANSFORMATIONS(postes, 1);
 }
 
 // One branch of the driver command, as read.
@@ -219,8 +217,9 @@ void LOC_LIRE_COMMANDE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES:
 
 }  // namespace
 
-void DS1_DEFINITIONPILOTEGRAPHIQUE(DS1_SEANCE::Seance& seance, bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA,
-                                   VUES::VueK KA, VUES::VueV VB, VUES::VueK KB, int& ier) {
+void DS1_DEFINITIONPILOTEGRAPHIQUE(Postes& postes, bool actif, const std::function<void()>& disposer_fenetre,
+                                   CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
+                                   int& ier) {
   using namespace QOR_MOTS_CLES;
   ier = 0;
   Commande c;
@@ -238,44 +237,44 @@ void DS1_DEFINITIONPILOTEGRAPHIQUE(DS1_SEANCE::Seance& seance, bool actif, CAR_M
   int ligne = 0, statut = 0;
   const std::string nom = TEXTE_MOD::CP1252_VERS_UTF8(QOR_NOM_FICHIER(c.texte));
   if (c.cas == 3) {
-    DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(seance, 0, nom, statut);
+    DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(postes, 0, nom, statut);
   } else if (c.cas == 2) {
-    seance.postes.DS1_PRM_IPAGE = c.mot == MOT_TRACEUR ? 2 : 1;
+    postes.DS1_PRM_IPAGE = c.mot == MOT_TRACEUR ? 2 : 1;
   } else if (c.mot == MOT_ECRAN) {
     // Truncated, not rounded: 5.9 is type 5; a number no integer holds is
     // said (1116) and changes nothing.
     std::int32_t type = 0;
     if (!DEC_MOD::DEC_ENTIER(c.type, type, "ECRAN")) return;
-    const int ancien = seance.postes.DS1_IPLT[0], ancienne = seance.postes.DS1_ICOUL[0];
-    DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(seance, 2, type, ligne, statut);
+    const int ancien = postes.DS1_IPLT[0], ancienne = postes.DS1_ICOUL[0];
+    DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(postes, 2, type, ligne, statut);
     if (statut != 0) {
       QORERR_MOD::QORERR_SIGNALER(1098, 1);
       return;
     }
-    seance.postes.DS1_IPLT[0] = type;
-    seance.postes.DS1_ICOUL[0] = c.couleur - 1;
-    if (actif && (type != ancien || seance.postes.DS1_ICOUL[0] != ancienne)) {
-      DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(seance, 0, type, ligne, statut);
-      if (seance.postes.DS1_PRM_IPOSTE[0] != 0) DS1_INIT_ENV_MOD::DS1_DISPOSER_FENETRE(seance, CAR, VB, KB);
+    postes.DS1_IPLT[0] = type;
+    postes.DS1_ICOUL[0] = c.couleur - 1;
+    if (actif && (type != ancien || postes.DS1_ICOUL[0] != ancienne)) {
+      DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(postes, 0, type, ligne, statut);
+      if (postes.DS1_PRM_IPOSTE[0] != 0) disposer_fenetre();
     }
   } else {
-    std::int32_t type = seance.postes.DS1_IPLT[1];
+    std::int32_t type = postes.DS1_IPLT[1];
     if (c.a_type && c.type > 0 && !DEC_MOD::DEC_ENTIER(c.type, type, "TRACEUR")) return;
     // An invalid type is said once, whether a file is named or not.
     if (c.a_texte) {
-      DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(seance, type, nom, statut);
+      DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(postes, type, nom, statut);
       if (statut != 0) {
         QORERR_MOD::QORERR_SIGNALER(1098, 2);
         return;
       }
     }
-    DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(seance, 3, type, ligne, statut);
+    DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(postes, 3, type, ligne, statut);
     if (statut != 0) {
       QORERR_MOD::QORERR_SIGNALER(1098, 2);
       return;
     }
-    seance.postes.DS1_IPLT[1] = type;
-    seance.postes.DS1_ICOUL[1] = c.couleur - 1;
+    postes.DS1_IPLT[1] = type;
+    postes.DS1_ICOUL[1] = c.couleur - 1;
   }
 }
 
@@ -283,7 +282,7 @@ std::string DS1_CHEMIN_CONNEXION() {
   return (QOR_CHN_MOD::QOR_CHN_ADREXE() + "/ressources/bekgks/win.cnx").substr(0, QOR_FICH_LG_NOM_MAX);
 }
 
-void DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(DS1_SEANCE::Seance& seance, int mode, int type, int& ligne, int& statut) {
+void DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(Postes& postes, int mode, int type, int& ligne, int& statut) {
   statut = 0;
   const bool ecran = mode != 3 && std::find(std::begin(IPILEC), std::end(IPILEC), type) != std::end(IPILEC);
   bool traceur = false;
@@ -293,40 +292,39 @@ void DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(DS1_SEANCE::Seance& seance, int mode, i
         traceur = true;
         ligne = mode == 4 ? 1 : mode == 5 ? 2 : mode == 6 ? 12 : t.ligne;
         if (mode >= 4 && mode <= 6)
-          seance.postes.DS1_IWD_IWTRA[std::size_t(ligne)] = -std::abs(seance.postes.DS1_IWD_IWTRA[std::size_t(ligne)]);
+          postes.DS1_IWD_IWTRA[std::size_t(ligne)] = -std::abs(postes.DS1_IWD_IWTRA[std::size_t(ligne)]);
         break;
       }
   if (!ecran && !traceur) statut = 1;
   if (mode == 2 || mode == 3 || statut != 0) return;
   if (ecran)
-    LOC_OUVRIR_ECRAN(seance, mode, type, statut);
+    LOC_OUVRIR_ECRAN(postes, mode, type, statut);
   else
-    LOC_OUVRIR_TRACEUR(seance, mode, type, ligne, statut);
+    LOC_OUVRIR_TRACEUR(postes, mode, type, ligne, statut);
 }
 
-void DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(DS1_SEANCE::Seance& seance, int type, std::string_view nom, int& statut) {
+void DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(Postes& postes, int type, std::string_view nom, int& statut) {
   statut = 0;
   int ligne = 0;
   if (type >= 1) {
-    DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(seance, 3, type, ligne, statut);
+    DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(postes, 3, type, ligne, statut);
     if (statut != 0) return;
-    seance.postes.DS1_IWD_IWTRA[std::size_t(ligne)] = -std::abs(seance.postes.DS1_IWD_IWTRA[std::size_t(ligne)]);
+    postes.DS1_IWD_IWTRA[std::size_t(ligne)] = -std::abs(postes.DS1_IWD_IWTRA[std::size_t(ligne)]);
   }
-  seance.postes.DS1_IWD_NOM[std::size_t(ligne)] = std::string(nom.substr(0, std::size_t(DS1_IWD_LGMAX)));
+  postes.DS1_IWD_NOM[std::size_t(ligne)] = std::string(nom.substr(0, std::size_t(DS1_IWD_LGMAX)));
 }
 
-bool DS1_FERMER_FICHIER_TRACEUR(DS1_SEANCE::Seance& seance, int ligne) {
-  if (ligne < 1 || ligne >= NB_LIGNES || seance.postes.DS1_IPLT[1] == 20 || seance.postes.DS1_IPLT[1] == 21)
-    return true;
-  return UNITES_MOD::FERMER(std::abs(seance.postes.DS1_IWD_IWTRA[std::size_t(ligne)]));
+bool DS1_FERMER_FICHIER_TRACEUR(const Postes& postes, int ligne) {
+  if (ligne < 1 || ligne >= NB_LIGNES || postes.DS1_IPLT[1] == 20 || postes.DS1_IPLT[1] == 21) return true;
+  return UNITES_MOD::FERMER(std::abs(postes.DS1_IWD_IWTRA[std::size_t(ligne)]));
 }
 
-void DS1_FERMER_POSTE_ECRAN(DS1_SEANCE::Seance& seance) {
-  if (seance.postes.DS1_PRM_IPOSTE[0] == 0) return;
-  BEK_TRNS_MOD::BEK_EFFACER_POSTE(seance.postes.DS1_PRM_IPOSTE[0]);
-  BEK_TRNS_MOD::BEK_FERMER_POSTE(seance.postes.DS1_PRM_IPOSTE[0]);
-  seance.postes.DS1_PRM_IPOSTE[0] = 0;
-  seance.postes.DS1_PRM_ITRN[0] = {};
+void DS1_FERMER_POSTE_ECRAN(Postes& postes) {
+  if (postes.DS1_PRM_IPOSTE[0] == 0) return;
+  BEK_TRNS_MOD::BEK_EFFACER_POSTE(postes.DS1_PRM_IPOSTE[0]);
+  BEK_TRNS_MOD::BEK_FERMER_POSTE(postes.DS1_PRM_IPOSTE[0]);
+  postes.DS1_PRM_IPOSTE[0] = 0;
+  postes.DS1_PRM_ITRN[0] = {};
 }
 
 }  // namespace XXDS7_PIL_MOD

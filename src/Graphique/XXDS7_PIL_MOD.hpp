@@ -16,15 +16,12 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
-
-namespace DS1_SEANCE {
-struct Seance;
-}
 
 namespace XXDS7_PIL_MOD {
 
@@ -70,12 +67,12 @@ std::string DS1_CHEMIN_CONNEXION();
 // opened; 2 the plotter's file could not be opened, said here (message 1120
 // with the file and the cause, or 1165 for a name that is a link, a folder
 // or another kind of file); 3 the plotter driver reported -110.
-void DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(DS1_SEANCE::Seance& seance, int mode, int type, int& ligne, int& statut);
+void DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(Postes& postes, int mode, int type, int& ligne, int& statut);
 
 // Names the output row of a plotter type (a type below 1: row 0, the
 // printer port) and marks it for rewriting; the name is cut to 1024
 // characters. statut 1 when the type is no plotter type.
-void DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(DS1_SEANCE::Seance& seance, int type, std::string_view nom, int& statut);
+void DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(Postes& postes, int type, std::string_view nom, int& statut);
 
 // The driver command, its keyword pending: ECRAN n [COULEUR|NOIRBLANC]...
 // (screen driver and colour mode), TRACEUR n|'file' [COULEUR|NOIRBLANC|
@@ -83,18 +80,20 @@ void DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(DS1_SEANCE::Seance& seance, int type
 // TRACEUR alone (the screen picture in the screen's or the plotter page's
 // proportions), PORT 'name' (the printer). A following ECRAN, TRACEUR or
 // PORT on the line starts the next command. A screen driver changed while
-// the drawing mode is open reopens the screen workstation and its layout.
+// the drawing mode is open reopens the screen workstation, and
+// disposer_fenetre lays the window out on it again.
 // Failures: message 1098 (1 screen driver, 2 plotter driver, 3 syntax).
 // ier: only a failure of the input itself.
-void DS1_DEFINITIONPILOTEGRAPHIQUE(DS1_SEANCE::Seance& seance, bool actif, CAR_MOD::TabCar& CAR, VUES::VueV VA,
-                                   VUES::VueK KA, VUES::VueV VB, VUES::VueK KB, int& ier);
+void DS1_DEFINITIONPILOTEGRAPHIQUE(Postes& postes, bool actif, const std::function<void()>& disposer_fenetre,
+                                   CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
+                                   int& ier);
 
 // Closes the screen workstation (cleared first) if one is open.
-void DS1_FERMER_POSTE_ECRAN(DS1_SEANCE::Seance& seance);
+void DS1_FERMER_POSTE_ECRAN(Postes& postes);
 // Closes the file of output row `ligne` once its drawing is complete: the
 // file takes its name then (nothing for the printer types). False when its
 // writing failed (the failure is said by the message layer; nothing is put
 // under the name).
-bool DS1_FERMER_FICHIER_TRACEUR(DS1_SEANCE::Seance& seance, int ligne);
+bool DS1_FERMER_FICHIER_TRACEUR(const Postes& postes, int ligne);
 
 }  // namespace XXDS7_PIL_MOD

@@ -35,6 +35,7 @@
 #include "Graphique/DS1_COMMANDES_MOD.hpp"
 #include "Graphique/DS1_DESSIN_RESULTATS_MOD.hpp"
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
+#include "Graphique/DS1_REDESSIN_MOD.hpp"
 #include "Graphique/DS1_CHARGES_VUES_MOD.hpp"
 #include "Graphique/DS1_INIT_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
@@ -664,7 +665,7 @@ bool CMD_FERMER_ENREGISTRER(const Vues& v, int& type_calcul, int& ier) {
 // or ends (the session's DESSIN_ACTIF).
 void LOC_FERMER_DESSIN(DS1_SEANCE::Seance& seance) {
   if (!seance.DESSIN_ACTIF) return;
-  DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance);
+  DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance.fenetre, seance.postes);
   seance.DESSIN_ACTIF = false;
 }
 // DESSIN opens the drawing mode (nothing when it is open); a failure was
@@ -720,9 +721,9 @@ bool CMD_CLAVIER(const Vues& v, int&, int& ier) {
   LOC_FIN_COMMANDE(v, ier);
   if (!v.seance->DESSIN_ACTIF) return false;
   bool menu = false, clavier = true;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(*v.seance, 1, menu, clavier);
-  DS1_INIT_ENV_MOD::DS1_INIT_DESSINCLAVIER(*v.seance, *v.CAR, v.VB, v.KB);
-  DS1_INIT_ENV_MOD::DS1_FIXER_FIN_SAISIE(*v.seance, false);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(v.seance->etendue, 1, menu, clavier);
+  DS1_INIT_ENV_MOD::DS1_INIT_DESSINCLAVIER(v.seance->postes, DS1_REDESSIN_FENETRE(*v.seance, *v.CAR, v.VB, v.KB));
+  DS1_INIT_ENV_MOD::DS1_FIXER_FIN_SAISIE(v.seance->fenetre, false);
   return false;
 }
 
@@ -742,7 +743,7 @@ bool CMD_RET(const Vues& v, int&, int& ier) {
   LOC_JETON_SUIVANT(v, ier);
   if (ier != 0) return false;
   LOC_FIN_COMMANDE(v, ier);
-  if (v.seance->DESSIN_ACTIF) DS1_INIT_ENV_MOD::DS1_FIXER_FIN_SAISIE(*v.seance, true);
+  if (v.seance->DESSIN_ACTIF) DS1_INIT_ENV_MOD::DS1_FIXER_FIN_SAISIE(v.seance->fenetre, true);
   return false;
 }
 
@@ -831,9 +832,10 @@ bool CMD_MENUSOURIS(const Vues& v, int&, int& ier) {
   LOC_FIN_COMMANDE(v, ier);
   if (!v.seance->DESSIN_ACTIF) return false;
   bool menu = true, clavier = false;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(*v.seance, 1, menu, clavier);
-  DS1_INIT_ENV_MOD::DS1_INIT_MENUINTERACTIFS(*v.seance, *v.CAR, v.VB, v.KB);
-  DS1_INIT_ENV_MOD::DS1_FIXER_FIN_SAISIE(*v.seance, false);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(v.seance->etendue, 1, menu, clavier);
+  DS1_INIT_ENV_MOD::DS1_INIT_MENUINTERACTIFS(v.seance->environnement(),
+                                             DS1_REDESSIN_FENETRE(*v.seance, *v.CAR, v.VB, v.KB));
+  DS1_INIT_ENV_MOD::DS1_FIXER_FIN_SAISIE(v.seance->fenetre, false);
   return false;
 }
 // SOURIS: the mouse loop, until a click has handed a command line over
@@ -842,7 +844,9 @@ bool CMD_SOURIS(const Vues& v, int&, int& ier) {
   LOC_JETON_SUIVANT(v, ier);
   if (ier != 0) return false;
   LOC_FIN_COMMANDE(v, ier);
-  if (v.seance->DESSIN_ACTIF) DS1_SOURIS_MOD::DS1_MENUSINTERACTIFS(*v.seance, *v.CAR, v.VA, v.KA, v.VB, v.KB);
+  if (v.seance->DESSIN_ACTIF)
+    DS1_SOURIS_MOD::DS1_MENUSINTERACTIFS(v.seance->souris, v.seance->environnement(), v.seance->vue, *v.CAR, v.VA, v.KA,
+                                         v.VB, v.KB);
   return false;
 }
 
@@ -856,7 +860,13 @@ bool CMD_SAUVER(const Vues& v, int&, int& ier) {
 
 // ECRAN, TRACEUR, PORT: the drivers of the drawing mode and their files.
 bool CMD_PILOTES(const Vues& v, int&, int& ier) {
-  XXDS7_PIL_MOD::DS1_DEFINITIONPILOTEGRAPHIQUE(*v.seance, v.seance->DESSIN_ACTIF, *v.CAR, v.VA, v.KA, v.VB, v.KB, ier);
+  XXDS7_PIL_MOD::DS1_DEFINITIONPILOTEGRAPHIQUE(
+      v.seance->postes, v.seance->DESSIN_ACTIF,
+      [&] {
+        DS1_INIT_ENV_MOD::DS1_DISPOSER_FENETRE(v.seance->environnement(),
+                                               DS1_REDESSIN_FENETRE(*v.seance, *v.CAR, v.VB, v.KB));
+      },
+      *v.CAR, v.VA, v.KA, v.VB, v.KB, ier);
   return false;
 }
 
@@ -872,7 +882,7 @@ bool CMD_PARAMDESSIN(const Vues& v, int& type_calcul, int& ier) {
     f->clear();
     if (debut == std::streampos(-1)) debut = f->tellg();
     f->seekg(debut);
-    DS1_LEC_FICHPARAM_MOD::DS1_LECTURE_PARAMDESSIN(*v.seance, *f, statut);
+    DS1_LEC_FICHPARAM_MOD::DS1_LECTURE_PARAMDESSIN(v.seance->parametres, *f, statut);
   }
   if (statut != 0) QORERR_MOD::QORERR_SIGNALER(1080, 4, 4);
   if (statut == 1) {
@@ -887,16 +897,16 @@ bool CMD_PARAMDESSIN(const Vues& v, int& type_calcul, int& ier) {
 // NBMENUS, DEFMENU: the user menus, in any mode; MENU shows one while the
 // drawing mode is open (otherwise its line is dropped).
 bool CMD_NBMENUS(const Vues& v, int&, int& ier) {
-  XXDMN_MOD::DS1_DEFINITION_NBMAX_MENU(*v.seance, *v.CAR, v.VA, v.KA, ier);
+  XXDMN_MOD::DS1_DEFINITION_NBMAX_MENU(v.seance->menus, *v.CAR, v.VA, v.KA, ier);
   return false;
 }
 bool CMD_DEFMENU(const Vues& v, int&, int& ier) {
-  XXDMN_MOD::DS1_DEFINITION_1MENU(*v.seance, *v.CAR, v.VA, v.KA, ier);
+  XXDMN_MOD::DS1_DEFINITION_1MENU(v.seance->menus, *v.CAR, v.VA, v.KA, ier);
   return false;
 }
 bool CMD_MENU(const Vues& v, int&, int& ier) {
   if (v.seance->DESSIN_ACTIF) {
-    XXDMN_MOD::DS1_EXECUTION_1MENU(*v.seance, *v.CAR, v.VA, v.KA, ier);
+    XXDMN_MOD::DS1_EXECUTION_1MENU(v.seance->menus, v.seance->relais, v.seance->etendue, *v.CAR, v.VA, v.KA, ier);
     return false;
   }
   DEC_JETON_MOD::DEC_SAUTER_LIGNE();

@@ -133,14 +133,14 @@ class Vues : public essai_modele::Modele {
     ASSERT_EQ(ier, 0);
     std::ifstream f(essai_modele::chemin_source("share/qor.par.dessin"));
     int statut = -1;
-    DS1_LEC_FICHPARAM_MOD::DS1_LECTURE_PARAMDESSIN(seance, f, statut);
+    DS1_LEC_FICHPARAM_MOD::DS1_LECTURE_PARAMDESSIN(seance.parametres, f, statut);
     ASSERT_EQ(statut, 0);
     int non = 0;
-    DS1_MODEVISUALISATIONSELECTIONS(seance, 1, non);
+    DS1_MODEVISUALISATIONSELECTIONS(seance.vue, 1, non);
   }
   void TearDown() override {
     fermer_fichier();
-    DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance);
+    DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance.fenetre, seance.postes);
     GKSC_FENETRE_MOD::GKSC_OUBLIER_ECRAN();
     if (couche_ouverte()) BEK_TRNS_MOD::BEK_FERMER_BEK();
     GKSETAT_MOD::GKS_ARRETER_GKS();
@@ -169,7 +169,7 @@ class Vues : public essai_modele::Modele {
     GKSC_FENETRE_MOD::GKSC_OUBLIER_ECRAN();
     QOR_CHN_MOD::QOR_CHN_INITIALISER((fs::path(QOR_RUNTIME_DIR) / "qor").string(), 0, "");
     bool menu = false, clavier = true;
-    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
+    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 1, menu, clavier);
     bool actif = false;
     ::testing::internal::CaptureStdout();
     DS1_INIT_MOD::DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(seance, false, true, CAR_MOD::CAR, KA(), WB(), KB(), actif);
@@ -196,7 +196,7 @@ class Vues : public essai_modele::Modele {
     seance.postes.DS1_IWD_NOM[2] = p.string();
     seance.postes.DS1_IWD_IWTRA[2] = -std::abs(seance.postes.DS1_IWD_IWTRA[2]);
     int ligne = 0, statut = -1;
-    XXDS7_PIL_MOD::DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(seance, 5, type, ligne, statut);
+    XXDS7_PIL_MOD::DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(seance.postes, 5, type, ligne, statut);
     EXPECT_EQ(statut, 0);
     seance.postes.DS1_IPLT[1] = type;
     seance.postes.DS1_ICOUL[1] = 1;

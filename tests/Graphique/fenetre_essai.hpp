@@ -17,6 +17,7 @@
 #include "Gkspro/GKSETAT_MOD.hpp"
 #include "Gkspro/GKSWIN_MOD.hpp"
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
+#include "Graphique/DS1_REDESSIN_MOD.hpp"
 #include "Graphique/DS1_INIT_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "Graphique/DS1_REMPLITAB_LASTCMD.hpp"
@@ -36,12 +37,12 @@ namespace P = XXDS7_PIL_MOD;
 inline void LIRE_PARAMETRES_LIVRES(DS1_SEANCE::Seance& seance) {
   std::ifstream f(std::string(QOR_SOURCE_DIR) + "/share/qor.par.dessin");
   int statut = -1;
-  DS1_LEC_FICHPARAM_MOD::DS1_LECTURE_PARAMDESSIN(seance, f, statut);
+  DS1_LEC_FICHPARAM_MOD::DS1_LECTURE_PARAMDESSIN(seance.parametres, f, statut);
   ASSERT_EQ(statut, 0);
 }
 
 inline void MODES(DS1_SEANCE::Seance& seance, bool menu, bool clavier) {
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 1, menu, clavier);
 }
 
 class Fenetre : public ::testing::Test {
@@ -55,7 +56,7 @@ class Fenetre : public ::testing::Test {
     MODES(seance, false, false);
   }
   void TearDown() override {
-    DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance);
+    DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance.fenetre, seance.postes);
     GKSETAT_MOD::GKS_ARRETER_GKS();
     GKSC_FENETRE_MOD::GKSC_OUBLIER_ECRAN();
     GKSC_FENETRE_MOD::GKSC_DELAI_ATTENTE_MS = -1;
@@ -83,7 +84,7 @@ class Fenetre : public ::testing::Test {
     if (courante > 0) BEK_TRNS_MOD::BEK_FX_TRANSFORMATION(courante);
     if (menu) {
       MODES(seance, true, false);
-      E::DS1_INIT_MENUINTERACTIFS(seance, CAR_MOD::CAR, {}, {});
+      E::DS1_INIT_MENUINTERACTIFS(seance.environnement(), DS1_REDESSIN_FENETRE(seance, CAR_MOD::CAR, {}, {}));
     }
     return true;
   }

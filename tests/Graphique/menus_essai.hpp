@@ -62,7 +62,7 @@ class Menus : public essai::Lecteur {
   void SetUp() override {
     Lecteur::SetUp();
     initialiser();
-    seance.relais.choix = [this](DS1_SEANCE::Seance&, int mode, double x, double y, double w, double h, int nbh,
+    seance.relais.choix = [this](int mode, double x, double y, double w, double h, int nbh,
                                  std::span<const std::string> items, int largeur, int& c, int& statut) {
       choix.push_back({mode, x, y, w, h, nbh, {items.begin(), items.end()}, largeur, c});
       const Reponse r = prendre();
@@ -78,11 +78,11 @@ class Menus : public essai::Lecteur {
       statut = r.statut;
       if (statut == 1) c = r.choix;
     };
-    seance.relais.emprise = [](DS1_SEANCE::Seance&, std::string_view t, double& l, double& h) {
+    seance.relais.emprise = [](std::string_view t, double& l, double& h) {
       l = 0.002 * double(t.size());
       h = 0.004;
     };
-    seance.relais.affichage = [](DS1_SEANCE::Seance&, double& l, double& h) {
+    seance.relais.affichage = [](double& l, double& h) {
       l = 0.4;
       h = 0.3;
     };
@@ -96,7 +96,7 @@ class Menus : public essai::Lecteur {
         lg = int(r.texte.size());
       }
     };
-    seance.relais.point = [this](DS1_SEANCE::Seance&, int echo, int mode, double& x, double& y, int& statut) {
+    seance.relais.point = [this](int echo, int mode, double& x, double& y, int& statut) {
       points.emplace_back(echo, mode);
       const Reponse r = prendre();
       statut = r.statut;
@@ -110,17 +110,17 @@ class Menus : public essai::Lecteur {
       statut = r.statut;
       if (statut == 1) v = r.x;
     };
-    seance.relais.repere_affiche = [this](const DS1_SEANCE::Seance&) { return repere; };
-    seance.relais.legende_affichee = [this](const DS1_SEANCE::Seance&) { return legende; };
-    seance.relais.zone_dessin = [](DS1_SEANCE::Seance&, double& x0, double& x1, double& y0, double& y1) {
+    seance.relais.repere_affiche = [this]() { return repere; };
+    seance.relais.legende_affichee = [this]() { return legende; };
+    seance.relais.zone_dessin = [](double& x0, double& x1, double& y0, double& y1) {
       x0 = 0;
       x1 = 1;
       y0 = 0;
       y1 = 1;
     };
     bool m = true, c = false;
-    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, m, c);
-    DS1_INIT_ENV_MOD::DS1_CALCUL_DISPOSITION(seance, 0.4, 0.3);
+    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 1, m, c);
+    DS1_INIT_ENV_MOD::DS1_CALCUL_DISPOSITION(seance.fenetre, 0.4, 0.3);
     deposer("sentinelle");
   }
   void TearDown() override {

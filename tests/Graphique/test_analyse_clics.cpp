@@ -1,6 +1,8 @@
 // The click analysis of the drawing window on a layout of hand-set
 // coordinates: the zone each click falls in, the command line it hands
 // over, the state it changes, the command-language variables it writes.
+#include <array>
+
 #include "Graphique/DS1_ANALYSE_MOD.hpp"
 #include "Graphique/DS1_COURBES_MOD.hpp"
 #include "Graphique/DS1_SEANCE.hpp"
@@ -67,15 +69,15 @@ class Analyse : public Menus {
   void SetUp() override {
     Menus::SetUp();
     d = DISPOSITION(seance);
-    DS1_INIT_ETAT_ANALYSE(seance);
-    seance.analyse.DS1_TRACE = [this](DS1_SEANCE::Seance&, const Trace& t) { traces.push_back(t); };
-    seance.relais.zone_dessin = [](DS1_SEANCE::Seance&, double& x0, double& x1, double& y0, double& y1) {
+    DS1_INIT_ETAT_ANALYSE(seance.analyse, seance.souris, seance.barre);
+    seance.analyse.DS1_TRACE = [this](const Trace& t) { traces.push_back(t); };
+    seance.relais.zone_dessin = [](double& x0, double& x1, double& y0, double& y1) {
       x0 = 0.045;
       x1 = 0.39;
       y0 = 0.03;
       y1 = 0.265;
     };
-    seance.relais.genre_recherche = [this](DS1_SEANCE::Seance&) { return genre_trouve; };
+    seance.relais.genre_recherche = [this]() { return genre_trouve; };
   }
   void TearDown() override {
     seance.analyse.DS1_TRACE = nullptr;
@@ -167,12 +169,12 @@ TEST_F(Analyse, UnArticleDeLaBarreOuvreSonMenu) {
 
 TEST_F(Analyse, EffacerEtCentrerViderLaTableDesZooms) {
   for (double y : {0.258, 0.231, 0.24}) {
-    DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(seance, 0, 2.0);
+    DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(seance.zooms, 0, 2.0);
     cliquer_en(0.01, y);
   }
   // Cls and Centr cleared the table; Geom, the last, left its zoom.
   EXPECT_EQ(seance.zooms.UND_NBZOOM, 1);
-  DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(seance, 0, 2.0);
+  DS1_ZOOM_MOD::DS1_REMPLITAB_UNDOZOOM(seance.zooms, 0, 2.0);
   cliquer_en(0.01, 0.258);
   EXPECT_EQ(ligne(), "cls; ");
   EXPECT_EQ(seance.zooms.UND_NBZOOM, 0);
@@ -260,11 +262,11 @@ TEST_F(Analyse, UnClicDroitChercheEtLeSuivantOuvreLeMenuDeLObjet) {
 
 TEST_F(Analyse, UnRectangleTraceEcritSesLimitesEtOuvreLeMenu6) {
   int st = 0;
-  XXDMN_MOD::DS1_INITIALISATION_GESTION_MENU(seance, 6, st);
-  XXDMN_MOD::DS1_DEFINITIONMENU_INITIALISATION(seance, 6, false, "", st);
-  XXDMN_MOD::DS1_DEFINITIONMENU_LIGNECOURANTE(seance, "Zoom", st);
-  XXDMN_MOD::DS1_DEFINITIONMENU_ACTIONCOURANTE(seance, "zoom 2 0.5 0.5", st);
-  XXDMN_MOD::DS1_DEFINITIONMENU_FIN(seance, st);
+  XXDMN_MOD::DS1_INITIALISATION_GESTION_MENU(seance.menus, 6, st);
+  XXDMN_MOD::DS1_DEFINITIONMENU_INITIALISATION(seance.menus, 6, false, "", st);
+  XXDMN_MOD::DS1_DEFINITIONMENU_LIGNECOURANTE(seance.menus, "Zoom", st);
+  XXDMN_MOD::DS1_DEFINITIONMENU_ACTIONCOURANTE(seance.menus, "zoom 2 0.5 0.5", st);
+  XXDMN_MOD::DS1_DEFINITIONMENU_FIN(seance.menus, st);
   // From the lower right to the upper left, and the opposite way: the same
   // limits.
   struct Cas {
@@ -298,8 +300,7 @@ TEST_F(Analyse, UnRectangleTraceEcritSesLimitesEtOuvreLeMenu6) {
 TEST_F(Analyse, LesPoigneesDeLaLegendeEtDuRepere) {
   // Frame from x 0.05 to 0.38, bottom 0.04; reference mark at (0.01,
   // 0.01) from its corner, legend corner at (0.25, 0.08).
-  seance.relais.cadre = [](const DS1_SEANCE::Seance&, double& x0, double& x1, double& y0, double& dx, double& dy,
-                           double& lx, double& ly) {
+  seance.relais.cadre = [](double& x0, double& x1, double& y0, double& dx, double& dy, double& lx, double& ly) {
     x0 = 0.05;
     x1 = 0.38;
     y0 = 0.04;
@@ -337,14 +338,14 @@ TEST_F(Analyse, LesPoigneesDeLaLegendeEtDuRepere) {
 
 TEST_F(Analyse, LesMessagesEtLeRappelDesCommandes) {
   namespace H = DS1_REMPLITAB_LASTCMD;
-  H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance, 0, "attention : rien");
+  H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance.historique, 0, "attention : rien");
   annuler();
   EXPECT_EQ(cliquer_en(0.2, 0.022), 1);
   ASSERT_EQ(choix.size(), 1u);
   EXPECT_EQ(choix[0].mode, 273874);
   EXPECT_EQ(choix[0].items.size(), 1u);
   // The arrow of the echo box with a history: the list of the last commands.
-  H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance, 1, "geom");
+  H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance.historique, 1, "geom");
   choisir(1);
   taper("geom");
   EXPECT_EQ(cliquer_en(0.389, 0.012), 0);
@@ -356,9 +357,9 @@ TEST_F(Analyse, LesMessagesEtLeRappelDesCommandes) {
   EXPECT_EQ(choix.back().mode, 263184);
   // A click in the echo box: an empty line, the keyboard mode on.
   bool menu = true, clavier = false;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 1, menu, clavier);
   EXPECT_EQ(cliquer_en(0.2, 0.012), 0);
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 0, menu, clavier);
   EXPECT_TRUE(menu);
   EXPECT_TRUE(clavier);
 }
@@ -424,14 +425,55 @@ TEST(DerniereRecherche, ElleEstCelleDeLaSeance) {
   double boite[4] = {0.1, 0.2, 0.3, 0.4};
   int type = 23, num = 7;
   DS1_SAUVRESULTATS_DERNIERERECHERCHE(une.recherche, 1, boite, type, num);
-  EXPECT_EQ(une.relais.genre_recherche(une), 23);
-  EXPECT_EQ(autre.relais.genre_recherche(autre), 0);
+  EXPECT_EQ(une.relais.genre_recherche(), 23);
+  EXPECT_EQ(autre.relais.genre_recherche(), 0);
   double lue[4] = {};
   int t = 0, n = 0;
   DS1_SAUVRESULTATS_DERNIERERECHERCHE(une.recherche, 0, lue, t, n);
   EXPECT_EQ(n, 7);
   EXPECT_EQ(lue[0], 0.1);
   EXPECT_EQ(lue[3], 0.4);
+}
+
+// The relays and services a session starts with are bound to its own
+// members: with two sessions alive, each reads its own drawing zone (that of
+// the output being drawn: the file's for the first, the screen's for the
+// second), its own frame and marks, and drops its own mouse search.
+TEST(RelaisDeLaSeance, ChaqueSeanceLitSesMembres) {
+  DS1_SEANCE::Seance une, autre;
+  une.postes.DS1_PRM_IDEV = 2;
+  une.vue.DSC_XC0 = {0.01, 0.11};
+  une.vue.DSC_XC1 = {0.02, 0.12};
+  une.vue.DSC_YC0 = {0.03, 0.13};
+  une.vue.DSC_YC1 = {0.04, 0.14};
+  autre.vue.DSC_XC0 = {0.21, 0.31};
+  autre.vue.DSC_XC1 = {0.22, 0.32};
+  autre.vue.DSC_YC0 = {0.23, 0.33};
+  autre.vue.DSC_YC1 = {0.24, 0.34};
+  double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  une.relais.zone_dessin(x0, x1, y0, y1);
+  EXPECT_EQ((std::array<double, 4>{x0, x1, y0, y1}), (std::array<double, 4>{0.11, 0.12, 0.13, 0.14}));
+  autre.relais.zone_dessin(x0, x1, y0, y1);
+  EXPECT_EQ((std::array<double, 4>{x0, x1, y0, y1}), (std::array<double, 4>{0.21, 0.22, 0.23, 0.24}));
+
+  une.cadre.DS1_CADRE_XMIN = 0.05;
+  une.cadre.DS1_CADRE_XMAX = 0.25;
+  une.cadre.DS1_CADRE_YMIN = 0.06;
+  une.cadre.DS1_X_LEGENDE = 0.07;
+  une.cadre.DS1_Y_LEGENDE = 0.08;
+  une.cadre.DS1_LEGENDE_VISIBLE = false;
+  double dx = 0, dy = 0, lx = 0, ly = 0;
+  une.relais.cadre(x0, x1, y0, dx, dy, lx, ly);
+  EXPECT_EQ((std::array<double, 7>{x0, x1, y0, dx, dy, lx, ly}),
+            (std::array<double, 7>{0.05, 0.25, 0.06, 0.02, 0.02, 0.07, 0.08}));
+  EXPECT_FALSE(une.relais.legende_affichee());
+  EXPECT_TRUE(autre.relais.legende_affichee());
+  EXPECT_TRUE(une.relais.repere_affiche());
+
+  une.souris.DS1_SRS_RECHERCHE = autre.souris.DS1_SRS_RECHERCHE = true;
+  une.services.oublier_recherche();
+  EXPECT_FALSE(une.souris.DS1_SRS_RECHERCHE);
+  EXPECT_TRUE(autre.souris.DS1_SRS_RECHERCHE);
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ class DessinVues : public essai_vues::Vues {
   // The structure drawn in the file, then `lignes` executed as commands.
   std::vector<Trait> dessiner(const std::string& nom, const std::string& lignes) {
     const fs::path p = ouvrir_fichier(nom);
-    B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_STRUCTURE, 4, WB(), KB());
+    B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance.format, B::ENR_STRUCTURE, 4, WB(), KB());
     const std::array<double, 4> boite{};
     int t = 0, n = 0;
     double x[8] = {};
@@ -248,7 +248,7 @@ class PhasageVues : public DessinVues {
     seance.postes.DS1_IWD_NOM[2] = p.string();
     seance.postes.DS1_IWD_IWTRA[2] = -std::abs(seance.postes.DS1_IWD_IWTRA[2]);
     int ligne = 0, statut = -1;
-    XXDS7_PIL_MOD::DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(seance, 5, 15, ligne, statut);
+    XXDS7_PIL_MOD::DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(seance.postes, 5, 15, ligne, statut);
     EXPECT_EQ(statut, 0);
     seance.postes.DS1_PRM_IDEV = 2;
     return p;
@@ -277,7 +277,7 @@ class PhasageVues : public DessinVues {
 TEST_F(PhasageVues, ChaqueEtatSauveMontreLesBarresActiveesJusqueLa) {
   // The whole structure drawn first: the drawing is framed on it.
   ouvrir_fichier("depart.ps");
-  B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_STRUCTURE, 4, WB(), KB());
+  B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance.format, B::ENR_STRUCTURE, 4, WB(), KB());
   const std::array<double, 4> boite{};
   int t = 0, n = 0;
   double x[8] = {};

@@ -31,12 +31,12 @@ std::vector<std::pair<double, double>> FIGURE(const DS1_SEANCE::Seance& seance, 
 
 TEST(EchoUtilisateur, LArmementBorneSesPoints) {
   DS1_SEANCE::Seance seance;
-  E::DS1_INIT_COMMONGKS(seance, 0.1, 0.2, E::ECHO_RECTANGLE, 7, 200);
+  E::DS1_INIT_COMMONGKS(seance.echo_fenetre, 0.1, 0.2, E::ECHO_RECTANGLE, 7, 200);
   EXPECT_EQ(seance.echo_fenetre.DS1_ECHO.n, 150);
   EXPECT_EQ(seance.echo_fenetre.DS1_ECHO.x0, 0.1);
   EXPECT_EQ(seance.echo_fenetre.DS1_ECHO.y0, 0.2);
   EXPECT_EQ(seance.echo_fenetre.DS1_ECHO.couleur, 7);
-  E::DS1_INIT_COMMONGKS(seance, 0, 0, E::ECHO_DIAGRAMME, 3, 0);
+  E::DS1_INIT_COMMONGKS(seance.echo_fenetre, 0, 0, E::ECHO_DIAGRAMME, 3, 0);
   EXPECT_EQ(seance.echo_fenetre.DS1_ECHO.n, 0);
 }
 
@@ -57,9 +57,10 @@ TEST(EchoUtilisateur, LeCurseurVerticalSuitSaGlissiere) {
   const Cas cas[] = {{0.150, 0.148},                 // inside: bottom = y - 0.002
                      {0.30, 0.25 - 0.01},            // above: top at D5
                      {0.01, 0.05}};                  // below: bottom at D6
-  E::DS1_INIT_COMMONGKS(seance, 0, 0, E::ECHO_CURSEUR_VERTICAL, 15, 5);
+  E::DS1_INIT_COMMONGKS(seance.echo_fenetre, 0, 0, E::ECHO_CURSEUR_VERTICAL, 15, 5);
   for (const Cas& c : cas) {
-    O::GKS_CALCULER_ECHO_UTILISATEUR(seance, 1, 0.39f, float(c.y), 0, 0);
+    O::GKS_CALCULER_ECHO_UTILISATEUR(seance.echo, seance.echo_fenetre, seance.fenetre.DS1_ENV_DEFIL, seance.cadre, 1,
+                                     0.39f, float(c.y), 0, 0);
     const double b = D[10];
     EXPECT_NEAR(b, c.bas, 1e-7) << c.y;
     const auto f = FIGURE(seance, 5);
@@ -79,10 +80,11 @@ TEST(EchoUtilisateur, LeCurseurHorizontalSuitSaGlissiere) {
   D[14] = 0.004;
   D[16] = 0.02;
   D[18] = 0.005;
-  E::DS1_INIT_COMMONGKS(seance, 0, 0, E::ECHO_CURSEUR_HORIZONTAL, 15, 5);
+  E::DS1_INIT_COMMONGKS(seance.echo_fenetre, 0, 0, E::ECHO_CURSEUR_HORIZONTAL, 15, 5);
   const double cas[][2] = {{0.2, 0.195}, {0.0, 0.05}, {0.5, 0.35 - 0.02}};
   for (const auto& c : cas) {
-    O::GKS_CALCULER_ECHO_UTILISATEUR(seance, 1, float(c[0]), 0.004f, 0, 0);
+    O::GKS_CALCULER_ECHO_UTILISATEUR(seance.echo, seance.echo_fenetre, seance.fenetre.DS1_ENV_DEFIL, seance.cadre, 1,
+                                     float(c[0]), 0.004f, 0, 0);
     EXPECT_NEAR(D[11], c[1], 1e-7) << c[0];
     EXPECT_NEAR(seance.echo_fenetre.ECO_YECHO[0], 0.008 - 0.004, 1e-15);
     EXPECT_NEAR(seance.echo_fenetre.ECO_XECHO[2], D[11] + 0.02, 1e-15);
@@ -95,17 +97,20 @@ TEST(EchoUtilisateur, LeCurseurHorizontalSuitSaGlissiere) {
 TEST(EchoUtilisateur, LesFiguresDuCurseur) {
   DS1_SEANCE::Seance seance;
   const float x = 0.125f, y = 0.0625f;  // exact in both precisions
-  E::DS1_INIT_COMMONGKS(seance, x, y, E::ECHO_RECTANGLE, 7, 5);
-  O::GKS_CALCULER_ECHO_UTILISATEUR(seance, 1, x, y, 0, 0);
+  E::DS1_INIT_COMMONGKS(seance.echo_fenetre, x, y, E::ECHO_RECTANGLE, 7, 5);
+  O::GKS_CALCULER_ECHO_UTILISATEUR(seance.echo, seance.echo_fenetre, seance.fenetre.DS1_ENV_DEFIL, seance.cadre, 1, x,
+                                   y, 0, 0);
   for (const auto& p : FIGURE(seance, 5)) EXPECT_EQ(p, std::make_pair(double(x), double(y)));
-  O::GKS_CALCULER_ECHO_UTILISATEUR(seance, 1, 0.2f, 0.1f, 0, 0);
+  O::GKS_CALCULER_ECHO_UTILISATEUR(seance.echo, seance.echo_fenetre, seance.fenetre.DS1_ENV_DEFIL, seance.cadre, 1,
+                                   0.2f, 0.1f, 0, 0);
   const std::vector<std::pair<double, double>> rect = {
       {x, y}, {double(0.2f), y}, {double(0.2f), double(0.1f)}, {x, double(0.1f)}, {x, y}};
   EXPECT_EQ(FIGURE(seance, 5), rect);
 
-  E::DS1_INIT_COMMONGKS(seance, 0, 0, E::ECHO_CARRE, 7, 5);
+  E::DS1_INIT_COMMONGKS(seance.echo_fenetre, 0, 0, E::ECHO_CARRE, 7, 5);
   const float cx = 0.1f, cy = 0.3f, s = 0.016f;
-  O::GKS_CALCULER_ECHO_UTILISATEUR(seance, 1, cx, cy, 0, 0);
+  O::GKS_CALCULER_ECHO_UTILISATEUR(seance.echo, seance.echo_fenetre, seance.fenetre.DS1_ENV_DEFIL, seance.cadre, 1, cx,
+                                   cy, 0, 0);
   const std::vector<std::pair<double, double>> carre = {
       {cx - s, cy + s}, {cx + s, cy + s}, {cx + s, cy - s}, {cx - s, cy - s}, {cx - s, cy + s}};
   EXPECT_EQ(FIGURE(seance, 5), carre);
@@ -127,8 +132,9 @@ TEST(EchoUtilisateur, LesFiguresDuCurseur) {
       {E::ECHO_LEGENDE_COIN, {{u, 0.02}, {u, v}, {0.39, v}}},
   };
   for (const Cas& c : cas) {
-    E::DS1_INIT_COMMONGKS(seance, 0, 0, c.type, 7, 3);
-    O::GKS_CALCULER_ECHO_UTILISATEUR(seance, 1, x, y, 0, 0);
+    E::DS1_INIT_COMMONGKS(seance.echo_fenetre, 0, 0, c.type, 7, 3);
+    O::GKS_CALCULER_ECHO_UTILISATEUR(seance.echo, seance.echo_fenetre, seance.fenetre.DS1_ENV_DEFIL, seance.cadre, 1, x,
+                                     y, 0, 0);
     EXPECT_EQ(FIGURE(seance, 3), c.points) << c.type;
   }
 }
@@ -142,15 +148,15 @@ class EchoCourbes : public qor_test_bek::Couche {
     const int w = poste();
     ASSERT_GT(w, 0);
     BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(w);
-    O::DS1_FIXER_COURBE_ECHO(seance, &courbe_);
+    O::DS1_FIXER_COURBE_ECHO(seance.echo, &courbe_);
   }
   void TearDown() override {
-    O::DS1_FIXER_COURBE_ECHO(seance, nullptr);
+    O::DS1_FIXER_COURBE_ECHO(seance.echo, nullptr);
     Couche::TearDown();
   }
   std::size_t segments_dessines() {
     GKSJNL_MOD::GKSJNL_REINITIALISER();
-    O::GKS_AFFICHER_ECHO_UTILISATEUR(seance);
+    O::GKS_AFFICHER_ECHO_UTILISATEUR(seance.echo, seance.echo_fenetre);
     return qor_test_bek::SEGMENTS().size();
   }
   DS1_SEANCE::Seance seance;
@@ -164,9 +170,10 @@ TEST_F(EchoCourbes, LesDiagrammes) {
   auto& c = courbe_;
   // Base point, direction, value, abscissa and two values (two curves), K.
   c = {0.1, 0.05, 1, 0, 2, 3, 0.5, {}};
-  E::DS1_INIT_COMMONGKS(seance, 0, 0, E::ECHO_DIAGRAMME, 4, 0);
+  E::DS1_INIT_COMMONGKS(seance.echo_fenetre, 0, 0, E::ECHO_DIAGRAMME, 4, 0);
   // K = (DX (S - y1) - DY (R - x1)) / C = (0.09 - 0.05) / 2 = 0.02.
-  O::GKS_CALCULER_ECHO_UTILISATEUR(seance, 1, 0, 0, 0.3f, 0.09f);
+  O::GKS_CALCULER_ECHO_UTILISATEUR(seance.echo, seance.echo_fenetre, seance.fenetre.DS1_ENV_DEFIL, seance.cadre, 1, 0,
+                                   0, 0.3f, 0.09f);
   auto& t = c.SVECHO;
   t = {200, 0.01, 0.02, 0.0005, 0};
   for (int i = 0; i < 200; ++i) t.insert(t.end(), {double(i + 1), 1.0 + i % 2, -1.0 - i % 3});
@@ -174,7 +181,8 @@ TEST_F(EchoCourbes, LesDiagrammes) {
   EXPECT_EQ(segments_dessines(), 2u * 149 + 2u * 3);
   EXPECT_NEAR(c.K, (0.09f - 0.05) / 2, 1e-8);
   c.C = 0;
-  O::GKS_CALCULER_ECHO_UTILISATEUR(seance, 1, 0, 0, 0.3f, 0.2f);
+  O::GKS_CALCULER_ECHO_UTILISATEUR(seance.echo, seance.echo_fenetre, seance.fenetre.DS1_ENV_DEFIL, seance.cadre, 1, 0,
+                                   0, 0.3f, 0.2f);
   segments_dessines();
   EXPECT_NEAR(c.K, (0.09f - 0.05) / 2, 1e-8);
 }
@@ -187,8 +195,9 @@ TEST_F(EchoCourbes, LesDeformees) {
   auto& c = courbe_;
   // Node, displacement, two shapes of six reals a point, K.
   c = {0.1, 0.1, 0.01, 0, 0, -6, 3, {}};
-  E::DS1_INIT_COMMONGKS(seance, 0, 0, E::ECHO_DEFORMEE, 4, 0);
-  O::GKS_CALCULER_ECHO_UTILISATEUR(seance, 1, 0, 0, 0.15f, 0.3f);
+  E::DS1_INIT_COMMONGKS(seance.echo_fenetre, 0, 0, E::ECHO_DEFORMEE, 4, 0);
+  O::GKS_CALCULER_ECHO_UTILISATEUR(seance.echo, seance.echo_fenetre, seance.fenetre.DS1_ENV_DEFIL, seance.cadre, 1, 0,
+                                   0, 0.15f, 0.3f);
   c.SVECHO = {3, 0.01, 0.01, 0.001, 0, 0, 0.001, 0.02, 0.01, 0.001, 0, 0, 0.001, 0.03, 0.02, 0.001, 0, 0, 0.001,
               0, 2, 0.1, 0.1, 0, 0, 0, 0, 0.2, 0.2, 0, 0, 0, 0};
   EXPECT_EQ(segments_dessines(), 2u * 2);
@@ -196,7 +205,8 @@ TEST_F(EchoCourbes, LesDeformees) {
   EXPECT_NEAR(c.K, (0.15f - 0.1) * 0.01 / 1e-4, 1e-5);
   const double k = c.K;
   c.DX = c.DY = 0;
-  O::GKS_CALCULER_ECHO_UTILISATEUR(seance, 1, 0, 0, 0.3f, 0.3f);
+  O::GKS_CALCULER_ECHO_UTILISATEUR(seance.echo, seance.echo_fenetre, seance.fenetre.DS1_ENV_DEFIL, seance.cadre, 1, 0,
+                                   0, 0.3f, 0.3f);
   segments_dessines();
   EXPECT_EQ(c.K, k);
   // 400 points in one record, one shape: pieces of 150 points sharing their
@@ -221,7 +231,7 @@ TEST_F(EchoFini, UneSeanceFinieReprendSonEcho) {
   ASSERT_EQ(t, 5);
   {
     auto finie = std::make_unique<DS1_SEANCE::Seance>();
-    E::DS1_INIT_COMMONGKS(*finie, 0, 0, E::ECHO_CARRE, 7, 3);
+    finie->relais.armer_echo(0, 0, E::ECHO_CARRE, 7, 3);
   }
   BEK_INP_MOD::BEK_FX_TYPE_ECHO_POINT(-9);
   const int slot = GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT;

@@ -112,9 +112,9 @@ TEST(OutilsDessin, LesTaillesDesParametresDeDessin) {
   LIRE_PARAMETRES_LIVRES(seance);
   double h1 = 0, h2 = 0, b = 0;
   int p1 = 0, p2 = 0;
-  DS1_RAPPELHAUTEURPOLICE(seance, h1, h2);
-  DS1_RAPPELTYPPOLICE(seance, p1, p2);
-  DS1_RAPPELHAUTEURBOUTON(seance, b);
+  DS1_RAPPELHAUTEURPOLICE(seance.parametres, h1, h2);
+  DS1_RAPPELTYPPOLICE(seance.parametres, p1, p2);
+  DS1_RAPPELHAUTEURBOUTON(seance.parametres, b);
   // The shipped qor.par: 0.003, 0.0035, fonts 3 and 3, buttons 0.008 m.
   EXPECT_DOUBLE_EQ(h1, 0.003);
   EXPECT_DOUBLE_EQ(h2, 0.0035);
@@ -233,7 +233,7 @@ TEST_F(Disposition, LeCadreDansLaZoneDeDessinDesMenus) {
   EXPECT_EQ(pixel(xm, B + M / 2), fond);
   EXPECT_EQ(pixel(xm, Hh - t - M / 2), fond);
   MODES(seance, false, true);
-  E::DS1_INIT_DESSINCLAVIER(seance, CAR_MOD::CAR, {}, {});
+  E::DS1_INIT_DESSINCLAVIER(seance.postes, DS1_REDESSIN_FENETRE(seance, CAR_MOD::CAR, {}, {}));
   EXPECT_NEAR(seance.cadre.DS1_CADRE_XMIN, M, 1e-12);
   EXPECT_NEAR(seance.cadre.DS1_CADRE_XMAX, W - M, 1e-12);
   EXPECT_NEAR(seance.cadre.DS1_CADRE_YMIN, M + double(0.14f) * Hh, 1e-12);
@@ -268,15 +268,15 @@ TEST_F(Disposition, LEffacementGardeLesBarres) {
 // nothing and keeps them.
 TEST_F(Disposition, LaMiseEnPlaceDesMenusVideLesHistoriques) {
   ASSERT_TRUE(ouvrir(false));
-  H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance, 1, "zoom 2");
-  H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance, 0, "un message");
+  H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance.historique, 1, "zoom 2");
+  H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance.historique, 0, "un message");
   const int avant = pixel(largeur_ / 2, hauteur_ - 0.001);
-  E::DS1_INIT_MENUINTERACTIFS(seance, CAR_MOD::CAR, {}, {});
+  E::DS1_INIT_MENUINTERACTIFS(seance.environnement(), DS1_REDESSIN_FENETRE(seance, CAR_MOD::CAR, {}, {}));
   EXPECT_EQ(seance.historique.DS1_TMD_NBCMD, 1);
   EXPECT_EQ(seance.historique.DS1_TMD_NBMSG, 1);
   EXPECT_EQ(pixel(largeur_ / 2, hauteur_ - 0.001), avant);
   MODES(seance, true, false);
-  E::DS1_INIT_MENUINTERACTIFS(seance, CAR_MOD::CAR, {}, {});
+  E::DS1_INIT_MENUINTERACTIFS(seance.environnement(), DS1_REDESSIN_FENETRE(seance, CAR_MOD::CAR, {}, {}));
   EXPECT_EQ(seance.historique.DS1_TMD_NBCMD, 0);
   EXPECT_EQ(seance.historique.DS1_TMD_NBMSG, 0);
   // The drawing transformation alone is active afterwards.
@@ -304,21 +304,21 @@ TEST_F(Boutons, EtatsDesBoutons) {
   const double x = 0.02, y = 0.10, w = 0.03, h = 0.02;
   const auto vide = ZONE(*this, x - 0.002, x + w + 0.002, y - h - 0.002, y + 0.002, numero());
   // Colour 0: nothing at all.
-  X::DS1_DESSINEBOUTONCOULEUR(seance, x, y, w, h, 0, 1);
+  X::DS1_DESSINEBOUTONCOULEUR(seance.parametres, x, y, w, h, 0, 1);
   EXPECT_EQ(ZONE(*this, x - 0.002, x + w + 0.002, y - h - 0.002, y + 0.002, numero()), vide);
   // State 3: the label alone, no bevel colour.
-  X::DS1_DESSINE_BOUTON(seance, x, y, w, h, 3, "abc", 3, 0);
+  X::DS1_DESSINE_BOUTON(seance.parametres, x, y, w, h, 3, "abc", 3, 0);
   for (int c : ZONE(*this, x, x + w, y - h, y, numero())) ASSERT_TRUE(c != 15 && c != 8) << c;
   // An arrow button raised, pressed, raised again looks as it did first;
   // pressed, its top-left edge is dark and its bottom-right light.
   const double xa = 0.08;
-  X::DS1_DESSINEBOUTONFLECHE(seance, xa, y, w, h, 1, 1);
+  X::DS1_DESSINEBOUTONFLECHE(seance.parametres, xa, y, w, h, 1, 1);
   const auto leve = ZONE(*this, xa, xa + w, y - h, y, numero());
   EXPECT_EQ(pixel(xa + w / 2, y - 0.0002), 15);
   EXPECT_EQ(pixel(xa + w / 2, y - h + 0.0002), 8);
-  X::DS1_DESSINEBOUTONFLECHE(seance, xa, y, w, h, 1, 2);
+  X::DS1_DESSINEBOUTONFLECHE(seance.parametres, xa, y, w, h, 1, 2);
   EXPECT_NE(ZONE(*this, xa, xa + w, y - h, y, numero()), leve);
-  X::DS1_DESSINEBOUTONFLECHE(seance, xa, y, w, h, 1, 1);
+  X::DS1_DESSINEBOUTONFLECHE(seance.parametres, xa, y, w, h, 1, 1);
   EXPECT_EQ(ZONE(*this, xa, xa + w, y - h, y, numero()), leve);
   // The arrow: dark at the triangle's middle.
   EXPECT_EQ(pixel(xa + 0.5 * w, y - 0.6 * h), 0);
@@ -359,7 +359,7 @@ TEST_F(MenuChoix, LaZoneDuMenuResteDansLaFenetre) {
   const auto M = BEK_INP_MOD::MENU;
   for (const Cas& c : cas) {
     int choix = 1, statut = 0;
-    E::DS1_CALCULZONEAFFICHAGEMENU(seance, c.mode, c.x, c.y, c.w, c.h, 2, 2, articles, choix, statut);
+    E::DS1_CALCULZONEAFFICHAGEMENU(seance.environnement(), c.mode, c.x, c.y, c.w, c.h, 2, 2, articles, choix, statut);
     EXPECT_NEAR(z.ZONE_ECHO_X_MIN[M], c.x0, 1e-6) << c.quoi;
     EXPECT_NEAR(z.ZONE_ECHO_X_MAX[M], c.x1, 1e-6) << c.quoi;
     EXPECT_NEAR(z.ZONE_ECHO_Y_MIN[M], c.y0, 1e-6) << c.quoi;
@@ -397,7 +397,8 @@ TEST_F(MenuChoix, LaZoneCalculeeDesArticles) {
   const auto M = BEK_INP_MOD::MENU;
   auto zone = [&](const std::vector<std::string>& a, int compte, double& w, double& h) {
     int choix = 1, statut = 0;
-    E::DS1_CALCULZONEAFFICHAGEMENU(seance, 1042, 0.01, 0.2, 0, 0, compte, int(a.size()), a, choix, statut);
+    E::DS1_CALCULZONEAFFICHAGEMENU(seance.environnement(), 1042, 0.01, 0.2, 0, 0, compte, int(a.size()), a, choix,
+                                   statut);
     w = z.ZONE_ECHO_X_MAX[M] - z.ZONE_ECHO_X_MIN[M];
     h = z.ZONE_ECHO_Y_MAX[M] - z.ZONE_ECHO_Y_MIN[M];
   };
@@ -426,11 +427,11 @@ TEST_F(MenuChoix, LeChoixEtSonStatut) {
   GKSC_FENETRE_MOD::GKSC_POSTER_TOUCHE(numero(), 0, 13);  // Enter
   const std::vector<std::string> a = {"Un", "Deux", "Trois"};
   int choix = 1, statut = 0;
-  E::DS1_CALCULZONEAFFICHAGEMENU(seance, 1042, 0.05, 0.2, 0, 0, 3, 3, a, choix, statut);
+  E::DS1_CALCULZONEAFFICHAGEMENU(seance.environnement(), 1042, 0.05, 0.2, 0, 0, 3, 3, a, choix, statut);
   EXPECT_EQ(statut, 1);
   EXPECT_EQ(choix, 2);
   int dernier = 0;
-  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 0, dernier);
+  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 0, dernier);
   EXPECT_EQ(dernier, 1);
 }
 
@@ -442,11 +443,12 @@ TEST_F(LignesEcho, UneLigneDEchoGardeSes118PremiersCaracteres) {
   ASSERT_TRUE(ouvrir(true));
   std::string longue;
   for (int i = 0; i < 130; ++i) longue += char('a' + i % 26);
-  X::DS1_DESSINERECTANGLEECHOCOMMANDE(seance, 1, longue, 130);
+  X::DS1_DESSINERECTANGLEECHOCOMMANDE(seance.fenetre, seance.historique, seance.parametres, 1, longue, 130);
   ASSERT_EQ(seance.historique.DS1_TMD_NBCMD, 1);
   EXPECT_EQ(seance.historique.DS1_TMD_TABCMD[0], longue.substr(0, 118));
   // A blank line clears the line and records nothing.
-  X::DS1_DESSINERECTANGLEECHOCOMMANDE(seance, 0, std::string(40, ' '), 40);
+  X::DS1_DESSINERECTANGLEECHOCOMMANDE(seance.fenetre, seance.historique, seance.parametres, 0, std::string(40, ' '),
+                                      40);
   EXPECT_EQ(seance.historique.DS1_TMD_NBMSG, 0);
   // Width and height of an echo line, by hand.
   const double W = largeur_, u = W / 150, e = F2_1 * W / 100, g = W / 10;
@@ -458,22 +460,22 @@ TEST_F(LignesEcho, UnMessageVaALaLigneDesMessagesOuALaConsole) {
   const std::string cent = std::string(80, 'x') + std::string(20, 'y');
   // Drawing mode closed: on the console, one blank then 80 characters a line.
   CaptureStdout();
-  E::ECRITURE_CHAINECAR_CONSOLE(seance, 100, cent);
-  E::DS1_ECRITURE_CHAINECAR_CONSOLE(seance, 100, cent);  // nothing when closed
+  E::ECRITURE_CHAINECAR_CONSOLE(seance.environnement(), 100, cent);
+  E::DS1_ECRITURE_CHAINECAR_CONSOLE(seance.environnement(), 100, cent);  // nothing when closed
   EXPECT_EQ(GetCapturedStdout(), " " + std::string(80, 'x') + "\n " + std::string(20, 'y') + "\n");
   EXPECT_EQ(seance.historique.DS1_TMD_NBMSG, 0);
   // Open in the keyboard mode: the console still.
   ASSERT_TRUE(ouvrir(false));
   CaptureStdout();
-  E::ECRITURE_CHAINECAR_CONSOLE(seance, 5, "abcdefgh");
-  E::DS1_ECRITURE_CHAINECAR_CONSOLE(seance, 5, "abcdefgh");
+  E::ECRITURE_CHAINECAR_CONSOLE(seance.environnement(), 5, "abcdefgh");
+  E::DS1_ECRITURE_CHAINECAR_CONSOLE(seance.environnement(), 5, "abcdefgh");
   EXPECT_EQ(GetCapturedStdout(), " abcde\n");
-  DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance);
+  DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance.fenetre, seance.postes);
   // Open in the mouse-menu mode: in the echo lines and their histories.
   ASSERT_TRUE(ouvrir(true));
   CaptureStdout();
-  E::ECRITURE_CHAINECAR_CONSOLE(seance, 5, "abcdefgh");
-  E::DS1_ECRITURE_CHAINECAR_CONSOLE(seance, 4, "zoom 2");
+  E::ECRITURE_CHAINECAR_CONSOLE(seance.environnement(), 5, "abcdefgh");
+  E::DS1_ECRITURE_CHAINECAR_CONSOLE(seance.environnement(), 4, "zoom 2");
   EXPECT_EQ(GetCapturedStdout(), "");
   ASSERT_EQ(seance.historique.DS1_TMD_NBMSG, 1);
   EXPECT_EQ(seance.historique.DS1_TMD_TABMSG[0], "abcde" + std::string(113, ' '));
@@ -559,7 +561,7 @@ TEST_F(Fenetre, LaVraieFenetreRelueEgaleLaTrameDansLesDeuxModes) {
       EXPECT_GT(gris, lt_ * ht_ / 20);
     else
       EXPECT_EQ(gris, 0);
-    DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance);
+    DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance.fenetre, seance.postes);
   }
 }
 
@@ -589,7 +591,7 @@ void ANALYSE_ESSAI(DS1_SEANCE::Seance& seance, double X, double Y, int KEY, int 
                    VUES::VueK, VUES::VueV, VUES::VueK, CAR_MOD::TabCar&, int& CONT) {
   CLICS.push_back({X, Y, KEY, zone});
   if (!LIGNE_RENDUE.empty())
-    E::DS1_ENVOILIGNEBUFFERDECODEUR(seance, true, true, int(LIGNE_RENDUE.size()), LIGNE_RENDUE);
+    E::DS1_ENVOILIGNEBUFFERDECODEUR(seance.environnement(), true, true, int(LIGNE_RENDUE.size()), LIGNE_RENDUE);
   CONT = CONT_RENDU;
 }
 
@@ -600,15 +602,15 @@ class Souris : public Fenetre {
     CLICS.clear();
     CONT_RENDU = 0;
     LIGNE_RENDUE.clear();
-    S::DS1_FIXER_ANALYSE(seance, {ANALYSE_ESSAI});
+    S::DS1_FIXER_ANALYSE(seance.souris, {std::bind_front(ANALYSE_ESSAI, std::ref(seance))});
     seance.souris.DS1_SRS = {};
     seance.souris.DS1_SRS_RECHERCHE = false;
     seance.souris.DS1_SRS_TOUCHEFORCEE = 0;
     int s = 1;
-    DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 1, s);
+    DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 1, s);
   }
   void TearDown() override {
-    S::DS1_FIXER_ANALYSE(seance, {});
+    S::DS1_FIXER_ANALYSE(seance.souris, {});
     Fenetre::TearDown();
   }
   // A left click (button code 1, or 3 for the right) at a point in metres,
@@ -628,7 +630,8 @@ class Souris : public Fenetre {
       return ier == 0;
     }();
     ASSERT_TRUE(pret);
-    S::DS1_MENUSINTERACTIFS(seance, CAR_MOD::CAR, bloc.VA(), bloc.KA(), bloc.VA(), bloc.KA());
+    S::DS1_MENUSINTERACTIFS(seance.souris, seance.environnement(), seance.vue, CAR_MOD::CAR, bloc.VA(), bloc.KA(),
+                            bloc.VA(), bloc.KA());
   }
   // Opens in the mouse-menu mode with the window's event ring emptied.
   bool ouvrir_vide() {
@@ -662,7 +665,7 @@ TEST_F(Souris, LesZonesDeLaFenetre) {
   const auto& SB = seance.fenetre.DS1_ENV_DEFIL;
   const double W = largeur_, Hh = hauteur_, e = seance.fenetre.DS1_ENV_EPDEFIL;
   const double col1 = C[53] + C[51] / 2, col2 = 2 * C[53] + C[51] + (C[49] - 3 * C[53] - C[51]) / 2;
-  H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance, 1, "zoom 2");
+  H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance.historique, 1, "zoom 2");
   struct Cas {
     const char* quoi;
     double x, y;
@@ -685,17 +688,22 @@ TEST_F(Souris, LesZonesDeLaFenetre) {
       {"dessin, bouton droit", W / 2, Hh / 2, 3, S::ZONE_DESSIN},
       {"dessin, pas de touche", W / 2, Hh / 2, -1, S::ZONE_DESSIN},
   };
-  for (const Cas& c : cas) EXPECT_EQ(S::DS1_ZONE_SOURIS(seance, c.x, c.y, c.key), c.zone) << c.quoi;
+  for (const Cas& c : cas)
+    EXPECT_EQ(S::DS1_ZONE_SOURIS(seance.souris, seance.environnement(), seance.vue, c.x, c.y, c.key), c.zone) << c.quoi;
   // The load buttons, the open result menu and the message strip need their
   // state; an empty command history leaves its arrow to the strip.
-  H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance, 0, "message");
-  EXPECT_EQ(S::DS1_ZONE_SOURIS(seance, W / 2, 2.7 * e, 1), S::ZONE_MESSAGES);
-  EXPECT_EQ(S::DS1_ZONE_SOURIS(seance, SB[1] - e / 2, 2.7 * e, 1), S::ZONE_FLECHE_MESSAGES);
+  H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance.historique, 0, "message");
+  EXPECT_EQ(S::DS1_ZONE_SOURIS(seance.souris, seance.environnement(), seance.vue, W / 2, 2.7 * e, 1), S::ZONE_MESSAGES);
+  EXPECT_EQ(S::DS1_ZONE_SOURIS(seance.souris, seance.environnement(), seance.vue, SB[1] - e / 2, 2.7 * e, 1),
+            S::ZONE_FLECHE_MESSAGES);
   seance.historique.DS1_TMD_NBCMD = 0;
-  EXPECT_EQ(S::DS1_ZONE_SOURIS(seance, SB[1] - e / 2, 1.6 * e, 1), S::ZONE_COMMANDES);
-  EXPECT_EQ(S::DS1_ZONE_SOURIS(seance, col2, C[16] - C[52] / 2, 1), S::ZONE_AUTRE);
-  S::DS1_FIXER_ANALYSE(seance, {ANALYSE_ESSAI, nullptr, [](const DS1_SEANCE::Seance&) { return true; }});
-  EXPECT_EQ(S::DS1_ZONE_SOURIS(seance, col2, C[16] - C[52] / 2, 1), S::ZONE_CHARGES);
+  EXPECT_EQ(S::DS1_ZONE_SOURIS(seance.souris, seance.environnement(), seance.vue, SB[1] - e / 2, 1.6 * e, 1),
+            S::ZONE_COMMANDES);
+  EXPECT_EQ(S::DS1_ZONE_SOURIS(seance.souris, seance.environnement(), seance.vue, col2, C[16] - C[52] / 2, 1),
+            S::ZONE_AUTRE);
+  S::DS1_FIXER_ANALYSE(seance.souris, {std::bind_front(ANALYSE_ESSAI, std::ref(seance)), nullptr, [] { return true; }});
+  EXPECT_EQ(S::DS1_ZONE_SOURIS(seance.souris, seance.environnement(), seance.vue, col2, C[16] - C[52] / 2, 1),
+            S::ZONE_CHARGES);
 }
 
 // A click on the top bar reaches the analysis in metres of the window with
@@ -717,10 +725,10 @@ TEST_F(Souris, LaBoucleLitAnalyseEtFinitAvecLaSaisie) {
   EXPECT_EQ(CLICS[1].key, 3);
   EXPECT_EQ(CLICS[1].zone, S::ZONE_AUTRE);
   int statut = 0;
-  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 0, statut);
+  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 0, statut);
   EXPECT_EQ(statut, -1);
   std::string l;
-  EXPECT_FALSE(E::DS1_LECTURE_LIGNE_FENETRE(seance, l));
+  EXPECT_FALSE(E::DS1_LECTURE_LIGNE_FENETRE(seance.environnement(), seance.relais.zone_texte, l));
   // Transformations as they were: the drawing's active, the window's not.
   EXPECT_EQ(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(seance.postes.DS1_PRM_ITRN[0][1])], 1);
   EXPECT_NE(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[std::size_t(seance.postes.DS1_PRM_IPOSTE[0])], 1);
@@ -743,7 +751,7 @@ TEST_F(Souris, ToucheForceeEtRecherche) {
   EXPECT_EQ(seance.souris.DS1_SRS_TOUCHEFORCEE, 0);
 
   CLICS.clear();
-  E::DS1_FIXER_MODE_OUVERT(seance, true);
+  E::DS1_FIXER_MODE_OUVERT(seance.fenetre, true);
   seance.souris.DS1_SRS.X = 0.05;
   seance.souris.DS1_SRS.Y = 0.06;
   seance.souris.DS1_SRS_RECHERCHE = true;
@@ -778,8 +786,8 @@ TEST_F(Souris, LeClicQuiAFiniLInviteEstReprisHorsDuDessin) {
     QOR_BEKGKS_IHM::BEK_SAISIR_POINT0(" ", seance.souris.DS1_SRS.X, seance.souris.DS1_SRS.Y, statut, statut);
     clic(largeur_ - seance.fenetre.DS1_ENV_EPDEFIL / 2, hauteur_ / 2);
     int s = 0;
-    DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 1, s);
-    E::DS1_FIXER_MODE_OUVERT(seance, true);
+    DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 1, s);
+    E::DS1_FIXER_MODE_OUVERT(seance.fenetre, true);
     boucle();
     ASSERT_GE(CLICS.size(), 1u) << c.quoi;
     EXPECT_EQ(CLICS[0].zone, c.zone) << c.quoi;
@@ -822,7 +830,7 @@ TEST_F(Souris, LaLigneTapeeDansLEchoDesCommandes) {
     MODES(seance, true, true);
     c.gestes();
     std::string l;
-    ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(seance, l)) << c.quoi;
+    ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(seance.environnement(), seance.relais.zone_texte, l)) << c.quoi;
     EXPECT_EQ(l, c.ligne) << c.quoi;
     // The text zone lies over the lower echo line (its top 2.2 bar
     // thicknesses up), with its own settings; this window's echo line is
@@ -840,10 +848,10 @@ TEST_F(Souris, LaLigneTapeeDansLEchoDesCommandes) {
     EXPECT_EQ(b.MODE_SAISIE[t], 33808) << c.quoi;
     EXPECT_EQ(b.COULEUR_ENTREE[2], 271) << c.quoi;
     int statut = -5;
-    DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 0, statut);
+    DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 0, statut);
     EXPECT_EQ(statut, c.statut) << c.quoi;
     bool menu = false, clavier = false;
-    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menu, clavier);
+    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 0, menu, clavier);
     EXPECT_TRUE(menu) << c.quoi;
     if (std::string(c.ligne) != "souris") {
       EXPECT_TRUE(clavier) << c.quoi;  // the next line is typed there too
@@ -856,7 +864,7 @@ TEST_F(Souris, LaLigneTapeeDansLEchoDesCommandes) {
     EXPECT_EQ(seance.historique.DS1_TMD_NBCMD, 0) << c.quoi;  // what was typed is dropped
     // The next line is "souris" at once, and the loop takes the click (or
     // the code) that ended the typing without waiting for another.
-    ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(seance, l)) << c.quoi;
+    ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(seance.environnement(), seance.relais.zone_texte, l)) << c.quoi;
     EXPECT_EQ(l, "souris") << c.quoi;
     boucle();
     ASSERT_GE(CLICS.size(), 1u) << c.quoi;
@@ -870,7 +878,7 @@ TEST_F(Souris, LaLigneTapeeDansLEchoDesCommandes) {
   vider();
   MODES(seance, true, true);
   std::string l;
-  EXPECT_FALSE(E::DS1_LECTURE_LIGNE_FENETRE(seance, l));
+  EXPECT_FALSE(E::DS1_LECTURE_LIGNE_FENETRE(seance.environnement(), seance.relais.zone_texte, l));
 }
 
 // The mouse loop and the reader alternate: the window's level hands
@@ -889,7 +897,9 @@ TEST_F(Souris, LaBoucleEtLeLecteurAlternent) {
   std::istringstream console("");
   DEC_LECTEUR_MOD::DEC_FIXER_CONSOLE(&console);
   ASSERT_TRUE(ouvrir_vide());
-  DEC_LECTEUR_MOD::DEC_FIXER_SOURCE_FENETRE([this](std::string& l) { return E::DS1_LECTURE_LIGNE_FENETRE(seance, l); });
+  DEC_LECTEUR_MOD::DEC_FIXER_SOURCE_FENETRE([this](std::string& l) {
+    return E::DS1_LECTURE_LIGNE_FENETRE(seance.environnement(), seance.relais.zone_texte, l);
+  });
   DEC_LECTEUR_MOD::DEC_EMPILER_FENETRE(ier);
   ASSERT_EQ(ier, 0);
   auto ligne = [] {
@@ -905,7 +915,8 @@ TEST_F(Souris, LaBoucleEtLeLecteurAlternent) {
   EXPECT_EQ(ligne(), "souris");
   clic(largeur_ / 2, hauteur_ - seance.fenetre.DS1_ENV_HBARRE / 2);
   LIGNE_RENDUE = "zoom 1.5";
-  S::DS1_MENUSINTERACTIFS(seance, CAR_MOD::CAR, bloc.VA(), bloc.KA(), {}, {});
+  S::DS1_MENUSINTERACTIFS(seance.souris, seance.environnement(), seance.vue, CAR_MOD::CAR, bloc.VA(), bloc.KA(), {},
+                          {});
   ASSERT_EQ(CLICS.size(), 1u);
   {
     std::int32_t debut = 0, lg = 0, pos = 0;
@@ -920,7 +931,8 @@ TEST_F(Souris, LaBoucleEtLeLecteurAlternent) {
   DEC_LECTEUR_MOD::DEC_FIXER_POSITION(11);
   EXPECT_EQ(ligne(), "souris");
   // Nothing more to read: the window's level ends.
-  S::DS1_MENUSINTERACTIFS(seance, CAR_MOD::CAR, bloc.VA(), bloc.KA(), {}, {});
+  S::DS1_MENUSINTERACTIFS(seance.souris, seance.environnement(), seance.vue, CAR_MOD::CAR, bloc.VA(), bloc.KA(), {},
+                          {});
   EXPECT_EQ(CLICS.size(), 1u);
   EXPECT_EQ(DEC_LECTEUR_MOD::DEC_NB_NIVEAUX(), 2);
   EXPECT_EQ(ligne(), "<fin>");
@@ -979,7 +991,7 @@ TEST_F(Souris, LaLigneTapeeDansLaVraieFenetre) {
   ASSERT_TRUE(xdotool({"type", "zoom 2"}));
   ASSERT_TRUE(xdotool({"key", "Return"}));
   std::string l;
-  ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(seance, l));
+  ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(seance.environnement(), seance.relais.zone_texte, l));
   EXPECT_EQ(l, "zoom 2");
   ASSERT_EQ(seance.historique.DS1_TMD_NBCMD, 1);
   EXPECT_EQ(seance.historique.DS1_TMD_TABCMD[0].substr(0, 7), "zoom 2 ");
@@ -987,7 +999,7 @@ TEST_F(Souris, LaLigneTapeeDansLaVraieFenetre) {
   const double x = largeur_ / 2, y = hauteur_ - seance.fenetre.DS1_ENV_HBARRE / 2;
   ASSERT_TRUE(xdotool({"type", "ab"}));
   ASSERT_TRUE(xdotool({"mousemove", "--sync", std::to_string(u(x)), std::to_string(v(y)), "click", "1"}));
-  ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(seance, l));
+  ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(seance.environnement(), seance.relais.zone_texte, l));
   EXPECT_EQ(l, "souris");
   boucle();
   ASSERT_EQ(CLICS.size(), 1u);

@@ -64,7 +64,7 @@ TEST_F(FenetreX11, LaFenetreEgaleLaTrameDuDessin) {
   XCloseDisplay(x);
   EXPECT_EQ(differents, 0);
   // The bars' colour index of the layer (the bar colour less 1) is drawn.
-  EXPECT_GT(indices[DS1_X2A_MOD::DR1_ICOUL_BARRE(seance) - 1], 50);
+  EXPECT_GT(indices[DS1_X2A_MOD::DR1_ICOUL_BARRE(seance.parametres) - 1], 50);
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ class Format : public essai_vues::Vues {
   }
   void format(int option) {
     int statut = -1;
-    DS1_X2B_INIT_FORMAT_DESSIN(seance, option, WB(), KB(), statut);
+    DS1_X2B_INIT_FORMAT_DESSIN(seance.format, seance.selection, seance.parametres, seance.rappels, option, WB(), KB(),
+                               statut);
     ASSERT_EQ(statut, 0);
   }
   // Types of the records of the chain, in order.
@@ -49,7 +50,8 @@ class Format : public essai_vues::Vues {
   }
   void etape(int signe, int genre, std::vector<double> l) {
     int statut = -1;
-    DS1_SELECTION_DESELECT_BARRESNOEUDS(seance, signe, genre, int(l.size()), l.data(), WB(), KB(), statut);
+    DS1_SELECTION_DESELECT_BARRESNOEUDS(seance.format, seance.parametres, signe, genre, int(l.size()), l.data(), WB(),
+                                        KB(), statut);
     EXPECT_EQ(statut, 0);
   }
   static std::vector<double> liste_nommee(const std::string& nom) {
@@ -62,7 +64,7 @@ class Format : public essai_vues::Vues {
     return v;
   }
   std::vector<int> mots_barres() {
-    return {MOT_BARRE(seance, KB(), 1), MOT_BARRE(seance, KB(), 2), MOT_BARRE(seance, KB(), 3)};
+    return {MOT_BARRE(seance.format, KB(), 1), MOT_BARRE(seance.format, KB(), 2), MOT_BARRE(seance.format, KB(), 3)};
   }
 };
 
@@ -76,14 +78,15 @@ TEST_F(Format, LaMiseEnPlaceMontreLesBarresEtCeQuiLesPorte) {
   EXPECT_EQ(WB()(h + 4), -1.0);
   EXPECT_EQ(WB()(h + 5), 2.0);
   EXPECT_EQ(WB()(h + 6), 0.0);
-  const int cb = A::DR1_ICOUL_BARRE(seance), cn = A::DR1_ICOUL_NOEUD(seance), ca = A::DR1_ICOUL_APPUI(seance);
+  const int cb = A::DR1_ICOUL_BARRE(seance.parametres), cn = A::DR1_ICOUL_NOEUD(seance.parametres),
+            ca = A::DR1_ICOUL_APPUI(seance.parametres);
   EXPECT_EQ(mots_barres(), (std::vector<int>{1000 + cb, 1000 + cb, 1000 + cb}));
-  for (int n = 1; n <= 4; ++n) EXPECT_EQ(MOT_NOEUD(seance, KB(), n), cn) << n;
-  EXPECT_EQ(MOT_NOEUD(seance, KB(), 5), -cn);
-  EXPECT_EQ(MOT_APPUI(seance, KB(), 1), 1000 + ca);
-  EXPECT_EQ(MOT_APPUI(seance, KB(), 2), -(1000 + ca));
-  EXPECT_EQ(NOEUD_APPUI(seance, KB(), 1), 1);
-  EXPECT_EQ(NOEUD_APPUI(seance, KB(), 2), 5);
+  for (int n = 1; n <= 4; ++n) EXPECT_EQ(MOT_NOEUD(seance.format, KB(), n), cn) << n;
+  EXPECT_EQ(MOT_NOEUD(seance.format, KB(), 5), -cn);
+  EXPECT_EQ(MOT_APPUI(seance.format, KB(), 1), 1000 + ca);
+  EXPECT_EQ(MOT_APPUI(seance.format, KB(), 2), -(1000 + ca));
+  EXPECT_EQ(NOEUD_APPUI(seance.format, KB(), 1), 1);
+  EXPECT_EQ(NOEUD_APPUI(seance.format, KB(), 2), 5);
   EXPECT_EQ(liste_nommee("$noeud"), (std::vector<double>{1, 2, 3, 4}));
   EXPECT_EQ(liste_nommee("$barre"), (std::vector<double>{10, 20, 30}));
   EXPECT_EQ(liste_nommee("$appui"), (std::vector<double>{1}));
@@ -95,15 +98,15 @@ TEST_F(Format, LaMiseEnPlaceMontreLesBarresEtCeQuiLesPorte) {
 // same zone leaves this case's anchors and chain as they were.
 TEST_F(Format, LeFormatEstCeluiDeLaSeance) {
   format(1);
-  DS1_X2B_AJOUTER_ENREGISTREMENT(seance, ENR_STRUCTURE, 4, WB(), KB());
+  DS1_X2B_AJOUTER_ENREGISTREMENT(seance.format, ENR_STRUCTURE, 4, WB(), KB());
   const EtatFormat avant = seance.format;
   DS1_SEANCE::Seance autre;
   EXPECT_EQ(autre.format.DS1_FMT_DEBUT, 0);
   EXPECT_EQ(autre.format.DS1_GES_NBBARRE, 0);
-  EXPECT_FALSE(DS1_X2B_FORMAT_DESSINE(autre, WB()));
-  EXPECT_TRUE(DS1_X2B_FORMAT_DESSINE(seance, WB()));
+  EXPECT_FALSE(DS1_X2B_FORMAT_DESSINE(autre.format, WB()));
+  EXPECT_TRUE(DS1_X2B_FORMAT_DESSINE(seance.format, WB()));
   int statut = -1;
-  DS1_X2B_INIT_FORMAT_DESSIN(autre, 1, WB(), KB(), statut);
+  DS1_X2B_INIT_FORMAT_DESSIN(autre.format, autre.selection, autre.parametres, autre.rappels, 1, WB(), KB(), statut);
   ASSERT_EQ(statut, 0);
   EXPECT_EQ(autre.format.DS1_GES_NBBARRE, 3);
   EXPECT_NE(autre.format.DS1_FMT_DEBUT, avant.DS1_FMT_DEBUT);
@@ -120,10 +123,10 @@ TEST_F(Format, LaReconstructionGardeLesBarresCachees) {
   format(1);
   etape(-1, 2, {30, 20});
   const double l[1] = {2};
-  DS1_MAJ_TABGESTION_DESSINBARRE(seance, -1, 1, l, KB());
-  DS1_MAJ_TABGESTION_DESSINBARRE(seance, 7, 0, nullptr, KB());
+  DS1_MAJ_TABGESTION_DESSINBARRE(seance.format, -1, 1, l, KB());
+  DS1_MAJ_TABGESTION_DESSINBARRE(seance.format, 7, 0, nullptr, KB());
   format(0);
-  const int cb = A::DR1_ICOUL_BARRE(seance);
+  const int cb = A::DR1_ICOUL_BARRE(seance.parametres);
   EXPECT_EQ(mots_barres(), (std::vector<int>{1000 + cb, -(1000 + cb), -(1000 + cb)}));
   EXPECT_EQ(chaine(), (std::vector<int>{3}));
   EXPECT_EQ(liste_etape(seance.format.DS1_FMT_DEBUT), (std::vector<double>{20, 30}));
@@ -155,9 +158,9 @@ TEST_F(Format, LaReconstructionGardeLesObjetsDefinisEntreTemps) {
 // everything and one hiding those bars, its list just their numbers.
 TEST_F(Format, CompactageEtPointDeReprise) {
   format(1);
-  DS1_X2B_AJOUTER_ENREGISTREMENT(seance, ENR_STRUCTURE, 4, WB(), KB());
-  for (int k = 0; k < 2; ++k) DS1_X2B_AJOUTER_ENREGISTREMENT(seance, ENR_SELECTION, 8, WB(), KB());
-  DS1_X2B_AJOUTER_ENREGISTREMENT(seance, ENR_CHARGE, 11, WB(), KB());
+  DS1_X2B_AJOUTER_ENREGISTREMENT(seance.format, ENR_STRUCTURE, 4, WB(), KB());
+  for (int k = 0; k < 2; ++k) DS1_X2B_AJOUTER_ENREGISTREMENT(seance.format, ENR_SELECTION, 8, WB(), KB());
+  DS1_X2B_AJOUTER_ENREGISTREMENT(seance.format, ENR_CHARGE, 11, WB(), KB());
   etape(-1, 2, {20});
   format(2);
   EXPECT_EQ(chaine(), (std::vector<int>{3, 2, 8, 8, 10}));
@@ -180,7 +183,7 @@ TEST_F(Format, CompactageEtPointDeReprise) {
 // word before, word after).
 TEST_F(Format, MiseAJourDesChampsDecimaux) {
   format(1);
-  using Maj = void (*)(DS1_SEANCE::Seance&, int, int, const double*, VUES::VueK);
+  using Maj = void (*)(const EtatFormat&, int, int, const double*, VUES::VueK);
   struct Cas {
     Maj maj;
     int code;
@@ -200,12 +203,12 @@ TEST_F(Format, MiseAJourDesChampsDecimaux) {
       {DS1_MAJ_TABGESTION_DESSINAPPUI, -11, true, 2004, 4},      {DS1_MAJ_TABGESTION_DESSINAPPUI, -9, true, -1004, -3004},
   };
   for (const Cas& c : cas) {
-    VUES::Ref<std::int32_t> mot = c.maj == DS1_MAJ_TABGESTION_DESSINNOEUD   ? MOT_NOEUD(seance, KB(), 1)
-                                  : c.maj == DS1_MAJ_TABGESTION_DESSINAPPUI ? MOT_APPUI(seance, KB(), 1)
-                                                                            : MOT_BARRE(seance, KB(), 1);
+    VUES::Ref<std::int32_t> mot = c.maj == DS1_MAJ_TABGESTION_DESSINNOEUD   ? MOT_NOEUD(seance.format, KB(), 1)
+                                  : c.maj == DS1_MAJ_TABGESTION_DESSINAPPUI ? MOT_APPUI(seance.format, KB(), 1)
+                                                                            : MOT_BARRE(seance.format, KB(), 1);
     mot = c.avant;
     const double un[1] = {1};
-    c.maj(seance, c.code, c.liste ? 1 : 0, c.liste ? un : nullptr, KB());
+    c.maj(seance.format, c.code, c.liste ? 1 : 0, c.liste ? un : nullptr, KB());
     EXPECT_EQ(std::int32_t(mot), c.apres) << c.code << " " << c.avant;
   }
 }
@@ -222,22 +225,22 @@ TEST_F(Format, MiseAJourDesCablesParNumero) {
   const std::int32_t t[8] = {7, 1013, 0, 0, 12, -1013, 0, 0};
   for (int k = 0; k < 8; ++k) KB()(i + k) = t[k];
   const double l[2] = {12, 99};
-  DS1_MAJ_TABGESTION_DESSINCABLE(seance, -1, 2, l, KB());
-  EXPECT_EQ(MOT_CABLE(seance, KB(), 1), 1013);
-  EXPECT_EQ(MOT_CABLE(seance, KB(), 2), -11013);
-  DS1_MAJ_TABGESTION_DESSINCABLE(seance, 5, 0, nullptr, KB());
-  EXPECT_EQ(MOT_CABLE(seance, KB(), 1), 1005);
-  EXPECT_EQ(MOT_CABLE(seance, KB(), 2), -11013);
+  DS1_MAJ_TABGESTION_DESSINCABLE(seance.format, -1, 2, l, KB());
+  EXPECT_EQ(MOT_CABLE(seance.format, KB(), 1), 1013);
+  EXPECT_EQ(MOT_CABLE(seance.format, KB(), 2), -11013);
+  DS1_MAJ_TABGESTION_DESSINCABLE(seance.format, 5, 0, nullptr, KB());
+  EXPECT_EQ(MOT_CABLE(seance.format, KB(), 1), 1005);
+  EXPECT_EQ(MOT_CABLE(seance.format, KB(), 2), -11013);
   etape(-1, 8, {7});
-  EXPECT_EQ(MOT_CABLE(seance, KB(), 1), -1005);
+  EXPECT_EQ(MOT_CABLE(seance.format, KB(), 1), -1005);
   // Turning over (9) flips the sign of the cables listed only; the whole
   // table step (7) gives every cable the sign, its value kept.
   etape(1, 9, {12});
-  EXPECT_EQ(MOT_CABLE(seance, KB(), 1), -1005);
-  EXPECT_EQ(MOT_CABLE(seance, KB(), 2), 11013);
+  EXPECT_EQ(MOT_CABLE(seance.format, KB(), 1), -1005);
+  EXPECT_EQ(MOT_CABLE(seance.format, KB(), 2), 11013);
   etape(1, 7, {});
-  EXPECT_EQ(MOT_CABLE(seance, KB(), 1), 1005);
-  EXPECT_EQ(MOT_CABLE(seance, KB(), 2), 11013);
+  EXPECT_EQ(MOT_CABLE(seance.format, KB(), 1), 1005);
+  EXPECT_EQ(MOT_CABLE(seance.format, KB(), 2), 11013);
   seance.format.DS1_GES_NBCABLE = 0;
 }
 
@@ -252,17 +255,17 @@ TEST_F(Format, FamillesEtCoefficientsDesCourbes) {
   const int plan[12] = {1, 2, 3, 5, 6, 6, 1, 1, 7, 8, 9, 0};
   for (int s = 0; s <= 11; ++s) EXPECT_EQ(DS1_FAMILLE_COURBE(s, 2, 3), plan[s]) << s;
   format(1);
-  const std::int32_t r1 = DS1_X2B_AJOUTER_ENREGISTREMENT(seance, ENR_EFFORTS, 10, WB(), KB());
-  const std::int32_t r2 = DS1_X2B_AJOUTER_ENREGISTREMENT(seance, ENR_DEFORMEE, 10, WB(), KB());
-  const std::int32_t r3 = DS1_X2B_AJOUTER_ENREGISTREMENT(seance, ENR_EFFORTS, 10, WB(), KB());
+  const std::int32_t r1 = DS1_X2B_AJOUTER_ENREGISTREMENT(seance.format, ENR_EFFORTS, 10, WB(), KB());
+  const std::int32_t r2 = DS1_X2B_AJOUTER_ENREGISTREMENT(seance.format, ENR_DEFORMEE, 10, WB(), KB());
+  const std::int32_t r3 = DS1_X2B_AJOUTER_ENREGISTREMENT(seance.format, ENR_EFFORTS, 10, WB(), KB());
   WB()(r1 + 4) = 1;
   WB()(r2 + 4) = 0;
   WB()(r3 + 4) = 2;
   for (const auto r : {r1, r2, r3}) WB()(r + 6) = 0.5;
   seance.vue.DS1_CFF_CFPDSS[2] = 7;
   seance.vue.DS1_CFF_CFPDSS[12] = 9;
-  DS1_MAJ_COEFF_FORMATDESSIN(seance, 2, WB());
-  DS1_MAJ_COEFF_FORMATDESSIN(seance, 12, WB());
+  DS1_MAJ_COEFF_FORMATDESSIN(seance.format, seance.vue, 2, WB());
+  DS1_MAJ_COEFF_FORMATDESSIN(seance.format, seance.vue, 12, WB());
   EXPECT_EQ(WB()(r1 + 6), 7.0);
   EXPECT_EQ(WB()(r2 + 6), 0.5);
   EXPECT_EQ(WB()(r3 + 6), 0.5);
@@ -275,7 +278,7 @@ TEST_F(Format, EtapesDeSelection) {
   etape(-1, 0, {});
   std::vector<double> l = {4, 77};
   int statut = 0;
-  DS1_SELECTION_DESELECT_BARRESNOEUDS(seance, 1, 1, 2, l.data(), WB(), KB(), statut);
+  DS1_SELECTION_DESELECT_BARRESNOEUDS(seance.format, seance.parametres, 1, 1, 2, l.data(), WB(), KB(), statut);
   EXPECT_EQ(l, (std::vector<double>{4, 0}));
   // Only bar 30 (1-4) ends at node 4.
   EXPECT_EQ(liste_nommee("$barre"), (std::vector<double>{30}));

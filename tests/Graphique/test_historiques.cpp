@@ -26,11 +26,11 @@ TEST(Historiques, LesLignesSeRangentDeLaPlusAncienneALaPlusRecente) {
                      {"messages", 0, &h.DS1_TMD_NBMSG, h.DS1_TMD_TABMSG.data(), 10}};
   for (const Cas& c : cas) {
     *c.nb = 0;
-    DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance, c.option, "     ");
-    DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance, c.option, "");
+    DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance.historique, c.option, "     ");
+    DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance.historique, c.option, "");
     EXPECT_EQ(*c.nb, 0) << c.quoi;
     for (int k = 1; k <= c.max + 1; ++k)
-      DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance, c.option, "zoom " + std::to_string(k));
+      DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance.historique, c.option, "zoom " + std::to_string(k));
     // One more than the capacity: the first line dropped, the count kept.
     EXPECT_EQ(*c.nb, c.max) << c.quoi;
     EXPECT_EQ(c.table[0].substr(0, 7), "zoom 2 ") << c.quoi;
@@ -39,9 +39,9 @@ TEST(Historiques, LesLignesSeRangentDeLaPlusAncienneALaPlusRecente) {
   }
   // A long line keeps its first 118 characters; an unknown option nothing.
   h.DS1_TMD_NBCMD = 0;
-  DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance, 1, std::string(117, 'a') + "bc");
+  DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance.historique, 1, std::string(117, 'a') + "bc");
   EXPECT_EQ(h.DS1_TMD_TABCMD[0], std::string(117, 'a') + "b");
-  DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance, 2, "rien");
+  DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance.historique, 2, "rien");
   EXPECT_EQ(h.DS1_TMD_NBCMD, 1);
   EXPECT_EQ(h.DS1_TMD_NBMSG, 10);
 }

@@ -21,7 +21,24 @@ Coordm BARRE() {
   return c;
 }
 
-using Menu = std::function<void(DS1_SEANCE::Seance&, const Coordm&, int, VUES::VueK, CAR_MOD::TabCar&)>;
+// A menu of the top bar called in a session, as the click analysis calls
+// it: the bar's state and the relays, and the zoom undo table for the zoom
+// menu.
+struct Menu {
+  using Relais = DS1_INIT_SAISIE_MOD::Relais;
+  std::function<void(DS1_SEANCE::Seance&, const Coordm&, int, VUES::VueK, CAR_MOD::TabCar&)> f;
+  Menu(void (*m)(EtatBarre&, const Relais&, const Coordm&, int, VUES::VueK, CAR_MOD::TabCar&))
+      : f([m](DS1_SEANCE::Seance& s, const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+          m(s.barre, s.relais, C, k, KA, CAR);
+        }) {}
+  Menu(void (*m)(EtatBarre&, DS1_ZOOM_MOD::EtatZooms&, const Relais&, const Coordm&, int, VUES::VueK, CAR_MOD::TabCar&))
+      : f([m](DS1_SEANCE::Seance& s, const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+          m(s.barre, s.zooms, s.relais, C, k, KA, CAR);
+        }) {}
+  void operator()(DS1_SEANCE::Seance& s, const Coordm& C, int k, VUES::VueK KA, CAR_MOD::TabCar& CAR) const {
+    f(s, C, k, KA, CAR);
+  }
+};
 
 struct Cas {
   const char* nom;
@@ -101,7 +118,7 @@ TEST_F(Menus, ChaqueArticleDonneSaLigneDeCommande) {
   };
   const Coordm barre = BARRE();
   for (const Cas& k : cas) {
-    DS1_OUBLIER_CHOIX(seance);
+    DS1_OUBLIER_CHOIX(seance.barre);
     seance.historique.DS1_TMD_NBCMD = 0;
     reponses.assign(k.script.begin(), k.script.end());
     choix.clear();
@@ -167,7 +184,7 @@ TEST_F(Menus, LesLibellesEtLesInvitesDesMenus) {
                                              {DS1_MENUCABLE, 8, 2, "", 26, "num cable "},
                                              {DS1_MENUPHASAGE, 9, 5, "avancer n jours ", 30, ""}}) {
     textes.clear();
-    DS1_OUBLIER_CHOIX(seance);
+    DS1_OUBLIER_CHOIX(seance.barre);
     choisir(i.article);
     annuler();
     i.menu(seance, barre, i.k, bloc.KA(), CAR_MOD::CAR);
@@ -181,13 +198,13 @@ TEST_F(Menus, LesLibellesEtLesInvitesDesMenus) {
 TEST_F(Menus, UnMenuRepartDeSonDernierChoix) {
   const Coordm barre = BARRE();
   choisir(3);
-  DS1_MENUNUMEROS(seance, barre, 2, bloc.KA(), CAR_MOD::CAR);
+  DS1_MENUNUMEROS(seance.barre, seance.relais, barre, 2, bloc.KA(), CAR_MOD::CAR);
   choisir(1);
-  DS1_MENUNUMEROS(seance, barre, 2, bloc.KA(), CAR_MOD::CAR);
+  DS1_MENUNUMEROS(seance.barre, seance.relais, barre, 2, bloc.KA(), CAR_MOD::CAR);
   annuler();
-  DS1_MENUZOOM(seance, barre, 3, bloc.KA(), CAR_MOD::CAR);  // each menu its own
+  DS1_MENUZOOM(seance.barre, seance.zooms, seance.relais, barre, 3, bloc.KA(), CAR_MOD::CAR);  // each menu its own
   annuler();
-  DS1_MENUNUMEROS(seance, barre, 2, bloc.KA(), CAR_MOD::CAR);
+  DS1_MENUNUMEROS(seance.barre, seance.relais, barre, 2, bloc.KA(), CAR_MOD::CAR);
   ASSERT_EQ(choix.size(), 4u);
   EXPECT_EQ(choix[0].initial, 0);  // the request raises it to the first item
   EXPECT_EQ(choix[1].initial, 3);
@@ -198,44 +215,44 @@ TEST_F(Menus, UnMenuRepartDeSonDernierChoix) {
 TEST_F(Menus, UneSelectionAbandonneeNeDonneAucuneLigne) {
   const Coordm barre = BARRE();
   annuler();
-  DS1_MENUSELECTIMMEDIAT(seance, barre, 5, bloc.KA(), CAR_MOD::CAR);
+  DS1_MENUSELECTIMMEDIAT(seance.barre, seance.relais, barre, 5, bloc.KA(), CAR_MOD::CAR);
   annuler();
-  DS1_MENUSELECTDIFFERE(seance, barre, 6, bloc.KA(), CAR_MOD::CAR);
+  DS1_MENUSELECTDIFFERE(seance.barre, seance.relais, barre, 6, bloc.KA(), CAR_MOD::CAR);
   EXPECT_EQ(ligne(), "sentinelle");
 }
 
 TEST_F(Menus, LeZoomDuMenuRempliEtVideLaTableDAnnulation) {
   const Coordm barre = BARRE();
   choisir(3);
-  DS1_MENUZOOM(seance, barre, 3, bloc.KA(), CAR_MOD::CAR);
+  DS1_MENUZOOM(seance.barre, seance.zooms, seance.relais, barre, 3, bloc.KA(), CAR_MOD::CAR);
   choisir(4);
-  DS1_MENUZOOM(seance, barre, 3, bloc.KA(), CAR_MOD::CAR);
+  DS1_MENUZOOM(seance.barre, seance.zooms, seance.relais, barre, 3, bloc.KA(), CAR_MOD::CAR);
   choisir(5);
   reponses.push_back({1, 0, "", 2.0});
-  DS1_MENUZOOM(seance, barre, 3, bloc.KA(), CAR_MOD::CAR);
+  DS1_MENUZOOM(seance.barre, seance.zooms, seance.relais, barre, 3, bloc.KA(), CAR_MOD::CAR);
   EXPECT_EQ(seance.zooms.UND_NBZOOM, 3);
   EXPECT_EQ(seance.zooms.UND_TABUND[1], 1.5);
   EXPECT_EQ(seance.zooms.UND_TABUND[2], 0.5);
   EXPECT_EQ(seance.zooms.UND_TABUND[3], -2.0);
   // Undo of the stretch: "zoom y" by 1/2; then of the reduction: by 2.
   choisir(1);
-  DS1_MENUZOOM(seance, barre, 3, bloc.KA(), CAR_MOD::CAR);
+  DS1_MENUZOOM(seance.barre, seance.zooms, seance.relais, barre, 3, bloc.KA(), CAR_MOD::CAR);
   EXPECT_EQ(ligne(), "zoom y  0.50000 0.5 0.5; ");
   choisir(1);
-  DS1_MENUZOOM(seance, barre, 3, bloc.KA(), CAR_MOD::CAR);
+  DS1_MENUZOOM(seance.barre, seance.zooms, seance.relais, barre, 3, bloc.KA(), CAR_MOD::CAR);
   EXPECT_EQ(ligne(), "zoom    2.00000 0.5 0.5; ");
   choisir(2);
-  DS1_MENUZOOM(seance, barre, 3, bloc.KA(), CAR_MOD::CAR);
+  DS1_MENUZOOM(seance.barre, seance.zooms, seance.relais, barre, 3, bloc.KA(), CAR_MOD::CAR);
   EXPECT_EQ(ligne(), "zoom    0.50000 0.5 0.5; ");
   // A dismissed ratio records nothing; "zoom iso" leaves the table.
   choisir(5);
   annuler();
-  DS1_MENUZOOM(seance, barre, 3, bloc.KA(), CAR_MOD::CAR);
+  DS1_MENUZOOM(seance.barre, seance.zooms, seance.relais, barre, 3, bloc.KA(), CAR_MOD::CAR);
   choisir(6);
-  DS1_MENUZOOM(seance, barre, 3, bloc.KA(), CAR_MOD::CAR);
+  DS1_MENUZOOM(seance.barre, seance.zooms, seance.relais, barre, 3, bloc.KA(), CAR_MOD::CAR);
   EXPECT_EQ(seance.zooms.UND_NBZOOM, 2);
   choisir(7);
-  DS1_MENUZOOM(seance, barre, 3, bloc.KA(), CAR_MOD::CAR);
+  DS1_MENUZOOM(seance.barre, seance.zooms, seance.relais, barre, 3, bloc.KA(), CAR_MOD::CAR);
   EXPECT_EQ(seance.zooms.UND_NBZOOM, 0);
   EXPECT_EQ(seance.zooms.UND_TABUND[1], 0);
 }
@@ -245,25 +262,25 @@ TEST_F(Menus, LesOutilsSuiventLEtatDuDessin) {
   repere = true;
   legende = false;
   choisir(1);
-  DS1_MENUOUTILS(seance, barre, 7, bloc.KA(), CAR_MOD::CAR);
+  DS1_MENUOUTILS(seance.barre, seance.relais, barre, 7, bloc.KA(), CAR_MOD::CAR);
   EXPECT_EQ(ligne(), "effacer ref; ");
   ASSERT_EQ(choix.size(), 1u);
   EXPECT_EQ(choix[0].items[0], "effacer repere    ");
   EXPECT_EQ(choix[0].items[1], "afficher legende  ");
   EXPECT_EQ(choix[0].items[2], "titre             ");
   choisir(2);
-  DS1_MENUOUTILS(seance, barre, 7, bloc.KA(), CAR_MOD::CAR);
+  DS1_MENUOUTILS(seance.barre, seance.relais, barre, 7, bloc.KA(), CAR_MOD::CAR);
   EXPECT_EQ(ligne(), "legende; ");
   repere = false;
   legende = true;
   choisir(1);
-  DS1_MENUOUTILS(seance, barre, 7, bloc.KA(), CAR_MOD::CAR);
+  DS1_MENUOUTILS(seance.barre, seance.relais, barre, 7, bloc.KA(), CAR_MOD::CAR);
   EXPECT_EQ(ligne(), "reference; ");
   choisir(2);
-  DS1_MENUOUTILS(seance, barre, 7, bloc.KA(), CAR_MOD::CAR);
+  DS1_MENUOUTILS(seance.barre, seance.relais, barre, 7, bloc.KA(), CAR_MOD::CAR);
   EXPECT_EQ(ligne(), "effacer legende; ");
   annuler();
-  DS1_MENUOUTILS(seance, barre, 7, bloc.KA(), CAR_MOD::CAR);
+  DS1_MENUOUTILS(seance.barre, seance.relais, barre, 7, bloc.KA(), CAR_MOD::CAR);
   EXPECT_EQ(ligne(), "   ");
 }
 
@@ -274,7 +291,7 @@ TEST_F(Menus, LeTitreSOuvreSurLeTitreGeneral) {
   QOR_LIREECRIRE_TITRE_GENERAL(1, lg, vide, CAR_MOD::CAR);
   choisir(3);
   taper("");
-  DS1_MENUOUTILS(seance, barre, 7, bloc.KA(), CAR_MOD::CAR);
+  DS1_MENUOUTILS(seance.barre, seance.relais, barre, 7, bloc.KA(), CAR_MOD::CAR);
   ASSERT_EQ(textes.size(), 1u);
   EXPECT_EQ(textes[0].invite, "Titre du dessin :");
   EXPECT_EQ(textes[0].lg_max, 80);
@@ -285,13 +302,13 @@ TEST_F(Menus, LeTitreSOuvreSurLeTitreGeneral) {
   textes.clear();
   choisir(3);
   taper("Pont");
-  DS1_MENUOUTILS(seance, barre, 7, bloc.KA(), CAR_MOD::CAR);
+  DS1_MENUOUTILS(seance.barre, seance.relais, barre, 7, bloc.KA(), CAR_MOD::CAR);
   ASSERT_EQ(textes.size(), 1u);
   EXPECT_EQ(textes[0].initial, "Pont");
   EXPECT_EQ(ligne(), "titre 'Pont '; ");
   choisir(3);
   annuler();
-  DS1_MENUOUTILS(seance, barre, 7, bloc.KA(), CAR_MOD::CAR);
+  DS1_MENUOUTILS(seance.barre, seance.relais, barre, 7, bloc.KA(), CAR_MOD::CAR);
   EXPECT_EQ(ligne(), " ; ");  // a dismissed title closed by ";"
 }
 
@@ -318,7 +335,7 @@ TEST_F(Menus, LaListeDesCasCompleteLaTeteDeCommande) {
     choix.clear();
     choisir(2);
     const int w = int(std::string_view(c.label).size());
-    DS1_MENUCHARGE_SSBOUTON(seance, w, 0.05, 0.1, c.f, 2, labels, bloc.KA(), CAR_MOD::CAR);
+    DS1_MENUCHARGE_SSBOUTON(seance.barre, seance.relais, w, 0.05, 0.1, c.f, 2, labels, bloc.KA(), CAR_MOD::CAR);
     EXPECT_EQ(ligne(), c.attendu) << c.attendu;
     EXPECT_EQ(derniere_commande(), c.attendu.substr(0, c.attendu.size() - 2));
     ASSERT_EQ(choix.size(), 1u);
@@ -326,7 +343,8 @@ TEST_F(Menus, LaListeDesCasCompleteLaTeteDeCommande) {
     EXPECT_DOUBLE_EQ(choix[0].x, 0.05);
   }
   annuler();
-  DS1_MENUCHARGE_SSBOUTON(seance, 1, 0.05, 0.1, 1, 1, std::vector<std::string>{"1"}, bloc.KA(), CAR_MOD::CAR);
+  DS1_MENUCHARGE_SSBOUTON(seance.barre, seance.relais, 1, 0.05, 0.1, 1, 1, std::vector<std::string>{"1"}, bloc.KA(),
+                          CAR_MOD::CAR);
   EXPECT_EQ(ligne(), "   ");
 }
 
@@ -381,7 +399,8 @@ TEST_F(Menus, LesComposantesDesFamillesDeResultats) {
   std::string s(23, ' ');
   int lg = 0;
   choisir(2);
-  DS1_MENULISTECHARGE(seance, 0.01, 0.2, "contrg", 6, std::vector<std::string>{"    3", "   12"}, s, lg);
+  DS1_MENULISTECHARGE(seance.barre, seance.relais, 0.01, 0.2, "contrg", 6, std::vector<std::string>{"    3", "   12"},
+                      s, lg);
   EXPECT_EQ(lg, 12);
   EXPECT_EQ(s.substr(0, 13), "contrg    12 ");
   ASSERT_EQ(choix.size(), 1u);
@@ -389,16 +408,17 @@ TEST_F(Menus, LesComposantesDesFamillesDeResultats) {
   annuler();
   lg = 0;
   s.assign(23, ' ');
-  DS1_MENULISTECHARGE(seance, 0.01, 0.2, "contrg", 6, std::vector<std::string>{"    3"}, s, lg);
+  DS1_MENULISTECHARGE(seance.barre, seance.relais, 0.01, 0.2, "contrg", 6, std::vector<std::string>{"    3"}, s, lg);
   EXPECT_EQ(lg, 0);
 }
 
 TEST_F(Menus, LeRappelDesDernieresCommandes) {
   namespace H = DS1_REMPLITAB_LASTCMD;
-  for (const char* l : {"reference", "visu fin", "legende"}) H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance, 1, l);
+  for (const char* l : {"reference", "visu fin", "legende"})
+    H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance.historique, 1, l);
   choisir(2);
   taper("visu fin");
-  DS1_MENUDERNIERECOMMANDE(seance, bloc.KA(), CAR_MOD::CAR);
+  DS1_MENUDERNIERECOMMANDE(seance.relais, seance.historique, seance.fenetre, seance.etendue, bloc.KA(), CAR_MOD::CAR);
   EXPECT_EQ(ligne(), "visu fin  ");
   ASSERT_EQ(choix.size(), 1u);
   EXPECT_EQ(choix[0].mode, 273874);
@@ -412,17 +432,17 @@ TEST_F(Menus, LeRappelDesDernieresCommandes) {
   EXPECT_EQ(seance.historique.DS1_TMD_NBCMD, 4);
   EXPECT_EQ(derniere_commande(), "visu fin");
   bool menu = false, clavier = false;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 0, menu, clavier);
   EXPECT_TRUE(menu);
   EXPECT_TRUE(clavier);
   // Dismissed: one blank, nothing else changes.
   clavier = false;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 1, menu, clavier);
   annuler();
-  DS1_MENUDERNIERECOMMANDE(seance, bloc.KA(), CAR_MOD::CAR);
+  DS1_MENUDERNIERECOMMANDE(seance.relais, seance.historique, seance.fenetre, seance.etendue, bloc.KA(), CAR_MOD::CAR);
   EXPECT_EQ(ligne(), "   ");
   EXPECT_EQ(seance.historique.DS1_TMD_NBCMD, 4);
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 0, menu, clavier);
   EXPECT_FALSE(clavier);
 }
 
@@ -430,7 +450,8 @@ TEST_F(Menus, LaToucheDeRappelSurUnHistoriqueVide) {
   namespace H = DS1_REMPLITAB_LASTCMD;
   choisir(1);
   taper("");
-  DS1_CHOIXDERNIERECOMMANDEPARBOUTONDIRECTION(seance, bloc.KA(), CAR_MOD::CAR);
+  DS1_CHOIXDERNIERECOMMANDEPARBOUTONDIRECTION(seance.relais, seance.historique, seance.fenetre, seance.etendue,
+                                              bloc.KA(), CAR_MOD::CAR);
   ASSERT_EQ(choix.size(), 1u);
   EXPECT_EQ(choix[0].mode, 263184);
   EXPECT_EQ(choix[0].nb_hauteur, 1);
@@ -439,13 +460,15 @@ TEST_F(Menus, LaToucheDeRappelSurUnHistoriqueVide) {
   EXPECT_EQ(ligne(), "  ");  // an empty line, closed by blanks
   EXPECT_EQ(seance.historique.DS1_TMD_NBCMD, 0);
   bool menu = false, clavier = false;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 0, menu, clavier);
   EXPECT_TRUE(clavier);
   // A full history of 19 lines stays at 19 after a recall.
-  for (int i = 1; i <= 19; ++i) H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance, 1, "ligne " + std::to_string(i));
+  for (int i = 1; i <= 19; ++i)
+    H::DS1_REMPLITAB_DERNIERECOMMANDECOMON(seance.historique, 1, "ligne " + std::to_string(i));
   choisir(1);
   taper("ligne 1");
-  DS1_CHOIXDERNIERECOMMANDEPARBOUTONDIRECTION(seance, bloc.KA(), CAR_MOD::CAR);
+  DS1_CHOIXDERNIERECOMMANDEPARBOUTONDIRECTION(seance.relais, seance.historique, seance.fenetre, seance.etendue,
+                                              bloc.KA(), CAR_MOD::CAR);
   EXPECT_EQ(seance.historique.DS1_TMD_NBCMD, 19);
   EXPECT_EQ(derniere_commande(), "ligne 1");
   EXPECT_EQ(seance.historique.DS1_TMD_TABCMD[0].substr(0, 8), "ligne 2 ");

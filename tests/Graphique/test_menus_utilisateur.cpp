@@ -34,11 +34,11 @@ class MenusUtilisateur : public Menus {
       }
       if (e.type != DEC_MOD::JETON_MOT) break;
       if (e.code == MOT_NBMENUS)
-        DS1_DEFINITION_NBMAX_MENU(seance, CAR_MOD::CAR, bloc.VA(), bloc.KA(), ier);
+        DS1_DEFINITION_NBMAX_MENU(seance.menus, CAR_MOD::CAR, bloc.VA(), bloc.KA(), ier);
       else if (e.code == MOT_DEFMENU)
-        DS1_DEFINITION_1MENU(seance, CAR_MOD::CAR, bloc.VA(), bloc.KA(), ier);
+        DS1_DEFINITION_1MENU(seance.menus, CAR_MOD::CAR, bloc.VA(), bloc.KA(), ier);
       else if (e.code == MOT_MENU)
-        DS1_EXECUTION_1MENU(seance, CAR_MOD::CAR, bloc.VA(), bloc.KA(), ier);
+        DS1_EXECUTION_1MENU(seance.menus, seance.relais, seance.etendue, CAR_MOD::CAR, bloc.VA(), bloc.KA(), ier);
       else
         break;
       EXPECT_EQ(ier, 0);
@@ -47,7 +47,7 @@ class MenusUtilisateur : public Menus {
   }
   std::vector<std::string> libelles(int n) const {
     std::vector<std::string> r;
-    if (const MenuUtilisateur* m = DS1_CHERCHER_MENU(seance, n))
+    if (const MenuUtilisateur* m = DS1_CHERCHER_MENU(seance.menus, n))
       for (const auto& l : m->lignes) r.push_back(l.libelle + "=" + l.action);
     return r;
   }
@@ -65,8 +65,8 @@ TEST_F(MenusUtilisateur, LeRepertoireGardeSesMenusDansLaLimite) {
       << sortie;
   ASSERT_EQ(seance.menus.DMN_MENUS.size(), 3u);
   EXPECT_EQ(libelles(1), (std::vector<std::string>{"Noeuds=num noeud", "Barres=num barre"}));
-  EXPECT_TRUE(DS1_CHERCHER_MENU(seance, 1)->a_titre);
-  EXPECT_EQ(DS1_CHERCHER_MENU(seance, 1)->titre, "Objets");
+  EXPECT_TRUE(DS1_CHERCHER_MENU(seance.menus, 1)->a_titre);
+  EXPECT_EQ(DS1_CHERCHER_MENU(seance.menus, 1)->titre, "Objets");
   EXPECT_EQ(libelles(3), (std::vector<std::string>{"Zoom=zoom 1.5"}));  // the empty line skipped
   EXPECT_EQ(seance.menus.DMN_ETAT, 1);
   // The lines after the refused definition are left to the decoder.
@@ -76,7 +76,7 @@ TEST_F(MenusUtilisateur, LeRepertoireGardeSesMenusDansLaLimite) {
   // The next command word stays for the decoder.
   EXPECT_EQ(DEC_MOD::DEC_ETAT_LECTEUR.type, DEC_MOD::JETON_MOT);
   EXPECT_EQ(DEC_MOD::DEC_ETAT_LECTEUR.code, MOT_FIN);
-  EXPECT_EQ(DS1_CHERCHER_MENU(seance, 2)->nb_affichees, 1);
+  EXPECT_EQ(DS1_CHERCHER_MENU(seance.menus, 2)->nb_affichees, 1);
   ASSERT_EQ(seance.menus.DMN_MENUS.size(), 3u);
   EXPECT_EQ(seance.menus.DMN_MENUS[1].numero, 2);
   EXPECT_EQ(libelles(2), (std::vector<std::string>{"Vue y=vue 0 -1 0", "Vue z=vue 0 0 -1"}));
@@ -98,7 +98,7 @@ TEST_F(MenusUtilisateur, UneDefinitionRateeEstAbandonnee) {
   EXPECT_NE(sortie.find("erreur : definition du menu :    7 erreur de syntaxe"), std::string::npos) << sortie;
   EXPECT_EQ(seance.menus.DMN_ETAT, 1);
   EXPECT_EQ(libelles(7), (std::vector<std::string>{"Noeuds=num noeud"}));
-  EXPECT_FALSE(DS1_CHERCHER_MENU(seance, 7)->a_titre);
+  EXPECT_FALSE(DS1_CHERCHER_MENU(seance.menus, 7)->a_titre);
   // The next definition is accepted.
   sortie = executer("DEFMENU 8\n 'x' 'vue 1 1 1'\nFIN\n");
   EXPECT_EQ(sortie.find("erreur"), std::string::npos) << sortie;
@@ -119,7 +119,8 @@ TEST_F(MenusUtilisateur, LeMenuMontreSesLignesEtEnvoieLActionChoisie) {
       " 'Cables' 'num cable'\n 'Noeuds' 'num noeud'\n 'Efface' 'cls'\nFIN\n");
   choisir(3);
   int statut = -1;
-  DS1_EXECUTION_MENU(seance, 2, 0.1, 0.2, bloc.VA(), bloc.KA(), CAR_MOD::CAR, statut);
+  DS1_EXECUTION_MENU(seance.menus, seance.relais, seance.etendue, 2, 0.1, 0.2, bloc.VA(), bloc.KA(), CAR_MOD::CAR,
+                     statut);
   EXPECT_EQ(statut, 0);
   EXPECT_EQ(ligne(), "num cable; ");
   EXPECT_EQ(seance.historique.DS1_TMD_NBCMD, 0);  // no echo
@@ -141,20 +142,23 @@ TEST_F(MenusUtilisateur, LeMenuMontreSesLignesEtEnvoieLActionChoisie) {
   EXPECT_NEAR(m.yh - m.yb, 0.0471, 1e-7);
   // The next opening starts on the line chosen; dismissed: one blank.
   annuler();
-  DS1_EXECUTION_MENU(seance, 2, 0.1, 0.2, bloc.VA(), bloc.KA(), CAR_MOD::CAR, statut);
+  DS1_EXECUTION_MENU(seance.menus, seance.relais, seance.etendue, 2, 0.1, 0.2, bloc.VA(), bloc.KA(), CAR_MOD::CAR,
+                     statut);
   EXPECT_EQ(menus.back().initial, 3);
   EXPECT_EQ(ligne(), "   ");
   // Five lines shown of six blocks: scrolling, wider by 0.006, lower by
   // one line: 0.004 (7 x 1.3) + 0.0055 = 0.0419.
   seance.menus.DMN_MENUS[0].nb_affichees = 5;
   annuler();
-  DS1_EXECUTION_MENU(seance, 2, 0.1, 0.2, bloc.VA(), bloc.KA(), CAR_MOD::CAR, statut);
+  DS1_EXECUTION_MENU(seance.menus, seance.relais, seance.etendue, 2, 0.1, 0.2, bloc.VA(), bloc.KA(), CAR_MOD::CAR,
+                     statut);
   EXPECT_EQ(menus.back().drapeau, 3539);
   EXPECT_NEAR(menus.back().xd - menus.back().xg, 0.0722, 1e-7);
   EXPECT_NEAR(menus.back().yh - menus.back().yb, 0.0419, 1e-7);
   // A menu not defined: nothing shown.
   const auto avant = menus.size();
-  DS1_EXECUTION_MENU(seance, 6, 0.1, 0.2, bloc.VA(), bloc.KA(), CAR_MOD::CAR, statut);
+  DS1_EXECUTION_MENU(seance.menus, seance.relais, seance.etendue, 6, 0.1, 0.2, bloc.VA(), bloc.KA(), CAR_MOD::CAR,
+                     statut);
   EXPECT_EQ(statut, 1);
   EXPECT_EQ(menus.size(), avant);
 }

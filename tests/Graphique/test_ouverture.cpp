@@ -53,10 +53,10 @@ class ModeDessin : public ::testing::Test {
     GKSC_FENETRE_MOD::GKSC_OUBLIER_ECRAN();
     PROGRAMME_DANS(QOR_RUNTIME_DIR);
     bool menu = false, clavier = false;
-    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
+    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 1, menu, clavier);
   }
   void TearDown() override {
-    DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance);
+    DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance.fenetre, seance.postes);
     GKSETAT_MOD::GKS_ARRETER_GKS();
     GKSC_FENETRE_MOD::GKSC_OUBLIER_ECRAN();
     serveur_.arreter();
@@ -131,7 +131,7 @@ TEST_F(ModeDessin, SansEcranSOuvreEnMemoireEtSeFermeDeuxFois) {
     EXPECT_EQ(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[6], ACTIVE) << fois;
     EXPECT_NE(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[1], ACTIVE) << fois;
     EXPECT_NE(BEK_TRNS_MOD::BEK_TRNS_G.ETAT[5], ACTIVE) << fois;
-    DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance);
+    DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance.fenetre, seance.postes);
     EXPECT_EQ(seance.postes.DS1_PRM_IPOSTE[0], 0) << fois;
     EXPECT_EQ(ETAT_NOYAU(), 0) << fois;
   }
@@ -143,10 +143,10 @@ TEST_F(ModeDessin, SansEcranSOuvreEnMemoireEtSeFermeDeuxFois) {
 // mode; the menu flag is left as it was.
 TEST_F(ModeDessin, LaLectureHorsConsoleMetLeModeClavier) {
   bool menu = true, clavier = false;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 1, menu, clavier);
   std::string sortie;
   ASSERT_TRUE(ouvrir(sortie)) << sortie;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 0, menu, clavier);
   EXPECT_TRUE(menu);
   EXPECT_TRUE(clavier);
 }
@@ -208,7 +208,7 @@ TEST_F(ModeDessin, SurUnEcranXLaFenetreVitEtMeurtAvecLeMode) {
     const unsigned long f = GKSC_FENETRE_MOD::GKSC_FENETRE_X11(GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT);
     ASSERT_NE(f, 0u);
     EXPECT_EQ(nom_fenetre(f), "QOR") << fois;
-    DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance);
+    DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance.fenetre, seance.postes);
     EXPECT_EQ(nom_fenetre(f), "") << fois;
     EXPECT_EQ(ETAT_NOYAU(), 0);
   }
@@ -219,7 +219,7 @@ TEST_F(ModeDessin, SurUnEcranXLaFenetreVitEtMeurtAvecLeMode) {
 TEST(DispositionFenetre, LesGrandeursDeLaFenetreParLesFormules) {
   namespace E = DS1_INIT_ENV_MOD;
   DS1_SEANCE::Seance seance;
-  E::DS1_CALCUL_DISPOSITION(seance, 0.40, 0.30);
+  E::DS1_CALCUL_DISPOSITION(seance.fenetre, 0.40, 0.30);
   const double e = 2.0999999046325684 * 0.40 / 100;
   EXPECT_DOUBLE_EQ(seance.fenetre.DS1_ENV_PAS, 0.40 / 150);
   EXPECT_DOUBLE_EQ(seance.fenetre.DS1_ENV_EPDEFIL, e);

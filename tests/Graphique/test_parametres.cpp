@@ -33,7 +33,7 @@ std::string SECTION_NUMEROTEE(int jusqua = NB_ENREGISTREMENTS) {
 int LIRE(DS1_SEANCE::Seance& seance, const std::string& texte) {
   std::istringstream f(texte);
   int statut = -1;
-  DS1_LECTURE_PARAMDESSIN(seance, f, statut);
+  DS1_LECTURE_PARAMDESSIN(seance.parametres, f, statut);
   return statut;
 }
 
@@ -152,7 +152,7 @@ TEST(ParametresLivres, LaSectionLivreeSeLitEntiereEtDeuxFoisPareil) {
     std::ifstream f(std::string(QOR_SOURCE_DIR) + "/share/qor.par.dessin");
     ASSERT_TRUE(f) << fois;
     int statut = -1;
-    DS1_LECTURE_PARAMDESSIN(seance, f, statut);
+    DS1_LECTURE_PARAMDESSIN(seance.parametres, f, statut);
     EXPECT_EQ(statut, 0) << fois;
     EXPECT_EQ(seance.parametres.DR1_ICOULFOND, 0) << fois;
     EXPECT_EQ(seance.parametres.DR1_XCRTR[1], 0.25) << fois;
@@ -176,7 +176,7 @@ TEST(ParametresLivres, ChaqueDessinSeVoitSurLePapierEtSurLesBarres) {
   DS1_SEANCE::Seance seance;
   std::ifstream f(std::string(QOR_SOURCE_DIR) + "/share/qor.par.dessin");
   int statut = -1;
-  DS1_LECTURE_PARAMDESSIN(seance, f, statut);
+  DS1_LECTURE_PARAMDESSIN(seance.parametres, f, statut);
   ASSERT_EQ(statut, 0);
   std::ifstream p(std::string(QOR_SOURCE_DIR) + "/share/ressources/gks/couleurs.pil");
   std::vector<std::array<double, 3>> palette;

@@ -111,7 +111,7 @@ class Phasage : public essai_chgphas::Chgphas {
     if (code != QOR_MOTS_CLES::MOT_VISU) return Chgphas::commande(code, ier);
     DEC_MOD::DEC_CODE_COMMANDE = code;
     ier = 0;
-    DS1_VISUALISATION_DEF_PHASAGE(seance, env, CAR_MOD::CAR, VA(), KA());
+    DS1_VISUALISATION_DEF_PHASAGE(seance.phasage, env, CAR_MOD::CAR, VA(), KA());
   }
   void TearDown() override {
     Chgphas::TearDown();
@@ -127,7 +127,7 @@ class Phasage : public essai_chgphas::Chgphas {
   }
   void format() {
     int st = -1;
-    DS1_VISUALISATIONPHASAGE(seance, st);
+    DS1_VISUALISATIONPHASAGE(seance.phasage, st);
     ASSERT_EQ(st, 0);
   }
   static QOR_CHGPHS_STR_MOD::CHGPHS0_STR lire(int n) {
@@ -138,7 +138,7 @@ class Phasage : public essai_chgphas::Chgphas {
     EXPECT_TRUE(existe && ier == 0);
     return r;
   }
-  void avancer(int mode = V::PAS_UN, double v = 0) { V::DS1_PHASAGE_AVANCER(seance, env, mode, v); }
+  void avancer(int mode = V::PAS_UN, double v = 0) { V::DS1_PHASAGE_AVANCER(seance.phasage, env, mode, v); }
   void montres(std::set<int> b, std::set<int> a, const std::string& quoi) {
     EXPECT_EQ(EnvEssai::montres(env.barres), b) << quoi;
     EXPECT_EQ(EnvEssai::montres(env.appuis), a) << quoi;
@@ -156,11 +156,11 @@ class Phasage : public essai_chgphas::Chgphas {
 TEST_F(Phasage, LeRejeuEstCeluiDeLaSeance) {
   phases_2_et_3();
   format();
-  V::DS1_PHASAGE_CHOISIR(seance, env, 3, false, 13);
+  V::DS1_PHASAGE_CHOISIR(seance.phasage, env, 3, false, 13);
   DS1_SEANCE::Seance autre;
   EXPECT_EQ(autre.phasage.NUM_PHASAGE_VISU, 0);
   const int avant = env.redessins;
-  V::DS1_PHASAGE_AVANCER(autre, env, V::PAS_FIN, 0);
+  V::DS1_PHASAGE_AVANCER(autre.phasage, env, V::PAS_FIN, 0);
   EXPECT_EQ(env.redessins, avant);
   montres({}, {}, "autre seance : rien ne bouge");
   avancer(V::PAS_FIN);
@@ -171,7 +171,7 @@ TEST_F(Phasage, LeRejeuEstCeluiDeLaSeance) {
 TEST_F(Phasage, PasAPasLesObjetsMontresSontCeuxDesEnregistrements) {
   phases_2_et_3();
   format();
-  V::DS1_PHASAGE_CHOISIR(seance, env, 3, false, 13);
+  V::DS1_PHASAGE_CHOISIR(seance.phasage, env, 3, false, 13);
   montres({}, {}, "choix : tout cache");
   EXPECT_EQ(env.effacements, 1);
   // One instruction a step; (bars, supports) shown after each, and the
@@ -239,7 +239,7 @@ TEST_F(Phasage, LaTableSAgranditPourUneSuite) {
   // need two more rows.
   format();
   phases_2_et_3();
-  V::DS1_PHASAGE_CHOISIR(seance, env, 3, false, 13);
+  V::DS1_PHASAGE_CHOISIR(seance.phasage, env, 3, false, 13);
   avancer(V::PAS_FIN);
   EXPECT_EQ(seance.phasage.NUM_PHASAGE_VISU, 0);
   EXPECT_EQ(seance.phasage.FIN_PHASAGE_VISU, 10);
@@ -250,7 +250,7 @@ TEST_F(Phasage, DatesRangsEtEtats) {
   phases_2_et_3();
   format();
   // 15 days: stops before DATE 20, shows 15; the next step runs DATE 20.
-  V::DS1_PHASAGE_CHOISIR(seance, env, 3, false, 13);
+  V::DS1_PHASAGE_CHOISIR(seance.phasage, env, 3, false, 13);
   avancer(V::PAS_JOURS, 15);
   montres({1, 2}, {1, 2, 3}, "15 jours");
   EXPECT_DOUBLE_EQ(seance.phasage.DATE_COURANTE, 15);
@@ -261,7 +261,7 @@ TEST_F(Phasage, DatesRangsEtEtats) {
   montres({1}, {1, 2}, "date 5");
   EXPECT_DOUBLE_EQ(seance.phasage.DATE_COURANTE, 5);
   // The phasing that saves state 2 is phasing 2; its state reached.
-  V::DS1_PHASAGE_CHOISIR(seance, env, 2, true, 13);
+  V::DS1_PHASAGE_CHOISIR(seance.phasage, env, 2, true, 13);
   EXPECT_EQ(seance.phasage.NUM_PHASAGE_VISU, 2);
   montres({1, 2}, {1, 2, 3}, "etat 2");
   EXPECT_EQ(seance.phasage.DERNIER_RANG, QOR_CHGPHS_STR_MOD::CHGPHS_STR0_PARAMS(lire(2), 5)[1]);
@@ -272,15 +272,15 @@ TEST_F(Phasage, DatesRangsEtEtats) {
   EXPECT_EQ(env.barres[1], 3) << "replayed in this step";
   // A state no phasing saves; a state the current phasing does not save.
   ::testing::internal::CaptureStdout();
-  V::DS1_PHASAGE_CHOISIR(seance, env, 9, true, 13);
+  V::DS1_PHASAGE_CHOISIR(seance.phasage, env, 9, true, 13);
   EXPECT_EQ(seance.phasage.NUM_PHASAGE_VISU, 0);
-  V::DS1_PHASAGE_CHOISIR(seance, env, 2, false, 13);
+  V::DS1_PHASAGE_CHOISIR(seance.phasage, env, 2, false, 13);
   avancer(V::PAS_ETAT, 1);
   const std::string m = ::testing::internal::GetCapturedStdout();
   EXPECT_NE(m.find("erreur : aucun phasage ne sauve l'etat :         9"), std::string::npos) << m;
   EXPECT_NE(m.find("attention : etat :         1 non sauve par le phasage visualise"), std::string::npos) << m;
   // Leaving shows everything.
-  V::DS1_PHASAGE_QUITTER(seance, env);
+  V::DS1_PHASAGE_QUITTER(seance.phasage, env);
   montres({1, 2, 3}, {1, 2, 3, 4}, "quitter");
 }
 
@@ -307,7 +307,7 @@ TEST_F(Phasage, LaFinEtLaSortieDessinentLesDernieresInstructions) {
   // them, and so does leaving part way; a step after the end draws nothing.
   phases_2_et_3();
   format();
-  V::DS1_PHASAGE_CHOISIR(seance, env, 3, false, 13);
+  V::DS1_PHASAGE_CHOISIR(seance.phasage, env, 3, false, 13);
   avancer();
   const int avant = env.redessins;
   avancer(V::PAS_FIN);
@@ -318,10 +318,10 @@ TEST_F(Phasage, LaFinEtLaSortieDessinentLesDernieresInstructions) {
   avancer(V::PAS_FIN);
   EXPECT_EQ(env.redessins, avant + 1);
 
-  V::DS1_PHASAGE_CHOISIR(seance, env, 3, false, 13);
+  V::DS1_PHASAGE_CHOISIR(seance.phasage, env, 3, false, 13);
   avancer();
   const int pas = env.redessins;
-  V::DS1_PHASAGE_QUITTER(seance, env);
+  V::DS1_PHASAGE_QUITTER(seance.phasage, env);
   EXPECT_EQ(env.redessins, pas + 1);
   EXPECT_EQ(env.barres_dessinees, (std::set<int>{1, 2, 3}));
   EXPECT_EQ(env.appuis_dessines, (std::set<int>{1, 2, 3, 4}));
@@ -333,7 +333,7 @@ TEST_F(Phasage, LaFinEtLaSortieDessinentLesDernieresInstructions) {
 TEST_F(Phasage, LEchoEtLaLegendeMontrentChaqueInstructionEntiere) {
   definir("PHASAGE 4 'travee d acces et cable 4' ACTIVER APPUI 3, 4\nET ACTIVER BARRE 2 A 3\nFIN PHASAGE\n");
   format();
-  V::DS1_PHASAGE_CHOISIR(seance, env, 4, false, 13);
+  V::DS1_PHASAGE_CHOISIR(seance.phasage, env, 4, false, 13);
   EXPECT_EQ(seance.phasage.LEGENDE_ETAPE, "");
   avancer();
   ASSERT_EQ(env.echos.size(), 1u);
@@ -349,7 +349,7 @@ TEST_F(Phasage, LEchoEtLaLegendeMontrentChaqueInstructionEntiere) {
   const std::string seconde = "ET ACTIVER BARRE 2 A 3    Phase:    4 Ligne:";
   EXPECT_EQ(env.echos[1].substr(0, seconde.size()), seconde) << env.echos[1];
   EXPECT_EQ(l.substr(0, l.find(" ligne ")), "fin du phasage - ET ACTIVER BARRE 2 A 3 - phase 4") << l;
-  V::DS1_PHASAGE_QUITTER(seance, env);
+  V::DS1_PHASAGE_QUITTER(seance.phasage, env);
   EXPECT_EQ(l, "");
 }
 
@@ -362,7 +362,7 @@ TEST_F(Phasage, UneSuiteDUnPhasageNonDefiniEstDiteUneFois) {
   format();
   for (const int mode : {V::PAS_FIN, V::PAS_UN}) {
     ::testing::internal::CaptureStdout();
-    V::DS1_PHASAGE_CHOISIR(seance, env, 5, false, 13);
+    V::DS1_PHASAGE_CHOISIR(seance.phasage, env, 5, false, 13);
     avancer(mode);
     if (mode == V::PAS_UN) avancer(V::PAS_FIN);
     const std::string m = ::testing::internal::GetCapturedStdout();
@@ -373,7 +373,7 @@ TEST_F(Phasage, UneSuiteDUnPhasageNonDefiniEstDiteUneFois) {
     EXPECT_EQ(n, 1u) << mode << "\n" << d << m;
     EXPECT_EQ(env.barres[2], 3) << mode << ": the phasing's own activation replayed";
     EXPECT_EQ(seance.phasage.FIN_PHASAGE_VISU, 10) << mode;
-    V::DS1_PHASAGE_QUITTER(seance, env);
+    V::DS1_PHASAGE_QUITTER(seance.phasage, env);
   }
 }
 

@@ -32,7 +32,7 @@ class Pilotes : public ::testing::Test {
   int verifier(int mode, int type, int& ligne) {
     int statut = -1;
     ligne = -1;
-    DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(seance, mode, type, ligne, statut);
+    DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(seance.postes, mode, type, ligne, statut);
     return statut;
   }
 };
@@ -81,18 +81,18 @@ TEST_F(Pilotes, LesTypesEtLeursLignes) {
 // nothing.
 TEST_F(Pilotes, NommerUneLigneLaMarquePourLaReecrire) {
   int statut = -1;
-  DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(seance, 10, "plan.tek", statut);
+  DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(seance.postes, 10, "plan.tek", statut);
   EXPECT_EQ(statut, 0);
   EXPECT_EQ(seance.postes.DS1_IWD_NOM[4], "plan.tek");
   EXPECT_EQ(seance.postes.DS1_IWD_IWTRA[4], -72);
   // Named again: still marked once, the connection number kept.
-  DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(seance, 11, std::string(1500, 'a'), statut);
+  DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(seance.postes, 11, std::string(1500, 'a'), statut);
   EXPECT_EQ(seance.postes.DS1_IWD_IWTRA[4], -72);
   EXPECT_EQ(seance.postes.DS1_IWD_NOM[4].size(), 1024u);
-  DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(seance, 0, "lp0", statut);
+  DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(seance.postes, 0, "lp0", statut);
   EXPECT_EQ(statut, 0);
   EXPECT_EQ(seance.postes.DS1_IWD_NOM[0], "lp0");
-  DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(seance, 19, "rien", statut);
+  DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(seance.postes, 19, "rien", statut);
   EXPECT_EQ(statut, 1);
   for (const auto& n : seance.postes.DS1_IWD_NOM) EXPECT_NE(n, "rien");
 }
@@ -150,7 +150,7 @@ TEST(PilotesDeLaConfiguration, ChaqueTypeOuvreLePiloteDeSonLangage) {
   constexpr int UNITE = 70;
   for (const Cas& c : cas) {
     int ligne = 0, statut = -1;
-    XXDS7_PIL_MOD::DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(seance, c.ligne == 0 ? 2 : 3, c.type, ligne, statut);
+    XXDS7_PIL_MOD::DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(seance.postes, c.ligne == 0 ? 2 : 3, c.type, ligne, statut);
     EXPECT_EQ(statut, 0) << c.type;
     if (c.ligne != 0) {
       EXPECT_EQ(ligne, c.ligne) << c.type;

@@ -68,20 +68,20 @@ TEST(Projection, PointsParTypeEtRapportVertical) {
   const std::array<double, 3> ax{0, 1, 0}, ay{-0.8, 0, 0.6};
   double xd[2] = {}, yd[2] = {}, c = 0;
   const double plan[4] = {2, 3, -1, 4};
-  DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(seance, -1, 210, ax, ay, 2, plan, xd, yd, c);
+  DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(seance.vue, -1, 210, ax, ay, 2, plan, xd, yd, c);
   EXPECT_EQ(xd[0], 2);
   EXPECT_EQ(yd[0], 7.5);
   EXPECT_EQ(xd[1], -1);
   EXPECT_EQ(yd[1], 10);
   EXPECT_EQ(c, 2.5);
   // Grid: (2, 3) . axes.
-  DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(seance, 0, 220, ax, ay, 1, plan, xd, yd, c);
+  DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(seance.vue, 0, 220, ax, ay, 1, plan, xd, yd, c);
   EXPECT_NEAR(xd[0], 3, EPS);
   EXPECT_NEAR(yd[0], -1.6, EPS);
   EXPECT_EQ(c, 2.5);
   // Space frame, odd option: (1, 2, 3) -> x = 2, y = 2.5 (-0.8 + 1.8).
   const double esp[3] = {1, 2, 3};
-  DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(seance, 1, 310, ax, ay, 1, esp, xd, yd, c);
+  DS1_X2_PROJECTIONPOINTS_SURPLANDESSIN(seance.vue, 1, 310, ax, ay, 1, esp, xd, yd, c);
   EXPECT_NEAR(xd[0], 2, EPS);
   EXPECT_NEAR(yd[0], 2.5, EPS);
 }
@@ -102,7 +102,7 @@ TEST(Projection, ExtremaDesPoints) {
   EXPECT_EQ(b, 5);
   EXPECT_EQ(c, -3);
   EXPECT_EQ(d, 4);
-  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(seance);
+  DS1_X2_MOD::DS1_X2_EXTREMA_DESSINPROJETE(seance.etendue);
   EXPECT_EQ(seance.etendue.DS1_XMIN_DESSIN, 1e7);
   EXPECT_EQ(seance.etendue.DS1_XMAX_DESSIN, -1e7);
   EXPECT_EQ(seance.etendue.DS1_NB_POINTS_DESSIN, 0);
@@ -114,9 +114,9 @@ TEST(Projection, ModeVisualisationSelections) {
   DS1_SEANCE::Seance seance;
   for (const auto& [donne, lu] : {std::pair{3, -1}, std::pair{-2, 0}, std::pair{1, -1}, std::pair{0, 0}}) {
     int f = donne;
-    DS1_MODEVISUALISATIONSELECTIONS(seance, 1, f);
+    DS1_MODEVISUALISATIONSELECTIONS(seance.vue, 1, f);
     int r = 99;
-    DS1_MODEVISUALISATIONSELECTIONS(seance, 0, r);
+    DS1_MODEVISUALISATIONSELECTIONS(seance.vue, 0, r);
     EXPECT_EQ(r, lu) << donne;
   }
 }
@@ -132,7 +132,7 @@ TEST(Projection, ZoomAutourDUnPoint) {
   seance.vue.DS1_YUSER_MAX = 10;
   seance.vue.DS1_NIVEAU_ZOOM = 1;
   double xc = 0.5, yc = 0.5;
-  DS1_X2_CALCULCOORDUSER_ZOOM(seance, xc, yc, 2);
+  DS1_X2_CALCULCOORDUSER_ZOOM(seance.vue, xc, yc, 2);
   EXPECT_EQ(seance.vue.DS1_XUSER_MIN, 10);
   EXPECT_EQ(seance.vue.DS1_XUSER_MAX, 30);
   EXPECT_EQ(seance.vue.DS1_YUSER_MIN, -5);
@@ -140,7 +140,7 @@ TEST(Projection, ZoomAutourDUnPoint) {
   EXPECT_EQ(seance.vue.DS1_NIVEAU_ZOOM, 2);
   xc = 0.1;
   yc = 0.9;
-  DS1_X2_CALCULCOORDUSER_ZOOM(seance, xc, yc, 0);
+  DS1_X2_CALCULCOORDUSER_ZOOM(seance.vue, xc, yc, 0);
   EXPECT_EQ(xc, 0.5);
   EXPECT_EQ(yc, 0.5);
   EXPECT_EQ(seance.vue.DS1_XUSER_MIN, 10);
@@ -148,7 +148,7 @@ TEST(Projection, ZoomAutourDUnPoint) {
   EXPECT_EQ(seance.vue.DS1_NIVEAU_ZOOM, 2);
   xc = 0;
   yc = 1;
-  DS1_X2_CALCULCOORDUSER_ZOOM(seance, xc, yc, 4);
+  DS1_X2_CALCULCOORDUSER_ZOOM(seance.vue, xc, yc, 4);
   // Centre (10, 5), half sizes 20/8 and 10/8.
   EXPECT_EQ(seance.vue.DS1_XUSER_MIN, 7.5);
   EXPECT_EQ(seance.vue.DS1_XUSER_MAX, 12.5);
@@ -172,7 +172,7 @@ TEST(Projection, TailleDesCaracteres) {
   for (const Cas& c : {Cas{1, 0, 0.3, 0.4}, Cas{1, 50, 0.2, 0.3}, Cas{1, 100, 0.1, 0.2}, Cas{1, 5000, 0.1, 0.2},
                        Cas{2, 25, 0.5, 1e-6}}) {
     double x = 0, y = 0;
-    DS1_X2_CALCULTAILLECARACT(seance, c.jeu, c.n, x, y);
+    DS1_X2_CALCULTAILLECARACT(seance.parametres, c.jeu, c.n, x, y);
     EXPECT_NEAR(x, c.x, EPS) << c.n;
     EXPECT_NEAR(y, c.y, EPS) << c.n;
   }
@@ -197,7 +197,8 @@ TEST(Projection, CadrageDansLaZone) {
   seance.vue.DSC_YC1[0] = 0.22;
   seance.vue.DS1_NIVEAU_ZOOM = 3;
   int statut = -1;
-  DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(seance, 0, 0, 40, 0, 10, 10, statut);
+  DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(seance.vue, seance.postes, seance.parametres, 0, 0, 40, 0, 10,
+                                                        10, statut);
   EXPECT_EQ(statut, 0);
   // Markers and characters of 1E-6 cm: 1E-8 m each; the zone less 5.5
   // characters and two markers across, one character and two markers up.
@@ -214,7 +215,8 @@ TEST(Projection, CadrageDansLaZone) {
       0.20 / 0.30, 1e-12);
   EXPECT_EQ(seance.vue.DS1_NIVEAU_ZOOM, 1);
   EXPECT_NEAR(seance.vue.DS1_XUSER_CENTRE, 20 + 2.75e-8 * r, 1e-9);
-  DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(seance, 0, 3, 3, 4, 4, 1, statut);
+  DS1_XXDS2_MOD::DS1_XXDS2_CALCULCOORDUSER_CENTRAGEZOOM(seance.vue, seance.postes, seance.parametres, 0, 3, 3, 4, 4, 1,
+                                                        statut);
   EXPECT_EQ(statut, 1);
   EXPECT_NEAR(seance.vue.DS1_XUSER_MIN, -m, 1e-9);
 }
@@ -230,10 +232,12 @@ TEST(Projection, CoefficientDUnDiagramme) {
   seance.vue.DSC_XC0[0] = 0.0;
   seance.vue.DSC_XC1[0] = 0.3;
   double c = -1;
-  DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance, 0, 2, c, {}, {});
+  DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance.vue, seance.etendue, seance.format, seance.postes, seance.parametres,
+                                            seance.rappels, 0, 2, c, {}, {});
   EXPECT_EQ(c, 0.01);
   // 200 user units per metre, 2 cm for 500: 200 x 2 / 500 / 100.
-  DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance, 500, 2, c, {}, {});
+  DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance.vue, seance.etendue, seance.format, seance.postes, seance.parametres,
+                                            seance.rappels, 500, 2, c, {}, {});
   EXPECT_NEAR(c, 0.008, 1e-15);
 }
 

@@ -24,21 +24,20 @@ using essai_modele::compter;
 // What the stand-ins were asked, in order.
 std::vector<std::string> APPELS;
 
-void CHARGE(DS1_SEANCE::Seance&, int option, int couleur, int genre, int a1, int a2, int p, const double* v, int q,
-            const double*, const double*, int& touche, VUES::VueV, VUES::VueK) {
+void CHARGE(int option, int couleur, int genre, int a1, int a2, int p, const double* v, int q, const double*,
+            const double*, int& touche, VUES::VueV, VUES::VueK) {
   APPELS.push_back("charge " + std::to_string(option) + " c" + std::to_string(couleur) + " g" + std::to_string(genre) +
                    " " + std::to_string(a1) + std::to_string(a2) + " p" + std::to_string(p) + " q" + std::to_string(q) +
                    (p > 0 ? " v" + std::to_string(int(v[0])) : ""));
   // Kind 7 is under every box.
   touche = option != 0 && genre == 7 ? 1 : 0;
 }
-void CABLES(DS1_SEANCE::Seance&, int option, int, int n, const double*, const double*, int& nb, double*, VUES::VueV,
-            VUES::VueK) {
+void CABLES(int option, int, int n, const double*, const double*, int& nb, double*, VUES::VueV, VUES::VueK) {
   APPELS.push_back("cables " + std::to_string(option) + " n" + std::to_string(n));
   nb = 0;
 }
-void LECTURE(DS1_SEANCE::Seance&, int famille, int cas, int courbe, double& xmax, std::int32_t& iv1, std::int32_t& ik,
-             std::int32_t& iv2, int& lg, int& pos, VUES::VueV, VUES::VueK, CAR_MOD::TabCar&, int& statut) {
+void LECTURE(int famille, int cas, int courbe, double& xmax, std::int32_t& iv1, std::int32_t& ik, std::int32_t& iv2,
+             int& lg, int& pos, VUES::VueV, VUES::VueK, CAR_MOD::TabCar&, int& statut) {
   APPELS.push_back("lecture f" + std::to_string(famille) + " cas" + std::to_string(cas) + " k" + std::to_string(courbe));
   xmax = 1;
   iv1 = ik = iv2 = 1;
@@ -46,14 +45,14 @@ void LECTURE(DS1_SEANCE::Seance&, int famille, int cas, int courbe, double& xmax
   // Case 12: "not drawn, nothing said"; case 13: a reading failure.
   statut = cas == 12 ? 12 : cas == 13 ? 5 : 0;
 }
-void DEFORMEE(DS1_SEANCE::Seance&, int option, int couleur, int ncomp, double coeff, std::int32_t, std::int32_t,
-              std::int32_t, const double*, int& point, VUES::VueV, VUES::VueK) {
+void DEFORMEE(int option, int couleur, int ncomp, double coeff, std::int32_t, std::int32_t, std::int32_t, const double*,
+              int& point, VUES::VueV, VUES::VueK) {
   APPELS.push_back("deformee " + std::to_string(option) + " c" + std::to_string(couleur) + " n" +
                    std::to_string(ncomp) + " x" + std::to_string(coeff));
   if (option == 2) point = 0;
 }
-void EFFORTS(DS1_SEANCE::Seance&, int option, int couleur, int ncomp, double, std::int32_t, std::int32_t, const double*,
-             int& point, VUES::VueV, VUES::VueK) {
+void EFFORTS(int option, int couleur, int ncomp, double, std::int32_t, std::int32_t, const double*, int& point,
+             VUES::VueV, VUES::VueK) {
   APPELS.push_back("efforts " + std::to_string(option) + " c" + std::to_string(couleur) + " n" + std::to_string(ncomp));
   // The diagram answers every box.
   if (option == 2) point = 1;
@@ -67,31 +66,31 @@ class Redessin : public essai_vues::Vues {
     executer(
         "STRUCTURE 4 3 1\nOPTIONS ESPACE\nNBPTE 20\nNOEUD\n1 0 0 0\n2 4 0 0\n3 4 2 3\n4 0 1 3\n"
         "BARRE\n10 1 2\n20 2 3\n30 1 4\nAPPUI\n1 NOEUD 1 DX DY DZ RX RY RZ\n");
-    R::DS1_INSTALLER_CHARGE(seance, CHARGE);
-    R::DS1_INSTALLER_CABLES(seance, CABLES);
-    R::DS1_INSTALLER_RESULTATS(seance, LECTURE, DEFORMEE, EFFORTS);
+    R::DS1_INSTALLER_CHARGE(seance.rappels, CHARGE);
+    R::DS1_INSTALLER_CABLES(seance.rappels, CABLES);
+    R::DS1_INSTALLER_RESULTATS(seance.rappels, LECTURE, DEFORMEE, EFFORTS);
     ouvrir_fichier("redessin.ps");
     // [3 first step] 2 structure, 11 legend line "AB", 10 load of case 4
     // (kind 3, options 3 and 2, one real 50), 10 load of case 9 (kind 7), 5
     // deformed shape of cases 1, 12, 13 in family 1, 4 diagram of case 2
     // (family 5, component 2), 6 cables.
-    B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_STRUCTURE, 4, WB(), KB());
-    const std::int32_t l = B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_LEGENDE, 11, WB(), KB());
+    B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance.format, B::ENR_STRUCTURE, 4, WB(), KB());
+    const std::int32_t l = B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance.format, B::ENR_LEGENDE, 11, WB(), KB());
     ecrire(l, {1, 4, 3, -1, 2, 'A', 'B'});
-    charge1 = B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_CHARGE, 12, WB(), KB());
+    charge1 = B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance.format, B::ENR_CHARGE, 12, WB(), KB());
     ecrire(charge1, {3, 4, 5, 3, 2, 1, 0, 50});
-    charge2 = B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_CHARGE, 11, WB(), KB());
+    charge2 = B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance.format, B::ENR_CHARGE, 11, WB(), KB());
     ecrire(charge2, {7, 9, 6, 0, 0, 0, 0});
     courbes(B::ENR_DEFORMEE, 0, 1, 0.5, 4, {1, 12, 13});
     courbes(B::ENR_EFFORTS, 2, 5, 0.25, 3, {2});
-    B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_CABLES, 4, WB(), KB());
+    B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance.format, B::ENR_CABLES, 4, WB(), KB());
     APPELS.clear();
   }
   void ecrire(std::int32_t h, std::vector<double> v) {
     for (std::size_t k = 0; k < v.size(); ++k) WB()(h + 4 + std::int32_t(k)) = v[k];
   }
   void courbes(int type, int kind, int famille, double coeff, int couleur, std::vector<int> cas) {
-    const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, type, 10, WB(), KB());
+    const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance.format, type, 10, WB(), KB());
     std::int32_t f = 0;
     int ier = 0;
     VAKA_MOD::VAKA_ALLOCATION(VAKA_MOD::MODE_RESERVE, std::int32_t(cas.size()), VAKA_MOD::GENRE_ENTIER, f, WB(), KB(),
@@ -191,19 +190,19 @@ TEST_F(Redessin, CollecteEtListes) {
 // The selected curve (rank 4: the diagram, after the three cases of the
 // deformed shape) is highlighted then drawn; restoring it uses colour 1.
 TEST_F(Redessin, LaCourbeSelectionneeEstSurlignee) {
-  DS1_DEFINITION_OBJETSELECT(seance, 4, 4, WB(), KB(), CAR_MOD::CAR);
+  DS1_DEFINITION_OBJETSELECT(seance.selection, DS1_DESSIN_OBJET(seance, WB(), KB(), CAR_MOD::CAR), 4, 4);
   EXPECT_EQ(APPELS, (std::vector<std::string>{"lecture f5 cas2 k2", "efforts 1 c3 n2", "efforts 0 c3 n2"}));
   APPELS.clear();
-  DS1_DEFINITION_OBJETSELECT(seance, 0, 0, WB(), KB(), CAR_MOD::CAR);
+  DS1_DEFINITION_OBJETSELECT(seance.selection, DS1_DESSIN_OBJET(seance, WB(), KB(), CAR_MOD::CAR), 0, 0);
   EXPECT_EQ(APPELS, (std::vector<std::string>{"lecture f5 cas2 k2", "efforts 1 c1 n2", "efforts 0 c3 n2"}));
 }
 
 // Without the owners' routines, a record of theirs is said missing once a
 // walk (message 2190), never drawn silently.
 TEST_F(Redessin, UnDessinAbsentLeDit) {
-  R::DS1_INSTALLER_CHARGE(seance, nullptr);
-  R::DS1_INSTALLER_CABLES(seance, nullptr);
-  R::DS1_INSTALLER_RESULTATS(seance, nullptr, nullptr, nullptr);
+  R::DS1_INSTALLER_CHARGE(seance.rappels, nullptr);
+  R::DS1_INSTALLER_CABLES(seance.rappels, nullptr);
+  R::DS1_INSTALLER_RESULTATS(seance.rappels, nullptr, nullptr, nullptr);
   int type = 0, n = 0;
   std::vector<double> x;
   const auto s = redessiner(0, type, x, n);

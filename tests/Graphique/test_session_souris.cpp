@@ -41,14 +41,14 @@ class Session : public Fenetre {
     DEC_LECTEUR_MOD::DEC_INITIALISER_LECTEUR(p, bloc.VA(), bloc.KA(), ier);
     ASSERT_EQ(ier, 0);
     int st = 0;
-    XXDMN_MOD::DS1_INITIALISATION_GESTION_MENU(seance, 14, st);
-    XXDMN_MOD::DS1_DEFINITIONMENU_INITIALISATION(seance, 6, false, "", st);
+    XXDMN_MOD::DS1_INITIALISATION_GESTION_MENU(seance.menus, 14, st);
+    XXDMN_MOD::DS1_DEFINITIONMENU_INITIALISATION(seance.menus, 6, false, "", st);
     for (const auto& [l, a] : std::vector<std::pair<std::string, std::string>>{{"Zoom x2", "zoom 2 0.5 0.5"},
                                                                             {"Effacer", "cls"}}) {
-      XXDMN_MOD::DS1_DEFINITIONMENU_LIGNECOURANTE(seance, l, st);
-      XXDMN_MOD::DS1_DEFINITIONMENU_ACTIONCOURANTE(seance, a, st);
+      XXDMN_MOD::DS1_DEFINITIONMENU_LIGNECOURANTE(seance.menus, l, st);
+      XXDMN_MOD::DS1_DEFINITIONMENU_ACTIONCOURANTE(seance.menus, a, st);
     }
-    XXDMN_MOD::DS1_DEFINITIONMENU_FIN(seance, st);
+    XXDMN_MOD::DS1_DEFINITIONMENU_FIN(seance.menus, st);
   }
   void TearDown() override {
     DEC_LECTEUR_MOD::DEC_VIDER_PILE();
@@ -142,7 +142,7 @@ class Session : public Fenetre {
     entree();
     double x = 0, y = 0;
     int statut = 0;
-    seance.relais.point(seance, E::ECHO_POINT, E::MODE_POINT, x, y, statut);
+    seance.relais.point(E::ECHO_POINT, E::MODE_POINT, x, y, statut);
     EXPECT_EQ(statut, 1);
     EXPECT_NEAR(x, mx(0.4), 1e-9);
     EXPECT_EQ(analyser(x, y), 0);
@@ -156,7 +156,7 @@ class Session : public Fenetre {
     // relative to the drawing zone (the frame's, where the views draw), by
     // hand.
     double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-    seance.relais.zone_dessin(seance, x0, x1, y0, y1);
+    seance.relais.zone_dessin(x0, x1, y0, y1);
     EXPECT_GT(x1 - x0, 0.05);
     EXPECT_GT(y1 - y0, 0.05);
     const double xa = mx(0.3), xb = mx(0.6), ya = my(0.45), yb = my(0.75);
@@ -225,13 +225,13 @@ TEST_F(Session, LaSauvegardeRemetLeCadreDeLEcranSansRedessiner) {
       std::filesystem::temp_directory_path() / ("qor_cadre_" + std::to_string(::getpid()) + ".ps");
   std::filesystem::remove(f);
   int st = -1;
-  P::DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(seance, 15, f.string(), st);
+  P::DS1_DEFINITION_NOMFICHIERSORTIETRACEUR(seance.postes, 15, f.string(), st);
   ASSERT_EQ(st, 0);
   seance.postes.DS1_IPLT[1] = 15;
   // A message and a command line in the echo lines, and a mark on the
   // picture in the middle of the window.
-  E::ECRITURE_CHAINECAR_CONSOLE(seance, 12, "un message !");
-  E::DS1_ECRITURE_CHAINECAR_CONSOLE(seance, 6, "sauver");
+  E::ECRITURE_CHAINECAR_CONSOLE(seance.environnement(), 12, "un message !");
+  E::DS1_ECRITURE_CHAINECAR_CONSOLE(seance.environnement(), 6, "sauver");
   const auto commandes = seance.historique.DS1_TMD_TABCMD;
   const auto messages = seance.historique.DS1_TMD_TABMSG;
   const int nc = seance.historique.DS1_TMD_NBCMD, nm = seance.historique.DS1_TMD_NBMSG;
@@ -298,17 +298,18 @@ TEST_F(Session, TaperDansLaLigneDEchoEtRappelerLaDerniere) {
   DS1_ANALYSE_MOD::DS1_INSTALLER_SERVICES(seance);
   seance.souris.DS1_SRS = {};
   int s = 1;
-  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance, 1, s);
+  DS1_X2_MOD::DS1_X2_INIT2_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 1, s);
   const int n = numero();
   auto taper = [n](const std::string& t) {
     for (const char c : t) F::GKSC_POSTER_TOUCHE(n, 0, static_cast<unsigned char>(c));
   };
   auto boucle = [&] {
-    DS1_SOURIS_MOD::DS1_MENUSINTERACTIFS(seance, CAR_MOD::CAR, bloc.VA(), bloc.KA(), bloc.VA(), bloc.KA());
+    DS1_SOURIS_MOD::DS1_MENUSINTERACTIFS(seance.souris, seance.environnement(), seance.vue, CAR_MOD::CAR, bloc.VA(),
+                                         bloc.KA(), bloc.VA(), bloc.KA());
   };
   auto drapeaux = [this] {
     bool menu = false, clavier = false;
-    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 0, menu, clavier);
+    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 0, menu, clavier);
     return std::pair{menu, clavier};
   };
   const auto& SB = seance.fenetre.DS1_ENV_DEFIL;
@@ -320,7 +321,7 @@ TEST_F(Session, TaperDansLaLigneDEchoEtRappelerLaDerniere) {
   EXPECT_EQ(drapeaux(), std::pair(true, true));
   taper("num appui\r");
   std::string l;
-  ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(seance, l));
+  ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(seance.environnement(), seance.relais.zone_texte, l));
   EXPECT_EQ(l, "num appui");
   const auto& H = seance.historique;
   ASSERT_GE(H.DS1_TMD_NBCMD, 1);
@@ -330,7 +331,7 @@ TEST_F(Session, TaperDansLaLigneDEchoEtRappelerLaDerniere) {
   F::GKSC_POSTER_TOUCHE(n, 38, 0);  // Up
   F::GKSC_POSTER_TOUCHE(n, 0, 13);  // the newest line chosen
   F::GKSC_POSTER_TOUCHE(n, 0, 13);  // and confirmed unchanged
-  ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(seance, l));
+  ASSERT_TRUE(E::DS1_LECTURE_LIGNE_FENETRE(seance.environnement(), seance.relais.zone_texte, l));
   EXPECT_EQ(l, "souris");
   boucle();
   EXPECT_EQ(ligne().substr(0, 9), "num appui");

@@ -52,7 +52,7 @@ class Structure : public essai_vues::Vues {
     A::DS1_X2_CALCUL_VECTEURROTATIONDESSIN(310, seance.vue.DS1_VECTEUR_VUE[0], seance.vue.DS1_VECTEUR_VUE[1],
                                            seance.vue.DS1_VECTEUR_VUE[2], seance.vue.DS1_AXE_X_DESSIN,
                                            seance.vue.DS1_AXE_Y_DESSIN);
-    B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_STRUCTURE, 4, WB(), KB());
+    B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance.format, B::ENR_STRUCTURE, 4, WB(), KB());
     redessiner(0);
     return p;
   }
@@ -145,8 +145,9 @@ TEST_F(Structure, LesExtremitesDesBarresSontLesProjectionsALaMain) {
 TEST_F(Structure, UnTraceurNoirEtBlancDessineALEncre) {
   const fs::path p = ouvrir_fichier("noir.ps");
   seance.postes.DS1_ICOUL[1] = 0;
-  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance, 1, CAR_MOD::CAR);
-  B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_STRUCTURE, 4, WB(), KB());
+  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance.cadre, seance.vue, seance.postes, seance.parametres,
+                                                 seance.etendue, seance.fenetre, 1, CAR_MOD::CAR);
+  B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance.format, B::ENR_STRUCTURE, 4, WB(), KB());
   redessiner(0);
   fermer_fichier();
   const auto lus = traits(p);
@@ -207,15 +208,15 @@ TEST_F(Structure, LesNumerosSontALeurPlace) {
   A::DS1_X2_CALCUL_VECTEURROTATIONDESSIN(310, seance.vue.DS1_VECTEUR_VUE[0], seance.vue.DS1_VECTEUR_VUE[1],
                                          seance.vue.DS1_VECTEUR_VUE[2], seance.vue.DS1_AXE_X_DESSIN,
                                          seance.vue.DS1_AXE_Y_DESSIN);
-  B::DS1_MAJ_TABGESTION_DESSINNOEUD(seance, -1, 0, nullptr, KB());
+  B::DS1_MAJ_TABGESTION_DESSINNOEUD(seance.format, -1, 0, nullptr, KB());
   // The support not drawn: its marker is in the frame's colour.
-  B::DS1_MAJ_TABGESTION_DESSINAPPUI(seance, -8, 0, nullptr, KB());
+  B::DS1_MAJ_TABGESTION_DESSINAPPUI(seance.format, -8, 0, nullptr, KB());
   // Digit 5 of every bar to 2: shown once.
-  B::DS1_MAJ_TABGESTION_DESSINBARRE(seance, -1, 0, nullptr, KB());
-  B::DS1_MAJ_TABGESTION_DESSINBARRE(seance, -2, 0, nullptr, KB());
-  B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_STRUCTURE, 4, WB(), KB());
+  B::DS1_MAJ_TABGESTION_DESSINBARRE(seance.format, -1, 0, nullptr, KB());
+  B::DS1_MAJ_TABGESTION_DESSINBARRE(seance.format, -2, 0, nullptr, KB());
+  B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance.format, B::ENR_STRUCTURE, 4, WB(), KB());
   redessiner(0);
-  for (int b = 1; b <= 3; ++b) EXPECT_EQ(B::CHIFFRE(B::MOT_BARRE(seance, KB(), b), 5), 0) << b;
+  for (int b = 1; b <= 3; ++b) EXPECT_EQ(B::CHIFFRE(B::MOT_BARRE(seance.format, KB(), b), 5), 0) << b;
   const double z[4] = {seance.vue.DSC_XC0[1], seance.vue.DSC_YC0[1], seance.vue.DSC_XC1[1], seance.vue.DSC_YC1[1]};
   fermer_fichier();
   const auto lus = traits(p);
@@ -290,7 +291,8 @@ TEST_F(Structure, LesBoitesTrouventCeQueLesProjectionsALaMainContiennent) {
   auto chercher = [&](int mode, const std::array<double, 4>& b) {
     std::vector<double> t(8, -1);
     int n = -1;
-    DS1_GESTION_DESSIN_STRUCTURE(seance, mode, 0, 0, nullptr, false, b.data(), n, t.data(), WB(), KB());
+    DS1_GESTION_DESSIN_STRUCTURE(seance.vue, seance.etendue, seance.format, seance.postes, seance.parametres,
+                                 seance.rappels, mode, 0, 0, nullptr, false, b.data(), n, t.data(), WB(), KB());
     t.resize(mode == 1 ? 1 : std::size_t(std::max(n, 0)));
     return std::pair{n, t};
   };

@@ -131,12 +131,13 @@ TEST_F(Cadre, LaLegendePrendSixLignes) {
   seance.cadre.DS1_Y_LEGENDE = 0.025;
   seance.cadre.DS1_LEGENDE_PAS = 0.0038;
   ouvrir_fichier("legende.ps");
-  for (int k = 1; k <= 8; ++k) DS1_ECRITURE_LIGNELEGENDE(seance, 2, 1, k, 0, 4, "cas ");
+  for (int k = 1; k <= 8; ++k)
+    DS1_ECRITURE_LIGNELEGENDE(seance.cadre, seance.vue, seance.postes, seance.parametres, 2, 1, k, 0, 4, "cas ");
   EXPECT_EQ(seance.cadre.DS1_NB_LIGNES_LEGENDE, 6);
-  DS1_DESSINE_CONTOURLEGENDE(seance, -1, 0.02, 1);
+  DS1_DESSINE_CONTOURLEGENDE(seance.cadre, seance.postes, seance.parametres, -1, 0.02, 1);
   EXPECT_FALSE(seance.cadre.DS1_LEGENDE_VISIBLE);
   EXPECT_EQ(seance.cadre.DS1_NB_LIGNES_LEGENDE, 0);
-  DS1_ECRITURE_LIGNELEGENDE(seance, 2, 1, 1, 0, 4, "cas ");
+  DS1_ECRITURE_LIGNELEGENDE(seance.cadre, seance.vue, seance.postes, seance.parametres, 2, 1, 1, 0, 4, "cas ");
   EXPECT_EQ(seance.cadre.DS1_NB_LIGNES_LEGENDE, 0);
 }
 
@@ -229,7 +230,7 @@ TEST_F(Cadre, UneLigneDeLegendeTropLongueResteDansLeCadre) {
   seance.cadre.DS1_LEGENDE_PAS = 0.0038;
   const std::string t = "Pont a trois travees sous seisme, enveloppe des moments de la combinaison ELU fondamentale "
                         "avec les charges de trafic LM1 et la temperature";
-  DS1_ECRITURE_LIGNELEGENDE(seance, 2, 1, 1, 3, int(t.size()), t);
+  DS1_ECRITURE_LIGNELEGENDE(seance.cadre, seance.vue, seance.postes, seance.parametres, 2, 1, 1, 3, int(t.size()), t);
   EXPECT_EQ(seance.cadre.DS1_NB_LIGNES_LEGENDE, 3);
   fermer_fichier();
   const auto traits_lus = traits(p);
@@ -256,14 +257,16 @@ TEST_F(Cadre, ApercuDeLaPage) {
   double w2 = 0, h2 = 0;
   int lt = 0, ht = 0;
   QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(15, w2, h2, lt, ht);
-  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance, 1, CAR_MOD::CAR);
+  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance.cadre, seance.vue, seance.postes, seance.parametres,
+                                                 seance.etendue, seance.fenetre, 1, CAR_MOD::CAR);
   EXPECT_NEAR((seance.cadre.DS1_CADRE_YMAX - seance.cadre.DS1_CADRE_YMIN) /
                   (seance.cadre.DS1_CADRE_XMAX - seance.cadre.DS1_CADRE_XMIN),
               w2 / h2, 1e-9);
   EXPECT_EQ(seance.vue.DS1_JEU_PARAMETRES, 2);
   seance.postes.DS1_IPLT[1] = 0;
   ::testing::internal::CaptureStdout();
-  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance, 1, CAR_MOD::CAR);
+  DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance.cadre, seance.vue, seance.postes, seance.parametres,
+                                                 seance.etendue, seance.fenetre, 1, CAR_MOD::CAR);
   const auto s = ::testing::internal::GetCapturedStdout();
   EXPECT_EQ(compter(s, "attention : taille de page du traceur inconnue, cadre aux proportions de l'ecran"), 1) << s;
   EXPECT_NEAR(seance.cadre.DS1_CADRE_XMAX - seance.cadre.DS1_CADRE_XMIN, l0, 1e-12);
@@ -297,7 +300,8 @@ TEST_F(Cadre, ChaqueLettreDuTitreSeDessine) {
   ::testing::internal::CaptureStdout();
   for (const auto& t : titres) {
     titre(t);
-    DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance, 1, CAR_MOD::CAR);
+    DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance.cadre, seance.vue, seance.postes, seance.parametres,
+                                                   seance.etendue, seance.fenetre, 1, CAR_MOD::CAR);
   }
   const std::string sortie = ::testing::internal::GetCapturedStdout();
   fermer_fichier();
@@ -358,9 +362,10 @@ TEST_F(Cadre, LeCadreDeLEcranSelonLeMode) {
   };
   for (const Cas& c : cas) {
     bool menu = c.menus, clavier = !c.menus;
-    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
+    DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 1, menu, clavier);
     seance.fenetre.DS1_ZONE_DESSIN_MENUS = c.zone;
-    DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance, 1, CAR_MOD::CAR);
+    DS1_X2C_MOD::DS1_X2C_DESSINCADRE_ECRITURETITRE(seance.cadre, seance.vue, seance.postes, seance.parametres,
+                                                   seance.etendue, seance.fenetre, 1, CAR_MOD::CAR);
     const auto& [x0, x1, y0, y1] = c.cadre;
     EXPECT_NEAR(seance.cadre.DS1_CADRE_XMIN, x0, 1e-12) << c.nom;
     EXPECT_NEAR(seance.cadre.DS1_CADRE_XMAX, x1, 1e-12) << c.nom;
@@ -373,7 +378,7 @@ TEST_F(Cadre, LeCadreDeLEcranSelonLeMode) {
     EXPECT_EQ(seance.vue.DS1_JEU_PARAMETRES, 1) << c.nom;
   }
   bool menu = false, clavier = true;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 1, menu, clavier);
 }
 
 // The file's frame does not depend on the screen's mode: with the
@@ -383,12 +388,12 @@ TEST_F(Cadre, LeCadreDuFichierIgnoreLesMenus) {
   double w = 0, h = 0;
   page(w, h);
   bool menu = true, clavier = false;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 1, menu, clavier);
   seance.fenetre.DS1_ZONE_DESSIN_MENUS = {0.05, 0.1, 0.05, 0.1};
   titre("");
   const auto traits = dessiner("menus.ps");
   menu = false;
-  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance, 1, menu, clavier);
+  DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 1, menu, clavier);
   ASSERT_FALSE(traits.empty());
   ASSERT_EQ(traits[0].pts.size(), 5u);
   const auto [cx0, cx1, cy0, cy1] = emprise(traits[0]);

@@ -204,17 +204,17 @@ TEST_F(Commandes, ZoomEnAttenteDuCadrage) {
 // (shown-once, then cleared by the drawing); a bad group is an error.
 TEST_F(Commandes, Numerotation) {
   executer("GEOMETRIE\n");
-  const std::int32_t base = B::MOT_BARRE(seance, KB(), 1);
+  const std::int32_t base = B::MOT_BARRE(seance.format, KB(), 1);
   executer("NUMEROTER BARRE 20\n");
-  EXPECT_EQ(B::MOT_BARRE(seance, KB(), 2), base + 10000);
-  EXPECT_EQ(B::MOT_BARRE(seance, KB(), 1), base);
+  EXPECT_EQ(B::MOT_BARRE(seance.format, KB(), 2), base + 10000);
+  EXPECT_EQ(B::MOT_BARRE(seance.format, KB(), 1), base);
   executer("NUMAPPUI BARRE\n");
-  for (int b = 1; b <= 3; ++b) EXPECT_EQ(B::CHIFFRE(B::MOT_BARRE(seance, KB(), b), 6), 1) << b;
+  for (int b = 1; b <= 3; ++b) EXPECT_EQ(B::CHIFFRE(B::MOT_BARRE(seance.format, KB(), b), 6), 1) << b;
   executer("EFFACER NUMEROTER BARRE 20\n");
-  EXPECT_EQ(B::CHIFFRE(B::MOT_BARRE(seance, KB(), 2), 5), 0);
+  EXPECT_EQ(B::CHIFFRE(B::MOT_BARRE(seance.format, KB(), 2), 5), 0);
   executer("NUMEROTER NOEUD 3 4\n");
-  EXPECT_EQ(B::CHIFFRE(B::MOT_NOEUD(seance, KB(), 3), 4), 1);
-  EXPECT_EQ(B::CHIFFRE(B::MOT_NOEUD(seance, KB(), 1), 4), 0);
+  EXPECT_EQ(B::CHIFFRE(B::MOT_NOEUD(seance.format, KB(), 3), 4), 1);
+  EXPECT_EQ(B::CHIFFRE(B::MOT_NOEUD(seance.format, KB(), 1), 4), 0);
   EXPECT_EQ(compter(executer("NUMEROTER 3\n"), "erreur : numerotation des elements, erreur de syntaxe"), 1);
 }
 
@@ -272,12 +272,12 @@ TEST_F(Commandes, SelectionEnUnMot) {
   executer("GEOMETRIE\n");
   auto montrees = [this] {
     int f = 1;
-    DS1_MODEVISUALISATIONSELECTIONS(seance, 0, f);
+    DS1_MODEVISUALISATIONSELECTIONS(seance.vue, 0, f);
     return f;
   };
   auto objet = [this] {
     int type = -1, num = -1;
-    DS1_INIT_LECTURE_OBJETSELECT(seance, 0, type, num);
+    DS1_INIT_LECTURE_OBJETSELECT(seance.selection, 0, type, num);
     return std::vector<int>{type, num};
   };
   executer("SELECTER DEBUT\n");
@@ -331,7 +331,7 @@ TEST_F(Commandes, Couleurs) {
 // The drawing commands need the drawing mode: closed, their line is passed
 // over and nothing changes.
 TEST_F(Commandes, HorsDuModeDessinRienNeChange) {
-  DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance);
+  DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance.fenetre, seance.postes);
   const auto avant = seance.vue.DS1_VECTEUR_VUE;
   EXPECT_EQ(executer("VUE 0 0 1\nZOOM 3\n"), "");
   EXPECT_EQ(seance.vue.DS1_VECTEUR_VUE, avant);
@@ -341,7 +341,7 @@ TEST_F(Commandes, HorsDuModeDessinRienNeChange) {
 // as the one argument of /bin/sh -c, whatever its length; exit 0 says
 // nothing, any other status is an error naming the command and its status.
 TEST_F(Commandes, CommandeDuSysteme) {
-  DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance);
+  DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance.fenetre, seance.postes);
   const std::string long_texte = "echo une commande de plus de quarante caracteres > sortie.txt";
   ASSERT_GT(long_texte.size(), 40u);
   EXPECT_EQ(executer("SYSTEME '" + long_texte + "'\n"), "");

@@ -51,8 +51,9 @@ class Excentrements : public essai_vues::Vues {
     const std::array<double, 4> boite{a[0], a[1], b[0], b[1]};
     std::vector<double> t(8, 0);
     int n = 0;
-    DS1_GESTION_DESSIN_STRUCTURE(seance, mode, genre, int(liste.size()), liste.data(), false, boite.data(), n, t.data(),
-                                 WB(), KB());
+    DS1_GESTION_DESSIN_STRUCTURE(seance.vue, seance.etendue, seance.format, seance.postes, seance.parametres,
+                                 seance.rappels, mode, genre, int(liste.size()), liste.data(), false, boite.data(), n,
+                                 t.data(), WB(), KB());
     t.resize(mode == 1 ? 1 : std::size_t(std::max(n, 0)));
     return {n, t};
   }
@@ -63,7 +64,7 @@ class Excentrements : public essai_vues::Vues {
 // all at one scale.
 TEST_F(Excentrements, LaBarreJointSesPointsExcentres) {
   const auto p = ouvrir_fichier("exc.ps");
-  B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance, B::ENR_STRUCTURE, 4, WB(), KB());
+  B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance.format, B::ENR_STRUCTURE, 4, WB(), KB());
   const std::array<double, 4> zero{};
   int t = 0, n = 0;
   double x[4] = {};
@@ -106,7 +107,8 @@ TEST_F(Excentrements, LesBoitesVoientLesPointsDessines) {
   ouvrir_fichier("boites.ps");
   int nt = 0;
   double xt = 0;
-  DS1_GESTION_DESSIN_STRUCTURE(seance, -1, 0, 0, nullptr, false, nullptr, nt, &xt, WB(), KB());
+  DS1_GESTION_DESSIN_STRUCTURE(seance.vue, seance.etendue, seance.format, seance.postes, seance.parametres,
+                               seance.rappels, -1, 0, 0, nullptr, false, nullptr, nt, &xt, WB(), KB());
   EXPECT_EQ(chercher(1, -0.1, 0.4, 0.1, 0.6), (std::pair{0, std::vector<double>{0}}));
   EXPECT_EQ(chercher(2, -0.1, 0.3, 4.1, 0.7), (std::pair{1, std::vector<double>{1}}));
   EXPECT_EQ(chercher(3, -0.1, 0.3, 4.1, 0.7).first, 0);
@@ -122,7 +124,8 @@ TEST_F(Excentrements, LesListesRestreignentLeDessin) {
   ouvrir_fichier("listes.ps");
   int nt = 0;
   double xt = 0;
-  DS1_GESTION_DESSIN_STRUCTURE(seance, -1, 0, 0, nullptr, false, nullptr, nt, &xt, WB(), KB());
+  DS1_GESTION_DESSIN_STRUCTURE(seance.vue, seance.etendue, seance.format, seance.postes, seance.parametres,
+                               seance.rappels, -1, 0, 0, nullptr, false, nullptr, nt, &xt, WB(), KB());
   const double tout[4] = {-1, -1, 5, 4};
   EXPECT_EQ(chercher(3, tout[0], tout[1], tout[2], tout[3], 23, {2}).second, (std::vector<double>{2, 3}));
   EXPECT_EQ(chercher(2, tout[0], tout[1], tout[2], tout[3], 23, {2}).second, (std::vector<double>{2}));
@@ -132,7 +135,7 @@ TEST_F(Excentrements, LesListesRestreignentLeDessin) {
   EXPECT_EQ(chercher(2, tout[0], tout[1], tout[2], tout[3], 21, {1, 3}).first, 0);
   // A bar hidden (display state 0) hides its nodes unless another bar
   // carries them.
-  B::MOT_BARRE(seance, KB(), 2) = 7;
+  B::MOT_BARRE(seance.format, KB(), 2) = 7;
   EXPECT_EQ(chercher(3, tout[0], tout[1], tout[2], tout[3]).second, (std::vector<double>{1, 2}));
 }
 

@@ -13,7 +13,7 @@ using namespace DS1_ZOOM_MOD;
 
 std::string ANNULER(DS1_SEANCE::Seance& seance, int mode, int& lg) {
   std::string l(120, 'x');
-  DS1_LECTURETABCOMMAND_UNDOREDOZOOM(seance, mode, lg, l);
+  DS1_LECTURETABCOMMAND_UNDOREDOZOOM(seance.zooms, seance.relais, mode, lg, l);
   EXPECT_EQ(l.substr(23), std::string(97, 'x'));  // only the first 23 written
   return l.substr(0, 23);
 }
@@ -43,7 +43,7 @@ TEST_F(Menus, UneBoiteDeDeuxClicsDonneSonFacteurEtSonCentre) {
 TEST_F(Menus, LeZoomParDeuxPointsEnvoieSaLigneEtEnregistreSonFacteur) {
   cliquer(0.1, 0.2);
   cliquer(0.3, 0.9);
-  DS1_ZOOMAVEC2POINTS(seance, bloc.KA(), CAR_MOD::CAR);
+  DS1_ZOOMAVEC2POINTS(seance.zooms, seance.relais, seance.postes, seance.fenetre, bloc.KA(), CAR_MOD::CAR);
   EXPECT_EQ(ligne(), "zoom  5.00000  0.20000  0.55000; ");
   EXPECT_EQ(derniere_commande(), "zoom  5.00000  0.20000  0.55000");
   ASSERT_EQ(points.size(), 2u);
@@ -56,14 +56,14 @@ TEST_F(Menus, LeZoomParDeuxPointsEnvoieSaLigneEtEnregistreSonFacteur) {
     points.clear();
     if (annule == 1) cliquer(0.1, 0.1);
     annuler();
-    DS1_ZOOMAVEC2POINTS(seance, bloc.KA(), CAR_MOD::CAR);
+    DS1_ZOOMAVEC2POINTS(seance.zooms, seance.relais, seance.postes, seance.fenetre, bloc.KA(), CAR_MOD::CAR);
     EXPECT_EQ(ligne(), " ; ");
     EXPECT_EQ(seance.zooms.UND_NBZOOM, 1);
   }
 }
 
 TEST_F(Menus, AnnulerEtRefaireParcourentLaTable) {
-  for (double f : {2.0, 4.0, 1.5}) DS1_REMPLITAB_UNDOZOOM(seance, 0, f);
+  for (double f : {2.0, 4.0, 1.5}) DS1_REMPLITAB_UNDOZOOM(seance.zooms, 0, f);
   int lg = 0;
   // 1 / 1.5 = 0.666666..., five decimals.
   EXPECT_EQ(ANNULER(seance, 0, lg), "zoom    0.66666 0.5 0.5");
@@ -91,7 +91,7 @@ TEST_F(Menus, AnnulerEtRefaireParcourentLaTable) {
 }
 
 TEST_F(Menus, CinqZoomsSeulementSAnnulent) {
-  for (double f : {2.0, 3.0, 4.0, 5.0, 8.0, 10.0}) DS1_REMPLITAB_UNDOZOOM(seance, 0, f);
+  for (double f : {2.0, 3.0, 4.0, 5.0, 8.0, 10.0}) DS1_REMPLITAB_UNDOZOOM(seance.zooms, 0, f);
   EXPECT_EQ(seance.zooms.UND_NBZOOM, 5);
   EXPECT_EQ(seance.zooms.UND_TABUND[1], 3.0);
   EXPECT_EQ(seance.zooms.UND_TABUND[5], 10.0);
@@ -104,30 +104,30 @@ TEST_F(Menus, CinqZoomsSeulementSAnnulent) {
 }
 
 TEST_F(Menus, UnNouveauZoomOteCeQuiAvaitEteAnnule) {
-  DS1_REMPLITAB_UNDOZOOM(seance, 0, 2.0);
-  DS1_REMPLITAB_UNDOZOOM(seance, 0, 4.0);
+  DS1_REMPLITAB_UNDOZOOM(seance.zooms, 0, 2.0);
+  DS1_REMPLITAB_UNDOZOOM(seance.zooms, 0, 4.0);
   int lg = 0;
   ANNULER(seance, 0, lg);  // the zoom by 4 undone
-  DS1_REMPLITAB_UNDOZOOM(seance, 0, 3.0);
+  DS1_REMPLITAB_UNDOZOOM(seance.zooms, 0, 3.0);
   // The zoom by 4 belongs to a view that is gone: nothing to redo.
   EXPECT_EQ(ANNULER(seance, 1, lg), std::string(23, ' '));
   EXPECT_EQ(lg, 1);
   EXPECT_EQ(ANNULER(seance, 0, lg), "zoom    0.33333 0.5 0.5");
   EXPECT_EQ(ANNULER(seance, 0, lg), "zoom    0.50000 0.5 0.5");
   // After a clear neither undo nor redo has anything.
-  DS1_REMPLITAB_UNDOZOOM(seance, 1, 0);
+  DS1_REMPLITAB_UNDOZOOM(seance.zooms, 1, 0);
   ANNULER(seance, 0, lg);
   EXPECT_EQ(lg, 1);
   ANNULER(seance, 1, lg);
   EXPECT_EQ(lg, 1);
   EXPECT_EQ(seance.zooms.UND_NBZOOM, 0);
   // A mode other than 0 and 1 records nothing.
-  DS1_REMPLITAB_UNDOZOOM(seance, 2, 7.0);
+  DS1_REMPLITAB_UNDOZOOM(seance.zooms, 2, 7.0);
   EXPECT_EQ(seance.zooms.UND_NBZOOM, 0);
 }
 
 TEST_F(Menus, UneDilatationSAnnuleParSonInverse) {
-  DS1_REMPLITAB_UNDOZOOM(seance, 0, -4.0);
+  DS1_REMPLITAB_UNDOZOOM(seance.zooms, 0, -4.0);
   int lg = 0;
   EXPECT_EQ(ANNULER(seance, 0, lg), "zoom y  0.25000 0.5 0.5");
   EXPECT_EQ(ANNULER(seance, 1, lg), "zoom y  4.00000 0.5 0.5");
@@ -175,7 +175,7 @@ TEST_F(Curseurs, LaPositionRelativeDuCentreDUnCurseur) {
     D[11] = c.debut;
     D[16] = c.longueur;
     double x = -1, y = -1;
-    DS1_CALCUL_COEFFXY_ZOOM(seance, 1, x, y, D);
+    DS1_CALCUL_COEFFXY_ZOOM(seance.vue, seance.etendue, seance.postes, seance.fenetre, 1, x, y, D);
     EXPECT_NEAR(x, c.attendu, 1e-12) << c.debut;
     EXPECT_EQ(y, -1);
   }
@@ -183,12 +183,12 @@ TEST_F(Curseurs, LaPositionRelativeDuCentreDUnCurseur) {
   D[10] = 0.09;
   D[15] = 0.12;
   double x = -1, y = -1;
-  DS1_CALCUL_COEFFXY_ZOOM(seance, 2, x, y, D);
+  DS1_CALCUL_COEFFXY_ZOOM(seance.vue, seance.etendue, seance.postes, seance.fenetre, 2, x, y, D);
   EXPECT_NEAR(y, 0.5, 1e-12);
   // A drawing wider than 100000 units: the centre, the cursors left.
   seance.etendue.DS1_XMAX_DESSIN = 2e5;
   const auto avant = D;
-  DS1_CALCUL_COEFFXY_ZOOM(seance, 3, x, y, D);
+  DS1_CALCUL_COEFFXY_ZOOM(seance.vue, seance.etendue, seance.postes, seance.fenetre, 3, x, y, D);
   EXPECT_EQ(x, 0.5);
   EXPECT_EQ(y, 0.5);
   EXPECT_EQ(D, avant);
@@ -198,14 +198,14 @@ TEST_F(Curseurs, LesCurseursSuiventLaVue) {
   double x = 0, y = 0;
   // The whole drawing in view: both cursors fill their tracks.
   vue(0, 10, 0, 5);
-  DS1_CALCUL_COEFFXY_ZOOM(seance, 3, x, y, D);
+  DS1_CALCUL_COEFFXY_ZOOM(seance.vue, seance.etendue, seance.postes, seance.fenetre, 3, x, y, D);
   EXPECT_NEAR(D[11], 0.05, 1e-12);
   EXPECT_NEAR(D[16], 0.3, 1e-12);
   EXPECT_NEAR(D[10], 0.05, 1e-12);
   EXPECT_NEAR(D[15], 0.2, 1e-12);
   // The right half and the lower fifth: 0.15 from 0.2; 0.04 from 0.05.
   vue(5, 10, 0, 1);
-  DS1_CALCUL_COEFFXY_ZOOM(seance, 3, x, y, D);
+  DS1_CALCUL_COEFFXY_ZOOM(seance.vue, seance.etendue, seance.postes, seance.fenetre, 3, x, y, D);
   EXPECT_NEAR(D[11], 0.2, 1e-12);
   EXPECT_NEAR(D[16], 0.15, 1e-12);
   EXPECT_NEAR(D[10], 0.05, 1e-12);
@@ -215,7 +215,7 @@ TEST_F(Curseurs, LesCurseursSuiventLaVue) {
   // the drawing: the whole track.
   const double pas = 0.4 / 150;
   vue(9.99999, 10, -2, 8);
-  DS1_CALCUL_COEFFXY_ZOOM(seance, 3, x, y, D);
+  DS1_CALCUL_COEFFXY_ZOOM(seance.vue, seance.etendue, seance.postes, seance.fenetre, 3, x, y, D);
   EXPECT_NEAR(D[16], pas, 1e-12);
   EXPECT_NEAR(D[11], 0.35 - pas, 1e-12);
   EXPECT_NEAR(D[15], 0.2, 1e-12);

@@ -134,7 +134,8 @@ TEST_F(Dessins, MomentDiagramOrdinatesAreTheHandValuesTimesTheCoefficient) {
   const LR::Sorties s = lire(3);
   ASSERT_NEAR(s.VAL_MAX, 125.0, 1e-12);
   double coef = 0;
-  DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance, s.VAL_MAX, seance.vue.DS1_CFF_TLEDSS[5], coef, WB(), KB());
+  DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance.vue, seance.etendue, seance.format, seance.postes, seance.parametres,
+                                            seance.rappels, s.VAL_MAX, seance.vue.DS1_CFF_TLEDSS[5], coef, WB(), KB());
   ASSERT_GT(coef, 0.0);
   int point = 0;
   C::DESSIN_SELECTION_EFFORTS(seance, 0, COULEUR, 1, coef, s.LPBR, s.RSBR, nullptr, point, WB(), KB());
@@ -223,9 +224,9 @@ TEST_F(Dessins, PickingAValuePoint) {
   const std::array<double, 4> rien{};
   C::DESSIN_SELECTION_EFFORTS(seance, 2, COULEUR, 1, 0.01, s.LPBR, s.RSBR, rien.data(), point, WB(), KB());
   double rx = 0, ry = 0;
-  DS1_CALCULCOORDECRANUSER(seance, rx, ry);
+  DS1_CALCULCOORDECRANUSER(seance.vue, seance.postes, rx, ry);
   ASSERT_GT(rx, 0.0);
-  const std::size_t o = std::size_t(DS1_X2A_MOD::DS1_SORTIE(seance) - 1);
+  const std::size_t o = std::size_t(DS1_X2A_MOD::DS1_SORTIE(seance.postes) - 1);
   auto zone = [&](double x, double y, double r) {
     const double zx = seance.vue.DSC_XC0[o] + (x - seance.vue.DS1_XUSER_MIN) / rx;
     const double zy = seance.vue.DSC_YC0[o] + (y - seance.vue.DS1_YUSER_MIN) / ry;
@@ -498,8 +499,8 @@ std::vector<double> echo(const DS1_SEANCE::Seance& seance, std::size_t n) {
 // coordinates of the drawing zone, as the cursor gives it.
 std::array<double, 4> boite_zone(DS1_SEANCE::Seance& seance, double x, double y, double r) {
   double rx = 0, ry = 0;
-  DS1_CALCULCOORDECRANUSER(seance, rx, ry);
-  const std::size_t o = std::size_t(DS1_X2A_MOD::DS1_SORTIE(seance) - 1);
+  DS1_CALCULCOORDECRANUSER(seance.vue, seance.postes, rx, ry);
+  const std::size_t o = std::size_t(DS1_X2A_MOD::DS1_SORTIE(seance.postes) - 1);
   const double zx = seance.vue.DSC_XC0[o] + (x - seance.vue.DS1_XUSER_MIN) / rx;
   const double zy = seance.vue.DSC_YC0[o] + (y - seance.vue.DS1_YUSER_MIN) / ry;
   return {zx - r / rx, zy - r / ry, zx + r / rx, zy + r / ry};
@@ -512,11 +513,12 @@ double glisser(DS1_SEANCE::Seance& seance, int genre, float R, float S) {
   const auto& p = T.DS1_SVH_PTECHO;
   DS1_ECHO_MOD::CourbeEcho c{p[0], p[1], p[2], p[3], p[4], T.DS1_SVH_PASECHO, T.DS1_SVH_COEFECHO,
                              {T.DS1_SVH_SVECHO.begin(), T.DS1_SVH_SVECHO.end()}};
-  DS1_ECHO_MOD::DS1_FIXER_COURBE_ECHO(seance, &c);
-  DS1_INIT_ENV_MOD::DS1_INIT_COMMONGKS(seance, 0, 0, genre, 15, 0);
-  DS1_ECHO_MOD::GKS_CALCULER_ECHO_UTILISATEUR(seance, 1, 0, 0, R, S);
-  DS1_ECHO_MOD::GKS_AFFICHER_ECHO_UTILISATEUR(seance);
-  DS1_ECHO_MOD::DS1_FIXER_COURBE_ECHO(seance, nullptr);
+  DS1_ECHO_MOD::DS1_FIXER_COURBE_ECHO(seance.echo, &c);
+  DS1_INIT_ENV_MOD::DS1_INIT_COMMONGKS(seance.echo_fenetre, 0, 0, genre, 15, 0);
+  DS1_ECHO_MOD::GKS_CALCULER_ECHO_UTILISATEUR(seance.echo, seance.echo_fenetre, seance.fenetre.DS1_ENV_DEFIL,
+                                              seance.cadre, 1, 0, 0, R, S);
+  DS1_ECHO_MOD::GKS_AFFICHER_ECHO_UTILISATEUR(seance.echo, seance.echo_fenetre);
+  DS1_ECHO_MOD::DS1_FIXER_COURBE_ECHO(seance.echo, nullptr);
   return c.K;
 }
 
@@ -642,7 +644,7 @@ class Centrage : public CommandeEnDessin {
     // A user point to the window's pixel, through the screen's drawing zone
     // (display metres).
     double rx = 0, ry = 0;
-    DS1_CALCULCOORDECRANUSER(seance, rx, ry);
+    DS1_CALCULCOORDECRANUSER(seance.vue, seance.postes, rx, ry);
     auto pixel = [&](double x, double y) {
       const double dx = seance.vue.DSC_XC0[0] + (x - seance.vue.DS1_XUSER_MIN) / rx;
       const double dy = seance.vue.DSC_YC0[0] + (y - seance.vue.DS1_YUSER_MIN) / ry;
@@ -671,7 +673,9 @@ class Centrage : public CommandeEnDessin {
     BEK_TRNS_MOD::BEK_CHANGER_PRIORITE(seance.postes.DS1_PRM_IPOSTE[0], seance.postes.DS1_PRM_IPOSTE[0], 2);
     int lg = 0;
     std::string ligne;
-    DS1_CENTRAGE_MOD::DS1_SAISIECOURBESOURISCENTRAGE(seance, lg, ligne, WB(), KB(), CAR_MOD::CAR);
+    DS1_CENTRAGE_MOD::DS1_SAISIECOURBESOURISCENTRAGE(seance.courbes_centrage, seance.courbes, seance.echo,
+                                                     seance.relais, seance.postes, seance.fenetre,
+                                                     DS1_RECHERCHE_DESSIN(seance, WB(), KB(), CAR_MOD::CAR), lg, ligne);
     BEK_TRNS_MOD::BEK_ACTIVER_TRANSFORMATION(seance.postes.DS1_PRM_ITRN[0][1]);
     QOR_BEKGKS_IHM::BEK_DESACTIVER_TRANSFORMATION0(seance.postes.DS1_PRM_IPOSTE[0]);
     EXPECT_EQ(ligne, "centr effort MZ   coef  0.2E-01");

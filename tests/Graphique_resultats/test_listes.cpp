@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Graphique/DS1_INIT_SAISIE_MOD.hpp"
+#include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/QOR_LEC_LISTE_MOD.hpp"
 #include "LectureEssai.hpp"
 
@@ -53,7 +54,8 @@ TEST_F(Listes, StaticFamilies) {
   // The window's button of a family lists what is stored, as the menus
   // relay it: load cases 1 and 2, combination 4, nothing in phasing.
   {
-    const auto relais = DS1_INIT_SAISIE_MOD::DS1_RELAIS_COUCHE();
+    const DS1_SEANCE::Seance seance;
+    const auto& relais = seance.relais;
     for (const auto& [genre, attendu] : std::vector<std::pair<int, std::vector<int>>>{{1, {1, 2}}, {2, {4}}, {4, {}}}) {
       std::vector<int> n{-1};
       int st = -1;

@@ -47,6 +47,12 @@ CAS = [  # (folder, include, refused[, the including file, A.cpp by default])
     ('Calcul', '<gtest/gtest.h>', False),
     ('Calcul', '<vector>', False),
     ('Noyau_double', '#  include "Calcul/X.hpp"', True),
+    # The drawing session's header: where the whole session is handed on only.
+    ('Graphique', 'Graphique/DS1_SEANCE.hpp', False, 'DS1_REDESSIN_MOD.cpp'),
+    ('Graphique', 'Graphique/DS1_SEANCE.hpp', False, 'DS1_SEANCE.cpp'),
+    ('Graphique', 'Graphique/DS1_SEANCE.hpp', True, 'DS1_X2A_MOD.cpp'),
+    ('Graphique', '<Graphique/DS1_SEANCE.hpp>', True, 'DS1_X2A_MOD.hpp'),
+    ('IHM_principal', 'Graphique/DS1_SEANCE.hpp', True),
 ]
 
 

@@ -11,6 +11,9 @@ of another folder includes QRN_NOYAU_COMPATIBILITE.hpp alone, or the words
 of its operators, QRN_OPERATEURS.hpp (type names only, no kernel module).
 The drawing code (Graphique) reaches the graphics library (Gkspro, Gksfen)
 through the drawing layer only: bekpro and IHM_CMD.
+The drawing session's header (Graphique/DS1_SEANCE.hpp) is included only
+by the modules of SEANCE_ENTIERE, which hand the whole session on; the
+others take the members they use.
 Inside a folder listed in COUCHES_INTERNES the files come in layers, lowest
 first: a file includes files of its own layer or of a lower one, and every
 file of the folder belongs to a layer (a file is named by its module, the
@@ -31,6 +34,20 @@ NOYAU, FACADE = 'Noyau_double', 'QRN_NOYAU_COMPATIBILITE.hpp'
 FACADES = {FACADE, 'QRN_OPERATEURS.hpp'}
 # Folders kept off lower folders that they reach through others.
 PAR_AUTRES = {'Graphique': ({'Gkspro', 'Gksfen'}, 'bekpro and IHM_CMD')}
+# The drawing session's header and the modules that include it, those
+# that hand the whole session on: the session itself, the drawing
+# commands, the redraw walk and the erase of the views, the result and load
+# drawings, the opening and the save of the drawing mode, the click
+# analysis, the principal loop. A module whose state the session holds and
+# that included it would have its header and the session's include each
+# other.
+SEANCE = ('Graphique', 'DS1_SEANCE.hpp')
+SEANCE_ENTIERE = {
+    'Graphique/DS1_SEANCE', 'Graphique/DS1_ANALYSE_MOD', 'Graphique/DS1_CHARGES_VUES_MOD',
+    'Graphique/DS1_COMMANDES_MOD', 'Graphique/DS1_DEFORMEE_EFFORTS_MOD', 'Graphique/DS1_DESSIN_RESULTATS_MOD',
+    'Graphique/DS1_INIT_MOD', 'Graphique/DS1_REDESSIN_MOD', 'Graphique/DS1_X2D_MOD', 'Graphique/XXDS11_SAV_MOD',
+    'Lib_principal/QOR_DECODAGE_PRINCIPAL_MOD', 'Lib_principal/QOR_LIB_PRINCIPAL0',
+}
 # Layers inside a folder, lowest first: (name, modules).
 COUCHES_INTERNES = {
     'Gkspro': [
@@ -112,6 +129,10 @@ def main():
                         m = re.match(r'\s*#\s*include\s*<([^/>]+)/([^>]+)>', ligne)
                         if m and m.group(1) not in dossiers_sources:
                             m = None
+                    if m and (m.group(1), m.group(2)) == SEANCE and \
+                            f'{dossier}/{os.path.splitext(nom)[0]}' not in SEANCE_ENTIERE:
+                        fautes.append(f'src/{dossier}/{nom}:{num}: includes the drawing session\'s header; '
+                                      f'{os.path.splitext(nom)[0]} takes the members of the session it uses')
                     if m and m.group(1) == dossier and ici is not None:
                         la = couche_interne(dossier, m.group(2))
                         if la is not None and la[0] > ici[0]:
