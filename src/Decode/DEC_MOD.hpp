@@ -83,6 +83,17 @@ std::int32_t DEC_ENTIER_LU(double x, std::string_view quoi = {});
 // "dispositif 2"), the word that gave it, the value and the rule it breaks.
 void DEC_REFUSER_VALEUR(std::string_view objet, std::string_view mot, double x, std::string_view regle);
 
+// A value a command takes although it does nothing (message 1156, parameter
+// 1: "valeur sans effet"), or takes otherwise than it reads (parameter 2:
+// "valeur prise ainsi", a number truncated, a count taken as a factor): the
+// object, the word, the value and what is done with it. A warning; the
+// command goes on with the value as the reference says.
+void DEC_SIGNALER_SANS_EFFET(std::string_view objet, std::string_view mot, double x, std::string_view effet);
+// The same for what is not a number: `quoi` names it ("dessin, CHARG sans
+// numero").
+void DEC_SIGNALER_SANS_EFFET(std::string_view quoi, std::string_view effet);
+void DEC_SIGNALER_VALEUR_PRISE(std::string_view objet, std::string_view mot, double x, std::string_view prise);
+
 // Status returned by the interpreter after message 1096.
 constexpr int DEC_STATUT_SYNTAXE = 100;
 

@@ -171,6 +171,10 @@ void DYN_DEF_CHARGE_FORCEE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, i
     QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 8, *numero);
     return void(ier = 1);
   }
+  // Legal, but a history of nothing: said (the load is stored as given).
+  if (F::DYN_CHARGE_FORCEE_NB_LST_BAR_CHARGEE(r) == 0)
+    DEC_MOD::DEC_SIGNALER_SANS_EFFET("charge forcee " + std::to_string(*numero) + " sans barre chargee",
+                                     "aucune force : reponse nulle");
   F::DYN_CHARGE_FORCEE_ECRIRE_EN_BD(r, *numero, ier);
 }
 

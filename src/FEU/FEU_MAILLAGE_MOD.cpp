@@ -2305,14 +2305,14 @@ void LOC_DIRICHLET_DIFFUSION2(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const
                               std::span<const double> SOURCE, std::span<double> PHI, int& ier,
                               std::span<char> message) {
   LOC_DIFFUSION_PERMANENTE(MAILLAGE, CONDUCT, SOURCE, PHI, false,
-                           "LOC_dirichlet_diffusion : déjà 1000 itérations explicites, pas de converge en vue, stop",
+                           "LOC_dirichlet_diffusion : deja 1000 iterations explicites, pas de converge en vue, stop",
                            ier, message);
 }
 
 void LOC_NEUMANN_DIFFUSION2(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> CONDUCT,
                             std::span<const double> SOURCE, std::span<double> PHI, int& ier, std::span<char> message) {
   LOC_DIFFUSION_PERMANENTE(MAILLAGE, CONDUCT, SOURCE, PHI, true,
-                           "LOC_neumann_diffusion : déjà 1000 itérations explicites, pas de converge en vue, stop", ier,
+                           "LOC_neumann_diffusion : deja 1000 iterations explicites, pas de converge en vue, stop", ier,
                            message);
 }
 

@@ -446,7 +446,7 @@ TEST(FeuDiffusion, RegimePermanent_Echecs) {
   infini[2] = std::numeric_limits<double>::infinity();
   LOC_NEUMANN_DIFFUSION2(*m, l, s, infini, ier, message);
   EXPECT_EQ(ier, 1);
-  EXPECT_EQ(TEXTE(), "LOC_neumann_diffusion : déjà 1000 itérations explicites, pas de converge en vue, stop");
+  EXPECT_EQ(TEXTE(), "LOC_neumann_diffusion : deja 1000 iterations explicites, pas de converge en vue, stop");
   // Nothing to diffuse: settled at once; then a correct run proceeds.
   std::vector<double> zero(4, 0.0), nul(4, 0.0);
   LOC_DIRICHLET_DIFFUSION2(*m, l, zero, nul, ier, message);

@@ -72,7 +72,7 @@ TEST_F(Refus, LoadsAndRunsWithoutAStructure) {
       "TEMPERATURE 2 UNIFORME 15\nCHARG 2 'x'\nNOEUD 3 FY 1E3\n",
       "PHASAGE 1 'montage' ACTIVER APPUI 1, 2\nET ACTIVER BARRE 1, 3 AGE 7\nCHARG\nPOIDS 1, 3\nDATE 28\n"
       "ACTIVER BARRE 2\nCHARG\nPOIDS 2\nBARRE 2 UNIFORME FY -20\nFIN PHASAGE\n",
-      "EXECUTER MODE\nEXECUTER PHASAGE 1\nEXECUTER CHARG 1\nEXECUTER CRITIQUE\n",
+      "EXECUTER MODE\nEXECUTER PHASAGE 1\nEXECUTER CHARG 1\nEXECUTER FLAMB\n",
       "STRUCTURE 5 5 5\nCHARG 3 'poids'\nPOIDS TOUT\n",              // no problem type yet
       "OPTIONS PLAN\nEXECUTER MODE\nEXECUTER CHARG\n",                // no node yet
   };
@@ -331,7 +331,7 @@ TEST_F(Refus, FireDataOutOfItsRangesWhereRead) {
     const char* texte;
   } const cas[] = {
       {BETON_FEU(3, "CONDUCTIVITE 1E308 MASSEVOL 2400"), 1145,
-       "materiau 3, CONDUCTIVITE 1e+308 (de 0 a 1000 W/(m K))"},
+       "materiau 3, CONDUCTIVITE 1e+308 (de 0.01 a 1000 W/(m K))"},
       {BETON_FEU(4, "EMISSIVITE 2"), 1145, "materiau 4, EMISSIVITE 2 (de 0 a 1)"},
       {BETON_FEU(5, "EMISSIVITE -0.7"), 1145, "materiau 5, EMISSIVITE -0.7 (de 0 a 1)"},
       {BETON_FEU(6, "CHALEUR -5"), 1145,
@@ -370,7 +370,7 @@ TEST_F(Refus, FireDataOutOfItsRangesWhereRead) {
       {"EXPOSITION 34 EXPO1 PROTECTION -1\n", 1145, "exposition 34, PROTECTION -1 (de 0 a 1000 m2 K/W)"},
       {"EXPOSITION 35 EXPO1 PROTECTION 0\n", 2244, "exposition :        35 protection de resistance nulle"},
       {"TYPEACIER 41 'HA20' ACIERS2 -0.02 YOUNG 2E8 BARREAU 500000\n", 1145,
-       "acier 41, diametre -0.02 (de 0 a 1000 m)"},
+       "acier 41, ACIERS2 -0.02 (0, ou de 0.001 a 1000 m)"},
       {"ARMATURES 51 'P'\nTYPEACIER 1 POSITION 1E6 GENRE WY 0.05\n", 1145,
        "armature 51, POSITION 1000000 (de 0 a 10000 barres)"},
       {"ARMATURES 52 'P'\nTYPEACIER 1 POSITION -3 GENRE WY 0.05\n", 1145, "armature 52, POSITION -3 (de 0 a 10000 barres)"},
