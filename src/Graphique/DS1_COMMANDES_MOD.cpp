@@ -246,9 +246,9 @@ bool LOC_DEUX_NOMBRES(Ligne& l, std::vector<double>& x, int message) {
   return true;
 }
 
-// The two offsets of the legend box or the XYZ mark from the frame's lower
-// left corner (metres of the sheet): inside the frame, else refused (1145)
-// and nothing changes.
+// The two offsets of the legend box from the frame's lower left corner
+// (metres of the sheet): inside the frame, or negative (the legend hidden);
+// beyond the frame refused (1145) and nothing changes.
 bool LOC_DANS_CADRE(const DS1_SEANCE::Seance& seance, std::string_view commande, const std::vector<double>& x) {
   const auto& c = seance.cadre;
   // Before any frame is drawn, the largest sheet (A0, 1.189 m).
@@ -257,9 +257,9 @@ bool LOC_DANS_CADRE(const DS1_SEANCE::Seance& seance, std::string_view commande,
   const double borne[2] = {largeur, hauteur};
   const char* const mot[2] = {"x", "y"};
   for (std::size_t k = 0; k < x.size() && k < 2; ++k)
-    if (!(std::isfinite(x[k]) && x[k] >= 0 && x[k] <= borne[k])) {
+    if (!(std::isfinite(x[k]) && x[k] <= borne[k])) {
       char t[80];
-      std::snprintf(t, sizeof t, "de 0 a %.4g m, dans le cadre", borne[k]);
+      std::snprintf(t, sizeof t, "au plus %.4g m, dans le cadre ; negatif : cachee", borne[k]);
       DEC_MOD::DEC_REFUSER_VALEUR(commande, mot[k], x[k], t);
       return false;
     }
@@ -289,7 +289,6 @@ void CMD_LEGENDE(Ligne& l) {
 void CMD_REFERENCE(Ligne& l) {
   std::vector<double> x;
   if (!LOC_DEUX_NOMBRES(l, x, 1113)) return;
-  if (!LOC_DANS_CADRE(l.seance, "REFERENCE", x)) return;
   if (x.size() == 2) {
     l.seance.cadre.DS1_X_REPERE = x[0];
     l.seance.cadre.DS1_Y_REPERE = x[1];
