@@ -107,19 +107,21 @@ void QOR_CALCUL_CHARGE_INCENDIE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, CAR
     QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::QOR_CALCUL_CHARGE_INCENDIE_RESOLUTION(numero, feu, chargement, phase,
                                                                                dilatation, titre, CAR, VA, KA, c.WB,
                                                                                c.KB, e);
-    // A case that did not converge is stored marked so and its error
-    // counted (the run ends with a non-zero status): the others still run.
+    // A case that did not converge, or failed (a member could no longer
+    // carry its load), is a result: stored marked so, its error counted (the
+    // run ends with a non-zero status); the others still run.
     const bool non_converge = e == QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::RS_NON_CONVERGE;
+    const bool ruine = e == QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::RS_RUINE;
     if (e == QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::RS_DEJA_SIGNALE) return echec(P::PIL_DEJA_SIGNALE);
-    if (e != 0 && !non_converge) {
+    if (e != 0 && !non_converge && !ruine) {
       // The part that failed has said why; the fire case's own statuses
       // would read as other texts of the driver's message family.
       QORERR_MOD::QORERR_SIGNALER(1131, numero, e, "incendie, code : " + std::to_string(e));
       return echec(P::PIL_DEJA_SIGNALE);
     }
     if (titre.size() > LG_TITRE) titre.resize(LG_TITRE);
-    P::PIL_ECRIRE_FICHIER(std::string(6, ' ') + (non_converge ? " Incendie non convergee :" : " Incendie terminee :") +
-                          P::PIL_I(numero, 5) + " -> " + titre);
+    const char* fin = ruine ? " Incendie ruine :" : non_converge ? " Incendie non convergee :" : " Incendie terminee :";
+    P::PIL_ECRIRE_FICHIER(std::string(6, ' ') + fin + P::PIL_I(numero, 5) + " -> " + titre);
   }
   if (!LST_NUM_CHARG.empty()) {
     P::PIL_LIBERER(c);

@@ -657,7 +657,8 @@ void CHGPHAS_EXECUTER_CHARGE_PHASAGE(std::int32_t numero, bool phasage, int& eta
                                      std::string& titre, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
                                      VUES::VueV WB, VUES::VueV VB, VUES::VueK KB, int& ier,
                                      std::optional<int> type_resultat, std::optional<std::int32_t> numero_resultat,
-                                     std::optional<bool> ressorts_nl) {
+                                     std::optional<bool> ressorts_nl,
+                                     const QOR_CHGPHS_STR_MOD::CHGPHS0_STR* enregistrement) {
   Execution x;
   x.numero = numero;
   x.phasage = phasage;
@@ -670,9 +671,10 @@ void CHGPHAS_EXECUTER_CHARGE_PHASAGE(std::int32_t numero, bool phasage, int& eta
   structure_modifiee = false;
   ier = 0;
   QORERR_MOD::QORERR_FIXER_LIGNE(0);
-  bool existe = false;
+  bool existe = enregistrement != nullptr;
   int e = 0;
-  QOR_CHGPHS_STR_MOD::CHGPHS_STR_LIRE_EN_BD(ENREG, numero, phasage, existe, e);
+  if (enregistrement != nullptr) ENREG = *enregistrement;
+  else QOR_CHGPHS_STR_MOD::CHGPHS_STR_LIRE_EN_BD(ENREG, numero, phasage, existe, e);
   if (e != 0 || !existe) {
     QOR_CHGPHS_STR_MOD::CHGPHS_STR_VIDER(ENREG);
     ier = EXE_BD;

@@ -44,6 +44,7 @@
 #include <span>
 #include <string>
 
+#include "ChgPhasSurch/QOR_CHGPHS_STR_MOD.hpp"
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
@@ -79,13 +80,18 @@ using QOR_RESU_RESULTATS::RES_PHASAGE;
 //   WB, VB, KB  the kernel zone (WB and VB the same reals)
 //   type_resultat 1, 4 or 15 (default 1 for a load case, 4 for a phase);
 //   numero_resultat the number of the results (default `numero`);
-//   ressorts_nl true refuses the cable tensioning words.
+//   ressorts_nl true refuses the cable tensioning words;
+//   enregistrement  a record of the run's own executed in place of the
+//             stored one (the fire iterations' loading, built from record
+//             `numero`, which it stands for in the messages and the cables'
+//             entry); nothing is read from the base then.
 void CHGPHAS_EXECUTER_CHARGE_PHASAGE(std::int32_t numero, bool phasage, int& etat, bool& structure_modifiee,
                                      std::string& titre, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
                                      VUES::VueV WB, VUES::VueV VB, VUES::VueK KB, int& ier,
                                      std::optional<int> type_resultat = std::nullopt,
                                      std::optional<std::int32_t> numero_resultat = std::nullopt,
-                                     std::optional<bool> ressorts_nl = std::nullopt);
+                                     std::optional<bool> ressorts_nl = std::nullopt,
+                                     const QOR_CHGPHS_STR_MOD::CHGPHS0_STR* enregistrement = nullptr);
 
 // ---- the cables' entry -------------------------------------------------------------
 // The phase words that act on cables (tension 34/35, detension 44/45, bed
@@ -97,6 +103,7 @@ struct InstructionCables {
   std::int32_t cas = 0;          // number of the case or phase executed
   std::int32_t cas_tables = 0;   // number under which its tension tables are stored
   int type_resultat = RES_CHARGEMENT;  // results kind of the execution
+  int type_source = 0;           // results kind of the tables a restore reads (0: type_resultat)
   bool phasage = false;          // a construction phasing (else a load case)
   double option = 0;             // first real of the instruction
   std::span<const double> reels;  // every real of the instruction

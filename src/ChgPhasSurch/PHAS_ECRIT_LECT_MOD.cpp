@@ -50,9 +50,21 @@ bool PEL_T(T&& v) {
 bool PEL_REELS(std::span<double> v) { return PEL_T(VLD_MODULE::Tableau1<double>(v)); }
 bool PEL_ENTIERS(std::span<std::int32_t> v) { return PEL_T(VLD_MODULE::Tableau1<std::int32_t>(v)); }
 
-std::string PEL_CONNEXION(int type, int mode) {
+bool PEL_FEU(int type) {
   namespace R = QOR_RESU_RESULTATS;
-  const bool feu = type == R::RES_FEU || type == R::RES_ETAT_FEU;
+  return type == R::RES_FEU || type == R::RES_ETAT_FEU;
+}
+
+// The results kind of the tables a restore reads. A fire case continues a
+// phase from the construction phasing's table ("+phs"): the fire tables of
+// phases ("+phi") are keyed by the fire case that wrote them, not by a
+// phase. Its states are keyed by their own numbers, in "+eti".
+int PEL_TYPE_SOURCE(int type, int mode) {
+  return mode == LIRE_PHASE && PEL_FEU(type) ? int(QOR_RESU_RESULTATS::RES_PHASAGE) : type;
+}
+
+std::string PEL_CONNEXION(int type, int mode) {
+  const bool feu = PEL_FEU(type);
   const bool etat = mode == LIRE_ETAT || mode == ECRIRE_ETAT;
   return etat ? (feu ? "+eti" : "+ets") : (feu ? "+phi" : "+phs");
 }
@@ -72,6 +84,7 @@ struct Contexte {
   bool etat = false;       // a state table: messages 2031..2034
   std::int32_t cle = 0;
   int type = 0;                // the results kind of the running case
+  int type_source = 0;         // that of the tables read (PEL_TYPE_SOURCE)
   std::int32_t phase = 0;      // the running phase
   std::int32_t phase_table = 0;  // the phase the table was written in (read from its header)
   VUES::VueK KA;
@@ -79,6 +92,11 @@ struct Contexte {
   VUES::VueK KB;
   std::size_t n = 0, dim = 0;
   int statut = PEL_OK;     // a restore's own status (some steps go on after it)
+  // The bars the restore puts into service, activated once the table's
+  // sub-entity is closed: an activation may read the base (a bar with a
+  // fire section reads its section and material), which no read may do
+  // while another sub-entity is open.
+  std::vector<std::int32_t> barres_a_activer;
   std::span<double> N(Vect& v) const { return std::span<double>(v.data(), n); }
 };
 
@@ -130,6 +148,7 @@ int PEL_APPEL_CABLES(const Contexte& c, std::int32_t mot) {
   in.mot = mot;
   in.cas = in.cas_tables = c.phase;
   in.type_resultat = c.type;
+  in.type_source = c.type_source;
   in.phasage = true;
   in.KA = c.KA, in.WB = c.WB, in.VB = c.WB, in.KB = c.KB;
   in.etat_mode = c.mode, in.etat_cle = c.cle, in.etat_phase = c.phase_table;
@@ -316,7 +335,8 @@ bool PEL_LIRE_APPUIS(Contexte& c, std::int32_t nb, bool decol) {
   return true;
 }
 
-// Item 6: the bars, their materials, study points and activation.
+// Item 6: the bars, their materials and study points; the bars to activate
+// noted for PEL_ACTIVER_BARRES.
 bool PEL_LIRE_BARRES(Contexte& c, std::int32_t nb) {
   bool suite = true;
   for (std::int32_t b = 1; b <= nb; ++b) {
@@ -368,12 +388,21 @@ bool PEL_LIRE_BARRES(Contexte& c, std::int32_t nb) {
       PEL_REDEFINI(c, MSG_BARRE, num);
       continue;
     }
-    e = 0;
+    c.barres_a_activer.push_back(b);
+  }
+  return true;
+}
+
+// The end of item 6, after the table's sub-entity is closed: each restored
+// bar activated at the current date and its end nodes counted; the first
+// failure stops them (status PEL_INCOMPATIBLE).
+void PEL_ACTIVER_BARRES(Contexte& c) {
+  for (const std::int32_t b : c.barres_a_activer) {
+    int e = 0;
     CHG_ACTIVATION_MOD::CHGPHAS_ACTIVER_BARRE(true, b, PHAS_DATE_COURANTE(), c.WB, c.KB, e);
     if (e != 0) {
       c.statut = PEL_INCOMPATIBLE;
-      suite = false;
-      continue;
+      return;
     }
     std::array<int, 2> jt{};
     int nbn = 0;
@@ -383,7 +412,6 @@ bool PEL_LIRE_BARRES(Contexte& c, std::int32_t nb) {
       PHAS_GERE_ACTIVATION_NOEUD(PHG_AJOUTER, n, cpt, c.KB, e);
     }
   }
-  return true;
 }
 
 bool PEL_LIRE(Contexte& c) {
@@ -430,6 +458,7 @@ void PHAS_ECRITURELECTURE_TAB_ETAT_PHASAGE(int type, int mode, std::int32_t phas
   c.etat = mode == LIRE_ETAT || mode == ECRIRE_ETAT;
   c.cle = mode == ECRIRE_PHASE ? phase : second;
   c.type = type;
+  c.type_source = ecrire ? type : PEL_TYPE_SOURCE(type, mode);
   c.phase = c.phase_table = phase;
   c.KA = KA, c.WB = WB, c.KB = KB;
   c.n = std::size_t(MDL_NB_DDL), c.dim = std::size_t(MDL_NB_COORD);
@@ -437,9 +466,10 @@ void PHAS_ECRITURELECTURE_TAB_ETAT_PHASAGE(int type, int mode, std::int32_t phas
   auto tables = [&](ENR::Transferts& t) { t.verifier(ecrire ? PEL_ECRIRE(c) : PEL_LIRE(c)); };
   bool existe = true;
   const auto s = ecrire ? ENR::ENR_ECRIRE(PEL_CONNEXION(type, mode), c.cle, tables)
-                        : ENR::ENR_LIRE(PEL_CONNEXION(type, mode), c.cle, tables, existe);
+                        : ENR::ENR_LIRE(PEL_CONNEXION(c.type_source, mode), c.cle, tables, existe);
+  if (!ecrire && s == ENR::ENR_OK && existe) PEL_ACTIVER_BARRES(c);
   ier = s != ENR::ENR_OK ? int(PEL_BD) : !existe ? int(PEL_ABSENT) : c.statut;
-  const std::string chargement = PEL_CONNEXION_CHARGEMENT(type, mode);
+  const std::string chargement = PEL_CONNEXION_CHARGEMENT(c.type_source, mode);
   if (ecrire) {
     double date = PHAS_DATE_CHARGEMENT();
     if (ier != PEL_OK || ENR::ENR_ECRIRE(chargement, c.cle, [&](ENR::Transferts& t) { t.reel(date); }) != ENR::ENR_OK) {

@@ -3,6 +3,9 @@
 //
 // One sub-entity per key, connection by the case's result kind and the mode:
 //   kind 15 or 21 (fire): "+phi" (phases), "+eti" (states); others "+phs", "+ets".
+// A fire case writes its phase's table in "+phi" under its own number, and
+// continues a phase from the construction phasing's table in "+phs" (with
+// that phasing's cable tables): the phases before the fire's are cold.
 // Stored transfers, in order (NDL the degrees of freedom per node, DIM the
 // coordinates):
 //   1  INT x 7   NDL, nodes, bars, supports (the structure's maxima), study

@@ -101,6 +101,8 @@ void CHS_DECRIRE(CHGPHS0_STR& r, ENR::Transferts& t) {
 
 // ==== storage and searches ===============================================================
 
+void CHGPHS_STR_DECRIRE(CHGPHS0_STR& r, ENR::Transferts& t) { CHS_DECRIRE(r, t); }
+
 void CHGPHS_STR_ECRIRE_EN_BD(CHGPHS0_STR& r, std::int32_t numero, bool phase, int& ier) {
   const auto s = ENR::ENR_ECRIRE(CHS_NOM(phase), numero, [&](ENR::Transferts& t) { CHS_DECRIRE(r, t); });
   ier = s == ENR::ENR_OK ? CHS_OK : CHS_BD;

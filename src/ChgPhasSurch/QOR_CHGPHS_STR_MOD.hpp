@@ -42,6 +42,10 @@
 #include <span>
 #include <vector>
 
+namespace VLD_ENREGISTREMENT_MOD {
+class Transferts;
+}
+
 namespace QOR_CHGPHS_STR_MOD {
 
 enum Statut : int {
@@ -85,6 +89,9 @@ void CHGPHS_STR_RECHERCH_NUM_BD(bool phase, std::int32_t& trouve, int sens, std:
 // min(capacite, size of the array) of them in LST_NUM_CHARG_PHAS. Status 0 or 2.
 void CHGPHS_STR_RECHERCHE_LST_EN_BD(bool phase, std::int32_t capacite, std::int32_t& nb,
                                     std::span<std::int32_t> LST_NUM_CHARG_PHAS, int& ier);
+// The record's stored form as one walk of the record store, for an owner
+// that keeps a record of this form in an entity of its own.
+void CHGPHS_STR_DECRIRE(CHGPHS0_STR& r, VLD_ENREGISTREMENT_MOD::Transferts& t);
 // Number of the phase that record `numero` continues (its first instruction
 // DCX_SUITE_DE before the closing word), 0 when none. Status 0, 12 or 1000.
 void CHGPHS_CHERCHE_NUM_SUITE_PHASAGE(bool phase, std::int32_t numero, std::int32_t& suite, int& ier);

@@ -1372,6 +1372,7 @@ void FEU_CARA_SECANTE(std::int32_t iteration, bool repere, std::int32_t feu, std
                       const StockageChaud& stockage, VUES::VueV WB, VUES::VueK KB, bool& converge, bool& critere,
                       int& ier, CacheSections* cache) {
   ier = 0;
+  T.barre_echec = 0;
   if (repere) critere = true;
   const int type = MDL_MODELE_MOD::MDL_TYPE_PB;
   std::int32_t p = 0, nn = 0, nb = 0, na = 0, ncg = 0, u = 0, dz = 0, ct = 0;
@@ -1394,7 +1395,7 @@ void FEU_CARA_SECANTE(std::int32_t iteration, bool repere, std::int32_t feu, std
       FEU_CARA_BAR_SECT_MOD::FEU_LIRE_BAR_SECTION(rec, b, e);
       if (!FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_EST_ACTIF(rec)) continue;
       LOC_CALCUL_BARRE(P, b, rec, converge, critere, ier);
-      if (ier != 0) return;
+      if (ier != 0) return void(T.barre_echec = LOC_NUM_EXT_BAR(b));
     }
     if (P.finale) {
       if (stockage.ecrire) {

@@ -115,9 +115,11 @@ void LOC_INTEGRATION_EFFORTS_ACIERS(bool precontrainte, int type, const double (
 // the cold area law SX(1..3); PCDG the thermal frame (yG, zG, angle);
 // DEF_THERM the equivalent thermal strain plane and DEF_THERM_PREC the total
 // plane in the thermal frame (nkr each); EPS0PFROID the tendons' cold
-// reference strains (ncabmax per bar).
+// reference strains (ncabmax per bar). barre_echec: the user number of the
+// bar whose step stopped the last pass, 0 when none did.
 struct TablesFeu {
   std::int32_t nbar = 0, nkr = 0, ncabmax = 0;
+  std::int32_t barre_echec = 0;
   std::vector<double> CARA0, SX0, PCDG, DEF_THERM, DEF_THERM_PREC, EPS0PFROID;
   // Every table for nbar bars with nkr strain components, zero.
   void allouer(std::int32_t n, std::int32_t k) {

@@ -292,6 +292,11 @@ void FEU_CARA_SECAN_ECRIRE_EN_BD(const FEU_RESU_CARA_SECANTE& t, std::int32_t cl
   if (statut != VLD_ENREGISTREMENT_MOD::ENR_OK) ier = FCS_BASE;
 }
 
+void FEU_CARA_SECAN_EFFACER_EN_BD(std::int32_t cle, int& ier) {
+  ier = VLD_ENREGISTREMENT_MOD::ENR_EFFACER(FEU_NOM_ENREGISTREMENT(), cle) == VLD_ENREGISTREMENT_MOD::ENR_OK ? FCS_OK
+                                                                                                   : FCS_BASE;
+}
+
 void FEU_CARA_SECAN_LIRE_EN_BD(FEU_RESU_CARA_SECANTE& t, std::int32_t cle, bool& existe, int& ier) {
   ier = FCS_OK;
   existe = false;

@@ -178,6 +178,10 @@ enum StatutEnregistrement : int {
 // replacing a former one. Status FCS_OK or FCS_BASE (nothing of the new
 // record stored).
 void FEU_CARA_SECAN_ECRIRE_EN_BD(const FEU_RESU_CARA_SECANTE& t, std::int32_t cle, int& ier);
+// Erases sub-entity `cle` of "*i" (none stored is FCS_OK): a fire case
+// about to be computed keeps no hot results of an earlier run. Status
+// FCS_OK or FCS_BASE.
+void FEU_CARA_SECAN_EFFACER_EN_BD(std::int32_t cle, int& ier);
 // Empties the table, then reads sub-entity `cle` of "*i" into it: existe
 // tells whether it is stored (absent: empty table, status FCS_OK). The
 // array read has exactly NB_BAR slots (none when NB_BAR < 1). Status

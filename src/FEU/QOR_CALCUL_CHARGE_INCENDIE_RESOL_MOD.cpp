@@ -37,7 +37,6 @@
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "Prec/CB0_MOD.hpp"
 #include "Prec/CBL_MOD.hpp"
-#include "Veld/VLD_PARAMETRES_MOD.hpp"
 
 namespace QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD {
 
@@ -271,8 +270,6 @@ void LOC_POIDS_PROPRE_CHARGE_LIN(std::int32_t barre, double poids, std::span<con
 
 }  // namespace
 
-std::int32_t ITERATION_CLE() { return VLD_PARAMETRES_MOD::VLD_PAR_MAX_S_ENTITE; }
-
 void LOC_AJOUTER_CHARGE_LISTE(std::int32_t code, std::int32_t nparam, std::span<const double> param,
                               std::int32_t nlist, std::span<const double> liste,
                               QOR_CHGPHS_STR_MOD::CHGPHS0_STR& r, int& ier) {
@@ -408,10 +405,12 @@ void LOC_DEFORMATIONS_THERMIQUES(double coef, const FEU_CARA_SECANTE_MOD::Tables
 }  // namespace
 
 void LOC_CHG_INCENDIE(std::int32_t source, bool phase, std::int32_t cible, double coef,
-                      const FEU_CARA_SECANTE_MOD::TablesFeu& T, const Vues& v, int& ier) {
+                      const FEU_CARA_SECANTE_MOD::TablesFeu& T, const Vues& v, QOR_CHGPHS_STR_MOD::CHGPHS0_STR& out,
+                      int& ier) {
   ier = 0;
   using namespace QOR_CHGPHS_STR_MOD;
-  CHGPHS0_STR src, out;
+  CHGPHS_STR_VIDER(out);
+  CHGPHS0_STR src;
   bool existe = false;
   CHGPHS_STR_LIRE_EN_BD(src, source, phase, existe, ier);
   if (ier != 0 || !existe) {
@@ -419,8 +418,6 @@ void LOC_CHG_INCENDIE(std::int32_t source, bool phase, std::int32_t cible, doubl
     ier = CH_SOURCE_ABSENTE;
     return;
   }
-  const std::string titre = ITERATION_TITRE;
-  CHGPHS_STR0_FIXER_TITRE(out, titre);
   const std::int32_t n = CHGPHS_STR0_NB_INSTR1(src);
   std::vector<double> par, lst;
   for (std::int32_t i = 1; i <= n; ++i) {
@@ -439,7 +436,26 @@ void LOC_CHG_INCENDIE(std::int32_t source, bool phase, std::int32_t cible, doubl
   if (ier != 0) return;
   LOC_AJOUTER_CHARGE_LISTE(DCX_RETOUR, 0, {}, 0, {}, out, ier);
   if (ier != 0) return;
-  CHGPHS_STR_ECRIRE_EN_BD(out, cible, phase, ier);
+  namespace ENR = VLD_ENREGISTREMENT_MOD;
+  const auto st = ENR::ENR_ECRIRE(CHARGE_ITERATION_ENTITE, cible, [&](ENR::Transferts& t) {
+    t.logique(phase);
+    CHGPHS_STR_DECRIRE(out, t);
+  });
+  if (st != ENR::ENR_OK) ier = CHS_BD;
+}
+
+void FEU_LIRE_CHARGE_ITERATION(std::int32_t cas, bool& phase, QOR_CHGPHS_STR_MOD::CHGPHS0_STR& r, bool& existe,
+                               int& ier) {
+  QOR_CHGPHS_STR_MOD::CHGPHS_STR_VIDER(r);
+  phase = false;
+  const auto st = VLD_ENREGISTREMENT_MOD::ENR_LIRE(
+      CHARGE_ITERATION_ENTITE, cas,
+      [&](VLD_ENREGISTREMENT_MOD::Transferts& t) {
+        t.logique(phase);
+        QOR_CHGPHS_STR_MOD::CHGPHS_STR_DECRIRE(r, t);
+      },
+      existe);
+  ier = st == VLD_ENREGISTREMENT_MOD::ENR_OK ? 0 : 2;
 }
 
 void LOC_GET_NOMBRE_CABLE_PAR_BARRE_MAX(bool phase, std::int32_t numero, std::int32_t& nb_max, int& ier) {
@@ -489,17 +505,20 @@ void LOC_CONSOLE(const std::string& ligne) {
   if (QOR_AFFICHAGE_MOD::QOR_AFFICHAGE_CONSOLE()) TEXTE_MOD::ECRIRE_CONSOLE(ligne);
 }
 
-// Runs record `numero` with its results stored as kind 15 under `cas`; the
-// computation stack's top is put back afterwards.
+// Runs record `numero` (or, given, the iteration's record built from it)
+// with its results stored as kind 15 under `cas`; the computation stack's
+// top is put back afterwards.
 void LOC_EXECUTER(std::int32_t numero, bool phase, std::int32_t cas, std::string& titre, CAR_MOD::TabCar& CAR,
-                  VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::VueK KB, int& ier) {
+                  VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::VueK KB, int& ier,
+                  const QOR_CHGPHS_STR_MOD::CHGPHS0_STR* iteration = nullptr) {
   std::int32_t taille = 0, sommet = 0, haut = 0, util = 0;
   int e = 0;
   VAKA_MOD::VAKA_INFORMATIONS(taille, sommet, haut, util, KB, e);
   int etat = 0;
   bool modifiee = false;
   CHGPHAS_EXECUTE_MOD::CHGPHAS_EXECUTER_CHARGE_PHASAGE(numero, phase, etat, modifiee, titre, CAR, VA, KA, WB, WB, KB,
-                                                      ier, FEU_CARA_SECANTE_MOD::RESU_CAS_FEU, cas);
+                                                      ier, FEU_CARA_SECANTE_MOD::RESU_CAS_FEU, cas, std::nullopt,
+                                                      iteration);
   if (e == 0) VAKA_MOD::VAKA_MODIFICATION_SOMMET_PILE(sommet, KB, e);
 }
 
@@ -563,10 +582,10 @@ void LOC_CARACTERISTIQUES_FROIDES(FEU_CARA_SECANTE_MOD::TablesFeu& T, VUES::VueV
 }
 
 // The results of fire case `cas` titled with the case's own title and its
-// fire's number and duration ("R60 - feu 1 : 60 min"), after the mention
-// RESU_MENTION_NON_CONVERGE when the case did not converge; status 0, or
+// fire's number and duration ("R60 - feu 1 : 60 min"), after `mention` (a
+// case that did not converge, or failed) when there is one; status 0, or
 // that of the results' read or write.
-void LOC_TITRER_RESULTATS(std::int32_t cas, std::int32_t feu, bool converge, int& ier) {
+void LOC_TITRER_RESULTATS(std::int32_t cas, std::int32_t feu, const std::string& mention, int& ier) {
   ier = 0;
   namespace R = QOR_RESU_RESULTATS;
   INC_INC_INCENDIE_MOD::INC_INC_STR c;
@@ -583,7 +602,7 @@ void LOC_TITRER_RESULTATS(std::int32_t cas, std::int32_t feu, bool converge, int
   std::snprintf(minutes, sizeof minutes, "%g", duree);
   std::string t =
       (titre.empty() ? std::string() : titre + " - ") + "feu " + std::to_string(feu) + " : " + minutes + " min";
-  if (!converge) t = std::string(R::RESU_MENTION_NON_CONVERGE) + " - " + t;
+  if (!mention.empty()) t = mention + std::string(R::RESU_SEPARATEUR_MENTION) + t;
   R::RESU_STR r;
   R::RESU_LIRE_BD(R::RES_FEU, cas, r, ier);
   if (ier == 0) {
@@ -591,29 +610,6 @@ void LOC_TITRER_RESULTATS(std::int32_t cas, std::int32_t feu, bool converge, int
     R::RESU_ECRIRE_BD(R::RES_FEU, cas, r, ier);
   }
   R::RESU_VIDER(r);
-}
-
-// The iteration's record has a key of its own, never a record of the
-// user's (one of ours carries our title): status RS_CLE_OCCUPEE (2167) when
-// key `cle` is the cold record's, holds a record of another title or cannot
-// be read.
-void LOC_VERIFIER_CLE_ITERATION(std::int32_t cle, std::int32_t chargement, bool phase, int& ier) {
-  QOR_CHGPHS_STR_MOD::CHGPHS0_STR r;
-  bool existe = false;
-  int e = 0;
-  QOR_CHGPHS_STR_MOD::CHGPHS_STR_LIRE_EN_BD(r, cle, phase, existe, e);
-  std::int32_t lg = 0;
-  std::string t;
-  if (existe) {
-    QOR_CHGPHS_STR_MOD::CHGPHS_STR0_LIRE_TITRE(r, lg);
-    std::vector<char> car(std::size_t(std::max(lg, 0)));
-    QOR_CHGPHS_STR_MOD::CHGPHS_STR0_LIRE_TITRE(r, lg, car);
-    t.assign(car.begin(), car.end());
-  }
-  if (e != 0 || chargement == cle || (existe && t != ITERATION_TITRE)) {
-    QORERR_MOD::QORERR_SIGNALER(2167, cle);
-    ier = RS_CLE_OCCUPEE;
-  }
 }
 
 // A case with no active bar in the fire is legal, but its result is the cold
@@ -631,7 +627,7 @@ void LOC_SIGNALER_SANS_BARRE_AU_FEU(std::int32_t cas) {
 // iteration's record, the views, the tables of the hot state and the
 // storage of the hot results.
 struct CasFeu {
-  std::int32_t cas = 0, feu = 0, chargement = 0, cle = 0;
+  std::int32_t cas = 0, feu = 0, chargement = 0;
   bool phase = false, dilatation = false;
   CAR_MOD::TabCar& CAR;
   VUES::VueV VA;
@@ -672,6 +668,8 @@ void LOC_ITERER(const CasFeu& C, std::int32_t& k, bool& converge, int& ier) {
   bool critere = false;
   // the sections' meshes and fields, read once for the case
   FEU_CARA_SECANTE_MOD::CacheSections sections;
+  // the iteration's loading, rebuilt at each iteration
+  QOR_CHGPHS_STR_MOD::CHGPHS0_STR charge;
   int e = 0;
   for (;;) {
     ++k;
@@ -688,7 +686,7 @@ void LOC_ITERER(const CasFeu& C, std::int32_t& k, bool& converge, int& ier) {
       FEU_CARA_SECANTE_MOD::FEU_CARA_SECANTE(k, maj, C.feu, C.cas, C.chargement, C.phase, C.dilatation, C.T,
                                              C.stockage, C.WB, C.KB, converge, critere, ier, &sections);
       if (ier != 0) return;
-      LOC_CHG_INCENDIE(C.chargement, C.phase, C.cle, 1.0, C.T, vues, e);
+      LOC_CHG_INCENDIE(C.chargement, C.phase, C.cas, 1.0, C.T, vues, charge, e);
     }
     if (e != 0) {
       QORERR_MOD::QORERR_SIGNALER(2156, 0, e);
@@ -696,7 +694,7 @@ void LOC_ITERER(const CasFeu& C, std::int32_t& k, bool& converge, int& ier) {
       return;
     }
     std::string t;
-    LOC_EXECUTER(C.cle, C.phase, C.cas, t, C.CAR, C.VA, C.KA, C.WB, C.KB, e);
+    LOC_EXECUTER(C.chargement, C.phase, C.cas, t, C.CAR, C.VA, C.KA, C.WB, C.KB, e, &charge);
     if (e != 0) {
       ier = LOC_ECHEC_EXECUTION(C.chargement, e, RS_ITERATION);
       return;
@@ -710,19 +708,41 @@ void LOC_ITERER(const CasFeu& C, std::int32_t& k, bool& converge, int& ier) {
   }
 }
 
+// The reason a failed bar is marked with: the section step of a fire bar
+// found no stiffness left to carry its forces (2152).
+constexpr const char* RAISON_SECANTE_NULLE = "caracteristiques secantes nulles";
+
+// The record of how case `cas` ended (k iterations, converge, the failure)
+// and its results' title with the mention of that end. Status 0, or that of
+// the first write that failed.
+void LOC_MARQUER_FIN(std::int32_t cas, std::int32_t feu, std::int32_t k, bool converge, const RUINE_CAS& ruine,
+                     int& ier) {
+  namespace R = QOR_RESU_RESULTATS;
+  FEU_ECRIRE_CONVERGENCE(cas, converge, k, ier, ruine);
+  if (ier != 0) return;
+  const std::string mention = ruine.ruine() ? R::RESU_MENTION_RUINE_BARRE(ruine.barre, ruine.raison)
+                              : converge    ? std::string()
+                                            : std::string(R::RESU_MENTION_NON_CONVERGE);
+  LOC_TITRER_RESULTATS(cas, feu, mention, ier);
+}
+
+// The console's line of how the case ended: " -------- CV OK", "CV KO" or
+// "RUINE", then " charge incendie" and the case.
+void LOC_ANNONCER_FIN(std::int32_t cas, const std::string& fin) {
+  LOC_CONSOLE(" -------- " + fin + " charge incendie " + FMT_FORTRAN_MOD::FMT_I(cas, 6));
+}
+
 // The hot results table written under `cas` and emptied, the record of how
-// the case ended (k iterations, converge) and the results' title; `fini`
-// once they are written. Status RS_ECRITURE (2126) a write failed, else
-// RS_NON_CONVERGE for a case that did not converge. The console's line
-// says which way the case ended.
+// the case ended and the results' title; `fini` once they are written.
+// Status RS_ECRITURE (2126) a write failed, else RS_NON_CONVERGE for a case
+// that did not converge.
 void LOC_CONCLURE(std::int32_t cas, std::int32_t feu, FEU_MAJ_CARA_SECANTE_MOD::FEU_RESU_CARA_SECANTE& table,
                   std::int32_t k, bool converge, bool& fini, int& ier) {
   int e = 0;
   FEU_MAJ_CARA_SECANTE_MOD::FEU_CARA_SECAN_ECRIRE_EN_BD(table, cas, e);
   FEU_MAJ_CARA_SECANTE_MOD::FEU_TAB_BAR_CARA_VIDER(table);
   int ec = 0;
-  FEU_ECRIRE_CONVERGENCE(cas, converge, k, ec);
-  if (ec == 0) LOC_TITRER_RESULTATS(cas, feu, converge, ec);
+  LOC_MARQUER_FIN(cas, feu, k, converge, {}, ec);
   fini = true;
   if (e != 0 || ec != 0) {
     QORERR_MOD::QORERR_SIGNALER(2126, 0, e != 0 ? e : ec);
@@ -730,8 +750,23 @@ void LOC_CONCLURE(std::int32_t cas, std::int32_t feu, FEU_MAJ_CARA_SECANTE_MOD::
   } else if (!converge) {
     ier = RS_NON_CONVERGE;
   }
-  LOC_CONSOLE(std::string(" -------- CV ") + (converge ? "OK" : "KO") + " charge incendie " +
-              FMT_FORTRAN_MOD::FMT_I(cas, 6));
+  LOC_ANNONCER_FIN(cas, converge ? "CV OK" : "CV KO");
+}
+
+// A case whose bar `barre` failed at iteration k (its message given): its
+// results marked as failed, with the bar and the reason; `fini` once they
+// are. Status RS_RUINE, or RS_ECRITURE (2126) when a write failed.
+void LOC_CONCLURE_RUINE(std::int32_t cas, std::int32_t feu, std::int32_t k, std::int32_t barre, bool& fini,
+                        int& ier) {
+  int ec = 0;
+  LOC_MARQUER_FIN(cas, feu, k, false, {.barre = barre, .raison = RAISON_SECANTE_NULLE}, ec);
+  fini = true;
+  ier = RS_RUINE;
+  if (ec != 0) {
+    QORERR_MOD::QORERR_SIGNALER(2126, 0, ec);
+    ier = RS_ECRITURE;
+  }
+  LOC_ANNONCER_FIN(cas, "RUINE");
 }
 
 }  // namespace
@@ -749,11 +784,15 @@ void QOR_CALCUL_CHARGE_INCENDIE_RESOLUTION(std::int32_t cas, std::int32_t feu, s
     ier = RS_GRILLE;
     return;
   }
-  const std::int32_t cle = ITERATION_CLE();
-  LOC_VERIFIER_CLE_ITERATION(cle, chargement, phase, ier);
-  if (ier != 0) return;
-  // The cold state.
+  // The hot results of an earlier run of the case are not this run's.
   int e = 0;
+  FEU_MAJ_CARA_SECANTE_MOD::FEU_CARA_SECAN_EFFACER_EN_BD(cas, e);
+  if (e != 0) {
+    QORERR_MOD::QORERR_SIGNALER(2126, 0, e);
+    ier = RS_ECRITURE;
+    return;
+  }
+  // The cold state.
   LOC_EXECUTER(chargement, phase, cas, titre, CAR, VA, KA, WB, KB, e);
   if (e != 0) {
     ier = LOC_ECHEC_EXECUTION(chargement, e, RS_FROID);
@@ -770,8 +809,7 @@ void QOR_CALCUL_CHARGE_INCENDIE_RESOLUTION(std::int32_t cas, std::int32_t feu, s
   } marque{[&] {
     if (fini || ier == 0) return;
     int em = 0;
-    FEU_ECRIRE_CONVERGENCE(cas, false, k, em);
-    LOC_TITRER_RESULTATS(cas, feu, false, em);
+    LOC_MARQUER_FIN(cas, feu, k, false, {}, em);
   }};
   // The bars' cold characteristics as the cold state left them. The stored
   // structure is not rewritten: it is the user's, sealed with the decoding
@@ -799,28 +837,46 @@ void QOR_CALCUL_CHARGE_INCENDIE_RESOLUTION(std::int32_t cas, std::int32_t feu, s
       [&](std::int32_t n, int& es) { FEU_MAJ_CARA_SECANTE_MOD::FEU_CARA_SECAN_ECRIRE_EN_BD(table, n, es); }};
   contexte.ITERATION_EN_COURS = true;
   bool converge = false;
-  const CasFeu C{.cas = cas, .feu = feu, .chargement = chargement, .cle = cle, .phase = phase,
+  const CasFeu C{.cas = cas, .feu = feu, .chargement = chargement, .phase = phase,
                  .dilatation = dilatation, .CAR = CAR, .VA = VA, .KA = KA, .WB = WB, .KB = KB, .T = T,
                  .stockage = stockage};
   LOC_ITERER(C, k, converge, ier);
+  // A fire bar that can no longer carry its forces: the case has failed.
+  if (ier == FEU_CARA_SECANTE_MOD::CS_INSTABLE && T.barre_echec != 0)
+    return LOC_CONCLURE_RUINE(cas, feu, k, T.barre_echec, fini, ier);
   if (ier != 0) return;
   LOC_CONCLURE(cas, feu, table, k, converge, fini, ier);
 }
 
-void FEU_ECRIRE_CONVERGENCE(std::int32_t cas, bool converge, std::int32_t iterations, int& ier) {
-  const auto st = VLD_ENREGISTREMENT_MOD::ENR_ECRIRE(CONVERGENCE_ENTITE, cas, [&](VLD_ENREGISTREMENT_MOD::Transferts& t) {
-    t.logique(converge).entier(iterations);
-  });
-  ier = st == VLD_ENREGISTREMENT_MOD::ENR_OK ? 0 : 2;
+namespace {
+
+// The record of how a case ended, in both directions.
+void LOC_DECRIRE_FIN(VLD_ENREGISTREMENT_MOD::Transferts& t, bool& converge, std::int32_t& iterations,
+                     RUINE_CAS& ruine) {
+  t.logique(converge).entier(iterations).entier(ruine.barre).texte(ruine.raison);
 }
 
-void FEU_LIRE_CONVERGENCE(std::int32_t cas, bool& existe, bool& converge, std::int32_t& iterations, int& ier) {
+}  // namespace
+
+void FEU_ECRIRE_CONVERGENCE(std::int32_t cas, bool converge, std::int32_t iterations, int& ier,
+                            const RUINE_CAS& ruine) {
+  namespace ENR = VLD_ENREGISTREMENT_MOD;
+  RUINE_CAS r = ruine;
+  const auto st = ENR::ENR_ECRIRE(CONVERGENCE_ENTITE, cas,
+                                  [&](ENR::Transferts& t) { LOC_DECRIRE_FIN(t, converge, iterations, r); });
+  ier = st == ENR::ENR_OK ? 0 : 2;
+}
+
+void FEU_LIRE_CONVERGENCE(std::int32_t cas, bool& existe, bool& converge, std::int32_t& iterations, int& ier,
+                          RUINE_CAS* ruine) {
+  namespace ENR = VLD_ENREGISTREMENT_MOD;
   existe = converge = false;
   iterations = 0;
-  const auto st = VLD_ENREGISTREMENT_MOD::ENR_LIRE(
-      CONVERGENCE_ENTITE, cas, [&](VLD_ENREGISTREMENT_MOD::Transferts& t) { t.logique(converge).entier(iterations); },
-      existe);
-  ier = st == VLD_ENREGISTREMENT_MOD::ENR_OK ? 0 : 2;
+  RUINE_CAS r;
+  const auto st = ENR::ENR_LIRE(
+      CONVERGENCE_ENTITE, cas, [&](ENR::Transferts& t) { LOC_DECRIRE_FIN(t, converge, iterations, r); }, existe);
+  ier = st == ENR::ENR_OK ? 0 : 2;
+  if (ruine) *ruine = ier == 0 ? std::move(r) : RUINE_CAS{};
 }
 
 }  // namespace QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD

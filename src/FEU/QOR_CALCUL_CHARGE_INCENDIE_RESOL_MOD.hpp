@@ -10,17 +10,24 @@
 // hot axis, one imposed thermal deformation per fire bar) and run, until the
 // fire bars' thermal deformations settle or the iteration limit is passed.
 //
-// The iteration's phasing record lives under a key of its own in the
-// source's family ("+c" or "+p"): ITERATION_CLE, the engine's highest key,
-// whose record carries the title ITERATION_TITRE; a record of the user's
-// under that key is never overwritten (the case is refused).
+// The iteration's phasing record is the run's own work, never the user's
+// data: it is run from memory as the record it was built from, and kept as
+// the fire case's record of its last iteration ("+INCENDIE_CHG", key the
+// fire case number), apart from the user's load cases and phases, which it
+// neither lists, nor numbers, nor replaces.
+//
+// A case whose section step finds a fire bar without stiffness left (2152)
+// has failed: the structure cannot carry its load at that duration. That
+// is a result: its results are stored marked "RUINE barre N : reason", the
+// record of how it ended says so with the bar and the reason, and the run
+// goes on with the next case.
 //
 // Statuses of the resolution: 0; 8 cable count (a record or a cable
 // missing); 10 cold run failed; 11 phasing load not built; 15 grid refused;
-// 20 temperature fields not computed; 25 an iteration's run failed; 30 the
-// iteration's key holds a user record; 100 hot results not written; 101 not
-// converged within the iteration limit (the hot record marked so); the
-// called parts' own codes otherwise.
+// 20 temperature fields not computed; 25 an iteration's run failed; 100 hot
+// results not written; 101 not converged within the iteration limit (the
+// hot record marked so); 102 failed (marked so); the called parts' own codes
+// otherwise.
 #pragma once
 
 #include <cstdint>
@@ -44,10 +51,6 @@ struct FEU_CONTEXTE_CALCUL {
   SEC_SECTION_MOD::SEC_CONSTANTES_CONNUES CONSTANTES;
 };
 
-// Key and title of the iteration's phasing record.
-std::int32_t ITERATION_CLE();
-inline constexpr const char* ITERATION_TITRE = "iteration incendie";
-
 // Stages of a run's time table (--chrono): the temperature fields; the hot
 // section mechanics and the iteration's loading (the runs of the loading
 // count in the solver's own stages).
@@ -62,9 +65,9 @@ inline constexpr int RS_CHARGE = 11;
 inline constexpr int RS_GRILLE = 15;
 inline constexpr int RS_TEMPERATURES = 20;
 inline constexpr int RS_ITERATION = 25;
-inline constexpr int RS_CLE_OCCUPEE = 30;
 inline constexpr int RS_ECRITURE = 100;
 inline constexpr int RS_NON_CONVERGE = 101;
+inline constexpr int RS_RUINE = 102;
 // Statuses of the phasing load and the hot bar loads.
 inline constexpr int CH_BARRE_ABSENTE = 10;
 inline constexpr int CH_SOURCE_ABSENTE = 30;
@@ -102,15 +105,23 @@ void LOC_MODIFIER_ET_AJOUTER_CHGMT_BARRES(std::int32_t code, double num_ext, std
                                           std::span<double> TAB_PARAM_ACT, QOR_CHGPHS_STR_MOD::CHGPHS0_STR& r,
                                           int& ier, const Vues& v);
 
-// Builds the iteration's phasing record from source record `source` (phase
-// flag `phase`) and writes it under `cible` in the same family: bar loads on
-// fire bars restated, on the other bars kept in one instruction, other
-// instructions copied, one imposed deformation per fire bar (coefficient
-// `coef` times its column of TAB_DEF_THERM), the closing word. Nothing is
-// written on a failure. Statuses 30 (source absent), 10 (a bar listed is not
-// defined), 5, the fire-section table's, the hot bar loads', the write's.
+// Builds into `r` the iteration's phasing record from source record `source`
+// (phase flag `phase`), without a title: bar loads on fire bars restated, on
+// the other bars kept in one instruction, other instructions copied, one
+// imposed deformation per fire bar (coefficient `coef` times its column of
+// TAB_DEF_THERM), the closing word; then keeps it as the record of fire case
+// `cible`'s last iteration. Nothing is kept on a failure. Statuses 30
+// (source absent), 10 (a bar listed is not defined), 5, the fire-section
+// table's, the hot bar loads', 2 the write's.
 void LOC_CHG_INCENDIE(std::int32_t source, bool phase, std::int32_t cible, double coef,
-                      const FEU_CARA_SECANTE_MOD::TablesFeu& T, const Vues& v, int& ier);
+                      const FEU_CARA_SECANTE_MOD::TablesFeu& T, const Vues& v, QOR_CHGPHS_STR_MOD::CHGPHS0_STR& r,
+                      int& ier);
+
+// The record of fire case `cas`'s last iteration: its phase flag (the
+// family of the record it was built from) and the record. Status 0 or 2.
+inline constexpr const char* CHARGE_ITERATION_ENTITE = "+INCENDIE_CHG";
+void FEU_LIRE_CHARGE_ITERATION(std::int32_t cas, bool& phase, QOR_CHGPHS_STR_MOD::CHGPHS0_STR& r, bool& existe,
+                               int& ier);
 
 // Largest number of tendons crossing one active fire bar (a cable without a
 // bar list counts for every bar, a bar listed twice twice). Status 8 after
@@ -119,10 +130,19 @@ void LOC_CHG_INCENDIE(std::int32_t source, bool phase, std::int32_t cible, doubl
 void LOC_GET_NOMBRE_CABLE_PAR_BARRE_MAX(bool phase, std::int32_t numero, std::int32_t& nb_max, int& ier);
 
 // Record of how a fire case ended, key the fire case number: converged
-// (logical), then the number of iterations run. Status 0 or 2.
+// (logical), the number of iterations run, then the failure: the user
+// number of the bar that failed (0: the case did not fail) and the reason
+// (text). Status 0 or 2.
 inline constexpr const char* CONVERGENCE_ENTITE = "+INCENDIE_CV";
-void FEU_ECRIRE_CONVERGENCE(std::int32_t cas, bool converge, std::int32_t iterations, int& ier);
-void FEU_LIRE_CONVERGENCE(std::int32_t cas, bool& existe, bool& converge, std::int32_t& iterations, int& ier);
+struct RUINE_CAS {
+  std::int32_t barre = 0;
+  std::string raison;
+  bool ruine() const { return barre != 0; }
+};
+void FEU_ECRIRE_CONVERGENCE(std::int32_t cas, bool converge, std::int32_t iterations, int& ier,
+                            const RUINE_CAS& ruine = {});
+void FEU_LIRE_CONVERGENCE(std::int32_t cas, bool& existe, bool& converge, std::int32_t& iterations, int& ier,
+                          RUINE_CAS* ruine = nullptr);
 
 // Resolves fire case `cas` (read by the driver from its record: fire `feu`,
 // load case or phase `chargement`, `phase`, thermal strain switch

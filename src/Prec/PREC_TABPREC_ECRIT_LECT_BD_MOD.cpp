@@ -239,8 +239,8 @@ void PREC_ETAT_ENTREES(bool ecrire, bool etat, std::int32_t cle, CB0_MOD::CB0_TA
   }
 }
 
-void PREC_ETAT_TABLES(int TYPE_RESU, int mode, std::int32_t phase, std::int32_t cle, std::int32_t phase_table,
-                      CB0_MOD::CB0_TABLE& CB0, int& ier) {
+void PREC_ETAT_TABLES(int TYPE_RESU, int TYPE_SOURCE, int mode, std::int32_t phase, std::int32_t cle,
+                      std::int32_t phase_table, CB0_MOD::CB0_TABLE& CB0, int& ier) {
   ier = TABLES_OK;
   const bool ecrire = mode == 1 || mode == 3, etat = mode == 2 || mode == 3;
   if (ecrire) {
@@ -252,6 +252,7 @@ void PREC_ETAT_TABLES(int TYPE_RESU, int mode, std::int32_t phase, std::int32_t 
     if (ier != 0 || !etat) return;
   }
   const int type_liste = PREC_TABPREC_TYPE_TABLE(TYPE_RESU, TABLES_LIRE);
+  const int type_liste_lue = PREC_TABPREC_TYPE_TABLE(TYPE_SOURCE, TABLES_LIRE);
   for (std::int32_t i = 1; i <= CB0_MOD::NB_CABLES_CB0; ++i) {
     CB0_MOD::CB0_CABLE e;
     int lu = 0;
@@ -274,11 +275,11 @@ void PREC_ETAT_TABLES(int TYPE_RESU, int mode, std::int32_t phase, std::int32_t 
     // the tables of the phase: those in memory when they are the ones stored
     // under it, else read back
     // (used where they stand, the common case of a phase continuing the last)
-    TablesEnMemoire* m = LOC_EN_MEMOIRE(e.NUM_CABLE, PREC_TABPREC_TYPE_TABLE(TYPE_RESU, TABLES_LIRE));
+    TablesEnMemoire* m = LOC_EN_MEMOIRE(e.NUM_CABLE, type_liste_lue);
     const bool tenues = m != nullptr && !etat && m->cas == phase_table && !m->cb3_change;
     if (!tenues) {
       LOC_MEMOIRE().erase(e.NUM_CABLE);
-      PREC_TABPREC_ECRIT_LECT_BD(TYPE_RESU, TABLES_LIRE, phase_table, e.NUM_CABLE, nb_pt, entete, CB0, cb1, cb2, cb3,
+      PREC_TABPREC_ECRIT_LECT_BD(TYPE_SOURCE, TABLES_LIRE, phase_table, e.NUM_CABLE, nb_pt, entete, CB0, cb1, cb2, cb3,
                                  ier);
     }
     if (ier == TABLES_OK && etat)
@@ -303,7 +304,7 @@ void PREC_ETAT_TABLES(int TYPE_RESU, int mode, std::int32_t phase, std::int32_t 
     // the bars the cable crosses, for a rebuild of its tables in this phase
     CBJ_MOD::NUMS_I_BR liste;
     bool existe = false;
-    CBJ_MOD::CBJ_LIRE_NUMS_I_BR_EN_BD(liste, e.NUM_CABLE, type_liste, phase_table, existe, ier);
+    CBJ_MOD::CBJ_LIRE_NUMS_I_BR_EN_BD(liste, e.NUM_CABLE, type_liste_lue, phase_table, existe, ier);
     if (ier != 0) return void(ier = TABLES_BD);
     if (!existe && !etat) return void(ier = TABLES_ABSENTE);
     if (existe) CBJ_MOD::CBJ_ECRIRE_NUMS_I_BR_EN_BD(liste, e.NUM_CABLE, type_liste, phase, ier);

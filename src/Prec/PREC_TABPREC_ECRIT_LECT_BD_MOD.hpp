@@ -115,10 +115,12 @@ void PREC_ETAT_ENTREES(bool ecrire, bool etat, std::int32_t cle, CB0_MOD::CB0_TA
 // `phase_table` (those in memory when they are the ones stored under it),
 // CB3 of the state `cle` for a state, as the tables of `phase` (table
 // states -1): CB1 and CB2 written, CB3 held in memory until the next save;
-// its bar list (kind 4) copied too (required for a phase).
+// its bar list (kind 4) copied too (required for a phase). The tables read
+// are those of results kind TYPE_SOURCE (a fire case continuing a phase of
+// the construction phasing reads that phasing's), those written of TYPE_RESU.
 // Status 0; 1 a phase's bar list or a table missing; 2 database.
-void PREC_ETAT_TABLES(int TYPE_RESU, int mode, std::int32_t phase, std::int32_t cle, std::int32_t phase_table,
-                      CB0_MOD::CB0_TABLE& CB0, int& ier);
+void PREC_ETAT_TABLES(int TYPE_RESU, int TYPE_SOURCE, int mode, std::int32_t phase, std::int32_t cle,
+                      std::int32_t phase_table, CB0_MOD::CB0_TABLE& CB0, int& ier);
 
 // Injection: the cables listed (numbers as reals, truncated), or every
 // tensioned cable when the list is empty. A listed cable not defined, not

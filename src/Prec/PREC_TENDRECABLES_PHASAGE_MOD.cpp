@@ -348,7 +348,8 @@ void PREC_EXECUTION(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, double& ra
       return;
     }
     case X::CABLES_ETAT_TABLES:
-      TB::PREC_ETAT_TABLES(in.type_resultat, in.etat_mode, in.cas_tables, in.etat_cle, in.etat_phase,
+      TB::PREC_ETAT_TABLES(in.type_resultat, in.type_source != 0 ? in.type_source : in.type_resultat, in.etat_mode,
+                           in.cas_tables, in.etat_cle, in.etat_phase,
                            CB0_MOD::CB0_PRINCIPAL, ier);
       return;
     case X::CABLES_TABLES_ETAT: {

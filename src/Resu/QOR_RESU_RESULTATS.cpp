@@ -243,6 +243,17 @@ bool RESU_NON_CONVERGE(const RESU_STR& r) {
          std::equal(RESU_MENTION_NON_CONVERGE.begin(), RESU_MENTION_NON_CONVERGE.end(), t.begin());
 }
 
+std::string RESU_MENTION_RUINE_BARRE(std::int32_t barre, std::string_view raison) {
+  return std::string(RESU_MENTION_RUINE) + " barre " + std::to_string(barre) + " : " + std::string(raison);
+}
+
+std::string RESU_MENTION(const RESU_STR& r) {
+  const std::string_view t(r.TITRE_GENERAL.data(), r.TITRE_GENERAL.size());
+  if (RESU_NON_CONVERGE(r)) return std::string(RESU_MENTION_NON_CONVERGE);
+  if (!t.starts_with(RESU_MENTION_RUINE)) return {};
+  return std::string(t.substr(0, t.find(RESU_SEPARATEUR_MENTION)));
+}
+
 int RESU_LIRE_TITRE(const RESU_STR& r, std::span<char> titre) {
   const std::size_t n = std::min(titre.size(), r.TITRE_GENERAL.size());
   std::copy_n(r.TITRE_GENERAL.begin(), n, titre.begin());

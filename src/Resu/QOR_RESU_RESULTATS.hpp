@@ -242,11 +242,20 @@ void LOC_VIDER_TAB_CONTR_G(RESU_STR& r);
 
 // ---- title ------------------------------------------------------------------------------------
 void RESU_FIXER_TITRE(std::span<const char> titre, RESU_STR& r);
-// A record whose title begins with this mention holds the last iteration of
-// a computation that did not converge (a fire case): its listings and
-// drawings say so.
+// A record whose title begins with a mention holds the last iteration of a
+// computation that did not end as computed (a fire case): "NON CONVERGE"
+// when its iterations did not settle, or the failure's mention, "RUINE
+// barre N : reason", when a member could no longer carry its load. The
+// title is the mention, " - ", then the case's own title; its listings and
+// drawings show the mention.
 inline constexpr std::string_view RESU_MENTION_NON_CONVERGE = "NON CONVERGE";
+inline constexpr std::string_view RESU_MENTION_RUINE = "RUINE";
+inline constexpr std::string_view RESU_SEPARATEUR_MENTION = " - ";
 bool RESU_NON_CONVERGE(const RESU_STR& r);
+// The failure's mention for bar `barre` (user number) and its reason.
+std::string RESU_MENTION_RUINE_BARRE(std::int32_t barre, std::string_view raison);
+// The mention the record's title begins with, "" for a computed case.
+std::string RESU_MENTION(const RESU_STR& r);
 // Length of the general title; copies its characters into `titre` over the
 // smaller of both lengths.
 int RESU_LIRE_TITRE(const RESU_STR& r, std::span<char> titre = {});

@@ -956,10 +956,11 @@ void QORL0R_ECRIRE_CHARGEMENT(int unite, int code, std::int32_t numero, const Li
   int apres_titre = 4;
   GST_INIT_NB_LIGNE_APRES_TITRE(1, apres_titre);
   // Heading: "--- RESULTATS <word> :" and the number in the 9 columns after it.
-  // A case that did not converge says so on its first line.
+  // A case that did not converge, or failed, says so on its first line.
+  const std::string mention = R::RESU_MENTION(r);
   const std::string entete =
       LOC_TEXTE_NUMERO("--- RESULTATS " + LOC_SANS_BLANCS_FIN(LOC_MOT_GENRE(code)) + " :", numero, 9, " ---") +
-      (R::RESU_NON_CONVERGE(r) ? " " + std::string(R::RESU_MENTION_NON_CONVERGE) + " ---" : "");
+      (mention.empty() ? "" : " " + mention + " ---");
   LOC_DEFINIR_TITRE(1, entete, KA, CAR);
   int rr = 3;
   if (!r.TITRE_GENERAL.empty()) {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "Veld/VLD_COM_MOD.hpp"
@@ -62,6 +63,16 @@ void VK_INSERTION_DICO(int nbase, std::int32_t n, std::int32_t p, const Nom& nom
                        std::int32_t& entree, int& ier);
 // Releases a dictionary entry onto the free stack.
 void VK_EFFACEMENT_DICO(int nbase, std::int32_t entree);
+
+// ---- the directory's invariants --------------------------------------------------------
+// The numbered invariants of VLD_COM_MOD.hpp that the tables can show
+// (1 to 5, 7 and 8; 6 holds by construction: a data record is addressed by
+// its slot): "" when they hold, else each broken one as "invariant k : ...".
+// O(keys + dictionary entries).
+std::string VK_VERIFIER_REPERTOIRE();
+// In the debug build, stops the program (abort) when an invariant is broken,
+// naming the routine `ou` after which it was found; nothing in a release build.
+void VK_ASSERTER_REPERTOIRE(const char* ou);
 
 // ---- sub-entity blocks ----------------------------------------------------------------
 // Inserts the key and writes the record buffer (or the W words at `mots`) as

@@ -8,7 +8,10 @@
 // (VK_ECR_LEC_PHYSIQUE) and the directory reaches the index file only when
 // the base is closed or saved.
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <vector>
 
 #include "Veld/VK_INTERNE.hpp"
@@ -102,6 +105,14 @@ void VK_INSERER_CLE(int nbase, const Nom& x, std::int32_t se, std::int32_t bl, s
   VLD903_VNBLOC[slot] = bl;
   VK_MARQUER_CLES(slot, slot);
   n += 1;
+#ifndef NDEBUG
+  // Invariant 2 where the key went (the whole directory is checked by the runs,
+  // the erasures and before the keys are written to the index).
+  if ((p > 1 && VK_COMPARER_POSITION(x, se, bl, p - 1) <= 0) || (p < n && VK_COMPARER_POSITION(x, se, bl, p + 1) >= 0)) {
+    std::fprintf(stderr, "VELD : repertoire incoherent apres VK_INSERER_CLE : invariant 2 : ordre rompu en position %d\n", p);
+    std::abort();
+  }
+#endif
   for (int j = 1; j <= VLD_NB_CONNEXIONS; ++j) {
     if (VLD904_CONACT[j] != 1 || VLD904_NUMBAS[j] != nbase) continue;
     if (VLD904_INDEXR[j] >= p) VLD904_INDEXR[j] += 1;
@@ -357,6 +368,76 @@ void VK_EFFACEMENT_DICO(int nbase, std::int32_t entree) {
 
 // ---- sub-entity blocks ---------------------------------------------------------------------
 
+// ---- the directory's invariants -------------------------------------------------------
+
+std::string VK_VERIFIER_REPERTOIRE() {
+  std::ostringstream err;
+  const std::int32_t c = VLD902_NBKEYS, n = VLD902_NB_ENREGIST_DATA_ACTIF, e = VLD902_NB_ENREGIST_DATA_EFFACE;
+  const std::int32_t d = VLD902_NB_ENTREE_DICO, a = VLD902_NB_ENTREE_ACTIVE_DICO, f = VLD902_NB_ENTREE_EFFACEE_DICO;
+  if (n < 0 || e < 0 || n + e > c) return "invariant 1 : compteurs de cles incoherents";
+  // 1. Each of the slots 1..N+E once, among the active positions and the stack.
+  std::vector<char> vu(std::size_t(n + e) + 1, 0);
+  auto compter = [&](std::int32_t s) { return s >= 1 && s <= n + e && ++vu[std::size_t(s)] == 1; };
+  for (std::int32_t p = 1; p <= n; ++p)
+    if (!compter(VLD903_VPOINT[p])) err << "invariant 1 : slot actif invalide en position " << p << "; ";
+  // 4. The free-slot stack at the top of the directory.
+  for (std::int32_t p = c - e + 1; p <= c; ++p)
+    if (!compter(VLD903_VPOINT[p])) err << "invariant 1, 4 : slot libre invalide en position " << p << "; ";
+  // 3. Nothing between the active keys and the stack.
+  for (std::int32_t p = n + 1; p <= c - e; ++p)
+    if (VLD903_VPOINT[p] != 0) {
+      err << "invariant 3 : position " << p << " non nulle; ";
+      break;
+    }
+  if (!err.str().empty()) return err.str();
+  if (a < 0 || f < 0 || a + f > d) return "invariant 7 : compteurs du dictionnaire incoherents";
+  // 7. The free entries: in 1..A+F, each once.
+  std::vector<char> libre(std::size_t(a + f) + 1, 0);
+  for (std::int32_t m = 1; m <= f; ++m) {
+    const std::int32_t en = VLD903_PILDIC[m];
+    if (en < 1 || en > a + f || libre[std::size_t(en)]++)
+      err << "invariant 7 : entree libre invalide " << en << " en position " << m << "; ";
+  }
+  // 5. Each active slot names a key through an entry in use.
+  for (std::int32_t p = 1; p <= n; ++p) {
+    const std::int32_t en = VLD903_VNEDIC[VLD903_VPOINT[p]];
+    if (en < 1 || en > a + f || libre[std::size_t(en)])
+      err << "invariant 5 : la cle en position " << p << " nomme l'entree " << en << "; ";
+  }
+  if (!err.str().empty()) return err.str();
+  // 2. Strictly ascending keys; 8. the keys of one name are contiguous (names
+  // come first in the order), so one entry a name means: a change of entry
+  // between neighbours is a change of name, and an entry is never met again
+  // after another one.
+  std::vector<char> fini(std::size_t(a + f) + 1, 0);
+  std::int32_t actives = n > 0 ? 1 : 0;
+  for (std::int32_t p = 1; p < n; ++p) {
+    const std::int32_t s = VLD903_VPOINT[p], t = VLD903_VPOINT[p + 1];
+    const Nom &ns = VLD908_DICTIO[VLD903_VNEDIC[s]], &nt = VLD908_DICTIO[VLD903_VNEDIC[t]];
+    if (VK_COMPARER_CLES(ns, VLD903_VNSENT[s], VLD903_VNBLOC[s], nt, VLD903_VNSENT[t], VLD903_VNBLOC[t]) >= 0)
+      err << "invariant 2 : ordre rompu en position " << p << "; ";
+    if (VLD903_VNEDIC[s] == VLD903_VNEDIC[t]) continue;
+    if (ns == nt) err << "invariant 8 : deux entrees pour un nom en position " << p << "; ";
+    fini[std::size_t(VLD903_VNEDIC[s])] = 1;
+    if (fini[std::size_t(VLD903_VNEDIC[t])]) err << "invariant 8 : une entree pour deux noms en position " << p + 1 << "; ";
+    ++actives;
+  }
+  if (err.str().empty() && actives != a)
+    err << "invariant 8 : " << actives << " noms pour " << a << " entrees actives; ";
+  return err.str();
+}
+
+void VK_ASSERTER_REPERTOIRE(const char* ou) {
+#ifndef NDEBUG
+  const std::string t = VK_VERIFIER_REPERTOIRE();
+  if (t.empty()) return;
+  std::fprintf(stderr, "VELD : repertoire incoherent apres %s : %s\n", ou, t.c_str());
+  std::abort();
+#else
+  static_cast<void>(ou);
+#endif
+}
+
 void VK_ECRITURE(const Nom& nom, std::int32_t s_entite, std::int32_t bloc, int& ier,
                  const void* mots) {
   VK_ECRIRE_BLOC(nom, s_entite, bloc, false, ier, mots);
@@ -441,6 +522,7 @@ void VK_ECRITURE_BLOCS(const Nom& nom, std::int32_t s_entite, std::int32_t bl, s
   VLD904_INDEXW[conn] = p + k - 1;
   faits = k;
   if (k < m) ier = -1;  // the record write's cause is recorded
+  VK_ASSERTER_REPERTOIRE("VK_ECRITURE_BLOCS");
 }
 
 void VK_EFFACEMENT(int nbase, const Nom& e1, std::int32_t s1, std::int32_t b1, const Nom& e2,
@@ -489,6 +571,7 @@ void VK_EFFACEMENT(int nbase, const Nom& e1, std::int32_t s1, std::int32_t b1, c
         *h -= k;
     }
   }
+  VK_ASSERTER_REPERTOIRE("VK_EFFACEMENT");
 }
 
 void VK_LECTURE(const Nom& nom, std::int32_t s_entite, std::int32_t bloc, int& ier, void* mots) {

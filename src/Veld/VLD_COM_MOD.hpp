@@ -10,9 +10,9 @@
 //   - the error state (last local code, error context, report switch).
 //
 // Every table is 1-based, element 0 unused, so that VLD903_VPOINT[l] is the
-// l-th directory position as in the engine's description. Only the engine's
-// own routines change this state; other subsystems read it through the
-// primitives of Veld/VELD.hpp.
+// l-th directory position, numbered from 1 as the index file's directory
+// numbers its entries. Only the engine's own routines change this state;
+// other subsystems read it through the primitives of Veld/VELD.hpp.
 //
 // Directory invariants (kept by the key routines, checked by the tests), with
 // C = VLD902_NBKEYS, N = VLD902_NB_ENREGIST_DATA_ACTIF,

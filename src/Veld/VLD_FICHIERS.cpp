@@ -327,6 +327,7 @@ void VK_VIDER_TABLES_CLES(std::int32_t k) {
 
 // Writes the key records changed since opening, in ascending order.
 bool VK_ECRIRE_ENREGS_CLES(int fd) {
+  VK_ASSERTER_REPERTOIRE("une session, avant l'ecriture des cles");
   std::vector<std::byte> b(static_cast<std::size_t>(VLD_OCTETS_ENREG_CLES));
   const std::int32_t k_max = VLD902_NBKEYS / VLD_CLES_PAR_ENREG;
   VLD_ENREG_CLES_MODIFIE.resize(std::size_t(k_max), 1);

@@ -89,6 +89,7 @@ POIDS 1
 FIN PHASAGE
 FEU 1 'ISO 834 - 30 min' FINLISTE 30 TEMPERATURE 20
 INCEN 1 'R30' FEU 1 CHARG 1
+INCEN 2 'R30 sur le phasage' FEU 1 PHASAGE 1
 TABLIER CLASSE 1
 PARAMETRE 0.25
 BARRE 1 A 2
@@ -115,11 +116,13 @@ BARRE 1 A 2 FY 1.
 )";
 
 // A run kind: the heading its results are listed under, its runs (with
-// those it needs before it) and the listing of its results.
+// those it needs before it) and the listing of its results; whether it
+// stores results (the data listing stores none).
 struct Genre {
   const char* nom;
   const char* titre;
   const char* calcul;
+  bool ecrit = true;
 };
 const Genre GENRES[] = {
     {"charges", "RESULTATS DU CHARGEMENT :        2", "EXECUTER\nRESULTATS CHARG 1, 2 NOEUD TOUT APPUI TOUT BARRE TOUT\n"},
@@ -131,8 +134,12 @@ const Genre GENRES[] = {
     {"accelerogramme", "RESULTATS DE L HISTORIQUE :        1", "EXECUTER MODE\nEXECUTER ACCELEROGRAMME\nRESULTATS\nHISTO 1 NOEUD 2 DEPLA APPUI EFFORT\n"},
     {"dynamique", "RESULTATS DE L HISTORIQUE :        2", "EXECUTER MODE\nEXECUTER DYNAMIQUE 2\nRESULTATS\nHISTO 2 NOEUD 2 DEPLA APPUI EFFORT\n"},
     {"flambement", "RESULTATS DU MODE CRITIQUE :        2", "EXECUTER CHARG 1\nEXECUTER FLAMB CHARG 1\nRESULTATS FLAMB TOUT MODE DEPLA\n"},
-    {"incendie", "RESULTATS CHARGE INCENDIE :        1", "EXECUTER INCEN\nRESULTATS INCEN 1 NOEUD TOUT APPUI TOUT BARRE TOUT\n"},
+    {"incendie", "RESULTATS CHARGE INCENDIE :        1",
+     "EXECUTER INCEN\nRESULTATS INCEN 1, 2 NOEUD TOUT APPUI TOUT BARRE TOUT\nRESULTATS INCEN 1 BARRE 1 CARAC CHAUD\n"},
     {"ressorts", "RESULTATS CHARGE RESSORT NL :        2", "EXECUTER 2 FONDATION\nRESULTATS FONDATION 2 NOEUD TOUT APPUI TOUT\n"},
+    // the user's load cases and phases, whatever ran (a run's own working
+    // records are not among them)
+    {"donnees", "DEFINITION DU PHASAGE :    1", "LISTER CHARG\nLISTER PHASAGE\n", false},
 };
 constexpr std::size_t NB_GENRES = std::size(GENRES);
 // What may run before B: every kind, and a run of a case that does not
@@ -198,17 +205,20 @@ std::vector<int> EXECUTER_TOUS(const std::vector<std::pair<fs::path, std::string
 }
 
 // A listing without what belongs to the page or to the decoding pass: the
-// page headers (date, page number), the run times, the message counts of
-// the pass, the end of the program.
+// page headers (date, page number, units), the run times, the message
+// counts of the pass, the end of the program and the blank lines it ends
+// with (a last page begun for the end of the program alone).
 std::vector<std::string> LISTING(const fs::path& f) {
   std::vector<std::string> lignes;
   std::istringstream in(essai_qor::LIRE(f));
   for (std::string l; std::getline(in, l);) {
     if (l.find("PROGRAMME QOR Version") != std::string::npos || l.find("Temps ") != std::string::npos ||
+        l.find("Valeurs dans les unites des donnees") != std::string::npos ||
         l.find("Nombre de messages d") != std::string::npos || l.find("fin d'execution") != std::string::npos)
       continue;
     lignes.push_back(l);
   }
+  while (!lignes.empty() && lignes.back().find_first_not_of(' ') == std::string::npos) lignes.pop_back();
   return lignes;
 }
 // The first line where two listings part, or "" when they agree.
@@ -333,7 +343,11 @@ TEST_F(CalculsIndependants, EveryRunKindAfterEveryOther) {
     ASSERT_NE(essai_qor::LIRE(d / (apres(0) + ".lis")).find(b.titre), std::string::npos)
         << essai_qor::LIRE(d / (apres(0) + ".lis"));
     const Contenu ref = ECRIT(projet(b.nom, "depart"), projet(b.nom, apres(0)));
-    ASSERT_FALSE(ref.empty());
+    // what B stored beside the decoding state ("+j", not a result)
+    std::string resultats;
+    for (const auto& [nom, sous] : ref)
+      if (nom != "+j") resultats += nom + " ";
+    ASSERT_EQ(resultats.empty(), !b.ecrit) << resultats;
     std::vector<std::pair<std::string, std::string>> suites;  // (piece, what ran before)
     const std::vector<Genre> avants = AVANTS();
     for (std::size_t i = 1; i <= avants.size(); ++i) suites.push_back({apres(i), std::string("apres ") + avants[i - 1].nom});

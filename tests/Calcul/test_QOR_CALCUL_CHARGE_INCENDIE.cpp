@@ -67,6 +67,14 @@ const std::string ISOSTATIQUE = "1 NOEUD 1 DX DY\n2 NOEUD 3 DY\n";
 const std::string ENCASTREE = "1 NOEUD 1 DX DY RZ\n2 NOEUD 3 DX DY RZ\n";
 const std::string LANCER = "EXECUTER INCEN\nFINIR\n";
 
+// The record of fire case 1's last iteration, when it was built from a
+// phase (phase true) or from a load case (false).
+void LIRE_ITERATION(QOR_CHGPHS_STR_MOD::CHGPHS0_STR& c, bool phase, bool& existe, int& ier) {
+  bool de_phase = !phase;
+  QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::FEU_LIRE_CHARGE_ITERATION(1, de_phase, c, existe, ier);
+  existe = existe && de_phase == phase;
+}
+
 class Incendie : public essai_calcul::ResultatsIncendie {
  protected:
   // The first occurrence of de in the data file d replaced by vers.
@@ -220,50 +228,63 @@ TEST_F(Incendie, EveryIterationBalancesTheLoadAndALimitedCaseFails) {
   }
 }
 
-// The iteration's loading lives under a key of its own: the user's load case
-// is left as defined, and a case of the user's under that key is refused
-// (2167) before anything runs.
-TEST_F(Incendie, TheIterationsRecordNeverOverwritesTheUsersCases) {
-  const std::int32_t cle = QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::ITERATION_CLE();
-  DONNEES("poutre.qor", poutre(500, ISOSTATIQUE, 1.0, LANCER));
-  ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
-  ouvrir_base();
-  QOR_CHGPHS_STR_MOD::CHGPHS0_STR c;
-  bool existe = false;
-  int ier = -1;
-  QOR_CHGPHS_STR_MOD::CHGPHS_STR_LIRE_EN_BD(c, 1, false, existe, ier);
-  ASSERT_TRUE(existe);
-  // the user's case: its uniform load and the closing word, nothing added
-  EXPECT_EQ(QOR_CHGPHS_STR_MOD::CHGPHS_STR0_NB_INSTR1(c), 2);
-  QOR_CHGPHS_STR_MOD::CHGPHS_STR_LIRE_EN_BD(c, cle, false, existe, ier);
-  ASSERT_TRUE(existe);
-  // the iteration's: the load restated on each fire bar, one thermal
-  // deformation per fire bar, the closing word
-  ASSERT_EQ(QOR_CHGPHS_STR_MOD::CHGPHS_STR0_NB_INSTR1(c), 5);
-  for (std::int32_t i : {1, 2}) EXPECT_EQ(QOR_CHGPHS_STR_MOD::CHGPHS_STR0_PARAMS(c, i)[0], 5);
-  for (std::int32_t i : {3, 4}) {
-    const auto p = QOR_CHGPHS_STR_MOD::CHGPHS_STR0_PARAMS(c, i);
-    EXPECT_EQ(p[0], 7);
-    EXPECT_EQ(p[5], 11);
-    std::vector<double> par(11);
-    QOR_CHGPHS_STR_MOD::CHGPHS_STR0_LIRE_TAB_PARAM(c, par, i);
-    EXPECT_EQ(par[0], 12.0);
-    EXPECT_EQ(par[4], 1.0);
-    EXPECT_NEAR(par[5], dilatation(500), 1e-9);  // axial strain at the start
-    EXPECT_EQ(par[5], par[8]);                   // and at the end
+// The iteration's loading is the run's own work, kept as the fire case's
+// record of its last iteration: the user's load cases are left as defined
+// and no other is added to them, whatever their numbers (the engine's
+// highest, 786432, included: a case of the user's there runs like any
+// other). Fire case 2 on that case, 1 kN/m over bar 1 (0 to 5 m) of the
+// 10 m span: reactions 5 x 7.5 / 10 = 3.75 and 1.25 kN by hand.
+TEST_F(Incendie, TheIterationsRecordIsNotTheUsersData) {
+  for (const bool haut : {false, true}) {
+    SCOPED_TRACE(haut);
+    const std::string numero = haut ? "786432" : "7";
+    DONNEES("poutre.qor", poutre(500, ISOSTATIQUE, 1.0, "INCEN 2 'R0 bis' FEU 1 CHARG " + numero + "\n" + LANCER,
+                                 "CHARG " + numero + " 'a moi'\nBARRE 1 UNIFORME FY -1\n"));
+    ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
+    EXPECT_EQ(sortie_.find("reserve"), std::string::npos) << sortie_;
+    ouvrir_base();
+    std::int32_t nb = 0;
+    std::vector<std::int32_t> numeros(8);
+    int ier = -1;
+    QOR_CHGPHS_STR_MOD::CHGPHS_STR_RECHERCHE_LST_EN_BD(false, 8, nb, numeros, ier);
+    ASSERT_EQ(ier, 0);
+    numeros.resize(std::size_t(nb));
+    EXPECT_EQ(numeros, (std::vector<std::int32_t>{1, std::stoi(numero)}));
+    QOR_CHGPHS_STR_MOD::CHGPHS_STR_RECHERCHE_LST_EN_BD(true, 8, nb, numeros, ier);
+    EXPECT_EQ(nb, 0);
+    // the user's cases: their load and the closing word, nothing added
+    QOR_CHGPHS_STR_MOD::CHGPHS0_STR c;
+    bool existe = false;
+    for (const std::int32_t n : {1, std::stoi(numero)}) {
+      QOR_CHGPHS_STR_MOD::CHGPHS_STR_LIRE_EN_BD(c, n, false, existe, ier);
+      ASSERT_TRUE(existe);
+      EXPECT_EQ(QOR_CHGPHS_STR_MOD::CHGPHS_STR0_NB_INSTR1(c), 2);
+    }
+    // fire case 1's last iteration: the load restated on each fire bar, one
+    // thermal deformation per fire bar, the closing word; no title
+    LIRE_ITERATION(c, false, existe, ier);
+    ASSERT_TRUE(existe);
+    std::int32_t lg = -1;
+    QOR_CHGPHS_STR_MOD::CHGPHS_STR0_LIRE_TITRE(c, lg);
+    EXPECT_EQ(lg, 0);
+    ASSERT_EQ(QOR_CHGPHS_STR_MOD::CHGPHS_STR0_NB_INSTR1(c), 5);
+    for (std::int32_t i : {1, 2}) EXPECT_EQ(QOR_CHGPHS_STR_MOD::CHGPHS_STR0_PARAMS(c, i)[0], 5);
+    for (std::int32_t i : {3, 4}) {
+      const auto p = QOR_CHGPHS_STR_MOD::CHGPHS_STR0_PARAMS(c, i);
+      EXPECT_EQ(p[0], 7);
+      EXPECT_EQ(p[5], 11);
+      std::vector<double> par(11);
+      QOR_CHGPHS_STR_MOD::CHGPHS_STR0_LIRE_TAB_PARAM(c, par, i);
+      EXPECT_EQ(par[0], 12.0);
+      EXPECT_EQ(par[4], 1.0);
+      EXPECT_NEAR(par[5], dilatation(500), 1e-9);  // axial strain at the start
+      EXPECT_EQ(par[5], par[8]);                   // and at the end
+    }
+    const auto r = resultats(2);
+    EXPECT_NEAR(reaction(r, 1, 1), 3.75, 1e-9);
+    EXPECT_NEAR(reaction(r, 2, 1), 1.25, 1e-9);
+    fermer_base();
   }
-  fermer_base();
-
-  // A case of the user's under the iteration's key.
-  DONNEES("cle.qor", poutre(500, ISOSTATIQUE, 1.0, LANCER,
-                            "CHARG " + std::to_string(cle) + " 'a moi'\nBARRE 1 UNIFORME FY -1\n"));
-  EXPECT_EQ(EXECUTER({"cle.qor"}), 1) << sortie_;
-  EXPECT_NE(sortie_.find("est reserve aux iterations du calcul au feu"), std::string::npos) << sortie_;
-  ouvrir_base();
-  QOR_CHGPHS_STR_MOD::CHGPHS_STR_LIRE_EN_BD(c, cle, false, existe, ier);
-  ASSERT_TRUE(existe);
-  EXPECT_EQ(QOR_CHGPHS_STR_MOD::CHGPHS_STR0_NB_INSTR1(c), 2);
-  fermer_base();
 }
 
 // A temperature field that cannot be computed (a material without its
@@ -424,8 +445,7 @@ TEST_F(Incendie, TheIterationsLoadingSplitsFireBarsFromTheOthers) {
   QOR_CHGPHS_STR_MOD::CHGPHS0_STR c;
   bool existe = false;
   int ier = -1;
-  QOR_CHGPHS_STR_MOD::CHGPHS_STR_LIRE_EN_BD(c, QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::ITERATION_CLE(), false, existe,
-                                            ier);
+  LIRE_ITERATION(c, false, existe, ier);
   ASSERT_TRUE(existe);
   struct Attendu {
     int code;
@@ -486,8 +506,7 @@ TEST_F(Incendie, AForceIsMovedToTheHotAxis) {
   int ier = -1;
   EXPECT_GT(yG, 1e-3);  // the hot lower face softens: the stiffness centre rises
   QOR_CHGPHS_STR_MOD::CHGPHS0_STR c;
-  QOR_CHGPHS_STR_MOD::CHGPHS_STR_LIRE_EN_BD(c, QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::ITERATION_CLE(), false, existe,
-                                            ier);
+  LIRE_ITERATION(c, false, existe, ier);
   ASSERT_TRUE(existe);
   const auto p = QOR_CHGPHS_STR_MOD::CHGPHS_STR0_PARAMS(c, 1);
   ASSERT_EQ(p[0], 3);
@@ -595,8 +614,7 @@ TEST_F(Incendie, AGradientIsFollowedByTheTemperatureAtTheHotAxis) {
   ASSERT_EQ(ps[0], 10);
   std::vector<double> grad(static_cast<std::size_t>(ps[5]));
   QOR_CHGPHS_STR_MOD::CHGPHS_STR0_LIRE_TAB_PARAM(source, grad, 1);
-  QOR_CHGPHS_STR_MOD::CHGPHS_STR_LIRE_EN_BD(c, QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::ITERATION_CLE(), false, existe,
-                                            ier);
+  LIRE_ITERATION(c, false, existe, ier);
   ASSERT_TRUE(existe);
   const auto p1 = QOR_CHGPHS_STR_MOD::CHGPHS_STR0_PARAMS(c, 1);
   ASSERT_EQ(p1[0], 10);
@@ -623,8 +641,8 @@ TEST_F(Incendie, AGradientIsFollowedByTheTemperatureAtTheHotAxis) {
 namespace {
 
 // A fire case on a construction phase: the phase puts the supports and bars
-// in service and loads them; its iteration record lives in the phases'
-// family; the deflection is the hand value of the load-case run, and no
+// in service and loads them; its iteration record is built from the phase;
+// the deflection is the hand value of the load-case run, and no
 // generalised stresses are asked of a phase.
 TEST_F(Incendie, AFireCaseOnAPhaseFollowsTheHotModulus) {
   std::string d = poutre(500, ISOSTATIQUE, 0.1, LANCER);
@@ -646,11 +664,9 @@ TEST_F(Incendie, AFireCaseOnAPhaseFollowsTheHotModulus) {
   QOR_CHGPHS_STR_MOD::CHGPHS0_STR c;
   bool existe = false;
   int ier = -1;
-  QOR_CHGPHS_STR_MOD::CHGPHS_STR_LIRE_EN_BD(c, QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::ITERATION_CLE(), true, existe,
-                                            ier);
+  LIRE_ITERATION(c, true, existe, ier);
   EXPECT_TRUE(existe);
-  QOR_CHGPHS_STR_MOD::CHGPHS_STR_LIRE_EN_BD(c, QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::ITERATION_CLE(), false, existe,
-                                            ier);
+  LIRE_ITERATION(c, false, existe, ier);
   EXPECT_FALSE(existe);
   fermer_base();
 }
@@ -740,6 +756,95 @@ TEST_F(Incendie, APrestressedFireCasePlacesItsTendons) {
     EXPECT_NEAR(t.T, 300, 1e-9);
   }
   fermer_base();
+}
+
+}  // namespace
+
+namespace {
+
+// A phasing continued from an earlier phase, on the reinforced two-span
+// beam of the shipped fire example (2 x 6 m): phase 1 puts it in service
+// under 25 kN/m, phase 2 continues phase 1 and adds 5 kN/m; phase 3 puts it
+// in service under the 30 kN/m at once. Fire case 1 heats phase 2 for 60
+// minutes (the phases before it are the cold phasing's), fire case 2 phase 1.
+std::string POUTRE_PHASEE() {
+  std::string d = LIRE(std::string(QOR_SOURCE_DIR) + "/examples/feu_deux_travees.qor");
+  d.erase(d.find("CHARG 1 'charge de service'"));
+  return d + R"(PHASAGE 1 'poutre' ACTIVER APPUI 1, 2, 3
+ET ACTIVER BARRE 1, 2
+CHARG
+BARRE 1, 2 UNIFORME FY -25
+FIN PHASAGE
+PHASAGE 2 'suite : charge ajoutee'
+SUITE PHASAGE 1
+CHARG
+BARRE 1, 2 UNIFORME FY -5
+FIN PHASAGE
+PHASAGE 3 'en une fois' ACTIVER APPUI 1, 2, 3
+ET ACTIVER BARRE 1, 2
+CHARG
+BARRE 1, 2 UNIFORME FY -30
+FIN PHASAGE
+FEU 1 'ISO 834 - 60 min' FINLISTE 60 TEMPERATURE 20
+INCEN 1 'R60 phase 2' FEU 1 PHASAGE 2
+INCEN 2 'R60 phase 1' FEU 1 PHASAGE 1
+EXECUTER PHASAGE
+EXECUTER INCEN
+FINIR
+)";
+}
+
+class PhasageSuite : public essai_calcul::ResultatsIncendie {
+ protected:
+  RESU_STR phase(std::int32_t n) {
+    RESU_STR r;
+    int ier = -1;
+    R::RESU_LIRE_BD(R::RES_PHASAGE, n, r, ier);
+    EXPECT_EQ(ier, 0) << "phase " << n;
+    return r;
+  }
+};
+
+// A fire section changes nothing of a cold phasing: phase 2 continues phase
+// 1 whether the bars have one or not, and a fire case on phase 2 runs. By
+// hand, without a fire section (constant EI, no shear deformation), the
+// continuous beam's reactions under 30 kN/m are 3/8, 10/8, 3/8 of q L:
+// 67.5 / 225.0 / 67.5 kN (to the supports' stiff springs); without fire bars the fire cases are the cold
+// phases. With the fire section (its own shear area and rebars) the beam is
+// still linear and uniform: phase 2 is phase 1 times 30 / 25 and equals
+// phase 3, the reactions sum to 360 kN and are symmetric; the fire cases
+// converge and balance their loads, 360 and 300 kN, symmetrically.
+TEST_F(PhasageSuite, AContinuedPhaseRunsWithFireSectionsColdAndInFire) {
+  for (const bool section : {false, true}) {
+    SCOPED_TRACE(section);
+    std::string d = POUTRE_PHASEE();
+    if (!section) d.erase(d.find("TOUT SECTION 1 ARMATURES 1\n"), 27);
+    DONNEES("p.qor", d);
+    ASSERT_EQ(EXECUTER({"p.qor"}), 0) << sortie_;
+    EXPECT_EQ(sortie_.find(" erreur "), std::string::npos) << sortie_;
+    for (const char* l : {" -------- CV OK charge incendie      1", " -------- CV OK charge incendie      2"})
+      EXPECT_NE(sortie_.find(l), std::string::npos) << l << "\n" << sortie_;
+    ouvrir_base();
+    const auto p1 = phase(1), p2 = phase(2), p3 = phase(3), f1 = resultats(1), f2 = resultats(2);
+    if (!section) {
+      for (const auto* r : {&p2, &f1}) {
+        EXPECT_NEAR(reaction(*r, 1, 1), 67.5, 1e-5);
+        EXPECT_NEAR(reaction(*r, 2, 1), 225.0, 1e-5);
+        EXPECT_NEAR(reaction(*r, 3, 1), 67.5, 1e-5);
+      }
+      EXPECT_NEAR(reaction(f2, 2, 1), 187.5, 1e-5);
+    }
+    for (std::int32_t a = 1; a <= 3; ++a) {
+      SCOPED_TRACE(a);
+      EXPECT_NEAR(reaction(p2, a, 1), 1.2 * reaction(p1, a, 1), 1e-9 * 360);
+      EXPECT_NEAR(reaction(p2, a, 1), reaction(p3, a, 1), 1e-9 * 360);
+    }
+    for (const auto& [r, charge] : {std::pair{&p2, 360.0}, std::pair{&f1, 360.0}, std::pair{&f2, 300.0}}) {
+      EXPECT_NEAR(reaction(*r, 1, 1) + reaction(*r, 2, 1) + reaction(*r, 3, 1), charge, 1e-9 * charge);
+      EXPECT_NEAR(reaction(*r, 1, 1), reaction(*r, 3, 1), 1e-6 * charge);
+    }
+    fermer_base();
+  }
 }
 
 }  // namespace

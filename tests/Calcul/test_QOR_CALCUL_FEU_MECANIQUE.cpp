@@ -298,32 +298,77 @@ TEST_F(FeuMecanique, TheFramesAreRenewedEveryPeriodFromTheFirstIteration) {
 }
 
 
-// A case that stops part way (concrete at 1200 degrees has no strength
-// left: no stiffness, message 2152) leaves the results of its last solve
-// stored: they are marked as not converged, in their title, the record of
-// how the case ended and the first line of their listing; its fire
-// listings, which have no hot results to show, say so in a message that
-// has its text.
-TEST_F(FeuMecanique, ACaseStoppedPartWayIsMarked) {
-  DONNEES("b.qor", barre(1200, LIBRE, "", "",
-                         "EXECUTER INCEN\nRESULTATS INCEN TOUT NOEUD TOUT BARRE 1 CARAC CHAUD TEMPERATURE\nFINIR\n"));
-  EXPECT_EQ(EXECUTER({"b.qor"}), 1) << sortie_;
-  EXPECT_NE(sortie_.find("caracteristiques secantes nulles"), std::string::npos) << sortie_;
-  EXPECT_EQ(sortie_.find("non repertorie"), std::string::npos) << sortie_;
-  EXPECT_NE(sortie_.find("resultats a chaud du cas d'incendie :         1 absents"), std::string::npos) << sortie_;
-  const std::string lis = LIRE(dir_ / "b.lis");
-  EXPECT_NE(lis.find(" --- RESULTATS CHARGE INCENDIE :        1 --- NON CONVERGE ---\n"), std::string::npos) << lis;
-  ouvrir_base();
-  const auto r = resultats();
-  const std::string titre(r.TITRE_GENERAL.begin(), r.TITRE_GENERAL.end());
-  EXPECT_EQ(titre, "NON CONVERGE - R0 - feu 1 : 0 min");
-  bool existe = false, cv = true;
-  std::int32_t k = -1;
-  int ier = -1;
-  QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::FEU_LIRE_CONVERGENCE(1, existe, cv, k, ier);
-  EXPECT_TRUE(existe);
-  EXPECT_FALSE(cv);
-  fermer_base();
+// A case whose bar can no longer carry its forces has failed, and a failed
+// case is a result: concrete at 1200 degrees has no strength left (message
+// 2152 at the first section step, the bar free and unloaded), and 50000 kN
+// of compression exceeds what the section holds at 400 degrees, A kc fck =
+// 0.18 x 0.75 x 30000 = 4050 kN. Each is stored marked
+// "RUINE" with the bar and the reason: in its results' title, the first
+// line of its listing and the record of how it ended; its error is counted
+// and the run ends with a non-zero status, but the cases after it are
+// computed: by hand, the free bar at 400 degrees lengthens by eps_th L and
+// carries nothing, the bar under 1000 kN of compression pushes its support
+// with 1000 kN; the repeat of case 1 gives case 1's results. The fire
+// listings of a failed case, which has no hot results, say so.
+TEST_F(FeuMecanique, AFailedCaseIsMarkedAndTheOthersRun) {
+  struct Cas {
+    double theta;
+    std::string charges, suite;
+  };
+  const std::string ruine = "RUINE barre 1 : caracteristiques secantes nulles";
+  const std::string fin = "EXECUTER INCEN\nRESULTATS INCEN TOUT APPUI TOUT BARRE 1 CARAC CHAUD\nFINIR\n";
+  for (const Cas& c : {Cas{1200, "", ""},
+                       Cas{400, "CHARG 2 'N absurde'\nNOEUD 2 FX -50000\nCHARG 3 'N 1000'\nNOEUD 2 FX -1000\n",
+                           "INCEN 2 'absurde' FEU 1 CHARG 2\nINCEN 3 'R0 bis' FEU 1 CHARG 1\n"
+                           "INCEN 4 'N 1000' FEU 1 CHARG 3\n"}}) {
+    SCOPED_TRACE(c.theta);
+    const bool seul = c.suite.empty();
+    DONNEES("b.qor", barre(c.theta, LIBRE, "", c.charges, c.suite + fin));
+    EXPECT_EQ(EXECUTER({"b.qor"}), 1) << sortie_;
+    EXPECT_NE(sortie_.find("structure instable - barre :         1 caracteristiques secantes nulles"),
+              std::string::npos) << sortie_;
+    EXPECT_EQ(sortie_.find("calcul interrompu"), std::string::npos) << sortie_;
+    const std::int32_t en_ruine = seul ? 1 : 2;
+    const std::string n = std::to_string(en_ruine);
+    EXPECT_NE(sortie_.find(" -------- RUINE charge incendie      " + n), std::string::npos) << sortie_;
+    EXPECT_NE(sortie_.find("resultats a chaud du cas d'incendie :         " + n + " absents"), std::string::npos)
+        << sortie_;
+    const std::string lis = LIRE(dir_ / "b.lis");
+    EXPECT_NE(lis.find(" --- RESULTATS CHARGE INCENDIE :        " + n + " --- " + ruine + " ---\n"), std::string::npos)
+        << lis;
+    ouvrir_base();
+    const auto r = resultats(en_ruine);
+    EXPECT_EQ(std::string(r.TITRE_GENERAL.begin(), r.TITRE_GENERAL.end()),
+              ruine + " - " + (seul ? "R0" : "absurde") + " - feu 1 : 0 min");
+    EXPECT_EQ(R::RESU_MENTION(r), ruine);
+    bool existe = false, cv = true;
+    std::int32_t k = -1;
+    int ier = -1;
+    QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::RUINE_CAS fin_cas;
+    QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::FEU_LIRE_CONVERGENCE(en_ruine, existe, cv, k, ier, &fin_cas);
+    EXPECT_EQ(ier, 0);
+    EXPECT_TRUE(existe);
+    EXPECT_FALSE(cv);
+    EXPECT_EQ(fin_cas.barre, 1);
+    EXPECT_EQ(fin_cas.raison, "caracteristiques secantes nulles");
+    if (!seul) {
+      for (std::int32_t cas : {1, 3, 4}) {
+        SCOPED_TRACE(cas);
+        QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::FEU_LIRE_CONVERGENCE(cas, existe, cv, k, ier, &fin_cas);
+        EXPECT_TRUE(cv);
+        EXPECT_FALSE(fin_cas.ruine());
+        EXPECT_EQ(R::RESU_MENTION(resultats(cas)), "");
+      }
+      const auto r1 = resultats(1), r3 = resultats(3), r4 = resultats(4);
+      EXPECT_NEAR(deplacement(r1, 2, 0), dilatation_beton(400) * L, 1e-5 * dilatation_beton(400) * L);
+      EXPECT_EQ(r3.DEPLA_NEDS, r1.DEPLA_NEDS);
+      EXPECT_EQ(r3.REACS_APPS, r1.REACS_APPS);
+      EXPECT_NEAR(reaction(r4, 1, 0), 1000, 1e-9 * 1000);
+      EXPECT_NEAR(effort(r4, 1, 0), 1000, 1e-6 * 1000);
+      EXPECT_EQ(lis.find("RESULTATS CHARGE INCENDIE :        3 --- RUINE"), std::string::npos) << lis;
+    }
+    fermer_base();
+  }
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ class Listing : public ::testing::Test {
     GST_INITIALISER();
     GST_FIXER_DATE("16/12/2026 10:30");
     GST_FIXER_VERSION("24");
-    MAIN_SOCIETE = "SETRA       ";
+    MAIN_SOCIETE = "QOR         ";
     int ier = -1;
     GST_OUVERTURE_FIN_FICHIERSORTIECOURANT(0, 81, int(nom_.size()), nom_, CAR_MOD::CAR, ier);
     ASSERT_EQ(ier, 0);
@@ -70,7 +70,7 @@ TEST_F(Listing, HeaderCarriesOrganisationVersionDateAndPage) {
   LIGNE(" premiere ligne");
   const auto l = LIGNES();
   ASSERT_EQ(l.size(), 4u);
-  EXPECT_EQ(l[0].substr(0, 7), "\f SETRA");
+  EXPECT_EQ(l[0].substr(0, 5), "\f QOR");
   EXPECT_NE(l[0].find("PROGRAMME QOR Version 24"), std::string::npos);
   EXPECT_EQ(l[0].size(), 129u) << "the page number ends at the line width (after the break character)";
   EXPECT_EQ(l[0].substr(l[0].size() - 29), "16/12/2026 10:30  - Page    1");

@@ -631,10 +631,14 @@ TEST(Debutant, PoutreAuFeuSurTroisFaces) {
   }
 
   // Under 35 kN/m: MEd,fi = 157.5 kN.m, between the hand resistances at 90
-  // (184.7) and 120 minutes (132.0).
+  // (184.7) and 120 minutes (132.0): the 120-minute case fails, a result
+  // marked so in its listing, and the run ends in error.
   const Passage lourd = executer("poutre_feu", {{"BARRE TOUT UNIFORME FY -20", "BARRE TOUT UNIFORME FY -35"}});
   EXPECT_NE(lourd.code, 0);
   for (int n = 1; n <= 3; ++n) EXPECT_TRUE(converge(lourd, n)) << n << "\n" << lourd.console;
   EXPECT_FALSE(converge(lourd, 4)) << lourd.console;
-  EXPECT_NE(lourd.console.find("calcul interrompu, cas :         4 incendie"), std::string::npos) << lourd.console;
+  EXPECT_NE(lourd.console.find(" -------- RUINE charge incendie      4"), std::string::npos) << lourd.console;
+  EXPECT_EQ(lourd.console.find("calcul interrompu"), std::string::npos) << lourd.console;
+  EXPECT_NE(lourd.listing.find("RESULTATS CHARGE INCENDIE :        4 --- RUINE barre "), std::string::npos)
+      << lourd.listing;
 }

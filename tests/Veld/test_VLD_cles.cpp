@@ -298,3 +298,149 @@ TEST_F(ClesBase, AscendingBlocksUseTheWriteHintAndShiftOtherConnectionsHints) {
   EXPECT_EQ(VLD903_VNSENT[slot_bloc3], 5);
   EXPECT_EQ(verifier_repertoire(), "");
 }
+
+// ---- the directory's invariants, as the engine checks them ------------------------------
+
+namespace {
+
+// A directory of three names broken one way, and the invariant the check names.
+struct Brisure {
+  const char* cas;
+  void (*briser)();
+  const char* invariant;
+};
+
+const Brisure BRISURES[] = {
+    {"a slot twice among the active keys", [] { VLD903_VPOINT[2] = VLD903_VPOINT[1]; }, "invariant 1 "},
+    {"a slot beyond N + E", [] { VLD903_VPOINT[3] = 9; }, "invariant 1 "},
+    {"a position between the keys and the stack not empty", [] { VLD903_VPOINT[10] = 2; }, "invariant 3 "},
+    {"a free slot lost from the stack",
+     [] {
+       VLD902_NB_ENREGIST_DATA_EFFACE = 1;
+       VLD903_VPOINT[20] = 0;
+     },
+     "invariant 1, 4 "},
+    {"two keys out of order", [] { std::swap(VLD903_VPOINT[1], VLD903_VPOINT[2]); }, "invariant 2 "},
+    {"a key equal to the next",
+     [] {
+       VLD903_VNSENT[VLD903_VPOINT[2]] = 1;
+       VLD903_VNBLOC[VLD903_VPOINT[2]] = 1;
+       VLD903_VNEDIC[VLD903_VPOINT[2]] = VLD903_VNEDIC[VLD903_VPOINT[1]];
+     },
+     "invariant 2 "},
+    {"a key naming an entry not in use", [] { VLD903_VNEDIC[VLD903_VPOINT[3]] = 7; }, "invariant 5 "},
+    {"a key naming a free entry",
+     [] {
+       VLD902_NB_ENTREE_EFFACEE_DICO = 1;
+       VLD903_PILDIC[1] = 3;
+     },
+     "invariant 5 "},
+    {"a free entry out of range",
+     [] {
+       VLD902_NB_ENTREE_EFFACEE_DICO = 1;
+       VLD903_PILDIC[1] = 0;
+     },
+     "invariant 7 "},
+    {"more entries than the dictionary holds", [] { VLD902_NB_ENTREE_ACTIVE_DICO = 11; }, "invariant 7 "},
+    {"two entries of one name",
+     [] { VLD908_DICTIO[2] = VLD908_DICTIO[1]; },
+     "invariant 8 "},
+    {"an active entry no key uses", [] { VLD902_NB_ENTREE_ACTIVE_DICO = 4; }, "invariant 8 "},
+};
+
+class Invariants : public Repertoire, public ::testing::WithParamInterface<Brisure> {
+ protected:
+  // Keys (A,1,1) (A,2,1) (B,1,1) (C,1,1) in a directory of 20 keys.
+  void construire_sain() { construire(20, {{"A", 1, 1}, {"A", 2, 1}, {"B", 1, 1}, {"C", 1, 1}}); }
+};
+
+}  // namespace
+
+TEST_F(Invariants, ASoundDirectoryHoldsThemAll) {
+  construire_sain();
+  EXPECT_EQ(VK_VERIFIER_REPERTOIRE(), "");
+  VK_ASSERTER_REPERTOIRE("essai");  // returns
+}
+
+TEST_P(Invariants, EachBreakIsNamed) {
+  construire_sain();
+  GetParam().briser();
+  const std::string t = VK_VERIFIER_REPERTOIRE();
+  EXPECT_NE(t.find(GetParam().invariant), std::string::npos) << GetParam().cas << ": " << t;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cles, Invariants, ::testing::ValuesIn(BRISURES));
+
+#ifndef NDEBUG
+TEST_F(Invariants, TheDebugBuildStopsOnABrokenDirectory) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  construire_sain();
+  std::swap(VLD903_VPOINT[1], VLD903_VPOINT[2]);
+  EXPECT_DEATH(VK_ASSERTER_REPERTOIRE("essai"), "repertoire incoherent apres essai : invariant 2");
+}
+#endif
+
+// ---- a run of new blocks stops before the next key of its sub-entity --------------------
+
+namespace {
+
+struct Suite {
+  const char* cas;
+  std::int32_t suivant;  // block of the key already stored for (+A, 1); 0: none
+  std::int32_t debut, demandes;
+  std::int32_t faits;  // blocks the run writes (0: refused, ier = -1)
+};
+
+// A key of +A, sub-entity 2, block 1 stands after every key of sub-entity 1.
+const Suite SUITES[] = {
+    {"up to the key just before the next", 5, 2, 10, 3},
+    {"one block before the next", 5, 4, 10, 1},
+    {"the run shorter than the gap", 9, 2, 3, 3},
+    {"the run that fills the gap exactly", 6, 2, 4, 4},
+    {"no later key of the sub-entity: the next sub-entity's does not stop it", 0, 2, 6, 6},
+    {"the first block already stored", 5, 5, 3, 0},
+};
+
+class SuiteDeBlocs : public Base, public ::testing::WithParamInterface<Suite> {};
+
+}  // namespace
+
+TEST_P(SuiteDeBlocs, StopsBeforeTheNextStoredKey) {
+  const Suite& c = GetParam();
+  ASSERT_EQ(connecter(2, "+A"), 0);
+  ASSERT_EQ(ecrire(2, 2, {77}), 0);
+  ASSERT_EQ(ouvrir_se(2, 1, ACCES_ECRITURE), 0);
+  const Nom a = VLD909_ENTITE[2];
+  const std::size_t w = std::size_t(VLD902_NB_POS_1_ENREG);
+  int ier = 0;
+  std::vector<std::int32_t> ancien(w, -5);
+  if (c.suivant > 0) {
+    VK_ECRITURE(a, 1, c.suivant, ier, ancien.data());
+    ASSERT_EQ(ier, 0);
+  }
+  const std::int32_t avant = VLD902_NB_ENREGIST_DATA_ACTIF;
+  std::vector<std::int32_t> mots(w * std::size_t(c.demandes));
+  for (std::size_t i = 0; i < mots.size(); ++i) mots[i] = std::int32_t(i / w) + 100;
+  std::int32_t faits = -1;
+  VK_ECRITURE_BLOCS(a, 1, c.debut, c.demandes, mots.data(), faits, ier);
+  EXPECT_EQ(faits, c.faits) << c.cas;
+  EXPECT_EQ(ier, c.faits > 0 ? 0 : -1) << c.cas;
+  EXPECT_EQ(VLD902_NB_ENREGIST_DATA_ACTIF, avant + c.faits) << c.cas;
+  EXPECT_EQ(VK_VERIFIER_REPERTOIRE(), "") << c.cas;
+  // Each block written reads back its own words; the stored key keeps its own.
+  std::vector<std::int32_t> lu(w);
+  for (std::int32_t k = 0; k < c.faits; ++k) {
+    VK_LECTURE(a, 1, c.debut + k, ier, lu.data());
+    ASSERT_EQ(ier, 0) << c.cas << " block " << c.debut + k;
+    EXPECT_EQ(lu[0], 100 + k) << c.cas;
+  }
+  if (c.suivant > 0) {
+    VK_LECTURE(a, 1, c.suivant, ier, lu.data());
+    ASSERT_EQ(ier, 0);
+    EXPECT_EQ(lu[0], -5) << c.cas;
+  }
+  ASSERT_EQ(fermer_se(), 0);
+  EXPECT_EQ(lire(2, 2, 1)[0], 77) << c.cas;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cles, SuiteDeBlocs, ::testing::ValuesIn(SUITES));

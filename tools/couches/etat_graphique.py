@@ -5,9 +5,17 @@ The files of a folder (src/Graphique by default) may hold at namespace
 scope only constants (const, constexpr), types, functions and aliases; a
 mutable variable there, an `extern` of one in a header, or a `static`
 mutable variable inside a function or a class is refused: the drawing
-mode's state lives in its session, passed by reference.
+mode's state lives in its session, passed by reference. Macros defined in
+the folder or in the headers of src/ are expanded first, so a variable
+declared through one is seen.
 
-    python3 tools/couches/etat_graphique.py [folder]   exit 0 when the state holds
+The graphics library below the drawing mode (Gkspro, Gksfen, bekpro) still
+keeps state at namespace scope: with --liste, the variables found must be
+exactly those of the list (a file and a name a line), so that a new one is
+refused and one that goes must leave the list too: the count only falls.
+
+    python3 tools/couches/etat_graphique.py [folder...] [--liste FILE]
+                                                        exit 0 when the state holds
 """
 import os
 import re
@@ -111,7 +119,8 @@ def variable_mutable(decl, en_portee_espace):
     # A function: a name followed by its parameter list before any '='.
     # (A variable built by a constructor, T x(23, ' '), has literals there.)
     appel = re.search(r'(\b[A-Za-z_]\w*|operator\W+)\s*\((.?)', tete)
-    if appel and not re.search(r'\(\s*\*', tete) and not re.match(r'[-\d\'"{]', appel.group(2)):
+    # (A pointer to a function, T (*p)(int), opens its first bracket on '*'.)
+    if appel and not re.match(r'[^(]*\(\s*\*', tete) and not re.match(r'[-\d\'"{]', appel.group(2)):
         return False
     specificateurs = re.split(r'[*&]', tete, 1)[0]
     if re.search(r'\b(const|constexpr|constinit\s+const)\b', specificateurs):
@@ -119,10 +128,14 @@ def variable_mutable(decl, en_portee_espace):
     return True
 
 
-def verifier_fichier(chemin):
+def verifier_fichier(chemin, macros=None):
     """The mutable variables of one file: (line, text) pairs."""
     with open(chemin, encoding='utf-8', errors='replace') as f:
-        texte = sans_commentaires(f.read())
+        brut = f.read()
+    texte = sans_commentaires(brut)
+    if macros is None:
+        macros = definitions(brut)
+    texte = developper(texte, macros)
     trouves = []
     # Each open scope: (kind, statement that opened it). Kinds: 'espace' a
     # namespace or extern "C", 'classe' a class body, 'fonction' a body.
@@ -210,20 +223,152 @@ def noms(decl):
     return resultat
 
 
-def main(arguments):
-    dossier = arguments[0] if arguments else DOSSIER
-    fautes = []
+def definitions(texte):
+    """The macros #defined in a text: name -> (parameters or None, body)."""
+    texte = texte.replace('\\\n', ' ')
+    macros = {}
+    for m in re.finditer(r'^[ \t]*#[ \t]*define[ \t]+(\w+)(\(([^)]*)\))?(.*)$', texte, re.M):
+        params = [p.strip() for p in m.group(3).split(',')] if m.group(2) is not None else None
+        if params == ['']:
+            params = []
+        macros[m.group(1)] = (params, sans_commentaires(m.group(4)).strip())
+    return macros
+
+
+def arguments_appel(texte, i):
+    """The arguments of the call whose '(' is at i and the index past its ')'
+    (None when the parentheses do not close)."""
+    args, prof, courant, j = [], 0, [], i
+    while j < len(texte):
+        c = texte[j]
+        if c in '([{':
+            prof += 1
+            if prof == 1:
+                j += 1
+                continue
+        elif c in ')]}':
+            prof -= 1
+            if prof == 0:
+                args.append(''.join(courant).strip())
+                return args, j + 1
+        elif c == ',' and prof == 1:
+            args.append(''.join(courant).strip())
+            courant = []
+            j += 1
+            continue
+        courant.append(c)
+        j += 1
+    return None
+
+
+def substituer(corps, params, args):
+    """The macro body with its parameters replaced (#p a string, a ## b pasted)."""
+    valeurs = dict(zip(params, args + [''] * (len(params) - len(args))))
+    corps = re.sub(r'\s*##\s*', '\x01', corps)
+    corps = re.sub(r'#\s*(\w+)', lambda m: '""' if m.group(1) in valeurs else m.group(0), corps)
+    corps = re.sub(r'\b\w+\b', lambda m: valeurs.get(m.group(0), m.group(0)), corps)
+    return corps.replace('\x01', '')
+
+
+def developper(texte, macros, passes=4):
+    """The text (comments already blanked) with its macro uses replaced by
+    their bodies; line breaks of a use are kept after its expansion."""
+    for _ in range(passes):
+        sortie, i, change = [], 0, False
+        for m in re.finditer(r'\b[A-Za-z_]\w*\b', texte):
+            nom = m.group(0)
+            if nom not in macros or m.start() < i:
+                continue
+            params, corps = macros[nom]
+            fin = m.end()
+            if params is not None:
+                k = fin
+                while k < len(texte) and texte[k] in ' \t\n':
+                    k += 1
+                if k >= len(texte) or texte[k] != '(':
+                    continue
+                appel = arguments_appel(texte, k)
+                if appel is None:
+                    continue
+                args, fin = appel
+                corps = substituer(corps, params, args)
+            sortie.append(texte[i:m.start()])
+            sortie.append(corps + '\n' * texte.count('\n', m.start(), fin))
+            i, change = fin, True
+        sortie.append(texte[i:])
+        texte = ''.join(sortie)
+        if not change:
+            break
+    return texte
+
+
+def macros_du_projet(dossier):
+    """The macros of the folder's files and of every header of src/."""
+    macros = {}
+    src = os.path.join(RACINE, 'src')
+    for racine, _, fichiers in os.walk(src):
+        for nom in sorted(fichiers):
+            if nom.endswith(('.hpp', '.h', '.inc')):
+                with open(os.path.join(racine, nom), encoding='utf-8', errors='replace') as f:
+                    macros.update(definitions(f.read()))
+    for nom in sorted(os.listdir(dossier)):
+        if nom.endswith(('.cpp', '.hpp', '.inc', '.h')):
+            with open(os.path.join(dossier, nom), encoding='utf-8', errors='replace') as f:
+                macros.update(definitions(f.read()))
+    return macros
+
+
+def variables(dossier):
+    """(file relative to the checkout, line, name, declaration) of every
+    mutable variable of the folder."""
+    trouves = []
+    macros = macros_du_projet(dossier)
     for nom in sorted(os.listdir(dossier)):
         if not nom.endswith(('.cpp', '.hpp', '.inc', '.h')):
             continue
         chemin = os.path.join(dossier, nom)
-        for ligne, decl in verifier_fichier(chemin):
+        for ligne, decl in verifier_fichier(chemin, macros):
             for n in noms(decl):
                 if n in SYSTEME and decl.startswith('extern'):
                     continue
-                fautes.append(f'{os.path.relpath(chemin, RACINE)}:{ligne}: variable hors de la seance : {n} ({decl})')
+                trouves.append((os.path.relpath(chemin, RACINE), ligne, n, decl))
+    return trouves
+
+
+def lire_liste(chemin):
+    """The allowed variables of a list file: (file, name) pairs, with repeats."""
+    permis = []
+    with open(chemin, encoding='utf-8') as f:
+        for ligne in f:
+            ligne = ligne.split('#', 1)[0].strip()
+            if ligne:
+                fichier, nom = ligne.split()
+                permis.append((fichier, nom))
+    return permis
+
+
+def main(arguments):
+    liste = None
+    if '--liste' in arguments:
+        k = arguments.index('--liste')
+        liste = arguments[k + 1]
+        arguments = arguments[:k] + arguments[k + 2:]
+    dossiers = arguments or [DOSSIER]
+    trouves = [v for d in dossiers for v in variables(d)]
+    fautes = []
+    permis = lire_liste(liste) if liste else []
+    restants = list(permis)
+    for fichier, ligne, n, decl in trouves:
+        if (fichier, n) in restants:
+            restants.remove((fichier, n))
+            continue
+        fautes.append(f'{fichier}:{ligne}: variable hors de la seance : {n} ({decl})')
+    for fichier, n in restants:
+        fautes.append(f'{fichier}: variable de la liste disparue : {n} (retirez-la de {liste} : le compte ne fait que baisser)')
     for f in fautes:
         print(f, file=sys.stderr)
+    if liste and not fautes:
+        print(f'etat_graphique : {len(permis)} variables de la bibliotheque graphique, toutes listees')
     return 1 if fautes else 0
 
 

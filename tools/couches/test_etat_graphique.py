@@ -27,14 +27,39 @@ CAS = [  # (name, file text, names refused)
      '  return t;\n}();\n}\n', []),
     ('comments and strings', 'namespace A {\n// int N = 0;\nconst char* const T = "int M = 0;";\n}\n', []),
     ('the system environment', 'extern char** environ;\n', []),
+    ('pointers to functions', 'namespace A {\nvoid (*ARRET)() = nullptr;\nvoid f(void (*g)(int), int n);\n'
+     'void h(void (*p)(float x, float y));\n}\n', ['ARRET']),
+    # Variables declared through a macro of the file.
+    ('a macro with parameters', '#define ETAT(nom) int nom = 0;\nnamespace A {\nETAT(COMPTE)\n}\n', ['COMPTE']),
+    ('a macro without', '#define ETAT_GLOBAL int ETAT = 0\nnamespace A {\nETAT_GLOBAL;\n}\n', ['ETAT']),
+    ('a static through a macro', '#define DECLARER(T, nom) \\\n  static T nom\nvoid f() {\n  DECLARER(int, n);\n}\n',
+     ['n']),
+    ('a pasted name', '#define CHAMP(n) double CHAMP_##n = 0;\nnamespace A {\nCHAMP(X)\n}\n', ['CHAMP_X']),
+    ('a constant through a macro', '#define CONSTANTE(nom) constexpr int nom = 1;\nnamespace A {\nCONSTANTE(N)\n}\n',
+     []),
+    ('a macro that makes a function', '#define FONCTION(nom) void nom(int a) { static_cast<void>(a); }\n'
+     'namespace A {\nFONCTION(g)\n}\n', []),
+]
+
+# The list of a library's variables: (case, file text, list lines, refused).
+CAS_LISTE = [
+    ('the list holds them all', 'namespace A {\nint N = 0;\nint M = 0;\n}\n', ['N', 'M'], []),
+    ('a new variable', 'namespace A {\nint N = 0;\nint M = 0;\n}\n', ['N'], ['M']),
+    ('a variable gone stays listed', 'namespace A {\nint N = 0;\n}\n', ['N', 'M'], ['M']),
 ]
 
 
-def refuses(texte):
+def refuses(texte, liste=None):
     with tempfile.TemporaryDirectory() as dossier:
         with open(os.path.join(dossier, 'A.cpp'), 'w', encoding='utf-8') as f:
             f.write(texte)
-        r = subprocess.run([sys.executable, VERIFIER, dossier], capture_output=True, text=True)
+        options = []
+        if liste is not None:
+            fichier = os.path.relpath(os.path.join(dossier, 'A.cpp'), os.path.join(os.path.dirname(VERIFIER), '..', '..'))
+            with open(os.path.join(dossier, 'liste.txt'), 'w', encoding='utf-8') as f:
+                f.write('# a comment\n' + ''.join(f'{fichier} {n}\n' for n in liste))
+            options = ['--liste', os.path.join(dossier, 'liste.txt')]
+        r = subprocess.run([sys.executable, VERIFIER, dossier] + options, capture_output=True, text=True)
         noms = [l.split(' : ', 1)[1].split(' ', 1)[0] for l in r.stderr.splitlines() if ' : ' in l]
         return noms, r.returncode
 
@@ -43,6 +68,10 @@ def main():
     fautes = []
     for nom, texte, attendus in CAS:
         noms, rc = refuses(texte)
+        if noms != attendus or (rc != 0) != bool(attendus):
+            fautes.append(f'{nom}: refused {noms} (exit {rc}), expected {attendus}')
+    for nom, texte, liste, attendus in CAS_LISTE:
+        noms, rc = refuses(texte, liste)
         if noms != attendus or (rc != 0) != bool(attendus):
             fautes.append(f'{nom}: refused {noms} (exit {rc}), expected {attendus}')
     for f in fautes:

@@ -38,6 +38,15 @@ CAS = [  # (folder, include, refused[, the including file, A.cpp by default])
     ('Gkspro', 'Gkspro/GKSETAT_MOD.hpp', True, 'GKSMSG_MOD.cpp'),
     ('Gkspro', 'Gkspro/GKSENUNI_MOD.hpp', True, 'GKSPOST_MOD.hpp'),
     ('Gkspro', 'Gkspro/GKSMSG_MOD.hpp', True, 'GKSNOUVEAU_MOD.cpp'),
+    # The angle form and spaces after '#' are includes too; other libraries are not folders.
+    ('Graphique', '<Gkspro/GKSETAT_MOD.hpp>', True),
+    ('Calcul', '<Noyau_double/QOR_S2_BARRES.hpp>', True),
+    ('Noyau_double', '<Calcul/X.hpp>', True),
+    ('Graphique', '<bekpro/BEK_TRNS_MOD.hpp>', False),
+    ('Calcul', '<sys/stat.h>', False),
+    ('Calcul', '<gtest/gtest.h>', False),
+    ('Calcul', '<vector>', False),
+    ('Noyau_double', '#  include "Calcul/X.hpp"', True),
 ]
 
 
@@ -52,7 +61,12 @@ def verifier(dossier, inclusion, fichier='A.cpp'):
             with open(os.path.join(src, d, 'CMakeLists.txt'), 'w', encoding='utf-8') as f:
                 f.write(f'qor_library({d} DEPENDS {deps})\n')
         with open(os.path.join(src, dossier, fichier), 'w', encoding='utf-8') as f:
-            f.write(f'#include "{inclusion}"\n')
+            if inclusion.startswith('#'):
+                f.write(inclusion + '\n')
+            elif inclusion.startswith('<'):
+                f.write(f'#include {inclusion}\n')
+            else:
+                f.write(f'#include "{inclusion}"\n')
         return subprocess.run([sys.executable, VERIFIER, racine], capture_output=True, text=True).returncode
 
 

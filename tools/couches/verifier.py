@@ -90,6 +90,7 @@ def dependances(dossier):
 def main():
     ordre = ordre_des_dossiers()
     rang = {d: i for i, d in enumerate(ordre)}
+    dossiers_sources = set(ordre) | {d for d in os.listdir(SRC) if os.path.isdir(os.path.join(SRC, d))}
     fautes = []
     for dossier in ordre:
         chemin = os.path.join(SRC, dossier)
@@ -104,7 +105,13 @@ def main():
                 if dossier in COUCHES_INTERNES and ici is None:
                     fautes.append(f'src/{dossier}/{nom}: in no layer of {dossier} (tools/couches/verifier.py)')
                 for num, ligne in enumerate(f, 1):
-                    m = re.match(r'\s*#include "([^/"]+)/([^"]+)"', ligne)
+                    m = re.match(r'\s*#\s*include\s*"([^/"]+)/([^"]+)"', ligne)
+                    # The angle form compiles too (the folders are on the
+                    # include path); other libraries' headers are not ours.
+                    if not m:
+                        m = re.match(r'\s*#\s*include\s*<([^/>]+)/([^>]+)>', ligne)
+                        if m and m.group(1) not in dossiers_sources:
+                            m = None
                     if m and m.group(1) == dossier and ici is not None:
                         la = couche_interne(dossier, m.group(2))
                         if la is not None and la[0] > ici[0]:
