@@ -108,6 +108,11 @@ void DEC_SIGNALER_VALEUR_PRISE(std::string_view objet, std::string_view mot, dou
   QORERR_MOD::QORERR_SIGNALER(MSG_VALEUR_ADMISE, PRISE_AINSI, 0, LOC_VALEUR_NOMMEE(objet, mot, x, prise));
 }
 
+MarquesNonDonne::~MarquesNonDonne() {
+  for (const int k : slots_)
+    if (std::isnan(TVD_X(k))) TVD_X(k) = 0;
+}
+
 void DEC_ETAT_VERS_SAUVEGARDE() {
   DEC_ETAT_LECTEUR.nb_en_attente = DEC_NB_MOTS_EN_ATTENTE;
   DEC_ETAT_LECTEUR.pos_chaine = DEC_POS_CHAINE;

@@ -17,8 +17,10 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace DEC_MOD {
 
@@ -93,6 +95,21 @@ void DEC_SIGNALER_SANS_EFFET(std::string_view objet, std::string_view mot, doubl
 // numero").
 void DEC_SIGNALER_SANS_EFFET(std::string_view quoi, std::string_view effet);
 void DEC_SIGNALER_VALEUR_PRISE(std::string_view objet, std::string_view mot, double x, std::string_view prise);
+
+// The real slots a handler marks "not given" with NaN (so that a word its
+// grammar reads without a number is told apart): set back to 0 when the
+// handler ends, whatever its way out, so that no mark is left in the shared
+// slots for the next command.
+class MarquesNonDonne {
+ public:
+  explicit MarquesNonDonne(std::initializer_list<int> slots) : slots_(slots.begin(), slots.end()) {}
+  ~MarquesNonDonne();
+  MarquesNonDonne(const MarquesNonDonne&) = delete;
+  MarquesNonDonne& operator=(const MarquesNonDonne&) = delete;
+
+ private:
+  std::vector<int> slots_;
+};
 
 // Status returned by the interpreter after message 1096.
 constexpr int DEC_STATUT_SYNTAXE = 100;

@@ -270,6 +270,7 @@ void VEZO_DEF_EXPOSITION(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUE
   auto& g = GRAM_EXPOSITION();
   g.debut_commande(ier);
   Definition d;
+  const DEC_MOD::MarquesNonDonne marques{EXPOSITION_X_TEMP_DOUBLET};
   LOC_DEFAUTS(d);
   std::int32_t position = EXPOSITION_POS_DEBUT;
   for (;;) {

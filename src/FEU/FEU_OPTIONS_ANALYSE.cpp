@@ -98,6 +98,7 @@ void VEZO_DEF_ANALYSE_FEU(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VU
   DEC_MOD::DEC_LG_CHAINE = 0;
   std::int32_t position = ANALYSE_POS_DEBUT;
   int groupes_iterations = 0;
+  const DEC_MOD::MarquesNonDonne marques{ANALYSE_X_ITER_MAX, ANALYSE_X_PERIODE};
   // ITERATIONS and PERIODE take a number: one that another token follows
   // (the command keyword is consumed before the watch).
   ValeursAbsentes absentes;

@@ -625,6 +625,7 @@ void VEZO_SEC_DEF_SECTION(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VU
   TVD_ICLE(SECTION_ICLE_GENRE) = 0;
   for (int i = SECTION_X_NUMERO; i <= SECTION_X_PAS; ++i) TVD_X(i) = 0;
   // No exposure given yet (a face named without its number is told apart).
+  const DEC_MOD::MarquesNonDonne marques{SECTION_X_EXPO_1, SECTION_X_EXPO_2, SECTION_X_EXPO_3, SECTION_X_EXPO_4};
   for (const int k : {SECTION_X_EXPO_1, SECTION_X_EXPO_2, SECTION_X_EXPO_3, SECTION_X_EXPO_4})
     TVD_X(k) = std::numeric_limits<double>::quiet_NaN();
   TVD_X(SECTION_X_LARGEUR) = 1.0;

@@ -238,6 +238,7 @@ bool ADMIS_ENTIER(std::string_view mot, double x, int haut, Travail& w) {
 void SURCH_DEF_TABLIER(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV, VUES::VueK, int& ier) {
   auto& g = GRAM_TABLIER();
   g.debut_commande(ier);
+  const DEC_MOD::MarquesNonDonne marques{TABLIER_X_ZONE};
   SLOTS_DEFAUT();
   // The bridge follows this command's clauses only.
   SURCH_DORMEL_QORSI_MOD::QORSI_RAZ();
