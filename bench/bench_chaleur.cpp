@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "FEU/FEU_EXPOSITION_MOD.hpp"
+#include "FEU/FEU_MAILLAGE_CHALEUR.hpp"
 #include "FEU/FEU_MAILLAGE_MOD.hpp"
+#include "FEU/FEU_MAILLAGE_RECTANGLE.hpp"
 #include "FEU/FEU_PAR_LOI_MOD.hpp"
 #include "FEU/INC_INCENDIE_MOD.hpp"
 

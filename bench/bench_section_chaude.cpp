@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "Base/QOR_TYPE_PB.hpp"
+#include "FEU/FEU_CARA_SECANTE_LOIS.hpp"
 #include "FEU/FEU_CARA_SECANTE_MOD.hpp"
+#include "FEU/FEU_CARA_SECANTE_PLAN.hpp"
+#include "FEU/FEU_CARA_SECANTE_RAIDEURS.hpp"
 #include "FEU/FEU_MAILLAGE_MOD.hpp"
+#include "FEU/FEU_MAILLAGE_RECTANGLE.hpp"
 
 using namespace FEU_CARA_SECANTE_MOD;
 

@@ -14,6 +14,8 @@
 // (the cold run, the section's mesh and constants, the iterations of the hot
 // mechanics), its stages as counters: the model stage holds the bars'
 // activations, the hot mechanics grow with the bars on their own.
+// BM_RapportBarresSurUnPerimetre prints 100 bars over one, in CPU time (the
+// goal: within 1.5).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -23,6 +25,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "FEU/SEC_SECTION_MOD.hpp"
 #include "autres/QOR_ALEATOIRE_MOD.hpp"
@@ -128,5 +131,45 @@ void BM_BarresSurUnPerimetre(benchmark::State& state) {
                                [&](const fs::path& f) { std::ofstream(f) << donnees(int(state.range(0))); });
 }
 BENCHMARK(BM_BarresSurUnPerimetre)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The whole program on 100 bars over the same on one, the CPU time of each
+// (the program's and its child programs', medians of seven runs) and its
+// model stage (the bars' activations): a section shared by many bars costs
+// what their hot integration costs, its constants and mesh had once.
+void BM_RapportBarresSurUnPerimetre(benchmark::State& state) {
+  const fs::path dossier = execution_qor::dossier_vide("qor_bench_rapport_perimetre");
+  const auto mediane = [&](int n, double& modele) {
+    const fs::path f = dossier / ("perimetre" + std::to_string(n) + ".qor");
+    std::ofstream(f) << donnees(n);
+    std::vector<double> cpu, etape;
+    for (int k = 0; k < 7; ++k) {
+      for (const auto& e : fs::directory_iterator(dossier))
+        if (e.path().extension() != ".qor") fs::remove_all(e.path());
+      const execution_qor::Execution run = execution_qor::executer(f);
+      if (!run.ok()) state.SkipWithError("the run did not end");
+      cpu.push_back(run.cpu_s);
+      etape.push_back(run.etapes.count("modele") ? run.etapes.at("modele") : 0.0);
+    }
+    std::sort(cpu.begin(), cpu.end());
+    std::sort(etape.begin(), etape.end());
+    modele = etape[3];
+    return cpu[3];
+  };
+  double rapport = 0;
+  for (auto _ : state) {
+    double modele1 = 0, modele100 = 0;
+    const double un = mediane(1, modele1), cent = mediane(100, modele100);
+    rapport = cent / un;
+    state.counters["une_barre_cpu_s"] = un;
+    state.counters["cent_barres_cpu_s"] = cent;
+    state.counters["modele_une_barre_s"] = modele1;
+    state.counters["modele_cent_barres_s"] = modele100;
+  }
+  state.counters["rapport"] = rapport;
+  std::printf("programme entier, 100 barres sur une section perimetre / 1 barre (temps CPU) : %.2f (objectif <= 1.5)\n",
+              rapport);
+  fs::remove_all(dossier);
+}
+BENCHMARK(BM_RapportBarresSurUnPerimetre)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace

@@ -239,13 +239,16 @@ void QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(int mode, CAR_MOD::TabCar& CAR, VUES::V
   if (ecriture) {
     C::SAV_NOMS_VERS_CAR(CAR, ier);
     if (ier != 0) return;
-    // The titles of the listing go with CAR.
+    // The titles of the listing go with CAR, and so do the texts of the
+    // owners above whose rows point into it.
     int st = 0;
     GST_GESTION_EDITION::GST_TITRES_VERS_CAR(CAR, st);
     if (st != 0) {
       ier = C::SAV_FICHIERS_CAR;
       return;
     }
+    C::QOR_SAV_TEXTES_VERS_CAR(CAR, ier);
+    if (ier != 0) return;
   }
   // The base number and the connection level come back with the module data;
   // a restore that fails keeps this run's, so that the work can be restored
@@ -299,7 +302,10 @@ void QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(int mode, CAR_MOD::TabCar& CAR, VUES::V
     }
     if (!CPL_EMPREINTE(ecriture ? 0 : 1, mode != 0, ier)) return;
     // The titles come from the characters checked with the rest.
-    if (!ecriture) GST_GESTION_EDITION::GST_TITRES_DEPUIS_CAR(CAR);
+    if (!ecriture) {
+      GST_GESTION_EDITION::GST_TITRES_DEPUIS_CAR(CAR);
+      C::QOR_SAV_TEXTES_DEPUIS_CAR(CAR);
+    }
     gc.fermer(iv);
     if (!CPL_BD(iv, ier)) return;
   }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "BD/BD_NUM_MOD.hpp"
@@ -201,9 +202,9 @@ bool RANGEE_NOM_PROJET(int sens, int& ier) {
   return true;
 }
 
-// ---- placeholders of the owners above this folder: their fixed defaults ---------------------
-// Each writes what its owner holds at a fresh start; reading goes into
-// locals that are dropped.
+// ---- placeholders of the owners above this folder, in a program without them -----------------
+// Each writes what its owner holds in a program just started; reading goes
+// into locals that are dropped. The program's owners replace every one.
 template <class T, std::size_t N>
 bool SAV_DEFAUT(int& ier) {
   std::array<T, N> t{};
@@ -279,26 +280,50 @@ std::vector<RangeeEtat> LOC_RANGEES_INITIALES() {
       {RJ_MODES, 1 + 4 + 1, "modes propres", DEFAUT_MODES},
       {RJ_FLAMBEMENT, 6, "flambement", [](int, int& ier) { return SAV_DEFAUTS<std::int32_t, 6>(ier); }},
       {RJ_HISTOIRES, 4, "histoires temporelles", [](int, int& ier) { return SAV_DEFAUTS<bool, 4>(ier); }},
+      // The fire run command takes nothing but its cases (the run list) and
+      // the fire resolution keeps its work state in its own context: no
+      // variable of the program is the row's; it keeps its place, empty.
       {RJ_FEU, 2, "incendie",
        [](int, int& ier) { return SAV_DEFAUTS<bool, 1>(ier) && SAV_DEFAUTS<std::int32_t, 1>(ier); }},
       {RJ_FEU_ANALYSE, 1 + 2 + 3, "incendie", DEFAUT_FEU_ANALYSE},
-      {RJ_FEU_SECANTE, 2, "incendie", [](int, int& ier) { return SAV_DEFAUTS<double, 1>(ier); }},
+      // The relative tolerance of qor.par that the fire's hot secant
+      // characteristics read; a state saved before it held it has 0 there
+      // and leaves the parameter file's value.
+      {RJ_FEU_SECANTE, 2, "parametres",
+       [](int sens, int& ier) {
+         double t = P::PRECISION_RELATIVE;
+         if (!SAV_T(t, ier)) return false;
+         if (sens == 1 && t != 0) P::PRECISION_RELATIVE = t;
+         return true;
+       }},
       // Added: the moving loads' deck tables, case options and surface
       // definitions for the traffic engine, empty.
       {RJ_SURCHARGES, 15, "surcharges mobiles", [](int, int& ier) { return SAV_DEFAUTS<std::int32_t, 15>(ier); }},
       // Added: relaxation of tendons in equivalent time, off.
       {RJ_RELAX_TEMPS_EQUIVALENT, 1, "cables", [](int, int& ier) { return SAV_DEFAUTS<bool, 1>(ier); }},
+      // Added: the frame's background and the menus' text heights, fonts and
+      // button height, none read.
+      {RJ_MENUS_DESSIN_TAILLES, 1 + 2 * 2 + 2 + 2, DESSIN,
+       [](int, int& ier) { return SAV_DEFAUTS<std::int32_t, 1>(ier) && SAV_DEFAUTS<double, 2>(ier) &&
+                                  SAV_DEFAUTS<std::int32_t, 2>(ier) && SAV_DEFAUTS<double, 1>(ier); }},
   };
 }
 
 // Rows waiting for an owner above this folder.
 bool LOC_RANGEE_EN_ATTENTE(int numero) {
-  return numero == RJ_SORTIE_DESSIN || (numero >= RJ_MODE_DESSIN && numero <= DERNIERE_RANGEE_AJOUTEE);
+  return numero == RJ_SORTIE_DESSIN || (numero >= RJ_MODE_DESSIN && numero <= DERNIERE_RANGEE_AJOUTEE &&
+                                        numero != RJ_FEU_SECANTE);
 }
 
 std::vector<RangeeEtat>& LOC_RANGEES() {
   static std::vector<RangeeEtat> rangees = LOC_RANGEES_INITIALES();
   return rangees;
+}
+
+// The texts in CAR of the rows that have some, by row number.
+std::vector<std::pair<int, TextesCar>>& LOC_TEXTES() {
+  static std::vector<std::pair<int, TextesCar>> textes;
+  return textes;
 }
 
 // Transfers the rows first..last (by position in the table).
@@ -325,7 +350,36 @@ bool QOR_SAV_INSTALLER_RANGEE(int numero, TransfertRangee transfert, std::functi
   return true;
 }
 
-void QOR_SAV_RANGEES_PAR_DEFAUT() { LOC_RANGEES() = LOC_RANGEES_INITIALES(); }
+void QOR_SAV_RANGEES_PAR_DEFAUT() {
+  LOC_RANGEES() = LOC_RANGEES_INITIALES();
+  LOC_TEXTES().clear();
+}
+
+TextesCar QOR_SAV_INSTALLER_TEXTES(int numero, TextesCar textes) {
+  if (!LOC_RANGEE_EN_ATTENTE(numero)) return {};
+  auto& t = LOC_TEXTES();
+  auto it = std::find_if(t.begin(), t.end(), [numero](const auto& x) { return x.first == numero; });
+  if (it == t.end()) {
+    t.emplace_back(numero, std::move(textes));
+    std::sort(t.begin(), t.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return {};
+  }
+  return std::exchange(it->second, std::move(textes));
+}
+
+void QOR_SAV_TEXTES_VERS_CAR(CAR_MOD::TabCar& CAR, int& ier) {
+  ier = SAV_OK;
+  for (const auto& [n, t] : LOC_TEXTES())
+    if (t.vers_car && !t.vers_car(CAR)) {
+      ier = SAV_FICHIERS_CAR;
+      return;
+    }
+}
+
+void QOR_SAV_TEXTES_DEPUIS_CAR(const CAR_MOD::TabCar& CAR) {
+  for (const auto& [n, t] : LOC_TEXTES())
+    if (t.depuis_car) t.depuis_car(CAR);
+}
 
 void LOC_SAV_TRANSFERT_1ER_COMMON(int sens, int& ier) {
   ier = 0;

@@ -15,19 +15,25 @@
 // rows 22 to 32), the listing page layout (15), drawing output, project
 // flags and name, drawing settings, cables, run settings.
 // Rows added after that layout (51: the moving loads' tables for the traffic
-// engine; 52: the cables' relaxation in equivalent time of heat treatment)
-// travel each in its own sub-entity of "+j" (4 for row 51, 5 for row 52), so
-// that a state saved before a row lacks that row alone: its owner then takes
-// its fresh state, and the rows saved with it are read as they were.
+// engine; 52: the cables' relaxation in equivalent time of heat treatment;
+// 53: the drawing parameters that row 42 leaves out, the frame's background
+// and the menus' sizes and fonts) travel each in its own sub-entity of "+j"
+// (4 for row 51, 5 for row 52, 6 for row 53), so that a state saved before a
+// row lacks that row alone: its owner then takes its fresh state, and the
+// rows saved with it are read as they were.
 // The rows are a table (QOR_SAV_RANGEES): each row has its fixed size in
 // words and one transfer routine serving both directions, so the order and
 // the sizes cannot differ between writer and reader. The data of a row belong
 // to its owner (the reader, the listing layout, the messages, the model, the
-// projects); a row whose owner sits above this folder (drawing, cables,
-// modes, buckling, time histories, fire) is filled by that owner's installer
-// through QOR_SAV_INSTALLER_RANGEE, and until then is a placeholder that
-// writes the owner's fixed defaults and reads into nothing, so that the
-// stored layout never changes.
+// projects, the parameters); a row whose owner sits above this folder
+// (drawing, cables, modes, buckling, time histories, fire) is filled by that
+// owner through QOR_SAV_INSTALLER_RANGEE (the drawing rows by the drawing
+// session that is alive). In a program without that owner (the tests of the
+// lower folders) the row is a placeholder that writes a fresh program's
+// values and reads into nothing, so that the stored layout never changes.
+// An owner whose row points into CAR (the drawing's output-file names) puts
+// its texts there before a save and takes them back once CAR is restored
+// (QOR_SAV_INSTALLER_TEXTES).
 //
 // Names of the error and listing files travel as (maximum length, length,
 // start in CAR): they are copied into zones of CAR reserved at the first save.
@@ -124,9 +130,10 @@ enum Rangee : int {
   RJ_HISTOIRES = 47,               // time-history settings
   RJ_FEU = 48,                     // fire run settings
   RJ_FEU_ANALYSE = 49,             // fire analysis settings
-  RJ_FEU_SECANTE = 50,             // a parameter of the hot secant characteristics
+  RJ_FEU_SECANTE = 50,             // the relative tolerance of the hot secant characteristics
   RJ_SURCHARGES = 51,              // moving-load tables of the traffic engine (sub-entity 4)
   RJ_RELAX_TEMPS_EQUIVALENT = 52,  // cables' relaxation in equivalent time (sub-entity 5)
+  RJ_MENUS_DESSIN_TAILLES = 53,    // drawing background, menus' text sizes and fonts (sub-entity 6)
 };
 // Transfer of one row into (sens 0) or from (sens 1) the open sub-entity;
 // false at the first failing transfer, ier the engine status
@@ -134,7 +141,7 @@ enum Rangee : int {
 using TransfertRangee = std::function<bool(int sens, int& ier)>;
 inline constexpr int SAV_ECHEC_TRANSFERT = -1;
 struct RangeeEtat {
-  int numero;                 // 1..51, the stored order
+  int numero;                 // 1..53, the stored order
   int nb_mots;                // fixed size in 4-byte words (int, logical, character 1; real 2);
                               // an added row: the size of its owner's fresh state
   const char* proprietaire;   // the owner of the data
@@ -146,7 +153,7 @@ inline constexpr int DERNIERE_RANGEE_1ER_GROUPE = RJ_JETON;
 // Rows of sub-entity 1; the added rows, in sub-entity 4.
 inline constexpr int NB_RANGEES = RJ_FEU_SECANTE;
 inline constexpr int PREMIERE_RANGEE_AJOUTEE = RJ_SURCHARGES;
-inline constexpr int DERNIERE_RANGEE_AJOUTEE = RJ_RELAX_TEMPS_EQUIVALENT;
+inline constexpr int DERNIERE_RANGEE_AJOUTEE = RJ_MENUS_DESSIN_TAILLES;
 // The sub-entity of "+j" holding an added row.
 constexpr int SAV_SOUS_ENTITE_RANGEE(int numero) { return 4 + numero - PREMIERE_RANGEE_AJOUTEE; }
 // The rows in their stored order.
@@ -158,6 +165,22 @@ const std::vector<RangeeEtat>& QOR_SAV_RANGEES();
 bool QOR_SAV_INSTALLER_RANGEE(int numero, TransfertRangee transfert, std::function<void()> fraiche = {});
 // The placeholder transfers back (tests).
 void QOR_SAV_RANGEES_PAR_DEFAUT();
+
+// Texts of an owner above this folder that its row locates in CAR: put
+// there before a save (false: no room in CAR, the save fails with
+// SAV_FICHIERS_CAR), taken back after a restore once CAR holds the saved
+// characters. One pair per row; empty functions: none.
+struct TextesCar {
+  std::function<bool(CAR_MOD::TabCar&)> vers_car;
+  std::function<void(const CAR_MOD::TabCar&)> depuis_car;
+};
+// Installs the pair of row `numero` (a row waiting for an owner above this
+// folder, as for QOR_SAV_INSTALLER_RANGEE) and returns the pair it replaces.
+TextesCar QOR_SAV_INSTALLER_TEXTES(int numero, TextesCar textes);
+// Every installed vers_car in row order (ier 0 or SAV_FICHIERS_CAR), every
+// depuis_car.
+void QOR_SAV_TEXTES_VERS_CAR(CAR_MOD::TabCar& CAR, int& ier);
+void QOR_SAV_TEXTES_DEPUIS_CAR(const CAR_MOD::TabCar& CAR);
 
 // ---- transfers ----------------------------------------------------------------------------
 // All module data into (sens 0) or from (sens 1) the open sub-entity. ier:

@@ -55,6 +55,12 @@ void TEXTE_AJOUTER_UTF8(std::string& s, char32_t u) {
 
 }  // namespace
 
+std::string TEXTE_REEL(double x) {
+  char t[32];
+  std::snprintf(t, sizeof t, "%g", x);
+  return t;
+}
+
 bool TEXTE_ASCII(std::string_view t) {
   // One pass without a branch a character (the listings' lines, millions).
   unsigned char ou = 0;

@@ -26,6 +26,9 @@ std::string CP1252_VERS_UTF8(std::string_view cp1252);
 // True when every byte is plain ASCII: the text is then the same in both
 // codes and needs no conversion.
 bool TEXTE_ASCII(std::string_view t);
+// A real in a message, six significant digits as printf's %g gives them
+// ("1.5e-10", "0.05", "240000").
+std::string TEXTE_REEL(double x);
 // Upper case without accents, byte by byte on Windows-1252 ("é" -> "E",
 // "œ" -> "O"), for keyword matching.
 char MAJUSCULE_SANS_ACCENT(char c);

@@ -175,9 +175,9 @@ const std::array<std::int16_t, 261> TAB_EXPOSITION = {
 };
 const std::array<std::int16_t, 19> PT_SECTION = {
     1, 16, 25, 68, 93, 143, 172, 214, 264, 293, 335, 378, 403, 445, 474, 491,
-    527, 563, 576,
+    527, 563, 575,
 };
-const std::array<std::int16_t, 575> TAB_SECTION = {
+const std::array<std::int16_t, 574> TAB_SECTION = {
     // ENTETE
     -8, 1, 10, -2, -2, 1, 1, -5, -8, 0, 1, -9, 1, -15, 6,
     // APRES_ENTETE
@@ -257,7 +257,7 @@ const std::array<std::int16_t, 575> TAB_SECTION = {
     // FIN_POINTS_LIGNE
     -11,
     // FIN_POINTS
-    -13, -8, 1, 3, -10, -6, 563, -1, 2, 2, -9, 5,
+    -8, 1, 3, -10, -6, 563, -1, 2, 2, -9, 5,
 };
 // clang-format on
 

@@ -24,6 +24,7 @@
 #include "Edition/QORERR_MOD.hpp"
 #include "Edition/QOR_AFFICHAGE_MOD.hpp"
 #include "FEU/FEU_MAILLAGE_MOD.hpp"
+#include "FEU/FEU_MAILLAGE_VTK.hpp"
 #include "FEU/FEU_MAJ_CARA_SECANTE_MOD.hpp"
 #include "FEU/INC_FEU_MOD.hpp"
 #include "FEU/INC_INCENDIE_MOD.hpp"
@@ -271,19 +272,18 @@ std::vector<std::int32_t> LOC_ORDRE(std::span<const double> y, std::span<const d
   return ordre;
 }
 
-// The bar's frame and the mesh centroid, placing section points in space:
-// the middle of the bar plus (Y - yG) ey [+ (Z - zG) ez].
+// The bar's frame and the mesh centroid, placing section points in space
+// as the concrete cells are placed: the middle of the bar plus
+// (Y - yG) ey + (Z - zG) ez, in plane frames too (ez is then the normal to
+// the frame's plane), so that every steel item stands at its own (y, z).
 struct Placement {
   std::array<double, 3> milieu{};
   std::array<double, 9> repere{};
   double yG = 0, zG = 0;
-  bool espace = false;
   void placer(double Y, double Z, std::vector<double>& pos) const {
-    for (int k = 0; k < 3; ++k) {
-      double x = milieu[std::size_t(k)] + (Y - yG) * repere[std::size_t(3 + k)];
-      if (espace) x += (Z - zG) * repere[std::size_t(6 + k)];
-      pos.push_back(x);
-    }
+    for (int k = 0; k < 3; ++k)
+      pos.push_back(milieu[std::size_t(k)] + (Y - yG) * repere[std::size_t(3 + k)] +
+                    (Z - zG) * repere[std::size_t(6 + k)]);
   }
 };
 
@@ -429,7 +429,6 @@ void LOC_LISTER_TEMP(ContexteTemp& c, const F_BAR_RESU_STR& b, bool& premier) {
   Placement p;
   for (std::size_t k = 0; k < 3; ++k) p.milieu[k] = (b.TAB_XYZ_EXTR[k] + b.TAB_XYZ_EXTR[3 + k]) / 2;
   p.repere = b.REPERE0;
-  p.espace = b.NDIM == 3;
   double G[2] = {0, 0};
   FEU_MAILLAGE_MOD::FEU_MAILLAGE_GET_NEUTRALFIBER(*maillage, std::vector<double>{1.0}, G, ier, message);
   p.yG = G[0], p.zG = G[1];

@@ -15,6 +15,7 @@
 #include "FEU/INC_FEU_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
+#include "FEU/FEU_MAILLAGE_CHALEUR.hpp"
 
 namespace INC_INCENDIE_MOD {
 
@@ -48,6 +49,15 @@ enum StatutFeu : int {
 };
 
 void LOC_MESSAGE_FEU(int statut, int parametre) { QORERR_MOD::QORERR_SIGNALER(MESSAGE_FEU, parametre, statut); }
+
+// The mesh of section `numero` could not be made: message 2139 followed by
+// the mesh operation's reason (the caller's fixed-length text, trimmed).
+void LOC_MESSAGE_MAILLAGE(std::int32_t numero, std::span<const char> message) {
+  std::string raison(message.data(), message.size());
+  raison.erase(raison.find_last_not_of(' ') + 1);
+  if (!raison.empty()) raison.insert(0, " : ");
+  QORERR_MOD::QORERR_SIGNALER(MESSAGE_FEU, numero, MSG_MAILLAGE, raison);
+}
 
 // The callee's text on the console, one list-directed record.
 void LOC_ECRIRE_TEXTE(std::string_view message) { TEXTE_MOD::ECRIRE_CONSOLE(" " + std::string(message)); }
@@ -400,8 +410,7 @@ bool LOC_MAILLER(const SEC_SECTION_MOD::SEC_SECTION_STR& s, std::int32_t numero,
   int st = 0;
   FEU_MAILLAGE_MOD::FEU_MAILLAGE(maillage, st, message);
   if (st != 0) {
-    LOC_ECRIRE_TEXTE({message.data(), message.size()});
-    LOC_MESSAGE_FEU(MSG_MAILLAGE, numero);
+    LOC_MESSAGE_MAILLAGE(numero, message);
     ier = INC_ECHEC;
     return false;
   }
@@ -420,8 +429,7 @@ bool LOC_MAILLER(const SEC_SECTION_MOD::SEC_SECTION_STR& s, std::int32_t numero,
     SEC_SECTION_MOD::SEC_MAILLER(s, MDL_MODELE_MOD::MDL_TYPE_PB, m, st, message);
   }
   if (st != 0) {
-    LOC_ECRIRE_TEXTE({message.data(), message.size()});
-    LOC_MESSAGE_FEU(MSG_MAILLAGE, numero);
+    LOC_MESSAGE_MAILLAGE(numero, message);
     ier = INC_ECHEC;
     return false;
   }

@@ -7,15 +7,23 @@
 #include <cstdio>
 #include <limits>
 #include <map>
+#include <string>
 
 #include "Base/QOR_TYPE_PB.hpp"
+#include "Base/TEXTE_MOD.hpp"
 #include "Decode/DEC_DICTIONNAIRE_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
+#include "FEU/FEU_MAILLAGE_CONSTANTES.hpp"
+#include "FEU/FEU_MAILLAGE_DALLE.hpp"
 #include "FEU/FEU_MAILLAGE_MOD.hpp"
+#include "FEU/FEU_MAILLAGE_PERIMETRE.hpp"
+#include "FEU/FEU_MAILLAGE_POLYGONE.hpp"
+#include "FEU/FEU_MAILLAGE_RECTANGLE.hpp"
 #include "FEU/FEU_COMMANDES.hpp"
 #include "FEU/FEU_ENREGISTREMENT_MOD.hpp"
 #include "FEU/FEU_GRAMMAIRES_MOD.hpp"
+#include "Veld/VLD_COM_MOD.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 #include "Veld/VLD_PARAMETRES_MOD.hpp"
 
@@ -153,6 +161,39 @@ namespace {
 bool LOC_PLAN(int type) { return type == QOR_TYPE_PB::PB_PLAN || type == QOR_TYPE_PB::PB_GRILLE; }
 }  // namespace
 
+namespace {
+
+using TEXTE_MOD::TEXTE_REEL;
+
+// The section a mesh could not be made of, its step and its cells, before
+// the generator's reason in `message` (the caller's fixed-length text):
+// "perimetre de 4 points, aire 600 m2, pas 0.05 m, 240000 mailles : ...".
+void LOC_RAISON_MAILLAGE(const SEC_SECTION_STR& s, std::span<char> message) {
+  namespace M = FEU_MAILLAGE_MOD;
+  std::string raison(message.data(), message.size());
+  raison.erase(raison.find_last_not_of(' ') + 1);
+  const double h = s.PAS_MAILLAGE;
+  std::string texte;
+  if (s.TYPE_SECTION == SEC_DALLE) {
+    texte = "dalle de " + TEXTE_REEL(s.EPAISSEUR) + " m, pas " + TEXTE_REEL(h) + " m, " +
+            std::to_string(M::FEU_MAILLAGE_NB_PAS(s.EPAISSEUR, h)) + " couches";
+  } else if (s.TYPE_SECTION == SEC_RECTANGLE) {
+    texte = "rectangle " + TEXTE_REEL(s.EPAISSEUR) + " x " + TEXTE_REEL(s.LARGEUR) + " m, pas " + TEXTE_REEL(h) +
+            " m, " + std::to_string(M::FEU_MAILLAGE_NB_PAS(s.LARGEUR, h)) + " x " +
+            std::to_string(M::FEU_MAILLAGE_NB_PAS(s.EPAISSEUR, h)) + " mailles";
+  } else {
+    const std::span<const double> p(s.POINT_COORD.data(), std::size_t(3 * SEC_NB_POINTS(s)));
+    texte = "perimetre de " + std::to_string(SEC_NB_POINTS(s)) + " points, aire " +
+            TEXTE_REEL(M::FEU_MAILLAGE_AIRE_PERIMETRE(p, 3)) + " m2, pas " + TEXTE_REEL(h) + " m, " +
+            std::to_string(M::FEU_MAILLAGE_NB_MAILLES_PERIMETRE(p, 3, h)) + " mailles";
+  }
+  if (!raison.empty()) texte += " : " + raison;
+  std::fill(message.begin(), message.end(), ' ');
+  std::copy_n(texte.begin(), std::min(texte.size(), message.size()), message.begin());
+}
+
+}  // namespace
+
 void SEC_MAILLER(const SEC_SECTION_STR& s, int type, FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE, int& ier,
                  std::span<char> message) {
   namespace M = FEU_MAILLAGE_MOD;
@@ -168,7 +209,10 @@ void SEC_MAILLER(const SEC_SECTION_STR& s, int type, FEU_MAILLAGE_MOD::FEU_MAILL
     M::FEU_MAILLAGE_PERIMETRE3D(MAILLAGE, points, s.PAS_MAILLAGE, ier, message);
   } else {
     ier = 1;  // no generator for this kind of section
+    return;
   }
+  // The places looked at for a missing qvoronoi are the whole message.
+  if (ier != 0 && ier != M::FM_SANS_VORONOI) LOC_RAISON_MAILLAGE(s, message);
 }
 
 void SEC_ORIENTER_MAILLAGE(const SEC_SECTION_STR& s, int type, FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE) {
@@ -201,9 +245,16 @@ struct LOC_CARA {
   std::array<char, 1024> message;
 
   // Message 2139 worded by `code` about `param`, then the status; false,
-  // for the steps that stop there.
-  bool echec(std::int32_t param, int code, int statut) {
-    QORERR_MOD::QORERR_SIGNALER(FEU_COMMANDES::MSG_INCENDIE, param, code);
+  // for the steps that stop there. With `raison`, the text the mesh
+  // programs left follows the message's words.
+  bool echec(std::int32_t param, int code, int statut, bool raison = false) {
+    std::string texte;
+    if (raison) {
+      texte.assign(message.data(), message.size());
+      texte.erase(texte.find_last_not_of(' ') + 1);
+      if (!texte.empty()) texte.insert(0, " : ");
+    }
+    QORERR_MOD::QORERR_SIGNALER(FEU_COMMANDES::MSG_INCENDIE, param, code, texte);
     ier = statut;
     return false;
   }
@@ -235,7 +286,7 @@ bool LOC_CARA_MAILLAGE(LOC_CARA& w, int type, SEC_SECTION_STR& s, FEU_MAILLAGE_M
   } else {
     SEC_MAILLER(s, type, m, st, w.message);
     if (st == FEU_MAILLAGE_MOD::FM_SANS_VORONOI) return w.echec_programme(CST_SANS_VORONOI, 15);
-    if (st != 0) return w.echec(w.num, 12, 9);
+    if (st != 0) return w.echec(w.num, 12, 9, true);
   }
   // The mesh and the record are written when they change: a mesh read back
   // under the section's own number is there already (its readers orient it).
@@ -296,11 +347,52 @@ LOC_CARACTERISTIQUES LOC_CARA_FORMULES(int type, bool perimetre, double u, doubl
 
 }  // namespace
 
+namespace {
+
+// The characteristics the computation gave for section `num` as `s` holds
+// it, in problem type `type`, the base unchanged since (the mesh stored
+// under the section's own number): null when there are none.
+const SEC_CONSTANTES_CONNUES::Donnees* LOC_DONNEES_CONNUES(const SEC_CONSTANTES_CONNUES& connues, int type,
+                                                           const SEC_SECTION_STR& s, std::int32_t num) {
+  const auto it = connues.DONNEES.find(num);
+  if (it == connues.DONNEES.end()) return nullptr;
+  const SEC_CONSTANTES_CONNUES::Donnees& d = it->second;
+  const bool memes = d.generation == VLD_COM_MOD::VLD_GENERATION && d.type == type && s.NUM_MAILLAGE == num &&
+                     d.NUM_MAILLAGE == num && d.TYPE_SECTION == s.TYPE_SECTION && d.EPAISSEUR == s.EPAISSEUR &&
+                     d.LARGEUR == s.LARGEUR && d.PAS_MAILLAGE == s.PAS_MAILLAGE && d.POINT_COORD == s.POINT_COORD;
+  return memes ? &d : nullptr;
+}
+
+// Keeps the characteristics just had for section `num` (its record `s` as
+// the call left it) with the base's state after the call.
+void LOC_GARDER_DONNEES(SEC_CONSTANTES_CONNUES& connues, int type, const SEC_SECTION_STR& s, std::int32_t num,
+                        const std::array<double, 10>& valeurs, bool angle) {
+  SEC_CONSTANTES_CONNUES::Donnees& d = connues.DONNEES[num];
+  d.generation = VLD_COM_MOD::VLD_GENERATION;
+  d.type = type;
+  d.TYPE_SECTION = s.TYPE_SECTION, d.NUM_MAILLAGE = s.NUM_MAILLAGE;
+  d.EPAISSEUR = s.EPAISSEUR, d.LARGEUR = s.LARGEUR, d.PAS_MAILLAGE = s.PAS_MAILLAGE;
+  d.POINT_COORD = s.POINT_COORD;
+  d.valeurs = valeurs;
+  d.angle = angle;
+}
+
+}  // namespace
+
 void SEC_SECTION_CARA_ELASTIQUE(SEC_CONSTANTES_CONNUES& connues, int type, SEC_SECTION_STR& s, std::int32_t num,
                                 double& A, double& Sy, double& Sz, double& J, double& Iy, double& Iz, double& Ip,
                                 double& ey, double& ez, double& alpha, int& ier) {
   A = Sy = Sz = J = Iy = Iz = Ip = ey = ez = alpha = 0.0;
   ier = 0;
+  // A bar of a section whose characteristics the computation has, the base
+  // unchanged since: they are the same, its mesh is not read again.
+  if (const SEC_CONSTANTES_CONNUES::Donnees* d = LOC_DONNEES_CONNUES(connues, type, s, num)) {
+    const auto& v = d->valeurs;
+    A = v[0], Sy = v[1], Sz = v[2], J = v[3], Iy = v[4], Iz = v[5], Ip = v[6], ey = v[7], ez = v[8], alpha = v[9];
+    if (d->angle) s.PARAM_RESERVE = alpha;
+    return;
+  }
+  ++connues.lectures;
   LOC_CARA w{num, ier, {}};
   w.message.fill(' ');
   FEU_MAILLAGE_MOD::Maillage m;
@@ -330,6 +422,8 @@ void SEC_SECTION_CARA_ELASTIQUE(SEC_CONSTANTES_CONNUES& connues, int type, SEC_S
   }
   const LOC_CARACTERISTIQUES c = LOC_CARA_FORMULES(type, perimetre, u, v, k, s);
   A = c.A, Sy = c.Sy, Sz = c.Sz, J = c.J, Iy = c.Iy, Iz = c.Iz, Ip = c.Ip, ey = c.ey, ez = c.ez, alpha = c.alpha;
+  LOC_GARDER_DONNEES(connues, type, s, num, {A, Sy, Sz, J, Iy, Iz, Ip, ey, ez, alpha},
+                     type == QOR_TYPE_PB::PB_ESPACE && perimetre);
 }
 
 }  // namespace SEC_SECTION_MOD
@@ -472,9 +566,23 @@ int LOC_DEFAUT_TAILLES(const TravailSection& w) {
           !FEU_VALEUR_DANS(point, "Z", p[k + 1], -SEC_TAILLE_MAX, SEC_TAILLE_MAX, "m"))
         return REFUS_DIT;
     }
-    if (M::FEU_MAILLAGE_NB_MAILLES_PERIMETRE(p, 3, pas) < 0) return trop_de_mailles("");
+    if (M::FEU_MAILLAGE_NB_MAILLES_PERIMETRE(p, 3, pas) < 0) {
+      DEC_MOD::DEC_REFUSER_VALEUR(objet, "MAILLE", pas, M::FEU_MAILLAGE_TEXTE_MAILLES_PERIMETRE(p, 3, pas));
+      return REFUS_DIT;
+    }
   }
   return 0;
+}
+
+// A perimeter that is a polygon but too small for its step (a side
+// shorter, an area below one cell): 0, or REFUS_DIT after message 1145 with
+// the figures.
+int LOC_DEFAUT_MAILLABLE(const TravailSection& w) {
+  const SEC_SECTION_STR& s = w.s;
+  const std::string raison = FEU_MAILLAGE_MOD::FEU_MAILLAGE_DEFAUT_PERIMETRE(s.POINT_COORD, 3, s.PAS_MAILLAGE);
+  if (raison.empty()) return 0;
+  DEC_MOD::DEC_REFUSER_VALEUR("section " + std::to_string(w.N), "MAILLE", s.PAS_MAILLAGE, raison);
+  return REFUS_DIT;
 }
 
 // The material number given in the command (slot value x; 0: none given):
@@ -557,6 +665,7 @@ void LOC_STOCKER_PERIMETRE(TravailSection& w) {
   SEC_FIXER_PARAM(w.s, {&type, nullptr, nullptr, &materiau, &pas, &expo, nullptr, &table});
   int defaut = LOC_DEFAUT_TAILLES(w);
   if (defaut == 0) defaut = SEC_DEFAUT_PERIMETRE(table);
+  if (defaut == 0) defaut = LOC_DEFAUT_MAILLABLE(w);
   LOC_ECRIRE(w, defaut);
 }
 

@@ -20,18 +20,27 @@
 // or less, a slab or rectangle smaller than its step, a perimeter of fewer
 // than three distinct points, of no area, crossing itself or of more than
 // SEC_NB_POINTS_MAX points; and, naming the value and its range (message
-// 1145), a size, step or coordinate beyond SEC_TAILLE_MAX or not finite, or
-// a step that would cut it into more cells than a mesh may have. A section
-// with no exposed face is stored with a warning. A redefined section forgets
-// its mesh and the principal angle kept for it.
+// 1145), a size, step or coordinate beyond SEC_TAILLE_MAX or not finite, a
+// step that would cut it into more cells than a mesh may have (a perimeter:
+// its area over the step squared, and its box likewise), or a perimeter too
+// small for its step (a side shorter than the step, an area below one
+// cell), the message giving the figures. A section with no exposed face is
+// stored with a warning. A redefined section forgets its mesh and the
+// principal angle kept for it.
+//
+// A mesh that cannot be made (SEC_MAILLER) leaves in the message the
+// section's kind, sizes or points and area, its step and cells, then the
+// generator's reason.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "FEU/FEU_MAILLAGE_CONSTANTES.hpp"
 #include "FEU/FEU_MAILLAGE_MOD.hpp"
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
@@ -48,14 +57,30 @@ inline constexpr double SEC_TAILLE_MAX = 1000.0;
 // number, with the signature of the mesh they came from: every bar of a
 // section takes them, its shear and torsion problems solved once while its
 // mesh stays the same (a mesh whose signature differs, the section redefined
-// or meshed again, has them computed anew). Made by the computation and
-// passed to its routines; it serves one computation at a time.
+// or meshed again, has them computed anew). With them, the characteristics
+// last given for the section, the problem type and the section's values
+// they were had for, and the state of the base then (VLD_GENERATION): while
+// the base has not changed, a bar of the same section takes them as they
+// are, its mesh neither read nor copied nor signed again. Made by the
+// computation and passed to its routines; it serves one computation at a
+// time.
 struct SEC_CONSTANTES_CONNUES {
   struct Connues {
     std::vector<double> signature;
     FEU_MAILLAGE_MOD::SECTION_STIFFNESS k;
   };
   std::map<std::int32_t, Connues> PAR_SECTION;
+  struct Donnees {
+    std::uint64_t generation = 0;  // the base's state when they were had
+    int type = 0;
+    std::int32_t TYPE_SECTION = 0, NUM_MAILLAGE = 0;
+    double EPAISSEUR = 0, LARGEUR = 0, PAS_MAILLAGE = 0;
+    std::vector<double> POINT_COORD;
+    std::array<double, 10> valeurs{};  // A, Sy, Sz, J, Iy, Iz, Ip, ey, ez, alpha
+    bool angle = false;                // the call sets the record's PARAM_RESERVE to alpha
+  };
+  std::map<std::int32_t, Donnees> DONNEES;
+  std::int64_t lectures = 0;  // characteristics had by reading the section's mesh
 };
 
 struct SEC_SECTION_STR {

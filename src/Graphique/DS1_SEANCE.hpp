@@ -6,7 +6,8 @@
 // that owns it. The principal loop creates the session before the first
 // pass and hands it by reference to the drawing commands; the redraw walk
 // passes it on to the drawings it calls back, and the graphics kernel gives
-// it back to the echo hooks as their context. It lives as long
+// it back to the echo hooks as their context. What a project keeps of it
+// goes through the decoding state (DS1_SAUVEGARDE_MOD). It lives as long
 // as the program, since some of it outlives one opening of the drawing
 // mode (NBMENUS and DEFMENU may come before DESSIN). A test builds its own
 // session, so that each case starts from the state of a program just
@@ -14,6 +15,8 @@
 //
 // Single thread only.
 #pragma once
+
+#include <optional>
 
 #include "Graphique/DS1_ANALYSE_MOD.hpp"
 #include "Graphique/DS1_CENTRAGE_MOD.hpp"
@@ -25,6 +28,7 @@
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "Graphique/DS1_RAPPELS_MOD.hpp"
 #include "Graphique/DS1_REMPLITAB_LASTCMD.hpp"
+#include "Graphique/DS1_SAUVEGARDE_MOD.hpp"
 #include "Graphique/DS1_SELECTION_MOD.hpp"
 #include "Graphique/DS1_SOURIS_MOD.hpp"
 #include "Graphique/DS1_VISU_PHASAGE_MOD.hpp"
@@ -68,6 +72,9 @@ struct Seance {
   XXDS7_PIL_MOD::Postes postes;                        // the drivers, the output-file table, the workstations
   DS1_LEC_FICHPARAM_MOD::ParametresDessin parametres;  // the drawing parameters read from the parameter file
   bool DESSIN_ACTIF = false;  // the drawing mode opened by DESSIN, until the decoding pass ends
+  // The open flag of the last decoding state read back (none before one):
+  // the project command opens or closes the drawing mode by it.
+  std::optional<bool> DESSIN_ACTIF_RESTAURE;
 
   // phasing replay, selection, installed drawings
   DS1_RAPPELS_MOD::Rappels rappels;               // the drawings the redraw calls back
@@ -83,6 +90,10 @@ struct Seance {
   // window layout and histories
   DS1_INIT_ENV_MOD::Fenetre fenetre;             // the window's layout and mode flags
   DS1_REMPLITAB_LASTCMD::Historique historique;  // the last command and message lines
+
+  // The drawing rows of the decoding state bound to this session while it
+  // lives (last, so that it ends first).
+  DS1_SAUVEGARDE_MOD::Liaison sauvegarde{*this};
 };
 
 }  // namespace DS1_SEANCE

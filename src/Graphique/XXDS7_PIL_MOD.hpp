@@ -45,6 +45,7 @@ struct Postes {
   int DS1_IWD_IWCNX = 68;  // connection of the screen's connection file
   std::array<int, NB_LIGNES> DS1_IWD_IWTRA{0, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 0};  // index 0 unused
   std::array<std::string, NB_LIGNES> DS1_IWD_NOM{"", "ECRAN"};  // row names, at most 1024 characters
+  std::array<int, NB_LIGNES> DS1_IWD_L1DSC{};  // where a save put each name in CAR (0: nowhere yet)
 
   // Current drivers: type of device 1 (screen) and 2 (plotter); colour mode
   // (0 black and white, 1 colour, 2 as the device allows).

@@ -39,6 +39,7 @@
 #include "Graphique/DS1_INIT_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "Graphique/DS1_SEANCE.hpp"
+#include "Graphique/DS1_X2D_MOD.hpp"
 #include "Graphique/DS1_SOURIS_MOD.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
 #include "Graphique/DS1_ANALYSE_MOD.hpp"
@@ -647,13 +648,17 @@ bool LOC_FORCER_DORMEL(const Vues& v, bool forcer, int& ier) {
 }
 bool CMD_DORMEL(const Vues& v, int&, int& ier) { return LOC_FORCER_DORMEL(v, true, ier); }
 bool CMD_NODORMEL(const Vues& v, int&, int& ier) { return LOC_FORCER_DORMEL(v, false, ier); }
+void LOC_DESSIN_DU_PROJET(const Vues& v, bool avant);
 bool CMD_PROJET(const Vues& v, int&, int&) {
   namespace P = QOR_PARAMETRES_MOD;
+  const bool dessin = v.seance->DESSIN_ACTIF;
+  v.seance->DESSIN_ACTIF_RESTAURE.reset();
   PRJ_PROJET_MOD::PRJ_OUVERTURE_PROJET(P::BD_NUM_BASE, UNITES_MOD::UNITE_BASEIND, 7, "BASEIND",
                                        UNITES_MOD::UNITE_BASEDAT, 7, "BASEDAT", *v.CAR, v.VA, v.KA);
   // The project's state is restored (or the work's, after a failed opening).
   QOR_BLOC_MOD::QOR_SUIVRE_ORIGINES_CALCUL();
   MDL_MODELE_MOD::MDL_REPRENDRE_ETAT_RESTAURE();
+  if (v.seance->DESSIN_ACTIF_RESTAURE) LOC_DESSIN_DU_PROJET(v, dessin);
   return false;
 }
 bool CMD_DETRUIRE(const Vues& v, int&, int&) {
@@ -702,6 +707,24 @@ bool CMD_DESSIN(const Vues& v, int&, int& ier) {
                                                   v.seance->DESSIN_ACTIF);
   return false;
 }
+// A state read back by the project command brings the drawing mode's flag:
+// open before and after, the frame and the views are set up again in the
+// window as it is; open after only, the drawing mode opens on the drivers
+// and parameters the state brought, the commands still read from where they
+// come; open before only, it closes.
+void LOC_DESSIN_DU_PROJET(const Vues& v, bool avant) {
+  DS1_SEANCE::Seance& s = *v.seance;
+  const bool apres = *s.DESSIN_ACTIF_RESTAURE;
+  if (avant && !apres) return LOC_FERMER_DESSIN(s);
+  if (!apres) return;
+  DS1_CHARGES_VUES_MOD::DS1_INSTALLER_DESSINS_CHARGES(s);
+  DS1_DESSIN_RESULTATS_MOD::DS1_INSTALLER_DESSIN_RESULTATS(s);
+  if (!avant) DS1_ANALYSE_MOD::DS1_INSTALLER_SERVICES(s);
+  DS1_INIT_MOD::DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(s, false, !avant, *v.CAR, v.KA, v.VB, v.KB, s.DESSIN_ACTIF);
+  // The window kept: the views, the format and the frame of the project's structure.
+  if (avant && s.DESSIN_ACTIF) DS1_X2D_MOD::DS1_X2D_OUVERTURE_VUES(s, *v.CAR, v.VB, v.KB);
+}
+
 // CLAVIER: the whole window for the drawing, commands typed (drawing mode
 // open only).
 bool CMD_CLAVIER(const Vues& v, int&, int& ier) {

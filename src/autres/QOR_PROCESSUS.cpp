@@ -6,14 +6,44 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 extern char** environ;
 
+namespace {
+
+// Waits for child `pid` for at most `delai` seconds (polled, the pause
+// doubling from 1 ms to 10 ms); at the bound the child is killed and waited
+// for. 0, ETIMEDOUT or the errno of the wait.
+int QOR_ATTENDRE_BORNE(pid_t pid, int& etat, double delai) {
+  using horloge = std::chrono::steady_clock;
+  const auto fin = horloge::now() + std::chrono::duration_cast<horloge::duration>(std::chrono::duration<double>(delai));
+  std::chrono::microseconds pause(1000);
+  for (;;) {
+    const pid_t r = ::waitpid(pid, &etat, WNOHANG);
+    if (r == pid) return 0;
+    if (r < 0 && errno != EINTR) return errno;
+    if (horloge::now() >= fin) {
+      ::kill(pid, SIGKILL);
+      while (::waitpid(pid, &etat, 0) < 0)
+        if (errno != EINTR) break;
+      return ETIMEDOUT;
+    }
+    std::this_thread::sleep_for(pause);
+    pause = std::min(2 * pause, std::chrono::microseconds(10000));
+  }
+}
+
+}  // namespace
+
 int QOR_LANCER_PROGRAMME(const std::string& programme, const std::vector<std::string>& arguments,
-                         const std::string& journal, int& etat) {
+                         const std::string& journal, int& etat, double delai) {
   etat = 0;
   posix_spawn_file_actions_t actions;
   if (int e = posix_spawn_file_actions_init(&actions)) return e;
@@ -29,6 +59,7 @@ int QOR_LANCER_PROGRAMME(const std::string& programme, const std::vector<std::st
   if (!e) e = posix_spawn(&pid, programme.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (e) return e;
+  if (delai > 0) return QOR_ATTENDRE_BORNE(pid, etat, delai);
   while (::waitpid(pid, &etat, 0) < 0)
     if (errno != EINTR) return errno;
   return 0;

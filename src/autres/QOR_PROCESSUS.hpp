@@ -17,12 +17,14 @@
 
 // Runs `programme` (a path; no PATH search) with `arguments` after it, standard
 // input from /dev/null, standard output and error into the file `journal`
-// (created or emptied; "" discards them), and waits for its end.
+// (created or emptied; "" discards them), and waits for its end, at most
+// `delai` seconds when it is positive: a program still running then is
+// killed (SIGKILL), waited for, and ETIMEDOUT returned.
 // Returns 0 with the wait status in `etat` (read it with WIFEXITED and
 // WEXITSTATUS, WIFSIGNALED and WTERMSIG), or the errno of what failed: the
 // program could not be started, or the wait failed.
 int QOR_LANCER_PROGRAMME(const std::string& programme, const std::vector<std::string>& arguments,
-                         const std::string& journal, int& etat);
+                         const std::string& journal, int& etat, double delai = 0.0);
 
 // Whether `chemin` names a file this process may execute ("" never does).
 bool QOR_PROGRAMME_EXECUTABLE(const std::string& chemin);

@@ -9,6 +9,7 @@
 
 #include "BaseTest.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
+#include "autres/QOR_PARAMETRES_MOD.hpp"
 #include "Veld/VLD_COM_MOD.hpp"
 #include "Veld/VLD_MODULE.hpp"
 
@@ -47,13 +48,13 @@ TEST_F(RangeesEtat, RowsComeInTheirStoredOrder) {
   for (const auto& x : r) numeros.push_back(x.numero);
   std::vector<int> attendu(21);
   std::iota(attendu.begin(), attendu.end(), 1);  // 1..21
-  for (int n = 22; n <= 52; ++n)
+  for (int n = 22; n <= 53; ++n)
     if (n == 22 || n >= 33) attendu.push_back(n);
   EXPECT_EQ(numeros, attendu);
   // Sizes given by the stored format, in 4-byte words (an 8-byte real is two).
-  const std::array<std::pair<int, int>, 12> tailles = {
+  const std::array<std::pair<int, int>, 13> tailles = {
       {{7, 11}, {13, 1027}, {15, 2}, {16, 12}, {17, 16}, {22, 96}, {33, 15}, {34, 40}, {39, 514}, {42, 39},
-       {45, 6}, {50, 2}}};
+       {45, 6}, {50, 2}, {53, 9}}};
   for (const auto& [n, mots] : tailles) {
     const auto it = std::find_if(r.begin(), r.end(), [n](const auto& x) { return x.numero == n; });
     ASSERT_NE(it, r.end()) << n;
@@ -145,4 +146,54 @@ TEST_F(RangeesEtat, ModelRowsRoundTrip) {
   EXPECT_EQ(M::MDL_OPTIONS_CALCUL[3], 44);
   EXPECT_EQ(M::MDL_NB_POINTS_ETUDE, 9);
   M::MDL_MODELE_REINITIALISER();
+}
+
+// Row 50 is the relative tolerance of qor.par, read by the fire's hot secant
+// characteristics: it comes back with the state; a state saved before the
+// row held it (0 there) leaves the parameter file's value.
+TEST_F(RangeesEtat, ToleranceRelativeRoundTrip) {
+  namespace P = QOR_PARAMETRES_MOD;
+  const auto& rangees = C::QOR_SAV_RANGEES();
+  const auto& r = *std::find_if(rangees.begin(), rangees.end(), [](const auto& x) { return x.numero == 50; });
+  EXPECT_FALSE(C::QOR_SAV_INSTALLER_RANGEE(50, [](int, int&) { return true; }));  // not waiting for an owner
+  P::PRECISION_RELATIVE = 7e-4;
+  int ier = 0;
+  OUVRIR(1, 4);
+  ASSERT_TRUE(r.transfert(0, ier));
+  FERMER();
+  P::PRECISION_RELATIVE = 1e-3;
+  OUVRIR(1, 3);
+  ASSERT_TRUE(r.transfert(1, ier));
+  FERMER();
+  EXPECT_EQ(P::PRECISION_RELATIVE, 7e-4);
+  qor_test_bd::ECRIRE_MOTS("+j", 1, {0, 0});
+  OUVRIR(1, 3);
+  ASSERT_TRUE(r.transfert(1, ier));
+  FERMER();
+  EXPECT_EQ(P::PRECISION_RELATIVE, 7e-4);
+  P::QOR_PARAMETRES_DEFAUTS();
+}
+
+// The texts an owner keeps in CAR: put there in row order before a save, the
+// first that finds no room failing it; taken back after a restore; a pair
+// installed replaces the one before and hands it back.
+TEST_F(RangeesEtat, TextsInCar) {
+  std::vector<int> ordre;
+  const auto paire = [&](int n, bool place) {
+    return C::TextesCar{.vers_car = [&ordre, n, place](CAR_MOD::TabCar&) { return ordre.push_back(n), place; },
+                        .depuis_car = [&ordre, n](const CAR_MOD::TabCar&) { ordre.push_back(-n); }};
+  };
+  EXPECT_FALSE(C::QOR_SAV_INSTALLER_TEXTES(40, paire(40, true)).vers_car);
+  EXPECT_FALSE(C::QOR_SAV_INSTALLER_TEXTES(34, paire(34, true)).vers_car);
+  EXPECT_FALSE(C::QOR_SAV_INSTALLER_TEXTES(7, paire(7, true)).vers_car);  // the model's row: refused
+  int ier = -1;
+  C::QOR_SAV_TEXTES_VERS_CAR(CAR_MOD::CAR, ier);
+  EXPECT_EQ(ier, 0);
+  C::QOR_SAV_TEXTES_DEPUIS_CAR(CAR_MOD::CAR);
+  EXPECT_EQ(ordre, (std::vector<int>{34, 40, -34, -40}));
+  ordre.clear();
+  EXPECT_TRUE(C::QOR_SAV_INSTALLER_TEXTES(34, paire(34, false)).vers_car);
+  C::QOR_SAV_TEXTES_VERS_CAR(CAR_MOD::CAR, ier);
+  EXPECT_EQ(ier, C::SAV_FICHIERS_CAR);
+  EXPECT_EQ(ordre, std::vector<int>{34});
 }

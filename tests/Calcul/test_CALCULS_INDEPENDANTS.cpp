@@ -3,7 +3,10 @@
 // project saved before any run and reopened, in the same program and in
 // another. One small structure carries the data of every kind: a two-bar
 // deck on three supports (a fire section on its bars, masses, a deck for the
-// moving loads) and, beside it, a beam on nonlinear foundation springs.
+// moving loads) and, beside it, a beam on nonlinear foundation springs; the
+// project holds the drawing settings too (the parameters of qor.par, the
+// plotter in colour), and a drawing of results saved to a file is one more
+// kind, whose file must be the same byte for byte.
 //
 // For each kind B one program runs the chain B, A1, B, A2, B, ..., then
 // closes, reopens the project saved before the first run and runs B again;
@@ -113,17 +116,26 @@ AX 0, 0.3, 0.6, 0.9, 1.2, 0.9, 0.6, 0.3, 0, 0
 DYNAMIQUE CHARG 2 'Pietons'
 PASTEMPS 0.01 DUREE 0.1 MODE 1
 BARRE 1 A 2 FY 1.
+PARAMDESSIN
+TRACEUR 15 COULEUR
 )";
 
 // A run kind: the heading its results are listed under, its runs (with
 // those it needs before it) and the listing of its results; whether it
-// stores results (the data listing stores none).
+// stores results (the data listing stores none). A drawing saves its file
+// under the name of the piece ("@" in its commands).
 struct Genre {
   const char* nom;
   const char* titre;
   const char* calcul;
   bool ecrit = true;
 };
+constexpr const char* DESSIN = "dessin";
+std::string CALCUL(const Genre& g, const std::string& nom) {
+  std::string c = g.calcul;
+  for (std::size_t p = c.find('@'); p != std::string::npos; p = c.find('@', p + nom.size())) c.replace(p, 1, nom);
+  return c;
+}
 const Genre GENRES[] = {
     {"charges", "RESULTATS DU CHARGEMENT :        2", "EXECUTER\nRESULTATS CHARG 1, 2 NOEUD TOUT APPUI TOUT BARRE TOUT\n"},
     {"phasage", "RESULTATS DU PHASAGE :        1", "EXECUTER PHASAGE\nRESULTATS PHASAGE 1 NOEUD TOUT APPUI TOUT BARRE TOUT\n"},
@@ -137,6 +149,7 @@ const Genre GENRES[] = {
     {"incendie", "RESULTATS CHARGE INCENDIE :        1",
      "EXECUTER INCEN\nRESULTATS INCEN 1, 2 NOEUD TOUT APPUI TOUT BARRE TOUT\nRESULTATS INCEN 1 BARRE 1 CARAC CHAUD\n"},
     {"ressorts", "RESULTATS CHARGE RESSORT NL :        2", "EXECUTER 2 FONDATION\nRESULTATS FONDATION 2 NOEUD TOUT APPUI TOUT\n"},
+    {DESSIN, "RESULTATS DU CHARGEMENT :        1", "EXECUTER\nRESULTATS CHARG 1 APPUI TOUT\nDESSIN\nEFFORT MZ CHARG 1\nSAUVER '@.ps'\n"},
     // the user's load cases and phases, whatever ran (a run's own working
     // records are not among them)
     {"donnees", "DEFINITION DU PHASAGE :    1", "LISTER CHARG\nLISTER PHASAGE\n", false},
@@ -156,14 +169,15 @@ std::string apres(std::size_t i) { return "b" + std::to_string(i); }
 
 // B's run, its listing to <nom>.lis, the base saved as project <nom>.
 std::string B(const Genre& b, const std::string& nom) {
-  return "LISTING '" + nom + ".lis'\n" + b.calcul + "ENREGISTRER '" + nom + "'\n";
+  return "LISTING '" + nom + ".lis'\n" + CALCUL(b, nom) + "ENREGISTRER '" + nom + "'\n";
 }
 std::string CHAINE(const Genre& b) {
   std::string d = std::string("ERREUR 'chaine.err'\nLISTING 'donnees.lis'\n") + DONNEES + "ENREGISTRER 'depart'\n" +
                   B(b, apres(0));
   const std::vector<Genre> avants = AVANTS();
   for (std::size_t i = 0; i < avants.size(); ++i)
-    d += "LISTING 'a" + std::to_string(i + 1) + ".lis'\n" + avants[i].calcul + B(b, apres(i + 1));
+    d += "LISTING 'a" + std::to_string(i + 1) + ".lis'\n" + CALCUL(avants[i], "a" + std::to_string(i + 1)) +
+         B(b, apres(i + 1));
   return d + "FERMER\nPROJET 'depart'\n" + B(b, "repris") + "FINIR\n";
 }
 std::string AUTRE(const Genre& b) { return "ERREUR 'autre.err'\nPROJET 'depart'\n" + B(b, "autre") + "FINIR\n"; }
@@ -357,6 +371,11 @@ TEST_F(CalculsIndependants, EveryRunKindAfterEveryOther) {
       SCOPED_TRACE(avant);
       EXPECT_EQ(ECART(seul, LISTING(d / (piece + ".lis"))), "");
       EXPECT_EQ(RECORDS_CHANGES(ref, projet(b.nom, piece, &ref)), std::vector<std::string>{});
+      if (b.nom == std::string_view(DESSIN)) {
+        const std::string dessin = essai_qor::LIRE(d / (piece + ".ps"));
+        EXPECT_NE(dessin.find("showpage"), std::string::npos);
+        EXPECT_TRUE(dessin == essai_qor::LIRE(d / (apres(0) + ".ps")));
+      }
     }
   }
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "FEU/FEU_MAJ_CARA_SECANTE_MOD.hpp"
@@ -307,15 +308,41 @@ TEST_F(Incendie, AFailedTemperatureComputationStopsTheCase) {
   fermer_base();
 }
 
-// A section whose mesh cannot be made (a triangle of 2 cm cut by cells of
-// 0.5 m) stops the fire case with the mesher's message alone, once: not the
-// loading said undefined, nor the case interrupted under a driver's code,
-// nor the bar's own message (2010/9, for a section that says nothing); the
-// run fails and no iteration starts.
+// Whether t is well-formed UTF-8 (every lead byte followed by its
+// continuation bytes): a text in two encodings is not.
+bool UTF8_VALIDE(std::string_view t) {
+  for (std::size_t i = 0; i < t.size();) {
+    const unsigned char c = static_cast<unsigned char>(t[i]);
+    const std::size_t n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : 9;
+    if (n == 9 || i + n >= t.size()) return false;
+    for (std::size_t k = 1; k <= n; ++k)
+      if ((static_cast<unsigned char>(t[i + k]) >> 6) != 2) return false;
+    i += n + 1;
+  }
+  return true;
+}
+
+// A perimeter the mesher cannot place its sites on: a flange 1 m wide and
+// 15 mm thick with bevelled ends (a parallelogram, area 1 x 0.015 = 0.015
+// m2) under cells of 19 mm, 0.015 / 0.019^2 = 41.5 cells; its long sides are
+// 15 mm apart, less than the step. Its sides and area pass the checks made
+// when the section is read.
+const std::string SECTION_MINCE = "PERIMETRE MATERIAU 1 MAILLE 0.019\nY 0 Z 0 EXPOSITION 1\nY 1 Z 0 EXPOSITION 1\n"
+                                  "Y 1.05 Z 0.015 EXPOSITION 1\nY 0.05 Z 0.015 EXPOSITION 1\n";
+// What the message says of it: the outline, its area, the step, the cells,
+// then the mesher's reason with its figures.
+const std::string RAISON_MINCE =
+    "maillage, section:         1 : perimetre de 4 points, aire 0.015 m2, pas 0.019 m, 41 mailles : section plus "
+    "mince que le pas de maillage : 0.015 m entre les cotes depuis y 0 z 0 et y 1.05 z 0.015 pour un pas de 0.019 m\n";
+
+// A section whose mesh cannot be made stops the fire case with the mesher's
+// message alone, once, saying why: not the loading said undefined, nor the
+// case interrupted under a driver's code, nor the bar's own message (2010/9,
+// for a section that says nothing); the run fails and no iteration starts.
+// The error file is UTF-8 throughout, the message's accents included.
 TEST_F(Incendie, ASectionThatCannotBeMeshedStopsTheCaseWithItsOwnMessage) {
   std::string d = poutre(500, ISOSTATIQUE, 1.0, LANCER);
-  remplacer(d, "RECTANGLE HAUTEUR 0.6 LARG 0.3 MATERIAU 1 MAILLE 0.05\nEXPOSITION WY 1 VY 1 WZ 1 VZ 1\n",
-            "PERIMETRE MATERIAU 1 MAILLE 0.5\nY 0 Z 0 EXPOSITION 1\nY 0.02 Z 0 EXPOSITION 1\nY 0 Z 0.02 EXPOSITION 1\n");
+  remplacer(d, "RECTANGLE HAUTEUR 0.6 LARG 0.3 MATERIAU 1 MAILLE 0.05\nEXPOSITION WY 1 VY 1 WZ 1 VZ 1\n", SECTION_MINCE);
   if (HasFatalFailure()) return;
   DONNEES("poutre.qor", d);
   EXPECT_EQ(EXECUTER({"poutre.qor"}), 1) << sortie_;
@@ -326,7 +353,11 @@ TEST_F(Incendie, ASectionThatCannotBeMeshedStopsTheCaseWithItsOwnMessage) {
     return n;
   };
   EXPECT_EQ(compter("\n erreur "), 1u) << execution;
-  EXPECT_EQ(compter("maillage, section:         1\n"), 1u) << execution;
+  EXPECT_EQ(compter(RAISON_MINCE), 1u) << execution;
+  const std::string erreurs = LIRE(dir_ / "poutre.err");
+  EXPECT_NE(erreurs.find("erreur     : probl\xC3\xA8me de cr\xC3\xA9""ation du " + RAISON_MINCE), std::string::npos)
+      << erreurs;
+  EXPECT_TRUE(UTF8_VALIDE(erreurs));
   EXPECT_EQ(execution.find("non defini"), std::string::npos) << execution;
   EXPECT_EQ(execution.find("calcul interrompu"), std::string::npos) << execution;
   EXPECT_EQ(execution.find("section incendie"), std::string::npos) << execution;
@@ -337,8 +368,7 @@ TEST_F(Incendie, ASectionThatCannotBeMeshedStopsTheCaseWithItsOwnMessage) {
 // once in the console, and the run still fails.
 TEST_F(Incendie, ASectionThatCannotBeMeshedIsSaidOnceInAColdCase) {
   std::string d = poutre(500, ISOSTATIQUE, 1.0, "EXECUTER CHARG\nFINIR\n");
-  remplacer(d, "RECTANGLE HAUTEUR 0.6 LARG 0.3 MATERIAU 1 MAILLE 0.05\nEXPOSITION WY 1 VY 1 WZ 1 VZ 1\n",
-            "PERIMETRE MATERIAU 1 MAILLE 0.5\nY 0 Z 0 EXPOSITION 1\nY 0.02 Z 0 EXPOSITION 1\nY 0 Z 0.02 EXPOSITION 1\n");
+  remplacer(d, "RECTANGLE HAUTEUR 0.6 LARG 0.3 MATERIAU 1 MAILLE 0.05\nEXPOSITION WY 1 VY 1 WZ 1 VZ 1\n", SECTION_MINCE);
   if (HasFatalFailure()) return;
   DONNEES("poutre.qor", d);
   EXPECT_NE(EXECUTER({"poutre.qor"}), 0) << sortie_;
@@ -346,6 +376,7 @@ TEST_F(Incendie, ASectionThatCannotBeMeshedIsSaidOnceInAColdCase) {
   for (auto p = sortie_.find("maillage, section:"); p != std::string::npos; p = sortie_.find("maillage, section:", p + 1))
     ++n;
   EXPECT_EQ(n, 1u) << sortie_;
+  EXPECT_NE(sortie_.find(RAISON_MINCE), std::string::npos) << sortie_;
 }
 
 // A grid is refused (2156/15) and nothing runs.

@@ -12,8 +12,11 @@
 
 #include "Base/QOR_MOTS_CLES.hpp"
 #include "ESSAI_FEU.hpp"
+#include "FEU/FEU_CARA_SECANTE_ACIERS.hpp"
+#include "FEU/FEU_CARA_SECANTE_LOIS.hpp"
 #include "FEU/FEU_CARA_SECANTE_MOD.hpp"
 #include "FEU/FEU_MAILLAGE_MOD.hpp"
+#include "FEU/FEU_MAILLAGE_RECTANGLE.hpp"
 #include "FEU/SEC_SECTION_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Prec/CBL_MOD.hpp"

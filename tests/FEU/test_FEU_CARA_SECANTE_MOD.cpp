@@ -10,8 +10,12 @@
 #include <vector>
 
 #include "Base/QOR_TYPE_PB.hpp"
+#include "FEU/FEU_CARA_SECANTE_LOIS.hpp"
 #include "FEU/FEU_CARA_SECANTE_MOD.hpp"
+#include "FEU/FEU_CARA_SECANTE_PLAN.hpp"
+#include "FEU/FEU_CARA_SECANTE_RAIDEURS.hpp"
 #include "FEU/FEU_MAILLAGE_MOD.hpp"
+#include "FEU/FEU_MAILLAGE_RECTANGLE.hpp"
 #include "FEU/FEU_OPTIONS_ANALYSE.hpp"
 
 using namespace FEU_CARA_SECANTE_MOD;
@@ -147,6 +151,8 @@ TEST(LoisAcier, FacteursDeReduction) {
       {false, CLASSE_X, 621, 500, 0.57, 0.51, 0.60}, {false, CLASSE_X, ECROUI, 400, 0.70, 0.70, 0.75},
       {false, CLASSE_X, 621, 300, 0.90, 0.74, 0.90}, {false, CLASSE_X, 621, 650, 0.215, 0.125, 0.22},
       {false, CLASSE_X, 621, 800, 0.08, 0.05, 0.09},
+      {false, CLASSE_X, 621, 900, 0.06, 0.04, 0.07},    {false, CLASSE_X, ECROUI, 1000, 0.04, 0.02, 0.04},
+      {false, CLASSE_X, 621, 1100, 0.02, 0.01, 0.02},   {false, CLASSE_X, 621, 950, 0.05, 0.03, 0.055},
       {false, CLASSE_N, 621, 1500, 0, 0, 0},
       {true, FILS_TORONS, 0, 20, 1, 1, 1},       {true, FILS_TORONS, 0, 400, 0.5, 0.13, 0.81},
       {true, 2, 0, 20, 1, 1, 1},                 {true, 2, 0, 500, 0.26, 0.14, 0.2},

@@ -473,6 +473,28 @@ TEST_F(Commandes, SectionPerimetre) {
   feu(1);  // the command after the points is read as a command
 }
 
+// The points end at the first line that is not a point: a blank line or a
+// comment after the block (as every data file puts one) ends them, and the
+// next command is read as a command.
+TEST_F(Commandes, SectionPerimetreFinieParUneLigneBlancheOuUnCommentaire) {
+  const char* fins[] = {"\n", "REM les aciers\n", "\nREM les aciers\n\n", "   \nREM\nREM deux lignes\n"};
+  std::int32_t n = 10;
+  for (const char* fin : fins) {
+    SCOPED_TRACE(fin);
+    ++n;
+    const std::string m = executer("SECTION " + std::to_string(n) +
+                                   "\nPERIMETRE MATERIAU 1 MAILLE 0.05\nY 0 Z 0 EXPOSITION 1\n"
+                                   "Y 0.3 Z 0 EXPOSITION 1\nY 0.3 Z 0.6 EXPOSITION 2\nY 0 Z 0.6 EXPOSITION 1\n" +
+                                   fin + "FEU " + std::to_string(n) + " FINLISTE 30\n");
+    EXPECT_EQ(m, "");
+    const auto s = section(n);
+    EXPECT_EQ(s.TYPE_SECTION, 638);
+    EXPECT_EQ(s.NUM_EXPOSITION, (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(s.POINT_COORD, (std::vector<double>{0, 0, 1, 0.3, 0, 1, 0.3, 0.6, 2, 0, 0.6, 1}));
+    EXPECT_EQ(feu(n).DUREE, 30.0);
+  }
+}
+
 TEST_F(Commandes, SectionRefus) {
   struct Cas {
     const char* lignes;
@@ -498,8 +520,40 @@ TEST_F(Commandes, SectionRefus) {
   }
 }
 
+// A perimeter is refused when read if its mesh would pass the cell bound
+// (its area over the step squared) or if it is too small for its step (an
+// area below one cell, a side shorter than the step): message 1145 with the
+// figures, nothing stored. A beam 1000 m x 0.6 m at 5 cm (240,000 cells) is
+// stored.
+TEST_F(Commandes, SectionPerimetreRefuseeAvecSesChiffres) {
+  struct Cas {
+    const char* lignes;
+    const char* message;
+  };
+  const Cas cas[] = {
+      {"SECTION 4\nPERIMETRE MAILLE 0.05\nY 0 Z 0\nY 0.3 Z 0\nY 0.15 Z 1e-9\n",
+       "erreur : valeur refusee : section 4, MAILLE 0.05 (aire du perimetre plus petite qu'une maille : 1.5e-10 m2 "
+       "pour un pas de 0.05 m)"},
+      {"SECTION 4\nPERIMETRE MAILLE 0.05\nY 0 Z 0\nY 1 Z 0\nY 1 Z 0.98\nY 0.98 Z 1\nY 0 Z 1\n",
+       "erreur : valeur refusee : section 4, MAILLE 0.05 (cote du perimetre plus court que le pas de maillage : "
+       "cote 3 de 0.0282843 m pour un pas de 0.05 m)"},
+      {"SECTION 4\nPERIMETRE MAILLE 0.0005\nY 0 Z 0\nY 1000 Z 0\nY 1000 Z 0.6\nY 0 Z 0.6\n",
+       "erreur : valeur refusee : section 4, MAILLE 0.0005 (2.4e+09 mailles, aire 600 m2 au pas de 0.0005 m, "
+       "au plus 1000000)"},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.lignes);
+    const std::string m = executer(k.lignes);
+    EXPECT_TRUE(contient(m, k.message)) << m;
+    section(4, false);
+  }
+  EXPECT_EQ(executer("SECTION 5\nPERIMETRE MAILLE 0.05\nY 0 Z 0 EXPOSITION 1\nY 1000 Z 0\nY 1000 Z 0.6\nY 0 Z 0.6\n"), "");
+  EXPECT_EQ(SEC_SECTION_MOD::SEC_NB_POINTS(section(5)), 4);
+}
+
 TEST_F(Commandes, SectionPerimetreLimite) {
-  std::string lignes = "SECTION 8\nPERIMETRE\n";
+  // Sides of 6.3 mm, longer than the step.
+  std::string lignes = "SECTION 8\nPERIMETRE MAILLE 0.005\n";
   // 1000 points on a circle are taken; one more refuses the section.
   for (int k = 0; k < 1000; ++k) {
     const double a = 2 * M_PI * k / 1000;

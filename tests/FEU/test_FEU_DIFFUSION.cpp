@@ -16,7 +16,12 @@
 #include <vector>
 
 #include "../BD/BaseTest.hpp"
+#include "FEU/FEU_MAILLAGE_CHALEUR.hpp"
+#include "FEU/FEU_MAILLAGE_DALLE.hpp"
 #include "FEU/FEU_MAILLAGE_MOD.hpp"
+#include "FEU/FEU_MAILLAGE_PERIMETRE.hpp"
+#include "FEU/FEU_MAILLAGE_RECTANGLE.hpp"
+#include "FEU/FEU_MAILLAGE_VORONOI.hpp"
 
 using namespace FEU_MAILLAGE_MOD;
 
@@ -446,7 +451,7 @@ TEST(FeuDiffusion, RegimePermanent_Echecs) {
   infini[2] = std::numeric_limits<double>::infinity();
   LOC_NEUMANN_DIFFUSION2(*m, l, s, infini, ier, message);
   EXPECT_EQ(ier, 1);
-  EXPECT_EQ(TEXTE(), "LOC_neumann_diffusion : deja 1000 iterations explicites, pas de converge en vue, stop");
+  EXPECT_EQ(TEXTE(), "LOC_neumann_diffusion : d\xE9j\xE0 1000 it\xE9rations explicites, pas de converge en vue, stop");
   // Nothing to diffuse: settled at once; then a correct run proceeds.
   std::vector<double> zero(4, 0.0), nul(4, 0.0);
   LOC_DIRICHLET_DIFFUSION2(*m, l, zero, nul, ier, message);

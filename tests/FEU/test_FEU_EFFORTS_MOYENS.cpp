@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ESSAI_FEU.hpp"
+#include "FEU/FEU_CARA_SECANTE_BARRE.hpp"
 #include "FEU/FEU_CARA_SECANTE_MOD.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
 

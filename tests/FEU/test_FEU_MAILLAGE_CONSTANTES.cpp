@@ -14,7 +14,9 @@
 #include <utility>
 #include <vector>
 
+#include "FEU/FEU_MAILLAGE_CONSTANTES.hpp"
 #include "FEU/FEU_MAILLAGE_MOD.hpp"
+#include "FEU/FEU_MAILLAGE_RECTANGLE.hpp"
 #include "SOLVEUR_COMPTEUR.hpp"
 
 using namespace FEU_MAILLAGE_MOD;

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,7 +19,13 @@
 #include <vector>
 
 #include "../BD/BaseTest.hpp"
+#include "FEU/FEU_MAILLAGE_DALLE.hpp"
 #include "FEU/FEU_MAILLAGE_MOD.hpp"
+#include "FEU/FEU_MAILLAGE_PERIMETRE.hpp"
+#include "FEU/FEU_MAILLAGE_POLYGONE.hpp"
+#include "FEU/FEU_MAILLAGE_RECTANGLE.hpp"
+#include "FEU/FEU_MAILLAGE_SYMETRIE.hpp"
+#include "FEU/FEU_MAILLAGE_VORONOI.hpp"
 #include "autres/QOR_ALEATOIRE_MOD.hpp"
 
 using namespace FEU_MAILLAGE_MOD;
@@ -232,6 +239,72 @@ TEST(MaillageRefus, TaillesEtPasHorsLimites) {
   FEU_MAILLAGE_PERIMETRE3D(*m, carre, 0.01, ier, message);
   EXPECT_EQ(ier, FM_INDEX);
   EXPECT_EQ(m->NBMAILLES, 0);
+}
+
+// The text of a fixed-length message, its blanks dropped.
+std::string TEXTE_MESSAGE() {
+  std::string t(message.data(), message.size());
+  return t.erase(t.find_last_not_of(' ') + 1);
+}
+
+// A perimeter's cells come from its area over the step squared: a beam
+// 1000 m x 0.6 m at 5 cm holds 600 / 0.0025 = 240,000 cells, at 0.5 mm
+// 2.4E9, refused with its figures. The same beam turned 45 degrees keeps
+// its cells but its box, 707.5 m square (the interior sites are drawn over
+// it), would be 2.0E8 steps squared: refused too, saying so.
+TEST(MaillageRefus, CellulesDUnPerimetreSelonSonAire) {
+  const std::vector<double> poutre{0, 0, 1, 1000, 0, 1, 1000, 0.6, 1, 0, 0.6, 1};
+  EXPECT_EQ(FEU_MAILLAGE_AIRE_PERIMETRE(poutre, 3), 600.0);
+  EXPECT_EQ(FEU_MAILLAGE_NB_MAILLES_PERIMETRE(poutre, 3, 0.05), 240000);
+  EXPECT_EQ(FEU_MAILLAGE_TEXTE_MAILLES_PERIMETRE(poutre, 3, 0.05), "");
+  EXPECT_EQ(FEU_MAILLAGE_NB_MAILLES_PERIMETRE(poutre, 3, 0.0005), -1);
+  EXPECT_EQ(FEU_MAILLAGE_TEXTE_MAILLES_PERIMETRE(poutre, 3, 0.0005),
+            "2.4e+09 mailles, aire 600 m2 au pas de 0.0005 m, au plus 1000000");
+  const double c = std::sqrt(0.5);
+  const std::vector<double> tournee{0, 0, 1, 1000 * c, 1000 * c, 1, 1000 * c - 0.6 * c, 1000 * c + 0.6 * c, 1,
+                                    -0.6 * c, 0.6 * c, 1};
+  EXPECT_NEAR(FEU_MAILLAGE_AIRE_PERIMETRE(tournee, 3), 600.0, 1e-9);
+  EXPECT_EQ(FEU_MAILLAGE_NB_MAILLES_PERIMETRE(tournee, 3, 0.05), -1);
+  EXPECT_EQ(FEU_MAILLAGE_TEXTE_MAILLES_PERIMETRE(tournee, 3, 0.05).rfind("boite englobante de 707.531 x 707.531 m, ", 0),
+            0u)
+      << FEU_MAILLAGE_TEXTE_MAILLES_PERIMETRE(tournee, 3, 0.05);
+  EXPECT_EQ(FEU_MAILLAGE_NB_MAILLES_PERIMETRE(tournee, 3, 1.0), 600);
+}
+
+// An outline too small for its step is refused at once with its figures,
+// before any room is taken or any site drawn: a triangle 0.3 m long and
+// 1E-9 m high (area 1.5E-10 m2) at 5 cm, a square whose corner is cut by a
+// side of 0.02 sqrt(2) = 0.0283 m. A sliver 1000 m long and 1E-5 m high
+// (area 0.005 m2, more than a cell) has corners so sharp (2E-8 rad) that
+// their sites stand 2.5E6 m off: refused before its sites along the sides
+// (1E8 of them) are made.
+TEST(MaillageRefus, PerimetreDegenere) {
+  struct Cas {
+    std::vector<double> perimetre;
+    double h;
+    const char* texte;
+  };
+  const Cas cas[] = {
+      {{0, 0, 1, 0.3, 0, 1, 0.15, 1e-9, 1}, 0.05,
+       "aire du perimetre plus petite qu'une maille : 1.5e-10 m2 pour un pas de 0.05 m"},
+      {{0, 0, 1, 1, 0, 1, 1, 0.98, 1, 0.98, 1, 1, 0, 1, 1}, 0.05,
+       "cote du perimetre plus court que le pas de maillage : cote 3 de 0.0282843 m pour un pas de 0.05 m"},
+      {{0, 0, 1, 1000, 0, 1, 500, 1e-5, 1}, 0.05, "angle du perimetre trop aigu pour le pas 0.05 m : "},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.texte);
+    Maillage m = NOUVEAU();
+    int ier = -1;
+    FEU_MAILLAGE_PERIMETRE3D(*m, k.perimetre, k.h, ier, message);
+    EXPECT_EQ(ier, FM_INDEX);
+    EXPECT_EQ(m->NBMAILLES, 0);
+    EXPECT_EQ(TEXTE_MESSAGE().rfind(k.texte, 0), 0u) << TEXTE_MESSAGE();
+  }
+  EXPECT_EQ(FEU_MAILLAGE_DEFAUT_PERIMETRE(cas[0].perimetre, 3, 0.05), cas[0].texte);
+  EXPECT_EQ(FEU_MAILLAGE_DEFAUT_PERIMETRE(cas[1].perimetre, 3, 0.05), cas[1].texte);
+  // The sliver's sides and area pass: its corners are what refuses it.
+  EXPECT_EQ(FEU_MAILLAGE_DEFAUT_PERIMETRE(cas[2].perimetre, 3, 0.05), "");
+  EXPECT_EQ(FEU_MAILLAGE_DEFAUT_PERIMETRE(cas[1].perimetre, 3, 0.02), "");
 }
 
 // Growth: unchanged up to the capacity, doubled past it, exact beyond twice.
@@ -573,10 +646,37 @@ TEST_F(EchangeVoronoiTest, LectureDesRegionsEtDesAretes) {
   EXPECT_EQ(v.SUMMITSVINDEX, std::vector<std::int32_t>(13, 0));
   // A program that fails gives its exit status; one whose output does not
   // start with 2 is no Voronoi program.
-  LOC_ECHANGE_VORONOI(sites, 2, v, ier, message, FAUX_QVORONOI(juste, 4));
+  const std::string faux = FAUX_QVORONOI(juste, 4);
+  LOC_ECHANGE_VORONOI(sites, 2, v, ier, message, faux);
   EXPECT_EQ(ier, 4);
+  EXPECT_EQ(TEXTE_MESSAGE(), "programme qvoronoi " + faux + " en echec, code de sortie 4");
   LOC_ECHANGE_VORONOI(sites, 2, v, ier, message, FAUX_QVORONOI("3\n" + juste.substr(2)));
   EXPECT_EQ(ier, 1);
+}
+
+// qvoronoi runs under a time bound: a program still running then is killed
+// and named in the message with its bound, and nothing of the exchange
+// stays. The bound for N sites is 30 s and 0.1 ms a site.
+TEST_F(EchangeVoronoiTest, ProgrammeArreteASaBorneDeTemps) {
+  const std::string chemin = (std::filesystem::current_path() / "lent_qvoronoi").string();
+  {
+    std::ofstream f(chemin);
+    f << "#!/bin/sh\nexec sleep 30\n";
+  }
+  std::filesystem::permissions(chemin, std::filesystem::perms::owner_all);
+  const std::vector<double> sites(8, 0.0);
+  EchangeVoronoi v;
+  int ier = -1;
+  const auto debut = std::chrono::steady_clock::now();
+  LOC_ECHANGE_VORONOI(sites, 4, v, ier, message, chemin, 0.25);
+  const double duree = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+  EXPECT_EQ(ier, FM_DELAI_VORONOI);
+  EXPECT_EQ(TEXTE_MESSAGE(), "programme qvoronoi " + chemin + " arrete au bout de 0.25 s (sa borne de temps pour 4 sites)");
+  EXPECT_GE(duree, 0.25);
+  EXPECT_LT(duree, 5.0);
+  EXPECT_EQ(RESTES_ECHANGE(), std::vector<std::string>{});
+  EXPECT_DOUBLE_EQ(FEU_MAILLAGE_DELAI_VORONOI(0), 30.0);
+  EXPECT_DOUBLE_EQ(FEU_MAILLAGE_DELAI_VORONOI(200000), 50.0);
 }
 
 // The real qvoronoi on five sites: each finite vertex of a ridge lies on the

@@ -13,7 +13,10 @@
 #include "../Prec/CABLES_ESSAI.hpp"
 #include "ESSAI_FEU.hpp"
 #include "Base/QOR_TYPE_PB.hpp"
+#include "FEU/FEU_CARA_SECANTE_ACIERS.hpp"
+#include "FEU/FEU_CARA_SECANTE_BARRE.hpp"
 #include "FEU/FEU_CARA_SECANTE_MOD.hpp"
+#include "FEU/FEU_CARA_SECANTE_REPERE.hpp"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "Resu_Liste/QOR_RESU_COMMANDES.hpp"
 #include "ESSAI_FEU.hpp"
 #include "FEU/FEU_MAILLAGE_MOD.hpp"
+#include "FEU/FEU_MAILLAGE_RECTANGLE.hpp"
 #include "FEU/FEU_MAJ_CARA_SECANTE_MOD.hpp"
 #include "FEU/FEU_RESU_LISTE_MOD.hpp"
 #include "Materiau/MAT_MATERIAU_MOD.hpp"
@@ -334,6 +335,15 @@ TEST_F(FeuListeTemperatures, RebarsTendonsAndCellsOfAPlaneBar) {
   EXPECT_DOUBLE_EQ(std::stod(pts[0][1]), 3.97);
   EXPECT_DOUBLE_EQ(std::stod(pts[2][0]), 2.96);
   EXPECT_DOUBLE_EQ(std::stod(pts[2][1]), 4.03);
+  // In a plane frame too each rebar keeps its z, along the normal (0, 0, 1)
+  // to the frame's plane, as the concrete cells do: the two rebars at y =
+  // 0.05 are two points, z = -0.02 and 0.02 from the centroid (z = 0 up to
+  // the rounding of the cells' integrals).
+  EXPECT_NEAR(std::stod(pts[0][2]), 0.0, 1e-12);
+  EXPECT_NEAR(std::stod(pts[1][2]), -0.02, 1e-12);
+  EXPECT_NEAR(std::stod(pts[2][2]), 0.02, 1e-12);
+  EXPECT_EQ(pts[1][0], pts[2][0]);
+  EXPECT_EQ(pts[1][1], pts[2][1]);
   EXPECT_EQ(UN(a, "scalars"), std::vector<std::string>{"temperature"});
   EXPECT_EQ(TABLEAU(a, "temperature"), (std::vector<double>{8, 420, 412.25}));
   EXPECT_EQ(TABLEAU(a, "sigma_axial"), (std::vector<double>{7, 100, -300.5}));

@@ -15,6 +15,8 @@
 
 #include "../Resu/LIRE_VTK.hpp"
 #include "FEU/FEU_MAILLAGE_MOD.hpp"
+#include "FEU/FEU_MAILLAGE_RECTANGLE.hpp"
+#include "FEU/FEU_MAILLAGE_VTK.hpp"
 #include "autres/UNITES_MOD.hpp"
 
 using namespace FEU_MAILLAGE_MOD;

@@ -15,6 +15,7 @@
 #include "FEU/FEU_PAR_LOI_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "FEU/INC_INCENDIE_MOD.hpp"
+#include "FEU/FEU_MAILLAGE_DALLE.hpp"
 
 using namespace INC_INCENDIE_MOD;
 namespace EXPO = FEU_EXPOSITION_MOD;

@@ -16,6 +16,8 @@
 
 #include "../BD/BaseTest.hpp"
 #include "FEU/FEU_MAILLAGE_MOD.hpp"
+#include "FEU/FEU_MAILLAGE_PERIMETRE.hpp"
+#include "FEU/FEU_MAILLAGE_POLYGONE.hpp"
 #include "FEU/SEC_SECTION_MOD.hpp"
 #include "autres/QOR_ALEATOIRE_MOD.hpp"
 #include "autres/QOR_CHN_MOD.hpp"
@@ -46,6 +48,22 @@ SEC_SECTION_STR SECTION(std::int32_t type, double epaisseur, double largeur, dou
   s.TYPE_SECTION = type, s.EPAISSEUR = epaisseur, s.LARGEUR = largeur, s.PAS_MAILLAGE = pas;
   s.POINT_COORD = std::move(perimetre);
   return s;
+}
+
+// A bar of section `num`, the section read from the base as an activation
+// reads it, within the computation whose constants are `connues`; in a space
+// frame the principal angle given is the one the record keeps.
+Cara BARRE_LUE(std::int32_t num, int type, SEC_CONSTANTES_CONNUES& connues) {
+  SEC_SECTION_STR s;
+  bool trouve = false;
+  int e = -1;
+  SEC_LECTURE_EN_BD(s, num, trouve, e);
+  EXPECT_TRUE(trouve);
+  Cara c;
+  c.calculer(type, s, num, connues);
+  EXPECT_EQ(c.ier, 0);
+  if (type == 310) EXPECT_EQ(s.PARAM_RESERVE, c.alpha);
+  return c;
 }
 
 // The program's directory is that of the runtime files (the solver program).
@@ -293,18 +311,7 @@ TEST_F(CaraElastique, LesBarresDUneSectionPartagentSesConstantes) {
   int ier = -1;
   SEC_ECRIRE_EN_BD(SECTION(SEC_PERIMETRE, 0, 0, 0.05, rectangle(0.3, 0.6)), 11, ier);
   ASSERT_EQ(ier, 0);
-  // Each bar reads the section from the base, as its activation does.
-  const auto barre = [&](int type) {
-    SEC_SECTION_STR s;
-    bool trouve = false;
-    int e = -1;
-    SEC_LECTURE_EN_BD(s, 11, trouve, e);
-    EXPECT_TRUE(trouve);
-    Cara c;
-    c.calculer(type, s, 11, connues);
-    EXPECT_EQ(c.ier, 0);
-    return c;
-  };
+  const auto barre = [&](int type) { return BARRE_LUE(11, type, connues); };
   const Cara premiere = barre(310);
   for (int b = 2; b <= 10; ++b) {
     const Cara c = barre(310);
@@ -328,6 +335,54 @@ TEST_F(CaraElastique, LesBarresDUneSectionPartagentSesConstantes) {
   QOR_CHN_MOD::QOR_CHN_INITIALISER(std::string(QOR_RUNTIME_DIR) + "/qor", 0, "");
 }
 
+// While the base is unchanged, the bars of a section take the
+// characteristics the computation had for it without reading its mesh
+// again (one read for a hundred bars), bit for bit what a computation of
+// its own gives; its principal angle kept in the record as a read would.
+// Once the base changes the next bar reads the mesh again: the same values
+// while the mesh is the same, the new mesh's once it is replaced (a 0.3 x 0.4
+// rectangle under the number of the 0.3 x 0.6 one: A from 0.18 to 0.12).
+TEST_F(CaraElastique, LesBarresNeRelisentPasLeMaillageTantQueLaBaseEstLaMeme) {
+  QOR_ALEATOIRE_MOD::QOR_ALEATOIRE_GRAINE();
+  const auto rectangle = [](double b, double h) {
+    return std::vector<double>{0, 0, 1, b, 0, 1, b, h, 1, 0, h, 1};
+  };
+  int ier = -1;
+  SEC_ECRIRE_EN_BD(SECTION(SEC_PERIMETRE, 0, 0, 0.05, rectangle(0.3, 0.6)), 11, ier);
+  ASSERT_EQ(ier, 0);
+  SEC_CONSTANTES_CONNUES connues;
+  const auto barre = [&](int type, SEC_CONSTANTES_CONNUES& k) {
+    const Cara c = BARRE_LUE(11, type, k);
+    return std::array<double, 10>{c.A, c.Sy, c.Sz, c.J, c.Iy, c.Iz, c.Ip, c.ey, c.ez, c.alpha};
+  };
+  const auto premiere = barre(310, connues);
+  for (int b = 2; b <= 100; ++b) ASSERT_EQ(barre(310, connues), premiere) << b;
+  EXPECT_EQ(connues.lectures, 1);
+  SEC_CONSTANTES_CONNUES seule;
+  EXPECT_EQ(barre(310, seule), premiere);
+  EXPECT_EQ(seule.lectures, 1);
+  // Another problem type is another read.
+  const auto plane = barre(210, connues);
+  EXPECT_EQ(connues.lectures, 2);
+  EXPECT_EQ(plane[0], premiere[0]);
+  // The base changed elsewhere: read again, the same values.
+  SEC_ECRIRE_EN_BD(SECTION(SEC_DALLE, 0.2, 1.0, 0.05), 12, ier);
+  EXPECT_EQ(barre(310, connues), premiere);
+  EXPECT_EQ(connues.lectures, 3);
+  EXPECT_EQ(barre(310, connues), premiere);
+  EXPECT_EQ(connues.lectures, 3);
+  // The mesh replaced under the section's number, its record unchanged.
+  FEU_MAILLAGE_MOD::Maillage m;
+  std::array<char, 256> message;
+  FEU_MAILLAGE_MOD::FEU_MAILLAGE(m, ier, message);
+  FEU_MAILLAGE_MOD::FEU_MAILLAGE_PERIMETRE3D(*m, rectangle(0.3, 0.4), 0.05, ier, message);
+  ASSERT_EQ(ier, 0);
+  FEU_MAILLAGE_MOD::FEU_MAILLAGE_ECRIRE_EN_BD(*m, 11, ier);
+  ASSERT_EQ(ier, 0);
+  EXPECT_NEAR(barre(310, connues)[0], 0.12, 1e-9);
+  EXPECT_EQ(connues.lectures, 4);
+}
+
 // Two perimeter sections computed interleaved, within one computation or
 // within two, give each the constants it has alone; each computation solves
 // a section once, whatever it computed in between, and another computation's
@@ -343,16 +398,8 @@ TEST_F(CaraElastique, SectionsEntrelaceesCommeSeules) {
   ASSERT_EQ(ier, 0);
   SEC_ECRIRE_EN_BD(SECTION(SEC_PERIMETRE, 0, 0, 0.05, {0, 0, 1, 0.4, 0, 1, 0.4, 0.4, 1, 0, 0.4, 1}), 12, ier);
   ASSERT_EQ(ier, 0);
-  // Bar of section num, read from the base as its activation does.
   const auto barre = [&](std::int32_t num, SEC_CONSTANTES_CONNUES& connues) {
-    SEC_SECTION_STR s;
-    bool trouve = false;
-    int e = -1;
-    SEC_LECTURE_EN_BD(s, num, trouve, e);
-    EXPECT_TRUE(trouve);
-    Cara c;
-    c.calculer(310, s, num, connues);
-    EXPECT_EQ(c.ier, 0);
+    const Cara c = BARRE_LUE(num, 310, connues);
     return std::array<double, 8>{c.A, c.Sy, c.Sz, c.J, c.Iy, c.Iz, c.Ip, c.alpha};
   };
   SEC_CONSTANTES_CONNUES seule11, seule12;

@@ -349,7 +349,7 @@ TEST_F(Refus, FireDataOutOfItsRangesWhereRead) {
       {"SECTION 16\nPERIMETRE MAILLE 0.05\nY 0 Z 0 EXPOSITION 1\nY 2147483648 Z 0\nY 0 Z 1\n", 1145,
        "section 16 point 2, Y 2147483648 (de -1000 a 1000 m)"},
       {"SECTION 17\nPERIMETRE MAILLE 1E-5\nY 0 Z 0 EXPOSITION 1\nY 1 Z 0\nY 0 Z 1\n", 1145,
-       "section 17, MAILLE 1e-05 (trop de mailles, au plus 1000000)"},
+       "section 17, MAILLE 1e-05 (5e+09 mailles, aire 0.5 m2 au pas de 1e-05 m, au plus 1000000)"},
       {"SECTION 18\nRECTANGLE HAUTEUR 0.6 LARG 0.3 MATERIAU 3E9\nEXPOSITION WY 1\n", 1145,
        "section 18, MATERIAU 3000000000 (numero entier de 1 a 786432)"},
       {"SECTION 8\nDALLE HAUTEUR 0.2 MATERIAU 2.5\nEXPOSITION INFERIEURE 1\n", 1145,

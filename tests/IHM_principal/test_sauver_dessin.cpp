@@ -313,14 +313,33 @@ TEST_F(Sauver, LesLiensPlantesNeSontPasSuivis) {
     EXPECT_EQ(e.path().filename().string().find(".qor-"), std::string::npos) << e.path();
 }
 
-// The plotter, its file and the printer's queue last for the session: a
-// project saved, closed and opened again keeps them.
+// The plotter, its file and the printer's queue go with the project: saved,
+// closed and opened again in the same session, it gives them back.
 TEST_F(Sauver, LeTraceurVautPourLaSession) {
   int code = -3;
   const std::string s =
       passer("TRACEUR 15 'a.ps'\nENREGISTRER 'p'\nFERMER\nPROJET 'p'\nDESSIN\nGEOMETRIE\nSAUVER\n", code);
   EXPECT_EQ(code, 0) << s;
   EXPECT_EQ(COMPTER(s, "erreur"), 0u) << s;
+  EXPECT_EQ(COMPTER(LIRE(dir_ / "a.ps"), "showpage"), 1u) << s;
+}
+
+// A project brings the drawing mode as it was saved: saved closed, opening
+// it closes the drawing mode; saved open, it opens it (drawn and saved with
+// no DESSIN), or keeps it open when it is.
+TEST_F(Sauver, LeProjetOuvreOuFermeLeModeDessin) {
+  int code = -3;
+  const std::string s = passer(
+      "TRACEUR 15 'a.ps'\nENREGISTRER 'ferme'\nDESSIN\nENREGISTRER 'ouvert'\nFERMER\n"
+      "PROJET 'ferme'\nSAUVER\nFERMER\n"
+      "PROJET 'ouvert'\nGEOMETRIE\nSAUVER\nFERMER\n"
+      "PROJET 'ouvert'\nGEOMETRIE\nSAUVER\n",
+      code);
+  EXPECT_EQ(code, 0) << s;
+  EXPECT_EQ(COMPTER(s, "erreur"), 0u) << s;
+  EXPECT_EQ(COMPTER(s, "le mode dessin n'est pas ouvert"), 1u) << s;
+  // Each opening of 'ouvert' brings the file's mark to be rewritten: the
+  // last drawing alone.
   EXPECT_EQ(COMPTER(LIRE(dir_ / "a.ps"), "showpage"), 1u) << s;
 }
 

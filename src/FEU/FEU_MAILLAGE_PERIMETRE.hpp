@@ -1,0 +1,42 @@
+// The Voronoi cells of a polygon section given by its perimeter (part of
+// FEU_MAILLAGE_MOD): sites along the sides and inside, their diagram from
+// qvoronoi, the cells and facets, a symmetric section meshed on a part and
+// unfolded.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "FEU/FEU_MAILLAGE_MOD.hpp"
+
+namespace FEU_MAILLAGE_MOD {
+
+// The cells of a polygon meshed at step h: its area over h squared,
+// truncated as FEU_MAILLAGE_NB_PAS does. -1 when a coordinate or the step is
+// not finite, the step not positive, or the count beyond FEU_NB_MAILLES_MAX,
+// or the box's (its sizes over h, multiplied: the interior sites are drawn
+// over the box).
+std::int64_t FEU_MAILLAGE_NB_MAILLES_PERIMETRE(std::span<const double> PERIMETRE, int lignes, double h);
+// Why FEU_MAILLAGE_NB_MAILLES_PERIMETRE gives -1, with the figures (the
+// count, the area or the box, the step, the bound); "" when it does not.
+std::string FEU_MAILLAGE_TEXTE_MAILLES_PERIMETRE(std::span<const double> PERIMETRE, int lignes, double h);
+// What makes a perimeter too small for its step, with the figures: a side
+// shorter than the step (its number, its length), an area below one cell of
+// h x h; "" when neither.
+std::string FEU_MAILLAGE_DEFAUT_PERIMETRE(std::span<const double> PERIMETRE, int lignes, double h);
+
+// Voronoi cells of a polygon section (PERIMETRE 3 x P: y, z, the position of
+// the exposure of the side starting there), about h apart: sites in pairs
+// across the sides so that the boundary is exact, random sites inside; a
+// symmetric section meshed on a half or a quarter and unfolded. Refused
+// first (FM_INDEX, the message with the figures): the counts or the outline
+// that FEU_MAILLAGE_TEXTE_MAILLES_PERIMETRE and FEU_MAILLAGE_DEFAUT_PERIMETRE
+// refuse, a cut outline the sites cannot be placed on, a corner so sharp
+// that the sites along the sides would pass FEU_NB_MAILLES_MAX. Statuses:
+// those of the symmetry detection, 1000 or FM_MEMOIRE when the sites cannot
+// grow, those of the Voronoi exchange and of the growths.
+void FEU_MAILLAGE_PERIMETRE3D(FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> PERIMETRE, double h, int& ier,
+                              std::span<char> message);
+
+}  // namespace FEU_MAILLAGE_MOD
