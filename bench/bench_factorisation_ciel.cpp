@@ -18,16 +18,37 @@
 // and the rate in GFLOP/s; dpbtrf is rated on n kd (kd + 3) operations, its
 // own count for the same band. MUMPS (sequential, the library of the outside
 // solver program) is timed on its analysis and factorisation of the same
-// matrix, given as its upper triangle, symmetric positive definite. Argument 2 of the skyline benchmark is the
-// number of threads (0: the processors the run may use).
+// matrix, given as its upper triangle, symmetric positive definite. CHOLMOD
+// (supernodal) is timed on its numerical factorisation of the same matrix in
+// the same order (natural ordering: the fill is the profile's envelope), the
+// analysis done before: the
+// counter `rapport_cholmod` of the skyline benchmark is its time over
+// CHOLMOD's on the same model and threads, CHOLMOD run right after the
+// skyline's iterations (repetitions give a median of the ratio).
+// CHOLMOD's threads (its OpenMP ones and those of the BLAS it is linked
+// with) are set to the skyline's where the BLAS is the threaded OpenBLAS
+// (found first: LD_LIBRARY_PATH at its folder openblas-pthread); with the
+// serial one CHOLMOD runs on one thread whatever is asked.
+// Argument 2 of the skyline benchmark is the number of threads (0: the
+// processors the run may use).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include <dmumps_c.h>
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+#if defined(QOR_CHOLMOD)
+#include <dlfcn.h>
+
+#include <cholmod.h>
+#endif
 
 #include "Noyau_double/MAT_SYM_CIEL.hpp"
 
@@ -158,6 +179,59 @@ Modele modele(int genre, int taille) {
   }
 }
 
+#if defined(QOR_CHOLMOD)
+// CHOLMOD's numerical factorisation of m on `fils` BLAS threads, in seconds
+// (one run, the analysis done before), measured right after the skyline's so
+// that a drift of the machine's speed moves both.
+double secondes_cholmod(int fils, const Matrice& m) {
+  // Its OpenMP threads too: left at one per processor, they spin beside the
+  // run's own on the processors it is pinned to; one with a serial BLAS,
+  // which leaves them nothing to share.
+  using Fixer = void (*)(int);
+  using Parallele = int (*)();
+  const auto parallele = reinterpret_cast<Parallele>(dlsym(RTLD_DEFAULT, "openblas_get_parallel"));
+  const int nf = parallele != nullptr && parallele() != 0 ? std::max(fils, 1) : 1;
+  for (const char* nom : {"openblas_set_num_threads", "omp_set_num_threads"})
+    if (auto fixer = reinterpret_cast<Fixer>(dlsym(RTLD_DEFAULT, nom))) fixer(nf);
+  cholmod_common c;
+  cholmod_start(&c);
+  const int n = m.neq();
+  std::int64_t nnz = n;
+  for (int j = 1; j <= n; ++j)
+    for (int k = m.pt[j - 1]; k < m.pt[j]; ++k) nnz += m.sup[std::size_t(k - 1)] != 0.0;
+  cholmod_sparse* a = cholmod_allocate_sparse(std::size_t(n), std::size_t(n), std::size_t(nnz), 1, 1, 1,
+                                              CHOLMOD_REAL, &c);
+  auto* p = static_cast<int*>(a->p);
+  auto* li = static_cast<int*>(a->i);
+  auto* x = static_cast<double*>(a->x);
+  int q = 0;
+  for (int j = 1; j <= n; ++j) {
+    p[j - 1] = q;
+    const int h = m.pt[j] - m.pt[j - 1];
+    for (int k = 0; k < h; ++k) {
+      const double v = m.sup[std::size_t(m.pt[j - 1] - 1 + k)];
+      if (v == 0.0) continue;
+      li[q] = j - 1 - h + k;
+      x[q++] = v;
+    }
+    li[q] = j - 1;
+    x[q++] = m.diag[std::size_t(j - 1)];
+  }
+  p[n] = q;
+  c.nmethods = 1;
+  c.method[0].ordering = CHOLMOD_NATURAL;
+  cholmod_factor* l = cholmod_analyze(a, &c);
+  const auto t0 = std::chrono::steady_clock::now();
+  cholmod_factorize(a, l, &c);
+  const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  const bool bon = c.status == CHOLMOD_OK;
+  cholmod_free_factor(&l, &c);
+  cholmod_free_sparse(&a, &c);
+  cholmod_finish(&c);
+  return bon ? t : 0.0;
+}
+#endif
+
 void compteurs(benchmark::State& st, const Matrice& m, double ops) {
   st.counters["equations"] = m.neq();
   st.counters["profil"] = double(m.sup.size());
@@ -170,18 +244,28 @@ void BM_CielFactorisation(benchmark::State& st) {
   const Matrice m0 = assembler(modele(int(st.range(0)), int(st.range(1))));
   MAT_SYM_FIXER_NB_FILS(int(st.range(2)));
   Matrice m = m0;
+  double secondes = 0.0;
   for (auto _ : st) {
     st.PauseTiming();
     std::copy(m0.diag.begin(), m0.diag.end(), m.diag.begin());
     std::copy(m0.sup.begin(), m0.sup.end(), m.sup.begin());
     st.ResumeTiming();
+    const auto t0 = std::chrono::steady_clock::now();
     int code = 0, eq = 0;
     MAT_SYM_TRIANGULARISER(m.diag, m.sup, m.pt, code, eq);
+    secondes += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     if (code != MAT_SYM_OK) st.SkipWithError("factorisation");
     benchmark::DoNotOptimize(m.diag.data());
   }
   MAT_SYM_FIXER_NB_FILS(0);
   compteurs(st, m0, operations(m0));
+#if defined(QOR_CHOLMOD)
+  // The skyline's time a factorisation over CHOLMOD's (measured here, after).
+  const double chol_s = secondes_cholmod(int(st.range(2)), m0);
+  st.counters["cholmod_s"] = chol_s;
+  if (chol_s > 0.0 && st.iterations() > 0)
+    st.counters["rapport_cholmod"] = secondes / double(st.iterations()) / chol_s;
+#endif
 }
 
 // One right-hand side solved with the factors (arguments as above): the
@@ -284,6 +368,134 @@ void BM_Mumps(benchmark::State& st) {
   st.counters["equations"] = n;
   st.counters["termes"] = double(va.size());
 }
+
+// ---- the dense kernels of each form beside the core's peak -------------------
+//
+// The peak of a form: independent multiply-adds (AVX2, AVX-512) or products
+// and sums (plain code, two doubles a register) on registers only, enough
+// chains to cover their latency: what one core does at its clock of the
+// moment, so that a loaded or throttled machine lowers both figures alike.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2,fma"))) double crete_avx2(std::int64_t tours) {
+  __m256d c[12];
+  for (int i = 0; i < 12; ++i) c[i] = _mm256_set1_pd(1.0 + 1e-9 * i);
+  const __m256d a = _mm256_set1_pd(0.999999999), b = _mm256_set1_pd(1e-9);
+  for (std::int64_t t = 0; t < tours; ++t)
+    for (auto& v : c) v = _mm256_fmadd_pd(v, a, b);
+  double r = 0.0;
+  for (auto& v : c) r += _mm256_cvtsd_f64(v);
+  return r;
+}
+__attribute__((target("avx512f"))) double crete_avx512(std::int64_t tours) {
+  __m512d c[16];
+  for (int i = 0; i < 16; ++i) c[i] = _mm512_set1_pd(1.0 + 1e-9 * i);
+  const __m512d a = _mm512_set1_pd(0.999999999), b = _mm512_set1_pd(1e-9);
+  for (std::int64_t t = 0; t < tours; ++t)
+    for (auto& v : c) v = _mm512_fmadd_pd(v, a, b);
+  double r = 0.0;
+  for (auto& v : c) {
+    alignas(64) double t[8];
+    _mm512_store_pd(t, v);
+    r += t[0];
+  }
+  return r;
+}
+#endif
+__attribute__((noinline)) double crete_simple(std::int64_t tours) {
+  __m128d c[12];
+  for (int i = 0; i < 12; ++i) c[i] = _mm_set1_pd(1.0 + 1e-9 * i);
+  __m128d a = _mm_set1_pd(0.999999999), b = _mm_set1_pd(1e-9);
+  __asm__("" : "+x"(a), "+x"(b));  // values the compiler may not reason about
+  for (std::int64_t t = 0; t < tours; ++t)
+    for (auto& v : c) v = _mm_add_pd(_mm_mul_pd(v, a), b);
+  double r = 0.0;
+  for (auto& v : c) r += _mm_cvtsd_f64(v);
+  return r;
+}
+
+// GFLOP/s of the peak loop of a form (0 plain, 1 AVX2, 2 AVX-512), the best
+// of five runs of some 0.1 s.
+double crete(int famille) {
+  constexpr std::int64_t tours = 20000000;
+  const double flops = famille == 2 ? 16.0 * 16 : famille == 1 ? 12.0 * 8 : 12.0 * 4;
+  double meilleure = 0.0;
+  for (int r = 0; r < 5; ++r) {
+    const auto t0 = std::chrono::steady_clock::now();
+    double v = 0.0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (famille == 2) v = crete_avx512(tours);
+    if (famille == 1) v = crete_avx2(tours);
+#endif
+    if (famille == 0) v = crete_simple(tours);
+    benchmark::DoNotOptimize(v);
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    meilleure = std::max(meilleure, flops * double(tours) / s * 1e-9);
+  }
+  return meilleure;
+}
+
+bool famille_disponible(int famille) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  __builtin_cpu_init();
+  if (famille == 2) return __builtin_cpu_supports("avx512f");
+  if (famille == 1) return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+#endif
+  return famille == 0;
+}
+
+// A full matrix of order n (every column reaching the first row): its
+// factorisation is almost all dense kernels.
+Matrice pleine(int n) {
+  Matrice m;
+  m.pt.resize(std::size_t(n) + 1);
+  m.pt[0] = 1;
+  for (int j = 1; j <= n; ++j) m.pt[std::size_t(j)] = m.pt[std::size_t(j) - 1] + (j - 1);
+  m.sup.resize(std::size_t(m.pt[std::size_t(n)] - 1));
+  m.diag.assign(std::size_t(n), 2.0 * n);
+  for (std::size_t k = 0; k < m.sup.size(); ++k) m.sup[k] = std::sin(0.37 * double(k));
+  return m;
+}
+
+// One thread, the dense kernels of form range(0) (0 plain, 1 AVX2, 2 AVX-512;
+// skipped where the processor lacks it) on a full matrix of order range(1)
+// (range(2) 0) or the lattice of range(1)^3 nodes (range(2) 1). Counters: the
+// factorisation's GFLOP/s, the peak of the form on this core (crete) and
+// their ratio (part_crete, the goal 0.75 for the vector forms).
+void BM_CielFormes(benchmark::State& st) {
+  const int famille = int(st.range(0));
+  if (!famille_disponible(famille)) {
+    st.SkipWithError("form not on this processor");
+    for (auto _ : st) {
+    }
+    return;
+  }
+  const Matrice m0 = st.range(2) == 0 ? pleine(int(st.range(1))) : assembler(treillis(int(st.range(1))));
+  const double ops = operations(m0);
+  MAT_SYM_FIXER_NB_FILS(1);
+  MAT_SYM_FIXER_JEU_FACTORISATION(famille);
+  Matrice m = m0;
+  double secondes = 0.0;
+  for (auto _ : st) {
+    st.PauseTiming();
+    std::copy(m0.diag.begin(), m0.diag.end(), m.diag.begin());
+    std::copy(m0.sup.begin(), m0.sup.end(), m.sup.begin());
+    st.ResumeTiming();
+    const auto t0 = std::chrono::steady_clock::now();
+    int code = 0, eq = 0;
+    MAT_SYM_TRIANGULARISER(m.diag, m.sup, m.pt, code, eq);
+    secondes += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    if (code != MAT_SYM_OK) st.SkipWithError("factorisation");
+  }
+  MAT_SYM_FIXER_JEU_FACTORISATION(2);
+  MAT_SYM_FIXER_NB_FILS(0);
+  const double gflops = ops * 1e-9 * double(st.iterations()) / secondes, pic = crete(famille);
+  st.counters["equations"] = m0.neq();
+  st.counters["GFLOP/s"] = gflops;
+  st.counters["crete_GFLOP/s"] = pic;
+  st.counters["part_crete"] = gflops / pic;
+}
+BENCHMARK(BM_CielFormes)->Args({0, 2400, 0})->Args({1, 2400, 0})->Args({2, 2400, 0})->Args({1, 16, 1})
+    ->Args({2, 16, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // (kind, size): a deck of 500,000 equations; grids of 10,092, 49,923, 100,467
 // and 199,692 equations; lattices of 10,368, 24,576 and 48,000 equations.

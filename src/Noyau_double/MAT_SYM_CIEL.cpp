@@ -470,6 +470,16 @@ void MAT_SYM_ANNULE_MR_BLOCS_D(std::int32_t r, std::span<const bool> dirs_bloque
 
 namespace {
 
+// The processor's widest family: 2 AVX-512, 1 AVX2 with FMA, 0 plain.
+int LOC_FAMILLE_PROCESSEUR() {
+#if defined(__x86_64__) && defined(__GNUC__)
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx512f")) return 2;
+  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")) return 1;
+#endif
+  return 0;
+}
+
 constexpr std::int64_t LOC_KC = 256;  // slice of k kept in cache
 
 constexpr std::int64_t LOC_COLONNES_A = 64;  // columns of A in one call, at most
@@ -483,7 +493,8 @@ inline void LOC_TERME_TN(std::int64_t k, const double* a, const double* b, doubl
 // column j of B is B + j ldb.
 // The terms outside the tiles of a kernel: rows mt..m-1 of columns 0..nt-1,
 // and every row of columns nt..n-1.
-void LOC_GEMM_TN_BORDS(std::int64_t k, std::int64_t m, std::int64_t n, std::int64_t mt,
+// Not inlined: a vector form calling it would fuse its products.
+__attribute__((noinline)) void LOC_GEMM_TN_BORDS(std::int64_t k, std::int64_t m, std::int64_t n, std::int64_t mt,
                        std::int64_t nt, const double* const* A, std::int64_t qa, const double* B,
                        std::int64_t ldb, double* C, std::int64_t ldc) {
   for (std::int64_t j = 0; j < n; ++j)
@@ -539,7 +550,102 @@ __attribute__((target("avx512f"))) void LOC_GEMM_TN_AVX512(std::int64_t k, std::
   LOC_GEMM_TN_BORDS(k, m, n, m4, n4, A, qa, B, ldb, C, ldc);
 }
 
-// 2 x 4 tiles, four terms of k per step (sixteen vector registers).
+// AVX2: each term of C as four sums of lanes (term q in lane q mod 4, fused
+// multiply-adds in increasing q up to k4, the largest multiple of four),
+// reduced ((t0 + t1) + (t2 + t3)), then the terms from k4 on added in order
+// (see LOC_RESTE_FUSIONNE), then subtracted from C. The terms of rows
+// 0..m2-1 (m2 even) and columns 0..n4-1 (n4 a multiple of four) take this
+// form, the others the plain dot product: the sums, and so the factors, do
+// not depend on the tiles that compute them. A tile is R rows (columns of
+// A) by NC columns of B: 4 x 3 holds its twelve sums, the three terms of B
+// and one of A in the sixteen registers, twelve multiply-adds for seven
+// loads (twelve chains of sums, enough to keep both multiply-add units
+// busy); the edges of that region take 2 rows or fewer columns.
+//
+// The terms past k4 (fewer than four): in pairs, each product rounded and
+// added, the odd last one fused, as the compiled loop of the first AVX2
+// kernel took them; kept so that the factors stay those of that form.
+constexpr bool LOC_RESTE_FUSIONNE(std::int64_t q, std::int64_t k4, std::int64_t k) {
+  return q + 1 == k && (k - k4) % 2 == 1;
+}
+
+// A product rounded on its own: the empty statement hides it from the
+// compiler, which would otherwise fuse it with the addition that follows.
+template <class V>
+__attribute__((target("avx2,fma"), always_inline)) inline V LOC_ARRONDI(V p) {
+  __asm__("" : "+x"(p));
+  return p;
+}
+
+// Rows r0..r0+3 of column cj: lane r of h01 + h23 (halves exchanged) is
+// ((t0 + t1) + (t2 + t3)) of row r0 + r; then the terms past k4.
+__attribute__((target("avx2,fma"), always_inline)) inline void LOC_FINIR4_AVX2(
+    const __m256d* c, std::int64_t k, std::int64_t k4, const double* const* a, const double* bj, double* cj) {
+  const __m256d h01 = _mm256_hadd_pd(c[0], c[1]), h23 = _mm256_hadd_pd(c[2], c[3]);
+  __m256d s4 = _mm256_add_pd(_mm256_permute2f128_pd(h01, h23, 0x20), _mm256_permute2f128_pd(h01, h23, 0x31));
+  for (std::int64_t q = k4; q < k; ++q) {
+    const __m256d p = _mm256_set_pd(a[3][q], a[2][q], a[1][q], a[0][q]), bq = _mm256_set1_pd(bj[q]);
+    s4 = LOC_RESTE_FUSIONNE(q, k4, k) ? _mm256_fmadd_pd(p, bq, s4)
+                                      : _mm256_add_pd(s4, LOC_ARRONDI(_mm256_mul_pd(p, bq)));
+  }
+  _mm256_storeu_pd(cj, _mm256_sub_pd(_mm256_loadu_pd(cj), s4));
+}
+
+// The same for two rows.
+__attribute__((target("avx2,fma"), always_inline)) inline void LOC_FINIR2_AVX2(
+    const __m256d* c, std::int64_t k, std::int64_t k4, const double* const* a, const double* bj, double* cj) {
+  const __m256d h = _mm256_hadd_pd(c[0], c[1]);
+  __m128d s2 = _mm_add_pd(_mm256_castpd256_pd128(h), _mm256_extractf128_pd(h, 1));
+  for (std::int64_t q = k4; q < k; ++q) {
+    const __m128d p = _mm_set_pd(a[1][q], a[0][q]), bq = _mm_set1_pd(bj[q]);
+    s2 = LOC_RESTE_FUSIONNE(q, k4, k) ? _mm_fmadd_pd(p, bq, s2) : _mm_add_pd(s2, LOC_ARRONDI(_mm_mul_pd(p, bq)));
+  }
+  _mm_storeu_pd(cj, _mm_sub_pd(_mm_loadu_pd(cj), s2));
+}
+
+template <int R, int NC>
+__attribute__((target("avx2,fma"), always_inline)) inline void LOC_TUILE_AVX2(
+    std::int64_t k, std::int64_t k4, const double* const* a, const double* b, std::int64_t ldb, double* C,
+    std::int64_t ldc) {
+  static_assert(R % 2 == 0 && R * NC + NC + 1 <= 16);
+  __m256d c[NC][R];
+  for (auto& l : c)
+    for (auto& v : l) v = _mm256_setzero_pd();
+  const double* bj[NC];
+  for (int jj = 0; jj < NC; ++jj) bj[jj] = b + jj * ldb;
+  for (std::int64_t q = 0; q < k4; q += 4) {
+    // The next tile's columns of B, a cache line every other step.
+    if (q % 8 == 0)
+      for (int jj = 0; jj < NC; ++jj) _mm_prefetch(reinterpret_cast<const char*>(bj[jj] + NC * ldb + q), _MM_HINT_T0);
+    __m256d vb[NC];
+    for (int jj = 0; jj < NC; ++jj) vb[jj] = _mm256_loadu_pd(bj[jj] + q);
+    for (int ii = 0; ii < R; ++ii) {
+      const __m256d va = _mm256_loadu_pd(a[ii] + q);
+      for (int jj = 0; jj < NC; ++jj) c[jj][ii] = _mm256_fmadd_pd(va, vb[jj], c[jj][ii]);
+    }
+  }
+  for (int jj = 0; jj < NC; ++jj) {
+    int r = 0;
+    for (; r + 4 <= R; r += 4) LOC_FINIR4_AVX2(c[jj] + r, k, k4, a + r, bj[jj], C + jj * ldc + r);
+    if (r < R) LOC_FINIR2_AVX2(c[jj] + r, k, k4, a + r, bj[jj], C + jj * ldc + r);
+  }
+}
+
+// The rows R of one tile height across the columns of B (0..n4-1), NC of
+// them a tile.
+template <int R, int NC>
+__attribute__((target("avx2,fma"), always_inline)) inline void LOC_LIGNES_AVX2(
+    std::int64_t k, std::int64_t k4, std::int64_t n4, const double* const* a, const double* B, std::int64_t ldb,
+    double* C, std::int64_t ldc) {
+  std::int64_t j = 0;
+  for (; j + NC <= n4; j += NC) LOC_TUILE_AVX2<R, NC>(k, k4, a, B + j * ldb, ldb, C + j * ldc, ldc);
+  if constexpr (NC > 2)
+    if (n4 - j == 2) LOC_TUILE_AVX2<R, 2>(k, k4, a, B + j * ldb, ldb, C + j * ldc, ldc);
+  if (n4 - j == 1) LOC_TUILE_AVX2<R, 1>(k, k4, a, B + j * ldb, ldb, C + j * ldc, ldc);
+}
+
+// Four columns of A at a time (held in the first-level cache) against
+// every column of B, three by three, the last rows by two.
 __attribute__((target("avx2,fma"))) void LOC_GEMM_TN_AVX2(std::int64_t k, std::int64_t m,
                                                           std::int64_t n, const double* const* A,
                                                           std::int64_t qa, const double* B,
@@ -547,35 +653,14 @@ __attribute__((target("avx2,fma"))) void LOC_GEMM_TN_AVX2(std::int64_t k, std::i
                                                           std::int64_t ldc) {
   const std::int64_t m2 = m - m % 2, n4 = n - n % 4;
   const std::int64_t k4 = k - k % 4;
-  for (std::int64_t j = 0; j < n4; j += 4) {
-    const double* b0 = B + j * ldb;
-    for (std::int64_t i = 0; i < m2; i += 2) {
-      const double* a0 = A[i] + qa;
-      const double* a1 = A[i + 1] + qa;
-      __m256d c0[4], c1[4];
-      for (int jj = 0; jj < 4; ++jj) c0[jj] = c1[jj] = _mm256_setzero_pd();
-      for (std::int64_t q = 0; q < k4; q += 4) {
-        const __m256d va0 = _mm256_loadu_pd(a0 + q), va1 = _mm256_loadu_pd(a1 + q);
-        for (int jj = 0; jj < 4; ++jj) {
-          const __m256d vb = _mm256_loadu_pd(b0 + jj * ldb + q);
-          c0[jj] = _mm256_fmadd_pd(va0, vb, c0[jj]);
-          c1[jj] = _mm256_fmadd_pd(va1, vb, c1[jj]);
-        }
-      }
-      for (int jj = 0; jj < 4; ++jj) {
-        alignas(32) double t0[4], t1[4];
-        _mm256_store_pd(t0, c0[jj]);
-        _mm256_store_pd(t1, c1[jj]);
-        double s0 = (t0[0] + t0[1]) + (t0[2] + t0[3]), s1 = (t1[0] + t1[1]) + (t1[2] + t1[3]);
-        const double* b = b0 + jj * ldb;
-        for (std::int64_t q = k4; q < k; ++q) {
-          s0 += a0[q] * b[q];
-          s1 += a1[q] * b[q];
-        }
-        C[i + (j + jj) * ldc] -= s0;
-        C[i + 1 + (j + jj) * ldc] -= s1;
-      }
-    }
+  std::int64_t i = 0;
+  for (; i + 4 <= m2; i += 4) {
+    const double* const a[4] = {A[i] + qa, A[i + 1] + qa, A[i + 2] + qa, A[i + 3] + qa};
+    LOC_LIGNES_AVX2<4, 3>(k, k4, n4, a, B, ldb, C + i, ldc);
+  }
+  if (i < m2) {
+    const double* const a[2] = {A[i] + qa, A[i + 1] + qa};
+    LOC_LIGNES_AVX2<2, 3>(k, k4, n4, a, B, ldb, C + i, ldc);
   }
   LOC_GEMM_TN_BORDS(k, m, n, m2, n4, A, qa, B, ldb, C, ldc);
 }
@@ -585,12 +670,21 @@ __attribute__((target("avx2,fma"))) void LOC_GEMM_TN_AVX2(std::int64_t k, std::i
 using LOC_Noyau = void (*)(std::int64_t, std::int64_t, std::int64_t, const double* const*,
                            std::int64_t, const double*, std::int64_t, double*, std::int64_t);
 
-LOC_Noyau LOC_CHOISIR_NOYAU() {
+// The family the factorisation's kernels take: the one asked
+// (MAT_SYM_FIXER_JEU_FACTORISATION) within the processor's.
+std::atomic<int> LOC_FAMILLE_FACTORISATION{2};
+
+int LOC_FAMILLE_FACTO() {
+  static const int famille_max = LOC_FAMILLE_PROCESSEUR();
+  return std::clamp(LOC_FAMILLE_FACTORISATION.load(std::memory_order_relaxed), 0, famille_max);
+}
+
+LOC_Noyau LOC_NOYAU(int famille) {
 #if defined(__x86_64__) && defined(__GNUC__)
-  __builtin_cpu_init();
-  if (__builtin_cpu_supports("avx512f")) return LOC_GEMM_TN_AVX512;
-  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")) return LOC_GEMM_TN_AVX2;
+  if (famille == 2) return LOC_GEMM_TN_AVX512;
+  if (famille == 1) return LOC_GEMM_TN_AVX2;
 #endif
+  (void)famille;
   return LOC_GEMM_TN_BASE;
 }
 
@@ -598,7 +692,7 @@ LOC_Noyau LOC_CHOISIR_NOYAU() {
 // their addresses, k in slices of LOC_KC.
 void LOC_GEMM_TN(std::int64_t k, std::int64_t m, std::int64_t n, const double* const* A,
                  const double* B, std::int64_t ldb, double* C, std::int64_t ldc) {
-  static const LOC_Noyau noyau = LOC_CHOISIR_NOYAU();
+  const LOC_Noyau noyau = LOC_NOYAU(LOC_FAMILLE_FACTO());
   for (std::int64_t q = 0; q < k; q += LOC_KC)
     noyau(std::min(LOC_KC, k - q), m, n, A, q, B + q, ldb, C, ldc);
 }
@@ -659,21 +753,57 @@ __attribute__((target("avx512f"))) void LOC_TRIANGLE_AVX512(std::int64_t ns, std
   }
 }
 
+// A column's sixteen rows held in four registers; step q (unrolled, so
+// that each register and lane is named) broadcasts g(q) from its lane and
+// updates the rows after q (those of q's own register through a blend),
+// each product rounded apart (LOC_ARRONDI) as the plain form rounds it.
+// Rows from ns on are neither read nor written (their L is zero).
+template <int Q>
+__attribute__((target("avx2,fma"), always_inline)) inline void LOC_PAS_TRIANGLE_AVX2(__m256d (&v)[4],
+                                                                                    const double* L) {
+  constexpr int r0 = Q / 4, voie = Q % 4;
+  const __m256d gq = _mm256_permute4x64_pd(v[r0], voie * 0x55);
+  const double* l = L + Q * LOC_TRI;
+  if constexpr (voie < 3) {
+    const __m256d d = _mm256_sub_pd(v[r0], LOC_ARRONDI(_mm256_mul_pd(_mm256_loadu_pd(l + 4 * r0), gq)));
+    v[r0] = _mm256_blend_pd(v[r0], d, (0xF << (voie + 1)) & 0xF);
+  }
+  for (int r = r0 + 1; r < 4; ++r)
+    v[r] = _mm256_sub_pd(v[r], LOC_ARRONDI(_mm256_mul_pd(_mm256_loadu_pd(l + 4 * r), gq)));
+}
+
+template <int... Qs>
+__attribute__((target("avx2,fma"), always_inline)) inline void LOC_PAS_TRIANGLE_TOUS_AVX2(
+    __m256d (&v)[4], const double* L, std::int64_t ns, std::integer_sequence<int, Qs...>) {
+  (void)((Qs + 1 < ns ? (LOC_PAS_TRIANGLE_AVX2<Qs>(v, L), true) : false) && ...);
+}
+
+__attribute__((target("avx2,fma"))) void LOC_TRIANGLE_AVX2(std::int64_t ns, std::int64_t nc, const double* L,
+                                                           double* G, std::int64_t ldg) {
+  static_assert(LOC_TRI == 16);
+  __m256i masque[4];  // lanes of rows below ns
+  for (int r = 0; r < 4; ++r)
+    masque[r] = _mm256_cmpgt_epi64(_mm256_set1_epi64x(ns), _mm256_setr_epi64x(4 * r, 4 * r + 1, 4 * r + 2, 4 * r + 3));
+  for (std::int64_t c = 0; c < nc; ++c) {
+    double* g = G + c * ldg;
+    __m256d v[4];
+    for (int r = 0; r < 4; ++r) v[r] = _mm256_maskload_pd(g + 4 * r, masque[r]);
+    LOC_PAS_TRIANGLE_TOUS_AVX2(v, L, ns, std::make_integer_sequence<int, LOC_TRI - 1>{});
+    for (int r = 0; r < 4; ++r) _mm256_maskstore_pd(g + 4 * r, masque[r], v[r]);
+  }
+}
+
 #endif
 
 using LOC_Triangle = void (*)(std::int64_t, std::int64_t, const double*, double*, std::int64_t);
 
-LOC_Triangle LOC_CHOISIR_TRIANGLE() {
-#if defined(__x86_64__) && defined(__GNUC__)
-  __builtin_cpu_init();
-  if (__builtin_cpu_supports("avx512f")) return LOC_TRIANGLE_AVX512;
-#endif
-  return LOC_TRIANGLE_BASE;
-}
-
 void LOC_TRIANGLE(std::int64_t ns, std::int64_t nc, const double* L, double* G, std::int64_t ldg) {
-  static const LOC_Triangle noyau = LOC_CHOISIR_TRIANGLE();
-  noyau(ns, nc, L, G, ldg);
+#if defined(__x86_64__) && defined(__GNUC__)
+  const int famille = LOC_FAMILLE_FACTO();
+  if (famille == 2) return LOC_TRIANGLE_AVX512(ns, nc, L, G, ldg);
+  if (famille == 1) return LOC_TRIANGLE_AVX2(ns, nc, L, G, ldg);
+#endif
+  LOC_TRIANGLE_BASE(ns, nc, L, G, ldg);
 }
 
 }  // namespace
@@ -1007,6 +1137,8 @@ int LOC_NB_FILS(double travail, double profondeur, std::size_t nb_blocs) {
 }  // namespace
 
 void MAT_SYM_FIXER_NB_FILS(int n) { MAT_SYM_NB_FILS.store(std::max(n, 0)); }
+
+void MAT_SYM_FIXER_JEU_FACTORISATION(int famille) { LOC_FAMILLE_FACTORISATION.store(famille); }
 
 // The columns are cut into blocks of LOC_NB. A block with a low envelope is
 // reduced column by column (the Crout form); a block whose envelope reaches
@@ -1453,16 +1585,6 @@ void LOC_REMPLIR(LOC_NoyauxBloc& n, int famille, std::integer_sequence<int, Bs..
 template <int... Cs>
 void LOC_REMPLIR_TOUT(LOC_NoyauxBloc& n, int famille, std::integer_sequence<int, Cs...>) {
   (LOC_REMPLIR<Cs + 1>(n, famille, std::make_integer_sequence<int, LOC_COLONNES_MAX>{}), ...);
-}
-
-// The processor's widest family: 2 AVX-512, 1 AVX2 with FMA, 0 plain.
-int LOC_FAMILLE_PROCESSEUR() {
-#if defined(__x86_64__) && defined(__GNUC__)
-  __builtin_cpu_init();
-  if (__builtin_cpu_supports("avx512f")) return 2;
-  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")) return 1;
-#endif
-  return 0;
 }
 
 LOC_NoyauxBloc LOC_NOYAUX_FAMILLE(int famille) {

@@ -144,6 +144,12 @@ void MAT_SYM_TRIANGULARISER(std::span<double> v_diag, std::span<double> v_sup,
                             std::span<const std::int32_t> pt_deb_cols, int& code, int& equation,
                             BilanPivots* bilan = nullptr);
 
+// The widest vector instructions the factorisation's dense kernels may use:
+// 2 AVX-512, 1 AVX2 with FMA, 0 plain code (the default 2: the processor's
+// widest). Each form gives the same factors whatever the threads; a lower
+// one serves to check the other forms on one processor.
+void MAT_SYM_FIXER_JEU_FACTORISATION(int famille);
+
 // Number of threads of a factorisation or a solve of a large profile: n > 0
 // at most n, 0 (the default) the processors the run may use. Small profiles take one.
 void MAT_SYM_FIXER_NB_FILS(int n);

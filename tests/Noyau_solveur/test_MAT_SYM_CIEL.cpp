@@ -580,6 +580,26 @@ std::vector<int> hauteurs_aleatoires(int n, int hmax, unsigned graine) {
   return v;
 }
 
+// An assembled matrix factorised on `fils` threads, with its code and equation.
+struct Factorisee {
+  Ciel c;
+  int code = -1, eq = -1;
+};
+Factorisee factoriser(const Ciel& assemblee, int fils) {
+  Factorisee f{assemblee};
+  MAT_SYM_FIXER_NB_FILS(fils);
+  MAT_SYM_TRIANGULARISER(f.c.diag, f.c.sup, f.c.pt, f.code, f.eq);
+  MAT_SYM_FIXER_NB_FILS(0);
+  return f;
+}
+
+// The factors, the factorisation expected to succeed.
+Ciel factorisee(const Ciel& assemblee, int fils) {
+  Factorisee f = factoriser(assemblee, fils);
+  EXPECT_EQ(f.code, MAT_SYM_OK);
+  return f.c;
+}
+
 // A profile of the factorisation tests: its name and its column heights.
 struct CasProfil {
   const char* nom;
@@ -630,15 +650,7 @@ TEST(MatSymCiel, FactorisationParBlocsEgaleLaFormeSimple) {
 // bit for bit, with one thread or four.
 TEST(MatSymCiel, FactorisationIdentiqueQuelQueSoitLeNombreDeFils) {
   const Ciel assemblee = profil_aleatoire(hauteurs_aleatoires(2200, 200, 21), 5);
-  Ciel un = assemblee, quatre = assemblee;
-  int code = -1, eq = -1;
-  MAT_SYM_FIXER_NB_FILS(1);
-  MAT_SYM_TRIANGULARISER(un.diag, un.sup, un.pt, code, eq);
-  ASSERT_EQ(code, MAT_SYM_OK);
-  MAT_SYM_FIXER_NB_FILS(4);
-  MAT_SYM_TRIANGULARISER(quatre.diag, quatre.sup, quatre.pt, code, eq);
-  MAT_SYM_FIXER_NB_FILS(0);
-  ASSERT_EQ(code, MAT_SYM_OK);
+  const Ciel un = factorisee(assemblee, 1), quatre = factorisee(assemblee, 4);
   EXPECT_EQ(un.diag, quatre.diag);
   EXPECT_EQ(un.sup, quatre.sup);
 }
@@ -659,11 +671,7 @@ TEST(MatSymCiel, ArretDansUnBlocDenseLaisseLaSuiteAssemblee) {
   crout_reference(ref);
   for (int fils : {1, 4}) {
     SCOPED_TRACE(fils);
-    Ciel c = assemblee;
-    int code = -1, eq = -1;
-    MAT_SYM_FIXER_NB_FILS(fils);
-    MAT_SYM_TRIANGULARISER(c.diag, c.sup, c.pt, code, eq);
-    MAT_SYM_FIXER_NB_FILS(0);
+    const auto [c, code, eq] = factoriser(assemblee, fils);
     EXPECT_EQ(code, MAT_SYM_SINGULIERE);
     EXPECT_EQ(eq, e);
     for (int j = 1; j < e; ++j) ASSERT_NEAR(c.diag[j - 1], ref.diag[j - 1], 1e-12 * assemblee.diag[j - 1]);
@@ -756,6 +764,47 @@ TEST(MatSymCiel, FactorisationEgaleLaFormePleineSurDesProfilsDechiquetes) {
       }
     }
   }
+}
+
+// Each form of the dense kernels (plain, AVX2, AVX-512: those the processor
+// has) on the edges of their tiles: blocks of 64 columns and their last
+// block of 58, 62 or 13 (tiles of 3 columns and what is left of them, widths
+// no multiple of the four or eight values of a register), slices of 16 rows
+// and the last one of 6 or 13 (tiles of 4 rows, 2, and a row alone), sums of
+// every length modulo four, one-equation columns under a full one. The
+// factors are those of the dense U' D U, and each form's are the same bit
+// for bit on one thread and three.
+TEST(MatSymCiel, FactorisationDeChaqueFormeSurLesBordsDesTuiles) {
+  std::vector<int> un_terme(200, 1);
+  un_terme[120] = 120;  // one column reaching the first row over one-term columns
+  for (int j = 121; j < 200; ++j) un_terme[std::size_t(j)] = j % 2 ? 1 : j - 100;
+  const std::vector<CasProfil> cas = {
+      {"pleine, n = 250 (dernier bloc 58)", std::vector<int>(250, 1000)},
+      {"pleine, n = 254 (dernier bloc 62)", std::vector<int>(254, 1000)},
+      {"pleine, n = 141 (dernier bloc 13)", std::vector<int>(141, 1000)},
+      {"bande de 75, n = 262", std::vector<int>(262, 75)},
+      {"colonnes d'un terme", un_terme},
+      {"dechiquete haut, n = 203", hauteurs_dechiquetees(203, 202, 9)},
+  };
+  for (int famille : {0, 1, 2}) {
+    MAT_SYM_FIXER_JEU_FACTORISATION(famille);
+    for (const CasProfil& k : cas) {
+      SCOPED_TRACE(testing::Message() << "jeu " << famille << ", " << k.nom);
+      const Ciel assemblee = profil_aleatoire(k.hauteurs, 41);
+      std::vector<double> d, u;
+      ldlt_dense(assemblee, d, u);
+      const Ciel c = factorisee(assemblee, 1), trois = factorisee(assemblee, 3);
+      EXPECT_EQ(c.diag, trois.diag);
+      EXPECT_EQ(c.sup, trois.sup);
+      const int n = c.neq;
+      for (int j = 1; j <= n; ++j) {
+        ASSERT_NEAR(c.diag[j - 1], d[j - 1], 1e-12 * assemblee.diag[j - 1]) << "D(" << j << ")";
+        for (int i = j - (c.pt[j] - c.pt[j - 1]); i < j; ++i)
+          ASSERT_NEAR(c.terme(i, j), u[std::size_t(j - 1) * n + (i - 1)], 1e-12) << "U(" << i << ", " << j << ")";
+      }
+    }
+  }
+  MAT_SYM_FIXER_JEU_FACTORISATION(2);
 }
 
 // Large ragged profiles, shared between threads: the factors are the same bit
