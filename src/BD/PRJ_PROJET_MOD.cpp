@@ -373,15 +373,40 @@ enum Enregistrement : int {
   ENR_BASE_FERMEE = 2,   // failed once the base was closed (the copy): it is to be reopened
 };
 
-// Message 1126: the save failed, the work stays as it was, unsaved.
-void PRJ_ECHEC_ENREGISTREMENT(const std::string& cible, const std::string& raison) {
+// Message 1126: the save failed, the work stays as it was, unsaved; a
+// previous project under the name is said to be kept (`precedent`: the
+// files there may be a project's).
+void PRJ_ECHEC_ENREGISTREMENT(const std::string& cible, const std::string& raison, bool precedent = true) {
   QORERR_MOD::QORERR_SIGNALER(1126, 0, 0, cible + " : " + raison);
-  if (LOC_EXISTENCE_PROJET(int(cible.size()), cible)) ECRIRE_CONSOLE("=> Projet precedent conserve : " + cible);
+  if (precedent && LOC_EXISTENCE_PROJET(int(cible.size()), cible))
+    ECRIRE_CONSOLE("=> Projet precedent conserve : " + cible);
+}
+
+// Why project `p` cannot be written ("" when it can): its index and data
+// files must each be a regular file or no file at all (a link, a folder, a
+// device or a FIFO there is left as it is: a project is read back), and an
+// index file there must be a project's (a file of the user's under that
+// name is not overwritten).
+std::string PRJ_CIBLE_REFUSEE(const std::string& p) {
+  const std::string i = PRJ_NOM_INDEX(p);
+  for (const std::string& f : {i, PRJ_NOM_DONNEES(p)}) {
+    std::string quoi;
+    const QOR_FICH_Genre g = QOR_GENRE_FICHIER(f, &quoi);
+    if (g != QOR_GENRE_ABSENT && g != QOR_GENRE_ORDINAIRE) return f + " est " + quoi + ", laisse tel quel";
+  }
+  if (QOR_GENRE_FICHIER(i) == QOR_GENRE_ORDINAIRE && !VLD_EST_INDEX(i))
+    return i + " n'est pas un fichier de projet, laisse tel quel";
+  return {};
 }
 
 // Saving onto project `cible`: state written, base closed, copied.
 Enregistrement PRJ_ENREGISTRER(int nbase, const std::string& cndex, const std::string& cdata,
                                const std::string& cible, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA) {
+  // Files that cannot be the project's: nothing written, the base left open.
+  if (const std::string refus = PRJ_CIBLE_REFUSEE(cible); !refus.empty()) {
+    PRJ_ECHEC_ENREGISTREMENT(cible, refus, false);
+    return ENR_BASE_OUVERTE;
+  }
   int ier = 0;
   const int mode = PRJ_DESSIN.MODE_ACTIF && PRJ_DESSIN.MODE_ACTIF() ? -2 : -1;
   QOR_SAV_BD_COMPLET_MOD::QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(mode, CAR, VA, VA, KA, ier);
@@ -728,6 +753,13 @@ void PRJ_FERMER_ENREGISTRER_PROJET(int nbase, int lg_index, std::string_view cnd
       }
     }
     if (decision != INDECIS) break;
+    if (const std::string refus = PRJ_CIBLE_REFUSEE(cible); !refus.empty()) {
+      // Said before any question: the work stays, unsaved, and the session
+      // goes on; the next end command asks again.
+      PRJ_ECHEC_ENREGISTREMENT(cible, refus, false);
+      action = ACTION_CONTINUER;
+      return;
+    }
     if (cible == courant || !LOC_EXISTENCE_PROJET(int(cible.size()), cible)) {
       decision = OUI;
     } else {
@@ -790,6 +822,9 @@ void PRJ_DESTRUCTION_PROJET(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA) 
     ier = LOC_EFFACE_PROJET(int(nom.size()), nom, &raison);
     if (ier == 0) ECRIRE_CONSOLE("> Destruction du projet :" + nom + " ");
   } else {
+    // A file the run is writing (a listing under its temporary name) is in
+    // use before its name holds anything.
+    if (PRJ_FICHIER_OUVERT(PRJ_NOM(int(nom.size()), nom))) return;
     if (!LOC_EXISTENCE_FICHIER(int(nom.size()), nom)) return ECRIRE_CONSOLE("Fichier non trouve ");
     ier = LOC_EFFACE_FICHIER(int(nom.size()), nom, &raison);
     if (ier == 0) ECRIRE_CONSOLE("> Destruction du fichier : " + nom + " ");

@@ -11,9 +11,11 @@
 #pragma once
 
 #include <iosfwd>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace TEXTE_MOD {
 
@@ -59,6 +61,14 @@ struct ArretProgramme : std::runtime_error {
   int code;
   ArretProgramme(int code_sortie, const std::string& raison)
       : std::runtime_error(raison), code(code_sortie) {}
+};
+// Thrown where an allocation the program cannot go without fails: what it
+// was for. Caught with every other std::bad_alloc where the program stops
+// with its numbered message (exit code 2).
+struct MemoireEpuisee : std::bad_alloc {
+  std::string quoi;
+  explicit MemoireEpuisee(std::string pour) : quoi(std::move(pour)) {}
+  const char* what() const noexcept override { return quoi.c_str(); }
 };
 
 }  // namespace TEXTE_MOD

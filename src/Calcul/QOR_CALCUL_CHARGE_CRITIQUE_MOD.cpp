@@ -48,6 +48,23 @@ int CRIT_NB_MODES(const Demande& d, VUES::VueK KB, VUES::VueV WB) {
   return d.nb_modes > 0 ? std::min(d.nb_modes, max) : std::min(2, max);
 }
 
+// The stored modes of an earlier run as start vectors (NDOF each), when they
+// were computed on a structure of the same node count and degrees of
+// freedom (under any load: the same structure buckles in shapes close to
+// them); empty otherwise.
+std::vector<double> CRIT_DEPART(std::size_t ndof, int ndl) {
+  DZZ::TABMODS t;
+  bool present = false;
+  int e = 0;
+  DZZ::DZZ_TABMODS_LIRE_EN_BD(t, present, e);
+  if (!present || e != 0) return {};
+  for (const DZZ::MODE_STR& m : t.MODES)
+    if (!VP_RESULTATS_PROPRES_MOD::VP_FORME_DU_MODELE(m.TAB_DEPLA_N, MDL_MODELE_MOD::MDL_NB_NOEUD, ndl)) return {};
+  return VP_RESULTATS_PROPRES_MOD::VP_DEPART(DZZ::DZZ_TABMODS_NB_MODE(t), ndof, [&](int j, std::span<double> v) {
+    DZZ::DZZ_TABMODS_LIRE_TAB_VDEPLA_MODE(t, j, v);
+  });
+}
+
 // The modes in order of increasing (signed) coefficient, ties in the solver's order.
 void CRIT_ORDONNER(QOR_DZ1_RESOL::Resultats& r, std::size_t ndof) {
   const std::size_t nb = std::size_t(r.NB_MODES_OBTENUS);
@@ -169,9 +186,7 @@ void QOR_CHARGE_CRITIQUE_NOYAU(std::span<const int> LST_NUM_EXT_BAR, std::vector
   const int n = op.nb_masse_non_nul > 0 ? CRIT_NB_MODES(d, KB, WB) : 1;
   if (n <= 0) return;
   QOR_DZ1_RESOL::Resultats r;
-  // From the solver's own start vectors, never from the modes a run before
-  // stored: the critical modes do not depend on which runs came before.
-  QOR_DZ1_RESOL::QOR_DZ1_CALCUL_MODES_CRITIQUES(op, d.methode, n, {}, r, ier);
+  QOR_DZ1_RESOL::QOR_DZ1_CALCUL_MODES_CRITIQUES(op, d.methode, n, CRIT_DEPART(std::size_t(op.ndof), op.ndl), r, ier);
   if (ier != 0) return;
   CRIT_ORDONNER(r, std::size_t(op.ndof));
   QORERR_MOD::QORERR_ECRIRE_CANAUX(" - sauvegarde des resultats en base de donnees -");

@@ -89,11 +89,44 @@ int MP_NB_MODES(const D1::Operateurs& op, T::TABMODS_STR& table) {
   return std::max(nb, 0);
 }
 
+// Starting vectors from the stored table (one NDOF column per mode), when it
+// was computed on a structure of the same node count, degrees of freedom and
+// total mass: a run on the same structure starts from the modes of the one
+// before and converges in a few iterations; empty otherwise (message 1150/2
+// when shapes were there).
+std::vector<double> MP_DEPART(const T::TABMODS_STR& ancienne, const D1::Operateurs& op) {
+  std::vector<double> depart;
+  const int nb = T::MOD_TABMODS_NB_MODE(ancienne);
+  if (nb == 0) return depart;
+  const double mtot = D1::LOC_MASSE_MODALE_TOTALE(op, 0);
+  bool meme = std::abs(ancienne.MASSE_TOT - mtot) <= 1e-9 * std::max(std::abs(mtot), 1.0);
+  for (const T::MODE_STR& m : ancienne.MODES)
+    meme = meme && m.TAB_DEPLA_N &&
+           VP_RESULTATS_PROPRES_MOD::VP_FORME_DU_MODELE(*m.TAB_DEPLA_N, MDL_MODELE_MOD::MDL_NB_NOEUD, op.ndl);
+  if (!meme) {
+    QORERR_MOD::QORERR_SIGNALER(MSG_NB_MODES, 2, 0);
+    return depart;
+  }
+  return VP_RESULTATS_PROPRES_MOD::VP_DEPART(nb, std::size_t(op.ndof), [&](int k, std::span<double> v) {
+    T::MOD_TABMODS_LIRE_TAB_VDEPLAN_MODE(ancienne, k, v);
+  });
+}
+
 // Ranks of the modes by decreasing period; equal periods keep the solver's
 // order; modes with a period that is not positive come last.
 std::vector<std::size_t> MP_ORDRE(const D1::Modes& m) {
   return VP_RESULTATS_PROPRES_MOD::VP_ORDRE(std::size_t(m.nb_mode_calc),
                                             [&](std::size_t i) { return -m.periode[i]; });
+}
+
+// A mode kept (the first `gardes` in period order) that the inverse
+// iteration took at its iteration limit: the warning 3013/0/2, its listed
+// digits may depend on the start.
+void MP_SIGNALER_LIMITE(const D1::Modes& modes, int gardes) {
+  const std::vector<std::size_t> ordre = MP_ORDRE(modes);
+  for (int i = 0; i < gardes; ++i)
+    if (ordre[std::size_t(i)] < modes.a_la_limite.size() && modes.a_la_limite[ordre[std::size_t(i)]] != 0)
+      return QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 0, 2);
 }
 
 // Hands the first p modes in period order to the mode writer.
@@ -179,10 +212,8 @@ void QOR_CALCUL_MODE_PROPRE_NOYAU(VUES::VueK KB, VUES::VueV WB, int& ier) {
     ier = MP_ECHEC;
   }
   if (nb_modes <= 0) return;
+  const std::vector<double> depart = MP_DEPART(table, op);
   T::MOD_TABMODS_VIDER(table);
-  // The solver starts from its own vectors, never from the modes a run
-  // before stored: the modes do not depend on which runs came before.
-  const std::vector<double> depart;
 
   D1::Parametres par;
   par.freq_coupure = MPP_PARAM_MODE_MOD::MPP_FREQ_COUPURE;
@@ -199,8 +230,9 @@ void QOR_CALCUL_MODE_PROPRE_NOYAU(VUES::VueK KB, VUES::VueV WB, int& ier) {
   if (ier != 0) return MP_SIGNALER_ECHEC(2, ier);
   MP_SIGNALER_AVERTISSEMENT(modes);
 
-  MP_BANDEAU(" - sauvegarde des resultats en base de donnees -");
   const int gardes = std::min(modes.nb_mode_calc, nb_modes);
+  MP_SIGNALER_LIMITE(modes, gardes);
+  MP_BANDEAU(" - sauvegarde des resultats en base de donnees -");
   MP_ECRIRE(modes, gardes, op.ndl, std::size_t(op.ndof), table, KB, WB, ier);
   if (ier != 0) return MP_SIGNALER_ECHEC(ier, ier);
   // Bars without displacement study: one error naming them; the modes stay

@@ -83,6 +83,9 @@ struct Moteur {
   // generalised stresses
   std::vector<R::CONTR_G_STR> contr_g_ini;    // TAB_CONTR_G_INI, the first term's table
   std::vector<std::int32_t> nums_contr_g_old;  // the numbers kept so far
+  // The cases named that the record is made without ("chargement 2"), and
+  // those it is made of that were themselves made without some.
+  std::vector<std::string> sans_resultats, incomplets;
 };
 Moteur MOTEUR;
 
@@ -432,12 +435,42 @@ void LOC_COMB_MAXIS(int mode, VUES::VueK FMT, VUES::VueV CF, int& ier) {
   }
 }
 
+// A case of a term: "chargement 2".
+std::string LOC_NOM_CAS(int genre, std::int32_t numero) {
+  const std::string mot = QORERR_MOD::QORERR_MOT_GENRE(genre);
+  return (mot.empty() ? "cas" : mot) + " " + std::to_string(numero);
+}
+
+// cas added to the list once.
+void LOC_AJOUTER(std::vector<std::string>& liste, const std::string& cas) {
+  if (std::find(liste.begin(), liste.end(), cas) == liste.end()) liste.push_back(cas);
+}
+
+// The written title: the definition's, after the mention of what the record
+// was made without when it was ("INCOMPLET (sans resultats : chargement 2)
+// - ..."), so that its listings and drawings say so.
+std::string LOC_TITRE(std::string_view titre) {
+  const Moteur& mo = MOTEUR;
+  if (mo.sans_resultats.empty() && mo.incomplets.empty()) return std::string(titre);
+  std::string t = std::string(R::RESU_MENTION_INCOMPLET) + " (";
+  const auto liste = [&](const char* quoi, const std::vector<std::string>& cas) {
+    if (cas.empty()) return;
+    if (t.back() != '(') t += " ; ";
+    t += quoi;
+    for (std::size_t k = 0; k < cas.size(); ++k) t += (k == 0 ? " : " : ", ") + cas[k];
+  };
+  liste("sans resultats", mo.sans_resultats);
+  liste("incomplets", mo.incomplets);
+  return t + ")" + (titre.empty() ? "" : " - ") + std::string(titre);
+}
+
 // Builds the written record's generalised-stress table, prologue and title,
 // writes it. Status 0 or COMB_ECRITURE after message 2012.
 void LOC_ECRIRE(int mode, std::int32_t numero, int lg_titre, std::string_view titre, int& ier) {
   Moteur& mo = MOTEUR;
   const std::size_t lg = std::min(std::size_t(std::max(lg_titre, 0)), titre.size());
-  R::RESU_FIXER_TITRE(std::span<const char>(titre.data(), lg), mo.cumul);
+  const std::string ecrit = LOC_TITRE(titre.substr(0, lg));
+  R::RESU_FIXER_TITRE(std::span<const char>(ecrit.data(), ecrit.size()), mo.cumul);
   std::vector<R::CONTR_G_STR> table;
   for (const auto& c : mo.contr_g_ini)
     if (std::find(mo.nums_contr_g_old.begin(), mo.nums_contr_g_old.end(), c.NUM_EXT_CONTR_G) !=
@@ -568,6 +601,7 @@ void QOR_COMBINAISONS_CHARGE(int mode, std::int32_t numero, const std::array<std
     if (s == COMB_OK && genre == FMT_FIN) break;
     if (s == COMB_CAS_ABSENT) {
       QORERR_MOD::QORERR_SIGNALER(MSG_ABSENT, genre, num);
+      LOC_AJOUTER(mo.sans_resultats, LOC_NOM_CAS(genre, num));
       continue;
     }
     if (s != COMB_OK) {
@@ -579,6 +613,7 @@ void QOR_COMBINAISONS_CHARGE(int mode, std::int32_t numero, const std::array<std
       ier = s;
       return;
     }
+    if (R::RESU_INCOMPLET(mo.terme)) LOC_AJOUTER(mo.incomplets, LOC_NOM_CAS(genre, num));
     const R::PrologueLu lp = R::LOC_PROLOGUE_2(mo.terme);
     if (!lp.drapeau) mo.drapeau_noeuds = false;
     if (!vu) {

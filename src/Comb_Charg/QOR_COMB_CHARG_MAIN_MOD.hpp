@@ -74,8 +74,10 @@ int COMB_GENRE_RESULTAT(int mode);
 // characters are the general title. Status COMB_OK and the record written,
 // or one of the statuses above (or the status of a prologue read, returned
 // unchanged); nothing is written unless the status is COMB_OK. Cases that
-// are not stored are skipped (warning 1055); a definition whose cases are
-// all missing writes nothing and returns COMB_OK.
+// are not stored are skipped (warning 1055) and the record is written with
+// its title after the mention RESU_MENTION_INCOMPLET and the cases it was
+// made without (so also when a term's record itself bears the mention); a
+// definition whose cases are all missing writes nothing and returns COMB_OK.
 void QOR_COMBINAISONS_CHARGE(int mode, std::int32_t numero, const std::array<std::int32_t, 3>& options,
                              VUES::VueK FMT, VUES::VueV CF, int lg_titre, std::string_view titre, int& ier);
 // The same with the term list and the factors in ordinary arrays.

@@ -51,6 +51,12 @@ void QOR_DZ1_CALCUL_MODES_CRITIQUES(const QOR_D1_RESOL::Operateurs& op, int meth
   if (modes.avertissement == QOR_D1_RESOL::D1_INSTABLE) DZ1_MESSAGE(3, 2);
   if (modes.avertissement == QOR_D1_RESOL::D1_NON_CONVERGENCE) DZ1_MESSAGE(2, std::max(modes.mode_avertissement, 1));
   const int nb = std::min(modes.nb_mode_calc, nb_modes);
+  // A mode kept that the inverse iteration took at its iteration limit.
+  for (int k = 0; k < nb && std::size_t(k) < modes.a_la_limite.size(); ++k)
+    if (modes.a_la_limite[std::size_t(k)] != 0) {
+      DZ1_MESSAGE(2, k + 1);
+      break;
+    }
   if (nb < nb_modes) DZ1_MESSAGE(4, nb);
   const std::size_t n = std::size_t(op.ndof), k = std::size_t(std::max(nb, 0));
   res.NB_MODES_OBTENUS = nb;

@@ -150,8 +150,14 @@ struct TRQ_T_TRAVAIL::Tables {
   TRQ_TAB::TRQ_T_SOMMES_LI_CAMION SOMMES_CAM;
   std::array<TRQ_CAM::TRQ_T_CAM_LI, 1> CAM_LI;
   TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION LI_CAMION;
-  // Eurocode computations.
+  // Eurocode computations. The distributed load of the last one (its strips
+  // and totals, on the loading and surface named), taken again while
+  // REPRENDRE_UDL (EFF_2D_LIN_REPRENDRE_REPARTIE).
   std::vector<Bande> BANDES;
+  bool REPRENDRE_UDL = false;
+  const TRQ_CHT::TRQ_T_CHARGEMENT* UDL_CHARGEMENT = nullptr;
+  const TRQ_INF_SI::TRQ_T_SI* UDL_SI = nullptr;
+  double UDL_TOTAL = 0.0, UDL_TOTAL_MIN = 0.0;
   std::vector<std::vector<ValeurMV>> VALEURS_MV;  // [lane model][position]
   std::vector<FenetresVehicule> FENETRES;
   TRQ_MEM::TabR2 Z_FILE_ALLER, Z_FILE_RETOUR;
@@ -1063,6 +1069,8 @@ void LOC_RETENIR_MODELES(Affectation& A, Tables& TR, TRQ_CHT::TRQ_T_CHARGEMENT& 
 
 }  // namespace
 
+void EFF_2D_LIN_REPRENDRE_REPARTIE(TRQ_T_TRAVAIL& TRAVAIL, bool OUI) { TRAVAIL.TABLES().REPRENDRE_UDL = OUI; }
+
 void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVAIL) {
   Tables& TR = TRAVAIL.TABLES();
   TRQ_TAB::TAB_VIDER_SOMMES_LI_CAMION(TR.SOMMES_CAM);
@@ -1075,15 +1083,25 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVA
   }
   const int n = std::min(SI.NB_X_LI_CST, static_cast<int>(SI.P_X_LI_CST.VALEURS().size()));
   const std::span<const double> X = SI.P_X_LI_CST.VALEURS().first(static_cast<std::size_t>(std::max(n, 0)));
+  // Only the trucks' grid changed since the last computation: its
+  // distributed load stands.
+  const bool reprise = TR.REPRENDRE_UDL && TR.UDL_CHARGEMENT == &L && TR.UDL_SI == &SI;
+  if (!reprise) TR.UDL_CHARGEMENT = nullptr;
   if (!LOC_POSITIONS(TR, L) || !TRQ_MEM::MEM_OBTENIR([&] {
         TR.Z_LI_VOIE.assign(static_cast<std::size_t>(std::max(n, 0)), 0.0);
-        TR.BANDES.clear();
+        if (!reprise) TR.BANDES.clear();
         TR.FENETRES.clear();
         TR.VALEURS_MV.assign(static_cast<std::size_t>(NMV), std::vector<ValeurMV>(TR.POSITIONS.size()));
       }))
     return;
-  double total = 0.0, total_min = 0.0;
-  if (!LOC_BANDES_UDL(TR, L, X, total, total_min)) return;
+  double total = TR.UDL_TOTAL, total_min = TR.UDL_TOTAL_MIN;
+  if (!reprise) {
+    if (!LOC_BANDES_UDL(TR, L, X, total, total_min)) return;
+    TR.UDL_CHARGEMENT = &L;
+    TR.UDL_SI = &SI;
+    TR.UDL_TOTAL = total;
+    TR.UDL_TOTAL_MIN = total_min;
+  }
   const double q_ar = (L.UDL.PTR_UDL != nullptr && L.AR.PTR_AR != nullptr) ? L.AR.Q_AR : 0.0;
   PosesCamions camions;
   if (!LOC_PREPARER_FILES(TR, L) || !LOC_CAMIONS_SEULS(TR, L, NMV, camions) ||

@@ -61,6 +61,14 @@ void EFF_2D_LIGNE_BANDE(const TRQ_INF_SI::TRQ_T_SI& SI, double Y1, double Y2, st
 // lane takes. The lane models and their positions are chosen exactly (every
 // set of lane models over the positions sorted across).
 void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVAIL);
+// Whether the Eurocode computations that follow on TRAVAIL (OUI), as long as
+// they are made on the same loading and surface as the last one, differ from
+// it only by the grid of the trucks' positions (the grids that stand a
+// wheel on a jump, TRQ_EFF_CALCULER_EFFET_GRILLES): they then take that
+// computation's distributed load (its strips, their loaded zones and
+// extremes, the totals), which the trucks' grid does not change, instead
+// of making it again: the same values to the bit.
+void EFF_2D_LIN_REPRENDRE_REPARTIE(TRQ_T_TRAVAIL& TRAVAIL, bool OUI);
 // French-rule distributed load (class 2000) of the loading L.
 void EFF_CAL_EFFET_2D_LIN_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVAIL);
 // French-rule truck file (class 3000) of the loading L.

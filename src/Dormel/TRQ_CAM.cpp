@@ -90,6 +90,22 @@ void CAM_EV1BC1(TRQ_T_TRAVAIL& TRAVAIL, bool MAXI, int SENS, int NB_CAM_FILE, st
   if (n < 1) return;
   const int G = std::max(CAM_LI[0].NB_PAS_LONG, 0);
   const int N = NB_CAM_FILE;
+  if (N == 1) {
+    // One truck: its best position, the highest of equal ones (the walk
+    // below for one truck, without its tables).
+    EFFET_EXT = MAXI ? -GRAND : GRAND;
+    int q = 0;
+    if (MAXI) {
+      for (int k = n; k >= 1; --k)
+        if (Z[static_cast<std::size_t>(k - 1)] > EFFET_EXT) EFFET_EXT = Z[static_cast<std::size_t>(k - 1)], q = k;
+    } else {
+      for (int k = n; k >= 1; --k)
+        if (Z[static_cast<std::size_t>(k - 1)] < EFFET_EXT) EFFET_EXT = Z[static_cast<std::size_t>(k - 1)], q = k;
+    }
+    NB_CAM_EXT = 1;
+    POS_CAM[0] = q;
+    return;
+  }
   // Totals of i - 1 and i trucks by lowest position 1..n; N x n head
   // positions, row i - 1 for i trucks.
   std::vector<double>& avant = TRAVAIL.AVANT;

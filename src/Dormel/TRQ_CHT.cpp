@@ -1291,10 +1291,7 @@ std::vector<TRQ_T_GRILLE_POSITIONS> CHT_GRILLES_SAUTS(const TRQ_T_CHARGEMENT& L)
       }
     }
   }
-  if (!ponctuels.empty()) r.push_back({0.0, true});
-  for (const double d : UTI_LI::UTI_LI_DECALAGES_SAUTS(points, sauts, c)) r.push_back({d, false});
-  for (const double d : UTI_LI::UTI_LI_DECALAGES_SAUTS(ponctuels, sauts, c)) r.push_back({d, true});
-  return r;
+  return UTI_LI::UTI_LI_GRILLES_SAUTS(points, ponctuels, sauts, c);
 }
 
 void LOC_ALLOUER_TABLE_CHT_CAM_ZC(TRQ_MEM::Tab1<TRQ_T_CHT_CAM_ZC>& P_CHT_CAM_ZC, int n) {

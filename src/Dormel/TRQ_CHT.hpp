@@ -50,6 +50,7 @@
 #include "Dormel/TRQ_INF_SI.hpp"
 #include "Dormel/TRQ_MEM.hpp"
 #include "Dormel/TRQ_TAB.hpp"
+#include "Dormel/UTI_LI.hpp"
 
 namespace TRQ_CHT {
 
@@ -504,16 +505,13 @@ void LOC_TABULER_LI_LONG_CAMION_EC1_2D(TRQ_T_CHARGEMENT& L, const TRQ_CHA::TRQ_T
 
 // A grid of the trucks' positions of the loading's computations: its shift
 // (DECALAGE_LI_CAM) and the side of a jump its point wheels read (APRES_SAUT).
-struct TRQ_T_GRILLE_POSITIONS {
-  double DECALAGE = 0.0;
-  bool APRES = false;
-};
+using TRQ_T_GRILLE_POSITIONS = UTI_LI::UTI_T_GRILLE;
 // The grids besides the plain one (shift 0, side before) that stand a wheel
 // of a truck of the loading L, computed last on its surface, on a jump of
-// the surface's lines (UTI_LI): a point wheel on it (both sides read: a
-// grid each), a contact with either end on it; the plain grid's side after
-// when a truck has a point wheel. None for lines without a jump or a
-// loading without trucks.
+// the surface's lines (UTI_LI_GRILLES_SAUTS): a point wheel on it (both
+// sides read: a grid each), a contact with either end on it; the plain
+// grid's side after when a truck has a point wheel. None for lines without
+// a jump or a loading without trucks.
 std::vector<TRQ_T_GRILLE_POSITIONS> CHT_GRILLES_SAUTS(const TRQ_T_CHARGEMENT& L);
 void LOC_ALLOUER_TABLE_CHT_CAM_ZC(TRQ_MEM::Tab1<TRQ_T_CHT_CAM_ZC>& P_CHT_CAM_ZC, int n);
 void LOC_ALLOUER_LI_CAM_ZC(TRQ_T_CHT_CAM_ZC& ZC, int n, int TAILLE_1, int TAILLE_2);

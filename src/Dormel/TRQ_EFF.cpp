@@ -12,6 +12,7 @@
 #include "Dormel/TRQ_CHT.hpp"
 #include "Dormel/TRQ_ERR_ERREURS.hpp"
 #include "Dormel/TRQ_TAB.hpp"
+#include "Dormel/UTI_LI.hpp"
 
 namespace TRQ_EFF {
 
@@ -146,6 +147,44 @@ void TRQ_EFF_CALCULER_EFFET(TRQ_T_CONTEXTE& CONTEXTE, double& EFFET_MAX, double&
   TRQ_CHT::CHT_LIRE_EFFETS(EFFET_MAX, EFFET_MIN);
   L.ETAT = TRQ_CHT::ETAT_CALCULE;
   L.TYPE_SI_CALCUL = t;
+}
+
+void TRQ_EFF_CALCULER_EFFET_GRILLES(TRQ_T_CONTEXTE& CONTEXTE, int NUM_CHARGEMENT, int NUM_SI, double& EFFET_MAX,
+                                    double& EFFET_MIN, std::array<TRQ_CHT::TRQ_T_PLACEMENT, 2>& PLACEMENTS,
+                                    int& NB_GRILLES) {
+  // Grid g: the plain one (0), then those of the jumps (g - 1), known once
+  // the plain grid's computation has placed the loading's trucks.
+  std::vector<TRQ_CHT::TRQ_T_GRILLE_POSITIONS> grilles;
+  std::size_t nb = 0, g_max = 0, dernier = 0;
+  const auto calculer = [&](std::size_t g, double& a, double& b) {
+    TRQ_CHT::TRQ_CHT_SELECTIONNER_CHARGEMENT(NUM_CHARGEMENT);
+    if (TRQ_CHT::TRQ_T_CHARGEMENT* L = TRQ_CHT::CHT_DONNER_CHARGEMENT()) {
+      const TRQ_CHT::TRQ_T_GRILLE_POSITIONS p = g == 0 ? TRQ_CHT::TRQ_T_GRILLE_POSITIONS{} : grilles[g - 1];
+      L->DECALAGE_LI_CAM = p.DECALAGE;
+      L->APRES_SAUT = p.APRES;
+    }
+    // The grids after the plain one change only the trucks' positions.
+    EFF_2D_LIN::EFF_2D_LIN_REPRENDRE_REPARTIE(CONTEXTE.SURFACES.SURFACE, g > 0);
+    TRQ_EFF_CALCULER_EFFET(CONTEXTE, a, b, NUM_CHARGEMENT, NUM_SI);
+    EFF_2D_LIN::EFF_2D_LIN_REPRENDRE_REPARTIE(CONTEXTE.SURFACES.SURFACE, false);
+    if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() != 0) return false;
+    dernier = g;
+    if (g == 0)
+      if (const TRQ_CHT::TRQ_T_CHARGEMENT* L = TRQ_CHT::CHT_DONNER_CHARGEMENT()) {
+        grilles = TRQ_CHT::CHT_GRILLES_SAUTS(*L);
+        nb = grilles.size();
+      }
+    return true;
+  };
+  const auto garder = [&](int e, std::size_t g) {
+    if (const TRQ_CHT::TRQ_T_CHARGEMENT* L = TRQ_CHT::CHT_DONNER_CHARGEMENT())
+      PLACEMENTS[std::size_t(e)] = TRQ_CHT::CHT_DONNER_PLACEMENT(*L, e == 0);
+    if (e == 0) g_max = g;
+  };
+  const bool fait = UTI_LI::UTI_LI_EXTREMES_GRILLES(nb, calculer, garder, EFFET_MAX, EFFET_MIN);
+  NB_GRILLES = static_cast<int>(nb);
+  double a = 0.0, b = 0.0;
+  if (fait && g_max != dernier) calculer(g_max, a, b);
 }
 
 void TRQ_EFF_CALCULER_EFFET_CONCOMITANT(TRQ_T_CONTEXTE& CONTEXTE, double& EFFET_MAX, double& EFFET_MIN,

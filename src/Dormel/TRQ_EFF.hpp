@@ -40,6 +40,7 @@
 // bits as on the state it was made from.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -104,6 +105,18 @@ void TRQ_EFF_CALCULER_EFFET(TRQ_T_CONTEXTE& CONTEXTE, double& EFFET_MAX, double&
                             std::optional<int> NUM_CHARGEMENT = {}, std::optional<int> NUM_SI = {});
 void TRQ_EFF_CALCULER_EFFET_CONCOMITANT(TRQ_T_CONTEXTE& CONTEXTE, double& EFFET_MAX, double& EFFET_MIN,
                                         std::optional<int> NUM_SI = {});
+// The extremes of loading NUM_CHARGEMENT on surface NUM_SI over the plain
+// grid of the trucks' positions and the grids that stand a wheel of one of
+// them on a jump of the surface's lines (TRQ_CHT::CHT_GRILLES_SAUTS, placed
+// as UTI_LI places a moving load on the jumps: a point wheel reads either
+// side, a contact takes the whole of one side); PLACEMENTS the placements
+// of the maximum (0) and of the minimum (1) kept, NB_GRILLES the grids
+// searched besides the plain one. The loading is left on the maximum's grid:
+// the concomitant effects re-apply its loads. A failed grid ends the search,
+// its code in the register.
+void TRQ_EFF_CALCULER_EFFET_GRILLES(TRQ_T_CONTEXTE& CONTEXTE, int NUM_CHARGEMENT, int NUM_SI, double& EFFET_MAX,
+                                    double& EFFET_MIN, std::array<TRQ_CHT::TRQ_T_PLACEMENT, 2>& PLACEMENTS,
+                                    int& NB_GRILLES);
 // NUM_VOIE and DEUX_VOIES of lane model I of the current loading (unchanged
 // when there is no such lane model).
 void TRQ_EFF_LIRE_MV(int I, int* NUM_VOIE = nullptr, bool* DEUX_VOIES = nullptr);

@@ -510,7 +510,9 @@ struct GroupeX {
 struct TRQ_T_TRAVAIL_LI_CAMION::Tables {
   std::vector<CoefRoue> ROUES;
   std::vector<double> BETA_X, BETA_Y, TOTAL;
-  std::vector<char> EXACTE;      // per position: its contact meets a jump of the line
+  // The positions whose contact meets a jump of the line: ranges [first,
+  // last], ascending and apart.
+  std::vector<std::pair<int, int>> EXACTES;
   std::vector<GroupeX> GROUPES;  // the first of them in use
 };
 
@@ -606,9 +608,10 @@ using TAB_QUATRE = double __attribute__((vector_size(32)));
 // SORTIE(p, T(p)), p = P_BAS..P_HAUT: the sum along the deck of the
 // contact's coefficients BX (from grid point J + p·D) by the surface line
 // LIGNE (grid points 1..its size), where the contact meets the grid.
+// The blocks of four positions go straight into DIRECT(p) when given.
 template <class Sortie>
 void TAB_SOMMES_LONGITUDINALES(std::span<const double> BX, int J, int D, std::span<const double> LIGNE, int P_BAS,
-                               int P_HAUT, Sortie SORTIE) {
+                               int P_HAUT, Sortie SORTIE, double* DIRECT = nullptr) {
   const int N = static_cast<int>(LIGNE.size()), nb = static_cast<int>(BX.size());
   const auto une = [&](int p) {
     const int j_x = J + p * D;
@@ -629,33 +632,16 @@ void TAB_SOMMES_LONGITUDINALES(std::span<const double> BX, int J, int D, std::sp
     std::array<double, 64> bloc;
     while (p + 3 <= haut) {
       const int k = std::min(64, (haut - p + 1) / 4 * 4);
-      TAB_SOMMES_QUATRE(BX.data(), nb, LIGNE.data() + (J + p - 1), k, bloc.data());
-      for (int r = 0; r < k; ++r) SORTIE(static_cast<std::size_t>(p + r), bloc[static_cast<std::size_t>(r)]);
+      if (DIRECT != nullptr) {
+        TAB_SOMMES_QUATRE(BX.data(), nb, LIGNE.data() + (J + p - 1), k, DIRECT + p);
+      } else {
+        TAB_SOMMES_QUATRE(BX.data(), nb, LIGNE.data() + (J + p - 1), k, bloc.data());
+        for (int r = 0; r < k; ++r) SORTIE(static_cast<std::size_t>(p + r), bloc[static_cast<std::size_t>(r)]);
+      }
       p += k;
     }
   }
   for (; p <= P_HAUT; ++p) une(p);
-}
-
-// The exact integral of the line (X ascending, Z; 0 outside it) over
-// [a, b]: what a contact meeting a jump of the line takes, which the grid's
-// cells (means across the jump) do not hold. A double abscissa is a segment
-// of no length: nothing.
-double TAB_INTEGRALE_LIGNE(std::span<const double> X, std::span<const double> Z, double a, double b) {
-  const std::size_t n = std::min(X.size(), Z.size());
-  double s = 0.0;
-  std::size_t k = static_cast<std::size_t>(std::upper_bound(X.begin(), X.begin() + static_cast<std::ptrdiff_t>(n), a) -
-                                           X.begin());
-  k = k > 0 ? k - 1 : 0;
-  for (; k + 1 < n && X[k] < b; ++k) {
-    const double h = X[k + 1] - X[k];
-    const double bas = std::max(a, X[k]), haut = std::min(b, X[k + 1]);
-    if (!(h > 0.0) || !(haut > bas)) continue;
-    const double za = Z[k] + (Z[k + 1] - Z[k]) * (bas - X[k]) / h;
-    const double zb = Z[k] + (Z[k + 1] - Z[k]) * (haut - X[k]) / h;
-    s += 0.5 * (haut - bas) * (za + zb);
-  }
-  return s;
 }
 
 // The kept sums of the contact BX from grid point J by LIGNE at the
@@ -683,7 +669,7 @@ const double* TAB_SOMMES_GARDEES(TRQ_T_SOMMES_LI_CAMION& SOMMES, std::span<const
   n.J_X = J;
   n.DECALAGE = D;
   const auto [p_bas, p_haut] = TAB_POSITIONS_SUR_GRILLE(J, static_cast<int>(BX.size()), D, N, P);
-  TAB_SOMMES_LONGITUDINALES(BX, J, D, LIGNE, p_bas, p_haut, [&](std::size_t p, double t) { n.T[p] = t; });
+  TAB_SOMMES_LONGITUDINALES(BX, J, D, LIGNE, p_bas, p_haut, [&](std::size_t p, double t) { n.T[p] = t; }, n.T.data());
   return n.T.data();
 }
 
@@ -691,35 +677,28 @@ const double* TAB_SOMMES_GARDEES(TRQ_T_SOMMES_LI_CAMION& SOMMES, std::span<const
 
 void TAB_VIDER_SOMMES_LI_CAMION(TRQ_T_SOMMES_LI_CAMION& SOMMES) { SOMMES.NB = 0; }
 
-void TAB_CALCULER_LI_CAMION(TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const TRQ_T_TABLIER& TABLIER,
-                            const TRQ_CHA::TRQ_T_CAMION& CAMION, double DIFFUSION, int DECALAGE, int DIRECTION,
-                            double X0, double Y0, int NB_COEF_X, int NB_POSITIONS, std::span<double> Z_LI_CAM,
-                            const TRQ_T_SI* SI, const TRQ_T_REP_TRANS* FONCTION, TRQ_T_SOMMES_LI_CAMION* SOMMES,
-                            bool APRES_SAUT) {
-  TRQ_T_TRAVAIL_LI_CAMION::Tables& W = TRAVAIL.TABLES();
-  GrilleCamion g;
-  if (!TAB_GRILLE_CAMION(TABLIER, CAMION, DIFFUSION, SI, FONCTION, g)) return;
-  const int NW = std::min({CAMION.NB_ROUES, CAMION.P_ROUE.TAILLE(), CAMION.P_EXT_ROUE.TAILLE()});
-  const int room_x = std::max(NB_COEF_X, 0);
+namespace {
+
+// Step 1 of a truck line: each wheel's coefficients across (its widened
+// contact, at least 1 mm wide as its area, cut to the deck's limits on a
+// surface of several lines) and along the deck (its effective contact, from
+// the grid's origin and step), into the work tables. False with its code.
+bool TAB_COEFS_ROUES(TRQ_T_TRAVAIL_LI_CAMION::Tables& W, const TRQ_T_TABLIER& TABLIER,
+                     const TRQ_CHA::TRQ_T_CAMION& CAMION, double DIFFUSION, double X0, double Y0, int room_x,
+                     int NW, bool inverse, const GrilleCamion& g) {
   const int room_y = g.L + 1;
-  std::vector<CoefRoue>& roues = W.ROUES;
-  std::vector<double>& beta_x = W.BETA_X;  // room_x coefficients per wheel
-  std::vector<double>& beta_y = W.BETA_Y;  // room_y
   if (!TRQ_MEM::MEM_OBTENIR([&] {
-        roues.assign(static_cast<std::size_t>(NW), CoefRoue{});
-        beta_x.assign(static_cast<std::size_t>(room_x) * static_cast<std::size_t>(NW), 0.0);
-        beta_y.assign(static_cast<std::size_t>(room_y) * static_cast<std::size_t>(NW), 0.0);
+        W.ROUES.assign(static_cast<std::size_t>(NW), CoefRoue{});
+        W.BETA_X.assign(static_cast<std::size_t>(room_x) * static_cast<std::size_t>(NW), 0.0);
+        W.BETA_Y.assign(static_cast<std::size_t>(room_y) * static_cast<std::size_t>(NW), 0.0);
       }))
-    return;
-  const bool inverse = DIRECTION == 2 && !CAMION.SYMETRIQUE;
+    return false;
   for (int w = 1; w <= NW; ++w) {
     const TRQ_DEF::TRQ_T_ROUE& r = CAMION.P_ROUE(w);
     const TRQ_CHA::TRQ_T_EXT_ROUE& e = CAMION.P_EXT_ROUE(w);
     const double dx = inverse ? e.DX_AR : e.DX_AV;
     const double dy = inverse ? e.DY_AR : e.DY_AV;
-    CoefRoue& c = roues[static_cast<std::size_t>(w - 1)];
-    // Across: the widened contact, at least 1 mm wide (as its area), cut to
-    // the deck's limits on a surface of several lines.
+    CoefRoue& c = W.ROUES[static_cast<std::size_t>(w - 1)];
     const double centre = dy + Y0;
     const double demi = std::max(r.IMPACT_Y / 2.0 + DIFFUSION, 0.0005);
     double bas = centre - demi;
@@ -730,7 +709,7 @@ void TAB_CALCULER_LI_CAMION(TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const TRQ_T_TABLIE
     }
     const double lx = std::max(e.IMPACT_X_EFF, LONGUEUR_PONCTUELLE);
     c.poids_surface = r.P / (lx * std::max(haut - bas, 0.001));
-    std::span<double> by(beta_y.data() + static_cast<std::size_t>(w - 1) * static_cast<std::size_t>(room_y),
+    std::span<double> by(W.BETA_Y.data() + static_cast<std::size_t>(w - 1) * static_cast<std::size_t>(room_y),
                          static_cast<std::size_t>(room_y));
     int ierr = 0;
     if (haut > bas) {
@@ -740,21 +719,28 @@ void TAB_CALCULER_LI_CAMION(TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const TRQ_T_TABLIE
     }
     if (ierr != 0) {
       ERR_STOCKER_ERREUR(ERR::ERR_INTEGRATION_VAR);
-      return;
+      return false;
     }
-    // Along: the effective contact, from the grid's origin and step.
-    std::span<double> bx(beta_x.data() + static_cast<std::size_t>(w - 1) * static_cast<std::size_t>(room_x),
+    std::span<double> bx(W.BETA_X.data() + static_cast<std::size_t>(w - 1) * static_cast<std::size_t>(room_x),
                          static_cast<std::size_t>(room_x));
     UTI_LI::UTI_LI_BETA_CST(lx, dx + X0 - lx / 2.0, g.origine, g.h, bx, c.j_x, c.nb_x, ierr);
     if (ierr != 0) {
       ERR_STOCKER_ERREUR(ERR::ERR_INTEGRATION_CST);
-      return;
+      return false;
     }
   }
-  // Axle lines: wheels with the same place and contact along the deck.
+  return true;
+}
+
+// Step 2: the axle lines, wheels with the same place and contact along the
+// deck, their transverse weights summed per surface line; the count of them
+// in use, -1 when storage ran out (10).
+int TAB_GROUPES_ESSIEUX(TRQ_T_TRAVAIL_LI_CAMION::Tables& W, const TRQ_CHA::TRQ_T_CAMION& CAMION, int NW,
+                        bool inverse, const GrilleCamion& g) {
+  const int room_y = g.L + 1;
   std::size_t nb_groupes = 0;
   for (int w = 0; w < NW; ++w) {
-    const CoefRoue& c = roues[static_cast<std::size_t>(w)];
+    const CoefRoue& c = W.ROUES[static_cast<std::size_t>(w)];
     if (c.nb_y < 1) continue;
     const TRQ_CHA::TRQ_T_EXT_ROUE& e = CAMION.P_EXT_ROUE(w + 1);
     const double dx = inverse ? e.DX_AR : e.DX_AV;
@@ -772,10 +758,10 @@ void TAB_CALCULER_LI_CAMION(TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const TRQ_T_TABLIE
             n.k_haut = -1;
             n.poids.assign(static_cast<std::size_t>(g.L), 0.0);
           }))
-        return;
+        return -1;
       it = W.GROUPES.begin() + static_cast<std::ptrdiff_t>(nb_groupes++);
     }
-    const double* by = beta_y.data() + static_cast<std::size_t>(w) * static_cast<std::size_t>(room_y);
+    const double* by = W.BETA_Y.data() + static_cast<std::size_t>(w) * static_cast<std::size_t>(room_y);
     for (int u = 0; u < c.nb_y; ++u) {
       const int k = c.j_y + u;
       it->poids[static_cast<std::size_t>(k - 1)] += c.poids_surface * by[u];
@@ -783,104 +769,172 @@ void TAB_CALCULER_LI_CAMION(TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const TRQ_T_TABLIE
       it->k_haut = std::max(it->k_haut, k);
     }
   }
-  // Every position costs only the weighted sums: the truck moves by whole
-  // steps. Each position's total adds its axle lines and surface lines in
-  // the same order; the positions are summed side by side, each axle line
-  // over the positions where its contact meets the grid.
-  const int positions = std::max(std::min(NB_POSITIONS, static_cast<int>(Z_LI_CAM.size())), 0);
-  std::vector<double>& total = W.TOTAL;
-  if (!TRQ_MEM::MEM_OBTENIR([&] { total.assign(static_cast<std::size_t>(positions), 0.0); })) return;
-  // The host's own lines (variable steps), one per lateral line of the
-  // surface, for the wheels without contact length.
-  const bool lignes_propres = FONCTION == nullptr && SI != nullptr && SI->P_TAB_LI_VAR.PRESENT() &&
-                              SI->P_TAB_LI_VAR.TAILLE() >= g.L;
-  // The host's line k (its abscissae and ordinates; empty without one).
-  const auto ligne_propre = [&](int k, std::span<const double>& xv, std::span<const double>& zv,
-                                std::span<const double>* sauts = nullptr) {
-    xv = zv = {};
-    if (!lignes_propres) return;
+  return static_cast<int>(nb_groupes);
+}
+
+// The host's own lines of a surface (variable steps), one per lateral line
+// of the surface, read for the wheels without contact length and near the
+// jumps; none for a transverse function or a surface without them.
+struct LignesPropres {
+  const TRQ_T_SI* SI = nullptr;
+  bool actives = false;
+  LignesPropres(const TRQ_T_SI* si, const TRQ_T_REP_TRANS* fonction, int L)
+      : SI(si), actives(fonction == nullptr && si != nullptr && si->P_TAB_LI_VAR.PRESENT() && si->P_TAB_LI_VAR.TAILLE() >= L) {}
+  // Line k: its abscissae, ordinates and jumps (all empty without one).
+  void ligne(int k, std::span<const double>& xv, std::span<const double>& zv, std::span<const double>& sauts) const {
+    xv = zv = sauts = {};
+    if (!actives) return;
     const TRQ_INF_SI::TRQ_T_LI_VAR& v = SI->P_TAB_LI_VAR(k);
-    if (sauts) *sauts = v.SAUTS;
+    sauts = v.SAUTS;
     const std::size_t n = static_cast<std::size_t>(std::max(v.NB_PTS_LI_VAR, 0));
     xv = v.P_X_LI_VAR.VALEURS().first(std::min(n, v.P_X_LI_VAR.VALEURS().size()));
     zv = v.P_Z_LI_VAR.VALEURS().first(std::min(xv.size(), v.P_Z_LI_VAR.VALEURS().size()));
     xv = xv.first(zv.size());
-  };
-  std::vector<char>& exacte = W.EXACTE;
-  const auto colonne_k = [&](int k) { return g.z->COLONNE(k).first(static_cast<std::size_t>(g.N)); };
-  for (std::size_t q = 0; q < nb_groupes; ++q) {
-    const GroupeX& gr = W.GROUPES[q];
-    const CoefRoue& c = roues[static_cast<std::size_t>(gr.roue)];
-    // The centre of the group's contact at position p, in the host's abscissae.
-    const auto centre = [&](int p, std::span<const double> xv) {
-      return gr.dx + X0 + static_cast<double>(p) * DECALAGE * g.h - g.origine + xv[0];
-    };
-    if (lignes_propres && gr.lx <= LONGUEUR_PONCTUELLE) {
-      // A point load reads the host's line where it stands, not the mean of
-      // a grid cell (which would cut a peak at the point by a quarter of a
-      // step times the slope), on the side of a jump asked for.
-      for (int k = gr.k_bas; k <= gr.k_haut; ++k) {
-        const double poids = gr.poids[static_cast<std::size_t>(k - 1)] * gr.lx;
-        if (poids == 0.0) continue;
-        std::span<const double> xv, zv;
-        ligne_propre(k, xv, zv);
-        if (zv.empty()) continue;
-        const double tol = UTI_LI::UTI_LI_TOLERANCE_SAUT(xv);
-        for (int p = 0; p < positions; ++p)
-          total[static_cast<std::size_t>(p)] += poids * UTI_LI::UTI_LI_VALEUR_COTE(xv, zv, centre(p, xv), APRES_SAUT, tol);
-      }
+  }
+};
+
+// The geometry of one truck line's positions: reference at X0 + p·DECALAGE·h.
+struct PositionsCamion {
+  double X0 = 0.0;
+  int DECALAGE = 0, positions = 0;
+  const GrilleCamion* g = nullptr;
+  // The centre of an axle line's contact at position p, in the host's abscissae.
+  double centre(const GroupeX& gr, int p, std::span<const double> xv) const {
+    return gr.dx + X0 + static_cast<double>(p) * DECALAGE * g->h - g->origine + xv[0];
+  }
+};
+
+// Step 3a: a point load reads the host's line where it stands, not the mean
+// of a grid cell (which would cut a peak at the point by a quarter of a
+// step times the slope), on the side of a jump asked for.
+void TAB_AJOUTER_PONCTUELS(const GroupeX& gr, const LignesPropres& lp, const PositionsCamion& P, bool APRES_SAUT,
+                           std::vector<double>& total) {
+  for (int k = gr.k_bas; k <= gr.k_haut; ++k) {
+    const double poids = gr.poids[static_cast<std::size_t>(k - 1)] * gr.lx;
+    if (poids == 0.0) continue;
+    std::span<const double> xv, zv, s;
+    lp.ligne(k, xv, zv, s);
+    if (zv.empty()) continue;
+    const double tol = UTI_LI::UTI_LI_TOLERANCE_SAUT(xv);
+    std::size_t curseur = 0;  // the positions walk forward along the line
+    for (int p = 0; p < P.positions; ++p)
+      total[static_cast<std::size_t>(p)] +=
+          poids * UTI_LI::UTI_LI_VALEUR_COTE(xv, zv, P.centre(gr, p, xv), APRES_SAUT, tol, &curseur);
+  }
+}
+
+// Step 3b, near the jumps: the positions whose contact comes within two
+// steps of a jump of the host's line k (the cells the jump smears) take its
+// exact integral; `exactes` (emptied first) receives them, as ranges.
+void TAB_AJOUTER_EXACTES(const GroupeX& gr, double poids, std::span<const double> xv, std::span<const double> zv,
+                         std::span<const double> sauts, const PositionsCamion& P,
+                         std::vector<std::pair<int, int>>& exactes, std::vector<double>& total) {
+  exactes.clear();
+  const double marge = 0.5 * gr.lx + 2.0 * P.g->h, d = P.DECALAGE * P.g->h, c0 = P.centre(gr, 0, xv);
+  int fin = -1;  // the last position taken so far
+  for (const double x : sauts) {
+    const int de = std::max({static_cast<int>(std::ceil((x - marge - c0) / d)), 0, fin + 1});
+    const int a = std::min(static_cast<int>(std::floor((x + marge - c0) / d)), P.positions - 1);
+    if (a < de) continue;
+    for (int p = de; p <= a; ++p) {
+      const double m = P.centre(gr, p, xv);
+      total[static_cast<std::size_t>(p)] += poids * UTI_LI::UTI_LI_INTEGRALE(xv, zv, m - 0.5 * gr.lx, m + 0.5 * gr.lx);
+    }
+    if (!exactes.empty() && exactes.back().second + 1 == de)
+      exactes.back().second = a;
+    else
+      exactes.emplace_back(de, a);
+    fin = a;
+  }
+}
+
+// total(p) += poids T(p), p = BAS..HAUT outside the ranges `hors` (ascending).
+void TAB_AJOUTER_HORS(std::vector<double>& total, double poids, const double* T, int BAS, int HAUT,
+                      std::span<const std::pair<int, int>> hors) {
+  double* const t = total.data();
+  int p = BAS;
+  for (const auto& [de, a] : hors) {
+    for (const int fin = std::min(HAUT, de - 1); p <= fin; ++p) t[p] += poids * T[p];
+    p = std::max(p, a + 1);
+  }
+  for (; p <= HAUT; ++p) t[p] += poids * T[p];
+}
+
+// Step 3b: an axle line with a contact, surface line by surface line: the
+// exact integrals near the host's jumps, the grid's sums at the other
+// positions (kept in SOMMES when given). False when storage ran out (10).
+bool TAB_AJOUTER_CONTACTS(TRQ_T_TRAVAIL_LI_CAMION::Tables& W, const GroupeX& gr, const CoefRoue& c,
+                          std::span<const double> bx, const LignesPropres& lp, const PositionsCamion& P,
+                          TRQ_T_SOMMES_LI_CAMION* SOMMES) {
+  const GrilleCamion& g = *P.g;
+  std::vector<double>& total = W.TOTAL;
+  std::vector<std::pair<int, int>>& exactes = W.EXACTES;
+  const auto [p_bas, p_haut] = TAB_POSITIONS_SUR_GRILLE(c.j_x, c.nb_x, P.DECALAGE, g.N, P.positions);
+  for (int k = gr.k_bas; k <= gr.k_haut; ++k) {
+    const double poids = gr.poids[static_cast<std::size_t>(k - 1)];
+    if (poids == 0.0) continue;
+    std::span<const double> xv, zv, s;
+    lp.ligne(k, xv, zv, s);
+    exactes.clear();
+    if (!zv.empty() && P.DECALAGE > 0 && !s.empty() &&
+        !TRQ_MEM::MEM_OBTENIR([&] { TAB_AJOUTER_EXACTES(gr, poids, xv, zv, s, P, exactes, total); }))
+      return false;
+    const std::span<const double> ligne = g.z->COLONNE(k).first(static_cast<std::size_t>(g.N));
+    if (SOMMES == nullptr) {
+      // The grid's sums at the other positions (all of them without a jump),
+      // met in ascending order.
+      std::size_t r = 0;
+      TAB_SOMMES_LONGITUDINALES(bx, c.j_x, P.DECALAGE, ligne, p_bas, p_haut, [&](std::size_t p, double t) {
+        while (r < exactes.size() && static_cast<std::size_t>(exactes[r].second) < p) ++r;
+        if (r < exactes.size() && static_cast<std::size_t>(exactes[r].first) <= p) return;
+        total[p] += poids * t;
+      });
+      continue;
+    }
+    const double* T = TAB_SOMMES_GARDEES(*SOMMES, bx, c.j_x, P.DECALAGE, ligne, P.positions);
+    if (T == nullptr) return false;
+    TAB_AJOUTER_HORS(total, poids, T, p_bas, p_haut, exactes);
+  }
+  return true;
+}
+
+}  // namespace
+
+void TAB_CALCULER_LI_CAMION(TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const TRQ_T_TABLIER& TABLIER,
+                            const TRQ_CHA::TRQ_T_CAMION& CAMION, double DIFFUSION, int DECALAGE, int DIRECTION,
+                            double X0, double Y0, int NB_COEF_X, int NB_POSITIONS, std::span<double> Z_LI_CAM,
+                            const TRQ_T_SI* SI, const TRQ_T_REP_TRANS* FONCTION, TRQ_T_SOMMES_LI_CAMION* SOMMES,
+                            bool APRES_SAUT) {
+  TRQ_T_TRAVAIL_LI_CAMION::Tables& W = TRAVAIL.TABLES();
+  GrilleCamion g;
+  if (!TAB_GRILLE_CAMION(TABLIER, CAMION, DIFFUSION, SI, FONCTION, g)) return;
+  const int NW = std::min({CAMION.NB_ROUES, CAMION.P_ROUE.TAILLE(), CAMION.P_EXT_ROUE.TAILLE()});
+  const int room_x = std::max(NB_COEF_X, 0);
+  const bool inverse = DIRECTION == 2 && !CAMION.SYMETRIQUE;
+  if (!TAB_COEFS_ROUES(W, TABLIER, CAMION, DIFFUSION, X0, Y0, room_x, NW, inverse, g)) return;
+  const int nb_groupes = TAB_GROUPES_ESSIEUX(W, CAMION, NW, inverse, g);
+  if (nb_groupes < 0) return;
+  // Every position costs only the weighted sums: the truck moves by whole
+  // steps. Each position's total adds its axle lines and surface lines in
+  // the same order; the positions are summed side by side, each axle line
+  // over the positions where its contact meets the grid.
+  const PositionsCamion P{X0, DECALAGE, std::max(std::min(NB_POSITIONS, static_cast<int>(Z_LI_CAM.size())), 0), &g};
+  std::vector<double>& total = W.TOTAL;
+  if (!TRQ_MEM::MEM_OBTENIR([&] { total.assign(static_cast<std::size_t>(P.positions), 0.0); })) return;
+  const LignesPropres lp(SI, FONCTION, g.L);
+  for (int q = 0; q < nb_groupes; ++q) {
+    const GroupeX& gr = W.GROUPES[static_cast<std::size_t>(q)];
+    const CoefRoue& c = W.ROUES[static_cast<std::size_t>(gr.roue)];
+    if (lp.actives && gr.lx <= LONGUEUR_PONCTUELLE) {
+      TAB_AJOUTER_PONCTUELS(gr, lp, P, APRES_SAUT, total);
       continue;
     }
     const std::span<const double> bx(
-        beta_x.data() + static_cast<std::size_t>(gr.roue) * static_cast<std::size_t>(room_x),
+        W.BETA_X.data() + static_cast<std::size_t>(gr.roue) * static_cast<std::size_t>(room_x),
         static_cast<std::size_t>(std::clamp(c.nb_x, 0, room_x)));
-    const auto [p_bas, p_haut] = TAB_POSITIONS_SUR_GRILLE(c.j_x, c.nb_x, DECALAGE, g.N, positions);
-    for (int k = gr.k_bas; k <= gr.k_haut; ++k) {
-      const double poids = gr.poids[static_cast<std::size_t>(k - 1)];
-      if (poids == 0.0) continue;
-      // The positions whose contact comes within two steps of a jump of the
-      // host's line (the cells the jump smears) take its exact integral.
-      std::span<const double> xv, zv, s;
-      ligne_propre(k, xv, zv, &s);
-      bool sauts = false;
-      if (!zv.empty() && DECALAGE > 0) {
-        if (!s.empty() && !TRQ_MEM::MEM_OBTENIR([&] { exacte.assign(static_cast<std::size_t>(positions), 0); })) return;
-        const double marge = 0.5 * gr.lx + 2.0 * g.h, d = DECALAGE * g.h, c0 = centre(0, xv);
-        for (const double x : s) {
-          const int de = std::max(static_cast<int>(std::ceil((x - marge - c0) / d)), 0);
-          const int a = std::min(static_cast<int>(std::floor((x + marge - c0) / d)), positions - 1);
-          for (int p = de; p <= a; ++p) {
-            if (exacte[static_cast<std::size_t>(p)]) continue;
-            exacte[static_cast<std::size_t>(p)] = 1;
-            const double m = centre(p, xv);
-            total[static_cast<std::size_t>(p)] +=
-                poids * TAB_INTEGRALE_LIGNE(xv, zv, m - 0.5 * gr.lx, m + 0.5 * gr.lx);
-            sauts = true;
-          }
-        }
-      }
-      // The grid's sums at the other positions (all of them without a jump).
-      const auto ajouter = [&](std::size_t p, double t) {
-        if (!exacte[p]) total[p] += poids * t;
-      };
-      if (SOMMES == nullptr) {
-        if (sauts)
-          TAB_SOMMES_LONGITUDINALES(bx, c.j_x, DECALAGE, colonne_k(k), p_bas, p_haut, ajouter);
-        else
-          TAB_SOMMES_LONGITUDINALES(bx, c.j_x, DECALAGE, colonne_k(k), p_bas, p_haut,
-                                    [&](std::size_t p, double t) { total[p] += poids * t; });
-        continue;
-      }
-      const double* T = TAB_SOMMES_GARDEES(*SOMMES, bx, c.j_x, DECALAGE, colonne_k(k), positions);
-      if (T == nullptr) return;
-      if (sauts)
-        for (int p = p_bas; p <= p_haut; ++p) ajouter(static_cast<std::size_t>(p), T[static_cast<std::size_t>(p)]);
-      else
-        for (int p = p_bas; p <= p_haut; ++p)
-          total[static_cast<std::size_t>(p)] += poids * T[static_cast<std::size_t>(p)];
-    }
+    if (!TAB_AJOUTER_CONTACTS(W, gr, c, bx, lp, P, SOMMES)) return;
   }
-  for (int p = 0; p < positions; ++p) {
+  for (int p = 0; p < P.positions; ++p) {
     const double t = total[static_cast<std::size_t>(p)];
     Z_LI_CAM[static_cast<std::size_t>(p)] = std::abs(t) < 1e-12 ? 0.0 : t;
   }

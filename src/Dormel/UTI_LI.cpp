@@ -479,11 +479,6 @@ double UTI_LI_TOLERANCE_SAUT(std::span<const double> X) {
   return X.empty() ? 0.0 : 1e-9 * (std::abs(X.front()) + std::abs(X.back()) + 1.0);
 }
 
-double UTI_LI_SUR_SAUT(double x, std::span<const double> SAUTS, double TOL) {
-  const auto it = std::lower_bound(SAUTS.begin(), SAUTS.end(), x - TOL);
-  return it != SAUTS.end() && std::abs(*it - x) <= TOL ? *it : x;
-}
-
 std::vector<double> UTI_LI_DECALAGES_SAUTS(std::span<const double> POINTS, std::span<const double> SAUTS, double PAS) {
   std::vector<double> r;
   if (!(PAS > 0)) return r;
@@ -500,21 +495,124 @@ std::vector<double> UTI_LI_DECALAGES_SAUTS(std::span<const double> POINTS, std::
   return r;
 }
 
-double UTI_LI_VALEUR_COTE(std::span<const double> X, std::span<const double> Z, double x, bool APRES, double TOL) {
+std::vector<UTI_T_GRILLE> UTI_LI_GRILLES_SAUTS(std::span<const double> BORDS, std::span<const double> PONCTUELS,
+                                               std::span<const double> SAUTS, double PAS) {
+  std::vector<UTI_T_GRILLE> r;
+  if (SAUTS.empty() || !(PAS > 0.0)) return r;
+  if (!PONCTUELS.empty()) r.push_back({0.0, true});
+  for (const double d : UTI_LI_DECALAGES_SAUTS(BORDS, SAUTS, PAS)) r.push_back({d, false});
+  for (const double d : UTI_LI_DECALAGES_SAUTS(PONCTUELS, SAUTS, PAS)) r.push_back({d, true});
+  return r;
+}
+
+bool UTI_LI_EXTREMES_GRILLES(const std::size_t& NB, const std::function<bool(std::size_t, double&, double&)>& CALCULER,
+                             const std::function<void(int, std::size_t)>& GARDER, double& MAX, double& MIN) {
+  if (!CALCULER(0, MAX, MIN)) return false;
+  GARDER(0, 0);
+  GARDER(1, 0);
+  for (std::size_t g = 1; g <= NB; ++g) {
+    double a = 0.0, b = 0.0;
+    if (!CALCULER(g, a, b)) return false;
+    if (UTI_LI_DEPASSE(a, MAX)) MAX = a, GARDER(0, g);
+    if (UTI_LI_DEPASSE(-b, -MIN)) MIN = b, GARDER(1, g);
+  }
+  return true;
+}
+
+
+namespace {
+
+// The first index i of X(0..n-1) where X(i) > x (STRICT) or X(i) >= x, n if
+// none (std::upper_bound or std::lower_bound): sought from index h outward
+// by doubling steps, then by halves in the bracket found (X ascending).
+std::size_t UTI_PREMIER(std::span<const double> X, std::size_t n, double x, bool STRICT, std::size_t h) {
+  const auto vrai = [&](std::size_t i) { return STRICT ? X[i] > x : X[i] >= x; };
+  h = std::min(h, n);
+  std::size_t lo = 0, hi = 0;
+  if (h < n && !vrai(h)) {
+    // Everything up to h is below: widen to the right until a true or the end.
+    lo = h + 1;
+    hi = std::min(n, lo);
+    for (std::size_t pas = 1; hi < n && !vrai(hi); pas *= 2) {
+      lo = hi + 1;
+      hi = std::min(n, lo + pas);
+    }
+  } else {
+    // h is the end or true: widen to the left until a false or the start.
+    hi = lo = h;
+    for (std::size_t pas = 1; lo > 0 && vrai(lo - 1); pas *= 2) {
+      hi = lo - 1;
+      lo = hi > pas ? hi - pas : 0;
+    }
+  }
+  // lo == 0 or X(lo - 1) false; hi == n or X(hi) true: the index is in [lo, hi].
+  const auto debut = X.begin() + std::ptrdiff_t(lo), fin = X.begin() + std::ptrdiff_t(hi);
+  return std::size_t((STRICT ? std::upper_bound(debut, fin, x) : std::lower_bound(debut, fin, x)) - X.begin());
+}
+
+// The same over the whole line, from *CURSEUR (updated) when it is given.
+std::size_t UTI_CHERCHER(std::span<const double> X, std::size_t n, double x, bool STRICT, std::size_t* CURSEUR) {
+  if (CURSEUR == nullptr) {
+    const auto fin = X.begin() + std::ptrdiff_t(n);
+    return std::size_t((STRICT ? std::upper_bound(X.begin(), fin, x) : std::lower_bound(X.begin(), fin, x)) -
+                       X.begin());
+  }
+  return *CURSEUR = UTI_PREMIER(X, n, x, STRICT, *CURSEUR);
+}
+
+}  // namespace
+
+double UTI_LI_VALEUR_COTE(std::span<const double> X, std::span<const double> Z, double x, bool APRES, double TOL,
+                          std::size_t* CURSEUR) {
   const std::size_t n = std::min(X.size(), Z.size());
   if (n == 0) return 0.0;
   // Within rounding of the line's ends: on them.
   if (x < X[0] && X[0] - x <= TOL) x = X[0];
   if (x > X[n - 1] && x - X[n - 1] <= TOL) x = X[n - 1];
   if (x < X[0] || x > X[n - 1]) return 0.0;
-  const std::span<const double> Xn = X.first(n);
-  std::size_t i = static_cast<std::size_t>(std::lower_bound(Xn.begin(), Xn.end(), x - TOL) - Xn.begin());
-  // On a double abscissa: the side asked for.
-  if (i + 1 < n && X[i + 1] == X[i] && std::abs(X[i] - x) <= TOL) return APRES ? Z[i + 1] : Z[i];
-  i = static_cast<std::size_t>(std::lower_bound(Xn.begin(), Xn.end(), x) - Xn.begin());
+  std::size_t i = UTI_CHERCHER(X, n, x - TOL, false, CURSEUR);
+  // On equal abscissae: the first ordinate, or the last, unless it is the
+  // line's fall to 0 at its end (nothing but 0 after it): the one before.
+  if (i + 1 < n && X[i + 1] == X[i] && std::abs(X[i] - x) <= TOL) {
+    if (!APRES) return Z[i];
+    std::size_t j = i + 1;
+    while (j + 1 < n && X[j + 1] == X[i]) ++j;
+    if (Z[j] == 0.0 && std::all_of(Z.begin() + std::ptrdiff_t(j + 1), Z.begin() + std::ptrdiff_t(n),
+                                   [](double z) { return z == 0.0; }))
+      --j;
+    return Z[j];
+  }
+  // The segment [X(k), X(k + 1)] holding x: the last that ends at or after x
+  // (before), or the first that starts after it (after).
+  while (i < n && (APRES ? X[i] <= x : X[i] < x)) ++i;
   if (i == 0) return Z[0];
-  const double h = X[i] - X[i - 1];
-  return h > 0.0 ? Z[i - 1] + (Z[i] - Z[i - 1]) * (x - X[i - 1]) / h : Z[i];
+  if (i >= n) return Z[n - 1];
+  const std::size_t k = i - 1;
+  const double h = X[k + 1] - X[k];
+  if (h <= 0) return APRES ? Z[k + 1] : Z[k];
+  const double t = (x - X[k]) / h;
+  return Z[k] + t * (Z[k + 1] - Z[k]);
+}
+
+double UTI_LI_INTEGRALE(std::span<const double> X, std::span<const double> Z, double A, double B,
+                        std::size_t* CURSEUR) {
+  const std::size_t n = std::min(X.size(), Z.size());
+  if (n < 2 || B <= A) return 0.0;
+  A = std::max(A, X[0]);
+  B = std::min(B, X[n - 1]);
+  if (B <= A) return 0.0;
+  std::size_t k = UTI_CHERCHER(X, n, A, true, CURSEUR);
+  k = k == 0 ? 0 : k - 1;
+  double somme = 0.0;
+  for (; k + 1 < n && X[k] < B; ++k) {
+    const double x0 = std::max(X[k], A), x1 = std::min(X[k + 1], B);
+    const double h = X[k + 1] - X[k];
+    if (x1 <= x0 || h <= 0) continue;
+    const double y0 = Z[k] + (x0 - X[k]) / h * (Z[k + 1] - Z[k]);
+    const double y1 = Z[k] + (x1 - X[k]) / h * (Z[k + 1] - Z[k]);
+    somme += 0.5 * (y0 + y1) * (x1 - x0);
+  }
+  return somme;
 }
 
 }  // namespace UTI_LI

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -123,29 +124,76 @@ void UTI_LI_DECOUPER_PV_PC(std::span<const double> XV, double PAS, double X_ORIG
 void UTI_LI_PV_PC_LIGNES(const UTI_T_DECOUPE_PV_PC& D, std::span<const std::span<const double>> ZV,
                          std::span<const std::span<double>> ZC);
 
-// ---- jumps of a line ----------------------------------------------------------------------------
-// A line jumps where two equal abscissae carry different ordinates, and at
-// its start when its ordinate there is not 0 (the line is 0 before it); a
-// difference within 1e-7 of the line's largest ordinate is no jump (the two
-// sides of a kink extended to a double abscissa). A load standing on a jump
-// reads either side; a moving load reaches both only placed on it.
+// ---- reading a line and its jumps -------------------------------------------------------
+// A line is its ordinates Z at ascending abscissae X, linear between its
+// points and 0 outside them. It jumps where two equal abscissae carry
+// different ordinates, and at its start when its ordinate there is not 0
+// (the line is 0 before it); a difference within 1e-7 of the line's largest
+// ordinate is no jump (the two sides of a kink extended to a double
+// abscissa). A load standing on a jump reads either side; a moving load
+// reaches both only placed on it. Both moving-load paths read their lines
+// and place their loads on the jumps through these routines.
 
 // The jumps of the lines Z (each over the abscissae X), ascending, once each.
 std::vector<double> UTI_LI_SAUTS(std::span<const double> X, std::span<const std::span<const double>> Z);
 // The distance within which an abscissa stands on a jump of a line over X
 // (rounding of a position's sums, far below any step).
 double UTI_LI_TOLERANCE_SAUT(std::span<const double> X);
-// x, or the jump of SAUTS (ascending) within TOL of it.
-double UTI_LI_SUR_SAUT(double x, std::span<const double> SAUTS, double TOL);
+// The ordinate at x of the line (X, Z), an abscissa within TOL of an end on
+// it. On equal abscissae within TOL of x, the first of their ordinates (the
+// side before them), or with APRES the last (the side after them), unless
+// that last is the line's fall to 0 at its end (only 0 after it): then the
+// one before it, the value at the end's own point (at a deck's end that
+// ends on a section, the node beyond the section); at the start, Z(1).
+// Elsewhere the line on the segment that ends at x, or with APRES the one
+// that starts there. CURSEUR, when given, is where the last reading of a
+// walk along the line stood (0 at first), from where the segment is sought
+// and which it updates: the same value as the plain search, in a few
+// comparisons for a load moved by small steps.
+double UTI_LI_VALEUR_COTE(std::span<const double> X, std::span<const double> Z, double x, bool APRES, double TOL,
+                          std::size_t* CURSEUR = nullptr);
+// The integral of the line (X, Z) over [A, B] (0 when B <= A; a double
+// abscissa adds nothing); CURSEUR as for UTI_LI_VALEUR_COTE.
+double UTI_LI_INTEGRALE(std::span<const double> X, std::span<const double> Z, double A, double B,
+                        std::size_t* CURSEUR = nullptr);
 // The shifts d in (-PAS, 0) of a grid of positions of step PAS that stand a
 // point of the load (POINTS: its abscissae at the grid's first position) on
 // a jump: the grid moved back by -d, ascending, once each; a point that a
 // position of the grid already stands on a jump gives none.
 std::vector<double> UTI_LI_DECALAGES_SAUTS(std::span<const double> POINTS, std::span<const double> SAUTS, double PAS);
-// The ordinate at x of the line (X ascending, Z), linear between its points
-// and 0 outside them (an abscissa within TOL of an end on it); on a double
-// abscissa (within TOL) the value before it, or after it with APRES; on the
-// start Z(1) (the side before it is read before it).
-double UTI_LI_VALEUR_COTE(std::span<const double> X, std::span<const double> Z, double x, bool APRES, double TOL);
+
+// ---- placing a moving load on the jumps -------------------------------------------------
+// A moving load is placed at the positions of a grid of constant step; on a
+// line with jumps the best placement may stand an axle on a jump (a point
+// axle reading either side, a contact taking the whole of one side), which
+// the plain grid does not reach. The grids that do are searched besides it,
+// an extreme one of them beats beyond rounding replacing the plain grid's.
+
+// A grid of the load's positions: moved back by -DECALAGE (in (-step, 0];
+// one position more when moved), its point axles reading the side after a
+// jump they stand on with APRES (else the side before).
+struct UTI_T_GRILLE {
+  double DECALAGE = 0.0;
+  bool APRES = false;
+};
+// The grids besides the plain one (no shift, the side before) for the load
+// whose contact edges and point axles stand at BORDS, the point axles among
+// them at PONCTUELS, at the first position of the plain grid of step PAS, on
+// lines that jump at SAUTS: the plain grid read after the jumps when the
+// load has point axles; each grid that stands an edge or a point axle on a
+// jump, read before; each that stands a point axle on one, read after.
+// None on lines without a jump.
+std::vector<UTI_T_GRILLE> UTI_LI_GRILLES_SAUTS(std::span<const double> BORDS, std::span<const double> PONCTUELS,
+                                               std::span<const double> SAUTS, double PAS);
+// The extremes of a moving load over its plain grid (g = 0) and NB more
+// (g = 1..NB, NB read once the plain grid's are computed: CALCULER(0) may
+// set it): CALCULER(g, MAX, MIN) computes those of grid g (false: a
+// failure, which ends the search: false); the plain grid's are kept, and a
+// later grid's extreme replaces the kept one only when it beats it beyond
+// rounding (UTI_LI_DEPASSE: a tie keeps the earlier placement); GARDER(e, g)
+// is told each extreme kept (e 0 the maximum, 1 the minimum), the plain
+// grid's included, so that the caller keeps its placement.
+bool UTI_LI_EXTREMES_GRILLES(const std::size_t& NB, const std::function<bool(std::size_t, double&, double&)>& CALCULER,
+                             const std::function<void(int, std::size_t)>& GARDER, double& MAX, double& MIN);
 
 }  // namespace UTI_LI

@@ -126,9 +126,9 @@ void DYN_DEF_DYN_CONVOI(bool& est_convoi, CAR_MOD::TabCar& CAR, VUES::VueV VA, V
   }
   if (!est_convoi) return;
   if (numero < 1) return QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 1);  // no run number: nothing stored
-  // No speed: the record's 1 m/s would be a guess, nothing stored.
-  if (!vitesse_donnee) return QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 21, numero);
   if (!(r.VITESSE > 0.0)) return QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 5);  // nothing stored
+  // No speed: the record's 1 m/s, said.
+  if (!vitesse_donnee) QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 21, numero);
   if (r.PAS_TEMPS == 0.0) QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 2);
   if (r.NUM_CONVOI == 0) QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 3);
   // A forced load keeps its number (their histories' results share it).

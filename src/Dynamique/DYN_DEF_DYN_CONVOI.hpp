@@ -15,8 +15,9 @@
 //
 // Errors: a parameter without its number: message 1205/1; no time step or
 // no convoy: 1205/2, 1205/3 (stored all the same: the run refuses what
-// cannot be run); a speed of 0 or less: 1205/5, no speed given: 1205/21,
-// nothing stored; a scheme other than 1, 2, 3: 1145, the previous kept; no run
+// cannot be run); a speed of 0 or less: 1205/5, nothing stored; no speed
+// given: the warning 1205/21, stored at the record's 1 m/s; a scheme other
+// than 1, 2, 3: 1145, the previous kept; no run
 // number: 1205/1, nothing stored. A generalised stress that is not
 // defined: message 2038, status 1, nothing stored. A run number that holds
 // an accelerogram: message 1205/6, status 1, nothing stored. A database

@@ -37,6 +37,30 @@ std::vector<double> LOC_INFLUENCE(const Operateurs& op, int d) {
 // Seed of the start vectors: the same at every call.
 constexpr unsigned D1_GRAINE = 12345u;
 
+// The tolerance of every eigen run, natural modes and buckling, either
+// method: a shape is final when its residual K phi - w2 M phi is under
+// 1e-11 of K phi in norm (squared: 1e-22), or, when the rounding of the
+// products stops it above that, once it no longer falls (at most 1e-4).
+// Measured on the shipped examples and structures of 9 to 44 nodes (natural
+// modes, buckling), each run from its own start vectors, from the modes of
+// the same run, of a run of fewer modes and of a stiffer structure: 1e-9
+// left the fifth listed digit of components near 3e-4 of their mode's
+// largest to the start (a buckling mode of a ten-storey frame), 1e-10 that
+// of components near 2e-7; from 1e-11 every listing agrees to the digit,
+// the components under D1_ZERO set aside (but for a value that falls on the
+// half of its last digit). On a deck of 20,000 nodes 1e-11 takes 18 % more
+// solves than 1e-9; a run from the modes of the run before, two or three
+// iterations.
+constexpr double D1_RESIDU2_FIN = 1e-22;
+// Components of a shape under 1e-7 of its largest, and participation
+// factors under 1e-7 of their bound, are what the tolerance leaves of the
+// other modes and the rounding: 0. 1e4 times the tolerance, as measured
+// (1e3 times it left components near 2e-7 of the largest to the start).
+constexpr double D1_ZERO = 1e-7;
+// The generalised mass of an inverse-iteration shape within 1e-9 of its
+// target: its relaxed normalisation halves the gap each iteration.
+constexpr double D1_ECART_MASSE = 1e-9;
+
 // The share of the whole mass (all degrees of freedom) the modes found carry
 // when a search bounded by a cut-off frequency or a participation target
 // ends: the whole of it, to rounding; no later mode can add participation.
@@ -71,6 +95,7 @@ LOC_MassesInfluence LOC_PREPARER(const Operateurs& op, std::size_t dim, Modes& m
   modes.alpha.assign(dim, 0.0);
   modes.alphak.assign(dim * ndl, 0.0);
   modes.mphi.assign(dim, 0.0);
+  modes.a_la_limite.assign(dim, 0);
   modes.mtot = totales[0];
   modes.mtotk.assign(totales.begin() + 1, totales.end());
   return mr;
@@ -93,18 +118,45 @@ LOC_ProduitsMode LOC_PRODUITS_MODE(const Operateurs& op, const LOC_MassesInfluen
   return p;
 }
 
+// The shape of an accepted mode in its one form, whatever the start: its
+// components under D1_ZERO of the largest (what the tolerance leaves of the
+// other modes and the rounding) are 0, and the first component within 1e-6
+// of the largest in magnitude is positive.
+void LOC_FORME_CANONIQUE(std::span<double> col) {
+  double amax = 0.0;
+  for (const double v : col) amax = std::max(amax, std::fabs(v));
+  if (!(amax > 0.0)) return;
+  for (double& v : col)
+    if (std::fabs(v) <= D1_ZERO * amax) v = 0.0;
+  for (const double v : col)
+    if (std::fabs(v) >= (1.0 - 1e-6) * amax) {
+      if (v < 0.0)
+        for (double& w : col) w = 0.0 - w;  // no negative zero
+      return;
+    }
+}
+
 // Period, generalised mass and participation of the accepted mode k (0-based)
 // from its products; S and cumul (one per direction) grow by its ratios.
 // Returns the smallest cumulated ratio over the directions (a direction
 // without mass counts as reached).
 double LOC_RESULTATS_MODE(const LOC_ProduitsMode& p, Modes& modes, std::size_t k, double m, double lambda, double& S,
-                          std::vector<double>& cumul) {
+                          std::vector<double>& cumul, bool m_indefinie) {
   const std::size_t dim = modes.periode.size();
   modes.w2[k] = lambda;
   modes.periode[k] = lambda > 0.0 ? 2.0 * std::numbers::pi / std::sqrt(lambda) : 0.0;
   modes.mphi[k] = m;
   const double mcol = p.mcol;
-  const auto facteur = [&](std::size_t d) { return mcol == 0.0 ? 0.0 : p.influence[d] / mcol; };
+  // phi' M r_d / phi' M phi, with a positive M at most sqrt(r_d' M r_d /
+  // phi' M phi) in magnitude: below D1_ZERO of that bound it is the
+  // rounding of a sum that cancels (a mode symmetric against a direction), 0.
+  const auto facteur = [&](std::size_t d) {
+    if (mcol == 0.0) return 0.0;
+    const double a = p.influence[d] / mcol;
+    if (m_indefinie) return a;
+    const double borne = std::sqrt(std::fabs((d == 0 ? modes.mtot : modes.mtotk[d - 1]) / mcol));
+    return std::fabs(a) <= D1_ZERO * borne ? 0.0 : a;
+  };
   modes.alpha[k] = facteur(0);
   if (modes.mtot != 0.0) S += mcol * modes.alpha[k] * modes.alpha[k] / modes.mtot;
   double cmin = 1e300;
@@ -120,21 +172,10 @@ double LOC_RESULTATS_MODE(const LOC_ProduitsMode& p, Modes& modes, std::size_t k
   return cmin;
 }
 
-// The residual K phi - w2 M phi is small: at most 1e-4 of K phi in norm
-// (squared: 1e-8), over the free degrees of freedom (a blocked one carries
-// its support's reaction, which no mass balances).
+// The largest residual a shape is taken with once it no longer falls: 1e-4
+// of K phi in norm (squared: 1e-8), over the free degrees of freedom (a
+// blocked one carries its support's reaction, which no mass balances).
 constexpr double D1_RESIDU2 = 1e-8;
-// A shape converged 1e-3 below that test (squared: 1e-14) is kept as it is
-// by the subspace iteration: what more iterations would change in it is
-// below the sixth digit of the results drawn from it.
-constexpr double D1_RESIDU2_VERROU = 1e-14;
-// With the filter (below), a shape is final when its residual is under 1e-9
-// of K phi (squared: 1e-18): its frequency then holds some 16 digits, its
-// participation factors and modal masses about 9, whatever the clustering
-// of its neighbours; or when its residual no longer falls as the filter
-// predicts (the rounding of the products: a stiff support or a wide range
-// of stiffnesses). It is then locked.
-constexpr double D1_RESIDU2_FIN = 1e-18;
 
 // The squared norms of the residual and of K phi, from the products K phi
 // and M phi of a shape (of any scale).
@@ -153,16 +194,23 @@ Residu LOC_RESIDU(const Operateurs& op, std::span<const double> kphi, std::span<
   return res;
 }
 
-bool LOC_RESIDU_PETIT(const Operateurs& op, std::span<const double> kphi, std::span<const double> mphi, double w2) {
-  return LOC_RESIDU(op, kphi, mphi, w2).sous(D1_RESIDU2);
+// The squared relative residual of a shape: |K phi - w2 M phi|^2 / |K phi|^2
+// (infinite when K phi is zero and the residual is not).
+double LOC_RESIDU_RELATIF(const Residu& r) {
+  return r.k2 > 0.0 ? r.r2 / r.k2 : (r.r2 > 0.0 ? std::numeric_limits<double>::infinity() : 0.0);
 }
-
-bool LOC_RESIDU_PETIT(const Operateurs& op, std::span<const double> phi, double w2) {
+double LOC_RESIDU_RELATIF(const Operateurs& op, std::span<const double> phi, double w2) {
   const std::size_t n = std::size_t(op.ndof);
   std::vector<double> kphi(n), mphi(n);
   op.multiplier_kc(phi, kphi);
   op.multiplier_m(phi, mphi);
-  return LOC_RESIDU_PETIT(op, kphi, mphi, w2);
+  return LOC_RESIDU_RELATIF(LOC_RESIDU(op, kphi, mphi, w2));
+}
+// A shape is final when its squared relative residual is under
+// D1_RESIDU2_FIN, or under D1_RESIDU2 once it no longer falls (the rounding
+// of the products stops it above the tolerance).
+bool LOC_FINAL(double rel, bool stagne) {
+  return rel <= D1_RESIDU2_FIN || (stagne && rel <= D1_RESIDU2);
 }
 
 // Number of blocked degrees of freedom and the bound of the mode count: the
@@ -641,7 +689,11 @@ void QOR_D1_CALCUL_MP_METHODE_INVERSE(const Operateurs& op, const Parametres& pa
     // The residual is judged mode by mode: a mode is never accepted on the
     // residual of an earlier one.
     bool residu_ok = false;
-    double m = 0.0, lambda = 0.0;
+    double m = 0.0, lambda = 0.0, rel_ancien = std::numeric_limits<double>::infinity();
+    // Iterations in a row whose residual did not fall: the averaged iterate's
+    // residual may rise once on its way down; three in a row is its floor.
+    int sans_baisse = 0;
+    bool converge = false;
     for (int j = 1; j <= 100; ++j) {
       // Deflation against the modes found (phi_i' M phi_i = 1) and the
       // negative ones (-1).
@@ -692,9 +744,14 @@ void QOR_D1_CALCUL_MP_METHODE_INVERSE(const Operateurs& op, const Parametres& pa
       const double cible = op.m_indefinie && lambda < 0.0 ? -1.0 : 1.0;
       const bool stable = std::fabs(lambda - w2_ancien) < 1e-4 * std::fabs(w2_ancien);
       if (stable && j >= 99 && std::fabs(m - cible) < 0.01) break;
-      residu_ok = residu_ok || LOC_RESIDU_PETIT(op, phi, lambda);
-      if ((lambda > 0.0 || cible < 0.0) && stable && std::fabs(m - cible) < 1e-4 && residu_ok) break;
+      const double rel = LOC_RESIDU_RELATIF(op, phi, lambda);
+      sans_baisse = rel >= rel_ancien ? sans_baisse + 1 : 0;
+      residu_ok = LOC_FINAL(rel, sans_baisse >= 3);
+      rel_ancien = rel;
+      converge = (lambda > 0.0 || cible < 0.0) && stable && std::fabs(m - cible) <= D1_ECART_MASSE && residu_ok;
+      if (converge) break;
     }
+    modes.a_la_limite[k] = converge ? 0 : 1;
     if (std::size_t(nb_calc) <= k) break;  // zero mass or zero quotient
     if (op.m_indefinie && lambda < 0.0 && std::fabs(m + 1.0) <= 0.02) {
       // A negative mode: stepped over, as long as free directions remain.
@@ -706,7 +763,9 @@ void QOR_D1_CALCUL_MP_METHODE_INVERSE(const Operateurs& op, const Parametres& pa
       continue;
     }
     // Accepted: period, masses and participation.
-    const double cmin = LOC_RESULTATS_MODE(LOC_PRODUITS_MODE(op, m_influence, col), modes, k, m, lambda, S, cumul);
+    LOC_FORME_CANONIQUE(col);
+    const double cmin =
+        LOC_RESULTATS_MODE(LOC_PRODUITS_MODE(op, m_influence, col), modes, k, m, lambda, S, cumul, op.m_indefinie);
     if (std::fabs(m - 1.0) > 0.02 || lambda < 0.0) {
       modes.avertissement = D1_NON_CONVERGENCE;
       modes.mode_avertissement = int(k) + 1;
@@ -906,9 +965,8 @@ struct LOC_SousEspace {
   // The pass: nmodes modes on nb vectors.
   int nb = 0, nmodes = 0, compte = 0;
   std::vector<double> w_ancien, w, mv, kr, mr, x, lam;
-  // The leading vectors found converged well below the test (eigenvalue
-  // settled, residual under D1_RESIDU2_VERROU; with the filter, final) are
-  // locked: the next iteration keeps them as they are, with their products
+  // The leading vectors found final (eigenvalue settled, residual under
+  // the tolerance or no longer falling) are locked: the next iteration keeps them as they are, with their products
   // by M and KC carried by the last transformation, and solves (and
   // filters) only the others. rel_ancien: the last squared relative
   // residual of each vector (infinite when not taken); attendu: the factor
@@ -1174,21 +1232,13 @@ struct LOC_SousEspace {
       }
       const Residu r = LOC_RESIDU(op, std::span<const double>(kpsi.data() + j * n, n),
                                   std::span<const double>(m_psi.data() + j * n, n), w[j]);
-      bool fini = r.sous(D1_RESIDU2);
-      bool verrou = r.sous(D1_RESIDU2_VERROU);
-      if (filtre) {
-        // Filtered, the residual falls by orders of magnitude an iteration
-        // until it reaches the rounding of the products: a shape is final
-        // below D1_RESIDU2_FIN, or once its residual no longer falls.
-        const double rel = r.k2 > 0.0 ? r.r2 / r.k2 : (r.r2 > 0.0 ? std::numeric_limits<double>::infinity() : 0.0);
-        // A locked shape stays as it was when found final.
-        const bool stagne = j < v0 || rel >= attendu[j] * rel_ancien[j];
-        fini = fini && (r.sous(D1_RESIDU2_FIN) || stagne);
-        verrou = r.sous(D1_RESIDU2_FIN) || (stagne && verrou);
-        rel_ancien[j] = rel;
-      }
+      const double rel = LOC_RESIDU_RELATIF(r);
+      // No longer falling: by less than the filter predicts (by nothing
+      // without it); a locked shape stays as it was when found final.
+      const bool fini = LOC_FINAL(rel, j < v0 || rel >= attendu[j] * rel_ancien[j]);
+      rel_ancien[j] = rel;
       residus = residus && fini;
-      if (verrou && verrous == j) verrous = j + 1;
+      if (fini && verrous == j) verrous = j + 1;
     }
     return residus;
   }
@@ -1212,7 +1262,8 @@ struct LOC_SousEspace {
       if (!valeurs_stables(nbn, stables, stable)) return false;
       const bool residus = residus_et_verrous(b, v0, nbn, stables);
       if (!op.m_par_termes_tenus) std::swap(f, fn_propre);  // f = M Psi X for the next solves
-      if (stable && (residus || it >= itmax - 1)) return true;
+      if (stable && residus) return true;
+      if (stable && it >= itmax - 1) return true;
       if (it >= itmax) {
         modes.avertissement = std::max<int>(modes.avertissement, D1_NON_CONVERGENCE);
         return true;
@@ -1237,11 +1288,13 @@ struct LOC_SousEspace {
     cmin = 0.0;
     std::fill(modes.periode.begin(), modes.periode.end(), 0.0);
     std::vector<LOC_ProduitsMode> produits_modes(std::size_t(std::max(trouves, 0)));
-    LOC_PARALLELE(produits_modes.size(), travail_produits(produits_modes.size()),
-                  [&](std::size_t j) { produits_modes[j] = LOC_PRODUITS_MODE(op, m_influence, phi(j)); });
+    LOC_PARALLELE(produits_modes.size(), travail_produits(produits_modes.size()), [&](std::size_t j) {
+      LOC_FORME_CANONIQUE(phi(j));
+      produits_modes[j] = LOC_PRODUITS_MODE(op, m_influence, phi(j));
+    });
     for (int j = 0; j < trouves; ++j)
       cmin = LOC_RESULTATS_MODE(produits_modes[std::size_t(j)], modes, std::size_t(j), mv[std::size_t(j)],
-                                w[std::size_t(j)], S, cumul);
+                                w[std::size_t(j)], S, cumul, op.m_indefinie);
     modes.nb_mode_calc = trouves;
     return trouves;
   }

@@ -10,8 +10,9 @@
 // Inverse iteration (QOR_D1_CALCUL_MP_METHODE_INVERSE) finds one mode after
 // the other: the iterate is made M-orthogonal to the modes found, solved with
 // K, normalised in the mass metric and averaged with the previous iterate,
-// until its Rayleigh quotient, its normalisation and its residual settle (at
-// most 100 iterations a mode). Mode 1 starts from ones, later modes from
+// until its Rayleigh quotient and its normalisation (to 1e-9) settle and its
+// residual is within the tolerance (at most 100 iterations a mode; a mode
+// taken at the limit is said). Mode 1 starts from ones, later modes from
 // pseudo-random vectors of a fixed seed (or from stored shapes). The run stops
 // at the cut-off frequency, at the cumulated participation ratio, or when the
 // massed degrees of freedom are exhausted; a run bounded by a cut-off
@@ -19,6 +20,14 @@
 // found carry the whole mass over all degrees of freedom (to 1e-9): no
 // later mode could add participation. A run asked for a number of modes
 // alone computes them all.
+//
+// Both methods take a shape as final when its residual K phi - w2 M phi is
+// under 1e-11 of K phi, or under 1e-4 once it no longer falls (the rounding
+// of the products): the listed digits then do not depend on the start
+// vectors. Each mode is given in one form: components under 1e-7 of its
+// largest are 0, the first component of the largest magnitude is positive,
+// and (with a positive M) a participation factor under 1e-7 of its bound
+// sqrt(r' M r / phi' M phi) is 0.
 #pragma once
 
 #include <cstddef>
@@ -100,6 +109,9 @@ struct Modes {
   // The mode the non-convergence warning names (0: the iteration count ran
   // out); with D1_MODES_REDUITS, the number of modes kept.
   int mode_avertissement = 0;
+  // Per mode (inverse iteration): 1 when the mode was taken at the limit of
+  // its iterations, not converged; the caller says so for the modes it keeps.
+  std::vector<char> a_la_limite;
   int nb_iterations = 0;  // iterations of the subspace method, over all its passes
   int nb_resolutions = 0;  // vectors solved with K by the subspace method, over all its passes
   double alphak_de(int k, int d) const { return alphak[std::size_t(d - 1) * periode.size() + std::size_t(k - 1)]; }
@@ -174,13 +186,13 @@ void QOR_D1_FIXER_JEU_PRODUITS(int jeu);
 // growing n (n + pas_nb_mode) run until the last mode reaches the cut-off
 // frequency or every direction the cumulated ratio, or n reaches p. Each
 // resolution iterates until the eigenvalues settle (1e-3), the vectors are
-// normalised (1e-2) and their residuals are small, or itmax iterations.
-// With a positive M, from the second iteration on the vectors go through a
-// Chebyshev polynomial of K^-1 M before each solve (Ritz values bound its
-// interval, its degree follows the residuals); the residuals are then
-// brought to 1e-9 of K phi, or as far as rounding lets them fall. The
-// leading vectors already converged are not solved again; the residuals
-// are taken only for vectors whose eigenvalue has settled. Status 0 or 20.
+// normalised (1e-2) and their residuals are final (above), or itmax
+// iterations (said: the run's non-convergence warning). With a positive M,
+// from the second iteration on the vectors go through a Chebyshev polynomial
+// of K^-1 M before each solve (Ritz values bound its interval, its degree
+// follows the residuals). The leading vectors already final are not solved
+// again; the residuals are taken only for vectors whose eigenvalue has
+// settled. Status 0 or 20.
 void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& par, int p,
                                         std::span<const double> depart, Modes& modes, int& ier);
 

@@ -91,6 +91,14 @@ Tableau VP_FORME_NOEUDS(std::span<const double> phi, std::span<const char> bloqu
   return n;
 }
 
+bool VP_FORME_DU_MODELE(const Tableau& s, int nb_noeuds, int ndl) { return s.n1 == nb_noeuds && s.n2 == ndl; }
+
+std::vector<double> VP_DEPART(int nb, std::size_t ndof, const std::function<void(int, std::span<double>)>& lire) {
+  std::vector<double> v(std::size_t(std::max(nb, 0)) * ndof, 0.0);
+  for (int k = 1; k <= nb; ++k) lire(k, std::span<double>(v).subspan(std::size_t(k - 1) * ndof, ndof));
+  return v;
+}
+
 std::vector<std::size_t> VP_ORDRE(std::size_t nb, const std::function<double(std::size_t)>& cle) {
   std::vector<std::size_t> ordre(nb);
   std::iota(ordre.begin(), ordre.end(), std::size_t(0));

@@ -11,7 +11,8 @@
 //   - the readers both tables offer: a shape as one vector over the
 //     equations, a shape copied into a caller's array;
 //   - what both runs do around their solver: the node shape of a mode with
-//     the rigidly held directions zeroed, the modes put in order;
+//     the rigidly held directions zeroed, the start vectors taken from the
+//     stored modes, the modes put in order;
 //   - the node-shape block of the two listings.
 // Holds no data. Called by the two tables, their writers, their listings and
 // the two run drivers.
@@ -76,6 +77,12 @@ void VP_COPIER_FORME(const Tableau& s, Tableau& d);
 // an equation, or empty).
 Tableau VP_FORME_NOEUDS(std::span<const double> phi, std::span<const char> bloque, int nb_noeuds, int ndl,
                         const std::function<int(int)>& rang);
+// Whether a stored node shape belongs to the model's structure: one row per
+// node, one column per degree of freedom of a node.
+bool VP_FORME_DU_MODELE(const Tableau& s, int nb_noeuds, int ndl);
+// The stored shapes a run starts from: nb modes, mode k's vector written by
+// `lire(k, v)` into the k-th slice of ndof values.
+std::vector<double> VP_DEPART(int nb, std::size_t ndof, const std::function<void(int, std::span<double>)>& lire);
 // The ranks 0..nb-1 in increasing order of cle(rank); equal keys keep their
 // order.
 std::vector<std::size_t> VP_ORDRE(std::size_t nb, const std::function<double(std::size_t)>& cle);

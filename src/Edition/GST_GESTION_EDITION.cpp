@@ -201,7 +201,8 @@ void GST_OUVERTURE_FIN_FICHIERSORTIECOURANT(int mode, int unite, int lg, std::st
                                              int& ier) {
   const std::string_view n = nom.substr(0, size_t(std::clamp(lg, 0, int(nom.size()))));
   int e = 0;
-  UNITES_MOD::OUVRIR_SEQUENTIEL(unite, n, mode == 1 ? UNITES_MOD::ACCES_AJOUT : UNITES_MOD::ACCES_ECRITURE_NEUVE, e);
+  UNITES_MOD::OUVRIR_SEQUENTIEL(unite, n,
+                                mode == 1 ? UNITES_MOD::ACCES_PUBLICATION_AJOUT : UNITES_MOD::ACCES_PUBLICATION, e);
   if (e != UNITES_MOD::UNITES_OK) {
     ier = GST_ECHEC_OUVERTURE;
     return;

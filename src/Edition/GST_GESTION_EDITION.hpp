@@ -89,7 +89,11 @@ char& BLN_CLINE(int i);
 // the next reservation start a page; any other mode returns them.
 void GST_DEF_LECTURE_FORMAT_NUMFICH(int mode, int& pagination, int& num_page, int& unite);
 // Opens the listing file on the unit (mode 1: at its end, otherwise emptied)
-// and makes it the current listing. Status 0 or GST_ECHEC_OUVERTURE.
+// and makes it the current listing. The file is written under a temporary
+// name and takes its own when the unit is closed (the next LISTING, the
+// end of the session), as UNITES_MOD's publications are; a device or a FIFO
+// is written in place, a link or a folder refused. Status 0 or
+// GST_ECHEC_OUVERTURE.
 void GST_OUVERTURE_FIN_FICHIERSORTIECOURANT(int mode, int unite, int lg, std::string_view nom, CAR_MOD::TabCar& CAR,
                                              int& ier);
 // Current listing unit.

@@ -19,6 +19,7 @@
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
 #include "Edition/QORERR_CATALOGUE.hpp"
+#include "autres/QOR_FICHIERS.hpp"
 #include "autres/UNITES_MOD.hpp"
 
 namespace QORERR_MOD {
@@ -141,7 +142,7 @@ bool QORERR_ECHEC_BASE(std::string_view lignes) {
       "erreur : ouverture de la base de donnees"};
   const std::string_view premiere = lignes.substr(0, lignes.find('\n'));
   for (std::string_view t : TEXTES)
-    if (premiere == t) return true;
+    if (premiere.substr(0, t.size()) == t) return true;  // the text, then what the caller added
   return false;
 }
 
@@ -171,6 +172,13 @@ void QORERR_ECRIRE_OMIS() {
 }
 
 }  // namespace
+
+std::string QORERR_MOT_GENRE(int genre) {
+  std::string mot = genre >= 1 && genre <= 15 ? MOTS_GENRE[size_t(genre)] : "";
+  mot.erase(mot.find_last_not_of(' ') + 1);
+  return mot;
+}
+
 
 bool QORERR_TEXTE(int numero, int param, int statut, std::string_view texte, std::string& lignes,
                   int& severite) {
@@ -290,9 +298,15 @@ void QORERR_RAZ_COMPTEURS_PASSE() { NB_ATT_PASSE = NB_ERR_PASSE = 0; }
 void QORERR_RAZ_COMPTEURS() { NB_ATT_PASSE = NB_ERR_PASSE = NB_ATT = NB_ERR = 0; }
 
 void QORERR_OUVERTURE_IMPOSSIBLE(std::string_view nom) {
+  const std::string refus = UNITES_MOD::REFUS_OUVERTURE();
+  if (!refus.empty()) return QORERR_ECRITURE_REFUSEE(refus);
   const int e = UNITES_MOD::ERREUR_OUVERTURE();
   int s = 0;
-  QORERR(1120, 0, s, TEXTE_MOD::UTF8_VERS_CP1252(nom) + (e != 0 ? std::string(" (") + std::strerror(e) + ")" : ""));
+  QORERR(1120, 0, s, TEXTE_MOD::UTF8_VERS_CP1252(nom) + (e != 0 ? " (" + QOR_TEXTE_ERREUR_FICHIER(e) + ")" : ""));
+}
+
+void QORERR_ECRITURE_REFUSEE(std::string_view refus) {
+  QORERR_SIGNALER(1165, 0, 0, TEXTE_MOD::UTF8_VERS_CP1252(refus));
 }
 
 void QORERR_VERIFIER_ECRITURES() {
@@ -301,7 +315,7 @@ void QORERR_VERIFIER_ECRITURES() {
   std::string nom;
   while (UNITES_MOD::PRENDRE_ECHEC_ECRITURE(unite, nom, erreur)) {
     int s = 0;
-    QORERR(1118, unite, s, TEXTE_MOD::UTF8_VERS_CP1252(nom) + " (" + std::strerror(erreur) + ")");
+    QORERR(1118, unite, s, TEXTE_MOD::UTF8_VERS_CP1252(nom) + " (" + QOR_TEXTE_ERREUR_FICHIER(erreur) + ")");
   }
 }
 
@@ -320,10 +334,13 @@ void QORERR_BILAN_PASSE(int unite_listing) {
 }
 
 void QOR_OUVRIR_FICH_ERREUR(std::string_view nom, bool ajout, int& ier) {
-  QOR_FERMER_FICH_ERREUR();
+  // The file being written, reopened for appending (after a run), goes on
+  // as it is: it takes its name when complete.
+  const bool meme = ajout && ETAT_FICHIER == FICH_ERREUR_OUVERT && UNITES_MOD::NOM(FCB_IERR[CANAL_FICHIER]) == nom;
+  if (!meme) QOR_FERMER_FICH_ERREUR();
   int e = 0;
   UNITES_MOD::OUVRIR_SEQUENTIEL(FCB_IERR[CANAL_FICHIER], nom,
-                                ajout ? UNITES_MOD::ACCES_AJOUT : UNITES_MOD::ACCES_ECRITURE_NEUVE, e);
+                                ajout ? UNITES_MOD::ACCES_PUBLICATION_AJOUT : UNITES_MOD::ACCES_PUBLICATION, e);
   if (e != UNITES_MOD::UNITES_OK) {
     ier = QORERR_ECHEC_OUVERTURE;
     return;

@@ -47,6 +47,10 @@ void QORERR(int numero, int param, int& ier, std::string_view texte = {}, int lg
 // Numbers of objects for a message that names several in one line: sorted,
 // each once, runs of consecutive numbers written "a A b" ("1 A 3, 7").
 std::string QORERR_LISTE_NUMEROS(std::vector<std::int32_t> numeros);
+// The word of a results kind 1..15 that the messages name it by
+// ("chargement", "combinaison", ..., "incendie"), without trailing blanks;
+// empty for any other kind.
+std::string QORERR_MOT_GENRE(int genre);
 
 // A service whose owner is not in the program: message 2190 "erreur : <quoi>
 // non disponible dans cette version" (2191, a warning, when `attention`), and
@@ -139,8 +143,14 @@ void QORERR_BILAN_PASSE(int unite_listing);
 inline constexpr int QORERR_MAX_MESSAGES_FICHIER = 100;
 
 // Message 1120: the named file (UTF-8, as on the disk) could not be opened,
-// with the system's reason of the last failed opening of a unit.
+// with the cause of the last failed opening of a unit (the disk full, the
+// file-size limit, the system's reason); message 1165 when the opening was
+// refused by the kind of file at the name.
 void QORERR_OUVERTURE_IMPOSSIBLE(std::string_view nom);
+// Message 1165, an error: a file not written because its name is that of a
+// link, a folder or another kind of file that is left as it is; `refus`
+// (UTF-8) names it and says what it is ("c.ps est un lien symbolique").
+void QORERR_ECRITURE_REFUSEE(std::string_view refus);
 // Flushes the files of the units and reports each write that failed on a
 // listing, the error file or another sequential file (message 1118, an
 // error, with the file and the system's reason). Called after each command,

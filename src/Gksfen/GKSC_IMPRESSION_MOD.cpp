@@ -185,8 +185,11 @@ std::vector<std::string> SPOULEUR_PAR_DEFAUT() {
 void IMPRIMER() {
   std::error_code ec;
   // Whole or not at all, and never through a link planted under its name.
-  if (!QOR_PUBLIER_FICHIER(GKSC_FICHIER_DOCUMENT, GKSC_POSTSCRIPT(DOC.PAGES, DOC.LARGEUR, DOC.HAUTEUR, DOC.RESOLUTION))) {
-    GKSC_CONSOLE_MOD::FP_ECRIRE_CHAINE("GKS : impossible d'ecrire le document " + GKSC_FICHIER_DOCUMENT);
+  std::string raison;
+  if (!QOR_PUBLIER_FICHIER(GKSC_FICHIER_DOCUMENT, GKSC_POSTSCRIPT(DOC.PAGES, DOC.LARGEUR, DOC.HAUTEUR, DOC.RESOLUTION),
+                           &raison)) {
+    GKSC_CONSOLE_MOD::FP_ECRIRE_CHAINE("GKS : impossible d'ecrire le document " + GKSC_FICHIER_DOCUMENT + " (" +
+                                       raison + ")");
     return;
   }
   const std::vector<std::string> spouleur =

@@ -158,51 +158,38 @@ void FX_CLIPPING() {
   G.Y_MAX_CLIP = std::max(G.Y_MAX_CLIP, ymax);
 }
 
-// The attribute groups of a line or an outline, as pairs of lines.
-std::vector<std::string> ATTRIBUTS_LIGNE() {
+void FX_ATTRIBUTS_LIGNE() {
   FX_CLIPPING();
   const auto& a = GKSDETA_MOD::GKSX_ATRES_G;
+  ENTITE("62");
+  ENTITE(ENTIER_DXF(COULEUR_PRIM()));
   const std::string e = GKSX_DXF_F_REEL(a.FACTEUR_LIGNE * a.EPAISSEUR_NOMINALE);
-  return {"62", ENTIER_DXF(COULEUR_PRIM()), "40", e, "41", e, "6", NOM_TYPE_LIGNE(a.TYPE_LIGNE)};
+  LIGNES(ENTITE, {"40", e, "41", e, "6"});
+  ENTITE(NOM_TYPE_LIGNE(a.TYPE_LIGNE));
 }
 
-std::vector<std::string> ATTRIBUTS_CONTOUR() {
-  if (GKSDETA_MOD::GKSX_ATRES_G.STYLE == GKSDETA_MOD::STYLE_CREUX) return ATTRIBUTS_LIGNE();
+void FX_ATTRIBUTS_CONTOUR() {
+  if (GKSDETA_MOD::GKSX_ATRES_G.STYLE == GKSDETA_MOD::STYLE_CREUX) return FX_ATTRIBUTS_LIGNE();
   FX_CLIPPING();
-  return {"62", ENTIER_DXF(COULEUR_PRIM())};
+  ENTITE("62");
+  ENTITE(ENTIER_DXF(COULEUR_PRIM()));
 }
 
 void DEBUT_POLYLIGNE(int ferme) {
   FX_CALQUE();
-  auto& p = G.PIECE;
-  p.FERME = ferme;
-  p.CALQUE = NOM_CALQUE();
-  p.ATTRIBUTS = ferme ? ATTRIBUTS_CONTOUR() : ATTRIBUTS_LIGNE();
-  p.SOMMETS.clear();
+  LIGNES(ENTITE, {"0", "POLYLINE", "8", NOM_CALQUE(), "66", "1", "70", ferme ? "1" : "0"});
+  if (ferme)
+    FX_ATTRIBUTS_CONTOUR();
+  else
+    FX_ATTRIBUTS_LIGNE();
 }
 
-void POINT_DXF(float x, float y) { G.PIECE.SOMMETS.push_back({x, y}); }
-
-// Writes the piece begun by DEBUT_POLYLIGNE: an open one of two vertices as
-// a LINE (a line has no width: 40 and 41 are left out), any other as a
-// POLYLINE with its VERTEX entities.
-void FIN_POLYLIGNE() {
-  auto& p = G.PIECE;
-  auto X = [](const std::array<float, 2>& s) { return GKSX_DXF_F_REEL(s[0] + REEL(3)); };
-  auto Y = [](const std::array<float, 2>& s) { return GKSX_DXF_F_REEL(s[1] + REEL(5)); };
-  if (p.FERME == 0 && p.SOMMETS.size() == 2) {
-    LIGNES(ENTITE, {"0", "LINE", "8", p.CALQUE});
-    for (std::size_t k = 0; k + 1 < p.ATTRIBUTS.size(); k += 2)
-      if (p.ATTRIBUTS[k] != "40" && p.ATTRIBUTS[k] != "41") LIGNES(ENTITE, {p.ATTRIBUTS[k], p.ATTRIBUTS[k + 1]});
-    LIGNES(ENTITE, {"10", X(p.SOMMETS[0]), "20", Y(p.SOMMETS[0]), "11", X(p.SOMMETS[1]), "21", Y(p.SOMMETS[1])});
-  } else {
-    LIGNES(ENTITE, {"0", "POLYLINE", "8", p.CALQUE, "66", "1", "70", p.FERME ? "1" : "0"});
-    for (const std::string& a : p.ATTRIBUTS) ENTITE(a);
-    for (const auto& s : p.SOMMETS) LIGNES(ENTITE, {"0", "VERTEX", "8", p.CALQUE, "10", X(s), "20", Y(s)});
-    LIGNES(ENTITE, {"0", "SEQEND"});
-  }
-  p.SOMMETS.clear();
+void POINT_DXF(float x, float y) {
+  LIGNES(ENTITE,
+         {"0", "VERTEX", "8", NOM_CALQUE(), "10", GKSX_DXF_F_REEL(x + REEL(3)), "20", GKSX_DXF_F_REEL(y + REEL(5))});
 }
+
+void FIN_POLYLIGNE() { LIGNES(ENTITE, {"0", "SEQEND"}); }
 
 void POLYLIGNE_POSTE(int ferme) {
   int n = 0;

@@ -12,10 +12,8 @@
 // with the driver's extents (reals 3 to 6) and the entities straight after.
 //
 // Entities: POLYLINE / VERTEX / SEQEND (colour 62, widths 40 and 41, line
-// type 6 "LT<n>") for polylines, outlines and the boundaries of clipped fill
-// areas (flag 70 = 1 closed), LINE (colour 62, line type 6, ends 10/20 and
-// 11/21) for an open piece of two vertices, which some readers do not show
-// as a wide two-vertex POLYLINE, POINT for dot markers. Each goes to
+// type 6 "LT<n>") for segments, polylines, outlines and the boundaries of
+// clipped fill areas (flag 70 = 1 closed), POINT for dot markers. Each goes to
 // a layer chosen by its primitive kind (1 lines, 2 outlines, 3 solid, 4
 // pattern, 5 hatch, 6 text strokes, 7 markers, 8 any), its colour and its
 // kind parameter (line type, style index, font, marker type), from the layer
@@ -32,7 +30,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "Gkspro/GKSMODS_MOD.hpp"
 
@@ -56,14 +53,6 @@ struct TableDXF {
   int TYPE_PRIM = 1, CALQ_COURANT = 1;
   int NB_POINTS_DECOUPE = -2;
   std::array<float, 2> POINT_DECOUPE{};
-  // The polyline being written: kept until its end, when its vertex count
-  // chooses between a LINE and a POLYLINE.
-  struct Piece {
-    int FERME = 0;
-    std::string CALQUE;
-    std::vector<std::string> ATTRIBUTS;  // group codes and values, in pairs
-    std::vector<std::array<float, 2>> SOMMETS;
-  } PIECE;
   float X_MIN_CLIP = 0, Y_MIN_CLIP = 0, X_MAX_CLIP = 0, Y_MAX_CLIP = 0;
   // The spool: its file (nullptr in direct mode) and its name.
   std::FILE* SPOOL = nullptr;

@@ -154,7 +154,8 @@ void DS1_SAUV_DESSINECRAN_SURFICHIER(DS1_SEANCE::Seance& seance, bool actif, CAR
   P::DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(seance, mode, seance.postes.DS1_IPLT[1], ligne, statut);
   // A library answer of -110 is a choice the user cancelled; for the
   // printer, which asks nothing, it means no printer: said.
-  if (statut == 1 || statut == 2 || (statut == 3 && IMPRESSION(seance.postes.DS1_IPLT[1])))
+  // A file that could not be opened has said why (statut 2).
+  if (statut == 1 || (statut == 3 && IMPRESSION(seance.postes.DS1_IPLT[1])))
     QORERR_MOD::QORERR_SIGNALER(1063, 4);
   else if (statut == 0) {
     if (KB.taille() == 0 || !DS1_X2B_MOD::DS1_X2B_FORMAT_DESSINE(seance, VB))

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
 #include "Base/QOR_MOTS_CLES.hpp"
 #include "Base/TEXTE_MOD.hpp"
@@ -113,19 +112,22 @@ void LOC_OUVRIR_TRACEUR(DS1_SEANCE::Seance& seance, int mode, int type, int lign
     // complete (DS1_FERMER_FICHIER_TRACEUR): a cut drawing never stands
     // under it. A file rewritten loses its old drawings whole.
     if (nom.empty()) {
-      s = 1;
-    } else {
-      std::error_code ec;
-      const bool existe = std::filesystem::symlink_status(nom, ec).type() != std::filesystem::file_type::not_found;
-      UNITES_MOD::OUVRIR_SEQUENTIEL(cnx, nom, neuf ? UNITES_MOD::ACCES_PUBLICATION : UNITES_MOD::ACCES_PUBLICATION_AJOUT,
-                                    s);
-      if (s == 0 && existe && ligne == LIGNE_DXF)
-        QORERR_MOD::QORERR_SIGNALER(MSG_FICHIER_DESSIN, MSG_DXF_REMPLACE, 0, TEXTE_MOD::UTF8_VERS_CP1252(nom));
+      statut = 1;
+      return;
     }
+    // A device or a FIFO is written in place; a link, a folder or another
+    // kind of file is refused, left as it is.
+    const bool remplace = QOR_GENRE_FICHIER(nom) == QOR_GENRE_ORDINAIRE;
+    UNITES_MOD::OUVRIR_SEQUENTIEL(cnx, nom, neuf ? UNITES_MOD::ACCES_PUBLICATION : UNITES_MOD::ACCES_PUBLICATION_AJOUT,
+                                  s);
     if (s != 0) {
+      // Said here with the file and the cause (a full disk, a link).
+      QORERR_MOD::QORERR_OUVERTURE_IMPOSSIBLE(nom);
       statut = 2;
       return;
     }
+    if (remplace && ligne == LIGNE_DXF)
+      QORERR_MOD::QORERR_SIGNALER(MSG_FICHIER_DESSIN, MSG_DXF_REMPLACE, 0, TEXTE_MOD::UTF8_VERS_CP1252(nom));
   }
   QOR_BEKGKS_IHM::BEK_OUVRIR_POSTE0(type, cnx, seance.postes.DS1_PRM_IPOSTE[1]);
   int erreur = 0, procedure = 0;

@@ -59,6 +59,7 @@
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "Resu_Liste/QOR_RESU_COMMANDES.hpp"
 #include "Veld/VELD.hpp"
+#include "Veld/VLD_COM_MOD.hpp"
 #include "autres/QOR_FICHIERS.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
@@ -530,7 +531,7 @@ bool LOC_ACTION_PROJET(int action, int& type_calcul, int& ier) {
   VLD_OUVERTURE_BASE(action == ACTION_BASE_NEUVE, P::BD_NUM_BASE, UNITES_MOD::UNITE_BASEIND, 7, "BASEIND",
                      UNITES_MOD::UNITE_BASEDAT, 7, "BASEDAT", e);
   if (e != 0) {
-    QORERR_MOD::QORERR_SIGNALER(2158, 0, 1);  // "erreur : ouverture de la base de donnees", with the engine's account
+    QOR_SIGNALER_OUVERTURE_BASE();
     ier = DEC_PRINC_ECHEC;
     type_calcul = CALCUL_FIN;
     return true;
@@ -1023,6 +1024,12 @@ void QOR_DECODAGE_PRINCIPAL(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VU
   LOC_DECODAGE(seance, CAR, VA, KA, VB, KB, type_calcul, ier);
   // A run starts or the program ends: the drawing mode closes first.
   LOC_FERMER_DESSIN(seance);
+}
+
+void QOR_SIGNALER_OUVERTURE_BASE() {
+  // "erreur : ouverture de la base de donnees", then the engine's account.
+  const int e = VLD_COM_MOD::VLD_ERRNO;
+  QORERR_MOD::QORERR_SIGNALER(2158, 0, 1, e != 0 ? " : BASEIND et BASEDAT, " + QOR_TEXTE_ERREUR_FICHIER(e) : std::string());
 }
 
 void QOR_REPRENDRE_ETAT_DECODAGE(CAR_MOD::TabCar& CAR, int& e) {

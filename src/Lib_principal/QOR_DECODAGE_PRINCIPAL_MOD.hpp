@@ -44,6 +44,11 @@ int QOR_VALEUR_OPTION_EXECUTER(int option);
 void QOR_DECODAGE_PRINCIPAL(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
                             VUES::VueV VB, VUES::VueK KB, int& type_calcul, int& ier);
 
+// Message 2158 (variant 1) for the work base that could not be opened: the
+// base's files and the cause (the disk full, the file-size limit, the
+// system's reason) when the engine had one.
+void QOR_SIGNALER_OUVERTURE_BASE();
+
 // The decoding state read back from the database over a reset of the whole
 // work block (after a run, before the drawing mode opens): the input files
 // at their lines, the error and listing files; the listing's page count

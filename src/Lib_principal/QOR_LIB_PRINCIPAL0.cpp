@@ -1,6 +1,7 @@
 // Start-up, decode-execute loop and end of the program.
 #include "Lib_principal/QOR_LIB_PRINCIPAL0.hpp"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,6 +9,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <system_error>
 
 #include "Base/QOR_VERIFIER_MOD.hpp"
@@ -196,6 +198,25 @@ void LOC_FIN_PAR_SIGNAL() {
                                          : "modifications du projet " + projet + " depuis son dernier enregistrement"));
 }
 
+// Message 1166: the memory is exhausted, with what it was for when that is
+// known and the limit that held (the process's address-space limit, or the
+// machine's memory).
+void LOC_MEMOIRE_EPUISEE(const std::string& pour) {
+  rlimit l{};
+  const bool limite = ::getrlimit(RLIMIT_AS, &l) == 0 && l.rlim_cur != RLIM_INFINITY;
+  const std::string texte =
+      (pour.empty() ? std::string() : pour + ", ") +
+      (limite ? "limite de memoire du processus de " + std::to_string(l.rlim_cur >> 20) + " Mo (ulimit -v) atteinte"
+              : "memoire de la machine epuisee");
+  try {
+    QORERR_MOD::QORERR_SIGNALER(1166, 0, 0, texte);
+  } catch (const std::bad_alloc&) {
+    // Not even the message's memory: its text alone, on the console.
+    static const char ligne[] = " erreur : memoire insuffisante, arret du programme\n";
+    (void)!::write(STDOUT_FILENO, ligne, sizeof ligne - 1);
+  }
+}
+
 int LOC_CODE_SORTIE(int ier) {
   if (ier != PRINC_OK && ier != PRINC_FIN_DEMANDEE) return SORTIE_ECHEC;
   return QORERR_MOD::QORERR_NB_ERREURS() > 0 ? SORTIE_ERREURS : SORTIE_SANS_ERREUR;
@@ -249,8 +270,8 @@ int LOC_EXECUTION(const std::vector<std::string>& arguments) {
   if (ier == 0) mo = mo_pris;
   P::MEMOIRE_MO = mo;
   if (ier != 0 && mo >= QOR_BLOC_MOD::BLOC_MO_MIN && mo <= QOR_BLOC_MOD::BLOC_MO_MAX) {
-    ECRIRE_CONSOLE(" Memoire de travail impossible a obtenir, meme " + std::to_string(QOR_BLOC_MOD::BLOC_MO_MIN) +
-                   " Mo : limite de memoire du processus");
+    LOC_MEMOIRE_EPUISEE("memoire de travail impossible a obtenir, meme " + std::to_string(QOR_BLOC_MOD::BLOC_MO_MIN) +
+                        " Mo");
     return PRINC_ECHEC;
   }
   if (ier != 0) {
@@ -394,8 +415,7 @@ void QOR_INIT_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int&
   VLD_OUVERTURE_BASE(true, P::BD_NUM_BASE, UNITES_MOD::UNITE_BASEIND, 7, "BASEIND", UNITES_MOD::UNITE_BASEDAT, 7,
                      "BASEDAT", ier);
   if (ier != 0) {
-    // "erreur : ouverture de la base de donnees", with the engine's account
-    QORERR_MOD::QORERR_SIGNALER(2158, 0, 1);
+    QOR_DECODAGE_PRINCIPAL_MOD::QOR_SIGNALER_OUVERTURE_BASE();
     ier = PRINC_ECHEC;
     return;
   }
@@ -482,6 +502,14 @@ int QOR_PROGRAMME_PRINCIPAL(const std::vector<std::string>& arguments) {
     ier = LOC_EXECUTION(arguments);
   } catch (const TEXTE_MOD::ArretProgramme& a) {
     ECRIRE_CONSOLE(std::string(" Arret du programme : ") + a.what());
+    ier = PRINC_ECHEC;
+  } catch (const std::bad_alloc& e) {
+    // An allocation no stage could make (the run's frames are gone now):
+    // the work block is given back first, so that the message and the
+    // closing of the files have memory to work with.
+    QOR_BLOC_MOD::QOR_LIBERER_BLOC();
+    const auto* pour = dynamic_cast<const TEXTE_MOD::MemoireEpuisee*>(&e);
+    LOC_MEMOIRE_EPUISEE(pour ? pour->quoi : std::string());
     ier = PRINC_ECHEC;
   }
   QORERR_MOD::QORERR_VERIFIER_ECRITURES();  // a listing cut short counts as an error

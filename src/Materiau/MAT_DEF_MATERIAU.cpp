@@ -55,6 +55,13 @@ struct Travail {
   double conductivite = 0, ponderation = 1;  // fire: kept unless a number is given
   std::vector<double> histoire;              // heat history (2 x m, column by column)
   bool abandon = false;                      // the command ended on an error: nothing is written
+  // The fire values before the items (stored, or a new material's
+  // defaults): what a refused item leaves.
+  struct {
+    std::int32_t loi_conductivite = 0;
+    double conductivite = 0, ponderation = 1, emissivite = 0.7, masse = 2300;
+    double chaleur = std::numeric_limits<double>::quiet_NaN();  // NaN: none given, the EN law
+  } feu_avant;
 };
 Travail W;
 
@@ -81,10 +88,23 @@ void MAT_SLOTS_DEFAUT() {
   TVD_ICLE(MATERIAU_ICLE_MASSE_VOLUMIQUE_CSTE) = NON;
 }
 
-// Whether the thermal values of a fire concrete lie in their ranges: else
-// message 1145 names the first that does not, and the material is not stored.
-bool MAT_VALEURS_FEU_ADMISES(const ParamMateriau& p) {
+// The fire values as they stand before the items of the command.
+void MAT_NOTER_FEU_AVANT() {
+  auto& a = W.feu_avant;
+  a.loi_conductivite = TVD_ICLE(MATERIAU_ICLE_LOI_CONDUCTIVITE);
+  a.conductivite = W.conductivite;
+  a.ponderation = W.ponderation;
+  a.emissivite = TVD_X(MATERIAU_X_EMISSIVITE);
+  a.masse = TVD_X(MATERIAU_X_MASSE_VOLUMIQUE);
+  a.chaleur = TVD_X(MATERIAU_X_CHALEUR);
+}
+
+// The thermal values of a fire concrete outside their ranges: message 1145
+// names each, and each keeps its value from before the command; the
+// material and its other values are stored.
+void MAT_VALEURS_FEU_RETENUES(ParamMateriau& p) {
   const std::string objet = "materiau " + std::to_string(W.numero);
+  const auto& a = W.feu_avant;
   const auto dans = [&](const char* mot, double x, double bas, double haut, const char* regle) {
     if (std::isfinite(x) && x >= bas && x <= haut) return true;
     DEC_MOD::DEC_REFUSER_VALEUR(objet, mot, x, regle);
@@ -93,14 +113,19 @@ bool MAT_VALEURS_FEU_ADMISES(const ParamMateriau& p) {
   // A conductivity given conducts (0.01 W/(m K) is an insulating foam's);
   // 0 is a material without one.
   const bool conductivite_donnee = !std::isnan(TVD_X(MATERIAU_X_CONDUCTIVITE));
-  return (p.FEU_LOI_CONDUCTIVITE != 0 ||
-          (conductivite_donnee ? dans("CONDUCTIVITE", p.FEU_CONDUCTIVITE, 0.01, 1000, "de 0.01 a 1000 W/(m K)")
-                               : dans("CONDUCTIVITE", p.FEU_CONDUCTIVITE, 0, 1000, "de 0 a 1000 W/(m K)"))) &&
-         dans("EMISSIVITE", p.FEU_EMISSIVITE, 0, 1, "de 0 a 1") &&
-         dans("MASSEVOL", p.FEU_MASSE_VOLUMIQUE, 0, 100000, "de 0 a 100000 kg/m3") &&
-         (std::isnan(TVD_X(MATERIAU_X_CHALEUR)) ||
-          dans("CHALEUR", p.FEU_CHALEUR_SPECIFIQUE, std::numeric_limits<double>::denorm_min(), 100000,
-               "plus de 0 a 100000 J/(kg K) ; sans CHALEUR, loi de l'EN 1992-1-2"));
+  if (p.FEU_LOI_CONDUCTIVITE == 0 &&
+      !(conductivite_donnee ? dans("CONDUCTIVITE", p.FEU_CONDUCTIVITE, 0.01, 1000, "de 0.01 a 1000 W/(m K)")
+                            : dans("CONDUCTIVITE", p.FEU_CONDUCTIVITE, 0, 1000, "de 0 a 1000 W/(m K)"))) {
+    p.FEU_LOI_CONDUCTIVITE = a.loi_conductivite;
+    p.FEU_CONDUCTIVITE = a.conductivite;
+    p.FEU_PONDERATION_EC2 = a.ponderation;
+  }
+  if (!dans("EMISSIVITE", p.FEU_EMISSIVITE, 0, 1, "de 0 a 1")) p.FEU_EMISSIVITE = a.emissivite;
+  if (!dans("MASSEVOL", p.FEU_MASSE_VOLUMIQUE, 0, 100000, "de 0 a 100000 kg/m3")) p.FEU_MASSE_VOLUMIQUE = a.masse;
+  // 0 is the law of EN 1992-1-2, as when no CHALEUR is given.
+  if (!std::isnan(TVD_X(MATERIAU_X_CHALEUR)) &&
+      !dans("CHALEUR", p.FEU_CHALEUR_SPECIFIQUE, 0, 100000, "de 0 (loi de l'EN 1992-1-2) a 100000 J/(kg K)"))
+    p.FEU_CHALEUR_SPECIFIQUE = std::isnan(a.chaleur) ? 0.0 : a.chaleur;
 }
 
 // A law code into its slots: a user law -N as 21 and N.
@@ -192,6 +217,7 @@ bool MAT_ENTETE(CAR_MOD::TabCar& CAR) {
     W.unite_stockee = W.r.UNITE;
     MAT_CHARGER_SLOTS(W.r);
   }
+  MAT_NOTER_FEU_AVANT();
   return true;
 }
 
@@ -351,7 +377,7 @@ bool MAT_CONSTRUIRE_PARAM(ParamMateriau& p) {
   }
   auto hors = [](double v) { return v < -1e-07 || v > 1.0000001; };
   if (hors(p.FEU_TENEUR_EAU) || hors(p.FEU_PONDERATION_EC2)) MAT_MESSAGE(MAT_PARAMETRE);
-  if (p.FEU_DEFINI && !MAT_VALEURS_FEU_ADMISES(p)) return false;
+  if (p.FEU_DEFINI) MAT_VALEURS_FEU_RETENUES(p);
   // The acceleration of gravity goes with the laws of a concrete.
   if (TVD_X(MATERIAU_X_ACCELERATION) != 0)
     p.ACCELERATION = TVD_X(MATERIAU_X_ACCELERATION);

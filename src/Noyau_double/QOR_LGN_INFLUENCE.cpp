@@ -497,6 +497,13 @@ void QOR_LGN_ABSCISSES_CURVILIGNES(std::span<double> TAB_S, int& ier, VUES::VueK
   }
 }
 
+void QOR_LGN_SENS_BARRES(std::span<char> LE_LONG, int& ier) {
+  ier = W().PAS_LGN == 0.0 ? LGN_ETAT : 0;
+  if (ier != 0) return;
+  const std::size_t n = std::min(LE_LONG.size(), W().GLB_EXTREMITES_FIN.size());
+  for (std::size_t i = 0; i < n; ++i) LE_LONG[i] = W().GLB_EXTREMITES_FIN[i] == 2;
+}
+
 void QOR_LGN_COORDONNEES(std::span<double> TAB_COORDS, int& ier, VUES::VueK KB, VUES::VueV WB) {
   if (!LGN_ETAT_LECTURE(TAB_COORDS, ier)) return;
   const int dim = QOR_M1_DIM_PB(KB);

@@ -118,6 +118,10 @@ void QOR_LGN_ABSCISSES_CURVILIGNES(std::span<double> TAB_S, int& ier, VUES::VueK
                                    VUES::VueV WB);
 // DIM coordinates of each point, one column per point. 48090, 48070: zeros.
 void QOR_LGN_COORDONNEES(std::span<double> TAB_COORDS, int& ier, VUES::VueK KB, VUES::VueV WB);
+// Whether each deck bar runs along the deck (its end node the far end):
+// one entry per deck bar, as many as fit. 48070 without a valid deck
+// (nothing written).
+void QOR_LGN_SENS_BARRES(std::span<char> LE_LONG, int& ier);
 
 // ---- ordinates -------------------------------------------------------------------------
 // The six lines of a result group (components 1 to 6), one value per point of

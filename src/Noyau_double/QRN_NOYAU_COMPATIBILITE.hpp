@@ -664,6 +664,12 @@ void QRN_CALCUL_LIGNES_INFLUENCE(std::span<QRN_LIGNE_INFLUENCE> LIGNES, int NUM,
                                  std::span<int> TAB_DEB_PTS_BARRE, std::span<double> TAB_S, VueV WA,
                                  VueV WB, VueK KB, int& ier);
 
+// Whether each bar of the deck of the calling thread's last line request
+// runs along the deck (true: its end node is its far end along the deck;
+// its points then go from its origin to its end), one entry per deck bar:
+// false, nothing written, without a deck.
+bool QRN_LIGNES_SENS_BARRES(std::span<char> LE_LONG);
+
 // The number of lines (each TYPE_LI and RANG of a request one line) the
 // caller is about to request of QRN_CALCUL_LIGNES_INFLUENCE on the built
 // stiffness as it stands; 0 when it is done. Where they outnumber the

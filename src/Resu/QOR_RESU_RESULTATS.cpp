@@ -237,11 +237,16 @@ void LOC_VIDER_TAB_CONTR_G(RESU_STR& r) { std::vector<CONTR_G_STR>().swap(r.TAB_
 
 void RESU_FIXER_TITRE(std::span<const char> titre, RESU_STR& r) { r.TITRE_GENERAL.assign(titre.begin(), titre.end()); }
 
-bool RESU_NON_CONVERGE(const RESU_STR& r) {
+namespace {
+bool LOC_TITRE_COMMENCE(const RESU_STR& r, std::string_view mention) {
   const auto& t = r.TITRE_GENERAL;
-  return t.size() >= RESU_MENTION_NON_CONVERGE.size() &&
-         std::equal(RESU_MENTION_NON_CONVERGE.begin(), RESU_MENTION_NON_CONVERGE.end(), t.begin());
+  return t.size() >= mention.size() && std::equal(mention.begin(), mention.end(), t.begin());
 }
+}  // namespace
+
+bool RESU_NON_CONVERGE(const RESU_STR& r) { return LOC_TITRE_COMMENCE(r, RESU_MENTION_NON_CONVERGE); }
+
+bool RESU_INCOMPLET(const RESU_STR& r) { return LOC_TITRE_COMMENCE(r, RESU_MENTION_INCOMPLET); }
 
 std::string RESU_MENTION_RUINE_BARRE(std::int32_t barre, std::string_view raison) {
   return std::string(RESU_MENTION_RUINE) + " barre " + std::to_string(barre) + " : " + std::string(raison);
@@ -250,6 +255,7 @@ std::string RESU_MENTION_RUINE_BARRE(std::int32_t barre, std::string_view raison
 std::string RESU_MENTION(const RESU_STR& r) {
   const std::string_view t(r.TITRE_GENERAL.data(), r.TITRE_GENERAL.size());
   if (RESU_NON_CONVERGE(r)) return std::string(RESU_MENTION_NON_CONVERGE);
+  if (RESU_INCOMPLET(r)) return std::string(RESU_MENTION_INCOMPLET);
   if (!t.starts_with(RESU_MENTION_RUINE)) return {};
   return std::string(t.substr(0, t.find(RESU_SEPARATEUR_MENTION)));
 }

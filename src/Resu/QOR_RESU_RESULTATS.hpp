@@ -252,9 +252,15 @@ inline constexpr std::string_view RESU_MENTION_NON_CONVERGE = "NON CONVERGE";
 inline constexpr std::string_view RESU_MENTION_RUINE = "RUINE";
 inline constexpr std::string_view RESU_SEPARATEUR_MENTION = " - ";
 bool RESU_NON_CONVERGE(const RESU_STR& r);
+// A combination or envelope record whose title begins with this mention was
+// made without cases it names (no stored results, or themselves made so):
+// the title goes on with them, its listings say so and list no value.
+inline constexpr std::string_view RESU_MENTION_INCOMPLET = "INCOMPLET";
+bool RESU_INCOMPLET(const RESU_STR& r);
 // The failure's mention for bar `barre` (user number) and its reason.
 std::string RESU_MENTION_RUINE_BARRE(std::int32_t barre, std::string_view raison);
-// The mention the record's title begins with, "" for a computed case.
+// The mention the record's title begins with ("INCOMPLET" for a combination
+// made without some of its cases), "" for a computed case.
 std::string RESU_MENTION(const RESU_STR& r);
 // Length of the general title; copies its characters into `titre` over the
 // smaller of both lengths.

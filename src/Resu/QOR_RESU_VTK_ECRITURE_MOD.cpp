@@ -183,7 +183,11 @@ int QOR_RESU_VTK_OUVRIR(std::string_view nom, int& ier, std::span<char> ERRMSG) 
   UNITES_MOD::OUVRIR_SEQUENTIEL(unite, chemin, UNITES_MOD::ACCES_PUBLICATION, st);
   if (st != 0) {
     ier = UNITES_MOD::ERREUR_OUVERTURE() > 0 ? UNITES_MOD::ERREUR_OUVERTURE() : EIO;
-    QOR_RESU_VTK_MESSAGE(ERRMSG, std::strerror(ier));
+    // A name that is a link, a folder or another kind of file: said (1165),
+    // left as it is.
+    const std::string refus = UNITES_MOD::REFUS_OUVERTURE();
+    if (!refus.empty()) QORERR_MOD::QORERR_ECRITURE_REFUSEE(refus);
+    QOR_RESU_VTK_MESSAGE(ERRMSG, refus.empty() ? QOR_TEXTE_ERREUR_FICHIER(ier) : refus);
     return 0;
   }
   ier = VTK_OK;

@@ -77,7 +77,9 @@ int QOR_RESU_VTK_UNITE_LIBRE();
 // "all file unit opened", or the opening's code and text) in ier and ERRMSG.
 // The file is published: it takes its name only when the unit is closed
 // with every line written (UNITES_MOD::ACCES_PUBLICATION); a folder that is
-// a symbolic link is refused (ELOOP).
+// a symbolic link is refused (ELOOP); a name that is a link, a folder or
+// another kind of file is refused (EPERM) with message 1165 and left as it
+// is; a device or a FIFO is written in place.
 int QOR_RESU_VTK_OUVRIR(std::string_view nom, int& ier, std::span<char> ERRMSG);
 // The first three lines of a PolyData file, and its last three.
 void QOR_RESU_VTK_ECRIRE_DEBUT(int unite);

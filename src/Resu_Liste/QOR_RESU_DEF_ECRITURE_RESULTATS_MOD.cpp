@@ -969,6 +969,17 @@ void QORL0R_ECRIRE_CHARGEMENT(int unite, int code, std::int32_t numero, const Li
   }
   LOC_DEFINIR_TITRE(rr - 1, " ", KA, CAR);
   GST_ECRITURE_TITRELOCAL(1, KA, CAR);
+  // A combination or envelope made without some of its cases: said, and no
+  // value listed as if it were whole.
+  if (R::RESU_INCOMPLET(r)) {
+    LOC_ECRIRE(unite, {" " + std::string(R::RESU_MENTION_INCOMPLET) +
+                          " : des cas nommes n'ont pas de resultats en base (voir le titre) ; aucune valeur listee",
+                       ""},
+               KA, CAR);
+    GST_INIT_0_TITRE_LOCAL(KA);
+    R::RESU_VIDER(r);
+    return;
+  }
   // Repeated after every page break with "   (suite)".
   LOC_DEFINIR_TITRE(1, entete + "   (suite)", KA, CAR);
 

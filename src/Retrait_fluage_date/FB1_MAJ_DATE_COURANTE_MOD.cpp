@@ -31,7 +31,7 @@ using FB_VOISINS_CABLES_MOD::VOISINS;
 // Texts of message 2013: one per failure of a date step.
 enum Texte2013 : int {
   T_MEMOIRE = 1, T_BD = 2, T_BARRE = 3, T_INSTABLE = 4, T_DATE = 5, T_AGE_NUL = 6, T_FIBRES = 7, T_LOI = 8,
-  T_SECTION = 9, T_DECOLLEMENT = 10, T_PERTES = 11, T_MATRICE = 12,
+  T_SECTION = 9, T_DECOLLEMENT = 10, T_PERTES = 11, T_MATRICE = 12, T_RAYON_MOYEN = 15,
 };
 
 // Message 2013 with its text and number; the update's failure status.
@@ -82,6 +82,24 @@ bool FB1_LIRE_BETON(std::int32_t num, double age_activation, const MAT_MATERIAU_
   return true;
 }
 
+// The laws of the French rules (BPEL, BPEL light, AFREM) take each fibre's
+// mean radius rm: a law with no radius given (0, or below) has nothing to
+// follow (BPEL 91 f(d) = sqrt(d) / (sqrt(d) + 5 sqrt(rm)) would put the whole
+// creep at once, the reactions of a 25 kN/m3 span at 1E9 kN).
+bool FB1_RAYON_MOYEN_MANQUANT(const Beton& c, std::size_t nb_sets) {
+  namespace M = MAT_MATERIAU_MOD;
+  // The law, or a shrinkage law with its final shrinkage given (+3).
+  const auto regles_francaises = [](std::int32_t loi) {
+    for (const std::int32_t l : {M::LOI_BPEL, M::LOI_BPEL_LEGER, M::LOI_AFREM, M::LOI_AFREM_FUMEE})
+      if (loi == l || loi == l + M::LOI_RETRAIT_DONNE) return true;
+    return false;
+  };
+  if (!regles_francaises(c.b.loi_fluage) && !regles_francaises(c.b.loi_retrait)) return false;
+  for (std::size_t j = 0; j < std::min(nb_sets, c.expo.RM.size()); ++j)
+    if (!(c.expo.RM[j] > 0.0)) return true;
+  return false;
+}
+
 // The imposed deformations of every active concrete bar over [date - dD, date].
 int FB1_FLUAGE_RETRAIT(double date, double dD, const MAT_MATERIAU_MOD::MAT_TAB_MATERIAU_STR& tab, VUES::VueV WB,
                        VUES::VueK KB) {
@@ -92,6 +110,8 @@ int FB1_FLUAGE_RETRAIT(double date, double dD, const MAT_MATERIAU_MOD::MAT_TAB_M
     if (!PRS_MOD::PRS_EST_ACTIF_BAR(b) || !FB1_LIRE_BARRE(b, m)) continue;
     if (m.num != materiau) {
       if (!FB1_LIRE_BETON(m.num, m.age, tab, c)) return FB1_ECHEC(T_DATE, m.num);
+      if (FB1_RAYON_MOYEN_MANQUANT(c, std::size_t(2 * MDL_MODELE_MOD::MDL_NB_COORD - 2)))
+        return FB1_ECHEC(T_RAYON_MOYEN, m.num);
       materiau = m.num;
     }
     if (c.b.loi_fluage == 0 && c.b.loi_retrait == 0) continue;

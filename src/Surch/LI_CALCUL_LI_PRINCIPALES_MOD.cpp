@@ -44,17 +44,18 @@ void LOC_RAMENER(T_FAMILLE_LI& f, std::size_t p, std::size_t q, std::size_t r) {
 // end point and one point a thousandth of the bar's length inside (a steep
 // segment in place of the jump). The inner point is brought onto the end,
 // its values extended along its own segment, so that the jump sits exactly
-// at the section. False when the section is not at an end of its bar.
-bool LOC_SECTION_EXTREMITE(T_FAMILLE_LI& f, int deb, int fin, double x) {
+// at the section. d: the section's distance along the deck from the bar's
+// first point. False when the section is not at an end of its bar.
+bool LOC_SECTION_EXTREMITE(T_FAMILLE_LI& f, int deb, int fin, double d) {
   const auto& S = f.TAB_S;
   const double L = S[std::size_t(fin)] - S[std::size_t(deb)];
   const double ecart = L / 1000.0;
   const auto voisin = [&](int a, int b) { return std::abs(std::abs(S[std::size_t(b)] - S[std::size_t(a)]) - ecart) <= 0.01 * ecart; };
-  if (x <= 1.01 * ecart && voisin(deb, deb + 1)) {
+  if (d <= 1.01 * ecart && voisin(deb, deb + 1)) {
     LOC_RAMENER(f, std::size_t(deb + 1), std::size_t(deb), std::size_t(deb + 2));
     return true;
   }
-  if (x >= L - 1.01 * ecart && voisin(fin - 1, fin)) {
+  if (d >= L - 1.01 * ecart && voisin(fin - 1, fin)) {
     LOC_RAMENER(f, std::size_t(fin - 1), std::size_t(fin), std::size_t(fin - 2));
     return true;
   }
@@ -67,18 +68,22 @@ bool LOC_SECTION_EXTREMITE(T_FAMILLE_LI& f, int deb, int fin, double x) {
 // extended to it along its own segment: the line then has its exact jump
 // and its exact peak at the section (a moving axle over the section gives
 // P a b / L, not a thousandth less). At an end of the bar, the same with the
-// bar's end point (LOC_SECTION_EXTREMITE).
+// bar's end point (LOC_SECTION_EXTREMITE). x is the section's abscissa from
+// the bar's origin: on a bar that runs against the deck, its points go from
+// the bar's end, the section at L - x from the first of them.
 void LOC_SECTION_EXACTE(T_FAMILLE_LI& f, int num, double x, std::span<const int> barres) {
   const auto it = std::find(barres.begin(), barres.end(), num);
   if (it == barres.end() || f.npts < 4) return;
   const std::size_t i = std::size_t(it - barres.begin());
   const int deb = f.TAB_DEB_PTS_BARRE[i] - 1;  // 0-based, first point of the bar
-  const int fin = i + 1 < barres.size() ? f.TAB_DEB_PTS_BARRE[i + 1] - 2 : f.npts - 2;  // last point of the bar
+  const int fin = i + 1 < barres.size() ? f.TAB_DEB_PTS_BARRE[i + 1] - 2 : f.npts - 1 - POINTS_FERMETURE;  // last point of the bar
   if (deb < 0 || fin <= deb + 2 || fin >= f.npts) return;
   auto& S = f.TAB_S;
   const double L = S[std::size_t(fin)] - S[std::size_t(deb)];
   if (L <= 0) return;
-  if (LOC_SECTION_EXTREMITE(f, deb, fin, x)) return;
+  const bool le_long = i >= f.BARRE_LE_LONG.size() || f.BARRE_LE_LONG[i] != 0;
+  const double d = le_long ? x : L - x;
+  if (LOC_SECTION_EXTREMITE(f, deb, fin, d)) return;
   const double ecart = 2.0 * L / 1000.0;
   int j = -1;
   double meilleur = 1e300;
@@ -86,8 +91,7 @@ void LOC_SECTION_EXACTE(T_FAMILLE_LI& f, int num, double x, std::span<const int>
     const double gap = S[std::size_t(k + 1)] - S[std::size_t(k)];
     if (std::abs(gap - ecart) > 1e-6 * L) continue;
     const double milieu = 0.5 * (S[std::size_t(k)] + S[std::size_t(k + 1)]) - S[std::size_t(deb)];
-    const double d = std::min(std::abs(milieu - x), std::abs(milieu - (L - x)));
-    if (d < meilleur) meilleur = d, j = k;
+    if (std::abs(milieu - d) < meilleur) meilleur = std::abs(milieu - d), j = k;
   }
   if (j < 0) return;
   const std::size_t a = std::size_t(j), b = a + 1;
@@ -107,8 +111,8 @@ void LOC_SECTION_EXACTE(T_FAMILLE_LI& f, int num, double x, std::span<const int>
 
 // The lines of the blocks asked for (blocs, 1-based, and their lines), in
 // one request: they share the deck's points. Only the ranks the cases load
-// (ILOC, IGLO) are written; the blocks' other columns are 0, as is every
-// block's closing point. False after a failed request (its code in ier).
+// (ILOC, IGLO) are written; the blocks' other columns are 0, as are every
+// block's closing points. False after a failed request (its code in ier).
 bool LOC_CALCUL_BLOCS(std::vector<Q::QRN_LIGNE_INFLUENCE>& lignes, std::span<const std::size_t> blocs, int num,
                       double x, double pas, std::span<const int> barres, std::span<const int> ILOC,
                       std::span<const int> IGLO, int ndl, std::size_t room, T_FAMILLE_LI& f, VUES::VueV WA,
@@ -128,9 +132,16 @@ bool LOC_CALCUL_BLOCS(std::vector<Q::QRN_LIGNE_INFLUENCE>& lignes, std::span<con
   Q::QRN_CALCUL_LIGNES_INFLUENCE(lignes, num, 1, x, pas, int(barres.size()), barres, ix, GROUPE_LOCAL, ILOC,
                                  GROUPE_GLOBAL, IGLO, n, f.TAB_DEB_PTS_BARRE, f.TAB_S, WA, WB, KB, ier);
   if (ier != 0) return false;
-  // The closing point: ordinate 0 just after the deck's end.
-  f.npts = n + 1;
-  f.TAB_S[std::size_t(n)] = f.TAB_S[std::size_t(n - 1)] + pas / 10000.0;
+  f.BARRE_LE_LONG.assign(barres.size(), 1);
+  Q::QRN_LIGNES_SENS_BARRES(f.BARRE_LE_LONG);
+  // The closing points, ordinate 0: at the deck's end, where the line falls
+  // to 0 (a jump, as sharp as at its start, where it is 0 before it), and
+  // just after it.
+  const std::size_t m = std::size_t(n);
+  if (f.TAB_S.size() < m + POINTS_FERMETURE) f.TAB_S.resize(m + POINTS_FERMETURE);
+  f.npts = n + POINTS_FERMETURE;
+  f.TAB_S[m] = f.TAB_S[m - 1];
+  f.TAB_S[m + 1] = f.TAB_S[m - 1] + pas / 10000.0;
   for (std::size_t i = 0; i < lignes.size(); ++i) {
     auto& bloc = f.BLOCS[blocs[i] - 1];
     bloc.assign(std::size_t(f.npts) * RANGS, 0.0);

@@ -8,9 +8,16 @@
 // deck). Only the ranks the run's cases load are computed (ILOC, IGLO); each
 // block is one solve on the factorised stiffness, by reciprocity, the blocks
 // of one object one request of the kernel facade's influence lines (their
-// points shared, their solves side by side). Every block ends with one extra
-// point of ordinate 0 just after the deck's end, so that a line reaches 0
-// beyond it.
+// points shared, their solves side by side). Every block ends with two
+// extra points of ordinate 0 (POINTS_FERMETURE): at the deck's end, where
+// the line falls to 0, a jump as sharp as the one it has at the deck's
+// start (it is 0 before it), so that a load reaches either end the same
+// way; and one just after the deck's end (a ten-thousandth of the step),
+// so that the line reaches 0 beyond it.
+//
+// A section's line jumps at the section (the efforts of either side): the
+// kernel's steep segment there is made an exact jump, the section found on
+// its bar whichever way the bar runs along the deck.
 //
 // Blocks: 1..NDL the efforts of a section (the reactions of a rigid
 // support, the displacements of a node), NDL+1..2 NDL the displacements of a
@@ -27,11 +34,15 @@
 
 namespace LI_CALCUL_LI_PRINCIPALES_MOD {
 
+// The points that close every block after the kernel's.
+inline constexpr int POINTS_FERMETURE = 2;
+
 // The family of one object.
 struct T_FAMILLE_LI {
-  int npts = 0;                         // points, the closing one included
+  int npts = 0;                         // points, the closing ones included
   std::vector<double> TAB_S;            // abscissae along the deck
   std::vector<int> TAB_DEB_PTS_BARRE;   // first point of each deck bar (1-based)
+  std::vector<char> BARRE_LE_LONG;      // each deck bar runs along the deck (its end node the far end)
   std::vector<std::vector<double>> BLOCS;  // per block: npts x 12, rank r in column r (empty: not computed)
   // The column of rank r (1..12) of block b (1..); empty when not computed.
   std::span<const double> colonne(int b, int r) const;

@@ -229,10 +229,10 @@ void LOC_CALCUL_LIGNES(const Donnees& d, const Demande& q, int npts_max, LI::T_F
                                  d.structure.ndl, npts_max, courante, li.instable, li.equation, WA, WB, KB, li.ier);
     li.f.npts = courante.npts;
     // Work counts of --chrono: the lines read and their points (the closing
-    // point left out).
+    // points left out).
     const auto lues = std::count_if(courante.BLOCS.begin(), courante.BLOCS.end(), [](const auto& b) { return !b.empty(); });
     QOR_CHRONO_MOD::CHRONO_COMPTER("nb_lignes", lues);
-    QOR_CHRONO_MOD::CHRONO_COMPTER("nb_points_lignes", lues * std::max(courante.npts - 1, 0));
+    QOR_CHRONO_MOD::CHRONO_COMPTER("nb_points_lignes", lues * std::max(courante.npts - LI::POINTS_FERMETURE, 0));
     li.f.TAB_S = courante.TAB_S;
     li.f.TAB_DEB_PTS_BARRE = courante.TAB_DEB_PTS_BARRE;
     li.f.BLOCS = std::exchange(courante.BLOCS, {});

@@ -137,51 +137,6 @@ double LOC_MAX_ABS(const std::vector<double>& v) {
   return v.empty() ? -std::numeric_limits<double>::max() : UTI_LI::UTI_LI_MAX_ABS(v);
 }
 
-// The engine's extremes of loading `rang` on surface num_si: on its plain
-// grid of the trucks' positions, then on each grid that stands a wheel on a
-// jump of the surface's lines (TRQ_CHT::CHT_GRILLES_SAUTS: a point wheel
-// reads both sides of a jump, a contact takes the whole of one side, only
-// placed on it), an extreme a grid beats beyond rounding kept with its
-// placement (`places`: the maximum's, the minimum's). The grid of the
-// maximum is computed last: the concomitant values re-apply its loads. The
-// engine's register holds a failure (the first grid that failed stops).
-void LOC_EXTREMES_GRILLES(TRQ_EFF::TRQ_T_CONTEXTE& travail, int rang, int num_si, double& emax, double& emin,
-                          std::array<TRQ_CHT::TRQ_T_PLACEMENT, 2>& places) {
-  namespace ERR = TRQ_ERR_ERREURS;
-  const auto calculer = [&](const TRQ_CHT::TRQ_T_GRILLE_POSITIONS& g, double& a, double& b) {
-    TRQ_CHT::TRQ_CHT_SELECTIONNER_CHARGEMENT(rang);
-    if (TRQ_CHT::TRQ_T_CHARGEMENT* L = TRQ_CHT::CHT_DONNER_CHARGEMENT()) {
-      L->DECALAGE_LI_CAM = g.DECALAGE;
-      L->APRES_SAUT = g.APRES;
-    }
-    TRQ_EFF::TRQ_EFF_CALCULER_EFFET(travail, a, b, rang, num_si);
-    return ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() == 0;
-  };
-  const auto placer = [&](int e) {
-    if (const TRQ_CHT::TRQ_T_CHARGEMENT* L = TRQ_CHT::CHT_DONNER_CHARGEMENT())
-      places[std::size_t(e)] = TRQ_CHT::CHT_DONNER_PLACEMENT(*L, e == 0);
-  };
-  if (!calculer({}, emax, emin)) return;
-  placer(0);
-  placer(1);
-  const TRQ_CHT::TRQ_T_CHARGEMENT* L = TRQ_CHT::CHT_DONNER_CHARGEMENT();
-  if (L == nullptr) return;
-  const std::vector<TRQ_CHT::TRQ_T_GRILLE_POSITIONS> grilles = TRQ_CHT::CHT_GRILLES_SAUTS(*L);
-  if (grilles.empty()) return;
-  QOR_CHRONO_MOD::CHRONO_COMPTER("nb_grilles_sauts", std::int64_t(grilles.size()));
-  TRQ_CHT::TRQ_T_GRILLE_POSITIONS g_max{}, dernier{};
-  for (const auto& g : grilles) {
-    double a = 0, b = 0;
-    if (!calculer(g, a, b)) return;
-    dernier = g;
-    // Beyond rounding only: a tie keeps the plain grid's placement.
-    if (UTI_LI::UTI_LI_DEPASSE(a, emax)) emax = a, g_max = g, placer(0);
-    if (UTI_LI::UTI_LI_DEPASSE(-b, -emin)) emin = b, placer(1);
-  }
-  double a = 0, b = 0;
-  if (g_max.DECALAGE != dernier.DECALAGE || g_max.APRES != dernier.APRES) calculer(g_max, a, b);
-}
-
 // The engine's extremes (passe 1) or concomitants (passe 2) of one
 // component's lines: the line (and its transverse slope on a grid or a space
 // frame) handed as a surface, the loading placed on it. False when the
@@ -218,10 +173,13 @@ bool LOC_EFFET_MOTEUR(const Probleme& pb, TRQ_EFF::TRQ_T_CONTEXTE& travail, int 
   if (!calcul || (passe == 2 && !succes)) return true;
   double a = 0, b = 0;
   QOR_CHRONO_MOD::CHRONO_COMPTER(passe == 1 ? "nb_extremes" : "nb_concomitants");
-  if (passe == 1)
-    LOC_EXTREMES_GRILLES(travail, pb.rang, num_si, a, b, places);
-  else
+  if (passe == 1) {
+    int nb_grilles = 0;
+    TRQ_EFF::TRQ_EFF_CALCULER_EFFET_GRILLES(travail, pb.rang, num_si, a, b, places, nb_grilles);
+    if (nb_grilles > 0) QOR_CHRONO_MOD::CHRONO_COMPTER("nb_grilles_sauts", std::int64_t(nb_grilles));
+  } else {
     TRQ_EFF::TRQ_EFF_CALCULER_EFFET_CONCOMITANT(travail, a, b, num_si);
+  }
   if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) {
     SURCH_LECTURE_SURCH_DORMEL_MOD::SURCH_RAPPORT_MOTEUR();
     return false;
@@ -298,14 +256,16 @@ void SURCH_CALCUL_EFFORT_EXTREM(const Probleme& pb, const SURCH_SURCHG_MOD::T_SU
       const auto& deb = f.TAB_DEB_PTS_BARRE;
       std::vector<double> x1(deb.size()), x2(deb.size());
       for (std::size_t k = 0; k < deb.size(); ++k) {
-        const int fin = k + 1 < deb.size() ? deb[k + 1] : f.npts;  // the next bar's first point, or the closing one
+        const int fin = k + 1 < deb.size() ? deb[k + 1] : f.npts;  // the next bar's first point, or the last closing one
         x1[k] = S[std::size_t(std::max(deb[k], 1) - 1)];
         x2[k] = S[std::size_t(std::max(fin, 1) - 1)];
       }
       SURCH_DORMEL_QORTAB_MOD::QORTAB_INIT_X_BARRE_TABLIER(std::max(MDL_MODELE_MOD::MDL_NB_BAR, 0), x1, x2);
     }
     int st = 0;
-    SURCH_DORMEL_QORTAB_MOD::QORTAB_INITRANS(pb.type_pb, S, pb.y_min, pb.y_max, pb.pas_li / 5, st);
+    // The deck's span: the lines' last point, just past the deck's end, left out.
+    SURCH_DORMEL_QORTAB_MOD::QORTAB_INITRANS(pb.type_pb, S.first(S.empty() ? 0 : S.size() - 1), pb.y_min, pb.y_max,
+                                             pb.pas_li / 5, st);
   }
   // The transverse rule and the coefficient per number of files.
   int mode = cas.SU_MODE_TRANS;

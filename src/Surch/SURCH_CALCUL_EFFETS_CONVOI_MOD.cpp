@@ -12,7 +12,6 @@
 #include "Dormel/UTI_LI.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
-#include "Surch/SURCH_LIGNE_MOD.hpp"
 
 namespace SURCH_CALCUL_EFFETS_CONVOI_MOD {
 
@@ -24,31 +23,15 @@ constexpr double LIGNE_NULLE = 1e-8;
 // The single-precision constants of the position sampling.
 constexpr double FACTEUR_PAS = double(0.9999f);
 constexpr double TOLERANCE_PAS = double(0.4f);
-// A shifted grid's extreme replaces the plain grid's beyond this fraction
-// of the extremes (rounding of the lines and positions).
-constexpr double GAIN_RELATIF = 1e-9;
 
 // The load of one axle on a line: the line integrated over its patch (or
-// read at the axle for a point load), times its load.
-// `curseur`: where the last search of this axle's walk along the line
-// ended (nullptr: a plain search). `sauts`: the line's jumps (ascending).
+// read at the axle for a point load, on the side of a jump asked for),
+// times its load. `curseur`: where the last reading of this axle's walk
+// along the line stood (nullptr: a plain search).
 double LOC_ESSIEU(std::span<const double> S, std::span<const double> LI, double xa, double p, double w,
-                  std::size_t* curseur, bool droite, std::span<const double> sauts, double tol) {
-  namespace L = SURCH_LIGNE_MOD;
-  if (w > 0) {
-    const double a = xa - 0.5 * w, b = xa + 0.5 * w;
-    return p / w * (curseur ? L::SURCH_LIGNE_INTEGRALE(S, LI, a, b, *curseur) : L::SURCH_LIGNE_INTEGRALE(S, LI, a, b));
-  }
-  xa = UTI_LI::UTI_LI_SUR_SAUT(xa, sauts, tol);
-  return p * (curseur ? L::SURCH_LIGNE_VALEUR(S, LI, xa, droite, *curseur) : L::SURCH_LIGNE_VALEUR(S, LI, xa, droite));
-}
-
-// A line with a jump: two equal abscissae of different ordinates.
-bool LOC_SAUT(std::span<const double> S, std::span<const double> LI) {
-  const std::size_t n = std::min(S.size(), LI.size());
-  for (std::size_t k = 0; k + 1 < n; ++k)
-    if (S[k] == S[k + 1] && LI[k] != LI[k + 1]) return true;
-  return false;
+                  std::size_t* curseur, bool droite, double tol) {
+  if (w > 0) return p / w * UTI_LI::UTI_LI_INTEGRALE(S, LI, xa - 0.5 * w, xa + 0.5 * w, curseur);
+  return p * UTI_LI::UTI_LI_VALEUR_COTE(S, LI, xa, droite, tol, curseur);
 }
 
 // The jumps of the lines, ascending (LI_MX with torsion).
@@ -101,7 +84,6 @@ void LOC_LI_CAMION(int sens, std::span<const double> S, std::span<const double> 
     ++nb_pos;
   }
   if (!ligne) return;
-  const std::vector<double> sauts = LOC_SAUTS(S.first(n), LI.first(n), {}, false);
   const double tol = UTI_LI::UTI_LI_TOLERANCE_SAUT(S.first(n));
   ligne->assign(std::size_t(nb_pos), 0.0);
   const double signe = sens == 2 ? 1.0 : -1.0;
@@ -114,8 +96,7 @@ void LOC_LI_CAMION(int sens, std::span<const double> S, std::span<const double> 
     const double X = sc0 + pas_eff * j;
     double v = 0;
     for (std::size_t i = 0; i < c.X.size(); ++i)
-      v += LOC_ESSIEU(S, LI, X + signe * c.X[i], c.P[i], c.W[i], croissant ? &curseurs[i] : nullptr, droite, sauts,
-                      tol);
+      v += LOC_ESSIEU(S, LI, X + signe * c.X[i], c.P[i], c.W[i], croissant ? &curseurs[i] : nullptr, droite, tol);
     (*ligne)[std::size_t(j)] = v;
   }
 }
@@ -212,10 +193,10 @@ bool LOC_SANS_EFFET(std::span<const double> y_trans, std::span<const double> LI_
 // of sens_code and their truck lines. False with ier set: CNV_PAS or
 // CNV_LONGUEUR refused by the sizing, CNV_LIGNE_CAMION (message 1206 given).
 // `decalages`: the shift of each slot's grid, in [-step, 0) (empty: the
-// plain grids).
+// plain grids); `sauts_lignes`: the lines jump.
 bool LOC_LIGNES_SENS(Calcul& k, int sens_code, std::span<const double> S, std::span<const double> LI_FZ,
                      std::span<const double> LI_MX, double pas, const Camion& camion,
-                     std::span<const double> decalages, int& ier) {
+                     std::span<const double> decalages, bool sauts_lignes, int& ier) {
   const auto decalage = [&](std::size_t i) { return i < decalages.size() ? decalages[i] : 0.0; };
   double sc0 = 0;
   LOC_LI_CAMION(1, S, LI_FZ, pas, camion, k.nb_pos, k.pas_eff, k.npc, sc0, nullptr, ier, false, decalage(0));
@@ -226,7 +207,7 @@ bool LOC_LIGNES_SENS(Calcul& k, int sens_code, std::span<const double> S, std::s
   // A point axle on a line's jump reads the value before it; the value
   // after it is the limit of the truck moved on by any small amount.
   const bool ponctuel = std::any_of(camion.W.begin(), camion.W.end(), [](double w) { return !(w > 0); });
-  const bool sauts = ponctuel && (LOC_SAUT(S, LI_FZ) || (k.torsion && LOC_SAUT(S, LI_MX)));
+  const bool sauts = ponctuel && sauts_lignes;
   for (std::size_t i = 0; i < k.sens.size(); ++i) {
     Sens& s = k.sens[i];
     const double d = decalage(i);
@@ -266,7 +247,7 @@ File LOC_CHERCHER(bool maximum, std::span<const double> ligne, const Sens& s, in
 }
 
 // The best file at one transverse position over the direction slots, for
-// each extreme (a later slot only when strictly better).
+// each extreme (a later slot only when better beyond rounding).
 void LOC_CANDIDAT(Calcul& k, double y, File& fmax, File& fmin) {
   fmax = File{};
   fmin = File{};
@@ -275,8 +256,8 @@ void LOC_CANDIDAT(Calcul& k, double y, File& fmax, File& fmin) {
     const File a = LOC_CHERCHER(true, k.ligne, s, k.npc, k.nc, k.pas_eff, y, k.torsion);
     for (int j = 0; j < k.nb_pos; ++j) k.ligne[std::size_t(j)] = s.valeur(std::size_t(j), y, -1.0, k.torsion);
     const File b = LOC_CHERCHER(false, k.ligne, s, k.npc, k.nc, k.pas_eff, y, k.torsion);
-    if (a.valeur > fmax.valeur) fmax = a;
-    if (b.valeur < fmin.valeur) fmin = b;
+    if (UTI_LI::UTI_LI_DEPASSE(a.valeur, fmax.valeur)) fmax = a;
+    if (UTI_LI::UTI_LI_DEPASSE(-b.valeur, -fmin.valeur)) fmin = b;
   }
 }
 
@@ -320,7 +301,7 @@ void LOC_COMBINER_FILES(Calcul& k, bool avec_positions, Extremes& r) {
       const double h = k.mode_trans == 2 ? k.coeff(n) : 1.0;
       double best = 0;
       for (int i = 0; i < K; ++i)
-        if (sg * val[std::size_t(i)] > sg * best) best = val[std::size_t(i)], choisi = i;
+        if (UTI_LI::UTI_LI_DEPASSE(sg * val[std::size_t(i)], sg * best)) best = val[std::size_t(i)], choisi = i;
       somme += best * g;
       const double valeur = h * somme;
       // A file added to the sum is placed whether or not its total beats the
@@ -333,7 +314,7 @@ void LOC_COMBINER_FILES(Calcul& k, bool avec_positions, Extremes& r) {
         for (std::size_t t = 0; t < f.x.size(); ++t)
           pos.push_back({f.sens, f.x[t], yk[std::size_t(choisi)], g, f.apres[t] != 0, rang_file});
       }
-      if (sg * valeur > sg * meilleur && choisi >= 0) {
+      if (UTI_LI::UTI_LI_DEPASSE(sg * valeur, sg * meilleur) && choisi >= 0) {
         meilleur = valeur;
         h_retenu = h;
         pos_retenues = pos;
@@ -363,7 +344,7 @@ double LOC_BORD(const Calcul& k, bool maximum, const Sens& s, std::size_t j, boo
     } else {
       total = cumul + v * (k.mode_trans == 1 ? k.coeff(rr) : 1.0);
     }
-    if (sg * total > sg * best) {
+    if (UTI_LI::UTI_LI_DEPASSE(sg * total, sg * best)) {
       best = total;
       nb = rr;
       if (k.mode_trans != 2) cumul = total;
@@ -388,7 +369,7 @@ void LOC_FILES_BORD(Calcul& k, bool avec_positions, Extremes& r) {
       std::vector<int> idx;
       const double v = LOC_POSITION_EXT_N_CAMIONS(maximum, k.ligne, k.npc, k.nc, idx);
       double& effet = maximum ? r.effet_max : r.effet_min;
-      if (sg * v <= sg * effet) continue;
+      if (!UTI_LI::UTI_LI_DEPASSE(sg * v, sg * effet)) continue;
       effet = v;
       auto& pos = maximum ? r.pos_max : r.pos_min;
       pos.clear();
@@ -448,7 +429,10 @@ std::vector<std::vector<double>> LOC_DECALAGES(int sens_code, std::span<const do
       points.push_back(sc0 + signe * c.X[i] - 0.5 * w);
       if (w > 0) points.push_back(sc0 + signe * c.X[i] + 0.5 * w);
     }
-    r[s] = UTI_LI::UTI_LI_DECALAGES_SAUTS(points, sauts, pe);
+    // Both sides of a jump are read at every position (Sens): the grids of
+    // the edges, read before, serve for the point axles' sides too.
+    for (const UTI_LI::UTI_T_GRILLE& g : UTI_LI::UTI_LI_GRILLES_SAUTS(points, {}, sauts, pe))
+      r[s].push_back(g.DECALAGE);
   }
   return r;
 }
@@ -463,47 +447,53 @@ void SURCH_CALCUL_EFFETS_CONVOI(bool avec_positions, int sens_code, std::span<co
   const int nb_y = int(y_trans.size());
   if (S.empty() || camion.nb_cam_file < 1 || (nb_y >= 1 && nb_files < 1)) return;
   if (LOC_SANS_EFFET(y_trans, LI_FZ, LI_MX)) return;
-  Calcul k(y_trans, c_trans, nb_files, mode_trans);
-  if (!LOC_LIGNES_SENS(k, sens_code, S, LI_FZ, LI_MX, pas, camion, {}, ier)) return;
-  LOC_EXTREMES(k, nb_files, avec_positions, r);
   // A point axle reads both sides of a jump only standing on it, a patch
-  // takes the whole of one side only ending on it: the grids that stand
-  // each axle so on each jump are searched too, an extreme they beat
-  // replacing the plain grid's.
-  const std::vector<double> sauts = LOC_SAUTS(S, LI_FZ, LI_MX, k.torsion);
-  if (sauts.empty()) return;
-  const auto decalages = LOC_DECALAGES(sens_code, S, LI_FZ, pas, camion, sauts);
+  // takes the whole of one side only ending on it: besides the plain grid
+  // (g = 0), the grids that stand each axle so on each jump are searched
+  // (g >= 1), an extreme they beat replacing the plain grid's.
+  const std::vector<double> sauts = LOC_SAUTS(S, LI_FZ, LI_MX, !y_trans.empty());
+  std::vector<std::vector<double>> decalages;
+  double pas_eff = 0;
   std::size_t nb_grilles = 0;
-  for (const auto& d : decalages) nb_grilles = std::max(nb_grilles, d.size());
-  for (std::size_t g = 0; g < nb_grilles; ++g) {
+  Extremes e;
+  const auto calculer = [&](std::size_t g, double& emax, double& emin) {
     // A slot with fewer shifts keeps its plain grid, one step earlier.
-    std::vector<double> d(decalages.size());
-    for (std::size_t s = 0; s < d.size(); ++s) d[s] = g < decalages[s].size() ? decalages[s][g] : -k.pas_eff;
     Calcul kg(y_trans, c_trans, nb_files, mode_trans);
-    if (!LOC_LIGNES_SENS(kg, sens_code, S, LI_FZ, LI_MX, pas, camion, d, ier)) return;
-    Extremes e;
+    std::vector<double> d;
+    if (g > 0) {
+      d.resize(decalages.size());
+      for (std::size_t s = 0; s < d.size(); ++s) d[s] = g - 1 < decalages[s].size() ? decalages[s][g - 1] : -pas_eff;
+    }
+    if (!LOC_LIGNES_SENS(kg, sens_code, S, LI_FZ, LI_MX, pas, camion, d, !sauts.empty(), ier)) return false;
+    e = Extremes{};
     LOC_EXTREMES(kg, nb_files, avec_positions, e);
-    // Beyond rounding only: a tie keeps the plain grid's placement.
-    const double marge = GAIN_RELATIF * std::max(std::abs(r.effet_max), std::abs(r.effet_min));
-    if (e.effet_max > r.effet_max + marge) r.effet_max = e.effet_max, r.pos_max = std::move(e.pos_max);
-    if (e.effet_min < r.effet_min - marge) r.effet_min = e.effet_min, r.pos_min = std::move(e.pos_min);
-  }
+    emax = e.effet_max, emin = e.effet_min;
+    if (g == 0 && !sauts.empty()) {
+      pas_eff = kg.pas_eff;
+      decalages = LOC_DECALAGES(sens_code, S, LI_FZ, pas, camion, sauts);
+      for (const auto& ds : decalages) nb_grilles = std::max(nb_grilles, ds.size());
+    }
+    return true;
+  };
+  const auto garder = [&](int extreme, std::size_t) {
+    if (extreme == 0) r.pos_max = std::move(e.pos_max);
+    else r.pos_min = std::move(e.pos_min);
+  };
+  UTI_LI::UTI_LI_EXTREMES_GRILLES(nb_grilles, calculer, garder, r.effet_max, r.effet_min);
 }
 
 double SURCH_CALCUL_EFFORTS_CONCO_B(std::span<const double> S, std::span<const double> LI_FZ,
                                     std::span<const double> LI_MX, bool avec_torsion,
                                     std::span<const PositionCamion> camions, const Camion& c) {
   double total = 0;
-  const std::vector<double> sauts_fz = LOC_SAUTS(S, LI_FZ, {}, false);
-  const std::vector<double> sauts_mx = avec_torsion ? LOC_SAUTS(S, LI_MX, {}, false) : std::vector<double>{};
   const double tol = UTI_LI::UTI_LI_TOLERANCE_SAUT(S);
   for (const PositionCamion& t : camions) {
     const double signe = t.sens == 2 ? 1.0 : -1.0;
     double v = 0;
     for (std::size_t i = 0; i < c.X.size(); ++i) {
       const double xa = t.x + signe * c.X[i];
-      v += LOC_ESSIEU(S, LI_FZ, xa, c.P[i], c.W[i], nullptr, t.apres, sauts_fz, tol);
-      if (avec_torsion) v += t.y * LOC_ESSIEU(S, LI_MX, xa, c.P[i], c.W[i], nullptr, t.apres, sauts_mx, tol);
+      v += LOC_ESSIEU(S, LI_FZ, xa, c.P[i], c.W[i], nullptr, t.apres, tol);
+      if (avec_torsion) v += t.y * LOC_ESSIEU(S, LI_MX, xa, c.P[i], c.W[i], nullptr, t.apres, tol);
     }
     total += t.coeff * v;
   }

@@ -28,8 +28,11 @@
 // a contact length takes the whole of one side only when its patch ends on
 // it: besides the plain grid, the grids shifted to stand each point axle,
 // and each end of each patch, on each jump are searched, and an extreme
-// they beat is kept with its placement. Elsewhere the step is the search's
-// tolerance; the value is always the exact one at the placement found.
+// they beat beyond rounding is kept with its placement (the placement on
+// the jumps of UTI_LI, which the traffic engine's path takes too; here
+// every position reads both sides of a jump, each truck the side of the
+// extreme). Elsewhere the step is the search's tolerance; the value is
+// always the exact one at the placement found.
 //
 // The search of the trucks of one file is exact: the best placement of at
 // most NB_CAM_FILE trucks pairwise at least one truck length apart, found by

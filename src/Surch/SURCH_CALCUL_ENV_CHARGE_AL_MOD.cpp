@@ -7,8 +7,8 @@
 #include <numeric>
 
 #include "Dormel/TRQ_BCR_BANDES.hpp"
+#include "Dormel/UTI_LI.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
-#include "Surch/SURCH_LIGNE_MOD.hpp"
 
 namespace SURCH_CALCUL_ENV_CHARGE_AL_MOD {
 
@@ -213,8 +213,8 @@ double SURCH_CALCUL_EFFORTS_CONCO_AL(std::span<const double> S, std::span<const 
   for (int i = 0; i < n && std::size_t(i) < zones.size(); ++i) {
     const ZONE_AL_STR& z = zones[std::size_t(i)];
     for (std::size_t k = 0; k < z.X_DEBUT.size(); ++k) {
-      double a = SURCH_LIGNE_MOD::SURCH_LIGNE_INTEGRALE(S, LI_FZ, z.X_DEBUT[k], z.X_FIN[k]);
-      if (avec_torsion) a += z.Y_TRANS * SURCH_LIGNE_MOD::SURCH_LIGNE_INTEGRALE(S, LI_MX, z.X_DEBUT[k], z.X_FIN[k]);
+      double a = UTI_LI::UTI_LI_INTEGRALE(S, LI_FZ, z.X_DEBUT[k], z.X_FIN[k]);
+      if (avec_torsion) a += z.Y_TRANS * UTI_LI::UTI_LI_INTEGRALE(S, LI_MX, z.X_DEBUT[k], z.X_FIN[k]);
       v += z.DENSITE * a;
     }
   }

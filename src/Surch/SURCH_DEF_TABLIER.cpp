@@ -127,10 +127,9 @@ void ZONE(Travail& w) {
                                                SURCH_DECODAGE_MOD::Borne::POSITIVE_OU_NULLE,
                                                SURCH_DECODAGE_MOD::LONGUEUR_MAX))
     w.abandon = true;
-  // VOIES given takes at least one lane (0 is the count left to the width).
-  const int voies_min = TVD_ICLE(TABLIER_ICLE_VOIES_DONNEES) != 0 ? 1 : 0;
-  if (!SURCH_DECODAGE_MOD::SURCH_ENTIER_ADMIS("tablier, zone " + std::to_string(num), "VOIES", TVD_X(TABLIER_X_VOIES),
-                                              voies_min, SURCH_DECODAGE_MOD::VOIES_MAX))
+  // VOIES 0, as no VOIES, leaves the lanes to the width.
+  if (!SURCH_DECODAGE_MOD::SURCH_ENTIER_ADMIS("tablier, zone " + std::to_string(num), "VOIES", TVD_X(TABLIER_X_VOIES), 0,
+                                              SURCH_DECODAGE_MOD::VOIES_MAX))
     w.abandon = true;
   const double largeur = std::max(0.0, TVD_X(TABLIER_X_LARGEUR));
   const std::int32_t voies = std::max(0, DEC_MOD::DEC_ENTIER_LU(TVD_X(TABLIER_X_VOIES)));

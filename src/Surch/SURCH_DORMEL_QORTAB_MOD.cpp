@@ -20,6 +20,9 @@ namespace ENR = VLD_ENREGISTREMENT_MOD;
 
 constexpr int MSG_REPTRANS_SANS_BARRES = 3020;
 constexpr int TABLIER_MOTEUR = 1;
+// A count of steps over the deck that is a whole number but for the
+// rounding of the division (85 m in steps of 0.05 m) counts whole.
+constexpr double GARDE_PAS = 1e-4;
 
 // The run's study, else the thread's own.
 EtudeQortab GLB_ETUDE;
@@ -123,7 +126,7 @@ void QORTAB_INITRANS(std::int32_t type_pb, std::span<const double> S, double y1,
   const std::int32_t dim = type_pb == QOR_TYPE_PB::PB_PLAN ? 1 : 2;
   if (QORTAB.DIMTRANS != dim) QORTAB.DIMTRANS = dim;
   if (dim == 1) QORTAB_LIRENBREPTRANS();  // distributions all alike become one
-  e.NB_PTS_MAX = pas > 0 ? std::int32_t(e.LONG_LI / pas + 1.0) : 0;
+  e.NB_PTS_MAX = pas > 0 ? std::int32_t(e.LONG_LI / pas + 1.0 + GARDE_PAS) : 0;
 }
 
 void QORTAB_INILIU(std::int32_t num_si, std::span<const double> S, std::span<const double> z, double pas, int& ier,
@@ -140,7 +143,7 @@ void QORTAB_INILIU(std::int32_t num_si, std::span<const double> S, std::span<con
     return;
   }
   const double dx = std::max(pas, L / e.NB_PTS_MAX);
-  const std::int32_t k = std::int32_t(L / dx + 1.0);
+  const std::int32_t k = std::int32_t(L / dx + 1.0 + GARDE_PAS);
   std::int32_t N = e.X_MAX_LI - 0.001 <= e.X_MIN_LI + k * dx ? k : k + 1;
   N = std::max(std::min(N, e.NB_PTS_MAX), 2);
   e.NB_PTS_SI = N;

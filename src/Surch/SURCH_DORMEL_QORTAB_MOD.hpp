@@ -94,13 +94,16 @@ std::int32_t QORTAB_LIREDIMTRANS();
 // the influence lines along the deck). The other bars stay at (0, 0).
 void QORTAB_INIT_X_BARRE_TABLIER(std::int32_t nb_barres_structure, std::span<const double> debut,
                                  std::span<const double> fin);
-// One study: the span of its lines' abscissae S, the deck's transverse
+// One study: the span of the deck, its lines' abscissae S from its start to
+// its end (the point that lies past the end left out), the deck's transverse
 // bounds, the transverse dimension of its surfaces (1 for a plane frame, 2
 // otherwise) and the largest number of surface points for the step `pas`.
 void QORTAB_INITRANS(std::int32_t type_pb, std::span<const double> S, double y1, double y2, double pas, int& ier);
 // Engine surface `num_si` of deck 1 valued from the line `z` at the
-// abscissae `S` (those given to QORTAB_INITRANS), retabulated at a constant
-// step of about `pas` stretched to span S exactly; the deck's transverse
+// abscissae `S` (the study's, with the point past the deck's end), retabulated
+// at a constant step of about `pas` stretched to span the deck exactly (its
+// points stand on both of its ends: a deck listed the other way has the
+// mirror points, whatever the rounding of its length); the deck's transverse
 // distributions become the engine's transverse functions. Dimension 2 (a
 // grid or space frame, unless `ligne_seule` is given and true) hands the
 // line at both transverse bounds, z + y dz. Status QORTAB_REFUS (nothing

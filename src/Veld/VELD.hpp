@@ -112,7 +112,8 @@ void VLD_FERMETURE_BASE(int nbase, int& ier);
 void VLD_SAUVEGARDE_BASES();
 // Copies a file keeping its holes: only the data regions are read and written
 // (SEEK_DATA / SEEK_HOLE, and all-zero blocks are left as holes), so copying a
-// base costs in proportion to what it holds. An existing target is replaced;
+// base costs in proportion to what it holds. An existing target is replaced
+// (a link under its name is not followed: ELOOP);
 // with `synchroniser` the target is flushed to disk before returning.
 // ier = 0, or the system's error number.
 // Compares two files byte for byte, holes reading as zeros, reading only the
@@ -138,6 +139,11 @@ bool VLD_ATTENDRE_LIBERATIONS(int attente_ms);
 // as VLD_EFFACER_FICHIER frees it; `vers` names the old file or the new one
 // at every instant.
 int VLD_REMPLACER_FICHIER(const std::string& de, const std::string& vers);
+
+// Whether the regular file `chemin` (no link followed) begins with an index
+// header this engine can have written (closed or not, whatever its size):
+// the index file of a base or a project, not some other file.
+bool VLD_EST_INDEX(const std::string& chemin);
 
 // ---- seal of a closed pair ----------------------------------------------------------
 // A pair saved as one unit carries a seal in bytes its formats leave empty

@@ -42,10 +42,7 @@ void VLD_COM_ALLOUER_VELD_INI() {
   if (!zeros(VLD903_VPOINT, nc) || !zeros(VLD903_VNEDIC, nc) || !zeros(VLD903_VNSENT, nc) ||
       !zeros(VLD903_VNBLOC, nc) || !zeros(VLD903_PILDIC, nd) || !zeros(VLD908_DICTIO, nd)) {
     VLD_COM_DESALLOUER_VELD_INI();
-    TEXTE_MOD::ECRIRE_CONSOLE(" erreur : memoire insuffisante pour les tables de la base de donnees");
-    throw TEXTE_MOD::ArretProgramme(
-        2, "memoire insuffisante pour les tables de la base de donnees (" +
-               std::to_string(VLD_PAR_MAX_CLES) + " cles)");
+    throw TEXTE_MOD::MemoireEpuisee("tables de la base de donnees (" + std::to_string(VLD_PAR_MAX_CLES) + " cles)");
   }
   VLD_TABLES_MAX_CLES = VLD_PAR_MAX_CLES;
   VLD_TABLES_MAX_DICO = VLD_PAR_MAX_DICO;

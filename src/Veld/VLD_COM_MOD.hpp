@@ -214,8 +214,9 @@ EtatErreur VLD_COM_SAUVER_ERREUR();
 void VLD_COM_RESTAURER_ERREUR(const EtatErreur& e);
 
 // Allocates the six tables with the current parameters (VLD_PARAMETRES_MOD),
-// all zeros. Allocating twice, or a
-// refused allocation, stops the program (TEXTE_MOD::ArretProgramme).
+// all zeros. Allocating twice stops the program (TEXTE_MOD::ArretProgramme);
+// a refused allocation too, through TEXTE_MOD::MemoireEpuisee (the tables
+// and their number of keys), as any exhausted memory does.
 void VLD_COM_ALLOUER_VELD_INI();
 // Releases the tables that are allocated; releasing twice releases once.
 void VLD_COM_DESALLOUER_VELD_INI();

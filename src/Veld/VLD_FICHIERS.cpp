@@ -31,6 +31,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <cerrno>
@@ -343,28 +344,33 @@ bool VK_ECRIRE_ENREGS_CLES(int fd) {
 
 // Reads the header; 0, or the opening's local code (5 unreadable or
 // inconsistent, 4 not closed, 15 larger than the tables).
-int VK_LIRE_ENTETE(int fd) {
+// The header of an index file as stored: its title and the eight words after it.
+struct VK_Entete {
+  bool lu = false;  // the header's bytes were read
+  std::int32_t lg_titre = 0;
+  std::array<char, VLD_LG_TITRE_MAX> titre{};
+  std::int32_t ferme = 0, mots = 0, cles = 0, actifs = 0, effaces = 0, dico = 0, dico_actifs = 0, dico_effaces = 0;
+};
+
+// Reads and checks the header of the index file open on `fd`, changing no
+// table: 0, 4 a base not closed, 5 a header the engine cannot have written
+// (or that cannot be read), OUV_BASE_TROP_GRANDE beyond this run's tables.
+int VK_LIRE_ENTETE_SEULE(int fd, VK_Entete& h) {
   std::byte b[VK_OCTETS_ENTETE_MAX];
   std::int32_t t = 0;
   if (!VK_LIRE_TOUT(fd, &t, 4, 0)) return 5;
   if (t < 0 || t > VLD_LG_TITRE_MAX) return 5;
   if (!VK_LIRE_TOUT(fd, b, 32 + t, 4)) return 5;
   const std::byte* p = b;
-  VLD902_LGTITR = t;
-  std::memcpy(VLD907_TITREB.data(), p, std::size_t(t));
+  h.lu = true;
+  h.lg_titre = t;
+  std::memcpy(h.titre.data(), p, std::size_t(t));
   p += t;
-  const std::int32_t ferme = VK_PRENDRE_MOT(p);
-  VLD902_NB_POS_1_ENREG = VK_PRENDRE_MOT(p);
-  VLD902_NBKEYS = VK_PRENDRE_MOT(p);
-  VLD902_NB_ENREGIST_DATA_ACTIF = VK_PRENDRE_MOT(p);
-  VLD902_NB_ENREGIST_DATA_EFFACE = VK_PRENDRE_MOT(p);
-  VLD902_NB_ENTREE_DICO = VK_PRENDRE_MOT(p);
-  VLD902_NB_ENTREE_ACTIVE_DICO = VK_PRENDRE_MOT(p);
-  VLD902_NB_ENTREE_EFFACEE_DICO = VK_PRENDRE_MOT(p);
-  if ((ferme & 1) == 0) return 4;
-  const std::int32_t w = VLD902_NB_POS_1_ENREG, c = VLD902_NBKEYS, d = VLD902_NB_ENTREE_DICO;
-  const std::int32_t n = VLD902_NB_ENREGIST_DATA_ACTIF, e = VLD902_NB_ENREGIST_DATA_EFFACE;
-  const std::int32_t a = VLD902_NB_ENTREE_ACTIVE_DICO, f = VLD902_NB_ENTREE_EFFACEE_DICO;
+  for (std::int32_t* v : {&h.ferme, &h.mots, &h.cles, &h.actifs, &h.effaces, &h.dico, &h.dico_actifs, &h.dico_effaces})
+    *v = VK_PRENDRE_MOT(p);
+  if ((h.ferme & 1) == 0) return 4;
+  const std::int32_t w = h.mots, c = h.cles, d = h.dico, n = h.actifs, e = h.effaces;
+  const std::int32_t a = h.dico_actifs, f = h.dico_effaces;
   // A header the engine cannot have written is refused before any table is
   // filled from it.
   if (w < 1 || w > VLD_MOTS_MAX || c < VLD_CLES_PAR_ENREG || c % VLD_CLES_PAR_ENREG != 0 ||
@@ -373,6 +379,22 @@ int VK_LIRE_ENTETE(int fd) {
     return 5;
   if (c > VLD_TABLES_MAX_CLES || d > VLD_TABLES_MAX_DICO) return OUV_BASE_TROP_GRANDE;
   return 0;
+}
+
+int VK_LIRE_ENTETE(int fd) {
+  VK_Entete h;
+  const int code = VK_LIRE_ENTETE_SEULE(fd, h);
+  if (!h.lu) return code;
+  VLD902_LGTITR = h.lg_titre;
+  std::memcpy(VLD907_TITREB.data(), h.titre.data(), std::size_t(h.lg_titre));
+  VLD902_NB_POS_1_ENREG = h.mots;
+  VLD902_NBKEYS = h.cles;
+  VLD902_NB_ENREGIST_DATA_ACTIF = h.actifs;
+  VLD902_NB_ENREGIST_DATA_EFFACE = h.effaces;
+  VLD902_NB_ENTREE_DICO = h.dico;
+  VLD902_NB_ENTREE_ACTIVE_DICO = h.dico_actifs;
+  VLD902_NB_ENTREE_EFFACEE_DICO = h.dico_effaces;
+  return code;
 }
 
 // Reads the key records. A record lying wholly in a hole of the file reads
@@ -755,7 +777,8 @@ void VLD_COPIE_FICHIER_CREUX(const std::string& source, const std::string& cible
     return;
   }
   const std::int64_t taille = st.st_size;
-  const int fs = ::open(cible.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // A link planted under the target's name is not followed.
+  const int fs = ::open(cible.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fs < 0) {
     ier = errno;
     ::close(fe);
@@ -1018,6 +1041,16 @@ int VLD_REMPLACER_FICHIER(const std::string& de, const std::string& vers) {
   }
   if (!cache.empty()) VK_LIBERER_APART(vers, cache);
   return 0;
+}
+
+bool VLD_EST_INDEX(const std::string& chemin) {
+  const int fd = ::open(chemin.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  VK_Entete h;
+  const bool index = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && VK_LIRE_ENTETE_SEULE(fd, h) != 5;
+  ::close(fd);
+  return index;
 }
 
 // ---- seal of a closed pair -------------------------------------------------------------------------

@@ -5,7 +5,9 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,9 +15,15 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <set>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "autres/UNITES_MOD.hpp"
@@ -99,9 +107,9 @@ void QOR_OUVRIR_FICH_FINFICHIER(int unite, int lg, std::string_view nom, int& ie
   QOR_FICH_OUVRIR_SEQ(unite, lg, nom, UNITES_MOD::ACCES_AJOUT, ier);
 }
 
-// The copy goes to a private temporary file beside the target (a new one,
-// never a link followed), then is renamed onto it, so an existing target is
-// never left half-written and two copies never share a file. Blocks of zeros are
+// The copy goes through QOR_FICHIER_ECRIT (a private temporary file beside
+// the target, renamed onto it), so an existing target is never left
+// half-written and two copies never share a file. Blocks of zeros are
 // skipped with lseek, so a sparse database file stays sparse.
 void QOR_COPIE_FICHIER(std::string_view source, std::string_view cible, int& ier) {
   ier = 1;
@@ -109,12 +117,12 @@ void QOR_COPIE_FICHIER(std::string_view source, std::string_view cible, int& ier
   if (src.empty() || dst.empty()) return;
   const int in = ::open(src.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return;
-  std::string tmp;
-  const int out = QOR_CREER_FICHIER_PROVISOIRE(dst, tmp);
-  if (out < 0) {
+  QOR_FICHIER_ECRIT f;
+  if (!f.ouvrir(dst, false, false)) {
     ::close(in);
     return;
   }
+  const int out = f.fd();
   std::vector<char> bloc(1 << 16);
   off_t taille = 0;
   bool ok = true;
@@ -137,23 +145,55 @@ void QOR_COPIE_FICHIER(std::string_view source, std::string_view cible, int& ier
   }
   ok = ok && ::ftruncate(out, taille) == 0;
   ::close(in);
-  const int garde = ::dup(out);  // the file's lock, held until it is renamed
-  ok = (::close(out) == 0) && ok;
-  if (ok && ::rename(tmp.c_str(), dst.c_str()) == 0)
-    ier = 0;
-  else
-    ::unlink(tmp.c_str());
-  if (garde >= 0) ::close(garde);
+  if (ok && f.achever()) ier = 0;
 }
 
+namespace {
+
+// Characters the temporary name adds to the file's: ".qor-" and six.
+constexpr std::size_t LG_MARQUE_PROVISOIRE = 11;
+
+// The permissions a new file takes: 0666 less the process's umask, read
+// from the process's status (asking umask() sets it, which other threads
+// creating files would see).
+mode_t QOR_MODE_NOUVEAU() {
+  std::ifstream f("/proc/self/status");
+  std::string ligne;
+  while (std::getline(f, ligne))
+    if (ligne.rfind("Umask:", 0) == 0) return mode_t(0666 & ~std::strtoul(ligne.c_str() + 6, nullptr, 8));
+  const mode_t m = ::umask(022);
+  ::umask(m);
+  return mode_t(0666 & ~m);
+}
+
+// The folder of a file name ("." for a bare name).
+std::string QOR_DOSSIER_DE(const std::string& nom) {
+  const std::size_t barre = nom.rfind('/');
+  if (barre == std::string::npos) return ".";
+  return barre == 0 ? "/" : nom.substr(0, barre);
+}
+
+}  // namespace
+
 int QOR_CREER_FICHIER_PROVISOIRE(const std::string& nom, std::string& provisoire) {
-  provisoire = nom + ".qor-XXXXXX";
+  // The name in its folder, cut (at a character's start) when the mark
+  // would take it past the longest name the folder's file system takes.
+  const std::size_t barre = nom.rfind('/');
+  std::string base = barre == std::string::npos ? nom : nom.substr(barre + 1);
+  long lg_max = ::pathconf(QOR_DOSSIER_DE(nom).c_str(), _PC_NAME_MAX);
+  if (lg_max <= 0) lg_max = NAME_MAX;
+  if (base.size() + LG_MARQUE_PROVISOIRE > std::size_t(lg_max) && std::size_t(lg_max) > LG_MARQUE_PROVISOIRE) {
+    std::size_t n = std::size_t(lg_max) - LG_MARQUE_PROVISOIRE;
+    while (n > 0 && (static_cast<unsigned char>(base[n]) & 0xC0) == 0x80) --n;
+    base.resize(n);
+  }
+  provisoire = (barre == std::string::npos ? std::string() : nom.substr(0, barre + 1)) + base + ".qor-XXXXXX";
   const int fd = ::mkostemp(provisoire.data(), O_CLOEXEC);
   if (fd < 0) {
     provisoire.clear();
     return -1;
   }
-  (void)::fchmod(fd, 0644);
+  (void)::fchmod(fd, QOR_MODE_NOUVEAU());
   (void)::flock(fd, LOCK_EX | LOCK_NB);  // a new file: no one else holds it
   return fd;
 }
@@ -180,17 +220,24 @@ bool QOR_PROVISOIRE_ABANDONNE(const struct stat& st, long age) {
 
 }  // namespace
 
-// Each candidate is checked by its own entry (lstat), then opened without
-// following a link and checked again by its descriptor (the same file), then
-// locked without waiting: a writer that holds the file keeps the lock, so a
-// file in use, even idle for hours, is left. Removed only while the lock is
-// held and the name still leads to the file checked.
-int QOR_BALAYER_PROVISOIRES(long age) {
-  DIR* d = ::opendir(".");
-  if (!d) return 0;
-  const int dfd = ::dirfd(d);
+namespace {
+
+// Each candidate of the open folder `dfd` is checked by its own entry
+// (lstat), then opened without following a link and checked again by its
+// descriptor (the same file), then locked without waiting: a writer that
+// holds the file keeps the lock, so a file in use, even idle for hours, is
+// left. Removed only while the lock is held and the name still leads to
+// the file checked. The sub-folders met (not links, not hidden) are added
+// to `sous` when it is given. The count removed.
+int QOR_BALAYER_DOSSIER(int dfd, long age, std::vector<std::string>* sous) {
+  DIR* d = ::fdopendir(dfd);
+  if (!d) {
+    ::close(dfd);
+    return 0;
+  }
   int nb = 0;
   while (const dirent* e = ::readdir(d)) {
+    if (sous && e->d_name[0] != '.' && (e->d_type == DT_DIR || e->d_type == DT_UNKNOWN)) sous->push_back(e->d_name);
     if (!QOR_NOM_PROVISOIRE(e->d_name)) continue;
     struct stat entree {}, ouvert {}, encore {};
     if (::fstatat(dfd, e->d_name, &entree, AT_SYMLINK_NOFOLLOW) != 0 || !QOR_PROVISOIRE_ABANDONNE(entree, age))
@@ -205,30 +252,303 @@ int QOR_BALAYER_PROVISOIRES(long age) {
       ++nb;
     ::close(fd);
   }
-  ::closedir(d);
+  ::closedir(d);  // closes dfd
   return nb;
 }
 
-bool QOR_PUBLIER_FICHIER(const std::string& nom, std::string_view contenu) {
-  std::string provisoire;
-  const int fd = QOR_CREER_FICHIER_PROVISOIRE(nom, provisoire);
-  if (fd < 0) return false;
-  bool ok = true;
-  for (std::size_t fait = 0; ok && fait < contenu.size();) {
-    const ssize_t w = ::write(fd, contenu.data() + fait, contenu.size() - fait);
-    ok = w > 0;
-    if (ok) fait += std::size_t(w);
+// A folder opened for the sweep, never through a link: its descriptor, -1.
+int QOR_OUVRIR_DOSSIER(int parent, const char* nom) {
+  return ::openat(parent, nom, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// Identity of a folder.
+using IdentiteDossier = std::pair<dev_t, ino_t>;
+
+// The folders this process has written into (QOR_FICHIER_ECRIT), by name,
+// and those already swept, by identity: each is swept before its first
+// temporary file is made, and again at the run's sweep.
+std::vector<std::string> DOSSIERS_ECRITS;
+std::set<IdentiteDossier> DOSSIERS_BALAYES;
+
+// Sweeps folder `dfd` (which it closes) and, while `profondeur` > 0, its
+// sub-folders on the same file system; `vus` collects the folders swept.
+int QOR_BALAYER_ARBRE(int dfd, long age, int profondeur, dev_t disque, std::set<IdentiteDossier>& vus) {
+  struct stat st {};
+  if (::fstat(dfd, &st) != 0 || st.st_dev != disque || !vus.insert({st.st_dev, st.st_ino}).second) {
+    ::close(dfd);
+    return 0;
   }
-  int e = ok ? 0 : (errno != 0 ? errno : EIO);
-  const int garde = ::dup(fd);  // the file's lock, held until it is renamed
-  if (::close(fd) != 0 && ok) ok = false, e = errno;
-  const bool publie = ok && ::rename(provisoire.c_str(), nom.c_str()) == 0;
-  if (ok && !publie) e = errno;
-  if (!publie) ::unlink(provisoire.c_str());
+  std::vector<std::string> sous;
+  if (profondeur > 0) {
+    const int copie = ::dup(dfd);
+    int nb = QOR_BALAYER_DOSSIER(dfd, age, &sous);
+    if (copie < 0) return nb;
+    for (const std::string& s : sous) {
+      const int f = QOR_OUVRIR_DOSSIER(copie, s.c_str());
+      if (f >= 0) nb += QOR_BALAYER_ARBRE(f, age, profondeur - 1, disque, vus);
+    }
+    ::close(copie);
+    return nb;
+  }
+  return QOR_BALAYER_DOSSIER(dfd, age, nullptr);
+}
+
+}  // namespace
+
+int QOR_BALAYER_PROVISOIRES(long age, const std::string& dossier) {
+  const int dfd = QOR_OUVRIR_DOSSIER(AT_FDCWD, dossier.empty() ? "." : dossier.c_str());
+  return dfd < 0 ? 0 : QOR_BALAYER_DOSSIER(dfd, age, nullptr);
+}
+
+int QOR_BALAYER_DOSSIERS_ECRITS(long age) {
+  std::set<IdentiteDossier> vus;
+  int nb = 0;
+  const int racine = QOR_OUVRIR_DOSSIER(AT_FDCWD, ".");
+  struct stat st {};
+  if (racine >= 0 && ::fstat(racine, &st) == 0) nb += QOR_BALAYER_ARBRE(racine, age, QOR_PROFONDEUR_BALAYAGE, st.st_dev, vus);
+  else if (racine >= 0) ::close(racine);
+  for (const std::string& d : DOSSIERS_ECRITS) {
+    const int dfd = QOR_OUVRIR_DOSSIER(AT_FDCWD, d.c_str());
+    if (dfd < 0 || ::fstat(dfd, &st) != 0 || !vus.insert({st.st_dev, st.st_ino}).second) {
+      if (dfd >= 0) ::close(dfd);
+      continue;
+    }
+    nb += QOR_BALAYER_DOSSIER(dfd, age, nullptr);
+  }
+  return nb;
+}
+
+bool QOR_PUBLIER_FICHIER(const std::string& nom, std::string_view contenu, std::string* raison) {
+  QOR_FICHIER_ECRIT f;
+  const auto echec = [&](int e) {
+    if (raison) *raison = !f.refus().empty() ? f.refus() : QOR_TEXTE_ERREUR_FICHIER(e);
+    f.abandonner();
+    errno = e;
+    return false;
+  };
+  if (!f.ouvrir(nom)) return echec(errno);
+  for (std::size_t fait = 0; fait < contenu.size();) {
+    const ssize_t w = ::write(f.fd(), contenu.data() + fait, contenu.size() - fait);
+    if (w <= 0) return echec(w < 0 && errno != 0 ? errno : EIO);
+    fait += std::size_t(w);
+  }
+  return f.achever() || echec(errno);
+}
+
+// ---- writing a file under its name -------------------------------------------------------
+
+namespace {
+
+// The names being written now (absolute, lexically normal), for
+// QOR_FICHIER_EN_USAGE: a listing is under its temporary name while it is
+// written, its own name still free.
+std::vector<std::string> NOMS_EN_ECRITURE;
+
+std::string QOR_NOM_ABSOLU(const std::string& nom) {
+  std::error_code ec;
+  const fs::path p = fs::absolute(nom, ec);
+  return ec ? nom : p.lexically_normal().string();
+}
+
+void QOR_RETIRER_EN_ECRITURE(const std::string& nom) {
+  const auto it = std::find(NOMS_EN_ECRITURE.begin(), NOMS_EN_ECRITURE.end(), QOR_NOM_ABSOLU(nom));
+  if (it != NOMS_EN_ECRITURE.end()) NOMS_EN_ECRITURE.erase(it);
+}
+
+// The folder of `nom` is written into: swept of its leftovers before its
+// first temporary file, remembered for the run's sweep.
+void QOR_DOSSIER_ECRIT(const std::string& nom) {
+  const std::string dossier = QOR_DOSSIER_DE(nom);
+  const int dfd = QOR_OUVRIR_DOSSIER(AT_FDCWD, dossier.c_str());
+  struct stat st {};
+  if (dfd < 0 || ::fstat(dfd, &st) != 0 || !DOSSIERS_BALAYES.insert({st.st_dev, st.st_ino}).second) {
+    if (dfd >= 0) ::close(dfd);
+    return;
+  }
+  DOSSIERS_ECRITS.push_back(QOR_NOM_ABSOLU(dossier));
+  (void)QOR_BALAYER_DOSSIER(dfd, QOR_AGE_PROVISOIRE_ABANDONNE, nullptr);
+}
+
+// How long an opening waits for a FIFO's reader.
+constexpr auto ATTENTE_LECTEUR_TUBE = std::chrono::seconds(1);
+
+// Opens a device or a FIFO in place, without following a link, checked by
+// its descriptor; a FIFO waits a moment for its reader (ENXIO without one).
+int QOR_OUVRIR_EN_PLACE(const std::string& nom, bool ajout) {
+  const auto limite = std::chrono::steady_clock::now() + ATTENTE_LECTEUR_TUBE;
+  const int options = O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC | (ajout ? O_APPEND : 0);
+  int fd = ::open(nom.c_str(), options);
+  while (fd < 0 && errno == ENXIO && std::chrono::steady_clock::now() < limite) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    fd = ::open(nom.c_str(), options);
+  }
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !(S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode))) {
+    ::close(fd);
+    errno = EPERM;
+    return -1;
+  }
+  // Written as any file is: a full pipe waits for its reader.
+  (void)::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+// Copies the regular file `nom` (the entry `avant` described) into `fd`.
+bool QOR_COPIER_CONTENU(const std::string& nom, const struct stat& avant, int fd) {
+  const int src = ::open(nom.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (src < 0) return false;
+  struct stat st {};
+  bool ok = ::fstat(src, &st) == 0 && st.st_dev == avant.st_dev && st.st_ino == avant.st_ino;
+  if (!ok) errno = EAGAIN;  // the name changed under the opening
+  std::vector<char> bloc(1 << 16);
+  while (ok) {
+    const ssize_t n = ::read(src, bloc.data(), bloc.size());
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    for (ssize_t fait = 0; ok && fait < n;) {
+      const ssize_t w = ::write(fd, bloc.data() + fait, std::size_t(n - fait));
+      ok = w > 0;
+      if (ok) fait += w;
+    }
+  }
+  const int e = errno;
+  ::close(src);
+  errno = e != 0 ? e : EIO;
+  return ok;
+}
+
+}  // namespace
+
+QOR_FICH_Genre QOR_GENRE_FICHIER(const std::string& nom, std::string* quoi) {
+  struct stat st {};
+  if (::lstat(nom.c_str(), &st) != 0) return QOR_GENRE_ABSENT;  // the opening says why, if anything
+  const char* q = nullptr;
+  QOR_FICH_Genre g = QOR_GENRE_REFUSE;
+  if (S_ISREG(st.st_mode)) g = QOR_GENRE_ORDINAIRE;
+  else if (S_ISCHR(st.st_mode)) g = QOR_GENRE_SPECIAL, q = "un peripherique";
+  else if (S_ISFIFO(st.st_mode)) g = QOR_GENRE_SPECIAL, q = "un tube (fifo)";
+  else if (S_ISLNK(st.st_mode)) q = "un lien symbolique";
+  else if (S_ISDIR(st.st_mode)) q = "un repertoire";
+  else if (S_ISSOCK(st.st_mode)) q = "une prise de communication (socket)";
+  else if (S_ISBLK(st.st_mode)) q = "un peripherique de blocs";
+  else q = "un fichier special";
+  if (quoi) *quoi = q ? q : "";
+  return g;
+}
+
+QOR_FICHIER_ECRIT::QOR_FICHIER_ECRIT(QOR_FICHIER_ECRIT&& autre) noexcept { *this = std::move(autre); }
+
+QOR_FICHIER_ECRIT& QOR_FICHIER_ECRIT::operator=(QOR_FICHIER_ECRIT&& autre) noexcept {
+  if (this == &autre) return *this;
+  abandonner();
+  nom_ = std::move(autre.nom_);
+  provisoire_ = std::move(autre.provisoire_);
+  refus_ = std::move(autre.refus_);
+  fd_ = std::exchange(autre.fd_, -1);
+  en_place_ = std::exchange(autre.en_place_, false);
+  return *this;
+}
+
+bool QOR_FICHIER_ECRIT::ouvrir(const std::string& nom, bool ajout, bool speciaux) {
+  abandonner();
+  nom_ = nom;
+  refus_.clear();
+  std::string quoi;
+  struct stat st {};
+  // A name the system refuses to look at (too long, a folder of its path
+  // missing or not searchable) fails here with the system's reason.
+  if (::lstat(nom.c_str(), &st) != 0 && errno != ENOENT) return false;
+  const QOR_FICH_Genre genre = QOR_GENRE_FICHIER(nom, &quoi);
+  if (genre == QOR_GENRE_REFUSE || (genre == QOR_GENRE_SPECIAL && !speciaux)) {
+    refus_ = nom + " est " + quoi;
+    errno = EPERM;
+    return false;
+  }
+  if (genre == QOR_GENRE_SPECIAL) {
+    fd_ = QOR_OUVRIR_EN_PLACE(nom, ajout);
+    if (fd_ < 0) {
+      const int e = errno;
+      if (e == ENXIO) refus_ = nom + " est un tube (fifo) sans lecteur";
+      if (e == EPERM) refus_ = nom + " a change de nature pendant son ouverture";
+      errno = e;
+      return false;
+    }
+    en_place_ = true;
+  } else {
+    QOR_DOSSIER_ECRIT(nom);
+    const int fd = QOR_CREER_FICHIER_PROVISOIRE(nom, provisoire_);
+    if (fd < 0) return false;
+    fd_ = fd;
+    if (genre == QOR_GENRE_ORDINAIRE && ::lstat(nom.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+      // A replaced file keeps its permissions (and, where the process may
+      // give them, its owner and group).
+      (void)::fchown(fd_, st.st_uid, st.st_gid);
+      (void)::fchmod(fd_, st.st_mode & 0777);
+      if (ajout && !QOR_COPIER_CONTENU(nom, st, fd_)) {
+        const int e = errno;
+        abandonner();
+        errno = e;
+        return false;
+      }
+    }
+  }
+  NOMS_EN_ECRITURE.push_back(QOR_NOM_ABSOLU(nom_));
+  return true;
+}
+
+bool QOR_FICHIER_ECRIT::achever() {
+  if (fd_ < 0) return false;
+  QOR_RETIRER_EN_ECRITURE(nom_);
+  if (en_place_) {
+    const int r = ::close(std::exchange(fd_, -1));
+    en_place_ = false;
+    return r == 0;
+  }
+  const int garde = ::dup(fd_);  // the file's lock, held until it is renamed
+  bool ok = ::close(std::exchange(fd_, -1)) == 0;
+  int e = ok ? 0 : errno;
+  // A link planted under the name while the file was written is not
+  // replaced either.
+  struct stat st {};
+  if (ok && ::lstat(nom_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    std::string quoi;
+    (void)QOR_GENRE_FICHIER(nom_, &quoi);
+    refus_ = nom_ + " est " + quoi;
+    ok = false, e = EPERM;
+  }
+  if (ok && ::rename(provisoire_.c_str(), nom_.c_str()) != 0) ok = false, e = errno;
+  if (!ok) ::unlink(provisoire_.c_str());
   if (garde >= 0) ::close(garde);
-  if (publie) return true;
+  provisoire_.clear();
   errno = e;
-  return false;
+  return ok;
+}
+
+void QOR_FICHIER_ECRIT::abandonner() {
+  if (fd_ < 0) return;
+  QOR_RETIRER_EN_ECRITURE(nom_);
+  if (!en_place_) ::unlink(provisoire_.c_str());  // removed while still locked
+  ::close(std::exchange(fd_, -1));
+  provisoire_.clear();
+  en_place_ = false;
+}
+
+std::string QOR_TEXTE_ERREUR_FICHIER(int erreur) {
+  switch (erreur) {
+    case ENOSPC: return "disque plein";
+    case EDQUOT: return "quota du disque atteint";
+    case EFBIG: {
+      rlimit l{};
+      if (::getrlimit(RLIMIT_FSIZE, &l) == 0 && l.rlim_cur != RLIM_INFINITY)
+        return "limite de taille des fichiers du processus atteinte : " + std::to_string(l.rlim_cur) +
+               " octets (ulimit -f)";
+      return "fichier trop grand pour le systeme de fichiers";
+    }
+    default: return std::strerror(erreur);
+  }
 }
 
 void QOR_MKDIR(std::string_view chemin, int& ier) {
@@ -263,7 +583,7 @@ void QOR_SUPPRIMER_FICHIERS_TRAVAIL() {
         !it->is_symlink(e2))
       fs::remove_all(it->path(), e2);
   }
-  QOR_BALAYER_PROVISOIRES();
+  QOR_BALAYER_DOSSIERS_ECRITS();
 }
 
 void QOR_VERROUILLER_REPERTOIRE(int& ier) {
@@ -322,6 +642,9 @@ bool QOR_FICHIER_DE_TRAVAIL(std::string_view nom) {
 
 bool QOR_FICHIER_EN_USAGE(std::string_view nom) {
   const std::string c = QOR_NOM_FICHIER(nom);
+  // A file being written (under its temporary name): its own name is taken.
+  if (!c.empty() && std::find(NOMS_EN_ECRITURE.begin(), NOMS_EN_ECRITURE.end(), QOR_NOM_ABSOLU(c)) != NOMS_EN_ECRITURE.end())
+    return true;
   dev_t dev{};
   ino_t ino{};
   if (!QOR_IDENTITE(c, dev, ino)) return false;

@@ -41,35 +41,121 @@ void QOR_OUVRIR_FICH_LECTECRIT_FIN(int unite, int lg, std::string_view nom, int&
 void QOR_OUVRIR_FICH_FINFICHIER(int unite, int lg, std::string_view nom, int& ier);
 
 // ---- file system --------------------------------------------------------------
-// Copies source onto cible (an existing target is replaced, only once the copy
-// is complete); runs of zero blocks are left as holes. Status 0 or 1.
+// Copies source onto cible as QOR_FICHIER_ECRIT writes it (a link, a folder
+// or a special file under cible: refused, left as it is; a regular file
+// replaced only once the copy is complete, keeping its mode); runs of zero
+// blocks are left as holes. Status 0 or 1.
 void QOR_COPIE_FICHIER(std::string_view source, std::string_view cible, int& ier);
 // A new file beside `nom` (in its folder), named "<nom>.qor-XXXXXX", created
-// here with O_EXCL (never a link followed), mode 0644: its descriptor, its
-// name in `provisoire`; -1 (errno set) when it cannot be made. The
-// descriptor holds an exclusive flock on the file, which marks it in use
-// for QOR_BALAYER_PROVISOIRES: a writer keeps it (or a dup of it) open
-// until the file is renamed or removed.
+// here with O_EXCL (never a link followed), with the mode the umask gives a
+// new file: its descriptor, its name in `provisoire`; -1 (errno set) when it
+// cannot be made. A file name that leaves no room for the 11 characters of
+// the mark is shortened in the temporary name (never in `nom`), so every
+// name the file system takes can be written. The descriptor holds an
+// exclusive flock on the file, which marks it in use for
+// QOR_BALAYER_PROVISOIRES: a writer keeps it (or a dup of it) open until
+// the file is renamed or removed.
 int QOR_CREER_FICHIER_PROVISOIRE(const std::string& nom, std::string& provisoire);
 // Age (seconds since its last change) past which a temporary file that no
 // writer holds is taken as the leftover of a killed run.
 constexpr long QOR_AGE_PROVISOIRE_ABANDONNE = 3600;
-// Removes from the working directory the leftover temporary files of
-// QOR_CREER_FICHIER_PROVISOIRE: names "<name>.qor-XXXXXX" (six letters or
-// digits) that are regular files (no link followed, no directory),
-// owned by the user, unchanged for `age` seconds or more and held by no
-// writer (their flock free). Other folders are never looked at. The count
+// Removes from folder `dossier` (the working directory by default) the
+// leftover temporary files of QOR_CREER_FICHIER_PROVISOIRE: names
+// "<name>.qor-XXXXXX" (six letters or digits) that are regular files (no
+// link followed, no directory), owned by the user, unchanged for `age`
+// seconds or more and held by no writer (their flock free). A folder that is
+// a link is not entered. The count removed.
+int QOR_BALAYER_PROVISOIRES(long age = QOR_AGE_PROVISOIRE_ABANDONNE, const std::string& dossier = ".");
+// Folders below the working directory that the run's sweep enters: the
+// output folders a user names (VTK folders, drawing folders) sit one or two
+// levels down.
+constexpr int QOR_PROFONDEUR_BALAYAGE = 2;
+// The sweep of every folder the program writes into: the working directory
+// and its folders down to QOR_PROFONDEUR_BALAYAGE levels (no link followed,
+// no other file system entered, hidden folders left), then every other
+// folder this process has written into through QOR_FICHIER_ECRIT. The count
 // removed.
-int QOR_BALAYER_PROVISOIRES(long age = QOR_AGE_PROVISOIRE_ABANDONNE);
-// Writes `contenu` as the whole file `nom`: into a file made by
-// QOR_CREER_FICHIER_PROVISOIRE, renamed onto the name once complete (a link
-// under the name is replaced, not followed). False, with errno, when it
-// fails: nothing is then changed under the name and nothing left beside it.
-bool QOR_PUBLIER_FICHIER(const std::string& nom, std::string_view contenu);
+int QOR_BALAYER_DOSSIERS_ECRITS(long age = QOR_AGE_PROVISOIRE_ABANDONNE);
+// Writes `contenu` as the whole file `nom`, through QOR_FICHIER_ECRIT. False,
+// with errno, when it fails or is refused (EPERM for a name that is no
+// regular file, device or FIFO; ENXIO for a FIFO without reader), `raison`
+// then saying why in the user's terms: nothing is changed under the name
+// and nothing left beside it.
+bool QOR_PUBLIER_FICHIER(const std::string& nom, std::string_view contenu, std::string* raison = nullptr);
 // Creates the directory (and its parents); an existing one is fine. Status 0 or 1.
 void QOR_MKDIR(std::string_view chemin, int& ier);
 // Name with trailing blanks removed and "\" turned into "/".
 std::string QOR_NOM_FICHIER(std::string_view nom);
+
+// ---- writing a file under its name ------------------------------------------------
+// Every file the program writes for its user or a reader (drawings of every
+// plotter language, VTK files, the printer's document, listings, error
+// files, copies) reaches its name by one rule, after what stands there now
+// (its own entry: a link is never followed):
+//   nothing, or a regular file   written under a temporary name beside it
+//                                (QOR_CREER_FICHIER_PROVISOIRE) and renamed
+//                                onto the name when complete; a new file
+//                                takes the mode the umask gives, a replaced
+//                                file keeps its own permissions;
+//   a character device, a FIFO   written through, in place: no temporary,
+//                                no rename (a FIFO needs its reader);
+//   a link, a folder, any other  refused: left as it is, nothing replaced.
+enum QOR_FICH_Genre : int {
+  QOR_GENRE_ABSENT = 0,     // no file under the name
+  QOR_GENRE_ORDINAIRE = 1,  // a regular file
+  QOR_GENRE_SPECIAL = 2,    // a character device or a FIFO
+  QOR_GENRE_REFUSE = 3,     // a symbolic link, a directory, a socket, a block device
+};
+// What stands under `nom`; for anything but nothing or a regular file,
+// `quoi` names it in the user's terms ("un lien symbolique", "un repertoire",
+// "un peripherique", "un tube", ...). An entry that cannot be looked at
+// (a folder that cannot be searched) is refused, `quoi` saying why.
+QOR_FICH_Genre QOR_GENRE_FICHIER(const std::string& nom, std::string* quoi = nullptr);
+
+// A file being written for its name by the rule above. States:
+//   closed --ouvrir--> open --achever--> closed (the file under its name)
+//                           --abandonner / destruction--> closed (the name as it was)
+class QOR_FICHIER_ECRIT {
+ public:
+  QOR_FICHIER_ECRIT() = default;
+  ~QOR_FICHIER_ECRIT() { abandonner(); }
+  QOR_FICHIER_ECRIT(QOR_FICHIER_ECRIT&& autre) noexcept;
+  QOR_FICHIER_ECRIT& operator=(QOR_FICHIER_ECRIT&& autre) noexcept;
+  QOR_FICHIER_ECRIT(const QOR_FICHIER_ECRIT&) = delete;
+  QOR_FICHIER_ECRIT& operator=(const QOR_FICHIER_ECRIT&) = delete;
+
+  // Opens `nom` for writing. ajout: a regular file's present content is
+  // copied first and the writing goes on at its end (a special file is
+  // written through as it is). speciaux false refuses devices and FIFOs too
+  // (a file that must be read back, as a project's). False when it cannot
+  // be written: errno the system's error (EPERM for a refused kind, ENXIO
+  // for a FIFO that no reader opened within a second) and refus() the
+  // user's words for a refused kind ("c.ps est un lien symbolique").
+  bool ouvrir(const std::string& nom, bool ajout = false, bool speciaux = true);
+  // The descriptor written (-1 when not open).
+  int fd() const { return fd_; }
+  // Whether the file is written in place (a device or a FIFO).
+  bool en_place() const { return en_place_; }
+  const std::string& nom() const { return nom_; }
+  // Why the last opening was refused ("" when it was not a refusal).
+  const std::string& refus() const { return refus_; }
+  // Puts the written file under its name (a temporary renamed, a special
+  // file closed). False, with errno, when closing or renaming failed: the
+  // name then keeps what it had and no temporary is left.
+  bool achever();
+  // Drops what was written: the temporary removed, the name as it was.
+  void abandonner();
+
+ private:
+  std::string nom_, provisoire_, refus_;
+  int fd_ = -1;
+  bool en_place_ = false;
+};
+
+// The cause of a failed write or opening, in the user's terms: the disk
+// full, the quota spent, the process's file-size limit with its value
+// (ulimit -f), else the system's text.
+std::string QOR_TEXTE_ERREUR_FICHIER(int erreur);
 
 // ---- work files and run lock ----------------------------------------------------
 // The work files a run leaves in its working directory; deleted at the start
@@ -77,8 +163,8 @@ std::string QOR_NOM_FICHIER(std::string_view nom);
 const char* const* QOR_FICHIERS_TRAVAIL(int& nb);
 // Deletes every work file of the working directory that exists, the
 // private exchange folders of child programs (qor_echange_XXXXXX) and the
-// abandoned temporary files (QOR_BALAYER_PROVISOIRES) a killed run left
-// there. Called with the run lock held.
+// abandoned temporary files a killed run left in every folder the program
+// writes into (QOR_BALAYER_DOSSIERS_ECRITS). Called with the run lock held.
 void QOR_SUPPRIMER_FICHIERS_TRAVAIL();
 // Takes the run lock of the working directory: an exclusive flock on the
 // directory itself, which no file deletion can take away, held until
@@ -91,7 +177,9 @@ void QOR_LIBERER_VERROU();
 // True when the file is one of the run's own: a work file of the working
 // directory or the default base (BASEIND, BASEDAT), whether it exists or not.
 bool QOR_FICHIER_DE_TRAVAIL(std::string_view nom);
-// True when the file exists and is in use by the run: one of its own files,
-// or any file the process holds open (data files being read, the listing,
-// the error file, the base files), whatever name leads to it.
+// True when the file is in use by the run: a name being written through
+// QOR_FICHIER_ECRIT (the listing, the error file, a drawing: its temporary
+// file holds what goes under the name), or an existing file that is one of
+// the run's own or that the process holds open (data files being read, the
+// base files), whatever name leads to it.
 bool QOR_FICHIER_EN_USAGE(std::string_view nom);

@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ext/stdio_filebuf.h>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -37,21 +38,23 @@ constexpr std::size_t UNITES_TAMPON = std::size_t(1) << 16;
 
 struct Fichier {
   std::string nom;
-  std::string temporaire;              // publication: the file written, renamed onto nom
-  std::unique_ptr<char[]> tampon;      // the stream's buffer, released after it
-  std::unique_ptr<std::fstream> flux;  // sequential unit
+  QOR_FICHIER_ECRIT ecrit;             // publication: the file written for its name
+  std::unique_ptr<char[]> tampon;      // the buffer of a named file's stream, released after it
+  std::unique_ptr<std::filebuf> fb;    // sequential unit: the file's buffer, released after its stream
+  std::unique_ptr<std::iostream> flux; // sequential unit
   int fd = -1;                         // direct unit
-  int garde = -1;                      // publication: the temporary file's lock, held until renamed
   std::int64_t lgrec = 0;
   bool echec = false;                  // a write failure was recorded
   ~Fichier() {
+    flux.reset();
+    fb.reset();
     if (fd >= 0) ::close(fd);
-    if (garde >= 0) ::close(garde);
   }
 };
 
 std::map<int, std::unique_ptr<Fichier>> TABLE;
 int ERREUR_OUVRIR = 0;
+std::string REFUS_OUVRIR;
 
 struct EchecEcriture {
   int unite;
@@ -92,42 +95,6 @@ void UNITES_NORMALISER(std::string& ligne) {
   ligne = TEXTE_MOD::UTF8_VERS_CP1252(ligne);
 }
 
-// Creates the temporary file of a publication beside `chemin` (a new file,
-// O_EXCL: no link followed), holding a copy of the present regular file for
-// an appending unit. The descriptor, or -1 with errno set.
-int UNITES_CREER_TEMPORAIRE(const std::string& chemin, bool ajout, std::string& temporaire) {
-  const int fd = QOR_CREER_FICHIER_PROVISOIRE(chemin, temporaire);
-  if (fd < 0) return -1;
-  struct stat st{};
-  if (ajout && ::lstat(chemin.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-    const int src = ::open(chemin.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    bool ok = src >= 0;
-    char bloc[1 << 16];
-    while (ok) {
-      const ssize_t n = ::read(src, bloc, sizeof bloc);
-      if (n <= 0) {
-        ok = n == 0;
-        break;
-      }
-      for (ssize_t fait = 0; ok && fait < n;) {
-        const ssize_t w = ::write(fd, bloc + fait, std::size_t(n - fait));
-        ok = w > 0;
-        fait += w;
-      }
-    }
-    const int e = errno;
-    if (src >= 0) ::close(src);
-    if (!ok) {
-      ::close(fd);
-      ::unlink(temporaire.c_str());
-      temporaire.clear();
-      errno = e != 0 ? e : EIO;
-      return -1;
-    }
-  }
-  return fd;
-}
-
 }  // namespace
 
 std::string NOM_DEFAUT(int unite) { return "fort." + std::to_string(unite); }
@@ -137,9 +104,19 @@ void OUVRIR_SEQUENTIEL(int unite, std::string_view nom, Acces acces, int& ier) {
     ier = UNITES_UNITE_INVALIDE;
     return;
   }
-  FERMER(unite);
   const std::string chemin = UNITES_NOM_EFFECTIF(unite, nom);
   using std::ios;
+  // Reopened for appending while it is being written (the listing and the
+  // error file after each run): it goes on as it is, still to be put under
+  // its name when complete.
+  if (Fichier* ouvert = UNITES_CHERCHER(unite);
+      ouvert && acces == ACCES_PUBLICATION_AJOUT && ouvert->flux && ouvert->ecrit.fd() >= 0 && ouvert->nom == chemin) {
+    ouvert->flux->clear();
+    ouvert->flux->seekp(0, ios::end);
+    ier = UNITES_OK;
+    return;
+  }
+  FERMER(unite);
   ios::openmode m = ios::in;
   switch (acces) {
     case ACCES_LECTURE: m = ios::in; break;
@@ -158,25 +135,30 @@ void OUVRIR_SEQUENTIEL(int unite, std::string_view nom, Acces acces, int& ier) {
   auto f = std::make_unique<Fichier>();
   f->nom = chemin;
   errno = 0;
-  f->tampon = std::make_unique_for_overwrite<char[]>(UNITES_TAMPON);
-  f->flux = std::make_unique<std::fstream>();
-  f->flux->rdbuf()->pubsetbuf(f->tampon.get(), std::streamsize(UNITES_TAMPON));
+  REFUS_OUVRIR.clear();
   if (publication) {
-    // The stream opens the very file created, through its descriptor.
-    const int fd = UNITES_CREER_TEMPORAIRE(chemin, acces == ACCES_PUBLICATION_AJOUT, f->temporaire);
+    // The stream writes the very file opened for the name, through a
+    // descriptor of its own.
+    const bool ouvert = f->ecrit.ouvrir(chemin, acces == ACCES_PUBLICATION_AJOUT);
+    const int fd = ouvert ? ::dup(f->ecrit.fd()) : -1;
     if (fd >= 0) {
-      f->flux->open("/proc/self/fd/" + std::to_string(fd), m | ios::binary);
-      f->garde = fd;  // kept open, with its lock, until the file is renamed or removed
-      if (!f->flux->is_open()) ::unlink(f->temporaire.c_str());
+      if (f->ecrit.en_place()) m = acces == ACCES_PUBLICATION_AJOUT ? ios::out | ios::app : ios::out;
+      f->fb = std::make_unique<__gnu_cxx::stdio_filebuf<char>>(fd, m | ios::binary, UNITES_TAMPON);
+    } else {
+      REFUS_OUVRIR = f->ecrit.refus();
     }
   } else {
-    f->flux->open(chemin, m | ios::binary);
+    f->tampon = std::make_unique_for_overwrite<char[]>(UNITES_TAMPON);
+    f->fb = std::make_unique<std::filebuf>();
+    f->fb->pubsetbuf(f->tampon.get(), std::streamsize(UNITES_TAMPON));
+    f->fb->open(chemin, m | ios::binary);
   }
-  if (!f->flux->is_open()) {
+  if (!f->fb || !f->fb->is_open()) {
     ERREUR_OUVRIR = errno != 0 ? errno : EIO;
     ier = UNITES_ECHEC_OUVERTURE;
     return;
   }
+  f->flux = std::make_unique<std::iostream>(f->fb.get());
   TABLE[unite] = std::move(f);
   ier = UNITES_OK;
 }
@@ -208,18 +190,18 @@ bool FERMER(int unite, bool supprimer) {
   UNITES_VIDER(unite, f);
   if (f.flux) {
     errno = 0;
-    f.flux->close();
+    if (!f.fb->close()) f.flux->setstate(std::ios::badbit);
     UNITES_CONTROLER(unite, f);
   }
   bool complet = !f.echec;
-  if (!f.temporaire.empty()) {
+  if (f.ecrit.fd() >= 0) {
     // Publication: the complete file takes the name in one step.
-    if (complet && !supprimer && ::rename(f.temporaire.c_str(), nom.c_str()) != 0) {
+    if (complet && !supprimer && !f.ecrit.achever()) {
       f.echec = true;
       ECHECS.push_back({unite, nom, errno != 0 ? errno : EIO});
       complet = false;
     }
-    if (!complet || supprimer) ::unlink(f.temporaire.c_str());
+    f.ecrit.abandonner();
     supprimer = false;
   }
   TABLE.erase(it);  // closes the stream or the descriptor
@@ -236,6 +218,7 @@ void FERMER_TOUT() {
 }
 
 int ERREUR_OUVERTURE() { return ERREUR_OUVRIR; }
+std::string REFUS_OUVERTURE() { return REFUS_OUVRIR; }
 
 bool EST_OUVERTE(int unite) { return UNITES_CONSOLE(unite) || TABLE.count(unite) != 0; }
 

@@ -49,12 +49,15 @@ enum Acces : int {
   ACCES_LECTURE_ECRITURE = 2,   // read and write, created when missing, at its start
   ACCES_AJOUT = 3,              // read and write, created when missing, at its end
   ACCES_ECRITURE_NEUVE = 4,     // written from empty (an existing file is emptied)
-  // Files written for a reader (drawings, VTK): written under a temporary
-  // name beside the file (created here, never a link followed) and renamed
-  // onto the name when the unit is closed with every line written; a write
-  // that failed, or a closing with deletion, removes the temporary file and
-  // leaves what was under the name as it was. A link planted under the name
-  // is replaced, never followed.
+  // Files written for the user or a reader (drawings, VTK files, listings,
+  // error files), by the rule of QOR_FICHIER_ECRIT: a regular file or a new
+  // name written under a temporary name beside it and renamed onto the name
+  // when the unit is closed with every line written (a write that failed,
+  // or a closing with deletion, removes the temporary file and leaves what
+  // was under the name as it was); a device or a FIFO written through in
+  // place; a link, a folder or another kind of file refused (the opening
+  // fails, REFUS_OUVERTURE says why). A unit open for appending, opened
+  // again for appending under the same name, goes on as it is.
   ACCES_PUBLICATION = 5,        // written from empty
   ACCES_PUBLICATION_AJOUT = 6,  // from a copy of the present file (a regular file; none: empty), at its end
 };
@@ -93,6 +96,9 @@ void FERMER_TOUT();
 bool EST_OUVERTE(int unite);
 // The system's error number of the last opening that failed (0: none).
 int ERREUR_OUVERTURE();
+// Why the last opening for publication was refused by the kind of file at
+// its name ("c.ps est un lien symbolique"; "" when it was not refused).
+std::string REFUS_OUVERTURE();
 // Name of the file open on the unit ("" when not open).
 std::string NOM(int unite);
 // The stream of an open sequential unit (nullptr otherwise), for readers

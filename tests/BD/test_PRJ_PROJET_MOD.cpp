@@ -3,6 +3,7 @@
 #include "BD/PRJ_PROJET_MOD.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -292,8 +293,10 @@ TEST_F(Projets, AFailedFirstSaveNamesNoProject) {
 }
 
 TEST_F(Projets, OverwritingAnotherProjectNeedsTheYesWord) {
-  ECRIRE_FICHIER("autre.qoi", "ancien index");
-  ECRIRE_FICHIER("autre.qod", "anciennes donnees");
+  P::PRJ_DONNEES_MODIFIEES = true;
+  FERMER("ENREGISTRER 'autre'\n");
+  const std::string ancien = LIRE_FICHIER("autre.qoi");
+  ASSERT_FALSE(ancien.empty());
   struct Cas {
     const char* reponse;
     bool ecrase;
@@ -304,9 +307,60 @@ TEST_F(Projets, OverwritingAnotherProjectNeedsTheYesWord) {
     P::PRJ_LG_NOM_COURANT = 0;
     P::PRJ_DONNEES_MODIFIEES = true;
     FERMER(std::string("ENREGISTRER 'autre'\n") + c.reponse);
-    EXPECT_EQ(LIRE_FICHIER("autre.qoi") != "ancien index", c.ecrase);
+    EXPECT_EQ(LIRE_FICHIER("autre.qoi") != ancien, c.ecrase);  // a new save: a new seal
     EXPECT_TRUE(BASE_OUVERTE());
   }
+}
+
+// Files under a project's names that are not a project's cannot be saved
+// over: a user's file under the index's name (not one of the engine's
+// index files), a link, a folder, a device or a FIFO. No question is
+// asked, message 1126 names the file and what it is, nothing there is
+// touched, the work stays unsaved under no project name, and the session
+// goes on; the same save under a free name is then made.
+TEST_F(Projets, FilesThatAreNoProjectsAreNotSavedOver) {
+  ECRIRE_FICHIER("cible", "a garder");
+  struct Cas {
+    const char* nom;
+    std::function<void()> preparer;
+    const char* dit;
+  };
+  const Cas cas[] = {
+      {"notes", [] { ECRIRE_FICHIER("notes.qoi", "mes notes"); }, "notes : notes.qoi n'est pas un fichier de projet"},
+      {"lien", [] { fs::create_symlink("cible", "lien.qoi"); }, "lien : lien.qoi est un lien symbolique"},
+      {"lien_donnees", [] { fs::create_symlink("cible", "lien_donnees.qod"); },
+       "lien_donnees : lien_donnees.qod est un lien symbolique"},
+      {"dossier", [] { fs::create_directory("dossier.qoi"); }, "dossier : dossier.qoi est un repertoire"},
+      {"tube", [] { ASSERT_EQ(::mkfifo("tube.qoi", 0644), 0); }, "tube : tube.qoi est un tube (fifo)"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    c.preparer();
+    P::PRJ_LG_NOM_COURANT = 0;
+    P::PRJ_DONNEES_MODIFIEES = true;
+    ::testing::internal::CaptureStdout();
+    const int action = FERMER("FINIR '" + std::string(c.nom) + "'\nOUI\n");
+    const std::string sortie = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(action, P::ACTION_CONTINUER);
+    EXPECT_NE(sortie.find(" erreur : projet non enregistre, le travail en cours est garde : " + std::string(c.dit) +
+                          ", laisse tel quel"),
+              std::string::npos)
+        << sortie;
+    EXPECT_EQ(sortie.find("Projet deja existant"), std::string::npos) << sortie;
+    EXPECT_EQ(sortie.find("Projet precedent conserve"), std::string::npos) << sortie;
+    EXPECT_TRUE(P::PRJ_DONNEES_MODIFIEES);
+    EXPECT_EQ(P::PRJ_NOM_COURANT(), "");
+    EXPECT_TRUE(BASE_OUVERTE());
+  }
+  EXPECT_EQ(LIRE_FICHIER("notes.qoi"), "mes notes");
+  EXPECT_EQ(LIRE_FICHIER("cible"), "a garder");
+  EXPECT_TRUE(fs::is_symlink("lien.qoi"));
+  EXPECT_TRUE(fs::is_directory("dossier.qoi"));
+  EXPECT_EQ(fs::symlink_status("tube.qoi").type(), fs::file_type::fifo);
+  EXPECT_FALSE(fs::exists("notes.qod"));
+  FERMER("ENREGISTRER 'libre'\n");
+  EXPECT_TRUE(fs::is_regular_file("libre.qoi"));
+  EXPECT_EQ(P::PRJ_NOM_COURANT(), "libre");
 }
 
 TEST_F(Projets, FailedOpeningKeepsTheWorkAndNamesNoProject) {

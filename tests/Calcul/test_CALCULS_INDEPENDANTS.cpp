@@ -14,13 +14,18 @@
 // its listing goes to a file of its own and the base is saved as a project:
 // each listing is compared with the first one without the page headers and
 // the decoding pass's summaries, and each stored record of the first
-// project with the same record of the later one, word for word.
+// project with the same record of the later one, word for word. The eigen
+// runs start from the modes a run before stored on the same structure: their
+// listings agree to the digit, their records as reals to the eigen
+// tolerance (the last bits of a converged mode depend on its start).
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstring>
 #include <map>
 #include <sstream>
 #include <string>
@@ -129,6 +134,7 @@ struct Genre {
   const char* titre;
   const char* calcul;
   bool ecrit = true;
+  bool propres = false;  // runs on modes, which start from the stored ones
 };
 constexpr const char* DESSIN = "dessin";
 std::string CALCUL(const Genre& g, const std::string& nom) {
@@ -141,11 +147,11 @@ const Genre GENRES[] = {
     {"phasage", "RESULTATS DU PHASAGE :        1", "EXECUTER PHASAGE\nRESULTATS PHASAGE 1 NOEUD TOUT APPUI TOUT BARRE TOUT\n"},
     {"lm1", "RESULTATS DE LA SURCHARGE :        1", "EXECUTER SURCH 1\nRESULTATS SURCH 1 APPUI TOUT BARRE TOUT\nLISTER SURCH 1\n"},
     {"bc", "RESULTATS DE LA SURCHARGE :        2", "EXECUTER SURCH 2\nRESULTATS SURCH 2 APPUI TOUT BARRE TOUT\nLISTER SURCH 2\n"},
-    {"modes", "RESULTATS DU MODE PROPRE :        1", "EXECUTER MODE\nRESULTATS MODE TOUT FREQUENCES DEPLA\n"},
-    {"spectre", "RESULTATS REPONSE SPECTRALE :       10", "EXECUTER MODE\nEXECUTER SPECT\nRESULTATS SPECT 10 BARRE TOUT EFFORT APPUI\n"},
-    {"accelerogramme", "RESULTATS DE L HISTORIQUE :        1", "EXECUTER MODE\nEXECUTER ACCELEROGRAMME\nRESULTATS\nHISTO 1 NOEUD 2 DEPLA APPUI EFFORT\n"},
-    {"dynamique", "RESULTATS DE L HISTORIQUE :        2", "EXECUTER MODE\nEXECUTER DYNAMIQUE 2\nRESULTATS\nHISTO 2 NOEUD 2 DEPLA APPUI EFFORT\n"},
-    {"flambement", "RESULTATS DU MODE CRITIQUE :        2", "EXECUTER CHARG 1\nEXECUTER FLAMB CHARG 1\nRESULTATS FLAMB TOUT MODE DEPLA\n"},
+    {"modes", "RESULTATS DU MODE PROPRE :        1", "EXECUTER MODE\nRESULTATS MODE TOUT FREQUENCES DEPLA\n", true, true},
+    {"spectre", "RESULTATS REPONSE SPECTRALE :       10", "EXECUTER MODE\nEXECUTER SPECT\nRESULTATS SPECT 10 BARRE TOUT EFFORT APPUI\n", true, true},
+    {"accelerogramme", "RESULTATS DE L HISTORIQUE :        1", "EXECUTER MODE\nEXECUTER ACCELEROGRAMME\nRESULTATS\nHISTO 1 NOEUD 2 DEPLA APPUI EFFORT\n", true, true},
+    {"dynamique", "RESULTATS DE L HISTORIQUE :        2", "EXECUTER MODE\nEXECUTER DYNAMIQUE 2\nRESULTATS\nHISTO 2 NOEUD 2 DEPLA APPUI EFFORT\n", true, true},
+    {"flambement", "RESULTATS DU MODE CRITIQUE :        2", "EXECUTER CHARG 1\nEXECUTER FLAMB CHARG 1\nRESULTATS FLAMB TOUT MODE DEPLA\n", true, true},
     {"incendie", "RESULTATS CHARGE INCENDIE :        1",
      "EXECUTER INCEN\nRESULTATS INCEN 1, 2 NOEUD TOUT APPUI TOUT BARRE TOUT\nRESULTATS INCEN 1 BARRE 1 CARAC CHAUD\n"},
     {"ressorts", "RESULTATS CHARGE RESSORT NL :        2", "EXECUTER 2 FONDATION\nRESULTATS FONDATION 2 NOEUD TOUT APPUI TOUT\n"},
@@ -317,15 +323,43 @@ Contenu ECRIT(const Contenu& avant, const Contenu& apres_b) {
   }
   return c;
 }
-// The records of `ecrit` that another project does not hold as they are;
-// the decoding state is not a result.
-std::vector<std::string> RECORDS_CHANGES(const Contenu& ecrit, const Contenu& autre) {
+// The 8-byte real of words k and k + 1 of a record.
+double REEL(const std::vector<std::int32_t>& m, std::size_t k) {
+  double x = 0;
+  std::memcpy(&x, m.data() + k, sizeof x);
+  return x;
+}
+// Whether two records agree as reals: of the same length, every word that
+// differs lies in a real (paired with the word before or after it) whose
+// two values agree to 1e-9 of the larger, or to 1e-12 of the largest real
+// of the records (what is zero to rounding).
+bool PROCHES(const std::vector<std::int32_t>& a, const std::vector<std::int32_t>& b) {
+  if (a.size() != b.size()) return false;
+  double echelle = 0;
+  for (std::size_t k = 0; k + 1 < a.size(); ++k)
+    for (const double x : {REEL(a, k), REEL(b, k)})
+      if (std::isnormal(x) && std::fabs(x) < 1e100) echelle = std::max(echelle, std::fabs(x));
+  const auto reel_proche = [&](std::size_t k) {
+    const double x = REEL(a, k), y = REEL(b, k);
+    return std::isfinite(x) && std::isfinite(y) &&
+           std::fabs(x - y) <= std::max(1e-9 * std::max(std::fabs(x), std::fabs(y)), 1e-12 * echelle);
+  };
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i] && !((i >= 1 && reel_proche(i - 1)) || (i + 1 < a.size() && reel_proche(i))))
+      return false;
+  return true;
+}
+// The records of `ecrit` that another project does not hold as they are
+// (as reals to the eigen tolerance: `reels`); the decoding state is not a
+// result.
+std::vector<std::string> RECORDS_CHANGES(const Contenu& ecrit, const Contenu& autre, bool reels) {
   std::vector<std::string> changes;
   for (const auto& [nom, sous] : ecrit) {
     if (nom == "+j") continue;
     const auto it = autre.find(nom);
     for (const auto& [s, mots] : sous)
-      if (it == autre.end() || !it->second.count(s) || it->second.at(s) != mots)
+      if (it == autre.end() || !it->second.count(s) ||
+          (it->second.at(s) != mots && !(reels && PROCHES(mots, it->second.at(s)))))
         changes.push_back(nom + " (" + std::to_string(s) + ")");
   }
   return changes;
@@ -370,7 +404,7 @@ TEST_F(CalculsIndependants, EveryRunKindAfterEveryOther) {
     for (const auto& [piece, avant] : suites) {
       SCOPED_TRACE(avant);
       EXPECT_EQ(ECART(seul, LISTING(d / (piece + ".lis"))), "");
-      EXPECT_EQ(RECORDS_CHANGES(ref, projet(b.nom, piece, &ref)), std::vector<std::string>{});
+      EXPECT_EQ(RECORDS_CHANGES(ref, projet(b.nom, piece, &ref), b.propres), std::vector<std::string>{});
       if (b.nom == std::string_view(DESSIN)) {
         const std::string dessin = essai_qor::LIRE(d / (piece + ".ps"));
         EXPECT_NE(dessin.find("showpage"), std::string::npos);

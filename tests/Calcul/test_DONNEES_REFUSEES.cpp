@@ -1,8 +1,8 @@
 // Data lines of the dynamic and moving-load definitions that give a value
 // no run can use: each is refused by its own numbered message, and the
-// program ends with status 1, instead of running on a guess (a convoy at
-// 1 m/s, the default scheme, an empty history, a threshold that loads
-// nothing, a deck without lanes or with a bar 0).
+// program ends with status 1, instead of running on a guess (the default
+// scheme, an empty history, a threshold that loads nothing, a negative
+// lane count or a deck bar 0).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,7 +36,7 @@ class DonneesRefusees : public essai_calcul::ProgrammeCalcul {};
 // sub-number they must give, with the status and text the message takes.
 TEST_F(DonneesRefusees, EachLineGivesItsNumberedMessage) {
   const std::string methode = " (1, 2 ou 3 ; methode precedente gardee)";
-  const std::string voies = " (entier de 1 a " + std::to_string(SURCH_DECODAGE_MOD::VOIES_MAX) + ")";
+  const std::string voies = " (entier de 0 a " + std::to_string(SURCH_DECODAGE_MOD::VOIES_MAX) + ")";
   struct Cas {
     const char* id;
     std::string donnees;
@@ -44,8 +44,6 @@ TEST_F(DonneesRefusees, EachLineGivesItsNumberedMessage) {
     std::string texte;
   };
   const std::vector<Cas> table = {
-      {"convoy without speed",
-       PONT + TABLIER + CONVOI + "DYNAMIQUE CONVOI 1 'lent'\nCONVOI 1 PASTEMPS 0.01 DUREE 0.05\n", 1205, 21, 1, ""},
       {"accelerogram METHODE 0", COLONNE + "ACCELEROGRAMME 1 'a'\nPASTEMPS 0.01 METHODE 0\n" + ACC, 1145, 0, 0,
        "accelerogramme 1, METHODE 0" + methode},
       {"accelerogram METHODE 4", COLONNE + "ACCELEROGRAMME 1 'a'\nPASTEMPS 0.01 METHODE 4\n" + ACC, 1145, 0, 0,
@@ -70,8 +68,8 @@ TEST_F(DonneesRefusees, EachLineGivesItsNumberedMessage) {
        "surcharge 1, RELAXATION 2 (de 0 a moins de 1)"},
       {"RELAXATION -1", PONT + TABLIER + "SURCH 1 'A(l)'\nEFFORT TY\nZONE 1\nREPARTIE RELAXATION -1.\n", 1145, 0, 0,
        "surcharge 1, RELAXATION -1 (de 0 a moins de 1)"},
-      {"VOIES 0", PONT + "TABLIER\nBARRE 1 A 2\nZONES\n1 LARG 3. VOIES 0\n", 1145, 0, 0,
-       "tablier, zone 1, VOIES 0" + voies},
+      {"VOIES -1", PONT + "TABLIER\nBARRE 1 A 2\nZONES\n1 LARG 3. VOIES -1\n", 1145, 0, 0,
+       "tablier, zone 1, VOIES -1" + voies},
       {"TABLIER BARRE 0", PONT + "TABLIER\nBARRE 0\nZONES\n1 LARG 3.\n", 1145, 0, 0,
        "tablier, BARRE 0 (numeros de barre a partir de 1)"},
   };

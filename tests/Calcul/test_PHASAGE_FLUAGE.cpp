@@ -358,6 +358,49 @@ TEST_F(Fluage, ADateStepFailureIsNamed) {
   EXPECT_EQ(sortie_.find("ecriture/lecture dans la base de donnees"), std::string::npos) << sortie_;
 }
 
+// The creep and shrinkage laws of the French rules follow each fibre's mean
+// radius RMOYEN: a BPEL creep law given the notional size H0 of the EN laws
+// instead (rm 0) has nothing to follow. The two spans of 10 m under their
+// weight (5 m2 x 25 kN/m3 = 125 kN/m: end reactions 3/8 x 125 x 10 =
+// 468.75 kN) are computed in phase 1; phase 2 (the date 1000) is refused
+// with the material named (message 2013), instead of reactions of 3.7E9 kN
+// for 2,500 kN of weight. With RMOYEN 30 the same phasing runs, its
+// reactions still carrying the weight.
+TEST_F(Fluage, AFrenchLawWithoutMeanRadiusIsRefusedNamingTheMaterial) {
+  const auto donnees = [](const std::string& exposition) {
+    return "ERREUR 'c.err'\nSTRUCTURE 3 2 3\nOPTIONS PLAN\nNBPTE 20\nNOEUD\n1 0. 0.\n2 10. 0.\n3 20. 0.\n"
+           "BARRE\n1 1 2\n2 2 3\nCARAC\nTOUT SX 5. IZ 4. VY 1.2 WY 1.3\nMATERIAU 1 'BETON C35/45'\n"
+           "YOUNG EC2 KPA FCK 35 CIMENT CIMENT2\nPOISSON 0.2 POIDSVOL 25 TEMPERATURE 1E-5\nFLUAGE BPEL\n" +
+           exposition +
+           "\nMATERIAUX\nTOUT MATERIAU 1\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD 2 DY\n3 NOEUD 3 DY\n"
+           "PHASAGE 1 'coulage' ACTIVER APPUI 1, 2, 3\nET ACTIVER BARRE 1, 2 AGE 28\nCHARG\nPOIDS 1, 2\nFIN PHASAGE\n"
+           "PHASAGE 2 'fluage'\nSUITE PHASAGE 1\nDATE 1000\nFIN PHASAGE\nEXECUTER PHASAGE\nFINIR\n";
+  };
+  DONNEES("c.qor", donnees("HYGROMETRIE 70 H0 300"));
+  EXPECT_EQ(EXECUTER({"c.qor"}), 1) << sortie_;
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, "erreur : materiau :         1 sa loi de fluage ou de retrait des regles "
+                                        "francaises (BPEL, AFREM) demande le rayon moyen de chaque fibre (RMOYEN)"),
+            1u)
+      << sortie_;
+  ouvrir_base();
+  EXPECT_NEAR(reaction(phase(1), 1, 1), 3.0 / 8 * 125 * 10, 1e-6 * 468.75);
+  R::RESU_STR r;
+  int ier = 0;
+  R::RESU_LIRE_BD(R::RES_PHASAGE, 2, r, ier);
+  if (ier == 0) {
+    for (std::int32_t a = 1; a <= 3; ++a) EXPECT_LT(std::fabs(reaction(r, a, 1)), 2500.0) << a;
+  }
+  fermer_base();
+
+  DONNEES("c.qor", donnees("HYGROMETRIE 70 RMOYEN 30"));
+  EXPECT_EQ(EXECUTER({"c.qor"}), 0) << sortie_;
+  ouvrir_base();
+  const R::RESU_STR p2 = phase(2);
+  double somme = 0;
+  for (std::int32_t a = 1; a <= 3; ++a) somme += reaction(p2, a, 1);
+  EXPECT_NEAR(somme, 125 * 20, 1e-6 * 2500);
+}
+
 // A concrete section given without the distances of its extreme fibres has
 // no creep fibres: the bar put into service says which distances are missing
 // (VY and WY in a plane frame; VZ and WZ too in a space frame), and the date

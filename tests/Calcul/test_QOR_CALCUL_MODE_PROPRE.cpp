@@ -195,17 +195,21 @@ TEST_F(ModesPropres, TropDeModesRefuse) {
 }
 
 // Every mode of a beam of 10 bars by inverse iteration: the higher modes,
-// where bending and axial modes crowd, do not settle in its 100 iterations a
-// mode; the run keeps the modes found, stores them and says which mode did
-// not converge (warning 3013/2), instead of a silent short table.
+// where bending and axial modes crowd, do not reach the tolerance in its 100
+// iterations a mode; the run keeps them as they stand at the limit, stores
+// them and says so once (warning 3013/0/2, "nombre iteration max depasse"),
+// instead of a silent table whose digits would depend on the start. The
+// first mode, which converges, is the beam's (lumped masses, 10 bars: within
+// 1 % of f1).
 TEST_F(ModesPropres, NonConvergenceSignalee) {
   Poutre p(10);
   p.masses();
   const T::TABMODS_STR t = executer(p, 19, MPP_PARAM_MODE_MOD::MPP_INVERSE);
   ASSERT_GE(t.NB_MODE, 3);
-  ASSERT_LT(t.NB_MODE, 19);
   EXPECT_EQ(QORERR_MOD::QORERR_NB_ATTENTIONS(), 1);
   EXPECT_EQ(QORERR_MOD::QORERR_NB_ERREURS(), 0);
+  const double f1 = std::numbers::pi / (2 * L * L) * std::sqrt(E * I / m);
+  EXPECT_NEAR(1.0 / t.MODES[0].PERIODE, f1, 0.01 * f1);
 }
 
 TEST_F(ModesPropres, EtudeDeplacementManquanteNommee) {

@@ -563,9 +563,6 @@ TEST_F(TemporelProgramme, InputThatCannotRunIsRefusedWithItsMessage) {
                                    "DYNAMIQUE CONVOI 1 'vide'\nCONVOI 2 VITESSES 10. PASTEMPS 0.01\n"
                                    "EXECUTER DYNAMIQUE CONVOI 1\n",
        "erreur, calcul temporel : convoi         2 sans essieu"},
-      {"convoy without speed", pont + "TABLIER\nBARRE 1 A 2\n" + convoi +
-                                   "DYNAMIQUE CONVOI 1 'lent'\nCONVOI 1 PASTEMPS 0.01 DUREE 0.05\n",
-       "erreur, definition chargement dynamique : convoi dynamique         1 sans vitesse (VITESSES) : rien n est ecrit"},
       // 100,000 steps of the column, each about ten blocks: more than the
       // 786,432 blocks of the shipped base; 1,000,000 steps: more step
       // numbers than the base has.
@@ -591,6 +588,34 @@ TEST_F(TemporelProgramme, InputThatCannotRunIsRefusedWithItsMessage) {
     fermer_base();
     for (const char* f : {"BASEIND", "BASEDAT"}) std::filesystem::remove(dir_ / f);
   }
+}
+
+// A dynamic convoy given without a speed crosses at the record's 1 m/s,
+// with the warning that says so: one axle of 100 kN on the 10 m span, the
+// history from 0 to L / v = 10 s at steps of 0.5 s (21 lines), the axle at
+// midspan at 5 s with the quasi-static deflection P L^3 / (48 EI) = 0.12401 m
+// (at 1 m/s the span, 7.3 Hz, follows the axle to within 0.1 %).
+TEST_F(TemporelProgramme, AConvoyWithoutSpeedCrossesAtOneMetrePerSecond) {
+  DONNEES("f.qor",
+          "STRUCTURE 3 2 2\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 5. 0.\n3 10. 0.\nBARRE\n1 1 2\n2 2 3\n"
+          "CARAC\nTOUT SX 0.01 IZ 8E-5\nMATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3 POIDSVOL 78.5 ACCELERATION 10.\n"
+          "MATERIAUX\nTOUT MATERIAU 1\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD 3 DY\n"
+          "SECTIONS\n  EFFORT DEPLA 1 A 2\n  SECTION RELATIF 0, 1\nMASSES\nBARRE TOUT\nTABLIER\nBARRE 1 A 2\n"
+          "CONVOI 1 'essieu'\nAXES GLOBAL FY -1\nESSIEUX\n1 ABSCISSE 0. POIDS 100.\n"
+          "DYNAMIQUE CONVOI 1 'lent'\nCONVOI 1 PASTEMPS 0.5\nEXECUTER DYNAMIQUE CONVOI 1\n"
+          "LISTING 'f.lis'\nRESULTATS\nHISTO 1 NOEUD 2 DEPLA\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, "attention, definition chargement dynamique : convoi dynamique         1 "
+                                           "sans vitesse (VITESSES) : 1 m/s"),
+            1u)
+      << sortie_;
+  std::size_t fin = 0;
+  const auto lignes = LIGNES(essai_calcul::LIRE(dir_ / "f.lis"), 0, "Temps", fin);
+  ASSERT_EQ(lignes.size(), 21u);
+  EXPECT_DOUBLE_EQ(lignes.back()[0], 10.0);
+  ASSERT_EQ(lignes[10].size(), 4u);
+  EXPECT_DOUBLE_EQ(lignes[10][0], 5.0);
+  EXPECT_NEAR(lignes[10][2], -100.0 * 1000.0 / (48 * EI), 1e-3 * 0.12401);
 }
 
 // The room a step takes: the column (2 nodes of 3 equations, one bar, one

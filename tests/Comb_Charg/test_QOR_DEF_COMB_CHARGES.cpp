@@ -78,6 +78,64 @@ TEST_F(Commande, NumbersAreTruncatedAndTheEveryCaseItemTakesAllStoredCases) {
   EXPECT_DOUBLE_EQ(dx(4), 3.0 * 11 - 10);
 }
 
+// A kind after a term's factor begins the next term on the same line, as
+// the command's form allows: CHARG 1 1. PHASAGE 1 0.5 on one line is the
+// combination of the two lines CHARG 1 1. and PHASAGE 1 0.5, in either
+// order, after a kind alone on its line too, and in an envelope of
+// combinations (its two factors a term). Load case 1: Dx 1; phasing 1: 10.
+TEST_F(Commande, TwoKindsOnOneLineAreTwoTerms) {
+  type_pb(210);
+  stocker(1, 1, cas_valeur(210, {1, 0, 0}));
+  stocker(4, 1, cas_valeur(210, {10, 0, 0}));
+  const std::string sortie = executer(
+      "COMB 1 'une ligne'\nCHARG 1 1. PHASAGE 1 0.5\n"
+      "COMB 2 'deux lignes'\nCHARG 1 1.\nPHASAGE 1 0.5\n"
+      "COMB 3 'a l envers'\nPHASAGE 1 0.5 CHARG 1 1.\n"
+      "COMB 4 'apres une famille seule'\nCHARG\n1 1. PHASAGE 1 0.5\n"
+      "ENV 5 COMB 'enveloppe'\nCHARG 1 1. 1. PHASAGE 1 0. 1.\n");
+  EXPECT_EQ(sortie, "");
+  for (std::int32_t c : {1, 2, 3, 4}) EXPECT_DOUBLE_EQ(dx(c), 1 + 0.5 * 10) << c;
+  const R::RESU_STR e = relire(5, 5);
+  EXPECT_DOUBLE_EQ(e.DEPLA_NEDS[0], 1.0);       // minimum: 1 x 1 + 0 x 10
+  EXPECT_DOUBLE_EQ(e.DEPLA_NEDS[3], 1.0 + 10);  // maximum: 1 x 1 + 1 x 10
+}
+
+// A combination or an envelope that names a case without stored results is
+// written with its title after the mention INCOMPLET and the cases it lacks
+// (warning 1055 when read); its listing says so under its title and lists
+// no value as if it were whole (here 1.35 x 1 alone, for 1.35 G + 1.5 Q);
+// a combination made of it is INCOMPLET in turn. A whole one is listed as
+// before.
+TEST_F(Commande, ACaseWithoutResultsMakesTheCombinationIncomplete) {
+  type_pb(210);
+  stocker(1, 1, cas_valeur(210, {1, 2, 3}));
+  const auto t = QOR_RESU_TABLE_COMMANDES();
+  autres.insert(autres.end(), t.begin(), t.end());
+  const std::string sortie = executer(
+      "COMB 3 'ELU'\nCHARG 1 1.35\nCHARG 2 1.5\nENV 4 'G et Q'\nCHARG 1, 2\nCOMB 5 'de la 3'\nCOMB 3 1.\n"
+      "COMB 6 'G'\nCHARG 1 1.35\nRESULTATS COMB 3, 5, 6 NOEUD\nRESULTATS ENV 4 NOEUD\n");
+  EXPECT_EQ(compter(sortie, "attention : les resultats chargement  :         2 ne sont pas en base de donnees."), 2)
+      << sortie;
+  EXPECT_EQ(compter(sortie, " --- RESULTATS DE LA COMBINAISON :        3 --- INCOMPLET ---"), 1) << sortie;
+  EXPECT_EQ(compter(sortie, " Titre : INCOMPLET (sans resultats : chargement 2) - ELU\n"), 1) << sortie;
+  EXPECT_EQ(compter(sortie, " --- RESULTATS DE L'ENVELOPPE :        4 --- INCOMPLET ---"), 1) << sortie;
+  EXPECT_EQ(compter(sortie, " Titre : INCOMPLET (sans resultats : chargement 2) - G et Q\n"), 1) << sortie;
+  EXPECT_EQ(compter(sortie, " Titre : INCOMPLET (incomplets : combinaison 3) - de la 3\n"), 1) << sortie;
+  EXPECT_EQ(compter(sortie, " INCOMPLET : des cas nommes n'ont pas de resultats en base (voir le titre) ; aucune valeur "
+                            "listee"),
+            3)
+      << sortie;
+  // Node 1 of combination 6 (1.35 x (1, 2, 3)), listed once: combination 3
+  // holds the same values and lists none.
+  using FMT_FORTRAN_MOD::FMT_G;
+  const std::string ligne = " " + FMT_FORTRAN_MOD::FMT_I(1, 10) + "     " + FMT_G(1.35, 11, 5) + " " +
+                            FMT_G(2.7, 11, 5) + " " + FMT_G(4.05, 11, 5);
+  EXPECT_EQ(compter(sortie, ligne), 1) << sortie;
+  EXPECT_EQ(compter(sortie, " --- RESULTATS DE LA COMBINAISON :        6 ---\n"), 1) << sortie;
+  const R::RESU_STR entier = relire(2, 6);
+  EXPECT_EQ(std::string(entier.TITRE_GENERAL.begin(), entier.TITRE_GENERAL.end()), "G");
+}
+
 TEST_F(Commande, AnEnvelopeOfCombinationsStoresLowerThenUpperFactors) {
   type_pb(210);
   stocker(1, 1, cas_valeur(210, {-10, 0, 0}));

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include "Dormel/TRQ_CHT.hpp"
 #include "Dormel/TRQ_EFF.hpp"
 #include "Dormel/TRQ_TAB.hpp"
+#include "Dormel/UTI_LI.hpp"
 #include "outils_dormel.hpp"
 
 using namespace TRQ_EFF;
@@ -1311,4 +1313,50 @@ TEST_F(TRQ_EFFETS, PlacementsSymetriquesDepartagesParLOrdreDeParcours) {
     EXPECT_NEAR(r.c.max, 736.0, 1e-6);
     EXPECT_NEAR(r.c.min, -368.0, 1e-6);
   }
+}
+
+// LM1 (class 1) on a surface valued from two host lines that jump at 10
+// (the shear of a section there: x/20 - ... both sides), on a 7 m zone:
+// the search over the plain grid and the grids that stand a contact edge
+// on a jump (TRQ_EFF_CALCULER_EFFET_GRILLES, its grids taking the plain
+// grid's distributed load again) gives to the bit the extremes of each grid
+// computed on its own, on work tables of its own, kept by the same rule.
+TEST_F(TRQ_EFFETS, GrillesDesSautsCommeChaqueGrilleSeule) {
+  Tablier(7.0);
+  TRQ_TAB::TRQ_TAB_AJOUTER_SI(1);
+  const std::vector<double> X{0, 5, 10, 10, 15, 20};
+  TRQ_MEM::TabR2 z;
+  z.DIMENSIONNER(static_cast<int>(X.size()), 2);
+  const double Z1[] = {0, -0.25, -0.5, 0.5, 0.25, 0}, Z2[] = {0, -0.2, -0.4, 0.6, 0.3, 0};
+  for (int i = 1; i <= static_cast<int>(X.size()); ++i) z(i, 1) = Z1[i - 1], z(i, 2) = Z2[i - 1];
+  TRQ_TAB::TRQ_TAB_SI_VAR_VALUER(X, z, 257, 20.0 / 256, 0.0);
+  Chargement(6010, {{0.0, 7.0}});
+  TRQ_CHT::TRQ_CHT_MODIFICATION m;
+  m.CLASSE_TRAFIC = 1;
+  TRQ_CHT::TRQ_CHT_MODIFIER_CHARGEMENT(m);
+  double emax = 0, emin = 0;
+  std::array<TRQ_CHT::TRQ_T_PLACEMENT, 2> places;
+  int nb = 0;
+  TRQ_EFF_CALCULER_EFFET_GRILLES(Travail(), 1, 1, emax, emin, places, nb);
+  ASSERT_EQ(Codes(), std::vector<int>{});
+  ASSERT_GT(nb, 0);
+  const std::vector<TRQ_CHT::TRQ_T_GRILLE_POSITIONS> grilles =
+      TRQ_CHT::CHT_GRILLES_SAUTS(*TRQ_CHT::CHT_DONNER_CHARGEMENT());
+  ASSERT_EQ(static_cast<int>(grilles.size()), nb);
+  double max = 0, min = 0;
+  for (std::size_t g = 0; g <= grilles.size(); ++g) {
+    TRQ_T_CONTEXTE seul;
+    TRQ_CHT::TRQ_T_CHARGEMENT* L = TRQ_CHT::CHT_DONNER_CHARGEMENT();
+    L->DECALAGE_LI_CAM = g == 0 ? 0.0 : grilles[g - 1].DECALAGE;
+    L->APRES_SAUT = g == 0 ? false : grilles[g - 1].APRES;
+    double a = 0, b = 0;
+    TRQ_EFF_CALCULER_EFFET(seul, a, b, 1, 1);
+    ASSERT_EQ(Codes(), std::vector<int>{}) << g;
+    if (g == 0 || UTI_LI::UTI_LI_DEPASSE(a, max)) max = a;
+    if (g == 0 || UTI_LI::UTI_LI_DEPASSE(-b, -min)) min = b;
+  }
+  EXPECT_EQ(emax, max);
+  EXPECT_EQ(emin, min);
+  EXPECT_GT(emax, 0.0);
+  EXPECT_LT(emin, 0.0);
 }

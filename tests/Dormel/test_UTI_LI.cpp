@@ -2,7 +2,9 @@
 // integral and the retabulation (of one line, of several together), checked
 // on hand-derived cases and on polynomials whose integrals are known in
 // closed form; the largest absolute value of a table; when an extreme
-// replaces the one kept.
+// replaces the one kept; reading a line on either side of its jumps, its
+// integrals, its jumps, the grids that stand a load on them and the
+// extremes over those grids.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -446,4 +448,189 @@ TEST(UTI_LI_DEPASSE_, UnExtremeNeRemplaceLeGardeQueHorsDesArrondis) {
   };
   for (const Cas& c : cas)
     EXPECT_EQ(UTI_LI_DEPASSE(c.candidat, c.garde), c.remplace) << c.candidat << " against " << c.garde;
+}
+
+// ---- reading a line and its jumps -------------------------------------------------------
+
+// The line 2 - x/4 on [0, 4], a jump at 4 to -3, rising to 1 at 10 where it
+// falls to 0 (a deck's end: two points at 10): its start, its double
+// abscissa and its end, each side of them, within the tolerance of the
+// jumps and of the ends, and beyond. A walked reading gives the plain one.
+// Then three points at one abscissa: the side after them is the last
+// ordinate, unless it is the line's fall to 0 at its end.
+TEST(UTI_LI_LECTURE, LesDeuxCotesDUnSautAuxBoutsEtAuDela) {
+  const std::vector<double> X{0, 4, 4, 10, 10}, Z{2, 1, -3, 1, 0};
+  const double tol = UTI_LI_TOLERANCE_SAUT(X);
+  EXPECT_DOUBLE_EQ(tol, 1e-9 * 11);
+  struct Cas {
+    double x;
+    bool apres;
+    double valeur;
+  };
+  const Cas cas[] = {
+      {2, false, 1.5},          {2, true, 1.5},           // inside a segment: either side
+      {4, false, 1},            {4, true, -3},            // on the double abscissa: before, after
+      {4 + 0.5 * tol, false, 1}, {4 - 0.5 * tol, true, -3},  // within the tolerance of it
+      {7, false, -1},
+      {0, false, 2},            {0, true, 2},             // the start: its ordinate
+      {-0.5 * tol, false, 2},   {-0.5 * tol, true, 2},    // within the tolerance before it
+      {-1e-3, true, 0},         {-1, false, 0},           // before the line
+      {10, false, 1},           {10, true, 1},            // the end: its fall to 0 is no side
+      {10 + 0.5 * tol, false, 1},                         // within the tolerance after it
+      {10 + 1e-3, false, 0},    {12, true, 0},            // beyond the line
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(::testing::Message() << c.x << (c.apres ? " after" : " before"));
+    EXPECT_DOUBLE_EQ(UTI_LI_VALEUR_COTE(X, Z, c.x, c.apres, tol), c.valeur);
+    for (std::size_t depart : {std::size_t(0), std::size_t(2), std::size_t(3), std::size_t(9)}) {
+      std::size_t curseur = depart;
+      EXPECT_DOUBLE_EQ(UTI_LI_VALEUR_COTE(X, Z, c.x, c.apres, tol, &curseur), c.valeur) << depart;
+    }
+  }
+  // Three points at 4 (a junction whose second bar starts with its
+  // section: the node twice, then the section's far side), three at 10 (a
+  // deck that ends on a section: its near side, the end node, the fall to
+  // 0), then 0 just beyond.
+  const std::vector<double> X3{0, 4, 4, 4, 10, 10, 10, 10.001}, Z3{2, 1, 1, -3, 1, 0.5, 0, 0};
+  EXPECT_EQ(UTI_LI_VALEUR_COTE(X3, Z3, 4, false, tol), 1);
+  EXPECT_EQ(UTI_LI_VALEUR_COTE(X3, Z3, 4, true, tol), -3);
+  EXPECT_EQ(UTI_LI_VALEUR_COTE(X3, Z3, 10, false, tol), 1);
+  EXPECT_EQ(UTI_LI_VALEUR_COTE(X3, Z3, 10, true, tol), 0.5);
+  // Beyond the tolerance of the double abscissa: on the segment after it.
+  EXPECT_NEAR(UTI_LI_VALEUR_COTE(X, Z, 4 + 3 * tol, false, tol), -3, 1e-7);
+  EXPECT_GT(UTI_LI_VALEUR_COTE(X, Z, 4 + 3 * tol, false, tol), -3);
+  // Its jumps: the start, the double abscissa and the end; a double
+  // abscissa whose ordinates differ by less than 1e-7 of the largest is none.
+  const std::vector<double> X2{0, 5, 5, 10}, Z2{0, 1, 1 + 1e-8, 0};
+  const std::span<const double> lignes[] = {Z};
+  const std::span<const double> lignes2[] = {Z2};
+  EXPECT_EQ(UTI_LI_SAUTS(X, lignes), (std::vector<double>{0, 4, 10}));
+  EXPECT_TRUE(UTI_LI_SAUTS(X2, lignes2).empty());
+  // The grids of step 0.5 that stand the points 0.2 and 0.45 (at the first
+  // position) on those jumps: moved back by 0.2 and by 0.45; a point the
+  // grid already stands on them gives none.
+  const std::vector<double> d = UTI_LI_DECALAGES_SAUTS(std::vector<double>{0.2, 0.45}, std::vector<double>{0, 4, 10}, 0.5);
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_NEAR(d[0], -0.45, 1e-12);
+  EXPECT_NEAR(d[1], -0.2, 1e-12);
+  EXPECT_TRUE(UTI_LI_DECALAGES_SAUTS(std::vector<double>{0.0}, std::vector<double>{0, 4, 10}, 0.5).empty());
+}
+
+// A line with a jump at 10 (two points at the same abscissa): x/10 up to the
+// jump, then -1 rising to 0 at 20. Integrals by hand across the jump and
+// beyond the ends; each walked from a cursor gives the same.
+TEST(UTI_LI_LECTURE, IntegralesAutourDUnSaut) {
+  const std::vector<double> S{0, 10, 10, 20}, LI{0, 1, -1, 0};
+  struct Integrale {
+    double a, b, valeur;
+  };
+  const Integrale integrales[] = {{0, 10, 5},     {0, 20, 0},      {5, 15, 0}, {10, 20, -5},
+                                  {-5, 5, 1.25},  {12, 30, -3.2},  {25, 30, 0}, {8, 8, 0}};
+  for (const Integrale& c : integrales) {
+    SCOPED_TRACE(c.a);
+    EXPECT_NEAR(UTI_LI_INTEGRALE(S, LI, c.a, c.b), c.valeur, 1e-14);
+    for (std::size_t depart : {std::size_t(0), std::size_t(3), std::size_t(4), std::size_t(100)}) {
+      std::size_t curseur = depart;
+      EXPECT_NEAR(UTI_LI_INTEGRALE(S, LI, c.a, c.b, &curseur), c.valeur, 1e-14) << depart;
+    }
+  }
+}
+
+// A walked reading finds the segment a plain one does, whatever the walk:
+// forward by small steps (a load moved along the deck), backward, by random
+// jumps, across repeated abscissae and beyond both ends; values and
+// integrals equal to the bit.
+TEST(UTI_LI_LECTURE, LesLecturesSuiviesSontLesSimplesAuBitPres) {
+  std::mt19937 alea(7);
+  std::uniform_real_distribution<double> u(0.0, 1.0);
+  std::vector<double> S, LI;
+  double x = 0;
+  for (int k = 0; k < 300; ++k) {
+    x += k % 17 == 0 ? 0.0 : 0.1 + u(alea);  // some abscissae twice: jumps
+    S.push_back(x);
+    LI.push_back(u(alea) - 0.5);
+  }
+  const double fin = S.back(), tol = UTI_LI_TOLERANCE_SAUT(S);
+  std::vector<std::vector<double>> marches(3);
+  for (double t = -3; t <= fin + 3; t += 0.37) marches[0].push_back(t);
+  marches[1].assign(marches[0].rbegin(), marches[0].rend());
+  for (int k = 0; k < 400; ++k) marches[2].push_back(-3 + (fin + 6) * u(alea));
+  for (double s : S) marches[2].push_back(s);  // exactly on the points
+  for (std::size_t m = 0; m < marches.size(); ++m) {
+    SCOPED_TRACE(m);
+    std::size_t cg = 0, cd = 0, ci = 0;
+    for (double t : marches[m]) {
+      EXPECT_EQ(UTI_LI_VALEUR_COTE(S, LI, t, false, tol, &cg), UTI_LI_VALEUR_COTE(S, LI, t, false, tol)) << t;
+      EXPECT_EQ(UTI_LI_VALEUR_COTE(S, LI, t, true, tol, &cd), UTI_LI_VALEUR_COTE(S, LI, t, true, tol)) << t;
+      EXPECT_EQ(UTI_LI_INTEGRALE(S, LI, t - 0.3, t + 0.3, &ci), UTI_LI_INTEGRALE(S, LI, t - 0.3, t + 0.3)) << t;
+    }
+  }
+}
+
+// The grids of a load whose contact edges stand at 0.1 and 0.5 and whose
+// point axle stands at 0.2 at the first position, step 0.5, on lines that
+// jump at 4 and 7.25: the plain grid read after (a point axle), then the
+// grids that stand an edge or the axle on a jump (read before), then those
+// that stand the axle on one (read after); none without a jump.
+TEST(UTI_LI_PLACEMENT, GrillesDesSauts) {
+  const std::vector<double> bords{0.1, 0.2, 0.5}, ponctuels{0.2}, sauts{4, 7.25};
+  const std::vector<UTI_T_GRILLE> g = UTI_LI_GRILLES_SAUTS(bords, ponctuels, sauts, 0.5);
+  // From the edge 0.1 the jumps are 3.9 and 7.15 away, 0.4 and 0.15 beyond
+  // a position of the grid: the grid moved back by 0.1 and 0.35; from the
+  // axle 0.2, 0.3 and 0.05: by 0.2 and 0.45; from the edge 0.5, 0 (a
+  // position already stands it on the jump at 4) and 0.25: by 0.25.
+  const std::vector<double> avant{-0.45, -0.35, -0.25, -0.2, -0.1}, apres{-0.45, -0.2};
+  ASSERT_EQ(g.size(), 1 + avant.size() + apres.size());
+  EXPECT_EQ(g[0].DECALAGE, 0.0);
+  EXPECT_TRUE(g[0].APRES);
+  for (std::size_t k = 0; k < avant.size(); ++k) {
+    EXPECT_NEAR(g[1 + k].DECALAGE, avant[k], 1e-12) << k;
+    EXPECT_FALSE(g[1 + k].APRES) << k;
+  }
+  for (std::size_t k = 0; k < apres.size(); ++k) {
+    EXPECT_NEAR(g[1 + avant.size() + k].DECALAGE, apres[k], 1e-12) << k;
+    EXPECT_TRUE(g[1 + avant.size() + k].APRES) << k;
+  }
+  EXPECT_TRUE(UTI_LI_GRILLES_SAUTS(bords, ponctuels, {}, 0.5).empty());
+  // Without a point axle, no grid read after.
+  for (const UTI_T_GRILLE& x : UTI_LI_GRILLES_SAUTS(bords, {}, sauts, 0.5)) EXPECT_FALSE(x.APRES);
+}
+
+// The extremes over the plain grid and three more: a grid beats the kept
+// extreme only beyond rounding (a tie keeps the earlier placement), each
+// kept one is told with its grid, and a failed grid ends the search with
+// what was kept.
+TEST(UTI_LI_PLACEMENT, ExtremesDesGrilles) {
+  struct Grille {
+    double max, min;
+    bool ok = true;
+  };
+  const auto chercher = [](const std::vector<Grille>& grilles, double& max, double& min, std::size_t& g_max,
+                           std::size_t& g_min) {
+    std::size_t nb = 0;
+    const auto calculer = [&](std::size_t g, double& a, double& b) {
+      if (g == 0) nb = grilles.size() - 1;
+      a = grilles[g].max, b = grilles[g].min;
+      return grilles[g].ok;
+    };
+    const auto garder = [&](int e, std::size_t g) { (e == 0 ? g_max : g_min) = g; };
+    return UTI_LI_EXTREMES_GRILLES(nb, calculer, garder, max, min);
+  };
+  double max = 0, min = 0;
+  std::size_t g_max = 99, g_min = 99;
+  ASSERT_TRUE(chercher({{10, -5}, {10 + 1e-12, -5 - 1e-12}, {12, -4}, {11, -6}}, max, min, g_max, g_min));
+  EXPECT_EQ(max, 12);
+  EXPECT_EQ(g_max, 2u);
+  EXPECT_EQ(min, -6);
+  EXPECT_EQ(g_min, 3u);
+  // Ties to rounding only: the plain grid's placement.
+  ASSERT_TRUE(chercher({{10, -5}, {10 + 1e-12, -5 - 1e-12}}, max, min, g_max, g_min));
+  EXPECT_EQ(max, 10);
+  EXPECT_EQ(g_max, 0u);
+  EXPECT_EQ(g_min, 0u);
+  // A failure at grid 2: the search stops with grid 1's maximum.
+  EXPECT_FALSE(chercher({{10, -5}, {11, -5}, {20, -20, false}, {30, -30}}, max, min, g_max, g_min));
+  EXPECT_EQ(max, 11);
+  EXPECT_EQ(g_max, 1u);
+  EXPECT_EQ(min, -5);
 }

@@ -78,6 +78,14 @@ TEST_F(CommandeDynamique, ConvoiDynamique) {
   EXPECT_EQ(s.METHODE, 2);
   EXPECT_EQ(s.ALPHA_METHODE, 0.0);  // not carried over from the command before
   EXPECT_EQ(s.PIVOTS, (std::array<std::int32_t, 3>{0, 0, 6}));
+  // No speed given: the record's 1 m/s, stored, with the warning that says so.
+  const std::string lent = executer("DYNAMIQUE CONVOI 9\nCONVOI 1 PASTEMPS 0.01\n");
+  EXPECT_NE(lent.find("attention, definition chargement dynamique : convoi dynamique         9 sans vitesse "
+                      "(VITESSES) : 1 m/s"),
+            std::string::npos)
+      << lent;
+  EXPECT_EQ(lent.find("erreur"), std::string::npos) << lent;
+  EXPECT_EQ(convoi(9).VITESSE, 1.0);
 }
 
 TEST_F(CommandeDynamique, ChargeForcee) {

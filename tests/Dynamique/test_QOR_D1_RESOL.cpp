@@ -1169,3 +1169,62 @@ TEST(QorD1Resol, SousEspaceColonnesVerrouilleesSurLeursBlocs) {
     EXPECT_TRUE(un.phi == quatre.phi) << tenus;
   }
 }
+
+// A run that starts from the modes of a run before (the same beam, or a
+// stiffer one of the same nodes) converges in fewer iterations and gives the
+// same modes to the tolerance: frequencies to 1e-12, every shape component
+// to 1e-9 of the largest, participation factors to 1e-9, in one form (the
+// first component of the largest magnitude positive, whichever sign the
+// start gave; components under 1e-7 of the largest exactly 0: the axial ones
+// of these bending modes). Simply
+// supported beam, 20 lumped elements: f_n = (n^2 pi / 2 L^2) sqrt(EI / m)
+// within 1 % n^2. Both methods.
+TEST(QorD1Resol, UnDepartDesModesPrecedentsDonneLesMemesModes) {
+  const std::vector<std::pair<int, std::array<bool, 3>>> appuis = {{1, {true, true, false}},
+                                                                    {21, {false, true, false}}};
+  Poutre p(20, LT, EI, E * A, MBAR, false, appuis), raide(20, LT, 1.3 * EI, E * A, MBAR, false, appuis);
+  Parametres par;
+  par.itmax = 30;
+  const std::size_t n = std::size_t(p.operateurs().ndof);
+  const auto calculer = [&](Poutre& q, int methode, std::span<const double> depart) {
+    Modes m;
+    int ier = -1;
+    if (methode == 2)
+      QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(q.operateurs(), par, 3, depart, m, ier);
+    else
+      QOR_D1_CALCUL_MP_METHODE_INVERSE(q.operateurs(), par, 3, depart, m, ier);
+    EXPECT_EQ(ier, 0);
+    EXPECT_EQ(m.nb_mode_calc, 3);
+    m.phi.resize(3 * n);
+    return m;
+  };
+  for (int methode : {2, 1}) {
+    SCOPED_TRACE(methode);
+    const Modes seul = calculer(p, methode, {});
+    const Modes deux = calculer(p, methode, seul.phi);
+    const Modes apres_raide = calculer(p, methode, calculer(raide, methode, {}).phi);
+    if (methode == 2) {
+      EXPECT_LE(deux.nb_iterations, 3);
+      EXPECT_LT(deux.nb_iterations, seul.nb_iterations);
+    }
+    for (const Modes* autre : {&deux, &apres_raide}) {
+      for (std::size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const double f = double((k + 1) * (k + 1)) * pi / (2 * LT * LT) * std::sqrt(EI / MBAR);
+        EXPECT_NEAR(frequence(seul, int(k + 1)), f, 0.01 * f);
+        EXPECT_NEAR(autre->w2[k], seul.w2[k], 1e-12 * seul.w2[k]);
+        const std::span<const double> a(seul.phi.data() + k * n, n), b(autre->phi.data() + k * n, n);
+        double amax = 0;
+        for (double v : a) amax = std::max(amax, std::fabs(v));
+        for (std::size_t i = 0; i < n; ++i) EXPECT_NEAR(b[i], a[i], 1e-9 * amax) << i;
+        // Of the components of the largest magnitude (a mode's mirrored
+        // nodes, to rounding), the first is positive.
+        const auto premiere =
+            std::find_if(a.begin(), a.end(), [&](double v) { return std::fabs(v) >= (1 - 1e-6) * amax; });
+        EXPECT_GT(*premiere, 0.0) << "the first component of the largest magnitude";
+        for (std::size_t i = 0; i < n; i += 3) EXPECT_EQ(a[i], 0.0) << "axial " << i;
+        EXPECT_NEAR(autre->alpha[k], seul.alpha[k], 1e-9 * std::sqrt(seul.mtot));
+      }
+    }
+  }
+}

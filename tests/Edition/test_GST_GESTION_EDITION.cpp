@@ -43,9 +43,16 @@ class Listing : public ::testing::Test {
     int lg = int(t.size());
     GST_DEF_1LIGNE_TITRELOCAL(1, k, lg, t, ka_, CAR_MOD::CAR);
   }
+  // The lines written so far: in the file being written, under its
+  // temporary name beside the listing's until the unit is closed.
   std::vector<std::string> LIGNES() {
     UNITES_MOD::VIDER(81);
-    std::ifstream f(nom_);
+    const fs::path n(nom_);
+    fs::path en_cours;
+    for (const auto& e : fs::directory_iterator(n.parent_path()))
+      if (e.path().filename().string().rfind(n.filename().string() + ".qor-", 0) == 0) en_cours = e.path();
+    EXPECT_FALSE(en_cours.empty()) << "the listing is written beside its name";
+    std::ifstream f(en_cours);
     std::vector<std::string> r;
     for (std::string l; std::getline(f, l);) r.push_back(l);
     return r;

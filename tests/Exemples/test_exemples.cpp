@@ -18,6 +18,8 @@
 // values are compared to 1e-4 of the largest value of their kind.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -1450,6 +1452,57 @@ TEST(OssatureDenseSeule, ClosedForms) {
   t.force[1][5] = 7;
   t.resoudre_tout();
   EXPECT_NEAR(t.U[6 + 5], 7 * 5 / (8e7 * 1e-4), 1e-12);
+}
+
+// The fire example under an address-space limit (ulimit -v) from 196 to
+// 260 MB, every 2 MB: the work memory is cut to fit, and wherever an
+// allocation then fails (the database's tables, the drawing session, the
+// fire run), the program stops with message 1166 naming the limit and exit
+// code 2, or runs to its end (exit code 0): never a signal. The sanitized
+// program reserves far more address space than any such limit allows, so
+// this runs on the optimised program only.
+TEST(ExemplesMemoire, UnderAMemoryLimitTheProgramStopsWithItsMessageOrRuns) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitized program cannot run under an address-space limit";
+#endif
+  const fs::path d = fs::temp_directory_path() / ("qor_memoire_" + std::to_string(::getpid()));
+  int arrets = 0, fins = 0;
+  for (int mo = 196; mo <= 260; mo += 2) {
+    SCOPED_TRACE(mo);
+    fs::remove_all(d);
+    fs::create_directories(d);
+    fs::copy_file(fs::path(QOR_SOURCE_DIR) / "examples" / "feu_deux_travees.qor", d / "feu.qor");
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      const rlimit l{rlim_t(mo) << 20, rlim_t(mo) << 20};
+      const int o = ::open((d / "sortie.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      const int n = ::open("/dev/null", O_RDONLY);
+      if (o < 0 || n < 0 || ::chdir(d.c_str()) != 0 || ::setrlimit(RLIMIT_AS, &l) != 0) ::_exit(77);
+      ::dup2(n, 0), ::dup2(o, 1), ::dup2(o, 2);
+      ::execl(essai_qor::QOR.c_str(), essai_qor::QOR.c_str(), "feu.qor", static_cast<char*>(nullptr));
+      ::_exit(78);
+    }
+    int statut = 0;
+    ASSERT_EQ(::waitpid(pid, &statut, 0), pid);
+    const std::string sortie = LIRE(d / "sortie.txt");
+    ASSERT_TRUE(WIFEXITED(statut)) << "signal " << WTERMSIG(statut) << "\n" << sortie;
+    const int code = WEXITSTATUS(statut);
+    ASSERT_TRUE(code == 0 || code == 2) << code << "\n" << sortie;
+    if (code == 2) {
+      ++arrets;
+      EXPECT_NE(sortie.find(" erreur : memoire insuffisante, arret du programme : "), std::string::npos) << sortie;
+      EXPECT_NE(sortie.find("limite de memoire du processus de " + std::to_string(mo) + " Mo (ulimit -v) atteinte"),
+                std::string::npos)
+          << sortie;
+      EXPECT_EQ(sortie.find("terminate"), std::string::npos) << sortie;
+    } else {
+      ++fins;
+    }
+  }
+  fs::remove_all(d);
+  EXPECT_GT(arrets, 0) << "the smallest limits stop the program";
+  EXPECT_GT(fins, 0) << "the largest limits let it run";
 }
 
 }  // namespace

@@ -500,6 +500,7 @@ struct Entite {
   std::string genre, calque, type_ligne;
   int ferme = 0;
   std::vector<double> xy;
+  double largeur_debut = -1, largeur_fin = -1;  // a POLYLINE's widths (40, 41)
 };
 
 std::vector<Entite> LIRE_ENTITES(const std::string& sortie, int& erreurs, std::vector<std::string>& calques,
@@ -519,6 +520,8 @@ std::vector<Entite> LIRE_ENTITES(const std::string& sortie, int& erreurs, std::v
     } else if (g == "ltype") {
       types.emplace_back();
       l >> types.back();
+    } else if (g == "largeurs" && !r.empty()) {
+      l >> r.back().largeur_debut >> r.back().largeur_fin;
     } else if (g == "POLYLINE" || g == "LINE" || g == "POINT") {
       Entite e;
       e.genre = g;
@@ -574,10 +577,17 @@ TEST_F(Fichiers, DxfLuParEzdxfCoordonneesDuDessin) {
     }
     return false;
   };
-  // The four lines (1 WC = 0.002 m): y = 63, 66, 69, 72 WC.
+  // The four lines (1 WC = 0.002 m): y = 63, 66, 69, 72 WC, each a POLYLINE
+  // of two vertices with the pen's width; no entity is a LINE, which has none.
   for (int t = 1; t <= 4; ++t) {
     const double y = (60 + 3 * t) * 0.002;
     EXPECT_TRUE(trouver("LIGNE-x-x", 0, {0.02, y, 0.18, y})) << "type " << t << "\n" << sortie;
+  }
+  for (const Entite& x : e) {
+    EXPECT_NE(x.genre, "LINE") << sortie;
+    if (x.genre != "POLYLINE" || x.ferme != 0) continue;
+    EXPECT_GT(x.largeur_debut, 0.0) << x.calque;
+    EXPECT_EQ(x.largeur_debut, x.largeur_fin) << x.calque;
   }
   // The solid triangle, closed, on the solid layer: its boundary from the
   // move to the last draw, which comes back to the first point.
@@ -598,8 +608,12 @@ TEST_F(Fichiers, DxfLuParEzdxfCoordonneesDuDessin) {
 }
 
 // The picture as ezdxf's drawing add-on renders it (what a DXF viewer shows,
-// beyond what the audit accepts): each of the four straight lines, two
-// points each, has ink along it, and so has the solid triangle.
+// beyond what the audit accepts): each of the four straight lines, two-vertex
+// POLYLINEs of the pen's width, has ink along it, and so has the solid
+// triangle. The viewer draws a width as it is: the lines are looked at in a
+// window of 0.05 m across 800 pixels, where the pen of 0.1 mm takes more
+// than a pixel (over the whole sheet, 0.2 m, it is 0.4 pixel and draws
+// nothing, as a real pen of that width would at that scale).
 TEST_F(Fichiers, DxfRenduParEzdxfMontreChaqueTrait) {
   const std::string py = PROGRAMME("python3");
   std::string sortie;
@@ -609,37 +623,45 @@ TEST_F(Fichiers, DxfRenduParEzdxfMontreChaqueTrait) {
   ouvrir_fichier(4, DXF, p);
   image_essai();
   fermer_fichier(4);
+  // The ink at each probe of a window (xmin, xmax, ymin, ymax).
+  const auto encre = [&](std::vector<std::string> fenetre, const std::vector<std::pair<double, double>>& sondes) {
+    std::vector<std::string> args = {std::string(QOR_SOURCE_DIR) + "/tests/Gkspro/lecteurs/rendre_dxf.py", p.string(),
+                                      (DOSSIER() / "rendu.png").string()};
+    args.insert(args.end(), fenetre.begin(), fenetre.end());
+    for (const auto& [x, y] : sondes) args.push_back(std::to_string(x) + "," + std::to_string(y));
+    std::vector<int> n;
+    if (!LANCER(py, args, sortie)) return n;
+    std::istringstream in(sortie);
+    for (std::string mot; in >> mot;) {
+      if (mot != "encre") continue;
+      double x = 0, y = 0;
+      int k = 0;
+      in >> x >> y >> k;
+      n.push_back(k);
+    }
+    return n;
+  };
   // Lines at y = 63, 66, 69, 72 WC from x = 10 to 90 (1 WC = 0.002 m), the
-  // last three dashed: probed at nine places each, ink at every place of the
-  // solid one and at some of each dashed one; the triangle's outline (10, 10)
-  // to (40, 10) at its middle.
-  std::vector<std::string> args = {std::string(QOR_SOURCE_DIR) + "/tests/Gkspro/lecteurs/rendre_dxf.py", p.string(),
-                                    (DOSSIER() / "rendu.png").string(), "0", "0.2", "0", "0.15"};
+  // last three dashed, seen from x = 0.03 to 0.08 m: probed at x = 18 to 39
+  // WC every 3 WC, ink at every place of the solid one and at some of each
+  // dashed one.
   std::vector<std::pair<double, double>> sondes;
   for (int t = 1; t <= 4; ++t)
-    for (int k = 1; k <= 9; ++k) sondes.emplace_back((10 + 8 * k) * 0.002, (60 + 3 * t) * 0.002);
-  sondes.emplace_back(25 * 0.002, 10 * 0.002);
-  for (const auto& [x, y] : sondes) args.push_back(std::to_string(x) + "," + std::to_string(y));
-  ASSERT_TRUE(LANCER(py, args, sortie)) << sortie;
-  std::istringstream in(sortie);
-  std::vector<int> encre;
-  for (std::string mot; in >> mot;) {
-    if (mot != "encre") continue;
-    double x = 0, y = 0;
-    int n = 0;
-    in >> x >> y >> n;
-    encre.push_back(n);
-  }
-  ASSERT_EQ(encre.size(), sondes.size()) << sortie;
+    for (int k = 0; k < 8; ++k) sondes.emplace_back((18 + 3 * k) * 0.002, (60 + 3 * t) * 0.002);
+  const std::vector<int> lignes = encre({"0.03", "0.08", "0.12", "0.15"}, sondes);
+  ASSERT_EQ(lignes.size(), sondes.size()) << sortie;
   for (int t = 1; t <= 4; ++t) {
     int touchees = 0;
-    for (int k = 0; k < 9; ++k) touchees += encre[std::size_t(9 * (t - 1) + k)] > 0;
+    for (int k = 0; k < 8; ++k) touchees += lignes[std::size_t(8 * (t - 1) + k)] > 0;
     if (t == 1)
-      EXPECT_EQ(touchees, 9) << "solid line\n" << sortie;
+      EXPECT_EQ(touchees, 8) << "solid line\n" << sortie;
     else
       EXPECT_GT(touchees, 0) << "line type " << t << "\n" << sortie;
   }
-  EXPECT_GT(encre.back(), 0) << "triangle\n" << sortie;
+  // The triangle's outline (10, 10) to (40, 10) at its middle, on the whole sheet.
+  const std::vector<int> triangle = encre({"0", "0.2", "0", "0.15"}, {{25 * 0.002, 10 * 0.002}});
+  ASSERT_EQ(triangle.size(), 1u) << sortie;
+  EXPECT_GT(triangle[0], 0) << "triangle\n" << sortie;
 }
 
 // A layer file of its own: a layer for the lines of colour 3, a record of
@@ -724,8 +746,8 @@ TEST_F(Fichiers, DxfSansSpoolEnDirect) {
   const std::string t = LIRE(p);
   EXPECT_NE(t.find("$EXTMIN\n10\n0.00000\n20\n0.00000\n"), std::string::npos) << t;
   EXPECT_NE(t.find("$EXTMAX\n10\n0.42000\n20\n0.29700\n"), std::string::npos) << t;
-  EXPECT_NE(t.find("ENTITIES\n0\nLINE\n"), std::string::npos) << t;
-  EXPECT_EQ(t.substr(t.size() - 16), "\n0\nENDSEC\n0\nEOF\n");
+  EXPECT_NE(t.find("ENTITIES\n0\nPOLYLINE\n"), std::string::npos) << t;
+  EXPECT_EQ(t.substr(t.size() - 22), "SEQEND\n0\nENDSEC\n0\nEOF\n");
   const std::string py = PROGRAMME("python3");
   std::string sortie;
   if (py.empty() || !LANCER(py, {"-c", "import ezdxf"}, sortie)) return;

@@ -108,7 +108,7 @@ TEST_F(Pilotes, LesModesDImpressionPrennentLeursLignes) {
     seance.postes = {};
     seance.postes.DS1_IWD_NOM[std::size_t(c.ligne)] = "";  // no file: nothing is opened
     int ligne = 0;
-    EXPECT_EQ(verifier(c.mode, 6, ligne), 2) << c.mode;
+    EXPECT_EQ(verifier(c.mode, 6, ligne), 1) << c.mode;  // no file named: the plotter's opening fails
     EXPECT_EQ(ligne, c.ligne) << c.mode;
     EXPECT_EQ(seance.postes.DS1_IWD_IWTRA[std::size_t(c.ligne)], c.ligne == 12 ? 0 : -(68 + c.ligne)) << c.mode;
     EXPECT_EQ(seance.postes.DS1_PRM_IPOSTE[1], 0) << c.mode;

@@ -71,7 +71,9 @@ std::vector<Trait> lire_dxf(const fs::path& f) {
     int ferme = 0;
     double couleur = 0;
     l >> genre >> couche >> ferme >> type >> couleur;
-    if ((genre != "LINE" && genre != "POLYLINE") || couche.rfind("TEXTE", 0) == 0) continue;
+    // Every stroke is a POLYLINE with its pen's width, two points included.
+    EXPECT_NE(genre, "LINE") << ligne;
+    if (genre != "POLYLINE" || couche.rfind("TEXTE", 0) == 0) continue;
     Trait tr;
     tr.rgb = {couleur, 0, 0};
     double x = 0, y = 0;

@@ -280,7 +280,8 @@ TEST_F(Refus, ObjectNumbersTheBaseCannotHold) {
 
 // Messages said where they belong: a listing that the disk cannot take is
 // an error at the command that wrote it, not at the end; a base whose index
-// file cannot be created says the system's reason.
+// file cannot be created names its files and the limit that held, then the
+// system's reason.
 TEST_F(Refus, FileFailuresAreSaidWhereTheyHappen) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   Passage p = PASSER("LISTING '/dev/full'\n" + POUTRE + "LISTER GEOMETRIE\nECHO apres\nFINIR\n");
@@ -298,7 +299,10 @@ TEST_F(Refus, FileFailuresAreSaidWhereTheyHappen) {
   p = PASSER("FINIR\n");
   ::setrlimit(RLIMIT_FSIZE, &avant);
   EXPECT_EQ(p.code, 2) << p.sortie;
-  EXPECT_EQ(COMPTER(p.sortie, " erreur : ouverture de la base de donnees\n"), 1u) << p.sortie;
+  EXPECT_EQ(COMPTER(p.sortie, " erreur : ouverture de la base de donnees : BASEIND et BASEDAT, limite de taille des "
+                             "fichiers du processus atteinte : 65536 octets (ulimit -f)\n"),
+            1u)
+      << p.sortie;
   EXPECT_EQ(COMPTER(p.sortie, "ouverture ou creation impossible du fichier d'index (erreur systeme : File too large)"),
             1u)
       << p.sortie;
@@ -319,9 +323,9 @@ std::string BETON_FEU(int n, const std::string& feu) {
 }
 
 // Fire data out of its ranges, or legal but heating nothing, where it is
-// read: each refused with its value and range (1145: a specific heat of 0
-// given and a section's material number that no material can have among
-// them), or warned (2240, 2243, 2244); each said once, and reading goes on. Sizes that overflowed the mesher's counts (a slab of
+// read: each refused with its value and range (1145: a section's material
+// number that no material can have among them), or warned (2240, 2243,
+// 2244); each said once, and reading goes on. Sizes that overflowed the mesher's counts (a slab of
 // 1E308 or 2^31, steps of 1E-300 and 1E-6, perimeter coordinates of 2^31)
 // are among them.
 TEST_F(Refus, FireDataOutOfItsRangesWhereRead) {
@@ -334,10 +338,7 @@ TEST_F(Refus, FireDataOutOfItsRangesWhereRead) {
        "materiau 3, CONDUCTIVITE 1e+308 (de 0.01 a 1000 W/(m K))"},
       {BETON_FEU(4, "EMISSIVITE 2"), 1145, "materiau 4, EMISSIVITE 2 (de 0 a 1)"},
       {BETON_FEU(5, "EMISSIVITE -0.7"), 1145, "materiau 5, EMISSIVITE -0.7 (de 0 a 1)"},
-      {BETON_FEU(6, "CHALEUR -5"), 1145,
-       "materiau 6, CHALEUR -5 (plus de 0 a 100000 J/(kg K) ; sans CHALEUR, loi de l'EN 1992-1-2)"},
-      {BETON_FEU(8, "CHALEUR 0"), 1145,
-       "materiau 8, CHALEUR 0 (plus de 0 a 100000 J/(kg K) ; sans CHALEUR, loi de l'EN 1992-1-2)"},
+      {BETON_FEU(6, "CHALEUR -5"), 1145, "materiau 6, CHALEUR -5 (de 0 (loi de l'EN 1992-1-2) a 100000 J/(kg K))"},
       {BETON_FEU(7, "MASSEVOL 1E306"), 1145, "materiau 7, MASSEVOL 1e+306 (de 0 a 100000 kg/m3)"},
       {"SECTION 11\nDALLE HAUTEUR 1E308 MATERIAU 1\n", 1145, "section 11, HAUTEUR 1e+308 (de 0.01 a 1000 m)"},
       {"SECTION 12\nDALLE HAUTEUR 2147483648 MATERIAU 1\n", 1145, "section 12, HAUTEUR 2147483648 (de 0.01 a 1000 m)"},
@@ -582,6 +583,51 @@ TEST_F(Refus, DynamicsAndCreepValuesThatMeanNothingAreSaid) {
        R + "materiau 6, RETFINAL 1e+300 (de -0.01 a 0.01)"},
   };
   VERIFIER_GROUPE(PASSER(POUTRE + JOINDRE(lignes) + "ECHO toujours la\nFINIR\n"), lignes);
+}
+
+// CHALEUR 0 is the specific heat of EN 1992-1-2's law, as when none is
+// given: the temperatures of a slab of 0.2 m under 30 minutes of the standard
+// fire are listed the same to the last digit; a constant 900 J/(kg K) gives
+// others (the law is 900 J/(kg K) up to 100 degrees C, then 1470 at its
+// peak for 1.5 % of water, 1000 from 200 and 1100 from 400: it stores more
+// heat than 900 throughout, and its cells are cooler).
+TEST_F(Refus, SpecificHeatZeroIsTheLaw) {
+  const auto temperatures = [&](const std::string& chaleur) {
+    std::string donnees = POUTRE_FEU;
+    donnees.replace(donnees.find("EMISSIVITE 0.7\n"), 15, "EMISSIVITE 0.7" + chaleur + "\n");
+    const Passage p = PASSER(donnees + "SECTION 1 'DALLE'\nDALLE HAUTEUR 0.2 MATERIAU 1 MAILLE 0.02\n"
+                                       "EXPOSITION INFERIEURE 1\nFEU 1 'ISO' FINLISTE 30\nRESULTATS FEU 1 SECTION 1\n"
+                                       "FINIR\n");
+    EXPECT_EQ(p.code, 0) << chaleur << "\n" << p.sortie;
+    const std::size_t d = p.lis.find(" --- DUREE :    30.00000    ---");
+    EXPECT_NE(d, std::string::npos) << p.lis;
+    return d == std::string::npos ? std::string() : p.lis.substr(d, p.lis.find("\n\n", d) - d);  // the table
+  };
+  const std::string loi = temperatures(""), zero = temperatures(" CHALEUR 0"), cste = temperatures(" CHALEUR 900");
+  ASSERT_NE(loi.find("Temperature"), std::string::npos) << loi;
+  EXPECT_EQ(zero, loi);
+  EXPECT_NE(cste, loi);
+}
+
+// A fire value refused in MATERIAU refuses that item alone: the material is
+// stored with its cold values, so a cold load case on it runs. Two spans of
+// 6 m under 25 kN/m: end reactions 3/8 q L = 56.25, middle 10/8 q L = 187.5.
+TEST_F(Refus, ARefusedFireValueKeepsTheMaterialForColdCases) {
+  const Passage p = PASSER(
+      "STRUCTURE 3 2 3\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 6. 0.\n3 12. 0.\nBARRE\n1 1 2\n2 2 3\n"
+      "CARAC\nTOUT SX 0.18 IZ 0.0054 VY 0.3 WY 0.3\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD 2 DY\n3 NOEUD 3 DY\n"
+      "MATERIAU 1 'BETON C30/37'\nYOUNG FEU EC2 KPA FCK 30 SIGNE OUI\nPOISSON 0.2 POIDSVOL 25 TEMPERATURE 1E-5\n"
+      "GRANULATS SILICEUX CONDUCTIVITE 2000 MASSEVOL 2400 TENEUREAU 0.015 EMISSIVITE 0.7\n"
+      "MATERIAUX\nTOUT MATERIAU 1\nCHARG 1 'service'\nBARRE 1, 2 UNIFORME FY -25\nEXECUTER CHARG 1\n"
+      "RESULTATS CHARG 1 APPUI TOUT\nFINIR\n");
+  EXPECT_EQ(p.code, 1) << p.sortie;
+  EXPECT_EQ(COMPTER(p.err, " erreur : valeur refusee : materiau 1, CONDUCTIVITE 2000 (de 0.01 a 1000 W/(m K))"), 1u)
+      << p.err;
+  EXPECT_EQ(COMPTER(p.err, " erreur"), 1u) << p.err;
+  for (const char* ligne : {"          1          1      0.0000      56.250      0.0000",
+                            "          2          2      0.0000      187.50      0.0000",
+                            "          3          3      0.0000      56.250      0.0000"})
+    EXPECT_EQ(COMPTER(p.lis, ligne), 1u) << ligne << "\n" << p.lis;
 }
 
 // Mutated lines that stopped or outran the program, each run on its own:

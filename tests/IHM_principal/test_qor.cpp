@@ -9,6 +9,7 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -1177,6 +1179,122 @@ TEST_F(Programme, TheRunsFilesAreNotDestroyedNorOverwritten) {
   EXPECT_FALSE(fs::exists(dir_ / "autre.txt")) << "any other file is destroyed";
   EXPECT_NE(LIRE(dir_ / "p.lis").find("fin d'execution"), std::string::npos) << "the listing stayed";
   EXPECT_NE(LIRE(dir_ / "p.err").find("destruction refusee"), std::string::npos);
+}
+
+// The listing and the error file are written where they are named: links
+// planted under their names (to files outside the run folder) are refused
+// and left as they are, each said by message 1165, the files they point to
+// untouched, and the messages and listing go to the console; a listing and
+// an error file of a later command that are regular files are replaced
+// whole, keeping their modes, and appear only when complete (the listing is
+// not under its name while the session writes it); the null device takes a
+// listing in place and stays a device (as root only).
+TEST_F(Programme, TheListingAndErrorFileFollowNoLink) {
+  fs::create_directories(dir_ / "run");
+  DONNEES("victime_lis", "victime\n");
+  DONNEES("victime_err", "victime\n");
+  fs::create_symlink("../victime_lis", dir_ / "run" / "c.lis");
+  fs::create_symlink("../victime_err", dir_ / "run" / "c.err");
+  DONNEES("run/d.lis", "ancien\n");
+  DONNEES("run/d.err", "ancien\n");
+  fs::permissions(dir_ / "run" / "d.lis", fs::perms(0600));
+  fs::permissions(dir_ / "run" / "d.err", fs::perms(0640));
+  const bool root = ::geteuid() == 0;
+  if (root) ASSERT_EQ(::mknod((dir_ / "run" / "nul").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+  DONNEES("run/a.qor", std::string("ERREUR 'c.err'\nLISTING 'c.lis'\n") + CADRE +
+                           "LISTER NOEUD\nERREUR 'd.err'\nLISTING 'd.lis'\nLISTER NOEUD\nNOEUD\n9 1. 1.\n"
+                           "SYSTEME 'ls > vu.txt'\n" +
+                           (root ? "LISTING 'nul'\nLISTER NOEUD\n" : "") + "FINIR\n");
+  essai_qor::LANCER_QOR(dir_ / "run", {"a.qor"}, {}, dir_ / "sortie.txt", 120);
+  sortie_ = LIRE(dir_ / "sortie.txt");
+  EXPECT_EQ(COMPTER(sortie_, " erreur : ecriture refusee, c.err est un lien symbolique : laisse tel quel\n"), 1u)
+      << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, " erreur : ecriture refusee, c.lis est un lien symbolique : laisse tel quel\n"), 1u)
+      << sortie_;
+  EXPECT_EQ(LIRE(dir_ / "victime_lis"), "victime\n");
+  EXPECT_EQ(LIRE(dir_ / "victime_err"), "victime\n");
+  EXPECT_TRUE(fs::is_symlink(dir_ / "run" / "c.lis"));
+  EXPECT_TRUE(fs::is_symlink(dir_ / "run" / "c.err"));
+  EXPECT_NE(sortie_.find(" Nombre total de noeuds :    4"), std::string::npos) << "the listing on the console";
+  EXPECT_NE(LIRE(dir_ / "run" / "d.lis").find(" Nombre total de noeuds :    4"), std::string::npos);
+  EXPECT_NE(LIRE(dir_ / "run" / "d.err").find(" RAPPEL DES MESSAGES D'ERREUR"), std::string::npos);
+  EXPECT_EQ(fs::status(dir_ / "run" / "d.lis").permissions() & fs::perms::all, fs::perms(0600));
+  EXPECT_EQ(fs::status(dir_ / "run" / "d.err").permissions() & fs::perms::all, fs::perms(0640));
+  // Seen from the session: the listing was being written beside its name.
+  const std::string vu = LIRE(dir_ / "run" / "vu.txt");
+  EXPECT_NE(vu.find("d.lis.qor-"), std::string::npos) << vu;
+  if (root) EXPECT_EQ(fs::symlink_status(dir_ / "run" / "nul").type(), fs::file_type::character);
+  for (const auto& e : fs::directory_iterator(dir_ / "run"))
+    EXPECT_EQ(e.path().filename().string().find(".qor-"), std::string::npos) << e.path();
+}
+
+// FINIR 'p' where p.qoi is no project's file (a link to a file outside the
+// run folder, the null device, a folder, a file of the user's): nothing is
+// saved and nothing there is touched, message 1126 names the file and what
+// it is (exit code 1), no overwrite question is asked, and the session
+// goes on with its work: the next FINIR under a free name saves it, and
+// that project opens with the node the session added.
+TEST_F(Programme, ASaveOverWhatIsNoProjectIsSaidAndTheWorkKept) {
+  DONNEES("victime", "victime\n");
+  struct Cas {
+    const char* quoi;
+    std::function<void(const fs::path&)> preparer;
+    const char* dit;
+  };
+  const bool root = ::geteuid() == 0;
+  const Cas cas[] = {
+      {"lien", [](const fs::path& d) { fs::create_symlink("../victime", d / "p.qoi"); }, "p.qoi est un lien symbolique"},
+      {"peripherique",
+       [](const fs::path& d) { ASSERT_EQ(::mknod((d / "p.qoi").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0); },
+       "p.qoi est un peripherique"},
+      {"dossier", [](const fs::path& d) { fs::create_directory(d / "p.qoi"); }, "p.qoi est un repertoire"},
+      {"fichier", [](const fs::path& d) { std::ofstream(d / "p.qoi") << "notes\n"; },
+       "p.qoi n'est pas un fichier de projet"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    if (std::string(c.quoi) == "peripherique" && !root) continue;
+    const fs::path d = dir_ / c.quoi;
+    fs::create_directories(d);
+    c.preparer(d);
+    std::ofstream(d / "a.qor") << CADRE << "FINIR 'p'\nNOEUD\n9 1. 1.\nFINIR 'q'\n";
+    EXPECT_EQ(essai_qor::LANCER_QOR(d, {"a.qor"}, {}, d / "sortie.txt", 120), 1);
+    sortie_ = LIRE(d / "sortie.txt");
+    EXPECT_EQ(COMPTER(sortie_, " erreur : projet non enregistre, le travail en cours est garde : p : " + std::string(c.dit) +
+                                   ", laisse tel quel\n"),
+              1u)
+        << sortie_;
+    EXPECT_EQ(COMPTER(sortie_, "Projet deja existant"), 0u) << sortie_;
+    EXPECT_EQ(COMPTER(sortie_, "=> Enregistrement projet : q"), 1u) << sortie_;
+    EXPECT_FALSE(fs::exists(d / "p.qod"));
+    std::ofstream(d / "b.qor") << "PROJET 'q'\nLISTING 'q.lis'\nLISTER NOEUD\nFINIR\n";
+    EXPECT_EQ(essai_qor::LANCER_QOR(d, {"b.qor"}, {}, d / "sortie.txt", 120), 0) << LIRE(d / "sortie.txt");
+    EXPECT_NE(LIRE(d / "q.lis").find(" Nombre total de noeuds :    5"), std::string::npos);
+  }
+  EXPECT_EQ(LIRE(dir_ / "victime"), "victime\n");
+  EXPECT_TRUE(fs::is_symlink(dir_ / "lien" / "p.qoi"));
+  EXPECT_TRUE(fs::is_directory(dir_ / "dossier" / "p.qoi"));
+  EXPECT_EQ(LIRE(dir_ / "fichier" / "p.qoi"), "notes\n");
+}
+
+// Temporary files that killed runs left in the VTK folder and in a drawing
+// folder, old enough and held by no writer, are swept by the next run as
+// those of the run folder are; fresh ones are left (a run may be at work).
+TEST_F(Programme, LeftoversAreSweptFromEveryFolderWritten) {
+  const auto reste = [&](const std::string& f, long age) {
+    fs::create_directories((dir_ / f).parent_path());
+    std::ofstream(dir_ / f) << std::string(5000, '\0');
+    const timespec t[2] = {{::time(nullptr) - age, 0}, {::time(nullptr) - age, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (dir_ / f).c_str(), t, 0), 0);
+  };
+  const char* const restes[] = {"c.ps.qor-Ab12Cd", "a/feu00000001section00000001duree0030.00.vtp.qor-Xy34Zw",
+                                "out/c.ps.qor-Qr56St"};
+  for (const char* f : restes) reste(f, 3 * 3600);
+  reste("out/d.ps.qor-Fr12Es", 60);
+  DONNEES("a.qor", "FINIR\n");
+  EXPECT_EQ(EXECUTER({"a.qor"}), 0) << sortie_;
+  for (const char* f : restes) EXPECT_FALSE(fs::exists(dir_ / f)) << f;
+  EXPECT_TRUE(fs::exists(dir_ / "out/d.ps.qor-Fr12Es"));
 }
 
 TEST_F(Programme, ASecondRunIsRefusedWhateverFileIsRemoved) {

@@ -5,9 +5,15 @@
 // through a stand-in spooler found on PATH, and every failure with its
 // message.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <thread>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <regex>
@@ -184,7 +190,7 @@ TEST_F(Sauver, ChaqueEchecEstDit) {
       {"mode dessin ferme", "TRACEUR 15 'a.ps'\nSAUVER\n", ""},
       {"pas de traceur", "DESSIN\nSAUVER\n", "erreur : erreur ouverture pilote graphique traceur"},
       {"fichier impossible", "TRACEUR 15 'pas/de/dossier/a.ps'\nDESSIN\nSAUVER\n",
-       "erreur : erreur ouverture pilote graphique traceur"},
+       "erreur : ouverture impossible du fichier : pas/de/dossier/a.ps (No such file or directory)"},
       {"syntaxe", "TRACEUR 15 'a.ps'\nDESSIN\nSAUVER 'x.ps' 3\n", "erreur : sauvegarde du dessin, erreur de syntaxe"},
       {"syntaxe, impression", "IMPRIMER 3\n", "erreur : sauvegarde du dessin, erreur de syntaxe"},
   };
@@ -288,29 +294,92 @@ TEST_F(Sauver, LesSauvegardesSansEffetSontDitesUneFois) {
   EXPECT_FALSE(fs::exists(dir_ / "x.ps"));
 }
 
-// Links planted in the run folder under the names of the drawing files are
-// replaced by the files, never followed: their targets keep their content,
-// and no temporary file stays behind.
-TEST_F(Sauver, LesLiensPlantesNeSontPasSuivis) {
+// What stands under a drawing's name decides how it is saved. Links
+// planted in the run folder (to a file, to nothing), a folder and a FIFO
+// that no one reads are refused, each said once by message 1165 with its
+// name and what it is, and left as they are: the links' targets keep their
+// content, nothing is made where a link points. A character device (the
+// null device's numbers, made in the test's folder, as root only) and a
+// FIFO with its reader are written through, in place, and stay what they
+// are: the reader gets the whole PostScript drawing; a DXF saved on the
+// device is not said to replace a file. A drawing saved over a regular file
+// keeps that file's mode. Nothing is left beside the names.
+TEST_F(Sauver, ChaqueNomEstEcritSelonCeQuIlEst) {
   std::ofstream(dir_ / "cible") << "a garder\n";
   fs::create_symlink(dir_ / "cible", dir_ / "c.ps");
   fs::create_symlink(dir_ / "cible", dir_ / "c.dxf");
   fs::create_symlink(dir_ / "absente", dir_ / "c.eps");
+  fs::create_directory(dir_ / "dossier.ps");
+  ASSERT_EQ(::mkfifo((dir_ / "sourd.hpgl").c_str(), 0644), 0);
+  ASSERT_EQ(::mkfifo((dir_ / "lu.ps").c_str(), 0644), 0);
+  std::ofstream(dir_ / "garde.ps") << "ancien\n";
+  fs::permissions(dir_ / "garde.ps", fs::perms(0600));
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(::mknod((dir_ / "nul").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0) << std::strerror(errno);
+    ASSERT_EQ(::mknod((dir_ / "nul.dxf").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0) << std::strerror(errno);
+  }
+  // The FIFO's reader, opened first without waiting: it reads until the
+  // writer that came closes it (or two minutes pass).
+  std::string lu;
+  std::thread lecteur([&] {
+    const int fd = ::open((dir_ / "lu.ps").c_str(), O_RDONLY | O_NONBLOCK);
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    char b[4096];
+    while (fd >= 0 && std::chrono::steady_clock::now() < fin) {
+      pollfd p{fd, POLLIN, 0};
+      ::poll(&p, 1, 100);
+      const ssize_t n = ::read(fd, b, sizeof b);
+      if (n > 0) lu.append(b, std::size_t(n));
+      if (n == 0 && !lu.empty()) break;
+    }
+    if (fd >= 0) ::close(fd);
+  });
   int code = -3;
-  const std::string s =
-      passer("TRACEUR 15 'c.ps'\nDESSIN\nGEOMETRIE\nSAUVER\nSAUVER\nTRACEUR 12 'c.dxf'\nSAUVER\n"
-             "TRACEUR 30 'c.eps'\nSAUVER\n",
-             code);
-  EXPECT_EQ(code, 0) << s;
+  const std::string s = passer(std::string("TRACEUR 15 'c.ps'\nDESSIN\nGEOMETRIE\nSAUVER\nSAUVER 'dossier.ps'\n") +
+                                   "SAUVER 'lu.ps'\nSAUVER 'garde.ps'\n" + (root ? "SAUVER 'nul'\n" : "") +
+                                   "TRACEUR 12 'c.dxf'\nSAUVER\n" + (root ? "TRACEUR 12 'nul.dxf'\nSAUVER\n" : "") +
+                                   "TRACEUR 30 'c.eps'\nSAUVER\nTRACEUR 6 'sourd.hpgl'\nSAUVER\n",
+                               code);
+  lecteur.join();
+  EXPECT_EQ(code, 1) << s;
+  const char* const refus[] = {"c.ps est un lien symbolique", "dossier.ps est un repertoire",
+                               "c.dxf est un lien symbolique", "c.eps est un lien symbolique",
+                               "sourd.hpgl est un tube (fifo) sans lecteur"};
+  for (const char* r : refus)
+    EXPECT_EQ(COMPTER(s, std::string(" erreur : ecriture refusee, ") + r + " : laisse tel quel\n"), 1u) << r << "\n" << s;
+  EXPECT_EQ(COMPTER(s, " erreur :"), std::size(refus)) << s;
+  EXPECT_EQ(COMPTER(s, "remplace par le nouveau dessin"), 0u) << s;
   EXPECT_EQ(LIRE(dir_ / "cible"), "a garder\n");
   EXPECT_FALSE(fs::exists(dir_ / "absente"));
-  for (const char* f : {"c.ps", "c.dxf", "c.eps"}) {
-    EXPECT_FALSE(fs::is_symlink(dir_ / f)) << f;
-    EXPECT_GT(fs::file_size(dir_ / f), 200u) << f;
-  }
-  EXPECT_EQ(COMPTER(LIRE(dir_ / "c.ps"), "showpage"), 2u) << "two drawings appended, no old content";
+  for (const char* f : {"c.ps", "c.dxf", "c.eps"}) EXPECT_TRUE(fs::is_symlink(dir_ / f)) << f;
+  EXPECT_TRUE(fs::is_empty(dir_ / "dossier.ps"));
+  EXPECT_EQ(fs::symlink_status(dir_ / "sourd.hpgl").type(), fs::file_type::fifo);
+  EXPECT_EQ(fs::symlink_status(dir_ / "lu.ps").type(), fs::file_type::fifo);
+  EXPECT_EQ(lu.substr(0, 4), "%!PS") << lu.substr(0, 100);
+  EXPECT_EQ(COMPTER(lu, "showpage"), 1u);
+  EXPECT_EQ(COMPTER(LIRE(dir_ / "garde.ps"), "showpage"), 1u);
+  EXPECT_EQ(fs::status(dir_ / "garde.ps").permissions() & fs::perms::all, fs::perms(0600));
+  if (root)
+    for (const char* f : {"nul", "nul.dxf"}) EXPECT_EQ(fs::symlink_status(dir_ / f).type(), fs::file_type::character) << f;
   for (const auto& e : fs::directory_iterator(dir_))
     EXPECT_EQ(e.path().filename().string().find(".qor-"), std::string::npos) << e.path();
+}
+
+// Every name the file system takes is taken: a drawing of 250 or 255
+// characters is saved under that name (its temporary name is the one cut
+// short); a name of 256 is the system's refusal, said with the name.
+TEST_F(Sauver, UnNomQueLeSystemePrendEstPris) {
+  const std::string n250 = std::string(247, 'n') + ".ps", n255 = std::string(252, 'm') + ".ps",
+                    n256 = std::string(253, 'p') + ".ps";
+  int code = -3;
+  const std::string s =
+      passer("TRACEUR 15 'a.ps'\nDESSIN\nGEOMETRIE\nSAUVER '" + n250 + "'\nSAUVER '" + n255 + "'\nSAUVER '" + n256 + "'\n",
+             code);
+  EXPECT_EQ(code, 1) << s;
+  for (const std::string& n : {n250, n255}) EXPECT_EQ(COMPTER(LIRE(dir_ / n), "showpage"), 1u) << n.size();
+  EXPECT_EQ(COMPTER(s, " erreur : ouverture impossible du fichier : " + n256 + " (File name too long)"), 1u) << s;
+  EXPECT_EQ(COMPTER(s, " erreur :"), 1u) << s;
 }
 
 // The plotter, its file and the printer's queue go with the project: saved,

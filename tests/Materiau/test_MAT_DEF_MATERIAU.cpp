@@ -174,6 +174,46 @@ TEST_F(DefMateriau, FireConductivity) {
   EXPECT_EQ(compter(hors, "erreur    : materiau :         3 valeur parametre incorrecte"), 1) << hors;
 }
 
+// A fire value outside its range is refused (1145) and keeps what it was
+// before the command: a new material's default, or the stored value; the
+// material is written with every other value. CHALEUR 0 is the law of EN
+// 1992-1-2, as when none is given.
+TEST_F(DefMateriau, ARefusedFireValueRefusesThatItemOnly) {
+  const std::string neuf = executer(
+      "MATERIAU 7\nYOUNG FEU EC2 KPA FCK 30 POISSON 0.2 POIDSVOL 25\n"
+      "GRANULATS SILICEUX CONDUCTIVITE 2000 MASSEVOL 2400 EMISSIVITE 0.6\n");
+  EXPECT_EQ(compter(neuf, "erreur : valeur refusee : materiau 7, CONDUCTIVITE 2000 (de 0 a 1000 W/(m K))"), 1) << neuf;
+  bool existe = false;
+  MAT_MATERIAU_STR r = stocke(7, existe);
+  ASSERT_TRUE(existe);
+  EXPECT_EQ(r.POISSON, 0.2);
+  EXPECT_EQ(r.POIDS_VOLUMIQUE, 25);
+  EXPECT_EQ(r.FC28, 30);
+  EXPECT_TRUE(r.FEU_DEFINI);
+  EXPECT_EQ(r.FEU_LOI_CONDUCTIVITE, 0);  // a new material's: none given
+  EXPECT_EQ(r.FEU_CONDUCTIVITE, 0);
+  EXPECT_EQ(r.FEU_MASSE_VOLUMIQUE, 2400);
+  EXPECT_EQ(r.FEU_EMISSIVITE, 0.6);
+
+  ASSERT_EQ(executer("MATERIAU 8\nYOUNG FEU EC2 KPA FCK 30\nCONDUCTIVITE EC2 CONDINF EMISSIVITE 0.8 MASSEVOL 2000 "
+                     "CHALEUR 900\n"),
+            "");
+  const std::string redef =
+      executer("MATERIAU 8\nPOISSON 0.25 CONDUCTIVITE 2000 EMISSIVITE 2 MASSEVOL -1 CHALEUR -5\n");
+  for (const char* m : {"CONDUCTIVITE 2000", "EMISSIVITE 2", "MASSEVOL -1", "CHALEUR -5"})
+    EXPECT_EQ(compter(redef, std::string("erreur : valeur refusee : materiau 8, ") + m), 1) << m << "\n" << redef;
+  r = stocke(8);
+  EXPECT_EQ(r.POISSON, 0.25);
+  EXPECT_EQ(r.FEU_LOI_CONDUCTIVITE, 44);
+  EXPECT_EQ(r.FEU_EMISSIVITE, 0.8);
+  EXPECT_EQ(r.FEU_MASSE_VOLUMIQUE, 2000);
+  EXPECT_EQ(r.FEU_CHALEUR_SPECIFIQUE, 900);
+
+  // CHALEUR 0: the law again, without a word.
+  EXPECT_EQ(executer("MATERIAU 8\nCHALEUR 0\n").find("erreur"), std::string::npos);
+  EXPECT_EQ(stocke(8).FEU_CHALEUR_SPECIFIQUE, 0);
+}
+
 TEST_F(DefMateriau, HeatTreatment) {
   // Times 0, 5, 10 days at 20, 60, 60 degrees C: Tpa = (5 40 + 10 40) / 40 = 15 days, Delta-theta 40.
   const std::string sortie = executer(

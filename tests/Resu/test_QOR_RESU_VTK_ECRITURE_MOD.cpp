@@ -228,19 +228,29 @@ TEST_F(VtkEcriture, UnitSearchAndOpeningFailure) {
 }
 
 // A VTK file takes its name only when written whole: a link planted under
-// the name is replaced (its target kept), a folder that is a link is not
-// written through (said by the folder's warning too), a write that fails
-// (the file-size limit, as a full disk) leaves neither the file nor a
-// temporary one and is said in the status.
+// the name is refused and left as it is (its target kept), said by message
+// 1165 naming it; a folder that is a link is not written through (said by
+// the folder's warning too); a write that fails (the file-size limit, as a
+// full disk) leaves neither the file nor a temporary one and is said in the
+// status.
 TEST_F(VtkEcriture, FilesAppearWholeAndNeverThroughALink) {
   const std::vector<double> pos{1, 2, 3};
   std::ofstream(d / "cible") << "a garder\n";
   fs::create_symlink(d / "cible", d / "p.vtp");
+  ::testing::internal::CaptureStdout();
+  QOR_RESU_VTK_ECRIREPOINT({pos, 3, 1}, (d / "p.vtp").string(), ier, message);
+  const std::string dit = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(ier, EPERM);
+  EXPECT_EQ(texte(message), (d / "p.vtp").string() + " est un lien symbolique");
+  EXPECT_NE(dit.find("erreur : ecriture refusee, " + (d / "p.vtp").string() + " est un lien symbolique : laisse tel quel"),
+            std::string::npos)
+      << dit;
+  EXPECT_TRUE(fs::is_symlink(d / "p.vtp"));
+  EXPECT_EQ(lignes(d / "cible"), std::vector<std::string>{"a garder"});
+  fs::remove(d / "p.vtp");
   QOR_RESU_VTK_ECRIREPOINT({pos, 3, 1}, (d / "p.vtp").string(), ier, message);
   EXPECT_EQ(ier, VTK_OK);
-  EXPECT_FALSE(fs::is_symlink(d / "p.vtp"));
   EXPECT_EQ(lignes(d / "p.vtp").back(), "</VTKFile>");
-  EXPECT_EQ(lignes(d / "cible"), std::vector<std::string>{"a garder"});
 
   fs::create_directories(d / "ailleurs");
   fs::create_directory_symlink(d / "ailleurs", d / "pont");

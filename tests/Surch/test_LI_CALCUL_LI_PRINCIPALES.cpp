@@ -7,7 +7,8 @@
 // (6 E I L) before it (Maxwell's reciprocity, the deflection line of a load
 // at the section); axial displacement at the section under a unit axial
 // force at x, min(x, a) / (E S). The blocks not asked for stay empty and
-// every block ends 0 just past the deck.
+// every block falls to 0 at the deck's end (two points there, a jump) and
+// is 0 just past it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,56 +24,72 @@ namespace LI = LI_CALCUL_LI_PRINCIPALES_MOD;
 
 constexpr double L = 10.0, A = 3.0, B = L - A, E = 3e10, S = 0.5, I = 0.05, PAS = 0.5;
 
-// One bar of span L: pin on node 1, roller on node 2, stiffness built.
+// A span of L on `nb` equal bars, bar i from node i to node i + 1 (from
+// node i + 1 to node i where `contre` says so): pin on node 1, roller on the
+// last, stiffness built.
 struct Poutre : ZoneFacade {
-  Poutre() {
-    EXPECT_EQ(creer(210, 2, 1, 2), 0);
-    noeud(1, {0.0, 0.0});
-    noeud(2, {L, 0.0});
-    barre(1, 1, 2, E, 0.4 * E, {S, 0.0, I});
+  explicit Poutre(int nb = 1, std::vector<bool> contre = {}) {
+    contre.resize(std::size_t(nb), false);
+    EXPECT_EQ(creer(210, nb + 1, nb, 2), 0);
+    for (int i = 1; i <= nb + 1; ++i) noeud(i, {L * (i - 1) / nb, 0.0});
+    for (int b = 1; b <= nb; ++b) {
+      const bool c = contre[std::size_t(b - 1)];
+      barre(b, c ? b + 1 : b, c ? b : b + 1, E, 0.4 * E, {S, 0.0, I});
+    }
     appui_rigide(1, 1, {1, 1, 0});
-    appui_rigide(2, 2, {0, 1, 0});
+    appui_rigide(2, nb + 1, {0, 1, 0});
     int ier = -1;
     Q::QRN_CONSTRUCTION_MATRICE_K_GLOBAL(1, {}, WB, WB, KB, ier);
     EXPECT_EQ(ier, 0);
   }
 };
 
-TEST(LiCalculLiPrincipales, SimpleBeamSectionAgainstClosedForms) {
-  Poutre z;
-  const std::vector<int> barres = {1}, ILOC = {1, 1, 0}, IGLO = {0, 1, 0};
-  int npts_max = 0, ier = -1;
+const std::vector<int> ILOC = {1, 1, 0}, IGLO = {0, 1, 0};
+
+// The lines of the blocks `demande` at section x of bar `num` of the deck
+// `barres` of z (the deck's point count in npts_max); no instability.
+::testing::AssertionResult lignes_section(Poutre& z, const std::vector<int>& barres, int num, double x,
+                                          const std::vector<char>& demande, LI::T_FAMILLE_LI& f, int& npts_max) {
+  int ier = -1;
   LI::LI_INIT_LI_PRINCIPALES(PAS, barres, npts_max, z.WB, z.WB, z.KB, ier);
-  ASSERT_EQ(ier, 0);
-  EXPECT_EQ(npts_max, 21);
-  // Blocks: 1..3 the efforts, 4..6 the global displacements, 7..8 the
-  // displacements in the bar's axes; block 4 and block 8 not asked for.
-  const std::vector<char> demande = {1, 1, 1, 0, 1, 1, 1, 0};
-  LI::T_FAMILLE_LI f;
+  if (ier != 0) return ::testing::AssertionFailure() << "deck refused: " << ier;
   bool instable = true;
   int equation = -1;
-  LI::LI_CALCUL_LI_PRINCIPALES(LI::OBJ_SECTION, 1, A, demande, PAS, barres, ILOC, IGLO, 3, npts_max, f, instable,
+  LI::LI_CALCUL_LI_PRINCIPALES(LI::OBJ_SECTION, num, x, demande, PAS, barres, ILOC, IGLO, 3, npts_max, f, instable,
                                equation, z.WB, z.WB, z.KB, ier);
-  ASSERT_EQ(ier, 0);
-  EXPECT_FALSE(instable);
+  if (ier != 0 || instable) return ::testing::AssertionFailure() << "lines refused: " << ier;
+  return ::testing::AssertionSuccess();
+}
+
+TEST(LiCalculLiPrincipales, SimpleBeamSectionAgainstClosedForms) {
+  Poutre z;
+  // Blocks: 1..3 the efforts, 4..6 the global displacements, 7..8 the
+  // displacements in the bar's axes; block 4 and block 8 not asked for.
+  LI::T_FAMILLE_LI f;
+  int npts_max = 0;
+  ASSERT_TRUE(lignes_section(z, {1}, 1, A, {1, 1, 1, 0, 1, 1, 1, 0}, f, npts_max));
+  EXPECT_EQ(npts_max, 21);
   EXPECT_TRUE(f.colonne(4, 2).empty());
   EXPECT_TRUE(f.colonne(8, 1).empty());
   ASSERT_EQ(f.npts, int(f.TAB_S.size()));
-  // The section stands on two points brought onto it, then the closing point.
+  // The section stands on two points brought onto it, then the closing
+  // points: the deck's end again, and one just past it.
   const auto& s = f.TAB_S;
   const auto section = std::find(s.begin(), s.end(), A);
   ASSERT_NE(section, s.end());
   const std::size_t g = std::size_t(section - s.begin()), d = g + 1;
   EXPECT_EQ(s[d], A);
   EXPECT_EQ(s.front(), 0.0);
-  EXPECT_NEAR(s[std::size_t(f.npts) - 2], L, 1e-12);
+  const std::size_t fin = std::size_t(f.npts) - 1 - std::size_t(LI::POINTS_FERMETURE);
+  EXPECT_NEAR(s[fin], L, 1e-12);
+  EXPECT_EQ(s[fin + 1], s[fin]);
   EXPECT_GT(s.back(), L);
 
   const auto moment = f.colonne(3, 2), tranchant = f.colonne(2, 2);
   const auto fleche = f.colonne(5, 8), axial = f.colonne(7, 1);
   const double EI = E * I, ES = E * S;
   const double echelle_fleche = A * B * (L * L - B * B - A * A) / (6 * EI * L);
-  for (std::size_t j = 0; j + 1 < std::size_t(f.npts); ++j) {
+  for (std::size_t j = 0; j <= fin; ++j) {
     SCOPED_TRACE(s[j]);
     const double x = s[j];
     const bool avant = j <= g;
@@ -91,11 +108,46 @@ TEST(LiCalculLiPrincipales, SimpleBeamSectionAgainstClosedForms) {
   EXPECT_NEAR(moment[g], A * B / L, 1e-12);
   EXPECT_NEAR(moment[d], A * B / L, 1e-12);
   EXPECT_NEAR(std::abs(tranchant[g] - tranchant[d]), 1.0, 1e-12);
-  for (int b : {1, 2, 3, 5, 6, 7}) EXPECT_EQ(f.colonne(b, 1).back(), 0.0) << b;
+  for (int b : {1, 2, 3, 5, 6, 7}) {
+    EXPECT_EQ(f.colonne(b, 1)[fin + 1], 0.0) << b;
+    EXPECT_EQ(f.colonne(b, 1).back(), 0.0) << b;
+  }
+  // The axial line does not vanish at the deck's end: it falls there.
+  EXPECT_NEAR(axial[fin], A / ES, 1e-4 * A / ES);
   EXPECT_EQ(moment.back(), 0.0);
   // Only the ranks the cases load are computed: local 1 and 2, global 2.
   for (int r : {3, 4, 5, 6, 7, 9, 10, 11, 12})
     for (double v : f.colonne(3, r)) EXPECT_EQ(v, 0.0) << r;
+}
+
+// A span of L on two bars whose second runs against the deck (from node 3
+// at L back to node 2 at L / 2): its points go from its end node, and a
+// section x from its origin stands at L - x along the deck. At a bar's end
+// (its origin at the deck's end, its end at the junction) and inside it,
+// the section's line jumps exactly there (two points at its abscissa along
+// the deck): the moment peaks at a (L - a) / L on both, the shear jumps by
+// 1, as on a bar that runs along the deck.
+TEST(LiCalculLiPrincipales, SectionOfABarAgainstTheDeck) {
+  Poutre z(2, {false, true});
+  // The section's abscissa on bar 2 and where it stands along the deck.
+  for (const double x : {L / 2, 0.0, 1.5}) {
+    SCOPED_TRACE(x);
+    LI::T_FAMILLE_LI f;
+    int npts_max = 0;
+    ASSERT_TRUE(lignes_section(z, {1, 2}, 2, x, {1, 1, 1}, f, npts_max));
+    ASSERT_EQ(f.BARRE_LE_LONG, (std::vector<char>{1, 0}));
+    const double a = L - x;
+    const auto& s = f.TAB_S;
+    const auto section = std::find(s.begin(), s.end(), a);
+    ASSERT_NE(section, s.end());
+    const std::size_t g = std::size_t(section - s.begin()), d = g + 1;
+    ASSERT_LT(d, s.size());
+    EXPECT_EQ(s[d], a);
+    const auto moment = f.colonne(3, 2), tranchant = f.colonne(2, 2);
+    EXPECT_NEAR(std::abs(moment[g]), a * (L - a) / L, 1e-9);
+    EXPECT_NEAR(std::abs(moment[d]), a * (L - a) / L, 1e-9);
+    EXPECT_NEAR(std::abs(tranchant[g] - tranchant[d]), 1.0, 1e-9);
+  }
 }
 
 }  // namespace

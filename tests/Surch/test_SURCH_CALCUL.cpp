@@ -3,7 +3,7 @@
 // simple span, files of trucks, distributed loads by loaded zones and their
 // density laws, the support moment of a two-span beam (Mueller-Breslau), the
 // transverse positions and weighting of the cases, the loaded zones and the
-// pivots, and the readings of a sampled line.
+// pivots.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +16,6 @@
 #include "Surch/SURCH_CALCUL_EFFETS_CONVOI_MOD.hpp"
 #include "Surch/SURCH_CALCUL_ENV_CHARGE_AL_MOD.hpp"
 #include "Surch/SURCH_LECTURE_SURCH_QOR_MOD.hpp"
-#include "Surch/SURCH_LIGNE_MOD.hpp"
 
 namespace {
 
@@ -38,76 +37,6 @@ Ligne echantillonner(double L, double h, const std::function<double(double)>& f)
 // Moment at section a of a simple span L for a unit load at x (sagging positive).
 std::function<double(double)> moment_travee(double L, double a) {
   return [=](double x) { return x <= a ? x * (L - a) / L : a * (L - x) / L; };
-}
-
-// ---- reading a line -------------------------------------------------------------------------
-
-namespace LG = SURCH_LIGNE_MOD;
-
-// A line with a jump at 10 (two points at the same abscissa): x/10 up to the
-// jump, then -1 rising to 0 at 20. Values at and about the jump, integrals
-// by hand; each reading walked from a cursor gives the same.
-TEST(SurchLigne, ValuesAndIntegralsAroundAJump) {
-  const std::vector<double> S{0, 10, 10, 20}, LI{0, 1, -1, 0};
-  struct Cas {
-    double x;
-    bool droite;
-    double valeur;
-  };
-  const Cas valeurs[] = {{-1, false, 0}, {0, false, 0}, {5, false, 0.5}, {10, false, 1}, {10, true, -1},
-                         {15, true, -0.5}, {20, true, 0}, {20.5, false, 0}};
-  for (const Cas& c : valeurs) {
-    SCOPED_TRACE(c.x);
-    EXPECT_DOUBLE_EQ(LG::SURCH_LIGNE_VALEUR(S, LI, c.x, c.droite), c.valeur);
-    for (std::size_t depart : {std::size_t(0), std::size_t(2), std::size_t(4), std::size_t(9)}) {
-      std::size_t curseur = depart;
-      EXPECT_DOUBLE_EQ(LG::SURCH_LIGNE_VALEUR(S, LI, c.x, c.droite, curseur), c.valeur) << depart;
-    }
-  }
-  struct Integrale {
-    double a, b, valeur;
-  };
-  const Integrale integrales[] = {{0, 10, 5}, {0, 20, 0}, {5, 15, 0}, {10, 20, -5}, {-5, 5, 1.25}, {12, 30, -3.2}, {25, 30, 0}};
-  for (const Integrale& c : integrales) {
-    SCOPED_TRACE(c.a);
-    EXPECT_NEAR(LG::SURCH_LIGNE_INTEGRALE(S, LI, c.a, c.b), c.valeur, 1e-14);
-    for (std::size_t depart : {std::size_t(0), std::size_t(3), std::size_t(4), std::size_t(100)}) {
-      std::size_t curseur = depart;
-      EXPECT_NEAR(LG::SURCH_LIGNE_INTEGRALE(S, LI, c.a, c.b, curseur), c.valeur, 1e-14) << depart;
-    }
-  }
-}
-
-// A walked reading finds the segment a plain one does, whatever the walk:
-// forward by small steps (a load moved along the deck), backward, by random
-// jumps, across repeated abscissae and beyond both ends; values and
-// integrals equal to the bit.
-TEST(SurchLigne, WalkedReadingsAreThePlainOnesBitForBit) {
-  std::mt19937 alea(7);
-  std::uniform_real_distribution<double> u(0.0, 1.0);
-  std::vector<double> S, LI;
-  double x = 0;
-  for (int k = 0; k < 300; ++k) {
-    x += k % 17 == 0 ? 0.0 : 0.1 + u(alea);  // some abscissae twice: jumps
-    S.push_back(x);
-    LI.push_back(u(alea) - 0.5);
-  }
-  const double fin = S.back();
-  std::vector<std::vector<double>> marches(3);
-  for (double t = -3; t <= fin + 3; t += 0.37) marches[0].push_back(t);
-  marches[1].assign(marches[0].rbegin(), marches[0].rend());
-  for (int k = 0; k < 400; ++k) marches[2].push_back(-3 + (fin + 6) * u(alea));
-  for (double s : S) marches[2].push_back(s);  // exactly on the points
-  for (std::size_t m = 0; m < marches.size(); ++m) {
-    SCOPED_TRACE(m);
-    std::size_t cg = 0, cd = 0, ci = 0;
-    for (double t : marches[m]) {
-      EXPECT_EQ(LG::SURCH_LIGNE_VALEUR(S, LI, t, false, cg), LG::SURCH_LIGNE_VALEUR(S, LI, t, false)) << t;
-      EXPECT_EQ(LG::SURCH_LIGNE_VALEUR(S, LI, t, true, cd), LG::SURCH_LIGNE_VALEUR(S, LI, t, true)) << t;
-      EXPECT_EQ(LG::SURCH_LIGNE_INTEGRALE(S, LI, t - 0.3, t + 0.3, ci), LG::SURCH_LIGNE_INTEGRALE(S, LI, t - 0.3, t + 0.3))
-          << t;
-    }
-  }
 }
 
 // ---- the search of the trucks of one file ------------------------------------------------

@@ -54,6 +54,22 @@ TEST_F(Commandes, DeckZonesLanesAndAxes) {
   EXPECT_EQ(u.TAB_ZONES[1].NB_VOIE_EC, 0);
 }
 
+// VOIES 0 is the count left to the width, as no VOIES: without a word, the
+// French count derived at the end (7 m: two lanes), the Eurocode's left to
+// the run (0); a count given is kept.
+TEST_F(Commandes, DeckZeroLanesAreDerivedFromTheWidth) {
+  structure();
+  EXPECT_EQ(executer("TABLIER\nBARRE 1, 2\nZONES\n1 LARG 7.0 VOIES 0\n2 LARG 7.0\n3 LARG 7.0 VOIES 1\n"), "");
+  const auto t = tablier();
+  ASSERT_EQ(t.NB_ZONES, 3);
+  for (int z : {0, 1}) {
+    EXPECT_EQ(t.TAB_ZONES[std::size_t(z)].NB_VOIE_RF, 2) << z;
+    EXPECT_EQ(t.TAB_ZONES[std::size_t(z)].NB_VOIE_EC, 0) << z;
+  }
+  EXPECT_EQ(t.TAB_ZONES[2].NB_VOIE_RF, 1);
+  EXPECT_EQ(t.TAB_ZONES[2].NB_VOIE_EC, 1);
+}
+
 // A stored deck: its zones given again are updated in place, the others
 // appended; the classes come back to the presets of a class clause.
 TEST_F(Commandes, DeckRedefinition) {

@@ -481,3 +481,34 @@ TEST_F(Etudes, ShearAtABarOriginReachesBothSidesOfItsJump) {
     }
   }
 }
+
+// VOIES 0 leaves a zone's lanes to its width, as no VOIES does: a zone of
+// 7 m has two lanes under the French rules (7.002 / 3, two lanes from 6 m),
+// so Bc trucks moved on it give what VOIES 2 gives, and the single lane of
+// VOIES 1 gives that times 1.2 / (2 x 1.1) (the Bc coefficients of a
+// first-class bridge: 1.2 for one lane, 1.1 for two).
+TEST_F(Etudes, ZeroLanesAreThoseOfTheZoneWidth) {
+  const std::string debut = "LISTING 'donnees.lis'\n" + essai_surch::poutre({0., 5., 10.}, 2) +
+                            "TOUT SX 0.01 IZ 8E-5\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD 3 DY\n"
+                            "SECTIONS\n  EFFORT 1 A 2\n  SECTION RELATIF 0, 1\n" +
+                            MATERIAU + "TABLIER\nBARRE 1 A 2\nZONES\n1 LARG 7.0";
+  const std::string fin = "\nSURCH 1 'Bc'\nEFFORT MZ\nZONE 1\nCAMION DIRECTION 3\nEXECUTER SURCH\n"
+                          "RESULTATS SURCH 1 BARRE TOUT\nFINIR\n";
+  std::map<std::string, double> mz;  // the least Mz at midspan, by the zone's VOIES
+  for (const char* voies : {" VOIES 0", "", " VOIES 2", " VOIES 1"}) {
+    SCOPED_TRACE(voies);
+    std::map<std::string, Bloc> b;
+    std::string console;
+    ASSERT_EQ(EXECUTER(debut + voies + fin, b, console), 0) << console;
+    EXPECT_EQ(console.find(" erreur"), std::string::npos) << console;
+    ASSERT_TRUE(b.count("X1")) << console;
+    const auto* s = b["X1"].section(1, 5.0);
+    ASSERT_NE(s, nullptr);
+    ASSERT_GE(s->v.size(), 3u);
+    mz[voies] = s->v[2];
+  }
+  EXPECT_LT(mz[" VOIES 0"], 0.0);
+  EXPECT_EQ(mz[" VOIES 0"], mz[""]);
+  EXPECT_EQ(mz[" VOIES 0"], mz[" VOIES 2"]);
+  EXPECT_TRUE(proches(mz[" VOIES 1"], mz[" VOIES 0"] * 1.2 / 2.2, LISTE));
+}

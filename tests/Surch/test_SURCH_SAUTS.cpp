@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,23 +36,30 @@ constexpr double LISTE = 1e-4;
 // default 0.01). `moteur`: the run prepares the traffic engine (DORMEL);
 // `distribution`: the deck has a transverse distribution over its bars
 // with these coefficients, which sends every case through the traffic
-// engine.
+// engine. `contre`: every bar runs from node i + 1 to node i (against the
+// axis), the same section then at the end of bar `barre`; `inverse`: the
+// deck lists its bars from the last to `premiere` (it runs towards -X).
 std::string travee(std::vector<double> x, int barre, int premiere, double pas, double seuil, bool moteur,
-                   const char* distribution = nullptr) {
-  std::ostringstream noeuds, barres;
+                   const char* distribution = nullptr, bool contre = false, bool inverse = false) {
+  std::ostringstream noeuds, barres, tablier;
   const int n = int(x.size()) - 1;
   for (int i = 0; i <= n; ++i) noeuds << i + 1 << " " << x[std::size_t(i)] << " 0.\n";
-  for (int b = 1; b <= n; ++b) barres << b << " " << b << " " << b + 1 << "\n";
+  for (int b = 1; b <= n; ++b) barres << b << " " << (contre ? b + 1 : b) << " " << (contre ? b : b + 1) << "\n";
+  if (inverse)
+    for (int b = n; b >= premiere; --b) tablier << b << (b > premiere ? ", " : "");
+  else
+    tablier << premiere << " A " << n;
   const std::string p = pas > 0 ? " PASCALCUL " + std::to_string(pas) : "";
   const std::string r = seuil >= 0 ? " RELAXATION " + std::to_string(seuil) : "";
   std::ostringstream o;
   o << "LISTING 'donnees.lis'\nSTRUCTURE " << n + 1 << " " << n << " 2\nOPTIONS PLAN\nNBPTE 60\nNOEUD\n"
     << noeuds.str() << "BARRE\n" << barres.str() << "CARAC\nTOUT SX 6. IZ 3. VY 1. WY 1.\n" << essai_surch::BETON
-    << "SECTIONS CUMULER\nEFFORT " << barre << "\nSECTION RELATIF 0.\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD " << n + 1
+    << "SECTIONS CUMULER\nEFFORT " << barre << "\nSECTION RELATIF " << (contre ? "1." : "0.")
+    << "\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD " << n + 1
     << " DY\nCONVOI 1 'essieu' LARG 1.0\nESSIEUX\n1 ABSCISSE 0. POIDS 100.\n"
     << "CONVOI 2 'tandem' LARG 1.0\nESSIEUX\n1 ABSCISSE 0. POIDS 300.\n2 ABSCISSE 1.2 POIDS 300.\n"
     << "REPARTIE2 1 'densite 10'\nCOUPLES\n0. 10.\n1000. 10.\n"
-    << "TABLIER CLASSE 1\nBARRE " << premiere << " A " << n << "\n"
+    << "TABLIER CLASSE 1\nBARRE " << tablier.str() << "\n"
     << (distribution ? "DISTRIBUTION BARRESDIST " + std::to_string(premiere) + " A " + std::to_string(n) +
                            " COEFFICIENTS " + distribution + "\n"
                      : "")
@@ -115,13 +123,14 @@ struct Attendu {
 };
 
 struct Cas {
-  const char* nom;
+  std::string nom;
   std::string donnees;
   int barre;
   double L, a;
   bool avant;   // the deck before the section
   double seuil; // the zones' threshold (0.01 by default)
   int charges = 6;  // the cases checked, the first ones of the six
+  double xs = 0;    // the section's abscissa on its bar (its end on a bar against the axis)
 };
 
 Attendu point(const Cas& c) { return {100 * (c.L - c.a) / c.L, -100 * c.a / c.L}; }
@@ -170,7 +179,7 @@ void Sauts::verifier(const std::vector<Cas>& cas, bool moteur) {
       SCOPED_TRACE(k + 1);
       const std::string x = "X" + std::to_string(k + 1);
       ASSERT_TRUE(b.count(x)) << console;
-      const auto* s = b[x].section(c.barre, 0);
+      const auto* s = b[x].section(c.barre, c.xs);
       ASSERT_NE(s, nullptr);
       ASSERT_GT(s->v.size(), 1u);
       EXPECT_TRUE(proches(s->max[1], attendus[k].max, LISTE, 1.0));
@@ -230,6 +239,42 @@ TEST_F(Sauts, EngineReachesBothSidesOfTheJump) {
   verifier(cas, true);
 }
 
+// The same spans whichever way the bars run and the deck lists them: the
+// bars from node i + 1 to node i (the section at x = a then the end of the
+// bar that starts there, whose shear has the same sign: its local y and
+// the side it is read from both turn over), the deck listed from its last bar to its first (it runs towards
+// -X: the section at the deck's start becomes its end, which a load reaches
+// as it reaches the start). Each extreme is the hand value above, on the
+// program's own path and on the traffic engine's (a distribution of one
+// coefficient 1 on the deck; A(l) left out, as above).
+TEST_F(Sauts, BothSidesOfTheJumpWhateverTheBarsAndTheDeckOrder) {
+  const std::vector<double> quinze = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+                            vingt = {0, 1, 2, 3, 4, 5, 6, 10, 15, 20};
+  std::vector<Cas> propre, moteur;
+  for (const bool contre : {false, true})
+    for (const bool inverse : {false, true}) {
+      if (!contre && !inverse) continue;  // the tables above
+      const std::string sens = std::string(contre ? "bars against the axis" : "bars along the axis") +
+                               (inverse ? ", deck listed backwards" : ", deck in order");
+      // The section at x = a, on bar `barre` that starts there: its origin,
+      // or its end when the bars run against the axis.
+      const auto cas = [&](const char* nom, const std::vector<double>& x, int barre, int premiere, double pas,
+                           const char* distribution, double L, double a, bool avant) {
+        const double xs = contre ? x[std::size_t(barre)] - x[std::size_t(barre - 1)] : 0.0;
+        return Cas{std::string(nom) + ", " + sens,
+                   travee(x, barre, premiere, pas, 0, false, distribution, contre, inverse),
+                   barre, L, a, avant, 0, distribution ? 5 : 6, xs};
+      };
+      propre.push_back(cas("15 m, the section at the deck's start", quinze, 1, 1, 0.1, nullptr, 15, 0, false));
+      propre.push_back(cas("20 m, bar 6 at 5 m, step 0.3", vingt, 6, 1, 0.3, nullptr, 20, 5, true));
+      propre.push_back(cas("20 m, the deck from the section, step 0.3", vingt, 6, 6, 0.3, nullptr, 20, 5, false));
+      moteur.push_back(cas("engine, 15 m, the section at the deck's start", quinze, 1, 1, 0.1, "1.0", 15, 0, false));
+      moteur.push_back(cas("engine, 20 m, bar 6 at 5 m, step 0.3", vingt, 6, 1, 0.3, "1.0", 20, 5, true));
+    }
+  verifier(propre, false);
+  verifier(moteur, true);
+}
+
 // The Eurocode's LM1 at its recommended values (alpha = 1) on one lane of
 // 3 m (a zone of 3 m: no remaining area), on the 20 m span with the section
 // at 5 m (line -s/20 before it, 1 - s/20 after it):
@@ -277,3 +322,261 @@ TEST_F(Sauts, EngineLm1TandemReachesBothSidesOfTheJump) {
 }
 
 }  // namespace
+
+namespace {
+
+// The continuous deck 25-35-25 m on bars of 2.5 m (34 bars, nodes every
+// 2.5 m, supports at 0, 25, 60 and 85 m), LM1 on one zone of 7 m (two lanes
+// of 3 m and 1 m of remaining area, traffic class 2 by default). `contre`:
+// every bar from node i + 1 to node i; `inverse`: the deck lists its bars
+// from 34 to 1 (it runs towards -X). Studied: the moment and the shear at
+// 12.5 m (bar 6) and at the support at 25 m on both sides (bars 10 and 11),
+// and the reactions, the threshold of the loaded zones at its default (case
+// 3) and at 1e-9 (case 4). The values extracted are listed with nine digits
+// as the abscissae of the nodes of a second structure, in the order of
+// `Lm1Valeurs` below.
+std::string tablier_lm1(bool contre, bool inverse) {
+  std::ostringstream o;
+  o << "LISTING 'donnees.lis'\nSTRUCTURE 35 34 4\nOPTIONS PLAN\nNBPTE 200\nNOEUD\n";
+  for (int i = 1; i <= 35; ++i) o << i << " " << 2.5 * (i - 1) << " 0.\n";
+  o << "BARRE\n";
+  for (int b = 1; b <= 34; ++b) o << b << " " << (contre ? b + 1 : b) << " " << (contre ? b : b + 1) << "\n";
+  o << "CARAC\nTOUT SX 7.0 IZ 5.0 VY 1.1 WY 1.1\n" << essai_surch::BETON
+    << "APPUI\n1 NOEUD 1 DY\n2 NOEUD 11 DX DY\n3 NOEUD 25 DY\n4 NOEUD 35 DY\n"
+    << "SECTIONS REMPLACER\nEFFORT 6, 10, 11\nSECTION RELATIF 0.\n6, 10, 11\nSECTION RELATIF 1.\n6, 10, 11\n"
+    << "TABLIER PARAMETRE 0.25\nBARRE ";
+  for (int k = 1; k <= 34; ++k) o << (inverse ? 35 - k : k) << (k < 34 ? ", " : "\n");
+  o << "ZONES\n1 LARG 7.0\n"
+    << "SURCH 1 'moments'\nEFFORT MZ\nZONE 1\nLM1 CARAC\n"
+    << "SURCH 2 'efforts tranchants'\nEFFORT TY\nZONE 1\nLM1 CARAC\n"
+    << "SURCH 3 'reactions'\nREACTIONS FY\nZONE 1\nLM1 CARAC\n"
+    << "SURCH 4 'reactions sans seuil'\nREACTIONS FY\nZONE 1\nLM1 CARAC\nRELAXATION 1e-9\n"
+    << "EXECUTER SURCH\n";
+  // A section at x along the deck: its section number on its bar (1 at the
+  // bar's origin, 2 at its end), which turns over with the bars.
+  const auto sec = [&](bool origine) { return (origine != contre) ? 1 : 2; };
+  struct Lecture {
+    int cas;
+    const char* objet;
+    int numero, section;
+    const char* composante;
+  };
+  const Lecture lectures[] = {
+      {1, "BARRE", 6, sec(true), "MZ"},   {1, "BARRE", 11, sec(true), "MZ"},
+      {2, "BARRE", 6, sec(true), "TY"},   {2, "BARRE", 11, sec(true), "TY"}, {2, "BARRE", 10, sec(false), "TY"},
+      {3, "APPUI", 1, 0, "FY"},           {3, "APPUI", 4, 0, "FY"},          {3, "APPUI", 2, 0, "FY"},
+      {4, "APPUI", 1, 0, "FY"},           {4, "APPUI", 4, 0, "FY"},
+  };
+  int n = 0;
+  for (const Lecture& l : lectures)
+    for (const char* extreme : {"MAXIMUM", "MINIMUM"}) {
+      o << "EXTRAIRE SURCH " << l.cas << " " << extreme << " " << l.objet << " " << l.numero;
+      if (l.section > 0) o << " SECTION " << l.section << " EFFORT";
+      o << "\nSOIT V" << ++n << " " << l.composante << "\n";
+    }
+  o << "FERMER\n\nSTRUCTURE " << n + 1 << " 1 0\nOPTIONS PLAN\nNBPTE 2\nNOEUD\n";
+  for (int k = 1; k <= n; ++k) o << k << " (V" << k << ") 0\n";
+  o << n + 1 << " 1.E9 1.\nBARRE\n1 1 " << n + 1 << "\nLISTER GEOMETRIE\nFINIR\n";
+  return o.str();
+}
+
+// The values of tablier_lm1, max then min of each reading: moments at 12.5
+// and 25 (0-3), shears at 12.5, 25+ and 25- (4-9), reactions 1, 4, 2 with
+// the default threshold (10-15) and 1, 4 without (16-19).
+constexpr int LM1_VALEURS = 20;
+
+// The abscissae of the nodes of the listing's last geometry.
+std::vector<double> abscisses_listees(const std::string& listing) {
+  std::vector<double> x;
+  const std::size_t debut = listing.rfind("COORDONNEEES DES NOEUDS");
+  if (debut == std::string::npos) return x;
+  std::istringstream l(listing.substr(debut, listing.find("CARACTERISTIQUES DES APPUIS", debut) - debut));
+  for (std::string ligne; std::getline(l, ligne);) {
+    std::istringstream m(ligne);
+    int k = 0;
+    double a = 0, b = 0;
+    std::string reste;
+    if (m >> k >> a >> b && !(m >> reste) && k == int(x.size()) + 1) x.push_back(a);
+  }
+  return x;
+}
+
+// a and b the same to the nine significant digits listed (one unit of the
+// last for the listing's rounding).
+::testing::AssertionResult memes_chiffres(double a, double b) {
+  const double m = std::max(std::abs(a), std::abs(b));
+  const double unite = m > 0 ? std::pow(10.0, std::floor(std::log10(m)) - 8) : 0.0;
+  if (std::abs(a - b) <= 1.01 * unite) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << a << " vs " << b;
+}
+
+}  // namespace
+
+// LM1 on the continuous deck, its bars running along or against the axis,
+// the deck listed either way: every extreme of a deck listed backwards the
+// one of its twin listed in order to the nine digits listed, the end
+// reactions equal to each other and to the hand value whichever end the
+// deck starts from; the bars turned over give the same shears and
+// reactions.
+// By hand (the line of the reaction at support 1 by Mueller-Breslau: the
+// deflection of the beam under a unit lift of that support, cubic between
+// supports), the tandems with their rear contacts [0, 0.4] and [1.2, 1.6] on
+// the end (mean ordinates 0.990179 and 0.931289), alpha_Q 0.9 and 0.8 on
+// 300 and 200 kN, the distributed load 0.7 x 9 x 3 + 2.5 x 3 + 2.5 x 1 =
+// 28.9 kN/m on the positive part of the line: 11.458925 m with the default
+// threshold (the zones cut where the line is 0.01: [0, 24.5510] and
+// [62.1520, 81.1440]), 11.491935 m without; 430 x 1.921468 + 28.9 x area =
+// 1157.394 and 1158.348 (the engine's surface, sampled at a quarter of a
+// metre, within 1e-5).
+TEST_F(Sauts, Lm1OnADeckAgainstItsBarsIsItsTwin) {
+  std::vector<double> ref, twin;
+  for (const bool contre : {false, true})
+    for (const bool inverse : {false, true}) {
+      SCOPED_TRACE(std::string(contre ? "bars against the axis" : "bars along the axis") +
+                   (inverse ? ", deck listed backwards" : ", deck in order"));
+      std::map<std::string, Bloc> b;
+      std::string console;
+      ASSERT_EQ(EXECUTER(tablier_lm1(contre, inverse), b, console), 0)
+          << console.substr(console.size() > 3000 ? console.size() - 3000 : 0);
+      EXPECT_EQ(console.find(" erreur :"), std::string::npos) << console;
+      std::vector<double> v = abscisses_listees(essai_qor::LIRE(dir_ / "donnees.lis"));
+      ASSERT_EQ(int(v.size()), LM1_VALEURS + 1);
+      v.pop_back();
+      // The moments of a bar against the axis: the other sign, max and min
+      // exchanged.
+      if (contre)
+        for (int k = 0; k < 4; k += 2) {
+          const double m = v[std::size_t(k)];
+          v[std::size_t(k)] = -v[std::size_t(k + 1)];
+          v[std::size_t(k + 1)] = -m;
+        }
+      EXPECT_TRUE(proches(v[10], 1157.394, 1e-5));
+      EXPECT_TRUE(proches(v[16], 1158.348, 1e-5));
+      // Both ends alike, maxima and minima.
+      for (const int k : {10, 11, 16, 17}) EXPECT_TRUE(memes_chiffres(v[std::size_t(k)], v[std::size_t(k + 2)])) << k;
+      if (inverse) {
+        // The twin: the same bars, the deck listed the other way.
+        for (int k = 0; k < LM1_VALEURS; ++k) EXPECT_TRUE(memes_chiffres(v[std::size_t(k)], twin[std::size_t(k)])) << k;
+      }
+      twin = v;
+      if (ref.empty()) ref = v;
+      // The bars turned over: the shears and the reactions to their digits;
+      // the moments, read as the other extreme of the other sign, within
+      // 1e-6 (the engine's minimum and maximum of one line are not each
+      // other's mirror to the bit).
+      for (int k = 0; k < LM1_VALEURS; ++k)
+        EXPECT_TRUE(k < 4 ? proches(v[std::size_t(k)], ref[std::size_t(k)], 1e-6)
+                          : memes_chiffres(v[std::size_t(k)], ref[std::size_t(k)]))
+            << k;
+    }
+}
+
+namespace {
+
+// A simple span of 20 m on four bars of 5 m that all run from right to left
+// (bar 1 from x = 5 to 0 ... bar 4 from 20 to 15), every bar cut at its two
+// ends, a point axle of 100 kN and a distributed load of 10 kN/m, both moved
+// at 0.05 m on lines of step 0.05 m, the zones' threshold 1e-9. @TABLIER@:
+// the deck's bars in order; @MOTEUR@: a transverse distribution of one
+// coefficient 1 over them (every case then through the traffic engine), or
+// nothing.
+constexpr const char* TRAVEE_CONTRE_BARRES = R"(LISTING 'donnees.lis'
+STRUCTURE 5 4 2
+OPTIONS PLAN
+NBPTE 10
+NOEUD
+1 0.0 0.0
+2 5.0 0.0
+3 10.0 0.0
+4 15.0 0.0
+5 20.0 0.0
+BARRE
+1 2 1
+2 3 2
+3 4 3
+4 5 4
+CARAC
+1 A 4 SX 10. IZ 1.
+APPUI
+1 NOEUD 1 DX DY
+2 NOEUD 5 DY
+SECTIONS REMPLACER
+EFFORT DEPLA TOUT
+SECTION RELATIF 0
+1 A 4
+SECTION RELATIF 1
+1 A 4
+MATERIAU 1 'c'
+YOUNG 34000000. POISSON 0.2 POIDSVOL 25.
+MATERIAUX
+1 A 4 MATERIAU 1
+TABLIER CLASSE 1
+PARAMETRE 0.05
+BARRE @TABLIER@
+@MOTEUR@
+ZONES
+1 LARG 3.
+CONVOI 1 'essieu de 100'
+FILE 1 LONGUEUR 0 LARG 3.
+ESSIEUX
+1 ABSCISSE 0 POIDS 100. DECALAGES 0
+REPARTIE2 1 'densite 10'
+LARG VOIES 1.
+COUPLES
+0. 10.
+1.E5 10.
+SURCH 1 'essieu'
+EFFORT TY
+ZONE 1
+CONVOI 1 DIRECTION 3 PASCALCUL 0.05
+SURCH 2 'densite 10'
+EFFORT TY
+ZONE 1
+REPARTIE 1
+RELAXATION 1e-09
+EXECUTER SURCH
+RESULTATS SURCH TOUT BARRE TOUT
+FIN
+FINIR
+)";
+
+}  // namespace
+
+// The span whose bars all run against the deck listed 1, 2, 3, 4 (along +X),
+// and its twin listed 4, 3, 2, 1 (along the bars), on the program's own path
+// and on the traffic engine's. The shear lines of a simple span, 1 - x/L
+// beyond the section and -x/L before it: at x = 5, the origin of bar 1 (its
+// side towards 0) and the end of bar 2 (towards 20), the axle gives 75 and
+// -25, the load 10 x 15^2 / 40 = 56.25 and -10 x 5^2 / 40 = -6.25; at the
+// support x = 0, the end of bar 1, the axle 100 and the load 10 x 20 / 2 =
+// 100 (the line 1 - x/20 over the span), no minimum.
+TEST_F(Sauts, SpanAgainstItsBarsAndItsTwinReachBothSidesOfEveryJump) {
+  struct Valeur {
+    int cas, barre;
+    double x, max, min;
+  };
+  const Valeur attendus[] = {{1, 1, 0, 75, -25},      {1, 2, 5, 75, -25},      {1, 1, 5, 100, 0},
+                             {2, 1, 0, 56.25, -6.25}, {2, 2, 5, 56.25, -6.25}, {2, 1, 5, 100, 0}};
+  for (const char* tablier : {"1, 2, 3, 4", "4, 3, 2, 1"})
+    for (const char* moteur : {"", "DISTRIBUTION BARRESDIST 1 A 4 COEFFICIENTS 1.0"}) {
+      SCOPED_TRACE(std::string("deck ") + tablier + (*moteur ? ", engine" : ", own path"));
+      std::string d = TRAVEE_CONTRE_BARRES;
+      d.replace(d.find("@TABLIER@"), 9, tablier);
+      d.replace(d.find("@MOTEUR@"), 8, moteur);
+      std::map<std::string, Bloc> b;
+      std::string console;
+      ASSERT_EQ(EXECUTER(d, b, console), 0) << console.substr(console.size() > 3000 ? console.size() - 3000 : 0);
+      EXPECT_EQ(console.find(" erreur :"), std::string::npos) << console;
+      if (*moteur) EXPECT_NE(console.find("-- calcul par le moteur de trafic --"), std::string::npos);
+      for (const Valeur& v : attendus) {
+        SCOPED_TRACE(::testing::Message() << "case " << v.cas << " bar " << v.barre << " at " << v.x);
+        const std::string x = "X" + std::to_string(v.cas);
+        ASSERT_TRUE(b.count(x)) << console;
+        const auto* s = b[x].section(v.barre, v.x);
+        ASSERT_NE(s, nullptr);
+        ASSERT_GT(s->v.size(), 1u);
+        EXPECT_TRUE(proches(s->max[1], v.max, LISTE, 1.0));
+        EXPECT_TRUE(proches(s->v[1], v.min, LISTE, 1.0));
+      }
+    }
+}

@@ -64,7 +64,7 @@ const Cas CAS[] = {
     {"largeur_negative", [](Donnees& d) { d.tablier += "2 LARG -2.0\n"; },
      " erreur : valeur refusee : tablier, zone 2, LARG -2 (de 0 a 100000)"},
     {"voies", [](Donnees& d) { d.tablier += "2 LARG 3.0 VOIES 2147483647\n"; },
-     " erreur : valeur refusee : tablier, zone 2, VOIES 2147483647 (entier de 1 a 1000)"},
+     " erreur : valeur refusee : tablier, zone 2, VOIES 2147483647 (entier de 0 a 1000)"},
     // Numbers beyond what the base can number: refused where they are given.
     {"numero_surcharge", [](Donnees& d) { d.surch.replace(d.surch.find("SURCH 1"), 7, "SURCH 2147483647"); },
      " erreur : numero hors limites : surcharge 2147483647 (de 1 a 786432)"},

@@ -1,7 +1,9 @@
 // File units, openers, copy, work files, run lock and the program directory.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +14,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <chrono>
 #include <cstdint>
 #include <thread>
@@ -185,19 +188,33 @@ TEST_F(Repertoire, PublishedFilesAppearWholeOrNotAtAll) {
   EXPECT_EQ(LIRE("c.ps"), "neuf\nsuite\n");
   EXPECT_EQ(fichiers(), std::vector<std::string>{"c.ps"});
 
-  // Links planted under the name, for writing anew and for appending.
+  // Links planted under the name, for writing anew and for appending: the
+  // opening is refused and says why, the link and its target stay as they
+  // were.
   { std::ofstream("cible") << "a ne pas toucher\n"; }
+  fs::create_symlink("cible", "c.dxf");
   for (const Acces a : {ACCES_PUBLICATION, ACCES_PUBLICATION_AJOUT}) {
-    fs::remove("c.dxf");
-    fs::create_symlink("cible", "c.dxf");
     OUVRIR_SEQUENTIEL(71, "c.dxf", a, ier);
-    ASSERT_EQ(ier, UNITES_OK);
-    ECRIRE_LIGNE(71, "dessin");
-    EXPECT_TRUE(FERMER(71));
-    EXPECT_FALSE(fs::is_symlink("c.dxf")) << a;
-    EXPECT_EQ(LIRE("c.dxf"), "dessin\n") << a;
+    EXPECT_EQ(ier, UNITES_ECHEC_OUVERTURE) << a;
+    EXPECT_EQ(ERREUR_OUVERTURE(), EPERM) << a;
+    EXPECT_EQ(REFUS_OUVERTURE(), "c.dxf est un lien symbolique") << a;
+    EXPECT_TRUE(fs::is_symlink("c.dxf")) << a;
     EXPECT_EQ(LIRE("cible"), "a ne pas toucher\n") << a;
   }
+  // A unit being written, opened again for appending under its name (the
+  // listing after a run), goes on in the same file.
+  OUVRIR_SEQUENTIEL(70, "c.ps", ACCES_PUBLICATION_AJOUT, ier);
+  ECRIRE_LIGNE(70, "suite 2");
+  OUVRIR_SEQUENTIEL(70, "c.ps", ACCES_PUBLICATION_AJOUT, ier);
+  EXPECT_EQ(ier, UNITES_OK);
+  ECRIRE_LIGNE(70, "suite 3");
+  EXPECT_EQ(LIRE("c.ps"), "neuf\nsuite\n") << "still not under its name";
+  EXPECT_TRUE(FERMER(70));
+  EXPECT_EQ(LIRE("c.ps"), "neuf\nsuite\nsuite 2\nsuite 3\n");
+  OUVRIR_SEQUENTIEL(70, "c.ps", ACCES_PUBLICATION, ier);
+  ECRIRE_LIGNE(70, "neuf");
+  ECRIRE_LIGNE(70, "suite");
+  EXPECT_TRUE(FERMER(70));
 
   // A write that fails (the file-size limit, as a full disk would): the
   // closing says so, the old content stays, no temporary file is left and
@@ -234,24 +251,201 @@ TEST_F(Repertoire, PublishedFilesAppearWholeOrNotAtAll) {
   EXPECT_EQ(restes, (std::vector<std::string>{"c.dxf", "c.ps", "cible"}));
 }
 
-// A whole text published under its name: a link there replaced, its target
-// kept; a folder that is not there: false, nothing made.
+// A whole text published under its name; a folder that is not there:
+// false, nothing made, and the reason in the user's terms.
 TEST_F(Repertoire, AWholeFileIsPublishedInOneStep) {
-  { std::ofstream("cible") << "garde"; }
-  fs::create_symlink("cible", "document.ps");
   ASSERT_TRUE(QOR_PUBLIER_FICHIER("document.ps", "%!PS\n"));
-  EXPECT_FALSE(fs::is_symlink("document.ps"));
   EXPECT_EQ(LIRE("document.ps"), "%!PS\n");
-  EXPECT_EQ(LIRE("cible"), "garde");
-  EXPECT_EQ(fs::status("document.ps").permissions() & fs::perms::all,
-            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
   errno = 0;
-  EXPECT_FALSE(QOR_PUBLIER_FICHIER("absent/document.ps", "x"));
+  std::string raison;
+  EXPECT_FALSE(QOR_PUBLIER_FICHIER("absent/document.ps", "x", &raison));
   EXPECT_EQ(errno, ENOENT);
+  EXPECT_EQ(raison, std::strerror(ENOENT));
   std::vector<std::string> v;
   for (const auto& e : fs::directory_iterator(".")) v.push_back(e.path().filename().string());
-  std::sort(v.begin(), v.end());
-  EXPECT_EQ(v, (std::vector<std::string>{"cible", "document.ps"}));
+  EXPECT_EQ(v, (std::vector<std::string>{"document.ps"}));
+}
+
+// What stands under a name decides how it is written. A new name takes the
+// mode the umask gives (0666 less 027 here: 0640); a regular file is
+// replaced whole and keeps its own mode (0604); a character device (the
+// null device's numbers 1:3, made in the test's folder, as root only) and a
+// FIFO with its reader are written through in place and stay what they
+// are; a FIFO without a reader, a link (to a file, or to nothing) and a
+// folder are refused and left as they are, their targets untouched, with
+// what they are said; nothing is ever left beside the name.
+TEST_F(Repertoire, EachKindOfNameIsWrittenByItsRule) {
+  struct Masque {
+    mode_t avant = ::umask(027);
+    ~Masque() { ::umask(avant); }
+  } masque;
+  { std::ofstream("cible") << "a garder"; }
+  const bool root = ::geteuid() == 0;
+  struct Cas {
+    const char* nom;
+    std::function<void()> preparer;
+    int erreur;              // 0: written
+    const char* refus;       // what it is, when refused
+    fs::file_type apres;     // what stands under the name after
+    fs::perms mode;          // its mode, for a regular file written
+  };
+  const auto lien = [](const char* vers, const char* nom) { return [=] { fs::create_symlink(vers, nom); }; };
+  const Cas cas[] = {
+      {"neuf.ps", [] {}, 0, "", fs::file_type::regular, fs::perms(0640)},
+      {"ancien.ps", [] { std::ofstream("ancien.ps") << "ancien"; fs::permissions("ancien.ps", fs::perms(0604)); }, 0, "",
+       fs::file_type::regular, fs::perms(0604)},
+      {"nul", [] { ASSERT_EQ(::mknod("nul", S_IFCHR | 0666, makedev(1, 3)), 0) << std::strerror(errno); }, 0, "",
+       fs::file_type::character, fs::perms::none},
+      {"tube_sans_lecteur", [] { ASSERT_EQ(::mkfifo("tube_sans_lecteur", 0644), 0); }, ENXIO,
+       "tube_sans_lecteur est un tube (fifo) sans lecteur", fs::file_type::fifo, fs::perms::none},
+      {"lien.ps", lien("cible", "lien.ps"), EPERM, "lien.ps est un lien symbolique", fs::file_type::symlink,
+       fs::perms::none},
+      {"lien_vide.ps", lien("absente", "lien_vide.ps"), EPERM, "lien_vide.ps est un lien symbolique",
+       fs::file_type::symlink, fs::perms::none},
+      {"dossier.ps", [] { fs::create_directory("dossier.ps"); }, EPERM, "dossier.ps est un repertoire",
+       fs::file_type::directory, fs::perms::none},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    if (std::string(c.nom) == "nul" && !root) continue;  // a device node needs root
+    c.preparer();
+    errno = 0;
+    std::string raison;
+    const bool ecrit = QOR_PUBLIER_FICHIER(c.nom, "%!PS\n", &raison);
+    EXPECT_EQ(ecrit, c.erreur == 0) << raison;
+    if (!ecrit) {
+      EXPECT_EQ(errno, c.erreur);
+      EXPECT_EQ(raison, c.refus);
+    }
+    EXPECT_EQ(fs::symlink_status(c.nom).type(), c.apres);
+    if (c.apres == fs::file_type::regular) {
+      EXPECT_EQ(LIRE(c.nom), "%!PS\n");
+      EXPECT_EQ(fs::status(c.nom).permissions() & fs::perms::all, c.mode);
+    }
+  }
+  EXPECT_EQ(LIRE("cible"), "a garder");
+  EXPECT_FALSE(fs::exists("absente"));
+
+  // A FIFO with its reader receives the whole text, and stays a FIFO. The
+  // reader is there before the writer (opened without waiting) and reads
+  // until the writer closes, or for thirty seconds.
+  ASSERT_EQ(::mkfifo("tube", 0644), 0);
+  const int lu = ::open("tube", O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(lu, 0);
+  std::string recu;
+  std::thread lecteur([&] {
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    char b[4096];
+    while (std::chrono::steady_clock::now() < fin) {
+      pollfd p{lu, POLLIN, 0};
+      ::poll(&p, 1, 100);
+      const ssize_t n = ::read(lu, b, sizeof b);
+      if (n > 0) recu.append(b, std::size_t(n));
+      if (n == 0 && !recu.empty()) break;
+    }
+  });
+  const std::string gros(200000, 'x');  // more than a pipe holds: the writer waits for its reader
+  EXPECT_TRUE(QOR_PUBLIER_FICHIER("tube", gros));
+  lecteur.join();
+  ::close(lu);
+  EXPECT_EQ(recu, gros);
+  EXPECT_EQ(fs::symlink_status("tube").type(), fs::file_type::fifo);
+
+  // The copy, whose target must be read back, refuses a device or a FIFO too.
+  { std::ofstream("source") << "contenu"; }
+  int ier = -1;
+  QOR_COPIE_FICHIER("source", "tube", ier);
+  EXPECT_EQ(ier, 1);
+  EXPECT_EQ(fs::symlink_status("tube").type(), fs::file_type::fifo);
+  QOR_COPIE_FICHIER("source", "lien.ps", ier);
+  EXPECT_EQ(ier, 1);
+  EXPECT_TRUE(fs::is_symlink("lien.ps"));
+  for (const auto& e : fs::directory_iterator("."))
+    EXPECT_EQ(e.path().filename().string().find(".qor-"), std::string::npos) << e.path();
+}
+
+// Every name the file system takes is written: a name of 250 or 255
+// characters (the longest a name may be) gets a temporary name cut short
+// beside it, never its own; a longer one is the system's refusal.
+TEST_F(Repertoire, ANameTheFileSystemTakesIsWrittenWhateverItsLength) {
+  for (const std::size_t lg : {std::size_t(244), std::size_t(250), std::size_t(255)}) {
+    SCOPED_TRACE(lg);
+    const std::string nom = std::string(lg - 3, 'n') + ".ps";
+    std::string provisoire;
+    const int fd = QOR_CREER_FICHIER_PROVISOIRE(nom, provisoire);
+    ASSERT_GE(fd, 0) << std::strerror(errno);
+    EXPECT_LE(provisoire.size(), 255u);
+    EXPECT_EQ(provisoire.substr(0, std::min<std::size_t>(lg, 244)), nom.substr(0, std::min<std::size_t>(lg, 244)));
+    EXPECT_EQ(provisoire.substr(provisoire.size() - 11, 5), ".qor-");
+    ::close(fd);
+    fs::remove(provisoire);
+    ASSERT_TRUE(QOR_PUBLIER_FICHIER(nom, "%!PS\n"));
+    EXPECT_EQ(LIRE(nom), "%!PS\n");
+    fs::remove(nom);
+  }
+  // Cut at a character's start: a name of two-byte characters keeps whole ones.
+  std::string accents;
+  while (accents.size() < 254) accents += "\xc3\xa9";
+  std::string provisoire;
+  const int fd = QOR_CREER_FICHIER_PROVISOIRE(accents, provisoire);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  EXPECT_EQ((provisoire.size() - 11) % 2, 0u) << provisoire;
+  fs::remove(provisoire);
+  errno = 0;
+  EXPECT_FALSE(QOR_PUBLIER_FICHIER(std::string(256, 'n'), "x"));
+  EXPECT_EQ(errno, ENAMETOOLONG);
+}
+
+// The run's sweep covers every folder the program writes into: the run
+// folder and its folders two levels down (a VTK folder, a drawing folder),
+// and any other folder a file was written into by this process, which is
+// also swept before its first temporary file. A folder three levels down,
+// one reached through a link, and fresh leftovers are not touched.
+TEST_F(Repertoire, TheRunsSweepCoversEveryFolderItWritesInto) {
+  const auto reste = [](const fs::path& f, bool vieux) {
+    if (f.has_parent_path()) fs::create_directories(f.parent_path());
+    std::ofstream(f) << "reste";
+    const timespec t[2] = {{::time(nullptr) - (vieux ? 7200 : 60), 0}, {::time(nullptr) - (vieux ? 7200 : 60), 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, f.c_str(), t, 0), 0);
+  };
+  const fs::path ailleurs = dir_.parent_path() / (dir_.filename().string() + "_ailleurs");
+  fs::remove_all(ailleurs);
+  struct Cas {
+    fs::path f;
+    bool vieux, balaye;
+  } const cas[] = {
+      {"c.ps.qor-Ab12Cd", true, true},
+      {"t/feu00000001section00000001duree0030.00.vtp.qor-Xy34Zw", true, true},
+      {"out/dessins/c.ps.qor-Qr56St", true, true},
+      {"out/dessins/plus/c.ps.qor-Mn78Op", true, false},  // three levels down
+      {"out/c.ps.qor-Gh90Ij", false, false},              // fresh: may be a run's at work
+      {ailleurs / "c.ps.qor-Kl12Mn", true, true},         // written into below
+      {ailleurs / "sous/c.ps.qor-Kl34Mn", true, false},   // not written into
+  };
+  for (const Cas& c : cas) reste(c.f, c.vieux);
+  fs::create_directory_symlink(ailleurs / "sous", "pont");
+  EXPECT_EQ(QOR_BALAYER_DOSSIERS_ECRITS(), 3);
+  EXPECT_TRUE(fs::exists(ailleurs / "c.ps.qor-Kl12Mn")) << "not yet written into";
+  // The first file written there sweeps its folder first.
+  ASSERT_TRUE(QOR_PUBLIER_FICHIER((ailleurs / "d.ps").string(), "%!PS\n"));
+  EXPECT_FALSE(fs::exists(ailleurs / "c.ps.qor-Kl12Mn"));
+  reste(ailleurs / "c.ps.qor-Kl12Mn", true);
+  EXPECT_EQ(QOR_BALAYER_DOSSIERS_ECRITS(), 1);
+  for (const Cas& c : cas) EXPECT_EQ(fs::exists(c.f), !c.balaye) << c.f;
+  fs::remove_all(ailleurs);
+}
+
+// The cause of a failed write in the user's terms: a full disk, a spent
+// quota, the file-size limit with its value.
+TEST_F(Repertoire, AWriteFailureSaysItsCause) {
+  EXPECT_EQ(QOR_TEXTE_ERREUR_FICHIER(ENOSPC), "disque plein");
+  EXPECT_EQ(QOR_TEXTE_ERREUR_FICHIER(EDQUOT), "quota du disque atteint");
+  EXPECT_EQ(QOR_TEXTE_ERREUR_FICHIER(EACCES), std::strerror(EACCES));
+  EXPECT_TRUE(essai_disque::DISQUE_LIMITE(1 << 16, [] {
+    return QOR_TEXTE_ERREUR_FICHIER(EFBIG) ==
+           "limite de taille des fichiers du processus atteinte : 65536 octets (ulimit -f)";
+  }));
 }
 
 TEST_F(Repertoire, CopyReplacesTheTargetAndKeepsHoles) {

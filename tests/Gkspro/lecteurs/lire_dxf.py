@@ -3,8 +3,9 @@
 
 Lines: "audit <errors> <fixes>", "ltype <name>" per line type, "layer <name>"
 per layer, then one line per entity: "POLYLINE <layer> <closed> <linetype>
-<colour> x y x y ...", "LINE <layer> 0 <linetype> <colour> x1 y1 x2 y2"
-and "POINT <layer> x y".
+<colour> x y x y ..." followed by "largeurs <start width> <end width>" (the
+header's default widths, groups 40 and 41), "LINE <layer> 0 <linetype>
+<colour> x1 y1 x2 y2" and "POINT <layer> x y".
 """
 import sys
 
@@ -22,6 +23,7 @@ for e in doc.modelspace():
     if t == "POLYLINE":
         pts = " ".join("%.6f %.6f" % (v.dxf.location.x, v.dxf.location.y) for v in e.vertices)
         print("POLYLINE", e.dxf.layer, int(e.is_closed), e.dxf.get("linetype", "-"), e.dxf.get("color", 256), pts)
+        print("largeurs", e.dxf.get("default_start_width", 0), e.dxf.get("default_end_width", 0))
     elif t == "LINE":
         print("LINE", e.dxf.layer, 0, e.dxf.get("linetype", "-"), e.dxf.get("color", 256),
               "%.6f %.6f %.6f %.6f" % (e.dxf.start.x, e.dxf.start.y, e.dxf.end.x, e.dxf.end.y))
