@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -60,6 +61,26 @@ using TEXTE_MOD::ECRIRE_CONSOLE;
 
 constexpr const char* SUFFIXE_NOUVEAU = ".nouveau";
 constexpr const char* SUFFIXE_ANCIEN = ".ancien";
+
+// The name of the copy kept beside `fichier` during a save or an opening:
+// its name + `suffixe`. Where that passes the longest name a folder entry
+// takes (255 bytes), the copy's own part is shortened and a digest of the
+// whole name added, so that any project name the file system takes can be
+// saved, and an unfinished save is found again from the project's name.
+std::string PRJ_A_COTE(const std::string& fichier, const char* suffixe) {
+  constexpr std::size_t NOM_MAX = 255;
+  const std::size_t barre = fichier.rfind('/');
+  const std::size_t debut = barre == std::string::npos ? 0 : barre + 1;
+  const std::string_view nom = std::string_view(fichier).substr(debut);
+  const std::size_t ajout = std::strlen(suffixe);
+  if (nom.size() + ajout <= NOM_MAX) return fichier + suffixe;
+  std::uint32_t h = 2166136261u;  // FNV-1a of the whole entry name
+  for (const unsigned char c : nom) h = (h ^ c) * 16777619u;
+  char empreinte[10];
+  std::snprintf(empreinte, sizeof empreinte, "~%08x", h);
+  const std::size_t garde = NOM_MAX - ajout - (sizeof empreinte - 1);
+  return fichier.substr(0, debut) + std::string(nom.substr(0, garde)) + empreinte + suffixe;
+}
 
 // ---- grammar tables -------------------------------------------------------------------------
 const std::int16_t PT_OUVRIR[] = {1, 12, 28, 36};
@@ -129,23 +150,23 @@ constexpr int ATTENTE_LIBERATIONS_MS = 30000;
 // wrong in the user's terms (the new file is then removed).
 std::string PRJ_COPIER_A_COTE(const std::string& source, const std::string& cible, bool synchroniser = true) {
   int ier = 0;
-  VLD_COPIE_FICHIER_CREUX(source, cible + SUFFIXE_NOUVEAU, ier, synchroniser);
+  VLD_COPIE_FICHIER_CREUX(source, PRJ_A_COTE(cible, SUFFIXE_NOUVEAU), ier, synchroniser);
   const bool plein = ier == ENOSPC || ier == EDQUOT;
   // A disk filled by the base replaced just before gets its room back as
   // its blocks are freed apart: once they are, the copy is made again.
   if (plein && VLD_ATTENDRE_LIBERATIONS(ATTENTE_LIBERATIONS_MS)) {
-    PRJ_SUPPRIMER(cible + SUFFIXE_NOUVEAU);
-    VLD_COPIE_FICHIER_CREUX(source, cible + SUFFIXE_NOUVEAU, ier, synchroniser);
+    PRJ_SUPPRIMER(PRJ_A_COTE(cible, SUFFIXE_NOUVEAU));
+    VLD_COPIE_FICHIER_CREUX(source, PRJ_A_COTE(cible, SUFFIXE_NOUVEAU), ier, synchroniser);
   }
   if (ier == 0) return {};
-  PRJ_SUPPRIMER(cible + SUFFIXE_NOUVEAU);
+  PRJ_SUPPRIMER(PRJ_A_COTE(cible, SUFFIXE_NOUVEAU));
   return "copie de " + source + " sur " + cible + " (" + (plein ? "disque plein : " : "") + std::strerror(ier) + ")";
 }
 
 // The copy beside `cible` read back against its source: "" when they hold
 // the same bytes, else what is wrong.
 std::string PRJ_VERIFIER_COPIE(const std::string& source, const std::string& cible) {
-  const int r = VLD_COMPARER_FICHIERS_CREUX(source, cible + SUFFIXE_NOUVEAU);
+  const int r = VLD_COMPARER_FICHIERS_CREUX(source, PRJ_A_COTE(cible, SUFFIXE_NOUVEAU));
   if (r == 0) return {};
   return "relecture de " + cible + " : " + (r == 1 ? std::string("copie differente de ") + source : std::strerror(r));
 }
@@ -162,13 +183,13 @@ std::string PRJ_COPIER_PAIRE(const std::string& src_ind, const std::string& src_
   if (r.empty()) r = PRJ_VERIFIER_COPIE(src_dat, dst_dat);
   if (r.empty()) r = PRJ_VERIFIER_COPIE(src_ind, dst_ind);
   if (!r.empty()) {
-    PRJ_SUPPRIMER(dst_dat + SUFFIXE_NOUVEAU);
-    PRJ_SUPPRIMER(dst_ind + SUFFIXE_NOUVEAU);
+    PRJ_SUPPRIMER(PRJ_A_COTE(dst_dat, SUFFIXE_NOUVEAU));
+    PRJ_SUPPRIMER(PRJ_A_COTE(dst_ind, SUFFIXE_NOUVEAU));
     return r;
   }
-  if (!PRJ_RENOMMER(dst_dat + SUFFIXE_NOUVEAU, dst_dat)) return "renommage de la copie en " + dst_dat;
+  if (!PRJ_RENOMMER(PRJ_A_COTE(dst_dat, SUFFIXE_NOUVEAU), dst_dat)) return "renommage de la copie en " + dst_dat;
   if (PRJ_ESSAI_ENTRE_RENOMMAGES) PRJ_ESSAI_ENTRE_RENOMMAGES();
-  if (!PRJ_RENOMMER(dst_ind + SUFFIXE_NOUVEAU, dst_ind)) return "renommage de la copie en " + dst_ind;
+  if (!PRJ_RENOMMER(PRJ_A_COTE(dst_ind, SUFFIXE_NOUVEAU), dst_ind)) return "renommage de la copie en " + dst_ind;
   return {};
 }
 
@@ -178,7 +199,7 @@ std::string PRJ_COPIER_PAIRE(const std::string& src_ind, const std::string& src_
 // or the copies an unfinished save left beside them, carry.
 std::uint64_t PRJ_GENERATION_SUIVANTE(const std::string& p) {
   const std::string i = PRJ_NOM_INDEX(p), d = PRJ_NOM_DONNEES(p);
-  const std::string in = i + SUFFIXE_NOUVEAU, dn = d + SUFFIXE_NOUVEAU;
+  const std::string in = PRJ_A_COTE(i, SUFFIXE_NOUVEAU), dn = PRJ_A_COTE(d, SUFFIXE_NOUVEAU);
   std::uint64_t g = 0;
   for (const auto& [a, b] : {std::pair{i, d}, std::pair{in, dn}, std::pair{in, d}, std::pair{i, dn}}) {
     const VLD_SCEAU s = VLD_LIRE_SCEAUX(a, b);
@@ -215,7 +236,7 @@ struct PaireProjet {
 // `endommage` tells a damaged pair (message 1123) from a missing file (1127).
 std::string PRJ_CHOISIR_PAIRE(const std::string& nom, PaireProjet& p, bool& endommage) {
   const std::string i = PRJ_NOM_INDEX(nom), d = PRJ_NOM_DONNEES(nom);
-  const std::string in = i + SUFFIXE_NOUVEAU, dn = d + SUFFIXE_NOUVEAU;
+  const std::string in = PRJ_A_COTE(i, SUFFIXE_NOUVEAU), dn = PRJ_A_COTE(d, SUFFIXE_NOUVEAU);
   std::error_code ec;
   const auto existe = [&ec](const std::string& f) { return fs::is_regular_file(f, ec); };
   const VLD_SCEAU s = VLD_LIRE_SCEAUX(i, d);
@@ -454,8 +475,8 @@ void PRJ_ACHEVER_ENREGISTREMENT(const PaireProjet& p) {
 void PRJ_RETABLIR_BASE(int nbase, int ui, const std::string& cndex, int ud, const std::string& cdata,
                        CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA) {
   VLD_DEPART_A_FROID();
-  PRJ_RENOMMER(cndex + SUFFIXE_ANCIEN, cndex);
-  PRJ_RENOMMER(cdata + SUFFIXE_ANCIEN, cdata);
+  PRJ_RENOMMER(PRJ_A_COTE(cndex, SUFFIXE_ANCIEN), cndex);
+  PRJ_RENOMMER(PRJ_A_COTE(cdata, SUFFIXE_ANCIEN), cdata);
   if (!PRJ_OUVRIR_BASE(nbase, ui, cndex, ud, cdata)) {
     // Last resort: an empty base, so that work can go on.
     int ier = 0;
@@ -490,15 +511,15 @@ void PRJ_CHARGER(int nbase, int ui, const std::string& cndex, int ud, const std:
   for (const auto& [source, cible] : {std::pair{paire.donnees, cdata}, std::pair{paire.index, cndex}}) {
     raison = PRJ_COPIER_A_COTE(source, cible, false);
     if (!raison.empty()) {
-      PRJ_SUPPRIMER(cdata + SUFFIXE_NOUVEAU);
+      PRJ_SUPPRIMER(PRJ_A_COTE(cdata, SUFFIXE_NOUVEAU));
       return PRJ_OUVERTURE_IMPOSSIBLE(raison);
     }
   }
   if (paire.scellee) {
-    const VLD_SCEAU s = VLD_VERIFIER_SCEAUX(cndex + SUFFIXE_NOUVEAU, cdata + SUFFIXE_NOUVEAU);
+    const VLD_SCEAU s = VLD_VERIFIER_SCEAUX(PRJ_A_COTE(cndex, SUFFIXE_NOUVEAU), PRJ_A_COTE(cdata, SUFFIXE_NOUVEAU));
     if (s.etat != SCEAU_VALIDE) {
-      PRJ_SUPPRIMER(cndex + SUFFIXE_NOUVEAU);
-      PRJ_SUPPRIMER(cdata + SUFFIXE_NOUVEAU);
+      PRJ_SUPPRIMER(PRJ_A_COTE(cndex, SUFFIXE_NOUVEAU));
+      PRJ_SUPPRIMER(PRJ_A_COTE(cdata, SUFFIXE_NOUVEAU));
       const std::string quoi = PRJ_TEXTE_SCEAU(s, paire.index, paire.donnees);
       return s.etat == SCEAU_ILLISIBLE ? PRJ_OUVERTURE_IMPOSSIBLE(quoi) : PRJ_ENDOMMAGE(quoi);
     }
@@ -509,8 +530,8 @@ void PRJ_CHARGER(int nbase, int ui, const std::string& cndex, int ud, const std:
   if (ier == 0) VLD_FERMETURE_BASE(nbase, ier);
   if (ier != 0) {
     const std::string veld = VLD_TEXTE_DERNIERE_ERREUR();
-    PRJ_SUPPRIMER(cndex + SUFFIXE_NOUVEAU);
-    PRJ_SUPPRIMER(cdata + SUFFIXE_NOUVEAU);
+    PRJ_SUPPRIMER(PRJ_A_COTE(cndex, SUFFIXE_NOUVEAU));
+    PRJ_SUPPRIMER(PRJ_A_COTE(cdata, SUFFIXE_NOUVEAU));
     std::int32_t etat = 0;
     std::array<std::int32_t, 10> desc{};
     int e = 0;
@@ -519,8 +540,8 @@ void PRJ_CHARGER(int nbase, int ui, const std::string& cndex, int ud, const std:
     return PRJ_OUVERTURE_IMPOSSIBLE("ecriture du travail en cours dans la base de travail" +
                                     (veld.empty() ? std::string() : " : " + veld));
   }
-  const bool deplace = PRJ_RENOMMER(cndex, cndex + SUFFIXE_ANCIEN) && PRJ_RENOMMER(cdata, cdata + SUFFIXE_ANCIEN) &&
-                       PRJ_RENOMMER(cdata + SUFFIXE_NOUVEAU, cdata) && PRJ_RENOMMER(cndex + SUFFIXE_NOUVEAU, cndex);
+  const bool deplace = PRJ_RENOMMER(cndex, PRJ_A_COTE(cndex, SUFFIXE_ANCIEN)) && PRJ_RENOMMER(cdata, PRJ_A_COTE(cdata, SUFFIXE_ANCIEN)) &&
+                       PRJ_RENOMMER(PRJ_A_COTE(cdata, SUFFIXE_NOUVEAU), cdata) && PRJ_RENOMMER(PRJ_A_COTE(cndex, SUFFIXE_NOUVEAU), cndex);
   if (!deplace || !PRJ_OUVRIR_BASE(nbase, ui, cndex, ud, cdata)) {
     if (!deplace)
       PRJ_OUVERTURE_IMPOSSIBLE("remplacement de " + cndex + " et " + cdata + " par les fichiers du projet");
@@ -553,8 +574,8 @@ void PRJ_CHARGER(int nbase, int ui, const std::string& cndex, int ud, const std:
       PRJ_OUVERTURE_IMPOSSIBLE(PRJ_RAISON_RESTAURATION(ier));
     return PRJ_RETABLIR_BASE(nbase, ui, cndex, ud, cdata, CAR, VA, KA);
   }
-  PRJ_SUPPRIMER(cndex + SUFFIXE_ANCIEN);
-  PRJ_SUPPRIMER(cdata + SUFFIXE_ANCIEN);
+  PRJ_SUPPRIMER(PRJ_A_COTE(cndex, SUFFIXE_ANCIEN));
+  PRJ_SUPPRIMER(PRJ_A_COTE(cdata, SUFFIXE_ANCIEN));
   PRJ_DONNEES_MODIFIEES = false;
   int e = 0;
   PRJ_FIXER_NOM_COURANT(nom, e);
@@ -681,7 +702,7 @@ void PRJ_OUVERTURE_PROJET(int nbase, int unite_index, int lg_index, std::string_
   // A first save stopped between its renames left the index beside the
   // data file: the project exists, to be completed when opened.
   std::error_code ec;
-  if (!LOC_EXISTENCE_PROJET(int(nom.size()), nom) && !fs::is_regular_file(PRJ_NOM_INDEX(nom) + SUFFIXE_NOUVEAU, ec)) {
+  if (!LOC_EXISTENCE_PROJET(int(nom.size()), nom) && !fs::is_regular_file(PRJ_A_COTE(PRJ_NOM_INDEX(nom), SUFFIXE_NOUVEAU), ec)) {
     // No index file of that name: the name is taken for a project to come.
     const std::string ind = PRJ_NOM_INDEX(nom), dat = PRJ_NOM_DONNEES(nom);
     ECRIRE_CONSOLE("=> Nouveau projet : " + nom + " (fichier " + ind + " non trouve" +

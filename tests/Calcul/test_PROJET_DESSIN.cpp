@@ -9,6 +9,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
@@ -131,6 +132,68 @@ TEST_F(ProjetDessin, UnAutreProgrammeRedessineAvecLesReglagesDuProjet) {
   EXPECT_EQ(p.at(C::RJ_FEU_ANALYSE), (std::vector<std::int32_t>{0, 200, 3, 0, 0, 0}));
   EXPECT_EQ(REEL(p.at(C::RJ_FEU_SECANTE), 0), 0.0007);
   EXPECT_EQ(REEL(p.at(C::RJ_MENUS_DESSIN_TAILLES), 1 + 2 + 2 + 2), 0.008);  // the buttons' height
+}
+
+// The view of a drawing is not a setting of the project: an opening of the
+// drawing mode (DESSIN after a run, or the project command reopening it)
+// starts from the view the structure's own framing gives, without the zoom
+// or the numbers asked before; the legend's place is the program's, kept
+// through a project closed and reopened in it, and a fresh program starts
+// from its default; a colour given by COULEUR is a drawing parameter, kept
+// with the project. Each setting is drawn once, the project saved with the
+// drawing mode open and reopened by the same program and by another, which
+// draw the same picture again: each drawing equals byte for byte the first
+// one when the setting is kept, and the drawing of a program that never gave
+// it when it is not. The project's picture itself is not kept: a save right
+// after the reopening holds the frame alone.
+TEST_F(ProjetDessin, LaVueDuDessinNestPasUnReglageDuProjet) {
+  struct Cas {
+    const char* nom;
+    const char* reglage;
+    bool garde_par_le_programme, garde_par_le_projet;
+  };
+  const Cas CAS[] = {
+      {"defaut", "REM", true, true},
+      {"legende", "LEGENDE 0.05 0.04", true, false},
+      {"zoom", "ZOOM 2 0.3 0.3", false, false},
+      {"numeros", "NUMEROTER", false, false},
+      {"couleur", "COULEUR EFFORT 3", true, true},
+  };
+  const std::string par = PARAMETRES({});
+  const std::string dessiner = "GEOMETRIE\nEFFORT MZ CHARG 1\n";
+  std::map<std::string, std::string> avant, meme, autre;
+  for (const Cas& c : CAS) {
+    SCOPED_TRACE(c.nom);
+    for (const char* f : {"avant.ps", "meme.ps", "apres.ps", "vide.ps", "p.qoi", "p.qod"}) fs::remove(dir_ / f);
+    std::ofstream(dir_ / "qor.par", std::ios::binary) << par;
+    DONNEES("a.qor", std::string(PORTIQUE) +
+                         "MATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3 POIDSVOL 78\nMATERIAUX\nTOUT MATERIAU 1\n"
+                         "CHARG 1\nNOEUD 3 FX 10.\nPARAMDESSIN\nTRACEUR 16 COULEUR\nEXECUTER\nDESSIN\n" +
+                         c.reglage + "\n" + dessiner + "SAUVER 'avant.ps'\nENREGISTRER 'p'\nFERMER\nPROJET 'p'\n" +
+                         dessiner + "SAUVER 'meme.ps'\nFINIR\n");
+    ASSERT_EQ(EXECUTER({"a.qor"}), 0) << sortie_;
+    EXPECT_EQ(sortie_.find("erreur :"), std::string::npos) << sortie_;
+    DONNEES("b.qor", "PROJET 'p'\nSAUVER 'vide.ps'\n" + dessiner + "SAUVER 'apres.ps'\nFINIR\n");
+    ASSERT_EQ(EXECUTER({"b.qor"}), 0) << sortie_;
+    EXPECT_NE(sortie_.find("attention : aucun dessin : seul le cadre est sauve"), std::string::npos) << sortie_;
+    avant[c.nom] = LIRE(dir_ / "avant.ps");
+    meme[c.nom] = LIRE(dir_ / "meme.ps");
+    autre[c.nom] = LIRE(dir_ / "apres.ps");
+    const std::string vide = LIRE(dir_ / "vide.ps");
+    ASSERT_NE(avant[c.nom].find("showpage"), std::string::npos);
+    // The frame alone: shorter than any drawing of the structure.
+    EXPECT_NE(vide.find("showpage"), std::string::npos);
+    EXPECT_LT(vide.size(), avant["defaut"].size());
+  }
+  for (const Cas& c : CAS) {
+    SCOPED_TRACE(c.nom);
+    const std::string& defaut = avant["defaut"];
+    if (c.nom != std::string_view("defaut")) {
+      EXPECT_NE(avant[c.nom], defaut);  // the setting shows
+    }
+    EXPECT_TRUE(meme[c.nom] == (c.garde_par_le_programme ? avant[c.nom] : defaut));
+    EXPECT_TRUE(autre[c.nom] == (c.garde_par_le_projet ? avant[c.nom] : defaut));
+  }
 }
 
 }  // namespace

@@ -528,6 +528,24 @@ TEST_F(Programme, AProjectOpenedByAnotherRunGivesTheModelBack) {
   EXPECT_EQ(LIRE(dir_ / "deux.err").find("erreur :"), std::string::npos) << LIRE(dir_ / "deux.err");
 }
 
+// A project name as long as a folder entry takes (250 + ".qoi" = 254
+// bytes) is saved, opened by another run and saved again: the copies made
+// beside its files during a save or an opening take a shortened name.
+TEST_F(Programme, TheLongestProjectNamesAreSavedAndOpened) {
+  const std::string nom(250, 'p');
+  DONNEES("un.txt", std::string(CADRE) + "ENREGISTRER '" + nom + "'\nFINIR\n");
+  ASSERT_EQ(EXECUTER({}, "un.txt"), 0) << sortie_;
+  ASSERT_TRUE(fs::exists(dir_ / (nom + ".qoi"))) << sortie_;
+  DONNEES("deux.txt", "PROJET '" + nom + "'\nNOEUD\n7 4. 10.\nLISTING 'deux.lis'\nLISTER NOEUD\nFERMER\nOUI\nFINIR\n");
+  EXPECT_EQ(EXECUTER({}, "deux.txt"), 0) << sortie_;
+  EXPECT_NE(LIRE(dir_ / "deux.lis").find(" Nombre total de noeuds :    5\n"), std::string::npos) << sortie_;
+  EXPECT_NE(sortie_.find("=> Enregistrement projet"), std::string::npos) << sortie_;
+  for (const auto& e : fs::directory_iterator(dir_)) {
+    const std::string f = e.path().filename().string();
+    EXPECT_FALSE(f.ends_with(".nouveau") || f.ends_with(".ancien")) << f;
+  }
+}
+
 // A data file that closes a project and opens it again: the opening gives
 // the model back and reading goes on after the opening command (not after
 // the FERMER of the save), at the level it was read from. Each case ends.
