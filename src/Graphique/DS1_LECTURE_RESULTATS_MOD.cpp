@@ -156,9 +156,10 @@ std::int32_t LOC_POSITION_VALEUR(const Modele& m, int code, const R::VuesGeneral
   return 0;
 }
 
-// Legend: the record's general title, at most 80 characters, into CAR.
+// Legend: the record's general title (its mark first for a case that did
+// not end as computed), at most 160 characters, into CAR.
 void LOC_LEGENDE_TITRE(const R::RESU_STR& r, Sorties& s) {
-  const std::int32_t lg = std::min<std::int32_t>(std::int32_t(r.TITRE_GENERAL.size()), 80);
+  const std::int32_t lg = std::min<std::int32_t>(std::int32_t(r.TITRE_GENERAL.size()), 160);
   std::int32_t debut = 0;
   int e = 0;
   QOR_ALLOCATION_TAB_CAR(0, lg, debut, e);

@@ -285,6 +285,10 @@ void DS1_DESSINDONNEESDEJAPROJETEES(DS1_SEANCE::Seance& seance, int ioptdes, con
     DS1_INIT_LECTURE_OBJETSELECT(seance, 0, w.sel_type, w.sel_num);
     DS1_SELECTION_DESELECT_BARRESNOEUDS(seance, 1, 0, 0, nullptr, VB, KB, statut);
     DS1_INIT_NBLIGNELEGENDE(seance);
+    // The caption of the phasing step shown comes first.
+    if (const auto& P = seance.phasage; !P.LEGENDE_ETAPE.empty())
+      DS1_ECRITURE_LIGNELEGENDE(seance, P.ICOUL, 4, P.LEGENDE_PHASAGE, -1, int(P.LEGENDE_ETAPE.size()),
+                                P.LEGENDE_ETAPE);
   }
   if (seance.format.DS1_FMT_DEBUT == 0) return;
   for (std::int32_t i = seance.format.DS1_FMT_DEBUT; i != 0;) {

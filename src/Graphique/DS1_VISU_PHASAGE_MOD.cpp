@@ -117,19 +117,21 @@ struct Cibles {
   bool arret_date = false, arret = false, echec = false;
 };
 
-// The echo line of an instruction of phasing p.
+// The echo line of an instruction of phasing p: the instruction whole (its
+// prompt title without its outer blanks), then the phase, the data-file
+// line and the date; the step's caption in the legend the same (the
+// instruction first: a legend too short for it all keeps it).
 void ECHO_INSTRUCTION(Phasage& P, DS1_ENVIRONNEMENT_PHASAGE& env, std::int32_t p, std::int32_t ligne) {
-  const int L = int(P.TPRMPT.size());
-  std::string t = "..";
-  for (int k = 1; k <= 22; ++k) {
-    // The title's last 22 characters, a shorter one padded with blanks.
-    const int j = L - 22 + k;
-    t += j >= 1 && j <= L ? P.TPRMPT[std::size_t(j - 1)] : ' ';
-  }
-  t += "    Phase:" + FMT_FORTRAN_MOD::FMT_I(p, 5) + " Ligne:" + FMT_FORTRAN_MOD::FMT_I(ligne, 5) +
-       " date:" + FMT_FORTRAN_MOD::FMT_F(P.DATE_COURANTE, 8, 1);
-  P.LIGNE_ECHO = t;
-  env.ECHO(std::string_view(P.LIGNE_ECHO).substr(0, 80));
+  const std::size_t d = P.TPRMPT.find_first_not_of(' ');
+  const std::string instruction =
+      d == std::string::npos ? "" : P.TPRMPT.substr(d, P.TPRMPT.find_last_not_of(' ') + 1 - d);
+  const std::string date_echo = FMT_FORTRAN_MOD::FMT_F(P.DATE_COURANTE, 8, 1);
+  P.LIGNE_ECHO = instruction + "    Phase:" + FMT_FORTRAN_MOD::FMT_I(p, 5) +
+                 " Ligne:" + FMT_FORTRAN_MOD::FMT_I(ligne, 5) + " date:" + date_echo;
+  env.ECHO(P.LIGNE_ECHO);
+  const std::string date = date_echo.substr(date_echo.find_first_not_of(' '));
+  P.LEGENDE_PHASAGE = P.NUM_PHASAGE_VISU;
+  P.LEGENDE_ETAPE = instruction + " - phase " + std::to_string(p) + " ligne " + std::to_string(ligne) + " date " + date;
 }
 
 // A continuation: each listed phasing in a free row (the table grows when
@@ -260,6 +262,7 @@ bool BOUCLE(Phasage& P, DS1_ENVIRONNEMENT_PHASAGE& env, Cibles& c) {
       P.DERNIER_RANG = 0;
       P.DATE_COURANTE = 0;
       P.NUM_INSTR_COURANTE = 1;
+      if (!P.LEGENDE_ETAPE.empty()) P.LEGENDE_ETAPE = "fin du phasage - " + P.LEGENDE_ETAPE;
       break;
     }
     Instruction lu = in;
@@ -290,6 +293,7 @@ void DS1_PHASAGE_CHOISIR(DS1_SEANCE::Seance& seance, DS1_ENVIRONNEMENT_PHASAGE& 
                          int couleur) {
   Phasage& P = seance.phasage;
   P.ICOUL = couleur;
+  P.LEGENDE_ETAPE.clear();
   TOUT(env, BAR_CACHE, APP_CACHE);
   env.EFFACER_ECRAN();
   P.NUM_PHASAGE_VISU = 0;
@@ -384,6 +388,7 @@ void DS1_PHASAGE_AVANCER(DS1_SEANCE::Seance& seance, DS1_ENVIRONNEMENT_PHASAGE& 
 void DS1_PHASAGE_QUITTER(DS1_SEANCE::Seance& seance, DS1_ENVIRONNEMENT_PHASAGE& env) {
   TOUT(env, BAR_CONSTRUIT, APP_CONSTRUIT);
   seance.phasage.NUM_PHASAGE_VISU = 0;
+  seance.phasage.LEGENDE_ETAPE.clear();
   env.REDESSINER();
 }
 
@@ -392,6 +397,7 @@ void DS1_PHASAGE_QUITTER(DS1_SEANCE::Seance& seance, DS1_ENVIRONNEMENT_PHASAGE& 
 void DS1_VISUALISATIONPHASAGE(DS1_SEANCE::Seance& seance, int& statut) {
   DS1_VISU_PHASAGE_MOD::Phasage& P = seance.phasage;
   P.NUM_PHASAGE_VISU = 0;
+  P.LEGENDE_ETAPE.clear();
   std::int32_t nb = 0;
   statut = 0;
   QOR_CHGPHS_STR_MOD::CHGPHS_STR_RECHERCHE_LST_EN_BD(true, 0, nb, {}, statut);

@@ -5,8 +5,9 @@
 // instruction: the bars and supports it activates and the cables it
 // tensions are shown built in this step (phasing digit 3) and then built
 // (1), the loads of its load instructions drawn and kept in the drawing
-// list, a line of the command echo box naming the instruction, the phasing,
-// the data-file line and the date. Step commands advance by instructions,
+// list, a line of the command echo box naming the instruction (whole), the
+// phasing, the data-file line and the date, and the legend the step's
+// caption. Step commands advance by instructions,
 // by days, to a rank, a saved state, a date or the end; a target behind the
 // position replays from the first instruction. A phasing that continues
 // others (SUITE) replays them first, each in a row of the display's table;
@@ -54,7 +55,7 @@ class DS1_ENVIRONNEMENT_PHASAGE {
   virtual void EFFACER_ECRAN() = 0;
   // Redraws everything from the drawing list.
   virtual void REDESSINER() = 0;
-  // The first 80 characters of a line in the command echo box.
+  // A line in the command echo box (the console without the window's menus).
   virtual void ECHO(std::string_view ligne) = 0;
   // Appends a record to the drawing list (its link word set there); false
   // when there is no room.
@@ -90,6 +91,11 @@ struct Phasage {
   std::string LIGNE_ECHO;
   int FIN_PHASAGE_VISU = 0;             // 10 when a replayed phasing has reached its end
   int ICOUL = 13;                       // colour of the load drawings
+  // The caption of the step shown (its phasing, the last instruction carried
+  // out), which each redraw writes first in the legend; empty when no step
+  // is shown.
+  std::int32_t LEGENDE_PHASAGE = 0;
+  std::string LEGENDE_ETAPE;
 };
 
 // Modes of a step command.

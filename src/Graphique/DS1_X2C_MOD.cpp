@@ -17,6 +17,7 @@
 #include "Graphique/DS1_X2_MOD.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
+#include "Resu/QOR_RESU_RESULTATS.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "bekpro/BEK_INP_MOD.hpp"
 #include "bekpro/BEK_SORT_MOD.hpp"
@@ -253,12 +254,22 @@ void DS1_X2C_DESSINCADRE_ECRITURETITRE(DS1_SEANCE::Seance& seance, int iopt, CAR
 std::string DS1_TEXTE_QUI_TIENT(std::string_view texte, std::size_t garde,
                                 const std::function<bool(std::string_view)>& tient) {
   if (tient(texte)) return std::string(texte);
+  garde = std::min(garde, texte.size());
+  // The text up to fin, its trailing blanks and a last word of punctuation
+  // alone (a separator " - " or " : " the cut would end on) dropped.
   auto raccourci = [&](std::size_t fin) {
     std::string t(texte.substr(0, fin));
-    while (!t.empty() && t.back() == ' ') t.pop_back();
+    const auto blancs = [&] {
+      while (!t.empty() && t.back() == ' ') t.pop_back();
+    };
+    blancs();
+    const std::size_t mot = t.find_last_of(' ') + 1;
+    if (mot > garde && mot < t.size() && t.find_first_not_of("-:;,", mot) == std::string::npos) {
+      t.resize(mot);
+      blancs();
+    }
     return t + "...";
   };
-  garde = std::min(garde, texte.size());
   for (std::size_t p = texte.size(); p-- > garde;) {
     if (texte[p] != ' ' || (p > 0 && texte[p - 1] == ' ')) continue;
     const std::string t = raccourci(p);
@@ -272,21 +283,80 @@ std::string DS1_TEXTE_QUI_TIENT(std::string_view texte, std::size_t garde,
   return raccourci(garde);
 }
 
-std::string DS1_LIGNE_LEGENDE(int ifam, int icase, int ikind, int nchar, std::string_view texte) {
+namespace {
+
+// The label of a legend entry, its blanks closed up.
+std::string LOC_ETIQUETTE(int ifam, int icase, int ikind) {
   const int cas = ifam == 14 ? icase / 10000 : icase;
   int lg = 0;
-  std::string ligne;
+  std::string ligne, e;
   DS1_CENTRAGE_MOD::DS1_RENVOICHAINE_FCTVAL(1, ifam, cas, ikind, MDL_MODELE_MOD::MDL_TYPE_PB, lg, ligne);
-  ligne.resize(std::size_t(std::clamp(lg, 0, 156)), ' ');
-  ligne += "    ";
-  const std::size_t n = std::min({std::size_t(std::max(nchar, 0)), texte.size(), 160 - ligne.size()});
-  return ligne += texte.substr(0, n);
+  for (const char c : ligne.substr(0, std::size_t(std::max(lg, 0))))
+    if (c != ' ' || (!e.empty() && e.back() != ' ')) e += c;
+  while (!e.empty() && e.back() == ' ') e.pop_back();
+  return e;
+}
+
+}  // namespace
+
+std::vector<std::string> DS1_LIGNES_LEGENDE(int ifam, int icase, int ikind, std::string_view mention,
+                                            std::string_view titre, std::size_t lignes,
+                                            const std::function<bool(std::string_view)>& tient) {
+  const std::string etiquette = LOC_ETIQUETTE(ifam, icase, ikind);
+  std::string texte = etiquette;
+  if (!mention.empty() || !titre.empty()) texte += "    ";
+  texte += mention;
+  const std::size_t garde = texte.size();  // the label and the mark: never cut
+  if (!mention.empty() && !titre.empty()) texte += " - ";
+  texte += titre;
+  while (!texte.empty() && texte.back() == ' ') texte.pop_back();
+  std::vector<std::string> l;
+  std::size_t pos = 0;
+  const auto mot_fin = [&](std::size_t p) { return p == texte.size() || texte[p] == ' '; };
+  const auto morceau = [&](std::size_t fin) {
+    std::string m = texte.substr(pos, fin - pos);
+    while (!m.empty() && m.back() == ' ') m.pop_back();
+    return m;
+  };
+  for (;;) {
+    while (pos < texte.size() && texte[pos] == ' ') ++pos;
+    if (pos >= texte.size()) break;
+    const std::string_view reste = std::string_view(texte).substr(pos);
+    const std::size_t g = garde > pos ? garde - pos : 0;
+    // The last line allowed: the rest, its title cut after a word.
+    if (l.size() + 1 >= std::max<std::size_t>(lignes, 1) && (g == 0 || tient(reste.substr(0, g)))) {
+      l.push_back(DS1_TEXTE_QUI_TIENT(reste, g, tient));
+      break;
+    }
+    // Else the words that fit; a first word longer than the room whole when
+    // it is of the label or the mark, else cut inside.
+    std::size_t fin = 0;
+    for (std::size_t p = texte.size(); p > pos; --p)
+      if (mot_fin(p) && !mot_fin(p - 1) && tient(morceau(p))) {
+        fin = p;
+        break;
+      }
+    if (fin == 0) {
+      std::size_t p = pos;
+      while (!mot_fin(p)) ++p;
+      if (p > garde) {
+        p = pos + 1;
+        while (!mot_fin(p) && tient(morceau(p + 1))) ++p;
+      }
+      fin = p;
+    }
+    l.push_back(morceau(fin));
+    pos = fin;
+  }
+  if (l.empty()) l.emplace_back();
+  return l;
 }
 
 }  // namespace DS1_X2C_MOD
 
 namespace {
 namespace C = DS1_X2C_MOD;
+namespace R = QOR_RESU_RESULTATS;
 }
 
 void DS1_INIT_NBLIGNELEGENDE(DS1_SEANCE::Seance& seance) { seance.cadre.DS1_NB_LIGNES_LEGENDE = 0; }
@@ -294,33 +364,45 @@ void DS1_INIT_NBLIGNELEGENDE(DS1_SEANCE::Seance& seance) { seance.cadre.DS1_NB_L
 void DS1_ECRITURE_LIGNELEGENDE(DS1_SEANCE::Seance& seance, int icoul, int ifam, int icase, int ikind, int nchar,
                                std::string_view texte) {
   namespace A = DS1_X2A_MOD;
-  if (!seance.cadre.DS1_LEGENDE_VISIBLE) return;
-  const std::string ligne = C::DS1_LIGNE_LEGENDE(ifam, icase, ikind, nchar, texte);
-  const double x = seance.cadre.DS1_CADRE_XMIN + seance.cadre.DS1_X_LEGENDE + seance.cadre.DS1_LEGENDE_MARGE;
-  const double y = seance.cadre.DS1_CADRE_YMIN + seance.cadre.DS1_Y_LEGENDE -
-                   seance.cadre.DS1_LEGENDE_PAS * (seance.cadre.DS1_NB_LIGNES_LEGENDE + 1);
-  if (y < seance.cadre.DS1_CADRE_YMIN) return;
+  auto& cadre = seance.cadre;
+  if (!cadre.DS1_LEGENDE_VISIBLE) return;
+  const double x = cadre.DS1_CADRE_XMIN + cadre.DS1_X_LEGENDE + cadre.DS1_LEGENDE_MARGE;
+  const auto y = [&](int n) { return cadre.DS1_CADRE_YMIN + cadre.DS1_Y_LEGENDE - cadre.DS1_LEGENDE_PAS * (n + 1); };
+  int libres = 0;
+  while (libres < 3 && y(cadre.DS1_NB_LIGNES_LEGENDE + libres) >= cadre.DS1_CADRE_YMIN) ++libres;
+  if (libres == 0) return;
+  // The text and, for a result, the mark its stored title begins with.
+  const auto n = std::clamp<std::ptrdiff_t>(nchar, 0, std::ptrdiff_t(texte.size()));
+  std::string_view titre = texte.substr(0, std::size_t(n));
+  const std::string mention = ikind >= 0 ? R::RESU_MENTION_TITRE(titre) : std::string();
+  if (!mention.empty()) {
+    titre.remove_prefix(mention.size());
+    if (titre.starts_with(R::RESU_SEPARATEUR_MENTION)) titre.remove_prefix(R::RESU_SEPARATEUR_MENTION.size());
+  }
   const std::size_t k = std::size_t(A::DS1_SORTIE(seance) - 1);
   C::LOC_FEUILLE(seance, k, true);
-  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, icoul, 1);
-  C::LOC_SEGMENT(x, y, x + 0.01, y);
-  const double haut = (k == 0 ? 180.0 / 2.5 : 100.0 / 2.5) * seance.cadre.DS1_LEGENDE_PAS;
+  const double haut = (k == 0 ? 180.0 / 2.5 : 100.0 / 2.5) * cadre.DS1_LEGENDE_PAS;
   double lu = 0, hu = 0;
-  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 0, 100 * seance.cadre.DS1_LEGENDE_PAS / 5, haut,
-                                         A::DR1_ICOUL_CADRE(seance), lu, hu);
-  // The line fits between its sample and the frame's right edge: its title
-  // shortened after a word, its kind and case kept whole (their characters
-  // narrowed when even they pass the room).
-  const double xt = x + 0.013, place = seance.cadre.DS1_CADRE_XMAX - 0.5 * seance.cadre.DS1_LEGENDE_MARGE - xt;
-  const std::size_t etiquette = C::DS1_LIGNE_LEGENDE(ifam, icase, ikind, 0, {}).size();
-  const std::string vue = C::DS1_TEXTE_QUI_TIENT(
-      ligne, etiquette, [&](std::string_view t) { return C::LOC_LARGEUR_TEXTE(seance, k, xt, y, t, lu) <= place; });
-  const double l = C::LOC_LARGEUR_TEXTE(seance, k, xt, y, vue, lu);
-  if (l > place && l > 0)
-    A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 0, 100 * seance.cadre.DS1_LEGENDE_PAS / 5 * place / l, haut,
-                                           A::DR1_ICOUL_CADRE(seance), lu, hu);
-  A::DS1_X2_ECRITURECHAINECARACT(seance, xt, y, vue, int(vue.size()));
-  ++seance.cadre.DS1_NB_LIGNES_LEGENDE;
+  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 0, 100 * cadre.DS1_LEGENDE_PAS / 5, haut, A::DR1_ICOUL_CADRE(seance),
+                                         lu, hu);
+  // The lines fit between the sample and the frame's right edge.
+  const double xt = x + 0.013, place = cadre.DS1_CADRE_XMAX - 0.5 * cadre.DS1_LEGENDE_MARGE - xt;
+  const double y0 = y(cadre.DS1_NB_LIGNES_LEGENDE);
+  const auto lignes = C::DS1_LIGNES_LEGENDE(
+      ifam, icase, ikind, mention, titre, std::size_t(libres),
+      [&](std::string_view t) { return C::LOC_LARGEUR_TEXTE(seance, k, xt, y0, t, lu) <= place; });
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, icoul, 1);
+  C::LOC_SEGMENT(x, y0, x + 0.01, y0);
+  // The text in the frame's colour and line, whatever the sample's width.
+  A::DS1_X2_FIXERCOULEURTYPETRAIT(seance, A::DR1_ICOUL_CADRE(seance), 1);
+  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(seance, 0, 100 * cadre.DS1_LEGENDE_PAS / 5, haut, A::DR1_ICOUL_CADRE(seance),
+                                         lu, hu);
+  for (const std::string& l : lignes) {
+    const double yl = y(cadre.DS1_NB_LIGNES_LEGENDE);
+    if (yl < cadre.DS1_CADRE_YMIN) break;
+    A::DS1_X2_ECRITURECHAINECARACT(seance, xt, yl, l, int(l.size()));
+    ++cadre.DS1_NB_LIGNES_LEGENDE;
+  }
   C::LOC_FEUILLE(seance, k, false);
 }
 

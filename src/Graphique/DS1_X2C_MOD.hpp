@@ -20,6 +20,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Memoire/CAR_MOD.hpp"
 
@@ -42,14 +43,23 @@ struct EtatCadre {
 // and writes the general title, 0 draws over what is there.
 void DS1_X2C_DESSINCADRE_ECRITURETITRE(DS1_SEANCE::Seance& seance, int iopt, CAR_MOD::TabCar& CAR);
 
-// The text of a legend line: the component's label followed by the result
-// kind and the case (DS1_RENVOICHAINE_FCTVAL in mode 1, for the current
-// problem type; a time-history case shows its number / 10000), four blanks,
-// then the nchar characters of texte that fit in 160 columns.
-std::string DS1_LIGNE_LEGENDE(int ifam, int icase, int ikind, int nchar, std::string_view texte);
+// The lines of one legend entry, each accepted by `tient`: its label (the
+// component's label, the result family and the case as
+// DS1_RENVOICHAINE_FCTVAL gives them in mode 1 for the current problem type,
+// runs of blanks closed up; a time-history case shows its number / 10000),
+// four blanks, the mark of a case that did not end as computed, then the
+// case's title (after " - " when there is a mark). Words go on to the next
+// line where the room ends; the label and the mark are always whole (on as
+// many lines as they need), the title as far as it goes in `lignes` lines
+// (at least 1), cut after a word with "..." on the last. A word alone
+// longer than the room is cut inside and goes on on the next line.
+std::vector<std::string> DS1_LIGNES_LEGENDE(int ifam, int icase, int ikind, std::string_view mention,
+                                            std::string_view titre, std::size_t lignes,
+                                            const std::function<bool(std::string_view)>& tient);
 
 // The longest form of texte that `tient` accepts: the whole text, else the
-// text cut before a blank, trailing blanks dropped and "..." added, never
+// text cut before a blank, trailing blanks (and a last word of punctuation
+// alone, a separator the cut ends on) dropped and "..." added, never
 // cut inside its first `garde` characters (what the reader needs whole: a
 // legend line's kind and case); a text whose words all pass the room is cut
 // inside its last word that fits, "..." marking the cut. When no form fits,
@@ -59,8 +69,11 @@ std::string DS1_TEXTE_QUI_TIENT(std::string_view texte, std::size_t garde,
 
 }  // namespace DS1_X2C_MOD
 
-// One legend line: a sample in the colour, then its text
-// (DS1_X2C_MOD::DS1_LIGNE_LEGENDE). A full box drops the line.
+// One legend entry: a sample in the colour, then its lines
+// (DS1_X2C_MOD::DS1_LIGNES_LEGENDE, the nchar characters of texte its
+// title; for a result, ikind 0 or more, the mark of a case that did not
+// end as computed is the one its stored title begins with), at most three
+// lines and those left in the box; a full box drops the lines that pass it.
 void DS1_ECRITURE_LIGNELEGENDE(DS1_SEANCE::Seance& seance, int icoul, int ifam, int icase, int ikind, int nchar,
                                std::string_view texte);
 // The legend box's outline (iopt 0 in the background colour), then the new

@@ -46,6 +46,7 @@
 #include "Graphique/XXDMN_MOD.hpp"
 #include "Graphique/XXDS11_SAV_MOD.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
+#include "Lib_principal/QOR_AIDE_MOD.hpp"
 #include "Lib_principal/QOR_BLOC_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
 #include "Lib_principal/MDL_LISTER_DONNEES.hpp"
@@ -760,29 +761,80 @@ bool CMD_RET(const Vues& v, int&, int& ier) {
   return false;
 }
 
-// AIDE (the help menu's "Aide QOR"): the words of the drawing mode's
-// commands on the console, in alphabetical order, and where they are
-// described; the drawing mode open or not.
+// The commands of the drawing mode: opening and laying out the window, the
+// views, the results, loads and phasing drawn, saving and printing.
+const std::vector<int>& LOC_COMMANDES_DESSIN() {
+  static const std::vector<int> codes = [] {
+    std::vector<int> c = {MOT_DESSIN, MOT_PARAMDESSIN, MOT_ECRAN,  MOT_TRACEUR,  MOT_PORT,  MOT_CLAVIER,
+                          MOT_MENUSOURIS, MOT_SOURIS, MOT_NBMENUS, MOT_DEFMENU, MOT_MENU, MOT_SAUVER,
+                          MOT_IMPRIMER, MOT_QUIT,  MOT_RET,    MOT_AIDE,     MOT_DEPLA, MOT_EFFORT,
+                          MOT_CONTR,  MOT_PRESS, MOT_CONTRG, MOT_CABLE,    MOT_VISU};
+    for (const auto& d : DS1_TABLE_COMMANDES()) c.push_back(d.code);
+    return c;
+  }();
+  return codes;
+}
+
+// Of those, the ones that need the drawing mode: the rest (opening it,
+// choosing its drivers, the user menus' definitions, the cables and
+// generalised stresses, the help, the system command) are also commands of
+// the main prompt.
+bool LOC_SEULEMENT_DESSIN(int code) {
+  for (const int c : {MOT_DESSIN, MOT_PARAMDESSIN, MOT_ECRAN, MOT_TRACEUR, MOT_PORT, MOT_NBMENUS, MOT_DEFMENU,
+                      MOT_AIDE, MOT_CONTRG, MOT_CABLE, MOT_SYSTEME})
+    if (c == code) return false;
+  const auto& d = LOC_COMMANDES_DESSIN();
+  return std::find(d.begin(), d.end(), code) != d.end();
+}
+
+// Words of codes.
+std::vector<std::string> LOC_MOTS(const std::vector<int>& codes) {
+  std::vector<std::string> mots;
+  for (const int c : codes) mots.emplace_back(DEC_DICTIONNAIRE_MOD::DEC_MOT_CODE(c));
+  return mots;
+}
+
+// AIDE (the help menu's "Aide QOR"): the words of the commands that may be
+// given where it is read, in alphabetical order, and where they are
+// described: in the drawing mode those of the drawing mode, at the main
+// prompt every command of this version but those that need the drawing
+// mode. AIDE word: that command's role and forms from the reference.
 bool CMD_AIDE(const Vues& v, int&, int& ier) {
   LOC_JETON_SUIVANT(v, ier);
   if (ier != 0) return false;
-  LOC_FIN_COMMANDE(v, ier);
-  std::vector<std::string> mots;
-  for (const int c : {MOT_DESSIN, MOT_PARAMDESSIN, MOT_ECRAN, MOT_TRACEUR, MOT_PORT, MOT_CLAVIER, MOT_MENUSOURIS,
-                      MOT_SOURIS, MOT_NBMENUS, MOT_DEFMENU, MOT_MENU, MOT_SAUVER, MOT_IMPRIMER, MOT_QUIT, MOT_RET,
-                      MOT_AIDE, MOT_DEPLA, MOT_EFFORT, MOT_CONTR, MOT_PRESS, MOT_CONTRG, MOT_CABLE, MOT_VISU})
-    mots.emplace_back(DEC_DICTIONNAIRE_MOD::DEC_MOT_CODE(c));
-  for (const auto& c : DS1_TABLE_COMMANDES()) mots.emplace_back(DEC_DICTIONNAIRE_MOD::DEC_MOT_CODE(c.code));
-  std::sort(mots.begin(), mots.end());
-  mots.erase(std::unique(mots.begin(), mots.end()), mots.end());
-  TEXTE_MOD::ECRIRE_CONSOLE(" Commandes du mode dessin (decrites dans doc/commandes.md) :");
-  std::string ligne;
-  for (const auto& m : mots) {
-    if (m.empty()) continue;
-    if (ligne.size() + m.size() + 1 > 72) TEXTE_MOD::ECRIRE_CONSOLE(ligne), ligne.clear();
-    ligne += " " + m;
+  if (DEC_ETAT_LECTEUR.type == DEC_MOD::JETON_MOT) {
+    const int code = DEC_ETAT_LECTEUR.code;
+    LOC_JETON_SUIVANT(v, ier);
+    if (ier != 0) return false;
+    LOC_FIN_COMMANDE(v, ier);
+    const std::string mot(DEC_DICTIONNAIRE_MOD::DEC_MOT_CODE(code));
+    if (!QOR_COMMANDES_LANGAGE::QOR_EST_COMMANDE(code)) {
+      TEXTE_MOD::ECRIRE_CONSOLE(" AIDE : " + mot + " n'est pas une commande (AIDE seul les liste)");
+      return false;
+    }
+    const auto lignes = QOR_AIDE_MOD::QOR_AIDE_ENTREE(QOR_AIDE_MOD::QOR_AIDE_FICHIER(), mot);
+    if (lignes.empty()) {
+      TEXTE_MOD::ECRIRE_CONSOLE(" AIDE : pas d'aide pour " + mot + " (fichier " + QOR_AIDE_MOD::QOR_AIDE_FICHIER() +
+                                ") ; voir doc/commandes.md");
+      return false;
+    }
+    TEXTE_MOD::ECRIRE_CONSOLE(" Formes de " + mot + " (doc/commandes.md) :");
+    for (const auto& l : lignes) TEXTE_MOD::ECRIRE_CONSOLE(" " + l);
+    return false;
   }
-  if (!ligne.empty()) TEXTE_MOD::ECRIRE_CONSOLE(ligne);
+  LOC_FIN_COMMANDE(v, ier);
+  if (v.seance->DESSIN_ACTIF) {
+    QOR_AIDE_MOD::QOR_AIDE_ECRIRE_MOTS(" Commandes du mode dessin (decrites dans doc/commandes.md) :",
+                                       LOC_MOTS(LOC_COMMANDES_DESSIN()));
+    return false;
+  }
+  std::vector<int> principales;
+  for (int code = 1; code < 4096; ++code)
+    if (QOR_COMMANDES_LANGAGE::QOR_EST_COMMANDE(code) && LOC_COMMANDE_CONSTRUITE(code) && !LOC_SEULEMENT_DESSIN(code))
+      principales.push_back(code);
+  QOR_AIDE_MOD::QOR_AIDE_ECRIRE_MOTS(
+      " Commandes (decrites dans doc/commandes.md ; AIDE mot : les formes d'une commande) :",
+      LOC_MOTS(principales));
   return false;
 }
 

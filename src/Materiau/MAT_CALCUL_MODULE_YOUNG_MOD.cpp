@@ -256,7 +256,28 @@ MAT_MATERIAU_MOD::MAT_MATERIAU_STR MAJ_TRAVAIL;
 std::int32_t MAJ_NUMERO = 0;
 std::uint64_t MAJ_GENERATION = 0;
 bool MAJ_VALIDE = false;
+
+// Material `numero` into MAJ_TRAVAIL, unless it holds it already; false when
+// it cannot be read.
+bool LOC_LIRE_TRAVAIL(std::int32_t numero) {
+  using namespace MAT_MATERIAU_MOD;
+  const std::uint64_t generation = VLD_COM_MOD::VLD_GENERATION;
+  if (MAJ_VALIDE && MAJ_NUMERO == numero && MAJ_GENERATION == generation) return true;
+  MAJ_VALIDE = false;
+  bool existe = false;
+  int st = 0;
+  MAT_MATERIAU_LIRE_EN_BD(MAJ_TRAVAIL, numero, existe, st);
+  if (st != MAT_OK || !existe) return false;
+  MAJ_VALIDE = true;
+  MAJ_NUMERO = numero;
+  MAJ_GENERATION = generation;
+  return true;
+}
 }  // namespace
+
+std::int32_t MAT_UNITE_MODULE(std::int32_t numero) {
+  return LOC_LIRE_TRAVAIL(numero) ? MAT_MATERIAU_MOD::MAT_UNITE_LOI(MAJ_TRAVAIL.LOI_YOUNG) : 0;
+}
 
 void MAT_MAJ_CONSTANTES_MATERIAU(std::int32_t numero, double t, double t_ref, double& E, double& poisson,
                                  double& poids_volumique, double& dilatation, int& ier) {
@@ -265,19 +286,9 @@ void MAT_MAJ_CONSTANTES_MATERIAU(std::int32_t numero, double t, double t_ref, do
   static constexpr int T_ERR[5] = {0, 5, 4, 4, 4};
   auto& travail = MAJ_TRAVAIL;
   E = poisson = poids_volumique = dilatation = 0.0;
-  const std::uint64_t generation = VLD_COM_MOD::VLD_GENERATION;
-  if (!MAJ_VALIDE || MAJ_NUMERO != numero || MAJ_GENERATION != generation) {
-    MAJ_VALIDE = false;
-    bool existe = false;
-    int st = 0;
-    MAT_MATERIAU_LIRE_EN_BD(travail, numero, existe, st);
-    if (st != MAT_OK || !existe) {
-      ier = MAT_ECHEC_BD;
-      return;
-    }
-    MAJ_VALIDE = true;
-    MAJ_NUMERO = numero;
-    MAJ_GENERATION = generation;
+  if (!LOC_LIRE_TRAVAIL(numero)) {
+    ier = MAT_ECHEC_BD;
+    return;
   }
   poisson = travail.POISSON;
   poids_volumique = travail.POIDS_VOLUMIQUE;

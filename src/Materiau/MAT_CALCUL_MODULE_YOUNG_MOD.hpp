@@ -60,3 +60,7 @@ void MAT_CALCUL_MODULE_YOUNG(double t, std::int32_t loi, double module, double f
 // 2 and 3 give 4, and 4 (a parameter missing) gives 4.
 void MAT_MAJ_CONSTANTES_MATERIAU(std::int32_t numero, double t, double t_ref, double& E, double& poisson,
                                  double& poids_volumique, double& dilatation, int& ier);
+// The stress unit of the modulus material `numero` gives (MAT_UNITE_LOI of
+// its law: 101 MPa, a law without a unit word included, 102 t/m2, 103
+// kN/m2), 0 for a modulus in the data's units or a material not read.
+std::int32_t MAT_UNITE_MODULE(std::int32_t numero);

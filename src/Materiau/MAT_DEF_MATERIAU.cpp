@@ -36,6 +36,7 @@ enum : int {
   MAT_SYNTAXE = 1, MAT_BD = 2, MAT_REDEFINITION = 3, MAT_FCK = 4, MAT_COEF = 5, MAT_FCP = 6,
   MAT_B3_CIMENT = 7, MAT_B3_AGREGATS = 8, MAT_B3_EAU_CIMENT = 9, MAT_B3_CURE = 10, MAT_B3_EAU = 11,
   MAT_B3_RESISTANCE = 12, MAT_PARAMETRE = 13, MAT_TROP_DE_VALEURS = 14, MAT_LISTES = 15, MAT_NUMERO = 16,
+  MAT_LOI_EN_MPA = 18,
 };
 constexpr int LOI_UTILISATEUR = 21;  // TVD_ICLE(1..3): a user law until the record is built
 constexpr int OUI = 283, NON = 1011;
@@ -282,12 +283,6 @@ void MAT_LISTE_ETUVAGE(int cas, VUES::VueV VA) {
   }
 }
 
-// Stress unit of a Young's law code: 101, 102, 103, or 0 when the code has none.
-std::int32_t MAT_UNITE_LOI(std::int32_t loi) {
-  if (loi >= UNITE_MPA && loi <= UNITE_KNM2) return loi;
-  const std::int32_t premier = MAT_FAMILLE_LOI(loi);
-  return premier == LOI_AUCUNE ? 0 : UNITE_MPA + (loi - premier);
-}
 bool MAT_LOI_PAR_FAMILLE(std::int32_t loi) { return MAT_FAMILLE_LOI(loi) != LOI_AUCUNE; }
 
 // The ACI B3 checks (Bazant-Baweja model B3 validity ranges). False when the
@@ -429,6 +424,10 @@ void MAT_ENREGISTRER() {
   int st = 0;
   MAT_MATERIAU_ECRIRE_EN_BD(r, W.numero, st);
   if (st != MAT_OK) MAT_MESSAGE(MAT_BD);
+  // A modulus law given without its unit word gives its modulus in MPa, the
+  // first unit of its family: said once, as a user of kN/m2 needs KPA.
+  else if (TVD_ICLE(MATERIAU_ICLE_UNITE_LOI) == 1)
+    MAT_MESSAGE(MAT_LOI_EN_MPA);
 }
 
 }  // namespace

@@ -135,6 +135,15 @@ const LoiYoung LOIS_YOUNG[] = {
     {LOI_EC2_FEU, 6, {". Module d'Young - loi EN 1992-1-2 FEU - Fck : ", 47}, nullptr},
 };
 
+// A modulus line with the unit its law code gives it (a law without a unit
+// word: MPa), none for a modulus in the data's units.
+std::string LST_AVEC_UNITE(std::string ligne, std::int32_t loi) {
+  const std::string unite = MAT_NOM_UNITE(MAT_UNITE_LOI(loi));
+  if (unite.empty()) return ligne;
+  while (!ligne.empty() && ligne.back() == ' ') ligne.pop_back();
+  return ligne + " " + unite;
+}
+
 void LST_YOUNG(const Sortie& s, const ParamMateriau& p) {
   const std::int32_t loi = p.LOI_YOUNG;
   if (loi == -1 || loi == -2) {
@@ -142,7 +151,7 @@ void LST_YOUNG(const Sortie& s, const ParamMateriau& p) {
     s.b2(std::string(Libelle(". Module d'Young - loi numero : ", 32)) + FMT_I(-loi, 3));
   } else if (loi == LOI_AUCUNE || (loi >= UNITE_MPA && loi <= UNITE_KNM2)) {
     s.reserver(4);
-    s.V(Libelle(". Module d'Young : ", 19), p.MODULE_YOUNG);
+    s.ecrire(LST_AVEC_UNITE("  " + std::string(Libelle(". Module d'Young : ", 19)) + Sortie::G(p.MODULE_YOUNG), loi));
     return;  // no modulus at 28 days
   } else {
     const auto l = std::find_if(std::begin(LOIS_YOUNG), std::end(LOIS_YOUNG),
@@ -167,7 +176,9 @@ void LST_YOUNG(const Sortie& s, const ParamMateriau& p) {
   MAT_CALCUL_MODULE_YOUNG_MOD::MAT_CALCUL_MODULE_YOUNG(28, loi, p.MODULE_YOUNG, p.FC28, p.FCP, p.CIMENT,
                                                        p.POIDS_VOLUMIQUE_SEC, LST_TRAVAIL, 28, E, st);
   if (st == 0)
-    s.W(Libelle(" => Valeur obtenue a 28 jours - Ei28 : ", 39), E);
+    s.ecrire(LST_AVEC_UNITE("     " + std::string(Libelle(" => Valeur obtenue a 28 jours - Ei28 : ", 39)) +
+                                Sortie::G(E),
+                            loi));
   else
     s.b5(Libelle(" => Parametres incorrects - module non defini -", 47));
 }

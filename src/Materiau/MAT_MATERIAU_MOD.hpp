@@ -98,6 +98,18 @@ constexpr std::int32_t MAT_FAMILLE_LOI(std::int32_t loi) {
     if (loi >= p && loi < p + 3) return p;
   return LOI_AUCUNE;
 }
+// The stress unit of a LOI_YOUNG code: 101, 102, 103 (a law's first code is
+// in MPa, its second in t/m2, its third in kN/m2), 0 when the code has none
+// (a modulus given without a unit word, a user law).
+constexpr std::int32_t MAT_UNITE_LOI(std::int32_t loi) {
+  if (loi >= UNITE_MPA && loi <= UNITE_KNM2) return loi;
+  const std::int32_t premier = MAT_FAMILLE_LOI(loi);
+  return premier == LOI_AUCUNE ? 0 : UNITE_MPA + (loi - premier);
+}
+// Its name as the listings write it ("" for 0).
+constexpr const char* MAT_NOM_UNITE(std::int32_t unite) {
+  return unite == UNITE_MPA ? "MPa" : unite == UNITE_TM2 ? "t/m2" : unite == UNITE_KNM2 ? "kN/m2" : "";
+}
 
 // ---- the record ------------------------------------------------------------------------
 // Fields in their stored order; the default is the value of an empty record.

@@ -568,7 +568,12 @@ void GEO_MATERIAUX(const Sortie& s, const std::vector<Objet>& objets) {
       s.ecrire(" " + FMT_I(e, 10) + "   " + FMT_I(m.materiau, 10) + blancs(18) + "non defini");
       continue;
     }
-    s.ecrire(" " + FMT_I(e, 10) + "   " + FMT_I(m.materiau, 10) + "  " + constantes(r));
+    // The modulus of a material's law is in the law's unit: said beside it.
+    std::string l = " " + FMT_I(e, 10) + "   " + FMT_I(m.materiau, 10) + "  " + constantes(r);
+    std::string unite;
+    VOISINS().MAT_UNITE_MODULE(m.materiau, unite);
+    if (!unite.empty()) l += "  (E en " + unite + ")";
+    s.ecrire(l);
     VOISINS().VEG_LST_BAR_MAT_FIXER_CONSTANTES(o.interne, r);
   }
   s.fin_section();

@@ -45,6 +45,12 @@ Voisins LOC_ABSENTS() {
        [](std::int32_t, double, double, double&, double&, double&, double&, int& ier) {
          QOR_NON_DISPONIBLE(MATERIAUX, ier);
        }},
+      {MATERIAUX,
+       [](std::int32_t, std::string& unite) {
+         unite.clear();
+         int ier = 0;
+         QOR_NON_DISPONIBLE(MATERIAUX, ier);
+       }},
       {MATERIAUX, [](int, std::int32_t, MateriauBarre&, int& ier) { QOR_NON_DISPONIBLE(MATERIAUX, ier); }},
       {MATERIAUX, [](int& ier) { QOR_NON_DISPONIBLE(MATERIAUX, ier); }},
       {MATERIAUX, [] {}},
@@ -72,7 +78,7 @@ auto LOC_ENTREES(Voisins& v) {
   return std::tie(v.CHGPHAS_ACTIVER_BARRE, v.CHGPHAS_ACTIVER_APPUI, v.PHAS_DESACTIVER_APPUI,
                   v.INITIALISATION_APPUI_AVVERINAGE, v.PHAS_GERE_REACTIONS_APPUI, v.PHAS_GERE_DEPLAS_IMPOSES_APPUI,
                   v.PHAS_GERE_DEPLA_NOEUD, v.VEG_LST_BAR_MAT_LIRE_PARAM, v.VEG_LST_BAR_MAT_FIXER_CONSTANTES,
-                  v.MAT_MAJ_CONSTANTES_MATERIAU, v.MAT_LECT_MATERIAU_BAR, v.MAT_TAB_PHASAGE_CHARGER,
+                  v.MAT_MAJ_CONSTANTES_MATERIAU, v.MAT_UNITE_MODULE, v.MAT_LECT_MATERIAU_BAR, v.MAT_TAB_PHASAGE_CHARGER,
                   v.MAT_TAB_PHASAGE_VIDER, v.MAT_MODULE_PHASAGE, v.FEU_LIRE_BAR_SECTION, v.FEU_FIXER_BAR_SECTION,
                   v.FEU_TAB_BAR_FIB_ECRIRE_EN_BD, v.SEC_TAILLES_SECTION, v.ARM_ARMATURE_RECHERCHE,
                   v.FEU_ACTIVER_BARRE, v.BD_RECONSTRUIRE_STRUCTURE);

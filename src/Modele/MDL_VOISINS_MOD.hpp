@@ -96,6 +96,9 @@ struct Voisins {
   Entree<void(std::int32_t materiau, double valeur3, double valeur2, double& E, double& Nu, double& Ro, double& Temp,
               int& ier)>
       MAT_MAJ_CONSTANTES_MATERIAU;
+  // The name of the unit of the modulus the material gives ("MPa", "t/m2",
+  // "kN/m2"; "" in the data's units).
+  Entree<void(std::int32_t materiau, std::string& unite)> MAT_UNITE_MODULE;
 
   // ---- materials at a date (activation of bars, load cases and phasing) ---------------------
   // The material data of bar `barre` (internal number) in the per-bar list:

@@ -252,12 +252,15 @@ std::string RESU_MENTION_RUINE_BARRE(std::int32_t barre, std::string_view raison
   return std::string(RESU_MENTION_RUINE) + " barre " + std::to_string(barre) + " : " + std::string(raison);
 }
 
+std::string RESU_MENTION_TITRE(std::string_view titre) {
+  if (titre.starts_with(RESU_MENTION_NON_CONVERGE)) return std::string(RESU_MENTION_NON_CONVERGE);
+  if (titre.starts_with(RESU_MENTION_INCOMPLET)) return std::string(RESU_MENTION_INCOMPLET);
+  if (!titre.starts_with(RESU_MENTION_RUINE)) return {};
+  return std::string(titre.substr(0, titre.find(RESU_SEPARATEUR_MENTION)));
+}
+
 std::string RESU_MENTION(const RESU_STR& r) {
-  const std::string_view t(r.TITRE_GENERAL.data(), r.TITRE_GENERAL.size());
-  if (RESU_NON_CONVERGE(r)) return std::string(RESU_MENTION_NON_CONVERGE);
-  if (RESU_INCOMPLET(r)) return std::string(RESU_MENTION_INCOMPLET);
-  if (!t.starts_with(RESU_MENTION_RUINE)) return {};
-  return std::string(t.substr(0, t.find(RESU_SEPARATEUR_MENTION)));
+  return RESU_MENTION_TITRE(std::string_view(r.TITRE_GENERAL.data(), r.TITRE_GENERAL.size()));
 }
 
 int RESU_LIRE_TITRE(const RESU_STR& r, std::span<char> titre) {

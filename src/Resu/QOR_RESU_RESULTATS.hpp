@@ -262,6 +262,8 @@ std::string RESU_MENTION_RUINE_BARRE(std::int32_t barre, std::string_view raison
 // The mention the record's title begins with ("INCOMPLET" for a combination
 // made without some of its cases), "" for a computed case.
 std::string RESU_MENTION(const RESU_STR& r);
+// The same read from a stored title (a drawing's legend holds the title).
+std::string RESU_MENTION_TITRE(std::string_view titre);
 // Length of the general title; copies its characters into `titre` over the
 // smaller of both lengths.
 int RESU_LIRE_TITRE(const RESU_STR& r, std::span<char> titre = {});

@@ -134,6 +134,94 @@ TEST(Debutant, PileSousSpectreEurocode) {
   PRES(appui[2], 39233., 1e-3);
 }
 
+// A pier whose principal axes are turned: each mode answers both horizontal
+// directions. A spectral case's direction coefficients weight the
+// accelerations inside each mode before the modes are combined; the EN
+// 1998-1 combination of the directions' maxima is a combination of one
+// case per direction (the hand values of the file's header).
+TEST(Debutant, PileAuxAxesTournesDirectionsDansLesModesOuCombinees) {
+  const Passage r = executer("pile_directions");
+  sans_message(r);
+  const struct {
+    const char* titre;
+    double dx, dy;
+  } cas[] = {
+      {"RESULTATS REPONSE SPECTRALE :       10", 8.0188e-3, 4.6395e-3},
+      {"RESULTATS REPONSE SPECTRALE :       11", 6.8608e-3, 4.0450e-3},
+      {"RESULTATS REPONSE SPECTRALE :       12", 4.0450e-3, 2.8696e-3},
+      {"RESULTATS DE LA COMBINAISON :        1", 6.8608e-3 + 0.3 * 4.0450e-3, 4.0450e-3 + 0.3 * 2.8696e-3},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.titre);
+    const std::vector<double> tete = ligne(r.listing, c.titre, {"2"});
+    ASSERT_EQ(tete.size(), 6u) << r.listing;
+    PRES(tete[0], c.dx, 2e-4);
+    PRES(tete[1], c.dy, 2e-4);
+  }
+}
+
+// A cable tensioned from both ends whose draw-in passes what the reversed
+// friction can take from the first end: the whole cable is lowered as if
+// the far end held, then the far end's draw-in is made on that profile (the
+// hand values of the file's header).
+TEST(Debutant, CableRentreeAuDelaDuFrottementInverse) {
+  const Passage r = executer("cable_rentree");
+  sans_message(r);
+  const auto debut = r.listing.find("Cable       X");
+  ASSERT_NE(debut, std::string::npos) << r.listing;
+  std::istringstream in(r.listing.substr(debut));
+  std::string l;
+  std::getline(in, l);
+  // Ep g = 190000 MPa x 3 mm = 570 MPa.m between the old profile and the new.
+  const double psi = 0.002;
+  const double b = (2 * 1488. * (1 - std::exp(-psi * 10.)) / psi - 570.) / ((std::exp(psi * 20.) - 1) / psi);
+  const double s_fin = b * std::exp(psi * 20.), d = -std::log(1 - std::sqrt(570. * psi / s_fin)) / psi;
+  ASSERT_NEAR(20. - d, 5.897, 1e-3);  // where the far end's draw-in ends
+  for (const double attendu : {b, b * std::exp(psi * (20. - d)), s_fin * std::exp(-2 * psi * d)}) {
+    ASSERT_TRUE(std::getline(in, l));
+    std::istringstream mots(l);
+    const std::vector<double> v = listing_resultats::nombres(mots);
+    ASSERT_EQ(v.size(), 5u) << l;
+    PRES(v[4], attendu, 2e-4);
+  }
+}
+
+// The same pier's participation ratios: a mode's own ratio weighs G = Gx +
+// Gy + Gz against the whole free mass, so it depends on the signs of its
+// shape and is neither the sum nor the mean of its directions' ratios.
+TEST(Debutant, PileAuxAxesTournesTauxDuModeEtDesDirections) {
+  const Passage r = executer("pile_directions");
+  sans_message(r);
+  const double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6), racine_m = std::sqrt(800.);
+  const struct {
+    const char* titre;
+    double facteur, taux, x, y, z;  // G, the mode's ratio, then each direction's (%)
+  } modes[] = {
+      {"RESULTATS DU MODE PROPRE :        1", racine_m * (c + s), 100. * (c + s) * (c + s) / 3, 75., 25., 0.},
+      {"RESULTATS DU MODE PROPRE :        2", racine_m * (c - s), 100. * (c - s) * (c - s) / 3, 25., 75., 0.},
+      {"RESULTATS DU MODE PROPRE :        3", racine_m, 100. / 3, 0., 0., 100.},
+  };
+  for (const auto& m : modes) {
+    SCOPED_TRACE(m.titre);
+    const auto debut = r.listing.find(m.titre);
+    ASSERT_NE(debut, std::string::npos) << r.listing;
+    const std::string bloc = r.listing.substr(debut);
+    const std::vector<double> g = ligne(bloc, m.titre, {"Facteur", "Participation", "Mod"});
+    ASSERT_FALSE(g.empty()) << bloc;
+    PRES(std::abs(g[0]), m.facteur, 1e-4);
+    const std::vector<double> taux = ligne(bloc, m.titre, {"Taux", "Participation", "Modale"});
+    ASSERT_FALSE(taux.empty()) << bloc;
+    PRES(taux[0], m.taux, 1e-4);
+    const std::pair<const char*, double> directions[] = {{"X", m.x}, {"Y", m.y}, {"Z", m.z}};
+    for (const auto& [d, attendu] : directions) {
+      const std::vector<double> t =
+          ligne(bloc, std::string("---> Direction :  ") + d, {"Taux", "Participation", "Modale"});
+      ASSERT_FALSE(t.empty()) << d << "\n" << bloc;
+      EXPECT_NEAR(t[0], attendu, 1e-3) << d;
+    }
+  }
+}
+
 // The vertical part of the same spectrum: its AX is a_vg itself, with the
 // plateau 3.0 and S 1; the deck mass on the pier's axial mode (EA/H =
 // 7.5e6 kN/m, T = 0.0649 s, between TB 0.05 and TC 0.15): 800 x 2.2 x 3.0.
@@ -165,6 +253,20 @@ TEST(Debutant, PileSousEchelonPicsEtConcomitants) {
   ASSERT_EQ(fx_max.size(), 3u) << r.listing;
   PRES(fx_max[0], 1600., 1e-3);
   PRES(fx_max[2], -12800., 1e-3);  // concomitant: FX x H at the same instant
+}
+
+// The history starts at rest with the acceleration of the whole load at
+// t = 0: average acceleration's first step gives u = (dt2/4)(a(0) + a(dt)),
+// so u(dt) = -(dt2/2) a0 / (1 + w2 dt2/4) and the support's FX = k |u|
+// (from half the initial acceleration it would be 3/4 of that).
+TEST(Debutant, PileSousEchelonPremierPasDeLAccelerationEntiere) {
+  const Passage r = executer("pile_echelon", {{"FINIR", "RESULTATS HISTO 1 APPUI\nFIN\nFINIR"}});
+  sans_message(r);
+  const double k = 87890.6, m = 800., dt = 0.005;
+  const double u = dt * dt / 2 / (1 + k / m * dt * dt / 4);
+  const std::vector<double> fx = ligne(r.listing, "Appui :         1", {"0.50000E-02"});
+  ASSERT_EQ(fx.size(), 3u) << r.listing;
+  PRES(fx[0], k * u, 1e-4);
 }
 
 // An envelope given no governing component takes the pivots of the first

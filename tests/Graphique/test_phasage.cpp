@@ -220,7 +220,7 @@ TEST_F(Phasage, PasAPasLesObjetsMontresSontCeuxDesEnregistrements) {
   EXPECT_EQ(env.enregs[0][2], 11 + 3 + 1);  // node load: 3 values, 1 node
   EXPECT_FALSE(s.lignes.empty());
   // The echo line names the instruction's phasing and its date.
-  EXPECT_EQ(env.echos[2].substr(0, 2), "..");
+  EXPECT_EQ(env.echos[2].substr(0, 19), "ACTIVER BARRE 1    ") << env.echos[2];
   EXPECT_NE(env.echos[2].find("    Phase:    1 Ligne:"), std::string::npos) << env.echos[2];
   EXPECT_NE(env.echos.back().find(" date:    30.0"), std::string::npos) << env.echos.back();
   // The end: no redraw, no phasing current, the end flag for the menu loop;
@@ -327,30 +327,30 @@ TEST_F(Phasage, LaFinEtLaSortieDessinentLesDernieresInstructions) {
   EXPECT_EQ(env.appuis_dessines, (std::set<int>{1, 2, 3, 4}));
 }
 
-TEST_F(Phasage, LEchoCadreLeTitreADroiteSurVingtDeuxCaracteres) {
-  // A title shorter than the field is padded with blanks before it, never
-  // with copies of its first character; a longer one keeps its end.
-  phases_2_et_3();
+// Each instruction is echoed whole (its line read in the data, the heading
+// with it, the title's quotes kept), with its phase, line and date; the
+// legend's caption of the step names the same, and the phasing's end.
+TEST_F(Phasage, LEchoEtLaLegendeMontrentChaqueInstructionEntiere) {
+  definir("PHASAGE 4 'travee d acces et cable 4' ACTIVER APPUI 3, 4\nET ACTIVER BARRE 2 A 3\nFIN PHASAGE\n");
   format();
-  V::DS1_PHASAGE_CHOISIR(seance, env, 3, false, 13);
+  V::DS1_PHASAGE_CHOISIR(seance, env, 4, false, 13);
+  EXPECT_EQ(seance.phasage.LEGENDE_ETAPE, "");
+  avancer();
+  ASSERT_EQ(env.echos.size(), 1u);
+  const std::string premiere = "PHASAGE 4 'travee d acces et cable 4' ACTIVER APPUI 3, 4    Phase:    4 Ligne:";
+  EXPECT_EQ(env.echos[0].substr(0, premiere.size()), premiere) << env.echos[0];
+  EXPECT_EQ(env.echos[0].substr(env.echos[0].size() - 14), " date:     0.0") << env.echos[0];
+  const std::string& l = seance.phasage.LEGENDE_ETAPE;
+  EXPECT_EQ(l.substr(0, l.find(" ligne ")), "PHASAGE 4 'travee d acces et cable 4' ACTIVER APPUI 3, 4 - phase 4") << l;
+  EXPECT_EQ(l.substr(l.find(" date ")), " date 0.0") << l;
+  EXPECT_EQ(seance.phasage.LEGENDE_PHASAGE, 4);
   avancer(V::PAS_FIN);
-  ASSERT_FALSE(env.echos.empty());
-  bool court = false;
-  for (const std::string& e : env.echos) {
-    SCOPED_TRACE(e);
-    ASSERT_GE(e.size(), 24u);
-    const std::string champ = e.substr(2, 22);
-    const std::size_t d = champ.find_first_not_of(' ');
-    ASSERT_NE(d, std::string::npos);
-    if (d > 0) court = true;
-    const std::string titre = champ.substr(d);
-    EXPECT_NE(titre.substr(0, 2), std::string(2, titre[0])) << "first character repeated";
-  }
-  EXPECT_TRUE(court) << "no title shorter than the field";
-  const auto it = std::find_if(env.echos.begin(), env.echos.end(),
-                               [](const std::string& e) { return e.find("ACTIVER BARRE 2") != std::string::npos; });
-  ASSERT_NE(it, env.echos.end());
-  EXPECT_EQ(it->substr(0, 24), ".." + std::string(7, ' ') + "ACTIVER BARRE 2") << *it;
+  ASSERT_EQ(env.echos.size(), 2u);
+  const std::string seconde = "ET ACTIVER BARRE 2 A 3    Phase:    4 Ligne:";
+  EXPECT_EQ(env.echos[1].substr(0, seconde.size()), seconde) << env.echos[1];
+  EXPECT_EQ(l.substr(0, l.find(" ligne ")), "fin du phasage - ET ACTIVER BARRE 2 A 3 - phase 4") << l;
+  V::DS1_PHASAGE_QUITTER(seance, env);
+  EXPECT_EQ(l, "");
 }
 
 // A phasing continued from one that was never defined: the replay says so

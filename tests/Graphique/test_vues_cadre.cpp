@@ -140,37 +140,50 @@ TEST_F(Cadre, LaLegendePrendSixLignes) {
   EXPECT_EQ(seance.cadre.DS1_NB_LIGNES_LEGENDE, 0);
 }
 
-// The text of a legend line: the component label of the result family,
-// the result kind and the case as the curve names are written (columns 1-11
-// the label, 14-18 the kind, 20-28 the case), four blanks and the text; a
-// time-history case shows its number / 10000; a kind below -1 has no label;
-// the text stops at column 160.
-TEST_F(Cadre, LeTexteDesLignesDeLegende) {
+// The lines of a legend entry: the component label of the result family,
+// the result kind and the case as the curve names are written, their
+// blanks closed up, four blanks, the mark and the title; a time-history case
+// shows its number / 10000; a kind below -1 has no label. Where the room (a
+// number of characters here) ends, the words go on to the next line: the
+// label and the mark whole whatever the lines allowed, the title cut after a
+// word with "..." on the last line allowed, a separator left off the cut; a
+// word alone longer than the room cut inside.
+TEST_F(Cadre, LesLignesDUneLegende) {
   const int type_avant = MDL_MODELE_MOD::MDL_TYPE_PB;
+  const std::string ruine = "RUINE barre 1 : caracteristiques secantes nulles";
   const struct {
     const char* nom;
-    int type_pb, famille, cas, genre, nchar;
-    std::string texte, attendu;
+    int type_pb, famille, cas, genre;
+    std::string mention, titre;
+    std::size_t place, lignes;
+    std::vector<std::string> attendu;
   } cas[] = {
-      {"moment d'un portique", 210, 1, 3, 3, 5, "poids", "effort MZ    charg         3    poids"},
-      {"pression d'un portique", 210, 2, 12, 9, 3, "ELU", "press  PX    comb         12    ELU"},
-      {"contrainte d'une ossature", 310, 5, 7, 9, 0, "env", "contr  VYWZ  env           7    "},
-      {"rotation d'un grillage", 220, 6, 2, 6, 2, "LM1", "depla  RX    surch         2    LM"},
-      {"deformee d'une histoire", 310, 14, 30012, 0, 4, "seis", "depla        histo         3    seis"},
-      {"definition d'un chargement", 210, 1, 4, -1, 4, "vent", "definition   charg         4    vent"},
-      {"contrainte generalisee", 310, 1, 1, 23, 2, "gg",
-       "contrg         3  charg         1    gg"},
-      {"pas de libelle", 210, 1, 1, -2, 3, "abc", "    abc"},
+      {"moment d'un portique", 210, 1, 3, 3, "", "poids", 80, 3, {"effort MZ charg 3    poids"}},
+      {"pression d'un portique", 210, 2, 12, 9, "", "ELU", 80, 3, {"press PX comb 12    ELU"}},
+      {"contrainte d'une ossature", 310, 5, 7, 9, "", "", 80, 3, {"contr VYWZ env 7"}},
+      {"rotation d'un grillage", 220, 6, 2, 6, "", "LM1", 80, 3, {"depla RX surch 2    LM1"}},
+      {"deformee d'une histoire", 310, 14, 30012, 0, "", "seis", 80, 3, {"depla histo 3    seis"}},
+      {"definition d'un chargement", 210, 1, 4, -1, "", "vent", 80, 3, {"definition charg 4    vent"}},
+      {"contrainte generalisee", 310, 1, 1, 23, "", "gg", 80, 3, {"contrg 3 charg 1    gg"}},
+      {"pas de libelle", 210, 1, 1, -2, "", "abc", 80, 3, {"abc"}},
+      {"cas ruine sur une ligne", 210, 15, 6, 0, ruine, "R60 - feu 2 : 60 min", 120, 3,
+       {"depla incen 6    " + ruine + " - R60 - feu 2 : 60 min"}},
+      {"cas ruine sur trois lignes", 210, 15, 6, 0, ruine, "R60 absurde - feu 2 : 60 min", 40, 3,
+       {"depla incen 6    RUINE barre 1 :", "caracteristiques secantes nulles - R60", "absurde - feu 2 : 60 min"}},
+      {"titre coupe sur la derniere ligne", 210, 15, 6, 0, ruine, "R60 absurde - feu 2 : 60 min", 40, 2,
+       {"depla incen 6    RUINE barre 1 :", "caracteristiques secantes nulles..."}},
+      {"la mention garde ses lignes", 210, 15, 2, 3, "NON CONVERGE", "R60", 20, 1,
+       {"effort MZ incen 2", "NON CONVERGE - R60"}},
+      {"un mot plus long que la place", 210, 1, 1, -2, "", "abcdefghijklmnopqrstuvwxyz", 10, 3,
+       {"abcdefghij", "klmnopqrst", "uvwxyz"}},
   };
   for (const auto& c : cas) {
     MDL_MODELE_MOD::MDL_TYPE_PB = c.type_pb;
-    EXPECT_EQ(DS1_X2C_MOD::DS1_LIGNE_LEGENDE(c.famille, c.cas, c.genre, c.nchar, c.texte), c.attendu) << c.nom;
+    EXPECT_EQ(DS1_X2C_MOD::DS1_LIGNES_LEGENDE(c.famille, c.cas, c.genre, c.mention, c.titre, c.lignes,
+                                              [&](std::string_view t) { return t.size() <= c.place; }),
+              c.attendu)
+        << c.nom;
   }
-  // A long text stops at column 160.
-  MDL_MODELE_MOD::MDL_TYPE_PB = 210;
-  const std::string long_texte(200, 'x');
-  const std::string l = DS1_X2C_MOD::DS1_LIGNE_LEGENDE(1, 1, 1, 200, long_texte);
-  EXPECT_EQ(l, "effort N     charg         1    " + std::string(160 - 32, 'x'));
   MDL_MODELE_MOD::MDL_TYPE_PB = type_avant;
 }
 
@@ -191,6 +204,8 @@ TEST(TexteQuiTient, RaccourciApresUnMotAvecPointsDeSuspension) {
       {"Pont a trois travees", 0, 8, "Pont..."},
       {"Pont   a  trois", 0, 12, "Pont   a..."},
       {"WWWWWWWWWWWWWWWWWWWW", 0, 10, "WWWWWWW..."},
+      {"Pont - Lot 1 et 2", 0, 12, "Pont..."},
+      {"Pont - Lot 1 et 2", 6, 9, "Pont -..."},
       {"effort MZ    charg         1    poutre continue en beton", 31, 50,
        "effort MZ    charg         1    poutre continue..."},
       {"effort MZ    charg         1    poutre continue en beton", 31, 20, "effort MZ    charg         1..."},
@@ -203,9 +218,9 @@ TEST(TexteQuiTient, RaccourciApresUnMotAvecPointsDeSuspension) {
   }
 }
 
-// A legend line longer than the legend box ends inside the frame, its
-// title shortened; its kind and case are drawn (strokes well beyond the
-// sample).
+// A legend longer than the legend box goes on on three lines and ends
+// inside the frame, its title shortened; its kind and case are drawn
+// (strokes well beyond the sample).
 TEST_F(Cadre, UneLigneDeLegendeTropLongueResteDansLeCadre) {
   seance.cadre.DS1_LEGENDE_VISIBLE = true;
   double w = 0, h = 0;
@@ -215,7 +230,7 @@ TEST_F(Cadre, UneLigneDeLegendeTropLongueResteDansLeCadre) {
   const std::string t = "Pont a trois travees sous seisme, enveloppe des moments de la combinaison ELU fondamentale "
                         "avec les charges de trafic LM1 et la temperature";
   DS1_ECRITURE_LIGNELEGENDE(seance, 2, 1, 1, 3, int(t.size()), t);
-  EXPECT_EQ(seance.cadre.DS1_NB_LIGNES_LEGENDE, 1);
+  EXPECT_EQ(seance.cadre.DS1_NB_LIGNES_LEGENDE, 3);
   fermer_fichier();
   const auto traits_lus = traits(p);
   const double x1 = seance.cadre.DS1_CADRE_XMAX * PT;

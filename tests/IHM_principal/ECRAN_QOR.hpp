@@ -13,6 +13,29 @@
 
 namespace essai_qor {
 
+// A run folder of the test's own (its name from `prefixe` and the process),
+// the display restored after the test, an X server the test may start.
+class DossierEcran : public ::testing::Test {
+ protected:
+  explicit DossierEcran(const std::string& prefixe) : prefixe_(prefixe) {}
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / (prefixe_ + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    const char* d = std::getenv("DISPLAY");
+    ecran_ = d ? d : "";
+  }
+  void TearDown() override {
+    ::setenv("DISPLAY", ecran_.c_str(), 1);
+    serveur_.arreter();
+    std::filesystem::remove_all(dir_);
+  }
+  std::string prefixe_;
+  std::filesystem::path dir_;
+  std::string ecran_;
+  qor_test_x11::Xvfb serveur_;
+};
+
 class SourisProgramme : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -17,15 +17,15 @@
 #include "ECRAN_QOR.hpp"
 #include "LANCER_QOR.hpp"
 
-// After the tests' headers: Xlib's macros would clash with theirs.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#include "FENETRE_LUE.hpp"  // last: Xlib's macros would clash with the others
 
 namespace {
 
 namespace fs = std::filesystem;
 using essai_qor::ATTENDRE_REPOS;
+using essai_qor::Image;
 using essai_qor::LIRE;
+using essai_qor::LIRE_FENETRE;
 
 // 8 bays of 5 m, 4 storeys of 3 m, fixed feet (nodes 1 to 9), columns of
 // EI = 30E6 x 0.0072 = 216000 kN.m2 and EA = 7.2E6 kN, beams a 10^4 times
@@ -51,33 +51,6 @@ std::string PORTIQUE(int coef) {
   s << "EXECUTER\nNBMENUS 14\nDEFMENU 6\n 'Deformee' 'depla charg 1 coef " << coef
     << "'\nPARAMDESSIN\nDESSIN\n";
   return s.str();
-}
-
-// The window's pixels, read from the server (rows downward).
-struct Image {
-  int l = 0, h = 0;
-  std::vector<unsigned long> p;
-  unsigned long operator()(int u, int v) const { return p[std::size_t(v * l + u)]; }
-};
-
-bool LIRE_FENETRE(const std::string& ecran, unsigned long fenetre, Image& im) {
-  Display* d = XOpenDisplay(ecran.c_str());
-  if (!d) return false;
-  XWindowAttributes a;
-  bool lu = false;
-  if (XGetWindowAttributes(d, Window(fenetre), &a)) {
-    if (XImage* x = XGetImage(d, Window(fenetre), 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap)) {
-      im.l = a.width;
-      im.h = a.height;
-      im.p.resize(std::size_t(a.width * a.height));
-      for (int v = 0; v < a.height; ++v)
-        for (int u = 0; u < a.width; ++u) im.p[std::size_t(v * a.width + u)] = XGetPixel(x, u, v);
-      XDestroyImage(x);
-      lu = true;
-    }
-  }
-  XCloseDisplay(d);
-  return lu;
 }
 
 // The colours of the screen's palette the drawing uses here.

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "../Gksfen/xvfb_essai.hpp"
+#include "ECRAN_QOR.hpp"
 #include "LANCER_QOR.hpp"
 
 namespace fs = std::filesystem;
@@ -20,20 +21,9 @@ using essai_qor::LIRE;
 
 namespace {
 
-class Dessin : public ::testing::Test {
+class Dessin : public essai_qor::DossierEcran {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("qor_dessin_prog_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    const char* d = std::getenv("DISPLAY");
-    ecran_ = d ? d : "";
-  }
-  void TearDown() override {
-    ::setenv("DISPLAY", ecran_.c_str(), 1);
-    serveur_.arreter();
-    fs::remove_all(dir_);
-  }
+  Dessin() : DossierEcran("qor_dessin_prog_") {}
   // Runs the data; the console output.
   std::string passer(const std::string& donnees, int& code) {
     EXPECT_FALSE(donnees.empty());
@@ -55,9 +45,6 @@ class Dessin : public ::testing::Test {
                           " > /dev/null 2>&1";
     return std::system(c.c_str()) == 0;
   }
-  fs::path dir_;
-  std::string ecran_;
-  qor_test_x11::Xvfb serveur_;
 };
 
 // The shipped example (PARAMDESSIN, DESSIN, CLAVIER, EXECUTER, DESSIN,
@@ -190,28 +177,69 @@ TEST_F(Dessin, QuitFermeLeModeDessin) {
   EXPECT_EQ(COMPTER(s, "erreur :"), 0u) << s;
 }
 
-// AIDE lists the words of the drawing mode's commands, sorted, with the
-// drawing mode closed and open; nothing refused.
-TEST_F(Dessin, AideListeLesCommandesDuModeDessin) {
+// AIDE lists, sorted, the words of the commands where it is read: at the
+// main prompt the commands of this version but those that need the drawing
+// mode, in the drawing mode the drawing mode's; nothing refused.
+TEST_F(Dessin, AideListeLesCommandesDeLInviteOuDuModeDessin) {
   ::setenv("DISPLAY", "", 1);
   int code = -3;
   const std::string s = passer("AIDE\nDESSIN\nAIDE\nFINIR\n\n", code);
   EXPECT_EQ(code, 0) << s;
-  EXPECT_EQ(COMPTER(s, " Commandes du mode dessin (decrites dans doc/commandes.md) :"), 2u) << s;
-  const std::size_t p = s.find(" Commandes du mode dessin");
-  ASSERT_NE(p, std::string::npos);
-  const std::string liste = s.substr(p, s.find(" Commandes du mode dessin", p + 1) - p);
-  std::size_t avant = 0;
-  for (const std::string mot : {"AIDE", "CABLE", "CENTRER", "DEPLA", "EFFORT", "GEOMETRIE", "QUIT", "RET", "VISU",
-                                "ZOOM"}) {
-    std::size_t q = liste.find(" " + mot);
-    while (q != std::string::npos && liste.find_first_of(" \n", q + 1) != q + 1 + mot.size())
-      q = liste.find(" " + mot, q + 1);
-    EXPECT_NE(q, std::string::npos) << mot << "\n" << liste;
-    EXPECT_GT(q, avant) << mot << "\n" << liste;
-    avant = q;
-  }
+  const std::string principal = " Commandes (decrites dans doc/commandes.md ; AIDE mot : les formes d'une commande) :",
+                    dessin = " Commandes du mode dessin (decrites dans doc/commandes.md) :";
+  ASSERT_EQ(COMPTER(s, principal), 1u) << s;
+  ASSERT_EQ(COMPTER(s, dessin), 1u) << s;
+  const std::size_t p = s.find(principal), q = s.find(dessin);
+  ASSERT_LT(p, q) << s;
+  const std::string liste_p = s.substr(p + principal.size(), s.find(" GKS", p) - p - principal.size());
+  const std::string liste_d = s.substr(q + dessin.size(), s.find("\n>", q) - q - dessin.size());
+  // A word whole in a list, and the words in order.
+  auto dans = [](const std::string& liste, const std::string& mot) {
+    std::size_t r = liste.find(" " + mot);
+    auto fin = [&](std::size_t k) { return k == liste.size() || liste[k] == ' ' || liste[k] == '\n'; };
+    while (r != std::string::npos && !fin(r + 1 + mot.size())) r = liste.find(" " + mot, r + 1);
+    return r;
+  };
+  auto en_ordre = [&](const std::string& liste, std::initializer_list<const char*> mots) {
+    std::size_t avant = 0;
+    for (const std::string mot : mots) {
+      const std::size_t r = dans(liste, mot);
+      EXPECT_NE(r, std::string::npos) << mot << "\n" << liste;
+      EXPECT_GE(r, avant) << mot << "\n" << liste;
+      avant = r;
+    }
+  };
+  en_ordre(liste_p, {"AIDE", "APPUI", "BARRE", "CHARG", "DESSIN", "EXECUTER", "FINIR", "MATERIAU", "NOEUD", "TRACEUR"});
+  for (const char* mot : {"GEOMETRIE", "ZOOM", "QUIT", "SAUVER", "DEPLA", "VISU"})
+    EXPECT_EQ(dans(liste_p, mot), std::string::npos) << mot << "\n" << liste_p;
+  en_ordre(liste_d, {"AIDE", "CABLE", "CENTRER", "DEPLA", "EFFORT", "GEOMETRIE", "QUIT", "RET", "VISU", "ZOOM"});
+  for (const char* mot : {"MATERIAU", "NOEUD", "EXECUTER"})
+    EXPECT_EQ(dans(liste_d, mot), std::string::npos) << mot << "\n" << liste_d;
   EXPECT_EQ(COMPTER(s, "non disponible"), 0u) << s;
+  EXPECT_EQ(COMPTER(s, "erreur :"), 0u) << s;
+}
+
+// AIDE word writes that command's role and forms as the reference gives
+// them (the forms block of doc/commandes.md, line by line), by any of its
+// words; a word that is no command says so; nothing refused.
+TEST_F(Dessin, AideMotEcritLesFormesDeLaReference) {
+  ::setenv("DISPLAY", "", 1);
+  int code = -3;
+  const std::string s = passer("AIDE NOEUDS\nAIDE TOUT\nFINIR\n\n", code);
+  EXPECT_EQ(code, 0) << s;
+  const std::string doc = LIRE(fs::path(QOR_SOURCE_DIR) / "doc" / "commandes.md");
+  const std::size_t e = doc.find("\n### NOEUD\n");
+  ASSERT_NE(e, std::string::npos);
+  const std::size_t f = doc.find("Formes :\n\n```\n", e);
+  ASSERT_NE(f, std::string::npos);
+  const std::size_t debut = f + std::string("Formes :\n\n```\n").size();
+  const std::string formes = doc.substr(debut, doc.find("```", debut) - debut);
+  std::string attendu =
+      " Formes de NOEUD (doc/commandes.md) :\n Definit les noeuds : numeros et coordonnees globales.\n";
+  std::istringstream l(formes);
+  for (std::string ligne; std::getline(l, ligne);) attendu += " " + ligne + "\n";
+  EXPECT_EQ(COMPTER(s, attendu), 1u) << attendu << "\n" << s;
+  EXPECT_EQ(COMPTER(s, " AIDE : TOUT n'est pas une commande (AIDE seul les liste)\n"), 1u) << s;
   EXPECT_EQ(COMPTER(s, "erreur :"), 0u) << s;
 }
 

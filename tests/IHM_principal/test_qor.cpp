@@ -185,14 +185,15 @@ TEST_F(Programme, ShippedPortalFrameRunsWithoutErrors) {
 
 // The shipped materials example: two materials given to the bars and
 // listed, without any message. The concrete's modulus by the EC2 law in
-// kN/m2: 1000 x 22000 (43/10)^0.3 = 34.077E6.
+// kN/m2 (KPA): 1000 x 22000 (43/10)^0.3 = 34.077E6, listed with its unit.
 TEST_F(Programme, ShippedMaterialsExampleRunsWithoutMessages) {
   fs::copy_file(std::string(QOR_SOURCE_DIR) + "/examples/materiaux.qor", dir_ / "materiaux.qor");
   EXPECT_EQ(EXECUTER({"materiaux.qor"}), 0) << sortie_;
   const std::string lis = LIRE(dir_ / "materiaux.lis");
   EXPECT_EQ(COMPTER(lis, " --- MATERIAU :"), 2u) << lis;
-  EXPECT_EQ(COMPTER(lis, "     0.34077E+08   0.20000        25.000       0.10000E-04\n"), 2u) << lis;
-  EXPECT_EQ(COMPTER(lis, "     0.21000E+09   0.30000        78.500       0.12000E-04\n"), 1u) << lis;
+  EXPECT_EQ(COMPTER(lis, "     0.34077E+08   0.20000        25.000       0.10000E-04  (E en kN/m2)\n"), 2u) << lis;
+  EXPECT_EQ(COMPTER(lis, "     0.21000E+09   0.30000        78.500       0.12000E-04  (E en kN/m2)\n"), 1u) << lis;
+  EXPECT_EQ(COMPTER(lis, "      => Valeur obtenue a 28 jours - Ei28 :  0.34077E+08 kN/m2\n"), 1u) << lis;
   const std::string err = LIRE(dir_ / "materiaux.err");
   EXPECT_EQ(err.find("erreur"), std::string::npos) << err;
   EXPECT_EQ(err.find("attention"), std::string::npos) << err;
@@ -982,8 +983,9 @@ TEST_F(Programme, EachListingFileStartsAtPageOne) {
 
 // A material defined and given to the bars, saved in a project, comes back
 // in another run that opens the project: its listing as the layouts give it
-// (BPEL 91, fc28 40 MPa: Ei28 = 11000 40^0.333333 = 37619.4), and the bars'
-// constants in the geometry listing.
+// (BPEL 91, fc28 40 MPa: Ei28 = 11000 40^0.333333 = 37619.4 MPa, the law
+// given without a unit word), and the bars' constants in the geometry
+// listing with that unit.
 TEST_F(Programme, AMaterialSavedInAProjectIsListedByAnotherRun) {
   DONNEES("un.txt", std::string(CADRE) +
                         "MATERIAU 3 'BETON B40'\n"
@@ -1000,7 +1002,7 @@ TEST_F(Programme, AMaterialSavedInAProjectIsListedByAnotherRun) {
       " --- MATERIAU :    3  -- BETON B40 ---",
       "  ",
       "  . Module d'Young - loi BPEL 91 - Fc28 :  40",
-      "      => Valeur obtenue a 28 jours - Ei28 :   37619.    ",
+      "      => Valeur obtenue a 28 jours - Ei28 :   37619. MPa",
       "  . Coefficient de Poisson :  0.20000    ",
       "  . Poids volumique        :   25.000    ",
       "  . Coef. dilat. thermique :  0.10000E-04",
@@ -1008,7 +1010,8 @@ TEST_F(Programme, AMaterialSavedInAProjectIsListedByAnotherRun) {
   };
   EXPECT_EQ(LIGNES_ENTRE(lis, " --- MATERIAU :", "CONSTANTES DES MATERIAUX"), page) << lis;
   for (const char* barre : {"          1", "          2", "          3"})
-    EXPECT_EQ(COMPTER(lis, std::string(barre) + "            3      37619.       0.20000        25.000       0.10000E-04\n"),
+    EXPECT_EQ(COMPTER(lis, std::string(barre) +
+                               "            3      37619.       0.20000        25.000       0.10000E-04  (E en MPa)\n"),
               1u)
         << barre << "\n" << lis;
 }

@@ -21,7 +21,7 @@ class BarresMateriau : public Materiaux {
   // Material 4: a given modulus, and material 2: EC2 fck 35 (E = 22000 4.3^0.3f at 28 days).
   void materiaux() {
     ASSERT_EQ(executer("MATERIAU 4\nYOUNG 210000 POISSON 0.3 POIDSVOL 78.5 TEMPERATURE 1.2E-5 AMORTISSEMENT 3 ACCELERATION 9.81\n"
-                       "MATERIAU 2\nYOUNG EC2 FCK 35 POISSON 0.2 POIDSVOL 25 TEMPERATURE 1E-5\n"),
+                       "MATERIAU 2\nYOUNG EC2 MPA FCK 35 POISSON 0.2 POIDSVOL 25 TEMPERATURE 1E-5\n"),
               "");
   }
 };

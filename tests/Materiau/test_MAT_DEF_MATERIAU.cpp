@@ -2,6 +2,7 @@
 // through the stored records, the redefinition, the checks and their
 // messages, and that a command ended on an error stores nothing.
 #include "ESSAI_MATERIAU.hpp"
+#include "Edition/FMT_FORTRAN_MOD.hpp"
 
 namespace {
 
@@ -16,28 +17,38 @@ class DefMateriau : public Materiaux {
   }
 };
 
+// A law without a unit word gives its modulus in MPa, the first unit of its
+// family, and says so once (warning 1102); a unit word, a modulus given as
+// a number and a user law say nothing.
 TEST_F(DefMateriau, LawsUnitsAndDefaults) {
   struct Cas {
     const char* items;
     std::int32_t loi, unite;
     double fc28, module, acceleration;
+    bool sans_unite;
   };
   const Cas cas[] = {
-      {"YOUNG BPEL FC28 35", 1, 101, 35, 0, 9.81},
-      {"YOUNG BPEL TM2 FC28 35", 2, 102, 35, 0, 9.81},
-      {"YOUNG CEB90 TM2", 10, 102, 0, 0, 9.81},
-      {"YOUNG EC2 KPA FCK 30", 24, 103, 30, 0, 9.81},
-      {"YOUNG LEGER POIDSSEC 1.8 FC28 25", 5, 101, 25, 0, 9.81},
-      {"YOUNG FEU EC2 FCK 40", 47, 101, 40, 0, 9.81},
-      {"YOUNG 30000", 0, 100, 0, 30000, 1.0},
-      {"YOUNG 30000 KPA", 103, 103, 0, 30000, 1.0},
-      {"YOUNG LOI 2 VALEUR 31000", -2, 100, 0, 31000, 1.0},
-      {"YOUNG B3 FCK 35 QEAU 180 QCIMENT 400 TCURE 7", 38, 101, 35, 0, 9.81},
+      {"YOUNG BPEL FC28 35", 1, 101, 35, 0, 9.81, true},
+      {"YOUNG BPEL TM2 FC28 35", 2, 102, 35, 0, 9.81, false},
+      {"YOUNG CEB90 TM2", 10, 102, 0, 0, 9.81, false},
+      {"YOUNG EC2 KPA FCK 30", 24, 103, 30, 0, 9.81, false},
+      {"YOUNG LEGER POIDSSEC 1.8 FC28 25", 5, 101, 25, 0, 9.81, true},
+      {"YOUNG FEU EC2 FCK 40", 47, 101, 40, 0, 9.81, true},
+      {"YOUNG 30000", 0, 100, 0, 30000, 1.0, false},
+      {"YOUNG 30000 KPA", 103, 103, 0, 30000, 1.0, false},
+      {"YOUNG LOI 2 VALEUR 31000", -2, 100, 0, 31000, 1.0, false},
+      {"YOUNG B3 FCK 35 QEAU 180 QCIMENT 400 TCURE 7", 38, 101, 35, 0, 9.81, true},
+      {"YOUNG FIB2010 MPA FCK 30", 34, 101, 30, 0, 9.81, false},
   };
   std::int32_t n = 1;
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.items);
-    EXPECT_EQ(executer("MATERIAU " + std::to_string(n) + "\n" + c.items + "\n"), "");
+    const std::string sortie = executer("MATERIAU " + std::to_string(n) + "\n" + c.items + "\n");
+    const std::string attention = " attention : materiau :" + FMT_FORTRAN_MOD::FMT_I(n, 10) +
+                                  " loi du module d'Young sans mot d'unite : module en MPa (KPA pour des kN/m2, TM2"
+                                  " pour des t/m2)\n";
+    EXPECT_EQ(sortie.substr(0, std::min(sortie.size(), attention.size())), c.sans_unite ? attention : "") << sortie;
+    EXPECT_EQ(compter(sortie, "attention"), c.sans_unite ? 1 : 0) << sortie;
     const MAT_MATERIAU_STR r = stocke(n++);
     EXPECT_EQ(r.LOI_YOUNG, c.loi);
     EXPECT_EQ(r.UNITE, c.unite);
@@ -66,7 +77,7 @@ TEST_F(DefMateriau, ItemsOnSeveralLinesInAnyOrderAndTheTitle) {
       "MATERIAU 7 'BETON' 'B35'\n"
       "POISSON 0.2 POIDSVOL 25\n"
       "\n"
-      "TEMPERATURE 1E-5 YOUNG EC2 FCK 35\n"
+      "TEMPERATURE 1E-5 YOUNG EC2 MPA FCK 35\n"
       "CIMENT CIMENT2 MULTIPLICATEURS MULT1 1.1 MULT6 0.9 MULTIPLICATEURS MULT1 1.2\n"
       "RETRAIT EC2 FLUAGE EC2 SIGNE NON LINEAIRE NON TEQUIV\n"
       "ACCELERATION 9.8 AMORTISSEMENT 4\n"
@@ -123,9 +134,11 @@ TEST_F(DefMateriauEspace, PerFibreRowsOfASpaceFrame) {
 }
 
 TEST_F(DefMateriau, RedefinitionChangesOnlyWhatItStates) {
-  ASSERT_EQ(executer("MATERIAU 3 'AVANT'\nYOUNG EC2 FCK 35 POISSON 0.25 HYGROMETRIE 60 65\nCONDUCTIVITE 1.6\n"), "");
+  ASSERT_EQ(
+      executer("MATERIAU 3 'AVANT'\nYOUNG EC2 MPA FCK 35 POISSON 0.25 HYGROMETRIE 60 65\nCONDUCTIVITE 1.6\n"), "");
   const std::string sortie = executer("MATERIAU 3\nPOISSON 0.2\n");
   EXPECT_EQ(compter(sortie, "attention : redefinition du materiau :         3"), 1) << sortie;
+  EXPECT_EQ(compter(sortie, "attention"), 1) << sortie;  // the law, not given again, says nothing
   const MAT_MATERIAU_STR r = stocke(3);
   EXPECT_EQ(r.TITRE.value_or(""), "AVANT");
   EXPECT_EQ(r.POISSON, 0.2);
@@ -217,7 +230,7 @@ TEST_F(DefMateriau, ARefusedFireValueRefusesThatItemOnly) {
 TEST_F(DefMateriau, HeatTreatment) {
   // Times 0, 5, 10 days at 20, 60, 60 degrees C: Tpa = (5 40 + 10 40) / 40 = 15 days, Delta-theta 40.
   const std::string sortie = executer(
-      "MATERIAU 1\nYOUNG BPEL FC28 35 ETUVAGE FCP 25 LAMBDA 0.15 TEMPS 0, 5, 10 TEMPERATURES 20, 95, 60\n");
+      "MATERIAU 1\nYOUNG BPEL MPA FC28 35 ETUVAGE FCP 25 LAMBDA 0.15 TEMPS 0, 5, 10 TEMPERATURES 20, 95, 60\n");
   EXPECT_EQ(compter(sortie, "relaxation des armatures en temps equivalent non disponible"), 1) << sortie;
   const MAT_MATERIAU_STR r = stocke(1);
   EXPECT_EQ(*r.TAB_TPI_THETAI, (std::vector<double>{0, 20, 5, 80, 10, 60}));  // 95 limited to 80
@@ -226,18 +239,18 @@ TEST_F(DefMateriau, HeatTreatment) {
   EXPECT_DOUBLE_EQ(r.DELTA_THETA, 60);
   EXPECT_DOUBLE_EQ(r.TPA, (5 * 60 + 10 * 40) / 60.0);
   EXPECT_TRUE(r.TRAITEMENT_THERMIQUE);
-  executer("MATERIAU 2\nYOUNG BPEL FC28 35 ETUVAGE TEMPERATURES 20, 95, -5\n");
+  executer("MATERIAU 2\nYOUNG BPEL MPA FC28 35 ETUVAGE TEMPERATURES 20, 95, -5\n");
   EXPECT_EQ(*stocke(2).TAB_TPI_THETAI, (std::vector<double>{0, 20, 0, 80, 0, 0}));
   EXPECT_FALSE(stocke(2).TRAITEMENT_THERMIQUE);  // no fcp, no duration
 }
 
 TEST_F(DefMateriau, ChecksThatCorrectAndGoOn) {
   // fcp above fck: limited, stored.
-  std::string s = executer("MATERIAU 1\nYOUNG EC2 FCK 35 ETUVAGE FCP 40\n");
+  std::string s = executer("MATERIAU 1\nYOUNG EC2 MPA FCK 35 ETUVAGE FCP 40\n");
   EXPECT_EQ(compter(s, "erreur : fcmp > fck  dans materiau          1"), 1) << s;
   EXPECT_EQ(stocke(1).FCP, 35);
   // Strengths above 100 MPa, negative multipliers.
-  s = executer("MATERIAU 2\nYOUNG EC2 FCK 150 MULTIPLICATEURS MULT1 -1 MULT2 -0.5 MULT5 0.5\n");
+  s = executer("MATERIAU 2\nYOUNG EC2 MPA FCK 150 MULTIPLICATEURS MULT1 -1 MULT2 -0.5 MULT5 0.5\n");
   EXPECT_EQ(compter(s, "erreur : fck en MPa dans materiau          2"), 1) << s;
   EXPECT_EQ(compter(s, "erreur : coefficient avance negatif dans materiau          2reinit. a 1"), 1) << s;
   const MAT_MATERIAU_STR r = stocke(2);
@@ -246,7 +259,7 @@ TEST_F(DefMateriau, ChecksThatCorrectAndGoOn) {
   EXPECT_EQ(r.COEF_RETRAIT_ENDOGENE, 1);
   EXPECT_EQ(r.COEF_FLUAGE_DESSICATION, 0.5);
   // ACI B3 outside its strength range: a warning only.
-  s = executer("MATERIAU 3\nYOUNG B3 FCK 62 QEAU 180 QCIMENT 400 TCURE 7\n");
+  s = executer("MATERIAU 3\nYOUNG B3 MPA FCK 62 QEAU 180 QCIMENT 400 TCURE 7\n");
   EXPECT_EQ(compter(s, "attention : domaine de resistance moyenne a la compression invalide pour le materiau:         3"), 1)
       << s;
   EXPECT_EQ(stocke(3).FC28, 62);
@@ -260,9 +273,9 @@ TEST_F(DefMateriau, ACommandEndedOnAnErrorStoresNothing) {
     const char* message;
   };
   const Cas cas[] = {
-      {"MATERIAU 5\nYOUNG B3 FCK 35 QEAU 50 QCIMENT 400 TCURE 7\n",
+      {"MATERIAU 5\nYOUNG B3 MPA FCK 35 QEAU 50 QCIMENT 400 TCURE 7\n",
        "erreur : quantite d'eau > 612 kg/m3 ou quantite d'eau < 56 kg/m3 pour le materiau:         5"},
-      {"MATERIAU 5\nYOUNG B3 FCK 35 QEAU 180 QCIMENT 400\n",
+      {"MATERIAU 5\nYOUNG B3 MPA FCK 35 QEAU 180 QCIMENT 400\n",
        "erreur    : coefficients de cure ou de forme invalide pour le materiau :         5"},
       {"MATERIAU 5\nFLUAGE B3 QEAU 180 QCIMENT 100 TCURE 7\n",
        "erreur    : quantite de ciment non valide pour le materiau :         5"},
@@ -285,7 +298,7 @@ TEST_F(DefMateriau, ACommandEndedOnAnErrorStoresNothing) {
     EXPECT_FALSE(existe);
   }
   // A redefinition ended on an error leaves the stored material as it was.
-  ASSERT_EQ(executer("MATERIAU 6\nYOUNG B3 FCK 35 QEAU 180 QCIMENT 400 TCURE 7 POISSON 0.2\n"), "");
+  ASSERT_EQ(executer("MATERIAU 6\nYOUNG B3 MPA FCK 35 QEAU 180 QCIMENT 400 TCURE 7 POISSON 0.2\n"), "");
   executer("MATERIAU 6\nPOISSON 0.3 QEAU 700\n");
   EXPECT_EQ(stocke(6).POISSON, 0.2);
   EXPECT_EQ(stocke(6).B3_EAU, 180);

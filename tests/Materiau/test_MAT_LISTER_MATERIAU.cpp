@@ -25,11 +25,11 @@ class ListeMateriaux : public Materiaux {
   }
   void definir() {
     ASSERT_EQ(executer("MATERIAU 12 'BETON B35'\n"
-                       "YOUNG EC2 FCK 35.7 CIMENT CIMENT2 POISSON 0.2 POIDSVOL 25 TEMPERATURE 1E-5\n"
+                       "YOUNG EC2 MPA FCK 35.7 CIMENT CIMENT2 POISSON 0.2 POIDSVOL 25 TEMPERATURE 1E-5\n"
                        "RETRAIT EC2 FLUAGE EC2 SIGNE OUI TEQUIV\n"
                        "HYGROMETRIE 70 H0 300 MULTIPLICATEURS MULT4 1.2 AMORTISSEMENT 3\n"
                        "MATERIAU 5 'LEGER'\n"
-                       "YOUNG LEGER POIDSSEC 1.8 FC28 25 POIDSVOL 18\n"
+                       "YOUNG LEGER MPA POIDSSEC 1.8 FC28 25 POIDSVOL 18\n"
                        "RETRAIT LEGER FLUAGE LEGER\n"
                        "HYGROMETRIE 60 RMOYEN 10 RATIO 0.01 EAU 120\n"
                        "ETUVAGE FCP 20\n"
@@ -42,7 +42,7 @@ class ListeMateriaux : public Materiaux {
         " --- MATERIAU :   12  -- BETON B35 ---",
         "  ",
         "  . Module d'Young - loi EC2  - Fck :  35 (ciment : R )",
-        B(6) + "=> Valeur obtenue a 28 jours - Ei28 :   34243.    ",  // 22000 4.37^0.3f = 34242.6 at 28 days
+        B(6) + "=> Valeur obtenue a 28 jours - Ei28 :   34243. MPa",  // 22000 4.37^0.3f = 34242.6 at 28 days
         "  . Coefficient de Poisson :  0.20000    ",
         "  . Poids volumique        :   25.000    ",
         "  . Coef. dilat. thermique :  0.10000E-04",
@@ -70,7 +70,7 @@ class ListeMateriaux : public Materiaux {
         "  . Module d'Young - loi BPEL 91 (beton leger) - Fc28 :  25",
         "  . Poids vol. sec  (t/m3) :   1.8000    ",
         // 1650 sqrt(fcj 1.8^3), fcj = (0.519 + 0.332 log10 28) 25 = 24.986: 19917.95
-        B(6) + "=> Valeur obtenue a 28 jours - Ei28 :   19918.    ",
+        B(6) + "=> Valeur obtenue a 28 jours - Ei28 :   19918. MPa",
         "  . Coefficient de Poisson :   0.0000    ",
         "  . Poids volumique        :   18.000    ",
         "  . Coef. dilat. thermique :   0.0000    ",
@@ -125,7 +125,7 @@ TEST_F(ListeMateriaux, LawsWithoutParametersAndUserLaws) {
   portique(2);
   ASSERT_EQ(executer("MATERIAU 1\nYOUNG LOI 1 RETRAIT LOI 2 VALEUR 0.0003 FLUAGE LOI 1\n"
                      "MATERIAU 2\nYOUNG 210000 KPA\n"
-                     "MATERIAU 3\nYOUNG LEGER FC28 30\n"),
+                     "MATERIAU 3\nYOUNG LEGER MPA FC28 30\n"),
             "");
   const auto lu = lister({1, 2, 3});
   const std::vector<std::string> attendu = {
@@ -145,7 +145,7 @@ TEST_F(ListeMateriaux, LawsWithoutParametersAndUserLaws) {
       "",
       " --- MATERIAU :    2  ---",
       "  ",
-      "  . Module d'Young :  0.21000E+06",
+      "  . Module d'Young :  0.21000E+06 kN/m2",
       "  . Coefficient de Poisson :   0.0000    ",
       "  . Poids volumique        :   0.0000    ",
       "  . Coef. dilat. thermique :   0.0000    ",
@@ -167,7 +167,7 @@ TEST_F(ListeMateriaux, LawsWithoutParametersAndUserLaws) {
 // listing file in UTF-8.
 TEST_F(ListeMateriaux, NonlinearCreepAndCompressionOnly) {
   portique(2);
-  ASSERT_EQ(executer("MATERIAU 1\nYOUNG EC2 FCK 30 FLUAGE EC2 LINEAIRE NON SIGNE NON\n"), "");
+  ASSERT_EQ(executer("MATERIAU 1\nYOUNG EC2 MPA FCK 30 FLUAGE EC2 LINEAIRE NON SIGNE NON\n"), "");
   const auto lu = lister({1});
   for (const std::string& l : {"  . Fluage - loi EC2 " + B(18), std::string("  . Fluage en compression seulement   "),
                               std::string("  . Fluage non lineaire pris en compte EN1992-1-1 \u00a7 3.1.4(4)  ")})
@@ -198,7 +198,7 @@ TEST_F(ListeMateriaux, TheTitleIsRepeatedAfterAPageBreak) {
 // listed with the values it has; the listing goes on.
 TEST_F(ListeMateriaux, PerFibreTablesOfAnotherSizeDoNotStopTheListing) {
   portique(2);
-  ASSERT_EQ(executer("MATERIAU 1\nYOUNG EC2 RETRAIT EC2 HYGROMETRIE 70 80\nMATERIAU 2\nYOUNG 30000\n"), "");
+  ASSERT_EQ(executer("MATERIAU 1\nYOUNG EC2 MPA RETRAIT EC2 HYGROMETRIE 70 80\nMATERIAU 2\nYOUNG 30000\n"), "");
   MDL_MODELE_MOD::MDL_NB_COORD = 3;
   const auto lu = lister();
   MDL_MODELE_MOD::MDL_NB_COORD = 2;

@@ -252,6 +252,29 @@ TEST(Record, GeneralisedStressEntriesCopyTheirTitles) {
   EXPECT_EQ(b.NUM_EXT_CONTR_G, 4);
 }
 
+// The mention a title begins with, read from the record or from the title
+// alone (a drawing's legend): "NON CONVERGE", "INCOMPLET", the failure's
+// "RUINE barre N : reason" up to the separator, nothing for a computed case.
+TEST(Record, LaMentionDUnTitre) {
+  const std::string ruine = RESU_MENTION_RUINE_BARRE(3, "caracteristiques secantes nulles");
+  const struct {
+    std::string titre, mention;
+  } cas[] = {
+      {"NON CONVERGE - R60 - feu 2 : 60 min", "NON CONVERGE"},
+      {ruine + " - R60 - feu 2 : 60 min", "RUINE barre 3 : caracteristiques secantes nulles"},
+      {ruine, ruine},
+      {"INCOMPLET (CHARG 3) - ELU", "INCOMPLET"},
+      {"R60 - feu 2 : 60 min", ""},
+      {"", ""},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(RESU_MENTION_TITRE(c.titre), c.mention) << c.titre;
+    RESU_STR r;
+    RESU_FIXER_TITRE(c.titre, r);
+    EXPECT_EQ(RESU_MENTION(r), c.mention) << c.titre;
+  }
+}
+
 // ==== stored format ==============================================================================================
 
 class Format : public ResuBase {};

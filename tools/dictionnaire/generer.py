@@ -10,7 +10,10 @@ Reads src/Decode/dictionnaire.txt (one line per keyword code) and writes
                                reference/ and the examples (see reference.py);
   src/Base/QOR_MOTS_CLES.hpp   the keyword codes as named constants for the
                                program (MOT_ and the first word);
-  src/Base/QOR_COMMANDES_LANGAGE.hpp  the codes that begin a command (flag C).
+  src/Base/QOR_COMMANDES_LANGAGE.hpp  the codes that begin a command (flag C);
+  share/ressources/aide/commandes.txt the help of the command AIDE: each
+                               command's role and forms as the reference
+                               gives them (copied beside the program).
 Checks, and stops with a message on the first failure: a word is used once
 (after folding case and accents), every word can be read as one word by the
 reader, every code of tools/dictionnaire/codes_grammaires.txt and every
@@ -40,6 +43,7 @@ SORTIE_PAR = os.path.join(RACINE, 'share', 'qor.par.dictionnaire')
 SORTIE_DOC = os.path.join(RACINE, 'doc', 'commandes.md')
 SORTIE_HPP = os.path.join(RACINE, 'src', 'Base', 'QOR_MOTS_CLES.hpp')
 SORTIE_COMMANDES = os.path.join(RACINE, 'src', 'Base', 'QOR_COMMANDES_LANGAGE.hpp')
+SORTIE_AIDE = os.path.join(RACINE, 'share', 'ressources', 'aide', 'commandes.txt')
 
 
 class Erreur(Exception):
@@ -236,6 +240,48 @@ def texte_doc(entrees):
     return reference.texte_reference(RACINE, entrees, plier) + texte_dictionnaire(entrees)
 
 
+def texte_aide(doc):
+    """The help file of AIDE <mot>, from the reference itself: for each in-line
+    article and command, "== MOT", the first sentence of its role, then the
+    lines of its forms (or the line that says it is not available), in ASCII."""
+    lignes = doc.split('\n')
+    out = ['# Aide des commandes (AIDE <mot>) : le role et les formes de chaque commande, tires de',
+           '# doc/commandes.md par tools/dictionnaire/generer.py ; ne pas modifier.']
+    dans = False
+    i = 0
+    while i < len(lignes):
+        l = lignes[i]
+        if l.startswith('## '):
+            dans = l in ('## Articles en ligne', '## Commandes')
+        elif dans and l.startswith('### '):
+            out.append('== ' + l[4:])
+            j = i + 1
+            while j < len(lignes) and not lignes[j].strip():
+                j += 1
+            role = lignes[j] if j < len(lignes) and not lignes[j].startswith('#') else ''
+            out.append(reference.premiere_phrase(role) + '.' if role else '')
+            while j < len(lignes) and not lignes[j].startswith('### ') and lignes[j] != 'Formes :':
+                j += 1
+            if j < len(lignes) and lignes[j] == 'Formes :':
+                while lignes[j] != '```':
+                    j += 1
+                j += 1
+                while lignes[j] != '```':
+                    out.append(lignes[j])
+                    j += 1
+            i = j
+            continue
+        i += 1
+    # The console shows the text code's characters: the end-of-line mark of
+    # the forms is written in words.
+    out = [l.replace('\u21b5', '(fin de ligne)').replace('*Non disponible dans cette version*',
+                                                          'Non disponible dans cette version') for l in out]
+    for l in out:
+        if any(ord(c) > 127 for c in l):
+            raise Erreur(f'aide : caractere hors ASCII dans "{l}"')
+    return '\n'.join(out) + '\n'
+
+
 def texte_dictionnaire(entrees):
     """The complete dictionary, section by section, at the end of the reference."""
     mot_de = {e['code']: e['mots'][0] for e in entrees}
@@ -268,8 +314,13 @@ def main():
     except (Erreur, reference.Erreur) as e:
         print('dictionnaire : ' + str(e), file=sys.stderr)
         return 1
+    try:
+        aide = texte_aide(doc)
+    except Erreur as e:
+        print('dictionnaire : ' + str(e), file=sys.stderr)
+        return 1
     sorties = {SORTIE_PAR: texte_par(entrees), SORTIE_DOC: doc, SORTIE_HPP: hpp,
-               SORTIE_COMMANDES: texte_commandes_hpp(entrees)}
+               SORTIE_COMMANDES: texte_commandes_hpp(entrees), SORTIE_AIDE: aide}
     ecarts = S.ecrire_ou_verifier(
         sorties, verifier, RACINE,
         lambda c: print(f'dictionnaire : {c} n\'est pas a jour : '
