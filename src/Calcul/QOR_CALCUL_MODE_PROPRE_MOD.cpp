@@ -221,10 +221,18 @@ void QOR_CALCUL_MODE_PROPRE_NOYAU(VUES::VueK KB, VUES::VueV WB, int& ier) {
   par.pas_nb_mode = MPP_PARAM_MODE_MOD::MPP_PAS_NB_MODE;
   par.itmax = QOR_PARAMETRES_MOD::MPP_NB_ITER_MAX;
   D1::Modes modes;
-  if (MPP_PARAM_MODE_MOD::MPP_METHODE == MPP_PARAM_MODE_MOD::MPP_INVERSE)
-    D1::QOR_D1_CALCUL_MP_METHODE_INVERSE(op, par, nb_modes + 1, depart, modes, ier);
-  else
-    D1::QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(op, par, nb_modes, depart, modes, ier);
+  // K's factors kept: the spectral run that follows on the same structure
+  // builds the same K and takes them instead of factorising it again.
+  {
+    struct Garde {
+      Garde() { QRN_NOYAU_COMPATIBILITE::QRN_GARDER_FACTEURS(true); }
+      ~Garde() { QRN_NOYAU_COMPATIBILITE::QRN_GARDER_FACTEURS(false); }
+    } garde;
+    if (MPP_PARAM_MODE_MOD::MPP_METHODE == MPP_PARAM_MODE_MOD::MPP_INVERSE)
+      D1::QOR_D1_CALCUL_MP_METHODE_INVERSE(op, par, nb_modes + 1, depart, modes, ier);
+    else
+      D1::QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(op, par, nb_modes, depart, modes, ier);
+  }
   // A failed solve of K: message 3013/1 ("resolution impossible"), never a
   // silent end of the run.
   if (ier != 0) return MP_SIGNALER_ECHEC(2, ier);

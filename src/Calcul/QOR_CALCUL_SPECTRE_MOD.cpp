@@ -1,7 +1,9 @@
 // QOR_CALCUL_SPECTRE_MOD: the response-spectrum run (see the header).
 #include "Calcul/QOR_CALCUL_SPECTRE_MOD.hpp"
 
+#include <exception>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BD/BD_ECRITURE_RESULTS_CHARG1_MOD.hpp"
@@ -94,18 +96,49 @@ bool SPC_UN_CAS(std::int32_t numero, const T::TABMODS_STR& modes, const std::vec
   std::vector<S::EffetsSpectre> effets;
   {
     QOR_CHRONO_MOD::Etape chrono(ETAPE_EFFETS);
-    SP4_ECRIT_SPECTRE_BD_MOD::SP4_ECRIT_SPECTRE_BD(spectre, numero, modes, c.COEF_DIR, ksi, effets, KB, WB, ier);
+    SP4_ECRIT_SPECTRE_BD_MOD::SP4_ECRIT_SPECTRE_BD(spectre, numero, modes, c.COEF_DIR, ksi, effets, KB, WB, ier,
+                                                   false);
   }
   if (ier != 0) {
     QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 1, ier);
     return false;
   }
-  SPC_LIGNE(" - reponse spectrale " + std::to_string(numero) + "  - combinaison modes");
+  // The modes' tables go to the base on a thread of their own while the
+  // combination, which leaves the base alone, reads the same tables: the
+  // writes (a 20,000-node deck's 20 modes, 230 MB) take no time of their
+  // own. What is said comes after both, in the order of a run one after
+  // the other.
   S::EffetsSpectre comb;
+  int ier_ecriture = 0;
   {
     QOR_CHRONO_MOD::Etape chrono(ETAPE_COMBINAISON);
+    std::exception_ptr echec;
+    std::thread ecrivain([&] {
+      try {
+        SP4_ECRIT_SPECTRE_BD_MOD::SP4_ECRIRE_EFFETS_BD(effets, numero, ier_ecriture);
+      } catch (...) {
+        echec = std::current_exception();
+      }
+    });
     const SP5_CQC_EFFETS_SPECTRE_MOD::Noyau noyau{KB, WB};
-    SP5_CQC_EFFETS_SPECTRE_MOD::SP5_CQC_EFFETS_SPECTRE(numero, effets, V_T, ksi, c.TYPE_COMB, comb, ier, &noyau);
+    try {
+      SP5_CQC_EFFETS_SPECTRE_MOD::SP5_CQC_EFFETS_SPECTRE(numero, effets, V_T, ksi, c.TYPE_COMB, comb, ier, &noyau,
+                                                         false);
+    } catch (...) {
+      ecrivain.join();
+      throw;
+    }
+    ecrivain.join();
+    if (echec) std::rethrow_exception(echec);
+  }
+  if (ier_ecriture != 0) {
+    QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 1, ier_ecriture);
+    return false;
+  }
+  SPC_LIGNE(" - reponse spectrale " + std::to_string(numero) + "  - combinaison modes");
+  {
+    QOR_CHRONO_MOD::Etape chrono(ETAPE_COMBINAISON);
+    if (ier == 0) SP5_CQC_EFFETS_SPECTRE_MOD::SP5_ECRIRE_COMBINAISON_BD(comb, numero, ier);
   }
   if (ier != 0) {
     QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 1, ier);
@@ -130,7 +163,8 @@ void QOR_CALCUL_SPECTRE_NOYAU(VUES::VueV VA, VUES::VueK KA, std::int32_t zone_li
   ier = SPC_OK;
   std::vector<std::int32_t> cas = SPC_CAS(VA, ier);
   if (ier != 0) return void(ier = SPC_ECHEC);
-  QOR_CALCUL_MODE_PROPRE_MOD::MP_CONSTRUIRE_MATRICES(KB, WB, ier);
+  // K and M: the static solves and the inertia loads take nothing of KC.
+  QOR_CALCUL_MODE_PROPRE_MOD::MP_CONSTRUIRE_MATRICES(KB, WB, ier, false);
   if (ier != 0) return;
   T::TABMODS_STR modes;
   bool existe = false;

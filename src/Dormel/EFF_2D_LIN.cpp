@@ -97,7 +97,7 @@ struct BandeConco {
 // Strips that read the same surface lines are walked along the deck side by
 // side, this many at a time: their running areas are independent sums,
 // held in registers, so a group costs one pass whatever the latency of a sum.
-constexpr std::size_t GROUPE_CONCO = 8;
+constexpr std::size_t GROUPE_CONCO = 16;
 using LigneGroupe = std::array<double, GROUPE_CONCO>;
 
 // The grid points the running area up to an end of a patch interval reads:
@@ -134,6 +134,16 @@ struct PreparationConco {
 };
 constexpr std::size_t NB_PREPARATIONS_CONCO = 4;
 
+// A single truck's extremes on its own line at one lane position (maximum
+// 0, minimum 1): the value, the direction and the trucks' positions.
+struct PoseCamion {
+  std::array<double, 2> E{0.0, 0.0};
+  std::array<int, 2> SENS{1, 1};
+  std::array<std::vector<int>, 2> POS;
+  double Y0 = 0.0;
+};
+using PosesCamions = std::vector<std::vector<PoseCamion>>;  // [truck row][lane position]
+
 }  // namespace
 
 // The work tables of the computations, rewritten at every call.
@@ -159,6 +169,10 @@ struct TRQ_T_TRAVAIL::Tables {
   const TRQ_INF_SI::TRQ_T_SI* UDL_SI = nullptr;
   double UDL_TOTAL = 0.0, UDL_TOTAL_MIN = 0.0;
   std::vector<std::vector<ValeurMV>> VALEURS_MV;  // [lane model][position]
+  // The single trucks' extremes at each lane position, per truck row (its
+  // storage kept from computation to computation), and the rows made.
+  PosesCamions POSES_CAMIONS;
+  std::vector<char> CAMIONS_FAITS;
   std::vector<FenetresVehicule> FENETRES;
   TRQ_MEM::TabR2 Z_FILE_ALLER, Z_FILE_RETOUR;
   EFF_1D::TRQ_T_EFFET_1D STR_FILE;
@@ -738,15 +752,6 @@ bool LOC_FILE_MV(Tables& TR, TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_CHT::TRQ_T_
 
 // ---- the lane models of a Eurocode loading: strips, trucks, placement -------------------------
 
-// A single truck's extremes on its own line at one lane position (maximum
-// 0, minimum 1): the value, the direction and the trucks' positions.
-struct PoseCamion {
-  std::array<double, 2> E{0.0, 0.0};
-  std::array<int, 2> SENS{1, 1};
-  std::array<std::vector<int>, 2> POS;
-  double Y0 = 0.0;
-};
-using PosesCamions = std::vector<std::vector<PoseCamion>>;  // [truck row][lane position]
 
 // One lane or two side by side of a lane position, as a transverse extent.
 struct Etendue {
@@ -819,12 +824,15 @@ bool LOC_PREPARER_FILES(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L) {
 // position, on its line there. False when the request stops.
 bool LOC_CAMIONS_SEULS(Tables& TR, TRQ_CHT::TRQ_T_CHARGEMENT& L, int NMV, PosesCamions& camions) {
   EFF_1D::TRQ_T_EFFET_1D& W = TR.STR_CAM;
-  camions.assign(static_cast<std::size_t>(L.NB_CAM_CHT), {});
+  // Every pose of a row made is written below: a row keeps its storage.
+  camions.resize(static_cast<std::size_t>(L.NB_CAM_CHT));
+  TR.CAMIONS_FAITS.assign(camions.size(), 0);
   for (int m = 0; m < NMV; ++m) {
     const TRQ_CHT::TRQ_T_MODELE_VOIE& M = L.P_TABLE_MV[static_cast<std::size_t>(m)];
     if (!LOC_CAMION_SEUL(L, M)) continue;
     const int r = M.P_CAM_MV[0].INDICE_CAM_CHT;
-    if (!camions[static_cast<std::size_t>(r - 1)].empty()) continue;
+    if (TR.CAMIONS_FAITS[static_cast<std::size_t>(r - 1)] != 0) continue;
+    TR.CAMIONS_FAITS[static_cast<std::size_t>(r - 1)] = 1;
     TRQ_CHT::TRQ_T_CAM_CHT& R = L.P_CAM_CHT[static_cast<std::size_t>(r - 1)];
     const TRQ_CHA::TRQ_T_CAMION& T = *R.PTR_CAMION;
     camions[static_cast<std::size_t>(r - 1)].resize(TR.POSITIONS.size());
@@ -1103,7 +1111,7 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVA
     TR.UDL_TOTAL_MIN = total_min;
   }
   const double q_ar = (L.UDL.PTR_UDL != nullptr && L.AR.PTR_AR != nullptr) ? L.AR.Q_AR : 0.0;
-  PosesCamions camions;
+  PosesCamions& camions = TR.POSES_CAMIONS;
   if (!LOC_PREPARER_FILES(TR, L) || !LOC_CAMIONS_SEULS(TR, L, NMV, camions) ||
       !LOC_VALEURS_MODELES(TR, L, NMV, camions))
     return;
@@ -1406,6 +1414,8 @@ bool LOC_INTEGRER_GROUPE(Tables& TR, const PreparationConco& P, const TRQ_CHT::T
     LOC_PARCOURIR_LARGEUR<2>(TR, X, TR.LIGNES_GROUPE, TR.BETA_GROUPE, nz, G.LUS);
   else if (RANGS.size() <= 4)
     LOC_PARCOURIR_LARGEUR<4>(TR, X, TR.LIGNES_GROUPE, TR.BETA_GROUPE, nz, G.LUS);
+  else if (RANGS.size() <= 8)
+    LOC_PARCOURIR_LARGEUR<8>(TR, X, TR.LIGNES_GROUPE, TR.BETA_GROUPE, nz, G.LUS);
   else
     LOC_PARCOURIR_LARGEUR<GROUPE_CONCO>(TR, X, TR.LIGNES_GROUPE, TR.BETA_GROUPE, nz, G.LUS);
   std::size_t p = 0;

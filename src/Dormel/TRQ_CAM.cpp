@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "Dormel/TRQ_MEM.hpp"
@@ -73,6 +74,44 @@ void CAM_ROTATION(std::span<int> t, std::size_t l) {
   if (l >= 2) std::rotate(t.begin(), t.begin() + 1, t.begin() + static_cast<std::ptrdiff_t>(l));
 }
 
+// The best of Z(1..n) as the walk down from n finds it (a value replaces
+// the best only when strictly better: the highest of equal ones), in E, and
+// its position; 0 and E = -GRAND (GRAND for the least) when none beats it.
+// Blocks of eight positions none of which beats the best so far are passed
+// whole: the walk would change nothing there.
+// Does one of the eight values B(0..7) beat E? Four pairs compared at once.
+template <bool MAXI>
+bool CAM_UN_MIEUX(const double* B, double E) {
+  using Paire = double __attribute__((vector_size(16)));
+  using Masque = long long __attribute__((vector_size(16)));
+  const Paire e = {E, E};
+  Masque un = {0, 0};
+  for (int i = 0; i < 8; i += 2) {
+    Paire v;
+    std::memcpy(&v, B + i, sizeof v);
+    un |= MAXI ? (v > e) : (v < e);
+  }
+  return (un[0] | un[1]) != 0;
+}
+
+template <bool MAXI>
+int CAM_MEILLEURE(std::span<const double> Z, double& E) {
+  const auto mieux = [](double a, double b) { return MAXI ? a > b : a < b; };
+  double e = MAXI ? -GRAND : GRAND;
+  int q = 0;
+  int k = static_cast<int>(Z.size());
+  for (; k >= 8; k -= 8) {
+    const double* b = Z.data() + (k - 8);  // positions k - 7 .. k
+    if (!CAM_UN_MIEUX<MAXI>(b, e)) continue;
+    for (int i = 7; i >= 0; --i)
+      if (mieux(b[i], e)) e = b[i], q = k - 7 + i;
+  }
+  for (; k >= 1; --k)
+    if (mieux(Z[static_cast<std::size_t>(k - 1)], e)) e = Z[static_cast<std::size_t>(k - 1)], q = k;
+  E = e;
+  return q;
+}
+
 constexpr std::array<long long, 13> FACT = {1,       1,        2,         6,          24,          120,         720,
                                             5040,    40320,    362880,    3628800,    39916800,    479001600};
 
@@ -93,17 +132,8 @@ void CAM_EV1BC1(TRQ_T_TRAVAIL& TRAVAIL, bool MAXI, int SENS, int NB_CAM_FILE, st
   if (N == 1) {
     // One truck: its best position, the highest of equal ones (the walk
     // below for one truck, without its tables).
-    EFFET_EXT = MAXI ? -GRAND : GRAND;
-    int q = 0;
-    if (MAXI) {
-      for (int k = n; k >= 1; --k)
-        if (Z[static_cast<std::size_t>(k - 1)] > EFFET_EXT) EFFET_EXT = Z[static_cast<std::size_t>(k - 1)], q = k;
-    } else {
-      for (int k = n; k >= 1; --k)
-        if (Z[static_cast<std::size_t>(k - 1)] < EFFET_EXT) EFFET_EXT = Z[static_cast<std::size_t>(k - 1)], q = k;
-    }
     NB_CAM_EXT = 1;
-    POS_CAM[0] = q;
+    POS_CAM[0] = MAXI ? CAM_MEILLEURE<true>(Z, EFFET_EXT) : CAM_MEILLEURE<false>(Z, EFFET_EXT);
     return;
   }
   // Totals of i - 1 and i trucks by lowest position 1..n; N x n head

@@ -106,7 +106,7 @@ void INF_LI_CST_VALUER(TRQ_T_SI& SI, const TRQ_MEM::TabR2& TAB_Z_SI, double X0, 
     }
   // Every ordinate is written: lines of the same size keep their storage.
   if (!SI.P_Z_LI_CST.PRESENT() || SI.P_Z_LI_CST.LIGNES() != NX || SI.P_Z_LI_CST.COLONNES() != NLI)
-    TRQ_MEM::MEM_ALLOUER_R2(SI.P_Z_LI_CST, NX, NLI);
+    TRQ_MEM::MEM_ALLOUER_R2_A_ECRIRE(SI.P_Z_LI_CST, NX, NLI);
   if (!SI.P_Z_LI_CST.PRESENT()) return;
   for (int j = 1; j <= NLI; ++j) std::ranges::copy(TAB_Z_SI.COLONNE(j), SI.P_Z_LI_CST.COLONNE(j).begin());
   SI.NB_LI = NLI;
@@ -120,7 +120,7 @@ void INF_LI_CST_VALUER(TRQ_T_SI& SI, const TRQ_MEM::TabR2& TAB_Z_SI, double X0, 
     const bool nouvelle_taille = SI.NB_X_LI_CST != NX || !SI.P_X_LI_CST.PRESENT();
     SI.NB_X_LI_CST = NX;
     if (PAS) SI.PAS_X_LI_CST = *PAS;
-    if (nouvelle_taille) TRQ_MEM::MEM_ALLOUER_R1(SI.P_X_LI_CST, NX);
+    if (nouvelle_taille) TRQ_MEM::MEM_ALLOUER_R1_A_ECRIRE(SI.P_X_LI_CST, NX);
     if (!SI.P_X_LI_CST.PRESENT()) return;
     for (int i = 1; i <= NX; ++i) SI.P_X_LI_CST(i) = X0 + (i - 1) * SI.PAS_X_LI_CST;
   }
@@ -151,7 +151,7 @@ void INF_VALUER_LIGNES_VAR(TRQ_T_SI& SI, int NLI, Ligne LIGNE) {
     ligne.NB_PTS_LI_VAR = n;
     // Every point is written: lines of the same size keep their storage.
     for (TRQ_MEM::TabR1* t : {&ligne.P_X_LI_VAR, &ligne.P_Z_LI_VAR})
-      if (!t->PRESENT() || t->TAILLE() != n) TRQ_MEM::MEM_ALLOUER_R1(*t, n);
+      if (!t->PRESENT() || t->TAILLE() != n) TRQ_MEM::MEM_ALLOUER_R1_A_ECRIRE(*t, n);
     if (!ligne.P_X_LI_VAR.PRESENT() || !ligne.P_Z_LI_VAR.PRESENT()) {
       ligne.NB_PTS_LI_VAR = 0;
       return;
@@ -161,9 +161,9 @@ void INF_VALUER_LIGNES_VAR(TRQ_T_SI& SI, int NLI, Ligne LIGNE) {
     std::ranges::copy(zd.first(nz), ligne.P_Z_LI_VAR.VALEURS().begin());
     const std::span<double> z = ligne.P_Z_LI_VAR.VALEURS();
     std::fill(z.begin() + static_cast<std::ptrdiff_t>(nz), z.end(), 0.0);
-    m = std::max(m, UTI_LI::UTI_LI_MAX_ABS(z));
-    const std::span<const double> zc[1] = {z};
-    if (!TRQ_MEM::MEM_OBTENIR([&] { ligne.SAUTS = UTI_LI::UTI_LI_SAUTS(ligne.P_X_LI_VAR.VALEURS(), zc); })) return;
+    const double mz = UTI_LI::UTI_LI_MAX_ABS(z);
+    m = std::max(m, mz);
+    if (!TRQ_MEM::MEM_OBTENIR([&] { ligne.SAUTS = UTI_LI::UTI_LI_SAUTS(ligne.P_X_LI_VAR.VALEURS(), z, mz); })) return;
   }
   SI.SEUIL_LI_VAR = TRQ_STD_STANDARD::TRQ_STD_SEUIL() * m;
 }

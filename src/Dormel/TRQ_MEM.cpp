@@ -35,6 +35,12 @@ void MEM_ALLOUER_ENTIER_EXT(TabEntierExt& TAB, int n) { MEM_ALLOUER_1(TAB, n); }
 void MEM_ALLOUER_R2(TabR2& TAB, int m, int n) {
   if (!MEM_OBTENIR([&] { TAB.DIMENSIONNER(m, n); })) TAB.LIBERER();
 }
+void MEM_ALLOUER_R1_A_ECRIRE(TabR1& TAB, int n) {
+  if (!MEM_OBTENIR([&] { TAB.DIMENSIONNER_A_ECRIRE(n); })) TAB.LIBERER();
+}
+void MEM_ALLOUER_R2_A_ECRIRE(TabR2& TAB, int m, int n) {
+  if (!MEM_OBTENIR([&] { TAB.DIMENSIONNER_A_ECRIRE(m, n); })) TAB.LIBERER();
+}
 
 void MEM_VIDER_REEL_STR(TRQ_T_REEL_STR& R) { R = TRQ_T_REEL_STR{}; }
 void MEM_VIDER_ENTIER_STR(TRQ_T_ENTIER_STR& E) { E = TRQ_T_ENTIER_STR{}; }

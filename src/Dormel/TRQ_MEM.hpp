@@ -9,7 +9,9 @@
 // exactly the asked size and every element is zero; a negative extent counts
 // as 0. Its storage is kept for the next sizing (tables resized at every line
 // of a study, where sizes alternate, obtain no new storage once grown);
-// LIBERER gives it back. Exhausted storage is not fatal: the sizing
+// LIBERER gives it back. A table its caller writes whole right after is
+// sized by DIMENSIONNER_A_ECRIRE instead: the asked size, its elements left
+// unset (those of a storage that grows are 0), nothing cleared first. Exhausted storage is not fatal: the sizing
 // stores code 10 "allocation memoire" in the engine's register and leaves
 // the holder absent; the caller tests the register and returns.
 //
@@ -44,7 +46,7 @@ template <class T>
 class Tab1 {
  public:
   bool PRESENT() const { return present_; }
-  int TAILLE() const { return static_cast<int>(v_.size()); }
+  int TAILLE() const { return static_cast<int>(n_); }
   T& operator()(int i) {
     assert(i >= 1 && i <= TAILLE());
     return v_[static_cast<std::size_t>(i - 1)];
@@ -53,22 +55,35 @@ class Tab1 {
     assert(i >= 1 && i <= TAILLE());
     return v_[static_cast<std::size_t>(i - 1)];
   }
-  std::span<T> VALEURS() { return v_; }
-  std::span<const T> VALEURS() const { return v_; }
+  std::span<T> VALEURS() { return std::span<T>(v_).first(n_); }
+  std::span<const T> VALEURS() const { return std::span<const T>(v_).first(n_); }
   // Releases the array: the holder becomes absent.
   void LIBERER() {
     std::vector<T>().swap(v_);
+    n_ = 0;
     present_ = false;
   }
   // The sizing rule (may throw std::bad_alloc; the engine sizes through MEM_ALLOUER_*).
   void DIMENSIONNER(int n) {
     present_ = false;
+    n_ = 0;
     v_.assign(static_cast<std::size_t>(n > 0 ? n : 0), T{});
+    n_ = v_.size();
+    present_ = true;
+  }
+  // The size for a caller that writes every element next (nothing cleared).
+  void DIMENSIONNER_A_ECRIRE(int n) {
+    present_ = false;
+    n_ = 0;
+    const std::size_t taille = static_cast<std::size_t>(n > 0 ? n : 0);
+    if (v_.size() < taille) v_.resize(taille);
+    n_ = taille;
     present_ = true;
   }
 
  private:
-  std::vector<T> v_;
+  std::vector<T> v_;  // the elements, then storage kept from a larger sizing
+  std::size_t n_ = 0;
   bool present_ = false;
 };
 
@@ -99,7 +114,9 @@ class Tab2 {
     return std::span<const T>(v_).subspan(static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(m_),
                                           static_cast<std::size_t>(m_));
   }
-  std::span<const T> VALEURS() const { return v_; }
+  std::span<const T> VALEURS() const {
+    return std::span<const T>(v_).first(static_cast<std::size_t>(m_) * static_cast<std::size_t>(n_));
+  }
   void LIBERER() {
     std::vector<T>().swap(v_);
     m_ = n_ = 0;
@@ -111,6 +128,18 @@ class Tab2 {
     const int lignes = m > 0 ? m : 0;
     const int colonnes = n > 0 ? n : 0;
     v_.assign(static_cast<std::size_t>(lignes) * static_cast<std::size_t>(colonnes), T{});
+    m_ = lignes;
+    n_ = colonnes;
+    present_ = true;
+  }
+  // The size for a caller that writes every element next (nothing cleared).
+  void DIMENSIONNER_A_ECRIRE(int m, int n) {
+    m_ = n_ = 0;
+    present_ = false;
+    const int lignes = m > 0 ? m : 0;
+    const int colonnes = n > 0 ? n : 0;
+    const std::size_t taille = static_cast<std::size_t>(lignes) * static_cast<std::size_t>(colonnes);
+    if (v_.size() < taille) v_.resize(taille);
     m_ = lignes;
     n_ = colonnes;
     present_ = true;
@@ -134,6 +163,10 @@ void MEM_ALLOUER_I1(TabI1& TAB, int n);
 void MEM_ALLOUER_R1(TabR1& TAB, int n);
 // m rows by n columns.
 void MEM_ALLOUER_R2(TabR2& TAB, int m, int n);
+// The same sizings for a table the caller writes whole right after
+// (DIMENSIONNER_A_ECRIRE: nothing cleared).
+void MEM_ALLOUER_R1_A_ECRIRE(TabR1& TAB, int n);
+void MEM_ALLOUER_R2_A_ECRIRE(TabR2& TAB, int m, int n);
 void MEM_ALLOUER_REEL_EXT(TabReelExt& TAB, int n);
 void MEM_ALLOUER_ENTIER_EXT(TabEntierExt& TAB, int n);
 

@@ -64,7 +64,7 @@ void LOC_LI_CST_VALUER(TRQ_T_TABLIER& T, TRQ_T_SI& SI, const TRQ_MEM::TabR2& Z) 
 // a line of that size keeps its storage (10 on exhaustion: false).
 bool TAB_DIMENSIONNER_LIGNE(TRQ_INF_SI::TRQ_T_LI_VAR& l, int n) {
   for (TRQ_MEM::TabR1* t : {&l.P_X_LI_VAR, &l.P_Z_LI_VAR})
-    if (!t->PRESENT() || t->TAILLE() != n) TRQ_MEM::MEM_ALLOUER_R1(*t, n);
+    if (!t->PRESENT() || t->TAILLE() != n) TRQ_MEM::MEM_ALLOUER_R1_A_ECRIRE(*t, n);
   if (!l.P_X_LI_VAR.PRESENT() || !l.P_Z_LI_VAR.PRESENT()) return false;
   l.NB_PTS_LI_VAR = n;
   return true;
@@ -153,6 +153,65 @@ const Retabulation* TAB_RETABULATION_GARDEE(std::span<const double> X, const TRQ
   return nullptr;
 }
 
+// The kept retabulation of lines opposite to the first N rows of Z (each
+// ordinate the other's negative) made theirs, as the latest; null when none
+// or when the cells cannot all be told. Each step of a retabulation adds
+// two values of the lines or multiplies one by a constant of the cut, and
+// rounding is symmetric: a cell that is not 0 is, bit for bit, the opposite
+// of the kept one. The cells of the first and last values are the lines'
+// own, those the cut leaves out are 0; a kept cell 0 elsewhere (of either
+// sign) or not finite is not told, and the lines are retabulated.
+const Retabulation* TAB_RETABULATION_OPPOSEE(std::span<const double> X, const TRQ_MEM::TabR2& Z, int POINTS,
+                                             double PAS, double X0) {
+  const std::size_t n = X.size();
+  const std::size_t m = static_cast<std::size_t>(Z.COLONNES());
+  if (n < 2) return nullptr;
+  for (auto r = GLB_RETABULATIONS.begin(); r != GLB_RETABULATIONS.end(); ++r) {
+    if (r->POINTS != POINTS || !TAB_MEMES_BITS(std::span(&r->PAS, 1), std::span(&PAS, 1)) ||
+        !TAB_MEMES_BITS(std::span(&r->X0, 1), std::span(&X0, 1)) || r->Z.size() != n * m ||
+        r->Z_CST.LIGNES() != POINTS || r->Z_CST.COLONNES() != static_cast<int>(m))
+      continue;
+    bool opposees = true;
+    for (std::size_t j = 1; j <= m && opposees; ++j) {
+      const std::span<const double> z = Z.COLONNE(static_cast<int>(j)).first(n);
+      const double* k = r->Z.data() + (j - 1) * n;
+      for (std::size_t i = 0; i < n && opposees; ++i) opposees = z[i] == -k[i];
+    }
+    if (!opposees || !TAB_MEMES_BITS(r->X, X)) continue;
+    const UTI_LI::UTI_T_DECOUPE_PV_PC* d = TAB_DECOUPE(X, POINTS, PAS, X0);
+    if (d == nullptr) return nullptr;
+    const std::size_t nc = static_cast<std::size_t>(POINTS);
+    const bool bornes = d->ECRITES_DEBUT < d->ECRITES_FIN;
+    const auto hors = [&](std::size_t c) { return bornes && (c < d->ECRITES_DEBUT || c >= d->ECRITES_FIN); };
+    const auto premiere = [&](std::size_t c) {
+      return std::find(d->PREMIERES.begin(), d->PREMIERES.end(), static_cast<std::uint32_t>(c)) != d->PREMIERES.end();
+    };
+    const auto derniere = [&](std::size_t c) { return d->DERNIERE >= 0 && static_cast<std::size_t>(d->DERNIERE) == c; };
+    for (std::size_t j = 1; j <= m; ++j) {
+      const std::span<const double> cellules = r->Z_CST.COLONNE(static_cast<int>(j));
+      for (std::size_t c = 0; c < nc; ++c) {
+        const double v = cellules[c];
+        if (!(std::isfinite(v) && v != 0.0) && !hors(c) && !premiere(c) && !derniere(c)) return nullptr;
+      }
+    }
+    for (std::size_t j = 1; j <= m; ++j) {
+      const std::span<const double> z = Z.COLONNE(static_cast<int>(j)).first(n);
+      const std::span<double> cellules = r->Z_CST.COLONNE(static_cast<int>(j));
+      for (std::size_t c = 0; c < nc; ++c) cellules[c] = -cellules[c];
+      if (bornes) {
+        std::fill(cellules.begin(), cellules.begin() + static_cast<std::ptrdiff_t>(d->ECRITES_DEBUT), 0.0);
+        std::fill(cellules.begin() + static_cast<std::ptrdiff_t>(d->ECRITES_FIN), cellules.end(), 0.0);
+      }
+      for (const std::uint32_t c : d->PREMIERES) cellules[c] = z[0];
+      if (d->DERNIERE >= 0) cellules[static_cast<std::size_t>(d->DERNIERE)] = z[n - 1];
+      std::ranges::copy(z, r->Z.begin() + static_cast<std::ptrdiff_t>((j - 1) * n));
+    }
+    GLB_RETABULATIONS.splice(GLB_RETABULATIONS.begin(), GLB_RETABULATIONS, r);
+    return &GLB_RETABULATIONS.front();
+  }
+  return nullptr;
+}
+
 // The first N rows of Z (over X) retabulated onto POINTS points of step PAS
 // from X0, kept as the latest (the oldest kept one gives its place); null
 // when storage ran out (10).
@@ -169,7 +228,7 @@ const Retabulation* TAB_RETABULER(std::span<const double> X, const TRQ_MEM::TabR
   r.POINTS = 0;
   // Every cell is written by the retabulation: a table of that size keeps its storage.
   if (!r.Z_CST.PRESENT() || r.Z_CST.LIGNES() != POINTS || r.Z_CST.COLONNES() != m)
-    TRQ_MEM::MEM_ALLOUER_R2(r.Z_CST, POINTS, m);
+    TRQ_MEM::MEM_ALLOUER_R2_A_ECRIRE(r.Z_CST, POINTS, m);
   if (!r.Z_CST.PRESENT() || !TRQ_MEM::MEM_OBTENIR([&] {
         r.X.assign(X.begin(), X.end());
         r.Z.resize(n * static_cast<std::size_t>(m));
@@ -293,6 +352,7 @@ void TRQ_TAB_SI_VAR_VALUER(std::span<const double> X_SI_VAR, const TRQ_MEM::TabR
   }
   const double x0 = X0.value_or(X_SI_VAR[0]);
   const Retabulation* r = TAB_RETABULATION_GARDEE(X_SI_VAR, Z_SI_VAR, POINTS, h, x0);
+  if (r == nullptr) r = TAB_RETABULATION_OPPOSEE(X_SI_VAR, Z_SI_VAR, POINTS, h, x0);
   if (r == nullptr) r = TAB_RETABULER(X_SI_VAR, Z_SI_VAR, POINTS, h, x0);
   if (r == nullptr) return;
   const TRQ_MEM::TabR2& z_cst = r->Z_CST;
@@ -660,7 +720,7 @@ const double* TAB_SOMMES_GARDEES(TRQ_T_SOMMES_LI_CAMION& SOMMES, std::span<const
         if (SOMMES.NB == SOMMES.SOMMES.size()) SOMMES.SOMMES.emplace_back();
         TRQ_T_SOMMES_LI_CAMION::Somme& n = SOMMES.SOMMES[SOMMES.NB];
         n.BETA_X.assign(BX.begin(), BX.end());
-        n.T.assign(static_cast<std::size_t>(P), 0.0);
+        n.T.resize(static_cast<std::size_t>(P));
       }))
     return nullptr;
   TRQ_T_SOMMES_LI_CAMION::Somme& n = SOMMES.SOMMES[SOMMES.NB++];
@@ -668,7 +728,12 @@ const double* TAB_SOMMES_GARDEES(TRQ_T_SOMMES_LI_CAMION& SOMMES, std::span<const
   n.N = N;
   n.J_X = J;
   n.DECALAGE = D;
+  // The sums write every position where the contact meets the grid; the others are 0.
   const auto [p_bas, p_haut] = TAB_POSITIONS_SUR_GRILLE(J, static_cast<int>(BX.size()), D, N, P);
+  const std::size_t de = static_cast<std::size_t>(std::clamp(p_bas, 0, P));
+  const std::size_t a = p_haut >= p_bas ? static_cast<std::size_t>(std::clamp(p_haut + 1, 0, P)) : de;
+  std::fill(n.T.begin(), n.T.begin() + static_cast<std::ptrdiff_t>(de), 0.0);
+  std::fill(n.T.begin() + static_cast<std::ptrdiff_t>(std::max(a, de)), n.T.end(), 0.0);
   TAB_SOMMES_LONGITUDINALES(BX, J, D, LIGNE, p_bas, p_haut, [&](std::size_t p, double t) { n.T[p] = t; }, n.T.data());
   return n.T.data();
 }
@@ -849,7 +914,8 @@ void TAB_AJOUTER_EXACTES(const GroupeX& gr, double poids, std::span<const double
 }
 
 // total(p) += poids T(p), p = BAS..HAUT outside the ranges `hors` (ascending).
-void TAB_AJOUTER_HORS(std::vector<double>& total, double poids, const double* T, int BAS, int HAUT,
+// Made for the wider vectors too: the same product and sum at each position.
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void TAB_AJOUTER_HORS(std::vector<double>& total, double poids, const double* T, int BAS, int HAUT,
                       std::span<const std::pair<int, int>> hors) {
   double* const t = total.data();
   int p = BAS;
@@ -898,6 +964,11 @@ bool TAB_AJOUTER_CONTACTS(TRQ_T_TRAVAIL_LI_CAMION::Tables& W, const GroupeX& gr,
   return true;
 }
 
+// Z(p) = T(p), p < N, but 0 where |T(p)| < 1e-12 (rounding of sums that cancel).
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void TAB_ECRIRE_TOTAUX(const double* T, int N, double* Z) {
+  for (int p = 0; p < N; ++p) Z[p] = std::abs(T[p]) < 1e-12 ? 0.0 : T[p];
+}
+
 }  // namespace
 
 void TAB_CALCULER_LI_CAMION(TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const TRQ_T_TABLIER& TABLIER,
@@ -934,10 +1005,7 @@ void TAB_CALCULER_LI_CAMION(TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const TRQ_T_TABLIE
         static_cast<std::size_t>(std::clamp(c.nb_x, 0, room_x)));
     if (!TAB_AJOUTER_CONTACTS(W, gr, c, bx, lp, P, SOMMES)) return;
   }
-  for (int p = 0; p < P.positions; ++p) {
-    const double t = total[static_cast<std::size_t>(p)];
-    Z_LI_CAM[static_cast<std::size_t>(p)] = std::abs(t) < 1e-12 ? 0.0 : t;
-  }
+  TAB_ECRIRE_TOTAUX(total.data(), P.positions, Z_LI_CAM.data());
 }
 
 }  // namespace TRQ_TAB

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "Dormel/ORDRE.hpp"
@@ -218,15 +219,25 @@ struct UTI_VOIES<2> {
   }
 };
 
+// Two lines read from one table of their values side by side (point s at
+// 2s and 2s + 1, in the first pointer): a pair in one load.
+struct UTI_VOIES_ENTRELACEES : UTI_VOIES<2> {
+  static T LIRE(const std::array<const double*, 2>& z, std::size_t s) {
+    T v;
+    std::memcpy(&v, z[0] + 2 * s, sizeof v);
+    return v;
+  }
+};
+
 using UTI_MORCEAU = UTI_T_DECOUPE_PV_PC::Morceau;
 
 // The lines' side of a retabulation, for C lines (ZV(c) onto ZC(c), cells
 // already 0): each piece's trapezium added to its cell's integral, the
 // means, the cells of the first and last values; each line's values
 // computed as for the line alone.
-template <std::size_t C>
+template <std::size_t C, class VOIES = UTI_VOIES<C>>
 struct UTI_PV_PC_CALCUL {
-  using V = UTI_VOIES<C>;
+  using V = VOIES;
   using T = typename V::T;
   std::array<const double*, C> ZV;
   std::array<double*, C> ZC;
@@ -239,6 +250,12 @@ struct UTI_PV_PC_CALCUL {
   // on the same segment (REPRISE).
   void MORCEAU(double TA, double TB, double W, double D, std::uint32_t SEGMENT, std::uint32_t CELLULE,
                UTI_MORCEAU::Genre GENRE, bool REPRISE, bool PREMIER) {
+    AJOUTER(TA, TB, W, D, SEGMENT, GENRE, REPRISE, PREMIER);
+    V::ECRIRE(ZC, CELLULE, somme);
+  }
+  // The piece's trapezium added to its cell's sum.
+  void AJOUTER(double TA, double TB, double W, double D, std::uint32_t SEGMENT, UTI_MORCEAU::Genre GENRE,
+               bool REPRISE, bool PREMIER) {
     const T z1 = V::LIRE(ZV, SEGMENT), z2 = V::LIRE(ZV, SEGMENT + 1);
     T za = z2, zb = z2;
     if (GENRE == UTI_MORCEAU::INVERSE) {
@@ -253,7 +270,6 @@ struct UTI_PV_PC_CALCUL {
     if (PREMIER) somme = T{};
     somme += 0.5 * (za + zb) * W;
     z_fin = zb;
-    V::ECRIRE(ZC, CELLULE, somme);
   }
   void PREMIERE(std::size_t r) { V::ECRIRE(ZC, r, V::LIRE(ZV, 0)); }
   void DERNIERE(std::size_t r) { V::ECRIRE(ZC, r, V::LIRE(ZV, NV - 1)); }
@@ -355,21 +371,36 @@ void UTI_PV_PC_PARCOURIR(std::span<const double> XV, double PAS, double X_ORIG, 
   P.MOYENNES(moyennes_debut, moyennes_fin, UTI_INVERSE_EXACT(PAS), PAS);
 }
 
-// The C lines ZV(c) onto the cells ZC(c) (already 0) by the walk, or by the
-// pieces of the cut D when given.
+// The C lines ZV(c) onto the cells ZC(c) (already 0) by the walk.
 template <std::size_t C>
-void UTI_PV_PC_CALCULER(std::span<const double> XV, double PAS, double X_ORIG, int NC, const UTI_T_DECOUPE_PV_PC* D,
+void UTI_PV_PC_CALCULER(std::span<const double> XV, double PAS, double X_ORIG, int NC,
                         const std::array<const double*, C>& ZV, const std::array<double*, C>& ZC) {
   UTI_PV_PC_CALCUL<C> calcul{ZV, ZC, XV.size()};
-  if (D == nullptr) {
-    UTI_PV_PC_PARCOURIR(XV, PAS, X_ORIG, NC, calcul);
-    return;
+  UTI_PV_PC_PARCOURIR(XV, PAS, X_ORIG, NC, calcul);
+}
+
+// The C lines ZV(c) onto the NC cells ZC(c) by the pieces of the cut D:
+// the walk's values, each cell written once. A mean is its sum of trapezia,
+// written at the cell's last piece times the step's exact reciprocal (or
+// over the step), as the walk writes the sum and then scales it; the cells
+// the cut does not write are set to 0.
+template <std::size_t C, class VOIES = UTI_VOIES<C>>
+void UTI_PV_PC_REJOUER(const UTI_T_DECOUPE_PV_PC& D, std::size_t NC, const std::array<const double*, C>& ZV,
+                       const std::array<double*, C>& ZC) {
+  const std::size_t debut = std::min(D.ECRITES_DEBUT, NC), fin = std::max(std::min(D.ECRITES_FIN, NC), debut);
+  for (double* z : ZC) {
+    std::fill(z, z + debut, 0.0);
+    std::fill(z + fin, z + NC, 0.0);
   }
-  for (const UTI_MORCEAU& m : D->MORCEAUX)
-    calcul.MORCEAU(m.TA, m.TB, m.W, m.D, m.SEGMENT, m.CELLULE, m.GENRE, m.REPRISE, m.PREMIER);
-  calcul.MOYENNES(D->MOYENNES_DEBUT, D->MOYENNES_FIN, D->INV_PAS, D->PAS);
-  for (const std::uint32_t r : D->PREMIERES) calcul.PREMIERE(r);
-  if (D->DERNIERE >= 0) calcul.DERNIERE(static_cast<std::size_t>(D->DERNIERE));
+  const double inv_pas = D.INV_PAS, pas = D.PAS;
+  UTI_PV_PC_CALCUL<C, VOIES> calcul{ZV, ZC, D.X.size()};
+  for (const UTI_MORCEAU& m : D.MORCEAUX) {
+    calcul.AJOUTER(m.TA, m.TB, m.W, m.D, m.SEGMENT, m.GENRE, m.REPRISE, m.PREMIER);
+    if (m.DERNIER)
+      UTI_VOIES<C>::ECRIRE(ZC, m.CELLULE, inv_pas != 0.0 ? calcul.somme * inv_pas : calcul.somme / pas);
+  }
+  for (const std::uint32_t r : D.PREMIERES) calcul.PREMIERE(r);
+  if (D.DERNIERE >= 0) calcul.DERNIERE(static_cast<std::size_t>(D.DERNIERE));
 }
 
 // UTI_LI_PV_PC_LIGNES by the walk, or by the cut D when given (made of XV,
@@ -387,12 +418,26 @@ void UTI_PV_PC_LIGNES(std::span<const double> XV, double PAS, double X_ORIG, con
     for (std::size_t c = 0; c < m; ++c) UTI_LI_PV_PC(XV, ZV[c], PAS, X_ORIG, ZC[c]);
     return;
   }
-  for (std::size_t c = 0; c < m; ++c) std::fill(ZC[c].begin(), ZC[c].end(), 0.0);
   const int nc = m > 0 ? static_cast<int>(ZC[0].size()) : 0;
   std::size_t c = 0;
+  if (D != nullptr) {
+    // Each pair of lines read side by side: the pieces outnumber the points.
+    std::vector<double> paire(m >= 2 ? 2 * XV.size() : 0);
+    for (; c + 2 <= m; c += 2) {
+      for (std::size_t s = 0; s < XV.size(); ++s) {
+        paire[2 * s] = ZV[c][s];
+        paire[2 * s + 1] = ZV[c + 1][s];
+      }
+      UTI_PV_PC_REJOUER<2, UTI_VOIES_ENTRELACEES>(*D, std::size_t(nc), {paire.data(), nullptr},
+                                                   {ZC[c].data(), ZC[c + 1].data()});
+    }
+    if (c < m) UTI_PV_PC_REJOUER<1>(*D, std::size_t(nc), {ZV[c].data()}, {ZC[c].data()});
+    return;
+  }
+  for (std::size_t k = 0; k < m; ++k) std::fill(ZC[k].begin(), ZC[k].end(), 0.0);
   for (; c + 2 <= m; c += 2)
-    UTI_PV_PC_CALCULER<2>(XV, PAS, X_ORIG, nc, D, {ZV[c].data(), ZV[c + 1].data()}, {ZC[c].data(), ZC[c + 1].data()});
-  if (c < m) UTI_PV_PC_CALCULER<1>(XV, PAS, X_ORIG, nc, D, {ZV[c].data()}, {ZC[c].data()});
+    UTI_PV_PC_CALCULER<2>(XV, PAS, X_ORIG, nc, {ZV[c].data(), ZV[c + 1].data()}, {ZC[c].data(), ZC[c + 1].data()});
+  if (c < m) UTI_PV_PC_CALCULER<1>(XV, PAS, X_ORIG, nc, {ZV[c].data()}, {ZC[c].data()});
 }
 
 }  // namespace
@@ -406,10 +451,26 @@ void UTI_LI_DECOUPER_PV_PC(std::span<const double> XV, double PAS, double X_ORIG
   D.PREMIERES.clear();
   D.DERNIERE = -1;
   D.MOYENNES_DEBUT = D.MOYENNES_FIN = 0;
+  D.ECRITES_DEBUT = D.ECRITES_FIN = 0;
   D.INV_PAS = UTI_INVERSE_EXACT(PAS);
   if (XV.size() < 2 || !(PAS > 0.0)) return;
   UTI_PV_PC_ENREGISTREMENT e{D};
   UTI_PV_PC_PARCOURIR(XV, PAS, X_ORIG, D.NC, e);
+  for (std::size_t i = 0; i < D.MORCEAUX.size(); ++i)
+    D.MORCEAUX[i].DERNIER = i + 1 == D.MORCEAUX.size() || D.MORCEAUX[i + 1].PREMIER;
+  // The cells written follow each other (the first value's, the means, the
+  // last value's); else none is taken as written and all are set to 0 first.
+  std::size_t bas = std::size_t(D.NC), haut = 0, nb = 0;
+  const auto ecrite = [&](std::size_t de, std::size_t a) {
+    if (a <= de) return;
+    bas = std::min(bas, de);
+    haut = std::max(haut, a);
+    nb += a - de;
+  };
+  for (const std::uint32_t r : D.PREMIERES) ecrite(r, std::size_t(r) + 1);
+  ecrite(D.MOYENNES_DEBUT, D.MOYENNES_FIN);
+  if (D.DERNIERE >= 0) ecrite(std::size_t(D.DERNIERE), std::size_t(D.DERNIERE) + 1);
+  if (bas < haut && haut - bas == nb) D.ECRITES_DEBUT = bas, D.ECRITES_FIN = haut;
 }
 
 void UTI_LI_PV_PC_LIGNES(const UTI_T_DECOUPE_PV_PC& D, std::span<const std::span<const double>> ZV,
@@ -428,7 +489,7 @@ void UTI_LI_PV_PC(std::span<const double> XV, std::span<const double> ZV, double
     ZC[static_cast<std::size_t>(k - 1)] = ZV[0];
     return;
   }
-  UTI_PV_PC_CALCULER<1>(XV.first(nv), PAS, X_ORIG, nc, nullptr, {ZV.data()}, {ZC.data()});
+  UTI_PV_PC_CALCULER<1>(XV.first(nv), PAS, X_ORIG, nc, {ZV.data()}, {ZC.data()});
 }
 
 double UTI_LI_MAX_ABS(std::span<const double> V) {
@@ -461,17 +522,48 @@ namespace {
 constexpr double SAUT_RELATIF = 1e-7;
 }  // namespace
 
-std::vector<double> UTI_LI_SAUTS(std::span<const double> X, std::span<const std::span<const double>> Z) {
-  std::vector<double> sauts;
-  for (const std::span<const double> z : Z) {
-    const std::size_t n = std::min(X.size(), z.size());
-    const double seuil = SAUT_RELATIF * UTI_LI_MAX_ABS(z.first(n));
-    if (n > 0 && std::abs(z[0]) > seuil) sauts.push_back(X[0]);
-    for (std::size_t k = 0; k + 1 < n; ++k)
-      if (X[k] == X[k + 1] && std::abs(z[k] - z[k + 1]) > seuil) sauts.push_back(X[k]);
+namespace {
+// The jumps of line z over X, whose largest |ordinate| is MAXI, added to SAUTS.
+void UTI_SAUTS_LIGNE(std::span<const double> X, std::span<const double> z, double MAXI, std::vector<double>& SAUTS) {
+  const std::size_t n = std::min(X.size(), z.size());
+  const double seuil = SAUT_RELATIF * MAXI;
+  if (n > 0 && std::abs(z[0]) > seuil) SAUTS.push_back(X[0]);
+  std::size_t k = 0;
+  for (; k + 9 <= n; k += 8) {
+    // Eight abscissae against their next ones, four pairs at once: a block
+    // without a double abscissa holds no jump.
+    UTI_ENTIERS egal = {0, 0};
+    for (std::size_t i = 0; i < 8; i += 2) {
+      UTI_PAIRE a, b;
+      std::memcpy(&a, X.data() + k + i, sizeof a);
+      std::memcpy(&b, X.data() + k + i + 1, sizeof b);
+      egal |= a == b;
+    }
+    if ((egal[0] | egal[1]) == 0) continue;
+    for (std::size_t i = k; i < k + 8; ++i)
+      if (X[i] == X[i + 1] && std::abs(z[i] - z[i + 1]) > seuil) SAUTS.push_back(X[i]);
   }
+  for (; k + 1 < n; ++k)
+    if (X[k] == X[k + 1] && std::abs(z[k] - z[k + 1]) > seuil) SAUTS.push_back(X[k]);
+}
+void UTI_TRIER_SAUTS(std::vector<double>& sauts) {
   std::sort(sauts.begin(), sauts.end());
   sauts.erase(std::unique(sauts.begin(), sauts.end()), sauts.end());
+}
+}  // namespace
+
+std::vector<double> UTI_LI_SAUTS(std::span<const double> X, std::span<const std::span<const double>> Z) {
+  std::vector<double> sauts;
+  for (const std::span<const double> z : Z)
+    UTI_SAUTS_LIGNE(X, z, UTI_LI_MAX_ABS(z.first(std::min(X.size(), z.size()))), sauts);
+  UTI_TRIER_SAUTS(sauts);
+  return sauts;
+}
+
+std::vector<double> UTI_LI_SAUTS(std::span<const double> X, std::span<const double> Z, double MAX_ABS_Z) {
+  std::vector<double> sauts;
+  UTI_SAUTS_LIGNE(X, Z, MAX_ABS_Z, sauts);
+  UTI_TRIER_SAUTS(sauts);
   return sauts;
 }
 

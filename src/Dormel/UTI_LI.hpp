@@ -107,6 +107,7 @@ struct UTI_T_DECOUPE_PV_PC {
     Genre GENRE = INVERSE;      // CONSTANTE: a segment of no length (the value after it)
     bool REPRISE = false;       // starts where the piece before ended, on the same segment
     bool PREMIER = false;       // the first piece of its cell
+    bool DERNIER = false;       // the last piece of its cell
   };
   std::vector<double> X;  // the abscissae, step, origin and cells it was made of
   double PAS = 0.0;
@@ -117,6 +118,9 @@ struct UTI_T_DECOUPE_PV_PC {
   long DERNIERE = -1;                    // the cell of the last value (-1: none)
   std::size_t MOYENNES_DEBUT = 0, MOYENNES_FIN = 0;  // the cells of a mean
   double INV_PAS = 0.0;                  // the step's exact reciprocal, else 0
+  // The cells written, one after the other: those of the first and last
+  // values and of the means; every other cell is 0.
+  std::size_t ECRITES_DEBUT = 0, ECRITES_FIN = 0;
 };
 void UTI_LI_DECOUPER_PV_PC(std::span<const double> XV, double PAS, double X_ORIG, int NC, UTI_T_DECOUPE_PV_PC& D);
 // UTI_LI_PV_PC_LIGNES by the cut D: line c (as many ordinates as D's
@@ -136,6 +140,9 @@ void UTI_LI_PV_PC_LIGNES(const UTI_T_DECOUPE_PV_PC& D, std::span<const std::span
 
 // The jumps of the lines Z (each over the abscissae X), ascending, once each.
 std::vector<double> UTI_LI_SAUTS(std::span<const double> X, std::span<const std::span<const double>> Z);
+// The jumps of the line Z whose largest |ordinate| (UTI_LI_MAX_ABS of its
+// points over X) the caller has: the same.
+std::vector<double> UTI_LI_SAUTS(std::span<const double> X, std::span<const double> Z, double MAX_ABS_Z);
 // The distance within which an abscissa stands on a jump of a line over X
 // (rounding of a position's sums, far below any step).
 double UTI_LI_TOLERANCE_SAUT(std::span<const double> X);

@@ -1,6 +1,7 @@
 // SP4_ECRIT_SPECTRE_BD_MOD: the effects of every mode (see the header).
 #include "Dynamique/SP4_ECRIT_SPECTRE_BD_MOD.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -114,12 +115,14 @@ void LOC_LIRE_BARRES_APPUIS(int ndl, S::EffetsSpectre& e, Extremites& ext, QOR_D
   }
 }
 
-// A node table from a node-major vector, times a factor.
+// A node table from a node-major vector, times a factor: its values made in
+// the table's order (component after component), not zeroed first.
 S::Tableau LOC_NOEUDS(std::span<const double> v, int nb_noeuds, int ndl, double facteur) {
   S::Tableau t;
-  t.dimensionner(nb_noeuds, ndl);
-  for (int n = 1; n <= nb_noeuds; ++n)
-    for (int c = 1; c <= ndl; ++c) t(n, c) = facteur * v[std::size_t((n - 1) * ndl + (c - 1))];
+  t.n1 = nb_noeuds, t.n2 = ndl, t.n3 = 1;
+  t.v.reserve(std::size_t(std::max(nb_noeuds, 0)) * std::size_t(std::max(ndl, 0)));
+  for (int c = 1; c <= ndl; ++c)
+    for (int n = 1; n <= nb_noeuds; ++n) t.v.push_back(facteur * v[std::size_t((n - 1) * ndl + (c - 1))]);
   return t;
 }
 
@@ -162,7 +165,7 @@ void SP4_KSI_MODES(const T::TABMODS_STR& modes, VUES::VueK KB, std::vector<doubl
 void SP4_ECRIT_SPECTRE_BD(const SP1_SPECTRE_MOD::SPECTRE_STR& spectre, std::int32_t numero,
                           const T::TABMODS_STR& modes, const std::array<double, 3>& coefs,
                           std::span<const double> ksi, std::vector<S::EffetsSpectre>& effets, VUES::VueK KB,
-                          VUES::VueV WB, int& ier) {
+                          VUES::VueV WB, int& ier, bool ecrire) {
   ier = SP4_OK;
   const int nb = std::max(T::MOD_TABMODS_NB_MODE(modes), 0);
   const int ndl = Q::QRN_NB_DDL(KB);
@@ -255,6 +258,11 @@ void SP4_ECRIT_SPECTRE_BD(const SP1_SPECTRE_MOD::SPECTRE_STR& spectre, std::int3
       QOR_DYN_RESU_MOD::QOR_DYN_CTRG_RESULTS(g, defs_cg, WB, KB, true, CONVENTION_STATIQUE, &lus);
     }
   }
+  if (ecrire) SP4_ECRIRE_EFFETS_BD(effets, numero, ier);
+}
+
+void SP4_ECRIRE_EFFETS_BD(const std::vector<S::EffetsSpectre>& effets, std::int32_t numero, int& ier) {
+  ier = SP4_OK;
   for (int k = 1; k <= S::SPEC_NB_FAMILLES; ++k) {
     S::SPEC_TABSPEC_MODE_ECRIRE_EN_BD(effets, numero, k, ier);
     if (ier != 0) return void(ier = SP4_ECHEC_BD);

@@ -43,13 +43,21 @@ void SP4_KSI_MODES(const MOD_TABMODS_MODE_PROPRE_BD_MOD::TABMODS_STR& modes, VUE
 
 // Computes the effects of every mode of the table for the spectrum and the
 // direction coefficients (their first DIM used), into `effets` (one per
-// mode), and stores them under case `numero` ("+SP00"). Warns once
-// (message 1201/4) when a period lies outside the spectrum's table.
+// mode), and stores them under case `numero` ("+SP00"; with `ecrire`
+// false, left to SP4_ECRIRE_EFFETS_BD). Warns once (message 1201/4) when a
+// period lies outside the spectrum's table.
 void SP4_ECRIT_SPECTRE_BD(const SP1_SPECTRE_MOD::SPECTRE_STR& spectre, std::int32_t numero,
                           const MOD_TABMODS_MODE_PROPRE_BD_MOD::TABMODS_STR& modes,
                           const std::array<double, 3>& coefs, std::span<const double> ksi,
                           std::vector<TABSPEC_SPECTRE_BD_MOD::EffetsSpectre>& effets, VUES::VueK KB,
-                          VUES::VueV WB, int& ier);
+                          VUES::VueV WB, int& ier, bool ecrire = true);
+
+// Stores the modes' effects of case `numero` ("+SP00", a sub-entity a
+// family): SP4_OK or SP4_ECHEC_BD. It touches nothing but the base and
+// reads `effets` only: it may run beside work on the same tables that
+// leaves the base alone.
+void SP4_ECRIRE_EFFETS_BD(const std::vector<TABSPEC_SPECTRE_BD_MOD::EffetsSpectre>& effets, std::int32_t numero,
+                          int& ier);
 
 // The study points of the selection (every other field emptied): for each
 // internal bar 1..NB_BARRES its study-point count and the abscissae of its two

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "Dynamique/MP1_AMORTISSEMENT_MOD.hpp"
+#include "Memoire/FILS_MOD.hpp"
 #include "Dynamique/SP2_SPECTRE_COMB_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/MDL_ROT_APPUI_MOD.hpp"
@@ -51,27 +52,79 @@ void LOC_TOURNER_REACTIONS(std::vector<double>& v, std::int32_t nb_appuis, std::
   }
 }
 
+// Bars a slice of the pool's threads turns (each bar its own rows).
+constexpr int SP5_BARRES_TRANCHE = 1024;
+
 // Turns every point of a bar displacement table (bar, component, point)
 // into the bar's axes (vers_local) or back: a plain rotation, the values
 // being those at the study points.
 void LOC_TOURNER_BARRES(std::vector<double>& v, std::int32_t nb_barres, std::int32_t ndl, std::int32_t nb_points,
                         bool vers_local, const Noyau& k) {
-  std::vector<double> a(static_cast<std::size_t>(ndl)), b(static_cast<std::size_t>(ndl));
   const auto rang = [&](std::int32_t barre, std::int32_t c, std::int32_t p) {
     return std::size_t(barre - 1 + nb_barres * (c + ndl * p));
   };
-  for (std::int32_t barre = 1; barre <= nb_barres; ++barre)
-    for (std::int32_t p = 0; p < nb_points; ++p) {
-      for (std::int32_t c = 0; c < ndl; ++c) a[std::size_t(c)] = v[rang(barre, c, p)];
-      // A bar the kernel cannot turn (inactive) keeps its values.
-      int e = 0;
-      if (vers_local)
-        QRN_NOYAU_COMPATIBILITE::QRN_LECT_VECTEUR_BAR0(0, barre, b, a, k.WB, k.KB, e);
-      else
-        QRN_NOYAU_COMPATIBILITE::QRN_LECT_VECTEUR_BAR0(1, barre, a, b, k.WB, k.KB, e);
-      if (e != 0) continue;
-      for (std::int32_t c = 0; c < ndl; ++c) v[rang(barre, c, p)] = b[std::size_t(c)];
+  FILS_MOD::FILS_PAR_INTERVALLES(nb_barres, SP5_BARRES_TRANCHE, FILS_MOD::FILS_NOMBRE(0), [&](int b1, int b2) {
+    std::vector<double> a(static_cast<std::size_t>(ndl)), b(static_cast<std::size_t>(ndl));
+    for (std::int32_t barre = b1; barre <= b2; ++barre)
+      for (std::int32_t p = 0; p < nb_points; ++p) {
+        for (std::int32_t c = 0; c < ndl; ++c) a[std::size_t(c)] = v[rang(barre, c, p)];
+        // A bar the kernel cannot turn (inactive) keeps its values.
+        int e = 0;
+        if (vers_local)
+          QRN_NOYAU_COMPATIBILITE::QRN_LECT_VECTEUR_BAR0(0, barre, b, a, k.WB, k.KB, e);
+        else
+          QRN_NOYAU_COMPATIBILITE::QRN_LECT_VECTEUR_BAR0(1, barre, a, b, k.WB, k.KB, e);
+        if (e != 0) continue;
+        for (std::int32_t c = 0; c < ndl; ++c) v[rang(barre, c, p)] = b[std::size_t(c)];
+      }
+  });
+}
+
+// Blocks of elements a slice of the pool's threads combines, from this
+// size of table on (the tables of a 20,000-node deck hold 120,000 to
+// 290,000 values).
+constexpr std::size_t SP5_BLOCS_TRANCHE = 16, SP5_TAILLE_FILS = 65536;
+
+// SP5_COMBINER on the modes' tables given by their first elements.
+void LOC_COMBINER(int regle, std::span<const double> rho, std::span<const double* const> modes, std::size_t taille,
+                  std::vector<double>& R) {
+  const std::size_t n = modes.size();
+  R.assign(taille, 0.0);
+  if (regle == SP2_SOMME) {
+    for (const double* V : modes)
+      for (std::size_t e = 0; e < taille; ++e) R[e] += V[e];
+    return;
+  }
+  if (regle != SP2_CQC && regle != SP2_SRSS) return;
+  // R^2 = sum_i rho_ii V_i^2 + sum_{i<j} (rho_ij + rho_ji) V_i V_j, by blocks
+  // of elements: the block of every mode stays in the cache while the pairs
+  // go over it, instead of reading two whole tables per pair of modes. Each
+  // element's sum is taken in the same order whatever thread takes its block.
+  const bool cqc = regle == SP2_CQC;
+  const auto bloc = [&](std::size_t e0) {
+    const std::size_t m = std::min(SP5_BLOC_ELEMENTS, taille - e0);
+    double* r = R.data() + e0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const double* Vi = modes[i] + e0;
+      const double rii = cqc ? rho[i * n + i] : 1.0;
+      for (std::size_t e = 0; e < m; ++e) r[e] += rii * Vi[e] * Vi[e];
+      if (!cqc) continue;
+      for (std::size_t j = i + 1; j < n; ++j) {
+        const double rij = rho[i * n + j] + rho[j * n + i];
+        if (rij == 0.0) continue;
+        const double* Vj = modes[j] + e0;
+        for (std::size_t e = 0; e < m; ++e) r[e] += rij * Vi[e] * Vj[e];
+      }
     }
+    for (std::size_t e = 0; e < m; ++e) r[e] = std::sqrt(std::max(r[e], 0.0));
+  };
+  const std::size_t nb_blocs = (taille + SP5_BLOC_ELEMENTS - 1) / SP5_BLOC_ELEMENTS;
+  const std::size_t nb_tranches = (nb_blocs + SP5_BLOCS_TRANCHE - 1) / SP5_BLOCS_TRANCHE;
+  const std::size_t nf = taille >= SP5_TAILLE_FILS ? FILS_MOD::FILS_NOMBRE(0) : 1;
+  FILS_MOD::FILS_PARTAGER(nb_tranches, nf, [&](std::size_t t) {
+    const std::size_t fin = std::min(nb_blocs, (t + 1) * SP5_BLOCS_TRANCHE);
+    for (std::size_t b = t * SP5_BLOCS_TRANCHE; b < fin; ++b) bloc(b * SP5_BLOC_ELEMENTS);
+  });
 }
 
 }  // namespace
@@ -89,64 +142,56 @@ void SP5_MATRICE_RHO(int regle, std::span<const double> V_T, std::span<const dou
 
 void SP5_COMBINER(int regle, std::span<const double> rho, const std::vector<std::vector<double>>& modes,
                   std::vector<double>& R) {
-  const std::size_t n = modes.size();
-  const std::size_t taille = n == 0 ? R.size() : modes[0].size();
-  R.assign(taille, 0.0);
-  if (regle == SP2_SOMME) {
-    for (const auto& V : modes)
-      for (std::size_t e = 0; e < taille; ++e) R[e] += V[e];
-    return;
-  }
-  if (regle != SP2_CQC && regle != SP2_SRSS) return;
-  // R^2 = sum_i rho_ii V_i^2 + sum_{i<j} (rho_ij + rho_ji) V_i V_j, by blocks
-  // of elements: the block of every mode stays in the cache while the pairs
-  // go over it, instead of reading two whole tables per pair of modes.
-  const bool cqc = regle == SP2_CQC;
-  for (std::size_t e0 = 0; e0 < taille; e0 += SP5_BLOC_ELEMENTS) {
-    const std::size_t m = std::min(SP5_BLOC_ELEMENTS, taille - e0);
-    double* r = R.data() + e0;
-    for (std::size_t i = 0; i < n; ++i) {
-      const double* Vi = modes[i].data() + e0;
-      const double rii = cqc ? rho[i * n + i] : 1.0;
-      for (std::size_t e = 0; e < m; ++e) r[e] += rii * Vi[e] * Vi[e];
-      if (!cqc) continue;
-      for (std::size_t j = i + 1; j < n; ++j) {
-        const double rij = rho[i * n + j] + rho[j * n + i];
-        if (rij == 0.0) continue;
-        const double* Vj = modes[j].data() + e0;
-        for (std::size_t e = 0; e < m; ++e) r[e] += rij * Vi[e] * Vj[e];
-      }
-    }
-    for (std::size_t e = 0; e < m; ++e) r[e] = std::sqrt(std::max(r[e], 0.0));
-  }
+  std::vector<const double*> tables;
+  for (const auto& V : modes) tables.push_back(V.data());
+  LOC_COMBINER(regle, rho, tables, modes.empty() ? R.size() : modes[0].size(), R);
 }
 
 void SP5_CQC_EFFETS_SPECTRE(std::int32_t numero, const std::vector<TABSPEC_SPECTRE_BD_MOD::EffetsSpectre>& effets,
                             std::span<const double> V_T, std::span<const double> ksi, int regle,
-                            TABSPEC_SPECTRE_BD_MOD::EffetsSpectre& comb, int& ier, const Noyau* noyau) {
+                            TABSPEC_SPECTRE_BD_MOD::EffetsSpectre& comb, int& ier, const Noyau* noyau, bool ecrire) {
   namespace S = TABSPEC_SPECTRE_BD_MOD;
   ier = SP5_OK;
   std::vector<double> rho;
   SP5_MATRICE_RHO(regle, V_T, ksi, rho);
-  std::vector<std::vector<double>> modes(effets.size());
+  // The families combined where they are; the two turned into their axes
+  // first, from a copy.
+  std::vector<std::vector<double>> tournees;
+  std::vector<const double*> tables(effets.size());
   for (int k = 1; k <= S::SPEC_NB_FAMILLES; ++k) {
     S::Tableau& c = comb[std::size_t(k - 1)];
     c = S::Tableau{};
-    if (!effets.empty()) {
-      const S::Tableau& premier = effets[0][std::size_t(k - 1)];
-      c.dimensionner(premier.n1, premier.n2, premier.n3);
-      for (std::size_t i = 0; i < effets.size(); ++i) modes[i] = effets[i][std::size_t(k - 1)].v;
-      const bool appuis = noyau && k == S::SPEC_REACTIONS && c.n2 > 0;
-      const bool barres = noyau && k == S::SPEC_DEPLA_BARRES && c.n2 > 0;
-      for (auto& m : modes) {
-        if (appuis) LOC_TOURNER_REACTIONS(m, c.n1, c.n2, true, *noyau);
-        if (barres) LOC_TOURNER_BARRES(m, c.n1, c.n2, c.n3, true, *noyau);
+    if (effets.empty()) continue;
+    const S::Tableau& premier = effets[0][std::size_t(k - 1)];
+    c.dimensionner(premier.n1, premier.n2, premier.n3);
+    const bool appuis = noyau && k == S::SPEC_REACTIONS && c.n2 > 0;
+    const bool barres = noyau && k == S::SPEC_DEPLA_BARRES && c.n2 > 0;
+    tournees.clear();
+    if (appuis || barres) tournees.resize(effets.size());
+    for (std::size_t i = 0; i < effets.size(); ++i) {
+      const std::vector<double>& v = effets[i][std::size_t(k - 1)].v;
+      if (!appuis && !barres) {
+        tables[i] = v.data();
+        continue;
       }
-      SP5_COMBINER(regle, rho, modes, c.v);
-      if (appuis) LOC_TOURNER_REACTIONS(c.v, c.n1, c.n2, false, *noyau);
-      if (barres) LOC_TOURNER_BARRES(c.v, c.n1, c.n2, c.n3, false, *noyau);
+      std::vector<double>& m = tournees[i];
+      m = v;
+      if (appuis) LOC_TOURNER_REACTIONS(m, c.n1, c.n2, true, *noyau);
+      if (barres) LOC_TOURNER_BARRES(m, c.n1, c.n2, c.n3, true, *noyau);
+      tables[i] = m.data();
     }
-    S::SPEC_TABSPEC_COMB_ECRIRE_EN_BD(c, numero, k, ier);
+    LOC_COMBINER(regle, rho, tables, premier.v.size(), c.v);
+    if (appuis) LOC_TOURNER_REACTIONS(c.v, c.n1, c.n2, false, *noyau);
+    if (barres) LOC_TOURNER_BARRES(c.v, c.n1, c.n2, c.n3, false, *noyau);
+  }
+  if (ecrire) SP5_ECRIRE_COMBINAISON_BD(comb, numero, ier);
+}
+
+void SP5_ECRIRE_COMBINAISON_BD(const TABSPEC_SPECTRE_BD_MOD::EffetsSpectre& comb, std::int32_t numero, int& ier) {
+  namespace S = TABSPEC_SPECTRE_BD_MOD;
+  ier = SP5_OK;
+  for (int k = 1; k <= S::SPEC_NB_FAMILLES; ++k) {
+    S::SPEC_TABSPEC_COMB_ECRIRE_EN_BD(comb[std::size_t(k - 1)], numero, k, ier);
     if (ier != 0) return void(ier = SP5_ECHEC_BD);
   }
 }

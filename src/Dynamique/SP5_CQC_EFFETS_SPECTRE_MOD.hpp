@@ -57,12 +57,18 @@ struct Noyau {
 };
 
 // Combines every family of the modes' effects of case `numero` under the rule
-// into `comb`, and stores each combined family ("+SPC0"). Without the
-// kernel's arrays the reactions and bar displacements are combined in global
-// axes.
+// into `comb`, and stores each combined family ("+SPC0"; with `ecrire`
+// false, left to SP5_ECRIRE_COMBINAISON_BD: the combination itself then
+// touches no record of the base). Without the kernel's arrays the reactions
+// and bar displacements are combined in global axes. The tables are shared
+// among the pool's threads; each value is the same whatever their number.
 void SP5_CQC_EFFETS_SPECTRE(std::int32_t numero, const std::vector<TABSPEC_SPECTRE_BD_MOD::EffetsSpectre>& effets,
                             std::span<const double> V_T, std::span<const double> ksi, int regle,
                             TABSPEC_SPECTRE_BD_MOD::EffetsSpectre& comb, int& ier,
-                            const Noyau* noyau = nullptr);
+                            const Noyau* noyau = nullptr, bool ecrire = true);
+
+// Stores the combined families of case `numero` ("+SPC0"): SP5_OK or
+// SP5_ECHEC_BD (the families after the failing one are not written).
+void SP5_ECRIRE_COMBINAISON_BD(const TABSPEC_SPECTRE_BD_MOD::EffetsSpectre& comb, std::int32_t numero, int& ier);
 
 }  // namespace SP5_CQC_EFFETS_SPECTRE_MOD

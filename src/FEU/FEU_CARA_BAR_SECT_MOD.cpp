@@ -2,6 +2,8 @@
 #include "FEU/FEU_CARA_BAR_SECT_MOD.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <new>
 
 #include "FEU/FEU_ENREGISTREMENT_MOD.hpp"
@@ -28,6 +30,15 @@ bool LOC_DANS_TABLE(std::int32_t i) { return i >= 1 && i <= BAR_CARA_FEU.NB; }
 void LOC_AJUSTER(FEU_BAR_SEC_STR& r) { r.ARMA.resize(std::size_t(std::max(r.NB_ARMA, 0)), 0); }
 
 constexpr FEU_ENREGISTREMENT_MOD::FEU_ENR_TYPE<FEU_BAR_SEC_STR> LOC_ENREGISTREMENT{NOM, LOC_DECRIRE, FEU_BAR_SEC_VIDER};
+
+// An entry that reads back as the empty one (no fire bar, no section, no
+// layout, no characteristics kept, every characteristic +0.0): the state of
+// a bar that has no stored entry.
+bool LOC_VIDE(const FEU_BAR_SEC_STR& r) {
+  const bool zeros = std::all_of(r.TAB_CARA_INCENDIE.begin(), r.TAB_CARA_INCENDIE.end(),
+                                 [](double v) { return std::bit_cast<std::uint64_t>(v) == 0; });
+  return !r.ACTIF && r.NUM_SEC == 0 && r.NB_ARMA <= 0 && !r.STOCKE_CARA_INCENDIE && zeros;
+}
 
 }  // namespace
 
@@ -105,6 +116,16 @@ void FEU_BAR_SEC_LIRE_TAB_CARA_INCENDIE(const FEU_BAR_SEC_STR& r, std::span<doub
 void FEU_BAR_SEC_ECRIRE_EN_BD(const FEU_BAR_SEC_STR& r, std::int32_t cle, int& ier) {
   FEU_BAR_SEC_STR copie;
   FEU_BAR_SEC_COPIER(r, copie);
+  if (LOC_VIDE(copie)) {
+    // The empty entry is the absent one: not stored (a block of the base a
+    // bar, 24,000 of them on a deck without fire data), and an entry stored
+    // before is withdrawn.
+    namespace ENR = VLD_ENREGISTREMENT_MOD;
+    bool stocke = false;
+    ier = ENR::ENR_CODE_RETOUR(ENR::ENR_EXISTE(NOM, cle, stocke));
+    if (ier == 0 && stocke) ier = ENR::ENR_CODE_RETOUR(ENR::ENR_EFFACER(NOM, cle));
+    return;
+  }
   FEU_ENREGISTREMENT_MOD::FEU_ENR_ECRIRE(LOC_ENREGISTREMENT, std::move(copie), cle, ier);
 }
 

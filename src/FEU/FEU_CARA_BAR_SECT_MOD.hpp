@@ -8,7 +8,8 @@
 //
 // Record "+CARA_BAR_SECFEU", key the internal bar number: ACTIF (logical),
 // NUM_SEC, n, the n layout numbers ARMA, STOCKE_CARA_INCENDIE (logical), the
-// 16 reals TAB_CARA_INCENDIE.
+// 16 reals TAB_CARA_INCENDIE. An empty entry (no fire bar, section, layout
+// nor characteristics) is not stored: a bar without a record reads as one.
 //
 // Statuses: see each routine; 2 is always a database failure.
 #pragma once
@@ -65,7 +66,8 @@ void FEU_BAR_SEC_LIRE_TAB_CARA_INCENDIE(const FEU_BAR_SEC_STR& r, std::span<doub
 
 // Writes entry i: status 10 for i outside 1..count (nothing written), 0, 2.
 void FEU_TAB_BAR_FIB_ECRIRE_EN_BD(std::int32_t i, int& ier);
-// Writes a record of its own under `cle`: 0 or 2.
+// Writes a record of its own under `cle`: 0 or 2. An empty record is not
+// written, and one stored under `cle` is erased.
 void FEU_BAR_SEC_ECRIRE_EN_BD(const FEU_BAR_SEC_STR& r, std::int32_t cle, int& ier);
 // Empties entry i and reads it when stored (found); i outside 1..count:
 // found false, status 0, nothing done; 2 on a database failure.

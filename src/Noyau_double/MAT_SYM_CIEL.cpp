@@ -16,7 +16,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <mutex>
+#include <span>
 #include <new>
 #include <optional>
 #include <system_error>
@@ -1140,6 +1143,44 @@ void MAT_SYM_FIXER_NB_FILS(int n) { MAT_SYM_NB_FILS.store(std::max(n, 0)); }
 
 void MAT_SYM_FIXER_JEU_FACTORISATION(int famille) { LOC_FAMILLE_FACTORISATION.store(famille); }
 
+namespace {
+
+// The last matrix factorised, before and after, while it is small enough to
+// keep twice: a run that factorises the very same terms again (the
+// spectrum's static solves after the modes' run, each run building K anew
+// from the base) takes the factors kept. The factors are a function of the
+// profile, the terms and the form of the kernels alone (not of the
+// threads), so they are those the factorisation would give, bit for bit.
+constexpr std::size_t LOC_MEMOIRE_TERMES_MAX = std::size_t(1) << 23;  // 64 MiB a copy
+struct LOC_Memoire {
+  bool valide = false;
+  int famille = -1, code = 0, equation = 0;
+  bool bilan_tenu = false;
+  BilanPivots bilan;
+  std::vector<std::int32_t> pt;
+  std::vector<double> diag, sup, diag_facteur, sup_facteur;
+};
+LOC_Memoire LOC_MEMOIRE;
+std::mutex LOC_MEMOIRE_VERROU;
+std::atomic<bool> LOC_GARDER{false};
+
+template <class T>
+bool LOC_EGAUX(const std::vector<T>& a, std::span<const T> b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+void LOC_FACTORISER(std::span<double> v_diag, std::span<double> v_sup, std::span<const std::int32_t> pt, int& code,
+                    int& equation, BilanPivots* bilan);
+
+}  // namespace
+
+void MAT_SYM_GARDER_FACTEURS(bool oui) { LOC_GARDER.store(oui); }
+
+void MAT_SYM_OUBLIER_FACTEURS() {
+  std::lock_guard garde(LOC_MEMOIRE_VERROU);
+  LOC_MEMOIRE = {};
+}
+
 // The columns are cut into blocks of LOC_NB. A block with a low envelope is
 // reduced column by column (the Crout form); a block whose envelope reaches
 // high above it is reduced by dense kernels on a panel held in cache, from
@@ -1166,6 +1207,63 @@ void MAT_SYM_TRIANGULARISER(std::span<double> v_diag, std::span<double> v_sup,
     equation = 1;
     return;
   }
+  // The same terms factorised last: their factors, as kept.
+  const int famille = LOC_FAMILLE_FACTO();
+  const bool petite = std::size_t(neq) + v_sup.size() <= LOC_MEMOIRE_TERMES_MAX;
+  if (petite) {
+    LOC_Memoire& m = LOC_MEMOIRE;
+    std::lock_guard garde(LOC_MEMOIRE_VERROU);
+    if (m.valide && m.famille == famille && (m.bilan_tenu || bilan == nullptr) &&
+        LOC_EGAUX(m.pt, pt) && LOC_EGAUX(m.diag, std::span<const double>(v_diag)) &&
+        LOC_EGAUX(m.sup, std::span<const double>(v_sup))) {
+      std::copy(m.diag_facteur.begin(), m.diag_facteur.end(), v_diag.begin());
+      std::copy(m.sup_facteur.begin(), m.sup_facteur.end(), v_sup.begin());
+      code = m.code;
+      equation = m.equation;
+      if (bilan != nullptr) *bilan = m.bilan;
+      return;
+    }
+  }
+  const bool a_garder = petite && LOC_GARDER.load();
+  std::vector<double> diag_avant, sup_avant;
+  if (a_garder) {
+    try {
+      diag_avant.assign(v_diag.begin(), v_diag.end());
+      sup_avant.assign(v_sup.begin(), v_sup.end());
+    } catch (const std::bad_alloc&) {
+      diag_avant.clear();  // not kept: factorised all the same
+    }
+  }
+  LOC_FACTORISER(v_diag, v_sup, pt, code, equation, bilan);
+  if (!a_garder || diag_avant.size() != v_diag.size() || (code != MAT_SYM_OK && code != MAT_SYM_PIVOT_FAIBLE))
+    return;
+  LOC_Memoire& m = LOC_MEMOIRE;
+  std::lock_guard garde(LOC_MEMOIRE_VERROU);
+  m.valide = false;
+  try {
+    m.pt.assign(pt.begin(), pt.end());
+    m.diag = std::move(diag_avant);
+    m.sup = std::move(sup_avant);
+    m.diag_facteur.assign(v_diag.begin(), v_diag.end());
+    m.sup_facteur.assign(v_sup.begin(), v_sup.end());
+  } catch (const std::bad_alloc&) {
+    m = {};
+    return;
+  }
+  m.famille = famille;
+  m.code = code;
+  m.equation = equation;
+  m.bilan_tenu = bilan != nullptr;
+  if (bilan != nullptr) m.bilan = *bilan;
+  m.valide = true;
+}
+
+namespace {
+
+// The factorisation itself (MAT_SYM_TRIANGULARISER past its first pivot).
+void LOC_FACTORISER(std::span<double> v_diag, std::span<double> v_sup, std::span<const std::int32_t> pt, int& code,
+                    int& equation, BilanPivots* bilan) {
+  const std::int64_t neq = std::int64_t(v_diag.size());
   std::int64_t hmax = 0;
   double travail = 0.0, profondeur = 0.0;
   std::vector<LOC_Bloc> blocs = LOC_DECOUPER(pt, neq, hmax, travail, profondeur);
@@ -1196,7 +1294,6 @@ void MAT_SYM_TRIANGULARISER(std::span<double> v_diag, std::span<double> v_sup,
   f.TRAITER(travaux[0]);
 }
 
-namespace {
 
 // ---- solve of one vector by threads -------------------------------------------
 //
@@ -1654,18 +1751,18 @@ void LOC_BALAYER(const LOC_NoyauxBloc& k, const LOC_Facteur& f, double* x, std::
     if (fin <= rassembles) return;
     const std::int64_t debut = rassembles;
     fin = std::min(f.neq, std::max(fin, debut + LOC_PAQUET));
-    // The order read once (this library aliases freely: each store to x
-    // reloaded it).
+    // A row at a time: its equation read once, its values taken from the
+    // vectors (each read along its equations) and its row of x written
+    // whole, once (a vector at a time wrote each row's cache line 8 C
+    // times, from the second-level cache).
     const std::int32_t* const e = f.externe;
-    for (std::int64_t l = 0; l < nv; ++l) {
-      const double* bl = b + l * f.neq;
-      if (e == nullptr)
-        for (std::int64_t j = debut; j < fin; ++j) x[j * w + l] = bl[j];
-      else
-        for (std::int64_t j = debut; j < fin; ++j) x[j * w + l] = bl[e[j]];
+    const std::int64_t neq = f.neq;
+    for (std::int64_t j = debut; j < fin; ++j) {
+      const std::int64_t ej = e == nullptr ? j : e[j];
+      double* const xj = x + j * w;
+      for (std::int64_t l = 0; l < nv; ++l) xj[l] = b[l * neq + ej];
+      for (std::int64_t l = nv; l < L; ++l) xj[l] = 0.0;
     }
-    for (std::int64_t j = debut; j < fin; ++j)
-      for (std::int64_t l = nv; l < L; ++l) x[j * w + l] = 0.0;
     rassembles = fin;
   };
   for (std::int64_t j0 = 0; j0 < f.neq; j0 += nb) {
@@ -1725,12 +1822,11 @@ void LOC_BALAYER(const LOC_NoyauxBloc& k, const LOC_Facteur& f, double* x, std::
   const auto rendre_depuis = [&](std::int64_t debut) {
     if (debut >= rendus) return;
     const std::int32_t* const e = f.externe;
-    for (std::int64_t l = 0; l < nv; ++l) {
-      double* rl = r + l * f.neq;
-      if (e == nullptr)
-        for (std::int64_t j = debut; j < rendus; ++j) rl[j] = x[j * w + l];
-      else
-        for (std::int64_t j = debut; j < rendus; ++j) rl[e[j]] = x[j * w + l];
+    const std::int64_t neq = f.neq;
+    for (std::int64_t j = debut; j < rendus; ++j) {
+      const std::int64_t ej = e == nullptr ? j : e[j];
+      const double* const xj = x + j * w;
+      for (std::int64_t l = 0; l < nv; ++l) r[l * neq + ej] = xj[l];
     }
     rendus = debut;
   };

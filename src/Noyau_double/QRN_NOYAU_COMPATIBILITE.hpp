@@ -761,6 +761,10 @@ void QRN_MAT_KT_RESOUDRE_VECTEUR(std::span<double> f, int& ier, bool& sains, Vue
 void QRN_MAT_MC_RESOUDRE_VECTEUR(std::span<double> f, int& ier, bool& sains, VueK KB, VueV WB);
 // K's storage forgotten (the nonlinear stiffness is built into it afresh).
 void QRN_MAT_K_DESALLOUER(VueK KB);
+// While on, the factors of the matrices factorised are kept for a later run
+// that factorises the very same terms (MAT_SYM_GARDER_FACTEURS): the modes'
+// run keeps K's for the spectral run after it.
+void QRN_GARDER_FACTEURS(bool oui);
 // The study points' stored effects brought up to date with the bars' state
 // after a solve.
 void QRN_PTS_BAR_ACTUALISER(VueK KB, VueV WB);

@@ -142,12 +142,22 @@ bool LOC_CALCUL_BLOCS(std::vector<Q::QRN_LIGNE_INFLUENCE>& lignes, std::span<con
   f.npts = n + POINTS_FERMETURE;
   f.TAB_S[m] = f.TAB_S[m - 1];
   f.TAB_S[m + 1] = f.TAB_S[m - 1] + pas / 10000.0;
+  // Each block written once, rank after rank: a rank asked for takes its n
+  // points then its closing 0s, any other rank 0s.
   for (std::size_t i = 0; i < lignes.size(); ++i) {
     auto& bloc = f.BLOCS[blocs[i] - 1];
-    bloc.assign(std::size_t(f.npts) * RANGS, 0.0);
-    for (int r : rangs)
-      std::copy_n(lignes[i].LGN[std::size_t(r)].begin(), n,
-                  bloc.begin() + std::ptrdiff_t(std::size_t(r) * std::size_t(f.npts)));
+    bloc.clear();
+    bloc.reserve(std::size_t(f.npts) * RANGS);
+    for (int r = 0, k = 0; r < RANGS; ++r) {
+      if (std::size_t(k) < rangs.size() && rangs[std::size_t(k)] == r) {
+        const auto col = lignes[i].LGN[std::size_t(r)].first(m);
+        bloc.insert(bloc.end(), col.begin(), col.end());
+        bloc.insert(bloc.end(), std::size_t(POINTS_FERMETURE), 0.0);
+        ++k;
+      } else {
+        bloc.insert(bloc.end(), std::size_t(f.npts), 0.0);
+      }
+    }
   }
   return true;
 }

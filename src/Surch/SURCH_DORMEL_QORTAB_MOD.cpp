@@ -168,12 +168,13 @@ void QORTAB_INILIU(std::int32_t num_si, std::span<const double> S, std::span<con
   // The line alone, or the line at each transverse bound of the deck.
   TRQ_MEM::TabR2& lignes = e.LIGNES_SI;  // every ordinate written below
   if (lignes.LIGNES() != int(S.size()) || lignes.COLONNES() != D) lignes.DIMENSIONNER(int(S.size()), D);
-  for (std::size_t p = 0; p < S.size(); ++p) {
-    if (D == 1) {
-      lignes(int(p) + 1, 1) = z[p];
-    } else {
-      lignes(int(p) + 1, 1) = z[p] + e.Y1_TRANS * dz[p];
-      lignes(int(p) + 1, 2) = z[p] + e.Y2_TRANS * dz[p];
+  // Column by column, the bounds held apart from the table written.
+  if (D == 1) {
+    std::ranges::copy(z, lignes.COLONNE(1).begin());
+  } else {
+    for (const auto& [j, y] : {std::pair{1, e.Y1_TRANS}, std::pair{2, e.Y2_TRANS}}) {
+      double* const l = lignes.COLONNE(j).data();
+      for (std::size_t p = 0; p < S.size(); ++p) l[p] = z[p] + y * dz[p];
     }
   }
   TRQ_TAB::TRQ_TAB_SI_VAR_VALUER(S, lignes, N, e.PAS_SI, e.X_MIN_LI, nullptr, TABLIER_MOTEUR, num_si);

@@ -108,6 +108,53 @@ TEST_F(TRQ_CAM_PLACEMENT, CamionsIdentiquesCasTravailles) {
   EXPECT_EQ(r.pos[1], 3);
 }
 
+TEST_F(TRQ_CAM_PLACEMENT, UnCamionSurDesLignesLongues) {
+  // One truck on lines of 1 to 29 positions (whole blocks of eight and
+  // what is left): the best value and, among equal ones, the highest
+  // position; a value not a number passed over; 0 and -0 equal (the one
+  // higher up kept, its sign with it); nothing beyond the starting bound
+  // (position 0). Expected: position and value read off the line by hand.
+  const double nan = std::nan("");
+  struct Cas {
+    bool maxi;
+    std::vector<double> z;
+    int pos;
+    double effet;
+  };
+  std::vector<double> pente(29);
+  for (std::size_t k = 0; k < pente.size(); ++k) pente[k] = static_cast<double>(k % 11);  // 10 at 11 and 22
+  std::vector<double> creux(17, 3.0);
+  creux[4] = -2.0;  // the least at position 5, in the first block of eight
+  std::vector<double> zeros(16, -1.0);
+  zeros[2] = -0.0;   // position 3
+  zeros[12] = 0.0;   // position 13, higher up: kept
+  std::vector<double> bas(24, 1.0);  // 3 over the top eight, 5 at the lowest of the next eight
+  for (std::size_t k = 16; k < 24; ++k) bas[k] = 3.0;
+  bas[8] = 5.0;
+  std::vector<double> nans(9, nan);
+  nans[0] = 2.5;
+  const std::vector<Cas> cas = {
+      {true, {7.0}, 1, 7.0},
+      {true, pente, 22, 10.0},
+      {false, pente, 23, 0.0},
+      {false, creux, 5, -2.0},
+      {true, creux, 17, 3.0},
+      {true, zeros, 13, 0.0},
+      {true, bas, 9, 5.0},
+      {true, nans, 1, 2.5},
+      {true, std::vector<double>(12, -1e20), 0, -1e20},
+      {false, std::vector<double>(12, 1e20), 0, 1e20},
+  };
+  for (std::size_t c = 0; c < cas.size(); ++c) {
+    SCOPED_TRACE(c);
+    const Resultat r = Identiques(cas[c].maxi, 1, {Type(3, cas[c].z)});
+    EXPECT_EQ(r.nb, 1);
+    EXPECT_EQ(r.pos[0], cas[c].pos);
+    EXPECT_EQ(r.effet, cas[c].effet);
+    EXPECT_EQ(std::signbit(r.effet), std::signbit(cas[c].effet));
+  }
+}
+
 TEST_F(TRQ_CAM_PLACEMENT, PlusieursTypesCasTravailles) {
   const std::vector<double> z1{1, 5, 2, 5}, z2{3, 0, 0, 1};
   Resultat r = Types(true, {1, 2}, {Type(2, z1), Type(1, z2)});

@@ -130,8 +130,9 @@ TEST_F(TRQ_TAB_, RetabulationsGardeesCommeRefaites) {
   // each moving-load case, more lines than are kept, a line that differs
   // from a kept one by its last bit, the same ordinates with another
   // number of points, step, origin or abscissae, lines of three columns,
-  // lines of one point): each surface as the retabulation of its own lines makes
-  // it, bit for bit, with its variable-step lines stored.
+  // lines of one point, lines opposite to kept ones): each surface as the
+  // retabulation of its own lines makes it, bit for bit, with its
+  // variable-step lines stored.
   TRQ_TAB_DEFINIR_TABLIER(0.0, 0.0, 0.0, 7.0);
   TRQ_TAB_AJOUTER_SI(1);
   std::vector<double> x;
@@ -166,6 +167,28 @@ TEST_F(TRQ_TAB_, RetabulationsGardeesCommeRefaites) {
   for (double& a : decale) a += 0.1;
   suite.push_back({decale, lignes(1, 2), 61, 0.25, 0.0});
   suite.push_back({x, lignes(1, 2), 61, 0.25, 0.0});
+  // Lines opposite to kept ones (each ordinate's negative): the line just
+  // valued and a line further back, a line 0 at its first point and over a
+  // stretch (cells of mean 0) and its opposite, cells before the line's first
+  // abscissa (origin -2), and the opposite of an opposite.
+  const auto opposees = [](TRQ_MEM::TabR2 z) {
+    for (int j = 1; j <= z.COLONNES(); ++j)
+      for (int i = 1; i <= z.LIGNES(); ++i) z(i, j) = -z(i, j);
+    return z;
+  };
+  TRQ_MEM::TabR2 nulle = lignes(4, 2);
+  for (int j = 1; j <= 2; ++j) {
+    nulle(1, j) = 0.0;
+    for (int i = 12; i <= 20; ++i) nulle(i, j) = 0.0;
+  }
+  suite.push_back({x, opposees(lignes(1, 2)), 61, 0.25, 0.0});
+  suite.push_back({x, opposees(lignes(7, 2)), 61, 0.25, 0.0});
+  suite.push_back({x, nulle, 61, 0.25, 0.0});
+  suite.push_back({x, opposees(nulle), 61, 0.25, 0.0});
+  suite.push_back({x, lignes(5, 2), 75, 0.25, -2.0});
+  suite.push_back({x, opposees(lignes(5, 2)), 75, 0.25, -2.0});
+  suite.push_back({x, lignes(5, 2), 75, 0.25, -2.0});
+  suite.push_back({x, opposees(lignes(3, 3)), 61, 0.25, 0.0});
   for (std::size_t k = 0; k < suite.size(); ++k) {
     SCOPED_TRACE(k);
     const Valuation& v = suite[k];

@@ -506,6 +506,22 @@ TEST(UTI_LI_LECTURE, LesDeuxCotesDUnSautAuxBoutsEtAuDela) {
   const std::span<const double> lignes2[] = {Z2};
   EXPECT_EQ(UTI_LI_SAUTS(X, lignes), (std::vector<double>{0, 4, 10}));
   EXPECT_TRUE(UTI_LI_SAUTS(X2, lignes2).empty());
+  // A long line (abscissae 0, 1, 2, ... with some doubled): its jumps where
+  // an abscissa is doubled and its ordinates differ, wherever the double
+  // falls (at the first points, across the eighth and ninth, at the last).
+  {
+    std::vector<double> xl, zl;
+    for (int k = 0; k < 30; ++k) {
+      xl.push_back(k);
+      zl.push_back(1.0 + 0.01 * k);
+      if (k == 1 || k == 7 || k == 8 || k == 20 || k == 29) {  // doubled, the line jumps by 1 (at 20 it does not)
+        xl.push_back(k);
+        zl.push_back(k == 20 ? zl.back() : zl.back() + 1.0);
+      }
+    }
+    const std::span<const double> longue[] = {zl};
+    EXPECT_EQ(UTI_LI_SAUTS(xl, longue), (std::vector<double>{0, 1, 7, 8, 29}));
+  }
   // The grids of step 0.5 that stand the points 0.2 and 0.45 (at the first
   // position) on those jumps: moved back by 0.2 and by 0.45; a point the
   // grid already stands on them gives none.

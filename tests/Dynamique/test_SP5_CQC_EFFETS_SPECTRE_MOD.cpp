@@ -61,6 +61,28 @@ TEST(Sp5Combinaison, Regles) {
   EXPECT_EQ(R, std::vector<double>{0.0});
 }
 
+// A deck's table (200,003 values: slices of blocks on the pool's threads,
+// a short last block): every element is the closed form of its own values,
+// sqrt(a^2 + b^2 + 2 rho a b) with rho = 0.3, none left out or taken from a
+// neighbour; the plain sum gives a + b exactly.
+TEST(Sp5Combinaison, GrandeTableParTranches) {
+  constexpr std::size_t n = 200003;
+  std::vector<std::vector<double>> modes(2, std::vector<double>(n));
+  for (std::size_t e = 0; e < n; ++e) {
+    modes[0][e] = 1.0 + double(e % 7);
+    modes[1][e] = -double(e % 5) + 0.25 * double(e % 3);
+  }
+  std::vector<double> R;
+  SP5_COMBINER(2, rho2(0.3), modes, R);
+  ASSERT_EQ(R.size(), n);
+  for (std::size_t e = 0; e < n; ++e) {
+    const double a = modes[0][e], b = modes[1][e];
+    ASSERT_DOUBLE_EQ(R[e], std::sqrt(a * a + b * b + 0.6 * a * b)) << "element " << e;
+  }
+  SP5_COMBINER(1, rho2(0.3), modes, R);
+  for (std::size_t e = 0; e < n; ++e) ASSERT_EQ(R[e], modes[0][e] + modes[1][e]) << "element " << e;
+}
+
 class Sp5Amortissement : public qor_test_bd::BaseTest {};
 
 // Modes of 1 s and 0.2 s (well separated) and of 1 s and 1.05 s (close), 5 %

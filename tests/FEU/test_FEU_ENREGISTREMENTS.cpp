@@ -10,6 +10,7 @@
 #include "ESSAI_FEU.hpp"
 #include "FEU/FEU_CARA_BAR_SECT_MOD.hpp"
 #include "FEU/FEU_OPTIONS_ANALYSE.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 #include "Veld/VLD_MODULE.hpp"
 
 namespace {
@@ -490,14 +491,30 @@ TEST_F(Enregistrements, TableDesBarres) {
     EXPECT_EQ(b.Ds(16), std::vector<double>(cara.begin(), cara.end()));
     EXPECT_EQ(b.mots(), mots);
   }
-  // A bar never given layouts: n = 0, read back with none.
+  // A bar given a section but never layouts: n = 0, read back with none.
+  FEU_BAR_SEC_STR s1;
+  FEU_BAR_SEC_FIXER_NUM_SEC(s1, 7);
+  FEU_FIXER_BAR_SECTION(s1, 1, ier);
   FEU_TAB_BAR_FIB_ECRIRE_EN_BD(1, ier);
+  // Bar 3 stored, then given characteristics without fire data: the empty
+  // entry is the absent one, its record withdrawn rather than rewritten.
+  FEU_FIXER_BAR_SECTION(r, 3, ier);
+  FEU_TAB_BAR_FIB_ECRIRE_EN_BD(3, ier);
+  FEU_FIXER_BAR_SECTION(FEU_BAR_SEC_STR{}, 3, ier);
+  FEU_TAB_BAR_FIB_ECRIRE_EN_BD(3, ier);
+  EXPECT_EQ(ier, 0);
+  bool stocke = true;
+  EXPECT_EQ(VLD_ENREGISTREMENT_MOD::ENR_EXISTE("+CARA_BAR_SECFEU", 3, stocke), VLD_ENREGISTREMENT_MOD::ENR_OK);
+  EXPECT_FALSE(stocke);
   FEU_TAB_BAR_FIB_ALLOUER(3, ier);
   FEU_TAB_BAR_FIB_LIRE_EN_BD(1, trouve, ier);
   EXPECT_TRUE(trouve);
   FEU_TAB_BAR_FIB_LIRE_EN_BD(2, trouve, ier);
   FEU_TAB_BAR_FIB_LIRE_EN_BD(3, trouve, ier);
   EXPECT_FALSE(trouve);
+  FEU_LIRE_BAR_SECTION(r, 3, ier);
+  EXPECT_FALSE(FEU_BAR_SEC_EST_ACTIF(r));
+  EXPECT_EQ(FEU_BAR_SEC_NUM_SEC(r), 0);
   FEU_LIRE_BAR_SECTION(r, 1, ier);
   std::int32_t nb = -1;
   std::vector<std::int32_t> zeros(2, 7);

@@ -1102,3 +1102,53 @@ TEST(MatSymCiel, ConversionDUneMatricePleine) {
   EXPECT_TRUE(std::isnan(sup[1]));
   EXPECT_EQ((std::vector<double>(sup.begin() + 2, sup.end())), (std::vector<double>{3, 0, 0}));
 }
+
+// The factors kept for a later run: K = [[4, 2], [2, 5]] gives D = (4, 4),
+// U12 = 0.5 by hand. Kept, then the same profile with K22 = 6 (D2 = 5) and
+// a longer profile with the same first terms: each gets its own factors,
+// never the kept ones; K again gets its own as well. A kept factorisation
+// that warned gives back its code, equation and pivots' bilan: [[s, s],
+// [s, s (1 + r)]] with r = 2^-37 loses 37 bits at its second pivot.
+TEST(MatSymCiel, FacteursGardesSeulementPourLesMemesTermes) {
+  struct Cas {
+    const char* nom;
+    std::vector<std::int32_t> pt;
+    std::vector<double> diag, sup, diag_facteur, sup_facteur;
+  };
+  const Cas k{"K", {1, 1, 2}, {4, 5}, {2}, {4, 4}, {0.5}};
+  const Cas cas[] = {
+      k,
+      {"K22 = 6", {1, 1, 2}, {4, 6}, {2}, {4, 5}, {0.5}},
+      {"troisieme colonne", {1, 1, 2, 2}, {4, 5, 3}, {2}, {4, 4, 3}, {0.5}},
+      k,
+  };
+  MAT_SYM_OUBLIER_FACTEURS();
+  MAT_SYM_GARDER_FACTEURS(true);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::vector<double> diag = c.diag, sup = c.sup;
+    int code = -1, eq = -1;
+    MAT_SYM_TRIANGULARISER(diag, sup, c.pt, code, eq);
+    EXPECT_EQ(code, MAT_SYM_OK);
+    EXPECT_EQ(diag, c.diag_facteur);
+    EXPECT_EQ(sup, c.sup_facteur);
+    MAT_SYM_GARDER_FACTEURS(false);  // K kept alone
+  }
+  const double s = std::ldexp(1.0, 20), r = std::ldexp(1.0, -37);
+  MAT_SYM_GARDER_FACTEURS(true);
+  for (int fois = 1; fois <= 2; ++fois) {
+    SCOPED_TRACE(fois);
+    std::vector<std::int32_t> pt{1, 1, 2};
+    std::vector<double> diag{s, s * (1 + r)}, sup{s};
+    int code = -1, eq = -1;
+    BilanPivots bilan;
+    MAT_SYM_TRIANGULARISER(diag, sup, pt, code, eq, &bilan);
+    EXPECT_EQ(code, MAT_SYM_PIVOT_FAIBLE);
+    EXPECT_EQ(eq, 2);
+    EXPECT_EQ(diag, (std::vector<double>{s, s * r}));
+    EXPECT_DOUBLE_EQ(bilan.chute_min, r / (1 + r));
+    EXPECT_EQ(bilan.eq_chute_min, 2);
+  }
+  MAT_SYM_GARDER_FACTEURS(false);
+  MAT_SYM_OUBLIER_FACTEURS();
+}
