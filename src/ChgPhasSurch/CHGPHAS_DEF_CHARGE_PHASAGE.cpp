@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <new>
 #include <string>
 #include <vector>
@@ -555,8 +556,31 @@ bool DEF_LISTE_ENTIERE(int mot, const std::vector<double>& liste) {
   return true;
 }
 
+// The days of a phasing: a date or an age beyond JOURS_MAX (27,000 years,
+// past any service life a creep law is written for) is no date of a
+// structure.
+constexpr double JOURS_MAX = 1.0e7;
+
+// The date of DATE and the age of ACTIVER ... AGE within their ranges; else
+// message 1145 names the phase and the value, and false (the instruction
+// is left out).
+bool DEF_JOURS_ADMIS(int cas) {
+  const char* mot = cas == DCX_CHANGER_DATE ? "DATE" : cas == DCX_ACTIV_BARRES ? "AGE" : nullptr;
+  if (!mot) return true;
+  const double x = TVD_X(cas == DCX_CHANGER_DATE ? CHARGE_PHASAGE_X_DATE : CHARGE_PHASAGE_X_AGE);
+  if (std::isfinite(x) && x >= 0 && x <= JOURS_MAX) return true;
+  char t[64];
+  std::snprintf(t, sizeof t, "de 0 a %g jours", JOURS_MAX);
+  DEC_MOD::DEC_REFUSER_VALEUR((D.chargement ? "chargement " : "phasage ") + std::to_string(D.numero), mot, x, t);
+  return false;
+}
+
 // Cases 1 to 51 and 57. Returns false when the command must end at once.
 bool DEF_MOT(int cas, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
+  if (!DEF_JOURS_ADMIS(cas)) {  // said; the instruction is left out
+    D.position = DEF_POSITION_SUIVANTE(cas);
+    return true;
+  }
   std::int32_t nb_liste = TVD_ICLE(CHARGE_PHASAGE_ICLE_TOUT) == 1 ? -1 : DEC_MOD::DEC_LISTE_NB();
   DEF_DEBUT_INSTRUCTION(cas + TVD_ICLE(CHARGE_PHASAGE_ICLE_CONJONCTION));
   std::vector<double> t = DEF_REELS(cas, nb_liste);

@@ -36,6 +36,7 @@
 #include <map>
 #include <string>
 
+#include "Decode/DEC_DICTIONNAIRE_MOD.hpp"
 #include "Decode/DEC_JETON_MOD.hpp"
 #include "Decode/DEC_LECTEUR_MOD.hpp"
 #include "Decode/DEC_LISTE_MOD.hpp"
@@ -337,6 +338,12 @@ struct Interprete {
       t.resize(size_t(e.lg_max_texte));
     }
     if (trop_long) DEC_LECTEUR_MOD::DEC_SIGNALER(DEC_MOD::ERR_TEXTE_LONG, t);
+    // An empty text ('') is a title of nothing: the command goes on as
+    // without one, and says so.
+    if (t.empty())
+      DEC_MOD::DEC_SIGNALER_SANS_EFFET(std::string(DEC_DICTIONNAIRE_MOD::DEC_MOT_CODE(DEC_MOD::DEC_CODE_COMMANDE)) +
+                                           ", titre ''",
+                                       "vide : comme sans titre");
     CAR.ecrire(DEC_MOD::DEC_POS_CHAINE, t);
     DEC_MOD::DEC_LG_CHAINE = std::int32_t(t.size());
     return true;

@@ -21,6 +21,9 @@ namespace DEC_JETON_MOD {
 
 namespace {
 
+// The watch in place over the tokens read (none: empty).
+FonctionJeton observateur_jetons;
+
 enum Classe : std::uint8_t {
   C_AUTRE = 0,
   C_BLANC,
@@ -385,7 +388,13 @@ void DEC_LIRE_JETON(int& ier) {
   ++e.compteur_jetons;
   DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 1;
   DEC_NOTER_JETON(e.type);
+  if (observateur_jetons) observateur_jetons();
 }
+
+ObservateurJetons::ObservateurJetons(FonctionJeton f) : avant_(std::move(observateur_jetons)) {
+  observateur_jetons = std::move(f);
+}
+ObservateurJetons::~ObservateurJetons() { observateur_jetons = std::move(avant_); }
 
 void DEC_SAUTER_LIGNE() {
   std::int32_t debut, lg, pos;

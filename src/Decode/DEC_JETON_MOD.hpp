@@ -43,6 +43,22 @@ void DEC_LIRE_JETON(int& ier);
 // Drops the rest of the current line: the next token starts a new line.
 void DEC_SAUTER_LIGNE();
 
+// A watch over the tokens read: called once for each new token, after its
+// scan, with the token state. For a handler that checks what its grammar
+// lets pass (a word that takes a number, given without one). One watch at
+// a time, in place for the life of an ObservateurJetons (a handler's).
+using FonctionJeton = std::function<void()>;
+class ObservateurJetons {
+ public:
+  explicit ObservateurJetons(FonctionJeton f);
+  ~ObservateurJetons();
+  ObservateurJetons(const ObservateurJetons&) = delete;
+  ObservateurJetons& operator=(const ObservateurJetons&) = delete;
+
+ private:
+  FonctionJeton avant_;
+};
+
 // Prints message 1096 for the current token when it is an invalid token
 // (JETON_ERREUR), with the offending text; returns its error number (0 if the
 // token is valid).

@@ -793,6 +793,32 @@ bool DEC_LECTURE_CONSOLE() {
   return DEC_ETAT_LECTEUR.init && k >= 1 && LEC_LIRE(k, DEC_MOD::NIV_UNITE) == UNITE_CONSOLE;
 }
 
+LignesNonLues DEC_LIGNES_NON_LUES() {
+  LignesNonLues r;
+  const auto& e = DEC_ETAT_LECTEUR;
+  if (!e.init) return r;
+  // A line that holds a command (Windows-1252): counted, the first kept.
+  const auto compter = [&r](std::string_view ligne, std::int32_t numero) {
+    const std::string t = TEXTE_MOD::MAJUSCULES_SANS_ACCENTS(ligne);
+    const std::size_t d = t.find_first_not_of(" \t");
+    if (d == std::string::npos || t[d] == '!') return;
+    const std::size_t f = t.find_first_of(" \t;!", d);
+    if (t.compare(d, f == std::string::npos ? std::string::npos : f - d, "REM") == 0) return;
+    if (r.nb++ == 0) r.premiere = numero, r.texte = std::string(ligne.substr(d));
+  };
+  for (int k = e.nb_niveaux; k >= 2; --k) {
+    if (LEC_LIRE(k, DEC_MOD::NIV_UNITE) <= 10 || size_t(k) >= fichiers.size() || !fichiers[size_t(k)]) continue;
+    std::int32_t numero = LEC_LIRE(k, DEC_MOD::NIV_NUM_LIGNE);
+    // What is left of the current line (all of it when a question gave it
+    // back to be read as a command).
+    const std::int32_t lg = LEC_LIRE(k, DEC_MOD::NIV_LG_LIGNE), pos = LEC_LIRE(k, DEC_MOD::NIV_POSITION);
+    if (pos < lg) compter(CAR_MOD::CAR.texte(LEC_DEBUT_TAMPON(k) + std::max(pos, 0), lg - std::max(pos, 0)), numero);
+    std::string l;
+    while (TEXTE_MOD::LIRE_LIGNE_TEXTE(*fichiers[size_t(k)], l)) compter(TEXTE_MOD::UTF8_VERS_CP1252(l), ++numero);
+  }
+  return r;
+}
+
 }  // namespace DEC_LECTEUR_MOD
 
 

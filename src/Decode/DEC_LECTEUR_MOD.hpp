@@ -182,6 +182,16 @@ bool DEC_JETON_DEBUT_LIGNE();
 std::string DEC_RESTE_LIGNE();
 // True while lines come from the console (no data file is being read).
 bool DEC_LECTURE_CONSOLE();
+// The commands of the data files still open that will never be read (the
+// run ends): their lines are read to their ends, and the count of those
+// that hold a command (not blank, not a comment "!" or REM), with the first
+// such line's number in its file and its text. 0 when there are none.
+struct LignesNonLues {
+  std::int32_t nb = 0;
+  std::int32_t premiere = 0;
+  std::string texte;
+};
+LignesNonLues DEC_LIGNES_NON_LUES();
 
 }  // namespace DEC_LECTEUR_MOD
 

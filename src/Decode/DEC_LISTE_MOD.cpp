@@ -18,6 +18,7 @@
 #include "Decode/DEC_LISTE_MOD.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -181,10 +182,11 @@ struct Analyse {
       echec(DEC_MOD::ERR_NOMBRE);
       return 0;
     }
-    b[n] = 0;
-    char* fin = nullptr;
-    const double v = std::strtod(b, &fin);
-    if (fin != b + n) echec(DEC_MOD::ERR_NOMBRE);
+    // Read as the tokens are: a number no real holds (1E400, 1E-400) is
+    // malformed, never an infinity or a zero.
+    double v = 0;
+    const auto r = std::from_chars(b, b + n, v);
+    if (r.ec != std::errc() || r.ptr != b + n || !std::isfinite(v)) echec(DEC_MOD::ERR_NOMBRE);
     return v;
   }
   double nom() {

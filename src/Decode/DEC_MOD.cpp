@@ -81,11 +81,36 @@ std::int32_t DEC_ENTIER_LU(double x, std::string_view quoi) {
   return n;
 }
 
-void DEC_REFUSER_VALEUR(std::string_view objet, std::string_view mot, double x, std::string_view regle) {
+namespace {
+// "objet, mot x (suite)": how a message names a value read.
+std::string LOC_VALEUR_NOMMEE(std::string_view objet, std::string_view mot, double x, std::string_view suite) {
   char t[40];
   std::snprintf(t, sizeof t, "%.10g", x);
-  QORERR_MOD::QORERR_SIGNALER(1145, 0, 0,
-                     std::string(objet) + ", " + std::string(mot) + " " + t + " (" + std::string(regle) + ")");
+  return std::string(objet) + ", " + std::string(mot) + " " + t + " (" + std::string(suite) + ")";
+}
+constexpr int MSG_VALEUR_ADMISE = 1156, SANS_EFFET = 1, PRISE_AINSI = 2;
+}  // namespace
+
+void DEC_REFUSER_VALEUR(std::string_view objet, std::string_view mot, double x, std::string_view regle) {
+  QORERR_MOD::QORERR_SIGNALER(1145, 0, 0, LOC_VALEUR_NOMMEE(objet, mot, x, regle));
+}
+
+void DEC_SIGNALER_SANS_EFFET(std::string_view objet, std::string_view mot, double x, std::string_view effet) {
+  QORERR_MOD::QORERR_SIGNALER(MSG_VALEUR_ADMISE, SANS_EFFET, 0, LOC_VALEUR_NOMMEE(objet, mot, x, effet));
+}
+
+void DEC_SIGNALER_SANS_EFFET(std::string_view quoi, std::string_view effet) {
+  QORERR_MOD::QORERR_SIGNALER(MSG_VALEUR_ADMISE, SANS_EFFET, 0,
+                              std::string(quoi) + " (" + std::string(effet) + ")");
+}
+
+void DEC_SIGNALER_VALEUR_PRISE(std::string_view objet, std::string_view mot, double x, std::string_view prise) {
+  QORERR_MOD::QORERR_SIGNALER(MSG_VALEUR_ADMISE, PRISE_AINSI, 0, LOC_VALEUR_NOMMEE(objet, mot, x, prise));
+}
+
+MarquesNonDonne::~MarquesNonDonne() {
+  for (const int k : slots_)
+    if (std::isnan(TVD_X(k))) TVD_X(k) = 0;
 }
 
 void DEC_ETAT_VERS_SAUVEGARDE() {

@@ -17,8 +17,10 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace DEC_MOD {
 
@@ -82,6 +84,32 @@ std::int32_t DEC_ENTIER_LU(double x, std::string_view quoi = {});
 // A value a command refuses: message 1145 names the object (`objet`,
 // "dispositif 2"), the word that gave it, the value and the rule it breaks.
 void DEC_REFUSER_VALEUR(std::string_view objet, std::string_view mot, double x, std::string_view regle);
+
+// A value a command takes although it does nothing (message 1156, parameter
+// 1: "valeur sans effet"), or takes otherwise than it reads (parameter 2:
+// "valeur prise ainsi", a number truncated, a count taken as a factor): the
+// object, the word, the value and what is done with it. A warning; the
+// command goes on with the value as the reference says.
+void DEC_SIGNALER_SANS_EFFET(std::string_view objet, std::string_view mot, double x, std::string_view effet);
+// The same for what is not a number: `quoi` names it ("dessin, CHARG sans
+// numero").
+void DEC_SIGNALER_SANS_EFFET(std::string_view quoi, std::string_view effet);
+void DEC_SIGNALER_VALEUR_PRISE(std::string_view objet, std::string_view mot, double x, std::string_view prise);
+
+// The real slots a handler marks "not given" with NaN (so that a word its
+// grammar reads without a number is told apart): set back to 0 when the
+// handler ends, whatever its way out, so that no mark is left in the shared
+// slots for the next command.
+class MarquesNonDonne {
+ public:
+  explicit MarquesNonDonne(std::initializer_list<int> slots) : slots_(slots.begin(), slots.end()) {}
+  ~MarquesNonDonne();
+  MarquesNonDonne(const MarquesNonDonne&) = delete;
+  MarquesNonDonne& operator=(const MarquesNonDonne&) = delete;
+
+ private:
+  std::vector<int> slots_;
+};
 
 // Status returned by the interpreter after message 1096.
 constexpr int DEC_STATUT_SYNTAXE = 100;

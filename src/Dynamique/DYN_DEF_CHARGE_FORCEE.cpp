@@ -34,10 +34,6 @@ constexpr std::int32_t NB_X = 16;
 constexpr std::array<int, 6> SLOTS_COMPOSANTES{4, 5, 6, 14, 15, 16};
 constexpr std::array<int, 6> MOTS_COMPOSANTES{MOT_FX, MOT_FY, MOT_FZ, MOT_MX, MOT_MY, MOT_MZ};
 
-std::int32_t LOC_ENTIER(double x) {
-  return std::isfinite(x) && std::fabs(x) < 2.0e9 ? std::int32_t(std::trunc(x)) : 0;
-}
-
 std::vector<double> LOC_LISTE(VUES::VueV VA) {
   const std::int32_t nb = std::max(DEC_MOD::DEC_LISTE_NB(), 0), origine = DEC_MOD::DEC_LISTE_ORIGINE();
   DEC_MOD::DEC_LISTE_NB() = 0;
@@ -86,7 +82,7 @@ void DYN_DEF_CHARGE_FORCEE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, i
     position = G::DYN_FORCEE_POS_ITEMS;
     switch (cas) {
       case G::DYN_FORCEE_CAS_ENTETE: {
-        numero = LOC_ENTIER(TVD_X(G::DYN_FORCEE_X_NUMERO));
+        numero = DEC_MOD::DEC_ENTIER_LU(TVD_X(G::DYN_FORCEE_X_NUMERO));
         if (DEC_MOD::DEC_LG_CHAINE > 0)
           F::DYN_CHARGE_FORCEE_FIXER_TITRE(r, std::string(CAR.texte(DEC_MOD::DEC_POS_CHAINE, DEC_MOD::DEC_LG_CHAINE)));
         std::int32_t p1 = 0, p2 = 0, p3 = 0;
@@ -102,7 +98,7 @@ void DYN_DEF_CHARGE_FORCEE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, i
           break;
         }
         std::vector<std::int32_t> barres;
-        for (double b : liste) barres.push_back(LOC_ENTIER(b));
+        for (double b : liste) barres.push_back(DEC_MOD::DEC_ENTIER_LU(b));
         entree = F::BAR_CHARGEE_STR{};  // each item starts from no component, global axes
         F::DYN_FIXER_TAB_BAR_CHARGEE(entree, barres);
         for (int s : SLOTS_COMPOSANTES) TVD_ICLE(s) = 0;
@@ -134,12 +130,14 @@ void DYN_DEF_CHARGE_FORCEE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, i
             F::DYN_CHARGE_FORCEE_FIXER_PARAM(r, {.FREQ = TVD_X(G::DYN_FORCEE_X_FREQUENCE)});
             DEC_MOD::DEC_CONSOMMER_NOMBRE();
             break;
-          case MOT_MODE:
+          case MOT_MODE: {
             // Modes are numbered from 1: 0 would silently mean no mode.
-            if (LOC_ENTIER(TVD_X(G::DYN_FORCEE_X_MODE)) < 1) mode_refuse = true;
-            F::DYN_CHARGE_FORCEE_FIXER_PARAM(r, {.MODE = LOC_ENTIER(TVD_X(G::DYN_FORCEE_X_MODE))});
+            const std::int32_t mode = DEC_MOD::DEC_ENTIER_LU(TVD_X(G::DYN_FORCEE_X_MODE));
+            if (mode < 1) mode_refuse = true;
+            F::DYN_CHARGE_FORCEE_FIXER_PARAM(r, {.MODE = mode});
             DEC_MOD::DEC_CONSOMMER_NOMBRE();
             break;
+          }
           case MOT_COEF: F::DYN_CHARGE_FORCEE_FIXER_COEF(r, LOC_LISTE(VA)); break;
           case MOT_PSI: F::DYN_CHARGE_FORCEE_FIXER_PHI(r, LOC_LISTE(VA)); break;
           default: break;
@@ -171,6 +169,10 @@ void DYN_DEF_CHARGE_FORCEE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, i
     QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 8, *numero);
     return void(ier = 1);
   }
+  // Legal, but a history of nothing: said (the load is stored as given).
+  if (F::DYN_CHARGE_FORCEE_NB_LST_BAR_CHARGEE(r) == 0)
+    DEC_MOD::DEC_SIGNALER_SANS_EFFET("charge forcee " + std::to_string(*numero) + " sans barre chargee",
+                                     "aucune force : reponse nulle");
   F::DYN_CHARGE_FORCEE_ECRIRE_EN_BD(r, *numero, ier);
 }
 

@@ -28,10 +28,6 @@ constexpr int MESSAGE_DEFINITION = 1205;
 constexpr int MESSAGE_CONTR_G = 2038;
 constexpr std::int32_t NB_X = 11;
 
-std::int32_t LOC_ENTIER(double x) {
-  return std::isfinite(x) && std::fabs(x) < 2.0e9 ? std::int32_t(std::trunc(x)) : 0;
-}
-
 }  // namespace
 
 bool DYN_PIVOTS_ENTETE(std::int32_t& p1, std::int32_t& p2, std::int32_t& p3) {
@@ -43,7 +39,7 @@ bool DYN_PIVOTS_ENTETE(std::int32_t& p1, std::int32_t& p2, std::int32_t& p3) {
   if (TVD_ICLE(G::DYN_CONVOI_ICLE_PIVOT_CONTR) > 0) p3 = TVD_ICLE(G::DYN_CONVOI_ICLE_PIVOT_CONTR) + 6;
   if (TVD_ICLE(G::DYN_CONVOI_ICLE_PIVOT_PRESS) > 0) p3 = TVD_ICLE(G::DYN_CONVOI_ICLE_PIVOT_PRESS) + 16;
   if (TVD_ICLE(G::DYN_CONVOI_ICLE_PIVOT_CONTRG) > 0 && TVD_X(G::DYN_CONVOI_X_CONTRG) > 0.0) {
-    const std::int32_t g = LOC_ENTIER(TVD_X(G::DYN_CONVOI_X_CONTRG));
+    const std::int32_t g = DEC_MOD::DEC_ENTIER_LU(TVD_X(G::DYN_CONVOI_X_CONTRG));
     std::vector<std::int32_t> numeros;
     int e = 0;
     BD_VOISINS_RESULTATS_MOD::VOISINS().QOR_CTRG_RECHERCHE_EN_BD(numeros, e);
@@ -87,7 +83,7 @@ void DYN_DEF_DYN_CONVOI(bool& est_convoi, CAR_MOD::TabCar& CAR, VUES::VueV VA, V
     if (ier != 0) return;  // the reader failed: nothing stored
     switch (cas) {
       case G::DYN_CONVOI_CAS_ENTETE: {
-        numero = LOC_ENTIER(TVD_X(G::DYN_CONVOI_X_NUMERO));
+        numero = DEC_MOD::DEC_ENTIER_LU(TVD_X(G::DYN_CONVOI_X_NUMERO));
         if (DEC_MOD::DEC_LG_CHAINE > 0)
           D::DYN_DYN_CONVOI_FIXER_TITRE(r, std::string(CAR.texte(DEC_MOD::DEC_POS_CHAINE, DEC_MOD::DEC_LG_CHAINE)));
         std::int32_t p1 = 0, p2 = 0, p3 = 0;
@@ -105,7 +101,7 @@ void DYN_DEF_DYN_CONVOI(bool& est_convoi, CAR_MOD::TabCar& CAR, VUES::VueV VA, V
           case MOT_VALEUR: D::DYN_DYN_CONVOI_FIXER_PARAM(r, {.COEF_CHARGES = TVD_X(G::DYN_CONVOI_X_COEF_CHARGES)}); break;
           case MOT_PASTEMPS: D::DYN_DYN_CONVOI_FIXER_PARAM(r, {.PAS_TEMPS = TVD_X(G::DYN_CONVOI_X_PAS_TEMPS)}); break;
           case MOT_DUREE: D::DYN_DYN_CONVOI_FIXER_PARAM(r, {.TEMPS = TVD_X(G::DYN_CONVOI_X_DUREE)}); break;
-          case MOT_CONVOI: D::DYN_DYN_CONVOI_FIXER_PARAM(r, {.NUM_CONVOI = LOC_ENTIER(TVD_X(G::DYN_CONVOI_X_CONVOI))}); break;
+          case MOT_CONVOI: D::DYN_DYN_CONVOI_FIXER_PARAM(r, {.NUM_CONVOI = DEC_MOD::DEC_ENTIER_LU(TVD_X(G::DYN_CONVOI_X_CONVOI))}); break;
           default: break;
         }
         DEC_MOD::DEC_CONSOMMER_NOMBRE();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "Base/QOR_MOTS_CLES.hpp"
 #include "Decode/DEC_MOD.hpp"
@@ -26,8 +27,11 @@ constexpr int MESSAGE_SYNTAXE = 1202;
 constexpr int MESSAGE_NUMERO = 2;  // sub-code of 1202: the definition's number out of range
 constexpr std::int32_t NB_X = G::AMORTISSEMENT_X_NOMBRES_RAYLEIGH + 1;  // real slots the grammar writes
 
-// Case 2: the ratio for every mode (TOUT) or for each mode of the list.
-bool LOC_TAUX(A::AMORTISSEMENT_STR& def, VUES::VueV VA) {
+// Case 2: the ratio for every mode (TOUT) or for each mode of the list. A
+// mode number that numbers no mode (below 1, as -0 and 0, or at the table's
+// sentinel and beyond) is refused (1145): `refuse` set, the definition is
+// read to its end and not written.
+bool LOC_TAUX(A::AMORTISSEMENT_STR& def, VUES::VueV VA, bool& refuse) {
   const double ksi = TVD_X(G::AMORTISSEMENT_X_TAUX);
   if (TVD_ICLE(G::AMORTISSEMENT_ICLE_TOUS_MODES) == MOT_TOUT) {
     A::MP1_AMORTISSEMENT_FIXER_PARAM(def, {.KSI_TOUS_MODES = ksi});
@@ -37,10 +41,13 @@ bool LOC_TAUX(A::AMORTISSEMENT_STR& def, VUES::VueV VA) {
   DEC_MOD::DEC_LISTE_NB() = 0;
   for (std::int32_t k = 0; k < nb; ++k) {
     const double v = VA(origine + k);
-    // Truncated as the list gives it; a value no integer holds is refused as
-    // a mode at the sentinel.
-    const std::int32_t mode =
-        v >= double(A::MP1_MODE_SENTINELLE) || !(v > -2.0e9) ? A::MP1_MODE_SENTINELLE : std::int32_t(v);
+    if (!(v >= 1 && v < double(A::MP1_MODE_SENTINELLE))) {
+      DEC_MOD::DEC_REFUSER_VALEUR("amortissement", "MODE", v,
+                                  "numero de mode de 1 a " + std::to_string(A::MP1_MODE_SENTINELLE - 1));
+      refuse = true;
+      continue;
+    }
+    const std::int32_t mode = std::int32_t(v);  // truncated, as the list gives it
     bool ok = false;
     A::MP1_AMORTISSEMENT_AJOUTER_TAB_T_KSI(def, {mode, 0.0, ksi}, ok);
     if (!ok) return false;
@@ -59,6 +66,7 @@ void MP1_DEF_AMORTISSEMENT(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, V
   for (int k = G::AMORTISSEMENT_ICLE_CLAUSE; k <= G::AMORTISSEMENT_ICLE_BETA_DONNE; ++k) TVD_ICLE(k) = 0;
   for (int k = 1; k <= NB_X; ++k) TVD_X(k) = 0.0;
   std::optional<double> numero;  // as read: checked at the end of the command
+  bool refuse = false;            // a value was refused: nothing written
   std::int32_t position = G::AMORTISSEMENT_POS_DEBUT;
   for (bool fin = false; !fin;) {
     const int cas = g.decoder(position, NB_X, 0, CAR, VA, KA, ier);
@@ -69,7 +77,7 @@ void MP1_DEF_AMORTISSEMENT(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, V
         position = G::AMORTISSEMENT_POS_CLAUSES;
         break;
       case G::AMORTISSEMENT_CAS_TAUX:
-        if (!LOC_TAUX(def, VA)) return void(ier = MP1_DEF_MODE_REFUSE);
+        if (!LOC_TAUX(def, VA, refuse)) return void(ier = MP1_DEF_MODE_REFUSE);
         position = G::AMORTISSEMENT_POS_MODES;
         break;
       case G::AMORTISSEMENT_CAS_RAYLEIGH: {
@@ -98,7 +106,7 @@ void MP1_DEF_AMORTISSEMENT(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, V
     }
     if (!fin) DEC_MOD::DEC_CONSOMMER_NOMBRE();
   }
-  if (!numero) return;
+  if (!numero || refuse) return;
   // A number no positive 4-byte integer holds names no definition: refused.
   if (!(std::isfinite(*numero) && *numero >= 1.0 && *numero < 2147483648.0)) {
     QORERR_MOD::QORERR_SIGNALER(MESSAGE_SYNTAXE, MESSAGE_NUMERO, 0, FMT_FORTRAN_MOD::FMT_LIBRE(*numero));

@@ -51,8 +51,8 @@ std::string LOC_TEXTE(double v) { return FMT_FORTRAN_MOD::FMT_LIBRE(v); }
 // The first parameter of an EN part outside the range where its formula
 // means something ("" when all are in range): a negative ground
 // acceleration, a soil factor, amplification or factor of ag not positive,
-// a damping factor eta not positive (elastic part), a behaviour factor q not
-// positive (design part), a damping ratio outside 0 to 100 %, a spectrum
+// a damping factor eta not positive (elastic part), a behaviour factor q
+// below 1 (design part), a damping ratio outside 0 to 100 %, a spectrum
 // ending at a period not positive.
 std::string LOC_PARAMETRE_HORS_DOMAINE(const SP1_SPECTRE_MOD::SPEC_EN_STR& e) {
   const auto texte = [](const char* nom, double v, const char* domaine) {
@@ -63,7 +63,9 @@ std::string LOC_PARAMETRE_HORS_DOMAINE(const SP1_SPECTRE_MOD::SPEC_EN_STR& e) {
   if (!(e.S > 0.0) || !std::isfinite(e.S)) return texte("S", e.S, "> 0");
   if (!(e.AMPLI > 0.0) || !std::isfinite(e.AMPLI)) return texte("amplification", e.AMPLI, "> 0");
   if (!e.OK_SD && (!(e.ETA > 0.0) || !std::isfinite(e.ETA))) return texte("eta", e.ETA, "> 0");
-  if (e.OK_SD && (!(e.Q > 0.0) || !std::isfinite(e.Q))) return texte("q", e.Q, "> 0");
+  // A behaviour factor divides the elastic spectrum: below 1 it would
+  // amplify it, and 1E-320 is no factor (q = 1: the elastic response).
+  if (e.OK_SD && (!(e.Q >= 1.0) || !std::isfinite(e.Q))) return texte("q", e.Q, ">= 1");
   if (!(e.KSI_POURCENT >= 0.0 && e.KSI_POURCENT < 100.0)) return texte("taux", e.KSI_POURCENT, "0 a 100 %");
   return {};
 }

@@ -2,6 +2,8 @@
 #include "FEU/ACIER_MOD.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "Decode/DEC_MOD.hpp"
@@ -108,23 +110,41 @@ void LOC_LIRE_ENTETE(TravailAcier& w, const CAR_MOD::TabCar& CAR, int& ier) {
 }
 
 // The steel type stored from the values read: an area not given is that of
-// a round bar of the diameter; a modulus or yield strength not positive
-// (ST_SYNTAXE), or a value out of its range, stores nothing; a failed write
-// is ST_ECRITURE.
+// a round bar of the diameter (none: stored, said); a modulus or a yield
+// strength not positive (ST_SYNTAXE, then the value named), or a value out
+// of its range, stores nothing; a failed write is ST_ECRITURE.
 void LOC_STOCKER(TravailAcier& w) {
   if (!w.titre.empty()) ACIER_FIXER_TITRE(w.a, w.titre);
   double d = TVD_X(ACIER_X_DIAMETRE), A = TVD_X(ACIER_X_SECTION), E = TVD_X(ACIER_X_MODULE), fy = TVD_X(ACIER_X_LIMITE);
   std::int32_t classe = TVD_ICLE(ACIER_ICLE_CLASSE), laminage = TVD_ICLE(ACIER_ICLE_LAMINAGE);
   if (A == 0) A = 0.7853981633974483 * d * d;  // the area of a round bar
-  if (E <= 0 || fy <= 0) {
-    QORERR_MOD::QORERR_SIGNALER(MSG_ACIER, w.N, ST_SYNTAXE);
-    return;
-  }
+  if (E <= 0 || fy <= 0) QORERR_MOD::QORERR_SIGNALER(MSG_ACIER, w.N, ST_SYNTAXE);
+  // ... and which value: a modulus or a yield strength of 0 or less (not
+  // given) is out of its range below.
   const std::string objet = "acier " + std::to_string(w.N);
-  if (!FEU_VALEUR_DANS(objet, "diametre", d, 0, ACIER_TAILLE_MAX, "m") ||
-      !FEU_VALEUR_DANS(objet, "section", A, 0, ACIER_TAILLE_MAX * ACIER_TAILLE_MAX, "m2") ||
-      !FEU_VALEUR_DANS(objet, "YOUNG", E, 0, ACIER_CONTRAINTE_MAX, "kPa") ||
-      !FEU_VALEUR_DANS(objet, "limite elastique", fy, 0, ACIER_CONTRAINTE_MAX, "kPa"))
+  // A diameter of 0 (or none) is a bar of the area given; below a wire's it
+  // is a bar of no size.
+  if (d != 0 && !(std::isfinite(d) && d >= ACIER_DIAMETRE_MIN && d <= ACIER_TAILLE_MAX)) {
+    char t[80];
+    std::snprintf(t, sizeof t, "0, ou de %g a %g m", ACIER_DIAMETRE_MIN, ACIER_TAILLE_MAX);
+    return DEC_MOD::DEC_REFUSER_VALEUR(objet, "ACIERS2", d, t);
+  }
+  // The stresses in the model's unit: the range holds kPa, MPa and t/m2.
+  const auto contrainte = [&objet](const char* mot, double x, double bas, double haut) {
+    if (std::isfinite(x) && x >= bas && x <= haut) return true;
+    char t[96];
+    std::snprintf(t, sizeof t, "de %g a %g, dans l'unite des contraintes du modele", bas, haut);
+    DEC_MOD::DEC_REFUSER_VALEUR(objet, mot, x, t);
+    return false;
+  };
+  if (!contrainte("YOUNG", E, ACIER_MODULE_MIN, ACIER_MODULE_MAX) ||
+      !contrainte("BARREAU", fy, ACIER_LIMITE_MIN, ACIER_LIMITE_MAX))
+    return;
+  // No area (no SECTION, no ACIERS2): a steel type of nothing, as the
+  // reference has it, said; a tiny one is no bar.
+  if (A == 0)
+    DEC_MOD::DEC_SIGNALER_SANS_EFFET(objet, "SECTION", A, "ni SECTION ni ACIERS2 : cet acier ne porte rien");
+  else if (!FEU_VALEUR_DANS(objet, "SECTION", A, ACIER_SECTION_MIN, ACIER_TAILLE_MAX * ACIER_TAILLE_MAX, "m2"))
     return;
   ACIER_FIXER_PARAM(w.a, {&d, &A, &E, &fy, &classe, &laminage});
   int st = 0;

@@ -9,8 +9,13 @@
 // Statuses: 0 done, 1 nothing found (search), 2 the engine failed.
 //
 // The command refuses, naming the value and its range (message 1145), a
-// diameter or area below 0 or beyond ACIER_TAILLE_MAX, a modulus or yield
-// strength beyond ACIER_CONTRAINTE_MAX (one of 0 or less is a value error).
+// diameter other than 0 outside ACIER_DIAMETRE_MIN..ACIER_TAILLE_MAX, an
+// area (given, or the diameter's) other than 0 outside ACIER_SECTION_MIN..
+// ACIER_TAILLE_MAX squared, a modulus or a yield strength outside its range
+// (one of 0 or less is first the value error of message 2140). The
+// stresses are in the model's unit, kPa, MPa or t/m2: the ranges hold a
+// steel in any of them. A steel type of no area (neither area nor
+// diameter) is stored, and said (1156): it carries nothing.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +28,12 @@
 namespace ACIER_MOD {
 
 inline constexpr double ACIER_TAILLE_MAX = 1000.0;  // m, as the largest section
-inline constexpr double ACIER_CONTRAINTE_MAX = 1.0e10;  // kPa
+inline constexpr double ACIER_DIAMETRE_MIN = 1.0e-3;  // m: a wire of 1 mm
+inline constexpr double ACIER_SECTION_MIN = 1.0e-7;   // m2: 0.1 mm2
+// Young's modulus of a steel: 2E8 in kPa, 2.1E7 in t/m2, 2E5 in MPa.
+inline constexpr double ACIER_MODULE_MIN = 1.0e4, ACIER_MODULE_MAX = 1.0e9;
+// Yield strength: from 200 to 2000 MPa, 2E5 to 2E6 kPa.
+inline constexpr double ACIER_LIMITE_MIN = 10.0, ACIER_LIMITE_MAX = 1.0e7;
 
 enum CodesAcier : std::int32_t { CLASSE_N = 108, CLASSE_X = 13, LAMINE_CHAUD = 621, ECROUI_FROID = 622 };
 

@@ -2,6 +2,8 @@
 #include "FEU/ARM_ARMATURE_MOD.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <iterator>
 #include <new>
 #include <string>
@@ -124,7 +126,22 @@ Fermeture LOC_FERMER_ENTREE(ARM_ARMATURE_MOD::ARM_STR& a, std::int32_t N) {
   const std::string objet = "armature " + std::to_string(N);
   if (!FEU_VALEUR_DANS(objet, "POSITION", quantite, 0, ARM_ARMATURE_MOD::ARM_NB_BARRES_MAX, "barres"))
     return ENTREE_HORS_LIMITES;
-  if (quantite == 0) return ENTREE_FAITE;
+  if (quantite == 0) {
+    // An entry begun (a steel, a position, a value) of no bar is left out, as
+    // the reference says: said. Nothing at all is no entry (before the first).
+    bool commencee = TVD_ICLE(ARMATURE_ICLE_POSITION) != 0;
+    for (int i = ARMATURE_X_ACIER; i <= ARMATURE_X_COORD_Z; ++i) commencee = commencee || TVD_X(i) != 0;
+    if (commencee)
+      DEC_MOD::DEC_SIGNALER_SANS_EFFET(objet, "POSITION", quantite, "0 barre ou POSITION absente : entree omise");
+    return ENTREE_FAITE;
+  }
+  // A count that is not whole is kept as a factor of the bar's area (the
+  // entry's bars are one point of n times the area).
+  if (quantite != std::trunc(quantite)) {
+    char t[96];
+    std::snprintf(t, sizeof t, "facteur d'aire : un point de %g fois l'aire d'une barre", quantite);
+    DEC_MOD::DEC_SIGNALER_VALEUR_PRISE(objet, "POSITION", quantite, t);
+  }
   ARM_ARMATURE_MOD::TYP_PARAM e;
   std::int32_t acier = 0;
   DEC_MOD::DEC_ENTIER(TVD_X(ARMATURE_X_ACIER), acier, "acier");

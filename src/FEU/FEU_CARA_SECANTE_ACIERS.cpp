@@ -64,13 +64,16 @@ void LOC_POSITION_ARMATURES(int type, std::int32_t genre, double B, double H, co
       }
       y = debout ? l : h;
       z = debout ? h : l;
+      // A cover of the whole depth across its face, or more, puts the bars on
+      // the opposite face or beyond it: outside the concrete.
+      const double profondeur = c == MOT_WZ || c == MOT_VZ ? H : B;
+      if (u >= profondeur) {
+        LOC_ERREUR(2156, s, PA_ENROBAGE, PA_ENROBAGE, ier);
+        return;
+      }
     }
     TAB_PAS[std::size_t(2 * (i - 1))] = y;
     TAB_PAS[std::size_t(2 * (i - 1) + 1)] = z;
-    if (u > B) {
-      LOC_ERREUR(2156, s, PA_ENROBAGE, PA_ENROBAGE, ier);
-      return;
-    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "Base/QOR_MOTS_CLES.hpp"
+#include "Decode/DEC_DICTIONNAIRE_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "FEU/ACIER_MOD.hpp"
@@ -30,6 +31,10 @@ bool FEU_NUMERO(double x, std::int32_t& n) {
   n = 0;
   if (!std::isfinite(x) || x < 1 || x >= double(std::numeric_limits<std::int32_t>::max())) return false;
   n = std::int32_t(x);
+  // A number that is not whole defines the record of its whole part: said.
+  if (x != double(n))
+    DEC_MOD::DEC_SIGNALER_VALEUR_PRISE(DEC_DICTIONNAIRE_MOD::DEC_MOT_CODE(DEC_MOD::DEC_CODE_COMMANDE), "numero", x,
+                                       "pris comme " + std::to_string(n));
   return true;
 }
 

@@ -36,6 +36,8 @@ enum MessagesFeu : int {
 std::vector<char> FEU_TITRE_LU(const CAR_MOD::TabCar& CAR);
 // The number of a command's first line: false when it is below 1 or no
 // 32-bit integer (the caller reports it).
+// A number that is not whole is taken as its whole part, with a warning
+// (1156) naming the command.
 bool FEU_NUMERO(double x, std::int32_t& n);
 // Whether a value read lies in [bas, haut] (a value not finite never does);
 // else message 1145 names the object ("section 4"), the word, the value and

@@ -2,10 +2,14 @@
 #include "FEU/FEU_EXPOSITION_MOD.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
 #include <new>
 #include <string>
 
 #include "Base/QOR_MOTS_CLES.hpp"
+#include "Decode/DEC_DICTIONNAIRE_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "FEU/FEU_COMMANDES.hpp"
@@ -240,24 +244,60 @@ void LOC_PRENDRE_LISTE(Definition& d, VUES::VueV VA) {
   }
 }
 
+// The kinds named in the definition just read (the once-only alternatives
+// of its items, each kind word at most once): more than one is legal, the
+// last given counts; the others do nothing, said.
+void LOC_GENRES_MULTIPLES(const Definition& d) {
+  std::string mots;
+  int nb = 0;
+  for (const auto& a : GRAM_EXPOSITION().alternatives_prises()) {
+    if (a.position >= EXPOSITION_POS_LIGNE) continue;  // the items of a definition only
+    mots += (nb++ == 0 ? "" : " et ") + std::string(DEC_DICTIONNAIRE_MOD::DEC_MOT_CODE(a.mot));
+  }
+  if (nb < 2) return;
+  const std::string objet = TVD_ICLE(EXPOSITION_ICLE_TOUT) == 1 ? std::string("expositions TOUT")
+                            : d.numeros.empty()                 ? std::string("exposition")
+                                                                : "exposition " + std::to_string(d.numeros.front());
+  DEC_MOD::DEC_SIGNALER_SANS_EFFET(
+      objet + ", lois " + mots,
+      "une loi par exposition : " + std::string(DEC_DICTIONNAIRE_MOD::DEC_MOT_CODE(TVD_ICLE(EXPOSITION_ICLE_GENRE))) +
+          ", la derniere donnee, compte");
+}
+
 }  // namespace
 
 void VEZO_DEF_EXPOSITION(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV, VUES::VueK, int& ier) {
   auto& g = GRAM_EXPOSITION();
   g.debut_commande(ier);
   Definition d;
+  const DEC_MOD::MarquesNonDonne marques{EXPOSITION_X_TEMP_DOUBLET};
   LOC_DEFAUTS(d);
   std::int32_t position = EXPOSITION_POS_DEBUT;
   for (;;) {
     int e = 0;
+    // A doublet line of one number keeps the temperature before it (0 for
+    // the first): told apart by a slot that no number fills.
+    const double temperature_avant = TVD_X(EXPOSITION_X_TEMP_DOUBLET);
+    TVD_X(EXPOSITION_X_TEMP_DOUBLET) = std::numeric_limits<double>::quiet_NaN();
     const int cas = g.decoder(position, EXPOSITION_X_COEF, 0, CAR, VA, KA, e);
+    const bool sans_temperature = std::isnan(TVD_X(EXPOSITION_X_TEMP_DOUBLET));
+    if (sans_temperature) TVD_X(EXPOSITION_X_TEMP_DOUBLET) = temperature_avant;
     if (e != 0) {
       ier = e;
       return;
     }
     LOC_PRENDRE_LISTE(d, VA);
+    if (cas == EXPOSITION_CAS_DOUBLET && sans_temperature) {
+      char t[96];
+      std::snprintf(t, sizeof t, "sans temperature : %g degres C pris, %s", temperature_avant,
+                    d.doublets.empty() ? "0 au premier doublet" : "celle du doublet d'avant");
+      DEC_MOD::DEC_SIGNALER_VALEUR_PRISE(
+          d.numeros.empty() ? std::string("exposition") : "exposition " + std::to_string(d.numeros.front()),
+          "doublet au temps", TVD_X(EXPOSITION_X_TEMPS), t);
+    }
     switch (cas) {
       case EXPOSITION_CAS_DEFINITION:
+        LOC_GENRES_MULTIPLES(d);
         LOC_STOCKER(d);
         LOC_DEFAUTS(d);
         position = EXPOSITION_POS_SUITE;

@@ -2,10 +2,16 @@
 #include "FEU/FEU_OPTIONS_ANALYSE.hpp"
 
 #include <array>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "BD/BD_NUM_MOD.hpp"
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
 #include "Base/QOR_MOTS_CLES.hpp"
+#include "Decode/DEC_DICTIONNAIRE_MOD.hpp"
+#include "Decode/DEC_JETON_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "FEU/FEU_COMMANDES.hpp"
@@ -46,6 +52,34 @@ void FEU_OPTIONS_INSTALLER_RANGEE() {
 
 }  // namespace FEU_OPTIONS_ANALYSE
 
+namespace {
+
+// What the command read that changes nothing: ITERATIONS or PERIODE
+// without their number (the option keeps its value), and the group given
+// again in the same command (each option takes the last value given).
+struct ValeursAbsentes {
+  int attendu = 0;  // the word whose number is due (0: none)
+  std::vector<int> sans_nombre;
+};
+
+void LOC_SIGNALER_SANS_VALEUR(ValeursAbsentes& v, bool repete) {
+  using namespace FEU_OPTIONS_ANALYSE;
+  for (const int mot : v.sans_nombre) {
+    const bool iterations = mot == QOR_MOTS_CLES::MOT_ITERATIONS;
+    DEC_MOD::DEC_SIGNALER_SANS_EFFET(
+        "ANALYSE, " + std::string(DEC_DICTIONNAIRE_MOD::DEC_MOT_CODE(mot)) + " sans nombre",
+        (iterations ? "nombre maximal d'iterations garde : " + std::to_string(NB_ITER_MAX)
+                    : "periode de mise a jour des axes gardee : " + std::to_string(PERIODE_AXES)));
+  }
+  v.sans_nombre.clear();
+  if (repete)
+    DEC_MOD::DEC_SIGNALER_SANS_EFFET("ANALYSE, " + std::string(DEC_DICTIONNAIRE_MOD::DEC_MOT_CODE(QOR_MOTS_CLES::MOT_PERIODEAXE)) +
+                                         " donne plusieurs fois",
+                                     "chaque option garde la derniere valeur donnee");
+}
+
+}  // namespace
+
 void VEZO_DEF_ANALYSE_FEU(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV, VUES::VueK, int& ier) {
   using namespace FEU_GRAMMAIRES_MOD;
   using namespace FEU_OPTIONS_ANALYSE;
@@ -63,16 +97,33 @@ void VEZO_DEF_ANALYSE_FEU(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VU
   TVD_ICLE(ANALYSE_ICLE_PHASAGE) = MOT_REUTIL1;
   DEC_MOD::DEC_LG_CHAINE = 0;
   std::int32_t position = ANALYSE_POS_DEBUT;
+  int groupes_iterations = 0;
+  const DEC_MOD::MarquesNonDonne marques{ANALYSE_X_ITER_MAX, ANALYSE_X_PERIODE};
+  // ITERATIONS and PERIODE take a number: one that another token follows
+  // (the command keyword is consumed before the watch).
+  ValeursAbsentes absentes;
+  const DEC_JETON_MOD::ObservateurJetons veille([&absentes] {
+    const auto& t = DEC_MOD::DEC_ETAT_LECTEUR;
+    if (absentes.attendu != 0 && t.type != DEC_MOD::JETON_NOMBRE) absentes.sans_nombre.push_back(absentes.attendu);
+    const bool mot = t.type == DEC_MOD::JETON_MOT;
+    absentes.attendu = mot && (t.code == MOT_ITERATIONS || t.code == MOT_PERIODE) ? t.code : 0;
+  });
   for (;;) {
     int e = 0;
+    // A slot no number fills stays NaN: its option keeps its value.
+    TVD_X(ANALYSE_X_ITER_MAX) = TVD_X(ANALYSE_X_PERIODE) = std::numeric_limits<double>::quiet_NaN();
     const int cas = g.decoder(position, ANALYSE_X_PERIODE, 0, CAR, VA, KA, e);
     if (e != 0) {
       ier = e;
       return;
     }
     position = ANALYSE_POS_SUITE;
+    if (cas == ANALYSE_CAS_ITERATIONS) ++groupes_iterations;
+    LOC_SIGNALER_SANS_VALEUR(absentes, cas == ANALYSE_CAS_ITERATIONS && groupes_iterations == 2);
     switch (cas) {
       case ANALYSE_CAS_ITERATIONS: {
+        if (std::isnan(TVD_X(ANALYSE_X_ITER_MAX))) TVD_X(ANALYSE_X_ITER_MAX) = NB_ITER_MAX;
+        if (std::isnan(TVD_X(ANALYSE_X_PERIODE))) TVD_X(ANALYSE_X_PERIODE) = PERIODE_AXES;
         std::int32_t n = 0, p = 0;
         if (DEC_MOD::DEC_ENTIER(TVD_X(ANALYSE_X_ITER_MAX), n, "iterations")) {
           if (n > 0) NB_ITER_MAX = n;
@@ -82,8 +133,6 @@ void VEZO_DEF_ANALYSE_FEU(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VU
           if (p > 0) PERIODE_AXES = p;
           else QORERR_MOD::QORERR_SIGNALER(FEU_COMMANDES::MSG_INCENDIE, p, ST_PERIODE);
         }
-        TVD_X(ANALYSE_X_ITER_MAX) = NB_ITER_MAX;  // a value refused is not given again
-        TVD_X(ANALYSE_X_PERIODE) = PERIODE_AXES;
         break;
       }
       case ANALYSE_CAS_AXES: OPT_AXES_FROIDS = TVD_ICLE(ANALYSE_ICLE_AXES) == MOT_CONSTANTE; break;

@@ -5,11 +5,13 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <string>
 
 #include "Base/QOR_TYPE_PB.hpp"
 #include "Base/TEXTE_MOD.hpp"
+#include "Decode/DEC_DICTIONNAIRE_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "FEU/FEU_MAILLAGE_CONSTANTES.hpp"
@@ -613,9 +615,25 @@ void LOC_ECRIRE(TravailSection& w, int defaut) {
     QORERR_MOD::QORERR_SIGNALER(MSG_SANS_EXPOSITION, w.N);
 }
 
+// The exposure slots of the faces: a face word given without its number
+// leaves its slot as the command found it, "none" (NaN) for a new section:
+// said, and the face is not exposed. A stored section's face keeps its
+// exposure.
+void LOC_FACES_SANS_NUMERO(TravailSection& w) {
+  const int slots[] = {SECTION_X_EXPO_1, SECTION_X_EXPO_2, SECTION_X_EXPO_3, SECTION_X_EXPO_4};
+  for (const auto& a : GRAM_SECTION().alternatives_prises())
+    if (std::find(std::begin(slots), std::end(slots), a.slot) != std::end(slots) && std::isnan(TVD_X(a.slot)))
+      DEC_MOD::DEC_SIGNALER_SANS_EFFET("section " + std::to_string(w.N) + ", EXPOSITION " +
+                                           std::string(DEC_DICTIONNAIRE_MOD::DEC_MOT_CODE(a.mot)) + " sans numero",
+                                       "face non exposee");
+  for (const int k : slots)
+    if (std::isnan(TVD_X(k))) TVD_X(k) = 0;
+}
+
 // The store of a slab, a rectangle or kind 639.
 void LOC_STOCKER(TravailSection& w) {
   if (!w.titre.empty()) SEC_FIXER_TITRE(w.s, w.titre);
+  LOC_FACES_SANS_NUMERO(w);
   std::int32_t type = TVD_ICLE(SECTION_ICLE_GENRE), materiau = 0;
   if (!LOC_MATERIAU(w, TVD_X(SECTION_X_MATERIAU), materiau)) return;
   double pas = TVD_X(SECTION_X_PAS), epaisseur = TVD_X(SECTION_X_EPAISSEUR), largeur = TVD_X(SECTION_X_LARGEUR);
@@ -715,6 +733,10 @@ void VEZO_SEC_DEF_SECTION(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VU
   DEC_MOD::DEC_LG_CHAINE = 0;
   TVD_ICLE(SECTION_ICLE_GENRE) = 0;
   for (int i = SECTION_X_NUMERO; i <= SECTION_X_PAS; ++i) TVD_X(i) = 0;
+  // No exposure given yet (a face named without its number is told apart).
+  const DEC_MOD::MarquesNonDonne marques{SECTION_X_EXPO_1, SECTION_X_EXPO_2, SECTION_X_EXPO_3, SECTION_X_EXPO_4};
+  for (const int k : {SECTION_X_EXPO_1, SECTION_X_EXPO_2, SECTION_X_EXPO_3, SECTION_X_EXPO_4})
+    TVD_X(k) = std::numeric_limits<double>::quiet_NaN();
   TVD_X(SECTION_X_LARGEUR) = 1.0;
   TVD_X(SECTION_X_PAS) = 0.01;
   TravailSection w;

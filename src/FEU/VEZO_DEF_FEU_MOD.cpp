@@ -52,8 +52,12 @@ void VEZO_DEF_FEU(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV
         int st = 0;
         INC_FEU_MOD::INC_ECRIRE_EN_BD(f, N, st);
         if (st != 0) return QORERR_MOD::QORERR_SIGNALER(MSG_INCENDIE, ST_ECRITURE, ST_ECRITURE);
-        // Legal, but its sections keep their initial temperature.
-        if (duree == 0) QORERR_MOD::QORERR_SIGNALER(MSG_DUREE_NULLE, N);
+        // Legal, but its sections keep their initial temperature; under a
+        // second (the longest time step) they are not heated either.
+        if (duree == 0)
+          QORERR_MOD::QORERR_SIGNALER(MSG_DUREE_NULLE, N);
+        else if (duree < 1.0 / 60.0)
+          DEC_MOD::DEC_SIGNALER_SANS_EFFET(objet, "FINLISTE", duree, "moins d'une seconde : aucun echauffement");
       }};
   FEU_LIRE_COMMANDE_NUMEROTEE(c, CAR, VA, KA, ier);
 }

@@ -249,9 +249,30 @@ bool LOC_DEUX_NOMBRES(Ligne& l, std::vector<double>& x, int message) {
   return true;
 }
 
+// The two offsets of the legend box from the frame's lower left corner
+// (metres of the sheet): inside the frame, or negative (the legend hidden);
+// beyond the frame refused (1145) and nothing changes.
+bool LOC_DANS_CADRE(const DS1_SEANCE::Seance& seance, std::string_view commande, const std::vector<double>& x) {
+  const auto& c = seance.cadre;
+  // Before any frame is drawn, the largest sheet (A0, 1.189 m).
+  const double largeur = c.DS1_CADRE_XMAX > c.DS1_CADRE_XMIN ? c.DS1_CADRE_XMAX - c.DS1_CADRE_XMIN : 1.189;
+  const double hauteur = c.DS1_CADRE_YMAX > c.DS1_CADRE_YMIN ? c.DS1_CADRE_YMAX - c.DS1_CADRE_YMIN : 1.189;
+  const double borne[2] = {largeur, hauteur};
+  const char* const mot[2] = {"x", "y"};
+  for (std::size_t k = 0; k < x.size() && k < 2; ++k)
+    if (!(std::isfinite(x[k]) && x[k] <= borne[k])) {
+      char t[80];
+      std::snprintf(t, sizeof t, "au plus %.4g m, dans le cadre ; negatif : cachee", borne[k]);
+      DEC_MOD::DEC_REFUSER_VALEUR(commande, mot[k], x[k], t);
+      return false;
+    }
+  return true;
+}
+
 void CMD_LEGENDE(Ligne& l) {
   std::vector<double> x;
   if (!LOC_DEUX_NOMBRES(l, x, 1065)) return;
+  if (!LOC_DANS_CADRE(l.seance, "LEGENDE", x)) return;
   l.seance.cadre.DS1_LEGENDE_VISIBLE = true;
   if (x.size() == 2) {
     l.seance.cadre.DS1_X_LEGENDE = x[0];
@@ -353,8 +374,8 @@ bool LOC_ECHELLE_ADMISE(int choix, double v) {
     QORERR_MOD::QORERR_SIGNALER(MSG_VALEURS_DESSIN, MSG_COEF_INCHANGE);
     return true;
   }
-  return choix == 1   ? A::DS1_X2_VALEUR_ADMISE(v, A::DS1_COEF_MAX, false, "ZOOM", "COEF")
-         : choix == 2 ? A::DS1_X2_VALEUR_ADMISE(v, A::DS1_LONGUEUR_MAX, false, "ZOOM", "MAXIMUM")
+  return choix == 1   ? A::DS1_X2_VALEUR_ADMISE(v, A::DS1_COEF_MIN, A::DS1_COEF_MAX, false, "ZOOM", "COEF")
+         : choix == 2 ? A::DS1_X2_VALEUR_ADMISE(v, A::DS1_LONGUEUR_MIN, A::DS1_LONGUEUR_MAX, false, "ZOOM", "MAXIMUM")
                       : true;
 }
 
@@ -377,7 +398,7 @@ void LOC_ECHELLE(DS1_SEANCE::Seance& seance, int famille, int choix, double v, V
 bool LOC_ZOOM_ADMIS(const std::vector<double>& x) {
   if (x[0] == 0) {
     QORERR_MOD::QORERR_SIGNALER(MSG_VALEURS_DESSIN, MSG_ZOOM_UN);
-  } else if (!A::DS1_X2_VALEUR_ADMISE(x[0], A::DS1_ZOOM_MAX, false, "ZOOM", "facteur")) {
+  } else if (!A::DS1_X2_VALEUR_ADMISE(x[0], A::DS1_ZOOM_MIN, A::DS1_ZOOM_MAX, false, "ZOOM", "facteur")) {
     return false;
   }
   for (std::size_t k = 1; k < x.size(); ++k)
@@ -684,6 +705,14 @@ void LOC_SELECTER_COURBE(Ligne& l, bool courbe) {
   l.terminer();
   std::int32_t n = 0;
   if (!DEC_MOD::DEC_ENTIER(num, n, "COURBE")) return;
+  // A curve number is the rank of a curve drawn: beyond them nothing is
+  // selected now (the rank is kept for a curve drawn later), said.
+  const std::int32_t nb = B::DS1_X2B_NB_COURBES(l.seance.format, l.VB);
+  if (courbe && num != 0 && (n < 1 || n > nb))
+    DEC_MOD::DEC_SIGNALER_SANS_EFFET("SELECTER", "COURBE", num,
+                                     (nb > 0 ? "les courbes dessinees vont de 1 a " + std::to_string(nb)
+                                             : std::string("aucune courbe n'est dessinee")) +
+                                         " : aucune n'est selectionnee");
   DS1_DEFINITION_OBJETSELECT(l.seance.selection, DS1_DESSIN_OBJET(l.seance, l.VB, l.KB, l.CAR), courbe ? 4 : 0, n);
 }
 
@@ -720,6 +749,42 @@ bool LOC_LIRE_GROUPES(Ligne& l, int signe, bool& effet, bool& ajout, std::vector
   return l.ier == 0;
 }
 
+// The numbers of a group that name no object of the drawing: each said
+// (1156), the others applied. A number no integer holds is said by the
+// selection itself.
+void LOC_SIGNALER_ABSENTS(const Groupe& g, int signe, Ligne& l) {
+  const char* const mot = g.genre == 1 ? "NOEUD" : g.genre == 6 ? "APPUI" : g.genre == 8 ? "CABLE" : "BARRE";
+  const char* const objet = g.genre == 1   ? "pas de noeud"
+                            : g.genre == 6 ? "pas d'appui"
+                            : g.genre == 8 ? "pas de cable"
+                                           : "pas de barre";
+  const auto& f = l.seance.format;
+  for (const double x : g.liste) {
+    if (!(std::fabs(x) < 2147483648.0)) continue;
+    const std::int32_t n = std::int32_t(std::trunc(x));
+    // The internal number (0: none), within the drawing's tables.
+    const auto interne = [n](void (*recherche)(std::int32_t, std::int32_t&), std::int32_t nb) {
+      std::int32_t k = 0;
+      recherche(n, k);
+      return k <= nb ? k : 0;
+    };
+    std::int32_t k = 0;
+    if (g.genre == 1) {
+      k = interne(MDL_NOEUD_RECHERCHE_NUM_INT, f.DS1_GES_NBNOEUD);
+    } else if (g.genre == 6) {
+      k = interne(MDL_APPUI_RECHERCHE_NUM_INT, f.DS1_GES_NBAPPUI);
+    } else if (g.genre == 2) {
+      k = interne(MDL_BARRE_RECHERCHE_NUM_INT, f.DS1_GES_NBBARRE);
+    } else {
+      for (std::int32_t c = 1; c <= f.DS1_GES_NBCABLE && k == 0; ++c)
+        if (l.KB(f.DS1_GES_ICABLE + (c - 1) * B::DS1_GES_LGCABLE) == n) k = c;
+    }
+    if (k == 0)
+      DEC_MOD::DEC_SIGNALER_SANS_EFFET(signe > 0 ? "SELECTER" : "DESELECTER", mot, x,
+                                       std::string(objet) + " de ce numero dans le dessin : rien n'est change");
+  }
+}
+
 // SELECTER and DESELECTER: the one-word forms, or the groups applied in
 // turn; the picture redrawn at the end when the selections are not shown as
 // they are made and EFFET keeps them in the format.
@@ -740,6 +805,7 @@ void CMD_SELECTER(Ligne& l) {
   l.terminer();
   bool change = false;
   int statut = 0;
+  for (const Groupe& g : groupes) LOC_SIGNALER_ABSENTS(g, signe, l);
   for (const Groupe& g : groupes) LOC_APPLIQUER(g, signe, ajout, effet, visu, change, l);
   if (!visu && effet) {
     if (change)
@@ -880,8 +946,8 @@ void CMD_COULEUR(Ligne& l) {
     if (!l.fin()) return l.erreur(1072);
     l.terminer();
     std::int32_t couleur = 0;
-    if (!DEC_MOD::DEC_ENTIER(c, couleur, "COULEUR")) return;
-    B::DS1_MAJ_TABGESTION_DESSINCABLE(l.seance.format, std::max(0, couleur), int(liste.size()), liste.data(), l.KB);
+    if (!A::DS1_X2_COULEUR_ADMISE(c, "COULEUR CABLE", couleur)) return;
+    B::DS1_MAJ_TABGESTION_DESSINCABLE(l.seance.format, couleur, int(liste.size()), liste.data(), l.KB);
     LOC_REDESSIN(l.seance, 9, 6, liste, l.CAR, l.VB, l.KB);
     return;
   }
@@ -895,7 +961,7 @@ void CMD_COULEUR(Ligne& l) {
     if (!l.suivant()) return;
     if (!l.nombre()) return l.erreur(1072);
     std::int32_t couleur = 0;
-    if (!DEC_MOD::DEC_ENTIER(l.e.dernier_nombre, couleur, "COULEUR")) return l.sauter();
+    if (!A::DS1_X2_COULEUR_ADMISE(l.e.dernier_nombre, "COULEUR", couleur)) return l.sauter();
     couleurs.push_back({r->second, couleur});
     if (!l.suivant()) return;
   }

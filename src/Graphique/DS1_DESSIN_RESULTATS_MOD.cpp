@@ -9,6 +9,8 @@
 
 #include "Base/QOR_MOTS_CLES.hpp"
 #include "Base/QOR_TYPE_PB.hpp"
+#include "Comb_Charg/QOR_CTRG_CONTR_GEN_MOD.hpp"
+#include "Decode/DEC_DICTIONNAIRE_MOD.hpp"
 #include "Decode/DEC_JETON_MOD.hpp"
 #include "Decode/DEC_LISTE_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
@@ -40,7 +42,11 @@ bool DS1_CODE_DESSIN(int genre, const Composantes& c, int ndim, int ndl, int& co
       code = c.c3 >= 1 ? c.c3 + 2 : c.c4 + 3;
       return true;
     case GENRE_PRESSION: code = 2 * (ndim + ndl - 1) + c.c3; return true;
-    case GENRE_CONTR_G: code = int(std::max(1.0, c.x2) + 20.0); return true;
+    case GENRE_CONTR_G:
+      // The command refuses a number beyond CTRG_NUM_MAX before; kept within
+      // it here, so that the code is an integer whatever the caller.
+      code = int(std::clamp(c.x2, 1.0, double(QOR_CTRG_CONTR_GEN_MOD::CTRG_NUM_MAX)) + 20.0);
+      return true;
     default: return false;
   }
 }
@@ -67,6 +73,7 @@ namespace {
 
 namespace LR = DS1_LECTURE_RESULTATS_MOD;
 namespace A = DS1_X2A_MOD;
+namespace G = QOR_CTRG_CONTR_GEN_MOD;
 // The warning of a scale coefficient 0 (the coefficient then computed).
 constexpr int MSG_VALEURS_DESSIN = 2281, MSG_COEF_CALCULE = 3;
 namespace B = DS1_X2B_MOD;
@@ -80,6 +87,8 @@ struct Commande {
   double valeur_echelle = 0;
   bool couleur_donnee = false;
   double couleur = 0;
+  int mot_famille = 0;     // the family's keyword
+  bool liste_lue = false;  // a list of numbers followed it
   std::vector<std::int32_t> numeros;
 };
 
@@ -196,6 +205,7 @@ bool LOC_DECODER_FAMILLE(Lecture& l, Commande& c) {
     const auto f = std::find_if(std::begin(familles), std::end(familles), [&](int m) { return l.mot(m); });
     if (f == std::end(familles)) return false;
     c.famille = numeros[f - std::begin(familles)];
+    c.mot_famille = *f;
     break;
   }
   return l.suivant();
@@ -205,6 +215,7 @@ bool LOC_DECODER_FAMILLE(Lecture& l, Commande& c) {
 // line ends.
 bool LOC_DECODER_NUMEROS(Lecture& l, Commande& c) {
   if (l.fin() || !(l.nombre() || l.e.type == DEC_MOD::JETON_LISTE)) return true;
+  c.liste_lue = true;
   std::int32_t nb = 0;
   int e = 0;
   QOR_DECODAGELISTEEXTERNE(l.CAR, l.VA, l.KA, nb, e);
@@ -275,6 +286,16 @@ bool LOC_COMMANDE(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, A::
   Commande& c = d.c;
   const bool ok = LOC_DECODER(l, c);
   if (l.ier != 0) return ier = l.ier, false;
+  // A generalised stress beyond any definition's number draws nothing (its
+  // code would pass the integers); 0 or less draws the first.
+  if (ok && c.genre == GENRE_CONTR_G && !(c.c.x2 < double(G::CTRG_NUM_MAX) + 1)) {
+    DEC_MOD::DEC_REFUSER_VALEUR("dessin", "CONTRG", c.c.x2,
+                                "numero de contrainte generalisee au plus " + std::to_string(G::CTRG_NUM_MAX) +
+                                    " ; 0 ou moins : la premiere");
+    if (!l.fin()) DEC_JETON_MOD::DEC_SAUTER_LIGNE();
+    DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+    return false;
+  }
   const int ndim = QOR_TYPE_PB::PB_NB_COORD(MDL_MODELE_MOD::MDL_TYPE_PB), ndl = QOR_TYPE_PB::PB_NB_DDL(MDL_MODELE_MOD::MDL_TYPE_PB);
   if (!ok || !DS1_CODE_DESSIN(c.genre, c.c, ndim, ndl, d.code)) {
     int e = 0;
@@ -286,11 +307,16 @@ bool LOC_COMMANDE(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, A::
   // A colour no integer holds, or a scale out of its range, refuses the
   // drawing (said); COEF 0 is the coefficient the drawing's size gives.
   d.couleur = parametres.DS1_RES_ICOUL[std::size_t(c.genre)];
-  if (c.couleur_donnee && !DEC_MOD::DEC_ENTIER(c.couleur, d.couleur, "COULEUR")) return false;
+  if (c.couleur_donnee && !A::DS1_X2_COULEUR_ADMISE(c.couleur, "dessin", d.couleur)) return false;
+  // No number after the family: nothing to draw (the record is kept, empty).
+  if (!c.liste_lue)
+    DEC_MOD::DEC_SIGNALER_SANS_EFFET(
+        "dessin, " + std::string(DEC_DICTIONNAIRE_MOD::DEC_MOT_CODE(c.mot_famille)) + " sans numero",
+        "aucun resultat n'est dessine");
   if (c.echelle == 1 && c.valeur_echelle == 0)
     QORERR_MOD::QORERR_SIGNALER(MSG_VALEURS_DESSIN, MSG_COEF_CALCULE);
-  else if ((c.echelle == 1 && !A::DS1_X2_VALEUR_ADMISE(c.valeur_echelle, A::DS1_COEF_MAX, false, "dessin", "COEF")) ||
-           (c.echelle == 2 && !A::DS1_X2_VALEUR_ADMISE(c.valeur_echelle, A::DS1_LONGUEUR_MAX, false, "dessin", "MAXIMUM")))
+  else if ((c.echelle == 1 && !A::DS1_X2_VALEUR_ADMISE(c.valeur_echelle, A::DS1_COEF_MIN, A::DS1_COEF_MAX, false, "dessin", "COEF")) ||
+           (c.echelle == 2 && !A::DS1_X2_VALEUR_ADMISE(c.valeur_echelle, A::DS1_LONGUEUR_MIN, A::DS1_LONGUEUR_MAX, false, "dessin", "MAXIMUM")))
     return false;
   d.nb_minmax = LR::DS1_NB_MINMAX(c.famille);
   d.classe = std::size_t(DS1_CLASSE_COEFF(d.code, ndim));

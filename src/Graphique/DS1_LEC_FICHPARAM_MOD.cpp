@@ -2,6 +2,7 @@
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -54,7 +55,7 @@ class Lecteur {
     char* e = nullptr;
     errno = 0;
     v = std::strtod(m.c_str(), &e);
-    return e != m.c_str() && *e == '\0' && errno == 0;
+    return e != m.c_str() && *e == '\0' && errno == 0 && std::isfinite(v);  // "nan", "inf": not a value
   }
   static bool convertir(const std::string& m, int& v) {
     char* e = nullptr;

@@ -239,12 +239,29 @@ void DS1_X2_CALCULTAILLECARACT(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& pa
   ycar = std::max(p.DS3_YCARMX[j] - (p.DS3_YCARMX[j] - p.DS3_YCARMN[j]) * r, 1.0e-6);
 }
 
-bool DS1_X2_VALEUR_ADMISE(double v, double haut, bool zero_admis, std::string_view commande, std::string_view mot) {
-  if (std::isfinite(v) && v <= haut && (v > 0 || (zero_admis && v == 0))) return true;
+bool DS1_X2_VALEUR_ADMISE(double v, double bas, double haut, bool zero_admis, std::string_view commande,
+                          std::string_view mot) {
+  if (std::isfinite(v) && ((v >= bas && v <= haut) || (zero_admis && v == 0))) return true;
   char t[64];
-  std::snprintf(t, sizeof t, "%s %g", zero_admis ? "de 0 a" : "plus de 0, au plus", haut);
+  std::snprintf(t, sizeof t, "%sde %g a %g", zero_admis ? "0, ou " : "", bas, haut);
   DEC_MOD::DEC_REFUSER_VALEUR(commande, mot, v, t);
   return false;
+}
+
+bool DS1_X2_COULEUR_ADMISE(double v, std::string_view commande, std::int32_t& couleur) {
+  couleur = 0;
+  std::int32_t c = 0;
+  if (!DEC_MOD::DEC_ENTIER(v, c, "COULEUR")) return false;
+  if (c < 1 || c > DS1_NB_COULEURS) {
+    DEC_MOD::DEC_REFUSER_VALEUR(commande, "COULEUR", v, "indice de 1 a " + std::to_string(DS1_NB_COULEURS));
+    return false;
+  }
+  if (c == 1) DEC_MOD::DEC_SIGNALER_SANS_EFFET(commande, "COULEUR", v, "la couleur du fond : le dessin ne se voit pas");
+  if (c == 16)
+    DEC_MOD::DEC_SIGNALER_SANS_EFFET(commande, "COULEUR", v,
+                                     "dessinee dans un fichier en couleur 1, celle du fond : elle ne s'y voit pas");
+  couleur = c;
+  return true;
 }
 
 bool DS1_X2_POINT_ZOOM_ADMIS(double v, std::string_view commande) {

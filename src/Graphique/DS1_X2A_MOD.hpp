@@ -92,12 +92,24 @@ void DS1_X2_CALCULCOORDUSER_ZOOM(Vue& vue, double& xc, double& yc, double facteu
 
 // ---- values of the view commands -----------------------------------------------------
 // The bounds of what the view commands take: a zoom factor and a zoom point
-// (fractions of the window), a scale coefficient, a drawn length (cm).
-inline constexpr double DS1_ZOOM_MAX = 1e4, DS1_POINT_ZOOM_MAX = 1e4, DS1_COEF_MAX = 1e6, DS1_LONGUEUR_MAX = 1000;
+// (fractions of the window), a scale coefficient (result unit to drawing
+// unit), a drawn length (cm). Below the lower bounds nothing is seen: a zoom
+// of 1E-4 puts the drawing in a ten-thousandth of the window, a coefficient
+// of 1E-10 draws a value of 1E10 one unit long, a length of 0.01 cm is a
+// tenth of a millimetre.
+inline constexpr double DS1_ZOOM_MIN = 1e-4, DS1_ZOOM_MAX = 1e4, DS1_POINT_ZOOM_MAX = 1e4;
+inline constexpr double DS1_COEF_MIN = 1e-10, DS1_COEF_MAX = 1e6, DS1_LONGUEUR_MIN = 0.01, DS1_LONGUEUR_MAX = 1000;
 // A value `mot` of command `commande` gives: true when it is finite and in
-// [0, haut] (zero_admis) or ]0, haut]; otherwise message 1145 names the
+// [bas, haut], or 0 when zero_admis; otherwise message 1145 names the
 // command, the word, the value and the range, and false.
-bool DS1_X2_VALEUR_ADMISE(double v, double haut, bool zero_admis, std::string_view commande, std::string_view mot);
+bool DS1_X2_VALEUR_ADMISE(double v, double bas, double haut, bool zero_admis, std::string_view commande,
+                          std::string_view mot);
+// The colour index a command gives (COULEUR): a number of 1 to
+// DS1_NB_COULEURS, truncated; beyond the integer range message 1116, out of
+// the indexes message 1145, and false. Colour 1 is the background, and
+// colour 16 is drawn as 1 on a file: taken, with a warning (1156).
+inline constexpr int DS1_NB_COULEURS = 256;
+bool DS1_X2_COULEUR_ADMISE(double v, std::string_view commande, std::int32_t& couleur);
 // A zoom point (a fraction of the window, either sign): finite, |v| <= DS1_POINT_ZOOM_MAX.
 bool DS1_X2_POINT_ZOOM_ADMIS(double v, std::string_view commande);
 

@@ -165,6 +165,16 @@ bool DS1_X2B_FORMAT_DESSINE(const EtatFormat& format, VUES::VueV VB) {
   return false;
 }
 
+std::int32_t DS1_X2B_NB_COURBES(const EtatFormat& format, VUES::VueV VB) {
+  std::int32_t n = 0;
+  if (format.DS1_FMT_DEBUT == 0 || VB.taille() == 0) return 0;
+  for (std::int32_t i = format.DS1_FMT_DEBUT; i != 0; i = std::int32_t(VB(i + 1))) {
+    const int type = int(VB(i));
+    if (type == ENR_EFFORTS || type == ENR_DEFORMEE) n += std::int32_t(VB(i + 8));
+  }
+  return n;
+}
+
 std::int32_t DS1_X2B_AJOUTER_LISTE(EtatFormat& format, std::int32_t nb, int genre, VUES::VueV VB, VUES::VueK KB) {
   const std::int32_t i = LOC_RESERVER(V::MODE_RESERVE, nb, genre, VB, KB);
   format.DS1_FMT_FIN = V::VAKA_SOMMET(KB);

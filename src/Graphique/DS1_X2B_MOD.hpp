@@ -110,6 +110,9 @@ std::int32_t DS1_X2B_AJOUTER_LISTE(EtatFormat& format, std::int32_t nb, int genr
 // True when the chain holds a record that draws something (a structure,
 // a result, cables, a value, a load, a legend): not the selection steps alone.
 bool DS1_X2B_FORMAT_DESSINE(const EtatFormat& format, VUES::VueV VB);
+// The result curves of the format (deformed shapes and diagrams, one per
+// case read), numbered 1 to this count in the order the redraw walks them.
+std::int32_t DS1_X2B_NB_COURBES(const EtatFormat& format, VUES::VueV VB);
 
 // The coefficient of scale family famille (1..21) into every result record
 // whose curve kind belongs to it.

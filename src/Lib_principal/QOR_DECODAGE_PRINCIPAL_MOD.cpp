@@ -404,6 +404,12 @@ bool LOC_EXECUTER(const Vues& v, int& type_calcul, int& ier) {
   LOC_JETON_SUIVANT(v, ier);
   while (ier == 0 && !LOC_FIN_LIGNE()) {
     const auto& e = DEC_ETAT_LECTEUR;
+    // A word the dictionary does not hold (NaN, a typing mistake) or a
+    // malformed number refuses the run: it is not what the user asked.
+    if (e.type == DEC_MOD::JETON_ERREUR) {
+      LOC_ERREUR_LIGNE(e.code, LOC_TEXTE_JETON());
+      return false;
+    }
     if (famille == MOT_FLAMB && LOC_JETON_FLAMB(e, flamb)) {
       LOC_JETON_SUIVANT(v, ier);
       continue;
@@ -494,12 +500,21 @@ void LOC_VIDER_MODELE() {
   QOR_BLOC_MOD::QOR_VIDER_ZONE_CALCUL(e);
 }
 
+// The commands of the data files left unread at the end of the run.
+constexpr int MSG_APRES_FIN = 1157;
+
 // Action asked by a project command: a fresh base, the base reopened, or the
 // end of the run. Returns true when the pass ends.
 bool LOC_ACTION_PROJET(int action, int& type_calcul, int& ier) {
   namespace P = QOR_PARAMETRES_MOD;
   using namespace PRJ_PROJET_MOD;
   if (action == ACTION_FIN) {
+    // What the data files still hold after the end is never read: said.
+    const auto reste = DEC_LECTEUR_MOD::DEC_LIGNES_NON_LUES();
+    if (reste.nb > 0)
+      QORERR_MOD::QORERR_SIGNALER(MSG_APRES_FIN, 0, 0,
+                                  std::to_string(reste.nb) + (reste.nb > 1 ? " lignes" : " ligne") +
+                                      ", a partir de la ligne " + std::to_string(reste.premiere) + " : " + reste.texte);
     LOC_FIN_EXECUTION();
     type_calcul = CALCUL_FIN;
     return true;

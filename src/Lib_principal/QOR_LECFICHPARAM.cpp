@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <istream>
 #include <string_view>
@@ -79,7 +80,7 @@ class Enreg {
     std::replace(s.begin(), s.end(), 'D', 'E');
     std::replace(s.begin(), s.end(), 'd', 'e');
     auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+    return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(v);  // "nan", "inf": not a value
   }
   bool texte(size_t k, std::string& v) const {
     if (k >= valeurs_.size()) return false;

@@ -111,7 +111,12 @@ void MAT_VALEURS_FEU_RETENUES(ParamMateriau& p) {
     DEC_MOD::DEC_REFUSER_VALEUR(objet, mot, x, regle);
     return false;
   };
-  if (p.FEU_LOI_CONDUCTIVITE == 0 && !dans("CONDUCTIVITE", p.FEU_CONDUCTIVITE, 0, 1000, "de 0 a 1000 W/(m K)")) {
+  // A conductivity given conducts (0.01 W/(m K) is an insulating foam's);
+  // 0 is a material without one.
+  const bool conductivite_donnee = !std::isnan(TVD_X(MATERIAU_X_CONDUCTIVITE));
+  if (p.FEU_LOI_CONDUCTIVITE == 0 &&
+      !(conductivite_donnee ? dans("CONDUCTIVITE", p.FEU_CONDUCTIVITE, 0.01, 1000, "de 0.01 a 1000 W/(m K)")
+                            : dans("CONDUCTIVITE", p.FEU_CONDUCTIVITE, 0, 1000, "de 0 a 1000 W/(m K)"))) {
     p.FEU_LOI_CONDUCTIVITE = a.loi_conductivite;
     p.FEU_CONDUCTIVITE = a.conductivite;
     p.FEU_PONDERATION_EC2 = a.ponderation;
@@ -217,20 +222,36 @@ bool MAT_ENTETE(CAR_MOD::TabCar& CAR) {
   return true;
 }
 
+// The ranges of the per-fibre values the laws read: a relative humidity
+// outside 0 to 100 % (beyond 100 % the shrinkage laws turn to swelling), a
+// notional size 2Ac/u beyond 100 m, a final shrinkage strain beyond 1 %
+// (ten times a concrete's) mean nothing.
+struct DomaineFibre {
+  int item;
+  const char* mot;
+  double bas, haut;
+  const char* regle;
+};
+constexpr DomaineFibre DOMAINES_FIBRE[] = {
+    {ITEM_HYGROMETRIE, "HYGROMETRIE", 0, 100, "de 0 a 100 %"},
+    {200, "H0", 0, 1.0e5, "de 0 a 100000 mm"},
+    {249, "RETFINAL", -0.01, 0.01, "de -0.01 a 0.01"},
+};
+
 // A per-fibre row of `nb` numbers from TVD_X(12): the last repeated up to n,
-// a surplus dropped with a message. A relative humidity outside 0 to 100 %
-// is refused, and the material with it (beyond 100 % the shrinkage laws
-// turn to swelling).
+// a surplus dropped with a message. A value out of its range (above) is
+// refused, and the material with it.
 void MAT_RANGEE_FIBRE(std::int32_t nb) {
   const int n = MAT_NB_FIBRES_COMMANDE();
-  const int k = int(std::find(std::begin(ITEM_TABLE), std::end(ITEM_TABLE), TVD_ICLE(MATERIAU_ICLE_TABLE_FIBRE)) -
-                    std::begin(ITEM_TABLE));
+  const int item = TVD_ICLE(MATERIAU_ICLE_TABLE_FIBRE);
+  const int k = int(std::find(std::begin(ITEM_TABLE), std::end(ITEM_TABLE), item) - std::begin(ITEM_TABLE));
   if (k >= MAT_NB_TABLES_FIBRE || nb < 1) return;
-  for (int i = 0; TVD_ICLE(MATERIAU_ICLE_TABLE_FIBRE) == ITEM_HYGROMETRIE && i < nb; ++i)
-    if (const double h = TVD_X(MATERIAU_X_VALEURS_FIBRE + i); !(h >= 0 && h <= 100)) {
-      DEC_MOD::DEC_REFUSER_VALEUR("materiau " + std::to_string(W.numero), "HYGROMETRIE", h, "de 0 a 100 %");
-      W.abandon = true;
-    }
+  for (const DomaineFibre& d : DOMAINES_FIBRE)
+    for (int i = 0; d.item == item && i < nb; ++i)
+      if (const double v = TVD_X(MATERIAU_X_VALEURS_FIBRE + i); !(v >= d.bas && v <= d.haut)) {
+        DEC_MOD::DEC_REFUSER_VALEUR("materiau " + std::to_string(W.numero), d.mot, v, d.regle);
+        W.abandon = true;
+      }
   if (nb > n) {
     MAT_MESSAGE(MAT_TROP_DE_VALEURS);
     nb = n;
@@ -360,6 +381,13 @@ bool MAT_CONSTRUIRE_PARAM(ParamMateriau& p) {
   if (!MAT_VERIFIER_B3(p)) return false;
   p.NUM_AMORTISSEMENT = MAT_ENTIER(TVD_X(MATERIAU_X_AMORTISSEMENT));
   if (p.FC28 > 100) MAT_MESSAGE(MAT_FCK);  // strengths are in MPa
+  // The creep kinetics multiplier scales the law's time: below 1E-3 (or
+  // above 1E3) a creep of a few years would take millennia (or hours).
+  if (p.COEF_FLUAGE_CINETIQUE > 0 && !(p.COEF_FLUAGE_CINETIQUE >= 1e-3 && p.COEF_FLUAGE_CINETIQUE <= 1e3)) {
+    DEC_MOD::DEC_REFUSER_VALEUR("materiau " + std::to_string(W.numero), "MULT6", p.COEF_FLUAGE_CINETIQUE,
+                                "de 0.001 a 1000");
+    return false;
+  }
   if (p.COEF_MODULE_YOUNG <= 0 || p.COEF_RETRAIT_ENDOGENE < 0 || p.COEF_RETRAIT_DESSICATION < 0 ||
       p.COEF_FLUAGE_PROPRE < 0 || p.COEF_FLUAGE_DESSICATION < 0 || p.COEF_FLUAGE_CINETIQUE < 0) {
     MAT_MESSAGE(MAT_COEF);

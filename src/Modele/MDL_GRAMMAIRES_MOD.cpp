@@ -2,6 +2,8 @@
 // command descriptions (sequence starts checked against the codes).
 #include "Modele/MDL_GRAMMAIRES_MOD.hpp"
 
+#include <algorithm>
+
 #include <array>
 
 #include "Decode/DEC_GRAMMAIRE_MOD.hpp"
@@ -330,6 +332,32 @@ int Grammaire::decoder(std::int32_t& position, std::int32_t nb_x, std::int32_t n
   DEC_DECODAGE_GLOBAL_LIGNES(position, nb_sequences(), pt_, tab_, nb_icle, DEC_MOD::TVD_ICLE, nb_x_lus_,
                              DEC_MOD::TVD_X, nb_msg_, DEC_MOD::TVD_IMSG, cas, CAR, VA, KA, ier);
   return cas;
+}
+
+std::vector<Grammaire::Alternative> Grammaire::alternatives_prises() const {
+  std::vector<Alternative> r;
+  constexpr std::int16_t MARQUE = -16, PRISE = -17, LIRE_NOMBRES = -2;
+  for (std::size_t p = 1; p < tab_.size() && p < original_.size(); ++p) {
+    if (original_[p] != MARQUE || tab_[p] != PRISE) continue;
+    const std::int32_t slot = p + 2 < original_.size() && original_[p + 1] == LIRE_NOMBRES ? original_[p + 2] : 0;
+    r.push_back({std::int32_t(p + 1), original_[p - 1], slot});
+  }
+  return r;
+}
+
+std::vector<std::int32_t> Grammaire::mots_du_choix(std::int32_t position, int icle) const {
+  std::vector<std::int32_t> mots;
+  constexpr std::int16_t CHOIX = -8, FIXER = -1;
+  const std::size_t p = std::size_t(position - 1);
+  if (position < 1 || p + 2 >= original_.size() || original_[p] != CHOIX) return mots;
+  const std::size_t n = std::size_t(std::max<std::int16_t>(original_[p + 1], 0));
+  const std::size_t m = std::size_t(std::max<std::int16_t>(original_[p + 2], 0));
+  for (std::size_t k = 0; k < n && p + 3 + k * m < original_.size(); ++k) {
+    const std::size_t a = p + 3 + k * m;
+    const bool fixe = a + 2 < original_.size() && original_[a + 1] == FIXER && original_[a + 2] == icle;
+    if (original_[a] > 0 && (icle <= 0 || fixe)) mots.push_back(original_[a]);
+  }
+  return mots;
 }
 
 Grammaire& GRAM_NOEUD() {

@@ -43,6 +43,21 @@ class Grammaire {
   std::int32_t nb_x_lus() const { return nb_x_lus_; }
   std::int32_t nb_msg_leves() const { return nb_msg_; }
 
+  // The once-only alternatives taken since their marks were last armed (a
+  // -16 the interpreter wrote -17), in table order: the 1-based position of
+  // the mark, the alternative's keyword and the first real slot its numbers
+  // go to (0: it reads none). What a handler checks that the grammar lets
+  // pass: two kinds given in one definition, a word left without its number.
+  struct Alternative {
+    std::int32_t position, mot, slot;
+  };
+  std::vector<Alternative> alternatives_prises() const;
+  // The keywords that open the alternatives of the choice (-8 n m) at
+  // `position` (1-based) of the table; with icle > 0, only those that set
+  // integer slot icle first (-1 icle v after the keyword). Empty when no
+  // choice is there.
+  std::vector<std::int32_t> mots_du_choix(std::int32_t position, int icle = 0) const;
+
  private:
   std::span<const std::int16_t> pt_;
   std::span<const std::int16_t> original_;

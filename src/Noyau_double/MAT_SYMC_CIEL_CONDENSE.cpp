@@ -42,7 +42,7 @@ void MAT_SYMC_CUMUL_ADDITIONNER(std::span<const double> V1_DIAG, std::span<const
   const std::int64_t N = std::int64_t(V_DIAG.size());
   assert(PT_DEB_COLS.size() >= std::size_t(N + 1) && TAB_DDL_OK.size() >= std::size_t(N));
   assert(!MAT_SYMC_PARTAGE(V1_SUP, V_SUP) && !MAT_SYMC_PARTAGE(V2_SUP, V_SUP) &&
-         "les matrices ajoutées ne doivent pas partager la cible");
+         "les matrices ajoutees ne doivent pas partager la cible");
   if (N == 0) return;
   const auto ok = [&](std::int64_t i) { return TAB_DDL_OK[std::size_t(i - 1)] != 0; };
 

@@ -979,7 +979,7 @@ namespace {
 // The two real arrays of the stiffness entries are one zone of the work
 // block; the kernel addresses K and the structure's tables in it alike.
 VueV LOC_ZONE_REELLE(VueV WA, VueV WB) {
-  assert(WA.base() == WB.base() && "WA et WB doivent voir la même zone");
+  assert(WA.base() == WB.base() && "WA et WB doivent voir la meme zone");
   (void)WA;
   return WB;
 }

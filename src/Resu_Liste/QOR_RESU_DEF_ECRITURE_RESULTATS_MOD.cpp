@@ -812,6 +812,24 @@ void QORL0R_LST_BARRES(int code, R::RESU_STR& r, int unite, int rr, int& dernier
   const std::int32_t n = std::max(ife(pos + 2), 0);
   std::vector<std::int32_t> liste;
   for (std::int32_t k = 1; k <= n; ++k) liste.push_back(ife(pos + 2 + k));
+  // The bars asked for that these results do not hold (not defined, not
+  // active): said once, all in one line, beside their lines in each table.
+  const std::int32_t nb_barres = std::int32_t(r.TAB_RESULTATS_BARS.size());
+  const LOC_Index index(r.NUMS_EXT_BARS, false);
+  std::vector<std::int32_t> absentes;
+  for (const std::int32_t numero : liste) {
+    const std::int32_t j = index.chercher(numero);
+    if (!(j <= nb_barres && r.TAB_RESULTATS_BARS[size_t(j - 1)].AVEC_RES)) absentes.push_back(numero);
+  }
+  if (!absentes.empty()) {
+    // A long list is cut to its first numbers, the count said.
+    constexpr std::size_t MONTRES = 20;
+    const std::size_t nb = absentes.size();
+    if (nb > MONTRES) absentes.resize(MONTRES);
+    std::string quoi = "RESULTATS, BARRE " + QORERR_MOD::QORERR_LISTE_NUMEROS(absentes);
+    if (nb > MONTRES) quoi += " ... (" + std::to_string(nb) + " en tout)";
+    DEC_MOD::DEC_SIGNALER_SANS_EFFET(quoi, "non definie ou non active : rien n'est liste");
+  }
   const int masque = ife(pos + 3 + n);
   std::int32_t ngen = ife(pos + 4 + n);
   const std::int32_t pos_gen = ife(pos + 5 + n);

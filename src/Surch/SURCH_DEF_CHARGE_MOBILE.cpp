@@ -7,6 +7,7 @@
 // surface component, ICLE(19..27) the special vehicle's options.
 #include "Surch/SURCH_DEF_CHARGE_MOBILE.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -15,6 +16,8 @@
 
 #include "Base/QOR_MOTS_CLES.hpp"
 #include "BD/BD_NUM_MOD.hpp"
+#include "Decode/DEC_DICTIONNAIRE_MOD.hpp"
+#include "Decode/DEC_JETON_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
@@ -370,6 +373,15 @@ void SURCH_DEF_CHARGE_MOBILE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
   // Without a structure the case has no problem type: its lines are read
   // and nothing is stored.
   w.sans_structure = !MDL_MODELE_MOD::MDL_STRUCTURE_DEFINIE("surcharge ignoree");
+  // The load words read (a family of trucks, a convoy, a distributed load):
+  // one load a case, the last given; the others do nothing, said.
+  static const std::vector<std::int32_t> charges = g.mots_du_choix(SURCH_POS_CAMIONS_CHOIX, SURCH_ICLE_CHARGE);
+  std::vector<std::int32_t> lues;
+  const DEC_JETON_MOD::ObservateurJetons veille([&lues] {
+    const auto& t = DEC_MOD::DEC_ETAT_LECTEUR;
+    if (t.type == DEC_MOD::JETON_MOT && std::find(charges.begin(), charges.end(), t.code) != charges.end())
+      lues.push_back(t.code);
+  });
   std::int32_t position = SURCH_POS_ENTETE;
   while (position != 0) {
     int e = 0;
@@ -378,6 +390,12 @@ void SURCH_DEF_CHARGE_MOBILE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
     if (e != 0) {
       ier = e;
       return;
+    }
+    if (cas == SURCH_CAS_FIN && lues.size() > 1) {
+      std::string mots;
+      for (const std::int32_t m : lues) mots += (mots.empty() ? "" : " et ") + std::string(DEC_DICTIONNAIRE_MOD::DEC_MOT_CODE(m));
+      DEC_MOD::DEC_SIGNALER_SANS_EFFET("surcharge " + std::to_string(w.numero) + ", charges " + mots,
+                                       "une charge par cas : la derniere donnee compte");
     }
     position = TRAITER(w, cas, depart, CAR, VA);
     SURCH_MESSAGES_DRAPEAUX(MSG_COMPOSANTE, NMSG_SURCH, g.nb_msg_leves());

@@ -53,6 +53,14 @@ void ADMETTRE(Travail& w, std::string_view mot, double x, Borne bas, double haut
   if (!SURCH_VALEUR_ADMISE("convoi " + std::to_string(w.numero), mot, x, bas, haut)) w.refuse = true;
 }
 
+// The same for a whole number of [bas, haut]; true when it is one.
+bool ADMETTRE_ENTIER(Travail& w, std::string_view mot, double x, int bas, int haut) {
+  if (SURCH_ENTIER_ADMIS("convoi " + std::to_string(w.numero), mot, x, bas, haut)) return true;
+  w.refuse = true;
+  return false;
+}
+constexpr std::int32_t ESSIEU_NUMERO_MAX = 10000;  // the axles of one convoy
+
 int N() { return MDL_MODELE_MOD::MDL_NB_DDL; }
 bool N_VALIDE() { return N() == 3 || N() == 6; }
 
@@ -113,8 +121,13 @@ void ENTETE(Travail& w, const CAR_MOD::TabCar& CAR, bool& fin) {
 // Case 3: one axle group. A stored axle keeps what the group leaves out, and
 // is rewritten only when the group gives its offsets again.
 void ESSIEU(Travail& w, VUES::VueV VA) {
-  std::int32_t n = DEC_MOD::DEC_ENTIER_LU(TVD_X(CONVOI_X_ESSIEU));
-  if (n == 0) n = w.num_essieu_max + 1;
+  // 0 (none given): the one after the last; a number below 0 or beyond
+  // ESSIEU_NUMERO_MAX numbers no axle of a convoy (and would leave none
+  // after it): refused, the convoy is not stored.
+  std::int32_t n = 0;
+  if (ADMETTRE_ENTIER(w, "essieu", TVD_X(CONVOI_X_ESSIEU), 0, ESSIEU_NUMERO_MAX))
+    n = DEC_MOD::DEC_ENTIER_LU(TVD_X(CONVOI_X_ESSIEU));
+  if (n == 0) n = std::min(w.num_essieu_max, ESSIEU_NUMERO_MAX - 1) + 1;
   w.num_essieu_max = n;
   TVD_X(CONVOI_X_ESSIEU) = 0;
   const auto& E = w.c.TAB_ESSIEUX;

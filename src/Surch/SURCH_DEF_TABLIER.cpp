@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +38,7 @@ enum : int {
 constexpr int SC_STATUT = 1, SC_ZONE = 2, SC_BARRE_DISTRIBUTION = 4;
 constexpr std::int32_t NX_TABLIER = 10;
 constexpr int CLASSE_MAX = 3;
+constexpr std::int32_t ZONE_NUMERO_MAX = 1000;  // the zones of one deck
 
 void MESSAGE(int sous_code, int statut) { QORERR_MOD::QORERR_SIGNALER(MSG_TABLIER, sous_code, statut); }
 
@@ -58,6 +61,7 @@ void SLOTS_DEFAUT() {
   TVD_X(TABLIER_X_CLASSE) = 1;
   TVD_X(TABLIER_X_PAS) = 0.5;
   TVD_X(TABLIER_X_CLASSE_TRAFIC) = 2;
+  TVD_X(TABLIER_X_ZONE) = std::numeric_limits<double>::quiet_NaN();  // no zone number given
 }
 
 // The stored deck, when there is one, gives the starting values. One that
@@ -86,8 +90,21 @@ void DEBUT(Travail& w) {
 
 // A zone: a stored zone of that number is updated in place, any other is added.
 void ZONE(Travail& w) {
-  std::int32_t num = DEC_MOD::DEC_ENTIER_LU(TVD_X(TABLIER_X_ZONE));
-  if (num == 0) num = w.derniere_zone + 1;
+  // No number (the slot left NaN), or 0: the one after the zone before (0,
+  // or -0, said). A number below 0 or beyond ZONE_NUMERO_MAX numbers no zone
+  // of a deck: refused.
+  const double x = TVD_X(TABLIER_X_ZONE);
+  std::int32_t num = 0;
+  if (!std::isnan(x)) {
+    if (SURCH_DECODAGE_MOD::SURCH_ENTIER_ADMIS("tablier", "zone", x, 0, ZONE_NUMERO_MAX))
+      num = DEC_MOD::DEC_ENTIER_LU(x);
+    else
+      w.abandon = true;
+  }
+  if (num == 0) {
+    num = std::min(w.derniere_zone, ZONE_NUMERO_MAX - 1) + 1;
+    if (x == 0) DEC_MOD::DEC_SIGNALER_VALEUR_PRISE("tablier", "zone", x, "numerotee " + std::to_string(num) + ", la suivante");
+  }
   w.derniere_zone = num;
   std::int32_t pos = 0;
   if (w.existe) {
@@ -118,7 +135,8 @@ void ZONE(Travail& w) {
   const std::int32_t voies = std::max(0, DEC_MOD::DEC_ENTIER_LU(TVD_X(TABLIER_X_VOIES)));
   SURCH_TABLIER_FIXER_PARAM_ZONE(w.deck, pos, nullptr, &largeur, &voies, &voies, nullptr);
   TVD_ICLE(TABLIER_ICLE_LARGEUR_DONNEE) = TVD_ICLE(TABLIER_ICLE_VOIES_DONNEES) = 0;
-  TVD_X(TABLIER_X_LARGEUR) = TVD_X(TABLIER_X_VOIES) = TVD_X(TABLIER_X_ZONE) = 0;
+  TVD_X(TABLIER_X_LARGEUR) = TVD_X(TABLIER_X_VOIES) = 0;
+  TVD_X(TABLIER_X_ZONE) = std::numeric_limits<double>::quiet_NaN();
 }
 
 // The end: the deck completed and stored (unless its zones have no width).
@@ -202,6 +220,12 @@ bool ADMIS_LONGUEUR(std::string_view mot, double x, bool positive, Travail& w) {
   return false;
 }
 
+// A class or a step of 0 (or -0) is ignored, as the reference says: said,
+// with the value kept.
+void IGNORE(std::string_view mot, double x, const std::string& garde) {
+  DEC_MOD::DEC_SIGNALER_SANS_EFFET("tablier", mot, x, "0 est ignore, " + garde);
+}
+
 bool ADMIS_ENTIER(std::string_view mot, double x, int haut, Travail& w) {
   if (SURCH_DECODAGE_MOD::SURCH_ENTIER_ADMIS("tablier", mot, x, 1, haut)) return true;
   w.abandon = true;
@@ -213,6 +237,7 @@ bool ADMIS_ENTIER(std::string_view mot, double x, int haut, Travail& w) {
 void SURCH_DEF_TABLIER(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV, VUES::VueK, int& ier) {
   auto& g = GRAM_TABLIER();
   g.debut_commande(ier);
+  const DEC_MOD::MarquesNonDonne marques{TABLIER_X_ZONE};
   SLOTS_DEFAUT();
   // The bridge follows this command's clauses only.
   SURCH_DORMEL_QORSI_MOD::QORSI_RAZ();
@@ -237,16 +262,26 @@ void SURCH_DEF_TABLIER(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES:
         if (TVD_X(TABLIER_X_CLASSE) != 0) {
           if (ADMIS_ENTIER("CLASSE", TVD_X(TABLIER_X_CLASSE), CLASSE_MAX, w))
             w.classe_pont = DEC_MOD::DEC_ENTIER_LU(TVD_X(TABLIER_X_CLASSE));
+        } else {
+          IGNORE("CLASSE", TVD_X(TABLIER_X_CLASSE), "classe du pont gardee : " + std::to_string(w.classe_pont));
         }
         if (TVD_X(TABLIER_X_CLASSE_TRAFIC) != 0) {
           if (ADMIS_ENTIER("CLASSEOPT", TVD_X(TABLIER_X_CLASSE_TRAFIC), CLASSE_MAX, w))
             w.option_classe = DEC_MOD::DEC_ENTIER_LU(TVD_X(TABLIER_X_CLASSE_TRAFIC));
+        } else {
+          IGNORE("CLASSEOPT", TVD_X(TABLIER_X_CLASSE_TRAFIC),
+                 "classe de trafic gardee : " + std::to_string(w.option_classe));
         }
         position = TABLIER_POS_CLAUSE;
         break;
       case TABLIER_CAS_PARAMETRE:
-        if (TVD_X(TABLIER_X_PAS) != 0 && ADMIS_LONGUEUR("PARAMETRE", TVD_X(TABLIER_X_PAS), true, w))
-          w.param_calcul = TVD_X(TABLIER_X_PAS);
+        if (TVD_X(TABLIER_X_PAS) != 0) {
+          if (ADMIS_LONGUEUR("PARAMETRE", TVD_X(TABLIER_X_PAS), true, w)) w.param_calcul = TVD_X(TABLIER_X_PAS);
+        } else {
+          char t[64];
+          std::snprintf(t, sizeof t, "pas des lignes d'influence garde : %g m", w.param_calcul);
+          IGNORE("PARAMETRE", TVD_X(TABLIER_X_PAS), t);
+        }
         position = TABLIER_POS_CLAUSE;
         break;
       case TABLIER_CAS_ZONE:

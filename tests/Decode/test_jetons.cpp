@@ -82,6 +82,11 @@ TEST_F(Jetons, InvalidTokensCarryTheirErrorNumber) {
       {"#", ERR_CARACTERE, "#"},
       {"(1+", ERR_PARENTHESE, ""},
       {"(1/0)", ERR_DIVISION_ZERO, "(1/0)"},
+      // A number no real holds is malformed inside an expression as outside
+      // it: never an infinity (nor a zero for 1E-400).
+      {"(1E400)", ERR_NOMBRE, "(1E400)"},
+      {"(2*1E-400)", ERR_NOMBRE, "(2*1E-400)"},
+      {"(1E308*10)", ERR_DIVISION_ZERO, "(1E308*10)"},
       {"(1+*2)", ERR_EXPRESSION, "(1+*2)"},
       {"(inconnue+1)", ERR_VARIABLE_INDEFINIE, "(inconnue+1)"},
       {"$", ERR_LISTE_NOMMEE, "$"},
@@ -126,7 +131,7 @@ TEST_F(Jetons, ExpressionsCountAsNumbers) {
       {"(1+2*3)", 7},       {"(2**3**2)", 512},        {"(-2**2)", -4},         {"(2^10)", 1024},
       {"((1+2)*(3+4))", 21}, {"(10/4)", 2.5},          {"( 1 - - 1 )", 2},      {"(sqrt(16)+abs(-2))", 6},
       {"(cos(60))", 0.5},   {"(int(-2.7))", -2},       {"(pi)", M_PI},          {"(1.5e2/3)", 50},
-      {"(log10(1000))", 3}, {"(atan(1))", 45},
+      {"(log10(1000))", 3}, {"(atan(1))", 45},       {"(.5*4)", 2},           {"(2.5D1+1E-320*0)", 25},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.texte);

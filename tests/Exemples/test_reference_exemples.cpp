@@ -76,10 +76,13 @@ const std::string NOEUD_2_REDEFINI = "attention : redefinition du noeud :       
 // The fire section's block shows its geometry: the EXPOSITION line that
 // follows it starts with a command's word and stays out of the block, so the
 // section read alone has no exposed face.
+// The forced load's block is its header and its step line: its bars' line
+// stays out of the block, so the load read alone loads no bar.
 const std::map<std::string, std::vector<std::string>> ATTENDUS = {
     {"VALIDER", {NOEUD_2_REDEFINI}},
     {"DETRUIRE", {NOEUD_2_REDEFINI}},
     {"SECTION", {"aucune face exposee au feu"}},
+    {"DYNAMIQUE", {"charge forcee 2 sans barre chargee"}},
 };
 
 }  // namespace
@@ -97,7 +100,10 @@ Passage PASSER(const Exemple& e, const std::vector<std::string>& fichier, const 
   std::string donnees;
   for (int k = 0; k < e.ligne - 1; ++k) donnees += fichier[std::size_t(k)] + "\n";
   for (const std::string& l : e.bloc) donnees += l + "\n";
-  std::ofstream(d / "exemple.qor") << donnees << "FIN\nFINIR\n";
+  // A block that ends the run itself (FINIR) has nothing after it: lines
+  // after the end are never read, and said so.
+  const bool finit = !e.bloc.empty() && e.bloc.back().rfind("FINIR", 0) == 0;
+  std::ofstream(d / "exemple.qor") << donnees << (finit ? "" : "FIN\nFINIR\n");
   Passage p;
   p.code = essai_qor::LANCER_QOR(d, {"exemple.qor"}, {}, d / "console.txt", 120);
   p.console = essai_qor::LIRE(d / "console.txt");

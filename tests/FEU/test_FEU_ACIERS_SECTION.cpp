@@ -85,8 +85,6 @@ TEST(PositionArmatures, FacesEtEnrobagesDansLesDeuxTypes) {
       // A negative cover: its own coordinates, never compared with B.
       {310, RECT, MOT_WY, -1.0, {0.3, -0.7}, 0.3, -0.7},
       {210, RECT, MOT_VZ, -2.0, {-0.1, 0.05}, -0.1, 0.05},
-      // A cover equal to B is accepted.
-      {310, RECT, MOT_WY, B, {}, 0.0, B / 2},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(testing::Message() << c.type << " kind " << c.genre << " face " << c.face << " u " << c.u);
@@ -98,6 +96,30 @@ TEST(PositionArmatures, FacesEtEnrobagesDansLesDeuxTypes) {
     EXPECT_NEAR(pas[0], c.y, 1e-12);
     EXPECT_NEAR(pas[1], c.z, 1e-12);
   }
+}
+
+// A cover of the whole depth across its face puts the bars on the opposite
+// face, outside the concrete: refused as one beyond it, across the height
+// (B) and across the width (H).
+TEST(PositionArmatures, EnrobageDeToutLEpaisseurRefuse) {
+  for (const auto& [face, u] : {std::pair{MOT_WY, B}, {MOT_VY, B}, {MOT_WZ, H}, {MOT_VZ, H + 0.5}}) {
+    SCOPED_TRACE(testing::Message() << "face " << face << " u " << u);
+    const auto a = LIT({ENTREE(4, 2, face, u)});
+    std::vector<double> pas(2, 9.0);
+    int ier = -1;
+    testing::internal::CaptureStdout();
+    LOC_POSITION_ARMATURES(310, RECT, B, H, a, 1, pas, ier);
+    const std::string sortie = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(ier, PA_ENROBAGE);
+    EXPECT_NE(sortie.find("enrobage de l armature " + std::string(9, ' ') + "4 excessif"), std::string::npos) << sortie;
+  }
+  // Just inside the depth: placed, at 1 mm of the opposite face.
+  const auto a = LIT({ENTREE(4, 2, MOT_WZ, H - 0.001)});
+  std::vector<double> pas(2, 9.0);
+  int ier = -1;
+  LOC_POSITION_ARMATURES(310, RECT, B, H, a, 1, pas, ier);
+  EXPECT_EQ(ier, 0);
+  EXPECT_NEAR(pas[0], H / 2 - 0.001, 1e-12);
 }
 
 TEST(PositionArmatures, EnrobageAuDelaDeBArreteALEntree) {

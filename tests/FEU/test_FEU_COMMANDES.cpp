@@ -27,7 +27,10 @@ TEST_F(Commandes, FeuFormesEtRedefinition) {
   EXPECT_EQ(f.DUREE, 0.0);
   EXPECT_EQ(f.TEMP_INITIALE, 20.0);
   // Items on the first line and on the next ones; MAILLE is read and unused.
-  EXPECT_EQ(executer("FEU 3.7 'ISO 2h' FINLISTE 120\nMAILLE 0.02\nTEMPERATURE 18\n"), "");
+  // A number that is not whole defines fire 3, said.
+  const std::string non_entier = executer("FEU 3.7 'ISO 2h' FINLISTE 120\nMAILLE 0.02\nTEMPERATURE 18\n");
+  EXPECT_EQ(non_entier.rfind(" attention : valeur prise ainsi : FEU, numero 3.7 (pris comme 3)\n", 0), 0u) << non_entier;
+  EXPECT_EQ(non_entier.find(" attention", 1), std::string::npos) << non_entier;
   f = feu(3);
   EXPECT_EQ(texte(f.TITRE), "ISO 2h");
   EXPECT_EQ(f.DUREE, 120.0);

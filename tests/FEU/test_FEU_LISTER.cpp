@@ -49,12 +49,12 @@ TEST_F(Listes, Expositions) {
 }
 
 TEST_F(Listes, AciersEtArmatures) {
-  executer("TYPEACIER 12 YOUNG 2E8 BARREAU 0.5 ACIERS2 16\nARMATURES 3 'A3'\nTYPEACIER 12 POSITION 4 GENRE WY 0.05\n"
+  executer("TYPEACIER 12 YOUNG 2E8 BARREAU 5E5 ACIERS2 16\nARMATURES 3 'A3'\nTYPEACIER 12 POSITION 4 GENRE WY 0.05\n"
            "TYPEACIER 12 POSITION 2 LOCAL Y 0.1 Z 0.2\n");
   comparer_lignes(sans_fins(lister(false, false, true, true, {7.9, 12, 3})),
                   {"    --- ACIER :         7 Non defini  ---", "", " --- ACIER :     12  ---", "",
                    "  . Diametre                 :  16.000", "  . Section                  :  201.06",
-                   "  . Module \u00e9lastique \u00e0 froid : 0.20000E+09", "  . Limite \u00e9lastique         : 0.50000",
+                   "  . Module \u00e9lastique \u00e0 froid : 0.20000E+09", "  . Limite \u00e9lastique         : 0.50000E+06",
                    "  . Classe N", "  . Lamin\u00e9 \u00e0 froid", "", "    --- ACIER :         3 Non defini  ---", "",
                    " --- ARMATURE :         7 Non definie ---", "", " --- ARMATURE :        12 Non definie ---", "",
                    " --- ARMATURE :    3 --A3  ---", "", "  . aciers :          12, quantit\u00e9 :  4.0000",

@@ -18,7 +18,7 @@ namespace LR = DS1_LECTURE_RESULTATS_MOD;
 
 // Plane frame (NDIM 2, NDL 3): 0, efforts 1-3, stresses 4-5, displacements
 // 6-8, pressures 9-10; space frame 0, 1-6, 7-10, 11-16, 17-20; generalised
-// stress n at 20 + n, its number truncated and at least 1.
+// stress n at 20 + n, its number truncated, at least 1 and at most 262144.
 TEST(CommandeDessin, DrawingItemCodes) {
   const struct {
     int genre, c3, c4, c7;
@@ -34,6 +34,10 @@ TEST(CommandeDessin, DrawingItemCodes) {
       {D::GENRE_CONTRAINTE, 2, 0, 0, 0, 3, 8, false},  {D::GENRE_PRESSION, 1, 0, 0, 0, 2, 9, true},
       {D::GENRE_PRESSION, 4, 0, 0, 0, 3, 20, true},    {D::GENRE_CONTR_G, 0, 0, 0, 2.9, 2, 22, true},
       {D::GENRE_CONTR_G, 0, 0, 0, 0.0, 3, 21, true},   {D::GENRE_CONTR_G, 0, 0, 0, -4.0, 2, 21, true},
+      // Beyond the largest definition number (262144, refused by the command
+      // before) the code stays an integer, never 2^31 - 1 + 20.
+      {D::GENRE_CONTR_G, 0, 0, 0, 2147483647.0, 2, 262164, true},
+      {D::GENRE_CONTR_G, 0, 0, 0, 1e300, 3, 262164, true},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(testing::Message() << "kind " << c.genre << " c3 " << c.c3 << " ndim " << c.ndim);

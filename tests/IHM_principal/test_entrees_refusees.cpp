@@ -72,7 +72,7 @@ TEST_F(Refus, LoadsAndRunsWithoutAStructure) {
       "TEMPERATURE 2 UNIFORME 15\nCHARG 2 'x'\nNOEUD 3 FY 1E3\n",
       "PHASAGE 1 'montage' ACTIVER APPUI 1, 2\nET ACTIVER BARRE 1, 3 AGE 7\nCHARG\nPOIDS 1, 3\nDATE 28\n"
       "ACTIVER BARRE 2\nCHARG\nPOIDS 2\nBARRE 2 UNIFORME FY -20\nFIN PHASAGE\n",
-      "EXECUTER MODE\nEXECUTER PHASAGE 1\nEXECUTER CHARG 1\nEXECUTER CRITIQUE\n",
+      "EXECUTER MODE\nEXECUTER PHASAGE 1\nEXECUTER CHARG 1\nEXECUTER FLAMB\n",
       "STRUCTURE 5 5 5\nCHARG 3 'poids'\nPOIDS TOUT\n",              // no problem type yet
       "OPTIONS PLAN\nEXECUTER MODE\nEXECUTER CHARG\n",                // no node yet
   };
@@ -335,7 +335,7 @@ TEST_F(Refus, FireDataOutOfItsRangesWhereRead) {
     const char* texte;
   } const cas[] = {
       {BETON_FEU(3, "CONDUCTIVITE 1E308 MASSEVOL 2400"), 1145,
-       "materiau 3, CONDUCTIVITE 1e+308 (de 0 a 1000 W/(m K))"},
+       "materiau 3, CONDUCTIVITE 1e+308 (de 0.01 a 1000 W/(m K))"},
       {BETON_FEU(4, "EMISSIVITE 2"), 1145, "materiau 4, EMISSIVITE 2 (de 0 a 1)"},
       {BETON_FEU(5, "EMISSIVITE -0.7"), 1145, "materiau 5, EMISSIVITE -0.7 (de 0 a 1)"},
       {BETON_FEU(6, "CHALEUR -5"), 1145, "materiau 6, CHALEUR -5 (de 0 (loi de l'EN 1992-1-2) a 100000 J/(kg K))"},
@@ -371,7 +371,7 @@ TEST_F(Refus, FireDataOutOfItsRangesWhereRead) {
       {"EXPOSITION 34 EXPO1 PROTECTION -1\n", 1145, "exposition 34, PROTECTION -1 (de 0 a 1000 m2 K/W)"},
       {"EXPOSITION 35 EXPO1 PROTECTION 0\n", 2244, "exposition :        35 protection de resistance nulle"},
       {"TYPEACIER 41 'HA20' ACIERS2 -0.02 YOUNG 2E8 BARREAU 500000\n", 1145,
-       "acier 41, diametre -0.02 (de 0 a 1000 m)"},
+       "acier 41, ACIERS2 -0.02 (0, ou de 0.001 a 1000 m)"},
       {"ARMATURES 51 'P'\nTYPEACIER 1 POSITION 1E6 GENRE WY 0.05\n", 1145,
        "armature 51, POSITION 1000000 (de 0 a 10000 barres)"},
       {"ARMATURES 52 'P'\nTYPEACIER 1 POSITION -3 GENRE WY 0.05\n", 1145, "armature 52, POSITION -3 (de 0 a 10000 barres)"},
@@ -391,6 +391,198 @@ TEST_F(Refus, FireDataOutOfItsRangesWhereRead) {
   }
   EXPECT_EQ(COMPTER(p.err, " erreur"), erreurs) << p.err;
   EXPECT_NE(p.sortie.find("toujours la"), std::string::npos) << p.sortie;
+}
+
+// Data lines that gave values meaning nothing, accepted without a word:
+// each now gives its numbered message, once, and reading goes on. 1145
+// refuses the value with its range (the object is not stored, or the
+// instruction is left out); 1156 warns of a value legal but doing nothing
+// (1) or taken otherwise than it reads (2); 1157 says the commands left
+// after FINIR; 1096 is the reader's (an unknown word). The lines are
+// grouped by the model they need, one run a group.
+struct LigneSaisie {
+  std::string donnees;
+  int numero;
+  std::string message;  // its first line, from "erreur" or "attention" ("...": its start)
+};
+
+// Runs the group after `base` and checks each line's message, the count of
+// errors, and that reading went on.
+void VERIFIER_GROUPE(Passage p, const std::vector<LigneSaisie>& lignes) {
+  std::size_t erreurs = 0;
+  for (const auto& l : lignes) {
+    SCOPED_TRACE(l.donnees);
+    erreurs += l.message.rfind("erreur", 0) == 0;
+    const bool debut = l.message.ends_with("...");
+    const std::string m = debut ? l.message.substr(0, l.message.size() - 3) : l.message + "\n";
+    EXPECT_EQ(COMPTER(p.err, " " + m), 1u) << l.numero << "\n" << p.err;
+  }
+  EXPECT_EQ(COMPTER(p.err, "\n erreur"), erreurs) << p.err;  // messages, at the start of their lines
+  EXPECT_EQ(p.code, erreurs > 0 ? 1 : 0) << p.sortie;
+  EXPECT_NE(p.sortie.find("toujours la"), std::string::npos) << p.sortie;
+}
+
+std::string JOINDRE(const std::vector<LigneSaisie>& lignes) {
+  std::string d;
+  for (const auto& l : lignes) d += l.donnees;
+  return d;
+}
+
+TEST_F(Refus, FireValuesThatMeanNothingAreSaid) {
+  const std::string R = "valeur refusee : ", S = "valeur sans effet : ", P = "valeur prise ainsi : ";
+  const std::string CONTRAINTES = ", dans l'unite des contraintes du modele)";
+  const std::vector<LigneSaisie> lignes = {
+      // -0 is 0: neither area nor diameter, a steel of nothing (stored, said).
+      {"TYPEACIER 41 'A' ACIERS2 -0 YOUNG 2E8 BARREAU 500000\n", 1156,
+       "attention : " + S + "acier 41, SECTION 0 (ni SECTION ni ACIERS2 : cet acier ne porte rien)"},
+      {"TYPEACIER 42 'A' ACIERS2 1E-320 YOUNG 2E8 BARREAU 500000\n", 1145,
+       "erreur : " + R + "acier 42, ACIERS2 9.999888672e-321 (0, ou de 0.001 a 1000 m)"},
+      {"TYPEACIER 43 'A' ACIERS2 0.02 YOUNG 1E-320 BARREAU 500000\n", 1145,
+       "erreur : " + R + "acier 43, YOUNG 9.999888672e-321 (de 10000 a 1e+09" + CONTRAINTES},
+      {"TYPEACIER 44 'A' ACIERS2 0.02 YOUNG 2147483647 BARREAU 500000\n", 1145,
+       "erreur : " + R + "acier 44, YOUNG 2147483647 (de 10000 a 1e+09" + CONTRAINTES},
+      {"TYPEACIER 45 'A' ACIERS2 0.02 YOUNG 2E8 BARREAU 1E-320\n", 1145,
+       "erreur : " + R + "acier 45, BARREAU 9.999888672e-321 (de 10 a 1e+07" + CONTRAINTES},
+      {"TYPEACIER 46 'A' ACIERS2 0.02 YOUNG 2E8 BARREAU 2147483647\n", 1145,
+       "erreur : " + R + "acier 46, BARREAU 2147483647 (de 10 a 1e+07" + CONTRAINTES},
+      // An empty title is no title; the modulus and the yield strength not
+      // given are the error (the reference's message, then the value).
+      {"TYPEACIER 47 ''\n", 1156, "attention : " + S + "TYPEACIER, titre '' (vide : comme sans titre)"},
+      {"", 2140, "erreur    : definition de l'acier :        47 erreur de syntaxe"},
+      {"", 1145, "erreur : " + R + "acier 47, YOUNG 0 (de 10000 a 1e+09" + CONTRAINTES},
+      {"ARMATURES 51 'P'\nTYPEACIER 1 POSITION -0 GENRE WY 0.05\n", 1156,
+       "attention : " + S + "armature 51, POSITION -0 (0 barre ou POSITION absente : entree omise)"},
+      // Kept on purpose: 1.5 bars are one point of 1.5 times a bar's area.
+      {"ARMATURES 52 'P'\nTYPEACIER 1 POSITION 1.5 GENRE WY 0.05\n", 1156,
+       "attention : " + P + "armature 52, POSITION 1.5 (facteur d'aire : un point de 1.5 fois l'aire d'une barre)"},
+      {BETON_FEU(3, "CONDUCTIVITE 1E-320 MASSEVOL 2400"), 1145,
+       "erreur : " + R + "materiau 3, CONDUCTIVITE 9.999888672e-321 (de 0.01 a 1000 W/(m K))"},
+      // Under a second (the longest time step) no cell is heated, as at 0.
+      {"FEU 21 FINLISTE 1E-320\n", 1156,
+       "attention : " + S + "incendie 21, FINLISTE 9.999888672e-321 (moins d'une seconde : aucun echauffement)"},
+      {"FEU 1.5 FINLISTE 30\n", 1156, "attention : " + P + "FEU, numero 1.5 (pris comme 1)"},
+      {"EXPOSITION 2 EXPO1 EXPO2\n", 1156,
+       "attention : " + S + "exposition 2, lois EXPO1 et EXPO2 (une loi par exposition : EXPO2, la derniere donnee, compte)"},
+      {"EXPOSITION 3 DOUBLETS\n0.\n", 1156,
+       "attention : " + P + "exposition 3, doublet au temps 0 (sans temperature : 0 degres C pris, 0 au premier doublet)"},
+      {"SECTION 4\nRECTANGLE HAUTEUR 0.6 LARG 0.3 MATERIAU 1 MAILLE 0.05\nEXPOSITION VY\n", 1156,
+       "attention : " + S + "section 4, EXPOSITION VY sans numero (face non exposee)"},
+      {"", 2240, "attention : section :         4 aucune face exposee au feu : elle reste a la temperature initiale"},
+      {"ANALYSE PERIODEAXE ITERATIONS 200 PERIODEAXE PERIODE 5\n", 1156,
+       "attention : " + S + "ANALYSE, PERIODEAXE donne plusieurs fois (chaque option garde la derniere valeur donnee)"},
+      {"ANALYSE PERIODEAXE ITERATIONS\n", 1156,
+       "attention : " + S + "ANALYSE, ITERATIONS sans nombre (nombre maximal d'iterations garde : 200)"},
+      {"EXECUTER INCEN NaN\n", 1096, "erreur : mot inconnu : NaN"},
+  };
+  VERIFIER_GROUPE(PASSER(POUTRE_FEU + JOINDRE(lignes) + "ECHO toujours la\nFINIR\n"), lignes);
+}
+
+// The fire runs of a 0.30 x 0.60 beam with two HA20 on each long face: one
+// placed at a cover of 0.6 from the underside, the top face itself (the
+// case stops: 2156, bar outside the concrete), one listed for a bar the
+// results do not hold.
+TEST_F(Refus, FireRunValuesThatMeanNothingAreSaid) {
+  const std::string poutre = POUTRE_FEU + "CHARG 1 'service'\nBARRE 1 UNIFORME FY -25\n"
+                             "SECTION 1 'POUTRE'\nRECTANGLE HAUTEUR 0.6 LARG 0.3 MATERIAU 1 MAILLE 0.05\n"
+                             "EXPOSITION WY 1 VY 1 WZ 1\n"
+                             "TYPEACIER 1 'HA20' ACIERS2 0.02 YOUNG 2E8 BARREAU 500000\n";
+  const auto armatures = [](const char* enrobage) {
+    return std::string("ARMATURES 1 'POUTRE'\nTYPEACIER 1 POSITION 2 GENRE WY ") + enrobage +
+           "\nCARAC\nTOUT SECTION 1 ARMATURES 1\nFEU 1 'ISO 30' FINLISTE 30\nINCEN 1 'R30' FEU 1 CHARG 1\n"
+           "EXECUTER CHARG 1\nEXECUTER INCEN 1\n";
+  };
+  std::vector<LigneSaisie> lignes = {
+      {"", 2156, "erreur     : enrobage de l armature          1 excessif / hauteur de section "},
+      {"", 1131, "erreur : calcul interrompu, cas :         1 incendie, code : 16"},
+  };
+  VERIFIER_GROUPE(PASSER(poutre + armatures("0.6") + "ECHO toujours la\nFINIR\n"), lignes);
+  lignes = {{"RESULTATS INCEN 1 BARRE 2147483647\nFIN\n", 1156,
+             "attention : valeur sans effet : RESULTATS, BARRE 2147483647 (non definie ou non active : rien n'est "
+             "liste)"}};
+  VERIFIER_GROUPE(PASSER(poutre + armatures("0.05") + JOINDRE(lignes) + "ECHO toujours la\nFINIR\n"), lignes);
+}
+
+// Drawing commands on the beam's load case 1, in the drawing mode.
+TEST_F(Refus, DrawingValuesThatMeanNothingAreSaid) {
+  const std::string R = "valeur refusee : ", S = "valeur sans effet : ";
+  const std::string dessin = POUTRE + "CHARG 1 'c'\nBARRE 1, 2 UNIFORME FY -25\nEXECUTER CHARG 1\nDESSIN\n";
+  const std::vector<LigneSaisie> lignes = {
+      {"EFFORT MZ CHARG 1 COEF 1E-320\n", 1145, "erreur : " + R + "dessin, COEF 9.999888672e-321 (de 1e-10 a 1e+06)"},
+      {"EFFORT MZ CHARG 1 MAXIMUM 1E-320\n", 1145, "erreur : " + R + "dessin, MAXIMUM 9.999888672e-321 (de 0.01 a 1000)"},
+      {"EFFORT MZ CHARG 1 COULEUR -0\n", 1145, "erreur : " + R + "dessin, COULEUR -0 (indice de 1 a 256)"},
+      {"EFFORT MZ CHARG 1 COULEUR 2147483647\n", 1145, "erreur : " + R + "dessin, COULEUR 2147483647 (indice de 1 a 256)"},
+      {"EFFORT MZ CHARG 1 COULEUR 16\n", 1156,
+       "attention : " + S + "dessin, COULEUR 16 (dessinee dans un fichier en couleur 1, celle du fond : elle ne s'y voit pas)"},
+      {"EFFORT MZ CHARG\n", 1156, "attention : " + S + "dessin, CHARG sans numero (aucun resultat n'est dessine)"},
+      // One curve drawn above (the case of COULEUR 16; the others refused).
+      {"SELECTER COURBE 2147483647\n", 1156,
+       "attention : " + S + "SELECTER, COURBE 2147483647 (les courbes dessinees vont de 1 a 1 : aucune n'est selectionnee)"},
+      {"SELECTER BARRE 2147483647\n", 1156,
+       "attention : " + S + "SELECTER, BARRE 2147483647 (pas de barre de ce numero dans le dessin : rien n'est change)"},
+      {"ZOOM 1E-320\n", 1145, "erreur : " + R + "ZOOM, facteur 9.999888672e-321 (de 0.0001 a 10000)"},
+      // Within the frame, whose width the window's layout gives.
+      {"LEGENDE 2147483647 2147483647\n", 1145, "erreur : " + R + "LEGENDE, x 2147483647 (au plus ..."},
+      // 2^31 - 1 + 20 would pass the integers (it did, at the drawing code).
+      {"CONTRG 2147483647 CHARG 1\n", 1145,
+       "erreur : " + R +
+           "dessin, CONTRG 2147483647 (numero de contrainte generalisee au plus 262144 ; 0 ou moins : la premiere)"},
+  };
+  VERIFIER_GROUPE(PASSER(dessin + JOINDRE(lignes) + "FIN\nECHO toujours la\nFINIR\n"), lignes);
+
+  // Commands after FINIR: never read, said with their count and the first.
+  const Passage p = PASSER(dessin + "FIN\nECHO toujours la\nFINIR\nDESSIN\nEFFORT MZ CHARG 1\n! commentaire\nREM note\n"
+                      "TRACEUR 15 'apres.ps'\nSAUVER\n");
+  EXPECT_EQ(p.code, 0) << p.sortie;
+  EXPECT_EQ(COMPTER(p.err, " attention : commandes apres FINIR non lues : 4 lignes, a partir de la ligne "), 1u)
+      << p.err;
+  EXPECT_EQ(COMPTER(p.err, " : DESSIN\n"), 1u) << p.err;
+  EXPECT_FALSE(fs::exists(dir_ / "apres.ps"));
+}
+
+// Moving loads on a deck of one zone, and a convoy.
+TEST_F(Refus, TrafficValuesThatMeanNothingAreSaid) {
+  const std::string pont = POUTRE + "TABLIER CLASSE 1\nPARAMETRE 0.25\nBARRE 1, 2\nZONES\n1 LARG 7.0\n";
+  const std::vector<LigneSaisie> lignes = {
+      // -0 is 0: ignored, as the reference says, the step kept.
+      {"TABLIER\nPARAMETRE -0\n", 1156,
+       "attention : valeur sans effet : tablier, PARAMETRE -0 (0 est ignore, pas des lignes d'influence garde : 0.25 m)"},
+      {"TABLIER\nZONES\n-0 LARG 3.5\n", 1156, "attention : valeur prise ainsi : tablier, zone -0 (numerotee 1, la suivante)"},
+      // The next axle of 2^31 - 1 would be 2^31: numbers of one convoy only.
+      {"CONVOI 1 'C'\nESSIEUX\n2147483647 ABSCISSE 0. POIDS 60. CONTACT 0.25 0.25 DECALAGES -1.0, 1.0\n", 1145,
+       "erreur : valeur refusee : convoi 1, essieu 2147483647 (entier de 0 a 10000)"},
+      {"SURCH 1 'B'\nEFFORT MZ\nZONE 1\nCAMION CAMION DIRECTION 3 PASCALCUL 0.25\n", 1156,
+       "attention : valeur sans effet : surcharge 1, charges CAMION et CAMION (une charge par cas : la derniere donnee "
+       "compte)"},
+  };
+  VERIFIER_GROUPE(PASSER(pont + JOINDRE(lignes) + "ECHO toujours la\nFINIR\n"), lignes);
+}
+
+// Dynamics and creep data on the beam.
+TEST_F(Refus, DynamicsAndCreepValuesThatMeanNothingAreSaid) {
+  const std::string R = "erreur : valeur refusee : ";
+  const std::vector<LigneSaisie> lignes = {
+      {"AMORTISSEMENT 2 MODE -0 TAUX 0.05\n", 1145, R + "amortissement, MODE -0 (numero de mode de 1 a 9999999)"},
+      {"DYNAMIQUE CHARG 2 'P'\nPASTEMPS 0.01 DUREE 10. MODE 1\n", 1156,
+       "attention : valeur sans effet : charge forcee 2 sans barre chargee (aucune force : reponse nulle)"},
+      {"SPECTRE 1 EUROCODE CALCUL HORIZONTALE AX 2.45 SOL 1.2 Q 1E-320 PERIODE 0.15 0.5 2. 4.\n"
+       "  VERTICALE AX 2.2 PERIODE 0.05 0.15 1. 4.\n",
+       1201, "erreur, spectre :         1 parametre EN 1998-1 hors domaine : q = 0.9999889-320 (>= 1), spectre non enregistre"},
+      {"PHASAGE 1 'm' ACTIVER APPUI 1, 2, 3\nET ACTIVER BARRE 1, 2 AGE 2147483647\nFIN PHASAGE\n", 1145,
+       R + "phasage 1, AGE 2147483647 (de 0 a 1e+07 jours)"},
+      {"PHASAGE 2 'm' ACTIVER APPUI 1, 2, 3\nET ACTIVER BARRE 1, 2 AGE 1E300\nFIN PHASAGE\n", 1145,
+       R + "phasage 2, AGE 1e+300 (de 0 a 1e+07 jours)"},
+      {"PHASAGE 3 'm' ACTIVER APPUI 1, 2, 3\nET ACTIVER BARRE 1, 2 AGE 7\nDATE 2147483647\nFIN PHASAGE\n", 1145,
+       R + "phasage 3, DATE 2147483647 (de 0 a 1e+07 jours)"},
+      {"PHASAGE 4 'm' ACTIVER APPUI 1, 2, 3\nET ACTIVER BARRE 1, 2 AGE 7\nDATE 1E300\nFIN PHASAGE\n", 1145,
+       R + "phasage 4, DATE 1e+300 (de 0 a 1e+07 jours)"},
+      {"MATERIAU 2 'B'\nYOUNG EC2 KPA FCK 35\nRETRAIT EC2\nFLUAGE EC2\nHYGROMETRIE 70 H0 1E300\n", 1145,
+       R + "materiau 2, H0 1e+300 (de 0 a 100000 mm)"},
+      {"MATERIAU 5 'B'\nYOUNG EC2 KPA FCK 35\nFLUAGE EC2\nMULTIPLICATEURS MULT6 1E-320\n", 1145,
+       R + "materiau 5, MULT6 9.999888672e-321 (de 0.001 a 1000)"},
+      {"MATERIAU 6 'B'\nYOUNG EC2 KPA FCK 35\nRETRAIT EC2 RETFINAL 1E300\n", 1145,
+       R + "materiau 6, RETFINAL 1e+300 (de -0.01 a 0.01)"},
+  };
+  VERIFIER_GROUPE(PASSER(POUTRE + JOINDRE(lignes) + "ECHO toujours la\nFINIR\n"), lignes);
 }
 
 // CHALEUR 0 is the specific heat of EN 1992-1-2's law, as when none is
@@ -429,7 +621,7 @@ TEST_F(Refus, ARefusedFireValueKeepsTheMaterialForColdCases) {
       "MATERIAUX\nTOUT MATERIAU 1\nCHARG 1 'service'\nBARRE 1, 2 UNIFORME FY -25\nEXECUTER CHARG 1\n"
       "RESULTATS CHARG 1 APPUI TOUT\nFINIR\n");
   EXPECT_EQ(p.code, 1) << p.sortie;
-  EXPECT_EQ(COMPTER(p.err, " erreur : valeur refusee : materiau 1, CONDUCTIVITE 2000 (de 0 a 1000 W/(m K))"), 1u)
+  EXPECT_EQ(COMPTER(p.err, " erreur : valeur refusee : materiau 1, CONDUCTIVITE 2000 (de 0.01 a 1000 W/(m K))"), 1u)
       << p.err;
   EXPECT_EQ(COMPTER(p.err, " erreur"), 1u) << p.err;
   for (const char* ligne : {"          1          1      0.0000      56.250      0.0000",

@@ -1944,7 +1944,10 @@ TEST_F(Programme, AFailedRunEndsTheRunNotTheSession) {
   EXPECT_EQ(EXECUTER({"b.qor"}), 0) << sortie_;
   EXPECT_EQ(COMPTER(sortie_, "> Enregistrer modifications ? (OUI/NON) OUI"), 1u) << sortie_;
   EXPECT_TRUE(fs::exists(dir_ / "neuf.qoi")) << sortie_;
-  EXPECT_EQ(COMPTER(sortie_, "pas lu"), 0u) << sortie_;
+  // The line after the answer is never read: said, not run.
+  EXPECT_EQ(COMPTER(sortie_, " attention : commandes apres FINIR non lues : 1 ligne, a partir de la ligne "), 1u)
+      << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, "\n pas lu\n"), 0u) << sortie_;
 }
 
 // Ctrl-C during a run stops it before its next case, with a message; the

@@ -484,13 +484,13 @@ TEST_F(Sauver, LesValeursHorsLimitesSontDitesEtRefusees) {
   };
   const Cas cas[] = {
       {"ZOOM 0", "attention : ZOOM : facteur 0 pris comme 1"},
-      {"ZOOM -2", "erreur : valeur refusee : ZOOM, facteur -2 (plus de 0, au plus 10000)"},
+      {"ZOOM -2", "erreur : valeur refusee : ZOOM, facteur -2 (de 0.0001 a 10000)"},
       {"ZOOM 1E308", "erreur : valeur refusee : ZOOM, facteur 1e+308"},
       {"ZOOM 2 1E308 0.5", "erreur : valeur refusee : ZOOM, point 1e+308 (de -10000 a 10000)"},
       {"ZOOM Y -1", "erreur : valeur refusee : ZOOM, facteur -1"},
       {"ZOOM EFFORT COEF 0", "attention : ZOOM : COEF 0, coefficient d'echelle inchange"},
-      {"ZOOM EFFORT COEF -1", "erreur : valeur refusee : ZOOM, COEF -1 (plus de 0, au plus 1e+06)"},
-      {"ZOOM DEPLA MAXIMUM 0", "erreur : valeur refusee : ZOOM, MAXIMUM 0 (plus de 0, au plus 1000)"},
+      {"ZOOM EFFORT COEF -1", "erreur : valeur refusee : ZOOM, COEF -1 (de 1e-10 a 1e+06)"},
+      {"ZOOM DEPLA MAXIMUM 0", "erreur : valeur refusee : ZOOM, MAXIMUM 0 (de 0.01 a 1000)"},
       {"ZOOM DEPLA MAXIMUM 1E308", "erreur : valeur refusee : ZOOM, MAXIMUM 1e+308"},
       {"EFFORT MZ CHARG 1 COEF -3", "erreur : valeur refusee : dessin, COEF -3"},
       {"EFFORT MZ CHARG 1 MAXIMUM 1E308", "erreur : valeur refusee : dessin, MAXIMUM 1e+308"},

@@ -195,7 +195,7 @@ TEST_F(DefMateriau, ARefusedFireValueRefusesThatItemOnly) {
   const std::string neuf = executer(
       "MATERIAU 7\nYOUNG FEU EC2 KPA FCK 30 POISSON 0.2 POIDSVOL 25\n"
       "GRANULATS SILICEUX CONDUCTIVITE 2000 MASSEVOL 2400 EMISSIVITE 0.6\n");
-  EXPECT_EQ(compter(neuf, "erreur : valeur refusee : materiau 7, CONDUCTIVITE 2000 (de 0 a 1000 W/(m K))"), 1) << neuf;
+  EXPECT_EQ(compter(neuf, "erreur : valeur refusee : materiau 7, CONDUCTIVITE 2000 (de 0.01 a 1000 W/(m K))"), 1) << neuf;
   bool existe = false;
   MAT_MATERIAU_STR r = stocke(7, existe);
   ASSERT_TRUE(existe);

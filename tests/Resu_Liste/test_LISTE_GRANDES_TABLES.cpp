@@ -114,11 +114,18 @@ TEST_F(GrandesTables, EveryRowOnceInOrderWithItsValues) {
 
 // A long request over the bars: numbers without results or not in the
 // record each give a "non defini ou non active" row after a blank line,
-// between the rows of the others, in the order asked.
+// between the rows of the others, in the order asked; one warning names
+// the first twenty and their count (every seventh bar has no results: 157
+// of 1 to 1100, 3 of 2480 to 2500; and the 100 bars above the record's
+// 2500: 260).
 TEST_F(GrandesTables, LongRequestWithNumbersNotFound) {
   GRANDE_ENVELOPPE().stocker(5, 1);
   const auto lu = lister("RESULTATS ENV 1 BARRE 1 A 1100, 2480 A 2600 EFFORT\n");
-  EXPECT_EQ(console_lue, "");
+  EXPECT_EQ(console_lue.find(" attention : valeur sans effet : RESULTATS, BARRE 7, 14, 21, "), 0u) << console_lue;
+  EXPECT_NE(console_lue.find(", 140 ... (260 en tout) (non definie ou non active : rien n'est liste)\n"),
+            std::string::npos)
+      << console_lue;
+  EXPECT_EQ(console_lue.find(" attention", 1), std::string::npos) << console_lue;
   const auto debut = std::find(lu.begin(), lu.end(), "    Barre   Abscisse      N            Ty           Mz      ");
   ASSERT_NE(debut, lu.end());
   std::vector<std::string> attendu;
