@@ -62,7 +62,9 @@ Cara BARRE_LUE(std::int32_t num, int type, SEC_CONSTANTES_CONNUES& connues) {
   Cara c;
   c.calculer(type, s, num, connues);
   EXPECT_EQ(c.ier, 0);
-  if (type == 310) EXPECT_EQ(s.PARAM_RESERVE, c.alpha);
+  if (type == 310) {
+    EXPECT_EQ(s.PARAM_RESERVE, c.alpha);
+  }
   return c;
 }
 

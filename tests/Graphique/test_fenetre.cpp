@@ -602,7 +602,7 @@ class Souris : public Fenetre {
     CLICS.clear();
     CONT_RENDU = 0;
     LIGNE_RENDUE.clear();
-    S::DS1_FIXER_ANALYSE(seance.souris, {std::bind_front(ANALYSE_ESSAI, std::ref(seance))});
+    S::DS1_FIXER_ANALYSE(seance.souris, {std::bind_front(ANALYSE_ESSAI, std::ref(seance)), nullptr, nullptr, nullptr});
     seance.souris.DS1_SRS = {};
     seance.souris.DS1_SRS_RECHERCHE = false;
     seance.souris.DS1_SRS_TOUCHEFORCEE = 0;
@@ -701,7 +701,7 @@ TEST_F(Souris, LesZonesDeLaFenetre) {
             S::ZONE_COMMANDES);
   EXPECT_EQ(S::DS1_ZONE_SOURIS(seance.souris, seance.environnement(), seance.vue, col2, C[16] - C[52] / 2, 1),
             S::ZONE_AUTRE);
-  S::DS1_FIXER_ANALYSE(seance.souris, {std::bind_front(ANALYSE_ESSAI, std::ref(seance)), nullptr, [] { return true; }});
+  S::DS1_FIXER_ANALYSE(seance.souris, {std::bind_front(ANALYSE_ESSAI, std::ref(seance)), nullptr, [] { return true; }, nullptr});
   EXPECT_EQ(S::DS1_ZONE_SOURIS(seance.souris, seance.environnement(), seance.vue, col2, C[16] - C[52] / 2, 1),
             S::ZONE_CHARGES);
 }

@@ -49,8 +49,9 @@ class SauvegardeDessin : public qor_test_bd::BaseTest {
     VLD_OUVERTURE_S_ENTITE(2, 1, sens == 0 ? 4 : 3, ier);
     ASSERT_EQ(ier, 0);
     for (const auto& r : C::QOR_SAV_RANGEES())
-      if (std::count(std::begin(RANGEES_DESSIN), std::end(RANGEES_DESSIN), r.numero))
+      if (std::count(std::begin(RANGEES_DESSIN), std::end(RANGEES_DESSIN), r.numero)) {
         ASSERT_TRUE(r.transfert(sens, ier)) << r.numero;
+      }
     VLD_FERMETURE_S_ENTITE(ier);
     VLD_FERMETURE_CONNEXION(2, ier);
     if (sens == 1) C::QOR_SAV_TEXTES_DEPUIS_CAR(CAR_MOD::CAR);

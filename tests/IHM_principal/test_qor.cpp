@@ -1342,7 +1342,9 @@ TEST_F(Programme, ARefusedSaveAsksForANameAgain) {
     EXPECT_EQ(COMPTER(sortie_, "> Nom projet sauvegarde ?"), c.questions) << sortie_;
     if (*c.sauve == '\0') {
       // The line after the refusal is a command: the work kept, said.
-      if (std::string(c.quoi) == "fin_apres_commande") EXPECT_EQ(COMPTER(sortie_, garde), 1u) << sortie_;
+      if (std::string(c.quoi) == "fin_apres_commande") {
+        EXPECT_EQ(COMPTER(sortie_, garde), 1u) << sortie_;
+      }
       EXPECT_EQ(COMPTER(sortie_, "=> Enregistrement projet"), 0u) << sortie_;
       continue;
     }

@@ -360,8 +360,11 @@ TEST_F(Sauver, ChaqueNomEstEcritSelonCeQuIlEst) {
   EXPECT_EQ(COMPTER(lu, "showpage"), 1u);
   EXPECT_EQ(COMPTER(LIRE(dir_ / "garde.ps"), "showpage"), 1u);
   EXPECT_EQ(fs::status(dir_ / "garde.ps").permissions() & fs::perms::all, fs::perms(0600));
-  if (root)
-    for (const char* f : {"nul", "nul.dxf"}) EXPECT_EQ(fs::symlink_status(dir_ / f).type(), fs::file_type::character) << f;
+  if (root) {
+    for (const char* f : {"nul", "nul.dxf"}) {
+      EXPECT_EQ(fs::symlink_status(dir_ / f).type(), fs::file_type::character) << f;
+    }
+  }
   for (const auto& e : fs::directory_iterator(dir_))
     EXPECT_EQ(e.path().filename().string().find(".~qor"), std::string::npos) << e.path();
 }
