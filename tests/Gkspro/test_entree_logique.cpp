@@ -1455,14 +1455,16 @@ TEST_F(Requetes, LocalisateurSurEcran) {
 TEST_F(Requetes, UneAttenteSansEvenementDortSurLaConnexion) {
   if (!ecran()) GTEST_SKIP() << "Xvfb ou xdotool absent : essai sur ecran X11 saute";
   F::GKSC_DELAI_ATTENTE_MS = 300;
+  // The waiting thread's own time: other threads of the test program (and a
+  // loaded machine) do not count.
   rusage r0{}, r1{};
-  ::getrusage(RUSAGE_SELF, &r0);
+  ::getrusage(RUSAGE_THREAD, &r0);
   const auto debut = std::chrono::steady_clock::now();
   int stat = -1, tnr = 0;
   float x = 0, y = 0;
   GKS_ATTENDRE_POINT(1, 1, stat, tnr, x, y);
   const double mur = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
-  ::getrusage(RUSAGE_SELF, &r1);
+  ::getrusage(RUSAGE_THREAD, &r1);
   const double cpu = double(r1.ru_utime.tv_sec - r0.ru_utime.tv_sec + r1.ru_stime.tv_sec - r0.ru_stime.tv_sec) +
                      1e-6 * double(r1.ru_utime.tv_usec - r0.ru_utime.tv_usec + r1.ru_stime.tv_usec - r0.ru_stime.tv_usec);
   EXPECT_EQ(stat, 0);
