@@ -239,10 +239,9 @@ void compteurs(benchmark::State& st, const Matrice& m, double ops) {
   st.counters["GFLOP/s"] = benchmark::Counter(ops * 1e-9, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-// Arguments: model kind (0 deck, 1 grid, 2 lattice), size, threads.
-void BM_CielFactorisation(benchmark::State& st) {
-  const Matrice m0 = assembler(modele(int(st.range(0)), int(st.range(1))));
-  MAT_SYM_FIXER_NB_FILS(int(st.range(2)));
+// Factorises a fresh copy of m0 at every iteration of the benchmark (the
+// copy outside the timing); the seconds the factorisations took in all.
+double factoriser_chaque_tour(benchmark::State& st, const Matrice& m0) {
   Matrice m = m0;
   double secondes = 0.0;
   for (auto _ : st) {
@@ -257,6 +256,14 @@ void BM_CielFactorisation(benchmark::State& st) {
     if (code != MAT_SYM_OK) st.SkipWithError("factorisation");
     benchmark::DoNotOptimize(m.diag.data());
   }
+  return secondes;
+}
+
+// Arguments: model kind (0 deck, 1 grid, 2 lattice), size, threads.
+void BM_CielFactorisation(benchmark::State& st) {
+  const Matrice m0 = assembler(modele(int(st.range(0)), int(st.range(1))));
+  MAT_SYM_FIXER_NB_FILS(int(st.range(2)));
+  const double secondes = factoriser_chaque_tour(st, m0);
   MAT_SYM_FIXER_NB_FILS(0);
   compteurs(st, m0, operations(m0));
 #if defined(QOR_CHOLMOD)
@@ -473,19 +480,7 @@ void BM_CielFormes(benchmark::State& st) {
   const double ops = operations(m0);
   MAT_SYM_FIXER_NB_FILS(1);
   MAT_SYM_FIXER_JEU_FACTORISATION(famille);
-  Matrice m = m0;
-  double secondes = 0.0;
-  for (auto _ : st) {
-    st.PauseTiming();
-    std::copy(m0.diag.begin(), m0.diag.end(), m.diag.begin());
-    std::copy(m0.sup.begin(), m0.sup.end(), m.sup.begin());
-    st.ResumeTiming();
-    const auto t0 = std::chrono::steady_clock::now();
-    int code = 0, eq = 0;
-    MAT_SYM_TRIANGULARISER(m.diag, m.sup, m.pt, code, eq);
-    secondes += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    if (code != MAT_SYM_OK) st.SkipWithError("factorisation");
-  }
+  const double secondes = factoriser_chaque_tour(st, m0);
   MAT_SYM_FIXER_JEU_FACTORISATION(2);
   MAT_SYM_FIXER_NB_FILS(0);
   const double gflops = ops * 1e-9 * double(st.iterations()) / secondes, pic = crete(famille);
