@@ -63,23 +63,18 @@ constexpr const char* SUFFIXE_NOUVEAU = ".nouveau";
 constexpr const char* SUFFIXE_ANCIEN = ".ancien";
 
 // The name of the copy kept beside `fichier` during a save or an opening:
-// its name + `suffixe`. Where that passes the longest name a folder entry
-// takes (255 bytes), the copy's own part is shortened and a digest of the
-// whole name added, so that any project name the file system takes can be
-// saved, and an unfinished save is found again from the project's name.
+// its name + `suffixe`. Where that passes the longest name its folder
+// takes, the copy's own part is shortened and a digest of the whole name
+// added, so that any project name the file system takes can be saved, and
+// an unfinished save is found again from the project's name.
 std::string PRJ_A_COTE(const std::string& fichier, const char* suffixe) {
-  constexpr std::size_t NOM_MAX = 255;
-  const std::size_t barre = fichier.rfind('/');
-  const std::size_t debut = barre == std::string::npos ? 0 : barre + 1;
-  const std::string_view nom = std::string_view(fichier).substr(debut);
   const std::size_t ajout = std::strlen(suffixe);
-  if (nom.size() + ajout <= NOM_MAX) return fichier + suffixe;
+  if (QOR_NOM_POUR_AJOUT(fichier, ajout) == fichier) return fichier + suffixe;
   std::uint32_t h = 2166136261u;  // FNV-1a of the whole entry name
-  for (const unsigned char c : nom) h = (h ^ c) * 16777619u;
+  for (const unsigned char c : std::string_view(fichier).substr(fichier.rfind('/') + 1)) h = (h ^ c) * 16777619u;
   char empreinte[10];
   std::snprintf(empreinte, sizeof empreinte, "~%08x", h);
-  const std::size_t garde = NOM_MAX - ajout - (sizeof empreinte - 1);
-  return fichier.substr(0, debut) + std::string(nom.substr(0, garde)) + empreinte + suffixe;
+  return QOR_NOM_POUR_AJOUT(fichier, ajout + sizeof empreinte - 1) + empreinte + suffixe;
 }
 
 // ---- grammar tables -------------------------------------------------------------------------

@@ -180,19 +180,20 @@ std::string QOR_DOSSIER_DE(const std::string& nom) {
 
 }  // namespace
 
-int QOR_CREER_FICHIER_PROVISOIRE(const std::string& nom, std::string& provisoire) {
-  // The name in its folder, cut (at a character's start) when the mark
-  // would take it past the longest name the folder's file system takes.
+std::string QOR_NOM_POUR_AJOUT(const std::string& nom, std::size_t ajout) {
   const std::size_t barre = nom.rfind('/');
-  std::string base = barre == std::string::npos ? nom : nom.substr(barre + 1);
+  const std::size_t debut = barre == std::string::npos ? 0 : barre + 1;
   long lg_max = ::pathconf(QOR_DOSSIER_DE(nom).c_str(), _PC_NAME_MAX);
   if (lg_max <= 0) lg_max = NAME_MAX;
-  if (base.size() + LG_MARQUE_PROVISOIRE > std::size_t(lg_max) && std::size_t(lg_max) > LG_MARQUE_PROVISOIRE) {
-    std::size_t n = std::size_t(lg_max) - LG_MARQUE_PROVISOIRE;
-    while (n > 0 && (static_cast<unsigned char>(base[n]) & 0xC0) == 0x80) --n;
-    base.resize(n);
-  }
-  provisoire = (barre == std::string::npos ? std::string() : nom.substr(0, barre + 1)) + base + std::string(MARQUE_PROVISOIRE) + "XXXXXX";
+  const std::size_t base = nom.size() - debut;
+  if (base + ajout <= std::size_t(lg_max) || std::size_t(lg_max) <= ajout) return nom;
+  std::size_t n = std::size_t(lg_max) - ajout;
+  while (n > 0 && (static_cast<unsigned char>(nom[debut + n]) & 0xC0) == 0x80) --n;
+  return nom.substr(0, debut + n);
+}
+
+int QOR_CREER_FICHIER_PROVISOIRE(const std::string& nom, std::string& provisoire) {
+  provisoire = QOR_NOM_POUR_AJOUT(nom, LG_MARQUE_PROVISOIRE) + std::string(MARQUE_PROVISOIRE) + "XXXXXX";
   const int fd = ::mkostemp(provisoire.data(), O_CLOEXEC);
   if (fd < 0) {
     provisoire.clear();

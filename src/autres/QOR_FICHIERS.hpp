@@ -56,6 +56,10 @@ void QOR_COPIE_FICHIER(std::string_view source, std::string_view cible, int& ier
 // QOR_BALAYER_PROVISOIRES: a writer keeps it (or a dup of it) open until
 // the file is renamed or removed.
 int QOR_CREER_FICHIER_PROVISOIRE(const std::string& nom, std::string& provisoire);
+// `nom` with its last part cut (at a character's start) so that `ajout`
+// more bytes fit the longest name its folder's file system takes; `nom`
+// itself when they fit (or when the limit leaves no room for them at all).
+std::string QOR_NOM_POUR_AJOUT(const std::string& nom, std::size_t ajout);
 // Age (seconds since its last change) past which a temporary file that no
 // writer holds is taken as the leftover of a killed run.
 constexpr long QOR_AGE_PROVISOIRE_ABANDONNE = 3600;
