@@ -72,6 +72,38 @@ void LOC_EXTREMITES(Extremites& ext, VUES::VueK KB, int& ier) {
   }
 }
 
+// A table given its shape, zeroed, unless it has that shape already (a table
+// made by LOC_TABLES_MODES, zeros where nothing is written).
+void LOC_FORME(S::Tableau& t, int n1, int n2, int n3) {
+  if (t.n1 != n1 || t.n2 != n2 || t.n3 != n3 || t.v.size() != std::size_t(std::max(n1 * n2 * n3, 0)))
+    t.dimensionner(n1, n2, n3);
+}
+
+// Every mode's tables made at their final shape and zeroed before the modes
+// are run, the tables shared among the pool's threads: a 20,000-node deck's
+// 20 modes hold some 230 MB, whose first touch, made by one thread table
+// after table, cost as much as reading the bars' effects.
+void LOC_TABLES_MODES(std::vector<S::EffetsSpectre>& effets, int nb_noeuds, int nb_barres, int nb_appuis, int ndl,
+                      int dim, int nb_cg) {
+  const auto forme = [&](int famille) -> std::array<int, 3> {
+    switch (famille) {
+      case S::SPEC_REACTIONS: return {nb_appuis, ndl, 1};
+      case S::SPEC_DEPLA_BARRES:
+      case S::SPEC_EFFORTS_BARRES: return {nb_barres, ndl, 2};
+      case S::SPEC_CONTRAINTES:
+      case S::SPEC_PRESSIONS: return {nb_barres, 2 * dim - 2, 2};
+      case S::SPEC_CONTR_GEN: return {nb_cg > 0 ? nb_barres : 0, nb_cg, 2};
+      default: return {nb_noeuds, ndl, 1};  // the node tables
+    }
+  };
+  const std::size_t nb_tables = effets.size() * std::size_t(S::SPEC_NB_FAMILLES);
+  FILS_MOD::FILS_PARTAGER(nb_tables, SP4_FILS(nb_barres), [&](std::size_t t) {
+    const int famille = int(t % std::size_t(S::SPEC_NB_FAMILLES)) + 1;
+    const std::array<int, 3> n = forme(famille);
+    if (n[0] > 0 && n[1] > 0) effets[t / std::size_t(S::SPEC_NB_FAMILLES)][std::size_t(famille - 1)].dimensionner(n[0], n[1], n[2]);
+  });
+}
+
 void LOC_LIRE_BARRES_APPUIS(int ndl, S::EffetsSpectre& e, Extremites& ext, QOR_DYN_RESU_MOD::EffetsExtremites& lus,
                             VUES::VueK KB, VUES::VueV WB, int& ier) {
   const int nb_barres = MDL_MODELE_MOD::MDL_NB_BAR, nb_appuis = MDL_MODELE_MOD::MDL_NB_APPUI;
@@ -79,9 +111,12 @@ void LOC_LIRE_BARRES_APPUIS(int ndl, S::EffetsSpectre& e, Extremites& ext, QOR_D
   if (ier != 0) return;
   S::Tableau& f = e[S::SPEC_EFFORTS_BARRES - 1];
   S::Tableau& d = e[S::SPEC_DEPLA_BARRES - 1];
-  f.dimensionner(nb_barres, ndl, 2);
-  d.dimensionner(nb_barres, ndl, 2);
-  lus.assign(2 * std::size_t(std::max(nb_barres, 0)), QOR_DYN_RESU_MOD::EffetPoint{});
+  LOC_FORME(f, nb_barres, ndl, 2);
+  LOC_FORME(d, nb_barres, ndl, 2);
+  // The same bars are read at every mode: the entries of the others keep
+  // their first state.
+  if (lus.size() != 2 * std::size_t(std::max(nb_barres, 0)))
+    lus.assign(2 * std::size_t(std::max(nb_barres, 0)), QOR_DYN_RESU_MOD::EffetPoint{});
   // Each bar reads its own two points and writes only its own rows: slices
   // of bars on the pool's threads; the first failure in bar order is kept.
   const int tranche = QOR_DYN_RESU_MOD::DYN_BARRES_TRANCHE;
@@ -106,7 +141,7 @@ void LOC_LIRE_BARRES_APPUIS(int ndl, S::EffetsSpectre& e, Extremites& ext, QOR_D
     if (e != 0) return void(ier = e);
   std::vector<double> F(std::size_t(ndl), 0.0);
   S::Tableau& r = e[S::SPEC_REACTIONS - 1];
-  r.dimensionner(nb_appuis, ndl);
+  LOC_FORME(r, nb_appuis, ndl, 1);
   for (int s = 1; s <= nb_appuis; ++s) {
     if (!PRS_MOD::PRS_EST_ACTIF_APPUI(s)) continue;
     Q::QRN_LECT_EFFETS_APPUI(0, s, F, WB, KB, ier);
@@ -115,15 +150,13 @@ void LOC_LIRE_BARRES_APPUIS(int ndl, S::EffetsSpectre& e, Extremites& ext, QOR_D
   }
 }
 
-// A node table from a node-major vector, times a factor: its values made in
-// the table's order (component after component), not zeroed first.
-S::Tableau LOC_NOEUDS(std::span<const double> v, int nb_noeuds, int ndl, double facteur) {
-  S::Tableau t;
-  t.n1 = nb_noeuds, t.n2 = ndl, t.n3 = 1;
-  t.v.reserve(std::size_t(std::max(nb_noeuds, 0)) * std::size_t(std::max(ndl, 0)));
+// A node table from a node-major vector, times a factor, in the table's
+// order (component after component).
+void LOC_NOEUDS(S::Tableau& t, std::span<const double> v, int nb_noeuds, int ndl, double facteur) {
+  LOC_FORME(t, nb_noeuds, ndl, 1);
+  std::size_t k = 0;
   for (int c = 1; c <= ndl; ++c)
-    for (int n = 1; n <= nb_noeuds; ++n) t.v.push_back(facteur * v[std::size_t((n - 1) * ndl + (c - 1))]);
-  return t;
+    for (int n = 1; n <= nb_noeuds; ++n) t.v[k++] = facteur * v[std::size_t((n - 1) * ndl + (c - 1))];
 }
 
 }  // namespace
@@ -211,6 +244,7 @@ void SP4_ECRIT_SPECTRE_BD(const SP1_SPECTRE_MOD::SPECTRE_STR& spectre, std::int3
     Q::QRN_MAT_MULTIPLIER(Q::MAT_M, u_g, F, KB, WB);
     for (double& f : F) f *= w * w;
   };
+  LOC_TABLES_MODES(effets, nb_noeuds, MDL_MODELE_MOD::MDL_NB_BAR, MDL_MODELE_MOD::MDL_NB_APPUI, ndl, dim, nb_cg);
   D2::D2_REPONSES_STR rep;
   D2::D2_REPONSES_PREPARER(rep, nb_noeuds, KB);
   for (int i = 1; i <= nb; ++i) {
@@ -237,10 +271,10 @@ void SP4_ECRIT_SPECTRE_BD(const SP1_SPECTRE_MOD::SPECTRE_STR& spectre, std::int3
       F = mu;
     }
     S::EffetsSpectre& e = effets[std::size_t(i - 1)];
-    e[S::SPEC_DEPLA_NOEUDS - 1] = LOC_NOEUDS(u, nb_noeuds, ndl, 1.0);
-    e[S::SPEC_ACCEL_NOEUDS - 1] = LOC_NOEUDS(u, nb_noeuds, ndl, w * w);
-    e[S::SPEC_VITES_NOEUDS - 1] = LOC_NOEUDS(u, nb_noeuds, ndl, w);
-    e[S::SPEC_FORCES_NOEUDS - 1] = LOC_NOEUDS(F, nb_noeuds, ndl, 1.0);
+    LOC_NOEUDS(e[S::SPEC_DEPLA_NOEUDS - 1], u, nb_noeuds, ndl, 1.0);
+    LOC_NOEUDS(e[S::SPEC_ACCEL_NOEUDS - 1], u, nb_noeuds, ndl, w * w);
+    LOC_NOEUDS(e[S::SPEC_VITES_NOEUDS - 1], u, nb_noeuds, ndl, w);
+    LOC_NOEUDS(e[S::SPEC_FORCES_NOEUDS - 1], F, nb_noeuds, ndl, 1.0);
     LOC_RESOUDRE(i, F, nb_noeuds, rep, KB, WB, ier);
     if (ier != 0) return;
     LOC_LIRE_BARRES_APPUIS(ndl, e, extremites, lus, KB, WB, ier);
@@ -248,13 +282,13 @@ void SP4_ECRIT_SPECTRE_BD(const SP1_SPECTRE_MOD::SPECTRE_STR& spectre, std::int3
     // Stresses and foundation pressures at each bar's two ends.
     S::Tableau& ctr = e[S::SPEC_CONTRAINTES - 1];
     S::Tableau& press = e[S::SPEC_PRESSIONS - 1];
-    ctr.dimensionner(MDL_MODELE_MOD::MDL_NB_BAR, 2 * dim - 2, 2);
-    press.dimensionner(MDL_MODELE_MOD::MDL_NB_BAR, 2 * dim - 2, 2);
+    LOC_FORME(ctr, MDL_MODELE_MOD::MDL_NB_BAR, 2 * dim - 2, 2);
+    LOC_FORME(press, MDL_MODELE_MOD::MDL_NB_BAR, 2 * dim - 2, 2);
     QOR_DYN_RESU_MOD::QOR_DYN_RESULTS(ctr, press, WB, KB, true, &lus, &sections, SP4_FILS(MDL_MODELE_MOD::MDL_NB_BAR));
     // Generalised stresses of every stored definition, by rank.
     if (nb_cg > 0) {
       S::Tableau& g = e[S::SPEC_CONTR_GEN - 1];
-      g.dimensionner(MDL_MODELE_MOD::MDL_NB_BAR, nb_cg, 2);
+      LOC_FORME(g, MDL_MODELE_MOD::MDL_NB_BAR, nb_cg, 2);
       QOR_DYN_RESU_MOD::QOR_DYN_CTRG_RESULTS(g, defs_cg, WB, KB, true, CONVENTION_STATIQUE, &lus);
     }
   }
