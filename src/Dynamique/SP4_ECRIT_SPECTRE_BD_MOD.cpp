@@ -129,8 +129,13 @@ void LOC_LIRE_BARRES_APPUIS(int ndl, S::EffetsSpectre& e, Extremites& ext, QOR_D
       for (int p = 1; p <= 2 && e == 0; ++p) {
         QOR_DYN_RESU_MOD::EffetPoint& l = lus[2 * std::size_t(b - 1) + std::size_t(p - 1)];
         const auto F = std::span(l.F).first(std::size_t(ndl)), D = std::span(l.D).first(std::size_t(ndl));
-        Q::QRN_LECT_EFFETS_PTE(pos[std::size_t(p - 1)], CONVENTION_STATIQUE, 1, l.barre, l.x, l.type, F, D, WB, KB,
-                               e);
+        // A point read at an earlier mode keeps its bar, abscissa and type:
+        // its forces and displacements alone are read again.
+        if (l.e == 0)
+          Q::QRN_LECT_VALEURS_PTE(pos[std::size_t(p - 1)], l.type, CONVENTION_STATIQUE, 1, F, D, WB, KB, e);
+        else
+          Q::QRN_LECT_EFFETS_PTE(pos[std::size_t(p - 1)], CONVENTION_STATIQUE, 1, l.barre, l.x, l.type, F, D, WB,
+                                 KB, e);
         if (e != 0) break;
         l.e = 0;
         for (int c = 1; c <= ndl; ++c) f(b, c, p) = F[std::size_t(c - 1)], d(b, c, p) = D[std::size_t(c - 1)];
