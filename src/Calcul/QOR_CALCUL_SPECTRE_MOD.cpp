@@ -1,9 +1,12 @@
 // QOR_CALCUL_SPECTRE_MOD: the response-spectrum run (see the header).
 #include "Calcul/QOR_CALCUL_SPECTRE_MOD.hpp"
 
+#include <condition_variable>
 #include <exception>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "BD/BD_ECRITURE_RESULTS_CHARG1_MOD.hpp"
@@ -40,6 +43,71 @@ constexpr const char* ETAPE_EFFETS = "effets_modaux";
 constexpr const char* ETAPE_COMBINAISON = "combinaison_modale";
 
 void SPC_LIGNE(const std::string& ligne) { QORERR_MOD::QORERR_ECRIRE_CANAUX(ligne); }
+
+// The modes' tables of a case written to the base on a thread of their own:
+// the node families from the moment the effects' loop hands them over
+// (made before the solves, written while the other modes run: neither the
+// loop nor the combination touches a record), the other families once every
+// mode is made, while the combination reads the same tables. A loop that
+// fails after its first mode leaves the node families of the case stored.
+class SPC_Ecrivain {
+ public:
+  SPC_Ecrivain(const std::vector<S::EffetsSpectre>& effets, std::int32_t numero) : effets_(effets), numero_(numero) {}
+  ~SPC_Ecrivain() {
+    modes_faits(false);
+    if (fil_.joinable()) fil_.join();
+  }
+  SPC_Ecrivain(const SPC_Ecrivain&) = delete;
+  SPC_Ecrivain& operator=(const SPC_Ecrivain&) = delete;
+
+  // The node families are made: their writing starts (once).
+  void noeuds_faits() {
+    if (!fil_.joinable()) fil_ = std::thread([this] { executer(true); });
+  }
+  // Every mode made (ok) or the loop stopped: the other families follow
+  // (all of them when the node families were not handed over) or nothing.
+  void modes_faits(bool ok) {
+    {
+      const std::lock_guard<std::mutex> verrou(mutex_);
+      if (etat_ != EN_COURS) return;
+      etat_ = ok ? MODES_FAITS : ARRET;
+    }
+    condition_.notify_one();
+    if (ok && !fil_.joinable()) fil_ = std::thread([this] { executer(false); });
+  }
+  // The writes' status once they have ended; what the thread threw is
+  // thrown again here.
+  int attendre() {
+    if (fil_.joinable()) fil_.join();
+    if (echec_) std::rethrow_exception(std::exchange(echec_, nullptr));
+    return ier_;
+  }
+
+ private:
+  enum Etat { EN_COURS, MODES_FAITS, ARRET };
+  void executer(bool noeuds_d_abord) {
+    namespace SP4 = SP4_ECRIT_SPECTRE_BD_MOD;
+    try {
+      if (!noeuds_d_abord) return SP4::SP4_ECRIRE_EFFETS_BD(effets_, numero_, ier_);
+      SP4::SP4_ECRIRE_EFFETS_BD(effets_, numero_, ier_, SP4::SP4_NOEUDS_PREMIERE, SP4::SP4_NOEUDS_DERNIERE);
+      std::unique_lock<std::mutex> verrou(mutex_);
+      condition_.wait(verrou, [this] { return etat_ != EN_COURS; });
+      if (ier_ != 0 || etat_ != MODES_FAITS) return;
+      verrou.unlock();
+      SP4::SP4_ECRIRE_EFFETS_BD(effets_, numero_, ier_, 1, SP4::SP4_NOEUDS_PREMIERE - 1);
+    } catch (...) {
+      echec_ = std::current_exception();
+    }
+  }
+  const std::vector<S::EffetsSpectre>& effets_;
+  const std::int32_t numero_;
+  std::thread fil_;
+  std::mutex mutex_;
+  std::condition_variable condition_;
+  Etat etat_ = EN_COURS;
+  int ier_ = 0;
+  std::exception_ptr echec_;
+};
 
 // The cases of the run: EXECUTE's numbers (truncated toward zero), else
 // every stored spectral case.
@@ -93,43 +161,33 @@ bool SPC_UN_CAS(std::int32_t numero, const T::TABMODS_STR& modes, const std::vec
     return false;
   }
   SPC_LIGNE(" - reponse spectrale " + std::to_string(numero) + "  - calcul effet par mode");
+  // The modes' tables go to the base on a thread of their own (SPC_Ecrivain)
+  // while the later modes are run and the combination reads the same
+  // tables: the writes (a 20,000-node deck's 20 modes, 230 MB) take no time
+  // of their own. What is said comes after both, in the order of a run one
+  // after the other.
   std::vector<S::EffetsSpectre> effets;
+  SPC_Ecrivain ecrivain(effets, numero);
   {
     QOR_CHRONO_MOD::Etape chrono(ETAPE_EFFETS);
     SP4_ECRIT_SPECTRE_BD_MOD::SP4_ECRIT_SPECTRE_BD(spectre, numero, modes, c.COEF_DIR, ksi, effets, KB, WB, ier,
-                                                   false);
+                                                   false, [&] { ecrivain.noeuds_faits(); });
   }
   if (ier != 0) {
+    ecrivain.modes_faits(false);
+    ecrivain.attendre();
     QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 1, ier);
     return false;
   }
-  // The modes' tables go to the base on a thread of their own while the
-  // combination, which leaves the base alone, reads the same tables: the
-  // writes (a 20,000-node deck's 20 modes, 230 MB) take no time of their
-  // own. What is said comes after both, in the order of a run one after
-  // the other.
   S::EffetsSpectre comb;
   int ier_ecriture = 0;
   {
     QOR_CHRONO_MOD::Etape chrono(ETAPE_COMBINAISON);
-    std::exception_ptr echec;
-    std::thread ecrivain([&] {
-      try {
-        SP4_ECRIT_SPECTRE_BD_MOD::SP4_ECRIRE_EFFETS_BD(effets, numero, ier_ecriture);
-      } catch (...) {
-        echec = std::current_exception();
-      }
-    });
+    ecrivain.modes_faits(true);
     const SP5_CQC_EFFETS_SPECTRE_MOD::Noyau noyau{KB, WB};
-    try {
-      SP5_CQC_EFFETS_SPECTRE_MOD::SP5_CQC_EFFETS_SPECTRE(numero, effets, V_T, ksi, c.TYPE_COMB, comb, ier, &noyau,
-                                                         false);
-    } catch (...) {
-      ecrivain.join();
-      throw;
-    }
-    ecrivain.join();
-    if (echec) std::rethrow_exception(echec);
+    SP5_CQC_EFFETS_SPECTRE_MOD::SP5_CQC_EFFETS_SPECTRE(numero, effets, V_T, ksi, c.TYPE_COMB, comb, ier, &noyau,
+                                                       false);
+    ier_ecriture = ecrivain.attendre();
   }
   if (ier_ecriture != 0) {
     QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 1, ier_ecriture);

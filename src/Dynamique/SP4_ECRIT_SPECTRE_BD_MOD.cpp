@@ -36,14 +36,17 @@ constexpr int SP4_BARRES_FILS = 4096;
 std::size_t SP4_FILS(int nb_barres) { return nb_barres >= SP4_BARRES_FILS ? FILS_MOD::FILS_NOMBRE(0) : 1; }
 
 // Loads the nodal forces F (NDOF, node-major) of mode i, solves K (its
-// solution from the group when held) and refreshes the bars' study points.
+// solution from the group when held) and brings the bars' study points up
+// to date.
 void LOC_RESOUDRE(int i, std::span<const double> F, int nb_noeuds, D2::D2_REPONSES_STR& rep, VUES::VueK KB,
                   VUES::VueV WB, int& ier) {
   D2::D2_RESOUDRE_CHARGE(i, F, nb_noeuds, rep, KB, WB, ier);
   if (ier == D2::D2_RESOLUTION) ier = SP4_RESOLUTION;
   if (ier != 0) return;
   Q::QOR_G6_MAT_K_MAJ_BARRES(KB, WB);
-  Q::QRN_PTS_BAR_ACTUALISER(KB, WB);
+  // The study points' order on their bars follows their abscissae alone: set
+  // at the first mode, it stands for every mode.
+  if (i == 1) Q::QRN_PTS_BAR_ACTUALISER(KB, WB);
 }
 
 // Bar efforts and displacements at each active bar's first and last study
@@ -100,7 +103,8 @@ void LOC_TABLES_MODES(std::vector<S::EffetsSpectre>& effets, int nb_noeuds, int 
   FILS_MOD::FILS_PARTAGER(nb_tables, SP4_FILS(nb_barres), [&](std::size_t t) {
     const int famille = int(t % std::size_t(S::SPEC_NB_FAMILLES)) + 1;
     const std::array<int, 3> n = forme(famille);
-    if (n[0] > 0 && n[1] > 0) effets[t / std::size_t(S::SPEC_NB_FAMILLES)][std::size_t(famille - 1)].dimensionner(n[0], n[1], n[2]);
+    S::Tableau& table = effets[t / std::size_t(S::SPEC_NB_FAMILLES)][std::size_t(famille - 1)];
+    if (n[0] > 0 && n[1] > 0) table.dimensionner(n[0], n[1], n[2]);
   });
 }
 
@@ -203,7 +207,7 @@ void SP4_KSI_MODES(const T::TABMODS_STR& modes, VUES::VueK KB, std::vector<doubl
 void SP4_ECRIT_SPECTRE_BD(const SP1_SPECTRE_MOD::SPECTRE_STR& spectre, std::int32_t numero,
                           const T::TABMODS_STR& modes, const std::array<double, 3>& coefs,
                           std::span<const double> ksi, std::vector<S::EffetsSpectre>& effets, VUES::VueK KB,
-                          VUES::VueV WB, int& ier, bool ecrire) {
+                          VUES::VueV WB, int& ier, bool ecrire, const std::function<void()>& noeuds_faits) {
   ier = SP4_OK;
   const int nb = std::max(T::MOD_TABMODS_NB_MODE(modes), 0);
   const int ndl = Q::QRN_NB_DDL(KB);
@@ -211,7 +215,6 @@ void SP4_ECRIT_SPECTRE_BD(const SP1_SPECTRE_MOD::SPECTRE_STR& spectre, std::int3
   const int nb_noeuds = MDL_MODELE_MOD::MDL_NB_NOEUD;
   const std::size_t ndof = std::size_t(ndl) * std::size_t(Q::QRN_NB_NOEUDS_MAX(KB));
   effets.assign(std::size_t(nb), S::EffetsSpectre{});
-  std::vector<double> phi(ndof), u(ndof), mu(ndof);
   Extremites extremites;
   // The end points' effects of the mode, read once for its bar tables,
   // stresses and generalised stresses; the bars' sections, read once.
@@ -238,48 +241,55 @@ void SP4_ECRIT_SPECTRE_BD(const SP1_SPECTRE_MOD::SPECTRE_STR& spectre, std::int3
     for (int d = 1; d <= std::min(ndl, 3); ++d) q += m.ALPHAK[std::size_t(d - 1)] * a[std::size_t(d - 1)];
     qs[std::size_t(i - 1)] = q / (w * w);
   }
-  // Mode i's displacements u = q phi and inertia forces F = w^2 M u.
-  std::vector<double> phi_g(ndof), u_g(ndof);
-  const auto charge = [&](int i, std::span<double> F) {
-    const double w = 2.0 * std::numbers::pi / modes.MODES[std::size_t(i - 1)].PERIODE;
-    std::fill(phi_g.begin(), phi_g.end(), 0.0);
-    T::MOD_TABMODS_LIRE_TAB_VDEPLAN_MODE(modes, i, phi_g);
-    const double q = qs[std::size_t(i - 1)];
-    for (std::size_t k = 0; k < ndof; ++k) u_g[k] = q * phi_g[k];
-    Q::QRN_MAT_MULTIPLIER(Q::MAT_M, u_g, F, KB, WB);
-    for (double& f : F) f *= w * w;
+  // Mode i's displacements u = q phi and inertia forces F = w^2 M u, every
+  // mode's F made once before the solves (the groups of solves take them).
+  std::vector<double> charges(std::size_t(nb) * ndof);
+  {
+    std::vector<double> phi_g(ndof), u_g(ndof);
+    for (int i = 1; i <= nb; ++i) {
+      const double w = 2.0 * std::numbers::pi / modes.MODES[std::size_t(i - 1)].PERIODE;
+      T::MOD_TABMODS_LIRE_TAB_VDEPLAN_MODE(modes, i, phi_g);
+      const double q = qs[std::size_t(i - 1)];
+      for (std::size_t k = 0; k < ndof; ++k) u_g[k] = q * phi_g[k];
+      const std::span<double> F = std::span<double>(charges).subspan(std::size_t(i - 1) * ndof, ndof);
+      Q::QRN_MAT_MULTIPLIER(Q::MAT_M, u_g, F, KB, WB);
+      for (double& f : F) f *= w * w;
+    }
+  }
+  const auto charge_de = [&](int i) {
+    return std::span<const double>(charges).subspan(std::size_t(i - 1) * ndof, ndof);
   };
+  const auto charge = [&](int i, std::span<double> F) { std::ranges::copy(charge_de(i), F.begin()); };
   LOC_TABLES_MODES(effets, nb_noeuds, MDL_MODELE_MOD::MDL_NB_BAR, MDL_MODELE_MOD::MDL_NB_APPUI, ndl, dim, nb_cg);
+  // The node tables of every mode (displacements, accelerations, velocities,
+  // inertia forces), one mode a slice of the pool's threads.
+  FILS_MOD::FILS_PARTAGER(std::size_t(nb), SP4_FILS(MDL_MODELE_MOD::MDL_NB_BAR), [&](std::size_t r) {
+    const int i = int(r) + 1;
+    const double w = 2.0 * std::numbers::pi / modes.MODES[r].PERIODE, q = qs[r];
+    std::vector<double> u_i(ndof);
+    T::MOD_TABMODS_LIRE_TAB_VDEPLAN_MODE(modes, i, u_i);
+    for (double& x : u_i) x = q * x;
+    S::EffetsSpectre& e = effets[r];
+    LOC_NOEUDS(e[S::SPEC_DEPLA_NOEUDS - 1], u_i, nb_noeuds, ndl, 1.0);
+    LOC_NOEUDS(e[S::SPEC_ACCEL_NOEUDS - 1], u_i, nb_noeuds, ndl, w * w);
+    LOC_NOEUDS(e[S::SPEC_VITES_NOEUDS - 1], u_i, nb_noeuds, ndl, w);
+    LOC_NOEUDS(e[S::SPEC_FORCES_NOEUDS - 1], charge_de(i), nb_noeuds, ndl, 1.0);
+  });
   D2::D2_REPONSES_STR rep;
   D2::D2_REPONSES_PREPARER(rep, nb_noeuds, KB);
   for (int i = 1; i <= nb; ++i) {
     const T::MODE_STR& m = modes.MODES[std::size_t(i - 1)];
-    const double t = m.PERIODE, w = 2.0 * std::numbers::pi / t;
+    const double t = m.PERIODE;
     if (hors_table[std::size_t(i - 1)] && !averti) {
       // Once per spectrum: the periods beyond the table take its end value.
       QORERR_MOD::QORERR_SIGNALER(SP1_SPECTRE_MOD::SP1_MSG_SPECTRE, 4, numero, FMT_FORTRAN_MOD::FMT_G(t, 12, 5));
       averti = true;
     }
-    const double q = qs[std::size_t(i - 1)];
-    std::fill(phi.begin(), phi.end(), 0.0);
-    T::MOD_TABMODS_LIRE_TAB_VDEPLAN_MODE(modes, i, phi);
-    for (std::size_t k = 0; k < ndof; ++k) u[k] = q * phi[k];
     // Mode 1 alone (K factorised if it is to be, with its warnings), then
     // groups of modes.
     if (i > 1 && !rep.tient(i)) D2::D2_REPONSES_GROUPE(rep, i, nb, charge, KB, WB);
-    std::span<const double> F;
-    if (rep.tient(i)) {
-      F = rep.charge_de(i);
-    } else {
-      std::fill(mu.begin(), mu.end(), 0.0);
-      charge(i, mu);
-      F = mu;
-    }
+    const std::span<const double> F = rep.tient(i) ? rep.charge_de(i) : charge_de(i);
     S::EffetsSpectre& e = effets[std::size_t(i - 1)];
-    LOC_NOEUDS(e[S::SPEC_DEPLA_NOEUDS - 1], u, nb_noeuds, ndl, 1.0);
-    LOC_NOEUDS(e[S::SPEC_ACCEL_NOEUDS - 1], u, nb_noeuds, ndl, w * w);
-    LOC_NOEUDS(e[S::SPEC_VITES_NOEUDS - 1], u, nb_noeuds, ndl, w);
-    LOC_NOEUDS(e[S::SPEC_FORCES_NOEUDS - 1], F, nb_noeuds, ndl, 1.0);
     LOC_RESOUDRE(i, F, nb_noeuds, rep, KB, WB, ier);
     if (ier != 0) return;
     LOC_LIRE_BARRES_APPUIS(ndl, e, extremites, lus, KB, WB, ier);
@@ -296,13 +306,15 @@ void SP4_ECRIT_SPECTRE_BD(const SP1_SPECTRE_MOD::SPECTRE_STR& spectre, std::int3
       LOC_FORME(g, MDL_MODELE_MOD::MDL_NB_BAR, nb_cg, 2);
       QOR_DYN_RESU_MOD::QOR_DYN_CTRG_RESULTS(g, defs_cg, WB, KB, true, CONVENTION_STATIQUE, &lus);
     }
+    if (i == 1 && noeuds_faits) noeuds_faits();
   }
   if (ecrire) SP4_ECRIRE_EFFETS_BD(effets, numero, ier);
 }
 
-void SP4_ECRIRE_EFFETS_BD(const std::vector<S::EffetsSpectre>& effets, std::int32_t numero, int& ier) {
+void SP4_ECRIRE_EFFETS_BD(const std::vector<S::EffetsSpectre>& effets, std::int32_t numero, int& ier, int premiere,
+                          int derniere) {
   ier = SP4_OK;
-  for (int k = 1; k <= S::SPEC_NB_FAMILLES; ++k) {
+  for (int k = std::max(premiere, 1); k <= std::min(derniere, S::SPEC_NB_FAMILLES); ++k) {
     S::SPEC_TABSPEC_MODE_ECRIRE_EN_BD(effets, numero, k, ier);
     if (ier != 0) return void(ier = SP4_ECHEC_BD);
   }

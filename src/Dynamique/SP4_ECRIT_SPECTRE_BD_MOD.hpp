@@ -20,6 +20,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -45,19 +46,29 @@ void SP4_KSI_MODES(const MOD_TABMODS_MODE_PROPRE_BD_MOD::TABMODS_STR& modes, VUE
 // direction coefficients (their first DIM used), into `effets` (one per
 // mode), and stores them under case `numero` ("+SP00"; with `ecrire`
 // false, left to SP4_ECRIRE_EFFETS_BD). Warns once (message 1201/4) when a
-// period lies outside the spectrum's table.
+// period lies outside the spectrum's table. The node families of every mode
+// (SP4_NOEUDS_PREMIERE to SP4_NOEUDS_DERNIERE) are made before the solves: `noeuds_faits`, when
+// given, is called once the first mode's effects are made; from then on
+// those tables are not touched again and may be stored while the other
+// modes run.
 void SP4_ECRIT_SPECTRE_BD(const SP1_SPECTRE_MOD::SPECTRE_STR& spectre, std::int32_t numero,
                           const MOD_TABMODS_MODE_PROPRE_BD_MOD::TABMODS_STR& modes,
                           const std::array<double, 3>& coefs, std::span<const double> ksi,
                           std::vector<TABSPEC_SPECTRE_BD_MOD::EffetsSpectre>& effets, VUES::VueK KB,
-                          VUES::VueV WB, int& ier, bool ecrire = true);
+                          VUES::VueV WB, int& ier, bool ecrire = true,
+                          const std::function<void()>& noeuds_faits = {});
 
 // Stores the modes' effects of case `numero` ("+SP00", a sub-entity a
-// family): SP4_OK or SP4_ECHEC_BD. It touches nothing but the base and
+// family; families premiere to derniere): SP4_OK or SP4_ECHEC_BD. It
+// touches nothing but the base and
 // reads `effets` only: it may run beside work on the same tables that
 // leaves the base alone.
 void SP4_ECRIRE_EFFETS_BD(const std::vector<TABSPEC_SPECTRE_BD_MOD::EffetsSpectre>& effets, std::int32_t numero,
-                          int& ier);
+                          int& ier, int premiere = 1, int derniere = TABSPEC_SPECTRE_BD_MOD::SPEC_NB_FAMILLES);
+// The node families, the last of the families.
+inline constexpr int SP4_NOEUDS_PREMIERE = TABSPEC_SPECTRE_BD_MOD::SPEC_DEPLA_NOEUDS;
+inline constexpr int SP4_NOEUDS_DERNIERE = TABSPEC_SPECTRE_BD_MOD::SPEC_VITES_NOEUDS;
+static_assert(SP4_NOEUDS_DERNIERE == TABSPEC_SPECTRE_BD_MOD::SPEC_NB_FAMILLES);
 
 // The study points of the selection (every other field emptied): for each
 // internal bar 1..NB_BARRES its study-point count and the abscissae of its two

@@ -800,6 +800,65 @@ TEST_F(SpectreProgramme, TroisModesSommentLaMasseEtLeMomentStatique) {
   EXPECT_NEAR(std::abs(flexion), moment, 1e-6 * moment);
 }
 
+// The same cantilever under two cases run together, the second at half the
+// first's spectrum: every mode's stored node tables are those of a harmonic
+// motion (accelerations w^2 u, velocities w u, inertia forces m w^2 u on the
+// 10 t masses), and every table of every family of the second case is half
+// the first's (a linear run). The node families are stored while the later
+// modes are run, the others after: each record must hold its own case's
+// finished tables.
+TEST_F(SpectreProgramme, TablesParModeStockeesDeChaqueCas) {
+  DONNEES("f.qor",
+          "STRUCTURE 4 3 1\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 0. 4.\n3 0. 8.\n4 0. 12.\nBARRE\n1 1 2\n2 2 3\n3 3 4\n"
+          "CARAC\nTOUT SX 0.01 IZ 8E-5 VY 0.1 WY 0.1\nMATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3\nMATERIAUX\nTOUT MATERIAU 1\n"
+          "APPUI\n1 NOEUD 1 DX DY RZ\nSECTIONS\n  EFFORT DEPLA 1 A 3\n  SECTION RELATIF 0, 1\n"
+          "MASSES\nNOEUD 2 DIAGONALE 10. 0. 0.\nNOEUD 3 DIAGONALE 10. 0. 0.\nNOEUD 4 DIAGONALE 10. 0. 0.\n"
+          "EXECUTER MODE 3\n"
+          "SPECTRE 1 ACCELERATIONS\nPERIODE 0. AX 2. AY 2.\nPERIODE 100. AX 2. AY 2.\n"
+          "SPECTRE 5 CQC SPECTRE 1 VALEUR X 1. REGLE3\nSPECTRE 6 CQC SPECTRE 1 VALEUR X 0.5 REGLE3\n"
+          "EXECUTER SPECT 5, 6\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+  ouvrir_base();
+  const auto periodes = modes_stockes().MODES;
+  ASSERT_EQ(periodes.size(), 3u);
+  std::array<std::vector<S::EffetsSpectre>, 2> cas;
+  for (std::size_t c = 0; c < 2; ++c)
+    for (int k = 1; k <= S::SPEC_NB_FAMILLES; ++k) {
+      bool trouve = false;
+      int ier = 0;
+      S::SPEC_TABSPEC_MODE_LIRE_EN_BD(cas[c], std::int32_t(5 + c), k, trouve, ier);
+      EXPECT_EQ(ier, 0);
+      EXPECT_TRUE(trouve || k == S::SPEC_CONTR_GEN) << "case " << 5 + c << " family " << k;
+    }
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i + 1);
+    const double w = 2.0 * std::numbers::pi / periodes[i].PERIODE;
+    const S::EffetsSpectre& e = cas[0][i];
+    const S::Tableau &u = e[S::SPEC_DEPLA_NOEUDS - 1], &a = e[S::SPEC_ACCEL_NOEUDS - 1],
+                     &v = e[S::SPEC_VITES_NOEUDS - 1], &f = e[S::SPEC_FORCES_NOEUDS - 1];
+    ASSERT_EQ(u.n1, 4);
+    ASSERT_EQ(a.v.size(), u.v.size());
+    ASSERT_EQ(v.v.size(), u.v.size());
+    EXPECT_GT(std::abs(u(4, 1)), 1e-9);
+    for (int n = 1; n <= 4; ++n) {
+      const double x = u(n, 1);
+      EXPECT_NEAR(a(n, 1), w * w * x, 1e-9 * std::abs(w * w * x) + 1e-15);
+      EXPECT_NEAR(v(n, 1), w * x, 1e-9 * std::abs(w * x) + 1e-15);
+      if (n > 1) EXPECT_NEAR(f(n, 1), MASSE * w * w * x, 1e-9 * std::abs(MASSE * w * w * x) + 1e-15);
+    }
+    for (int k = 1; k <= S::SPEC_NB_FAMILLES; ++k) {
+      const S::Tableau &t5 = cas[0][i][std::size_t(k - 1)], &t6 = cas[1][i][std::size_t(k - 1)];
+      ASSERT_EQ(t5.v.size(), t6.v.size()) << "family " << k;
+      // Every family but the pressures (no foundation) and the generalised
+      // stresses (none defined) holds the mode's effects, not zeros.
+      if (k != S::SPEC_PRESSIONS && k != S::SPEC_CONTR_GEN)
+        EXPECT_TRUE(std::any_of(t5.v.begin(), t5.v.end(), [](double x) { return x != 0.0; })) << "family " << k;
+      for (std::size_t j = 0; j < t5.v.size(); ++j)
+        EXPECT_NEAR(t6.v[j], 0.5 * t5.v[j], 1e-12 * std::abs(t5.v[j])) << "family " << k << " value " << j;
+    }
+  }
+}
+
 // A cantilever of 4,200 bars (enough for each mode's per-bar passes to share
 // slices of bars among threads), two modes under the flat spectrum: the
 // run on one processor and on four stores the same bits in every mode's
