@@ -47,6 +47,16 @@ const std::string COLONNE =
     "STRUCTURE 2 1 1\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 0. 4.\nBARRE\n1 1 2\n"
     "CARAC\nTOUT SX 0.01 IZ 8E-5 VY 0.1 WY 0.1\nMATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3\nMATERIAUX\nTOUT MATERIAU 1\n"
     "APPUI\n1 NOEUD 1 DX DY RZ\nSECTIONS\n  EFFORT DEPLA 1\n  SECTION RELATIF 0, 1\n";
+// A 12 m cantilever of three bars, a 10 t mass free in x at each of its
+// three upper nodes, its three modes run, and spectrum 1 flat at SA in x
+// and y up to 100 s.
+const std::string TROIS_MASSES =
+    "STRUCTURE 4 3 1\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 0. 4.\n3 0. 8.\n4 0. 12.\nBARRE\n1 1 2\n2 2 3\n3 3 4\n"
+    "CARAC\nTOUT SX 0.01 IZ 8E-5 VY 0.1 WY 0.1\nMATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3\nMATERIAUX\nTOUT MATERIAU 1\n"
+    "APPUI\n1 NOEUD 1 DX DY RZ\nSECTIONS\n  EFFORT DEPLA 1 A 3\n  SECTION RELATIF 0, 1\n"
+    "MASSES\nNOEUD 2 DIAGONALE 10. 0. 0.\nNOEUD 3 DIAGONALE 10. 0. 0.\nNOEUD 4 DIAGONALE 10. 0. 0.\n"
+    "EXECUTER MODE 3\n"
+    "SPECTRE 1 ACCELERATIONS\nPERIODE 0. AX 2. AY 2.\nPERIODE 100. AX 2. AY 2.\n";
 // Spectrum 1, flat at SA in x and y.
 const std::string SPECTRE_1 = "SPECTRE 1 ACCELERATIONS\nPERIODE 0. AX 2. AY 2.\nPERIODE 10. AX 2. AY 2.\n";
 // Spectrum 1 and case n on it along x by SRSS.
@@ -760,14 +770,7 @@ TEST_F(SpectreProgramme, NoeudsNommesApresLesCas) {
 // every mass), whatever the shapes. Modes 2 and 3 are solved together
 // after mode 1: each mode's reactions must be its own.
 TEST_F(SpectreProgramme, TroisModesSommentLaMasseEtLeMomentStatique) {
-  DONNEES("f.qor",
-          "STRUCTURE 4 3 1\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 0. 4.\n3 0. 8.\n4 0. 12.\nBARRE\n1 1 2\n2 2 3\n3 3 4\n"
-          "CARAC\nTOUT SX 0.01 IZ 8E-5 VY 0.1 WY 0.1\nMATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3\nMATERIAUX\nTOUT MATERIAU 1\n"
-          "APPUI\n1 NOEUD 1 DX DY RZ\nSECTIONS\n  EFFORT DEPLA 1 A 3\n  SECTION RELATIF 0, 1\n"
-          "MASSES\nNOEUD 2 DIAGONALE 10. 0. 0.\nNOEUD 3 DIAGONALE 10. 0. 0.\nNOEUD 4 DIAGONALE 10. 0. 0.\n"
-          "EXECUTER MODE 3\n"
-          "SPECTRE 1 ACCELERATIONS\nPERIODE 0. AX 2. AY 2.\nPERIODE 100. AX 2. AY 2.\n"
-          "SPECTRE 5 CQC SPECTRE 1 VALEUR X 1. REGLE3\nEXECUTER SPECT 5\nFINIR\n");
+  DONNEES("f.qor", TROIS_MASSES + "SPECTRE 5 CQC SPECTRE 1 VALEUR X 1. REGLE3\nEXECUTER SPECT 5\nFINIR\n");
   ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
   ouvrir_base();
   std::vector<S::EffetsSpectre> modes;
@@ -808,15 +811,9 @@ TEST_F(SpectreProgramme, TroisModesSommentLaMasseEtLeMomentStatique) {
 // modes are run, the others after: each record must hold its own case's
 // finished tables.
 TEST_F(SpectreProgramme, TablesParModeStockeesDeChaqueCas) {
-  DONNEES("f.qor",
-          "STRUCTURE 4 3 1\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 0. 4.\n3 0. 8.\n4 0. 12.\nBARRE\n1 1 2\n2 2 3\n3 3 4\n"
-          "CARAC\nTOUT SX 0.01 IZ 8E-5 VY 0.1 WY 0.1\nMATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3\nMATERIAUX\nTOUT MATERIAU 1\n"
-          "APPUI\n1 NOEUD 1 DX DY RZ\nSECTIONS\n  EFFORT DEPLA 1 A 3\n  SECTION RELATIF 0, 1\n"
-          "MASSES\nNOEUD 2 DIAGONALE 10. 0. 0.\nNOEUD 3 DIAGONALE 10. 0. 0.\nNOEUD 4 DIAGONALE 10. 0. 0.\n"
-          "EXECUTER MODE 3\n"
-          "SPECTRE 1 ACCELERATIONS\nPERIODE 0. AX 2. AY 2.\nPERIODE 100. AX 2. AY 2.\n"
-          "SPECTRE 5 CQC SPECTRE 1 VALEUR X 1. REGLE3\nSPECTRE 6 CQC SPECTRE 1 VALEUR X 0.5 REGLE3\n"
-          "EXECUTER SPECT 5, 6\nFINIR\n");
+  DONNEES("f.qor", TROIS_MASSES +
+                       "SPECTRE 5 CQC SPECTRE 1 VALEUR X 1. REGLE3\nSPECTRE 6 CQC SPECTRE 1 VALEUR X 0.5 REGLE3\n"
+                       "EXECUTER SPECT 5, 6\nFINIR\n");
   ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
   ouvrir_base();
   const auto periodes = modes_stockes().MODES;
