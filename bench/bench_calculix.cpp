@@ -275,5 +275,5 @@ void BM_StatiqueContreCalculix(benchmark::State& state) {
 }  // namespace
 
 // Nodes along x and y, levels: 20,000 nodes; a small lattice for a quick look.
-BENCHMARK(BM_StatiqueContreCalculix)->Args({20, 20, 50})->Args({5, 5, 8})->Iterations(1)->Unit(benchmark::kSecond)
+BENCHMARK(BM_StatiqueContreCalculix)->Args({20, 20, 50})->Args({10, 10, 20})->Iterations(1)->Unit(benchmark::kSecond)
     ->UseRealTime();
