@@ -20,6 +20,13 @@
 // nodal displacements are exact; ccx's static step with its default sparse
 // solver, the displacements and reactions written to its results file.
 //
+// With range(3) 1, ccx's deck is its ordinary beam instead: B31 of the
+// lattice's 0.4 m square section under its self weight (GRAV), which ccx
+// expands into 20-node bricks tied at the nodes (657,200 equations for the
+// 20,000 nodes, 6.8 GB): a larger problem than the program's, whose top
+// corner moves 1 % less (6 % more on the 2,000-node lattice: a continuum's
+// shear and joints), so the check's counters only say how far.
+//
 // Before the timed runs, one run of each checks that both solve the same
 // problem: the displacements of the loaded top corner node, the program's
 // read to nine digits (extracted after the run and listed as node
@@ -58,13 +65,18 @@ constexpr double YOUNG = 34000000.0, POISSON = 0.2;
 
 struct Treillis {
   int nx, ny, nz;
+  bool b31;  // ccx's own beams B31 rather than the program's (see the header)
   int noeud(int i, int j, int k) const { return (k * ny + j) * nx + i + 1; }
   int dernier() const { return nx * ny * nz; }
 };
 
-// The program's data file of the lattice, its torsion constant that of ccx.
+// The program's data file of the lattice, its torsion constant that of
+// ccx's U1 beams (the lattice's own, that of the 0.4 m square, beside B31).
 void ecrire_qor(const fs::path& chemin, const Treillis& t) {
-  structures_generees::treillis(chemin.string(), t.nx, t.ny, t.nz, 2.0 * INERTIE);
+  if (t.b31)
+    structures_generees::treillis(chemin.string(), t.nx, t.ny, t.nz);
+  else
+    structures_generees::treillis(chemin.string(), t.nx, t.ny, t.nz, 2.0 * INERTIE);
 }
 
 // The same file with, after the run, the top corner node's displacements
@@ -100,14 +112,56 @@ std::array<double, 3> lire_controle_qor(const fs::path& listing) {
   return d;
 }
 
-// ccx's deck of the same lattice (see the header).
-void ecrire_ccx(const fs::path& chemin, const Treillis& t) {
-  std::ofstream f(chemin);
+// The nodes of ccx's deck.
+void ecrire_noeuds_ccx(std::ofstream& f, const Treillis& t) {
   f.precision(17);
   f << "*HEADING\nTreillis spatial genere\n*NODE,NSET=NALL\n";
   for (int k = 0; k < t.nz; ++k)
     for (int j = 0; j < t.ny; ++j)
       for (int i = 0; i < t.nx; ++i) f << t.noeud(i, j, k) << ',' << PAS * i << ',' << PAS * j << ',' << PAS * k << '\n';
+}
+
+// The supports, the node checked and the static step of ccx's deck, with
+// the lines of its load.
+void ecrire_etape_ccx(std::ofstream& f, const Treillis& t, const std::string& charge) {
+  f << "*NSET,NSET=NAPPUIS\n";
+  for (int j = 0; j < t.ny; ++j)
+    for (int i = 0; i < t.nx; ++i) f << t.noeud(i, j, 0) << '\n';
+  f << "*NSET,NSET=NCONTROLE\n" << t.dernier() << '\n';
+  f << "*BOUNDARY\nNAPPUIS,1,3\n*STEP\n*STATIC\n" << charge;
+  f << "*NODE FILE\nU,RF\n*NODE PRINT,NSET=NCONTROLE\nU\n*END STEP\n";
+}
+
+// ccx's deck of the lattice in its own beams: B31, a 0.4 m square section
+// (A 0.16, I 2.13E-3, the torsion constant 3.6E-3), its self weight.
+void ecrire_ccx_b31(const fs::path& chemin, const Treillis& t) {
+  std::ofstream f(chemin);
+  ecrire_noeuds_ccx(f, t);
+  std::ostringstream horizontales, verticales;
+  int b = 0;  // the bars numbered as the program's data file numbers them
+  for (int k = 0; k < t.nz; ++k)
+    for (int j = 0; j < t.ny; ++j)
+      for (int i = 0; i < t.nx; ++i) {
+        const int o = t.noeud(i, j, k);
+        if (i + 1 < t.nx) horizontales << ++b << ',' << o << ',' << t.noeud(i + 1, j, k) << '\n';
+        if (j + 1 < t.ny) horizontales << ++b << ',' << o << ',' << t.noeud(i, j + 1, k) << '\n';
+        if (k + 1 < t.nz) verticales << ++b << ',' << o << ',' << t.noeud(i, j, k + 1) << '\n';
+      }
+  f << "*ELEMENT,TYPE=B31,ELSET=EHORIZ\n" << horizontales.str();
+  f << "*ELEMENT,TYPE=B31,ELSET=EVERT\n" << verticales.str();
+  f << "*ELSET,ELSET=EALL\nEHORIZ,EVERT\n";
+  // The unit weight 25 kN/m3: 2.5 t/m3 under 10 m/s2.
+  f << "*MATERIAL,NAME=BETON\n*ELASTIC\n" << YOUNG << ',' << POISSON << "\n*DENSITY\n2.5\n";
+  f << "*BEAM SECTION,ELSET=EHORIZ,MATERIAL=BETON,SECTION=RECT\n0.4,0.4\n0.,0.,1.\n";
+  f << "*BEAM SECTION,ELSET=EVERT,MATERIAL=BETON,SECTION=RECT\n0.4,0.4\n1.,0.,0.\n";
+  ecrire_etape_ccx(f, t, "*DLOAD\nEALL,GRAV,10.,0.,0.,-1.\n");
+}
+
+// ccx's deck of the same lattice in the same beams (see the header).
+void ecrire_ccx(const fs::path& chemin, const Treillis& t) {
+  if (t.b31) return ecrire_ccx_b31(chemin, t);
+  std::ofstream f(chemin);
+  ecrire_noeuds_ccx(f, t);
   // Loads of the nodes: FZ, MX, MY (the consistent loads of the self weight).
   const int nn = t.dernier();
   std::vector<std::array<double, 3>> charges(std::size_t(nn) + 1, {0.0, 0.0, 0.0});
@@ -155,16 +209,14 @@ void ecrire_ccx(const fs::path& chemin, const Treillis& t) {
   section("EZ", "0.,0.,1.");
   section("EY", "0.,1.,0.");
   section("EX", "1.,0.,0.");
-  f << "*NSET,NSET=NAPPUIS\n";
-  for (int j = 0; j < t.ny; ++j)
-    for (int i = 0; i < t.nx; ++i) f << t.noeud(i, j, 0) << '\n';
-  f << "*NSET,NSET=NCONTROLE\n" << nn << '\n';
-  f << "*BOUNDARY\nNAPPUIS,1,3\n*STEP\n*STATIC\n*CLOAD\n";
+  std::ostringstream charge;
+  charge.precision(17);
+  charge << "*CLOAD\n";
   for (int n = 1; n <= nn; ++n)
     for (int c = 0; c < 3; ++c)
       if (charges[std::size_t(n)][std::size_t(c)] != 0.0)
-        f << n << ',' << (c == 0 ? 3 : c + 3) << ',' << charges[std::size_t(n)][std::size_t(c)] << '\n';
-  f << "*NODE FILE\nU,RF\n*NODE PRINT,NSET=NCONTROLE\nU\n*END STEP\n";
+        charge << n << ',' << (c == 0 ? 3 : c + 3) << ',' << charges[std::size_t(n)][std::size_t(c)] << '\n';
+  ecrire_etape_ccx(f, t, charge.str());
 }
 
 // The first displacement line of node `noeud` in ccx's .dat file.
@@ -223,7 +275,7 @@ double mediane(std::vector<double> v) {
 }
 
 void BM_StatiqueContreCalculix(benchmark::State& state) {
-  const Treillis t{int(state.range(0)), int(state.range(1)), int(state.range(2))};
+  const Treillis t{int(state.range(0)), int(state.range(1)), int(state.range(2)), state.range(3) != 0};
   const int fils = processeurs();
   const fs::path dq = execution_qor::dossier_vide("qor_bench_calculix_qor");
   const fs::path dc = execution_qor::dossier_vide("qor_bench_calculix_ccx");
@@ -274,6 +326,8 @@ void BM_StatiqueContreCalculix(benchmark::State& state) {
 
 }  // namespace
 
-// Nodes along x and y, levels: 20,000 nodes; a small lattice for a quick look.
-BENCHMARK(BM_StatiqueContreCalculix)->Args({20, 20, 50})->Args({10, 10, 20})->Iterations(1)->Unit(benchmark::kSecond)
+// Nodes along x and y, levels (20,000 nodes; a small lattice for a quick look),
+// ccx's beams the program's (0) or its own B31 (1).
+BENCHMARK(BM_StatiqueContreCalculix)->Args({20, 20, 50, 0})->Args({10, 10, 20, 0})->Args({20, 20, 50, 1})->Args({10, 10, 20, 1})
+    ->Iterations(1)->Unit(benchmark::kSecond)
     ->UseRealTime();
