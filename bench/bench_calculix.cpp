@@ -31,6 +31,7 @@
 // problem: the displacements of the loaded top corner node, the program's
 // read to nine digits (extracted after the run and listed as node
 // coordinates of a second, tiny structure), within 1e-6 relative of ccx's.
+// A disagreement beside the same beams ends the benchmark with an error.
 // Counters: qor_s and calculix_s (medians of three runs each, wall time),
 // the program's stages of the median run, rapport_calculix = qor_s /
 // calculix_s (goal: 0.08 at most), ecart_relatif (the check) and accord
@@ -279,6 +280,14 @@ void BM_StatiqueContreCalculix(benchmark::State& state) {
   const int fils = processeurs();
   const fs::path dq = execution_qor::dossier_vide("qor_bench_calculix_qor");
   const fs::path dc = execution_qor::dossier_vide("qor_bench_calculix_ccx");
+  struct Effacer {  // both directories removed however the benchmark ends
+    fs::path a, b;
+    ~Effacer() {
+      std::error_code e;
+      fs::remove_all(a, e);
+      fs::remove_all(b, e);
+    }
+  } effacer{dq, dc};
   const fs::path donnees = dq / "structure.qor", inp = dc / "treillis.inp";
   ecrire_ccx(inp, t);
 
@@ -298,6 +307,8 @@ void BM_StatiqueContreCalculix(benchmark::State& state) {
   state.counters["dz_calculix"] = dc3[2];
   state.counters["ecart_relatif"] = relatif;
   state.counters["accord"] = relatif <= 1e-6 ? 1.0 : 0.0;
+  if (!t.b31 && !(relatif <= 1e-6))
+    return state.SkipWithError("qor and ccx disagree on the top corner's displacements (1e-6)");
 
   // The timed runs: three of each in turn, the plain data file.
   ecrire_qor(donnees, t);
@@ -320,14 +331,17 @@ void BM_StatiqueContreCalculix(benchmark::State& state) {
   state.counters["calculix_s"] = calculix_s;
   state.counters["fils"] = fils;
   state.counters["rapport_calculix"] = run.mur_s / calculix_s;
-  fs::remove_all(dq);
-  fs::remove_all(dc);
 }
 
 }  // namespace
 
 // Nodes along x and y, levels (20,000 nodes; a small lattice for a quick look),
 // ccx's beams the program's (0) or its own B31 (1).
-BENCHMARK(BM_StatiqueContreCalculix)->Args({20, 20, 50, 0})->Args({10, 10, 20, 0})->Args({20, 20, 50, 1})->Args({10, 10, 20, 1})
-    ->Iterations(1)->Unit(benchmark::kSecond)
+BENCHMARK(BM_StatiqueContreCalculix)
+    ->Args({20, 20, 50, 0})
+    ->Args({10, 10, 20, 0})
+    ->Args({20, 20, 50, 1})
+    ->Args({10, 10, 20, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
     ->UseRealTime();
