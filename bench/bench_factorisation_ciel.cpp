@@ -29,8 +29,8 @@
 // with) are set to the skyline's where the BLAS is the threaded OpenBLAS
 // (found first: LD_LIBRARY_PATH at its folder openblas-pthread); with the
 // serial one CHOLMOD runs on one thread whatever is asked.
-// CHOLMOD's own OpenMP loops take a fixed number of threads (4 in its
-// build), whatever omp_set_num_threads says; left to spin after each loop,
+// CHOLMOD's own OpenMP loops take a number of threads fixed in its build,
+// whatever omp_set_num_threads says; left to spin after each loop,
 // as OpenMP's default wait does, they take the processors from the BLAS
 // threads that follow (its 4-thread factorisation of the lattice then took
 // five times its 1-thread time): the benchmark starts itself again with
