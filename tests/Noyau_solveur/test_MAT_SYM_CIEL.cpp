@@ -647,37 +647,54 @@ TEST(MatSymCiel, FactorisationParBlocsEgaleLaFormeSimple) {
 }
 
 // A profile large enough to be shared between threads gives the same factors,
-// bit for bit, with one thread or four.
+// bit for bit, with one thread, two, three, four or eight (more blocks in
+// hand than threads, and more threads than blocks of a height).
 TEST(MatSymCiel, FactorisationIdentiqueQuelQueSoitLeNombreDeFils) {
   const Ciel assemblee = profil_aleatoire(hauteurs_aleatoires(2200, 200, 21), 5);
-  const Ciel un = factorisee(assemblee, 1), quatre = factorisee(assemblee, 4);
-  EXPECT_EQ(un.diag, quatre.diag);
-  EXPECT_EQ(un.sup, quatre.sup);
+  const Ciel un = factorisee(assemblee, 1);
+  for (int fils : {2, 3, 4, 8}) {
+    SCOPED_TRACE(fils);
+    const Ciel c = factorisee(assemblee, fils);
+    EXPECT_EQ(un.diag, c.diag);
+    EXPECT_EQ(un.sup, c.sup);
+  }
 }
 
-// A zero pivot in the middle of a dense block: the factorisation stops there,
-// with the columns before it finished and those after it as assembled, with
-// one thread or four.
-TEST(MatSymCiel, ArretDansUnBlocDenseLaisseLaSuiteAssemblee) {
-  const int n = 2200, e = 1500;
-  // Equation e: no term above its diagonal and a zero diagonal, so its pivot
-  // is exactly zero whatever the order of the sums; the later columns still
-  // reach above it.
-  std::vector<int> hauteurs(n, 150);
-  hauteurs[e - 1] = 0;
-  Ciel assemblee = profil_aleatoire(hauteurs, 9);
-  assemblee.diag[e - 1] = 0.0;
-  Ciel ref = assemblee;
-  crout_reference(ref);
-  for (int fils : {1, 4}) {
-    SCOPED_TRACE(fils);
-    const auto [c, code, eq] = factoriser(assemblee, fils);
-    EXPECT_EQ(code, MAT_SYM_SINGULIERE);
-    EXPECT_EQ(eq, e);
-    for (int j = 1; j < e; ++j) ASSERT_NEAR(c.diag[j - 1], ref.diag[j - 1], 1e-12 * assemblee.diag[j - 1]);
-    for (int j = e + 1; j <= n; ++j) {
-      ASSERT_EQ(c.diag[j - 1], assemblee.diag[j - 1]) << j;
-      for (int k = c.pt[j - 1]; k < c.pt[j]; ++k) ASSERT_EQ(c.sup[k - 1], assemblee.sup[k - 1]) << j;
+// A zero pivot in the middle of a block: the factorisation stops there, with
+// the columns before it finished and those after it as assembled, whatever
+// the threads (the later blocks already in hand are never written): in a
+// dense block of a band, and in a low block between high ones, reduced
+// column by column while the dense ones after it are in hand.
+TEST(MatSymCiel, ArretDansUnBlocLaisseLaSuiteAssemblee) {
+  struct Cas {
+    const char* nom;
+    int n, e;
+    bool marches;
+  };
+  for (const Cas& cas : {Cas{"bloc dense", 2200, 1500, false}, Cas{"bloc bas", 2600, 20 * 64 + 11, true}}) {
+    SCOPED_TRACE(cas.nom);
+    const int n = cas.n, e = cas.e;
+    // Equation e: no term above its diagonal and a zero diagonal, so its
+    // pivot is exactly zero whatever the order of the sums; the later
+    // columns still reach above it.
+    std::vector<int> hauteurs(std::size_t(n), 150);
+    if (cas.marches)
+      for (int j = 0; j < n; ++j) hauteurs[std::size_t(j)] = (j / 64) % 2 ? 150 : 3;
+    hauteurs[std::size_t(e - 1)] = 0;
+    Ciel assemblee = profil_aleatoire(hauteurs, 9);
+    assemblee.diag[std::size_t(e - 1)] = 0.0;
+    Ciel ref = assemblee;
+    crout_reference(ref);
+    for (int fils : {1, 2, 3, 4}) {
+      SCOPED_TRACE(fils);
+      const auto [c, code, eq] = factoriser(assemblee, fils);
+      EXPECT_EQ(code, MAT_SYM_SINGULIERE);
+      EXPECT_EQ(eq, e);
+      for (int j = 1; j < e; ++j) ASSERT_NEAR(c.diag[j - 1], ref.diag[j - 1], 1e-12 * assemblee.diag[j - 1]);
+      for (int j = e + 1; j <= n; ++j) {
+        ASSERT_EQ(c.diag[j - 1], assemblee.diag[j - 1]) << j;
+        for (int k = c.pt[j - 1]; k < c.pt[j]; ++k) ASSERT_EQ(c.sup[k - 1], assemblee.sup[k - 1]) << j;
+      }
     }
   }
 }
