@@ -896,14 +896,15 @@ void TAB_AJOUTER_EXACTES(const GroupeX& gr, double poids, std::span<const double
                          std::vector<std::pair<int, int>>& exactes, std::vector<double>& total) {
   exactes.clear();
   const double marge = 0.5 * gr.lx + 2.0 * P.g->h, d = P.DECALAGE * P.g->h, c0 = P.centre(gr, 0, xv);
-  int fin = -1;  // the last position taken so far
+  int fin = -1;              // the last position taken so far
+  std::size_t curseur = 0;  // the contacts walk forward along the line
   for (const double x : sauts) {
     const int de = std::max({static_cast<int>(std::ceil((x - marge - c0) / d)), 0, fin + 1});
     const int a = std::min(static_cast<int>(std::floor((x + marge - c0) / d)), P.positions - 1);
     if (a < de) continue;
     for (int p = de; p <= a; ++p) {
       const double m = P.centre(gr, p, xv);
-      total[static_cast<std::size_t>(p)] += poids * UTI_LI::UTI_LI_INTEGRALE(xv, zv, m - 0.5 * gr.lx, m + 0.5 * gr.lx);
+      total[static_cast<std::size_t>(p)] += poids * UTI_LI::UTI_LI_INTEGRALE(xv, zv, m - 0.5 * gr.lx, m + 0.5 * gr.lx, &curseur);
     }
     if (!exactes.empty() && exactes.back().second + 1 == de)
       exactes.back().second = a;
