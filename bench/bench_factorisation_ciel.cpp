@@ -29,6 +29,12 @@
 // with) are set to the skyline's where the BLAS is the threaded OpenBLAS
 // (found first: LD_LIBRARY_PATH at its folder openblas-pthread); with the
 // serial one CHOLMOD runs on one thread whatever is asked.
+// CHOLMOD's own OpenMP loops take a number of threads fixed in its build,
+// whatever omp_set_num_threads says; left to spin after each loop,
+// as OpenMP's default wait does, they take the processors from the BLAS
+// threads that follow (its 4-thread factorisation of the lattice then took
+// five times its 1-thread time): the benchmark starts itself again with
+// OMP_WAIT_POLICY=PASSIVE when the variable is not set, so that they sleep.
 // Argument 2 of the skyline benchmark is the number of threads (0: the
 // processors the run may use).
 #include <benchmark/benchmark.h>
@@ -46,6 +52,12 @@
 #endif
 #if defined(QOR_CHOLMOD)
 #include <dlfcn.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include <cholmod.h>
 #endif
@@ -180,6 +192,21 @@ Modele modele(int genre, int taille) {
 }
 
 #if defined(QOR_CHOLMOD)
+// OpenMP reads its wait policy once, as it is loaded (before main): without
+// one, the process is started again, same arguments, with the passive one.
+__attribute__((constructor)) void attente_passive_openmp() {
+  if (std::getenv("OMP_WAIT_POLICY") != nullptr) return;
+  if (setenv("OMP_WAIT_POLICY", "PASSIVE", 1) != 0) return;
+  std::ifstream f("/proc/self/cmdline", std::ios::binary);
+  const std::string ligne((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  std::vector<char*> args;
+  for (std::size_t d = 0; d < ligne.size(); d = ligne.find('\0', d) + 1)
+    args.push_back(const_cast<char*>(ligne.c_str() + d));
+  if (args.empty()) return;
+  args.push_back(nullptr);
+  execv("/proc/self/exe", args.data());  // on failure: on, with the default wait
+}
+
 // CHOLMOD's numerical factorisation of m on `fils` BLAS threads, in seconds
 // (one run, the analysis done before), measured right after the skyline's so
 // that a drift of the machine's speed moves both.

@@ -98,8 +98,8 @@ inline int grillage_spectre(const std::string& chemin, int stations, int modes, 
 }
 
 // Lattice of nx x ny x nz nodes 3 m apart, bars along the three axes, the
-// bottom level pinned.
-inline int treillis(const std::string& chemin, int nx, int ny, int nz) {
+// bottom level pinned; `ix` the bars' torsion constant.
+inline int treillis(const std::string& chemin, int nx, int ny, int nz, double ix = 3.6e-3) {
   const int noeuds = nx * ny * nz;
   const int barres = (nx - 1) * ny * nz + nx * (ny - 1) * nz + nx * ny * (nz - 1);
   const int appuis = nx * ny;
@@ -120,7 +120,7 @@ inline int treillis(const std::string& chemin, int nx, int ny, int nz) {
         if (j + 1 < ny) f << ++b << ' ' << n(i, j, k) << ' ' << n(i, j + 1, k) << '\n';
         if (k + 1 < nz) f << ++b << ' ' << n(i, j, k) << ' ' << n(i, j, k + 1) << '\n';
       }
-  f << "CARAC\nTOUT SX 0.16 IX 3.6E-3 IY 2.1E-3 IZ 2.1E-3 VY 0.2 WY 0.2 VZ 0.2 WZ 0.2\n";
+  f << "CARAC\nTOUT SX 0.16 IX " << ix << " IY 2.1E-3 IZ 2.1E-3 VY 0.2 WY 0.2 VZ 0.2 WZ 0.2\n";
   f << "APPUI\n";
   int a = 0;
   for (int j = 0; j < ny; ++j)

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -563,7 +564,11 @@ __attribute__((target("avx512f"))) void LOC_GEMM_TN_AVX512(std::int64_t k, std::
 // A) by NC columns of B: 4 x 3 holds its twelve sums, the three terms of B
 // and one of A in the sixteen registers, twelve multiply-adds for seven
 // loads (twelve chains of sums, enough to keep both multiply-add units
-// busy); the edges of that region take 2 rows or fewer columns.
+// busy); the edges of that region take 2 rows or fewer columns. With each
+// register holding the four lane sums of one term, R x NC terms cost R + NC
+// loads a step, seven at least for twelve terms: the loads bind the tile,
+// which runs at about 87 % of the multiply-add peak on operands in the
+// first-level cache (AMD Zen 3) and lower where they come from further.
 //
 // The terms past k4 (fewer than four): in pairs, each product rounded and
 // added, the odd last one fused, as the compiled loop of the first AVX2
@@ -617,9 +622,6 @@ __attribute__((target("avx2,fma"), always_inline)) inline void LOC_TUILE_AVX2(
   const double* bj[NC];
   for (int jj = 0; jj < NC; ++jj) bj[jj] = b + jj * ldb;
   for (std::int64_t q = 0; q < k4; q += 4) {
-    // The next tile's columns of B, a cache line every other step.
-    if (q % 8 == 0)
-      for (int jj = 0; jj < NC; ++jj) _mm_prefetch(reinterpret_cast<const char*>(bj[jj] + NC * ldb + q), _MM_HINT_T0);
     __m256d vb[NC];
     for (int jj = 0; jj < NC; ++jj) vb[jj] = _mm256_loadu_pd(bj[jj] + q);
     for (int ii = 0; ii < R; ++ii) {
@@ -760,25 +762,46 @@ __attribute__((target("avx512f"))) void LOC_TRIANGLE_AVX512(std::int64_t ns, std
 // that each register and lane is named) broadcasts g(q) from its lane and
 // updates the rows after q (those of q's own register through a blend),
 // each product rounded apart (LOC_ARRONDI) as the plain form rounds it.
-// Rows from ns on are neither read nor written (their L is zero).
-template <int Q>
-__attribute__((target("avx2,fma"), always_inline)) inline void LOC_PAS_TRIANGLE_AVX2(__m256d (&v)[4],
+// Rows from ns on are neither read nor written (their L is zero). The
+// columns go by NV at once (each its own registers, the rows of L loaded
+// once for them): a column's steps form one chain of latencies, and those
+// of the others run beside it.
+template <int Q, int NV>
+__attribute__((target("avx2,fma"), always_inline)) inline void LOC_PAS_TRIANGLE_AVX2(__m256d (&v)[NV][4],
                                                                                     const double* L) {
   constexpr int r0 = Q / 4, voie = Q % 4;
-  const __m256d gq = _mm256_permute4x64_pd(v[r0], voie * 0x55);
+  __m256d gq[NV];
+  for (int c = 0; c < NV; ++c) gq[c] = _mm256_permute4x64_pd(v[c][r0], voie * 0x55);
   const double* l = L + Q * LOC_TRI;
   if constexpr (voie < 3) {
-    const __m256d d = _mm256_sub_pd(v[r0], LOC_ARRONDI(_mm256_mul_pd(_mm256_loadu_pd(l + 4 * r0), gq)));
-    v[r0] = _mm256_blend_pd(v[r0], d, (0xF << (voie + 1)) & 0xF);
+    const __m256d lr = _mm256_loadu_pd(l + 4 * r0);
+    for (int c = 0; c < NV; ++c) {
+      const __m256d d = _mm256_sub_pd(v[c][r0], LOC_ARRONDI(_mm256_mul_pd(lr, gq[c])));
+      v[c][r0] = _mm256_blend_pd(v[c][r0], d, (0xF << (voie + 1)) & 0xF);
+    }
   }
-  for (int r = r0 + 1; r < 4; ++r)
-    v[r] = _mm256_sub_pd(v[r], LOC_ARRONDI(_mm256_mul_pd(_mm256_loadu_pd(l + 4 * r), gq)));
+  for (int r = r0 + 1; r < 4; ++r) {
+    const __m256d lr = _mm256_loadu_pd(l + 4 * r);
+    for (int c = 0; c < NV; ++c) v[c][r] = _mm256_sub_pd(v[c][r], LOC_ARRONDI(_mm256_mul_pd(lr, gq[c])));
+  }
 }
 
-template <int... Qs>
+template <int NV, int... Qs>
 __attribute__((target("avx2,fma"), always_inline)) inline void LOC_PAS_TRIANGLE_TOUS_AVX2(
-    __m256d (&v)[4], const double* L, std::int64_t ns, std::integer_sequence<int, Qs...>) {
-  (void)((Qs + 1 < ns ? (LOC_PAS_TRIANGLE_AVX2<Qs>(v, L), true) : false) && ...);
+    __m256d (&v)[NV][4], const double* L, std::int64_t ns, std::integer_sequence<int, Qs...>) {
+  (void)((Qs + 1 < ns ? (LOC_PAS_TRIANGLE_AVX2<Qs, NV>(v, L), true) : false) && ...);
+}
+
+// Columns c..c+NV-1 of G.
+template <int NV>
+__attribute__((target("avx2,fma"), always_inline)) inline void LOC_COLONNES_TRIANGLE_AVX2(
+    std::int64_t ns, const __m256i (&masque)[4], const double* L, double* g, std::int64_t ldg) {
+  __m256d v[NV][4];
+  for (int c = 0; c < NV; ++c)
+    for (int r = 0; r < 4; ++r) v[c][r] = _mm256_maskload_pd(g + c * ldg + 4 * r, masque[r]);
+  LOC_PAS_TRIANGLE_TOUS_AVX2<NV>(v, L, ns, std::make_integer_sequence<int, LOC_TRI - 1>{});
+  for (int c = 0; c < NV; ++c)
+    for (int r = 0; r < 4; ++r) _mm256_maskstore_pd(g + c * ldg + 4 * r, masque[r], v[c][r]);
 }
 
 __attribute__((target("avx2,fma"))) void LOC_TRIANGLE_AVX2(std::int64_t ns, std::int64_t nc, const double* L,
@@ -787,13 +810,9 @@ __attribute__((target("avx2,fma"))) void LOC_TRIANGLE_AVX2(std::int64_t ns, std:
   __m256i masque[4];  // lanes of rows below ns
   for (int r = 0; r < 4; ++r)
     masque[r] = _mm256_cmpgt_epi64(_mm256_set1_epi64x(ns), _mm256_setr_epi64x(4 * r, 4 * r + 1, 4 * r + 2, 4 * r + 3));
-  for (std::int64_t c = 0; c < nc; ++c) {
-    double* g = G + c * ldg;
-    __m256d v[4];
-    for (int r = 0; r < 4; ++r) v[r] = _mm256_maskload_pd(g + 4 * r, masque[r]);
-    LOC_PAS_TRIANGLE_TOUS_AVX2(v, L, ns, std::make_integer_sequence<int, LOC_TRI - 1>{});
-    for (int r = 0; r < 4; ++r) _mm256_maskstore_pd(g + 4 * r, masque[r], v[r]);
-  }
+  std::int64_t c = 0;
+  for (; c + 2 <= nc; c += 2) LOC_COLONNES_TRIANGLE_AVX2<2>(ns, masque, L, G + c * ldg, ldg);
+  if (c < nc) LOC_COLONNES_TRIANGLE_AVX2<1>(ns, masque, L, G + c * ldg, ldg);
 }
 
 #endif
@@ -864,42 +883,89 @@ struct LOC_Bloc {
   bool dense;
 };
 
-// Work arrays of one thread: the panel G (rows t..j1-1 of the block's
-// columns, column-major), the terms G / D above the block (its U), the
-// packed operand of the dense kernel and the unreduced terms of a column of
-// the diagonal block.
+// Work arrays of one thread: the packed operand of the dense kernel, the
+// unreduced terms of a column of the diagonal block and a slice's unit
+// triangle (each written before it is read, by every task).
 struct LOC_Travail {
-  std::vector<double> g, u, a, s, l;
+  std::vector<double> a, s, l;
+};
+
+// A dense block's work state, kept from one task to the next whatever the
+// thread that runs them: the panel G (rows t..j1-1 of the block's columns,
+// column-major) and the terms G / D above the block (its U).
+struct LOC_Panneau {
+  std::vector<double> g, u;
 };
 
 // The factorisation of one matrix, shared by its threads.
 //
-// Blocks are taken in increasing order by the threads (suivant) and validated
-// in increasing order (valides = number of validated blocks; -1 once the
-// factorisation has stopped). A block reads the finished columns of the
-// blocks its envelope reaches, each once it is validated, and writes the
-// matrix only when it is validated itself: so the columns are finished in
-// increasing order, the pivots are judged in equation order, and a stop
-// leaves every later column as assembled, whatever the number of threads.
-// Each block computes the same operations in the same order whatever the
-// number of threads.
+// A dense block's work is a chain of tasks, in this order: its columns
+// copied into a panel; the share of each earlier block P that its envelope
+// reaches, P after P, each once P is validated; its diagonal block; its
+// columns written back once every earlier block is validated. A block of
+// low envelope is one task, run in place once every earlier block is
+// validated. Blocks are opened in increasing order, up to as many at once
+// as there are panels, and validated in increasing order (valides = number
+// of validated blocks); any thread takes the ready task of the lowest block
+// not in hand, and opens the next block only when none is ready: a thread
+// that the system slows delays one task, not a block's whole chain. So the
+// columns are finished in increasing order, the pivots are judged in
+// equation order, a stop leaves every later column as assembled, and each
+// block computes the same operations in the same order whatever the number
+// of threads and whichever runs them.
 class LOC_Factorisation {
  public:
   LOC_Factorisation(std::span<double> v_diag, std::span<double> v_sup,
                     std::span<const std::int32_t> pt, std::vector<LOC_Bloc> blocs, int& code,
-                    int& equation, BilanPivots* bilan, std::vector<double>& s_p)
+                    int& equation, BilanPivots* bilan, std::vector<double>& s_p,
+                    std::vector<LOC_Panneau>& panneaux)
       : diag_(v_diag), sup_(v_sup), pt_(pt), blocs_(std::move(blocs)), code_(code),
-        equation_(equation), bilan_(bilan), s_p_(s_p) {}
+        equation_(equation), bilan_(bilan), s_p_(s_p), panneaux_(panneaux) {
+    for (std::size_t p = panneaux_.size(); p-- > 0;) libres_.push_back(p);
+  }
 
   void TRAITER(LOC_Travail& w) {
+    std::unique_lock verrou(verrou_);
     for (;;) {
-      const std::size_t b = suivant_.fetch_add(1);
-      if (b >= blocs_.size()) return;
-      if (!(blocs_[b].dense ? LOC_BLOC_DENSE(b, w) : LOC_BLOC_COLONNES(b))) return;
+      if (arrete_ || (suivant_ == blocs_.size() && en_cours_.empty())) return;
+      std::optional<LOC_EnCours> tache;
+      for (LOC_EnCours& e : en_cours_)
+        if (!e.pris && LOC_PRETE(e)) {
+          e.pris = true;
+          tache = e;
+          break;
+        }
+      if (!tache && suivant_ < blocs_.size() && en_cours_.size() < panneaux_.size()) {
+        const std::size_t b = suivant_++;
+        if (!blocs_[b].dense) {  // no panel: ready once every earlier block is validated
+          en_cours_.push_back({b, 0, std::int64_t(b) + 1, false});
+          continue;
+        }
+        en_cours_.push_back({b, libres_.back(), -1, true});
+        libres_.pop_back();
+        tache = en_cours_.back();
+      }
+      if (!tache) {
+        reveil_.wait(verrou);
+        continue;
+      }
+      verrou.unlock();
+      const bool suite = LOC_TACHE(*tache, w);
+      verrou.lock();
+      LOC_TERMINER(*tache, suite);
     }
   }
 
  private:
+  // A block in hand: its panel, its next task (-1 the copy into the panel;
+  // P < b the share of block P; b the diagonal block; b + 1 the writing
+  // back) and whether a thread runs it.
+  struct LOC_EnCours {
+    std::size_t b, panneau;
+    std::int64_t etape;
+    bool pris;
+  };
+
   std::span<double> diag_, sup_;
   std::span<const std::int32_t> pt_;
   std::vector<LOC_Bloc> blocs_;
@@ -907,26 +973,59 @@ class LOC_Factorisation {
   int& equation_;
   BilanPivots* bilan_;
   std::vector<double>& s_p_;
-  std::atomic<std::size_t> suivant_{0};
-  std::atomic<std::int64_t> valides_{0};
+  std::vector<LOC_Panneau>& panneaux_;
+  // Under verrou_: the blocks in hand (in increasing order), the free
+  // panels, the next block to open, the validated blocks, the stop.
+  std::mutex verrou_;
+  std::condition_variable reveil_;
+  std::vector<LOC_EnCours> en_cours_;
+  std::vector<std::size_t> libres_;
+  std::size_t suivant_ = 0;
+  std::int64_t valides_ = 0;
+  bool arrete_ = false;
 
-  // Waits until the first n blocks are validated; false once stopped.
-  bool LOC_ATTENDRE(std::int64_t n) {
-    std::int64_t v = valides_.load(std::memory_order_acquire);
-    while (v >= 0 && v < n) {
-      valides_.wait(v, std::memory_order_acquire);
-      v = valides_.load(std::memory_order_acquire);
+  bool LOC_PRETE(const LOC_EnCours& e) const {
+    const std::int64_t b = std::int64_t(e.b);
+    if (e.etape < 0 || e.etape == b) return true;
+    return e.etape < b ? valides_ > e.etape : valides_ == b;
+  }
+
+  // Runs a task outside the lock; false when the factorisation stops.
+  bool LOC_TACHE(const LOC_EnCours& e, LOC_Travail& w) {
+    const LOC_Bloc& bl = blocs_[e.b];
+    const std::int64_t b = std::int64_t(e.b);
+    if (!bl.dense) return LOC_BLOC_COLONNES(bl);
+    LOC_Panneau& p = panneaux_[e.panneau];
+    if (e.etape < 0) {
+      LOC_OUVRIR(bl, p);
+    } else if (e.etape < b) {
+      LOC_PART(blocs_[std::size_t(e.etape)], bl, p, w);
+    } else if (e.etape == b) {
+      LOC_DIAGONALE(bl, p, w);
+    } else {
+      return LOC_ECRIRE_BLOC(bl, p.u.data(), p.g.data(), bl.j1 - bl.t);
     }
-    return v >= 0;
+    return true;
   }
-  void LOC_VALIDER(std::size_t b) {
-    valides_.store(std::int64_t(b) + 1, std::memory_order_release);
-    valides_.notify_all();
+
+  // Under the lock, after a task: the block's next task, or the block
+  // validated and its panel freed, or the stop; the waiting threads woken.
+  void LOC_TERMINER(const LOC_EnCours& fait, bool suite) {
+    const auto e = std::find_if(en_cours_.begin(), en_cours_.end(),
+                                [&](const LOC_EnCours& c) { return c.b == fait.b; });
+    if (!suite) {
+      arrete_ = true;
+    } else if (fait.etape == std::int64_t(fait.b) + 1) {
+      valides_ = std::int64_t(fait.b) + 1;
+      if (blocs_[fait.b].dense) libres_.push_back(fait.panneau);
+      en_cours_.erase(e);
+    } else {
+      e->etape = fait.etape < 0 ? (blocs_[fait.b].t - 1) / LOC_NB : fait.etape + 1;
+      e->pris = false;
+    }
+    reveil_.notify_all();
   }
-  void LOC_ARRETER() {
-    valides_.store(-1, std::memory_order_release);
-    valides_.notify_all();
-  }
+
   std::int64_t LOC_HAUTEUR(std::int64_t j) const { return MAT_SYM_HAUTEUR(pt_, j); }
   double* LOC_COLONNE(std::int64_t j) const { return sup_.data() + MAT_SYM_DEBUT(pt_, j); }
 
@@ -937,9 +1036,7 @@ class LOC_Factorisation {
   // g is kept in S_P, indexed by row; both sums are dot products of a slice
   // of a stored column with a slice of S_P. Runs once every earlier block is
   // validated and writes in place.
-  bool LOC_BLOC_COLONNES(std::size_t b) {
-    if (!LOC_ATTENDRE(std::int64_t(b))) return false;
-    const LOC_Bloc& bl = blocs_[b];
+  bool LOC_BLOC_COLONNES(const LOC_Bloc& bl) {
     for (std::int64_t j = std::max<std::int64_t>(bl.j0, 2); j < bl.j1; ++j) {
       const std::int64_t hj = LOC_HAUTEUR(j);
       const double kjj = diag_[j - 1];
@@ -956,58 +1053,59 @@ class LOC_Factorisation {
         }
         diag_[j - 1] = kjj - LOC_P_SCAL(colj, s_p_.data() + (tj - 1), hj);
       }
-      if (MAT_SYM_JUGER_PIVOT(j, diag_[j - 1], kjj, code_, equation_, bilan_)) {
-        LOC_ARRETER();
-        return false;
-      }
+      if (MAT_SYM_JUGER_PIVOT(j, diag_[j - 1], kjj, code_, equation_, bilan_)) return false;
     }
-    LOC_VALIDER(b);
     return true;
   }
 
   // A block of w columns by dense kernels, in the panel G of rows t..j1-1
   // (ld = j1 - t; rows above a column's top are zero and stay zero):
+  // 0. the block's columns copied into G (LOC_OUVRIR);
   // 1. for each earlier block P that the envelope reaches, in order, once P
   //    is validated: G(P) -= U(rows above P, P)' G(rows above P) (dense
   //    kernel), then the forward substitution by the unit triangle U(P, P);
   //    G(P) then holds g = D U of the block's columns on the rows of P;
   // 2. G(J) -= (G / D)(rows above J)' G(rows above J) (dense kernel), P
-  //    after P: the diagonal block reduced by everything above it;
-  // 3. the diagonal block factorised column by column (Crout);
+  //    after P: the diagonal block reduced by everything above it (1 and 2
+  //    for one P: LOC_PART);
+  // 3. the diagonal block factorised column by column (Crout, LOC_DIAGONALE);
   // 4. once every earlier block is validated: the pivots judged in order and
   //    the columns written back (above the block, U = g / D as step 2
-  //    computed it, kept in w.u: each term divided once).
-  bool LOC_BLOC_DENSE(std::size_t b, LOC_Travail& w) {
-    const LOC_Bloc& bl = blocs_[b];
-    const std::int64_t t = bl.t, j0 = bl.j0, nc = bl.j1 - bl.j0, ld = bl.j1 - t;
+  //    computed it, kept in U: each term divided once; LOC_ECRIRE_BLOC).
+  void LOC_OUVRIR(const LOC_Bloc& bl, LOC_Panneau& p) {
+    const std::int64_t t = bl.t, nc = bl.j1 - bl.j0, ld = bl.j1 - t;
     // Rows of a column below its diagonal are never read.
-    double* G = w.g.data();
+    double* G = p.g.data();
     for (std::int64_t c = 0; c < nc; ++c) {
-      const std::int64_t j = j0 + c, h = LOC_HAUTEUR(j);
+      const std::int64_t j = bl.j0 + c, h = LOC_HAUTEUR(j);
       std::fill(G + c * ld, G + c * ld + (j - h - t), 0.0);
       std::copy_n(LOC_COLONNE(j), h, G + c * ld + (j - h - t));
       G[c * ld + (j - t)] = diag_[j - 1];
     }
-    // Steps 1 and 2, P after P: once G(P) is final, its share of step 2,
-    // G(J) -= (G(P) / D(P))' G(P), needs nothing more, so that little is left
-    // to do once the block just before is validated.
-    const std::int64_t k = j0 - t;
-    double* U = w.u.data();  // U[c k + (i - t)] = G(i, c) / D(i), t <= i < j0
-    for (std::int64_t p = (t - 1) / LOC_NB; p < std::int64_t(b); ++p) {
-      if (!LOC_ATTENDRE(p + 1)) return false;
-      const LOC_Bloc& P = blocs_[std::size_t(p)];
-      LOC_PANNEAU(P, bl, w);
-      const std::int64_t p0 = std::max(P.j0, t), np = P.j1 - p0;
-      const double* d = diag_.data() + (p0 - 1);
-      for (std::int64_t c = 0; c < nc; ++c) {
-        const double* __restrict g = G + c * ld + (p0 - t);
-        double* __restrict u = U + c * k + (p0 - t);
-        for (std::int64_t r = 0; r < np; ++r) u[r] = g[r] / d[r];
-      }
-      LOC_GEMM_TN(np, nc, nc, U + (p0 - t), k, G + (p0 - t), ld, G + k, ld);
+  }
+
+  // Steps 1 and 2 for the validated block P: once G(P) is final, its share
+  // of step 2, G(J) -= (G(P) / D(P))' G(P), needs nothing more, so that
+  // little is left to do once the block just before is validated.
+  void LOC_PART(const LOC_Bloc& P, const LOC_Bloc& bl, LOC_Panneau& p, LOC_Travail& w) {
+    const std::int64_t t = bl.t, nc = bl.j1 - bl.j0, ld = bl.j1 - t, k = bl.j0 - t;
+    double* G = p.g.data();
+    double* U = p.u.data();  // U[c k + (i - t)] = G(i, c) / D(i), t <= i < j0
+    LOC_PANNEAU(P, bl, G, w);
+    const std::int64_t p0 = std::max(P.j0, t), np = P.j1 - p0;
+    const double* d = diag_.data() + (p0 - 1);
+    for (std::int64_t c = 0; c < nc; ++c) {
+      const double* __restrict g = G + c * ld + (p0 - t);
+      double* __restrict u = U + c * k + (p0 - t);
+      for (std::int64_t r = 0; r < np; ++r) u[r] = g[r] / d[r];
     }
-    // Step 3, on the block's own rows: Gd(r, c) = G(k + r, c).
-    double* Gd = G + k;
+    LOC_GEMM_TN(np, nc, nc, U + (p0 - t), k, G + (p0 - t), ld, G + k, ld);
+  }
+
+  // Step 3, on the block's own rows: Gd(r, c) = G(k + r, c).
+  void LOC_DIAGONALE(const LOC_Bloc& bl, LOC_Panneau& p, LOC_Travail& w) {
+    const std::int64_t nc = bl.j1 - bl.j0, ld = bl.j1 - bl.t;
+    double* Gd = p.g.data() + (bl.j0 - bl.t);
     double* s = w.s.data();
     for (std::int64_t c = 0; c < nc; ++c) {
       double* col = Gd + c * ld;
@@ -1018,21 +1116,18 @@ class LOC_Factorisation {
       }
       col[c] -= LOC_P_SCAL(col, s, c);
     }
-    if (!LOC_ATTENDRE(std::int64_t(b))) return false;
-    return LOC_ECRIRE_BLOC(b, U, G, ld);
   }
 
   // Step 1 for the earlier block P, by slices of LOC_NS rows: each slice is
   // reduced by every row above it (dense kernel), then by its own unit
   // triangle (a dot product per term, over fewer than LOC_NS rows).
-  void LOC_PANNEAU(const LOC_Bloc& P, const LOC_Bloc& bl, LOC_Travail& w) {
+  void LOC_PANNEAU(const LOC_Bloc& P, const LOC_Bloc& bl, double* G, LOC_Travail& w) {
     for (std::int64_t s0 = std::max(P.j0, bl.t); s0 < P.j1; s0 += LOC_NS)
-      LOC_TRANCHE(s0, std::min(s0 + LOC_NS, P.j1), bl, w);
+      LOC_TRANCHE(s0, std::min(s0 + LOC_NS, P.j1), bl, G, w);
   }
 
-  void LOC_TRANCHE(std::int64_t s0, std::int64_t s1, const LOC_Bloc& bl, LOC_Travail& w) {
+  void LOC_TRANCHE(std::int64_t s0, std::int64_t s1, const LOC_Bloc& bl, double* G, LOC_Travail& w) {
     const std::int64_t t = bl.t, nc = bl.j1 - bl.j0, ld = bl.j1 - t;
-    double* G = w.g.data();
     // Rows above the slice reached by its columns: from kd (at least t) to s0 - 1.
     std::int64_t kd = s0;
     for (std::int64_t i = s0; i < s1; ++i) kd = std::min(kd, i - LOC_HAUTEUR(i));
@@ -1074,8 +1169,7 @@ class LOC_Factorisation {
   // Step 4: pivots judged in equation order, columns written back up to a
   // stop (the stopping column included, as the column form leaves it): the
   // rows above the block from U (ld j0 - t), the block's own from G.
-  bool LOC_ECRIRE_BLOC(std::size_t b, const double* U, const double* G, std::int64_t ld) {
-    const LOC_Bloc& bl = blocs_[b];
+  bool LOC_ECRIRE_BLOC(const LOC_Bloc& bl, const double* U, const double* G, std::int64_t ld) {
     const std::int64_t k = bl.j0 - bl.t;
     for (std::int64_t j = bl.j0; j < bl.j1; ++j) {
       const std::int64_t c = j - bl.j0, h = LOC_HAUTEUR(j), tj = j - h;
@@ -1085,12 +1179,8 @@ class LOC_Factorisation {
       std::copy(g + (std::max(tj, bl.j0) - bl.t), g + (j - bl.t), col + (std::max(tj, bl.j0) - tj));
       const double kjj = diag_[j - 1], pivot = g[j - bl.t];
       diag_[j - 1] = pivot;
-      if (j >= 2 && MAT_SYM_JUGER_PIVOT(j, pivot, kjj, code_, equation_, bilan_)) {
-        LOC_ARRETER();
-        return false;
-      }
+      if (j >= 2 && MAT_SYM_JUGER_PIVOT(j, pivot, kjj, code_, equation_, bilan_)) return false;
     }
-    LOC_VALIDER(b);
     return true;
   }
 };
@@ -1270,21 +1360,27 @@ void LOC_FACTORISER(std::span<double> v_diag, std::span<double> v_sup, std::span
   const int nb_fils = LOC_NB_FILS(travail, profondeur, blocs.size());
   std::vector<double> s_p;
   std::vector<LOC_Travail> travaux(static_cast<std::size_t>(nb_fils));
+  // Blocks in hand at once: one on one thread; twice the threads on more,
+  // so that a thread that waits for a block finds work in the next ones.
+  std::vector<LOC_Panneau> panneaux(nb_fils == 1 ? 1 : 2 * std::size_t(nb_fils));
   try {
     s_p.assign(std::size_t(neq), 0.0);
-    if (hmax > 0)
+    if (hmax > 0) {
       for (LOC_Travail& w : travaux) {
-        w.g.resize(std::size_t((hmax + LOC_NB) * LOC_NB));
-        w.u.resize(std::size_t(hmax * LOC_NB));
         w.a.resize(std::size_t(hmax * LOC_NS));
         w.s.resize(std::size_t(LOC_NB));
         w.l.resize(std::size_t(LOC_NS * LOC_NS));
       }
+      for (LOC_Panneau& p : panneaux) {
+        p.g.resize(std::size_t((hmax + LOC_NB) * LOC_NB));
+        p.u.resize(std::size_t(hmax * LOC_NB));
+      }
+    }
   } catch (const std::bad_alloc&) {
     code = MAT_SYM_SANS_TRAVAIL;
     return;
   }
-  LOC_Factorisation f(v_diag, v_sup, pt, std::move(blocs), code, equation, bilan, s_p);
+  LOC_Factorisation f(v_diag, v_sup, pt, std::move(blocs), code, equation, bilan, s_p, panneaux);
   std::vector<std::jthread> fils;
   try {
     for (int i = 1; i < nb_fils; ++i) fils.emplace_back([&f, &travaux, i] { f.TRAITER(travaux[std::size_t(i)]); });

@@ -1454,9 +1454,11 @@ TEST_F(Requetes, LocalisateurSurEcran) {
 
 TEST_F(Requetes, UneAttenteSansEvenementDortSurLaConnexion) {
   if (!ecran()) GTEST_SKIP() << "Xvfb ou xdotool absent : essai sur ecran X11 saute";
-  F::GKSC_DELAI_ATTENTE_MS = 300;
+  F::GKSC_DELAI_ATTENTE_MS = 1000;
   // The waiting thread's own time: other threads of the test program (and a
-  // loaded machine) do not count.
+  // loaded machine) do not count. A wait of two seconds and more, so that the
+  // request's own set-up (slow under the sanitizers on a loaded machine) stays
+  // a small share of it.
   rusage r0{}, r1{};
   ::getrusage(RUSAGE_THREAD, &r0);
   const auto debut = std::chrono::steady_clock::now();
@@ -1468,8 +1470,8 @@ TEST_F(Requetes, UneAttenteSansEvenementDortSurLaConnexion) {
   const double cpu = double(r1.ru_utime.tv_sec - r0.ru_utime.tv_sec + r1.ru_stime.tv_sec - r0.ru_stime.tv_sec) +
                      1e-6 * double(r1.ru_utime.tv_usec - r0.ru_utime.tv_usec + r1.ru_stime.tv_usec - r0.ru_stime.tv_usec);
   EXPECT_EQ(stat, 0);
-  EXPECT_GE(mur, 0.6);
-  EXPECT_LT(cpu, 0.5 * mur);  // asleep, not spinning
+  EXPECT_GE(mur, 2.0);
+  EXPECT_LT(cpu, 0.5 * mur) << mur;  // asleep, not spinning
 }
 
 TEST_F(Requetes, LigneDeCinqClicsFinieParSaTouche) {

@@ -647,37 +647,54 @@ TEST(MatSymCiel, FactorisationParBlocsEgaleLaFormeSimple) {
 }
 
 // A profile large enough to be shared between threads gives the same factors,
-// bit for bit, with one thread or four.
+// bit for bit, with one thread, two, three, four or eight (more blocks in
+// hand than threads, and more threads than blocks of a height).
 TEST(MatSymCiel, FactorisationIdentiqueQuelQueSoitLeNombreDeFils) {
   const Ciel assemblee = profil_aleatoire(hauteurs_aleatoires(2200, 200, 21), 5);
-  const Ciel un = factorisee(assemblee, 1), quatre = factorisee(assemblee, 4);
-  EXPECT_EQ(un.diag, quatre.diag);
-  EXPECT_EQ(un.sup, quatre.sup);
+  const Ciel un = factorisee(assemblee, 1);
+  for (int fils : {2, 3, 4, 8}) {
+    SCOPED_TRACE(fils);
+    const Ciel c = factorisee(assemblee, fils);
+    EXPECT_EQ(un.diag, c.diag);
+    EXPECT_EQ(un.sup, c.sup);
+  }
 }
 
-// A zero pivot in the middle of a dense block: the factorisation stops there,
-// with the columns before it finished and those after it as assembled, with
-// one thread or four.
-TEST(MatSymCiel, ArretDansUnBlocDenseLaisseLaSuiteAssemblee) {
-  const int n = 2200, e = 1500;
-  // Equation e: no term above its diagonal and a zero diagonal, so its pivot
-  // is exactly zero whatever the order of the sums; the later columns still
-  // reach above it.
-  std::vector<int> hauteurs(n, 150);
-  hauteurs[e - 1] = 0;
-  Ciel assemblee = profil_aleatoire(hauteurs, 9);
-  assemblee.diag[e - 1] = 0.0;
-  Ciel ref = assemblee;
-  crout_reference(ref);
-  for (int fils : {1, 4}) {
-    SCOPED_TRACE(fils);
-    const auto [c, code, eq] = factoriser(assemblee, fils);
-    EXPECT_EQ(code, MAT_SYM_SINGULIERE);
-    EXPECT_EQ(eq, e);
-    for (int j = 1; j < e; ++j) ASSERT_NEAR(c.diag[j - 1], ref.diag[j - 1], 1e-12 * assemblee.diag[j - 1]);
-    for (int j = e + 1; j <= n; ++j) {
-      ASSERT_EQ(c.diag[j - 1], assemblee.diag[j - 1]) << j;
-      for (int k = c.pt[j - 1]; k < c.pt[j]; ++k) ASSERT_EQ(c.sup[k - 1], assemblee.sup[k - 1]) << j;
+// A zero pivot in the middle of a block: the factorisation stops there, with
+// the columns before it finished and those after it as assembled, whatever
+// the threads (the later blocks already in hand are never written): in a
+// dense block of a band, and in a low block between high ones, reduced
+// column by column while the dense ones after it are in hand.
+TEST(MatSymCiel, ArretDansUnBlocLaisseLaSuiteAssemblee) {
+  struct Cas {
+    const char* nom;
+    int n, e;
+    bool marches;
+  };
+  for (const Cas& cas : {Cas{"bloc dense", 2200, 1500, false}, Cas{"bloc bas", 2600, 20 * 64 + 11, true}}) {
+    SCOPED_TRACE(cas.nom);
+    const int n = cas.n, e = cas.e;
+    // Equation e: no term above its diagonal and a zero diagonal, so its
+    // pivot is exactly zero whatever the order of the sums; the later
+    // columns still reach above it.
+    std::vector<int> hauteurs(std::size_t(n), 150);
+    if (cas.marches)
+      for (int j = 0; j < n; ++j) hauteurs[std::size_t(j)] = (j / 64) % 2 ? 150 : 3;
+    hauteurs[std::size_t(e - 1)] = 0;
+    Ciel assemblee = profil_aleatoire(hauteurs, 9);
+    assemblee.diag[std::size_t(e - 1)] = 0.0;
+    Ciel ref = assemblee;
+    crout_reference(ref);
+    for (int fils : {1, 2, 3, 4}) {
+      SCOPED_TRACE(fils);
+      const auto [c, code, eq] = factoriser(assemblee, fils);
+      EXPECT_EQ(code, MAT_SYM_SINGULIERE);
+      EXPECT_EQ(eq, e);
+      for (int j = 1; j < e; ++j) ASSERT_NEAR(c.diag[j - 1], ref.diag[j - 1], 1e-12 * assemblee.diag[j - 1]);
+      for (int j = e + 1; j <= n; ++j) {
+        ASSERT_EQ(c.diag[j - 1], assemblee.diag[j - 1]) << j;
+        for (int k = c.pt[j - 1]; k < c.pt[j]; ++k) ASSERT_EQ(c.sup[k - 1], assemblee.sup[k - 1]) << j;
+      }
     }
   }
 }
@@ -724,6 +741,147 @@ std::vector<int> hauteurs_dechiquetees(int n, int hmax, unsigned graine) {
   return v;
 }
 
+
+// The order of the operations of the factorisation, term by term, in plain
+// scalar code: the reference that the plain and AVX2 forms must give to the
+// bit. Columns in blocks of 64; a block whose envelope reaches 48 rows or
+// more above it is reduced on a panel (slices of 16 rows by the rows above
+// them, then each slice's unit triangle; then the block's own rows by the
+// rows of each earlier block, scaled by their pivots; then its diagonal
+// block column by column), any other block column by column. Every dot
+// product of the dense steps runs in slices of 256 terms, each slice
+// subtracted on its own.
+namespace ordre {
+
+constexpr std::int64_t NB = 64, NS = 16, HAUTEUR_DENSE = 48, KC = 256;
+
+// Plain dot product: four running sums over the terms by fours, the terms
+// left into the first, then (s0 + s1) + (s2 + s3); each product rounded.
+double p_scal(const double* a, const double* b, std::int64_t n) {
+  double s[4] = {0.0, 0.0, 0.0, 0.0};
+  std::int64_t q = 0;
+  for (; q + 4 <= n; q += 4)
+    for (int l = 0; l < 4; ++l) s[l] += a[q + l] * b[q + l];
+  for (; q < n; ++q) s[0] += a[q] * b[q];
+  return (s[0] + s[1]) + (s[2] + s[3]);
+}
+
+// AVX2 dot product: term q fused into sum q mod 4 up to the last multiple
+// of four k4, (t0 + t1) + (t2 + t3); the terms past k4 added rounded, the
+// last one fused when their number is odd.
+double somme_avx2(const double* a, const double* b, std::int64_t k) {
+  double t[4] = {0.0, 0.0, 0.0, 0.0};
+  const std::int64_t k4 = k - k % 4;
+  for (std::int64_t q = 0; q < k4; ++q) t[q % 4] = std::fma(a[q], b[q], t[q % 4]);
+  double s = (t[0] + t[1]) + (t[2] + t[3]);
+  for (std::int64_t q = k4; q < k; ++q) s = q + 1 == k && (k - k4) % 2 == 1 ? std::fma(a[q], b[q], s) : s + a[q] * b[q];
+  return s;
+}
+
+// C(m x n) -= A' B by slices of KC terms; in the AVX2 form the terms of
+// rows below the largest even m2 <= m and columns below the largest
+// multiple of four n4 <= n by somme_avx2, the others by p_scal.
+void gemm_tn(bool avx2, std::int64_t k, std::int64_t m, std::int64_t n, const std::vector<const double*>& a,
+             const double* b, std::int64_t ldb, double* c, std::int64_t ldc) {
+  const std::int64_t m2 = m - m % 2, n4 = n - n % 4;
+  for (std::int64_t q = 0; q < k; q += KC) {
+    const std::int64_t kq = std::min(KC, k - q);
+    for (std::int64_t j = 0; j < n; ++j)
+      for (std::int64_t i = 0; i < m; ++i)
+        c[i + j * ldc] -= avx2 && i < m2 && j < n4 ? somme_avx2(a[i] + q, b + j * ldb + q, kq)
+                                                   : p_scal(a[i] + q, b + j * ldb + q, kq);
+  }
+}
+
+void factoriser(Ciel& c, bool avx2) {
+  const std::int64_t n = c.neq;
+  const auto h = [&](std::int64_t j) { return std::int64_t(c.pt[j] - c.pt[j - 1]); };
+  const auto col = [&](std::int64_t j) { return c.sup.data() + (c.pt[j - 1] - 1); };
+  std::vector<double> s_p(std::size_t(n), 0.0);
+  for (std::int64_t j0 = 1; j0 <= n; j0 += NB) {
+    const std::int64_t j1 = std::min(j0 + NB, n + 1), b = (j0 - 1) / NB;
+    std::int64_t t = j0;
+    for (std::int64_t j = j0; j < j1; ++j) t = std::min(t, j - h(j));
+    if (j0 - t < HAUTEUR_DENSE) {  // column by column
+      for (std::int64_t j = std::max<std::int64_t>(j0, 2); j < j1; ++j) {
+        const std::int64_t hj = h(j), tj = j - hj;
+        if (hj == 0) continue;
+        double* cj = col(j);
+        for (std::int64_t i = tj; i < j; ++i) {
+          const std::int64_t ti = i - h(i), m = std::max(ti, tj);
+          const double g = cj[i - tj] - p_scal(col(i) + (m - ti), s_p.data() + (m - 1), i - m);
+          s_p[std::size_t(i - 1)] = g;
+          cj[i - tj] = g / c.diag[std::size_t(i - 1)];
+        }
+        c.diag[std::size_t(j - 1)] -= p_scal(cj, s_p.data() + (tj - 1), hj);
+      }
+      continue;
+    }
+    // The panel G: rows t..j1-1 of the block's columns, zero above their tops.
+    const std::int64_t nc = j1 - j0, ld = j1 - t, k = j0 - t;
+    std::vector<double> G(std::size_t(nc * ld), 0.0), U(std::size_t(nc * k), 0.0);
+    for (std::int64_t cc = 0; cc < nc; ++cc) {
+      const std::int64_t j = j0 + cc;
+      std::copy_n(col(j), h(j), G.data() + cc * ld + (j - h(j) - t));
+      G[std::size_t(cc * ld + (j - t))] = c.diag[std::size_t(j - 1)];
+    }
+    for (std::int64_t p = (t - 1) / NB; p < b; ++p) {
+      const std::int64_t p0 = std::max(p * NB + 1, t), p1 = p * NB + 1 + NB;
+      for (std::int64_t s0 = p0; s0 < p1; s0 += NS) {
+        const std::int64_t s1 = std::min(s0 + NS, p1);
+        std::int64_t kd = s0;
+        for (std::int64_t i = s0; i < s1; ++i) kd = std::min(kd, i - h(i));
+        kd = std::max(kd, t);
+        // Each column of the slice from row kd, zeros above its top.
+        std::vector<std::vector<double>> colonnes;
+        std::vector<const double*> a;
+        for (std::int64_t i = s0; i < s1; ++i) {
+          std::vector<double> v(std::size_t(s0 - kd), 0.0);
+          for (std::int64_t q = std::max(kd, i - h(i)); q < s0; ++q) v[std::size_t(q - kd)] = col(i)[q - (i - h(i))];
+          colonnes.push_back(std::move(v));
+          a.push_back(colonnes.back().data());
+        }
+        if (s0 > kd) gemm_tn(avx2, s0 - kd, s1 - s0, nc, a, G.data() + (kd - t), ld, G.data() + (s0 - t), ld);
+        // The slice's unit triangle, each product rounded.
+        for (std::int64_t cc = 0; cc < nc; ++cc) {
+          double* g = G.data() + cc * ld + (s0 - t);
+          for (std::int64_t q = s0; q + 1 < s1; ++q)
+            for (std::int64_t i = q + 1; i < s1; ++i) {
+              const double l = q >= i - h(i) ? col(i)[q - (i - h(i))] : 0.0;
+              g[i - s0] -= l * g[q - s0];
+            }
+        }
+      }
+      std::vector<const double*> a;
+      for (std::int64_t cc = 0; cc < nc; ++cc) {
+        for (std::int64_t r = p0; r < p1; ++r)
+          U[std::size_t(cc * k + (r - t))] = G[std::size_t(cc * ld + (r - t))] / c.diag[std::size_t(r - 1)];
+        a.push_back(U.data() + cc * k + (p0 - t));
+      }
+      gemm_tn(avx2, p1 - p0, nc, nc, a, G.data() + (p0 - t), ld, G.data() + k, ld);
+    }
+    // The diagonal block column by column.
+    double* Gd = G.data() + k;
+    std::vector<double> s(static_cast<std::size_t>(nc), 0.0);
+    for (std::int64_t cc = 0; cc < nc; ++cc) {
+      double* cl = Gd + cc * ld;
+      for (std::int64_t r = 0; r < cc; ++r) {
+        const double g = cl[r] - p_scal(Gd + r * ld, s.data(), r);
+        s[std::size_t(r)] = g;
+        cl[r] = g / Gd[r * ld + r];
+      }
+      cl[cc] -= p_scal(cl, s.data(), cc);
+    }
+    for (std::int64_t j = j0; j < j1; ++j) {
+      const std::int64_t cc = j - j0, tj = j - h(j);
+      for (std::int64_t i = tj; i < j; ++i)
+        col(j)[i - tj] = i < j0 ? U[std::size_t(cc * k + (i - t))] : G[std::size_t(cc * ld + (i - t))];
+      c.diag[std::size_t(j - 1)] = G[std::size_t(cc * ld + (j - t))];
+    }
+  }
+}
+
+}  // namespace ordre
 }  // namespace
 
 // Profiles with ragged and empty columns, orders that are no multiple of the
@@ -764,6 +922,38 @@ TEST(MatSymCiel, FactorisationEgaleLaFormePleineSurDesProfilsDechiquetes) {
       }
     }
   }
+}
+
+// The plain and AVX2 forms (where the processor has it) give the factors of
+// the order above to the bit, on profiles whose sums run past a slice of 256
+// terms, end at every length modulo four, and whose tiles leave edges: a
+// changed order of the sums changes the last bits somewhere.
+TEST(MatSymCiel, FormesSimpleEtAvx2DonnentLesBitsDeLOrdreDeReference) {
+  std::vector<int> bande(600);  // tops at every offset: sums of every length
+  for (int j = 0; j < 600; ++j) bande[std::size_t(j)] = 250 + (37 * j) % 101;
+  const std::vector<CasProfil> cas = {
+      {"pleine, n = 330", std::vector<int>(330, 1000)},
+      {"bande de 250 a 350, n = 600", bande},
+      {"dechiquete haut, n = 401", hauteurs_dechiquetees(401, 400, 5)},
+  };
+  std::vector<int> familles = {0};
+#if defined(__x86_64__) && defined(__GNUC__)
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")) familles.push_back(1);
+#endif
+  for (int famille : familles) {
+    MAT_SYM_FIXER_JEU_FACTORISATION(famille);
+    for (const CasProfil& k : cas) {
+      SCOPED_TRACE(testing::Message() << "jeu " << famille << ", " << k.nom);
+      const Ciel assemblee = profil_aleatoire(k.hauteurs, 53);
+      Ciel attendue = assemblee;
+      ordre::factoriser(attendue, famille == 1);
+      const Ciel c = factorisee(assemblee, 2);
+      EXPECT_EQ(c.diag, attendue.diag);
+      EXPECT_EQ(c.sup, attendue.sup);
+    }
+  }
+  MAT_SYM_FIXER_JEU_FACTORISATION(2);
 }
 
 // Each form of the dense kernels (plain, AVX2, AVX-512: those the processor
