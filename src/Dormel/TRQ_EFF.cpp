@@ -156,6 +156,7 @@ void TRQ_EFF_CALCULER_EFFET_GRILLES(TRQ_T_CONTEXTE& CONTEXTE, int NUM_CHARGEMENT
   // the plain grid's computation has placed the loading's trucks.
   std::vector<TRQ_CHT::TRQ_T_GRILLE_POSITIONS> grilles;
   std::size_t nb = 0, g_max = 0, dernier = 0;
+  bool refaire = false;  // the best grid's computation made again at the end
   const auto calculer = [&](std::size_t g, double& a, double& b) {
     TRQ_CHT::TRQ_CHT_SELECTIONNER_CHARGEMENT(NUM_CHARGEMENT);
     if (TRQ_CHT::TRQ_T_CHARGEMENT* L = TRQ_CHT::CHT_DONNER_CHARGEMENT()) {
@@ -163,8 +164,9 @@ void TRQ_EFF_CALCULER_EFFET_GRILLES(TRQ_T_CONTEXTE& CONTEXTE, int NUM_CHARGEMENT
       L->DECALAGE_LI_CAM = p.DECALAGE;
       L->APRES_SAUT = p.APRES;
     }
-    // The grids after the plain one change only the trucks' positions.
-    EFF_2D_LIN::EFF_2D_LIN_REPRENDRE_REPARTIE(CONTEXTE.SURFACES.SURFACE, g > 0);
+    // The grids after the plain one change only the trucks' positions; the
+    // plain grid made again finds its own distributed load still there.
+    EFF_2D_LIN::EFF_2D_LIN_REPRENDRE_REPARTIE(CONTEXTE.SURFACES.SURFACE, g > 0 || refaire);
     TRQ_EFF_CALCULER_EFFET(CONTEXTE, a, b, NUM_CHARGEMENT, NUM_SI);
     EFF_2D_LIN::EFF_2D_LIN_REPRENDRE_REPARTIE(CONTEXTE.SURFACES.SURFACE, false);
     if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() != 0) return false;
@@ -184,6 +186,7 @@ void TRQ_EFF_CALCULER_EFFET_GRILLES(TRQ_T_CONTEXTE& CONTEXTE, int NUM_CHARGEMENT
   const bool fait = UTI_LI::UTI_LI_EXTREMES_GRILLES(nb, calculer, garder, EFFET_MAX, EFFET_MIN);
   NB_GRILLES = static_cast<int>(nb);
   double a = 0.0, b = 0.0;
+  refaire = true;
   if (fait && g_max != dernier) calculer(g_max, a, b);
 }
 

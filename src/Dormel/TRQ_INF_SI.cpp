@@ -164,10 +164,9 @@ void INF_VALUER_LIGNES_VAR(TRQ_T_SI& SI, int NLI, Ligne LIGNE) {
     std::fill(z.begin() + static_cast<std::ptrdiff_t>(nz), z.end(), 0.0);
     const double mz = UTI_LI::UTI_LI_MAX_ABS(z);
     m = std::max(m, mz);
-    const std::span<const double> zc[1] = {z};
     if (!TRQ_MEM::MEM_OBTENIR([&] {
           ligne.SAUTS = UTI_LI::UTI_LI_SAUTS(ligne.P_X_LI_VAR.VALEURS(), z, mz);
-          ligne.PLIS = UTI_LI::UTI_LI_PLIS(ligne.P_X_LI_VAR.VALEURS(), zc);
+          ligne.PLIS = UTI_LI::UTI_LI_PLIS(ligne.P_X_LI_VAR.VALEURS(), z, mz);
           ligne.SINGULIERS.clear();
           std::ranges::merge(ligne.SAUTS, ligne.PLIS, std::back_inserter(ligne.SINGULIERS));
           ligne.SINGULIERS.erase(std::unique(ligne.SINGULIERS.begin(), ligne.SINGULIERS.end()), ligne.SINGULIERS.end());

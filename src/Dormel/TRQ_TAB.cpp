@@ -573,6 +573,7 @@ struct TRQ_T_TRAVAIL_LI_CAMION::Tables {
   // The positions whose contact meets a jump of the line: ranges [first,
   // last], ascending and apart.
   std::vector<std::pair<int, int>> EXACTES;
+  std::vector<double> INTEGRALES;  // the exact integrals at the positions of EXACTES
   std::vector<GroupeX> GROUPES;  // the first of them in use
 };
 
@@ -740,7 +741,7 @@ const double* TAB_SOMMES_GARDEES(TRQ_T_SOMMES_LI_CAMION& SOMMES, std::span<const
 
 }  // namespace
 
-void TAB_VIDER_SOMMES_LI_CAMION(TRQ_T_SOMMES_LI_CAMION& SOMMES) { SOMMES.NB = 0; }
+void TAB_VIDER_SOMMES_LI_CAMION(TRQ_T_SOMMES_LI_CAMION& SOMMES) { SOMMES.NB = SOMMES.NB_EXACTES = 0; }
 
 namespace {
 
@@ -889,28 +890,69 @@ void TAB_AJOUTER_PONCTUELS(const GroupeX& gr, const LignesPropres& lp, const Pos
 }
 
 // Step 3b, near the jumps and kinks: the positions whose contact comes
-// within two steps of a jump or a kink of the host's line k (the cells the
-// jump smears, or that cut the peak) take its exact integral; `exactes` (emptied first) receives them, as ranges.
-void TAB_AJOUTER_EXACTES(const GroupeX& gr, double poids, std::span<const double> xv, std::span<const double> zv,
-                         std::span<const double> sauts, const PositionsCamion& P,
-                         std::vector<std::pair<int, int>>& exactes, std::vector<double>& total) {
-  exactes.clear();
+// within two steps of a jump or a kink of the host's line (the cells the
+// jump smears, or that cut the peak) take its exact integral. Those
+// positions into PLAGES, as ranges, and their integrals in order into
+// INTEGRALES (both emptied first).
+void TAB_INTEGRALES_EXACTES(const GroupeX& gr, std::span<const double> xv, std::span<const double> zv,
+                            std::span<const double> sauts, const PositionsCamion& P,
+                            std::vector<std::pair<int, int>>& PLAGES, std::vector<double>& INTEGRALES) {
+  PLAGES.clear();
+  INTEGRALES.clear();
   const double marge = 0.5 * gr.lx + 2.0 * P.g->h, d = P.DECALAGE * P.g->h, c0 = P.centre(gr, 0, xv);
-  int fin = -1;  // the last position taken so far
+  int fin = -1;              // the last position taken so far
+  std::size_t curseur = 0;  // the contacts walk forward along the line
   for (const double x : sauts) {
     const int de = std::max({static_cast<int>(std::ceil((x - marge - c0) / d)), 0, fin + 1});
     const int a = std::min(static_cast<int>(std::floor((x + marge - c0) / d)), P.positions - 1);
     if (a < de) continue;
     for (int p = de; p <= a; ++p) {
       const double m = P.centre(gr, p, xv);
-      total[static_cast<std::size_t>(p)] += poids * UTI_LI::UTI_LI_INTEGRALE(xv, zv, m - 0.5 * gr.lx, m + 0.5 * gr.lx);
+      INTEGRALES.push_back(UTI_LI::UTI_LI_INTEGRALE(xv, zv, m - 0.5 * gr.lx, m + 0.5 * gr.lx, &curseur));
     }
-    if (!exactes.empty() && exactes.back().second + 1 == de)
-      exactes.back().second = a;
+    if (!PLAGES.empty() && PLAGES.back().second + 1 == de)
+      PLAGES.back().second = a;
     else
-      exactes.emplace_back(de, a);
+      PLAGES.emplace_back(de, a);
     fin = a;
   }
+}
+
+// The exact integrals of TAB_INTEGRALES_EXACTES kept in SOMMES, made now
+// when not kept; null when storage ran out (10).
+const TRQ_T_SOMMES_LI_CAMION::Exactes* TAB_EXACTES_GARDEES(TRQ_T_SOMMES_LI_CAMION& SOMMES, const GroupeX& gr,
+                                                           std::span<const double> xv, std::span<const double> zv,
+                                                           std::span<const double> sauts, const PositionsCamion& P) {
+  const std::array<const double*, 3> ligne{xv.data(), zv.data(), sauts.data()};
+  const std::array<std::size_t, 2> n{xv.size(), sauts.size()};
+  const std::array<double, 5> contact{gr.dx, gr.lx, P.g->h, P.g->origine, P.X0};
+  const auto fin = SOMMES.EXACTES.begin() + static_cast<std::ptrdiff_t>(SOMMES.NB_EXACTES);
+  const auto e = std::find_if(SOMMES.EXACTES.begin(), fin, [&](const TRQ_T_SOMMES_LI_CAMION::Exactes& e) {
+    return e.LIGNE == ligne && e.N == n && e.DECALAGE == P.DECALAGE && e.POSITIONS == P.positions &&
+           TAB_MEMES_BITS(e.CONTACT, contact);
+  });
+  if (e != fin) return &*e;
+  if (!TRQ_MEM::MEM_OBTENIR([&] {
+        if (SOMMES.NB_EXACTES == SOMMES.EXACTES.size()) SOMMES.EXACTES.emplace_back();
+        TRQ_T_SOMMES_LI_CAMION::Exactes& x = SOMMES.EXACTES[SOMMES.NB_EXACTES];
+        TAB_INTEGRALES_EXACTES(gr, xv, zv, sauts, P, x.PLAGES, x.INTEGRALES);
+      }))
+    return nullptr;
+  TRQ_T_SOMMES_LI_CAMION::Exactes& x = SOMMES.EXACTES[SOMMES.NB_EXACTES++];
+  x.LIGNE = ligne;
+  x.N = n;
+  x.CONTACT = contact;
+  x.DECALAGE = P.DECALAGE;
+  x.POSITIONS = P.positions;
+  return &x;
+}
+
+// total(p) += poids I, the integrals I of the positions of PLAGES in order.
+void TAB_AJOUTER_EXACTES(double poids, std::span<const std::pair<int, int>> PLAGES,
+                         std::span<const double> INTEGRALES, std::vector<double>& total) {
+  std::size_t i = 0;
+  for (const auto& [de, a] : PLAGES)
+    for (int p = de; p <= a; ++p) total[static_cast<std::size_t>(p)] += poids * INTEGRALES[i++];
 }
 
 // total(p) += poids T(p), p = BAS..HAUT outside the ranges `hors` (ascending).
@@ -934,17 +976,30 @@ bool TAB_AJOUTER_CONTACTS(TRQ_T_TRAVAIL_LI_CAMION::Tables& W, const GroupeX& gr,
                           TRQ_T_SOMMES_LI_CAMION* SOMMES) {
   const GrilleCamion& g = *P.g;
   std::vector<double>& total = W.TOTAL;
-  std::vector<std::pair<int, int>>& exactes = W.EXACTES;
   const auto [p_bas, p_haut] = TAB_POSITIONS_SUR_GRILLE(c.j_x, c.nb_x, P.DECALAGE, g.N, P.positions);
   for (int k = gr.k_bas; k <= gr.k_haut; ++k) {
     const double poids = gr.poids[static_cast<std::size_t>(k - 1)];
     if (poids == 0.0) continue;
     std::span<const double> xv, zv, s;
     lp.ligne(k, xv, zv, s);
-    exactes.clear();
-    if (!zv.empty() && P.DECALAGE > 0 && !s.empty() &&
-        !TRQ_MEM::MEM_OBTENIR([&] { TAB_AJOUTER_EXACTES(gr, poids, xv, zv, s, P, exactes, total); }))
-      return false;
+    // The exact integrals near the line's jumps and kinks (kept in SOMMES
+    // when given), then the positions they take left out of the grid's sums.
+    std::span<const std::pair<int, int>> exactes;
+    if (!zv.empty() && P.DECALAGE > 0 && !s.empty()) {
+      std::span<const double> integrales;
+      if (SOMMES != nullptr) {
+        const TRQ_T_SOMMES_LI_CAMION::Exactes* e = TAB_EXACTES_GARDEES(*SOMMES, gr, xv, zv, s, P);
+        if (e == nullptr) return false;
+        exactes = e->PLAGES;
+        integrales = e->INTEGRALES;
+      } else {
+        if (!TRQ_MEM::MEM_OBTENIR([&] { TAB_INTEGRALES_EXACTES(gr, xv, zv, s, P, W.EXACTES, W.INTEGRALES); }))
+          return false;
+        exactes = W.EXACTES;
+        integrales = W.INTEGRALES;
+      }
+      TAB_AJOUTER_EXACTES(poids, exactes, integrales, total);
+    }
     const std::span<const double> ligne = g.z->COLONNE(k).first(static_cast<std::size_t>(g.N));
     if (SOMMES == nullptr) {
       // The grid's sums at the other positions (all of them without a jump),

@@ -32,6 +32,7 @@
 
 #include <cstdint>
 #include <list>
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -211,6 +212,22 @@ struct TRQ_T_SOMMES_LI_CAMION {
   };
   std::vector<Somme> SOMMES;        // rows 1..NB in use; the others keep their storage
   std::size_t NB = 0;
+  // The same for the exact integrals of a contact near the jumps and kinks
+  // of a host line, which neither depend on the lateral position: found by
+  // the host line (its abscissae, ordinates and singular points), the
+  // contact's place and length along the deck, the grid's step and origin,
+  // the positions' start, step and count. The positions taken, as ascending
+  // ranges, and their integrals in order.
+  struct Exactes {
+    std::array<const double*, 3> LIGNE{};  // abscissae, ordinates, singular points
+    std::array<std::size_t, 2> N{};        // points, singular points
+    std::array<double, 5> CONTACT{};       // its place and length, the grid's step and origin, the start
+    int DECALAGE = 0, POSITIONS = 0;
+    std::vector<std::pair<int, int>> PLAGES;
+    std::vector<double> INTEGRALES;
+  };
+  std::vector<Exactes> EXACTES;     // rows 1..NB_EXACTES in use
+  std::size_t NB_EXACTES = 0;
 };
 void TAB_VIDER_SOMMES_LI_CAMION(TRQ_T_SOMMES_LI_CAMION& SOMMES);
 

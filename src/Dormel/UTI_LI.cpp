@@ -523,29 +523,34 @@ constexpr double SAUT_RELATIF = 1e-7;
 }  // namespace
 
 namespace {
+// The first i from K on with X[i] == X[i + 1] (i + 1 < N), else N: eight
+// abscissae against their next ones at a time, four pairs at once (a line's
+// points are mostly at distinct abscissae).
+std::size_t UTI_DOUBLE_SUIVANT(std::span<const double> X, std::size_t K, std::size_t N) {
+  for (; K + 9 <= N; K += 8) {
+    UTI_ENTIERS egal = {0, 0};
+    for (std::size_t i = 0; i < 8; i += 2) {
+      UTI_PAIRE a, b;
+      std::memcpy(&a, X.data() + K + i, sizeof a);
+      std::memcpy(&b, X.data() + K + i + 1, sizeof b);
+      egal |= a == b;
+    }
+    if ((egal[0] | egal[1]) != 0) break;
+  }
+  for (; K + 1 < N; ++K)
+    if (X[K] == X[K + 1]) return K;
+  return N;
+}
+
 // The jumps of line z over X, whose largest |ordinate| is MAXI, added to SAUTS.
 void UTI_SAUTS_LIGNE(std::span<const double> X, std::span<const double> z, double MAXI, std::vector<double>& SAUTS) {
   const std::size_t n = std::min(X.size(), z.size());
   const double seuil = SAUT_RELATIF * MAXI;
   if (n > 0 && std::abs(z[0]) > seuil) SAUTS.push_back(X[0]);
-  std::size_t k = 0;
-  for (; k + 9 <= n; k += 8) {
-    // Eight abscissae against their next ones, four pairs at once: a block
-    // without a double abscissa holds no jump.
-    UTI_ENTIERS egal = {0, 0};
-    for (std::size_t i = 0; i < 8; i += 2) {
-      UTI_PAIRE a, b;
-      std::memcpy(&a, X.data() + k + i, sizeof a);
-      std::memcpy(&b, X.data() + k + i + 1, sizeof b);
-      egal |= a == b;
-    }
-    if ((egal[0] | egal[1]) == 0) continue;
-    for (std::size_t i = k; i < k + 8; ++i)
-      if (X[i] == X[i + 1] && std::abs(z[i] - z[i + 1]) > seuil) SAUTS.push_back(X[i]);
-  }
-  for (; k + 1 < n; ++k)
-    if (X[k] == X[k + 1] && std::abs(z[k] - z[k + 1]) > seuil) SAUTS.push_back(X[k]);
+  for (std::size_t k = UTI_DOUBLE_SUIVANT(X, 0, n); k < n; k = UTI_DOUBLE_SUIVANT(X, k + 1, n))
+    if (std::abs(z[k] - z[k + 1]) > seuil) SAUTS.push_back(X[k]);
 }
+
 void UTI_TRIER_SAUTS(std::vector<double>& sauts) {
   std::sort(sauts.begin(), sauts.end());
   sauts.erase(std::unique(sauts.begin(), sauts.end()), sauts.end());
@@ -572,33 +577,59 @@ namespace {
 constexpr double PLI_VOISINS = 10.0;
 }  // namespace
 
+namespace {
+// The kinks of the line z over its first n abscissae X appended to PLIS.
+// Only a group of equal abscissae can be one: the slopes are taken there
+// and at its neighbours alone (a segment's slope, from a group's last point
+// to the next group's first, is the same quotient wherever it is read).
+void UTI_PLIS_LIGNE(std::span<const double> X, std::span<const double> z, std::size_t n, double MAX_ABS_Z,
+                    std::vector<double>& PLIS) {
+  if (n < 4 || !(X[n - 1] > X[0])) return;
+  const double seuil = SAUT_RELATIF * MAX_ABS_Z / (X[n - 1] - X[0]);
+  const auto pente = [&](std::size_t a, std::size_t b) { return (z[b] - z[a]) / (X[b] - X[a]); };
+  const auto debut = [&](std::size_t i) {
+    while (i > 0 && X[i - 1] == X[i]) --i;
+    return i;
+  };
+  const auto fin = [&](std::size_t i) {
+    while (i + 1 < n && X[i + 1] == X[i]) ++i;
+    return i;
+  };
+  // Group k = [i, b] of two points or more, from the second group on,
+  // while the two after it ([b + 1, e1] and the one from e1 + 1) are there;
+  // the break of the slope of a group next to it counts only where that
+  // group has such a segment on either side (0 at the first group and at
+  // the last two).
+  for (std::size_t i = UTI_DOUBLE_SUIVANT(X, fin(0) + 1, n); i < n;) {
+    const std::size_t b = fin(i);
+    if (b + 1 >= n) break;
+    const std::size_t e1 = fin(b + 1);
+    if (e1 + 1 >= n) break;
+    const double avant = pente(i - 1, i), apres = pente(b, b + 1);
+    if (const double rupture = std::abs(apres - avant); rupture > seuil) {
+      const std::size_t d0 = debut(i - 1);
+      const double r_avant = d0 == 0 ? 0.0 : std::abs(avant - pente(d0 - 1, d0));
+      const double r_apres = fin(e1 + 1) + 1 < n ? std::abs(pente(e1, e1 + 1) - apres) : 0.0;
+      if (rupture > PLI_VOISINS * std::max(r_avant, r_apres)) PLIS.push_back(X[i]);
+    }
+    i = UTI_DOUBLE_SUIVANT(X, b + 1, n);
+  }
+}
+}  // namespace
+
 std::vector<double> UTI_LI_PLIS(std::span<const double> X, std::span<const std::span<const double>> Z) {
   std::vector<double> plis;
   for (const std::span<const double> z : Z) {
     const std::size_t n = std::min(X.size(), z.size());
-    if (n < 4 || !(X[n - 1] > X[0])) continue;
-    // The points grouped by abscissa: each group's first and last point.
-    std::vector<std::pair<std::size_t, std::size_t>> g;
-    for (std::size_t i = 0; i < n;) {
-      std::size_t j = i;
-      while (j + 1 < n && X[j + 1] == X[j]) ++j;
-      g.emplace_back(i, j);
-      i = j + 1;
-    }
-    // The break of the slope at each group with a segment on either side,
-    // the line's last segment left out (0 elsewhere).
-    const auto pente = [&](std::size_t a, std::size_t b) { return (z[b] - z[a]) / (X[b] - X[a]); };
-    std::vector<double> rupture(g.size(), 0.0);
-    for (std::size_t k = 1; k + 2 < g.size(); ++k)
-      rupture[k] = std::abs(pente(g[k].second, g[k + 1].first) - pente(g[k - 1].second, g[k].first));
-    const double seuil = SAUT_RELATIF * UTI_LI_MAX_ABS(z.first(n)) / (X[n - 1] - X[0]);
-    for (std::size_t k = 1; k + 2 < g.size(); ++k) {
-      if (g[k].second == g[k].first || !(rupture[k] > seuil)) continue;
-      if (rupture[k] > PLI_VOISINS * std::max(rupture[k - 1], rupture[k + 1])) plis.push_back(X[g[k].first]);
-    }
+    UTI_PLIS_LIGNE(X, z, n, UTI_LI_MAX_ABS(z.first(n)), plis);
   }
-  std::sort(plis.begin(), plis.end());
-  plis.erase(std::unique(plis.begin(), plis.end()), plis.end());
+  UTI_TRIER_SAUTS(plis);
+  return plis;
+}
+
+std::vector<double> UTI_LI_PLIS(std::span<const double> X, std::span<const double> Z, double MAX_ABS_Z) {
+  std::vector<double> plis;
+  UTI_PLIS_LIGNE(X, Z, std::min(X.size(), Z.size()), MAX_ABS_Z, plis);
   return plis;
 }
 

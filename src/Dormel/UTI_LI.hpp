@@ -153,6 +153,9 @@ std::vector<double> UTI_LI_SAUTS(std::span<const double> X, std::span<const doub
 // kink (the peak of a moment's line at its section) takes the line's own
 // integral, as across a jump: a grid's cells would cut the peak.
 std::vector<double> UTI_LI_PLIS(std::span<const double> X, std::span<const std::span<const double>> Z);
+// The kinks of the line Z whose largest |ordinate| (UTI_LI_MAX_ABS of its
+// points over X) the caller has: the same.
+std::vector<double> UTI_LI_PLIS(std::span<const double> X, std::span<const double> Z, double MAX_ABS_Z);
 // The distance within which an abscissa stands on a jump of a line over X
 // (rounding of a position's sums, far below any step).
 double UTI_LI_TOLERANCE_SAUT(std::span<const double> X);

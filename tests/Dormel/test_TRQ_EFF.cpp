@@ -1320,7 +1320,8 @@ TEST_F(TRQ_EFFETS, PlacementsSymetriquesDepartagesParLOrdreDeParcours) {
 // the search over the plain grid and the grids that stand a contact edge
 // on a jump (TRQ_EFF_CALCULER_EFFET_GRILLES, its grids taking the plain
 // grid's distributed load again) gives to the bit the extremes of each grid
-// computed on its own, on work tables of its own, kept by the same rule.
+// computed on its own, on work tables of its own, kept by the same rule,
+// and leaves the loading placed as the maximum's grid alone places it.
 TEST_F(TRQ_EFFETS, GrillesDesSautsCommeChaqueGrilleSeule) {
   Tablier(7.0);
   TRQ_TAB::TRQ_TAB_AJOUTER_SI(1);
@@ -1340,23 +1341,40 @@ TEST_F(TRQ_EFFETS, GrillesDesSautsCommeChaqueGrilleSeule) {
   TRQ_EFF_CALCULER_EFFET_GRILLES(Travail(), 1, 1, emax, emin, places, nb);
   ASSERT_EQ(Codes(), std::vector<int>{});
   ASSERT_GT(nb, 0);
+  // The loading's placements as the search leaves them (for the concomitant
+  // effects that follow), each extreme's lines of the listing.
+  const auto placements = [] {
+    const TRQ_CHT::TRQ_T_CHARGEMENT& L = *TRQ_CHT::CHT_DONNER_CHARGEMENT();
+    return std::array{TRQ_CHT::CHT_LIGNES_PLACEMENT(TRQ_CHT::CHT_DONNER_PLACEMENT(L, true)),
+                      TRQ_CHT::CHT_LIGNES_PLACEMENT(TRQ_CHT::CHT_DONNER_PLACEMENT(L, false))};
+  };
+  const auto laisses = placements();
   const std::vector<TRQ_CHT::TRQ_T_GRILLE_POSITIONS> grilles =
       TRQ_CHT::CHT_GRILLES_SAUTS(*TRQ_CHT::CHT_DONNER_CHARGEMENT());
   ASSERT_EQ(static_cast<int>(grilles.size()), nb);
-  double max = 0, min = 0;
-  for (std::size_t g = 0; g <= grilles.size(); ++g) {
-    TRQ_T_CONTEXTE seul;
+  const auto seule = [&](std::size_t g, double& a, double& b) {
+    TRQ_T_CONTEXTE propre;
     TRQ_CHT::TRQ_T_CHARGEMENT* L = TRQ_CHT::CHT_DONNER_CHARGEMENT();
     L->DECALAGE_LI_CAM = g == 0 ? 0.0 : grilles[g - 1].DECALAGE;
     L->APRES_SAUT = g == 0 ? false : grilles[g - 1].APRES;
+    TRQ_EFF_CALCULER_EFFET(propre, a, b, 1, 1);
+  };
+  double max = 0, min = 0;
+  std::size_t g_max = 0;
+  for (std::size_t g = 0; g <= grilles.size(); ++g) {
     double a = 0, b = 0;
-    TRQ_EFF_CALCULER_EFFET(seul, a, b, 1, 1);
+    seule(g, a, b);
     ASSERT_EQ(Codes(), std::vector<int>{}) << g;
-    if (g == 0 || UTI_LI::UTI_LI_DEPASSE(a, max)) max = a;
+    if (g == 0 || UTI_LI::UTI_LI_DEPASSE(a, max)) max = a, g_max = g;
     if (g == 0 || UTI_LI::UTI_LI_DEPASSE(-b, -min)) min = b;
   }
   EXPECT_EQ(emax, max);
   EXPECT_EQ(emin, min);
+  // Both placements are those of the maximum's grid computed alone.
+  double a = 0, b = 0;
+  seule(g_max, a, b);
+  EXPECT_EQ(a, max);
+  EXPECT_EQ(laisses, placements());
   EXPECT_GT(emax, 0.0);
   EXPECT_LT(emin, 0.0);
 }

@@ -245,6 +245,24 @@ std::vector<double> LigneGardee(const TRQ_CHA::TRQ_T_CAMION& c, const TRQ_T_SI* 
   return z;
 }
 
+// Deck 1 from 0 on [0, 2] with surface 1 valued from the host's line of
+// the midspan moment triangle given at the abscissae X, retabulated onto 21
+// points of step 0.5.
+const TRQ_T_SI* SurfaceTriangle(const std::vector<double>& x) {
+  TRQ_TAB_DEFINIR_TABLIER(0.0, 0.0, 0.0, 2.0);
+  TRQ_TAB_AJOUTER_SI(1);
+  const int n = static_cast<int>(x.size());
+  TRQ_MEM::TabR2 z;
+  z.DIMENSIONNER(n, 1);
+  for (int i = 1; i <= n; ++i) z(i, 1) = Triangle(x[static_cast<std::size_t>(i - 1)]);
+  TRQ_TAB_SI_VAR_VALUER(x, z, 21, 0.5, 0.0);
+  TRQ_T_TABLIER* t = nullptr;
+  TAB_DONNER_TABLIER(1, t);
+  TRQ_T_SI* s = nullptr;
+  TAB_DONNER_SI(*t, 1, s);
+  return s;
+}
+
 }  // namespace
 
 TEST_F(TRQ_LI_CAMION, SommesGardeesDUnePositionLateraleALAutre) {
@@ -314,23 +332,52 @@ TEST_F(TRQ_LI_CAMION, UnEssieuSurLeTriangleAvecSommesGardees) {
   }
 }
 
+TEST_F(TRQ_LI_CAMION, IntegralesExactesGardeesPresDUnPli) {
+  // The host's line of the midspan moment of a 10 m span with its node at
+  // the section given twice (a kink at 5: slopes 1/2 and -1/2), retabulated
+  // at a step of 0.5. A wheel of 10 with a contact of 0.2 whose centre comes
+  // within 0.1 + 2 x 0.5 of the kink takes the line's own integral: 10 times
+  // the triangle's mean over its contact, 10 x (2.5 - 0.2/8) = 24.75 on the
+  // kink, 10 x c/2 at c = 4 and 4.5 (the line straight there), where the
+  // grid's cell means would cut the peak. The integrals kept in the sums
+  // from one lateral position, direction and step between positions to the
+  // next give the lines made without them, bit for bit.
+  const TRQ_T_SI* s = SurfaceTriangle({0.0, 2.5, 5.0, 5.0, 7.5, 10.0});
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(s->P_TAB_LI_VAR(1).SINGULIERS, std::vector<double>{5.0});
+  const TRQ_CHA::TRQ_T_CAMION* c = Roue(3, 10.0, 0.2, 0.5);
+  TRQ_T_SOMMES_LI_CAMION sommes;
+  struct Appel {
+    double x0, y0;
+    int decalage, sens, n;
+  };
+  const Appel appels[] = {{0.0, 0.5, 1, 1, 21}, {0.0, 1.2, 1, 1, 21}, {0.0, 0.5, 2, 1, 21},  // another step
+                          {0.0, 1.2, 1, 2, 21}, {0.0, 0.8, 1, 1, 11},                        // turned, fewer
+                          {0.25, 0.5, 1, 1, 21}, {0.0, 0.8, 2, 1, 21}};                      // another start
+  for (const Appel& a : appels) {
+    SCOPED_TRACE(::testing::Message() << "x0 " << a.x0 << " y0 " << a.y0 << " decalage " << a.decalage << " sens "
+                                      << a.sens << " n " << a.n);
+    const std::vector<double> seule = Ligne(*c, s, a.x0, a.y0, a.n, a.decalage, a.sens);
+    EXPECT_EQ(Bits(LigneGardee(*c, s, sommes, a.x0, a.y0, a.n, a.decalage, a.sens)), Bits(seule));
+    if (a.x0 != 0.0) continue;
+    for (const double centre : {4.0, 4.5, 5.0}) {
+      const int p = static_cast<int>(centre / (0.5 * a.decalage));
+      if (p * 0.5 * a.decalage == centre) {
+        EXPECT_NEAR(seule[static_cast<std::size_t>(p)], 10.0 * MoyenneTriangle(centre, 0.2), 1e-10) << centre;
+      }
+    }
+    EXPECT_NEAR(seule[static_cast<std::size_t>(10 / a.decalage)], 24.75, 1e-10);
+  }
+  EXPECT_TRUE(Codes().empty());
+}
+
 TEST_F(TRQ_LI_CAMION, RoueSansContactSurLaLigneDeLHote) {
   // The host's line of the midspan moment of a 10 m span, given at 0, 2, 5,
   // 7 and 10 m, retabulated at a step of 0.5: its grid holds cell means (2.4375
   // at the apex, the mean of the triangle over [4.75, 5.25]). A wheel without
   // contact reads the host's line where it stands: 10 x 2.5 at midspan, 10 x
   // x/2 elsewhere; a wheel of 0.2 m keeps the grid's surface.
-  TRQ_TAB_DEFINIR_TABLIER(0.0, 0.0, 0.0, 2.0);
-  TRQ_TAB_AJOUTER_SI(1);
-  const std::vector<double> x{0.0, 2.0, 5.0, 7.0, 10.0};
-  TRQ_MEM::TabR2 z;
-  z.DIMENSIONNER(5, 1);
-  for (int i = 1; i <= 5; ++i) z(i, 1) = Triangle(x[static_cast<std::size_t>(i - 1)]);
-  TRQ_TAB_SI_VAR_VALUER(x, z, 21, 0.5, 0.0);
-  TRQ_T_TABLIER* t = nullptr;
-  TAB_DONNER_TABLIER(1, t);
-  TRQ_T_SI* s = nullptr;
-  TAB_DONNER_SI(*t, 1, s);
+  const TRQ_T_SI* s = SurfaceTriangle({0.0, 2.0, 5.0, 7.0, 10.0});
   ASSERT_NE(s, nullptr);
   EXPECT_NEAR(s->P_Z_LI_CST(11, 1), 2.4375, 1e-12);
   const TRQ_CHA::TRQ_T_CAMION* point = Roue(1, 10.0, 0.0, 0.5);

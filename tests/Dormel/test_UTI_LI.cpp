@@ -658,7 +658,10 @@ TEST(UTI_LI_PLACEMENT, ExtremesDesGrilles) {
 // bent by rounding); a line straight across a node (none); a smooth line
 // (x (10 - x) / 10, its slope turning by 0.1 at every point of 0.5 m, the
 // node's too: none); a shear's jump (no kink, its slopes equal); the peak
-// and a smooth node at once (the peak alone).
+// and a smooth node at once (the peak alone); the peak at the first node
+// after the start and at the last before the deck's end (x (L - a) / L
+// before the section at a, a (L - x) / L after it). Each line alone, its
+// largest |ordinate| given, the same.
 TEST(UTI_LI_PLIS_, KinksAtTheSectionsOnly) {
   struct Cas {
     const char* nom;
@@ -682,10 +685,13 @@ TEST(UTI_LI_PLIS_, KinksAtTheSectionsOnly) {
       {"a jump", {0, 2.5, 5, 5, 7.5, 10, 10, 10.0001}, {0, -0.25, -0.5, 0.5, 0.25, 0, 0, 0}, {}},
       {"peak and a smooth node", {0, 1, 2, 2, 3, 4, 4, 5, 10, 10, 10.0001},
        {0, 0.9, 1.7, 1.7, 2.4, 3.0, 3.0, 2.5, 0, 0, 0}, {4}},
+      {"peak at the second abscissa", {0, 1, 1, 3, 10, 10, 10.0001}, {0, 0.9, 0.9, 0.7, 0, 0, 0}, {1}},
+      {"peak before the last segment but one", {0, 5, 9, 9, 10, 10.0001}, {0, 0.5, 0.9, 0.9, 0, 0}, {9}},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     const std::span<const double> lignes[] = {c.z};
     EXPECT_EQ(UTI_LI_PLIS(c.x, lignes), c.plis);
+    EXPECT_EQ(UTI_LI_PLIS(c.x, c.z, UTI_LI_MAX_ABS(c.z)), c.plis);
   }
 }
