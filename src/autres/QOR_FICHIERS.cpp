@@ -21,6 +21,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <thread>
 #include <utility>
@@ -269,10 +270,19 @@ int QOR_OUVRIR_DOSSIER(int parent, const char* nom) {
 using IdentiteDossier = std::pair<dev_t, ino_t>;
 
 // The folders this process has written into (QOR_FICHIER_ECRIT), by name,
-// and those already swept, by identity: each is swept before its first
-// temporary file is made, and again at the run's sweep.
+// and those already swept, by identity with the name that led to it: each
+// is swept before its first temporary file is made, and again at the run's
+// sweep. An identity counts only while its name still leads to it (a folder
+// renamed, or removed and its identity taken by a new one, is another).
 std::vector<std::string> DOSSIERS_ECRITS;
-std::set<IdentiteDossier> DOSSIERS_BALAYES;
+std::map<IdentiteDossier, std::string> DOSSIERS_BALAYES;
+
+// Whether `nom` is still the folder of identity `id` (its own entry).
+bool QOR_NOM_MENE_A(const std::string& nom, const IdentiteDossier& id) {
+  struct stat st {};
+  return ::fstatat(AT_FDCWD, nom.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode) &&
+         IdentiteDossier{st.st_dev, st.st_ino} == id;
+}
 
 }  // namespace
 
@@ -345,11 +355,20 @@ void QOR_DOSSIER_ECRIT(const std::string& nom) {
   const std::string dossier = QOR_DOSSIER_DE(nom);
   const int dfd = QOR_OUVRIR_DOSSIER(AT_FDCWD, dossier.c_str());
   struct stat st {};
-  if (dfd < 0 || ::fstat(dfd, &st) != 0 || !DOSSIERS_BALAYES.insert({st.st_dev, st.st_ino}).second) {
+  if (dfd < 0 || ::fstat(dfd, &st) != 0) {
     if (dfd >= 0) ::close(dfd);
     return;
   }
-  DOSSIERS_ECRITS.push_back(QOR_NOM_ABSOLU(dossier));
+  const IdentiteDossier id{st.st_dev, st.st_ino};
+  const auto connu = DOSSIERS_BALAYES.find(id);
+  if (connu != DOSSIERS_BALAYES.end() && QOR_NOM_MENE_A(connu->second, id)) {
+    ::close(dfd);
+    return;
+  }
+  const std::string absolu = QOR_NOM_ABSOLU(dossier);
+  DOSSIERS_BALAYES[id] = absolu;
+  if (std::find(DOSSIERS_ECRITS.begin(), DOSSIERS_ECRITS.end(), absolu) == DOSSIERS_ECRITS.end())
+    DOSSIERS_ECRITS.push_back(absolu);
   (void)QOR_BALAYER_DOSSIER(dfd, QOR_AGE_PROVISOIRE_ABANDONNE);
 }
 

@@ -441,6 +441,28 @@ TEST_F(Repertoire, TheRunsSweepCoversTheFoldersItWritesInto) {
   fs::remove_all(ailleurs);
 }
 
+// A folder is known by its name and what it is: one renamed after a file
+// was written into it, then written into under its new name (or a new
+// folder that took a removed one's identity), is swept before its first
+// temporary file and at the run's sweep like any folder written into.
+TEST_F(Repertoire, AFolderWrittenIntoUnderANewNameIsSwept) {
+  fs::create_directory("avant_renommage");
+  ASSERT_TRUE(QOR_PUBLIER_FICHIER("avant_renommage/x.ps", "%!PS\n"));
+  fs::rename("avant_renommage", "apres_renommage");
+  const auto reste = [](const fs::path& f) {
+    std::ofstream(f) << "reste";
+    const timespec t[2] = {{::time(nullptr) - 7200, 0}, {::time(nullptr) - 7200, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, f.c_str(), t, 0), 0);
+  };
+  reste("apres_renommage/c.ps.~qorRe12Nm");
+  ASSERT_TRUE(QOR_PUBLIER_FICHIER("apres_renommage/y.ps", "%!PS\n"));
+  EXPECT_FALSE(fs::exists("apres_renommage/c.ps.~qorRe12Nm")) << "swept before its first temporary file";
+  reste("apres_renommage/c.ps.~qorRe34Nm");
+  EXPECT_GE(QOR_BALAYER_DOSSIERS_ECRITS(), 1);
+  EXPECT_FALSE(fs::exists("apres_renommage/c.ps.~qorRe34Nm")) << "swept by the run's sweep";
+  EXPECT_EQ(LIRE("apres_renommage/y.ps"), "%!PS\n");
+}
+
 // The cause of a failed write in the user's terms: a full disk, a spent
 // quota, the file-size limit with its value.
 TEST_F(Repertoire, AWriteFailureSaysItsCause) {
