@@ -841,15 +841,18 @@ TEST_F(SpectreProgramme, TablesParModeStockeesDeChaqueCas) {
       const double x = u(n, 1);
       EXPECT_NEAR(a(n, 1), w * w * x, 1e-9 * std::abs(w * w * x) + 1e-15);
       EXPECT_NEAR(v(n, 1), w * x, 1e-9 * std::abs(w * x) + 1e-15);
-      if (n > 1) EXPECT_NEAR(f(n, 1), MASSE * w * w * x, 1e-9 * std::abs(MASSE * w * w * x) + 1e-15);
+      if (n > 1) {
+        EXPECT_NEAR(f(n, 1), MASSE * w * w * x, 1e-9 * std::abs(MASSE * w * w * x) + 1e-15);
+      }
     }
     for (int k = 1; k <= S::SPEC_NB_FAMILLES; ++k) {
       const S::Tableau &t5 = cas[0][i][std::size_t(k - 1)], &t6 = cas[1][i][std::size_t(k - 1)];
       ASSERT_EQ(t5.v.size(), t6.v.size()) << "family " << k;
       // Every family but the pressures (no foundation) and the generalised
       // stresses (none defined) holds the mode's effects, not zeros.
-      if (k != S::SPEC_PRESSIONS && k != S::SPEC_CONTR_GEN)
+      if (k != S::SPEC_PRESSIONS && k != S::SPEC_CONTR_GEN) {
         EXPECT_TRUE(std::any_of(t5.v.begin(), t5.v.end(), [](double x) { return x != 0.0; })) << "family " << k;
+      }
       for (std::size_t j = 0; j < t5.v.size(); ++j)
         EXPECT_NEAR(t6.v[j], 0.5 * t5.v[j], 1e-12 * std::abs(t5.v[j])) << "family " << k << " value " << j;
     }
