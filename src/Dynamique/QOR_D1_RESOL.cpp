@@ -10,9 +10,8 @@
 #include <memory>
 #include <new>
 #include <numbers>
-#include <exception>
+#include <functional>
 #include <random>
-#include <thread>
 #include <utility>
 
 #include "Memoire/FILS_MOD.hpp"
@@ -1308,36 +1307,17 @@ namespace {
 
 // K's factorisation made on a thread of its own from construction (nothing
 // when no factorisation is given); attendre() joins it and tells whether it
-// warned of a pivot while succeeding. What the thread threw is thrown
-// again there; the destructor joins a thread not waited for.
+// warned of a pivot while succeeding.
 class LOC_FactorisationAvance {
  public:
-  explicit LOC_FactorisationAvance(const QRN_OPERATEURS::Factorisation& f) {
-    if (f) fil_ = std::thread([this, f] {
-        try {
-          f(ier_, sains_);
-        } catch (...) {
-          echec_ = std::current_exception();
-        }
-      });
-  }
-  ~LOC_FactorisationAvance() {
-    if (fil_.joinable()) fil_.join();
-  }
-  LOC_FactorisationAvance(const LOC_FactorisationAvance&) = delete;
-  LOC_FactorisationAvance& operator=(const LOC_FactorisationAvance&) = delete;
-  bool attendre() {
-    if (!fil_.joinable()) return false;
-    fil_.join();
-    if (echec_) std::rethrow_exception(std::exchange(echec_, nullptr));
-    return ier_ == 0 && !sains_;
-  }
+  explicit LOC_FactorisationAvance(const QRN_OPERATEURS::Factorisation& f)
+      : tache_(f ? std::function<void()>([this, f] { f(ier_, sains_); }) : std::function<void()>{}) {}
+  bool attendre() { return tache_.attendre() && ier_ == 0 && !sains_; }
 
  private:
-  std::thread fil_;
   int ier_ = 0;
   bool sains_ = true;
-  std::exception_ptr echec_;
+  FILS_MOD::FILS_TACHE tache_;  // last: its thread ends before the results go
 };
 
 }  // namespace
