@@ -771,6 +771,10 @@ bool M6_MAT_K_SOLUTION_CONNUE(std::span<const double> second_membre, std::span<c
 
 void M6_FIXER_NB_FILS(int n) { M6_NB_FILS = n; }
 
+void M6_MAT_K_FACTORISER(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sains, int& equation) {
+  LOC_K_FACTORISEE(ier, KB, WB, pivots_sains, equation);
+}
+
 void M6_MAT_K_RESOUDRE_BLOC(std::span<double> vecteurs, int nv, int& ier, VUES::VueK KB, VUES::VueV WB,
                             bool& pivots_sains, int& equation) {
   if (!LOC_K_FACTORISEE(ier, KB, WB, pivots_sains, equation)) return;
