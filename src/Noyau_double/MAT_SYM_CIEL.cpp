@@ -511,9 +511,11 @@ __attribute__((noinline)) void LOC_GEMM_TN_BORDS(std::int64_t k, std::int64_t m,
       LOC_TERME_TN(k, A[i] + qa, B + j * ldb, C + i + j * ldc);
 }
 
+// The kernels: a slice of k terms of C -= A' B, from term qa of the
+// columns of A, which hold kt terms in all.
 void LOC_GEMM_TN_BASE(std::int64_t k, std::int64_t m, std::int64_t n, const double* const* A,
                       std::int64_t qa, const double* B, std::int64_t ldb, double* C,
-                      std::int64_t ldc) {
+                      std::int64_t ldc, std::int64_t /*kt*/) {
   LOC_GEMM_TN_BORDS(k, m, n, 0, 0, A, qa, B, ldb, C, ldc);
 }
 
@@ -536,7 +538,7 @@ __attribute__((target("avx512f"))) void LOC_GEMM_TN_AVX512(std::int64_t k, std::
                                                             std::int64_t n, const double* const* A,
                                                             std::int64_t qa, const double* B,
                                                             std::int64_t ldb, double* C,
-                                                            std::int64_t ldc) {
+                                                            std::int64_t ldc, std::int64_t /*kt*/) {
   const std::int64_t m4 = m - m % 4, n4 = n - n % 4;
   for (std::int64_t j = 0; j < n4; j += 4) {
     const double* const b[4] = {B + j * ldb, B + (j + 1) * ldb, B + (j + 2) * ldb, B + (j + 3) * ldb};
@@ -642,31 +644,55 @@ __attribute__((target("avx2,fma"), always_inline)) inline void LOC_TUILE_AVX2(
 }
 
 // The rows R of one tile height across the columns of B (0..n4-1), NC of
-// them a tile.
+// them a tile. Meanwhile the ks terms of the four columns `suivantes` of A
+// (or none) are brought to the first-level cache a few lines a tile, so
+// that the tiles that take them next find them there: the columns of A
+// come from the stored factor, read from memory once per block, and the
+// loads of a tile are what binds it.
 template <int R, int NC>
 __attribute__((target("avx2,fma"), always_inline)) inline void LOC_LIGNES_AVX2(
     std::int64_t k, std::int64_t k4, std::int64_t n4, const double* const* a, const double* B, std::int64_t ldb,
-    double* C, std::int64_t ldc) {
-  std::int64_t j = 0;
-  for (; j + NC <= n4; j += NC) LOC_TUILE_AVX2<R, NC>(k, k4, a, B + j * ldb, ldb, C + j * ldc, ldc);
+    double* C, std::int64_t ldc, const double* const* suivantes = nullptr, std::int64_t ks = 0) {
+  constexpr std::int64_t par_ligne = 8;  // doubles a cache line
+  // Lines from each column's first term to its term ks (its last line).
+  const std::int64_t lignes = suivantes != nullptr ? (ks + par_ligne) / par_ligne : 0;
+  const std::int64_t nt = n4 / NC, pas = nt > 0 ? (lignes + nt - 1) / nt : 0;
+  std::int64_t j = 0, l = 0;
+  for (; j + NC <= n4; j += NC) {
+    for (const std::int64_t f = std::min(l + pas, lignes); l < f; ++l)
+      for (int ii = 0; ii < 4; ++ii)
+        _mm_prefetch(reinterpret_cast<const char*>(suivantes[ii] + l * par_ligne), _MM_HINT_T0);
+    LOC_TUILE_AVX2<R, NC>(k, k4, a, B + j * ldb, ldb, C + j * ldc, ldc);
+  }
   if constexpr (NC > 2)
     if (n4 - j == 2) LOC_TUILE_AVX2<R, 2>(k, k4, a, B + j * ldb, ldb, C + j * ldc, ldc);
   if (n4 - j == 1) LOC_TUILE_AVX2<R, 1>(k, k4, a, B + j * ldb, ldb, C + j * ldc, ldc);
 }
 
 // Four columns of A at a time (held in the first-level cache) against
-// every column of B, three by three, the last rows by two.
+// every column of B, three by three, the last rows by two; while four run,
+// the next four are brought in (after the last, the first four from the
+// next slice of k, up to kt).
 __attribute__((target("avx2,fma"))) void LOC_GEMM_TN_AVX2(std::int64_t k, std::int64_t m,
                                                           std::int64_t n, const double* const* A,
                                                           std::int64_t qa, const double* B,
                                                           std::int64_t ldb, double* C,
-                                                          std::int64_t ldc) {
+                                                          std::int64_t ldc, std::int64_t kt) {
   const std::int64_t m2 = m - m % 2, n4 = n - n % 4;
   const std::int64_t k4 = k - k % 4;
   std::int64_t i = 0;
   for (; i + 4 <= m2; i += 4) {
     const double* const a[4] = {A[i] + qa, A[i + 1] + qa, A[i + 2] + qa, A[i + 3] + qa};
-    LOC_LIGNES_AVX2<4, 3>(k, k4, n4, a, B, ldb, C + i, ldc);
+    if (i + 8 <= m2) {
+      const double* const s[4] = {A[i + 4] + qa, A[i + 5] + qa, A[i + 6] + qa, A[i + 7] + qa};
+      LOC_LIGNES_AVX2<4, 3>(k, k4, n4, a, B, ldb, C + i, ldc, s, k);
+    } else if (qa + k < kt) {
+      const std::int64_t q = qa + k;
+      const double* const s[4] = {A[0] + q, A[1] + q, A[2] + q, A[3] + q};
+      LOC_LIGNES_AVX2<4, 3>(k, k4, n4, a, B, ldb, C + i, ldc, s, std::min(LOC_KC, kt - q));
+    } else {
+      LOC_LIGNES_AVX2<4, 3>(k, k4, n4, a, B, ldb, C + i, ldc);
+    }
   }
   if (i < m2) {
     const double* const a[2] = {A[i] + qa, A[i + 1] + qa};
@@ -678,7 +704,7 @@ __attribute__((target("avx2,fma"))) void LOC_GEMM_TN_AVX2(std::int64_t k, std::i
 #endif
 
 using LOC_Noyau = void (*)(std::int64_t, std::int64_t, std::int64_t, const double* const*,
-                           std::int64_t, const double*, std::int64_t, double*, std::int64_t);
+                           std::int64_t, const double*, std::int64_t, double*, std::int64_t, std::int64_t);
 
 // The family the factorisation's kernels take: the one asked
 // (MAT_SYM_FIXER_JEU_FACTORISATION) within the processor's.
@@ -704,7 +730,7 @@ void LOC_GEMM_TN(std::int64_t k, std::int64_t m, std::int64_t n, const double* c
                  const double* B, std::int64_t ldb, double* C, std::int64_t ldc) {
   const LOC_Noyau noyau = LOC_NOYAU(LOC_FAMILLE_FACTO());
   for (std::int64_t q = 0; q < k; q += LOC_KC)
-    noyau(std::min(LOC_KC, k - q), m, n, A, q, B + q, ldb, C, ldc);
+    noyau(std::min(LOC_KC, k - q), m, n, A, q, B + q, ldb, C, ldc, k);
 }
 
 // The same with the columns of A a stride lda apart.
