@@ -533,7 +533,7 @@ BENCHMARK(BM_CielFactorisation)->Args({2, 20, 2})->Args({2, 20, 8})->Args({1, 25
 // ranks' order: numbered section by section (3), girder by girder (4).
 BENCHMARK(BM_CielFactorisation)->Args({3, 1000, 1})->Args({4, 1000, 1})
     ->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK(BM_CielResolution)->Args({1, 258, 1})->Args({1, 258, 4})->Args({1, 258, 8})->Args({2, 20, 1})
+BENCHMARK(BM_CielResolution)->Args({1, 258, 1})->Args({1, 258, 4})->Args({1, 258, 8})->Args({2, 20, 1})->Args({2, 20, 2})
     ->Args({2, 20, 4})->Args({2, 20, 8})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Dpbtrf)->Args({0, 500000})->Args({1, 58})->Args({1, 129})->Args({1, 183})
     ->Args({1, 258})->Args({2, 12})->Args({2, 16})->Args({2, 20})->Unit(benchmark::kMillisecond);

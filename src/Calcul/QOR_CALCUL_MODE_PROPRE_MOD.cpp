@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "Dynamique/QOR_D2_ECRIT_MODE_BD_MOD.hpp"
 #include "Dynamique/VP_RESULTATS_PROPRES_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
+#include "Memoire/FILS_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
@@ -129,6 +131,29 @@ void MP_SIGNALER_LIMITE(const D1::Modes& modes, int gardes) {
       return QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 0, 2);
 }
 
+// The stored masses (SourceMassesStockees::lire_en_bd), read on a thread of
+// its own from construction when `fil`, else at the first call of source(),
+// which throws again what the reading threw.
+class MP_LectureMasses {
+ public:
+  explicit MP_LectureMasses(bool fil) : tache_(fil ? std::function<void()>([this] { lire(); }) : std::function<void()>{}) {}
+  const MP_MASSE_P_MOD::SourceMassesStockees& source() {
+    if (!tache_.attendre() && !lu_) lire();
+    return source_;
+  }
+
+ private:
+  void lire() {
+    lu_ = true;
+    bool existe = false;
+    int e = 0;
+    source_.lire_en_bd(existe, e);  // none stored, or not read: no masses
+  }
+  MP_MASSE_P_MOD::SourceMassesStockees source_;
+  bool lu_ = false;
+  FILS_MOD::FILS_TACHE tache_;  // last: its thread ends before the store goes
+};
+
 // Hands the first p modes in period order to the mode writer.
 void MP_ECRIRE(const D1::Modes& m, int p, int ndl, std::size_t ndof, T::TABMODS_STR& table, VUES::VueK KB,
                VUES::VueV WB, int& ier) {
@@ -172,7 +197,11 @@ void MP_ECRIRE(const D1::Modes& m, int p, int ndl, std::size_t ndof, T::TABMODS_
 void MP_CONSTRUIRE_MATRICES(VUES::VueK KB, VUES::VueV WB, int& ier, bool avec_kc) {
   MP_BANDEAU(" -- construction de la matrice de rigidite --");
   int barre = 0;
-  if (QRN_NOYAU_COMPATIBILITE::QOR_G6NL_EXISTE_SPECIAL(KB, WB)) {
+  const bool speciales = QRN_NOYAU_COMPATIBILITE::QOR_G6NL_EXISTE_SPECIAL(KB, WB);
+  // The stored masses read from the base while K is built from the kernel's
+  // stores alone (a structure with special bars reads them after).
+  MP_LectureMasses masses(!speciales);
+  if (speciales) {
     QRN_NOYAU_COMPATIBILITE::QRN_MAT_K_DESALLOUER(KB);
     QRN_NOYAU_COMPATIBILITE::QOR_G6NL_MAT_KN_CONSTRUIRE(PRS_MOD::PRS_LST_NUM_EXT_BAR, ier, barre, KB, WB);
   } else {
@@ -183,7 +212,7 @@ void MP_CONSTRUIRE_MATRICES(VUES::VueK KB, VUES::VueV WB, int& ier, bool avec_kc
 
   MP_BANDEAU(" -- construction de la matrice de masse --");
   bool ok_masse = false;
-  MP_MASSE_P_MOD::MP_CONSTRUIRE_M(ok_masse, barre, ier, KB, WB);
+  MP_MASSE_P_MOD::MP_CONSTRUIRE_M(masses.source(), ok_masse, barre, ier, KB, WB);
   if (ier == 0 && !ok_masse) {
     QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 8, 0);
     ier = MP_ECHEC;

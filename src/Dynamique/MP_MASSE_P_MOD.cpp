@@ -545,6 +545,11 @@ void MP_CONSTRUIRE_M(bool& ok_masse, int& barre, int& ier, VUES::VueK KB, VUES::
   bool existe = false;
   int e = 0;
   source.lire_en_bd(existe, e);
+  MP_CONSTRUIRE_M(source, ok_masse, barre, ier, KB, WB, ddl_plastiques);
+}
+
+void MP_CONSTRUIRE_M(const SourceMassesStockees& source, bool& ok_masse, int& barre, int& ier, VUES::VueK KB,
+                     VUES::VueV WB, std::optional<std::span<const int>> ddl_plastiques) {
   ok_masse = false;
   QRN_NOYAU_COMPATIBILITE::QOR_H6_MAT_M_CONSTRUIRE(&source, ok_masse, ier, barre, KB, WB, ddl_plastiques);
 }

@@ -225,5 +225,8 @@ class SourceMassesStockees : public QRN_NOYAU_COMPATIBILITE::SourceMasses {
 // plastic freedoms of the special bars for their mass check (nonlinear run).
 void MP_CONSTRUIRE_M(bool& ok_masse, int& barre, int& ier, VUES::VueK KB, VUES::VueV WB,
                      std::optional<std::span<const int>> ddl_plastiques = std::nullopt);
+// The same from masses read beforehand (SourceMassesStockees::lire_en_bd).
+void MP_CONSTRUIRE_M(const SourceMassesStockees& source, bool& ok_masse, int& barre, int& ier, VUES::VueK KB,
+                     VUES::VueV WB, std::optional<std::span<const int>> ddl_plastiques = std::nullopt);
 
 }  // namespace MP_MASSE_P_MOD

@@ -10,6 +10,7 @@
 #include <memory>
 #include <new>
 #include <numbers>
+#include <functional>
 #include <random>
 #include <utility>
 
@@ -1302,13 +1303,36 @@ struct LOC_SousEspace {
 
 }  // namespace
 
+namespace {
+
+// K's factorisation made on a thread of its own from construction (nothing
+// when no factorisation is given); attendre() joins it and tells whether it
+// warned of a pivot while succeeding.
+class LOC_FactorisationAvance {
+ public:
+  explicit LOC_FactorisationAvance(const QRN_OPERATEURS::Factorisation& f)
+      : tache_(f ? std::function<void()>([this, f] { f(ier_, sains_); }) : std::function<void()>{}) {}
+  bool attendre() { return tache_.attendre() && ier_ == 0 && !sains_; }
+
+ private:
+  int ier_ = 0;
+  bool sains_ = true;
+  FILS_MOD::FILS_TACHE tache_;  // last: its thread ends before the results go
+};
+
+}  // namespace
+
 void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& par, int p,
                                         std::span<const double> depart, Modes& modes, int& ier) {
   ier = D1_OK;
   p = std::max(p, 0);
   const std::size_t qdim = std::size_t(std::max(1, std::min(2 * p, p + 8)));
-  const LOC_MassesInfluence m_influence = LOC_PREPARER(op, qdim, modes);
   const int qmax = int(LOC_NB_MAX(op));
+  // The first pass solves (p > 0 and a mode to be had): K factorised on a
+  // thread of its own while the products by M of the preparation and the
+  // start vectors are made.
+  LOC_FactorisationAvance avance(p > 0 && qmax > 0 ? op.factoriser_k : QRN_OPERATEURS::Factorisation{});
+  const LOC_MassesInfluence m_influence = LOC_PREPARER(op, qdim, modes);
   const int itmax = par.itmax <= 1 ? 3 : par.itmax;
   const bool critere = par.freq_coupure >= 0.0 || par.taux_part_cumul > 0.0;
   const int pas = par.pas_nb_mode > 0 ? par.pas_nb_mode : 10;
@@ -1337,6 +1361,9 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
     se.nb = nb;
     se.nmodes = nmodes;
     se.demarrer(depart);
+    // What the first solve would have said of the factorisation: a pivot's
+    // warning (a failure is met again by that solve, K's state keeping it).
+    if (avance.attendre()) modes.avertissement = std::max<int>(modes.avertissement, D1_INSTABLE);
     if (!se.iterer(itmax)) return;
     nmodes = se.nmodes;
     se.normaliser(std::size_t(se.nb));
@@ -1367,6 +1394,13 @@ Operateurs QOR_D1_OPERATEURS_NOYAU(VUES::VueK KB, VUES::VueV WB, bool geometriqu
       e = D1_RESOLUTION_IMPOSSIBLE;
     }
   };
+  // Ahead of the solves only where a negative pivot is a warning like any
+  // other (the first solve reports the refusals of an indefinite K).
+  if (indefinie == nullptr)
+    op.factoriser_k = [KB, WB](int& e, bool& sains) {
+      bool negatif = false;
+      Q::QRN_MAT_K_FACTORISER(e, sains, negatif, KB, WB);
+    };
   op.multiplier_kc = [KB, WB](std::span<const double> x, std::span<double> y) {
     Q::QRN_MAT_MULTIPLIER(Q::MAT_KC, x, y, KB, WB);
   };

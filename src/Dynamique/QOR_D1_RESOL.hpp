@@ -64,6 +64,10 @@ struct Operateurs {
   QRN_OPERATEURS::Resolution resoudre_k;
   // The same for nv vectors at once (column-major, NDOF each), or empty.
   QRN_OPERATEURS::ResolutionBloc resoudre_k_bloc;
+  // K factorised now, as the first solve would factorise it, on any thread
+  // while no other operator runs on K (the products by M may); or empty.
+  // The subspace iteration has it made while it makes its start vectors.
+  QRN_OPERATEURS::Factorisation factoriser_k;
   // y = K x with the assembled (unfactorised) terms (the subspace iteration
   // does without it when k_resolu_egal_kc); y = M x.
   QRN_OPERATEURS::Produit multiplier_kc;

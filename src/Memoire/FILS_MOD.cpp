@@ -281,4 +281,25 @@ bool FILS_ARENE_UNIQUE_SOUS_LIMITE() {
   return true;
 }
 
+FILS_TACHE::FILS_TACHE(std::function<void()> travail) {
+  if (travail) fil_ = std::thread([this, t = std::move(travail)] {
+      try {
+        t();
+      } catch (...) {
+        echec_ = std::current_exception();
+      }
+    });
+}
+
+FILS_TACHE::~FILS_TACHE() {
+  if (fil_.joinable()) fil_.join();
+}
+
+bool FILS_TACHE::attendre() {
+  if (!fil_.joinable()) return false;
+  fil_.join();
+  if (echec_) std::rethrow_exception(std::exchange(echec_, nullptr));
+  return true;
+}
+
 }  // namespace FILS_MOD

@@ -19,7 +19,10 @@
 #pragma once
 
 #include <cstddef>
+#include <exception>
+#include <functional>
 #include <string_view>
+#include <thread>
 
 namespace FILS_MOD {
 
@@ -79,5 +82,24 @@ std::size_t FILS_NB_DEMARRES();
 // by aborting. Called once at the start, before any thread is made; true
 // when a limit holds.
 bool FILS_ARENE_UNIQUE_SOUS_LIMITE();
+
+// One piece of work run on a thread of its own from construction (outside
+// the pool, so that it may share out its own slices) while the caller goes
+// on with other work; attendre() joins it and throws again what it threw.
+// The destructor joins a thread not waited for (what it threw is then
+// dropped). An empty function starts nothing.
+class FILS_TACHE {
+ public:
+  explicit FILS_TACHE(std::function<void()> travail);
+  ~FILS_TACHE();
+  FILS_TACHE(const FILS_TACHE&) = delete;
+  FILS_TACHE& operator=(const FILS_TACHE&) = delete;
+  // false when nothing was started or it was waited for already.
+  bool attendre();
+
+ private:
+  std::thread fil_;
+  std::exception_ptr echec_;
+};
 
 }  // namespace FILS_MOD

@@ -103,6 +103,11 @@ inline void LOC_AXPY(double a, const double* x, double* y, std::int64_t n) {
   for (std::int64_t k = 0; k < n; ++k) y[k] -= a * x[k];
 }
 
+// y(1..n) -= a x(1..n), then y(1..n) -= b z(1..n), y read and written once.
+inline void LOC_AXPY2(double a, const double* x, double b, const double* z, double* y, std::int64_t n) {
+  for (std::int64_t k = 0; k < n; ++k) y[k] = (y[k] - a * x[k]) - b * z[k];
+}
+
 }  // namespace
 
 // ---- profile ---------------------------------------------------------------
@@ -1560,7 +1565,17 @@ bool LOC_RESOUDRE_FILS(std::span<const double> v_diag, std::span<const double> v
     const LOC_Bloc& c = p.blocs[nb - e];  // the block below b
     const std::int64_t j0 = c.j0, r0 = c.t + m * LOC_LIGNES_MORCEAU;
     const std::int64_t r1 = std::min(r0 + LOC_LIGNES_MORCEAU, j0);
-    for (std::int64_t j = c.j1 - 1; j >= j0; --j) {
+    // Columns j and j - 1 at once on the rows both reach (each row takes
+    // j's term, then j - 1's, as one column after the other gives them).
+    std::int64_t j = c.j1 - 1;
+    for (; j - 1 >= j0; j -= 2) {
+      const std::int64_t ta = haut(j), tb = haut(j - 1);
+      const std::int64_t la = std::max(ta, r0), lb = std::max(tb, r0), l = std::max(la, lb);
+      if (la < l) LOC_AXPY(v[j - 1], colonne(j) + (la - ta), v + (la - 1), std::min(l, r1) - la);
+      if (lb < l) LOC_AXPY(v[j - 2], colonne(j - 1) + (lb - tb), v + (lb - 1), std::min(l, r1) - lb);
+      if (l < r1) LOC_AXPY2(v[j - 1], colonne(j) + (l - ta), v[j - 2], colonne(j - 1) + (l - tb), v + (l - 1), r1 - l);
+    }
+    if (j >= j0) {
       const std::int64_t tj = haut(j), lo = std::max(tj, r0);
       if (lo < r1) LOC_AXPY(v[j - 1], colonne(j) + (lo - tj), v + (lo - 1), r1 - lo);
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Base/QOR_TYPE_PB.hpp"
+#include "Memoire/FILS_MOD.hpp"
 #include "Noyau_double/QOR_G2_NOEUDS.hpp"
 #include "Noyau_double/QOR_G3_APPUIS.hpp"
 #include "Noyau_double/QOR_G4_BARRES.hpp"
@@ -54,6 +55,10 @@ void LOC_INIT_MATRICE_GLOBALE(int& ier, VUES::VueK KB, VUES::VueV WB) { LOC_INIT
 // Which mass entries of a bar a walk takes: all of them (M), those without
 // mass eccentricity, those with one (the two products of the spectra).
 enum class Entrees { toutes, sans_exc, avec_exc };
+
+// The per-bar passes of the build on the pool's threads from this many bars,
+// in slices of LOC_BARRES_TRANCHE bars.
+constexpr int LOC_BARRES_FILS = 4096, LOC_BARRES_TRANCHE = 512;
 
 // Blocks of one bar's masses and their global-axes form.
 struct BlocsBarre {
@@ -151,28 +156,53 @@ bool LOC_BLOCS_DIAGONAUX(const std::vector<double>& blocs, int ndl, const std::a
 // holds its diagonal alone instead of K's whole profile. False, at the first
 // term off the diagonal, when M needs its profile.
 bool LOC_DIAGONALE(const QOR_S2_BARRES::SourceMasses& source, DiagonaleM& d, VUES::VueK KB, VUES::VueV WB) {
-  BlocsBarre x(QOR_M1_STRUCTURE::QOR_M1_NDL(KB), QOR_M1_STRUCTURE::QOR_M1_DIM_PB(KB));
+  const int ndl_i = QOR_M1_STRUCTURE::QOR_M1_NDL(KB), dim = QOR_M1_STRUCTURE::QOR_M1_DIM_PB(KB);
+  BlocsBarre x(ndl_i, dim);
   const std::size_t ndl = std::size_t(x.ndl), t = ndl * ndl;
-  const std::size_t nb_barres = std::size_t(std::max(QOR_M5_BARRES::QOR_M5_BAR_MAX(KB), 0));
+  const int nb = std::max(QOR_M5_BARRES::QOR_M5_BAR_MAX(KB), 0);
+  const std::size_t nb_barres = std::size_t(nb);
   d.rangs.reserve(2 * nb_barres);
   d.termes.reserve(2 * nb_barres * ndl);
-  const auto garder = [&](const std::vector<double>& blocs, const std::array<std::int32_t, 2>& n) {
+  const auto garder = [&](const double* diag, const std::array<std::int32_t, 2>& n) {
     for (std::size_t e = 0; e < 2; ++e) {
       d.rangs.push_back(n[e]);
-      for (std::size_t k = 0; k < ndl; ++k) d.termes.push_back(blocs[2 * e * t + k * ndl + k]);
+      d.termes.insert(d.termes.end(), diag + e * ndl, diag + (e + 1) * ndl);
     }
   };
-  for (int b = 1; b <= QOR_M5_BARRES::QOR_M5_BAR_MAX(KB); ++b) {
-    if (!QOR_M5_BARRES::QOR_M5_BAR_EST_ACTIVE(b, KB)) continue;
-    if (!LOC_BLOCS_GLB(source, b, false, Entrees::toutes, x, KB, WB)) continue;
-    const auto n = LOC_NOEUDS(b, KB);
-    if (!LOC_BLOCS_DIAGONAUX(x.glb, x.ndl, n)) return false;
-    garder(x.glb, n);
+  // Each bar's blocks on the pool's threads (they only read the store and
+  // the kernel), its two diagonals kept in its own row; then, in bar order,
+  // the first bar off the diagonal ends the pass, the others are gathered.
+  enum : char { SANS_MASSE, DIAGONALE, PLEINE };
+  std::vector<char> etat(nb_barres, SANS_MASSE);
+  std::vector<double> diagonales(nb_barres * 2 * ndl);
+  const std::size_t fils = nb >= LOC_BARRES_FILS ? FILS_MOD::FILS_NOMBRE(0) : 1;
+  FILS_MOD::FILS_PAR_INTERVALLES(nb, LOC_BARRES_TRANCHE, fils, [&](int b1, int b2) {
+    BlocsBarre y(ndl_i, dim);
+    for (int b = b1; b <= b2; ++b) {
+      if (!QOR_M5_BARRES::QOR_M5_BAR_EST_ACTIVE(b, KB)) continue;
+      if (!LOC_BLOCS_GLB(source, b, false, Entrees::toutes, y, KB, WB)) continue;
+      const std::size_t r = std::size_t(b - 1);
+      if (!LOC_BLOCS_DIAGONAUX(y.glb, y.ndl, LOC_NOEUDS(b, KB))) {
+        etat[r] = PLEINE;
+        continue;
+      }
+      etat[r] = DIAGONALE;
+      for (std::size_t e = 0; e < 2; ++e)
+        for (std::size_t k = 0; k < ndl; ++k) diagonales[(2 * r + e) * ndl + k] = y.glb[2 * e * t + k * ndl + k];
+    }
+  });
+  for (std::size_t r = 0; r < nb_barres; ++r) {
+    if (etat[r] == PLEINE) return false;
+    if (etat[r] == DIAGONALE) garder(&diagonales[2 * r * ndl], LOC_NOEUDS(int(r) + 1, KB));
   }
   bool diagonale = true;
+  std::vector<double> diag_noeuds(2 * ndl);
   LOC_PARCOURIR_NOEUDS(source, x.mr, KB, [&](const std::array<std::int32_t, 2>& n, const std::vector<double>& mr) {
     diagonale = diagonale && LOC_BLOCS_DIAGONAUX(mr, x.ndl, n);
-    if (diagonale) garder(mr, n);
+    if (!diagonale) return;
+    for (std::size_t e = 0; e < 2; ++e)
+      for (std::size_t k = 0; k < ndl; ++k) diag_noeuds[e * ndl + k] = mr[2 * e * t + k * ndl + k];
+    garder(diag_noeuds.data(), n);
   });
   return diagonale;
 }

@@ -549,16 +549,22 @@ void GEN_PRECHARGER_MR_BLOCS(std::span<const std::int32_t> rgs, VUES::VueK KB, V
   const M6_Rangs rangs(rgs, LOC_ORDRE(KB, D_IKA_ORDRE_K));
   const std::int64_t n = QOR_M1_NDL(KB);
   if (rangs.vue.empty() || n < 1) return;
-  const std::int64_t haut = n * (*std::min_element(rangs.vue.begin(), rangs.vue.end()) - 1) + 1;
   const std::int64_t nterms = std::int64_t(k.sup.size());
-  for (std::int32_t r : rangs.vue) {
-    if (r < 1 || n * r > k.neq) return;
-    for (std::int64_t c = n * (r - 1) + 1; c <= n * r; ++c) {
-      // The column's rows from the element's first equation down to the diagonal.
-      const std::int64_t fin = std::int64_t(k.pt[std::size_t(c)]) - 1;
-      const std::int64_t debut = std::max(fin - (c - haut), std::int64_t(k.pt[std::size_t(c - 1)]) - 1);
-      for (std::int64_t p = debut; p < fin && p < nterms; p += 8) __builtin_prefetch(k.sup.data() + p, 1);
-      if (fin > debut && fin - 1 < nterms) __builtin_prefetch(k.sup.data() + fin - 1, 1);
+  // Only the lines the element adds to: in each column of a node, the rows
+  // of each node of the same or lower rank (a vertical bar of a tall
+  // lattice spans thousands of rows of fill-in between them).
+  for (std::int32_t ri : rangs.vue) {
+    if (ri < 1 || n * ri > k.neq) return;
+    for (std::int32_t rk : rangs.vue) {
+      if (rk < 1 || rk > ri) continue;
+      for (std::int64_t c = n * (ri - 1) + 1; c <= n * ri; ++c) {
+        // Row r of column c at fin - (c - r); rows n (rk - 1) + 1 .. n rk, above c.
+        const std::int64_t fin = std::int64_t(k.pt[std::size_t(c)]) - 1;
+        const std::int64_t debut = std::max(fin - (c - n * (rk - 1) - 1), std::int64_t(k.pt[std::size_t(c - 1)]) - 1);
+        const std::int64_t dernier = std::min(fin - (c - n * rk), fin - 1);
+        for (std::int64_t p = debut; p <= dernier && p < nterms; p += 8) __builtin_prefetch(k.sup.data() + p, 1);
+        if (debut <= dernier && dernier < nterms) __builtin_prefetch(k.sup.data() + dernier, 1);
+      }
     }
   }
 }
@@ -770,6 +776,10 @@ bool M6_MAT_K_SOLUTION_CONNUE(std::span<const double> second_membre, std::span<c
 }
 
 void M6_FIXER_NB_FILS(int n) { M6_NB_FILS = n; }
+
+void M6_MAT_K_FACTORISER(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sains, int& equation) {
+  LOC_K_FACTORISEE(ier, KB, WB, pivots_sains, equation);
+}
 
 void M6_MAT_K_RESOUDRE_BLOC(std::span<double> vecteurs, int nv, int& ier, VUES::VueK KB, VUES::VueV WB,
                             bool& pivots_sains, int& equation) {

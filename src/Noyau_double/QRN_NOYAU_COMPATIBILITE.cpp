@@ -1695,6 +1695,13 @@ void QRN_MAT_K_RESOUDRE_BLOC(std::span<double> f, int nv, int& ier, bool& sains,
   if (ier == 0 && !sains) negatif = QOR_M6_MATRICE::M6_MAT_K_DIAG(equation, KB, WB) < 0.0;
 }
 
+void QRN_MAT_K_FACTORISER(int& ier, bool& sains, bool& negatif, VueK KB, VueV WB) {
+  negatif = false;
+  int equation = 0;
+  QOR_M6_MATRICE::M6_MAT_K_FACTORISER(ier, KB, WB, sains, equation);
+  if (ier == 0 && !sains) negatif = QOR_M6_MATRICE::M6_MAT_K_DIAG(equation, KB, WB) < 0.0;
+}
+
 void QRN_MAT_K_RESOUDRE_VECTEURS(std::span<double> f, int nv, int& ier, bool& sains, bool& negatif, VueK KB,
                                  VueV WB) {
   negatif = false;

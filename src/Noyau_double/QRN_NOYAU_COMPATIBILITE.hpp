@@ -746,6 +746,11 @@ void QRN_MAT_K_RESOUDRE_VECTEUR(std::span<double> f, int& ier, bool& sains, bool
 // The same for nv vectors (column-major, NDL x QRN_NB_NOEUDS_MAX each), the
 // factors read once per group of vectors, groups on threads.
 void QRN_MAT_K_RESOUDRE_BLOC(std::span<double> f, int nv, int& ier, bool& sains, bool& negatif, VueK KB, VueV WB);
+// K factorised now, as its first solve would factorise it (ier, sains and
+// negatif as that solve gives them; sains true when K was factorised
+// already). Touches K alone: another thread may run it while nothing else
+// reads or writes K.
+void QRN_MAT_K_FACTORISER(int& ier, bool& sains, bool& negatif, VueK KB, VueV WB);
 // The same for nv vectors each solved exactly as K's own right-hand side is
 // (the same bits as QOR_G6_MAT_K_RESOUDRE's solve), vectors on threads.
 void QRN_MAT_K_RESOUDRE_VECTEURS(std::span<double> f, int nv, int& ier, bool& sains, bool& negatif, VueK KB,

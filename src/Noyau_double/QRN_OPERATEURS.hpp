@@ -21,5 +21,8 @@ using Produit = std::function<void(std::span<const double> x, std::span<double> 
 using Resolution = std::function<void(std::span<double> f, int& ier, bool& sains)>;
 // The same for nv vectors at once.
 using ResolutionBloc = std::function<void(std::span<double> f, int nv, int& ier, bool& sains)>;
+// A's factorisation made now rather than at the first solve: ier and sains
+// as that solve would give them.
+using Factorisation = std::function<void(int& ier, bool& sains)>;
 
 }  // namespace QRN_OPERATEURS

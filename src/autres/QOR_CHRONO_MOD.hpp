@@ -2,7 +2,10 @@
 //
 // A stage is opened by a `Etape` object for the time of a scope; stages nest,
 // and each stage counts only its own time (an inner stage pauses the outer
-// one), so the stages of a run add up to its total. Nothing is printed unless
+// one), so the stages of a run add up to its total. Each thread nests its
+// own: a stage run on another thread alongside (the factorisation of K made
+// while the subspace iteration starts) counts its time as well, and the
+// total then exceeds the wall time by what ran side by side. Nothing is printed unless
 // the program was started with --chrono: then the table of stages, the total
 // and the peak resident memory go to the error stream at the end of the run,
 // followed by the work counts the run's stages kept (CHRONO_COMPTER).

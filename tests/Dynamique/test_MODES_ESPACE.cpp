@@ -23,6 +23,28 @@
 #include "Noyau_double/QOR_M6_MATRICE.hpp"
 #include "Noyau_double/QOR_N6_MATRICE.hpp"
 
+namespace {
+
+// The consistent mass terms of bars 1..n in the mass store: mass m and
+// rotary inertia j a metre, bar b of length L(b).
+template <class Longueur>
+MP_MASSE_P_MOD::MASSE_P masses_coherentes(int n, double m, double j, const Longueur& L) {
+  MP_MASSE_P_MOD::MASSE_P store;
+  const std::array<double, 3> m3{m, m, m}, j3{j, j, j};
+  for (int b = 1; b <= n; ++b) {
+    MP_MASSE_P_MOD::BAR_MP r;
+    r.NUM_BAR = b;
+    for (int i = 1; i <= 12; ++i)
+      for (int k = 1; k <= 12; ++k)
+        r.TAB_MP_BAR_MP[0].MAT_MASSES[std::size_t((k - 1) * 12 + i - 1)] =
+            MPR_MASSES_MODALES_GEN_MOD::MPR_MASSE_MODALE_GEN_3D(i, k, L(b), 1.0, m3, j3);
+    store.TAB_BAR_MP.push_back(r);
+  }
+  return store;
+}
+
+}  // namespace
+
 TEST(ModesEspace, ConsoleCarreeFrequencesEgalesDansLesDeuxPlans) {
   const int nel = 10;
   const double Lt = 5.0, h = Lt / nel, E = 2.1e11, G = 8e10, a = 0.1, rho = 7850;
@@ -43,17 +65,7 @@ TEST(ModesEspace, ConsoleCarreeFrequencesEgalesDansLesDeuxPlans) {
   QOR_G6_MATRICE::QOR_G6_MAT_KC_CONSTRUIRE(ier, z.KB, z.WB);
   ASSERT_EQ(ier, 0);
 
-  MP_MASSE_P_MOD::MASSE_P store;
-  const std::array<double, 3> m3{mbar, mbar, mbar}, j3{rho * 2 * I, rho * 2 * I, rho * 2 * I};
-  for (int b = 1; b <= nel; ++b) {
-    MP_MASSE_P_MOD::BAR_MP r;
-    r.NUM_BAR = b;
-    for (int i = 1; i <= 12; ++i)
-      for (int j = 1; j <= 12; ++j)
-        r.TAB_MP_BAR_MP[0].MAT_MASSES[std::size_t((j - 1) * 12 + i - 1)] =
-            MPR_MASSES_MODALES_GEN_MOD::MPR_MASSE_MODALE_GEN_3D(i, j, h, 1.0, m3, j3);
-    store.TAB_BAR_MP.push_back(r);
-  }
+  const MP_MASSE_P_MOD::MASSE_P store = masses_coherentes(nel, mbar, rho * 2 * I, [&](int) { return h; });
   MP_MASSE_P_MOD::SourceMassesMP source(store);
   bool ok = false;
   QOR_H6_MATRICE::QOR_H6_MAT_M_CONSTRUIRE(&source, ok, ier, nb, z.KB, z.WB);
@@ -216,5 +228,85 @@ TEST(ModesEspace, PortiqueContreUnCalculDenseGeneralise) {
           xmphi += ref.x[std::size_t(k)][i] * Md[i][jj] * modes.phi[std::size_t(k) * nd + libres[jj]];
       EXPECT_NEAR(std::fabs(xmphi), 1.0, 1e-4);
     }
+  }
+}
+
+namespace {
+
+// A steel cantilever of ten elements along x (5 m, square section of 0.1 m,
+// clamped at node 1) with consistent masses; with `lien`, a short link at
+// its tip (0.05 m, moduli 1e6 times the beam's): its bending stiffness
+// 12 EI / L^3 is 1e6 x 10^3 = 1e9 times the last element's, and the
+// elimination of the node between them leaves a pivot of about 1e-9 of its
+// diagonal: below the warning level (1e-8), above singularity (1e-14). K and M built in a zone of its
+// own, K not yet factorised.
+struct Console {
+  ZoneElements z;
+  explicit Console(bool lien) : z(310, 12, 11, 1) {
+    const int nel = 10;
+    const double h = 0.5, E = 2.1e11, G = 8e10, a = 0.1, rho = 7850;
+    Section sec;
+    sec.Sx = a * a;
+    sec.Iy = sec.Iz = a * a * a * a / 12;
+    sec.Ix = 0.141 * a * a * a * a;
+    for (int n = 1; n <= nel + 1; ++n) z.noeud(n, {(n - 1) * h, 0.0, 0.0});
+    for (int b = 1; b <= nel; ++b) z.barre(b, b, b + 1, E, G, sec);
+    int nb_barres = nel;
+    if (lien) {
+      z.noeud(nel + 2, {nel * h + 0.05, 0.0, 0.0});
+      z.barre(nel + 1, nel + 1, nel + 2, 1e6 * E, 1e6 * G, sec);
+      nb_barres = nel + 1;
+    }
+    z.appui_rigide(1, 1, {true, true, true, true, true, true});
+    std::vector<int> lst(std::size_t(nb_barres) + 1);
+    for (int i = 0; i <= nb_barres; ++i) lst[std::size_t(i)] = i;
+    int ier = -1, nb = 0;
+    QOR_G6_MATRICE::QOR_G6_MAT_K_CONSTRUIRE(lst, ier, nb, z.KB, z.WB);
+    EXPECT_EQ(ier, 0);
+    const MP_MASSE_P_MOD::MASSE_P store =
+        masses_coherentes(nb_barres, rho * sec.Sx, rho * 2 * sec.Iy, [&](int b) { return b <= nel ? h : 0.05; });
+    MP_MASSE_P_MOD::SourceMassesMP source(store);
+    bool ok = false;
+    QOR_H6_MATRICE::QOR_H6_MAT_M_CONSTRUIRE(&source, ok, ier, nb, z.KB, z.WB);
+    EXPECT_EQ(ier, 0);
+    EXPECT_TRUE(ok);
+  }
+};
+
+}  // namespace
+
+// K factorised on a thread of its own while the subspace iteration makes its
+// start vectors gives the modes, bit for bit, and the warnings of K
+// factorised by the first solve: the factorisation's small-pivot warning
+// reaches the modes (D1_INSTABLE) though no solve meets it any more.
+TEST(ModesEspace, FactorisationAvanceeCommeALaPremiereResolution) {
+  struct Cas {
+    const char* nom;
+    bool lien;
+    int avertissement;
+  };
+  for (const Cas& c : {Cas{"console seule", false, QOR_D1_RESOL::D1_SANS_AVERTISSEMENT},
+                       Cas{"console et lien raide", true, QOR_D1_RESOL::D1_INSTABLE}}) {
+    SCOPED_TRACE(c.nom);
+    std::array<QOR_D1_RESOL::Modes, 2> modes;
+    for (int avance = 0; avance < 2; ++avance) {
+      Console console(c.lien);
+      QOR_D1_RESOL::Operateurs op = QOR_D1_RESOL::QOR_D1_OPERATEURS_NOYAU(console.z.KB, console.z.WB);
+      ASSERT_TRUE(op.factoriser_k);
+      if (avance == 0) op.factoriser_k = nullptr;  // factorised by the first solve
+      QOR_D1_RESOL::Parametres par;
+      par.itmax = 40;
+      int ier = -1;
+      QOR_D1_RESOL::QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(op, par, 4, {}, modes[std::size_t(avance)], ier);
+      ASSERT_EQ(ier, 0);
+    }
+    const QOR_D1_RESOL::Modes &a = modes[0], &b = modes[1];
+    EXPECT_EQ(a.avertissement, c.avertissement);
+    EXPECT_EQ(b.avertissement, c.avertissement);
+    ASSERT_EQ(a.nb_mode_calc, 4);
+    ASSERT_EQ(b.nb_mode_calc, 4);
+    EXPECT_EQ(a.nb_resolutions, b.nb_resolutions);
+    for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(a.periode[k], b.periode[k]) << k;
+    EXPECT_TRUE(a.phi == b.phi);
   }
 }

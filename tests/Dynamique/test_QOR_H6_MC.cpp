@@ -155,3 +155,52 @@ TEST(MasseAssemblee, ProduitContreUneSommeDense) {
     EXPECT_EQ(QOR_N6_MATRICE::N6_MAT_M_DIAG(int(eq(2, 0)) + 1, z.KB, z.WB), 1.5 + 3.75);
   }
 }
+
+// M of a long plane chain (5,000 bars of 1 m along x, enough for the bars'
+// blocks to be made on the pool's threads), bar b's lumped mass m_b =
+// 1 + (b mod 7) on each translation of each end: node n holds m_(n-1) +
+// m_n (one bar at each end node), rotations none. Diagonal, M is held on its
+// diagonal; bar 4,990 given an axial coupling of its ends (1 between u1 and
+// u2) puts 1 between the x of nodes 4,990 and 4,991 and M takes its profile,
+// though every bar before it is diagonal.
+TEST(MasseAssemblee, LongueChaineDiagonaleOuProfil) {
+  constexpr int NB = 5000;
+  const auto m = [](int b) { return b >= 1 && b <= NB ? 1.0 + double(b % 7) : 0.0; };
+  for (const int couplee : {0, 4990}) {
+    SCOPED_TRACE(couplee);
+    ZoneElements z(210, NB + 1, NB, 1, 0, std::int64_t(1) << 22);
+    for (int n = 1; n <= NB + 1; ++n) z.noeud(n, {double(n - 1), 0.0});
+    Section s;
+    s.Sx = 0.01;
+    s.Iz = 1e-4;
+    for (int b = 1; b <= NB; ++b) z.barre(b, b, b + 1, 2e8, 8e7, s);
+    z.appui_rigide(1, 1, {true, true, true});
+    MP_MASSE_P_MOD::MASSE_P store;
+    for (int b = 1; b <= NB; ++b) {
+      MP_MASSE_P_MOD::BAR_MP r = BarreConcentree(b, m(b));
+      auto& mm = r.TAB_MP_BAR_MP[0].MAT_MASSES;
+      if (b == couplee) mm[std::size_t(3 * 12 + 0)] = mm[std::size_t(0 * 12 + 3)] = 1.0;
+      store.TAB_BAR_MP.push_back(r);
+    }
+    MP_MASSE_P_MOD::SourceMassesMP source(store);
+    bool ok = false;
+    int ier = -1, barre = 0;
+    QOR_H6_MATRICE::QOR_H6_MAT_M_CONSTRUIRE(&source, ok, ier, barre, z.KB, z.WB);
+    ASSERT_EQ(ier, 0);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(QOR_N6_MATRICE::N6_BLOC_TABLEAUX(QOR_M1_STRUCTURE::D_BLOC_M, z.KB, z.WB).sup.empty(), couplee == 0);
+    // M u for u = 1 on every x: node n's x gets m_(n-1) + m_n, plus 1 from
+    // its coupled neighbour; node 1 is held.
+    const std::size_t neq = 3 * std::size_t(NB + 1);
+    std::vector<double> u(neq, 0.0), f(neq);
+    for (std::size_t n = 0; n <= std::size_t(NB); ++n) u[3 * n] = 1.0;
+    QOR_N6_MATRICE::QOR_N6_MAT_M_MULTIPLIER(u, f, z.KB, z.WB);
+    EXPECT_EQ(f[0], 0.0);
+    for (int n = 2; n <= NB + 1; ++n) {
+      double attendu = m(n - 1) + m(n);
+      if (couplee > 0 && (n == couplee || n == couplee + 1)) attendu += 1.0;
+      ASSERT_EQ(f[3 * std::size_t(n - 1)], attendu) << "noeud " << n;
+      ASSERT_EQ(f[3 * std::size_t(n - 1) + 2], 0.0) << "noeud " << n;
+    }
+  }
+}

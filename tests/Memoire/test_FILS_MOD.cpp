@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -230,6 +231,39 @@ TEST(FILS_MOD, ExceptionOfASliceReachesTheCaller) {
     FILS_MOD::FILS_PARTAGER(30, nf, [&](std::size_t) { n.fetch_add(1); });
     EXPECT_EQ(n.load(), 30);
   }
+}
+
+// A task runs beside the caller (the caller waits on it while it waits on
+// the caller: both must run at once), is waited for once, and hands back
+// what it threw; an empty one starts nothing; one not waited for is joined
+// by the destructor, its work done.
+TEST(FILS_MOD, TaskRunsBesideTheCallerAndHandsBackItsException) {
+  std::atomic<int> etape{0};
+  {
+    FILS_MOD::FILS_TACHE t([&] {
+      etape = 1;
+      while (etape.load() != 2) std::this_thread::yield();
+      etape = 3;
+    });
+    while (etape.load() != 1) std::this_thread::yield();
+    etape = 2;
+    EXPECT_TRUE(t.attendre());
+    EXPECT_EQ(etape.load(), 3);
+    EXPECT_FALSE(t.attendre());
+  }
+  FILS_MOD::FILS_TACHE vide{std::function<void()>{}};
+  EXPECT_FALSE(vide.attendre());
+  FILS_MOD::FILS_TACHE echec([] { throw std::runtime_error("tache"); });
+  EXPECT_THROW(echec.attendre(), std::runtime_error);
+  EXPECT_FALSE(echec.attendre());
+  std::atomic<bool> fait{false};
+  {
+    FILS_MOD::FILS_TACHE t([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      fait = true;
+    });
+  }
+  EXPECT_TRUE(fait.load());
 }
 
 }  // namespace
