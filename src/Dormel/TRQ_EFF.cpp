@@ -157,8 +157,25 @@ void TRQ_EFF_CALCULER_EFFET_GRILLES(TRQ_T_CONTEXTE& CONTEXTE, int NUM_CHARGEMENT
   std::vector<TRQ_CHT::TRQ_T_GRILLE_POSITIONS> grilles;
   std::size_t nb = 0, g_max = 0, dernier = 0;
   bool refaire = false;  // the best grid's computation made again at the end
+  // The loading as the best grid's computation left it (its poses, trucks
+  // and lines, which the concomitant values read) is set aside before the
+  // next grid is computed: the first grid's copied, a better one's
+  // exchanged with the one kept (the loading as any grid left it is where
+  // the next starts from, as it is in turn). At the end it is put back
+  // unless the last grid was the best, and no grid is computed again.
+  TRQ_CHT::TRQ_T_CHARGEMENT& meilleure = CONTEXTE.MEILLEURE_GRILLE;
+  bool a_garder = false, gardee = false;
   const auto calculer = [&](std::size_t g, double& a, double& b) {
     TRQ_CHT::TRQ_CHT_SELECTIONNER_CHARGEMENT(NUM_CHARGEMENT);
+    if (TRQ_CHT::TRQ_T_CHARGEMENT* L = TRQ_CHT::CHT_DONNER_CHARGEMENT(); L != nullptr && a_garder && !refaire) {
+      if (gardee) {
+        std::swap(meilleure, *L);
+      } else if (!TRQ_MEM::MEM_OBTENIR([&] { meilleure = *L; })) {
+        return false;
+      }
+      gardee = true;
+      a_garder = false;
+    }
     if (TRQ_CHT::TRQ_T_CHARGEMENT* L = TRQ_CHT::CHT_DONNER_CHARGEMENT()) {
       const TRQ_CHT::TRQ_T_GRILLE_POSITIONS p = g == 0 ? TRQ_CHT::TRQ_T_GRILLE_POSITIONS{} : grilles[g - 1];
       L->DECALAGE_LI_CAM = p.DECALAGE;
@@ -181,13 +198,23 @@ void TRQ_EFF_CALCULER_EFFET_GRILLES(TRQ_T_CONTEXTE& CONTEXTE, int NUM_CHARGEMENT
   const auto garder = [&](int e, std::size_t g) {
     if (const TRQ_CHT::TRQ_T_CHARGEMENT* L = TRQ_CHT::CHT_DONNER_CHARGEMENT())
       PLACEMENTS[std::size_t(e)] = TRQ_CHT::CHT_DONNER_PLACEMENT(*L, e == 0);
-    if (e == 0) g_max = g;
+    if (e == 0) {
+      g_max = g;
+      a_garder = nb > 0;
+    }
   };
   const bool fait = UTI_LI::UTI_LI_EXTREMES_GRILLES(nb, calculer, garder, EFFET_MAX, EFFET_MIN);
   NB_GRILLES = static_cast<int>(nb);
   double a = 0.0, b = 0.0;
   refaire = true;
-  if (fait && g_max != dernier) calculer(g_max, a, b);
+  if (!fait || g_max == dernier) return;
+  TRQ_CHT::TRQ_CHT_SELECTIONNER_CHARGEMENT(NUM_CHARGEMENT);
+  TRQ_CHT::TRQ_T_CHARGEMENT* L = TRQ_CHT::CHT_DONNER_CHARGEMENT();
+  if (gardee && !a_garder && L != nullptr) {
+    std::swap(*L, meilleure);  // the best grid's loading put back
+  } else {
+    calculer(g_max, a, b);
+  }
 }
 
 void TRQ_EFF_CALCULER_EFFET_CONCOMITANT(TRQ_T_CONTEXTE& CONTEXTE, double& EFFET_MAX, double& EFFET_MIN,

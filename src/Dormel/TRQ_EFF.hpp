@@ -69,6 +69,9 @@ struct TRQ_T_ETAT {
 struct TRQ_T_CONTEXTE {
   EFF_15D_GEN::TRQ_T_TRAVAIL SURFACES;
   TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION LI_CAMION;  // the truck lines prepared for a request
+  // The loading as the best grid of TRQ_EFF_CALCULER_EFFET_GRILLES left it,
+  // kept aside while the later grids are computed (its storage kept).
+  TRQ_CHT::TRQ_T_CHARGEMENT MEILLEURE_GRILLE;
   // The engine's state of a thread computing beside others (null: the
   // run's own); used while a TRQ_T_LIAISON binds it.
   std::unique_ptr<TRQ_T_ETAT> ETAT;

@@ -145,6 +145,9 @@ void INF_VALUER_LIGNES_VAR(TRQ_T_SI& SI, int NLI, Ligne LIGNE) {
     }
   }
   double m = 0.0;
+  // The pairs of equal abscissae, sought once for the lines over the same ones.
+  std::vector<std::size_t> doubles;
+  std::span<const double> x_doubles;
   for (int i = 1; i <= NLI; ++i) {
     const auto [x, zd] = LIGNE(i);
     TRQ_T_LI_VAR& ligne = SI.P_TAB_LI_VAR(i);
@@ -165,8 +168,12 @@ void INF_VALUER_LIGNES_VAR(TRQ_T_SI& SI, int NLI, Ligne LIGNE) {
     const double mz = UTI_LI::UTI_LI_MAX_ABS(z);
     m = std::max(m, mz);
     if (!TRQ_MEM::MEM_OBTENIR([&] {
-          ligne.SAUTS = UTI_LI::UTI_LI_SAUTS(ligne.P_X_LI_VAR.VALEURS(), z, mz);
-          ligne.PLIS = UTI_LI::UTI_LI_PLIS(ligne.P_X_LI_VAR.VALEURS(), z, mz);
+          if (x_doubles.data() != x.data() || x_doubles.size() != x.size()) {
+            doubles = UTI_LI::UTI_LI_DOUBLES(x);
+            x_doubles = x;
+          }
+          ligne.SAUTS = UTI_LI::UTI_LI_SAUTS(ligne.P_X_LI_VAR.VALEURS(), z, mz, doubles);
+          ligne.PLIS = UTI_LI::UTI_LI_PLIS(ligne.P_X_LI_VAR.VALEURS(), z, mz, doubles);
           ligne.SINGULIERS.clear();
           std::ranges::merge(ligne.SAUTS, ligne.PLIS, std::back_inserter(ligne.SINGULIERS));
           ligne.SINGULIERS.erase(std::unique(ligne.SINGULIERS.begin(), ligne.SINGULIERS.end()), ligne.SINGULIERS.end());

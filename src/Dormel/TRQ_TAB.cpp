@@ -565,6 +565,23 @@ struct GroupeX {
   std::vector<double> poids;  // per line k: sum of load per area x transverse coefficient
 };
 
+// One surface line of one axle line, as its contacts add to the truck
+// line: the weight, the kept sums at every position (0 where the contact is
+// off the grid), and the positions near the host's jumps with their exact
+// integrals.
+struct TermeContact {
+  double poids = 0.0;
+  const double* T = nullptr;
+  std::span<const std::pair<int, int>> exactes;
+  std::span<const double> integrales;
+};
+
+// Where the walk of a term's exact ranges stands: the range, and the rank of
+// its first integral.
+struct CurseurExactes {
+  std::size_t plage = 0, rang = 0;
+};
+
 }  // namespace
 
 struct TRQ_T_TRAVAIL_LI_CAMION::Tables {
@@ -575,6 +592,8 @@ struct TRQ_T_TRAVAIL_LI_CAMION::Tables {
   std::vector<std::pair<int, int>> EXACTES;
   std::vector<double> INTEGRALES;  // the exact integrals at the positions of EXACTES
   std::vector<GroupeX> GROUPES;  // the first of them in use
+  std::vector<TermeContact> TERMES;  // the terms of an axle line summed at once
+  std::vector<CurseurExactes> CURSEURS;
 };
 
 TRQ_T_TRAVAIL_LI_CAMION::TRQ_T_TRAVAIL_LI_CAMION() : TABLES_(std::make_unique<Tables>()) {}
@@ -902,9 +921,18 @@ void TAB_INTEGRALES_EXACTES(const GroupeX& gr, std::span<const double> xv, std::
   const double marge = 0.5 * gr.lx + 2.0 * P.g->h, d = P.DECALAGE * P.g->h, c0 = P.centre(gr, 0, xv);
   int fin = -1;              // the last position taken so far
   std::size_t curseur = 0;  // the contacts walk forward along the line
-  for (const double x : sauts) {
-    const int de = std::max({static_cast<int>(std::ceil((x - marge - c0) / d)), 0, fin + 1});
-    const int a = std::min(static_cast<int>(std::floor((x + marge - c0) / d)), P.positions - 1);
+  // The first and last positions near x, each nondecreasing in x (the
+  // jumps are ascending): the jumps whose last position comes before the
+  // first one are passed over by halves, and the walk stops at the first
+  // jump whose first position lies past the last one (a few positions, as
+  // a concomitant value reads, meet a few of a line's many kinks).
+  const auto premiere = [&](double x) { return static_cast<int>(std::ceil((x - marge - c0) / d)); };
+  const auto derniere = [&](double x) { return static_cast<int>(std::floor((x + marge - c0) / d)); };
+  const auto debut = std::partition_point(sauts.begin(), sauts.end(), [&](double x) { return derniere(x) < 0; });
+  for (const double x : sauts.subspan(static_cast<std::size_t>(debut - sauts.begin()))) {
+    if (premiere(x) > P.positions - 1) break;
+    const int de = std::max({premiere(x), 0, fin + 1});
+    const int a = std::min(derniere(x), P.positions - 1);
     if (a < de) continue;
     for (int p = de; p <= a; ++p) {
       const double m = P.centre(gr, p, xv);
@@ -1019,6 +1047,77 @@ bool TAB_AJOUTER_CONTACTS(TRQ_T_TRAVAIL_LI_CAMION::Tables& W, const GroupeX& gr,
   return true;
 }
 
+
+// total(p) = (total(p) when SUITE, else 0) + the terms' poids T(p) in
+// order, p < N, at most four terms: each position's sum held while its
+// terms are added, in the order TAB_AJOUTER_HORS adds them one term at a
+// time. Made for the wider vectors too: the same operations at each position.
+template <int NT>
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void TAB_SOMMER_TERMES(const std::array<double, 4>& poids,
+                                                                                  const std::array<const double*, 4>& T,
+                                                                                  int N, bool SUITE, double* total) {
+  for (int p = 0; p < N; ++p) {
+    double t = SUITE ? total[p] : 0.0;
+    for (int j = 0; j < NT; ++j) t += poids[static_cast<std::size_t>(j)] * T[static_cast<std::size_t>(j)][p];
+    total[p] = t;
+  }
+}
+
+// Step 3b for every axle line at once, from the kept sums (no point wheel):
+// total(p) the terms' contributions in order, each the term's exact
+// integral at its positions near a jump, its grid sum elsewhere, as
+// TAB_AJOUTER_EXACTES and TAB_AJOUTER_HORS add them term after term. A term
+// adds its weight times 0 where its contact is off the grid (its kept sums
+// are 0 there), which leaves every sum that is not 0 as it is, and the
+// totals below 1e-12 are written 0 whatever their sign.
+void TAB_SOMMER_CONTACTS(std::span<const TermeContact> termes, int N, std::span<CurseurExactes> c,
+                         std::vector<double>& total) {
+  bool suite = false;
+  for (std::size_t j = 0; j < termes.size(); j += 4) {
+    const int nt = static_cast<int>(std::min<std::size_t>(4, termes.size() - j));
+    std::array<double, 4> poids{};
+    std::array<const double*, 4> T{};
+    for (int u = 0; u < nt; ++u) {
+      poids[static_cast<std::size_t>(u)] = termes[j + static_cast<std::size_t>(u)].poids;
+      T[static_cast<std::size_t>(u)] = termes[j + static_cast<std::size_t>(u)].T;
+    }
+    if (nt == 4) TAB_SOMMER_TERMES<4>(poids, T, N, suite, total.data());
+    else if (nt == 3) TAB_SOMMER_TERMES<3>(poids, T, N, suite, total.data());
+    else if (nt == 2) TAB_SOMMER_TERMES<2>(poids, T, N, suite, total.data());
+    else TAB_SOMMER_TERMES<1>(poids, T, N, suite, total.data());
+    suite = true;
+  }
+  // The positions some term takes from its exact integrals: their sums made
+  // again, term by term in order. Each term's ranges ascend, and are walked
+  // with the rank of the integral of its current position.
+  std::fill(c.begin(), c.end(), CurseurExactes{});
+  int p = 0;
+  while (true) {
+    // The next position at or after p inside some term's ranges.
+    int suivante = N;
+    for (std::size_t j = 0; j < termes.size(); ++j) {
+      const auto& e = termes[j].exactes;
+      while (c[j].plage < e.size() && e[c[j].plage].second < p) {
+        c[j].rang += static_cast<std::size_t>(e[c[j].plage].second - e[c[j].plage].first + 1);
+        ++c[j].plage;
+      }
+      if (c[j].plage < e.size()) suivante = std::min(suivante, std::max(p, e[c[j].plage].first));
+    }
+    if (suivante >= N) break;
+    p = suivante;
+    double t = 0.0;
+    for (std::size_t j = 0; j < termes.size(); ++j) {
+      const auto& e = termes[j].exactes;
+      const bool exacte = c[j].plage < e.size() && e[c[j].plage].first <= p;
+      const double v = exacte ? termes[j].integrales[c[j].rang + static_cast<std::size_t>(p - e[c[j].plage].first)]
+                              : termes[j].T[p];
+      t += termes[j].poids * v;
+    }
+    total[static_cast<std::size_t>(p)] = t;
+    ++p;
+  }
+}
+
 // Z(p) = T(p), p < N, but 0 where |T(p)| < 1e-12 (rounding of sums that cancel).
 [[gnu::noinline, gnu::target_clones("avx2", "default")]] void TAB_ECRIRE_TOTAUX(const double* T, int N, double* Z) {
   for (int p = 0; p < N; ++p) Z[p] = std::abs(T[p]) < 1e-12 ? 0.0 : T[p];
@@ -1046,8 +1145,50 @@ void TAB_CALCULER_LI_CAMION(TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const TRQ_T_TABLIE
   // over the positions where its contact meets the grid.
   const PositionsCamion P{X0, DECALAGE, std::max(std::min(NB_POSITIONS, static_cast<int>(Z_LI_CAM.size())), 0), &g};
   std::vector<double>& total = W.TOTAL;
-  if (!TRQ_MEM::MEM_OBTENIR([&] { total.assign(static_cast<std::size_t>(P.positions), 0.0); })) return;
   const LignesPropres lp(SI, FONCTION, g.L);
+  if (SOMMES != nullptr && std::none_of(W.GROUPES.begin(), W.GROUPES.begin() + nb_groupes, [&](const GroupeX& gr) {
+        return lp.actives && gr.lx <= LONGUEUR_PONCTUELLE;
+      })) {
+    // Every axle line from its kept sums: the terms gathered, then summed
+    // position by position.
+    std::vector<TermeContact>& termes = W.TERMES;
+    termes.clear();
+    for (int q = 0; q < nb_groupes; ++q) {
+      const GroupeX& gr = W.GROUPES[static_cast<std::size_t>(q)];
+      const CoefRoue& c = W.ROUES[static_cast<std::size_t>(gr.roue)];
+      const std::span<const double> bx(
+          W.BETA_X.data() + static_cast<std::size_t>(gr.roue) * static_cast<std::size_t>(room_x),
+          static_cast<std::size_t>(std::clamp(c.nb_x, 0, room_x)));
+      for (int k = gr.k_bas; k <= gr.k_haut; ++k) {
+        const double poids = gr.poids[static_cast<std::size_t>(k - 1)];
+        if (poids == 0.0) continue;
+        TermeContact t;
+        t.poids = poids;
+        std::span<const double> xv, zv, sauts;
+        lp.ligne(k, xv, zv, sauts);
+        if (!zv.empty() && P.DECALAGE > 0 && !sauts.empty()) {
+          const TRQ_T_SOMMES_LI_CAMION::Exactes* e = TAB_EXACTES_GARDEES(*SOMMES, gr, xv, zv, sauts, P);
+          if (e == nullptr) return;
+          t.exactes = e->PLAGES;
+          t.integrales = e->INTEGRALES;
+        }
+        t.T = TAB_SOMMES_GARDEES(*SOMMES, bx, c.j_x, P.DECALAGE, g.z->COLONNE(k).first(static_cast<std::size_t>(g.N)),
+                                 P.positions);
+        if (t.T == nullptr || !TRQ_MEM::MEM_OBTENIR([&] { termes.push_back(t); })) return;
+      }
+    }
+    // Every total is written by the sums (0 without any term).
+    if (!TRQ_MEM::MEM_OBTENIR([&] {
+          total.resize(static_cast<std::size_t>(P.positions));
+          if (termes.empty()) std::fill(total.begin(), total.end(), 0.0);
+          W.CURSEURS.resize(termes.size());
+        }))
+      return;
+    TAB_SOMMER_CONTACTS(termes, P.positions, W.CURSEURS, total);
+    TAB_ECRIRE_TOTAUX(total.data(), P.positions, Z_LI_CAM.data());
+    return;
+  }
+  if (!TRQ_MEM::MEM_OBTENIR([&] { total.assign(static_cast<std::size_t>(P.positions), 0.0); })) return;
   for (int q = 0; q < nb_groupes; ++q) {
     const GroupeX& gr = W.GROUPES[static_cast<std::size_t>(q)];
     const CoefRoue& c = W.ROUES[static_cast<std::size_t>(gr.roue)];

@@ -542,12 +542,29 @@ std::size_t UTI_DOUBLE_SUIVANT(std::span<const double> X, std::size_t K, std::si
   return N;
 }
 
+// The next pair of equal abscissae: SUIVANT(K, N) the first index k >= K
+// with X(k) = X(k + 1) and k + 1 < N, else N, for K and N that never move back.
+struct DoublesCherches {  // sought along X
+  std::span<const double> X;
+  std::size_t operator()(std::size_t K, std::size_t N) const { return UTI_DOUBLE_SUIVANT(X, K, N); }
+};
+struct DoublesDonnes {  // read from their list
+  std::span<const std::size_t> D;
+  std::size_t c = 0;
+  std::size_t operator()(std::size_t K, std::size_t N) {
+    while (c < D.size() && D[c] < K) ++c;
+    return c < D.size() && D[c] + 1 < N ? D[c] : N;
+  }
+};
+
 // The jumps of line z over X, whose largest |ordinate| is MAXI, added to SAUTS.
-void UTI_SAUTS_LIGNE(std::span<const double> X, std::span<const double> z, double MAXI, std::vector<double>& SAUTS) {
+template <class Suivant = DoublesCherches>
+void UTI_SAUTS_LIGNE(std::span<const double> X, std::span<const double> z, double MAXI, std::vector<double>& SAUTS,
+                     Suivant suivant) {
   const std::size_t n = std::min(X.size(), z.size());
   const double seuil = SAUT_RELATIF * MAXI;
   if (n > 0 && std::abs(z[0]) > seuil) SAUTS.push_back(X[0]);
-  for (std::size_t k = UTI_DOUBLE_SUIVANT(X, 0, n); k < n; k = UTI_DOUBLE_SUIVANT(X, k + 1, n))
+  for (std::size_t k = suivant(0, n); k < n; k = suivant(k + 1, n))
     if (std::abs(z[k] - z[k + 1]) > seuil) SAUTS.push_back(X[k]);
 }
 
@@ -560,16 +577,31 @@ void UTI_TRIER_SAUTS(std::vector<double>& sauts) {
 std::vector<double> UTI_LI_SAUTS(std::span<const double> X, std::span<const std::span<const double>> Z) {
   std::vector<double> sauts;
   for (const std::span<const double> z : Z)
-    UTI_SAUTS_LIGNE(X, z, UTI_LI_MAX_ABS(z.first(std::min(X.size(), z.size()))), sauts);
+    UTI_SAUTS_LIGNE(X, z, UTI_LI_MAX_ABS(z.first(std::min(X.size(), z.size()))), sauts, DoublesCherches{X});
   UTI_TRIER_SAUTS(sauts);
   return sauts;
 }
 
 std::vector<double> UTI_LI_SAUTS(std::span<const double> X, std::span<const double> Z, double MAX_ABS_Z) {
   std::vector<double> sauts;
-  UTI_SAUTS_LIGNE(X, Z, MAX_ABS_Z, sauts);
+  UTI_SAUTS_LIGNE(X, Z, MAX_ABS_Z, sauts, DoublesCherches{X});
   UTI_TRIER_SAUTS(sauts);
   return sauts;
+}
+
+std::vector<double> UTI_LI_SAUTS(std::span<const double> X, std::span<const double> Z, double MAX_ABS_Z,
+                                 std::span<const std::size_t> DOUBLES) {
+  std::vector<double> sauts;
+  UTI_SAUTS_LIGNE(X, Z, MAX_ABS_Z, sauts, DoublesDonnes{DOUBLES});
+  UTI_TRIER_SAUTS(sauts);
+  return sauts;
+}
+
+std::vector<std::size_t> UTI_LI_DOUBLES(std::span<const double> X) {
+  std::vector<std::size_t> d;
+  for (std::size_t k = UTI_DOUBLE_SUIVANT(X, 0, X.size()); k < X.size(); k = UTI_DOUBLE_SUIVANT(X, k + 1, X.size()))
+    d.push_back(k);
+  return d;
 }
 
 namespace {
@@ -582,8 +614,9 @@ namespace {
 // Only a group of equal abscissae can be one: the slopes are taken there
 // and at its neighbours alone (a segment's slope, from a group's last point
 // to the next group's first, is the same quotient wherever it is read).
+template <class Suivant = DoublesCherches>
 void UTI_PLIS_LIGNE(std::span<const double> X, std::span<const double> z, std::size_t n, double MAX_ABS_Z,
-                    std::vector<double>& PLIS) {
+                    std::vector<double>& PLIS, Suivant suivant) {
   if (n < 4 || !(X[n - 1] > X[0])) return;
   const double seuil = SAUT_RELATIF * MAX_ABS_Z / (X[n - 1] - X[0]);
   const auto pente = [&](std::size_t a, std::size_t b) { return (z[b] - z[a]) / (X[b] - X[a]); };
@@ -600,7 +633,7 @@ void UTI_PLIS_LIGNE(std::span<const double> X, std::span<const double> z, std::s
   // the break of the slope of a group next to it counts only where that
   // group has such a segment on either side (0 at the first group and at
   // the last two).
-  for (std::size_t i = UTI_DOUBLE_SUIVANT(X, fin(0) + 1, n); i < n;) {
+  for (std::size_t i = suivant(fin(0) + 1, n); i < n;) {
     const std::size_t b = fin(i);
     if (b + 1 >= n) break;
     const std::size_t e1 = fin(b + 1);
@@ -612,7 +645,7 @@ void UTI_PLIS_LIGNE(std::span<const double> X, std::span<const double> z, std::s
       const double r_apres = fin(e1 + 1) + 1 < n ? std::abs(pente(e1, e1 + 1) - apres) : 0.0;
       if (rupture > PLI_VOISINS * std::max(r_avant, r_apres)) PLIS.push_back(X[i]);
     }
-    i = UTI_DOUBLE_SUIVANT(X, b + 1, n);
+    i = suivant(b + 1, n);
   }
 }
 }  // namespace
@@ -621,7 +654,7 @@ std::vector<double> UTI_LI_PLIS(std::span<const double> X, std::span<const std::
   std::vector<double> plis;
   for (const std::span<const double> z : Z) {
     const std::size_t n = std::min(X.size(), z.size());
-    UTI_PLIS_LIGNE(X, z, n, UTI_LI_MAX_ABS(z.first(n)), plis);
+    UTI_PLIS_LIGNE(X, z, n, UTI_LI_MAX_ABS(z.first(n)), plis, DoublesCherches{X});
   }
   UTI_TRIER_SAUTS(plis);
   return plis;
@@ -629,7 +662,14 @@ std::vector<double> UTI_LI_PLIS(std::span<const double> X, std::span<const std::
 
 std::vector<double> UTI_LI_PLIS(std::span<const double> X, std::span<const double> Z, double MAX_ABS_Z) {
   std::vector<double> plis;
-  UTI_PLIS_LIGNE(X, Z, std::min(X.size(), Z.size()), MAX_ABS_Z, plis);
+  UTI_PLIS_LIGNE(X, Z, std::min(X.size(), Z.size()), MAX_ABS_Z, plis, DoublesCherches{X});
+  return plis;
+}
+
+std::vector<double> UTI_LI_PLIS(std::span<const double> X, std::span<const double> Z, double MAX_ABS_Z,
+                                std::span<const std::size_t> DOUBLES) {
+  std::vector<double> plis;
+  UTI_PLIS_LIGNE(X, Z, std::min(X.size(), Z.size()), MAX_ABS_Z, plis, DoublesDonnes{DOUBLES});
   return plis;
 }
 

@@ -156,6 +156,16 @@ std::vector<double> UTI_LI_PLIS(std::span<const double> X, std::span<const std::
 // The kinks of the line Z whose largest |ordinate| (UTI_LI_MAX_ABS of its
 // points over X) the caller has: the same.
 std::vector<double> UTI_LI_PLIS(std::span<const double> X, std::span<const double> Z, double MAX_ABS_Z);
+// The first index k of each pair of equal abscissae X(k) = X(k + 1), ascending
+// (where the jumps and kinks of any line over X can be): found once, it
+// serves every line over the same abscissae.
+std::vector<std::size_t> UTI_LI_DOUBLES(std::span<const double> X);
+// UTI_LI_SAUTS and UTI_LI_PLIS of the line Z, the pairs of equal abscissae
+// of X given (UTI_LI_DOUBLES of X): the same.
+std::vector<double> UTI_LI_SAUTS(std::span<const double> X, std::span<const double> Z, double MAX_ABS_Z,
+                                 std::span<const std::size_t> DOUBLES);
+std::vector<double> UTI_LI_PLIS(std::span<const double> X, std::span<const double> Z, double MAX_ABS_Z,
+                                std::span<const std::size_t> DOUBLES);
 // The distance within which an abscissa stands on a jump of a line over X
 // (rounding of a position's sums, far below any step).
 double UTI_LI_TOLERANCE_SAUT(std::span<const double> X);

@@ -245,22 +245,31 @@ std::vector<double> LigneGardee(const TRQ_CHA::TRQ_T_CAMION& c, const TRQ_T_SI* 
   return z;
 }
 
-// Deck 1 from 0 on [0, 2] with surface 1 valued from the host's line of
-// the midspan moment triangle given at the abscissae X, retabulated onto 21
-// points of step 0.5.
-const TRQ_T_SI* SurfaceTriangle(const std::vector<double>& x) {
+// Deck 1 from 0 on [0, 2] with surface 1 valued from host lines given at the
+// abscissae X (one column each, lines across at 0, 1 and 2 for three),
+// retabulated onto 21 points of step 0.5.
+const TRQ_T_SI* SurfaceHote(const std::vector<double>& x, const std::vector<std::vector<double>>& colonnes) {
   TRQ_TAB_DEFINIR_TABLIER(0.0, 0.0, 0.0, 2.0);
   TRQ_TAB_AJOUTER_SI(1);
-  const int n = static_cast<int>(x.size());
   TRQ_MEM::TabR2 z;
-  z.DIMENSIONNER(n, 1);
-  for (int i = 1; i <= n; ++i) z(i, 1) = Triangle(x[static_cast<std::size_t>(i - 1)]);
+  z.DIMENSIONNER(static_cast<int>(x.size()), static_cast<int>(colonnes.size()));
+  for (std::size_t j = 0; j < colonnes.size(); ++j)
+    for (std::size_t i = 0; i < x.size(); ++i) z(static_cast<int>(i + 1), static_cast<int>(j + 1)) = colonnes[j][i];
   TRQ_TAB_SI_VAR_VALUER(x, z, 21, 0.5, 0.0);
   TRQ_T_TABLIER* t = nullptr;
   TAB_DONNER_TABLIER(1, t);
   TRQ_T_SI* s = nullptr;
   TAB_DONNER_SI(*t, 1, s);
   return s;
+}
+
+// Deck 1 from 0 on [0, 2] with surface 1 valued from the host's line of
+// the midspan moment triangle given at the abscissae X, retabulated onto 21
+// points of step 0.5.
+const TRQ_T_SI* SurfaceTriangle(const std::vector<double>& x) {
+  std::vector<double> z;
+  for (const double xi : x) z.push_back(Triangle(xi));
+  return SurfaceHote(x, {z});
 }
 
 }  // namespace
@@ -388,5 +397,95 @@ TEST_F(TRQ_LI_CAMION, RoueSansContactSurLaLigneDeLHote) {
   }
   const TRQ_CHA::TRQ_T_CAMION* contact = Roue(2, 10.0, 0.2, 0.5);
   EXPECT_LT(Ligne(*contact, s, 5.0, 1.0, 1)[0], 10.0 * 2.4375 + 1e-9);
+  EXPECT_TRUE(Codes().empty());
+}
+
+namespace {
+
+// A two-axle truck ID, axles 1.2 m apart and wheels 1 m apart, contacts of
+// 0.2 x 0.2, wheel loads P (front left, front right, rear left, rear right).
+const TRQ_CHA::TRQ_T_CAMION* DeuxEssieux(int id, const std::vector<double>& p) {
+  const std::vector<double> x{0.0, 0.0, 1.2, 1.2}, y{-0.5, 0.5, -0.5, 0.5}, ix(4, 0.2), iy(4, 0.2);
+  TRQ_CHA::TRQ_CHA_AJOUTER_CAMION_PAR_ELEMENTS(id, x, y, ix, iy, p, 0.6, 0.0, 1.2, 1.2, 1, 1, false, 0, 0.0);
+  TRQ_CHA::TRQ_T_CAMION* c = nullptr;
+  TRQ_CHA::CHA_DONNER_CAMION(id, c, false);
+  for (int w = 1; w <= c->P_EXT_ROUE.TAILLE(); ++w) c->P_EXT_ROUE(w).IMPACT_X_EFF = c->P_ROUE(w).IMPACT_X;
+  return c;
+}
+
+}  // namespace
+
+TEST_F(TRQ_LI_CAMION, EssieuxSurPlusieursLignesPresDesSautsEtDesPlis) {
+  // Two axles on one, two and three host lines that kink at 5 (the midspan
+  // moment triangle) and jump at 3 (0.7 to -0.3): the sums kept give,
+  // position by position, each axle line's exact integral near a jump or a
+  // kink and its grid sum elsewhere, added in the order of the axle lines
+  // and lines across, as the lines made without them: bit for bit, whether
+  // the terms are fewer than four, four or more (six).
+  const std::vector<double> x{0.0, 2.5, 3.0, 3.0, 5.0, 5.0, 7.5, 10.0};
+  std::vector<double> triangle, saut, mixte;
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    triangle.push_back(Triangle(x[i]));
+    saut.push_back(x[i] < 3.0 || (x[i] == 3.0 && (i == 0 || x[i - 1] != 3.0)) ? 0.7 * x[i] / 3.0
+                                                                               : -0.3 * (10.0 - x[i]) / 7.0);
+    mixte.push_back(0.5 * Triangle(x[i]) + 0.1 * x[i]);
+  }
+  const TRQ_CHA::TRQ_T_CAMION* c = DeuxEssieux(4, {4.0, 5.0, 9.0, 7.0});
+  for (const auto& colonnes : {std::vector<std::vector<double>>{triangle}, std::vector<std::vector<double>>{triangle, saut},
+                               std::vector<std::vector<double>>{triangle, saut, mixte}}) {
+    const TRQ_T_SI* s = SurfaceHote(x, colonnes);
+    ASSERT_NE(s, nullptr);
+    TRQ_T_SOMMES_LI_CAMION sommes;
+    for (const double y0 : {0.3, 0.9})
+      for (const int decalage : {1, 2})
+        for (const int sens : {1, 2}) {
+          SCOPED_TRACE(::testing::Message() << colonnes.size() << " lignes, y0 " << y0 << " decalage " << decalage
+                                            << " sens " << sens);
+          const std::vector<double> seule = Ligne(*c, s, -2.0, y0, 32 / decalage, decalage, sens);
+          EXPECT_EQ(Bits(LigneGardee(*c, s, sommes, -2.0, y0, 32 / decalage, decalage, sens)), Bits(seule));
+        }
+  }
+  EXPECT_TRUE(Codes().empty());
+}
+
+TEST_F(TRQ_LI_CAMION, EssieuxSurLeTriangleAvecSommesGardees) {
+  // Two axles of two wheels of 10 with contacts of 0.2 on three host lines
+  // all the midspan moment triangle: at each position the wheels' loads
+  // times the triangle's mean over their contacts. The reference at 5 puts
+  // the front axle on the kink (2.5 - 0.2/8) and the rear one at 3.8 (1.9):
+  // 2 x 10 x 2.475 + 2 x 10 x 1.9 = 87.5; at 7, 2 x 10 x 1.5 + 2 x 10 x 2.1 = 72.
+  const std::vector<double> x{0.0, 2.5, 5.0, 5.0, 7.5, 10.0};
+  std::vector<double> triangle;
+  for (const double xi : x) triangle.push_back(Triangle(xi));
+  const TRQ_T_SI* s = SurfaceHote(x, {triangle, triangle, triangle});
+  ASSERT_NE(s, nullptr);
+  const TRQ_CHA::TRQ_T_CAMION* c = DeuxEssieux(5, {10.0, 10.0, 10.0, 10.0});
+  TRQ_T_SOMMES_LI_CAMION sommes;
+  const std::vector<double> z = LigneGardee(*c, s, sommes, 0.0, 0.5, 21);
+  for (int p = 0; p <= 20; ++p) {
+    const double xr = 0.5 * p;
+    EXPECT_NEAR(z[static_cast<std::size_t>(p)], 20.0 * (MoyenneTriangle(xr, 0.2) + MoyenneTriangle(xr - 1.2, 0.2)), 1e-9)
+        << xr;
+  }
+  EXPECT_NEAR(z[10], 87.5, 1e-9);
+  EXPECT_NEAR(z[14], 72.0, 1e-9);
+  EXPECT_TRUE(Codes().empty());
+}
+
+TEST_F(TRQ_LI_CAMION, UnePositionSeuleLitLesIntegralesExactesCommeLaLigne) {
+  // One position read alone (as a concomitant value reads a placed truck)
+  // takes the exact integral wherever the whole line takes it: the contact
+  // within 0.1 + 2 x 0.5 of the kink at 5, on either side of it, bit for
+  // bit; those integrals are the triangle's means, 10 x (2.5 - 0.2/8) on it.
+  const TRQ_T_SI* s = SurfaceTriangle({0.0, 2.5, 5.0, 5.0, 7.5, 10.0});
+  ASSERT_NE(s, nullptr);
+  const TRQ_CHA::TRQ_T_CAMION* c = Roue(6, 10.0, 0.2, 0.5);
+  const std::vector<double> ligne = Ligne(*c, s, 0.0, 0.8, 21);
+  for (int p = 8; p <= 12; ++p) {
+    SCOPED_TRACE(::testing::Message() << "centre " << 0.5 * p);
+    const std::vector<double> seule = Ligne(*c, s, 0.5 * p, 0.8, 1);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(seule[0]), std::bit_cast<std::uint64_t>(ligne[static_cast<std::size_t>(p)]));
+    EXPECT_NEAR(seule[0], 10.0 * MoyenneTriangle(0.5 * p, 0.2), 1e-12);
+  }
   EXPECT_TRUE(Codes().empty());
 }

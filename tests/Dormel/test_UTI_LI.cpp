@@ -521,6 +521,16 @@ TEST(UTI_LI_LECTURE, LesDeuxCotesDUnSautAuxBoutsEtAuDela) {
     }
     const std::span<const double> longue[] = {zl};
     EXPECT_EQ(UTI_LI_SAUTS(xl, longue), (std::vector<double>{0, 1, 7, 8, 29}));
+    // The pairs of equal abscissae found once (the first of each pair), and
+    // the jumps read from them, of the whole line and of its first 34 points
+    // (the last pair left out).
+    const std::vector<std::size_t> doubles = UTI_LI_DOUBLES(xl);
+    EXPECT_EQ(doubles, (std::vector<std::size_t>{1, 8, 10, 23, 33}));
+    const double m = UTI_LI_MAX_ABS(zl);
+    EXPECT_EQ(UTI_LI_SAUTS(xl, zl, m, doubles), (std::vector<double>{0, 1, 7, 8, 29}));
+    const std::span<const double> debut = std::span<const double>(zl).first(34);
+    EXPECT_EQ(UTI_LI_SAUTS(xl, debut, m, doubles), (std::vector<double>{0, 1, 7, 8}));
+    EXPECT_EQ(UTI_LI_SAUTS(xl, debut, m, doubles), UTI_LI_SAUTS(xl, debut, m));
   }
   // The grids of step 0.5 that stand the points 0.2 and 0.45 (at the first
   // position) on those jumps: moved back by 0.2 and by 0.45; a point the
@@ -693,5 +703,9 @@ TEST(UTI_LI_PLIS_, KinksAtTheSectionsOnly) {
     const std::span<const double> lignes[] = {c.z};
     EXPECT_EQ(UTI_LI_PLIS(c.x, lignes), c.plis);
     EXPECT_EQ(UTI_LI_PLIS(c.x, c.z, UTI_LI_MAX_ABS(c.z)), c.plis);
+    // The same from the pairs of equal abscissae found once, with the jumps.
+    const std::vector<std::size_t> doubles = UTI_LI_DOUBLES(c.x);
+    EXPECT_EQ(UTI_LI_PLIS(c.x, c.z, UTI_LI_MAX_ABS(c.z), doubles), c.plis);
+    EXPECT_EQ(UTI_LI_SAUTS(c.x, c.z, UTI_LI_MAX_ABS(c.z), doubles), UTI_LI_SAUTS(c.x, c.z, UTI_LI_MAX_ABS(c.z)));
   }
 }
