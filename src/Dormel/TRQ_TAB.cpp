@@ -975,6 +975,30 @@ const TRQ_T_SOMMES_LI_CAMION::Exactes* TAB_EXACTES_GARDEES(TRQ_T_SOMMES_LI_CAMIO
   return &x;
 }
 
+// The exact integrals of the host line (xv, zv) near its jumps and kinks
+// `sauts`, with the positions they take: kept in SOMMES when given, else
+// made in W; none without a jump or a shift. False when storage ran out (10).
+bool TAB_EXACTES_LIGNE(TRQ_T_TRAVAIL_LI_CAMION::Tables& W, TRQ_T_SOMMES_LI_CAMION* SOMMES, const GroupeX& gr,
+                       std::span<const double> xv, std::span<const double> zv, std::span<const double> sauts,
+                       const PositionsCamion& P, std::span<const std::pair<int, int>>& PLAGES,
+                       std::span<const double>& INTEGRALES) {
+  PLAGES = {};
+  INTEGRALES = {};
+  if (zv.empty() || P.DECALAGE <= 0 || sauts.empty()) return true;
+  if (SOMMES != nullptr) {
+    const TRQ_T_SOMMES_LI_CAMION::Exactes* e = TAB_EXACTES_GARDEES(*SOMMES, gr, xv, zv, sauts, P);
+    if (e == nullptr) return false;
+    PLAGES = e->PLAGES;
+    INTEGRALES = e->INTEGRALES;
+    return true;
+  }
+  if (!TRQ_MEM::MEM_OBTENIR([&] { TAB_INTEGRALES_EXACTES(gr, xv, zv, sauts, P, W.EXACTES, W.INTEGRALES); }))
+    return false;
+  PLAGES = W.EXACTES;
+  INTEGRALES = W.INTEGRALES;
+  return true;
+}
+
 // total(p) += poids I, the integrals I of the positions of PLAGES in order.
 void TAB_AJOUTER_EXACTES(double poids, std::span<const std::pair<int, int>> PLAGES,
                          std::span<const double> INTEGRALES, std::vector<double>& total) {
@@ -1010,24 +1034,12 @@ bool TAB_AJOUTER_CONTACTS(TRQ_T_TRAVAIL_LI_CAMION::Tables& W, const GroupeX& gr,
     if (poids == 0.0) continue;
     std::span<const double> xv, zv, s;
     lp.ligne(k, xv, zv, s);
-    // The exact integrals near the line's jumps and kinks (kept in SOMMES
-    // when given), then the positions they take left out of the grid's sums.
+    // The exact integrals near the line's jumps and kinks, then the
+    // positions they take left out of the grid's sums.
     std::span<const std::pair<int, int>> exactes;
-    if (!zv.empty() && P.DECALAGE > 0 && !s.empty()) {
-      std::span<const double> integrales;
-      if (SOMMES != nullptr) {
-        const TRQ_T_SOMMES_LI_CAMION::Exactes* e = TAB_EXACTES_GARDEES(*SOMMES, gr, xv, zv, s, P);
-        if (e == nullptr) return false;
-        exactes = e->PLAGES;
-        integrales = e->INTEGRALES;
-      } else {
-        if (!TRQ_MEM::MEM_OBTENIR([&] { TAB_INTEGRALES_EXACTES(gr, xv, zv, s, P, W.EXACTES, W.INTEGRALES); }))
-          return false;
-        exactes = W.EXACTES;
-        integrales = W.INTEGRALES;
-      }
-      TAB_AJOUTER_EXACTES(poids, exactes, integrales, total);
-    }
+    std::span<const double> integrales;
+    if (!TAB_EXACTES_LIGNE(W, SOMMES, gr, xv, zv, s, P, exactes, integrales)) return false;
+    TAB_AJOUTER_EXACTES(poids, exactes, integrales, total);
     const std::span<const double> ligne = g.z->COLONNE(k).first(static_cast<std::size_t>(g.N));
     if (SOMMES == nullptr) {
       // The grid's sums at the other positions (all of them without a jump),
@@ -1118,6 +1130,13 @@ void TAB_SOMMER_CONTACTS(std::span<const TermeContact> termes, int N, std::span<
   }
 }
 
+// The longitudinal coefficients of the group's wheel (room_x a wheel).
+std::span<const double> TAB_COEFS_X(const TRQ_T_TRAVAIL_LI_CAMION::Tables& W, const GroupeX& gr, const CoefRoue& c,
+                                    int room_x) {
+  return {W.BETA_X.data() + static_cast<std::size_t>(gr.roue) * static_cast<std::size_t>(room_x),
+          static_cast<std::size_t>(std::clamp(c.nb_x, 0, room_x))};
+}
+
 // Z(p) = T(p), p < N, but 0 where |T(p)| < 1e-12 (rounding of sums that cancel).
 [[gnu::noinline, gnu::target_clones("avx2", "default")]] void TAB_ECRIRE_TOTAUX(const double* T, int N, double* Z) {
   for (int p = 0; p < N; ++p) Z[p] = std::abs(T[p]) < 1e-12 ? 0.0 : T[p];
@@ -1156,9 +1175,7 @@ void TAB_CALCULER_LI_CAMION(TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const TRQ_T_TABLIE
     for (int q = 0; q < nb_groupes; ++q) {
       const GroupeX& gr = W.GROUPES[static_cast<std::size_t>(q)];
       const CoefRoue& c = W.ROUES[static_cast<std::size_t>(gr.roue)];
-      const std::span<const double> bx(
-          W.BETA_X.data() + static_cast<std::size_t>(gr.roue) * static_cast<std::size_t>(room_x),
-          static_cast<std::size_t>(std::clamp(c.nb_x, 0, room_x)));
+      const std::span<const double> bx = TAB_COEFS_X(W, gr, c, room_x);
       for (int k = gr.k_bas; k <= gr.k_haut; ++k) {
         const double poids = gr.poids[static_cast<std::size_t>(k - 1)];
         if (poids == 0.0) continue;
@@ -1166,12 +1183,7 @@ void TAB_CALCULER_LI_CAMION(TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const TRQ_T_TABLIE
         t.poids = poids;
         std::span<const double> xv, zv, sauts;
         lp.ligne(k, xv, zv, sauts);
-        if (!zv.empty() && P.DECALAGE > 0 && !sauts.empty()) {
-          const TRQ_T_SOMMES_LI_CAMION::Exactes* e = TAB_EXACTES_GARDEES(*SOMMES, gr, xv, zv, sauts, P);
-          if (e == nullptr) return;
-          t.exactes = e->PLAGES;
-          t.integrales = e->INTEGRALES;
-        }
+        if (!TAB_EXACTES_LIGNE(W, SOMMES, gr, xv, zv, sauts, P, t.exactes, t.integrales)) return;
         t.T = TAB_SOMMES_GARDEES(*SOMMES, bx, c.j_x, P.DECALAGE, g.z->COLONNE(k).first(static_cast<std::size_t>(g.N)),
                                  P.positions);
         if (t.T == nullptr || !TRQ_MEM::MEM_OBTENIR([&] { termes.push_back(t); })) return;
@@ -1196,9 +1208,7 @@ void TAB_CALCULER_LI_CAMION(TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const TRQ_T_TABLIE
       TAB_AJOUTER_PONCTUELS(gr, lp, P, APRES_SAUT, total);
       continue;
     }
-    const std::span<const double> bx(
-        W.BETA_X.data() + static_cast<std::size_t>(gr.roue) * static_cast<std::size_t>(room_x),
-        static_cast<std::size_t>(std::clamp(c.nb_x, 0, room_x)));
+    const std::span<const double> bx = TAB_COEFS_X(W, gr, c, room_x);
     if (!TAB_AJOUTER_CONTACTS(W, gr, c, bx, lp, P, SOMMES)) return;
   }
   TAB_ECRIRE_TOTAUX(total.data(), P.positions, Z_LI_CAM.data());
