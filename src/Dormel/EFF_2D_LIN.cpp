@@ -1099,7 +1099,18 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVA
         TR.Z_LI_VOIE.assign(static_cast<std::size_t>(std::max(n, 0)), 0.0);
         if (!reprise) TR.BANDES.clear();
         TR.FENETRES.clear();
-        TR.VALEURS_MV.assign(static_cast<std::size_t>(NMV), std::vector<ValeurMV>(TR.POSITIONS.size()));
+        // Every value as new, the vehicles' lists emptied in place (their
+        // storage kept from one computation to the next).
+        TR.VALEURS_MV.resize(static_cast<std::size_t>(NMV));
+        for (std::vector<ValeurMV>& valeurs : TR.VALEURS_MV) {
+          valeurs.resize(TR.POSITIONS.size());
+          for (ValeurMV& V : valeurs) {
+            std::array<std::vector<TRQ_CHT::TRQ_T_CAM_EFFET>, 2> vehicules = std::move(V.VEHICULES);
+            V = ValeurMV{};
+            for (auto& v : vehicules) v.clear();
+            V.VEHICULES = std::move(vehicules);
+          }
+        }
       }))
     return;
   double total = TR.UDL_TOTAL, total_min = TR.UDL_TOTAL_MIN;
