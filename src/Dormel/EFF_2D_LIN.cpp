@@ -1290,8 +1290,11 @@ template <std::size_t T, std::size_t W>
           std::array<double, T + 1> l{};
           for (std::size_t t = 0; t < T; ++t) l[t] = LIGNES[t][i];
           for (std::size_t g = 0; g < W; ++g) {
-            double zi = 0.0;
-            for (std::size_t t = 0; t < T; ++t) zi += BETA[t][g] * l[t];
+            // The sum from its first term, not from +0: it differs only by
+            // the sign of a 0, which no area takes (an area is a sum from +0,
+            // never -0, and adding a 0 of either sign leaves it as it is).
+            double zi = BETA[0][g] * l[0];
+            for (std::size_t t = 1; t < T; ++t) zi += BETA[t][g] * l[t];
             aire[g] = aire[g] + h * (zi + z[g]);
             z[g] = zi;
           }
