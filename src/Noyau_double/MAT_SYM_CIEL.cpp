@@ -955,6 +955,12 @@ class LOC_Factorisation {
     for (std::size_t p = panneaux_.size(); p-- > 0;) libres_.push_back(p);
   }
 
+  // The time the threads spent waiting for a ready task, all together.
+  std::chrono::steady_clock::duration ATTENTE() {
+    std::lock_guard garde(verrou_);
+    return attente_;
+  }
+
   void TRAITER(LOC_Travail& w) {
     std::unique_lock verrou(verrou_);
     for (;;) {
@@ -977,7 +983,9 @@ class LOC_Factorisation {
         tache = en_cours_.back();
       }
       if (!tache) {
+        const auto debut = std::chrono::steady_clock::now();
         reveil_.wait(verrou);
+        attente_ += std::chrono::steady_clock::now() - debut;
         continue;
       }
       verrou.unlock();
@@ -1014,6 +1022,7 @@ class LOC_Factorisation {
   std::size_t suivant_ = 0;
   std::int64_t valides_ = 0;
   bool arrete_ = false;
+  std::chrono::steady_clock::duration attente_{};
 
   bool LOC_PRETE(const LOC_EnCours& e) const {
     const std::int64_t b = std::int64_t(e.b);
@@ -1419,6 +1428,12 @@ void LOC_FACTORISER(std::span<double> v_diag, std::span<double> v_sup, std::span
     // Fewer threads than asked: the others take more blocks.
   }
   f.TRAITER(travaux[0]);
+  for (std::jthread& t : fils) t.join();
+  // For --chrono: the threads, and how long they waited for one another.
+  QOR_CHRONO_MOD::CHRONO_COMPTER("factorisation_fils", std::int64_t(fils.size()) + 1);
+  QOR_CHRONO_MOD::CHRONO_COMPTER(
+      "factorisation_attente_us",
+      std::chrono::duration_cast<std::chrono::microseconds>(f.ATTENTE()).count());
 }
 
 

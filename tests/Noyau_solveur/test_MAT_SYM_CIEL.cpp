@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Noyau_double/MAT_SYM_CIEL.hpp"
+#include "autres/QOR_CHRONO_MOD.hpp"
 
 using namespace MAT_SYM_CIEL;
 
@@ -658,6 +659,23 @@ TEST(MatSymCiel, FactorisationIdentiqueQuelQueSoitLeNombreDeFils) {
     EXPECT_EQ(un.diag, c.diag);
     EXPECT_EQ(un.sup, c.sup);
   }
+}
+
+// With --chrono, each factorisation adds the threads it ran on and the time
+// they waited for one another to the run's counts: 1 + 2 + 4 threads.
+TEST(MatSymCiel, FactorisationCompteSesFilsPourLeChrono) {
+  const Ciel assemblee = profil_aleatoire(hauteurs_aleatoires(2200, 200, 21), 5);
+  const auto compte = [](const char* nom) {
+    for (const QOR_CHRONO_MOD::Compte& c : QOR_CHRONO_MOD::CHRONO_COMPTES())
+      if (c.nom == nom) return c.valeur;
+    return std::int64_t(-1);
+  };
+  QOR_CHRONO_MOD::CHRONO_DEMANDER(true);
+  const std::int64_t avant = std::max<std::int64_t>(compte("factorisation_fils"), 0);
+  for (int fils : {1, 2, 4}) factorisee(assemblee, fils);
+  QOR_CHRONO_MOD::CHRONO_DEMANDER(false);
+  EXPECT_EQ(compte("factorisation_fils") - avant, 7);
+  EXPECT_GE(compte("factorisation_attente_us"), 0);
 }
 
 // A zero pivot in the middle of a block: the factorisation stops there, with
