@@ -1099,7 +1099,18 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVA
         TR.Z_LI_VOIE.assign(static_cast<std::size_t>(std::max(n, 0)), 0.0);
         if (!reprise) TR.BANDES.clear();
         TR.FENETRES.clear();
-        TR.VALEURS_MV.assign(static_cast<std::size_t>(NMV), std::vector<ValeurMV>(TR.POSITIONS.size()));
+        // Every value as new, the vehicles' lists emptied in place (their
+        // storage kept from one computation to the next).
+        TR.VALEURS_MV.resize(static_cast<std::size_t>(NMV));
+        for (std::vector<ValeurMV>& valeurs : TR.VALEURS_MV) {
+          valeurs.resize(TR.POSITIONS.size());
+          for (ValeurMV& V : valeurs) {
+            std::array<std::vector<TRQ_CHT::TRQ_T_CAM_EFFET>, 2> vehicules = std::move(V.VEHICULES);
+            V = ValeurMV{};
+            for (auto& v : vehicules) v.clear();
+            V.VEHICULES = std::move(vehicules);
+          }
+        }
       }))
     return;
   double total = TR.UDL_TOTAL, total_min = TR.UDL_TOTAL_MIN;
@@ -1279,8 +1290,11 @@ template <std::size_t T, std::size_t W>
           std::array<double, T + 1> l{};
           for (std::size_t t = 0; t < T; ++t) l[t] = LIGNES[t][i];
           for (std::size_t g = 0; g < W; ++g) {
-            double zi = 0.0;
-            for (std::size_t t = 0; t < T; ++t) zi += BETA[t][g] * l[t];
+            // The sum from its first term, not from +0: it differs only by
+            // the sign of a 0, which no area takes (an area is a sum from +0,
+            // never -0, and adding a 0 of either sign leaves it as it is).
+            double zi = BETA[0][g] * l[0];
+            for (std::size_t t = 1; t < T; ++t) zi += BETA[t][g] * l[t];
             aire[g] = aire[g] + h * (zi + z[g]);
             z[g] = zi;
           }

@@ -302,6 +302,17 @@ void SURCH_CALCUL_EFFORT_EXTREM(const Probleme& pb, const SURCH_SURCHG_MOD::T_SU
   const auto memes = [](const std::vector<double>& a, const std::vector<double>& b) {
     return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
   };
+  // A concomitant's lines opposite to those just computed (a section's two
+  // fibres of the same distance): every step from the lines to the value
+  // is a sum of products with one line term, so the value is the opposite
+  // (a 0 stays +0: the sums start from +0).
+  const auto opposees = [](const std::vector<double>& a, const std::vector<double>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (!(a[i] == -b[i])) return false;
+    return true;
+  };
+  const auto oppose = [](double v) { return v == 0.0 ? 0.0 : -v; };
   // The engine's work tables: the run's, else the call's own.
   std::optional<TRQ_EFF::TRQ_T_CONTEXTE> propre;
   TRQ_EFF::TRQ_T_CONTEXTE* travail = pb.moteur_travail;
@@ -328,6 +339,9 @@ void SURCH_CALCUL_EFFORT_EXTREM(const Probleme& pb, const SURCH_SURCHG_MOD::T_SU
         const double pas = LOC_DONNER_PAS_LI_U(pb, R);
         if (dernier.valide && ier == EXT_OK && pas == dernier.pas && memes(fz, dernier.fz) && memes(mx, dernier.mx)) {
           emax = dernier.emax, emin = dernier.emin, succes = dernier.succes;
+        } else if (passe == 2 && dernier.valide && ier == EXT_OK && pas == dernier.pas && opposees(fz, dernier.fz) &&
+                   opposees(mx, dernier.mx)) {
+          emax = oppose(dernier.emax), emin = oppose(dernier.emin);
         } else {
           dernier.valide = false;
           dernier.fz = fz, dernier.mx = mx, dernier.pas = pas;

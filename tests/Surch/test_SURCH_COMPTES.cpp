@@ -12,9 +12,10 @@
 // 12 deck sections x 3 x 205 + 44 x 3 x 204 + 8 x 204 = 35,940 points.
 // The engine: at a section, the pivot My's extremes (one computation), then
 // the concomitants of each other component (Mx, Tz, and with the fibres of
-// CARAC the two stresses; each one computation for both placements); at a
-// support (the pivot My not held) each component's own extremes: 56 + 8
-// extremes. Each computation values its surface once: the two edge lines
+// CARAC the V fibre's stress; each one computation for both placements; the
+// W fibre's, at the same distance, is the opposite of the V fibre's and
+// takes none); at a support (the pivot My not held) each component's own
+// extremes: 56 + 8 extremes. Each computation values its surface once: the two edge lines
 // over the deck's 25 m, at 0.125 m (201 cells) or, for the shear and
 // reaction lines (Tz at each section, Fz at each support: 60), at a fifth
 // of it (1,001 cells).
@@ -76,7 +77,7 @@ TEST_F(ComptesChrono, LinesPointsAndEngineWorkAsCountedByHand) {
   const struct {
     bool fibres;
     std::int64_t concomitants;
-  } cas[] = {{true, 56 * 4}, {false, 56 * 2}};
+  } cas[] = {{true, 56 * 3}, {false, 56 * 2}};
   for (const auto& k : cas) {
     SCOPED_TRACE(k.fibres ? "avec fibres" : "sans fibres");
     std::string sortie;

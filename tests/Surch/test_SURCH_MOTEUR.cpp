@@ -126,6 +126,52 @@ TEST_F(Moteur, LoadModel1OnASimpleSpan) {
   }
 }
 
+TEST_F(Moteur, FibreStressesGoWithTheMomentThatLeads) {
+  // The grid span under LM1 led by My: the fibre stresses concomitant with
+  // each extreme of My are those of that very moment, sigma_V = V My / Iy
+  // and sigma_W = -W My / Iy (Iy = 3), whether the fibres stand at the same
+  // distance (their lines opposite) or not (V = 0.4, W = 1).
+  for (const auto& [v, w] : {std::pair{1.0, 1.0}, std::pair{0.4, 1.0}}) {
+    SCOPED_TRACE(v);
+    std::string d = travee("GRILLE");
+    const std::string fibres = "VZ 1. WZ 1.";
+    d.replace(d.find(fibres), fibres.size(), "VZ " + std::to_string(v) + " WZ " + std::to_string(w));
+    d += R"(TABLIER CLASSE CLASSEOPT 1
+PARAMETRE 0.1
+BARRE 1
+ZONES
+1 LARG 3.0
+SURCH 1 'LM1'
+EFFORT MY
+ZONE 1
+LM1 CARAC
+EXECUTER SURCH
+RESULTATS SURCH 1 BARRE TOUT
+RESULTATS SURCH 1 BARRE TOUT CONTR
+FINIR
+)";
+    std::map<std::string, Bloc> b;
+    std::string console;
+    ASSERT_EQ(EXECUTER(d, b, console), 0) << console;
+    EXPECT_EQ(console.find(" erreur :"), std::string::npos) << console;
+    ASSERT_TRUE(b.count("X1")) << console;
+    std::vector<const listing_resultats::Section*> t;
+    for (const auto& s : b["X1"].barres)
+      if (s.barre == 1 && std::abs(s.x - 10.0) < 1e-3) t.push_back(&s);
+    ASSERT_EQ(t.size(), 2u) << console;
+    ASSERT_EQ(t[0]->v.size(), 3u);  // Mx, Tz, My
+    ASSERT_EQ(t[1]->v.size(), 2u);  // V and W fibres
+    // The sagging extreme near the hand value 4170 kN.m (the engine's surface).
+    EXPECT_TRUE(proches(t[0]->max[2], tandem(300) + repartie(9, 3), 1e-3));
+    for (const auto* e : {&t[0]->max, &t[0]->v}) {
+      const auto& c = e == &t[0]->max ? t[1]->max : t[1]->v;
+      const double My = (*e)[2];
+      EXPECT_TRUE(proches(c[0], v * My / 3, LISTE, 4170.0 / 3)) << c[0] << " " << My;
+      EXPECT_TRUE(proches(c[1], -w * My / 3, LISTE, 4170.0 / 3)) << c[1] << " " << My;
+    }
+  }
+}
+
 TEST_F(Moteur, TransverseDistributionWeightsTheLoads) {
   // A plane frame whose deck carries a transverse distribution: the loads
   // count by its coefficient where they stand across the deck. Zones of 3
