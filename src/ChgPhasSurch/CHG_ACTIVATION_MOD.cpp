@@ -16,6 +16,7 @@
 
 #include "ChgPhasSurch/PHAS_GERE_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
+#include "Memoire/FILS_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/MDL_VOISINS_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
@@ -26,6 +27,9 @@ namespace CHG_ACTIVATION_MOD {
 namespace {
 
 namespace QRN = QRN_NOYAU_COMPATIBILITE;
+
+// One law serves every bar a thread activates: it is set whole for each.
+FILS_MOD::FILS_PROPRE<MDL_MODELE_MOD::LoiBarre> ACT_LOI;
 using MDL_VOISINS_MOD::VOISINS;
 
 enum : int { MSG_BARRE = 2010, MSG_MATERIAU_BARRE = 1038, MSG_APPUI = 2011 };
@@ -141,8 +145,7 @@ void CHGPHAS_ACTIVER_BARRE(bool par_phase, std::int32_t barre, double date, VUES
     noeud = ACT_NOEUD(PRS_MOD::PRS_EST_ACTIF_NOEUD(jt[0]) ? jt[1] : jt[0]);
   }
   // section law
-  // One law serves every bar activated: it is set whole for each.
-  static thread_local MDL_MODELE_MOD::LoiBarre loi;
+  MDL_MODELE_MOD::LoiBarre& loi = *ACT_LOI;
   if (code == 0) {
     MDL_MODELE_MOD::MDL_LIRE_LOI_BARRE(barre, WB, KB, loi);
     if (loi.type[0] < 1) code = ACT_SANS_LOI;

@@ -6,6 +6,7 @@
 
 #include "Dormel/TRQ_CHA.hpp"
 #include "Dormel/TRQ_MEM.hpp"
+#include "Memoire/FILS_MOD.hpp"
 
 namespace TRQ_DEF {
 
@@ -21,7 +22,7 @@ struct EtatConstruction {
   bool refuse = false;            // an axle did not fit: the truck gets no wheel
 };
 
-thread_local EtatConstruction GL_CONSTRUCTION;  // each thread builds its own trucks
+FILS_MOD::FILS_PROPRE<EtatConstruction> GL_CONSTRUCTION;  // each thread builds its own trucks
 
 // Sizes the wheel table to n wheels (not cleared); 10 on exhaustion.
 bool LOC_ALLOUER_ROUES_CAMION(TRQ_CHA::TRQ_T_CAMION& CAMION, int n) {
@@ -41,11 +42,13 @@ void DEF_INITIALISER_CAMION(TRQ_CHA::TRQ_T_CAMION& CAMION, int ID, bool STANDARD
   CAMION.XC = CAMION.YC = CAMION.LONGUEUR = CAMION.LARGEUR = 0.0;
   CAMION.REEL_OPTION_1 = CAMION.DEPORT = CAMION.REEL_OPTION_2 = CAMION.ESPACEMENT_MIN = 0.0;
   CAMION.P_ROUE.LIBERER();
-  GL_CONSTRUCTION = EtatConstruction{};
+  if (EtatConstruction* e = TRQ_MEM::MEM_PROPRE(GL_CONSTRUCTION)) *e = EtatConstruction{};
 }
 
 void DEF_AJOUTER_ESSIEU(double DX, std::span<const double> Y_ROUES, double P, double IX, double IY) {
-  EtatConstruction& e = GL_CONSTRUCTION;
+  EtatConstruction* p = TRQ_MEM::MEM_PROPRE(GL_CONSTRUCTION);
+  if (p == nullptr) return;  // 10 stored
+  EtatConstruction& e = *p;
   e.x_essieu += DX;
   if (Y_ROUES.empty() || e.refuse) return;
   if (e.roues.size() + Y_ROUES.size() > static_cast<std::size_t>(DEF_NB_ROUES_MAX)) {
@@ -65,7 +68,10 @@ void DEF_AJOUTER_ESSIEU(double DX, std::span<const double> Y_ROUES, double P, do
 }
 
 void DEF_FINALISER_CAMION(TRQ_CHA::TRQ_T_CAMION& CAMION, const TRQ_DEF_OPTIONS& OPTIONS) {
-  const EtatConstruction& e = GL_CONSTRUCTION;
+  // Without the truck being built (10 stored), the truck gets no wheel.
+  const EtatConstruction* p = TRQ_MEM::MEM_PROPRE(GL_CONSTRUCTION);
+  const EtatConstruction vide;
+  const EtatConstruction& e = p ? *p : vide;
   const int n = e.refuse ? 0 : static_cast<int>(e.roues.size());
   CAMION.NB_ROUES = n;
   const bool roues_copiees = LOC_ALLOUER_ROUES_CAMION(CAMION, n);

@@ -196,6 +196,19 @@ bool MEM_OBTENIR(F&& OBTENIR) {
   }
 }
 
+// This thread's own value of PROPRE (a FILS_MOD::FILS_PROPRE), made at its
+// first use on the thread; null, with code 10 stored, when storage ran out.
+// Not a storage request that MEM_INJECTER_ECHEC counts.
+template <class P>
+auto MEM_PROPRE(const P& PROPRE) -> decltype(&*PROPRE) {
+  try {
+    return &*PROPRE;
+  } catch (const std::bad_alloc&) {
+    MEM_SIGNALER_ECHEC();
+    return nullptr;
+  }
+}
+
 // Tests: the RANG-th next storage request of the engine on the calling
 // thread fails as if storage were exhausted (1 = the next one); 0 disarms.
 void MEM_INJECTER_ECHEC(int RANG);

@@ -11,6 +11,7 @@
 
 #include "Dormel/TRQ_ERR_ERREURS.hpp"
 #include "Dormel/UTI_LI.hpp"
+#include "Memoire/FILS_MOD.hpp"
 
 namespace TRQ_TAB {
 
@@ -96,13 +97,13 @@ struct Retabulation {
 };
 constexpr std::size_t NB_RETABULATIONS = 8;
 // Each thread's own: work storage, the same values whoever kept them.
-thread_local std::list<Retabulation> GLB_RETABULATIONS;
+FILS_MOD::FILS_PROPRE<std::list<Retabulation>> GLB_RETABULATIONS_FIL;
 // The cuts of the last retabulations' cells (UTI_LI), the latest first: the
 // lines a host values one after the other mostly share their abscissae,
 // step and origin (a study's components and cases), and the cut is what
 // their retabulations have in common.
 constexpr std::size_t NB_DECOUPES = 4;
-thread_local std::list<UTI_LI::UTI_T_DECOUPE_PV_PC> GLB_DECOUPES;
+FILS_MOD::FILS_PROPRE<std::list<UTI_LI::UTI_T_DECOUPE_PV_PC>> GLB_DECOUPES_FIL;
 
 bool TAB_MEMES_BITS(std::span<const double> a, std::span<const double> b) {
   return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
@@ -112,6 +113,9 @@ bool TAB_MEMES_BITS(std::span<const double> a, std::span<const double> b) {
 // made now as the latest (the oldest kept gives its place); null when
 // storage ran out (10).
 const UTI_LI::UTI_T_DECOUPE_PV_PC* TAB_DECOUPE(std::span<const double> X, int POINTS, double PAS, double X0) {
+  auto* const decoupes = TRQ_MEM::MEM_PROPRE(GLB_DECOUPES_FIL);
+  if (decoupes == nullptr) return nullptr;
+  auto& GLB_DECOUPES = *decoupes;
   for (auto d = GLB_DECOUPES.begin(); d != GLB_DECOUPES.end(); ++d) {
     if (d->NC != POINTS || !TAB_MEMES_BITS(std::span(&d->PAS, 1), std::span(&PAS, 1)) ||
         !TAB_MEMES_BITS(std::span(&d->X_ORIG, 1), std::span(&X0, 1)) || !TAB_MEMES_BITS(d->X, X))
@@ -138,6 +142,9 @@ const Retabulation* TAB_RETABULATION_GARDEE(std::span<const double> X, const TRQ
                                             double PAS, double X0) {
   const std::size_t n = X.size();
   const std::size_t m = static_cast<std::size_t>(Z.COLONNES());
+  auto* const retabulations = TRQ_MEM::MEM_PROPRE(GLB_RETABULATIONS_FIL);
+  if (retabulations == nullptr) return nullptr;
+  auto& GLB_RETABULATIONS = *retabulations;
   for (auto r = GLB_RETABULATIONS.begin(); r != GLB_RETABULATIONS.end(); ++r) {
     if (r->POINTS != POINTS || !TAB_MEMES_BITS(std::span(&r->PAS, 1), std::span(&PAS, 1)) ||
         !TAB_MEMES_BITS(std::span(&r->X0, 1), std::span(&X0, 1)) || r->Z.size() != n * m)
@@ -166,6 +173,9 @@ const Retabulation* TAB_RETABULATION_OPPOSEE(std::span<const double> X, const TR
   const std::size_t n = X.size();
   const std::size_t m = static_cast<std::size_t>(Z.COLONNES());
   if (n < 2) return nullptr;
+  auto* const retabulations = TRQ_MEM::MEM_PROPRE(GLB_RETABULATIONS_FIL);
+  if (retabulations == nullptr) return nullptr;
+  auto& GLB_RETABULATIONS = *retabulations;
   for (auto r = GLB_RETABULATIONS.begin(); r != GLB_RETABULATIONS.end(); ++r) {
     if (r->POINTS != POINTS || !TAB_MEMES_BITS(std::span(&r->PAS, 1), std::span(&PAS, 1)) ||
         !TAB_MEMES_BITS(std::span(&r->X0, 1), std::span(&X0, 1)) || r->Z.size() != n * m ||
@@ -219,6 +229,9 @@ const Retabulation* TAB_RETABULER(std::span<const double> X, const TRQ_MEM::TabR
                                   double X0) {
   const std::size_t n = X.size();
   const int m = Z.COLONNES();
+  auto* const retabulations = TRQ_MEM::MEM_PROPRE(GLB_RETABULATIONS_FIL);
+  if (retabulations == nullptr) return nullptr;
+  auto& GLB_RETABULATIONS = *retabulations;
   if (GLB_RETABULATIONS.size() < NB_RETABULATIONS) {
     if (!TRQ_MEM::MEM_OBTENIR([&] { GLB_RETABULATIONS.emplace_front(); })) return nullptr;
   } else {
@@ -289,8 +302,8 @@ void TRQ_TAB_VIDER_TABLIER(int NUM) {
 
 void TAB_INITIALISER() {
   TAB_ETAT().TABLIERS.clear();
-  GLB_RETABULATIONS.clear();
-  GLB_DECOUPES.clear();
+  if (auto* r = GLB_RETABULATIONS_FIL.existant()) r->clear();
+  if (auto* d = GLB_DECOUPES_FIL.existant()) d->clear();
 }
 
 void TAB_DONNER_TABLIER(int NUM, TRQ_T_TABLIER*& TABLIER, bool* ABSENT) {

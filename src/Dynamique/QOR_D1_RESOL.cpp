@@ -601,6 +601,9 @@ void LOC_TRANCHE_NR(std::size_t lda, std::size_t c, const double* a, const doubl
   LOC_TRANCHE_NR_SIMPLE(lda, c, a, x, ldx, r, ldr, nc, len);
 }
 
+// Each thread's copy of a slice's rows, kept from one call to the next.
+FILS_MOD::FILS_PROPRE<std::vector<double>> D1_LIGNES;
+
 }  // namespace
 
 void LOC_PRODUIT_MAT_NR_PREMIERES(std::size_t n, std::size_t c, std::span<const double> a, std::span<const double> x,
@@ -622,9 +625,9 @@ void LOC_PRODUIT_MAT_NR_EN_PLACE(std::size_t n, std::size_t c, std::span<double>
   if (c == 0 || n == 0 || nc == 0) return;
   const std::size_t nb = (n + D1_TRANCHE_EN_PLACE - 1) / D1_TRANCHE_EN_PLACE;
   LOC_PARALLELE(nb, double(n) * double(c) * double(nc), [&](std::size_t t) {
-    // The slice's rows of a's c columns, copied aside (a thread's own
-    // buffer, kept from one call to the next), then the products over them.
-    thread_local std::vector<double> lignes;
+    // The slice's rows of a's c columns, copied aside (the thread's own
+    // buffer), then the products over them.
+    std::vector<double>& lignes = *D1_LIGNES;
     const std::size_t e0 = t * D1_TRANCHE_EN_PLACE, len = std::min(D1_TRANCHE_EN_PLACE, n - e0);
     if (lignes.size() < c * len) lignes.resize(c * D1_TRANCHE_EN_PLACE);
     for (std::size_t k = 0; k < c; ++k) std::copy_n(a.data() + k * n + e0, len, lignes.data() + k * len);

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "Base/QOR_VERIFIER_MOD.hpp"
+#include "Memoire/FILS_MOD.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace VEG_BAR_MAT_MOD {
@@ -47,7 +48,8 @@ void VEG_COLONNE(ENR::Transferts& t, decltype(VEG_LST_BAR_MAT_STR::LST_BAR_MAT)&
   if (m <= 0 || !t) return;
   // One column of each type kept from transfer to transfer: every value in
   // use is set before it goes.
-  static thread_local std::vector<T> colonne;
+  static const FILS_MOD::FILS_PROPRE<std::vector<T>> propre;
+  std::vector<T>& colonne = *propre;
   colonne.resize(std::size_t(m));
   // A read sets the whole column: only a write gathers it.
   if (!t.lecture())

@@ -2,6 +2,7 @@
 #include "Memoire/FILS_MOD.hpp"
 
 #include <malloc.h>
+#include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
 
@@ -12,6 +13,7 @@
 #include <exception>
 #include <fstream>
 #include <mutex>
+#include <new>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -279,6 +281,16 @@ bool FILS_ARENE_UNIQUE_SOUS_LIMITE() {
   if (::getrlimit(RLIMIT_AS, &l) != 0 || l.rlim_cur == RLIM_INFINITY) return false;
   (void)::mallopt(M_ARENA_MAX, 1);
   return true;
+}
+
+FILS_CLE::FILS_CLE(void (*detruire)(void*)) {
+  // Keys run out only past some hundreds: a fault of the program.
+  if (const int e = ::pthread_key_create(&cle_, detruire); e != 0)
+    throw std::system_error(e, std::generic_category(), "pthread_key_create");
+}
+
+void FILS_CLE::poser(void* valeur) const {
+  if (::pthread_setspecific(cle_, valeur) != 0) throw std::bad_alloc();
 }
 
 FILS_TACHE::FILS_TACHE(std::function<void()> travail) {

@@ -18,9 +18,12 @@
 // thrown again on the caller once the slices under way have ended.
 #pragma once
 
+#include <pthread.h>
+
 #include <cstddef>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <thread>
 
@@ -82,6 +85,53 @@ std::size_t FILS_NB_DEMARRES();
 // by aborting. Called once at the start, before any thread is made; true
 // when a limit holds.
 bool FILS_ARENE_UNIQUE_SOUS_LIMITE();
+
+// The key of a value each thread has its own of (see FILS_PROPRE): made
+// once, kept for the whole process (the pool's threads end after the
+// statics), `detruire` called on a thread's value when the thread ends.
+// poser() throws std::bad_alloc when the system has no room for the value.
+class FILS_CLE {
+ public:
+  explicit FILS_CLE(void (*detruire)(void*));
+  void* lire() const noexcept { return ::pthread_getspecific(cle_); }
+  void poser(void* valeur) const;
+
+ private:
+  ::pthread_key_t cle_;
+};
+
+// FILS_PROPRE<T>: each thread's own T, made (value-initialised) at its first
+// use in that thread and destroyed when the thread ends. It stands for a
+// `thread_local T` whose T has a destructor: such a one registers that
+// destructor with the C library at its first use in each thread, an
+// allocation the library cannot report but by aborting when memory has run
+// out; here a first use without memory throws std::bad_alloc (the next use
+// tries again). The main thread's value lasts to the end of the process.
+// A declaration at namespace scope makes its key at static initialisation.
+// A use costs a pthread_getspecific: an inner loop takes the reference once.
+template <class T>
+class FILS_PROPRE {
+ public:
+  FILS_PROPRE() : cle_([](void* p) { delete static_cast<T*>(p); }) {}
+  FILS_PROPRE(const FILS_PROPRE&) = delete;
+  FILS_PROPRE& operator=(const FILS_PROPRE&) = delete;
+
+  T& operator*() const {
+    if (void* p = cle_.lire()) return *static_cast<T*>(p);
+    return creer();
+  }
+  T* operator->() const { return &**this; }
+  // This thread's T if made already, else null (nothing made).
+  T* existant() const noexcept { return static_cast<T*>(cle_.lire()); }
+
+ private:
+  T& creer() const {
+    auto t = std::make_unique<T>();
+    cle_.poser(t.get());
+    return *t.release();
+  }
+  FILS_CLE cle_;
+};
 
 // One piece of work run on a thread of its own from construction (outside
 // the pool, so that it may share out its own slices) while the caller goes

@@ -10,6 +10,7 @@
 #include "Noyau_double/QOR_M5_BARRES.hpp"
 #include "Noyau_double/QOR_UTL_UTILITAIRES.hpp"
 #include "Base/QOR_TYPE_PB.hpp"
+#include "Memoire/FILS_MOD.hpp"
 
 using enum QOR_TYPE_PB::TypePb;
 
@@ -99,12 +100,12 @@ void C1_CONST_BRESSE(const LOI_BARRE& b, const Integ& integ, std::span<const POL
 
 // Space-frame ABCD: the eight coefficients and the three eccentricity terms;
 // the key's last value says whether those terms were asked for.
-thread_local C1_Memoire<C1_CLE_LOI + 1, 11> C1_MEMOIRE_ABCD_SP;
+FILS_MOD::FILS_PROPRE<C1_Memoire<C1_CLE_LOI + 1, 11>> C1_MEMOIRE_ABCD_SP;
 // Bresse displacements: X_FIN, X_POINT, the shear-only switch, the number of
 // force polynomials and each one's degree and coefficients.
 constexpr std::size_t C1_POLS_MAX = 6;
 constexpr std::size_t C1_CLE_BRESSE = 4 + C1_POLS_MAX * 7;
-thread_local C1_Memoire<C1_CLE_LOI + C1_CLE_BRESSE, 6> C1_MEMOIRE_BRESSE;
+FILS_MOD::FILS_PROPRE<C1_Memoire<C1_CLE_LOI + C1_CLE_BRESSE, 6>> C1_MEMOIRE_BRESSE;
 
 }  // namespace
 
@@ -227,7 +228,8 @@ void C1_CONST_CALC_ABCD_SP(const LOI_BARRE& b, double& a1, double& b1, double& c
                            double& a2, double& b2, double& c2, double& d2, double* OPT_TAB_EXC) {
   auto cle = C1_CLE<1>(b);
   cle[C1_CLE_LOI] = OPT_TAB_EXC != nullptr ? 1.0 : 0.0;
-  if (const auto* v = C1_MEMOIRE_ABCD_SP.trouver(cle)) {
+  auto& memoire = *C1_MEMOIRE_ABCD_SP;
+  if (const auto* v = memoire.trouver(cle)) {
     a1 = (*v)[0], b1 = (*v)[1], c1 = (*v)[2], d1 = (*v)[3];
     a2 = (*v)[4], b2 = (*v)[5], c2 = (*v)[6], d2 = (*v)[7];
     if (OPT_TAB_EXC != nullptr) std::copy(v->begin() + 8, v->end(), OPT_TAB_EXC);
@@ -241,7 +243,7 @@ void C1_CONST_CALC_ABCD_SP(const LOI_BARRE& b, double& a1, double& b1, double& c
                      OPT_TAB_EXC);
   std::array<double, 11> v{a1, b1, c1, d1, a2, b2, c2, d2};
   if (OPT_TAB_EXC != nullptr) std::copy(OPT_TAB_EXC, OPT_TAB_EXC + 3, v.begin() + 8);
-  C1_MEMOIRE_ABCD_SP.garder(cle, v);
+  memoire.garder(cle, v);
 }
 
 void C1_CONST_CALC_DEPLA_BRESSE(const LOI_BARRE& b, double X_FIN,
@@ -250,9 +252,10 @@ void C1_CONST_CALC_DEPLA_BRESSE(const LOI_BARRE& b, double X_FIN,
   // Kept only for the problem types whose NDL displacements are all written,
   // with at most six force polynomials.
   const std::size_t ndl = b.TYPE_PB == PB_ESPACE ? 6 : 3;
+  auto& memoire = *C1_MEMOIRE_BRESSE;
   const bool memorisable = (b.TYPE_PB == PB_PLAN || b.TYPE_PB == PB_GRILLE || b.TYPE_PB == PB_ESPACE) &&
                            POLS_F.size() <= C1_POLS_MAX && D.size() >= ndl &&
-                           !C1_MEMOIRE_BRESSE.en_repos();
+                           !memoire.en_repos();
   std::array<double, C1_CLE_LOI + C1_CLE_BRESSE> cle;
   if (memorisable) {
     cle = C1_CLE<C1_CLE_BRESSE>(b);
@@ -265,7 +268,7 @@ void C1_CONST_CALC_DEPLA_BRESSE(const LOI_BARRE& b, double X_FIN,
       cle[k++] = double(P.DEGRE);
       for (double c : P.COEFF) cle[k++] = c;
     }
-    if (const auto* v = C1_MEMOIRE_BRESSE.trouver(cle)) {
+    if (const auto* v = memoire.trouver(cle)) {
       std::copy(v->begin(), v->begin() + std::ptrdiff_t(ndl), D.begin());
       return;
     }
@@ -275,7 +278,7 @@ void C1_CONST_CALC_DEPLA_BRESSE(const LOI_BARRE& b, double X_FIN,
   if (!memorisable) return;
   std::array<double, 6> v{};
   std::copy(D.begin(), D.begin() + std::ptrdiff_t(ndl), v.begin());
-  C1_MEMOIRE_BRESSE.garder(cle, v);
+  memoire.garder(cle, v);
 }
 
 C1_MOMENTS_BRESSE C1_CONST_MOMENTS_BRESSE(const LOI_BARRE& b, double X_FIN, double X_POINT) {

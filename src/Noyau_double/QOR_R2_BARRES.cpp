@@ -32,6 +32,7 @@
 #include "Noyau_double/QOR_R1_EG_BARRES.hpp"
 #include "Noyau_double/QOR_UTL_UTILITAIRES.hpp"
 #include "Base/QOR_TYPE_PB.hpp"
+#include "Memoire/FILS_MOD.hpp"
 #include "Memoire/VECTEUR_COURT.hpp"
 
 using enum QOR_TYPE_PB::TypePb;
@@ -376,7 +377,7 @@ bool R2_CLE_BARRE(int IB, std::array<double, QOR_C1_CONST::C1_CLE_LOI + 2 + N>& 
 // the exact bits of its law and hinges (the girders and cross-beams of a
 // deck share a few).
 constexpr std::size_t R2_TERMES_MR_SP = 108;
-thread_local QOR_C1_CONST::C1_Memoire<QOR_C1_CONST::C1_CLE_LOI + 2, R2_TERMES_MR_SP + 1> R2_MEMOIRE_MR_LOC;
+FILS_MOD::FILS_PROPRE<QOR_C1_CONST::C1_Memoire<QOR_C1_CONST::C1_CLE_LOI + 2, R2_TERMES_MR_SP + 1>> R2_MEMOIRE_MR_LOC;
 
 }  // namespace
 
@@ -385,7 +386,8 @@ void R2_BAR_MR_LOC(int IB, std::span<double> MR_LOC, int& IERR, VUES::VueK KB, V
   const std::size_t n = type_pb == PB_ESPACE ? R2_TERMES_MR_SP : 27;
   std::array<double, QOR_C1_CONST::C1_CLE_LOI + 2> cle;
   const bool garde = MR_LOC.size() >= n && R2_CLE_BARRE<0>(IB, cle, KB, WB);
-  if (const auto* v = garde ? R2_MEMOIRE_MR_LOC.trouver(cle) : nullptr) {
+  auto& memoire = *R2_MEMOIRE_MR_LOC;
+  if (const auto* v = garde ? memoire.trouver(cle) : nullptr) {
     std::copy_n(v->begin(), n, MR_LOC.begin());
     IERR = int((*v)[R2_TERMES_MR_SP]);
     return;
@@ -400,7 +402,7 @@ void R2_BAR_MR_LOC(int IB, std::span<double> MR_LOC, int& IERR, VUES::VueK KB, V
   std::array<double, R2_TERMES_MR_SP + 1> w{};
   std::copy_n(MR_LOC.begin(), n, w.begin());
   w[R2_TERMES_MR_SP] = double(IERR);
-  R2_MEMOIRE_MR_LOC.garder(cle, w);
+  memoire.garder(cle, w);
 }
 
 // ---- end forces and effects at points ---------------------------------------------
@@ -766,8 +768,8 @@ namespace {
 // values (identical bars under the same self weight reuse them).
 constexpr std::size_t R2_CLE_EB = QOR_C1_CONST::C1_CLE_LOI + 7 + 2 * R2_NDL_MAX;
 using R2_CleEB = std::array<double, R2_CLE_EB>;
-thread_local QOR_C1_CONST::C1_Memoire<R2_CLE_EB, 2 * R2_NDL_MAX + 2> R2_MEMOIRE_EB;
-thread_local QOR_C1_CONST::C1_Memoire<R2_CLE_EB + 1, R2_NDL_MAX> R2_MEMOIRE_DEPLA_EB;
+FILS_MOD::FILS_PROPRE<QOR_C1_CONST::C1_Memoire<R2_CLE_EB, 2 * R2_NDL_MAX + 2>> R2_MEMOIRE_EB;
+FILS_MOD::FILS_PROPRE<QOR_C1_CONST::C1_Memoire<R2_CLE_EB + 1, R2_NDL_MAX>> R2_MEMOIRE_DEPLA_EB;
 
 // The key of bar IB under the action, or false when its results are not kept
 // (a law other than the constant one, an action of unexpected size).
@@ -797,12 +799,14 @@ void R2_BAR_ETUDE_PTS_EB(int IB, int CODE, std::span<const double> XC,
   // the load's displacements, for the end state and the points alike
   QOR_R1_EG_BARRES::R1_DeplaAction charge(IB, CODE, XC, CH_LOC, ndl, KB, WB);
   R2_CleEB cle;
+  auto& memoire = *R2_MEMOIRE_EB;
+  auto& memoire_depla = *R2_MEMOIRE_DEPLA_EB;
   const bool garde =
-      !R2_MEMOIRE_EB.en_repos() && R2_CLE_ACTION_EB(IB, CODE, XC, CH_LOC, nfe, cle, KB, WB);
+      !memoire.en_repos() && R2_CLE_ACTION_EB(IB, CODE, XC, CH_LOC, nfe, cle, KB, WB);
   // The points' displacements are looked for only under an action already
   // met (a new action, such as each piece of a cable, has none kept).
   bool connue = false;
-  if (const auto* v = garde ? R2_MEMOIRE_EB.trouver(cle) : nullptr) {
+  if (const auto* v = garde ? memoire.trouver(cle) : nullptr) {
     std::copy_n(v->begin(), nfe, FE_EB.begin());
     R0 = {(*v)[2 * R2_NDL_MAX], (*v)[2 * R2_NDL_MAX + 1]};
     connue = true;
@@ -813,7 +817,7 @@ void R2_BAR_ETUDE_PTS_EB(int IB, int CODE, std::span<const double> XC,
       std::copy(FE_EB.begin(), FE_EB.end(), w.begin());
       w[2 * R2_NDL_MAX] = R0[0];
       w[2 * R2_NDL_MAX + 1] = R0[1];
-      R2_MEMOIRE_EB.garder(cle, w);
+      memoire.garder(cle, w);
     }
   }
   const double L = QOR_M5_BARRES::M5_BAR_LONGUEUR(IB, KB, WB);
@@ -831,14 +835,14 @@ void R2_BAR_ETUDE_PTS_EB(int IB, int CODE, std::span<const double> XC,
         std::array<double, R2_CLE_EB + 1> cle_x;
         std::copy(cle.begin(), cle.end(), cle_x.begin());
         cle_x[R2_CLE_EB] = X;
-        if (const auto* d = R2_MEMOIRE_DEPLA_EB.trouver(cle_x)) {
+        if (const auto* d = memoire_depla.trouver(cle_x)) {
           std::copy_n(d->begin(), D.size(), D.begin());
           return;
         }
         depla(D, X);
         std::array<double, R2_NDL_MAX> w{};
         std::copy(D.begin(), D.end(), w.begin());
-        R2_MEMOIRE_DEPLA_EB.garder(cle_x, w);
+        memoire_depla.garder(cle_x, w);
       },
       KB, WB);
 }

@@ -24,6 +24,7 @@
 #include <utility>
 
 #include "Edition/QORERR_MOD.hpp"
+#include "Memoire/FILS_MOD.hpp"
 #include "Memoire/VUES.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 #include "Base/QOR_TYPE_PB.hpp"
@@ -383,15 +384,21 @@ struct RESU_BlocLibre {
   std::size_t taille = 0;
   ~RESU_BlocLibre() { std::free(p); }
 };
-thread_local RESU_BlocLibre RESU_BLOC_LIBRE;
+FILS_MOD::FILS_PROPRE<RESU_BlocLibre> RESU_BLOC_LIBRE;
 
 }  // namespace
 
 RESU_ReserveSE::~RESU_ReserveSE() {
+  RESU_BlocLibre* libre = nullptr;
+  try {
+    libre = &*RESU_BLOC_LIBRE;
+  } catch (const std::bad_alloc&) {
+    // no room to keep one: every block goes back
+  }
   for (std::size_t i = 0; i < blocs_.size(); ++i) {
-    if (tailles_[i] > RESU_BLOC_LIBRE.taille) {
-      std::swap(blocs_[i], RESU_BLOC_LIBRE.p);
-      std::swap(tailles_[i], RESU_BLOC_LIBRE.taille);
+    if (libre && tailles_[i] > libre->taille) {
+      std::swap(blocs_[i], libre->p);
+      std::swap(tailles_[i], libre->taille);
     }
     std::free(blocs_[i]);
   }
@@ -409,9 +416,9 @@ void* RESU_ReserveSE::prendre(std::size_t octets) {
     blocs_.reserve(blocs_.size() + 1);
     tailles_.reserve(tailles_.size() + 1);
     void* p = nullptr;
-    if (RESU_BLOC_LIBRE.taille >= taille) {
-      p = std::exchange(RESU_BLOC_LIBRE.p, nullptr);
-      taille = std::exchange(RESU_BLOC_LIBRE.taille, 0);
+    if (RESU_BlocLibre& libre = *RESU_BLOC_LIBRE; libre.taille >= taille) {
+      p = std::exchange(libre.p, nullptr);
+      taille = std::exchange(libre.taille, 0);
     } else {
       p = std::aligned_alloc(unite, taille);
       if (p == nullptr) throw std::bad_alloc();

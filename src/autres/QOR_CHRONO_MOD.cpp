@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "Memoire/FILS_MOD.hpp"
+
 namespace QOR_CHRONO_MOD {
 
 namespace {
@@ -21,7 +23,7 @@ struct Ouverte {
   Horloge::time_point depuis;
 };
 // Each thread nests its own stages; the table is shared.
-thread_local std::vector<Ouverte> pile;
+FILS_MOD::FILS_PROPRE<std::vector<Ouverte>> pile_propre;
 std::mutex verrou;
 bool demande = false;
 std::vector<Compte> comptes;
@@ -41,6 +43,7 @@ double ecoule(Horloge::time_point depuis, Horloge::time_point maintenant) {
 
 Etape::Etape(const char* nom) {
   const std::lock_guard<std::mutex> garde(verrou);
+  std::vector<Ouverte>& pile = *pile_propre;
   const auto maintenant = Horloge::now();
   if (!pile.empty()) durees[pile.back().index].secondes += ecoule(pile.back().depuis, maintenant);
   pile.push_back({index_de(nom), maintenant});
@@ -48,6 +51,7 @@ Etape::Etape(const char* nom) {
 
 Etape::~Etape() {
   const std::lock_guard<std::mutex> garde(verrou);
+  std::vector<Ouverte>& pile = *pile_propre;  // made by the constructor
   const auto maintenant = Horloge::now();
   durees[pile.back().index].secondes += ecoule(pile.back().depuis, maintenant);
   pile.pop_back();
@@ -58,6 +62,7 @@ std::vector<Duree> CHRONO_DUREES() {
   // The open stage of this thread counts up to now.
   const std::lock_guard<std::mutex> garde(verrou);
   std::vector<Duree> d = durees;
+  const std::vector<Ouverte>& pile = *pile_propre;
   if (!pile.empty()) d[pile.back().index].secondes += ecoule(pile.back().depuis, Horloge::now());
   return d;
 }

@@ -1461,7 +1461,8 @@ TEST(OssatureDenseSeule, ClosedForms) {
 // and wherever an allocation then fails (the database's tables, the drawing
 // session, a run, a thread's own data), the program stops with message 1166
 // naming the limit and exit code 2, or the failed run says so (message
-// 1131, "memoire insuffisante") and the session ends with exit code 1, or
+// 1131, "memoire insuffisante", or the traffic engine's 4003 with its code
+// 10 "allocation memoire") and the session ends with exit code 1, or
 // it runs to its end (exit code 0): never a signal. The sanitized program
 // reserves far more address space than any such limit allows, so this runs
 // on the optimised program only.
@@ -1511,8 +1512,13 @@ TEST(ExemplesMemoire, UnderAMemoryLimitTheProgramStopsWithItsMessageOrRuns) {
                   std::string::npos)
             << sortie;
       } else if (code == 1) {
-        EXPECT_NE(sortie.find(" erreur : calcul interrompu, cas :"), std::string::npos) << sortie;
-        EXPECT_NE(sortie.find(": memoire insuffisante\n"), std::string::npos) << sortie;
+        // The failed run says so: the kernel's run, or the traffic engine
+        // that stops on its own code 10.
+        const bool calcul = sortie.find(" erreur : calcul interrompu, cas :") != std::string::npos &&
+                            sortie.find(": memoire insuffisante\n") != std::string::npos;
+        const bool moteur = sortie.find("erreur initialisation DORMEL - code =   10") != std::string::npos &&
+                            sortie.find("allocation memoire") != std::string::npos;
+        EXPECT_TRUE(calcul || moteur) << sortie;
       } else {
         ++fins;
       }

@@ -266,4 +266,109 @@ TEST(FILS_MOD, TaskRunsBesideTheCallerAndHandsBackItsException) {
   EXPECT_TRUE(fait.load());
 }
 
+// A value that counts its constructions and destructions.
+struct Compte {
+  static inline std::atomic<int> faits{0}, defaits{0};
+  int utilisations = 0;
+  Compte() { ++faits; }
+  ~Compte() { ++defaits; }
+  Compte(const Compte&) = delete;
+  Compte& operator=(const Compte&) = delete;
+};
+
+// Each thread gets its own value, made at its first use there and used again
+// after; a thread's value is destroyed when the thread ends (std::thread,
+// FILS_TACHE), the pool's threads keep theirs from one call to the next.
+TEST(FILS_MOD, EachThreadHasItsOwnValueMadeOnceAndDestroyedAtItsEnd) {
+  static const FILS_MOD::FILS_PROPRE<Compte> propre;
+  Compte::faits = Compte::defaits = 0;
+  EXPECT_EQ(propre.existant(), nullptr);
+  Compte* const principal = &*propre;
+  EXPECT_EQ(propre.existant(), principal);
+  EXPECT_EQ(&*propre, principal);
+  EXPECT_EQ(Compte::faits.load(), 1);
+
+  // Three threads, two uses each.
+  std::vector<Compte*> vus(3);
+  {
+    std::vector<std::thread> fils;
+    for (std::size_t i = 0; i < vus.size(); ++i)
+      fils.emplace_back([&, i] {
+        ++propre->utilisations;
+        ++propre->utilisations;
+        vus[i] = &*propre;
+        EXPECT_EQ(propre->utilisations, 2);
+      });
+    for (auto& f : fils) f.join();
+  }
+  EXPECT_EQ(Compte::faits.load(), 4);
+  EXPECT_EQ(Compte::defaits.load(), 3);
+  for (Compte* c : vus) EXPECT_NE(c, principal);
+
+  // A task's thread: one value, gone with it.
+  FILS_MOD::FILS_TACHE tache([&] { ++propre->utilisations; });
+  EXPECT_TRUE(tache.attendre());
+  EXPECT_EQ(Compte::faits.load(), 5);
+  EXPECT_EQ(Compte::defaits.load(), 4);
+
+  // The pool: one value for each thread that ran a slice, the same at each
+  // of its slices over two calls (its threads live on, keeping theirs).
+  std::mutex garde;
+  std::map<std::thread::id, Compte*> par_fil;
+  int tranches = 0;
+  for (int appel = 0; appel < 2; ++appel)
+    FILS_MOD::FILS_PARTAGER(200, 4, [&](std::size_t) {
+      Compte& c = *propre;
+      const std::lock_guard verrou(garde);
+      ++tranches;
+      const auto it = par_fil.emplace(std::this_thread::get_id(), &c).first;
+      EXPECT_EQ(it->second, &c);
+    });
+  EXPECT_EQ(tranches, 400);
+  const auto appelant = par_fil.find(std::this_thread::get_id());
+  if (appelant != par_fil.end()) {
+    EXPECT_EQ(appelant->second, principal);
+  }
+  const int autres = int(par_fil.size()) - (appelant != par_fil.end() ? 1 : 0);
+  EXPECT_EQ(Compte::faits.load(), 5 + autres);
+  EXPECT_EQ(Compte::defaits.load(), 4);
+}
+
+// A value whose making fails as when memory has run out, while asked.
+struct Refuse {
+  static inline std::atomic<int> essais{0};
+  static inline std::atomic<bool> refuser{true};
+  Refuse() {
+    ++essais;
+    if (refuser) throw std::bad_alloc();
+  }
+};
+
+// A first use that cannot make its value throws std::bad_alloc (on the
+// calling thread, or from a slice to the caller) and keeps nothing: the
+// next use tries again.
+TEST(FILS_MOD, AFirstUseWithoutMemoryThrowsBadAllocAndTheNextTriesAgain) {
+  static const FILS_MOD::FILS_PROPRE<Refuse> propre;
+  EXPECT_THROW(*propre, std::bad_alloc);
+  EXPECT_EQ(propre.existant(), nullptr);
+  EXPECT_THROW(*propre, std::bad_alloc);
+  EXPECT_EQ(Refuse::essais.load(), 2);
+  std::atomic<bool> jete{false};
+  std::thread([&] {
+    try {
+      (void)*propre;
+    } catch (const std::bad_alloc&) {
+      jete = true;
+    }
+  }).join();
+  EXPECT_TRUE(jete.load());
+  EXPECT_THROW(FILS_MOD::FILS_PARTAGER(8, 4, [&](std::size_t) { (void)*propre; }), std::bad_alloc);
+  Refuse::refuser = false;
+  const int avant = Refuse::essais.load();
+  Refuse* const r = &*propre;
+  EXPECT_EQ(Refuse::essais.load(), avant + 1);
+  EXPECT_EQ(&*propre, r);
+  EXPECT_EQ(Refuse::essais.load(), avant + 1);
+}
+
 }  // namespace

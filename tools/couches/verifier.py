@@ -84,7 +84,7 @@ def couche_interne(dossier, nom):
 
 
 # Folders of one tier: none of them includes another of the tier.
-TIERS = [{'Composant', 'Memoire', 'autres', 'Dormel'}, {'Edition', 'Veld'}, {'Decode', 'Noyau_double', 'Resu', 'utipro', 'Gksfen'},
+TIERS = [{'Composant', 'Memoire'}, {'autres', 'Dormel'}, {'Edition', 'Veld'}, {'Decode', 'Noyau_double', 'Resu', 'utipro', 'Gksfen'},
          {'Modele', 'Gkspro'},
          {'Materiau', 'ChgPhasSurch', 'Comb_Charg', 'Resu_Liste', 'Dynamique'}, {'Retrait_fluage_date', 'Ressort_NL', 'DZ_Critique'}, {'Surch', 'FEU'}]
 
