@@ -151,6 +151,14 @@ bool LOC_BLOCS_DIAGONAUX(const std::vector<double>& blocs, int ndl, const std::a
   return true;
 }
 
+// The diagonals of blocks 1 and 3 of MR(NDL, NDL, 3), NDL terms each, to
+// diag(1 .. 2 NDL).
+void LOC_DIAGONALES_BLOCS(const std::vector<double>& blocs, std::size_t ndl, double* diag) {
+  const std::size_t t = ndl * ndl;
+  for (std::size_t e = 0; e < 2; ++e)
+    for (std::size_t k = 0; k < ndl; ++k) diag[e * ndl + k] = blocs[2 * e * t + k * ndl + k];
+}
+
 // Step 5 when every bar mass and node mass is diagonal in global axes (the
 // lumped masses of bars along the axes): their diagonal terms, so that M
 // holds its diagonal alone instead of K's whole profile. False, at the first
@@ -158,7 +166,7 @@ bool LOC_BLOCS_DIAGONAUX(const std::vector<double>& blocs, int ndl, const std::a
 bool LOC_DIAGONALE(const QOR_S2_BARRES::SourceMasses& source, DiagonaleM& d, VUES::VueK KB, VUES::VueV WB) {
   const int ndl_i = QOR_M1_STRUCTURE::QOR_M1_NDL(KB), dim = QOR_M1_STRUCTURE::QOR_M1_DIM_PB(KB);
   BlocsBarre x(ndl_i, dim);
-  const std::size_t ndl = std::size_t(x.ndl), t = ndl * ndl;
+  const std::size_t ndl = std::size_t(x.ndl);
   const int nb = std::max(QOR_M5_BARRES::QOR_M5_BAR_MAX(KB), 0);
   const std::size_t nb_barres = std::size_t(nb);
   d.rangs.reserve(2 * nb_barres);
@@ -187,8 +195,7 @@ bool LOC_DIAGONALE(const QOR_S2_BARRES::SourceMasses& source, DiagonaleM& d, VUE
         continue;
       }
       etat[r] = DIAGONALE;
-      for (std::size_t e = 0; e < 2; ++e)
-        for (std::size_t k = 0; k < ndl; ++k) diagonales[(2 * r + e) * ndl + k] = y.glb[2 * e * t + k * ndl + k];
+      LOC_DIAGONALES_BLOCS(y.glb, ndl, &diagonales[2 * r * ndl]);
     }
   });
   for (std::size_t r = 0; r < nb_barres; ++r) {
@@ -200,8 +207,7 @@ bool LOC_DIAGONALE(const QOR_S2_BARRES::SourceMasses& source, DiagonaleM& d, VUE
   LOC_PARCOURIR_NOEUDS(source, x.mr, KB, [&](const std::array<std::int32_t, 2>& n, const std::vector<double>& mr) {
     diagonale = diagonale && LOC_BLOCS_DIAGONAUX(mr, x.ndl, n);
     if (!diagonale) return;
-    for (std::size_t e = 0; e < 2; ++e)
-      for (std::size_t k = 0; k < ndl; ++k) diag_noeuds[e * ndl + k] = mr[2 * e * t + k * ndl + k];
+    LOC_DIAGONALES_BLOCS(mr, ndl, diag_noeuds.data());
     garder(diag_noeuds.data(), n);
   });
   return diagonale;
