@@ -329,6 +329,20 @@ std::string GEO_COLONNES_MECA(int T) {
   return h.t;
 }
 
+// A foundation value in Fw.3, or with the decimals it has room for, or
+// beyond w when its integer digits need it: never a field of stars (a soil
+// stiffness of 30000 is 9 characters in F8.3).
+std::string GEO_F_FONDATION(double x, int w) {
+  for (int d = 3; d >= 0; --d) {
+    std::string t = FMT_F(x, w, d);
+    if (t.find('*') == std::string::npos) return t;
+  }
+  // A finite double has at most 309 integer digits.
+  std::string t;
+  for (int l = w + 1; l <= 320 && (t.empty() || t.find('*') != std::string::npos); ++l) t = FMT_F(x, l, 0);
+  return t;
+}
+
 // A bar on elastic foundation: one line per zone, then its plastic springs.
 void GEO_FONDATION(const Sortie& s, std::int32_t e, const Loi& loi, int& famille, int& forme) {
   const int T = MDL_IND_PB();
@@ -364,12 +378,14 @@ void GEO_FONDATION(const Sortie& s, std::int32_t e, const Loi& loi, int& famille
     if (T == 2) return std::vector<double>{TKMX[i], TKFZ[i]};
     return std::vector<double>{TKFX[i], TKFY[i], TKFZ[i], TKMX[i]};
   };
-  auto F83 = [](double x) { return FMT_F(x, 8, 3); };
+  auto F83 = [](double x) { return GEO_F_FONDATION(x, 8); };
+  // the start of a zone, one blank after its number whatever its width
+  auto debut = [](double x) { return " " + GEO_F_FONDATION(x, 7); };
   const std::vector<double> C(loi.g2.begin(), loi.g2.begin() + (espace ? 5 : 2));
   const std::string tete = " " + FMT_I(e, 10) + (espace ? "  " : "   ") + joindre(C, G12) + " ";
   const std::string marge = blancs(espace ? 78 : 33);
   for (int z = 1; z <= Z; ++z) {
-    std::string l = (z == 1 ? tete : marge) + FMT_I(z, 2) + F83(z == 1 ? 0.0 : TX[std::size_t(z - 2)]);
+    std::string l = (z == 1 ? tete : marge) + FMT_I(z, 2) + debut(z == 1 ? 0.0 : TX[std::size_t(z - 2)]);
     if (z == Z)
       l += "<X<   L" + blancs(6);
     else
