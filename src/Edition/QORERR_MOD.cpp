@@ -379,6 +379,15 @@ std::string QORERR_LISTE_NUMEROS(std::vector<std::int32_t> numeros) {
   return t;
 }
 
+std::string QORERR_LISTE_NUMEROS_COUPEE(std::vector<std::int32_t> numeros, std::size_t montres) {
+  std::sort(numeros.begin(), numeros.end());
+  numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
+  const std::size_t nb = numeros.size();
+  if (nb <= montres) return QORERR_LISTE_NUMEROS(std::move(numeros));
+  numeros.resize(montres);
+  return QORERR_LISTE_NUMEROS(std::move(numeros)) + " ... (" + std::to_string(nb) + " en tout)";
+}
+
 void QOR_NON_DISPONIBLE(std::string_view quoi, int& ier, bool attention) {
   int s = 0;
   QORERR(attention ? QORERR_NON_DISPONIBLE + 1 : QORERR_NON_DISPONIBLE, 0, s, quoi);

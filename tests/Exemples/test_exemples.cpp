@@ -771,6 +771,38 @@ TEST_F(Exemples, PretensionedBeamReleasedFromItsBed) {
   PROCHE(noeud(PHASAGE, 1, 2, 3)[0], -dL, 2e-3 * dL, "shortening");
 }
 
+// The three-span bridge under the EN 1998-1 spectrum (examples/spectre.qor):
+// one spectral case a direction (11 in X, 12 in Y), their combinations
+// COMB 1 = E11 + 0.3 E12 and COMB 2 = 0.3 E11 + E12 of the effects already
+// combined over the modes, at every support and every component; the
+// mirror piers 3 and 4 and the mirror abutments 1 and 2 alike; the X case
+// moves the piers along X alone, the Y case across alone.
+TEST_F(Exemples, SpectrumDirectionsCombinedByTheEn1998Rule) {
+  const Execution& x = executer("spectre");
+  sans_message(x);
+  constexpr int SPECT = QOR_RESU_RESULTATS::RES_SPECTRE;
+  for (int a = 1; a <= 4; ++a) {
+    SCOPED_TRACE(a);
+    const auto ex = appui(SPECT, 11, a, 6), ey = appui(SPECT, 12, a, 6);
+    const auto c1 = appui(COMB, 1, a, 6), c2 = appui(COMB, 2, a, 6);
+    for (std::size_t k = 0; k < 6; ++k) {
+      const double tol = 1e-9 * (1 + std::abs(ex[k]) + std::abs(ey[k]));
+      PROCHE(c1[k], ex[k] + 0.3 * ey[k], tol, "COMB 1 component " << k);
+      PROCHE(c2[k], 0.3 * ex[k] + ey[k], tol, "COMB 2 component " << k);
+    }
+    const int miroir = a <= 2 ? 3 - a : 7 - a;
+    const auto m1 = appui(COMB, 1, miroir, 6);
+    for (std::size_t k = 0; k < 6; ++k) PROCHE(c1[k], m1[k], 1e-6 * (1 + std::abs(c1[k])), "mirror " << k);
+  }
+  const auto px = appui(SPECT, 11, 3, 6), py = appui(SPECT, 12, 3, 6);
+  EXPECT_GT(px[0], 0.0);
+  EXPECT_NEAR(px[1], 0.0, 1e-6 * px[0]);
+  EXPECT_GT(py[1], 0.0);
+  EXPECT_NEAR(py[0], 0.0, 1e-6 * py[1]);
+  // The comment states the combinations.
+  EXPECT_NE(x.listing.find("Titre : Ex + 0.3 Ey"), std::string::npos);
+}
+
 // 10. Natural modes of a simply supported steel beam, L = 10 m in 10 bars
 //    (E = 2.1e8 kPa, A = 0.01 m2, I = 8e-5 m4, m = 78.5 x 0.01 / 10 =
 //    0.0785 t/m from the material), masses lumped at the nodes (m h / 2 on

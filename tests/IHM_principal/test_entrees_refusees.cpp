@@ -561,7 +561,10 @@ TEST_F(Refus, TrafficValuesThatMeanNothingAreSaid) {
 TEST_F(Refus, DynamicsAndCreepValuesThatMeanNothingAreSaid) {
   const std::string R = "erreur : valeur refusee : ";
   const std::vector<LigneSaisie> lignes = {
-      {"AMORTISSEMENT 2 MODE -0 TAUX 0.05\n", 1145, R + "amortissement, MODE -0 (numero de mode de 1 a 9999999)"},
+      // Stored as given, said to do nothing: no mode has the number 0.
+      {"AMORTISSEMENT 2 MODE -0 TAUX 0.05\n", 1156,
+       "attention : valeur sans effet : amortissement 2, MODE -0 (aucun mode de ce numero : les modes sont numerotes a "
+       "partir de 1)"},
       {"DYNAMIQUE CHARG 2 'P'\nPASTEMPS 0.01 DUREE 10. MODE 1\n", 1156,
        "attention : valeur sans effet : charge forcee 2 sans barre chargee (aucune force : reponse nulle)"},
       {"SPECTRE 1 EUROCODE CALCUL HORIZONTALE AX 2.45 SOL 1.2 Q 1E-320 PERIODE 0.15 0.5 2. 4.\n"
