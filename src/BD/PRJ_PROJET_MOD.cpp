@@ -153,6 +153,8 @@ std::string PRJ_COPIER_A_COTE(const std::string& source, const std::string& cibl
     PRJ_SUPPRIMER(PRJ_A_COTE(cible, SUFFIXE_NOUVEAU));
     VLD_COPIE_FICHIER_CREUX(source, PRJ_A_COTE(cible, SUFFIXE_NOUVEAU), ier, synchroniser);
   }
+  // The copy replaces the file under its name: it keeps that file's mode.
+  if (ier == 0) QOR_GARDER_DROITS(PRJ_A_COTE(cible, SUFFIXE_NOUVEAU), cible);
   if (ier == 0) return {};
   PRJ_SUPPRIMER(PRJ_A_COTE(cible, SUFFIXE_NOUVEAU));
   return "copie de " + source + " sur " + cible + " (" + (plein ? "disque plein : " : "") + std::strerror(ier) + ")";
@@ -402,15 +404,16 @@ void PRJ_ECHEC_ENREGISTREMENT(const std::string& cible, const std::string& raiso
 
 // Why project `p` cannot be written ("" when it can): its index and data
 // files must each be a regular file or no file at all (a link, a folder, a
-// device or a FIFO there is left as it is: a project is read back), and an
-// index file there must be a project's (a file of the user's under that
-// name is not overwritten).
+// device or a FIFO there is left as it is: a project is read back), one the
+// user may write, and an index file there must be a project's (a file of
+// the user's under that name is not overwritten).
 std::string PRJ_CIBLE_REFUSEE(const std::string& p) {
   const std::string i = PRJ_NOM_INDEX(p);
   for (const std::string& f : {i, PRJ_NOM_DONNEES(p)}) {
     std::string quoi;
     const QOR_FICH_Genre g = QOR_GENRE_FICHIER(f, &quoi);
     if (g != QOR_GENRE_ABSENT && g != QOR_GENRE_ORDINAIRE) return f + " est " + quoi + ", laisse tel quel";
+    if (const std::string interdit = QOR_ECRITURE_INTERDITE(f); !interdit.empty()) return interdit + ", laisse tel quel";
   }
   if (QOR_GENRE_FICHIER(i) == QOR_GENRE_ORDINAIRE && !VLD_EST_INDEX(i))
     return i + " n'est pas un fichier de projet, laisse tel quel";

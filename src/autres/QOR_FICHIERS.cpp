@@ -430,7 +430,7 @@ QOR_FICH_Genre QOR_GENRE_FICHIER(const std::string& nom, std::string* quoi) {
   if (::lstat(nom.c_str(), &st) != 0) return QOR_GENRE_ABSENT;  // the opening says why, if anything
   const char* q = nullptr;
   QOR_FICH_Genre g = QOR_GENRE_REFUSE;
-  if (S_ISREG(st.st_mode)) g = QOR_GENRE_ORDINAIRE;
+  if (S_ISREG(st.st_mode)) g = QOR_GENRE_ORDINAIRE, q = "un fichier ordinaire";
   else if (S_ISCHR(st.st_mode)) g = QOR_GENRE_SPECIAL, q = "un peripherique";
   else if (S_ISFIFO(st.st_mode)) g = QOR_GENRE_SPECIAL, q = "un tube (fifo)";
   else if (S_ISLNK(st.st_mode)) q = "un lien symbolique";
@@ -440,6 +440,22 @@ QOR_FICH_Genre QOR_GENRE_FICHIER(const std::string& nom, std::string* quoi) {
   else q = "un fichier special";
   if (quoi) *quoi = q ? q : "";
   return g;
+}
+
+std::string QOR_ECRITURE_INTERDITE(const std::string& nom) {
+  struct stat st {};
+  if (::lstat(nom.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  // Replacing needs only the folder's permission; the file's own mode is
+  // what the user set to keep it.
+  if (::faccessat(AT_FDCWD, nom.c_str(), W_OK, AT_EACCESS) == 0 || errno != EACCES) return {};
+  return nom + " est protege en ecriture";
+}
+
+void QOR_GARDER_DROITS(const std::string& nouveau, const std::string& remplace) {
+  struct stat st {};
+  if (::lstat(remplace.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+  (void)::lchown(nouveau.c_str(), st.st_uid, st.st_gid);
+  (void)::chmod(nouveau.c_str(), st.st_mode & 0777);
 }
 
 QOR_FICHIER_ECRIT::QOR_FICHIER_ECRIT(QOR_FICHIER_ECRIT&& autre) noexcept { *this = std::move(autre); }
@@ -470,6 +486,11 @@ bool QOR_FICHIER_ECRIT::ouvrir(const std::string& nom, bool ajout, bool speciaux
     errno = EPERM;
     return false;
   }
+  if (genre == QOR_GENRE_ORDINAIRE) refus_ = QOR_ECRITURE_INTERDITE(nom);
+  if (!refus_.empty()) {
+    errno = EACCES;
+    return false;
+  }
   if (genre == QOR_GENRE_SPECIAL) {
     fd_ = QOR_OUVRIR_EN_PLACE(nom, ajout);
     if (fd_ < 0) {
@@ -486,10 +507,7 @@ bool QOR_FICHIER_ECRIT::ouvrir(const std::string& nom, bool ajout, bool speciaux
     if (fd < 0) return false;
     fd_ = fd;
     if (genre == QOR_GENRE_ORDINAIRE && ::lstat(nom.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-      // A replaced file keeps its permissions (and, where the process may
-      // give them, its owner and group).
-      (void)::fchown(fd_, st.st_uid, st.st_gid);
-      (void)::fchmod(fd_, st.st_mode & 0777);
+      QOR_GARDER_DROITS(provisoire_, nom);
       if (ajout && !QOR_COPIER_CONTENU(nom, st, fd_)) {
         const int e = errno;
         abandonner();
@@ -554,15 +572,17 @@ std::string QOR_TEXTE_ERREUR_FICHIER(int erreur) {
   }
 }
 
-void QOR_MKDIR(std::string_view chemin, int& ier) {
+void QOR_MKDIR(std::string_view chemin, int& ier, std::string* raison) {
   const std::string c = QOR_NOM_FICHIER(chemin);
-  std::error_code ec;
+  std::error_code ec, ec2;
+  ier = 1;
   if (c.empty()) {
-    ier = 1;
+    if (raison) *raison = "nom vide";
     return;
   }
   fs::create_directories(c, ec);
-  ier = fs::is_directory(c, ec) ? 0 : 1;
+  if (fs::is_directory(c, ec2)) ier = 0;
+  else if (raison) *raison = QOR_TEXTE_ERREUR_FICHIER(ec ? ec.value() : ec2 ? ec2.value() : EEXIST);
 }
 
 const char* const* QOR_FICHIERS_TRAVAIL(int& nb) {

@@ -81,8 +81,9 @@ int QOR_BALAYER_DOSSIERS_ECRITS(long age = QOR_AGE_PROVISOIRE_ABANDONNE);
 // then saying why in the user's terms: nothing is changed under the name
 // and nothing left beside it.
 bool QOR_PUBLIER_FICHIER(const std::string& nom, std::string_view contenu, std::string* raison = nullptr);
-// Creates the directory (and its parents); an existing one is fine. Status 0 or 1.
-void QOR_MKDIR(std::string_view chemin, int& ier);
+// Creates the directory (and its parents); an existing one is fine. Status 0
+// or 1, `raison` then saying why in the user's terms when it is given.
+void QOR_MKDIR(std::string_view chemin, int& ier, std::string* raison = nullptr);
 // Name with trailing blanks removed and "\" turned into "/".
 std::string QOR_NOM_FICHIER(std::string_view nom);
 
@@ -95,7 +96,8 @@ std::string QOR_NOM_FICHIER(std::string_view nom);
 //                                (QOR_CREER_FICHIER_PROVISOIRE) and renamed
 //                                onto the name when complete; a new file
 //                                takes the mode the umask gives, a replaced
-//                                file keeps its own permissions;
+//                                file keeps its own permissions; a file the
+//                                user may not write is refused;
 //   a character device, a FIFO   written through, in place: no temporary,
 //                                no rename (a FIFO needs its reader);
 //   a link, a folder, any other  refused: left as it is, nothing replaced.
@@ -105,11 +107,21 @@ enum QOR_FICH_Genre : int {
   QOR_GENRE_SPECIAL = 2,    // a character device or a FIFO
   QOR_GENRE_REFUSE = 3,     // a symbolic link, a directory, a socket, a block device
 };
-// What stands under `nom`; for anything but nothing or a regular file,
-// `quoi` names it in the user's terms ("un lien symbolique", "un repertoire",
-// "un peripherique", "un tube", ...). An entry that cannot be looked at
-// (a folder that cannot be searched) is refused, `quoi` saying why.
+// What stands under `nom`; for anything but nothing, `quoi` names it in the
+// user's terms ("un fichier ordinaire", "un lien symbolique", "un
+// repertoire", "un peripherique", "un tube", ...). An entry that cannot be
+// looked at (a folder that cannot be searched) is refused, `quoi` saying why.
 QOR_FICH_Genre QOR_GENRE_FICHIER(const std::string& nom, std::string* quoi = nullptr);
+
+// Why the user may not write the regular file `nom` ("" when he may, or
+// when it is no regular file): its mode and owner as an opening for writing
+// judges them (root may write any file). Such a file is refused like a name
+// of a refused kind, never replaced: "c.lis est protege en ecriture".
+std::string QOR_ECRITURE_INTERDITE(const std::string& nom);
+// Gives the new file `nouveau` the permissions (and, where the process may
+// give them, the owner and group) of the regular file `remplace` that it is
+// to replace; nothing when `remplace` is no regular file.
+void QOR_GARDER_DROITS(const std::string& nouveau, const std::string& remplace);
 
 // A file being written for its name by the rule above. States:
 //   closed --ouvrir--> open --achever--> closed (the file under its name)
