@@ -129,6 +129,16 @@ void PRJ_MESSAGE(int numero, int statut) {
   QORERR_MOD::QORERR_SIGNALER(numero, 1, statut);
 }
 
+// The project name a close, save or end command read: a name of blanks
+// alone, empty once its trailing blanks are dropped, names no file but a
+// hidden one: warned (1107, "nom de projet vide") and taken as no name.
+std::string PRJ_NOM_LU(const CAR_MOD::TabCar& CAR) {
+  const std::string nom = PRJ_CHAINE(CAR);
+  if (nom.empty() || !QOR_NOM_FICHIER(nom).empty()) return nom;
+  PRJ_MESSAGE(1107, 5);
+  return {};
+}
+
 std::string PRJ_NOM(int n, std::string_view nom) {
   return QOR_NOM_FICHIER(nom.substr(0, std::min<std::size_t>(std::size_t(std::max(n, 0)), nom.size())));
 }
@@ -702,6 +712,8 @@ void PRJ_OUVERTURE_PROJET(int nbase, int unite_index, int lg_index, std::string_
   if (PRJ_LG_NOM_COURANT > 0 || PRJ_DONNEES_MODIFIEES) return PRJ_MESSAGE(1108, 5);
   std::string nom = PRJ_CHAINE(CAR);
   if (!nom.empty() && nom.back() == '.') nom.pop_back();
+  // An empty name (blanks alone) would open hidden files ".qoi", ".qod".
+  if (QOR_NOM_FICHIER(nom).empty()) return PRJ_OUVERTURE_IMPOSSIBLE("nom de projet vide");
   // A first save stopped between its renames left the index beside the
   // data file: the project exists, to be completed when opened.
   std::error_code ec;
@@ -745,7 +757,7 @@ void PRJ_FERMER_ENREGISTRER_PROJET(int nbase, int lg_index, std::string_view cnd
     action = ACTION_FIN;
   }
   const std::string courant = PRJ_NOM_COURANT();
-  std::string cible = PRJ_CHAINE(CAR);
+  std::string cible = PRJ_NOM_LU(CAR);
   enum { INDECIS, OUI, NON } decision = INDECIS;
   bool refusee = false;  // a name refused: asked again, the work kept unless one is given
   if (!courant.empty() && cible.empty()) {
@@ -761,7 +773,7 @@ void PRJ_FERMER_ENREGISTRER_PROJET(int nbase, int lg_index, std::string_view cnd
       DEC_MOD::DEC_LG_CHAINE = 0;
       cas = PRJ_QUESTION("> Nom projet sauvegarde ? (entre quotes) sinon valider", POS_NOM, tab, CAR, VA, KA, refusee);
       if (cas == CF_NOM) {
-        cible = PRJ_CHAINE(CAR);
+        cible = PRJ_NOM_LU(CAR);
       } else if (cas == CF_VIDE && refusee) {
         // No other name: the work stays, unsaved, and the session goes on.
         action = ACTION_CONTINUER;

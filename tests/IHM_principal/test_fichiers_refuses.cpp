@@ -183,4 +183,42 @@ TEST_F(FichiersRefuses, AFireRunRefusesAVtkFolderThatIsALink) {
   EXPECT_NE(LIRE(dir_ / "feu_temperatures.lis").find("Temps total"), std::string::npos);
 }
 
+// A project name that is empty once its trailing blanks are dropped names
+// no project: at the end command it is warned (message 1107, "nom de projet
+// vide") and taken as no name, so nothing is saved (no hidden ".qoi" and
+// ".qod"); an opening of it is refused (message 1127) and opens nothing,
+// even where such hidden files stand.
+TEST_F(FichiersRefuses, ABlankProjectNameNamesNoProject) {
+  const std::string vide = " attention : nom de projet vide\n";
+  for (const char* fin : {"FINIR '   '\n", "ENREGISTRER '  '\nFINIR\n", "FINIR\n' '\n"}) {
+    SCOPED_TRACE(fin);
+    DONNEES("a.qor", std::string(POUTRE) + fin);
+    EXPECT_EQ(essai_qor::LANCER_QOR(dir_, {"a.qor"}, {}, dir_ / "sortie.txt", 120), 0);
+    sortie_ = LIRE(dir_ / "sortie.txt");
+    EXPECT_EQ(COMPTER(sortie_, vide), 1u) << sortie_;
+    EXPECT_EQ(COMPTER(sortie_, "=> Enregistrement projet"), 0u) << sortie_;
+    EXPECT_NE(sortie_.find(" fin d'execution"), std::string::npos) << sortie_;
+    EXPECT_FALSE(fs::exists(dir_ / ".qoi"));
+    EXPECT_FALSE(fs::exists(dir_ / ".qod"));
+  }
+  // Hidden files of a project saved under an empty name by an earlier
+  // version: not opened.
+  DONNEES("a.qor", std::string(POUTRE) + "FINIR 'x'\n");
+  ASSERT_EQ(essai_qor::LANCER_QOR(dir_, {"a.qor"}, {}, dir_ / "sortie.txt", 120), 0);
+  fs::rename(dir_ / "x.qoi", dir_ / ".qoi");
+  fs::rename(dir_ / "x.qod", dir_ / ".qod");
+  for (const char* nom : {"''", "'   '", "'.'"}) {
+    SCOPED_TRACE(nom);
+    DONNEES("b.qor", std::string("PROJET ") + nom + "\nLISTER CHARG\nFINIR\n");
+    EXPECT_EQ(essai_qor::LANCER_QOR(dir_, {"b.qor"}, {}, dir_ / "sortie.txt", 120), 1);
+    sortie_ = LIRE(dir_ / "sortie.txt");
+    EXPECT_EQ(COMPTER(sortie_, " erreur : ouverture du projet impossible, le travail en cours est garde : nom de projet "
+                               "vide\n"),
+              1u)
+        << sortie_;
+    EXPECT_EQ(COMPTER(sortie_, "marqueur"), 0u) << sortie_;
+    EXPECT_EQ(COMPTER(sortie_, "Chargement du projet"), 0u) << sortie_;
+  }
+}
+
 }  // namespace
