@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,7 @@ Papier GKSC_PAPIER;
 std::vector<std::string> GKSC_SPOULEUR = {"*"};  // "*": the default, chosen when the document ends
 std::string GKSC_FICHIER_DOCUMENT = "document_gks.ps";
 std::string GKSC_FILE_IMPRESSION;
+double GKSC_DELAI_SPOULEUR = 60.0;
 
 namespace {
 
@@ -186,10 +188,20 @@ void IMPRIMER() {
   std::error_code ec;
   // Whole or not at all, and never through a link planted under its name.
   std::string raison;
+  bool en_place = false;
   if (!QOR_PUBLIER_FICHIER(GKSC_FICHIER_DOCUMENT, GKSC_POSTSCRIPT(DOC.PAGES, DOC.LARGEUR, DOC.HAUTEUR, DOC.RESOLUTION),
-                           &raison)) {
+                           &raison, &en_place)) {
     GKSC_CONSOLE_MOD::FP_ECRIRE_CHAINE("GKS : impossible d'ecrire le document " + GKSC_FICHIER_DOCUMENT + " (" +
                                        raison + ")");
+    return;
+  }
+  // A device or a FIFO has had the document as it was written: nothing is
+  // left under the name for a spooler to read.
+  if (en_place) {
+    std::string quoi;
+    (void)QOR_GENRE_FICHIER(GKSC_FICHIER_DOCUMENT, &quoi);
+    GKSC_CONSOLE_MOD::FP_ECRIRE_CHAINE("GKS : document ecrit dans " + GKSC_FICHIER_DOCUMENT + " (" + quoi +
+                                       "), lu par son lecteur : pas de spouleur");
     return;
   }
   const std::vector<std::string> spouleur =
@@ -203,9 +215,16 @@ void IMPRIMER() {
   std::vector<std::string> arguments(spouleur.begin() + 1, spouleur.end());
   arguments.push_back(GKSC_FICHIER_DOCUMENT);
   int etat = 0;
-  const int e = programme.empty() ? ENOENT : QOR_LANCER_PROGRAMME(programme, arguments, "", etat);
+  const int e = programme.empty() ? ENOENT : QOR_LANCER_PROGRAMME(programme, arguments, "", etat, GKSC_DELAI_SPOULEUR);
   if (e == 0 && WIFEXITED(etat) && WEXITSTATUS(etat) == 0) {
     std::filesystem::remove(GKSC_FICHIER_DOCUMENT, ec);
+    return;
+  }
+  if (e == ETIMEDOUT) {
+    char borne[32];
+    std::snprintf(borne, sizeof borne, "%.4g s", GKSC_DELAI_SPOULEUR);
+    GKSC_CONSOLE_MOD::FP_ECRIRE_CHAINE("GKS : impression par " + spouleur[0] + " arretee au bout de " + borne +
+                                       ", document garde dans " + GKSC_FICHIER_DOCUMENT);
     return;
   }
   GKSC_CONSOLE_MOD::FP_ECRIRE_CHAINE("GKS : echec de l'impression par " + spouleur[0] + ", document garde dans " +

@@ -312,7 +312,7 @@ int QOR_BALAYER_DOSSIERS_ECRITS(long age) {
   return nb;
 }
 
-bool QOR_PUBLIER_FICHIER(const std::string& nom, std::string_view contenu, std::string* raison) {
+bool QOR_PUBLIER_FICHIER(const std::string& nom, std::string_view contenu, std::string* raison, bool* en_place) {
   QOR_FICHIER_ECRIT f;
   const auto echec = [&](int e) {
     if (raison) *raison = !f.refus().empty() ? f.refus() : QOR_TEXTE_ERREUR_FICHIER(e);
@@ -321,6 +321,7 @@ bool QOR_PUBLIER_FICHIER(const std::string& nom, std::string_view contenu, std::
     return false;
   };
   if (!f.ouvrir(nom)) return echec(errno);
+  if (en_place) *en_place = f.en_place();
   for (std::size_t fait = 0; fait < contenu.size();) {
     const ssize_t w = ::write(f.fd(), contenu.data() + fait, contenu.size() - fait);
     if (w <= 0) return echec(w < 0 && errno != 0 ? errno : EIO);
