@@ -26,11 +26,16 @@
 // Either way the input stack is the one the opening command was read from.
 #include "BD/PRJ_PROJET_MOD.hpp"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -182,10 +187,29 @@ std::string PRJ_VERIFIER_COPIE(const std::string& source, const std::string& cib
 // their targets, read back against their sources, and renamed into place
 // only when both are whole and the same, the data file first and the index
 // file last. "" when done, else what went wrong, the targets untouched.
+// A copy held from its making to its rename (a shared flock on it): the
+// sweep of another run leaves a copy that a save holds.
+class CopieTenue {
+ public:
+  explicit CopieTenue(const std::string& copie) : fd_(::open(copie.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC)) {
+    if (fd_ >= 0) (void)::flock(fd_, LOCK_SH);
+  }
+  ~CopieTenue() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  CopieTenue(const CopieTenue&) = delete;
+  CopieTenue& operator=(const CopieTenue&) = delete;
+
+ private:
+  int fd_;
+};
+
 std::string PRJ_COPIER_PAIRE(const std::string& src_ind, const std::string& src_dat, const std::string& dst_ind,
                              const std::string& dst_dat) {
   std::string r = PRJ_COPIER_A_COTE(src_dat, dst_dat);
+  const CopieTenue donnees(PRJ_A_COTE(dst_dat, SUFFIXE_NOUVEAU));
   if (r.empty()) r = PRJ_COPIER_A_COTE(src_ind, dst_ind);
+  const CopieTenue index(PRJ_A_COTE(dst_ind, SUFFIXE_NOUVEAU));
   // What was written is read back and compared before anything is replaced.
   if (r.empty()) r = PRJ_VERIFIER_COPIE(src_dat, dst_dat);
   if (r.empty()) r = PRJ_VERIFIER_COPIE(src_ind, dst_ind);
@@ -452,6 +476,10 @@ Enregistrement PRJ_ENREGISTRER(int nbase, const std::string& cndex, const std::s
     return etat != 0 ? ENR_BASE_OUVERTE : ENR_BASE_FERMEE;
   }
   ECRIRE_CONSOLE("=> Enregistrement projet : " + cible);
+  // The project's folder is written into: the copies killed saves left
+  // there go first, as the leftovers of every folder written into do.
+  const fs::path dossier = fs::path(PRJ_NOM_INDEX(cible)).parent_path();
+  (void)PRJ_BALAYER_COPIES_PROJETS(dossier.empty() ? std::string(".") : dossier.string());
   // Both files of the save carry its generation and the prints of both.
   VLD_SCELLER_PAIRE(cndex, cdata, PRJ_GENERATION_SUIVANTE(cible), ier);
   if (ier != 0) {
@@ -660,6 +688,52 @@ int LOC_EFFACE_PROJET(int n, std::string_view nom, std::string* raison) {
   const int ier = LOC_EFFACE_FICHIER(int(ind.size()), ind, raison);
   if (ier != 0) return ier;
   return LOC_EFFACE_FICHIER(int(dat.size()), dat, raison);
+}
+
+int PRJ_BALAYER_COPIES(const std::string& cndex, const std::string& cdata) {
+  int nb = 0;
+  for (const std::string& f : {cndex, cdata})
+    for (const char* suffixe : {SUFFIXE_NOUVEAU, SUFFIXE_ANCIEN}) {
+      const std::string copie = PRJ_A_COTE(f, suffixe);
+      std::error_code ec;
+      if (fs::is_regular_file(fs::symlink_status(copie, ec)) && VLD_EFFACER_FICHIER(copie) == 0) ++nb;
+    }
+  return nb + PRJ_BALAYER_COPIES_PROJETS(".");
+}
+
+int PRJ_BALAYER_COPIES_PROJETS(const std::string& dossier, long age) {
+  const std::string ei = "." + P::PRJ0_NOM_EXT_IND.substr(0, std::size_t(P::PRJ0_LG_NOM_EXT_IND));
+  const std::string ed = "." + P::PRJ0_NOM_EXT_DAT.substr(0, std::size_t(P::PRJ0_LG_NOM_EXT_DAT));
+  const std::string_view nouveau = SUFFIXE_NOUVEAU;
+  const auto fin = [](std::string_view nom, std::string_view suffixe) {
+    return nom.size() > suffixe.size() && nom.substr(nom.size() - suffixe.size()) == suffixe;
+  };
+  // The projects of the folder: the names of its project files, and of the
+  // copies of a project's file (a first save killed leaves no other).
+  std::set<std::string> projets;
+  bool copies = false;
+  std::error_code ec;
+  for (fs::directory_iterator it(dossier, ec), f; !ec && it != f; it.increment(ec)) {
+    const std::string nom_entree = it->path().filename().string();
+    std::string_view nom = nom_entree;
+    if (fin(nom, nouveau)) copies = true, nom.remove_suffix(nouveau.size());
+    for (const std::string& e : {ei, ed})
+      if (fin(nom, e)) projets.insert(std::string(nom.substr(0, nom.size() - e.size())));
+  }
+  if (!copies) return 0;
+  // The copies each project may leave, and those its opening takes.
+  std::set<std::string> siennes, utiles;
+  const auto entree = [](const std::string& chemin) { return fs::path(chemin).filename().string(); };
+  for (const std::string& p : projets) {
+    const std::string chemin = dossier == "." ? p : (fs::path(dossier) / p).string();
+    for (const std::string& f : {PRJ_NOM_INDEX(chemin), PRJ_NOM_DONNEES(chemin)})
+      siennes.insert(entree(PRJ_A_COTE(f, SUFFIXE_NOUVEAU)));
+    PaireProjet paire;
+    bool endommage = false;
+    if (PRJ_CHOISIR_PAIRE(chemin, paire, endommage).empty()) utiles.insert({entree(paire.index), entree(paire.donnees)});
+  }
+  return QOR_BALAYER_FICHIERS(
+      dossier, [&](const std::string& nom) { return siennes.count(nom) != 0 && utiles.count(nom) == 0; }, age);
 }
 
 int LOC_COPIE_FICHIER(int ns, std::string_view source, int nc, std::string_view cible) {

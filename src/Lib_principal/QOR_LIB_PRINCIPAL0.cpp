@@ -285,6 +285,9 @@ int LOC_EXECUTION(const std::vector<std::string>& arguments) {
   }
   QOR_INIT_PRINCIPAL(CAR_MOD::CAR, QOR_BLOC_MOD::VA, QOR_BLOC_MOD::KA, ier);
   if (ier != 0) return PRINC_ECHEC;
+  // With the project extensions read: the copies a killed save or opening
+  // left in the run folder.
+  (void)PRJ_PROJET_MOD::PRJ_BALAYER_COPIES("BASEIND", "BASEDAT");
 
   if (!donnees.empty()) {
     if (LOC_EST_PROJET(donnees)) {

@@ -209,7 +209,7 @@ namespace {
 
 // Whether a name has the form QOR_CREER_FICHIER_PROVISOIRE gives:
 // "<name>.~qor" and six letters or digits.
-bool QOR_NOM_PROVISOIRE(std::string_view nom) {
+bool QOR_NOM_PROVISOIRE(const std::string& nom) {
   constexpr std::string_view marque = MARQUE_PROVISOIRE;
   constexpr std::size_t nb_aleatoires = NB_ALEATOIRES_PROVISOIRE;
   if (nom.size() <= marque.size() + nb_aleatoires) return false;
@@ -229,13 +229,14 @@ bool QOR_PROVISOIRE_ABANDONNE(const struct stat& st, long age) {
 
 namespace {
 
-// Each candidate of the open folder `dfd` is checked by its own entry
-// (lstat), then opened without following a link and checked again by its
-// descriptor (the same file), then locked without waiting: a writer that
-// holds the file keeps the lock, so a file in use, even idle for hours, is
-// left. Removed only while the lock is held and the name still leads to
-// the file checked. The count removed.
-int QOR_BALAYER_DOSSIER(int dfd, long age) {
+// Each candidate of the open folder `dfd` (a name `candidat` accepts) is
+// checked by its own entry (lstat), then opened without following a link
+// and checked again by its descriptor (the same file), then locked without
+// waiting: a writer that holds the file keeps the lock, so a file in use,
+// even idle for hours, is left. Removed only while the lock is held and the
+// name still leads to the file checked. The count removed.
+int QOR_BALAYER_DOSSIER(int dfd, long age,
+                        const std::function<bool(const std::string&)>& candidat = QOR_NOM_PROVISOIRE) {
   DIR* d = ::fdopendir(dfd);
   if (!d) {
     ::close(dfd);
@@ -243,7 +244,7 @@ int QOR_BALAYER_DOSSIER(int dfd, long age) {
   }
   int nb = 0;
   while (const dirent* e = ::readdir(d)) {
-    if (!QOR_NOM_PROVISOIRE(e->d_name)) continue;
+    if (!candidat(e->d_name)) continue;
     struct stat entree {}, ouvert {}, encore {};
     if (::fstatat(dfd, e->d_name, &entree, AT_SYMLINK_NOFOLLOW) != 0 || !QOR_PROVISOIRE_ABANDONNE(entree, age))
       continue;
@@ -287,8 +288,13 @@ bool QOR_NOM_MENE_A(const std::string& nom, const IdentiteDossier& id) {
 }  // namespace
 
 int QOR_BALAYER_PROVISOIRES(long age, const std::string& dossier) {
+  return QOR_BALAYER_FICHIERS(dossier, QOR_NOM_PROVISOIRE, age);
+}
+
+int QOR_BALAYER_FICHIERS(const std::string& dossier, const std::function<bool(const std::string&)>& candidat,
+                         long age) {
   const int dfd = QOR_OUVRIR_DOSSIER(AT_FDCWD, dossier.empty() ? "." : dossier.c_str());
-  return dfd < 0 ? 0 : QOR_BALAYER_DOSSIER(dfd, age);
+  return dfd < 0 ? 0 : QOR_BALAYER_DOSSIER(dfd, age, candidat);
 }
 
 int QOR_BALAYER_DOSSIERS_ECRITS(long age) {

@@ -11,6 +11,7 @@
 // start-up (work files, lock).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -70,6 +71,12 @@ constexpr long QOR_AGE_PROVISOIRE_ABANDONNE = 3600;
 // seconds or more and held by no writer (their flock free). A folder that is
 // a link is not entered. The count removed.
 int QOR_BALAYER_PROVISOIRES(long age = QOR_AGE_PROVISOIRE_ABANDONNE, const std::string& dossier = ".");
+// The same sweep for the leftovers of another writer: the files of folder
+// `dossier` whose entry name `candidat` accepts, each removed only on the
+// same conditions (a regular file of the user's, unchanged for `age`
+// seconds, held by no process: its flock free). The count removed.
+int QOR_BALAYER_FICHIERS(const std::string& dossier, const std::function<bool(const std::string&)>& candidat,
+                         long age = QOR_AGE_PROVISOIRE_ABANDONNE);
 // The sweep of the folders the program writes into: every folder this
 // process has written into through QOR_FICHIER_ECRIT (the VTK folder, a
 // drawing folder), and the working directory; not their sub-folders, which

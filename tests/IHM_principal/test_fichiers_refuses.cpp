@@ -221,4 +221,24 @@ TEST_F(FichiersRefuses, ABlankProjectNameNamesNoProject) {
   }
 }
 
+// The copies a save or an opening killed by the system left in the run
+// folder (each as large as the model's base) go at the next start: the
+// work base's at once, a project's once unchanged for an hour when its
+// files are whole without it; a file of the user's named alike stays.
+TEST_F(FichiersRefuses, TheCopiesOfAKilledSaveGoAtTheNextStart) {
+  DONNEES("a.qor", std::string(POUTRE) + "FINIR 'p'\n");
+  ASSERT_EQ(essai_qor::LANCER_QOR(dir_, {"a.qor"}, {}, dir_ / "sortie.txt", 120), 0);
+  for (const char* f : {"p.qod.nouveau", "p.qoi.nouveau", "BASEDAT.nouveau", "BASEIND.ancien", "notes.nouveau"})
+    DONNEES(f, "copie coupee");
+  const timespec vieux[2] = {{::time(nullptr) - 7200, 0}, {::time(nullptr) - 7200, 0}};
+  for (const char* f : {"p.qod.nouveau", "p.qoi.nouveau", "notes.nouveau"})
+    ASSERT_EQ(::utimensat(AT_FDCWD, (dir_ / f).c_str(), vieux, 0), 0) << f;
+  DONNEES("b.qor", "PROJET 'p'\nLISTING 'p.lis'\nLISTER CHARG\nFINIR\n");
+  EXPECT_EQ(essai_qor::LANCER_QOR(dir_, {"b.qor"}, {}, dir_ / "sortie.txt", 120), 0) << LIRE(dir_ / "sortie.txt");
+  for (const char* f : {"p.qod.nouveau", "p.qoi.nouveau", "BASEDAT.nouveau", "BASEIND.ancien"})
+    EXPECT_FALSE(fs::exists(dir_ / f)) << f;
+  EXPECT_EQ(LIRE(dir_ / "notes.nouveau"), "copie coupee");
+  EXPECT_NE(LIRE(dir_ / "p.lis").find("marqueur"), std::string::npos);
+}
+
 }  // namespace
