@@ -411,7 +411,7 @@ TEST_F(Imprimante, UnDocumentDansUnTubeVaASonLecteurSansSpouleur) {
 // A spooler that does not end is stopped at its time bound, and the console
 // says so; the document is kept.
 TEST_F(Imprimante, UnSpouleurQuiNeFinitPasEstArreteASaBorne) {
-  GKSC_IMPRESSION_MOD::GKSC_SPOULEUR = {"/bin/sh", "-c", "sleep 30"};
+  GKSC_IMPRESSION_MOD::GKSC_SPOULEUR = {"/bin/sh", "-c", "sleep 10"};
   GKSC_IMPRESSION_MOD::GKSC_DELAI_SPOULEUR = 1;
   ouvrir_imprimante();
   transformation_1();
@@ -422,7 +422,7 @@ TEST_F(Imprimante, UnSpouleurQuiNeFinitPasEstArreteASaBorne) {
   GKSPOST_MOD::GKS_FERMER_POSTE(5);
   const std::string console = ::testing::internal::GetCapturedStdout();
   GKSC_IMPRESSION_MOD::GKSC_DELAI_SPOULEUR = 60;
-  EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(20));
+  EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(8));
   EXPECT_EQ(console, " GKS : impression par /bin/sh arretee au bout de 1 s, document garde dans " +
                          GKSC_IMPRESSION_MOD::GKSC_FICHIER_DOCUMENT + "\n");
   std::ifstream garde(GKSC_IMPRESSION_MOD::GKSC_FICHIER_DOCUMENT);
