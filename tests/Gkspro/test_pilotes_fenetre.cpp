@@ -411,24 +411,21 @@ TEST_F(Imprimante, UnDocumentDansUnTubeVaASonLecteurSansSpouleur) {
 // A spooler that does not end is stopped at its time bound, and the console
 // says so; the document is kept.
 TEST_F(Imprimante, UnSpouleurQuiNeFinitPasEstArreteASaBorne) {
-  GKSC_IMPRESSION_MOD::GKSC_SPOULEUR = {"/bin/sh", "-c", "sleep 10"};
-  GKSC_IMPRESSION_MOD::GKSC_DELAI_SPOULEUR = 1;
-  ouvrir_imprimante();
-  transformation_1();
-  ligne({0, 100}, {0, 75}, 1);
+  const std::string document = (DOSSIER() / "garde.ps").string();
+  std::ofstream(document) << "%!PS-Adobe-3.0\n";
   const auto debut = std::chrono::steady_clock::now();
   ::testing::internal::CaptureStdout();
-  GKSPOST_MOD::GKS_DESACTIVER_POSTE(5);
-  GKSPOST_MOD::GKS_FERMER_POSTE(5);
+  EXPECT_FALSE(GKSC_IMPRESSION_MOD::GKSC_SPOULER({"/bin/sh", "-c", "sleep 10"}, document, 1.0));
   const std::string console = ::testing::internal::GetCapturedStdout();
-  GKSC_IMPRESSION_MOD::GKSC_DELAI_SPOULEUR = 60;
   EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(8));
-  EXPECT_EQ(console, " GKS : impression par /bin/sh arretee au bout de 1 s, document garde dans " +
-                         GKSC_IMPRESSION_MOD::GKSC_FICHIER_DOCUMENT + "\n");
-  std::ifstream garde(GKSC_IMPRESSION_MOD::GKSC_FICHIER_DOCUMENT);
+  EXPECT_EQ(console, " GKS : impression par /bin/sh arretee au bout de 1 s, document garde dans " + document + "\n");
+  std::ifstream garde(document);
   std::string premiere;
   std::getline(garde, premiere);
   EXPECT_EQ(premiere, "%!PS-Adobe-3.0");
+  // One that ends spools it: the file goes.
+  EXPECT_TRUE(GKSC_IMPRESSION_MOD::GKSC_SPOULER({"/bin/true"}, document, 1.0));
+  EXPECT_FALSE(fs::exists(document));
 }
 
 TEST_F(Imprimante, GhostscriptRendLaPageCommeLaTrame) {
