@@ -465,11 +465,13 @@ void PEL_SAUTS(Contexte& c, VLD_ENREGISTREMENT_MOD::Transferts& t) {
   int e = 0;
   if (!t.lecture()) {
     for (std::int32_t p = 1; p <= nb_points; ++p) {
+      v = {};  // a point the table cannot give is no jump
       PHAS_GERE_RESU_MOD::PHAS_GERE_SAUT_SE(PHG_LIRE, p, c.N(v), c.WB, e);
       if (std::any_of(v.begin(), v.end(), [](double x) { return x != 0.0; })) ++n;
     }
     t.entier(n);
     for (std::int32_t p = 1; p <= nb_points && t; ++p) {
+      v = {};
       PHAS_GERE_RESU_MOD::PHAS_GERE_SAUT_SE(PHG_LIRE, p, c.N(v), c.WB, e);
       if (std::none_of(v.begin(), v.end(), [](double x) { return x != 0.0; })) continue;
       std::int32_t numero = p;
