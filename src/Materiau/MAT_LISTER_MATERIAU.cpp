@@ -237,8 +237,18 @@ struct Fibres {
   std::vector<double> PR1, ROS, ROH, RM, H, EA;
 };
 
+// kh of the EN drying shrinkage of each fibre (EN 1992-1-1 Table 3.3, taken
+// by steps of H0, not interpolated), one value when all fibres share it.
+void LST_KH(const Sortie& s, const Fibres& f) {
+  std::vector<double> kh(f.H.size(), 0.0);
+  for (std::size_t k = 0; k < kh.size(); ++k) MAT_VOISINS_MOD::VOISINS().FB1_KH(f.H[k], kh[k]);
+  if (kh.empty() || std::any_of(kh.begin(), kh.end(), [](double x) { return x <= 0; })) return;
+  if (std::all_of(kh.begin(), kh.end(), [&](double x) { return x == kh.front(); })) kh.resize(1);
+  s.b5(std::string(Libelle(" => kh par paliers de H0 (sans interpolation) : ", 48)) + s.valeurs(kh));
+}
+
 void LST_RETRAIT(const Sortie& s, const ParamMateriau& p, Fibres& f) {
-  s.reserver(3);
+  s.reserver(p.LOI_RETRAIT == LOI_EC2 ? 4 : 3);
   const std::int32_t loi = p.LOI_RETRAIT;
   int st = 0;
   if (loi == -1 || loi == -2) {
@@ -266,6 +276,8 @@ void LST_RETRAIT(const Sortie& s, const ParamMateriau& p, Fibres& f) {
     s.b5(std::string(egaux ? std::string_view(Libelle(" => Valeur finale : ", 20))
                            : std::string_view(Libelle(" => Valeurs finales : ", 22))) +
          s.valeurs(f.PR1));
+    // The EN law's final value holds kh of each fibre's H0, by steps.
+    if (loi == LOI_EC2) LST_KH(s, f);
   } else {
     s.b5(Libelle(" => Parametres incorrects - retrait final non defini -", 54));
   }

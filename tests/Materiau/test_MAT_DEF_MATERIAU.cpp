@@ -249,20 +249,88 @@ TEST_F(DefMateriau, ChecksThatCorrectAndGoOn) {
   std::string s = executer("MATERIAU 1\nYOUNG EC2 MPA FCK 35 ETUVAGE FCP 40\n");
   EXPECT_EQ(compter(s, "erreur : fcmp > fck  dans materiau          1"), 1) << s;
   EXPECT_EQ(stocke(1).FCP, 35);
-  // Strengths above 100 MPa, negative multipliers.
-  s = executer("MATERIAU 2\nYOUNG EC2 MPA FCK 150 MULTIPLICATEURS MULT1 -1 MULT2 -0.5 MULT5 0.5\n");
+  // Strengths above 100 MPa.
+  s = executer("MATERIAU 2\nYOUNG EC2 MPA FCK 150 MULTIPLICATEURS MULT5 0.5\n");
   EXPECT_EQ(compter(s, "erreur : fck en MPa dans materiau          2"), 1) << s;
-  EXPECT_EQ(compter(s, "erreur : coefficient avance negatif dans materiau          2reinit. a 1"), 1) << s;
   const MAT_MATERIAU_STR r = stocke(2);
   EXPECT_EQ(r.FC28, 150);
-  EXPECT_EQ(r.COEF_MODULE_YOUNG, 1);
-  EXPECT_EQ(r.COEF_RETRAIT_ENDOGENE, 1);
   EXPECT_EQ(r.COEF_FLUAGE_DESSICATION, 0.5);
   // ACI B3 outside its strength range: a warning only.
   s = executer("MATERIAU 3\nYOUNG B3 MPA FCK 62 QEAU 180 QCIMENT 400 TCURE 7\n");
   EXPECT_EQ(compter(s, "attention : domaine de resistance moyenne a la compression invalide pour le materiau:         3"), 1)
       << s;
   EXPECT_EQ(stocke(3).FC28, 62);
+}
+
+// The law multipliers, one rule for each: MULT1 (the modulus) above 0;
+// MULT2 to MULT5 (endogenous and drying shrinkage, basic and drying creep) 0
+// or more, 0 taking the term away; MULT6 (the creep's kinetics, which
+// scales its time) from 0.001 to 1000, where 0 would make the creep of
+// some laws instantaneous and of others nil. A value outside is refused
+// alone (message 1145 naming the word, the value and the range): the
+// multiplier keeps what it was before the command (1 for a new material,
+// the stored value for a redefinition) and the material is written with
+// its other values.
+TEST_F(DefMateriau, EachMultiplierOutsideItsRangeIsRefusedAlone) {
+  struct Cas {
+    const char* mot;
+    const char* valeur;
+    const char* regle;  // nullptr: taken
+    double MAT_MATERIAU_STR::*champ;
+    double pris;
+  };
+  const Cas cas[] = {
+      {"MULT1", "0", "superieur a 0", &MAT_MATERIAU_STR::COEF_MODULE_YOUNG, 1},
+      {"MULT1", "-1", "superieur a 0", &MAT_MATERIAU_STR::COEF_MODULE_YOUNG, 1},
+      {"MULT1", "1E-3", nullptr, &MAT_MATERIAU_STR::COEF_MODULE_YOUNG, 1e-3},
+      {"MULT2", "-0.5", "0 ou plus", &MAT_MATERIAU_STR::COEF_RETRAIT_ENDOGENE, 1},
+      {"MULT2", "0", nullptr, &MAT_MATERIAU_STR::COEF_RETRAIT_ENDOGENE, 0},
+      {"MULT3", "-2", "0 ou plus", &MAT_MATERIAU_STR::COEF_RETRAIT_DESSICATION, 1},
+      {"MULT4", "-1E-9", "0 ou plus", &MAT_MATERIAU_STR::COEF_FLUAGE_PROPRE, 1},
+      {"MULT5", "-1", "0 ou plus", &MAT_MATERIAU_STR::COEF_FLUAGE_DESSICATION, 1},
+      {"MULT5", "0", nullptr, &MAT_MATERIAU_STR::COEF_FLUAGE_DESSICATION, 0},
+      {"MULT6", "0", "de 0.001 a 1000", &MAT_MATERIAU_STR::COEF_FLUAGE_CINETIQUE, 1},
+      {"MULT6", "-0", "de 0.001 a 1000", &MAT_MATERIAU_STR::COEF_FLUAGE_CINETIQUE, 1},
+      {"MULT6", "0.0005", "de 0.001 a 1000", &MAT_MATERIAU_STR::COEF_FLUAGE_CINETIQUE, 1},
+      {"MULT6", "1E-320", "de 0.001 a 1000", &MAT_MATERIAU_STR::COEF_FLUAGE_CINETIQUE, 1},
+      {"MULT6", "2000", "de 0.001 a 1000", &MAT_MATERIAU_STR::COEF_FLUAGE_CINETIQUE, 1},
+      {"MULT6", "0.001", nullptr, &MAT_MATERIAU_STR::COEF_FLUAGE_CINETIQUE, 0.001},
+      {"MULT6", "1000", nullptr, &MAT_MATERIAU_STR::COEF_FLUAGE_CINETIQUE, 1000},
+  };
+  std::int32_t n = 10;
+  for (const Cas& c : cas) {
+    const std::string item = std::string(c.mot) + " " + c.valeur, numero = std::to_string(++n);
+    SCOPED_TRACE(item);
+    // a neighbour on the same line, taken whatever happens to the value
+    const bool mult4 = c.champ == &MAT_MATERIAU_STR::COEF_FLUAGE_PROPRE;
+    const std::string s = executer("MATERIAU " + numero + "\nYOUNG EC2 MPA FCK 35 MULTIPLICATEURS " + item +
+                                   (mult4 ? " MULT5 1.5" : " MULT4 1.5") + "\nPOISSON 0.2\n");
+    if (c.regle) {
+      char v[40];
+      std::snprintf(v, sizeof v, "%.10g", std::strtod(c.valeur, nullptr));
+      EXPECT_EQ(compter(s, "erreur : valeur refusee : materiau " + numero + ", " + c.mot + " " + v + " (" + c.regle +
+                               ")\n"),
+                1)
+          << s;
+    }
+    EXPECT_EQ(compter(s, "erreur"), c.regle ? 1 : 0) << s;
+    bool existe = false;
+    const MAT_MATERIAU_STR r = stocke(n, existe);
+    ASSERT_TRUE(existe);
+    EXPECT_EQ(r.*c.champ, c.pris);
+    EXPECT_EQ(mult4 ? r.COEF_FLUAGE_DESSICATION : r.COEF_FLUAGE_PROPRE, 1.5);
+    EXPECT_EQ(r.POISSON, 0.2);
+    EXPECT_EQ(r.FC28, 35);
+  }
+  // A redefinition keeps the stored multiplier.
+  ASSERT_EQ(executer("MATERIAU 4\nYOUNG EC2 MPA FCK 35 MULTIPLICATEURS MULT6 2 MULT1 0.9\n"), "");
+  const std::string s = executer("MATERIAU 4\nMULTIPLICATEURS MULT6 0 MULT1 -1\nPOISSON 0.25\n");
+  EXPECT_EQ(compter(s, "erreur : valeur refusee : materiau 4, MULT6 0 (de 0.001 a 1000)"), 1) << s;
+  EXPECT_EQ(compter(s, "erreur : valeur refusee : materiau 4, MULT1 -1 (superieur a 0)"), 1) << s;
+  const MAT_MATERIAU_STR r = stocke(4);
+  EXPECT_EQ(r.COEF_FLUAGE_CINETIQUE, 2);
+  EXPECT_EQ(r.COEF_MODULE_YOUNG, 0.9);
+  EXPECT_EQ(r.POISSON, 0.25);
 }
 
 // A command that ends on an error stores nothing: no phantom material for a
