@@ -37,6 +37,7 @@ enum StatutMessage : int {
   MSG_FLUX = 11,
   MSG_MAILLAGE = 12,
   MSG_MAILLAGE_BD = 13,
+  MSG_CONDUCTIVITE = 18,
 };
 // Statuses of the walk over the sections.
 enum StatutFeu : int {
@@ -235,15 +236,15 @@ struct TransfertSection {
 };
 
 // The stable step dtc (s) of the explicit scheme from the arrays as they
-// start: status MSG_MEMOIRE after message MSG_CFL (the cause on the console
-// first) for a conductivity not positive (a law of none of the codes) or a
-// step the mesh does not give.
+// start. A material without a conductivity (a user's law of none, a law of
+// none of the codes) is message MSG_CONDUCTIVITE naming it, status
+// MSG_CONDUCTIVITE; a step the mesh does not give, status MSG_MEMOIRE after
+// message MSG_CFL (the cause on the console first).
 void LOC_PAS_STABLE(std::int32_t materiau, const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE,
                     const TransfertSection& w, double& dtc, std::span<char> message, int& ier) {
   if (!w.LAMBDA.empty() && !(w.LAMBDA[0] > 0)) {
-    LOC_ECRIRE_TEXTE("conductivite thermique du materiau nulle ou negative");
-    LOC_MESSAGE_FEU(MSG_CFL, materiau);
-    ier = MSG_MEMOIRE;
+    LOC_MESSAGE_FEU(MSG_CONDUCTIVITE, materiau);
+    ier = MSG_CONDUCTIVITE;
     return;
   }
   int st = 0;
@@ -501,6 +502,7 @@ void INC_CONSTRUIRE_MAILLAGE_FEU(std::int32_t feu, int& ier, std::optional<doubl
     std::vector<double> TMAILLE, TMAILLEX;
     LOC_CALCUL_TEMPERATURE(s, section, D, *maillage, T0, TMAILLE, TMAILLEX, st);
     if (st == INC_DONNEE_ABSENTE || st == INC_TROP_DE_PAS) return void(ier = st);
+    if (st == MSG_MASSE_VOLUMIQUE || st == MSG_CONDUCTIVITE) return void(ier = INC_MATERIAU_INCOMPLET);
     if (st == MSG_MEMOIRE && TMAILLE.size() != std::size_t(n)) return void(ier = INC_ECHEC);
     if (st != 0) return void(ier = INC_DIFFUSION);
     SEC_SECTION_MOD::SEC_ECRIRE_EN_BD_TEMPERATURE(cle_temperatures, s, TMAILLE, TMAILLEX, st);

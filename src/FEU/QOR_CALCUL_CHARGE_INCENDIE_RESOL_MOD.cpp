@@ -827,7 +827,7 @@ void QOR_CALCUL_CHARGE_INCENDIE_RESOLUTION(std::int32_t cas, std::int32_t feu, s
     INC_INCENDIE_MOD::INC_CONSTRUIRE_MAILLAGE_FEU(feu, e);
   }
   if (e != 0) {
-    ier = RS_TEMPERATURES;
+    ier = e == INC_INCENDIE_MOD::INC_MATERIAU_INCOMPLET ? RS_MATERIAU_INCOMPLET : RS_TEMPERATURES;
     return;
   }
   const FEU_CARA_SECANTE_MOD::StockageChaud stockage{

@@ -15,6 +15,7 @@
 
 #include "FEU/FEU_MAJ_CARA_SECANTE_MOD.hpp"
 #include "FEU/QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD.hpp"
+#include "FEU/SEC_SECTION_MOD.hpp"
 #include "ChgPhasSurch/QOR_CHGPHS_STR_MOD.hpp"
 #include "RESULTATS_INCENDIE.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
@@ -289,22 +290,82 @@ TEST_F(Incendie, TheIterationsRecordIsNotTheUsersData) {
 }
 
 // A temperature field that cannot be computed (a material without its
-// thermal conductivity) stops the fire case: no results are stored for it,
-// the run fails.
-TEST_F(Incendie, AFailedTemperatureComputationStopsTheCase) {
-  std::string d = poutre(500, ISOSTATIQUE, 1.0, LANCER);
-  const std::string conduction = " CONDUCTIVITE EC2 CONDINF";
-  d.erase(d.find(conduction), conduction.size());
+// thermal conductivity, as a refused CONDUCTIVITE leaves a new material)
+// stops its fire case with a message that names the material and the value;
+// no hot results are stored for it, the other cases still run, each saying
+// the same, and the run fails. A material without density does the same.
+TEST_F(Incendie, AMaterialWithoutItsThermalValueStopsItsCaseAndTheOthersRun) {
+  struct Cas {
+    const char* de;
+    const char* vers;
+    const char* message;
+  };
+  const Cas cas[] = {
+      {" CONDUCTIVITE EC2 CONDINF", "", "erreur    : conductivite thermique (CONDUCTIVITE) du materiau          1 non definie"},
+      {" CONDUCTIVITE EC2 CONDINF", " CONDUCTIVITE 0",
+       "erreur    : conductivite thermique (CONDUCTIVITE) du materiau          1 non definie"},
+      {" MASSEVOL 2400", " MASSEVOL 0", "erreur    : masse volumique du mat\xC3\xA9riau          1 non definie"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.de) + " -> " + c.vers);
+    std::string d = poutre(500, ISOSTATIQUE, 1.0, "INCEN 2 'R0 bis' FEU 1 CHARG 1\n" + LANCER);
+    remplacer(d, c.de, c.vers);
+    if (HasFatalFailure()) return;
+    DONNEES("poutre.qor", d);
+    EXPECT_EQ(EXECUTER({"poutre.qor"}), 1) << sortie_;
+    std::size_t n = 0;
+    for (auto p = sortie_.find(c.message); p != std::string::npos; p = sortie_.find(c.message, p + 1)) ++n;
+    EXPECT_EQ(n, 2u) << sortie_;
+    EXPECT_NE(sortie_.find(" Incendie         numero : 2"), std::string::npos) << sortie_;
+    EXPECT_EQ(sortie_.find("calcul interrompu"), std::string::npos) << sortie_;
+    EXPECT_EQ(sortie_.find("condition CFL"), std::string::npos) << sortie_;
+    EXPECT_EQ(sortie_.find("CV OK"), std::string::npos) << sortie_;
+    EXPECT_NE(LIRE(dir_ / "poutre.err").find("Incendie non calculee :    2"), std::string::npos)
+        << LIRE(dir_ / "poutre.err");
+    ouvrir_base();
+    for (int k : {1, 2}) {
+      FEU_MAJ_CARA_SECANTE_MOD::FEU_RESU_CARA_SECANTE chaud;
+      bool existe = true;
+      int ier = -1;
+      FEU_MAJ_CARA_SECANTE_MOD::FEU_CARA_SECAN_LIRE_EN_BD(chaud, k, existe, ier);
+      EXPECT_FALSE(existe) << k;
+    }
+    fermer_base();
+  }
+}
+
+// A conductivity far above a concrete's (2000 W/(m K), a metal's) is the
+// user's law and computes: the explicit steps are as short as it needs. The
+// section, nearly isothermal (Biot 25 x 0.15 / 2000 = 0.002), heats as a
+// lumped mass under convection alone (emissivity 0, capacity 2400 x 1000
+// kept): T = 500 - 480 exp(-hc P t / (rho c A)), hc = 25, P = 1.8 m, A =
+// 0.18 m2; at 30 minutes exp(-0.1875) = 0.82903 and T = 102.07 degrees.
+// Three cases, all computed.
+TEST_F(Incendie, ALargeConductivityComputes) {
+  std::string d = poutre(20, ISOSTATIQUE, 1.0, "INCEN 2 'R30 bis' FEU 1 CHARG 1\nINCEN 3 'R30 ter' FEU 1 CHARG 1\n" + LANCER);
+  remplacer(d, " CONDUCTIVITE EC2 CONDINF MASSEVOL 2400 TENEUREAU 0.015 EMISSIVITE 0.7",
+            " CONDUCTIVITE 2000 MASSEVOL 2400 CONSTANTE CHALEUR 1000 EMISSIVITE 0");
+  remplacer(d, "EXPOSITION 1 TEMPERATURE 20.000000\n", "EXPOSITION 1 TEMPERATURE 500 CONVECTION 25\n");
+  remplacer(d, "FINLISTE 0", "FINLISTE 30");
+  if (HasFatalFailure()) return;
   DONNEES("poutre.qor", d);
-  EXPECT_EQ(EXECUTER({"poutre.qor"}), 1) << sortie_;
-  EXPECT_NE(sortie_.find("conductivite thermique du materiau nulle ou negative"), std::string::npos) << sortie_;
-  EXPECT_EQ(sortie_.find("CV OK"), std::string::npos) << sortie_;
+  ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
+  for (int n : {1, 2, 3})
+    EXPECT_NE(sortie_.find(" -------- CV OK charge incendie      " + std::to_string(n)), std::string::npos) << sortie_;
   ouvrir_base();
-  FEU_MAJ_CARA_SECANTE_MOD::FEU_RESU_CARA_SECANTE chaud;
-  bool existe = true;
+  std::int32_t nb = 0;
   int ier = -1;
-  FEU_MAJ_CARA_SECANTE_MOD::FEU_CARA_SECAN_LIRE_EN_BD(chaud, 1, existe, ier);
-  EXPECT_FALSE(existe);
+  std::vector<double> T, Tmax;
+  SEC_SECTION_MOD::SEC_LECTURE_EN_BD_TEMPERATURE(1, 1, nb, ier, &T, &Tmax);
+  ASSERT_EQ(ier, 0);
+  ASSERT_EQ(T.size(), 72u);
+  const double attendu = 500 - 480 * std::exp(-25 * 1.8 * 1800 / (2400 * 1000 * 0.18));
+  // The cells' mean (equal cells) to 0.2 % of the rise; each cell within
+  // Biot x (500 - T) of it, the spread from the faces to the core.
+  double moyenne = 0;
+  for (double t : T) moyenne += t / double(T.size());
+  EXPECT_NEAR(moyenne, attendu, 0.002 * (attendu - 20));
+  for (double t : T) EXPECT_NEAR(t, moyenne, 25 * 0.15 / 2000 * (500 - attendu));
   fermer_base();
 }
 
