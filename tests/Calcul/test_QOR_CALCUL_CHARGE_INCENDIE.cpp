@@ -440,6 +440,66 @@ TEST_F(Incendie, ASectionThatCannotBeMeshedIsSaidOnceInAColdCase) {
   EXPECT_NE(sortie_.find(RAISON_MINCE), std::string::npos) << sortie_;
 }
 
+// A fire bar's section is checked under the mean of its forces over its
+// study sections, its two ends without SECTIONS: a bar loaded between its
+// ends (a distributed load, a self weight, a point load inside it) is said
+// once per fire case, the bars named, so that a simply supported span given
+// as one bar (M = 0 at both ends: its section never checked under q L^2 /
+// 8) is not taken for a checked one. A load at a node or at a bar's end says
+// nothing.
+TEST_F(Incendie, AFireBarLoadedInItsSpanIsSaidToBeCheckedUnderItsMeanForces) {
+  struct Cas {
+    const char* charge;
+    const char* barres;  // nullptr: no warning
+  };
+  const Cas cas[] = {
+      {"BARRE 1, 2 UNIFORME FY -1\n", "1 A 2"},
+      {"POIDS TOUT\n", "1 A 2"},
+      {"BARRE 2 CONCENTREE FY -1 ABSCISSE RELATIF 0.5\n", "2"},
+      {"BARRE 1 LINEAIRE ABSCISSE 1 2 FY -1\n", "1"},
+      {"NOEUD 2 FY -1\n", nullptr},
+      {"BARRE 2 CONCENTREE FY -1 ABSCISSE RELATIF 0\n", nullptr},
+      {"BARRE 1 CONCENTREE FY -1 ABSCISSE 5\n", nullptr},
+  };
+  const std::string debut = "attention : cas d'incendie :         1 barres au feu chargees en travee : ";
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.charge);
+    std::string d = poutre(500, ISOSTATIQUE, 1.0, LANCER);
+    remplacer(d, "BARRE 1, 2 UNIFORME FY -1.000000\n", c.charge);
+    if (HasFatalFailure()) return;
+    DONNEES("poutre.qor", d);
+    ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
+    std::size_t n = 0;
+    for (auto p = sortie_.find(debut); p != std::string::npos; p = sortie_.find(debut, p + 1)) ++n;
+    EXPECT_EQ(n, c.barres ? 1u : 0u) << sortie_;
+    if (c.barres) {
+      EXPECT_NE(sortie_.find(debut + c.barres + " : la section de chacune est verifiee sous la moyenne de ses efforts"),
+                std::string::npos)
+          << sortie_;
+    }
+  }
+}
+
+// The data listing of a fire bar's characteristics gives those the
+// computation uses: its fire section's, a 0.3 x 0.6 rectangle in a plane
+// frame, A = 0.18, the shear area 5/6 A = 0.15 and I = 0.3 x 0.6^3 / 12 =
+// 0.0054, whatever the bar's own CARAC said (SX 0.2 IZ 0.006, no shear
+// area); a bar without a fire section keeps its own.
+TEST_F(Incendie, TheDataListingGivesAFireBarTheCharacteristicsTheComputationUses) {
+  std::string d = poutre(500, ISOSTATIQUE, 1.0, "LISTER CARAC\nFINIR\n");
+  remplacer(d, "CARAC\nTOUT SX 0.18 IZ 0.0054 VY 0.3 WY 0.3\n", "CARAC\nTOUT SX 0.2 IZ 0.006 VY 0.3 WY 0.3\n");
+  remplacer(d, "CARAC\nTOUT SECTION 1\n", "CARAC\n1 SECTION 1\n");
+  if (HasFatalFailure()) return;
+  DONNEES("poutre.qor", d);
+  ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
+  const std::string lis = LIRE(dir_ / "poutre.lis");
+  const auto p = lis.find("--- CARACTERISTIQUES MECANIQUES DES BARRES ---");
+  ASSERT_NE(p, std::string::npos) << lis;
+  const std::string bloc = lis.substr(p, lis.find("--- CARACTERISTIQUES DES BARRES ( FIBRES )", p) - p);
+  EXPECT_NE(bloc.find("\n          1    0.18000      0.15000      0.54000E-02\n"), std::string::npos) << bloc;
+  EXPECT_NE(bloc.find("\n          2    0.20000       0.0000      0.60000E-02\n"), std::string::npos) << bloc;
+}
+
 // A grid is refused (2156/15) and nothing runs.
 TEST_F(Incendie, AGridIsRefused) {
   std::string d = poutre(500, ISOSTATIQUE, 1.0, LANCER);
