@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -515,14 +516,18 @@ TEST_F(Incendie, AGridIsRefused) {
 namespace {
 
 // The shipped example: the two-span reinforced-concrete beam under its
-// service load and ISO 834 for 60, 90 and 120 minutes. Each case converges;
-// each iteration's solution balances the load (2 x 6 m x 25 kN/m); the
-// middle reaction is the one of a continuous beam with the bars' hot
-// bending stiffness KR2 and equivalent thermal curvature k_t (each uniform
-// along the bar and alike on both spans), their cold shear stiffness:
-// released at the middle support, the span 2 l deflects there under q by
-// 5 q (2l)^4 / (384 KR2) + q (2l)^2 / (8 G As), under k_t by k_t (2l)^2 / 8,
-// and under a unit force by (2l)^3 / (48 KR2) + 2l / (4 G As).
+// service load and ISO 834 for 60, 90 and 120 minutes, each span cut in 12
+// bars of 0.5 m. Each case converges; each iteration's solution balances the
+// load (2 x 6 m x 25 kN/m); the middle reaction is the one of a continuous
+// beam whose bar i has its own hot bending stiffness EI_i and equivalent
+// thermal curvature k_i (uniform along it, the two spans symmetric), their
+// cold shear stiffness G As. Released at the middle support, the span of
+// 2l = 12 m deflects there, by virtual work with the unit force's moment m
+// = x / 2 (then (2l - x) / 2) and shear v = +-1/2, under q by sum_i int M_q
+// m / EI_i + int V_q v / G As (M_q = q x (2l - x) / 2, V_q = q (l - x)),
+// under the curvatures by sum_i int k_i m, and under the unit force by
+// sum_i int m^2 / EI_i + 2l / (4 G As): each bar's integrals by Simpson's
+// rule, exact for these polynomials.
 TEST_F(Incendie, ShippedTwoSpanBeamRedistributesAsItsHotStiffnessesSay) {
   std::filesystem::copy_file(std::string(QOR_SOURCE_DIR) + "/examples/feu_deux_travees.qor", dir_ / "feu_deux_travees.qor");
   ASSERT_EQ(EXECUTER({"feu_deux_travees.qor"}), 0) << sortie_;
@@ -532,9 +537,10 @@ TEST_F(Incendie, ShippedTwoSpanBeamRedistributesAsItsHotStiffnessesSay) {
   for (int n : {1, 2, 3})
     EXPECT_NE(lis.find(" --- RESULTATS CHARGE INCENDIE :        " + std::to_string(n) + " ---"), std::string::npos);
   ouvrir_base();
-  const double q = 25, l = 6;
+  constexpr int NB = 24;
+  const double q = 25, l = 6, L2 = 2 * l, a = L2 / NB;
   const double GAs = 1.5 * FCK / 0.0025 / (2 * 1.2) * 5.0 / 6.0 * A;
-  double precedente = 0;
+  std::array<double, NB + 1> precedente{};
   for (int n : {1, 2, 3}) {
     SCOPED_TRACE(n);
     const auto r = resultats(n);
@@ -546,23 +552,34 @@ TEST_F(Incendie, ShippedTwoSpanBeamRedistributesAsItsHotStiffnessesSay) {
     int ier = -1;
     FEU_MAJ_CARA_SECANTE_MOD::FEU_CARA_SECAN_LIRE_EN_BD(chaud, n, existe, ier);
     ASSERT_TRUE(existe);
-    ASSERT_EQ(chaud.NB_BAR, 2);
-    const auto& b1 = (*chaud.TAB_BAR_RESU_STR)[0];
-    const auto& b2 = (*chaud.TAB_BAR_RESU_STR)[1];
-    EXPECT_NEAR(b1.KR[1], b2.KR[1], 1e-9 * b1.KR[1]);
-    EXPECT_EQ(b1.NACIER, 6);  // one per layout entry, each bar an entry of its own
-    // heated from below, the bars lose stiffness as the fire goes on
-    EXPECT_LT(b1.RKR[1], 1.0);
-    if (n > 1) {
-      EXPECT_LT(b1.RKR[1], precedente);
+    ASSERT_EQ(chaud.NB_BAR, NB);
+    std::array<double, NB + 1> EI{}, k{};
+    for (const auto& b : *chaud.TAB_BAR_RESU_STR) {
+      ASSERT_GE(b.NUM_EXT_BAR, 1);
+      ASSERT_LE(b.NUM_EXT_BAR, NB);
+      EXPECT_EQ(b.NACIER, 6);  // one per layout entry, each bar an entry of its own
+      // heated from below, every bar loses stiffness as the fire goes on
+      EXPECT_LT(b.RKR[1], 1.0);
+      if (n > 1) EXPECT_LT(b.RKR[1], precedente[std::size_t(b.NUM_EXT_BAR)]);
+      precedente[std::size_t(b.NUM_EXT_BAR)] = b.RKR[1];
+      EI[std::size_t(b.NUM_EXT_BAR)] = b.KR[1];
+      k[std::size_t(b.NUM_EXT_BAR)] = b.TAB_DEF_BAR[1];
     }
-    precedente = b1.RKR[1];
-    const double EI = b1.KR[1], kt = b1.TAB_DEF_BAR[1];
-    const double L2 = 2 * l;
-    const double dq = 5 * q * std::pow(L2, 4) / (384 * EI) + q * L2 * L2 / (8 * GAs);
-    const double dt = kt * L2 * L2 / 8;
-    const double f = std::pow(L2, 3) / (48 * EI) + L2 / (4 * GAs);
-    // the thermal curvature's sign as the bar's local axes give it: either
+    for (int i = 1; i <= NB / 2; ++i) EXPECT_NEAR(EI[std::size_t(i)], EI[std::size_t(NB + 1 - i)], 1e-6 * EI[1]) << i;
+    const auto m = [&](double x) { return x <= l ? x / 2 : (L2 - x) / 2; };
+    const auto Mq = [&](double x) { return q * x * (L2 - x) / 2; };
+    const auto simpson = [&](int i, auto f) {
+      const double x0 = (i - 1) * a;
+      return a / 6 * (f(x0) + 4 * f(x0 + a / 2) + f(x0 + a));
+    };
+    double dq = q * L2 * L2 / (8 * GAs), dt = 0, f = L2 / (4 * GAs);
+    for (int i = 1; i <= NB; ++i) {
+      const double ei = EI[std::size_t(i)], ki = k[std::size_t(i)];
+      dq += simpson(i, [&](double x) { return Mq(x) * m(x) / ei; });
+      dt += simpson(i, [&](double x) { return ki * m(x); });
+      f += simpson(i, [&](double x) { return m(x) * m(x) / ei; });
+    }
+    // the thermal curvature's sign as the bars' local axes give it: either
     // way the reaction must be one of the two
     const double avec = (dq + dt) / f, contre = (dq - dt) / f;
     EXPECT_NEAR(std::min(std::fabs(R2 - avec), std::fabs(R2 - contre)), 0.0, 1e-4 * R2)
@@ -915,7 +932,7 @@ TEST_F(Incendie, APrestressedFireCasePlacesItsTendons) {
 namespace {
 
 // A phasing continued from an earlier phase, on the reinforced two-span
-// beam of the shipped fire example (2 x 6 m): phase 1 puts it in service
+// beam of the shipped fire example (2 x 6 m, 24 bars): phase 1 puts it in service
 // under 25 kN/m, phase 2 continues phase 1 and adds 5 kN/m; phase 3 puts it
 // in service under the 30 kN/m at once. Fire case 1 heats phase 2 for 60
 // minutes (the phases before it are the cold phasing's), fire case 2 phase 1.
@@ -923,19 +940,19 @@ std::string POUTRE_PHASEE() {
   std::string d = LIRE(std::string(QOR_SOURCE_DIR) + "/examples/feu_deux_travees.qor");
   d.erase(d.find("CHARG 1 'charge de service'"));
   return d + R"(PHASAGE 1 'poutre' ACTIVER APPUI 1, 2, 3
-ET ACTIVER BARRE 1, 2
+ET ACTIVER BARRE 1 A 24
 CHARG
-BARRE 1, 2 UNIFORME FY -25
+BARRE 1 A 24 UNIFORME FY -25
 FIN PHASAGE
 PHASAGE 2 'suite : charge ajoutee'
 SUITE PHASAGE 1
 CHARG
-BARRE 1, 2 UNIFORME FY -5
+BARRE 1 A 24 UNIFORME FY -5
 FIN PHASAGE
 PHASAGE 3 'en une fois' ACTIVER APPUI 1, 2, 3
-ET ACTIVER BARRE 1, 2
+ET ACTIVER BARRE 1 A 24
 CHARG
-BARRE 1, 2 UNIFORME FY -30
+BARRE 1 A 24 UNIFORME FY -30
 FIN PHASAGE
 FEU 1 'ISO 834 - 60 min' FINLISTE 60 TEMPERATURE 20
 INCEN 1 'R60 phase 2' FEU 1 PHASAGE 2
