@@ -474,6 +474,10 @@ TEST_F(Refus, FireValuesThatMeanNothingAreSaid) {
       {"ANALYSE PERIODEAXE ITERATIONS\n", 1156,
        "attention : " + S + "ANALYSE, ITERATIONS sans nombre (nombre maximal d'iterations garde : 200)"},
       {"EXECUTER INCEN NaN\n", 1096, "erreur : mot inconnu : NaN"},
+      // A text names no fire case: refused as RESULTATS INCEN '' is, no case
+      // runs, whichever side of INCEN it stands.
+      {"EXECUTER INCEN ''\n", 1096, "erreur : mot non attendu : '' (EXECUTER INCEN [<cas>])"},
+      {"EXECUTER 'R30' INCEN\n", 1096, "erreur : mot non attendu : 'R30' (EXECUTER INCEN [<cas>])"},
   };
   VERIFIER_GROUPE(PASSER(POUTRE_FEU + JOINDRE(lignes) + "ECHO toujours la\nFINIR\n"), lignes);
 }
