@@ -143,10 +143,7 @@ void FEU_MAILLAGE_DIFFUSION_STEPFORWARD(const FEU_MAILLAGE_TYPE& MAILLAGE, doubl
     if (e == 0) {
       const std::int32_t a = c[0] - 1, b = c[2] - 1;
       const double la = lambda[a], lb = lambda[b];
-      // The conductance of the two half cells in series; conductivities so
-      // small that both products underflow conduct nothing (not 0 / 0).
-      const double d = l[0] * lb + l[2] * la;
-      const double q = (d > 0 ? la * lb / d : 0.0) * S[f] * (T[b] - T[a]);
+      const double q = la * lb / (l[0] * lb + l[2] * la) * S[f] * (T[b] - T[a]);
       dh[a] += q;
       dh[b] -= q;
     } else if (frontieres) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <new>
 #include <string>
 #include <string_view>
@@ -256,6 +257,15 @@ void LOC_PAS_STABLE(std::int32_t materiau, const FEU_MAILLAGE_MOD::FEU_MAILLAGE_
   }
 }
 
+// The user's conductivity as the time stepping takes it: one below the
+// smallest normal double conducts nothing either way, and is taken at that
+// value, so that the products of a facet's half cells never both underflow
+// to a conductance of 0 / 0 (a conductivity not positive is left to say).
+double LOC_CONDUCTIVITE_UTILISATEUR(const MAT_MATERIAU_MOD::MAT_MATERIAU_STR& m) {
+  const double lambda = m.FEU_CONDUCTIVITE;
+  return lambda > 0 ? std::max(lambda, std::numeric_limits<double>::min()) : lambda;
+}
+
 // The steps that D minutes take under the stable step dtc, bounded before
 // they start: more than INC_NB_PAS_MAX, or more than INC_PAS_MAILLES_MAX on
 // the n cells, is message MSG_TROP_DE_PAS of the section, status
@@ -295,12 +305,13 @@ void LOC_AVANCER(const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE, const MAT_
                  std::span<char> message, int& ier) {
   const std::array<double, 1> SOURCE{0.0};
   const double emissivite = m.FEU_EMISSIVITE;
+  const double lambda_u = LOC_CONDUCTIVITE_UTILISATEUR(m);
   const std::size_t n = w.QMAILLE.size();
   double t = 0;
   int st = 0;
   for (std::int32_t k = 1; k <= Nt; ++k) {
     t += dt / 60.0;
-    LOC_LAMBDAS(TMAILLE, w.LAMBDA, m.FEU_LOI_CONDUCTIVITE, m.FEU_CONDUCTIVITE, m.FEU_PONDERATION_EC2);
+    LOC_LAMBDAS(TMAILLE, w.LAMBDA, m.FEU_LOI_CONDUCTIVITE, lambda_u, m.FEU_PONDERATION_EC2);
     for (std::size_t j = 0; j < EXPO_STRS.size(); ++j)
       LOC_TRANSFERT_PAR_CONVECTION_RAYONNEMENT(EXPO_STRS[j], 0.0, t, emissivite, w.EXPOSITIONS[4 * j],
                                                w.EXPOSITIONS[4 * j + 1], w.EXPOSITIONS[4 * j + 2],
@@ -359,7 +370,7 @@ void LOC_REPARTITION_DE_LA_TEMPERATURE(std::int32_t materiau, std::int32_t secti
   const double c_min = *std::min_element(loi.c.begin(), loi.c.end());
   std::fill(w.CAPACITY.begin(), w.CAPACITY.end(), std::min(rho * 900.0, c_min));
   std::fill(w.LAMBDA.begin(), w.LAMBDA.end(),
-            LOC_LAMBDA(20.0, m.FEU_LOI_CONDUCTIVITE, m.FEU_CONDUCTIVITE, m.FEU_PONDERATION_EC2));
+            LOC_LAMBDA(20.0, m.FEU_LOI_CONDUCTIVITE, LOC_CONDUCTIVITE_UTILISATEUR(m), m.FEU_PONDERATION_EC2));
   std::array<char, 1024> message;
   message.fill(' ');
   double dtc = 0;

@@ -203,8 +203,8 @@ TEST(IncIncendie, ChampDUneDalle_ContreLeCorpsSemiInfini) {
 // Any positive conductivity is the user's law, the smallest double too: the
 // slab of 1 cm layers under 1000 degrees imposed on its face for 30 minutes
 // lets almost no heat in (lambda / L = 1e-321 W/(m2 K) at most), and every
-// cell keeps its 20 degrees, a finite temperature (a conductance across two
-// half cells whose products underflow is none, not 0 / 0).
+// cell keeps its 20 degrees, a finite temperature (no conductance across
+// two half cells is 0 / 0 when their products underflow).
 TEST(IncIncendie, UneConductiviteInfimeNeConduitRien) {
   FEU_MAILLAGE_MOD::Maillage m = DALLE(0.1, 0.01);
   EXPO::FEU_EXPO_STR paroi = EXPOSITION(632);
