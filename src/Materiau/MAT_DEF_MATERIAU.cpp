@@ -9,6 +9,7 @@
 // command changes only what it states.
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -61,7 +62,7 @@ struct Travail {
   // defaults): what a refused item leaves.
   struct {
     std::int32_t loi_conductivite = 0;
-    double conductivite = 0, ponderation = 1, emissivite = 0.7, masse = 2300;
+    double conductivite = 0, ponderation = 1, teneur_eau = 0, emissivite = 0.7, masse = 2300;
     double chaleur = std::numeric_limits<double>::quiet_NaN();  // NaN: none given, the EN law
   } feu_avant;
   // The law multipliers MULT1 to MULT6 before the items, likewise.
@@ -126,6 +127,7 @@ void MAT_NOTER_FEU_AVANT() {
   a.loi_conductivite = TVD_ICLE(MATERIAU_ICLE_LOI_CONDUCTIVITE);
   a.conductivite = W.conductivite;
   a.ponderation = W.ponderation;
+  a.teneur_eau = TVD_X(MATERIAU_X_TENEUR_EAU);
   a.emissivite = TVD_X(MATERIAU_X_EMISSIVITE);
   a.masse = TVD_X(MATERIAU_X_MASSE_VOLUMIQUE);
   a.chaleur = TVD_X(MATERIAU_X_CHALEUR);
@@ -144,16 +146,23 @@ void MAT_VALEURS_FEU_RETENUES(ParamMateriau& p) {
     DEC_MOD::DEC_REFUSER_VALEUR(objet, mot, x, regle);
     return false;
   };
-  // A conductivity given conducts (0.01 W/(m K) is an insulating foam's);
-  // 0 is a material without one.
-  const bool conductivite_donnee = !std::isnan(TVD_X(MATERIAU_X_CONDUCTIVITE));
-  if (p.FEU_LOI_CONDUCTIVITE == 0 &&
-      !(conductivite_donnee ? dans("CONDUCTIVITE", p.FEU_CONDUCTIVITE, 0.01, 1000, "de 0.01 a 1000 W/(m K)")
-                            : dans("CONDUCTIVITE", p.FEU_CONDUCTIVITE, 0, 1000, "de 0 a 1000 W/(m K)"))) {
+  // The number after CONDUCTIVITE: a conductivity of the user's law, any
+  // positive one (a foam's 0.005 W/(m K), a metal's 2000), or the weight
+  // between the EC2 limits, 0 to 1 (to rounding). Refused, the item leaves
+  // the law, the conductivity and the weight as they were.
+  const double nombre = TVD_X(MATERIAU_X_CONDUCTIVITE);
+  const bool pris = std::isnan(nombre) ||
+                    (p.FEU_LOI_CONDUCTIVITE == 0 ? dans("CONDUCTIVITE", nombre, DBL_TRUE_MIN, DBL_MAX, "plus de 0 W/(m K)")
+                                                 : dans("CONDUCTIVITE EC2", nombre, -1e-07, 1.0000001, "de 0 a 1"));
+  if (!pris) {
     p.FEU_LOI_CONDUCTIVITE = a.loi_conductivite;
     p.FEU_CONDUCTIVITE = a.conductivite;
     p.FEU_PONDERATION_EC2 = a.ponderation;
   }
+  // A water content is a fraction of the weight; one kept from before the
+  // command is not said again.
+  if (p.FEU_TENEUR_EAU != a.teneur_eau && !dans("TENEUREAU", p.FEU_TENEUR_EAU, -1e-07, 1.0000001, "de 0 a 1"))
+    p.FEU_TENEUR_EAU = a.teneur_eau;
   if (!dans("EMISSIVITE", p.FEU_EMISSIVITE, 0, 1, "de 0 a 1")) p.FEU_EMISSIVITE = a.emissivite;
   if (!dans("MASSEVOL", p.FEU_MASSE_VOLUMIQUE, 0, 100000, "de 0 a 100000 kg/m3")) p.FEU_MASSE_VOLUMIQUE = a.masse;
   // 0 is the law of EN 1992-1-2, as when no CHALEUR is given.
@@ -416,8 +425,6 @@ bool MAT_CONSTRUIRE_PARAM(ParamMateriau& p) {
     MAT_MESSAGE(MAT_FCP);
     p.FCP = p.FC28;
   }
-  auto hors = [](double v) { return v < -1e-07 || v > 1.0000001; };
-  if (hors(p.FEU_TENEUR_EAU) || hors(p.FEU_PONDERATION_EC2)) MAT_MESSAGE(MAT_PARAMETRE);
   if (p.FEU_DEFINI) MAT_VALEURS_FEU_RETENUES(p);
   // The acceleration of gravity goes with the laws of a concrete.
   if (TVD_X(MATERIAU_X_ACCELERATION) != 0)

@@ -661,7 +661,19 @@ ListesFeu lire_listes_feu(const std::string& texte) {
 
 TEST(Debutant, PoutreAuFeuSurTroisFaces) {
   const Passage r = executer("poutre_feu");
-  sans_message(r);
+  // No error; the one warning of each case: its bars, loaded in their spans,
+  // are checked under their mean forces (the beam cut in six bars for it).
+  ASSERT_EQ(r.code, 0) << r.console;
+  EXPECT_EQ(r.erreurs.find(" erreur :"), std::string::npos) << r.erreurs;
+  std::size_t avertissements = 0, en_travee = 0;
+  for (auto p = r.erreurs.find(" attention :"); p != std::string::npos; p = r.erreurs.find(" attention :", p + 1)) {
+    ++avertissements;
+    const std::string attendu = " attention : cas d'incendie :         " + std::to_string(en_travee + 1) +
+                                " barres au feu chargees en travee : 1 A 6 :";
+    en_travee += r.erreurs.compare(p, attendu.size(), attendu) == 0;
+  }
+  EXPECT_EQ(avertissements, 4u) << r.erreurs;
+  EXPECT_EQ(en_travee, 4u) << r.erreurs;
   const auto converge = [](const Passage& p, int n) {
     return p.console.find(" -------- CV OK charge incendie      " + std::to_string(n)) != std::string::npos;
   };

@@ -1,6 +1,8 @@
 // Material definition command (MATERIAU, 259): its grammar's main cases
 // through the stored records, the redefinition, the checks and their
 // messages, and that a command ended on an error stores nothing.
+#include <cstdio>
+
 #include "ESSAI_MATERIAU.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 
@@ -182,9 +184,72 @@ TEST_F(DefMateriau, FireConductivity) {
   EXPECT_EQ(stocke(3).FEU_CONDUCTIVITE, 1.6);
   executer("MATERIAU 3\nCONDUCTIVITE EC2 0.3\n");
   EXPECT_EQ(stocke(3).FEU_PONDERATION_EC2, 0.3);
-  // A weight outside 0..1 is reported (and stored).
-  const std::string hors = executer("MATERIAU 3\nCONDUCTIVITE EC2 1.5\n");
-  EXPECT_EQ(compter(hors, "erreur    : materiau :         3 valeur parametre incorrecte"), 1) << hors;
+}
+
+// A weight between the EC2 limits outside 0..1, or a water content outside
+// 0..1, is refused as the other fire values are (1145: the word, the value,
+// the range), not said by the nameless 1102/13; nothing of it is stored: the
+// material keeps its law, weight and water content, and its other values
+// are written.
+TEST_F(DefMateriau, AWeightOrAWaterContentOutsideZeroToOneIsRefusedAndNotStored) {
+  ASSERT_EQ(executer("MATERIAU 3\nCONDUCTIVITE EC2 0.3 TENEUREAU 0.015\n"), "");
+  struct Cas {
+    const char* items;
+    const char* refus;
+  };
+  const Cas cas[] = {
+      {"CONDUCTIVITE EC2 1.5", "erreur : valeur refusee : materiau 3, CONDUCTIVITE EC2 1.5 (de 0 a 1)"},
+      {"CONDUCTIVITE EC2 -0.2", "erreur : valeur refusee : materiau 3, CONDUCTIVITE EC2 -0.2 (de 0 a 1)"},
+      {"TENEUREAU -0.5", "erreur : valeur refusee : materiau 3, TENEUREAU -0.5 (de 0 a 1)"},
+      {"TENEUREAU 1.5", "erreur : valeur refusee : materiau 3, TENEUREAU 1.5 (de 0 a 1)"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.items);
+    const std::string sortie = executer(std::string("MATERIAU 3\nPOISSON 0.25 ") + c.items + " EMISSIVITE 0.6\n");
+    EXPECT_EQ(compter(sortie, c.refus), 1) << sortie;
+    EXPECT_EQ(compter(sortie, "valeur parametre incorrecte"), 0) << sortie;
+    const MAT_MATERIAU_STR r = stocke(3);
+    EXPECT_EQ(r.FEU_LOI_CONDUCTIVITE, 22);
+    EXPECT_EQ(r.FEU_PONDERATION_EC2, 0.3);
+    EXPECT_EQ(r.FEU_TENEUR_EAU, 0.015);
+    EXPECT_EQ(r.POISSON, 0.25);
+    EXPECT_EQ(r.FEU_EMISSIVITE, 0.6);
+    ASSERT_EQ(executer("MATERIAU 3\nPOISSON 0.2 EMISSIVITE 0.7\n").find("erreur"), std::string::npos);
+  }
+  // A new material's water content stays its default, 0.
+  const std::string neuf = executer("MATERIAU 4\nGRANULATS SILICEUX TENEUREAU -0.5\n");
+  EXPECT_EQ(compter(neuf, "erreur : valeur refusee : materiau 4, TENEUREAU -0.5 (de 0 a 1)"), 1) << neuf;
+  EXPECT_EQ(stocke(4).FEU_TENEUR_EAU, 0);
+  EXPECT_EQ(stocke(4).FEU_GRANULAT, 1);
+  // The ends of the range are taken.
+  EXPECT_EQ(executer("MATERIAU 5\nCONDUCTIVITE EC2 1 TENEUREAU 0\n"), "");
+  EXPECT_EQ(stocke(5).FEU_PONDERATION_EC2, 1);
+  EXPECT_EQ(executer("MATERIAU 6\nCONDUCTIVITE EC2 0 TENEUREAU 1\n"), "");
+  EXPECT_EQ(stocke(6).FEU_TENEUR_EAU, 1);
+}
+
+// Any positive conductivity is one the law can take (a foam's 0.005 W/(m K),
+// a metal's 2000): stored as given. 0 and negatives conduct nothing and are
+// refused (1145), the material keeping what it had.
+TEST_F(DefMateriau, AnyPositiveConductivityIsTaken) {
+  for (double lambda : {0.005, 1e-6, 2000.0, 1e5}) {
+    SCOPED_TRACE(lambda);
+    char items[80];
+    std::snprintf(items, sizeof items, "MATERIAU 2\nCONDUCTIVITE %.17g\n", lambda);
+    EXPECT_EQ(executer(items).find("erreur"), std::string::npos);
+    EXPECT_EQ(stocke(2).FEU_LOI_CONDUCTIVITE, 0);
+    EXPECT_EQ(stocke(2).FEU_CONDUCTIVITE, lambda);
+  }
+  ASSERT_EQ(executer("MATERIAU 3\nCONDUCTIVITE 1.6\n"), "");
+  for (const char* v : {"0", "-1.6"}) {
+    SCOPED_TRACE(v);
+    const std::string sortie = executer(std::string("MATERIAU 3\nCONDUCTIVITE ") + v + "\n");
+    EXPECT_EQ(compter(sortie, std::string("erreur : valeur refusee : materiau 3, CONDUCTIVITE ") + v +
+                                  " (plus de 0 W/(m K))"),
+              1)
+        << sortie;
+    EXPECT_EQ(stocke(3).FEU_CONDUCTIVITE, 1.6);
+  }
 }
 
 // A fire value outside its range is refused (1145) and keeps what it was
@@ -194,8 +259,8 @@ TEST_F(DefMateriau, FireConductivity) {
 TEST_F(DefMateriau, ARefusedFireValueRefusesThatItemOnly) {
   const std::string neuf = executer(
       "MATERIAU 7\nYOUNG FEU EC2 KPA FCK 30 POISSON 0.2 POIDSVOL 25\n"
-      "GRANULATS SILICEUX CONDUCTIVITE 2000 MASSEVOL 2400 EMISSIVITE 0.6\n");
-  EXPECT_EQ(compter(neuf, "erreur : valeur refusee : materiau 7, CONDUCTIVITE 2000 (de 0.01 a 1000 W/(m K))"), 1) << neuf;
+      "GRANULATS SILICEUX CONDUCTIVITE 0 MASSEVOL 2400 EMISSIVITE 0.6\n");
+  EXPECT_EQ(compter(neuf, "erreur : valeur refusee : materiau 7, CONDUCTIVITE 0 (plus de 0 W/(m K))"), 1) << neuf;
   bool existe = false;
   MAT_MATERIAU_STR r = stocke(7, existe);
   ASSERT_TRUE(existe);
@@ -212,8 +277,8 @@ TEST_F(DefMateriau, ARefusedFireValueRefusesThatItemOnly) {
                      "CHALEUR 900\n"),
             "");
   const std::string redef =
-      executer("MATERIAU 8\nPOISSON 0.25 CONDUCTIVITE 2000 EMISSIVITE 2 MASSEVOL -1 CHALEUR -5\n");
-  for (const char* m : {"CONDUCTIVITE 2000", "EMISSIVITE 2", "MASSEVOL -1", "CHALEUR -5"})
+      executer("MATERIAU 8\nPOISSON 0.25 CONDUCTIVITE -2 EMISSIVITE 2 MASSEVOL -1 CHALEUR -5\n");
+  for (const char* m : {"CONDUCTIVITE -2", "EMISSIVITE 2", "MASSEVOL -1", "CHALEUR -5"})
     EXPECT_EQ(compter(redef, std::string("erreur : valeur refusee : materiau 8, ") + m), 1) << m << "\n" << redef;
   r = stocke(8);
   EXPECT_EQ(r.POISSON, 0.25);
