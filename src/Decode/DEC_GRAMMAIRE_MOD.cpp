@@ -392,6 +392,7 @@ struct Interprete {
         case -2: ok = type() == DEC_MOD::JETON_NOMBRE; break;
         case -3: ok = type() == DEC_MOD::JETON_NOMBRE || type() == DEC_MOD::JETON_LISTE; break;
         case -4: ok = type() == DEC_MOD::JETON_TEXTE; break;
+        case -18: ok = consomme = type() == DEC_MOD::JETON_SEPARATEUR; break;
         case -10:
           // The end of the input matches once per call: a table that loops on
           // ends of lines then falls through and returns.
