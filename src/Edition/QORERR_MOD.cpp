@@ -70,11 +70,9 @@ std::string QORERR_NON_REPERTORIE(int numero, int param, int statut) {
          FMT_I(statut, 3) + FMT_I(QORERR_CODE_VELD(), 3);
 }
 
-// Replaces the fields of a catalogue format (UTF-8) by their values.
-std::string QORERR_REMPLIR(std::string_view format, int numero, int param, int statut,
-                           std::string_view texte) {
-  const std::string f8 = TEXTE_MOD::UTF8_VERS_CP1252(format);
-  const std::string_view f = f8;
+// Replaces the fields of a catalogue format (Windows-1252, as every text
+// inside the program) by their values.
+std::string QORERR_REMPLIR(std::string_view f, int numero, int param, int statut, std::string_view texte) {
   std::string r;
   for (size_t i = 0; i < f.size(); ++i) {
     if (f[i] != '{') {
