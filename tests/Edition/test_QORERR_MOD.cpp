@@ -106,8 +106,9 @@ TEST_F(QORERR, SelectsTheTextByParameterAndByStatus) {
       {3000, 7, 3, " erreur : coupe transversale : barre :         7 abscisse hors de la barre", SEV_ERREUR},
       {3000, 7, 9, " erreur : coupe transversale : barre :         7 un cable traverse la section plusieurs fois", SEV_ERREUR},
       {3000, 7, 4, " erreur : coupe transversale : barre :         7 coupe impossible, code :    4", SEV_ERREUR},
-      // field overflow and numbers without texts
-      {2153, -1234567890, 0, " erreur     : barre :**********", SEV_ERREUR},
+      // a number wider than its field printed whole, and numbers without texts
+      {2153, -1234567890, 0, " erreur     : barre :-1234567890", SEV_ERREUR},
+      {2242, -2147483647 - 1, 0, " attention : cas d'incendie :-2147483648 non defini : non calcule", SEV_ATTENTION},
       {2239, 4, 1, " erreur : message non repertorie ier1,ier2,ier,icode 2239    4  1  0", SEV_ERREUR},
   };
   for (const Cas& c : cas) {
@@ -126,7 +127,7 @@ TEST_F(QORERR, SelectsTheTextByParameterAndByStatus) {
     // The console is UTF-8; compare with the text as written.
     const std::string premiere = sortie.substr(0, sortie.find('\n'));
     if (c.numero == 2153) {
-      EXPECT_EQ(premiere.substr(0, 31), c.premiere_ligne);
+      EXPECT_EQ(premiere.substr(0, std::string_view(c.premiere_ligne).size()), c.premiere_ligne);
     } else {
       EXPECT_EQ(premiere, c.premiere_ligne);
     }

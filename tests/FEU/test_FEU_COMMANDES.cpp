@@ -540,6 +540,13 @@ TEST_F(Commandes, SectionPerimetreRefuseeAvecSesChiffres) {
       {"SECTION 4\nPERIMETRE MAILLE 0.0005\nY 0 Z 0\nY 1000 Z 0\nY 1000 Z 0.6\nY 0 Z 0.6\n",
        "erreur : valeur refusee : section 4, MAILLE 0.0005 (2.4e+09 mailles, aire 600 m2 au pas de 0.0005 m, "
        "au plus 1000000)"},
+      // 0.18 m2 / (1E-320)^2 overflows: the count is said against its bound.
+      {"SECTION 4\nPERIMETRE MAILLE 1E-320\nY 0 Z 0\nY 0.3 Z 0\nY 0.3 Z 0.6\nY 0 Z 0.6\n",
+       "erreur : valeur refusee : section 4, MAILLE 9.999888672e-321 (plus de 1e+06 mailles, aire 0.18 m2 au pas de "
+       "9.99989e-321 m, au plus 1000000)"},
+      // A coordinate not given is said so, not printed as a number.
+      {"SECTION 4\nPERIMETRE MAILLE 0.05\nZ 0\nY 0.3 Z 0\nY 0.3 Z 0.6\n",
+       "erreur : valeur refusee : section 4 point 1, Y non donne (de -1000 a 1000 m)"},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.lignes);
