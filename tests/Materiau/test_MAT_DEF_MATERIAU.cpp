@@ -15,6 +15,12 @@ class DefMateriau : public Materiaux {
     Materiaux::SetUp();
     portique(3);
   }
+  // The modulus line of material n's listing ("" when none).
+  std::string ligne_module(std::int32_t n) {
+    for (const auto& l : lister({double(n)}))
+      if (l.find("Module d'Young") != std::string::npos) return l;
+    return {};
+  }
 };
 
 // A law without a unit word gives its modulus in MPa, the first unit of its
@@ -95,26 +101,14 @@ TEST_F(DefMateriau, AModulusNumberWhoseUnitWordDisagreesIsWarnedAndListedInTheDa
             "(materiau 1) : le nombre est pris tel quel\n");
   EXPECT_EQ(compter(sortie, "attention"), 1) << sortie;
   EXPECT_EQ(stocke(2).MODULE_YOUNG, 34077);  // taken as it is
-  bool trouve = false;
-  for (const auto& l : lister({2}))
-    if (l.find("Module d'Young") != std::string::npos) {
-      trouve = true;
-      EXPECT_EQ(l, "  . Module d'Young :   34077. kN/m2 (donne en MPa)");
-    }
-  EXPECT_TRUE(trouve);
+  EXPECT_EQ(ligne_module(2), "  . Module d'Young :   34077. kN/m2 (donne en MPa)");
 }
 
 // Alone, a number's unit word states the data's units: no warning, and the
 // listing gives the word.
 TEST_F(DefMateriau, AModulusNumberAloneStatesTheDataUnits) {
   EXPECT_EQ(executer("MATERIAU 1 'C35/45'\nYOUNG 34077 MPA\n"), "");
-  bool trouve = false;
-  for (const auto& l : lister({1}))
-    if (l.find("Module d'Young") != std::string::npos) {
-      trouve = true;
-      EXPECT_EQ(l, "  . Module d'Young :   34077. MPa");
-    }
-  EXPECT_TRUE(trouve);
+  EXPECT_EQ(ligne_module(1), "  . Module d'Young :   34077. MPa");
 }
 
 TEST_F(DefMateriau, ItemsOnSeveralLinesInAnyOrderAndTheTitle) {
