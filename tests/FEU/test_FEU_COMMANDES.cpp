@@ -192,6 +192,9 @@ TEST_F(Commandes, AcierFormes) {
   EXPECT_EQ(a.SECTION, 200.0);
   EXPECT_EQ(a.CLASSE, ACIER_MOD::CLASSE_X);
   EXPECT_EQ(a.LAMINAGE, ACIER_MOD::LAMINE_CHAUD);
+  // CLASSE NX is class N.
+  executer("TYPEACIER 3 CLASSE NX\n");
+  EXPECT_EQ(acier(3).CLASSE, ACIER_MOD::CLASSE_N);
   // Redefinition: only what is given changes; the computed area stays.
   const std::string m = executer("TYPEACIER 2 ACIERS2 20\n");
   EXPECT_TRUE(contient(m, "redefinition de l'acier          2")) << m;
@@ -213,7 +216,11 @@ TEST_F(Commandes, AcierRefus) {
       {"TYPEACIER -1 YOUNG 2E5 BARREAU 500\n", false, "numero d'acier negatif"},
       // A repeated item: the rest of its line is skipped, what came before stays.
       {"TYPEACIER 4 YOUNG 2E5 BARREAU 500 ACIERS2 10 ACIERS2 12\n", true, "erreur de syntaxe"},
-      {"TYPEACIER 4 YOUNG 2E5 BARREAU 500 CLASSE ECROUI\n", true, "erreur de syntaxe"},
+      // The syntax message lists the words expected after CLASSE and ACIERFEU.
+      {"TYPEACIER 4 YOUNG 2E5 BARREAU 500 ACIERFEU X\n", true,
+       "definition de l'acier :         4 erreur de syntaxe : apres ACIERFEU, CHAUD ou ECROUI\n"},
+      {"TYPEACIER 4 YOUNG 2E5 BARREAU 500 CLASSE ECROUI\n", true,
+       "definition de l'acier :         4 erreur de syntaxe : apres CLASSE, NX (classe N) ou X\n"},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.lignes);
