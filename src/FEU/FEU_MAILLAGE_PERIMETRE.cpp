@@ -429,11 +429,12 @@ std::string FEU_MAILLAGE_TEXTE_MAILLES_PERIMETRE(std::span<const double> PERIMET
   const std::string max = ", au plus " + std::to_string(FEU_NB_MAILLES_MAX);
   if (!c.fini) return "perimetre non fini ou pas de maillage non fini, nul ou negatif";
   if (!(c.mailles <= double(FEU_NB_MAILLES_MAX)))
-    return TEXTE_REEL(c.mailles) + " mailles, aire " + TEXTE_REEL(c.aire) + " m2 au pas de " + TEXTE_REEL(h) + " m" +
-           max;
+    return TEXTE_MOD::TEXTE_COMPTE(c.mailles, double(FEU_NB_MAILLES_MAX)) + " mailles, aire " + TEXTE_REEL(c.aire) +
+           " m2 au pas de " + TEXTE_REEL(h) + " m" + max;
   if (!(c.boite <= double(FEU_NB_MAILLES_MAX)))
     return "boite englobante de " + TEXTE_REEL(c.largeur) + " x " + TEXTE_REEL(c.hauteur) + " m, " +
-           TEXTE_REEL(c.boite) + " mailles au pas de " + TEXTE_REEL(h) + " m" + max;
+           TEXTE_MOD::TEXTE_COMPTE(c.boite, double(FEU_NB_MAILLES_MAX)) + " mailles au pas de " + TEXTE_REEL(h) + " m" +
+           max;
   return {};
 }
 

@@ -275,9 +275,11 @@ void LOC_VERIFIER_NB_PAS(std::int32_t section, double D, double dtc, std::size_t
   if (pas <= INC_NB_PAS_MAX && pas * double(n) <= INC_PAS_MAILLES_MAX) return;
   char t[240];
   std::snprintf(t, sizeof t,
-                "%.6g pas de temps de %.3g s (duree %.6g min) sur %zu mailles : %.3g pas x mailles, au plus "
+                "%s pas de temps de %.3g s (duree %.6g min) sur %zu mailles : %s pas x mailles, au plus "
                 "%.3g pas et %.3g pas x mailles",
-                pas, std::min(dtc, 1.0), D, n, pas * double(n), INC_NB_PAS_MAX, INC_PAS_MAILLES_MAX);
+                TEXTE_MOD::TEXTE_COMPTE(pas, INC_NB_PAS_MAX).c_str(), std::min(dtc, 1.0), D, n,
+                TEXTE_MOD::TEXTE_COMPTE(pas * double(n), INC_PAS_MAILLES_MAX, 3).c_str(), INC_NB_PAS_MAX,
+                INC_PAS_MAILLES_MAX);
   QORERR_MOD::QORERR_SIGNALER(MSG_TROP_DE_PAS, section, 0, t);
   ier = INC_TROP_DE_PAS;
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "BD/BD_NUM_MOD.hpp"
+#include "Base/TEXTE_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Materiau/MAT_COMMANDES.hpp"
@@ -38,7 +39,7 @@ enum : int {
   MAT_SYNTAXE = 1, MAT_BD = 2, MAT_REDEFINITION = 3, MAT_FCK = 4, MAT_COEF = 5, MAT_FCP = 6,
   MAT_B3_CIMENT = 7, MAT_B3_AGREGATS = 8, MAT_B3_EAU_CIMENT = 9, MAT_B3_CURE = 10, MAT_B3_EAU = 11,
   MAT_B3_RESISTANCE = 12, MAT_PARAMETRE = 13, MAT_TROP_DE_VALEURS = 14, MAT_LISTES = 15, MAT_NUMERO = 16,
-  MAT_LOI_EN_MPA = 18,
+  MAT_LOI_EN_MPA = 18, MAT_UNITE_AUTRE = 19,
 };
 constexpr int LOI_UTILISATEUR = 21;  // TVD_ICLE(1..3): a user law until the record is built
 constexpr int OUI = 283, NON = 1011;
@@ -75,6 +76,20 @@ std::int32_t MAT_ENTIER(double x) { return DEC_MOD::DEC_ENTIER_LU(x); }
 
 void MAT_MESSAGE(int sous_code) {
   QORERR_MOD::QORERR_SIGNALER(MSG_MATERIAU, W.numero, sous_code);
+}
+
+// A modulus given as a number is taken as it is, in the data's units, which
+// its unit word states: a word unlike the unit the model's other materials
+// state is said, naming both (the number is not converted).
+void MAT_VERIF_UNITE_NOMBRE(const ParamMateriau& p) {
+  if (p.LOI_YOUNG < UNITE_MPA || p.LOI_YOUNG > UNITE_KNM2) return;
+  std::int32_t autre = 0;
+  const std::int32_t donnees = MAT_UNITE_DES_DONNEES(W.numero, autre);
+  if (donnees == 0 || donnees == p.LOI_YOUNG) return;
+  QORERR_MOD::QORERR_SIGNALER(MSG_MATERIAU, W.numero, MAT_UNITE_AUTRE,
+                              "module " + TEXTE_MOD::TEXTE_REEL(p.MODULE_YOUNG) + " donne en " +
+                                  MAT_NOM_UNITE(p.LOI_YOUNG) + ", unites des donnees en " + MAT_NOM_UNITE(donnees) +
+                                  " (materiau " + std::to_string(autre) + ") : le nombre est pris tel quel");
 }
 
 // The slots at the start of a command.
@@ -466,6 +481,8 @@ void MAT_ENREGISTRER() {
   // first unit of its family: said once, as a user of kN/m2 needs KPA.
   else if (TVD_ICLE(MATERIAU_ICLE_UNITE_LOI) == 1)
     MAT_MESSAGE(MAT_LOI_EN_MPA);
+  else
+    MAT_VERIF_UNITE_NOMBRE(p);
 }
 
 }  // namespace

@@ -144,14 +144,25 @@ std::string LST_AVEC_UNITE(std::string ligne, std::int32_t loi) {
   return ligne + " " + unite;
 }
 
-void LST_YOUNG(const Sortie& s, const ParamMateriau& p) {
+// A modulus given as a number is the number in the data's units: when the
+// model's other materials state another unit than its word, that unit, with
+// the word given beside it.
+std::string LST_MODULE_NOMBRE(const ParamMateriau& p, std::int32_t numero) {
+  std::string ligne = "  " + std::string(Libelle(". Module d'Young : ", 19)) + Sortie::G(p.MODULE_YOUNG);
+  std::int32_t autre = 0;
+  const std::int32_t donnees = p.LOI_YOUNG == LOI_AUCUNE ? 0 : MAT_UNITE_DES_DONNEES(numero, autre);
+  if (donnees == 0 || donnees == p.LOI_YOUNG) return LST_AVEC_UNITE(ligne, p.LOI_YOUNG);
+  return LST_AVEC_UNITE(ligne, donnees) + " (donne en " + MAT_NOM_UNITE(p.LOI_YOUNG) + ")";
+}
+
+void LST_YOUNG(const Sortie& s, const ParamMateriau& p, std::int32_t numero) {
   const std::int32_t loi = p.LOI_YOUNG;
   if (loi == -1 || loi == -2) {
     s.reserver(5);
     s.b2(std::string(Libelle(". Module d'Young - loi numero : ", 32)) + FMT_I(-loi, 3));
   } else if (loi == LOI_AUCUNE || (loi >= UNITE_MPA && loi <= UNITE_KNM2)) {
     s.reserver(4);
-    s.ecrire(LST_AVEC_UNITE("  " + std::string(Libelle(". Module d'Young : ", 19)) + Sortie::G(p.MODULE_YOUNG), loi));
+    s.ecrire(LST_MODULE_NOMBRE(p, numero));
     return;  // no modulus at 28 days
   } else {
     const auto l = std::find_if(std::begin(LOIS_YOUNG), std::end(LOIS_YOUNG),
@@ -427,7 +438,7 @@ void LST_MATERIAU(const Sortie& s, std::int32_t numero) {
            LST_TABLE(r.TAB_RAYON_MOYEN_EN, s.F),   LST_TABLE(r.TAB_EAU_ABSORBE_BET_LEGER, s.F)};
 
   LST_TITRE(s, numero, titre);
-  LST_YOUNG(s, p);
+  LST_YOUNG(s, p, numero);
   s.V(Libelle(". Coefficient de Poisson : ", 27), p.POISSON);
   s.V(Libelle(". Poids volumique        : ", 27), p.POIDS_VOLUMIQUE);
   s.V(Libelle(". Coef. dilat. thermique : ", 27), p.DILATATION);

@@ -641,6 +641,11 @@ TEST_F(SpectreProgramme, SaisiesRefuseesOuAverties) {
        "erreur, spectre :         1 parametre EN 1998-1 hors domaine : q = -1", 1, false, false},
       {"q 0", "SPECTRE 1 EUROCODE CALCUL HORIZONTALE AX 2.45 Q 0." + verticale + cas_cqc,
        "hors domaine : q = 0", 1, false, false},
+      // Plateau ag S 2.5 / q = 2.45 x 2.5 / 1E308 under the floor beta ag =
+      // 0.2 x 2.45 = 0.49 (from q > 2.5 / 0.2 = 12.5 on): kept, warned.
+      {"q 1E308", "SPECTRE 1 EUROCODE CALCUL HORIZONTALE AX 2.45 Q 1E308" + verticale + cas_cqc,
+       "attention, spectre :         1 coefficient de comportement q = 1e+308 : plateau 6.125e-308 sous la borne "
+       "beta ag = 0.49 (q au plus 12.5), spectre garde", 0, true, true},
       {"eta 0", en + " ETA 0." + verticale + cas_cqc, "hors domaine : eta = 0", 1, false, false},
       {"ag < 0", "SPECTRE 1 EUROCODE HORIZONTALE AX -2." + verticale + cas_cqc, "hors domaine : ag = -2", 1, false,
        false},
@@ -683,6 +688,11 @@ TEST_F(SpectreProgramme, SaisiesRefuseesOuAverties) {
     EXPECT_EQ(cas, c.cas_calcule ? std::vector<std::int32_t>{5} : std::vector<std::int32_t>{});
     fermer_base();
   }
+  // q = 12.5 puts the plateau on the floor, not under it: no warning.
+  DONNEES("f.qor", fixture("spectre_pile.qor") + "SPECTRE 1 EUROCODE CALCUL HORIZONTALE AX 2.45 Q 12.5" + verticale +
+                       cas_cqc + "EXECUTER SPECT\nFINIR\n");
+  EXPECT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+  EXPECT_EQ(sortie_.find("coefficient de comportement"), std::string::npos) << sortie_;
 }
 
 // One support given on two nodes is refused, and the pier is left without

@@ -723,6 +723,20 @@ TEST_F(Refus, FireRunsBoundedAndNamed) {
   EXPECT_EQ(COMPTER(p.err, " erreur : calcul interrompu, cas :         1 incendie"), 1u) << p.err;
   EXPECT_NE(p.sortie.find("toujours la"), std::string::npos) << p.sortie;
 
+  // A density of 1E-308 kg/m3 makes the stable step 1E-310 s: 60 min of it
+  // is a count no double holds, said against its bounds, never "inf".
+  std::string leger = POUTRE_FEU;
+  leger.replace(leger.find("MASSEVOL 2400"), 13, "MASSEVOL 1E-308");
+  p = PASSER(leger + "SECTION 1 'POUTRE'\nRECTANGLE HAUTEUR 0.6 LARG 0.3 MATERIAU 1 MAILLE 0.1\n"
+                     "EXPOSITION WY 1 VY 1 WZ 1\nCARAC\nTOUT SECTION 1\n" +
+             charge + "EXECUTER INCEN 1\nFINIR\n");
+  EXPECT_EQ(p.code, 1) << p.sortie;
+  EXPECT_EQ(COMPTER(p.err, " transfert thermique non calcule : plus de 1e+07 pas de temps de "), 1u) << p.err;
+  EXPECT_EQ(COMPTER(p.err, " sur 18 mailles : plus de 1e+09 pas x mailles, au plus 1e+07 pas et 1e+09 pas x mailles\n"),
+            1u)
+      << p.err;
+  EXPECT_EQ(COMPTER(p.err, "inf"), 0u) << p.err;
+
   p = PASSER(POUTRE_FEU + "SECTION 1 'POUTRE'\nRECTANGLE HAUTEUR 0.6 LARG 0.3 MATERIAU 1 MAILLE 0.1\n"
                           "EXPOSITION WY 1 VY 1 WZ 1\nCARAC\nTOUT SECTION 1\n" +
              charge + "EXECUTER INCEN 99, 1\nRESULTATS FEU 98, 1 SECTION 1\nFIN\nFINIR\n");

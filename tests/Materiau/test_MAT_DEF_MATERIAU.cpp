@@ -17,6 +17,12 @@ class DefMateriau : public Materiaux {
     Materiaux::SetUp();
     portique(3);
   }
+  // The modulus line of material n's listing ("" when none).
+  std::string ligne_module(std::int32_t n) {
+    for (const auto& l : lister({double(n)}))
+      if (l.find("Module d'Young") != std::string::npos) return l;
+    return {};
+  }
 };
 
 // A law without a unit word gives its modulus in MPa, the first unit of its
@@ -28,6 +34,7 @@ TEST_F(DefMateriau, LawsUnitsAndDefaults) {
     std::int32_t loi, unite;
     double fc28, module, acceleration;
     bool sans_unite;
+    bool desaccord = false;  // a number's unit word unlike material 1's MPa (warned)
   };
   const Cas cas[] = {
       {"YOUNG BPEL FC28 35", 1, 101, 35, 0, 9.81, true},
@@ -37,7 +44,7 @@ TEST_F(DefMateriau, LawsUnitsAndDefaults) {
       {"YOUNG LEGER POIDSSEC 1.8 FC28 25", 5, 101, 25, 0, 9.81, true},
       {"YOUNG FEU EC2 FCK 40", 47, 101, 40, 0, 9.81, true},
       {"YOUNG 30000", 0, 100, 0, 30000, 1.0, false},
-      {"YOUNG 30000 KPA", 103, 103, 0, 30000, 1.0, false},
+      {"YOUNG 30000 KPA", 103, 103, 0, 30000, 1.0, false, true},
       {"YOUNG LOI 2 VALEUR 31000", -2, 100, 0, 31000, 1.0, false},
       {"YOUNG B3 FCK 35 QEAU 180 QCIMENT 400 TCURE 7", 38, 101, 35, 0, 9.81, true},
       {"YOUNG FIB2010 MPA FCK 30", 34, 101, 30, 0, 9.81, false},
@@ -49,8 +56,15 @@ TEST_F(DefMateriau, LawsUnitsAndDefaults) {
     const std::string attention = " attention : materiau :" + FMT_FORTRAN_MOD::FMT_I(n, 10) +
                                   " loi du module d'Young sans mot d'unite : module en MPa (KPA pour des kN/m2, TM2"
                                   " pour des t/m2)\n";
-    EXPECT_EQ(sortie.substr(0, std::min(sortie.size(), attention.size())), c.sans_unite ? attention : "") << sortie;
-    EXPECT_EQ(compter(sortie, "attention"), c.sans_unite ? 1 : 0) << sortie;
+    if (!c.desaccord)
+      EXPECT_EQ(sortie.substr(0, std::min(sortie.size(), attention.size())), c.sans_unite ? attention : "") << sortie;
+    EXPECT_EQ(compter(sortie, "attention"), (c.sans_unite ? 1 : 0) + (c.desaccord ? 1 : 0)) << sortie;
+    if (c.desaccord)
+      EXPECT_EQ(compter(sortie, " attention : materiau :" + FMT_FORTRAN_MOD::FMT_I(n, 10) +
+                                    " module 30000 donne en kN/m2, unites des donnees en MPa (materiau 1) : le nombre "
+                                    "est pris tel quel\n"),
+                1)
+          << sortie;
     const MAT_MATERIAU_STR r = stocke(n++);
     EXPECT_EQ(r.LOI_YOUNG, c.loi);
     EXPECT_EQ(r.UNITE, c.unite);
@@ -72,6 +86,31 @@ TEST_F(DefMateriau, LawsUnitsAndDefaults) {
   EXPECT_EQ(b3.B3_CIMENT, 400);
   EXPECT_EQ(b3.B3_TEMPS_CURE, 7);
   EXPECT_EQ(b3.CIMENT, 1);  // the ACI B3 cement type, 1 by default
+}
+
+// A modulus given as a number takes the number as it is, in the data's
+// units: its unit word states them. A word unlike the unit the model's other
+// materials state (the lowest-numbered: a law's unit, or a number's word)
+// is warned, naming both, and the listing gives the number in the data's
+// units with the word given beside it. 34077 MPa in a kN/m2 model is
+// 3.4077E7 kN/m2: the number 34077 is 1000 times too small there.
+TEST_F(DefMateriau, AModulusNumberWhoseUnitWordDisagreesIsWarnedAndListedInTheDataUnits) {
+  EXPECT_EQ(executer("MATERIAU 1 'C35/45'\nYOUNG EC2 KPA FCK 35\n"), "");
+  EXPECT_EQ(executer("MATERIAU 3 'meme unite'\nYOUNG 3.4077E7 KPA\n"), "");
+  const std::string sortie = executer("MATERIAU 2 'en MPa'\nYOUNG 34077 MPA\n");
+  EXPECT_EQ(sortie.substr(0, sortie.find('\n') + 1),
+            " attention : materiau :         2 module 34077 donne en MPa, unites des donnees en kN/m2 "
+            "(materiau 1) : le nombre est pris tel quel\n");
+  EXPECT_EQ(compter(sortie, "attention"), 1) << sortie;
+  EXPECT_EQ(stocke(2).MODULE_YOUNG, 34077);  // taken as it is
+  EXPECT_EQ(ligne_module(2), "  . Module d'Young :   34077. kN/m2 (donne en MPa)");
+}
+
+// Alone, a number's unit word states the data's units: no warning, and the
+// listing gives the word.
+TEST_F(DefMateriau, AModulusNumberAloneStatesTheDataUnits) {
+  EXPECT_EQ(executer("MATERIAU 1 'C35/45'\nYOUNG 34077 MPA\n"), "");
+  EXPECT_EQ(ligne_module(1), "  . Module d'Young :   34077. MPa");
 }
 
 TEST_F(DefMateriau, ItemsOnSeveralLinesInAnyOrderAndTheTitle) {
@@ -157,8 +196,9 @@ TEST_F(DefMateriau, RedefinitionChangesOnlyWhatItStates) {
   EXPECT_EQ(stocke(4).MODULE_YOUNG, 31000);
   EXPECT_EQ(stocke(4).LOI_RETRAIT, -1);
   EXPECT_EQ(stocke(4).TAB_PARAM_RETRAIT->front(), 0.0004);
-  // The unit of a given modulus stays with a law code that has none.
-  ASSERT_EQ(executer("MATERIAU 5\nYOUNG 30000 TM2\n"), "");
+  // The unit of a given modulus stays with a law code that has none (a
+  // t/m2 word among MPa materials is said).
+  ASSERT_EQ(compter(executer("MATERIAU 5\nYOUNG 30000 TM2\n"), "unites des donnees en MPa (materiau 3)"), 1);
   executer("MATERIAU 5\nYOUNG LOI 1\n");
   EXPECT_EQ(stocke(5).UNITE, 102);
 }

@@ -131,7 +131,7 @@ TEST_F(ListeMateriaux, LawsWithoutParametersAndUserLaws) {
   portique(2);
   ASSERT_EQ(executer("MATERIAU 1\nYOUNG LOI 1 RETRAIT LOI 2 VALEUR 0.0003 FLUAGE LOI 1\n"
                      "MATERIAU 2\nYOUNG 210000 KPA\n"
-                     "MATERIAU 3\nYOUNG LEGER MPA FC28 30\n"),
+                     "MATERIAU 3\nYOUNG LEGER KPA FC28 30\n"),
             "");
   const auto lu = lister({1, 2, 3});
   const std::vector<std::string> attendu = {
