@@ -980,3 +980,24 @@ TEST_F(SpectreProgramme, DeplacementsDesBarresAuxSeulesSectionsQuiLesGardent) {
     std::filesystem::create_directories(dir_);
   }
 }
+
+// Output words of the spectral listing given before the node request
+// (RESULTATS SPECT 5 APPUI NOEUD 2): the request lists the node from the
+// case's records, the objects that follow it; the words before it list
+// nothing, which is said with the way to write them, never passed over
+// without a word. Written after NOEUD, the supports are listed.
+TEST_F(SpectreProgramme, MotsAvantLesNoeudsDitsSansEffet) {
+  const std::string donnees = fixture("spectre_signe_plan.qor");
+  DONNEES("f.qor", donnees.substr(0, donnees.rfind("FINIR")) +
+                       "LISTING 'g.lis'\nRESULTATS SPECT 5 APPUI EFFORT NOEUD 2\nFIN\n"
+                       "RESULTATS SPECT 5 NOEUD 2 APPUI\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+  const std::string dit = " attention : valeur sans effet : RESULTATS SPECT, EFFORT APPUI avant NOEUD (rien n'en est liste";
+  EXPECT_NE(sortie_.find(dit), std::string::npos) << sortie_;
+  EXPECT_EQ(sortie_.find("valeur sans effet", sortie_.find("valeur sans effet") + 1), std::string::npos) << sortie_;
+  const std::string g = essai_qor::LIRE(dir_ / "g.lis");
+  const std::string noeud = "          2     0.15360E-01  0.0000     -.19200E-02\n";
+  const auto k = g.find(noeud);
+  ASSERT_NE(k, std::string::npos) << g;
+  EXPECT_NE(g.find("          1          1     -400.00      0.0000      4800.0    \n", k), std::string::npos) << g;
+}
