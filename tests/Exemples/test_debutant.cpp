@@ -850,10 +850,16 @@ TEST(Debutant, PoutreAuFeuOnzeNiveauxDeCharge) {
     const auto p = r.listing.find(tete);
     ASSERT_NE(p, std::string::npos) << r.listing;
     const bool ruine = r.listing.compare(p + tete.size(), 13, " RUINE barre ") == 0;
-    if (niveaux[n - 1] < 0.97 * w_ruine) EXPECT_FALSE(ruine);
-    if (niveaux[n - 1] > 1.03 * w_ruine) EXPECT_TRUE(ruine);
+    if (niveaux[n - 1] < 0.97 * w_ruine) {
+      EXPECT_FALSE(ruine);
+    }
+    if (niveaux[n - 1] > 1.03 * w_ruine) {
+      EXPECT_TRUE(ruine);
+    }
     if (ruine && premiere == 0) premiere = niveaux[n - 1];
-    if (!ruine) EXPECT_EQ(premiere, 0) << "a level that holds above a failure";
+    if (!ruine) {
+      EXPECT_EQ(premiere, 0) << "a level that holds above a failure";
+    }
   }
   PRES(premiere, w_ruine, 3e-2);
   // The rebars of bar 6 in the first case: the corner ones and the middle
