@@ -224,6 +224,41 @@ TEST(Debutant, CableSurPileSautDeNSelonLePasDuTrace) {
   }
 }
 
+// A cable whose legs meet over the pier, joined by an arc of radius 10 m:
+// along the arc the deviation grows by its length over R, so the whole cable
+// turns by 2 atan(0.08) and the pier's tension is P0 e^(-(mu a + psi s))
+// whatever the cutting step (the hand values of the file's header). The
+// tolerances: half a unit of the listing's last digit, plus what the cut
+// itself moves. The chords of a half arc cut in a single piece fall short of
+// its length by R (a - 2 sin(a/2)) = 0.21 mm, so the abscissa asked lies up
+// to 0.21 mm past the pier's point, where the listing interpolates linearly:
+// 0.006 MPa of tension (slope sigma (mu/R + psi) = 29 MPa/m), 8e-6 m of
+// height (a chord of slope 0.04), 0.42 mm of the whole length and 1e-6 of
+// the transmission.
+TEST(Debutant, CableEnArcDeCercleIndependantDuPas) {
+  const double P0 = 1488. * 0.0018, mu = 0.18, psi = 0.002, R = 10., a = std::atan(0.08);
+  const double jambe = 12. * std::sqrt(1 + 0.08 * 0.08) - R * 0.08, s = jambe + R * a;
+  for (const char* pas : {"PASTRACE 0.25\n", "PASTRACE 0.05\n", "PASTRACE 0.01\n"}) {
+    SCOPED_TRACE(pas);
+    const Passage r = executer("cable_rayon", {{"PASTRACE 0.25\n", pas}});
+    sans_message(r);
+    const std::vector<double> lg = ligne(r.listing, " . Longueur :", {".", "Longueur", ":"});
+    const std::vector<double> dev =
+        ligne(r.listing, " . Deviation", {".", "Deviation", "angulaire", "totale", ":"});
+    const std::vector<double> tr =
+        ligne(r.listing, " . Coefficient", {".", "Coefficient", "de", "transmission", ":"});
+    ASSERT_TRUE(lg.size() == 1 && dev.size() == 1 && tr.size() == 1) << r.listing;
+    EXPECT_NEAR(lg[0], 2 * s, 5e-4 + 4.2e-4);
+    EXPECT_NEAR(dev[0], 2 * a, 5e-6);
+    EXPECT_NEAR(tr[0], std::exp(-2 * (mu * a + psi * s)), 5e-6 + 1e-6);
+    const std::vector<double> t = ligne(r.listing, "Cable       X", {"1"});
+    ASSERT_EQ(t.size(), 4u) << r.listing;
+    EXPECT_NEAR(t[0], 20., 1e-3);
+    EXPECT_NEAR(t[1], 0.71 - R * (1 / std::cos(a) - 1), 5e-6 + 8e-6);
+    EXPECT_NEAR(t[3], P0 * std::exp(-(mu * a + psi * s)) / 0.0018, 0.05 + 0.006);
+  }
+}
+
 // The relaxation of tendons: in a load case the final loss 6/100 rho1000
 // (mu - mu0) sigma, none below mu0 (a tendon does not gain by relaxing);
 // in a phasing the loss over the date's hours by the law of the bar's
