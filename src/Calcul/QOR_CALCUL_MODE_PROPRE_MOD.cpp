@@ -20,6 +20,7 @@
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
+#include "autres/QOR_CHRONO_MOD.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
 
 namespace QOR_CALCUL_MODE_PROPRE_MOD {
@@ -268,6 +269,12 @@ void QOR_CALCUL_MODE_PROPRE_NOYAU(VUES::VueK KB, VUES::VueV WB, int& ier) {
       D1::QOR_D1_CALCUL_MP_METHODE_INVERSE(op, par, nb_modes + 1, depart, modes, ier);
     else
       D1::QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(op, par, nb_modes, depart, modes, ier);
+  }
+  // The subspace iteration's work, for --chrono: its iterations and the
+  // vectors it solved with K's factors (none counted by the inverse one).
+  if (modes.nb_iterations > 0) {
+    QOR_CHRONO_MOD::CHRONO_COMPTER("iterations_modes", modes.nb_iterations);
+    QOR_CHRONO_MOD::CHRONO_COMPTER("resolutions_modes", modes.nb_resolutions);
   }
   // A failed solve of K: message 3013/1 ("resolution impossible"), never a
   // silent end of the run; on a structure without supports, that alone.
