@@ -174,9 +174,13 @@ bool LOC_EFFET_MOTEUR(const Probleme& pb, TRQ_EFF::TRQ_T_CONTEXTE& travail, int 
   double a = 0, b = 0;
   QOR_CHRONO_MOD::CHRONO_COMPTER(passe == 1 ? "nb_extremes" : "nb_concomitants");
   if (passe == 1) {
-    int nb_grilles = 0;
+    int nb_grilles = 0, nb_valeurs = 0;
     TRQ_EFF::TRQ_EFF_CALCULER_EFFET_GRILLES(travail, pb.rang, num_si, a, b, places, nb_grilles);
     if (nb_grilles > 0) QOR_CHRONO_MOD::CHRONO_COMPTER("nb_grilles_sauts", std::int64_t(nb_grilles));
+    // The extremes between the grids' positions.
+    if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() == 0)
+      TRQ_EFF::TRQ_EFF_AFFINER_EFFET(travail, pb.rang, a, b, places, nb_valeurs);
+    if (nb_valeurs > 0) QOR_CHRONO_MOD::CHRONO_COMPTER("nb_valeurs_affinage", std::int64_t(nb_valeurs));
   } else {
     TRQ_EFF::TRQ_EFF_CALCULER_EFFET_CONCOMITANT(travail, a, b, num_si);
   }
