@@ -105,7 +105,58 @@ void CAR_EFFACER_TRAVAIL() {
   TYPE_CARA.fill(0);
 }
 
+// Places (1-based) in CARASGEOM2 of a foundation law's thresholds and of its
+// two direction flags (items 95 then 96), by problem type: space frames fx
+// fmx fy fz at 6..9 and the flags at 10, 11; plane frames fx, fy and grids
+// fmx, fz at 3, 4 and the flags at 5, 6. `j` is the threshold's index in
+// TAB_SEUIL (1 fx, 2 fmx, 3 fy, 4 fz).
+struct PlaceSeuil {
+  int j, pos;
+};
+std::vector<PlaceSeuil> CAR_PLACES_SEUILS() {
+  if (ESPACE()) return {{1, 6}, {2, 7}, {3, 8}, {4, 9}};
+  if (MDL_TYPE_PB == QOR_TYPE_PB::PB_PLAN) return {{1, 3}, {3, 4}};
+  return {{2, 3}, {4, 4}};
+}
+int CAR_PLACE_SENS() { return ESPACE() ? 10 : 5; }
+
 // ---- the update of the bars of a block --------------------------------------------------
+
+// A direction of the foundation springs (MOINS, PLUS) acts only together
+// with a threshold. Given in a block for a bar whose law, once merged, has
+// no threshold above 0, it is refused for that bar alone: the bar is
+// defined without it, the rest of the block kept. One message per block
+// names the bars, the words given and the thresholds that would make them
+// act.
+struct SensSansSeuil {
+  std::vector<std::int32_t> barres;
+  ~SensSansSeuil() {
+    if (barres.empty()) return;
+    std::string sens;
+    for (int q = 0; q < 2; ++q)
+      if (OKGEOM2[std::size_t(CAR_PLACE_SENS() - 1 + q)] == 1) sens += q == 0 ? " MOINS" : " PLUS";
+    const char* seuils = ESPACE() ? "KFX, KMX, KFY ou KFZ"
+                                  : MDL_TYPE_PB == QOR_TYPE_PB::PB_PLAN ? "KFX ou KFY" : "KMX ou KFZ";
+    QORERR_MOD::QORERR_SIGNALER(1145, 0, 0,
+                                std::string(barres.size() > 1 ? "barres " : "barre ") +
+                                    QORERR_MOD::QORERR_LISTE_NUMEROS(barres) + ", SEUILS" + sens + " sans seuil " +
+                                    seuils + " (le sens n'agit qu'avec un seuil ; ignore)");
+  }
+  // The law to define for bar u: CARASGEOM2 itself, or a copy without the
+  // directions the block gives when the law keeps no threshold.
+  std::array<double, 506>& loi(std::int32_t u, std::array<double, 506>& copie) {
+    if (TYPE_CARA[0] != CLASSE_FONDATION) return CARASGEOM2;
+    const int p = CAR_PLACE_SENS() - 1;
+    if (OKGEOM2[std::size_t(p)] != 1 && OKGEOM2[std::size_t(p + 1)] != 1) return CARASGEOM2;
+    for (const PlaceSeuil& t : CAR_PLACES_SEUILS())
+      if (CARASGEOM2[std::size_t(t.pos - 1)] > 0) return CARASGEOM2;
+    copie = CARASGEOM2;
+    for (int q = 0; q < 2; ++q)
+      if (OKGEOM2[std::size_t(p + q)] == 1) copie[std::size_t(p + q)] = 0.0;
+    barres.push_back(u);
+    return copie;
+  }
+};
 
 // Same-form test of the current and the new descriptor (the new one may
 // take the torsion flag or the zone count of the bar).
@@ -205,6 +256,8 @@ void LOC_MAJ_CARA_BAR(int cas, std::int32_t n, const std::vector<double>& liste,
   LoiBarre actuelle;
   BAR_FIB fib;
   FeuSignales signales;
+  SensSansSeuil sens_refuses;
+  std::array<double, 506> sans_sens{};
   for (std::int32_t k = 1; k <= n; ++k) {
     std::int32_t i = 0, u = 0;
     if (TOUTES_BARRES) {
@@ -269,7 +322,8 @@ void LOC_MAJ_CARA_BAR(int cas, std::int32_t n, const std::vector<double>& liste,
     std::array<double, 2> modules{0, 0};
     bool special = SPECIAL;
     int ier = 0;
-    QRN::QRN_CARA_RDM_BAR(1, i, TYPE_CARA, modules, CARASGEOM1, CARASGEOM2, special, TAB_CARA_SPECIAL, WB, KB, ier);
+    QRN::QRN_CARA_RDM_BAR(1, i, TYPE_CARA, modules, CARASGEOM1, sens_refuses.loi(u, sans_sens), special,
+                          TAB_CARA_SPECIAL, WB, KB, ier);
     if (ier != 0) QORERR_MOD::QORERR_SIGNALER(MSG_CARAS, 4, ier);
   }
 }
@@ -339,12 +393,13 @@ bool CAR_FONDATION() {
     CARASFIBRE[std::size_t(pos - 1)] = TVD_X(slot);
     MAJ_FIBRE_VW[std::size_t(pos - 1)] = TVD_ICLE(slot);
   };
-  int T = 3, Z = 6, U = 11, P = 5;
+  int T = 3, Z = 6, U = 11;
+  const int P = CAR_PLACE_SENS();
   if (ESPACE()) {
     constante(7, 1), constante(10, 2), constante(11, 3), constante(12, 4), constante(13, 5);
     for (int j = 1; j <= 4; ++j) fibre(2 + j, j);
     NVW = 4;
-    T = 5, Z = 11, U = 13, P = 10;
+    T = 5, Z = 11, U = 13;
   } else {
     constante(7, 1), constante(9, 2);
     fibre(3, 1), fibre(5, 2);
@@ -357,16 +412,7 @@ bool CAR_FONDATION() {
   TAB_SEUIL.fill(-1.0);
   for (int j = 1; j <= 4; ++j)
     if (TVD_ICLE(GM::CARA_SEUILS + j) != 0) TAB_SEUIL[std::size_t(j - 1)] = TVD_X(MDL_NB_DDL + GM::CARA_SEUILS + j);
-  // thresholds kept at their places: space fx fmx fy fz at 6..9; plane fx, fy
-  // and grid fmx, fz at 3, 4
-  std::vector<std::pair<int, int>> places;
-  if (ESPACE())
-    places = {{1, 6}, {2, 7}, {3, 8}, {4, 9}};
-  else if (MDL_TYPE_PB == QOR_TYPE_PB::PB_PLAN)
-    places = {{1, 3}, {3, 4}};
-  else
-    places = {{2, 3}, {4, 4}};
-  for (auto [j, pos] : places)
+  for (auto [j, pos] : CAR_PLACES_SEUILS())
     if (TAB_SEUIL[std::size_t(j - 1)] >= 0) {
       CARASGEOM2[std::size_t(pos - 1)] = TAB_SEUIL[std::size_t(j - 1)];
       OKGEOM2[std::size_t(pos - 1)] = 1;

@@ -319,6 +319,23 @@ void GEO_BARRES(const Sortie& s, const std::vector<Objet>& objets, VueV WB, VueK
 using Loi = LoiBarre;
 Loi GEO_LOI(std::int32_t barre, VueV WB, VueK KB) { return MDL_LIRE_LOI_BARRE(barre, WB, KB); }
 
+// The characteristics the computation gives the bar: a fire bar's those of
+// its fire section (its shear area included), as its activation puts them
+// in the kernel; a bar whose section cannot give them (said) is listed
+// without characteristics.
+Loi GEO_LOI_CALCUL(std::int32_t barre, VueV WB, VueK KB) {
+  Loi loi = GEO_LOI(barre, WB, KB);
+  auto& v = VOISINS();
+  if (!v.FEU_LIRE_BAR_SECTION.installee() || !v.FEU_LOI_BARRE.installee()) return loi;
+  MDL_VOISINS_MOD::EnregFeuBarre feu;
+  v.FEU_LIRE_BAR_SECTION(barre, feu);
+  if (!feu.actif) return loi;
+  int code = 0;
+  v.FEU_LOI_BARRE(barre, WB, KB, loi, code);
+  if (code != 0) loi.type[0] = 0;
+  return loi;
+}
+
 // "- ..." heading of a law of section values (or special bars), columns 8 to 64.
 std::string GEO_TITRE_LOI(std::string_view texte) { return EnTete(64).a(8, texte).t; }
 std::string GEO_COLONNES_MECA(int T) {
@@ -327,6 +344,20 @@ std::string GEO_COLONNES_MECA(int T) {
   h.a(1, "Barre");
   for (int j = 0; j < n; ++j) h.a(16 + 13 * j, LIB_MECA[T - 1][j]);
   return h.t;
+}
+
+// A foundation value in Fw.3, or with the decimals it has room for, or
+// beyond w when its integer digits need it: never a field of stars (a soil
+// stiffness of 30000 is 9 characters in F8.3).
+std::string GEO_F_FONDATION(double x, int w) {
+  for (int d = 3; d >= 0; --d) {
+    std::string t = FMT_F(x, w, d);
+    if (t.find('*') == std::string::npos) return t;
+  }
+  // A finite double has at most 309 integer digits.
+  std::string t;
+  for (int l = w + 1; l <= 320 && (t.empty() || t.find('*') != std::string::npos); ++l) t = FMT_F(x, l, 0);
+  return t;
 }
 
 // A bar on elastic foundation: one line per zone, then its plastic springs.
@@ -364,12 +395,14 @@ void GEO_FONDATION(const Sortie& s, std::int32_t e, const Loi& loi, int& famille
     if (T == 2) return std::vector<double>{TKMX[i], TKFZ[i]};
     return std::vector<double>{TKFX[i], TKFY[i], TKFZ[i], TKMX[i]};
   };
-  auto F83 = [](double x) { return FMT_F(x, 8, 3); };
+  auto F83 = [](double x) { return GEO_F_FONDATION(x, 8); };
+  // the start of a zone, one blank after its number whatever its width
+  auto debut = [](double x) { return " " + GEO_F_FONDATION(x, 7); };
   const std::vector<double> C(loi.g2.begin(), loi.g2.begin() + (espace ? 5 : 2));
   const std::string tete = " " + FMT_I(e, 10) + (espace ? "  " : "   ") + joindre(C, G12) + " ";
   const std::string marge = blancs(espace ? 78 : 33);
   for (int z = 1; z <= Z; ++z) {
-    std::string l = (z == 1 ? tete : marge) + FMT_I(z, 2) + F83(z == 1 ? 0.0 : TX[std::size_t(z - 2)]);
+    std::string l = (z == 1 ? tete : marge) + FMT_I(z, 2) + debut(z == 1 ? 0.0 : TX[std::size_t(z - 2)]);
     if (z == Z)
       l += "<X<   L" + blancs(6);
     else
@@ -409,7 +442,7 @@ void GEO_CARAS(const Sortie& s, const std::vector<Objet>& objets, VueV WB, VueK 
       continue;
     }
     const std::int32_t e = PRS_MOD::PRS_LST_NUM_EXT_BAR[std::size_t(o.interne - 1)];
-    const Loi loi = GEO_LOI(o.interne, WB, KB);
+    const Loi loi = GEO_LOI_CALCUL(o.interne, WB, KB);
     const int F = loi.type[2];
     if (loi.type[0] == 1 && T > 0 && F >= 1 && F <= 4) {
       const int S = NB_SECTIONS[F];

@@ -241,6 +241,12 @@ bool MAJ_LIRE_RIGIDITES_ZONE1(int type_pb, std::int32_t barre, std::array<double
   return true;
 }
 
+bool MAJ_BARRE_A_SEUIL(int type_pb, std::int32_t barre, VUES::VueV WB, VUES::VueK KB, int& ier) {
+  LoiBarre l;
+  if (!MAJ_LIRE_LOI(type_pb, barre, l, WB, KB, ier) || !l.fondation()) return false;
+  return std::any_of(l.seuils.begin(), l.seuils.end(), [](double s) { return s > 0; });
+}
+
 void MAJ_CARA_SECANTE(std::int32_t numero, int type, const Table& TAB_CARA0, Table& TAB_DEPLA,
                       const Table& TAB_DEPLA0, const Table& TAB_DEF_PLASTIC, Table& TAB_DEF_PLASTIC2,
                       Table& TAB_PRESSN, VUES::VueV WB, VUES::VueK KB, bool& converge, int& ier) {

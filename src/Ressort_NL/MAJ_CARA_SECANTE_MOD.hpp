@@ -108,4 +108,9 @@ void MAJ_RAZ_CARA0(int type_pb, const Table& TAB_CARA0, VUES::VueV WB, VUES::Vue
 bool MAJ_LIRE_RIGIDITES_ZONE1(int type_pb, std::int32_t barre, std::array<double, 4>& rig, std::int32_t& nb_zones,
                               VUES::VueV WB, VUES::VueK KB, int& ier);
 
+// Whether bar `barre` is a foundation bar with a limit reaction (a
+// threshold above 0), whose law then needs the bar's displacements. ier:
+// the facade's code.
+bool MAJ_BARRE_A_SEUIL(int type_pb, std::int32_t barre, VUES::VueV WB, VUES::VueK KB, int& ier);
+
 }  // namespace MAJ_CARA_SECANTE_MOD

@@ -30,6 +30,10 @@ constexpr int MSG_SUITE = 2156;
 constexpr int MSG_REEXECUTION = 1141;
 constexpr int MSG_ETAT_ABSENT = 1142;
 constexpr int MSG_ETAT_LARGE = 1143;
+constexpr int MSG_SANS_DEPLA = 1163;
+// Types of a study point that keep efforts only, and efforts with
+// displacements.
+constexpr int V0_EFFORTS = 1, V0_EFFORTS_DEPLA = 3;
 constexpr int CODE_NON_DEFINI = 12, CODE_ITERATIONS = 14, CODE_COUCHES = 16;
 // Console progress every 25 iterations, or after more than 10 s of silence.
 constexpr int PROGRES_PERIODE = 25;
@@ -123,6 +127,43 @@ int RIGIDITES_INITIALES(Iteration& it) {
   return RNL_RES_OK;
 }
 
+// Whether bar n keeps its displacements at every study section where it
+// keeps its efforts, and has one such section: the secant update reads the
+// bar's displacements there (a section without them would read 0).
+bool DEPLACEMENTS_ETUDIES(const Iteration& it, std::int32_t n, std::vector<int>& points) {
+  int nb = 0, ier = 0;
+  Q::QRN_LECT_NB_PTE_BAR(n, nb, it.KB, ier);
+  points.assign(std::size_t(std::max(nb, 1)), 0);
+  if (ier == 0) Q::QRN_LECT_NUM_PTE_BAR(n, nb, points, it.KB, ier);
+  if (ier != 0) return false;
+  bool lues = false;
+  for (int k = 0; k < nb; ++k) {
+    const int v0 = Q::QOR_G5_TYPE_V0_POINT(points[std::size_t(k)], it.KB);
+    if (v0 == V0_EFFORTS) return false;
+    lues = lues || v0 == V0_EFFORTS_DEPLA;
+  }
+  return lues;
+}
+
+// Before any execution: every active foundation bar with a threshold must
+// keep its displacements (above), or the run is refused, naming the bars.
+int SECTIONS_DEPLACEMENTS(Iteration& it) {
+  Q::QRN_PTS_BAR_ACTUALISER(it.KB, it.WB);
+  std::vector<std::int32_t> barres;
+  std::vector<int> points;
+  for (std::int32_t n = 1; n <= it.nbar; ++n) {
+    if (!PRS_MOD::PRS_EST_ACTIF_BAR(n)) continue;
+    int ier = 0;
+    const bool seuil = M::MAJ_BARRE_A_SEUIL(it.type_pb, n, it.WB, it.KB, ier);
+    if (ier == Q::CAR_SANS_CARAS || ier == Q::CAR_HORS_BORNES) continue;
+    if (ier != 0) return ier;
+    if (seuil && !DEPLACEMENTS_ETUDIES(it, n, points)) barres.push_back(std::abs(PRS_MOD::PRS_NUM_EXT_BAR(n)));
+  }
+  if (barres.empty()) return RNL_RES_OK;
+  QORERR_MOD::QORERR_SIGNALER(MSG_SANS_DEPLA, 0, 0, QORERR_MOD::QORERR_LISTE_NUMEROS(barres));
+  return RNL_RES_SANS_DEPLA;
+}
+
 // The fixed point: update, execute, until an update converges or the limit
 // is passed. A failed execution stops it: the next update would otherwise
 // work on the results of the execution before.
@@ -198,6 +239,7 @@ void QOR_RESOL_CHARGE_RESSORT_NL(std::int32_t numero, bool phasage, CAR_MOD::Tab
   for (Table* t : {&it.depla, &it.depla0, &it.plastic, &it.plastic2, &it.pressn}) t->dimensionner(it.ndl, it.nbar);
 
   if ((ier = ETAT_DE_DEPART(it)) != 0) return;
+  if ((ier = SECTIONS_DEPLACEMENTS(it)) != 0) return;
   // The structure's copy "+k" is left as the decoding saved it: the run
   // never reads it back, and the next decoding pass resumes from it (a copy
   // changed by the run would be refused as a damaged one).

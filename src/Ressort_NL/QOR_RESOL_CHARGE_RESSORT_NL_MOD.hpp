@@ -44,6 +44,7 @@ enum Statut : int {
   RNL_RES_ETAT_ABSENT = 20,      // the continued phasing left no plastic state (1142)
   RNL_RES_REEXECUTION = 25,      // an execution inside the iteration failed (1141)
   RNL_RES_SUITE = 30,            // the continued phasing cannot be looked up (2156 code 12)
+  RNL_RES_SANS_DEPLA = 31,       // a bar with thresholds studies no displacements where it keeps efforts (1163)
 };
 
 // The iteration limit: at most NB_ITERATIONS_MAX + 1 secant updates.

@@ -325,6 +325,27 @@ TEST_F(Listing, OneFoundationZone) {
   EXPECT_EQ(lu[4], "          1    0.50000      0.20000E-01  1   0.000<X<   L       100.000  200.000");
 }
 
+// Foundation values of a model in millimetres and newtons: zone ends of
+// 12000 mm, stiffnesses of 30000 N/mm/mm and more, a threshold of 15000
+// N/mm. Each keeps its 8 columns with the decimals it has room for (F8.3 of
+// 30000 is 9 characters), and one that has no room for its integer digits
+// takes the width it needs: no field of stars. The start of a zone keeps a
+// blank after the zone number.
+TEST_F(Listing, FoundationValuesTooWideForThreeDecimals) {
+  ASSERT_EQ(executer("STRUCTURE 2 1 1\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0 0\n2 20000 0\nBARRE\n1 1 2\n"
+                     "CARAC\nFONDATION 1 SX 0.5 IZ 0.02\nSEUILS PLUS KFY 15000\n"
+                     "ZONE 1 KFX 30000 KFY 1234567 ABSCISSE 12000\nZONE 2 KFX 100 KFY 30000000 ABSCISSE 20000\n"),
+            "");
+  const auto lu = lister("LISTER CARAC\n");
+  ASSERT_GE(lu.size(), 10u);
+  EXPECT_EQ(lu[4], "          1    0.50000      0.20000E-01  1   0.000<X<12000.00  30000.00 1234567.");
+  EXPECT_EQ(lu[5], B(33) + " 2 12000.0<X<   L       100.000 30000000.");
+  EXPECT_EQ(lu[6], B(15) + "Ressort plastique");
+  EXPECT_EQ(lu[7], B(15) + "Seuil plastique");
+  EXPECT_EQ(lu[8], B(15) + " fx    0.000  fy 15000.00");
+  EXPECT_EQ(lu[9], B(15) + "actif si pression <0");
+}
+
 // The command's items: which listings run, in which order, with which list.
 class ListingCommande : public Listing {
  protected:

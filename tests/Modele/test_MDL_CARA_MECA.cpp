@@ -149,6 +149,54 @@ TEST_F(Caras, ThresholdsAndPressureFlags) {
   EXPECT_EQ(l.g2[5], 0.0);
 }
 
+// A direction (MOINS, PLUS) acts only together with a threshold. Given
+// alone it is refused, once for the block with the bars it names, and the
+// rest of the block is kept (the bars get their constants and zones). A
+// zone may follow the thresholds on their line. Given for a bar that keeps
+// thresholds of an earlier definition, it acts.
+TEST_F(Caras, ADirectionWithoutAThresholdIsRefusedAlone) {
+  struct Cas {
+    const char* nom;
+    std::string lignes;
+    std::string refus;          // the refusal's text, empty when none
+    std::array<double, 3> barre1, barre2;  // each bar's threshold fy and its two flags
+  } cas[] = {
+      {"sur la ligne des zones", "FONDATION 1 A 2 SX 0.3 IZ 0.025 SEUILS PLUS ZONE 1 KFY 30000. ABSCISSE 1.\n",
+       "barres 1 A 2, SEUILS PLUS sans seuil KFX ou KFY (le sens n'agit qu'avec un seuil ; ignore)", {0, 0, 0},
+       {0, 0, 0}},
+      {"seul sur sa ligne", "FONDATION 1 A 2 SX 0.3 IZ 0.025\nSEUILS MOINS PLUS\nZONE 1 KFY 30000. ABSCISSE 1.\n",
+       "barres 1 A 2, SEUILS MOINS PLUS sans seuil KFX ou KFY (le sens n'agit qu'avec un seuil ; ignore)", {0, 0, 0},
+       {0, 0, 0}},
+      {"avec un seuil, une zone a la suite",
+       "FONDATION 1 A 2 SX 0.3 IZ 0.025 SEUILS PLUS KFY 20 ZONE 1 KFY 30000. ABSCISSE 1.\n", "", {20, 0, 1},
+       {20, 0, 1}},
+      {"seuil d'une definition precedente",
+       "FONDATION 2 SX 0.3 IZ 0.025 SEUILS KFY 20 ZONE 1 KFY 30000. ABSCISSE 1.\n"
+       "FONDATION 1 A 2 SX 0.3 IZ 0.025\nSEUILS MOINS\nZONE 1 KFY 30000. ABSCISSE 1.\n",
+       "barre 1, SEUILS MOINS sans seuil KFX ou KFY (le sens n'agit qu'avec un seuil ; ignore)", {0, 0, 0},
+       {20, 1, 0}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    MDL_MODELE_REINITIALISER();
+    structure("PLAN");
+    const auto sortie = executer("CARAC\n" + c.lignes);
+    EXPECT_EQ(compter(sortie, "erreur de syntaxe"), 0) << sortie;
+    EXPECT_EQ(compter(sortie, "erreur : valeur refusee : "), c.refus.empty() ? 0 : 1) << sortie;
+    if (!c.refus.empty()) EXPECT_EQ(compter(sortie, "erreur : valeur refusee : " + c.refus), 1) << sortie;
+    for (int u : {1, 2}) {
+      SCOPED_TRACE(u);
+      const auto l = loi(u);
+      EXPECT_EQ(l.type[0], 2);
+      EXPECT_EQ(l.g2[0], 0.3);
+      EXPECT_EQ(l.g2[1], 0.025);
+      EXPECT_EQ(l.g2[7], 30000);  // zone 1 KFY
+      // fy, then the flags of MOINS (positive pressure) and PLUS
+      EXPECT_EQ((std::array<double, 3>{l.g2[3], l.g2[4], l.g2[5]}), u == 1 ? c.barre1 : c.barre2);
+    }
+  }
+}
+
 TEST_F(Caras, FoundationWithoutSxKeepsTheBarsSx) {
   structure("PLAN");
   executer("CARAC\nFONDATION 1 SX 7 IZ 2\nZONE 1 KFX 1 KFY 2 ABSCISSE 3\n");

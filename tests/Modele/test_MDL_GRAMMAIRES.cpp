@@ -18,7 +18,7 @@ TEST(Grammaires, SizesAndKeywords) {
       {"generation", GRAM_GENERATION(), 9, 178}, {"excentrements", GRAM_EXCENTREMENT(), 9, 205},
       {"beta", GRAM_BETA(), 5, 49},           {"articulations", GRAM_ARTICULATION(), 7, 135},
       {"sections", GRAM_SECTIONS_ETUDE(), 9, 161}, {"appuis", GRAM_APPUI(), 20, 525},
-      {"activation", GRAM_ACTIVATION(), 8, 151}, {"caracteristiques", GRAM_CARA_MECA(), 52, 1893},
+      {"activation", GRAM_ACTIVATION(), 8, 151}, {"caracteristiques", GRAM_CARA_MECA(), 53, 1906},
       {"lister", GRAM_LISTER(), 7, 308},
   };
   for (const auto& c : cas) {

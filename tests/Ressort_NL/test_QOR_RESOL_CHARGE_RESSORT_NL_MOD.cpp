@@ -40,16 +40,18 @@ std::string FIN(const std::string& s) { return s.size() > 1500 ? s.substr(s.size
 
 class RessortsNL : public Chgphas {
  protected:
-  // The frame above; `zones_barre_1` the zone lines of bar 1.
-  void portique(const std::string& zones_barre_1 = "ZONE 1 KFX 100 KFY 100 ABSCISSE 5\n") {
+  // The frame above; `zones_barre_1` the zone lines of bar 1, `sections`
+  // the study sections (every bar's efforts and displacements at 0, L/2, L).
+  void portique(const std::string& zones_barre_1 = "ZONE 1 KFX 100 KFY 100 ABSCISSE 5\n",
+                const std::string& sections = "SECTIONS\nEFFORT DEPLA TOUT\nSECTION 0, 0.5, 1\nNOEUD\n") {
     const std::string t =
         "STRUCTURE 4 3 1\nOPTIONS PLAN\nNBPTE 40\nNOEUD\n1 0 0\n2 5 0\n3 10 0\n4 5 -1\nBARRE\n1 1 2\n2 2 3\n3 2 4\n"
         "CARAC\n3 SX 0.001 IZ 0.0001\n"
         "FONDATION 1 SX 1 IZ 100\nSEUILS MOINS PLUS KFY 20\n" +
         zones_barre_1 +
         "2 SX 1 IZ 100\nSEUILS MOINS PLUS KFY 20\nZONE 1 KFX 100 KFY 100 ABSCISSE 5\n"
-        "APPUI\n1 NOEUD 4 DX DY RZ\n"
-        "SECTIONS\nEFFORT DEPLA TOUT\nSECTION 0, 0.5, 1\nNOEUD\n";
+        "APPUI\n1 NOEUD 4 DX DY RZ\n" +
+        sections;
     ASSERT_EQ(executer(t), "");
     materiaux.constantes(3, E, 0.3, 0.0, 0.0);
   }
@@ -198,6 +200,48 @@ TEST_F(RessortsNL, LeCasOrdinaireDeMemeNumeroNEstPasRemplace) {
   const double v_elastique = -P / (K * L + KC), v_plastique = -(P - RLIM * L) / KC;
   EXPECT_NEAR(v_stocke(QOR_RESU_RESULTATS::RES_CHARGEMENT, 1, 2), v_elastique, 1e-4);
   EXPECT_NEAR(v_stocke(QOR_RESU_RESULTATS::RES_RESSORTS, 1, 2), v_plastique, 1e-4);
+}
+
+// The secant update reads each foundation bar's displacements at its study
+// sections holding efforts. Where a section keeps efforts only, there is no
+// displacement to read: the update would take 0, find the springs elastic
+// and report convergence on the linear answer (-P / (kL + Kc) = -0.75 m
+// here, against -1.3 m yielded), or average zeros with the displacements
+// of the other sections. A bar whose sections keep displacements without
+// efforts has no section the update uses. The run is refused before any
+// execution, naming the bars and what they lack, and nothing is stored.
+TEST_F(RessortsNL, SansDeplacementsEtudiesLeCalculEstRefuse) {
+  struct Cas {
+    const char* nom;
+    std::string sections;
+    std::string barres;  // named by the refusal
+  } cas[] = {
+      {"sections par defaut", "", "1 A 2"},
+      {"une barre sans deplacements", "SECTIONS\nEFFORT DEPLA 1\nSECTION 0, 0.5, 1\nNOEUD\n", "2"},
+      {"extremites sans deplacements", "SECTIONS CUMULER\nDEPLA TOUT\nSECTION 0.5\nNOEUD\n", "1 A 2"},
+      {"extremites sans deplacements, milieu avec", "SECTIONS CUMULER\nEFFORT DEPLA TOUT\nSECTION 0.5\nNOEUD\n",
+       "1 A 2"},
+      {"deplacements sans efforts", "SECTIONS REMPLACER\nDEPLA TOUT\nSECTION 0, 0.5, 1\nNOEUD\n", "1 A 2"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    MDL_MODELE_MOD::MDL_MODELE_REINITIALISER();
+    portique("ZONE 1 KFX 100 KFY 100 ABSCISSE 5\n", c.sections);
+    charge(1500);
+    std::string sortie;
+    EXPECT_EQ(resoudre(1, false, &sortie), R::RNL_RES_SANS_DEPLA) << FIN(sortie);
+    EXPECT_NE(sortie.find("deplacements non etudies, barres : " + c.barres + " : donner SECTIONS ... EFFORT DEPLA"),
+              std::string::npos)
+        << FIN(sortie);
+    EXPECT_EQ(sortie.find("Convergence"), std::string::npos) << FIN(sortie);
+    EXPECT_EQ(compter(sortie, EXECUTION), 0) << FIN(sortie);
+    std::vector<double> n(3), x(3);
+    std::int32_t noeud = 2, rang = 0;
+    int ier = 0;
+    QOR_RESU_LIRE_BD_MOD::QOR_RESU_LIRE_RESU_1NOEUD(QOR_RESU_LIRE_BD_MOD::PAR_NUMERO, noeud, rang, 1,
+                                                    QOR_RESU_RESULTATS::RES_RESSORTS, n, x, ier);
+    EXPECT_NE(ier, 0) << "nothing stored for the refused case";
+  }
 }
 
 TEST_F(RessortsNL, UneBarreAPlusieursZonesEstRefusee) {

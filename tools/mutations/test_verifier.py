@@ -23,6 +23,8 @@ CAS = [  # (case, row's text, program, filter, applies)
     ("the text is gone", "return a - 1;", "test_A", "Calcul.*", False),
     ("the text stands twice", "return 0;", "test_A", "Calcul.*", False),
     ("no such program", "return a + 1;", "test_B", "Calcul.*", False),
+    ("caught through the program", "return a + 1;", "test_A+qor", "Calcul.*", True),
+    ("through the program, no such test program", "return a + 1;", "test_B+qor", "Calcul.*", False),
     ("a pattern names no test", "return a + 1;", "test_A", "Calcul.Somme:Renomme.*", False),
     ("a renamed test", "return a + 1;", "test_A", "Calcul.Difference", False),
 ]

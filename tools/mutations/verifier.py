@@ -28,6 +28,19 @@ RACINE = pathlib.Path(__file__).resolve().parents[2]
 TABLE = pathlib.Path(__file__).with_name("fautes.txt")
 
 
+# A test program written "test_X+qor" runs the program bin/qor: its row is
+# caught only through the program, which is built with it.
+AVEC_PROGRAMME = "+qor"
+
+
+def cibles(programme):
+    """The test program of a row's field, and the targets its build needs."""
+    if programme.endswith(AVEC_PROGRAMME):
+        nom = programme[: -len(AVEC_PROGRAMME)]
+        return nom, [nom, "qor"]
+    return programme, [programme]
+
+
 def fautes(table):
     for n, ligne in enumerate(table.read_text(encoding="utf-8").splitlines(), 1):
         if not ligne.strip() or ligne.startswith("#"):
@@ -43,9 +56,10 @@ def essayer(racine, build, fichier, avant, apres, programme, filtre):
     texte = source.read_text(encoding="utf-8")
     if texte.count(avant) != 1:
         return f"the text is not once in {fichier}: {avant!r}"
+    programme, a_construire = cibles(programme)
     source.write_text(texte.replace(avant, apres), encoding="utf-8")
     try:
-        construit = subprocess.run(["cmake", "--build", str(build), "--target", programme],
+        construit = subprocess.run(["cmake", "--build", str(build), "--target", *a_construire],
                                    capture_output=True, text=True, errors="replace")
         if construit.returncode != 0:
             return "the faulty source does not build:\n" + construit.stdout[-2000:]
@@ -94,6 +108,7 @@ def applicabilite(racine, build, rangs):
         if compte != 1:
             problemes[n] = f"the text stands {compte} times in {fichier}: {avant!r}"
             continue
+        programme, _ = cibles(programme)
         if programme not in listes:
             chemin = build / "bin" / programme
             listes[programme] = tests_du_programme(chemin) if chemin.exists() else None
