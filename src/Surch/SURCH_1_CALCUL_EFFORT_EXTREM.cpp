@@ -381,6 +381,18 @@ int LOC_COMPOSANTE_MOTEUR(Etude& e, int passe, int pivot, int R, int P, int ier,
   return EXT_OK;
 }
 
+// The placements of study P (maximum, minimum) as the own path's: their
+// lines, lignes(k), k = 0 for the maximum's, 1 for the minimum's.
+template <class Lignes>
+void LOC_PLACEMENTS_PROPRES(Etude& e, int P, Lignes lignes) {
+  if (!e.placements) return;
+  for (const int k : {0, 1}) {
+    Placement& q = (*e.placements)[std::size_t(P - 1)][std::size_t(k)];
+    q.propre = true;
+    q.lignes = lignes(k);
+  }
+}
+
 // The own path's extremes of the P-th studied component: a convoy's trucks
 // placed, or a distributed load's zones chosen (kept for the concomitants),
 // and their placements. EXT_CONVOI or EXT_ZONES when refused.
@@ -391,26 +403,19 @@ int LOC_EXTREMES_PROPRES(Etude& e, int P, double& emax, double& emin) {
                                    e.mx, e.cas.PAS_CONV, e.nb_files, e.mode, e.c_files, *e.camion, e.ext, st);
     if (st != 0) return EXT_CONVOI;
     emax = e.ext.effet_max, emin = e.ext.effet_min;
-    if (e.placements)
-      for (const int k : {0, 1}) {
-        Placement& q = (*e.placements)[std::size_t(P - 1)][std::size_t(k)];
-        q.propre = true;
-        q.lignes = CV::SURCH_LIGNES_POSITIONS(e.S, e.fz, e.mx, e.torsion, k == 0 ? e.ext.pos_max : e.ext.pos_min,
-                                              *e.camion);
-      }
+    LOC_PLACEMENTS_PROPRES(e, P, [&](int k) {
+      return CV::SURCH_LIGNES_POSITIONS(e.S, e.fz, e.mx, e.torsion, k == 0 ? e.ext.pos_max : e.ext.pos_min, *e.camion);
+    });
     return EXT_OK;
   }
   AL::SURCH_CALCUL_ENV_CHARGE_AL(e.largeur, e.cas.TAB_Y_TRANS, e.cas.TAB_LARG_VOIE, e.S, e.fz, e.mx, e.c_trans,
                                  e.cas.SU_CODE, e.nc->TAB_COUPLE_XD, e.cas.SEUIL, e.env, st);
   if (st != 0) return EXT_ZONES;
   emax = e.env.effet_max, emin = e.env.effet_min;
-  if (e.placements)
-    for (const int k : {0, 1}) {
-      Placement& q = (*e.placements)[std::size_t(P - 1)][std::size_t(k)];
-      q.propre = true;
-      q.lignes = k == 0 ? AL::SURCH_LIGNES_ZONES(e.S, e.fz, e.mx, e.torsion, e.env.zones_max, e.env.n_files_max)
-                        : AL::SURCH_LIGNES_ZONES(e.S, e.fz, e.mx, e.torsion, e.env.zones_min, e.env.n_files_min);
-    }
+  LOC_PLACEMENTS_PROPRES(e, P, [&](int k) {
+    return k == 0 ? AL::SURCH_LIGNES_ZONES(e.S, e.fz, e.mx, e.torsion, e.env.zones_max, e.env.n_files_max)
+                  : AL::SURCH_LIGNES_ZONES(e.S, e.fz, e.mx, e.torsion, e.env.zones_min, e.env.n_files_min);
+  });
   return EXT_OK;
 }
 
