@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -1277,10 +1278,33 @@ namespace {
 
 // A matrix kept with its factors has at most this many terms (64 MiB a copy).
 constexpr std::size_t LOC_MEMOIRE_TERMES_MAX = std::size_t(1) << 23;
+// The print of the terms above the diagonal a FacteursGardes keeps.
+using LOC_Empreinte = std::array<std::uint64_t, 2>;
 
 template <class T>
 bool LOC_EGAUX(const std::vector<T>& a, std::span<const T> b) {
   return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+// The print of the bits of v and of its length: two independent lanes, each
+// word mixed in by a multiply and a rotation, each lane finished by a full
+// avalanche (every bit of the word reaches every bit of the lane).
+LOC_Empreinte LOC_EMPREINTE(std::span<const double> v) {
+  const auto melanger = [](std::uint64_t x) {
+    x ^= x >> 33;
+    x *= 0xff51afd7ed558ccdULL;
+    x ^= x >> 33;
+    x *= 0xc4ceb9fe1a85ec53ULL;
+    return x ^ (x >> 33);
+  };
+  std::uint64_t a = 0x9e3779b97f4a7c15ULL ^ v.size(), b = 0xd6e8feb86659fd93ULL + v.size();
+  for (const double x : v) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, &x, sizeof w);
+    a = std::rotl((a ^ w) * 0x87c37b91114253d5ULL, 31);
+    b = std::rotl((b + w) * 0x4cf5ad432745937fULL, 27) ^ a;
+  }
+  return {melanger(a), melanger(b ^ 0x52dce729ULL)};
 }
 
 void LOC_FACTORISER(std::span<double> v_diag, std::span<double> v_sup, std::span<const std::int32_t> pt, int& code,
@@ -1297,7 +1321,8 @@ void FacteursGardes::oublier() {
 bool FacteursGardes::prendre(std::span<double> v_diag, std::span<double> v_sup, std::span<const std::int32_t> pt,
                              int famille, int& code, int& equation, BilanPivots* bilan) {
   if (!valide_ || famille_ != famille || (!bilan_tenu_ && bilan != nullptr) || !LOC_EGAUX(pt_, pt) ||
-      !LOC_EGAUX(diag_, std::span<const double>(v_diag)) || !LOC_EGAUX(sup_, std::span<const double>(v_sup)))
+      !LOC_EGAUX(diag_, std::span<const double>(v_diag)) || sup_facteur_.size() != v_sup.size() ||
+      sup_ != LOC_EMPREINTE(v_sup))
     return false;
   std::copy(diag_facteur_.begin(), diag_facteur_.end(), v_diag.begin());
   std::copy(sup_facteur_.begin(), sup_facteur_.end(), v_sup.begin());
@@ -1339,14 +1364,15 @@ void MAT_SYM_TRIANGULARISER(std::span<double> v_diag, std::span<double> v_sup,
   const bool petite = std::size_t(neq) + v_sup.size() <= LOC_MEMOIRE_TERMES_MAX;
   if (gardes != nullptr && petite && gardes->prendre(v_diag, v_sup, pt, famille, code, equation, bilan)) return;
   const bool a_garder = gardes != nullptr && petite;
-  std::vector<double> diag_avant, sup_avant;
+  std::vector<double> diag_avant;
+  LOC_Empreinte sup_avant{};
   if (a_garder) {
     try {
       diag_avant.assign(v_diag.begin(), v_diag.end());
-      sup_avant.assign(v_sup.begin(), v_sup.end());
     } catch (const std::bad_alloc&) {
       diag_avant.clear();  // not kept: factorised all the same
     }
+    sup_avant = LOC_EMPREINTE(v_sup);
   }
   LOC_FACTORISER(v_diag, v_sup, pt, code, equation, bilan);
   if (!a_garder || diag_avant.size() != v_diag.size() || (code != MAT_SYM_OK && code != MAT_SYM_PIVOT_FAIBLE))
@@ -1356,7 +1382,7 @@ void MAT_SYM_TRIANGULARISER(std::span<double> v_diag, std::span<double> v_sup,
   try {
     m.pt_.assign(pt.begin(), pt.end());
     m.diag_ = std::move(diag_avant);
-    m.sup_ = std::move(sup_avant);
+    m.sup_ = sup_avant;
     m.diag_facteur_.assign(v_diag.begin(), v_diag.end());
     m.sup_facteur_.assign(v_sup.begin(), v_sup.end());
   } catch (const std::bad_alloc&) {

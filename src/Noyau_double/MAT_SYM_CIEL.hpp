@@ -154,7 +154,9 @@ void MAT_SYM_TRIANGULARISER(std::span<double> v_diag, std::span<double> v_sup,
 // where the run before it built the same one: the modal run's K and the
 // spectral run's static solves). It holds the last matrix factorised with
 // it that succeeded and has at most 2^23 terms (64 MiB a copy): its profile
-// and terms before, its factors, code and pivots' bilan after. The factors
+// and diagonal before and a 128-bit print of its other terms (a copy of
+// them cost as much memory as the factors again: 31 MB on a 20,000-node
+// deck), its factors, code and pivots' bilan after. The factors
 // are a function of the profile, the terms and the form of the kernels
 // alone (not of the threads), so those taken are those the factorisation
 // would give, bit for bit. Its owner (a run's context) hands it to one
@@ -178,7 +180,8 @@ class FacteursGardes {
   bool bilan_tenu_ = false;
   BilanPivots bilan_;
   std::vector<std::int32_t> pt_;
-  std::vector<double> diag_, sup_, diag_facteur_, sup_facteur_;
+  std::vector<double> diag_, diag_facteur_, sup_facteur_;
+  std::array<std::uint64_t, 2> sup_{};  // the print of the terms above the diagonal
 };
 
 // The widest vector instructions the factorisation's dense kernels may use:

@@ -1334,7 +1334,7 @@ void QOR_RESU_ECRITURE_RESULTATS_HISTORIQUE(int unite, const ListeDemandes& ife,
   auto& v = QOR_RESU_VOISINS_MOD::RESU_VOISINS_HISTOIRES();
   std::vector<std::int32_t> stockees;
   v.NUMEROS(stockees, ier);
-  if (ier == 0 && !stockees.empty()) {
+  if (ier == 0) {  // with none stored, a history named is said not stored
     const std::int32_t n = ife(pos + 2);
     std::vector<std::int32_t> liste;
     if (n < 1) liste = stockees;

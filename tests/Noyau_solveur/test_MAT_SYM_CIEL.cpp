@@ -1316,9 +1316,10 @@ TEST(MatSymCiel, ConversionDUneMatricePleine) {
 // or none, and says whether the kept factors were taken: K kept by g, then
 // taken from g; K without a keeper and K with another keeper h factorised
 // (no factors are kept but by their keeper); the same profile with K22 = 6
-// (D2 = 5) and a longer profile with the same first terms get their own
-// factors, each kept by g in place of the one before, so that K is
-// factorised again after them, and taken again after that.
+// (D2 = 5), the same diagonal with K12 = 1 (D2 = 4.75, U12 = 0.25) and a
+// longer profile with the same first terms get their own factors, each
+// kept by g in place of the one before, so that K is factorised again after
+// them, and taken again after that.
 TEST(MatSymCiel, FacteursGardesParLeurDetenteurPourLesMemesTermes) {
   struct Matrice {
     std::vector<std::int32_t> pt;
@@ -1326,6 +1327,7 @@ TEST(MatSymCiel, FacteursGardesParLeurDetenteurPourLesMemesTermes) {
   };
   const Matrice k{{1, 1, 2}, {4, 5}, {2}, {4, 4}, {0.5}};
   const Matrice k22{{1, 1, 2}, {4, 6}, {2}, {4, 5}, {0.5}};
+  const Matrice k12{{1, 1, 2}, {4, 5}, {1}, {4, 4.75}, {0.25}};
   const Matrice longue{{1, 1, 2, 2}, {4, 5, 3}, {2}, {4, 4, 3}, {0.5}};
   FacteursGardes g, h;
   struct Pas {
@@ -1340,6 +1342,8 @@ TEST(MatSymCiel, FacteursGardesParLeurDetenteurPourLesMemesTermes) {
       {"K sans detenteur", &k, nullptr, false},
       {"K garde par h", &k, &h, false},
       {"K22 = 6", &k22, &g, false},
+      {"K12 = 1", &k12, &g, false},
+      {"K apres K12 = 1", &k, &g, false},
       {"profil plus long", &longue, &g, false},
       {"K apres eux", &k, &g, false},
       {"K repris encore", &k, &g, true},
