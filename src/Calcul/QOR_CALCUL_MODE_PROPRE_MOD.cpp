@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
+#include "Veld/VLD_COM_MOD.hpp"
 #include "autres/QOR_CHRONO_MOD.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
 
@@ -141,12 +143,22 @@ void MP_SIGNALER_LIMITE(const D1::Modes& modes, int gardes) {
 
 // The stored masses (SourceMassesStockees::lire_en_bd), read on a thread of
 // its own from construction when `fil`, else at the first call of source(),
-// which throws again what the reading threw.
+// which throws again what the reading threw. The thread holds the record
+// store from its start to its end (the caller builds K from the kernel's
+// stores alone meanwhile); source() joins it and takes the store back.
 class MP_LectureMasses {
  public:
-  explicit MP_LectureMasses(bool fil) : tache_(fil ? std::function<void()>([this] { lire(); }) : std::function<void()>{}) {}
+  explicit MP_LectureMasses(bool fil)
+      : cession_(fil ? std::make_optional<VLD_COM_MOD::VLD_CESSION>() : std::nullopt),
+        tache_(fil ? std::function<void()>([this] {
+          const VLD_COM_MOD::VLD_CESSION::Prise prise(*cession_);
+          lire();
+        })
+                   : std::function<void()>{}) {}
   const MP_MASSE_P_MOD::SourceMassesStockees& source() {
-    if (!tache_.attendre() && !lu_) lire();
+    const bool lue = tache_.attendre();
+    if (cession_) cession_->reprendre();
+    if (!lue && !lu_) lire();
     return source_;
   }
 
@@ -159,6 +171,7 @@ class MP_LectureMasses {
   }
   MP_MASSE_P_MOD::SourceMassesStockees source_;
   bool lu_ = false;
+  std::optional<VLD_COM_MOD::VLD_CESSION> cession_;  // taken back after the thread's end
   FILS_MOD::FILS_TACHE tache_;  // last: its thread ends before the store goes
 };
 
@@ -228,7 +241,8 @@ void MP_CONSTRUIRE_MATRICES(VUES::VueK KB, VUES::VueV WB, int& ier, bool avec_kc
   if (ier != 0) MP_SIGNALER_ECHEC(ier, ier);
 }
 
-void QOR_CALCUL_MODE_PROPRE_NOYAU(VUES::VueK KB, VUES::VueV WB, int& ier) {
+void QOR_CALCUL_MODE_PROPRE_NOYAU(VUES::VueK KB, VUES::VueV WB, int& ier,
+                                  QRN_NOYAU_COMPATIBILITE::FacteursGardes* facteurs_k) {
   ier = MP_OK;
   // The subspace iteration takes its products by K from the right-hand
   // sides it solves: no copy of K is made for it (31 MB on a 20,000-node
@@ -239,6 +253,13 @@ void QOR_CALCUL_MODE_PROPRE_NOYAU(VUES::VueK KB, VUES::VueV WB, int& ier) {
   MP_BANDEAU(" -- calcul des modes propres --");
   D1::Operateurs op = D1::QOR_D1_OPERATEURS_NOYAU(KB, WB);
   if (!inverse) op.multiplier_kc = nullptr;  // no KC to multiply by
+  // K's factors kept in the run's context: the spectral run that follows on
+  // the same structure builds the same K and takes them instead of
+  // factorising it again.
+  op.factoriser_k = [KB, WB, facteurs_k](int& e, bool& sains) {
+    bool negatif = false;
+    QRN_NOYAU_COMPATIBILITE::QRN_MAT_K_FACTORISER(e, sains, negatif, KB, WB, facteurs_k);
+  };
   T::TABMODS_STR table;
   const int nb_modes = MP_NB_MODES(op, table);
   if (nb_modes < 0) ier = MP_ECHEC;
@@ -258,18 +279,10 @@ void QOR_CALCUL_MODE_PROPRE_NOYAU(VUES::VueK KB, VUES::VueV WB, int& ier) {
   par.pas_nb_mode = MPP_PARAM_MODE_MOD::MPP_PAS_NB_MODE;
   par.itmax = QOR_PARAMETRES_MOD::MPP_NB_ITER_MAX;
   D1::Modes modes;
-  // K's factors kept: the spectral run that follows on the same structure
-  // builds the same K and takes them instead of factorising it again.
-  {
-    struct Garde {
-      Garde() { QRN_NOYAU_COMPATIBILITE::QRN_GARDER_FACTEURS(true); }
-      ~Garde() { QRN_NOYAU_COMPATIBILITE::QRN_GARDER_FACTEURS(false); }
-    } garde;
-    if (MPP_PARAM_MODE_MOD::MPP_METHODE == MPP_PARAM_MODE_MOD::MPP_INVERSE)
-      D1::QOR_D1_CALCUL_MP_METHODE_INVERSE(op, par, nb_modes + 1, depart, modes, ier);
-    else
-      D1::QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(op, par, nb_modes, depart, modes, ier);
-  }
+  if (inverse)
+    D1::QOR_D1_CALCUL_MP_METHODE_INVERSE(op, par, nb_modes + 1, depart, modes, ier);
+  else
+    D1::QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(op, par, nb_modes, depart, modes, ier);
   // The subspace iteration's work, for --chrono: its iterations and the
   // vectors it solved with K's factors (none counted by the inverse one).
   if (modes.nb_iterations > 0) {
@@ -293,7 +306,8 @@ void QOR_CALCUL_MODE_PROPRE_NOYAU(VUES::VueK KB, VUES::VueV WB, int& ier) {
   QOR_VERIF_ETUDE_DEPLA_BARRE_MOD::QOR_VERIF_ETUDE_DEPLA_BARRE(KB, WB, etudes);
 }
 
-void QOR_CALCUL_MODE_PROPRE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, int& ier) {
+void QOR_CALCUL_MODE_PROPRE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, int& ier,
+                            QRN_NOYAU_COMPATIBILITE::FacteursGardes* facteurs_k) {
   namespace P = QOR_PILOTES_MOD;
   (void)WA;  // the same reals as VA
   ier = P::PILOTE_OK;
@@ -306,7 +320,7 @@ void QOR_CALCUL_MODE_PROPRE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, int& ie
     ier = P::PILOTE_ECHEC;
     return;
   }
-  if (e == 0) QOR_CALCUL_MODE_PROPRE_NOYAU(c.KB, c.WB, e);
+  if (e == 0) QOR_CALCUL_MODE_PROPRE_NOYAU(c.KB, c.WB, e, facteurs_k);
   if (e == 0) P::PIL_LIBERER(c);
   P::PIL_BANNIERE("- Execution mode propre terminee - ", "- Execution mode propre terminee  - ", true);
   ier = e == 0 ? P::PIL_STATUT_FIN() : P::PILOTE_ECHEC;

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "Memoire/VUES.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace QOR_CALCUL_MODE_PROPRE_MOD {
 
@@ -23,12 +24,16 @@ enum Statut : int { MP_OK = 0, MP_ECHEC = 1 };
 // Run kind 4 in the drivers' frame: banners, computation stack, structure
 // read for modes, activation, the uplift refusal (3013/5), the run, the
 // stack released. Status of the drivers (0, 2 on failure, 4 success and end).
-void QOR_CALCUL_MODE_PROPRE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, int& ier);
+// K is factorised through `facteurs_k` when given: its factors are kept
+// there for the runs after it (the spectral run takes them).
+void QOR_CALCUL_MODE_PROPRE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, int& ier,
+                            QRN_NOYAU_COMPATIBILITE::FacteursGardes* facteurs_k = nullptr);
 
 // The run's own work on a kernel already read and activated (zone KB/WB):
 // matrices, mode count, solver, ordering, mode table, study check (a bar
 // without displacement study is an error named once, not a failed run).
-void QOR_CALCUL_MODE_PROPRE_NOYAU(VUES::VueK KB, VUES::VueV WB, int& ier);
+void QOR_CALCUL_MODE_PROPRE_NOYAU(VUES::VueK KB, VUES::VueV WB, int& ier,
+                                  QRN_NOYAU_COMPATIBILITE::FacteursGardes* facteurs_k = nullptr);
 
 // K and KC, then M from the mass store, on a kernel read and activated;
 // status 1 after its 3013 messages (no masses, a failed build). Shared with

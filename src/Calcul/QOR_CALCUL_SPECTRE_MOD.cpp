@@ -4,8 +4,8 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -25,8 +25,10 @@
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Memoire/CAR_MOD.hpp"
+#include "Memoire/FILS_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
+#include "Veld/VLD_COM_MOD.hpp"
 #include "autres/QOR_CHRONO_MOD.hpp"
 
 namespace QOR_CALCUL_SPECTRE_MOD {
@@ -50,19 +52,23 @@ void SPC_LIGNE(const std::string& ligne) { QORERR_MOD::QORERR_ECRIRE_CANAUX(lign
 // loop nor the combination touches a record), the other families once every
 // mode is made, while the combination reads the same tables. A loop that
 // fails after its first mode leaves the node families of the case stored.
+// The thread holds the record store from its start until attendre() has
+// joined it. Without a thread to be had, the node families wait, and every
+// family is written on the caller once the modes are made.
 class SPC_Ecrivain {
  public:
   SPC_Ecrivain(const std::vector<S::EffetsSpectre>& effets, std::int32_t numero) : effets_(effets), numero_(numero) {}
   ~SPC_Ecrivain() {
     modes_faits(false);
-    if (fil_.joinable()) fil_.join();
+    tache_.reset();  // joined
+    cession_.reset();
   }
   SPC_Ecrivain(const SPC_Ecrivain&) = delete;
   SPC_Ecrivain& operator=(const SPC_Ecrivain&) = delete;
 
   // The node families are made: their writing starts (once).
   void noeuds_faits() {
-    if (!fil_.joinable()) fil_ = std::thread([this] { executer(true); });
+    if (!tache_) demarrer(true, FILS_MOD::FILS_TACHE::Repli::AUCUN);
   }
   // Every mode made (ok) or the loop stopped: the other families follow
   // (all of them when the node families were not handed over) or nothing.
@@ -73,18 +79,31 @@ class SPC_Ecrivain {
       etat_ = ok ? MODES_FAITS : ARRET;
     }
     condition_.notify_one();
-    if (ok && !fil_.joinable()) fil_ = std::thread([this] { executer(false); });
+    if (ok && !tache_) demarrer(false, FILS_MOD::FILS_TACHE::Repli::APPELANT);
   }
-  // The writes' status once they have ended; what the thread threw is
-  // thrown again here.
+  // The writes' status once they have ended, the store taken back; what
+  // the thread threw is thrown again here.
   int attendre() {
-    if (fil_.joinable()) fil_.join();
+    if (tache_) tache_->attendre();
+    cession_.reset();
     if (echec_) std::rethrow_exception(std::exchange(echec_, nullptr));
     return ier_;
   }
 
  private:
   enum Etat { EN_COURS, MODES_FAITS, ARRET };
+  void demarrer(bool noeuds_d_abord, FILS_MOD::FILS_TACHE::Repli repli) {
+    cession_.emplace();
+    tache_.emplace(
+        [this, noeuds_d_abord] {
+          const VLD_COM_MOD::VLD_CESSION::Prise prise(*cession_);
+          executer(noeuds_d_abord);
+        },
+        repli);
+    if (tache_->lancee()) return;
+    tache_.reset();
+    cession_.reset();
+  }
   void executer(bool noeuds_d_abord) {
     namespace SP4 = SP4_ECRIT_SPECTRE_BD_MOD;
     try {
@@ -101,12 +120,13 @@ class SPC_Ecrivain {
   }
   const std::vector<S::EffetsSpectre>& effets_;
   const std::int32_t numero_;
-  std::thread fil_;
   std::mutex mutex_;
   std::condition_variable condition_;
   Etat etat_ = EN_COURS;
   int ier_ = 0;
   std::exception_ptr echec_;
+  std::optional<VLD_COM_MOD::VLD_CESSION> cession_;  // the store, while the thread may hold it
+  std::optional<FILS_MOD::FILS_TACHE> tache_;
 };
 
 // The cases of the run: EXECUTE's numbers (truncated toward zero), else
@@ -126,7 +146,7 @@ std::vector<std::int32_t> SPC_CAS(VUES::VueV VA, int& ier) {
 // (0: none).
 bool SPC_UN_CAS(std::int32_t numero, const T::TABMODS_STR& modes, const std::vector<double>& V_T,
                 const std::vector<double>& ksi, bool amorti, int mode_hors_domaine, VUES::VueK KB, VUES::VueV WB,
-                int& ier) {
+                int& ier, QRN_NOYAU_COMPATIBILITE::FacteursGardes* facteurs_k) {
   SP2_SPECTRE_COMB_MOD::SP2_SPECTRE_COMB_STR c;
   bool existe = false;
   SP2_SPECTRE_COMB_MOD::SP2_SPECTRE_LIRE_EN_BD(c, numero, existe, ier);
@@ -171,7 +191,7 @@ bool SPC_UN_CAS(std::int32_t numero, const T::TABMODS_STR& modes, const std::vec
   {
     QOR_CHRONO_MOD::Etape chrono(ETAPE_EFFETS);
     SP4_ECRIT_SPECTRE_BD_MOD::SP4_ECRIT_SPECTRE_BD(spectre, numero, modes, c.COEF_DIR, ksi, effets, KB, WB, ier,
-                                                   false, [&] { ecrivain.noeuds_faits(); });
+                                                   false, [&] { ecrivain.noeuds_faits(); }, facteurs_k);
   }
   if (ier != 0) {
     ecrivain.modes_faits(false);
@@ -216,7 +236,7 @@ bool SPC_UN_CAS(std::int32_t numero, const T::TABMODS_STR& modes, const std::vec
 }  // namespace
 
 void QOR_CALCUL_SPECTRE_NOYAU(VUES::VueV VA, VUES::VueK KA, std::int32_t zone_liste, VUES::VueK KB, VUES::VueV WB,
-                              int& ier) {
+                              int& ier, QRN_NOYAU_COMPATIBILITE::FacteursGardes* facteurs_k) {
   (void)KA, (void)zone_liste;
   ier = SPC_OK;
   std::vector<std::int32_t> cas = SPC_CAS(VA, ier);
@@ -260,7 +280,7 @@ void QOR_CALCUL_SPECTRE_NOYAU(VUES::VueV VA, VUES::VueK KA, std::int32_t zone_li
   for (std::int32_t n : cas) {
     if (P::PIL_INTERROMPRE(n)) break;
     int e = 0;
-    if (SPC_UN_CAS(n, modes, V_T, ksi, amorti, mode_hors_domaine, KB, WB, e)) calcules.push_back(n);
+    if (SPC_UN_CAS(n, modes, V_T, ksi, amorti, mode_hors_domaine, KB, WB, e, facteurs_k)) calcules.push_back(n);
     echec = echec || e != 0;
   }
   // The study points of this run's bars, for the listings and the drawing.
@@ -272,7 +292,8 @@ void QOR_CALCUL_SPECTRE_NOYAU(VUES::VueV VA, VUES::VueK KA, std::int32_t zone_li
   if (e != 0 || echec) ier = SPC_ECHEC;
 }
 
-void QOR_CALCUL_SPECTRE(VUES::VueV VA, VUES::VueK KA, std::int32_t zone_liste, int& ier) {
+void QOR_CALCUL_SPECTRE(VUES::VueV VA, VUES::VueK KA, std::int32_t zone_liste, int& ier,
+                        QRN_NOYAU_COMPATIBILITE::FacteursGardes* facteurs_k) {
   ier = P::PILOTE_OK;
   P::PIL_BANNIERE("- Execution spectre dynamique - ", "- Execution spectre dynamique  - ", true);
   if (MDL_MODELE_MOD::MDL_TYPE_PB == QOR_TYPE_PB::PB_GRILLE) {
@@ -287,7 +308,7 @@ void QOR_CALCUL_SPECTRE(VUES::VueV VA, VUES::VueK KA, std::int32_t zone_liste, i
     ier = P::PILOTE_ECHEC;
     return;
   }
-  if (e == 0) QOR_CALCUL_SPECTRE_NOYAU(VA, KA, zone_liste, c.KB, c.WB, e);
+  if (e == 0) QOR_CALCUL_SPECTRE_NOYAU(VA, KA, zone_liste, c.KB, c.WB, e, facteurs_k);
   if (e == 0) P::PIL_LIBERER(c);
   P::PIL_BANNIERE("- Execution spectre dynamique terminee - ", "- Execution spectre dynamique terminee  - ", true);
   ier = e == 0 ? P::PIL_STATUT_FIN() : P::PILOTE_ECHEC;

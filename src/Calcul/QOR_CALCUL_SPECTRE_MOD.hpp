@@ -12,6 +12,7 @@
 #pragma once
 
 #include "Memoire/VUES.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace QOR_CALCUL_SPECTRE_MOD {
 
@@ -19,10 +20,13 @@ enum Statut : int { SPC_OK = 0, SPC_ECHEC = 1 };
 
 // Run kind 7 in the drivers' frame. Status of the drivers (0, 2 on failure,
 // 4 success and end).
-void QOR_CALCUL_SPECTRE(VUES::VueV VA, VUES::VueK KA, std::int32_t zone_liste, int& ier);
+// K is factorised through `facteurs_k` when given: the modal run's factors
+// of the same K are taken there.
+void QOR_CALCUL_SPECTRE(VUES::VueV VA, VUES::VueK KA, std::int32_t zone_liste, int& ier,
+                        QRN_NOYAU_COMPATIBILITE::FacteursGardes* facteurs_k = nullptr);
 
 // The run's own work on a kernel already read and activated (zone KB/WB).
 void QOR_CALCUL_SPECTRE_NOYAU(VUES::VueV VA, VUES::VueK KA, std::int32_t zone_liste, VUES::VueK KB, VUES::VueV WB,
-                              int& ier);
+                              int& ier, QRN_NOYAU_COMPATIBILITE::FacteursGardes* facteurs_k = nullptr);
 
 }  // namespace QOR_CALCUL_SPECTRE_MOD

@@ -55,7 +55,9 @@ void PIL_INCENDIE(const Contexte& x, int& ier) {
   QOR_CALCUL_CHARGE_INCENDIE_MOD::QOR_CALCUL_CHARGE_INCENDIE(x.WA, x.VA, x.KA, *x.CAR, x.zone_liste, ier);
 }
 
-void PIL_MODES(const Contexte& x, int& ier) { QOR_CALCUL_MODE_PROPRE_MOD::QOR_CALCUL_MODE_PROPRE(x.WA, x.VA, x.KA, ier); }
+void PIL_MODES(const Contexte& x, int& ier) {
+  QOR_CALCUL_MODE_PROPRE_MOD::QOR_CALCUL_MODE_PROPRE(x.WA, x.VA, x.KA, ier, x.facteurs_k);
+}
 void PIL_TEMPOREL(const Contexte& x, int& ier) {
   QOR_CALCUL_TEMPOREL_MOD::QOR_CALCUL_TEMPOREL(x.WA, x.VA, x.KA, ier);
 }
@@ -74,7 +76,7 @@ void PIL_CHARGE_MOBILE(const Contexte& x, int& ier) {
 }
 
 void PIL_SPECTRES(const Contexte& x, int& ier) {
-  QOR_CALCUL_SPECTRE_MOD::QOR_CALCUL_SPECTRE(x.VA, x.KA, x.zone_liste, ier);
+  QOR_CALCUL_SPECTRE_MOD::QOR_CALCUL_SPECTRE(x.VA, x.KA, x.zone_liste, ier, x.facteurs_k);
 }
 void PIL_CHARGE_CRITIQUE(const Contexte& x, int& ier) {
   QOR_CALCUL_CHARGE_CRITIQUE_MOD::QOR_CALCUL_CHARGE_CRITIQUE(x.VA, x.KA, ier);
@@ -100,10 +102,10 @@ constexpr std::array PIL_TABLE_PILOTES{
 }  // namespace
 
 void QOR_PILOTE_CALCUL(int type_calcul, std::int32_t origine_liste_entiers, CAR_MOD::TabCar& CAR, VUES::VueV VA,
-                       VUES::VueK KA, int& ier) {
+                       VUES::VueK KA, int& ier, QRN_NOYAU_COMPATIBILITE::FacteursGardes* facteurs_k) {
   QOR_CHRONO_MOD::Etape chrono(QOR_CHRONO_MOD::MODELE);
   ier = PILOTE_OK;
-  const Contexte x{type_calcul, &CAR, VA, VA, KA, origine_liste_entiers};
+  const Contexte x{type_calcul, &CAR, VA, VA, KA, origine_liste_entiers, facteurs_k};
   for (const auto& p : PIL_TABLE_PILOTES) {
     if (p.type != type_calcul) continue;
     // Every driver reads the structure: without one the run is an error

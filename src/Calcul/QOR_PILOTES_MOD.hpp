@@ -41,6 +41,7 @@
 
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace QOR_PILOTES_MOD {
 
@@ -99,21 +100,24 @@ inline constexpr int PIL_MSG_BARRE_SPECIALE = 1130, PIL_MSG_ECHEC = 1131;
 constexpr int AFFICHAGE_MEMOIRE = 11;
 
 // What the principal loop hands a driver: the run kind, the whole work block
-// (WA and VA the same reals), the character table and the KA index of the
+// (WA and VA the same reals), the character table, the KA index of the
 // external list zone (the integer copy of the run list, of the reader's list
-// capacity).
+// capacity), and the factors of K that a run keeps for the runs after it
+// (the modal run's, which the spectral run's static solves take on the same
+// structure; the principal loop's, none when null).
 struct Contexte {
   int type_calcul = 0;
   CAR_MOD::TabCar* CAR = nullptr;
   VUES::VueV WA, VA;
   VUES::VueK KA;
   std::int32_t zone_liste = 0;
+  QRN_NOYAU_COMPATIBILITE::FacteursGardes* facteurs_k = nullptr;
 };
 
 // Runs kind `type_calcul` on the prepared work block. ier: the driver's
 // status (PILOTE_OK also after a kind without driver, its message counted).
 void QOR_PILOTE_CALCUL(int type_calcul, std::int32_t origine_liste_entiers, CAR_MOD::TabCar& CAR, VUES::VueV VA,
-                       VUES::VueK KA, int& ier);
+                       VUES::VueK KA, int& ier, QRN_NOYAU_COMPATIBILITE::FacteursGardes* facteurs_k = nullptr);
 
 // ---- the frame ---------------------------------------------------------------------------
 // The computation stack of a run: the kernel's views at the start indices of

@@ -663,6 +663,15 @@ void QOR_D1_CALCUL_MP_METHODE_INVERSE(const Operateurs& op, const Parametres& pa
   const int nb_libres = int(LOC_NB_MAX(op));
   int nb_calc = nb_max;
   const bool critere = par.freq_coupure >= 0.0 || par.taux_part_cumul > 0.0;
+  // K factorised before the first solve when the operators can (through the
+  // run's kept factors): the pivots' warning that solve would have given (a
+  // failure is met again by that solve, K's state keeping it).
+  if (nb_calc > 0 && op.factoriser_k) {
+    int e = 0;
+    bool sains = true;
+    op.factoriser_k(e, sains);
+    if (e == 0 && !sains) modes.avertissement = std::max<int>(modes.avertissement, D1_INSTABLE);
+  }
 
   std::mt19937 gen(D1_GRAINE);
   std::uniform_real_distribution<double> uniforme(0.0, 1.0);

@@ -66,7 +66,8 @@ struct Operateurs {
   QRN_OPERATEURS::ResolutionBloc resoudre_k_bloc;
   // K factorised now, as the first solve would factorise it, on any thread
   // while no other operator runs on K (the products by M may); or empty.
-  // The subspace iteration has it made while it makes its start vectors.
+  // The subspace iteration has it made while it makes its start vectors,
+  // the inverse iteration before its first solve.
   QRN_OPERATEURS::Factorisation factoriser_k;
   // y = K x with the assembled (unfactorised) terms (the subspace iteration
   // does without it when k_resolu_egal_kc); y = M x.

@@ -224,7 +224,7 @@ void D2_REPONSES_GROUPE(D2_REPONSES_STR& rep, int k, int p,
 }
 
 void D2_RESOUDRE_CHARGE(int k, std::span<const double> F, int nb_noeuds, D2_REPONSES_STR& rep, VUES::VueK KB,
-                        VUES::VueV WB, int& ier) {
+                        VUES::VueV WB, int& ier, QRN_NOYAU_COMPATIBILITE::FacteursGardes* facteurs_k) {
   namespace Q = QRN_NOYAU_COMPATIBILITE;
   const int ndl = Q::QRN_NB_DDL(KB);
   Q::QOR_G7_INIT_CHARGES(KB, WB);
@@ -240,14 +240,23 @@ void D2_RESOUDRE_CHARGE(int k, std::span<const double> F, int nb_noeuds, D2_REPO
   }
   bool sains = true;
   int equation = 0;
+  if (facteurs_k != nullptr) {
+    // Through the kept factors: their pivots' warning is this solve's (a
+    // failure is met again by the solve, K's state keeping it).
+    int e = 0;
+    bool negatif = false;
+    Q::QRN_MAT_K_FACTORISER(e, sains, negatif, KB, WB, facteurs_k);
+  }
+  bool sains_resolution = true;
   if (rep.tient(k)) {
     D2_SECOND_MEMBRE(F, rep.rangs, ndl, rep.attendu);
     const std::size_t j = std::size_t(k - rep.premier) * rep.ndof;
     Q::QOR_G6_MAT_K_RESOUDRE_CONNUE(rep.attendu, std::span<const double>(rep.solution).subspan(j, rep.ndof), ier,
-                                    sains, equation, KB, WB, true);
+                                    sains_resolution, equation, KB, WB, true);
   } else {
-    Q::QOR_G6_MAT_K_RESOUDRE(ier, sains, equation, KB, WB, true);
+    Q::QOR_G6_MAT_K_RESOUDRE(ier, sains_resolution, equation, KB, WB, true);
   }
+  sains = sains && sains_resolution;
   if (ier != 0) {
     QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 1, 2);
     ier = D2_RESOLUTION;

@@ -22,6 +22,7 @@
 
 #include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
 #include "Memoire/VUES.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace QOR_D2_ECRIT_MODE_BD_MOD {
 
@@ -81,8 +82,10 @@ void D2_REPONSES_GROUPE(D2_REPONSES_STR& rep, int k, int p,
 // solves K, its solution taken from the group when held and the same
 // right-hand side. Status 20 (message 3013/1) when the solve fails; a
 // warning 3013/3 when it only warns; a node lookup's code. The study points
-// are not updated.
+// are not updated. K, when it is to be factorised, is factorised through
+// `facteurs_k` when given (the factors a run before kept of the same K taken
+// there).
 void D2_RESOUDRE_CHARGE(int k, std::span<const double> F, int nb_noeuds, D2_REPONSES_STR& rep, VUES::VueK KB,
-                        VUES::VueV WB, int& ier);
+                        VUES::VueV WB, int& ier, QRN_NOYAU_COMPATIBILITE::FacteursGardes* facteurs_k = nullptr);
 
 }  // namespace QOR_D2_ECRIT_MODE_BD_MOD

@@ -39,8 +39,8 @@ std::size_t SP4_FILS(int nb_barres) { return nb_barres >= SP4_BARRES_FILS ? FILS
 // solution from the group when held) and brings the bars' study points up
 // to date.
 void LOC_RESOUDRE(int i, std::span<const double> F, int nb_noeuds, D2::D2_REPONSES_STR& rep, VUES::VueK KB,
-                  VUES::VueV WB, int& ier) {
-  D2::D2_RESOUDRE_CHARGE(i, F, nb_noeuds, rep, KB, WB, ier);
+                  VUES::VueV WB, int& ier, Q::FacteursGardes* facteurs_k) {
+  D2::D2_RESOUDRE_CHARGE(i, F, nb_noeuds, rep, KB, WB, ier, facteurs_k);
   if (ier == D2::D2_RESOLUTION) ier = SP4_RESOLUTION;
   if (ier != 0) return;
   Q::QOR_G6_MAT_K_MAJ_BARRES(KB, WB);
@@ -207,7 +207,8 @@ void SP4_KSI_MODES(const T::TABMODS_STR& modes, VUES::VueK KB, std::vector<doubl
 void SP4_ECRIT_SPECTRE_BD(const SP1_SPECTRE_MOD::SPECTRE_STR& spectre, std::int32_t numero,
                           const T::TABMODS_STR& modes, const std::array<double, 3>& coefs,
                           std::span<const double> ksi, std::vector<S::EffetsSpectre>& effets, VUES::VueK KB,
-                          VUES::VueV WB, int& ier, bool ecrire, const std::function<void()>& noeuds_faits) {
+                          VUES::VueV WB, int& ier, bool ecrire, const std::function<void()>& noeuds_faits,
+                          Q::FacteursGardes* facteurs_k) {
   ier = SP4_OK;
   const int nb = std::max(T::MOD_TABMODS_NB_MODE(modes), 0);
   const int ndl = Q::QRN_NB_DDL(KB);
@@ -290,7 +291,7 @@ void SP4_ECRIT_SPECTRE_BD(const SP1_SPECTRE_MOD::SPECTRE_STR& spectre, std::int3
     if (i > 1 && !rep.tient(i)) D2::D2_REPONSES_GROUPE(rep, i, nb, charge, KB, WB);
     const std::span<const double> F = rep.tient(i) ? rep.charge_de(i) : charge_de(i);
     S::EffetsSpectre& e = effets[std::size_t(i - 1)];
-    LOC_RESOUDRE(i, F, nb_noeuds, rep, KB, WB, ier);
+    LOC_RESOUDRE(i, F, nb_noeuds, rep, KB, WB, ier, facteurs_k);
     if (ier != 0) return;
     LOC_LIRE_BARRES_APPUIS(ndl, e, extremites, lus, KB, WB, ier);
     if (ier != 0) return;

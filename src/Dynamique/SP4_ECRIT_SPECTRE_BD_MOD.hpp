@@ -28,6 +28,7 @@
 #include "Dynamique/SP1_SPECTRE_MOD.hpp"
 #include "Dynamique/TABSPEC_SPECTRE_BD_MOD.hpp"
 #include "Memoire/VUES.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace SP4_ECRIT_SPECTRE_BD_MOD {
 
@@ -50,13 +51,14 @@ void SP4_KSI_MODES(const MOD_TABMODS_MODE_PROPRE_BD_MOD::TABMODS_STR& modes, VUE
 // (SP4_NOEUDS_PREMIERE to SP4_NOEUDS_DERNIERE) are made before the solves: `noeuds_faits`, when
 // given, is called once the first mode's effects are made; from then on
 // those tables are not touched again and may be stored while the other
-// modes run.
+// modes run. K is factorised through `facteurs_k` when given (D2_RESOUDRE_CHARGE).
 void SP4_ECRIT_SPECTRE_BD(const SP1_SPECTRE_MOD::SPECTRE_STR& spectre, std::int32_t numero,
                           const MOD_TABMODS_MODE_PROPRE_BD_MOD::TABMODS_STR& modes,
                           const std::array<double, 3>& coefs, std::span<const double> ksi,
                           std::vector<TABSPEC_SPECTRE_BD_MOD::EffetsSpectre>& effets, VUES::VueK KB,
                           VUES::VueV WB, int& ier, bool ecrire = true,
-                          const std::function<void()>& noeuds_faits = {});
+                          const std::function<void()>& noeuds_faits = {},
+                          QRN_NOYAU_COMPATIBILITE::FacteursGardes* facteurs_k = nullptr);
 
 // Stores the modes' effects of case `numero` ("+SP00", a sub-entity a
 // family; families premiere to derniere): SP4_OK or SP4_ECHEC_BD. It

@@ -449,8 +449,10 @@ void QOR_INIT_CHARGE(int& ier) {
 void QOR_BOUCLE_PRINCIPALE(CAR_MOD::TabCar& CAR, int& ier) {
   using namespace QOR_DECODAGE_PRINCIPAL_MOD;
   ier = PRINC_OK;
-  // The drawing mode's state, from one pass to the next.
+  // The drawing mode's state, from one pass to the next; the factors of K
+  // that a run keeps for the runs after it.
   DS1_SEANCE::Seance seance;
+  QRN_NOYAU_COMPATIBILITE::FacteursGardes facteurs_k;
   for (int passe = 0;; ++passe) {
     if (passe > 0) {
       // Back from a run: the decoding state, the input files at the line
@@ -482,7 +484,7 @@ void QOR_BOUCLE_PRINCIPALE(CAR_MOD::TabCar& CAR, int& ier) {
     const int erreurs_avant = QORERR_MOD::QORERR_NB_ERREURS();
     VLD_COM_MOD::VLD_ERRNO = 0;  // the base's failures of this run only
     QOR_PILOTES_MOD::QOR_PILOTE_CALCUL(type_calcul, ORIGINE_LISTE_ENTIERS, CAR, QOR_BLOC_MOD::VA, QOR_BLOC_MOD::KA,
-                                       ier);
+                                       ier, &facteurs_k);
     if (ier == QOR_PILOTES_MOD::PILOTE_FIN) {
       // A successful run asked from the drawing mode ends the program.
       LOC_ECRIRE_TEMPS(" Temps de calcul :", LOC_TEMPS_CPU() - TEMPS_CALCUL);

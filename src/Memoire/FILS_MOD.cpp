@@ -293,14 +293,30 @@ void FILS_CLE::poser(void* valeur) const {
   if (::pthread_setspecific(cle_, valeur) != 0) throw std::bad_alloc();
 }
 
-FILS_TACHE::FILS_TACHE(std::function<void()> travail) {
-  if (travail) fil_ = std::thread([this, t = std::move(travail)] {
-      try {
-        t();
-      } catch (...) {
-        echec_ = std::current_exception();
-      }
-    });
+FILS_TACHE::FILS_TACHE(std::function<void()> travail, Repli repli) : travail_(std::move(travail)) {
+  if (!travail_) return;
+  bool fil = false;
+  try {
+    fil_ = std::thread([this] { executer(); });
+    fil = true;
+  } catch (const std::system_error&) {
+    // No thread to be had (the system's refusal, or no memory for the
+    // thread's state): the caller does the work, unless it may not.
+  } catch (const std::bad_alloc&) {
+  }
+  if (!fil) {
+    if (repli == Repli::AUCUN) return;
+    executer();
+  }
+  lancee_ = true;
+}
+
+void FILS_TACHE::executer() noexcept {
+  try {
+    travail_();
+  } catch (...) {
+    echec_ = std::current_exception();
+  }
 }
 
 FILS_TACHE::~FILS_TACHE() {
@@ -308,8 +324,9 @@ FILS_TACHE::~FILS_TACHE() {
 }
 
 bool FILS_TACHE::attendre() {
-  if (!fil_.joinable()) return false;
-  fil_.join();
+  if (fil_.joinable()) fil_.join();
+  if (!lancee_ || attendue_) return false;
+  attendue_ = true;
   if (echec_) std::rethrow_exception(std::exchange(echec_, nullptr));
   return true;
 }

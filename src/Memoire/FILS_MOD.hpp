@@ -136,20 +136,30 @@ class FILS_PROPRE {
 // One piece of work run on a thread of its own from construction (outside
 // the pool, so that it may share out its own slices) while the caller goes
 // on with other work; attendre() joins it and throws again what it threw.
-// The destructor joins a thread not waited for (what it threw is then
-// dropped). An empty function starts nothing.
+// When the system gives no thread (no room for its stack under a memory
+// limit), the work runs on the caller, within the constructor, what it
+// throws kept for attendre() all the same; or, with Repli::AUCUN (a work
+// that waits for what the caller does next), it does not run at all and
+// lancee() says so. The destructor joins a thread not waited for (what it
+// threw is then dropped). An empty function starts nothing.
 class FILS_TACHE {
  public:
-  explicit FILS_TACHE(std::function<void()> travail);
+  enum class Repli { APPELANT, AUCUN };
+  explicit FILS_TACHE(std::function<void()> travail, Repli repli = Repli::APPELANT);
   ~FILS_TACHE();
   FILS_TACHE(const FILS_TACHE&) = delete;
   FILS_TACHE& operator=(const FILS_TACHE&) = delete;
+  // Whether the work was started (on a thread of its own or on the caller).
+  bool lancee() const { return lancee_; }
   // false when nothing was started or it was waited for already.
   bool attendre();
 
  private:
-  std::thread fil_;
+  void executer() noexcept;
+  std::function<void()> travail_;
   std::exception_ptr echec_;
+  bool lancee_ = false, attendue_ = false;
+  std::thread fil_;  // last: started once the rest is made
 };
 
 }  // namespace FILS_MOD

@@ -1276,29 +1276,10 @@ void MAT_SYM_FIXER_JEU_FACTORISATION(int famille) { LOC_FAMILLE_FACTORISATION.st
 
 namespace {
 
-// The last matrix factorised, with its factors, while it is small enough: a
-// run that factorises the very same terms again (the spectrum's static
-// solves after the modes' run, each run building K anew from the base)
-// takes the factors kept. The factors are a function of the profile, the
-// terms and the form of the kernels alone (not of the threads), so they are
-// those the factorisation would give, bit for bit. The profile and the
-// diagonal are kept as they were; the terms above it, the bulk, by a
-// 128-bit print of their bits only (a copy of them cost as much memory as
-// the factors again: 31 MB on a 20,000-node deck, held by every later run).
-constexpr std::size_t LOC_MEMOIRE_TERMES_MAX = std::size_t(1) << 23;  // 64 MiB a copy
+// A matrix kept with its factors has at most this many terms (64 MiB a copy).
+constexpr std::size_t LOC_MEMOIRE_TERMES_MAX = std::size_t(1) << 23;
+// The print of the terms above the diagonal a FacteursGardes keeps.
 using LOC_Empreinte = std::array<std::uint64_t, 2>;
-struct LOC_Memoire {
-  bool valide = false;
-  int famille = -1, code = 0, equation = 0;
-  bool bilan_tenu = false;
-  BilanPivots bilan;
-  std::vector<std::int32_t> pt;
-  std::vector<double> diag, diag_facteur, sup_facteur;
-  LOC_Empreinte sup{};
-};
-LOC_Memoire LOC_MEMOIRE;
-std::mutex LOC_MEMOIRE_VERROU;
-std::atomic<bool> LOC_GARDER{false};
 
 template <class T>
 bool LOC_EGAUX(const std::vector<T>& a, std::span<const T> b) {
@@ -1331,11 +1312,25 @@ void LOC_FACTORISER(std::span<double> v_diag, std::span<double> v_sup, std::span
 
 }  // namespace
 
-void MAT_SYM_GARDER_FACTEURS(bool oui) { LOC_GARDER.store(oui); }
+void FacteursGardes::oublier() {
+  const int prises = prises_;
+  *this = {};
+  prises_ = prises;
+}
 
-void MAT_SYM_OUBLIER_FACTEURS() {
-  std::lock_guard garde(LOC_MEMOIRE_VERROU);
-  LOC_MEMOIRE = {};
+bool FacteursGardes::prendre(std::span<double> v_diag, std::span<double> v_sup, std::span<const std::int32_t> pt,
+                             int famille, int& code, int& equation, BilanPivots* bilan) {
+  if (!valide_ || famille_ != famille || (!bilan_tenu_ && bilan != nullptr) || !LOC_EGAUX(pt_, pt) ||
+      !LOC_EGAUX(diag_, std::span<const double>(v_diag)) || sup_facteur_.size() != v_sup.size() ||
+      sup_ != LOC_EMPREINTE(v_sup))
+    return false;
+  std::copy(diag_facteur_.begin(), diag_facteur_.end(), v_diag.begin());
+  std::copy(sup_facteur_.begin(), sup_facteur_.end(), v_sup.begin());
+  code = code_;
+  equation = equation_;
+  if (bilan != nullptr) *bilan = bilan_;
+  ++prises_;
+  return true;
 }
 
 // The columns are cut into blocks of LOC_NB. A block with a low envelope is
@@ -1346,7 +1341,7 @@ void MAT_SYM_OUBLIER_FACTEURS() {
 // the order of the results is kept.
 void MAT_SYM_TRIANGULARISER(std::span<double> v_diag, std::span<double> v_sup,
                             std::span<const std::int32_t> pt, int& code, int& equation,
-                            BilanPivots* bilan) {
+                            BilanPivots* bilan, FacteursGardes* gardes) {
   QOR_CHRONO_MOD::Etape chrono(QOR_CHRONO_MOD::FACTORISATION);
   const std::int64_t neq = std::int64_t(v_diag.size());
   equation = 0;
@@ -1364,24 +1359,11 @@ void MAT_SYM_TRIANGULARISER(std::span<double> v_diag, std::span<double> v_sup,
     equation = 1;
     return;
   }
-  // The same terms factorised last: their factors, as kept.
+  // The same terms kept by the caller: their factors, as kept.
   const int famille = LOC_FAMILLE_FACTO();
   const bool petite = std::size_t(neq) + v_sup.size() <= LOC_MEMOIRE_TERMES_MAX;
-  if (petite) {
-    LOC_Memoire& m = LOC_MEMOIRE;
-    std::lock_guard garde(LOC_MEMOIRE_VERROU);
-    if (m.valide && m.famille == famille && (m.bilan_tenu || bilan == nullptr) &&
-        LOC_EGAUX(m.pt, pt) && LOC_EGAUX(m.diag, std::span<const double>(v_diag)) &&
-        m.sup_facteur.size() == v_sup.size() && m.sup == LOC_EMPREINTE(v_sup)) {
-      std::copy(m.diag_facteur.begin(), m.diag_facteur.end(), v_diag.begin());
-      std::copy(m.sup_facteur.begin(), m.sup_facteur.end(), v_sup.begin());
-      code = m.code;
-      equation = m.equation;
-      if (bilan != nullptr) *bilan = m.bilan;
-      return;
-    }
-  }
-  const bool a_garder = petite && LOC_GARDER.load();
+  if (gardes != nullptr && petite && gardes->prendre(v_diag, v_sup, pt, famille, code, equation, bilan)) return;
+  const bool a_garder = gardes != nullptr && petite;
   std::vector<double> diag_avant;
   LOC_Empreinte sup_avant{};
   if (a_garder) {
@@ -1395,25 +1377,24 @@ void MAT_SYM_TRIANGULARISER(std::span<double> v_diag, std::span<double> v_sup,
   LOC_FACTORISER(v_diag, v_sup, pt, code, equation, bilan);
   if (!a_garder || diag_avant.size() != v_diag.size() || (code != MAT_SYM_OK && code != MAT_SYM_PIVOT_FAIBLE))
     return;
-  LOC_Memoire& m = LOC_MEMOIRE;
-  std::lock_guard garde(LOC_MEMOIRE_VERROU);
-  m.valide = false;
+  FacteursGardes& m = *gardes;
+  m.oublier();
   try {
-    m.pt.assign(pt.begin(), pt.end());
-    m.diag = std::move(diag_avant);
-    m.sup = sup_avant;
-    m.diag_facteur.assign(v_diag.begin(), v_diag.end());
-    m.sup_facteur.assign(v_sup.begin(), v_sup.end());
+    m.pt_.assign(pt.begin(), pt.end());
+    m.diag_ = std::move(diag_avant);
+    m.sup_ = sup_avant;
+    m.diag_facteur_.assign(v_diag.begin(), v_diag.end());
+    m.sup_facteur_.assign(v_sup.begin(), v_sup.end());
   } catch (const std::bad_alloc&) {
-    m = {};
+    m.oublier();
     return;
   }
-  m.famille = famille;
-  m.code = code;
-  m.equation = equation;
-  m.bilan_tenu = bilan != nullptr;
-  if (bilan != nullptr) m.bilan = *bilan;
-  m.valide = true;
+  m.famille_ = famille;
+  m.code_ = code;
+  m.equation_ = equation;
+  m.bilan_tenu_ = bilan != nullptr;
+  if (bilan != nullptr) m.bilan_ = *bilan;
+  m.valide_ = true;
 }
 
 namespace {

@@ -140,19 +140,49 @@ void MAT_SYM_ANNULE_MR_BLOCS_D(std::int32_t r, std::span<const bool> dirs_bloque
 // A pivot that is not a finite number is singular. Negative pivots do not
 // change the code; bilan, when given, counts them and records the worst loss
 // of digits.
-// While MAT_SYM_GARDER_FACTEURS is on, the factors of the last matrix
-// factorised (up to 2^23 terms, when it succeeded) are kept, with its
-// profile, its diagonal and a 128-bit print of its other terms; the same
-// profile and terms factorised again later, with the same form of kernels,
-// take the kept factors, code and pivots' bilan (the factors are a function
-// of these alone, whatever the threads).
+// With `gardes`, the kept factors of the very same profile and terms (and
+// form of kernels) are taken, with their code and pivots' bilan, instead of
+// a factorisation; otherwise the matrix factorised is kept there in place
+// of what it held (see FacteursGardes).
+class FacteursGardes;
 void MAT_SYM_TRIANGULARISER(std::span<double> v_diag, std::span<double> v_sup,
                             std::span<const std::int32_t> pt_deb_cols, int& code, int& equation,
-                            BilanPivots* bilan = nullptr);
-// Whether the factorisations from now on keep their factors (off at start).
-void MAT_SYM_GARDER_FACTEURS(bool oui);
-// Drops the factors kept.
-void MAT_SYM_OUBLIER_FACTEURS();
+                            BilanPivots* bilan = nullptr, FacteursGardes* gardes = nullptr);
+
+// The factors of a matrix that a caller keeps for a later factorisation of
+// the very same terms (a run that builds its matrix anew from the base,
+// where the run before it built the same one: the modal run's K and the
+// spectral run's static solves). It holds the last matrix factorised with
+// it that succeeded and has at most 2^23 terms (64 MiB a copy): its profile
+// and diagonal before and a 128-bit print of its other terms (a copy of
+// them cost as much memory as the factors again: 31 MB on a 20,000-node
+// deck), its factors, code and pivots' bilan after. The factors
+// are a function of the profile, the terms and the form of the kernels
+// alone (not of the threads), so those taken are those the factorisation
+// would give, bit for bit. Its owner (a run's context) hands it to one
+// factorisation at a time; no factorisation keeps or takes anything
+// without it.
+class FacteursGardes {
+ public:
+  // Whether a matrix is kept; how many factorisations took it (for tests).
+  bool tenus() const { return valide_; }
+  int nb_prises() const { return prises_; }
+  // Drops what is kept.
+  void oublier();
+
+ private:
+  friend void MAT_SYM_TRIANGULARISER(std::span<double>, std::span<double>, std::span<const std::int32_t>, int&,
+                                     int&, BilanPivots*, FacteursGardes*);
+  bool prendre(std::span<double> v_diag, std::span<double> v_sup, std::span<const std::int32_t> pt, int famille,
+               int& code, int& equation, BilanPivots* bilan);
+  bool valide_ = false;
+  int famille_ = -1, code_ = 0, equation_ = 0, prises_ = 0;
+  bool bilan_tenu_ = false;
+  BilanPivots bilan_;
+  std::vector<std::int32_t> pt_;
+  std::vector<double> diag_, diag_facteur_, sup_facteur_;
+  std::array<std::uint64_t, 2> sup_{};  // the print of the terms above the diagonal
+};
 
 // The widest vector instructions the factorisation's dense kernels may use:
 // 2 AVX-512, 1 AVX2 with FMA, 0 plain code (the default 2: the processor's

@@ -655,9 +655,11 @@ void M6_MAT_K_CONDITIONNER(int& ier, VUES::VueK KB, VUES::VueV WB, int* eq_negat
 
 namespace {
 
-// K factorised when it is to be (the pivots' warnings reported then); false
-// with ier set when it cannot be solved.
-bool LOC_K_FACTORISEE(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sains, int& equation) {
+// K factorised when it is to be (the pivots' warnings reported then), with
+// the caller's kept factors when given; false with ier set when it cannot
+// be solved.
+bool LOC_K_FACTORISEE(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sains, int& equation,
+                      MAT_SYM_CIEL::FacteursGardes* gardes = nullptr) {
   using namespace MAT_SYM_CIEL;
   pivots_sains = true;
   const int etat = KB.lire(D_BLOC_K + BM_A_FACTORISER);
@@ -677,7 +679,7 @@ bool LOC_K_FACTORISEE(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sains
   if (etat != 0) {
     int code = 0, eq = 0;
     BilanPivots bilan;
-    MAT_SYM_TRIANGULARISER(k.diag, k.sup, k.pt, code, eq, &bilan);
+    MAT_SYM_TRIANGULARISER(k.diag, k.sup, k.pt, code, eq, &bilan, gardes);
     if (code == MAT_SYM_SANS_TRAVAIL) {  // no work vector: K untouched, no pivot at fault
       ier = QOR_CODES_NOYAU::NOY_MEMOIRE;
       return false;
@@ -777,8 +779,9 @@ bool M6_MAT_K_SOLUTION_CONNUE(std::span<const double> second_membre, std::span<c
 
 void M6_FIXER_NB_FILS(int n) { M6_NB_FILS = n; }
 
-void M6_MAT_K_FACTORISER(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sains, int& equation) {
-  LOC_K_FACTORISEE(ier, KB, WB, pivots_sains, equation);
+void M6_MAT_K_FACTORISER(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sains, int& equation,
+                         MAT_SYM_CIEL::FacteursGardes* gardes) {
+  LOC_K_FACTORISEE(ier, KB, WB, pivots_sains, equation, gardes);
 }
 
 void M6_MAT_K_RESOUDRE_BLOC(std::span<double> vecteurs, int nv, int& ier, VUES::VueK KB, VUES::VueV WB,

@@ -182,9 +182,11 @@ void M6_MAT_K_RESOUDRE_BLOC(std::span<double> vecteurs, int nv, int& ier, VUES::
                             bool& pivots_sains, int& equation);
 // K factorised now when it is to be, as its next solve would factorise it
 // (the same status, pivots' warning and equation; none when K was already
-// factorised). Reads and writes K's terms and state alone: it may run on
-// another thread while nothing else touches K.
-void M6_MAT_K_FACTORISER(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sains, int& equation);
+// factorised), through the factors the caller keeps when given (taken when
+// they are K's own, else K's kept there). Reads and writes K's terms and
+// state alone: it may run on another thread while nothing else touches K.
+void M6_MAT_K_FACTORISER(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sains, int& equation,
+                         MAT_SYM_CIEL::FacteursGardes* gardes = nullptr);
 
 // Saves a copy of K's right-hand side (a new table each time; KB(32) points to
 // the latest). Status 45030 when K has no right-hand side, 40010.

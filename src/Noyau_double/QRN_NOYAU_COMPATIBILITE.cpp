@@ -1705,10 +1705,10 @@ void QRN_MAT_K_RESOUDRE_BLOC(std::span<double> f, int nv, int& ier, bool& sains,
   if (ier == 0 && !sains) negatif = QOR_M6_MATRICE::M6_MAT_K_DIAG(equation, KB, WB) < 0.0;
 }
 
-void QRN_MAT_K_FACTORISER(int& ier, bool& sains, bool& negatif, VueK KB, VueV WB) {
+void QRN_MAT_K_FACTORISER(int& ier, bool& sains, bool& negatif, VueK KB, VueV WB, FacteursGardes* gardes) {
   negatif = false;
   int equation = 0;
-  QOR_M6_MATRICE::M6_MAT_K_FACTORISER(ier, KB, WB, sains, equation);
+  QOR_M6_MATRICE::M6_MAT_K_FACTORISER(ier, KB, WB, sains, equation, gardes);
   if (ier == 0 && !sains) negatif = QOR_M6_MATRICE::M6_MAT_K_DIAG(equation, KB, WB) < 0.0;
 }
 
@@ -1764,7 +1764,6 @@ void QRN_MAT_MC_RESOUDRE_VECTEUR(std::span<double> f, int& ier, bool& sains, Vue
 
 void QRN_MAT_K_DESALLOUER(VueK KB) { QOR_M6_MATRICE::QOR_M6_MAT_K_DESALLOUER(KB); }
 
-void QRN_GARDER_FACTEURS(bool oui) { MAT_SYM_CIEL::MAT_SYM_GARDER_FACTEURS(oui); }
 
 void QRN_PTS_BAR_ACTUALISER(VueK KB, VueV WB) { QOR_M8_PTS_BARRES::M8_PTS_BAR_ACTUALISER(KB, WB); }
 

@@ -754,11 +754,17 @@ void QRN_MAT_K_RESOUDRE_VECTEUR(std::span<double> f, int& ier, bool& sains, bool
 // The same for nv vectors (column-major, NDL x QRN_NB_NOEUDS_MAX each), the
 // factors read once per group of vectors, groups on threads.
 void QRN_MAT_K_RESOUDRE_BLOC(std::span<double> f, int nv, int& ier, bool& sains, bool& negatif, VueK KB, VueV WB);
+// The factors of K that a run keeps for the runs after it (see
+// MAT_SYM_CIEL::FacteursGardes): the modal run's, taken by the spectral
+// run's static solves on the same structure.
+using MAT_SYM_CIEL::FacteursGardes;
 // K factorised now, as its first solve would factorise it (ier, sains and
 // negatif as that solve gives them; sains true when K was factorised
-// already). Touches K alone: another thread may run it while nothing else
-// reads or writes K.
-void QRN_MAT_K_FACTORISER(int& ier, bool& sains, bool& negatif, VueK KB, VueV WB);
+// already), through `gardes` when given: the factors kept there when they
+// are K's own, else K's factors kept there. Touches K (and `gardes`) alone:
+// another thread may run it while nothing else reads or writes them.
+void QRN_MAT_K_FACTORISER(int& ier, bool& sains, bool& negatif, VueK KB, VueV WB,
+                          FacteursGardes* gardes = nullptr);
 // The same for nv vectors each solved exactly as K's own right-hand side is
 // (the same bits as QOR_G6_MAT_K_RESOUDRE's solve), vectors on threads.
 void QRN_MAT_K_RESOUDRE_VECTEURS(std::span<double> f, int nv, int& ier, bool& sains, bool& negatif, VueK KB,
@@ -774,10 +780,6 @@ void QRN_MAT_KT_RESOUDRE_VECTEUR(std::span<double> f, int& ier, bool& sains, Vue
 void QRN_MAT_MC_RESOUDRE_VECTEUR(std::span<double> f, int& ier, bool& sains, VueK KB, VueV WB);
 // K's storage forgotten (the nonlinear stiffness is built into it afresh).
 void QRN_MAT_K_DESALLOUER(VueK KB);
-// While on, the factors of the matrices factorised are kept for a later run
-// that factorises the very same terms (MAT_SYM_GARDER_FACTEURS): the modes'
-// run keeps K's for the spectral run after it.
-void QRN_GARDER_FACTEURS(bool oui);
 // The study points' stored effects brought up to date with the bars' state
 // after a solve.
 void QRN_PTS_BAR_ACTUALISER(VueK KB, VueV WB);

@@ -166,9 +166,11 @@ inline std::uint64_t VK_MELANGER(std::uint64_t h) {
 // Records a failure: last local code, primitive, and the report when the
 // automatic switch is on. The caller sets the status.
 void VK_INIT_CODE_ERREUR(int primitive, int code);
-// Starts a primitive: last local code 0, no cause (inline: every value
-// transfer starts with it).
-inline void VK_DEBUT_PRIMITIVE() {
+// Starts primitive `entree`: its caller owns the state (checked in the
+// debug build), last local code 0, no cause (inline: every value transfer
+// starts with it).
+inline void VK_DEBUT_PRIMITIVE(const char* entree) {
+  VLD_COM_MOD::VLD_VERIFIER_FIL(entree);
   VLD_COM_MOD::VLD_CODE_LOCAL = 0;
   VLD_COM_MOD::VLD_PRIMITIVE_ERREUR = 0;
   VLD_COM_MOD::VLD_CAUSE = VLD_COM_MOD::CAUSE_AUCUNE;

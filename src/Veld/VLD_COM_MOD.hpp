@@ -1,6 +1,7 @@
 // VLD_COM_MOD: the state of the keyed database engine ("V.E.L.D.").
 //
-// One instance for the whole program, on its single thread:
+// One instance for the whole program, one thread's at a time (see "the
+// thread that owns the state" below):
 //   - the key directory and the entity dictionary of the open base (six
 //     tables sized by VLD_PARAMETRES_MOD, allocated once per run);
 //   - the descriptor of base 1 (state, units, title, record length, counters);
@@ -32,6 +33,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace VLD_COM_MOD {
@@ -212,6 +214,49 @@ struct EtatErreur {
 };
 EtatErreur VLD_COM_SAUVER_ERREUR();
 void VLD_COM_RESTAURER_ERREUR(const EtatErreur& e);
+
+// ---- the thread that owns the state ----------------------------------------------
+// The state above has no lock: it is one thread's at a time. The first
+// thread that enters the engine owns it (the main thread); it may hand it
+// to one other thread for a while with a VLD_CESSION, and takes it back
+// once that thread has given it back (its use ended: it was joined). In the
+// debug build every entry of the engine checks that its caller owns the
+// state, and stops the program (abort, naming the entry) when not: a use
+// from another thread, beside its owner's, would corrupt the directory
+// without a trace. Nothing is checked in a release build.
+#ifdef NDEBUG
+inline void VLD_VERIFIER_FIL(const char*) {}
+#else
+void VLD_VERIFIER_FIL(const char* entree);
+#endif
+
+// Hands the state from the calling thread, which owns it, to one other
+// thread. From construction the caller may not use it; the receiving thread
+// holds it for the life of a VLD_CESSION::Prise (made before its first use,
+// ended after its last one); the caller takes it back with reprendre(), or
+// the destructor does, once that thread has ended or been joined. A Prise
+// made while another thread holds the state, or a taking back while the
+// receiving thread still holds it, stops the program (debug build).
+class VLD_CESSION {
+ public:
+  VLD_CESSION();
+  ~VLD_CESSION();
+  VLD_CESSION(const VLD_CESSION&) = delete;
+  VLD_CESSION& operator=(const VLD_CESSION&) = delete;
+  void reprendre();
+
+  class Prise {
+   public:
+    explicit Prise(VLD_CESSION& cession);
+    ~Prise();
+    Prise(const Prise&) = delete;
+    Prise& operator=(const Prise&) = delete;
+  };
+
+ private:
+  std::thread::id cedant_;
+  bool cede_avant_ = false, repris_ = false;
+};
 
 // Allocates the six tables with the current parameters (VLD_PARAMETRES_MOD),
 // all zeros. Allocating twice stops the program (TEXTE_MOD::ArretProgramme);

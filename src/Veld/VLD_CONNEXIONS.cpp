@@ -39,7 +39,7 @@ bool VK_CLE1_APRES_CLE2(std::string_view cle1, int lg1, std::string_view cle2, i
 // order (codes 6 to 2). False, with the code recorded, on the first failure.
 bool VK_DEBUT_PLAGE_NOMS(int primitive, int nbase, std::string_view cle1, int lg1,
                          std::string_view cle2, int lg2, int& ier) {
-  VK_DEBUT_PRIMITIVE();
+  VK_DEBUT_PRIMITIVE("VK_DEBUT_PLAGE_NOMS");
   ContexteErreur& c = VLD_CONTEXTE;
   c.base = nbase;
   c.lg_cle1 = lg1;
@@ -94,7 +94,7 @@ void VK_ABANDONNER() {
 // ---- connections ----------------------------------------------------------------------------------
 
 void VLD_OUVERTURE_CONNEXION(int nbase, int connexion, std::string_view nom, int lg, int& ier) {
-  VK_DEBUT_PRIMITIVE();
+  VK_DEBUT_PRIMITIVE("VLD_OUVERTURE_CONNEXION");
   VLD_CONTEXTE.base = nbase;
   VLD_CONTEXTE.connexion = connexion;
   VLD_CONTEXTE.lg_clef = lg;
@@ -122,7 +122,7 @@ void VLD_OUVERTURE_CONNEXION(int nbase, int connexion, std::string_view nom, int
 }
 
 void VLD_FERMETURE_CONNEXION(int connexion, int& ier) {
-  VK_DEBUT_PRIMITIVE();
+  VK_DEBUT_PRIMITIVE("VLD_FERMETURE_CONNEXION");
   VLD_CONTEXTE.connexion = connexion;
   auto echec = [&](int code) {
     ier = -1;
@@ -143,7 +143,7 @@ void VLD_FERMETURE_CONNEXION(int connexion, int& ier) {
 // ---- sub-entities ------------------------------------------------------------------------------------
 
 void VLD_OUVERTURE_S_ENTITE(int connexion, int numero, int acces, int& ier) {
-  VK_DEBUT_PRIMITIVE();
+  VK_DEBUT_PRIMITIVE("VLD_OUVERTURE_S_ENTITE");
   VLD_CONTEXTE.connexion = connexion;
   VLD_CONTEXTE.s_entite = numero;
   VLD_CONTEXTE.code_acces = acces;
@@ -204,7 +204,7 @@ bool VK_COMPLETER_TAMPON(std::int32_t bloc, std::int32_t p) {
 }
 
 void VK_FERMER_S_ENTITE(bool garder_suite, int& ier) {
-  VK_DEBUT_PRIMITIVE();
+  VK_DEBUT_PRIMITIVE("VK_FERMER_S_ENTITE");
   auto echec = [&](int code) {
     VK_ABANDONNER();
     ier = -1;
@@ -258,7 +258,7 @@ void VLD_FERMETURE_S_ENTITE(int& ier) { VK_FERMER_S_ENTITE(false, ier); }
 void VLD_FERMETURE_S_ENTITE_PARTIELLE(int& ier) { VK_FERMER_S_ENTITE(true, ier); }
 
 void VLD_ABANDON_S_ENTITE(int& ier) {
-  VK_DEBUT_PRIMITIVE();
+  VK_DEBUT_PRIMITIVE("VLD_ABANDON_S_ENTITE");
   if (VLD_SE_ACCES == ACCES_AUCUN) {
     ier = -1;
     VK_INIT_CODE_ERREUR(PRIM_ABANDON_S_ENTITE, 3);
@@ -272,7 +272,7 @@ void VLD_ABANDON_S_ENTITE(int& ier) {
 
 void VLD_ETAT_BASE(int nbase, std::int32_t& etat, std::array<std::int32_t, 10>& description,
                    int& ier) {
-  VK_DEBUT_PRIMITIVE();
+  VK_DEBUT_PRIMITIVE("VLD_ETAT_BASE");
   VLD_CONTEXTE.base = nbase;
   if (nbase != 1) {
     ier = -1;
@@ -296,7 +296,7 @@ void VLD_ETAT_BASE(int nbase, std::int32_t& etat, std::array<std::int32_t, 10>& 
 
 void VLD_ETAT_CONNEXION(int connexion, std::int32_t& actif, std::int32_t& nbase, std::string& nom,
                         int& ier) {
-  VK_DEBUT_PRIMITIVE();
+  VK_DEBUT_PRIMITIVE("VLD_ETAT_CONNEXION");
   VLD_CONTEXTE.connexion = connexion;
   if (!VK_CONNEXION_VALIDE(connexion)) {
     ier = -1;
@@ -313,6 +313,7 @@ void VLD_ETAT_CONNEXION(int connexion, std::int32_t& actif, std::int32_t& nbase,
 
 void VLD_ETAT_S_ENTITE(std::int32_t& acces, std::int32_t& nbase, std::int32_t& connexion,
                        std::int32_t& numero) {
+  VLD_VERIFIER_FIL("VLD_ETAT_S_ENTITE");
   acces = VLD_SE_ACCES;
   if (acces >= ACCES_ECRITURE && acces <= ACCES_MISE_A_JOUR) {
     connexion = VLD_SE_CONNEXION;
@@ -334,7 +335,7 @@ void VLD_EFFACEMENT_MASSIF(int nbase, std::string_view cle1, int lg1, std::strin
 }
 
 void VLD_EXISTENCE_ENTITE(int nbase, std::string_view nom, int lg, std::int32_t& existe, int& ier) {
-  VK_DEBUT_PRIMITIVE();
+  VK_DEBUT_PRIMITIVE("VLD_EXISTENCE_ENTITE");
   VLD_CONTEXTE.base = nbase;
   VLD_CONTEXTE.lg_clef = lg;
   VK_CONTEXTE_TEXTE(VLD_CONTEXTE.clef, nom, lg);
@@ -353,7 +354,7 @@ void VLD_EXISTENCE_ENTITE(int nbase, std::string_view nom, int lg, std::int32_t&
 }
 
 void VLD_EXISTENCE_S_ENTITE(int connexion, int numero, std::int32_t& existe, int& ier) {
-  VK_DEBUT_PRIMITIVE();
+  VK_DEBUT_PRIMITIVE("VLD_EXISTENCE_S_ENTITE");
   VLD_CONTEXTE.connexion = connexion;
   VLD_CONTEXTE.s_entite = numero;
   auto echec = [&](int code) {
@@ -410,7 +411,7 @@ void VLD_LISTAGE_ENTITES(int nbase, std::string_view cle1, int lg1, std::string_
 
 void VLD_LISTAGE_S_ENTITES(int connexion, int numero1, int numero2, int L, std::int32_t& nb,
                            std::span<std::int32_t> liste, int& ier) {
-  VK_DEBUT_PRIMITIVE();
+  VK_DEBUT_PRIMITIVE("VLD_LISTAGE_S_ENTITES");
   ContexteErreur& c = VLD_CONTEXTE;
   c.connexion = connexion;
   c.s_entite_1 = numero1;
@@ -444,7 +445,7 @@ void VLD_LISTAGE_S_ENTITES(int connexion, int numero1, int numero2, int L, std::
 
 void VLD_RECHERCHE_ENTITE(int nbase, std::string_view nom, int lg, int relation,
                           std::string& trouve, int& ier) {
-  VK_DEBUT_PRIMITIVE();
+  VK_DEBUT_PRIMITIVE("VLD_RECHERCHE_ENTITE");
   VLD_CONTEXTE.base = nbase;
   VLD_CONTEXTE.lg_clef = lg;
   VLD_CONTEXTE.code_relation = relation;
@@ -475,7 +476,7 @@ void VLD_RECHERCHE_ENTITE(int nbase, std::string_view nom, int lg, int relation,
 
 void VLD_RECHERCHE_S_ENTITE(int connexion, int numero, int relation, std::int32_t& trouve,
                             int& ier) {
-  VK_DEBUT_PRIMITIVE();
+  VK_DEBUT_PRIMITIVE("VLD_RECHERCHE_S_ENTITE");
   VLD_CONTEXTE.connexion = connexion;
   VLD_CONTEXTE.s_entite = numero;
   VLD_CONTEXTE.code_relation = relation;

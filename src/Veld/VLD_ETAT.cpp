@@ -213,11 +213,13 @@ void VK_INIT_CODE_ERREUR(int primitive, int code) {
 // ---- cold start --------------------------------------------------------------------------------
 
 void VLD_DEPART_A_FROID_0(std::int32_t bd_taille_base) {
+  VLD_VERIFIER_FIL("VLD_DEPART_A_FROID_0");
   VLD_PARAMETRES_MOD::VLD_PAR_INIT_VELD_PARAMETRE(bd_taille_base);
   VLD_COM_ALLOUER_VELD_INI();
 }
 
 void VLD_DEPART_A_FROID() {
+  VLD_VERIFIER_FIL("VLD_DEPART_A_FROID");
   ++VLD_GENERATION;
   // A base still open is abandoned: its files are let go without a write.
   if (VLD902_ETATBD > BASE_FERMEE) VK_LIBERER_UNITES();
@@ -235,9 +237,15 @@ void VLD_DEPART_A_FROID() {
   MOUVEMENT_CAR(nullptr, 0, VLD_LG_NOM, c.cle2.data());
 }
 
-std::int32_t VLD_EXT_CODE_ERREUR() { return VLD_CODE_LOCAL; }
+std::int32_t VLD_EXT_CODE_ERREUR() {
+  VLD_VERIFIER_FIL("VLD_EXT_CODE_ERREUR");
+  return VLD_CODE_LOCAL;
+}
 
-void VLD_APPEL_ERREUR_ACCES(bool rapport_automatique) { VLD_RAPPORT_AUTO = rapport_automatique; }
+void VLD_APPEL_ERREUR_ACCES(bool rapport_automatique) {
+  VLD_VERIFIER_FIL("VLD_APPEL_ERREUR_ACCES");
+  VLD_RAPPORT_AUTO = rapport_automatique;
+}
 
 // ---- report and texts ------------------------------------------------------------------------------
 
@@ -246,6 +254,7 @@ void VLD_ERREUR_ACCES(int primitive, int code) {
 }
 
 void VLD_ERREUR_ACCES(int primitive, int code, const VLD_ECRIVAIN& ecrire) {
+  VLD_VERIFIER_FIL("VLD_ERREUR_ACCES");
   const ContexteErreur& c = VLD_CONTEXTE;
   ecrire("  ERREUR DANS V.E.L.D., PRIMITIVE ===> " + VK_NOM_19(primitive) + "   CODE LOCAL ===> " +
          VK_ENTIER(code));
@@ -308,6 +317,7 @@ std::string VLD_TEXTE_DERNIERE_ERREUR() {
 
 void VLDEDT(std::int32_t& nb_cles, std::int32_t& nb_actives, std::int32_t& nb_effacees,
             std::int32_t& nb_dico, std::int32_t& nb_dico_actives, std::int32_t& nb_dico_effacees) {
+  VLD_VERIFIER_FIL("VLDEDT");
   // Base 1 is the only base: the base number of the context always names it.
   nb_cles = VLD902_NBKEYS;
   nb_actives = VLD902_NB_ENREGIST_DATA_ACTIF;

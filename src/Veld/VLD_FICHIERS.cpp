@@ -653,7 +653,7 @@ void QORVLD(int unite_index, int& ier) {
 void VLD_OUVERTURE_BASE(bool creation, int nbase, int unite_index, int lg_index,
                         std::string_view nom_index, int unite_data, int lg_data,
                         std::string_view nom_data, int& ier) {
-  VK_DEBUT_PRIMITIVE();
+  VK_DEBUT_PRIMITIVE("VLD_OUVERTURE_BASE");
   ++VLD_GENERATION;
   VLD_CONTEXTE.base = nbase;
   VLD_CONTEXTE.unite_index = unite_index;
@@ -715,7 +715,7 @@ void VLD_OUVERTURE_BASE(bool creation, int nbase, int unite_index, int lg_index,
 }
 
 void VLD_FERMETURE_BASE(int nbase, int& ier) {
-  VK_DEBUT_PRIMITIVE();
+  VK_DEBUT_PRIMITIVE("VLD_FERMETURE_BASE");
   ++VLD_GENERATION;
   VLD_CONTEXTE.base = nbase;
   auto echec = [&](int code) {
@@ -744,6 +744,7 @@ void VLD_FERMETURE_BASE(int nbase, int& ier) {
 }
 
 void VLD_SAUVEGARDE_BASES() {
+  VLD_VERIFIER_FIL("VLD_SAUVEGARDE_BASES");
   ++VLD_GENERATION;
   if (VLD902_ETATBD < BASE_OUVERTE) return;
   const int fd = VK_DESCRIPTEUR(VLD902_UNIT_INDEX);

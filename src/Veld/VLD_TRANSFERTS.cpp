@@ -201,7 +201,7 @@ void VK_TRANSFERT_CONVERTI(int primitive, std::int64_t n, T* valeurs, VersMot ve
 // Common road of the six transfers: record, check, move w words per value.
 template <class F>
 void VK_TRANSFERT(int primitive, std::int32_t n, int mots_par_valeur, int& ier, F deplacer) {
-  VK_DEBUT_PRIMITIVE();
+  VK_DEBUT_PRIMITIVE("VK_TRANSFERT");
   VLD_CONTEXTE.lg_segment = n;
   VK_TRANSFERT_VERIF(primitive, n, ier);
   if (ier != 0 || n == 0) return;
@@ -335,7 +335,7 @@ void VLD_TRANSFERT_CARACTERE(char* valeurs, std::int32_t n, int& ier) {
 }
 
 void VLD_SAUT_EN_LECTURE(int type, std::int32_t n, int& ier) {
-  VK_DEBUT_PRIMITIVE();
+  VK_DEBUT_PRIMITIVE("VLD_SAUT_EN_LECTURE");
   VLD_CONTEXTE.lg_segment = n;
   VLD_CONTEXTE.type_saut = type;
   auto echec = [&](int code) {
@@ -373,6 +373,7 @@ void VLD_SAUT_EN_LECTURE(int type, std::int32_t n, int& ier) {
 }
 
 void VLD_EMPREINTE_DEMARRER() {
+  VLD_VERIFIER_FIL("VLD_EMPREINTE_DEMARRER");
   VLD_EMPREINTE_ACTIVE = true;
   VLD_EMPREINTE_SUSPENDUE = false;
   VLD_EMPREINTE = 0;
@@ -381,6 +382,7 @@ void VLD_EMPREINTE_DEMARRER() {
 }
 
 void VLD_EMPREINTE_ARRETER(std::uint64_t& empreinte, std::int64_t& nb_mots) {
+  VLD_VERIFIER_FIL("VLD_EMPREINTE_ARRETER");
   if (VLD_EMPREINTE_ACTIVE) VK_EMPREINTE_CLORE_SE();
   empreinte = VLD_EMPREINTE;
   nb_mots = VLD_EMPREINTE_MOTS;
@@ -388,6 +390,7 @@ void VLD_EMPREINTE_ARRETER(std::uint64_t& empreinte, std::int64_t& nb_mots) {
 }
 
 bool VLD_EMPREINTE_SUSPENDRE(bool suspendre) {
+  VLD_VERIFIER_FIL("VLD_EMPREINTE_SUSPENDRE");
   const bool avant = VLD_EMPREINTE_SUSPENDUE;
   VLD_EMPREINTE_SUSPENDUE = suspendre;
   return avant;

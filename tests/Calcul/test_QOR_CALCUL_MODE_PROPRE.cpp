@@ -147,6 +147,49 @@ TEST_F(ModesPropres, PoutreSurDeuxAppuis) {
   }
 }
 
+// K's factors live in the context the run is given: by either method the
+// modal run keeps them there, and K built again from the same structure
+// takes them through that context at its first static solve, as the
+// spectral run after it does (no warning: the beam is sound). A run given
+// no context keeps nothing anywhere: a solve through a context afterwards
+// finds nothing to take.
+TEST_F(ModesPropres, LesFacteursDeKVontAuContexteDuCalcul) {
+  namespace Q = QRN_NOYAU_COMPATIBILITE;
+  for (int methode : {MPP_PARAM_MODE_MOD::MPP_SS_ESPACE, MPP_PARAM_MODE_MOD::MPP_INVERSE}) {
+    SCOPED_TRACE(methode);
+    Poutre p(20);
+    p.masses();
+    MPP_PARAM_MODE_MOD::MPP_FIXER_OPTIONS(3, 0.0, 0.0, methode, 0);
+    const auto reprise = [&](Q::FacteursGardes& g) {
+      int ier = -1;
+      QOR_CALCUL_MODE_PROPRE_MOD::MP_CONSTRUIRE_MATRICES(p.z.KB, p.z.WB, ier, false);
+      ASSERT_EQ(ier, 0);
+      QOR_D2_ECRIT_MODE_BD_MOD::D2_REPONSES_STR rep;
+      QOR_D2_ECRIT_MODE_BD_MOD::D2_REPONSES_PREPARER(rep, 21, p.z.KB);
+      const std::vector<double> F(rep.ndof, 0.0);
+      const int avertissements = QORERR_MOD::QORERR_NB_ATTENTIONS();
+      QOR_D2_ECRIT_MODE_BD_MOD::D2_RESOUDRE_CHARGE(1, F, 21, rep, p.z.KB, p.z.WB, ier, &g);
+      EXPECT_EQ(ier, 0);
+      EXPECT_EQ(QORERR_MOD::QORERR_NB_ATTENTIONS(), avertissements);
+    };
+    Q::FacteursGardes contexte;
+    int ier = -1;
+    QOR_CALCUL_MODE_PROPRE_MOD::QOR_CALCUL_MODE_PROPRE_NOYAU(p.z.KB, p.z.WB, ier, &contexte);
+    ASSERT_EQ(ier, 0);
+    EXPECT_TRUE(contexte.tenus());
+    EXPECT_EQ(contexte.nb_prises(), 0);
+    reprise(contexte);
+    EXPECT_EQ(contexte.nb_prises(), 1);
+
+    QOR_CALCUL_MODE_PROPRE_MOD::QOR_CALCUL_MODE_PROPRE_NOYAU(p.z.KB, p.z.WB, ier);
+    ASSERT_EQ(ier, 0);
+    Q::FacteursGardes apres;
+    reprise(apres);
+    EXPECT_EQ(apres.nb_prises(), 0);
+    EXPECT_TRUE(apres.tenus());
+  }
+}
+
 // A special bar whose initial springs are those of the beam's section
 // (K = S, 0, I) takes part in the run as that beam: the same first frequency.
 TEST_F(ModesPropres, BarreSpecialeAvecSesRessortsInitiaux) {

@@ -1,6 +1,7 @@
 #include "Memoire/FILS_MOD.hpp"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <sched.h>
 
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include <string>
 #include <set>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -264,6 +266,57 @@ TEST(FILS_MOD, TaskRunsBesideTheCallerAndHandsBackItsException) {
     });
   }
   EXPECT_TRUE(fait.load());
+}
+
+// While it lives, every new thread asks the system for a stack of 2^46
+// bytes, which it refuses as it refuses a stack under a memory limit:
+// std::thread throws std::system_error (Resource temporarily unavailable).
+class SansNouveauFil {
+ public:
+  SansNouveauFil() {
+    pthread_attr_t a;
+    ok_ = ::pthread_getattr_default_np(&a) == 0 && ::pthread_attr_getstacksize(&a, &avant_) == 0;
+    ::pthread_attr_destroy(&a);
+    ok_ = ok_ && LOC_FIXER(std::size_t(1) << 46);
+  }
+  ~SansNouveauFil() {
+    if (ok_) (void)LOC_FIXER(avant_);
+  }
+  bool ok() const { return ok_; }
+
+ private:
+  static bool LOC_FIXER(std::size_t taille) {
+    pthread_attr_t a;
+    if (::pthread_attr_init(&a) != 0) return false;
+    const bool ok = ::pthread_attr_setstacksize(&a, taille) == 0 && ::pthread_setattr_default_np(&a) == 0;
+    ::pthread_attr_destroy(&a);
+    return ok;
+  }
+  std::size_t avant_ = 0;
+  bool ok_ = false;
+};
+
+// No thread to be had: a task's work runs on the caller, within the
+// constructor, and attendre() hands back what it threw, once; a work that
+// must not run on the caller (Repli::AUCUN) does not run, and says so.
+TEST(FILS_MOD, TaskWithoutAThreadRunsOnTheCallerOrNotAtAll) {
+  const SansNouveauFil sans;
+  ASSERT_TRUE(sans.ok());
+  ASSERT_THROW(std::thread([] {}).join(), std::system_error);
+  std::thread::id ou;
+  FILS_MOD::FILS_TACHE t([&] { ou = std::this_thread::get_id(); });
+  EXPECT_EQ(ou, std::this_thread::get_id());
+  EXPECT_TRUE(t.lancee());
+  EXPECT_TRUE(t.attendre());
+  EXPECT_FALSE(t.attendre());
+  FILS_MOD::FILS_TACHE echec([] { throw std::runtime_error("tache"); });
+  EXPECT_THROW(echec.attendre(), std::runtime_error);
+  EXPECT_FALSE(echec.attendre());
+  bool fait = false;
+  FILS_MOD::FILS_TACHE aucune([&] { fait = true; }, FILS_MOD::FILS_TACHE::Repli::AUCUN);
+  EXPECT_FALSE(aucune.lancee());
+  EXPECT_FALSE(aucune.attendre());
+  EXPECT_FALSE(fait);
 }
 
 // A value that counts its constructions and destructions.

@@ -1311,54 +1311,102 @@ TEST(MatSymCiel, ConversionDUneMatricePleine) {
   EXPECT_EQ((std::vector<double>(sup.begin() + 2, sup.end())), (std::vector<double>{3, 0, 0}));
 }
 
-// The factors kept for a later run: K = [[4, 2], [2, 5]] gives D = (4, 4),
-// U12 = 0.5 by hand. Kept, then the same profile with K22 = 6 (D2 = 5), the
-// same diagonal with K12 = 1 (D2 = 4.75, U12 = 0.25) and a longer profile
-// with the same first terms: each gets its own factors, never the kept
-// ones; K again gets its own as well. A kept factorisation
-// that warned gives back its code, equation and pivots' bilan: [[s, s],
-// [s, s (1 + r)]] with r = 2^-37 loses 37 bits at its second pivot.
-TEST(MatSymCiel, FacteursGardesSeulementPourLesMemesTermes) {
-  struct Cas {
-    const char* nom;
+// The factors a caller keeps for a later run: K = [[4, 2], [2, 5]] gives
+// D = (4, 4), U12 = 0.5 by hand. Each step factorises with a keeper (g, h)
+// or none, and says whether the kept factors were taken: K kept by g, then
+// taken from g; K without a keeper and K with another keeper h factorised
+// (no factors are kept but by their keeper); the same profile with K22 = 6
+// (D2 = 5), the same diagonal with K12 = 1 (D2 = 4.75, U12 = 0.25) and a
+// longer profile with the same first terms get their own factors, each
+// kept by g in place of the one before, so that K is factorised again after
+// them, and taken again after that.
+TEST(MatSymCiel, FacteursGardesParLeurDetenteurPourLesMemesTermes) {
+  struct Matrice {
     std::vector<std::int32_t> pt;
     std::vector<double> diag, sup, diag_facteur, sup_facteur;
   };
-  const Cas k{"K", {1, 1, 2}, {4, 5}, {2}, {4, 4}, {0.5}};
-  const Cas cas[] = {
-      k,
-      {"K22 = 6", {1, 1, 2}, {4, 6}, {2}, {4, 5}, {0.5}},
-      {"K12 = 1", {1, 1, 2}, {4, 5}, {1}, {4, 4.75}, {0.25}},
-      {"troisieme colonne", {1, 1, 2, 2}, {4, 5, 3}, {2}, {4, 4, 3}, {0.5}},
-      k,
+  const Matrice k{{1, 1, 2}, {4, 5}, {2}, {4, 4}, {0.5}};
+  const Matrice k22{{1, 1, 2}, {4, 6}, {2}, {4, 5}, {0.5}};
+  const Matrice k12{{1, 1, 2}, {4, 5}, {1}, {4, 4.75}, {0.25}};
+  const Matrice longue{{1, 1, 2, 2}, {4, 5, 3}, {2}, {4, 4, 3}, {0.5}};
+  FacteursGardes g, h;
+  struct Pas {
+    const char* nom;
+    const Matrice* m;
+    FacteursGardes* gardes;
+    bool pris;
   };
-  MAT_SYM_OUBLIER_FACTEURS();
-  MAT_SYM_GARDER_FACTEURS(true);
-  for (const Cas& c : cas) {
-    SCOPED_TRACE(c.nom);
-    std::vector<double> diag = c.diag, sup = c.sup;
+  const Pas pas[] = {
+      {"K garde par g", &k, &g, false},
+      {"K repris de g", &k, &g, true},
+      {"K sans detenteur", &k, nullptr, false},
+      {"K garde par h", &k, &h, false},
+      {"K22 = 6", &k22, &g, false},
+      {"K12 = 1", &k12, &g, false},
+      {"K apres K12 = 1", &k, &g, false},
+      {"profil plus long", &longue, &g, false},
+      {"K apres eux", &k, &g, false},
+      {"K repris encore", &k, &g, true},
+  };
+  for (const Pas& p : pas) {
+    SCOPED_TRACE(p.nom);
+    const int avant = p.gardes != nullptr ? p.gardes->nb_prises() : 0;
+    std::vector<double> diag = p.m->diag, sup = p.m->sup;
     int code = -1, eq = -1;
-    MAT_SYM_TRIANGULARISER(diag, sup, c.pt, code, eq);
+    MAT_SYM_TRIANGULARISER(diag, sup, p.m->pt, code, eq, nullptr, p.gardes);
     EXPECT_EQ(code, MAT_SYM_OK);
-    EXPECT_EQ(diag, c.diag_facteur);
-    EXPECT_EQ(sup, c.sup_facteur);
-    MAT_SYM_GARDER_FACTEURS(false);  // K kept alone
+    EXPECT_EQ(diag, p.m->diag_facteur);
+    EXPECT_EQ(sup, p.m->sup_facteur);
+    if (p.gardes != nullptr) {
+      EXPECT_EQ(p.gardes->nb_prises(), avant + (p.pris ? 1 : 0));
+      EXPECT_TRUE(p.gardes->tenus());
+    }
   }
+  EXPECT_EQ(g.nb_prises(), 2);
+  EXPECT_EQ(h.nb_prises(), 0);
+  g.oublier();
+  EXPECT_FALSE(g.tenus());
+}
+
+// A kept factorisation that warned gives back its code, equation and
+// pivots' bilan: [[s, s], [s, s (1 + r)]] with r = 2^-37 loses 37 bits at
+// its second pivot; one kept without its bilan is not taken by a call that
+// asks for it. A singular matrix is not kept: the second call factorises it
+// again and stops at the same column.
+TEST(MatSymCiel, FacteursGardesAvecLeurCodeEtLeurBilan) {
   const double s = std::ldexp(1.0, 20), r = std::ldexp(1.0, -37);
-  MAT_SYM_GARDER_FACTEURS(true);
+  FacteursGardes g;
+  const std::vector<std::int32_t> pt{1, 1, 2};
   for (int fois = 1; fois <= 2; ++fois) {
     SCOPED_TRACE(fois);
-    std::vector<std::int32_t> pt{1, 1, 2};
     std::vector<double> diag{s, s * (1 + r)}, sup{s};
     int code = -1, eq = -1;
     BilanPivots bilan;
-    MAT_SYM_TRIANGULARISER(diag, sup, pt, code, eq, &bilan);
+    MAT_SYM_TRIANGULARISER(diag, sup, pt, code, eq, &bilan, &g);
     EXPECT_EQ(code, MAT_SYM_PIVOT_FAIBLE);
     EXPECT_EQ(eq, 2);
     EXPECT_EQ(diag, (std::vector<double>{s, s * r}));
     EXPECT_DOUBLE_EQ(bilan.chute_min, r / (1 + r));
     EXPECT_EQ(bilan.eq_chute_min, 2);
+    EXPECT_EQ(g.nb_prises(), fois - 1);
   }
-  MAT_SYM_GARDER_FACTEURS(false);
-  MAT_SYM_OUBLIER_FACTEURS();
+  FacteursGardes sans_bilan;
+  BilanPivots demande;
+  for (BilanPivots* bilan : {static_cast<BilanPivots*>(nullptr), &demande}) {
+    std::vector<double> diag{4, 5}, sup{2};
+    int code = -1, eq = -1;
+    MAT_SYM_TRIANGULARISER(diag, sup, pt, code, eq, bilan, &sans_bilan);
+    EXPECT_EQ(diag, (std::vector<double>{4, 4}));
+  }
+  EXPECT_EQ(sans_bilan.nb_prises(), 0);
+  FacteursGardes singuliere;
+  for (int fois = 1; fois <= 2; ++fois) {
+    std::vector<double> diag{1, 1}, sup{1};
+    int code = -1, eq = -1;
+    MAT_SYM_TRIANGULARISER(diag, sup, pt, code, eq, nullptr, &singuliere);
+    EXPECT_EQ(code, MAT_SYM_SINGULIERE);
+    EXPECT_EQ(eq, 2);
+  }
+  EXPECT_FALSE(singuliere.tenus());
+  EXPECT_EQ(singuliere.nb_prises(), 0);
 }
