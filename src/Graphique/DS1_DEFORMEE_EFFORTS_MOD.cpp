@@ -611,6 +611,9 @@ void DS1_DESSINDEFORMEE(DS1_SEANCE::Seance& seance, int mode, int couleur, int n
       continue;
     }
     if (mode == MODE_VALEURS && cherche <= avant) return;
+    // The point asked lies on a bar not drawn (hidden): nothing written, the
+    // point given back as 0 for the command to say it.
+    if (mode == MODE_VALEURS && l0 < 1) return void(point = 0);
     // A bar whose nodes cannot be read is passed over.
     if (l0 < 1 || !LOC_NOEUDS(jj, ext, VB, KB)) {
       avant += nptb;
@@ -650,6 +653,9 @@ void DESSIN_SELECTION_EFFORTS(DS1_SEANCE::Seance& seance, int mode, int couleur,
     const std::int32_t l0 = KB.lire(LPBR + i - 1), l1 = KB.lire(LPBR + i);
     if (mode == MODE_VALEURS && std::abs(l1) <= P) continue;
     if (mode == MODE_VALEURS && P < std::abs(l0)) return;
+    // The point asked lies on a bar not drawn (hidden): nothing written, the
+    // point given back as 0 for the command to say it.
+    if (mode == MODE_VALEURS && l0 < 0) return void(point = 0);
     const std::int32_t npt = (std::abs(l1) - std::abs(l0)) / t.nv;
     if (npt < 1 || l0 < 0) continue;
     if (mode == MODE_ECHO && (echo.plein || !echo.barres[std::size_t(echo.rang++)])) continue;
