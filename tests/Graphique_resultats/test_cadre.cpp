@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -162,6 +163,18 @@ Lecture analyser(std::vector<Trait> t) {
         if (p[1] > r.Y0 - r.tol()) r.diagramme.push_back(p);
       }
   return r;
+}
+
+// A 10 m simply supported beam under q = 10 kN/m with 81 study sections,
+// one every 12.5 cm: its moment diagram is one line of 81 points, the
+// parabola M(x) = q x (L - x) / 2.
+std::string POUTRE_81_POINTS() {
+  std::string s = "0";
+  for (int k = 1; k <= 80; ++k) s += ", " + std::to_string(k / 80.0);
+  return "ERREUR 'p.err'\nLISTING 'p.lis'\nSTRUCTURE 2 1 2\nOPTIONS PLAN\nNBPTE 100\nNOEUD\n1 0. 0.\n2 10. 0.\n"
+         "BARRE\n1 1 2\nCARAC\nTOUT SX 1. IZ 1. VY 1. WY 1.\nMATERIAU 1 'B'\nYOUNG 3E7 POISSON 0.2\n"
+         "MATERIAUX\nTOUT MATERIAU 1\nSECTIONS EFFORT TOUT SECTION RELATIF " + s +
+         "\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD 2 DY\nCHARG 1 'q = 10'\nBARRE 1 UNIFORME FY -10\nEXECUTER\n";
 }
 
 class Cadre : public essai_lecture::LectureResultats {
@@ -339,4 +352,81 @@ TEST_F(Cadre, CablesStretchedByAVerticalRatioCutOnlyAtTheFrame) {
       EXPECT_NEAR(bas, yb - 10 * k, tol);
     }
   }
+}
+
+// The diagram of 81 points goes to the drivers in pieces (a polyline of at
+// most 40 points a call): in the DXF file, read by ezdxf, the pieces of the
+// diagram's colour follow one another, each starting where the
+// one before ended (the colour 8 of efforts is DXF colour 7: see
+// LesCouleursDxfSontLaCouleurMoinsUn), and make the 81 points of the
+// parabola, evenly spaced, each at q x (L - x) / 2 over the beam's line, to
+// the file's five decimals.
+TEST_F(Cadre, UnDiagrammeDe81PointsResteUneLigneDansLeDxf) {
+  if (std::system("/usr/bin/python3 -c 'import ezdxf' > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3-ezdxf absent";
+  const std::string structure = POUTRE_81_POINTS();
+  if (!dessiner("EFFORT MZ CHARG 1\n", structure.c_str())) return;
+  std::vector<std::vector<Point>> morceaux;
+  for (const auto& t : lire_dxf(dir_ / "p.dxf"))
+    if (t.rgb[0] == 7 && t.pts.size() > 2) morceaux.push_back(t.pts);  // not the legend's sample
+  ASSERT_FALSE(morceaux.empty());
+  std::vector<Point> ligne = morceaux[0];
+  for (std::size_t k = 1; k < morceaux.size(); ++k) {
+    SCOPED_TRACE("morceau " + std::to_string(k));
+    EXPECT_NEAR(morceaux[k].front()[0], ligne.back()[0], 1e-6);
+    EXPECT_NEAR(morceaux[k].front()[1], ligne.back()[1], 1e-6);
+    ligne.insert(ligne.end(), morceaux[k].begin() + 1, morceaux[k].end());
+  }
+  ASSERT_EQ(ligne.size(), 81u);
+  const double L = 10, q = 10, pas = (ligne.back()[0] - ligne.front()[0]) / 80;
+  const double mmax = q * L * L / 8, hmax = ligne[40][1] - ligne[0][1];
+  ASSERT_GT(std::abs(pas), 0.0);
+  ASSERT_GT(std::abs(hmax), 0.0);
+  // The file's coordinates have five decimals (metres of the sheet): two
+  // roundings apart at most.
+  const double d = 2e-5;
+  for (int i = 0; i <= 80; ++i) {
+    SCOPED_TRACE(i);
+    const double x = L * i / 80;
+    EXPECT_NEAR(ligne[std::size_t(i)][0] - ligne[0][0], i * pas, d);
+    EXPECT_NEAR((ligne[std::size_t(i)][1] - ligne[0][1]) / hmax, q * x * (L - x) / 2 / mmax, d / std::abs(hmax));
+  }
+}
+
+// The DXF colour number of a stroke is the program's colour k less one (the
+// graphics library's index, written without translation into DXF's own
+// colour table): the frame, the title band and the texts in colour 2
+// (black) are DXF colour 1, the bars in 4 (green) 3, the curves in 3 and 5
+// (red, blue) 2 and 4; in NOIRBLANC every stroke is black, 1.
+TEST_F(Cadre, LesCouleursDxfSontLaCouleurMoinsUn) {
+  if (std::system("/usr/bin/python3 -c 'import ezdxf' > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3-ezdxf absent";
+  ::setenv("DISPLAY", "", 1);
+  DONNEES("c.qor", std::string(PORTIQUE) +
+                       "CHARG 2 'moitie'\nNOEUD 4 FX -20\nEXECUTER\nPARAMDESSIN\nDESSIN\n"
+                       "TRACEUR 12 'couleur.dxf' COULEUR\nGEOMETRIE\nEFFORT MZ CHARG 1 COULEUR 3\n"
+                       "EFFORT MZ CHARG 2 COULEUR 5\nSAUVER\nTRACEUR 12 'noirblanc.dxf' NOIRBLANC\nSAUVER\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"c.qor"}), 0) << sortie_;
+  // Each colour and its strokes, texts included.
+  auto couleurs = [&](const std::string& nom) {
+    const fs::path sortie = dir_ / (nom + ".lu");
+    const std::string c = "/usr/bin/python3 '" + std::string(QOR_SOURCE_DIR) + "/tests/Gkspro/lecteurs/lire_dxf.py' '" +
+                          (dir_ / nom).string() + "' > '" + sortie.string() + "' 2>&1";
+    EXPECT_EQ(std::system(c.c_str()), 0) << essai_qor::LIRE(sortie);
+    std::map<int, int> n;
+    std::ifstream in(sortie);
+    for (std::string l; std::getline(in, l);) {
+      std::istringstream e(l);
+      std::string genre, couche, type;
+      int ferme = 0, couleur = 0;
+      if (e >> genre >> couche >> ferme >> type >> couleur && genre == "POLYLINE") ++n[couleur];
+    }
+    return n;
+  };
+  const auto c = couleurs("couleur.dxf");
+  for (const auto& [couleur, n] : c) EXPECT_TRUE(couleur == 1 || couleur == 2 || couleur == 3 || couleur == 4) << couleur;
+  EXPECT_GT(c.count(1) ? c.at(1) : 0, 20);  // the frame, the band's and the legend's texts
+  EXPECT_EQ(c.count(3) ? c.at(3) : 0, 3);   // the three bars
+  for (const int k : {3, 5}) EXPECT_GE(c.count(k - 1) ? c.at(k - 1) : 0, 1) << "curve of colour " << k;
+  const auto nb = couleurs("noirblanc.dxf");
+  ASSERT_EQ(nb.size(), 1u);
+  EXPECT_EQ(nb.begin()->first, 1);
 }
