@@ -84,6 +84,32 @@ std::vector<Trait> lire_dxf(const fs::path& f) {
   return t;
 }
 
+// Every POLYLINE of a DXF file as ezdxf reads it: its layer, its DXF colour
+// number, its points (metres of the sheet), texts included.
+struct PolyligneDxf {
+  std::string couche;
+  int couleur = 0;
+  std::vector<Point> pts;
+};
+std::vector<PolyligneDxf> POLYLIGNES_DXF(const fs::path& f) {
+  const fs::path sortie = f.string() + ".lu";
+  const std::string c = "/usr/bin/python3 '" + std::string(QOR_SOURCE_DIR) + "/tests/Gkspro/lecteurs/lire_dxf.py' '" +
+                        f.string() + "' > '" + sortie.string() + "' 2>&1";
+  EXPECT_EQ(std::system(c.c_str()), 0) << essai_qor::LIRE(sortie);
+  std::vector<PolyligneDxf> r;
+  std::ifstream in(sortie);
+  for (std::string ligne; std::getline(in, ligne);) {
+    std::istringstream e(ligne);
+    std::string genre, type;
+    int ferme = 0;
+    PolyligneDxf p;
+    if (!(e >> genre >> p.couche >> ferme >> type >> p.couleur) || genre != "POLYLINE") continue;
+    for (double x = 0, y = 0; e >> x >> y;) p.pts.push_back({x, y});
+    r.push_back(std::move(p));
+  }
+  return r;
+}
+
 // The strokes of an HP-GL file: hp2xx writes it as PostScript, which
 // ghostscript paints, each pen in a colour of its own.
 std::vector<Trait> lire_hpgl(const fs::path& f) {
@@ -98,8 +124,8 @@ std::vector<Trait> lire_hpgl(const fs::path& f) {
 // What a drawing of the portal shows, read from its strokes: the frame (the
 // stroke of the largest extent), the structure's box (the strokes of the
 // bars' colour, the first colour after the frame's), the diagram's points
-// (the colour drawn last; the legend's sample, below the structure, left
-// out).
+// (the last colour drawn but the frame's; the legend's sample, below the
+// structure, left out).
 struct Lecture {
   double fx0 = 0, fx1 = 0, fy0 = 0, fy1 = 0;  // frame
   double X0 = 1e30, X1 = -1e30, Y0 = 1e30, Y1 = -1e30;  // structure
@@ -148,8 +174,12 @@ Lecture analyser(std::vector<Trait> t) {
       r.filets.push_back(tr.pts[0][1]);
   const auto barres =
       std::find_if(cadre, t.end(), [&](const Trait& tr) { return !tr.pts.empty() && tr.rgb != cadre->rgb; });
-  const auto courbe =
-      std::find_if(t.rbegin(), t.rend(), [](const Trait& tr) { return !tr.pts.empty(); })->rgb;
+  // The legend, laid out once the picture is drawn, comes last but for its
+  // samples in the frame's colour.
+  const auto derniere = std::find_if(t.rbegin(), t.rend(),
+                                     [&](const Trait& tr) { return !tr.pts.empty() && tr.rgb != cadre->rgb; });
+  if (derniere == t.rend()) return r;
+  const auto courbe = derniere->rgb;
   if (barres == t.end() || barres->rgb == courbe) return r;
   for (const auto& tr : t)
     if (tr.rgb == barres->rgb)
@@ -407,18 +437,8 @@ TEST_F(Cadre, LesCouleursDxfSontLaCouleurMoinsUn) {
   ASSERT_EQ(EXECUTER({"c.qor"}), 0) << sortie_;
   // Each colour and its strokes, texts included.
   auto couleurs = [&](const std::string& nom) {
-    const fs::path sortie = dir_ / (nom + ".lu");
-    const std::string c = "/usr/bin/python3 '" + std::string(QOR_SOURCE_DIR) + "/tests/Gkspro/lecteurs/lire_dxf.py' '" +
-                          (dir_ / nom).string() + "' > '" + sortie.string() + "' 2>&1";
-    EXPECT_EQ(std::system(c.c_str()), 0) << essai_qor::LIRE(sortie);
     std::map<int, int> n;
-    std::ifstream in(sortie);
-    for (std::string l; std::getline(in, l);) {
-      std::istringstream e(l);
-      std::string genre, couche, type;
-      int ferme = 0, couleur = 0;
-      if (e >> genre >> couche >> ferme >> type >> couleur && genre == "POLYLINE") ++n[couleur];
-    }
+    for (const auto& p : POLYLIGNES_DXF(dir_ / nom)) ++n[p.couleur];
     return n;
   };
   const auto c = couleurs("couleur.dxf");
@@ -429,4 +449,58 @@ TEST_F(Cadre, LesCouleursDxfSontLaCouleurMoinsUn) {
   const auto nb = couleurs("noirblanc.dxf");
   ASSERT_EQ(nb.size(), 1u);
   EXPECT_EQ(nb.begin()->first, 1);
+}
+
+// A phasing replayed without GEOMETRIE before it (the structure's data and
+// phasing of a two-span beam, 2 x 10 m): each step's page, in DXF read by
+// ezdxf, shows what is built, the objects of the step in the highlight
+// colour 13 (DXF 12), those built before in their own (supports 2, DXF 1;
+// bars 4, DXF 3). Step by step (the supports are the markers' outlines,
+// the bars the lines of the drawing zone): SUITE PHASAGE 1 builds nothing;
+// ACTIVER APPUI 1, 2 shows supports 1 and 2 before any bar; ET ACTIVER
+// BARRE 1 and ACTIVER APPUI 3 show bar 1 and support 3 new; the end bar 2.
+TEST_F(Cadre, ChaquePasDuPhasageMontreCeQuIlConstruit) {
+  if (std::system("/usr/bin/python3 -c 'import ezdxf' > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3-ezdxf absent";
+  ::setenv("DISPLAY", "", 1);
+  DONNEES("v.qor",
+          "STRUCTURE 3 2 3\nOPTIONS PLAN\nNBPTE 4\nNOEUD\n1 0. 0.\n2 10. 0.\n3 20. 0.\nBARRE\n1 1 2\n2 2 3\n"
+          "CARAC\nTOUT SX 0.24 IZ 0.0072\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD 2 DY\n3 NOEUD 3 DY\n"
+          "MATERIAU 1 'm'\nYOUNG 3E7 POISSON 0.2 POIDSVOL 25\nMATERIAUX\nTOUT MATERIAU 1\n"
+          "PHASAGE 1 'travee 1'\nACTIVER APPUI 1, 2\nET ACTIVER BARRE 1\nFIN PHASAGE\n"
+          "PHASAGE 2 'travee 2'\nSUITE PHASAGE 1\nACTIVER APPUI 3\nET ACTIVER BARRE 2\nFIN PHASAGE\n"
+          "PARAMDESSIN\nDESSIN\nTRACEUR 12 'visu.dxf' COULEUR\nVISU PHASAGE 2\nVISU AVANCER 1\nSAUVER 's1.dxf'\n"
+          "VISU AVANCER 1\nSAUVER 's2.dxf'\nVISU AVANCER 2\nSAUVER 's3.dxf'\nVISU ALLER FIN\nSAUVER 's4.dxf'\n"
+          "VISU FIN\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"v.qor"}), 0) << sortie_;
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, "attention"), 0u) << sortie_;
+  // Per page: the supports' and the bars' DXF colours, sorted.
+  struct Page {
+    std::vector<int> appuis, barres;
+  };
+  auto lire = [&](const std::string& nom) {
+    Page p;
+    for (const auto& l : POLYLIGNES_DXF(dir_ / nom)) {
+      // The drawing zone: above the legend box (0.025 m over the frame's
+      // bottom, itself 1 cm above the sheet's).
+      if (std::any_of(l.pts.begin(), l.pts.end(), [](const Point& q) { return q[1] < 0.036; })) continue;
+      if (l.couche.rfind("MARQU", 0) == 0) p.appuis.push_back(l.couleur);
+      if (l.couche.rfind("LIGNE", 0) == 0 && l.pts.size() == 2 && l.couleur != 1) p.barres.push_back(l.couleur);
+    }
+    std::sort(p.appuis.begin(), p.appuis.end());
+    std::sort(p.barres.begin(), p.barres.end());
+    return p;
+  };
+  const struct {
+    const char* nom;
+    std::vector<int> appuis, barres;
+  } pas[] = {{"s1.dxf", {}, {}},
+             {"s2.dxf", {12, 12}, {}},
+             {"s3.dxf", {1, 1, 12}, {12}},
+             {"s4.dxf", {1, 1, 1}, {3, 12}}};
+  for (const auto& p : pas) {
+    SCOPED_TRACE(p.nom);
+    const Page lu = lire(p.nom);
+    EXPECT_EQ(lu.appuis, p.appuis);
+    EXPECT_EQ(lu.barres, p.barres);
+  }
 }
