@@ -56,43 +56,15 @@ const char* const POUTRE_CABLES =
     "CABLE 2 'C2'\nBARRE 1\nPRECONTRAINTE 1 TENDONS 1\nTENSION ORIGINE\nPASTRACE 0.05\n"
     "TRACE\n0 0.2\n10 -0.8\n20 0.2\n";
 
-// The strokes of a DXF file as ezdxf reads them (lines and polylines of the
-// drawing's layers), the entity's colour index in the colour's first place.
-std::vector<Trait> lire_dxf(const fs::path& f) {
-  const fs::path sortie = f.string() + ".txt";
-  const std::string c = "/usr/bin/python3 '" + std::string(QOR_SOURCE_DIR) + "/tests/Gkspro/lecteurs/lire_dxf.py' '" +
-                        f.string() + "' > '" + sortie.string() + "' 2>&1";
-  EXPECT_EQ(std::system(c.c_str()), 0) << essai_qor::LIRE(sortie);
-  std::vector<Trait> t;
-  std::ifstream in(sortie);
-  std::string ligne;
-  while (std::getline(in, ligne)) {
-    std::istringstream l(ligne);
-    std::string genre, couche, type;
-    int ferme = 0;
-    double couleur = 0;
-    l >> genre >> couche >> ferme >> type >> couleur;
-    // Every stroke is a POLYLINE with its pen's width, two points included.
-    EXPECT_NE(genre, "LINE") << ligne;
-    if (genre != "POLYLINE" || couche.rfind("TEXTE", 0) == 0) continue;
-    Trait tr;
-    tr.rgb = {couleur, 0, 0};
-    double x = 0, y = 0;
-    while (l >> x >> y) tr.pts.push_back({x, y});
-    t.push_back(tr);
-  }
-  return t;
-}
-
-// Every POLYLINE of a DXF file as ezdxf reads it: its layer, its DXF colour
-// number, its points (metres of the sheet), texts included.
+// Every entity of a DXF file as ezdxf reads it (its kind, layer and DXF
+// colour number, its points in metres of the sheet), texts included.
 struct PolyligneDxf {
-  std::string couche;
+  std::string genre, couche;
   int couleur = 0;
   std::vector<Point> pts;
 };
-std::vector<PolyligneDxf> POLYLIGNES_DXF(const fs::path& f) {
-  const fs::path sortie = f.string() + ".lu";
+std::vector<PolyligneDxf> ENTITES_DXF(const fs::path& f) {
+  const fs::path sortie = f.string() + ".txt";
   const std::string c = "/usr/bin/python3 '" + std::string(QOR_SOURCE_DIR) + "/tests/Gkspro/lecteurs/lire_dxf.py' '" +
                         f.string() + "' > '" + sortie.string() + "' 2>&1";
   EXPECT_EQ(std::system(c.c_str()), 0) << essai_qor::LIRE(sortie);
@@ -100,14 +72,36 @@ std::vector<PolyligneDxf> POLYLIGNES_DXF(const fs::path& f) {
   std::ifstream in(sortie);
   for (std::string ligne; std::getline(in, ligne);) {
     std::istringstream e(ligne);
-    std::string genre, type;
+    std::string type;
     int ferme = 0;
     PolyligneDxf p;
-    if (!(e >> genre >> p.couche >> ferme >> type >> p.couleur) || genre != "POLYLINE") continue;
+    if (!(e >> p.genre >> p.couche >> ferme >> type >> p.couleur)) continue;
     for (double x = 0, y = 0; e >> x >> y;) p.pts.push_back({x, y});
     r.push_back(std::move(p));
   }
   return r;
+}
+// Its POLYLINEs only.
+std::vector<PolyligneDxf> POLYLIGNES_DXF(const fs::path& f) {
+  auto r = ENTITES_DXF(f);
+  std::erase_if(r, [](const PolyligneDxf& p) { return p.genre != "POLYLINE"; });
+  return r;
+}
+
+// The strokes of a DXF file as ezdxf reads them (lines and polylines of the
+// drawing's layers), the entity's colour index in the colour's first place.
+std::vector<Trait> lire_dxf(const fs::path& f) {
+  std::vector<Trait> t;
+  for (const auto& e : ENTITES_DXF(f)) {
+    // Every stroke is a POLYLINE with its pen's width, two points included.
+    EXPECT_NE(e.genre, "LINE") << e.couche;
+    if (e.genre != "POLYLINE" || e.couche.rfind("TEXTE", 0) == 0) continue;
+    Trait tr;
+    tr.rgb = {double(e.couleur), 0, 0};
+    tr.pts = e.pts;
+    t.push_back(tr);
+  }
+  return t;
 }
 
 // The strokes of an HP-GL file: hp2xx writes it as PostScript, which

@@ -98,6 +98,16 @@ class Legendes : public essai_qor::DossierEcran {
       EXPECT_GE(std::count(vu.begin(), vu.end(), ' '), 3);
     }
   }
+  // The program's window "QOR" as the X server shows it.
+  bool fenetre(essai_qor::Image& im) {
+    const std::string c = qor_test_x11::PROGRAMME("xdotool") + " search --sync --name '^QOR$' > '" +
+                          (dir_ / "x.txt").string() + "' 2>&1";
+    if (std::system(c.c_str()) != 0) {
+      ADD_FAILURE() << LIRE(dir_ / "x.txt");
+      return false;
+    }
+    return essai_qor::LIRE_FENETRE(serveur_.ecran(), std::stoul(LIRE(dir_ / "x.txt")), im);
+  }
   static bool lecteurs(const std::vector<std::string>& programmes) {
     for (const auto& p : programmes)
       if (qor_test_x11::PROGRAMME(p).empty()) return false;
@@ -132,11 +142,8 @@ TEST_F(Legendes, LaFenetreMontreLeNumeroDuCasEtSaMention) {
   q.ecrire("LIRE 'd.qor'\n");
   ASSERT_TRUE(q.attendre(" legendes dessinees\n", 300)) << LIRE(sortie);
   essai_qor::ATTENDRE_REPOS(q.pid());
-  const std::string c = qor_test_x11::PROGRAMME("xdotool") + " search --sync --name '^QOR$' > '" +
-                        (dir_ / "x.txt").string() + "' 2>&1";
-  ASSERT_EQ(std::system(c.c_str()), 0) << LIRE(dir_ / "x.txt");
   essai_qor::Image im;
-  ASSERT_TRUE(essai_qor::LIRE_FENETRE(serveur_.ecran(), std::stoul(LIRE(dir_ / "x.txt")), im));
+  ASSERT_TRUE(fenetre(im));
   essai_qor::ECRIRE_PPM(im, dir_ / "fenetre.ppm");
   q.ecrire("FINIR\n\n");
   EXPECT_EQ(q.fin(60), 1) << LIRE(sortie);
@@ -169,11 +176,8 @@ TEST_F(Legendes, LaFenetreRefaitSaLegendePleine) {
   q.ecrire("LIRE 'd.qor'\n");
   ASSERT_TRUE(q.attendre(" legendes dessinees\n", 300)) << LIRE(sortie);
   essai_qor::ATTENDRE_REPOS(q.pid());
-  const std::string c = qor_test_x11::PROGRAMME("xdotool") + " search --sync --name '^QOR$' > '" +
-                        (dir_ / "x.txt").string() + "' 2>&1";
-  ASSERT_EQ(std::system(c.c_str()), 0) << LIRE(dir_ / "x.txt");
   essai_qor::Image im;
-  ASSERT_TRUE(essai_qor::LIRE_FENETRE(serveur_.ecran(), std::stoul(LIRE(dir_ / "x.txt")), im));
+  ASSERT_TRUE(fenetre(im));
   q.ecrire("FINIR\n\n");
   EXPECT_EQ(q.fin(60), 0) << LIRE(sortie);
   // The entries' samples: horizontal strokes of the efforts' colour
@@ -219,11 +223,8 @@ TEST_F(Legendes, LaFenetreLegendeChaquePasEntierEtSeul) {
   auto lire = [&](const std::string& echo, const std::string& image) {
     EXPECT_TRUE(q.attendre(" " + echo + "\n", 300)) << LIRE(sortie);
     essai_qor::ATTENDRE_REPOS(q.pid());
-    const std::string c = qor_test_x11::PROGRAMME("xdotool") + " search --sync --name '^QOR$' > '" +
-                          (dir_ / "x.txt").string() + "' 2>&1";
-    EXPECT_EQ(std::system(c.c_str()), 0) << LIRE(dir_ / "x.txt");
     essai_qor::Image im;
-    EXPECT_TRUE(essai_qor::LIRE_FENETRE(serveur_.ecran(), std::stoul(LIRE(dir_ / "x.txt")), im));
+    EXPECT_TRUE(fenetre(im));
     essai_qor::ECRIRE_PPM(im, dir_ / image);
     return legende(dir_ / image);
   };
