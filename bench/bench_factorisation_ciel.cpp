@@ -19,12 +19,20 @@
 // own count for the same band. MUMPS (sequential, the library of the outside
 // solver program) is timed on its analysis and factorisation of the same
 // matrix, given as its upper triangle, symmetric positive definite. CHOLMOD
-// (supernodal) is timed on its numerical factorisation of the same matrix in
-// the same order (natural ordering: the fill is the profile's envelope), the
-// analysis done before: the
-// counter `rapport_cholmod` of the skyline benchmark is its time over
-// CHOLMOD's on the same model and threads, CHOLMOD run right after the
-// skyline's iterations (repetitions give a median of the ratio).
+// (supernodal) is timed twice on the same matrix, on the same model and
+// threads, right after the skyline's iterations (repetitions give a median
+// of the ratios):
+//   as its users run it: cholmod_analyze with the default settings (its own
+//   fill-reducing ordering, AMD or METIS, whichever it picks) then
+//   cholmod_factorize, both timed (counters cholmod_propre_analyse_s,
+//   cholmod_propre_s, their sum cholmod_propre_total_s); the skyline's time
+//   over that sum is `rapport_cholmod_ordre_propre` (wall) and
+//   `rapport_cholmod_ordre_propre_cpu` (processor time of the process,
+//   every thread);
+//   handicapped by the skyline's order: natural ordering (the fill is the
+//   profile's envelope), its numerical factorisation alone timed, the
+//   analysis done before (counter cholmod_naturel_s); the skyline's time
+//   over it is `rapport_cholmod_ordre_naturel`.
 // CHOLMOD's threads (its OpenMP ones and those of the BLAS it is linked
 // with) are set to the skyline's where the BLAS is the threaded OpenBLAS
 // (found first: LD_LIBRARY_PATH at its folder openblas-pthread); with the
@@ -38,6 +46,8 @@
 // Argument 2 of the skyline benchmark is the number of threads (0: the
 // processors the run may use).
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <array>
@@ -181,6 +191,13 @@ Modele grillage(int sections, bool par_poutre) {
   return m;
 }
 
+// User and system time of the process, every thread, in seconds.
+double cpu_processus_s() {
+  rusage r{};
+  getrusage(RUSAGE_SELF, &r);
+  return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + 1e-6 * double(r.ru_utime.tv_usec + r.ru_stime.tv_usec);
+}
+
 Modele modele(int genre, int taille) {
   switch (genre) {
     case 0: return tablier(taille);
@@ -207,10 +224,17 @@ __attribute__((constructor)) void attente_passive_openmp() {
   execv("/proc/self/exe", args.data());  // on failure: on, with the default wait
 }
 
-// CHOLMOD's numerical factorisation of m on `fils` BLAS threads, in seconds
-// (one run, the analysis done before), measured right after the skyline's so
-// that a drift of the machine's speed moves both.
-double secondes_cholmod(int fils, const Matrice& m) {
+// One run of CHOLMOD on m: its analysis and numerical factorisation, wall
+// seconds each, and the processor seconds of both; all 0 when it failed.
+struct TempsCholmod {
+  double analyse_s = 0.0, factorisation_s = 0.0, cpu_s = 0.0;
+  double total_s() const { return analyse_s + factorisation_s; }
+};
+
+// CHOLMOD on m on `fils` BLAS threads, measured right after the skyline's so
+// that a drift of the machine's speed moves both: with its own ordering (the
+// default settings) or in the natural order (naturel).
+TempsCholmod temps_cholmod(int fils, const Matrice& m, bool naturel) {
   // Its OpenMP threads too: left at one per processor, they spin beside the
   // run's own on the processors it is pinned to; one with a serial BLAS,
   // which leaves them nothing to share.
@@ -245,17 +269,27 @@ double secondes_cholmod(int fils, const Matrice& m) {
     x[q++] = m.diag[std::size_t(j - 1)];
   }
   p[n] = q;
-  c.nmethods = 1;
-  c.method[0].ordering = CHOLMOD_NATURAL;
-  cholmod_factor* l = cholmod_analyze(a, &c);
+  if (naturel) {
+    c.nmethods = 1;
+    c.method[0].ordering = CHOLMOD_NATURAL;
+  }
+  TempsCholmod t;
+  const double cpu0 = cpu_processus_s();
   const auto t0 = std::chrono::steady_clock::now();
-  cholmod_factorize(a, l, &c);
-  const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  const bool bon = c.status == CHOLMOD_OK;
+  cholmod_factor* l = cholmod_analyze(a, &c);
+  const auto t1 = std::chrono::steady_clock::now();
+  const double cpu1 = cpu_processus_s();
+  bool bon = l != nullptr && c.status == CHOLMOD_OK;
+  if (bon) cholmod_factorize(a, l, &c);
+  const auto t2 = std::chrono::steady_clock::now();
+  t.cpu_s = cpu_processus_s() - (naturel ? cpu1 : cpu0);
+  bon = bon && c.status == CHOLMOD_OK;
+  t.analyse_s = naturel ? 0.0 : std::chrono::duration<double>(t1 - t0).count();
+  t.factorisation_s = std::chrono::duration<double>(t2 - t1).count();
   cholmod_free_factor(&l, &c);
   cholmod_free_sparse(&a, &c);
   cholmod_finish(&c);
-  return bon ? t : 0.0;
+  return bon ? t : TempsCholmod{};
 }
 #endif
 
@@ -267,8 +301,9 @@ void compteurs(benchmark::State& st, const Matrice& m, double ops) {
 }
 
 // Factorises a fresh copy of m0 at every iteration of the benchmark (the
-// copy outside the timing); the seconds the factorisations took in all.
-double factoriser_chaque_tour(benchmark::State& st, const Matrice& m0) {
+// copy outside the timing); the seconds the factorisations took in all (and
+// their processor seconds, every thread, in *cpu_s when given).
+double factoriser_chaque_tour(benchmark::State& st, const Matrice& m0, double* cpu_s = nullptr) {
   Matrice m = m0;
   double secondes = 0.0;
   for (auto _ : st) {
@@ -276,10 +311,12 @@ double factoriser_chaque_tour(benchmark::State& st, const Matrice& m0) {
     std::copy(m0.diag.begin(), m0.diag.end(), m.diag.begin());
     std::copy(m0.sup.begin(), m0.sup.end(), m.sup.begin());
     st.ResumeTiming();
+    const double cpu0 = cpu_s != nullptr ? cpu_processus_s() : 0.0;
     const auto t0 = std::chrono::steady_clock::now();
     int code = 0, eq = 0;
     MAT_SYM_TRIANGULARISER(m.diag, m.sup, m.pt, code, eq);
     secondes += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    if (cpu_s != nullptr) *cpu_s += cpu_processus_s() - cpu0;
     if (code != MAT_SYM_OK) st.SkipWithError("factorisation");
     benchmark::DoNotOptimize(m.diag.data());
   }
@@ -290,15 +327,26 @@ double factoriser_chaque_tour(benchmark::State& st, const Matrice& m0) {
 void BM_CielFactorisation(benchmark::State& st) {
   const Matrice m0 = assembler(modele(int(st.range(0)), int(st.range(1))));
   MAT_SYM_FIXER_NB_FILS(int(st.range(2)));
-  const double secondes = factoriser_chaque_tour(st, m0);
+  double cpu_s = 0.0;
+  const double secondes = factoriser_chaque_tour(st, m0, &cpu_s);
   MAT_SYM_FIXER_NB_FILS(0);
   compteurs(st, m0, operations(m0));
 #if defined(QOR_CHOLMOD)
-  // The skyline's time a factorisation over CHOLMOD's (measured here, after).
-  const double chol_s = secondes_cholmod(int(st.range(2)), m0);
-  st.counters["cholmod_s"] = chol_s;
-  if (chol_s > 0.0 && st.iterations() > 0)
-    st.counters["rapport_cholmod"] = secondes / double(st.iterations()) / chol_s;
+  if (st.iterations() == 0) return;
+  // The skyline's time a factorisation over CHOLMOD's (measured here, after):
+  // CHOLMOD as its users run it, then in the skyline's own order.
+  const double tours = double(st.iterations()), ciel_s = secondes / tours, ciel_cpu_s = cpu_s / tours;
+  const TempsCholmod propre = temps_cholmod(int(st.range(2)), m0, false);
+  const TempsCholmod naturel = temps_cholmod(int(st.range(2)), m0, true);
+  st.counters["cholmod_propre_analyse_s"] = propre.analyse_s;
+  st.counters["cholmod_propre_s"] = propre.factorisation_s;
+  st.counters["cholmod_propre_total_s"] = propre.total_s();
+  st.counters["cholmod_naturel_s"] = naturel.factorisation_s;
+  if (propre.total_s() > 0.0) {
+    st.counters["rapport_cholmod_ordre_propre"] = ciel_s / propre.total_s();
+    st.counters["rapport_cholmod_ordre_propre_cpu"] = ciel_cpu_s / propre.cpu_s;
+  }
+  if (naturel.factorisation_s > 0.0) st.counters["rapport_cholmod_ordre_naturel"] = ciel_s / naturel.factorisation_s;
 #endif
 }
 

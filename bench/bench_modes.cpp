@@ -37,6 +37,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <span>
 #include <vector>
@@ -59,6 +60,7 @@
 #include "Noyau_double/QOR_M8_PTS_BARRES.hpp"
 #include "Noyau_double/QOR_N6_MATRICE.hpp"
 #include "execution_qor.hpp"
+#include "pair_eigsh.hpp"
 #include "poutre_plane.hpp"
 #include "structures_generees.hpp"
 #include "tablier_espace.hpp"
@@ -225,15 +227,21 @@ void BM_TablierEspaceLanczos20Modes(benchmark::State& st) {
 }
 BENCHMARK(BM_TablierEspaceLanczos20Modes)->Args({0, 4000})->Args({0, 1000})->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The whole program run of the deck's 20 modes against the Lanczos
-// reference on the same deck's K and M (K factorised outside its timing):
-// the data file of structures_generees::grillage_modes (masses from the
-// sections, EXECUTER MODE 20, the listing of the 20 frequencies) run by
-// qor --chrono, its stage times as counters. Counters: execution_s and
-// execution_cpu_s (the whole process, wall and user + system), lanczos_s
-// and lanczos_cpu_s, and their ratios rapport_execution_lanczos (wall; the
-// goal is 1.5 at most) and rapport_cpu_execution_lanczos. range(0):
-// stations per girder (4,000: 20,000 nodes).
+// The whole program run of the deck's 20 modes against two peers on the
+// same deck's K and M: the data file of structures_generees::grillage_modes
+// (masses from the sections, EXECUTER MODE 20, the listing of the 20
+// frequencies) run by qor --chrono, its stage times and work counts as
+// counters (iterations_modes, resolutions_modes: the subspace iteration's
+// iterations and vectors solved). Counters: execution_s and execution_cpu_s
+// (the whole process, wall and user + system); the peer as its users run
+// it, scipy's eigsh on the pencil (pair_eigsh.hpp: its own factorisation of
+// K included, the reading of the matrices not), pair_eigsh_modes_s and
+// rapport_execution_eigsh (wall); the compiled Lanczos peer given an
+// advantage, the program's K factors made outside its timing and its
+// products of M, lanczos_s and lanczos_cpu_s, and the ratios
+// rapport_execution_lanczos_k_factorise (wall; the goal is 1.5 at most) and
+// rapport_cpu_execution_lanczos_k_factorise. range(0): stations per girder
+// (4,000: 20,000 nodes).
 // The program's run of a generated data file, then the deck of the same
 // stations built in this process for the peer: false (the benchmark
 // skipped) when either fails.
@@ -255,6 +263,15 @@ bool executer_et_construire(benchmark::State& st, const char* nom,
     return false;
   }
   return true;
+}
+
+// The eigsh peer's lines as counters, and the run's wall time over the
+// peer's `temps` as rapport_execution_eigsh (none when it did not run).
+void compter_pair_eigsh(benchmark::State& st, const execution_qor::Execution& run,
+                        const std::map<std::string, double>& pair, const char* temps) {
+  for (const auto& [nom, valeur] : pair) st.counters[nom] = valeur;
+  const auto t = pair.find(temps);
+  if (t != pair.end() && t->second > 0.0) st.counters["rapport_execution_eigsh"] = run.mur_s / t->second;
 }
 
 void BM_ExecutionModesContreLanczos(benchmark::State& st) {
@@ -282,24 +299,29 @@ void BM_ExecutionModesContreLanczos(benchmark::State& st) {
   st.counters["execution_cpu_s"] = run.cpu_s;
   st.counters["lanczos_s"] = lanczos_s;
   st.counters["lanczos_cpu_s"] = lanczos_cpu_s;
-  st.counters["rapport_execution_lanczos"] = run.mur_s / lanczos_s;
-  st.counters["rapport_cpu_execution_lanczos"] = run.cpu_s / lanczos_cpu_s;
+  st.counters["rapport_execution_lanczos_k_factorise"] = run.mur_s / lanczos_s;
+  st.counters["rapport_cpu_execution_lanczos_k_factorise"] = run.cpu_s / lanczos_cpu_s;
+  compter_pair_eigsh(st, run, pair_eigsh::courir(*t, 20, false), "pair_eigsh_modes_s");
 }
 BENCHMARK(BM_ExecutionModesContreLanczos)->Arg(4000)->Arg(1000)->Unit(benchmark::kSecond)->Iterations(1);
 
-// The whole response-spectrum run of the deck against its peer: the data
+// The whole response-spectrum run of the deck against two peers: the data
 // file of structures_generees::grillage_spectre (masses from the sections,
 // 5 % damping, EXECUTER MODE 20, one CQC spectral case X + 0.3 Y + 0.3 Z on
-// a flat spectrum) run by qor --chrono, and the work an eigsh and numpy
-// peer does for the same answer: the 20 modes by shift-invert Lanczos
-// (lanczos_20_modes, K factorised before), each mode's effects (the node
-// tables scaled from the shape; per bar, the end displacements turned into
-// the local frame and multiplied by a 12 x 12 end stiffness, as a block
-// sparse product does), and the combination of the 20 modes' tables,
-// R^2 = sum_ij rho_ij V_i V_j pair by pair over the whole tables. Counters:
-// the run's stages (seconds), peer_s and its parts, and
-// rapport_execution_pair (the goal: 1.2 at most). range(0):
-// stations per girder (4,000: 20,000 nodes).
+// a flat spectrum) run by qor --chrono. The peer as its users run it:
+// scipy's eigsh on the same pencil, then each mode's tables and their CQC
+// combination in numpy (pair_eigsh.hpp; the reading of the matrices not
+// timed): pair_eigsh_s and its parts, and rapport_execution_eigsh. The
+// compiled peer given an advantage, the same work in this process: the 20
+// modes by shift-invert Lanczos on the program's K factors made outside its
+// timing (lanczos_20_modes), each mode's effects (the node tables scaled
+// from the shape; per bar, the end displacements turned into the local
+// frame and multiplied by a 12 x 12 end stiffness, as a block sparse
+// product does), and the combination of the 20 modes' tables, R^2 =
+// sum_ij rho_ij V_i V_j pair by pair over the whole tables: pair_s and its
+// parts, and rapport_execution_lanczos_k_factorise (the goal: 1.2 at
+// most). Counters also: the run's stages (seconds) and work counts.
+// range(0): stations per girder (4,000: 20,000 nodes).
 void BM_ExecutionSpectreContrePair(benchmark::State& st) {
   const int stations = int(st.range(0));
   execution_qor::Execution run;
@@ -382,7 +404,8 @@ void BM_ExecutionSpectreContrePair(benchmark::State& st) {
   st.counters["pair_effets_s"] = s(fin_modes, fin_effets);
   st.counters["pair_combinaison_s"] = s(fin_effets, fin);
   st.counters["pair_s"] = pair;
-  st.counters["rapport_execution_pair"] = run.mur_s / pair;
+  st.counters["rapport_execution_lanczos_k_factorise"] = run.mur_s / pair;
+  compter_pair_eigsh(st, run, pair_eigsh::courir(*t, NB_MODES, true), "pair_eigsh_s");
 }
 BENCHMARK(BM_ExecutionSpectreContrePair)->Arg(4000)->Arg(1000)->Unit(benchmark::kSecond)->Iterations(1);
 #endif

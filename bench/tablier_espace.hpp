@@ -39,6 +39,10 @@ struct TablierEspace {
   VUES::VueK KB{bloc.KA()};
   VUES::VueV WB{bloc.VA()};
   MP_MASSE_P_MOD::MASSE_P store;  // the bar masses M is built from
+  // Each bar's end nodes (ranks) and section (S, Ix, Iy, Iz), for a peer
+  // that builds its own bar tables.
+  std::vector<std::array<int, 2>> extremites;
+  std::vector<std::array<double, 4>> sections;
   int ier = 0;
 
   int noeud(int p, int i) const { return par_poutre ? p * STATIONS + i + 1 : i * POUTRES + p + 1; }
@@ -63,6 +67,8 @@ struct TablierEspace {
       QOR_G4_BARRES::QOR_G4_BAR_FIXER_ARTICULATIONS(b, 0, 0, ier, KB, WB);
       QOR_C1_CONST::C1_CONST_FIXER(b, S, 0, 0, Ix, Iy, Iz, Iy + Iz, 0, 0, ier, KB, WB);
       QOR_G4_BARRES::QOR_G4_BAR_ACTIVER(b, ier, KB, WB);
+      extremites.push_back({o, e});
+      sections.push_back({S, Ix, Iy, Iz});
       if (points)
         for (int k = 0; k < 2; ++k) QOR_G5_POINTS::QOR_G5_CREER_POINT(2 * b - 1 + k, b, 100, double(k), 402, ier, KB, WB);
       // The mass command's default: rho S L / 2 on each end's translations.

@@ -26,11 +26,16 @@
 // Either way the input stack is the one the opening command was read from.
 #include "BD/PRJ_PROJET_MOD.hpp"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -129,6 +134,16 @@ void PRJ_MESSAGE(int numero, int statut) {
   QORERR_MOD::QORERR_SIGNALER(numero, 1, statut);
 }
 
+// The project name a close, save or end command read: a name of blanks
+// alone, empty once its trailing blanks are dropped, names no file but a
+// hidden one: warned (1107, "nom de projet vide") and taken as no name.
+std::string PRJ_NOM_LU(const CAR_MOD::TabCar& CAR) {
+  const std::string nom = PRJ_CHAINE(CAR);
+  if (nom.empty() || !QOR_NOM_FICHIER(nom).empty()) return nom;
+  PRJ_MESSAGE(1107, 5);
+  return {};
+}
+
 std::string PRJ_NOM(int n, std::string_view nom) {
   return QOR_NOM_FICHIER(nom.substr(0, std::min<std::size_t>(std::size_t(std::max(n, 0)), nom.size())));
 }
@@ -153,6 +168,8 @@ std::string PRJ_COPIER_A_COTE(const std::string& source, const std::string& cibl
     PRJ_SUPPRIMER(PRJ_A_COTE(cible, SUFFIXE_NOUVEAU));
     VLD_COPIE_FICHIER_CREUX(source, PRJ_A_COTE(cible, SUFFIXE_NOUVEAU), ier, synchroniser);
   }
+  // The copy replaces the file under its name: it keeps that file's mode.
+  if (ier == 0) QOR_GARDER_DROITS(PRJ_A_COTE(cible, SUFFIXE_NOUVEAU), cible);
   if (ier == 0) return {};
   PRJ_SUPPRIMER(PRJ_A_COTE(cible, SUFFIXE_NOUVEAU));
   return "copie de " + source + " sur " + cible + " (" + (plein ? "disque plein : " : "") + std::strerror(ier) + ")";
@@ -170,10 +187,29 @@ std::string PRJ_VERIFIER_COPIE(const std::string& source, const std::string& cib
 // their targets, read back against their sources, and renamed into place
 // only when both are whole and the same, the data file first and the index
 // file last. "" when done, else what went wrong, the targets untouched.
+// A copy held from its making to its rename (a shared flock on it): the
+// sweep of another run leaves a copy that a save holds.
+class CopieTenue {
+ public:
+  explicit CopieTenue(const std::string& copie) : fd_(::open(copie.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC)) {
+    if (fd_ >= 0) (void)::flock(fd_, LOCK_SH);
+  }
+  ~CopieTenue() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  CopieTenue(const CopieTenue&) = delete;
+  CopieTenue& operator=(const CopieTenue&) = delete;
+
+ private:
+  int fd_;
+};
+
 std::string PRJ_COPIER_PAIRE(const std::string& src_ind, const std::string& src_dat, const std::string& dst_ind,
                              const std::string& dst_dat) {
   std::string r = PRJ_COPIER_A_COTE(src_dat, dst_dat);
+  const CopieTenue donnees(PRJ_A_COTE(dst_dat, SUFFIXE_NOUVEAU));
   if (r.empty()) r = PRJ_COPIER_A_COTE(src_ind, dst_ind);
+  const CopieTenue index(PRJ_A_COTE(dst_ind, SUFFIXE_NOUVEAU));
   // What was written is read back and compared before anything is replaced.
   if (r.empty()) r = PRJ_VERIFIER_COPIE(src_dat, dst_dat);
   if (r.empty()) r = PRJ_VERIFIER_COPIE(src_ind, dst_ind);
@@ -402,15 +438,16 @@ void PRJ_ECHEC_ENREGISTREMENT(const std::string& cible, const std::string& raiso
 
 // Why project `p` cannot be written ("" when it can): its index and data
 // files must each be a regular file or no file at all (a link, a folder, a
-// device or a FIFO there is left as it is: a project is read back), and an
-// index file there must be a project's (a file of the user's under that
-// name is not overwritten).
+// device or a FIFO there is left as it is: a project is read back), one the
+// user may write, and an index file there must be a project's (a file of
+// the user's under that name is not overwritten).
 std::string PRJ_CIBLE_REFUSEE(const std::string& p) {
   const std::string i = PRJ_NOM_INDEX(p);
   for (const std::string& f : {i, PRJ_NOM_DONNEES(p)}) {
     std::string quoi;
     const QOR_FICH_Genre g = QOR_GENRE_FICHIER(f, &quoi);
     if (g != QOR_GENRE_ABSENT && g != QOR_GENRE_ORDINAIRE) return f + " est " + quoi + ", laisse tel quel";
+    if (const std::string interdit = QOR_ECRITURE_INTERDITE(f); !interdit.empty()) return interdit + ", laisse tel quel";
   }
   if (QOR_GENRE_FICHIER(i) == QOR_GENRE_ORDINAIRE && !VLD_EST_INDEX(i))
     return i + " n'est pas un fichier de projet, laisse tel quel";
@@ -439,6 +476,10 @@ Enregistrement PRJ_ENREGISTRER(int nbase, const std::string& cndex, const std::s
     return etat != 0 ? ENR_BASE_OUVERTE : ENR_BASE_FERMEE;
   }
   ECRIRE_CONSOLE("=> Enregistrement projet : " + cible);
+  // The project's folder is written into: the copies killed saves left
+  // there go first, as the leftovers of every folder written into do.
+  const fs::path dossier = fs::path(PRJ_NOM_INDEX(cible)).parent_path();
+  (void)PRJ_BALAYER_COPIES_PROJETS(dossier.empty() ? std::string(".") : dossier.string());
   // Both files of the save carry its generation and the prints of both.
   VLD_SCELLER_PAIRE(cndex, cdata, PRJ_GENERATION_SUIVANTE(cible), ier);
   if (ier != 0) {
@@ -649,6 +690,52 @@ int LOC_EFFACE_PROJET(int n, std::string_view nom, std::string* raison) {
   return LOC_EFFACE_FICHIER(int(dat.size()), dat, raison);
 }
 
+int PRJ_BALAYER_COPIES(const std::string& cndex, const std::string& cdata) {
+  int nb = 0;
+  for (const std::string& f : {cndex, cdata})
+    for (const char* suffixe : {SUFFIXE_NOUVEAU, SUFFIXE_ANCIEN}) {
+      const std::string copie = PRJ_A_COTE(f, suffixe);
+      std::error_code ec;
+      if (fs::is_regular_file(fs::symlink_status(copie, ec)) && VLD_EFFACER_FICHIER(copie) == 0) ++nb;
+    }
+  return nb + PRJ_BALAYER_COPIES_PROJETS(".");
+}
+
+int PRJ_BALAYER_COPIES_PROJETS(const std::string& dossier, long age) {
+  const std::string ei = "." + P::PRJ0_NOM_EXT_IND.substr(0, std::size_t(P::PRJ0_LG_NOM_EXT_IND));
+  const std::string ed = "." + P::PRJ0_NOM_EXT_DAT.substr(0, std::size_t(P::PRJ0_LG_NOM_EXT_DAT));
+  const std::string_view nouveau = SUFFIXE_NOUVEAU;
+  const auto fin = [](std::string_view nom, std::string_view suffixe) {
+    return nom.size() > suffixe.size() && nom.substr(nom.size() - suffixe.size()) == suffixe;
+  };
+  // The projects of the folder: the names of its project files, and of the
+  // copies of a project's file (a first save killed leaves no other).
+  std::set<std::string> projets;
+  bool copies = false;
+  std::error_code ec;
+  for (fs::directory_iterator it(dossier, ec), f; !ec && it != f; it.increment(ec)) {
+    const std::string nom_entree = it->path().filename().string();
+    std::string_view nom = nom_entree;
+    if (fin(nom, nouveau)) copies = true, nom.remove_suffix(nouveau.size());
+    for (const std::string& e : {ei, ed})
+      if (fin(nom, e)) projets.insert(std::string(nom.substr(0, nom.size() - e.size())));
+  }
+  if (!copies) return 0;
+  // The copies each project may leave, and those its opening takes.
+  std::set<std::string> siennes, utiles;
+  const auto entree = [](const std::string& chemin) { return fs::path(chemin).filename().string(); };
+  for (const std::string& p : projets) {
+    const std::string chemin = dossier == "." ? p : (fs::path(dossier) / p).string();
+    for (const std::string& f : {PRJ_NOM_INDEX(chemin), PRJ_NOM_DONNEES(chemin)})
+      siennes.insert(entree(PRJ_A_COTE(f, SUFFIXE_NOUVEAU)));
+    PaireProjet paire;
+    bool endommage = false;
+    if (PRJ_CHOISIR_PAIRE(chemin, paire, endommage).empty()) utiles.insert({entree(paire.index), entree(paire.donnees)});
+  }
+  return QOR_BALAYER_FICHIERS(
+      dossier, [&](const std::string& nom) { return siennes.count(nom) != 0 && utiles.count(nom) == 0; }, age);
+}
+
 int LOC_COPIE_FICHIER(int ns, std::string_view source, int nc, std::string_view cible) {
   if (!LOC_EXISTENCE_FICHIER(ns, source)) return 1;
   int ier = 0;
@@ -699,6 +786,8 @@ void PRJ_OUVERTURE_PROJET(int nbase, int unite_index, int lg_index, std::string_
   if (PRJ_LG_NOM_COURANT > 0 || PRJ_DONNEES_MODIFIEES) return PRJ_MESSAGE(1108, 5);
   std::string nom = PRJ_CHAINE(CAR);
   if (!nom.empty() && nom.back() == '.') nom.pop_back();
+  // An empty name (blanks alone) would open hidden files ".qoi", ".qod".
+  if (QOR_NOM_FICHIER(nom).empty()) return PRJ_OUVERTURE_IMPOSSIBLE("nom de projet vide");
   // A first save stopped between its renames left the index beside the
   // data file: the project exists, to be completed when opened.
   std::error_code ec;
@@ -742,7 +831,7 @@ void PRJ_FERMER_ENREGISTRER_PROJET(int nbase, int lg_index, std::string_view cnd
     action = ACTION_FIN;
   }
   const std::string courant = PRJ_NOM_COURANT();
-  std::string cible = PRJ_CHAINE(CAR);
+  std::string cible = PRJ_NOM_LU(CAR);
   enum { INDECIS, OUI, NON } decision = INDECIS;
   bool refusee = false;  // a name refused: asked again, the work kept unless one is given
   if (!courant.empty() && cible.empty()) {
@@ -758,7 +847,7 @@ void PRJ_FERMER_ENREGISTRER_PROJET(int nbase, int lg_index, std::string_view cnd
       DEC_MOD::DEC_LG_CHAINE = 0;
       cas = PRJ_QUESTION("> Nom projet sauvegarde ? (entre quotes) sinon valider", POS_NOM, tab, CAR, VA, KA, refusee);
       if (cas == CF_NOM) {
-        cible = PRJ_CHAINE(CAR);
+        cible = PRJ_NOM_LU(CAR);
       } else if (cas == CF_VIDE && refusee) {
         // No other name: the work stays, unsaved, and the session goes on.
         action = ACTION_CONTINUER;

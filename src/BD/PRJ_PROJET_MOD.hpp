@@ -58,6 +58,7 @@
 #include "Base/QOR_MOTS_CLES.hpp"
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
+#include "autres/QOR_FICHIERS.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
 
 namespace PRJ_PROJET_MOD {
@@ -132,6 +133,19 @@ int LOC_EFFACE_PROJET(int n, std::string_view nom, std::string* raison = nullptr
 // 0 copied (an existing target replaced once the copy is whole); 1 source
 // missing; 3 copy failed.
 int LOC_COPIE_FICHIER(int ns, std::string_view source, int nc, std::string_view cible);
+// The copies that a killed save or opening left beside the files they were
+// made for ("<file>.nouveau", "<file>.ancien"), removed from the run folder:
+// those of the work base `cndex`, `cdata` (the run's own, under its lock) at
+// once, and the projects' as PRJ_BALAYER_COPIES_PROJETS removes them. The
+// count removed. Called at the start of a run.
+int PRJ_BALAYER_COPIES(const std::string& cndex, const std::string& cdata);
+// The copies beside the projects of folder `dossier` that no unfinished save
+// needs to be completed (a save stopped between its renames keeps the file
+// its opening completes it from), removed when they are the user's, regular
+// files, unchanged for `age` seconds and held by no save (a save holds its
+// copies from their making to their renames). A file of another name is
+// left, whatever it ends with. The count removed.
+int PRJ_BALAYER_COPIES_PROJETS(const std::string& dossier = ".", long age = QOR_AGE_PROVISOIRE_ABANDONNE);
 // Mode 1: the base's files onto a new project (1 project exists, 3 a base
 // file missing, 5 a copy failed). Other modes: the project's files onto the
 // base's files (2 project missing, 5 a copy failed). Every copy goes to a new

@@ -245,7 +245,14 @@ std::vector<RangeeEtat> LOC_RANGEES_INITIALES() {
       {RJ_BASE, 1, BASE, entier(P::BD_NUM_BASE)},
       {RJ_NIVEAU_CONNEXION, 1, BASE, entier(P::BD_NIVEAU_CONNEXION)},
       {RJ_LG_LIGNE, 1, LECTEUR, entier(e.lg_ligne)},
-      {RJ_NUM_MAX, 1, BASE, entier(BD_NUM_MOD::BD_NUM_MAX)},
+      // The largest record number is the engine's of the run (its database
+      // size), set at start-up: a state read back keeps it, so that what a
+      // run of a smaller base saved does not hide the cases above its keys.
+      {RJ_NUM_MAX, 1, BASE,
+       [](int, int& ier) {
+         std::int32_t n = BD_NUM_MOD::BD_NUM_MAX;
+         return SAV_ENTIER(n, ier);
+       }},
       {RJ_VARIANTE_EXEC, 1, BASE, entier(QOR_SAV_VARIANTE_EXEC)},
       {RJ_GENRE_EXEC, 1, BASE, entier(QOR_SAV_GENRE_EXEC)},
       {RJ_DIMENSIONS, 11, MODELE, RANGEE_DIMENSIONS},

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <iostream>
 #include <istream>
 #include <string>
@@ -58,6 +59,16 @@ void TEXTE_AJOUTER_UTF8(std::string& s, char32_t u) {
 std::string TEXTE_REEL(double x) {
   char t[32];
   std::snprintf(t, sizeof t, "%g", x);
+  return t;
+}
+
+std::string TEXTE_COMPTE(double n, double au_plus, int chiffres) {
+  char t[48];
+  if (std::isfinite(n)) {
+    std::snprintf(t, sizeof t, "%.*g", chiffres, n);
+    return t;
+  }
+  std::snprintf(t, sizeof t, "plus de %.*g", chiffres, au_plus);
   return t;
 }
 

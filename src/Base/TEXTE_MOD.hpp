@@ -31,6 +31,10 @@ bool TEXTE_ASCII(std::string_view t);
 // A real in a message, six significant digits as printf's %g gives them
 // ("1.5e-10", "0.05", "240000").
 std::string TEXTE_REEL(double x);
+// A count in a message, at `chiffres` significant digits ("%.6g" for 6): its
+// figure, or "plus de <au_plus>" when no double holds it (an overflow to
+// infinity, or NaN), so that no message says "inf mailles".
+std::string TEXTE_COMPTE(double n, double au_plus, int chiffres = 6);
 // Upper case without accents, byte by byte on Windows-1252 ("é" -> "E",
 // "œ" -> "O"), for keyword matching.
 char MAJUSCULE_SANS_ACCENT(char c);

@@ -109,18 +109,23 @@ void QOR_CALCUL_CHARGE_INCENDIE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, CAR
                                                                                c.KB, e);
     // A case that did not converge, or failed (a member could no longer
     // carry its load), is a result: stored marked so, its error counted (the
-    // run ends with a non-zero status); the others still run.
+    // run ends with a non-zero status); the others still run. So do they
+    // after a case whose section material lacks a thermal value (said).
     const bool non_converge = e == QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::RS_NON_CONVERGE;
     const bool ruine = e == QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::RS_RUINE;
+    const bool non_calcule = e == QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::RS_MATERIAU_INCOMPLET;
     if (e == QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::RS_DEJA_SIGNALE) return echec(P::PIL_DEJA_SIGNALE);
-    if (e != 0 && !non_converge && !ruine) {
+    if (e != 0 && !non_converge && !ruine && !non_calcule) {
       // The part that failed has said why; the fire case's own statuses
       // would read as other texts of the driver's message family.
       QORERR_MOD::QORERR_SIGNALER(1131, numero, e, "incendie, code : " + std::to_string(e));
       return echec(P::PIL_DEJA_SIGNALE);
     }
     if (titre.size() > LG_TITRE) titre.resize(LG_TITRE);
-    const char* fin = ruine ? " Incendie ruine :" : non_converge ? " Incendie non convergee :" : " Incendie terminee :";
+    const char* fin = ruine          ? " Incendie ruine :"
+                      : non_converge ? " Incendie non convergee :"
+                      : non_calcule  ? " Incendie non calculee :"
+                                     : " Incendie terminee :";
     P::PIL_ECRIRE_FICHIER(std::string(6, ' ') + fin + P::PIL_I(numero, 5) + " -> " + titre);
   }
   if (!LST_NUM_CHARG.empty()) {

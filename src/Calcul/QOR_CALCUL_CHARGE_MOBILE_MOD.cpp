@@ -127,7 +127,8 @@ bool LOC_TAILLE_ADMISE(std::span<const std::int32_t> internes, std::span<const s
   const double points = double(internes.size()) * (std::floor(plus_longue / pas) + 4);
   const double blocs = 2.0 * ndl + 3;
   const double octets_lignes = points * 8.0 * (1 + 12 * blocs);
-  const std::string lignes = LOC_NOMBRE(points) + " points de lignes d'influence (pas " + LOC_NOMBRE(pas) +
+  const std::string lignes = TEXTE_MOD::TEXTE_COMPTE(points, POINTS_MAX, 4) + " points de lignes d'influence (pas " +
+                             LOC_NOMBRE(pas) +
                              " m sur " + LOC_NOMBRE(longueur) + " m de tablier)";
   if (points > POINTS_MAX) return LOC_REFUSER_TAILLE(lignes + ", au plus " + LOC_NOMBRE(POINTS_MAX));
   if (const std::string d = depasse(octets_lignes); !d.empty()) return LOC_REFUSER_TAILLE(lignes + " : " + d);
@@ -145,7 +146,8 @@ bool LOC_TAILLE_ADMISE(std::span<const std::int32_t> internes, std::span<const s
                                  pas_camion + 2;
     const double file = std::max(camion.NB_CAMIONS_FILE, 1);
     const double octets = 8.0 * (file + 3) * (positions + 1);
-    const std::string quoi = "surcharge " + std::to_string(e.NUM_EXT) + " : " + LOC_NOMBRE(positions) +
+    const std::string quoi = "surcharge " + std::to_string(e.NUM_EXT) + " : " +
+                             TEXTE_MOD::TEXTE_COMPTE(positions, POSITIONS_MAX, 4) +
                              " positions du camion (pas " + LOC_NOMBRE(pas_camion) + " m sur " +
                              LOC_NOMBRE(longueur) + " m de tablier), " + LOC_NOMBRE(file) + " camions par file";
     if (!std::isfinite(positions) || positions > POSITIONS_MAX)

@@ -20,6 +20,7 @@
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
+#include "autres/QOR_CHRONO_MOD.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
 
 namespace QOR_CALCUL_MODE_PROPRE_MOD {
@@ -33,6 +34,7 @@ constexpr int STRUCTURE_POUR_CALCUL = 19;  // reading mode of "+k" for a run
 // The mode count of a run: more modes asked than there are massed degrees
 // of freedom (1); stored modes of another structure, computed again (2).
 constexpr int MSG_NB_MODES = 1150;
+constexpr int MP_MSG_SANS_APPUI = 13;  // sub-number of 3013: no active support
 
 void MP_BANDEAU(const char* ligne) { QORERR_MOD::QORERR_ECRIRE_CANAUX(ligne); }
 
@@ -41,6 +43,12 @@ void MP_BANDEAU(const char* ligne) { QORERR_MOD::QORERR_ECRIRE_CANAUX(ligne); }
 // of qor.par that sets it (3013/11).
 void MP_SIGNALER_ECHEC(int statut, int& ier) {
   QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, statut == QOR_CODES_NOYAU::NOY_MEMOIRE ? 11 : 1, statut);
+  ier = MP_ECHEC;
+}
+
+// A structure without any active support: said once (3013/13), the run failed.
+void MP_SIGNALER_SANS_APPUI(int& ier) {
+  QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, MP_MSG_SANS_APPUI, 0);
   ier = MP_ECHEC;
 }
 
@@ -262,8 +270,15 @@ void QOR_CALCUL_MODE_PROPRE_NOYAU(VUES::VueK KB, VUES::VueV WB, int& ier) {
     else
       D1::QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(op, par, nb_modes, depart, modes, ier);
   }
+  // The subspace iteration's work, for --chrono: its iterations and the
+  // vectors it solved with K's factors (none counted by the inverse one).
+  if (modes.nb_iterations > 0) {
+    QOR_CHRONO_MOD::CHRONO_COMPTER("iterations_modes", modes.nb_iterations);
+    QOR_CHRONO_MOD::CHRONO_COMPTER("resolutions_modes", modes.nb_resolutions);
+  }
   // A failed solve of K: message 3013/1 ("resolution impossible"), never a
-  // silent end of the run.
+  // silent end of the run; on a structure without supports, that alone.
+  if (ier != 0 && QOR_PILOTES_MOD::PIL_SANS_APPUI()) return MP_SIGNALER_SANS_APPUI(ier);
   if (ier != 0) return MP_SIGNALER_ECHEC(2, ier);
   MP_SIGNALER_AVERTISSEMENT(modes);
 
@@ -272,8 +287,8 @@ void QOR_CALCUL_MODE_PROPRE_NOYAU(VUES::VueK KB, VUES::VueV WB, int& ier) {
   MP_BANDEAU(" - sauvegarde des resultats en base de donnees -");
   MP_ECRIRE(modes, gardes, op.ndl, std::size_t(op.ndof), table, KB, WB, ier);
   if (ier != 0) return MP_SIGNALER_ECHEC(ier, ier);
-  // Bars without displacement study: one error naming them; the modes stay
-  // stored and reading goes on (the run is not a failure of the program).
+  // Bars without displacement study: one warning naming them; the modes
+  // stay stored and reading goes on (the run is not a failure).
   int etudes = 0;
   QOR_VERIF_ETUDE_DEPLA_BARRE_MOD::QOR_VERIF_ETUDE_DEPLA_BARRE(KB, WB, etudes);
 }

@@ -229,8 +229,9 @@ void QOR_CALCUL_SPECTRE_NOYAU(VUES::VueV VA, VUES::VueK KA, std::int32_t zone_li
   T::MOD_TABMODS_LIRE_EN_BD(modes, existe, ier);
   if (ier != 0) return void(ier = SPC_ECHEC);
   if (!existe || T::MOD_TABMODS_NB_MODE(modes) <= 0) {
-    // No modes to combine: said, never an empty success.
-    QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 10, 0);
+    // No modes to combine: said, never an empty success; on a structure
+    // without supports, that is why.
+    QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, QOR_PILOTES_MOD::PIL_SANS_APPUI() ? 13 : 10, 0);
     return void(ier = SPC_ECHEC);
   }
   // The energy-method ratios from the stored modes, before they are read.

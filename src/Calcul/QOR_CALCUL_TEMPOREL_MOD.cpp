@@ -40,7 +40,16 @@ enum Etape : int { TE_RIGIDITE = 10, TE_MASSE = 12, TE_SOLVEUR = 13, TE_AMORTISS
 constexpr int TE_DDL_PLASTIQUE_SANS_MASSE = 44200;
 constexpr int TE_AMORT_NON_DEFINI = 27;  // sub-number: a bar's material naming an undefined damping
 
+constexpr int TE_RIEN_A_INTEGRER = 28;  // sub-number: no definition of the run's kind stored
+
 void TE_BANDEAU(const char* ligne) { QORERR_MOD::QORERR_ECRIRE_CANAUX(ligne); }
+
+// What a run of this kind integrates, in the user's words.
+const char* TE_GENRE(int type) {
+  if (type == QOR_PILOTES_MOD::CALCUL_FORCE) return "chargement force (DYNAMIQUE CHARG)";
+  if (type == QOR_PILOTES_MOD::CALCUL_CONVOI) return "convoi dynamique (DYNAMIQUE CONVOI)";
+  return "accelerogramme (ACCELEROGRAMME)";
+}
 
 // Whether the structure has a bar, active in the current state.
 bool TE_BARRE_ACTIVE() {
@@ -194,6 +203,10 @@ void QOR_CALCUL_TEMPOREL(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, int& ier, 
   P::PIL_OUVRIR(STRUCTURE_POUR_CALCUL, VA, KA, c, e);
   std::vector<std::int32_t> liste;
   if (e == 0) liste = TE_LISTE(type, VA, e);
+  if (e == 0 && liste.empty()) {  // none stored: nothing to integrate, said before any matrix
+    QORERR_MOD::QORERR_SIGNALER(TIM1_RESOL_MOD::TIM1_MSG_CALCUL, TE_RIEN_A_INTEGRER, 0, TE_GENRE(type));
+    e = TE_RIGIDITE;
+  }
   if (e == 0) CHG_ACTIVATION_MOD::CHGPHAS_ACTIVATIONBARREAPPUI(false, c.WB, c.KB, e);
   if (e == 0 && !TE_BARRE_ACTIVE()) {  // nothing to integrate: refused before any matrix
     QORERR_MOD::QORERR_SIGNALER(TIM1_RESOL_MOD::TIM1_MSG_CALCUL, 22);

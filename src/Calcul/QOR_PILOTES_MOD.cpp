@@ -122,6 +122,12 @@ void QOR_PILOTE_CALCUL(int type_calcul, std::int32_t origine_liste_entiers, CAR_
 
 // ---- the frame ---------------------------------------------------------------------------
 
+bool PIL_SANS_APPUI() {
+  for (std::int32_t a = 1; a <= MDL_MODELE_MOD::MDL_NB_APPUI; ++a)
+    if (PRS_MOD::PRS_EST_ACTIF_APPUI(a)) return false;
+  return true;
+}
+
 bool PIL_CADRE(VUES::VueV VA, VUES::VueK KA, Cadre& c) {
   const auto& o = QOR_SAV_COMMONS_MOD::QOR_ORIGINES_CALCUL;
   if (o.reel_noyau < 1 || o.entier_noyau < 1 || o.octet_noyau < 1 || o.reel_noyau > VA.taille() ||

@@ -168,6 +168,10 @@ bool PIL_ACTIVER(VUES::VueK KA, const Cadre& c, int& ier);
 // off (said). True otherwise, ier 0 or the failed step's status.
 bool PIL_PROLOGUE(int mode, VUES::VueV VA, VUES::VueK KA, Cadre& c, int& ier);
 
+// True when the structure (activated) has no active support: a run whose
+// solve then fails says that, once, instead of the solver's own messages.
+bool PIL_SANS_APPUI();
+
 // True when an active bar of the structure in the stack is special; then
 // message 1130 names the bar (user number) and `calcul`, the run refused.
 bool PIL_REFUSER_SPECIALE(const Cadre& c, std::string_view calcul);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Dynamique/QOR_D1_RESOL.hpp"
+#include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
@@ -19,11 +20,11 @@ constexpr int V0_DEPLACEMENTS = 2;
 constexpr int V0_EFFORTS_ET_DEPLACEMENTS = 3;
 
 // The bars named by the message: the first QOR_VERIF_NB_NOMMEES user
-// numbers, then how many there are in all.
+// numbers, each in ten columns, then how many there are in all.
 std::string LOC_LISTE_BARRES(const std::vector<int>& barres) {
   std::string t;
   for (std::size_t k = 0; k < barres.size() && k < std::size_t(QOR_VERIF_NB_NOMMEES); ++k)
-    t += " " + std::to_string(barres[k]);
+    t += FMT_FORTRAN_MOD::FMT_I(barres[k], 10);
   if (barres.size() > std::size_t(QOR_VERIF_NB_NOMMEES)) t += " ... (" + std::to_string(barres.size()) + " barres)";
   return t;
 }
@@ -58,7 +59,7 @@ void QOR_VERIF_ETUDE_DEPLA_BARRE(VUES::VueK KB, VUES::VueV WB, int& ier) {
     if (PRS_MOD::PRS_EST_ACTIF_BAR(i) && !LOC_BARRE_ETUDIEE(i, points, KB, WB))
       fautives.push_back(PRS_MOD::PRS_NUM_EXT_BAR(i));
   if (fautives.empty()) return;
-  QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 12, 0, LOC_LISTE_BARRES(fautives));
+  QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 6, 0, LOC_LISTE_BARRES(fautives));
   ier = VERIF_ETUDE_ABSENTE;
 }
 

@@ -180,9 +180,12 @@ void PHAS_DESACTIVER_BARRE(bool structurel, std::int32_t barre, VUES::VueV WA, V
   std::vector<int> points(static_cast<std::size_t>(nb));
   QRN::QRN_LECT_NUM_PTE_BAR(barre, nb, points, KB, e);
   std::array<double, 12> zero{};
-  for (int p : points)
+  for (int p : points) {
     PHAS_GERE_RESU_MOD::PHAS_GERE_RESULTATS_SE(PHG_FIXER, p, std::span<double>(zero.data(), 2 * std::size_t(MDL_NB_DDL)),
                                                WB, ier);
+    PHAS_GERE_RESU_MOD::PHAS_GERE_SAUT_SE(PHG_FIXER, p, std::span<double>(zero.data(), std::size_t(MDL_NB_DDL)), WB,
+                                          ier);
+  }
 }
 
 void INITIALISATION_APPUI_AVVERINAGE(std::int32_t appui, VUES::VueV WB, VUES::VueK KB, int& ier) {

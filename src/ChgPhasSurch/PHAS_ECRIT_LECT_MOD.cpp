@@ -79,6 +79,15 @@ std::string PEL_CONNEXION_CHARGEMENT(int type, int mode) {
   return nom;
 }
 
+// The jumps of the study points' forces to the bar's side
+// (PHAS_GERE_SAUT_SE), kept beside the table under the same key. A table
+// stored without them has no jump.
+std::string PEL_CONNEXION_SAUTS(int type, int mode) {
+  std::string nom = PEL_CONNEXION(type, mode);
+  nom.back() = nom.back() == 'i' ? 'k' : 'c';
+  return nom;
+}
+
 struct Contexte {
   int mode = LIRE_PHASE;
   bool etat = false;       // a state table: messages 2031..2034
@@ -97,6 +106,8 @@ struct Contexte {
   // fire section reads its section and material), which no read may do
   // while another sub-entity is open.
   std::vector<std::int32_t> barres_a_activer;
+  // The study points whose results the restore has set (their jumps follow).
+  std::vector<std::int32_t> points_restaures;
   std::span<double> N(Vect& v) const { return std::span<double>(v.data(), n); }
 };
 
@@ -373,6 +384,7 @@ bool PEL_LIRE_BARRES(Contexte& c, std::int32_t nb) {
         continue;
       }
       PHAS_GERE_RESU_MOD::PHAS_GERE_RESULTATS_SE(PHG_FIXER, ip[0], std::span<double>(xv.data() + 1, 2 * c.n), c.WB, e);
+      c.points_restaures.push_back(ip[0]);
       // handed back to the creep module, which continues their history
       auto& fl = CHG_VOISINS_FLUAGE_MOD::VOISINS();
       if (nb_fibres > 0 && fl.FB0_FIXER_FIBRES_ETAT.installee()) {
@@ -443,6 +455,39 @@ bool PEL_LIRE(Contexte& c) {
   return PEL_CABLES_ENTREES(c);
 }
 
+// The jumps record: INT the number of points whose jump is not 0, then for
+// each INT its number and REAL x NDL its jump. Read back, a point's jump is
+// set only when the restore has set its results.
+void PEL_SAUTS(Contexte& c, VLD_ENREGISTREMENT_MOD::Transferts& t) {
+  const std::int32_t nb_points = PHAS_TAB_SAUTS().nb;
+  std::int32_t n = 0;
+  Vect v{};
+  int e = 0;
+  if (!t.lecture()) {
+    for (std::int32_t p = 1; p <= nb_points; ++p) {
+      v = {};  // a point the table cannot give is no jump
+      PHAS_GERE_RESU_MOD::PHAS_GERE_SAUT_SE(PHG_LIRE, p, c.N(v), c.WB, e);
+      if (std::any_of(v.begin(), v.end(), [](double x) { return x != 0.0; })) ++n;
+    }
+    t.entier(n);
+    for (std::int32_t p = 1; p <= nb_points && t; ++p) {
+      v = {};
+      PHAS_GERE_RESU_MOD::PHAS_GERE_SAUT_SE(PHG_LIRE, p, c.N(v), c.WB, e);
+      if (std::none_of(v.begin(), v.end(), [](double x) { return x != 0.0; })) continue;
+      std::int32_t numero = p;
+      t.entier(numero).reels(c.N(v));
+    }
+    return;
+  }
+  if (!t.compte(n, 1 + 2 * std::int64_t(c.n))) return;
+  for (std::int32_t k = 0; k < n; ++k) {
+    std::int32_t p = 0;
+    if (!t.entier(p).reels(c.N(v))) return;
+    if (std::find(c.points_restaures.begin(), c.points_restaures.end(), p) != c.points_restaures.end())
+      PHAS_GERE_RESU_MOD::PHAS_GERE_SAUT_SE(PHG_FIXER, p, c.N(v), c.WB, e);
+  }
+}
+
 }  // namespace
 
 void PHAS_ECRITURELECTURE_TAB_ETAT_PHASAGE(int type, int mode, std::int32_t phase, std::int32_t second,
@@ -484,6 +529,21 @@ void PHAS_ECRITURELECTURE_TAB_ETAT_PHASAGE(int type, int mode, std::int32_t phas
     PHAS_DATE_CHARGEMENT() = std::max(PHAS_DATE_CHARGEMENT(), std::min(date, PHAS_DATE_COURANTE()));
   }
   if (ier != PEL_OK) return;
+  const std::string sauts = PEL_CONNEXION_SAUTS(c.type_source, mode);
+  const auto marche_sauts = [&](ENR::Transferts& t) { PEL_SAUTS(c, t); };
+  if (ecrire) {
+    if (ENR::ENR_ECRIRE(sauts, c.cle, marche_sauts) != ENR::ENR_OK) {
+      ENR::ENR_EFFACER(sauts, c.cle);
+      ier = PEL_BD;
+      return;
+    }
+  } else {
+    bool stockes = false;
+    if (ENR::ENR_LIRE(sauts, c.cle, marche_sauts, stockes) != ENR::ENR_OK) {
+      ier = PEL_BD;
+      return;
+    }
+  }
   // the cables' tension tables under the key: kept (writing), or made the
   // running case's (reading)
   const int e = PEL_APPEL_CABLES(c, CHGPHAS_EXECUTE_MOD::CABLES_ETAT_TABLES);

@@ -36,6 +36,11 @@
 // for fire) hold REAL the date of the last load solved before it was
 // written; a restore makes the phasing's last load the latest of those it
 // reads (a table stored without it: its own date).
+// Beside it too, "+phc" / "+etc" ("+phk" / "+etk" for fire) hold the jumps of
+// the study points' forces to the bar's side: INT the number of points whose
+// jump is not 0, then for each INT its number and REAL x NDL its jump; a
+// restore sets the jumps of the points whose results it sets (a table
+// stored without them: none).
 // After the sub-entity, the cables' tension tables under the key: written,
 // the tension states stored and each tensioned cable's CB3 kept under a
 // state; read back, each restored cable's tables (of the table's phase, CB3

@@ -27,6 +27,7 @@ struct Tables {
   std::int32_t noeuds_appuis = 0;  // KB
   std::int32_t res_appuis = 0;     // VB
   std::int32_t res_points = 0;     // VB
+  std::int32_t sauts_points = 0;   // VB
   std::int32_t nb_noeuds = 0, nb_appuis = 0, nb_points = 0;
 };
 Tables T;
@@ -65,6 +66,7 @@ double& PHAS_DATE_CHARGEMENT() {
 }
 
 TablePoints PHAS_TAB_POINTS() { return {T.res_points, T.nb_points}; }
+TablePoints PHAS_TAB_SAUTS() { return {T.sauts_points, T.nb_points}; }
 
 void PHAS_GERE_VALEURS(int option, std::int32_t indice, std::span<double> X, VUES::VueV VB) {
   for (std::size_t k = 0; k < X.size(); ++k) {
@@ -90,7 +92,8 @@ void PHAS_ALLOC_TAB_ETAT(VUES::VueV VB, VUES::VueK KB, int& ier) {
   VAKA_MOD::VAKA_INFORMATIONS(taille, sommet, haut, util, KB, e);
   const auto octets = [](std::int64_t nb, int largeur) { return (nb * largeur + 7) / 8 * 8; };
   const std::int64_t besoin = octets(std::int64_t(nn) * n, 8) + octets(nn, 4) + octets(na, 4) +
-                              octets(std::int64_t(na) * 2 * n, 8) + octets(std::int64_t(np) * 2 * n, 8);
+                              octets(std::int64_t(na) * 2 * n, 8) + octets(std::int64_t(np) * 2 * n, 8) +
+                              octets(std::int64_t(np) * n, 8);
   if (e != 0 || std::int64_t(sommet) + besoin > std::int64_t(taille)) {
     ier = PHG_MEMOIRE;
     return;
@@ -105,6 +108,7 @@ void PHAS_ALLOC_TAB_ETAT(VUES::VueV VB, VUES::VueK KB, int& ier) {
   if (e == 0) VAKA_MOD::VAKA_ALLOCATION(mode, na, GENRE_ENTIER, t.noeuds_appuis, VB, KB, e);
   if (e == 0) VAKA_MOD::VAKA_ALLOCATION(mode, na * 2 * n, GENRE_REEL, t.res_appuis, VB, KB, e);
   if (e == 0) VAKA_MOD::VAKA_ALLOCATION(mode, np * 2 * n, GENRE_REEL, t.res_points, VB, KB, e);
+  if (e == 0) VAKA_MOD::VAKA_ALLOCATION(mode, np * n, GENRE_REEL, t.sauts_points, VB, KB, e);
   if (e != 0) {
     ier = e;
     return;
@@ -203,8 +207,11 @@ void PHAS_CUMUL_DERNIERECHARGE_SUR_ETATCOURANT(VUES::VueV WB, VUES::VueV VB, VUE
     int barre = 0, type = 0, e = 0;
     double x = 0;
     QRN::QRN_LECT_EFFETS_PTE(p, 1, 1, barre, x, type, v, d, WB, KB, e);
-    if (barre >= 1 && barre <= MDL_MODELE_MOD::MDL_NB_BAR && PRS_MOD::PRS_EST_ACTIF_BAR(barre))
-      PHAS_GERE_RESU_MOD::PHAS_GERE_RESULTATS_SE(PHG_AJOUTER, p, vd, VB, e);
+    if (barre < 1 || barre > MDL_MODELE_MOD::MDL_NB_BAR || !PRS_MOD::PRS_EST_ACTIF_BAR(barre)) continue;
+    PHAS_GERE_RESU_MOD::PHAS_GERE_RESULTATS_SE(PHG_AJOUTER, p, vd, VB, e);
+    QRN::QRN_LECT_SAUT_PTE(p, type, 1, v, WB, KB, e);
+    if (e == 0 && std::any_of(v.begin(), v.end(), [](double s) { return s != 0.0; }))
+      PHAS_GERE_RESU_MOD::PHAS_GERE_SAUT_SE(PHG_AJOUTER, p, v, VB, e);
   }
 }
 

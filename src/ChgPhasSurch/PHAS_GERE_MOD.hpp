@@ -2,7 +2,7 @@
 // cumulated since its start, and its cumulation.
 //
 // Every load solved during a phasing (a group of loads, a date change, the
-// losses of the cables) is added once to five tables carved from the
+// losses of the cables) is added once to six tables carved from the
 // kernel's work zone (the stack of KB, reals in VB = the kernel's reals):
 //
 //   table                       zone  size                 element
@@ -12,6 +12,9 @@
 //   support results             VB    supports x 2n        (2j-2) n: n reactions; (2j-1) n:
 //                                                          n imposed displacements
 //   study-point results         VB    points x 2n          (p-1) 2n: n forces, n displacements
+//   study-point jumps           VB    points x n           (p-1) n: the jump of the forces to the
+//                                                          bar's side (a concentrated load at the
+//                                                          bar's end; 0 elsewhere)
 //
 // n is the number of degrees of freedom per node, the counts are the
 // structure's maxima of nodes and supports and the model's study points. The
@@ -37,7 +40,7 @@ namespace PHAS_GERE_MOD {
 enum Statut : int { PHG_HORS_BORNES = 1, PHG_NON_ALLOUE = 2, PHG_NEGATIF = 3, PHG_MEMOIRE = 4 };
 enum Option : int { PHG_LIRE = 0, PHG_FIXER = 1, PHG_AJOUTER = 2, PHG_DECREMENTER = 3 };
 
-// Allocates the five tables (zeroed) on the stack of the kernel zone; status
+// Allocates the six tables (zeroed) on the stack of the kernel zone; status
 // PHG_MEMOIRE, nothing taken, when they do not fit.
 void PHAS_ALLOC_TAB_ETAT(VUES::VueV VB, VUES::VueK KB, int& ier);
 // Forgets the tables (their memory is released by the caller's cut-back).
@@ -58,7 +61,8 @@ void PHAS_GERE_NOEUD_APPUI(int option, std::int32_t appui, std::int32_t& noeud, 
 // Adds the last solved load to the state: the displacements of the active
 // nodes, the reactions and imposed displacements of the active supports
 // (and their nodes), the forces and displacements at the study points of the
-// active bars. The first failing node or support gives the status.
+// active bars, and the jumps of those forces to the bar's side. The first
+// failing node or support gives the status.
 void PHAS_CUMUL_DERNIERECHARGE_SUR_ETATCOURANT(VUES::VueV WB, VUES::VueV VB, VUES::VueK KB, int& ier);
 
 // The phasing's current date (days): 0 at the start of a phasing, moved by
@@ -79,6 +83,8 @@ struct TablePoints {
   std::int32_t nb = 0;
 };
 TablePoints PHAS_TAB_POINTS();
+// The same for the study-point jumps (PHAS_GERE_RESU_MOD).
+TablePoints PHAS_TAB_SAUTS();
 // One option applied to n values at VB(indice) (store, add, read).
 void PHAS_GERE_VALEURS(int option, std::int32_t indice, std::span<double> X, VUES::VueV VB);
 

@@ -246,4 +246,12 @@ void DIMENSION_ACIER_FLEXIONSIMPLE(int classe, double b, double d, double dp, do
                                    : LOC_ELU(b, d, dp, fcj, fe, theta, gama_b, gama_s, Ms, Mult, As, Asp);
 }
 
+double MOMENT_BETON_SEUL(int classe, double b, double d, double fcj, double theta, double gama_b) {
+  const bool els = classe == 1 || classe == 2;
+  if (!els && !(theta * gama_b > EPS)) return 0;
+  const double contrainte = els ? C_06 * fcj : C_085 * fcj / (theta * gama_b);
+  const double m = b * d * d * contrainte;
+  return std::isfinite(m) && m > 0 ? m : 0;
+}
+
 }  // namespace BA_FLEXION_SIMPLE

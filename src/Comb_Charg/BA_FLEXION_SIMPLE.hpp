@@ -54,4 +54,12 @@ void DIMENSION_ACIER_FLEXIONSIMPLE(int classe, double b, double d, double dp, do
                                    double theta, double gama_b, double gama_s, double Mser, double Mu, double& As,
                                    double& Asp, int& ier);
 
+// The moment the concrete alone carries over the whole depth with the lever
+// arm d: b d2 fbu at ELU (fbu = 0.85 fcj / (theta gama_b)), b d2 sigma_bc
+// at ELS (sigma_bc = 0.6 fcj), for the state `classe` sizes. No section of
+// consistent units carries more (its reduced moment is below 1): a moment
+// past it is in other units than the strengths. 0 when the data give none.
+double MOMENT_BETON_SEUL(int classe, double b, double d, double fcj, double theta, double gama_b);
+
+
 }  // namespace BA_FLEXION_SIMPLE

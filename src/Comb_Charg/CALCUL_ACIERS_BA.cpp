@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <variant>
 
+#include "Base/TEXTE_MOD.hpp"
 #include "Comb_Charg/BA_FLEXION_SIMPLE.hpp"
 #include "Comb_Charg/CMB_DEC_COMB_CHARG_MOD.hpp"
 #include "Decode/DEC_LISTE_MOD.hpp"
@@ -53,7 +55,7 @@ namespace {
 using DEC_MOD::TVD_ICLE;
 using DEC_MOD::TVD_X;
 
-enum : int { MSG_BA = 1106, SEL_DIRECTIONS = 10, SEL_SYNTAXE = 11 };
+enum : int { MSG_BA = 1106, SEL_DIRECTIONS = 10, SEL_SYNTAXE = 11, SEL_UNITES = 12 };
 using namespace CMB_DEC_COMB_CHARG_MOD;
 // The parameters are read into the decoder slots of their rank.
 static_assert(ACIERS_ICLE_FE == P_FE && ACIERS_X_FE == P_FE && ACIERS_ICLE_ORIENT2 == P_ORIENT2 &&
@@ -84,9 +86,25 @@ void LOC_AFFECTER(int code, double v, VUES::VueV VA, VUES::VueK KA) {
   QOR_AFFECTATIONVAL_VARBD(code, v, VA, KA, s);  // a variable missing from the table is ignored
 }
 
-// Sizes one section; false after message 1106.
-bool LOC_DIMENSIONNER(double d, double dp, double Ms, double Mu, double& As, double& Asp) {
+// A moment past what the concrete alone carries is a moment in other units
+// than the strengths (kN.m with m and MPa): said once a computation, the
+// steel still sized.
+void LOC_VERIFIER_UNITES(double d, double Ms, double Mu, bool& dit) {
   const auto& X = FLC_XFLX;
+  const bool els = FLC_ifis == 1 || FLC_ifis == 2;
+  const double M = std::abs(els ? Ms : Mu);
+  const double seul = BA::MOMENT_BETON_SEUL(FLC_ifis, X[P_B], d, X[P_FCJ], X[P_THETA], X[P_GAMA_B]);
+  if (dit || !(seul > 0) || !(M > seul)) return;
+  dit = true;
+  QORERR_MOD::QORERR_SIGNALER(MSG_BA, 0, SEL_UNITES,
+                              TEXTE_MOD::TEXTE_REEL(M) + (els ? " au-dela de b d2 sigma_bc = " : " au-dela de b d2 fbu = ") +
+                                  TEXTE_MOD::TEXTE_REEL(seul));
+}
+
+// Sizes one section; false after message 1106.
+bool LOC_DIMENSIONNER(double d, double dp, double Ms, double Mu, double& As, double& Asp, bool& dit) {
+  const auto& X = FLC_XFLX;
+  LOC_VERIFIER_UNITES(d, Ms, Mu, dit);
   int s = 0;
   BA::DIMENSION_ACIER_FLEXIONSIMPLE(FLC_ifis, X[P_B], d, dp, X[P_FCJ], X[P_FE], X[P_ETA], X[P_THETA], X[P_GAMA_B],
                                     X[P_GAMA_S], Ms, Mu, As, Asp, s);
@@ -96,7 +114,8 @@ bool LOC_DIMENSIONNER(double d, double dp, double Ms, double Mu, double& As, dou
 
 void LOC_UNE_DIRECTION(bool imprimer, int unite, VUES::VueV VA, VUES::VueK KA) {
   double ast1 = 0, asc1 = 0;  // tension and compression steel
-  if (!LOC_DIMENSIONNER(FLC_XFLX[P_D1], FLC_XFLX[P_DP1], FLC_MSER, FLC_MULT, ast1, asc1)) return;
+  bool dit = false;
+  if (!LOC_DIMENSIONNER(FLC_XFLX[P_D1], FLC_XFLX[P_DP1], FLC_MSER, FLC_MULT, ast1, asc1, dit)) return;
   LOC_AFFECTER(VAR_SUP1, asc1, VA, KA);
   LOC_AFFECTER(VAR_INF1, ast1, VA, KA);
   if (imprimer) LOC_LIBRE(unite, {" ast1, asc1", ast1, asc1});
@@ -104,9 +123,9 @@ void LOC_UNE_DIRECTION(bool imprimer, int unite, VUES::VueV VA, VUES::VueK KA) {
 
 // One direction of the slab on one pass: the sizing merged into the bottom
 // and top areas (tension steel at the bottom for a sagging moment).
-bool LOC_DIRECTION_DALLE(double d, double dp, double m_els, double m_elu, double& inf, double& sup) {
+bool LOC_DIRECTION_DALLE(double d, double dp, double m_els, double m_elu, double& inf, double& sup, bool& dit) {
   double As = 0, Asp = 0;
-  if (!LOC_DIMENSIONNER(d, dp, m_els, m_elu, As, Asp)) return false;
+  if (!LOC_DIMENSIONNER(d, dp, m_els, m_elu, As, Asp, dit)) return false;
   if (std::max(m_els, m_elu) > 0) {
     inf = std::max(inf, As);
     sup = std::max(sup, Asp);
@@ -120,6 +139,7 @@ bool LOC_DIRECTION_DALLE(double d, double dp, double m_els, double m_elu, double
 void LOC_DEUX_DIRECTIONS(bool imprimer, int unite, VUES::VueV VA, VUES::VueK KA) {
   double as_inf1 = 0, as_sup1 = 0, as_inf2 = 0, as_sup2 = 0;  // bottom and top steel of each direction
   std::array<BA::MomentsPlaque, 3> ETATS{};                   // MX .. MT of each state
+  bool dit = false;                                           // the units said once
   for (const bool face : {true, false}) {
     int s = 0;
     for (int k = 1; k <= 2 && s == 0; ++k) {
@@ -139,12 +159,12 @@ void LOC_DEUX_DIRECTIONS(bool imprimer, int unite, VUES::VueV VA, VUES::VueK KA)
       continue;
     }
     LOC_AFFECTER(VAR_MT_ELU, ETATS[2].mt, VA, KA);
-    if (LOC_DIRECTION_DALLE(FLC_XFLX[P_D1], FLC_XFLX[P_DP1], ETATS[1].m1, ETATS[2].m1, as_inf1, as_sup1) && !face) {
+    if (LOC_DIRECTION_DALLE(FLC_XFLX[P_D1], FLC_XFLX[P_DP1], ETATS[1].m1, ETATS[2].m1, as_inf1, as_sup1, dit) && !face) {
       LOC_AFFECTER(VAR_SUP1, as_sup1, VA, KA);
       LOC_AFFECTER(VAR_INF1, as_inf1, VA, KA);
       if (imprimer) LOC_LIBRE(unite, {" direction 1 as_inf1, as_sup1", as_inf1, as_sup1});
     }
-    if (LOC_DIRECTION_DALLE(FLC_XFLX[P_D2], FLC_XFLX[P_DP2], ETATS[1].m2, ETATS[2].m2, as_inf2, as_sup2) && !face) {
+    if (LOC_DIRECTION_DALLE(FLC_XFLX[P_D2], FLC_XFLX[P_DP2], ETATS[1].m2, ETATS[2].m2, as_inf2, as_sup2, dit) && !face) {
       LOC_AFFECTER(VAR_SUP2, as_sup2, VA, KA);
       LOC_AFFECTER(VAR_INF2, as_inf2, VA, KA);
       if (imprimer) LOC_LIBRE(unite, {" direction 2 as_inf2, as_sup2", as_inf2, as_sup2});

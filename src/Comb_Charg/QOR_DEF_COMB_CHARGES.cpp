@@ -14,6 +14,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "Base/QOR_MOTS_CLES.hpp"
 #include "Decode/DEC_DICTIONNAIRE_MOD.hpp"
 #include "Decode/DEC_GRAMMAIRE_MOD.hpp"
+#include "Decode/DEC_JETON_MOD.hpp"
 #include "Decode/DEC_LECTEUR_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
@@ -323,23 +325,41 @@ void QOR_DEF_COMB_CHARGES(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VU
     return definition ? fin : 0;
   });
   std::int32_t position = COMB_POS_DEBUT, nb_x = NB_X_PREMIER;
+  bool paire = false;  // the term read is a pair that follows another on its line
   for (;;) {
-    TVD_X(COMB_X_FACTEUR) = 1.0;
+    // The factor is 1 when none is given; a quiet NaN until the call tells.
+    TVD_X(COMB_X_FACTEUR) = std::numeric_limits<double>::quiet_NaN();
     TVD_ICLE(COMB_ICLE_TOUT) = 0;
     const std::int32_t permis = nb_x;
     const int cas = g.decoder(position, permis, NB_DRAPEAUX, CAR, VA, KA, ier);
     nb_x = NB_X_SUIVANTS;
+    const bool facteur_lu = !std::isnan(TVD_X(COMB_X_FACTEUR));
+    if (!facteur_lu) TVD_X(COMB_X_FACTEUR) = 1.0;
     if (ier != 0) break;
     if (DEC_MOD::DEC_LG_CHAINE >= 1) d.lg_titre = DEC_MOD::DEC_LG_CHAINE;
     if (g.nb_msg_leves() > 0)
       for (int i = 1; i <= NB_DRAPEAUX; ++i)
         if (TVD_IMSG(i) != 0) LOC_MESSAGE(P_COMPOSANTE, i);
-    if (cas >= COMB_CAS_TERME_LIGNE && cas <= COMB_CAS_TERME_ENV_SEUL) {
+    const bool suivie = cas == COMB_CAS_TERME_PAIRE || cas == COMB_CAS_TERME_PAIRE_SEULE;
+    if ((cas >= COMB_CAS_TERME_LIGNE && cas <= COMB_CAS_TERME_ENV_SEUL) || suivie) {
+      // Pairs of cases and factor on one line: each has its factor, or
+      // "CHARG 1 2 1.5" would be read as cases 1 and 1.5 under 2 and 1.
+      if ((paire || suivie) && !facteur_lu) {
+        LOC_MESSAGE(P_SYNTAXE);
+        const int jeton = DEC_MOD::DEC_ETAT_LECTEUR.type;
+        if (DEC_MOD::DEC_NB_MOTS_EN_ATTENTE > 0 && jeton != DEC_MOD::JETON_FIN_LIGNE &&
+            jeton != DEC_MOD::JETON_FIN_ENTREE)
+          DEC_JETON_MOD::DEC_SAUTER_LIGNE();  // the rest of the line, as for any syntax error
+        break;
+      }
       if (!LOC_STOCKER_TERME(d, g.nb_x_lus(), permis)) break;
-      position = cas == COMB_CAS_TERME_LIGNE       ? COMB_POS_APRES_TERME_LIGNE
-                 : cas == COMB_CAS_TERME_SEUL      ? COMB_POS_APRES_TERME_SEUL
-                 : cas == COMB_CAS_TERME_ENV_LIGNE ? COMB_POS_APRES_TERME_ENV_LIGNE
-                                                   : COMB_POS_APRES_TERME_ENV_SEUL;
+      paire = suivie;
+      position = cas == COMB_CAS_TERME_LIGNE          ? COMB_POS_APRES_TERME_LIGNE
+                 : cas == COMB_CAS_TERME_SEUL         ? COMB_POS_APRES_TERME_SEUL
+                 : cas == COMB_CAS_TERME_PAIRE        ? COMB_POS_APRES_PAIRE
+                 : cas == COMB_CAS_TERME_PAIRE_SEULE  ? COMB_POS_APRES_PAIRE_SEULE
+                 : cas == COMB_CAS_TERME_ENV_LIGNE    ? COMB_POS_APRES_TERME_ENV_LIGNE
+                                                      : COMB_POS_APRES_TERME_ENV_SEUL;
       continue;
     }
     if (cas == COMB_CAS_FIN_COMB || cas == COMB_CAS_FIN_ENV) {

@@ -95,7 +95,8 @@ bool SPL_VERIF_FINIS(std::span<const double> TAB_XYZ, std::span<const int> TYPES
 // be built, 4 when a vertex stands among its arc points.
 //   tangent length L = R tan(δ/2) = R √((1 - c)/(1 + c)),  c = u1·u2 = cos δ
 //   arc start A = V - L u1, end B = V + L u2, middle M = V + m (u2 - u1) with
-//   m = R √(1 - c²) / ((1 + c)(2 + √(2 (1 + c)))), so that |M - V| = R (1/cos(δ/2) - 1).
+//   m = R √(1 - c²) / ((1 + c)(2 + √(2 (1 + c)))), so that |M - V| = R (1/cos(δ/2) - 1);
+//   tangents u1 at A, u2 at B, the unit bisector (u1 + u2)/|u1 + u2| at M.
 void SPL_CONSTRUIRE_ARC(std::span<double> TAB_XYZ, std::span<int> TYPES,
                         std::span<const double> PHI_RAYON, std::span<double> TAB_XYZ_P, int I,
                         int P, double dist, int& ier) {
@@ -154,7 +155,12 @@ void SPL_CONSTRUIRE_ARC(std::span<double> TAB_XYZ, std::span<int> TYPES,
   arc(I + 1, -L, 0.0, u1);
   bout(I + 4, u2);
   arc(I + 3, 0.0, L, u2);
-  arc(I + 2, -m, m, {u1[0] + u2[0], u1[1] + u2[1], u1[2] + u2[2]});
+  // The middle's tangent is the bisector u1 + u2 made a unit vector, as
+  // every tangent of a chord-length parameter: of length 2 cos(δ/2) it would
+  // make the cubics overshoot the arc on both sides of the middle
+  // (|u1 + u2| = √(2 (1 + c)) >= √(2 SPL_EPS) here).
+  const double lb = std::sqrt(2.0 * (1.0 + c));
+  arc(I + 2, -m, m, {(u1[0] + u2[0]) / lb, (u1[1] + u2[1]) / lb, (u1[2] + u2[2]) / lb});
 }
 
 // Geometry pass: arcs of the vertices and the chord-length parameter.

@@ -392,6 +392,7 @@ struct Interprete {
         case -2: ok = type() == DEC_MOD::JETON_NOMBRE; break;
         case -3: ok = type() == DEC_MOD::JETON_NOMBRE || type() == DEC_MOD::JETON_LISTE; break;
         case -4: ok = type() == DEC_MOD::JETON_TEXTE; break;
+        case -18: ok = consomme = type() == DEC_MOD::JETON_SEPARATEUR; break;
         case -10:
           // The end of the input matches once per call: a table that loops on
           // ends of lines then falls through and returns.
@@ -487,7 +488,14 @@ struct Interprete {
             QOR_DECODAGELISTEEXTERNE(CAR, VA, KA, nb, st);
             if (st != 0) {
               // A list error: its message, the line skipped, a syntax error.
-              DEC_LECTEUR_MOD::DEC_SIGNALER(st, GRA_TEXTE_JETON());
+              // Cut at the end of its line, the list wanted the next one.
+              std::string texte = GRA_TEXTE_JETON();
+              if (st == DEC_MOD::ERR_LISTE && type() == DEC_MOD::JETON_FIN_LIGNE)
+                texte += " (une liste ne continue pas sur la ligne suivante, et une ligne tient " +
+                         std::to_string(DEC_ETAT_LECTEUR.lg_ligne) +
+                         " caracteres : une longue suite de valeurs, un accelerogramme, s'ecrit une ligne par valeur"
+                         " ou par pas)";
+              DEC_LECTEUR_MOD::DEC_SIGNALER(st, texte);
               if (sauter_ligne()) ier = DEC_MOD::DEC_STATUT_SYNTAXE;
               ok = false;
             }

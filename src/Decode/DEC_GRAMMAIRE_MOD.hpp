@@ -17,9 +17,10 @@
 //   -8 n m     choice of n alternatives of m codes; first code = guard:
 //              k > 0 keyword k (consumed), -1 any keyword, -2 a number,
 //              -3 a number or list opener, -4 a text (not consumed),
-//              -10 end of line or input (consumed); after a keyword guard,
-//              -12 -k raises TVD_IMSG(last code of the alternative) when
-//              TDM_ITDIM(k) = 0 and -16 marks a once-only alternative
+//              -10 end of line or input (consumed), -18 a comma (consumed);
+//              after a keyword guard, -12 -k raises TVD_IMSG(last code of
+//              the alternative) when TDM_ITDIM(k) = 0 and -16 marks a
+//              once-only alternative
 //              (written -17 when taken; a -17 alternative does not match);
 //              no match: go on after the choice; -8 0 m only reads a token
 //   -9 c       end with case c, the token staying pending; the position stays

@@ -82,10 +82,17 @@ std::int32_t DEC_ENTIER_LU(double x, std::string_view quoi) {
 }
 
 namespace {
-// "objet, mot x (suite)": how a message names a value read.
+// "objet, mot x (suite)": how a message names a value read. A slot marked
+// not given (NaN, see MarquesNonDonne) is said so, and a value no double
+// holds is said not finite: never "nan" or "inf".
 std::string LOC_VALEUR_NOMMEE(std::string_view objet, std::string_view mot, double x, std::string_view suite) {
   char t[40];
-  std::snprintf(t, sizeof t, "%.10g", x);
+  if (std::isnan(x))
+    std::snprintf(t, sizeof t, "non donne");
+  else if (std::isinf(x))
+    std::snprintf(t, sizeof t, "non fini");
+  else
+    std::snprintf(t, sizeof t, "%.10g", x);
   return std::string(objet) + ", " + std::string(mot) + " " + t + " (" + std::string(suite) + ")";
 }
 constexpr int MSG_VALEUR_ADMISE = 1156, SANS_EFFET = 1, PRISE_AINSI = 2;

@@ -16,6 +16,7 @@
 #include "Dormel/TRQ_BCR_BANDES.hpp"
 #include "Dormel/TRQ_CAM.hpp"
 #include "Dormel/TRQ_ERR_ERREURS.hpp"
+#include "Dormel/TRQ_STD_STANDARD.hpp"
 #include "Dormel/UTI_LI.hpp"
 
 namespace EFF_2D_LIN {
@@ -416,6 +417,13 @@ bool LOC_ZONES_PRES_SAUT(const TRQ_INF_SI::TRQ_T_SI& SI, int nl, const std::arra
   return false;
 }
 
+// The zero tolerance of a strip's line: the engine's relative threshold
+// times the line's own largest |ordinate|, as for any line (the surface's
+// tolerance is that of its lines per unit width, not of a strip across them).
+double LOC_SEUIL_LIGNE(std::span<const double> Z) {
+  return TRQ_STD_STANDARD::TRQ_STD_SEUIL() * UTI_LI::UTI_LI_MAX_ABS(Z);
+}
+
 // The zones of the strip [Y1, Y2] (its line: the lines across weighted by
 // their lateral coefficients) on the grid X; taken again on the host's lines
 // when a zone ends near a jump of them and the surface holds them over one
@@ -423,7 +431,9 @@ bool LOC_ZONES_PRES_SAUT(const TRQ_INF_SI::TRQ_T_SI& SI, int nl, const std::arra
 void LOC_ZONES_BANDE(Tables& TR, const TRQ_INF_SI::TRQ_T_SI& SI, double Y1, double Y2, std::span<const double> X,
                      std::array<int, 2>& nb_zones, std::span<TRQ_BCR_BANDES::TRQ_T_ZONE_EXT> zones) {
   LOC_LIGNE_BANDE(TR.BETA_Y, SI, Y1, Y2, TR.Z_LI_VOIE);
-  TRQ_BCR_BANDES::BCR_NEV1AL(static_cast<int>(X.size()), SI.SEUIL_LI_CST, X, TR.Z_LI_VOIE, nb_zones, zones);
+  TRQ_BCR_BANDES::BCR_NEV1AL(static_cast<int>(X.size()),
+                             LOC_SEUIL_LIGNE(std::span<const double>(TR.Z_LI_VOIE).first(X.size())), X, TR.Z_LI_VOIE,
+                             nb_zones, zones);
   if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return;
   const int nl = std::min(SI.NB_LI, SI.P_Y_LI.TAILLE());
   bool propres = nl >= 1 && SI.P_TAB_LI_VAR.PRESENT() && SI.P_TAB_LI_VAR.TAILLE() >= nl && Y2 > Y1 &&
@@ -462,7 +472,7 @@ void LOC_ZONES_BANDE(Tables& TR, const TRQ_INF_SI::TRQ_T_SI& SI, double Y1, doub
     const std::span<const double> l = SI.P_TAB_LI_VAR(j).P_Z_LI_VAR.VALEURS();
     for (std::size_t i = 0; i < xv.size(); ++i) z[i] += b * l[i];
   }
-  TRQ_BCR_BANDES::BCR_NEV1AL(static_cast<int>(xv.size()), SI.SEUIL_LI_VAR, xv, z, nb_zones, zones);
+  TRQ_BCR_BANDES::BCR_NEV1AL(static_cast<int>(xv.size()), LOC_SEUIL_LIGNE(z), xv, z, nb_zones, zones);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "Base/QOR_MOTS_CLES.hpp"
@@ -107,6 +108,11 @@ void DYN_DEF_CHARGE_FORCEE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, i
       }
       case G::DYN_FORCEE_CAS_COMPOSANTES: {
         const auto valeurs = LOC_VALEURS();
+        // Legal, but bars that carry no force: said (the entry is stored as given).
+        if (valeurs == std::array<double, 6>{})
+          DEC_MOD::DEC_SIGNALER_SANS_EFFET(
+              "charge forcee " + std::to_string(numero.value_or(0)) + ", BARRE " + QORERR_MOD::QORERR_LISTE_NUMEROS_COUPEE(entree.LST_NUM_BAR),
+              "toutes ses composantes nulles : aucune force sur ces barres");
         F::DYN_FIXER_TAB_BAR_CHARGEE(entree, {}, TVD_ICLE(G::DYN_FORCEE_ICLE_AXES) != MOT_LOCAL, &valeurs);
         bool ok = false;
         F::DYN_CHARGE_FORCEE_AJOUTER_BAR_CHARGEE(r, entree, ok);

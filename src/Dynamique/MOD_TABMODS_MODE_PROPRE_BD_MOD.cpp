@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <new>
 #include <span>
 #include <utility>
@@ -147,6 +148,10 @@ void MOD_COPIER_N(const Src& s, Dst& d) {
 }
 
 }  // namespace
+
+bool MOD_TABMODS_BARRE_SANS_FORME(const Tableau& b, int i) {
+  return i >= 1 && i <= b.n1 && b.n2 >= 1 && b.n3 >= 1 && std::isnan(b(i, 1, 1));
+}
 
 void MOD_TABMODS_ECRIRE_EN_BD(const TABMODS_STR& table, int& ier) {
   // The writer only reads the table; the walk takes it by reference.

@@ -21,6 +21,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -31,6 +32,12 @@ namespace MOD_TABMODS_MODE_PROPRE_BD_MOD {
 
 // The shape arrays (see VP_RESULTATS_PROPRES_MOD); absent when not held.
 using Tableau = VP_RESULTATS_PROPRES_MOD::Tableau;
+
+// The value of every component of a bar whose end study points carry no
+// displacement (the run computed no shape for it).
+inline const double MOD_FORME_ABSENTE = std::numeric_limits<double>::quiet_NaN();
+// Whether bar i (internal number) of a mode's bar shapes has no shape.
+bool MOD_TABMODS_BARRE_SANS_FORME(const Tableau& b, int i);
 
 struct MODE_STR {
   double PERIODE = 0.0;  // s
@@ -44,7 +51,7 @@ struct MODE_STR {
   std::array<double, 6> CUMUL_TAUX_PARTK{};
   std::array<double, 6> CUMUL_MASSEK{};
   std::optional<Tableau> TAB_DEPLA_N;  // (node, component)
-  std::optional<Tableau> TAB_DEPLA_B;  // (bar, component, point)
+  std::optional<Tableau> TAB_DEPLA_B;  // (bar, component, point); MOD_FORME_ABSENTE: no shape
 };
 
 // The head of a table: its counts, total mass and output switches (also

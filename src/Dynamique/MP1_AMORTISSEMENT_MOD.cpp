@@ -81,13 +81,15 @@ bool TKSI_RATIO_PERIODE(const TableTKsi& t, double periode, double& ksi, bool& i
   interpole = false;
   const std::int32_t n = std::min<std::int32_t>(t.NB_MODE, std::int32_t(t.LIGNES.size()));
   const auto ligne = [&](std::int32_t i) -> const T_KSI_STR& { return t.LIGNES[std::size_t(i)]; };
+  // Rows of mode numbers below 1 number no mode: they take no part (sorted
+  // first, the rows after them are all of modes).
   for (std::int32_t i = 0; i < n; ++i)
-    if (ligne(i).T == periode) {
+    if (ligne(i).NUM_MODE >= 1 && ligne(i).T == periode) {
       ksi = ligne(i).KSI;
       return true;
     }
   for (std::int32_t b = 0; b < n; ++b) {
-    if (ligne(b).T > periode) continue;
+    if (ligne(b).NUM_MODE < 1 || ligne(b).T > periode) continue;
     interpole = true;
     ksi = ligne(b).KSI;
     if (b + 1 < n && ligne(b + 1).T > ligne(b).T)

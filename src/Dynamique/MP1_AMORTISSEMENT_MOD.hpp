@@ -91,7 +91,8 @@ double TKSI_PULSATION(const T_KSI_STR& r);
 // The ratio at period t, unweighted: the first row whose period equals t;
 // else the first row whose period is not above t, on the straight line to
 // the next row when the next period is longer; interpole true then. false
-// (ksi untouched) when no row answers.
+// (ksi untouched) when no row answers. Rows of mode numbers below 1 number
+// no mode and take no part.
 bool TKSI_RATIO_PERIODE(const TableTKsi& t, double periode, double& ksi, bool& interpole);
 // Der Kiureghian's CQC coefficient for modes of circular frequencies wi, wj
 // and ratios xi, xj: when wi = wj exactly, 1 for equal ratios and the

@@ -27,11 +27,12 @@ constexpr int MESSAGE_SYNTAXE = 1202;
 constexpr int MESSAGE_NUMERO = 2;  // sub-code of 1202: the definition's number out of range
 constexpr std::int32_t NB_X = G::AMORTISSEMENT_X_NOMBRES_RAYLEIGH + 1;  // real slots the grammar writes
 
-// Case 2: the ratio for every mode (TOUT) or for each mode of the list. A
-// mode number that numbers no mode (below 1, as -0 and 0, or at the table's
-// sentinel and beyond) is refused (1145): `refuse` set, the definition is
-// read to its end and not written.
-bool LOC_TAUX(A::AMORTISSEMENT_STR& def, VUES::VueV VA, bool& refuse) {
+// Case 2: the ratio for every mode (TOUT) or for each mode of the list.
+// Mode numbers are stored whatever their sign; one below 1 numbers no mode
+// and is said to do nothing (1156). A number at the table's sentinel or
+// beyond, or that no integer holds, is refused alone (1145): the rows
+// beside it are kept.
+bool LOC_TAUX(A::AMORTISSEMENT_STR& def, const std::string& objet, VUES::VueV VA) {
   const double ksi = TVD_X(G::AMORTISSEMENT_X_TAUX);
   if (TVD_ICLE(G::AMORTISSEMENT_ICLE_TOUS_MODES) == MOT_TOUT) {
     A::MP1_AMORTISSEMENT_FIXER_PARAM(def, {.KSI_TOUS_MODES = ksi});
@@ -41,18 +42,26 @@ bool LOC_TAUX(A::AMORTISSEMENT_STR& def, VUES::VueV VA, bool& refuse) {
   DEC_MOD::DEC_LISTE_NB() = 0;
   for (std::int32_t k = 0; k < nb; ++k) {
     const double v = VA(origine + k);
-    if (!(v >= 1 && v < double(A::MP1_MODE_SENTINELLE))) {
-      DEC_MOD::DEC_REFUSER_VALEUR("amortissement", "MODE", v,
-                                  "numero de mode de 1 a " + std::to_string(A::MP1_MODE_SENTINELLE - 1));
-      refuse = true;
+    if (!(v > -2147483649.0 && v < double(A::MP1_MODE_SENTINELLE))) {
+      DEC_MOD::DEC_REFUSER_VALEUR(objet, "MODE", v,
+                                  "numero de mode au plus " + std::to_string(A::MP1_MODE_SENTINELLE - 1));
       continue;
     }
     const std::int32_t mode = std::int32_t(v);  // truncated, as the list gives it
+    if (mode < 1)
+      DEC_MOD::DEC_SIGNALER_SANS_EFFET(objet, "MODE", v, "aucun mode de ce numero : les modes sont numerotes a partir de 1");
     bool ok = false;
     A::MP1_AMORTISSEMENT_AJOUTER_TAB_T_KSI(def, {mode, 0.0, ksi}, ok);
     if (!ok) return false;
   }
   return true;
+}
+
+// How the messages name the definition: its number as read.
+std::string LOC_OBJET(const std::optional<double>& numero) {
+  if (!numero) return "amortissement";
+  if (std::fabs(*numero) < 1e15) return "amortissement " + std::to_string(std::int64_t(*numero));
+  return "amortissement " + FMT_FORTRAN_MOD::FMT_LIBRE(*numero);
 }
 
 }  // namespace
@@ -66,7 +75,6 @@ void MP1_DEF_AMORTISSEMENT(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, V
   for (int k = G::AMORTISSEMENT_ICLE_CLAUSE; k <= G::AMORTISSEMENT_ICLE_BETA_DONNE; ++k) TVD_ICLE(k) = 0;
   for (int k = 1; k <= NB_X; ++k) TVD_X(k) = 0.0;
   std::optional<double> numero;  // as read: checked at the end of the command
-  bool refuse = false;            // a value was refused: nothing written
   std::int32_t position = G::AMORTISSEMENT_POS_DEBUT;
   for (bool fin = false; !fin;) {
     const int cas = g.decoder(position, NB_X, 0, CAR, VA, KA, ier);
@@ -77,7 +85,8 @@ void MP1_DEF_AMORTISSEMENT(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, V
         position = G::AMORTISSEMENT_POS_CLAUSES;
         break;
       case G::AMORTISSEMENT_CAS_TAUX:
-        if (!LOC_TAUX(def, VA, refuse)) return void(ier = MP1_DEF_MODE_REFUSE);
+        if (!LOC_TAUX(def, LOC_OBJET(numero), VA))
+          return void(ier = MP1_DEF_MODE_REFUSE);
         position = G::AMORTISSEMENT_POS_MODES;
         break;
       case G::AMORTISSEMENT_CAS_RAYLEIGH: {
@@ -106,7 +115,7 @@ void MP1_DEF_AMORTISSEMENT(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, V
     }
     if (!fin) DEC_MOD::DEC_CONSOMMER_NOMBRE();
   }
-  if (!numero || refuse) return;
+  if (!numero) return;
   // A number no positive 4-byte integer holds names no definition: refused.
   if (!(std::isfinite(*numero) && *numero >= 1.0 && *numero < 2147483648.0)) {
     QORERR_MOD::QORERR_SIGNALER(MESSAGE_SYNTAXE, MESSAGE_NUMERO, 0, FMT_FORTRAN_MOD::FMT_LIBRE(*numero));

@@ -16,8 +16,10 @@
 //
 // Errors: a missing number (after the command's word, VALEUR, MASSES, BETAK,
 // TAUX) or a missing TAUX: message 1202/1, the clauses decoded before it
-// are written when n was read (nothing otherwise). A mode number of
-// 10000000 or more: status 1, nothing written. A database failure: status 2.
+// are written when n was read (nothing otherwise). Mode numbers are stored
+// whatever their sign: one below 1 numbers no mode, said to do nothing
+// (1156); one of 10000000 or more is refused alone (1145), the other rows
+// written. A database failure: status 2.
 #pragma once
 
 #include "Memoire/CAR_MOD.hpp"

@@ -106,9 +106,24 @@ struct ExtremitesBarres {
   struct Barre {
     int rang;
     std::array<int, 2> point, type;
+    bool sans_forme = false;  // an end point that does not study displacements
   };
   std::vector<Barre> barres;
 };
+
+// Whether study point p carries displacements (V0 type 2 or 3).
+bool D2_POINT_DEPLA(int p, VUES::VueK KB) {
+  const int v0 = QRN_NOYAU_COMPATIBILITE::QOR_G5_TYPE_V0_POINT(p, KB);
+  return v0 == 2 || v0 == 3;
+}
+
+// A bar whose end points study no displacement has no shape: its values are
+// stored as NaN, which the readers of the shapes name instead of taking
+// them as a bar at rest.
+void D2_SANS_FORME(int i, int ndl, T::Tableau& b) {
+  for (int c = 1; c <= ndl; ++c)
+    for (int p = 1; p <= 2; ++p) b(i, c, p) = T::MOD_FORME_ABSENTE;
+}
 
 // Bar shape at the first and last study point of every active bar, with the
 // abscissae of these points; status 21 (message 3013/9) for an active bar
@@ -120,6 +135,10 @@ void D2_FORME_BARRES(int nb_barres, int ndl, T::Tableau& b, T::Tableau& xs, Extr
   if (ext.lues) {
     for (const ExtremitesBarres::Barre& e : ext.barres)
       for (int p = 1; p <= 2; ++p) {
+        if (e.sans_forme) {
+          D2_SANS_FORME(e.rang, ndl, b);
+          break;
+        }
         QRN_NOYAU_COMPATIBILITE::QRN_LECT_DEPLA_PTE(e.point[std::size_t(p - 1)], e.type[std::size_t(p - 1)], 1, d,
                                                     WB, KB, ier);
         if (ier != 0) return;
@@ -152,6 +171,8 @@ void D2_FORME_BARRES(int nb_barres, int ndl, T::Tableau& b, T::Tableau& xs, Extr
       for (int c = 1; c <= ndl; ++c) b(i, c, p) = d[std::size_t(c - 1)];
       xs(i, p) = x;
     }
+    e.sans_forme = !D2_POINT_DEPLA(e.point[0], KB) || !D2_POINT_DEPLA(e.point[1], KB);
+    if (e.sans_forme) D2_SANS_FORME(i, ndl, b);
     ext.barres.push_back(e);
   }
   ext.lues = true;

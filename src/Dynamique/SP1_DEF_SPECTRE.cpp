@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "Base/QOR_MOTS_CLES.hpp"
+#include "Base/TEXTE_MOD.hpp"
 #include "Decode/DEC_DICTIONNAIRE_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Dynamique/MP0_MASSE_PROPRE_MOD.hpp"
@@ -36,6 +37,7 @@ enum SousCode : int {
   SC_SPECTRE_DU_CAS = 9,   // a case naming such a spectrum number: refused
   SC_PARAMETRE_EN = 10,    // an EN 1998-1 parameter outside its range: refused
   SC_SPECTRE_NUL = 11,     // every acceleration of the table is 0: warned, stored
+  SC_Q_SOUS_BORNE = 12,    // a behaviour factor that puts the plateau under beta ag: warned, stored
 };
 constexpr std::int32_t NB_X = 33;   // real slots the grammar writes
 constexpr int NB_ICLE = 22;
@@ -68,6 +70,19 @@ std::string LOC_PARAMETRE_HORS_DOMAINE(const SP1_SPECTRE_MOD::SPEC_EN_STR& e) {
   if (e.OK_SD && (!(e.Q >= 1.0) || !std::isfinite(e.Q))) return texte("q", e.Q, ">= 1");
   if (!(e.KSI_POURCENT >= 0.0 && e.KSI_POURCENT < 100.0)) return texte("taux", e.KSI_POURCENT, "0 a 100 %");
   return {};
+}
+
+// A design part whose behaviour factor puts the plateau ag S 2.5 / q under
+// the floor beta ag that the later branches keep (q above 2.5 S / beta,
+// 12.5 for S = 1, beta = 0.2; real factors stay below 8): the figures, ""
+// otherwise. The spectrum is still the formula's, so it is kept.
+std::string LOC_Q_SOUS_BORNE(const SP1_SPECTRE_MOD::SPEC_EN_STR& e) {
+  using TEXTE_MOD::TEXTE_REEL;
+  if (!e.OK_SD || !(e.Q >= 1.0)) return {};
+  const double a = e.AG * e.COEF_AG * e.S, plancher = e.BETA * e.AG;
+  if (!(a * e.AMPLI / e.Q < plancher * (1.0 - 1e-9))) return {};  // on the floor to rounding is on it
+  return "q = " + TEXTE_REEL(e.Q) + " : plateau " + TEXTE_REEL(a * e.AMPLI / e.Q) + " sous la borne beta ag = " +
+         TEXTE_REEL(plancher) + " (q au plus " + TEXTE_REEL(a * e.AMPLI / plancher) + ")";
 }
 
 // The parameter slots of an EN part are cleared before each read.
@@ -117,6 +132,7 @@ struct Etat {
   double numero_refuse = 0.0, spectre_refuse = 0.0;  // numbers refused (message at the end)
   bool numero_invalide = false, spectre_invalide = false;
   std::string parametre_refuse;  // an EN parameter out of range
+  std::string q_sous_borne;      // a behaviour factor under the floor (warned at the end)
 };
 
 // The table holds no acceleration other than 0 (no row, or zeros only).
@@ -144,6 +160,8 @@ void LOC_STOCKER(Etat& s, int& ier) {
       return;
     }
     if (LOC_SPECTRE_NUL(s.spectre)) QORERR_MOD::QORERR_SIGNALER(MESSAGE, SC_SPECTRE_NUL, s.numero_spectre);
+    if (!s.q_sous_borne.empty())
+      QORERR_MOD::QORERR_SIGNALER(MESSAGE, SC_Q_SOUS_BORNE, s.numero_spectre, s.q_sous_borne);
     SP1_SPECTRE_MOD::SP1_SPECTRE_ECRIRE_EN_BD(s.spectre, s.numero_spectre, ier);
   }
   if (s.numero_cas <= 0) return;
@@ -220,6 +238,7 @@ void SP1_DEF_SPECTRE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::V
         S::SPEC_EN_STR e;
         const bool rangees = LOC_PARTIE(verticale, TVD_ICLE(G::SPECTRE_ICLE_CALCUL) == MOT_CALCUL, e);
         if (s.parametre_refuse.empty()) s.parametre_refuse = LOC_PARAMETRE_HORS_DOMAINE(e);
+        if (s.q_sous_borne.empty()) s.q_sous_borne = LOC_Q_SOUS_BORNE(e);
         s.en = true;
         (verticale ? s.verticale : s.horizontale) = true;
         if (verticale)

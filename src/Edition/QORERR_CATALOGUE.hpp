@@ -3,7 +3,8 @@
 // One entry per text: the message number, the range of the parameter and the
 // range of the incoming status value that select it, a severity (0: taken
 // from the text, "attention..." a warning, anything else an error) and the
-// text with its fields (see QORERR_MOD.cpp). For one number, entries are
+// text with its fields (see QORERR_MOD.cpp), in Windows-1252 like every text
+// of the program (accents written as escapes, "\xe9" for "é"). For one number, entries are
 // tried in their order in the table, so a specific value comes before "any
 // other value". Read only by QORERR_MOD.
 #pragma once

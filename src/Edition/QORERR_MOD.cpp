@@ -65,16 +65,21 @@ constexpr std::array<const char*, 16> MOTS_GENRE = {
     "surcharge  ", "noeuds     ", "appuis     ", "barres     ", "cables     ", "mode propre",
     "spectre    ", "mode critique", "historique ", "incendie   "};
 
-std::string QORERR_NON_REPERTORIE(int numero, int param, int statut) {
-  return "erreur : message non repertorie ier1,ier2,ier,icode" + FMT_I(numero, 5) + FMT_I(param, 5) +
-         FMT_I(statut, 3) + FMT_I(QORERR_CODE_VELD(), 3);
+// An integer field: right-aligned in its width, or whole when it is wider
+// (a count never shows as asterisks).
+std::string QORERR_ENTIER(std::int64_t v, int largeur) {
+  std::string t = FMT_I(v, largeur);
+  return t.find('*') == std::string::npos ? t : std::to_string(v);
 }
 
-// Replaces the fields of a catalogue format (UTF-8) by their values.
-std::string QORERR_REMPLIR(std::string_view format, int numero, int param, int statut,
-                           std::string_view texte) {
-  const std::string f8 = TEXTE_MOD::UTF8_VERS_CP1252(format);
-  const std::string_view f = f8;
+std::string QORERR_NON_REPERTORIE(int numero, int param, int statut) {
+  return "erreur : message non repertorie ier1,ier2,ier,icode" + QORERR_ENTIER(numero, 5) + QORERR_ENTIER(param, 5) +
+         QORERR_ENTIER(statut, 3) + QORERR_ENTIER(QORERR_CODE_VELD(), 3);
+}
+
+// Replaces the fields of a catalogue format (Windows-1252, as every text
+// inside the program) by their values.
+std::string QORERR_REMPLIR(std::string_view f, int numero, int param, int statut, std::string_view texte) {
   std::string r;
   for (size_t i = 0; i < f.size(); ++i) {
     if (f[i] != '{') {
@@ -89,11 +94,11 @@ std::string QORERR_REMPLIR(std::string_view format, int numero, int param, int s
     const std::string_view champ = f.substr(i + 1, fin - i - 1);
     const int largeur = champ.size() > 1 ? std::atoi(std::string(champ.substr(1)).c_str()) : 0;
     switch (champ.empty() ? ' ' : champ[0]) {
-      case 'P': r += FMT_I(param, largeur); break;
-      case 'S': r += FMT_I(statut, largeur); break;
-      case 'N': r += FMT_I(-std::int64_t(statut), largeur); break;
+      case 'P': r += QORERR_ENTIER(param, largeur); break;
+      case 'S': r += QORERR_ENTIER(statut, largeur); break;
+      case 'N': r += QORERR_ENTIER(-std::int64_t(statut), largeur); break;
       case 'R': r += QORERR_NON_REPERTORIE(numero, param, statut); break;
-      case 'V': r += FMT_I(QORERR_CODE_VELD(), largeur); break;
+      case 'V': r += QORERR_ENTIER(QORERR_CODE_VELD(), largeur); break;
       case 'T': r += texte; break;
       case 'K': {
         const std::string_view mot = param >= 1 && param <= 15 ? MOTS_GENRE[size_t(param)] : "";
@@ -377,6 +382,15 @@ std::string QORERR_LISTE_NUMEROS(std::vector<std::int32_t> numeros) {
     i = j + 1;
   }
   return t;
+}
+
+std::string QORERR_LISTE_NUMEROS_COUPEE(std::vector<std::int32_t> numeros, std::size_t montres) {
+  std::sort(numeros.begin(), numeros.end());
+  numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
+  const std::size_t nb = numeros.size();
+  if (nb <= montres) return QORERR_LISTE_NUMEROS(std::move(numeros));
+  numeros.resize(montres);
+  return QORERR_LISTE_NUMEROS(std::move(numeros)) + " ... (" + std::to_string(nb) + " en tout)";
 }
 
 void QOR_NON_DISPONIBLE(std::string_view quoi, int& ier, bool attention) {

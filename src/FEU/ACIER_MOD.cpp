@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "Base/QOR_MOTS_CLES.hpp"
+#include "Decode/DEC_DICTIONNAIRE_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "FEU/FEU_COMMANDES.hpp"
@@ -73,6 +75,16 @@ using DEC_MOD::TVD_X;
 
 // Sub-messages of 2140.
 enum : int { ST_REDEFINITION = 1, ST_SYNTAXE = 2, ST_ECRITURE = 3, ST_NUMERO = 5 };
+
+// What a syntax message adds after CLASSE or ACIERFEU: the words expected
+// there (" : apres CLASSE, NX (classe N) ou X").
+std::string LOC_MOTS_ATTENDUS(bool classe) {
+  namespace D = DEC_DICTIONNAIRE_MOD;
+  using namespace QOR_MOTS_CLES;
+  const auto mot = [](int code) { return std::string(D::DEC_MOT_CODE(code)); };
+  if (classe) return " : apres " + mot(MOT_CLASSE) + ", " + mot(MOT_NX) + " (classe N) ou " + mot(MOT_X);
+  return " : apres " + mot(MOT_ACIERFEU) + ", " + mot(MOT_CHAUD) + " ou " + mot(MOT_ECROUI);
+}
 
 // What the command builds: the steel type, its number N, its title, and
 // whether it was refused.
@@ -184,6 +196,11 @@ void VEZO_DEF_ACIER(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::Vu
         return;
       case ACIER_CAS_SYNTAXE:  // the rest of the line is skipped, what was read stays
         QORERR_MOD::QORERR_SIGNALER(MSG_ACIER, w.N, ST_SYNTAXE);
+        position = ACIER_POS_LIGNE;
+        break;
+      case ACIER_CAS_SYNTAXE_CLASSE:  // the same, the words expected named
+      case ACIER_CAS_SYNTAXE_LAMINAGE:
+        QORERR_MOD::QORERR_SIGNALER(MSG_ACIER, w.N, ST_SYNTAXE, LOC_MOTS_ATTENDUS(cas == ACIER_CAS_SYNTAXE_CLASSE));
         position = ACIER_POS_LIGNE;
         break;
       default:  // no number: nothing stored

@@ -48,6 +48,8 @@ enum CasAcier : int {
   ACIER_CAS_FIN = 2,
   ACIER_CAS_SYNTAXE = 3,
   ACIER_CAS_SANS_NUMERO = 4,
+  ACIER_CAS_SYNTAXE_CLASSE = 5,
+  ACIER_CAS_SYNTAXE_LAMINAGE = 6,
 };
 inline constexpr std::int32_t ACIER_POS_ENTETE = 1;
 inline constexpr std::int32_t ACIER_POS_ITEMS = 16;

@@ -160,13 +160,22 @@ void LOC_EXCENTREMENTS_CHAUDS(std::int32_t barre, std::span<const double, NB_CAR
   QRN::QRN_DEF_LECT_ROT_BETA(1, barre, orientation, beta, WB, KB, code);
 }
 
-// The activation service with a context of its own for the program's run
-// (outside the fire cases, which bind theirs).
+void LOC_LOI_BARRE(QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::FEU_CONTEXTE_CALCUL& contexte, std::int32_t barre,
+                   VUES::VueV WB, VUES::VueK KB, MDL_MODELE_MOD::LoiBarre& loi, int& code);
+
+// The activation service, and the law it gives for the geometry listing,
+// with a context of their own for the program's run (outside the fire
+// cases, which bind theirs).
 void LOC_INSTALLER_ACTIVATION() {
   auto contexte = std::make_shared<QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::FEU_CONTEXTE_CALCUL>();
-  MDL_VOISINS_MOD::VOISINS().FEU_ACTIVER_BARRE.installer(
+  auto& v = MDL_VOISINS_MOD::VOISINS();
+  v.FEU_ACTIVER_BARRE.installer(
       [contexte](std::int32_t barre, VUES::VueV WB, VUES::VueK KB, MDL_VOISINS_MOD::MateriauBarre& m, int& code) {
         FEU_ACTIVER_BARRE(*contexte, barre, WB, KB, m, code);
+      });
+  v.FEU_LOI_BARRE.installer(
+      [contexte](std::int32_t barre, VUES::VueV WB, VUES::VueK KB, MDL_MODELE_MOD::LoiBarre& loi, int& code) {
+        LOC_LOI_BARRE(*contexte, barre, WB, KB, loi, code);
       });
 }
 
@@ -224,6 +233,62 @@ void FEU_VIDER_ETAT() {
   if (MDL_VOISINS_MOD::VOISINS().FEU_ACTIVER_BARRE.installee()) LOC_INSTALLER_ACTIVATION();
 }
 
+namespace {
+
+// The law fire bar `barre` (its entry r, its section s) computes with: the
+// kernel's law with the section's elastic characteristics in place of its
+// own (a space frame's torsion centre flagged when the section has one), or
+// its stored hot characteristics when the option asks for them (`hot`, chaud
+// true); alpha the section's principal angle. Code -ACT_CARAS when the
+// characteristics fail with their own message, ACT_CARAS for a negative
+// size.
+void LOC_LOI_FEU(QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::FEU_CONTEXTE_CALCUL& contexte, std::int32_t barre,
+                 const FEU_BAR_SEC_STR& r, SEC_SECTION_MOD::SEC_SECTION_STR& s, VUES::VueV WB, VUES::VueK KB,
+                 MDL_MODELE_MOD::LoiBarre& loi, bool& chaud, double& alpha,
+                 std::array<double, NB_CARA_INCENDIE>& hot, int& code) {
+  const int type = MDL_MODELE_MOD::MDL_TYPE_PB;
+  loi = MDL_MODELE_MOD::MDL_LIRE_LOI_BARRE(barre, WB, KB);
+  int e = loi.ier;
+  std::array<double, 9> c{};
+  chaud = FEU_OPTIONS_ANALYSE::OPT_CARA_CHAUD_PHASAGE && FEU_BAR_SEC_STOCKE_CARA_INCENDIE(r);
+  alpha = 0;
+  if (chaud) {
+    FEU_BAR_SEC_LIRE_TAB_CARA_INCENDIE(r, hot);
+    std::copy_n(hot.begin(), 9, c.begin());
+  } else {
+    SEC_SECTION_MOD::SEC_SECTION_CARA_ELASTIQUE(contexte.CONSTANTES, type, s, FEU_BAR_SEC_NUM_SEC(r), c[0], c[1], c[2],
+                                                c[3], c[4], c[5], c[6], c[7], c[8], alpha, e);
+    if (e != 0) {
+      // Every failure but a negative size has said why.
+      code = e == SEC_SECTION_MOD::SEC_CARA_TAILLE_NEGATIVE ? ACT_CARAS : -ACT_CARAS;
+      return;
+    }
+    if (type == QOR_TYPE_PB::PB_ESPACE && c[7] * c[7] + c[8] * c[8] > double(0.001f) * c[0]) loi.type[1] = 1;
+  }
+  QRN_NOYAU_COMPATIBILITE::QRN_CARA_RDM_BAR_FEU(type, 1, loi.type, loi.g1, loi.g2, c[0], c[1], c[2], c[3], c[4],
+                                                c[5], c[6], c[7], c[8], e);
+}
+
+// The section law of fire bar `barre` as its activation within `contexte`
+// puts it in the kernel, the kernel left as it is (the geometry listing's).
+void LOC_LOI_BARRE(QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::FEU_CONTEXTE_CALCUL& contexte, std::int32_t barre,
+                   VUES::VueV WB, VUES::VueK KB, MDL_MODELE_MOD::LoiBarre& loi, int& code) {
+  code = 0;
+  FEU_BAR_SEC_STR r;
+  int e = 0;
+  FEU_LIRE_BAR_SECTION(r, barre, e);
+  SEC_SECTION_MOD::SEC_SECTION_STR s;
+  MDL_VOISINS_MOD::MateriauBarre m;
+  LOC_MATERIAU_SECTION(r, s, m, code);
+  if (code != 0) return;
+  bool chaud = false;
+  double alpha = 0;
+  std::array<double, NB_CARA_INCENDIE> hot{};
+  LOC_LOI_FEU(contexte, barre, r, s, WB, KB, loi, chaud, alpha, hot, code);
+}
+
+}  // namespace
+
 // The section's material, then the bar's law from the section's elastic
 // characteristics (a space frame's angle turned by the section's principal
 // angle), from the stored hot characteristics when the option asks for them,
@@ -239,27 +304,12 @@ void FEU_ACTIVER_BARRE(QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD::FEU_CONTEXTE_CALCUL
   LOC_MATERIAU_SECTION(r, s, m, code);
   if (code != 0) return;
   if (contexte.ITERATION_EN_COURS) return;
-  const int type = MDL_MODELE_MOD::MDL_TYPE_PB;
-  MDL_MODELE_MOD::LoiBarre loi = MDL_MODELE_MOD::MDL_LIRE_LOI_BARRE(barre, WB, KB);
-  e = loi.ier;
-  std::array<double, 9> c{};
-  const bool chaud = FEU_OPTIONS_ANALYSE::OPT_CARA_CHAUD_PHASAGE && FEU_BAR_SEC_STOCKE_CARA_INCENDIE(r);
+  MDL_MODELE_MOD::LoiBarre loi;
+  bool chaud = false;
   double alpha = 0;
   std::array<double, NB_CARA_INCENDIE> hot{};
-  if (chaud) {
-    FEU_BAR_SEC_LIRE_TAB_CARA_INCENDIE(r, hot);
-    std::copy_n(hot.begin(), 9, c.begin());
-  } else {
-    SEC_SECTION_MOD::SEC_SECTION_CARA_ELASTIQUE(contexte.CONSTANTES, type, s, FEU_BAR_SEC_NUM_SEC(r), c[0], c[1], c[2],
-                                                c[3], c[4], c[5], c[6], c[7], c[8], alpha, e);
-    if (e != 0) {
-      // Every failure but a negative size has said why.
-      code = e == SEC_SECTION_MOD::SEC_CARA_TAILLE_NEGATIVE ? ACT_CARAS : -ACT_CARAS;
-      return;
-    }
-    if (type == QOR_TYPE_PB::PB_ESPACE && c[7] * c[7] + c[8] * c[8] > double(0.001f) * c[0]) loi.type[1] = 1;
-  }
-  QRN::QRN_CARA_RDM_BAR_FEU(type, 1, loi.type, loi.g1, loi.g2, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], e);
+  LOC_LOI_FEU(contexte, barre, r, s, WB, KB, loi, chaud, alpha, hot, code);
+  if (code != 0) return;
   QRN::QRN_CARA_RDM_BAR(1, barre, loi.type, loi.modules, loi.g1, loi.g2, loi.special, loi.tab_special, WB, KB, e);
   if (chaud) LOC_EXCENTREMENTS_CHAUDS(barre, hot, WB, KB, code);
   else LOC_TOURNER_BARRE(barre, alpha, WB, KB, code);

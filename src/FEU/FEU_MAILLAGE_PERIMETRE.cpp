@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <mutex>
 #include <new>
 #include <string>
 #include <vector>
@@ -45,6 +46,44 @@ struct CoinRentrant {
 
 // The border sites a perimeter may have: as many as the cells of a mesh.
 constexpr double SITES_DU_BORD_MAX = double(FEU_NB_MAILLES_MAX);
+
+// The perimeters (3 x P) and steps whose diagram qvoronoi could not give
+// within its time bound, with the reason it was stopped: the same outline at
+// the same step is refused again at once, with that reason, instead of
+// waiting out the bound once more (a section's bars, a cold run and then its
+// fire case all ask for its mesh). Kept for the program's life: the outline
+// and the step alone make the sites qvoronoi is given.
+struct RefusVoronoi {
+  std::vector<double> perimetre;
+  double h = 0;
+  std::string raison;
+};
+struct RefusVoronoiConnus {
+  std::mutex garde;
+  std::vector<RefusVoronoi> refus;
+};
+RefusVoronoiConnus& LOC_REFUS_VORONOI() {
+  static RefusVoronoiConnus r;
+  return r;
+}
+
+// The reason kept for the outline at step h; empty when none is.
+std::string LOC_REFUS_CONNU(std::span<const double> PERIMETRE, double h) {
+  RefusVoronoiConnus& r = LOC_REFUS_VORONOI();
+  const std::lock_guard verrou(r.garde);
+  for (const RefusVoronoi& k : r.refus)
+    if (k.h == h && std::equal(k.perimetre.begin(), k.perimetre.end(), PERIMETRE.begin(), PERIMETRE.end()))
+      return k.raison;
+  return {};
+}
+
+void LOC_GARDER_REFUS(std::span<const double> PERIMETRE, double h, std::span<const char> message) {
+  std::string raison(message.data(), message.size());
+  raison.erase(raison.find_last_not_of(' ') + 1);
+  RefusVoronoiConnus& r = LOC_REFUS_VORONOI();
+  const std::lock_guard verrou(r.garde);
+  r.refus.push_back({std::vector<double>(PERIMETRE.begin(), PERIMETRE.end()), h, std::move(raison)});
+}
 
 // False, nothing added along the sides, when the pairs along the sides
 // would pass SITES_DU_BORD_MAX (`paires` their count): a corner so sharp
@@ -390,11 +429,12 @@ std::string FEU_MAILLAGE_TEXTE_MAILLES_PERIMETRE(std::span<const double> PERIMET
   const std::string max = ", au plus " + std::to_string(FEU_NB_MAILLES_MAX);
   if (!c.fini) return "perimetre non fini ou pas de maillage non fini, nul ou negatif";
   if (!(c.mailles <= double(FEU_NB_MAILLES_MAX)))
-    return TEXTE_REEL(c.mailles) + " mailles, aire " + TEXTE_REEL(c.aire) + " m2 au pas de " + TEXTE_REEL(h) + " m" +
-           max;
+    return TEXTE_MOD::TEXTE_COMPTE(c.mailles, double(FEU_NB_MAILLES_MAX)) + " mailles, aire " + TEXTE_REEL(c.aire) +
+           " m2 au pas de " + TEXTE_REEL(h) + " m" + max;
   if (!(c.boite <= double(FEU_NB_MAILLES_MAX)))
     return "boite englobante de " + TEXTE_REEL(c.largeur) + " x " + TEXTE_REEL(c.hauteur) + " m, " +
-           TEXTE_REEL(c.boite) + " mailles au pas de " + TEXTE_REEL(h) + " m" + max;
+           TEXTE_MOD::TEXTE_COMPTE(c.boite, double(FEU_NB_MAILLES_MAX)) + " mailles au pas de " + TEXTE_REEL(h) + " m" +
+           max;
   return {};
 }
 
@@ -415,7 +455,7 @@ std::string FEU_MAILLAGE_DEFAUT_PERIMETRE(std::span<const double> PERIMETRE, int
 }
 
 void FEU_MAILLAGE_PERIMETRE3D(FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> PERIMETRE, double h, int& ier,
-                              std::span<char> message) {
+                              std::span<char> message, double delai) {
   FEU_MAILLAGE_TYPE& m = MAILLAGE;
   ier = FM_OK;
   m.NBPOINTS = m.NBMAILLES = m.NBFACETSTOTAL = m.NBPTCOORD = 0;
@@ -426,6 +466,10 @@ void FEU_MAILLAGE_PERIMETRE3D(FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const doubl
   if (!refus.empty()) {
     ier = FM_INDEX;
     return LOC_MESSAGE(message, refus);
+  }
+  if (const std::string raison = LOC_REFUS_CONNU(PERIMETRE, h); !raison.empty()) {
+    ier = FM_DELAI_VORONOI;
+    return LOC_MESSAGE(message, raison + " (deja pour ce perimetre a ce pas : qvoronoi n'est pas relance)");
   }
   bool sym_y = false, sym_z = false;
   std::vector<double> decoupe;
@@ -460,7 +504,8 @@ void FEU_MAILLAGE_PERIMETRE3D(FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const doubl
   }
   const std::int32_t N = std::int32_t(sites.size() / 2);
   EchangeVoronoi v;
-  LOC_ECHANGE_VORONOI(sites, N, v, ier, message);
+  LOC_ECHANGE_VORONOI(sites, N, v, ier, message, {}, delai);
+  if (ier == FM_DELAI_VORONOI) LOC_GARDER_REFUS(PERIMETRE, h, message);
   if (ier != 0) return;
   LOC_EXTENDPOINTS(m, N, ier, message);
   if (ier == 0) LOC_EXTENDMAILLES(m, N, ier, message);

@@ -35,8 +35,12 @@ std::string FEU_MAILLAGE_DEFAUT_PERIMETRE(std::span<const double> PERIMETRE, int
 // refuse, a cut outline the sites cannot be placed on, a corner so sharp
 // that the sites along the sides would pass FEU_NB_MAILLES_MAX. Statuses:
 // those of the symmetry detection, 1000 or FM_MEMOIRE when the sites cannot
-// grow, those of the Voronoi exchange and of the growths.
+// grow, those of the Voronoi exchange and of the growths. qvoronoi has
+// `delai` seconds (0: FEU_MAILLAGE_DELAI_VORONOI of the sites); an outline
+// it could not diagram within its bound is refused again at once at the
+// same step (FM_DELAI_VORONOI, the same reason, said to be known), for the
+// program's life, without starting qvoronoi.
 void FEU_MAILLAGE_PERIMETRE3D(FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> PERIMETRE, double h, int& ier,
-                              std::span<char> message);
+                              std::span<char> message, double delai = 0.0);
 
 }  // namespace FEU_MAILLAGE_MOD

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <new>
 #include <string>
 #include <string_view>
@@ -37,6 +38,7 @@ enum StatutMessage : int {
   MSG_FLUX = 11,
   MSG_MAILLAGE = 12,
   MSG_MAILLAGE_BD = 13,
+  MSG_CONDUCTIVITE = 18,
 };
 // Statuses of the walk over the sections.
 enum StatutFeu : int {
@@ -235,15 +237,15 @@ struct TransfertSection {
 };
 
 // The stable step dtc (s) of the explicit scheme from the arrays as they
-// start: status MSG_MEMOIRE after message MSG_CFL (the cause on the console
-// first) for a conductivity not positive (a law of none of the codes) or a
-// step the mesh does not give.
+// start. A material without a conductivity (a user's law of none, a law of
+// none of the codes) is message MSG_CONDUCTIVITE naming it, status
+// MSG_CONDUCTIVITE; a step the mesh does not give, status MSG_MEMOIRE after
+// message MSG_CFL (the cause on the console first).
 void LOC_PAS_STABLE(std::int32_t materiau, const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE,
                     const TransfertSection& w, double& dtc, std::span<char> message, int& ier) {
   if (!w.LAMBDA.empty() && !(w.LAMBDA[0] > 0)) {
-    LOC_ECRIRE_TEXTE("conductivite thermique du materiau nulle ou negative");
-    LOC_MESSAGE_FEU(MSG_CFL, materiau);
-    ier = MSG_MEMOIRE;
+    LOC_MESSAGE_FEU(MSG_CONDUCTIVITE, materiau);
+    ier = MSG_CONDUCTIVITE;
     return;
   }
   int st = 0;
@@ -255,6 +257,15 @@ void LOC_PAS_STABLE(std::int32_t materiau, const FEU_MAILLAGE_MOD::FEU_MAILLAGE_
   }
 }
 
+// The user's conductivity as the time stepping takes it: one below the
+// smallest normal double conducts nothing either way, and is taken at that
+// value, so that the products of a facet's half cells never both underflow
+// to a conductance of 0 / 0 (a conductivity not positive is left to say).
+double LOC_CONDUCTIVITE_UTILISATEUR(const MAT_MATERIAU_MOD::MAT_MATERIAU_STR& m) {
+  const double lambda = m.FEU_CONDUCTIVITE;
+  return lambda > 0 ? std::max(lambda, std::numeric_limits<double>::min()) : lambda;
+}
+
 // The steps that D minutes take under the stable step dtc, bounded before
 // they start: more than INC_NB_PAS_MAX, or more than INC_PAS_MAILLES_MAX on
 // the n cells, is message MSG_TROP_DE_PAS of the section, status
@@ -264,9 +275,11 @@ void LOC_VERIFIER_NB_PAS(std::int32_t section, double D, double dtc, std::size_t
   if (pas <= INC_NB_PAS_MAX && pas * double(n) <= INC_PAS_MAILLES_MAX) return;
   char t[240];
   std::snprintf(t, sizeof t,
-                "%.6g pas de temps de %.3g s (duree %.6g min) sur %zu mailles : %.3g pas x mailles, au plus "
+                "%s pas de temps de %.3g s (duree %.6g min) sur %zu mailles : %s pas x mailles, au plus "
                 "%.3g pas et %.3g pas x mailles",
-                pas, std::min(dtc, 1.0), D, n, pas * double(n), INC_NB_PAS_MAX, INC_PAS_MAILLES_MAX);
+                TEXTE_MOD::TEXTE_COMPTE(pas, INC_NB_PAS_MAX).c_str(), std::min(dtc, 1.0), D, n,
+                TEXTE_MOD::TEXTE_COMPTE(pas * double(n), INC_PAS_MAILLES_MAX, 3).c_str(), INC_NB_PAS_MAX,
+                INC_PAS_MAILLES_MAX);
   QORERR_MOD::QORERR_SIGNALER(MSG_TROP_DE_PAS, section, 0, t);
   ier = INC_TROP_DE_PAS;
 }
@@ -294,12 +307,13 @@ void LOC_AVANCER(const FEU_MAILLAGE_MOD::FEU_MAILLAGE_TYPE& MAILLAGE, const MAT_
                  std::span<char> message, int& ier) {
   const std::array<double, 1> SOURCE{0.0};
   const double emissivite = m.FEU_EMISSIVITE;
+  const double lambda_u = LOC_CONDUCTIVITE_UTILISATEUR(m);
   const std::size_t n = w.QMAILLE.size();
   double t = 0;
   int st = 0;
   for (std::int32_t k = 1; k <= Nt; ++k) {
     t += dt / 60.0;
-    LOC_LAMBDAS(TMAILLE, w.LAMBDA, m.FEU_LOI_CONDUCTIVITE, m.FEU_CONDUCTIVITE, m.FEU_PONDERATION_EC2);
+    LOC_LAMBDAS(TMAILLE, w.LAMBDA, m.FEU_LOI_CONDUCTIVITE, lambda_u, m.FEU_PONDERATION_EC2);
     for (std::size_t j = 0; j < EXPO_STRS.size(); ++j)
       LOC_TRANSFERT_PAR_CONVECTION_RAYONNEMENT(EXPO_STRS[j], 0.0, t, emissivite, w.EXPOSITIONS[4 * j],
                                                w.EXPOSITIONS[4 * j + 1], w.EXPOSITIONS[4 * j + 2],
@@ -358,7 +372,7 @@ void LOC_REPARTITION_DE_LA_TEMPERATURE(std::int32_t materiau, std::int32_t secti
   const double c_min = *std::min_element(loi.c.begin(), loi.c.end());
   std::fill(w.CAPACITY.begin(), w.CAPACITY.end(), std::min(rho * 900.0, c_min));
   std::fill(w.LAMBDA.begin(), w.LAMBDA.end(),
-            LOC_LAMBDA(20.0, m.FEU_LOI_CONDUCTIVITE, m.FEU_CONDUCTIVITE, m.FEU_PONDERATION_EC2));
+            LOC_LAMBDA(20.0, m.FEU_LOI_CONDUCTIVITE, LOC_CONDUCTIVITE_UTILISATEUR(m), m.FEU_PONDERATION_EC2));
   std::array<char, 1024> message;
   message.fill(' ');
   double dtc = 0;
@@ -501,6 +515,7 @@ void INC_CONSTRUIRE_MAILLAGE_FEU(std::int32_t feu, int& ier, std::optional<doubl
     std::vector<double> TMAILLE, TMAILLEX;
     LOC_CALCUL_TEMPERATURE(s, section, D, *maillage, T0, TMAILLE, TMAILLEX, st);
     if (st == INC_DONNEE_ABSENTE || st == INC_TROP_DE_PAS) return void(ier = st);
+    if (st == MSG_MASSE_VOLUMIQUE || st == MSG_CONDUCTIVITE) return void(ier = INC_MATERIAU_INCOMPLET);
     if (st == MSG_MEMOIRE && TMAILLE.size() != std::size_t(n)) return void(ier = INC_ECHEC);
     if (st != 0) return void(ier = INC_DIFFUSION);
     SEC_SECTION_MOD::SEC_ECRIRE_EN_BD_TEMPERATURE(cle_temperatures, s, TMAILLE, TMAILLEX, st);

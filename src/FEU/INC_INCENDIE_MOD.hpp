@@ -23,14 +23,17 @@
 //
 // Statuses of the walk: 0 done; 25 no such fire; 5 the section search
 // failed; 10 a missing exposure, stored mesh or material (or the database
-// failing on them); 9 the mesh could not be built or stored, has fewer than
-// two cells, or memory ran short; 20 the time stepping failed; 6 the
+// failing on them); INC_MATERIAU_INCOMPLET a section's material without a
+// density or a conductivity (its message names the material and the
+// value); 9 the mesh could not be built or stored, has fewer than two
+// cells, or memory ran short; 20 the time stepping failed; 6 the
 // temperatures could not be stored.
 //
 // Statuses of the time stepping: 0 done; 5 the material's density is not
-// positive; 9 an array could not be allocated, or the stable step or a
-// diffusion step failed (message 2139 says which, the callee's text on the
-// console first).
+// positive; 18 its conductivity at 20 degrees is not (a user's law without
+// its value, a law of none of the codes), message 2139/18; 9 an array could
+// not be allocated, or the stable step or a diffusion step failed (message
+// 2139 says which, the callee's text on the console first).
 #pragma once
 
 #include <array>
@@ -104,6 +107,7 @@ std::int32_t INC_NUMERO_TEMPERATURES(std::int32_t feu, bool duree_donnee);
 
 // The temperature fields of every fire section under fire `feu`, over the
 // fire's duration or over `duree` minutes (a negative one counting as 0).
+inline constexpr int INC_MATERIAU_INCOMPLET = 11;
 void INC_CONSTRUIRE_MAILLAGE_FEU(std::int32_t feu, int& ier, std::optional<double> duree = std::nullopt);
 
 // The temperature field of section `numero` over D minutes from T0 (its material

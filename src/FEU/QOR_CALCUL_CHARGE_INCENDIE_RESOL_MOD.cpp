@@ -48,6 +48,7 @@ using namespace CHGPHAS_CLASSE_ETAT;
 using QOR_CHGPHS_STR_MOD::CHGPHS0_STR;
 
 constexpr int MSG_SANS_BARRE_AU_FEU = 2246;
+constexpr int MSG_CHARGE_EN_TRAVEE = 2258;
 
 bool LOC_EST_FEU(std::int32_t b, int& ier) {
   FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_STR r;
@@ -623,6 +624,69 @@ void LOC_SIGNALER_SANS_BARRE_AU_FEU(std::int32_t cas) {
   if (!au_feu) QORERR_MOD::QORERR_SIGNALER(MSG_SANS_BARRE_AU_FEU, cas);
 }
 
+// Whether bar instruction `code` (parameters `par`) loads a bar of length L
+// between its ends: a distributed load, a self weight, or a point load
+// strictly inside it (its abscissa absolute, or relative when par[1] is 0).
+bool LOC_CHARGE_EN_TRAVEE(std::int32_t code, std::span<const double> par, double L) {
+  if (code == DCX_CHARG_BARRES_UNI || code == DCX_CHARG_BARRES_LIN || code == DCX_POIDS_P) return true;
+  if (code != DCX_CHARG_BARRES_CON || par.size() < 4) return false;
+  const double x = par[1] == 0 ? par[3] * L : par[3];
+  const double tol = 1e-9 * L;
+  return x > tol && x < L - tol;
+}
+
+// A fire bar's section is checked under the mean of its forces over its
+// study sections (its two ends without SECTIONS): the active fire bars that
+// the case's load case or phase `chargement` loads between their ends are
+// said once (message 2258, the bars named), since the moment in their span
+// is not what their section is checked under. Nothing is said when the
+// record cannot be read (the iterations say it).
+void LOC_SIGNALER_CHARGES_EN_TRAVEE(std::int32_t cas, std::int32_t chargement, bool phase, VUES::VueV WB,
+                                    VUES::VueK KB) {
+  using namespace QOR_CHGPHS_STR_MOD;
+  CHGPHS0_STR src;
+  bool existe = false;
+  int ier = 0;
+  CHGPHS_STR_LIRE_EN_BD(src, chargement, phase, existe, ier);
+  if (ier != 0 || !existe) return;
+  std::vector<std::int32_t> chargees;
+  const auto voir = [&](std::int32_t b, std::int32_t code, std::span<const double> par) {
+    int e = 0;
+    if (b < 1 || !PRS_MOD::PRS_EST_ACTIF_BAR(b) || !LOC_EST_FEU(b, e)) return;
+    double L = 0;
+    QRN::QRN_LECT_LONGUEUR_BAR(b, L, WB, KB, e);
+    if (e == 0 && LOC_CHARGE_EN_TRAVEE(code, par, L)) chargees.push_back(PRS_MOD::PRS_NUM_EXT_BAR(b));
+  };
+  std::vector<double> par, lst;
+  const std::int32_t n = CHGPHS_STR0_NB_INSTR1(src);
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const auto p = CHGPHS_STR0_PARAMS(src, i);
+    const std::int32_t code = p[0], nparam = p[5], nlist = p[6];
+    if (code == DCX_RETOUR) break;
+    if (!LOC_A_SCINDER(code)) continue;
+    par.assign(std::size_t(std::max(nparam, 0)), 0.0);
+    CHGPHS_STR0_LIRE_TAB_PARAM(src, par, i);
+    if (nlist <= 0) {
+      for (std::int32_t b = 1; b <= MDL_MODELE_MOD::MDL_NB_BAR; ++b) voir(b, code, par);
+      continue;
+    }
+    lst.assign(std::size_t(nlist), 0.0);
+    CHGPHS_STR0_LIRE_TAB_LIST(src, lst, i);
+    for (const double x : lst) {
+      std::int32_t b = 0;
+      MDL_BARRE_RECHERCHE_NUM_INT(std::int32_t(std::trunc(x)), b);
+      voir(b, code, par);
+    }
+  }
+  if (chargees.empty()) return;
+  QORERR_MOD::QORERR_SIGNALER(
+      MSG_CHARGE_EN_TRAVEE, cas, 0,
+      QORERR_MOD::QORERR_LISTE_NUMEROS(chargees) +
+          " : la section de chacune est verifiee sous la moyenne de ses efforts a ses sections d'etude (sans "
+          "SECTIONS, ses deux extremites), pas sous le moment de sa travee (que suit une poutre coupee en barres "
+          "courtes)");
+}
+
 // What the iterations of one fire case share: its numbers, the key of the
 // iteration's record, the views, the tables of the hot state and the
 // storage of the hot results.
@@ -819,6 +883,7 @@ void QOR_CALCUL_CHARGE_INCENDIE_RESOLUTION(std::int32_t cas, std::int32_t feu, s
   LOC_CARACTERISTIQUES_FROIDES(T, WB, KB, ier);
   if (ier != 0) return;
   LOC_SIGNALER_SANS_BARRE_AU_FEU(cas);
+  LOC_SIGNALER_CHARGES_EN_TRAVEE(cas, chargement, phase, WB, KB);
   // The temperature fields: a failure stops the case (never an older field).
   FEU_MAJ_CARA_SECANTE_MOD::FEU_RESU_CARA_SECANTE table;
   FEU_MAJ_CARA_SECANTE_MOD::FEU_TAB_BAR_CARA_VIDER(table);
@@ -827,7 +892,7 @@ void QOR_CALCUL_CHARGE_INCENDIE_RESOLUTION(std::int32_t cas, std::int32_t feu, s
     INC_INCENDIE_MOD::INC_CONSTRUIRE_MAILLAGE_FEU(feu, e);
   }
   if (e != 0) {
-    ier = RS_TEMPERATURES;
+    ier = e == INC_INCENDIE_MOD::INC_MATERIAU_INCOMPLET ? RS_MATERIAU_INCOMPLET : RS_TEMPERATURES;
     return;
   }
   const FEU_CARA_SECANTE_MOD::StockageChaud stockage{

@@ -68,6 +68,10 @@ inline constexpr int RS_ITERATION = 25;
 inline constexpr int RS_ECRITURE = 100;
 inline constexpr int RS_NON_CONVERGE = 101;
 inline constexpr int RS_RUINE = 102;
+// A fire section's material lacks a value its heat transfer needs (its
+// message names the material and the value): the case is not computed, its
+// cold results are kept marked as not converged, the other cases run.
+inline constexpr int RS_MATERIAU_INCOMPLET = 103;
 // Statuses of the phasing load and the hot bar loads.
 inline constexpr int CH_BARRE_ABSENTE = 10;
 inline constexpr int CH_SOURCE_ABSENTE = 30;

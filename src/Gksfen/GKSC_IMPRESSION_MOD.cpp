@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -183,13 +184,22 @@ std::vector<std::string> SPOULEUR_PAR_DEFAUT() {
 
 // Writes the document and hands it to the spooler.
 void IMPRIMER() {
-  std::error_code ec;
   // Whole or not at all, and never through a link planted under its name.
   std::string raison;
+  bool en_place = false;
   if (!QOR_PUBLIER_FICHIER(GKSC_FICHIER_DOCUMENT, GKSC_POSTSCRIPT(DOC.PAGES, DOC.LARGEUR, DOC.HAUTEUR, DOC.RESOLUTION),
-                           &raison)) {
+                           &raison, &en_place)) {
     GKSC_CONSOLE_MOD::FP_ECRIRE_CHAINE("GKS : impossible d'ecrire le document " + GKSC_FICHIER_DOCUMENT + " (" +
                                        raison + ")");
+    return;
+  }
+  // A device or a FIFO has had the document as it was written: nothing is
+  // left under the name for a spooler to read.
+  if (en_place) {
+    std::string quoi;
+    (void)QOR_GENRE_FICHIER(GKSC_FICHIER_DOCUMENT, &quoi);
+    GKSC_CONSOLE_MOD::FP_ECRIRE_CHAINE("GKS : document ecrit dans " + GKSC_FICHIER_DOCUMENT + " (" + quoi +
+                                       "), lu par son lecteur : pas de spouleur");
     return;
   }
   const std::vector<std::string> spouleur =
@@ -199,20 +209,34 @@ void IMPRIMER() {
       GKSC_CONSOLE_MOD::FP_ECRIRE_CHAINE("GKS : pas de spouleur (lp, lpr), document garde dans " + GKSC_FICHIER_DOCUMENT);
     return;
   }
-  const std::string programme = spouleur[0].find('/') == std::string::npos ? CHERCHER(spouleur[0]) : spouleur[0];
-  std::vector<std::string> arguments(spouleur.begin() + 1, spouleur.end());
-  arguments.push_back(GKSC_FICHIER_DOCUMENT);
-  int etat = 0;
-  const int e = programme.empty() ? ENOENT : QOR_LANCER_PROGRAMME(programme, arguments, "", etat);
-  if (e == 0 && WIFEXITED(etat) && WEXITSTATUS(etat) == 0) {
-    std::filesystem::remove(GKSC_FICHIER_DOCUMENT, ec);
-    return;
-  }
-  GKSC_CONSOLE_MOD::FP_ECRIRE_CHAINE("GKS : echec de l'impression par " + spouleur[0] + ", document garde dans " +
-                                     GKSC_FICHIER_DOCUMENT);
+  (void)GKSC_SPOULER(spouleur, GKSC_FICHIER_DOCUMENT);
 }
 
 }  // namespace
+
+bool GKSC_SPOULER(const std::vector<std::string>& spouleur, const std::string& document, double delai) {
+  if (spouleur.empty()) return false;
+  const std::string programme = spouleur[0].find('/') == std::string::npos ? CHERCHER(spouleur[0]) : spouleur[0];
+  std::vector<std::string> arguments(spouleur.begin() + 1, spouleur.end());
+  arguments.push_back(document);
+  int etat = 0;
+  const int e = programme.empty() ? ENOENT : QOR_LANCER_PROGRAMME(programme, arguments, "", etat, delai);
+  if (e == 0 && WIFEXITED(etat) && WEXITSTATUS(etat) == 0) {
+    std::error_code ec;
+    std::filesystem::remove(document, ec);
+    return true;
+  }
+  if (e == ETIMEDOUT) {
+    char borne[32];
+    std::snprintf(borne, sizeof borne, "%.4g s", delai);
+    GKSC_CONSOLE_MOD::FP_ECRIRE_CHAINE("GKS : impression par " + spouleur[0] + " arretee au bout de " + borne +
+                                       ", document garde dans " + document);
+    return false;
+  }
+  GKSC_CONSOLE_MOD::FP_ECRIRE_CHAINE("GKS : echec de l'impression par " + spouleur[0] + ", document garde dans " +
+                                     document);
+  return false;
+}
 
 std::string GKSC_POSTSCRIPT(const std::vector<std::string>& pages, int largeur, int hauteur, int resolution) {
   const double lp = largeur * 72.0 / std::max(resolution, 1), hp = hauteur * 72.0 / std::max(resolution, 1);

@@ -7,9 +7,11 @@
 // with its distinct colours as an indexed colour space (run-length and
 // ASCII85 encoded). Ending the document writes the file and hands it to the
 // system spooler (`lp`, else `lpr`, found on PATH) with an argument vector,
-// never through a shell; the spooler's exit status is checked, and the file
-// is removed once spooled. Without a spooler, or when it fails, the file is
-// kept and the console says where.
+// never through a shell, under a time bound; the spooler's exit status is
+// checked, and the file is removed once spooled. Without a spooler, or when
+// it fails or passes its bound, the file is kept and the console says where.
+// A document written through a device or a FIFO (its reader has it) goes to
+// no spooler, and the console says so.
 //
 // There is no dialog: the printer is the destination the program names
 // (GKSC_FILE_IMPRESSION, the drawing mode's printer port), else the one
@@ -50,6 +52,9 @@ extern std::vector<std::string> GKSC_SPOULEUR;
 extern std::string GKSC_FILE_IMPRESSION;
 // The PostScript file of the document (in the run directory).
 extern std::string GKSC_FICHIER_DOCUMENT;
+// The spooler's time bound, in seconds: a spooler hands a job on, it does
+// not wait for the printer.
+constexpr double GKSC_DELAI_SPOULEUR = 60.0;
 
 // The printer's sheet for the paper and orientation (1 portrait, 2
 // landscape, other: portrait); its handle (never null: the spooler is
@@ -59,6 +64,14 @@ int GKSC_QL_CAPACITE(int numero, int index);
 // Runs one printing command; a positive result, or a negative one after
 // the failure text on the console.
 int GKSC_COMMANDE_IMPRESSION(int numero, int commande);
+// Hands the written file `document` to `spouleur` (its program, found on
+// PATH when it has no "/", and its first arguments; the file's name is
+// added last), waiting for its end at most `delai` seconds. True once
+// spooled, the file then removed; false after the console said why (no
+// such program, its failure, its bound passed: it is stopped), the file
+// kept.
+bool GKSC_SPOULER(const std::vector<std::string>& spouleur, const std::string& document,
+                  double delai = GKSC_DELAI_SPOULEUR);
 // The PostScript text of a document of the given pages (the sheet's pixels
 // as the spooler receives them); shared with the tests.
 std::string GKSC_POSTSCRIPT(const std::vector<std::string>& pages, int largeur, int hauteur, int resolution);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "Base/TEXTE_MOD.hpp"
 #include "Gkspro/GKSMSG_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
 #include "utipro/UTI_MOD.hpp"
@@ -203,7 +204,7 @@ void ESF_NOM_ESF_POSSIBLE_OUVRIR_FIC(std::string_view nom, int& fente) {
   if (F.NB_LIBRES <= 0) return;
   fente = ESF_FENTE_LIBRE();
   if (fente != 0) return;
-  std::puts("ESF: !!! ERREUR INTERNE !!! Unit\xc3\xa9s libres mal g\xc3\xa9r\xc3\xa9""es");
+  TEXTE_MOD::ECRIRE_CONSOLE("ESF: !!! ERREUR INTERNE !!! Unit\xe9s libres mal g\xe9r\xe9" "es");
 }
 
 void ESF_NOM_ESF_OUVRIR_FIC(int unite, std::string_view nom, int disposition, int ecriture, int& statut,

@@ -339,7 +339,9 @@ bool LOC_PASSE(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, Dessin& d, cons
     const std::int32_t sommet = VAKA_MOD::VAKA_SOMMET(KB);
     LR::Sorties s;
     int st = 0;
-    LR::DS1_LECTURE_RESULTATS_BD_POUR_DESSIN(c.famille, num, d.code, s, ctx, st);
+    LR::Contexte lecture = ctx;
+    lecture.avertir = mode == DS1_DEFORMEE_EFFORTS_MOD::MODE_DESSIN;  // said once, in the drawing pass
+    LR::DS1_LECTURE_RESULTATS_BD_POUR_DESSIN(c.famille, num, d.code, s, lecture, st);
     if (st != 0) {
       if (mode == DS1_DEFORMEE_EFFORTS_MOD::MODE_DESSIN) d.retenu = DS1_SIGNALER_LECTURE(st, c.famille, num);
       B::DS1_X2B_RESTAURER_SOMMET(sommet, KB);

@@ -14,6 +14,7 @@
 #include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
 #include "Dynamique/TABSPEC_SPECTRE_BD_MOD.hpp"
 #include "Dynamique/TIM_GEN_TAB_EFFET_BD_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
@@ -23,6 +24,9 @@
 namespace DS1_LECTURE_RESULTATS_MOD {
 
 namespace {
+
+// A mode drawn with bars the run computed no shape for (2282/1).
+constexpr int MSG_SANS_FORME = 2282;
 
 using Table3 = BD_VOISINS_RESULTATS_MOD::Table3;
 namespace R = QOR_RESU_RESULTATS;
@@ -303,6 +307,7 @@ struct SourceModale {
   const Table3* barres = nullptr;                   // absent: zeros (efforts of the eigen families)
   bool barres_lignes = false;
   bool deformee_ndim_seul = false;  // VAL_MAX takes component NDIM of the bar points only
+  const std::vector<char>* sans_forme = nullptr;  // bars (internal numbers) with no shape: not drawn
 };
 
 // A modal source read against the model: its values by node, by bar.
@@ -323,7 +328,9 @@ struct VueModale {
     const std::int32_t n = (*src.nb_pe)[std::size_t(i - 1)];
     return n >= 1 && n <= src.xs->n2 ? n : 0;
   }
-  bool stocke(std::int32_t i) const { return LOC_ACTIF(i) && (!avec_barres || dernier(i) >= 1); }
+  bool stocke(std::int32_t i) const {
+    return LOC_ACTIF(i) && (!avec_barres || dernier(i) >= 1) && !(src.sans_forme && (*src.sans_forme)[std::size_t(i - 1)]);
+  }
 };
 
 // 0. The source's stored extents against the model's (the node and bar
@@ -441,10 +448,25 @@ void LOC_MODES_PROPRES(std::int32_t num, int code, Sorties& s, const Contexte& c
               {{11, f}, {51, 100.0 * r.TAUX_PART}}, s);
   SourceModale src;
   const bool depla = code == 0 || m.est_depla(code);
+  std::vector<char> sans_forme;
   if (depla) {
     if (!r.TAB_DEPLA_N || !r.TAB_DEPLA_B) return void(ier = LEC_ABSENT);
     src.noeuds = &*r.TAB_DEPLA_N;
     src.barres = &*r.TAB_DEPLA_B;
+    // Bars the run computed no shape for: named, and left out of the
+    // drawing rather than drawn at rest.
+    std::vector<std::int32_t> nommees;
+    sans_forme.assign(std::size_t(std::max(m.nb, 0)), 0);
+    for (std::int32_t i = 1; i <= m.nb; ++i)
+      if (LOC_ACTIF(i) && T::MOD_TABMODS_BARRE_SANS_FORME(*r.TAB_DEPLA_B, i)) {
+        sans_forme[std::size_t(i - 1)] = 1;
+        nommees.push_back(PRS_MOD::PRS_NUM_EXT_BAR(i));
+      }
+    if (!nommees.empty()) {
+      if (ctx.avertir)
+        QORERR_MOD::QORERR_SIGNALER(MSG_SANS_FORME, 1, num, QORERR_MOD::QORERR_LISTE_NUMEROS_COUPEE(nommees));
+      src.sans_forme = &sans_forme;
+    }
   }
   if (t.TAB_XS_BAR) src.xs = &*t.TAB_XS_BAR;
   LOC_BLOC_MODAL(code, src, s, ctx, ier);

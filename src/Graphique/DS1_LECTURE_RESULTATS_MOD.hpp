@@ -86,6 +86,7 @@ struct Contexte {
   std::int32_t table_barres = 0;
   VUES::VueV WB_noyau;
   VUES::VueK KB_noyau;
+  bool avertir = false;  // say what the result lacks (the drawing pass of a command; not its redraws)
 };
 
 // Outputs: the indexes (0 when not built) and the legend in CAR (length 0:

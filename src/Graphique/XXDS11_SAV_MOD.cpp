@@ -28,7 +28,7 @@ using namespace QOR_MOTS_CLES;
 constexpr int IMPRIMANTE = 21, IMPRIMANTE_TEXTE = 20, EPS = 30;
 // Messages of the drawing files: a save with the drawing mode closed, a
 // drawing of the frame alone.
-constexpr int MSG_FICHIER_DESSIN = 2280, MSG_MODE_FERME = 2, MSG_CADRE_SEUL = 3;
+constexpr int MSG_FICHIER_DESSIN = 2280, MSG_MODE_FERME = 2, MSG_CADRE_SEUL = 3, MSG_NOM_VIDE = 4;
 
 bool IMPRESSION(int type) { return type == IMPRIMANTE || type == IMPRIMANTE_TEXTE; }
 
@@ -133,6 +133,11 @@ void DS1_SAUV_DESSINECRAN_SURFICHIER(DS1_SEANCE::Seance& seance, bool actif, CAR
   }
   if (!syntaxe) {
     QORERR_MOD::QORERR_SIGNALER(1073, 1);
+    return;
+  }
+  // A name that is empty once its trailing blanks are dropped names no file.
+  if (!imprimer && a_texte && QOR_NOM_FICHIER(texte).empty()) {
+    QORERR_MOD::QORERR_SIGNALER(MSG_FICHIER_DESSIN, MSG_NOM_VIDE);
     return;
   }
 

@@ -401,6 +401,7 @@ bool LOC_EXECUTER(const Vues& v, int& type_calcul, int& ier) {
   DEC_MOD::DEC_LISTE_NB() = 0;  // no list: every case of the family
   DemandeFlamb flamb;
   DemandeModes modes;
+  std::string texte;  // the first text of the line: no fire case is named by one
   LOC_JETON_SUIVANT(v, ier);
   while (ier == 0 && !LOC_FIN_LIGNE()) {
     const auto& e = DEC_ETAT_LECTEUR;
@@ -437,6 +438,7 @@ bool LOC_EXECUTER(const Vues& v, int& type_calcul, int& ier) {
       }
       if (e.compteur_jetons != jetons) continue;  // the token after the list is pending
     }
+    if (e.type == DEC_MOD::JETON_TEXTE && texte.empty()) texte = LOC_TEXTE_JETON();
     if (e.type == DEC_MOD::JETON_MOT) {
       if (famille == 0 && LOC_OPTION_FAMILLE(e.code, false) != 0) famille = e.code;
       if (e.code == MOT_CONVOI) convoi = true;
@@ -449,6 +451,11 @@ bool LOC_EXECUTER(const Vues& v, int& type_calcul, int& ier) {
     LOC_JETON_SUIVANT(v, ier);
   }
   if (ier != 0 || flamb.refus) return false;
+  // A text in a fire run is refused, as RESULTATS INCEN refuses it.
+  if (famille == MOT_INCEN && !texte.empty()) {
+    LOC_ERREUR_LIGNE(DEC_MOD::ERR_MOT_INATTENDU, texte + " (EXECUTER INCEN [<cas>])");
+    return false;
+  }
   // The cases of the run list are numbers of cases: a number beyond the
   // integer range refuses the run (message 1116).
   const auto& l = DEC_ETAT_LECTEUR;

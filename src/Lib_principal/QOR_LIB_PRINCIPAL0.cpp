@@ -61,6 +61,7 @@
 #include "Modele/MDL_VOISINS_MOD.hpp"
 #include "Veld/VELD.hpp"
 #include "Veld/VLD_COM_MOD.hpp"
+#include "Veld/VLD_PARAMETRES_MOD.hpp"
 #include "autres/QOR_CHN_MOD.hpp"
 #include "autres/QOR_FICHIERS.hpp"
 #include "autres/QOR_INTERRUPTION_MOD.hpp"
@@ -284,6 +285,9 @@ int LOC_EXECUTION(const std::vector<std::string>& arguments) {
   }
   QOR_INIT_PRINCIPAL(CAR_MOD::CAR, QOR_BLOC_MOD::VA, QOR_BLOC_MOD::KA, ier);
   if (ier != 0) return PRINC_ECHEC;
+  // With the project extensions read: the copies a killed save or opening
+  // left in the run folder.
+  (void)PRJ_PROJET_MOD::PRJ_BALAYER_COPIES("BASEIND", "BASEDAT");
 
   if (!donnees.empty()) {
     if (LOC_EST_PROJET(donnees)) {
@@ -414,6 +418,9 @@ void QOR_INIT_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int&
 
   // Database: cold start and the default base, created empty.
   VLD_DEPART_A_FROID_0(P::BD_TAILLE_BASE);
+  // Every record number the engine takes (the database size sets it) is
+  // one the stores list and find again.
+  BD_NUM_MOD::BD_NUM_MAX = VLD_PARAMETRES_MOD::VLD_PAR_MAX_S_ENTITE;
   VLD_DEPART_A_FROID();
   VLD_OUVERTURE_BASE(true, P::BD_NUM_BASE, UNITES_MOD::UNITE_BASEIND, 7, "BASEIND", UNITES_MOD::UNITE_BASEDAT, 7,
                      "BASEDAT", ier);

@@ -8,6 +8,8 @@
 // A redefinition loads the stored values into the slots first, so that the
 // command changes only what it states.
 #include <algorithm>
+#include <array>
+#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "BD/BD_NUM_MOD.hpp"
+#include "Base/TEXTE_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Materiau/MAT_COMMANDES.hpp"
@@ -36,7 +39,7 @@ enum : int {
   MAT_SYNTAXE = 1, MAT_BD = 2, MAT_REDEFINITION = 3, MAT_FCK = 4, MAT_COEF = 5, MAT_FCP = 6,
   MAT_B3_CIMENT = 7, MAT_B3_AGREGATS = 8, MAT_B3_EAU_CIMENT = 9, MAT_B3_CURE = 10, MAT_B3_EAU = 11,
   MAT_B3_RESISTANCE = 12, MAT_PARAMETRE = 13, MAT_TROP_DE_VALEURS = 14, MAT_LISTES = 15, MAT_NUMERO = 16,
-  MAT_LOI_EN_MPA = 18,
+  MAT_LOI_EN_MPA = 18, MAT_UNITE_AUTRE = 19,
 };
 constexpr int LOI_UTILISATEUR = 21;  // TVD_ICLE(1..3): a user law until the record is built
 constexpr int OUI = 283, NON = 1011;
@@ -60,9 +63,11 @@ struct Travail {
   // defaults): what a refused item leaves.
   struct {
     std::int32_t loi_conductivite = 0;
-    double conductivite = 0, ponderation = 1, emissivite = 0.7, masse = 2300;
+    double conductivite = 0, ponderation = 1, teneur_eau = 0, emissivite = 0.7, masse = 2300;
     double chaleur = std::numeric_limits<double>::quiet_NaN();  // NaN: none given, the EN law
   } feu_avant;
+  // The law multipliers MULT1 to MULT6 before the items, likewise.
+  std::array<double, 6> multiplicateurs_avant{1, 1, 1, 1, 1, 1};
 };
 Travail W;
 
@@ -71,6 +76,20 @@ std::int32_t MAT_ENTIER(double x) { return DEC_MOD::DEC_ENTIER_LU(x); }
 
 void MAT_MESSAGE(int sous_code) {
   QORERR_MOD::QORERR_SIGNALER(MSG_MATERIAU, W.numero, sous_code);
+}
+
+// A modulus given as a number is taken as it is, in the data's units, which
+// its unit word states: a word unlike the unit the model's other materials
+// state is said, naming both (the number is not converted).
+void MAT_VERIF_UNITE_NOMBRE(const ParamMateriau& p) {
+  if (p.LOI_YOUNG < UNITE_MPA || p.LOI_YOUNG > UNITE_KNM2) return;
+  std::int32_t autre = 0;
+  const std::int32_t donnees = MAT_UNITE_DES_DONNEES(W.numero, autre);
+  if (donnees == 0 || donnees == p.LOI_YOUNG) return;
+  QORERR_MOD::QORERR_SIGNALER(MSG_MATERIAU, W.numero, MAT_UNITE_AUTRE,
+                              "module " + TEXTE_MOD::TEXTE_REEL(p.MODULE_YOUNG) + " donne en " +
+                                  MAT_NOM_UNITE(p.LOI_YOUNG) + ", unites des donnees en " + MAT_NOM_UNITE(donnees) +
+                                  " (materiau " + std::to_string(autre) + ") : le nombre est pris tel quel");
 }
 
 // The slots at the start of a command.
@@ -89,15 +108,46 @@ void MAT_SLOTS_DEFAUT() {
   TVD_ICLE(MATERIAU_ICLE_MASSE_VOLUMIQUE_CSTE) = NON;
 }
 
-// The fire values as they stand before the items of the command.
+// The law multipliers, each in its range: the modulus's (MULT1) above 0;
+// those of the endogenous and drying shrinkage and of the basic and drying
+// creep (MULT2 to MULT5) 0 or more, 0 taking their term away; the creep's
+// kinetics (MULT6), which scales the law's time, from 1E-3 to 1E3 (outside,
+// a creep of a few years would take millennia or hours; at 0 some laws
+// would creep at once and others never). A value outside is refused alone
+// (message 1145 with the word, the value and the range) and keeps what it
+// was before the command (1 for a new material); the material is written
+// with its other values.
+struct DomaineMultiplicateur {
+  const char* mot;
+  int slot;
+  double ParamMateriau::*champ;
+  bool (*dans)(double);
+  const char* regle;
+};
+constexpr DomaineMultiplicateur DOMAINES_MULTIPLICATEURS[] = {
+    {"MULT1", MATERIAU_X_MULT1, &ParamMateriau::COEF_MODULE_YOUNG, [](double k) { return k > 0; }, "superieur a 0"},
+    {"MULT2", MATERIAU_X_MULT2, &ParamMateriau::COEF_RETRAIT_ENDOGENE, [](double k) { return k >= 0; }, "0 ou plus"},
+    {"MULT3", MATERIAU_X_MULT3, &ParamMateriau::COEF_RETRAIT_DESSICATION, [](double k) { return k >= 0; }, "0 ou plus"},
+    {"MULT4", MATERIAU_X_MULT4, &ParamMateriau::COEF_FLUAGE_PROPRE, [](double k) { return k >= 0; }, "0 ou plus"},
+    {"MULT5", MATERIAU_X_MULT5, &ParamMateriau::COEF_FLUAGE_DESSICATION, [](double k) { return k >= 0; }, "0 ou plus"},
+    {"MULT6", MATERIAU_X_MULT6, &ParamMateriau::COEF_FLUAGE_CINETIQUE,
+     [](double k) { return k >= 1e-3 && k <= 1e3; }, "de 0.001 a 1000"},
+};
+bool MAT_MULTIPLICATEUR_DANS(const DomaineMultiplicateur& d, double k) { return std::isfinite(k) && d.dans(k); }
+
+// The fire values and the law multipliers as they stand before the items of
+// the command.
 void MAT_NOTER_FEU_AVANT() {
   auto& a = W.feu_avant;
   a.loi_conductivite = TVD_ICLE(MATERIAU_ICLE_LOI_CONDUCTIVITE);
   a.conductivite = W.conductivite;
   a.ponderation = W.ponderation;
+  a.teneur_eau = TVD_X(MATERIAU_X_TENEUR_EAU);
   a.emissivite = TVD_X(MATERIAU_X_EMISSIVITE);
   a.masse = TVD_X(MATERIAU_X_MASSE_VOLUMIQUE);
   a.chaleur = TVD_X(MATERIAU_X_CHALEUR);
+  for (std::size_t k = 0; k < std::size(DOMAINES_MULTIPLICATEURS); ++k)
+    W.multiplicateurs_avant[k] = TVD_X(DOMAINES_MULTIPLICATEURS[k].slot);
 }
 
 // The thermal values of a fire concrete outside their ranges: message 1145
@@ -111,16 +161,23 @@ void MAT_VALEURS_FEU_RETENUES(ParamMateriau& p) {
     DEC_MOD::DEC_REFUSER_VALEUR(objet, mot, x, regle);
     return false;
   };
-  // A conductivity given conducts (0.01 W/(m K) is an insulating foam's);
-  // 0 is a material without one.
-  const bool conductivite_donnee = !std::isnan(TVD_X(MATERIAU_X_CONDUCTIVITE));
-  if (p.FEU_LOI_CONDUCTIVITE == 0 &&
-      !(conductivite_donnee ? dans("CONDUCTIVITE", p.FEU_CONDUCTIVITE, 0.01, 1000, "de 0.01 a 1000 W/(m K)")
-                            : dans("CONDUCTIVITE", p.FEU_CONDUCTIVITE, 0, 1000, "de 0 a 1000 W/(m K)"))) {
+  // The number after CONDUCTIVITE: a conductivity of the user's law, any
+  // positive one (a foam's 0.005 W/(m K), a metal's 2000), or the weight
+  // between the EC2 limits, 0 to 1 (to rounding). Refused, the item leaves
+  // the law, the conductivity and the weight as they were.
+  const double nombre = TVD_X(MATERIAU_X_CONDUCTIVITE);
+  const bool pris = std::isnan(nombre) ||
+                    (p.FEU_LOI_CONDUCTIVITE == 0 ? dans("CONDUCTIVITE", nombre, DBL_TRUE_MIN, DBL_MAX, "plus de 0 W/(m K)")
+                                                 : dans("CONDUCTIVITE EC2", nombre, -1e-07, 1.0000001, "de 0 a 1"));
+  if (!pris) {
     p.FEU_LOI_CONDUCTIVITE = a.loi_conductivite;
     p.FEU_CONDUCTIVITE = a.conductivite;
     p.FEU_PONDERATION_EC2 = a.ponderation;
   }
+  // A water content is a fraction of the weight; one kept from before the
+  // command is not said again.
+  if (p.FEU_TENEUR_EAU != a.teneur_eau && !dans("TENEUREAU", p.FEU_TENEUR_EAU, -1e-07, 1.0000001, "de 0 a 1"))
+    p.FEU_TENEUR_EAU = a.teneur_eau;
   if (!dans("EMISSIVITE", p.FEU_EMISSIVITE, 0, 1, "de 0 a 1")) p.FEU_EMISSIVITE = a.emissivite;
   if (!dans("MASSEVOL", p.FEU_MASSE_VOLUMIQUE, 0, 100000, "de 0 a 100000 kg/m3")) p.FEU_MASSE_VOLUMIQUE = a.masse;
   // 0 is the law of EN 1992-1-2, as when no CHALEUR is given.
@@ -315,6 +372,19 @@ bool MAT_VERIFIER_B3(const ParamMateriau& p) {
   return true;
 }
 
+void MAT_MULTIPLICATEURS_RETENUS(ParamMateriau& p) {
+  const std::string objet = "materiau " + std::to_string(W.numero);
+  for (std::size_t k = 0; k < std::size(DOMAINES_MULTIPLICATEURS); ++k) {
+    const DomaineMultiplicateur& d = DOMAINES_MULTIPLICATEURS[k];
+    double& v = p.*d.champ;
+    if (MAT_MULTIPLICATEUR_DANS(d, v)) continue;
+    DEC_MOD::DEC_REFUSER_VALEUR(objet, d.mot, v, d.regle);
+    // a value stored by an earlier version outside the range gives way to 1
+    const double avant = W.multiplicateurs_avant[k];
+    v = MAT_MULTIPLICATEUR_DANS(d, avant) ? avant : 1.0;
+  }
+}
+
 // The scalars from the slots. False when the command ends.
 bool MAT_CONSTRUIRE_PARAM(ParamMateriau& p) {
   auto loi = [](int icle, int x_numero) {
@@ -370,8 +440,6 @@ bool MAT_CONSTRUIRE_PARAM(ParamMateriau& p) {
     MAT_MESSAGE(MAT_FCP);
     p.FCP = p.FC28;
   }
-  auto hors = [](double v) { return v < -1e-07 || v > 1.0000001; };
-  if (hors(p.FEU_TENEUR_EAU) || hors(p.FEU_PONDERATION_EC2)) MAT_MESSAGE(MAT_PARAMETRE);
   if (p.FEU_DEFINI) MAT_VALEURS_FEU_RETENUES(p);
   // The acceleration of gravity goes with the laws of a concrete.
   if (TVD_X(MATERIAU_X_ACCELERATION) != 0)
@@ -381,22 +449,7 @@ bool MAT_CONSTRUIRE_PARAM(ParamMateriau& p) {
   if (!MAT_VERIFIER_B3(p)) return false;
   p.NUM_AMORTISSEMENT = MAT_ENTIER(TVD_X(MATERIAU_X_AMORTISSEMENT));
   if (p.FC28 > 100) MAT_MESSAGE(MAT_FCK);  // strengths are in MPa
-  // The creep kinetics multiplier scales the law's time: below 1E-3 (or
-  // above 1E3) a creep of a few years would take millennia (or hours).
-  if (p.COEF_FLUAGE_CINETIQUE > 0 && !(p.COEF_FLUAGE_CINETIQUE >= 1e-3 && p.COEF_FLUAGE_CINETIQUE <= 1e3)) {
-    DEC_MOD::DEC_REFUSER_VALEUR("materiau " + std::to_string(W.numero), "MULT6", p.COEF_FLUAGE_CINETIQUE,
-                                "de 0.001 a 1000");
-    return false;
-  }
-  if (p.COEF_MODULE_YOUNG <= 0 || p.COEF_RETRAIT_ENDOGENE < 0 || p.COEF_RETRAIT_DESSICATION < 0 ||
-      p.COEF_FLUAGE_PROPRE < 0 || p.COEF_FLUAGE_DESSICATION < 0 || p.COEF_FLUAGE_CINETIQUE < 0) {
-    MAT_MESSAGE(MAT_COEF);
-    for (double* c : {&p.COEF_MODULE_YOUNG, &p.COEF_FLUAGE_CINETIQUE})
-      if (*c <= 0) *c = 1;
-    for (double* c : {&p.COEF_RETRAIT_ENDOGENE, &p.COEF_RETRAIT_DESSICATION, &p.COEF_FLUAGE_PROPRE,
-                      &p.COEF_FLUAGE_DESSICATION})
-      if (*c < 0) *c = 1;
-  }
+  MAT_MULTIPLICATEURS_RETENUS(p);
   return true;
 }
 
@@ -428,6 +481,8 @@ void MAT_ENREGISTRER() {
   // first unit of its family: said once, as a user of kN/m2 needs KPA.
   else if (TVD_ICLE(MATERIAU_ICLE_UNITE_LOI) == 1)
     MAT_MESSAGE(MAT_LOI_EN_MPA);
+  else
+    MAT_VERIF_UNITE_NOMBRE(p);
 }
 
 }  // namespace

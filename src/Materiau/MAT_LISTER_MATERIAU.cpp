@@ -144,14 +144,25 @@ std::string LST_AVEC_UNITE(std::string ligne, std::int32_t loi) {
   return ligne + " " + unite;
 }
 
-void LST_YOUNG(const Sortie& s, const ParamMateriau& p) {
+// A modulus given as a number is the number in the data's units: when the
+// model's other materials state another unit than its word, that unit, with
+// the word given beside it.
+std::string LST_MODULE_NOMBRE(const ParamMateriau& p, std::int32_t numero) {
+  std::string ligne = "  " + std::string(Libelle(". Module d'Young : ", 19)) + Sortie::G(p.MODULE_YOUNG);
+  std::int32_t autre = 0;
+  const std::int32_t donnees = p.LOI_YOUNG == LOI_AUCUNE ? 0 : MAT_UNITE_DES_DONNEES(numero, autre);
+  if (donnees == 0 || donnees == p.LOI_YOUNG) return LST_AVEC_UNITE(ligne, p.LOI_YOUNG);
+  return LST_AVEC_UNITE(ligne, donnees) + " (donne en " + MAT_NOM_UNITE(p.LOI_YOUNG) + ")";
+}
+
+void LST_YOUNG(const Sortie& s, const ParamMateriau& p, std::int32_t numero) {
   const std::int32_t loi = p.LOI_YOUNG;
   if (loi == -1 || loi == -2) {
     s.reserver(5);
     s.b2(std::string(Libelle(". Module d'Young - loi numero : ", 32)) + FMT_I(-loi, 3));
   } else if (loi == LOI_AUCUNE || (loi >= UNITE_MPA && loi <= UNITE_KNM2)) {
     s.reserver(4);
-    s.ecrire(LST_AVEC_UNITE("  " + std::string(Libelle(". Module d'Young : ", 19)) + Sortie::G(p.MODULE_YOUNG), loi));
+    s.ecrire(LST_MODULE_NOMBRE(p, numero));
     return;  // no modulus at 28 days
   } else {
     const auto l = std::find_if(std::begin(LOIS_YOUNG), std::end(LOIS_YOUNG),
@@ -237,8 +248,18 @@ struct Fibres {
   std::vector<double> PR1, ROS, ROH, RM, H, EA;
 };
 
+// kh of the EN drying shrinkage of each fibre (EN 1992-1-1 Table 3.3, taken
+// by steps of H0, not interpolated), one value when all fibres share it.
+void LST_KH(const Sortie& s, const Fibres& f) {
+  std::vector<double> kh(f.H.size(), 0.0);
+  for (std::size_t k = 0; k < kh.size(); ++k) MAT_VOISINS_MOD::VOISINS().FB1_KH(f.H[k], kh[k]);
+  if (kh.empty() || std::any_of(kh.begin(), kh.end(), [](double x) { return x <= 0; })) return;
+  if (std::all_of(kh.begin(), kh.end(), [&](double x) { return x == kh.front(); })) kh.resize(1);
+  s.b5(std::string(Libelle(" => kh par paliers de H0 (sans interpolation) : ", 48)) + s.valeurs(kh));
+}
+
 void LST_RETRAIT(const Sortie& s, const ParamMateriau& p, Fibres& f) {
-  s.reserver(3);
+  s.reserver(p.LOI_RETRAIT == LOI_EC2 ? 4 : 3);
   const std::int32_t loi = p.LOI_RETRAIT;
   int st = 0;
   if (loi == -1 || loi == -2) {
@@ -266,6 +287,8 @@ void LST_RETRAIT(const Sortie& s, const ParamMateriau& p, Fibres& f) {
     s.b5(std::string(egaux ? std::string_view(Libelle(" => Valeur finale : ", 20))
                            : std::string_view(Libelle(" => Valeurs finales : ", 22))) +
          s.valeurs(f.PR1));
+    // The EN law's final value holds kh of each fibre's H0, by steps.
+    if (loi == LOI_EC2) LST_KH(s, f);
   } else {
     s.b5(Libelle(" => Parametres incorrects - retrait final non defini -", 54));
   }
@@ -415,7 +438,7 @@ void LST_MATERIAU(const Sortie& s, std::int32_t numero) {
            LST_TABLE(r.TAB_RAYON_MOYEN_EN, s.F),   LST_TABLE(r.TAB_EAU_ABSORBE_BET_LEGER, s.F)};
 
   LST_TITRE(s, numero, titre);
-  LST_YOUNG(s, p);
+  LST_YOUNG(s, p, numero);
   s.V(Libelle(". Coefficient de Poisson : ", 27), p.POISSON);
   s.V(Libelle(". Poids volumique        : ", 27), p.POIDS_VOLUMIQUE);
   s.V(Libelle(". Coef. dilat. thermique : ", 27), p.DILATATION);

@@ -1,6 +1,8 @@
 // The material record, its "+MATERIAU" storage and the material table.
 #include "Materiau/MAT_MATERIAU_MOD.hpp"
 
+#include <cstdint>
+
 #include <algorithm>
 #include <new>
 #include <string_view>
@@ -261,6 +263,29 @@ void MAT_TAB_MATERIAU_LIRE_EN_BD(MAT_TAB_MATERIAU_STR& t, std::int32_t i, std::i
 void MAT_RECHERCH_NUM_BD(std::int32_t& trouve, int mode, std::int32_t debut, int& ier) {
   const auto s = ENR::ENR_RECHERCHER(NOM_MATERIAU, debut, mode, trouve);
   ier = s == ENR::ENR_QUESTION ? MAT_NON_TROUVE : MAT_STATUT(s);
+}
+
+std::int32_t MAT_UNITE_DES_DONNEES(std::int32_t sauf, std::int32_t& numero) {
+  numero = 0;
+  MAT_MATERIAU_STR r;
+  for (std::int32_t debut = 1;;) {
+    std::int32_t n = 0;
+    int ier = 0;
+    MAT_RECHERCH_NUM_BD(n, 2, debut, ier);
+    if (ier != 0) return 0;
+    if (n != sauf) {
+      bool existe = false;
+      MAT_MATERIAU_LIRE_EN_BD(r, n, existe, ier);
+      if (ier != 0) return 0;
+      const std::int32_t u = existe ? MAT_UNITE_LOI(r.LOI_YOUNG) : 0;
+      if (u != 0) {
+        numero = n;
+        return u;
+      }
+    }
+    if (n == INT32_MAX) return 0;
+    debut = n + 1;
+  }
 }
 
 // ---- table operations -----------------------------------------------------------------------

@@ -312,6 +312,11 @@ void MAT_TAB_MATERIAU_LIRE_EN_BD(MAT_TAB_MATERIAU_STR& t, std::int32_t i, std::i
 // number itself, 2 the smallest at or above, 3 the smallest above). Status 0
 // found, MAT_NON_TROUVE none, MAT_ECHEC_BD database failure.
 void MAT_RECHERCH_NUM_BD(std::int32_t& trouve, int mode, std::int32_t debut, int& ier);
+// The stress unit the model's data are in, as its materials state it: the
+// unit (UNITE_MPA..UNITE_KNM2) of the lowest-numbered stored material other
+// than `sauf` whose modulus has one (a law's, or a number's unit word), its
+// number in `numero`; 0 (numero 0) when none states one or the base fails.
+std::int32_t MAT_UNITE_DES_DONNEES(std::int32_t sauf, std::int32_t& numero);
 
 // ---- table operations -----------------------------------------------------------------------
 void MAT_TAB_MATERIAU_VIDER(MAT_TAB_MATERIAU_STR& t);

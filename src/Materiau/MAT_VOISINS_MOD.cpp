@@ -27,6 +27,12 @@ Voisins LOC_ABSENTS() {
           double&, double, double, double, double, double, double&, int& ier) {
          QORERR_MOD::QOR_NON_DISPONIBLE(RETRAIT, ier, true);
        }},
+      {RETRAIT,
+       [](double, double& kh) {
+         int ier = 0;
+         QORERR_MOD::QOR_NON_DISPONIBLE(RETRAIT, ier, true);
+         kh = 0.0;
+       }},
       {RELAXATION,
        [] {
          int ier = 0;
@@ -37,7 +43,8 @@ Voisins LOC_ABSENTS() {
   };
 }
 
-auto LOC_ENTREES(Voisins& v) { return std::tie(v.FB1_CALCUL_DEFORMRETRAIT, v.PREC_FIXER_RELAX_TPS_EQ, v.FB2_D_THETAMAX_M_THETA0,
+auto LOC_ENTREES(Voisins& v) {
+  return std::tie(v.FB1_CALCUL_DEFORMRETRAIT, v.FB1_KH, v.PREC_FIXER_RELAX_TPS_EQ, v.FB2_D_THETAMAX_M_THETA0,
                   v.FB2_TPA_EQ_THERM);
 }
 

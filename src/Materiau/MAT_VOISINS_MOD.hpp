@@ -38,6 +38,9 @@ struct Voisins {
               double rayon_bpel, double rayon_en, double ratio_acier, double eau_absorbee, double& deformation,
               int& ier)>
       FB1_CALCUL_DEFORMRETRAIT;
+  // kh of the EN drying shrinkage for a notional size (mm), by steps of h0;
+  // absent, 0 (the listing then shows none).
+  Entree<void(double h0, double& kh)> FB1_KH;
   // A heat-treatment time list has been given: the relaxation of tendons is
   // computed in equivalent time from now on.
   Entree<void()> PREC_FIXER_RELAX_TPS_EQ;

@@ -305,7 +305,8 @@ void MDL_APPUI_DEF_GEN(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB,
       } else {
         if (cas == APP_CAS_LIBRE) continue;
         if (MDL_NB_APPUI >= MDL_NB_MAX_APPUI) {
-          QORERR_MOD::QORERR_SIGNALER(MSG_APPUIS, 2);
+          QORERR_MOD::QORERR_SIGNALER(MSG_APPUIS, 2, 0,
+                                      " : " + std::to_string(MDL_NB_MAX_APPUI) + " au plus, troisieme nombre de STRUCTURE");
           return;
         }
         a = ++MDL_NB_APPUI;

@@ -319,6 +319,23 @@ void GEO_BARRES(const Sortie& s, const std::vector<Objet>& objets, VueV WB, VueK
 using Loi = LoiBarre;
 Loi GEO_LOI(std::int32_t barre, VueV WB, VueK KB) { return MDL_LIRE_LOI_BARRE(barre, WB, KB); }
 
+// The characteristics the computation gives the bar: a fire bar's those of
+// its fire section (its shear area included), as its activation puts them
+// in the kernel; a bar whose section cannot give them (said) is listed
+// without characteristics.
+Loi GEO_LOI_CALCUL(std::int32_t barre, VueV WB, VueK KB) {
+  Loi loi = GEO_LOI(barre, WB, KB);
+  auto& v = VOISINS();
+  if (!v.FEU_LIRE_BAR_SECTION.installee() || !v.FEU_LOI_BARRE.installee()) return loi;
+  MDL_VOISINS_MOD::EnregFeuBarre feu;
+  v.FEU_LIRE_BAR_SECTION(barre, feu);
+  if (!feu.actif) return loi;
+  int code = 0;
+  v.FEU_LOI_BARRE(barre, WB, KB, loi, code);
+  if (code != 0) loi.type[0] = 0;
+  return loi;
+}
+
 // "- ..." heading of a law of section values (or special bars), columns 8 to 64.
 std::string GEO_TITRE_LOI(std::string_view texte) { return EnTete(64).a(8, texte).t; }
 std::string GEO_COLONNES_MECA(int T) {
@@ -425,7 +442,7 @@ void GEO_CARAS(const Sortie& s, const std::vector<Objet>& objets, VueV WB, VueK 
       continue;
     }
     const std::int32_t e = PRS_MOD::PRS_LST_NUM_EXT_BAR[std::size_t(o.interne - 1)];
-    const Loi loi = GEO_LOI(o.interne, WB, KB);
+    const Loi loi = GEO_LOI_CALCUL(o.interne, WB, KB);
     const int F = loi.type[2];
     if (loi.type[0] == 1 && T > 0 && F >= 1 && F <= 4) {
       const int S = NB_SECTIONS[F];

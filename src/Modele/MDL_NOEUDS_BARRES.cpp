@@ -71,7 +71,9 @@ void MDL_POINTS_EXTREMITES(std::int32_t b, VueV WB, VueK KB) {
     case PTE_SANS_TABLE:
       if (!std::exchange(SANS_TABLE_SIGNALE, true)) QORERR_MOD::QORERR_SIGNALER(MSG_BARRES, 5);
       break;
-    default: QORERR_MOD::QORERR_SIGNALER(MSG_SECTIONS_ETUDE, 1, ier); break;  // the point table is full
+    default:  // the point table is full
+      QORERR_MOD::QORERR_SIGNALER(MSG_SECTIONS_ETUDE, 1, ier, MDL_TEXTE_NBPTE_ATTEINT(MDL_NB_POINTS_ETUDE + 2, true, KB));
+      break;
   }
 }
 

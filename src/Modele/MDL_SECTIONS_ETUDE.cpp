@@ -8,6 +8,7 @@
 // keeps both forces and displacements.
 #include <cmath>
 #include <new>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -74,6 +75,13 @@ std::unordered_map<int, std::vector<int>> SEC_POINTS_PAR_BARRE(VueV WB, VueK KB)
 }
 
 }  // namespace
+
+std::string MDL_TEXTE_NBPTE_ATTEINT(std::int64_t besoin, bool par_barre, VueK KB) {
+  int maximum = 0, e = 0;
+  QRN::QRN_DEF_LECT_NB_MAX_PTE(0, maximum, KB, e);
+  return " : NBPTE " + std::to_string(maximum) + ", il en faut " + (par_barre ? "au moins " : "") +
+         std::to_string(besoin) + (par_barre ? " (2 par barre)" : "");
+}
 
 void QOR_DEF_SECTIONS_ETUDE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int& ier) {
   auto& g = MDL_GRAMMAIRES_MOD::GRAM_SECTIONS_ETUDE();
@@ -145,6 +153,10 @@ void QOR_DEF_SECTIONS_ETUDE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, Vue
         auto points = SEC_POINTS_PAR_BARRE(WB, KB);
         const std::int32_t nb = toutes ? MDL_NB_BAR : std::int32_t(selection.size());
         bool arret = false;
+        // Once the table is full the line's remaining points are counted,
+        // not stored: the message gives the count the line needs.
+        bool plein = false;
+        std::int64_t manquants = 0;
         for (std::int32_t k = 1; k <= nb && !arret; ++k) {
           std::int32_t b = k, u = 0;
           if (toutes) {
@@ -188,12 +200,19 @@ void QOR_DEF_SECTIONS_ETUDE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, Vue
                 SEC_DEFINIR(trouve, b, genre, x, lu.code == 0 ? code_point : CODE_LES_DEUX, WB, KB);
               continue;
             }
+            if (plein) {
+              ++manquants;
+              continue;
+            }
             const int p = MDL_NB_POINTS_ETUDE + 1;
             const int e = SEC_DEFINIR(p, b, genre, x, code_point, WB, KB);
             if (e == 0) {
               ++MDL_NB_POINTS_ETUDE;
               ++PRS_MOD::PRS_NB_PE[std::size_t(b - 1)];
               de_la_barre.push_back(p);
+            } else if (e == QRN::PTE_HORS_BORNES) {
+              plein = true;
+              ++manquants;
             } else {
               if (e == QRN::PTE_ABSCISSE)
                 QORERR_MOD::QORERR_SIGNALER(MSG_SECTION_BARRE, u, e);
@@ -203,6 +222,9 @@ void QOR_DEF_SECTIONS_ETUDE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, Vue
             }
           }
         }
+        if (plein)
+          QORERR_MOD::QORERR_SIGNALER(MSG_SECTIONS, 1, QRN::PTE_HORS_BORNES,
+                                      MDL_TEXTE_NBPTE_ATTEINT(MDL_NB_POINTS_ETUDE + manquants, false, KB));
         position = POS_SELECTION;
         break;
       }

@@ -69,6 +69,7 @@ Voisins LOC_ABSENTS() {
       {FEU, [](std::int32_t, double&, double&, int& ier) { QOR_NON_DISPONIBLE(FEU, ier); }},
       {"armatures incendie", [](std::int32_t, int& ier) { QOR_NON_DISPONIBLE("armatures incendie", ier); }},
       {FEU, [](std::int32_t, VueV, VueK, MateriauBarre&, int& code) { QOR_NON_DISPONIBLE(FEU, code); }},
+      {FEU, [](std::int32_t, VueV, VueK, MDL_MODELE_MOD::LoiBarre&, int& code) { QOR_NON_DISPONIBLE(FEU, code); }},
       {STRUCTURE, [](VueV, VueK, VueV, VueK, bool& erreur) { LOC_ERREUR(STRUCTURE, erreur); }},
   };
 }
@@ -81,7 +82,7 @@ auto LOC_ENTREES(Voisins& v) {
                   v.MAT_MAJ_CONSTANTES_MATERIAU, v.MAT_UNITE_MODULE, v.MAT_LECT_MATERIAU_BAR, v.MAT_TAB_PHASAGE_CHARGER,
                   v.MAT_TAB_PHASAGE_VIDER, v.MAT_MODULE_PHASAGE, v.FEU_LIRE_BAR_SECTION, v.FEU_FIXER_BAR_SECTION,
                   v.FEU_TAB_BAR_FIB_ECRIRE_EN_BD, v.SEC_TAILLES_SECTION, v.ARM_ARMATURE_RECHERCHE,
-                  v.FEU_ACTIVER_BARRE, v.BD_RECONSTRUIRE_STRUCTURE);
+                  v.FEU_ACTIVER_BARRE, v.FEU_LOI_BARRE, v.BD_RECONSTRUIRE_STRUCTURE);
 }
 
 std::vector<AbonneBarres>& LOC_ABONNES() {

@@ -26,6 +26,7 @@
 
 #include "Base/QOR_ENTREE_MOD.hpp"
 #include "Memoire/VUES.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
 
 namespace MDL_VOISINS_MOD {
 
@@ -137,6 +138,10 @@ struct Voisins {
   // (characteristics), or the kernel facade's; the negative of a code when
   // the failure's own message is already said.
   Entree<void(std::int32_t barre, VueV WB, VueK KB, MateriauBarre& m, int& code)> FEU_ACTIVER_BARRE;
+  // The section law fire bar `barre` (internal number) computes with, as its
+  // activation puts it in the kernel, into `loi`, the kernel left as it is:
+  // for the geometry listing. code as FEU_ACTIVER_BARRE's.
+  Entree<void(std::int32_t barre, VueV WB, VueK KB, MDL_MODELE_MOD::LoiBarre& loi, int& code)> FEU_LOI_BARRE;
 
   // ---- the kernel's structure made anew (structure size command) ----------------------
   // The kernel's structure made anew with the model's maxima, larger than its

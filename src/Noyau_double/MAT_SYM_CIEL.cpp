@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -1275,20 +1276,25 @@ void MAT_SYM_FIXER_JEU_FACTORISATION(int famille) { LOC_FAMILLE_FACTORISATION.st
 
 namespace {
 
-// The last matrix factorised, before and after, while it is small enough to
-// keep twice: a run that factorises the very same terms again (the
-// spectrum's static solves after the modes' run, each run building K anew
-// from the base) takes the factors kept. The factors are a function of the
-// profile, the terms and the form of the kernels alone (not of the
-// threads), so they are those the factorisation would give, bit for bit.
+// The last matrix factorised, with its factors, while it is small enough: a
+// run that factorises the very same terms again (the spectrum's static
+// solves after the modes' run, each run building K anew from the base)
+// takes the factors kept. The factors are a function of the profile, the
+// terms and the form of the kernels alone (not of the threads), so they are
+// those the factorisation would give, bit for bit. The profile and the
+// diagonal are kept as they were; the terms above it, the bulk, by a
+// 128-bit print of their bits only (a copy of them cost as much memory as
+// the factors again: 31 MB on a 20,000-node deck, held by every later run).
 constexpr std::size_t LOC_MEMOIRE_TERMES_MAX = std::size_t(1) << 23;  // 64 MiB a copy
+using LOC_Empreinte = std::array<std::uint64_t, 2>;
 struct LOC_Memoire {
   bool valide = false;
   int famille = -1, code = 0, equation = 0;
   bool bilan_tenu = false;
   BilanPivots bilan;
   std::vector<std::int32_t> pt;
-  std::vector<double> diag, sup, diag_facteur, sup_facteur;
+  std::vector<double> diag, diag_facteur, sup_facteur;
+  LOC_Empreinte sup{};
 };
 LOC_Memoire LOC_MEMOIRE;
 std::mutex LOC_MEMOIRE_VERROU;
@@ -1297,6 +1303,27 @@ std::atomic<bool> LOC_GARDER{false};
 template <class T>
 bool LOC_EGAUX(const std::vector<T>& a, std::span<const T> b) {
   return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+// The print of the bits of v and of its length: two independent lanes, each
+// word mixed in by a multiply and a rotation, each lane finished by a full
+// avalanche (every bit of the word reaches every bit of the lane).
+LOC_Empreinte LOC_EMPREINTE(std::span<const double> v) {
+  const auto melanger = [](std::uint64_t x) {
+    x ^= x >> 33;
+    x *= 0xff51afd7ed558ccdULL;
+    x ^= x >> 33;
+    x *= 0xc4ceb9fe1a85ec53ULL;
+    return x ^ (x >> 33);
+  };
+  std::uint64_t a = 0x9e3779b97f4a7c15ULL ^ v.size(), b = 0xd6e8feb86659fd93ULL + v.size();
+  for (const double x : v) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, &x, sizeof w);
+    a = std::rotl((a ^ w) * 0x87c37b91114253d5ULL, 31);
+    b = std::rotl((b + w) * 0x4cf5ad432745937fULL, 27) ^ a;
+  }
+  return {melanger(a), melanger(b ^ 0x52dce729ULL)};
 }
 
 void LOC_FACTORISER(std::span<double> v_diag, std::span<double> v_sup, std::span<const std::int32_t> pt, int& code,
@@ -1345,7 +1372,7 @@ void MAT_SYM_TRIANGULARISER(std::span<double> v_diag, std::span<double> v_sup,
     std::lock_guard garde(LOC_MEMOIRE_VERROU);
     if (m.valide && m.famille == famille && (m.bilan_tenu || bilan == nullptr) &&
         LOC_EGAUX(m.pt, pt) && LOC_EGAUX(m.diag, std::span<const double>(v_diag)) &&
-        LOC_EGAUX(m.sup, std::span<const double>(v_sup))) {
+        m.sup_facteur.size() == v_sup.size() && m.sup == LOC_EMPREINTE(v_sup)) {
       std::copy(m.diag_facteur.begin(), m.diag_facteur.end(), v_diag.begin());
       std::copy(m.sup_facteur.begin(), m.sup_facteur.end(), v_sup.begin());
       code = m.code;
@@ -1355,14 +1382,15 @@ void MAT_SYM_TRIANGULARISER(std::span<double> v_diag, std::span<double> v_sup,
     }
   }
   const bool a_garder = petite && LOC_GARDER.load();
-  std::vector<double> diag_avant, sup_avant;
+  std::vector<double> diag_avant;
+  LOC_Empreinte sup_avant{};
   if (a_garder) {
     try {
       diag_avant.assign(v_diag.begin(), v_diag.end());
-      sup_avant.assign(v_sup.begin(), v_sup.end());
     } catch (const std::bad_alloc&) {
       diag_avant.clear();  // not kept: factorised all the same
     }
+    sup_avant = LOC_EMPREINTE(v_sup);
   }
   LOC_FACTORISER(v_diag, v_sup, pt, code, equation, bilan);
   if (!a_garder || diag_avant.size() != v_diag.size() || (code != MAT_SYM_OK && code != MAT_SYM_PIVOT_FAIBLE))
@@ -1373,7 +1401,7 @@ void MAT_SYM_TRIANGULARISER(std::span<double> v_diag, std::span<double> v_sup,
   try {
     m.pt.assign(pt.begin(), pt.end());
     m.diag = std::move(diag_avant);
-    m.sup = std::move(sup_avant);
+    m.sup = sup_avant;
     m.diag_facteur.assign(v_diag.begin(), v_diag.end());
     m.sup_facteur.assign(v_sup.begin(), v_sup.end());
   } catch (const std::bad_alloc&) {

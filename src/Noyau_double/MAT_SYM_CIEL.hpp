@@ -140,11 +140,12 @@ void MAT_SYM_ANNULE_MR_BLOCS_D(std::int32_t r, std::span<const bool> dirs_bloque
 // A pivot that is not a finite number is singular. Negative pivots do not
 // change the code; bilan, when given, counts them and records the worst loss
 // of digits.
-// While MAT_SYM_GARDER_FACTEURS is on, the last matrix factorised (up to
-// 2^23 terms, when it succeeded) is kept with its factors; the same profile
-// and terms factorised again later, with the same form of kernels, take the
-// kept factors, code and pivots' bilan (the factors are a function of these
-// alone, whatever the threads).
+// While MAT_SYM_GARDER_FACTEURS is on, the factors of the last matrix
+// factorised (up to 2^23 terms, when it succeeded) are kept, with its
+// profile, its diagonal and a 128-bit print of its other terms; the same
+// profile and terms factorised again later, with the same form of kernels,
+// take the kept factors, code and pivots' bilan (the factors are a function
+// of these alone, whatever the threads).
 void MAT_SYM_TRIANGULARISER(std::span<double> v_diag, std::span<double> v_sup,
                             std::span<const std::int32_t> pt_deb_cols, int& code, int& equation,
                             BilanPivots* bilan = nullptr);

@@ -31,8 +31,13 @@ void G8_LIRE_DN_MATRICE(LectureNoeud lire, int num, std::span<double> DEPLA, int
   lire(DEPLA, rang, KB, WB);
 }
 
-void QOR_G8_LIRE_EFFORT_POINT(int num, int CODE_SIGNE, std::span<double> F, int& ier,
-                              VUES::VueK KB, VUES::VueV WB) {
+namespace {
+
+// NDL forces of point num read by `lire` (its forces, or their jump to the
+// bar's side), in the sign convention CODE_SIGNE.
+using LecturePoint = void (*)(std::span<double>, int, VUES::VueK, VUES::VueV);
+void G8_LIRE_FORCES_POINT(LecturePoint lire, int num, int CODE_SIGNE, std::span<double> F, int& ier,
+                          VUES::VueK KB, VUES::VueV WB) {
   std::fill(F.begin(), F.end(), 0.0);
   int rang = 0;
   QOR_G5_POINTS::QOR_G5_POINT_CHERCHER(num, rang, ier, KB);
@@ -41,7 +46,7 @@ void QOR_G8_LIRE_EFFORT_POINT(int num, int CODE_SIGNE, std::span<double> F, int&
     ier = G8_POINT_SANS_EFFORTS;
     return;
   }
-  QOR_M7_POINTS::M7_POINT_EFFORT(F, rang, KB, WB);
+  lire(F, rang, KB, WB);
   if (CODE_SIGNE == 300) return;
   if (CODE_SIGNE != 301) {
     std::fill(F.begin(), F.end(), 0.0);
@@ -53,6 +58,18 @@ void QOR_G8_LIRE_EFFORT_POINT(int num, int CODE_SIGNE, std::span<double> F, int&
     case PB_ESPACE: F[5] = -F[5]; break;
     default: break;
   }
+}
+
+}  // namespace
+
+void QOR_G8_LIRE_EFFORT_POINT(int num, int CODE_SIGNE, std::span<double> F, int& ier,
+                              VUES::VueK KB, VUES::VueV WB) {
+  G8_LIRE_FORCES_POINT(QOR_M7_POINTS::M7_POINT_EFFORT, num, CODE_SIGNE, F, ier, KB, WB);
+}
+
+void QOR_G8_LIRE_SAUT_POINT(int num, int CODE_SIGNE, std::span<double> F, int& ier, VUES::VueK KB,
+                            VUES::VueV WB) {
+  G8_LIRE_FORCES_POINT(QOR_M7_POINTS::M7_POINT_SAUT, num, CODE_SIGNE, F, ier, KB, WB);
 }
 
 void QOR_G8_LIRE_DEPLA_POINT(int num, int CODE_AXES, std::span<double> D, int& ier, VUES::VueK KB,

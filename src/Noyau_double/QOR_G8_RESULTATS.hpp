@@ -39,6 +39,10 @@ void G8_LIRE_DN_MATRICE(LectureNoeud lire, int num, std::span<double> DEPLA, int
 // 46070 (F zeroed).
 void QOR_G8_LIRE_EFFORT_POINT(int num, int CODE_SIGNE, std::span<double> F, int& ier,
                               VUES::VueK KB, VUES::VueV WB);
+// The jump of those forces to the bar's side (QOR_M7_POINTS::M7_POINT_SAUT),
+// with the same convention and codes.
+void QOR_G8_LIRE_SAUT_POINT(int num, int CODE_SIGNE, std::span<double> F, int& ier, VUES::VueK KB,
+                            VUES::VueV WB);
 
 // Displacements D (NDL) of point num in local (200) or global (201, the bar's
 // rotation alone) axes; zeros and status 0 for a point that keeps none.

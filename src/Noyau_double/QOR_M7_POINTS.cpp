@@ -33,22 +33,25 @@ void LOC_FIXER_MOT(int p, int k, std::int32_t valeur, VUES::VueK KB) {
   M1_FIXER_MOT(LOC_IKA0_POINT(p, KB), k, valeur, KB);
 }
 
-// Reals needed by a point of a type: the abscissa and the values it keeps.
+// Reals needed by a point of a type: the abscissa, the values it keeps and,
+// with forces, their jump to the bar's side.
 int M7_TAILLE_BLOC(int type, int ndl) {
   switch (type) {
-    case POINT_EFFORT:
+    case POINT_EFFORT: return 1 + 2 * ndl;
     case POINT_DEPLA: return 1 + ndl;
-    case POINT_EFFORT_DEPLA: return 1 + 2 * ndl;
+    case POINT_EFFORT_DEPLA: return 1 + 3 * ndl;
     default: return 1;
   }
 }
 
-// WB indices of the forces and the displacements of point p: block + 1 and 0
-// for type 400, 0 and block + 1 for 401, block + 1 and block + 1 + NDL for
-// 402, zeros otherwise or when the block is too small to hold them (a point
-// created without values).
-void LOC_IVA_F_IVA_D(int p, std::int32_t& iva_f, std::int32_t& iva_d, VUES::VueK KB) {
+// WB indices of the forces, the displacements and the jump to the bar's side
+// of point p: block + 1, 0 and block + 1 + NDL for type 400; 0, block + 1 and
+// 0 for 401; block + 1, block + 1 + NDL and block + 1 + 2 NDL for 402; zeros
+// otherwise or when the block is too small to hold them (a point created
+// without values).
+void LOC_IVA_F_IVA_D(int p, std::int32_t& iva_f, std::int32_t& iva_d, VUES::VueK KB, std::int32_t* iva_s = nullptr) {
   iva_f = iva_d = 0;
+  if (iva_s) *iva_s = 0;
   const std::int32_t bloc = LOC_VALEUR_KA_DECALE(p, P_IVA, KB);
   const int type = LOC_VALEUR_KA_DECALE(p, P_TYPE, KB);
   const int ndl = QOR_M1_NDL(KB);
@@ -56,6 +59,7 @@ void LOC_IVA_F_IVA_D(int p, std::int32_t& iva_f, std::int32_t& iva_d, VUES::VueK
   if (type == POINT_EFFORT || type == POINT_EFFORT_DEPLA) iva_f = bloc + 1;
   if (type == POINT_DEPLA) iva_d = bloc + 1;
   if (type == POINT_EFFORT_DEPLA) iva_d = bloc + 1 + ndl;
+  if (iva_s && iva_f > 0) *iva_s = (iva_d > 0 ? iva_d : iva_f) + ndl;
 }
 
 void M7_LIRE(std::span<double> v, std::int32_t iva, VUES::VueK KB, VUES::VueV WB) {
@@ -184,6 +188,18 @@ void M7_POINT_EFFETS(std::span<double> efforts, std::span<double> deplas, int p,
   LOC_IVA_F_IVA_D(p, iva_f, iva_d, KB);
   M7_LIRE(efforts, iva_f, KB, WB);
   M7_LIRE(deplas, iva_d, KB, WB);
+}
+
+void M7_POINT_AJOUTER_SAUT(int p, std::span<const double> saut, VUES::VueK KB, VUES::VueV WB) {
+  std::int32_t iva_f, iva_d, iva_s;
+  LOC_IVA_F_IVA_D(p, iva_f, iva_d, KB, &iva_s);
+  M7_AJOUTER(iva_s, saut, KB, WB);
+}
+
+void M7_POINT_SAUT(std::span<double> saut, int p, VUES::VueK KB, VUES::VueV WB) {
+  std::int32_t iva_f, iva_d, iva_s;
+  LOC_IVA_F_IVA_D(p, iva_f, iva_d, KB, &iva_s);
+  M7_LIRE(saut, iva_s, KB, WB);
 }
 
 void M7_POINTS_MAZ_EFFORTS_DEPLA(VUES::VueK KB, VUES::VueV WB) {

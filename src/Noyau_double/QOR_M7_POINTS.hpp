@@ -12,7 +12,8 @@
 //   k=4  abscissa kind: 100 relative (fraction of the bar length), 101
 //        absolute (distance from the bar's origin)
 //   k=5  WB index of the value block: the abscissa, then the forces (400,
-//        402), then the displacements (401; 402 after the forces)
+//        402), then the displacements (401; 402 after the forces), then for
+//        a point that keeps forces the jump to the bar's side (below)
 //   k=6  capacity of the value block, in reals (1 for a point created
 //        without values)
 //
@@ -78,6 +79,14 @@ void M7_POINT_EFFORT(std::span<double> efforts, int p, VUES::VueK KB, VUES::VueV
 void M7_POINT_DEPLA(std::span<double> deplas, int p, VUES::VueK KB, VUES::VueV WB);
 // Both in one look-up (an empty span is not read).
 void M7_POINT_EFFETS(std::span<double> efforts, std::span<double> deplas, int p, VUES::VueK KB, VUES::VueV WB);
+// The jump to the bar's side: what a point's NDL forces take on to be the
+// section's forces on its bar's side. A point at the bar's end keeps the
+// forces just after a concentrated load there (those of the end node); the
+// bar's side is just before it, the kept forces plus this jump. Zero at every
+// other point. Read as zeros, added to as nothing, when the point keeps no
+// forces.
+void M7_POINT_AJOUTER_SAUT(int p, std::span<const double> saut, VUES::VueK KB, VUES::VueV WB);
+void M7_POINT_SAUT(std::span<double> saut, int p, VUES::VueK KB, VUES::VueV WB);
 // For every point on a bar, zeroes the reals of its block after the abscissa.
 void M7_POINTS_MAZ_EFFORTS_DEPLA(VUES::VueK KB, VUES::VueV WB);
 

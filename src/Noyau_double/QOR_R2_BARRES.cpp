@@ -758,6 +758,23 @@ void R2_MAJ_POINTS(int IB, const Effort& effort, const Depla& depla, VUES::VueK 
   }
 }
 
+// A concentrated load FC at the bar's end: the points there keep the forces
+// of the end node, just after it; on the bar's side, just before it, the
+// forces take on the load's own (the cantilever state's -FC, with no lever
+// arm left, whether the load stands at the end or a hair short of it).
+void R2_SAUT_POINTS_FIN(int IB, double L, std::span<const double> FC, VUES::VueK KB, VUES::VueV WB) {
+  const int n = QOR_M8_PTS_BARRES::M8_PTS_BAR_NOMBRE(IB, KB);
+  if (n <= 0) return;
+  VECTEUR_COURT::VecteurCourt<int, 32> points(static_cast<std::size_t>(n));
+  QOR_M8_PTS_BARRES::M8_PTS_BAR_TABLEAU(std::span<int>(points.data(), points.size()), IB, KB);
+  std::array<double, R2_NDL_MAX> V{};
+  const std::size_t ndl = std::min(FC.size(), V.size());
+  for (std::size_t i = 0; i < ndl; ++i) V[i] = -FC[i];
+  for (int p : points)
+    if (QOR_M7_POINTS::M7_POINT_EST_EFFORT(p, KB) && QOR_M7_POINTS::M7_POINT_X_EFFETS(p, KB, WB) >= L)
+      QOR_M7_POINTS::M7_POINT_AJOUTER_SAUT(p, std::span<const double>(V.data(), ndl), KB, WB);
+}
+
 }  // namespace
 
 namespace {
@@ -845,6 +862,10 @@ void R2_BAR_ETUDE_PTS_EB(int IB, int CODE, std::span<const double> XC,
         memoire_depla.garder(cle_x, w);
       },
       KB, WB);
+  // at the end: within the ceiling of a point's relative abscissa (a cable's
+  // anchorage falls a few units of the last place short of it)
+  if (CODE == QOR_R1_EG_BARRES::CHG_CONCENTREE && XC[0] >= QOR_M7_POINTS::M7_X_RELATIF_PLAFOND * L)
+    R2_SAUT_POINTS_FIN(IB, L, CH_LOC, KB, WB);
 }
 
 void R2_BAR_ETUDE_PTS_DE(int IB, std::span<const double> DE_LOC, VUES::VueK KB, VUES::VueV WB,

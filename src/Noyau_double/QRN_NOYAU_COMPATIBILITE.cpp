@@ -1298,6 +1298,16 @@ void QRN_LECT_EFFETS_PTE(int point, int convention_effort, int axes_depla, int& 
   LOC_LIRE_VALEURS_PTE(point, type_point, convention_effort, axes_depla, F, D, ier, KB, WB);
 }
 
+void QRN_LECT_SAUT_PTE(int point, int type_point, int convention_effort, std::span<double> F, VueV WB, VueK KB,
+                       int& ier) {
+  ier = 0;
+  const auto f = LOC_PREMIERS(F, LOC_NDL(KB));
+  std::fill(f.begin(), f.end(), 0.0);
+  if (LOC_TYPE_EFFORTS(type_point))
+    QOR_G8_RESULTATS::QOR_G8_LIRE_SAUT_POINT(point, convention_effort == 1 ? 300 : 301, f, ier, KB, WB);
+  LOC_TRADUIRE(ier, {{NOY_PAS_DE_POINTS, 1}, {NOY_POINT_HORS_BORNES, 1}});
+}
+
 void QRN_LECT_VALEURS_PTE(int point, int type_point, int convention_effort, int axes_depla, std::span<double> F,
                           std::span<double> D, VueV WB, VueK KB, int& ier) {
   ier = 0;

@@ -543,6 +543,14 @@ void QRN_LECT_DEPLA_NOEUD(int noeud, std::span<double> DN, VueV WA, VueK KB, int
 void QRN_LECT_EFFETS_PTE(int point, int convention_effort, int axes_depla, int& barre,
                          double& abscisse, int& type_point, std::span<double> F,
                          std::span<double> D, VueV WB, VueK KB, int& ier);
+// The jump to the bar's side of its forces F (NDL, bar axes, the convention
+// of QRN_LECT_EFFETS_PTE), for a point whose caller's type QRN_LECT_EFFETS_PTE
+// gave: what F takes on to be the section's forces just before a concentrated
+// load at the bar's end, where the point keeps those just after it (the end
+// node's); zeros at every other point and for a type whose forces are not
+// read. Code 1: 46010, 46020.
+void QRN_LECT_SAUT_PTE(int point, int type_point, int convention_effort, std::span<double> F, VueV WB, VueK KB,
+                       int& ier);
 // Its displacements D alone, for a point whose caller's type QRN_LECT_EFFETS_PTE
 // gave (the same values and code as that call's D).
 void QRN_LECT_DEPLA_PTE(int point, int type_point, int axes_depla, std::span<double> D, VueV WB, VueK KB,

@@ -1,5 +1,6 @@
 #include "Prec/PREC_TENDRECABLES_CHARG_MOD.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -170,7 +171,8 @@ void PREC_TENDRECABLES_CHARG(std::int32_t cas, const PrecontrainteCas& v, std::s
       }
       const bool tous = LOC_POINTS(cb3, nb_pt, coefs, [&](CBJ_MOD::POINT_CB3& p, double c) {
         const double s = p[CBJ_MOD::SIGMA_PROB];
-        p[CBJ_MOD::PERTE_CUMUL] += (-ds - (inv * s - mu0) * kp * s) * c;
+        // No relaxation below mu0: a tendon does not gain tension by relaxing.
+        p[CBJ_MOD::PERTE_CUMUL] += (-ds - std::max(inv * s - mu0, 0.0) * kp * s) * c;
       });
       if (!fprg_ok || !tous) QORERR_MOD::QORERR_SIGNALER(MSG_CABLE, cable, 8);
     }

@@ -9,9 +9,10 @@
 //
 // Losses per point i, weighted by the point's coefficient c(i) (transmission
 // of a pre-tensioned tendon, 0 for a cable without section):
-//   relaxation and shrinkage  PERTE_CUMUL += (-Ep er - (sigma/fprg - mu0) kp sigma) c(i)
+//   relaxation and shrinkage  PERTE_CUMUL += (-Ep er - max(sigma/fprg - mu0, 0) kp sigma) c(i)
 //                             with kp = 0.06 rho1000 kr, mu0 = 0.43, 0.35 or 0.3
-//                             by rho1000 (<= 2.5, < 8, >= 8);
+//                             by rho1000 (<= 2.5, < 8, >= 8): no relaxation
+//                             below mu0 fprg;
 //   uniform                   PERTE_CUMUL -= u c(i).
 // Module data: none kept between calls.
 #pragma once

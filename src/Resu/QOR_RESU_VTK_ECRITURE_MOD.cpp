@@ -10,6 +10,8 @@
 //   </Piece> </PolyData> </VTKFile>
 #include "Resu/QOR_RESU_VTK_ECRITURE_MOD.hpp"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -263,14 +265,21 @@ bool QOR_RESU_VTK_DOSSIER_LIEN(const std::filesystem::path& dossier) {
 }
 
 bool QOR_RESU_VTK_CREER_DOSSIER(const std::string& dossier) {
-  int ier = 0;
-  if (QOR_RESU_VTK_DOSSIER_LIEN(dossier)) {
-    QORERR_MOD::QORERR_SIGNALER(MSG_LISTE_FEU, 0, VAR_DOSSIER, dossier + " (lien symbolique non suivi)");
+  // Whatever stands under the name and is no folder (a link, never
+  // followed; a file, a device, a FIFO) is refused as a file under a name
+  // of a refused kind is, and left as it is.
+  struct stat st {};
+  if (::lstat(dossier.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) {
+    std::string quoi;
+    (void)::QOR_GENRE_FICHIER(dossier, &quoi);
+    QORERR_MOD::QORERR_ECRITURE_REFUSEE(dossier + " est " + quoi);
     return false;
   }
-  ::QOR_MKDIR(dossier, ier);
+  int ier = 0;
+  std::string raison;
+  ::QOR_MKDIR(dossier, ier, &raison);
   if (ier == 0) return true;
-  QORERR_MOD::QORERR_SIGNALER(MSG_LISTE_FEU, 0, VAR_DOSSIER, dossier);
+  QORERR_MOD::QORERR_SIGNALER(MSG_LISTE_FEU, 0, VAR_DOSSIER, dossier + " (" + raison + ")");
   return false;
 }
 

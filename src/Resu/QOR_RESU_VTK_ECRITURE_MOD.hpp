@@ -106,8 +106,11 @@ void QOR_RESU_VTK_MESSAGE(std::span<char> ERRMSG, std::string_view texte);
 // that the files never go to the root of the file system.
 inline constexpr std::string_view DOSSIER_VTK_DEFAUT = "qor_vtk";
 std::string QOR_RESU_VTK_DOSSIER();
-// The folder made (an existing one kept); false, after warning 2157 naming
-// it, when it cannot be made or is a symbolic link (never followed).
+// The folder made (an existing one kept). False when something that is no
+// folder stands under the name (a symbolic link, never followed; a file, a
+// device, a FIFO): error 1165 names it and says what it is, and it is left
+// as it is; false too, after warning 2157 naming it with the system's
+// reason, when it cannot be made.
 bool QOR_RESU_VTK_CREER_DOSSIER(const std::string& dossier);
 // True when the folder is a symbolic link.
 bool QOR_RESU_VTK_DOSSIER_LIEN(const std::filesystem::path& dossier);

@@ -211,6 +211,10 @@ constexpr std::string_view CONC_EFFORT = "==> Resultats concomitants des extrema
 constexpr std::string_view CONC_CONTRAINTE = "==> Resultats concomitants des extrema de la contrainte ";
 constexpr std::string_view CONC_PRESSION = "==> Resultats concomitants des extrema de la pression ";
 constexpr std::string_view CONC_CONTRG = "==> Resultats concomitants des extrema de la contrainte generalisee :";
+// Above the supports of a moving-load case that no reaction governs: each
+// value is its component's own extreme, its row's others not concomitant.
+constexpr std::string_view EXTREMA_PROPRES_REACTIONS =
+    "==> Extrema de chaque composante des reactions, chacun pour lui-meme (valeurs non concomitantes)";
 
 // A label without its leading blanks, padded to 10 characters.
 std::string LOC_LIBELLE_10(std::string_view libelle8) {
@@ -516,8 +520,10 @@ void QORL0R_LST_APPUIS(int code, R::RESU_STR& r, int unite, int rr, int& dernier
   const R::PrologueLu p = R::LOC_PROLOGUE_2(r);
   if (dernier != TABLE_APPUIS) {
     const bool conc = c.enveloppe && p.dizaines > 0;
-    LOC_TITRES_TABLE(rr, conc ? LOC_LIGNE_CONCOMITANCE(p.dizaines, CONC_REACTION, LIBS_FORCES, c.ist) : "",
-                     LOC_ENTETE_OBJETS("   Appui    Noeud", 23, LIBS_FORCES, c.ist, c.ncomp), KA, CAR);
+    const std::string ligne = conc ? LOC_LIGNE_CONCOMITANCE(p.dizaines, CONC_REACTION, LIBS_FORCES, c.ist)
+                              : c.enveloppe && code == DEM_SURCHARGE ? std::string(EXTREMA_PROPRES_REACTIONS)
+                                                                     : std::string();
+    LOC_TITRES_TABLE(rr, ligne, LOC_ENTETE_OBJETS("   Appui    Noeud", 23, LIBS_FORCES, c.ist, c.ncomp), KA, CAR);
   }
   dernier = TABLE_APPUIS;
   R::VuesGenerales v = R::RESU_POINTEURS_GENERAUX(r);
@@ -1328,7 +1334,7 @@ void QOR_RESU_ECRITURE_RESULTATS_HISTORIQUE(int unite, const ListeDemandes& ife,
   auto& v = QOR_RESU_VOISINS_MOD::RESU_VOISINS_HISTOIRES();
   std::vector<std::int32_t> stockees;
   v.NUMEROS(stockees, ier);
-  if (ier == 0 && !stockees.empty()) {
+  if (ier == 0) {  // with none stored, a history named is said not stored
     const std::int32_t n = ife(pos + 2);
     std::vector<std::int32_t> liste;
     if (n < 1) liste = stockees;

@@ -402,8 +402,12 @@ void FB0_DEFORMFLUAGERETRAITSSDEFORMBETON(const MAT_MATERIAU_MOD::MAT_MATERIAU_S
     if (ier != 0) return;
     ier = FB0_LIRE_FIBRES(barre, point, f);
     if (ier != 0) return void(origine = Echec::FIBRES);
-    std::array<double, 6> E{};
+    // the section's forces on the bar's side: those listed plus their jump
+    // (just before a concentrated load at the bar's end, not after it)
+    std::array<double, 6> E{}, saut{};
     PHAS_GERE_RESU_MOD::PHAS_GERE_RESULTATS_SE(0, point, std::span<double>(E.data(), std::size_t(ndl)), WB, e);
+    PHAS_GERE_RESU_MOD::PHAS_GERE_SAUT_SE(0, point, std::span<double>(saut.data(), std::size_t(ndl)), WB, e);
+    for (std::size_t k = 0; k < std::size_t(ndl); ++k) E[k] += saut[k];
     std::fill(XF.begin() + ndl, XF.begin() + 2 * ndl, 0.0);
     double& e0 = XF[std::size_t(ndl)];           // axial strain, extension +
     double& kz = XF[std::size_t(2 * ndl - 1)];   // curvature about z

@@ -404,10 +404,15 @@ int FLU_BPEL_TEMPS_EQUIVALENT(const Fluage& s, double& res) {
 
 // The searches of the ACI B3 law: bisection of R on [bas, haut] keeping the
 // half whose ends have residuals of opposite signs, to a bracket of 1e-10;
-// the last midpoint, or 0 when the bracket is already narrower.
+// the last midpoint, or 0 when the bracket is already narrower. A residual
+// of 0 at the lower end is its root: the halving, which moves the lower end
+// up while its residual and the midpoint's have the same sign, would run to
+// the upper end (a fibre's first loading, whose drying creep reached is 0,
+// then took the whole final drying creep at once).
 double FLU_B3_BISSECTION(double bas, double haut, const std::function<double(double)>& R) {
   double m = 0.0;
   const double r_bas0 = R(bas);
+  if (r_bas0 == 0.0 && haut - bas >= 1e-10) return bas;
   double r_bas = r_bas0;
   while (haut - bas >= 1e-10) {
     m = 0.5 * (bas + haut);

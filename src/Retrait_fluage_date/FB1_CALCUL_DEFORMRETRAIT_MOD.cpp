@@ -137,14 +137,6 @@ double FB1_ENDOGENE_EN(const Retrait& s, double eca_inf) {
   return eca_inf * (std::exp(-0.2 * std::sqrt(s.t1)) - std::exp(-0.2 * std::sqrt(s.t2)));
 }
 
-// EN 1992-1-1 3.1.4: kh of Table 3.3 in steps (no interpolation).
-double FB1_KH(double h0) {
-  if (h0 < 200.0) return 1.0;
-  if (h0 < 300.0) return 0.85;
-  if (h0 < 500.0) return 0.75;
-  return 0.70;
-}
-
 int FB1_EC2(const Retrait& s, double& einf, double& res) {
   if (s.h0 <= 0.0) return FB1_ERREUR_MATERIAU(T1037_EXPOSITION, FB1_EXPOSITION);
   if (FB1_CALCULE(s.loi, 25)) {
@@ -305,6 +297,14 @@ void FB1_CALCUL_DEFORMRETRAIT(const MAT_MATERIAU_STR& r, std::int32_t loi, doubl
     default: ier = FB1_NON_PROGRAMMEE_LIGNE("retrait"); break;
   }
   if (ier == FB1_OK) result = res;
+}
+
+// EN 1992-1-1 3.1.4: kh of Table 3.3 in steps (no interpolation).
+double FB1_KH(double h0) {
+  if (h0 < 200.0) return 1.0;
+  if (h0 < 300.0) return 0.85;
+  if (h0 < 500.0) return 0.75;
+  return 0.70;
 }
 
 }  // namespace FB1_CALCUL_DEFORMRETRAIT_MOD

@@ -46,6 +46,12 @@ void FB1_CALCUL_DEFORMRETRAIT(const MAT_MATERIAU_MOD::MAT_MATERIAU_STR& r, std::
                               double fc28, double fck, std::int32_t ciment, double& einf, double RH, double rm,
                               double h0, double ros, double EA, double& result, int& ier);
 
+// kh of the EN drying shrinkage (EN 1992-1-1 Table 3.3) for the notional
+// size h0 (mm), taken by steps, not interpolated: 1 below 200, 0.85 from 200,
+// 0.75 from 300, 0.70 from 500 (h0 = 250 takes 0.85). Also shown by the
+// material listing, through MAT_VOISINS_MOD.
+double FB1_KH(double h0);
+
 // ---- shared with the creep laws ----------------------------------------------------
 // Reinforcement factor 1 + 15 ros below 60 MPa, 1 + 9 ros from 60 on.
 double FB1_KR(double f, double ros);

@@ -393,6 +393,9 @@ int LOC_LECTURE_B(const SURCH_TABLIER_MOD::SURCH_TABLIER& tablier, const Pont& p
                   const SURCH_SURCHG_MOD::T_SURCHG& cas, std::span<const SURCH_NCM_NOCAM_MOD::SURCH_NON_CAMION> nc) {
   if (cas.TAB_NUM_INT_ZONE_CHARGE.empty()) {
     LOC_LIGNE(" Cas non programme : aucune zone definie pour surch : " + std::to_string(cas.NUM_EXT));
+    // What the case lacks, in the command's own word.
+    LOC_LIGNE(" (un cas calcule par le moteur de trafic nomme ses zones chargees : ZONE et leurs numeros, ZONE 1 par "
+              "exemple)");
     return DOR_CAS_SANS_ZONE;
   }
   const bool repartie = cas.TYPE_SURCH == SURCH_SURCHG_MOD::GENRE_REPARTIE;

@@ -452,6 +452,9 @@ void OPTIONS_EUROCODE(const Sortie& s, std::int32_t num, const SURCH_0_MOD::SURC
     const auto* lm = SURCH_DORMEL_QORLM_MOD::QORLM_LIREMODELE(num);
     const bool libre = lm && lm->TS_LIBRE_VOIE;
     s.ecrire("    " + std::string(libre ? "TS libre dans sa voie" : "TS centr\xe9 dans sa voie"));
+    // The engine places each lane's tandem where it is worst along its own
+    // lane, not beside the others: said, a hand check side by side is lower.
+    s.ecrire("     Tandems : chacun a sa position la plus defavorable le long de sa voie (non cote a cote)");
     return COEFFICIENTS_LM1(s, lm ? lm->LM_COMB : 0);
   }
   if (c == SURCH_0_MOD::CODE_LM2) {

@@ -209,7 +209,7 @@ namespace {
 
 // Whether a name has the form QOR_CREER_FICHIER_PROVISOIRE gives:
 // "<name>.~qor" and six letters or digits.
-bool QOR_NOM_PROVISOIRE(std::string_view nom) {
+bool QOR_NOM_PROVISOIRE(const std::string& nom) {
   constexpr std::string_view marque = MARQUE_PROVISOIRE;
   constexpr std::size_t nb_aleatoires = NB_ALEATOIRES_PROVISOIRE;
   if (nom.size() <= marque.size() + nb_aleatoires) return false;
@@ -229,13 +229,14 @@ bool QOR_PROVISOIRE_ABANDONNE(const struct stat& st, long age) {
 
 namespace {
 
-// Each candidate of the open folder `dfd` is checked by its own entry
-// (lstat), then opened without following a link and checked again by its
-// descriptor (the same file), then locked without waiting: a writer that
-// holds the file keeps the lock, so a file in use, even idle for hours, is
-// left. Removed only while the lock is held and the name still leads to
-// the file checked. The count removed.
-int QOR_BALAYER_DOSSIER(int dfd, long age) {
+// Each candidate of the open folder `dfd` (a name `candidat` accepts) is
+// checked by its own entry (lstat), then opened without following a link
+// and checked again by its descriptor (the same file), then locked without
+// waiting: a writer that holds the file keeps the lock, so a file in use,
+// even idle for hours, is left. Removed only while the lock is held and the
+// name still leads to the file checked. The count removed.
+int QOR_BALAYER_DOSSIER(int dfd, long age,
+                        const std::function<bool(const std::string&)>& candidat = QOR_NOM_PROVISOIRE) {
   DIR* d = ::fdopendir(dfd);
   if (!d) {
     ::close(dfd);
@@ -243,7 +244,7 @@ int QOR_BALAYER_DOSSIER(int dfd, long age) {
   }
   int nb = 0;
   while (const dirent* e = ::readdir(d)) {
-    if (!QOR_NOM_PROVISOIRE(e->d_name)) continue;
+    if (!candidat(e->d_name)) continue;
     struct stat entree {}, ouvert {}, encore {};
     if (::fstatat(dfd, e->d_name, &entree, AT_SYMLINK_NOFOLLOW) != 0 || !QOR_PROVISOIRE_ABANDONNE(entree, age))
       continue;
@@ -287,8 +288,13 @@ bool QOR_NOM_MENE_A(const std::string& nom, const IdentiteDossier& id) {
 }  // namespace
 
 int QOR_BALAYER_PROVISOIRES(long age, const std::string& dossier) {
+  return QOR_BALAYER_FICHIERS(dossier, QOR_NOM_PROVISOIRE, age);
+}
+
+int QOR_BALAYER_FICHIERS(const std::string& dossier, const std::function<bool(const std::string&)>& candidat,
+                         long age) {
   const int dfd = QOR_OUVRIR_DOSSIER(AT_FDCWD, dossier.empty() ? "." : dossier.c_str());
-  return dfd < 0 ? 0 : QOR_BALAYER_DOSSIER(dfd, age);
+  return dfd < 0 ? 0 : QOR_BALAYER_DOSSIER(dfd, age, candidat);
 }
 
 int QOR_BALAYER_DOSSIERS_ECRITS(long age) {
@@ -312,7 +318,7 @@ int QOR_BALAYER_DOSSIERS_ECRITS(long age) {
   return nb;
 }
 
-bool QOR_PUBLIER_FICHIER(const std::string& nom, std::string_view contenu, std::string* raison) {
+bool QOR_PUBLIER_FICHIER(const std::string& nom, std::string_view contenu, std::string* raison, bool* en_place) {
   QOR_FICHIER_ECRIT f;
   const auto echec = [&](int e) {
     if (raison) *raison = !f.refus().empty() ? f.refus() : QOR_TEXTE_ERREUR_FICHIER(e);
@@ -321,6 +327,7 @@ bool QOR_PUBLIER_FICHIER(const std::string& nom, std::string_view contenu, std::
     return false;
   };
   if (!f.ouvrir(nom)) return echec(errno);
+  if (en_place) *en_place = f.en_place();
   for (std::size_t fait = 0; fait < contenu.size();) {
     const ssize_t w = ::write(f.fd(), contenu.data() + fait, contenu.size() - fait);
     if (w <= 0) return echec(w < 0 && errno != 0 ? errno : EIO);
@@ -430,7 +437,7 @@ QOR_FICH_Genre QOR_GENRE_FICHIER(const std::string& nom, std::string* quoi) {
   if (::lstat(nom.c_str(), &st) != 0) return QOR_GENRE_ABSENT;  // the opening says why, if anything
   const char* q = nullptr;
   QOR_FICH_Genre g = QOR_GENRE_REFUSE;
-  if (S_ISREG(st.st_mode)) g = QOR_GENRE_ORDINAIRE;
+  if (S_ISREG(st.st_mode)) g = QOR_GENRE_ORDINAIRE, q = "un fichier ordinaire";
   else if (S_ISCHR(st.st_mode)) g = QOR_GENRE_SPECIAL, q = "un peripherique";
   else if (S_ISFIFO(st.st_mode)) g = QOR_GENRE_SPECIAL, q = "un tube (fifo)";
   else if (S_ISLNK(st.st_mode)) q = "un lien symbolique";
@@ -440,6 +447,22 @@ QOR_FICH_Genre QOR_GENRE_FICHIER(const std::string& nom, std::string* quoi) {
   else q = "un fichier special";
   if (quoi) *quoi = q ? q : "";
   return g;
+}
+
+std::string QOR_ECRITURE_INTERDITE(const std::string& nom) {
+  struct stat st {};
+  if (::lstat(nom.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  // Replacing needs only the folder's permission; the file's own mode is
+  // what the user set to keep it.
+  if (::faccessat(AT_FDCWD, nom.c_str(), W_OK, AT_EACCESS) == 0 || errno != EACCES) return {};
+  return nom + " est protege en ecriture";
+}
+
+void QOR_GARDER_DROITS(const std::string& nouveau, const std::string& remplace) {
+  struct stat st {};
+  if (::lstat(remplace.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+  (void)::lchown(nouveau.c_str(), st.st_uid, st.st_gid);
+  (void)::chmod(nouveau.c_str(), st.st_mode & 0777);
 }
 
 QOR_FICHIER_ECRIT::QOR_FICHIER_ECRIT(QOR_FICHIER_ECRIT&& autre) noexcept { *this = std::move(autre); }
@@ -470,6 +493,11 @@ bool QOR_FICHIER_ECRIT::ouvrir(const std::string& nom, bool ajout, bool speciaux
     errno = EPERM;
     return false;
   }
+  if (genre == QOR_GENRE_ORDINAIRE) refus_ = QOR_ECRITURE_INTERDITE(nom);
+  if (!refus_.empty()) {
+    errno = EACCES;
+    return false;
+  }
   if (genre == QOR_GENRE_SPECIAL) {
     fd_ = QOR_OUVRIR_EN_PLACE(nom, ajout);
     if (fd_ < 0) {
@@ -486,10 +514,7 @@ bool QOR_FICHIER_ECRIT::ouvrir(const std::string& nom, bool ajout, bool speciaux
     if (fd < 0) return false;
     fd_ = fd;
     if (genre == QOR_GENRE_ORDINAIRE && ::lstat(nom.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-      // A replaced file keeps its permissions (and, where the process may
-      // give them, its owner and group).
-      (void)::fchown(fd_, st.st_uid, st.st_gid);
-      (void)::fchmod(fd_, st.st_mode & 0777);
+      QOR_GARDER_DROITS(provisoire_, nom);
       if (ajout && !QOR_COPIER_CONTENU(nom, st, fd_)) {
         const int e = errno;
         abandonner();
@@ -554,15 +579,17 @@ std::string QOR_TEXTE_ERREUR_FICHIER(int erreur) {
   }
 }
 
-void QOR_MKDIR(std::string_view chemin, int& ier) {
+void QOR_MKDIR(std::string_view chemin, int& ier, std::string* raison) {
   const std::string c = QOR_NOM_FICHIER(chemin);
-  std::error_code ec;
+  std::error_code ec, ec2;
+  ier = 1;
   if (c.empty()) {
-    ier = 1;
+    if (raison) *raison = "nom vide";
     return;
   }
   fs::create_directories(c, ec);
-  ier = fs::is_directory(c, ec) ? 0 : 1;
+  if (fs::is_directory(c, ec2)) ier = 0;
+  else if (raison) *raison = QOR_TEXTE_ERREUR_FICHIER(ec ? ec.value() : ec2 ? ec2.value() : EEXIST);
 }
 
 const char* const* QOR_FICHIERS_TRAVAIL(int& nb) {

@@ -11,6 +11,7 @@
 // start-up (work files, lock).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -70,6 +71,12 @@ constexpr long QOR_AGE_PROVISOIRE_ABANDONNE = 3600;
 // seconds or more and held by no writer (their flock free). A folder that is
 // a link is not entered. The count removed.
 int QOR_BALAYER_PROVISOIRES(long age = QOR_AGE_PROVISOIRE_ABANDONNE, const std::string& dossier = ".");
+// The same sweep for the leftovers of another writer: the files of folder
+// `dossier` whose entry name `candidat` accepts, each removed only on the
+// same conditions (a regular file of the user's, unchanged for `age`
+// seconds, held by no process: its flock free). The count removed.
+int QOR_BALAYER_FICHIERS(const std::string& dossier, const std::function<bool(const std::string&)>& candidat,
+                         long age = QOR_AGE_PROVISOIRE_ABANDONNE);
 // The sweep of the folders the program writes into: every folder this
 // process has written into through QOR_FICHIER_ECRIT (the VTK folder, a
 // drawing folder), and the working directory; not their sub-folders, which
@@ -79,10 +86,13 @@ int QOR_BALAYER_DOSSIERS_ECRITS(long age = QOR_AGE_PROVISOIRE_ABANDONNE);
 // with errno, when it fails or is refused (EPERM for a name that is no
 // regular file, device or FIFO; ENXIO for a FIFO without reader), `raison`
 // then saying why in the user's terms: nothing is changed under the name
-// and nothing left beside it.
-bool QOR_PUBLIER_FICHIER(const std::string& nom, std::string_view contenu, std::string* raison = nullptr);
-// Creates the directory (and its parents); an existing one is fine. Status 0 or 1.
-void QOR_MKDIR(std::string_view chemin, int& ier);
+// and nothing left beside it. `en_place`, when given, tells whether it was
+// written through a device or a FIFO (its reader has it: nothing is kept).
+bool QOR_PUBLIER_FICHIER(const std::string& nom, std::string_view contenu, std::string* raison = nullptr,
+                         bool* en_place = nullptr);
+// Creates the directory (and its parents); an existing one is fine. Status 0
+// or 1, `raison` then saying why in the user's terms when it is given.
+void QOR_MKDIR(std::string_view chemin, int& ier, std::string* raison = nullptr);
 // Name with trailing blanks removed and "\" turned into "/".
 std::string QOR_NOM_FICHIER(std::string_view nom);
 
@@ -95,7 +105,8 @@ std::string QOR_NOM_FICHIER(std::string_view nom);
 //                                (QOR_CREER_FICHIER_PROVISOIRE) and renamed
 //                                onto the name when complete; a new file
 //                                takes the mode the umask gives, a replaced
-//                                file keeps its own permissions;
+//                                file keeps its own permissions; a file the
+//                                user may not write is refused;
 //   a character device, a FIFO   written through, in place: no temporary,
 //                                no rename (a FIFO needs its reader);
 //   a link, a folder, any other  refused: left as it is, nothing replaced.
@@ -105,11 +116,21 @@ enum QOR_FICH_Genre : int {
   QOR_GENRE_SPECIAL = 2,    // a character device or a FIFO
   QOR_GENRE_REFUSE = 3,     // a symbolic link, a directory, a socket, a block device
 };
-// What stands under `nom`; for anything but nothing or a regular file,
-// `quoi` names it in the user's terms ("un lien symbolique", "un repertoire",
-// "un peripherique", "un tube", ...). An entry that cannot be looked at
-// (a folder that cannot be searched) is refused, `quoi` saying why.
+// What stands under `nom`; for anything but nothing, `quoi` names it in the
+// user's terms ("un fichier ordinaire", "un lien symbolique", "un
+// repertoire", "un peripherique", "un tube", ...). An entry that cannot be
+// looked at (a folder that cannot be searched) is refused, `quoi` saying why.
 QOR_FICH_Genre QOR_GENRE_FICHIER(const std::string& nom, std::string* quoi = nullptr);
+
+// Why the user may not write the regular file `nom` ("" when he may, or
+// when it is no regular file): its mode and owner as an opening for writing
+// judges them (root may write any file). Such a file is refused like a name
+// of a refused kind, never replaced: "c.lis est protege en ecriture".
+std::string QOR_ECRITURE_INTERDITE(const std::string& nom);
+// Gives the new file `nouveau` the permissions (and, where the process may
+// give them, the owner and group) of the regular file `remplace` that it is
+// to replace; nothing when `remplace` is no regular file.
+void QOR_GARDER_DROITS(const std::string& nouveau, const std::string& remplace);
 
 // A file being written for its name by the rule above. States:
 //   closed --ouvrir--> open --achever--> closed (the file under its name)

@@ -3,9 +3,13 @@
 #include "BD/PRJ_PROJET_MOD.hpp"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -505,6 +509,63 @@ TEST_F(Projets, ASaveStoppedBetweenItsRenamesIsCompletedAtOpening) {
   EXPECT_EQ(VLD_VERIFIER_SCEAUX("pont.qoi", "pont.qod").etat, SCEAU_VALIDE);
   EXPECT_EQ(QORERR_MOD::QORERR_NB_ERREURS(), 1);
   EXPECT_EQ(QORERR_MOD::QORERR_NB_ATTENTIONS(), 1);  // 1136: completed
+}
+
+// The copies a killed save or opening left beside their files: those of
+// the work base go (the run's own), and a project's when no unfinished save
+// needs them, they are the user's, unchanged for an hour and no save holds
+// them; the index a save stopped between its renames left beside its
+// project completes it at the next opening. A file of the user's that only
+// ends as a copy does, a link, a fresh copy and a copy held are left.
+TEST_F(Projets, TheCopiesOfAKilledSaveGoWhenNoSaveNeedsThem) {
+  P::PRJ_DONNEES_MODIFIEES = true;
+  FERMER("ENREGISTRER 'pont'\n");
+  DEPLACER_NOEUD(2, 77);
+  P::PRJ_DONNEES_MODIFIEES = true;
+  ENREGISTRER_ARRETE("ENREGISTRER\n");
+  ASSERT_TRUE(fs::exists("pont.qoi.nouveau"));
+  // A save of "autre" killed while copying, a first save of "seul" killed
+  // before its renames, a save of "tenu" under way.
+  P::PRJ_DONNEES_MODIFIEES = true;
+  FERMER("FERMER 'autre'\n");
+  const std::vector<std::string> restes = {"autre.qoi.nouveau", "autre.qod.nouveau", "seul.qoi.nouveau",
+                                           "seul.qod.nouveau"};
+  const std::vector<std::string> gardes = {"notes.nouveau", "tenu.qod.nouveau", "frais.qod.nouveau"};
+  for (const auto& f : restes) ECRIRE_FICHIER(f, "copie coupe");
+  for (const auto& f : gardes) ECRIRE_FICHIER(f, "a garder");
+  fs::create_symlink("pont.qod", "lien.qod.nouveau");
+  for (const auto& f : {"BASEIND.nouveau", "BASEDAT.nouveau", "BASEIND.ancien", "BASEDAT.ancien"})
+    ECRIRE_FICHIER(f, "base d'une ouverture arretee");
+  // Two hours old, but the fresh one.
+  const timespec vieux[2] = {{::time(nullptr) - 7200, 0}, {::time(nullptr) - 7200, 0}};
+  for (const auto& f : {"pont.qoi.nouveau", "autre.qoi.nouveau", "autre.qod.nouveau", "seul.qoi.nouveau",
+                        "seul.qod.nouveau", "notes.nouveau", "tenu.qod.nouveau"})
+    ASSERT_EQ(::utimensat(AT_FDCWD, f, vieux, 0), 0) << f;
+  const int tenu = ::open("tenu.qod.nouveau", O_RDONLY);
+  ASSERT_EQ(::flock(tenu, LOCK_SH), 0);
+
+  EXPECT_EQ(P::PRJ_BALAYER_COPIES("BASEIND", "BASEDAT"), 8);
+  ::close(tenu);
+  for (const auto& f : restes) EXPECT_FALSE(fs::exists(f)) << f;
+  for (const auto& f : {"BASEIND.nouveau", "BASEDAT.nouveau", "BASEIND.ancien", "BASEDAT.ancien"})
+    EXPECT_FALSE(fs::exists(f)) << f;
+  for (const auto& f : gardes) EXPECT_EQ(LIRE_FICHIER(f), "a garder") << f;
+  EXPECT_TRUE(fs::is_symlink("lien.qod.nouveau"));
+  for (const auto& f : {"pont.qoi", "pont.qod", "pont.qoi.nouveau", "autre.qoi", "autre.qod"})
+    EXPECT_TRUE(fs::exists(f)) << f;
+  // A save into another folder sweeps that folder first.
+  fs::create_directory("sous");
+  ECRIRE_FICHIER("sous/x.qoi.nouveau", "copie coupe");
+  ASSERT_EQ(::utimensat(AT_FDCWD, "sous/x.qoi.nouveau", vieux, 0), 0);
+  REDEMARRER();
+  P::PRJ_DONNEES_MODIFIEES = true;
+  FERMER("ENREGISTRER 'sous/p'\n");
+  EXPECT_TRUE(fs::exists("sous/p.qoi"));
+  EXPECT_FALSE(fs::exists("sous/x.qoi.nouveau"));
+  REDEMARRER();
+  OUVRIR("PROJET 'pont'\n");
+  EXPECT_EQ(P::PRJ_NOM_COURANT(), "pont");
+  EXPECT_EQ(IMAGE().noeuds.at(2)[0], 77.0);  // the second save, completed
 }
 
 // A first save stopped between its renames left no index at all: the name

@@ -7,6 +7,7 @@
 #include <array>
 #include <numeric>
 
+#include "BD/BD_NUM_MOD.hpp"
 #include "BaseTest.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
@@ -172,6 +173,31 @@ TEST_F(RangeesEtat, ToleranceRelativeRoundTrip) {
   FERMER();
   EXPECT_EQ(P::PRECISION_RELATIVE, 7e-4);
   P::QOR_PARAMETRES_DEFAUTS();
+}
+
+// Row 4, the largest record number, is the engine's of the run that reads
+// it: a state saved by a run of a smaller base (262144 keys) leaves this
+// run's 786432, so the cases above 262144 stay found by their number.
+TEST_F(RangeesEtat, TheLargestRecordNumberIsTheReadingRunsOwn) {
+  const auto& rangees = C::QOR_SAV_RANGEES();
+  const auto& r = *std::find_if(rangees.begin(), rangees.end(), [](const auto& x) { return x.numero == 4; });
+  const std::int32_t garde = BD_NUM_MOD::BD_NUM_MAX;
+  BD_NUM_MOD::BD_NUM_MAX = 262144;
+  int ier = 0;
+  OUVRIR(1, 4);
+  ASSERT_TRUE(r.transfert(0, ier));
+  FERMER();
+  OUVRIR(1, 3);
+  std::int32_t ecrit = 0;
+  VLD_TRANSFERT_ENTIER(&ecrit, 1, ier);
+  FERMER();
+  EXPECT_EQ(ecrit, 262144);  // the stored layout keeps its word
+  BD_NUM_MOD::BD_NUM_MAX = 786432;
+  OUVRIR(1, 3);
+  ASSERT_TRUE(r.transfert(1, ier));
+  FERMER();
+  EXPECT_EQ(BD_NUM_MOD::BD_NUM_MAX, 786432);
+  BD_NUM_MOD::BD_NUM_MAX = garde;
 }
 
 // The texts an owner keeps in CAR: put there in row order before a save, the

@@ -138,8 +138,11 @@ TEST_F(ModesProgramme, ArticulationCondenseeDansLaMasse) {
 }
 
 // A mode run whose bars 1 and 2 keep forces only at their study sections:
-// one error names both bars (not a warning per bar), the modes stay stored,
-// and reading goes on with the commands that follow.
+// one warning names both bars (not a message per bar), the modes stay
+// stored, reading goes on with the commands that follow, and the run, whose
+// modes are right, ends with exit 0; the mode drawn after it names them. The simply supported steel beam of
+// 8 m (E I = 2.1E8 x 8E-5 = 16800, m = 78.5 x 0.01 / 10 = 0.0785 t/m):
+// f1 = pi / (2 L^2) sqrt(E I / m) = 11.354 Hz, four bars within 1 %.
 TEST_F(ModesProgramme, BarresSansEtudeDeplacementNommeesUneFois) {
   std::string d = "STRUCTURE 5 4 2\nOPTIONS PLAN\nNBPTE 20\nNOEUD\n";
   for (int n = 1; n <= 5; ++n) d += std::to_string(n) + " " + std::to_string(2.0 * (n - 1)) + " 0.\n";
@@ -147,16 +150,28 @@ TEST_F(ModesProgramme, BarresSansEtudeDeplacementNommeesUneFois) {
        "MATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3 POIDSVOL 78.5 ACCELERATION 10.\nMATERIAUX\nTOUT MATERIAU 1\n"
        "APPUI\n1 NOEUD 1 DX DY\n2 NOEUD 5 DY\n"
        "SECTIONS\n  EFFORT 1 A 2\n  SECTION RELATIF 0, 1\n  EFFORT DEPLA 3 A 4\n  SECTION RELATIF 0, 1\n"
-       "MASSES\nBARRE TOUT\nEXECUTER MODE\nECHO apres le calcul\nFINIR\n";
+       "MASSES\nBARRE TOUT\nEXECUTER MODE\nECHO apres le calcul\nDESSIN\nDEPLA MODE 1\nFIN\nFINIR\n";
   DONNEES("p.qor", d);
-  EXPECT_EQ(EXECUTER({"p.qor"}), 1) << sortie_;
+  EXPECT_EQ(EXECUTER({"p.qor"}), 0) << sortie_;
   EXPECT_EQ(essai_qor::COMPTER(sortie_, "etude deplacement non activee"), 1u) << sortie_;
-  EXPECT_NE(sortie_.find("formes des barres non calculees) : 1 2\n"), std::string::npos) << sortie_;
-  EXPECT_EQ(essai_qor::COMPTER(sortie_, " erreur,"), 1u) << sortie_;
-  EXPECT_EQ(essai_qor::COMPTER(sortie_, " attention,"), 0u) << sortie_;
+  EXPECT_NE(sortie_.find(" attention, mode propre : etude deplacement non activee en debut et fin de barre:"
+                         "         1         2\n"),
+            std::string::npos)
+      << sortie_;
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, " erreur"), 0u) << sortie_;
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, " attention,"), 1u) << sortie_;
   EXPECT_NE(sortie_.find("apres le calcul"), std::string::npos) << sortie_;
+  // The mode drawn names the bars without a shape instead of drawing them
+  // at rest.
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, " attention : dessin du mode         1 : barres sans forme modale "
+                                        "(leurs sections d etude n etudient pas les deplacements), non dessinees : 1 A 2\n"),
+            1u)
+      << sortie_;
   ouvrir_base();
-  EXPECT_GE(modes_stockes().NB_MODE, 3);
+  const auto t = modes_stockes();
+  ASSERT_GE(t.NB_MODE, 3);
+  const double f1 = std::numbers::pi / (2 * 8.0 * 8.0) * std::sqrt(2.1e8 * 8e-5 / 0.0785);
+  EXPECT_NEAR(1.0 / t.MODES[0].PERIODE, f1, 0.01 * f1);
 }
 
 TEST_F(ModesProgramme, ConsoleCarreeFrequencesDoublesOrthogonales) {

@@ -99,3 +99,20 @@ TEST_F(Amortissement, ErreursDeSyntaxe) {
   A::MP1_RECHERCHE_EN_BD(10, nb, numeros, ier);
   EXPECT_EQ(numeros, (std::vector<std::int32_t>{5, 6, 8}));
 }
+
+// Mode numbers are stored whatever their sign: 0 and -4 number no mode and
+// are said to do nothing (1156), the run goes on with exit 0; a number at
+// the table's sentinel is refused alone (1145), the rows beside it and the
+// next definition kept.
+TEST_F(Amortissement, NumerosDeModeHorsDesModes) {
+  executer("AMORTISSEMENT 2 MODE 0, 1 TAUX 0.05\n");
+  EXPECT_EQ(lignes(lire(2)), (std::vector<A::T_KSI_STR>{{0, 0, 0.05}, {1, 0, 0.05}}));
+  EXPECT_EQ(COMPTER(sortie_, "attention : valeur sans effet : amortissement 2, MODE 0 ("), 1u) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, "erreur"), 0u) << sortie_;
+
+  executer("AMORTISSEMENT 3 MODE -4, 2, 1E7, 3 TAUX 0.02\nAMORTISSEMENT 5 MODE 1 TAUX 0.05\n", 1);
+  EXPECT_EQ(lignes(lire(3)), (std::vector<A::T_KSI_STR>{{-4, 0, 0.02}, {2, 0, 0.02}, {3, 0, 0.02}}));
+  EXPECT_EQ(lignes(lire(5)), (std::vector<A::T_KSI_STR>{{1, 0, 0.05}}));
+  EXPECT_EQ(COMPTER(sortie_, "attention : valeur sans effet : amortissement 3, MODE -4 ("), 1u) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, "erreur : valeur refusee : amortissement 3, MODE 10000000 ("), 1u) << sortie_;
+}

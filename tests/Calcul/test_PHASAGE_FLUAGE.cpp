@@ -565,4 +565,145 @@ TEST_F(Fluage, SignChangeConvergesWithTheMesh) {
   EXPECT_NEAR(moment(16, dates), converge, 0.01 * converge);
 }
 
+// ---- a bar's creep on its own side of a section that carries a load -----------------------
+
+// A bar of 8 m in four bars of 2 m (C30, A = 0.5 m2, FLUAGE EC2, RH 60 %,
+// h0 250 mm, cement N) put into service at the age of 14 days under a
+// constant compression N, then taken to the date 5000: the stress N/A is the
+// same all along, so every bar shortens by 2 m times the creep strain of EN
+// 1992-1-1 annex B, phi(t, t0) s / (1.05 Ecm) with t0 = 14 (class N: no
+// shift), fcm = 38 > 35 (B.3b, B.8c), Ecm = 22 (fcm/10)^0.3 GPa, d = 5000:
+// phi = phiRH 16.8/sqrt(fcm) / (0.1 + t0^0.2) (d / (bH + d))^0.3.
+double FLUAGE_EC2_14_5000(double s) {
+  const double fcm = 38, RH = 60, h0 = 250, t0 = 14, d = 5000;
+  const double a1 = std::pow(35 / fcm, 0.7), a2 = std::pow(35 / fcm, 0.2), a3 = std::sqrt(35 / fcm);
+  const double phiRH = (1 + (1 - RH / 100) / (0.1 * std::cbrt(h0)) * a1) * a2;
+  const double bH = std::min(1500 * a3, 1.5 * (1 + std::pow(0.012 * RH, 18)) * h0 + 250 * a3);
+  const double phi = phiRH * 16.8 / std::sqrt(fcm) / (0.1 + std::pow(t0, 0.2)) * std::pow(d / (bH + d), 0.3);
+  const double Ecm = 22e6 * std::pow(fcm / 10, 0.3);  // kN/m2
+  return phi * s / (1.05 * Ecm);
+}
+
+std::string BARRE_8M(const std::string& appuis, const std::string& charge, const std::string& cable = "") {
+  return "ERREUR 'bout.err'\nSTRUCTURE 5 4 2\nOPTIONS PLAN\nNBPTE 20\n"
+         "NOEUD\n1 0. 0.\n2 2. 0.\n3 4. 0.\n4 6. 0.\n5 8. 0.\nBARRE\n1 1 2\n2 2 3\n3 3 4\n4 4 5\n"
+         "CARAC\nTOUT SX 0.5 IZ 0.04 VY 0.5 WY 0.5\nAPPUI\n" +
+         appuis +
+         "MATERIAU 1 'C30'\nYOUNG EC2 KPA FCK 30 POISSON 0.2 POIDSVOL 0\nRETRAIT NON\nFLUAGE EC2\nCIMENT NX\n"
+         "HYGROMETRIE 60\nH0 250\nMATERIAUX\nTOUT MATERIAU 1\n" +
+         cable + "PHASAGE 1 'charge'\nACTIVER APPUI 1, 2\nET ACTIVER BARRE 1 A 4 AGE 14\n" + charge +
+         "ETAT 7 SAUVER\nFIN PHASAGE\n"
+         "PHASAGE 2 'suite de la phase'\nSUITE PHASAGE 1\nDATE 5000\nFIN PHASAGE\n"
+         "PHASAGE 3 'suite de l etat'\nSUITE ETAT 7\nDATE 5000\nFIN PHASAGE\n"
+         "EXECUTER PHASAGE\nFINIR\n";
+}
+
+// The compression of 3000 kN given at the end node, at the end section of
+// the last bar (the section lists 0 there, the value just after the load),
+// or at the origin section of the first bar with the bar held at the other
+// end: each bar creeps on its own side of its sections, so every bar
+// shortens alike, in a phase continued from the phase and from its saved
+// state. (Taken from the listed 0, the last bar shortened by half.)
+TEST_F(Fluage, ALoadAtABarsEndSectionCreepsAsAtItsNode) {
+  constexpr double N = 3000;
+  const double raccourci = 2 * FLUAGE_EC2_14_5000(N / A);
+  const std::string bout = "1 NOEUD 1 DX DY\n2 NOEUD 5 DY\n", origine = "1 NOEUD 5 DX DY\n2 NOEUD 1 DY\n";
+  struct Cas {
+    const char* quoi;
+    std::string appuis, charge;
+  } cas[] = {
+      {"au noeud", bout, "CHARG\nNOEUD 5 FX -3000.\n"},
+      {"au bout de la barre 4", bout, "CHARG\nBARRE 4 CONCENTREE FX -3000. ABSCISSE RELATIF 1.\n"},
+      {"au bout de la barre 4, en abscisse absolue", bout, "CHARG\nBARRE 4 CONCENTREE FX -3000. ABSCISSE 2.\n"},
+      {"a l'origine de la barre 1", origine, "CHARG\nBARRE 1 CONCENTREE FX 3000. ABSCISSE RELATIF 0.\n"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    DONNEES("bout.qor", BARRE_8M(c.appuis, c.charge));
+    ASSERT_EQ(EXECUTER({"bout.qor"}), 0) << sortie_;
+    ouvrir_base();
+    const R::RESU_STR p1 = phase(1);
+    for (std::int32_t n : {2, 3}) {
+      const R::RESU_STR r = phase(n);
+      for (std::int32_t b = 1; b <= 4; ++b) {
+        const double avant = deplacement(p1, b + 1, 0) - deplacement(p1, b, 0);
+        const double apres = deplacement(r, b + 1, 0) - deplacement(r, b, 0);
+        EXPECT_NEAR(avant - apres, raccourci, 1e-5 * raccourci) << "phase " << n << ", barre " << b;
+      }
+    }
+    fermer_base();
+  }
+}
+
+// A straight tendon along the axis of the same bar (2000 mm2 tensioned to
+// 1.4 GPa from its origin, no friction, no draw-in, no relaxation) anchored
+// at the end section of the last bar: the concrete's stress is the same all
+// along, so every section shortens alike by creep and the tendon loses
+// alike everywhere, its far anchorage too: the concrete keeps one force
+// along the beam and every bar shortens alike. (Taken from the end
+// section's listed 0, the last bar shortened by half and the tendon lost
+// half as much at its far anchorage, 1 % more force at the last bar.)
+TEST_F(Fluage, ATendonLosesAlikeAtItsFarAnchorage) {
+  const std::string cable =
+      "PRECONTRAINTE 1 'P'\nSECTION 0.002 TENSION 1.4E6 YOUNG 1.9E8 FPRG 1.86E6 RHO1000 0.\n"
+      "RENTREE 0.\nFROTTEMENT PHI 0. PSI 0.\n"
+      "CABLE 1 'C'\nBARRE 1 A 4\nPRECONTRAINTE 1 TENDONS 1\nTENSION ORIGINE\nPASTRACE 0.25\nTRACE\n0. 0.\n8. 0.\n";
+  DONNEES("bout.qor", BARRE_8M("1 NOEUD 1 DX DY\n2 NOEUD 5 DY\n", "TENDRE CABLE 1\n", cable));
+  ASSERT_EQ(EXECUTER({"bout.qor"}), 0) << sortie_;
+  ouvrir_base();
+  const R::RESU_STR p1 = phase(1);
+  EXPECT_NEAR(effort(p1, 1, 0.0, 0), 2800, 1e-6 * 2800);  // 0.002 x 1.4E6 kN
+  for (std::int32_t n : {2, 3}) {
+    SCOPED_TRACE(n);
+    const R::RESU_STR r = phase(n);
+    const double N1 = effort(r, 1, 0.0, 0), N4 = effort(r, 4, 0.0, 0);
+    EXPECT_LT(N1, 2800 * 0.99);  // it has lost
+    EXPECT_NEAR(N4, N1, 1e-6 * N1);
+    auto raccourci = [&](std::int32_t b) {
+      return deplacement(p1, b + 1, 0) - deplacement(p1, b, 0) - deplacement(r, b + 1, 0) + deplacement(r, b, 0);
+    };
+    EXPECT_GT(raccourci(1), 0.0);
+    for (std::int32_t b = 2; b <= 4; ++b) EXPECT_NEAR(raccourci(b), raccourci(1), 1e-6 * raccourci(1)) << "barre " << b;
+  }
+}
+
+// Creep is computed at the study sections, its strains linear from one to
+// the next, as the reference says with this example: two continuous spans
+// of 10 m (5 m2 x 25 kN/m3 = 125 kN/m) cast at once at 28 days, FLUAGE EC2,
+// to the date 1000. One concrete cast at once redistributes nothing by
+// creep: the end reactions stay 3/8 x 125 x 10 = 468.75 kN. With the
+// default sections (each bar's ends) the moment is taken linear, from 0 at
+// the end support to -wL^2/8 at the pier, and the end reaction drifts far
+// from it (the reference quotes 567.48 kN); sections at the eighths come
+// within 0.5 %, at the 32nds within 0.05 %.
+TEST_F(Fluage, CreepIsTakenAtTheStudySections) {
+  auto reaction_1000 = [&](int n) {
+    std::string sections;
+    if (n > 0) {
+      sections = "SECTIONS EFFORT DEPLA TOUT SECTION RELATIF 0";
+      for (int k = 1; k <= n; ++k) sections += ", " + std::to_string(double(k) / n);
+      sections += "\n";
+    }
+    DONNEES("sec.qor", "ERREUR 'sec.err'\nSTRUCTURE 3 2 3\nOPTIONS PLAN\nNBPTE 80\nNOEUD\n1 0. 0.\n2 10. 0.\n"
+                       "3 20. 0.\nBARRE\n1 1 2\n2 2 3\nCARAC\nTOUT SX 5. IZ 4. VY 1.2 WY 1.3\n"
+                       "MATERIAU 1 'BETON C35/45'\nYOUNG EC2 KPA FCK 35 CIMENT CIMENT2\n"
+                       "POISSON 0.2 POIDSVOL 25 TEMPERATURE 1E-5\nFLUAGE EC2 SIGNE OUI\nHYGROMETRIE 70 H0 300\n"
+                       "MATERIAUX\nTOUT MATERIAU 1\n" +
+                           sections +
+                           "APPUI\n1 NOEUD 1 DX DY\n2 NOEUD 2 DY\n3 NOEUD 3 DY\n"
+                           "PHASAGE 1 'coulage' ACTIVER APPUI 1, 2, 3\nET ACTIVER BARRE 1, 2 AGE 28\nCHARG\n"
+                           "POIDS 1, 2\nFIN PHASAGE\nPHASAGE 2 'fluage'\nSUITE PHASAGE 1\nDATE 1000\nFIN PHASAGE\n"
+                           "EXECUTER PHASAGE\nFINIR\n");
+    EXPECT_EQ(EXECUTER({"sec.qor"}), 0) << sortie_;
+    ouvrir_base();
+    EXPECT_NEAR(reaction(phase(1), 1, 1), 468.75, 1e-6 * 468.75);
+    const double R = reaction(phase(2), 1, 1);
+    fermer_base();
+    return R;
+  };
+  EXPECT_GT(reaction_1000(0), 1.1 * 468.75);
+  EXPECT_NEAR(reaction_1000(8), 468.75, 0.005 * 468.75);
+  EXPECT_NEAR(reaction_1000(32), 468.75, 0.0005 * 468.75);
+}
+
 }  // namespace

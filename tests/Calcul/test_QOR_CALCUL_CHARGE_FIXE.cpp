@@ -271,9 +271,13 @@ TEST_F(ChargeFixe, RunKindsNotInThisVersionAreErrors) {
 }
 
 // A time history on a structure without masses is refused with its message
-// (no matrix of masses to integrate), an error; decoding goes on.
+// (no matrix of masses to integrate), an error; decoding goes on. (Its
+// accelerogram is given: without one, the run has nothing to integrate and
+// says that first.)
 TEST_F(ChargeFixe, TimeHistoryWithoutMassesIsAnError) {
-  DONNEES("poutre.qor", POUTRE + "EXECUTER ACCELEROGRAMME\nECHO apres le calcul\nFINIR\n");
+  DONNEES("poutre.qor", POUTRE +
+                            "ACCELEROGRAMME 1 'a'\nPASTEMPS 0.01 METHODE 1\nACCELERATIONS LISTER\nAY 1., 1., 1.\n"
+                            "EXECUTER ACCELEROGRAMME\nECHO apres le calcul\nFINIR\n");
   EXPECT_EQ(EXECUTER({"poutre.qor"}), 1) << sortie_;
   EXPECT_NE(sortie_.find("pas de masses ou masses volumiques definies"), std::string::npos) << sortie_;
   EXPECT_NE(sortie_.find("apres le calcul"), std::string::npos) << sortie_;

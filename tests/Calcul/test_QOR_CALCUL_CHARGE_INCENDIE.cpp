@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 
 #include "FEU/FEU_MAJ_CARA_SECANTE_MOD.hpp"
 #include "FEU/QOR_CALCUL_CHARGE_INCENDIE_RESOL_MOD.hpp"
+#include "FEU/SEC_SECTION_MOD.hpp"
 #include "ChgPhasSurch/QOR_CHGPHS_STR_MOD.hpp"
 #include "RESULTATS_INCENDIE.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
@@ -289,22 +291,82 @@ TEST_F(Incendie, TheIterationsRecordIsNotTheUsersData) {
 }
 
 // A temperature field that cannot be computed (a material without its
-// thermal conductivity) stops the fire case: no results are stored for it,
-// the run fails.
-TEST_F(Incendie, AFailedTemperatureComputationStopsTheCase) {
-  std::string d = poutre(500, ISOSTATIQUE, 1.0, LANCER);
-  const std::string conduction = " CONDUCTIVITE EC2 CONDINF";
-  d.erase(d.find(conduction), conduction.size());
+// thermal conductivity, as a refused CONDUCTIVITE leaves a new material)
+// stops its fire case with a message that names the material and the value;
+// no hot results are stored for it, the other cases still run, each saying
+// the same, and the run fails. A material without density does the same.
+TEST_F(Incendie, AMaterialWithoutItsThermalValueStopsItsCaseAndTheOthersRun) {
+  struct Cas {
+    const char* de;
+    const char* vers;
+    const char* message;
+  };
+  const Cas cas[] = {
+      {" CONDUCTIVITE EC2 CONDINF", "", "erreur    : conductivite thermique (CONDUCTIVITE) du materiau          1 non definie"},
+      {" CONDUCTIVITE EC2 CONDINF", " CONDUCTIVITE 0",
+       "erreur    : conductivite thermique (CONDUCTIVITE) du materiau          1 non definie"},
+      {" MASSEVOL 2400", " MASSEVOL 0", "erreur    : masse volumique du mat\xC3\xA9riau          1 non definie"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.de) + " -> " + c.vers);
+    std::string d = poutre(500, ISOSTATIQUE, 1.0, "INCEN 2 'R0 bis' FEU 1 CHARG 1\n" + LANCER);
+    remplacer(d, c.de, c.vers);
+    if (HasFatalFailure()) return;
+    DONNEES("poutre.qor", d);
+    EXPECT_EQ(EXECUTER({"poutre.qor"}), 1) << sortie_;
+    std::size_t n = 0;
+    for (auto p = sortie_.find(c.message); p != std::string::npos; p = sortie_.find(c.message, p + 1)) ++n;
+    EXPECT_EQ(n, 2u) << sortie_;
+    EXPECT_NE(sortie_.find(" Incendie         numero : 2"), std::string::npos) << sortie_;
+    EXPECT_EQ(sortie_.find("calcul interrompu"), std::string::npos) << sortie_;
+    EXPECT_EQ(sortie_.find("condition CFL"), std::string::npos) << sortie_;
+    EXPECT_EQ(sortie_.find("CV OK"), std::string::npos) << sortie_;
+    EXPECT_NE(LIRE(dir_ / "poutre.err").find("Incendie non calculee :    2"), std::string::npos)
+        << LIRE(dir_ / "poutre.err");
+    ouvrir_base();
+    for (int k : {1, 2}) {
+      FEU_MAJ_CARA_SECANTE_MOD::FEU_RESU_CARA_SECANTE chaud;
+      bool existe = true;
+      int ier = -1;
+      FEU_MAJ_CARA_SECANTE_MOD::FEU_CARA_SECAN_LIRE_EN_BD(chaud, k, existe, ier);
+      EXPECT_FALSE(existe) << k;
+    }
+    fermer_base();
+  }
+}
+
+// A conductivity far above a concrete's (2000 W/(m K), a metal's) is the
+// user's law and computes: the explicit steps are as short as it needs. The
+// section, nearly isothermal (Biot 25 x 0.15 / 2000 = 0.002), heats as a
+// lumped mass under convection alone (emissivity 0, capacity 2400 x 1000
+// kept): T = 500 - 480 exp(-hc P t / (rho c A)), hc = 25, P = 1.8 m, A =
+// 0.18 m2; at 30 minutes exp(-0.1875) = 0.82903 and T = 102.07 degrees.
+// Three cases, all computed.
+TEST_F(Incendie, ALargeConductivityComputes) {
+  std::string d = poutre(20, ISOSTATIQUE, 1.0, "INCEN 2 'R30 bis' FEU 1 CHARG 1\nINCEN 3 'R30 ter' FEU 1 CHARG 1\n" + LANCER);
+  remplacer(d, " CONDUCTIVITE EC2 CONDINF MASSEVOL 2400 TENEUREAU 0.015 EMISSIVITE 0.7",
+            " CONDUCTIVITE 2000 MASSEVOL 2400 CONSTANTE CHALEUR 1000 EMISSIVITE 0");
+  remplacer(d, "EXPOSITION 1 TEMPERATURE 20.000000\n", "EXPOSITION 1 TEMPERATURE 500 CONVECTION 25\n");
+  remplacer(d, "FINLISTE 0", "FINLISTE 30");
+  if (HasFatalFailure()) return;
   DONNEES("poutre.qor", d);
-  EXPECT_EQ(EXECUTER({"poutre.qor"}), 1) << sortie_;
-  EXPECT_NE(sortie_.find("conductivite thermique du materiau nulle ou negative"), std::string::npos) << sortie_;
-  EXPECT_EQ(sortie_.find("CV OK"), std::string::npos) << sortie_;
+  ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
+  for (int n : {1, 2, 3})
+    EXPECT_NE(sortie_.find(" -------- CV OK charge incendie      " + std::to_string(n)), std::string::npos) << sortie_;
   ouvrir_base();
-  FEU_MAJ_CARA_SECANTE_MOD::FEU_RESU_CARA_SECANTE chaud;
-  bool existe = true;
+  std::int32_t nb = 0;
   int ier = -1;
-  FEU_MAJ_CARA_SECANTE_MOD::FEU_CARA_SECAN_LIRE_EN_BD(chaud, 1, existe, ier);
-  EXPECT_FALSE(existe);
+  std::vector<double> T, Tmax;
+  SEC_SECTION_MOD::SEC_LECTURE_EN_BD_TEMPERATURE(1, 1, nb, ier, &T, &Tmax);
+  ASSERT_EQ(ier, 0);
+  ASSERT_EQ(T.size(), 72u);
+  const double attendu = 500 - 480 * std::exp(-25 * 1.8 * 1800 / (2400 * 1000 * 0.18));
+  // The cells' mean (equal cells) to 0.2 % of the rise; each cell within
+  // Biot x (500 - T) of it, the spread from the faces to the core.
+  double moyenne = 0;
+  for (double t : T) moyenne += t / double(T.size());
+  EXPECT_NEAR(moyenne, attendu, 0.002 * (attendu - 20));
+  for (double t : T) EXPECT_NEAR(t, moyenne, 25 * 0.15 / 2000 * (500 - attendu));
   fermer_base();
 }
 
@@ -379,6 +441,66 @@ TEST_F(Incendie, ASectionThatCannotBeMeshedIsSaidOnceInAColdCase) {
   EXPECT_NE(sortie_.find(RAISON_MINCE), std::string::npos) << sortie_;
 }
 
+// A fire bar's section is checked under the mean of its forces over its
+// study sections, its two ends without SECTIONS: a bar loaded between its
+// ends (a distributed load, a self weight, a point load inside it) is said
+// once per fire case, the bars named, so that a simply supported span given
+// as one bar (M = 0 at both ends: its section never checked under q L^2 /
+// 8) is not taken for a checked one. A load at a node or at a bar's end says
+// nothing.
+TEST_F(Incendie, AFireBarLoadedInItsSpanIsSaidToBeCheckedUnderItsMeanForces) {
+  struct Cas {
+    const char* charge;
+    const char* barres;  // nullptr: no warning
+  };
+  const Cas cas[] = {
+      {"BARRE 1, 2 UNIFORME FY -1\n", "1 A 2"},
+      {"POIDS TOUT\n", "1 A 2"},
+      {"BARRE 2 CONCENTREE FY -1 ABSCISSE RELATIF 0.5\n", "2"},
+      {"BARRE 1 LINEAIRE ABSCISSE 1 2 FY -1\n", "1"},
+      {"NOEUD 2 FY -1\n", nullptr},
+      {"BARRE 2 CONCENTREE FY -1 ABSCISSE RELATIF 0\n", nullptr},
+      {"BARRE 1 CONCENTREE FY -1 ABSCISSE 5\n", nullptr},
+  };
+  const std::string debut = "attention : cas d'incendie :         1 barres au feu chargees en travee : ";
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.charge);
+    std::string d = poutre(500, ISOSTATIQUE, 1.0, LANCER);
+    remplacer(d, "BARRE 1, 2 UNIFORME FY -1.000000\n", c.charge);
+    if (HasFatalFailure()) return;
+    DONNEES("poutre.qor", d);
+    ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
+    std::size_t n = 0;
+    for (auto p = sortie_.find(debut); p != std::string::npos; p = sortie_.find(debut, p + 1)) ++n;
+    EXPECT_EQ(n, c.barres ? 1u : 0u) << sortie_;
+    if (c.barres) {
+      EXPECT_NE(sortie_.find(debut + c.barres + " : la section de chacune est verifiee sous la moyenne de ses efforts"),
+                std::string::npos)
+          << sortie_;
+    }
+  }
+}
+
+// The data listing of a fire bar's characteristics gives those the
+// computation uses: its fire section's, a 0.3 x 0.6 rectangle in a plane
+// frame, A = 0.18, the shear area 5/6 A = 0.15 and I = 0.3 x 0.6^3 / 12 =
+// 0.0054, whatever the bar's own CARAC said (SX 0.2 IZ 0.006, no shear
+// area); a bar without a fire section keeps its own.
+TEST_F(Incendie, TheDataListingGivesAFireBarTheCharacteristicsTheComputationUses) {
+  std::string d = poutre(500, ISOSTATIQUE, 1.0, "LISTER CARAC\nFINIR\n");
+  remplacer(d, "CARAC\nTOUT SX 0.18 IZ 0.0054 VY 0.3 WY 0.3\n", "CARAC\nTOUT SX 0.2 IZ 0.006 VY 0.3 WY 0.3\n");
+  remplacer(d, "CARAC\nTOUT SECTION 1\n", "CARAC\n1 SECTION 1\n");
+  if (HasFatalFailure()) return;
+  DONNEES("poutre.qor", d);
+  ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
+  const std::string lis = LIRE(dir_ / "poutre.lis");
+  const auto p = lis.find("--- CARACTERISTIQUES MECANIQUES DES BARRES ---");
+  ASSERT_NE(p, std::string::npos) << lis;
+  const std::string bloc = lis.substr(p, lis.find("--- CARACTERISTIQUES DES BARRES ( FIBRES )", p) - p);
+  EXPECT_NE(bloc.find("\n          1    0.18000      0.15000      0.54000E-02\n"), std::string::npos) << bloc;
+  EXPECT_NE(bloc.find("\n          2    0.20000       0.0000      0.60000E-02\n"), std::string::npos) << bloc;
+}
+
 // A grid is refused (2156/15) and nothing runs.
 TEST_F(Incendie, AGridIsRefused) {
   std::string d = poutre(500, ISOSTATIQUE, 1.0, LANCER);
@@ -394,14 +516,18 @@ TEST_F(Incendie, AGridIsRefused) {
 namespace {
 
 // The shipped example: the two-span reinforced-concrete beam under its
-// service load and ISO 834 for 60, 90 and 120 minutes. Each case converges;
-// each iteration's solution balances the load (2 x 6 m x 25 kN/m); the
-// middle reaction is the one of a continuous beam with the bars' hot
-// bending stiffness KR2 and equivalent thermal curvature k_t (each uniform
-// along the bar and alike on both spans), their cold shear stiffness:
-// released at the middle support, the span 2 l deflects there under q by
-// 5 q (2l)^4 / (384 KR2) + q (2l)^2 / (8 G As), under k_t by k_t (2l)^2 / 8,
-// and under a unit force by (2l)^3 / (48 KR2) + 2l / (4 G As).
+// service load and ISO 834 for 60, 90 and 120 minutes, each span cut in 12
+// bars of 0.5 m. Each case converges; each iteration's solution balances the
+// load (2 x 6 m x 25 kN/m); the middle reaction is the one of a continuous
+// beam whose bar i has its own hot bending stiffness EI_i and equivalent
+// thermal curvature k_i (uniform along it, the two spans symmetric), their
+// cold shear stiffness G As. Released at the middle support, the span of
+// 2l = 12 m deflects there, by virtual work with the unit force's moment m
+// = x / 2 (then (2l - x) / 2) and shear v = +-1/2, under q by sum_i int M_q
+// m / EI_i + int V_q v / G As (M_q = q x (2l - x) / 2, V_q = q (l - x)),
+// under the curvatures by sum_i int k_i m, and under the unit force by
+// sum_i int m^2 / EI_i + 2l / (4 G As): each bar's integrals by Simpson's
+// rule, exact for these polynomials.
 TEST_F(Incendie, ShippedTwoSpanBeamRedistributesAsItsHotStiffnessesSay) {
   std::filesystem::copy_file(std::string(QOR_SOURCE_DIR) + "/examples/feu_deux_travees.qor", dir_ / "feu_deux_travees.qor");
   ASSERT_EQ(EXECUTER({"feu_deux_travees.qor"}), 0) << sortie_;
@@ -411,9 +537,10 @@ TEST_F(Incendie, ShippedTwoSpanBeamRedistributesAsItsHotStiffnessesSay) {
   for (int n : {1, 2, 3})
     EXPECT_NE(lis.find(" --- RESULTATS CHARGE INCENDIE :        " + std::to_string(n) + " ---"), std::string::npos);
   ouvrir_base();
-  const double q = 25, l = 6;
+  constexpr int NB = 24;
+  const double q = 25, l = 6, L2 = 2 * l, a = L2 / NB;
   const double GAs = 1.5 * FCK / 0.0025 / (2 * 1.2) * 5.0 / 6.0 * A;
-  double precedente = 0;
+  std::array<double, NB + 1> precedente{};
   for (int n : {1, 2, 3}) {
     SCOPED_TRACE(n);
     const auto r = resultats(n);
@@ -425,23 +552,34 @@ TEST_F(Incendie, ShippedTwoSpanBeamRedistributesAsItsHotStiffnessesSay) {
     int ier = -1;
     FEU_MAJ_CARA_SECANTE_MOD::FEU_CARA_SECAN_LIRE_EN_BD(chaud, n, existe, ier);
     ASSERT_TRUE(existe);
-    ASSERT_EQ(chaud.NB_BAR, 2);
-    const auto& b1 = (*chaud.TAB_BAR_RESU_STR)[0];
-    const auto& b2 = (*chaud.TAB_BAR_RESU_STR)[1];
-    EXPECT_NEAR(b1.KR[1], b2.KR[1], 1e-9 * b1.KR[1]);
-    EXPECT_EQ(b1.NACIER, 6);  // one per layout entry, each bar an entry of its own
-    // heated from below, the bars lose stiffness as the fire goes on
-    EXPECT_LT(b1.RKR[1], 1.0);
-    if (n > 1) {
-      EXPECT_LT(b1.RKR[1], precedente);
+    ASSERT_EQ(chaud.NB_BAR, NB);
+    std::array<double, NB + 1> EI{}, k{};
+    for (const auto& b : *chaud.TAB_BAR_RESU_STR) {
+      ASSERT_GE(b.NUM_EXT_BAR, 1);
+      ASSERT_LE(b.NUM_EXT_BAR, NB);
+      EXPECT_EQ(b.NACIER, 6);  // one per layout entry, each bar an entry of its own
+      // heated from below, every bar loses stiffness as the fire goes on
+      EXPECT_LT(b.RKR[1], 1.0);
+      if (n > 1) EXPECT_LT(b.RKR[1], precedente[std::size_t(b.NUM_EXT_BAR)]);
+      precedente[std::size_t(b.NUM_EXT_BAR)] = b.RKR[1];
+      EI[std::size_t(b.NUM_EXT_BAR)] = b.KR[1];
+      k[std::size_t(b.NUM_EXT_BAR)] = b.TAB_DEF_BAR[1];
     }
-    precedente = b1.RKR[1];
-    const double EI = b1.KR[1], kt = b1.TAB_DEF_BAR[1];
-    const double L2 = 2 * l;
-    const double dq = 5 * q * std::pow(L2, 4) / (384 * EI) + q * L2 * L2 / (8 * GAs);
-    const double dt = kt * L2 * L2 / 8;
-    const double f = std::pow(L2, 3) / (48 * EI) + L2 / (4 * GAs);
-    // the thermal curvature's sign as the bar's local axes give it: either
+    for (int i = 1; i <= NB / 2; ++i) EXPECT_NEAR(EI[std::size_t(i)], EI[std::size_t(NB + 1 - i)], 1e-6 * EI[1]) << i;
+    const auto m = [&](double x) { return x <= l ? x / 2 : (L2 - x) / 2; };
+    const auto Mq = [&](double x) { return q * x * (L2 - x) / 2; };
+    const auto simpson = [&](int i, auto f) {
+      const double x0 = (i - 1) * a;
+      return a / 6 * (f(x0) + 4 * f(x0 + a / 2) + f(x0 + a));
+    };
+    double dq = q * L2 * L2 / (8 * GAs), dt = 0, f = L2 / (4 * GAs);
+    for (int i = 1; i <= NB; ++i) {
+      const double ei = EI[std::size_t(i)], ki = k[std::size_t(i)];
+      dq += simpson(i, [&](double x) { return Mq(x) * m(x) / ei; });
+      dt += simpson(i, [&](double x) { return ki * m(x); });
+      f += simpson(i, [&](double x) { return m(x) * m(x) / ei; });
+    }
+    // the thermal curvature's sign as the bars' local axes give it: either
     // way the reaction must be one of the two
     const double avec = (dq + dt) / f, contre = (dq - dt) / f;
     EXPECT_NEAR(std::min(std::fabs(R2 - avec), std::fabs(R2 - contre)), 0.0, 1e-4 * R2)
@@ -794,7 +932,7 @@ TEST_F(Incendie, APrestressedFireCasePlacesItsTendons) {
 namespace {
 
 // A phasing continued from an earlier phase, on the reinforced two-span
-// beam of the shipped fire example (2 x 6 m): phase 1 puts it in service
+// beam of the shipped fire example (2 x 6 m, 24 bars): phase 1 puts it in service
 // under 25 kN/m, phase 2 continues phase 1 and adds 5 kN/m; phase 3 puts it
 // in service under the 30 kN/m at once. Fire case 1 heats phase 2 for 60
 // minutes (the phases before it are the cold phasing's), fire case 2 phase 1.
@@ -802,19 +940,19 @@ std::string POUTRE_PHASEE() {
   std::string d = LIRE(std::string(QOR_SOURCE_DIR) + "/examples/feu_deux_travees.qor");
   d.erase(d.find("CHARG 1 'charge de service'"));
   return d + R"(PHASAGE 1 'poutre' ACTIVER APPUI 1, 2, 3
-ET ACTIVER BARRE 1, 2
+ET ACTIVER BARRE 1 A 24
 CHARG
-BARRE 1, 2 UNIFORME FY -25
+BARRE 1 A 24 UNIFORME FY -25
 FIN PHASAGE
 PHASAGE 2 'suite : charge ajoutee'
 SUITE PHASAGE 1
 CHARG
-BARRE 1, 2 UNIFORME FY -5
+BARRE 1 A 24 UNIFORME FY -5
 FIN PHASAGE
 PHASAGE 3 'en une fois' ACTIVER APPUI 1, 2, 3
-ET ACTIVER BARRE 1, 2
+ET ACTIVER BARRE 1 A 24
 CHARG
-BARRE 1, 2 UNIFORME FY -30
+BARRE 1 A 24 UNIFORME FY -30
 FIN PHASAGE
 FEU 1 'ISO 834 - 60 min' FINLISTE 60 TEMPERATURE 20
 INCEN 1 'R60 phase 2' FEU 1 PHASAGE 2

@@ -223,15 +223,15 @@ TEST_F(ModesPropres, EtudeDeplacementManquanteNommee) {
 }
 
 // A beam whose study points carry forces only: its modes are stored, its
-// bars are named together in one error (3013/12), and the run succeeds: the
-// error is not a failure that would end the run (and, before, the program).
+// bars are named together in one warning (3013/6), and the run succeeds: the
+// warning is not a failure that would end the run (and, before, the program).
 TEST_F(ModesPropres, EtudeDeplacementManquanteNEstPasUnEchec) {
   Poutre p(4, 1);
   p.masses();
   const T::TABMODS_STR t = executer(p, 2, MPP_PARAM_MODE_MOD::MPP_SS_ESPACE);
   EXPECT_EQ(t.NB_MODE, 2);
-  EXPECT_EQ(QORERR_MOD::QORERR_NB_ATTENTIONS(), 0);
-  EXPECT_EQ(QORERR_MOD::QORERR_NB_ERREURS(), 1);
+  EXPECT_EQ(QORERR_MOD::QORERR_NB_ATTENTIONS(), 1);
+  EXPECT_EQ(QORERR_MOD::QORERR_NB_ERREURS(), 0);
 }
 
 // The mode writer on the beam's kernel after its run, given the run's node

@@ -144,10 +144,11 @@ TEST_F(SpectreProgramme, OscillateurSimple) {
 }
 
 // The shipped example: a straight deck on two piers, whose longitudinal and
-// vertical modes have no transverse participation and the reverse. Case 10
-// (1 x, 0.3 y) and case 11 (0.3 x, 1 y) combined inside each mode must then
-// give ux(11) = 0.3 ux(10) and uy(10) = 0.3 uy(11) at every deck node; the
-// two piers, symmetric, carry equal shears.
+// vertical modes have no transverse participation and the reverse. Case 11
+// (X alone) moves the deck along X only, case 12 (Y alone) across only;
+// case 10 (1 x, 0.3 y combined inside each mode) must then give ux(10) =
+// ux(11) and uy(10) = 0.3 uy(12) at every deck node; the two piers,
+// symmetric, carry equal shears.
 TEST_F(SpectreProgramme, ExemplePontTroisTravees) {
   const std::string source = std::string(QOR_SOURCE_DIR) + "/examples/spectre.qor";
   std::ifstream f(source);
@@ -156,21 +157,24 @@ TEST_F(SpectreProgramme, ExemplePontTroisTravees) {
   DONNEES("spectre.qor", t.str());
   ASSERT_EQ(EXECUTER({"spectre.qor"}), 0) << sortie_;
   ouvrir_base();
-  const S::Tableau u10 = combine(10, S::SPEC_DEPLA_NOEUDS), u11 = combine(11, S::SPEC_DEPLA_NOEUDS);
+  const S::Tableau u10 = combine(10, S::SPEC_DEPLA_NOEUDS), u11 = combine(11, S::SPEC_DEPLA_NOEUDS),
+                   u12 = combine(12, S::SPEC_DEPLA_NOEUDS);
   ASSERT_EQ(u10.n1, 13);
   for (int n = 2; n <= 10; ++n) {
     SCOPED_TRACE(n);
-    EXPECT_GT(u10(n, 1), 1e-4);
-    EXPECT_GT(u11(n, 2), 1e-4);
-    EXPECT_NEAR(u11(n, 1), 0.3 * u10(n, 1), 1e-6 * u10(n, 1));
-    EXPECT_NEAR(u10(n, 2), 0.3 * u11(n, 2), 1e-6 * u11(n, 2));
+    EXPECT_GT(u11(n, 1), 1e-4);
+    EXPECT_GT(u12(n, 2), 1e-4);
+    EXPECT_NEAR(u11(n, 2), 0.0, 1e-6 * u12(n, 2));
+    EXPECT_NEAR(u12(n, 1), 0.0, 1e-6 * u11(n, 1));
+    EXPECT_NEAR(u10(n, 1), u11(n, 1), 1e-6 * u11(n, 1));
+    EXPECT_NEAR(u10(n, 2), 0.3 * u12(n, 2), 1e-6 * u12(n, 2));
   }
-  const S::Tableau r10 = combine(10, S::SPEC_REACTIONS);
-  EXPECT_NEAR(r10(3, 1), r10(4, 1), 1e-6 * r10(3, 1));
+  const S::Tableau r11 = combine(11, S::SPEC_REACTIONS);
+  EXPECT_NEAR(r11(3, 1), r11(4, 1), 1e-6 * r11(3, 1));
   std::vector<std::int32_t> cas;
   int ier = 0;
   S::SPEC_TABSPEC_LIRE_CAS(cas, ier);
-  EXPECT_EQ(cas, (std::vector<std::int32_t>{10, 11}));
+  EXPECT_EQ(cas, (std::vector<std::int32_t>{10, 11, 12}));
 }
 
 // The command: a row inherits the accelerations its line does not give; an
@@ -637,6 +641,11 @@ TEST_F(SpectreProgramme, SaisiesRefuseesOuAverties) {
        "erreur, spectre :         1 parametre EN 1998-1 hors domaine : q = -1", 1, false, false},
       {"q 0", "SPECTRE 1 EUROCODE CALCUL HORIZONTALE AX 2.45 Q 0." + verticale + cas_cqc,
        "hors domaine : q = 0", 1, false, false},
+      // Plateau ag S 2.5 / q = 2.45 x 2.5 / 1E308 under the floor beta ag =
+      // 0.2 x 2.45 = 0.49 (from q > 2.5 / 0.2 = 12.5 on): kept, warned.
+      {"q 1E308", "SPECTRE 1 EUROCODE CALCUL HORIZONTALE AX 2.45 Q 1E308" + verticale + cas_cqc,
+       "attention, spectre :         1 coefficient de comportement q = 1e+308 : plateau 6.125e-308 sous la borne "
+       "beta ag = 0.49 (q au plus 12.5), spectre garde", 0, true, true},
       {"eta 0", en + " ETA 0." + verticale + cas_cqc, "hors domaine : eta = 0", 1, false, false},
       {"ag < 0", "SPECTRE 1 EUROCODE HORIZONTALE AX -2." + verticale + cas_cqc, "hors domaine : ag = -2", 1, false,
        false},
@@ -679,6 +688,37 @@ TEST_F(SpectreProgramme, SaisiesRefuseesOuAverties) {
     EXPECT_EQ(cas, c.cas_calcule ? std::vector<std::int32_t>{5} : std::vector<std::int32_t>{});
     fermer_base();
   }
+  // q = 12.5 puts the plateau on the floor, not under it: no warning.
+  DONNEES("f.qor", fixture("spectre_pile.qor") + "SPECTRE 1 EUROCODE CALCUL HORIZONTALE AX 2.45 Q 12.5" + verticale +
+                       cas_cqc + "EXECUTER SPECT\nFINIR\n");
+  EXPECT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+  EXPECT_EQ(sortie_.find("coefficient de comportement"), std::string::npos) << sortie_;
+}
+
+// One support given on two nodes is refused, and the pier is left without
+// any: the mode run and the spectral run after it each say that the
+// structure has no support, once, instead of the solver's "resolution
+// impossible" and a spectral run's "no free degree of freedom carries a
+// mass"; no mode and no spectral case is stored.
+TEST_F(SpectreProgramme, UneStructureSansAppuiLeDitUneFoisParCalcul) {
+  std::string d = fixture("spectre_pile.qor");
+  const std::string appui = "APPUI\n1 NOEUD 1 DX DY RZ\n";
+  ASSERT_NE(d.find(appui), std::string::npos);
+  d.replace(d.find(appui), appui.size(), "APPUI\n1 NOEUD 1 A 2 DX DY RZ\n");
+  DONNEES("f.qor", d + "SPECTRE 1 ACCELERATIONS\nPERIODE 0. AX 10.\nPERIODE 10. AX 10.\n"
+                       "SPECTRE 5 CQC SPECTRE 1 LINEAIRE\nEXECUTER SPECT\nFINIR\n");
+  EXPECT_EQ(EXECUTER({"f.qor"}), 1) << sortie_;
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, "erreur : nombre d'appuis et nombre de noeuds support incompatibles"), 1u)
+      << sortie_;
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, " erreur, mode propre : structure sans appui actif (APPUI)"), 2u) << sortie_;
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, "resolution impossible"), 0u) << sortie_;
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, "aucun degre de liberte libre"), 0u) << sortie_;
+  ouvrir_base();
+  std::vector<std::int32_t> cas;
+  int ier = 0;
+  S::SPEC_TABSPEC_LIRE_CAS(cas, ier);
+  EXPECT_TRUE(cas.empty());
+  fermer_base();
 }
 
 // A pier of two bars whose materials name damping definitions 2 and 3:

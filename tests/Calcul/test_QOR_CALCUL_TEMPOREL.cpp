@@ -538,6 +538,14 @@ TEST_F(TemporelProgramme, InputThatCannotRunIsRefusedWithItsMessage) {
        "temps au-dela des reels : 1e+308 s x 3 lignes"},
       {"history named, not defined", COLONNE + "EXECUTER 5 ACCELEROGRAMME\n",
        "erreur, calcul temporel : accelerogramme         5 non defini : ignore"},
+      // None stored of the run's kind: nothing to integrate, never a run
+      // said finished.
+      {"no accelerogram stored", COLONNE + "EXECUTER ACCELEROGRAMME\n",
+       "erreur, calcul temporel : aucun accelerogramme (ACCELEROGRAMME) en base de donnees : rien a integrer"},
+      {"no forced load stored", COLONNE + "EXECUTER DYNAMIQUE\n",
+       "erreur, calcul temporel : aucun chargement force (DYNAMIQUE CHARG) en base de donnees : rien a integrer"},
+      {"no dynamic convoy stored", pont + "TABLIER\nBARRE 1 A 2\n" + convoi + "EXECUTER DYNAMIQUE CONVOI\n",
+       "erreur, calcul temporel : aucun convoi dynamique (DYNAMIQUE CONVOI) en base de donnees : rien a integrer"},
       {"no bar", "STRUCTURE 2 1 1\nOPTIONS PLAN\nNOEUD\n1 0. 0.\n2 0. 4.\nAPPUI\n1 NOEUD 1 DX DY RZ\n"
                  "MASSES\nNOEUD 2 DIAGONALE 10. 0. 0.\nACCELEROGRAMME 1 'a'\n" + TROIS_PAS + "EXECUTER ACCELEROGRAMME\n",
        "erreur, calcul temporel : structure sans barre"},
@@ -559,6 +567,12 @@ TEST_F(TemporelProgramme, InputThatCannotRunIsRefusedWithItsMessage) {
       {"convoy without a deck", pont + convoi + "DYNAMIQUE CONVOI 1 'sans tablier'\nCONVOI 1 VITESSES 10. PASTEMPS 0.01\n"
                                               "EXECUTER DYNAMIQUE CONVOI 1\n",
        "erreur, calcul temporel : pas de tablier (TABLIER) pour les convois dynamiques"},
+      // A convoy not defined: refused where the run names it, printed whole.
+      {"convoy not defined", pont + "TABLIER\nBARRE 1 A 2\n" + convoi +
+                                 "DYNAMIQUE CONVOI 1 'c'\nCONVOI 2147483647 VITESSES 10. PASTEMPS 0.01\n"
+                                 "EXECUTER DYNAMIQUE CONVOI 1\n",
+       "erreur, definition chargement dynamique : convoi dynamique         1 : convoi 2147483647 non defini (CONVOI) "
+       ": rien n est ecrit"},
       {"convoy without axles", pont + "TABLIER\nBARRE 1 A 2\n" + convoi +
                                    "DYNAMIQUE CONVOI 1 'vide'\nCONVOI 2 VITESSES 10. PASTEMPS 0.01\n"
                                    "EXECUTER DYNAMIQUE CONVOI 1\n",
@@ -588,6 +602,56 @@ TEST_F(TemporelProgramme, InputThatCannotRunIsRefusedWithItsMessage) {
     fermer_base();
     for (const char* f : {"BASEIND", "BASEDAT"}) std::filesystem::remove(dir_ / f);
   }
+}
+
+// Rayleigh's mass term takes the node masses: the column's head mass of
+// 10 t alone (its bar has no density), k = 3 E I / H^3 = 787.5 kN/m,
+// w = 8.8741 rad/s; MASSES 0.88741 = 2 xi w gives xi = 5 %, and the step of
+// 2 m/s2 peaks at (m a / k)(1 + exp(-pi xi / sqrt(1 - xi^2))) = 0.025397 x
+// 1.85447 = 0.047098 m (0.050794 undamped). The history's reactions hold the
+// elastic force alone: FX = -k u at every step, while m (a + a_g) = -k u -
+// alpha m v differs from it by the damping force.
+TEST_F(TemporelProgramme, RayleighMassTermTakesTheNodeMassReactionsAreElastic) {
+  std::string acc = "AX";
+  for (int i = 0; i < NB_PAS; ++i) acc += i == 0 ? " 2." : ", 2.";
+  const double alpha = 0.887412;
+  DONNEES("f.qor",
+          "STRUCTURE 2 1 1\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 0. 4.\nBARRE\n1 1 2\n"
+          "CARAC\nTOUT SX 0.01 IZ 8E-5\nAMORTISSEMENT 1 RAYLEIGH MASSES 0.887412\nMATERIAU 1 'ACIER'\n"
+          "YOUNG 2.1E8 POISSON 0.3 AMORTISSEMENT 1\nMATERIAUX\nTOUT MATERIAU 1\nAPPUI\n1 NOEUD 1 DX DY RZ\n"
+          "SECTIONS\n  EFFORT DEPLA 1\n  SECTION RELATIF 0, 1\nMASSES\nNOEUD 2 DIAGONALE 10. 0. 0.\n"
+          "ACCELEROGRAMME 1 'echelon'\nPASTEMPS 0.01 METHODE 1\nACCELERATIONS LISTER\n" + acc +
+              "\nEXECUTER ACCELEROGRAMME\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+  ouvrir_base();
+  double umax = 0, ecart = 0;
+  for (int p = 1; p <= NB_PAS; ++p) {
+    SCOPED_TRACE(p);
+    const auto dva = PAS(TG::EFF_DVA, p), reac = PAS(TG::EFF_REAC, p);
+    ASSERT_TRUE(dva.TAB_DVA && reac.TAB_REAC);
+    const TG::Table3& d = *dva.TAB_DVA;
+    const double u = d(4, 1), v = d(4, 2), a = d(4, 3), fx = (*reac.TAB_REAC)(1, 1);
+    EXPECT_NEAR(fx, -K * u, 1e-6 * MASSE * AG);
+    EXPECT_NEAR(MASSE * (a + AG), -K * u - alpha * MASSE * v, 1e-6 * MASSE * AG);
+    umax = std::max(umax, std::abs(u));
+    ecart = std::max(ecart, std::abs(fx - MASSE * (a + AG)));
+  }
+  const double pic = MASSE * AG / K * (1 + std::exp(-std::numbers::pi * 0.05 / std::sqrt(1 - 0.05 * 0.05)));
+  EXPECT_NEAR(umax, pic, 0.005 * pic);
+  EXPECT_GT(ecart, 0.05 * MASSE * AG);  // the damping force is there, and not in the reactions
+}
+
+// A history asked for when none is stored says so, as for every family
+// (before, the listing gave nothing and said nothing); with one stored, a
+// number that is not stored says the same.
+TEST_F(TemporelProgramme, AHistoryNotStoredIsSaid) {
+  DONNEES("f.qor", COLONNE + "RESULTATS HISTO 1 NOEUD 2 DEPLA\nFIN\nFINIR\n");
+  EXPECT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, ":         1 ne sont pas en base de donnees"), 1u) << sortie_;
+  DONNEES("f.qor", COLONNE + "ACCELEROGRAMME 1 'a'\n" + TROIS_PAS +
+                       "EXECUTER ACCELEROGRAMME\nRESULTATS HISTO 2 NOEUD 2 DEPLA\nFIN\nFINIR\n");
+  EXPECT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, ":         2 ne sont pas en base de donnees"), 1u) << sortie_;
 }
 
 // A dynamic convoy given without a speed crosses at the record's 1 m/s,

@@ -46,6 +46,35 @@ TEST_F(Aciers, OneDirectionAtTheServiceabilityState) {
   EXPECT_EQ(statuts, (std::vector<int>{0}));
 }
 
+// Strengths in MPa go with lengths in m and moments in MN.m: a moment past
+// b d2 fbu (1 x 0.9^2 x 0.85 x 25 / 1.5 = 11.475 at the ultimate state) or
+// b d2 sigma_bc (0.81 x 0.6 x 25 = 12.15 at the serviceability state) is a
+// moment in other units, kN.m for 300: said, the steel still sized. 0.3
+// MN.m says nothing.
+TEST_F(Aciers, AMomentPastWhatTheConcreteCanCarryIsSaidToBeInOtherUnits) {
+  const struct {
+    const char* etat;
+    const char* message;
+  } cas[] = {
+      {"ELU 300", " attention : BAEL - moment 300 au-dela de b d2 fbu = 11.475"},
+      {"FISSURATION CLASSE1\nELS 300", " attention : BAEL - moment 300 au-dela de b d2 sigma_bc = 12.15"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.etat);
+    CALCUL_ACIERS_BA_MOD::FLC_REINITIALISER();
+    const std::string sortie = executer(std::string("ACIERS\n") + MATERIAUX + c.etat + " EXECUTER\nFIN\n");
+    EXPECT_EQ(compter(sortie, std::string(c.message) +
+                                  " : moment et resistances dans d'autres unites ? (resistances en MPa : longueurs en m"
+                                  " et moments en MN.m, ou mm et N.mm ; un moment en kN.m avec des m donne 1000 fois "
+                                  "l'acier)\n"),
+              1)
+        << sortie;
+    EXPECT_GT(variable(298), 0.0);  // sized all the same
+  }
+  CALCUL_ACIERS_BA_MOD::FLC_REINITIALISER();
+  EXPECT_EQ(executer(std::string("ACIERS\n") + MATERIAUX + "ELU 0.3 EXECUTER\nFIN\n"), "");
+}
+
 TEST_F(Aciers, ParametersStayFromOneCommandToTheNext) {
   executer(std::string("ACIERS\n") + MATERIAUX + "FIN\n");
   // ELU (class 0 by default), Ms 0.2, Mu 0.3: As = 0.000776959.

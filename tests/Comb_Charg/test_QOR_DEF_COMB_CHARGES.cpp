@@ -100,6 +100,63 @@ TEST_F(Commande, TwoKindsOnOneLineAreTwoTerms) {
   EXPECT_DOUBLE_EQ(e.DEPLA_NEDS[3], 1.0 + 10);  // maximum: 1 x 1 + 1 x 10
 }
 
+// Several pairs of cases and factor after one kind word, separated by a
+// blank or a comma, on the kind's line or on a list line of their own: each
+// pair is a term of that kind. Load cases 1, 2, 3: Dx 1, 10, 100; 1.35 G +
+// 1.5 Q = 1.35 + 15 = 16.35.
+TEST_F(Commande, SeveralCaseFactorPairsAfterOneKindAreSeveralTerms) {
+  type_pb(210);
+  stocker(1, 1, cas_valeur(210, {1, 0, 0}));
+  stocker(1, 2, cas_valeur(210, {10, 0, 0}));
+  stocker(1, 3, cas_valeur(210, {100, 0, 0}));
+  const struct {
+    const char* lignes;
+    double dx;
+  } cas[] = {
+      {"CHARG 1 1.35 2 1.5\n", 16.35},
+      {"CHARG 1 1.35, 2 1.5\n", 16.35},
+      {"CHARG 1 1.35 , 2 1.5\n", 16.35},
+      {"CHARG\n1 1.35 2 1.5\n", 16.35},
+      {"CHARG\n1 1.35, 2 1.5\n3 2\n", 216.35},
+      // A list of cases keeps its one factor, then a pair: (1 + 10) x 1.5 + 100 x 2.
+      {"CHARG 1, 2 1.5 3 2\n", 216.5},
+      // A pair then every stored case: 1.35 x 1 + (1 + 10 + 100).
+      {"CHARG 1 1.35 TOUT 1\n", 112.35},
+      // Three pairs, then a kind word begins the next term.
+      {"CHARG 1 1 2 -1, 3 0.5 CHARG 1 1\n", 1 - 10 + 50 + 1},
+  };
+  std::int32_t numero = 0;
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.lignes);
+    ++numero;
+    const std::string sortie = executer("COMB " + std::to_string(numero) + " 'paires'\n" + c.lignes);
+    EXPECT_EQ(sortie, "");
+    ASSERT_TRUE(qor_test_resu::stocke("-b", numero));
+    EXPECT_NEAR(dx(numero), c.dx, 1e-12);
+  }
+}
+
+// In a line of several pairs each pair has its factor: a pair without one,
+// a comma at the end of the line (a list does not go on to the next line)
+// or a factor missing before the next pair is a syntax error, and nothing is
+// written.
+TEST_F(Commande, APairWithoutItsFactorIsASyntaxError) {
+  type_pb(210);
+  stocker(1, 1, cas_valeur(210, {1, 0, 0}));
+  stocker(1, 2, cas_valeur(210, {10, 0, 0}));
+  const char* lignes[] = {"CHARG 1 1.35 2\n", "CHARG 1 1.35,\n", "CHARG 1 TOUT 2\n", "CHARG\n1 1.35 2\n",
+                          "CHARG 1 1.35, PHASAGE 1 1\n"};
+  std::int32_t numero = 10;
+  for (const char* l : lignes) {
+    SCOPED_TRACE(l);
+    ++numero;
+    const std::string sortie = executer("COMB " + std::to_string(numero) + " 'sans facteur'\n" + l);
+    EXPECT_EQ(compter(sortie, "erreur : definition d'une combinaison ou d'une enveloppe, erreur de syntaxe"), 1)
+        << sortie;
+    EXPECT_FALSE(qor_test_resu::stocke("-b", numero));
+  }
+}
+
 // A combination or an envelope that names a case without stored results is
 // written with its title after the mention INCOMPLET and the cases it lacks
 // (warning 1055 when read); its listing says so under its title and lists

@@ -4,6 +4,7 @@
 // vertices, zero-width legs and non-finite data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -316,7 +317,7 @@ TEST(QOR_SPLINE_XYZ_DE_T, ArcEnAngleDroit) {
   ExpectPoint(tr, 4, 8 + r2, 2 - r2, 0);
   ExpectPoint(tr, 5, 10, 2, 0);
   ExpectTangente(tr, 3, 1, 0, 0);
-  ExpectTangente(tr, 4, 1, 1, 0);
+  ExpectTangente(tr, 4, 1 / r2, 1 / r2, 0);
   ExpectTangente(tr, 5, 0, 1, 0);
   ExpectTangente(tr, 1, 1, 0, 0);
   ExpectTangente(tr, 6, 0, 1, 0);
@@ -386,6 +387,53 @@ TEST(QOR_SPLINE_XYZ_DE_T, PointsDArcSurLeCercle) {
   }
 }
 
+// Between the arc's knots the trace is the circle of the radius given: the
+// vertex (10, 0, 0) of radius 2, legs at δ, centre C = (10 - R tan(δ/2), R, 0).
+// The chord-length parameter makes every tangent a unit vector, the middle's
+// too. A cubic with unit tangents at both ends of the chord of an arc of
+// angle α passes at its middle R (1 - cos(α/2) - sin²(α/2)/2) ≈ R α⁴/128
+// inside the circle, its largest departure; each half arc (α = δ/2) must
+// keep within 1.5 times that. Its direction turns monotonically, so the
+// angles between the tangents of its fine pieces add up to δ: the deviation
+// that the friction counts does not grow as the pieces get shorter.
+TEST(QOR_SPLINE_XYZ_DE_T, ArcSuitLeCercleEntreSesPoints) {
+  const double pi = std::acos(-1.0), R = 2.0;
+  for (double d : {2 * std::atan(0.08), pi / 6, pi / 2}) {
+    SCOPED_TRACE(d);
+    Trace tr = Coude(10 + 10 * std::cos(d), 10 * std::sin(d), R);
+    ASSERT_EQ(tr.construire(), SPL_OK);
+    const double C[3] = {10 - R * std::tan(d / 2), R, 0};
+    const double a = d / 2;
+    const double ecart = R * (1 - std::cos(a / 2) - 0.5 * std::pow(std::sin(a / 2), 2));
+    double tourne = 0, depart = 0, precedent[3] = {1, 0, 0};
+    for (const auto& s : SPL_SEGMENTS_TRACE(tr.xyz, tr.t, tr.types, tr.xyzp)) {
+      if (s.DEBUT < 3 || s.FIN > 5) continue;  // the legs
+      for (int q = 0; q <= 400; ++q) {
+        const double u = s.DT * q / 400;
+        double r2 = 0, T[3], n = 0;
+        for (int r = 0; r < 3; ++r) {
+          const CubiqueSegment& c = s.XYZ[size_t(r)];
+          r2 += std::pow(c.VALEUR(u) - C[r], 2);
+          T[r] = (3 * c.A * u + 2 * c.B) * u + c.C;
+          n += T[r] * T[r];
+        }
+        depart = std::max(depart, std::fabs(std::sqrt(r2) - R));
+        double p = 0;
+        for (int r = 0; r < 3; ++r) {
+          T[r] /= std::sqrt(n);
+          p += T[r] * precedent[r];
+          precedent[r] = T[r];
+        }
+        tourne += std::acos(std::min(1.0, p));
+      }
+    }
+    EXPECT_LE(depart, 1.5 * ecart + 1e-12);
+    EXPECT_NEAR(tourne, d, 1e-9);
+    // The middle's tangent: the bisector direction, of unit length.
+    ExpectTangente(tr, 4, std::cos(a), std::sin(a), 0);
+  }
+}
+
 // 60° between the legs, R = 2: tangent length R tan 30° = 2/√3 and
 // m = (4√3 - 6)/3, so M = V + m (u2 - u1).
 TEST(QOR_SPLINE_XYZ_DE_T, ArcASoixanteDegres) {
@@ -408,7 +456,7 @@ TEST(QOR_SPLINE_XYZ_DE_T, JambesAlignees) {
   EXPECT_DOUBLE_EQ(tr.t[2], 10);
   EXPECT_DOUBLE_EQ(tr.t[4], 10);
   EXPECT_DOUBLE_EQ(tr.t[5], 20);
-  ExpectTangente(tr, 4, 2, 0, 0);
+  ExpectTangente(tr, 4, 1, 0, 0);
   // Only the segments of positive width remain: 1-3 and 5-6.
   EXPECT_EQ(SPL_SEGMENTS_TRACE(tr.xyz, tr.t, tr.types, tr.xyzp).size(), 2u);
 }

@@ -627,6 +627,23 @@ TEST_F(Grammaire, AListThatCannotBeReadIsReportedAndStopsTheCommandOnly) {
   }
 }
 
+// A comma at the end of a line is a list that would go on to the next line:
+// the message says that a list holds on its line, and how long a line is.
+TEST_F(Grammaire, AListCutAtTheEndOfItsLineSaysThatAListHoldsOnItsLine) {
+  const Table base = {-3, -8, 1, 3, -10, -9, 1, -15, 2};
+  const Table pt = {1, 10};
+  std::string sortie;
+  const auto r = decoder_texte(base, pt, "1, 2,\n3\n", sortie);
+  EXPECT_EQ(r.ier, DEC_STATUT_SYNTAXE);
+  EXPECT_EQ(sortie.substr(0, sortie.find('\n')),
+            " erreur : liste mal formee : fin de ligne (une liste ne continue pas sur la ligne suivante, et une "
+            "ligne tient " +
+                std::to_string(DEC_ETAT_LECTEUR.lg_ligne) +
+                " caracteres : une longue suite de valeurs, un accelerogramme, s'ecrit une ligne par valeur ou par "
+                "pas)")
+      << sortie;
+}
+
 // The node command's table: one line per call; a ";" ends a line as well,
 // and what follows it on the same line is the next line of the command.
 TEST_F(Grammaire, ASemicolonEndsALineAndTheRestOfTheLineIsStillRead) {

@@ -344,6 +344,30 @@ TEST_F(Jetons, ListsOfNumbersRangesExpressionsAndNamedLists) {
   // Named lists, which live in the base: test_listes_nommees.cpp.
 }
 
+// A step that no double holds exactly: (v2 - v1) / step falls just below the
+// whole count ((0.3 - 0) / 0.1 = 2.9999999999999996), which must still reach
+// v2. Counts by hand: 0, 0.1, 0.2, 0.3 is four values.
+TEST_F(Jetons, AStepNotExactInBinaryStillReachesTheEndOfTheRange) {
+  struct Cas {
+    const char* texte;
+    int nb;
+    double dernier;
+  } cas[] = {
+      {"0 a 0.3 pas 0.1\n", 4, 0.3},    {"0 a 0.7 pas 0.1\n", 8, 0.7},   {"0.1 a 0.7 pas 0.2\n", 4, 0.7},
+      {"1 a 0.4 pas -0.2\n", 4, 0.4},   {"0.3 a 0 pas -0.1\n", 4, 0.0},  {"0 a 2.3 pas 0.1\n", 24, 2.3},
+      {"0 a 1 pas 0.1\n", 11, 1.0},     {"0 a 0.35 pas 0.1\n", 4, 0.3},  {"0 a 0.9 pas 0.3\n", 4, 0.9},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.texte);
+    std::int32_t nb = -1;
+    EXPECT_EQ(lire_liste(c.texte, nb), 0);
+    EXPECT_EQ(nb, c.nb);
+    const auto v = liste();
+    ASSERT_EQ(v.size(), size_t(c.nb));
+    EXPECT_NEAR(v.back(), c.dernier, 1e-12);
+  }
+}
+
 TEST_F(Jetons, ListErrors) {
   struct Cas {
     const char* texte;

@@ -14,6 +14,7 @@
 #include "Dynamique/DYN_DYN_CONVOI_MOD.hpp"
 #include "Dynamique/MP3_ACCELEROGRAM_MOD.hpp"
 #include "Dynamique/MP_DEF_MASSE_MODALE.hpp"
+#include "Dynamique/TIM2_RESOL_MOD.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace C = DYN_DYN_CONVOI_MOD;
@@ -27,10 +28,18 @@ class CommandeDynamique : public essai_modele::Modele {
     Modele::SetUp();
     base_.ouvrir("qor_dyn_");
     for (const auto& c : MP_DEF_MASSE_MODALE::DYN_TABLE_COMMANDES()) autres.push_back(c);
+    // The moving-load definitions stand in: convoys 1 and 2 are defined.
+    TIM2_RESOL_MOD::TIM2_CONVOI().installer(
+        [](std::int32_t n, int, TIM2_RESOL_MOD::CONVOI_DYN& c, bool& trouve, int& ier) {
+          c = {};
+          trouve = n == 1 || n == 2;
+          ier = 0;
+        });
     ASSERT_EQ(executer("STRUCTURE 4 3 2\nOPTIONS PLAN\nNBPTE 20\nNOEUD\n1 0 0\n2 10 0\n3 20 0\n4 30 0\nBARRE\n1 1 2\n2 2 3\n3 3 4\n"),
               "");
   }
   void TearDown() override {
+    TIM2_RESOL_MOD::TIM2_CONVOI().desinstaller();
     Modele::TearDown();
     base_.fermer();
   }
@@ -288,4 +297,38 @@ TEST_F(CommandeDynamique, ConvoiSansMarqueRelu) {
   EXPECT_EQ(lu.METHODE, 3);
   EXPECT_EQ(lu.NB_PAS_TEMPS, 0);
   EXPECT_EQ(lu.TITRE, "ancien");
+}
+
+// A convoy run naming a convoy that is not defined would cross as nothing:
+// refused with the run's number and the convoy's, printed whole, and not
+// stored; the run beside it, naming convoy 2, is.
+TEST_F(CommandeDynamique, ConvoiNonDefiniRefuse) {
+  const std::string m = executer(
+      "DYNAMIQUE CONVOI 5 'c'\nCONVOI 2147483647 VITESSES 10 PASTEMPS 0.01\n"
+      "DYNAMIQUE CONVOI 6 'd'\nCONVOI 2 VITESSES 10 PASTEMPS 0.01\n");
+  EXPECT_NE(m.find("erreur, definition chargement dynamique : convoi dynamique         5 : convoi 2147483647 non "
+                   "defini (CONVOI) : rien n est ecrit"),
+            std::string::npos)
+      << m;
+  convoi(5, false);
+  EXPECT_EQ(convoi(6).NUM_CONVOI, 2);
+}
+
+// A bar item whose components are all 0 loads nothing: stored as given and
+// said (1156), as a forced load without any bar item is; an item with one
+// component not 0 beside a 0 is a load and says nothing.
+TEST_F(CommandeDynamique, BarreSansForceDite) {
+  const auto COMPTER = [](const std::string& t, const std::string& quoi) {
+    std::size_t n = 0;
+    for (auto p = t.find(quoi); p != std::string::npos; p = t.find(quoi, p + 1)) ++n;
+    return n;
+  };
+  const std::string m = executer(
+      "DYNAMIQUE CHARG 5 'p'\nPASTEMPS 0.01 DUREE 1 FREQUENCES 2\nBARRE 1, 2 FY 0\nBARRE 3 FX 1 FY 0\n");
+  EXPECT_EQ(COMPTER(m, "attention : valeur sans effet : charge forcee 5, BARRE 1 A 2 ("), 1u) << m;
+  EXPECT_EQ(COMPTER(m, "valeur sans effet"), 1u) << m;
+  const auto r = forcee(5);
+  ASSERT_EQ(r.NB_LST_BAR_CHARGEE, 2);
+  EXPECT_EQ(r.TAB_BAR_CHARGEE[0].FORCE_LIN, (std::array<double, 6>{}));
+  EXPECT_EQ(r.TAB_BAR_CHARGEE[1].FORCE_LIN, (std::array<double, 6>{1, 0, 0, 0, 0, 0}));
 }

@@ -87,6 +87,32 @@ TEST(Mp1Amortissement, TauxAUnePeriode) {
   EXPECT_EQ(ksi, 0.02);
 }
 
+// Rows of mode numbers below 1 number no mode: the ratio at a period and the
+// CQC coefficient are those of the same table without them. Rows (0, 0 s,
+// 10 %), (-3, 0 s, 20 %) and (1, 0 s, 5 %) as the command writes them: every
+// positive period takes mode 1's 5 %, not the 10 % or 20 % of rows sorted
+// before it; with 5 % on both modes at periods 1 s and 0.5 s (r = 0.5),
+// rho = 8 x 0.05 x 0.075 x 0.5^1.5 / (0.75^2 + 0.01 x 0.5 x 1.25 + 0.02 x
+// 0.25) = 0.0106066 / 0.573750 = 0.018486.
+TEST(Mp1Amortissement, LignesSansModeSansEffet) {
+  const auto a = avec({{0, 0.0, 0.10}, {-3, 0.0, 0.20}, {1, 0.0, 0.05}}, 1.0, 0.07);
+  EXPECT_EQ(lignes(a), (std::vector<T_KSI_STR>{{-3, 0.0, 0.20}, {0, 0.0, 0.10}, {1, 0.0, 0.05}}));
+  for (const double t : {0.5, 1.0, 3.0}) {
+    double ksi = -1;
+    bool interpole = false;
+    MP1_AMORTISSEMENT_LIRE_INTERPOL_KSI(a, t, ksi, interpole);
+    EXPECT_EQ(ksi, 0.05) << t;
+  }
+  const std::vector<double> periodes{1.0, 0.5};
+  EXPECT_NEAR(MP1_DYN_MOD_RHO(a, 1, 2, periodes), 0.0106066 / 0.573750, 1e-6);
+  // Without any row of a mode: the default.
+  double ksi = -1;
+  bool interpole = true;
+  MP1_AMORTISSEMENT_LIRE_INTERPOL_KSI(avec({{0, 0.0, 0.10}}, 1.0, 0.07), 1.0, ksi, interpole);
+  EXPECT_EQ(ksi, 0.07);
+  EXPECT_FALSE(interpole);
+}
+
 // A mode's ratio: weighted from its row, the default unweighted without a
 // row; its frequency 2 pi / T, 0 without a row or a period.
 TEST(Mp1Amortissement, TauxEtPulsationDUnMode) {

@@ -106,8 +106,9 @@ TEST_F(QORERR, SelectsTheTextByParameterAndByStatus) {
       {3000, 7, 3, " erreur : coupe transversale : barre :         7 abscisse hors de la barre", SEV_ERREUR},
       {3000, 7, 9, " erreur : coupe transversale : barre :         7 un cable traverse la section plusieurs fois", SEV_ERREUR},
       {3000, 7, 4, " erreur : coupe transversale : barre :         7 coupe impossible, code :    4", SEV_ERREUR},
-      // field overflow and numbers without texts
-      {2153, -1234567890, 0, " erreur     : barre :**********", SEV_ERREUR},
+      // a number wider than its field printed whole, and numbers without texts
+      {2153, -1234567890, 0, " erreur     : barre :-1234567890", SEV_ERREUR},
+      {2242, -2147483647 - 1, 0, " attention : cas d'incendie :-2147483648 non defini : non calcule", SEV_ATTENTION},
       {2239, 4, 1, " erreur : message non repertorie ier1,ier2,ier,icode 2239    4  1  0", SEV_ERREUR},
   };
   for (const Cas& c : cas) {
@@ -126,7 +127,7 @@ TEST_F(QORERR, SelectsTheTextByParameterAndByStatus) {
     // The console is UTF-8; compare with the text as written.
     const std::string premiere = sortie.substr(0, sortie.find('\n'));
     if (c.numero == 2153) {
-      EXPECT_EQ(premiere.substr(0, 31), c.premiere_ligne);
+      EXPECT_EQ(premiere.substr(0, std::string_view(c.premiere_ligne).size()), c.premiere_ligne);
     } else {
       EXPECT_EQ(premiere, c.premiere_ligne);
     }
@@ -146,11 +147,7 @@ TEST_F(QORERR, CatalogueFieldsAndSeveritiesAreWellFormed) {
     if (!f.empty() && f != "{R}" && e.severite == 0) {
       EXPECT_TRUE(f.rfind("erreur", 0) == 0 || f.rfind("attention", 0) == 0);
     }
-    // Windows-1252 inside: every text converts.
-    EXPECT_EQ(TEXTE_MOD::CP1252_VERS_UTF8(TEXTE_MOD::UTF8_VERS_CP1252(f)), f);
-    // No text converted to UTF-8 twice ("Ã©" for "é").
-    EXPECT_EQ(f.find("\u00c3"), std::string::npos);
-    EXPECT_EQ(f.find("\u00c2"), std::string::npos);
+    // Windows-1252 inside, no UTF-8: test_encodage_sources.cpp.
   }
 }
 
@@ -237,6 +234,33 @@ TEST_F(QORERR, TheErrorFileStopsCopyingAfterItsLimit) {
   EXPECT_LT(omis, fichier.find("Nombre de messages d'attention"));
   EXPECT_NE(fichier.find(" attention :          3 messages de plus, non repris dans ce fichier\n"), std::string::npos);
   EXPECT_EQ(QORERR_NB_ERREURS(), n + 3) << "every message counts, copied or not";
+}
+
+// An accented message reaches the console and the error file in UTF-8, each
+// "é" as its two bytes C3 A9, once: never "Ã©" (C3 83 C2 A9), never the
+// single byte E9 of the text inside.
+TEST_F(QORERR, AccentsReachTheConsoleAndTheErrorFileOnceInUtf8) {
+  int ier = -1;
+  QOR_OUVRIR_FICH_ERREUR("accents.err", false, ier);
+  ASSERT_EQ(ier, 0);
+  ::testing::internal::CaptureStdout();
+  int s = 7;
+  QORERR_MOD::QORERR(2159, 1, s);  // "température de la section ... non calculée"
+  s = 14;
+  QORERR_MOD::QORERR(2156, 5, s);  // "nombre maximum d'itération"
+  const std::string console = ::testing::internal::GetCapturedStdout();
+  QOR_FERMER_FICH_ERREUR();
+  std::ifstream f("accents.err");
+  const std::string fichier((std::istreambuf_iterator<char>(f)), {});
+  for (const std::string* t : {&console, &fichier}) {
+    SCOPED_TRACE(*t);
+    EXPECT_NE(t->find(" attention  : temp\xc3\xa9rature de la section :         7 non calcul\xc3\xa9"
+                      "e pour l'incendie :         1\n"),
+              std::string::npos);
+    EXPECT_NE(t->find(" erreur     : nombre maximum d'it\xc3\xa9ration :         5 atteint\n"), std::string::npos);
+    EXPECT_EQ(t->find("\xc3\x83"), std::string::npos);
+    EXPECT_EQ(t->find("\xe9"), std::string::npos);
+  }
 }
 
 TEST_F(QORERR, LoadCaseContextHeadsTheFirstSyntaxMessageOnly) {

@@ -186,6 +186,105 @@ TEST(Debutant, CableRentreeAuDelaDuFrottementInverse) {
   }
 }
 
+// A symmetric cable over a pier, tensioned from one end: its tension follows
+// P0 e^(-(mu theta + psi s)) from point to point of its cutting, and the
+// point over the pier gives half its force to the pier's node, so that N
+// steps there by half the difference of the mean tensions of the point's
+// two pieces, 0.5 P sh(mu beta + psi l): a fifth of it when the step is a
+// fifth (the hand values of the file's header).
+TEST(Debutant, CableSurPileSautDeNSelonLePasDuTrace) {
+  const double P0 = 1488. * 0.0018, mu = 0.18, psi = 0.002, a = std::atan(0.05);
+  const double corde = std::sqrt(1 + 0.025 * 0.025);  // the half curve over the pier
+  const double s = 11. * std::sqrt(1 + 0.05 * 0.05) + corde;
+  const double P = P0 * std::exp(-mu * a - psi * s);
+  const struct {
+    const char* pas;
+    int morceaux;  // pieces of the half curve
+    double cosinus;  // of the pieces' chords
+    double tolerance;  // the listing's five digits against the step
+  } cas[] = {{"PASTRACE 0.25\n", 1, 1 / corde, 0.01}, {"PASTRACE 0.05\n", 5, 1.0, 0.05}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.pas);
+    const Passage r = executer("cable_pastrace", {{"PASTRACE 0.25\n", c.pas}});
+    sans_message(r);
+    const auto blocs = listing_resultats::lire(r.listing);
+    ASSERT_TRUE(blocs.count("C1")) << r.listing;
+    const auto* gauche = blocs.at("C1").section(1, 19.9);
+    const auto* droite = blocs.at("C1").section(2, 0.0);
+    ASSERT_TRUE(gauche && droite) << r.listing;
+    const double e = mu * a / c.morceaux + psi * corde / c.morceaux;
+    const double saut = 0.5 * P * std::sinh(e) * c.cosinus;
+    PRES(gauche->v[0] - droite->v[0], saut, c.tolerance);
+    // Past the node, the mean of the point's two pieces along their chords.
+    PRES(droite->v[0], P * c.cosinus, 1e-4);
+    // The tension at the pier point, by the friction law.
+    const std::vector<double> t = ligne(r.listing, "Cable       X", {"1"});
+    ASSERT_EQ(t.size(), 4u) << r.listing;
+    PRES(t[3], P / 0.0018, 1e-4);
+  }
+}
+
+// A cable whose legs meet over the pier, joined by an arc of radius 10 m:
+// along the arc the deviation grows by its length over R, so the whole cable
+// turns by 2 atan(0.08) and the pier's tension is P0 e^(-(mu a + psi s))
+// whatever the cutting step (the hand values of the file's header). The
+// tolerances: half a unit of the listing's last digit, plus what the cut
+// itself moves. The chords of a half arc cut in a single piece fall short of
+// its length by R (a - 2 sin(a/2)) = 0.21 mm, so the abscissa asked lies up
+// to 0.21 mm past the pier's point, where the listing interpolates linearly:
+// 0.006 MPa of tension (slope sigma (mu/R + psi) = 29 MPa/m), 8e-6 m of
+// height (a chord of slope 0.04), 0.42 mm of the whole length and 1e-6 of
+// the transmission.
+TEST(Debutant, CableEnArcDeCercleIndependantDuPas) {
+  const double P0 = 1488. * 0.0018, mu = 0.18, psi = 0.002, R = 10., a = std::atan(0.08);
+  const double jambe = 12. * std::sqrt(1 + 0.08 * 0.08) - R * 0.08, s = jambe + R * a;
+  for (const char* pas : {"PASTRACE 0.25\n", "PASTRACE 0.05\n", "PASTRACE 0.01\n"}) {
+    SCOPED_TRACE(pas);
+    const Passage r = executer("cable_rayon", {{"PASTRACE 0.25\n", pas}});
+    sans_message(r);
+    const std::vector<double> lg = ligne(r.listing, " . Longueur :", {".", "Longueur", ":"});
+    const std::vector<double> dev =
+        ligne(r.listing, " . Deviation", {".", "Deviation", "angulaire", "totale", ":"});
+    const std::vector<double> tr =
+        ligne(r.listing, " . Coefficient", {".", "Coefficient", "de", "transmission", ":"});
+    ASSERT_TRUE(lg.size() == 1 && dev.size() == 1 && tr.size() == 1) << r.listing;
+    EXPECT_NEAR(lg[0], 2 * s, 5e-4 + 4.2e-4);
+    EXPECT_NEAR(dev[0], 2 * a, 5e-6);
+    EXPECT_NEAR(tr[0], std::exp(-2 * (mu * a + psi * s)), 5e-6 + 1e-6);
+    const std::vector<double> t = ligne(r.listing, "Cable       X", {"1"});
+    ASSERT_EQ(t.size(), 4u) << r.listing;
+    EXPECT_NEAR(t[0], 20., 1e-3);
+    EXPECT_NEAR(t[1], 0.71 - R * (1 / std::cos(a) - 1), 5e-6 + 8e-6);
+    EXPECT_NEAR(t[3], P0 * std::exp(-(mu * a + psi * s)) / 0.0018, 0.05 + 0.006);
+  }
+}
+
+// The relaxation of tendons: in a load case the final loss 6/100 rho1000
+// (mu - mu0) sigma, none below mu0 (a tendon does not gain by relaxing);
+// in a phasing the loss over the date's hours by the law of the bar's
+// concrete (the hand values of the file's header).
+TEST(Debutant, RelaxationDesCablesCasDeChargeEtPhasage) {
+  const Passage r = executer("cable_relaxation");
+  sans_message(r);
+  const double fprg = 1860., rho = 2.5, s0 = 1395., mu = s0 / fprg;
+  const std::string cas = "Titre : relaxation finale", phase = "Titre : mise en tension puis 1000 heures";
+  const std::vector<double> c1 = ligne(r.listing, cas, {"1"}), c3 = ligne(r.listing, cas, {"3"});
+  ASSERT_EQ(c1.size(), 4u) << r.listing;
+  ASSERT_EQ(c3.size(), 4u) << r.listing;
+  EXPECT_NEAR(c1[3], s0 - 0.06 * rho * (mu - 0.43) * s0, 0.06);
+  EXPECT_NEAR(c3[3], 700., 1e-9);
+  // 1000 hours: the constant-modulus concrete's law, c = 0.006 (its
+  // exponential is 1 at mu = 0.75), and EN 1992-1-1 (3.29) for the
+  // Eurocode concrete; the beam gives back Ep Ap / (E Ac) of the loss.
+  const double gain1 = 190000. * 0.0018 / (36000. * 6.), gain2 = 190000. * 0.0018 / (34077. * 6.);
+  const double autre = 0.006 * rho * s0, en = 0.66 * rho * std::exp(9.1 * mu) * 1e-5 * s0;
+  const std::vector<double> p1 = ligne(r.listing, phase, {"1"}), p2 = ligne(r.listing, phase, {"2"});
+  ASSERT_EQ(p1.size(), 5u) << r.listing;
+  ASSERT_EQ(p2.size(), 5u) << r.listing;
+  EXPECT_NEAR(p1[4], -autre * (1 - gain1), 0.002);
+  EXPECT_NEAR(p2[4], -en * (1 - gain2), 0.005);
+}
+
 // The same pier's participation ratios: a mode's own ratio weighs G = Gx +
 // Gy + Gz against the whole free mass, so it depends on the signs of its
 // shape and is neither the sum nor the mean of its directions' ratios.
@@ -661,7 +760,19 @@ ListesFeu lire_listes_feu(const std::string& texte) {
 
 TEST(Debutant, PoutreAuFeuSurTroisFaces) {
   const Passage r = executer("poutre_feu");
-  sans_message(r);
+  // No error; the one warning of each case: its bars, loaded in their spans,
+  // are checked under their mean forces (the beam cut in six bars for it).
+  ASSERT_EQ(r.code, 0) << r.console;
+  EXPECT_EQ(r.erreurs.find(" erreur :"), std::string::npos) << r.erreurs;
+  std::size_t avertissements = 0, en_travee = 0;
+  for (auto p = r.erreurs.find(" attention :"); p != std::string::npos; p = r.erreurs.find(" attention :", p + 1)) {
+    ++avertissements;
+    const std::string attendu = " attention : cas d'incendie :         " + std::to_string(en_travee + 1) +
+                                " barres au feu chargees en travee : 1 A 6 :";
+    en_travee += r.erreurs.compare(p, attendu.size(), attendu) == 0;
+  }
+  EXPECT_EQ(avertissements, 4u) << r.erreurs;
+  EXPECT_EQ(en_travee, 4u) << r.erreurs;
   const auto converge = [](const Passage& p, int n) {
     return p.console.find(" -------- CV OK charge incendie      " + std::to_string(n)) != std::string::npos;
   };

@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -771,6 +772,38 @@ TEST_F(Exemples, PretensionedBeamReleasedFromItsBed) {
   PROCHE(noeud(PHASAGE, 1, 2, 3)[0], -dL, 2e-3 * dL, "shortening");
 }
 
+// The three-span bridge under the EN 1998-1 spectrum (examples/spectre.qor):
+// one spectral case a direction (11 in X, 12 in Y), their combinations
+// COMB 1 = E11 + 0.3 E12 and COMB 2 = 0.3 E11 + E12 of the effects already
+// combined over the modes, at every support and every component; the
+// mirror piers 3 and 4 and the mirror abutments 1 and 2 alike; the X case
+// moves the piers along X alone, the Y case across alone.
+TEST_F(Exemples, SpectrumDirectionsCombinedByTheEn1998Rule) {
+  const Execution& x = executer("spectre");
+  sans_message(x);
+  constexpr int SPECT = QOR_RESU_RESULTATS::RES_SPECTRE;
+  for (int a = 1; a <= 4; ++a) {
+    SCOPED_TRACE(a);
+    const auto ex = appui(SPECT, 11, a, 6), ey = appui(SPECT, 12, a, 6);
+    const auto c1 = appui(COMB, 1, a, 6), c2 = appui(COMB, 2, a, 6);
+    for (std::size_t k = 0; k < 6; ++k) {
+      const double tol = 1e-9 * (1 + std::abs(ex[k]) + std::abs(ey[k]));
+      PROCHE(c1[k], ex[k] + 0.3 * ey[k], tol, "COMB 1 component " << k);
+      PROCHE(c2[k], 0.3 * ex[k] + ey[k], tol, "COMB 2 component " << k);
+    }
+    const int miroir = a <= 2 ? 3 - a : 7 - a;
+    const auto m1 = appui(COMB, 1, miroir, 6);
+    for (std::size_t k = 0; k < 6; ++k) PROCHE(c1[k], m1[k], 1e-6 * (1 + std::abs(c1[k])), "mirror " << k);
+  }
+  const auto px = appui(SPECT, 11, 3, 6), py = appui(SPECT, 12, 3, 6);
+  EXPECT_GT(px[0], 0.0);
+  EXPECT_NEAR(px[1], 0.0, 1e-6 * px[0]);
+  EXPECT_GT(py[1], 0.0);
+  EXPECT_NEAR(py[0], 0.0, 1e-6 * py[1]);
+  // The comment states the combinations.
+  EXPECT_NE(x.listing.find("Titre : Ex + 0.3 Ey"), std::string::npos);
+}
+
 // 10. Natural modes of a simply supported steel beam, L = 10 m in 10 bars
 //    (E = 2.1e8 kPa, A = 0.01 m2, I = 8e-5 m4, m = 78.5 x 0.01 / 10 =
 //    0.0785 t/m from the material), masses lumped at the nodes (m h / 2 on
@@ -1239,13 +1272,16 @@ TEST_F(Exemples, SectionTemperaturesOfASlabHeldAt500) {
 
 // ---------------------------------------------------------------------------------------------
 // The fire listings of a fire case after its run (examples/feu_listes.qor: a
-// 6 m simply supported beam, 60 minutes of ISO 834 from below): the VTK files
-// read back by VTK's reader against the bar and the listing. The bar's
-// segment runs from x = 0 to x = 6 on its hot neutral fibre, H/2 - SUP above
-// the axis (H = 0.6, SUP the listed distance); its E1.S the listed one. The
-// section's cells and the rebars lie in the plane x = 3 through the bar's
-// middle; the cells listed from 300 degrees are those the file holds at 300
-// or more; the listed maximum is the hottest cell of the file.
+// 6 m simply supported beam in 12 bars of 0.5 m, 20 kN/m, 60 minutes of ISO
+// 834 from below): each bar's hot characteristics under the mean of its end
+// moments, q / 2 (x (6 - x) at its two ends) / 2 by hand (13.75 for bar 1,
+// 88.75 for bar 6); the VTK files read back by VTK's reader against the bars
+// and the listing. Bar i's segment runs from x = 0.5 (i - 1) to 0.5 i on its
+// hot neutral fibre, H/2 - SUP above the axis (H = 0.6, SUP the bar's listed
+// distance); its E1.S the listed one. The section's cells and the rebars of
+// bar 6 lie in the plane x = 2.75 through its middle; the cells listed from
+// 300 degrees are those the file holds at 300 or more; the listed maximum is
+// the hottest cell of the file.
 // ---------------------------------------------------------------------------------------------
 TEST_F(Exemples, FireCaseListingsAndTheirFilesLieOnTheBar) {
   const Execution& x = lancer("feu_listes");
@@ -1261,29 +1297,49 @@ TEST_F(Exemples, FireCaseListingsAndTheirFilesLieOnTheBar) {
     ADD_FAILURE() << "no " << cle << "\n" << x.listing;
     return 0.0;
   };
-  const double sup = nombre_apres(":   SUP ="), e1s = nombre_apres("E1.S  =");
-  // Bent over its 0.6 height: the two fibre distances make up H; the cold
-  // inertia behind the ratio, E2.I / (E2/E0 E0), is 0.3 0.6^3 / 12 = 0.0054
-  // (to the listing's 5 digits), the bar softened but not stiffened.
-  EXPECT_NEAR(sup + nombre_apres("-       INF ="), 0.6, 2e-5);
-  const double e2i = nombre_apres("E2.I ="), r2 = nombre_apres("E2/E0 =") / 100, e0 = nombre_apres("Module a froid E0 ");
-  EXPECT_NEAR(e2i / (r2 * e0), 0.0054, 0.0054 * 2e-4);
-  EXPECT_GT(r2, 0.2);
-  EXPECT_LT(r2, 1.0);
+  // The first line of bar b's block of hot characteristics.
+  const auto bloc = [&](int b) {
+    const std::string tete = " --- BARRE :" + std::string(9 - std::to_string(b).size(), ' ') + std::to_string(b) + " ---";
+    std::size_t i = 0;
+    while (i < l.size() && (l[i] != tete || l[std::min(i + 3, l.size() - 1)].find("Effort") == std::string::npos)) ++i;
+    return i;
+  };
+  constexpr int NB = 12;
+  const double q = 20, L = 6, a = L / NB;
+  std::array<double, NB + 1> sup{}, e1s{};
+  for (int b = 1; b <= NB; ++b) {
+    SCOPED_TRACE(b);
+    const std::size_t i = bloc(b);
+    ASSERT_LT(i, l.size()) << x.listing;
+    const double x0 = a * (b - 1), x1 = a * b;
+    const double M = -q / 2 * (x0 * (L - x0) + x1 * (L - x1)) / 2;
+    EXPECT_NEAR(nombre_apres("M    =", i), M, 5e-5 * 90);
+    sup[std::size_t(b)] = nombre_apres(":   SUP =", i);
+    e1s[std::size_t(b)] = nombre_apres("E1.S  =", i);
+    // Bent over its 0.6 height: the two fibre distances make up H; the cold
+    // inertia behind the ratio, E2.I / (E2/E0 E0), is 0.3 0.6^3 / 12 =
+    // 0.0054 (to the listing's 5 digits), the bar softened but not stiffened.
+    EXPECT_NEAR(sup[std::size_t(b)] + nombre_apres("-       INF =", i), 0.6, 2e-5);
+    const double e2i = nombre_apres("E2.I =", i), r2 = nombre_apres("E2/E0 =", i) / 100;
+    const double e0 = nombre_apres("Module a froid E0 ", i);
+    EXPECT_NEAR(e2i / (r2 * e0), 0.0054, 0.0054 * 2e-4);
+    EXPECT_GT(r2, 0.2);
+    EXPECT_LT(r2, 1.0);
+  }
   // The three HA20 at 5 cm above the lower face (y = -0.30 + 0.05 from the
   // centre), each at its own place across the width (z = -0.10, 0, 0.10):
   // each listed at its point with a finite temperature, below that of the
   // hottest cell; the two corner bars alike (the section and its fire are
   // symmetric) and hotter than the middle one, nearer the heated sides.
-  std::size_t a = 0;
-  while (a < l.size() && l[a].find(" Acier       : y(m)") == std::string::npos) ++a;
-  ASSERT_LT(a + 3, l.size()) << x.listing;
+  std::size_t ac = 0;
+  while (ac < l.size() && l[ac].find(" Acier       : y(m)") == std::string::npos) ++ac;
+  ASSERT_LT(ac + 3, l.size()) << x.listing;
   const double z_attendus[] = {-0.10, 0.0, 0.10};
   double t_aciers[3] = {};
   for (int k = 0; k < 3; ++k) {
-    std::istringstream acier(l[a + 1 + std::size_t(k)]);
+    std::istringstream acier(l[ac + 1 + std::size_t(k)]);
     double ya = 0, za = 0, sa = 0;
-    ASSERT_TRUE(acier >> ya >> za >> sa >> t_aciers[k]) << l[a + 1 + std::size_t(k)];
+    ASSERT_TRUE(acier >> ya >> za >> sa >> t_aciers[k]) << l[ac + 1 + std::size_t(k)];
     EXPECT_NEAR(ya, -0.25, 1e-3);
     EXPECT_NEAR(za, z_attendus[k], 1e-3);
     EXPECT_TRUE(std::isfinite(t_aciers[k]));
@@ -1294,21 +1350,27 @@ TEST_F(Exemples, FireCaseListingsAndTheirFilesLieOnTheBar) {
   const double ta = t_aciers[0];
   const fs::path d = dir_ / "feu_listes" / "feu_listes";
   const auto barre = lire_vtk::LIRE(d / "barre_chargeincendie00000001.vtp");
-  EXPECT_EQ(lire_vtk::UN(barre, "lines"), std::vector<std::string>{"1"});
+  EXPECT_EQ(lire_vtk::UN(barre, "lines"), std::vector<std::string>{std::to_string(NB)});
   const auto pts = lire_vtk::TOUS(barre, "point");
-  ASSERT_EQ(pts.size(), 2u);
-  for (std::size_t k = 0; k < 2; ++k) {
-    EXPECT_DOUBLE_EQ(std::stod(pts[k][0]), 6.0 * double(k));
-    EXPECT_NEAR(std::stod(pts[k][1]), 0.3 - sup, 1e-5);  // the listing's 5 digits
-    EXPECT_DOUBLE_EQ(std::stod(pts[k][2]), 0.0);
+  ASSERT_EQ(pts.size(), std::size_t(2 * NB));
+  const std::vector<double> E1S = lire_vtk::TABLEAU(barre, "E1.S");
+  ASSERT_EQ(E1S.size(), std::size_t(NB));
+  for (int b = 1; b <= NB; ++b) {
+    SCOPED_TRACE(b);
+    for (std::size_t k = 0; k < 2; ++k) {
+      const auto& p = pts[std::size_t(2 * (b - 1)) + k];
+      EXPECT_DOUBLE_EQ(std::stod(p[0]), a * double(b - 1 + int(k)));
+      EXPECT_NEAR(std::stod(p[1]), 0.3 - sup[std::size_t(b)], 1e-5);  // the listing's 5 digits
+      EXPECT_DOUBLE_EQ(std::stod(p[2]), 0.0);
+    }
+    EXPECT_NEAR(E1S[std::size_t(b - 1)], e1s[std::size_t(b)], 1e-4 * e1s[std::size_t(b)]);
   }
-  EXPECT_NEAR(lire_vtk::TABLEAU(barre, "E1.S").at(0), e1s, 1e-4 * e1s);
-  // The cells: a polygon each, every point in the plane x = 3.
-  const auto beton = lire_vtk::LIRE(d / "beton_barre00000001chargeincendie00000001.vtp");
+  // The cells of bar 6: a polygon each, every point in the plane x = 2.75.
+  const auto beton = lire_vtk::LIRE(d / "beton_barre00000006chargeincendie00000001.vtp");
   const std::vector<double> T = lire_vtk::TABLEAU(beton, "temperature");
   ASSERT_FALSE(T.empty());
   EXPECT_EQ(std::to_string(T.size()), lire_vtk::UN(beton, "polys").at(0));
-  for (const auto& p : lire_vtk::TOUS(beton, "point")) EXPECT_DOUBLE_EQ(std::stod(p[0]), 3.0);
+  for (const auto& p : lire_vtk::TOUS(beton, "point")) EXPECT_DOUBLE_EQ(std::stod(p[0]), 2.75);
   const auto chaudes = std::count_if(T.begin(), T.end(), [](double t) { return t >= 300; });
   std::size_t listees = 0, i = 0;
   while (i < l.size() && l[i].find(" Beton       : y(m)") == std::string::npos) ++i;
@@ -1316,9 +1378,9 @@ TEST_F(Exemples, FireCaseListingsAndTheirFilesLieOnTheBar) {
   for (++i; i < l.size(); ++i) {
     if (l[i].rfind(" --- RESULTATS", 0) == 0 && l[i].find("(suite)") == std::string::npos) break;
     std::istringstream m(l[i]);
-    double a, b, c, e;
+    double v1, v2, v3, v4;
     std::string reste;
-    if (m >> a >> b >> c >> e && !(m >> reste)) ++listees;
+    if (m >> v1 >> v2 >> v3 >> v4 && !(m >> reste)) ++listees;
   }
   EXPECT_EQ(std::ptrdiff_t(listees), chaudes);
   const auto tmax = lire_vtk::TABLEAU(beton, "temperature_max");
@@ -1330,10 +1392,10 @@ TEST_F(Exemples, FireCaseListingsAndTheirFilesLieOnTheBar) {
   ASSERT_LT(vm, l.size());
   EXPECT_NEAR(std::stod(l[vm].substr(l[vm].size() - 10)), *std::max_element(tmax.begin(), tmax.end()), 1e-3);
   EXPECT_LT(ta, *std::max_element(tmax.begin(), tmax.end()));
-  // The three rebars at the middle of the bar, and the index of the case's meshes.
-  const auto aciers = lire_vtk::TOUS(lire_vtk::LIRE(d / "armature_barre00000001chargeincendie00000001.vtp"), "point");
+  // The three rebars at the middle of bar 6, and the index of the case's meshes.
+  const auto aciers = lire_vtk::TOUS(lire_vtk::LIRE(d / "armature_barre00000006chargeincendie00000001.vtp"), "point");
   EXPECT_EQ(aciers.size(), 3u);
-  for (const auto& p : aciers) EXPECT_DOUBLE_EQ(std::stod(p[0]), 3.0);
+  for (const auto& p : aciers) EXPECT_DOUBLE_EQ(std::stod(p[0]), 2.75);
   EXPECT_EQ(lire_vtk::UN(lire_vtk::LIRE(d / "chargeincendie00000001.pvtp"), "pieces"), std::vector<std::string>{"1"});
 }
 
@@ -1387,6 +1449,14 @@ TEST_F(Exemples, CommentsStateWhatTheProgramComputes) {
       // The elastic loss at release, in per cent of the force on the bed.
       {"pretension", "relachement (pres de 10", 0.05, [&](const Execution& e) {
          return 100 * (1 - phase(1, 1, 5.0, 0)(e) / (10 * 150e-6 * (1400 - 30)));
+       }},
+      // The mean moment a fire bar's section is computed under: the listed
+      // M of bar 6's hot characteristics.
+      {"feu_listes", "(87,5 + 90) / 2 = 88,75", 1e-4, [&](const Execution& e) {
+         const auto p = e.listing.find(" --- BARRE :        6 ---\n  \n  \n   Effort ");
+         const auto m = e.listing.find("M    =", p);
+         EXPECT_NE(p, std::string::npos) << e.listing;
+         return p == std::string::npos || m == std::string::npos ? std::nan("") : -std::stod(e.listing.substr(m + 6, 14));
        }},
   };
   const std::regex nombre(R"([-+]?\d+(?:,\d+)?(?:[Ee][-+]?\d+)?)");

@@ -192,6 +192,9 @@ TEST_F(Commandes, AcierFormes) {
   EXPECT_EQ(a.SECTION, 200.0);
   EXPECT_EQ(a.CLASSE, ACIER_MOD::CLASSE_X);
   EXPECT_EQ(a.LAMINAGE, ACIER_MOD::LAMINE_CHAUD);
+  // CLASSE NX is class N.
+  executer("TYPEACIER 3 CLASSE NX\n");
+  EXPECT_EQ(acier(3).CLASSE, ACIER_MOD::CLASSE_N);
   // Redefinition: only what is given changes; the computed area stays.
   const std::string m = executer("TYPEACIER 2 ACIERS2 20\n");
   EXPECT_TRUE(contient(m, "redefinition de l'acier          2")) << m;
@@ -213,7 +216,11 @@ TEST_F(Commandes, AcierRefus) {
       {"TYPEACIER -1 YOUNG 2E5 BARREAU 500\n", false, "numero d'acier negatif"},
       // A repeated item: the rest of its line is skipped, what came before stays.
       {"TYPEACIER 4 YOUNG 2E5 BARREAU 500 ACIERS2 10 ACIERS2 12\n", true, "erreur de syntaxe"},
-      {"TYPEACIER 4 YOUNG 2E5 BARREAU 500 CLASSE ECROUI\n", true, "erreur de syntaxe"},
+      // The syntax message lists the words expected after CLASSE and ACIERFEU.
+      {"TYPEACIER 4 YOUNG 2E5 BARREAU 500 ACIERFEU X\n", true,
+       "definition de l'acier :         4 erreur de syntaxe : apres ACIERFEU, CHAUD ou ECROUI\n"},
+      {"TYPEACIER 4 YOUNG 2E5 BARREAU 500 CLASSE ECROUI\n", true,
+       "definition de l'acier :         4 erreur de syntaxe : apres CLASSE, NX (classe N) ou X\n"},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.lignes);
@@ -540,6 +547,13 @@ TEST_F(Commandes, SectionPerimetreRefuseeAvecSesChiffres) {
       {"SECTION 4\nPERIMETRE MAILLE 0.0005\nY 0 Z 0\nY 1000 Z 0\nY 1000 Z 0.6\nY 0 Z 0.6\n",
        "erreur : valeur refusee : section 4, MAILLE 0.0005 (2.4e+09 mailles, aire 600 m2 au pas de 0.0005 m, "
        "au plus 1000000)"},
+      // 0.18 m2 / (1E-320)^2 overflows: the count is said against its bound.
+      {"SECTION 4\nPERIMETRE MAILLE 1E-320\nY 0 Z 0\nY 0.3 Z 0\nY 0.3 Z 0.6\nY 0 Z 0.6\n",
+       "erreur : valeur refusee : section 4, MAILLE 9.999888672e-321 (plus de 1e+06 mailles, aire 0.18 m2 au pas de "
+       "9.99989e-321 m, au plus 1000000)"},
+      // A coordinate not given is said so, not printed as a number.
+      {"SECTION 4\nPERIMETRE MAILLE 0.05\nZ 0\nY 0.3 Z 0\nY 0.3 Z 0.6\n",
+       "erreur : valeur refusee : section 4 point 1, Y non donne (de -1000 a 1000 m)"},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.lignes);

@@ -27,6 +27,7 @@
 #include "FEU/FEU_MAILLAGE_SYMETRIE.hpp"
 #include "FEU/FEU_MAILLAGE_VORONOI.hpp"
 #include "autres/QOR_ALEATOIRE_MOD.hpp"
+#include "autres/QOR_PARAMETRES_MOD.hpp"
 
 using namespace FEU_MAILLAGE_MOD;
 
@@ -677,6 +678,46 @@ TEST_F(EchangeVoronoiTest, ProgrammeArreteASaBorneDeTemps) {
   EXPECT_EQ(RESTES_ECHANGE(), std::vector<std::string>{});
   EXPECT_DOUBLE_EQ(FEU_MAILLAGE_DELAI_VORONOI(0), 30.0);
   EXPECT_DOUBLE_EQ(FEU_MAILLAGE_DELAI_VORONOI(200000), 50.0);
+}
+
+// A perimeter qvoronoi could not diagram within its bound is refused again
+// at once at the same step, with the same reason said to be known: the
+// program is started once (a stand-in that counts its starts and sleeps past
+// the bound), not once for each bar, run and case that asks for the mesh.
+// Another step is other sites: the program is started again.
+TEST_F(EchangeVoronoiTest, UnPerimetreArreteASaBorneNEstPasRelance) {
+  const std::string compte = (std::filesystem::current_path() / "lancements.txt").string();
+  const std::string chemin = (std::filesystem::current_path() / "lent_qvoronoi").string();
+  {
+    std::ofstream f(chemin);
+    f << "#!/bin/sh\necho x >> '" << compte << "'\nexec sleep 30\n";
+  }
+  std::filesystem::permissions(chemin, std::filesystem::perms::owner_all);
+  const std::string avant = QOR_PARAMETRES_MOD::CMD_QVORONOI;
+  QOR_PARAMETRES_MOD::CMD_QVORONOI = chemin;
+  const std::vector<double> p{0, 0, 1, 0.37, 0, 1, 0.37, 0.43, 1, 0, 0.43, 1};
+  Maillage m = NOUVEAU();
+  int ier = -1;
+  std::array<char, 1024> message;  // the program's length: the path and the reason fit
+  const auto TEXTE_MESSAGE = [&] {
+    std::string t(message.data(), message.size());
+    return t.erase(t.find_last_not_of(' ') + 1);
+  };
+  FEU_MAILLAGE_PERIMETRE3D(*m, p, 0.05, ier, message, 0.25);
+  EXPECT_EQ(ier, FM_DELAI_VORONOI);
+  const std::string raison = TEXTE_MESSAGE();
+  EXPECT_NE(raison.find("programme qvoronoi " + chemin + " arrete au bout de 0.25 s"), std::string::npos) << raison;
+  const auto debut = std::chrono::steady_clock::now();
+  FEU_MAILLAGE_PERIMETRE3D(*m, p, 0.05, ier, message, 0.25);
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count(), 0.2);
+  EXPECT_EQ(ier, FM_DELAI_VORONOI);
+  EXPECT_EQ(TEXTE_MESSAGE(), raison + " (deja pour ce perimetre a ce pas : qvoronoi n'est pas relance)");
+  EXPECT_EQ(m->NBMAILLES, 0);
+  EXPECT_EQ(LIGNES(compte.c_str()).size(), 1u);
+  FEU_MAILLAGE_PERIMETRE3D(*m, p, 0.045, ier, message, 0.25);
+  EXPECT_EQ(ier, FM_DELAI_VORONOI);
+  EXPECT_EQ(LIGNES(compte.c_str()).size(), 2u);
+  QOR_PARAMETRES_MOD::CMD_QVORONOI = avant;
 }
 
 // The real qvoronoi on five sites: each finite vertex of a ridge lies on the

@@ -431,11 +431,14 @@ TEST_F(FeuListeTemperatures, FolderOfAShortOrLongDataFileName) {
   nom_donnees("tres_long_nom_de_projet.dat");
   lister([&](int u) { QORL0R_LST_BARRES_TEMP_CTR(u, 3, 0, false, false, {}, KA(), CAR_MOD::CAR); });
   EXPECT_TRUE(fs::exists(base_.chemin() / "tres_long_nom_d" / "beton_barre00000012chargeincendie00000003.vtp"));
-  // A plain file where the folder should be: said, the listing complete.
+  // A plain file where the folder should be: refused, said what it is, the
+  // listing complete.
   nom_donnees("bloque.dat");
   std::ofstream(base_.chemin() / "bloque") << "x";
   const auto l = lister([&](int u) { QORL0R_LST_BARRES_TEMP_CTR(u, 3, 0, false, false, {}, KA(), CAR_MOD::CAR); });
-  EXPECT_NE(messages.find("dossier des fichiers VTK non cree : bloque"), std::string::npos) << messages;
+  EXPECT_NE(messages.find("erreur : ecriture refusee, bloque est un fichier ordinaire : laisse tel quel"),
+            std::string::npos)
+      << messages;
   EXPECT_NE(trouver(l, " Beton"), std::string::npos);
 }
 

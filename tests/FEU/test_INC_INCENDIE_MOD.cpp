@@ -200,6 +200,34 @@ TEST(IncIncendie, ChampDUneDalle_ContreLeCorpsSemiInfini) {
   for (double v : T) EXPECT_NEAR(v, 20.0, 1e-9);
 }
 
+// Any positive conductivity is the user's law, the smallest double too: the
+// slab of 1 cm layers under 1000 degrees imposed on its face for 30 minutes
+// lets almost no heat in (lambda / L = 1e-321 W/(m2 K) at most), and every
+// cell keeps its 20 degrees, a finite temperature (no conductance across
+// two half cells is 0 / 0 when their products underflow).
+TEST(IncIncendie, UneConductiviteInfimeNeConduitRien) {
+  FEU_MAILLAGE_MOD::Maillage m = DALLE(0.1, 0.01);
+  EXPO::FEU_EXPO_STR paroi = EXPOSITION(632);
+  paroi.NB_TT = 0;
+  bool fait = false;
+  EXPO::FEU_EXPO_AJOUTER_1_DOUBLET_TP_TEMP(paroi, {0.0, 1000.0}, fait);
+  const std::vector<EXPO::FEU_EXPO_STR> expositions{paroi, EXPOSITION(612)};
+  for (double lambda : {1e-320, 4.9406564584124654e-324}) {
+    SCOPED_TRACE(lambda);
+    auto beton = BETON();
+    beton.FEU_CONDUCTIVITE = lambda;
+    std::vector<double> T, Tx;
+    int ier = -1;
+    LOC_REPARTITION_DE_LA_TEMPERATURE(3, 1, 30, *m, beton, expositions, 20.0, T, Tx, ier);
+    ASSERT_EQ(ier, 0);
+    ASSERT_EQ(T.size(), std::size_t(m->NBMAILLES));
+    for (std::size_t i = 0; i < T.size(); ++i) {
+      EXPECT_NEAR(T[i], 20.0, 1e-9) << i;
+      EXPECT_NEAR(Tx[i], 20.0, 1e-9) << i;
+    }
+  }
+}
+
 TEST(IncIncendie, UneFaibleChaleurSpecifiqueResteStable) {
   // A specific heat of 0.5 J/(kg K): diffusivity a = 1.5 / (2000 x 0.5) =
   // 1.5e-3 m2/s, 1800 times that of the step sized on 900. The slab 0.4
@@ -341,10 +369,16 @@ TEST(IncIncendie, ChampDUneDalle_Echecs) {
   sans_densite.FEU_MASSE_VOLUMIQUE = 0;
   LOC_REPARTITION_DE_LA_TEMPERATURE(3, 1, 1, *m, sans_densite, expositions, 20.0, T, Tx, ier);
   EXPECT_EQ(ier, 5);
+  // No conductivity: a law of none of the codes, or the user's law without
+  // its value (status 18, message 2139/18 naming the material).
   auto sans_loi = BETON();
   sans_loi.FEU_LOI_CONDUCTIVITE = 99;
   LOC_REPARTITION_DE_LA_TEMPERATURE(3, 1, 1, *m, sans_loi, expositions, 20.0, T, Tx, ier);
-  EXPECT_EQ(ier, 9);
+  EXPECT_EQ(ier, 18);
+  auto sans_valeur = BETON();
+  sans_valeur.FEU_CONDUCTIVITE = 0;
+  LOC_REPARTITION_DE_LA_TEMPERATURE(3, 1, 1, *m, sans_valeur, expositions, 20.0, T, Tx, ier);
+  EXPECT_EQ(ier, 18);
   // A mesh marked with an exposure the section does not have.
   LOC_REPARTITION_DE_LA_TEMPERATURE(3, 1, 1, *m, BETON(), std::vector<EXPO::FEU_EXPO_STR>{EXPOSITION(610)}, 20.0, T, Tx,
                                     ier);

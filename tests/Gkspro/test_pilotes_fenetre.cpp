@@ -2,12 +2,17 @@
 // through the kernel: the pixels of the window's raster for small drawings
 // worked out by hand, the same picture read back from an X server, the
 // colours, and the PostScript pages of the printer rendered by ghostscript.
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 #include "../Gksfen/xvfb_essai.hpp"
 #include "Gksfen/GKSC_FENETRE_MOD.hpp"
@@ -365,6 +370,62 @@ TEST_F(Imprimante, LesPagesDuDocumentEtSesCommentaires) {
   ERREURS().clear();
   GKSPOST2_MOD::GKS_OUVRIR_POSTE(6, 0, IMPRIMANTE);
   ASSERT_FALSE(ERREURS().empty());
+}
+
+// The printer's document is a FIFO a reader holds open: it gets the whole
+// document written through, in place, and the spooler is not handed the
+// FIFO's name (nothing is left in it to read; a spooler reading it would
+// wait for a writer that never comes): the console says so.
+TEST_F(Imprimante, UnDocumentDansUnTubeVaASonLecteurSansSpouleur) {
+  const fs::path tube = DOSSIER() / "document_tube.ps", marque = DOSSIER() / "spouleur_appele";
+  fs::remove(tube);
+  fs::remove(marque);
+  ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
+  GKSC_IMPRESSION_MOD::GKSC_FICHIER_DOCUMENT = tube.string();
+  // A spooler that reads its file, as a working print system's does (here
+  // with a bound of its own, so that a call shows as a failure, not a hang).
+  GKSC_IMPRESSION_MOD::GKSC_SPOULEUR = {"/bin/sh", "-c", "touch '" + marque.string() + "'; timeout 5 cat \"$0\" > /dev/null"};
+  std::string lu;
+  std::thread lecteur([&] {
+    const int fd = ::open(tube.c_str(), O_RDONLY);
+    char b[4096];
+    for (ssize_t n; fd >= 0 && (n = ::read(fd, b, sizeof b)) > 0;) lu.append(b, std::size_t(n));
+    if (fd >= 0) ::close(fd);
+  });
+  ouvrir_imprimante();
+  transformation_1();
+  ligne({0, 100}, {0, 75}, 1);
+  ::testing::internal::CaptureStdout();
+  GKSPOST_MOD::GKS_DESACTIVER_POSTE(5);
+  GKSPOST_MOD::GKS_FERMER_POSTE(5);
+  const std::string console = ::testing::internal::GetCapturedStdout();
+  lecteur.join();
+  EXPECT_EQ(lu.rfind("%!PS-Adobe-3.0\n", 0), 0u) << lu.substr(0, 40);
+  EXPECT_EQ(lu.substr(lu.size() - 6), "%%EOF\n");
+  EXPECT_FALSE(fs::exists(marque)) << console;
+  EXPECT_EQ(console, " GKS : document ecrit dans " + tube.string() + " (un tube (fifo)), lu par son lecteur : pas de spouleur\n");
+  EXPECT_TRUE(fs::is_fifo(tube));
+  fs::remove(tube);
+}
+
+// A spooler that does not end is stopped at its time bound, and the console
+// says so; the document is kept.
+TEST_F(Imprimante, UnSpouleurQuiNeFinitPasEstArreteASaBorne) {
+  const std::string document = (DOSSIER() / "garde.ps").string();
+  std::ofstream(document) << "%!PS-Adobe-3.0\n";
+  const auto debut = std::chrono::steady_clock::now();
+  ::testing::internal::CaptureStdout();
+  EXPECT_FALSE(GKSC_IMPRESSION_MOD::GKSC_SPOULER({"/bin/sh", "-c", "sleep 10"}, document, 1.0));
+  const std::string console = ::testing::internal::GetCapturedStdout();
+  EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(8));
+  EXPECT_EQ(console, " GKS : impression par /bin/sh arretee au bout de 1 s, document garde dans " + document + "\n");
+  std::ifstream garde(document);
+  std::string premiere;
+  std::getline(garde, premiere);
+  EXPECT_EQ(premiere, "%!PS-Adobe-3.0");
+  // One that ends spools it: the file goes.
+  EXPECT_TRUE(GKSC_IMPRESSION_MOD::GKSC_SPOULER({"/bin/true"}, document, 1.0));
+  EXPECT_FALSE(fs::exists(document));
 }
 
 TEST_F(Imprimante, GhostscriptRendLaPageCommeLaTrame) {

@@ -334,8 +334,8 @@ TEST_F(Refus, FireDataOutOfItsRangesWhereRead) {
     int numero;  // the message the case gives
     const char* texte;
   } const cas[] = {
-      {BETON_FEU(3, "CONDUCTIVITE 1E308 MASSEVOL 2400"), 1145,
-       "materiau 3, CONDUCTIVITE 1e+308 (de 0.01 a 1000 W/(m K))"},
+      {BETON_FEU(3, "CONDUCTIVITE -1E308 MASSEVOL 2400"), 1145,
+       "materiau 3, CONDUCTIVITE -1e+308 (plus de 0 W/(m K))"},
       {BETON_FEU(4, "EMISSIVITE 2"), 1145, "materiau 4, EMISSIVITE 2 (de 0 a 1)"},
       {BETON_FEU(5, "EMISSIVITE -0.7"), 1145, "materiau 5, EMISSIVITE -0.7 (de 0 a 1)"},
       {BETON_FEU(6, "CHALEUR -5"), 1145, "materiau 6, CHALEUR -5 (de 0 (loi de l'EN 1992-1-2) a 100000 J/(kg K))"},
@@ -455,8 +455,9 @@ TEST_F(Refus, FireValuesThatMeanNothingAreSaid) {
       // Kept on purpose: 1.5 bars are one point of 1.5 times a bar's area.
       {"ARMATURES 52 'P'\nTYPEACIER 1 POSITION 1.5 GENRE WY 0.05\n", 1156,
        "attention : " + P + "armature 52, POSITION 1.5 (facteur d'aire : un point de 1.5 fois l'aire d'une barre)"},
-      {BETON_FEU(3, "CONDUCTIVITE 1E-320 MASSEVOL 2400"), 1145,
-       "erreur : " + R + "materiau 3, CONDUCTIVITE 9.999888672e-321 (de 0.01 a 1000 W/(m K))"},
+      // Any positive conductivity conducts; -0 is none.
+      {BETON_FEU(3, "CONDUCTIVITE -0 MASSEVOL 2400"), 1145,
+       "erreur : " + R + "materiau 3, CONDUCTIVITE -0 (plus de 0 W/(m K))"},
       // Under a second (the longest time step) no cell is heated, as at 0.
       {"FEU 21 FINLISTE 1E-320\n", 1156,
        "attention : " + S + "incendie 21, FINLISTE 9.999888672e-321 (moins d'une seconde : aucun echauffement)"},
@@ -473,6 +474,10 @@ TEST_F(Refus, FireValuesThatMeanNothingAreSaid) {
       {"ANALYSE PERIODEAXE ITERATIONS\n", 1156,
        "attention : " + S + "ANALYSE, ITERATIONS sans nombre (nombre maximal d'iterations garde : 200)"},
       {"EXECUTER INCEN NaN\n", 1096, "erreur : mot inconnu : NaN"},
+      // A text names no fire case: refused as RESULTATS INCEN '' is, no case
+      // runs, whichever side of INCEN it stands.
+      {"EXECUTER INCEN ''\n", 1096, "erreur : mot non attendu : '' (EXECUTER INCEN [<cas>])"},
+      {"EXECUTER 'R30' INCEN\n", 1096, "erreur : mot non attendu : 'R30' (EXECUTER INCEN [<cas>])"},
   };
   VERIFIER_GROUPE(PASSER(POUTRE_FEU + JOINDRE(lignes) + "ECHO toujours la\nFINIR\n"), lignes);
 }
@@ -561,7 +566,10 @@ TEST_F(Refus, TrafficValuesThatMeanNothingAreSaid) {
 TEST_F(Refus, DynamicsAndCreepValuesThatMeanNothingAreSaid) {
   const std::string R = "erreur : valeur refusee : ";
   const std::vector<LigneSaisie> lignes = {
-      {"AMORTISSEMENT 2 MODE -0 TAUX 0.05\n", 1145, R + "amortissement, MODE -0 (numero de mode de 1 a 9999999)"},
+      // Stored as given, said to do nothing: no mode has the number 0.
+      {"AMORTISSEMENT 2 MODE -0 TAUX 0.05\n", 1156,
+       "attention : valeur sans effet : amortissement 2, MODE -0 (aucun mode de ce numero : les modes sont numerotes a "
+       "partir de 1)"},
       {"DYNAMIQUE CHARG 2 'P'\nPASTEMPS 0.01 DUREE 10. MODE 1\n", 1156,
        "attention : valeur sans effet : charge forcee 2 sans barre chargee (aucune force : reponse nulle)"},
       {"SPECTRE 1 EUROCODE CALCUL HORIZONTALE AX 2.45 SOL 1.2 Q 1E-320 PERIODE 0.15 0.5 2. 4.\n"
@@ -617,11 +625,11 @@ TEST_F(Refus, ARefusedFireValueKeepsTheMaterialForColdCases) {
       "STRUCTURE 3 2 3\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 6. 0.\n3 12. 0.\nBARRE\n1 1 2\n2 2 3\n"
       "CARAC\nTOUT SX 0.18 IZ 0.0054 VY 0.3 WY 0.3\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD 2 DY\n3 NOEUD 3 DY\n"
       "MATERIAU 1 'BETON C30/37'\nYOUNG FEU EC2 KPA FCK 30 SIGNE OUI\nPOISSON 0.2 POIDSVOL 25 TEMPERATURE 1E-5\n"
-      "GRANULATS SILICEUX CONDUCTIVITE 2000 MASSEVOL 2400 TENEUREAU 0.015 EMISSIVITE 0.7\n"
+      "GRANULATS SILICEUX CONDUCTIVITE -2000 MASSEVOL 2400 TENEUREAU 0.015 EMISSIVITE 0.7\n"
       "MATERIAUX\nTOUT MATERIAU 1\nCHARG 1 'service'\nBARRE 1, 2 UNIFORME FY -25\nEXECUTER CHARG 1\n"
       "RESULTATS CHARG 1 APPUI TOUT\nFINIR\n");
   EXPECT_EQ(p.code, 1) << p.sortie;
-  EXPECT_EQ(COMPTER(p.err, " erreur : valeur refusee : materiau 1, CONDUCTIVITE 2000 (de 0.01 a 1000 W/(m K))"), 1u)
+  EXPECT_EQ(COMPTER(p.err, " erreur : valeur refusee : materiau 1, CONDUCTIVITE -2000 (plus de 0 W/(m K))"), 1u)
       << p.err;
   EXPECT_EQ(COMPTER(p.err, " erreur"), 1u) << p.err;
   for (const char* ligne : {"          1          1      0.0000      56.250      0.0000",
@@ -714,6 +722,20 @@ TEST_F(Refus, FireRunsBoundedAndNamed) {
   EXPECT_EQ(COMPTER(p.err, "au plus 1e+07 pas et 1e+09 pas x mailles\n"), 1u) << p.err;
   EXPECT_EQ(COMPTER(p.err, " erreur : calcul interrompu, cas :         1 incendie"), 1u) << p.err;
   EXPECT_NE(p.sortie.find("toujours la"), std::string::npos) << p.sortie;
+
+  // A density of 1E-308 kg/m3 makes the stable step 1E-310 s: 60 min of it
+  // is a count no double holds, said against its bounds, never "inf".
+  std::string leger = POUTRE_FEU;
+  leger.replace(leger.find("MASSEVOL 2400"), 13, "MASSEVOL 1E-308");
+  p = PASSER(leger + "SECTION 1 'POUTRE'\nRECTANGLE HAUTEUR 0.6 LARG 0.3 MATERIAU 1 MAILLE 0.1\n"
+                     "EXPOSITION WY 1 VY 1 WZ 1\nCARAC\nTOUT SECTION 1\n" +
+             charge + "EXECUTER INCEN 1\nFINIR\n");
+  EXPECT_EQ(p.code, 1) << p.sortie;
+  EXPECT_EQ(COMPTER(p.err, " transfert thermique non calcule : plus de 1e+07 pas de temps de "), 1u) << p.err;
+  EXPECT_EQ(COMPTER(p.err, " sur 18 mailles : plus de 1e+09 pas x mailles, au plus 1e+07 pas et 1e+09 pas x mailles\n"),
+            1u)
+      << p.err;
+  EXPECT_EQ(COMPTER(p.err, "inf"), 0u) << p.err;
 
   p = PASSER(POUTRE_FEU + "SECTION 1 'POUTRE'\nRECTANGLE HAUTEUR 0.6 LARG 0.3 MATERIAU 1 MAILLE 0.1\n"
                           "EXPOSITION WY 1 VY 1 WZ 1\nCARAC\nTOUT SECTION 1\n" +

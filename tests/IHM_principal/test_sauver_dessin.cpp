@@ -193,6 +193,9 @@ TEST_F(Sauver, ChaqueEchecEstDit) {
        "erreur : ouverture impossible du fichier : pas/de/dossier/a.ps (No such file or directory)"},
       {"syntaxe", "TRACEUR 15 'a.ps'\nDESSIN\nSAUVER 'x.ps' 3\n", "erreur : sauvegarde du dessin, erreur de syntaxe"},
       {"syntaxe, impression", "IMPRIMER 3\n", "erreur : sauvegarde du dessin, erreur de syntaxe"},
+      {"nom vide", "TRACEUR 15 'a.ps'\nDESSIN\nGEOMETRIE\nSAUVER ''\n", "erreur : dessin non sauve : nom de fichier vide"},
+      {"nom de blancs", "TRACEUR 15 'a.ps'\nDESSIN\nGEOMETRIE\nSAUVER '   '\n",
+       "erreur : dessin non sauve : nom de fichier vide"},
   };
   for (const Cas& c : cas) {
     fs::remove(dir_ / "a.ps");

@@ -1,6 +1,8 @@
 // Material definition command (MATERIAU, 259): its grammar's main cases
 // through the stored records, the redefinition, the checks and their
 // messages, and that a command ended on an error stores nothing.
+#include <cstdio>
+
 #include "ESSAI_MATERIAU.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 
@@ -15,6 +17,12 @@ class DefMateriau : public Materiaux {
     Materiaux::SetUp();
     portique(3);
   }
+  // The modulus line of material n's listing ("" when none).
+  std::string ligne_module(std::int32_t n) {
+    for (const auto& l : lister({double(n)}))
+      if (l.find("Module d'Young") != std::string::npos) return l;
+    return {};
+  }
 };
 
 // A law without a unit word gives its modulus in MPa, the first unit of its
@@ -26,6 +34,7 @@ TEST_F(DefMateriau, LawsUnitsAndDefaults) {
     std::int32_t loi, unite;
     double fc28, module, acceleration;
     bool sans_unite;
+    bool desaccord = false;  // a number's unit word unlike material 1's MPa (warned)
   };
   const Cas cas[] = {
       {"YOUNG BPEL FC28 35", 1, 101, 35, 0, 9.81, true},
@@ -35,7 +44,7 @@ TEST_F(DefMateriau, LawsUnitsAndDefaults) {
       {"YOUNG LEGER POIDSSEC 1.8 FC28 25", 5, 101, 25, 0, 9.81, true},
       {"YOUNG FEU EC2 FCK 40", 47, 101, 40, 0, 9.81, true},
       {"YOUNG 30000", 0, 100, 0, 30000, 1.0, false},
-      {"YOUNG 30000 KPA", 103, 103, 0, 30000, 1.0, false},
+      {"YOUNG 30000 KPA", 103, 103, 0, 30000, 1.0, false, true},
       {"YOUNG LOI 2 VALEUR 31000", -2, 100, 0, 31000, 1.0, false},
       {"YOUNG B3 FCK 35 QEAU 180 QCIMENT 400 TCURE 7", 38, 101, 35, 0, 9.81, true},
       {"YOUNG FIB2010 MPA FCK 30", 34, 101, 30, 0, 9.81, false},
@@ -47,8 +56,15 @@ TEST_F(DefMateriau, LawsUnitsAndDefaults) {
     const std::string attention = " attention : materiau :" + FMT_FORTRAN_MOD::FMT_I(n, 10) +
                                   " loi du module d'Young sans mot d'unite : module en MPa (KPA pour des kN/m2, TM2"
                                   " pour des t/m2)\n";
-    EXPECT_EQ(sortie.substr(0, std::min(sortie.size(), attention.size())), c.sans_unite ? attention : "") << sortie;
-    EXPECT_EQ(compter(sortie, "attention"), c.sans_unite ? 1 : 0) << sortie;
+    if (!c.desaccord)
+      EXPECT_EQ(sortie.substr(0, std::min(sortie.size(), attention.size())), c.sans_unite ? attention : "") << sortie;
+    EXPECT_EQ(compter(sortie, "attention"), (c.sans_unite ? 1 : 0) + (c.desaccord ? 1 : 0)) << sortie;
+    if (c.desaccord)
+      EXPECT_EQ(compter(sortie, " attention : materiau :" + FMT_FORTRAN_MOD::FMT_I(n, 10) +
+                                    " module 30000 donne en kN/m2, unites des donnees en MPa (materiau 1) : le nombre "
+                                    "est pris tel quel\n"),
+                1)
+          << sortie;
     const MAT_MATERIAU_STR r = stocke(n++);
     EXPECT_EQ(r.LOI_YOUNG, c.loi);
     EXPECT_EQ(r.UNITE, c.unite);
@@ -70,6 +86,31 @@ TEST_F(DefMateriau, LawsUnitsAndDefaults) {
   EXPECT_EQ(b3.B3_CIMENT, 400);
   EXPECT_EQ(b3.B3_TEMPS_CURE, 7);
   EXPECT_EQ(b3.CIMENT, 1);  // the ACI B3 cement type, 1 by default
+}
+
+// A modulus given as a number takes the number as it is, in the data's
+// units: its unit word states them. A word unlike the unit the model's other
+// materials state (the lowest-numbered: a law's unit, or a number's word)
+// is warned, naming both, and the listing gives the number in the data's
+// units with the word given beside it. 34077 MPa in a kN/m2 model is
+// 3.4077E7 kN/m2: the number 34077 is 1000 times too small there.
+TEST_F(DefMateriau, AModulusNumberWhoseUnitWordDisagreesIsWarnedAndListedInTheDataUnits) {
+  EXPECT_EQ(executer("MATERIAU 1 'C35/45'\nYOUNG EC2 KPA FCK 35\n"), "");
+  EXPECT_EQ(executer("MATERIAU 3 'meme unite'\nYOUNG 3.4077E7 KPA\n"), "");
+  const std::string sortie = executer("MATERIAU 2 'en MPa'\nYOUNG 34077 MPA\n");
+  EXPECT_EQ(sortie.substr(0, sortie.find('\n') + 1),
+            " attention : materiau :         2 module 34077 donne en MPa, unites des donnees en kN/m2 "
+            "(materiau 1) : le nombre est pris tel quel\n");
+  EXPECT_EQ(compter(sortie, "attention"), 1) << sortie;
+  EXPECT_EQ(stocke(2).MODULE_YOUNG, 34077);  // taken as it is
+  EXPECT_EQ(ligne_module(2), "  . Module d'Young :   34077. kN/m2 (donne en MPa)");
+}
+
+// Alone, a number's unit word states the data's units: no warning, and the
+// listing gives the word.
+TEST_F(DefMateriau, AModulusNumberAloneStatesTheDataUnits) {
+  EXPECT_EQ(executer("MATERIAU 1 'C35/45'\nYOUNG 34077 MPA\n"), "");
+  EXPECT_EQ(ligne_module(1), "  . Module d'Young :   34077. MPa");
 }
 
 TEST_F(DefMateriau, ItemsOnSeveralLinesInAnyOrderAndTheTitle) {
@@ -155,8 +196,9 @@ TEST_F(DefMateriau, RedefinitionChangesOnlyWhatItStates) {
   EXPECT_EQ(stocke(4).MODULE_YOUNG, 31000);
   EXPECT_EQ(stocke(4).LOI_RETRAIT, -1);
   EXPECT_EQ(stocke(4).TAB_PARAM_RETRAIT->front(), 0.0004);
-  // The unit of a given modulus stays with a law code that has none.
-  ASSERT_EQ(executer("MATERIAU 5\nYOUNG 30000 TM2\n"), "");
+  // The unit of a given modulus stays with a law code that has none (a
+  // t/m2 word among MPa materials is said).
+  ASSERT_EQ(compter(executer("MATERIAU 5\nYOUNG 30000 TM2\n"), "unites des donnees en MPa (materiau 3)"), 1);
   executer("MATERIAU 5\nYOUNG LOI 1\n");
   EXPECT_EQ(stocke(5).UNITE, 102);
 }
@@ -182,9 +224,72 @@ TEST_F(DefMateriau, FireConductivity) {
   EXPECT_EQ(stocke(3).FEU_CONDUCTIVITE, 1.6);
   executer("MATERIAU 3\nCONDUCTIVITE EC2 0.3\n");
   EXPECT_EQ(stocke(3).FEU_PONDERATION_EC2, 0.3);
-  // A weight outside 0..1 is reported (and stored).
-  const std::string hors = executer("MATERIAU 3\nCONDUCTIVITE EC2 1.5\n");
-  EXPECT_EQ(compter(hors, "erreur    : materiau :         3 valeur parametre incorrecte"), 1) << hors;
+}
+
+// A weight between the EC2 limits outside 0..1, or a water content outside
+// 0..1, is refused as the other fire values are (1145: the word, the value,
+// the range), not said by the nameless 1102/13; nothing of it is stored: the
+// material keeps its law, weight and water content, and its other values
+// are written.
+TEST_F(DefMateriau, AWeightOrAWaterContentOutsideZeroToOneIsRefusedAndNotStored) {
+  ASSERT_EQ(executer("MATERIAU 3\nCONDUCTIVITE EC2 0.3 TENEUREAU 0.015\n"), "");
+  struct Cas {
+    const char* items;
+    const char* refus;
+  };
+  const Cas cas[] = {
+      {"CONDUCTIVITE EC2 1.5", "erreur : valeur refusee : materiau 3, CONDUCTIVITE EC2 1.5 (de 0 a 1)"},
+      {"CONDUCTIVITE EC2 -0.2", "erreur : valeur refusee : materiau 3, CONDUCTIVITE EC2 -0.2 (de 0 a 1)"},
+      {"TENEUREAU -0.5", "erreur : valeur refusee : materiau 3, TENEUREAU -0.5 (de 0 a 1)"},
+      {"TENEUREAU 1.5", "erreur : valeur refusee : materiau 3, TENEUREAU 1.5 (de 0 a 1)"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.items);
+    const std::string sortie = executer(std::string("MATERIAU 3\nPOISSON 0.25 ") + c.items + " EMISSIVITE 0.6\n");
+    EXPECT_EQ(compter(sortie, c.refus), 1) << sortie;
+    EXPECT_EQ(compter(sortie, "valeur parametre incorrecte"), 0) << sortie;
+    const MAT_MATERIAU_STR r = stocke(3);
+    EXPECT_EQ(r.FEU_LOI_CONDUCTIVITE, 22);
+    EXPECT_EQ(r.FEU_PONDERATION_EC2, 0.3);
+    EXPECT_EQ(r.FEU_TENEUR_EAU, 0.015);
+    EXPECT_EQ(r.POISSON, 0.25);
+    EXPECT_EQ(r.FEU_EMISSIVITE, 0.6);
+    ASSERT_EQ(executer("MATERIAU 3\nPOISSON 0.2 EMISSIVITE 0.7\n").find("erreur"), std::string::npos);
+  }
+  // A new material's water content stays its default, 0.
+  const std::string neuf = executer("MATERIAU 4\nGRANULATS SILICEUX TENEUREAU -0.5\n");
+  EXPECT_EQ(compter(neuf, "erreur : valeur refusee : materiau 4, TENEUREAU -0.5 (de 0 a 1)"), 1) << neuf;
+  EXPECT_EQ(stocke(4).FEU_TENEUR_EAU, 0);
+  EXPECT_EQ(stocke(4).FEU_GRANULAT, 1);
+  // The ends of the range are taken.
+  EXPECT_EQ(executer("MATERIAU 5\nCONDUCTIVITE EC2 1 TENEUREAU 0\n"), "");
+  EXPECT_EQ(stocke(5).FEU_PONDERATION_EC2, 1);
+  EXPECT_EQ(executer("MATERIAU 6\nCONDUCTIVITE EC2 0 TENEUREAU 1\n"), "");
+  EXPECT_EQ(stocke(6).FEU_TENEUR_EAU, 1);
+}
+
+// Any positive conductivity is one the law can take (a foam's 0.005 W/(m K),
+// a metal's 2000): stored as given. 0 and negatives conduct nothing and are
+// refused (1145), the material keeping what it had.
+TEST_F(DefMateriau, AnyPositiveConductivityIsTaken) {
+  for (double lambda : {0.005, 1e-6, 2000.0, 1e5}) {
+    SCOPED_TRACE(lambda);
+    char items[80];
+    std::snprintf(items, sizeof items, "MATERIAU 2\nCONDUCTIVITE %.17g\n", lambda);
+    EXPECT_EQ(executer(items).find("erreur"), std::string::npos);
+    EXPECT_EQ(stocke(2).FEU_LOI_CONDUCTIVITE, 0);
+    EXPECT_EQ(stocke(2).FEU_CONDUCTIVITE, lambda);
+  }
+  ASSERT_EQ(executer("MATERIAU 3\nCONDUCTIVITE 1.6\n"), "");
+  for (const char* v : {"0", "-1.6"}) {
+    SCOPED_TRACE(v);
+    const std::string sortie = executer(std::string("MATERIAU 3\nCONDUCTIVITE ") + v + "\n");
+    EXPECT_EQ(compter(sortie, std::string("erreur : valeur refusee : materiau 3, CONDUCTIVITE ") + v +
+                                  " (plus de 0 W/(m K))"),
+              1)
+        << sortie;
+    EXPECT_EQ(stocke(3).FEU_CONDUCTIVITE, 1.6);
+  }
 }
 
 // A fire value outside its range is refused (1145) and keeps what it was
@@ -194,8 +299,8 @@ TEST_F(DefMateriau, FireConductivity) {
 TEST_F(DefMateriau, ARefusedFireValueRefusesThatItemOnly) {
   const std::string neuf = executer(
       "MATERIAU 7\nYOUNG FEU EC2 KPA FCK 30 POISSON 0.2 POIDSVOL 25\n"
-      "GRANULATS SILICEUX CONDUCTIVITE 2000 MASSEVOL 2400 EMISSIVITE 0.6\n");
-  EXPECT_EQ(compter(neuf, "erreur : valeur refusee : materiau 7, CONDUCTIVITE 2000 (de 0.01 a 1000 W/(m K))"), 1) << neuf;
+      "GRANULATS SILICEUX CONDUCTIVITE 0 MASSEVOL 2400 EMISSIVITE 0.6\n");
+  EXPECT_EQ(compter(neuf, "erreur : valeur refusee : materiau 7, CONDUCTIVITE 0 (plus de 0 W/(m K))"), 1) << neuf;
   bool existe = false;
   MAT_MATERIAU_STR r = stocke(7, existe);
   ASSERT_TRUE(existe);
@@ -212,8 +317,8 @@ TEST_F(DefMateriau, ARefusedFireValueRefusesThatItemOnly) {
                      "CHALEUR 900\n"),
             "");
   const std::string redef =
-      executer("MATERIAU 8\nPOISSON 0.25 CONDUCTIVITE 2000 EMISSIVITE 2 MASSEVOL -1 CHALEUR -5\n");
-  for (const char* m : {"CONDUCTIVITE 2000", "EMISSIVITE 2", "MASSEVOL -1", "CHALEUR -5"})
+      executer("MATERIAU 8\nPOISSON 0.25 CONDUCTIVITE -2 EMISSIVITE 2 MASSEVOL -1 CHALEUR -5\n");
+  for (const char* m : {"CONDUCTIVITE -2", "EMISSIVITE 2", "MASSEVOL -1", "CHALEUR -5"})
     EXPECT_EQ(compter(redef, std::string("erreur : valeur refusee : materiau 8, ") + m), 1) << m << "\n" << redef;
   r = stocke(8);
   EXPECT_EQ(r.POISSON, 0.25);
@@ -249,20 +354,88 @@ TEST_F(DefMateriau, ChecksThatCorrectAndGoOn) {
   std::string s = executer("MATERIAU 1\nYOUNG EC2 MPA FCK 35 ETUVAGE FCP 40\n");
   EXPECT_EQ(compter(s, "erreur : fcmp > fck  dans materiau          1"), 1) << s;
   EXPECT_EQ(stocke(1).FCP, 35);
-  // Strengths above 100 MPa, negative multipliers.
-  s = executer("MATERIAU 2\nYOUNG EC2 MPA FCK 150 MULTIPLICATEURS MULT1 -1 MULT2 -0.5 MULT5 0.5\n");
+  // Strengths above 100 MPa.
+  s = executer("MATERIAU 2\nYOUNG EC2 MPA FCK 150 MULTIPLICATEURS MULT5 0.5\n");
   EXPECT_EQ(compter(s, "erreur : fck en MPa dans materiau          2"), 1) << s;
-  EXPECT_EQ(compter(s, "erreur : coefficient avance negatif dans materiau          2reinit. a 1"), 1) << s;
   const MAT_MATERIAU_STR r = stocke(2);
   EXPECT_EQ(r.FC28, 150);
-  EXPECT_EQ(r.COEF_MODULE_YOUNG, 1);
-  EXPECT_EQ(r.COEF_RETRAIT_ENDOGENE, 1);
   EXPECT_EQ(r.COEF_FLUAGE_DESSICATION, 0.5);
   // ACI B3 outside its strength range: a warning only.
   s = executer("MATERIAU 3\nYOUNG B3 MPA FCK 62 QEAU 180 QCIMENT 400 TCURE 7\n");
   EXPECT_EQ(compter(s, "attention : domaine de resistance moyenne a la compression invalide pour le materiau:         3"), 1)
       << s;
   EXPECT_EQ(stocke(3).FC28, 62);
+}
+
+// The law multipliers, one rule for each: MULT1 (the modulus) above 0;
+// MULT2 to MULT5 (endogenous and drying shrinkage, basic and drying creep) 0
+// or more, 0 taking the term away; MULT6 (the creep's kinetics, which
+// scales its time) from 0.001 to 1000, where 0 would make the creep of
+// some laws instantaneous and of others nil. A value outside is refused
+// alone (message 1145 naming the word, the value and the range): the
+// multiplier keeps what it was before the command (1 for a new material,
+// the stored value for a redefinition) and the material is written with
+// its other values.
+TEST_F(DefMateriau, EachMultiplierOutsideItsRangeIsRefusedAlone) {
+  struct Cas {
+    const char* mot;
+    const char* valeur;
+    const char* regle;  // nullptr: taken
+    double MAT_MATERIAU_STR::*champ;
+    double pris;
+  };
+  const Cas cas[] = {
+      {"MULT1", "0", "superieur a 0", &MAT_MATERIAU_STR::COEF_MODULE_YOUNG, 1},
+      {"MULT1", "-1", "superieur a 0", &MAT_MATERIAU_STR::COEF_MODULE_YOUNG, 1},
+      {"MULT1", "1E-3", nullptr, &MAT_MATERIAU_STR::COEF_MODULE_YOUNG, 1e-3},
+      {"MULT2", "-0.5", "0 ou plus", &MAT_MATERIAU_STR::COEF_RETRAIT_ENDOGENE, 1},
+      {"MULT2", "0", nullptr, &MAT_MATERIAU_STR::COEF_RETRAIT_ENDOGENE, 0},
+      {"MULT3", "-2", "0 ou plus", &MAT_MATERIAU_STR::COEF_RETRAIT_DESSICATION, 1},
+      {"MULT4", "-1E-9", "0 ou plus", &MAT_MATERIAU_STR::COEF_FLUAGE_PROPRE, 1},
+      {"MULT5", "-1", "0 ou plus", &MAT_MATERIAU_STR::COEF_FLUAGE_DESSICATION, 1},
+      {"MULT5", "0", nullptr, &MAT_MATERIAU_STR::COEF_FLUAGE_DESSICATION, 0},
+      {"MULT6", "0", "de 0.001 a 1000", &MAT_MATERIAU_STR::COEF_FLUAGE_CINETIQUE, 1},
+      {"MULT6", "-0", "de 0.001 a 1000", &MAT_MATERIAU_STR::COEF_FLUAGE_CINETIQUE, 1},
+      {"MULT6", "0.0005", "de 0.001 a 1000", &MAT_MATERIAU_STR::COEF_FLUAGE_CINETIQUE, 1},
+      {"MULT6", "1E-320", "de 0.001 a 1000", &MAT_MATERIAU_STR::COEF_FLUAGE_CINETIQUE, 1},
+      {"MULT6", "2000", "de 0.001 a 1000", &MAT_MATERIAU_STR::COEF_FLUAGE_CINETIQUE, 1},
+      {"MULT6", "0.001", nullptr, &MAT_MATERIAU_STR::COEF_FLUAGE_CINETIQUE, 0.001},
+      {"MULT6", "1000", nullptr, &MAT_MATERIAU_STR::COEF_FLUAGE_CINETIQUE, 1000},
+  };
+  std::int32_t n = 10;
+  for (const Cas& c : cas) {
+    const std::string item = std::string(c.mot) + " " + c.valeur, numero = std::to_string(++n);
+    SCOPED_TRACE(item);
+    // a neighbour on the same line, taken whatever happens to the value
+    const bool mult4 = c.champ == &MAT_MATERIAU_STR::COEF_FLUAGE_PROPRE;
+    const std::string s = executer("MATERIAU " + numero + "\nYOUNG EC2 MPA FCK 35 MULTIPLICATEURS " + item +
+                                   (mult4 ? " MULT5 1.5" : " MULT4 1.5") + "\nPOISSON 0.2\n");
+    if (c.regle) {
+      char v[40];
+      std::snprintf(v, sizeof v, "%.10g", std::strtod(c.valeur, nullptr));
+      EXPECT_EQ(compter(s, "erreur : valeur refusee : materiau " + numero + ", " + c.mot + " " + v + " (" + c.regle +
+                               ")\n"),
+                1)
+          << s;
+    }
+    EXPECT_EQ(compter(s, "erreur"), c.regle ? 1 : 0) << s;
+    bool existe = false;
+    const MAT_MATERIAU_STR r = stocke(n, existe);
+    ASSERT_TRUE(existe);
+    EXPECT_EQ(r.*c.champ, c.pris);
+    EXPECT_EQ(mult4 ? r.COEF_FLUAGE_DESSICATION : r.COEF_FLUAGE_PROPRE, 1.5);
+    EXPECT_EQ(r.POISSON, 0.2);
+    EXPECT_EQ(r.FC28, 35);
+  }
+  // A redefinition keeps the stored multiplier.
+  ASSERT_EQ(executer("MATERIAU 4\nYOUNG EC2 MPA FCK 35 MULTIPLICATEURS MULT6 2 MULT1 0.9\n"), "");
+  const std::string s = executer("MATERIAU 4\nMULTIPLICATEURS MULT6 0 MULT1 -1\nPOISSON 0.25\n");
+  EXPECT_EQ(compter(s, "erreur : valeur refusee : materiau 4, MULT6 0 (de 0.001 a 1000)"), 1) << s;
+  EXPECT_EQ(compter(s, "erreur : valeur refusee : materiau 4, MULT1 -1 (superieur a 0)"), 1) << s;
+  const MAT_MATERIAU_STR r = stocke(4);
+  EXPECT_EQ(r.COEF_FLUAGE_CINETIQUE, 2);
+  EXPECT_EQ(r.COEF_MODULE_YOUNG, 0.9);
+  EXPECT_EQ(r.POISSON, 0.25);
 }
 
 // A command that ends on an error stores nothing: no phantom material for a

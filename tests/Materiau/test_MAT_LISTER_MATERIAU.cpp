@@ -22,6 +22,11 @@ class ListeMateriaux : public Materiaux {
           deformation = 0;
           ier = 0;
         });
+    // kh of the EN law, by steps of H0 (EN 1992-1-1 Table 3.3 without
+    // interpolation): 0.75 from 300 to 500 mm.
+    MAT_VOISINS_MOD::VOISINS().FB1_KH.installer([](double h0, double& kh) {
+      kh = h0 < 200 ? 1.0 : h0 < 300 ? 0.85 : h0 < 500 ? 0.75 : 0.70;
+    });
   }
   void definir() {
     ASSERT_EQ(executer("MATERIAU 12 'BETON B35'\n"
@@ -48,6 +53,7 @@ class ListeMateriaux : public Materiaux {
         "  . Coef. dilat. thermique :  0.10000E-04",
         "  . Retrait - loi EC2 - dessication",
         B(6) + "=> Valeur finale :  0.70000E-04",
+        B(6) + "=> kh par paliers de H0 (sans interpolation) :  0.75000    ",
         "",
         "  . Fluage - loi EC2 (temps equivalent)",
         "",
@@ -125,7 +131,7 @@ TEST_F(ListeMateriaux, LawsWithoutParametersAndUserLaws) {
   portique(2);
   ASSERT_EQ(executer("MATERIAU 1\nYOUNG LOI 1 RETRAIT LOI 2 VALEUR 0.0003 FLUAGE LOI 1\n"
                      "MATERIAU 2\nYOUNG 210000 KPA\n"
-                     "MATERIAU 3\nYOUNG LEGER MPA FC28 30\n"),
+                     "MATERIAU 3\nYOUNG LEGER KPA FC28 30\n"),
             "");
   const auto lu = lister({1, 2, 3});
   const std::vector<std::string> attendu = {

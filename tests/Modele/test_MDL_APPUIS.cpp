@@ -171,7 +171,9 @@ TEST_F(Appuis, Refusals) {
   const auto sortie = executer("APPUI\n0 DX\n1 NOEUD -2 DX\n2 NOEUD 1 DX\n3 NOEUD 2 DX\n");
   EXPECT_EQ(compter(sortie, "erreur : numero d'appui :"), 1);
   EXPECT_EQ(compter(sortie, "erreur : numero de noeud :"), 1);
-  EXPECT_EQ(compter(sortie, "erreur : nombre maximum d'appuis atteint"), 1) << sortie;
+  EXPECT_EQ(compter(sortie, "erreur : nombre maximum d'appuis atteint : 1 au plus, troisieme nombre de STRUCTURE\n"),
+            1)
+      << sortie;
   EXPECT_EQ(MDL_NB_APPUI, 1);
   EXPECT_EQ(appui(1), 0);
   EXPECT_EQ(appui(2), 1);

@@ -143,7 +143,10 @@ TEST_F(NoeudsBarres, BarsAfterActivationStartInactive) {
 TEST_F(NoeudsBarres, FullStudyPointTableIsReported) {
   EXPECT_EQ(executer("STRUCTURE 20 20 2\nOPTIONS PLAN\nNBPTE 3\n"), "");
   const auto sortie = executer("BARRE\n1 1 2\n2 2 3\n");
-  EXPECT_EQ(compter(sortie, "erreur : nombre maximum de sections d'etude atteint"), 1);
+  EXPECT_EQ(compter(sortie, "erreur : nombre maximum de sections d'etude atteint : NBPTE 3, il en faut au moins 4 "
+                            "(2 par barre)\n"),
+            1)
+      << sortie;
   EXPECT_EQ(PRS_MOD::PRS_NB_PE[1], 0);
   EXPECT_EQ(MDL_NB_POINTS_ETUDE, 2);
   EXPECT_EQ(point(3).barre, 0);  // no lone point left on bar 2

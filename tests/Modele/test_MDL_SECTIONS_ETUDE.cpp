@@ -91,7 +91,11 @@ TEST_F(Sections, UnknownBarIsCreatedWithItsEndPoints) {
 
 TEST_F(Sections, FullPointTable) {
   const auto sortie = executer("SECTIONS CUMULER\nTOUT\nSECTION 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9\nNOEUD\n");
-  EXPECT_GE(compter(sortie, "erreur : nombre maximum de sections d'etude atteint"), 1);
+  // 4 bars of 2 end points and 9 sections each: 4 x 11 = 44 for NBPTE 40,
+  // said once for the line.
+  EXPECT_EQ(compter(sortie, "erreur : nombre maximum de sections d'etude atteint : NBPTE 40, il en faut 44\n"), 1)
+      << sortie;
+  EXPECT_EQ(compter(sortie, "sections d'etude atteint"), 1) << sortie;
   EXPECT_EQ(MDL_NB_POINTS_ETUDE, 40);
 }
 

@@ -240,6 +240,41 @@ TEST(QOR_G7_CHARGES, LoadCaseStartKeepsOrClears) {
   for (double v : c.effort(1)) EXPECT_EQ(v, 0.0);
 }
 
+// A concentrated load at the cantilever's free end given on the bar: the
+// points there keep the end node's forces, just after the load (nothing
+// beyond the tip: 0), and their jump to the bar's side is the load's own,
+// what the same load given at the node leaves in the bar: N = -Fx (a
+// tension negative), T = -Fy, no moment. A load a hair short of the end (a
+// cable's anchorage) is at the end; one at the origin or inside the bar, or
+// a point elsewhere, has no jump.
+TEST(QOR_G7_CHARGES, AConcentratedLoadAtTheEndGivesTheBarsSideItsJump) {
+  struct Cas {
+    const char* quoi;
+    double x;  // absolute abscissa of the load
+    bool saut;
+  } cas[] = {{"au bout", L, true},
+             {"un cheveu avant le bout", L * (1 - 4e-16), true},
+             {"au milieu", L / 2, false},
+             {"a l'origine", 0.0, false}};
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    Console c;
+    c.point(1, 1, L / 2, 400);
+    c.point(2, 1, 1.0, 402, 100);
+    c.actualiser_points();
+    c.init();
+    c.charge_con(1, 200, k.x, {-4, -3, 0});
+    ASSERT_EQ(c.resoudre(), 0);
+    for (int p = 1; p <= 2; ++p) {
+      std::vector<double> saut(3, 9.0);
+      QOR_M7_POINTS::M7_POINT_SAUT(saut, p, c.KB, c.WB);
+      const bool bout = p == 2 && k.saut;
+      ExpectProches(saut, bout ? std::vector<double>{4, 3, 0} : std::vector<double>{0, 0, 0}, 1e-12);
+    }
+    if (k.saut) ExpectProches(c.effort(2), {0, 0, 0}, 1e-9);
+  }
+}
+
 // A special bar: its loads are refused with 100 and nothing is assembled; the
 // linear build stops on it with 10 and its number.
 TEST(QOR_G7_CHARGES, SpecialBarIsRefused) {

@@ -189,8 +189,22 @@ TEST(QOR_M7_POINTS, ValuesAccumulateByTypeAndAreZeroed) {
   EXPECT_TRUE(M7_POINT_EST_EFFORT(2, z.KB));
   EXPECT_TRUE(M7_POINT_EST_DEPLA(2, z.KB));
   EXPECT_FALSE(M7_POINT_EST_DEPLA(1, z.KB));
+  // the jump to the bar's side, apart from the forces and displacements
+  const std::vector<double> s{-5, 0, 7};
+  M7_POINT_AJOUTER_SAUT(1, s, z.KB, z.WB);
+  M7_POINT_AJOUTER_SAUT(2, s, z.KB, z.WB);
+  M7_POINT_SAUT(lu, 1, z.KB, z.WB);
+  EXPECT_EQ(lu, s);
+  M7_POINT_SAUT(lu, 2, z.KB, z.WB);
+  EXPECT_EQ(lu, s);
+  M7_POINT_EFFORT(lu, 2, z.KB, z.WB);
+  EXPECT_EQ(lu, (std::vector<double>{2, 4, 6}));
+  M7_POINT_DEPLA(lu, 2, z.KB, z.WB);
+  EXPECT_EQ(lu, (std::vector<double>{20, 40, 60}));
   M7_POINTS_MAZ_EFFORTS_DEPLA(z.KB, z.WB);
   M7_POINT_EFFORT(lu, 2, z.KB, z.WB);
+  EXPECT_EQ(lu, (std::vector<double>{0, 0, 0}));
+  M7_POINT_SAUT(lu, 1, z.KB, z.WB);
   EXPECT_EQ(lu, (std::vector<double>{0, 0, 0}));
   EXPECT_EQ(M7_POINT_X(2, z.KB, z.WB), 0.5);
 }
@@ -202,7 +216,8 @@ TEST(QOR_M7_POINTS, RedefinitionGrowsTheBlockOnlyWhenNeeded) {
   M7_POINT_AJOUTER_EFFORT(1, f, z.KB, z.WB);
   std::int32_t sommet = z.sommet();
   ASSERT_EQ(z.point(1, 1, 100, 0.5, POINT_EFFORT_DEPLA), 0);
-  EXPECT_EQ(z.sommet(), sommet + 8 * 7) << "400 -> 402 takes a block of 1 + 2 NDL";
+  EXPECT_EQ(z.sommet(), sommet + 8 * 10)
+      << "400 -> 402 takes a block of 1 + 3 NDL (forces, displacements, the forces' jump to the bar's side)";
   sommet = z.sommet();
   M7_POINT_AJOUTER_EFFORT(1, f, z.KB, z.WB);
   ASSERT_EQ(z.point(1, 1, 100, 0.25, POINT_EFFORT), 0);

@@ -1312,9 +1312,10 @@ TEST(MatSymCiel, ConversionDUneMatricePleine) {
 }
 
 // The factors kept for a later run: K = [[4, 2], [2, 5]] gives D = (4, 4),
-// U12 = 0.5 by hand. Kept, then the same profile with K22 = 6 (D2 = 5) and
-// a longer profile with the same first terms: each gets its own factors,
-// never the kept ones; K again gets its own as well. A kept factorisation
+// U12 = 0.5 by hand. Kept, then the same profile with K22 = 6 (D2 = 5), the
+// same diagonal with K12 = 1 (D2 = 4.75, U12 = 0.25) and a longer profile
+// with the same first terms: each gets its own factors, never the kept
+// ones; K again gets its own as well. A kept factorisation
 // that warned gives back its code, equation and pivots' bilan: [[s, s],
 // [s, s (1 + r)]] with r = 2^-37 loses 37 bits at its second pivot.
 TEST(MatSymCiel, FacteursGardesSeulementPourLesMemesTermes) {
@@ -1327,6 +1328,7 @@ TEST(MatSymCiel, FacteursGardesSeulementPourLesMemesTermes) {
   const Cas cas[] = {
       k,
       {"K22 = 6", {1, 1, 2}, {4, 6}, {2}, {4, 5}, {0.5}},
+      {"K12 = 1", {1, 1, 2}, {4, 5}, {1}, {4, 4.75}, {0.25}},
       {"troisieme colonne", {1, 1, 2, 2}, {4, 5, 3}, {2}, {4, 4, 3}, {0.5}},
       k,
   };

@@ -47,6 +47,26 @@ TEST(PrecRelaxation, FirstStepFollowsTheEurocodeClasses) {
   }
 }
 
+// The reference's example, worked by hand: 1395 MPa on fprg 1860 (mu =
+// 0.75), rho1000 2.5. EN law: 0.66E-5 x 2.5 x e^6.825 x 1395 (t/1000)^0.1875;
+// other laws, and no material: 0.006 x 2.5 x 1395 (t/1000)^0.1875, the
+// exponential being 1 at mu = 0.75.
+TEST(PrecRelaxation, ReferenceExampleByHand) {
+  struct Cas {
+    std::optional<std::int32_t> loi;
+    double t, perte;
+  };
+  const Cas cas[] = {{22, 1000.0, 21.18937}, {22, 500000.0, 67.94772}, {0, 1000.0, 20.925},
+                     {std::nullopt, 1000.0, 20.925}, {0, 500000.0, 67.09997}};
+  for (const Cas& c : cas) {
+    double inc = 0;
+    int ier = -1;
+    R::LOC_VARCTRRLX_TPSEQV(c.t, 1395.0, 0.0, 2.5, FPRG, inc, ier, c.loi);
+    EXPECT_EQ(ier, 0);
+    EXPECT_NEAR(inc, c.perte, 1e-5) << c.t;
+  }
+}
+
 // The loss undergone is carried forward through the equivalent time: two
 // steps of 500 h give the loss of one step of 1000 h, with and without material.
 TEST(PrecRelaxation, TwoStepsOf500HoursEqualOneOf1000) {

@@ -241,9 +241,10 @@ TEST(PREC_INTERSECT_TRACE_PLAN, CableParabolique) {
 
 // An arc of radius 2 about (8, 2, 0) (right-angle vertex at (10, 0, 0)). The
 // plane through the arc's middle point M = (8 + √2, 2 - √2) crosses it there
-// at round-off (M is a knot). The plane x = 9 crosses it once near the
-// circle's point y = 2 - √3: the middle tangent u1 + u2 is not of unit length,
-// so the cubic leaves the circle by up to about 1% of R between the knots.
+// at round-off (M is a knot). The plane x = 9 crosses it once at the
+// circle's point y = 2 - √3, 30° from the bottom: the cubic from A to M (unit
+// tangents at both ends of the chord of a 45° arc) keeps within
+// e = R (1 - cos(π/8) - sin²(π/8)/2) of the circle, e / cos 30° in y there.
 // The vertex, which is not on the trace, gives nothing.
 TEST(PREC_INTERSECT_TRACE_PLAN, ArcDeCercle) {
   const auto tr = Trace({{0, 0, 0},
@@ -258,7 +259,8 @@ TEST(PREC_INTERSECT_TRACE_PLAN, ArcDeCercle) {
   EXPECT_NEAR(m.P(2, 1), 2 - r2, 1e-12);
   const Coupe c = Couper(tr, 210, {9, 0}, {1, 0});
   ASSERT_EQ(c.nb, 1);
-  EXPECT_NEAR(c.P(2, 1), 2 - std::sqrt(3.0), 0.03);
+  const double pi = std::acos(-1.0), e = 2 * (1 - std::cos(pi / 8) - 0.5 * std::pow(std::sin(pi / 8), 2));
+  EXPECT_NEAR(c.P(2, 1), 2 - std::sqrt(3.0), e / std::cos(pi / 6));
   EXPECT_GT(c.P(2, 1), 0.0);
   EXPECT_LT(c.P(2, 1), 2 - r2);
   const Coupe v = Couper(tr, 210, {10.5, 0}, {1, 0});

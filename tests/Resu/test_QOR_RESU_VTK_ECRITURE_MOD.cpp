@@ -5,6 +5,7 @@
 // opening's failure; the folder of the fire files from the data file's name.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -257,9 +258,9 @@ TEST_F(VtkEcriture, FilesAppearWholeAndNeverThroughALink) {
   ::testing::internal::CaptureStdout();
   EXPECT_FALSE(QOR_RESU_VTK_CREER_DOSSIER("pont"));
   const std::string sortie = ::testing::internal::GetCapturedStdout();
-  EXPECT_NE(sortie.find("attention : dossier des fichiers VTK non cree : pont (lien symbolique non suivi)"),
-            std::string::npos)
+  EXPECT_NE(sortie.find("erreur : ecriture refusee, pont est un lien symbolique : laisse tel quel"), std::string::npos)
       << sortie;
+  EXPECT_TRUE(fs::is_symlink(d / "pont"));
   QOR_RESU_VTK_ECRIREPOINT({pos, 3, 1}, "pont/p.vtp", ier, message);
   EXPECT_EQ(ier, ELOOP);
   EXPECT_TRUE(fs::is_empty(d / "ailleurs"));
@@ -302,11 +303,33 @@ TEST_F(VtkEcriture, FolderOfTheFireFiles) {
   EXPECT_TRUE(QOR_RESU_VTK_CREER_DOSSIER("pont"));
   EXPECT_TRUE(fs::is_directory(d / "pont"));
   EXPECT_TRUE(QOR_RESU_VTK_CREER_DOSSIER("pont"));
+}
+
+// What stands under the folder's name and is no folder is refused like a
+// file under a refused name (an error, message 1165), saying what it is, and
+// left as it is; a folder that cannot be made for another reason says the
+// system's.
+TEST_F(VtkEcriture, ANameThatIsNoFolderSaysWhatItIs) {
   std::ofstream(d / "fichier") << "x";
-  ::testing::internal::CaptureStdout();
-  EXPECT_FALSE(QOR_RESU_VTK_CREER_DOSSIER("fichier"));
-  const std::string sortie = ::testing::internal::GetCapturedStdout();
-  EXPECT_NE(sortie.find("attention : dossier des fichiers VTK non cree : fichier"), std::string::npos) << sortie;
+  ASSERT_EQ(::mkfifo((d / "tube").c_str(), 0600), 0);
+  const struct {
+    const char* nom;
+    const char* dit;
+  } cas[] = {
+      {"fichier", "erreur : ecriture refusee, fichier est un fichier ordinaire : laisse tel quel"},
+      {"tube", "erreur : ecriture refusee, tube est un tube (fifo) : laisse tel quel"},
+      {"/dev/null", "erreur : ecriture refusee, /dev/null est un peripherique : laisse tel quel"},
+      {"fichier/sous", "attention : dossier des fichiers VTK non cree : fichier/sous (Not a directory)"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ::testing::internal::CaptureStdout();
+    EXPECT_FALSE(QOR_RESU_VTK_CREER_DOSSIER(c.nom));
+    const std::string sortie = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(sortie.find(std::string(c.dit) + "\n"), std::string::npos) << sortie;
+  }
+  EXPECT_EQ(lignes(d / "fichier"), std::vector<std::string>{"x"});
+  EXPECT_TRUE(fs::is_fifo(d / "tube"));
 }
 
 }  // namespace

@@ -287,7 +287,12 @@ TEST_F(Tables, ConcomitanceLines) {
       {210, 5, 2, {" ==> Resultats concomitants des extrema du deplacement Dx"}},  // none above the supports
       {220, 5, 30, {" ==> Resultats concomitants des extrema de la reaction Fz"}},
       {310, 5, 900, {" ==> Resultats concomitants des extrema de la contrainte Ctr WyVz"}},
-      {310, 6, 1300, {" ==> Resultats concomitants des extrema du deplacement Dy"}},
+      // A moving-load case: its supports without a governing reaction show
+      // each component's own extremes, and say so; with one, its concomitants.
+      {310, 6, 1300,
+       {" ==> Extrema de chaque composante des reactions, chacun pour lui-meme (valeurs non concomitantes)",
+        " ==> Resultats concomitants des extrema du deplacement Dy"}},
+      {220, 6, 30, {" ==> Resultats concomitants des extrema de la reaction Fz"}},
       {210, 5, 1900, {" ==> Resultats concomitants des extrema de la pression Py"}},
       {210, 5, 2400, {" ==> Resultats concomitants des extrema de la contrainte generalisee :         3"}},
       {210, 5, 100, {" ==> ATTENTION : resultats comportant des incoherences sur les concomitances"}},

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 #include "Edition/QORERR_MOD.hpp"
 #include "Retrait_fluage_date/FB01_FONC_RET_FLUAG_ACI_B3_MOD.hpp"
@@ -232,6 +234,145 @@ TEST_F(Fluage, EdgesOfTheStep) {
   temps_eq = 0, h0 = 0;
   pas(22, 28, 10, 1);
   EXPECT_EQ(ier, FLU_EXPOSITION);
+}
+
+// ---- each law over the humidity, the notional size and the loading age -------------------
+//
+// The first loading of a fibre (zero state) at the age t0 under sigma for
+// dt days against each law's closed form, written here from the codes over
+// a grid of RH, h0 (or rm) and t0 that takes in members whose beta_H is
+// capped (thick members, humid air) and members whose is not.
+
+// CEB-FIP MC90 2.1.6.4.3 (2.1-64 to 2.1-71): phi0 = phiRH 5.3/sqrt(fcm/10)
+// / (0.1 + t0^0.2), phiRH = 1 + (1 - RH/100)/(0.46 (h/100)^(1/3)),
+// beta_c = (d/(beta_H + d))^0.3, beta_H = 150 (1 + (1.2 RH/100)^18) h/100
+// + 250 <= 1500.
+double BETA_H_CEB(double RH, double h0) { return 150 * (1 + std::pow(1.2 * RH / 100, 18)) * h0 / 100 + 250; }
+double CEB90_PREMIER(double fcm, double RH, double h0, double t0, double dt) {
+  const double phiRH = 1 + (1 - RH / 100) / (0.46 * std::cbrt(h0 / 100));
+  const double bH = std::min(1500.0, BETA_H_CEB(RH, h0));
+  return phiRH * 5.3 / std::sqrt(fcm / 10) / (0.1 + std::pow(t0, 0.2)) * std::pow(dt / (bH + dt), 0.3);
+}
+
+// EN 1992-1-1 annex B (B.1 to B.9), strain phi sigma / (1.05 Ecm):
+// phiRH = 1 + (1 - RH/100)/(0.1 h0^(1/3)) (fcm <= 35) or (1 + (1 - RH/100)
+// /(0.1 h0^(1/3)) a1) a2; beta(fcm) = 16.8/sqrt(fcm); beta(t0) = 1/(0.1 +
+// t0^0.2), t0 adjusted by (B.9) t0 (9/(2 + t0^1.2) + 1)^alpha >= 0.5
+// (alpha -1 S, 0 N, 1 R); beta_H = 1.5 (1 + (0.012 RH)^18) h0 + 250 <= 1500
+// (fcm <= 35), + 250 a3 <= 1500 a3 otherwise; a1, a2, a3 = (35/fcm)^0.7,
+// 0.2, 0.5.
+double BETA_H_EC2(double fcm, double RH, double h0) {
+  const double a3 = fcm <= 35 ? 1.0 : std::sqrt(35 / fcm);
+  return 1.5 * (1 + std::pow(0.012 * RH, 18)) * h0 + 250 * a3;
+}
+double EC2_PREMIER(double fcm, double RH, double h0, double t0, double alpha, double dt) {
+  const double a1 = std::pow(35 / fcm, 0.7), a2 = std::pow(35 / fcm, 0.2), a3 = std::sqrt(35 / fcm);
+  const double x = (1 - RH / 100) / (0.1 * std::cbrt(h0));
+  const double phiRH = fcm <= 35 ? 1 + x : (1 + x * a1) * a2;
+  const double t0a = std::max(0.5, t0 * std::pow(9 / (2 + std::pow(t0, 1.2)) + 1, alpha));
+  const double bH = std::min(fcm <= 35 ? 1500.0 : 1500 * a3, BETA_H_EC2(fcm, RH, h0));
+  return phiRH * 16.8 / std::sqrt(fcm) / (0.1 + std::pow(t0a, 0.2)) * std::pow(dt / (bH + dt), 0.3) / 1.05;
+}
+
+// fib MC2010 5.1.9.4.3 (5.1-63 to 5.1-71), class N (no shift of t0): basic
+// phi_bc = 1.8/fcm^0.7 ln((30/t0 + 0.035)^2 d + 1); drying phi_dc = 412/
+// fcm^1.4 (1 - RH/100)/(0.1 h/100)^(1/3) / (0.1 + t0^0.2) (d/(beta_h +
+// d))^gamma, gamma = 1/(2.3 + 3.5/sqrt(t0)), beta_h = 1.5 h + 250 a <= 1500 a,
+// a = (35/fcm)^0.5.
+double BETA_H_FIB(double fcm, double h0) { return 1.5 * h0 + 250 * std::sqrt(35 / fcm); }
+double FIB_PREMIER(double fcm, double RH, double h0, double t0, double dt) {
+  const double base = 1.8 / std::pow(fcm, 0.7) * std::log(std::pow(30 / t0 + 0.035, 2) * dt + 1);
+  const double gamma = 1 / (2.3 + 3.5 / std::sqrt(t0));
+  const double bh = std::min(1500 * std::sqrt(35 / fcm), BETA_H_FIB(fcm, h0));
+  const double sechage = 412 / std::pow(fcm, 1.4) * (1 - RH / 100) / std::cbrt(0.1 * h0 / 100) /
+                         (0.1 + std::pow(t0, 0.2)) * std::pow(dt / (bh + dt), gamma);
+  return base + sechage;
+}
+
+// BPEL 91 annex 1 art. 3: K_fl = ke + kc k(t0), ke = 0.4, kc = (120 - RH)/30
+// + 2 (100 - RH)/(3 (20 + rm)), k(t) = 100/(100 + t); f(d) = sqrt(d)/(sqrt(d)
+// + 5 sqrt(rm)), rm in cm.
+double BPEL_PREMIER(double RH, double rm, double t0, double dt) {
+  const double kfl = 0.4 + ((120 - RH) / 30 + 2 * (100 - RH) / (3 * (20 + rm))) * 100 / (100 + t0);
+  return kfl * std::sqrt(dt) / (std::sqrt(dt) + 5 * std::sqrt(rm));
+}
+
+TEST_F(Fluage, EachLawOverHumiditySizeAndLoadingAge) {
+  struct Cas {
+    std::int32_t loi;
+    double fck;
+    std::int32_t ciment;
+    double RH, h0, t0;
+    double attendu;  // creep per unit of sigma/E
+    bool plafond;    // beta_H capped
+    double tol;
+  };
+  std::vector<Cas> cas;
+  const double dt = 300;
+  for (double RH : {40.0, 70.0, 95.0, 99.0})
+    for (double h0 : {100.0, 300.0, 800.0, 2000.0})
+      for (double t0 : {3.0, 28.0, 365.0}) {
+        cas.push_back({9, 30, 0, RH, h0, t0, CEB90_PREMIER(38, RH, h0, t0, dt), BETA_H_CEB(RH, h0) > 1500, 1e-5});
+        // fcm 33 <= 35 and 38 > 35; cement S, N and R (ciment 1, 0, 2)
+        for (const auto [fck, ciment, alpha] : {std::tuple{25.0, 1, -1.0}, {30.0, 0, 0.0}, {30.0, 2, 1.0}}) {
+          const double fcm = fck + 8, plafond = fcm <= 35 ? 1500 : 1500 * std::sqrt(35 / fcm);
+          cas.push_back({22, fck, ciment, RH, h0, t0, EC2_PREMIER(fcm, RH, h0, t0, alpha, dt),
+                         BETA_H_EC2(fcm, RH, h0) > plafond, 1e-5});
+        }
+        // the loading age of the basic creep is searched below 28 days to 0.006 day
+        cas.push_back({34, 30, 0, RH, h0, t0, FIB_PREMIER(38, RH, h0, t0, dt),
+                       BETA_H_FIB(38, h0) > 1500 * std::sqrt(35 / 38.0), t0 < 28 ? 1e-4 : 1e-7});
+      }
+  for (double RH : {40.0, 70.0, 95.0})
+    for (double rm : {5.0, 20.0, 60.0})
+      for (double t0 : {3.0, 28.0, 365.0}) cas.push_back({1, 30, 0, RH, rm, t0, BPEL_PREMIER(RH, rm, t0, dt), false, 1e-6});
+  int plafonnes[40] = {}, libres[40] = {};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(::testing::Message() << "loi " << c.loi << " fck " << c.fck << " ciment " << c.ciment << " RH "
+                                      << c.RH << " h0 " << c.h0 << " t0 " << c.t0);
+    PF = {}, DFI = 0, fck = c.fck, ciment = c.ciment, RH = c.RH;
+    const bool bpel = c.loi == 1;
+    h0 = bpel ? 200 : c.h0, rm = bpel ? c.h0 : 10;
+    const double sigma = 6;
+    EXPECT_NEAR(pas(c.loi, c.t0, dt, sigma) / (sigma / E), c.attendu, c.tol * c.attendu);
+    EXPECT_EQ(ier, 0);
+    (c.plafond ? plafonnes : libres)[c.loi]++;
+  }
+  // the grid takes in capped and free members of each law with beta_H
+  for (int loi : {9, 22, 34}) {
+    EXPECT_GT(plafonnes[loi], 4) << loi;
+    EXPECT_GT(libres[loi], 4) << loi;
+  }
+}
+
+// ACI B3 drying creep (Bazant and Baweja 1995, B3 eq. 19 to 23): the first
+// loading at t' after the cure t0 under sigma (MPa) creeps sigma Cd(t' + dt,
+// t', t0) by drying, Cd = q5 [exp(-8 H(t)) - exp(-8 H(t'))]^(1/2), H(t) = 1 -
+// (1 - h) S(t), S(t) = tanh(sqrt((t - t0)/tau_sh)), tau_sh = 0.085 t0^-0.08
+// fc^-0.25 (ks D)^2, q5 = 0.757/fc |eps_sh_inf 1e6|^-0.6, eps_sh_inf =
+// alpha1 alpha2 (0.019 w^2.1 fc^-0.28 + 270) 1e-6 E(607)/E(t0 + tau_sh), E(t)
+// proportional to sqrt(t/(4 + 0.85 t)); fc = fck + 8.3. The basic creep
+// taken away (MULT4 0), over RH, D = h0 and the loading age.
+TEST_F(Fluage, AciB3DryingCreepOverHumiditySizeAndLoadingAge) {
+  r.B3_TEMPS_CURE = 7, r.B3_CIMENT = 350, r.B3_EAU = 175, r.B3_AGREGATS = 1800, r.B3_COEF_FORME = 1.2;
+  r.B3_PARAM_CURE = 1, r.MODULE_YOUNG = E, r.COEF_FLUAGE_PROPRE = 0;
+  ciment = 1, fck = 30;
+  const double fc = 38.3, t0 = 7, dt = 200, sigma = 5;
+  for (double RH_ : {40.0, 70.0, 95.0})
+    for (double D : {50.0, 150.0, 400.0})
+      for (double tp : {14.0, 28.0, 365.0}) {
+        SCOPED_TRACE(::testing::Message() << "RH " << RH_ << " D " << D << " t' " << tp);
+        const double tau = 0.085 * std::pow(t0, -0.08) * std::pow(fc, -0.25) * std::pow(1.2 * D, 2);
+        const auto Eb3 = [](double t) { return std::sqrt(t / (4 + 0.85 * t)); };
+        const double esh = 1.0 * (0.019 * std::pow(175.0, 2.1) * std::pow(fc, -0.28) + 270) * 1e-6 * Eb3(607) /
+                           Eb3(t0 + tau);
+        const double q5 = 0.757 / fc * std::pow(esh * 1e6, -0.6);
+        const auto H = [&](double t) { return 1 - (1 - RH_ / 100) * std::tanh(std::sqrt((t - t0) / tau)); };
+        const double attendu = sigma * q5 * std::sqrt(std::exp(-8 * H(tp + dt)) - std::exp(-8 * H(tp)));
+        PF = {}, DFI = 0, RH = RH_, h0 = D;
+        EXPECT_NEAR(pas(38, tp, dt, sigma), attendu, 1e-6 * attendu);
+        EXPECT_EQ(ier, 0);
+      }
 }
 
 }  // namespace

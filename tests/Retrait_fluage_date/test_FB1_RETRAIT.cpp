@@ -81,7 +81,7 @@ TEST_F(Retrait, Ec2DryingWithTheKhStepsAndAutogenous) {
   const double ecd0 = 0.85 * 660 * std::exp(-0.456) * 1.55 * 0.875e-6;
   struct Cas {
     double h0, kh;
-  } cas[] = {{199.99, 1.0}, {200, 0.85}, {299.99, 0.85}, {300, 0.75}, {500, 0.70}};
+  } cas[] = {{199.99, 1.0}, {200, 0.85}, {250, 0.85}, {299.99, 0.85}, {300, 0.75}, {500, 0.70}};  // 250: not 0.80
   for (const auto& c : cas) {
     SCOPED_TRACE(c.h0);
     double einf = 0;

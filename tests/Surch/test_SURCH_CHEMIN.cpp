@@ -155,6 +155,7 @@ TEST_F(Chemin, EngineDeckAndLoadingsOfTheRun) {
   bc.TAB_NUM_INT_ZONE_CHARGE = {3, 1};
   lm1.TAB_NUM_INT_ZONE_CHARGE = {3};
   lm1.NUM_EXT = 7;
+  vide.NUM_EXT = 9;
   const std::vector<T_SURCHG> c = {bc, lm1, vide};
   double ymin = 0, ymax = 0;
   int ier = -1;
@@ -195,8 +196,13 @@ TEST_F(Chemin, EngineDeckAndLoadingsOfTheRun) {
   ok = {1, 1, 1};
   ::testing::internal::CaptureStdout();
   D::SURCH_LECTURE_SURCH_DORMEL(t, 210, c, ok, {}, choix, ymin, ymax, ier);
-  ::testing::internal::GetCapturedStdout();
+  const std::string sortie = ::testing::internal::GetCapturedStdout();
   EXPECT_EQ(ier, D::DOR_CAS_SANS_ZONE);
+  // The case named, and the word that gives its zones.
+  EXPECT_NE(sortie.find(" Cas non programme : aucune zone definie pour surch : " + std::to_string(vide.NUM_EXT)),
+            std::string::npos)
+      << sortie;
+  EXPECT_NE(sortie.find("ZONE et leurs numeros"), std::string::npos) << sortie;
 }
 
 TEST_F(Chemin, EngineErrorsLeftInTheRegisterStopTheReading) {

@@ -182,6 +182,35 @@ FINIR
   EXPECT_NE(console.find("structure non definie"), std::string::npos) << console;
 }
 
+// A case of the traffic engine (LM1 here) names its loaded zones: without
+// ZONE, or with ZONE TOUT (which lists none), the run stops on it and says
+// which word it lacks; with ZONE 1 it runs. On a 20 m span, one lane of
+// 3 m, the deck's traffic class 2 (alpha_Q 0.9, alpha_q 0.7): the midspan
+// moment 0.9 x 300 x (20 - 1.2)/2 + 0.7 x 9 x 3 x 20^2/8 = 3483 kN.m.
+TEST_F(Execution, AnEngineCaseWithoutZoneNamesTheWordZone) {
+  const std::string structure = essai_surch::travee_simple(20, 10) + R"(TABLIER BARRE 1
+ZONES 1 LARG 3.0 VOIES 1
+SURCH 1 'LM1'
+EFFORT MZ
+)";
+  const std::string fin = "LM1 CARAC\nEXECUTER SURCH\nRESULTATS SURCH 1 BARRE\nFINIR\n";
+  for (const char* zone : {"", "ZONE\n", "ZONE TOUT\n"}) {
+    SCOPED_TRACE(zone);
+    std::map<std::string, Bloc> b;
+    std::string console;
+    EXPECT_NE(EXECUTER(structure + zone + fin, b, console), 0) << console;
+    EXPECT_NE(console.find("Cas non programme : aucune zone definie pour surch : 1"), std::string::npos) << console;
+    EXPECT_NE(console.find("nomme ses zones chargees : ZONE et leurs numeros"), std::string::npos) << console;
+    EXPECT_FALSE(b.count("X1")) << console;
+  }
+  std::map<std::string, Bloc> b;
+  std::string console;
+  ASSERT_EQ(EXECUTER(structure + "ZONE 1\n" + fin, b, console), 0) << console;
+  EXPECT_EQ(console.find("aucune zone definie"), std::string::npos) << console;
+  ASSERT_TRUE(b.count("X1") && b["X1"].section(1, 10.)) << console;
+  EXPECT_TRUE(proches(b["X1"].section(1, 10.)->v.back(), -3483.0, LISTE));
+}
+
 // A convoy wider than a zone it loads is placed there by no file: the zone
 // is named with the convoy as an error, the case computed on its other zones
 // or not at all. On the 20 m span: two zones of 2 m and 3.5 m, a user

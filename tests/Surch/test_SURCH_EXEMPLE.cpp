@@ -119,6 +119,7 @@ TEST_F(Exemple, ListingOfTheExampleAndOfItsReopenedProject) {
       "           2",
       " . Charge EN 1991.2            :  LM1 ",
       "    TS libre dans sa voie",
+      "     Tandems : chacun a sa position la plus defavorable le long de sa voie (non cote a cote)",
       // The deck's traffic class 2 and the factors the example gives it
       // (EUROCODE: tandems 0.9, 0.8; distributed loads 0.7, 1.0), with the
       // loads of EN 1991-2 table 4.2.

@@ -254,6 +254,7 @@ TEST_F(Liste, EurocodeModels) {
                "",
                " . Charge EN 1991.2            :  LM1 ",
                "    TS libre dans sa voie",
+               "     Tandems : chacun a sa position la plus defavorable le long de sa voie (non cote a cote)",
                // No deck stored: the deck command's traffic class 2, and its
                // adjustment factors of the French national annex.
                "     Classe de trafic : 2",

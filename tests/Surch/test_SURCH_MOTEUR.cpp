@@ -120,9 +120,10 @@ TEST_F(Moteur, LoadModel1OnASimpleSpan) {
     EXPECT_EQ(console.find("non disponible"), std::string::npos) << console;
     ASSERT_TRUE(b.count("X1") && b.count("X2") && b.count("X3") && b.count("X4")) << console;
     // On a grid the case's pivot asks for concomitants, so the line goes to
-    // the engine as a surface of two edge lines: its placement there comes
-    // within 7e-4 of the hand value (4167.0 for 4170).
-    verifier_LM1(b["X1"], b["X2"], b["X3"], b["X4"], grille ? 1.0 : -1.0, grille ? 1e-3 : LISTE);
+    // the engine as a surface of two edge lines, cut into strips across the
+    // lane: each strip loses only the threshold's 0.01^2 of its triangle
+    // (4169.8 for 4170), as on the plane frame's line.
+    verifier_LM1(b["X1"], b["X2"], b["X3"], b["X4"], grille ? 1.0 : -1.0, LISTE);
   }
 }
 
@@ -210,6 +211,124 @@ FINIR
     EXPECT_NE(console.find("calcul par le moteur de trafic"), std::string::npos) << console;
     ASSERT_TRUE(b.count("X1") && b["X1"].section(1, 10.)) << console;
     EXPECT_TRUE(proches(b["X1"].section(1, 10.)->v.back(), -l.facteur * M, l.tol));
+  }
+}
+
+// The distributed load's extremes on a grid deck by the threshold rule,
+// worked by brute force: the lane [Y1, Y2] cut into its n strips, each
+// strip's line (the surface z(x, y) integrated across it) loaded only where
+// it stands beyond s times its own largest |value|, at density q. The line
+// is sampled at the midpoints of N cells of the span (the cells' ends on
+// every jump of the surfaces below).
+struct ExtremesUDL {
+  double max = 0, min = 0;
+};
+template <class Surface>
+ExtremesUDL udl_seuil_brute(Surface z, double Y1, double Y2, int n, double q, double s) {
+  constexpr int N = 40000;
+  const double h = L / N, w = (Y2 - Y1) / n;
+  ExtremesUDL e;
+  std::vector<double> ligne(N);
+  for (int k = 0; k < n; ++k) {
+    const double a = Y1 + k * w;
+    double m = 0;
+    for (int i = 0; i < N; ++i) {
+      // Linear across: the strip's integral is its width times its middle.
+      ligne[std::size_t(i)] = w * z((i + 0.5) * h, a + w / 2);
+      m = std::max(m, std::abs(ligne[std::size_t(i)]));
+    }
+    for (const double v : ligne) {
+      if (v > s * m) e.max += q * h * v;
+      if (v < -s * m) e.min += q * h * v;
+    }
+  }
+  return e;
+}
+
+TEST_F(Moteur, DistributedLoadOnAGridLoadsWhatTheThresholdLeaves) {
+  // A grid span of 20 m in four bars, bending and torsion held at both ends
+  // (RX DZ), one Eurocode lane of 3 m (14 strips of 3/14 m) carrying LM1's
+  // distributed load alone (q = 9 kN/m2, tandems 0). A load at (x, y) acts
+  // on the girder by its force and its torque y: the exact surfaces are
+  //   My at midspan: x/2 before it, (L - x)/2 after, whatever y;
+  //   support 1: Fz (L - x)/L, Mx y (L - x)/L (uniform torsion stiffness);
+  //   torque of the girder at 7.5 m: y (L - x)/L past the section and
+  //   -y x/L before it.
+  // Without threshold, q 3 L^2/8 = 1350 kN.m and q 3 L/2 = 270 kN; the rule
+  // takes s^2 of each triangle away. Each strip's own line fixes its cut:
+  // the strips near the axis carry little torque but lose no more of it.
+  const std::string donnees = "LISTING 'donnees.lis'\n" + essai_surch::poutre({0, 5, 10, 15, 20}, 2, "GRILLE") +
+                              "TOUT IX 1. IY 3. VZ 1. WZ 1.\n" + essai_surch::BETON + R"(SECTIONS CUMULER
+EFFORT 1 A 4
+SECTION RELATIF 0, 0.5, 1
+APPUI
+1 NOEUD 1 RX DZ
+2 NOEUD 5 RX DZ
+TABLIER CLASSE CLASSEOPT 1
+PARAMETRE 0.1
+BARRE 1 A 4
+ZONES
+1 LARG 3.0
+EUROCODE
+CLASSE 1 COEFFS TANDEMS 0. DENSITES 1.
+SURCH 1 'My, seuil 0.01'
+EFFORT MY
+ZONE 1
+LM1 CARAC
+SURCH 2 'My, seuil 0.1'
+EFFORT MY
+ZONE 1
+LM1 CARAC
+RELAXATION 0.1
+SURCH 3 'Mx, seuil 0.01'
+EFFORT MX
+ZONE 1
+LM1 CARAC
+SURCH 4 'Mx, seuil 0.1'
+EFFORT MX
+ZONE 1
+LM1 CARAC
+RELAXATION 0.1
+EXECUTER SURCH
+RESULTATS SURCH TOUT APPUI TOUT BARRE TOUT
+FINIR
+)";
+  std::map<std::string, Bloc> b;
+  std::string console;
+  ASSERT_EQ(EXECUTER(donnees, b, console), 0) << console;
+  EXPECT_EQ(console.find(" erreur :"), std::string::npos) << console;
+  const auto moment = [](double x, double) { return x < L / 2 ? x / 2 : (L - x) / 2; };
+  const auto fz = [](double x, double) { return (L - x) / L; };
+  const auto mx = [](double x, double y) { return y * (L - x) / L; };
+  const auto torsion = [](double x, double y) { return x > 7.5 ? y * (L - x) / L : -y * x / L; };
+  const struct {
+    const char* cas;
+    double s;
+  } cas[] = {{"X1", 0.01}, {"X2", 0.1}, {"X3", 0.01}, {"X4", 0.1}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.cas);
+    ASSERT_TRUE(b.count(c.cas)) << console;
+    const Bloc& x = b[c.cas];
+    const auto brute = [&](auto z) { return udl_seuil_brute(z, -1.5, 1.5, 14, 9.0, c.s); };
+    // The listed digits (and the engine's grid of 0.02 m, which the lines'
+    // kinks and jumps stand on).
+    constexpr double TOL = 2e-4;
+    ASSERT_TRUE(x.appuis_max.count(1)) << console;
+    // Support 1: Fx, Fz, My on a grid's support table are Mx, Fz, My.
+    EXPECT_TRUE(proches(x.appuis_max.at(1)[1], brute(fz).max, TOL));
+    EXPECT_TRUE(proches(std::abs(x.appuis_max.at(1)[0]), brute(mx).max, TOL));
+    EXPECT_TRUE(proches(std::abs(x.appuis.at(1)[0]), -brute(mx).min, TOL));
+    if (c.cas == std::string("X1") || c.cas == std::string("X2")) {
+      ASSERT_TRUE(x.section(2, 5.)) << console;
+      EXPECT_TRUE(proches(x.section(2, 5.)->max.back(), brute(moment).max, TOL));
+    } else {
+      // The torque at bar 2's middle, its two extremes alike (the lane is
+      // symmetric across the girder).
+      const auto* t = x.section(2, 2.5);
+      ASSERT_TRUE(t) << console;
+      EXPECT_TRUE(proches(t->max[0], brute(torsion).max, TOL));
+      EXPECT_TRUE(proches(t->v[0], brute(torsion).min, TOL));
+    }
   }
 }
 

@@ -106,6 +106,13 @@ const Cas CAS[] = {
     {"pas_lignes_infime", [](Donnees& d) { d.tablier.replace(d.tablier.find("0.25"), 4, "1E-6"); },
      " erreur : calcul refuse, taille hors limites : 7.5e+07 points de lignes d'influence (pas 1e-06 m sur 65 m de "
      "tablier), au plus 1e+07"},
+    // Counts no double holds (25 / 1E-320 overflows): said against their bound.
+    {"pas_lignes_subnormal", [](Donnees& d) { d.tablier.replace(d.tablier.find("0.25"), 4, "1E-320"); },
+     " erreur : calcul refuse, taille hors limites : plus de 1e+07 points de lignes d'influence (pas 1e-320 m "
+     "sur 65 m de tablier), au plus 1e+07"},
+    {"pas_calcul_subnormal", [](Donnees& d) { d.surch.replace(d.surch.find("0.25"), 4, "1E-320"); },
+     " erreur : calcul refuse, taille hors limites : surcharge 1 : plus de 1e+07 positions du camion (pas 1e-320 m "
+     "sur 65 m de tablier), 2 camions par file, au plus 1e+07 positions"},
 };
 
 class ValeursRefusees : public essai_surch::Lancement, public ::testing::WithParamInterface<Cas> {};

@@ -73,6 +73,7 @@ def types_ou(k):
 #   ('liste', rang)              a list of numbers (rang: 1-based rank of the step in the table)
 #   ('texte',) ('titre',)        a quoted text; texts and numbers joined
 #   ('eol',)                     the end of the line
+#   ('sep',)                     a comma
 #   ('seq', items)  ('alt', branches)  ('rep', corps)
 #   ('fin',)                     the command ends (the token stays for the next command)
 #   ('retour', cle)              back to an enclosing state (only while folding)
@@ -160,17 +161,18 @@ def contient(e, cible):
 
 # ---- symbolic run ----------------------------------------------------------------------------------
 # Classes of tokens: ('k', code) a given keyword, 'NB' a number (or a list opener),
-# 'TXT' a quoted text, 'EOL' an end of line; 'KW' stands for every keyword at once.
+# 'TXT' a quoted text, 'EOL' an end of line, 'SEP' a comma; 'KW' stands for every
+# keyword at once.
 # The token in hand is None (a new one will be read), one class, or ('hors', S): a
 # token that belongs to none of the classes of S.
-AUTRES = frozenset({'NB', 'TXT', 'EOL'})
+AUTRES = frozenset({'NB', 'TXT', 'EOL', 'SEP'})
 MOT = ('hors', AUTRES)  # some keyword, not known which
 
 
 def classe_garde(g):
     if g > 0:
         return ('k', g)
-    return {C.ICLE: 'KW', C.NOMBRES: 'NB', C.LISTE: 'NB', C.TEXTE: 'TXT', C.FDL: 'EOL'}.get(g)
+    return {C.ICLE: 'KW', C.NOMBRES: 'NB', C.LISTE: 'NB', C.TEXTE: 'TXT', C.FDL: 'EOL', C.SEP: 'SEP'}.get(g)
 
 
 def est_hors(jeton):
@@ -425,6 +427,8 @@ class Decompilateur:
             return self.marcher(q, None, ('mot', g, une_fois, k))
         if g == C.FDL:
             return self.marcher(q, None, ('eol',))
+        if g == C.SEP:
+            return self.marcher(q, None, ('sep',))
         return self.marcher(q, apres_garde(classe, jeton), None)
 
 
@@ -433,6 +437,8 @@ def classe_symbole(s):
         return ('k', s[1])
     if s[0] == 'eol':
         return 'EOL'
+    if s[0] == 'sep':
+        return 'SEP'
     raise ErreurGrammaire(f'symbole {s} rendu')
 
 

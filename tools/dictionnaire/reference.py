@@ -295,6 +295,8 @@ def fins(e, t, i):
         return {i}
     if k == 'mot':
         return {i + 1} if i < len(t) and t[i] == ('k', e[1]) else set()
+    if k == 'sep':
+        return {i + 1} if i < len(t) and t[i] == ',' else set()
     if k in ('texte', 'titre'):
         return {i + 1} if i < len(t) and t[i] == 'TXT' else set()
     if k == 'nb':
@@ -362,6 +364,8 @@ class Redaction:
             return montre or self.mot_de[s[1]]
         if s[0] == 'eol':
             return '↵'
+        if s[0] == 'sep':
+            return ','
         if s[0] == 'nb':
             cles = [nom_nb(s)]
             if s[3]:

@@ -61,7 +61,7 @@ Steps (the codes of src/Decode/DEC_GRAMMAIRE_MOD.hpp, tools/grammaires/codes.py)
                             end, padded with 0 to one width. garde: a keyword
                             MOT_XXX, MOT (any keyword), NB (a number), OBJ (a
                             number or a list), TXT (a text), FDL (the end of
-                            the line). UNE: a once-only alternative; MSG k f:
+                            the line), SEP (a comma). UNE: a once-only alternative; MSG k f:
                             raise message flag f when TDM_ITDIM(k) = 0 (a
                             keyword guard only; the flag is the alternative's
                             last code). Every alternative ends with VA, CAS or

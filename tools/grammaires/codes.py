@@ -25,10 +25,11 @@ DECALER = -14   # -14 a b   slot offset := trunc(b + a * TVD_X(1)) for the -1 an
 ERREUR = -15    # -15 c     syntax error: the rest of the line skipped, the case is the sequence's last code
 UNE = -16       # after a keyword guard (and its -12 -k): a once-only alternative
 PRISE = -17     # an once-only alternative already taken (written by the interpreter)
+SEP = -18       # as a guard only: a comma, consumed
 
 # The guards of a choice's alternatives that are not a keyword: their names in
 # the assembler's sources, their codes.
-GARDES = {'MOT': ICLE, 'NB': NOMBRES, 'OBJ': LISTE, 'TXT': TEXTE, 'FDL': FDL}
+GARDES = {'MOT': ICLE, 'NB': NOMBRES, 'OBJ': LISTE, 'TXT': TEXTE, 'FDL': FDL, 'SEP': SEP}
 
 # The steps after which the interpreter does not run on into the next codes:
 # every alternative of a choice ends with one of them.

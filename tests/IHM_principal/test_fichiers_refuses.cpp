@@ -1,0 +1,244 @@
+// Files the program is asked to write and must not, run as a user runs it:
+// what the user may not write (read-only files), what is no folder under
+// the fire's VTK folder name, names that are empty; and the leftovers of a
+// save that was killed. Each refusal is said by its numbered message naming
+// the file, and what stands there is left as it is.
+#include <fcntl.h>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "LANCER_QOR.hpp"
+
+namespace fs = std::filesystem;
+using essai_qor::COMPTER;
+using essai_qor::EMPREINTE;
+using essai_qor::LIRE;
+
+extern char** environ;
+
+namespace {
+
+// The user the runs of these tests are made as: an ordinary user, for whom
+// a file's mode holds. A test run as root runs the program as nobody
+// (65534), whose files the test makes; otherwise as the test's own user.
+constexpr uid_t NOBODY = 65534;
+bool ROOT() { return ::geteuid() == 0; }
+
+// Runs qor in `dir` as that user, standard input from /dev/null, output into
+// `sortie`; the exit code, -1 when killed at 120 s.
+int LANCER_EN_UTILISATEUR(const fs::path& dir, const std::vector<std::string>& args, const fs::path& sortie) {
+  std::vector<std::string> a{essai_qor::QOR};
+  a.insert(a.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& s : a) argv.push_back(s.data());
+  argv.push_back(nullptr);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const int in = ::open("/dev/null", O_RDONLY);
+    const int out = ::open(sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (in < 0 || out < 0 || ::dup2(in, 0) < 0 || ::dup2(out, 1) < 0 || ::dup2(out, 2) < 0 ||
+        ::chdir(dir.c_str()) != 0)
+      ::_exit(126);
+    if (ROOT() && (::setgroups(0, nullptr) != 0 || ::setgid(NOBODY) != 0 || ::setuid(NOBODY) != 0)) ::_exit(126);
+    ::execve(argv[0], argv.data(), environ);
+    ::_exit(127);
+  }
+  if (pid < 0) return -2;
+  int statut = 0;
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (::waitpid(pid, &statut, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > limite) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &statut, 0);
+      return -1;
+    }
+    ::usleep(20000);
+  }
+  return WIFEXITED(statut) ? WEXITSTATUS(statut) : 128 + WTERMSIG(statut);
+}
+
+class FichiersRefuses : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("qor_refuses_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  void DONNEES(const std::string& nom, const std::string& texte) { std::ofstream(dir_ / nom) << texte; }
+  // Everything in the folder given to the user the runs are made as.
+  void DONNER_AU_UTILISATEUR() {
+    if (!ROOT()) return;
+    ASSERT_EQ(::chown(dir_.c_str(), NOBODY, NOBODY), 0);
+    for (const auto& e : fs::recursive_directory_iterator(dir_))
+      ASSERT_EQ(::lchown(e.path().c_str(), NOBODY, NOBODY), 0) << e.path();
+  }
+  // A run as that user of the data file `nom`; its console output.
+  int PASSER(const std::string& nom) {
+    DONNER_AU_UTILISATEUR();
+    const int code = LANCER_EN_UTILISATEUR(dir_, {nom}, dir_ / "sortie.txt");
+    sortie_ = LIRE(dir_ / "sortie.txt");
+    return code;
+  }
+  fs::perms MODE(const std::string& nom) const { return fs::status(dir_ / nom).permissions() & fs::perms::all; }
+
+  fs::path dir_;
+  std::string sortie_;
+};
+
+// A two-span beam, a load case, and its drawing saved as PostScript.
+const char* const POUTRE =
+    "TITRE 'Poutre dessinee'\nSTRUCTURE 3 2 3\nOPTIONS PLAN\nNBPTE 10\n"
+    "NOEUD\n1 0.  0.\n2 6.  0.\n3 12. 0.\nBARRE\n1 1 2\n2 2 3\n"
+    "CARAC\nTOUT SX 0.18 IZ 0.0054 VY 0.3 WY 0.3\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD 2 DY\n3 NOEUD 3 DY\n"
+    "CHARG 7 'marqueur'\nBARRE 1 UNIFORME FY -1\n";
+
+// A listing, an error file and a drawing the user made read-only (0444)
+// are refused by name (message 1165) and keep what they hold; one the user
+// may write (0640) is replaced and keeps its mode.
+TEST_F(FichiersRefuses, AFileTheUserMayNotWriteIsRefusedAndKept) {
+  for (const char* f : {"c.lis", "c.err", "c.ps", "w.lis"}) {
+    DONNEES(f, "ancien\n");
+    fs::permissions(dir_ / f, fs::perms(std::string(f) == "w.lis" ? 0640 : 0444));
+  }
+  DONNEES("d.qor", std::string("ERREUR 'c.err'\nLISTING 'c.lis'\n") + POUTRE +
+                       "LISTER NOEUD\nLISTING 'w.lis'\nLISTER NOEUD\nPARAMDESSIN\nDESSIN\nGEOMETRIE\n"
+                       "TRACEUR 15 'c.ps'\nSAUVER\nFINIR\n");
+  EXPECT_EQ(PASSER("d.qor"), 1) << sortie_;
+  for (const char* f : {"c.lis", "c.err", "c.ps"}) {
+    SCOPED_TRACE(f);
+    EXPECT_EQ(COMPTER(sortie_, std::string(" erreur : ecriture refusee, ") + f + " est protege en ecriture : laisse tel quel\n"),
+              1u)
+        << sortie_;
+    EXPECT_EQ(LIRE(dir_ / f), "ancien\n");
+    EXPECT_EQ(MODE(f), fs::perms(0444));
+  }
+  EXPECT_NE(LIRE(dir_ / "w.lis").find(" Nombre total de noeuds :    3"), std::string::npos) << LIRE(dir_ / "w.lis");
+  EXPECT_EQ(MODE("w.lis"), fs::perms(0640));
+  for (const auto& e : fs::directory_iterator(dir_))
+    EXPECT_EQ(e.path().filename().string().find(".~qor"), std::string::npos) << e.path();
+}
+
+// A project whose files the user made read-only is not saved over
+// (message 1126 names the file), its files kept byte for byte; a project
+// the user may write keeps the modes of its files when it is saved again.
+TEST_F(FichiersRefuses, AProjectKeepsItsFilesAndTheirModes) {
+  for (const char* p : {"p", "q"}) {
+    DONNEES("a.qor", std::string(POUTRE) + "FINIR '" + p + "'\n");
+    ASSERT_EQ(PASSER("a.qor"), 0) << sortie_;
+  }
+  for (const char* f : {"p.qoi", "p.qod"}) fs::permissions(dir_ / f, fs::perms(0444));
+  for (const char* f : {"q.qoi", "q.qod"}) fs::permissions(dir_ / f, fs::perms(0640));
+  const std::size_t index = EMPREINTE(dir_ / "p.qoi"), donnees = EMPREINTE(dir_ / "p.qod");
+  const std::string ajout = "CHARG 8 'ajout'\nBARRE 2 UNIFORME FY -3\nENREGISTRER\nFINIR\n";
+  DONNEES("b.qor", "PROJET 'p'\n" + ajout);
+  EXPECT_EQ(PASSER("b.qor"), 1) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, " erreur : projet non enregistre, le travail en cours est garde : p : p.qoi est protege "
+                             "en ecriture, laisse tel quel\n"),
+            1u)
+      << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, "=> Enregistrement projet"), 0u) << sortie_;
+  EXPECT_EQ(EMPREINTE(dir_ / "p.qoi"), index);
+  EXPECT_EQ(EMPREINTE(dir_ / "p.qod"), donnees);
+  for (const char* f : {"p.qoi", "p.qod"}) EXPECT_EQ(MODE(f), fs::perms(0444)) << f;
+
+  DONNEES("c.qor", "PROJET 'q'\n" + ajout);
+  EXPECT_EQ(PASSER("c.qor"), 0) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, "=> Enregistrement projet : q"), 1u) << sortie_;
+  EXPECT_NE(EMPREINTE(dir_ / "q.qod"), donnees);
+  for (const char* f : {"q.qoi", "q.qod"}) EXPECT_EQ(MODE(f), fs::perms(0640)) << f;
+  DONNEES("e.qor", "PROJET 'q'\nLISTING 'q.lis'\nLISTER CHARG 8\nFINIR\n");
+  EXPECT_EQ(PASSER("e.qor"), 0) << sortie_;
+  EXPECT_NE(LIRE(dir_ / "q.lis").find("ajout"), std::string::npos) << LIRE(dir_ / "q.lis");
+}
+
+// The fire results' VTK folder (the data file's name less its extension)
+// when a link stands there: refused as a file under a link is (message
+// 1165, an error: exit code 1), the link and the folder it leads to left as
+// they are, nothing written through it; the listing complete.
+TEST_F(FichiersRefuses, AFireRunRefusesAVtkFolderThatIsALink) {
+  fs::copy_file(fs::path(QOR_SOURCE_DIR) / "examples" / "feu_temperatures.qor", dir_ / "feu_temperatures.qor");
+  fs::create_directory(dir_ / "ailleurs");
+  fs::create_directory_symlink("ailleurs", dir_ / "feu_temperature");
+  EXPECT_EQ(essai_qor::LANCER_QOR(dir_, {"feu_temperatures.qor"}, {}, dir_ / "sortie.txt", 120), 1);
+  sortie_ = LIRE(dir_ / "sortie.txt");
+  EXPECT_EQ(COMPTER(sortie_, " erreur : ecriture refusee, feu_temperature est un lien symbolique : laisse tel quel\n"),
+            1u)
+      << sortie_;
+  EXPECT_TRUE(fs::is_symlink(dir_ / "feu_temperature"));
+  EXPECT_TRUE(fs::is_empty(dir_ / "ailleurs"));
+  EXPECT_NE(LIRE(dir_ / "feu_temperatures.lis").find("Temps total"), std::string::npos);
+}
+
+// A project name that is empty once its trailing blanks are dropped names
+// no project: at the end command it is warned (message 1107, "nom de projet
+// vide") and taken as no name, so nothing is saved (no hidden ".qoi" and
+// ".qod"); an opening of it is refused (message 1127) and opens nothing,
+// even where such hidden files stand.
+TEST_F(FichiersRefuses, ABlankProjectNameNamesNoProject) {
+  const std::string vide = " attention : nom de projet vide\n";
+  for (const char* fin : {"FINIR '   '\n", "ENREGISTRER '  '\nFINIR\n", "FINIR\n' '\n"}) {
+    SCOPED_TRACE(fin);
+    DONNEES("a.qor", std::string(POUTRE) + fin);
+    EXPECT_EQ(essai_qor::LANCER_QOR(dir_, {"a.qor"}, {}, dir_ / "sortie.txt", 120), 0);
+    sortie_ = LIRE(dir_ / "sortie.txt");
+    EXPECT_EQ(COMPTER(sortie_, vide), 1u) << sortie_;
+    EXPECT_EQ(COMPTER(sortie_, "=> Enregistrement projet"), 0u) << sortie_;
+    EXPECT_NE(sortie_.find(" fin d'execution"), std::string::npos) << sortie_;
+    EXPECT_FALSE(fs::exists(dir_ / ".qoi"));
+    EXPECT_FALSE(fs::exists(dir_ / ".qod"));
+  }
+  // Hidden files of a project saved under an empty name by an earlier
+  // version: not opened.
+  DONNEES("a.qor", std::string(POUTRE) + "FINIR 'x'\n");
+  ASSERT_EQ(essai_qor::LANCER_QOR(dir_, {"a.qor"}, {}, dir_ / "sortie.txt", 120), 0);
+  fs::rename(dir_ / "x.qoi", dir_ / ".qoi");
+  fs::rename(dir_ / "x.qod", dir_ / ".qod");
+  for (const char* nom : {"''", "'   '", "'.'"}) {
+    SCOPED_TRACE(nom);
+    DONNEES("b.qor", std::string("PROJET ") + nom + "\nLISTER CHARG\nFINIR\n");
+    EXPECT_EQ(essai_qor::LANCER_QOR(dir_, {"b.qor"}, {}, dir_ / "sortie.txt", 120), 1);
+    sortie_ = LIRE(dir_ / "sortie.txt");
+    EXPECT_EQ(COMPTER(sortie_, " erreur : ouverture du projet impossible, le travail en cours est garde : nom de projet "
+                               "vide\n"),
+              1u)
+        << sortie_;
+    EXPECT_EQ(COMPTER(sortie_, "marqueur"), 0u) << sortie_;
+    EXPECT_EQ(COMPTER(sortie_, "Chargement du projet"), 0u) << sortie_;
+  }
+}
+
+// The copies a save or an opening killed by the system left in the run
+// folder (each as large as the model's base) go at the next start: the
+// work base's at once, a project's once unchanged for an hour when its
+// files are whole without it; a file of the user's named alike stays.
+TEST_F(FichiersRefuses, TheCopiesOfAKilledSaveGoAtTheNextStart) {
+  DONNEES("a.qor", std::string(POUTRE) + "FINIR 'p'\n");
+  ASSERT_EQ(essai_qor::LANCER_QOR(dir_, {"a.qor"}, {}, dir_ / "sortie.txt", 120), 0);
+  for (const char* f : {"p.qod.nouveau", "p.qoi.nouveau", "BASEDAT.nouveau", "BASEIND.ancien", "notes.nouveau"})
+    DONNEES(f, "copie coupee");
+  const timespec vieux[2] = {{::time(nullptr) - 7200, 0}, {::time(nullptr) - 7200, 0}};
+  for (const char* f : {"p.qod.nouveau", "p.qoi.nouveau", "notes.nouveau"})
+    ASSERT_EQ(::utimensat(AT_FDCWD, (dir_ / f).c_str(), vieux, 0), 0) << f;
+  DONNEES("b.qor", "PROJET 'p'\nLISTING 'p.lis'\nLISTER CHARG\nFINIR\n");
+  EXPECT_EQ(essai_qor::LANCER_QOR(dir_, {"b.qor"}, {}, dir_ / "sortie.txt", 120), 0) << LIRE(dir_ / "sortie.txt");
+  for (const char* f : {"p.qod.nouveau", "p.qoi.nouveau", "BASEDAT.nouveau", "BASEIND.ancien"})
+    EXPECT_FALSE(fs::exists(dir_ / f)) << f;
+  EXPECT_EQ(LIRE(dir_ / "notes.nouveau"), "copie coupee");
+  EXPECT_NE(LIRE(dir_ / "p.lis").find("marqueur"), std::string::npos);
+}
+
+}  // namespace
