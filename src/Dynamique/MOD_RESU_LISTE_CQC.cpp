@@ -166,6 +166,13 @@ void MOD_RESU_LISTE_CQC(std::int32_t cas, int unite, bool local, VUES::VueK KA, 
       if (!fibres.empty()) LC_SECTION_BARRES(c, fibres, t, LC_ENTETE_BARRE(s.titres, n, s.w), false);
       continue;
     }
+    if (s.sortie == S::SORTIE_DEPLACEMENTS) {
+      const std::vector<std::int32_t> etudiees = L::SPEC_LISTE_BARRES_DEPLA(c.barres, c.KB, c.WB);
+      if (!etudiees.empty()) LC_SECTION_BARRES(c, etudiees, t, LC_ENTETE_BARRE(s.titres, n, s.w), false);
+      const std::string sans = L::SPEC_LISTE_SANS_DEPLA(c.barres, etudiees);
+      if (!sans.empty()) L::SPEC_LISTE_LIGNE(c.page, sans);
+      continue;
+    }
     LC_SECTION_BARRES(c, c.barres, t, LC_ENTETE_BARRE(s.titres, n, s.w), s.par_noeuds);
   }
   if (voulu(S::SORTIE_CONTR_GEN)) {

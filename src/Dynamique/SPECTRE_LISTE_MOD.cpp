@@ -6,10 +6,12 @@
 #include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
+#include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_BAR_FIBRE_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/MDL_ROT_APPUI_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "autres/UNITES_MOD.hpp"
 
 namespace SPECTRE_LISTE_MOD {
@@ -104,6 +106,39 @@ std::vector<std::int32_t> SPEC_LISTE_BARRES_FIBRES(const std::vector<std::int32_
     if (f && f->ACTIF && f->NB_VW > 0) v.push_back(b);
   }
   return v;
+}
+
+std::vector<std::int32_t> SPEC_LISTE_BARRES_DEPLA(const std::vector<std::int32_t>& barres, VUES::VueK KB, VUES::VueV WB) {
+  namespace Q = QRN_NOYAU_COMPATIBILITE;
+  // V0 types of a study section that keeps displacements.
+  const auto garde = [&](int p) {
+    const int v0 = Q::QOR_G5_TYPE_V0_POINT(p, KB);
+    return v0 == 2 || v0 == 3;
+  };
+  std::vector<std::int32_t> v;
+  std::vector<int> points;
+  Q::QRN_PTS_BAR_ACTUALISER(KB, WB);  // the bars' sections in order, as a run finds them
+  for (const std::int32_t b : barres) {
+    if (b < 1) continue;
+    int nb = 0, e = 0;
+    Q::QRN_LECT_NB_PTE_BAR(b, nb, KB, e);
+    if (e == 0 && nb >= 1) {
+      points.assign(std::size_t(nb), 0);
+      Q::QRN_LECT_NUM_PTE_BAR(b, nb, points, KB, e);
+    }
+    if (e != 0 || nb < 1 || (garde(points.front()) && garde(points[std::size_t(nb - 1)]))) v.push_back(b);
+  }
+  return v;
+}
+
+std::string SPEC_LISTE_SANS_DEPLA(const std::vector<std::int32_t>& barres, const std::vector<std::int32_t>& gardees) {
+  std::vector<std::int32_t> sans;
+  for (const std::int32_t b : barres)
+    if (b >= 1 && std::find(gardees.begin(), gardees.end(), b) == gardees.end())
+      sans.push_back(PRS_MOD::PRS_NUM_EXT_BAR(b));
+  if (sans.empty()) return {};
+  return " Deplacements non etudies aux extremites des barres (SECTIONS ... DEPLA) : " +
+         QORERR_MOD::QORERR_LISTE_NUMEROS_COUPEE(sans);
 }
 
 }  // namespace SPECTRE_LISTE_MOD

@@ -54,6 +54,17 @@ std::array<bool, TABSPEC_SPECTRE_BD_MOD::SPEC_NB_SORTIES> SPEC_LISTE_SORTIES(
 // is left out when none is left).
 std::vector<std::int32_t> SPEC_LISTE_BARRES_FIBRES(const std::vector<std::int32_t>& barres);
 
+// The listed bars (internal numbers) whose first and last study sections keep
+// their displacements, where the spectral run reads the bar displacements:
+// the others have none (the run read 0 there), so the displacement table
+// leaves them out and names them. The sections are those of the structure as
+// it stands (put in order along their bars first); a bar whose sections
+// cannot be read is kept.
+std::vector<std::int32_t> SPEC_LISTE_BARRES_DEPLA(const std::vector<std::int32_t>& barres, VUES::VueK KB, VUES::VueV WB);
+// The line that names the listed bars left out of the displacement table
+// (user numbers); empty when none is.
+std::string SPEC_LISTE_SANS_DEPLA(const std::vector<std::int32_t>& barres, const std::vector<std::int32_t>& gardees);
+
 // ---- sections ----
 // Support reactions (support, component): every support, each line followed
 // by a separator, turned into the support's own axes when `local` (a rigid

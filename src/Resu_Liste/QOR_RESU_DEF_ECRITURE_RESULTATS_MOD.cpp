@@ -1676,6 +1676,20 @@ bool LOC_MOT_DE_DEFINITION(int code) {
   }
 }
 
+// The output words of a combined spectral request (and its bars) read
+// before a node request, which lists the objects that follow it: said once
+// (message 1156), with the way to write them.
+void LOC_SORTIES_AVANT_NOEUDS() {
+  std::string mots;
+  for (const auto& [slot, mot] : {std::pair{13, "EFFORT"}, {14, "DEPLA"}, {29, "ACCELERATIONS"}, {30, "VITESSES"},
+                                  {15, "APPUI"}, {23, "CONTR"}, {24, "PRESS"}, {25, "CONTRG"}})
+    if (TVD_ICLE(slot) != 0) mots += std::string(mots.empty() ? "" : " ") + mot;
+  if (!OPT_BARRES_SPECTRE.empty()) mots += std::string(mots.empty() ? "" : " ") + "BARRE";
+  if (mots.empty()) return;
+  DEC_MOD::DEC_SIGNALER_SANS_EFFET("RESULTATS SPECT, " + mots + " avant NOEUD",
+                                   "rien n'en est liste : les objets suivent NOEUD, RESULTATS SPECT 5 NOEUD 2 APPUI");
+}
+
 // The token held after a spectral request is an object word that the
 // request itself does not read (a node).
 bool LOC_OBJET_EN_ATTENTE() {
@@ -1792,7 +1806,9 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
       case G::RESULTATS_CAS_SORTIES_SPECTRE:
         if (e.spectres_combines && LOC_OBJET_EN_ATTENTE()) {
           // Objects named after the cases: the cases are listed as a family
-          // of results records, with the object requests that follow.
+          // of results records, with the object requests that follow; the
+          // output words read before them list nothing, which is said.
+          LOC_SORTIES_AVANT_NOEUDS();
           SPECTRES_PAR_OBJETS = true;
           e.spectres_combines = false;
           e.familles = true;

@@ -941,3 +941,63 @@ TEST_F(SpectreProgramme, ManyBarsGiveTheSameBitsOnOneAndOnFourProcessors) {
   const auto& efforts = un[3 * 3 + 2];
   EXPECT_GT(*std::max_element(efforts.begin(), efforts.end()), 0.0);
 }
+
+// The combined listing's bar displacements are read at the bars' end study
+// sections, in global axes: the massed column (w^2 = 3 EI / (m H^3) = 78.75
+// s^-2) under the flat spectrum of 2 m/s2 along x moves its top along x by
+// Sa / w^2 = 0.025397 m (the mode's sign), not along the bar, and turns it by
+// 1.5 u / H = 0.0095238 rad. A column whose sections keep only their efforts
+// has no displacement there to list: its rows are not written as zeros but
+// the bar is named.
+TEST_F(SpectreProgramme, DeplacementsDesBarresAuxSeulesSectionsQuiLesGardent) {
+  struct Cas {
+    const char* sections;
+    bool etudies;
+  };
+  for (const Cas& c : {Cas{"EFFORT DEPLA", true}, Cas{"EFFORT", false}}) {
+    SCOPED_TRACE(c.sections);
+    std::string donnees = COLONNE;
+    donnees.replace(donnees.find("EFFORT DEPLA 1"), std::strlen("EFFORT DEPLA"), c.sections);
+    DONNEES("f.qor", donnees + "MASSES\nNOEUD 2 DIAGONALE 10. 0. 0.\nEXECUTER MODE\n" + SPECTRE_PLAT(5) +
+                         "EXECUTER SPECT 5\nLISTING 'g.lis'\nRESULTATS SPECT 5 DEPLA\nFINIR\n");
+    ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+    const std::string g = essai_qor::LIRE(dir_ / "g.lis");
+    const std::string entete = "   Barre  Abscisse      Dx           Dy           Rz\n";
+    const std::string nomme = " Deplacements non etudies aux extremites des barres (SECTIONS ... DEPLA) : 1\n";
+    if (c.etudies) {
+      const auto k = g.find(entete);
+      ASSERT_NE(k, std::string::npos) << g;
+      const auto haut = g.find("\n         1   4.000   ", k);
+      ASSERT_NE(haut, std::string::npos) << g;
+      const std::string ligne = g.substr(haut + 1, g.find('\n', haut + 1) - haut - 1);
+      EXPECT_NE(ligne.find("0.2540E-01    0.000       0.9524E-02"), std::string::npos) << ligne;
+      EXPECT_EQ(g.find("non etudies"), std::string::npos) << g;
+    } else {
+      EXPECT_EQ(g.find(entete), std::string::npos) << g;
+      EXPECT_NE(g.find(nomme), std::string::npos) << g;
+    }
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+}
+
+// Output words of the spectral listing given before the node request
+// (RESULTATS SPECT 5 APPUI NOEUD 2): the request lists the node from the
+// case's records, the objects that follow it; the words before it list
+// nothing, which is said with the way to write them, never passed over
+// without a word. Written after NOEUD, the supports are listed.
+TEST_F(SpectreProgramme, MotsAvantLesNoeudsDitsSansEffet) {
+  const std::string donnees = fixture("spectre_signe_plan.qor");
+  DONNEES("f.qor", donnees.substr(0, donnees.rfind("FINIR")) +
+                       "LISTING 'g.lis'\nRESULTATS SPECT 5 APPUI EFFORT NOEUD 2\nFIN\n"
+                       "RESULTATS SPECT 5 NOEUD 2 APPUI\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+  const std::string dit = " attention : valeur sans effet : RESULTATS SPECT, EFFORT APPUI avant NOEUD (rien n'en est liste";
+  EXPECT_NE(sortie_.find(dit), std::string::npos) << sortie_;
+  EXPECT_EQ(sortie_.find("valeur sans effet", sortie_.find("valeur sans effet") + 1), std::string::npos) << sortie_;
+  const std::string g = essai_qor::LIRE(dir_ / "g.lis");
+  const std::string noeud = "          2     0.15360E-01  0.0000     -.19200E-02\n";
+  const auto k = g.find(noeud);
+  ASSERT_NE(k, std::string::npos) << g;
+  EXPECT_NE(g.find("          1          1     -400.00      0.0000      4800.0    \n", k), std::string::npos) << g;
+}

@@ -644,6 +644,13 @@ struct ChampPoutre {
   double temps = 0;  // seconds
   double& at(int i, int k) { return T[std::size_t(i + nx * k)]; }
   double au_point(double x, double z) { return at(int(std::lround(x / h)), int(std::lround(z / h))); }
+  // Between the nodes, bilinear.
+  double entre_noeuds(double x, double z) {
+    const int i = std::min(int(x / h), nx - 2), k = std::min(int(z / h), nz - 2);
+    const double u = x / h - i, w = z / h - k;
+    return (1 - u) * (1 - w) * at(i, k) + u * (1 - w) * at(i + 1, k) + (1 - u) * w * at(i, k + 1) +
+           u * w * at(i + 1, k + 1);
+  }
 
   static double rho(double t) {
     if (t <= 115) return 2400;
@@ -711,9 +718,10 @@ double ks_lamine_chaud(double t) {
 }
 
 // 500 degree isotherm resistance (kN.m) of the beam's section: bars at
-// t_angle (two) and t_milieu (one), the isotherm a500 deep from the sides.
-double mrd_isotherme_500(double t_angle, double t_milieu, double a500) {
-  const double As = 3.14159265358979 / 4 * 0.02 * 0.02, fyk = 500e3, fck = 30e3, d = 0.555;
+// t_angle (two) and t_milieu (one), the isotherm a500 deep from the sides,
+// the bars' axes at d from the top.
+double mrd_isotherme_500(double t_angle, double t_milieu, double a500, double d = 0.555) {
+  const double As = 3.14159265358979 / 4 * 0.02 * 0.02, fyk = 500e3, fck = 30e3;
   const double Fs = As * fyk * (2 * ks_lamine_chaud(t_angle) + ks_lamine_chaud(t_milieu));
   const double x = Fs / (0.8 * (0.3 - 2 * a500) * fck);
   return Fs * (d - 0.4 * x);
@@ -854,4 +862,185 @@ TEST(Debutant, PoutreAuFeuSurTroisFaces) {
   EXPECT_EQ(lourd.console.find("calcul interrompu"), std::string::npos) << lourd.console;
   EXPECT_NE(lourd.listing.find("RESULTATS CHARGE INCENDIE :        4 --- RUINE barre "), std::string::npos)
       << lourd.listing;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The four structures of a newcomer's trial, each written from the command
+// reference alone and checked against the hand values of its header.
+// ---------------------------------------------------------------------------------------------
+
+// A post-tensioned continuous deck of 30 + 40 + 30 m saved as a project,
+// then reopened: its reactions listed again and its moments drawn to a
+// PostScript file. Self weight by the three-moment equation; the
+// prestress's hyperstatic reactions by compatibility on the 100 m simple
+// beam under the isostatic moment P e(x) of the header's parabolas (the
+// trace through the given points and tangents follows them within 0.3 %);
+// the tension at mid-length after friction and draw-in.
+TEST(Debutant, TablierPrecontraintEnregistreRouvertEtDessine) {
+  const fs::path d = dossier("tablier");
+  const Passage a = lancer(d, "tablier_precontraint", "");
+  ASSERT_EQ(a.code, 0) << a.console;
+  EXPECT_EQ(a.erreurs.find(" erreur :"), std::string::npos) << a.erreurs;
+  EXPECT_TRUE(fs::exists(d / "tablier.qoi")) << a.console;
+  const struct {
+    const char* titre;
+    double culee, pile, rel;
+  } cas[] = {{"RESULTATS DU CHARGEMENT :        1", 1618.06, 5881.94, 1e-4},
+             {"RESULTATS DU CHARGEMENT :        2", 87.534, -87.534, 5e-3}};
+  const auto reactions = [&](const std::string& listing) {
+    for (const auto& c : cas) {
+      SCOPED_TRACE(c.titre);
+      const std::vector<double> r1 = ligne(listing, c.titre, {"1", "1"}), r2 = ligne(listing, c.titre, {"2", "7"});
+      ASSERT_EQ(r1.size(), 3u) << listing;
+      ASSERT_EQ(r2.size(), 3u) << listing;
+      PRES(r1[1], c.culee, c.rel);
+      PRES(r2[1], c.pile, c.rel);
+    }
+  };
+  reactions(a.listing);
+  // Moments over the first pier (end of bar 6) and at mid-length (end of bar 10).
+  const std::vector<double> g_pile = ligne(a.listing, cas[0].titre, {"6", "5.000"});
+  ASSERT_EQ(g_pile.size(), 3u) << a.listing;
+  PRES(g_pile[2], 18958.3, 1e-4);
+  const std::vector<double> p_pile = ligne(a.listing, cas[1].titre, {"6", "5.000"});
+  const std::vector<double> p_milieu = ligne(a.listing, cas[1].titre, {"10", "5.000"});
+  ASSERT_EQ(p_pile.size(), 3u) << a.listing;
+  ASSERT_EQ(p_milieu.size(), 3u) << a.listing;
+  PRES(p_pile[2], -8674.0, 3e-3);
+  PRES(p_milieu[2], 5438.0, 3e-3);
+  const std::vector<double> milieu = ligne(a.listing, "Cable       X", {"1", "50.000"});
+  ASSERT_EQ(milieu.size(), 3u) << a.listing;
+  PRES(milieu[2], 1.4e6 * std::exp(-(0.18 * (std::atan(2. / 15) + 2 * std::atan(7. / 45) + 2 * std::atan(0.14)) +
+                                     0.002 * 50.173)),
+       1e-3);
+
+  const Passage b = lancer(d, "tablier_suite", "");
+  const std::string ps = lire(d / "moments.ps");
+  effacer(d);
+  ASSERT_EQ(b.code, 0) << b.console;
+  EXPECT_EQ(b.erreurs.find(" erreur :"), std::string::npos) << b.erreurs;
+  EXPECT_EQ(b.console.find("aucun dessin"), std::string::npos) << b.console;
+  reactions(b.listing);
+  EXPECT_NE(ps.find("%!PS"), std::string::npos);
+  EXPECT_NE(ps.find("showpage"), std::string::npos);
+}
+
+// A reinforced-concrete beam under 60 minutes of ISO 834 at eleven load
+// levels: its failure level against the 500 degree isotherm resistance of
+// the same section, from the temperature field solved here (the helpers of
+// PoutreAuFeuSurTroisFaces; the bars' axes at 50 mm, the corner ones 50 mm
+// from the sides, read between the field's nodes), checked under bar 6's
+// mean moment 4.4375 w: every level well under it holds, every level well
+// over it is a failure, marked so.
+TEST(Debutant, PoutreAuFeuOnzeNiveauxDeCharge) {
+  const Passage r = executer("poutre_feu_niveaux");
+  EXPECT_EQ(r.code, 1) << r.console;  // the failures are errors
+  ChampPoutre champ;
+  champ.avancer_jusqu_a(60);
+  const double t_angle = champ.entre_noeuds(0.05, 0.05), t_milieu = champ.entre_noeuds(0.15, 0.05);
+  const double w_ruine = mrd_isotherme_500(t_angle, t_milieu, champ.a500_dessus(), 0.55) / 4.4375;
+  EXPECT_NEAR(w_ruine, 55.1, 0.5);
+  const double niveaux[] = {20, 30, 40, 45, 48, 50, 52, 53, 54, 55, 57};
+  double premiere = 0;
+  for (int n = 1; n <= 11; ++n) {
+    SCOPED_TRACE(n);
+    const std::string tete = "RESULTATS CHARGE INCENDIE :" + std::string(n < 10 ? "        " : "       ") +
+                             std::to_string(n) + " ---";
+    const auto p = r.listing.find(tete);
+    ASSERT_NE(p, std::string::npos) << r.listing;
+    const bool ruine = r.listing.compare(p + tete.size(), 13, " RUINE barre ") == 0;
+    if (niveaux[n - 1] < 0.97 * w_ruine) {
+      EXPECT_FALSE(ruine);
+    }
+    if (niveaux[n - 1] > 1.03 * w_ruine) {
+      EXPECT_TRUE(ruine);
+    }
+    if (ruine && premiere == 0) premiere = niveaux[n - 1];
+    if (!ruine) {
+      EXPECT_EQ(premiere, 0) << "a level that holds above a failure";
+    }
+  }
+  PRES(premiere, w_ruine, 3e-2);
+  // The rebars of bar 6 in the first case: the corner ones and the middle
+  // one at the field's temperatures.
+  const ListesFeu feu = lire_listes_feu(r.listing);
+  ASSERT_EQ(feu.aciers.count(1), 1u) << r.listing;
+  const auto& ac = feu.aciers.at(1);
+  ASSERT_EQ(ac.size(), 3u) << r.listing;
+  for (std::size_t k = 0; k < 3; ++k) {
+    const double reference = k == 1 ? t_milieu : t_angle;
+    EXPECT_NEAR(ac[k][3], reference, std::max(0.04 * reference, 8.0)) << k;
+  }
+}
+
+// A one-storey space portal under the EN 1998-1 spectrum in both
+// horizontal directions, one case per direction, combined by the EN rule
+// (the closed forms of the file's header: the columns' k = 3 EI / h^3, the
+// branches of the spectrum at the two periods).
+TEST(Debutant, PortiqueSpatialSousSpectreDansLesDeuxDirections) {
+  const Passage r = executer("portique_spectre");
+  sans_message(r);
+  const double pi2 = 2 * M_PI, plateau = 2.4525 * 1.15 * 2.5;
+  const double tx = pi2 * std::sqrt(80. / (4 * 3 * 3e7 * 0.0032 / 216)), ty = pi2 * std::sqrt(80. / (4 * 3 * 3e7 * 0.0072 / 216));
+  const double sx = plateau * 0.6 / tx, sy = plateau;
+  const std::vector<double> t1 = ligne(r.listing, "RESULTATS DU MODE PROPRE :        1", {"Periode"});
+  const std::vector<double> t2 = ligne(r.listing, "RESULTATS DU MODE PROPRE :        2", {"Periode"});
+  ASSERT_FALSE(t1.empty());
+  ASSERT_FALSE(t2.empty());
+  PRES(t1[0], tx, 1e-4);
+  PRES(t2[0], ty, 1e-4);
+  const double vx = 80 * sx / 4, vy = 80 * sy / 4;
+  const struct {
+    const char* titre;
+    std::vector<std::string> tete;
+    double fx, fy, mx, my;
+  } cas[] = {
+      {"RESULTATS REPONSE SPECTRALE :       11", {"1"}, vx, 0, 0, 6 * vx},
+      {"RESULTATS REPONSE SPECTRALE :       12", {"1"}, 0, vy, 6 * vy, 0},
+      {"RESULTATS DE LA COMBINAISON :        1", {"1", "1"}, vx, 0.3 * vy, 0.3 * 6 * vy, 6 * vx},
+      {"RESULTATS DE LA COMBINAISON :        2", {"1", "1"}, 0.3 * vx, vy, 6 * vy, 0.3 * 6 * vx},
+  };
+  // The supports' request comes after the nodes' one.
+  const std::string t11 = "RESULTATS REPONSE SPECTRALE :       11";
+  const std::string appuis = r.listing.substr(std::min(r.listing.size(), r.listing.find(t11, r.listing.find(t11) + 1)));
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.titre);
+    const std::vector<double> a = ligne(appuis, c.titre, c.tete);
+    ASSERT_EQ(a.size(), 6u) << r.listing;
+    EXPECT_NEAR(std::abs(a[0]), c.fx, 1e-3 * vy);
+    EXPECT_NEAR(std::abs(a[1]), c.fy, 1e-3 * vy);
+    EXPECT_NEAR(std::abs(a[3]), c.mx, 6e-3 * vy);
+    EXPECT_NEAR(std::abs(a[4]), c.my, 6e-3 * vy);
+  }
+  // The top moves Se / w^2 in each direction.
+  const std::vector<double> u11 = ligne(r.listing, "RESULTATS REPONSE SPECTRALE :       11", {"5"});
+  const std::vector<double> u12 = ligne(r.listing, "RESULTATS REPONSE SPECTRALE :       12", {"5"});
+  ASSERT_EQ(u11.size(), 6u) << r.listing;
+  ASSERT_EQ(u12.size(), 6u) << r.listing;
+  PRES(u11[0], sx * tx * tx / (pi2 * pi2), 1e-4);
+  PRES(u12[1], sy * ty * ty / (pi2 * pi2), 1e-4);
+}
+
+// First commands typed at the prompt (qor without a data file, the lines
+// through a pipe): the help, a small frame solved against its hand values,
+// a mistyped command said and passed over, a listing, the end.
+TEST(Debutant, PremieresCommandesALInvite) {
+  const fs::path d = dossier("invite");
+  const fs::path entree = fs::path(QOR_SOURCE_DIR) / "tests/Exemples/debutant/premieres_commandes.txt";
+  const int code = essai_qor::LANCER_QOR(d, {}, entree.string(), d / "console.txt", 120);
+  const std::string console = lire(d / "console.txt");
+  effacer(d);
+  EXPECT_EQ(code, 1) << console;  // the mistyped command is an error
+  EXPECT_NE(console.find(" Commandes (decrites dans doc/commandes.md"), std::string::npos) << console;
+  EXPECT_NE(console.find(" NOEUD { <noeuds> ( <x> <y> [<z>]"), std::string::npos) << console;
+  EXPECT_NE(console.find(" erreur : mot inconnu : RESULTAT\n"), std::string::npos) << console;
+  const std::vector<double> n2 = ligne(console, "RESULTATS DU CHARGEMENT :        1", {"2"});
+  ASSERT_EQ(n2.size(), 3u) << console;
+  PRES(n2[0], 8.1817e-6, 1e-4);
+  PRES(n2[2], -1.8445e-6, 1e-4);
+  const std::vector<double> a2 = ligne(console, "Appui    Noeud", {"2", "3"});
+  ASSERT_EQ(a2.size(), 3u) << console;
+  PRES(a2[0], -9.8180, 1e-4);
+  EXPECT_NE(console.find("          3   6.00000000       4.00000000"), std::string::npos) << console;
+  EXPECT_NE(console.find(" fin d'execution"), std::string::npos) << console;
 }
