@@ -37,6 +37,10 @@ struct TRQ_T_TRAVAIL {
 void EFF_CAL_EFFET_15D_GEN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVAIL);
 void EFF_CAL_EFFET_15D_GEN_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVAIL);
 void EFF_CAL_EFFET_15D_GEN_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVAIL);
+// The surface of several lines a computation of types 2 to 4 on loading L
+// takes in place of L's surface, built in TRAVAIL; null when it cannot be
+// built (its code stored).
+const TRQ_INF_SI::TRQ_T_SI* EFF_15D_LIGNES(const TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVAIL);
 // Concomitant effects on SI, for computation types 1 to 4, of the Eurocode
 // (EC1), French-rule distributed (F61_REP) and truck (F61_CAM) loadings: on a
 // line (type 1) the 1D routines re-apply the positions of the extremes; on a

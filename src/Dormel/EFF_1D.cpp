@@ -56,10 +56,6 @@ void LOC_VOIES_CHARGEES(TRQ_CHT::TRQ_T_CHARGEMENT& L, bool REPARTIE) {
   }
 }
 
-double LOC_POIDS_TRANSVERSAL(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
-  return L.P_TABLIER != nullptr ? TRQ_TAB::TAB_DONNER_POND_REP_TRANS(*L.P_TABLIER, 0.0, 1.0) : 1.0;
-}
-
 // Resizes a work table to n zeros; false (10 stored) when storage runs out.
 template <class T>
 bool LOC_TABLE(std::vector<T>& t, int n) {
@@ -130,6 +126,10 @@ void LOC_NOTER_FILE(const TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_CHT::TRQ_T_CAM_CHT& 
 
 }  // namespace
 
+double EFF_1D_POIDS_TRANSVERSAL(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
+  return L.P_TABLIER != nullptr ? TRQ_TAB::TAB_DONNER_POND_REP_TRANS(*L.P_TABLIER, 0.0, 1.0) : 1.0;
+}
+
 void EFF_1D_VIDER_STR(TRQ_T_EFFET_1D& W) {
   W.NUM_MV_1D = W.NUM_ZC_1D = W.RANG_VOIE_1D = W.IB1_1D = 0;
   W.MAXI_1D = false;
@@ -165,7 +165,7 @@ void EFF_CAL_EFFET_1D_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TR) {
   L.EFFET_MAX[1] = effet[0] * L.COEF_REP_F61;
   L.EFFET_MIN[1] = effet[1] * L.COEF_REP_F61;
   LOC_VOIES_CHARGEES(L, true);
-  const double f = LOC_POIDS_TRANSVERSAL(L);
+  const double f = EFF_1D_POIDS_TRANSVERSAL(L);
   L.EFFET_MAX[1] *= f;
   L.EFFET_MIN[1] *= f;
 }
@@ -202,7 +202,7 @@ void EFF_CAL_EFFET_1D_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TR) {
   L.EFFET_MAX[0] = L.COEF_CAM_F61 * r.EFFET_MAX_CAM;
   L.EFFET_MIN[0] = L.COEF_CAM_F61 * r.EFFET_MIN_CAM;
   LOC_VOIES_CHARGEES(L, false);
-  const double f = LOC_POIDS_TRANSVERSAL(L);
+  const double f = EFF_1D_POIDS_TRANSVERSAL(L);
   L.EFFET_MAX[0] *= f;
   L.EFFET_MIN[0] *= f;
 }
@@ -259,7 +259,7 @@ double EFF_1D_VALEUR_CAMION(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI
 
 void EFF_CAL_EFFET_CONCO_1D_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
                                     double& EFFET_MIN, TRQ_T_TRAVAIL& TR) {
-  const double f = LOC_POIDS_TRANSVERSAL(L);
+  const double f = EFF_1D_POIDS_TRANSVERSAL(L);
   LOC_PREPARER_LIGNE_CONCO(TR, SI);
   for (const bool maxi : {true, false}) {
     const TRQ_BCR_BANDES::TRQ_T_EFFET_BCR& e = maxi ? L.BANDE.EFFET_MAX : L.BANDE.EFFET_MIN;
@@ -273,7 +273,7 @@ void EFF_CAL_EFFET_CONCO_1D_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_
   const TRQ_CHT::TRQ_T_CAM_CHT& r = L.P_CAM_CHT[0];
   const TRQ_CHA::TRQ_T_CAMION& T = *r.PTR_CAMION;
   const double Y = (L.P_TABLIER->Y_MIN + L.P_TABLIER->Y_MAX) / 2 - T.LARGEUR / 2;
-  const double f = LOC_POIDS_TRANSVERSAL(L);
+  const double f = EFF_1D_POIDS_TRANSVERSAL(L);
   for (const bool maxi : {true, false}) {
     const int m = maxi ? r.NB_CAM_MAX : r.NB_CAM_MIN;
     const int sens = maxi ? r.SENS_MAX_CAM : r.SENS_MIN_CAM;
@@ -287,7 +287,7 @@ void EFF_CAL_EFFET_CONCO_1D_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_
 
 void EFF_CAL_EFFET_CONCO_1D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
                                 double& EFFET_MIN, TRQ_T_TRAVAIL& TR) {
-  const double f = LOC_POIDS_TRANSVERSAL(L);
+  const double f = EFF_1D_POIDS_TRANSVERSAL(L);
   double largeur_totale = 0.0;
   for (const TRQ_CHT::TRQ_T_ZONE_CHARGEABLE& z : L.P_ZC) largeur_totale += z.Y_MAX - z.Y_MIN;
   const bool udl = L.UDL.PTR_UDL != nullptr;
@@ -569,7 +569,7 @@ void EFF_CAL_EFFET_1D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TR) {
   L.EFFET_MAX[1] = W.EFFET_REP_1D.VALEUR_1;
   L.EFFET_MIN[0] = W.EFFET_CAM_1D.VALEUR_2;
   L.EFFET_MIN[1] = W.EFFET_REP_1D.VALEUR_2;
-  const double f = LOC_POIDS_TRANSVERSAL(L);
+  const double f = EFF_1D_POIDS_TRANSVERSAL(L);
   for (double& v : L.EFFET_MAX) v *= f;
   for (double& v : L.EFFET_MIN) v *= f;
 }

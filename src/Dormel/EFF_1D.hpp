@@ -81,6 +81,10 @@ using PlaceurFile = std::function<void(int, int&, double&, std::span<int>, std::
 void EFF_1D_PLACER_FILE(const TRQ_CHT::TRQ_T_CHARGEMENT& L, bool MAXI, bool SYMETRIQUE, TRQ_T_EFFET_1D& W,
                         const PlaceurFile& PLACER, double& E, int& N, int& SENS);
 
+// The deck's transverse weight of a line computation (1 without function):
+// every effect of a loading on a line is multiplied by it.
+double EFF_1D_POIDS_TRANSVERSAL(TRQ_CHT::TRQ_T_CHARGEMENT& L);
+
 // Empties a work record (the truck-line records it views are emptied too;
 // its tables are emptied, their storage kept for the next call).
 void EFF_1D_VIDER_STR(TRQ_T_EFFET_1D& W);

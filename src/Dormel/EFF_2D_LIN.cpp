@@ -135,6 +135,13 @@ struct PreparationConco {
 };
 constexpr std::size_t NB_PREPARATIONS_CONCO = 4;
 
+// Line J over [A, B]: its integral on the host's points less the grid's
+// (LOC_INTEGRALES_PRES_SAUTS).
+struct CorrectionSaut {
+  int J = 0;
+  double A = 0.0, B = 0.0, D = 0.0;
+};
+
 // A single truck's extremes on its own line at one lane position (maximum
 // 0, minimum 1): the value, the direction and the trucks' positions.
 struct PoseCamion {
@@ -183,6 +190,12 @@ struct TRQ_T_TRAVAIL::Tables {
   std::uint64_t HORLOGE_CONCO = 0;
   std::vector<double> CLE_NOUVELLE;
   std::vector<double> INTEGRALES_CONCO;  // per patch interval: the strip's line integrated over it
+  std::vector<CorrectionSaut> CORRECTIONS_SAUTS;  // the host's lines near a jump, per line and window
+  // The preparation and surface the integrals were last made on, taken
+  // again for the minimum alone (MINIMUM_SEUL, EFF_2D_LIN_CONCOMITANT_MINIMUM).
+  PreparationConco* INTEGRALES_DE = nullptr;
+  const TRQ_INF_SI::TRQ_T_SI* INTEGRALES_SI = nullptr;
+  bool MINIMUM_SEUL = false;
   std::vector<double> BETA_CONCO;
   std::vector<int> RANGS_CONCO;  // the strips by the points they need (-1: put in a group)
   // A group's points read: marked (a bit per grid point), each one's rank;
@@ -1089,6 +1102,12 @@ void LOC_RETENIR_MODELES(Affectation& A, Tables& TR, TRQ_CHT::TRQ_T_CHARGEMENT& 
 
 void EFF_2D_LIN_REPRENDRE_REPARTIE(TRQ_T_TRAVAIL& TRAVAIL, bool OUI) { TRAVAIL.TABLES().REPRENDRE_UDL = OUI; }
 
+void EFF_2D_LIN_CONCOMITANT_MINIMUM(TRQ_T_TRAVAIL& TRAVAIL, bool OUI) {
+  Tables& TR = TRAVAIL.TABLES();
+  TR.MINIMUM_SEUL = OUI;
+  if (!OUI) TR.INTEGRALES_DE = nullptr;  // the integrals serve only the minimum that follows them
+}
+
 void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVAIL) {
   Tables& TR = TRAVAIL.TABLES();
   TRQ_TAB::TAB_VIDER_SOMMES_LI_CAMION(TR.SOMMES_CAM);
@@ -1469,8 +1488,10 @@ bool LOC_INTEGRER_GROUPE(Tables& TR, const PreparationConco& P, const TRQ_CHT::T
 // its intensity, read at each computation), then the grid, the lines across
 // and their count (last: the grid is the longest part and the most often
 // alike). Compared bit for bit.
+// The patches' part of the key alone (PLAQUES_SEULES) is the first part of
+// the whole key.
 void LOC_CLE_CONCO(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, std::span<const double> X,
-                   std::vector<double>& CLE) {
+                   std::vector<double>& CLE, bool PLAQUES_SEULES = false) {
   const int nl = std::max(std::min(SI.NB_LI, SI.P_Y_LI.TAILLE()), 0);
   CLE.clear();
   for (const TRQ_CHT::TRQ_T_POSE* pose : {&L.POSE_MAX, &L.POSE_MIN}) {
@@ -1480,11 +1501,93 @@ void LOC_CLE_CONCO(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_S
       for (const auto& [a, b] : p.X) CLE.insert(CLE.end(), {a, b});
     }
   }
+  if (PLAQUES_SEULES) return;
   for (const int v : {static_cast<int>(X.size()), SI.NB_X_LI_CST, SI.P_Z_LI_CST.LIGNES(), SI.P_Z_LI_CST.COLONNES(), nl})
     CLE.push_back(v);
   const std::span<const double> y = SI.P_Y_LI.VALEURS().first(static_cast<std::size_t>(nl));
   CLE.insert(CLE.end(), y.begin(), y.end());
   CLE.insert(CLE.end(), X.begin(), X.end());
+}
+
+// A patch interval's end near a jump of the host's lines: the grid's
+// cells hold means across the jump (at the deck's end, the line's fall to 0
+// beyond it), so that the grid's line there reads the patch's load short
+// of where it stands. As the extremes take a strip's zones again on the
+// host's lines when one ends within two grid steps of a jump
+// (LOC_ZONES_BANDE), the integral of such an interval takes the host's
+// lines instead of the grid's where the grid's line reads the cell across
+// the jump. Each line's change over a window is
+// found once per call (the strips of a request share their lines and most
+// of their windows: the deck's ends).
+void LOC_INTEGRALES_PRES_SAUTS(Tables& TR, const PreparationConco& P, const TRQ_CHT::TRQ_T_CHARGEMENT& L,
+                               const TRQ_INF_SI::TRQ_T_SI& SI, std::span<const double> X) {
+  const int nl = std::min(SI.NB_LI, SI.P_Y_LI.TAILLE());
+  if (nl < 1 || !SI.P_TAB_LI_VAR.PRESENT() || SI.P_TAB_LI_VAR.TAILLE() < nl) return;
+  const double d = 2.0 * std::abs(SI.PAS_X_LI_CST);
+  const std::size_t nz = static_cast<std::size_t>(std::max(std::min(SI.NB_X_LI_CST, SI.P_Z_LI_CST.LIGNES()), 0));
+  const std::size_t m_x = std::min(nz, X.size());
+  if (m_x < 2 || !(SI.PAS_X_LI_CST > 0.0)) return;
+  std::vector<CorrectionSaut>& faites = TR.CORRECTIONS_SAUTS;
+  faites.clear();
+  // Each line's readings walk from where the last one stood (the windows of
+  // one jump, strip after strip, lie side by side).
+  std::array<std::size_t, 2> curseurs{0, 0};
+  int ligne_curseurs = 0;
+  const auto ecart = [&](int j, double a, double b) {
+    for (const CorrectionSaut& c : faites)
+      if (c.J == j && c.A == a && c.B == b) return c.D;
+    if (j != ligne_curseurs) curseurs = {0, 0}, ligne_curseurs = j;
+    const TRQ_INF_SI::TRQ_T_LI_VAR& v = SI.P_TAB_LI_VAR(j);
+    const std::size_t n = std::min({static_cast<std::size_t>(std::max(v.NB_PTS_LI_VAR, 0)),
+                                    v.P_X_LI_VAR.VALEURS().size(), v.P_Z_LI_VAR.VALEURS().size()});
+    const double propre = UTI_LI::UTI_LI_INTEGRALE(v.P_X_LI_VAR.VALEURS().first(n), v.P_Z_LI_VAR.VALEURS().first(n),
+                                                   a, b, &curseurs[0]);
+    const double grille = UTI_LI::UTI_LI_INTEGRALE(X.first(std::min(nz, X.size())),
+                                                   SI.P_Z_LI_CST.COLONNE(j).first(std::min(nz, X.size())), a, b,
+                                                   &curseurs[1]);
+    faites.push_back({j, a, b, propre - grille});
+    return propre - grille;
+  };
+  std::size_t p = 0;
+  std::vector<std::pair<double, double>> fenetres;
+  for (const TRQ_CHT::TRQ_T_POSE* pose : {&L.POSE_MAX, &L.POSE_MIN})
+    for (const TRQ_CHT::TRQ_T_PLAQUE& plaque : pose->PLAQUES) {
+      const int r = P.BANDE_PLAQUE[p];
+      double* integrale = TR.INTEGRALES_CONCO.data() + P.DEBUT_PLAQUE[p];
+      ++p;
+      if (r < 0) continue;
+      const BandeConco& bande = P.BANDES[static_cast<std::size_t>(r)];
+      for (std::size_t k = 0; k < plaque.X.size(); ++k) {
+        const auto [xa, xb] = plaque.X[k];
+        if (!(xb > xa)) continue;
+        // The windows of the jumps near either end, within the interval: the
+        // grid's points either side of the one nearest the jump, the only
+        // ones whose line reads the cell across it.
+        fenetres.clear();
+        for (const auto& [j, beta] : bande.TERMES)
+          for (const double s : SI.P_TAB_LI_VAR(j).SAUTS)
+            if (std::abs(s - xa) <= d || std::abs(s - xb) <= d) {
+              const double r = std::round((s - X[0]) / SI.PAS_X_LI_CST);
+              const std::size_t i = static_cast<std::size_t>(std::clamp(r, 0.0, double(m_x - 1)));
+              const double a = std::max(xa, X[i > 0 ? i - 1 : 0]), b = std::min(xb, X[std::min(i + 1, m_x - 1)]);
+              if (b > a && std::find(fenetres.begin(), fenetres.end(), std::pair{a, b}) == fenetres.end())
+                fenetres.emplace_back(a, b);
+            }
+        if (fenetres.empty()) continue;
+        // Windows that overlap made one.
+        std::sort(fenetres.begin(), fenetres.end());
+        std::size_t m = 0;
+        for (std::size_t i = 1; i < fenetres.size(); ++i) {
+          if (fenetres[i].first <= fenetres[m].second)
+            fenetres[m].second = std::max(fenetres[m].second, fenetres[i].second);
+          else
+            fenetres[++m] = fenetres[i];
+        }
+        fenetres.resize(m + 1);
+        for (const auto& [a, b] : fenetres)
+          for (const auto& [j, beta] : bande.TERMES) integrale[k] += beta * ecart(j, a, b);
+      }
+    }
 }
 
 }  // namespace
@@ -1499,30 +1602,56 @@ void EFF_CAL_EFFET_CONCO_2D(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_
   }
   const int n = std::min(SI.NB_X_LI_CST, static_cast<int>(SI.P_X_LI_CST.VALEURS().size()));
   const std::span<const double> X = SI.P_X_LI_CST.VALEURS().first(static_cast<std::size_t>(std::max(n, 0)));
-  // The strips, the points read and the groups made by an earlier call
-  // serve again when made from the same things; else they are made in place
-  // of those that served longest ago.
-  if (!TRQ_MEM::MEM_OBTENIR([&] { LOC_CLE_CONCO(L, SI, X, TR.CLE_NOUVELLE); })) return;
-  const auto meme = [&](const PreparationConco& c) {
-    return c.CLE.size() == TR.CLE_NOUVELLE.size() &&
-           std::memcmp(c.CLE.data(), TR.CLE_NOUVELLE.data(), c.CLE.size() * sizeof(double)) == 0;
-  };
-  auto trouvee = std::find_if(TR.PREPARATIONS.begin(), TR.PREPARATIONS.end(), meme);
-  if (trouvee == TR.PREPARATIONS.end()) {
-    trouvee = std::min_element(TR.PREPARATIONS.begin(), TR.PREPARATIONS.end(),
-                               [](const PreparationConco& a, const PreparationConco& b) { return a.USAGE < b.USAGE; });
-    trouvee->CLE.clear();
-    if (!LOC_BANDES_CONCO(TR, *trouvee, L, SI, GrilleConco(X)) || !LOC_GROUPES_CONCO(TR, *trouvee, L)) return;
-    std::swap(trouvee->CLE, TR.CLE_NOUVELLE);
+  // The minimum of another grid's loading of the same request: the patches
+  // on the same strips over the same intervals of the same lines as the
+  // call just before take its integrals.
+  const bool minimum = TR.MINIMUM_SEUL;
+  PreparationConco* reprise = nullptr;
+  if (minimum && TR.INTEGRALES_DE != nullptr && TR.INTEGRALES_SI == &SI &&
+      TR.INTEGRALES_CONCO.size() == TR.INTEGRALES_DE->NB_INTERVALLES) {
+    if (!TRQ_MEM::MEM_OBTENIR([&] { LOC_CLE_CONCO(L, SI, X, TR.CLE_NOUVELLE, true); })) return;
+    const std::vector<double>& cle = TR.INTEGRALES_DE->CLE;
+    if (cle.size() > TR.CLE_NOUVELLE.size() &&
+        std::memcmp(cle.data(), TR.CLE_NOUVELLE.data(), TR.CLE_NOUVELLE.size() * sizeof(double)) == 0)
+      reprise = TR.INTEGRALES_DE;
   }
-  PreparationConco& P = *trouvee;
+  if (reprise == nullptr) {
+    // The strips, the points read and the groups made by an earlier call
+    // serve again when made from the same things; else they are made in
+    // place of those that served longest ago.
+    if (!TRQ_MEM::MEM_OBTENIR([&] { LOC_CLE_CONCO(L, SI, X, TR.CLE_NOUVELLE); })) return;
+    const auto meme = [&](const PreparationConco& c) {
+      return c.CLE.size() == TR.CLE_NOUVELLE.size() &&
+             std::memcmp(c.CLE.data(), TR.CLE_NOUVELLE.data(), c.CLE.size() * sizeof(double)) == 0;
+    };
+    auto trouvee = std::find_if(TR.PREPARATIONS.begin(), TR.PREPARATIONS.end(), meme);
+    if (trouvee == TR.PREPARATIONS.end()) {
+      trouvee = std::min_element(
+          TR.PREPARATIONS.begin(), TR.PREPARATIONS.end(),
+          [](const PreparationConco& a, const PreparationConco& b) { return a.USAGE < b.USAGE; });
+      trouvee->CLE.clear();
+      if (!LOC_BANDES_CONCO(TR, *trouvee, L, SI, GrilleConco(X)) || !LOC_GROUPES_CONCO(TR, *trouvee, L)) return;
+      std::swap(trouvee->CLE, TR.CLE_NOUVELLE);
+    }
+    TR.INTEGRALES_DE = nullptr;
+    PreparationConco& P = *trouvee;
+    if (!TRQ_MEM::MEM_OBTENIR([&] { TR.INTEGRALES_CONCO.resize(P.NB_INTERVALLES); })) return;
+    for (const GroupeConco& G : P.GROUPES)
+      if (!LOC_INTEGRER_GROUPE(TR, P, L, SI, X, G)) return;
+    if (!TRQ_MEM::MEM_OBTENIR([&] { LOC_INTEGRALES_PRES_SAUTS(TR, P, L, SI, X); })) return;
+    TR.INTEGRALES_DE = &P;
+    TR.INTEGRALES_SI = &SI;
+    reprise = &P;
+  }
+  PreparationConco& P = *reprise;
   P.USAGE = ++TR.HORLOGE_CONCO;
-  if (!TRQ_MEM::MEM_OBTENIR([&] { TR.INTEGRALES_CONCO.resize(P.NB_INTERVALLES); })) return;
-  for (const GroupeConco& G : P.GROUPES)
-    if (!LOC_INTEGRER_GROUPE(TR, P, L, SI, X, G)) return;
   std::size_t p = 0;
   for (const bool maxi : {true, false}) {
     const TRQ_CHT::TRQ_T_POSE& pose = maxi ? L.POSE_MAX : L.POSE_MIN;
+    if (maxi && minimum) {
+      p += pose.PLAQUES.size();
+      continue;
+    }
     double total = 0.0;
     for (const TRQ_CHT::TRQ_T_VEHICULE_POSE& v : pose.VEHICULES)
       if (v.CAMION != nullptr)

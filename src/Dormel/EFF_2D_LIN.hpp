@@ -69,6 +69,13 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVA
 // extremes, the totals), which the trucks' grid does not change, instead
 // of making it again: the same values to the bit.
 void EFF_2D_LIN_REPRENDRE_REPARTIE(TRQ_T_TRAVAIL& TRAVAIL, bool OUI);
+// Whether the concomitant computations that follow on TRAVAIL (OUI) give
+// the minimum alone (EFFET_MAX 0: the minimum of another grid's loading of
+// the same request) and, on the same surface as the last one, its lines
+// unchanged, take the last one's integrals of the distributed patches when
+// the patches lie on the same strips over the same intervals: the same
+// values to the bit.
+void EFF_2D_LIN_CONCOMITANT_MINIMUM(TRQ_T_TRAVAIL& TRAVAIL, bool OUI);
 // French-rule distributed load (class 2000) of the loading L.
 void EFF_CAL_EFFET_2D_LIN_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVAIL);
 // French-rule truck file (class 3000) of the loading L.
@@ -77,7 +84,9 @@ void EFF_CAL_EFFET_2D_LIN_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& T
 // Concomitant effects on SI of the last computation on a surface: the loads
 // as they were placed for each extreme (the loading's POSE_MAX, POSE_MIN:
 // the vehicles, and the distributed loads at their intensity over their
-// lateral extent and loaded zones) valued on SI. 5140 when the last
+// lateral extent and loaded zones) valued on SI; the integral of a patch
+// whose end stands within two grid steps of a jump of the host's lines
+// takes those lines there, as the extremes take them. 5140 when the last
 // computation placed nothing there (it was not a surface computation).
 void EFF_CAL_EFFET_CONCO_2D(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
                             double& EFFET_MIN, TRQ_T_TRAVAIL& TRAVAIL);

@@ -1605,6 +1605,78 @@ std::vector<std::string> CHT_LIGNES_PLACEMENT(const TRQ_T_PLACEMENT& P) {
   return l;
 }
 
+// ---- a single vehicle of an extreme between the grid's positions ----------------------------
+
+namespace {
+
+// A vehicle searched: where the computation placed it and where it ends.
+struct VehiculeAffine {
+  const TRQ_CHA::TRQ_T_CAMION* CAMION = nullptr;
+  int SENS = 1;
+  double X = 0.0, Y0 = 0.0;
+  double F0 = 0.0;  // its effect where it stood (before its coefficient, of the extreme's sign)
+  UTI_LI::UTI_T_AFFINAGE R;
+};
+
+// The vehicle of lane-model record R (model M) when it stands alone there.
+const TRQ_CHA::TRQ_T_CAMION* LOC_VEHICULE_SEUL(const TRQ_T_MODELE_VOIE& M, const TRQ_T_EFFET_MV& R) {
+  if (M.NB_CAM_MV != 1 || M.DEUX_VOIES || R.NB_CAM_PLACES != 1 || R.P_TAB_CAM_EFFET.empty() ||
+      R.P_TAB_CAM_EFFET[0].TYPE_CAM_EFFET != 1)
+    return nullptr;
+  const TRQ_CHA::TRQ_T_CAMION* T = M.P_CAM_MV[0].PTR_CAMION;
+  if (T == nullptr || (T->EXCLUSION_ACTIVE && M.PTR_REPARTIE != nullptr)) return nullptr;
+  return T;
+}
+
+}  // namespace
+
+int CHT_AFFINER_VEHICULES(TRQ_T_CHARGEMENT& L, bool MAXI, double POIDS, const TRQ_T_VALEUR_VEHICULE& VALEUR) {
+  if (L.P_SI == nullptr || !(L.P_SI->PAS_X_LI_CST > 0.0)) return 0;
+  const double c = L.NB_PAS_SI * L.P_SI->PAS_X_LI_CST;
+  const double signe = MAXI ? 1.0 : -1.0;
+  const int nb = std::min(MAXI ? L.NB_MV_MAX : L.NB_MV_MIN, static_cast<int>(L.P_TABLE_MV.size()));
+  std::vector<VehiculeAffine> faits;
+  int nb_valeurs = 0;
+  double delta = 0.0;  // the change of the lane models' truck effects
+  TRQ_T_POSE& pose = MAXI ? L.POSE_MAX : L.POSE_MIN;
+  for (int m = 0; m < nb; ++m) {
+    TRQ_T_MODELE_VOIE& M = L.P_TABLE_MV[static_cast<std::size_t>(m)];
+    TRQ_T_EFFET_MV& R = MAXI ? M.EFFET_MAX_MV : M.EFFET_MIN_MV;
+    const TRQ_CHA::TRQ_T_CAMION* T = LOC_VEHICULE_SEUL(M, R);
+    if (T == nullptr || R.SENS_MV < 1 || R.SENS_MV > 2) continue;
+    TRQ_T_CAM_EFFET& v = R.P_TAB_CAM_EFFET[0];
+    auto f = std::find_if(faits.begin(), faits.end(), [&](const VehiculeAffine& a) {
+      return a.CAMION == T && a.SENS == R.SENS_MV && a.X == v.X_CAM_EFFET && a.Y0 == v.Y_CAM_EFFET;
+    });
+    const double coef = M.P_CAM_MV[0].COEF_CAM;
+    if (f == faits.end()) {
+      // Its effect where the computation placed it, as it found it.
+      const double f0 = coef != 0.0 ? signe * R.EFFET_CAM_MV / coef : 0.0;
+      VehiculeAffine a{T, R.SENS_MV, v.X_CAM_EFFET, v.Y_CAM_EFFET, f0, {}};
+      const auto g = [&](double x) { return signe * VALEUR(*T, a.SENS, x, a.Y0); };
+      // The grid's positions in this direction: the search stays among them.
+      const std::size_t d = static_cast<std::size_t>(a.SENS - 1);
+      const double x1 = L.X_DEB_LI_CAM[d], xn = x1 + std::max(L.NB_PTS_LI_CAM[d] - 1, 0) * c;
+      a.R = coef != 0.0 ? UTI_LI::UTI_LI_AFFINER_MAXIMUM(g, std::max(a.X - c, x1), std::min(a.X + c, xn), a.X, a.F0,
+                                                         1e-6 * c)
+                        : UTI_LI::UTI_T_AFFINAGE{a.X, a.F0, 0};
+      nb_valeurs += a.R.NB_VALEURS;
+      faits.push_back(a);
+      f = faits.end() - 1;
+    }
+    if (f->R.X == f->X) continue;  // nothing beat its place
+    const double cam = coef * signe * f->R.F;
+    for (TRQ_T_VEHICULE_POSE& p : pose.VEHICULES)
+      if (p.CAMION == T && p.SENS == f->SENS && p.X == f->X && p.Y0 == f->Y0) p.X = f->R.X;
+    delta += cam - R.EFFET_CAM_MV;
+    if (pose.DEFINIE) R.EFFET_MV += cam - R.EFFET_CAM_MV;
+    R.EFFET_CAM_MV = cam;
+    v.X_CAM_EFFET = f->R.X;
+  }
+  if (delta != 0.0) (MAXI ? L.EFFET_MAX : L.EFFET_MIN)[0] += POIDS * delta;
+  return nb_valeurs;
+}
+
 // ---- the distributed load excluded around a vehicle --------------------------------------
 
 void CHT_PREPARER_AIRE_CUM_LI(TRQ_T_AIRE_CUM_LI& LI, std::span<const double> X, std::span<const double> Z) {

@@ -38,6 +38,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <optional>
 #include <span>
@@ -606,5 +607,23 @@ TRQ_T_PLACEMENT CHT_DONNER_PLACEMENT(const TRQ_T_CHARGEMENT& L, bool MAXI);
 // loaded zones on the lines after it); "positions non conservees" when the
 // computation kept none.
 std::vector<std::string> CHT_LIGNES_PLACEMENT(const TRQ_T_PLACEMENT& P);
+
+// ---- a single vehicle of an extreme between the grid's positions ----------------------------
+// The effect of truck T in direction SENS, its reference at X and its left
+// edge at Y0, on the surface of the loading's last computation (before its
+// lane model's coefficient).
+using TRQ_T_VALEUR_VEHICULE = std::function<double(const TRQ_CHA::TRQ_T_CAMION& T, int SENS, double X, double Y0)>;
+// Each vehicle of extreme MAXI of loading L that stands alone in its lane
+// model (one truck on one lane, a file of one, no load removed around it)
+// moved to its best position within a grid step of the one the
+// computation found, inside the grid's positions (UTI_LI_AFFINER_MAXIMUM
+// on VALEUR, to a millionth of the step); its lane model's effect, the
+// vehicle as placed and the loading's truck part (the lane models' effects
+// times POIDS: the transverse weight of a line computation, 1 on a
+// surface) follow. Vehicles of one truck, direction and place (the lanes
+// of a line computation) are searched once. A vehicle that no position
+// beats beyond rounding keeps its place and its value. Returns the
+// evaluations of VALEUR made.
+int CHT_AFFINER_VEHICULES(TRQ_T_CHARGEMENT& L, bool MAXI, double POIDS, const TRQ_T_VALEUR_VEHICULE& VALEUR);
 
 }  // namespace TRQ_CHT

@@ -121,6 +121,7 @@ int LOC_CLASSE_CHARGEMENT(int CODE) {
 void TRQ_EFF_CALCULER_EFFET(TRQ_T_CONTEXTE& CONTEXTE, double& EFFET_MAX, double& EFFET_MIN,
                             std::optional<int> NUM_CHARGEMENT, std::optional<int> NUM_SI) {
   EFFET_MAX = EFFET_MIN = 0.0;
+  CONTEXTE.GRILLE_MIN_NUMERO = 0;  // a minimum set aside is another computation's
   ERR::TRQ_ERR_INITIALISER();
   if (NUM_CHARGEMENT) TRQ_CHT::TRQ_CHT_SELECTIONNER_CHARGEMENT(*NUM_CHARGEMENT);
   if (ERR::TRQ_ERR_DONNER_NOMBRE_ERREURS() > 0) return;
@@ -155,39 +156,48 @@ void TRQ_EFF_CALCULER_EFFET_GRILLES(TRQ_T_CONTEXTE& CONTEXTE, int NUM_CHARGEMENT
   // Grid g: the plain one (0), then those of the jumps (g - 1), known once
   // the plain grid's computation has placed the loading's trucks.
   std::vector<TRQ_CHT::TRQ_T_GRILLE_POSITIONS> grilles;
-  std::size_t nb = 0, g_max = 0, dernier = 0;
-  bool refaire = false;  // the best grid's computation made again at the end
-  // The loading as the best grid's computation left it (its poses, trucks
-  // and lines, which the concomitant values read) is set aside before the
-  // next grid is computed: the first grid's copied, a better one's
-  // exchanged with the one kept (the loading as any grid left it is where
-  // the next starts from, as it is in turn). At the end it is put back
-  // unless the last grid was the best, and no grid is computed again.
-  TRQ_CHT::TRQ_T_CHARGEMENT& meilleure = CONTEXTE.MEILLEURE_GRILLE;
-  bool a_garder = false, gardee = false;
+  std::size_t nb = 0;
+  // The loading as the best grid of each extreme left it (its poses, trucks
+  // and lines, which the concomitant values read): in the loading itself
+  // (ICI) while it is the last computed, else set aside in one of two
+  // slots before the next grid is computed (a slot's first use copied, the
+  // later ones exchanged with the loading: the loading as any grid left it
+  // is where the next starts from, as it is in turn). At the end the
+  // maximum's is put back in the loading and the minimum's, when another
+  // grid's, left in CONTEXTE.GRILLE_MIN; no grid is computed again.
+  constexpr int ICI = -1;
+  std::array<TRQ_CHT::TRQ_T_CHARGEMENT*, 2> cases{&CONTEXTE.MEILLEURE_GRILLE, &CONTEXTE.GRILLE_MIN};
+  std::array<bool, 2> remplie{false, false};
+  std::array<int, 2> ou{ICI, ICI};
+  std::array<std::size_t, 2> meilleure{0, 0};
+  CONTEXTE.GRILLE_MIN_NUMERO = 0;
+  const auto mettre_de_cote = [&](TRQ_CHT::TRQ_T_CHARGEMENT& L) {
+    if (ou[0] != ICI && ou[1] != ICI) return true;
+    // A slot that holds no other extreme's best.
+    const int k = ou[0] == 0 || ou[1] == 0 ? 1 : 0;
+    if (remplie[static_cast<std::size_t>(k)]) {
+      std::swap(*cases[static_cast<std::size_t>(k)], L);
+    } else if (!TRQ_MEM::MEM_OBTENIR([&] { *cases[static_cast<std::size_t>(k)] = L; })) {
+      return false;
+    }
+    remplie[static_cast<std::size_t>(k)] = true;
+    for (int& o : ou)
+      if (o == ICI) o = k;
+    return true;
+  };
   const auto calculer = [&](std::size_t g, double& a, double& b) {
     TRQ_CHT::TRQ_CHT_SELECTIONNER_CHARGEMENT(NUM_CHARGEMENT);
-    if (TRQ_CHT::TRQ_T_CHARGEMENT* L = TRQ_CHT::CHT_DONNER_CHARGEMENT(); L != nullptr && a_garder && !refaire) {
-      if (gardee) {
-        std::swap(meilleure, *L);
-      } else if (!TRQ_MEM::MEM_OBTENIR([&] { meilleure = *L; })) {
-        return false;
-      }
-      gardee = true;
-      a_garder = false;
-    }
     if (TRQ_CHT::TRQ_T_CHARGEMENT* L = TRQ_CHT::CHT_DONNER_CHARGEMENT()) {
+      if (g > 0 && !mettre_de_cote(*L)) return false;
       const TRQ_CHT::TRQ_T_GRILLE_POSITIONS p = g == 0 ? TRQ_CHT::TRQ_T_GRILLE_POSITIONS{} : grilles[g - 1];
       L->DECALAGE_LI_CAM = p.DECALAGE;
       L->APRES_SAUT = p.APRES;
     }
-    // The grids after the plain one change only the trucks' positions; the
-    // plain grid made again finds its own distributed load still there.
-    EFF_2D_LIN::EFF_2D_LIN_REPRENDRE_REPARTIE(CONTEXTE.SURFACES.SURFACE, g > 0 || refaire);
+    // The grids after the plain one change only the trucks' positions.
+    EFF_2D_LIN::EFF_2D_LIN_REPRENDRE_REPARTIE(CONTEXTE.SURFACES.SURFACE, g > 0);
     TRQ_EFF_CALCULER_EFFET(CONTEXTE, a, b, NUM_CHARGEMENT, NUM_SI);
     EFF_2D_LIN::EFF_2D_LIN_REPRENDRE_REPARTIE(CONTEXTE.SURFACES.SURFACE, false);
     if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() != 0) return false;
-    dernier = g;
     if (g == 0)
       if (const TRQ_CHT::TRQ_T_CHARGEMENT* L = TRQ_CHT::CHT_DONNER_CHARGEMENT()) {
         grilles = TRQ_CHT::CHT_GRILLES_SAUTS(*L);
@@ -197,25 +207,90 @@ void TRQ_EFF_CALCULER_EFFET_GRILLES(TRQ_T_CONTEXTE& CONTEXTE, int NUM_CHARGEMENT
   };
   const auto garder = [&](int e, std::size_t g) {
     if (const TRQ_CHT::TRQ_T_CHARGEMENT* L = TRQ_CHT::CHT_DONNER_CHARGEMENT())
-      PLACEMENTS[std::size_t(e)] = TRQ_CHT::CHT_DONNER_PLACEMENT(*L, e == 0);
-    if (e == 0) {
-      g_max = g;
-      a_garder = nb > 0;
-    }
+      PLACEMENTS[static_cast<std::size_t>(e)] = TRQ_CHT::CHT_DONNER_PLACEMENT(*L, e == 0);
+    meilleure[static_cast<std::size_t>(e)] = g;
+    ou[static_cast<std::size_t>(e)] = ICI;
   };
   const bool fait = UTI_LI::UTI_LI_EXTREMES_GRILLES(nb, calculer, garder, EFFET_MAX, EFFET_MIN);
   NB_GRILLES = static_cast<int>(nb);
-  double a = 0.0, b = 0.0;
-  refaire = true;
-  if (!fait || g_max == dernier) return;
   TRQ_CHT::TRQ_CHT_SELECTIONNER_CHARGEMENT(NUM_CHARGEMENT);
   TRQ_CHT::TRQ_T_CHARGEMENT* L = TRQ_CHT::CHT_DONNER_CHARGEMENT();
-  if (gardee && !a_garder && L != nullptr) {
-    std::swap(*L, meilleure);  // the best grid's loading put back
-  } else {
-    calculer(g_max, a, b);
+  if (!fait || L == nullptr) return;
+  if (ou[0] != ICI) {
+    // The maximum's loading put back; the last grid's goes to its slot.
+    const int k = ou[0];
+    std::swap(*L, *cases[static_cast<std::size_t>(k)]);
+    ou[1] = ou[1] == k ? ICI : ou[1] == ICI ? k : ou[1];
+    ou[0] = ICI;
+  }
+  if (meilleure[1] == meilleure[0] || ou[1] == ICI) return;
+  if (ou[1] == 0) std::swap(CONTEXTE.MEILLEURE_GRILLE, CONTEXTE.GRILLE_MIN);
+  CONTEXTE.GRILLE_MIN_NUMERO = NUM_CHARGEMENT;
+}
+
+namespace {
+
+// The sum of the three parts of an extreme, in the order of CHT_LIRE_EFFETS.
+double LOC_SOMME(const std::array<double, 3>& E) { return E[0] + E[1] + E[2]; }
+
+}  // namespace
+
+void TRQ_EFF_AFFINER_EFFET(TRQ_T_CONTEXTE& CONTEXTE, int NUM_CHARGEMENT, double& EFFET_MAX, double& EFFET_MIN,
+                           std::array<TRQ_CHT::TRQ_T_PLACEMENT, 2>& PLACEMENTS, int& NB_VALEURS) {
+  NB_VALEURS = 0;
+  TRQ_CHT::TRQ_CHT_SELECTIONNER_CHARGEMENT(NUM_CHARGEMENT);
+  TRQ_CHT::TRQ_T_CHARGEMENT* L = TRQ_CHT::CHT_DONNER_CHARGEMENT();
+  if (L == nullptr || L->ETAT != TRQ_CHT::ETAT_CALCULE || L->P_SI == nullptr || L->P_TABLIER == nullptr ||
+      LOC_CLASSE_CHARGEMENT(L->CODE_CHARGE) != CLASSE_EC1)
+    return;
+  TRQ_CHT::TRQ_T_CHARGEMENT& L_MIN =
+      CONTEXTE.GRILLE_MIN_NUMERO == NUM_CHARGEMENT ? CONTEXTE.GRILLE_MIN : *L;
+  // The surface the computation placed the vehicles on, and the weight of
+  // its effects on a line.
+  const int t = L->TYPE_SI_CALCUL;
+  const TRQ_INF_SI::TRQ_T_SI* si = t >= 2 && t <= 4 ? EFF_15D_GEN::EFF_15D_LIGNES(*L, CONTEXTE.SURFACES) : L->P_SI;
+  if (si == nullptr || t < 1 || t > 6) return;
+  const double poids = t == 1 ? EFF_1D::EFF_1D_POIDS_TRANSVERSAL(*L) : 1.0;
+  for (const bool maxi : {true, false}) {
+    TRQ_CHT::TRQ_T_CHARGEMENT& C = maxi ? *L : L_MIN;
+    const std::array<double, 3> avant = maxi ? C.EFFET_MAX : C.EFFET_MIN;
+    NB_VALEURS += TRQ_CHT::CHT_AFFINER_VEHICULES(
+        C, maxi, poids, [&](const TRQ_CHA::TRQ_T_CAMION& T, int SENS, double X, double Y0) {
+          return EFF_1D::EFF_1D_VALEUR_CAMION(C, *si, T, SENS, X, Y0, CONTEXTE.SURFACES.LIGNE.LI_CAMION);
+        });
+    const std::array<double, 3>& apres = maxi ? C.EFFET_MAX : C.EFFET_MIN;
+    if (apres == avant) continue;
+    (maxi ? EFFET_MAX : EFFET_MIN) = LOC_SOMME(apres);
+    PLACEMENTS[maxi ? 0 : 1] = TRQ_CHT::CHT_DONNER_PLACEMENT(C, maxi);
   }
 }
+
+namespace {
+
+// The concomitant effects on surface R.SI of loading L as placed (type 1
+// when the main computation was on a line, else the type of the second
+// surface: the loads placed by the main computation are re-applied).
+void LOC_CONCOMITANT(TRQ_T_CONTEXTE& CONTEXTE, TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, int classe,
+                     double& EFFET_MAX, double& EFFET_MIN) {
+  const int t = L.TYPE_SI_CALCUL == 1 ? 1 : TRQ_CHT::CHT_DONNER_TYPE_SI_CALCUL(L, SI);
+  if (t >= 1 && t <= 4) {
+    if (classe == CLASSE_EC1)
+      EFF_15D_GEN::EFF_CAL_EFFET_CONCO_15D_EC1(L, SI, EFFET_MAX, EFFET_MIN, CONTEXTE.SURFACES);
+    else if (classe == CLASSE_F61_REP)
+      EFF_15D_GEN::EFF_CAL_EFFET_CONCO_15D_F61_REP(L, SI, EFFET_MAX, EFFET_MIN, CONTEXTE.SURFACES);
+    else
+      EFF_15D_GEN::EFF_CAL_EFFET_CONCO_15D_F61_CAM(L, SI, EFFET_MAX, EFFET_MIN, CONTEXTE.SURFACES);
+  } else if (t == 5 || t == 6) {
+    if (classe == CLASSE_EC1)
+      EFF_2D_GEN::EFF_CAL_EFFET_CONCO_2D_EC1(L, SI, EFFET_MAX, EFFET_MIN, CONTEXTE.SURFACES.SURFACE);
+    else if (classe == CLASSE_F61_REP)
+      EFF_2D_GEN::EFF_CAL_EFFET_CONCO_2D_F61_REP(L, SI, EFFET_MAX, EFFET_MIN, CONTEXTE.SURFACES.SURFACE);
+    else
+      EFF_2D_GEN::EFF_CAL_EFFET_CONCO_2D_F61_CAM(L, SI, EFFET_MAX, EFFET_MIN, CONTEXTE.SURFACES.SURFACE);
+  }
+}
+
+}  // namespace
 
 void TRQ_EFF_CALCULER_EFFET_CONCOMITANT(TRQ_T_CONTEXTE& CONTEXTE, double& EFFET_MAX, double& EFFET_MIN,
                                         std::optional<int> NUM_SI) {
@@ -234,24 +309,17 @@ void TRQ_EFF_CALCULER_EFFET_CONCOMITANT(TRQ_T_CONTEXTE& CONTEXTE, double& EFFET_
     ERR::ERR_STOCKER_ERREUR(ERR::ERR_EFFET_CONCOMITANT);
     return;
   }
-  // Type 1 when the main computation was on a line, else the type of the
-  // second surface: the loads placed by the main computation are re-applied.
-  const int t = L.TYPE_SI_CALCUL == 1 ? 1 : TRQ_CHT::CHT_DONNER_TYPE_SI_CALCUL(L, *R.SI);
-  if (t >= 1 && t <= 4) {
-    if (classe == CLASSE_EC1)
-      EFF_15D_GEN::EFF_CAL_EFFET_CONCO_15D_EC1(L, *R.SI, EFFET_MAX, EFFET_MIN, CONTEXTE.SURFACES);
-    else if (classe == CLASSE_F61_REP)
-      EFF_15D_GEN::EFF_CAL_EFFET_CONCO_15D_F61_REP(L, *R.SI, EFFET_MAX, EFFET_MIN, CONTEXTE.SURFACES);
-    else
-      EFF_15D_GEN::EFF_CAL_EFFET_CONCO_15D_F61_CAM(L, *R.SI, EFFET_MAX, EFFET_MIN, CONTEXTE.SURFACES);
-  } else if (t == 5 || t == 6) {
-    if (classe == CLASSE_EC1)
-      EFF_2D_GEN::EFF_CAL_EFFET_CONCO_2D_EC1(L, *R.SI, EFFET_MAX, EFFET_MIN, CONTEXTE.SURFACES.SURFACE);
-    else if (classe == CLASSE_F61_REP)
-      EFF_2D_GEN::EFF_CAL_EFFET_CONCO_2D_F61_REP(L, *R.SI, EFFET_MAX, EFFET_MIN, CONTEXTE.SURFACES.SURFACE);
-    else
-      EFF_2D_GEN::EFF_CAL_EFFET_CONCO_2D_F61_CAM(L, *R.SI, EFFET_MAX, EFFET_MIN, CONTEXTE.SURFACES.SURFACE);
-  }
+  LOC_CONCOMITANT(CONTEXTE, L, *R.SI, classe, EFFET_MAX, EFFET_MIN);
+  // The minimum's loads as its own grid placed them, when another grid's
+  // than the maximum's: its loading in place for its value.
+  if (CONTEXTE.GRILLE_MIN_NUMERO != L.NUMERO || ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return;
+  double a = 0.0;
+  std::swap(L, CONTEXTE.GRILLE_MIN);
+  TRQ_CHT::CHT_ASSOCIER_TABLIER_SI(L, R.TABLIER, R.SI);
+  EFF_2D_LIN::EFF_2D_LIN_CONCOMITANT_MINIMUM(CONTEXTE.SURFACES.SURFACE, true);
+  LOC_CONCOMITANT(CONTEXTE, L, *R.SI, classe, a, EFFET_MIN);
+  EFF_2D_LIN::EFF_2D_LIN_CONCOMITANT_MINIMUM(CONTEXTE.SURFACES.SURFACE, false);
+  std::swap(L, CONTEXTE.GRILLE_MIN);
 }
 
 namespace {

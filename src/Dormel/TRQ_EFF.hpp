@@ -6,9 +6,11 @@
 // lane axes and the truck lines prepared, and hands the loading to the
 // effect routine of its load class and of the computation type (the
 // surface's type, turned into a general one for a special vehicle with
-// lateral limits). TRQ_EFF_CALCULER_EFFET_CONCOMITANT then gives the effect
-// on a second surface of the same loading left at the positions of the two
-// extremes.
+// lateral limits). TRQ_EFF_CALCULER_EFFET_GRILLES searches the extremes
+// over several grids of the trucks' positions, TRQ_EFF_AFFINER_EFFET
+// between them; TRQ_EFF_CALCULER_EFFET_CONCOMITANT then gives the effect
+// on a second surface of the same loading left at the positions of each
+// extreme.
 //
 // Load classes: 1000 Eurocode loadings, 2000 French-rule distributed loads,
 // 3000 French-rule trucks and convoys, 0 the rest. The three classes are
@@ -69,9 +71,14 @@ struct TRQ_T_ETAT {
 struct TRQ_T_CONTEXTE {
   EFF_15D_GEN::TRQ_T_TRAVAIL SURFACES;
   TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION LI_CAMION;  // the truck lines prepared for a request
-  // The loading as the best grid of TRQ_EFF_CALCULER_EFFET_GRILLES left it,
-  // kept aside while the later grids are computed (its storage kept).
+  // The loadings as the best grids of TRQ_EFF_CALCULER_EFFET_GRILLES left
+  // them, kept aside while the later grids are computed (their storage
+  // kept); after it, GRILLE_MIN the minimum's when its grid is not the
+  // maximum's, GRILLE_MIN_NUMERO its loading's number (0: none, the
+  // minimum's loads are those of the loading itself).
   TRQ_CHT::TRQ_T_CHARGEMENT MEILLEURE_GRILLE;
+  TRQ_CHT::TRQ_T_CHARGEMENT GRILLE_MIN;
+  int GRILLE_MIN_NUMERO = 0;
   // The engine's state of a thread computing beside others (null: the
   // run's own); used while a TRQ_T_LIAISON binds it.
   std::unique_ptr<TRQ_T_ETAT> ETAT;
@@ -114,12 +121,26 @@ void TRQ_EFF_CALCULER_EFFET_CONCOMITANT(TRQ_T_CONTEXTE& CONTEXTE, double& EFFET_
 // as UTI_LI places a moving load on the jumps: a point wheel reads either
 // side, a contact takes the whole of one side); PLACEMENTS the placements
 // of the maximum (0) and of the minimum (1) kept, NB_GRILLES the grids
-// searched besides the plain one. The loading is left on the maximum's grid:
-// the concomitant effects re-apply its loads. A failed grid ends the search,
-// its code in the register.
+// searched besides the plain one. The loading is left on the maximum's grid,
+// the minimum's loading set aside in the context when its grid is another
+// (GRILLE_MIN): the concomitant effects of each extreme re-apply the loads
+// of its own grid. No grid is computed twice. A failed grid ends the
+// search, its code in the register.
 void TRQ_EFF_CALCULER_EFFET_GRILLES(TRQ_T_CONTEXTE& CONTEXTE, int NUM_CHARGEMENT, int NUM_SI, double& EFFET_MAX,
                                     double& EFFET_MIN, std::array<TRQ_CHT::TRQ_T_PLACEMENT, 2>& PLACEMENTS,
                                     int& NB_GRILLES);
+// The extremes that TRQ_EFF_CALCULER_EFFET_GRILLES just found for the
+// Eurocode loading NUM_CHARGEMENT, taken between the grids' positions: on
+// the maximum's loading and on the minimum's (its own grid's), each vehicle
+// that stands alone in its lane model moved to its best position within a
+// grid step of its grid's (TRQ_CHT::CHT_AFFINER_VEHICULES), valued on the
+// surface its computation placed it on. EFFET_MAX, EFFET_MIN and
+// PLACEMENTS become those of an extreme whose vehicles moved (the others
+// keep their values to the bit); the concomitant effects then re-apply the
+// loads where they now stand. NB_VALEURS: the vehicles' valuations made.
+// Nothing moves on a loading of another class, or not computed.
+void TRQ_EFF_AFFINER_EFFET(TRQ_T_CONTEXTE& CONTEXTE, int NUM_CHARGEMENT, double& EFFET_MAX, double& EFFET_MIN,
+                           std::array<TRQ_CHT::TRQ_T_PLACEMENT, 2>& PLACEMENTS, int& NB_VALEURS);
 // NUM_VOIE and DEUX_VOIES of lane model I of the current loading (unchanged
 // when there is no such lane model).
 void TRQ_EFF_LIRE_MV(int I, int* NUM_VOIE = nullptr, bool* DEUX_VOIES = nullptr);

@@ -731,6 +731,67 @@ bool UTI_LI_EXTREMES_GRILLES(const std::size_t& NB, const std::function<bool(std
   return true;
 }
 
+// Brent's search of a minimum of -F (Forsythe, Malcolm and Moler, "fmin"),
+// from X0 instead of a golden point: x the best so far, w the second, v
+// the third; a parabola through them is taken when it falls inside the
+// bracket [a, b] and moves less than half the step before last, else a
+// golden section of the larger side. It stops when the bracket is within
+// TOL of x, and also, to spare the readings within TOL of x that the
+// bracket's closing takes, when the parabola after a step of a thousandth
+// of the bracket puts its vertex within TOL of x (the extreme of a smooth
+// piece found). At most 60 readings (a golden section alone brings a
+// bracket of one step below 1e-9 of it in 44).
+UTI_T_AFFINAGE UTI_LI_AFFINER_MAXIMUM(const std::function<double(double)>& F, double A, double B, double X0, double F0,
+                                      double TOL) {
+  constexpr double OR = 0.3819660112501051;  // (3 - sqrt 5) / 2
+  constexpr int NB_MAX = 60;
+  UTI_T_AFFINAGE r{X0, F0, 0};
+  double a = std::min(A, X0), b = std::max(B, X0);
+  if (!(b - a > 2 * TOL)) return r;
+  const double fin = 1e-3 * (b - a);
+  double x = X0, w = X0, v = X0, fx = -F0, fw = fx, fv = fx, d = 0.0, e = 0.0;
+  while (r.NB_VALEURS < NB_MAX) {
+    const double m = 0.5 * (a + b), tol2 = 2 * TOL;
+    if (std::abs(x - m) <= tol2 - 0.5 * (b - a)) break;
+    bool section = true;
+    if (std::abs(e) > TOL) {
+      double q = (x - v) * (fx - fw), t = (x - w) * (fx - fv);
+      double p = (x - v) * q - (x - w) * t;
+      q = 2 * (q - t);
+      if (q > 0) p = -p;
+      q = std::abs(q);
+      const double e_avant = e;
+      e = d;
+      if (std::abs(p) < std::abs(0.5 * q * e_avant) && p > q * (a - x) && p < q * (b - x)) {
+        d = p / q;
+        if (std::abs(d) < TOL && std::abs(e) < fin) break;
+        if (x + d - a < tol2 || b - (x + d) < tol2) d = m >= x ? TOL : -TOL;
+        section = false;
+      }
+    }
+    if (section) {
+      e = x >= m ? a - x : b - x;
+      d = OR * e;
+    }
+    const double u = std::abs(d) >= TOL ? x + d : x + (d >= 0 ? TOL : -TOL);
+    const double fu = -F(u);
+    ++r.NB_VALEURS;
+    if (fu <= fx) {
+      (u >= x ? a : b) = x;
+      v = w, fv = fw, w = x, fw = fx, x = u, fx = fu;
+    } else {
+      (u < x ? a : b) = u;
+      if (fu <= fw || w == x) {
+        v = w, fv = fw, w = u, fw = fu;
+      } else if (fu <= fv || v == x || v == w) {
+        v = u, fv = fu;
+      }
+    }
+  }
+  if (UTI_LI_DEPASSE(-fx, F0)) r.X = x, r.F = -fx;
+  return r;
+}
+
 
 namespace {
 

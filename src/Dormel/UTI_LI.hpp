@@ -236,4 +236,22 @@ double UTI_LI_DECALAGE(double T, double PAS);
 bool UTI_LI_EXTREMES_GRILLES(const std::size_t& NB, const std::function<bool(std::size_t, double&, double&)>& CALCULER,
                              const std::function<void(int, std::size_t)>& GARDER, double& MAX, double& MIN);
 
+// ---- between the positions of a grid ------------------------------------------------------
+// A moving load's extreme lies between the positions of its grid: the best
+// position of a grid is only where the search of the true one starts.
+// The position in [A, B] where F is largest, from X0 (F(X0) = F0, the best
+// position of a grid, A and B its neighbours or the ends of the positions
+// allowed): golden sections and parabolas through the three best positions
+// (Brent's search) until the bracket is within TOL (m) of the best. X0 is
+// kept unless a position beats it beyond rounding (UTI_LI_DEPASSE): a grid
+// that already stands on the extreme keeps its placement and its value.
+// NB_VALEURS: F's evaluations.
+struct UTI_T_AFFINAGE {
+  double X = 0.0;
+  double F = 0.0;
+  int NB_VALEURS = 0;
+};
+UTI_T_AFFINAGE UTI_LI_AFFINER_MAXIMUM(const std::function<double(double)>& F, double A, double B, double X0, double F0,
+                                      double TOL);
+
 }  // namespace UTI_LI

@@ -674,6 +674,176 @@ bool LOC_ETUDIER_EN_ORDRE(const Donnees& d, const Charges& ch, std::vector<Objet
   return true;
 }
 
+// The main thread's part of a run on the pool's threads: the objects it
+// reports in order, each as LOC_ETUDIER_EN_ORDRE does (console line,
+// lines' messages, the object's cases on its lines), with its own source
+// of lines and its own post.
+struct Principal {
+  const Donnees& d;
+  const Charges& ch;
+  SourceLignes& source;
+  Resultats& r;
+  bool instable_signale = false;
+  std::vector<double> mn, mx;
+};
+
+// One object by the main thread: reached (unless `prises`: its lines
+// already taken from the source and the object reached), its lines
+// reported, its cases run; false at a failure, its message given.
+bool LOC_PAR_LE_PRINCIPAL(Principal& m, Objet& o, Lignes& li, bool prises) {
+  if (!prises && !LOC_ATTEINDRE(o, m.r)) return false;
+  if (o.lignes) {
+    if (!prises) li = m.source.suivante();
+    if (!LOC_RAPPORT_LIGNES(m.d, li, m.instable_signale, o.nom)) return false;
+  }
+  return LOC_ETUDE(m.d, m.ch, o, li, m.r, m.mn, m.mx);
+}
+
+// What the pool's threads and the main thread share: the objects and their
+// requests, a post per thread, the window's places (object k in place k %
+// fenetre, with its lines and whether it is done: 1 computed, 2 for the
+// main thread), the next object to take and to report, the first not to
+// take, the stop; the lock guards the places' objects and states and
+// what follows them.
+struct Equipe {
+  struct Place {
+    std::size_t objet = std::numeric_limits<std::size_t>::max();
+    int etat = 0;
+    Lignes li;
+  };
+  const Donnees& d;
+  std::vector<Objet>& objets;
+  const std::vector<Demande>& demandes;
+  const std::vector<std::size_t>& requetes;  // each object's request (objects with lines)
+  int npts_max;
+  Resultats& r;
+  VUES::VueV WA, WB;
+  VUES::VueK KB;
+  std::vector<Charges> postes;
+  std::size_t fenetre;
+  std::vector<Place> places;
+  std::mutex verrou;
+  std::condition_variable_any signal;
+  std::size_t prochain, rapporte, fin;
+  bool arret = false;
+};
+
+// The team told to stop: no thread takes an object any more, none waits.
+void LOC_ARRETER(Equipe& e) {
+  {
+    const std::lock_guard garde(e.verrou);
+    e.arret = true;
+  }
+  e.signal.notify_all();
+}
+
+// The next object for a thread, once the window has room for it: its
+// number and its place (emptied of an earlier object's state); false when
+// the team stops or no object is left to take.
+bool LOC_PRENDRE(Equipe& e, std::size_t& k, Equipe::Place*& p) {
+  std::unique_lock garde(e.verrou);
+  e.signal.wait(garde, [&] { return e.arret || e.prochain >= e.fin || e.prochain < e.rapporte + e.fenetre; });
+  if (e.arret || e.prochain >= e.fin) return false;
+  k = e.prochain++;
+  p = &e.places[k % e.fenetre];
+  p->objet = k;
+  p->etat = 0;
+  return true;
+}
+
+// A thread's object done: its state in its place (`arrete`: the run stops
+// after it, nothing taken past it), the others told.
+void LOC_DEPOSER(Equipe& e, std::size_t k, Equipe::Place& p, int etat, bool arrete) {
+  {
+    const std::lock_guard garde(e.verrou);
+    if (arrete) e.fin = std::min(e.fin, k + 1);
+    p.etat = etat;
+  }
+  e.signal.notify_all();
+}
+
+// Object k by a thread with its post: its lines (on the deck and kernel
+// request state of its own, `courante` its family), then its cases. 1
+// computed; 2 for the main thread: lines that stop the run (or a support
+// the kernel cannot read; `arrete`), a request that solves no line, a case
+// refused or an exception.
+int LOC_OBJET_DU_FIL(Equipe& e, Charges& poste, std::size_t k, Equipe::Place& p, LI::T_FAMILLE_LI& courante,
+                     std::vector<double>& mn, std::vector<double>& mx, bool& arrete) {
+  p.li = Lignes{};
+  Objet& o = e.objets[k];
+  arrete = o.illisible;
+  if (!arrete && o.lignes) {
+    const Demande& q = e.demandes[e.requetes[k]];
+    if (!LOC_RESOUT(e.d, q)) return 2;
+    LOC_CALCUL_LIGNES(e.d, q, e.npts_max, courante, p.li, e.WA, e.WB, e.KB);
+    arrete = p.li.ier != 0 || p.li.exception;
+  }
+  if (arrete) return 2;
+  try {
+    // An elastic support's lines become its reactions: on a copy, the main
+    // thread keeping the lines for a second computation.
+    Lignes copie;
+    Lignes* li = &p.li;
+    if (o.appui > 0 && !o.K.empty()) li = &(copie = *li);
+    return LOC_ETUDE(e.d, poste, o, *li, e.r, mn, mx) ? 1 : 2;
+  } catch (...) {
+    return 2;
+  }
+}
+
+// Thread t of the team: the objects it takes, one after the other, on its
+// post's engine state and deck study, printing nothing.
+void LOC_TRAVAILLER(Equipe& e, std::size_t t) {
+  Charges& poste = e.postes[t];
+  const QORERR_MOD::QORERR_SILENCE_FIL silence;
+  const TRQ_EFF::TRQ_T_LIAISON liaison(*poste.moteur);
+  const Q::QRN_LIGNES_FIL lignes_fil;
+  SURCH_DORMEL_QORTAB_MOD::EtudeQortab* const avant = SURCH_DORMEL_QORTAB_MOD::QORTAB_LIER_ETUDE(poste.etude.get());
+  LI::T_FAMILLE_LI courante;
+  std::vector<double> mn, mx;
+  std::size_t k = 0;
+  Equipe::Place* p = nullptr;
+  while (LOC_PRENDRE(e, k, p)) {
+    bool arrete = false;
+    const int etat = LOC_OBJET_DU_FIL(e, poste, k, *p, courante, mn, mx, arrete);
+    LOC_DEPOSER(e, k, *p, etat, arrete);
+  }
+  SURCH_DORMEL_QORTAB_MOD::QORTAB_LIER_ETUDE(avant);
+}
+
+// The main thread's reports of the objects from i on, each once its
+// thread is done (its lines computed again when its request solves no
+// line, `suivie` the family of the last object with lines reported), the
+// window moved on after each; false at the first failure or when the team
+// stopped.
+bool LOC_RAPPORTER(Equipe& e, Principal& m, std::size_t i, LI::T_FAMILLE_LI& suivie) {
+  bool ok = true;
+  for (std::size_t k = i; k < e.objets.size() && ok; ++k) {
+    Equipe::Place* p = &e.places[k % e.fenetre];
+    {
+      std::unique_lock garde(e.verrou);
+      e.signal.wait(garde, [&] { return (p->objet == k && p->etat != 0) || e.arret; });
+      if (p->objet != k || p->etat == 0) break;
+    }
+    Objet& o = e.objets[k];
+    if (o.lignes && !LOC_RESOUT(e.d, e.demandes[e.requetes[k]]))
+      LOC_CALCUL_LIGNES(e.d, e.demandes[e.requetes[k]], e.npts_max, suivie, p->li, e.WA, e.WB, e.KB);
+    if (o.lignes) suivie.npts = p->li.f.npts;
+    ok = LOC_ATTEINDRE(o, e.r) && (!o.lignes || LOC_RAPPORT_LIGNES(e.d, p->li, m.instable_signale, o.nom));
+    if (ok && p->etat == 2) {
+      ok = LOC_PAR_LE_PRINCIPAL(m, o, p->li, true);
+    } else if (ok && o.appui == 0) {
+      e.r.sections.push_back(std::move(o.s));
+    }
+    {
+      const std::lock_guard garde(e.verrou);
+      e.rapporte = k + 1;
+    }
+    e.signal.notify_all();
+  }
+  return ok;
+}
+
 // The objects after the first whose lines are solved, on the threads of the
 // pool: each thread takes the next object, computes its lines on a deck and
 // kernel request state of its own (K factorised and the unit loads' kept
@@ -693,31 +863,20 @@ bool LOC_ETUDIER_EN_ORDRE(const Donnees& d, const Charges& ch, std::vector<Objet
 bool LOC_ETUDIER_EN_PARALLELE(const Donnees& d, const Charges& ch, std::vector<Objet>& objets,
                               const std::vector<Demande>& demandes, int npts_max, std::size_t nb_fils,
                               Resultats& r, VUES::VueV WA, VUES::VueV WB, VUES::VueK KB) {
-  const std::size_t fenetre = std::min(nb_fils * OBJETS_FENETRE_FIL, FENETRE_MAX);
   SourceLignes source(d, demandes, npts_max, 0, WA, WB, KB);
-  bool instable_signale = false;
-  std::vector<double> mn, mx;
+  Principal m{d, ch, source, r, false, {}, {}};
   // Each object's request (objects with lines), and the family of the last
   // object with lines the main thread reported (its point count).
   std::vector<std::size_t> requetes(objets.size(), 0);
   for (std::size_t k = 0, q = 0; k < objets.size(); ++k)
     if (objets[k].lignes) requetes[k] = q++;
   LI::T_FAMILLE_LI suivie;
-  // One object by the main thread, in order.
-  const auto par_le_principal = [&](Objet& o, Lignes& li, bool prises) {
-    if (!prises && !LOC_ATTEINDRE(o, r)) return false;
-    if (o.lignes) {
-      if (!prises) li = source.suivante();
-      if (!LOC_RAPPORT_LIGNES(d, li, instable_signale, o.nom)) return false;
-    }
-    return LOC_ETUDE(d, ch, o, li, r, mn, mx);
-  };
   // Up to the first object whose lines are solved (K factorised, the
   // engine's loadings validated), by the main thread.
   std::size_t i = 0;
   for (bool resolu = false; i < objets.size() && !resolu; ++i) {
     Lignes li;
-    if (!par_le_principal(objets[i], li, false)) return false;
+    if (!LOC_PAR_LE_PRINCIPAL(m, objets[i], li, false)) return false;
     if (!objets[i].lignes) continue;
     suivie.npts = li.f.npts;
     resolu = LOC_RESOUT(d, demandes[requetes[i]]);
@@ -725,107 +884,27 @@ bool LOC_ETUDIER_EN_PARALLELE(const Donnees& d, const Charges& ch, std::vector<O
   if (i >= objets.size()) return true;
   // One post per thread, from the state the first objects left.
   SURCH_DORMEL_QORTAB_MOD::QORTAB_LIRENBREPTRANS();
-  std::vector<Charges> postes;
-  postes.reserve(nb_fils);
-  for (std::size_t k = 0; k < nb_fils; ++k) postes.emplace_back(ch, Charges::Poste{});
-  // The window's places: object k in place k % fenetre, with its lines and
-  // whether it is done (1: computed, 2: for the main thread).
-  struct Place {
-    std::size_t objet = std::numeric_limits<std::size_t>::max();
-    int etat = 0;
-    Lignes li;
-  };
-  std::vector<Place> places(fenetre);
-  std::mutex verrou;  // guards the places' objects and states, and what follows
-  std::condition_variable_any signal;
-  std::size_t prochain = i, rapporte = i;  // the next object to take, to report
-  std::size_t fin = objets.size();         // none taken from it on
-  bool arret = false;
-  const auto travailler = [&](std::size_t t) {
-    Charges& poste = postes[t];
-    const QORERR_MOD::QORERR_SILENCE_FIL silence;
-    const TRQ_EFF::TRQ_T_LIAISON liaison(*poste.moteur);
-    const Q::QRN_LIGNES_FIL lignes_fil;
-    SURCH_DORMEL_QORTAB_MOD::EtudeQortab* const avant = SURCH_DORMEL_QORTAB_MOD::QORTAB_LIER_ETUDE(poste.etude.get());
-    LI::T_FAMILLE_LI courante;
-    std::vector<double> pmn, pmx;
-    for (;;) {
-      std::size_t k = 0;
-      Place* p = nullptr;
-      {
-        std::unique_lock garde(verrou);
-        signal.wait(garde, [&] { return arret || prochain >= fin || prochain < rapporte + fenetre; });
-        if (arret || prochain >= fin) break;
-        k = prochain++;
-        p = &places[k % fenetre];
-        p->objet = k;
-        p->etat = 0;
-      }
-      p->li = Lignes{};
-      const Objet& o = objets[k];
-      bool arrete = o.illisible;  // lines that stop the run (or a support the kernel cannot read)
-      bool au_principal = false;  // a request that solves no line
-      if (!arrete && o.lignes) {
-        const Demande& q = demandes[requetes[k]];
-        if (LOC_RESOUT(d, q)) {
-          LOC_CALCUL_LIGNES(d, q, npts_max, courante, p->li, WA, WB, KB);
-          arrete = p->li.ier != 0 || p->li.exception;
-        } else {
-          au_principal = true;
-        }
-      }
-      if (arrete || au_principal) {
-        {
-          const std::lock_guard garde(verrou);
-          if (arrete) fin = std::min(fin, k + 1);
-          p->etat = 2;
-        }
-        signal.notify_all();
-        continue;
-      }
-      bool fait = false;
-      try {
-        // An elastic support's lines become its reactions: on a copy, the
-        // main thread keeping the lines for a second computation.
-        Objet& o = objets[k];
-        Lignes copie;
-        Lignes* li = &p->li;
-        if (o.appui > 0 && !o.K.empty()) li = &(copie = *li);
-        fait = LOC_ETUDE(d, poste, o, *li, r, pmn, pmx);
-      } catch (...) {
-        fait = false;
-      }
-      {
-        const std::lock_guard garde(verrou);
-        p->etat = fait ? 1 : 2;
-      }
-      signal.notify_all();
-    }
-    SURCH_DORMEL_QORTAB_MOD::QORTAB_LIER_ETUDE(avant);
-  };
-  const auto arreter = [&] {
-    {
-      const std::lock_guard garde(verrou);
-      arret = true;
-    }
-    signal.notify_all();
-  };
+  const std::size_t fenetre = std::min(nb_fils * OBJETS_FENETRE_FIL, FENETRE_MAX);
+  Equipe e{d, objets, demandes, requetes, npts_max, r, WA, WB, KB, {}, fenetre, std::vector<Equipe::Place>(fenetre),
+           {}, {}, i, i, objets.size()};
+  e.postes.reserve(nb_fils);
+  for (std::size_t k = 0; k < nb_fils; ++k) e.postes.emplace_back(ch, Charges::Poste{});
   std::exception_ptr erreur;  // what stopped the threads outside an object (thrown again here)
   std::optional<std::jthread> equipe;
   try {
     equipe.emplace([&] {
       try {
-        FILS_MOD::FILS_PARTAGER(nb_fils, nb_fils, travailler);
+        FILS_MOD::FILS_PARTAGER(nb_fils, nb_fils, [&](std::size_t t) { LOC_TRAVAILLER(e, t); });
       } catch (...) {
         erreur = std::current_exception();
-        arreter();  // the main thread waits for nothing more
+        LOC_ARRETER(e);  // the main thread waits for nothing more
       }
     });
   } catch (const std::system_error&) {
     // No thread to be had: the main thread computes the rest itself.
     for (; i < objets.size(); ++i) {
       Lignes li;
-      if (!par_le_principal(objets[i], li, false)) return false;
+      if (!LOC_PAR_LE_PRINCIPAL(m, objets[i], li, false)) return false;
     }
     return true;
   }
@@ -833,39 +912,16 @@ bool LOC_ETUDIER_EN_PARALLELE(const Donnees& d, const Charges& ch, std::vector<O
   // team is told to stop before it is joined: threads waiting for room in
   // the window would otherwise wait for ever.
   struct Fermeture {
-    const decltype(arreter)& arreter_;
+    Equipe& e_;
     std::optional<std::jthread>& equipe_;
     ~Fermeture() {
-      arreter_();
+      LOC_ARRETER(e_);
       equipe_.reset();
     }
-  } const fermeture{arreter, equipe};
+  } const fermeture{e, equipe};
   QOR_CHRONO_MOD::Etape chrono(ETAPE_EFFETS);
-  bool ok = true;
-  for (std::size_t k = i; k < objets.size() && ok; ++k) {
-    Place* p = &places[k % fenetre];
-    {
-      std::unique_lock garde(verrou);
-      signal.wait(garde, [&] { return (p->objet == k && p->etat != 0) || arret; });
-      if (p->objet != k || p->etat == 0) break;
-    }
-    Objet& o = objets[k];
-    if (o.lignes && !LOC_RESOUT(d, demandes[requetes[k]]))
-      LOC_CALCUL_LIGNES(d, demandes[requetes[k]], npts_max, suivie, p->li, WA, WB, KB);
-    if (o.lignes) suivie.npts = p->li.f.npts;
-    ok = LOC_ATTEINDRE(o, r) && (!o.lignes || LOC_RAPPORT_LIGNES(d, p->li, instable_signale, o.nom));
-    if (ok && p->etat == 2) {
-      ok = par_le_principal(o, p->li, true);
-    } else if (ok && o.appui == 0) {
-      r.sections.push_back(std::move(o.s));
-    }
-    {
-      const std::lock_guard garde(verrou);
-      rapporte = k + 1;
-    }
-    signal.notify_all();
-  }
-  arreter();
+  const bool ok = LOC_RAPPORTER(e, m, i, suivie);
+  LOC_ARRETER(e);
   equipe.reset();
   if (erreur) std::rethrow_exception(erreur);
   return ok;

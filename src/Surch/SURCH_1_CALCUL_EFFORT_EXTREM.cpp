@@ -174,9 +174,13 @@ bool LOC_EFFET_MOTEUR(const Probleme& pb, TRQ_EFF::TRQ_T_CONTEXTE& travail, int 
   double a = 0, b = 0;
   QOR_CHRONO_MOD::CHRONO_COMPTER(passe == 1 ? "nb_extremes" : "nb_concomitants");
   if (passe == 1) {
-    int nb_grilles = 0;
+    int nb_grilles = 0, nb_valeurs = 0;
     TRQ_EFF::TRQ_EFF_CALCULER_EFFET_GRILLES(travail, pb.rang, num_si, a, b, places, nb_grilles);
     if (nb_grilles > 0) QOR_CHRONO_MOD::CHRONO_COMPTER("nb_grilles_sauts", std::int64_t(nb_grilles));
+    // The extremes between the grids' positions.
+    if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() == 0)
+      TRQ_EFF::TRQ_EFF_AFFINER_EFFET(travail, pb.rang, a, b, places, nb_valeurs);
+    if (nb_valeurs > 0) QOR_CHRONO_MOD::CHRONO_COMPTER("nb_valeurs_affinage", std::int64_t(nb_valeurs));
   } else {
     TRQ_EFF::TRQ_EFF_CALCULER_EFFET_CONCOMITANT(travail, a, b, num_si);
   }
@@ -218,6 +222,228 @@ std::string SURCH_ENTETE_POSITIONS(bool moteur, const SURCH_SURCHG_MOD::T_SURCHG
          " appliquee, largeur de la voie comprise quand le cas a des voies ; longueur chargee : celle de la densite)";
 }
 
+namespace {
+
+// The engine's last call of a pass and its lines: a component whose lines
+// are bit for bit those of the component just before it would make the
+// same call on the same surface; it takes that call's values.
+struct AppelMoteur {
+  bool valide = false;
+  std::vector<double> fz, mx;
+  double pas = 0, emax = 0, emin = 0;
+  bool succes = false;
+  std::array<TRQ_CHT::TRQ_T_PLACEMENT, 2> places;  // where its extremes' loads stand
+};
+
+// What one call computes with: the case, its lines, its path, the
+// transverse rule of its files, and the work that goes from one component
+// to the next (the pivot's trucks or zones on the own path, the engine's
+// last call on its path).
+struct Etude {
+  Etude(const Probleme& pb_, const SURCH_SURCHG_MOD::T_SURCHG& cas_, const CV::Camion* camion_,
+        const SURCH_NCM_NOCAM_MOD::SURCH_NON_CAMION* nc_, const LI_CALCUL_LI_PRINCIPALES_MOD::T_FAMILLE_LI& f_,
+        std::span<const std::int32_t> ILOC_, std::span<const std::int32_t> IGLO_, const EXC::Excentrements* exc_,
+        std::span<const Combinaison> combinaisons_, Placements* placements_)
+      : pb(pb_), cas(cas_), camion(camion_), nc(nc_), f(f_), ILOC(ILOC_), IGLO(IGLO_), exc(exc_),
+        combinaisons(combinaisons_), placements(placements_), S(f_.TAB_S.data(), std::size_t(f_.npts)) {}
+  const Probleme& pb;
+  const SURCH_SURCHG_MOD::T_SURCHG& cas;
+  const CV::Camion* camion;
+  const SURCH_NCM_NOCAM_MOD::SURCH_NON_CAMION* nc;
+  const LI_CALCUL_LI_PRINCIPALES_MOD::T_FAMILLE_LI& f;
+  std::span<const std::int32_t> ILOC, IGLO;
+  const EXC::Excentrements* exc;
+  std::span<const Combinaison> combinaisons;
+  Placements* placements;
+  std::span<const double> S;
+  bool convoi = false, torsion = false, lignes_mx = false, concomitants = false;
+  double w = 1.0;  // the case's weighting
+  // The transverse rule and the coefficient per number of files; the width
+  // of the lanes of a distributed load.
+  int mode = 0, nb_files = 0;
+  std::vector<double> c_trans, c_files;
+  double largeur = 7.0;
+  CV::Extremes ext;   // the pivot's trucks (convoys)
+  AL::Enveloppe env;  // the pivot's zones (distributed loads)
+  std::vector<double> fz, mx;
+  bool succes = false;  // the engine computed the pivot's extremes
+  AppelMoteur dernier;
+  // The engine's work tables: the run's, else the call's own.
+  std::optional<TRQ_EFF::TRQ_T_CONTEXTE> propre;
+  TRQ_EFF::TRQ_T_CONTEXTE* travail = nullptr;
+};
+
+// The lines of the same bits.
+bool LOC_MEMES(const std::vector<double>& a, const std::vector<double>& b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
+}
+// A concomitant's lines opposite to those just computed (a section's two
+// fibres of the same distance): every step from the lines to the value is
+// a sum of products with one line term, so the value is the opposite (a 0
+// stays +0: the sums start from +0).
+bool LOC_OPPOSEES(const std::vector<double>& a, const std::vector<double>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (!(a[i] == -b[i])) return false;
+  return true;
+}
+double LOC_OPPOSE(double v) { return v == 0.0 ? 0.0 : -v; }
+
+// The engine's study of the case: its loading, a clean register, the
+// case's threshold of the loaded zones, the deck abscissae of the bars'
+// ends where the distributions apply, the study's span and bounds.
+void LOC_PREPARER_MOTEUR(const Etude& e) {
+  TRQ_CHT::TRQ_CHT_SELECTIONNER_CHARGEMENT(e.pb.rang);
+  TRQ_ERR_ERREURS::TRQ_ERR_INITIALISER();
+  TRQ_STD_STANDARD::TRQ_STD_PARAMETRES_EC1 seuil;
+  const bool repartie = e.cas.TYPE_SURCH == SURCH_SURCHG_MOD::GENRE_REPARTIE;
+  seuil.OPT_SEUIL = repartie && e.cas.SEUIL > 0 ? e.cas.SEUIL : TRQ_STD_STANDARD::DEF_SEUIL;
+  TRQ_STD_STANDARD::TRQ_STD_PARAMETRER_EC1(seuil);
+  if (SURCH_DORMEL_QORTAB_MOD::QORTAB.NB_REPTRANS > 0) {
+    const auto& deb = e.f.TAB_DEB_PTS_BARRE;
+    std::vector<double> x1(deb.size()), x2(deb.size());
+    for (std::size_t k = 0; k < deb.size(); ++k) {
+      const int fin = k + 1 < deb.size() ? deb[k + 1] : e.f.npts;  // the next bar's first point, or the last closing one
+      x1[k] = e.S[std::size_t(std::max(deb[k], 1) - 1)];
+      x2[k] = e.S[std::size_t(std::max(fin, 1) - 1)];
+    }
+    SURCH_DORMEL_QORTAB_MOD::QORTAB_INIT_X_BARRE_TABLIER(std::max(MDL_MODELE_MOD::MDL_NB_BAR, 0), x1, x2);
+  }
+  int st = 0;
+  // The deck's span: the lines' last point, just past the deck's end, left out.
+  SURCH_DORMEL_QORTAB_MOD::QORTAB_INITRANS(e.pb.type_pb, e.S.first(e.S.empty() ? 0 : e.S.size() - 1), e.pb.y_min,
+                                           e.pb.y_max, e.pb.pas_li / 5, st);
+}
+
+// The transverse rule of the case's files and each count's coefficient,
+// the lanes' width of a distributed load across the deck, the weighting of
+// the case's path.
+void LOC_REGLE_TRANSVERSALE(Etude& e) {
+  e.mode = e.cas.SU_MODE_TRANS;
+  e.c_trans = e.cas.COEFFS_TRANS_RF;
+  if (e.c_trans.empty()) {
+    e.c_trans = {1.0};
+    e.mode = 0;
+  }
+  e.nb_files = e.cas.SU_NB_FILES;
+  e.c_files.assign(std::size_t(std::max(e.nb_files, 1)), 0.0);
+  for (std::size_t k = 0; k < e.c_files.size(); ++k) e.c_files[k] = e.c_trans[std::min(k, e.c_trans.size() - 1)];
+  e.w = e.pb.moteur ? e.cas.SU_POND_DORMEL : e.cas.SU_POND;
+  if (!e.convoi && e.torsion) {
+    e.largeur = 0;
+    for (const double l : e.cas.TAB_LARG_VOIE) e.largeur += l;
+  }
+}
+
+// The lines of component R with selector C in e.fz and e.mx; false when the
+// run does not compute it.
+bool LOC_LIGNES_COMPOSANTE(Etude& e, int R, int C) {
+  const int b = LOC_BLOC(e.pb, R, C);
+  if (b != 0) {
+    LOC_LIGNES_BLOC(e.pb, e.cas, e.f, b, e.ILOC, e.IGLO, e.exc, e.fz, e.mx, e.lignes_mx);
+  } else if (std::size_t(R) <= e.combinaisons.size()) {
+    LOC_LIGNES_COMBINEES(e.pb, e.cas, e.f, e.combinaisons[std::size_t(R - 1)], e.ILOC, e.IGLO, e.exc, e.fz, e.mx,
+                         e.lignes_mx);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// The engine's extremes (passe 1) or concomitants (passe 2) of component R
+// (P-th studied), from the last call when its lines are the same (or, for a
+// concomitant, the opposite) and the call has failed nothing yet (ier);
+// the placements of the extremes kept. EXT_MOTEUR when the engine failed.
+int LOC_COMPOSANTE_MOTEUR(Etude& e, int passe, int pivot, int R, int P, int ier, double& emax, double& emin) {
+  AppelMoteur& dernier = e.dernier;
+  const double pas = LOC_DONNER_PAS_LI_U(e.pb, R);
+  if (dernier.valide && ier == EXT_OK && pas == dernier.pas && LOC_MEMES(e.fz, dernier.fz) &&
+      LOC_MEMES(e.mx, dernier.mx)) {
+    emax = dernier.emax, emin = dernier.emin, e.succes = dernier.succes;
+  } else if (passe == 2 && dernier.valide && ier == EXT_OK && pas == dernier.pas && LOC_OPPOSEES(e.fz, dernier.fz) &&
+             LOC_OPPOSEES(e.mx, dernier.mx)) {
+    emax = LOC_OPPOSE(dernier.emax), emin = LOC_OPPOSE(dernier.emin);
+  } else {
+    dernier.valide = false;
+    dernier.fz = e.fz, dernier.mx = e.mx, dernier.pas = pas;
+    int st = 0;
+    if (!LOC_EFFET_MOTEUR(e.pb, *e.travail, passe, pivot, e.S, e.fz, e.mx, pas, e.succes, emax, emin, st,
+                          dernier.places))
+      return EXT_MOTEUR;
+    dernier.valide = true;
+    dernier.emax = emax, dernier.emin = emin, dernier.succes = e.succes;
+  }
+  // The placements of the last computation (the call just made, or the
+  // one whose values this component took).
+  if (e.placements && passe == 1 && e.succes)
+    for (const int k : {0, 1})
+      (*e.placements)[std::size_t(P - 1)][std::size_t(k)].moteur = dernier.places[std::size_t(k)];
+  return EXT_OK;
+}
+
+// The placements of study P (maximum, minimum) as the own path's: their
+// lines, lignes(k), k = 0 for the maximum's, 1 for the minimum's.
+template <class Lignes>
+void LOC_PLACEMENTS_PROPRES(Etude& e, int P, Lignes lignes) {
+  if (!e.placements) return;
+  for (const int k : {0, 1}) {
+    Placement& q = (*e.placements)[std::size_t(P - 1)][std::size_t(k)];
+    q.propre = true;
+    q.lignes = lignes(k);
+  }
+}
+
+// The own path's extremes of the P-th studied component: a convoy's trucks
+// placed, or a distributed load's zones chosen (kept for the concomitants),
+// and their placements. EXT_CONVOI or EXT_ZONES when refused.
+int LOC_EXTREMES_PROPRES(Etude& e, int P, double& emax, double& emin) {
+  int st = 0;
+  if (e.convoi) {
+    CV::SURCH_CALCUL_EFFETS_CONVOI(e.concomitants || e.placements, e.cas.TYPE_SURCH, e.cas.TAB_Y_TRANS, e.S, e.fz,
+                                   e.mx, e.cas.PAS_CONV, e.nb_files, e.mode, e.c_files, *e.camion, e.ext, st);
+    if (st != 0) return EXT_CONVOI;
+    emax = e.ext.effet_max, emin = e.ext.effet_min;
+    LOC_PLACEMENTS_PROPRES(e, P, [&](int k) {
+      return CV::SURCH_LIGNES_POSITIONS(e.S, e.fz, e.mx, e.torsion, k == 0 ? e.ext.pos_max : e.ext.pos_min, *e.camion);
+    });
+    return EXT_OK;
+  }
+  AL::SURCH_CALCUL_ENV_CHARGE_AL(e.largeur, e.cas.TAB_Y_TRANS, e.cas.TAB_LARG_VOIE, e.S, e.fz, e.mx, e.c_trans,
+                                 e.cas.SU_CODE, e.nc->TAB_COUPLE_XD, e.cas.SEUIL, e.env, st);
+  if (st != 0) return EXT_ZONES;
+  emax = e.env.effet_max, emin = e.env.effet_min;
+  LOC_PLACEMENTS_PROPRES(e, P, [&](int k) {
+    return k == 0 ? AL::SURCH_LIGNES_ZONES(e.S, e.fz, e.mx, e.torsion, e.env.zones_max, e.env.n_files_max)
+                  : AL::SURCH_LIGNES_ZONES(e.S, e.fz, e.mx, e.torsion, e.env.zones_min, e.env.n_files_min);
+  });
+  return EXT_OK;
+}
+
+// The own path's concomitants of a component: the pivot's trucks or zones
+// on its lines.
+void LOC_CONCOMITANTS_PROPRES(const Etude& e, double& emax, double& emin) {
+  if (e.convoi) {
+    emax = CV::SURCH_CALCUL_EFFORTS_CONCO_B(e.S, e.fz, e.mx, e.torsion, e.ext.pos_max, *e.camion);
+    emin = CV::SURCH_CALCUL_EFFORTS_CONCO_B(e.S, e.fz, e.mx, e.torsion, e.ext.pos_min, *e.camion);
+  } else {
+    emax = AL::SURCH_CALCUL_EFFORTS_CONCO_AL(e.S, e.fz, e.mx, e.torsion, e.env.zones_max, e.env.n_files_max);
+    emin = AL::SURCH_CALCUL_EFFORTS_CONCO_AL(e.S, e.fz, e.mx, e.torsion, e.env.zones_min, e.env.n_files_min);
+  }
+}
+
+// Component R (selector C, P-th studied) in pass `passe`: its lines, then
+// its extremes or concomitants on the case's path (ier: the call's status
+// so far). EXT_OK, else the reason it could not be computed.
+int LOC_COMPOSANTE(Etude& e, int passe, int pivot, int R, int C, int P, int ier, double& emax, double& emin) {
+  if (!LOC_LIGNES_COMPOSANTE(e, R, C)) return EXT_COMPOSANTE;
+  if (e.pb.moteur) return LOC_COMPOSANTE_MOTEUR(e, passe, pivot, R, P, ier, emax, emin);
+  if (passe == 1) return LOC_EXTREMES_PROPRES(e, P, emax, emin);
+  LOC_CONCOMITANTS_PROPRES(e, emax, emin);
+  return EXT_OK;
+}
+
+}  // namespace
+
 void SURCH_CALCUL_EFFORT_EXTREM(const Probleme& pb, const SURCH_SURCHG_MOD::T_SURCHG& cas,
                                 const CV::Camion* camion, const SURCH_NCM_NOCAM_MOD::SURCH_NON_CAMION* nc, int pivot,
                                 std::span<const std::int32_t> etudes,
@@ -232,173 +458,38 @@ void SURCH_CALCUL_EFFORT_EXTREM(const Probleme& pb, const SURCH_SURCHG_MOD::T_SU
   resu_max.assign(std::size_t(nb_etudes), 0.0);
   if (placements) placements->assign(std::size_t(nb_etudes), {});
   const bool convoi = SURCH_SURCHG_MOD::SURCH_GENRE_CONVOI(cas.TYPE_SURCH);
-  const bool moteur = pb.moteur;
-  if (!moteur && ((convoi && !camion) || (!convoi && !nc))) {
+  if (!pb.moteur && ((convoi && !camion) || (!convoi && !nc))) {
     ier = EXT_COMPOSANTE;
     return;
   }
-  const std::span<const double> S(f.TAB_S.data(), std::size_t(f.npts));
-  const bool torsion = !cas.TAB_Y_TRANS.empty();
+  Etude e(pb, cas, camion, nc, f, ILOC, IGLO, exc, combinaisons, placements);
+  e.convoi = convoi;
+  e.torsion = !cas.TAB_Y_TRANS.empty();
   // The torsion lines: with transverse positions on the own path; on the
   // engine's for every structure but a plane frame (the surface's slope).
-  const bool lignes_mx = moteur ? pb.type_pb != QOR_TYPE_PB::PB_PLAN : torsion;
-  if (moteur) {
-    // The case's loading, a clean register, the case's threshold of the
-    // loaded zones, the study's span and bounds.
-    TRQ_CHT::TRQ_CHT_SELECTIONNER_CHARGEMENT(pb.rang);
-    TRQ_ERR_ERREURS::TRQ_ERR_INITIALISER();
-    TRQ_STD_STANDARD::TRQ_STD_PARAMETRES_EC1 seuil;
-    const bool repartie = cas.TYPE_SURCH == SURCH_SURCHG_MOD::GENRE_REPARTIE;
-    seuil.OPT_SEUIL = repartie && cas.SEUIL > 0 ? cas.SEUIL : TRQ_STD_STANDARD::DEF_SEUIL;
-    TRQ_STD_STANDARD::TRQ_STD_PARAMETRER_EC1(seuil);
-    if (SURCH_DORMEL_QORTAB_MOD::QORTAB.NB_REPTRANS > 0) {
-      // The deck abscissae of the bars' ends, where the distributions apply.
-      const auto& deb = f.TAB_DEB_PTS_BARRE;
-      std::vector<double> x1(deb.size()), x2(deb.size());
-      for (std::size_t k = 0; k < deb.size(); ++k) {
-        const int fin = k + 1 < deb.size() ? deb[k + 1] : f.npts;  // the next bar's first point, or the last closing one
-        x1[k] = S[std::size_t(std::max(deb[k], 1) - 1)];
-        x2[k] = S[std::size_t(std::max(fin, 1) - 1)];
-      }
-      SURCH_DORMEL_QORTAB_MOD::QORTAB_INIT_X_BARRE_TABLIER(std::max(MDL_MODELE_MOD::MDL_NB_BAR, 0), x1, x2);
-    }
-    int st = 0;
-    // The deck's span: the lines' last point, just past the deck's end, left out.
-    SURCH_DORMEL_QORTAB_MOD::QORTAB_INITRANS(pb.type_pb, S.first(S.empty() ? 0 : S.size() - 1), pb.y_min, pb.y_max,
-                                             pb.pas_li / 5, st);
-  }
-  // The transverse rule and the coefficient per number of files.
-  int mode = cas.SU_MODE_TRANS;
-  std::vector<double> c_trans = cas.COEFFS_TRANS_RF;
-  if (c_trans.empty()) {
-    c_trans = {1.0};
-    mode = 0;
-  }
-  const int nb_files = cas.SU_NB_FILES;
-  std::vector<double> c_files(std::size_t(std::max(nb_files, 1)));
-  for (std::size_t k = 0; k < c_files.size(); ++k) c_files[k] = c_trans[std::min(k, c_trans.size() - 1)];
-  const double w = moteur ? cas.SU_POND_DORMEL : cas.SU_POND;
-  bool succes = false;  // the engine computed the pivot's extremes
-  const bool concomitants = pivot > 0;
-
-  CV::Extremes ext;     // the pivot's trucks (convoys)
-  AL::Enveloppe env;    // the pivot's zones (distributed loads)
-  std::vector<double> fz, mx;
-  double largeur = 7.0;
-  if (!convoi && torsion) {
-    largeur = 0;
-    for (const double l : cas.TAB_LARG_VOIE) largeur += l;
-  }
-  // The engine's last call of this pass and its lines: a component whose
-  // lines are bit for bit those of the component just before it would make
-  // the same call on the same surface; it takes that call's values.
-  struct AppelMoteur {
-    bool valide = false;
-    std::vector<double> fz, mx;
-    double pas = 0, emax = 0, emin = 0;
-    bool succes = false;
-    std::array<TRQ_CHT::TRQ_T_PLACEMENT, 2> places;  // where its extremes' loads stand
-  } dernier;
-  const auto memes = [](const std::vector<double>& a, const std::vector<double>& b) {
-    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
-  };
-  // A concomitant's lines opposite to those just computed (a section's two
-  // fibres of the same distance): every step from the lines to the value
-  // is a sum of products with one line term, so the value is the opposite
-  // (a 0 stays +0: the sums start from +0).
-  const auto opposees = [](const std::vector<double>& a, const std::vector<double>& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-      if (!(a[i] == -b[i])) return false;
-    return true;
-  };
-  const auto oppose = [](double v) { return v == 0.0 ? 0.0 : -v; };
-  // The engine's work tables: the run's, else the call's own.
-  std::optional<TRQ_EFF::TRQ_T_CONTEXTE> propre;
-  TRQ_EFF::TRQ_T_CONTEXTE* travail = pb.moteur_travail;
-  if (moteur && travail == nullptr) travail = &propre.emplace();
-  for (int passe = 1; passe <= (concomitants ? 2 : 1); ++passe) {
-    dernier.valide = false;
+  e.lignes_mx = pb.moteur ? pb.type_pb != QOR_TYPE_PB::PB_PLAN : e.torsion;
+  e.concomitants = pivot > 0;
+  if (pb.moteur) LOC_PREPARER_MOTEUR(e);
+  LOC_REGLE_TRANSVERSALE(e);
+  e.travail = pb.moteur_travail;
+  if (pb.moteur && e.travail == nullptr) e.travail = &e.propre.emplace();
+  // With a pivot, the pivot's extremes first, then every other component's
+  // concomitants under its loads.
+  for (int passe = 1; passe <= (e.concomitants ? 2 : 1); ++passe) {
+    e.dernier.valide = false;
     int P = 0;
     for (int R = 1; R <= int(etudes.size()); ++R) {
       const int C = etudes[std::size_t(R - 1)];
       if (C == 0) continue;
       ++P;
-      if (concomitants && ((passe == 1) != (R == pivot))) continue;
-      const int b = LOC_BLOC(pb, R, C);
-      if (b != 0) {
-        LOC_LIGNES_BLOC(pb, cas, f, b, ILOC, IGLO, exc, fz, mx, lignes_mx);
-      } else if (std::size_t(R) <= combinaisons.size()) {
-        LOC_LIGNES_COMBINEES(pb, cas, f, combinaisons[std::size_t(R - 1)], ILOC, IGLO, exc, fz, mx, lignes_mx);
-      } else {
-        ier = EXT_COMPOSANTE;
+      if (e.concomitants && ((passe == 1) != (R == pivot))) continue;
+      double emax = 0, emin = 0;
+      if (const int st = LOC_COMPOSANTE(e, passe, pivot, R, C, P, ier, emax, emin); st != EXT_OK) {
+        ier = st;
         continue;
       }
-      double emax = 0, emin = 0;
-      if (moteur) {
-        const double pas = LOC_DONNER_PAS_LI_U(pb, R);
-        if (dernier.valide && ier == EXT_OK && pas == dernier.pas && memes(fz, dernier.fz) && memes(mx, dernier.mx)) {
-          emax = dernier.emax, emin = dernier.emin, succes = dernier.succes;
-        } else if (passe == 2 && dernier.valide && ier == EXT_OK && pas == dernier.pas && opposees(fz, dernier.fz) &&
-                   opposees(mx, dernier.mx)) {
-          emax = oppose(dernier.emax), emin = oppose(dernier.emin);
-        } else {
-          dernier.valide = false;
-          dernier.fz = fz, dernier.mx = mx, dernier.pas = pas;
-          int st = 0;
-          if (!LOC_EFFET_MOTEUR(pb, *travail, passe, pivot, S, fz, mx, pas, succes, emax, emin, st, dernier.places)) {
-            ier = EXT_MOTEUR;
-            continue;
-          }
-          dernier.valide = true;
-          dernier.emax = emax, dernier.emin = emin, dernier.succes = succes;
-        }
-        // The placements of the last computation (the call just made, or the
-        // one whose values this component took).
-        if (placements && passe == 1 && succes)
-          for (const int e : {0, 1})
-            (*placements)[std::size_t(P - 1)][std::size_t(e)].moteur = dernier.places[std::size_t(e)];
-      } else if (passe == 1) {
-        int st = 0;
-        if (convoi) {
-          CV::SURCH_CALCUL_EFFETS_CONVOI(concomitants || placements, cas.TYPE_SURCH, cas.TAB_Y_TRANS, S, fz, mx,
-                                         cas.PAS_CONV, nb_files, mode, c_files, *camion, ext, st);
-          if (st != 0) {
-            ier = EXT_CONVOI;
-            continue;
-          }
-          emax = ext.effet_max, emin = ext.effet_min;
-          if (placements)
-            for (const int e : {0, 1}) {
-              Placement& q = (*placements)[std::size_t(P - 1)][std::size_t(e)];
-              q.propre = true;
-              q.lignes = CV::SURCH_LIGNES_POSITIONS(S, fz, mx, torsion, e == 0 ? ext.pos_max : ext.pos_min, *camion);
-            }
-        } else {
-          AL::SURCH_CALCUL_ENV_CHARGE_AL(largeur, cas.TAB_Y_TRANS, cas.TAB_LARG_VOIE, S, fz, mx, c_trans,
-                                         cas.SU_CODE, nc->TAB_COUPLE_XD, cas.SEUIL, env, st);
-          if (st != 0) {
-            ier = EXT_ZONES;
-            continue;
-          }
-          emax = env.effet_max, emin = env.effet_min;
-          if (placements)
-            for (const int e : {0, 1}) {
-              Placement& q = (*placements)[std::size_t(P - 1)][std::size_t(e)];
-              q.propre = true;
-              q.lignes = e == 0 ? AL::SURCH_LIGNES_ZONES(S, fz, mx, torsion, env.zones_max, env.n_files_max)
-                                : AL::SURCH_LIGNES_ZONES(S, fz, mx, torsion, env.zones_min, env.n_files_min);
-            }
-        }
-      } else if (convoi) {
-        emax = CV::SURCH_CALCUL_EFFORTS_CONCO_B(S, fz, mx, torsion, ext.pos_max, *camion);
-        emin = CV::SURCH_CALCUL_EFFORTS_CONCO_B(S, fz, mx, torsion, ext.pos_min, *camion);
-      } else {
-        emax = AL::SURCH_CALCUL_EFFORTS_CONCO_AL(S, fz, mx, torsion, env.zones_max, env.n_files_max);
-        emin = AL::SURCH_CALCUL_EFFORTS_CONCO_AL(S, fz, mx, torsion, env.zones_min, env.n_files_min);
-      }
-      resu_max[std::size_t(P - 1)] = w * emax;
-      resu_min[std::size_t(P - 1)] = w * emin;
+      resu_max[std::size_t(P - 1)] = e.w * emax;
+      resu_min[std::size_t(P - 1)] = e.w * emin;
     }
     if (ier != EXT_OK) return;
   }

@@ -1315,66 +1315,88 @@ TEST_F(TRQ_EFFETS, PlacementsSymetriquesDepartagesParLOrdreDeParcours) {
   }
 }
 
-// LM1 (class 1) on a surface valued from two host lines that jump at 10
-// (the shear of a section there: x/20 - ... both sides), on a 7 m zone:
-// the search over the plain grid and the grids that stand a contact edge
-// on a jump (TRQ_EFF_CALCULER_EFFET_GRILLES, its grids taking the plain
-// grid's distributed load again) gives to the bit the extremes of each grid
-// computed on its own, on work tables of its own, kept by the same rule,
-// and leaves the loading placed as the maximum's grid alone places it.
+// LM1 (class 1) on surfaces valued from two host lines, on a 7 m zone: lines
+// that jump at 10 (the shear of a section there: x/20 - ... both sides), at
+// 7, and at 3.3 and 12.1 after a start that is not 0, on grids of 257, 55
+// and 57 points. The search over the plain grid and the grids that stand a
+// contact edge on a jump (TRQ_EFF_CALCULER_EFFET_GRILLES, its grids taking
+// the plain grid's distributed load again) gives to the bit the extremes of
+// each grid computed on its own, on work tables of its own, kept by the
+// same rule; it leaves the loading placed as the maximum's grid alone
+// places it, and the minimum's loading, when another grid's, aside as the
+// minimum's grid alone places it. The first lines' maximum beats the
+// plain grid once; the others' extremes beat each other grid after grid
+// (each best set aside, then exchanged with the one kept).
 TEST_F(TRQ_EFFETS, GrillesDesSautsCommeChaqueGrilleSeule) {
-  Tablier(7.0);
-  TRQ_TAB::TRQ_TAB_AJOUTER_SI(1);
-  const std::vector<double> X{0, 5, 10, 10, 15, 20};
-  TRQ_MEM::TabR2 z;
-  z.DIMENSIONNER(static_cast<int>(X.size()), 2);
-  const double Z1[] = {0, -0.25, -0.5, 0.5, 0.25, 0}, Z2[] = {0, -0.2, -0.4, 0.6, 0.3, 0};
-  for (int i = 1; i <= static_cast<int>(X.size()); ++i) z(i, 1) = Z1[i - 1], z(i, 2) = Z2[i - 1];
-  TRQ_TAB::TRQ_TAB_SI_VAR_VALUER(X, z, 257, 20.0 / 256, 0.0);
-  Chargement(6010, {{0.0, 7.0}});
-  TRQ_CHT::TRQ_CHT_MODIFICATION m;
-  m.CLASSE_TRAFIC = 1;
-  TRQ_CHT::TRQ_CHT_MODIFIER_CHARGEMENT(m);
-  double emax = 0, emin = 0;
-  std::array<TRQ_CHT::TRQ_T_PLACEMENT, 2> places;
-  int nb = 0;
-  TRQ_EFF_CALCULER_EFFET_GRILLES(Travail(), 1, 1, emax, emin, places, nb);
-  ASSERT_EQ(Codes(), std::vector<int>{});
-  ASSERT_GT(nb, 0);
-  // The loading's placements as the search leaves them (for the concomitant
-  // effects that follow), each extreme's lines of the listing.
-  const auto placements = [] {
-    const TRQ_CHT::TRQ_T_CHARGEMENT& L = *TRQ_CHT::CHT_DONNER_CHARGEMENT();
-    return std::array{TRQ_CHT::CHT_LIGNES_PLACEMENT(TRQ_CHT::CHT_DONNER_PLACEMENT(L, true)),
-                      TRQ_CHT::CHT_LIGNES_PLACEMENT(TRQ_CHT::CHT_DONNER_PLACEMENT(L, false))};
+  struct Lignes2 {
+    std::vector<double> X, Z1, Z2;
+    int n;
   };
-  const auto laisses = placements();
-  const std::vector<TRQ_CHT::TRQ_T_GRILLE_POSITIONS> grilles =
-      TRQ_CHT::CHT_GRILLES_SAUTS(*TRQ_CHT::CHT_DONNER_CHARGEMENT());
-  ASSERT_EQ(static_cast<int>(grilles.size()), nb);
-  const auto seule = [&](std::size_t g, double& a, double& b) {
-    TRQ_T_CONTEXTE propre;
-    TRQ_CHT::TRQ_T_CHARGEMENT* L = TRQ_CHT::CHT_DONNER_CHARGEMENT();
-    L->DECALAGE_LI_CAM = g == 0 ? 0.0 : grilles[g - 1].DECALAGE;
-    L->APRES_SAUT = g == 0 ? false : grilles[g - 1].APRES;
-    TRQ_EFF_CALCULER_EFFET(propre, a, b, 1, 1);
+  const Lignes2 lignes[] = {
+      {{0, 5, 10, 10, 15, 20}, {0, -0.25, -0.5, 0.5, 0.25, 0}, {0, -0.2, -0.4, 0.6, 0.3, 0}, 257},
+      {{0, 5, 7, 7, 15, 20}, {0, -0.25, -0.35, 0.65, 0.25, 0}, {0, -0.2, -0.3, 0.6, 0.3, 0}, 55},
+      {{0, 3.3, 3.3, 12.1, 12.1, 20}, {0.4, 0.2, -0.5, 0.4, -0.4, 0.3}, {0.3, 0.25, -0.45, 0.45, -0.35, 0.25}, 57},
   };
-  double max = 0, min = 0;
-  std::size_t g_max = 0;
-  for (std::size_t g = 0; g <= grilles.size(); ++g) {
+  for (const Lignes2& l : lignes) {
+    SCOPED_TRACE(l.n);
+    Tablier(7.0);
+    TRQ_TAB::TRQ_TAB_AJOUTER_SI(1);
+    TRQ_MEM::TabR2 z;
+    z.DIMENSIONNER(static_cast<int>(l.X.size()), 2);
+    for (int i = 1; i <= static_cast<int>(l.X.size()); ++i) z(i, 1) = l.Z1[i - 1], z(i, 2) = l.Z2[i - 1];
+    TRQ_TAB::TRQ_TAB_SI_VAR_VALUER(l.X, z, l.n, 20.0 / (l.n - 1), 0.0);
+    Chargement(6010, {{0.0, 7.0}});
+    TRQ_CHT::TRQ_CHT_MODIFICATION m;
+    m.CLASSE_TRAFIC = 1;
+    TRQ_CHT::TRQ_CHT_MODIFIER_CHARGEMENT(m);
+    double emax = 0, emin = 0;
+    std::array<TRQ_CHT::TRQ_T_PLACEMENT, 2> places;
+    int nb = 0;
+    TRQ_EFF_CALCULER_EFFET_GRILLES(Travail(), 1, 1, emax, emin, places, nb);
+    ASSERT_EQ(Codes(), std::vector<int>{});
+    ASSERT_GT(nb, 0);
+    // The loadings' placements as the search leaves them (for the
+    // concomitant effects that follow), each extreme's lines of the listing:
+    // the maximum's and the minimum's of the loading, the minimum's of its
+    // own grid's loading.
+    const auto placements = [](const TRQ_CHT::TRQ_T_CHARGEMENT& L) {
+      return std::array{TRQ_CHT::CHT_LIGNES_PLACEMENT(TRQ_CHT::CHT_DONNER_PLACEMENT(L, true)),
+                        TRQ_CHT::CHT_LIGNES_PLACEMENT(TRQ_CHT::CHT_DONNER_PLACEMENT(L, false))};
+    };
+    const auto laisses = placements(*TRQ_CHT::CHT_DONNER_CHARGEMENT());
+    const auto minimum = TRQ_CHT::CHT_LIGNES_PLACEMENT(TRQ_CHT::CHT_DONNER_PLACEMENT(
+        Travail().GRILLE_MIN_NUMERO == 1 ? Travail().GRILLE_MIN : *TRQ_CHT::CHT_DONNER_CHARGEMENT(), false));
+    const std::vector<TRQ_CHT::TRQ_T_GRILLE_POSITIONS> grilles =
+        TRQ_CHT::CHT_GRILLES_SAUTS(*TRQ_CHT::CHT_DONNER_CHARGEMENT());
+    ASSERT_EQ(static_cast<int>(grilles.size()), nb);
+    const auto seule = [&](std::size_t g, double& a, double& b) {
+      TRQ_T_CONTEXTE propre;
+      TRQ_CHT::TRQ_T_CHARGEMENT* L = TRQ_CHT::CHT_DONNER_CHARGEMENT();
+      L->DECALAGE_LI_CAM = g == 0 ? 0.0 : grilles[g - 1].DECALAGE;
+      L->APRES_SAUT = g == 0 ? false : grilles[g - 1].APRES;
+      TRQ_EFF_CALCULER_EFFET(propre, a, b, 1, 1);
+    };
+    double max = 0, min = 0;
+    std::size_t g_max = 0, g_min = 0;
+    for (std::size_t g = 0; g <= grilles.size(); ++g) {
+      double a = 0, b = 0;
+      seule(g, a, b);
+      ASSERT_EQ(Codes(), std::vector<int>{}) << g;
+      if (g == 0 || UTI_LI::UTI_LI_DEPASSE(a, max)) max = a, g_max = g;
+      if (g == 0 || UTI_LI::UTI_LI_DEPASSE(-b, -min)) min = b, g_min = g;
+    }
+    EXPECT_EQ(emax, max);
+    EXPECT_EQ(emin, min);
+    // The loading's placements are those of the maximum's grid computed
+    // alone; the minimum's, its own grid's.
     double a = 0, b = 0;
-    seule(g, a, b);
-    ASSERT_EQ(Codes(), std::vector<int>{}) << g;
-    if (g == 0 || UTI_LI::UTI_LI_DEPASSE(a, max)) max = a, g_max = g;
-    if (g == 0 || UTI_LI::UTI_LI_DEPASSE(-b, -min)) min = b;
+    seule(g_min, a, b);
+    EXPECT_EQ(b, min);
+    EXPECT_EQ(minimum, placements(*TRQ_CHT::CHT_DONNER_CHARGEMENT())[1]);
+    seule(g_max, a, b);
+    EXPECT_EQ(a, max);
+    EXPECT_EQ(laisses, placements(*TRQ_CHT::CHT_DONNER_CHARGEMENT()));
+    EXPECT_GT(emax, 0.0);
+    EXPECT_LT(emin, 0.0);
   }
-  EXPECT_EQ(emax, max);
-  EXPECT_EQ(emin, min);
-  // Both placements are those of the maximum's grid computed alone.
-  double a = 0, b = 0;
-  seule(g_max, a, b);
-  EXPECT_EQ(a, max);
-  EXPECT_EQ(laisses, placements());
-  EXPECT_GT(emax, 0.0);
-  EXPECT_LT(emin, 0.0);
 }

@@ -11,6 +11,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <random>
 #include <span>
@@ -707,5 +708,60 @@ TEST(UTI_LI_PLIS_, KinksAtTheSectionsOnly) {
     const std::vector<std::size_t> doubles = UTI_LI_DOUBLES(c.x);
     EXPECT_EQ(UTI_LI_PLIS(c.x, c.z, UTI_LI_MAX_ABS(c.z), doubles), c.plis);
     EXPECT_EQ(UTI_LI_SAUTS(c.x, c.z, UTI_LI_MAX_ABS(c.z), doubles), UTI_LI_SAUTS(c.x, c.z, UTI_LI_MAX_ABS(c.z)));
+  }
+}
+
+// The search between a grid's positions, from the grid's best, against the
+// maxima by hand: a parabola's vertex (5 at 0.137 for 5 - 3 (x - 0.137)^2),
+// a tent's peak (2 at 0.3 for 2 - |x - 0.3|: within the slope times the
+// tolerance of the search), the mean of a tent over a contact of 0.4 m
+// (largest, 1.9, with the contact centred on the peak), a maximum at the
+// end of the positions allowed (it stays there), a flat function and a
+// grid's best that is the maximum (both keep the grid's position and value
+// to the bit), a grid's best on the tent's peak (kept). The parabola's
+// vertex and the contact's best are found in four readings: the last
+// parabola's vertex on the best point ends the search.
+TEST(UTI_LI_PLACEMENT, EntreLesPositionsDUneGrille) {
+  struct Cas {
+    const char* nom;
+    std::function<double(double)> F;
+    double A, B, X0;
+    double x, f;  // the maximum by hand
+    double tolerance_x, tolerance_f;
+    int nb_max = 60;  // the readings at most
+  };
+  const auto contact = [](double x) {
+    // (1/0.4) * integral of 2 - |s - 0.3| over [x - 0.2, x + 0.2]
+    const auto prim = [](double s) {
+      return 2 * s - (s < 0.3 ? -(s - 0.3) * (s - 0.3) / 2 : (s - 0.3) * (s - 0.3) / 2);
+    };
+    return (prim(x + 0.2) - prim(x - 0.2)) / 0.4;
+  };
+  const double p = 0.05;  // the grid's step
+  const std::vector<Cas> cas = {
+      {"parabola", [](double x) { return 5 - 3 * (x - 0.137) * (x - 0.137); }, 0.1, 0.2, 0.15, 0.137, 5.0, 1e-6, 1e-12,
+       4},
+      {"tent", [](double x) { return 2 - std::abs(x - 0.3); }, 0.25, 0.35, 0.3 - 0.02, 0.3, 2.0, 1e-7, 1e-7},
+      {"contact over a tent", contact, 0.3 - 0.03 - p, 0.3 - 0.03 + p, 0.3 - 0.03, 0.3, 1.9, 1e-6, 1e-12, 4},
+      {"end of the positions", [](double x) { return x; }, 0.95, 1.0, 1.0, 1.0, 1.0, 0.0, 0.0},
+      {"flat", [](double) { return 4.0; }, 0.2, 0.3, 0.25, 0.25, 4.0, 0.0, 0.0},
+      {"grid on the maximum", [](double x) { return 1 - (x - 0.25) * (x - 0.25); }, 0.2, 0.3, 0.25, 0.25, 1.0, 0.0,
+       0.0},
+      {"grid on the peak", [](double x) { return 2 - std::abs(x - 0.3); }, 0.25, 0.35, 0.3, 0.3, 2.0, 0.0, 0.0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const double f0 = c.F(c.X0);
+    const UTI_T_AFFINAGE r = UTI_LI_AFFINER_MAXIMUM(c.F, c.A, c.B, c.X0, f0, 1e-6 * p);
+    EXPECT_GE(r.X, c.A);
+    EXPECT_LE(r.X, c.B);
+    EXPECT_LE(r.NB_VALEURS, c.nb_max);
+    EXPECT_NEAR(r.X, c.x, c.tolerance_x);
+    EXPECT_NEAR(r.F, c.f, c.tolerance_f);
+    EXPECT_EQ(r.F, c.F(r.X));
+    if (c.tolerance_x == 0.0) {
+      EXPECT_EQ(r.X, c.X0);
+      EXPECT_EQ(r.F, f0);
+    }
   }
 }

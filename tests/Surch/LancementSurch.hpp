@@ -14,6 +14,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "../Exemples/ListingResultats.hpp"
 #include "../IHM_principal/LANCER_QOR.hpp"
@@ -47,6 +48,32 @@ class Lancement : public ::testing::Test {
 // a and b agree within `rel` of the larger of their magnitudes and `echelle`.
 inline ::testing::AssertionResult proches(double a, double b, double rel, double echelle = 0) {
   if (std::abs(a - b) <= rel * std::max({std::abs(a), std::abs(b), echelle})) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << a << " vs " << b;
+}
+
+// The abscissae of the nodes of the listing's last geometry (a run lists
+// the values it extracted, nine digits each, as the nodes of a last structure).
+inline std::vector<double> abscisses_listees(const std::string& listing) {
+  std::vector<double> x;
+  const std::size_t debut = listing.rfind("COORDONNEEES DES NOEUDS");
+  if (debut == std::string::npos) return x;
+  std::istringstream l(listing.substr(debut, listing.find("CARACTERISTIQUES DES APPUIS", debut) - debut));
+  for (std::string ligne; std::getline(l, ligne);) {
+    std::istringstream m(ligne);
+    int k = 0;
+    double a = 0, b = 0;
+    std::string reste;
+    if (m >> k >> a >> b && !(m >> reste) && k == int(x.size()) + 1) x.push_back(a);
+  }
+  return x;
+}
+
+// a and b the same to the nine significant digits listed (one unit of the
+// last for the listing's rounding).
+inline ::testing::AssertionResult memes_chiffres(double a, double b) {
+  const double m = std::max(std::abs(a), std::abs(b));
+  const double unite = m > 0 ? std::pow(10.0, std::floor(std::log10(m)) - 8) : 0.0;
+  if (std::abs(a - b) <= 1.01 * unite) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << a << " vs " << b;
 }
 

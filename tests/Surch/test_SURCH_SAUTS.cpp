@@ -16,6 +16,8 @@
 
 namespace {
 
+using essai_surch::abscisses_listees;
+using essai_surch::memes_chiffres;
 using essai_surch::proches;
 using listing_resultats::Bloc;
 
@@ -385,31 +387,6 @@ std::string tablier_lm1(bool contre, bool inverse) {
 // the default threshold (10-15) and 1, 4 without (16-19).
 constexpr int LM1_VALEURS = 20;
 
-// The abscissae of the nodes of the listing's last geometry.
-std::vector<double> abscisses_listees(const std::string& listing) {
-  std::vector<double> x;
-  const std::size_t debut = listing.rfind("COORDONNEEES DES NOEUDS");
-  if (debut == std::string::npos) return x;
-  std::istringstream l(listing.substr(debut, listing.find("CARACTERISTIQUES DES APPUIS", debut) - debut));
-  for (std::string ligne; std::getline(l, ligne);) {
-    std::istringstream m(ligne);
-    int k = 0;
-    double a = 0, b = 0;
-    std::string reste;
-    if (m >> k >> a >> b && !(m >> reste) && k == int(x.size()) + 1) x.push_back(a);
-  }
-  return x;
-}
-
-// a and b the same to the nine significant digits listed (one unit of the
-// last for the listing's rounding).
-::testing::AssertionResult memes_chiffres(double a, double b) {
-  const double m = std::max(std::abs(a), std::abs(b));
-  const double unite = m > 0 ? std::pow(10.0, std::floor(std::log10(m)) - 8) : 0.0;
-  if (std::abs(a - b) <= 1.01 * unite) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << a << " vs " << b;
-}
-
 }  // namespace
 
 // LM1 on the continuous deck, its bars running along or against the axis,
@@ -656,9 +633,10 @@ TEST_F(Sauts, Lm1MomentsInsideBarsAsAtTheirEnds) {
   };
   // At 3.75 and 6.25 the best move of the tandem, 0.1 m short of its centre
   // on the peak, falls between the positions tried (every 0.5 m from the
-  // centre or an edge of a contact on the peak): 4.196875 for 4.2, within 1e-3.
-  const Lecture attendus[] = {{1.25, -1018.0310703, 1e-8}, {2.5, -1732.9104063, 1e-8}, {3.75, -2144.6380078, 1e-3},
-                              {5, -2253.213875, 1e-8},     {6.25, -2144.6380078, 1e-3}, {7.5, -1732.9104063, 1e-8},
+  // centre or an edge of a contact on the peak, where 4.196875 is read for
+  // 4.2): the search between them finds it.
+  const Lecture attendus[] = {{1.25, -1018.0310703, 1e-8}, {2.5, -1732.9104063, 1e-8}, {3.75, -2144.6380078, 1e-8},
+                              {5, -2253.213875, 1e-8},     {6.25, -2144.6380078, 1e-8}, {7.5, -1732.9104063, 1e-8},
                               {8.75, -1018.0310703, 1e-8}};
   struct Deck {
     const char* nom;

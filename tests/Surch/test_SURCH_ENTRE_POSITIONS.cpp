@@ -1,0 +1,474 @@
+// Moving loads between the positions of their grid, through the program as
+// an engineer runs it: an axle (LM2), a distributed load (LM4) and LM1 on
+// continuous decks of two and three spans, the deck listed along its bars or
+// backwards, at a step that divides the bars and at one that does not.
+// Every extreme, and the value the other effect of the section takes under
+// the same loading (its concomitant), against a brute force written below on
+// the exact influence lines of the continuous beam: the vehicle's position
+// swept every centimetre, then every millimetre around each best of the
+// sweep, then sought to a nanometre; the distributed load on the exact
+// zones of the line's sign.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "LancementSurch.hpp"
+
+namespace {
+
+using essai_surch::abscisses_listees;
+using essai_surch::proches;
+
+// ---- the exact lines --------------------------------------------------------------------------
+
+// A continuous beam of constant EI on rigid supports at `appuis` (the first
+// and the last its ends). The interior reactions under a unit load at xi,
+// R = F^-1 d(xi), come from the flexibility of the simple beam of the whole
+// length (Mueller-Breslau: the deflections at the supports vanish); an
+// effect at a section is its simple beam's less the reactions' (E), so
+// that its line is E0(xi) - sum_j w_j d_j(xi), w = F^-T E(supports).
+class Poutre {
+ public:
+  explicit Poutre(std::vector<double> appuis) : a_(std::move(appuis)), L_(a_.back()) {
+    const std::size_t n = a_.size() - 2;
+    inverse_.assign(n, std::vector<double>(n, 0.0));
+    std::vector<std::vector<double>> F(n, std::vector<double>(n));
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t j = 0; j < n; ++j) F[i][j] = fleche(a_[i + 1], a_[j + 1]);
+    for (std::size_t i = 0; i < n; ++i) inverse_[i][i] = 1.0;
+    for (std::size_t c = 0; c < n; ++c) {  // Gauss-Jordan, F symmetric positive definite
+      const double p = F[c][c];
+      for (std::size_t j = 0; j < n; ++j) F[c][j] /= p, inverse_[c][j] /= p;
+      for (std::size_t r = 0; r < n; ++r)
+        if (r != c) {
+          const double f = F[r][c];
+          for (std::size_t j = 0; j < n; ++j) F[r][j] -= f * F[c][j], inverse_[r][j] -= f * inverse_[c][j];
+        }
+    }
+  }
+  double longueur() const { return L_; }
+  const std::vector<double>& appuis() const { return a_; }
+
+  // The line of the program's MZ at x (the sagging moment listed negative)
+  // or of its TY on the side `apres` of x (the upward forces on the part
+  // before the cut), for a unit downward load; 0 off the deck.
+  class Ligne {
+   public:
+    double operator()(double xi) const {
+      if (xi < 0 || xi > p_->L_) return 0.0;
+      double e = effort_ ? p_->simple_effort(x_, apres_, xi) : -p_->simple_moment(x_, xi);
+      for (std::size_t j = 0; j < w_.size(); ++j) e -= w_[j] * p_->fleche(p_->a_[j + 1], xi);
+      return e;
+    }
+
+   private:
+    friend class Poutre;
+    const Poutre* p_ = nullptr;
+    double x_ = 0;
+    bool effort_ = false, apres_ = false;
+    std::vector<double> w_;
+  };
+  Ligne MZ(double x) const { return ligne(x, false, false); }
+  Ligne TY(double x, bool apres) const { return ligne(x, true, apres); }
+
+ private:
+  Ligne ligne(double x, bool effort, bool apres) const {
+    Ligne l;
+    l.p_ = this, l.x_ = x, l.effort_ = effort, l.apres_ = apres;
+    const std::size_t n = inverse_.size();
+    l.w_.assign(n, 0.0);
+    for (std::size_t k = 0; k < n; ++k) {
+      const double e = effort ? simple_effort(x, apres, a_[k + 1]) : -simple_moment(x, a_[k + 1]);
+      for (std::size_t j = 0; j < n; ++j) l.w_[j] += e * inverse_[k][j];
+    }
+    return l;
+  }
+  // The simple beam of length L (EI = 1): deflection at q under a unit load
+  // at p, moment and shear at x under a unit load at xi.
+  double fleche(double q, double p) const {
+    if (p > q) std::swap(p, q);
+    return p * (L_ - q) * (2 * L_ * q - q * q - p * p) / (6 * L_);
+  }
+  double simple_moment(double x, double xi) const { return xi <= x ? xi * (L_ - x) / L_ : x * (L_ - xi) / L_; }
+  double simple_effort(double x, bool apres, double xi) const {
+    const bool avant = apres ? xi <= x : xi < x;
+    return (L_ - xi) / L_ - (avant ? 1.0 : 0.0);
+  }
+  std::vector<double> a_;
+  double L_;
+  std::vector<std::vector<double>> inverse_;
+};
+
+using Ligne = Poutre::Ligne;
+
+// The integral of a line over [a, b] within the deck, cut at its kinks
+// (the supports and the section): a cubic between them, which three Gauss
+// points integrate exactly.
+double integrale(const Ligne& f, double a, double b, const std::vector<double>& plis, double L) {
+  a = std::max(a, 0.0), b = std::min(b, L);
+  if (!(b > a)) return 0.0;
+  std::array<double, 16> p{};
+  std::size_t n = 0;
+  p[n++] = a;
+  for (const double x : plis)
+    if (x > a && x < b && n + 1 < p.size()) p[n++] = x;
+  p[n++] = b;
+  std::sort(p.begin(), p.begin() + n);
+  const double g = std::sqrt(0.6);
+  double s = 0.0;
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    const double m = 0.5 * (p[i] + p[i + 1]), h = 0.5 * (p[i + 1] - p[i]);
+    s += h * (5 * f(m - g * h) + 8 * f(m) + 5 * f(m + g * h)) / 9;
+  }
+  return s;
+}
+
+// A vehicle: its axles (abscissa from its centre, load, contact length
+// along the deck, the load spread evenly over it).
+struct Essieu {
+  double x, P, l;
+};
+using Vehicule = std::vector<Essieu>;
+
+double effet_vehicule(const Vehicule& v, double c, const Ligne& f, const std::vector<double>& plis, double L) {
+  double e = 0.0;
+  for (const Essieu& a : v) e += a.P / a.l * integrale(f, c + a.x - a.l / 2, c + a.x + a.l / 2, plis, L);
+  return e;
+}
+
+// The extreme of one sign (s = 1 maximum, -1 minimum) of a vehicle and a
+// distributed load q (per metre of deck) on line f, and the same loading
+// on line g: the vehicle at its best position (swept every centimetre, each
+// best of the sweep sought every millimetre around it, then by golden
+// sections to 1e-9 m; left off when it adds nothing of that sign), the
+// distributed load on the parts of the line of that sign.
+struct Extreme {
+  double effet = 0, concomitant = 0;
+};
+Extreme extreme(const Vehicule& v, double q, int s, const Ligne& f, const Ligne& g, const std::vector<double>& plis,
+                double L) {
+  Extreme r;
+  if (!v.empty()) {
+    const auto e = [&](double c) { return s * effet_vehicule(v, c, f, plis, L); };
+    std::vector<double> ec;
+    for (double c = -2.0; c <= L + 2.0; c += 0.01) ec.push_back(e(c));
+    double meilleur = 0.0, cb = 0.0;
+    for (std::size_t i = 1; i + 1 < ec.size(); ++i) {
+      if (!(ec[i] >= ec[i - 1] && ec[i] >= ec[i + 1] && ec[i] > 0)) continue;
+      const double c0 = -2.0 + 0.01 * double(i);
+      double best = ec[i], c1 = c0;
+      for (double c = c0 - 0.01; c <= c0 + 0.01; c += 0.001)
+        if (const double x = e(c); x > best) best = x, c1 = c;
+      double a = c1 - 0.001, b = c1 + 0.001;
+      const double t = (std::sqrt(5.0) - 1) / 2;
+      while (b - a > 1e-9) {
+        const double u = b - t * (b - a), w = a + t * (b - a);
+        if (e(u) > e(w))
+          b = w;
+        else
+          a = u;
+      }
+      if (const double x = e(0.5 * (a + b)); x > meilleur) meilleur = x, cb = 0.5 * (a + b);
+    }
+    if (meilleur > 0) {
+      r.effet += effet_vehicule(v, cb, f, plis, L);
+      r.concomitant += effet_vehicule(v, cb, g, plis, L);
+    }
+  }
+  if (q != 0.0) {
+    // The zones of the line's sign: its zeros, a centimetre apart at least.
+    std::vector<double> z{0.0};
+    for (double x = 0.0; x < L; x += 0.01) {
+      double a = x, b = std::min(x + 0.01, L);
+      if ((f(a) > 0) == (f(b) > 0)) continue;
+      for (int i = 0; i < 80; ++i) ((f(0.5 * (a + b)) > 0) == (f(a) > 0) ? a : b) = 0.5 * (a + b);
+      z.push_back(0.5 * (a + b));
+    }
+    z.push_back(L);
+    for (std::size_t i = 0; i + 1 < z.size(); ++i)
+      if (s * f(0.5 * (z[i] + z[i + 1])) > 0) {
+        r.effet += q * integrale(f, z[i], z[i + 1], plis, L);
+        r.concomitant += q * integrale(g, z[i], z[i + 1], plis, L);
+      }
+  }
+  return r;
+}
+
+// ---- the decks and their runs --------------------------------------------------------------------
+
+// LM1 in traffic class 1 at the recommended factors (alpha = 1) on one lane
+// of 3 m: the tandem of two axles of 300 kN 1.2 m apart, each on 0.4 m, and
+// 9 kN/m2 x 3 m; LM2 at its factor beta = 0.8: one axle of 320 kN on 0.35
+// m; LM4: 5 kN/m2 on the 3 m.
+const Vehicule TANDEM{{-0.6, 300, 0.4}, {0.6, 300, 0.4}};
+const Vehicule ESSIEU{{0.0, 320, 0.35}};
+
+struct Cas {
+  const char* mot;  // the load model
+  const char* effet;  // the pivot, MZ or TY
+  Vehicule vehicule;
+  double q;
+};
+const Cas CAS[] = {{"LM2", "MZ", ESSIEU, 0.0},
+                   {"LM4 CONSTANTE", "MZ", {}, 15.0},
+                   {"LM1 CARAC", "MZ", TANDEM, 27.0},
+                   {"LM1 CARAC", "TY", TANDEM, 27.0}};
+
+// A section read: its bar and section number (1, 2, 3 at 0, 1/2, 1 of the
+// bar), its abscissa.
+struct Lecture {
+  int barre, section;
+  double x;
+};
+
+struct Tablier {
+  const char* nom;
+  std::vector<double> appuis;
+  double barre;  // the bars' length
+  std::vector<Lecture> lectures;
+  std::vector<Lecture> tranchants;  // where the shear leads
+};
+
+// The placements of a run: the deck listed from bar 1 on or from the last
+// back, its vehicles moved at a step that divides its bars or not.
+struct Variante {
+  bool inverse;
+  double pas;
+};
+const Variante VARIANTES[] = {{false, 0.05}, {true, 0.05}, {false, 0.37}, {true, 0.37}};
+
+// The deck's data: bars of its length along X, a section at the origin,
+// the middle and the end of each bar; for each variant the deck and the
+// cases defined again and run, and each case's extremes at each section
+// read, the pivot's then its concomitant, the readings of all the variants
+// listed with nine digits as the nodes of a last structure.
+std::string donnees(const Tablier& t) {
+  const double L = t.appuis.back();
+  const int n = int(std::lround(L / t.barre));
+  std::ostringstream o;
+  o << "LISTING 'donnees.lis'\nSTRUCTURE " << n + 1 << " " << n << " " << t.appuis.size()
+    << "\nOPTIONS PLAN\nNBPTE 64\nNOEUD\n";
+  for (int i = 0; i <= n; ++i) o << i + 1 << " " << i * t.barre << " 0.\n";
+  o << "BARRE\n";
+  for (int b = 1; b <= n; ++b) o << b << " " << b << " " << b + 1 << "\n";
+  o << "CARAC\nTOUT SX 10. IZ 1.\n" << essai_surch::BETON << "APPUI\n";
+  for (std::size_t k = 0; k < t.appuis.size(); ++k)
+    o << k + 1 << " NOEUD " << std::lround(t.appuis[k] / t.barre) + 1 << (k == 0 ? " DX DY\n" : " DY\n");
+  o << "SECTIONS REMPLACER\nEFFORT TOUT\nSECTION RELATIF 0\n1 A " << n << "\nSECTION RELATIF 0.5\n1 A " << n
+    << "\nSECTION RELATIF 1\n1 A " << n << "\nEUROCODE\nCLASSE 1 COEFFS TANDEMS 1. DENSITES 1.\n";
+  int v = 0;
+  for (const Variante& var : VARIANTES) {
+    o << "TABLIER CLASSE 1 CLASSE CLASSEOPT 1\nPARAMETRE " << var.pas << "\nBARRE ";
+    for (int k = 1; k <= n; ++k) o << (var.inverse ? n + 1 - k : k) << (k < n ? ", " : "\n");
+    o << "ZONES\n1 LARG 3.\n";
+    int c = 0;
+    for (const Cas& k : CAS)
+      o << "SURCH " << ++c << " '" << k.mot << "'\nEFFORT " << k.effet << "\nZONE 1\n" << k.mot << "\nRELAXATION 1e-09\n";
+    o << "EXECUTER SURCH\n";
+    c = 0;
+    for (const Cas& k : CAS) {
+      ++c;
+      const bool tranchant = std::string(k.effet) == "TY";
+      for (const Lecture& l : tranchant ? t.tranchants : t.lectures)
+        for (const char* e : {"MAXIMUM", "MINIMUM"})
+          for (const char* composante : {k.effet, tranchant ? "MZ" : "TY"})
+            o << "EXTRAIRE SURCH " << c << " " << e << " BARRE " << l.barre << " SECTION " << l.section
+              << " EFFORT\nSOIT V" << ++v << " " << composante << "\n";
+    }
+  }
+  o << "FERMER\n\nSTRUCTURE " << v + 1 << " 1 0\nOPTIONS PLAN\nNBPTE 2\nNOEUD\n";
+  for (int k = 1; k <= v; ++k) o << k << " (V" << k << ") 0\n";
+  o << v + 1 << " 1.E9 1.\nBARRE\n1 1 " << v + 1 << "\nLISTER GEOMETRIE\nFINIR\n";
+  return o.str();
+}
+
+class EntrePositions : public essai_surch::Lancement {};
+
+// Two spans of 10 and 15 m on bars of 2.5 m; three of 8, 12 and 10 m on
+// bars of 2 m. The moments at a bar's end inside a span, at a bar's
+// middle, over a support and in the next span; the shear at a bar's middle.
+// At the step of 0.05 m the vehicle's best move, its contact astride the
+// moment's peak, lies a few centimetres from the positions tried (LM1 at x
+// = 2.5: centre 3.0718, where the grid's best, 3.05, is 1.5e-4 of the
+// moment short, and the shear beside it, which moves by 680 kN a metre
+// there, 250.7 for 265.55); at 0.37 m the positions tried miss it by up to
+// 0.18 m. The program's own lines (its points, the engine's cells of the
+// step) stand within 3e-5 of the exact ones at 0.05, 1e-3 at 0.37.
+TEST_F(EntrePositions, ExtremesAndConcomitantsAgainstABruteForce) {
+  const Tablier tabliers[] = {
+      {"two spans", {0, 10, 25}, 2.5, {{1, 3, 2.5}, {2, 2, 3.75}, {4, 3, 10.0}, {7, 2, 16.25}}, {{2, 2, 3.75}}},
+      {"three spans", {0, 8, 20, 30}, 2.0, {{2, 2, 3.0}, {4, 3, 8.0}, {7, 2, 13.0}, {13, 2, 25.0}}, {{7, 2, 13.0}}},
+  };
+  for (const Tablier& t : tabliers) {
+    const Poutre p(t.appuis);
+    const double L = p.longueur();
+    // The values by brute force, in the order of the run's readings.
+    std::vector<double> attendus, echelles;
+    for (const Cas& k : CAS) {
+      const bool tranchant = std::string(k.effet) == "TY";
+      for (const Lecture& l : tranchant ? t.tranchants : t.lectures) {
+        std::vector<double> plis = p.appuis();
+        plis.push_back(l.x);
+        // A section at a bar's end reads the bar's side before it, one at
+        // an origin or a middle the side after it.
+        const bool apres = l.section != 3;
+        const Ligne mz = p.MZ(l.x), ty = p.TY(l.x, apres);
+        for (const int s : {1, -1}) {
+          const Extreme e = tranchant ? extreme(k.vehicule, k.q, s, ty, mz, plis, L)
+                                      : extreme(k.vehicule, k.q, s, mz, ty, plis, L);
+          attendus.insert(attendus.end(), {e.effet, e.concomitant});
+        }
+      }
+      // Each value within its tolerance of the largest of its kind.
+      const std::size_t n = attendus.size() - echelles.size();
+      double pivot = 0, conco = 0;
+      for (std::size_t i = echelles.size(); i < attendus.size(); ++i)
+        (i % 2 == 0 ? pivot : conco) = std::max(i % 2 == 0 ? pivot : conco, std::abs(attendus[i]));
+      for (std::size_t i = 0; i < n; ++i) echelles.push_back(i % 2 == 0 ? pivot : conco);
+    }
+    std::map<std::string, listing_resultats::Bloc> b;
+    std::string console;
+    ASSERT_EQ(EXECUTER(donnees(t), b, console), 0) << console.substr(console.size() > 3000 ? console.size() - 3000 : 0);
+    EXPECT_EQ(console.find(" erreur :"), std::string::npos) << console;
+    const std::vector<double> v = abscisses_listees(essai_qor::LIRE(dir_ / "donnees.lis"));
+    ASSERT_EQ(v.size(), std::size(VARIANTES) * attendus.size() + 1);
+    std::size_t i = 0;
+    for (const Variante& var : VARIANTES) {
+      SCOPED_TRACE(::testing::Message() << t.nom << (var.inverse ? ", deck listed backwards" : ", deck in order")
+                                        << ", step " << var.pas);
+      const double tol = var.pas < 0.1 ? 5e-5 : 2e-3;
+      std::size_t j = 0;
+      for (const Cas& k : CAS) {
+        const bool tranchant = std::string(k.effet) == "TY";
+        for (const Lecture& l : tranchant ? t.tranchants : t.lectures)
+          for (const char* e : {"maximum", "minimum"})
+            for (const char* quoi : {"extreme", "concomitant"}) {
+              EXPECT_TRUE(proches(v[i], attendus[j], tol, echelles[j]))
+                  << k.mot << " " << k.effet << " " << e << " " << quoi << " at x = " << l.x;
+              ++i, ++j;
+            }
+      }
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A twin-girder grillage of two spans of 10 m, symmetric about x = 10:
+// girders at y = -2 and y = 3, the deck's line at y = 0, cross beams every
+// 5 m, the girders held at both ends (support 2 the mirror of support 1,
+// support 4 of support 3); LM1 at alpha = 1 on one zone of 7 m (two lanes
+// of 3 m and 1 m of remaining area), the reactions led by FZ. The extremes
+// of each support and the concomitant moment about x, listed with nine
+// digits.
+const char* const GRILLAGE = R"(LISTING 'donnees.lis'
+STRUCTURE 15 22 4
+OPTIONS GRILLE
+NBPTE 100
+NOEUD
+1 0.0 0.0
+2 5.0 0.0
+3 10.0 0.0
+4 15.0 0.0
+5 20.0 0.0
+6 0.0 -2.0
+7 5.0 -2.0
+8 10.0 -2.0
+9 15.0 -2.0
+10 20.0 -2.0
+11 0.0 3.0
+12 5.0 3.0
+13 10.0 3.0
+14 15.0 3.0
+15 20.0 3.0
+BARRE
+1 1 2
+2 2 3
+3 3 4
+4 4 5
+5 6 7
+6 7 8
+7 8 9
+8 9 10
+9 11 12
+10 12 13
+11 13 14
+12 14 15
+13 6 1
+14 1 11
+15 7 2
+16 2 12
+17 8 3
+18 3 13
+19 9 4
+20 4 14
+21 10 5
+22 5 15
+CARAC
+1 A 4 IX 0.004 IY 0.002 VZ 0.125 WZ 0.125
+5 A 12 IX 0.05 IY 0.3 VZ 0.75 WZ 0.75
+13 A 22 IX 0.01 IY 0.05 VZ 0.5 WZ 0.5
+MATERIAU 1 'BETON'
+YOUNG 34000000.0 POISSON 0.2 POIDSVOL 25
+MATERIAUX
+TOUT MATERIAU 1
+APPUI
+1 NOEUD 6 RX DZ
+2 NOEUD 10 RX DZ
+3 NOEUD 11 RX DZ
+4 NOEUD 15 RX DZ
+TABLIER CLASSE 1 CLASSE CLASSEOPT 1
+PARAMETRE 0.05
+BARRE 1 A 4
+ZONES
+1 LARG 7.0
+EUROCODE
+CLASSE 1 COEFFS TANDEMS 1. DENSITES 1.
+SURCH 1 'LM1 FZ'
+REACTIONS FZ
+ZONE 1
+LM1 CARAC
+RELAXATION 1e-09
+EXECUTER SURCH
+)";
+
+}  // namespace
+
+// The reactions of the symmetric grillage: each support's extremes and their
+// concomitant moments about x equal to their mirror's to the nine digits
+// listed. The maximum at a far end stands the tandems' contacts on the
+// deck's end, where the lines fall to 0: the grid's cells hold the mean of
+// the fall, so that the distributed load there, read on the grid, was that
+// of a load ending half a cell short (Mx 738.867 at support 2 for 739.621 at
+// support 1).
+TEST_F(EntrePositions, ConcomitantsOfMirroredSupportsOfASymmetricGrillage) {
+  std::ostringstream o;
+  o << GRILLAGE;
+  int v = 0;
+  for (int appui = 1; appui <= 4; ++appui)
+    for (const char* e : {"MAXIMUM", "MINIMUM"})
+      for (const char* composante : {"FZ", "MX"})
+        o << "EXTRAIRE SURCH 1 " << e << " APPUI " << appui << "\nSOIT V" << ++v << " " << composante << "\n";
+  o << "FERMER\n\nSTRUCTURE " << v + 1 << " 1 0\nOPTIONS PLAN\nNBPTE 2\nNOEUD\n";
+  for (int k = 1; k <= v; ++k) o << k << " (V" << k << ") 0\n";
+  o << v + 1 << " 1.E9 1.\nBARRE\n1 1 " << v + 1 << "\nLISTER GEOMETRIE\nFINIR\n";
+  std::map<std::string, listing_resultats::Bloc> b;
+  std::string console;
+  ASSERT_EQ(EXECUTER(o.str(), b, console), 0) << console.substr(console.size() > 3000 ? console.size() - 3000 : 0);
+  EXPECT_EQ(console.find(" erreur :"), std::string::npos) << console;
+  const std::vector<double> x = abscisses_listees(essai_qor::LIRE(dir_ / "donnees.lis"));
+  ASSERT_EQ(int(x.size()), v + 1);
+  // Supports 1 and 2, then 3 and 4: (Fz, Mx) of the maximum, then of the minimum.
+  for (const int a : {0, 2})
+    for (int k = 0; k < 4; ++k)
+      EXPECT_TRUE(essai_surch::memes_chiffres(x[std::size_t(4 * a + k)], x[std::size_t(4 * (a + 1) + k)]))
+          << "support " << a + 1 << (k < 2 ? " maximum " : " minimum ") << (k % 2 == 0 ? "Fz" : "Mx");
+  EXPECT_GT(x[1], 700.0);
+}
