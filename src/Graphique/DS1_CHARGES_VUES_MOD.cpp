@@ -210,6 +210,14 @@ class EnvironnementVues : public DS1_ENVIRONNEMENT_PHASAGE {
     charges_.reset();
     DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(seance_, 0, CAR_, VB_, KB_);
   }
+  void STRUCTURE_AU_DESSIN() override {
+    charges_.reset();
+    const auto& f = seance_.format;
+    if (f.DS1_FMT_DEBUT == 0) return;
+    for (std::int32_t i = f.DS1_FMT_DEBUT; i != 0; i = std::int32_t(VB_(i + 1)))
+      if (int(VB_(i)) == B::ENR_STRUCTURE) return;
+    B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance_.format, B::ENR_STRUCTURE, 4, VB_, KB_);
+  }
   void REDESSINER() override {
     charges_.reset();
     int type = 0, n = 0;

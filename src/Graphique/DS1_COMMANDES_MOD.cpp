@@ -50,6 +50,8 @@ namespace M = MDL_MODELE_MOD;
 // Warnings of the view values taken otherwise than given: a zoom factor 0
 // taken as 1, a scale coefficient 0 that leaves the coefficient.
 constexpr int MSG_VALEURS_DESSIN = 2281, MSG_ZOOM_UN = 1, MSG_COEF_INCHANGE = 2;
+// The warning of a point value asked on a bar not drawn.
+constexpr int MSG_VALEURS = 2283, VALEUR_BARRE_CACHEE = 3;
 
 // The tokens of one command line.
 struct Ligne {
@@ -837,6 +839,10 @@ void LOC_VALEUR_POINT(DS1_SEANCE::Seance& seance, int courbe, int point, CAR_MOD
   int type = 4, n = point;
   double x = courbe;
   DS1_DESSINDONNEESDEJAPROJETEES(seance, 5, boite.data(), type, &x, n, VB, KB, CAR);
+  // Points are counted over every bar: one on a bar that SELECTER hides
+  // comes back as 0, its value not written.
+  if (point != 0 && n == 0)
+    QORERR_MOD::QORERR_SIGNALER(MSG_VALEURS, VALEUR_BARRE_CACHEE, 0, std::to_string(std::abs(point)));
   const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance.format, B::ENR_VALEUR_POINT, 6, VB, KB);
   VB(h + 4) = courbe;
   VB(h + 5) = point;

@@ -1,12 +1,16 @@
 // What the drawings share about drawn curves.
 #include "Graphique/DS1_COURBES_MOD.hpp"
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 #include "Graphique/DS1_RAPPELS_MOD.hpp"
 #include "Graphique/DS1_STRUCTURE_MOD.hpp"
 #include "Graphique/DS1_X2A_MOD.hpp"
 #include "Graphique/DS1_X2B_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Resu/QOR_RESU_RESULTATS.hpp"
 
 namespace {
 namespace B = DS1_X2B_MOD;
@@ -97,4 +101,23 @@ void DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(DS1_X2A_MOD::Vue& vue, DS1_X2_MOD
   double rx = 0, ry = 0;
   DS1_CALCULCOORDECRANUSER(vue, postes, rx, ry);
   coef = rx != 0 ? rx * taille / vmax / 100 : 0.01;
+}
+
+bool DS1_CAS_RUINE(std::string_view titre) { return titre.starts_with(QOR_RESU_RESULTATS::RESU_MENTION_RUINE); }
+
+double DS1_COEFF_CAS_RUINE(DS1_X2A_MOD::Vue& vue, DS1_X2_MOD::Etendue& etendue, const DS1_X2B_MOD::EtatFormat& format,
+                           const XXDS7_PIL_MOD::Postes& postes,
+                           const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, DS1_RAPPELS_MOD::Rappels& rappels,
+                           int code, double vmax, VUES::VueV VB, VUES::VueK KB) {
+  const int classe = B::DS1_FAMILLE_COURBE(std::max(code, 0), MDL_MODELE_MOD::MDL_NB_COORD, 0);
+  double coef = 0;
+  DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(vue, etendue, format, postes, parametres, rappels, vmax,
+                                            vue.DS1_CFF_TLEDSS[std::size_t(classe)], coef, VB, KB);
+  return coef;
+}
+
+std::string DS1_TITRE_ECHELLE_PROPRE(std::string_view titre) {
+  namespace R = QOR_RESU_RESULTATS;
+  const std::size_t fin = std::min(titre.find(R::RESU_SEPARATEUR_MENTION), titre.size());
+  return std::string(titre.substr(0, fin)) + " (echelle propre)" + std::string(titre.substr(fin));
 }

@@ -13,8 +13,10 @@
 #pragma once
 
 #include <array>
-#include <vector>
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "Graphique/DS1_RAPPELS_MOD.hpp"
@@ -69,3 +71,22 @@ void DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(DS1_X2A_MOD::Vue& vue, DS1_X2_MOD
                                                const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres,
                                                DS1_RAPPELS_MOD::Rappels& rappels, double vmax, double taille,
                                                double& coef, VUES::VueV VB, VUES::VueK KB);
+
+// A fire case that failed keeps in its results the last state of a
+// structure that gave way (displacements of hundreds of metres): drawn at
+// its class's common scale it would shrink every other curve of the class
+// to nothing, and set that scale for the curves after it. Such a case (its
+// stored title begins with the failure's mark) is left out of the common
+// scale: it is drawn at a scale of its own, its largest value over the
+// class's drawn length (DS1_CFF_TLEDSS, which MAXIMUM sets; COEF does not
+// reach it), and its legend says so after the mark (DS1_TITRE_ECHELLE_PROPRE).
+bool DS1_CAS_RUINE(std::string_view titre);
+// The coefficient of a failed case of curve kind `code` whose largest value
+// is vmax.
+double DS1_COEFF_CAS_RUINE(DS1_X2A_MOD::Vue& vue, DS1_X2_MOD::Etendue& etendue, const DS1_X2B_MOD::EtatFormat& format,
+                           const XXDS7_PIL_MOD::Postes& postes,
+                           const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, DS1_RAPPELS_MOD::Rappels& rappels,
+                           int code, double vmax, VUES::VueV VB, VUES::VueK KB);
+// The stored title with the legend's words of a scale of its own after
+// its mark (before the " - " that ends the mark).
+std::string DS1_TITRE_ECHELLE_PROPRE(std::string_view titre);

@@ -535,17 +535,15 @@ bool LOC_PIQUER_EFFORTS(const Trace& trace, const TravailEfforts& t, const Barre
   return true;
 }
 
-// The value v of curve k written at its drawn point (x, y).
-void LOC_VALEUR_EFFORT(const Trace& trace, int k, double v, double x, double y) {
+// The value v written at its drawn point (x, y), above it or below it.
+void LOC_VALEUR_EFFORT(const Trace& trace, bool dessus, double v, double x, double y) {
   double lu = 0, h = 0;
   LOC_MARQUE_VALEUR(trace, x, y, 1.0, lu, h);
   std::string t(8, ' ');
   QOR_TRANSFORM_REEL_CHAINCAR(1, v, 8, t.data());
   // Left of the point, ending a character before it (a node's number is
-  // written to the right of its node): the first curve's value above the
-  // point, the second's below, so that an envelope's two values at one point
-  // stand apart.
-  const double dy = k == 2 ? -1.3 * h : 0.3 * h;
+  // written to the right of its node).
+  const double dy = dessus ? 0.3 * h : -1.3 * h;
   A::DS1_X2_ECRITURECHAINECARACT(trace.postes, x - 9 * lu, y + dy, t, 8);
 }
 
@@ -570,8 +568,18 @@ bool LOC_COURBES_EFFORTS(const Trace& trace, const TravailEfforts& t, const Barr
     } else if (t.mode == MODE_PIQUER && t.boite) {
       if (LOC_PIQUER_EFFORTS(trace, t, b, pts, l0, k, x, y, point)) return true;
     } else if (t.mode == MODE_VALEURS && (point > 0 || k == 2)) {
-      const std::int32_t j = (P - l0) / t.nv + 1;
-      LOC_VALEUR_EFFORT(trace, k, pts[std::size_t((j - 1) * t.nv + k)], x[std::size_t(j)], y[std::size_t(j)]);
+      const std::size_t j = std::size_t((P - l0) / t.nv + 1);
+      // Of an envelope's two curves, the value of the one drawn higher at
+      // the point goes above it, the other's below, so that the two values
+      // stand apart whichever way the diagram is drawn (at one place, the
+      // first curve's above).
+      bool dessus = k == 1;
+      if (t.nc == 2) {
+        std::vector<double> xa, ya;
+        DS1_POINTS_DIAGRAMME(b, t.nc, 3 - k, t.coefficient, pts, xa, ya);
+        dessus = y[j] > ya[j] || (y[j] == ya[j] && k == 1);
+      }
+      LOC_VALEUR_EFFORT(trace, dessus, pts[(j - 1) * std::size_t(t.nv) + std::size_t(k)], x[j], y[j]);
       return true;
     }
   }
@@ -611,6 +619,9 @@ void DS1_DESSINDEFORMEE(DS1_SEANCE::Seance& seance, int mode, int couleur, int n
       continue;
     }
     if (mode == MODE_VALEURS && cherche <= avant) return;
+    // The point asked lies on a bar not drawn (hidden): nothing written, the
+    // point given back as 0 for the command to say it.
+    if (mode == MODE_VALEURS && l0 < 1) return void(point = 0);
     // A bar whose nodes cannot be read is passed over.
     if (l0 < 1 || !LOC_NOEUDS(jj, ext, VB, KB)) {
       avant += nptb;
@@ -650,6 +661,9 @@ void DESSIN_SELECTION_EFFORTS(DS1_SEANCE::Seance& seance, int mode, int couleur,
     const std::int32_t l0 = KB.lire(LPBR + i - 1), l1 = KB.lire(LPBR + i);
     if (mode == MODE_VALEURS && std::abs(l1) <= P) continue;
     if (mode == MODE_VALEURS && P < std::abs(l0)) return;
+    // The point asked lies on a bar not drawn (hidden): nothing written, the
+    // point given back as 0 for the command to say it.
+    if (mode == MODE_VALEURS && l0 < 0) return void(point = 0);
     const std::int32_t npt = (std::abs(l1) - std::abs(l0)) / t.nv;
     if (npt < 1 || l0 < 0) continue;
     if (mode == MODE_ECHO && (echo.plein || !echo.barres[std::size_t(echo.rang++)])) continue;

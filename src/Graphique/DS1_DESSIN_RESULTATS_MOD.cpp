@@ -347,24 +347,34 @@ bool LOC_PASSE(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar& CAR, Dessin& d, cons
       B::DS1_X2B_RESTAURER_SOMMET(sommet, KB);
       continue;
     }
+    const std::string_view titre = CAR.texte(s.debut_legende, s.lg_legende);
+    // A failed fire case at a scale of its own, out of the class's.
+    const bool ruine = DS1_CAS_RUINE(titre);
     if (mode == DS1_DEFORMEE_EFFORTS_MOD::MODE_DESSIN) {
       d.lus.push_back(num);
+      const std::string legende = ruine ? DS1_TITRE_ECHELLE_PROPRE(titre) : std::string(titre);
       DS1_ECRITURE_LIGNELEGENDE(seance.cadre, seance.vue, seance.postes, seance.parametres, d.couleur, c.famille, num,
-                                d.code, s.lg_legende, CAR.texte(s.debut_legende, s.lg_legende));
+                                d.code, int(legende.size()), legende);
     }
-    double vmax = s.VAL_MAX;
-    seance.vue.DS1_CFF_RMXDSS[d.classe] = std::max(seance.vue.DS1_CFF_RMXDSS[d.classe], vmax);
-    if (c.echelle != 2) vmax = seance.vue.DS1_CFF_RMXDSS[d.classe];
-    if (cfp <= 0.0)
-      DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance.vue, seance.etendue, seance.format, seance.postes,
-                                                seance.parametres, seance.rappels, vmax,
-                                                seance.vue.DS1_CFF_TLEDSS[d.classe], cfp, VB, KB);
+    double vmax = s.VAL_MAX, coef = 0;
+    if (ruine) {
+      coef = DS1_COEFF_CAS_RUINE(seance.vue, seance.etendue, seance.format, seance.postes, seance.parametres,
+                                 seance.rappels, d.code, vmax, VB, KB);
+    } else {
+      seance.vue.DS1_CFF_RMXDSS[d.classe] = std::max(seance.vue.DS1_CFF_RMXDSS[d.classe], vmax);
+      if (c.echelle != 2) vmax = seance.vue.DS1_CFF_RMXDSS[d.classe];
+      if (cfp <= 0.0)
+        DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance.vue, seance.etendue, seance.format, seance.postes,
+                                                  seance.parametres, seance.rappels, vmax,
+                                                  seance.vue.DS1_CFF_TLEDSS[d.classe], cfp, VB, KB);
+      coef = cfp;
+    }
     int point = 0;
     if (d.code == 0)
-      DS1_DEFORMEE_EFFORTS_MOD::DS1_DESSINDEFORMEE(seance, mode, d.couleur, d.nb_minmax, cfp, s.DPNED, s.LPBR, s.RSBR,
+      DS1_DEFORMEE_EFFORTS_MOD::DS1_DESSINDEFORMEE(seance, mode, d.couleur, d.nb_minmax, coef, s.DPNED, s.LPBR, s.RSBR,
                                                    nullptr, point, VB, KB);
     else
-      DS1_DEFORMEE_EFFORTS_MOD::DESSIN_SELECTION_EFFORTS(seance, mode, d.couleur, d.nb_minmax, cfp, s.LPBR, s.RSBR,
+      DS1_DEFORMEE_EFFORTS_MOD::DESSIN_SELECTION_EFFORTS(seance, mode, d.couleur, d.nb_minmax, coef, s.LPBR, s.RSBR,
                                                          nullptr, point, VB, KB);
     B::DS1_X2B_RESTAURER_SOMMET(sommet, KB);
     une = true;
@@ -413,6 +423,10 @@ void DS1_DESSIN_DEFORMEEEFFORTSCONTR(DS1_SEANCE::Seance& seance, CAR_MOD::TabCar
   // No record when cases were asked and none was read.
   if (d.lus.empty() && !d.c.numeros.empty()) return void(ier = d.retenu);
   LOC_ENREGISTRER(seance.format, seance.vue, d, VB, KB, ier);
+  // A legend whose new entry lost part of its label or mark for want of
+  // lines: the window drawn again, its legend laid out whole.
+  if (seance.cadre.DS1_LEGENDE_DEBORDEE && A::DS1_SORTIE(seance.postes) == 1) DS1_REDESSIN_FENETRE(seance, CAR, VB, KB)();
+  seance.cadre.DS1_LEGENDE_DEBORDEE = false;
 }
 
 void DS1_INSTALLER_DESSIN_RESULTATS(DS1_SEANCE::Seance& seance) {

@@ -10,7 +10,9 @@
 #include "Graphique/DS1_X2_MOD.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
 #include "IHM_CMD/QOR_BEKGKS_IHM.hpp"
+#include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "autres/QOR_CHN_MOD.hpp"
+#include "autres/UNITES_MOD.hpp"
 #include "bekpro/BEK_TRNS_MOD.hpp"
 
 namespace DS1_INIT_MOD {
@@ -18,8 +20,32 @@ namespace {
 
 namespace P = XXDS7_PIL_MOD;
 
+// The message of an opening without PARAMDESSIN and its parameters.
+inline constexpr int MSG_SANS_PARAMDESSIN = 2283;
+enum : int { SANS_PARAMDESSIN_PRIS = 1, SANS_PARAMDESSIN_ILLISIBLES = 2 };
+
 // The graphics kernel's parameter file, beside the program.
 std::string LOC_PARAM_GKS() { return QOR_CHN_MOD::QOR_CHN_ADREXE() + "/ressources/gks/param.gks"; }
+
+// Opened before any PARAMDESSIN (and without a state that brought the
+// drawing parameters), every size, margin and colour would be 0: the frame
+// white on white, a diagram's size nothing. The parameter file's drawing
+// section is read as PARAMDESSIN reads it, and said (once: the values are
+// there afterwards). False when the section cannot be read: the mode stays
+// closed.
+bool LOC_PARAMETRES_PRIS(DS1_SEANCE::Seance& seance) {
+  namespace F = DS1_LEC_FICHPARAM_MOD;
+  if (!F::DS1_PARAMETRES_VIDES(seance.parametres)) return true;
+  int statut = 1;
+  F::DS1_LECTURE_PARAMDESSIN_FICHPARAM(seance.parametres, UNITES_MOD::UNITE_PARAM, statut);
+  if (statut == 1) {
+    QORERR_MOD::QORERR_SIGNALER(MSG_SANS_PARAMDESSIN, SANS_PARAMDESSIN_ILLISIBLES);
+    return false;
+  }
+  QORERR_MOD::QORERR_SIGNALER(MSG_SANS_PARAMDESSIN, SANS_PARAMDESSIN_PRIS);
+  if (statut == 2) QORERR_MOD::QORERR_SIGNALER(1080, 4, 4);  // cut short, as PARAMDESSIN says it
+  return true;
+}
 
 }  // namespace
 
@@ -51,6 +77,7 @@ void DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(DS1_SEANCE::Seance& seance, bool empiler,
     DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 1, menu, clavier);
   }
   QOR_ACTIVATION_ECRITURE_PROMPT(false);
+  if (ouvrir && !LOC_PARAMETRES_PRIS(seance)) return;
   if (ouvrir) {
     seance.postes.DS1_PRM_IDEV = 1;
     int ligne = 0, statut = 0;

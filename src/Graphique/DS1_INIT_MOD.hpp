@@ -32,7 +32,10 @@ inline constexpr int UNITE_ERREURS_DESSIN = 6;
 // go on coming from it (keyboard flag true). ouvrir: the library and the
 // screen workstation are opened and the window laid out. actif is false on entry and true when the opening went
 // through; a failure has its message 1063 (parameter 3: the screen driver
-// could not be opened, the layer closed again).
+// could not be opened, the layer closed again). Opened (ouvrir) before the
+// drawing parameters were read, it reads them from the parameter file as
+// PARAMDESSIN does and says so (warning 2283); a section that cannot be
+// read leaves the mode closed (error 2283).
 void DS1_INIT_OUVERTURE_MODE_GRAPHIQUE(DS1_SEANCE::Seance& seance, bool empiler, bool ouvrir, CAR_MOD::TabCar& CAR,
                                        VUES::VueK KA, VUES::VueV VB, VUES::VueK KB, bool& actif);
 

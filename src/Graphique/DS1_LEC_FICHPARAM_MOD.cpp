@@ -116,7 +116,19 @@ void DS1_LECTURE_PARAMDESSIN_FICHPARAM(ParametresDessin& parametres, int unite, 
     statut = 1;
     return;
   }
+  // Each reading from the section's start, so that reading it again gives
+  // the same values: the first one notes where it starts.
+  std::streampos& debut = parametres.DEBUT_SECTION;
+  f->clear();
+  if (debut == std::streampos(-1)) debut = f->tellg();
+  f->seekg(debut);
   DS1_LECTURE_PARAMDESSIN(parametres, *f, statut);
+}
+
+bool DS1_PARAMETRES_VIDES(const ParametresDessin& parametres) {
+  ParametresDessin vide;
+  vide.DEBUT_SECTION = parametres.DEBUT_SECTION;
+  return parametres == vide;
 }
 
 }  // namespace DS1_LEC_FICHPARAM_MOD

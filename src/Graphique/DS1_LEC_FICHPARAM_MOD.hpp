@@ -45,6 +45,8 @@ struct ParametresDessin {
   // Where the section starts in the parameter file (-1: not read yet), so
   // that each reading takes it from its start.
   std::streampos DEBUT_SECTION = -1;
+
+  bool operator==(const ParametresDessin&) const = default;
 };
 
 inline constexpr int NB_ENREGISTREMENTS = 65;
@@ -55,8 +57,13 @@ inline constexpr int NB_ENREGISTREMENTS = 65;
 // those not reached keep their previous values.
 void DS1_LECTURE_PARAMDESSIN(ParametresDessin& parametres, std::istream& f, int& statut);
 
-// The same from a numbered unit of the file service (status 1 when the
-// unit is not open).
+// The same from a numbered unit of the file service, from the section's
+// start each time (the first reading notes where it starts, at the unit's
+// position then); status 1 when the unit is not open.
 void DS1_LECTURE_PARAMDESSIN_FICHPARAM(ParametresDessin& parametres, int unite, int& statut);
+
+// True while no value of the section has been taken (not read, and none
+// brought back by a saved state): every value as at the start.
+bool DS1_PARAMETRES_VIDES(const ParametresDessin& parametres);
 
 }  // namespace DS1_LEC_FICHPARAM_MOD

@@ -190,7 +190,7 @@ bool LOC_RESULTATS(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
   const bool une_courbe = w.mode >= PIQUER_COURBE;
   if (une_courbe && w.itypobj != OBJ_EFFORTS && w.itypobj != OBJ_DEFORMEE) return false;
   const int kind = int(w.VB(i + 4)), fam = int(w.VB(i + 5));
-  const double coeff = w.VB(i + 6);
+  const double coeff_classe = w.VB(i + 6);
   const int couleur = int(w.VB(i + 7)), n = int(w.VB(i + 8));
   const std::int32_t f = std::int32_t(w.VB(i + 9));
   const int ncomp = fam == 5 || fam == 6 ? 2 : 1;
@@ -211,12 +211,18 @@ bool LOC_RESULTATS(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
     }
     int option = 0, c_surligne = couleur;
     bool surligne = false;
+    // A failed fire case at a scale of its own, out of the class's.
+    const std::string libelle(w.CAR.texte(pos, lg));
+    const bool ruine = DS1_CAS_RUINE(libelle);
+    const double coeff = ruine ? DS1_COEFF_CAS_RUINE(seance.vue, seance.etendue, seance.format, seance.postes,
+                                                     seance.parametres, seance.rappels, kind, xmax, w.VB, w.KB)
+                               : coeff_classe;
     switch (w.mode) {
       case REDESSIN: {
         surligne = (w.sel_type == OBJ_EFFORTS || w.sel_type == OBJ_DEFORMEE) && w.sel_num == w.rang_courbe;
-        const std::string libelle(w.CAR.texte(pos, lg));
+        const std::string legende = ruine ? DS1_TITRE_ECHELLE_PROPRE(libelle) : libelle;
         DS1_ECRITURE_LIGNELEGENDE(seance.cadre, seance.vue, seance.postes, seance.parametres, couleur, fam, cas, kind,
-                                  int(libelle.size()), libelle);
+                                  int(legende.size()), legende);
         DS1_RECHERCHEPOINTS_SURCOURBE_ECRITURE(seance.format, seance.parametres, seance.rappels, kind, w.rang_courbe,
                                                ncomp, coeff, iv1, ik, iv2, w.VB, w.KB);
         break;
@@ -295,12 +301,20 @@ void DS1_DESSINDONNEESDEJAPROJETEES(DS1_SEANCE::Seance& seance, int ioptdes, con
     DS1_INIT_LECTURE_OBJETSELECT(seance.selection, 0, w.sel_type, w.sel_num);
     DS1_SELECTION_DESELECT_BARRESNOEUDS(seance.format, seance.parametres, 1, 0, 0, nullptr, VB, KB, statut);
     DS1_INIT_NBLIGNELEGENDE(seance.cadre);
-    // The caption of the phasing step shown comes first.
+    // The legend laid out once the walk has given all its entries.
+    seance.cadre.DS1_LEGENDE_EN_ATTENTE.clear();
+    seance.cadre.DS1_LEGENDE_DIFFEREE = true;
+    seance.cadre.DS1_LEGENDE_DEBORDEE = false;
+    // The caption of the phasing step shown comes first, whole.
     if (const auto& P = seance.phasage; !P.LEGENDE_ETAPE.empty())
       DS1_ECRITURE_LIGNELEGENDE(seance.cadre, seance.vue, seance.postes, seance.parametres, P.ICOUL, 4,
-                                P.LEGENDE_PHASAGE, -1, int(P.LEGENDE_ETAPE.size()), P.LEGENDE_ETAPE);
+                                P.LEGENDE_PHASAGE, -1, int(P.LEGENDE_ETAPE.size()), P.LEGENDE_ETAPE, true);
   }
-  if (seance.format.DS1_FMT_DEBUT == 0) return;
+  if (seance.format.DS1_FMT_DEBUT == 0) {
+    if (ioptdes == REDESSIN)
+      DS1_ECRITURE_LEGENDE_DIFFEREE(seance.cadre, seance.vue, seance.postes, seance.parametres);
+    return;
+  }
   for (std::int32_t i = seance.format.DS1_FMT_DEBUT; i != 0;) {
     const int type = int(VB(i));
     const std::int32_t suivant = std::int32_t(VB(i + 1));
@@ -336,6 +350,7 @@ void DS1_DESSINDONNEESDEJAPROJETEES(DS1_SEANCE::Seance& seance, int ioptdes, con
   // A redraw framed anew (a new view) frames on the structure: the curves
   // it replayed may pass it. Under a zoom the user chose, cables cut at the
   // frame are said (a vertical ratio stretches them past it).
+  if (ioptdes == REDESSIN) DS1_ECRITURE_LEGENDE_DIFFEREE(seance.cadre, seance.vue, seance.postes, seance.parametres);
   if (ioptdes == REDESSIN)
     DS1_CADRER_SUR_DESSIN(seance, w.cables && LOC_CABLES_HORS_VUE(seance.format, seance.vue, VB) ? "cables" : "", CAR,
                           VB, KB);

@@ -89,7 +89,12 @@ struct Marques {
   std::int32_t nn = 0, nb = 0, na = 0;
   std::vector<int> mn;
   std::vector<char> mb, ma;
+  // By node, the bars at it that are not drawn: NON_CONSTRUITE a bar of
+  // display state 0 (a phasing shown has not built it yet), CACHEE a bar
+  // the selection hides.
+  std::vector<char> attente;
 };
+enum : char { NON_CONSTRUITE = 1, CACHEE = 2 };
 
 // Marks the bars drawn (visu: all) with their end nodes; with a list of
 // bars, the listed ones only (liste by number); with a list of nodes or
@@ -100,7 +105,12 @@ void LOC_MARQUER_BARRES(const B::EtatFormat& format, int ityplst, const std::vec
   Point x0{}, x1{};
   for (std::int32_t i = 1; i <= mq.nb; ++i) {
     const std::int32_t w = B::MOT_BARRE(format, KB, i);
-    if (!(visu || (w >= 0 && B::CHIFFRE(w, 4) != 0))) continue;
+    if (!(visu || (w >= 0 && B::CHIFFRE(w, 4) != 0))) {
+      if (LOC_FINS(i, f, VB, KB))
+        for (const int n : f)
+          if (n >= 1 && n <= mq.nn) mq.attente[std::size_t(n)] |= w < 0 ? CACHEE : NON_CONSTRUITE;
+      continue;
+    }
     if (ityplst == S::LISTE_BARRES && !liste[std::size_t(i)]) continue;
     if (!LOC_FINS(i, f, VB, KB) || !LOC_COORD(f[0], x0, VB, KB) || !LOC_COORD(f[1], x1, VB, KB)) continue;
     mq.mn[std::size_t(f[0])] = mq.mn[std::size_t(f[1])] = 1;
@@ -109,13 +119,22 @@ void LOC_MARQUER_BARRES(const B::EtatFormat& format, int ityplst, const std::vec
 }
 
 // Marks the supports drawn (visu: all) on marked nodes; with a list of
-// supports, the listed ones, their nodes marked as listed.
+// supports, the listed ones, their nodes marked as listed. Without a list,
+// a support shown (display state not 0) whose node no drawn bar reaches
+// because a phasing shown has not built them yet, and none there is
+// hidden by the selection, is drawn with its node: a phasing that
+// activates supports before their bars shows them at that step.
 void LOC_MARQUER_APPUIS(const B::EtatFormat& format, int ityplst, const std::vector<char>& liste, bool visu,
                         Marques& mq, VUES::VueK KB) {
+  const bool sans_liste = ityplst != S::LISTE_NOEUDS && ityplst != S::LISTE_APPUIS && ityplst != S::LISTE_BARRES;
   for (std::int32_t s = 1; s <= mq.na; ++s) {
     const std::int32_t n = B::NOEUD_APPUI(format, KB, s);
-    if (n <= 0 || n > mq.nn || mq.mn[std::size_t(n)] == 0) continue;
+    if (n <= 0 || n > mq.nn) continue;
     if (!(visu || B::CHIFFRE(B::MOT_APPUI(format, KB, s), 4) != 0)) continue;
+    if (mq.mn[std::size_t(n)] == 0) {
+      if (!sans_liste || mq.attente[std::size_t(n)] != NON_CONSTRUITE) continue;
+      mq.mn[std::size_t(n)] = 1;
+    }
     if (ityplst == S::LISTE_APPUIS) {
       if (!liste[std::size_t(s)]) continue;
       mq.mn[std::size_t(n)] = -std::abs(mq.mn[std::size_t(n)]);
@@ -224,6 +243,7 @@ bool LOC_PROJETER(const A::Vue& vue, const B::EtatFormat& format, int ityplst, i
   mq.mn.assign(std::size_t(mq.nn) + 1, 0);
   mq.mb.assign(std::size_t(mq.nb) + 1, 0);
   mq.ma.assign(std::size_t(mq.na) + 1, 0);
+  mq.attente.assign(std::size_t(mq.nn) + 1, 0);
   LOC_MARQUER_BARRES(format, ityplst, liste, visu, mq, VB, KB);
   LOC_MARQUER_APPUIS(format, ityplst, liste, visu, mq, KB);
   LOC_RESTREINDRE_AUX_LISTES(format, ityplst, nlst, xlst, mq, KB);

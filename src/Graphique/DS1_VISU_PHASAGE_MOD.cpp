@@ -329,6 +329,7 @@ void DS1_PHASAGE_CHOISIR(Phasage& phasage, DS1_ENVIRONNEMENT_PHASAGE& env, std::
     return;
   }
   P.NUM_PHASAGE_VISU = choisi;
+  env.STRUCTURE_AU_DESSIN();
   P.REPRISE_DEBUT = true;
   P.DERNIER_RANG = 0;
   P.DATE_COURANTE = 0;
@@ -379,14 +380,19 @@ void DS1_PHASAGE_AVANCER(Phasage& phasage, DS1_ENVIRONNEMENT_PHASAGE& env, int m
   if (!BOUCLE(P, env, c)) return;
   // The step is shown whenever it carried out an instruction, the step that
   // reaches the phasing's end included (its last instructions drawn); a step
-  // after the end does nothing.
-  if (P.NUM_PHASAGE_VISU != 0 || c.faits > 0) env.REDESSINER();
+  // after the end does nothing. Shown on an erased screen: the objects it
+  // hid again are gone, and its caption is not drawn over the last one.
+  if (P.NUM_PHASAGE_VISU != 0 || c.faits > 0) {
+    env.EFFACER_ECRAN();  // the step before gone
+    env.REDESSINER();
+  }
 }
 
 void DS1_PHASAGE_QUITTER(Phasage& phasage, DS1_ENVIRONNEMENT_PHASAGE& env) {
   TOUT(env, BAR_CONSTRUIT, APP_CONSTRUIT);
   phasage.NUM_PHASAGE_VISU = 0;
   phasage.LEGENDE_ETAPE.clear();
+  env.EFFACER_ECRAN();
   env.REDESSINER();
 }
 

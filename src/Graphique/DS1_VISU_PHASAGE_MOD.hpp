@@ -49,6 +49,9 @@ class DS1_ENVIRONNEMENT_PHASAGE {
   virtual void MAJ_CABLES(int code, std::span<const double> liste) = 0;
   // Clears the drawing window, its frame and title drawn again.
   virtual void EFFACER_ECRAN() = 0;
+  // The structure in the drawing: its record added to the drawing list
+  // when the list has none (a VISU given before any GEOMETRIE).
+  virtual void STRUCTURE_AU_DESSIN() = 0;
   // Redraws everything from the drawing list.
   virtual void REDESSINER() = 0;
   // A line in the command echo box (the console without the window's menus).
@@ -100,7 +103,10 @@ enum ModePas : int {
 };
 
 // Chooses phasing n (par_etat: the phasing that saves state n, then goes
-// to that state): every bar, support and cable hidden, the screen erased.
+// to that state): every bar, support and cable hidden, the screen erased;
+// a phasing chosen puts the structure in the drawing, so that each step
+// shows what it builds. Each step shown is drawn again on an erased
+// screen, its caption alone in the legend.
 void DS1_PHASAGE_CHOISIR(Phasage& phasage, DS1_ENVIRONNEMENT_PHASAGE& env, std::int32_t n, bool par_etat, int couleur);
 // One step command of the mode, with its value (rank, date, state, count, days).
 void DS1_PHASAGE_AVANCER(Phasage& phasage, DS1_ENVIRONNEMENT_PHASAGE& env, int mode, double valeur);

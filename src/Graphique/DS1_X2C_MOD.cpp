@@ -368,50 +368,147 @@ namespace R = QOR_RESU_RESULTATS;
 
 void DS1_INIT_NBLIGNELEGENDE(DS1_X2C_MOD::EtatCadre& cadre) { cadre.DS1_NB_LIGNES_LEGENDE = 0; }
 
-void DS1_ECRITURE_LIGNELEGENDE(DS1_X2C_MOD::EtatCadre& cadre, const DS1_X2A_MOD::Vue& vue,
-                               const XXDS7_PIL_MOD::Postes& postes,
-                               const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, int icoul, int ifam,
-                               int icase, int ikind, int nchar, std::string_view texte) {
-  namespace A = DS1_X2A_MOD;
-  if (!cadre.DS1_LEGENDE_VISIBLE) return;
-  const double x = cadre.DS1_CADRE_XMIN + cadre.DS1_X_LEGENDE + cadre.DS1_LEGENDE_MARGE;
-  const auto y = [&](int n) { return cadre.DS1_CADRE_YMIN + cadre.DS1_Y_LEGENDE - cadre.DS1_LEGENDE_PAS * (n + 1); };
-  int libres = 0;
-  while (libres < 3 && y(cadre.DS1_NB_LIGNES_LEGENDE + libres) >= cadre.DS1_CADRE_YMIN) ++libres;
-  if (libres == 0) return;
-  // The text and, for a result, the mark its stored title begins with.
-  const auto n = std::clamp<std::ptrdiff_t>(nchar, 0, std::ptrdiff_t(texte.size()));
-  std::string_view titre = texte.substr(0, std::size_t(n));
-  const std::string mention = ikind >= 0 ? R::RESU_MENTION_TITRE(titre) : std::string();
+namespace {
+
+// The mark and the title of an entry: for a result, the mark its stored
+// title begins with; an entry kept whole is all mark.
+std::pair<std::string, std::string> LOC_MENTION_TITRE(const C::EntreeLegende& e) {
+  if (e.entiere) return {e.texte, {}};
+  std::string_view titre = e.texte;
+  const std::string mention = e.ikind >= 0 ? R::RESU_MENTION_TITRE(titre) : std::string();
   if (!mention.empty()) {
     titre.remove_prefix(mention.size());
     if (titre.starts_with(R::RESU_SEPARATEUR_MENTION)) titre.remove_prefix(R::RESU_SEPARATEUR_MENTION.size());
   }
+  return {mention, std::string(titre)};
+}
+
+// Writes entries in the legend box at a line pitch of `pas` (the lines
+// and characters as the box's pitch makes them): plan 0, each entry on at
+// most three lines and those left; else plan[i] the lines entry i may take
+// (its label and mark whole whatever). False when a label or a mark lost a
+// line for want of room.
+bool LOC_ECRIRE_ENTREES(C::EtatCadre& cadre, const DS1_X2A_MOD::Vue& vue, const XXDS7_PIL_MOD::Postes& postes,
+                        const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres,
+                        const std::vector<C::EntreeLegende>& entrees, const std::vector<std::size_t>* plan,
+                        double pas) {
+  namespace A = DS1_X2A_MOD;
+  const double x = cadre.DS1_CADRE_XMIN + cadre.DS1_X_LEGENDE + cadre.DS1_LEGENDE_MARGE;
+  const auto y = [&](int n) { return cadre.DS1_CADRE_YMIN + cadre.DS1_Y_LEGENDE - pas * (n + 1); };
   const std::size_t k = std::size_t(A::DS1_SORTIE(postes) - 1);
   C::LOC_FEUILLE(postes, k, true);
-  const double haut = (k == 0 ? 180.0 / 2.5 : 100.0 / 2.5) * cadre.DS1_LEGENDE_PAS;
+  const double haut = (k == 0 ? 180.0 / 2.5 : 100.0 / 2.5) * pas;
   double lu = 0, hu = 0;
-  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(vue, postes, 0, 100 * cadre.DS1_LEGENDE_PAS / 5, haut, A::DR1_ICOUL_CADRE(parametres),
-                                         lu, hu);
+  const auto taille = [&] {
+    A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(vue, postes, 0, 100 * pas / 5, haut, A::DR1_ICOUL_CADRE(parametres), lu, hu);
+  };
+  taille();
   // The lines fit between the sample and the frame's right edge.
   const double xt = x + 0.013, place = cadre.DS1_CADRE_XMAX - 0.5 * cadre.DS1_LEGENDE_MARGE - xt;
-  const double y0 = y(cadre.DS1_NB_LIGNES_LEGENDE);
-  const auto lignes = C::DS1_LIGNES_LEGENDE(
-      ifam, icase, ikind, mention, titre, std::size_t(libres),
-      [&](std::string_view t) { return C::LOC_LARGEUR_TEXTE(postes, k, xt, y0, t, lu) <= place; });
-  A::DS1_X2_FIXERCOULEURTYPETRAIT(postes, parametres, icoul, 1);
-  C::LOC_SEGMENT(x, y0, x + 0.01, y0);
-  // The text in the frame's colour and line, whatever the sample's width.
-  A::DS1_X2_FIXERCOULEURTYPETRAIT(postes, parametres, A::DR1_ICOUL_CADRE(parametres), 1);
-  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(vue, postes, 0, 100 * cadre.DS1_LEGENDE_PAS / 5, haut, A::DR1_ICOUL_CADRE(parametres),
-                                         lu, hu);
-  for (const std::string& l : lignes) {
-    const double yl = y(cadre.DS1_NB_LIGNES_LEGENDE);
-    if (yl < cadre.DS1_CADRE_YMIN) break;
-    A::DS1_X2_ECRITURECHAINECARACT(postes, xt, yl, l, int(l.size()));
-    ++cadre.DS1_NB_LIGNES_LEGENDE;
+  bool entier = true;
+  for (std::size_t i = 0; i < entrees.size(); ++i) {
+    int libres = 0;
+    while (libres < 3 && y(cadre.DS1_NB_LIGNES_LEGENDE + libres) >= cadre.DS1_CADRE_YMIN) ++libres;
+    if (libres == 0) {
+      entier = false;
+      break;
+    }
+    const C::EntreeLegende& e = entrees[i];
+    const auto [mention, titre] = LOC_MENTION_TITRE(e);
+    const double y0 = y(cadre.DS1_NB_LIGNES_LEGENDE);
+    const auto tient = [&](std::string_view t) { return C::LOC_LARGEUR_TEXTE(postes, k, xt, y0, t, lu) <= place; };
+    const std::size_t permises = plan ? (*plan)[i] : std::size_t(libres);
+    const auto lignes = C::DS1_LIGNES_LEGENDE(e.ifam, e.icase, e.ikind, mention, titre, permises, tient);
+    A::DS1_X2_FIXERCOULEURTYPETRAIT(postes, parametres, e.icoul, 1);
+    C::LOC_SEGMENT(x, y0, x + 0.01, y0);
+    // The text in the frame's colour and line, whatever the sample's width.
+    A::DS1_X2_FIXERCOULEURTYPETRAIT(postes, parametres, A::DR1_ICOUL_CADRE(parametres), 1);
+    taille();
+    for (std::size_t j = 0; j < lignes.size(); ++j) {
+      const double yl = y(cadre.DS1_NB_LIGNES_LEGENDE);
+      if (yl < cadre.DS1_CADRE_YMIN) {
+        // A title's line may go; one of the label or the mark may not.
+        if (j < C::DS1_LIGNES_LEGENDE(e.ifam, e.icase, e.ikind, mention, titre, 1, tient).size()) entier = false;
+        break;
+      }
+      A::DS1_X2_ECRITURECHAINECARACT(postes, xt, yl, lignes[j], int(lignes[j].size()));
+      ++cadre.DS1_NB_LIGNES_LEGENDE;
+    }
   }
   C::LOC_FEUILLE(postes, k, false);
+  return entier;
+}
+
+// The lines entry e needs at a pitch of `pas`: its label and mark (the
+// title in what their last line leaves), and with its title (at most
+// three lines, an entry kept whole all it needs).
+std::pair<std::size_t, std::size_t> LOC_LIGNES_ENTREE(const C::EtatCadre& cadre, const DS1_X2A_MOD::Vue& vue,
+                                                      const XXDS7_PIL_MOD::Postes& postes,
+                                                      const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres,
+                                                      const C::EntreeLegende& e, double pas) {
+  namespace A = DS1_X2A_MOD;
+  const std::size_t k = std::size_t(A::DS1_SORTIE(postes) - 1);
+  const double haut = (k == 0 ? 180.0 / 2.5 : 100.0 / 2.5) * pas;
+  double lu = 0, hu = 0;
+  A::DS1_X2_FIXERTAILLEUSERCOULEURCARACT(vue, postes, 0, 100 * pas / 5, haut, A::DR1_ICOUL_CADRE(parametres), lu, hu);
+  const double xt = cadre.DS1_CADRE_XMIN + cadre.DS1_X_LEGENDE + cadre.DS1_LEGENDE_MARGE + 0.013;
+  const double place = cadre.DS1_CADRE_XMAX - 0.5 * cadre.DS1_LEGENDE_MARGE - xt, y0 = cadre.DS1_CADRE_YMIN;
+  const auto tient = [&](std::string_view t) { return C::LOC_LARGEUR_TEXTE(postes, k, xt, y0, t, lu) <= place; };
+  const auto [mention, titre] = LOC_MENTION_TITRE(e);
+  const std::size_t garde = C::DS1_LIGNES_LEGENDE(e.ifam, e.icase, e.ikind, mention, titre, 1, tient).size();
+  const std::size_t tout = e.entiere ? garde : C::DS1_LIGNES_LEGENDE(e.ifam, e.icase, e.ikind, mention, titre, 3, tient).size();
+  return {garde, std::max(garde, tout)};
+}
+
+}  // namespace
+
+void DS1_ECRITURE_LIGNELEGENDE(DS1_X2C_MOD::EtatCadre& cadre, const DS1_X2A_MOD::Vue& vue,
+                               const XXDS7_PIL_MOD::Postes& postes,
+                               const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, int icoul, int ifam,
+                               int icase, int ikind, int nchar, std::string_view texte, bool entiere) {
+  if (!cadre.DS1_LEGENDE_VISIBLE) return;
+  const auto n = std::clamp<std::ptrdiff_t>(nchar, 0, std::ptrdiff_t(texte.size()));
+  C::EntreeLegende e{icoul, ifam, icase, ikind, std::string(texte.substr(0, std::size_t(n))), entiere};
+  if (cadre.DS1_LEGENDE_DIFFEREE) return cadre.DS1_LEGENDE_EN_ATTENTE.push_back(std::move(e));
+  if (!LOC_ECRIRE_ENTREES(cadre, vue, postes, parametres, {e}, nullptr, cadre.DS1_LEGENDE_PAS))
+    cadre.DS1_LEGENDE_DEBORDEE = true;
+}
+
+void DS1_ECRITURE_LEGENDE_DIFFEREE(DS1_X2C_MOD::EtatCadre& cadre, const DS1_X2A_MOD::Vue& vue,
+                                   const XXDS7_PIL_MOD::Postes& postes,
+                                   const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres) {
+  namespace A = DS1_X2A_MOD;
+  cadre.DS1_LEGENDE_DIFFEREE = false;
+  const std::vector<C::EntreeLegende> entrees = std::move(cadre.DS1_LEGENDE_EN_ATTENTE);
+  cadre.DS1_LEGENDE_EN_ATTENTE.clear();
+  if (entrees.empty() || !cadre.DS1_LEGENDE_VISIBLE) return;
+  const std::size_t k = std::size_t(A::DS1_SORTIE(postes) - 1);
+  C::LOC_FEUILLE(postes, k, true);
+  // The pitch: the box's, closer (by tenths, to half of it) while the
+  // labels and marks alone need more lines than the box has left.
+  std::vector<std::size_t> plan(entrees.size());
+  double pas = cadre.DS1_LEGENDE_PAS;
+  for (int dixiemes = 10; dixiemes >= 5; --dixiemes) {
+    pas = cadre.DS1_LEGENDE_PAS * dixiemes / 10;
+    const double haut_libre = cadre.DS1_Y_LEGENDE - pas * cadre.DS1_NB_LIGNES_LEGENDE;
+    const auto places = std::size_t(std::max(0.0, std::floor(haut_libre / pas + 1e-9)));
+    std::vector<std::pair<std::size_t, std::size_t>> besoins;
+    std::size_t gardees = 0;
+    for (const auto& e : entrees) {
+      besoins.push_back(LOC_LIGNES_ENTREE(cadre, vue, postes, parametres, e, pas));
+      gardees += besoins.back().first;
+    }
+    // Each entry its label and mark; the lines left to the titles, in order.
+    std::size_t reste = places > gardees ? places - gardees : 0;
+    for (std::size_t i = 0; i < entrees.size(); ++i) {
+      const std::size_t plus = std::min(besoins[i].second - besoins[i].first, reste);
+      plan[i] = besoins[i].first + plus;
+      reste -= plus;
+    }
+    if (gardees <= places) break;
+  }
+  C::LOC_FEUILLE(postes, k, false);
+  LOC_ECRIRE_ENTREES(cadre, vue, postes, parametres, entrees, &plan, pas);
 }
 
 void DS1_DESSINE_CONTOURLEGENDE(DS1_X2C_MOD::EtatCadre& cadre, const XXDS7_PIL_MOD::Postes& postes,

@@ -31,6 +31,15 @@
 
 namespace DS1_X2C_MOD {
 
+// One legend entry waiting to be laid out: its sample's colour, the
+// result family, case and curve kind (-1: no result), its text, and
+// whether the text is kept whole (a caption) or is a title that may be cut.
+struct EntreeLegende {
+  int icoul = 0, ifam = 0, icase = 0, ikind = -1;
+  std::string texte;
+  bool entiere = false;
+};
+
 // The frame last drawn (metres of the sheet), the mark and the legend.
 struct EtatCadre {
   double DS1_CADRE_XMIN = 0, DS1_CADRE_XMAX = 0, DS1_CADRE_YMIN = 0, DS1_CADRE_YMAX = 0;
@@ -38,6 +47,14 @@ struct EtatCadre {
   double DS1_X_REPERE = 0.02, DS1_Y_REPERE = 0.02, DS1_REPERE_LONGUEUR = 0.01;
   double DS1_X_LEGENDE = 0.13, DS1_Y_LEGENDE = 0.025, DS1_LEGENDE_MARGE = 0.003, DS1_LEGENDE_PAS = 0.0038;
   int DS1_NB_LIGNES_LEGENDE = 0;
+  // A whole redraw lays its legend out once it holds every entry
+  // (DS1_LEGENDE_DIFFEREE: the entries wait in DS1_LEGENDE_EN_ATTENTE), so
+  // that titles give way to the labels and marks of the entries after them.
+  // DS1_LEGENDE_DEBORDEE: an entry written at once (a curve added to the
+  // picture) lost part of its label or mark for want of lines; a redraw
+  // lays the legend out again.
+  bool DS1_LEGENDE_DIFFEREE = false, DS1_LEGENDE_DEBORDEE = false;
+  std::vector<EntreeLegende> DS1_LEGENDE_EN_ATTENTE;
 };
 
 // Draws the frame of the output being drawn: iopt 1 erases its area first
@@ -76,12 +93,24 @@ std::string DS1_TEXTE_QUI_TIENT(std::string_view texte, std::size_t garde,
 // One legend entry: a sample in the colour, then its lines
 // (DS1_X2C_MOD::DS1_LIGNES_LEGENDE, the nchar characters of texte its
 // title; for a result, ikind 0 or more, the mark of a case that did not
-// end as computed is the one its stored title begins with), at most three
-// lines and those left in the box; a full box drops the lines that pass it.
+// end as computed is the one its stored title begins with; entiere: texte
+// is kept whole, on the lines it needs), at most three lines and those left
+// in the box; a full box drops the lines that pass it (a label or mark cut
+// sets DS1_LEGENDE_DEBORDEE). While the legend is deferred the entry waits
+// for DS1_ECRITURE_LEGENDE_DIFFEREE.
 void DS1_ECRITURE_LIGNELEGENDE(DS1_X2C_MOD::EtatCadre& cadre, const DS1_X2A_MOD::Vue& vue,
                                const XXDS7_PIL_MOD::Postes& postes,
                                const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, int icoul, int ifam,
-                               int icase, int ikind, int nchar, std::string_view texte);
+                               int icase, int ikind, int nchar, std::string_view texte, bool entiere = false);
+// The deferred entries laid out together in the lines left: each first
+// gets the lines of its label and mark (an entry kept whole, all of it),
+// then the titles, in order, the lines left, at most three lines an entry.
+// When the labels and marks alone need more lines than the box holds, the
+// legend's lines are drawn closer and smaller (down to half) until they
+// fit. The deferral ends.
+void DS1_ECRITURE_LEGENDE_DIFFEREE(DS1_X2C_MOD::EtatCadre& cadre, const DS1_X2A_MOD::Vue& vue,
+                                   const XXDS7_PIL_MOD::Postes& postes,
+                                   const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres);
 // The legend box's outline (iopt 0 in the background colour), then the new
 // offsets stored; a negative offset switches the legend off.
 void DS1_DESSINE_CONTOURLEGENDE(DS1_X2C_MOD::EtatCadre& cadre, const XXDS7_PIL_MOD::Postes& postes,

@@ -897,15 +897,8 @@ bool CMD_PILOTES(const Vues& v, int&, int& ier) {
 // it again gives the same values. A value that is no number ends the run
 // (message 1080); a section cut short is said and reading goes on.
 bool CMD_PARAMDESSIN(const Vues& v, int& type_calcul, int& ier) {
-  std::streampos& debut = v.seance->parametres.DEBUT_SECTION;
-  std::iostream* f = UNITES_MOD::FLUX(UNITES_MOD::UNITE_PARAM);
   int statut = 1;
-  if (f) {
-    f->clear();
-    if (debut == std::streampos(-1)) debut = f->tellg();
-    f->seekg(debut);
-    DS1_LEC_FICHPARAM_MOD::DS1_LECTURE_PARAMDESSIN(v.seance->parametres, *f, statut);
-  }
+  DS1_LEC_FICHPARAM_MOD::DS1_LECTURE_PARAMDESSIN_FICHPARAM(v.seance->parametres, UNITES_MOD::UNITE_PARAM, statut);
   if (statut != 0) QORERR_MOD::QORERR_SIGNALER(1080, 4, 4);
   if (statut == 1) {
     type_calcul = CALCUL_FIN;

@@ -4,7 +4,7 @@
 // whose horizontal extents overlap), left to right, and each glyph is known
 // by the point counts of its polylines, as the font draws the characters of
 // numbers: 0 an outline and a slash, 1 a flag and a foot, 6 and 9 one stroke
-// of eleven points starting high (6) or halfway (9), the full stop a small
+// of eleven points whose tail rises (6) or falls (9), the full stop a small
 // closed outline, the minus sign a dash at mid-height. A glyph of a number
 // stands on the line's base at the digits' height; anything else reads '?'.
 #pragma once
@@ -17,6 +17,14 @@
 #include "VUES_ESSAI.hpp"
 
 namespace essai_texte {
+
+// A 6 or a 9, one stroke of eleven points: its loop ends at mid-height, its
+// tail rises (6) or falls (9) from it; the stroke may be drawn from either
+// end, so the end farther from mid-height is the tail.
+inline bool LOC_SIX(const essai_vues::Trait& t, double milieu) {
+  const double a = t.pts.front()[1] - milieu, b = t.pts.back()[1] - milieu;
+  return (std::fabs(a) > std::fabs(b) ? a : b) > 0;
+}
 
 // The words written in a box, line by line (strokes whose heights overlap)
 // and left to right; glyphs of one word are closer than 0.8 of the line's
@@ -94,7 +102,7 @@ inline std::vector<std::string> LIRE_MOTS(const std::vector<essai_vues::Trait>& 
       else if (entier && est({6, 7})) c = '3';
       else if (entier && est({4})) c = '4';
       else if (entier && est({9})) c = '5';
-      else if (entier && est({11})) c = g.s[0]->t->pts[0][1] > g.ymin + 0.7 * h ? '6' : '9';
+      else if (entier && est({11})) c = LOC_SIX(*g.s[0]->t, g.ymin + 0.5 * h) ? '6' : '9';
       else if (entier && est({3})) c = '7';
       else if (entier && est({16})) c = '8';
       else if (entier && est({2, 4})) c = 'E';

@@ -16,6 +16,7 @@
 #include "Gkspro/GKSWIN_MOD.hpp"
 #include "Graphique/DS1_INIT_ENV_MOD.hpp"
 #include "Graphique/DS1_INIT_MOD.hpp"
+#include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_X2_MOD.hpp"
 #include "Graphique/XXDS7_PIL_MOD.hpp"
@@ -23,6 +24,7 @@
 #include "autres/QOR_CHN_MOD.hpp"
 #include "autres/QOR_FICHIERS.hpp"
 #include "autres/QOR_PROCESSUS.hpp"
+#include "autres/UNITES_MOD.hpp"
 #include "bekpro/BEK_TRNS_MOD.hpp"
 
 namespace {
@@ -54,8 +56,14 @@ class ModeDessin : public ::testing::Test {
     PROGRAMME_DANS(QOR_RUNTIME_DIR);
     bool menu = false, clavier = false;
     DS1_X2_MOD::DS1_X2_INIT_ENVIRONNEMENTGRAPHIQUE(seance.etendue, 1, menu, clavier);
+    // The drawing parameters given, as PARAMDESSIN gives them.
+    std::ifstream f(std::string(QOR_SOURCE_DIR) + "/share/qor.par.dessin");
+    int statut = -1;
+    DS1_LEC_FICHPARAM_MOD::DS1_LECTURE_PARAMDESSIN(seance.parametres, f, statut);
+    ASSERT_EQ(statut, 0);
   }
   void TearDown() override {
+    UNITES_MOD::FERMER(UNITES_MOD::UNITE_PARAM);
     DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance.fenetre, seance.postes);
     GKSETAT_MOD::GKS_ARRETER_GKS();
     GKSC_FENETRE_MOD::GKSC_OUBLIER_ECRAN();
@@ -112,6 +120,56 @@ class ModeDessin : public ::testing::Test {
   qor_test_x11::Xvfb serveur_;
   fs::path temp_;
 };
+
+// Opened before the drawing parameters were given, the drawing mode reads
+// them from the parameter file's drawing section (unit 60, at the section)
+// as PARAMDESSIN does, and says so; opened again it reads nothing more.
+// A section that does not read (a word for the first margin) leaves the
+// mode closed, said, and names PARAMDESSIN.
+TEST_F(ModeDessin, SansParamdessinLaSectionDuFichierEstLue) {
+  const fs::path d = fs::temp_directory_path() / ("qor_dessin_par_" + std::to_string(::getpid()));
+  fs::create_directories(d);
+  std::ifstream in(std::string(QOR_SOURCE_DIR) + "/share/qor.par.dessin");
+  const std::string section((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const struct {
+    const char* nom;
+    std::string texte;
+    bool ouvert;
+    const char* dit;
+  } cas[] = {
+      {"lue", "ligne avant la section\n" + section, true,
+       "attention : DESSIN sans PARAMDESSIN : parametres de dessin de qor.par pris, comme par PARAMDESSIN"},
+      {"illisible", "ligne avant la section\nmarge\n" + section, false,
+       "erreur : DESSIN sans PARAMDESSIN : parametres de dessin de qor.par illisibles, mode dessin non ouvert"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    seance.parametres = {};
+    ASSERT_TRUE(DS1_LEC_FICHPARAM_MOD::DS1_PARAMETRES_VIDES(seance.parametres));
+    std::ofstream(d / c.nom) << c.texte;
+    int ier = 0;
+    UNITES_MOD::OUVRIR_SEQUENTIEL(UNITES_MOD::UNITE_PARAM, (d / c.nom).string(), UNITES_MOD::ACCES_LECTURE, ier);
+    ASSERT_EQ(ier, 0);
+    std::string ligne;
+    UNITES_MOD::LIRE_LIGNE(UNITES_MOD::UNITE_PARAM, ligne, ier);  // the dictionary's place
+    std::string sortie;
+    EXPECT_EQ(ouvrir(sortie), c.ouvert) << sortie;
+    EXPECT_EQ(COMPTER(sortie, c.dit), 1) << sortie;
+    if (c.ouvert) {
+      // The values of the section: the frame in colour 2, a 1 cm outer margin.
+      EXPECT_EQ(seance.parametres.DR1_ICOUL_CADRE, 2);
+      EXPECT_GT(seance.parametres.DR1_XMGEXT[0], 0.0);
+      DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance.fenetre, seance.postes);
+      EXPECT_TRUE(ouvrir(sortie)) << sortie;
+      EXPECT_EQ(COMPTER(sortie, "PARAMDESSIN"), 0) << sortie;
+      DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance.fenetre, seance.postes);
+    } else {
+      EXPECT_EQ(ETAT_NOYAU(), 0);
+    }
+    UNITES_MOD::FERMER(UNITES_MOD::UNITE_PARAM);
+  }
+  fs::remove_all(d);
+}
 
 // Without a display the drawing mode opens on the window's raster alone,
 // says so once over two openings, and closes the layer each time.

@@ -33,7 +33,8 @@ class EnvEssai : public DS1_ENVIRONNEMENT_PHASAGE {
   std::map<int, int> barres, appuis, cables;  // object -> phasing digit
   std::vector<std::vector<double>> enregs;
   std::vector<std::string> echos, legendes;
-  int redessins = 0, effacements = 0, menus = 0;
+  int redessins = 0, effacements = 0, menus = 0, structures = 0;
+  bool efface_avant = false;  // the last redraw came on an erased screen
   bool plein = false;
   std::set<int> barres_dessinees, appuis_dessines;  // shown at the last redraw
 
@@ -56,9 +57,15 @@ class EnvEssai : public DS1_ENVIRONNEMENT_PHASAGE {
   void MAJ_BARRES(int code, std::span<const double> l) override { MAJ(barres, code, l, -10, -11, -12, -14); }
   void MAJ_CABLES(int code, std::span<const double> l) override { MAJ(cables, code, l, -10, -11, -12, -14); }
   void MAJ_APPUIS(int code, std::span<const double> l) override { MAJ(appuis, code, l, -7, -8, -9, -11); }
-  void EFFACER_ECRAN() override { ++effacements; }
+  void EFFACER_ECRAN() override {
+    ++effacements;
+    efface_avant = true;
+  }
+  void STRUCTURE_AU_DESSIN() override { ++structures; }
   void REDESSINER() override {
     ++redessins;
+    EXPECT_TRUE(efface_avant) << "a step drawn over the last one";
+    efface_avant = false;
     barres_dessinees = montres(barres);
     appuis_dessines = montres(appuis);
   }
@@ -174,6 +181,8 @@ TEST_F(Phasage, PasAPasLesObjetsMontresSontCeuxDesEnregistrements) {
   V::DS1_PHASAGE_CHOISIR(seance.phasage, env, 3, false, 13);
   montres({}, {}, "choix : tout cache");
   EXPECT_EQ(env.effacements, 1);
+  // The structure put in the drawing, for the steps to show it.
+  EXPECT_EQ(env.structures, 1);
   // One instruction a step; (bars, supports) shown after each, and the
   // objects of this step in digit 3.
   struct Pas {

@@ -141,6 +141,51 @@ TEST_F(Cadre, LaLegendePrendSixLignes) {
   EXPECT_EQ(seance.cadre.DS1_NB_LIGNES_LEGENDE, 0);
 }
 
+// A legend laid out once it holds all its entries: the titles give way to
+// the entries after them (a long title and five entries of one line: all
+// six samples drawn, in the six lines, where the first, written at once,
+// would take three and leave two entries out); eight entries of one line,
+// more than the box's six, are drawn closer, every one of them inside the
+// box (the frame's bottom).
+TEST_F(Cadre, LaLegendeDiffereeGardeChaqueEntree) {
+  seance.cadre.DS1_LEGENDE_VISIBLE = true;
+  seance.cadre.DS1_Y_LEGENDE = 0.025;
+  seance.cadre.DS1_LEGENDE_PAS = 0.0038;
+  const std::string long_titre = "Pont a trois travees sous seisme, enveloppe des moments de la combinaison ELU "
+                                 "fondamentale avec les charges de trafic LM1 et la temperature";
+  struct Cas {
+    const char* nom;
+    int entrees;
+    bool titre_long;
+  };
+  for (const Cas& c : {Cas{"legende_titres.ps", 6, true}, Cas{"legende_serree.ps", 8, false}}) {
+    SCOPED_TRACE(c.nom);
+    const auto p = ouvrir_fichier(c.nom);
+    DS1_INIT_NBLIGNELEGENDE(seance.cadre);
+    seance.cadre.DS1_LEGENDE_DIFFEREE = true;
+    for (int k = 1; k <= c.entrees; ++k) {
+      const std::string t = k == 1 && c.titre_long ? long_titre : "cas ";
+      // Each entry's sample in a colour of its own (3 to 10).
+      DS1_ECRITURE_LIGNELEGENDE(seance.cadre, seance.vue, seance.postes, seance.parametres, 2 + k, 1, k, 0,
+                                int(t.size()), t);
+    }
+    EXPECT_EQ(seance.cadre.DS1_NB_LIGNES_LEGENDE, 0);  // nothing written yet
+    DS1_ECRITURE_LEGENDE_DIFFEREE(seance.cadre, seance.vue, seance.postes, seance.parametres);
+    EXPECT_FALSE(seance.cadre.DS1_LEGENDE_DIFFEREE);
+    EXPECT_EQ(seance.cadre.DS1_NB_LIGNES_LEGENDE, c.entrees);
+    fermer_fichier();
+    // The samples: short strokes of two points in the entries' colours,
+    // all above the frame's bottom.
+    std::vector<std::array<double, 3>> couleurs;
+    for (const auto& t : traits(p))
+      if (t.pts.size() == 2 && t.rgb != std::array<double, 3>{0, 0, 0}) {
+        EXPECT_GE(emprise(t)[2], seance.cadre.DS1_CADRE_YMIN * PT - 0.01);
+        if (std::find(couleurs.begin(), couleurs.end(), t.rgb) == couleurs.end()) couleurs.push_back(t.rgb);
+      }
+    EXPECT_EQ(couleurs.size(), std::size_t(c.entrees));
+  }
+}
+
 // The lines of a legend entry: the component label of the result family,
 // the result kind and the case as the curve names are written, their
 // blanks closed up, four blanks, the mark and the title; a time-history case

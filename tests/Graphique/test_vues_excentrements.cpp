@@ -133,9 +133,18 @@ TEST_F(Excentrements, LesListesRestreignentLeDessin) {
   EXPECT_EQ(chercher(2, tout[0], tout[1], tout[2], tout[3], 22, {2}).first, 0);
   EXPECT_EQ(chercher(3, tout[0], tout[1], tout[2], tout[3], 21, {1, 3}).second, (std::vector<double>{1, 3}));
   EXPECT_EQ(chercher(2, tout[0], tout[1], tout[2], tout[3], 21, {1, 3}).first, 0);
-  // A bar hidden (display state 0) hides its nodes unless another bar
-  // carries them.
+  // A bar not built (display state 0) hides its nodes unless another bar
+  // carries them, or a support shown stands there (a phasing shown that
+  // built the support first): support 2, on node 3, keeps it; not built
+  // either, node 3 goes.
   B::MOT_BARRE(seance.format, KB(), 2) = 7;
+  EXPECT_EQ(chercher(3, tout[0], tout[1], tout[2], tout[3]).second, (std::vector<double>{1, 2, 3}));
+  B::MOT_APPUI(seance.format, KB(), 2) = 2;
+  EXPECT_EQ(chercher(3, tout[0], tout[1], tout[2], tout[3]).second, (std::vector<double>{1, 2}));
+  // A bar the selection hides (its word negative) hides its nodes and the
+  // supports there, whatever their state.
+  B::MOT_BARRE(seance.format, KB(), 2) = -1007;
+  B::MOT_APPUI(seance.format, KB(), 2) = 1002;
   EXPECT_EQ(chercher(3, tout[0], tout[1], tout[2], tout[3]).second, (std::vector<double>{1, 2}));
 }
 

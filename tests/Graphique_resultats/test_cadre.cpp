@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -55,29 +56,49 @@ const char* const POUTRE_CABLES =
     "CABLE 2 'C2'\nBARRE 1\nPRECONTRAINTE 1 TENDONS 1\nTENSION ORIGINE\nPASTRACE 0.05\n"
     "TRACE\n0 0.2\n10 -0.8\n20 0.2\n";
 
-// The strokes of a DXF file as ezdxf reads them (lines and polylines of the
-// drawing's layers), the entity's colour index in the colour's first place.
-std::vector<Trait> lire_dxf(const fs::path& f) {
+// Every entity of a DXF file as ezdxf reads it (its kind, layer and DXF
+// colour number, its points in metres of the sheet), texts included.
+struct PolyligneDxf {
+  std::string genre, couche;
+  int couleur = 0;
+  std::vector<Point> pts;
+};
+std::vector<PolyligneDxf> ENTITES_DXF(const fs::path& f) {
   const fs::path sortie = f.string() + ".txt";
   const std::string c = "/usr/bin/python3 '" + std::string(QOR_SOURCE_DIR) + "/tests/Gkspro/lecteurs/lire_dxf.py' '" +
                         f.string() + "' > '" + sortie.string() + "' 2>&1";
   EXPECT_EQ(std::system(c.c_str()), 0) << essai_qor::LIRE(sortie);
-  std::vector<Trait> t;
+  std::vector<PolyligneDxf> r;
   std::ifstream in(sortie);
-  std::string ligne;
-  while (std::getline(in, ligne)) {
-    std::istringstream l(ligne);
-    std::string genre, couche, type;
+  for (std::string ligne; std::getline(in, ligne);) {
+    std::istringstream e(ligne);
+    std::string type;
     int ferme = 0;
-    double couleur = 0;
-    l >> genre >> couche >> ferme >> type >> couleur;
+    PolyligneDxf p;
+    if (!(e >> p.genre >> p.couche >> ferme >> type >> p.couleur)) continue;
+    for (double x = 0, y = 0; e >> x >> y;) p.pts.push_back({x, y});
+    r.push_back(std::move(p));
+  }
+  return r;
+}
+// Its POLYLINEs only.
+std::vector<PolyligneDxf> POLYLIGNES_DXF(const fs::path& f) {
+  auto r = ENTITES_DXF(f);
+  std::erase_if(r, [](const PolyligneDxf& p) { return p.genre != "POLYLINE"; });
+  return r;
+}
+
+// The strokes of a DXF file as ezdxf reads them (lines and polylines of the
+// drawing's layers), the entity's colour index in the colour's first place.
+std::vector<Trait> lire_dxf(const fs::path& f) {
+  std::vector<Trait> t;
+  for (const auto& e : ENTITES_DXF(f)) {
     // Every stroke is a POLYLINE with its pen's width, two points included.
-    EXPECT_NE(genre, "LINE") << ligne;
-    if (genre != "POLYLINE" || couche.rfind("TEXTE", 0) == 0) continue;
+    EXPECT_NE(e.genre, "LINE") << e.couche;
+    if (e.genre != "POLYLINE" || e.couche.rfind("TEXTE", 0) == 0) continue;
     Trait tr;
-    tr.rgb = {couleur, 0, 0};
-    double x = 0, y = 0;
-    while (l >> x >> y) tr.pts.push_back({x, y});
+    tr.rgb = {double(e.couleur), 0, 0};
+    tr.pts = e.pts;
     t.push_back(tr);
   }
   return t;
@@ -97,8 +118,8 @@ std::vector<Trait> lire_hpgl(const fs::path& f) {
 // What a drawing of the portal shows, read from its strokes: the frame (the
 // stroke of the largest extent), the structure's box (the strokes of the
 // bars' colour, the first colour after the frame's), the diagram's points
-// (the colour drawn last; the legend's sample, below the structure, left
-// out).
+// (the last colour drawn but the frame's; the legend's sample, below the
+// structure, left out).
 struct Lecture {
   double fx0 = 0, fx1 = 0, fy0 = 0, fy1 = 0;  // frame
   double X0 = 1e30, X1 = -1e30, Y0 = 1e30, Y1 = -1e30;  // structure
@@ -147,8 +168,12 @@ Lecture analyser(std::vector<Trait> t) {
       r.filets.push_back(tr.pts[0][1]);
   const auto barres =
       std::find_if(cadre, t.end(), [&](const Trait& tr) { return !tr.pts.empty() && tr.rgb != cadre->rgb; });
-  const auto courbe =
-      std::find_if(t.rbegin(), t.rend(), [](const Trait& tr) { return !tr.pts.empty(); })->rgb;
+  // The legend, laid out once the picture is drawn, comes last but for its
+  // samples in the frame's colour.
+  const auto derniere = std::find_if(t.rbegin(), t.rend(),
+                                     [&](const Trait& tr) { return !tr.pts.empty() && tr.rgb != cadre->rgb; });
+  if (derniere == t.rend()) return r;
+  const auto courbe = derniere->rgb;
   if (barres == t.end() || barres->rgb == courbe) return r;
   for (const auto& tr : t)
     if (tr.rgb == barres->rgb)
@@ -162,6 +187,18 @@ Lecture analyser(std::vector<Trait> t) {
         if (p[1] > r.Y0 - r.tol()) r.diagramme.push_back(p);
       }
   return r;
+}
+
+// A 10 m simply supported beam under q = 10 kN/m with 81 study sections,
+// one every 12.5 cm: its moment diagram is one line of 81 points, the
+// parabola M(x) = q x (L - x) / 2.
+std::string POUTRE_81_POINTS() {
+  std::string s = "0";
+  for (int k = 1; k <= 80; ++k) s += ", " + std::to_string(k / 80.0);
+  return "ERREUR 'p.err'\nLISTING 'p.lis'\nSTRUCTURE 2 1 2\nOPTIONS PLAN\nNBPTE 100\nNOEUD\n1 0. 0.\n2 10. 0.\n"
+         "BARRE\n1 1 2\nCARAC\nTOUT SX 1. IZ 1. VY 1. WY 1.\nMATERIAU 1 'B'\nYOUNG 3E7 POISSON 0.2\n"
+         "MATERIAUX\nTOUT MATERIAU 1\nSECTIONS EFFORT TOUT SECTION RELATIF " + s +
+         "\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD 2 DY\nCHARG 1 'q = 10'\nBARRE 1 UNIFORME FY -10\nEXECUTER\n";
 }
 
 class Cadre : public essai_lecture::LectureResultats {
@@ -338,5 +375,126 @@ TEST_F(Cadre, CablesStretchedByAVerticalRatioCutOnlyAtTheFrame) {
     if (entier) {
       EXPECT_NEAR(bas, yb - 10 * k, tol);
     }
+  }
+}
+
+// The diagram of 81 points goes to the drivers in pieces (a polyline of at
+// most 40 points a call): in the DXF file, read by ezdxf, the pieces of the
+// diagram's colour follow one another, each starting where the
+// one before ended (the colour 8 of efforts is DXF colour 7: see
+// LesCouleursDxfSontLaCouleurMoinsUn), and make the 81 points of the
+// parabola, evenly spaced, each at q x (L - x) / 2 over the beam's line, to
+// the file's five decimals.
+TEST_F(Cadre, UnDiagrammeDe81PointsResteUneLigneDansLeDxf) {
+  if (std::system("/usr/bin/python3 -c 'import ezdxf' > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3-ezdxf absent";
+  const std::string structure = POUTRE_81_POINTS();
+  if (!dessiner("EFFORT MZ CHARG 1\n", structure.c_str())) return;
+  std::vector<std::vector<Point>> morceaux;
+  for (const auto& t : lire_dxf(dir_ / "p.dxf"))
+    if (t.rgb[0] == 7 && t.pts.size() > 2) morceaux.push_back(t.pts);  // not the legend's sample
+  ASSERT_FALSE(morceaux.empty());
+  std::vector<Point> ligne = morceaux[0];
+  for (std::size_t k = 1; k < morceaux.size(); ++k) {
+    SCOPED_TRACE("morceau " + std::to_string(k));
+    EXPECT_NEAR(morceaux[k].front()[0], ligne.back()[0], 1e-6);
+    EXPECT_NEAR(morceaux[k].front()[1], ligne.back()[1], 1e-6);
+    ligne.insert(ligne.end(), morceaux[k].begin() + 1, morceaux[k].end());
+  }
+  ASSERT_EQ(ligne.size(), 81u);
+  const double L = 10, q = 10, pas = (ligne.back()[0] - ligne.front()[0]) / 80;
+  const double mmax = q * L * L / 8, hmax = ligne[40][1] - ligne[0][1];
+  ASSERT_GT(std::abs(pas), 0.0);
+  ASSERT_GT(std::abs(hmax), 0.0);
+  // The file's coordinates have five decimals (metres of the sheet): two
+  // roundings apart at most.
+  const double d = 2e-5;
+  for (int i = 0; i <= 80; ++i) {
+    SCOPED_TRACE(i);
+    const double x = L * i / 80;
+    EXPECT_NEAR(ligne[std::size_t(i)][0] - ligne[0][0], i * pas, d);
+    EXPECT_NEAR((ligne[std::size_t(i)][1] - ligne[0][1]) / hmax, q * x * (L - x) / 2 / mmax, d / std::abs(hmax));
+  }
+}
+
+// The DXF colour number of a stroke is the program's colour k less one (the
+// graphics library's index, written without translation into DXF's own
+// colour table): the frame, the title band and the texts in colour 2
+// (black) are DXF colour 1, the bars in 4 (green) 3, the curves in 3 and 5
+// (red, blue) 2 and 4; in NOIRBLANC every stroke is black, 1.
+TEST_F(Cadre, LesCouleursDxfSontLaCouleurMoinsUn) {
+  if (std::system("/usr/bin/python3 -c 'import ezdxf' > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3-ezdxf absent";
+  ::setenv("DISPLAY", "", 1);
+  DONNEES("c.qor", std::string(PORTIQUE) +
+                       "CHARG 2 'moitie'\nNOEUD 4 FX -20\nEXECUTER\nPARAMDESSIN\nDESSIN\n"
+                       "TRACEUR 12 'couleur.dxf' COULEUR\nGEOMETRIE\nEFFORT MZ CHARG 1 COULEUR 3\n"
+                       "EFFORT MZ CHARG 2 COULEUR 5\nSAUVER\nTRACEUR 12 'noirblanc.dxf' NOIRBLANC\nSAUVER\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"c.qor"}), 0) << sortie_;
+  // Each colour and its strokes, texts included.
+  auto couleurs = [&](const std::string& nom) {
+    std::map<int, int> n;
+    for (const auto& p : POLYLIGNES_DXF(dir_ / nom)) ++n[p.couleur];
+    return n;
+  };
+  const auto c = couleurs("couleur.dxf");
+  for (const auto& [couleur, n] : c) EXPECT_TRUE(couleur == 1 || couleur == 2 || couleur == 3 || couleur == 4) << couleur;
+  EXPECT_GT(c.count(1) ? c.at(1) : 0, 20);  // the frame, the band's and the legend's texts
+  EXPECT_EQ(c.count(3) ? c.at(3) : 0, 3);   // the three bars
+  for (const int k : {3, 5}) EXPECT_GE(c.count(k - 1) ? c.at(k - 1) : 0, 1) << "curve of colour " << k;
+  const auto nb = couleurs("noirblanc.dxf");
+  ASSERT_EQ(nb.size(), 1u);
+  EXPECT_EQ(nb.begin()->first, 1);
+}
+
+// A phasing replayed without GEOMETRIE before it (the structure's data and
+// phasing of a two-span beam, 2 x 10 m): each step's page, in DXF read by
+// ezdxf, shows what is built, the objects of the step in the highlight
+// colour 13 (DXF 12), those built before in their own (supports 2, DXF 1;
+// bars 4, DXF 3). Step by step (the supports are the markers' outlines,
+// the bars the lines of the drawing zone): SUITE PHASAGE 1 builds nothing;
+// ACTIVER APPUI 1, 2 shows supports 1 and 2 before any bar; ET ACTIVER
+// BARRE 1 and ACTIVER APPUI 3 show bar 1 and support 3 new; the end bar 2.
+TEST_F(Cadre, ChaquePasDuPhasageMontreCeQuIlConstruit) {
+  if (std::system("/usr/bin/python3 -c 'import ezdxf' > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3-ezdxf absent";
+  ::setenv("DISPLAY", "", 1);
+  DONNEES("v.qor",
+          "STRUCTURE 3 2 3\nOPTIONS PLAN\nNBPTE 4\nNOEUD\n1 0. 0.\n2 10. 0.\n3 20. 0.\nBARRE\n1 1 2\n2 2 3\n"
+          "CARAC\nTOUT SX 0.24 IZ 0.0072\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD 2 DY\n3 NOEUD 3 DY\n"
+          "MATERIAU 1 'm'\nYOUNG 3E7 POISSON 0.2 POIDSVOL 25\nMATERIAUX\nTOUT MATERIAU 1\n"
+          "PHASAGE 1 'travee 1'\nACTIVER APPUI 1, 2\nET ACTIVER BARRE 1\nFIN PHASAGE\n"
+          "PHASAGE 2 'travee 2'\nSUITE PHASAGE 1\nACTIVER APPUI 3\nET ACTIVER BARRE 2\nFIN PHASAGE\n"
+          "PARAMDESSIN\nDESSIN\nTRACEUR 12 'visu.dxf' COULEUR\nVISU PHASAGE 2\nVISU AVANCER 1\nSAUVER 's1.dxf'\n"
+          "VISU AVANCER 1\nSAUVER 's2.dxf'\nVISU AVANCER 2\nSAUVER 's3.dxf'\nVISU ALLER FIN\nSAUVER 's4.dxf'\n"
+          "VISU FIN\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"v.qor"}), 0) << sortie_;
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, "attention"), 0u) << sortie_;
+  // Per page: the supports' and the bars' DXF colours, sorted.
+  struct Page {
+    std::vector<int> appuis, barres;
+  };
+  auto lire = [&](const std::string& nom) {
+    Page p;
+    for (const auto& l : POLYLIGNES_DXF(dir_ / nom)) {
+      // The drawing zone: above the legend box (0.025 m over the frame's
+      // bottom, itself 1 cm above the sheet's).
+      if (std::any_of(l.pts.begin(), l.pts.end(), [](const Point& q) { return q[1] < 0.036; })) continue;
+      if (l.couche.rfind("MARQU", 0) == 0) p.appuis.push_back(l.couleur);
+      if (l.couche.rfind("LIGNE", 0) == 0 && l.pts.size() == 2 && l.couleur != 1) p.barres.push_back(l.couleur);
+    }
+    std::sort(p.appuis.begin(), p.appuis.end());
+    std::sort(p.barres.begin(), p.barres.end());
+    return p;
+  };
+  const struct {
+    const char* nom;
+    std::vector<int> appuis, barres;
+  } pas[] = {{"s1.dxf", {}, {}},
+             {"s2.dxf", {12, 12}, {}},
+             {"s3.dxf", {1, 1, 12}, {12}},
+             {"s4.dxf", {1, 1, 1}, {3, 12}}};
+  for (const auto& p : pas) {
+    SCOPED_TRACE(p.nom);
+    const Page lu = lire(p.nom);
+    EXPECT_EQ(lu.appuis, p.appuis);
+    EXPECT_EQ(lu.barres, p.barres);
   }
 }

@@ -102,12 +102,24 @@ class Dessins : public essai_vues::Vues {
   std::vector<std::array<double, 2>> points_courbe(const fs::path& f) {
     fermer_fichier();
     UNITES_MOD::FERMER(std::abs(seance.postes.DS1_IWD_IWTRA[2]));
-    const auto tous = traits(f);
     std::vector<std::array<double, 2>> pts;
-    if (tous.empty()) return pts;
-    for (const auto& t : tous)
-      if (t.rgb == tous.back().rgb) pts.insert(pts.end(), t.pts.begin(), t.pts.end());
+    for (const auto& t : traits_courbe(traits(f))) pts.insert(pts.end(), t.pts.begin(), t.pts.end());
     return pts;
+  }
+  // The strokes of the curve drawn last: the last colour but the frame's
+  // (the legend, laid out once the picture is drawn, writes its texts in
+  // the frame's colour, black), in the drawing zone (the legend's sample,
+  // in the legend box below it, left out).
+  static std::vector<essai_vues::Trait> traits_courbe(const std::vector<essai_vues::Trait>& tous) {
+    constexpr double NOIR_[3] = {0, 0, 0}, BAS = (0.01 + 0.025) * 72 / 0.0254;
+    const auto noir = [&](const essai_vues::Trait& t) { return std::equal(t.rgb.begin(), t.rgb.end(), NOIR_); };
+    const auto d = std::find_if(tous.rbegin(), tous.rend(), [&](const auto& t) { return !noir(t); });
+    std::vector<essai_vues::Trait> r;
+    if (d == tous.rend()) return r;
+    for (const auto& t : tous)
+      if (t.rgb == d->rgb && std::any_of(t.pts.begin(), t.pts.end(), [](const auto& q) { return q[1] > BAS; }))
+        r.push_back(t);
+    return r;
   }
   // The point of pts nearest (x, y), and its distance.
   static std::array<double, 2> pres(const std::vector<std::array<double, 2>>& pts, double x, double y, double& d) {
@@ -447,10 +459,7 @@ TEST_F(CommandeEnDessin, RedrawReplaysTheDiagram) {
   DS1_DESSINDONNEESDEJAPROJETEES(seance, 0, nullptr, type, &x, nb, WB(), KB(), CAR_MOD::CAR);
   fermer_fichier();
   UNITES_MOD::FERMER(std::abs(seance.postes.DS1_IWD_IWTRA[2]));
-  const auto tous = traits(f);
-  std::vector<essai_vues::Trait> courbe;
-  for (const auto& t : tous)
-    if (t.rgb == tous.back().rgb) courbe.push_back(t);
+  const auto courbe = traits_courbe(traits(f));
   // Two spans, three strokes each (those of no length left out by the
   // file), once by the command and once by the redraw.
   ASSERT_GE(courbe.size(), 8u);

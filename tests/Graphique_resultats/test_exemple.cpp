@@ -4,11 +4,14 @@
 // or a mode that is not stored is said and the session goes on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "../Graphique/TEXTE_ESSAI.hpp"
 #include "../Graphique/VUES_ESSAI.hpp"
 #include "LectureEssai.hpp"
 
@@ -58,8 +61,8 @@ TEST_F(ExempleDessin, ShippedExamplesDrawTheirResults) {
   const struct {
     const char* nom;
     const char* lignes;
-  } cas[] = {{"grillage_lm1", "DESSIN\nEFFORT MY SURCH 1, 2\nEFFORT MX SURCH 1\nDEPLA SURCH 1\n"},
-             {"modes", "DESSIN\nDEPLA MODE 1 A 3\nDEPLA DY MODE 1\n"}};
+  } cas[] = {{"grillage_lm1", "PARAMDESSIN\nDESSIN\nEFFORT MY SURCH 1, 2\nEFFORT MX SURCH 1\nDEPLA SURCH 1\n"},
+             {"modes", "PARAMDESSIN\nDESSIN\nDEPLA MODE 1 A 3\nDEPLA DY MODE 1\n"}};
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
     std::string d = exemple(c.nom);
@@ -163,7 +166,12 @@ TEST_F(ExempleDessin, FootbridgeModesFollowTheSine) {
 
 // The deck's moment envelope drawn with its extreme values: the example runs
 // with no message and its encapsulated PostScript is one drawing that
-// ghostscript renders; the value texts add strokes to the envelope's.
+// ghostscript renders. The four values it writes are read back from their
+// strokes, each whole (two labels written over each other read as neither):
+// by hand, for the two spans of 20 m under w = 150 (G) and 180 kN/m (G + Q),
+// w L^2 / 8 = 7500 and 9000 over the middle support, and at 3L/8 of the end
+// supports 9 w L^2 / 128 = 4218.75 and 5062.5, sagging (negative, the sign
+// of the program's moments); the example's header gives the same values.
 TEST_F(ExempleDessin, LEnveloppeDuTablierEtSesValeursExtremes) {
   ::setenv("DISPLAY", "", 1);
   const std::string d = exemple("enveloppe_dessin");
@@ -178,4 +186,27 @@ TEST_F(ExempleDessin, LEnveloppeDuTablierEtSesValeursExtremes) {
                         (dir_ / "enveloppe_dessin.eps").string() + "' > '" + (dir_ / "gs.txt").string() + "' 2>&1";
   EXPECT_EQ(std::system(c.c_str()), 0) << essai_qor::LIRE(dir_ / "gs.txt");
   EXPECT_EQ(essai_qor::LIRE(dir_ / "gs.txt").find("Error"), std::string::npos);
+  const double L = 20, G = 150, GQ = 180;
+  std::vector<double> main = {-9 * GQ * L * L / 128, -9 * G * L * L / 128, G * L * L / 8, GQ * L * L / 8};
+  constexpr double PT = 72 / 0.0254;  // points per metre
+  // The values are written with their decimals (the supports' circles in a
+  // row would read as a word of their own); a marker next to a value reads
+  // as an unknown glyph beside it.
+  std::vector<double> lu;
+  for (std::string m :
+       essai_texte::LIRE_MOTS(essai_vues::lire_traits(dir_ / "enveloppe_dessin.eps"), 0, 0, PT, PT, 0.006 * PT)) {
+    m = m.substr(m.find_first_not_of('?') == std::string::npos ? m.size() : m.find_first_not_of('?'));
+    while (!m.empty() && m.back() == '?') m.pop_back();
+    if (m.find('.') != std::string::npos && m.find_first_not_of("0123456789.-") == std::string::npos)
+      lu.push_back(std::stod(m));
+  }
+  std::sort(lu.begin(), lu.end());
+  EXPECT_EQ(lu, main);
+  // The header's values, as it writes them (decimal comma).
+  std::string entete;
+  std::istringstream lignes(d);
+  for (std::string l; std::getline(lignes, l);)
+    if (l.rfind("REM", 0) == 0) entete += l + "\n";
+  for (const char* v : {"-4218,75", "-5062,50", "7500", "9000"}) EXPECT_NE(entete.find(v), std::string::npos) << v;
+  EXPECT_EQ(entete.find(" 4219"), std::string::npos) << entete;
 }

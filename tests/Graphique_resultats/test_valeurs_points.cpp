@@ -106,6 +106,27 @@ TEST_F(ValeursPoints, LaValeurDuPointEstCelleDeLaMain) {
   EXPECT_EQ(nombres("valeur.ps"), std::vector<double>{qL2_8});
 }
 
+// Points are counted over every bar of the structure, the bars that
+// SELECTER hides included: with bar 1 hidden, point 2 (the middle of bar 1)
+// lies on a bar not drawn, which VALPOINT says, writing nothing (on the
+// moment diagram and on the deformed shape alike); point 5, the middle of
+// bar 2, has its value written: 3qL/8 x L/2 - q (L/2)^2 / 2
+// = 62.5 kN.m, a sagging moment (negative).
+TEST_F(ValeursPoints, UnPointDUneBarreCacheeEstDit) {
+  DONNEES("h.qor", POUTRE +
+                       "SELECTER BARRE 2\nEFFORT MZ COEF 0.01 CHARG 1\nSELECTER COURBE 1\n"
+                       "TRACEUR 15 'cachee.ps'\nVALPOINT POINT 2\nSAUVER\n"
+                       "TRACEUR 15 'dessinee.ps'\nVALPOINT POINT 5\nSAUVER\n"
+                       "DEPLA CHARG 1\nSELECTER COURBE 2\nVALPOINT POINT 2\nFINIR\n");
+  EXECUTER({"h.qor"});
+  // Said for the diagram and for the deformed shape, once each.
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, "attention : VALPOINT : point 2 sur une barre non dessinee : aucune valeur ecrite"), 2u)
+      << sortie_;
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, "barre non dessinee"), 2u) << sortie_;
+  EXPECT_EQ(nombres("cachee.ps"), std::vector<double>{});
+  EXPECT_EQ(nombres("dessinee.ps"), std::vector<double>{-62.5});
+}
+
 // Numbers and values side by side: the node and support numbers shown, the
 // value of point 1 (the end support, Mz = 0, so the point is the node)
 // written. The strokes the numbers add to the diagram, and those the value

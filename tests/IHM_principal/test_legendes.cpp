@@ -84,7 +84,8 @@ class Legendes : public essai_qor::DossierEcran {
   // and at least its first four words.
   void verifier(const std::string& lu, const std::string& ou) {
     SCOPED_TRACE(ou + " : " + lu);
-    EXPECT_NE(lu.find("depla incen 1 " + MENTION + " - r0"), std::string::npos);
+    // The failed case at a scale of its own, said after its mark.
+    EXPECT_NE(lu.find("depla incen 1 " + MENTION + " (echelle propre) - r0"), std::string::npos);
     const std::string etiquette = "effort mz charg 1 ";
     const std::size_t p = lu.find(etiquette);
     ASSERT_NE(p, std::string::npos);
@@ -96,6 +97,16 @@ class Legendes : public essai_qor::DossierEcran {
       EXPECT_EQ(TITRE.substr(0, vu.size() + 1), vu + " ");
       EXPECT_GE(std::count(vu.begin(), vu.end(), ' '), 3);
     }
+  }
+  // The program's window "QOR" as the X server shows it.
+  bool fenetre(essai_qor::Image& im) {
+    const std::string c = qor_test_x11::PROGRAMME("xdotool") + " search --sync --name '^QOR$' > '" +
+                          (dir_ / "x.txt").string() + "' 2>&1";
+    if (std::system(c.c_str()) != 0) {
+      ADD_FAILURE() << LIRE(dir_ / "x.txt");
+      return false;
+    }
+    return essai_qor::LIRE_FENETRE(serveur_.ecran(), std::stoul(LIRE(dir_ / "x.txt")), im);
   }
   static bool lecteurs(const std::vector<std::string>& programmes) {
     for (const auto& p : programmes)
@@ -131,11 +142,8 @@ TEST_F(Legendes, LaFenetreMontreLeNumeroDuCasEtSaMention) {
   q.ecrire("LIRE 'd.qor'\n");
   ASSERT_TRUE(q.attendre(" legendes dessinees\n", 300)) << LIRE(sortie);
   essai_qor::ATTENDRE_REPOS(q.pid());
-  const std::string c = qor_test_x11::PROGRAMME("xdotool") + " search --sync --name '^QOR$' > '" +
-                        (dir_ / "x.txt").string() + "' 2>&1";
-  ASSERT_EQ(std::system(c.c_str()), 0) << LIRE(dir_ / "x.txt");
   essai_qor::Image im;
-  ASSERT_TRUE(essai_qor::LIRE_FENETRE(serveur_.ecran(), std::stoul(LIRE(dir_ / "x.txt")), im));
+  ASSERT_TRUE(fenetre(im));
   essai_qor::ECRIRE_PPM(im, dir_ / "fenetre.ppm");
   q.ecrire("FINIR\n\n");
   EXPECT_EQ(q.fin(60), 1) << LIRE(sortie);
@@ -143,6 +151,91 @@ TEST_F(Legendes, LaFenetreMontreLeNumeroDuCasEtSaMention) {
   SCOPED_TRACE(lu);
   EXPECT_NE(lu.find("depla incen 1 " + MENTION), std::string::npos);
   EXPECT_NE(lu.find("effort mz charg 1 poutre"), std::string::npos);
+}
+
+// Curves added one command after another in the window (Xvfb), each with a
+// title of three lines: the third would find no line left, the window is
+// drawn again and its legend laid out whole: every curve's entry there,
+// the titles giving way (the first two keep three lines, the others one).
+TEST_F(Legendes, LaFenetreRefaitSaLegendePleine) {
+  if (!lecteurs({"xdotool"}) || !serveur_.demarrer()) GTEST_SKIP() << "Xvfb, xdotool ou python3-ezdxf absent";
+  ::setenv("DISPLAY", serveur_.ecran().c_str(), 1);
+  std::string donnees =
+      "STRUCTURE 2 1 2\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 5. 0.\nBARRE\n1 1 2\n"
+      "CARAC\n1 SX 0.18 IZ 0.0054 VY 0.3 WY 0.3\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD 2 DY\n"
+      "MATERIAU 1 'C30'\nYOUNG 3E7 POISSON 0.2 POIDSVOL 25\nMATERIAUX\n1 MATERIAU 1\n";
+  for (int k = 1; k <= 4; ++k)
+    donnees += "CHARG " + std::to_string(k) + " '" + TITRE + " et un titre assez long pour trois lignes'\n" +
+               "BARRE 1 UNIFORME FY -" + std::to_string(10 * k) + "\n";
+  donnees += "EXECUTER\nPARAMDESSIN\nDESSIN\nGEOMETRIE\n";
+  for (int k = 1; k <= 4; ++k) donnees += "EFFORT MZ CHARG " + std::to_string(k) + "\n";
+  std::ofstream(dir_ / "d.qor") << donnees << "ECHO legendes dessinees\n";
+  const fs::path sortie = dir_ / "sortie.txt";
+  essai_qor::SessionQor q(dir_, sortie);
+  ASSERT_TRUE(q.lancee());
+  q.ecrire("LIRE 'd.qor'\n");
+  ASSERT_TRUE(q.attendre(" legendes dessinees\n", 300)) << LIRE(sortie);
+  essai_qor::ATTENDRE_REPOS(q.pid());
+  essai_qor::Image im;
+  ASSERT_TRUE(fenetre(im));
+  q.ecrire("FINIR\n\n");
+  EXPECT_EQ(q.fin(60), 0) << LIRE(sortie);
+  // The entries' samples: horizontal strokes of the efforts' colour
+  // (magenta) in the legend box, low on the right of the window, below the
+  // diagrams; one a curve.
+  int echantillons = 0;
+  for (int v = im.h * 6 / 10; v < im.h; ++v) {
+    int suite = 0, plus_longue = 0;
+    for (int u = im.l / 2; u < im.l; ++u) {
+      suite = (im(u, v) & 0xFFFFFF) == 0xFF00FF ? suite + 1 : 0;
+      plus_longue = std::max(plus_longue, suite);
+    }
+    if (plus_longue >= 25) ++echantillons;
+  }
+  EXPECT_EQ(echantillons, 4);
+}
+
+// The window's legend during a phasing replayed step by step (Xvfb): each
+// step's caption alone, whole, the last step's never drawn over by the
+// next; "definition phasg 2", then the instruction, its phase, data-file
+// line and date (the lines counted in the data below).
+TEST_F(Legendes, LaFenetreLegendeChaquePasEntierEtSeul) {
+  if (!lecteurs({"xdotool"}) || !serveur_.demarrer()) GTEST_SKIP() << "Xvfb, xdotool ou python3-ezdxf absent";
+  ::setenv("DISPLAY", serveur_.ecran().c_str(), 1);
+  const std::vector<std::string> lignes = {
+      "TITRE 'Visu phasage'", "STRUCTURE 3 2 3", "OPTIONS PLAN", "NBPTE 4", "NOEUD", "1 0. 0.", "2 10. 0.",
+      "3 20. 0.", "BARRE", "1 1 2", "2 2 3", "CARAC", "TOUT SX 0.24 IZ 0.0072", "APPUI", "1 NOEUD 1 DX DY",
+      "2 NOEUD 2 DY", "3 NOEUD 3 DY", "MATERIAU 1 'm'", "YOUNG 3E7 POISSON 0.2 POIDSVOL 25", "MATERIAUX",
+      "TOUT MATERIAU 1", "PHASAGE 1 'travee 1'", "ACTIVER APPUI 1, 2", "ET ACTIVER BARRE 1", "FIN PHASAGE",
+      "PHASAGE 2 'travee 2'", "SUITE PHASAGE 1", "ACTIVER APPUI 3", "ET ACTIVER BARRE 2", "FIN PHASAGE",
+      "PARAMDESSIN", "DESSIN", "GEOMETRIE", "VISU PHASAGE 2", "VISU AVANCER 1", "ECHO pas 1"};
+  std::string donnees;
+  for (const auto& l : lignes) donnees += l + "\n";
+  auto ligne = [&](const std::string& l) {
+    return std::to_string(std::find(lignes.begin(), lignes.end(), l) - lignes.begin() + 1);
+  };
+  std::ofstream(dir_ / "d.qor") << donnees;
+  std::ofstream(dir_ / "e.qor") << "VISU AVANCER 1\nECHO pas 2\n";
+  const fs::path sortie = dir_ / "sortie.txt";
+  essai_qor::SessionQor q(dir_, sortie);
+  ASSERT_TRUE(q.lancee());
+  // The window's legend once the step's echo is said.
+  auto lire = [&](const std::string& echo, const std::string& image) {
+    EXPECT_TRUE(q.attendre(" " + echo + "\n", 300)) << LIRE(sortie);
+    essai_qor::ATTENDRE_REPOS(q.pid());
+    essai_qor::Image im;
+    EXPECT_TRUE(fenetre(im));
+    essai_qor::ECRIRE_PPM(im, dir_ / image);
+    return legende(dir_ / image);
+  };
+  q.ecrire("LIRE 'd.qor'\n");
+  EXPECT_EQ(lire("pas 1", "pas1.ppm"),
+            "definition phasg 2 suite phasage 1 - phase 2 ligne " + ligne("SUITE PHASAGE 1") + " date 0.0");
+  q.ecrire("LIRE 'e.qor'\n");
+  EXPECT_EQ(lire("pas 2", "pas2.ppm"),
+            "definition phasg 2 activer appui 1, 2 - phase 1 ligne " + ligne("ACTIVER APPUI 1, 2") + " date 0.0");
+  q.ecrire("FINIR\n\n");
+  EXPECT_EQ(q.fin(60), 0) << LIRE(sortie);
 }
 
 // A phasing replayed step by step, each step saved: every page's legend

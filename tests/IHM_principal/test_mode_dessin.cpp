@@ -102,6 +102,7 @@ TEST_F(Dessin, LesCommandesDePilotesDisentChacuneLeurRefus) {
       {"PORT 'lp0'", ""},
       {"ECRAN", ""},
       {"TRACEUR", ""},
+      {"PARAMDESSIN", ""},
       {"DESSIN", ""},
       {"ECRAN 1 COULEUR", ""},
       {"ECRAN 1 NOIRBLANC", ""},

@@ -556,7 +556,7 @@ TEST_F(Sauver, LEtatPasseParLaBaseAvantLeModeDessinSansRienChanger) {
   const std::size_t p = exemple.find("SOIT QTRAV 20.\n");
   ASSERT_NE(p, std::string::npos);
   std::string avec = exemple;
-  avec.insert(p + std::string("SOIT QTRAV 20.\n").size(), "DESSIN\n");
+  avec.insert(p + std::string("SOIT QTRAV 20.\n").size(), "PARAMDESSIN\nDESSIN\n");
   auto listing = [&](const std::string& donnees) {
     for (const char* f : {"BASEIND", "BASEDAT", "portique.lis", "portique.err"}) fs::remove(dir_ / f);
     std::ofstream(dir_ / "p.qor") << donnees;
