@@ -36,7 +36,6 @@ constexpr int STRUCTURE_POUR_CALCUL = 19;  // reading mode of "+k" for a run
 // The mode count of a run: more modes asked than there are massed degrees
 // of freedom (1); stored modes of another structure, computed again (2).
 constexpr int MSG_NB_MODES = 1150;
-constexpr int MP_MSG_SANS_APPUI = 13;  // sub-number of 3013: no active support
 
 void MP_BANDEAU(const char* ligne) { QORERR_MOD::QORERR_ECRIRE_CANAUX(ligne); }
 
@@ -50,7 +49,7 @@ void MP_SIGNALER_ECHEC(int statut, int& ier) {
 
 // A structure without any active support: said once (3013/13), the run failed.
 void MP_SIGNALER_SANS_APPUI(int& ier) {
-  QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, MP_MSG_SANS_APPUI, 0);
+  QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, QOR_D1_RESOL::D1_SANS_APPUI, 0);
   ier = MP_ECHEC;
 }
 

@@ -251,7 +251,7 @@ void QOR_CALCUL_SPECTRE_NOYAU(VUES::VueV VA, VUES::VueK KA, std::int32_t zone_li
   if (!existe || T::MOD_TABMODS_NB_MODE(modes) <= 0) {
     // No modes to combine: said, never an empty success; on a structure
     // without supports, that is why.
-    QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, QOR_PILOTES_MOD::PIL_SANS_APPUI() ? 13 : 10, 0);
+    QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, QOR_PILOTES_MOD::PIL_SANS_APPUI() ? QOR_D1_RESOL::D1_SANS_APPUI : 10, 0);
     return void(ier = SPC_ECHEC);
   }
   // The energy-method ratios from the stored modes, before they are read.

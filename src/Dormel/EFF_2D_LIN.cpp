@@ -1542,9 +1542,8 @@ void LOC_INTEGRALES_PRES_SAUTS(Tables& TR, const PreparationConco& P, const TRQ_
                                     v.P_X_LI_VAR.VALEURS().size(), v.P_Z_LI_VAR.VALEURS().size()});
     const double propre = UTI_LI::UTI_LI_INTEGRALE(v.P_X_LI_VAR.VALEURS().first(n), v.P_Z_LI_VAR.VALEURS().first(n),
                                                    a, b, &curseurs[0]);
-    const double grille = UTI_LI::UTI_LI_INTEGRALE(X.first(std::min(nz, X.size())),
-                                                   SI.P_Z_LI_CST.COLONNE(j).first(std::min(nz, X.size())), a, b,
-                                                   &curseurs[1]);
+    const double grille =
+        UTI_LI::UTI_LI_INTEGRALE(X.first(m_x), SI.P_Z_LI_CST.COLONNE(j).first(m_x), a, b, &curseurs[1]);
     faites.push_back({j, a, b, propre - grille});
     return propre - grille;
   };

@@ -54,6 +54,7 @@ enum Avertissement : int {
   D1_NON_CONVERGENCE = 2,  // a mode did not normalise: the run ends before it
   D1_INSTABLE = 3,         // the factorisation of K warned of a small pivot
   D1_MODES_REDUITS = 4,    // the subspace lost vectors: fewer modes than asked (message 3013/4)
+  D1_SANS_APPUI = 13,      // no active support (message 3013/13)
 };
 
 struct Operateurs {

@@ -254,7 +254,6 @@ void LST_KH(const Sortie& s, const Fibres& f) {
   std::vector<double> kh(f.H.size(), 0.0);
   for (std::size_t k = 0; k < kh.size(); ++k) MAT_VOISINS_MOD::VOISINS().FB1_KH(f.H[k], kh[k]);
   if (kh.empty() || std::any_of(kh.begin(), kh.end(), [](double x) { return x <= 0; })) return;
-  if (std::all_of(kh.begin(), kh.end(), [&](double x) { return x == kh.front(); })) kh.resize(1);
   s.b5(std::string(Libelle(" => kh par paliers de H0 (sans interpolation) : ", 48)) + s.valeurs(kh));
 }
 

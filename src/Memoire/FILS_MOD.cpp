@@ -295,16 +295,14 @@ void FILS_CLE::poser(void* valeur) const {
 
 FILS_TACHE::FILS_TACHE(std::function<void()> travail, Repli repli) : travail_(std::move(travail)) {
   if (!travail_) return;
-  bool fil = false;
   try {
     fil_ = std::thread([this] { executer(); });
-    fil = true;
   } catch (const std::system_error&) {
     // No thread to be had (the system's refusal, or no memory for the
     // thread's state): the caller does the work, unless it may not.
   } catch (const std::bad_alloc&) {
   }
-  if (!fil) {
+  if (!fil_.joinable()) {
     if (repli == Repli::AUCUN) return;
     executer();
   }

@@ -155,7 +155,6 @@ void QOR_DEF_SECTIONS_ETUDE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, Vue
         bool arret = false;
         // Once the table is full the line's remaining points are counted,
         // not stored: the message gives the count the line needs.
-        bool plein = false;
         std::int64_t manquants = 0;
         for (std::int32_t k = 1; k <= nb && !arret; ++k) {
           std::int32_t b = k, u = 0;
@@ -200,7 +199,7 @@ void QOR_DEF_SECTIONS_ETUDE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, Vue
                 SEC_DEFINIR(trouve, b, genre, x, lu.code == 0 ? code_point : CODE_LES_DEUX, WB, KB);
               continue;
             }
-            if (plein) {
+            if (manquants > 0) {
               ++manquants;
               continue;
             }
@@ -211,7 +210,6 @@ void QOR_DEF_SECTIONS_ETUDE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, Vue
               ++PRS_MOD::PRS_NB_PE[std::size_t(b - 1)];
               de_la_barre.push_back(p);
             } else if (e == QRN::PTE_HORS_BORNES) {
-              plein = true;
               ++manquants;
             } else {
               if (e == QRN::PTE_ABSCISSE)
@@ -222,7 +220,7 @@ void QOR_DEF_SECTIONS_ETUDE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, Vue
             }
           }
         }
-        if (plein)
+        if (manquants > 0)
           QORERR_MOD::QORERR_SIGNALER(MSG_SECTIONS, 1, QRN::PTE_HORS_BORNES,
                                       MDL_TEXTE_NBPTE_ATTEINT(MDL_NB_POINTS_ETUDE + manquants, false, KB));
         position = POS_SELECTION;
