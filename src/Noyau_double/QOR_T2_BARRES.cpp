@@ -7,25 +7,34 @@
 
 #include "Base/QOR_TYPE_PB.hpp"
 #include "Noyau_double/QOR_M1_STRUCTURE.hpp"
+#include "Noyau_double/QOR_R2_BARRES.hpp"
 
 namespace QOR_T2_BARRES {
 
 void T2_BAR_MR_LOC(const SourceRigiditeGeom& source, int barre, std::span<const double> TAB_N_BAR, bool ok_n,
-                   std::span<double> MR_LOC, int& ier, VUES::VueK KB) {
+                   std::span<double> MR_LOC, int& ier, VUES::VueK KB, VUES::VueV WB) {
   (void)ier;
   const int type = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB);
   const std::size_t n = type == QOR_TYPE_PB::PB_ESPACE ? 6 : 3, n2 = 2 * n;
   std::fill(MR_LOC.begin(), MR_LOC.begin() + std::ptrdiff_t(n * n * 3), 0.0);
   if (type != QOR_TYPE_PB::PB_PLAN && type != QOR_TYPE_PB::PB_ESPACE) return;
   std::array<double, 144> W{};
-  if (source.lire(barre, int(n2), std::span<double>(W.data(), n2 * n2)) != 0) return;
+  const std::span<double> w(W.data(), n2 * n2);
+  if (source.lire(barre, int(n2), w) != 0) return;
+  // Only the diagonal blocks and the upper-right block of W are the bar's:
+  // the lower-left block is their transpose.
+  for (std::size_t j = 0; j < n; ++j)
+    for (std::size_t i = 0; i < n; ++i) W[j * n2 + n + i] = W[(n + i) * n2 + j];
+  // A released end rotation follows the bar's other end displacements, as
+  // in its elastic stiffness: a pin-pin bar keeps the string stiffness N/L
+  // of its chord.
+  QOR_R2_BARRES::R2_CONDENSER_ARTICULATIONS(barre, int(n), w, KB, WB);
   double f = 1.0;
   if (ok_n) {
     const std::size_t i = 2 * std::size_t(barre - 1);
     f = (TAB_N_BAR[i] + TAB_N_BAR[i + 1]) * 0.5;
   }
-  // Blocks 1, 2 and 3: W(i, j), W(i, n + j), W(n + i, n + j); the lower-left
-  // block of W is the transpose of block 2 and is not read.
+  // Blocks 1, 2 and 3: W(i, j), W(i, n + j), W(n + i, n + j).
   const std::size_t decal[3][2] = {{0, 0}, {0, n}, {n, n}};
   for (std::size_t b = 0; b < 3; ++b)
     for (std::size_t j = 0; j < n; ++j)
