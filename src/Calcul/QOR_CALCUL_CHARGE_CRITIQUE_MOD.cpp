@@ -26,6 +26,9 @@ namespace {
 
 namespace DZZ = DZZ_TABMODS_MODE_CRITIQUE_BD_MOD;
 
+// Active bars without an axial force in a loading the run reads.
+constexpr int CRIT_MSG_SANS_EFFORT = 2310;
+
 // A failed KG build: 44201 names the bar without material.
 void CRIT_ECHEC_KG(int ier, int barre) {
   if (ier == QRN_NOYAU_COMPATIBILITE::I6_BARRE_SANS_MATERIAU)
@@ -82,14 +85,30 @@ void CRIT_ORDONNER(QOR_DZ1_RESOL::Resultats& r, std::size_t ndof) {
 
 // The axial forces (component 1) at both ends of every bar of a stored
 // result, two a bar; empty when the number is 0. False after the reader's
-// message when the result is not stored.
-bool CRIT_EFFORTS(int code, int numero, int nb_barres, std::vector<double>& n) {
+// message when the result is not stored, and after message 2310 naming them
+// when active bars have no axial force in it (no study section keeping
+// forces): a factor from part of the structure is not a result.
+bool CRIT_EFFORTS(int code, int numero, int nb_barres, std::vector<double>& n, VUES::VueK KB) {
   n.clear();
   if (numero <= 0) return true;
   std::vector<double> idl(std::size_t(2 * std::max(nb_barres, 0)), 0.0);
+  std::vector<std::int32_t> sans;
   int e = 0;
-  QOR_RESU_UTIL_MOD::QOR_RESU_LECT_RESU_BAR(DZZ_PARAM_CRITIQUE_MOD::DZZ_LST_COD(code), numero, nullptr, 1, idl, e);
+  const int genre = DZZ_PARAM_CRITIQUE_MOD::DZZ_LST_COD(code);
+  QOR_RESU_UTIL_MOD::QOR_RESU_LECT_RESU_BAR(genre, numero, nullptr, 1, idl, e, &sans);
   if (e != 0) return false;
+  std::vector<std::int32_t> manquantes;
+  for (const std::int32_t b : sans)
+    if (b <= nb_barres && QRN_NOYAU_COMPATIBILITE::QRN_BARRE_EST_ACTIVE(b, KB))
+      manquantes.push_back(std::size_t(b) <= PRS_MOD::PRS_LST_NUM_EXT_BAR.size()
+                               ? PRS_MOD::PRS_LST_NUM_EXT_BAR[std::size_t(b - 1)]
+                               : b);
+  if (!manquantes.empty()) {
+    QORERR_MOD::QORERR_SIGNALER(CRIT_MSG_SANS_EFFORT, 1, 0,
+                                QORERR_MOD::QORERR_LISTE_NUMEROS_COUPEE(manquantes) + " dans le " +
+                                    QORERR_MOD::QORERR_MOT_GENRE(genre) + " " + std::to_string(numero));
+    return false;
+  }
   n.assign(idl.size(), 0.0);
   for (std::size_t b = 0; b < std::size_t(nb_barres); ++b) {
     n[2 * b] = idl[b];
@@ -128,8 +147,8 @@ void QOR_CALCUL_CHARGE_CRITIQUE(VUES::VueV VA, VUES::VueK KA, int& ier) {
   const Demande& d = DZZ_PARAM_CRITIQUE_MOD::DZZ_DEMANDE;
   const int nb_barres = QRN_NOYAU_COMPATIBILITE::QRN_NB_BARRES_MAX(c.KB);
   std::vector<double> fix, var;
-  if (code == 0 && !(CRIT_EFFORTS(d.code_fixe, d.numero_fixe, nb_barres, fix) &&
-                     CRIT_EFFORTS(d.code_variable, d.numero_variable, nb_barres, var)))
+  if (code == 0 && !(CRIT_EFFORTS(d.code_fixe, d.numero_fixe, nb_barres, fix, c.KB) &&
+                     CRIT_EFFORTS(d.code_variable, d.numero_variable, nb_barres, var, c.KB)))
     code = 1;
   if (code == 0) {
     VEG_BAR_MAT_MOD::VEG_LST_BAR_MAT_STR lst;

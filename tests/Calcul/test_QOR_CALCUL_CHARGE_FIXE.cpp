@@ -524,3 +524,61 @@ TEST_F(ChargeCritiqueProgramme, LaDemandeSuitLeProjet) {
                                 d.methode}),
             (std::array<int, 6>{90, 2, 90, 1, 1, 2}));
 }
+
+// A buckling run on bars whose axial force the stored load case does not
+// hold: a cantilever of two 5 m bars (EI = 2.1E8 x 1E-4 = 21000) under
+// 1000 kN at its head, whose bar 2 has no study section keeping forces
+// (too few sections for it; or only a section of displacements). The run
+// computed without the bar, 2.0882 where Euler's π² EI / (4 L²) / 1000 =
+// 0.518: it now refuses, naming the bar and the case, and stores nothing.
+// Forces kept at mid-bar only are a stored axial force: Euler's factor.
+TEST_F(ChargeCritiqueProgramme, BarresSansEffortNormalRefusees) {
+  const std::string debut =
+      "ERREUR 'f.err'\nLISTING 'f.lis'\nSTRUCTURE 3 2 1\nOPTIONS PLAN\n";
+  const std::string structure =
+      "NOEUD\n1 0. 0.\n2 0. 5.\n3 0. 10.\nBARRE\n1 1 2\n2 2 3\n"
+      "CARAC\nTOUT SX 0.01 IZ 1E-4\nMATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3 POIDSVOL 78.5\n"
+      "MATERIAUX\nTOUT MATERIAU 1\nAPPUI\n1 NOEUD 1 DX DY RZ\n";
+  const std::string fin =
+      "CHARG 1 'P en tete'\nNOEUD 3 FY -1000\nEXECUTER\nEXECUTER FLAMB CHARG 1 MODE 1\n"
+      "RESULTATS FLAMB TOUT MODE\nFIN\nFINIR\n";
+  const struct {
+    const char* nom;
+    std::string sections;  // NBPTE before the structure, SECTIONS after it
+    std::string avant;
+    bool refuse;
+  } cas[] = {
+      {"two sections for two bars", "", "NBPTE 2\n", true},
+      {"bar 2 keeps displacements only", "SECTIONS REMPLACER\nEFFORT 1\nSECTION RELATIF 0, 1\nDEPLA 2\nSECTION RELATIF 0.5\n",
+       "NBPTE 10\n", true},
+      {"forces kept at mid-bar only", "SECTIONS REMPLACER\nEFFORT 1 A 2\nSECTION RELATIF 0.5\n", "NBPTE 10\n", false},
+      {"every bar's end sections", "", "NBPTE 4\n", false},
+  };
+  const double lambda = std::numbers::pi * std::numbers::pi * 21000.0 / (4 * 100.0) / 1000.0;
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TearDown();
+    SetUp();
+    DONNEES("f.qor", debut + c.avant + structure + c.sections + fin);
+    EXPECT_EQ(EXECUTER({"f.qor"}), c.refuse ? 1 : 0) << sortie_;
+    const std::string err = LIRE(dir_ / "f.err"), lis = LIRE(dir_ / "f.lis");
+    const std::string refus =
+        " erreur : flambement : pas d'effort normal range pour les barres 2 dans le chargement 1 (aucune section "
+        "d'etude n'y garde les efforts : voir NBPTE et SECTIONS)";
+    EXPECT_EQ(COMPTER(err, refus), c.refuse ? 1u : 0u) << err;
+    EXPECT_EQ(COMPTER(lis, "Coeff critique"), c.refuse ? 0u : 1u) << lis;
+    ouvrir_base();
+    DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::TABMODS t;
+    bool present = false;
+    int ier = -1;
+    DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::DZZ_TABMODS_LIRE_EN_BD(t, present, ier);
+    if (c.refuse) {
+      EXPECT_EQ(present ? DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::DZZ_TABMODS_NB_MODE(t) : 0, 0);
+    } else {
+      ASSERT_TRUE(present);
+      ASSERT_EQ(DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::DZZ_TABMODS_NB_MODE(t), 1);
+      EXPECT_NEAR(t.MODES[0].NC, lambda, 1e-3 * lambda);
+    }
+    fermer_base();
+  }
+}
