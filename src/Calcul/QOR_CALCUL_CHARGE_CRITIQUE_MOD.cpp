@@ -28,6 +28,8 @@ namespace DZZ = DZZ_TABMODS_MODE_CRITIQUE_BD_MOD;
 
 // Active bars without an axial force in a loading the run reads.
 constexpr int CRIT_MSG_SANS_EFFORT = 2310;
+// Compressed bars near their own Euler load at a mode's coefficient.
+constexpr int CRIT_MSG_BARRES_ELANCEES = 2311;
 
 // A failed KG build: 44201 names the bar without material.
 void CRIT_ECHEC_KG(int ier, int barre) {
@@ -117,6 +119,39 @@ bool CRIT_EFFORTS(int code, int numero, int nb_barres, std::vector<double>& n, V
   return true;
 }
 
+// The mean axial force of every bar (two end values a bar); empty stays empty.
+std::vector<double> CRIT_MOYENNES(const std::vector<double>& n) {
+  std::vector<double> m(n.size() / 2);
+  for (std::size_t b = 0; b < m.size(); ++b) m[b] = 0.5 * (n[2 * b] + n[2 * b + 1]);
+  return m;
+}
+
+// One warning per mode naming the active bars that its coefficient λ
+// compresses beyond half their own pinned Euler load (QRN T2_BAR_CHARGE_EULER):
+// N = N_fix + λ N_var (the mean forces the geometric stiffness takes, N_var 1
+// when the run has none). Each bar is one element: such a bar buckles within
+// its length in the mode, and the coefficient depends on cutting it.
+void CRIT_AVERTIR_BARRES_ELANCEES(std::span<const int> LST_NUM_EXT_BAR, const std::vector<double>& fix,
+                                  const std::vector<double>& var, std::span<const double> coefficients,
+                                  VUES::VueK KB, VUES::VueV WB) {
+  namespace Q = QRN_NOYAU_COMPATIBILITE;
+  const int nb = Q::QRN_NB_BARRES_MAX(KB);
+  std::vector<double> pe(std::size_t(std::max(nb, 0)), 0.0);
+  for (int b = 1; b <= nb; ++b)
+    if (Q::QRN_BARRE_EST_ACTIVE(b, KB)) pe[std::size_t(b - 1)] = Q::T2_BAR_CHARGE_EULER(b, KB, WB);
+  for (std::size_t k = 0; k < coefficients.size(); ++k) {
+    std::vector<std::int32_t> barres;
+    for (std::size_t b = 0; b < pe.size(); ++b) {
+      if (!(pe[b] > 0.0)) continue;
+      const double n = (b < fix.size() ? fix[b] : 0.0) + coefficients[k] * (var.empty() ? 1.0 : b < var.size() ? var[b] : 0.0);
+      if (n > 0.5 * pe[b]) barres.push_back(b < LST_NUM_EXT_BAR.size() ? LST_NUM_EXT_BAR[b] : std::int32_t(b + 1));
+    }
+    if (!barres.empty())
+      QORERR_MOD::QORERR_SIGNALER(CRIT_MSG_BARRES_ELANCEES, 1, 0,
+                                  std::to_string(k + 1) + ", barres " + QORERR_MOD::QORERR_LISTE_NUMEROS_COUPEE(barres));
+  }
+}
+
 }  // namespace
 
 void QOR_CALCUL_CHARGE_CRITIQUE(VUES::VueV VA, VUES::VueK KA, int& ier) {
@@ -174,6 +209,7 @@ void QOR_CHARGE_CRITIQUE_NOYAU(std::span<const int> LST_NUM_EXT_BAR, std::vector
   if (!d.ok_n_traction)
     for (auto* tab : {&TAB_N_BAR_FIX, &TAB_N_BAR_VAR})
       for (double& n : *tab) n = std::max(n, 0.0);
+  const std::vector<double> fix_moyen = CRIT_MOYENNES(TAB_N_BAR_FIX), var_moyen = CRIT_MOYENNES(TAB_N_BAR_VAR);
   DZR_RIGIDITE_GEOMETRIQUE_GEN_MOD::SourceRigiditeGeomDZ source(lst_bar_mat);
   int barre = 0;
   QRN_NOYAU_COMPATIBILITE::QOR_G6_MAT_K_CONSTRUIRE(LST_NUM_EXT_BAR, ier, barre, KB, WB);
@@ -214,12 +250,16 @@ void QOR_CHARGE_CRITIQUE_NOYAU(std::span<const int> LST_NUM_EXT_BAR, std::vector
   int e = 0;
   DZZ::DZZ_TABMODS_LIRE_EN_BD(table, present, e);
   if (!present) table.NB_MODE_MAX = std::max(QOR_PARAMETRES_MOD::NB_MAX_MODES_CRITIQUES, 1);
-  QOR_DZ2_ECRIT_RESU_BD_MOD::QOR_DZ2_ECRIT_RESU_BD(std::min(r.NB_MODES_OBTENUS, n), r, r.KG_MODALE_TOTALE, table,
-                                                   op.bloque, nb_noeuds, nb_barres, KB, WB, ier);
+  const int gardes = std::min(r.NB_MODES_OBTENUS, n);
+  QOR_DZ2_ECRIT_RESU_BD_MOD::QOR_DZ2_ECRIT_RESU_BD(gardes, r, r.KG_MODALE_TOTALE, table, op.bloque, nb_noeuds,
+                                                   nb_barres, KB, WB, ier);
   if (ier != 0) {
     QORERR_MOD::QORERR_SIGNALER(QOR_DZ1_RESOL::DZ1_MSG_CRITIQUE, 1, ier);
     ier = CRIT_ECHEC;
+    return;
   }
+  CRIT_AVERTIR_BARRES_ELANCEES(LST_NUM_EXT_BAR, fix_moyen, var_moyen,
+                               std::span<const double>(r.V_NC).first(std::size_t(std::max(gardes, 0))), KB, WB);
 }
 
 }  // namespace QOR_CALCUL_CHARGE_CRITIQUE_MOD

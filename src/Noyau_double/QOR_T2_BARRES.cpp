@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <numbers>
 
 #include "Base/QOR_TYPE_PB.hpp"
+#include "Noyau_double/QOR_C0_CARAS.hpp"
 #include "Noyau_double/QOR_M1_STRUCTURE.hpp"
+#include "Noyau_double/QOR_M5_BARRES.hpp"
 #include "Noyau_double/QOR_R2_BARRES.hpp"
 
 namespace QOR_T2_BARRES {
@@ -40,6 +44,37 @@ void T2_BAR_MR_LOC(const SourceRigiditeGeom& source, int barre, std::span<const 
     for (std::size_t j = 0; j < n; ++j)
       for (std::size_t i = 0; i < n; ++i)
         MR_LOC[b * n * n + j * n + i] = f * W[(decal[b][1] + j) * n2 + decal[b][0] + i];
+}
+
+double T2_BAR_CHARGE_EULER(int barre, VUES::VueK KB, VUES::VueV WB) {
+  const int type = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB);
+  if (type != QOR_TYPE_PB::PB_PLAN && type != QOR_TYPE_PB::PB_ESPACE) return 0.0;
+  if (QOR_C0_CARAS::C0_BAR_FAMILLE(barre, KB) != QOR_C0_CARAS::FAMILLE_ORDINAIRE) return 0.0;
+  const double L = QOR_M5_BARRES::M5_BAR_LONGUEUR(barre, KB, WB);
+  if (!(L > 0.0)) return 0.0;
+  using QOR_R2_BARRES::MAT2;
+  std::array<MAT2, 2> ms{};
+  MAT2 mr1, mr2;
+  double k1 = 0.0, k2 = 0.0;
+  int ier = QOR_R2_BARRES::R2_FLEXIBILITE_SINGULIERE;
+  const bool espace = type == QOR_TYPE_PB::PB_ESPACE;
+  if (espace)
+    QOR_R2_BARRES::LOC_BAR_MS_MR_SP(barre, ms[0], mr1, k1, ms[1], mr2, k2, ier, KB, WB);
+  else
+    QOR_R2_BARRES::LOC_BAR_MS_MR_PR(barre, ms[0], mr1, k1, ier, KB, WB);
+  if (ier != QOR_R2_BARRES::R2_OK) return 0.0;
+  // Under end moments (-M, M) the moment is M all along the bar and the
+  // shear nil: the rotation between the ends, (A + 2B + C) M with the plane
+  // flexibility [[A, -B], [-B, C]], is M ∫ dx / EI = M L / EI.
+  double pe = 0.0;
+  for (int k = 0; k < (espace ? 2 : 1); ++k) {
+    const MAT2& f = ms[std::size_t(k)];
+    const double s = f(1, 1) + f(2, 2) - f(1, 2) - f(2, 1);
+    if (!(s > 0.0)) return 0.0;
+    const double p = std::numbers::pi * std::numbers::pi / (L * s);
+    pe = k == 0 ? p : std::min(pe, p);
+  }
+  return pe;
 }
 
 }  // namespace QOR_T2_BARRES

@@ -45,4 +45,14 @@ class SourceRigiditeGeom {
 void T2_BAR_MR_LOC(const SourceRigiditeGeom& source, int barre, std::span<const double> TAB_N_BAR, bool ok_n,
                    std::span<double> MR_LOC, int& ier, VUES::VueK KB, VUES::VueV WB);
 
+// The bar's own Euler load as a pin-ended strut, π² EI / L² in its weaker
+// bending plane, EI the harmonic mean of its section law along it (L over
+// the rotation between its ends under a unit uniform moment, from its plane
+// flexibility). Each bar is one element of the geometric stiffness: a bar
+// compressed near this load buckles within its length, which one element
+// does not follow. 0 for a bar without a flexibility of its own (foundation
+// or special bar), without length, and for problem types other than plane
+// and space frames.
+double T2_BAR_CHARGE_EULER(int barre, VUES::VueK KB, VUES::VueV WB);
+
 }  // namespace QOR_T2_BARRES

@@ -582,3 +582,81 @@ TEST_F(ChargeCritiqueProgramme, BarresSansEffortNormalRefusees) {
     fermer_base();
   }
 }
+
+// Each bar is one element of the geometric stiffness: a compressed bar that
+// carries, at a mode's coefficient, more than half its own pinned Euler load
+// π² EI / L² buckles within its length, and the coefficient then depends on
+// cutting it; the run says so, mode by mode, naming the bars (EI = 21000,
+// unit loads). A pinned column of 5 m: one bar gives 12 EI / L² = 10080
+// (Euler 8290.5) and warns in both modes; two bars (each 2.5 m, its own load
+// 33162) warn in mode 2 alone (each bar a half wave: 12 EI / 2.5² = 40320). A
+// sway portal on hinged feet, one bar per member: its columns carry 1534
+// (u tan u = 6: 1529.9) of their own 8290.5, no warning. A braced cantilever
+// whose slender strut (I = 1E-6, own load 82.9) the sway compresses to 1141:
+// the strut alone is named (its own buckling is not in the model at all).
+TEST_F(ChargeCritiqueProgramme, BarresPresDeLeurChargeDEulerPropreNommees) {
+  const auto texte = [](const std::string& noeuds, const std::string& barres, const std::string& carac,
+                        const std::string& appuis, const std::string& charges, int modes) {
+    return "ERREUR 'e.err'\nLISTING 'e.lis'\nSTRUCTURE 20 20 4\nOPTIONS PLAN\nNBPTE 40\nNOEUD\n" + noeuds +
+           "BARRE\n" + barres + "CARAC\n" + carac +
+           "MATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3 POIDSVOL 0.\nMATERIAUX\nTOUT MATERIAU 1\n"
+           "APPUI\n" + appuis + "CHARG 1 'P'\n" + charges + "EXECUTER\nEXECUTER FLAMB CHARG 1 MODE " +
+           std::to_string(modes) + "\nFINIR\n";
+  };
+  const std::string colonne_appuis = "1 NOEUD 1 DX DY\n2 NOEUD 2 DX\n";
+  const struct {
+    const char* nom;
+    std::string donnees;
+    std::vector<double> coefficients;  // expected, within 1e-3 (0 : not checked)
+    std::vector<std::string> avertis;  // "mode k, barres ..." expected
+  } cas[] = {
+      {"pinned column, one bar",
+       texte("1 0. 0.\n2 0. 5.\n", "1 1 2\n", "TOUT SX 0.01 IZ 1E-4\n", colonne_appuis, "NOEUD 2 FY -1\n", 2),
+       {10080.0, 0},
+       {"mode 1, barres 1 :", "mode 2, barres 1 :"}},
+      {"pinned column, two bars",
+       texte("1 0. 0.\n2 0. 5.\n3 0. 2.5\n", "1 1 3\n2 3 2\n", "TOUT SX 0.01 IZ 1E-4\n", colonne_appuis,
+             "NOEUD 2 FY -1\n", 2),
+       {0, 40320.0},
+       {"mode 2, barres 1 A 2 :"}},
+      {"sway portal on hinged feet, one bar per member",
+       texte("1 0. 0.\n2 0. 5.\n3 5. 5.\n4 5. 0.\n", "1 1 2\n2 2 3\n3 4 3\n", "TOUT SX 1 IZ 1E-4\n",
+             "1 NOEUD 1 DX DY\n2 NOEUD 4 DX DY\n", "NOEUD 2 FY -1\nNOEUD 3 FY -1\n", 1),
+       {0},
+       {}},
+      {"braced cantilever, slender strut",
+       texte("1 0. 0.\n2 0. 1.25\n3 0. 2.5\n4 0. 3.75\n5 0. 5.\n6 0. 10.\n", "1 1 2\n2 2 3\n3 3 4\n4 4 5\n5 5 6\n",
+             "1 A 4 SX 0.01 IZ 1E-4\n5 SX 0.01 IZ 1E-6\nARTICULATION\n5 ORIGINE RZ EXTREMITE RZ\n",
+             "1 NOEUD 1 DX DY RZ\n2 NOEUD 6 DX RZ\n", "NOEUD 6 FY -1\n", 1),
+       {1141.2},
+       {"mode 1, barres 5 :"}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TearDown();
+    SetUp();
+    DONNEES("e.qor", c.donnees);
+    EXPECT_EQ(EXECUTER({"e.qor"}), 0) << sortie_;
+    const std::string err = LIRE(dir_ / "e.err");
+    EXPECT_EQ(COMPTER(err, "attention : flambement, mode"), c.avertis.size()) << err;
+    for (const std::string& a : c.avertis)
+      EXPECT_EQ(COMPTER(err, " attention : flambement, " + a +
+                                 " comprimees a plus de la moitie de leur charge d'Euler propre pi2 EI/L2 ; une barre "
+                                 "est un seul element : le coefficient depend de leur decoupage (les couper en "
+                                 "plusieurs barres)\n"),
+                1u)
+          << a << "\n" << err;
+    ouvrir_base();
+    DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::TABMODS t;
+    bool present = false;
+    int ier = -1;
+    DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::DZZ_TABMODS_LIRE_EN_BD(t, present, ier);
+    ASSERT_TRUE(present);
+    ASSERT_EQ(DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::DZZ_TABMODS_NB_MODE(t), int(c.coefficients.size()));
+    for (std::size_t k = 0; k < c.coefficients.size(); ++k)
+      if (c.coefficients[k] > 0) {
+        EXPECT_NEAR(t.MODES[k].NC, c.coefficients[k], 1e-3 * c.coefficients[k]) << k + 1;
+      }
+    fermer_base();
+  }
+}

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -220,4 +221,32 @@ TEST(DZR_RIGIDITE_GEOMETRIQUE, BarreArticuleeCondenseeCommeSesFormes) {
         EXPECT_NEAR(lu, attendu, 1e-12) << "KG(" << i << ", " << j << ")";
       }
   }
+}
+
+// A bar's own pinned Euler load π² EI / L², in its weaker plane for a space
+// frame, whatever its releases; none for a bar on elastic foundation.
+TEST(DZR_RIGIDITE_GEOMETRIQUE, ChargeDEulerPropreDUneBarre) {
+  constexpr double L = 2.0, E = 2.1e8, pi2 = std::numbers::pi * std::numbers::pi;
+  const struct {
+    int type, art;
+    double Iy, Iz, attendu;
+  } cas[] = {{210, 0, 1e-4, 3e-4, pi2 * E * 3e-4 / (L * L)},
+             {210, 10, 1e-4, 3e-4, pi2 * E * 3e-4 / (L * L)},
+             {310, 0, 1e-4, 3e-4, pi2 * E * 1e-4 / (L * L)},
+             {310, 30, 5e-4, 3e-4, pi2 * E * 3e-4 / (L * L)}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.type << " releases " << c.art);
+    ZoneElements z(c.type, 2, 1, 0);
+    z.noeud(1, c.type == 210 ? std::vector<double>{0, 0} : std::vector<double>{0, 0, 0});
+    z.noeud(2, c.type == 210 ? std::vector<double>{0, L} : std::vector<double>{L, 0, 0});
+    Section s;
+    s.Sx = 0.01, s.Ix = 1e-4, s.Iy = c.Iy, s.Iz = c.Iz;
+    z.barre(1, 1, 2, E, E / 2.6, s, c.art, c.art);
+    EXPECT_NEAR(QOR_T2_BARRES::T2_BAR_CHARGE_EULER(1, z.KB, z.WB), c.attendu, 1e-9 * c.attendu);
+  }
+  ZoneElements z(210, 2, 1, 0);
+  z.noeud(1, {0, 0});
+  z.noeud(2, {L, 0});
+  z.barre_pse(1, 1, 2, E, E / 2.6, 0.01, 0, 0, 1e-4, {L}, {0}, {0}, {1e3}, {0});
+  EXPECT_EQ(QOR_T2_BARRES::T2_BAR_CHARGE_EULER(1, z.KB, z.WB), 0.0);
 }
