@@ -660,3 +660,33 @@ TEST_F(ChargeCritiqueProgramme, BarresPresDeLeurChargeDEulerPropreNommees) {
     fermer_base();
   }
 }
+
+// RESULTATS FLAMB lists what MODE (the coefficients) and DEPLA (the node
+// shapes) ask; asked without either, or with no critical mode stored, it
+// lists nothing and says so, with what to add, instead of nothing at all.
+TEST_F(ChargeCritiqueProgramme, ResultatsFlambSansChoixLeDisent) {
+  DONNEES("col.qor", COLONNE() +
+                         "EXECUTER\nLISTING 'col.lis'\nRESULTATS FLAMB TOUT MODE\nFIN\n"
+                         "EXECUTER FLAMB CHARG 1\nRESULTATS FLAMB 1 A 3\nFIN\n"
+                         "RESULTATS FLAMB 1 A 3 MODE\nFIN\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"col.qor"}), 0) << sortie_;
+  const std::string lis = LIRE(dir_ / "col.lis"), err = LIRE(dir_ / "col.err");
+  const struct {
+    const std::string* fichier;
+    const char* texte;
+    size_t n;
+  } attendus[] = {
+      {&err,
+       " attention : RESULTATS FLAMB : aucun mode critique en base de donnees (pas de calcul EXECUTER FLAMB reussi) : "
+       "rien n'est liste\n",
+       1},
+      {&err,
+       " attention : RESULTATS FLAMB sans MODE ni DEPLA : rien n'est liste ; MODE liste les coefficients critiques "
+       "(RESULTATS FLAMB 1 A 3 MODE), DEPLA les deplacements des noeuds\n",
+       1},
+      {&err, " attention : les resultats mode critique :         3 ne sont pas en base de donnees.\n", 1},
+      {&lis, "--- RESULTATS DU MODE CRITIQUE :", 2},
+      {&lis, "  Coeff critique (val propre)  :    213.18        \n", 1},
+      {&lis, "  Noeud       DX           DY           RZ\n", 0}};
+  for (const auto& a : attendus) EXPECT_EQ(COMPTER(*a.fichier, a.texte), a.n) << a.texte << "\n" << *a.fichier;
+}
