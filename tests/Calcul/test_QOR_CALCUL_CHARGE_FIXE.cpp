@@ -589,7 +589,8 @@ TEST_F(ChargeCritiqueProgramme, BarresSansEffortNormalRefusees) {
 // cutting it; the run says so, mode by mode, naming the bars (EI = 21000,
 // unit loads). A pinned column of 5 m: one bar gives 12 EI / L² = 10080
 // (Euler 8290.5) and warns in both modes; two bars (each 2.5 m, its own load
-// 33162) warn in mode 2 alone (each bar a half wave: 12 EI / 2.5² = 40320). A
+// 33162) warn in mode 2 alone (each bar a half wave: 12 EI / 2.5² = 40320);
+// cut at 3 m no bar is near, cut at 4 m the longer bar is. A
 // sway portal on hinged feet, one bar per member: its columns carry 1534
 // (u tan u = 6: 1529.9) of their own 8290.5, no warning. A braced cantilever
 // whose slender strut (I = 1E-6, own load 82.9) the sway compresses to 1141:
@@ -619,6 +620,19 @@ TEST_F(ChargeCritiqueProgramme, BarresPresDeLeurChargeDEulerPropreNommees) {
              "NOEUD 2 FY -1\n", 2),
        {0, 40320.0},
        {"mode 2, barres 1 A 2 :"}},
+      // Cut at 3 m, the longer bar's own load is 23029: at most 0.37 of it
+      // (the factor is no more than a few per cent above Euler's); cut at
+      // 4 m, 12954: at least 0.64 of it (the factor is above Euler's).
+      {"pinned column, bars of 3 m and 2 m",
+       texte("1 0. 0.\n2 0. 5.\n3 0. 3.\n", "1 1 3\n2 3 2\n", "TOUT SX 0.01 IZ 1E-4\n", colonne_appuis,
+             "NOEUD 2 FY -1\n", 1),
+       {0},
+       {}},
+      {"pinned column, bars of 4 m and 1 m",
+       texte("1 0. 0.\n2 0. 5.\n3 0. 4.\n", "1 1 3\n2 3 2\n", "TOUT SX 0.01 IZ 1E-4\n", colonne_appuis,
+             "NOEUD 2 FY -1\n", 1),
+       {0},
+       {"mode 1, barres 1 :"}},
       {"sway portal on hinged feet, one bar per member",
        texte("1 0. 0.\n2 0. 5.\n3 5. 5.\n4 5. 0.\n", "1 1 2\n2 2 3\n3 4 3\n", "TOUT SX 1 IZ 1E-4\n",
              "1 NOEUD 1 DX DY\n2 NOEUD 4 DX DY\n", "NOEUD 2 FY -1\nNOEUD 3 FY -1\n", 1),
