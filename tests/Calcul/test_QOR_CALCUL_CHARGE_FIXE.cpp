@@ -446,6 +446,16 @@ class ChargeCritiqueProgramme : public ChargeFixe {
            "MATERIAUX\nTOUT MATERIAU 1\n"
            "CHARG 1 'compression'\nNOEUD 9 FY -100\n";
   }
+  // The critical-mode table "+DZZ0" the runs left, read with the base
+  // opened (it stays open); present false when there is none.
+  DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::TABMODS table_critique(bool& present) {
+    ouvrir_base();
+    DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::TABMODS t;
+    int ier = -1;
+    DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::DZZ_TABMODS_LIRE_EN_BD(t, present, ier);
+    EXPECT_EQ(ier, 0);
+    return t;
+  }
 };
 
 TEST_F(ChargeCritiqueProgramme, ConsoleComprimeeDonneLaChargeDEuler) {
@@ -455,13 +465,9 @@ TEST_F(ChargeCritiqueProgramme, ConsoleComprimeeDonneLaChargeDEuler) {
   DONNEES("col.qor", texte);
   ASSERT_EQ(EXECUTER({"col.qor"}), 0) << sortie_;
   EXPECT_NE(sortie_.find("- Execution charge critique terminee -"), std::string::npos) << sortie_;
-  ouvrir_base();
-  DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::TABMODS t;
   bool present = false;
-  int ier = -1;
-  DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::DZZ_TABMODS_LIRE_EN_BD(t, present, ier);
+  const DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::TABMODS t = table_critique(present);
   ASSERT_TRUE(present);
-  ASSERT_EQ(ier, 0);
   ASSERT_GE(DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::DZZ_TABMODS_NB_MODE(t), 1) << sortie_;
   const double pcr = std::numbers::pi * std::numbers::pi * EI / (4 * 5.0 * 5.0);
   EXPECT_NEAR(t.MODES[0].NC, pcr / 100, 1e-4 * pcr / 100) << sortie_;
@@ -567,11 +573,8 @@ TEST_F(ChargeCritiqueProgramme, BarresSansEffortNormalRefusees) {
         "d'etude n'y garde les efforts : voir NBPTE et SECTIONS)";
     EXPECT_EQ(COMPTER(err, refus), c.refuse ? 1u : 0u) << err;
     EXPECT_EQ(COMPTER(lis, "Coeff critique"), c.refuse ? 0u : 1u) << lis;
-    ouvrir_base();
-    DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::TABMODS t;
     bool present = false;
-    int ier = -1;
-    DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::DZZ_TABMODS_LIRE_EN_BD(t, present, ier);
+    const DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::TABMODS t = table_critique(present);
     if (c.refuse) {
       EXPECT_EQ(present ? DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::DZZ_TABMODS_NB_MODE(t) : 0, 0);
     } else {
@@ -660,11 +663,8 @@ TEST_F(ChargeCritiqueProgramme, BarresPresDeLeurChargeDEulerPropreNommees) {
                                  "plusieurs barres)\n"),
                 1u)
           << a << "\n" << err;
-    ouvrir_base();
-    DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::TABMODS t;
     bool present = false;
-    int ier = -1;
-    DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::DZZ_TABMODS_LIRE_EN_BD(t, present, ier);
+    const DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::TABMODS t = table_critique(present);
     ASSERT_TRUE(present);
     ASSERT_EQ(DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::DZZ_TABMODS_NB_MODE(t), int(c.coefficients.size()));
     for (std::size_t k = 0; k < c.coefficients.size(); ++k)
