@@ -26,6 +26,11 @@ namespace {
 
 namespace DZZ = DZZ_TABMODS_MODE_CRITIQUE_BD_MOD;
 
+// Active bars without an axial force in a loading the run reads.
+constexpr int CRIT_MSG_SANS_EFFORT = 2310;
+// Compressed bars near their own Euler load at a mode's coefficient.
+constexpr int CRIT_MSG_BARRES_ELANCEES = 2311;
+
 // A failed KG build: 44201 names the bar without material.
 void CRIT_ECHEC_KG(int ier, int barre) {
   if (ier == QRN_NOYAU_COMPATIBILITE::I6_BARRE_SANS_MATERIAU)
@@ -82,20 +87,69 @@ void CRIT_ORDONNER(QOR_DZ1_RESOL::Resultats& r, std::size_t ndof) {
 
 // The axial forces (component 1) at both ends of every bar of a stored
 // result, two a bar; empty when the number is 0. False after the reader's
-// message when the result is not stored.
-bool CRIT_EFFORTS(int code, int numero, int nb_barres, std::vector<double>& n) {
+// message when the result is not stored, and after message 2310 naming them
+// when active bars have no axial force in it (no study section keeping
+// forces): a factor from part of the structure is not a result.
+bool CRIT_EFFORTS(int code, int numero, int nb_barres, std::vector<double>& n, VUES::VueK KB) {
   n.clear();
   if (numero <= 0) return true;
   std::vector<double> idl(std::size_t(2 * std::max(nb_barres, 0)), 0.0);
+  std::vector<std::int32_t> sans;
   int e = 0;
-  QOR_RESU_UTIL_MOD::QOR_RESU_LECT_RESU_BAR(DZZ_PARAM_CRITIQUE_MOD::DZZ_LST_COD(code), numero, nullptr, 1, idl, e);
+  const int genre = DZZ_PARAM_CRITIQUE_MOD::DZZ_LST_COD(code);
+  QOR_RESU_UTIL_MOD::QOR_RESU_LECT_RESU_BAR(genre, numero, nullptr, 1, idl, e, &sans);
   if (e != 0) return false;
+  std::vector<std::int32_t> manquantes;
+  for (const std::int32_t b : sans)
+    if (b <= nb_barres && QRN_NOYAU_COMPATIBILITE::QRN_BARRE_EST_ACTIVE(b, KB))
+      manquantes.push_back(std::size_t(b) <= PRS_MOD::PRS_LST_NUM_EXT_BAR.size()
+                               ? PRS_MOD::PRS_LST_NUM_EXT_BAR[std::size_t(b - 1)]
+                               : b);
+  if (!manquantes.empty()) {
+    QORERR_MOD::QORERR_SIGNALER(CRIT_MSG_SANS_EFFORT, 1, 0,
+                                QORERR_MOD::QORERR_LISTE_NUMEROS_COUPEE(manquantes) + " dans le " +
+                                    QORERR_MOD::QORERR_MOT_GENRE(genre) + " " + std::to_string(numero));
+    return false;
+  }
   n.assign(idl.size(), 0.0);
   for (std::size_t b = 0; b < std::size_t(nb_barres); ++b) {
     n[2 * b] = idl[b];
     n[2 * b + 1] = idl[std::size_t(nb_barres) + b];
   }
   return true;
+}
+
+// The mean axial force of every bar (two end values a bar); empty stays empty.
+std::vector<double> CRIT_MOYENNES(const std::vector<double>& n) {
+  std::vector<double> m(n.size() / 2);
+  for (std::size_t b = 0; b < m.size(); ++b) m[b] = 0.5 * (n[2 * b] + n[2 * b + 1]);
+  return m;
+}
+
+// One warning per mode naming the active bars that its coefficient λ
+// compresses beyond half their own pinned Euler load (QRN T2_BAR_CHARGE_EULER):
+// N = N_fix + λ N_var (the mean forces the geometric stiffness takes, N_var 1
+// when the run has none). Each bar is one element: such a bar buckles within
+// its length in the mode, and the coefficient depends on cutting it.
+void CRIT_AVERTIR_BARRES_ELANCEES(std::span<const int> LST_NUM_EXT_BAR, const std::vector<double>& fix,
+                                  const std::vector<double>& var, std::span<const double> coefficients,
+                                  VUES::VueK KB, VUES::VueV WB) {
+  namespace Q = QRN_NOYAU_COMPATIBILITE;
+  const int nb = Q::QRN_NB_BARRES_MAX(KB);
+  std::vector<double> pe(std::size_t(std::max(nb, 0)), 0.0);
+  for (int b = 1; b <= nb; ++b)
+    if (Q::QRN_BARRE_EST_ACTIVE(b, KB)) pe[std::size_t(b - 1)] = Q::T2_BAR_CHARGE_EULER(b, KB, WB);
+  for (std::size_t k = 0; k < coefficients.size(); ++k) {
+    std::vector<std::int32_t> barres;
+    for (std::size_t b = 0; b < pe.size(); ++b) {
+      if (!(pe[b] > 0.0)) continue;
+      const double n = (b < fix.size() ? fix[b] : 0.0) + coefficients[k] * (var.empty() ? 1.0 : b < var.size() ? var[b] : 0.0);
+      if (n > 0.5 * pe[b]) barres.push_back(b < LST_NUM_EXT_BAR.size() ? LST_NUM_EXT_BAR[b] : std::int32_t(b + 1));
+    }
+    if (!barres.empty())
+      QORERR_MOD::QORERR_SIGNALER(CRIT_MSG_BARRES_ELANCEES, 1, 0,
+                                  std::to_string(k + 1) + ", barres " + QORERR_MOD::QORERR_LISTE_NUMEROS_COUPEE(barres));
+  }
 }
 
 }  // namespace
@@ -128,8 +182,8 @@ void QOR_CALCUL_CHARGE_CRITIQUE(VUES::VueV VA, VUES::VueK KA, int& ier) {
   const Demande& d = DZZ_PARAM_CRITIQUE_MOD::DZZ_DEMANDE;
   const int nb_barres = QRN_NOYAU_COMPATIBILITE::QRN_NB_BARRES_MAX(c.KB);
   std::vector<double> fix, var;
-  if (code == 0 && !(CRIT_EFFORTS(d.code_fixe, d.numero_fixe, nb_barres, fix) &&
-                     CRIT_EFFORTS(d.code_variable, d.numero_variable, nb_barres, var)))
+  if (code == 0 && !(CRIT_EFFORTS(d.code_fixe, d.numero_fixe, nb_barres, fix, c.KB) &&
+                     CRIT_EFFORTS(d.code_variable, d.numero_variable, nb_barres, var, c.KB)))
     code = 1;
   if (code == 0) {
     VEG_BAR_MAT_MOD::VEG_LST_BAR_MAT_STR lst;
@@ -155,6 +209,7 @@ void QOR_CHARGE_CRITIQUE_NOYAU(std::span<const int> LST_NUM_EXT_BAR, std::vector
   if (!d.ok_n_traction)
     for (auto* tab : {&TAB_N_BAR_FIX, &TAB_N_BAR_VAR})
       for (double& n : *tab) n = std::max(n, 0.0);
+  const std::vector<double> fix_moyen = CRIT_MOYENNES(TAB_N_BAR_FIX), var_moyen = CRIT_MOYENNES(TAB_N_BAR_VAR);
   DZR_RIGIDITE_GEOMETRIQUE_GEN_MOD::SourceRigiditeGeomDZ source(lst_bar_mat);
   int barre = 0;
   QRN_NOYAU_COMPATIBILITE::QOR_G6_MAT_K_CONSTRUIRE(LST_NUM_EXT_BAR, ier, barre, KB, WB);
@@ -195,12 +250,16 @@ void QOR_CHARGE_CRITIQUE_NOYAU(std::span<const int> LST_NUM_EXT_BAR, std::vector
   int e = 0;
   DZZ::DZZ_TABMODS_LIRE_EN_BD(table, present, e);
   if (!present) table.NB_MODE_MAX = std::max(QOR_PARAMETRES_MOD::NB_MAX_MODES_CRITIQUES, 1);
-  QOR_DZ2_ECRIT_RESU_BD_MOD::QOR_DZ2_ECRIT_RESU_BD(std::min(r.NB_MODES_OBTENUS, n), r, r.KG_MODALE_TOTALE, table,
-                                                   op.bloque, nb_noeuds, nb_barres, KB, WB, ier);
+  const int gardes = std::min(r.NB_MODES_OBTENUS, n);
+  QOR_DZ2_ECRIT_RESU_BD_MOD::QOR_DZ2_ECRIT_RESU_BD(gardes, r, r.KG_MODALE_TOTALE, table, op.bloque, nb_noeuds,
+                                                   nb_barres, KB, WB, ier);
   if (ier != 0) {
     QORERR_MOD::QORERR_SIGNALER(QOR_DZ1_RESOL::DZ1_MSG_CRITIQUE, 1, ier);
     ier = CRIT_ECHEC;
+    return;
   }
+  CRIT_AVERTIR_BARRES_ELANCEES(LST_NUM_EXT_BAR, fix_moyen, var_moyen,
+                               std::span<const double>(r.V_NC).first(std::size_t(std::max(gardes, 0))), KB, WB);
 }
 
 }  // namespace QOR_CALCUL_CHARGE_CRITIQUE_MOD

@@ -16,8 +16,9 @@
 // the torsional critical load GJ A / Ip of a section whose shear centre is
 // its centroid (Timoshenko & Gere, Theory of Elastic Stability, 1961, §5.3,
 // without warping), which a cruciform column reaches long before Euler's.
-// No material or hinge enters. L is the distance between the bar's
-// eccentric ends.
+// No material or hinge enters: the kernel condenses a bar's matrix with the
+// end rotations its hinges release when it reads it (QOR_T2_BARRES). L is
+// the distance between the bar's eccentric ends.
 //
 // SourceRigiditeGeomDZ is the store handed to the kernel's KG assembly
 // (QOR_I6_MATRICE), which recomputes it at every build.

@@ -44,8 +44,8 @@ void MDL_DEF_ARTICULATION_BARRE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB,
 void MDL_DEF_ANGLE_BETA_BARRE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int& ier);
 void QOR_DEF_SECTIONS_ETUDE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int& ier);
 // What message 1078 adds when the study-point table is full: NBPTE and the
-// count needed (" : NBPTE 40, il en faut 44"; a bar's end points, which are
-// asked one bar at a time: " : NBPTE 3, il en faut au moins 4 (2 par barre)").
+// count needed (" : NBPTE 40, il en faut 44"; the end points of the bars of
+// a command: " : NBPTE 3, il en faut 8 (2 par barre)").
 std::string MDL_TEXTE_NBPTE_ATTEINT(std::int64_t besoin, bool par_barre, VueK KB);
 
 // ---- supports and activation ------------------------------------------------------------------

@@ -28,11 +28,25 @@ void MDL_DEF_NOEUD_SS_PRG(int mode, std::int32_t n, std::span<const double> list
 }  // namespace MDL_DEF_NOEUD_SS_MOD
 
 namespace MDL_DEF_BARRE_SS_MOD {
+// What one command's bars could not get of their end study points, said
+// once when the command ends (MDL_BILAN_POINTS_SIGNALER): the table missing
+// (no NBPTE before), the number of bars left without points for want of
+// room in it.
+struct BilanPoints {
+  bool sans_table = false;
+  std::int32_t sans_place = 0;
+};
+// The messages of the bilan: the missing table (1011, 5); the full table
+// (1078, 1) with the count the structure needs, the points handed out and
+// two for each bar left without them.
+void MDL_BILAN_POINTS_SIGNALER(const BilanPoints& bilan, VUES::VueK KB);
+
 // mode 0: bar k is trunc(liste[k-1]) from noeuds[0] to noeuds[1];
 // mode 1: bar k is num + (k-1) inc; after each bar noeuds[0] becomes
 // trunc(noeuds[0] + X(5)) and noeuds[1] trunc(noeuds[1] + X(7)).
 // ier: 0, or 100 when the node maximum is reached while creating an end.
+// bilan gathers what the bars could not get of their end points.
 void MDL_DEF_BARRE_SS_PRG(int mode, std::int32_t n, std::span<const double> liste,
                           const DEC_MOD::Tab1<double, DEC_MOD::DEC_NB_X>& X, std::int32_t& num, std::int32_t inc,
-                          std::int32_t noeuds[2], VUES::VueV WB, VUES::VueK KB, int& ier);
+                          std::int32_t noeuds[2], VUES::VueV WB, VUES::VueK KB, int& ier, BilanPoints& bilan);
 }  // namespace MDL_DEF_BARRE_SS_MOD

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <functional>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "Decode/DEC_MOD.hpp"
@@ -42,13 +41,10 @@ using QRN::PTE_MEMOIRE;
 constexpr int PTE_SANS_TABLE = QRN::PTE_PAS_DE_POINTS;
 constexpr int PTE_CODE_EFFORTS = 1;
 
-// True once the command has said that its bars get no study point (no
-// NBPTE before it): said once per command, not once per bar.
-bool SANS_TABLE_SIGNALE = false;
-
 // The two end study points of bar b, numbered after the last one handed out.
-// A failure leaves no point on the bar and is reported.
-void MDL_POINTS_EXTREMITES(std::int32_t b, VueV WB, VueK KB) {
+// A failure leaves no point on the bar: a memory failure is reported, a
+// missing or full table is counted in the command's bilan.
+void MDL_POINTS_EXTREMITES(std::int32_t b, VueV WB, VueK KB, MDL_DEF_BARRE_SS_MOD::BilanPoints& bilan) {
   const int p1 = MDL_NB_POINTS_ETUDE + 1;
   int ier = 0;
   for (int k = 0; k < 2 && ier == 0; ++k) {
@@ -68,12 +64,8 @@ void MDL_POINTS_EXTREMITES(std::int32_t b, VueV WB, VueK KB) {
       PRS_MOD::PRS_NB_PE[std::size_t(b - 1)] = 2;
       break;
     case PTE_MEMOIRE: QORERR_MOD::QORERR_SIGNALER(MSG_BARRES, 3); break;
-    case PTE_SANS_TABLE:
-      if (!std::exchange(SANS_TABLE_SIGNALE, true)) QORERR_MOD::QORERR_SIGNALER(MSG_BARRES, 5);
-      break;
-    default:  // the point table is full
-      QORERR_MOD::QORERR_SIGNALER(MSG_SECTIONS_ETUDE, 1, ier, MDL_TEXTE_NBPTE_ATTEINT(MDL_NB_POINTS_ETUDE + 2, true, KB));
-      break;
+    case PTE_SANS_TABLE: bilan.sans_table = true; break;
+    default: ++bilan.sans_place; break;  // the point table is full
   }
 }
 
@@ -123,9 +115,17 @@ void MDL_DEF_NOEUD_SS_PRG(int mode, std::int32_t n, std::span<const double> list
 
 namespace MDL_DEF_BARRE_SS_MOD {
 
+void MDL_BILAN_POINTS_SIGNALER(const BilanPoints& bilan, VueK KB) {
+  if (bilan.sans_table) QORERR_MOD::QORERR_SIGNALER(MSG_BARRES, 5);
+  if (bilan.sans_place > 0)
+    QORERR_MOD::QORERR_SIGNALER(MSG_SECTIONS_ETUDE, 1, QRN::PTE_HORS_BORNES,
+                                MDL_TEXTE_NBPTE_ATTEINT(MDL_NB_POINTS_ETUDE + 2 * std::int64_t(bilan.sans_place), true,
+                                                        KB));
+}
+
 void MDL_DEF_BARRE_SS_PRG(int mode, std::int32_t n, std::span<const double> liste,
                           const DEC_MOD::Tab1<double, DEC_MOD::DEC_NB_X>& X, std::int32_t& num, std::int32_t inc,
-                          std::int32_t noeuds[2], VueV WB, VueK KB, int& ier) {
+                          std::int32_t noeuds[2], VueV WB, VueK KB, int& ier, BilanPoints& bilan) {
   ier = MDL_OK;
   for (std::int32_t k = 1; k <= n; ++k) {
     if (mode == 0 && !DEC_MOD::DEC_ENTIER(liste[std::size_t(k - 1)], num, "barre")) continue;
@@ -173,7 +173,7 @@ void MDL_DEF_BARRE_SS_PRG(int mode, std::int32_t n, std::span<const double> list
         if (e != 0)
           QORERR_MOD::QORERR_SIGNALER(MSG_BARRES, 3);
         else if (avec_points)
-          MDL_POINTS_EXTREMITES(i, WB, KB);
+          MDL_POINTS_EXTREMITES(i, WB, KB, bilan);
       }
     }
     if (mode == 1 && k < n &&
@@ -225,7 +225,7 @@ void MDL_DEF_NOEUD(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int
 }
 
 void MDL_DEF_BARRE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int& ier) {
-  SANS_TABLE_SIGNALE = false;
+  MDL_DEF_BARRE_SS_MOD::BilanPoints bilan;
   NB_LIGNES(MDL_GRAMMAIRES_MOD::GRAM_BARRE(), 7, 0, MSG_BARRES, 4, [&](const std::vector<double>& liste) {
     std::int32_t num = 0;
     std::int32_t noeuds[2] = {0, 0};
@@ -233,13 +233,13 @@ void MDL_DEF_BARRE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int
         !DEC_MOD::DEC_ENTIER(TVD_X(S::BARRE_X_EXTREMITE), noeuds[1], "noeud"))
       return true;  // the line is dropped
     MDL_DEF_BARRE_SS_MOD::MDL_DEF_BARRE_SS_PRG(0, std::int32_t(liste.size()), liste, TVD_X, num, 0, noeuds, WB, KB,
-                                               ier);
+                                               ier, bilan);
     return ier == 0;
   }, CAR, VA, KA, ier);
+  MDL_DEF_BARRE_SS_MOD::MDL_BILAN_POINTS_SIGNALER(bilan, KB);
 }
 
 void MDL_DEF_GENERATION(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int& ier) {
-  SANS_TABLE_SIGNALE = false;
   auto& g = MDL_GRAMMAIRES_MOD::GRAM_GENERATION();
   g.debut_commande(ier);
   for (int i = 1; i <= 11; ++i) TVD_X(i) = 0;
@@ -282,7 +282,9 @@ void MDL_DEF_GENERATION(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB
       if (!DEC_MOD::DEC_ENTIER(TVD_X(S::GEN_X_NOEUD_ORIGINE), noeuds[0], "noeud") ||
           !DEC_MOD::DEC_ENTIER(TVD_X(S::GEN_X_NOEUD_EXTREMITE), noeuds[1], "noeud"))
         return;
-      MDL_DEF_BARRE_SS_MOD::MDL_DEF_BARRE_SS_PRG(1, n, {}, TVD_X, num, inc, noeuds, WB, KB, ier);
+      MDL_DEF_BARRE_SS_MOD::BilanPoints bilan;
+      MDL_DEF_BARRE_SS_MOD::MDL_DEF_BARRE_SS_PRG(1, n, {}, TVD_X, num, inc, noeuds, WB, KB, ier, bilan);
+      MDL_DEF_BARRE_SS_MOD::MDL_BILAN_POINTS_SIGNALER(bilan, KB);
       return;
     }
     case GEN_SYNTAXE_NOEUDS: QORERR_MOD::QORERR_SIGNALER(MSG_NOEUDS, 2); return;

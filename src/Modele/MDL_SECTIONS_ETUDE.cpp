@@ -79,8 +79,8 @@ std::unordered_map<int, std::vector<int>> SEC_POINTS_PAR_BARRE(VueV WB, VueK KB)
 std::string MDL_TEXTE_NBPTE_ATTEINT(std::int64_t besoin, bool par_barre, VueK KB) {
   int maximum = 0, e = 0;
   QRN::QRN_DEF_LECT_NB_MAX_PTE(0, maximum, KB, e);
-  return " : NBPTE " + std::to_string(maximum) + ", il en faut " + (par_barre ? "au moins " : "") +
-         std::to_string(besoin) + (par_barre ? " (2 par barre)" : "");
+  return " : NBPTE " + std::to_string(maximum) + ", il en faut " + std::to_string(besoin) +
+         (par_barre ? " (2 par barre)" : "");
 }
 
 void QOR_DEF_SECTIONS_ETUDE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int& ier) {

@@ -42,7 +42,7 @@ void LOC_ASSEMBLER_BARRES(const QOR_T2_BARRES::SourceRigiditeGeom& source, std::
   std::vector<double> mr(taille), glb(taille);
   for (int b = 1; b <= QOR_M5_BARRES::QOR_M5_BAR_MAX(KB); ++b) {
     if (!QOR_M5_BARRES::QOR_M5_BAR_EST_ACTIVE(b, KB)) continue;
-    QOR_T2_BARRES::T2_BAR_MR_LOC(source, b, TAB_N_BAR, ok_n, mr, ier, KB);
+    QOR_T2_BARRES::T2_BAR_MR_LOC(source, b, TAB_N_BAR, ok_n, mr, ier, KB, WB);
     if (ier != 0) {
       num_barre_echec = b;
       return;

@@ -298,6 +298,103 @@ void LOC_BAR_MS_MR_EXC_SP(int IB, MAT5& MS_AS, double& K, MAT5& MR_AS, int& IERR
   if (IERR == R2_OK) K = Ka;
 }
 
+// ---- a bar's hinges on its other element matrices -------------------------------
+
+namespace {
+
+// One bending plane of a bar for the condensation of its released end
+// rotations: the local positions (0-based, origin node) of its transverse
+// translation and of its rotation, the sign s of the chord rotation
+// psi = s (t_E - t_O) / L in the chord-relative rotations phi = r - psi
+// (+1 about z, -1 about y), the hinge test's plane and the bar's plane
+// flexibility [[A, -B], [-B, C]] (MS_AS), where it has one.
+struct PlanFlexion {
+  int t, r;
+  double s;
+  int iplan;
+};
+
+// The released end rotations of one plane expressed in the bar's other end
+// displacements, as the stiffness condenses them: with the moment of a
+// released end zero, the flexibility gives phi_E = (MS(2,1) / MS(1,1)) phi_O
+// (end released), phi_O = (MS(1,2) / MS(2,2)) phi_E (origin released), and
+// phi_O = phi_E = 0 when both are (no moment anywhere: the bar stays on its
+// chord). The rows of the released rotations in T (u = T u_c, order 2n,
+// column-major) are rewritten; T's other rows are the identity.
+void LOC_LIGNES_LIBEREES(const PlanFlexion& p, int n, double L, bool art_o, bool art_e,
+                         const MAT2& ms, bool ms_connue, std::vector<double>& T) {
+  // A bar without a flexibility of its own (foundation or special bar, or
+  // one that cannot be inverted) takes the prismatic bar's, B / A = 1 / 2:
+  // the relation of the cubic shapes its mass and geometric stiffness are
+  // built from.
+  const double k_e = art_o ? 0.0 : ms_connue ? ms(2, 1) / ms(1, 1) : -0.5;  // phi_E / phi_O
+  const double k_o = art_e ? 0.0 : ms_connue ? ms(1, 2) / ms(2, 2) : -0.5;  // phi_O / phi_E
+  const int m = 2 * n;
+  const auto ligne = [&](int rot, int autre, double k) {
+    // rot = psi + k (autre - psi), psi = s (t_E - t_O) / L.
+    for (int j = 0; j < m; ++j) T[std::size_t(j * m + rot)] = 0.0;
+    const double dpsi = (1.0 - k) * p.s / L;
+    T[std::size_t((n + p.t) * m + rot)] += dpsi;
+    T[std::size_t(p.t * m + rot)] -= dpsi;
+    if (k != 0.0) T[std::size_t(autre * m + rot)] += k;
+  };
+  if (art_o) ligne(p.r, n + p.r, k_o);
+  if (art_e) ligne(n + p.r, p.r, k_e);
+}
+
+}  // namespace
+
+void R2_CONDENSER_ARTICULATIONS(int barre, int n, std::span<double> a, VUES::VueK KB, VUES::VueV WB) {
+  const bool espace = n == 6;
+  const std::array<PlanFlexion, 2> plans{espace ? PlanFlexion{1, 5, 1.0, 0} : PlanFlexion{1, 2, 1.0, 0},
+                                         PlanFlexion{2, 4, -1.0, 1}};
+  const int nb_plans = espace ? 2 : 1;
+  std::array<std::array<bool, 2>, 2> art{};
+  bool libere = false;
+  for (int k = 0; k < nb_plans; ++k) {
+    bool o = false, e = false;
+    QOR_C0_CARAS::C0_EST_ARTICULEE(barre, plans[std::size_t(k)].iplan, o, e, KB);
+    art[std::size_t(k)] = {o, e};
+    libere = libere || o || e;
+  }
+  const double L = QOR_M5_BARRES::M5_BAR_LONGUEUR(barre, KB, WB);
+  if (!libere || !(L > 0.0)) return;
+  // The plane flexibilities of an ordinary bar, as its stiffness has them
+  // (about z: the plane frame's plane, or a space frame's second).
+  std::array<MAT2, 2> ms{};
+  int ier = R2_FLEXIBILITE_SINGULIERE;
+  if (QOR_C0_CARAS::C0_BAR_FAMILLE(barre, KB) == QOR_C0_CARAS::FAMILLE_ORDINAIRE) {
+    MAT2 mr1, mr2;
+    double k1 = 0.0, k2 = 0.0;
+    if (espace)
+      LOC_BAR_MS_MR_SP(barre, ms[1], mr1, k1, ms[0], mr2, k2, ier, KB, WB);
+    else
+      LOC_BAR_MS_MR_PR(barre, ms[0], mr1, k1, ier, KB, WB);
+  }
+  const int m = 2 * n;
+  std::vector<double> T(std::size_t(m * m), 0.0);
+  for (int i = 0; i < m; ++i) T[std::size_t(i * m + i)] = 1.0;
+  for (int k = 0; k < nb_plans; ++k) {
+    const auto& q = ms[std::size_t(k)];
+    const bool connue = ier == R2_OK && q(1, 1) > 0.0 && q(2, 2) > 0.0;
+    LOC_LIGNES_LIBEREES(plans[std::size_t(k)], n, L, art[std::size_t(k)][0], art[std::size_t(k)][1], q, connue, T);
+  }
+  // a T, then T' (a T).
+  std::vector<double> at(a.size(), 0.0);
+  for (int j = 0; j < m; ++j)
+    for (int k = 0; k < m; ++k) {
+      const double t = T[std::size_t(j * m + k)];
+      if (t != 0.0)
+        for (int i = 0; i < m; ++i) at[std::size_t(j * m + i)] += a[std::size_t(k * m + i)] * t;
+    }
+  for (int j = 0; j < m; ++j)
+    for (int i = 0; i < m; ++i) {
+      double v = 0.0;
+      for (int k = 0; k < m; ++k) v += T[std::size_t(i * m + k)] * at[std::size_t(j * m + k)];
+      a[std::size_t(j * m + i)] = v;
+    }
+}
+
 namespace {
 
 // Plane frame or grid: one plane and its scalar stiffness.

@@ -130,6 +130,18 @@ void LOC_BAR_MS_MR_SP(int IB, MAT2& MS_AS1, MAT2& MR_AS1, double& K1, MAT2& MS_A
 void LOC_BAR_MS_MR_EXC_SP(int IB, MAT5& MS_AS, double& K, MAT5& MR_AS, int& IERR, VUES::VueK KB,
                           VUES::VueV WB);
 
+// ---- a bar's hinges on its other element matrices ---------------------------------
+// a := T' a T for a matrix a of bar IB built on its unreleased end
+// displacements (2 NDL x 2 NDL, column-major, the local degrees of freedom,
+// n = NDL: 3 plane frame, 6 space frame): T expresses each end rotation the
+// bar's hinges release in its other end displacements as its stiffness
+// condenses it (the plane's flexibility with the released end moment zero;
+// a pin-pin bar stays on its chord). The released rows and columns come out
+// zero: the bar's end rotation is its own, not the node's. A bar without
+// hinge, or without length, is left as it is. Used for the mass and the
+// geometric stiffness of a bar.
+void R2_CONDENSER_ARTICULATIONS(int IB, int n, std::span<double> a, VUES::VueK KB, VUES::VueV WB);
+
 // ---- kernel entries: end forces and effects at points ---------------------------
 // Bar load (CHARGE_BARRE): CODE 1001 concentrated load, 1002 linearly
 // distributed load, 1003 concentrated deformation, 1004 linearly distributed

@@ -829,6 +829,7 @@ using QOR_H6_MATRICE::QOR_H6_MAT_M_LISTER;
 using QOR_H6_MATRICE::QOR_H6_MAT_M_PRODUIT;
 using QOR_I6_MATRICE::I6_BARRE_SANS_MATERIAU;
 using QOR_I6_MATRICE::QOR_I6_MAT_KG_CONSTRUIRE;
+using QOR_T2_BARRES::T2_BAR_CHARGE_EULER;
 using QOR_J6_MATRICE::QOR_J6_MAT_C_CONSTRUIRE;
 // The time schemes: the effective stiffness KT (build, step loads, solve,
 // node displacements), the products by K and C, and the mass system MC of

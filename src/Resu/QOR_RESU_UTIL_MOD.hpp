@@ -6,13 +6,15 @@
 // values stored at its first section (end position 1) and at its last (end
 // position 2): the plain values of a plain result, the maxima of a result
 // with minima and maxima, in storage order (the efforts, when stored, come
-// first). A bar with a single section gives it at both end positions; a bar
-// without results keeps 0 at both.
+// first); one chosen force component is read where the section's coding
+// says it is kept. A bar with a single section gives it at both end
+// positions; a bar without results keeps 0 at both.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace QOR_RESU_UTIL_MOD {
 
@@ -30,10 +32,17 @@ struct TableEffortsBarres {
 
 // Values of kind `type`, case `numero`. `efforts` (optional) receives the
 // first nv values of each end section; `effort_idl` (optional, NB x 2 by
-// columns) receives value `indice` of each end section when the index is
-// given. Status 1 after message 2037 when the case is not stored, or without
+// columns) receives, when the index is given, the value of position
+// `indice` (1..NDL, a force component) at the first and the last section of
+// each bar whose coding says it holds that value: a section keeping
+// displacements only does not give its first value as a force. The ranks of
+// the bars that have no such section (no results, no section keeping
+// forces, a row of effort_idl beyond the record's bars) are appended to
+// `sans_valeur` when given; their rows stay 0.
+// Status 1 after message 2037 when the case is not stored, or without
 // message when the index exceeds NDL; the tables are set to 0 first.
 void QOR_RESU_LECT_RESU_BAR(int type, std::int32_t numero, const TableEffortsBarres* efforts,
-                            std::optional<std::int32_t> indice, std::span<double> effort_idl, int& ier);
+                            std::optional<std::int32_t> indice, std::span<double> effort_idl, int& ier,
+                            std::vector<std::int32_t>* sans_valeur = nullptr);
 
 }  // namespace QOR_RESU_UTIL_MOD

@@ -82,6 +82,7 @@ enum : int {
   MSG_VELD = 1048,           // param 1: the engine's return code
   MSG_MEMOIRE = 1050,        // param 1: a listing failed
   MSG_SUITE = 1190,          // a line read as more requests: the word and the command
+  MSG_RIEN_LISTE_FLAMB = 2312,  // RESULTATS FLAMB lists nothing: 1 no block asked, 2 no mode stored
 };
 
 constexpr int SYNTAXE_SANS_FAMILLE = 5;
@@ -1269,6 +1270,12 @@ void QOR_RESU_ECRITURE_RESULTATS_MODE_CRITIQUE(int unite, const ListeDemandes& i
   if (ier != 0 || !present) return;
   const std::int32_t nb = std::int32_t(t.modes.size()), n = ife(pos + 2);
   std::vector<std::int32_t> modes;
+  // A request that lists nothing says so: no block asked (neither MODE nor
+  // DEPLA since the run), or no mode stored.
+  if (!t.sortie_frequence && !t.sortie_deplacement)
+    QORERR_MOD::QORERR_SIGNALER(MSG_RIEN_LISTE_FLAMB, 1);
+  else if (nb == 0)
+    QORERR_MOD::QORERR_SIGNALER(MSG_RIEN_LISTE_FLAMB, 2);
   if (t.sortie_frequence || t.sortie_deplacement) {
     for (std::int32_t k = 1; k <= (n < 1 ? nb : n); ++k) {
       const std::int32_t m = n < 1 ? k : ife(pos + 2 + k);

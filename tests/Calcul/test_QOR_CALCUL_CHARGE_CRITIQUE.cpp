@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "../BD/BaseTest.hpp"
@@ -234,5 +235,192 @@ TEST_F(ChargeCritique, TirantDansLaColonneAvecEtSansTractions) {
       ASSERT_EQ(DZZ::DZZ_TABMODS_NB_MODE(t), 3);
       for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(t.MODES[k].NC, ref[k], 1e-6 * ref[k]) << k + 1;
     }
+  }
+}
+
+namespace {
+
+// A frame for the tables of closed forms: members cut into bars, each bar
+// with its compression under the unit loading and the member's releases at
+// its two ends (plane frames: 1 releases the rotation; space frames: 10 both
+// bending rotations, 20 the one about y, 30 the one about z).
+struct Ossature {
+  explicit Ossature(int t) : type(t) {}
+  int type;
+  struct Barre {
+    int o, e;
+    double Iy, Iz, N;
+    int art_o, art_e;
+  };
+  std::vector<std::vector<double>> noeuds;
+  std::vector<Barre> barres;
+  std::vector<std::pair<int, std::vector<bool>>> appuis;
+
+  int noeud(std::vector<double> x) {
+    noeuds.push_back(std::move(x));
+    return int(noeuds.size());
+  }
+  // The member from node a to node b in n bars of inertias Iy, Iz under the
+  // compression N; art_o releases its end at a, art_e its end at b.
+  void membre(int a, int b, int n, double Iy, double Iz, double N, int art_o = 0, int art_e = 0) {
+    const std::vector<double> xa = noeuds[std::size_t(a - 1)], xb = noeuds[std::size_t(b - 1)];
+    int prec = a;
+    for (int k = 1; k <= n; ++k) {
+      int suiv = b;
+      if (k < n) {
+        std::vector<double> x = xa;
+        for (std::size_t d = 0; d < x.size(); ++d) x[d] += (xb[d] - xa[d]) * k / n;
+        suiv = noeud(x);
+      }
+      barres.push_back({prec, suiv, Iy, Iz, N, k == 1 ? art_o : 0, k == n ? art_e : 0});
+      prec = suiv;
+    }
+  }
+  // The critical factors of the first nb_modes modes (subspace iteration).
+  std::vector<double> facteurs(int nb_modes, int& ier) const {
+    const int nn = int(noeuds.size()), nb = int(barres.size());
+    ZoneElements z(type, nn, nb, int(appuis.size()), 0, 1 << 18);
+    for (int i = 1; i <= nn; ++i) z.noeud(i, noeuds[std::size_t(i - 1)]);
+    std::vector<int> lst(static_cast<std::size_t>(nb), 0);
+    std::vector<double> n_bar(std::size_t(2 * nb));
+    for (int b = 1; b <= nb; ++b) {
+      const Barre& r = barres[std::size_t(b - 1)];
+      Section s;
+      s.Sx = 1.0, s.Ix = 2e-4, s.Iy = r.Iy, s.Iz = r.Iz;  // axially rigid, as the closed forms
+      z.barre(b, r.o, r.e, E, E / 2.6, s, r.art_o, r.art_e);
+      lst[std::size_t(b - 1)] = b;
+      n_bar[std::size_t(2 * (b - 1))] = n_bar[std::size_t(2 * (b - 1) + 1)] = r.N;
+    }
+    for (std::size_t j = 0; j < appuis.size(); ++j) z.appui_rigide(int(j + 1), appuis[j].first, appuis[j].second);
+    CRIT::Demande d;
+    d.nb_modes = nb_modes;
+    CRIT::QOR_CHARGE_CRITIQUE_NOYAU(lst, {}, n_bar, d, nullptr, nn, nb, z.KB, z.WB, ier);
+    DZZ::TABMODS t;
+    bool present = false;
+    int e = 0;
+    DZZ::DZZ_TABMODS_LIRE_EN_BD(t, present, e);
+    std::vector<double> f;
+    for (const DZZ::MODE_STR& m : t.MODES) f.push_back(m.NC);
+    return f;
+  }
+};
+
+// The root of f between a and b (f changing sign once), by bisection.
+template <class F>
+double racine(F f, double a, double b) {
+  for (int k = 0; k < 200; ++k) {
+    const double m = 0.5 * (a + b);
+    (f(a) * f(m) <= 0 ? b : a) = m;
+  }
+  return 0.5 * (a + b);
+}
+
+}  // namespace
+
+// Struts and frames whose compressed bars are released at one or both ends,
+// against closed forms (Timoshenko & Gere 1961, §2.1-2.3 for Euler's cases;
+// the others derived below). A released end takes the bar's geometric
+// stiffness with the release, as its elastic stiffness does: a pin-pin bar
+// keeps only the string stiffness N/L of its chord. h = 5, EI = 21000 (kN,
+// m), unit compression: the factor is the critical load.
+//  - braced cantilever: a cantilever h carrying at its head a strut b hinged
+//    at both ends, whose far end is held across; with k² = P/EI, the head's
+//    sway d and the strut's push P d / b, EI v'' = P (d - v) + (P d / b)(h - x)
+//    with v(0) = v'(0) = 0, v(h) = d gives tan(kh) / (kh) = 1 + b/h;
+//  - leaning column: a cantilever carrying P linked at its head to a column
+//    hinged at both ends carrying Q, which pushes the head by Q d / h:
+//    tan(kh) / (kh) = 1 + P/Q;
+//  - portal on hinged column feet: in the sway mode each column (shear-free,
+//    hinged at its foot) is held at its head by the beam's 6 EIb / l:
+//    kh tan(kh) = 6 Ib h / (Ic l).
+TEST_F(ChargeCritique, BarresArticuleesContreFormesFermees) {
+  int e = -1;
+  DZZ::DZZ_TABMODS_ECRIRE_INITIAL(10, false, e);
+  ASSERT_EQ(e, 0);
+  constexpr double h = 5.0, EI = E * I;  // E in Pa here: factors in N
+  const double pe = std::numbers::pi * std::numbers::pi * EI / (h * h);
+  const auto de_u = [&](double u) { return u * u * EI / (h * h); };
+  const std::vector<bool> tout_plan{true, true, true}, tete_plan{true, false, true}, rz{false, false, true};
+  const std::vector<bool> tout_esp(6, true), tete_esp{false, true, true, true, true, true};
+  struct Cas {
+    const char* nom;
+    Ossature o;
+    std::vector<double> attendus;
+  };
+  std::vector<Cas> cas;
+  const auto colonne = [&](int art_o, int art_e, std::vector<bool> tete) {
+    Ossature o(210);
+    const int a = o.noeud({0, 0}), b = o.noeud({0, h});
+    o.membre(a, b, 8, I, I, 1.0, art_o, art_e);
+    o.appuis = {{a, tout_plan}};
+    if (!tete.empty()) o.appuis.push_back({b, tete});
+    return o;
+  };
+  cas.push_back({"Euler pin-pin, both ends released", colonne(10, 10, tete_plan), {pe}});
+  cas.push_back({"Euler fixed-pinned, head released", colonne(0, 10, tete_plan),
+                 {de_u(racine([](double u) { return std::tan(u) - u; }, 4.0, 4.6))}});
+  cas.push_back({"Euler pinned-guided, foot released", colonne(10, 0, rz), {pe / 4}});
+  cas.push_back({"Euler fixed-free, free end released", colonne(0, 10, {}), {pe / 4}});
+  for (const double b : {h, h / 2}) {
+    Ossature o(210);
+    const int pied = o.noeud({0, 0}), tete = o.noeud({0, h}), haut = o.noeud({0, h + b});
+    o.membre(pied, tete, 4, I, I, 1.0);
+    o.membre(tete, haut, 1, I, I, 1.0, 10, 10);
+    o.appuis = {{pied, tout_plan}, {haut, tete_plan}};
+    cas.push_back({b == h ? "braced cantilever, b = h" : "braced cantilever, b = h/2", o,
+                   {de_u(racine([&](double u) { return std::tan(u) - u * (1 + b / h); }, 0.3, 1.5))}});
+  }
+  {
+    Ossature o(210);
+    const int p1 = o.noeud({0, 0}), t1 = o.noeud({0, h}), p2 = o.noeud({3, 0}), t2 = o.noeud({3, h});
+    o.membre(p1, t1, 4, I, I, 1.0);
+    o.membre(p2, t2, 1, I, I, 3.0, 10, 10);  // Q = 3 P
+    o.membre(t1, t2, 1, I, I, 0.0, 10, 10);
+    o.appuis = {{p1, tout_plan}, {p2, tout_plan}, {t2, rz}};
+    cas.push_back({"leaning column, Q = 3P", o,
+                   {de_u(racine([](double u) { return std::tan(u) - u * (1 + 1.0 / 3); }, 0.3, 1.5))}});
+  }
+  {
+    Ossature o(210);
+    const int p1 = o.noeud({0, 0}), t1 = o.noeud({0, h}), t2 = o.noeud({h, h}), p2 = o.noeud({h, 0});
+    o.membre(p1, t1, 8, I, I, 1.0, 10, 0);
+    o.membre(t1, t2, 4, I, I, 0.0);
+    o.membre(p2, t2, 8, I, I, 1.0, 10, 0);
+    o.appuis = {{p1, tout_plan}, {p2, tout_plan}};
+    cas.push_back({"portal on hinged feet", o,
+                   {de_u(racine([](double u) { return u * std::tan(u) - 6.0; }, 0.5, 1.5))}});
+  }
+  {
+    // In space, the braced cantilever along x with Iy = Iz: the same factor
+    // in both planes.
+    Ossature o(310);
+    const int pied = o.noeud({0, 0, 0}), tete = o.noeud({h, 0, 0}), haut = o.noeud({2 * h, 0, 0});
+    o.membre(pied, tete, 4, I, I, 1.0);
+    o.membre(tete, haut, 1, I, I, 1.0, 10, 10);
+    o.appuis = {{pied, tout_esp}, {haut, tete_esp}};
+    const double l = de_u(racine([](double u) { return std::tan(u) - 2 * u; }, 0.3, 1.5));
+    cas.push_back({"braced cantilever in space", o, {l, l}});
+  }
+  // A space column held at both ends, released at both ends about y (20),
+  // z (30) or both (10), Iy = Iz / 2: pinned in a released plane, fixed in
+  // the other; pe is Euler's pin-pin load with Iz.
+  for (const auto& [code, modes] : std::vector<std::pair<int, std::vector<double>>>{
+           {10, {pe / 2, pe}}, {20, {pe / 2, 2 * pe}}, {30, {pe, 2 * pe}}}) {
+    Ossature o(310);
+    const int a = o.noeud({0, 0, 0}), b = o.noeud({h, 0, 0});
+    o.membre(a, b, 8, I / 2, I, 1.0, code, code);
+    o.appuis = {{a, tout_esp}, {b, tete_esp}};
+    cas.push_back({code == 10 ? "space column, released 10" : code == 20 ? "space column, released 20"
+                                                                         : "space column, released 30",
+                   o, modes});
+  }
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    int ier = -1;
+    const std::vector<double> f = c.o.facteurs(int(c.attendus.size()), ier);
+    ASSERT_EQ(ier, 0);
+    ASSERT_EQ(f.size(), c.attendus.size());
+    for (std::size_t k = 0; k < f.size(); ++k)
+      EXPECT_NEAR(f[k], c.attendus[k], (k == 0 ? 2e-4 : 1e-3) * c.attendus[k]) << "mode " << k + 1;
   }
 }

@@ -446,6 +446,16 @@ class ChargeCritiqueProgramme : public ChargeFixe {
            "MATERIAUX\nTOUT MATERIAU 1\n"
            "CHARG 1 'compression'\nNOEUD 9 FY -100\n";
   }
+  // The critical-mode table "+DZZ0" the runs left, read with the base
+  // opened (it stays open); present false when there is none.
+  DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::TABMODS table_critique(bool& present) {
+    ouvrir_base();
+    DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::TABMODS t;
+    int ier = -1;
+    DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::DZZ_TABMODS_LIRE_EN_BD(t, present, ier);
+    EXPECT_EQ(ier, 0);
+    return t;
+  }
 };
 
 TEST_F(ChargeCritiqueProgramme, ConsoleComprimeeDonneLaChargeDEuler) {
@@ -455,13 +465,9 @@ TEST_F(ChargeCritiqueProgramme, ConsoleComprimeeDonneLaChargeDEuler) {
   DONNEES("col.qor", texte);
   ASSERT_EQ(EXECUTER({"col.qor"}), 0) << sortie_;
   EXPECT_NE(sortie_.find("- Execution charge critique terminee -"), std::string::npos) << sortie_;
-  ouvrir_base();
-  DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::TABMODS t;
   bool present = false;
-  int ier = -1;
-  DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::DZZ_TABMODS_LIRE_EN_BD(t, present, ier);
+  const DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::TABMODS t = table_critique(present);
   ASSERT_TRUE(present);
-  ASSERT_EQ(ier, 0);
   ASSERT_GE(DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::DZZ_TABMODS_NB_MODE(t), 1) << sortie_;
   const double pcr = std::numbers::pi * std::numbers::pi * EI / (4 * 5.0 * 5.0);
   EXPECT_NEAR(t.MODES[0].NC, pcr / 100, 1e-4 * pcr / 100) << sortie_;
@@ -523,4 +529,178 @@ TEST_F(ChargeCritiqueProgramme, LaDemandeSuitLeProjet) {
   EXPECT_EQ((std::array<int, 6>{d.code_fixe, d.numero_fixe, d.code_variable, d.numero_variable, d.nb_modes,
                                 d.methode}),
             (std::array<int, 6>{90, 2, 90, 1, 1, 2}));
+}
+
+// A buckling run on bars whose axial force the stored load case does not
+// hold: a cantilever of two 5 m bars (EI = 2.1E8 x 1E-4 = 21000) under
+// 1000 kN at its head, whose bar 2 has no study section keeping forces
+// (too few sections for it; or only a section of displacements). The run
+// computed without the bar, 2.0882 where Euler's π² EI / (4 L²) / 1000 =
+// 0.518: it now refuses, naming the bar and the case, and stores nothing.
+// Forces kept at mid-bar only are a stored axial force: Euler's factor.
+TEST_F(ChargeCritiqueProgramme, BarresSansEffortNormalRefusees) {
+  const std::string debut =
+      "ERREUR 'f.err'\nLISTING 'f.lis'\nSTRUCTURE 3 2 1\nOPTIONS PLAN\n";
+  const std::string structure =
+      "NOEUD\n1 0. 0.\n2 0. 5.\n3 0. 10.\nBARRE\n1 1 2\n2 2 3\n"
+      "CARAC\nTOUT SX 0.01 IZ 1E-4\nMATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3 POIDSVOL 78.5\n"
+      "MATERIAUX\nTOUT MATERIAU 1\nAPPUI\n1 NOEUD 1 DX DY RZ\n";
+  const std::string fin =
+      "CHARG 1 'P en tete'\nNOEUD 3 FY -1000\nEXECUTER\nEXECUTER FLAMB CHARG 1 MODE 1\n"
+      "RESULTATS FLAMB TOUT MODE\nFIN\nFINIR\n";
+  const struct {
+    const char* nom;
+    std::string sections;  // NBPTE before the structure, SECTIONS after it
+    std::string avant;
+    bool refuse;
+  } cas[] = {
+      {"two sections for two bars", "", "NBPTE 2\n", true},
+      {"bar 2 keeps displacements only", "SECTIONS REMPLACER\nEFFORT 1\nSECTION RELATIF 0, 1\nDEPLA 2\nSECTION RELATIF 0.5\n",
+       "NBPTE 10\n", true},
+      {"forces kept at mid-bar only", "SECTIONS REMPLACER\nEFFORT 1 A 2\nSECTION RELATIF 0.5\n", "NBPTE 10\n", false},
+      {"every bar's end sections", "", "NBPTE 4\n", false},
+  };
+  const double lambda = std::numbers::pi * std::numbers::pi * 21000.0 / (4 * 100.0) / 1000.0;
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TearDown();
+    SetUp();
+    DONNEES("f.qor", debut + c.avant + structure + c.sections + fin);
+    EXPECT_EQ(EXECUTER({"f.qor"}), c.refuse ? 1 : 0) << sortie_;
+    const std::string err = LIRE(dir_ / "f.err"), lis = LIRE(dir_ / "f.lis");
+    const std::string refus =
+        " erreur : flambement : pas d'effort normal range pour les barres 2 dans le chargement 1 (aucune section "
+        "d'etude n'y garde les efforts : voir NBPTE et SECTIONS)";
+    EXPECT_EQ(COMPTER(err, refus), c.refuse ? 1u : 0u) << err;
+    EXPECT_EQ(COMPTER(lis, "Coeff critique"), c.refuse ? 0u : 1u) << lis;
+    bool present = false;
+    const DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::TABMODS t = table_critique(present);
+    if (c.refuse) {
+      EXPECT_EQ(present ? DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::DZZ_TABMODS_NB_MODE(t) : 0, 0);
+    } else {
+      ASSERT_TRUE(present);
+      ASSERT_EQ(DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::DZZ_TABMODS_NB_MODE(t), 1);
+      EXPECT_NEAR(t.MODES[0].NC, lambda, 1e-3 * lambda);
+    }
+    fermer_base();
+  }
+}
+
+// Each bar is one element of the geometric stiffness: a compressed bar that
+// carries, at a mode's coefficient, more than half its own pinned Euler load
+// π² EI / L² buckles within its length, and the coefficient then depends on
+// cutting it; the run says so, mode by mode, naming the bars (EI = 21000,
+// unit loads). A pinned column of 5 m: one bar gives 12 EI / L² = 10080
+// (Euler 8290.5) and warns in both modes; two bars (each 2.5 m, its own load
+// 33162) warn in mode 2 alone (each bar a half wave: 12 EI / 2.5² = 40320);
+// cut at 3 m no bar is near, cut at 4 m the longer bar is. A
+// sway portal on hinged feet, one bar per member: its columns carry 1534
+// (u tan u = 6: 1529.9) of their own 8290.5, no warning. A braced cantilever
+// whose slender strut (I = 1E-6, own load 82.9) the sway compresses to 1141:
+// the strut alone is named (its own buckling is not in the model at all).
+TEST_F(ChargeCritiqueProgramme, BarresPresDeLeurChargeDEulerPropreNommees) {
+  const auto texte = [](const std::string& noeuds, const std::string& barres, const std::string& carac,
+                        const std::string& appuis, const std::string& charges, int modes) {
+    return "ERREUR 'e.err'\nLISTING 'e.lis'\nSTRUCTURE 20 20 4\nOPTIONS PLAN\nNBPTE 40\nNOEUD\n" + noeuds +
+           "BARRE\n" + barres + "CARAC\n" + carac +
+           "MATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3 POIDSVOL 0.\nMATERIAUX\nTOUT MATERIAU 1\n"
+           "APPUI\n" + appuis + "CHARG 1 'P'\n" + charges + "EXECUTER\nEXECUTER FLAMB CHARG 1 MODE " +
+           std::to_string(modes) + "\nFINIR\n";
+  };
+  const std::string colonne_appuis = "1 NOEUD 1 DX DY\n2 NOEUD 2 DX\n";
+  const struct {
+    const char* nom;
+    std::string donnees;
+    std::vector<double> coefficients;  // expected, within 1e-3 (0 : not checked)
+    std::vector<std::string> avertis;  // "mode k, barres ..." expected
+  } cas[] = {
+      {"pinned column, one bar",
+       texte("1 0. 0.\n2 0. 5.\n", "1 1 2\n", "TOUT SX 0.01 IZ 1E-4\n", colonne_appuis, "NOEUD 2 FY -1\n", 2),
+       {10080.0, 0},
+       {"mode 1, barres 1 :", "mode 2, barres 1 :"}},
+      {"pinned column, two bars",
+       texte("1 0. 0.\n2 0. 5.\n3 0. 2.5\n", "1 1 3\n2 3 2\n", "TOUT SX 0.01 IZ 1E-4\n", colonne_appuis,
+             "NOEUD 2 FY -1\n", 2),
+       {0, 40320.0},
+       {"mode 2, barres 1 A 2 :"}},
+      // Cut at 3 m, the longer bar's own load is 23029: at most 0.37 of it
+      // (the factor is no more than a few per cent above Euler's); cut at
+      // 4 m, 12954: at least 0.64 of it (the factor is above Euler's).
+      {"pinned column, bars of 3 m and 2 m",
+       texte("1 0. 0.\n2 0. 5.\n3 0. 3.\n", "1 1 3\n2 3 2\n", "TOUT SX 0.01 IZ 1E-4\n", colonne_appuis,
+             "NOEUD 2 FY -1\n", 1),
+       {0},
+       {}},
+      {"pinned column, bars of 4 m and 1 m",
+       texte("1 0. 0.\n2 0. 5.\n3 0. 4.\n", "1 1 3\n2 3 2\n", "TOUT SX 0.01 IZ 1E-4\n", colonne_appuis,
+             "NOEUD 2 FY -1\n", 1),
+       {0},
+       {"mode 1, barres 1 :"}},
+      {"sway portal on hinged feet, one bar per member",
+       texte("1 0. 0.\n2 0. 5.\n3 5. 5.\n4 5. 0.\n", "1 1 2\n2 2 3\n3 4 3\n", "TOUT SX 1 IZ 1E-4\n",
+             "1 NOEUD 1 DX DY\n2 NOEUD 4 DX DY\n", "NOEUD 2 FY -1\nNOEUD 3 FY -1\n", 1),
+       {0},
+       {}},
+      {"braced cantilever, slender strut",
+       texte("1 0. 0.\n2 0. 1.25\n3 0. 2.5\n4 0. 3.75\n5 0. 5.\n6 0. 10.\n", "1 1 2\n2 2 3\n3 3 4\n4 4 5\n5 5 6\n",
+             "1 A 4 SX 0.01 IZ 1E-4\n5 SX 0.01 IZ 1E-6\nARTICULATION\n5 ORIGINE RZ EXTREMITE RZ\n",
+             "1 NOEUD 1 DX DY RZ\n2 NOEUD 6 DX RZ\n", "NOEUD 6 FY -1\n", 1),
+       {1141.2},
+       {"mode 1, barres 5 :"}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TearDown();
+    SetUp();
+    DONNEES("e.qor", c.donnees);
+    EXPECT_EQ(EXECUTER({"e.qor"}), 0) << sortie_;
+    const std::string err = LIRE(dir_ / "e.err");
+    EXPECT_EQ(COMPTER(err, "attention : flambement, mode"), c.avertis.size()) << err;
+    for (const std::string& a : c.avertis)
+      EXPECT_EQ(COMPTER(err, " attention : flambement, " + a +
+                                 " comprimees a plus de la moitie de leur charge d'Euler propre pi2 EI/L2 ; une barre "
+                                 "est un seul element : le coefficient depend de leur decoupage (les couper en "
+                                 "plusieurs barres)\n"),
+                1u)
+          << a << "\n" << err;
+    bool present = false;
+    const DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::TABMODS t = table_critique(present);
+    ASSERT_TRUE(present);
+    ASSERT_EQ(DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::DZZ_TABMODS_NB_MODE(t), int(c.coefficients.size()));
+    for (std::size_t k = 0; k < c.coefficients.size(); ++k)
+      if (c.coefficients[k] > 0) {
+        EXPECT_NEAR(t.MODES[k].NC, c.coefficients[k], 1e-3 * c.coefficients[k]) << k + 1;
+      }
+    fermer_base();
+  }
+}
+
+// RESULTATS FLAMB lists what MODE (the coefficients) and DEPLA (the node
+// shapes) ask; asked without either, or with no critical mode stored, it
+// lists nothing and says so, with what to add, instead of nothing at all.
+TEST_F(ChargeCritiqueProgramme, ResultatsFlambSansChoixLeDisent) {
+  DONNEES("col.qor", COLONNE() +
+                         "EXECUTER\nLISTING 'col.lis'\nRESULTATS FLAMB TOUT MODE\nFIN\n"
+                         "EXECUTER FLAMB CHARG 1\nRESULTATS FLAMB 1 A 3\nFIN\n"
+                         "RESULTATS FLAMB 1 A 3 MODE\nFIN\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"col.qor"}), 0) << sortie_;
+  const std::string lis = LIRE(dir_ / "col.lis"), err = LIRE(dir_ / "col.err");
+  const struct {
+    const std::string* fichier;
+    const char* texte;
+    size_t n;
+  } attendus[] = {
+      {&err,
+       " attention : RESULTATS FLAMB : aucun mode critique en base de donnees (pas de calcul EXECUTER FLAMB reussi) : "
+       "rien n'est liste\n",
+       1},
+      {&err,
+       " attention : RESULTATS FLAMB sans MODE ni DEPLA : rien n'est liste ; MODE liste les coefficients critiques "
+       "(RESULTATS FLAMB 1 A 3 MODE), DEPLA les deplacements des noeuds\n",
+       1},
+      {&err, " attention : les resultats mode critique :         3 ne sont pas en base de donnees.\n", 1},
+      {&lis, "--- RESULTATS DU MODE CRITIQUE :", 2},
+      {&lis, "  Coeff critique (val propre)  :    213.18        \n", 1},
+      {&lis, "  Noeud       DX           DY           RZ\n", 0}};
+  for (const auto& a : attendus) EXPECT_EQ(COMPTER(*a.fichier, a.texte), a.n) << a.texte << "\n" << *a.fichier;
 }

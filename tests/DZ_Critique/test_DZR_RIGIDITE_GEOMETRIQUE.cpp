@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
+#include <utility>
 #include <vector>
 
 #include "Structures.hpp"
@@ -12,6 +14,7 @@
 #include "DZ_Critique/DZR_RIGIDITE_GEOMETRIQUE_GEN_MOD.hpp"
 #include "Noyau_double/QOR_CODES_NOYAU.hpp"
 #include "Noyau_double/QOR_M5_BARRES.hpp"
+#include "Noyau_double/QOR_T2_BARRES.hpp"
 
 namespace DZR = DZR_RIGIDITE_GEOMETRIQUE_GEN_MOD;
 namespace DZC = DZC_RIGIDITE_GEOM_MOD;
@@ -149,4 +152,101 @@ TEST(DZC_RIGIDITE_GEOM, CroissanceRemplacementEtBlocPartiel) {
   EXPECT_EQ(s.NB_BAR(), 51);
   EXPECT_EQ(s.TAB_BAR_KG[4].MAT_RIGIDITES[143], 3.0);
   EXPECT_EQ(DZC::DZC_RECHERCH_NUM_BAR_KG(s, 99), 0);
+}
+
+// A plane bar released at one end, at the other or at both: its geometric
+// stiffness in the kernel's blocks (QOR_T2_BARRES) against L ∫ w_i' w_j' dξ
+// of the bar's own cubic shapes, each end's rotation either a degree of
+// freedom or free with no curvature there (no moment at a hinge), integrated
+// by 3-point Gauss (exact for the degree 4 of w_i' w_j'). A pin-pin bar keeps
+// N/L on its transverse translations alone (a straight chord); the rotation
+// of a released end has no row.
+TEST(DZR_RIGIDITE_GEOMETRIQUE, BarreArticuleeCondenseeCommeSesFormes) {
+  constexpr double L = 2.0, N = 3.0;
+  for (const auto& [art_o, art_e] : std::vector<std::pair<int, int>>{{0, 0}, {10, 0}, {0, 10}, {10, 10}}) {
+    SCOPED_TRACE(testing::Message() << "releases " << art_o << ", " << art_e);
+    ZoneElements z(210, 2, 1, 0);
+    z.noeud(1, {0, 0});
+    z.noeud(2, {L, 0});
+    Section s;
+    s.Sx = 0.01, s.Iz = s.Iy = 1e-4;
+    z.barre(1, 1, 2, 2.1e8, 8e7, s, art_o, art_e);
+    DZR::SourceRigiditeGeomDZ source;
+    bool ok = false;
+    int code = -1;
+    source.calculer(std::vector<int>{1}, ok, code, z.KB, z.WB);
+    ASSERT_EQ(code, 0);
+    std::array<double, 27> mr{};
+    const std::array<double, 2> n_bar{N, N};
+    int ier = 0;
+    QOR_T2_BARRES::T2_BAR_MR_LOC(source, 1, n_bar, true, mr, ier, z.KB, z.WB);
+    // The shape of each local degree of freedom (1 u, 2 v, 3 θ at the origin;
+    // 4, 5, 6 at the end): w(ξ) = c0 + c1 ξ + c2 ξ² + c3 ξ³ with w(0), w(1)
+    // the translations and, at each end, w'(ξ)/L its rotation or w'' = 0.
+    const auto forme = [&](int dof) {
+      double a[4][5] = {{1, 0, 0, 0, dof == 2 ? 1.0 : 0.0}, {1, 1, 1, 1, dof == 5 ? 1.0 : 0.0}, {}, {}};
+      if (art_o) a[2][2] = 2;  // w''(0) = 0
+      else a[2][1] = 1 / L, a[2][4] = dof == 3;
+      if (art_e) a[3][2] = 2, a[3][3] = 6;  // w''(1) = 0
+      else a[3][1] = 1 / L, a[3][2] = 2 / L, a[3][3] = 3 / L, a[3][4] = dof == 6;
+      for (int c = 0; c < 4; ++c) {  // Gauss-Jordan with partial pivoting
+        int p = c;
+        for (int r = c + 1; r < 4; ++r)
+          if (std::abs(a[r][c]) > std::abs(a[p][c])) p = r;
+        std::swap(a[c], a[p]);
+        for (int r = 0; r < 4; ++r)
+          if (r != c) {
+            const double f = a[r][c] / a[c][c];
+            for (int k = c; k < 5; ++k) a[r][k] -= f * a[c][k];
+          }
+      }
+      std::array<double, 4> coef{};
+      for (int c = 0; c < 4; ++c) coef[std::size_t(c)] = a[c][4] / a[c][c];
+      return coef;
+    };
+    const auto pente = [](const std::array<double, 4>& c, double x) { return c[1] + 2 * c[2] * x + 3 * c[3] * x * x; };
+    const double h = std::sqrt(0.6) / 2, xg[3] = {0.5 - h, 0.5, 0.5 + h}, wg[3] = {5.0 / 18, 8.0 / 18, 5.0 / 18};
+    for (int i = 1; i <= 6; ++i)
+      for (int j = 1; j <= 6; ++j) {
+        const bool libre_i = (i == 3 && art_o) || (i == 6 && art_e), libre_j = (j == 3 && art_o) || (j == 6 && art_e);
+        double attendu = 0.0;
+        if (i % 3 != 1 && j % 3 != 1 && !libre_i && !libre_j) {
+          const auto fi = forme(i), fj = forme(j);
+          for (int g = 0; g < 3; ++g) attendu += wg[g] * pente(fi, xg[g]) * pente(fj, xg[g]);
+          attendu *= N / L;  // L ∫ (w_i'/L)(w_j'/L) dξ with w' taken in ξ
+        }
+        if (i > 3 && j <= 3) continue;  // the lower-left block is not kept
+        const int b = i <= 3 ? (j <= 3 ? 0 : 1) : 2;
+        const double lu = mr[std::size_t(b * 9 + ((j - 1) % 3) * 3 + (i - 1) % 3)];
+        EXPECT_NEAR(lu, attendu, 1e-12) << "KG(" << i << ", " << j << ")";
+      }
+  }
+}
+
+// A bar's own pinned Euler load π² EI / L², in its weaker plane for a space
+// frame, whatever its releases; none for a bar on elastic foundation.
+TEST(DZR_RIGIDITE_GEOMETRIQUE, ChargeDEulerPropreDUneBarre) {
+  constexpr double L = 2.0, E = 2.1e8, pi2 = std::numbers::pi * std::numbers::pi;
+  const struct {
+    int type, art;
+    double Iy, Iz, attendu;
+  } cas[] = {{210, 0, 1e-4, 3e-4, pi2 * E * 3e-4 / (L * L)},
+             {210, 10, 1e-4, 3e-4, pi2 * E * 3e-4 / (L * L)},
+             {310, 0, 1e-4, 3e-4, pi2 * E * 1e-4 / (L * L)},
+             {310, 30, 5e-4, 3e-4, pi2 * E * 3e-4 / (L * L)}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.type << " releases " << c.art);
+    ZoneElements z(c.type, 2, 1, 0);
+    z.noeud(1, c.type == 210 ? std::vector<double>{0, 0} : std::vector<double>{0, 0, 0});
+    z.noeud(2, c.type == 210 ? std::vector<double>{0, L} : std::vector<double>{L, 0, 0});
+    Section s;
+    s.Sx = 0.01, s.Ix = 1e-4, s.Iy = c.Iy, s.Iz = c.Iz;
+    z.barre(1, 1, 2, E, E / 2.6, s, c.art, c.art);
+    EXPECT_NEAR(QOR_T2_BARRES::T2_BAR_CHARGE_EULER(1, z.KB, z.WB), c.attendu, 1e-9 * c.attendu);
+  }
+  ZoneElements z(210, 2, 1, 0);
+  z.noeud(1, {0, 0});
+  z.noeud(2, {L, 0});
+  z.barre_pse(1, 1, 2, E, E / 2.6, 0.01, 0, 0, 1e-4, {L}, {0}, {0}, {1e3}, {0});
+  EXPECT_EQ(QOR_T2_BARRES::T2_BAR_CHARGE_EULER(1, z.KB, z.WB), 0.0);
 }

@@ -139,17 +139,29 @@ TEST_F(NoeudsBarres, BarsAfterActivationStartInactive) {
   EXPECT_FALSE(PRS_MOD::PRS_EST_ACTIF_BAR(barre(1)));
 }
 
-// A full point table leaves the bar without end points: reported.
+// A full point table leaves the bars without end points: reported once per
+// command, with the count the structure needs (the points handed out and
+// two for each bar left without them), by a bar command as by a generation.
 TEST_F(NoeudsBarres, FullStudyPointTableIsReported) {
-  EXPECT_EQ(executer("STRUCTURE 20 20 2\nOPTIONS PLAN\nNBPTE 3\n"), "");
-  const auto sortie = executer("BARRE\n1 1 2\n2 2 3\n");
-  EXPECT_EQ(compter(sortie, "erreur : nombre maximum de sections d'etude atteint : NBPTE 3, il en faut au moins 4 "
-                            "(2 par barre)\n"),
-            1)
-      << sortie;
-  EXPECT_EQ(PRS_MOD::PRS_NB_PE[1], 0);
-  EXPECT_EQ(MDL_NB_POINTS_ETUDE, 2);
-  EXPECT_EQ(point(3).barre, 0);  // no lone point left on bar 2
+  const struct {
+    const char* commande;
+    const char* texte;
+  } cas[] = {{"BARRE\n1 1 2\n2 2 3\n3, 4 3 4\n", "NBPTE 3, il en faut 8 (2 par barre)\n"},
+             {"GENERER 4 BARRE 1 1 1 1 2 1\n", "NBPTE 3, il en faut 8 (2 par barre)\n"},
+             {"BARRE\n1 1 2\n", nullptr}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.commande);
+    EXPECT_EQ(executer("STRUCTURE 20 20 2\nOPTIONS PLAN\nNBPTE 3\n"), "");
+    const auto sortie = executer(c.commande);
+    EXPECT_EQ(compter(sortie, "erreur : nombre maximum de sections d'etude atteint"), c.texte ? 1 : 0) << sortie;
+    if (!c.texte) continue;
+    EXPECT_EQ(compter(sortie, std::string("erreur : nombre maximum de sections d'etude atteint : ") + c.texte), 1)
+        << sortie;
+    EXPECT_EQ(PRS_MOD::PRS_NB_PE[0], 2);
+    EXPECT_EQ(PRS_MOD::PRS_NB_PE[1], 0);
+    EXPECT_EQ(MDL_NB_POINTS_ETUDE, 2);
+    EXPECT_EQ(point(3).barre, 0);  // no lone point left on bar 2
+  }
 }
 
 // Without NBPTE the bars get no end point: said once per command, with what

@@ -39,6 +39,41 @@ TEST_F(BoutsDeBarres, FirstAndLastSectionOfEachBar) {
   EXPECT_EQ(idl[3], 21.25);
 }
 
+// A chosen force component is read where the section's coding keeps it:
+// bar 3 keeps positions 4 to 6 only (no force), so its first value is not
+// read as N; bar 1's first section keeping only position 2 gives N from
+// its last section at both ends. The bars without the value are named.
+TEST_F(BoutsDeBarres, ComponentReadWhereTheCodingKeepsIt) {
+  RESU_STR r = exemple(210, 1);
+  bool avec = false;
+  std::int32_t n = 0;
+  RESU_POINTER_BAR(r, 1, avec, n);
+  RESU_POINTER_SE(r, 1);
+  RESU_POINTEURS_RES_SE(r).codage[0] = 2;
+  int ier = 0;
+  RESU_ECRIRE_BD(1, 1, r, ier);
+  ASSERT_EQ(ier, 0);
+  const struct {
+    int indice;
+    std::vector<double> idl;
+    std::vector<std::int32_t> sans;
+  } cas[] = {{1, {20, 0, 0, 20, 0, 0}, {2, 3}}, {2, {10, 0, 0, 20.25, 0, 0}, {2, 3}}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.indice);
+    std::vector<double> idl(6, -1);
+    std::vector<std::int32_t> sans;
+    QOR_RESU_LECT_RESU_BAR(1, 1, nullptr, c.indice, idl, ier, &sans);
+    ASSERT_EQ(ier, 0);
+    EXPECT_EQ(idl, c.idl);
+    EXPECT_EQ(sans, c.sans);
+  }
+  // A table longer than the record's bars: its last row has no value.
+  std::vector<double> idl(8, -1);
+  std::vector<std::int32_t> sans;
+  QOR_RESU_LECT_RESU_BAR(1, 1, nullptr, 1, idl, ier, &sans);
+  EXPECT_EQ(sans, (std::vector<std::int32_t>{2, 3, 4}));
+}
+
 TEST_F(BoutsDeBarres, Refusals) {
   RESU_STR r = exemple(210, 1);
   int ier = 0;
