@@ -66,8 +66,6 @@ struct Travail {
     double conductivite = 0, ponderation = 1, teneur_eau = 0, emissivite = 0.7, masse = 2300;
     double chaleur = std::numeric_limits<double>::quiet_NaN();  // NaN: none given, the EN law
   } feu_avant;
-  // The law multipliers MULT1 to MULT6 before the items, likewise.
-  std::array<double, 6> multiplicateurs_avant{1, 1, 1, 1, 1, 1};
 };
 Travail W;
 
@@ -114,29 +112,27 @@ void MAT_SLOTS_DEFAUT() {
 // kinetics (MULT6), which scales the law's time, from 1E-3 to 1E3 (outside,
 // a creep of a few years would take millennia or hours; at 0 some laws
 // would creep at once and others never). A value outside is refused alone
-// (message 1145 with the word, the value and the range) and keeps what it
-// was before the command (1 for a new material); the material is written
+// (message 1145 with the word, the value and the range) and the multiplier
+// becomes 1, the law's own, on a redefinition too; the material is written
 // with its other values.
 struct DomaineMultiplicateur {
   const char* mot;
-  int slot;
   double ParamMateriau::*champ;
   bool (*dans)(double);
   const char* regle;
 };
 constexpr DomaineMultiplicateur DOMAINES_MULTIPLICATEURS[] = {
-    {"MULT1", MATERIAU_X_MULT1, &ParamMateriau::COEF_MODULE_YOUNG, [](double k) { return k > 0; }, "superieur a 0"},
-    {"MULT2", MATERIAU_X_MULT2, &ParamMateriau::COEF_RETRAIT_ENDOGENE, [](double k) { return k >= 0; }, "0 ou plus"},
-    {"MULT3", MATERIAU_X_MULT3, &ParamMateriau::COEF_RETRAIT_DESSICATION, [](double k) { return k >= 0; }, "0 ou plus"},
-    {"MULT4", MATERIAU_X_MULT4, &ParamMateriau::COEF_FLUAGE_PROPRE, [](double k) { return k >= 0; }, "0 ou plus"},
-    {"MULT5", MATERIAU_X_MULT5, &ParamMateriau::COEF_FLUAGE_DESSICATION, [](double k) { return k >= 0; }, "0 ou plus"},
-    {"MULT6", MATERIAU_X_MULT6, &ParamMateriau::COEF_FLUAGE_CINETIQUE,
+    {"MULT1", &ParamMateriau::COEF_MODULE_YOUNG, [](double k) { return k > 0; }, "superieur a 0"},
+    {"MULT2", &ParamMateriau::COEF_RETRAIT_ENDOGENE, [](double k) { return k >= 0; }, "0 ou plus"},
+    {"MULT3", &ParamMateriau::COEF_RETRAIT_DESSICATION, [](double k) { return k >= 0; }, "0 ou plus"},
+    {"MULT4", &ParamMateriau::COEF_FLUAGE_PROPRE, [](double k) { return k >= 0; }, "0 ou plus"},
+    {"MULT5", &ParamMateriau::COEF_FLUAGE_DESSICATION, [](double k) { return k >= 0; }, "0 ou plus"},
+    {"MULT6", &ParamMateriau::COEF_FLUAGE_CINETIQUE,
      [](double k) { return k >= 1e-3 && k <= 1e3; }, "de 0.001 a 1000"},
 };
 bool MAT_MULTIPLICATEUR_DANS(const DomaineMultiplicateur& d, double k) { return std::isfinite(k) && d.dans(k); }
 
-// The fire values and the law multipliers as they stand before the items of
-// the command.
+// The fire values as they stand before the items of the command.
 void MAT_NOTER_FEU_AVANT() {
   auto& a = W.feu_avant;
   a.loi_conductivite = TVD_ICLE(MATERIAU_ICLE_LOI_CONDUCTIVITE);
@@ -146,8 +142,6 @@ void MAT_NOTER_FEU_AVANT() {
   a.emissivite = TVD_X(MATERIAU_X_EMISSIVITE);
   a.masse = TVD_X(MATERIAU_X_MASSE_VOLUMIQUE);
   a.chaleur = TVD_X(MATERIAU_X_CHALEUR);
-  for (std::size_t k = 0; k < std::size(DOMAINES_MULTIPLICATEURS); ++k)
-    W.multiplicateurs_avant[k] = TVD_X(DOMAINES_MULTIPLICATEURS[k].slot);
 }
 
 // The thermal values of a fire concrete outside their ranges: message 1145
@@ -374,14 +368,11 @@ bool MAT_VERIFIER_B3(const ParamMateriau& p) {
 
 void MAT_MULTIPLICATEURS_RETENUS(ParamMateriau& p) {
   const std::string objet = "materiau " + std::to_string(W.numero);
-  for (std::size_t k = 0; k < std::size(DOMAINES_MULTIPLICATEURS); ++k) {
-    const DomaineMultiplicateur& d = DOMAINES_MULTIPLICATEURS[k];
+  for (const DomaineMultiplicateur& d : DOMAINES_MULTIPLICATEURS) {
     double& v = p.*d.champ;
     if (MAT_MULTIPLICATEUR_DANS(d, v)) continue;
     DEC_MOD::DEC_REFUSER_VALEUR(objet, d.mot, v, d.regle);
-    // a value stored by an earlier version outside the range gives way to 1
-    const double avant = W.multiplicateurs_avant[k];
-    v = MAT_MULTIPLICATEUR_DANS(d, avant) ? avant : 1.0;
+    v = 1.0;
   }
 }
 

@@ -23,6 +23,12 @@ class DefMateriau : public Materiaux {
       if (l.find("Module d'Young") != std::string::npos) return l;
     return {};
   }
+  // The 28-day modulus of material n's law, as listed ("" when none).
+  std::string ligne_ei28(std::int32_t n) {
+    for (const auto& l : lister({double(n)}))
+      if (const auto i = l.find("Ei28 :"); i != std::string::npos) return l.substr(i);
+    return {};
+  }
 };
 
 // A law without a unit word gives its modulus in MPa, the first unit of its
@@ -373,9 +379,9 @@ TEST_F(DefMateriau, ChecksThatCorrectAndGoOn) {
 // scales its time) from 0.001 to 1000, where 0 would make the creep of
 // some laws instantaneous and of others nil. A value outside is refused
 // alone (message 1145 naming the word, the value and the range): the
-// multiplier keeps what it was before the command (1 for a new material,
-// the stored value for a redefinition) and the material is written with
-// its other values.
+// multiplier becomes 1, the law's own (on a redefinition too: the value
+// stored before is not kept), and the material is written with its other
+// values.
 TEST_F(DefMateriau, EachMultiplierOutsideItsRangeIsRefusedAlone) {
   struct Cas {
     const char* mot;
@@ -427,15 +433,21 @@ TEST_F(DefMateriau, EachMultiplierOutsideItsRangeIsRefusedAlone) {
     EXPECT_EQ(r.POISSON, 0.2);
     EXPECT_EQ(r.FC28, 35);
   }
-  // A redefinition keeps the stored multiplier.
-  ASSERT_EQ(executer("MATERIAU 4\nYOUNG EC2 MPA FCK 35 MULTIPLICATEURS MULT6 2 MULT1 0.9\n"), "");
-  const std::string s = executer("MATERIAU 4\nMULTIPLICATEURS MULT6 0 MULT1 -1\nPOISSON 0.25\n");
+  // A redefinition's refused multipliers become 1, not the stored 2 and 3;
+  // the one it does not name keeps its stored value. EC2: Ecm = 22 GPa
+  // (fcm / 10)^0.3 with fcm = fck + 8 = 38 MPa: 32837 MPa, 2 x 32837 = 65673
+  // with MULT1 2.
+  ASSERT_EQ(executer("MATERIAU 4\nYOUNG EC2 MPA FCK 30 MULTIPLICATEURS MULT1 2 MULT6 3 MULT4 0.9\n"), "");
+  EXPECT_EQ(ligne_ei28(4), "Ei28 :   65673. MPa");
+  const std::string s = executer("MATERIAU 4\nMULTIPLICATEURS MULT1 0 MULT6 0\nPOISSON 0.25\n");
+  EXPECT_EQ(compter(s, "erreur : valeur refusee : materiau 4, MULT1 0 (superieur a 0)"), 1) << s;
   EXPECT_EQ(compter(s, "erreur : valeur refusee : materiau 4, MULT6 0 (de 0.001 a 1000)"), 1) << s;
-  EXPECT_EQ(compter(s, "erreur : valeur refusee : materiau 4, MULT1 -1 (superieur a 0)"), 1) << s;
   const MAT_MATERIAU_STR r = stocke(4);
-  EXPECT_EQ(r.COEF_FLUAGE_CINETIQUE, 2);
-  EXPECT_EQ(r.COEF_MODULE_YOUNG, 0.9);
+  EXPECT_EQ(r.COEF_MODULE_YOUNG, 1);
+  EXPECT_EQ(r.COEF_FLUAGE_CINETIQUE, 1);
+  EXPECT_EQ(r.COEF_FLUAGE_PROPRE, 0.9);
   EXPECT_EQ(r.POISSON, 0.25);
+  EXPECT_EQ(ligne_ei28(4), "Ei28 :   32837. MPa");
 }
 
 // A command that ends on an error stores nothing: no phantom material for a
