@@ -59,6 +59,7 @@ struct Travail {
   double conductivite = 0, ponderation = 1;  // fire: kept unless a number is given
   std::vector<double> histoire;              // heat history (2 x m, column by column)
   bool abandon = false;                      // the command ended on an error: nothing is written
+  std::vector<bool> fibre_donnee;            // per-fibre slots given in this command (table k, fibre i at k n + i)
   // The fire values before the items (stored, or a new material's
   // defaults): what a refused item leaves.
   struct {
@@ -275,8 +276,9 @@ bool MAT_ENTETE(CAR_MOD::TabCar& CAR) {
 
 // The ranges of the per-fibre values the laws read: a relative humidity
 // outside 0 to 100 % (beyond 100 % the shrinkage laws turn to swelling), a
-// notional size 2Ac/u beyond 100 m, a final shrinkage strain beyond 1 %
-// (ten times a concrete's) mean nothing.
+// notional size 2Ac/u below 1 mm or beyond 100 m (the laws divide by a power
+// of it: 0 or a denormal puts the whole creep at once), a final shrinkage
+// strain beyond 1 % (ten times a concrete's) mean nothing.
 struct DomaineFibre {
   int item;
   const char* mot;
@@ -285,29 +287,43 @@ struct DomaineFibre {
 };
 constexpr DomaineFibre DOMAINES_FIBRE[] = {
     {ITEM_HYGROMETRIE, "HYGROMETRIE", 0, 100, "de 0 a 100 %"},
-    {200, "H0", 0, 1.0e5, "de 0 a 100000 mm"},
+    {200, "H0", 1, 1.0e5, "de 1 a 100000 mm"},
     {249, "RETFINAL", -0.01, 0.01, "de -0.01 a 0.01"},
 };
 
 // A per-fibre row of `nb` numbers from TVD_X(12): the last repeated up to n,
 // a surplus dropped with a message. A value out of its range (above) is
-// refused, and the material with it.
+// refused alone: its fibres keep what they held (the stored value, or one
+// given earlier in the command), and have none (NaN) in a new material, so
+// that a run whose law needs it stops naming the word; the rest of the row
+// and the material are kept.
 void MAT_RANGEE_FIBRE(std::int32_t nb) {
   const int n = MAT_NB_FIBRES_COMMANDE();
   const int item = TVD_ICLE(MATERIAU_ICLE_TABLE_FIBRE);
   const int k = int(std::find(std::begin(ITEM_TABLE), std::end(ITEM_TABLE), item) - std::begin(ITEM_TABLE));
   if (k >= MAT_NB_TABLES_FIBRE || nb < 1) return;
+  const DomaineFibre* domaine = nullptr;
   for (const DomaineFibre& d : DOMAINES_FIBRE)
-    for (int i = 0; d.item == item && i < nb; ++i)
-      if (const double v = TVD_X(MATERIAU_X_VALEURS_FIBRE + i); !(v >= d.bas && v <= d.haut)) {
-        DEC_MOD::DEC_REFUSER_VALEUR("materiau " + std::to_string(W.numero), d.mot, v, d.regle);
-        W.abandon = true;
-      }
+    if (d.item == item) domaine = &d;
+  const auto refuse = [&](double v) { return domaine && !(v >= domaine->bas && v <= domaine->haut); };
+  for (int i = 0; i < nb; ++i)
+    if (const double v = TVD_X(MATERIAU_X_VALEURS_FIBRE + i); refuse(v))
+      DEC_MOD::DEC_REFUSER_VALEUR("materiau " + std::to_string(W.numero), domaine->mot, v, domaine->regle);
   if (nb > n) {
     MAT_MESSAGE(MAT_TROP_DE_VALEURS);
     nb = n;
   }
-  for (int i = 0; i < n; ++i) TVD_X(X_TABLES + k * n + i) = TVD_X(MATERIAU_X_VALEURS_FIBRE + std::min(i, nb - 1));
+  if (W.fibre_donnee.size() < std::size_t(MAT_NB_TABLES_FIBRE * n)) W.fibre_donnee.resize(std::size_t(MAT_NB_TABLES_FIBRE * n));
+  for (int i = 0; i < n; ++i) {
+    const double v = TVD_X(MATERIAU_X_VALEURS_FIBRE + std::min(i, nb - 1));
+    const std::size_t j = std::size_t(k * n + i);
+    if (!refuse(v)) {
+      TVD_X(X_TABLES + int(j)) = v;
+      W.fibre_donnee[j] = true;
+    } else if (!W.existant && !W.fibre_donnee[j]) {
+      TVD_X(X_TABLES + int(j)) = std::numeric_limits<double>::quiet_NaN();
+    }
+  }
 }
 
 // A heat-treatment list: temperatures (row 2, limited to 0..80) or times

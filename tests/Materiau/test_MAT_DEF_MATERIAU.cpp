@@ -1,7 +1,10 @@
 // Material definition command (MATERIAU, 259): its grammar's main cases
 // through the stored records, the redefinition, the checks and their
 // messages, and that a command ended on an error stores nothing.
+#include <cmath>
 #include <cstdio>
+#include <limits>
+#include <optional>
 
 #include "ESSAI_MATERIAU.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
@@ -163,6 +166,68 @@ TEST_F(DefMateriau, PerFibreRows) {
   EXPECT_EQ(executer("MATERIAU 4\nRETRAIT LEGER EAU 150\n"), "");
   EXPECT_EQ(stocke(4).LOI_RETRAIT, 8);
   EXPECT_EQ(*stocke(4).TAB_EAU_ABSORBE_BET_LEGER, (std::vector<double>{150, 150}));
+}
+
+// A per-fibre value outside its range is refused alone (message 1145 with
+// the word, the value and the range): the material is written with its
+// modulus, Poisson's ratio, weight and other rows; the refused fibres keep
+// their stored value on a redefinition, and a new material has none there
+// (NaN, which a run that needs it refuses naming the word). H0, a notional
+// size 2Ac/u in mm, from 1 mm (0 and a denormal are no member's).
+TEST_F(DefMateriau, AFibreValueOutsideItsRangeIsRefusedAlone) {
+  const double rien = std::numeric_limits<double>::quiet_NaN();
+  struct Ligne {
+    const char* items;
+    const char* refus;
+    std::optional<std::vector<double>> MAT_MATERIAU_STR::*table;
+    std::vector<double> attendu;
+  };
+  const Ligne lignes[] = {
+      {"HYGROMETRIE 170 H0 300", "HYGROMETRIE 170 (de 0 a 100 %)", &MAT_MATERIAU_STR::TAB_HYGROMETRIE, {rien, rien}},
+      {"HYGROMETRIE 70 170", "HYGROMETRIE 170 (de 0 a 100 %)", &MAT_MATERIAU_STR::TAB_HYGROMETRIE, {70, rien}},
+      {"HYGROMETRIE 100 H0 300", nullptr, &MAT_MATERIAU_STR::TAB_HYGROMETRIE, {100, 100}},
+      {"HYGROMETRIE 70 H0 0", "H0 0 (de 1 a 100000 mm)", &MAT_MATERIAU_STR::TAB_RAYON_MOYEN_EN, {rien, rien}},
+      {"HYGROMETRIE 70 H0 1E-320", "H0 9.999888672e-321 (de 1 a 100000 mm)", &MAT_MATERIAU_STR::TAB_RAYON_MOYEN_EN,
+       {rien, rien}},
+      {"HYGROMETRIE 70 H0 1", nullptr, &MAT_MATERIAU_STR::TAB_RAYON_MOYEN_EN, {1, 1}},
+      {"RETFINAL 0.5 HYGROMETRIE 70 H0 300", "RETFINAL 0.5 (de -0.01 a 0.01)", &MAT_MATERIAU_STR::TAB_PARAM_RETRAIT,
+       {rien, rien}},
+  };
+  std::int32_t n = 20;
+  const auto memes = [](const std::vector<double>& a, const std::vector<double>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (!(a[i] == b[i] || (std::isnan(a[i]) && std::isnan(b[i])))) return false;
+    return true;
+  };
+  for (const Ligne& l : lignes) {
+    const std::string numero = std::to_string(++n);
+    SCOPED_TRACE(l.items);
+    const std::string s = executer("MATERIAU " + numero + "\nYOUNG EC2 MPA FCK 30 POISSON 0.2 POIDSVOL 25\n"
+                                   "FLUAGE EC2 RETRAIT EC2 " + l.items + "\nRATIO 0.01\n");
+    if (l.refus)
+      EXPECT_EQ(compter(s, "erreur : valeur refusee : materiau " + numero + ", " + l.refus + "\n"), 1) << s;
+    EXPECT_EQ(compter(s, "erreur"), l.refus ? 1 : 0) << s;
+    bool existe = false;
+    const MAT_MATERIAU_STR r = stocke(n, existe);
+    ASSERT_TRUE(existe);
+    EXPECT_EQ(r.POISSON, 0.2);
+    EXPECT_EQ(r.POIDS_VOLUMIQUE, 25);
+    EXPECT_EQ(r.FC28, 30);
+    EXPECT_EQ(r.LOI_FLUAGE, 22);
+    EXPECT_EQ(*r.TAB_RATIO_AS_SUR_ABETON, (std::vector<double>{0.01, 0.01}));
+    ASSERT_TRUE(r.*l.table);
+    EXPECT_TRUE(memes(*(r.*l.table), l.attendu)) << (*(r.*l.table))[0] << " " << (*(r.*l.table))[1];
+  }
+  // A redefinition's refused value leaves the stored one.
+  ASSERT_EQ(executer("MATERIAU 4\nYOUNG EC2 MPA FCK 30 HYGROMETRIE 60 65 H0 300\n"), "");
+  const std::string s = executer("MATERIAU 4\nHYGROMETRIE 80 -5 H0 0\n");
+  EXPECT_EQ(compter(s, "erreur : valeur refusee : materiau 4, HYGROMETRIE -5 (de 0 a 100 %)"), 1) << s;
+  EXPECT_EQ(compter(s, "erreur : valeur refusee : materiau 4, H0 0 (de 1 a 100000 mm)"), 1) << s;
+  EXPECT_EQ(*stocke(4).TAB_HYGROMETRIE, (std::vector<double>{80, 65}));
+  EXPECT_EQ(*stocke(4).TAB_RAYON_MOYEN_EN, (std::vector<double>{300, 300}));
+  // The listing shows the material whole.
+  EXPECT_EQ(ligne_ei28(21), "Ei28 :   32837. MPa");
 }
 
 class DefMateriauEspace : public Materiaux {
