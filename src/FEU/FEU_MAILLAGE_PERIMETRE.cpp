@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <mutex>
 #include <new>
 #include <string>
@@ -46,6 +47,61 @@ struct CoinRentrant {
 
 // The border sites a perimeter may have: as many as the cells of a mesh.
 constexpr double SITES_DU_BORD_MAX = double(FEU_NB_MAILLES_MAX);
+
+// What keeps a side of the cut perimeter on the cells' boundary: the inside
+// sites that pair across it (its own, at h/2 from its line, and its two
+// corners'). A point X of the side at abscissa x from its start lies at
+// d2(x) = min over them of (x - xi)^2 + di^2 from the nearest; a site J at
+// abscissa xj and distance dj from the line takes X from them when
+// (x - xj)^2 + dj^2 < d2(x). Between two midpoints of successive xi the
+// nearest site is one, and the difference of the two squares is linear in
+// x: it is least at an end, so the side's ends and the midpoints clamped to
+// the side are the only points to test.
+struct GardeDeCote {
+  Point A, u, n;  // its start, its unit direction, its unit normal
+  double L = 0;   // its length
+  std::vector<std::array<double, 2>> points;  // x, d2(x), by increasing x
+  double portee2 = 0;                         // the largest d2
+};
+
+// The side from A to B guarded by its inside sites `interieurs`.
+GardeDeCote LOC_GARDE_DE_COTE(Point A, Point B, const std::vector<Point>& interieurs) {
+  GardeDeCote g;
+  g.A = A, g.L = norme(B - A);
+  g.u = (1.0 / g.L) * (B - A), g.n = {-g.u.z, g.u.y};
+  std::vector<std::array<double, 2>> sites;  // xi, di^2
+  for (const Point& s : interieurs) {
+    const double d = scalaire(s - A, g.n);
+    sites.push_back({scalaire(s - A, g.u), d * d});
+  }
+  std::sort(sites.begin(), sites.end());
+  std::vector<double> xs{0.0, g.L};
+  for (std::size_t i = 0; i + 1 < sites.size(); ++i)
+    xs.push_back(std::clamp((sites[i][0] + sites[i + 1][0]) / 2, 0.0, g.L));
+  std::sort(xs.begin(), xs.end());
+  for (const double x : xs) {
+    double d2 = std::numeric_limits<double>::infinity();
+    for (const auto& [xi, di2] : sites) d2 = std::min(d2, (x - xi) * (x - xi) + di2);
+    g.points.push_back({x, d2});
+    g.portee2 = std::max(g.portee2, d2);
+  }
+  return g;
+}
+
+// True when a site at M would take a point of a guarded side from the sites
+// that pair across it (with a margin of a thousandth of h squared, so that
+// no Voronoi vertex of M falls on the side by rounding).
+bool LOC_PREND_UN_COTE(const std::vector<GardeDeCote>& gardes, Point M, double h) {
+  const double marge = 1e-3 * h * h;
+  for (const GardeDeCote& g : gardes) {
+    const double xj = scalaire(M - g.A, g.u), dj = scalaire(M - g.A, g.n);
+    const double dx = std::max({-xj, xj - g.L, 0.0});
+    if (dx * dx + dj * dj >= g.portee2 + marge) continue;  // too far from the side to reach it
+    for (const auto& [x, d2] : g.points)
+      if ((x - xj) * (x - xj) + dj * dj < d2 + marge) return true;
+  }
+  return false;
+}
 
 // The perimeters (3 x P) and steps whose diagram qvoronoi could not give
 // within its time bound, with the reason it was stopped: the same outline at
@@ -90,7 +146,7 @@ void LOC_GARDER_REFUS(std::span<const double> PERIMETRE, double h, std::span<con
 // that its sites stand far off the perimeter asks for more than any mesh
 // may hold.
 bool LOC_SITES_DU_BORD(const Table& p, double h, std::vector<double>& sites, std::vector<CoinRentrant>& rentrants,
-                       double& paires) {
+                       std::vector<GardeDeCote>& gardes, double& paires) {
   const std::int32_t np = p.n();
   // Per side: inside near its start, its mirror, inside near its end, its mirror.
   std::vector<std::array<Point, 4>> cotes(std::size_t(np) + 1);
@@ -121,11 +177,14 @@ bool LOC_SITES_DU_BORD(const Table& p, double h, std::vector<double>& sites, std
   for (std::int32_t k = 1; k <= np; ++k) {
     const auto& [I1, O1, I2, O2] = cotes[std::size_t(k)];
     const std::int32_t n = std::int32_t(std::floor(norme(O2 - O1) / (0.7 * h)));
+    std::vector<Point> interieurs{I1, I2};
     for (std::int32_t j = 1; j < n; ++j) {
       const double t = double(j) / n;
       const Point i = I1 + t * (I2 - I1), o = O1 + t * (O2 - O1);
       sites.push_back(i.y), sites.push_back(i.z), sites.push_back(o.y), sites.push_back(o.z);
+      interieurs.push_back(i);
     }
+    gardes.push_back(LOC_GARDE_DE_COTE(Point{p.y(k), p.z(k)}, Point{p.y(p.succ(k)), p.z(p.succ(k))}, interieurs));
   }
   return true;
 }
@@ -133,12 +192,14 @@ bool LOC_SITES_DU_BORD(const Table& p, double h, std::vector<double>& sites, std
 // Random sites inside the cut perimeter, no closer than about 0.894 h to any
 // site nor inside the circle of a reflex corner's three sites (a site there
 // would take the corner from them, and the boundary would leave the
-// perimeter), until 100 inside candidates in a row were refused. The sites are
+// perimeter) nor nearer a side than the sites that pair across it (its cell
+// would cross the side: near a sharp corner, whose sites stand far from its
+// tip), until 100 inside candidates in a row were refused. The sites are
 // kept in square buckets of side h, so a candidate is compared with the
 // sites of the 3 x 3 buckets around it only (the threshold is below h): the
 // same sites as a comparison with all of them.
 void LOC_SITES_INTERIEURS(const Table& p, double h, std::vector<double>& sites,
-                          const std::vector<CoinRentrant>& rentrants) {
+                          const std::vector<CoinRentrant>& rentrants, const std::vector<GardeDeCote>& gardes) {
   double ymin = 0, ymax = 0, zmin = 0, zmax = 0;
   LOC_PERIMETRE_GETBOUNDINGBOX(p.v, 2, ymin, ymax, zmin, zmax);
   const double seuil = double(0.8f) * h * h;
@@ -190,7 +251,7 @@ void LOC_SITES_INTERIEURS(const Table& p, double h, std::vector<double>& sites,
     const bool dans_un_coin = std::any_of(rentrants.begin(), rentrants.end(), [&](const CoinRentrant& c) {
       return norme(Point{y, z} - c.P) <= c.rayon;
     });
-    if (dans_un_coin || proche(y, z)) {
+    if (dans_un_coin || proche(y, z) || LOC_PREND_UN_COTE(gardes, Point{y, z}, h)) {
       ++rejets;
     } else {
       sites.push_back(y), sites.push_back(z);
@@ -282,6 +343,48 @@ void LOC_CELLULES_ET_FACETTES(FEU_MAILLAGE_TYPE& m, const Table& p, std::span<co
   }
 }
 
+// The distance from M to the segment [A, B].
+double LOC_DISTANCE_SEGMENT(Point M, Point A, Point B) {
+  const Point d = B - A;
+  const double l2 = scalaire(d, d);
+  const double t = l2 > 0 ? std::clamp(scalaire(M - A, d) / l2, 0.0, 1.0) : 0.0;
+  return norme(M - (A + t * d));
+}
+
+// The end points of the exposed facets put back on the cut perimeter. Each
+// exposed facet is the ridge between an inside site and its mirror in a
+// side, so its ends lie on that side, and a vertex's three sites meet at the
+// vertex itself; but the sites reach qvoronoi with eight digits, and at a
+// sharp corner, whose three sites span a short arc, the rounding moves the
+// meeting point by far more. An end within h/1000 of a vertex goes to it,
+// else one within h/1000 of a side goes to its foot; one farther off is
+// left for the fidelity check to refuse.
+void LOC_RECALER_BORD(FEU_MAILLAGE_TYPE& m, const Table& p, double h) {
+  const double tol = 1e-3 * h;
+  std::vector<char> fait(std::size_t(m.NBPTCOORD) + 1, 0);
+  for (std::int32_t f = 1; f <= m.NBFACETSTOTAL; ++f) {
+    if (m.cote(3, f) != 0) continue;
+    for (int r = 1; r <= 2; ++r) {
+      const std::int32_t e = m.extremite(r, f);
+      if (e <= 0 || e > m.NBPTCOORD || fait[std::size_t(e)]) continue;
+      fait[std::size_t(e)] = 1;
+      const Point M{m.sommet(1, e), m.sommet(2, e)};
+      Point meilleur = M;
+      double dmin = tol;
+      bool sommet = false;
+      for (std::int32_t k = 1; k <= p.n() && !sommet; ++k) {
+        const Point A{p.y(k), p.z(k)}, B{p.y(p.succ(k)), p.z(p.succ(k))};
+        if (norme(M - A) <= tol) {
+          meilleur = A, sommet = true;
+        } else if (const double d = LOC_DISTANCE_SEGMENT(M, A, B); d <= dmin) {
+          dmin = d, meilleur = pied(A, B - A, M);
+        }
+      }
+      m.sommet(1, e) = meilleur.y, m.sommet(2, e) = meilleur.z;
+    }
+  }
+}
+
 // Every cell's list turned counter-clockwise (reversed when the region was
 // listed clockwise), then checked: a facet each slot, a closed chain, each
 // facet naming the cell on the side its sign says.
@@ -309,14 +412,6 @@ void LOC_SENS_DES_CELLULES(FEU_MAILLAGE_TYPE& m, int& controle) {
       if (fin != debut || (f > 0 && m.cote(1, f) != c) || (f < 0 && m.cote(3, -f) != c)) controle = 1;
     }
   }
-}
-
-// The distance from M to the segment [A, B].
-double LOC_DISTANCE_SEGMENT(Point M, Point A, Point B) {
-  const Point d = B - A;
-  const double l2 = scalaire(d, d);
-  const double t = l2 > 0 ? std::clamp(scalaire(M - A, d) / l2, 0.0, 1.0) : 0.0;
-  return norme(M - (A + t * d));
 }
 
 // What the site construction needs of the cut perimeter: no side shorter
@@ -483,10 +578,11 @@ void FEU_MAILLAGE_PERIMETRE3D(FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const doubl
   }
   std::vector<double> sites;
   std::vector<CoinRentrant> rentrants;
+  std::vector<GardeDeCote> gardes;
   std::int32_t premier_interieur = 0;  // the sites before it are the border's
   try {
     double paires = 0;
-    if (!LOC_SITES_DU_BORD(p, h, sites, rentrants, paires)) {
+    if (!LOC_SITES_DU_BORD(p, h, sites, rentrants, gardes, paires)) {
       ier = FM_INDEX;
       return LOC_MESSAGE(message, "angle du perimetre trop aigu pour le pas " + TEXTE_REEL(h) +
                                       " m : " + TEXTE_REEL(2 * paires) + " sites le long des cotes, au plus " +
@@ -498,7 +594,7 @@ void FEU_MAILLAGE_PERIMETRE3D(FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const doubl
   }
   try {
     premier_interieur = std::int32_t(sites.size() / 2);
-    LOC_SITES_INTERIEURS(p, h, sites, rentrants);
+    LOC_SITES_INTERIEURS(p, h, sites, rentrants, gardes);
   } catch (const std::bad_alloc&) {
     return LOC_MANQUE(ier, message);
   }
@@ -516,6 +612,7 @@ void FEU_MAILLAGE_PERIMETRE3D(FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const doubl
   int controle = 0;
   LOC_CELLULES_ET_FACETTES(m, p, sites, premier_interieur, v, controle);
   LOC_SENS_DES_CELLULES(m, controle);
+  LOC_RECALER_BORD(m, p, h);
   LOC_DEPLIE_MAILLAGE(m, sym_y, sym_z, ier, message);
   if (ier != 0) return;
   LOC_CALCUL_GEOMPROP(m);

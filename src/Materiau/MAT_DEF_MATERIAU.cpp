@@ -59,6 +59,7 @@ struct Travail {
   double conductivite = 0, ponderation = 1;  // fire: kept unless a number is given
   std::vector<double> histoire;              // heat history (2 x m, column by column)
   bool abandon = false;                      // the command ended on an error: nothing is written
+  std::vector<bool> fibre_donnee;            // per-fibre slots given in this command (table k, fibre i at k n + i)
   // The fire values before the items (stored, or a new material's
   // defaults): what a refused item leaves.
   struct {
@@ -66,8 +67,6 @@ struct Travail {
     double conductivite = 0, ponderation = 1, teneur_eau = 0, emissivite = 0.7, masse = 2300;
     double chaleur = std::numeric_limits<double>::quiet_NaN();  // NaN: none given, the EN law
   } feu_avant;
-  // The law multipliers MULT1 to MULT6 before the items, likewise.
-  std::array<double, 6> multiplicateurs_avant{1, 1, 1, 1, 1, 1};
 };
 Travail W;
 
@@ -114,29 +113,27 @@ void MAT_SLOTS_DEFAUT() {
 // kinetics (MULT6), which scales the law's time, from 1E-3 to 1E3 (outside,
 // a creep of a few years would take millennia or hours; at 0 some laws
 // would creep at once and others never). A value outside is refused alone
-// (message 1145 with the word, the value and the range) and keeps what it
-// was before the command (1 for a new material); the material is written
+// (message 1145 with the word, the value and the range) and the multiplier
+// becomes 1, the law's own, on a redefinition too; the material is written
 // with its other values.
 struct DomaineMultiplicateur {
   const char* mot;
-  int slot;
   double ParamMateriau::*champ;
   bool (*dans)(double);
   const char* regle;
 };
 constexpr DomaineMultiplicateur DOMAINES_MULTIPLICATEURS[] = {
-    {"MULT1", MATERIAU_X_MULT1, &ParamMateriau::COEF_MODULE_YOUNG, [](double k) { return k > 0; }, "superieur a 0"},
-    {"MULT2", MATERIAU_X_MULT2, &ParamMateriau::COEF_RETRAIT_ENDOGENE, [](double k) { return k >= 0; }, "0 ou plus"},
-    {"MULT3", MATERIAU_X_MULT3, &ParamMateriau::COEF_RETRAIT_DESSICATION, [](double k) { return k >= 0; }, "0 ou plus"},
-    {"MULT4", MATERIAU_X_MULT4, &ParamMateriau::COEF_FLUAGE_PROPRE, [](double k) { return k >= 0; }, "0 ou plus"},
-    {"MULT5", MATERIAU_X_MULT5, &ParamMateriau::COEF_FLUAGE_DESSICATION, [](double k) { return k >= 0; }, "0 ou plus"},
-    {"MULT6", MATERIAU_X_MULT6, &ParamMateriau::COEF_FLUAGE_CINETIQUE,
+    {"MULT1", &ParamMateriau::COEF_MODULE_YOUNG, [](double k) { return k > 0; }, "superieur a 0"},
+    {"MULT2", &ParamMateriau::COEF_RETRAIT_ENDOGENE, [](double k) { return k >= 0; }, "0 ou plus"},
+    {"MULT3", &ParamMateriau::COEF_RETRAIT_DESSICATION, [](double k) { return k >= 0; }, "0 ou plus"},
+    {"MULT4", &ParamMateriau::COEF_FLUAGE_PROPRE, [](double k) { return k >= 0; }, "0 ou plus"},
+    {"MULT5", &ParamMateriau::COEF_FLUAGE_DESSICATION, [](double k) { return k >= 0; }, "0 ou plus"},
+    {"MULT6", &ParamMateriau::COEF_FLUAGE_CINETIQUE,
      [](double k) { return k >= 1e-3 && k <= 1e3; }, "de 0.001 a 1000"},
 };
 bool MAT_MULTIPLICATEUR_DANS(const DomaineMultiplicateur& d, double k) { return std::isfinite(k) && d.dans(k); }
 
-// The fire values and the law multipliers as they stand before the items of
-// the command.
+// The fire values as they stand before the items of the command.
 void MAT_NOTER_FEU_AVANT() {
   auto& a = W.feu_avant;
   a.loi_conductivite = TVD_ICLE(MATERIAU_ICLE_LOI_CONDUCTIVITE);
@@ -146,8 +143,6 @@ void MAT_NOTER_FEU_AVANT() {
   a.emissivite = TVD_X(MATERIAU_X_EMISSIVITE);
   a.masse = TVD_X(MATERIAU_X_MASSE_VOLUMIQUE);
   a.chaleur = TVD_X(MATERIAU_X_CHALEUR);
-  for (std::size_t k = 0; k < std::size(DOMAINES_MULTIPLICATEURS); ++k)
-    W.multiplicateurs_avant[k] = TVD_X(DOMAINES_MULTIPLICATEURS[k].slot);
 }
 
 // The thermal values of a fire concrete outside their ranges: message 1145
@@ -281,8 +276,9 @@ bool MAT_ENTETE(CAR_MOD::TabCar& CAR) {
 
 // The ranges of the per-fibre values the laws read: a relative humidity
 // outside 0 to 100 % (beyond 100 % the shrinkage laws turn to swelling), a
-// notional size 2Ac/u beyond 100 m, a final shrinkage strain beyond 1 %
-// (ten times a concrete's) mean nothing.
+// notional size 2Ac/u below 1 mm or beyond 100 m (the laws divide by a power
+// of it: 0 or a denormal puts the whole creep at once), a final shrinkage
+// strain beyond 1 % (ten times a concrete's) mean nothing.
 struct DomaineFibre {
   int item;
   const char* mot;
@@ -291,29 +287,43 @@ struct DomaineFibre {
 };
 constexpr DomaineFibre DOMAINES_FIBRE[] = {
     {ITEM_HYGROMETRIE, "HYGROMETRIE", 0, 100, "de 0 a 100 %"},
-    {200, "H0", 0, 1.0e5, "de 0 a 100000 mm"},
+    {200, "H0", 1, 1.0e5, "de 1 a 100000 mm"},
     {249, "RETFINAL", -0.01, 0.01, "de -0.01 a 0.01"},
 };
 
 // A per-fibre row of `nb` numbers from TVD_X(12): the last repeated up to n,
 // a surplus dropped with a message. A value out of its range (above) is
-// refused, and the material with it.
+// refused alone: its fibres keep what they held (the stored value, or one
+// given earlier in the command), and have none (NaN) in a new material, so
+// that a run whose law needs it stops naming the word; the rest of the row
+// and the material are kept.
 void MAT_RANGEE_FIBRE(std::int32_t nb) {
   const int n = MAT_NB_FIBRES_COMMANDE();
   const int item = TVD_ICLE(MATERIAU_ICLE_TABLE_FIBRE);
   const int k = int(std::find(std::begin(ITEM_TABLE), std::end(ITEM_TABLE), item) - std::begin(ITEM_TABLE));
   if (k >= MAT_NB_TABLES_FIBRE || nb < 1) return;
+  const DomaineFibre* domaine = nullptr;
   for (const DomaineFibre& d : DOMAINES_FIBRE)
-    for (int i = 0; d.item == item && i < nb; ++i)
-      if (const double v = TVD_X(MATERIAU_X_VALEURS_FIBRE + i); !(v >= d.bas && v <= d.haut)) {
-        DEC_MOD::DEC_REFUSER_VALEUR("materiau " + std::to_string(W.numero), d.mot, v, d.regle);
-        W.abandon = true;
-      }
+    if (d.item == item) domaine = &d;
+  const auto refuse = [&](double v) { return domaine && !(v >= domaine->bas && v <= domaine->haut); };
+  for (int i = 0; i < nb; ++i)
+    if (const double v = TVD_X(MATERIAU_X_VALEURS_FIBRE + i); refuse(v))
+      DEC_MOD::DEC_REFUSER_VALEUR("materiau " + std::to_string(W.numero), domaine->mot, v, domaine->regle);
   if (nb > n) {
     MAT_MESSAGE(MAT_TROP_DE_VALEURS);
     nb = n;
   }
-  for (int i = 0; i < n; ++i) TVD_X(X_TABLES + k * n + i) = TVD_X(MATERIAU_X_VALEURS_FIBRE + std::min(i, nb - 1));
+  if (W.fibre_donnee.size() < std::size_t(MAT_NB_TABLES_FIBRE * n)) W.fibre_donnee.resize(std::size_t(MAT_NB_TABLES_FIBRE * n));
+  for (int i = 0; i < n; ++i) {
+    const double v = TVD_X(MATERIAU_X_VALEURS_FIBRE + std::min(i, nb - 1));
+    const std::size_t j = std::size_t(k * n + i);
+    if (!refuse(v)) {
+      TVD_X(X_TABLES + int(j)) = v;
+      W.fibre_donnee[j] = true;
+    } else if (!W.existant && !W.fibre_donnee[j]) {
+      TVD_X(X_TABLES + int(j)) = std::numeric_limits<double>::quiet_NaN();
+    }
+  }
 }
 
 // A heat-treatment list: temperatures (row 2, limited to 0..80) or times
@@ -374,14 +384,11 @@ bool MAT_VERIFIER_B3(const ParamMateriau& p) {
 
 void MAT_MULTIPLICATEURS_RETENUS(ParamMateriau& p) {
   const std::string objet = "materiau " + std::to_string(W.numero);
-  for (std::size_t k = 0; k < std::size(DOMAINES_MULTIPLICATEURS); ++k) {
-    const DomaineMultiplicateur& d = DOMAINES_MULTIPLICATEURS[k];
+  for (const DomaineMultiplicateur& d : DOMAINES_MULTIPLICATEURS) {
     double& v = p.*d.champ;
     if (MAT_MULTIPLICATEUR_DANS(d, v)) continue;
     DEC_MOD::DEC_REFUSER_VALEUR(objet, d.mot, v, d.regle);
-    // a value stored by an earlier version outside the range gives way to 1
-    const double avant = W.multiplicateurs_avant[k];
-    v = MAT_MULTIPLICATEUR_DANS(d, avant) ? avant : 1.0;
+    v = 1.0;
   }
 }
 

@@ -68,13 +68,18 @@ struct Sortie : GST_GESTION_EDITION::PageListing {
   void W(std::string_view t, double x) const { ecrire("     " + std::string(t) + G(x)); }
   void b2(std::string_view t) const { ecrire("  " + std::string(t)); }
   void b5(std::string_view t) const { ecrire("     " + std::string(t)); }
-  // Per-fibre values: only the first when all are equal (a NaN counts as different).
+  // Per-fibre values: only the first when all are equal (a NaN counts as
+  // different). A NaN is a value refused in a new material: "non donnee",
+  // in the width of a number.
   std::string valeurs(const std::vector<double>& v) const {
     bool egaux = true;
     for (double x : v) egaux = egaux && x == v.front();
     std::string l;
-    for (std::size_t i = 0; i < (egaux ? std::min<std::size_t>(1, v.size()) : v.size()); ++i)
-      l += (i ? " " : "") + G(v[i]);
+    for (std::size_t i = 0; i < (egaux ? std::min<std::size_t>(1, v.size()) : v.size()); ++i) {
+      std::string x = G(v[i]);
+      if (std::isnan(v[i])) x = std::string(x.size() > 10 ? x.size() - 10 : 0, ' ') + "non donnee";
+      l += (i ? " " : "") + x;
+    }
     return l;
   }
   void T(std::string_view t, const std::vector<double>& v) const { ecrire("  " + std::string(t) + valeurs(v)); }

@@ -83,7 +83,7 @@ void TABLE_POUR_LISTE(std::int32_t cable, PREC_LISTER_MOD::ResultatsTable& r, in
   TM::PREC_TABPREC_POUR_LISTE(cable, h, ier);
   // A trace refused before its cut (said by the builder) has no length either.
   if (ier == TM::TAB_TROP_DE_MORCEAUX || ier == TM::TAB_HORS_STRUCTURE) ier = TM::TAB_PAS;
-  r = {h.LONGUEUR_CABLE, h.DEVIATION_CABLE, h.COEF_TRANSMISSION, h.ALLONGEMENT_1};
+  r = {h.LONGUEUR_CABLE, h.DEVIATION_CABLE, h.COEF_TRANSMISSION, h.ALLONGEMENT_1, h.ALLONGEMENT_2};
 }
 
 }  // namespace

@@ -198,7 +198,20 @@ void BLOC_CABLE(const Sortie& s, std::int32_t num, bool& signale, int& ier) {
     s.ecrire(" . Deviation angulaire totale  : " + G(r.DEVIATION_CABLE));
     s.reserver(2);
     s.ecrire(" . Coefficient de transmission : " + G(r.COEF_TRANSMISSION));
-    s.ecrire(" . Allongement a la mise en tension : " + G(r.ALLONGEMENT_1));
+    if (r.ALLONGEMENT_2 == 0) {
+      s.ecrire(" . Allongement a la mise en tension : " + G(r.ALLONGEMENT_1));
+    } else {
+      // Tensioned from one end, then from the other: each jack's elongation,
+      // as the site measures it, and their sum.
+      const bool origine_d_abord = k.tension != 6;
+      s.reserver(2);
+      s.ecrire(" . Allongement a la mise en tension : " + G(r.ALLONGEMENT_1 + r.ALLONGEMENT_2) +
+               " (somme des deux verins)");
+      s.ecrire(std::string(" .   premier verin, ") + (origine_d_abord ? "a l'origine   : " : "a l'extremite : ") +
+               G(r.ALLONGEMENT_1));
+      s.ecrire(std::string(" .   second verin, ") + (origine_d_abord ? "a l'extremite  : " : "a l'origine    : ") +
+               G(r.ALLONGEMENT_2));
+    }
   }
   // Support bars: 8 on the first line, 13 on each further one.
   const std::int32_t n = CBL_MOD::CBL_NB_BAR(k.c);
@@ -280,7 +293,7 @@ void LIGNE_RESUME(const Sortie& s, std::int32_t num, bool& signale, int& ier) {
   const std::string tens(TENSION_TEXTE(k.tension));
   if (st == 0) {
     l += " " + tens + " " + FMT_F(r.LONGUEUR_CABLE, 8, 3) + " " + FMT_F(r.DEVIATION_CABLE, 8, 3) + "  " +
-         FMT_F(r.COEF_TRANSMISSION, 8, 3) + " " + FMT_F(r.ALLONGEMENT_1, 8, 3);
+         FMT_F(r.COEF_TRANSMISSION, 8, 3) + " " + FMT_F(r.ALLONGEMENT_1 + r.ALLONGEMENT_2, 8, 3);
   } else if (st == 1 || st == 2 || st < 0) {
     s.ecrire(l);  // the line is left open and the summary stops
     ier = st;

@@ -25,6 +25,7 @@ struct ResultatsTable {
   double DEVIATION_CABLE = 0;
   double COEF_TRANSMISSION = 0;
   double ALLONGEMENT_1 = 0;
+  double ALLONGEMENT_2 = 0;  // the second jack's, after the first draw-in (TENSION2); 0 without
 };
 // The tension table of cable `cable` built for the listing (status 0, or the
 // builder's status: 1 and 2 stop the listing, 3 to 7 leave length and

@@ -424,16 +424,16 @@ void PREC_TABPREC_CONSTRUIRE(Precontrainte genre, int MODE, std::int32_t CAS, bo
     const std::array<double, 2> sigmaGD{tendu ? h.TENSION * f : 0.0, tendu ? h.TENSION * f : 0.0};
     const std::array<double, 2> reculGD{tendu ? recul : 0.0, tendu ? recul : 0.0};
     dec.sigma.assign(dec.lg.size() + 1, 0.0);
-    double a2 = 0;
     PREC_CALCUL_PERTEINST_MOD::PREC_CALCUL_TENSION0_PERTEINST_ANCRAGE(
-        type, h.MODULE_YOUNG, sigmaGD, reculGD, dec.lg, dec.frot, dec.sigma, h.ALLONGEMENT_1, a2,
+        type, h.MODULE_YOUNG, sigmaGD, reculGD, dec.lg, dec.frot, dec.sigma, h.ALLONGEMENT_1, h.ALLONGEMENT_2,
         e);
     // A sequence that cannot be played leaves no tension to act on the structure.
     if (e != 0) {
       ier = TAB_TENSION_ANCRAGE;
       return;
     }
-    if (tendu && MODE == 1) PREC_SIGNALER_RECUL(NUM_CABLE, recul, std::max(h.ALLONGEMENT_1, a2), sigmaGD, dec.sigma);
+    if (tendu && MODE == 1)
+      PREC_SIGNALER_RECUL(NUM_CABLE, recul, std::max(h.ALLONGEMENT_1, h.ALLONGEMENT_2), sigmaGD, dec.sigma);
     if ((ier = PREC_REMPLIR_CB3(dec.sigma, h.TENSION, cb3)) != 0) return;
     if (pre) {
       // The instantaneous loss of the tendon lowers its tension at once, as

@@ -63,6 +63,10 @@ struct EnteteTension {
          LIMITE_RUPTURE = 0;
   double LONGUEUR_CABLE = 0, DEVIATION_CABLE = 0, COEF_TRANSMISSION = 0, COURBURE_MAX = 0;
   double ALLONGEMENT_1 = 0, LG_GAINAGE_OR = 0, LG_GAINAGE_EX = 0;
+  // The elongation of the jack played after the first draw-in (the second
+  // of a cable tensioned from one end, then from the other), 0 for the
+  // others; for the listing, not stored with the tables.
+  double ALLONGEMENT_2 = 0;
   // Pre-tension flags: tensioned on the bed, tensions computed as a
   // pre-tensioned tendon, released (all false for a post-tensioned cable).
   std::array<bool, 3> ETAT_PRET{};

@@ -809,7 +809,7 @@ std::string RESU_NOM_COMPOSANTE(FamilleComposantes famille, int k, int type_pb) 
 }
 
 void QORL0R_LST_BARRES(int code, R::RESU_STR& r, int unite, int rr, int& dernier, const ListeDemandes& ife,
-                       std::int32_t pos, VueK KA, CAR_MOD::TabCar& CAR) {
+                       std::int32_t pos, VueK KA, CAR_MOD::TabCar& CAR, const std::string& mention) {
   Comptes c;
   if (!LOC_COMPTES(code, r, c)) return;
   const R::PrologueLu p = R::LOC_PROLOGUE_2(r);
@@ -845,7 +845,7 @@ void QORL0R_LST_BARRES(int code, R::RESU_STR& r, int unite, int rr, int& dernier
   if (!toutes_contrg && pos_gen < 1) ngen = 0;  // no block of numbers: none asked
   const std::vector<R::CONTR_G_STR> tab_contrg = r.TAB_CONTR_G;
   std::string libelle;
-  const std::string concomitance = c.enveloppe ? LOC_CONCOMITANTS(p.centaines, c.ist, libelle) : "";
+  const std::string concomitance = c.enveloppe ? LOC_CONCOMITANTS(p.centaines, c.ist, libelle) : mention;
   const TableBarres t{r, unite, c.enveloppe, decalage + ncg, KA, CAR};
 
   for (int f = 1; f <= NB_FAMILLES; ++f) {
@@ -951,6 +951,13 @@ void QORL0R_LST_BARRES_FEU(R::RESU_STR&, int unite, int rr, int& dernier, const 
 // ======================================================================================================
 // Frame of one case
 // ======================================================================================================
+// A fire case moves each bar onto its hot neutral fibre (eccentric ends): its
+// bar moments are about that fibre, its reactions, node results and forces
+// N about the line of the nodes.
+constexpr std::string_view MENTION_MOMENTS_FEU =
+    " Moments des barres autour de leur fibre neutre a chaud (CARAC CHAUD) ; N, reactions et noeuds sur la ligne "
+    "des noeuds";
+
 void QORL0R_ECRIRE_CHARGEMENT(int unite, int code, std::int32_t numero, const ListeDemandes& ife,
                               std::int32_t pos_objets, VueK KA, VueV WB, VueK KB, CAR_MOD::TabCar& CAR, int& ier) {
   R::RESU_STR r;
@@ -1001,7 +1008,8 @@ void QORL0R_ECRIRE_CHARGEMENT(int unite, int code, std::int32_t numero, const Li
       if (code == DEM_INCENDIE && (OPT_FEU_BARRES.cara_chaud || OPT_FEU_BARRES.temperatures))
         QORL0R_LST_BARRES_FEU(r, unite, rr, dernier, ife, p, numero, KA, CAR);
       else
-        QORL0R_LST_BARRES(code == DEM_INCENDIE ? DEM_CHARGEMENT : code, r, unite, rr, dernier, ife, p, KA, CAR);
+        QORL0R_LST_BARRES(code == DEM_INCENDIE ? DEM_CHARGEMENT : code, r, unite, rr, dernier, ife, p, KA, CAR,
+                          code == DEM_INCENDIE ? std::string(MENTION_MOMENTS_FEU) : std::string());
     } else if (objet == DEM_CABLES) {
       QORL0R_LST_CABLES(code, r, unite, rr, dernier, ife, p, numero, KA, CAR);
     } else {

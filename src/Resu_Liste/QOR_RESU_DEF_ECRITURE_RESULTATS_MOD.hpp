@@ -203,8 +203,11 @@ void QORL0R_LST_NOEUDS(int code, QOR_RESU_RESULTATS::RESU_STR& r, int unite, int
 // WB, KB: the kernel's structure, for the support axes.
 void QORL0R_LST_APPUIS(int code, QOR_RESU_RESULTATS::RESU_STR& r, int unite, int rr, int& dernier,
                        const ListeDemandes& ife, std::int32_t pos, VueK KA, VueV WB, VueK KB, CAR_MOD::TabCar& CAR);
+// `mention`: a heading line above the columns of each table (a fire case
+// says about which line its moments are taken).
 void QORL0R_LST_BARRES(int code, QOR_RESU_RESULTATS::RESU_STR& r, int unite, int rr, int& dernier,
-                       const ListeDemandes& ife, std::int32_t pos, VueK KA, CAR_MOD::TabCar& CAR);
+                       const ListeDemandes& ife, std::int32_t pos, VueK KA, CAR_MOD::TabCar& CAR,
+                       const std::string& mention = {});
 // The bars of a fire case (request at pos) by the command's fire options:
 // their hot characteristics, then their temperatures and stresses, listed by
 // the fire listings under the case heading; the local title lines 1 to

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "ChgPhasSurch/CHG_ACTIVATION_MOD.hpp"
@@ -31,7 +32,7 @@ using FB_VOISINS_CABLES_MOD::VOISINS;
 // Texts of message 2013: one per failure of a date step.
 enum Texte2013 : int {
   T_MEMOIRE = 1, T_BD = 2, T_BARRE = 3, T_INSTABLE = 4, T_DATE = 5, T_AGE_NUL = 6, T_FIBRES = 7, T_LOI = 8,
-  T_SECTION = 9, T_DECOLLEMENT = 10, T_PERTES = 11, T_MATRICE = 12, T_RAYON_MOYEN = 15,
+  T_SECTION = 9, T_DECOLLEMENT = 10, T_PERTES = 11, T_MATRICE = 12, T_RAYON_MOYEN = 15, T_VALEUR_REFUSEE = 16,
 };
 
 // Message 2013 with its text and number; the update's failure status.
@@ -100,6 +101,33 @@ bool FB1_RAYON_MOYEN_MANQUANT(const Beton& c, std::size_t nb_sets) {
   return false;
 }
 
+// The word of a per-fibre value the material's laws read and that it has
+// not (NaN: the value was refused when the material was defined), or
+// nullptr. Every law reads the humidity; the laws other than those of the
+// French rules and the user's numbered shrinkage read the notional size H0;
+// a shrinkage law given its final shrinkage (+3) reads RETFINAL.
+const char* FB1_VALEUR_REFUSEE(const Beton& c, std::size_t nb_sets) {
+  namespace M = MAT_MATERIAU_MOD;
+  const std::int32_t fl = c.b.loi_fluage, re = c.b.loi_retrait;
+  const bool donne = re > 0 && M::MAT_FAMILLE_LOI(re - M::LOI_RETRAIT_DONNE) == re - M::LOI_RETRAIT_DONNE;
+  const std::int32_t retrait = donne ? re - M::LOI_RETRAIT_DONNE : re;
+  const auto lit_h0 = [](std::int32_t loi) {
+    for (const std::int32_t l : {M::LOI_CEB90, M::LOI_EC2, M::LOI_EC2_BHP1, M::LOI_EC2_BHP2, M::LOI_FIB2010,
+                                 M::LOI_ACI_B3})
+      if (loi == l) return true;
+    return false;
+  };
+  const auto manque = [nb_sets](const auto& t) {
+    for (std::size_t j = 0; j < std::min(nb_sets, t.size()); ++j)
+      if (std::isnan(t[j])) return true;
+    return false;
+  };
+  if ((fl > 0 || re != 0) && manque(c.expo.ROH)) return "HYGROMETRIE";
+  if ((lit_h0(fl) || lit_h0(retrait)) && manque(c.expo.H)) return "H0";
+  if (donne && manque(c.expo.ERF)) return "RETFINAL";
+  return nullptr;
+}
+
 // The imposed deformations of every active concrete bar over [date - dD, date].
 int FB1_FLUAGE_RETRAIT(double date, double dD, const MAT_MATERIAU_MOD::MAT_TAB_MATERIAU_STR& tab, VUES::VueV WB,
                        VUES::VueK KB) {
@@ -112,6 +140,12 @@ int FB1_FLUAGE_RETRAIT(double date, double dD, const MAT_MATERIAU_MOD::MAT_TAB_M
       if (!FB1_LIRE_BETON(m.num, m.age, tab, c)) return FB1_ECHEC(T_DATE, m.num);
       if (FB1_RAYON_MOYEN_MANQUANT(c, std::size_t(2 * MDL_MODELE_MOD::MDL_NB_COORD - 2)))
         return FB1_ECHEC(T_RAYON_MOYEN, m.num);
+      if (const char* mot = FB1_VALEUR_REFUSEE(c, std::size_t(2 * MDL_MODELE_MOD::MDL_NB_COORD - 2))) {
+        QORERR_MOD::QORERR_SIGNALER(2013, m.num, T_VALEUR_REFUSEE,
+                                    std::string(mot) + " refuse a sa definition, que sa loi de fluage ou de retrait "
+                                                       "demande : pas de calcul au changement de date");
+        return -1;
+      }
       materiau = m.num;
     }
     if (c.b.loi_fluage == 0 && c.b.loi_retrait == 0) continue;

@@ -358,6 +358,56 @@ TEST_F(Fluage, ADateStepFailureIsNamed) {
   EXPECT_EQ(sortie_.find("ecriture/lecture dans la base de donnees"), std::string::npos) << sortie_;
 }
 
+// A per-fibre value refused at the material's definition is refused alone:
+// the material is stored, phase 1 (no date) computes its weight (two spans
+// of 10 m, 5 m2 x 25 kN/m3: end reaction 3/8 x 125 x 10 = 468.75 kN), and the
+// date step whose law needs the value stops naming the material and the
+// word, instead of creeping on a humidity of NaN. H0 refused beside a BPEL
+// creep law, which follows the mean radius, is not needed: that run goes on.
+TEST_F(Fluage, AValueRefusedAtTheDefinitionStopsTheLawThatNeedsIt) {
+  struct Cas {
+    const char* lois;
+    const char* refus;  // the refusal at the definition (message 1145)
+    const char* mot;    // the word the date step names; nullptr: it runs
+  };
+  const Cas cas[] = {
+      {"FLUAGE EC2 HYGROMETRIE 170 H0 300", "HYGROMETRIE 170 (de 0 a 100 %)", "HYGROMETRIE"},
+      {"RETRAIT EC2 HYGROMETRIE 170 H0 300", "HYGROMETRIE 170 (de 0 a 100 %)", "HYGROMETRIE"},
+      {"FLUAGE EC2 HYGROMETRIE 70 H0 0", "H0 0 (de 1 a 100000 mm)", "H0"},
+      {"FLUAGE FIB2010 HYGROMETRIE 70 H0 1E-320", "H0 9.999888672e-321 (de 1 a 100000 mm)", "H0"},
+      {"RETRAIT EC2 RETFINAL 0.5 HYGROMETRIE 70 H0 300", "RETFINAL 0.5 (de -0.01 a 0.01)", "RETFINAL"},
+      {"FLUAGE BPEL HYGROMETRIE 70 RMOYEN 30 H0 0", "H0 0 (de 1 a 100000 mm)", nullptr},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.lois);
+    DONNEES("c.qor", std::string("ERREUR 'c.err'\nSTRUCTURE 3 2 3\nOPTIONS PLAN\nNBPTE 20\nNOEUD\n1 0. 0.\n2 10. 0.\n"
+                                 "3 20. 0.\nBARRE\n1 1 2\n2 2 3\nCARAC\nTOUT SX 5. IZ 4. VY 1.2 WY 1.3\n"
+                                 "MATERIAU 1 'BETON C35/45'\nYOUNG EC2 KPA FCK 35 CIMENT CIMENT2\n"
+                                 "POISSON 0.2 POIDSVOL 25 TEMPERATURE 1E-5\n") +
+                         k.lois +
+                         "\nMATERIAUX\nTOUT MATERIAU 1\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD 2 DY\n3 NOEUD 3 DY\n"
+                         "PHASAGE 1 'coulage' ACTIVER APPUI 1, 2, 3\nET ACTIVER BARRE 1, 2 AGE 28\nCHARG\nPOIDS 1, 2\n"
+                         "FIN PHASAGE\nPHASAGE 2 'fluage'\nSUITE PHASAGE 1\nDATE 1000\nFIN PHASAGE\n"
+                         "EXECUTER PHASAGE\nFINIR\n");
+    EXPECT_EQ(EXECUTER({"c.qor"}), 1) << sortie_;
+    EXPECT_EQ(essai_qor::COMPTER(sortie_, std::string("erreur : valeur refusee : materiau 1, ") + k.refus), 1u)
+        << sortie_;
+    if (k.mot)
+      EXPECT_EQ(essai_qor::COMPTER(sortie_, std::string("erreur : materiau :         1 ") + k.mot +
+                                                " refuse a sa definition, que sa loi de fluage ou de retrait demande"),
+                1u)
+          << sortie_;
+    EXPECT_EQ(essai_qor::COMPTER(sortie_, "refuse a sa definition"), k.mot ? 1u : 0u) << sortie_;
+    ouvrir_base();
+    EXPECT_NEAR(reaction(phase(1), 1, 1), 3.0 / 8 * 125 * 10, 1e-6 * 468.75);
+    R::RESU_STR r;
+    int ier = 0;
+    R::RESU_LIRE_BD(R::RES_PHASAGE, 2, r, ier);
+    EXPECT_EQ(ier == 0, k.mot == nullptr);  // the date step made, or stopped before its results
+    fermer_base();
+  }
+}
+
 // The creep and shrinkage laws of the French rules follow each fibre's mean
 // radius RMOYEN: a BPEL creep law given the notional size H0 of the EN laws
 // instead (rm 0) has nothing to follow. The two spans of 10 m under their

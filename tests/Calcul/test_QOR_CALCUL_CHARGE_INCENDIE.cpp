@@ -462,7 +462,7 @@ TEST_F(Incendie, AFireBarLoadedInItsSpanIsSaidToBeCheckedUnderItsMeanForces) {
       {"BARRE 2 CONCENTREE FY -1 ABSCISSE RELATIF 0\n", nullptr},
       {"BARRE 1 CONCENTREE FY -1 ABSCISSE 5\n", nullptr},
   };
-  const std::string debut = "attention : cas d'incendie :         1 barres au feu chargees en travee : ";
+  const std::string debut = "attention : cas d'incendie numero         1 : barres au feu chargees en travee : ";
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.charge);
     std::string d = poutre(500, ISOSTATIQUE, 1.0, LANCER);

@@ -372,3 +372,47 @@ TEST_F(FeuMecanique, AFailedCaseIsMarkedAndTheOthersRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// A plain bar 0.3 x 0.3 m, 5 m, clamped at both ends, heated 30 minutes by
+// ISO 834 on its lower face only: the hot neutral fibre moves to the cool
+// side, EXC_Y_THERM off the node line, and the fire case moves the bar onto
+// it through eccentric ends.
+const std::string BARRE_FACE_CHAUFFEE =
+    "ERREUR 'f.err'\nLISTING 'f.lis'\nTITRE 'barre chauffee sur une face'\nSTRUCTURE 2 1 2\nOPTIONS PLAN\nNBPTE 10\n"
+    "NOEUD\n1 0. 0.\n2 5. 0.\nBARRE\n1 1 2\nCARAC\nTOUT SX 0.09 IZ 6.75E-4 VY 0.15 WY 0.15\n"
+    "APPUI\n1 NOEUD 1 DX DY RZ\n2 NOEUD 2 DX DY RZ\n"
+    "MATERIAU 1 'BETON C30'\nYOUNG FEU EC2 KPA FCK 30\nPOISSON 0.2 POIDSVOL 25 TEMPERATURE 1E-5\n"
+    "GRANULATS SILICEUX CONDUCTIVITE EC2 1. MASSEVOL 2300. EC2 TENEUREAU 0.015 EMISSIVITE 0.7\n"
+    "MATERIAUX\nTOUT MATERIAU 1\nEXPOSITION 1 TEMPERATURE 20. CONVECTION 4.\nEXPOSITION 2 EXPO1 CONVECTION 25.\n"
+    "SECTION 1 'RECT'\nRECTANGLE HAUTEUR 0.3 LARG 0.3 MATERIAU 1 MAILLE 0.01\nEXPOSITION WY 1 VY 1 WZ 2 VZ 1\n"
+    "CARAC\nTOUT SECTION 1\nCHARG 1 'rien'\nNOEUD 2 FX 0.\nFEU 1 'T30' FINLISTE 30 TEMPERATURE 20\n"
+    "INCEN 1 'T30' FEU 1 CHARG 1\nEXECUTER CHARG 1\nEXECUTER INCEN\n"
+    "RESULTATS INCEN 1 APPUI TOUT BARRE TOUT\nFIN\nRESULTATS CHARG 1 BARRE TOUT\nFIN\nFINIR\n";
+
+}  // namespace
+
+// The bar moments of a fire case are about the bar's hot neutral fibre, the
+// reactions and N about the node line: by statics the bar's end moment is
+// the support's restraint moment plus N times the offset, M = Mr + N e
+// (here 28.5 kNm + 253 kN x 0.0206 m, 18 % more). The bar table's heading
+// says so; a cold case's does not.
+TEST_F(FeuMecanique, FireBarMomentsAreAboutTheHotNeutralFibre) {
+  DONNEES("f.qor", BARRE_FACE_CHAUFFEE);
+  ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+  ouvrir_base();
+  const auto r = resultats(1);
+  const double Mr = reaction(r, 1, 2), N = effort(r, 1, 0), M = effort(r, 1, 2);
+  const double e = chaud().EXC_Y_THERM;
+  fermer_base();
+  EXPECT_GT(std::fabs(e), 0.01);  // the offset is no rounding
+  EXPECT_GT(std::fabs(N), 100.0);
+  EXPECT_NEAR(M, Mr + N * e, 1e-6 * std::fabs(M));
+  const std::string lis = LIRE(dir_ / "f.lis");
+  const std::string mention =
+      " Moments des barres autour de leur fibre neutre a chaud (CARAC CHAUD) ; N, reactions et noeuds sur la ligne "
+      "des noeuds\n    Barre   Abscisse      N            Ty           Mz      \n";
+  EXPECT_EQ(essai_qor::COMPTER(lis, mention), 1u) << lis;
+  EXPECT_EQ(essai_qor::COMPTER(lis, "fibre neutre a chaud"), 1u) << lis;  // not above the cold case's bars
+}

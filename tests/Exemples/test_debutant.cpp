@@ -775,8 +775,8 @@ TEST(Debutant, PoutreAuFeuSurTroisFaces) {
   std::size_t avertissements = 0, en_travee = 0;
   for (auto p = r.erreurs.find(" attention :"); p != std::string::npos; p = r.erreurs.find(" attention :", p + 1)) {
     ++avertissements;
-    const std::string attendu = " attention : cas d'incendie :         " + std::to_string(en_travee + 1) +
-                                " barres au feu chargees en travee : 1 A 6 :";
+    const std::string attendu = " attention : cas d'incendie numero         " + std::to_string(en_travee + 1) +
+                                " : barres au feu chargees en travee : 1 A 6 :";
     en_travee += r.erreurs.compare(p, attendu.size(), attendu) == 0;
   }
   EXPECT_EQ(avertissements, 4u) << r.erreurs;

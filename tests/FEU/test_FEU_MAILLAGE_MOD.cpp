@@ -6,6 +6,7 @@
 // strain plane, the neutral fibre).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -1080,4 +1081,67 @@ TEST_F(MaillagePolygone, PerimetreDeMillePoints) {
   for (std::int32_t c = 1; c <= m->NBMAILLES; ++c) somme += m->geom(1, c);
   EXPECT_NEAR(somme / a, 1, 1e-9);
   CELLULES_CONVEXES(*m);
+}
+
+// Triangles and other outlines with sharp corners, listed in both
+// directions and at several steps: each is meshed, its cells summing to the
+// shoelace area of the outline, convex, holding their points, with closed
+// loops. A sharp corner's tip lies far from its vertex sites (at
+// h / (2 sin(a / 2)) for an angle a): no site drawn inside may come nearer a
+// side than the sites that pair across it, or its cell would leave the
+// section; and the eight digits the sites reach qvoronoi with move the
+// meeting point of a sharp corner's sites off the corner, which the mesh
+// puts back. The 2 degree sliver's three tip sites span an arc of 4 degrees,
+// which qvoronoi's merging may round off: its last millimetre of tip (1e-6
+// of its area) may be lost.
+TEST_F(MaillagePolygone, TrianglesEtContoursMincesMailles) {
+  ASSERT_FALSE(LOC_PROGRAMME_QVORONOI().empty());
+  struct Cas {
+    const char* nom;
+    std::vector<std::array<double, 2>> points;
+    std::vector<double> pas;
+    double ecart = 1e-8;  // relative, on the area
+  };
+  const std::vector<Cas> cas{
+      {"rectangle triangle 0.3 x 0.6", {{0, 0}, {0.3, 0}, {0.3, 0.6}}, {0.05, 0.03, 0.02, 0.01}},
+      {"isocele 0.6 x 0.6", {{-0.3, 0}, {0.3, 0}, {0, 0.6}}, {0.05, 0.03, 0.02}},
+      {"rectangle isocele", {{0, 0}, {1, 0}, {0, 1}}, {0.05}},
+      {"obtus 139 degres, aigu 11 degres", {{0, 0}, {1, 0}, {0.25, 0.1443}}, {0.02}},
+      {"obtus 150 degres", {{0, 0}, {1, 0}, {0.5, 0.134}}, {0.02}},
+      {"effile 10 degres", {{0, 0}, {1, 0}, {1, 0.1763}}, {0.02}},
+      {"effile 5 degres", {{0, 0}, {1, 0}, {1, 0.0875}}, {0.01}},
+      {"effile 2 degres", {{0, 0}, {1, 0}, {1, 0.0349}}, {0.005}, 1e-6},
+      {"trapeze biseaute", {{0, 0}, {1, 0}, {0.8, 0.1}, {0.2, 0.1}}, {0.02}},
+      {"L mince", {{0, 0}, {0.6, 0}, {0.6, 0.08}, {0.08, 0.08}, {0.08, 0.5}, {0, 0.5}}, {0.02}},
+      {"L a aile biaise", {{0, 0}, {0.5, 0}, {0.5, 0.1}, {0.1, 0.1}, {0.1, 0.6}, {0, 0.4}}, {0.02}},
+      {"chevron", {{0, 0}, {0.5, 0.3}, {1, 0}, {1, 0.2}, {0.5, 0.5}, {0, 0.2}}, {0.02}},
+  };
+  for (const Cas& k : cas)
+    for (const bool inverse : {false, true})
+      for (const double h : k.pas) {
+        std::vector<std::array<double, 2>> pts = k.points;
+        if (inverse) std::reverse(pts.begin(), pts.end());
+        std::vector<double> perimetre;
+        double aire = 0;
+        for (std::size_t i = 0; i < pts.size(); ++i) {
+          const auto& a = pts[i];
+          const auto& b = pts[(i + 1) % pts.size()];
+          perimetre.insert(perimetre.end(), {a[0], a[1], double(i + 1)});
+          aire += (a[0] * b[1] - b[0] * a[1]) / 2;
+        }
+        SCOPED_TRACE(std::string(k.nom) + (inverse ? " inverse" : "") + " pas " + std::to_string(h));
+        QOR_ALEATOIRE_MOD::QOR_ALEATOIRE_GRAINE();
+        Maillage m = NOUVEAU();
+        int ier = -1;
+        FEU_MAILLAGE_PERIMETRE3D(*m, perimetre, h, ier, message);
+        if (ier != 0) {
+          ADD_FAILURE() << "refused: " << std::string(message.data(), 120);
+          continue;
+        }
+        double somme = 0;
+        for (std::int32_t c = 1; c <= m->NBMAILLES; ++c) somme += m->geom(1, c);
+        EXPECT_NEAR(somme / std::fabs(aire), 1, k.ecart);
+        CELLULES_CONVEXES(*m);
+        BOUCLES_FERMEES(*m);
+      }
 }

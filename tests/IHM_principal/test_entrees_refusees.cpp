@@ -132,8 +132,9 @@ TEST_F(Refus, ObjectNumbersBeyondTheIntegerRange) {
 }
 
 // Prestressing data and a humidity that no structure can have are refused
-// where they are given, the value named (message 1145), and nothing of them
-// is stored, beside a cable, a device and a material that are.
+// where they are given, the value named (message 1145): nothing of the
+// cables and devices is stored, beside a cable and a device that are; the
+// materials are stored without the refused humidity.
 TEST_F(Refus, PrestressAndHumidityValuesOutOfTheirRange) {
   const std::string donnees =
       "PRECONTRAINTE 2 'D2'\nSECTION 0.0015 TENSION 1400 YOUNG -190000 FPRG 1860 RHO1000 2.5\n"
@@ -167,11 +168,10 @@ TEST_F(Refus, PrestressAndHumidityValuesOutOfTheirRange) {
   EXPECT_EQ(COMPTER(p.err, " erreur"), std::size(refus)) << p.err;
   EXPECT_NE(p.sortie.find("toujours la"), std::string::npos) << p.sortie;
   for (const char* absent : {"--- CABLE :             1", "--- CABLE :             2", "--- CABLE :             3",
-                             "--- DISPOSITIF DE PRECONTRAINTE :     2", "--- DISPOSITIF DE PRECONTRAINTE :     3",
-                             "--- MATERIAU :    2", "--- MATERIAU :    3"})
+                             "--- DISPOSITIF DE PRECONTRAINTE :     2", "--- DISPOSITIF DE PRECONTRAINTE :     3"})
     EXPECT_EQ(p.lis.find(absent), std::string::npos) << absent << "\n" << p.lis;
   for (const char* stocke : {"--- CABLE :             4", "--- DISPOSITIF DE PRECONTRAINTE :     1",
-                             "--- MATERIAU :    4"})
+                             "--- MATERIAU :    2", "--- MATERIAU :    3", "--- MATERIAU :    4"})
     EXPECT_NE(p.lis.find(stocke), std::string::npos) << stocke << "\n" << p.lis;
 }
 
@@ -584,7 +584,7 @@ TEST_F(Refus, DynamicsAndCreepValuesThatMeanNothingAreSaid) {
       {"PHASAGE 4 'm' ACTIVER APPUI 1, 2, 3\nET ACTIVER BARRE 1, 2 AGE 7\nDATE 1E300\nFIN PHASAGE\n", 1145,
        R + "phasage 4, DATE 1e+300 (de 0 a 1e+07 jours)"},
       {"MATERIAU 2 'B'\nYOUNG EC2 KPA FCK 35\nRETRAIT EC2\nFLUAGE EC2\nHYGROMETRIE 70 H0 1E300\n", 1145,
-       R + "materiau 2, H0 1e+300 (de 0 a 100000 mm)"},
+       R + "materiau 2, H0 1e+300 (de 1 a 100000 mm)"},
       {"MATERIAU 5 'B'\nYOUNG EC2 KPA FCK 35\nFLUAGE EC2\nMULTIPLICATEURS MULT6 1E-320\n", 1145,
        R + "materiau 5, MULT6 9.999888672e-321 (de 0.001 a 1000)"},
       {"MATERIAU 6 'B'\nYOUNG EC2 KPA FCK 35\nRETRAIT EC2 RETFINAL 1E300\n", 1145,

@@ -1683,6 +1683,47 @@ TEST_F(Programme, CablesAndDevicesComeBackWithTheProject) {
     EXPECT_EQ(COMPTER(lis, l), 1u) << l << lis;
 }
 
+// A straight cable of 20 m tensioned from the origin, then from the end
+// (TENSION2), psi 0.002 /m, 1488 MPa, Ep 190 GPa, no draw-in. By hand: the
+// origin jack alone s0 (1 - e^{-psi L}) / (psi Ep) = 0.15354 m; the end jack
+// raises the half x > 10 from s0 e^{-psi x} to s0 e^{-psi (L - x)}, an
+// elongation s0 (1 - e^{-psi L / 2})^2 / (psi Ep) = 1.5354E-3 m; 0.15508 m
+// in all. The listing gives each jack's and their sum (the summary the
+// sum); from the end first, the same two figures, jacks named the other way.
+TEST_F(Programme, EachJackOfATension2HasItsElongationListed) {
+  const auto donnees = [](const char* tension) {
+    return std::string("ERREUR 'c.err'\nLISTING 'c.lis'\nSTRUCTURE 3 2 2\nOPTIONS PLAN\nNBPTE 50\n"
+                       "NOEUD\n1 0. 0.\n2 10. 0.\n3 20. 0.\nBARRE\n1 1 2\n2 2 3\n"
+                       "CARAC\nTOUT SX 1.2 IZ 0.3 VY 0.5 WY 0.5\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD 3 DY\n"
+                       "MATERIAU 1 'b'\nYOUNG 35000000. POISSON 0.2 POIDSVOL 0 TEMPERATURE 0\n"
+                       "MATERIAUX\nTOUT MATERIAU 1\n"
+                       "PRECONTRAINTE 1 'd'\nSECTION 0.0018 TENSION 1488000. YOUNG 190000000.\n"
+                       "FROTTEMENT PHI 0. PSI 0.002\nCABLE 1 'c'\nBARRE 1 A 2\n") +
+           tension + "\nTRACE\n0. -0.2 PENTE 0.\n20. -0.2 PENTE 0.\n\nLISTER CABLE\nLISTER CARAC CABLE\nFINIR\n";
+  };
+  const double s0 = 1488000, psi = 0.002, L = 20, Ep = 1.9e8;
+  const double a1 = s0 * (1 - std::exp(-psi * L)) / (psi * Ep);
+  const double a2 = s0 * std::pow(1 - std::exp(-psi * L / 2), 2) / (psi * Ep);
+  ASSERT_NEAR(a1, 0.15354, 5e-6);
+  ASSERT_NEAR(a2, 1.5354e-3, 5e-8);
+  struct Cas {
+    const char* tension;
+    const char *premier, *second;
+  };
+  for (const Cas& c : {Cas{"TENSION2 ORIGINE EXTREMITE", "premier verin, a l'origine   :", "second verin, a l'extremite  :"},
+                       Cas{"TENSION2 EXTREMITE ORIGINE", "premier verin, a l'extremite :", "second verin, a l'origine    :"}}) {
+    SCOPED_TRACE(c.tension);
+    DONNEES("c.qor", donnees(c.tension));
+    ASSERT_EQ(EXECUTER({"c.qor"}), 0) << sortie_;
+    const std::string lis = LIRE(dir_ / "c.lis");
+    for (const std::string l : {std::string(" . Allongement a la mise en tension :  0.15508     (somme des deux verins)\n"),
+                                " .   " + std::string(c.premier) + "  0.15354    \n",
+                                " .   " + std::string(c.second) + "  0.15354E-02\n"})
+      EXPECT_EQ(COMPTER(lis, l), 1u) << l << lis;
+    EXPECT_EQ(COMPTER(lis, "   20.000    0.000     0.961    0.155\n"), 1u) << lis;  // e^{-0.04}, the sum
+  }
+}
+
 // ---- projects as one unit, runs that fail or are interrupted ---------------------------
 
 namespace {

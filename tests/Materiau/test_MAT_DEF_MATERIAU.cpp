@@ -1,7 +1,10 @@
 // Material definition command (MATERIAU, 259): its grammar's main cases
 // through the stored records, the redefinition, the checks and their
 // messages, and that a command ended on an error stores nothing.
+#include <cmath>
 #include <cstdio>
+#include <limits>
+#include <optional>
 
 #include "ESSAI_MATERIAU.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
@@ -21,6 +24,12 @@ class DefMateriau : public Materiaux {
   std::string ligne_module(std::int32_t n) {
     for (const auto& l : lister({double(n)}))
       if (l.find("Module d'Young") != std::string::npos) return l;
+    return {};
+  }
+  // The 28-day modulus of material n's law, as listed ("" when none).
+  std::string ligne_ei28(std::int32_t n) {
+    for (const auto& l : lister({double(n)}))
+      if (const auto i = l.find("Ei28 :"); i != std::string::npos) return l.substr(i);
     return {};
   }
 };
@@ -157,6 +166,68 @@ TEST_F(DefMateriau, PerFibreRows) {
   EXPECT_EQ(executer("MATERIAU 4\nRETRAIT LEGER EAU 150\n"), "");
   EXPECT_EQ(stocke(4).LOI_RETRAIT, 8);
   EXPECT_EQ(*stocke(4).TAB_EAU_ABSORBE_BET_LEGER, (std::vector<double>{150, 150}));
+}
+
+// A per-fibre value outside its range is refused alone (message 1145 with
+// the word, the value and the range): the material is written with its
+// modulus, Poisson's ratio, weight and other rows; the refused fibres keep
+// their stored value on a redefinition, and a new material has none there
+// (NaN, which a run that needs it refuses naming the word). H0, a notional
+// size 2Ac/u in mm, from 1 mm (0 and a denormal are no member's).
+TEST_F(DefMateriau, AFibreValueOutsideItsRangeIsRefusedAlone) {
+  const double rien = std::numeric_limits<double>::quiet_NaN();
+  struct Ligne {
+    const char* items;
+    const char* refus;
+    std::optional<std::vector<double>> MAT_MATERIAU_STR::*table;
+    std::vector<double> attendu;
+  };
+  const Ligne lignes[] = {
+      {"HYGROMETRIE 170 H0 300", "HYGROMETRIE 170 (de 0 a 100 %)", &MAT_MATERIAU_STR::TAB_HYGROMETRIE, {rien, rien}},
+      {"HYGROMETRIE 70 170", "HYGROMETRIE 170 (de 0 a 100 %)", &MAT_MATERIAU_STR::TAB_HYGROMETRIE, {70, rien}},
+      {"HYGROMETRIE 100 H0 300", nullptr, &MAT_MATERIAU_STR::TAB_HYGROMETRIE, {100, 100}},
+      {"HYGROMETRIE 70 H0 0", "H0 0 (de 1 a 100000 mm)", &MAT_MATERIAU_STR::TAB_RAYON_MOYEN_EN, {rien, rien}},
+      {"HYGROMETRIE 70 H0 1E-320", "H0 9.999888672e-321 (de 1 a 100000 mm)", &MAT_MATERIAU_STR::TAB_RAYON_MOYEN_EN,
+       {rien, rien}},
+      {"HYGROMETRIE 70 H0 1", nullptr, &MAT_MATERIAU_STR::TAB_RAYON_MOYEN_EN, {1, 1}},
+      {"RETFINAL 0.5 HYGROMETRIE 70 H0 300", "RETFINAL 0.5 (de -0.01 a 0.01)", &MAT_MATERIAU_STR::TAB_PARAM_RETRAIT,
+       {rien, rien}},
+  };
+  std::int32_t n = 20;
+  const auto memes = [](const std::vector<double>& a, const std::vector<double>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (!(a[i] == b[i] || (std::isnan(a[i]) && std::isnan(b[i])))) return false;
+    return true;
+  };
+  for (const Ligne& l : lignes) {
+    const std::string numero = std::to_string(++n);
+    SCOPED_TRACE(l.items);
+    const std::string s = executer("MATERIAU " + numero + "\nYOUNG EC2 MPA FCK 30 POISSON 0.2 POIDSVOL 25\n"
+                                   "FLUAGE EC2 RETRAIT EC2 " + l.items + "\nRATIO 0.01\n");
+    if (l.refus)
+      EXPECT_EQ(compter(s, "erreur : valeur refusee : materiau " + numero + ", " + l.refus + "\n"), 1) << s;
+    EXPECT_EQ(compter(s, "erreur"), l.refus ? 1 : 0) << s;
+    bool existe = false;
+    const MAT_MATERIAU_STR r = stocke(n, existe);
+    ASSERT_TRUE(existe);
+    EXPECT_EQ(r.POISSON, 0.2);
+    EXPECT_EQ(r.POIDS_VOLUMIQUE, 25);
+    EXPECT_EQ(r.FC28, 30);
+    EXPECT_EQ(r.LOI_FLUAGE, 22);
+    EXPECT_EQ(*r.TAB_RATIO_AS_SUR_ABETON, (std::vector<double>{0.01, 0.01}));
+    ASSERT_TRUE(r.*l.table);
+    EXPECT_TRUE(memes(*(r.*l.table), l.attendu)) << (*(r.*l.table))[0] << " " << (*(r.*l.table))[1];
+  }
+  // A redefinition's refused value leaves the stored one.
+  ASSERT_EQ(executer("MATERIAU 4\nYOUNG EC2 MPA FCK 30 HYGROMETRIE 60 65 H0 300\n"), "");
+  const std::string s = executer("MATERIAU 4\nHYGROMETRIE 80 -5 H0 0\n");
+  EXPECT_EQ(compter(s, "erreur : valeur refusee : materiau 4, HYGROMETRIE -5 (de 0 a 100 %)"), 1) << s;
+  EXPECT_EQ(compter(s, "erreur : valeur refusee : materiau 4, H0 0 (de 1 a 100000 mm)"), 1) << s;
+  EXPECT_EQ(*stocke(4).TAB_HYGROMETRIE, (std::vector<double>{80, 65}));
+  EXPECT_EQ(*stocke(4).TAB_RAYON_MOYEN_EN, (std::vector<double>{300, 300}));
+  // The listing shows the material whole.
+  EXPECT_EQ(ligne_ei28(21), "Ei28 :   32837. MPa");
 }
 
 class DefMateriauEspace : public Materiaux {
@@ -373,9 +444,9 @@ TEST_F(DefMateriau, ChecksThatCorrectAndGoOn) {
 // scales its time) from 0.001 to 1000, where 0 would make the creep of
 // some laws instantaneous and of others nil. A value outside is refused
 // alone (message 1145 naming the word, the value and the range): the
-// multiplier keeps what it was before the command (1 for a new material,
-// the stored value for a redefinition) and the material is written with
-// its other values.
+// multiplier becomes 1, the law's own (on a redefinition too: the value
+// stored before is not kept), and the material is written with its other
+// values.
 TEST_F(DefMateriau, EachMultiplierOutsideItsRangeIsRefusedAlone) {
   struct Cas {
     const char* mot;
@@ -427,15 +498,21 @@ TEST_F(DefMateriau, EachMultiplierOutsideItsRangeIsRefusedAlone) {
     EXPECT_EQ(r.POISSON, 0.2);
     EXPECT_EQ(r.FC28, 35);
   }
-  // A redefinition keeps the stored multiplier.
-  ASSERT_EQ(executer("MATERIAU 4\nYOUNG EC2 MPA FCK 35 MULTIPLICATEURS MULT6 2 MULT1 0.9\n"), "");
-  const std::string s = executer("MATERIAU 4\nMULTIPLICATEURS MULT6 0 MULT1 -1\nPOISSON 0.25\n");
+  // A redefinition's refused multipliers become 1, not the stored 2 and 3;
+  // the one it does not name keeps its stored value. EC2: Ecm = 22 GPa
+  // (fcm / 10)^0.3 with fcm = fck + 8 = 38 MPa: 32837 MPa, 2 x 32837 = 65673
+  // with MULT1 2.
+  ASSERT_EQ(executer("MATERIAU 4\nYOUNG EC2 MPA FCK 30 MULTIPLICATEURS MULT1 2 MULT6 3 MULT4 0.9\n"), "");
+  EXPECT_EQ(ligne_ei28(4), "Ei28 :   65673. MPa");
+  const std::string s = executer("MATERIAU 4\nMULTIPLICATEURS MULT1 0 MULT6 0\nPOISSON 0.25\n");
+  EXPECT_EQ(compter(s, "erreur : valeur refusee : materiau 4, MULT1 0 (superieur a 0)"), 1) << s;
   EXPECT_EQ(compter(s, "erreur : valeur refusee : materiau 4, MULT6 0 (de 0.001 a 1000)"), 1) << s;
-  EXPECT_EQ(compter(s, "erreur : valeur refusee : materiau 4, MULT1 -1 (superieur a 0)"), 1) << s;
   const MAT_MATERIAU_STR r = stocke(4);
-  EXPECT_EQ(r.COEF_FLUAGE_CINETIQUE, 2);
-  EXPECT_EQ(r.COEF_MODULE_YOUNG, 0.9);
+  EXPECT_EQ(r.COEF_MODULE_YOUNG, 1);
+  EXPECT_EQ(r.COEF_FLUAGE_CINETIQUE, 1);
+  EXPECT_EQ(r.COEF_FLUAGE_PROPRE, 0.9);
   EXPECT_EQ(r.POISSON, 0.25);
+  EXPECT_EQ(ligne_ei28(4), "Ei28 :   32837. MPa");
 }
 
 // A command that ends on an error stores nothing: no phantom material for a

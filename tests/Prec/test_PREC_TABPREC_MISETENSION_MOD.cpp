@@ -131,3 +131,30 @@ TEST_F(TableTension, BarreSupportInconnue) {
   EXPECT_EQ(Construire(true), TAB_BARRE_INCONNUE);
   EXPECT_EQ(detail, 4);
 }
+
+// Tensioned from one end, then from the other (TENSION2, types 5 and 6,
+// no draw-in): the first jack's elongation is that of one jack alone,
+// σ0 (1 - e^{-kL}) / (k Ep); the second raises the far half from
+// σ0 e^{-kx} to σ0 e^{-k(L - x)}, an elongation ∫ σ0 (e^{-k(L-x)} - e^{-kx}) dx / Ep
+// over x from L/2 to L = σ0 (1 - e^{-kL/2})² / (k Ep), kept apart as the
+// second. A cable tensioned at both ends at once has one elongation, the
+// two jacks together, 2 σ0 (1 - e^{-kL/2}) / (k Ep).
+TEST_F(TableTension, EachJackOfATensioningFromBothEndsHasItsElongation) {
+  constexpr double L = 10, Ep = 195000;
+  const double un = S0 * (1 - std::exp(-K * L)) / (K * Ep);
+  const double second = S0 * std::pow(1 - std::exp(-K * L / 2), 2) / (K * Ep);
+  const double ensemble = 2 * S0 * (1 - std::exp(-K * L / 2)) / (K * Ep);
+  struct Cas {
+    std::int32_t type;
+    double a1, a2;
+  };
+  for (const Cas& c : {Cas{5, un, second}, Cas{6, un, second}, Cas{3, ensemble, 0}, Cas{1, un, 0}}) {
+    SCOPED_TRACE(c.type);
+    Cable(1, c.type);
+    Dispositif(1, 1e-4);
+    ASSERT_EQ(Construire(), TAB_OK);
+    // trapezoids of 10/9 m: relative (kh)^2 / 12 on each integral
+    EXPECT_NEAR(h.ALLONGEMENT_1, c.a1, 1e-6 * c.a1);
+    EXPECT_NEAR(h.ALLONGEMENT_2, c.a2, 1e-6 * un);
+  }
+}
