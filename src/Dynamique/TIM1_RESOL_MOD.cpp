@@ -195,7 +195,7 @@ void TIM1_BOUCLE(const Schema& s, const Operateurs& op, double dt, int nb_pas,
 
 void EtatNL::dimensionner(std::size_t neq) {
   e.dimensionner(neq);
-  for (auto* v : {&fs0, &fs1, &dp, &r, &du, &duit, &dfi}) v->assign(neq, 0.0);
+  for (auto* v : {&fs0, &fs1, &dp, &r, &du, &duit, &dfi, &reste, &du_brut}) v->assign(neq, 0.0);
 }
 
 void TIM1_ACCELERATION_INITIALE_NL(const OperateursNL& op, EtatNL& x, int& ier) {
@@ -209,6 +209,32 @@ double TIM1_PRODUIT(std::span<const double> a, std::span<const double> b) {
   double s = 0.0;
   for (std::size_t i = 0; i < a.size(); ++i) s += a[i] * b[i];
   return s;
+}
+
+// Aitken's relaxation of the corrections (Irons and Tuck): the solve by a
+// tangent kept through the step converges geometrically along the
+// directions where the forces have left it (a spring at its yield); the
+// factor omega, from the last two raw corrections, takes each correction
+// to the limit of that sequence. The first correction of a step is taken
+// whole.
+void TIM1_RELAXER(bool premiere, EtatNL& x, double& omega) {
+  if (premiere) {
+    omega = 1.0;
+    x.du_brut = x.du;
+    return;
+  }
+  double num = 0.0, den = 0.0;
+  for (std::size_t i = 0; i < x.du.size(); ++i) {
+    const double d = x.du[i] - x.du_brut[i];
+    num += x.du_brut[i] * d;
+    den += d * d;
+  }
+  x.du_brut = x.du;
+  if (den > 0.0) {
+    const double w = -omega * num / den;
+    omega = std::isfinite(w) ? w : 1.0;
+  }
+  for (double& d : x.du) d *= omega;
 }
 
 }  // namespace
@@ -225,9 +251,10 @@ void TIM1_PAS_NEWTON(const Schema& s, const OperateursNL& op, const Newton& nw, 
     op.TANGENTE(ier);
     if (ier != 0) return;
   }
-  // Effective load increment: dp + M (A2 v0 + A3 a0) + C (A4 v0 + A5 a0).
+  // Effective load increment: dp + M (A2 v0 + A3 a0) + C (A4 v0 + A5 a0),
+  // and the out-of-balance force the last step ended with.
   for (std::size_t i = 0; i < n; ++i) {
-    x.dp[i] = e.p1[i] - e.p0[i];
+    x.dp[i] = e.p1[i] - e.p0[i] + x.reste[i];
     e.tmp[i] = A[2] * e.v0[i] + A[3] * e.a0[i];
   }
   op.M(e.tmp, e.prod);
@@ -242,6 +269,7 @@ void TIM1_PAS_NEWTON(const Schema& s, const OperateursNL& op, const Newton& nw, 
   e.u1 = e.u0;
   std::fill(x.duit.begin(), x.duit.end(), 0.0);
   bool conv = false;
+  double omega = 1.0;
   for (iterations = 1; iterations <= nw.iter_max && !conv; ++iterations) {
     x.du = x.r;
     int r = 0;
@@ -251,6 +279,7 @@ void TIM1_PAS_NEWTON(const Schema& s, const OperateursNL& op, const Newton& nw, 
       ier = TIM1_RESOLUTION;
       return;
     }
+    TIM1_RELAXER(iterations == 1, x, omega);
     for (std::size_t i = 0; i < n; ++i) {
       e.u1[i] += x.du[i];
       x.duit[i] += x.du[i];
@@ -300,6 +329,7 @@ void TIM1_PAS_NEWTON(const Schema& s, const OperateursNL& op, const Newton& nw, 
   e.a0.swap(e.a1);
   e.p0.swap(e.p1);
   x.fs0.swap(x.fs1);
+  x.reste.swap(x.r);
 }
 
 void TIM1_HISTOIRE(const Schema& s, const Operateurs& op, double dt, int nb_pas,

@@ -115,13 +115,21 @@ struct Newton {
 struct EtatNL {
   Etat e;
   std::vector<double> fs0, fs1, dp, r, du, duit, dfi;
+  // The out-of-balance force at the end of the last step (p - M a - C v -
+  // fs there), carried into the next step's load increment: each step ends
+  // in equilibrium to its own residual, the residuals do not add up.
+  std::vector<double> reste;
+  // The last correction before its relaxation.
+  std::vector<double> du_brut;
   void dimensionner(std::size_t neq);
 };
 
 // a0 from M a0 = p0 - C v0 - fs(u0).
 void TIM1_ACCELERATION_INITIALE_NL(const OperateursNL& op, EtatNL& e, int& ier);
 // One step: e.e.p1 holds p at its end. Iterates the displacement increment
-// until the residual is within the tolerances; status 40 when it is not
+// (each correction relaxed by Aitken's factor, the out-of-balance force of
+// the step before added to the load increment) until the residual is
+// within the tolerances; status 40 when it is not
 // after iter_max iterations (iterations and residual then hold the last
 // values, the state is left at the start of the step), 20, 30 as above.
 void TIM1_PAS_NEWTON(const Schema& s, const OperateursNL& op, const Newton& n, EtatNL& e, int& iterations,
