@@ -28,7 +28,7 @@ using namespace QOR_MOTS_CLES;
 
 constexpr int MESSAGE_DEFINITION = 1205;
 constexpr int MESSAGE_CONTR_G = 2038;
-constexpr int MESSAGE_CONVOI_NON_DEFINI = 23;  // sub-number of 1205
+constexpr int MESSAGE_CONVOI_PAS_ENCORE = 23;  // sub-number of 1205
 constexpr std::int32_t NB_X = 11;
 
 }  // namespace
@@ -134,16 +134,15 @@ void DYN_DEF_DYN_CONVOI(bool& est_convoi, CAR_MOD::TabCar& CAR, VUES::VueV VA, V
   if (!vitesse_donnee) QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 21, numero);
   if (r.PAS_TEMPS == 0.0) QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 2);
   if (r.NUM_CONVOI == 0) QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 3);
-  // A convoy that is not defined would cross as nothing: refused, named.
+  // A convoy not defined yet may be given later: the run reads it at
+  // EXECUTER (and refuses it there if it is still missing). Said.
   if (r.NUM_CONVOI != 0) {
     TIM2_RESOL_MOD::CONVOI_DYN c;
     bool defini = false;
     TIM2_RESOL_MOD::TIM2_CONVOI()(r.NUM_CONVOI, MDL_MODELE_MOD::MDL_NB_DDL, c, defini, ier);
     if (ier != 0) return;
-    if (!defini) {
-      QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, MESSAGE_CONVOI_NON_DEFINI, numero, std::to_string(r.NUM_CONVOI));
-      return;
-    }
+    if (!defini)
+      QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, MESSAGE_CONVOI_PAS_ENCORE, numero, std::to_string(r.NUM_CONVOI));
   }
   // A forced load keeps its number (their histories' results share it).
   const bool forcee = DYN_CHARGE_FORCEE_MOD::DYN_CHARGE_FORCEE_EXISTE(numero, ier);

@@ -567,12 +567,13 @@ TEST_F(TemporelProgramme, InputThatCannotRunIsRefusedWithItsMessage) {
       {"convoy without a deck", pont + convoi + "DYNAMIQUE CONVOI 1 'sans tablier'\nCONVOI 1 VITESSES 10. PASTEMPS 0.01\n"
                                               "EXECUTER DYNAMIQUE CONVOI 1\n",
        "erreur, calcul temporel : pas de tablier (TABLIER) pour les convois dynamiques"},
-      // A convoy not defined: refused where the run names it, printed whole.
+      // A convoy still not defined when the run reads it: refused there,
+      // named with its dynamic convoy, printed whole.
       {"convoy not defined", pont + "TABLIER\nBARRE 1 A 2\n" + convoi +
                                  "DYNAMIQUE CONVOI 1 'c'\nCONVOI 2147483647 VITESSES 10. PASTEMPS 0.01\n"
                                  "EXECUTER DYNAMIQUE CONVOI 1\n",
-       "erreur, definition chargement dynamique : convoi dynamique         1 : convoi 2147483647 non defini (CONVOI) "
-       ": rien n est ecrit"},
+       "erreur, calcul temporel : convoi dynamique         1 : convoi 2147483647 non defini (CONVOI) : rien n est "
+       "integre"},
       {"convoy without axles", pont + "TABLIER\nBARRE 1 A 2\n" + convoi +
                                    "DYNAMIQUE CONVOI 1 'vide'\nCONVOI 2 VITESSES 10. PASTEMPS 0.01\n"
                                    "EXECUTER DYNAMIQUE CONVOI 1\n",
@@ -680,6 +681,37 @@ TEST_F(TemporelProgramme, AConvoyWithoutSpeedCrossesAtOneMetrePerSecond) {
   ASSERT_EQ(lignes[10].size(), 4u);
   EXPECT_DOUBLE_EQ(lignes[10][0], 5.0);
   EXPECT_NEAR(lignes[10][2], -100.0 * 1000.0 / (48 * EI), 1e-3 * 0.12401);
+}
+
+// A dynamic convoy may name a convoy defined after it, before the run: it
+// is stored, the warning says when the convoy must exist, and the run
+// reads it. The one axle of 100 kN at 1 m/s on the 10 m span (as above):
+// at 5 s, at midspan, P L^3 / (48 EI) = 0.12401 m, whichever comes first.
+TEST_F(TemporelProgramme, ADynamicConvoyMayNameAConvoyDefinedAfterIt) {
+  const std::string pont =
+      "STRUCTURE 3 2 2\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 5. 0.\n3 10. 0.\nBARRE\n1 1 2\n2 2 3\n"
+      "CARAC\nTOUT SX 0.01 IZ 8E-5\nMATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3 POIDSVOL 78.5 ACCELERATION 10.\n"
+      "MATERIAUX\nTOUT MATERIAU 1\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD 3 DY\n"
+      "SECTIONS\n  EFFORT DEPLA 1 A 2\n  SECTION RELATIF 0, 1\nMASSES\nBARRE TOUT\nTABLIER\nBARRE 1 A 2\n";
+  const std::string convoi = "CONVOI 1 'essieu'\nAXES GLOBAL FY -1\nESSIEUX\n1 ABSCISSE 0. POIDS 100.\n";
+  const std::string dynamique = "DYNAMIQUE CONVOI 1 'lent'\nCONVOI 1 VITESSES 1. PASTEMPS 0.5\nFIN\n";
+  const std::string apres = "EXECUTER DYNAMIQUE CONVOI 1\nLISTING 'f.lis'\nRESULTATS\nHISTO 1 NOEUD 2 DEPLA\nFINIR\n";
+  const std::string avertissement =
+      "attention, definition chargement dynamique : convoi dynamique         1 : convoi 1 pas encore defini (CONVOI) "
+      ": il doit l etre avant EXECUTER DYNAMIQUE CONVOI";
+  for (const bool convoi_d_abord : {true, false}) {
+    SCOPED_TRACE(convoi_d_abord);
+    for (const char* f : {"BASEIND", "BASEDAT"}) std::filesystem::remove(dir_ / f);
+    DONNEES("f.qor", pont + (convoi_d_abord ? convoi + dynamique : dynamique + convoi) + apres);
+    ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+    EXPECT_EQ(essai_qor::COMPTER(sortie_, avertissement), convoi_d_abord ? 0u : 1u) << sortie_;
+    std::size_t fin = 0;
+    const auto lignes = LIGNES(essai_calcul::LIRE(dir_ / "f.lis"), 0, "Temps", fin);
+    ASSERT_EQ(lignes.size(), 21u);
+    ASSERT_EQ(lignes[10].size(), 4u);
+    EXPECT_DOUBLE_EQ(lignes[10][0], 5.0);
+    EXPECT_NEAR(lignes[10][2], -100.0 * 1000.0 / (48 * EI), 1e-3 * 0.12401);
+  }
 }
 
 // The room a step takes: the column (2 nodes of 3 equations, one bar, one
