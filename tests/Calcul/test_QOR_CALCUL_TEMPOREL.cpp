@@ -605,6 +605,74 @@ TEST_F(TemporelProgramme, InputThatCannotRunIsRefusedWithItsMessage) {
   }
 }
 
+// A word out of place in DYNAMIQUE is named with the words expected there,
+// and the rest of the command is read with it and dropped, never as other
+// commands; what was read before it is kept. A forced load left with no
+// force (no bar read, or only components the frame does not carry, named
+// when read) is not integrated: a history at rest is no result.
+TEST_F(TemporelProgramme, AWordOutOfPlaceInDynamiqueAndAForcedLoadOfNothing) {
+  const std::string pont =
+      "STRUCTURE 3 2 2\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 5. 0.\n3 10. 0.\nBARRE\n1 1 2\n2 2 3\n"
+      "CARAC\nTOUT SX 0.01 IZ 8E-5\nMATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3 POIDSVOL 78.5 ACCELERATION 10.\n"
+      "MATERIAUX\nTOUT MATERIAU 1\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD 3 DY\n"
+      "SECTIONS\n  EFFORT DEPLA 1 A 2\n  SECTION RELATIF 0, 1\nMASSES\nBARRE TOUT\nTABLIER\nBARRE 1 A 2\n"
+      "CONVOI 1 'essieu'\nAXES GLOBAL FY -1\nESSIEUX\n1 ABSCISSE 0. POIDS 100.\n";
+  const std::string rien = "charge forcee         1 : aucune force sur la structure : rien a integrer";
+  struct Cas {
+    const char* nom;
+    std::string donnees;
+    std::vector<std::string> dits;  // each said once
+    bool integree;                  // the history stored
+    int code;                       // the program's exit status
+  };
+  const std::vector<Cas> cas = {
+      {"NON after MODE", COLONNE + "DYNAMIQUE CHARG 1 'h'\nPASTEMPS 0.01 DUREE 0.1 FREQUENCES 1. NON\n"
+                                   "COEF 1. PSI 0.\nBARRE 1 FX 2.\nEXECUTER DYNAMIQUE 1\n",
+       {"erreur, definition chargement dynamique : charge forcee 1 : mot NON mal place (attendu : PASTEMPS, DUREE, "
+        "FREQUENCES, MODE, METHODE, BARRE, PSI, COEF) : la suite de la commande est sautee",
+        rien},
+       false, 1},
+      // The error on the command's second line: its first line is kept.
+      {"word on the bar line", COLONNE + "DYNAMIQUE CHARG 1 'h'\nPASTEMPS 0.01 DUREE 0.1 FREQUENCES 1.\n"
+                                         "BARRE 1 FX 2. OUI\nEXECUTER DYNAMIQUE 1\n",
+       {"charge forcee 1 : mot OUI mal place"}, true, 1},
+      {"convoy run", pont + "DYNAMIQUE CONVOI 1 'c'\nCONVOI 1 PASTEMPS 0.5 VITESSES 1. NON\nDUREE 3.\n"
+                            "EXECUTER DYNAMIQUE CONVOI 1\n",
+       {"erreur, definition chargement dynamique : convoi dynamique 1 : mot NON mal place (attendu : CONVOI, DUREE, "
+        "PASTEMPS, VITESSES, VALEUR, METHODE) : la suite de la commande est sautee"},
+       true, 1},
+      {"out of the plane", COLONNE + "DYNAMIQUE CHARG 1 'h'\nPASTEMPS 0.01 DUREE 0.1 FREQUENCES 1.\n"
+                                     "BARRE 1 FZ 2. MX 1.\nEXECUTER DYNAMIQUE 1\n",
+       {"attention : valeur sans effet : charge forcee 1, BARRE 1, FZ MX (une ossature plane ne porte que FX, FY, MZ "
+        ": aucune force sur ces barres)",
+        rien},
+       false, 1},
+      {"partly out of the plane", COLONNE + "DYNAMIQUE CHARG 1 'h'\nPASTEMPS 0.01 DUREE 0.1 FREQUENCES 1.\n"
+                                            "BARRE 1 FX 2. MY 1.\nEXECUTER DYNAMIQUE 1\n",
+       {"attention : valeur sans effet : charge forcee 1, BARRE 1, MY (une ossature plane ne porte que FX, FY, MZ)"},
+       true, 0},
+      {"no bar", COLONNE + "DYNAMIQUE CHARG 1 'h'\nPASTEMPS 0.01 DUREE 0.1 FREQUENCES 1.\nEXECUTER DYNAMIQUE 1\n",
+       {"charge forcee 1 sans barre chargee", rien}, false, 1},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    for (const char* f : {"BASEIND", "BASEDAT"}) std::filesystem::remove(dir_ / f);
+    DONNEES("f.qor", c.donnees + "FINIR\n");
+    EXPECT_EQ(EXECUTER({"f.qor"}), c.code) << sortie_;
+    for (const std::string& d : c.dits) EXPECT_EQ(essai_qor::COMPTER(sortie_, d), 1u) << d << "\n" << sortie_;
+    // Nothing of the command read as another command.
+    EXPECT_EQ(sortie_.find("pas une commande"), std::string::npos) << sortie_;
+    EXPECT_EQ(sortie_.find("(attendu : DE)"), std::string::npos) << sortie_;
+    ouvrir_base();
+    TG::TIM_GEN_ENV_STR e;
+    bool existe = false;
+    int ier = 0;
+    TG::TIM_GEN_ENV_LIRE_EN_BD(e, 1, existe, ier);
+    EXPECT_EQ(existe, c.integree);
+    fermer_base();
+  }
+}
+
 // Rayleigh's mass term takes the node masses: the column's head mass of
 // 10 t alone (its bar has no density), k = 3 E I / H^3 = 787.5 kN/m,
 // w = 8.8741 rad/s; MASSES 0.88741 = 2 xi w gives xi = 5 %, and the step of
