@@ -811,6 +811,20 @@ std::string TIM1_TAILLE_REFUSEE(const TailleHistoire& t) {
   return {};
 }
 
+std::string TIM1_TAILLE_GRANDE(const TailleHistoire& t) {
+  // The base's room: each record of a step over whole blocks.
+  const std::int64_t ranges = t.tous_pas ? std::max(t.nb_pas, 0) : 1;
+  const double pas = double(t.pas.blocs) * double(t.octets_bloc), place = double(ranges) * pas;
+  if (!(place > TIM1_OCTETS_SIGNALES)) return {};
+  char l[320];
+  std::snprintf(l, sizeof l,
+                "%lld pas ranges x %s = %s de la base (%s de valeurs par pas) : ranger le dernier pas seulement avec "
+                "EXECUTER ... NON",
+                static_cast<long long>(ranges), TIM1_OCTETS(pas).c_str(), TIM1_OCTETS(place).c_str(),
+                TIM1_OCTETS(double(t.pas.octets)).c_str());
+  return l;
+}
+
 int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::VueK KB, VUES::VueV WB) {
   const int ndl = QRN::QRN_NB_DDL(KB), nn = QRN::QRN_NB_NOEUDS_MAX(KB);
   const std::size_t neq = std::size_t(ndl) * std::size_t(nn);
@@ -891,6 +905,8 @@ int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::Vue
       QORERR_MOD::QORERR_SIGNALER(TIM1_MSG_CALCUL, 23, num, refus);
       return TIM1_CONSTANTES;
     }
+    const std::string taille = TIM1_TAILLE_GRANDE(t);
+    if (!taille.empty()) QORERR_MOD::QORERR_SIGNALER(TIM1_MSG_CALCUL, TIM1_MSG_TAILLE, num, taille);
   }
   TG::TIM_GEN_ENV_ALLOUER_ENV(env, ndl, ndl == 6 ? 3 : 2, nn, nb_appuis, std::max(d.nb_barres, 0),
                               TIM1_NB_EXTREMITES, std::int32_t(ctrg.size()));

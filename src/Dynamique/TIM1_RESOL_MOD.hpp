@@ -294,6 +294,12 @@ struct TailleHistoire {
   double disque_libre = 0.0, memoire = 0.0, memoire_libre = 0.0;
 };
 std::string TIM1_TAILLE_REFUSEE(const TailleHistoire& t);
+// What a history that may run will store, when that passes 1 GB (empty
+// below): its stored steps, one step's size and their total, said at its
+// start by the warning 3015/31.
+inline constexpr double TIM1_OCTETS_SIGNALES = 1e9;
+inline constexpr int TIM1_MSG_TAILLE = 31;
+std::string TIM1_TAILLE_GRANDE(const TailleHistoire& t);
 
 // Every step stored under its own number (true, the default) or only the
 // last one, under step 1 (the envelope folds every step either way): the

@@ -834,6 +834,28 @@ TEST(TailleHistoire, OneStepAndTheRefusals) {
     else
       EXPECT_NE(r.find(c.texte), std::string::npos) << r;
   }
+  // A history that may run but will store more than 1 GB of the base is
+  // said at its start. The footbridge of 31 nodes of 6 equations, 30 bars
+  // and 2 supports: its node tables 2 x 8 x 6 x 186 = 2 x 8,928 bytes, its
+  // reactions 288, its four bar tables 8,640 each, its two fibre tables
+  // 5,760 each, each record with a head of 64 bytes over whole blocks of
+  // 4,096: 2 x 3 + 1 + 4 x 3 + 2 x 2 = 23 blocks, 94.2 kB of the base
+  // (64.8 kB of values) a step; 12,000 steps 1.13 GB. 10,000 steps (942 MB)
+  // or the last step only say nothing.
+  const TG::TaillePas passerelle = TG::TIM_GEN_TAILLE_PAS(6, 3, 186, 30, 2, 0, 1024);
+  EXPECT_EQ(passerelle.blocs, 23);
+  EXPECT_EQ(passerelle.octets, 2 * (64 + 8928) + (64 + 288) + 4 * (64 + 8640) + 2 * (64 + 5760));
+  T1::TailleHistoire g = t;
+  g.nb_pas = 12000;
+  g.pas = passerelle;
+  g.octets_bloc = 4096;
+  EXPECT_EQ(T1::TIM1_TAILLE_GRANDE(g),
+            "12000 pas ranges x 94.2 ko = 1.13 Go de la base (64.8 ko de valeurs par pas) : ranger le dernier pas "
+            "seulement avec EXECUTER ... NON");
+  g.nb_pas = 10000;
+  EXPECT_EQ(T1::TIM1_TAILLE_GRANDE(g), "");
+  g.nb_pas = 12000, g.tous_pas = false;
+  EXPECT_EQ(T1::TIM1_TAILLE_GRANDE(g), "");
 }
 
 // The base a run of the shipped files makes holds a real history: a deck
