@@ -507,6 +507,13 @@ const std::string COLONNE =
     "APPUI\n1 NOEUD 1 DX DY RZ\nSECTIONS\n  EFFORT DEPLA 1\n  SECTION RELATIF 0, 1\n"
     "MASSES\nNOEUD 2 DIAGONALE 10. 0. 0.\n";
 const std::string TROIS_PAS = "PASTEMPS 0.01 METHODE 1\nACCELERATIONS LISTER\nAX 2., 2., 2.\n";
+// A span of 10 m in two bars of steel (their mass from the density), the
+// deck of the dynamic convoys.
+const std::string TRAVEE =
+    "STRUCTURE 3 2 2\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 5. 0.\n3 10. 0.\nBARRE\n1 1 2\n2 2 3\n"
+    "CARAC\nTOUT SX 0.01 IZ 8E-5\nMATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3 POIDSVOL 78.5 ACCELERATION 10.\n"
+    "MATERIAUX\nTOUT MATERIAU 1\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD 3 DY\n"
+    "SECTIONS\n  EFFORT DEPLA 1 A 2\n  SECTION RELATIF 0, 1\nMASSES\nBARRE TOUT\nTABLIER\nBARRE 1 A 2\n";
 
 }  // namespace
 
@@ -611,12 +618,7 @@ TEST_F(TemporelProgramme, InputThatCannotRunIsRefusedWithItsMessage) {
 // force (no bar read, or only components the frame does not carry, named
 // when read) is not integrated: a history at rest is no result.
 TEST_F(TemporelProgramme, AWordOutOfPlaceInDynamiqueAndAForcedLoadOfNothing) {
-  const std::string pont =
-      "STRUCTURE 3 2 2\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 5. 0.\n3 10. 0.\nBARRE\n1 1 2\n2 2 3\n"
-      "CARAC\nTOUT SX 0.01 IZ 8E-5\nMATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3 POIDSVOL 78.5 ACCELERATION 10.\n"
-      "MATERIAUX\nTOUT MATERIAU 1\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD 3 DY\n"
-      "SECTIONS\n  EFFORT DEPLA 1 A 2\n  SECTION RELATIF 0, 1\nMASSES\nBARRE TOUT\nTABLIER\nBARRE 1 A 2\n"
-      "CONVOI 1 'essieu'\nAXES GLOBAL FY -1\nESSIEUX\n1 ABSCISSE 0. POIDS 100.\n";
+  const std::string pont = TRAVEE + "CONVOI 1 'essieu'\nAXES GLOBAL FY -1\nESSIEUX\n1 ABSCISSE 0. POIDS 100.\n";
   const std::string rien = "charge forcee         1 : aucune force sur la structure : rien a integrer";
   struct Cas {
     const char* nom;
@@ -756,11 +758,7 @@ TEST_F(TemporelProgramme, AConvoyWithoutSpeedCrossesAtOneMetrePerSecond) {
 // reads it. The one axle of 100 kN at 1 m/s on the 10 m span (as above):
 // at 5 s, at midspan, P L^3 / (48 EI) = 0.12401 m, whichever comes first.
 TEST_F(TemporelProgramme, ADynamicConvoyMayNameAConvoyDefinedAfterIt) {
-  const std::string pont =
-      "STRUCTURE 3 2 2\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 5. 0.\n3 10. 0.\nBARRE\n1 1 2\n2 2 3\n"
-      "CARAC\nTOUT SX 0.01 IZ 8E-5\nMATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3 POIDSVOL 78.5 ACCELERATION 10.\n"
-      "MATERIAUX\nTOUT MATERIAU 1\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD 3 DY\n"
-      "SECTIONS\n  EFFORT DEPLA 1 A 2\n  SECTION RELATIF 0, 1\nMASSES\nBARRE TOUT\nTABLIER\nBARRE 1 A 2\n";
+  const std::string& pont = TRAVEE;
   const std::string convoi = "CONVOI 1 'essieu'\nAXES GLOBAL FY -1\nESSIEUX\n1 ABSCISSE 0. POIDS 100.\n";
   const std::string dynamique = "DYNAMIQUE CONVOI 1 'lent'\nCONVOI 1 VITESSES 1. PASTEMPS 0.5\nFIN\n";
   const std::string apres = "EXECUTER DYNAMIQUE CONVOI 1\nLISTING 'f.lis'\nRESULTATS\nHISTO 1 NOEUD 2 DEPLA\nFINIR\n";

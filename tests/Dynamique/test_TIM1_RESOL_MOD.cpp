@@ -366,7 +366,9 @@ TEST(Tim1Resol, UneCorrectionParPasReporteSonDesequilibre) {
     for (double f : nl.fs) EXPECT_LE(std::abs(f), fy * (1 + 1e-12));
     const double ecart = std::abs(nl.u.back() - u);
     EXPECT_LT(ecart, 0.6 * std::abs(u));
-    if (ecart_prec > 0.0) EXPECT_LT(ecart, 0.7 * ecart_prec);
+    if (ecart_prec > 0.0) {
+      EXPECT_LT(ecart, 0.7 * ecart_prec);
+    }
     ecart_prec = ecart;
   }
 }
