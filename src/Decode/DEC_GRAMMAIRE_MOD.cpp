@@ -53,6 +53,7 @@ namespace {
 
 std::map<int, Grammaire> grammaires;
 FonctionGarde garde_lignes;
+std::string jeton_syntaxe;
 
 // Grammar of the result-extraction item (number 43), after its keyword:
 //   <family> n [MAX|MIN] NOEUD m                      case 1  node result
@@ -209,6 +210,7 @@ struct Interprete {
   void erreur_syntaxe(std::int32_t& p, int c_defaut, int statut, std::int32_t& cas, std::string_view plus = {}) {
     const int s = sequence(p);
     cas = c_defaut;
+    jeton_syntaxe = GRA_TEXTE_JETON();
     if (s > 0) {
       const std::int32_t fin = PT[size_t(s)] - 1;
       if (fin >= 1 && fin <= std::int32_t(T.size())) cas = T[size_t(fin - 1)];
@@ -658,6 +660,8 @@ void DEC_DECODAGE_GLOBAL_LIGNES(std::int32_t& position, int nb_seq, std::span<co
   nb_msg = it.nb_msg;
   ier = it.ier;
 }
+
+const std::string& DEC_JETON_SYNTAXE() { return DEC_GRAMMAIRE_MOD::jeton_syntaxe; }
 
 void DEC_DECOD_GLB_LIGN_BIS(std::int32_t& cas, int numero, std::span<std::int32_t> ICLE, std::span<double> X,
                             CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {

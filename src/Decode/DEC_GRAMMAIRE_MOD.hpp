@@ -41,6 +41,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
@@ -114,6 +115,11 @@ void DEC_DECODAGE_GLOBAL_LIGNES(std::int32_t& position, int nb_seq, std::span<co
                                 std::span<std::int32_t> ICLE, std::int32_t& nb_x, std::span<double> X,
                                 std::int32_t& nb_msg, std::span<std::int32_t> IMSG, std::int32_t& cas,
                                 CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier);
+
+// The token at which the interpreter's last syntax case was taken, as the
+// messages print it (a word, a number, 'fin de ligne'): what a command
+// names when it says which word was misplaced.
+const std::string& DEC_JETON_SYNTAXE();
 
 // The same interpreter on a registered grammar (inline items): starts at
 // position 1 with all X slots usable; the message flags of the command

@@ -1,6 +1,7 @@
 // DYN_DEF_CHARGE_FORCEE: the forced-load command (see the header).
 #include "Dynamique/DYN_DEF_CHARGE_FORCEE.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "Base/QOR_MOTS_CLES.hpp"
+#include "Base/QOR_TYPE_PB.hpp"
+#include "Decode/DEC_DICTIONNAIRE_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Dynamique/DYN_CHARGE_FORCEE_MOD.hpp"
 #include "Dynamique/DYN_DEF_DYN_CONVOI.hpp"
@@ -44,19 +47,28 @@ std::vector<double> LOC_LISTE(VUES::VueV VA) {
 }
 
 // The values of an entry from the component slots: on a space frame the six
-// components, on a plane frame FX, FY and MZ in the node's three directions.
-std::array<double, 6> LOC_VALEURS() {
+// components, on a plane frame FX, FY and MZ in the node's three directions,
+// on a grid FZ, MX and MY. `ecartees` gets the words of the components given
+// that the structure does not carry (dropped).
+std::array<double, 6> LOC_VALEURS(std::string& ecartees) {
   std::array<double, 6> v{};
+  ecartees.clear();
   const auto donne = [](int k) { return TVD_ICLE(SLOTS_COMPOSANTES[std::size_t(k)]) == MOTS_COMPOSANTES[std::size_t(k)]; };
   const auto valeur = [](int k) { return TVD_X(SLOTS_COMPOSANTES[std::size_t(k)]); };
   if (MDL_MODELE_MOD::MDL_NB_COORD == 3) {
     for (int k = 0; k < 6; ++k)
       if (donne(k)) v[std::size_t(k)] = valeur(k);
-  } else {
-    if (donne(0)) v[0] = valeur(0);
-    if (donne(1)) v[1] = valeur(1);
-    if (donne(5)) v[2] = valeur(5);
+    return v;
   }
+  // The components of the node's three directions, in their order (FX FY
+  // MZ in the plane, FZ MX MY in a grid).
+  const bool grille = MDL_MODELE_MOD::MDL_TYPE_PB == QOR_TYPE_PB::PB_GRILLE;
+  const std::array<int, 3> portees = grille ? std::array<int, 3>{2, 3, 4} : std::array<int, 3>{0, 1, 5};
+  for (std::size_t d = 0; d < 3; ++d)
+    if (donne(portees[d])) v[d] = valeur(portees[d]);
+  for (int k = 0; k < 6; ++k)
+    if (donne(k) && std::find(portees.begin(), portees.end(), k) == portees.end())
+      ecartees += (ecartees.empty() ? "" : " ") + std::string(DEC_DICTIONNAIRE_MOD::DEC_MOT_CODE(MOTS_COMPOSANTES[std::size_t(k)]));
   return v;
 }
 
@@ -77,10 +89,20 @@ void DYN_DEF_CHARGE_FORCEE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, i
   double alpha = 0.0;
   std::int32_t position = G::DYN_FORCEE_POS_DEBUT;
   bool mode_refuse = false;
+  // After a word out of place the rest of the command is read and dropped:
+  // the load read so far is kept aside.
+  std::optional<F::CHARGE_FORCEE_STR> avant_erreur;
   for (bool fin = false; !fin;) {
+    const std::int32_t depart = position;
     const int cas = g.decoder(position, NB_X, 0, CAR, VA, KA, ier);
     if (ier != 0) return;  // the reader failed: nothing stored
     position = G::DYN_FORCEE_POS_ITEMS;
+    if (avant_erreur && cas != G::DYN_FORCEE_CAS_FIN) {
+      if (cas == G::DYN_FORCEE_CAS_LISTE_BARRES) position = G::DYN_FORCEE_POS_COMPOSANTES;
+      if (cas == G::DYN_FORCEE_CAS_SYNTAXE) position = G::DYN_FORCEE_POS_SUITE;
+      if (cas == G::DYN_FORCEE_CAS_VALEUR || cas == G::DYN_FORCEE_CAS_LISTE_BARRES) DEC_MOD::DEC_LISTE_NB() = 0;
+      continue;
+    }
     switch (cas) {
       case G::DYN_FORCEE_CAS_ENTETE: {
         numero = DEC_MOD::DEC_ENTIER_LU(TVD_X(G::DYN_FORCEE_X_NUMERO));
@@ -107,12 +129,22 @@ void DYN_DEF_CHARGE_FORCEE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, i
         break;
       }
       case G::DYN_FORCEE_CAS_COMPOSANTES: {
-        const auto valeurs = LOC_VALEURS();
-        // Legal, but bars that carry no force: said (the entry is stored as given).
-        if (valeurs == std::array<double, 6>{})
+        std::string ecartees;
+        const auto valeurs = LOC_VALEURS(ecartees);
+        // Legal, but components the structure does not carry, or bars that
+        // carry no force: said (the entry is stored with what it carries).
+        const std::string objet = "charge forcee " + std::to_string(numero.value_or(0)) + ", BARRE " +
+                                  QORERR_MOD::QORERR_LISTE_NUMEROS_COUPEE(entree.LST_NUM_BAR);
+        const bool nulle = valeurs == std::array<double, 6>{};
+        if (!ecartees.empty())
           DEC_MOD::DEC_SIGNALER_SANS_EFFET(
-              "charge forcee " + std::to_string(numero.value_or(0)) + ", BARRE " + QORERR_MOD::QORERR_LISTE_NUMEROS_COUPEE(entree.LST_NUM_BAR),
-              "toutes ses composantes nulles : aucune force sur ces barres");
+              objet + ", " + ecartees,
+              std::string(MDL_MODELE_MOD::MDL_TYPE_PB == QOR_TYPE_PB::PB_GRILLE
+                              ? "un grillage ne porte que FZ, MX, MY"
+                              : "une ossature plane ne porte que FX, FY, MZ") +
+                  (nulle ? " : aucune force sur ces barres" : ""));
+        else if (nulle)
+          DEC_MOD::DEC_SIGNALER_SANS_EFFET(objet, "toutes ses composantes nulles : aucune force sur ces barres");
         F::DYN_FIXER_TAB_BAR_CHARGEE(entree, {}, TVD_ICLE(G::DYN_FORCEE_ICLE_AXES) != MOT_LOCAL, &valeurs);
         bool ok = false;
         F::DYN_CHARGE_FORCEE_AJOUTER_BAR_CHARGEE(r, entree, ok);
@@ -153,12 +185,14 @@ void DYN_DEF_CHARGE_FORCEE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, i
         fin = TVD_ICLE(G::DYN_FORCEE_ICLE_FIN) != 2;  // without the header the items are still read
         TVD_ICLE(G::DYN_FORCEE_ICLE_FIN) = 0;
         break;
-      default:
-        QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 1);
-        fin = true;
+      default:  // a word out of place: said, the rest skipped, what was read before it stored
+        DYN_DEF_DYN_CONVOI::DYN_MOT_MAL_PLACE("charge forcee " + std::to_string(numero.value_or(0)), g, depart);
+        avant_erreur = r;
+        position = G::DYN_FORCEE_POS_SUITE;
         break;
     }
   }
+  if (avant_erreur) r = *avant_erreur;
   if (!numero || *numero < 1) return QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 1);  // no number: nothing stored
   if (r.PAS_TEMPS == 0.0) QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 2);
   // The history runs over DUREE: none, 0 or below has no step to compute.

@@ -2,11 +2,14 @@
 #include "Dynamique/DYN_DEF_DYN_CONVOI.hpp"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
 #include "Base/QOR_MOTS_CLES.hpp"
+#include "Decode/DEC_DICTIONNAIRE_MOD.hpp"
+#include "Decode/DEC_GRAMMAIRE_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Dynamique/DYN_CHARGE_FORCEE_MOD.hpp"
 #include "Dynamique/DYN_DEF_CHARGE_FORCEE.hpp"
@@ -28,7 +31,8 @@ using namespace QOR_MOTS_CLES;
 
 constexpr int MESSAGE_DEFINITION = 1205;
 constexpr int MESSAGE_CONTR_G = 2038;
-constexpr int MESSAGE_CONVOI_NON_DEFINI = 23;  // sub-number of 1205
+constexpr int MESSAGE_CONVOI_PAS_ENCORE = 23;  // sub-number of 1205
+constexpr int MESSAGE_MOT_MAL_PLACE = 24;      // sub-number of 1205
 constexpr std::int32_t NB_X = 11;
 
 }  // namespace
@@ -66,6 +70,23 @@ void DYN_METHODE_LUE(const std::string& objet, double x, std::int32_t& methode) 
     DEC_MOD::DEC_REFUSER_VALEUR(objet, "METHODE", x, "1, 2 ou 3 ; methode precedente gardee");
 }
 
+void DYN_MOT_MAL_PLACE(const std::string& objet, const MDL_GRAMMAIRES_MOD::Grammaire& g, std::int32_t depart) {
+  // The first choice of the sequence from where the read began.
+  constexpr std::int16_t CHOIX = -8;
+  const auto t = g.original();
+  std::vector<std::int32_t> mots;
+  for (std::int32_t p = depart; p >= 1 && p <= std::int32_t(t.size()) && p < depart + 8 && mots.empty(); ++p)
+    if (t[std::size_t(p - 1)] == CHOIX) mots = g.mots_du_choix(p);
+  std::string texte = objet + " : mot " + DEC_JETON_SYNTAXE() + " mal place";
+  if (!mots.empty()) {
+    texte += " (attendu :";
+    for (std::size_t k = 0; k < mots.size(); ++k)
+      texte += (k == 0 ? " " : ", ") + std::string(DEC_DICTIONNAIRE_MOD::DEC_MOT_CODE(mots[k]));
+    texte += ")";
+  }
+  QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, MESSAGE_MOT_MAL_PLACE, 0, texte);
+}
+
 void DYN_DEF_DYN_CONVOI(bool& est_convoi, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
   est_convoi = true;
   ier = 0;
@@ -81,9 +102,17 @@ void DYN_DEF_DYN_CONVOI(bool& est_convoi, CAR_MOD::TabCar& CAR, VUES::VueV VA, V
   double alpha = 0.0;  // each command starts from the scheme's defaults
   bool vitesse_donnee = false;
   std::int32_t position = G::DYN_CONVOI_POS_DEBUT;
+  // After a word out of place the rest of the command is read and dropped:
+  // the record read so far is kept aside.
+  std::optional<D::DYN_CONVOI_STR> avant_erreur;
   for (bool fin = false; !fin;) {
+    const std::int32_t depart = position;
     const int cas = g.decoder(position, NB_X, 0, CAR, VA, KA, ier);
     if (ier != 0) return;  // the reader failed: nothing stored
+    if (avant_erreur && cas != G::DYN_CONVOI_CAS_FIN) {
+      position = cas == G::DYN_CONVOI_CAS_SYNTAXE ? G::DYN_CONVOI_POS_SUITE : G::DYN_CONVOI_POS_PARAMETRES;
+      continue;
+    }
     switch (cas) {
       case G::DYN_CONVOI_CAS_ENTETE: {
         numero = DEC_MOD::DEC_ENTIER_LU(TVD_X(G::DYN_CONVOI_X_NUMERO));
@@ -121,12 +150,14 @@ void DYN_DEF_DYN_CONVOI(bool& est_convoi, CAR_MOD::TabCar& CAR, VUES::VueV VA, V
         if (TVD_ICLE(G::DYN_CONVOI_ICLE_FIN) == 2) est_convoi = false;
         fin = true;
         break;
-      default:  // a syntax error: what was read is stored
-        QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 1);
-        fin = true;
+      default:  // a word out of place: said, the rest skipped, what was read before it stored
+        DYN_MOT_MAL_PLACE("convoi dynamique " + std::to_string(numero), g, depart);
+        avant_erreur = r;
+        position = G::DYN_CONVOI_POS_SUITE;
         break;
     }
   }
+  if (avant_erreur) r = *avant_erreur;
   if (!est_convoi) return;
   if (numero < 1) return QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 1);  // no run number: nothing stored
   if (!(r.VITESSE > 0.0)) return QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 5);  // nothing stored
@@ -134,16 +165,15 @@ void DYN_DEF_DYN_CONVOI(bool& est_convoi, CAR_MOD::TabCar& CAR, VUES::VueV VA, V
   if (!vitesse_donnee) QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 21, numero);
   if (r.PAS_TEMPS == 0.0) QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 2);
   if (r.NUM_CONVOI == 0) QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 3);
-  // A convoy that is not defined would cross as nothing: refused, named.
+  // A convoy not defined yet may be given later: the run reads it at
+  // EXECUTER (and refuses it there if it is still missing). Said.
   if (r.NUM_CONVOI != 0) {
     TIM2_RESOL_MOD::CONVOI_DYN c;
     bool defini = false;
     TIM2_RESOL_MOD::TIM2_CONVOI()(r.NUM_CONVOI, MDL_MODELE_MOD::MDL_NB_DDL, c, defini, ier);
     if (ier != 0) return;
-    if (!defini) {
-      QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, MESSAGE_CONVOI_NON_DEFINI, numero, std::to_string(r.NUM_CONVOI));
-      return;
-    }
+    if (!defini)
+      QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, MESSAGE_CONVOI_PAS_ENCORE, numero, std::to_string(r.NUM_CONVOI));
   }
   // A forced load keeps its number (their histories' results share it).
   const bool forcee = DYN_CHARGE_FORCEE_MOD::DYN_CHARGE_FORCEE_EXISTE(numero, ier);

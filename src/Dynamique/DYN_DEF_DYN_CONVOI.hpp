@@ -13,7 +13,9 @@
 // lines as begin with one of them. A command that does not begin with
 // CONVOI is a forced load (DYN_DEF_CHARGE_FORCEE).
 //
-// Errors: a parameter without its number: message 1205/1; no time step or
+// Errors: a parameter without its number, a word out of place: message
+// 1205/24 naming the word and the words expected, the rest of the command
+// skipped (what was read before it is stored); no time step or
 // no convoy: 1205/2, 1205/3 (stored all the same: the run refuses what
 // cannot be run); a speed of 0 or less: 1205/5, nothing stored; no speed
 // given: the warning 1205/21, stored at the record's 1 m/s; a scheme other
@@ -28,6 +30,7 @@
 #include <string>
 
 #include "Memoire/CAR_MOD.hpp"
+#include "Modele/MDL_GRAMMAIRES_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
 namespace DYN_DEF_DYN_CONVOI {
@@ -53,5 +56,12 @@ bool DYN_PIVOTS_ENTETE(std::int32_t& p1, std::int32_t& p2, std::int32_t& p3);
 // (0, 4, a negative or a fraction, one beyond the integers) is refused with
 // message 1145 naming `objet`, and `methode` keeps its previous scheme.
 void DYN_METHODE_LUE(const std::string& objet, double x, std::int32_t& methode);
+
+// A word the command's grammar does not take where it stands (the
+// interpreter's syntax case, the rest of its line skipped): message 1205/24
+// naming `objet`, the word and the words expected there (the first choice
+// of the grammar from `depart`, the position the failing read began at).
+// The caller skips the rest of the command.
+void DYN_MOT_MAL_PLACE(const std::string& objet, const MDL_GRAMMAIRES_MOD::Grammaire& g, std::int32_t depart);
 
 }  // namespace DYN_DEF_DYN_CONVOI

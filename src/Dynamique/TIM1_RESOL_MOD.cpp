@@ -195,7 +195,7 @@ void TIM1_BOUCLE(const Schema& s, const Operateurs& op, double dt, int nb_pas,
 
 void EtatNL::dimensionner(std::size_t neq) {
   e.dimensionner(neq);
-  for (auto* v : {&fs0, &fs1, &dp, &r, &du, &duit, &dfi}) v->assign(neq, 0.0);
+  for (auto* v : {&fs0, &fs1, &dp, &r, &du, &duit, &dfi, &reste, &du_brut}) v->assign(neq, 0.0);
 }
 
 void TIM1_ACCELERATION_INITIALE_NL(const OperateursNL& op, EtatNL& x, int& ier) {
@@ -209,6 +209,32 @@ double TIM1_PRODUIT(std::span<const double> a, std::span<const double> b) {
   double s = 0.0;
   for (std::size_t i = 0; i < a.size(); ++i) s += a[i] * b[i];
   return s;
+}
+
+// Aitken's relaxation of the corrections (Irons and Tuck): the solve by a
+// tangent kept through the step converges geometrically along the
+// directions where the forces have left it (a spring at its yield); the
+// factor omega, from the last two raw corrections, takes each correction
+// to the limit of that sequence. The first correction of a step is taken
+// whole.
+void TIM1_RELAXER(bool premiere, EtatNL& x, double& omega) {
+  if (premiere) {
+    omega = 1.0;
+    x.du_brut = x.du;
+    return;
+  }
+  double num = 0.0, den = 0.0;
+  for (std::size_t i = 0; i < x.du.size(); ++i) {
+    const double d = x.du[i] - x.du_brut[i];
+    num += x.du_brut[i] * d;
+    den += d * d;
+  }
+  x.du_brut = x.du;
+  if (den > 0.0) {
+    const double w = -omega * num / den;
+    omega = std::isfinite(w) ? w : 1.0;
+  }
+  for (double& d : x.du) d *= omega;
 }
 
 }  // namespace
@@ -225,9 +251,10 @@ void TIM1_PAS_NEWTON(const Schema& s, const OperateursNL& op, const Newton& nw, 
     op.TANGENTE(ier);
     if (ier != 0) return;
   }
-  // Effective load increment: dp + M (A2 v0 + A3 a0) + C (A4 v0 + A5 a0).
+  // Effective load increment: dp + M (A2 v0 + A3 a0) + C (A4 v0 + A5 a0),
+  // and the out-of-balance force the last step ended with.
   for (std::size_t i = 0; i < n; ++i) {
-    x.dp[i] = e.p1[i] - e.p0[i];
+    x.dp[i] = e.p1[i] - e.p0[i] + x.reste[i];
     e.tmp[i] = A[2] * e.v0[i] + A[3] * e.a0[i];
   }
   op.M(e.tmp, e.prod);
@@ -242,6 +269,7 @@ void TIM1_PAS_NEWTON(const Schema& s, const OperateursNL& op, const Newton& nw, 
   e.u1 = e.u0;
   std::fill(x.duit.begin(), x.duit.end(), 0.0);
   bool conv = false;
+  double omega = 1.0;
   for (iterations = 1; iterations <= nw.iter_max && !conv; ++iterations) {
     x.du = x.r;
     int r = 0;
@@ -251,6 +279,7 @@ void TIM1_PAS_NEWTON(const Schema& s, const OperateursNL& op, const Newton& nw, 
       ier = TIM1_RESOLUTION;
       return;
     }
+    TIM1_RELAXER(iterations == 1, x, omega);
     for (std::size_t i = 0; i < n; ++i) {
       e.u1[i] += x.du[i];
       x.duit[i] += x.du[i];
@@ -300,6 +329,7 @@ void TIM1_PAS_NEWTON(const Schema& s, const OperateursNL& op, const Newton& nw, 
   e.a0.swap(e.a1);
   e.p0.swap(e.p1);
   x.fs0.swap(x.fs1);
+  x.reste.swap(x.r);
 }
 
 void TIM1_HISTOIRE(const Schema& s, const Operateurs& op, double dt, int nb_pas,
@@ -781,24 +811,40 @@ std::string TIM1_TAILLE_REFUSEE(const TailleHistoire& t) {
   return {};
 }
 
-int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::VueK KB, VUES::VueV WB) {
-  const int ndl = QRN::QRN_NB_DDL(KB), nn = QRN::QRN_NB_NOEUDS_MAX(KB);
-  const std::size_t neq = std::size_t(ndl) * std::size_t(nn);
-  Schema s;
+std::string TIM1_TAILLE_GRANDE(const TailleHistoire& t) {
+  // The base's room: each record of a step over whole blocks.
+  const std::int64_t ranges = t.tous_pas ? std::max(t.nb_pas, 0) : 1;
+  const double pas = double(t.pas.blocs) * double(t.octets_bloc), place = double(ranges) * pas;
+  if (!(place > TIM1_OCTETS_SIGNALES)) return {};
+  char l[320];
+  std::snprintf(l, sizeof l,
+                "%lld pas ranges x %s = %s de la base (%s de valeurs par pas) : ranger le dernier pas seulement avec "
+                "EXECUTER ... NON",
+                static_cast<long long>(ranges), TIM1_OCTETS(pas).c_str(), TIM1_OCTETS(place).c_str(),
+                TIM1_OCTETS(double(t.pas.octets)).c_str());
+  return l;
+}
+
+namespace {
+
+// The instants of the history beyond the reals: said, before any matrix.
+bool TIM1_INSTANTS_REFUSES(const Histoire& h) {
+  TailleHistoire t;
+  t.dt = h.dt;
+  t.nb_pas = h.nb_pas;
+  t.tous_pas = false;
+  t.blocs_libres = INT64_MAX;
+  t.disque_libre = t.memoire_libre = 1e300;
+  const std::string refus = TIM1_TAILLE_REFUSEE(t);
+  if (!(h.dt > 0.0) || refus.empty()) return false;
+  QORERR_MOD::QORERR_SIGNALER(TIM1_MSG_CALCUL, 23, h.numero, refus);
+  return true;
+}
+
+// The scheme's constants and KT of the history; its status, the message
+// given.
+int TIM1_SCHEMA_ET_KT(const Histoire& h, bool avec_c, Schema& s, VUES::VueK KB, VUES::VueV WB) {
   int ier = 0;
-  {  // instants beyond the reals, before any matrix
-    TailleHistoire t;
-    t.dt = h.dt;
-    t.nb_pas = h.nb_pas;
-    t.tous_pas = false;
-    t.blocs_libres = INT64_MAX;
-    t.disque_libre = t.memoire_libre = 1e300;
-    const std::string refus = TIM1_TAILLE_REFUSEE(t);
-    if (h.dt > 0.0 && !refus.empty()) {
-      QORERR_MOD::QORERR_SIGNALER(TIM1_MSG_CALCUL, 23, h.numero, refus);
-      return TIM1_CONSTANTES;
-    }
-  }
   TIM1_SCHEMA(h.methode, h.dt, h.alpha, s, ier);
   if (ier != TIM1_OK) {
     QORERR_MOD::QORERR_SIGNALER(TIM1_MSG_CALCUL, 1, 0);
@@ -811,131 +857,146 @@ int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::Vue
     QORERR_MOD::QORERR_SIGNALER(TIM1_MSG_CALCUL, 1, 2);
     return TIM1_RESOLUTION;
   }
-  // A history integrated by its own loop (the special bars' springs) rebuilds K.
-  const Operateurs op = TIM1_OPERATEURS_NOYAU(avec_c, KB, WB, !h.integrer);
-  const int nb_pas = h.nb_pas;
-  const std::int32_t num = h.numero;
-  Progression prog;
+  return TIM1_OK;
+}
 
-  TG::TIM_GEN_ENV_STR env;
-  const auto& d = MDL_MODELE_MOD::MDL_DIMENSIONS_STRUCTURE;
-  const int nb_appuis = std::max(d.nb_appuis, 0);
-  const PointsBarres pb = TIM1_POINTS_BARRES(std::max(d.nb_barres, 0), KB, WB, ier);
-  if (ier != 0) {
-    QORERR_MOD::QORERR_SIGNALER(TIM1_MSG_CALCUL, 1, 0);
-    return ier;
+// The run's size before its first step: what the stored steps take against
+// the base's free blocks, the disk and the memory; false when refused (said).
+// A history that will store more than 1 GB is said too.
+bool TIM1_TAILLE_ADMISE(const Histoire& h, bool tous_pas, std::size_t neq, int ndl, int nb_barres, int nb_appuis,
+                        std::size_t nb_ctrg) {
+  TailleHistoire t;
+  t.dt = h.dt;
+  t.nb_pas = h.nb_pas;
+  t.tous_pas = tous_pas;
+  t.neq = std::int64_t(neq);
+  std::int32_t etat = 0;
+  std::array<std::int32_t, 10> base{};
+  int e = 0;
+  VLD_ETAT_BASE(1, etat, base, e);
+  const std::int64_t mots = std::max(base[3], 1);
+  t.octets_bloc = 4 * mots;
+  t.blocs_libres = e == 0 && etat > 0 ? std::max<std::int64_t>(std::int64_t(base[4]) - base[5], 0) : INT64_MAX;
+  t.max_numero = VLD_PARAMETRES_MOD::VLD_PAR_MAX_S_ENTITE;
+  t.pas = TG::TIM_GEN_TAILLE_PAS(ndl, ndl == 6 ? 3 : 2, std::int64_t(neq), nb_barres, nb_appuis,
+                                 std::int64_t(nb_ctrg), mots);
+  std::error_code ec;
+  const auto place = std::filesystem::space(".", ec);
+  t.disque_libre = ec ? 1e300 : double(place.available);
+  // The state vectors, the node tables and M R, one step's records and
+  // the envelope, both about the step's size.
+  t.memoire = 8.0 * double(neq) * 26.0 + 2.0 * double(t.pas.octets);
+  t.memoire_libre = TIM1_MEMOIRE_DISPONIBLE();
+  const std::string refus = TIM1_TAILLE_REFUSEE(t);
+  if (!refus.empty()) {
+    QORERR_MOD::QORERR_SIGNALER(TIM1_MSG_CALCUL, 23, h.numero, refus);
+    return false;
   }
-  // The generalised-stress definitions stored now, read once for every step.
-  const auto ctrg = QOR_DYN_RESU_MOD::QOR_DYN_CTRG_DEFINITIONS(ier);
-  if (ier != 0) {
-    QORERR_MOD::QORERR_SIGNALER(TIM1_MSG_BASE, 1, 1);
-    return TG::TIM_ECHEC_BD;
-  }
-  // The run's size before its first step: what the stored steps take
-  // against the base's free blocks, the disk and the memory.
-  {
-    TailleHistoire t;
-    t.dt = h.dt;
-    t.nb_pas = nb_pas;
-    t.tous_pas = tous_pas;
-    t.neq = std::int64_t(neq);
-    std::int32_t etat = 0;
-    std::array<std::int32_t, 10> base{};
-    int e = 0;
-    VLD_ETAT_BASE(1, etat, base, e);
-    const std::int64_t mots = std::max(base[3], 1);
-    t.octets_bloc = 4 * mots;
-    t.blocs_libres = e == 0 && etat > 0 ? std::max<std::int64_t>(std::int64_t(base[4]) - base[5], 0) : INT64_MAX;
-    t.max_numero = VLD_PARAMETRES_MOD::VLD_PAR_MAX_S_ENTITE;
-    t.pas = TG::TIM_GEN_TAILLE_PAS(ndl, ndl == 6 ? 3 : 2, std::int64_t(neq), std::max(d.nb_barres, 0), nb_appuis,
-                                   std::int64_t(ctrg.size()), mots);
-    std::error_code ec;
-    const auto place = std::filesystem::space(".", ec);
-    t.disque_libre = ec ? 1e300 : double(place.available);
-    // The state vectors, the node tables and M R, one step's records and
-    // the envelope, both about the step's size.
-    t.memoire = 8.0 * double(neq) * 26.0 + 2.0 * double(t.pas.octets);
-    t.memoire_libre = TIM1_MEMOIRE_DISPONIBLE();
-    const std::string refus = TIM1_TAILLE_REFUSEE(t);
-    if (!refus.empty()) {
-      QORERR_MOD::QORERR_SIGNALER(TIM1_MSG_CALCUL, 23, num, refus);
-      return TIM1_CONSTANTES;
-    }
-  }
-  TG::TIM_GEN_ENV_ALLOUER_ENV(env, ndl, ndl == 6 ? 3 : 2, nn, nb_appuis, std::max(d.nb_barres, 0),
-                              TIM1_NB_EXTREMITES, std::int32_t(ctrg.size()));
+  const std::string taille = TIM1_TAILLE_GRANDE(t);
+  if (!taille.empty()) QORERR_MOD::QORERR_SIGNALER(TIM1_MSG_CALCUL, TIM1_MSG_TAILLE, h.numero, taille);
+  return true;
+}
+
+// The history's envelope, sized and titled, its pivots checked: a support
+// pivot naming a reaction the structure lacks is passed over (warned); a
+// bar pivot naming no component of it refuses the history (said, status
+// returned).
+int TIM1_ENVELOPPE_PREPAREE(const Histoire& h, int ndl, int nn, int nb_appuis, int nb_barres, const PointsBarres& pb,
+                            std::size_t nb_ctrg, bool grille, TG::TIM_GEN_ENV_STR& env) {
+  TG::TIM_GEN_ENV_ALLOUER_ENV(env, ndl, ndl == 6 ? 3 : 2, nn, nb_appuis, nb_barres, TIM1_NB_EXTREMITES,
+                              std::int32_t(nb_ctrg));
   env.NBMAX_PE = pb.nbmax_pe;
   env.PAS_TEMPS = h.dt;
   env.PIVOTS = h.pivots;
   env.TITRE = h.titre;
-  env.grille = d.type_pb == QOR_TYPE_PB::PB_GRILLE;
-  // A support pivot naming a reaction this structure lacks is passed over,
-  // with the warning of a component ignored.
+  env.grille = grille;
   if (env.PIVOTS[1] > 0 && BD_ECRITURE_RESULTS_CHARG2_MOD::LOC_PIVOT_APPUI_COMPACT(env.PIVOTS[1], ndl, env.grille) == 0) {
     QORERR_MOD::QORERR_SIGNALER(1044, env.PIVOTS[1]);
     env.PIVOTS[1] = 0;
   }
-  // A bar pivot that names no component of this structure is refused
-  // before any step (folding an empty step checks the code alone).
+  // Folding an empty step checks the bar pivot's code alone.
   if (TG::TIM_GEN_ENV_CUMULER(env, TG::TIM_GEN_T_EFFET_STR{}) != TG::TIM_OK) {
     QORERR_MOD::QORERR_SIGNALER(2038, 1, h.pivots[2] > 20 ? h.pivots[2] - 20 : h.pivots[2]);
     return TIM1_CONSTANTES;
   }
-  TIM1_DESCRIPTION(pb, num, ier);
-  if (ier != 0) {
-    QORERR_MOD::QORERR_SIGNALER(TIM1_MSG_BASE, 1, 1);
-    return TG::TIM_ECHEC_BD;
-  }
+  return TIM1_OK;
+}
 
-  const std::vector<char> bloque = QRN::QRN_EQUATIONS_BLOQUEES(KB);
-  // The step record and the work tables live for the whole history: each
-  // step fills them in place.
+// The work of one history's steps: the step record and the work tables,
+// which live for the whole history and which each step fills in place, and
+// the envelope each step is folded into.
+struct PasHistoire {
+  const Histoire& h;
+  bool tous_pas;
+  const Operateurs& op;
+  const PointsBarres& pb;
+  int nb_appuis;
+  std::size_t neq;
+  std::span<const BD_VOISINS_RESULTATS_MOD::DefinitionContrG> ctrg;
+  TG::TIM_GEN_ENV_STR& env;
+  VUES::VueK KB;
+  VUES::VueV WB;
+  std::vector<char> bloque;
   TG::TIM_GEN_T_EFFET_STR pas;
-  {
-    TG::Table3 t;
-    t.dimensionner(std::int32_t(neq), 3);
-    TG::TIM_GEN_T_FIXER_EFFET_STR(pas, 1, 0.0, &t, &t);
-  }
-  TG::Table3& dva = *pas.TAB_DVA;
-  TG::Table3& fdva = *pas.TAB_FDVA;
   TravailPas travail;
-  Etat etat;
-  {
-    QOR_CHRONO_MOD::Etape chrono(ETAPE_PREPARATION);
-    TIM1_PREPARER_PAS(pb, nb_appuis, std::int32_t(ctrg.size()), KB, WB, travail, !h.effets_barres, ier);
-    if (ier != 0) {  // as a step whose readings fail
-      QORERR_MOD::QORERR_SIGNALER(TIM1_MSG_BASE, 1, 1);
-      return TG::TIM_ECHEC_BD;
+  Progression prog;
+  int ier_bd = 0, fait = 0;
+  bool plis_directs = false;
+
+  PasHistoire(const Histoire& h_, bool tous_pas_, const Operateurs& op_, const PointsBarres& pb_, int nb_appuis_,
+              std::size_t neq_, std::span<const BD_VOISINS_RESULTATS_MOD::DefinitionContrG> ctrg_,
+              TG::TIM_GEN_ENV_STR& env_, VUES::VueK KB_, VUES::VueV WB_)
+      : h(h_), tous_pas(tous_pas_), op(op_), pb(pb_), nb_appuis(nb_appuis_), neq(neq_), ctrg(ctrg_), env(env_),
+        KB(KB_), WB(WB_) {}
+
+  // The step record's tables and the steps' work tables; the state `etat`
+  // of the linear loop sized. Status of the kernel's readings.
+  int preparer(Etat& etat) {
+    bloque = QRN::QRN_EQUATIONS_BLOQUEES(KB);
+    {
+      TG::Table3 t;
+      t.dimensionner(std::int32_t(neq), 3);
+      TG::TIM_GEN_T_FIXER_EFFET_STR(pas, 1, 0.0, &t, &t);
     }
+    QOR_CHRONO_MOD::Etape chrono(ETAPE_PREPARATION);
+    int ier = 0;
+    TIM1_PREPARER_PAS(pb, nb_appuis, std::int32_t(ctrg.size()), KB, WB, travail, !h.effets_barres, ier);
+    if (ier != 0) return ier;
     // The step record's bar tables, which the written steps fill in place.
+    const int ndl = pb.ndl;
     const std::int32_t nb = std::int32_t(pb.points.size()), rows = ndl * nb, nc = ndl == 6 ? 4 : 2;
     for (auto* t : {&pas.TAB_FORCE_B, &pas.TAB_DEPLA_B, &pas.TAB_ACCEL_B, &pas.TAB_VITES_B}) TIM1_TRANCHE(*t, rows);
     TIM1_TRANCHE(pas.TAB_CTRG_B, std::int32_t(ctrg.size()) * nb);
     TIM1_TRANCHE(pas.TAB_CTR_B, nc * nb);
     TIM1_TRANCHE(pas.TAB_PRESS_B, nc * nb);
     if (!h.integrer) etat.dimensionner(neq);
+    return 0;
   }
+
   // The node table of a step: displacements (0 on blocked equations),
-  // velocities, accelerations. A step not written has its node values
-  // folded into the envelope straight from the state, in one pass, with no
-  // table made.
-  const auto table_noeuds = [&](const Etat& e) {
+  // velocities, accelerations.
+  void table_noeuds(const Etat& e) {
+    TG::Table3& dva = *pas.TAB_DVA;
     for (std::size_t i = 0; i < neq; ++i) {
       dva.v[i] = i < bloque.size() && bloque[i] ? 0.0 : e.u0[i];
       dva.v[neq + i] = e.v0[i];
       dva.v[2 * neq + i] = e.a0[i];
     }
-  };
-  int ier_bd = 0, fait = 0;
-  bool plis_directs = false;
-  const auto sortie = [&](int ipas, double t, const Etat& e, int& r) {
+  }
+
+  // What the history keeps of step ipas (the run's Sortie): every step
+  // under its own number, or only the last one under step 1, the envelope
+  // folding every step either way. A step not written has its node values
+  // folded into the envelope straight from the state, in one pass, with no
+  // table made; its nodal forces and the bar tables' second slot go only
+  // into a written record.
+  void sortir(int ipas, double t, const Etat& e, int& r) {
     QOR_CHRONO_MOD::Etape chrono(ETAPE_EFFETS);
     prog.pas(ipas);
-    // Every step under its own number, or only the last one under step 1
-    // (the envelope folds every step either way). The nodal forces and the
-    // bar tables' second slot go only into the written record.
-    const bool ecrit = tous_pas || ipas == nb_pas;
+    const bool ecrit = tous_pas || ipas == h.nb_pas;
     if (ecrit) {
+      const TG::Table3& dva = *pas.TAB_DVA;
+      TG::Table3& fdva = *pas.TAB_FDVA;
       table_noeuds(e);
       if (h.forces)
         h.forces(e.u0, std::span<double>(fdva.v).first(neq));
@@ -956,7 +1017,7 @@ int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::Vue
     plis_directs = plis_directs || travail.plie;
     if (ecrit) {
       QOR_CHRONO_MOD::Etape stockage(QOR_CHRONO_MOD::STOCKAGE);
-      TG::TIM_GEN_T_ECRIRE_TOUT_EN_BD(pas, num, ier_bd, num_pas);
+      TG::TIM_GEN_T_ECRIRE_TOUT_EN_BD(pas, h.numero, ier_bd, num_pas);
     }
     if (ier_bd != 0) {
       r = TG::TIM_ECHEC_BD;
@@ -968,26 +1029,25 @@ int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::Vue
     if (!travail.plie) TG::TIM_GEN_ENV_CUMULER(env, pas, plies);
     env.NB_PAS = num_pas;
     fait = ipas;
-  };
-  if (h.integrer) {
-    QOR_CHRONO_MOD::Etape chrono(ETAPE_PAS);
-    h.integrer(sortie, ier);
-  } else {
-    QOR_CHRONO_MOD::Etape chrono(ETAPE_PAS);
-    TIM1_BOUCLE(s, op, h.dt, nb_pas, h.charge, sortie, etat, ier);
   }
-  // The envelope of the steps done is kept, also after a failure.
+};
+
+// After the steps: the envelope of the steps done stored (also after a
+// failure), the history counted as integrated, the failure said. The
+// history's status.
+int TIM1_CONCLURE(const Histoire& h, PasHistoire& p, int ier) {
+  TG::TIM_GEN_ENV_STR& env = p.env;
   int ier_env = 0;
   if (env.NB_PAS > 0) {
-    if (plis_directs) TG::TIM_GEN_ENV_COMPLETER(env);
+    if (p.plis_directs) TG::TIM_GEN_ENV_COMPLETER(env);
     QOR_CHRONO_MOD::Etape stockage(QOR_CHRONO_MOD::STOCKAGE);
-    TG::TIM_GEN_ENV_ECRIRE_EN_BD(env, num, ier_env);
+    TG::TIM_GEN_ENV_ECRIRE_EN_BD(env, h.numero, ier_env);
   }
-  if (env.NB_PAS > 0 && ier == 0 && ier_env == 0) HISTOIRES_CALCULEES.emplace_back(num, env.NB_PAS);
+  if (env.NB_PAS > 0 && ier == 0 && ier_env == 0) HISTOIRES_CALCULEES.emplace_back(h.numero, env.NB_PAS);
   if (ier == TIM1_DIVERGENCE) {
     QORERR_MOD::QORERR_SIGNALER(TIM1_MSG_CALCUL, 1, 3);
     char l[96];
-    std::snprintf(l, sizeof l, "    - divergence au pas de temps %d (t = %g s) -", fait + 1, double(fait) * h.dt);
+    std::snprintf(l, sizeof l, "    - divergence au pas de temps %d (t = %g s) -", p.fait + 1, double(p.fait) * h.dt);
     QORERR_MOD::QORERR_ECRIRE_CANAUX(l);
   } else if (ier == TIM1_RESOLUTION) {
     QORERR_MOD::QORERR_SIGNALER(TIM1_MSG_CALCUL, 1, 2);
@@ -998,6 +1058,57 @@ int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::Vue
     ier = TG::TIM_ECHEC_BD;
   }
   return ier;
+}
+
+}  // namespace
+
+int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::VueK KB, VUES::VueV WB) {
+  const int ndl = QRN::QRN_NB_DDL(KB), nn = QRN::QRN_NB_NOEUDS_MAX(KB);
+  const std::size_t neq = std::size_t(ndl) * std::size_t(nn);
+  if (TIM1_INSTANTS_REFUSES(h)) return TIM1_CONSTANTES;
+  Schema s;
+  int ier = TIM1_SCHEMA_ET_KT(h, avec_c, s, KB, WB);
+  if (ier != TIM1_OK) return ier;
+  // A history integrated by its own loop (the special bars' springs) rebuilds K.
+  const Operateurs op = TIM1_OPERATEURS_NOYAU(avec_c, KB, WB, !h.integrer);
+  const auto& d = MDL_MODELE_MOD::MDL_DIMENSIONS_STRUCTURE;
+  const int nb_appuis = std::max(d.nb_appuis, 0), nb_barres = std::max(d.nb_barres, 0);
+  const PointsBarres pb = TIM1_POINTS_BARRES(nb_barres, KB, WB, ier);
+  if (ier != 0) {
+    QORERR_MOD::QORERR_SIGNALER(TIM1_MSG_CALCUL, 1, 0);
+    return ier;
+  }
+  // The generalised-stress definitions stored now, read once for every step.
+  const auto ctrg = QOR_DYN_RESU_MOD::QOR_DYN_CTRG_DEFINITIONS(ier);
+  if (ier != 0) {
+    QORERR_MOD::QORERR_SIGNALER(TIM1_MSG_BASE, 1, 1);
+    return TG::TIM_ECHEC_BD;
+  }
+  if (!TIM1_TAILLE_ADMISE(h, tous_pas, neq, ndl, nb_barres, nb_appuis, ctrg.size())) return TIM1_CONSTANTES;
+  TG::TIM_GEN_ENV_STR env;
+  ier = TIM1_ENVELOPPE_PREPAREE(h, ndl, nn, nb_appuis, nb_barres, pb, ctrg.size(),
+                                d.type_pb == QOR_TYPE_PB::PB_GRILLE, env);
+  if (ier != TIM1_OK) return ier;
+  TIM1_DESCRIPTION(pb, h.numero, ier);
+  if (ier != 0) {
+    QORERR_MOD::QORERR_SIGNALER(TIM1_MSG_BASE, 1, 1);
+    return TG::TIM_ECHEC_BD;
+  }
+  PasHistoire p(h, tous_pas, op, pb, nb_appuis, neq, ctrg, env, KB, WB);
+  Etat etat;
+  if (p.preparer(etat) != 0) {  // as a step whose readings fail
+    QORERR_MOD::QORERR_SIGNALER(TIM1_MSG_BASE, 1, 1);
+    return TG::TIM_ECHEC_BD;
+  }
+  const Sortie sortie = [&p](int ipas, double t, const Etat& e, int& r) { p.sortir(ipas, t, e, r); };
+  {
+    QOR_CHRONO_MOD::Etape chrono(ETAPE_PAS);
+    if (h.integrer)
+      h.integrer(sortie, ier);
+    else
+      TIM1_BOUCLE(s, op, h.dt, h.nb_pas, h.charge, sortie, etat, ier);
+  }
+  return TIM1_CONCLURE(h, p, ier);
 }
 
 void TIM1_ANALYSE_HHT(std::span<const std::int32_t> histoires, bool tous_pas, bool avec_c, int& ier,

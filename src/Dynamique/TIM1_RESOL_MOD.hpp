@@ -115,13 +115,21 @@ struct Newton {
 struct EtatNL {
   Etat e;
   std::vector<double> fs0, fs1, dp, r, du, duit, dfi;
+  // The out-of-balance force at the end of the last step (p - M a - C v -
+  // fs there), carried into the next step's load increment: each step ends
+  // in equilibrium to its own residual, the residuals do not add up.
+  std::vector<double> reste;
+  // The last correction before its relaxation.
+  std::vector<double> du_brut;
   void dimensionner(std::size_t neq);
 };
 
 // a0 from M a0 = p0 - C v0 - fs(u0).
 void TIM1_ACCELERATION_INITIALE_NL(const OperateursNL& op, EtatNL& e, int& ier);
 // One step: e.e.p1 holds p at its end. Iterates the displacement increment
-// until the residual is within the tolerances; status 40 when it is not
+// (each correction relaxed by Aitken's factor, the out-of-balance force of
+// the step before added to the load increment) until the residual is
+// within the tolerances; status 40 when it is not
 // after iter_max iterations (iterations and residual then hold the last
 // values, the state is left at the start of the step), 20, 30 as above.
 void TIM1_PAS_NEWTON(const Schema& s, const OperateursNL& op, const Newton& n, EtatNL& e, int& iterations,
@@ -286,6 +294,12 @@ struct TailleHistoire {
   double disque_libre = 0.0, memoire = 0.0, memoire_libre = 0.0;
 };
 std::string TIM1_TAILLE_REFUSEE(const TailleHistoire& t);
+// What a history that may run will store, when that passes 1 GB (empty
+// below): its stored steps, one step's size and their total, said at its
+// start by the warning 3015/31.
+inline constexpr double TIM1_OCTETS_SIGNALES = 1e9;
+inline constexpr int TIM1_MSG_TAILLE = 31;
+std::string TIM1_TAILLE_GRANDE(const TailleHistoire& t);
 
 // Every step stored under its own number (true, the default) or only the
 // last one, under step 1 (the envelope folds every step either way): the

@@ -259,8 +259,8 @@ void TIM2_ANALYSE_HHT_CONVOI(std::span<const std::int32_t> histoires, bool tous_
     CONVOI_DYN convoi;
     TIM2_CONVOI()(run.NUM_CONVOI, ndl, convoi, trouve, ier);
     if (ier != 0) return;
-    if (!trouve) {
-      QORERR_MOD::QORERR_SIGNALER(TIM1_RESOL_MOD::TIM1_MSG_BASE, 3, run.NUM_CONVOI);
+    if (!trouve) {  // still not defined: a crossing of nothing, refused and named
+      QORERR_MOD::QORERR_SIGNALER(TIM1_RESOL_MOD::TIM1_MSG_CALCUL, 29, num, std::to_string(run.NUM_CONVOI));
       continue;
     }
     if (convoi.ESSIEUX.empty()) {  // a crossing of nothing: refused, not a history at rest

@@ -148,6 +148,12 @@ void TIM3_ANALYSE_HHT_CHARGE_FORCEE(std::span<const std::int32_t> histoires, boo
       ier = s;
       return;
     }
+    // No force on any equation (no bar loaded, or only components the
+    // structure does not carry): a history at rest, not integrated.
+    if (std::all_of(R.begin(), R.end(), [](double x) { return x == 0.0; })) {
+      QORERR_MOD::QORERR_SIGNALER(TIM1_RESOL_MOD::TIM1_MSG_CALCUL, TIM3_MSG_SANS_FORCE, num);
+      continue;
+    }
     // Neither frequency nor mode: the load is the constant sum of the terms,
     // said; a constant sum of zero would give a history at rest, refused.
     if (freq == 0.0) {

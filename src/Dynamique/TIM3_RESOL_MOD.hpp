@@ -30,6 +30,8 @@ inline constexpr int TIM3_CHARGE_NULLE = 4;      // neither frequency nor mode, 
 // frequency nor mode: the constant load (a warning), or a load that is zero
 // at every instant (refused).
 inline constexpr int TIM3_MSG_CHARGE_CONSTANTE = 20, TIM3_MSG_CHARGE_NULLE = 21;
+// A load that puts no force on the structure: said, the history not integrated.
+inline constexpr int TIM3_MSG_SANS_FORCE = 30;
 
 // Distinct loaded nodes and their forces (six global components each).
 struct FORCES_NOEUDS {

@@ -62,6 +62,12 @@ bool TIMN1_TEST_CONVERGENCE(int ndl, std::span<const double> residu, std::span<c
   return conv && B;
 }
 
+bool TIMN1_EQUILIBRE(std::span<const double> residu, double forces_max) {
+  double r = 0.0;
+  for (double x : residu) r = std::max(r, std::abs(x));
+  return r <= TIMN1_TOL_E * forces_max;
+}
+
 namespace {
 
 // The state one history shares between its steps, its forces and the
@@ -69,6 +75,7 @@ namespace {
 // of the iterate before) and the displacements they go with.
 struct Ressorts {
   std::vector<double> up_valide, up_essai, up_prec, u_valide, u_essai, u_pas_prec, fs;
+  double forces_max = 0.0;  // the largest resisting force of the last iterate
 };
 
 // The history's own steps on the kernel structure.
@@ -107,6 +114,8 @@ void TIMN1_INTEGRER(const T1::Histoire& h, bool avec_c, Ressorts& st, const T1::
     if (r != 0) return;
     QRN::G6_FORCES_APPUIS(u, f, KB, WB);
     std::copy(u.begin(), u.end(), st.u_essai.begin());
+    st.forces_max = 0.0;
+    for (double x : f) st.forces_max = std::max(st.forces_max, std::abs(x));
   };
   op.VALIDER = [&st](int& r) {
     st.up_valide = st.up_essai;
@@ -133,7 +142,7 @@ void TIMN1_INTEGRER(const T1::Histoire& h, bool avec_c, Ressorts& st, const T1::
   T1::Newton nw;
   nw.critere = [&st, ndl](std::span<const double> r, std::span<const double> p, std::span<const double> c,
                           std::span<const double> d) {
-    return TIMN1_TEST_CONVERGENCE(ndl, r, p, c, d, st.up_prec, st.up_essai);
+    return TIMN1_TEST_CONVERGENCE(ndl, r, p, c, d, st.up_prec, st.up_essai) && TIMN1_EQUILIBRE(r, st.forces_max);
   };
 
   T1::EtatNL x;

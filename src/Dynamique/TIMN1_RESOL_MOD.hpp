@@ -11,8 +11,13 @@
 //   - each iteration solves KT du = r with that factorisation, the bars'
 //     internal forces (special bars by their spring laws) and the supports'
 //     forces give the new residual;
-//   - the iterations stop on the node and bar test below, or fail the run
-//     after 50 (the step and its residual said, nothing taken as converged).
+//   - each correction is relaxed by Aitken's factor, which the springs at
+//     their yield need: the tangent of the step's start is too stiff along
+//     them and the plain corrections converge only geometrically;
+//   - the iterations stop on the node and bar test below and the step's
+//     equilibrium, or fail the run after 50 (the step and its residual
+//     said, nothing taken as converged); the out-of-balance force left is
+//     carried into the next step.
 // The springs' plastic parts are advanced from the state reached at the end
 // of the previous step, so that an iterate that overshoots leaves nothing
 // behind; the state is kept once the step has converged.
@@ -45,6 +50,12 @@ inline constexpr double TIMN1_ABS_E = double(1e-5f);  // energy, absolute
 bool TIMN1_TEST_CONVERGENCE(int ndl, std::span<const double> residu, std::span<const double> dp,
                             std::span<const double> du, std::span<const double> duit, std::span<const double> up_prec,
                             std::span<const double> up);
+
+// And the step's equilibrium: every term of the residual solved for within
+// TOL_E of the largest resisting force (the out-of-balance force a step
+// ends with is carried into the next, so a residual the tests above let
+// through would stay in the response, whatever the time step).
+bool TIMN1_EQUILIBRE(std::span<const double> residu, double forces_max);
 
 // The nonlinear run under each accelerogram of the list, on the structure
 // the driver built (K with the special bars, M, C when avec_c, MC). Status

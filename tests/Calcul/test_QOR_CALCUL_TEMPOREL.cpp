@@ -507,6 +507,13 @@ const std::string COLONNE =
     "APPUI\n1 NOEUD 1 DX DY RZ\nSECTIONS\n  EFFORT DEPLA 1\n  SECTION RELATIF 0, 1\n"
     "MASSES\nNOEUD 2 DIAGONALE 10. 0. 0.\n";
 const std::string TROIS_PAS = "PASTEMPS 0.01 METHODE 1\nACCELERATIONS LISTER\nAX 2., 2., 2.\n";
+// A span of 10 m in two bars of steel (their mass from the density), the
+// deck of the dynamic convoys.
+const std::string TRAVEE =
+    "STRUCTURE 3 2 2\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 5. 0.\n3 10. 0.\nBARRE\n1 1 2\n2 2 3\n"
+    "CARAC\nTOUT SX 0.01 IZ 8E-5\nMATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3 POIDSVOL 78.5 ACCELERATION 10.\n"
+    "MATERIAUX\nTOUT MATERIAU 1\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD 3 DY\n"
+    "SECTIONS\n  EFFORT DEPLA 1 A 2\n  SECTION RELATIF 0, 1\nMASSES\nBARRE TOUT\nTABLIER\nBARRE 1 A 2\n";
 
 }  // namespace
 
@@ -567,12 +574,13 @@ TEST_F(TemporelProgramme, InputThatCannotRunIsRefusedWithItsMessage) {
       {"convoy without a deck", pont + convoi + "DYNAMIQUE CONVOI 1 'sans tablier'\nCONVOI 1 VITESSES 10. PASTEMPS 0.01\n"
                                               "EXECUTER DYNAMIQUE CONVOI 1\n",
        "erreur, calcul temporel : pas de tablier (TABLIER) pour les convois dynamiques"},
-      // A convoy not defined: refused where the run names it, printed whole.
+      // A convoy still not defined when the run reads it: refused there,
+      // named with its dynamic convoy, printed whole.
       {"convoy not defined", pont + "TABLIER\nBARRE 1 A 2\n" + convoi +
                                  "DYNAMIQUE CONVOI 1 'c'\nCONVOI 2147483647 VITESSES 10. PASTEMPS 0.01\n"
                                  "EXECUTER DYNAMIQUE CONVOI 1\n",
-       "erreur, definition chargement dynamique : convoi dynamique         1 : convoi 2147483647 non defini (CONVOI) "
-       ": rien n est ecrit"},
+       "erreur, calcul temporel : convoi dynamique         1 : convoi 2147483647 non defini (CONVOI) : rien n est "
+       "integre"},
       {"convoy without axles", pont + "TABLIER\nBARRE 1 A 2\n" + convoi +
                                    "DYNAMIQUE CONVOI 1 'vide'\nCONVOI 2 VITESSES 10. PASTEMPS 0.01\n"
                                    "EXECUTER DYNAMIQUE CONVOI 1\n",
@@ -601,6 +609,69 @@ TEST_F(TemporelProgramme, InputThatCannotRunIsRefusedWithItsMessage) {
     EXPECT_FALSE(existe);
     fermer_base();
     for (const char* f : {"BASEIND", "BASEDAT"}) std::filesystem::remove(dir_ / f);
+  }
+}
+
+// A word out of place in DYNAMIQUE is named with the words expected there,
+// and the rest of the command is read with it and dropped, never as other
+// commands; what was read before it is kept. A forced load left with no
+// force (no bar read, or only components the frame does not carry, named
+// when read) is not integrated: a history at rest is no result.
+TEST_F(TemporelProgramme, AWordOutOfPlaceInDynamiqueAndAForcedLoadOfNothing) {
+  const std::string pont = TRAVEE + "CONVOI 1 'essieu'\nAXES GLOBAL FY -1\nESSIEUX\n1 ABSCISSE 0. POIDS 100.\n";
+  const std::string rien = "charge forcee         1 : aucune force sur la structure : rien a integrer";
+  struct Cas {
+    const char* nom;
+    std::string donnees;
+    std::vector<std::string> dits;  // each said once
+    bool integree;                  // the history stored
+    int code;                       // the program's exit status
+  };
+  const std::vector<Cas> cas = {
+      {"NON after MODE", COLONNE + "DYNAMIQUE CHARG 1 'h'\nPASTEMPS 0.01 DUREE 0.1 FREQUENCES 1. NON\n"
+                                   "COEF 1. PSI 0.\nBARRE 1 FX 2.\nEXECUTER DYNAMIQUE 1\n",
+       {"erreur, definition chargement dynamique : charge forcee 1 : mot NON mal place (attendu : PASTEMPS, DUREE, "
+        "FREQUENCES, MODE, METHODE, BARRE, PSI, COEF) : la suite de la commande est sautee",
+        rien},
+       false, 1},
+      // The error on the command's second line: its first line is kept.
+      {"word on the bar line", COLONNE + "DYNAMIQUE CHARG 1 'h'\nPASTEMPS 0.01 DUREE 0.1 FREQUENCES 1.\n"
+                                         "BARRE 1 FX 2. OUI\nEXECUTER DYNAMIQUE 1\n",
+       {"charge forcee 1 : mot OUI mal place"}, true, 1},
+      {"convoy run", pont + "DYNAMIQUE CONVOI 1 'c'\nCONVOI 1 PASTEMPS 0.5 VITESSES 1. NON\nDUREE 3.\n"
+                            "EXECUTER DYNAMIQUE CONVOI 1\n",
+       {"erreur, definition chargement dynamique : convoi dynamique 1 : mot NON mal place (attendu : CONVOI, DUREE, "
+        "PASTEMPS, VITESSES, VALEUR, METHODE) : la suite de la commande est sautee"},
+       true, 1},
+      {"out of the plane", COLONNE + "DYNAMIQUE CHARG 1 'h'\nPASTEMPS 0.01 DUREE 0.1 FREQUENCES 1.\n"
+                                     "BARRE 1 FZ 2. MX 1.\nEXECUTER DYNAMIQUE 1\n",
+       {"attention : valeur sans effet : charge forcee 1, BARRE 1, FZ MX (une ossature plane ne porte que FX, FY, MZ "
+        ": aucune force sur ces barres)",
+        rien},
+       false, 1},
+      {"partly out of the plane", COLONNE + "DYNAMIQUE CHARG 1 'h'\nPASTEMPS 0.01 DUREE 0.1 FREQUENCES 1.\n"
+                                            "BARRE 1 FX 2. MY 1.\nEXECUTER DYNAMIQUE 1\n",
+       {"attention : valeur sans effet : charge forcee 1, BARRE 1, MY (une ossature plane ne porte que FX, FY, MZ)"},
+       true, 0},
+      {"no bar", COLONNE + "DYNAMIQUE CHARG 1 'h'\nPASTEMPS 0.01 DUREE 0.1 FREQUENCES 1.\nEXECUTER DYNAMIQUE 1\n",
+       {"charge forcee 1 sans barre chargee", rien}, false, 1},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    for (const char* f : {"BASEIND", "BASEDAT"}) std::filesystem::remove(dir_ / f);
+    DONNEES("f.qor", c.donnees + "FINIR\n");
+    EXPECT_EQ(EXECUTER({"f.qor"}), c.code) << sortie_;
+    for (const std::string& d : c.dits) EXPECT_EQ(essai_qor::COMPTER(sortie_, d), 1u) << d << "\n" << sortie_;
+    // Nothing of the command read as another command.
+    EXPECT_EQ(sortie_.find("pas une commande"), std::string::npos) << sortie_;
+    EXPECT_EQ(sortie_.find("(attendu : DE)"), std::string::npos) << sortie_;
+    ouvrir_base();
+    TG::TIM_GEN_ENV_STR e;
+    bool existe = false;
+    int ier = 0;
+    TG::TIM_GEN_ENV_LIRE_EN_BD(e, 1, existe, ier);
+    EXPECT_EQ(existe, c.integree);
+    fermer_base();
   }
 }
 
@@ -682,6 +753,33 @@ TEST_F(TemporelProgramme, AConvoyWithoutSpeedCrossesAtOneMetrePerSecond) {
   EXPECT_NEAR(lignes[10][2], -100.0 * 1000.0 / (48 * EI), 1e-3 * 0.12401);
 }
 
+// A dynamic convoy may name a convoy defined after it, before the run: it
+// is stored, the warning says when the convoy must exist, and the run
+// reads it. The one axle of 100 kN at 1 m/s on the 10 m span (as above):
+// at 5 s, at midspan, P L^3 / (48 EI) = 0.12401 m, whichever comes first.
+TEST_F(TemporelProgramme, ADynamicConvoyMayNameAConvoyDefinedAfterIt) {
+  const std::string& pont = TRAVEE;
+  const std::string convoi = "CONVOI 1 'essieu'\nAXES GLOBAL FY -1\nESSIEUX\n1 ABSCISSE 0. POIDS 100.\n";
+  const std::string dynamique = "DYNAMIQUE CONVOI 1 'lent'\nCONVOI 1 VITESSES 1. PASTEMPS 0.5\nFIN\n";
+  const std::string apres = "EXECUTER DYNAMIQUE CONVOI 1\nLISTING 'f.lis'\nRESULTATS\nHISTO 1 NOEUD 2 DEPLA\nFINIR\n";
+  const std::string avertissement =
+      "attention, definition chargement dynamique : convoi dynamique         1 : convoi 1 pas encore defini (CONVOI) "
+      ": il doit l etre avant EXECUTER DYNAMIQUE CONVOI";
+  for (const bool convoi_d_abord : {true, false}) {
+    SCOPED_TRACE(convoi_d_abord);
+    for (const char* f : {"BASEIND", "BASEDAT"}) std::filesystem::remove(dir_ / f);
+    DONNEES("f.qor", pont + (convoi_d_abord ? convoi + dynamique : dynamique + convoi) + apres);
+    ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+    EXPECT_EQ(essai_qor::COMPTER(sortie_, avertissement), convoi_d_abord ? 0u : 1u) << sortie_;
+    std::size_t fin = 0;
+    const auto lignes = LIGNES(essai_calcul::LIRE(dir_ / "f.lis"), 0, "Temps", fin);
+    ASSERT_EQ(lignes.size(), 21u);
+    ASSERT_EQ(lignes[10].size(), 4u);
+    EXPECT_DOUBLE_EQ(lignes[10][0], 5.0);
+    EXPECT_NEAR(lignes[10][2], -100.0 * 1000.0 / (48 * EI), 1e-3 * 0.12401);
+  }
+}
+
 // The room a step takes: the column (2 nodes of 3 equations, one bar, one
 // support, no generalised stress) writes kinds 7 and 8 (u, v, a and K u,
 // C v, M a: 36 reals each), 1 (3 reactions x 3 passes), 2, 3, 9 and 10
@@ -734,6 +832,28 @@ TEST(TailleHistoire, OneStepAndTheRefusals) {
     else
       EXPECT_NE(r.find(c.texte), std::string::npos) << r;
   }
+  // A history that may run but will store more than 1 GB of the base is
+  // said at its start. The footbridge of 31 nodes of 6 equations, 30 bars
+  // and 2 supports: its node tables 2 x 8 x 6 x 186 = 2 x 8,928 bytes, its
+  // reactions 288, its four bar tables 8,640 each, its two fibre tables
+  // 5,760 each, each record with a head of 64 bytes over whole blocks of
+  // 4,096: 2 x 3 + 1 + 4 x 3 + 2 x 2 = 23 blocks, 94.2 kB of the base
+  // (64.8 kB of values) a step; 12,000 steps 1.13 GB. 10,000 steps (942 MB)
+  // or the last step only say nothing.
+  const TG::TaillePas passerelle = TG::TIM_GEN_TAILLE_PAS(6, 3, 186, 30, 2, 0, 1024);
+  EXPECT_EQ(passerelle.blocs, 23);
+  EXPECT_EQ(passerelle.octets, 2 * (64 + 8928) + (64 + 288) + 4 * (64 + 8640) + 2 * (64 + 5760));
+  T1::TailleHistoire g = t;
+  g.nb_pas = 12000;
+  g.pas = passerelle;
+  g.octets_bloc = 4096;
+  EXPECT_EQ(T1::TIM1_TAILLE_GRANDE(g),
+            "12000 pas ranges x 94.2 ko = 1.13 Go de la base (64.8 ko de valeurs par pas) : ranger le dernier pas "
+            "seulement avec EXECUTER ... NON");
+  g.nb_pas = 10000;
+  EXPECT_EQ(T1::TIM1_TAILLE_GRANDE(g), "");
+  g.nb_pas = 12000, g.tous_pas = false;
+  EXPECT_EQ(T1::TIM1_TAILLE_GRANDE(g), "");
 }
 
 // The base a run of the shipped files makes holds a real history: a deck

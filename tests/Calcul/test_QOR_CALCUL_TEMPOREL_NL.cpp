@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,8 @@ constexpr double k = 1.0 / (H * H * H / (3 * E * I) + H / (G * Sy));
 struct Pas {
   double u, f, up;
 };
-std::vector<Pas> OSCILLATEUR(double fy, double c, double dt, const std::vector<double>& ag) {
+std::vector<Pas> OSCILLATEUR(double fy, double c, double dt, const std::vector<double>& ag, double k = ::k,
+                             double m = ::m) {
   const double beta = 0.25, gamma = 0.5;
   const double A0 = 1 / (beta * dt * dt), A1 = gamma / (beta * dt), A2 = 1 / (beta * dt), A3 = 1 / (2 * beta),
                A4 = gamma / beta, A5 = (gamma / (2 * beta) - 1) * dt;
@@ -84,16 +86,19 @@ class PileSpeciale : public essai_calcul::ProgrammeCalcul {
 };
 
 // The pier's data with a bar block and an accelerogram of the given rows.
-std::string PILE(const std::string& barre, const std::vector<double>& ag, const std::string& methode = "METHODE 1") {
+std::string PILE(const std::string& barre, const std::vector<double>& ag, const std::string& methode = "METHODE 1",
+                 const std::string& pas = "0.01", const std::string& hauteur = "8.", const std::string& masse = "800.",
+                 const std::string& amortissement = "") {
   std::string acc;
   for (double a : ag) acc += "  AX " + std::to_string(a) + "\n";
   return "ERREUR 'pile.err'\nLISTING 'pile.lis'\nSTRUCTURE 2 1 1\nOPTIONS PLAN\nNBPTE 10\n"
-         "NOEUD\n1 0. 0.\n2 0. 8.\nBARRE\n1 1 2\nCARAC\n" +
-         barre +
-         "MATERIAU 1 'BETON'\nYOUNG 3E7 POISSON 0.2\nMATERIAUX\nTOUT MATERIAU 1\n"
+         "NOEUD\n1 0. 0.\n2 0. " + hauteur + "\nBARRE\n1 1 2\nCARAC\n" + barre +
+         (amortissement.empty() ? "" : "AMORTISSEMENT 1 " + amortissement + "\n") + "MATERIAU 1 'BETON'\nYOUNG 3E7 POISSON 0.2" +
+         (amortissement.empty() ? "" : " AMORTISSEMENT 1") +
+         "\nMATERIAUX\nTOUT MATERIAU 1\n"
          "APPUI\n1 NOEUD 1 DX DY RZ\nSECTIONS\n  EFFORT DEPLA 1\n  SECTION RELATIF 0, 1\n"
-         "MASSES\nNOEUD 2 DIAGONALE 800. 800. 0.\n"
-         "ACCELEROGRAMME 1 'impulsion'\nPASTEMPS 0.01 " +
+         "MASSES\nNOEUD 2 DIAGONALE " + masse + " " + masse + " 0.\n"
+         "ACCELEROGRAMME 1 'impulsion'\nPASTEMPS " + pas + " " +
          methode + "\nACCELERATIONS\n" + acc + "EXECUTER ACCELEROGRAMME\nFINIR\n";
 }
 
@@ -108,12 +113,9 @@ std::vector<double> TRIANGLE() {
 // The shipped example: the spring force at the head (the stored internal
 // forces) never passes the yield force and holds it while the oscillator
 // slides; the head follows the hand oscillator, down to the plastic offset
-// it is left with. The iterations stop on the run's own test (per node,
-// 1e-3 of the load increment or of the step's increment), which lets each
-// yielding step keep a residual: the head drifts by up to 4.2 % of its
-// travel from the exactly solved oscillator (its plastic offset by 2.6 %),
-// and the clamp (a penalty spring) carries up to 6.6 % of fy more than the
-// bar gives it.
+// it is left with; the clamp (a penalty spring) carries what the bar gives
+// it. Each step ends in equilibrium, so the head is the exactly solved
+// oscillator's to the iterations' tolerance.
 TEST_F(PileSpeciale, ExempleQuiPlastifieCommeLOscillateurALaMain) {
   fs::copy_file(std::string(QOR_SOURCE_DIR) + "/examples/pile_plastique.qor", dir_ / "pile_plastique.qor");
   ASSERT_EQ(EXECUTER({"pile_plastique.qor"}), 0) << sortie_;
@@ -140,8 +142,8 @@ TEST_F(PileSpeciale, ExempleQuiPlastifieCommeLOscillateurALaMain) {
     if (glisse(i - 1) && glisse(i) && glisse(i + 1)) {
       EXPECT_NEAR(fx[i], main[i].f, 1e-9 * fy);
     }
-    EXPECT_NEAR(ux[i], main[i].u, 0.05 * umax);
-    EXPECT_NEAR(-rx[i], fx[i], 0.08 * fy);
+    EXPECT_NEAR(ux[i], main[i].u, 1e-5 * umax);
+    EXPECT_NEAR(-rx[i], fx[i], 1e-5 * fy);
   }
   // The plastic offset the pulse leaves: the head's displacement less the
   // elastic part of its spring, the same at every step of the free
@@ -152,10 +154,61 @@ TEST_F(PileSpeciale, ExempleQuiPlastifieCommeLOscillateurALaMain) {
   ASSERT_LT(fin + 10, ux.size());
   for (std::size_t i = fin + 5; i < ux.size(); ++i) {
     EXPECT_NEAR(ux[i] - fx[i] / k, ux[fin + 5] - fx[fin + 5] / k, 1e-5 * umax) << i;  // the clamp's penalty
-    EXPECT_NEAR(ux[i] - fx[i] / k, main.back().up, 0.04 * std::abs(main.back().up)) << i;
+    EXPECT_NEAR(ux[i] - fx[i] / k, main.back().up, 1e-4 * std::abs(main.back().up)) << i;
   }
   const std::string lis = LIRE(dir_ / "pile_plastique.lis");
   EXPECT_NE(lis.find("HISTORIQUE"), std::string::npos);
+}
+
+// A pier slides under a pulse of ground acceleration, at several time
+// steps: at each one the head follows the hand oscillator integrated with
+// that step, the spring force never passes fy and the clamp carries what
+// the bar gives it, so that the response converges as the step shrinks.
+// The example's pier (8 m, 800 t, fy 1500 kN, 4 m/s² from 0.02 s to
+// 0.30 s) at three steps; a shorter, stiffer one (6 m, SX 1.5, SY 1.2,
+// IZ 0.3, 500 t, fy 1000 kN, C = 0.5 M, 3 m/s² from 0.02 s to 0.25 s),
+// whose slide at 0.001 s leaves the iterations a residual of 2 kN in the
+// clamp when the steps are not iterated to equilibrium.
+TEST_F(PileSpeciale, GlissementCommeLOscillateurAPlusieursPas) {
+  struct Cas {
+    double dt, h, sx, sy, iz, masse, fy, alpha, acc, fin_impulsion, duree;
+  };
+  const Cas cas[] = {
+      {0.01, 8.0, 2.0, 2.0, 0.5, 800.0, 1500.0, 0.0, 4.0, 0.30, 0.8},
+      {0.005, 8.0, 2.0, 2.0, 0.5, 800.0, 1500.0, 0.0, 4.0, 0.30, 0.8},
+      {0.002, 8.0, 2.0, 2.0, 0.5, 800.0, 1500.0, 0.0, 4.0, 0.30, 0.8},
+      {0.001, 6.0, 1.5, 1.2, 0.3, 500.0, 1000.0, 0.5, 3.0, 0.25, 1.5},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << "H " << c.h << " dt " << c.dt);
+    const double kc = 1.0 / (c.h * c.h * c.h / (3 * E * c.iz) + c.h / (G * c.sy));
+    std::vector<double> ag;
+    const int n = int(std::lround(c.duree / c.dt));
+    for (int i = 0; i <= n; ++i)
+      ag.push_back(i * c.dt > 0.02 - 1e-9 && i * c.dt < c.fin_impulsion + 1e-9 ? c.acc : 0.0);
+    char pas[32], h[32], masse[32], barre[128], amort[64];
+    std::snprintf(pas, sizeof pas, "%g", c.dt);
+    std::snprintf(h, sizeof h, "%g", c.h);
+    std::snprintf(masse, sizeof masse, "%g", c.masse);
+    std::snprintf(barre, sizeof barre, "SPECIALE 1 BETAK %g %g %g\nEFFORT 0. %g 0.\n", c.sx, c.sy, c.iz, c.fy);
+    std::snprintf(amort, sizeof amort, "RAYLEIGH MASSES %g", c.alpha);
+    fs::remove(dir_ / "BASEIND"), fs::remove(dir_ / "BASEDAT");
+    DONNEES("pile.qor", PILE(barre, ag, "METHODE 1", pas, h, masse, c.alpha > 0.0 ? amort : ""));
+    ASSERT_EQ(EXECUTER({"pile.qor"}), 0) << sortie_;
+    const auto main = OSCILLATEUR(c.fy, c.alpha * c.masse, c.dt, ag, kc, c.masse);
+    ASSERT_LT(main.back().up, -5 * c.fy / kc);
+    std::vector<double> ux, rx, fx;
+    lire_historique(int(ag.size()), ux, rx, &fx);
+    double umax = 0;
+    for (const Pas& p : main) umax = std::max(umax, std::abs(p.u));
+    for (std::size_t i = 0; i < ux.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_LE(std::abs(fx[i]), c.fy * (1 + 1e-9));
+      EXPECT_LE(std::abs(rx[i]), c.fy * (1 + 1e-6));
+      EXPECT_NEAR(-rx[i], fx[i], 1e-5 * c.fy);
+      EXPECT_NEAR(ux[i], main[i].u, 1e-5 * umax);
+    }
+  }
 }
 
 // With a yield force out of reach the special bar is the beam it was made

@@ -299,18 +299,19 @@ TEST_F(CommandeDynamique, ConvoiSansMarqueRelu) {
   EXPECT_EQ(lu.TITRE, "ancien");
 }
 
-// A convoy run naming a convoy that is not defined would cross as nothing:
-// refused with the run's number and the convoy's, printed whole, and not
-// stored; the run beside it, naming convoy 2, is.
-TEST_F(CommandeDynamique, ConvoiNonDefiniRefuse) {
+// A convoy run naming a convoy not defined yet is stored (the convoy may be
+// given before the run reads it), the warning naming the run and the
+// convoy, printed whole; the run beside it, naming convoy 2, says nothing.
+TEST_F(CommandeDynamique, ConvoiPasEncoreDefiniGarde) {
   const std::string m = executer(
       "DYNAMIQUE CONVOI 5 'c'\nCONVOI 2147483647 VITESSES 10 PASTEMPS 0.01\n"
       "DYNAMIQUE CONVOI 6 'd'\nCONVOI 2 VITESSES 10 PASTEMPS 0.01\n");
-  EXPECT_NE(m.find("erreur, definition chargement dynamique : convoi dynamique         5 : convoi 2147483647 non "
-                   "defini (CONVOI) : rien n est ecrit"),
+  EXPECT_NE(m.find("attention, definition chargement dynamique : convoi dynamique         5 : convoi 2147483647 pas "
+                   "encore defini (CONVOI) : il doit l etre avant EXECUTER DYNAMIQUE CONVOI"),
             std::string::npos)
       << m;
-  convoi(5, false);
+  EXPECT_EQ(m.find("convoi dynamique         6"), std::string::npos) << m;
+  EXPECT_EQ(convoi(5).NUM_CONVOI, 2147483647);
   EXPECT_EQ(convoi(6).NUM_CONVOI, 2);
 }
 

@@ -321,3 +321,54 @@ TEST(Tim1Resol, NonConvergenceSignalee) {
   ASSERT_FALSE(nl.fs.empty());
   EXPECT_LE(std::abs(nl.fs.back()), 1.0 + 1e-12);
 }
+
+// Steps taken after a single correction each (a test that accepts every
+// iterate): the out-of-balance force each step ends with is carried into the
+// next one, so the history still converges to the exactly solved
+// elastic-perfectly-plastic oscillator (average acceleration, each step's
+// equation solved on its branch, written here) as the step shrinks. The
+// tangent k kept along the slide leaves k du unbalanced at every step, a
+// lag force of k v dt: the error is of the order of the step. Lost at each
+// step, that force would hold the mass back from sliding whatever the step.
+TEST(Tim1Resol, UneCorrectionParPasReporteSonDesequilibre) {
+  const double m = 2.0, k = 2000.0, fy = 10.0;
+  auto ag = [](double t) { return t < 0.5 ? 12.0 : 0.0; };
+  auto exacte = [&](double dt, int nb_pas) {
+    const double A0 = 4 / (dt * dt), A2 = 4 / dt;
+    double u = 0, v = 0, a = -ag(0.0), up = 0;
+    for (int i = 1; i < nb_pas; ++i) {
+      const double p1 = -m * ag(i * dt);
+      // m (A0 (u1 - u) - A2 v - a) + f(u1) = p1, on the elastic branch, else at +-fy
+      double u1 = (p1 + m * (A0 * u + A2 * v + a) + k * up) / (m * A0 + k);
+      double f = k * (u1 - up);
+      if (std::abs(f) > fy) {
+        f = std::copysign(fy, f);
+        u1 = (p1 - f + m * (A0 * u + A2 * v + a)) / (m * A0);
+        up = u1 - f / k;
+      }
+      const double a1 = A0 * (u1 - u) - A2 * v - a;
+      v += 0.5 * dt * (a + a1), u = u1, a = a1;
+    }
+    return u;
+  };
+  Newton une;
+  une.critere = [](std::span<const double>, std::span<const double>, std::span<const double>,
+                   std::span<const double>) { return true; };
+  double ecart_prec = 0.0;
+  for (const double dt : {0.002, 0.001, 0.0005}) {
+    SCOPED_TRACE(dt);
+    const int nb_pas = int(std::lround(1.0 / dt)) + 1;
+    RessortEPP r{m, k, fy, 0.0, 0.0, {}};
+    const auto nl = integrer_nl(r, dt, nb_pas, ag, une);
+    ASSERT_EQ(nl.ier, 0);
+    const double u = exacte(dt, nb_pas);
+    ASSERT_LT(u, -20 * fy / k);  // well into the slide
+    for (double f : nl.fs) EXPECT_LE(std::abs(f), fy * (1 + 1e-12));
+    const double ecart = std::abs(nl.u.back() - u);
+    EXPECT_LT(ecart, 0.6 * std::abs(u));
+    if (ecart_prec > 0.0) {
+      EXPECT_LT(ecart, 0.7 * ecart_prec);
+    }
+    ecart_prec = ecart;
+  }
+}
