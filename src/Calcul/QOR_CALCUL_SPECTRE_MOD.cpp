@@ -140,13 +140,33 @@ std::vector<std::int32_t> SPC_CAS(VUES::VueV VA, int& ier) {
   return cas;
 }
 
+// The modes a definition given mode by mode leaves at the ratio of every
+// mode while that is 0, said at the first case that uses the ratios.
+struct SPC_SansTaux {
+  std::int32_t definition = 0;
+  std::vector<int> modes;
+  void dire() {
+    if (modes.empty()) return;
+    std::string liste;
+    for (std::size_t k = 0; k < modes.size();) {
+      std::size_t f = k;
+      while (f + 1 < modes.size() && modes[f + 1] == modes[f] + 1) ++f;
+      liste += (liste.empty() ? "" : ", ") + std::to_string(modes[k]) +
+               (f > k ? " a " + std::to_string(modes[f]) : std::string());
+      k = f + 1;
+    }
+    QORERR_MOD::QORERR_SIGNALER(MP2_AMORTISSEMENT_MOD::MP2_MSG_AMORTISSEMENT, 6, definition, liste);
+    modes.clear();
+  }
+};
+
 // One spectral case: its record, its spectrum, the modes' effects, their
 // combination. false when the case is passed over (said by a message).
 // mode_hors_domaine: the first mode whose damping ratio is outside 0 to 1
 // (0: none).
 bool SPC_UN_CAS(std::int32_t numero, const T::TABMODS_STR& modes, const std::vector<double>& V_T,
-                const std::vector<double>& ksi, bool amorti, int mode_hors_domaine, VUES::VueK KB, VUES::VueV WB,
-                int& ier, QRN_NOYAU_COMPATIBILITE::FacteursGardes* facteurs_k) {
+                const std::vector<double>& ksi, bool amorti, int mode_hors_domaine, SPC_SansTaux& sans_taux,
+                VUES::VueK KB, VUES::VueV WB, int& ier, QRN_NOYAU_COMPATIBILITE::FacteursGardes* facteurs_k) {
   SP2_SPECTRE_COMB_MOD::SP2_SPECTRE_COMB_STR c;
   bool existe = false;
   SP2_SPECTRE_COMB_MOD::SP2_SPECTRE_LIRE_EN_BD(c, numero, existe, ier);
@@ -180,6 +200,7 @@ bool SPC_UN_CAS(std::int32_t numero, const T::TABMODS_STR& modes, const std::vec
     ier = SPC_ECHEC;
     return false;
   }
+  if (besoin_amortissement) sans_taux.dire();
   SPC_LIGNE(" - reponse spectrale " + std::to_string(numero) + "  - calcul effet par mode");
   // The modes' tables go to the base on a thread of their own (SPC_Ecrivain)
   // while the later modes are run and the combination reads the same
@@ -266,7 +287,8 @@ void QOR_CALCUL_SPECTRE_NOYAU(VUES::VueV VA, VUES::VueK KA, std::int32_t zone_li
   V_T.resize(std::size_t(T::MOD_TABMODS_NB_MODE(modes)));
   // Without damping in force the ratios are 0: only the cases that need
   // them (CQC, an EN spectrum's correction) fail.
-  SP4_ECRIT_SPECTRE_BD_MOD::SP4_KSI_MODES(modes, KB, ksi, ier);
+  SPC_SansTaux sans_taux;
+  SP4_ECRIT_SPECTRE_BD_MOD::SP4_KSI_MODES(modes, KB, ksi, ier, &sans_taux.modes, &sans_taux.definition);
   const bool amorti = ier == 0;
   if (ier != 0 && ier != SP4_ECRIT_SPECTRE_BD_MOD::SP4_SANS_AMORTISSEMENT) return void(ier = SPC_ECHEC);
   ier = 0;
@@ -280,7 +302,7 @@ void QOR_CALCUL_SPECTRE_NOYAU(VUES::VueV VA, VUES::VueK KA, std::int32_t zone_li
   for (std::int32_t n : cas) {
     if (P::PIL_INTERROMPRE(n)) break;
     int e = 0;
-    if (SPC_UN_CAS(n, modes, V_T, ksi, amorti, mode_hors_domaine, KB, WB, e, facteurs_k)) calcules.push_back(n);
+    if (SPC_UN_CAS(n, modes, V_T, ksi, amorti, mode_hors_domaine, sans_taux, KB, WB, e, facteurs_k)) calcules.push_back(n);
     echec = echec || e != 0;
   }
   // The study points of this run's bars, for the listings and the drawing.
