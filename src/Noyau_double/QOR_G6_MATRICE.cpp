@@ -472,6 +472,51 @@ void G6_CONTEXTE_EFFETS_LIRE_POINTS(G6_CONTEXTE_EFFETS& c, std::span<const int> 
   }
 }
 
+void QOR_G6_ENERGIES_BARRES(std::span<const double> champs, int nb_champs, std::vector<double>& energies, int& ier,
+                            VUES::VueK KB, VUES::VueV WB) {
+  ier = 0;
+  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
+  const int nb = std::max(QOR_M5_BARRES::QOR_M5_BAR_MAX(KB), 0);
+  const std::size_t neq = nb_champs > 0 ? champs.size() / std::size_t(nb_champs) : 0;
+  energies.assign(std::size_t(nb) * std::size_t(std::max(nb_champs, 0)), 0.0);
+  std::array<double, G6_NDL_MAX * G6_NDL_MAX * 3> mr{};
+  const std::span<double> MR(mr.data(), size_t(3 * ndl * ndl));
+  double dn[2 * G6_NDL_MAX] = {}, de[2 * G6_NDL_MAX] = {};
+  // Block b of the local stiffness: 1 origin-origin, 2 origin-end, 3 end-end.
+  const auto k = [&](int i, int j, int b) { return mr[size_t(i + ndl * j + ndl * ndl * b)]; };
+  for (int ib = 1; ib <= nb; ++ib) {
+    if (!QOR_M5_BARRES::QOR_M5_BAR_EST_ACTIVE(ib, KB)) continue;
+    switch (QOR_C0_CARAS::C0_BAR_FAMILLE(ib, KB)) {
+      case QOR_C0_CARAS::FAMILLE_ORDINAIRE:
+        QOR_R2_BARRES::R2_BAR_MR_LOC(ib, MR, ier, KB, WB);
+        break;
+      case QOR_C0_CARAS::FAMILLE_PSE:
+        QOR_R3_PSE::R3_PSE_MR_LOC(ib, MR, KB, WB, ier);
+        break;
+      default:
+        continue;
+    }
+    if (ier != 0) return;
+    const auto rgs = G6_RGS_BARRE(ib, KB);
+    const QOR_ROTB_BARRES::ROTB_REPERE repere = QOR_ROTB_BARRES::ROTB_LIRE_REPERE(ib, KB, WB);
+    for (int c = 0; c < nb_champs; ++c) {
+      const auto champ = champs.subspan(size_t(c) * neq, neq);
+      for (int e = 0; e < 2; ++e)
+        for (int d = 0; d < ndl; ++d) {
+          const size_t q = size_t(ndl * (rgs[size_t(e)] - 1) + d);
+          dn[e * ndl + d] = q < champ.size() ? champ[q] : 0.0;
+        }
+      QOR_ROTB_BARRES::ROTB_DN_VERS_LOC(TAB2<double>(de, ndl, 2), repere, TAB2<const double>(dn, ndl, 2));
+      // 1/2 (dO' K11 dO + 2 dO' K12 dE + dE' K22 dE).
+      double w = 0.0;
+      for (int i = 0; i < ndl; ++i)
+        for (int j = 0; j < ndl; ++j)
+          w += de[i] * (k(i, j, 0) * de[j] + 2.0 * k(i, j, 1) * de[ndl + j]) + de[ndl + i] * k(i, j, 2) * de[ndl + j];
+      energies[size_t(ib - 1) + size_t(nb) * size_t(c)] = 0.5 * w;
+    }
+  }
+}
+
 void QOR_G6_MAT_KC_CONSTRUIRE(int& ier, VUES::VueK KB, VUES::VueV WB) {
   ier = 0;
   QOR_M6_MATRICE::M6_MAT_KC_ALLOUER_DEB_COLS(KB, ier);
