@@ -585,6 +585,49 @@ TEST_F(SpectreProgramme, ListingCombineSelonLaDemande) {
   EXPECT_EQ(h.find("Barre"), std::string::npos) << h;
 }
 
+// The rest of a spectral request's line after its output words: APPUI TOUT
+// (every support, as APPUI alone), BARRE and its bars after the output
+// words; numbers after APPUI (the listing gives every support) and bars
+// after the output words of a per-mode request (its bars follow its modes)
+// said and passed over. Each request lists the pier's bar and support as
+// the request in order, and the line after it is read as a command.
+TEST_F(SpectreProgramme, SuiteDesSortiesSpectrales) {
+  std::string donnees = fixture("spectre_signe_plan.qor");
+  donnees.resize(donnees.rfind("FINIR"));
+  struct Cas {
+    const char* demande;
+    const char* avis;  // the warning, or none
+  };
+  const Cas cas[] = {{"RESULTATS SPECT 5 APPUI TOUT BARRE 1 EFFORT", nullptr},
+                     {"RESULTATS SPECT 5 APPUI BARRE 1 EFFORT", nullptr},
+                     {"RESULTATS SPECT 5 APPUI 1 BARRE 1 EFFORT", "APPUI suivi de numeros"},
+                     {"RESULTATS SPECT 5 MODE 1 APPUI BARRE 1", "MODE, BARRE apres les sorties"}};
+  int k = 0;
+  for (const Cas& c : cas) donnees += "LISTING 'l" + std::to_string(++k) + ".lis'\n" + c.demande + "\nFIN\n";
+  DONNEES("f.qor", donnees + "FINIR\n");
+  ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+  EXPECT_EQ(sortie_.find("pas une commande"), std::string::npos) << sortie_;
+  const std::string combine =
+      "   Barre  Abscisse       N           Ty           Mz\n"
+      "         1   0.000        0.000        400.0        4800.    \n"
+      "         1   12.00        0.000        400.0        0.000    \n"
+      " \n"
+      "   Appui      Rx           Ry           Mz\n"
+      "         1   -400.0        0.000        4800.    \n";
+  const std::string par_mode = "   Appui      Rx           Ry           Mz\n         1  -400.00       0.0000       4800.0    \n";
+  k = 0;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.demande);
+    const std::string l = essai_qor::LIRE(dir_ / ("l" + std::to_string(++k) + ".lis"));
+    EXPECT_NE(l.find(k < 4 ? combine : par_mode), std::string::npos) << l;
+    if (c.avis) EXPECT_NE(sortie_.find(std::string("valeur sans effet : RESULTATS SPECT, ") + c.avis), std::string::npos) << sortie_;
+  }
+  std::size_t nb = 0;
+  for (auto p = sortie_.find("valeur sans effet"); p != std::string::npos; p = sortie_.find("valeur sans effet", p + 1))
+    ++nb;
+  EXPECT_EQ(nb, 2u) << sortie_;
+}
+
 // The same in a space frame, for a mode along x and a mode along y: the six
 // efforts of both ends of the pier equal those of the static cases of
 // 400 kN at the top, along x (case 1) and along y (case 2).
