@@ -989,18 +989,23 @@ TEST_F(SpectreProgramme, ManyBarsGiveTheSameBitsOnOneAndOnFourProcessors) {
 // sections, in global axes: the massed column (w^2 = 3 EI / (m H^3) = 78.75
 // s^-2) under the flat spectrum of 2 m/s2 along x moves its top along x by
 // Sa / w^2 = 0.025397 m (the mode's sign), not along the bar, and turns it by
-// 1.5 u / H = 0.0095238 rad. A column whose sections keep only their efforts
-// has no displacement there to list: its rows are not written as zeros but
-// the bar is named.
+// 1.5 u / H = 0.0095238 rad. A column whose sections keep only their efforts,
+// at both ends or at one, has no displacement there to list: its rows are
+// not written as zeros (or as the one end's) but the bar is named.
 TEST_F(SpectreProgramme, DeplacementsDesBarresAuxSeulesSectionsQuiLesGardent) {
   struct Cas {
     const char* sections;
     bool etudies;
   };
-  for (const Cas& c : {Cas{"EFFORT DEPLA", true}, Cas{"EFFORT", false}}) {
+  // The bar's sections: both ends with displacements, neither, only one.
+  for (const Cas& c : {Cas{"EFFORT DEPLA 1\n  SECTION RELATIF 0, 1\n", true},
+                       Cas{"EFFORT 1\n  SECTION RELATIF 0, 1\n", false},
+                       Cas{"EFFORT DEPLA 1\n  SECTION RELATIF 0\n  EFFORT 1\n  SECTION RELATIF 1\n", false},
+                       Cas{"EFFORT 1\n  SECTION RELATIF 0\n  EFFORT DEPLA 1\n  SECTION RELATIF 1\n", false}}) {
     SCOPED_TRACE(c.sections);
     std::string donnees = COLONNE;
-    donnees.replace(donnees.find("EFFORT DEPLA 1"), std::strlen("EFFORT DEPLA"), c.sections);
+    const std::string bloc = "EFFORT DEPLA 1\n  SECTION RELATIF 0, 1\n";
+    donnees.replace(donnees.find(bloc), bloc.size(), c.sections);
     DONNEES("f.qor", donnees + "MASSES\nNOEUD 2 DIAGONALE 10. 0. 0.\nEXECUTER MODE\n" + SPECTRE_PLAT(5) +
                          "EXECUTER SPECT 5\nLISTING 'g.lis'\nRESULTATS SPECT 5 DEPLA\nFINIR\n");
     ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
