@@ -60,8 +60,7 @@ class SPC_Ecrivain {
   SPC_Ecrivain(const std::vector<S::EffetsSpectre>& effets, std::int32_t numero) : effets_(effets), numero_(numero) {}
   ~SPC_Ecrivain() {
     modes_faits(false);
-    tache_.reset();  // joined
-    cession_.reset();
+    tache_.reset();  // joined, the store taken back
   }
   SPC_Ecrivain(const SPC_Ecrivain&) = delete;
   SPC_Ecrivain& operator=(const SPC_Ecrivain&) = delete;
@@ -85,7 +84,6 @@ class SPC_Ecrivain {
   // the thread threw is thrown again here.
   int attendre() {
     if (tache_) tache_->attendre();
-    cession_.reset();
     if (echec_) std::rethrow_exception(std::exchange(echec_, nullptr));
     return ier_;
   }
@@ -93,16 +91,8 @@ class SPC_Ecrivain {
  private:
   enum Etat { EN_COURS, MODES_FAITS, ARRET };
   void demarrer(bool noeuds_d_abord, FILS_MOD::FILS_TACHE::Repli repli) {
-    cession_.emplace();
-    tache_.emplace(
-        [this, noeuds_d_abord] {
-          const VLD_COM_MOD::VLD_CESSION::Prise prise(*cession_);
-          executer(noeuds_d_abord);
-        },
-        repli);
-    if (tache_->lancee()) return;
-    tache_.reset();
-    cession_.reset();
+    tache_.emplace([this, noeuds_d_abord] { executer(noeuds_d_abord); }, repli);
+    if (!tache_->lancee()) tache_.reset();
   }
   void executer(bool noeuds_d_abord) {
     namespace SP4 = SP4_ECRIT_SPECTRE_BD_MOD;
@@ -125,8 +115,7 @@ class SPC_Ecrivain {
   Etat etat_ = EN_COURS;
   int ier_ = 0;
   std::exception_ptr echec_;
-  std::optional<VLD_COM_MOD::VLD_CESSION> cession_;  // the store, while the thread may hold it
-  std::optional<FILS_MOD::FILS_TACHE> tache_;
+  std::optional<VLD_COM_MOD::VLD_TACHE_CEDEE> tache_;  // holds the store while it runs
 };
 
 // The cases of the run: EXECUTE's numbers (truncated toward zero), else

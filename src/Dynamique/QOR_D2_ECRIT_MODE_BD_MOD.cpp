@@ -112,12 +112,6 @@ struct ExtremitesBarres {
   std::vector<Barre> barres;
 };
 
-// Whether study point p carries displacements (V0 type 2 or 3).
-bool D2_POINT_DEPLA(int p, VUES::VueK KB) {
-  const int v0 = QRN_NOYAU_COMPATIBILITE::QOR_G5_TYPE_V0_POINT(p, KB);
-  return v0 == 2 || v0 == 3;
-}
-
 // A bar whose end points study no displacement has no shape: its values are
 // stored as NaN, which the readers of the shapes name instead of taking
 // them as a bar at rest.
@@ -172,7 +166,8 @@ void D2_FORME_BARRES(int nb_barres, int ndl, T::Tableau& b, T::Tableau& xs, Extr
       for (int c = 1; c <= ndl; ++c) b(i, c, p) = d[std::size_t(c - 1)];
       xs(i, p) = x;
     }
-    e.sans_forme = !D2_POINT_DEPLA(e.point[0], KB) || !D2_POINT_DEPLA(e.point[1], KB);
+    e.sans_forme = !QRN_NOYAU_COMPATIBILITE::QOR_G5_POINT_GARDE_DEPLA(e.point[0], KB) ||
+                   !QRN_NOYAU_COMPATIBILITE::QOR_G5_POINT_GARDE_DEPLA(e.point[1], KB);
     if (e.sans_forme) D2_SANS_FORME(i, ndl, b);
     ext.barres.push_back(e);
   }

@@ -137,7 +137,9 @@ TEST_F(AmortissementSpectre, UnModeSansLigneATauxDeTousLesModes) {
     const std::string err = LIRE(dir_ / "a.err");
     for (const char* avis : {"MODE 0 (aucun mode", "aux modes sans taux propre"})
       EXPECT_EQ(err.find(avis) != std::string::npos, c.avis && std::strstr(c.avis, avis)) << err;
-    if (c.avis) EXPECT_NE(err.find(c.avis), std::string::npos) << err;
+    if (c.avis) {
+      EXPECT_NE(err.find(c.avis), std::string::npos) << err;
+    }
     const double dy = 2.45 * 1.2 * 2.5 * std::sqrt(10.0 / (5.0 + 100.0 * c.ksi2)) / w2_carre;
     const auto [dx, dy_lu, fy] = tete();
     EXPECT_NEAR(dx, 0.0, 1e-12);

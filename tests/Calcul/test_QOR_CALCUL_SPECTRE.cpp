@@ -620,7 +620,10 @@ TEST_F(SpectreProgramme, SuiteDesSortiesSpectrales) {
     SCOPED_TRACE(c.demande);
     const std::string l = essai_qor::LIRE(dir_ / ("l" + std::to_string(++k) + ".lis"));
     EXPECT_NE(l.find(k < 4 ? combine : par_mode), std::string::npos) << l;
-    if (c.avis) EXPECT_NE(sortie_.find(std::string("valeur sans effet : RESULTATS SPECT, ") + c.avis), std::string::npos) << sortie_;
+    if (c.avis) {
+      EXPECT_NE(sortie_.find(std::string("valeur sans effet : RESULTATS SPECT, ") + c.avis), std::string::npos)
+          << sortie_;
+    }
   }
   std::size_t nb = 0;
   for (auto p = sortie_.find("valeur sans effet"); p != std::string::npos; p = sortie_.find("valeur sans effet", p + 1))
