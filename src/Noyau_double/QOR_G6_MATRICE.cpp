@@ -129,6 +129,21 @@ void LOC_DUMP_BARRE(int IB, std::span<const int> LST_NUM_EXT_BAR, int ndl,
   SMX_MOD::SMX_ECRIRE_MAT(SMX_MOD::SMX_UNITE_RIGIDITE, IB, rangs, ndl, MR_LOC);
 }
 
+// The local stiffness of bar IB by its family (ordinary bar, bar on elastic
+// foundation); false, nothing done, for another family (special bars).
+bool LOC_MR_LOC_BARRE(int ib, std::span<double> MR_LOC, int& ier, VUES::VueK KB, VUES::VueV WB) {
+  switch (QOR_C0_CARAS::C0_BAR_FAMILLE(ib, KB)) {
+    case QOR_C0_CARAS::FAMILLE_ORDINAIRE:
+      QOR_R2_BARRES::R2_BAR_MR_LOC(ib, MR_LOC, ier, KB, WB);
+      return true;
+    case QOR_C0_CARAS::FAMILLE_PSE:
+      QOR_R3_PSE::R3_PSE_MR_LOC(ib, MR_LOC, KB, WB, ier);
+      return true;
+    default:
+      return false;
+  }
+}
+
 // Steps 4 to 6: each active bar's local stiffness by family, dumped when the
 // switch is on, rotated and assembled. Stops at the first bar that fails.
 void LOC_ASSEMBLER_BARRES(std::span<const int> LST_NUM_EXT_BAR, int& ier, int& num_barre_echec,
@@ -142,17 +157,8 @@ void LOC_ASSEMBLER_BARRES(std::span<const int> LST_NUM_EXT_BAR, int& ier, int& n
     // The profile terms of the bar are fetched while its matrix is computed.
     const auto rgs = G6_RGS_BARRE(ib, KB);
     QOR_M6_MATRICE::GEN_PRECHARGER_MR_BLOCS(rgs, KB, WB);
-    switch (QOR_C0_CARAS::C0_BAR_FAMILLE(ib, KB)) {
-      case QOR_C0_CARAS::FAMILLE_ORDINAIRE:
-        QOR_R2_BARRES::R2_BAR_MR_LOC(ib, MR_LOC, ier, KB, WB);
-        break;
-      case QOR_C0_CARAS::FAMILLE_PSE:
-        QOR_R3_PSE::R3_PSE_MR_LOC(ib, MR_LOC, KB, WB, ier);
-        break;
-      default:  // special bars (and a bar without law, which cannot be active)
-        ier = G6_BARRE_SPECIALE;
-        break;
-    }
+    // Special bars (and a bar without law, which cannot be active) stop the build.
+    if (!LOC_MR_LOC_BARRE(ib, MR_LOC, ier, KB, WB)) ier = G6_BARRE_SPECIALE;
     if (ier != 0) {
       num_barre_echec = ib;
       return;
@@ -485,17 +491,7 @@ void QOR_G6_ENERGIES_BARRES(std::span<const double> champs, int nb_champs, std::
   // Block b of the local stiffness: 1 origin-origin, 2 origin-end, 3 end-end.
   const auto k = [&](int i, int j, int b) { return mr[size_t(i + ndl * j + ndl * ndl * b)]; };
   for (int ib = 1; ib <= nb; ++ib) {
-    if (!QOR_M5_BARRES::QOR_M5_BAR_EST_ACTIVE(ib, KB)) continue;
-    switch (QOR_C0_CARAS::C0_BAR_FAMILLE(ib, KB)) {
-      case QOR_C0_CARAS::FAMILLE_ORDINAIRE:
-        QOR_R2_BARRES::R2_BAR_MR_LOC(ib, MR, ier, KB, WB);
-        break;
-      case QOR_C0_CARAS::FAMILLE_PSE:
-        QOR_R3_PSE::R3_PSE_MR_LOC(ib, MR, KB, WB, ier);
-        break;
-      default:
-        continue;
-    }
+    if (!QOR_M5_BARRES::QOR_M5_BAR_EST_ACTIVE(ib, KB) || !LOC_MR_LOC_BARRE(ib, MR, ier, KB, WB)) continue;
     if (ier != 0) return;
     const auto rgs = G6_RGS_BARRE(ib, KB);
     const QOR_ROTB_BARRES::ROTB_REPERE repere = QOR_ROTB_BARRES::ROTB_LIRE_REPERE(ib, KB, WB);
