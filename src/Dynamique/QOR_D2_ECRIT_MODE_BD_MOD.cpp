@@ -166,8 +166,8 @@ void D2_FORME_BARRES(int nb_barres, int ndl, T::Tableau& b, T::Tableau& xs, Extr
       for (int c = 1; c <= ndl; ++c) b(i, c, p) = d[std::size_t(c - 1)];
       xs(i, p) = x;
     }
-    e.sans_forme = !QRN_NOYAU_COMPATIBILITE::QOR_G5_POINT_GARDE_DEPLA(e.point[0], KB) ||
-                   !QRN_NOYAU_COMPATIBILITE::QOR_G5_POINT_GARDE_DEPLA(e.point[1], KB);
+    const auto garde = [&](int p) { return QRN_NOYAU_COMPATIBILITE::QOR_G5_POINT_GARDE_DEPLA(p, KB); };
+    e.sans_forme = !garde(e.point[0]) || !garde(e.point[1]);
     if (e.sans_forme) D2_SANS_FORME(i, ndl, b);
     ext.barres.push_back(e);
   }
