@@ -147,16 +147,9 @@ void MP_SIGNALER_LIMITE(const D1::Modes& modes, int gardes) {
 // stores alone meanwhile); source() joins it and takes the store back.
 class MP_LectureMasses {
  public:
-  explicit MP_LectureMasses(bool fil)
-      : cession_(fil ? std::make_optional<VLD_COM_MOD::VLD_CESSION>() : std::nullopt),
-        tache_(fil ? std::function<void()>([this] {
-          const VLD_COM_MOD::VLD_CESSION::Prise prise(*cession_);
-          lire();
-        })
-                   : std::function<void()>{}) {}
+  explicit MP_LectureMasses(bool fil) : tache_(fil ? std::function<void()>([this] { lire(); }) : nullptr) {}
   const MP_MASSE_P_MOD::SourceMassesStockees& source() {
     const bool lue = tache_.attendre();
-    if (cession_) cession_->reprendre();
     if (!lue && !lu_) lire();
     return source_;
   }
@@ -170,8 +163,7 @@ class MP_LectureMasses {
   }
   MP_MASSE_P_MOD::SourceMassesStockees source_;
   bool lu_ = false;
-  std::optional<VLD_COM_MOD::VLD_CESSION> cession_;  // taken back after the thread's end
-  FILS_MOD::FILS_TACHE tache_;  // last: its thread ends before the store goes
+  VLD_COM_MOD::VLD_TACHE_CEDEE tache_;  // last: its thread ends before the masses go
 };
 
 // Hands the first p modes in period order to the mode writer.
@@ -250,15 +242,11 @@ void QOR_CALCUL_MODE_PROPRE_NOYAU(VUES::VueK KB, VUES::VueV WB, int& ier,
   MP_CONSTRUIRE_MATRICES(KB, WB, ier, inverse);
   if (ier != 0) return;
   MP_BANDEAU(" -- calcul des modes propres --");
-  D1::Operateurs op = D1::QOR_D1_OPERATEURS_NOYAU(KB, WB);
-  if (!inverse) op.multiplier_kc = nullptr;  // no KC to multiply by
   // K's factors kept in the run's context: the spectral run that follows on
   // the same structure builds the same K and takes them instead of
   // factorising it again.
-  op.factoriser_k = [KB, WB, facteurs_k](int& e, bool& sains) {
-    bool negatif = false;
-    QRN_NOYAU_COMPATIBILITE::QRN_MAT_K_FACTORISER(e, sains, negatif, KB, WB, facteurs_k);
-  };
+  D1::Operateurs op = D1::QOR_D1_OPERATEURS_NOYAU(KB, WB, false, nullptr, facteurs_k);
+  if (!inverse) op.multiplier_kc = nullptr;  // no KC to multiply by
   T::TABMODS_STR table;
   const int nb_modes = MP_NB_MODES(op, table);
   if (nb_modes < 0) ier = MP_ECHEC;

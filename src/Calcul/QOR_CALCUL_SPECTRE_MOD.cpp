@@ -60,8 +60,7 @@ class SPC_Ecrivain {
   SPC_Ecrivain(const std::vector<S::EffetsSpectre>& effets, std::int32_t numero) : effets_(effets), numero_(numero) {}
   ~SPC_Ecrivain() {
     modes_faits(false);
-    tache_.reset();  // joined
-    cession_.reset();
+    tache_.reset();  // joined, the store taken back
   }
   SPC_Ecrivain(const SPC_Ecrivain&) = delete;
   SPC_Ecrivain& operator=(const SPC_Ecrivain&) = delete;
@@ -85,7 +84,6 @@ class SPC_Ecrivain {
   // the thread threw is thrown again here.
   int attendre() {
     if (tache_) tache_->attendre();
-    cession_.reset();
     if (echec_) std::rethrow_exception(std::exchange(echec_, nullptr));
     return ier_;
   }
@@ -93,16 +91,8 @@ class SPC_Ecrivain {
  private:
   enum Etat { EN_COURS, MODES_FAITS, ARRET };
   void demarrer(bool noeuds_d_abord, FILS_MOD::FILS_TACHE::Repli repli) {
-    cession_.emplace();
-    tache_.emplace(
-        [this, noeuds_d_abord] {
-          const VLD_COM_MOD::VLD_CESSION::Prise prise(*cession_);
-          executer(noeuds_d_abord);
-        },
-        repli);
-    if (tache_->lancee()) return;
-    tache_.reset();
-    cession_.reset();
+    tache_.emplace([this, noeuds_d_abord] { executer(noeuds_d_abord); }, repli);
+    if (!tache_->lancee()) tache_.reset();
   }
   void executer(bool noeuds_d_abord) {
     namespace SP4 = SP4_ECRIT_SPECTRE_BD_MOD;
@@ -125,8 +115,7 @@ class SPC_Ecrivain {
   Etat etat_ = EN_COURS;
   int ier_ = 0;
   std::exception_ptr echec_;
-  std::optional<VLD_COM_MOD::VLD_CESSION> cession_;  // the store, while the thread may hold it
-  std::optional<FILS_MOD::FILS_TACHE> tache_;
+  std::optional<VLD_COM_MOD::VLD_TACHE_CEDEE> tache_;  // holds the store while it runs
 };
 
 // The cases of the run: EXECUTE's numbers (truncated toward zero), else
@@ -140,13 +129,33 @@ std::vector<std::int32_t> SPC_CAS(VUES::VueV VA, int& ier) {
   return cas;
 }
 
+// The modes a definition given mode by mode leaves at the ratio of every
+// mode while that is 0, said at the first case that uses the ratios.
+struct SPC_SansTaux {
+  std::int32_t definition = 0;
+  std::vector<int> modes;
+  void dire() {
+    if (modes.empty()) return;
+    std::string liste;
+    for (std::size_t k = 0; k < modes.size();) {
+      std::size_t f = k;
+      while (f + 1 < modes.size() && modes[f + 1] == modes[f] + 1) ++f;
+      liste += (liste.empty() ? "" : ", ") + std::to_string(modes[k]) +
+               (f > k ? " a " + std::to_string(modes[f]) : std::string());
+      k = f + 1;
+    }
+    QORERR_MOD::QORERR_SIGNALER(MP2_AMORTISSEMENT_MOD::MP2_MSG_AMORTISSEMENT, 6, definition, liste);
+    modes.clear();
+  }
+};
+
 // One spectral case: its record, its spectrum, the modes' effects, their
 // combination. false when the case is passed over (said by a message).
 // mode_hors_domaine: the first mode whose damping ratio is outside 0 to 1
 // (0: none).
 bool SPC_UN_CAS(std::int32_t numero, const T::TABMODS_STR& modes, const std::vector<double>& V_T,
-                const std::vector<double>& ksi, bool amorti, int mode_hors_domaine, VUES::VueK KB, VUES::VueV WB,
-                int& ier, QRN_NOYAU_COMPATIBILITE::FacteursGardes* facteurs_k) {
+                const std::vector<double>& ksi, bool amorti, int mode_hors_domaine, SPC_SansTaux& sans_taux,
+                VUES::VueK KB, VUES::VueV WB, int& ier, QRN_NOYAU_COMPATIBILITE::FacteursGardes* facteurs_k) {
   SP2_SPECTRE_COMB_MOD::SP2_SPECTRE_COMB_STR c;
   bool existe = false;
   SP2_SPECTRE_COMB_MOD::SP2_SPECTRE_LIRE_EN_BD(c, numero, existe, ier);
@@ -180,6 +189,7 @@ bool SPC_UN_CAS(std::int32_t numero, const T::TABMODS_STR& modes, const std::vec
     ier = SPC_ECHEC;
     return false;
   }
+  if (besoin_amortissement) sans_taux.dire();
   SPC_LIGNE(" - reponse spectrale " + std::to_string(numero) + "  - calcul effet par mode");
   // The modes' tables go to the base on a thread of their own (SPC_Ecrivain)
   // while the later modes are run and the combination reads the same
@@ -266,7 +276,8 @@ void QOR_CALCUL_SPECTRE_NOYAU(VUES::VueV VA, VUES::VueK KA, std::int32_t zone_li
   V_T.resize(std::size_t(T::MOD_TABMODS_NB_MODE(modes)));
   // Without damping in force the ratios are 0: only the cases that need
   // them (CQC, an EN spectrum's correction) fail.
-  SP4_ECRIT_SPECTRE_BD_MOD::SP4_KSI_MODES(modes, KB, ksi, ier);
+  SPC_SansTaux sans_taux;
+  SP4_ECRIT_SPECTRE_BD_MOD::SP4_KSI_MODES(modes, KB, ksi, ier, &sans_taux.modes, &sans_taux.definition);
   const bool amorti = ier == 0;
   if (ier != 0 && ier != SP4_ECRIT_SPECTRE_BD_MOD::SP4_SANS_AMORTISSEMENT) return void(ier = SPC_ECHEC);
   ier = 0;
@@ -280,7 +291,7 @@ void QOR_CALCUL_SPECTRE_NOYAU(VUES::VueV VA, VUES::VueK KA, std::int32_t zone_li
   for (std::int32_t n : cas) {
     if (P::PIL_INTERROMPRE(n)) break;
     int e = 0;
-    if (SPC_UN_CAS(n, modes, V_T, ksi, amorti, mode_hors_domaine, KB, WB, e, facteurs_k)) calcules.push_back(n);
+    if (SPC_UN_CAS(n, modes, V_T, ksi, amorti, mode_hors_domaine, sans_taux, KB, WB, e, facteurs_k)) calcules.push_back(n);
     echec = echec || e != 0;
   }
   // The study points of this run's bars, for the listings and the drawing.

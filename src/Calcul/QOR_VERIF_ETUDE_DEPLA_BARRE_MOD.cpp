@@ -15,9 +15,6 @@
 namespace QOR_VERIF_ETUDE_DEPLA_BARRE_MOD {
 
 namespace {
-// V0 types of a study point that carry displacements.
-constexpr int V0_DEPLACEMENTS = 2;
-constexpr int V0_EFFORTS_ET_DEPLACEMENTS = 3;
 
 // The bars named by the message: the first QOR_VERIF_NB_NOMMEES user
 // numbers, each in ten columns, then how many there are in all.
@@ -44,8 +41,7 @@ bool LOC_BARRE_ETUDIEE(int i, std::vector<int>& points, VUES::VueK KB, VUES::Vue
     double x = 0.0;
     QRN_NOYAU_COMPATIBILITE::QOR_G5_LIRE_POINT(p, barre, type_x, x, type, e, KB, WB);
     if (e != 0) return true;
-    const int v0 = QRN_NOYAU_COMPATIBILITE::QOR_G5_TYPE_V0_POINT(p, KB);
-    if (v0 != V0_DEPLACEMENTS && v0 != V0_EFFORTS_ET_DEPLACEMENTS) return false;
+    if (!QRN_NOYAU_COMPATIBILITE::QOR_G5_POINT_GARDE_DEPLA(p, KB)) return false;
   }
   return true;
 }

@@ -167,9 +167,9 @@ void MOD_RESU_LISTE_CQC(std::int32_t cas, int unite, bool local, VUES::VueK KA, 
       continue;
     }
     if (s.sortie == S::SORTIE_DEPLACEMENTS) {
-      const std::vector<std::int32_t> etudiees = L::SPEC_LISTE_BARRES_DEPLA(c.barres, c.KB, c.WB);
-      if (!etudiees.empty()) LC_SECTION_BARRES(c, etudiees, t, LC_ENTETE_BARRE(s.titres, n, s.w), false);
-      const std::string sans = L::SPEC_LISTE_SANS_DEPLA(c.barres, etudiees);
+      const L::BarresDepla depla = L::SPEC_LISTE_BARRES_DEPLA(c.barres, c.KB, c.WB);
+      if (!depla.etudiees.empty()) LC_SECTION_BARRES(c, depla.etudiees, t, LC_ENTETE_BARRE(s.titres, n, s.w), false);
+      const std::string sans = L::SPEC_LISTE_SANS_DEPLA(depla.sans);
       if (!sans.empty()) L::SPEC_LISTE_LIGNE(c.page, sans);
       continue;
     }

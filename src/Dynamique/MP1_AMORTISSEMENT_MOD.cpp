@@ -100,7 +100,7 @@ bool TKSI_RATIO_PERIODE(const TableTKsi& t, double periode, double& ksi, bool& i
 }
 
 double TKSI_RHO(double wi, double wj, double xi, double xj) {
-  const double r = wj == 0.0 ? 0.0 : wi / wj;
+  const double r = wi == 0.0 ? 0.0 : wj / wi;
   // Equal frequencies: the closed form's limit, 1 only for equal ratios.
   if (r == 1.0) return xi == xj ? 1.0 : xi * xj <= 0.0 ? 0.0 : 2.0 * std::sqrt(xi * xj) / (xi + xj);
   if (xi * xj == 0.0) return 0.0;

@@ -94,11 +94,13 @@ double TKSI_PULSATION(const T_KSI_STR& r);
 // (ksi untouched) when no row answers. Rows of mode numbers below 1 number
 // no mode and take no part.
 bool TKSI_RATIO_PERIODE(const TableTKsi& t, double periode, double& ksi, bool& interpole);
-// Der Kiureghian's CQC coefficient for modes of circular frequencies wi, wj
-// and ratios xi, xj: when wi = wj exactly, 1 for equal ratios and the
-// limit 2 sqrt(xi xj) / (xi + xj) otherwise; 0 when a ratio is 0; else
-// 8 sqrt(xi xj)(xi + r xj) r^1.5 / ((1 - r^2)^2 + 4 xi xj r (1 + r^2) +
-// 4 (xi^2 + xj^2) r^2), r = wi / wj (0 when wj is 0).
+// The CQC coefficient for modes of circular frequencies wi, wj and ratios
+// xi, xj: the white-noise correlation of two damped oscillators (Der
+// Kiureghian's), symmetric in (i, j). When wi = wj exactly, 1 for equal
+// ratios and the limit 2 sqrt(xi xj) / (xi + xj) otherwise; 0 when a ratio
+// is 0; else 8 sqrt(xi xj)(xi + r xj) r^1.5 / ((1 - r^2)^2 + 4 xi xj r
+// (1 + r^2) + 4 (xi^2 + xj^2) r^2) with r = wj / wi (0 when wi is 0): the
+// ratio paired with r is that of the mode r divides by.
 double TKSI_RHO(double wi, double wj, double xi, double xj);
 // The rows in a store's walk: NB_MODE, then NUM_MODE, T, KSI per row (read
 // back: exactly NB_MODE rows).

@@ -32,37 +32,10 @@ struct Definition {
 };
 
 struct Travail {
-  VUES::VueK KB;
-  VUES::VueV WB;
-  int ndl = 0;
   std::vector<int> barres{};            // the active bars
   std::vector<std::int32_t> amort{};    // definition number of each bar's material
   std::optional<std::vector<Definition>> definitions{};  // read at the first mode with energy
 };
-
-// The energy of each active bar (NDL terms summed) for the current effects.
-void LOC_ENERGIES(const Travail& t, int nb_points_max, std::vector<double>& nrj, int& ier) {
-  const std::size_t n = std::size_t(t.ndl);
-  std::vector<int> points(std::size_t(std::max(nb_points_max, 1)));
-  std::vector<double> F(2 * n), D(2 * n);
-  for (std::size_t k = 0; k < t.barres.size(); ++k) {
-    int nb = 0;
-    QRN::QRN_LECT_NUM_PTE_BAR(t.barres[k], nb, points, t.KB, ier);
-    if (ier != 0) return;
-    nrj[k] = 0.0;
-    if (nb < 1) continue;
-    const int extremes[2] = {points[0], points[std::size_t(nb - 1)]};
-    for (std::size_t c = 0; c < 2; ++c) {
-      int barre = 0, type = 0;
-      double x = 0.0;
-      QRN::QRN_LECT_EFFETS_PTE(extremes[c], 0, 0, barre, x, type,
-                                                   std::span<double>(F).subspan(c * n, n),
-                                                   std::span<double>(D).subspan(c * n, n), t.WB, t.KB, ier);
-      if (ier != 0) return;
-    }
-    for (std::size_t d = 0; d < n; ++d) nrj[k] += 0.5 * std::fabs((D[n + d] - D[d]) * (F[d] + F[n + d]));
-  }
-}
 
 // The energy-method definitions of the store, in number order.
 void LOC_DEFINITIONS(std::vector<Definition>& defs, int& ier) {
@@ -120,36 +93,36 @@ void LOC_LIGNES_PAR_MODE(A::AMORTISSEMENT_STR& a, const MOD_TABMODS_MODE_PROPRE_
 void MP4_CALCUL_AMORT_MODAL_MOYEN_NRJ(int nb_modes, std::span<const double> TAB_VR_PHI, std::span<const double> V_T,
                                       VUES::VueK KB, VUES::VueV WB, int& ier) {
   ier = MP4_OK;
-  Travail t{KB, WB};
-  t.ndl = QRN::QRN_NB_DDL(KB);
-  QRN::QRN_PTS_BAR_ACTUALISER(KB, WB);
-  int nb_points_max = 0;
-  for (int b = 1; b <= QRN::QRN_NB_BARRES_MAX(KB); ++b) {
-    if (!QRN::QRN_BARRE_EST_ACTIVE(b, KB)) continue;
-    int nb = 0;
-    QRN::QOR_G5_NBRE_PTS_BARRE(b, nb, ier, KB);
-    if (ier != 0) return;
-    nb_points_max = std::max(nb_points_max, nb);
-    t.barres.push_back(b);
-  }
+  Travail t;
+  const int nb_barres = QRN::QRN_NB_BARRES_MAX(KB);
+  for (int b = 1; b <= nb_barres; ++b)
+    if (QRN::QRN_BARRE_EST_ACTIVE(b, KB)) t.barres.push_back(b);
   bool existe = false;
   MP2_AMORTISSEMENT_MOD::MP_AMORTISSEMENT_BARRES()(false, t.amort, existe, ier);
   if (ier != 0) return;
   for (int b : t.barres)
     if (std::size_t(b) > t.amort.size()) return void(ier = MP4_SANS_MATERIAU);
 
-  E::AMORT_NRJ_STR store;
+  // The shapes, each scaled to a largest component of 1, and every bar's
+  // strain energy in each.
   const std::size_t neq = nb_modes > 0 ? TAB_VR_PHI.size() / std::size_t(nb_modes) : 0;
-  std::vector<double> phi(neq), nrj(t.barres.size());
-  for (int i = 1; i <= nb_modes; ++i) {
-    const auto colonne = TAB_VR_PHI.subspan(std::size_t(i - 1) * neq, neq);
+  std::vector<double> phi(neq * std::size_t(std::max(nb_modes, 0)));
+  for (int i = 0; i < nb_modes; ++i) {
+    const auto colonne = TAB_VR_PHI.subspan(std::size_t(i) * neq, neq);
     double s = 0.0;
     for (double v : colonne) s = std::max(s, std::fabs(v));
     const double diviseur = s >= SEUIL_ECHELLE ? s : 1.0;
-    for (std::size_t e = 0; e < neq; ++e) phi[e] = colonne[e] / diviseur;
-    QRN::QOR_G6_MAT_K_EFFET_BARRES(phi, KB, WB, true);
-    LOC_ENERGIES(t, nb_points_max, nrj, ier);
-    if (ier != 0) return;
+    for (std::size_t e = 0; e < neq; ++e) phi[std::size_t(i) * neq + e] = colonne[e] / diviseur;
+  }
+  std::vector<double> energies;
+  QRN::QOR_G6_ENERGIES_BARRES(phi, nb_modes, energies, ier, KB, WB);
+  if (ier != 0) return;
+
+  E::AMORT_NRJ_STR store;
+  std::vector<double> nrj(t.barres.size());
+  for (int i = 1; i <= nb_modes; ++i) {
+    for (std::size_t k = 0; k < t.barres.size(); ++k)
+      nrj[k] = energies[std::size_t(t.barres[k] - 1) + std::size_t(nb_barres) * std::size_t(i - 1)];
     const double taux = LOC_TAUX_MODE(t, nrj, store, ier);
     if (ier != 0) return;
     bool ok = false;

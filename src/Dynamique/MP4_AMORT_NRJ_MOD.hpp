@@ -7,10 +7,12 @@
 // r_d, weighting p_d), E_d(i) the energy of the active bars whose material
 // names d, E(i) that of every active bar (bars of no such definition count
 // with a ratio of 0); 0 when E(i) is 0 or the mean is negative. A bar's
-// energy is taken from its first and last study points:
-//   0.5 sum_k |(D_k(2) - D_k(1)) (F_k(1) + F_k(2))|,
-// with the effects of the mode's shape (scaled to a largest component of 1
-// when it is at least 0.001: the ratio does not depend on the scale). The
+// energy is its strain energy 1/2 d' k d in the mode's shape, d its end
+// displacements, k its stiffness (bending, shear when shear areas are given,
+// axial and torsion; a bar on an elastic foundation with its foundation;
+// special bars none): no study section is needed. The shape is scaled to a
+// largest component of 1 when that is at least 0.001 (the ratio does not
+// depend on the scale). The
 // ratios go to "+MD1", one row (mode, period, ratio) per mode, its flag set
 // when an energy-method definition took part; nothing is written after a
 // failure. Prints nothing.
@@ -26,9 +28,9 @@ namespace MP4_AMORT_NRJ_MOD {
 enum Statut : int { MP4_OK = 0, MP4_LIGNE_REFUSEE = 1, MP4_SANS_MATERIAU = 1 };
 
 // TAB_VR_PHI: nb_modes columns of NEQ values (the kernel's numbering, node
-// by node); V_T: their periods. Status 0; the kernel's (study points and
-// their effects, activation); 1 (a bar without a material entry, a row
-// refused); 2 (the stores).
+// by node); V_T: their periods. Status 0; the kernel's (a bar's
+// stiffness); 1 (a bar without a material entry, a row refused); 2 (the
+// stores).
 void MP4_CALCUL_AMORT_MODAL_MOYEN_NRJ(int nb_modes, std::span<const double> TAB_VR_PHI, std::span<const double> V_T,
                                       VUES::VueK KB, VUES::VueV WB, int& ier);
 

@@ -1389,7 +1389,8 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
   }
 }
 
-Operateurs QOR_D1_OPERATEURS_NOYAU(VUES::VueK KB, VUES::VueV WB, bool geometrique, bool* indefinie) {
+Operateurs QOR_D1_OPERATEURS_NOYAU(VUES::VueK KB, VUES::VueV WB, bool geometrique, bool* indefinie,
+                                   QRN_NOYAU_COMPATIBILITE::FacteursGardes* facteurs_k) {
   namespace Q = QRN_NOYAU_COMPATIBILITE;
   const Q::MatriceNoyau seconde = geometrique ? Q::MAT_KG : Q::MAT_M;
   Operateurs op;
@@ -1409,9 +1410,9 @@ Operateurs QOR_D1_OPERATEURS_NOYAU(VUES::VueK KB, VUES::VueV WB, bool geometriqu
   // Ahead of the solves only where a negative pivot is a warning like any
   // other (the first solve reports the refusals of an indefinite K).
   if (indefinie == nullptr)
-    op.factoriser_k = [KB, WB](int& e, bool& sains) {
+    op.factoriser_k = [KB, WB, facteurs_k](int& e, bool& sains) {
       bool negatif = false;
-      Q::QRN_MAT_K_FACTORISER(e, sains, negatif, KB, WB);
+      Q::QRN_MAT_K_FACTORISER(e, sains, negatif, KB, WB, facteurs_k);
     };
   op.multiplier_kc = [KB, WB](std::span<const double> x, std::span<double> y) {
     Q::QRN_MAT_MULTIPLIER(Q::MAT_KC, x, y, KB, WB);

@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "Memoire/VUES.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "Noyau_double/QRN_OPERATEURS.hpp"
 
 namespace QOR_D1_RESOL {
@@ -134,9 +135,13 @@ struct Modes {
 // matrix is multiplied over a copy of its held terms made here (a lumped M:
 // its diagonal blocks), so it must not change while the operators are used;
 // the block of vectors is solved at once (resoudre_k_bloc), and KC's product
-// of a vector just solved is its right-hand side (k_resolu_egal_kc).
+// of a vector just solved is its right-hand side (k_resolu_egal_kc). Without
+// `indefinie`, K is factorised ahead of the solves (factoriser_k), through
+// `facteurs_k` when given: the factors kept there for the static solves of a
+// later run on the same structure.
 Operateurs QOR_D1_OPERATEURS_NOYAU(VUES::VueK KB, VUES::VueV WB, bool geometrique = false,
-                                   bool* indefinie = nullptr);
+                                   bool* indefinie = nullptr,
+                                   QRN_NOYAU_COMPATIBILITE::FacteursGardes* facteurs_k = nullptr);
 
 // ---- mass products (1-based directions; 0 for all degrees of freedom) ----------
 double LOC_PRODUIT_MASSE_MODALE(const Operateurs& op, std::span<const double> v1, std::span<const double> v2);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <numbers>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -111,12 +112,6 @@ struct ExtremitesBarres {
   std::vector<Barre> barres;
 };
 
-// Whether study point p carries displacements (V0 type 2 or 3).
-bool D2_POINT_DEPLA(int p, VUES::VueK KB) {
-  const int v0 = QRN_NOYAU_COMPATIBILITE::QOR_G5_TYPE_V0_POINT(p, KB);
-  return v0 == 2 || v0 == 3;
-}
-
 // A bar whose end points study no displacement has no shape: its values are
 // stored as NaN, which the readers of the shapes name instead of taking
 // them as a bar at rest.
@@ -171,17 +166,29 @@ void D2_FORME_BARRES(int nb_barres, int ndl, T::Tableau& b, T::Tableau& xs, Extr
       for (int c = 1; c <= ndl; ++c) b(i, c, p) = d[std::size_t(c - 1)];
       xs(i, p) = x;
     }
-    e.sans_forme = !D2_POINT_DEPLA(e.point[0], KB) || !D2_POINT_DEPLA(e.point[1], KB);
+    const auto garde = [&](int p) { return QRN_NOYAU_COMPATIBILITE::QOR_G5_POINT_GARDE_DEPLA(p, KB); };
+    e.sans_forme = !garde(e.point[0]) || !garde(e.point[1]);
     if (e.sans_forme) D2_SANS_FORME(i, ndl, b);
     ext.barres.push_back(e);
   }
   ext.lues = true;
 }
 
-void D2_LIGNE_CONSOLE(double cumul) {
+// The modes' cumulated participation, direction by direction (the
+// translations; a direction without mass said so): the mean of the
+// directions would read as a shortfall where each holds its mass.
+void D2_LIGNE_CONSOLE(const Cumuls& c, std::span<const double> mtotk, int ndl) {
   if (!QOR_AFFICHAGE_MOD::QOR_AFFICHAGE_CONSOLE()) return;
-  TEXTE_MOD::ECRIRE_CONSOLE("    -- Taux de participation modale cumule :" + FMT_FORTRAN_MOD::FMT_G(100.0 * cumul, 11, 4) +
-                            FMT_FORTRAN_MOD::FMT_A("%", 2));
+  static constexpr char AXES[] = "XYZ";
+  std::string ligne = "    -- Taux de participation modale cumule :";
+  const int nb = ndl == 6 ? 3 : 2;
+  for (int d = 0; d < nb && std::size_t(d) < mtotk.size(); ++d) {
+    ligne += std::string(d == 0 ? " " : ", ") + AXES[d];
+    ligne += MASSE_DIRECTION_NULLE < mtotk[std::size_t(d)]
+                 ? FMT_FORTRAN_MOD::FMT_F(100.0 * c.cumul_tauxk[std::size_t(d)], 7, 2) + " %"
+                 : std::string(" sans masse");
+  }
+  TEXTE_MOD::ECRIRE_CONSOLE(ligne);
 }
 
 }  // namespace
@@ -324,7 +331,7 @@ void QOR_D2_ECRIT_MODE_BD(int p, std::span<const double> phi, std::span<const do
     T::MOD_TABMODS_AJOUTER_MODE_STR_AU_TABMODS(table, std::move(r), ok);
     if (!ok) return void(ier = D2_ECHEC);
   }
-  D2_LIGNE_CONSOLE(cumuls.taux);
+  D2_LIGNE_CONSOLE(cumuls, mtotk, ndl);
   T::MOD_TABMODS_FIXER_TAB_XS_BAR(table, xs);
   T::MOD_TABMODS_ECRIRE_EN_BD(table, ier);
 }

@@ -170,8 +170,10 @@ void LOC_NOEUDS(S::Tableau& t, std::span<const double> v, int nb_noeuds, int ndl
 
 }  // namespace
 
-void SP4_KSI_MODES(const T::TABMODS_STR& modes, VUES::VueK KB, std::vector<double>& ksi, int& ier) {
+void SP4_KSI_MODES(const T::TABMODS_STR& modes, VUES::VueK KB, std::vector<double>& ksi, int& ier,
+                   std::vector<int>* sans_taux, std::int32_t* definition) {
   const int nb = T::MOD_TABMODS_NB_MODE(modes);
+  if (sans_taux) sans_taux->clear();
   ksi.assign(std::size_t(std::max(nb, 0)), 0.0);
   MD1_AMORT_NRJ_MOD::AMORT_NRJ_STR nrj;
   bool existe = false;
@@ -190,18 +192,16 @@ void SP4_KSI_MODES(const T::TABMODS_STR& modes, VUES::VueK KB, std::vector<doubl
   bool lu = false;
   if (ier == 0 && actif) MP1_AMORTISSEMENT_MOD::MP1_AMORTISSEMENT_LIRE_EN_BD(a, numero, lu, ier);
   if (ier != 0 || !lu) return void(ier = SP4_SANS_AMORTISSEMENT);
+  // Each mode its own row's ratio, else the ratio of every mode, both
+  // weighted. No lookup by period: the command's rows carry none, and the
+  // first row would answer for every mode.
+  const double tous = a.KSI_TOUS_MODES * a.PONDERATION;
   for (int i = 1; i <= nb; ++i) {
-    double& x = ksi[std::size_t(i - 1)];
-    // A row of the mode (the damping command writes rows without periods)
-    // holds before the ratio at the period.
-    if (MP1_AMORTISSEMENT_MOD::TKSI_RANG(a.TABLE, i) > 0) {
-      x = MP1_AMORTISSEMENT_MOD::MP1_KSI_USER_MODE(a, i);
-    } else {
-      bool interpole = false;
-      MP1_AMORTISSEMENT_MOD::MP1_AMORTISSEMENT_LIRE_INTERPOL_KSI(a, modes.MODES[std::size_t(i - 1)].PERIODE, x,
-                                                                 interpole);
-    }
+    const bool ligne = MP1_AMORTISSEMENT_MOD::TKSI_RANG(a.TABLE, i) > 0;
+    ksi[std::size_t(i - 1)] = ligne ? MP1_AMORTISSEMENT_MOD::MP1_KSI_USER_MODE(a, i) : tous;
+    if (sans_taux && !ligne && tous == 0.0 && a.TABLE.NB_MODE > 0) sans_taux->push_back(i);
   }
+  if (definition) *definition = numero;
 }
 
 void SP4_ECRIT_SPECTRE_BD(const SP1_SPECTRE_MOD::SPECTRE_STR& spectre, std::int32_t numero,

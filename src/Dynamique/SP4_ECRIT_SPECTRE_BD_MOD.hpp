@@ -39,9 +39,15 @@ enum Statut : int {
   SP4_RESOLUTION = 20,         // the static solve failed (message 3013/1)
 };
 
-// The damping ratio of every stored mode (ksi[i - 1] for mode i).
+// The damping ratio of every stored mode (ksi[i - 1] for mode i): the
+// energy-method ratio at its period when "+MD1" holds them, else from the
+// definition in force its own row's ratio, or the ratio of every mode,
+// weighted. Status SP4_SANS_AMORTISSEMENT when neither applies. When given,
+// sans_taux receives the modes that take the ratio of every mode while that
+// ratio is 0 and the definition (its number in `definition`) gives rows of
+// its own: modes left undamped, perhaps unawares.
 void SP4_KSI_MODES(const MOD_TABMODS_MODE_PROPRE_BD_MOD::TABMODS_STR& modes, VUES::VueK KB, std::vector<double>& ksi,
-                   int& ier);
+                   int& ier, std::vector<int>* sans_taux = nullptr, std::int32_t* definition = nullptr);
 
 // Computes the effects of every mode of the table for the spectrum and the
 // direction coefficients (their first DIM used), into `effets` (one per

@@ -108,14 +108,10 @@ std::vector<std::int32_t> SPEC_LISTE_BARRES_FIBRES(const std::vector<std::int32_
   return v;
 }
 
-std::vector<std::int32_t> SPEC_LISTE_BARRES_DEPLA(const std::vector<std::int32_t>& barres, VUES::VueK KB, VUES::VueV WB) {
+BarresDepla SPEC_LISTE_BARRES_DEPLA(const std::vector<std::int32_t>& barres, VUES::VueK KB, VUES::VueV WB) {
   namespace Q = QRN_NOYAU_COMPATIBILITE;
-  // V0 types of a study section that keeps displacements.
-  const auto garde = [&](int p) {
-    const int v0 = Q::QOR_G5_TYPE_V0_POINT(p, KB);
-    return v0 == 2 || v0 == 3;
-  };
-  std::vector<std::int32_t> v;
+  const auto garde = [&](int p) { return Q::QOR_G5_POINT_GARDE_DEPLA(p, KB); };
+  BarresDepla v;
   std::vector<int> points;
   Q::QRN_PTS_BAR_ACTUALISER(KB, WB);  // the bars' sections in order, as a run finds them
   for (const std::int32_t b : barres) {
@@ -126,16 +122,15 @@ std::vector<std::int32_t> SPEC_LISTE_BARRES_DEPLA(const std::vector<std::int32_t
       points.assign(std::size_t(nb), 0);
       Q::QRN_LECT_NUM_PTE_BAR(b, nb, points, KB, e);
     }
-    if (e != 0 || nb < 1 || (garde(points.front()) && garde(points[std::size_t(nb - 1)]))) v.push_back(b);
+    const bool etudiee = e != 0 || nb < 1 || (garde(points.front()) && garde(points[std::size_t(nb - 1)]));
+    (etudiee ? v.etudiees : v.sans).push_back(b);
   }
   return v;
 }
 
-std::string SPEC_LISTE_SANS_DEPLA(const std::vector<std::int32_t>& barres, const std::vector<std::int32_t>& gardees) {
+std::string SPEC_LISTE_SANS_DEPLA(const std::vector<std::int32_t>& sans_depla) {
   std::vector<std::int32_t> sans;
-  for (const std::int32_t b : barres)
-    if (b >= 1 && std::find(gardees.begin(), gardees.end(), b) == gardees.end())
-      sans.push_back(PRS_MOD::PRS_NUM_EXT_BAR(b));
+  for (const std::int32_t b : sans_depla) sans.push_back(PRS_MOD::PRS_NUM_EXT_BAR(b));
   if (sans.empty()) return {};
   return " Deplacements non etudies aux extremites des barres (SECTIONS ... DEPLA) : " +
          QORERR_MOD::QORERR_LISTE_NUMEROS_COUPEE(sans);

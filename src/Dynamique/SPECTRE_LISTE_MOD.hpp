@@ -59,11 +59,15 @@ std::vector<std::int32_t> SPEC_LISTE_BARRES_FIBRES(const std::vector<std::int32_
 // the others have none (the run read 0 there), so the displacement table
 // leaves them out and names them. The sections are those of the structure as
 // it stands (put in order along their bars first); a bar whose sections
-// cannot be read is kept.
-std::vector<std::int32_t> SPEC_LISTE_BARRES_DEPLA(const std::vector<std::int32_t>& barres, VUES::VueK KB, VUES::VueV WB);
-// The line that names the listed bars left out of the displacement table
-// (user numbers); empty when none is.
-std::string SPEC_LISTE_SANS_DEPLA(const std::vector<std::int32_t>& barres, const std::vector<std::int32_t>& gardees);
+// cannot be read is kept. The listed bars split in their order: those kept,
+// those left out.
+struct BarresDepla {
+  std::vector<std::int32_t> etudiees, sans;
+};
+BarresDepla SPEC_LISTE_BARRES_DEPLA(const std::vector<std::int32_t>& barres, VUES::VueK KB, VUES::VueV WB);
+// The line that names the bars left out of the displacement table (internal
+// numbers, named by their user numbers); empty when none is.
+std::string SPEC_LISTE_SANS_DEPLA(const std::vector<std::int32_t>& sans);
 
 // ---- sections ----
 // Support reactions (support, component): every support, each line followed

@@ -88,6 +88,16 @@ int QOR_G5_TYPE_V0_POINT(int p, VUES::VueK KB) {
   return ier == 0 ? M7_POINT_TYPE_V0(rang, KB) : 0;
 }
 
+bool QOR_G5_POINT_GARDE_DEPLA(int p, VUES::VueK KB) {
+  const int v0 = QOR_G5_TYPE_V0_POINT(p, KB);
+  return v0 >= 2 && v0 <= 6;
+}
+
+bool QOR_G5_POINT_GARDE_EFFORTS_DEPLA(int p, VUES::VueK KB) {
+  const int v0 = QOR_G5_TYPE_V0_POINT(p, KB);
+  return v0 >= 3 && v0 <= 6;
+}
+
 double QOR_G5_X_ABSOLU_POINT(int p, VUES::VueK KB, VUES::VueV WB) {
   int rang = 0, ier = 0;
   QOR_G5_POINT_CHERCHER(p, rang, ier, KB);

@@ -44,6 +44,12 @@ void QOR_G5_LIRE_POINT(int p, int& barre, int& type_x, double& x, int& type, int
                        VUES::VueK KB, VUES::VueV WB);
 // The caller's code; 0 when p is out of range.
 int QOR_G5_TYPE_V0_POINT(int p, VUES::VueK KB);
+// Whether study point p keeps its displacements: the caller's codes 2 to 6,
+// whose displacements the kernel's readers give (1 keeps the efforts
+// alone); false when p is out of range.
+bool QOR_G5_POINT_GARDE_DEPLA(int p, VUES::VueK KB);
+// Whether it keeps both its efforts and its displacements (codes 3 to 6).
+bool QOR_G5_POINT_GARDE_EFFORTS_DEPLA(int p, VUES::VueK KB);
 // The absolute abscissa; 0 when p is out of range.
 double QOR_G5_X_ABSOLU_POINT(int p, VUES::VueK KB, VUES::VueV WB);
 

@@ -129,6 +129,21 @@ void LOC_DUMP_BARRE(int IB, std::span<const int> LST_NUM_EXT_BAR, int ndl,
   SMX_MOD::SMX_ECRIRE_MAT(SMX_MOD::SMX_UNITE_RIGIDITE, IB, rangs, ndl, MR_LOC);
 }
 
+// The local stiffness of bar IB by its family (ordinary bar, bar on elastic
+// foundation); false, nothing done, for another family (special bars).
+bool LOC_MR_LOC_BARRE(int ib, std::span<double> MR_LOC, int& ier, VUES::VueK KB, VUES::VueV WB) {
+  switch (QOR_C0_CARAS::C0_BAR_FAMILLE(ib, KB)) {
+    case QOR_C0_CARAS::FAMILLE_ORDINAIRE:
+      QOR_R2_BARRES::R2_BAR_MR_LOC(ib, MR_LOC, ier, KB, WB);
+      return true;
+    case QOR_C0_CARAS::FAMILLE_PSE:
+      QOR_R3_PSE::R3_PSE_MR_LOC(ib, MR_LOC, KB, WB, ier);
+      return true;
+    default:
+      return false;
+  }
+}
+
 // Steps 4 to 6: each active bar's local stiffness by family, dumped when the
 // switch is on, rotated and assembled. Stops at the first bar that fails.
 void LOC_ASSEMBLER_BARRES(std::span<const int> LST_NUM_EXT_BAR, int& ier, int& num_barre_echec,
@@ -142,17 +157,8 @@ void LOC_ASSEMBLER_BARRES(std::span<const int> LST_NUM_EXT_BAR, int& ier, int& n
     // The profile terms of the bar are fetched while its matrix is computed.
     const auto rgs = G6_RGS_BARRE(ib, KB);
     QOR_M6_MATRICE::GEN_PRECHARGER_MR_BLOCS(rgs, KB, WB);
-    switch (QOR_C0_CARAS::C0_BAR_FAMILLE(ib, KB)) {
-      case QOR_C0_CARAS::FAMILLE_ORDINAIRE:
-        QOR_R2_BARRES::R2_BAR_MR_LOC(ib, MR_LOC, ier, KB, WB);
-        break;
-      case QOR_C0_CARAS::FAMILLE_PSE:
-        QOR_R3_PSE::R3_PSE_MR_LOC(ib, MR_LOC, KB, WB, ier);
-        break;
-      default:  // special bars (and a bar without law, which cannot be active)
-        ier = G6_BARRE_SPECIALE;
-        break;
-    }
+    // Special bars (and a bar without law, which cannot be active) stop the build.
+    if (!LOC_MR_LOC_BARRE(ib, MR_LOC, ier, KB, WB)) ier = G6_BARRE_SPECIALE;
     if (ier != 0) {
       num_barre_echec = ib;
       return;
@@ -469,6 +475,41 @@ void G6_CONTEXTE_EFFETS_LIRE_POINTS(G6_CONTEXTE_EFFETS& c, std::span<const int> 
       c.barres[std::size_t(ib - 1)].rendus.push_back(std::uint32_t(k));
     else
       c.lus_apres.push_back(std::uint32_t(k));
+  }
+}
+
+void QOR_G6_ENERGIES_BARRES(std::span<const double> champs, int nb_champs, std::vector<double>& energies, int& ier,
+                            VUES::VueK KB, VUES::VueV WB) {
+  ier = 0;
+  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
+  const int nb = std::max(QOR_M5_BARRES::QOR_M5_BAR_MAX(KB), 0);
+  const std::size_t neq = nb_champs > 0 ? champs.size() / std::size_t(nb_champs) : 0;
+  energies.assign(std::size_t(nb) * std::size_t(std::max(nb_champs, 0)), 0.0);
+  std::array<double, G6_NDL_MAX * G6_NDL_MAX * 3> mr{};
+  const std::span<double> MR(mr.data(), size_t(3 * ndl * ndl));
+  double dn[2 * G6_NDL_MAX] = {}, de[2 * G6_NDL_MAX] = {};
+  // Block b of the local stiffness: 1 origin-origin, 2 origin-end, 3 end-end.
+  const auto k = [&](int i, int j, int b) { return mr[size_t(i + ndl * j + ndl * ndl * b)]; };
+  for (int ib = 1; ib <= nb; ++ib) {
+    if (!QOR_M5_BARRES::QOR_M5_BAR_EST_ACTIVE(ib, KB) || !LOC_MR_LOC_BARRE(ib, MR, ier, KB, WB)) continue;
+    if (ier != 0) return;
+    const auto rgs = G6_RGS_BARRE(ib, KB);
+    const QOR_ROTB_BARRES::ROTB_REPERE repere = QOR_ROTB_BARRES::ROTB_LIRE_REPERE(ib, KB, WB);
+    for (int c = 0; c < nb_champs; ++c) {
+      const auto champ = champs.subspan(size_t(c) * neq, neq);
+      for (int e = 0; e < 2; ++e)
+        for (int d = 0; d < ndl; ++d) {
+          const size_t q = size_t(ndl * (rgs[size_t(e)] - 1) + d);
+          dn[e * ndl + d] = q < champ.size() ? champ[q] : 0.0;
+        }
+      QOR_ROTB_BARRES::ROTB_DN_VERS_LOC(TAB2<double>(de, ndl, 2), repere, TAB2<const double>(dn, ndl, 2));
+      // 1/2 (dO' K11 dO + 2 dO' K12 dE + dE' K22 dE).
+      double w = 0.0;
+      for (int i = 0; i < ndl; ++i)
+        for (int j = 0; j < ndl; ++j)
+          w += de[i] * (k(i, j, 0) * de[j] + 2.0 * k(i, j, 1) * de[ndl + j]) + de[ndl + i] * k(i, j, 2) * de[ndl + j];
+      energies[size_t(ib - 1) + size_t(nb) * size_t(c)] = 0.5 * w;
+    }
   }
 }
 

@@ -125,6 +125,17 @@ void QOR_G6_MAT_K_EFFET_BARRES(std::span<const double> DN_GLB_TOT, VUES::VueK KB
                                const G6_CONTEXTE_EFFETS* OPT_CONTEXTE = nullptr,
                                std::span<double> OPT_VALEURS = {});
 
+// The strain energy 1/2 d' k d of every bar in each of nb_champs displacement
+// fields (champs: nb_champs columns of NEQ values, the equation numbering):
+// d the bar's end displacements in its axes (its eccentricities carried),
+// k its local stiffness as K assembles it (releases, shear flexibility when
+// shear areas are given; a bar on an elastic foundation with its
+// foundation). energies[(b - 1) + nb_barres * (c - 1)] for kernel bar b and
+// field c, nb_barres = QOR_M5_BAR_MAX; inactive and special bars take 0.
+// Status 0 or the element's (44170).
+void QOR_G6_ENERGIES_BARRES(std::span<const double> champs, int nb_champs, std::vector<double>& energies, int& ier,
+                            VUES::VueK KB, VUES::VueV WB);
+
 // Builds KC, a copy of the assembled K on a profile of its own (to be called
 // after the build of K and before its first solve).
 void QOR_G6_MAT_KC_CONSTRUIRE(int& ier, VUES::VueK KB, VUES::VueV WB);

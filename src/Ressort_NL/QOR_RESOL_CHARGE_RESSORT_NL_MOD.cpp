@@ -33,7 +33,7 @@ constexpr int MSG_ETAT_LARGE = 1143;
 constexpr int MSG_SANS_DEPLA = 1163;
 // Types of a study point that keep efforts only, and efforts with
 // displacements.
-constexpr int V0_EFFORTS = 1, V0_EFFORTS_DEPLA = 3;
+constexpr int V0_EFFORTS = 1;
 constexpr int CODE_NON_DEFINI = 12, CODE_ITERATIONS = 14, CODE_COUCHES = 16;
 // Console progress every 25 iterations, or after more than 10 s of silence.
 constexpr int PROGRES_PERIODE = 25;
@@ -140,7 +140,7 @@ bool DEPLACEMENTS_ETUDIES(const Iteration& it, std::int32_t n, std::vector<int>&
   for (int k = 0; k < nb; ++k) {
     const int v0 = Q::QOR_G5_TYPE_V0_POINT(points[std::size_t(k)], it.KB);
     if (v0 == V0_EFFORTS) return false;
-    lues = lues || v0 == V0_EFFORTS_DEPLA;
+    lues = lues || Q::QOR_G5_POINT_GARDE_EFFORTS_DEPLA(points[std::size_t(k)], it.KB);
   }
   return lues;
 }

@@ -38,6 +38,7 @@
 #include <span>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Base/QOR_VERIFIER_MOD.hpp"
@@ -1539,6 +1540,10 @@ struct EtatCommande {
   bool demandes = false;  // a request was read (listed since or not): a line after it may be taken for more
   std::vector<std::int32_t> cables{};  // the cables of the last cable request
   std::vector<std::int32_t> numeros_histoires{};  // the histories of the last time-history request (none: all)
+  // In a spectral request, the list read next is its bars, or the numbers
+  // given after APPUI, or bars after the output words of a per-mode request
+  // (whose bars' record is written).
+  enum class ListeSpectre { BARRES, APPUIS, BARRES_APRES_SORTIES } liste_spectre = ListeSpectre::BARRES;
 };
 
 // The output switches of a time-history request stored in the run
@@ -1705,6 +1710,35 @@ void LOC_SORTIES_AVANT_NOEUDS() {
                                    "rien n'en est liste : les objets suivent NOEUD, RESULTATS SPECT 5 NOEUD 2 APPUI");
 }
 
+// After the output words of a spectral request, the words the grammar gives
+// back that still belong to the request: TOUT after APPUI (every support,
+// the listing's own choice), a list after APPUI (the spectral listing gives
+// every support: said, the list read and passed over), BARRE and its bars
+// after the output words (added to a combined request's; said and passed
+// over in a per-mode request, whose bars follow its modes). `position` is where reading goes on; false when
+// the held word is none of these.
+bool LOC_SUITE_SORTIES_SPECTRE(EtatCommande& e, std::int32_t& position) {
+  const auto& j = DEC_MOD::DEC_ETAT_LECTEUR;
+  if (DEC_MOD::DEC_NB_MOTS_EN_ATTENTE <= 0) return false;
+  const bool appui = TVD_ICLE(G::RESULTATS_ICLE_SPECTRE_REACTIONS) != 0;
+  if (appui && j.type == DEC_MOD::JETON_MOT && j.code == MC::MOT_TOUT) {
+    DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+    position = G::RESULTATS_POS_SORTIES_SPECTRE;
+    return true;
+  }
+  if (appui && (j.type == DEC_MOD::JETON_NOMBRE || j.type == DEC_MOD::JETON_LISTE)) {
+    e.liste_spectre = EtatCommande::ListeSpectre::APPUIS;
+    position = G::RESULTATS_POS_SPECTRE_BARRES_LISTE;
+    return true;
+  }
+  if (j.type == DEC_MOD::JETON_MOT && j.code == MC::MOT_BARRE) {
+    if (e.spectres_par_mode) e.liste_spectre = EtatCommande::ListeSpectre::BARRES_APRES_SORTIES;
+    position = G::RESULTATS_POS_SPECTRE_BARRES;
+    return true;
+  }
+  return false;
+}
+
 // The token held after a spectral request is an object word that the
 // request itself does not read (a node).
 bool LOC_OBJET_EN_ATTENTE() {
@@ -1788,15 +1822,32 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
         LOC_ECRIRE_DEMANDE(e, DEM_SPECTRES, LOC_NUMEROS_LUS(VA));
         position = G::RESULTATS_POS_SPECTRE_PAR_MODE;
         break;
-      case G::RESULTATS_CAS_SPECTRE_BARRES:
+      case G::RESULTATS_CAS_SPECTRE_BARRES: {
         // The bars of a per-mode request follow its modes; those of a
-        // combined request go with its output words (none: every bar).
-        if (e.spectres_par_mode)
-          LOC_ECRIRE_DEMANDE(e, DEM_SPECTRES, LOC_NUMEROS_LUS(VA));
-        else
-          OPT_BARRES_SPECTRE = LOC_NUMEROS_LUS(VA);
+        // combined request go with its output words (none: every bar). The
+        // numbers after APPUI, and the bars of a per-mode request given
+        // after its output words, are said and passed over.
+        const auto quoi = std::exchange(e.liste_spectre, EtatCommande::ListeSpectre::BARRES);
         position = G::RESULTATS_POS_SORTIES_SPECTRE;
+        if (quoi == EtatCommande::ListeSpectre::APPUIS) {
+          DEC_MOD::DEC_SIGNALER_SANS_EFFET("RESULTATS SPECT, APPUI suivi de numeros",
+                                           "la reponse spectrale liste tous les appuis : APPUI seul ou APPUI TOUT");
+          break;
+        }
+        if (quoi == EtatCommande::ListeSpectre::BARRES_APRES_SORTIES) {
+          DEC_MOD::DEC_SIGNALER_SANS_EFFET("RESULTATS SPECT, MODE, BARRE apres les sorties",
+                                           "les barres d'une liste par mode suivent ses modes : "
+                                           "RESULTATS SPECT 5 MODE 1 BARRE 2 APPUI");
+          break;
+        }
+        if (e.spectres_par_mode) {
+          LOC_ECRIRE_DEMANDE(e, DEM_SPECTRES, LOC_NUMEROS_LUS(VA));
+        } else {
+          const std::vector<std::int32_t> barres = LOC_NUMEROS_LUS(VA);  // added to those before the output words
+          OPT_BARRES_SPECTRE.insert(OPT_BARRES_SPECTRE.end(), barres.begin(), barres.end());
+        }
         break;
+      }
       case G::RESULTATS_CAS_SPECTRE_MODES:
         e.spectres_par_mode = true;
         e.spectres_combines = false;
@@ -1819,6 +1870,7 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
         break;
       }
       case G::RESULTATS_CAS_SORTIES_SPECTRE:
+        if (LOC_SUITE_SORTIES_SPECTRE(e, position)) break;
         if (e.spectres_combines && LOC_OBJET_EN_ATTENTE()) {
           // Objects named after the cases: the cases are listed as a family
           // of results records, with the object requests that follow; the

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "Base/TEXTE_MOD.hpp"
 #include "Veld/VLD_PARAMETRES_MOD.hpp"
@@ -93,6 +94,39 @@ VLD_CESSION::Prise::~Prise() {
   if (!VLD_PROPRIETAIRE.compare_exchange_strong(moi, std::thread::id(), std::memory_order_acq_rel))
     VLD_ARRET_FIL("VLD_CESSION::Prise", "rend une base qu'il ne tient pas");
 #endif
+}
+
+VLD_TACHE_CEDEE::VLD_TACHE_CEDEE(std::function<void()> travail, FILS_MOD::FILS_TACHE::Repli repli)
+    : travail_(std::move(travail)) {
+  if (!travail_) return;
+  cession_.emplace();
+  tache_.emplace(
+      [this] {
+        const VLD_CESSION::Prise prise(*cession_);
+        travail_();
+      },
+      repli);
+  if (tache_->lancee()) return;
+  tache_.reset();
+  cession_.reset();
+}
+
+VLD_TACHE_CEDEE::~VLD_TACHE_CEDEE() {
+  tache_.reset();  // joined
+  cession_.reset();
+}
+
+bool VLD_TACHE_CEDEE::attendre() {
+  if (!tache_) return false;
+  bool attendue = false;
+  try {
+    attendue = tache_->attendre();
+  } catch (...) {
+    cession_.reset();
+    throw;
+  }
+  cession_.reset();
+  return attendue;
 }
 
 bool VLD_COM_TABLES_ALLOUEES() { return VLD903_VPOINT != nullptr; }

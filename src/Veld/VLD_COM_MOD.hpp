@@ -32,9 +32,13 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
+
+#include "Memoire/FILS_MOD.hpp"
 
 namespace VLD_COM_MOD {
 
@@ -256,6 +260,34 @@ class VLD_CESSION {
  private:
   std::thread::id cedant_;
   bool cede_avant_ = false, repris_ = false;
+};
+
+// A piece of work run on a thread of its own (FILS_MOD::FILS_TACHE) that
+// holds the state for its whole run: handed over (VLD_CESSION) before the
+// thread starts, held by the work from its start to its end (its Prise),
+// taken back once the thread has been joined, by attendre() or the
+// destructor. Without a thread to be had, the work runs on the caller
+// within the constructor, holding the state the same way (Repli::APPELANT),
+// or does not run (Repli::AUCUN, lancee() false) and the state is taken
+// back at once. The caller may not use the state until it is taken back.
+class VLD_TACHE_CEDEE {
+ public:
+  explicit VLD_TACHE_CEDEE(std::function<void()> travail,
+                           FILS_MOD::FILS_TACHE::Repli repli = FILS_MOD::FILS_TACHE::Repli::APPELANT);
+  ~VLD_TACHE_CEDEE();
+  VLD_TACHE_CEDEE(const VLD_TACHE_CEDEE&) = delete;
+  VLD_TACHE_CEDEE& operator=(const VLD_TACHE_CEDEE&) = delete;
+  // Whether the work was started (on a thread of its own or on the caller).
+  bool lancee() const { return tache_.has_value(); }
+  // Joins the work and takes the state back; throws again what the work
+  // threw (the state taken back first). false when nothing was started or
+  // it was waited for already.
+  bool attendre();
+
+ private:
+  std::function<void()> travail_;
+  std::optional<VLD_CESSION> cession_;      // the state, while the work may hold it
+  std::optional<FILS_MOD::FILS_TACHE> tache_;  // last: its thread ends before the cession
 };
 
 // Allocates the six tables with the current parameters (VLD_PARAMETRES_MOD),

@@ -8,12 +8,16 @@
 // a bar whose material's definition is not by energy counting with 0.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "Dynamique/MD1_AMORT_NRJ_MOD.hpp"
+#include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
 #include "Dynamique/MP1_AMORTISSEMENT_MOD.hpp"
+#include "ENERGIE_BARRE.hpp"
 #include "PROGRAMME_CALCUL.hpp"
 
 namespace {
@@ -112,4 +116,79 @@ TEST_F(AmortissementEnergie, SansModesRefuse) {
   EXPECT_NE(EXECUTER({"amort.qor"}), 0);
   EXPECT_NE(LIRE(dir_ / "amort.err").find("defini par mode, mais modes non calcul"), std::string::npos)
       << LIRE(dir_ / "amort.err");
+}
+
+namespace {
+
+// A sway portal: columns 1 (node 1 up to 2) and 4 (node 5 up to 4) of 4 m,
+// steel, their material under AMORTISSEMENT 1 ENERGIE TAUX 0.05; a concrete
+// beam of two bars 2 and 3 (6 m) without damping; masses at the three upper
+// nodes. With or without displacement sections on the bars.
+std::string PORTIQUE(bool sections) {
+  return std::string("ERREUR 'p.err'\nLISTING 'p.lis'\nSTRUCTURE 5 4 2\nOPTIONS PLAN\nNBPTE 8\n"
+                     "NOEUD\n1 0 0\n2 0 4\n3 3 4\n4 6 4\n5 6 0\nBARRE\n1 1 2\n2 2 3\n3 3 4\n4 5 4\n"
+                     "CARAC\n1 SX 0.012 IZ 0.0002\n4 SX 0.012 IZ 0.0002\n2 A 3 SX 0.24 IZ 0.0072\n"
+                     "APPUI\n1 NOEUD 1 DX DY RZ\n2 NOEUD 5 DX DY RZ\n") +
+         (sections ? "SECTIONS\n  EFFORT DEPLA 1 A 4\n  SECTION RELATIF 0, 1\n" : "") +
+         "AMORTISSEMENT 1 ENERGIE TAUX 0.05\n"
+         "MATERIAU 1 'acier'\nYOUNG 2.1e+08 POISSON 0.3 POIDSVOL 0 ACCELERATION 1. AMORTISSEMENT 1\n"
+         "MATERIAU 2 'beton'\nYOUNG 3e+07 POISSON 0.2 POIDSVOL 0 ACCELERATION 1.\n"
+         "MATERIAUX\n1 MATERIAU 1\n4 MATERIAU 1\n2 A 3 MATERIAU 2\n"
+         "MASSES\nNOEUD 2 DIAGONALE 10 4 0\nNOEUD 3 DIAGONALE 2 6 0\nNOEUD 4 DIAGONALE 10 4 0\n"
+         "EXECUTER MODE 3\n" +
+         SPECTRE + HISTOIRE + "LISTER AMORTISSEMENT\nFINIR\n";
+}
+
+}  // namespace
+
+// Each mode's ratio is 0.05 times the columns' share of the mode's strain
+// energy, worked from the stored shapes bar by bar (1/2 d' k d of each
+// element, energie_barre): mode 1 sways, its columns bent in double
+// curvature, 4.4224 %. The bars need no displacement section: with none
+// the spectrum and the history run and give the same ratios.
+TEST_F(AmortissementEnergie, PortiqueParLEnergieDeDeformation) {
+  namespace T = MOD_TABMODS_MODE_PROPRE_BD_MOD;
+  using essai_calcul::energie_barre;
+  std::vector<double> avec_sections;
+  for (const bool sections : {true, false}) {
+    SCOPED_TRACE(sections ? "sections" : "sans sections");
+    fs::remove(dir_ / "BASEIND"), fs::remove(dir_ / "BASEDAT");
+    DONNEES("p.qor", PORTIQUE(sections));
+    EXPECT_EQ(EXECUTER({"p.qor"}), 0) << LIRE(dir_ / "p.err");
+    const std::string err = LIRE(dir_ / "p.err");
+    EXPECT_EQ(err.find("erreur,"), std::string::npos) << err;
+    ouvrir_base();
+    T::TABMODS_STR modes;
+    bool existe = false;
+    int ier = -1;
+    T::MOD_TABMODS_LIRE_EN_BD(modes, existe, ier);
+    ASSERT_TRUE(existe);
+    ASSERT_EQ(T::MOD_TABMODS_NB_MODE(modes), 3);
+    MD1_AMORT_NRJ_MOD::AMORT_NRJ_STR e;
+    MD1_AMORT_NRJ_MOD::MD1_AMORT_NRJ_LIRE_EN_BD(e, existe, ier);
+    ASSERT_TRUE(existe);
+    ASSERT_EQ(MD1_AMORT_NRJ_MOD::MD1_AMORT_NRJ_NB_MODE(e), 3);
+    std::vector<double> taux;
+    for (int m = 1; m <= 3; ++m) {
+      std::vector<double> phi(15);
+      T::MOD_TABMODS_LIRE_VDEPLAN_MODE(modes.MODES[std::size_t(m - 1)], phi);
+      const auto d = [&](int n) {
+        return std::array<double, 3>{phi[std::size_t(3 * n - 3)], phi[std::size_t(3 * n - 2)], phi[std::size_t(3 * n - 1)]};
+      };
+      const double acier = 2.1e8, beton = 3e7;
+      const double e1 = energie_barre(0, 0, 0, 4, acier, 0, 0.012, 2e-4, 0, false, d(1), d(2));
+      const double e2 = energie_barre(0, 4, 3, 4, beton, 0, 0.24, 7.2e-3, 0, false, d(2), d(3));
+      const double e3 = energie_barre(3, 4, 6, 4, beton, 0, 0.24, 7.2e-3, 0, false, d(3), d(4));
+      const double e4 = energie_barre(6, 0, 6, 4, acier, 0, 0.012, 2e-4, 0, false, d(5), d(4));
+      const double attendu = 0.05 * (e1 + e4) / (e1 + e2 + e3 + e4);
+      taux.push_back(MD1_AMORT_NRJ_MOD::MD1_KSI_NRJ_MODE(e, m));
+      EXPECT_NEAR(taux.back(), attendu, 1e-9) << "mode " << m;
+    }
+    EXPECT_NEAR(taux[0], 0.044224, 5e-7);
+    fermer_base();
+    if (sections)
+      avec_sections = taux;
+    else
+      EXPECT_EQ(taux, avec_sections);
+  }
 }

@@ -211,3 +211,27 @@ TEST_F(ModesProgramme, ConsoleCarreeFrequencesDoublesOrthogonales) {
   EXPECT_NEAR((t.MODES[0].TAUX_PARTK[1] + t.MODES[1].TAUX_PARTK[1]) * mobile, 0.613, 0.01);
   EXPECT_NEAR((t.MODES[2].TAUX_PARTK[1] + t.MODES[3].TAUX_PARTK[1]) * mobile, 0.188, 0.01);
 }
+
+// The console gives each direction's cumulated participation: a pier of
+// 6 m with 80 t at its head on X and Y only, IY < IZ: mode 1 sways along X
+// and takes the whole mass along X, mode 2 along Y. One mode: X 100 %,
+// Y 0 %; two modes: both 100 % (the mean of the directions, 33 % and 67 %,
+// read as a shortfall); Z carries no mass.
+TEST_F(ModesProgramme, ParticipationCumuleeParDirectionALaConsole) {
+  struct Cas {
+    int nb;
+    const char* ligne;
+  };
+  for (const Cas& c : {Cas{1, "    -- Taux de participation modale cumule : X 100.00 %, Y   0.00 %, Z sans masse\n"},
+                       Cas{2, "    -- Taux de participation modale cumule : X 100.00 %, Y 100.00 %, Z sans masse\n"}}) {
+    SCOPED_TRACE(c.nb);
+    DONNEES("p.qor", "STRUCTURE 2 1 1\nOPTIONS ESPACE\nNBPTE 2\nNOEUD\n1 0 0 0\n2 0 0 6\nBARRE\n1 1 2\n"
+                     "CARAC\n1 SX 0.6 IX 0.06 IY 0.02 IZ 0.05\nAPPUI\n1 NOEUD 1 DX DY DZ RX RY RZ\n"
+                     "MATERIAU 1 'c'\nYOUNG 3e7 POISSON 0.2\nMATERIAUX\n1 MATERIAU 1\n"
+                     "SECTIONS\n  EFFORT DEPLA 1\n  SECTION RELATIF 0, 1\n"
+                     "MASSES\nNOEUD 2 DIAGONALE 80 80 0 0 0 0\nEXECUTER MODE " +
+                         std::to_string(c.nb) + "\nFINIR\n");
+    EXPECT_EQ(EXECUTER({"p.qor"}), 0) << sortie_;
+    EXPECT_EQ(essai_qor::COMPTER(sortie_, c.ligne), 1u) << sortie_;
+  }
+}

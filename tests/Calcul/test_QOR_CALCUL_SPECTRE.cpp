@@ -585,6 +585,52 @@ TEST_F(SpectreProgramme, ListingCombineSelonLaDemande) {
   EXPECT_EQ(h.find("Barre"), std::string::npos) << h;
 }
 
+// The rest of a spectral request's line after its output words: APPUI TOUT
+// (every support, as APPUI alone), BARRE and its bars after the output
+// words; numbers after APPUI (the listing gives every support) and bars
+// after the output words of a per-mode request (its bars follow its modes)
+// said and passed over. Each request lists the pier's bar and support as
+// the request in order, and the line after it is read as a command.
+TEST_F(SpectreProgramme, SuiteDesSortiesSpectrales) {
+  std::string donnees = fixture("spectre_signe_plan.qor");
+  donnees.resize(donnees.rfind("FINIR"));
+  struct Cas {
+    const char* demande;
+    const char* avis;  // the warning, or none
+  };
+  const Cas cas[] = {{"RESULTATS SPECT 5 APPUI TOUT BARRE 1 EFFORT", nullptr},
+                     {"RESULTATS SPECT 5 APPUI BARRE 1 EFFORT", nullptr},
+                     {"RESULTATS SPECT 5 APPUI 1 BARRE 1 EFFORT", "APPUI suivi de numeros"},
+                     {"RESULTATS SPECT 5 MODE 1 APPUI BARRE 1", "MODE, BARRE apres les sorties"}};
+  int k = 0;
+  for (const Cas& c : cas) donnees += "LISTING 'l" + std::to_string(++k) + ".lis'\n" + c.demande + "\nFIN\n";
+  DONNEES("f.qor", donnees + "FINIR\n");
+  ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+  EXPECT_EQ(sortie_.find("pas une commande"), std::string::npos) << sortie_;
+  const std::string combine =
+      "   Barre  Abscisse       N           Ty           Mz\n"
+      "         1   0.000        0.000        400.0        4800.    \n"
+      "         1   12.00        0.000        400.0        0.000    \n"
+      " \n"
+      "   Appui      Rx           Ry           Mz\n"
+      "         1   -400.0        0.000        4800.    \n";
+  const std::string par_mode = "   Appui      Rx           Ry           Mz\n         1  -400.00       0.0000       4800.0    \n";
+  k = 0;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.demande);
+    const std::string l = essai_qor::LIRE(dir_ / ("l" + std::to_string(++k) + ".lis"));
+    EXPECT_NE(l.find(k < 4 ? combine : par_mode), std::string::npos) << l;
+    if (c.avis) {
+      EXPECT_NE(sortie_.find(std::string("valeur sans effet : RESULTATS SPECT, ") + c.avis), std::string::npos)
+          << sortie_;
+    }
+  }
+  std::size_t nb = 0;
+  for (auto p = sortie_.find("valeur sans effet"); p != std::string::npos; p = sortie_.find("valeur sans effet", p + 1))
+    ++nb;
+  EXPECT_EQ(nb, 2u) << sortie_;
+}
+
 // The same in a space frame, for a mode along x and a mode along y: the six
 // efforts of both ends of the pier equal those of the static cases of
 // 400 kN at the top, along x (case 1) and along y (case 2).
@@ -946,18 +992,23 @@ TEST_F(SpectreProgramme, ManyBarsGiveTheSameBitsOnOneAndOnFourProcessors) {
 // sections, in global axes: the massed column (w^2 = 3 EI / (m H^3) = 78.75
 // s^-2) under the flat spectrum of 2 m/s2 along x moves its top along x by
 // Sa / w^2 = 0.025397 m (the mode's sign), not along the bar, and turns it by
-// 1.5 u / H = 0.0095238 rad. A column whose sections keep only their efforts
-// has no displacement there to list: its rows are not written as zeros but
-// the bar is named.
+// 1.5 u / H = 0.0095238 rad. A column whose sections keep only their efforts,
+// at both ends or at one, has no displacement there to list: its rows are
+// not written as zeros (or as the one end's) but the bar is named.
 TEST_F(SpectreProgramme, DeplacementsDesBarresAuxSeulesSectionsQuiLesGardent) {
   struct Cas {
     const char* sections;
     bool etudies;
   };
-  for (const Cas& c : {Cas{"EFFORT DEPLA", true}, Cas{"EFFORT", false}}) {
+  // The bar's sections: both ends with displacements, neither, only one.
+  for (const Cas& c : {Cas{"EFFORT DEPLA 1\n  SECTION RELATIF 0, 1\n", true},
+                       Cas{"EFFORT 1\n  SECTION RELATIF 0, 1\n", false},
+                       Cas{"EFFORT DEPLA 1\n  SECTION RELATIF 0\n  EFFORT 1\n  SECTION RELATIF 1\n", false},
+                       Cas{"EFFORT 1\n  SECTION RELATIF 0\n  EFFORT DEPLA 1\n  SECTION RELATIF 1\n", false}}) {
     SCOPED_TRACE(c.sections);
     std::string donnees = COLONNE;
-    donnees.replace(donnees.find("EFFORT DEPLA 1"), std::strlen("EFFORT DEPLA"), c.sections);
+    const std::string bloc = "EFFORT DEPLA 1\n  SECTION RELATIF 0, 1\n";
+    donnees.replace(donnees.find(bloc), bloc.size(), c.sections);
     DONNEES("f.qor", donnees + "MASSES\nNOEUD 2 DIAGONALE 10. 0. 0.\nEXECUTER MODE\n" + SPECTRE_PLAT(5) +
                          "EXECUTER SPECT 5\nLISTING 'g.lis'\nRESULTATS SPECT 5 DEPLA\nFINIR\n");
     ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;

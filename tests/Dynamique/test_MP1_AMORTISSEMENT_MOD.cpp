@@ -1,17 +1,20 @@
 // The damping definitions "+MP1" and the energy-method ratios "+MD1": rows
 // kept in mode order, replaced in place, grown by 25; the ratio at a period
 // (exact row, first row not above, straight line, default); the ratio and
-// frequency of a mode; the CQC coefficient against Der Kiureghian's closed
-// form worked out by hand; the records written, read back and listed.
+// frequency of a mode; the CQC coefficient against a quadrature of two
+// damped oscillators' transfer functions; the records written, read back and listed.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
 #include <numbers>
 #include <vector>
 
 #include "../BD/BaseTest.hpp"
 #include "Dynamique/MD1_AMORT_NRJ_MOD.hpp"
 #include "Dynamique/MP1_AMORTISSEMENT_MOD.hpp"
+#include "Dynamique/SP2_SPECTRE_COMB_MOD.hpp"
+#include "Dynamique/SP5_CQC_EFFETS_SPECTRE_MOD.hpp"
 
 using namespace MP1_AMORTISSEMENT_MOD;
 namespace MD1 = MD1_AMORT_NRJ_MOD;
@@ -132,30 +135,69 @@ TEST(Mp1Amortissement, TauxEtPulsationDUnMode) {
   EXPECT_EQ(MD1::MD1_T_MODE(e, 1), 0.0);
 }
 
-// Der Kiureghian's coefficient, values by hand from
-// rho = 8 sqrt(xi xj)(xi + r xj) r^1.5 / ((1 - r^2)^2 + 4 xi xj r (1 + r^2) + 4 (xi^2 + xj^2) r^2):
-// equal ratios 5 %, w2/w1 = 1.2: 0.057840 / 0.25168 = 0.229814 (the same
-// either way round); r = 0.5: 0.018486; xi = 2 % and xj = 5 % at r = 0.8:
-// 0.076341.
-// Equal frequencies give 1 even with a ratio of 0; a ratio of 0 otherwise 0.
-TEST(Mp1Amortissement, CoefficientCqc) {
-  const double T1 = 1.0;
-  struct Cas {
-    double t2, x1, x2, rho;  // mode 2 is i, mode 1 is j: r = T1 / t2
+namespace {
+
+// The white-noise correlation of two damped oscillators, by quadrature of
+// their transfer functions H(w) = 1 / (wk^2 - w^2 + 2 i xk wk w):
+//   rho = int_0^inf Re(Hi conj(Hj)) dw / sqrt(int |Hi|^2 dw int |Hj|^2 dw),
+// over w = w0 tan(t) (w0 = sqrt(wi wj)) by Simpson's rule on [0, pi/2): the
+// peaks, some 0.01 wide in t at 2 %, take about a hundred steps each.
+double rho_quadrature(double wi, double wj, double xi, double xj) {
+  const auto H = [](double w, double wk, double xk) {
+    return 1.0 / std::complex<double>(wk * wk - w * w, 2 * xk * wk * w);
   };
-  for (const Cas& k : {Cas{T1 / 1.2, 0.05, 0.05, 0.229814}, Cas{T1 * 1.2, 0.05, 0.05, 0.229814},
-                       Cas{T1 * 2.0, 0.05, 0.05, 0.018486}, Cas{T1 / 0.8, 0.05, 0.02, 0.076341},
-                       Cas{T1, 0.0, 0.05, 1.0}, Cas{T1 * 2.0, 0.0, 0.05, 0.0}}) {
-    // Two modes whose rows carry their periods and ratios.
-    const auto a = avec({{1, T1, k.x1}, {2, k.t2, k.x2}});
-    const std::vector<double> V_T{T1, k.t2};
-    EXPECT_NEAR(MP1_DYN_MOD_RHO(a, 2, 1, V_T), k.rho, 2e-6) << k.t2 << " " << k.x1;
+  const double w0 = std::sqrt(wi * wj), fin = std::numbers::pi / 2;
+  constexpr int n = 20000;
+  double ij = 0, ii = 0, jj = 0;
+  for (int k = 0; k < n; ++k) {  // the end pi/2 (w infinite) gives 0
+    const double t = fin * k / n, w = w0 * std::tan(t), dw = w0 / (std::cos(t) * std::cos(t));
+    const double poids = (k == 0 ? 1.0 : k % 2 ? 4.0 : 2.0) * dw;
+    const auto hi = H(w, wi, xi), hj = H(w, wj, xj);
+    ij += poids * (hi * std::conj(hj)).real();
+    ii += poids * std::norm(hi);
+    jj += poids * std::norm(hj);
+  }
+  return ij / std::sqrt(ii * jj);
+}
+
+}  // namespace
+
+// The CQC coefficient of modes i and j (periods, ratios) is that of the two
+// oscillators: the quadrature above, for equal and unequal ratios, close
+// and far frequencies, either mode the stiffer. With unequal ratios the
+// form pairing (xi_i + r xi_j) with r = wi / wj is off (0.1739 for 0.1940
+// at wi = 10, wj = 12, 2 % and 8 %). The same from the user definitions,
+// the energy-method ratios and the modal combination's matrix.
+// Equal frequencies give 1 even with a ratio of 0; a ratio of 0 otherwise 0.
+TEST(Mp1Amortissement, CoefficientCqcCommeLaQuadrature) {
+  struct Cas {
+    double wi, wj, xi, xj;
+  };
+  for (const Cas& k : {Cas{10, 12, 0.02, 0.08}, Cas{10, 12, 0.08, 0.02},
+                       Cas{10, 8, 0.02, 0.05}, Cas{10, 10.5, 0.01, 0.3}, Cas{10, 50, 0.05, 0.02},
+                       Cas{7, 6.9, 0.02, 0.02}, Cas{16.137, 16.2995, 0.02, 0.08}}) {
+    SCOPED_TRACE(testing::Message() << k.wi << " " << k.wj << " " << k.xi << " " << k.xj);
+    const double attendu = rho_quadrature(k.wi, k.wj, k.xi, k.xj);
+    EXPECT_NEAR(TKSI_RHO(k.wi, k.wj, k.xi, k.xj), attendu, 1e-10);
+    EXPECT_NEAR(TKSI_RHO(k.wj, k.wi, k.xj, k.xi), attendu, 1e-10);  // the pair either way round
+    // Modes 1 (i) and 2 (j) whose rows carry their periods and ratios.
+    const double Ti = 2 * std::numbers::pi / k.wi, Tj = 2 * std::numbers::pi / k.wj;
+    const std::vector<double> V_T{Ti, Tj};
+    EXPECT_NEAR(MP1_DYN_MOD_RHO(avec({{1, Ti, k.xi}, {2, Tj, k.xj}}), 1, 2, V_T), attendu, 1e-10);
     MD1::AMORT_NRJ_STR e;
     bool ok = false;
-    MD1::MD1_AMORT_NRJ_AJOUTER_TAB_T_KSI(e, {1, T1, k.x1}, ok);
-    MD1::MD1_AMORT_NRJ_AJOUTER_TAB_T_KSI(e, {2, k.t2, k.x2}, ok);
-    EXPECT_NEAR(MD1::MD1_DYN_NRJ_RHO(e, 2, 1, V_T), k.rho, 2e-6);
+    MD1::MD1_AMORT_NRJ_AJOUTER_TAB_T_KSI(e, {1, Ti, k.xi}, ok);
+    MD1::MD1_AMORT_NRJ_AJOUTER_TAB_T_KSI(e, {2, Tj, k.xj}, ok);
+    EXPECT_NEAR(MD1::MD1_DYN_NRJ_RHO(e, 1, 2, V_T), attendu, 1e-10);
+    EXPECT_NEAR(MD1::MD1_DYN_NRJ_RHO(e, 2, 1, V_T), attendu, 1e-10);
+    std::vector<double> rho;
+    SP5_CQC_EFFETS_SPECTRE_MOD::SP5_MATRICE_RHO(SP2_SPECTRE_COMB_MOD::SP2_CQC, V_T, std::vector<double>{k.xi, k.xj},
+                                                rho);
+    ASSERT_EQ(rho.size(), 4u);
+    EXPECT_NEAR(rho[1], attendu, 1e-10);
+    EXPECT_NEAR(rho[2], attendu, 1e-10);
   }
+  const double T1 = 1.0;
   const auto a = avec({{1, T1, 0.05}});
   EXPECT_EQ(MP1_DYN_MOD_RHO(a, 1, 1, std::vector<double>{T1}), 1.0);
   // Equal frequencies: the closed form's limit 2 sqrt(xi xj) / (xi + xj),

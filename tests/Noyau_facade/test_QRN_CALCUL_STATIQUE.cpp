@@ -396,6 +396,32 @@ TEST(QrnCalculStatique, FreeDirectionDisplacementIsAddedAndReported) {
   EXPECT_EQ(z.reaction(2, 2), (std::vector<double>{0.01, 0.02, 0.0}));
 }
 
+// What a study point keeps, as the run checks it, is what the readers give:
+// points of the caller's codes 1 to 6 at the middle of span 1, the
+// deflection there read for codes 2 to 6 (the points that keep their
+// displacements), the moment for 1 and 3 to 6 (3 to 6 keep both); a
+// number beyond the points keeps nothing.
+TEST(QrnCalculStatique, WhatAStudyPointKeepsIsWhatItsReadersGive) {
+  ZoneFacade z;
+  deux_travees_par_la_facade(z, {1, 2, 3, 4, 5, 6});
+  for (int p = 1; p <= 6; ++p) {
+    SCOPED_TRACE(p);
+    int barre = 0, type = 0, ier = -1;
+    double x = 0;
+    std::vector<double> F(3), D(3);
+    Q::QRN_LECT_EFFETS_PTE(p, 1, 0, barre, x, type, F, D, z.WB, z.KB, ier);
+    ASSERT_EQ(ier, 0);
+    EXPECT_EQ(type, p);
+    const bool depla = D[1] != 0.0, efforts = F[2] != 0.0;
+    EXPECT_EQ(Q::QOR_G5_POINT_GARDE_DEPLA(p, z.KB), depla);
+    EXPECT_EQ(Q::QOR_G5_POINT_GARDE_EFFORTS_DEPLA(p, z.KB), depla && efforts);
+    EXPECT_EQ(depla, p >= 2);
+    EXPECT_EQ(efforts, p != 2);
+  }
+  EXPECT_FALSE(Q::QOR_G5_POINT_GARDE_DEPLA(7, z.KB));
+  EXPECT_FALSE(Q::QOR_G5_POINT_GARDE_EFFORTS_DEPLA(0, z.KB));
+}
+
 TEST(QrnCalculStatique, StudyPointsDefinitionAndOrder) {
   Console z;
   int ier = -1, b = 1, tx = 0, tp = 1;

@@ -1,7 +1,10 @@
 // The thread that owns the engine's state: a use from another thread stops
 // the program (debug build), a hand-over with a join is allowed.
 #include <atomic>
+#include <functional>
+#include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "VELD_ESSAI.hpp"
 
@@ -101,6 +104,57 @@ TEST_F(Fils, TheHandOverRefusesAUseBesideTheReceiver) {
   // The pattern itself goes through.
   avec_receveur([](VLD_CESSION&) {});
   EXPECT_EQ(ecrire(2, 3, {31}), 0);
+}
+
+// A task holding the state for its run: it writes on its own thread, the
+// owner reads what it wrote once attendre() has taken the state back; a
+// task that throws gives the state back all the same, and attendre()
+// throws again; an empty task starts nothing and hands nothing over.
+TEST_F(Fils, ATaskHoldsTheStateForItsRunAndGivesItBack) {
+  std::vector<std::int32_t> lu;
+  {
+    VLD_TACHE_CEDEE tache([&] {
+      ASSERT_EQ(ecrire(2, 4, {41, 42}), 0);
+      lu = lire(2, 4, 2);
+    });
+    EXPECT_TRUE(tache.lancee());
+    EXPECT_TRUE(tache.attendre());
+    EXPECT_FALSE(tache.attendre());
+    EXPECT_EQ(lire(2, 4, 2), (std::vector<std::int32_t>{41, 42}));
+  }
+  EXPECT_EQ(lu, (std::vector<std::int32_t>{41, 42}));
+  {
+    VLD_TACHE_CEDEE tache([&] {
+      ASSERT_EQ(ecrire(2, 5, {51}), 0);
+      throw std::runtime_error("ecriture interrompue");
+    });
+    EXPECT_THROW(tache.attendre(), std::runtime_error);
+    EXPECT_EQ(lire(2, 5, 1), std::vector<std::int32_t>{51});
+  }
+  {
+    VLD_TACHE_CEDEE rien(std::function<void()>{});
+    EXPECT_FALSE(rien.lancee());
+    EXPECT_FALSE(rien.attendre());
+    EXPECT_EQ(ecrire(2, 6, {61}), 0);
+  }
+  // Not waited for: the destructor joins and takes the state back.
+  { VLD_TACHE_CEDEE tache([&] { ASSERT_EQ(ecrire(2, 7, {71}), 0); }); }
+  EXPECT_EQ(lire(2, 7, 1), std::vector<std::int32_t>{71});
+}
+
+// While the task holds the state the owner may not use it (debug build).
+TEST_F(Fils, ATaskRefusesTheOwnersUseWhileItRuns) {
+  if (!VERIFIE) GTEST_SKIP() << "checked in the debug build only";
+  EXPECT_DEATH(
+      {
+        std::atomic<bool> fin{false};
+        VLD_TACHE_CEDEE tache([&] {
+          while (!fin.load()) std::this_thread::yield();
+        });
+        (void)lire(2, 1, 1);
+        fin = true;
+      },
+      "appele par un fil qui ne tient pas la base");
 }
 
 }  // namespace
