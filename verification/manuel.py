@@ -46,6 +46,7 @@ from dataclasses import dataclass, field
 from pathlib import Path
 
 ICI = Path(__file__).resolve().parent
+sys.path.insert(0, str(ICI))  # the cases' models import modeles.py
 RACINE = ICI.parent
 DOSSIER_CAS = ICI / "cas"
 README = ICI / "README.md"
