@@ -109,6 +109,7 @@ FAMILLES = {
     "DE L'ENVELOPPE": "ENV",
     "DU PHASAGE": "PHASAGE",
     "DE LA PHASE": "PHASE",
+    "DE L'ETAT": "ETAT",
     "CHARGE RESSORT NL": "RESSORT",
     "DE LA SURCHARGE": "SURCH",
     "CHARGE INCENDIE": "INCEN",
@@ -166,6 +167,7 @@ def lire_listing(texte: str) -> dict:
     dernier = None
     objet_h = None
     sollicitation = ""
+    entete_page = 0
     tete = re.compile(r"--- RESULTATS (.*?) :\s+(\d+) ---(.*)$")
     for ligne in texte.splitlines():
         m = tete.search(ligne)
@@ -184,6 +186,12 @@ def lire_listing(texte: str) -> dict:
         if bloc is None:
             continue
         if re.match(r"^ QOR\s+PROGRAMME QOR", ligne):
+            entete_page = 3  # the page's title and units lines follow
+            continue
+        if entete_page:
+            entete_page -= 1
+            if ligne.startswith(" Valeurs dans les unites"):
+                entete_page = 0
             continue
         bloc.lignes.append(ligne)
         mots = ligne.split()
@@ -592,24 +600,39 @@ def lancer_cas(cas: Cas, qor: Path) -> Resultat:
     blocs = lire_listing(listing)
     for v in cas.valeurs:
         try:
-            if v.lieu[0].upper() == "TEXTE":
-                m = re.search(v.lieu[1], listing, re.MULTILINE)
-                if not m:
-                    raise LookupError(f"motif absent du listing : {v.lieu[1]}")
-                texte = m.group(1)
-            else:
-                texte = trouver(blocs, [t for t in v.lieu if t.upper() != "ABS"], cas.nom)
+            # A difference of two places: "lieu - lieu" (the increment of a
+            # phase, the gap between two cases).
+            termes, courant = [], []
+            for t in v.lieu:
+                if t == "-":
+                    termes.append(courant)
+                    courant = []
+                else:
+                    courant.append(t)
+            termes.append(courant)
+            if len(termes) > 2 or not all(termes):
+                raise ErreurEntete(f"{cas.nom} : une difference a deux lieux : {' '.join(v.lieu)}")
+            textes = []
+            for lieu in termes:
+                if lieu[0].upper() == "TEXTE":
+                    m = re.search(lieu[1], listing, re.MULTILINE)
+                    if not m:
+                        raise LookupError(f"motif absent du listing : {lieu[1]}")
+                    textes.append(m.group(1))
+                else:
+                    textes.append(trouver(blocs, [t for t in lieu if t.upper() != "ABS"], cas.nom))
         except (LookupError, KeyError) as e:
             ok = False
             valeurs.append(None)
             details.append(f"{' '.join(v.lieu)} : {e}")
             continue
-        x = nombre(texte)
+        x = nombre(textes[0]) - (nombre(textes[1]) if len(textes) > 1 else 0.0)
+        texte = " - ".join(textes)
         valeurs.append(x)
         tol = v.tolerance * abs(v.reference) if v.relative else v.tolerance
         # ABS: a value whose sign is arbitrary (a mode's shape).
         ecart = abs(abs(x) - abs(v.reference)) if v.signe_libre else abs(x - v.reference)
-        admis = tol + demi_chiffre(texte)
+        admis = tol + sum(demi_chiffre(t) for t in textes)
         bon = ecart <= admis
         ok = ok and bon
         details.append(f"{' '.join(v.lieu)} = {texte} ; reference {v.reference:.6g} ; ecart {ecart:.3g}"

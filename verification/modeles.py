@@ -330,3 +330,110 @@ def maximum_1d(f, a, b, n=400, tol=1e-10):
             f1 = f(x1)
     x = (lo + hi) / 2
     return max((f(a + meilleur * pas), a + meilleur * pas), (f(x), x))
+
+
+class Portique(Structure):
+    """Plane frame in the X, Y plane, three DOFs a node: 0 DX, 1 DY, 2 RZ.
+    A bar: EA, EI, optional shear area G As (Timoshenko), releases of its end
+    rotations (condensed out of its stiffness) and rigid offsets from its
+    nodes to its ends (global vectors)."""
+
+    def __init__(self, noeuds):
+        super().__init__(len(noeuds), 3)
+        self.noeuds = noeuds
+        self.barres = {}
+
+    def barre(self, num, i, j, EA, EI, GAs=0.0, liberations=(False, False), excentrements=((0, 0), (0, 0))):
+        (xi, yi), (xj, yj) = self.noeuds[i], self.noeuds[j]
+        (exi, eyi), (exj, eyj) = excentrements
+        ax, ay, bx, by = xi + exi, yi + eyi, xj + exj, yj + eyj
+        L = math.hypot(bx - ax, by - ay)
+        self.barres[num] = dict(i=i, j=j, L=L, c=(bx - ax) / L, s=(by - ay) / L, EA=EA, EI=EI, GAs=GAs,
+                                liberations=liberations, excentrements=excentrements)
+        self.ajouter(self.raideur_globale(num), self.ddls_barre(num))
+
+    def ddls_barre(self, num):
+        b = self.barres[num]
+        return [self.ddl(b["i"], k) for k in range(3)] + [self.ddl(b["j"], k) for k in range(3)]
+
+    def raideur_locale(self, num):
+        """Local stiffness on (u1, v1, t1, u2, v2, t2) of the bar between
+        its ends, releases condensed."""
+        b = self.barres[num]
+        L = b["L"]
+        kb = flexion_timoshenko(b["EI"], b["GAs"], L)
+        k = zeros(6, 6)
+        ka = b["EA"] / L
+        k[0][0] = k[3][3] = ka
+        k[0][3] = k[3][0] = -ka
+        pos = [1, 2, 4, 5]
+        for a in range(4):
+            for c in range(4):
+                k[pos[a]][pos[c]] = kb[a][c]
+        for lib, d in zip(b["liberations"], (2, 5)):
+            if lib:
+                kdd = k[d][d]
+                ligne = list(k[d])
+                for a in range(6):
+                    for c in range(6):
+                        k[a][c] -= ligne[a] * ligne[c] / kdd
+        return k
+
+    def passage(self, num):
+        """Local end DOFs from the nodes' global DOFs: rotation to the bar's
+        axes after the rigid offsets (u_end = u - t ey, v_end = v + t ex)."""
+        b = self.barres[num]
+        c, s = b["c"], b["s"]
+        T = zeros(6, 6)
+        for k, (ex, ey) in zip((0, 3), b["excentrements"]):
+            R = [[c, s, 0.0], [-s, c, 0.0], [0.0, 0.0, 1.0]]
+            A = [[1.0, 0.0, -ey], [0.0, 1.0, ex], [0.0, 0.0, 1.0]]
+            for a in range(3):
+                for d in range(3):
+                    T[k + a][k + d] = sum(R[a][m] * A[m][d] for m in range(3))
+        return T
+
+    def raideur_globale(self, num):
+        T = self.passage(num)
+        kl = self.raideur_locale(num)
+        return [[sum(T[a][i] * kl[a][b] * T[b][j] for a in range(6) for b in range(6)) for j in range(6)]
+                for i in range(6)]
+
+    def deplacements_locaux(self, num, u):
+        return produit(self.passage(num), [u[d] for d in self.ddls_barre(num)])
+
+    def efforts_extremites(self, num, u):
+        """Local forces the nodes exert on the bar's ends (no bar load)."""
+        return produit(self.raideur_locale(num), self.deplacements_locaux(num, u))
+
+    def energie(self, num, u):
+        """Strain energy 1/2 d.k.d of a bar."""
+        d = self.deplacements_locaux(num, u)
+        return 0.5 * scalaire(d, produit(self.raideur_locale(num), d))
+
+
+def modes_masses_nodales(st, masses):
+    """Modes of a structure whose mass is on some DOFs only ({dof: mass}):
+    the massless free DOFs condensed out, K_c phi = w2 M phi on the massive
+    ones. Returns [(w2, full shape M-normalised)] ascending."""
+    libres = st.libres()
+    m_ddl = [d for d in libres if masses.get(d, 0.0) > 0]
+    r_ddl = [d for d in libres if d not in m_ddl]
+    K = st.K
+    # Krr^-1 Krm, column by column.
+    X = [resoudre([[K[a][b] for b in r_ddl] for a in r_ddl], [K[a][m] for a in r_ddl]) for m in m_ddl] if r_ddl else []
+    Kc = [[K[a][b] - (sum(K[a][r] * X[j][k] for k, r in enumerate(r_ddl)) if r_ddl else 0.0)
+           for j, b in enumerate(m_ddl)] for a in m_ddl]
+    rac = [math.sqrt(masses[d]) for d in m_ddl]
+    A = [[Kc[i][j] / (rac[i] * rac[j]) for j in range(len(m_ddl))] for i in range(len(m_ddl))]
+    valeurs, V = jacobi(A)
+    modes = []
+    for k, w2 in enumerate(valeurs):
+        phi_m = [V[i][k] / rac[i] for i in range(len(m_ddl))]
+        u = [0.0] * st.n
+        for d, v in zip(m_ddl, phi_m):
+            u[d] = v
+        for kr, r in enumerate(r_ddl):
+            u[r] = -sum(X[j][kr] * phi_m[j] for j in range(len(m_ddl)))
+        modes.append((w2, u))
+    return modes

@@ -37,6 +37,8 @@ LISTING = """\
           1      7.500 Min   0.0000      0.29531E-04  -5062.5
                        Max   0.0000      0.24609E-04  -4218.8
  QOR                                               PROGRAMME QOR Version 24.0                      31/12/2026 01:43  - Page    3
+                                   Barre speciale sur deux travees
+ Valeurs dans les unites des donnees, sauf unite indiquee
  --- RESULTATS DE L'ENVELOPPE :        1 ---   (suite)
 
     Barre   Abscisse      N            Ty           Mz
@@ -68,6 +70,11 @@ LISTING = """\
          Temps   Abscisse          N            Ty           Mz
     0.0000        2.0000             0.0000       0.0000       0.0000
    0.10000E-01    2.0000             0.0000      0.73597     -3.5
+ QOR                                               PROGRAMME QOR Version 24.0                      31/12/2026 01:43  - Page    4
+                                   Barre speciale sur deux travees
+ Valeurs dans les unites des donnees, sauf unite indiquee
+ --- RESULTATS DE L HISTORIQUE :        1 --- Vehicule   (suite)
+   0.20000E-01    2.0000             0.0000      0.73597     -4.5
 """
 
 
@@ -91,7 +98,7 @@ class Lecture(unittest.TestCase):
             (["HISTO", "1", "NOEUD", "11", "DY", "MAXABS"], "-0.50000E-06"),
             (["HISTO", "1", "NOEUD", "11", "DY", "MAX"], "0.34253E-07"),
             (["HISTO", "1", "NOEUD", "11", "DY", "TEMPS", "0.01"], "0.34253E-07"),
-            (["HISTO", "1", "BARRE", "1", "X", "2", "MZ", "MIN", "SOLL", "K*U"], "-3.5"),
+            (["HISTO", "1", "BARRE", "1", "X", "2", "MZ", "MIN", "SOLL", "K*U"], "-4.5"),  # on the next page
         ]
         for lieu, attendu in cas:
             with self.subTest(lieu=lieu):
