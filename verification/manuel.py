@@ -158,8 +158,8 @@ class Bloc:
 
 
 def lire_listing(texte: str) -> dict:
-    """The results blocks of a listing by (family, number): the last listing
-    of a block wins, its pages ("(suite)") joined."""
+    """The results blocks of a listing by (family, number): each listing of
+    a block, in order, its pages ("(suite)") joined."""
     blocs: dict = {}
     bloc = None
     colonnes = None
@@ -176,10 +176,10 @@ def lire_listing(texte: str) -> dict:
             famille = FAMILLES.get(genre, genre.upper().replace(" ", "_"))
             cle = (famille, int(m.group(2)))
             if "(suite)" in m.group(3) and cle in blocs:
-                bloc = blocs[cle]
+                bloc = blocs[cle][-1]
             else:
                 bloc = Bloc(famille, int(m.group(2)))
-                blocs[cle] = bloc
+                blocs.setdefault(cle, []).append(bloc)
                 colonnes = table = dernier = objet_h = None
                 sollicitation = ""
             continue
@@ -456,8 +456,8 @@ def lire_cellules_vides() -> list:
     return vides
 
 
-def tous_les_cas() -> list:
-    return [lire_cas(p) for p in sorted(DOSSIER_CAS.glob("*.qor"))]
+def tous_les_cas(noms=None) -> list:
+    return [lire_cas(p) for p in sorted(DOSSIER_CAS.glob("*.qor")) if noms is None or p.stem in noms]
 
 
 # ---------------------------------------------------------------- runs
@@ -474,8 +474,24 @@ def trouver(blocs: dict, lieu: list, cas: str):
     cle = (famille, int(t[1]))
     if cle not in blocs:
         raise LookupError(f"pas de resultats {famille} {t[1]} dans le listing")
-    bloc = blocs[cle]
     reste = lieu[2:]
+    # LISTE k: the k-th listing of the block; by default the last listing
+    # that holds the value.
+    if len(t) > 3 and t[2] == "LISTE":
+        rang = int(t[3])
+        if not 1 <= rang <= len(blocs[cle]):
+            raise LookupError(f"resultats {famille} {t[1]} listes {len(blocs[cle])} fois, pas {rang}")
+        return trouver_dans(blocs[cle][rang - 1], famille, t, lieu[4:], cas)
+    erreur = None
+    for bloc in reversed(blocs[cle]):
+        try:
+            return trouver_dans(bloc, famille, t, reste, cas)
+        except LookupError as e:
+            erreur = erreur or e
+    raise erreur
+
+
+def trouver_dans(bloc, famille, t, reste, cas):
     if len(reste) == 1 and not reste[0].upper() in ("NOEUD", "APPUI", "BARRE"):
         # A label of the block: the first number after it.
         etiquette = reste[0]
@@ -489,13 +505,13 @@ def trouver(blocs: dict, lieu: list, cas: str):
     r = [x.upper() for x in reste]
     objet = r[0]
     if objet not in ("NOEUD", "APPUI", "BARRE") or len(r) < 3:
-        raise ErreurEntete(f"{cas} : lieu mal forme : {' '.join(lieu)}")
+        raise ErreurEntete(f"{cas} : lieu mal forme : {' '.join(reste)}")
     num = int(r[1])
     i = 2
     x = None
     if objet == "BARRE":
         if r[2] != "X" or len(r) < 5:
-            raise ErreurEntete(f"{cas} : BARRE b X abscisse composante : {' '.join(lieu)}")
+            raise ErreurEntete(f"{cas} : BARRE b X abscisse composante : {' '.join(reste)}")
         x = float(r[3])
         i = 4
     comp = ALIAS_COMPOSANTES.get(r[i], r[i])
@@ -653,10 +669,9 @@ def lancer(args) -> int:
     if not qor.exists():
         print(f"programme absent : {qor}", file=sys.stderr)
         return 2
-    tous = tous_les_cas()
+    noms = {Path(c).stem for c in args.cas} if args.cas else None
+    tous = tous_les_cas(noms)
     if args.cas:
-        noms = {Path(c).stem for c in args.cas}
-        tous = [c for c in tous if c.nom in noms]
         if len(tous) != len(noms):
             print(f"cas inconnus : {sorted(noms - {c.nom for c in tous})}", file=sys.stderr)
             return 2
@@ -688,7 +703,7 @@ def lancer(args) -> int:
         if r.statut != "ok" or args.detail:
             for d in r.details:
                 print(f"    {d}")
-    for nom in sorted(set(attente) - {c.nom for c in tous_les_cas()}):
+    for nom in sorted(set(attente) - {p.stem for p in DOSSIER_CAS.glob("*.qor")}):
         print(f"en_attente.txt : cas inconnu {nom}")
         echecs += 1
     print(f"{len(resultats)} cas, {echecs} en echec, "

@@ -86,7 +86,9 @@ class Lecture(unittest.TestCase):
         cas = [
             (["CHARG", "1", "NOEUD", "1", "RZ"], "-.24454E-03"),
             (["CHARG", "1", "APPUI", "2", "FY"], "3750.0"),   # the last listing of a block
+            (["CHARG", "1", "NOEUD", "1", "RZ"], "-.24454E-03"),
             (["CHARG", "1", "APPUI", "1", "FY"], "1125.0"),
+            (["CHARG", "1", "LISTE", "1", "APPUI", "1", "FY"], "111.00"),  # the first listing
             (["ENV", "1", "BARRE", "1", "X", "7.5", "MZ", "MIN"], "-5062.5"),
             (["ENV", "1", "BARRE", "1", "X", "7.5", "MZ", "MAX"], "-4218.8"),
             (["ENV", "1", "BARRE", "2", "X", "20", "TY", "MAX"], "-1126.0"),  # on the page "(suite)"
@@ -106,6 +108,7 @@ class Lecture(unittest.TestCase):
 
     def test_valeurs_absentes(self):
         for lieu in (["CHARG", "2", "NOEUD", "1", "DY"], ["CHARG", "1", "NOEUD", "9", "DY"],
+                     ["CHARG", "1", "LISTE", "1", "NOEUD", "1", "DY"], ["CHARG", "1", "LISTE", "3", "NOEUD", "1", "DY"],
                      ["ENV", "1", "BARRE", "1", "X", "5", "MZ", "MIN"], ["FLAMB", "1", "Frequence"]):
             with self.subTest(lieu=lieu):
                 with self.assertRaises(LookupError):
