@@ -413,9 +413,47 @@ def verifier_entete(cas: Cas, en_attente: dict) -> list:
     catalogue = lire_catalogue()
     for num, extrait in cas.refus:
         textes = catalogue.get(num.split(".")[0], [])
-        if not any(extrait in morceau for t in textes for morceau in re.split(r"\{[^}]*\}", t)):
+        if not any(dans_le_message(extrait, t) for t in textes):
             fautes.append(f"@refus {num} : '{extrait}' n'est pas un texte du message {num}")
     return fautes
+
+
+def dans_le_message(extrait: str, texte: str) -> bool:
+    """Whether an excerpt can be a piece of a message of the table, each
+    field of the text ({S10}, {P10}...) standing for any characters; the
+    excerpt starts and ends on the text's own characters (not inside a
+    field, which any words would fit)."""
+    jetons = []
+    for morceau in re.split(r"(\{[^}]*\})", texte):
+        if morceau.startswith("{") and morceau.endswith("}"):
+            jetons.append(None)
+        else:
+            jetons.extend(morceau)
+    if not extrait:
+        return False
+    # States: (next token, whether the last character was the text's own).
+    etats = {(j + 1, True) for j, t in enumerate(jetons) if t == extrait[0]}
+    for c in extrait[1:]:
+        suivants = set()
+        for j0, _ in etats:
+            a_voir, vus = [j0], set()
+            while a_voir:  # a field may also end without a character
+                j = a_voir.pop()
+                if j in vus:
+                    continue
+                vus.add(j)
+                if j < len(jetons) and jetons[j] is None:
+                    a_voir.append(j + 1)
+            for j in vus:
+                if j < len(jetons):
+                    if jetons[j] is None:
+                        suivants.add((j, False))
+                    elif jetons[j] == c:
+                        suivants.add((j + 1, True))
+        etats = suivants
+        if not etats:
+            return False
+    return any(propre for _, propre in etats)
 
 
 _CATALOGUE = None

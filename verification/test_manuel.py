@@ -133,6 +133,18 @@ OPTIONS PLAN
 """
 
 
+class Messages(unittest.TestCase):
+    def test_un_extrait_et_les_champs_du_message(self):
+        texte = "erreur : barre :{P10} speciale active, {T} impossible"
+        for extrait, dedans in (("speciale active, calcul charge fixe impossible", True),
+                                ("barre :         2 speciale", True),
+                                ("erreur : barre", True),
+                                ("speciale inactive", False),
+                                ("impossible, calcul", False)):
+            with self.subTest(extrait=extrait):
+                self.assertEqual(manuel.dans_le_message(extrait, texte), dedans)
+
+
 class Entetes(unittest.TestCase):
     def ecrire(self, texte):
         d = tempfile.mkdtemp()

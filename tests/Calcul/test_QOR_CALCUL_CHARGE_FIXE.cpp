@@ -407,20 +407,30 @@ TEST_F(ChargeFixe, UnitsTensionedOneAfterTheOther) {
   }
 }
 
-// A special bar (its springs only the nonlinear-spring run holds) put in
-// service by a load case: the run stops with message 1130 naming the bar,
-// not with a text of another failure.
+// A special bar (its springs only the time histories follow) put in service
+// by a load case, run with fixed loads or with nonlinear foundation springs:
+// the run stops with message 1130 naming the bar and the run, not with the
+// text of another failure that shares its status (10, "probleme ouverture
+// fichier erreur").
 TEST_F(ChargeFixe, ActiveSpecialBarStopsTheRunWithItsNumber) {
-  std::string d = POUTRE;
-  const std::string carac = "TOUT SX 0.24 IZ 0.0072 VY 0.3 WY 0.3\n";
-  d.replace(d.find(carac), carac.size(),
-            carac + "SPECIALE 2\nBETAK 1E5 1E5 1E5\nPENTE 0 0 0\nEFFORT 1E9 1E9 1E9\nDEPLA 1 1 1\n");
-  DONNEES("poutre.qor", d + "EXECUTER\nFINIR\n");
-  EXPECT_EQ(EXECUTER({"poutre.qor"}), 1) << sortie_;
-  EXPECT_EQ(COMPTER(sortie_, "erreur : barre :         2 speciale active, calcul charge fixe impossible"), 1u)
-      << sortie_;
-  EXPECT_EQ(sortie_.find("probleme ouverture fichier erreur"), std::string::npos) << sortie_;
-  EXPECT_EQ(sortie_.find("terminee"), std::string::npos) << sortie_;
+  struct Cas {
+    const char* commande;
+    const char* message;
+  };
+  for (const Cas& c : {Cas{"EXECUTER", "erreur : barre :         2 speciale active, calcul charge fixe impossible"},
+                       Cas{"EXECUTER FONDATION",
+                           "erreur : barre :         2 speciale active, calcul avec ressorts non lineaires impossible"}}) {
+    SCOPED_TRACE(c.commande);
+    std::string d = POUTRE;
+    const std::string carac = "TOUT SX 0.24 IZ 0.0072 VY 0.3 WY 0.3\n";
+    d.replace(d.find(carac), carac.size(),
+              carac + "SPECIALE 2\nBETAK 1E5 1E5 1E5\nPENTE 0 0 0\nEFFORT 1E9 1E9 1E9\nDEPLA 1 1 1\n");
+    DONNEES("poutre.qor", d + c.commande + "\nFINIR\n");
+    EXPECT_EQ(EXECUTER({"poutre.qor"}), 1) << sortie_;
+    EXPECT_EQ(COMPTER(sortie_, c.message), 1u) << sortie_;
+    EXPECT_EQ(sortie_.find("probleme ouverture fichier erreur"), std::string::npos) << sortie_;
+    EXPECT_EQ(sortie_.find("terminee"), std::string::npos) << sortie_;
+  }
 }
 
 // The critical-load run through the program: a cantilever column (8 bars of
