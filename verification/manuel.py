@@ -206,7 +206,7 @@ def lire_listing(texte: str) -> dict:
             objet_h = (mo.group(1).upper(), int(mo.group(2)))
             continue
         premier = mots[0].upper()
-        if premier in ("NOEUD", "APPUI", "BARRE", "TEMPS") and all(not est_nombre(x) for x in mots):
+        if premier in ("NOEUD", "APPUI", "BARRE", "CABLE", "TEMPS") and all(not est_nombre(x) for x in mots):
             table = premier
             colonnes = [x.upper() for x in mots]
             continue
@@ -242,10 +242,12 @@ def lire_listing(texte: str) -> dict:
         if not all(est_nombre(x) for x in reste):
             continue
         valeurs = dict(zip(colonnes[1:], reste))
-        if table == "BARRE":
-            if "ABSCISSE" not in valeurs:
+        if table in ("BARRE", "CABLE"):
+            # A bar's row by its abscissa, a cable's by its point's X.
+            repere = "ABSCISSE" if table == "BARRE" else "X"
+            if repere not in valeurs:
                 continue
-            cle = (int(mots[0]), nombre(valeurs["ABSCISSE"]))
+            cle = (int(mots[0]), nombre(valeurs[repere]))
         else:
             cle = int(mots[0])
         dernier = cle
@@ -530,7 +532,7 @@ def trouver(blocs: dict, lieu: list, cas: str):
 
 
 def trouver_dans(bloc, famille, t, reste, cas):
-    if len(reste) == 1 and not reste[0].upper() in ("NOEUD", "APPUI", "BARRE"):
+    if len(reste) == 1 and not reste[0].upper() in ("NOEUD", "APPUI", "BARRE", "CABLE"):
         # A label of the block: the first number after it.
         etiquette = reste[0]
         for l in bloc.lignes:
@@ -542,14 +544,14 @@ def trouver_dans(bloc, famille, t, reste, cas):
         raise LookupError(f"'{etiquette}' absent des resultats {famille} {t[1]}")
     r = [x.upper() for x in reste]
     objet = r[0]
-    if objet not in ("NOEUD", "APPUI", "BARRE") or len(r) < 3:
+    if objet not in ("NOEUD", "APPUI", "BARRE", "CABLE") or len(r) < 3:
         raise ErreurEntete(f"{cas} : lieu mal forme : {' '.join(reste)}")
     num = int(r[1])
     i = 2
     x = None
-    if objet == "BARRE":
+    if objet in ("BARRE", "CABLE"):
         if r[2] != "X" or len(r) < 5:
-            raise ErreurEntete(f"{cas} : BARRE b X abscisse composante : {' '.join(reste)}")
+            raise ErreurEntete(f"{cas} : {objet} n X abscisse composante : {' '.join(reste)}")
         x = float(r[3])
         i = 4
     comp = ALIAS_COMPOSANTES.get(r[i], r[i])
@@ -561,7 +563,7 @@ def trouver_dans(bloc, famille, t, reste, cas):
         borne = mods[0]
     lignes = bloc.tables.get(objet, [])
     for k, valeurs, b in reversed(lignes):
-        if objet == "BARRE":
+        if objet in ("BARRE", "CABLE"):
             if k[0] != num or abs(k[1] - x) > 1e-3:
                 continue
         elif k != num:

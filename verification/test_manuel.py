@@ -49,6 +49,13 @@ LISTING = """\
     Appui    Noeud        Fx          Fy          Mz
           1          1 Min  0.0000     -10.866      0.0000
                        Max  0.0000      77.533      0.0000
+ --- RESULTATS DU PHASAGE :        3 ---
+
+ Titre : cable filant 3
+
+  Cable       X           Y           Z          Tension      Var.Tension
+      3    0.0000        0.0000        0.0000        1323.9       -164.14
+      3    10.007      -0.49965        0.0000        1387.0       -100.98
  --- RESULTATS DU MODE CRITIQUE :        1 ---
 
   Coeff critique (val propre)  :   0.82736
@@ -95,6 +102,8 @@ class Lecture(unittest.TestCase):
             (["SURCH", "1", "APPUI", "1", "FY", "MAX"], "77.533"),
             (["SURCH", "1", "APPUI", "1", "FY", "MIN"], "-10.866"),
             (["FLAMB", "1", "Coeff critique"], "0.82736"),
+            (["PHASAGE", "3", "CABLE", "3", "X", "10.007", "TENSION"], "1387.0"),
+            (["PHASAGE", "3", "CABLE", "3", "X", "0", "VAR.TENSION"], "-164.14"),
             (["SPECT", "11", "BARRE", "11", "X", "0", "MY"], "0.2355E+05"),
             (["SPECT", "11", "APPUI", "3", "RZ"], "1068."),
             (["HISTO", "1", "NOEUD", "11", "DY", "MAXABS"], "-0.50000E-06"),
