@@ -101,3 +101,14 @@ def aire_positive(f, coudes, L, seuil=0.01, n=20000):
             aire += (f(a) + f(b)) * (b - a) / 2
             longueur += b - a
     return aire, longueur
+
+
+def effets_travee(essieux, nb_camions, espacement, debut, fin, facteur=1.0, L=20.0):
+    """The three effects the span cases check, each the largest of a file:
+    moment at mid-span (M10), at the quarter (M5), reaction of the support
+    at the origin (R1), times the load model's factor."""
+    def e(ligne, coudes):
+        return facteur * extreme_file(ligne, coudes, essieux, nb_camions, espacement, debut, fin)
+
+    return {"M10": e(ligne_moment(L, L / 2), (0.0, L / 2, L)), "M5": e(ligne_moment(L, L / 4), (0.0, L / 4, L)),
+            "R1": e(ligne_reaction(L), (0.0, L))}

@@ -123,6 +123,13 @@ def modes_generalises(K, M):
 # ---------------------------------------------------------------- structures
 
 
+def transformer(T, kl):
+    """T' k T: a bar's local stiffness turned to the nodes' global DOFs."""
+    n = len(T)
+    return [[sum(T[a][i] * kl[a][b] * T[b][j] for a in range(n) for b in range(n)) for j in range(n)]
+            for i in range(n)]
+
+
 class Structure:
     """Nodes with a fixed number of degrees of freedom, an assembled K,
     supports by blocked DOFs or springs, and the solve of load vectors."""
@@ -247,10 +254,7 @@ class Grillage(Structure):
         return kl
 
     def raideur_globale(self, num):
-        T = self.passage(num)
-        kl = self.raideur_locale(num)
-        return [[sum(T[a][i] * kl[a][b] * T[b][j] for a in range(6) for b in range(6)) for j in range(6)]
-                for i in range(6)]
+        return transformer(self.passage(num), self.raideur_locale(num))
 
     def charge_barre(self, num, s, fz, mx=0.0):
         """Nodal loads of a force fz (global Z) and a global moment mx about
@@ -394,10 +398,7 @@ class Portique(Structure):
         return T
 
     def raideur_globale(self, num):
-        T = self.passage(num)
-        kl = self.raideur_locale(num)
-        return [[sum(T[a][i] * kl[a][b] * T[b][j] for a in range(6) for b in range(6)) for j in range(6)]
-                for i in range(6)]
+        return transformer(self.passage(num), self.raideur_locale(num))
 
     def deplacements_locaux(self, num, u):
         return produit(self.passage(num), [u[d] for d in self.ddls_barre(num)])
