@@ -73,7 +73,12 @@ void QOR_CALCUL_CHARGE_RESSORT_NL(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, C
     std::string titre;
     I::QOR_RESOL_CHARGE_RESSORT_NL(numero, phasage, CAR, VA, KA, c.WB, c.WB, c.KB, titre, code);
     if (code != 0) {
-      if (code > 0) P::PIL_MESSAGE_ECHEC(MSG_RESSORT_NL, numero, code);
+      // The case's bars are put in service by its first execution, whose
+      // stiffness build refuses an active special bar (status 10, which is
+      // also the text of an error-file failure): said as such, with the bar.
+      if (code > 0 &&
+          (code != P::CODE_BARRE_SPECIALE || !P::PIL_REFUSER_SPECIALE(c, "calcul avec ressorts non lineaires")))
+        P::PIL_MESSAGE_ECHEC(MSG_RESSORT_NL, numero, code);
       return;
     }
     if (titre.size() > LG_TITRE) titre.resize(LG_TITRE);

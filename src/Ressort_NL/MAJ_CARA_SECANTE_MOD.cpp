@@ -27,9 +27,11 @@ constexpr int MSG_SANS_SECTION = 2153;
 double SIGNE(double x) { return x < 0 ? -1.0 : 1.0; }
 
 // Stiffness index J (1 TKFX, 2 TKMX, 3 TKFY, 4 TKFZ) of component k of the
-// problem type; 0 when the component has no spring.
+// problem type, the components in the order of the structure's degrees of
+// freedom turned into the bar's axes (a grid's: twist, deflection, rotation);
+// 0 when the component has no spring.
 int MAJ_INDICE_RIGIDITE(int type_pb, int k) {
-  static constexpr int P210[] = {1, 3}, P220[] = {4, 2}, P310[] = {1, 3, 4, 2};
+  static constexpr int P210[] = {1, 3}, P220[] = {2, 4}, P310[] = {1, 3, 4, 2};
   switch (type_pb) {
     case QOR_TYPE_PB::PB_PLAN: return k >= 1 && k <= 2 ? P210[k - 1] : 0;
     case QOR_TYPE_PB::PB_GRILLE: return k >= 1 && k <= 2 ? P220[k - 1] : 0;

@@ -54,12 +54,16 @@ bool FB0_LIRE_POINT(std::int32_t point, double L, std::int32_t& barre, double& x
 
 // Fibres of a section from its inverse characteristics c (1/A, 1/I or
 // 1/Iy, 1/Iz) and its extreme-fibre distances d: weights SI, ordinates YI,
-// ZI that keep the area, the centroid and the second moments. False when the
-// distances of a direction do not add up to a positive depth.
+// ZI that keep the area, the centroid and the second moments. A grid has no
+// area: its two fibres lie at its faces, with the weights that give its
+// second moment (I / (d1 d2) in all), so that a difference between the
+// faces' shrinkage bends it by that difference over the depth, in any units.
+// False when the distances of a direction do not add up to a positive depth.
 bool FB0_FIBRES_SECTION(int type_pb, std::span<const double> c, std::span<const double> d, std::span<double> SI,
                         std::span<double> YI, std::span<double> ZI) {
-  const double h = type_pb == QOR_TYPE_PB::PB_GRILLE ? 1.0 : c[0];
-  const double l = h > 0.0 ? 1.0 / h : 1.0;  // the area in frames, 1 in grids
+  const bool grille = type_pb == QOR_TYPE_PB::PB_GRILLE;
+  const double h = grille ? c[1] * d[0] * d[1] : c[0];
+  const double l = h > 0.0 ? 1.0 / h : 1.0;  // the area in frames, I / (d1 d2) in grids
   auto racine = [h](double produit) { return produit > 0.0 ? std::sqrt(h / produit) : 0.0; };
   if (type_pb != QOR_TYPE_PB::PB_ESPACE) {
     const double d1 = d[0], d2 = d[1];
@@ -294,12 +298,22 @@ struct FibrePas {
 };
 
 // Adds the imposed generalised strains XF (NDL at x1, NDL at x2) of a
-// segment of the bar as a load of kind 12; the facade's status.
-int FB0_AJOUTER_SEGMENT(std::int32_t barre, double x1, double x2, std::span<const double> XF, VUES::VueV WA,
-                        VUES::VueV WB, VUES::VueK KB) {
+// segment of the bar as a load of kind 12; the facade's status. The
+// curvature of XF is that of the fibres (a shorter upper fibre, sagging,
+// positive), which is the plane frame's; a grid's bending is about local y,
+// whose rotation is -dw/dx: its curvature goes with the opposite sign.
+int FB0_AJOUTER_SEGMENT(int type_pb, std::int32_t barre, double x1, double x2, std::span<const double> XF,
+                        VUES::VueV WA, VUES::VueV WB, VUES::VueK KB) {
   int e = 0;
   const std::array<double, 2> abscisses{x1, x2};
-  QRN_NOYAU_COMPATIBILITE::QRN_CHARGE_BAR(barre, 12, 1, abscisses, 0, XF, WA, WB, KB, e);
+  std::array<double, 12> valeurs{};
+  std::copy(XF.begin(), XF.end(), valeurs.begin());
+  if (type_pb == QOR_TYPE_PB::PB_GRILLE) {
+    const std::size_t ndl = XF.size() / 2;
+    valeurs[ndl - 1] = -valeurs[ndl - 1], valeurs[2 * ndl - 1] = -valeurs[2 * ndl - 1];
+  }
+  const std::span<const double> imposees(valeurs.data(), XF.size());
+  QRN_NOYAU_COMPATIBILITE::QRN_CHARGE_BAR(barre, 12, 1, abscisses, 0, imposees, WA, WB, KB, e);
   return e;
 }
 
@@ -445,15 +459,15 @@ void FB0_DEFORMFLUAGERETRAITSSDEFORMBETON(const MAT_MATERIAU_MOD::MAT_MATERIAU_S
     if (premier) {
       premier = false;
       std::copy(XF.begin() + ndl, XF.begin() + 2 * ndl, XF.begin());
-      if (x > eps) ier = FB0_AJOUTER_SEGMENT(barre, 0.0, x, std::span(XF.data(), std::size_t(2 * ndl)), WA, WB, KB);
+      if (x > eps) ier = FB0_AJOUTER_SEGMENT(type_pb, barre, 0.0, x, std::span(XF.data(), std::size_t(2 * ndl)), WA, WB, KB);
     } else {
-      ier = FB0_AJOUTER_SEGMENT(barre, x1, x, std::span(XF.data(), std::size_t(2 * ndl)), WA, WB, KB);
+      ier = FB0_AJOUTER_SEGMENT(type_pb, barre, x1, x, std::span(XF.data(), std::size_t(2 * ndl)), WA, WB, KB);
     }
     x1 = x;
     std::copy(XF.begin() + ndl, XF.begin() + 2 * ndl, XF.begin());
   }
   if (!premier && ier == 0 && L - x > eps)
-    ier = FB0_AJOUTER_SEGMENT(barre, x, L, std::span(XF.data(), std::size_t(2 * ndl)), WA, WB, KB);
+    ier = FB0_AJOUTER_SEGMENT(type_pb, barre, x, L, std::span(XF.data(), std::size_t(2 * ndl)), WA, WB, KB);
 }
 
 }  // namespace FB0_GESTION_RET_FLUAGE_MOD

@@ -268,6 +268,54 @@ TEST_F(Fluage, ContinuedPhaseCreepsAsOnePhase) {
   }
 }
 
+// The cantilever of the test above as a grid (bending about local y, whose
+// rotation is -dw/dx) and as a plane frame, each with both its fibres
+// creeping (SIGNE OUI): the tip deflection grows by phi(28) F(72) of its
+// elastic P L^3 / 3EI downwards in both; the grid does not bend back.
+// Then a grid beam of 10 m on two supports whose upper fibre (VZ) is given
+// the final drying shrinkage 4e-4 and its lower fibre (WZ) 1e-4 (RETRAIT
+// EC2 RETFINAL, h0 300 mm, from 28 to 128 days): the difference of the two
+// faces' shrinkage, (4e-4 - 1e-4) (r(128) - r(28)), r(a) = a / (a + 0.04
+// h0^1.5), over the depth VZ + WZ = 0.6 m bends it like a hot lower face:
+// its middle goes down kappa L^2 / 8 (the endogenous shrinkage is the same
+// in both fibres), whatever the unit of the section's second moment.
+TEST_F(Fluage, AGridCreepsAndShrinksDownwardsLikeItsPlaneFrame) {
+  constexpr double P = 100, L = 10;
+  const char* grille = "OPTIONS GRILLE\nNBPTE 20\nNOEUD\n1 0. 0.\n2 5. 0.\n3 10. 0.\n"
+                       "BARRE\n1 1 2\n2 2 3\nCARAC\nTOUT IX 0.02 IY 0.02 VZ 0.3464 WZ 0.3464\n";
+  for (const bool en_grille : {false, true}) {
+    SCOPED_TRACE(en_grille ? "grillage" : "portique plan");
+    std::string d = "ERREUR 'console.err'\nSTRUCTURE 3 2 1\n";
+    if (en_grille) {
+      std::string b = beton("OUI");
+      d += grille + b.substr(b.find("MATERIAU"));
+    } else {
+      d += "OPTIONS PLAN\nNBPTE 20\nNOEUD\n1 0. 0.\n2 5. 0.\n3 10. 0.\nBARRE\n1 1 2\n2 2 3\n" + beton("OUI");
+    }
+    d += std::string("MATERIAUX\nTOUT MATERIAU 1\nAPPUI\n1 NOEUD 1 ") + (en_grille ? "RX DZ RY" : "DX DY RZ") +
+         "\nPHASAGE 1 'charge a 28 jours'\nDATE 28\nACTIVER APPUI 1\nET ACTIVER BARRE 1, 2 AGE 28\n"
+         "CHARG\nNOEUD 3 " + (en_grille ? "FZ" : "FY") + " -100\nDATE 100\nFIN PHASAGE\nEXECUTER PHASAGE\nFINIR\n";
+    DONNEES("console.qor", d);
+    ASSERT_EQ(EXECUTER({"console.qor"}), 0) << sortie_;
+    ouvrir_base();
+    const double attendu = -P * L * L * L / (3 * E * I) * (1 + PHI(28) * F(72));
+    EXPECT_NEAR(deplacement(phase(1), 3, 1), attendu, 1e-4 * std::fabs(attendu));
+    fermer_base();
+  }
+  DONNEES("retrait.qor",
+          std::string("ERREUR 'retrait.err'\nSTRUCTURE 3 2 2\n") + grille +
+              "MATERIAU 1 'BETON'\nYOUNG 3E7 KPA FCK 35 POISSON 0.2 POIDSVOL 0\n"
+              "RETRAIT EC2 RETFINAL 4E-4 1E-4\nHYGROMETRIE 70 H0 300\n"
+              "MATERIAUX\nTOUT MATERIAU 1\nAPPUI\n1 NOEUD 1 RX DZ\n2 NOEUD 3 DZ\n"
+              "PHASAGE 1 'retrait'\nACTIVER APPUI 1, 2\nET ACTIVER BARRE 1, 2 AGE 28\nDATE 100\nFIN PHASAGE\n"
+              "EXECUTER PHASAGE\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"retrait.qor"}), 0) << sortie_;
+  ouvrir_base();
+  auto r = [](double a) { return a / (a + 0.04 * std::pow(H0, 1.5)); };
+  const double kappa = 3e-4 * (r(128) - r(28)) / (2 * 0.3464);
+  EXPECT_NEAR(deplacement(phase(1), 2, 1), -kappa * L * L / 8, 1e-4 * kappa * L * L / 8);
+}
+
 // A phase continued from a phase (or a saved state) that ended after a date
 // step takes up the sub-steps of the date changes where they were: they run
 // from the last load, which lies in the earlier phase. The propped span under

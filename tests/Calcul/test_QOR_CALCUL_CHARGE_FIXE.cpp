@@ -407,20 +407,70 @@ TEST_F(ChargeFixe, UnitsTensionedOneAfterTheOther) {
   }
 }
 
-// A special bar (its springs only the nonlinear-spring run holds) put in
-// service by a load case: the run stops with message 1130 naming the bar,
-// not with a text of another failure.
+// A special bar (its springs only the time histories follow) put in service
+// by a load case, run with fixed loads or with nonlinear foundation springs:
+// the run stops with message 1130 naming the bar and the run, not with the
+// text of another failure that shares its status (10, "probleme ouverture
+// fichier erreur").
 TEST_F(ChargeFixe, ActiveSpecialBarStopsTheRunWithItsNumber) {
-  std::string d = POUTRE;
-  const std::string carac = "TOUT SX 0.24 IZ 0.0072 VY 0.3 WY 0.3\n";
-  d.replace(d.find(carac), carac.size(),
-            carac + "SPECIALE 2\nBETAK 1E5 1E5 1E5\nPENTE 0 0 0\nEFFORT 1E9 1E9 1E9\nDEPLA 1 1 1\n");
-  DONNEES("poutre.qor", d + "EXECUTER\nFINIR\n");
-  EXPECT_EQ(EXECUTER({"poutre.qor"}), 1) << sortie_;
-  EXPECT_EQ(COMPTER(sortie_, "erreur : barre :         2 speciale active, calcul charge fixe impossible"), 1u)
-      << sortie_;
-  EXPECT_EQ(sortie_.find("probleme ouverture fichier erreur"), std::string::npos) << sortie_;
-  EXPECT_EQ(sortie_.find("terminee"), std::string::npos) << sortie_;
+  struct Cas {
+    const char* commande;
+    const char* message;
+  };
+  for (const Cas& c : {Cas{"EXECUTER", "erreur : barre :         2 speciale active, calcul charge fixe impossible"},
+                       Cas{"EXECUTER FONDATION",
+                           "erreur : barre :         2 speciale active, calcul avec ressorts non lineaires impossible"}}) {
+    SCOPED_TRACE(c.commande);
+    std::string d = POUTRE;
+    const std::string carac = "TOUT SX 0.24 IZ 0.0072 VY 0.3 WY 0.3\n";
+    d.replace(d.find(carac), carac.size(),
+              carac + "SPECIALE 2\nBETAK 1E5 1E5 1E5\nPENTE 0 0 0\nEFFORT 1E9 1E9 1E9\nDEPLA 1 1 1\n");
+    DONNEES("poutre.qor", d + c.commande + "\nFINIR\n");
+    EXPECT_EQ(EXECUTER({"poutre.qor"}), 1) << sortie_;
+    EXPECT_EQ(COMPTER(sortie_, c.message), 1u) << sortie_;
+    EXPECT_EQ(sortie_.find("probleme ouverture fichier erreur"), std::string::npos) << sortie_;
+    EXPECT_EQ(sortie_.find("terminee"), std::string::npos) << sortie_;
+  }
+}
+
+// A beam of 10 m in two bars on a foundation of 100 kN/m/m that yields at
+// 20 kN/m, held at its middle by a bearing of 1000 kN/m, under 1500 kN at
+// its middle (EXECUTER FONDATION), in each structure type: the foundation
+// carries at most 20 x 10 = 200 kN, the bearing the rest, 1300 kN, and the
+// middle goes down 1300 / 1000 = 1.3 m (elastic, the foundation would take
+// half: 0.75 m). The secant iteration stops within 0.2 % r / (1 - r) of that,
+// r = 200 / 1500: 3e-4.
+TEST_F(ChargeFixe, YieldedFoundationCarriesItsThresholdInEveryStructureType) {
+  struct Cas {
+    const char* options;
+    const char* noeuds;
+    const char* carac;
+    const char* appui;
+    int composante;  // the vertical translation among the node's three values
+    const char* force;
+  };
+  const Cas cas[] = {
+      {"PLAN", "1 0. 0.\n2 5. 0.\n3 10. 0.\n",
+       "FONDATION 1, 2 SX 1. IZ 100.\nSEUILS MOINS PLUS KFY 20.\nZONE 1 KFX 100. KFY 100. ABSCISSE 5.\n",
+       "1 NOEUD 2 DIAGONALE 1E6 1000. 0.\n", 1, "NOEUD 2 FY -1500.\n"},
+      {"GRILLE", "1 0. 0.\n2 5. 0.\n3 10. 0.\n",
+       "FONDATION 1, 2 IX 1. IY 100.\nSEUILS MOINS PLUS KFZ 20.\nZONE 1 KFZ 100. KMX 1000. ABSCISSE 5.\n",
+       "1 NOEUD 2 DIAGONALE 1E6 1000. 0.\n", 1, "NOEUD 2 FZ -1500.\n"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.options);
+    DONNEES("f.qor", std::string("ERREUR 'f.err'\nSTRUCTURE 3 2 1\nOPTIONS ") + c.options + "\nNBPTE 40\nNOEUD\n" +
+                         c.noeuds + "BARRE\n1 1 2\n2 2 3\nCARAC\n" + c.carac + "APPUI\n" + c.appui +
+                         "SECTIONS EFFORT DEPLA TOUT SECTION RELATIF 0, 0.5, 1\n"
+                         "MATERIAU 1 'B'\nYOUNG 1E6 POISSON 0.3 POIDSVOL 0\nMATERIAUX\nTOUT MATERIAU 1\n"
+                         "CHARG 1 'force'\n" +
+                         c.force + "EXECUTER 1 FONDATION\nFINIR\n");
+    EXPECT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+    ouvrir_base();
+    EXPECT_NEAR(noeud(2, R::RES_RESSORTS)[std::size_t(c.composante)], -1.3, 1.3 * 3e-4) << sortie_;
+    EXPECT_NEAR(appui(1, R::RES_RESSORTS)[std::size_t(c.composante)], 1300., 1300. * 3e-4);
+    fermer_base();
+  }
 }
 
 // The critical-load run through the program: a cantilever column (8 bars of

@@ -83,8 +83,11 @@ TEST(LoiRessort, LaSecanteReproduitLaLimite) {
   PROCHE(u - Rlim / K0, p);
 }
 
-// A plane frame's bar: components 1 (u) and 2 (v) carry TKFX and TKFY; the
-// rotation has no spring, TKMX and TKFZ come out 0.
+// The components of a bar, in the order of the structure's degrees of
+// freedom in the bar's axes: a plane frame's (u, v, rotation) carry TKFX and
+// TKFY, the rotation none (TKMX and TKFZ come out 0); a grid's (twist,
+// deflection w, rotation) carry TKMX and TKFZ; a space frame's (u, v, w,
+// twist, rotations) TKFX, TKFY, TKFZ and TKMX.
 TEST(LoiRessort, CorrespondanceDesComposantes) {
   struct Cas {
     int type_pb;
@@ -95,7 +98,7 @@ TEST(LoiRessort, CorrespondanceDesComposantes) {
   // rig0 = rig = (100, 200, 300, 400) by index (TKFX, TKMX, TKFY, TKFZ), no limits.
   const Cas cas[] = {
       {210, {1, 2, 3}, {100, 0, 300, 0}, {100, 600, 0}},
-      {220, {1, 2, 3}, {0, 200, 0, 400}, {400, 400, 0}},
+      {220, {1, 2, 3}, {0, 200, 0, 400}, {200, 800, 0}},
       {310, {1, 2, 3, 4, 5, 6}, {100, 200, 300, 400}, {100, 600, 1200, 800, 0, 0}},
   };
   const std::array<double, 4> rig{100, 200, 300, 400}, lim{-1, -1, -1, -1};
