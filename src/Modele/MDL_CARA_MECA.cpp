@@ -37,6 +37,7 @@ enum : int {
   MSG_CARAS_REDEFINIES = 1019,  // param the bar; status REDEFINIES_LISTE: the bars in the text
   MSG_CARAS = 1020,          // 1 bar max, 2 primary memory, 3 syntax, 4 kernel (by status), 5 fire section, 6 rebar
   MSG_CARA_IGNOREE = 1021,   // warning, 1..17 the item
+  MSG_SENS_SANS_SEUIL = 2316,  // warning, the bars and the words in the text
 };
 constexpr int REDEFINIES_LISTE = 2;
 enum Cas : int {
@@ -124,8 +125,8 @@ int CAR_PLACE_SENS() { return ESPACE() ? 10 : 5; }
 
 // A direction of the foundation springs (MOINS, PLUS) acts only together
 // with a threshold. Given in a block for a bar whose law, once merged, has
-// no threshold above 0, it is refused for that bar alone: the bar is
-// defined without it, the rest of the block kept. One message per block
+// no threshold above 0, it is stored all the same (a later block may give
+// the threshold, which then acts in it) and said: one warning per block
 // names the bars, the words given and the thresholds that would make them
 // act.
 struct SensSansSeuil {
@@ -137,24 +138,20 @@ struct SensSansSeuil {
       if (OKGEOM2[std::size_t(CAR_PLACE_SENS() - 1 + q)] == 1) sens += q == 0 ? " MOINS" : " PLUS";
     const char* seuils = ESPACE() ? "KFX, KMX, KFY ou KFZ"
                                   : MDL_TYPE_PB == QOR_TYPE_PB::PB_PLAN ? "KFX ou KFY" : "KMX ou KFZ";
-    QORERR_MOD::QORERR_SIGNALER(1145, 0, 0,
+    QORERR_MOD::QORERR_SIGNALER(MSG_SENS_SANS_SEUIL, 1, 0,
                                 std::string(barres.size() > 1 ? "barres " : "barre ") +
                                     QORERR_MOD::QORERR_LISTE_NUMEROS(barres) + ", SEUILS" + sens + " sans seuil " +
-                                    seuils + " (le sens n'agit qu'avec un seuil ; ignore)");
+                                    seuils + " : sens garde, il agira avec le seuil qu'une definition suivante donnera");
   }
-  // The law to define for bar u: CARASGEOM2 itself, or a copy without the
-  // directions the block gives when the law keeps no threshold.
-  std::array<double, 506>& loi(std::int32_t u, std::array<double, 506>& copie) {
-    if (TYPE_CARA[0] != CLASSE_FONDATION) return CARASGEOM2;
+  // Notes bar u when the block gives directions and its merged law keeps no
+  // threshold.
+  void noter(std::int32_t u) {
+    if (TYPE_CARA[0] != CLASSE_FONDATION) return;
     const int p = CAR_PLACE_SENS() - 1;
-    if (OKGEOM2[std::size_t(p)] != 1 && OKGEOM2[std::size_t(p + 1)] != 1) return CARASGEOM2;
+    if (OKGEOM2[std::size_t(p)] != 1 && OKGEOM2[std::size_t(p + 1)] != 1) return;
     for (const PlaceSeuil& t : CAR_PLACES_SEUILS())
-      if (CARASGEOM2[std::size_t(t.pos - 1)] > 0) return CARASGEOM2;
-    copie = CARASGEOM2;
-    for (int q = 0; q < 2; ++q)
-      if (OKGEOM2[std::size_t(p + q)] == 1) copie[std::size_t(p + q)] = 0.0;
+      if (CARASGEOM2[std::size_t(t.pos - 1)] > 0) return;
     barres.push_back(u);
-    return copie;
   }
 };
 
@@ -256,8 +253,7 @@ void LOC_MAJ_CARA_BAR(int cas, std::int32_t n, const std::vector<double>& liste,
   LoiBarre actuelle;
   BAR_FIB fib;
   FeuSignales signales;
-  SensSansSeuil sens_refuses;
-  std::array<double, 506> sans_sens{};
+  SensSansSeuil sens_seuls;
   for (std::int32_t k = 1; k <= n; ++k) {
     std::int32_t i = 0, u = 0;
     if (TOUTES_BARRES) {
@@ -322,7 +318,8 @@ void LOC_MAJ_CARA_BAR(int cas, std::int32_t n, const std::vector<double>& liste,
     std::array<double, 2> modules{0, 0};
     bool special = SPECIAL;
     int ier = 0;
-    QRN::QRN_CARA_RDM_BAR(1, i, TYPE_CARA, modules, CARASGEOM1, sens_refuses.loi(u, sans_sens), special,
+    sens_seuls.noter(u);
+    QRN::QRN_CARA_RDM_BAR(1, i, TYPE_CARA, modules, CARASGEOM1, CARASGEOM2, special,
                           TAB_CARA_SPECIAL, WB, KB, ier);
     if (ier != 0) QORERR_MOD::QORERR_SIGNALER(MSG_CARAS, 4, ier);
   }

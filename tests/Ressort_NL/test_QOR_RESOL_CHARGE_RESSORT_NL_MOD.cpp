@@ -115,6 +115,30 @@ TEST_F(RessortsNL, LaFondationPlastifieeTientSaLimiteEtLaColonnePrendLeReste) {
   EXPECT_EQ(raideur_kfy(2), K);
 }
 
+// The directions given alone by a first CARAC block (a warning: they act
+// once a threshold is given) are those the threshold of a second block acts
+// in: the foundation yields at its limit as when both come together,
+// v = -(P - r_lim L) / Kc = -1.3 m (in no direction it would carry nothing:
+// -P / Kc = -1.5 m).
+TEST_F(RessortsNL, LesSensDonnesSeulsServentAuSeuilDonneEnsuite) {
+  const double P = 1500;
+  const std::string t =
+      "STRUCTURE 4 3 1\nOPTIONS PLAN\nNBPTE 40\nNOEUD\n1 0 0\n2 5 0\n3 10 0\n4 5 -1\nBARRE\n1 1 2\n2 2 3\n3 2 4\n"
+      "CARAC\n3 SX 0.001 IZ 0.0001\nFONDATION 1, 2 SX 1 IZ 100\nSEUILS MOINS PLUS\nZONE 1 KFX 100 KFY 100 ABSCISSE 5\n"
+      "CARAC\nFONDATION 1, 2\nSEUILS KFY 20\nZONE 1 KFX 100 KFY 100 ABSCISSE 5\n"
+      "APPUI\n1 NOEUD 4 DX DY RZ\nSECTIONS\nEFFORT DEPLA TOUT\nSECTION 0, 0.5, 1\nNOEUD\n";
+  const std::string lu = executer(t);
+  EXPECT_EQ(lu.find("erreur"), std::string::npos) << lu;
+  EXPECT_NE(lu.find("attention : seuils de fondation : barres 1 A 2, SEUILS MOINS PLUS sans seuil"), std::string::npos)
+      << lu;
+  materiaux.constantes(3, E, 0.3, 0.0, 0.0);
+  charge(P);
+  std::string sortie;
+  ASSERT_EQ(resoudre(1, false, &sortie), 0) << sortie;
+  const double v = -(P - RLIM * L) / KC;
+  EXPECT_NEAR(deplacement(2)[1], v, 1e-4 * std::abs(v));
+}
+
 TEST_F(RessortsNL, SousLaLimiteLaReponseEstLineaire) {
   const double P = 300;  // k |v| = 100 x 0.15 = 15 < 20: never yields
   portique();
