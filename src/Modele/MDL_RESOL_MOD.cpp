@@ -124,15 +124,22 @@ int RES_RESOUDRE(int option, VueV WB, VueV VB, VueK KB, QRN::G6_BILAN_EQUILIBRE*
   return st == QRN::RES_SINGULIERE && eq > 0 ? RES_ECHEC_RESOLUTION : RES_ECHEC_NOYAU;
 }
 
+// The holder of the equilibrium warnings, while one lives.
+MDL_BILAN_DERNIER* BILAN_DERNIER = nullptr;
+
 // Message 2315 when the solve that gave the results leaves its loads out
 // of balance with its reactions by more than the tolerance.
 void RES_EQUILIBRE(const QRN::G6_BILAN_EQUILIBRE& b) {
+  if (BILAN_DERNIER != nullptr) BILAN_DERNIER->texte.clear();
   if (!b.verifie || b.rapport() <= TOLERANCE_EQUILIBRE) return;
   const auto e = [](double v) { return FMT_FORTRAN_MOD::FMT_ES(v, 11, 4); };
   const std::string texte = "force" + e(b.ecart_force) + ", moment" + e(b.ecart_moment) + ", soit" +
                             FMT_FORTRAN_MOD::FMT_ES(b.rapport(), 9, 1) + " de la somme des charges et des reactions (tolerance" +
                             FMT_FORTRAN_MOD::FMT_ES(TOLERANCE_EQUILIBRE, 8, 1) + ")";
-  QORERR_MOD::QORERR_SIGNALER(MSG_EQUILIBRE, 1, 0, texte);
+  if (BILAN_DERNIER != nullptr)
+    BILAN_DERNIER->texte = texte;
+  else
+    QORERR_MOD::QORERR_SIGNALER(MSG_EQUILIBRE, 1, 0, texte);
 }
 
 // A state line of the iteration: screen (unless display level 470) and
@@ -363,6 +370,13 @@ void MDL_RESOLUTION_SOLLICITATIONS(bool cumulatif, VueK KA, VueV WB, VueV VB, Vu
   if (ier == RES_OK) ier = e;
   if (QOR_AFFICHAGE_MOD::QOR_AFFICHAGE_CONSOLE())
     UNITES_MOD::ECRIRE_LIGNE(UNITES_MOD::UNITE_CONSOLE, "  nombre d'iterations : " + FMT_FORTRAN_MOD::FMT_I(n, 12));
+}
+
+MDL_BILAN_DERNIER::MDL_BILAN_DERNIER() { BILAN_DERNIER = this; }
+
+MDL_BILAN_DERNIER::~MDL_BILAN_DERNIER() {
+  BILAN_DERNIER = nullptr;
+  if (!texte.empty()) QORERR_MOD::QORERR_SIGNALER(MSG_EQUILIBRE, 1, 0, texte);
 }
 
 }  // namespace MDL_RESOL_MOD

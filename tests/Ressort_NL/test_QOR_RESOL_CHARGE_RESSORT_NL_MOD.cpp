@@ -89,6 +89,15 @@ class RessortsNL : public Chgphas {
     EXPECT_EQ(ier, 0);
     return n[1];
   }
+  std::string titre_stocke(int type, int cas) {
+    QOR_RESU_RESULTATS::RESU_STR r;
+    int ier = -1;
+    QOR_RESU_RESULTATS::RESU_LIRE_BD(type, cas, r, ier);
+    EXPECT_EQ(ier, 0);
+    std::string t(r.TITRE_GENERAL.begin(), r.TITRE_GENERAL.end());
+    QOR_RESU_RESULTATS::RESU_VIDER(r);
+    return t;
+  }
   double raideur_kfy(int barre) {
     std::array<double, 4> rig{};
     std::int32_t zones = 0;
@@ -110,6 +119,7 @@ TEST_F(RessortsNL, LaFondationPlastifieeTientSaLimiteEtLaColonnePrendLeReste) {
   EXPECT_NEAR(reaction(1)[1], P - RLIM * L, 1e-4 * P);  // the column carries 1300 kN
   // Stored under the nonlinear-spring kind, the same values.
   EXPECT_NEAR(v_stocke(QOR_RESU_RESULTATS::RES_RESSORTS, 1, 2), v, 1e-4 * std::abs(v));
+  EXPECT_EQ(titre_stocke(QOR_RESU_RESULTATS::RES_RESSORTS, 1).find("NON CONVERGE"), std::string::npos);
   // The initial stiffnesses are back in the kernel for the next case.
   EXPECT_EQ(raideur_kfy(1), K);
   EXPECT_EQ(raideur_kfy(2), K);
@@ -311,6 +321,10 @@ TEST_F(RessortsNL, SansConvergenceLIterationSArreteASaLimite) {
   EXPECT_NE(sortie.find(" ------ iteration :301"), std::string::npos);
   EXPECT_EQ(sortie.find(" ------ iteration :302"), std::string::npos);
   EXPECT_EQ(raideur_kfy(1), K);
+  // The results of the last execution stay, marked as not converged (their
+  // title begins with the mention the listings and drawings show).
+  EXPECT_EQ(titre_stocke(QOR_RESU_RESULTATS::RES_RESSORTS, 1).rfind("NON CONVERGE - ", 0), 0u)
+      << titre_stocke(QOR_RESU_RESULTATS::RES_RESSORTS, 1);
 }
 
 // Phasing 1 puts the frame in service and loads it with P = 1500 kN as
