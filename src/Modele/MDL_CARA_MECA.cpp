@@ -66,6 +66,7 @@ std::array<int, 12> MAJ_FIBRE_VW{};
 int NVW = 0;
 int NB_ZONES_BLOC = 0;
 std::array<double, 4> TAB_SEUIL{};
+std::array<bool, 4> SEUIL_DONNE{};  // the block wrote the threshold (TAB_SEUIL its value)
 std::array<double, 4 * 7> TAB_CARA_SPECIAL{};  // 4 rows x (NDL + 1) columns, column by column
 int NB_VALEURS_SPECIALES = 0;                   // values of the row being collected (in TVD_XX)
 bool SPECIAL = false;
@@ -128,10 +129,22 @@ int CAR_PLACE_SENS() { return ESPACE() ? 10 : 5; }
 // no threshold above 0, it is stored all the same (a later block may give
 // the threshold, which then acts in it) and said: one warning per block
 // names the bars, the words given and the thresholds that would make them
-// act.
+// act. A negative threshold is not taken (the bar keeps the one it had, or
+// none): a warning names it with its value (a value without effect).
 struct SensSansSeuil {
-  std::vector<std::int32_t> barres;
+  std::vector<std::int32_t> barres, toutes;  // bars with directions and no threshold; all the block's
   ~SensSansSeuil() {
+    static constexpr const char* MOTS[4] = {"SEUILS KFX", "SEUILS KMX", "SEUILS KFY", "SEUILS KFZ"};
+    const auto nommer = [](const std::vector<std::int32_t>& b) {
+      return std::string(b.size() > 1 ? "barres " : "barre ") + QORERR_MOD::QORERR_LISTE_NUMEROS(b);
+    };
+    bool negatif = false;
+    for (const PlaceSeuil& t : CAR_PLACES_SEUILS())
+      if (!toutes.empty() && SEUIL_DONNE[std::size_t(t.j - 1)] && TAB_SEUIL[std::size_t(t.j - 1)] < 0) {
+        negatif = true;
+        DEC_MOD::DEC_SIGNALER_SANS_EFFET(nommer(toutes), MOTS[t.j - 1], TAB_SEUIL[std::size_t(t.j - 1)],
+                                         "seuil negatif non pris : chaque barre garde le seuil qu'elle avait, ou aucun");
+      }
     if (barres.empty()) return;
     std::string sens;
     for (int q = 0; q < 2; ++q)
@@ -139,14 +152,15 @@ struct SensSansSeuil {
     const char* seuils = ESPACE() ? "KFX, KMX, KFY ou KFZ"
                                   : MDL_TYPE_PB == QOR_TYPE_PB::PB_PLAN ? "KFX ou KFY" : "KMX ou KFZ";
     QORERR_MOD::QORERR_SIGNALER(MSG_SENS_SANS_SEUIL, 1, 0,
-                                std::string(barres.size() > 1 ? "barres " : "barre ") +
-                                    QORERR_MOD::QORERR_LISTE_NUMEROS(barres) + ", SEUILS" + sens + " sans seuil " +
-                                    seuils + " : sens garde, il agira avec le seuil qu'une definition suivante donnera");
+                                nommer(barres) + ", SEUILS" + sens + " sans seuil " +
+                                    (negatif ? std::string("pris") : std::string(seuils)) +
+                                    " : sens garde, il agira avec le seuil qu'une definition suivante donnera");
   }
-  // Notes bar u when the block gives directions and its merged law keeps no
-  // threshold.
+  // Notes bar u of the block, and whether the block gives directions that
+  // its merged law has no threshold for.
   void noter(std::int32_t u) {
     if (TYPE_CARA[0] != CLASSE_FONDATION) return;
+    toutes.push_back(u);
     const int p = CAR_PLACE_SENS() - 1;
     if (OKGEOM2[std::size_t(p)] != 1 && OKGEOM2[std::size_t(p + 1)] != 1) return;
     for (const PlaceSeuil& t : CAR_PLACES_SEUILS())
@@ -407,8 +421,12 @@ bool CAR_FONDATION() {
     OKGEOM2[std::size_t(Z + m - 1)] = TVD_ICLE(U + m);
   }
   TAB_SEUIL.fill(-1.0);
+  SEUIL_DONNE.fill(false);
   for (int j = 1; j <= 4; ++j)
-    if (TVD_ICLE(GM::CARA_SEUILS + j) != 0) TAB_SEUIL[std::size_t(j - 1)] = TVD_X(MDL_NB_DDL + GM::CARA_SEUILS + j);
+    if (TVD_ICLE(GM::CARA_SEUILS + j) != 0) {
+      TAB_SEUIL[std::size_t(j - 1)] = TVD_X(MDL_NB_DDL + GM::CARA_SEUILS + j);
+      SEUIL_DONNE[std::size_t(j - 1)] = true;
+    }
   for (auto [j, pos] : CAR_PLACES_SEUILS())
     if (TAB_SEUIL[std::size_t(j - 1)] >= 0) {
       CARASGEOM2[std::size_t(pos - 1)] = TAB_SEUIL[std::size_t(j - 1)];

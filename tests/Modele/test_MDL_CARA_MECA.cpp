@@ -163,6 +163,7 @@ TEST_F(Caras, ADirectionWithoutAThresholdIsKeptForLater) {
     std::string lignes;
     std::string avis;          // the warning's text, empty when none
     std::array<double, 3> barre1, barre2;  // each bar's threshold fy and its two flags
+    std::string sans_effet = {};           // the negative threshold's warning, empty when none
   } cas[] = {
       {"sur la ligne des zones", "FONDATION 1 A 2 SX 0.3 IZ 0.025 SEUILS PLUS ZONE 1 KFY 30000. ABSCISSE 1.\n",
        "barres 1 A 2, SEUILS PLUS sans seuil KFX ou KFY : sens garde, il agira avec le seuil qu'une definition "
@@ -187,6 +188,19 @@ TEST_F(Caras, ADirectionWithoutAThresholdIsKeptForLater) {
        "barres 1 A 2, SEUILS MOINS PLUS sans seuil KFX ou KFY : sens garde, il agira avec le seuil qu'une "
        "definition suivante donnera",
        {20, 1, 1}, {20, 1, 1}},
+      // A negative threshold is not taken: said with its value, the bars
+      // keep the threshold they had (none, or 20), and a direction stays
+      // for a threshold to come.
+      {"seuil negatif", "FONDATION 1 A 2 SX 0.3 IZ 0.025\nSEUILS PLUS KFY -5.\nZONE 1 KFY 30000. ABSCISSE 1.\n",
+       "barres 1 A 2, SEUILS PLUS sans seuil pris : sens garde, il agira avec le seuil qu'une definition suivante "
+       "donnera",
+       {0, 0, 1}, {0, 0, 1},
+       "barres 1 A 2, SEUILS KFY -5 (seuil negatif non pris : chaque barre garde le seuil qu'elle avait, ou aucun)"},
+      {"seuil negatif apres un seuil",
+       "FONDATION 1 A 2 SX 0.3 IZ 0.025 SEUILS PLUS KFY 20 ZONE 1 KFY 30000. ABSCISSE 1.\n"
+       "FONDATION 1 A 2 SX 0.3 IZ 0.025\nSEUILS KFY -5.\nZONE 1 KFY 30000. ABSCISSE 1.\n",
+       "", {20, 0, 1}, {20, 0, 1},
+       "barres 1 A 2, SEUILS KFY -5 (seuil negatif non pris : chaque barre garde le seuil qu'elle avait, ou aucun)"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -197,6 +211,10 @@ TEST_F(Caras, ADirectionWithoutAThresholdIsKeptForLater) {
     EXPECT_EQ(compter(sortie, texte), c.avis.empty() ? 0 : 1) << sortie;
     if (!c.avis.empty()) {
       EXPECT_EQ(compter(sortie, texte + c.avis), 1) << sortie;
+    }
+    EXPECT_EQ(compter(sortie, "attention : valeur sans effet : "), c.sans_effet.empty() ? 0 : 1) << sortie;
+    if (!c.sans_effet.empty()) {
+      EXPECT_EQ(compter(sortie, "attention : valeur sans effet : " + c.sans_effet), 1) << sortie;
     }
     for (int u : {1, 2}) {
       SCOPED_TRACE(u);
