@@ -91,4 +91,105 @@ TEST_F(ResultatsStatiques, GlobalAndBearingAxesEachInTheirOwnTable) {
   EXPECT_GT(std::abs(locales.at(2)[3] - globales.at(2)[3]), 1.0);
 }
 
+// A stiff beam of 10 m (10 bars) on a compression-only foundation (k = 1000
+// kN/m/m, a threshold of 1E6 in the direction that presses the ground, none
+// the other way, where the spring yields at once), held along its axis at
+// node 1, a force P = 300 kN at 2 m from its end (node 3). By hand (a rigid
+// beam on a tensionless foundation, the load a = 2 m from the end): contact
+// over c = 3a = 6 m, a triangular pressure p0 = 2P/c = 100 kN/m at the end,
+// the displacement into the ground p0/k (1 - s/c) = 0.1 (1 - s/6), beyond
+// s = 6 m the beam lifts off (same line, away from the ground) and the
+// pressure is 0. The contact is read from the listing: the nodes'
+// displacements against the direction that presses the ground, and the
+// bars' pressures (PRESS). Along X the ground is below (PLUS); a wall along
+// +Y (local y = -X) pressed toward -X takes MOINS, toward +X PLUS.
+TEST_F(ResultatsStatiques, FoundationContactReadFromDisplacementsAndPressures) {
+  const struct {
+    const char* id;
+    bool mur;       // along +Y
+    double force;   // FY (beam) or FX (wall) at node 3
+    const char* sens;
+  } cas[] = {{"beam, ground below", false, -300, "PLUS"},
+             {"wall, ground toward -X", true, -300, "MOINS"},
+             {"wall, ground toward +X", true, 300, "PLUS"}};
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.id);
+    std::ostringstream d;
+    d << "ERREUR 'c.err'\nLISTING 'c.lis'\nSTRUCTURE 11 10 1\nOPTIONS PLAN\nNBPTE 40\nNOEUD\n";
+    for (int i = 0; i <= 10; ++i) d << i + 1 << ' ' << (k.mur ? 0 : i) << ' ' << (k.mur ? i : 0) << '\n';
+    d << "BARRE\n";
+    for (int i = 1; i <= 10; ++i) d << i << ' ' << i << ' ' << i + 1 << '\n';
+    d << "CARAC\nFONDATION 1 A 10 SX 1. IZ 1000.\nSEUILS " << k.sens
+      << " KFY 1E6\nZONE 1 KFX 1000. KFY 1000. ABSCISSE 1.\nMATERIAU 1 'B'\nYOUNG 3E7\nPOISSON 0.2 POIDSVOL 0\n"
+         "MATERIAUX\nTOUT MATERIAU 1\nAPPUI\n1 NOEUD 1 "
+      << (k.mur ? "DY" : "DX") << "\nSECTIONS\nEFFORT DEPLA TOUT\nSECTION 0, 0.5, 1\nNOEUD\nCHARG 1 'c'\nNOEUD 3 "
+      << (k.mur ? "FX " : "FY ") << k.force
+      << "\nEXECUTER 1 FONDATION\nRESULTATS FONDATION 1 NOEUD TOUT BARRE TOUT DEPLA PRESS\nFIN\nFINIR\n";
+    DONNEES("f.qor", d.str());
+    ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_ << erreurs();
+    EXPECT_NE(sortie_.find("Convergence OK"), std::string::npos);
+    const std::string lis = listing();
+    const double vers_sol = k.force < 0 ? -1.0 : 1.0;  // the direction of the load, into the ground
+    // nodes: the component along the load
+    std::istringstream in(lis.substr(lis.find("    Noeud        Dx")));
+    std::string l;
+    std::getline(in, l);
+    for (int n = 1; n <= 11; ++n) {
+      ASSERT_TRUE(std::getline(in, l));
+      std::istringstream c(l);
+      int num = 0;
+      double dx = 0, dy = 0;
+      c >> num >> dx >> dy;
+      EXPECT_EQ(num, n);
+      const double s = n - 1, v = k.mur ? dx : dy;
+      EXPECT_NEAR(v, vers_sol * 0.1 * (1 - s / 6), 1e-4) << "node " << n;
+      // lifted off beyond 6 m: moved away from the ground
+      if (s > 6) {
+        EXPECT_LT(v * vers_sol, 0) << "node " << n;
+      }
+    }
+    // bars: the pressure Py (last column) at each section, 100 (1 - s/6) in
+    // contact, 0 where the beam lifts off
+    const std::size_t p = lis.find("    Barre   Abscisse      Dx");
+    ASSERT_NE(p, std::string::npos) << lis;
+    std::istringstream b(lis.substr(p));
+    std::getline(b, l);
+    int lues = 0;
+    while (std::getline(b, l) && lues < 30) {
+      std::istringstream c(l);
+      int barre = 0;
+      double x = 0, u[5];
+      if (!(c >> barre >> x >> u[0] >> u[1] >> u[2] >> u[3] >> u[4])) continue;
+      ++lues;
+      const double s = barre - 1 + x;
+      EXPECT_NEAR(std::abs(u[4]), s < 6 ? 100 * (1 - s / 6) : 0.0, 1e-3) << "bar " << barre << " at " << x;
+    }
+    EXPECT_EQ(lues, 30);
+  }
+}
+
+// The nonlinear-spring cases are no family of the extraction nor of the
+// drawings: each refusal says so, and what lists their values.
+TEST_F(ResultatsStatiques, FoundationCasesAreNeitherExtractedNorDrawnAndSaySo) {
+  DONNEES("f.qor",
+          "ERREUR 'c.err'\nLISTING 'c.lis'\nSTRUCTURE 3 2 1\nOPTIONS PLAN\nNBPTE 20\nNOEUD\n1 0. 0.\n2 5. 0.\n"
+          "3 10. 0.\nBARRE\n1 1 2\n2 2 3\nCARAC\nFONDATION 1, 2 SX 1. IZ 100.\nSEUILS PLUS KFY 1E6\n"
+          "ZONE 1 KFX 100. KFY 100. ABSCISSE 5.\nMATERIAU 1 'A'\nYOUNG 1E6\nPOISSON 0.3 POIDSVOL 0\nMATERIAUX\n"
+          "TOUT MATERIAU 1\nAPPUI\n1 NOEUD 1 DX\nSECTIONS\nEFFORT DEPLA TOUT\nSECTION 0, 0.5, 1\nNOEUD\n"
+          "CHARG 1 'c'\nNOEUD 2 FY -100\nEXECUTER 1 FONDATION\nEXTRAIRE FONDATION 1 NOEUD 2 DEPLA\n"
+          "PARAMDESSIN\nTRACEUR 30 'm.eps'\nDESSIN\nGEOMETRIE\nEFFORT MZ FONDATION 1\nQUIT\nFINIR\n");
+  EXPECT_EQ(EXECUTER({"f.qor"}), 1) << sortie_;
+  const std::string err = erreurs();
+  EXPECT_EQ(COMPTER(err, "erreur : extraction de resultats FONDATION : les cas sur ressorts de fondation non "
+                         "lineaires ne s'extraient pas"),
+            1u)
+      << err;
+  EXPECT_EQ(COMPTER(err, "erreur : dessin des efforts ou des deplacements, resultats FONDATION : les cas sur ressorts "
+                         "de fondation non lineaires ne se dessinent pas"),
+            1u)
+      << err;
+  EXPECT_EQ(COMPTER(err, "selecteur incompatible"), 0u);
+  EXPECT_EQ(COMPTER(err, "erreur de syntaxe"), 0u);
+}
+
 }  // namespace
