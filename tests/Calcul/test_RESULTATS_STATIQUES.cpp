@@ -192,4 +192,46 @@ TEST_F(ResultatsStatiques, FoundationCasesAreNeitherExtractedNorDrawnAndSaySo) {
   EXPECT_EQ(COMPTER(err, "erreur de syntaxe"), 0u);
 }
 
+// A concentrated load written without ABSCISSE before its position: the
+// refusal names the word, the rest of the case is kept and computed, and the
+// case's results say that lines were refused. Simply supported beam of 10 m
+// under 10 kN/m: reactions 50 and 50 without the refused line; with the line
+// written right (300 kN at 4.4 m), 50 + 300 x 5.6 / 10 = 218 and 50 + 132 = 182.
+TEST_F(ResultatsStatiques, RefusedLoadLinesAreNamedAndMarkTheResults) {
+  const std::string modele =
+      "ERREUR 'c.err'\nLISTING 'c.lis'\nSTRUCTURE 2 1 2\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 10. 0.\n"
+      "BARRE\n1 1 2\nCARAC\nTOUT SX 0.24 IZ 0.0072\nMATERIAU 1 'B'\nYOUNG 30E6\nPOISSON 0.2 POIDSVOL 0\n"
+      "MATERIAUX\nTOUT MATERIAU 1\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD 2 DY\n";
+  const struct {
+    const char* id;
+    const char* ligne;
+    int code;
+    double r1, r2;
+    bool marque;
+  } cas[] = {{"without ABSCISSE", "BARRE 1 CONCENTREE 4.4 FY -300\n", 1, 50, 50, true},
+             {"with ABSCISSE", "BARRE 1 CONCENTREE ABSCISSE 4.4 FY -300\n", 0, 218, 182, false}};
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.id);
+    DONNEES("p.qor", modele + "CHARG 1 'poids'\nBARRE 1 UNIFORME FY -10\nCHARG 2 'essieu'\nBARRE 1 UNIFORME FY -10\n" +
+                         k.ligne + "EXECUTER\nRESULTATS CHARG 1, 2 APPUI\nFIN\nFINIR\n");
+    EXPECT_EQ(EXECUTER({"p.qor"}), k.code) << sortie_;
+    const std::string err = erreurs(), lis = listing();
+    EXPECT_EQ(COMPTER(err, "erreur : chargement concentre d'une barre, erreur de syntaxe : apres CONCENTREE, "
+                           "ABSCISSE [ABSOLU | RELATIF] <x> donne la position"),
+              k.marque ? 1u : 0u)
+        << err;
+    EXPECT_EQ(COMPTER(lis, "--- RESULTATS DU CHARGEMENT :        2 --- CHARGES REFUSEES (1 ligne) ---"),
+              k.marque ? 1u : 0u)
+        << lis;
+    EXPECT_EQ(COMPTER(lis, "Titre : CHARGES REFUSEES (1 ligne) - essieu"), k.marque ? 1u : 0u);
+    EXPECT_EQ(COMPTER(lis, "--- RESULTATS DU CHARGEMENT :        1 ---\n"), 1u) << "case 1 is whole";
+    std::size_t p = lis.find("RESULTATS DU CHARGEMENT :        2");
+    ASSERT_NE(p, std::string::npos);
+    const auto t = TABLE(lis, "    Appui    Noeud", p);
+    ASSERT_EQ(t.size(), 2u) << lis;
+    EXPECT_NEAR(t.at(1)[1], k.r1, 1e-3 * k.r1);
+    EXPECT_NEAR(t.at(2)[1], k.r2, 1e-3 * k.r2);
+  }
+}
+
 }  // namespace
