@@ -74,8 +74,8 @@ bool SPECIAL_TOUS = false;                      // the special block names every
 bool SPECIAL_OUVERT = false;                    // the special block's bars are known
 std::vector<double> LISTE_SPECIALE;             // bar numbers of the special block
 bool TOUTES_BARRES = false;
-// The bars whose characteristics the command gives again, named in one
-// message when it ends.
+// The bars whose characteristics a block gives again, named in one message
+// when the block ends, with the block's line.
 std::vector<std::int32_t> REDEFINIES;
 struct BilanRedefinitions {
   BilanRedefinitions() { REDEFINIES.clear(); }
@@ -267,6 +267,7 @@ void LOC_MAJ_CARA_BAR(int cas, std::int32_t n, const std::vector<double>& liste,
   LoiBarre actuelle;
   BAR_FIB fib;
   FeuSignales signales;
+  BilanRedefinitions redefinitions;
   SensSansSeuil sens_seuls;
   for (std::int32_t k = 1; k <= n; ++k) {
     std::int32_t i = 0, u = 0;
@@ -476,7 +477,6 @@ void CAR_FIN_SPECIALE() {
 }  // namespace
 
 void MDL_DEF_CARA_MECA_BARRE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int& ier) {
-  BilanRedefinitions bilan;
   auto& g = MDL_GRAMMAIRES_MOD::GRAM_CARA_MECA();
   g.debut_commande(ier);
   CAR_FIN_SPECIALE();

@@ -263,6 +263,19 @@ TEST_F(Caras, TooManySpecialValuesStopTheCommand) {
   EXPECT_EQ(loi(2).type[0], 0);
 }
 
+// Bars given again by several blocks of one command: each block names its
+// own bars beside its own line, the list and the line echoed agree.
+TEST_F(Caras, EachBlockNamesTheBarsItRedefinesWithItsLine) {
+  structure("PLAN");
+  executer("CARAC\nTOUT SX 1 IZ 1\n");
+  const auto sortie = executer("CARAC\n1 SX 2 IZ 2\n2 A 3 SX 3 IZ 3\n");
+  EXPECT_EQ(compter(sortie, "attention : redefinition des caracteristiques de la barre :         1\n 1 SX 2 IZ 2\n"), 1)
+      << sortie;
+  EXPECT_EQ(compter(sortie, "attention : redefinition des caracteristiques des barres : 2 A 3\n 2 A 3 SX 3 IZ 3\n"), 1)
+      << sortie;
+  EXPECT_EQ(compter(sortie, "1 A 3"), 0) << sortie;
+}
+
 TEST_F(Caras, RedefiningOneConstantKeepsTheOthers) {
   structure("ESPACE");
   executer("CARAC\n1 SX 1 SY 2 SZ 3 IX 4 IY 5 IZ 6 IP 7 VY 0.1 VZ 0.2 WY 0.3 WZ 0.4\n");
