@@ -161,7 +161,7 @@ int SECTIONS_DEPLACEMENTS(Iteration& it) {
     if (seuil && !DEPLACEMENTS_ETUDIES(it, n, points)) barres.push_back(std::abs(PRS_MOD::PRS_NUM_EXT_BAR(n)));
   }
   if (barres.empty()) return RNL_RES_OK;
-  QORERR_MOD::QORERR_SIGNALER(MSG_SANS_DEPLA, 0, 0, QORERR_MOD::QORERR_LISTE_NUMEROS(barres));
+  QORERR_MOD::QORERR_SIGNALER(MSG_SANS_DEPLA, 0, 0, QORERR_MOD::QORERR_LISTE_NUMEROS_COUPEE(barres));
   return RNL_RES_SANS_DEPLA;
 }
 

@@ -278,6 +278,29 @@ TEST_F(RessortsNL, SansDeplacementsEtudiesLeCalculEstRefuse) {
   }
 }
 
+// Many bars refused: the message names the first twenty and the count, on
+// a line of its own size (25 bars, every other one of 50 on their
+// foundation, keep no displacements).
+TEST_F(RessortsNL, LesBarresRefuseesSontCoupeesAVingt) {
+  std::string t = "STRUCTURE 51 50 1\nOPTIONS PLAN\nNBPTE 200\nNOEUD\n";
+  for (int i = 0; i <= 50; ++i) t += to_string(i + 1) + " " + to_string(i) + " 0\n";
+  t += "BARRE\n";
+  for (int i = 1; i <= 50; ++i) t += to_string(i) + " " + to_string(i) + " " + to_string(i + 1) + "\n";
+  t += "CARAC\nFONDATION 1 A 50 SX 1 IZ 100\nSEUILS MOINS PLUS KFY 20\nZONE 1 KFX 100 KFY 100 ABSCISSE 1\n"
+       "APPUI\n1 NOEUD 1 DX\nSECTIONS\nEFFORT DEPLA ";
+  for (int i = 1; i <= 49; i += 2) t += to_string(i) + (i < 49 ? ", " : "\n");
+  t += "SECTION 0, 1\nNOEUD\n";
+  ASSERT_EQ(executer(t), "");
+  materiaux.constantes(50, E, 0.3, 0.0, 0.0);
+  charge(100);
+  std::string sortie;
+  EXPECT_EQ(resoudre(1, false, &sortie), R::RNL_RES_SANS_DEPLA) << FIN(sortie);
+  std::string attendu = "deplacements non etudies, barres : ";
+  for (int b = 2; b <= 40; b += 2) attendu += to_string(b) + (b < 40 ? ", " : "");
+  attendu += " ... (25 en tout) : donner SECTIONS ... EFFORT DEPLA";
+  EXPECT_NE(sortie.find(attendu), std::string::npos) << FIN(sortie);
+}
+
 TEST_F(RessortsNL, UneBarreAPlusieursZonesEstRefusee) {
   portique("ZONE 1 KFX 100 KFY 100 ABSCISSE 2\nZONE 2 KFX 100 KFY 100 ABSCISSE 5\n");
   charge(300);
