@@ -162,6 +162,14 @@ std::span<const double> COLONNE(const Table& t, std::int32_t n) {
   return {t.v.data() + std::size_t(n - 1) * std::size_t(t.n1), std::size_t(t.n1)};
 }
 
+// Whether local component k (0-based) of a bar's mean displacement is a
+// rotation: plane Dx Dy Rz, grid Rx Dz Ry, space Dx Dy Dz Rx Ry Rz.
+bool LOC_EST_ROTATION(int type_pb, std::size_t k) {
+  if (type_pb == QOR_TYPE_PB::PB_GRILLE) return k != 1;
+  if (type_pb == QOR_TYPE_PB::PB_ESPACE) return k >= 3;
+  return k == 2;
+}
+
 bool PROCHE(double a, double reference, double absolue) {
   return std::abs(a - reference) <= TOL_RELATIVE * std::abs(reference) + absolue;
 }
@@ -308,10 +316,17 @@ void MAJ_CARA_SECANTE(std::int32_t numero, int type, const Table& TAB_CARA0, Tab
       }
     }
     if (!seconde) {
-      std::vector<double> echelle(std::size_t(r.ndl), 0.0);
-      for (const Ecart& e : deplas) echelle[e.k] = std::max({echelle[e.k], std::abs(e.nouveau), std::abs(e.ancien)});
+      // The floor of a component: the largest mean displacement of its
+      // kind, translations together, rotations together (a component that
+      // is only rounding, the axial one of a beam loaded across, is judged
+      // against the beam's own settlement, not against itself).
+      const auto sorte = [&](std::size_t k) { return LOC_EST_ROTATION(type_pb, k) ? 1 : 0; };
+      std::array<double, 2> echelle{};
       for (const Ecart& e : deplas)
-        if (!PROCHE(e.nouveau, e.ancien, TOL_DEPLA * echelle[e.k])) converge = false;
+        echelle[std::size_t(sorte(e.k))] =
+            std::max({echelle[std::size_t(sorte(e.k))], std::abs(e.nouveau), std::abs(e.ancien)});
+      for (const Ecart& e : deplas)
+        if (!PROCHE(e.nouveau, e.ancien, TOL_DEPLA * echelle[std::size_t(sorte(e.k))])) converge = false;
       for (const Ecart& e : rigidites)
         if (!PROCHE(e.nouveau, e.ancien, e.plancher)) converge = false;
     }

@@ -301,6 +301,34 @@ TEST_F(RessortsNL, LesBarresRefuseesSontCoupeesAVingt) {
   EXPECT_NE(sortie.find(attendu), std::string::npos) << FIN(sortie);
 }
 
+// A foundation bar without thresholds stays linear and needs no
+// displacements: only the bars with thresholds must keep them. Beside the
+// frame above (-1.3 m), a stiff bar 4 of 5 m on a linear foundation (k =
+// 100 kN/m/m), its default sections keeping efforts only, carries 2 x 50 kN:
+// it settles by 100 / (100 x 5) = 0.2 m. The column keeps no displacements
+// either: the convergence, judged on the foundation bars' settlements, does
+// not need them (the beams' axial displacements, mere rounding, are judged
+// against their settlement).
+TEST_F(RessortsNL, UneBarreSansSeuilNaPasBesoinDeDeplacements) {
+  const std::string t =
+      "STRUCTURE 6 4 1\nOPTIONS PLAN\nNBPTE 40\nNOEUD\n1 0 0\n2 5 0\n3 10 0\n4 5 -1\n5 20 0\n6 25 0\nBARRE\n"
+      "1 1 2\n2 2 3\n3 2 4\n4 5 6\nCARAC\n3 SX 0.001 IZ 0.0001\nFONDATION 1, 2 SX 1 IZ 100\n"
+      "SEUILS MOINS PLUS KFY 20\nZONE 1 KFX 100 KFY 100 ABSCISSE 5\nFONDATION 4 SX 1 IZ 100\n"
+      "ZONE 1 KFX 100 KFY 100 ABSCISSE 5\nAPPUI\n1 NOEUD 4 DX DY RZ\nSECTIONS\nEFFORT DEPLA 1, 2\n"
+      "SECTION 0, 0.5, 1\nNOEUD\n";
+  ASSERT_EQ(executer(t), "");
+  materiaux.constantes(4, E, 0.3, 0.0, 0.0);
+  const auto lu = executer("CHARG 1\nNOEUD 2 FY -1500\nNOEUD 5 FY -50\nNOEUD 6 FY -50\n");
+  ASSERT_EQ(lu.find("erreur"), std::string::npos) << lu;
+  preparer_calcul();
+  std::string sortie;
+  ASSERT_EQ(resoudre(1, false, &sortie), 0) << FIN(sortie);
+  EXPECT_EQ(sortie.find("deplacements non etudies"), std::string::npos) << FIN(sortie);
+  EXPECT_NEAR(deplacement(2)[1], -1.3, 1e-4 * 1.3);
+  EXPECT_NEAR(deplacement(5)[1], -0.2, 1e-4);
+  EXPECT_NEAR(deplacement(6)[1], -0.2, 1e-4);
+}
+
 TEST_F(RessortsNL, UneBarreAPlusieursZonesEstRefusee) {
   portique("ZONE 1 KFX 100 KFY 100 ABSCISSE 2\nZONE 2 KFX 100 KFY 100 ABSCISSE 5\n");
   charge(300);
