@@ -234,4 +234,29 @@ TEST_F(ResultatsStatiques, RefusedLoadLinesAreNamedAndMarkTheResults) {
   }
 }
 
+// A tie that only pulls, modelled by an elastic support with uplift: a
+// cantilever of 5 m (3EI/L^3 = 480 kN/m) tied down at its tip by a spring of
+// 1000 kN/m that lets the node go down (SOULEVEMENT Y PLUS). Pulled up by
+// 10 kN, the tie takes 10 x 1000 / 1480 = 6.7568 kN; pushed down, it goes
+// slack and the cantilever alone deflects by 10 / 480 = 20.833 mm.
+TEST_F(ResultatsStatiques, ATieThatGoesSlackIsAnUpliftSupport) {
+  for (const double F : {10.0, -10.0}) {
+    SCOPED_TRACE(F);
+    std::ostringstream d;
+    d << "ERREUR 'c.err'\nLISTING 'c.lis'\nSTRUCTURE 2 1 2\nOPTIONS PLAN\nNBPTE 4\nNOEUD\n1 0 0\n2 5 0\nBARRE\n1 1 2\n"
+         "CARAC\nTOUT SX 0.01 IZ 1E-4\nMATERIAU 1 'A'\nYOUNG 2E8 POISSON 0.3 POIDSVOL 0\nMATERIAUX\nTOUT MATERIAU 1\n"
+         "APPUI\n1 NOEUD 1 DX DY RZ\n2 NOEUD 2 SOULEVEMENT Y PLUS DIAGONALE 0 1000 0\nCHARG 1 'c'\nNOEUD 2 FY "
+      << F << "\nEXECUTER\nRESULTATS CHARG 1 APPUI\nFIN\nFINIR\n";
+    DONNEES("t.qor", d.str());
+    ASSERT_EQ(EXECUTER({"t.qor"}), 0) << sortie_;
+    std::size_t p = 0;
+    const auto t = TABLE(listing(), "    Appui    Noeud", p);
+    ASSERT_EQ(t.size(), 2u) << listing();
+    const double tirant = F > 0 ? -F * 1000 / 1480 : 0.0;
+    EXPECT_NEAR(t.at(2)[1], tirant, 1e-3);
+    EXPECT_NEAR(t.at(1)[1], -F - tirant, 1e-3);
+    EXPECT_EQ(sortie_.find("decollement appui") != std::string::npos, F < 0) << sortie_;
+  }
+}
+
 }  // namespace
