@@ -12,6 +12,7 @@
 #include <cmath>
 #include <vector>
 
+#include "Base/QOR_TYPE_PB.hpp"
 #include "Memoire/FILS_MOD.hpp"
 #include "Noyau_double/QOR_C0_CARAS.hpp"
 #include "Noyau_double/QOR_M0_MEMOIRE.hpp"
@@ -378,11 +379,7 @@ struct G6_TRAVAIL_BILAN {
 };
 
 // Whether direction d (0-based) of a node is a rotation, for the problem type.
-bool G6_EST_ROTATION(int type_pb, int d) {
-  if (type_pb == 220) return d != 1;  // Rx Dz Ry
-  if (type_pb == 310) return d >= 3;
-  return d == 2;  // Dx Dy Rz
-}
+bool G6_EST_ROTATION(int type_pb, int d) { return QOR_TYPE_PB::PB_DDL_ROTATION(type_pb, d); }
 
 // Node rank n's position from the centre.
 std::array<double, 3> G6_POSITION(const G6_TRAVAIL_BILAN& t, int n, VUES::VueK KB, VUES::VueV WB) {

@@ -162,14 +162,6 @@ std::span<const double> COLONNE(const Table& t, std::int32_t n) {
   return {t.v.data() + std::size_t(n - 1) * std::size_t(t.n1), std::size_t(t.n1)};
 }
 
-// Whether local component k (0-based) of a bar's mean displacement is a
-// rotation: plane Dx Dy Rz, grid Rx Dz Ry, space Dx Dy Dz Rx Ry Rz.
-bool LOC_EST_ROTATION(int type_pb, std::size_t k) {
-  if (type_pb == QOR_TYPE_PB::PB_GRILLE) return k != 1;
-  if (type_pb == QOR_TYPE_PB::PB_ESPACE) return k >= 3;
-  return k == 2;
-}
-
 bool PROCHE(double a, double reference, double absolue) {
   return std::abs(a - reference) <= TOL_RELATIVE * std::abs(reference) + absolue;
 }
@@ -320,7 +312,7 @@ void MAJ_CARA_SECANTE(std::int32_t numero, int type, const Table& TAB_CARA0, Tab
       // kind, translations together, rotations together (a component that
       // is only rounding, the axial one of a beam loaded across, is judged
       // against the beam's own settlement, not against itself).
-      const auto sorte = [&](std::size_t k) { return LOC_EST_ROTATION(type_pb, k) ? 1 : 0; };
+      const auto sorte = [&](std::size_t k) { return QOR_TYPE_PB::PB_DDL_ROTATION(type_pb, int(k)) ? 1 : 0; };
       std::array<double, 2> echelle{};
       for (const Ecart& e : deplas)
         echelle[std::size_t(sorte(e.k))] =
